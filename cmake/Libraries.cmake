@@ -1,0 +1,11 @@
+# The general libraries under the engine. Only the engine sees their headers; fmt is for everyone.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(box2d REQUIRED)
+pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
+                  sdl2 SDL2_image glesv2 freetype2 harfbuzz fribidi libutf8proc bullet openal stb espeak-ng libcurl
+                  libpcre2-8 libsecret-1 zlib)
+
+add_library(vorby_engine_libraries INTERFACE)
+target_link_libraries(vorby_engine_libraries INTERFACE PkgConfig::ENGINE_LIBRARIES box2d::box2d Threads::Threads)

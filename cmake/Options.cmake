@@ -1,0 +1,28 @@
+# Compiler and linker settings shared by every target.
+set(VORBY_AREAS "" CACHE STRING
+    "Folders of src/ to build on top of the base layers, such as 'story/common;story/meso'. Empty builds them all.")
+option(VORBY_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+# Scenes fill option records by naming only the fields that they change.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter)
+add_compile_options("SHELL:-Xclang -fno-pch-timestamp" -ffp-contract=off)
+
+if(NOT EMSCRIPTEN)
+  add_link_options(-fuse-ld=mold LINKER:--as-needed)
+endif()
+if(VORBY_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
