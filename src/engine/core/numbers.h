@@ -1,0 +1,29 @@
+// Numbers as text and back. Nothing here looks at the machine's locale.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vorby {
+
+int RoundHalfEven(double value);
+int RoundHalfAway(double value);
+double RoundHalfEven(double value, int places);
+double RoundHalfAway(double value, int places);
+
+/// At most 7 significant digits, no trailing zeros and no exponent: 0.1f + 0.2f gives "0.3".
+std::string FloatText(double value);
+/// Exactly `places` decimals, halves rounded away from zero.
+std::string FixedText(double value, int places);
+/// "1,234,567".
+std::string WithCommas(int64_t value);
+/// Minutes and seconds: 299 gives "4:59".
+std::string TimeParse(int seconds);
+
+/// Nothing unless the whole text, spaces around it aside, is such a number.
+std::optional<int> ParseInt(std::string_view text);
+std::optional<double> ParseReal(std::string_view text);
+
+}  // namespace vorby
