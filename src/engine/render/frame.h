@@ -1,0 +1,22 @@
+// Drawing whole frames: for the window's loop and the pilot.
+#pragma once
+
+#include "engine/render/picture.h"
+
+namespace vorby {
+
+struct FrameStats {
+  int drawCalls = 0;
+  int vertices = 0;
+};
+
+/// Draws the stage, letterboxed, into the current OpenGL context's window of that many pixels.
+FrameStats RenderFrame(int width, int height);
+
+/// Draws the same off screen and reads it back. With no context yet it makes one that needs no display.
+Image CaptureFrame(int width, int height, FrameStats* stats = nullptr);
+
+/// The pixels that the stage takes in a window of that size.
+Rect Letterbox(int width, int height);
+
+}  // namespace vorby

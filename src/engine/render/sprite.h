@@ -1,0 +1,75 @@
+// The two things that most of the game is drawn with: pictures and rounded panels.
+#pragma once
+
+#include "engine/render/picture.h"
+#include "engine/scene/component.h"
+
+namespace vorby {
+
+class Canvas;
+class Sprite;
+
+/// A component that draws. Its fields can be changed at any time; disable it to hide it.
+class Renderer : public Component {
+ public:
+  Colour colour;
+  /// When set, only what lies inside (or outside) that sprite's shape is shown. The mask itself may be disabled.
+  Ref<Sprite> mask;
+  bool outsideMask = false;
+  /// Adds light instead of covering: for glows.
+  bool additive = false;
+
+  virtual Rect localBounds() const = 0;
+  /// The upright rectangle around it in the world.
+  Rect bounds() const;
+  virtual void Draw(Canvas& canvas) const = 0;
+
+ protected:
+  Renderer() : Component(Kind::Renderer) {}
+};
+
+class Sprite : public Renderer {
+ public:
+  Picture picture;
+  /// In local units. The picture is fitted inside, keeping its shape, unless `stretch` is set.
+  Vec2 size{1, 1};
+  bool stretch = false;
+  /// The point of the picture that lies on the object's origin: (0, 0) is bottom left, (1, 1) top right.
+  Vec2 pivot{0.5, 0.5};
+  bool flipX = false, flipY = false;
+  /// Above 0, a nine-slice picture: its corners stay this many units square and take `sliceShare` of its height.
+  float sliceCorner = 0;
+  float sliceShare = 1.f / 3;
+  /// From 0 (shown) to 1 (gone).
+  float dissolve = 0;
+  /// Painted over the picture's shape by its alpha: a flash or a silhouette.
+  Colour flash = kClear;
+
+  Rect localBounds() const override;
+  void Draw(Canvas& canvas) const override;
+};
+
+/// A rounded rectangle or an oval centred on its object, crisp at any size.
+class Panel : public Renderer {
+ public:
+  Vec2 size{1, 1};
+  float radius = 0;
+  bool oval = false;
+  /// When set, the colour fades to this one at the bottom.
+  std::optional<Colour> bottomColour;
+  /// Drawn inside the edge.
+  float borderWidth = 0;
+  Colour borderColour = kBlack;
+  /// Units over which the edge fades out inwards: a shadow or a glow.
+  float softness = 0;
+
+  Rect localBounds() const override;
+  void Draw(Canvas& canvas) const override;
+};
+
+/// Each makes a new object at a local position. A sprite's object is named after its picture: "crocodile".
+Ref<Sprite> AddSprite(Ref<Node> parent, Picture picture, Vec3 position, float height);
+Ref<Panel> AddPanel(Ref<Node> parent, Vec3 position, Vec2 size, Colour colour, float radius = 0);
+Ref<Panel> AddOval(Ref<Node> parent, Vec3 position, Vec2 size, Colour colour);
+
+}  // namespace vorby
