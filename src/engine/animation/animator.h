@@ -91,6 +91,47 @@ class Animator : public Component {
   void Update() override;
 
  private:
+  struct State {
+    std::string name;
+    std::shared_ptr<const AnimationClip> clip;
+    std::vector<size_t> parts;  ///< for each of the clip's tracks, its place in `parts_`
+  };
+  /// One property of a part. It has a value at rest only while the animator holds it.
+  template <class T>
+  struct Channel {
+    std::optional<T> rest;
+    T shown{}, blendFrom{};
+  };
+  /// An object that some state moves.
+  struct Part {
+    std::string path;
+    Ref<Object> object;
+    bool found = false;
+    Channel<Vec3> position;
+    Channel<Quat> rotation;
+    Channel<Vec2> scale;
+    Channel<float> opacity;
+    Channel<Colour> colour;
+    Channel<Picture> picture;
+    Channel<bool> active;
+  };
+  class Poser;
+
+  size_t PartAt(const std::string& path);
+  void TakeTransition();
+  void ShowPose();
+  void SendEvents(double from, double to);
+
+  std::vector<State> states_;
+  std::vector<Transition> transitions_;
+  std::deque<Part> parts_;
+  std::map<std::string, bool> flags_;
+  std::vector<std::string> triggers_;
+  size_t current_ = 0;
+  double time_ = 0;  ///< seconds into the state
+  float blended_ = 1;
+  bool justEntered_ = true;
+  int plays_ = 0;
 };
 
 }  // namespace vorby

@@ -35,6 +35,7 @@ class BodyBase : public Component {
 
  private:
   friend class PhysicsWorld;
+  int serial_ = 0;  ///< new each time it is enabled
   Vec3 force_, torque_;
 };
 

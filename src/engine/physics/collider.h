@@ -2,6 +2,9 @@
 //
 // Two colliders meet only when both are 3D or both 2D, and at least one belongs to a body (on its own object or an
 // ancestor). A kinematic body is enough for triggers: give one to whatever is moved by its transform.
+// Shapes that merely touch do not set off a trigger. The exit from one that was switched off comes at the next physics
+// step, and from one that is destroyed just before it goes. Buttons (solid colliders with no body, on `Layer::Hud` or
+// above) meet nothing.
 #pragma once
 
 #include <optional>
@@ -30,9 +33,15 @@ class Collider : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  protected:
   Collider() : Component(Kind::Collider) {}
+
+ private:
+  friend class PhysicsWorld;
+  int serial_ = 0;  ///< new each time it is enabled
+  std::vector<Ref<Collider>> ignored_;
 };
 
 class BoxCollider : public Collider {
