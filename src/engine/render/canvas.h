@@ -34,6 +34,7 @@ struct PictureQuad {
   Rect area;  ///< with `min` beyond `max` the picture is mirrored
   Colour colour;
   Rect part{{0, 0}, {1, 1}};  ///< of the picture, from its bottom left
+  Vec2 wholeSize;             ///< with a part, the size at which the whole picture must look sharp
   float angle = 0;            ///< about the middle of `area`
   float dissolve = 0;
   Colour flash = kClear;
@@ -79,8 +80,9 @@ class Canvas {
   virtual bool facesAway() const = 0;
   /// Whether a surface shows its front, given three of its points that run clockwise when seen from the front.
   virtual bool ShowsFront(Vec3 a, Vec3 b, Vec3 c) const = 0;
-  /// Takes the rest of this renderer's positions and sizes as the world's instead of its object's.
-  virtual void UseWorldSpace() = 0;
+  /// Takes the rest of this renderer's positions and sizes as the world's instead of its object's, with
+  /// `depth` added to every z.
+  virtual void UseWorldSpace(float depth) = 0;
 };
 
 }  // namespace vorby

@@ -42,6 +42,7 @@ class Particles : public Renderer {
   void LateUpdate() override;
   Rect localBounds() const override;
   void Draw(Canvas& canvas) const override;
+  bool flat() const override { return false; }
 
  private:
   struct Particle {
@@ -49,6 +50,12 @@ class Particles : public Renderer {
     float age, lifetime, size, angle, spin;
     Colour colour;
   };
+
+  void EmitAt(Vec3 worldOffset);
+  void Age(float seconds);
+  void Stream(float seconds);
+  Colour ColourOf(const Particle& particle) const;
+
   std::vector<Particle> particles_;
   float owed_ = 0;
   Vec3 lastPosition_;

@@ -51,7 +51,7 @@ class Picture {
   const std::string& name() const;
   /// Width over height.
   float aspect() const;
-  Source* source() const { return source_.get(); }
+  const std::shared_ptr<Source>& source() const { return source_; }
 
  private:
   std::shared_ptr<Source> source_;

@@ -22,6 +22,7 @@ class Mesh : public Renderer {
 
   Rect localBounds() const override;
   void Draw(Canvas& canvas) const override;
+  bool flat() const override { return false; }
 };
 
 /// The corner indices, three by three, of triangles that fill a simple polygon, convex or not.
@@ -53,7 +54,10 @@ class Drawing : public Renderer {
 
  private:
   struct Shape;
+  void Add(Shape shape);
+
   std::vector<std::shared_ptr<const Shape>> shapes_;
+  Rect bounds_;
 };
 
 Ref<Drawing> AddDrawing(Ref<Node> parent, Vec3 position = {});
@@ -70,6 +74,10 @@ class Line : public Renderer {
 
   Rect localBounds() const override;
   void Draw(Canvas& canvas) const override;
+  bool flat() const override { return false; }
+
+ private:
+  virtual Colour EndColour() const;
 };
 
 /// A line that follows its object and fades.
@@ -82,6 +90,8 @@ class Trail : public Line {
   void LateUpdate() override;
 
  private:
+  Colour EndColour() const override;
+
   std::vector<float> ages_;
 };
 
@@ -94,6 +104,7 @@ class Solid : public Renderer {
 
   Rect localBounds() const override;
   void Draw(Canvas& canvas) const override;
+  bool flat() const override { return false; }
 };
 
 }  // namespace vorby

@@ -23,6 +23,8 @@ class Renderer : public Component {
   /// The upright rectangle around it in the world.
   Rect bounds() const;
   virtual void Draw(Canvas& canvas) const = 0;
+  /// Whether all that it draws lies at a local z of 0, so that its bounds tell when it is out of sight.
+  virtual bool flat() const { return true; }
 
  protected:
   Renderer() : Component(Kind::Renderer) {}
@@ -45,6 +47,8 @@ class Sprite : public Renderer {
   /// Painted over the picture's shape by its alpha: a flash or a silhouette.
   Colour flash = kClear;
 
+  /// The local points of the picture's bottom left and top right, which flipping exchanges.
+  Rect pictureArea() const;
   Rect localBounds() const override;
   void Draw(Canvas& canvas) const override;
 };

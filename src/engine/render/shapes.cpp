@@ -1,0 +1,76 @@
+#include "engine/render/shapes.h"
+
+#include "engine/render/canvas.h"
+#include "engine/render/geometry.h"
+
+namespace vorby {
+namespace {
+
+/// A trail takes a new point once its object has moved this many units.
+constexpr float kTrailStep = 0.05f;
+
+}  // namespace
+
+Rect Mesh::localBounds() const {
+  Extent extent;
+  for (const Vertex& vertex : vertices) extent.Add(vertex.position.xy());
+  return extent.rect();
+}
+
+void Mesh::Draw(Canvas& canvas) const {
+  const int count = static_cast<int>(vertices.size());
+  if (std::any_of(triangles.begin(), triangles.end(), [&](int index) { return index < 0 || index >= count; })) {
+    throw std::out_of_range("a triangle names a vertex that the mesh lacks");
+  }
+  std::vector<Vertex> tinted = vertices;
+  for (Vertex& vertex : tinted) vertex.colour = vertex.colour * colour;
+  canvas.DrawMesh(tinted, triangles, picture);
+}
+
+Rect Line::localBounds() const {
+  Extent extent;
+  const float widest = std::max(width, endWidth.value_or(0));
+  for (const Vec3 point : points) extent.Add((inWorld ? ToLocal(point) : point).xy(), widest / 2);
+  return extent.rect();
+}
+
+void Line::Draw(Canvas& canvas) const {
+  if (points.size() < 2) return;
+  float length = 0;
+  for (size_t i = 1; i < points.size(); ++i) length += Distance(points[i - 1], points[i]);
+
+  std::vector<PathPoint> path;
+  float reached = 0;
+  for (const Vec3 point : points) {
+    if (!path.empty()) reached += Distance(path.back().position, point);
+    const float share = InverseLerp(0, length, reached);
+    path.push_back({point, Lerp(width, endWidth.value_or(width), share), Lerp(colour, EndColour(), share)});
+  }
+  if (inWorld) canvas.UseWorldSpace(0);
+  canvas.DrawPath(path, loop);
+}
+
+Colour Line::EndColour() const { return endColour.value_or(colour); }
+
+Colour Trail::EndColour() const { return endColour.value_or(colour.WithAlpha(0)); }
+
+void Trail::Clear() {
+  points.clear();
+  ages_.clear();
+}
+
+// The newest point comes first, so that the line's end is the trail's tail.
+void Trail::LateUpdate() {
+  ages_.resize(points.size());
+  for (float& age : ages_) age += DeltaTime();
+  while (!ages_.empty() && ages_.back() > seconds) {
+    ages_.pop_back();
+    points.pop_back();
+  }
+  if (emitting && (points.empty() || Distance(points.front(), position()) >= kTrailStep)) {
+    points.insert(points.begin(), position());
+    ages_.insert(ages_.begin(), 0);
+  }
+}
+
+}  // namespace vorby
