@@ -1,0 +1,134 @@
+#include "engine/input/input.h"
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "engine/core/run_state.h"
+#include "engine/runtime.h"
+
+namespace vorby::input {
+namespace {
+
+using KeySet = std::set<std::string, std::less<>>;
+
+/// What is true of one frame only.
+struct Happenings {
+  bool any = false, pressed = false, released = false, hidden = false;
+  Vec2 movement;
+  float wheel = 0;
+  KeySet keysPressed, keysReleased;
+  std::string typed;
+};
+
+struct State {
+  std::deque<Event> queue;
+  Vec2 position{-1, -1};
+  bool present = false;
+  bool byFinger = false;
+  std::optional<int> heldBy;  ///< the finger, or the mouse, that is the pointer
+  std::map<int, Vec2> otherFingers;
+  KeySet keysHeld;
+  Happenings now;
+};
+
+State& Input() { return RunWide<State>(); }
+
+bool IsPointerEvent(const Event& event) {
+  using Type = Event::Type;
+  return event.type == Type::PointerMove || event.type == Type::PointerDown || event.type == Type::PointerUp;
+}
+
+void ApplyToPointer(State& state, const Event& event) {
+  const bool isFinger = event.finger != Event::kMouse;
+  const bool isPointer = state.heldBy ? *state.heldBy == event.finger : !state.otherFingers.contains(event.finger);
+  if (!isPointer) {
+    if (isFinger) state.otherFingers[event.finger] = event.position;
+    if (event.type == Event::Type::PointerUp) state.otherFingers.erase(event.finger);
+    return;
+  }
+  if (state.present && event.type != Event::Type::PointerDown) state.now.movement += event.position - state.position;
+  state.position = event.position;
+  state.present = true;
+  state.byFinger = isFinger;
+  if (event.type == Event::Type::PointerDown) {
+    state.now.pressed = !std::exchange(state.heldBy, event.finger);
+  } else if (event.type == Event::Type::PointerUp) {
+    state.now.released = std::exchange(state.heldBy, std::nullopt).has_value();
+  }
+}
+
+void Apply(State& state, const Event& event) {
+  state.now.any = true;
+  switch (event.type) {
+    case Event::Type::Wheel:
+      state.now.wheel += event.wheel;
+      break;
+    case Event::Type::KeyDown:
+      state.keysHeld.insert(event.text);
+      state.now.keysPressed.insert(event.text);
+      break;
+    case Event::Type::KeyUp:
+      state.keysHeld.erase(event.text);
+      state.now.keysReleased.insert(event.text);
+      break;
+    case Event::Type::Text:
+      state.now.typed += event.text;
+      break;
+    case Event::Type::Hidden:
+      state.now.hidden = true;
+      state.keysHeld.clear();
+      break;
+    default:
+      ApplyToPointer(state, event);
+  }
+}
+
+/// A frame shows one press or release, where it happened, and one key: so nothing is lost or reordered on a slow
+/// device.
+bool MustWait(const Happenings& now, const Event& event) {
+  if (IsPointerEvent(event)) return now.pressed || now.released;
+  return event.type == Event::Type::KeyDown && !now.keysPressed.empty();
+}
+
+void Gather() {
+  State& state = Input();
+  state.now = {};
+  if (state.byFinger && !state.heldBy) state.present = false;
+  while (!state.queue.empty() && !MustWait(state.now, state.queue.front())) {
+    Apply(state, state.queue.front());
+    state.queue.pop_front();
+  }
+}
+
+const FrameHook kGather(Phase::FrameStart, Gather);
+
+}  // namespace
+
+Vec2 PointerPosition() { return Input().position; }
+Vec2 PointerMovement() { return Input().now.movement; }
+bool PointerPresent() { return Input().present; }
+bool PointerHeld() { return Input().heldBy.has_value(); }
+bool PointerPressed() { return Input().now.pressed; }
+bool PointerReleased() { return Input().now.released; }
+float Wheel() { return Input().now.wheel; }
+
+std::vector<Vec2> OtherFingers() {
+  std::vector<Vec2> positions;
+  for (const auto& [finger, position] : Input().otherFingers) positions.push_back(position);
+  return positions;
+}
+
+bool KeyHeld(std::string_view key) { return Input().keysHeld.contains(key); }
+bool KeyPressed(std::string_view key) { return Input().now.keysPressed.contains(key); }
+bool KeyReleased(std::string_view key) { return Input().now.keysReleased.contains(key); }
+const std::string& TypedText() { return Input().now.typed; }
+Vec2 Arrows() { return {KeyHeld("right") - KeyHeld("left"), KeyHeld("up") - KeyHeld("down")}; }
+bool AnyActivity() { return Input().now.any || PointerHeld() || !Input().keysHeld.empty(); }
+bool WasHidden() { return Input().now.hidden; }
+
+void Post(Event event) { Input().queue.push_back(std::move(event)); }
+
+}  // namespace vorby::input

@@ -1,0 +1,299 @@
+#include "pilot/pilot.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/audio.h"
+#include "engine/core/numbers.h"
+#include "engine/core/strings.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer.h"
+#include "engine/physics/collider.h"
+#include "engine/render/frame.h"
+#include "engine/scene/walk.h"
+#include "engine/text/label.h"
+
+namespace vorby {
+namespace {
+
+using input::Event;
+
+constexpr float kPatienceSeconds = 3;
+constexpr float kLeastVisibleAlpha = 0.05f;
+constexpr float kLeastVisibleSize = 0.02f;
+
+auto& SetUps() {
+  static std::vector<std::function<void(Pilot&)>> setUps;
+  return setUps;
+}
+
+auto& Openings() {
+  static std::multimap<std::string, std::function<void(Pilot&, const std::string&)>> openings;
+  return openings;
+}
+
+auto& Startings() {
+  static std::map<std::string, std::function<void(Pilot&)>> startings;
+  return startings;
+}
+
+int Frames(float seconds) { return static_cast<int>(std::lround(seconds / kFrameSeconds)); }
+
+Rect AreaOnStage(Ref<Node> node, Rect world) {
+  const float depth = node->position().z;
+  return {OnStage(node, {world.min, depth}), OnStage(node, {world.max, depth})};
+}
+
+/// Whether a touch at `point` reaches the node: its own collider, one around it, or one inside it.
+bool Reaches(Vec2 point, Ref<Node> node) {
+  const Ref<Collider> touched = kStage.Contains(point) ? Pick(point) : Ref<Collider>();
+  return touched && (node->IsInside(touched) || touched->IsInside(node));
+}
+
+Vec2 Middle(Ref<Node> node) {
+  const Ref<Collider> collider = node->Get<Collider>();
+  return OnStage(node, collider ? Vec3(collider->bounds().centre(), node->position().z) : node->position());
+}
+
+void PostPointer(Event::Type type, Vec2 position, bool mouse) {
+  input::Post({.type = type, .position = position, .finger = mouse ? Event::kMouse : 0});
+}
+
+}  // namespace
+
+PilotSetUp::PilotSetUp(std::function<void(Pilot&)> prepare) { SetUps().push_back(std::move(prepare)); }
+
+Opening::Opening(std::string prefix, std::function<void(Pilot&, const std::string&)> prepare) {
+  Openings().emplace(std::move(prefix), std::move(prepare));
+}
+
+Starting::Starting(std::string prefix, std::function<void(Pilot&)> start) {
+  Startings().emplace(std::move(prefix), std::move(start));
+}
+
+QuestionLister::QuestionLister(List list) { Registered() = std::move(list); }
+
+QuestionLister::List& QuestionLister::Registered() {
+  static List list;
+  return list;
+}
+
+Pilot::Pilot(PilotOptions options) : options_(std::move(options)) {
+  RunOptions run{.seed = options_.seed, .dataFolder = options_.dataFolder, .settings = options_.settings};
+  run.calendarStart = options_.calendarStart;
+  runtime_ = std::make_unique<Runtime>(std::move(run));
+  for (const auto& prepare : SetUps()) prepare(*this);
+}
+
+Pilot::Pilot(std::string_view scene, PilotOptions options) : Pilot(std::move(options)) { Open(scene); }
+
+Pilot::~Pilot() {
+  runtime_.reset();
+  log::TakeErrors();
+}
+
+void Pilot::Open(std::string_view scene, const std::function<void()>& choose) {
+  const std::string path(scene);
+  if (!SceneExists(path)) Fail("there is no scene " + path);
+  for (const auto& [prefix, prepare] : Openings()) {
+    if (path.starts_with(prefix)) prepare(*this, path);
+  }
+  if (choose) choose();
+  SetTimeScale(1);
+  LoadScene(path);
+  Step(2);
+}
+
+void Pilot::StartPlaying() {
+  for (auto starting = Startings().rbegin(); starting != Startings().rend(); ++starting) {
+    if (CurrentScenePath().starts_with(starting->first)) return starting->second(*this);
+  }
+  Wait(1);
+  if (Find("MainMenu/Play")) Tap("MainMenu/Play");
+  Wait(2);
+}
+
+void Pilot::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    runtime_->Step();
+    for (std::string& error : log::TakeErrors()) {
+      if (options_.stopOnError) throw std::runtime_error("the game logged an error: " + error);
+      errors_.push_back(std::move(error));
+    }
+  }
+}
+
+void Pilot::Wait(float seconds) { Step(Frames(seconds)); }
+
+void Pilot::WaitUntil(const std::function<bool()>& condition, float mostSeconds) {
+  for (int framesLeft = Frames(mostSeconds); !condition(); Step()) {
+    if (framesLeft-- == 0) Fail(fmt::format("waited {} s in vain", mostSeconds));
+  }
+}
+
+void Pilot::WaitFor(std::string_view text, float mostSeconds) {
+  for (int framesLeft = Frames(mostSeconds); !Sees(text); Step()) {
+    if (framesLeft-- == 0) Fail(fmt::format("\"{}\" never appeared", text));
+  }
+}
+
+void Pilot::WaitForScene(std::string_view path, float mostSeconds) {
+  for (int framesLeft = Frames(mostSeconds); CurrentScenePath() != path; Step()) {
+    if (framesLeft-- == 0) Fail(fmt::format("{} never opened", path));
+  }
+  Step();
+}
+
+std::optional<Vec2> Pilot::TouchPoint(std::string_view wanted) const {
+  const std::vector<SeenText> texts = Texts();
+  const auto labelWhere = [&](const auto& matches) -> std::optional<Vec2> {
+    for (auto seen = texts.rbegin(); seen != texts.rend(); ++seen) {
+      if (matches(seen->text) && Reaches(seen->area.centre(), seen->label)) return seen->area.centre();
+    }
+    return std::nullopt;
+  };
+  if (const auto point = labelWhere([&](const std::string& text) { return text == wanted; })) return point;
+  for (const Ref<Collider>& collider : FindAll<Collider>()) {
+    if (collider->name() == wanted && Reaches(Middle(collider), collider)) return Middle(collider);
+  }
+  if (const Ref<Object> object = Find(wanted); object && Reaches(Middle(object), object)) return Middle(object);
+  // A number must not stand for a longer one that contains it.
+  if (CharacterCount(wanted) < 3 || ParseReal(wanted)) return std::nullopt;
+  return labelWhere([&](const std::string& text) { return Contains(text, wanted); });
+}
+
+bool Pilot::CanTap(std::string_view textOrName) const { return TouchPoint(textOrName).has_value(); }
+
+void Pilot::Tap(std::string_view textOrName) {
+  // Like a child, it lets a sliding page come to rest first.
+  std::optional<Vec2> before;
+  for (int framesLeft = Frames(kPatienceSeconds);; --framesLeft) {
+    const std::optional<Vec2> point = TouchPoint(textOrName);
+    if (point && (framesLeft == 0 || (before && Distance(*before, *point) < 0.1f))) return TapAt(*point);
+    if (framesLeft == 0) Fail(fmt::format("there is no \"{}\" to tap", textOrName));
+    before = point;
+    Step();
+  }
+}
+
+void Pilot::Tap(Ref<Node> node) { TapAt(Where(node)); }
+
+void Pilot::TapAt(Vec2 point) {
+  Press(point);
+  Release();
+}
+
+void Pilot::Drag(Ref<Node> from, Ref<Node> to, float seconds) { Drag(Where(from), Where(to), seconds); }
+
+void Pilot::Drag(Vec2 from, Vec2 to, float seconds) {
+  Press(from);
+  MoveTo(to, seconds);
+  Step(3);
+  Release();
+}
+
+void Pilot::Press(Vec2 point) {
+  PostPointer(Event::Type::PointerDown, pointer_ = point, options_.mouse);
+  Step();
+}
+
+void Pilot::MoveTo(Vec2 point, float seconds) {
+  const Vec2 from = pointer_;
+  const int frames = std::max(1, Frames(seconds));
+  for (int i = 1; i <= frames; ++i) {
+    pointer_ = Lerp(from, point, static_cast<float>(i) / frames);
+    PostPointer(Event::Type::PointerMove, pointer_, options_.mouse);
+    Step();
+  }
+}
+
+void Pilot::Release() {
+  PostPointer(Event::Type::PointerUp, pointer_, options_.mouse);
+  Step(2);
+}
+
+void Pilot::Scroll(Vec2 point, float notches) {
+  PostPointer(Event::Type::PointerMove, pointer_ = point, true);
+  input::Post({.type = Event::Type::Wheel, .wheel = notches});
+  Step();
+}
+
+void Pilot::KeyDown(std::string_view name) {
+  input::Post({.type = Event::Type::KeyDown, .text = std::string(name)});
+  Step();
+}
+
+void Pilot::KeyUp(std::string_view name) {
+  input::Post({.type = Event::Type::KeyUp, .text = std::string(name)});
+  Step();
+}
+
+void Pilot::Key(std::string_view name) {
+  if (CharacterCount(name) == 1 || name == "space") return Type(name == "space" ? " " : name);
+  KeyDown(name);
+  KeyUp(name);
+}
+
+void Pilot::Type(std::string_view text) {
+  for (const std::string& character : Characters(text)) {
+    const std::string key = character == " " ? "space" : Lower(character);
+    const bool capital = character != Lower(character);
+    if (capital) KeyDown("shift");
+    input::Post({.type = Event::Type::KeyDown, .text = key});
+    input::Post({.type = Event::Type::Text, .text = character});
+    Step();
+    KeyUp(key);
+    if (capital) KeyUp("shift");
+  }
+}
+
+std::vector<SeenText> Pilot::Texts() const {
+  std::map<decltype(FrontKey({}, 0)), SeenText> byDepth;
+  ForEachLive(Component::Kind::Renderer, [&](Component& component, const Appearance& appearance) {
+    auto* label = dynamic_cast<Label*>(&component);
+    if (!label || label->text.empty() || label->colour.a * appearance.tint.a < kLeastVisibleAlpha) return;
+    const Rect world = label->bounds();
+    const Rect area = AreaOnStage(label, world);
+    if (std::min(area.size().x, area.size().y) < kLeastVisibleSize || !area.Overlaps(kStage)) return;
+    if (appearance.clip && !appearance.clip->Contains(world.centre())) return;
+    byDepth[FrontKey(appearance, label->position().z)] = {label, label->plainText(), area};
+  });
+  std::vector<SeenText> texts;
+  for (auto& [depth, seen] : byDepth) texts.push_back(std::move(seen));
+  return texts;
+}
+
+bool Pilot::Sees(std::string_view part) const {
+  const std::vector<SeenText> texts = Texts();
+  return std::any_of(texts.begin(), texts.end(), [&](const SeenText& seen) { return Contains(seen.text, part); });
+}
+
+std::string Pilot::Read(std::string_view objectName) const {
+  const Ref<Object> object = Find(objectName);
+  if (!object) Fail(fmt::format("there is no \"{}\" to read", objectName));
+  for (const Ref<Label>& label : object->GetAllInChildren<Label>()) {
+    if (label->live()) return label->plainText();
+  }
+  Fail(fmt::format("\"{}\" shows no text", objectName));
+}
+
+Vec2 Pilot::Where(Ref<Node> node) const { return Middle(node); }
+
+bool Pilot::Heard(std::string_view part) const {
+  const std::vector<std::string>& heard = SoundsHeard();
+  return std::any_of(heard.begin(), heard.end(), [&](const std::string& name) { return Contains(name, part); });
+}
+
+void Pilot::Shot(const std::string& file) {
+  std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+  std::ofstream out(file, std::ios::binary);
+  if (!(out << CaptureFrame(options_.width, options_.height).ToPng())) Fail("cannot write " + file);
+}
+
+void Pilot::Fail(const std::string& what) const {
+  std::vector<std::string> shown;
+  for (const SeenText& seen : Texts()) shown.push_back(seen.text);
+  throw std::runtime_error(fmt::format("{}; {} shows: {}", what, CurrentScenePath(), Join(shown, " | ")));
+}
+
+}  // namespace vorby

@@ -1,0 +1,152 @@
+// The headless player. It runs the real game and touches it only as a child can: by pointer and keys.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/runtime.h"
+#include "engine/scene/component.h"
+
+namespace vorby {
+
+class Label;
+
+struct PilotOptions {
+  uint32_t seed = 1;
+  /// Kept between pilots, it makes the second one a restart on the same device.
+  std::string dataFolder;
+  /// A running school service; with none, a demonstration school answers inside the process.
+  std::string schoolUrl;
+  /// The in-process school's database. Kept between pilots, it remembers the first one's results.
+  std::string schoolDatabase = ":memory:";
+  /// Who `Open` signs in; the demonstration school's first pupil when empty.
+  std::string pupil;
+  bool mouse = false;  ///< else a finger
+  int width = 1280, height = 720;
+  /// Errors logged by the game make the pilot throw, which fails a test. Switch that off to test an error.
+  bool stopOnError = true;
+  int64_t calendarStart = 1'773'655'200;  ///< Monday 16 March 2026, 10:00 UTC
+  std::map<std::string, std::string> settings;
+};
+
+/// A label that a child can see.
+struct SeenText {
+  Ref<Label> label;
+  std::string text;
+  Rect area;  ///< on the stage
+};
+
+/// Whatever cannot be done (no such button, a wait that never ends) throws, saying what is on the screen.
+/// Positions are in stage units. There is one pilot at a time.
+class Pilot {
+ public:
+  /// Starts the game with an empty scene.
+  explicit Pilot(PilotOptions options = {});
+  /// Starts the game and opens a scene.
+  explicit Pilot(std::string_view scene, PilotOptions options = {});
+  ~Pilot();
+
+  const PilotOptions& options() const { return options_; }
+
+  /// Signs in, chooses what the menus would have chosen (see `Opening`) and loads the scene. `choose` runs just
+  /// before the load, for a test's own choices.
+  void Open(std::string_view scene, const std::function<void()>& choose = {});
+  /// Gets past the scene's start page, if it has one, and plays for a moment.
+  void StartPlaying();
+
+  void Step(int frames = 1);
+  void Wait(float seconds);
+  void WaitUntil(const std::function<bool()>& condition, float mostSeconds = 30);
+  /// Until a visible label contains `text`.
+  void WaitFor(std::string_view text, float mostSeconds = 30);
+  void WaitForScene(std::string_view path, float mostSeconds = 30);
+
+  /// Taps the label with exactly that text, or else the object with that name, or else a label that contains the text.
+  /// It must be touchable: uncovered, and on or inside something with a collider. Waits a moment for it to be so.
+  void Tap(std::string_view textOrName);
+  void Tap(Ref<Node> node);
+  void TapAt(Vec2 point);
+  bool CanTap(std::string_view textOrName) const;
+  void Drag(Ref<Node> from, Ref<Node> to, float seconds = 0.2f);
+  void Drag(Vec2 from, Vec2 to, float seconds = 0.2f);
+  void Press(Vec2 point);
+  void MoveTo(Vec2 point, float seconds = 0);
+  void Release();
+  void Scroll(Vec2 point, float notches);
+
+  void Key(std::string_view name);
+  void KeyDown(std::string_view name);
+  void KeyUp(std::string_view name);
+  void Type(std::string_view text);
+
+  /// From back to front. Text behind a page that blocks the pointer is included.
+  std::vector<SeenText> Texts() const;
+  bool Sees(std::string_view part) const;
+  /// The text of the first visible label on or below the object of that name or path.
+  std::string Read(std::string_view objectName) const;
+  /// Where on the stage a node appears.
+  Vec2 Where(Ref<Node> node) const;
+  /// Whether one of the latest sounds or spoken texts has `part` in its name.
+  bool Heard(std::string_view part) const;
+  /// Writes a PNG, making its folder.
+  void Shot(const std::string& file);
+
+  /// For minigames: whether the end menu is up, and the score.
+  bool GameOver() const;
+  int Score() const;
+
+  /// The errors logged so far, when `stopOnError` is off.
+  const std::vector<std::string>& errors() const { return errors_; }
+  /// Keeps something, such as a school, alive for as long as the game runs.
+  void Keep(std::shared_ptr<void> thing) { kept_.push_back(std::move(thing)); }
+
+ private:
+  std::optional<Vec2> TouchPoint(std::string_view textOrName) const;
+  [[noreturn]] void Fail(const std::string& what) const;
+
+  PilotOptions options_;
+  std::vector<std::shared_ptr<void>> kept_;
+  std::unique_ptr<Runtime> runtime_;
+  std::vector<std::string> errors_;
+  Vec2 pointer_;
+};
+
+// Each area teaches the pilot about itself with these, declared at namespace scope in a tests/<area>/*_pilot.cpp.
+
+/// `prepare` runs when a pilot starts, before the first frame: the place to provide the school.
+struct PilotSetUp {
+  explicit PilotSetUp(std::function<void(Pilot&)> prepare);
+};
+
+/// `prepare` runs before `Open` loads a scene whose path starts with `prefix`; shorter prefixes come first.
+/// The sign-in has the prefix "".
+struct Opening {
+  Opening(std::string prefix, std::function<void(Pilot&, const std::string& scene)> prepare);
+};
+
+/// Replaces the usual way of `StartPlaying`, a tap on "Play", for the scenes whose path starts with `prefix`.
+struct Starting {
+  Starting(std::string prefix, std::function<void(Pilot&)> start);
+};
+
+/// One question as a child is shown it.
+struct ListedQuestion {
+  std::string key;
+  int level = 0;
+  std::string text;
+  std::vector<std::string> options;
+  std::string answer;
+};
+
+/// Serves `pilot questions`; it throws for a subject or a mode that it does not know.
+struct QuestionLister {
+  using List = std::function<std::vector<ListedQuestion>(Pilot&, const std::string& subject, const std::string& mode,
+                                                         int count)>;
+  explicit QuestionLister(List list);
+  static List& Registered();
+};
+
+}  // namespace vorby
