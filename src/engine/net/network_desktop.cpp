@@ -1,0 +1,130 @@
+#include <curl/curl.h>
+
+#include <list>
+
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
+#include "engine/net/network.h"
+#include "engine/runtime.h"
+
+namespace vorby::http {
+namespace {
+
+constexpr long kMostRedirects = 5;
+constexpr float kMillisecondsPerSecond = 1000;
+
+/// One request in the library's hands, for as long as this lives.
+class Transfer {
+ public:
+  Transfer(CURLM* multi, std::shared_ptr<Exchange> exchange) : multi_(multi), exchange_(std::move(exchange)) {
+    const HttpRequest& request = exchange_->request;
+    SetAddress(request.url);
+    SetContent(request);
+    curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * kMillisecondsPerSecond));
+    curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle_, CURLOPT_QUICK_EXIT, 1L);  // An abort must not wait for a name look-up.
+    curl_easy_setopt(handle_, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(handle_, CURLOPT_PRIVATE, this);
+    curl_multi_add_handle(multi_, handle_);
+  }
+  ~Transfer() {
+    curl_multi_remove_handle(multi_, handle_);
+    curl_easy_cleanup(handle_);
+    curl_slist_free_all(headers_);
+  }
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+
+  bool done() const { return exchange_->done; }
+
+  void ReportProgress() {
+    curl_off_t received = 0;
+    curl_off_t expected = 0;
+    curl_easy_getinfo(handle_, CURLINFO_SIZE_DOWNLOAD_T, &received);
+    curl_easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+    if (expected > 0) exchange_->progress = static_cast<float>(received) / static_cast<float>(expected);
+  }
+
+  void Finish(CURLcode result) {
+    if (result != CURLE_OK) return exchange_->Finish({.error = curl_easy_strerror(result)});
+    long status = 0;
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    exchange_->Finish({.status = static_cast<int>(status), .body = std::move(body_)});
+  }
+
+ private:
+  static size_t Receive(char* bytes, size_t size, size_t count, void* transfer) {
+    static_cast<Transfer*>(transfer)->body_.append(bytes, size * count);
+    return size * count;
+  }
+
+  void SetAddress(const std::string& url) {
+    curl_easy_setopt(handle_, CURLOPT_URL, url.c_str());
+    // A redirect may not take a secure request off https.
+    curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, Lower(url).starts_with("https:") ? "https" : "http,https");
+    curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYHOST, 2L);
+  }
+
+  void SetContent(const HttpRequest& request) {
+    for (const auto& [name, value] : request.headers) headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+    curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_);
+    if (request.method == "GET") return;
+    curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    curl_easy_setopt(handle_, CURLOPT_POSTFIELDS, request.body.data());
+    if (request.method != "POST") curl_easy_setopt(handle_, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  }
+
+  CURLM* multi_;
+  std::shared_ptr<Exchange> exchange_;
+  CURL* handle_ = curl_easy_init();
+  curl_slist* headers_ = nullptr;
+  std::string body_;
+};
+
+/// Runs all transfers side by side on the game's own thread.
+class CurlNetwork : public Network {
+ public:
+  void Start(std::shared_ptr<Exchange> exchange) override { transfers_.emplace_back(multi_.get(), std::move(exchange)); }
+
+  void Poll() override {
+    transfers_.remove_if([](const Transfer& transfer) { return transfer.done(); });
+    if (transfers_.empty()) return;
+    if (!CurrentRun().devices) KeepPaceWithTheNetwork();
+    int running = 0;
+    curl_multi_perform(multi_.get(), &running);
+    for (Transfer& transfer : transfers_) transfer.ReportProgress();
+    FinishEnded();
+  }
+
+ private:
+  /// A run with no display plays a minute in a moment, and would give up on any real server before it could answer.
+  void KeepPaceWithTheNetwork() {
+    curl_multi_poll(multi_.get(), nullptr, 0, static_cast<int>(kFrameSeconds * kMillisecondsPerSecond), nullptr);
+  }
+
+  void FinishEnded() {
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
+      void* transfer = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      static_cast<Transfer*>(transfer)->Finish(message->data.result);
+    }
+  }
+
+  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), curl_multi_cleanup};
+  std::list<Transfer> transfers_;
+};
+
+}  // namespace
+
+std::unique_ptr<Network> MakeNetwork() {
+  [[maybe_unused]] static const CURLcode kStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
+  return std::make_unique<CurlNetwork>();
+}
+
+}  // namespace vorby::http

@@ -1,0 +1,13 @@
+// What device.h needs of the desktop or the browser. Called only in a run that uses the machine's devices.
+#pragma once
+
+#include <string>
+
+namespace vorby::device::host {
+
+std::string Clipboard();
+void SetClipboard(const std::string& text);
+void SetKeyboardShown(bool shown);
+void OpenAddress(const std::string& address);
+
+}  // namespace vorby::device::host
