@@ -10,6 +10,10 @@
 
 namespace vorby {
 
+namespace audio {
+class Playback;
+}
+
 /// Cheap to copy; decoded when first heard.
 class AudioClip {
  public:
@@ -26,7 +30,7 @@ class AudioClip {
   static AudioClip Phonemes(std::string_view phonemes);
 
   explicit operator bool() const { return source_ != nullptr; }
-  bool operator==(const AudioClip&) const = default;
+  bool operator==(const AudioClip& other) const { return name() == other.name(); }
   const std::string& name() const;
   float length() const;  ///< seconds
   int sampleRate() const;
@@ -34,6 +38,8 @@ class AudioClip {
   const std::vector<float>& samples() const;
 
  private:
+  friend class audio::Playback;
+
   std::shared_ptr<Source> source_;
 };
 
@@ -65,6 +71,14 @@ class AudioSource : public Component {
   void OnDisable() override;
 
  private:
+  /// Left empty in a copy of the source, which starts silent.
+  struct Current {
+    Current() = default;
+    Current(const Current&) {}
+    std::shared_ptr<audio::Playback> playback;
+  };
+
+  Current current_;
 };
 
 /// Plays a clip once, on an object named "One shot audio" that goes when it has ended.

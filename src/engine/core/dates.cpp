@@ -28,15 +28,20 @@ constexpr std::string_view kDayNames[] = {"Sunday", "Monday", "Tuesday", "Wednes
 
 constexpr std::string_view kDateForms = R"((?:(?<year>\d{4})[-/](?<month>\d\d?)[-/](?<day>\d\d?))"
                                         R"(|(?<month>\d\d?)/(?<day>\d\d?)/(?<year>\d{4})))";
-constexpr std::string_view kTimeForm = R"((?:T|,?\s+)(?<hour>\d\d?):(?<minute>[0-5]\d)(?::(?<second>[0-5]\d)(?:\.\d+)?)?)"
-                                       R"(\s*(?<half>AM|PM)?\s*)"
-                                       R"((?:Z|(?<sign>[-+])(?<zoneHours>\d\d):?(?<zoneMinutes>\d\d)?)?)";
+constexpr std::string_view kTimeForm =
+    R"((?:T|,?\s+)(?<hour>\d\d?):(?<minute>[0-5]\d)(?::(?<second>[0-5]\d)(?:\.\d+)?)?)"
+    R"(\s*(?<half>AM|PM)?\s*)"
+    R"((?:Z|(?<sign>[-+])(?<zoneHours>\d\d):?(?<zoneMinutes>\d\d)?)?)";
 
-chrono::sys_days DayOf(int64_t seconds) { return chrono::floor<chrono::days>(chrono::sys_seconds(chrono::seconds(seconds))); }
+chrono::sys_days DayOf(int64_t seconds) {
+  return chrono::floor<chrono::days>(chrono::sys_seconds(chrono::seconds(seconds)));
+}
 
 chrono::year_month_day CalendarDay(int64_t seconds) { return DayOf(seconds); }
 
-chrono::year_month MonthOf(int year, int month) { return chrono::year(year) / chrono::January + chrono::months(month - 1); }
+chrono::year_month MonthOf(int year, int month) {
+  return chrono::year(year) / chrono::January + chrono::months(month - 1);
+}
 
 std::string Digits(int value, size_t width) { return fmt::format("{:0{}}", value, width); }
 

@@ -71,7 +71,8 @@ class Transfer {
   }
 
   void SetContent(const HttpRequest& request) {
-    for (const auto& [name, value] : request.headers) headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+    for (const auto& [name, value] : request.headers)
+      headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
     curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_);
     if (request.method == "GET") return;
     curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
@@ -89,7 +90,9 @@ class Transfer {
 /// Runs all transfers side by side on the game's own thread.
 class CurlNetwork : public Network {
  public:
-  void Start(std::shared_ptr<Exchange> exchange) override { transfers_.emplace_back(multi_.get(), std::move(exchange)); }
+  void Start(std::shared_ptr<Exchange> exchange) override {
+    transfers_.emplace_back(multi_.get(), std::move(exchange));
+  }
 
   void Poll() override {
     transfers_.remove_if([](const Transfer& transfer) { return transfer.done(); });

@@ -1,0 +1,63 @@
+#include <espeak-ng/espeak_ng.h>
+
+#include "engine/audio/voice.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+
+namespace vorby::audio {
+namespace {
+
+/// Slower than the synthesiser's habit, for young listeners.
+constexpr int kWordsPerMinute = 145;
+constexpr const char* kFallbackLanguage = "en-gb";
+
+int Collect(short* samples, int count, espeak_EVENT* events) {
+  std::vector<int16_t>& collected = static_cast<Recording*>(events->user_data)->samples;
+  if (samples) collected.insert(collected.end(), samples, samples + count);
+  return 0;
+}
+
+bool StartSynthesiser() {
+  espeak_ng_InitializePath(nullptr);
+  if (espeak_ng_Initialize(nullptr) != ENS_OK ||
+      espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) {
+    log::Warning("The speech synthesiser did not start, so nothing is read aloud");
+    return false;
+  }
+  espeak_SetSynthCallback(Collect);
+  return true;
+}
+
+bool ChooseLanguage(const std::string& language) {
+  static std::string chosen;
+  if (!chosen.empty() && language == chosen) return true;
+  espeak_VOICE wanted{};
+  wanted.languages = language.c_str();
+  if (espeak_ng_SetVoiceByProperties(&wanted) != ENS_OK) return false;
+  espeak_ng_SetParameter(espeakRATE, kWordsPerMinute, /*relative=*/0);
+  chosen = language;
+  return true;
+}
+
+}  // namespace
+
+bool HasVoice() {
+  static const bool kStarted = StartSynthesiser();
+  return kStarted;
+}
+
+std::optional<Recording> Synthesise(const Utterance& utterance) {
+  if (!HasVoice()) return std::nullopt;
+  if (!ChooseLanguage(Lower(utterance.language)) && !ChooseLanguage(kFallbackLanguage)) return std::nullopt;
+  const std::string text = utterance.phonemes ? "[[" + utterance.text + "]]" : utterance.text;
+  const unsigned flags = espeakCHARS_UTF8 | (utterance.phonemes ? espeakPHONEMES : 0);
+  Recording recording{.sampleRate = espeak_ng_GetSampleRate()};
+  if (espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, flags, nullptr, &recording) != ENS_OK) {
+    return std::nullopt;
+  }
+  return recording;
+}
+
+std::unique_ptr<Channel> SpeakDirectly(const Utterance&) { return nullptr; }
+
+}  // namespace vorby::audio
