@@ -1,0 +1,392 @@
+#include "framework/kit/backdrops.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/particles.h"
+
+namespace vorby::kit {
+namespace {
+
+constexpr float kStageWidth = kStage.size().x;
+/// Neighbouring pictures overlap by this much, so that no hairline shows between them.
+constexpr float kOverlap = 0.06f;
+
+/// Keeps up one of the gentle motions, out of step with its neighbours.
+class GentleMotion : public Component {
+ public:
+  explicit GentleMotion(Motion motion)
+      : motion_(motion), phase_(Decor().Real(0, 2 * kPi)), pace_(Decor().Real(0.8f, 1.2f)) {}
+
+  void Update() override {
+    constexpr float kRadiansPerSecond = 1.4f, kSwayDegrees = 2, kBobHeight = 0.15f, kSpinDegreesPerSecond = 14;
+    const float seconds = DeltaTime(Clock::Real);
+    const float before = std::sin(phase_);
+    phase_ = Wrap(phase_ + seconds * pace_ * kRadiansPerSecond, 2 * kPi);
+    const float swing = std::sin(phase_);
+    switch (motion_) {
+      case Motion::Still:
+        return;
+      case Motion::Sway:
+        return SetLocalAngle(kSwayDegrees * swing);
+      case Motion::Bob:
+        return SetLocalPosition(localPosition() + Vec3{0, kBobHeight * (swing - before)});
+      case Motion::Spin:
+        return SetLocalAngle(localAngle() - kSpinDegreesPerSecond * seconds);
+      case Motion::SpinBack:
+        return SetLocalAngle(localAngle() + kSpinDegreesPerSecond * seconds);
+      case Motion::Twinkle:
+        return SetOpacity(0.6f + 0.4f * swing);
+    }
+  }
+
+ private:
+  Motion motion_;
+  float phase_, pace_;
+};
+
+/// Crosses the stage from left to right, again and again.
+class Drifter : public Component {
+ public:
+  Drifter(float speed, float margin) : speed_(speed), margin_(margin) {}
+
+  void Update() override {
+    Vec3 place = localPosition();
+    place.x = Wrap(place.x + margin_ + speed_ * DeltaTime(Clock::Real), kStageWidth + 2 * margin_) - margin_;
+    SetLocalPosition(place);
+  }
+
+ private:
+  float speed_, margin_;
+};
+
+template <class T>
+Ref<T> InBackdrop(Ref<T> piece) {
+  if (!piece->parent()) piece->SetLayer(Layer::Backdrop);
+  return piece;
+}
+
+/// A sky that is part of a menu stays in that menu's layer.
+template <class T>
+Ref<T> InSky(Ref<T> piece) {
+  if (!IsFixedToStage(piece->layer())) piece->SetLayer(Layer::Sky);
+  return piece;
+}
+
+Ref<Sprite> Tinted(Ref<Node> parent, Picture picture, Vec3 centre, float height, Colour colour) {
+  auto sprite = AddSprite(parent, picture, centre, height);
+  sprite->colour = colour;
+  return sprite;
+}
+
+Ref<Sprite> Stretched(Ref<Node> parent, Picture picture, Rect area, Colour colour) {
+  auto sprite = Tinted(parent, picture, area.centre(), 1, colour);
+  sprite->stretch = true;
+  sprite->size = area.size();
+  return sprite;
+}
+
+void Fill(Ref<Node> parent, Rect area, Colour colour) {
+  if (area.size().y > 0) AddPanel(parent, area.centre(), area.size(), colour);
+}
+
+/// A stage-wide white outline that is solid along its foot.
+struct Outline {
+  const char* picture;
+  float relief;
+};
+
+/// Land reaches a stage's width beyond its ends, for scrolling and shaking; only chosen ends are cut.
+Ref<Object> NewLand(Ref<Node> parent, const char* name, const LandOptions& options) {
+  constexpr float kFar = 1000;
+  auto land = InBackdrop(NewObject(parent, name));
+  if (options.left > 0 || options.right < kStageWidth)
+    land->SetClip(Rect{{options.left, -kFar}, {options.right, kFar}});
+  return land;
+}
+
+Rect Band(const LandOptions& options, float from, float to) {
+  return {{options.left - kStageWidth, from}, {options.right + kStageWidth, to}};
+}
+
+/// Repeats the outline along the land, and returns the height of its foot.
+float Repeat(Ref<Node> land, Outline outline, float top, Colour colour, const LandOptions& options) {
+  const float foot = top - (options.relief > 0 ? options.relief : outline.relief);
+  const Rect band = Band(options, foot, top);
+  for (float x = band.min.x + Wrap(options.shift, kStageWidth); x < band.max.x; x += kStageWidth) {
+    Stretched(land, outline.picture, {{x - kOverlap, foot}, {x + kStageWidth + kOverlap, top}}, colour);
+  }
+  return foot;
+}
+
+void Raise(Ref<Node> land, Outline outline, float top, Colour colour, const LandOptions& options) {
+  const float foot = Repeat(land, outline, top, colour, options);
+  Fill(land, Band(options, options.bottom - kOverlap, foot + kOverlap), colour);
+}
+
+Ref<Object> Land(Ref<Node> parent, const char* name, Outline outline, float top, Colour colour,
+                 const LandOptions& options) {
+  auto land = NewLand(parent, name, options);
+  Raise(land, outline, top, colour, options);
+  return land;
+}
+
+/// The same pebbles on every stage's width, so that scrolling ground repeats without a jump.
+void ScatterPebbles(Ref<Node> land, float top, Colour colour, const LandOptions& options) {
+  constexpr float kPebblesPerUnitOfDepth = 4, kClearEdge = 0.8f;
+  const Rect band = Band(options, options.bottom, top - kClearEdge);
+  RandomSource scatter;
+  for (int i = 0; i < band.size().y * kPebblesPerUnitOfDepth; ++i) {
+    const float y = scatter.Real(band.min.y, band.max.y), width = scatter.Real(0.4f, 1.1f);
+    for (float x = options.left + scatter.Real(0, kStageWidth); x < band.max.x; x += kStageWidth) {
+      AddPanel(land, {x, y}, {width, 0.2f}, colour, 0.1f);
+    }
+  }
+}
+
+/// Covers the area with a whole number of square-ish tiles.
+Ref<Object> Tiled(Ref<Node> parent, const char* name, Picture tile, Rect area, Colour colour) {
+  constexpr float kTileSide = 4, kJointShade = 0.2f;
+  auto surface = InBackdrop(NewObject(parent, name));
+  Fill(surface, area, colour.Darker(kJointShade));
+  const float side = std::min({kTileSide, area.size().x, area.size().y});
+  const int columns = std::lround(area.size().x / side), rows = std::lround(area.size().y / side);
+  const Vec2 size{area.size().x / columns, area.size().y / rows};
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const Vec2 corner = area.min + Vec2{column * size.x, row * size.y};
+      Stretched(surface, tile, {corner, corner + size}, colour);
+    }
+  }
+  return surface;
+}
+
+Ref<Object> HeavenlyBody(Ref<Node> parent, const char* name, Picture picture, Vec2 centre, float size, Motion motion) {
+  auto body = InSky(NewObject(parent, name, centre));
+  Glow(body, {}, size * 2.4f, Hex(0xFFF4CF, 0.45f));
+  KeepMoving(AddSprite(body, picture, {}, size), motion);
+  return body;
+}
+
+}  // namespace
+
+Ref<Panel> Sky(Ref<Node> parent, Colour top, Colour bottom) {
+  auto sky = InSky(AddPanel(parent, kStageCentre, kStage.size() + Vec2{kOverlap, kOverlap}, top));
+  sky->SetName("Sky");
+  sky->bottomColour = bottom;
+  return sky;
+}
+
+Ref<Panel> Sky(Ref<Node> parent, const PlanetColours& colours) { return Sky(parent, colours.sky, colours.horizon); }
+
+Ref<Object> Stars(Ref<Node> parent, int count, Rect area) {
+  constexpr int kOneBrightStarIn = 7;
+  auto stars = InSky(NewObject(parent, "Stars"));
+  RandomSource scatter(count);
+  for (int i = 0; i < count; ++i) {
+    const Vec2 place{scatter.Real(area.min.x, area.max.x), scatter.Real(area.min.y, area.max.y)};
+    const float size = scatter.Real(0.06f, 0.16f);
+    const bool bright = i % kOneBrightStarIn == 0;
+    Prop(stars, bright ? "art/effects/sparkle" : "art/effects/dot", place, bright ? size * 4 : size, Motion::Twinkle);
+  }
+  return stars;
+}
+
+Ref<Object> Clouds(Ref<Node> parent, int count, float lowest, float highest, Colour colour) {
+  constexpr float kMargin = 4, kSpeedPerUnitOfHeight = 0.14f;
+  auto clouds = InSky(NewObject(parent, "Clouds"));
+  RandomSource scatter(count);
+  for (int i = 0; i < count; ++i) {
+    const bool low = i % 2 == 1;
+    const float height = low ? scatter.Real(1, 1.4f) : scatter.Real(1.5f, 2.2f);
+    const Vec2 place{(i + scatter.Real(0.2f, 0.8f)) * kStageWidth / count,
+                     Lerp(lowest, highest, scatter.Real(0, 0.5f) + (low ? 0 : 0.5f))};
+    Tinted(clouds, low ? "art/scenery/long-cloud" : "art/scenery/cloud", place, height, colour)
+        ->Add<Drifter>(height * kSpeedPerUnitOfHeight, kMargin);
+  }
+  return clouds;
+}
+
+Ref<Object> Sun(Ref<Node> parent, Vec2 centre, float size) {
+  return HeavenlyBody(parent, "Sun", "art/scenery/sun", centre, size, Motion::Sway);
+}
+
+Ref<Object> Moon(Ref<Node> parent, Vec2 centre, float size) {
+  return HeavenlyBody(parent, "Moon", "art/scenery/moon", centre, size, Motion::Still);
+}
+
+Ref<Object> Hills(Ref<Node> parent, float top, Colour colour, const LandOptions& options) {
+  return Land(parent, "Hills", {"art/land/hills", 2.4f}, top, colour, options);
+}
+
+Ref<Object> LayeredHills(Ref<Node> parent, float top, Colour far, Colour near, const LandOptions& options) {
+  constexpr float kDropPerRange = 0.22f;
+  const float drop = (top - options.bottom) * kDropPerRange;
+  auto land = Hills(parent, top, far, options);
+  Raise(land, {"art/land/low-hills", 2.2f}, top - drop, Lerp(far, near, 0.5f), options);
+  LandOptions front = options;
+  front.shift += kStageWidth / 4;
+  Raise(land, {"art/land/hills", 1.8f}, top - 2 * drop, near, front);
+  return land;
+}
+
+Ref<Object> Mountains(Ref<Node> parent, float top, Colour colour, const LandOptions& options) {
+  return Land(parent, "Mountains", {"art/land/mountains", 6.5f}, top, colour, options);
+}
+
+Ref<Object> SnowyMountains(Ref<Node> parent, float top, Colour colour, const LandOptions& options) {
+  auto land = Mountains(parent, top, colour, options);
+  Repeat(land, {"art/land/snowcaps", 6.5f}, top, Hex(0xF7FBFF), options);
+  return land;
+}
+
+Ref<Object> Mesas(Ref<Node> parent, float top, Colour colour, const LandOptions& options) {
+  return Land(parent, "Mesas", {"art/land/mesas", 4.5f}, top, colour, options);
+}
+
+Ref<Object> Dunes(Ref<Node> parent, float top, Colour colour, const LandOptions& options) {
+  return Land(parent, "Dunes", {"art/land/dunes", 3}, top, colour, options);
+}
+
+Ref<Object> TreeLine(Ref<Node> parent, float top, Colour colour, const LandOptions& options) {
+  return Land(parent, "Tree line", {"art/land/trees", 3}, top, colour, options);
+}
+
+Ref<Object> PineLine(Ref<Node> parent, float top, Colour colour, const LandOptions& options) {
+  return Land(parent, "Pine line", {"art/land/pines", 3.5f}, top, colour, options);
+}
+
+Ref<Object> Skyline(Ref<Node> parent, float top, Colour colour, const LandOptions& options) {
+  auto land = Land(parent, "Skyline", {"art/land/skyline", 7}, top, colour, options);
+  Repeat(land, {"art/land/windows", 7}, top, Lerp(colour, Hex(0xFFF4CF), 0.6f), options);
+  return land;
+}
+
+Ref<Object> Factories(Ref<Node> parent, float top, Colour colour, const LandOptions& options) {
+  return Land(parent, "Factories", {"art/land/works", 6}, top, colour, options);
+}
+
+Ref<Object> Ground(Ref<Node> parent, float top, Colour colour, const LandOptions& options) {
+  constexpr float kEdge = 0.3f;
+  auto land = NewLand(parent, "Ground", options);
+  Fill(land, Band(options, options.bottom - kOverlap, top), colour);
+  Fill(land, Band(options, top - kEdge, top), colour.Lighter(0.18f));
+  ScatterPebbles(land, top, colour.Darker(0.09f), options);
+  return land;
+}
+
+Ref<Object> Grass(Ref<Node> parent, float top, Colour colour, const LandOptions& options) {
+  constexpr float kBladeHeight = 0.35f;
+  auto land = Land(parent, "Grass", {"art/land/grass", 0.6f}, top + kBladeHeight, colour, options);
+  ScatterPebbles(land, top, colour.Darker(0.08f), options);
+  return land;
+}
+
+Ref<Object> Water(Ref<Node> parent, float top, Colour colour, const LandOptions& options) {
+  constexpr int kRows = 3;
+  constexpr float kShadePerRow = 0.07f, kWaveSpeed = 0.35f, kFoam = 0.12f;
+  constexpr Outline kWaves{"art/land/waves", 0.6f};
+  const float rowDepth = (top - options.bottom) / kRows;
+  auto water = NewLand(parent, "Water", options);
+  for (int row = 0; row < kRows; ++row) {
+    const float crest = top - row * rowDepth;
+    LandOptions band = options;
+    band.shift += row;
+    band.bottom = std::max(options.bottom, crest - rowDepth - kWaves.relief);
+    auto waves = NewObject(water, "Waves");
+    if (row == 0) Repeat(waves, kWaves, crest + kFoam, colour.Lighter(0.55f), band);
+    Raise(waves, kWaves, crest, colour.Darker(row * kShadePerRow), band);
+    ScrollLand(waves, row % 2 == 0 ? kWaveSpeed : -kWaveSpeed, Clock::Real);
+  }
+  return water;
+}
+
+void LandScroller::Update() {
+  Vec3 place = localPosition();
+  place.x = -Wrap(speed * DeltaTime(clock) - place.x, kStageWidth);
+  SetLocalPosition(place);
+}
+
+Ref<LandScroller> ScrollLand(Ref<Node> land, float speed, Clock clock) {
+  auto scroller = land->Add<LandScroller>();
+  scroller->speed = speed;
+  scroller->clock = clock;
+  return scroller;
+}
+
+Ref<Object> BrickWall(Ref<Node> parent, Rect area, Colour colour) {
+  return Tiled(parent, "Brick wall", "art/land/bricks", area, colour);
+}
+
+Ref<Object> StoneWall(Ref<Node> parent, Rect area, Colour colour) {
+  return Tiled(parent, "Stone wall", "art/land/stones", area, colour);
+}
+
+Ref<Object> MetalWall(Ref<Node> parent, Rect area, Colour colour) {
+  return Tiled(parent, "Metal wall", "art/land/plates", area, colour);
+}
+
+Ref<Object> PlankFloor(Ref<Node> parent, Rect area, Colour colour) {
+  return Tiled(parent, "Plank floor", "art/land/planks", area, colour);
+}
+
+Ref<Object> TileFloor(Ref<Node> parent, Rect area, Colour colour) {
+  return Tiled(parent, "Tile floor", "art/land/tiles", area, colour);
+}
+
+Ref<Object> CaveFrame(Ref<Node> parent, Colour colour) {
+  auto cave = InBackdrop(NewObject(parent, "Cave"));
+  Stretched(cave, "art/land/stalactites", {{-0.1f, 14.4f}, {32.1f, 18.1f}}, colour.Lighter(0.08f));
+  Stretched(cave, "art/land/cave-side", {{-0.1f, -0.1f}, {3.4f, 18.1f}}, colour);
+  Stretched(cave, "art/land/cave-side", {{28.6f, -0.1f}, {32.1f, 18.1f}}, colour)->flipX = true;
+  return cave;
+}
+
+Ref<Object> Mist(Ref<Node> parent, float height, Colour colour) {
+  constexpr int kBanks = 5;
+  constexpr Vec2 kBankSize{18, 3.4f};
+  auto mist = InBackdrop(NewObject(parent, "Mist"));
+  RandomSource scatter;
+  for (int i = 0; i < kBanks; ++i) {
+    const Vec2 centre{i * kStageWidth / (kBanks - 1), height + scatter.Real(-0.6f, 0.6f)};
+    auto bank = Glow(mist, centre, kBankSize.y, colour);
+    bank->SetLocalScale({kBankSize.x / kBankSize.y, 1, 1});
+    bank->Add<Drifter>(scatter.Real(0.2f, 0.5f), kBankSize.x / 2);
+  }
+  return mist;
+}
+
+Ref<Sprite> Glow(Ref<Node> parent, Vec3 centre, float size, Colour colour) {
+  return InBackdrop(Tinted(parent, "art/effects/glow", centre, size, colour));
+}
+
+Ref<Object> Smoke(Ref<Node> parent, Vec3 source, float size, Colour colour) {
+  auto smoke = InBackdrop(NewObject(parent, "Smoke", source));
+  auto puffs = smoke->Add<Particles>();
+  puffs->picture = "art/effects/puff";
+  puffs->startColours = {colour};
+  puffs->perSecond = 1.6f;
+  puffs->lifetime = {2.5f, 3.5f};
+  puffs->direction = {72, 92};
+  puffs->speed = {0.9f * size, 1.2f * size};
+  puffs->size = {0.6f * size, 0.9f * size};
+  puffs->endSize = 2.6f;
+  puffs->spin = {-25, 25};
+  puffs->inWorld = false;
+  puffs->clock = Clock::Real;
+  return smoke;
+}
+
+Ref<Sprite> Prop(Ref<Node> parent, Picture picture, Vec3 position, float height, Motion motion) {
+  auto prop = InBackdrop(AddSprite(parent, picture, position, height));
+  const bool stands = motion == Motion::Still || motion == Motion::Sway || motion == Motion::Bob;
+  if (stands) prop->pivot = {0.5f, 0};
+  KeepMoving(prop, motion);
+  return prop;
+}
+
+void KeepMoving(Ref<Node> node, Motion motion) {
+  if (motion != Motion::Still) node->Add<GentleMotion>(motion);
+}
+
+}  // namespace vorby::kit

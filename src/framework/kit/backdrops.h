@@ -1,0 +1,96 @@
+// Pieces from which a game builds its own place, from back to front:
+//
+//     const kit::PlanetColours& colours = kit::kMesoColours;
+//     kit::Sky(scene, colours);
+//     kit::Clouds(scene);
+//     kit::Mountains(scene, 13, colours.far);
+//     kit::TreeLine(scene, 8, colours.middle);
+//     kit::Ground(scene, 3, colours.ground);
+//     kit::Prop(scene, "art/scenery/palm", {3, 2.5}, 8, kit::Motion::Sway);
+//
+// The sky and what is in it lie in `Layer::Sky`. Other pieces lie in `Layer::Backdrop` when their parent is the scene,
+// and otherwise in their parent's layer. They move on real time, so a paused game still looks alive.
+// Our own props are in content/art/scenery. Whole places are in places.h, which comes with this header.
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "framework/kit/places.h"
+
+namespace vorby::kit {
+
+// The sky.
+
+Ref<Panel> Sky(Ref<Node> parent, Colour top, Colour bottom);
+Ref<Panel> Sky(Ref<Node> parent, const PlanetColours& colours);
+Ref<Object> Stars(Ref<Node> parent, int count = 60, Rect area = kStage);
+/// They drift across the stage between two heights.
+Ref<Object> Clouds(Ref<Node> parent, int count = 4, float lowest = 12, float highest = 16, Colour colour = kWhite);
+Ref<Object> Sun(Ref<Node> parent, Vec2 centre = {26, 14.5}, float size = 3.2f);
+Ref<Object> Moon(Ref<Node> parent, Vec2 centre = {26, 14}, float size = 3.6f);
+
+// Land: each reaches up to the height `top` and is filled in below.
+
+struct LandOptions {
+  /// Units from its highest point down to where it is solid; 0 for what suits its kind.
+  float relief = 0;
+  /// Slides its outline sideways, so that no two games have the same horizon.
+  float shift = 0;
+  /// Its ends and its foot. Land that is longer than the stage repeats.
+  float left = 0, right = 32, bottom = 0;
+};
+
+Ref<Object> Hills(Ref<Node> parent, float top, Colour colour, const LandOptions& options = {});
+/// Three ranges of hills, one before the other, from one colour to the other.
+Ref<Object> LayeredHills(Ref<Node> parent, float top, Colour far, Colour near, const LandOptions& options = {});
+Ref<Object> Mountains(Ref<Node> parent, float top, Colour colour, const LandOptions& options = {});
+Ref<Object> SnowyMountains(Ref<Node> parent, float top, Colour colour, const LandOptions& options = {});
+Ref<Object> Mesas(Ref<Node> parent, float top, Colour colour, const LandOptions& options = {});
+Ref<Object> Dunes(Ref<Node> parent, float top, Colour colour, const LandOptions& options = {});
+Ref<Object> TreeLine(Ref<Node> parent, float top, Colour colour, const LandOptions& options = {});
+Ref<Object> PineLine(Ref<Node> parent, float top, Colour colour, const LandOptions& options = {});
+/// Tower blocks with lit windows.
+Ref<Object> Skyline(Ref<Node> parent, float top, Colour colour, const LandOptions& options = {});
+Ref<Object> Factories(Ref<Node> parent, float top, Colour colour, const LandOptions& options = {});
+/// Level at `top`, to stand on. `Grass` has blades along its edge.
+Ref<Object> Ground(Ref<Node> parent, float top, Colour colour, const LandOptions& options = {});
+Ref<Object> Grass(Ref<Node> parent, float top, Colour colour, const LandOptions& options = {});
+/// Rows of moving waves, darker towards the foot. A second one in front of a boat makes it float.
+Ref<Object> Water(Ref<Node> parent, float top, Colour colour = Hex(0x2FA8E0), const LandOptions& options = {});
+
+/// Slides a stage-wide piece of land to the left for ever, as a runner passes it.
+class LandScroller : public Component {
+ public:
+  float speed = 0;  ///< units a second
+  Clock clock = Clock::Game;
+
+  void Update() override;
+};
+Ref<LandScroller> ScrollLand(Ref<Node> land, float speed, Clock clock = Clock::Game);
+
+// Indoors.
+
+Ref<Object> BrickWall(Ref<Node> parent, Rect area, Colour colour = Hex(0xD9825F));
+Ref<Object> StoneWall(Ref<Node> parent, Rect area, Colour colour = Hex(0x9A9CB8));
+Ref<Object> MetalWall(Ref<Node> parent, Rect area, Colour colour = Hex(0x8C93B8));
+Ref<Object> PlankFloor(Ref<Node> parent, Rect area, Colour colour = Hex(0xC9925C));
+Ref<Object> TileFloor(Ref<Node> parent, Rect area, Colour colour = Hex(0xBFE6FF));
+/// Rock along the top and both sides of the stage.
+Ref<Object> CaveFrame(Ref<Node> parent, Colour colour = Hex(0x2E2458));
+
+// Air and props.
+
+/// Soft banks that drift along at about that height.
+Ref<Object> Mist(Ref<Node> parent, float height, Colour colour = kWhite.WithAlpha(0.3f));
+/// A soft pool of light, or of shade.
+Ref<Sprite> Glow(Ref<Node> parent, Vec3 centre, float size, Colour colour);
+/// Puffs that rise from a chimney.
+Ref<Object> Smoke(Ref<Node> parent, Vec3 source, float size = 1, Colour colour = kWhite.WithAlpha(0.7f));
+
+enum class Motion { Still, Sway, Bob, Spin, SpinBack, Twinkle };
+
+/// A picture that stands on `position`; one that spins or twinkles is centred there instead.
+Ref<Sprite> Prop(Ref<Node> parent, Picture picture, Vec3 position, float height, Motion motion = Motion::Still);
+/// Gives anything one of those gentle motions.
+void KeepMoving(Ref<Node> node, Motion motion);
+
+}  // namespace vorby::kit
