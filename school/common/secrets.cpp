@@ -1,0 +1,60 @@
+#include "school/common/secrets.h"
+
+#include <sodium.h>
+
+#include "school/school.h"
+
+namespace vorby::school {
+namespace {
+
+constexpr unsigned kPasses = 2;
+constexpr std::size_t kMemoryBytes = std::size_t{19} << 20;
+
+using Bits256 = std::array<unsigned char, 32>;
+
+std::string Hexadecimal(const Bits256& bits) {
+  char text[2 * sizeof bits + 1];
+  return sodium_bin2hex(text, sizeof text, bits.data(), bits.size());
+}
+
+}  // namespace
+
+Passwords::Passwords(bool cheap)
+    : passes_(cheap ? crypto_pwhash_argon2id_OPSLIMIT_MIN : kPasses),
+      memory_bytes_(cheap ? crypto_pwhash_argon2id_MEMLIMIT_MIN : kMemoryBytes) {
+  if (sodium_init() < 0) throw Error("The cryptography library could not start.");
+}
+
+std::string Passwords::Hash(std::string_view password) {
+  const std::lock_guard turn(NextLane());
+  char hash[crypto_pwhash_argon2id_STRBYTES];
+  if (crypto_pwhash_argon2id_str(hash, password.data(), password.size(), passes_, memory_bytes_) != 0) {
+    throw Error("There is not enough memory to hash a password.");
+  }
+  return hash;
+}
+
+bool Passwords::Matches(const std::string& hash, std::string_view password) {
+  const std::lock_guard turn(NextLane());
+  return crypto_pwhash_argon2id_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+std::string NewToken() {
+  Bits256 bits;
+  randombytes_buf(bits.data(), bits.size());
+  return Hexadecimal(bits);
+}
+
+std::string Digest(std::string_view secret) {
+  Bits256 bits;
+  crypto_generichash(bits.data(), bits.size(), reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
+                     nullptr, 0);
+  return Hexadecimal(bits);
+}
+
+bool SameSecret(std::string_view a, std::string_view b) {
+  const std::string first = Digest(a);
+  return sodium_memcmp(first.data(), Digest(b).data(), first.size()) == 0;
+}
+
+}  // namespace vorby::school

@@ -1,0 +1,133 @@
+#include "school/import/import.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "school/import/sections.h"
+#include "school/school.h"
+
+namespace vorby::school {
+namespace {
+
+constexpr int kCupGalaxies[] = {galaxy::kTablesCheck, galaxy::kSpellingSats, galaxy::kInfantArithmetic};
+constexpr std::string_view kCupModes[] = {"", "class", "trust", "y3"};
+
+Json ParseFile(std::string_view json) {
+  try {
+    return Json::parse(json);
+  } catch (const Json::parse_error& error) {
+    const std::string_view before = json.substr(0, error.byte);
+    throw Error(fmt::format("The file is not JSON: see line {}.", 1 + std::count(before.begin(), before.end(), '\n')));
+  }
+}
+
+/// An unchanged password keeps its hash, which is how the import later knows not to sign the pupil out.
+std::string HashFor(Id school_id, const Entry& pupil, Passwords& passwords, Store& store) {
+  const std::string username = pupil["username"].Text();
+  const std::string password = pupil["password"].Text();
+  const std::optional<std::string> stored = store.Run([&](Database& db) {
+    return db.Text("SELECT password_hash FROM pupils WHERE school_id = ? AND username = ?", {school_id, username});
+  });
+  return stored && passwords.Matches(*stored, password) ? *stored : passwords.Hash(password);
+}
+
+/// Hashing is slow on purpose, so it is done before the transaction, while a running service goes on answering.
+PasswordHashes HashPasswords(const Entry& file, Passwords& passwords, Store& store) {
+  PasswordHashes hashes;
+  for (const Entry& school : file["schools"].Items()) {
+    const Id school_id = school["id"].Count();
+    for (const Entry& classroom : school["classes"].Items()) {
+      for (const Entry& pupil : classroom["pupils"].Items()) {
+        if (!pupil["password"].Present()) continue;
+        hashes[{school_id, pupil["username"].Text()}] = HashFor(school_id, pupil, passwords, store);
+      }
+    }
+  }
+  return hashes;
+}
+
+void ImportSettings(const Importing& importing, const Entry& settings) {
+  settings.Allow({"versions", "season_end", "no_story_mode", "bad_words"});
+  const auto keep = [&](const char* name, const Json& value) {
+    importing.db.Execute("REPLACE INTO settings VALUES (?, ?)", {name, value.dump()});
+  };
+  for (const char* list : {"versions", "bad_words"}) {
+    if (settings[list].Present()) keep(list, settings[list].Texts());
+  }
+  if (settings["season_end"].Present()) keep("season_end", settings["season_end"].Date(importing.now, DayEdge::kEnd));
+  if (settings["no_story_mode"].Present()) keep("no_story_mode", ReadGalaxies(settings["no_story_mode"]));
+}
+
+void ImportTopicNames(Database& db, const Entry& group) {
+  group.Allow({"app", "topics"});
+  for (const Entry& topic : group["topics"].Items()) ImportTopic(db, group["app"].ToApp(), topic);
+}
+
+void ImportQuestion(const Importing& importing, const Entry& question) {
+  question.Allow({"app", "key", "fields"});
+  importing.db.Execute(R"(
+      INSERT INTO question_lines VALUES (?1, ?2, ?3, ?4)
+      ON CONFLICT DO UPDATE SET fields = ?3, changed_at = ?4 WHERE fields != ?3)",
+                       {question["app"].ToApp().galaxy_id, question["key"].Text(),
+                        Json(question["fields"].Texts()).dump(), importing.now});
+}
+
+Json ReadSchoolIds(Database& db, const Entry& schools) {
+  Json ids = Json::array();
+  for (const Entry& school : schools.Items()) {
+    if (!db.Any("SELECT 1 FROM schools WHERE id = ?", {school.Count()})) school.Fail("is not the id of a school");
+    if (std::count(ids.begin(), ids.end(), school.Count()) > 0) school.Fail("is used twice");
+    ids.push_back(school.Count());
+  }
+  return ids;
+}
+
+void ImportCompetition(const Importing& importing, const Entry& competition) {
+  competition.Allow({"key", "app", "mode", "starts", "ends", "schools"});
+  const int galaxy_id = competition["app"].ToApp().galaxy_id;
+  if (std::count(std::begin(kCupGalaxies), std::end(kCupGalaxies), galaxy_id) == 0) {
+    competition["app"].Fail("must be an app that has a cup");
+  }
+  const std::string mode = competition["mode"].Text("");
+  if (std::count(std::begin(kCupModes), std::end(kCupModes), mode) == 0) {
+    competition["mode"].Fail(R"(must be "class", "trust" or "y3")");
+  }
+  const Period period = ReadPeriod(competition, importing.now);
+  importing.db.Execute(R"(
+      INSERT INTO competitions (key, galaxy_id, mode, starts_at, ends_at, school_ids) VALUES (?1, ?2, ?3, ?4, ?5, ?6)
+      ON CONFLICT DO UPDATE SET (galaxy_id, mode, starts_at, ends_at, school_ids) = (?2, ?3, ?4, ?5, ?6))",
+                       {competition["key"].Text(), galaxy_id, mode, period.starts_at, period.ends_at,
+                        ReadSchoolIds(importing.db, competition["schools"]).dump()});
+}
+
+}  // namespace
+
+Period ReadPeriod(const Entry& entry, Time now) {
+  const Period period{entry["starts"].Date(now), entry["ends"].Date(now, DayEdge::kEnd)};
+  if (period.ends_at <= period.starts_at) entry["ends"].Fail("must be after the start");
+  return period;
+}
+
+Json ReadGalaxies(const Entry& apps) {
+  Json galaxies = Json::array();
+  for (const Entry& app : apps.Items()) galaxies.push_back(app.ToApp().galaxy_id);
+  return galaxies;
+}
+
+void ImportFile(std::string_view json, Time now, Passwords& passwords, Store& store) {
+  const Json root = ParseFile(json);
+  const Entry file(root);
+  file.Allow({"settings", "topic_names", "questions", "schools", "competitions"});
+  const PasswordHashes hashes = HashPasswords(file, passwords, store);
+  store.Run([&](Database& db) {
+    const Importing importing{db, now, hashes};
+    ImportSettings(importing, file["settings"]);
+    for (const Entry& group : file["topic_names"].Items()) ImportTopicNames(db, group);
+    for (const Entry& question : file["questions"].Items()) ImportQuestion(importing, question);
+    for (const Entry& school : file["schools"].ItemsUniqueBy("id")) ImportSchool(importing, school);
+    for (const Entry& cup : file["competitions"].ItemsUniqueBy("key")) ImportCompetition(importing, cup);
+  });
+}
+
+}  // namespace vorby::school

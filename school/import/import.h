@@ -1,0 +1,15 @@
+// Bringing schools, pupils, homework and competitions in from JSON. docs/school-service.md describes the file.
+#pragma once
+
+#include <string_view>
+
+#include "school/common/dates.h"
+#include "school/common/secrets.h"
+#include "school/store/store.h"
+
+namespace vorby::school {
+
+/// Imports all of the file or, throwing Error, none of it. What the file does not mention stays as it is.
+void ImportFile(std::string_view json, Time now, Passwords& passwords, Store& store);
+
+}  // namespace vorby::school

@@ -1,0 +1,58 @@
+// What a request sent: its query, and its body when that is a form.
+#pragma once
+
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "school/routes/reply.h"
+
+namespace vorby::school {
+
+/// A header's value, whatever the case of its name; empty when it is absent.
+std::string_view HeaderOf(const Request& request, std::string_view name);
+
+/// Reads JSON from outside. Gives a discarded value when it is not JSON or is nested beyond reason.
+Json ParseSentJson(std::string_view text);
+
+/// The values that a whole number may take, both ends included.
+struct Range {
+  int least = std::numeric_limits<int>::min();
+  int most = std::numeric_limits<int>::max();
+};
+
+/// Named fields. Every reader throws a Refusal (400) when its field is not what it asks for.
+class Form {
+ public:
+  static constexpr std::size_t kShortTextBytes = 256;
+
+  /// Decodes the query and a URL-encoded or multipart body.
+  static Form Of(const Request& request);
+
+  bool Has(const std::string& name) const { return fields_.contains(name); }
+  std::size_t CountBeginningWith(std::string_view prefix) const;
+
+  /// Any bytes; empty when absent.
+  std::string_view Bytes(const std::string& name) const;
+  /// UTF-8 text; empty when absent.
+  std::string Text(const std::string& name, std::size_t most_bytes = kShortTextBytes) const;
+  std::string RequiredText(const std::string& name) const;
+  /// The text of a JSON value of that type; empty when absent.
+  std::string JsonText(const std::string& name, Json::value_t type) const;
+
+  int Integer(const std::string& name, Range range = {}) const;
+  /// Nothing when absent or empty.
+  std::optional<int> OptionalInteger(const std::string& name) const;
+  /// A duration. The mean time of no answers arrives as "NaN"; that, and an absent field, count as 0.
+  double Seconds(const std::string& name) const;
+
+ private:
+  void ReadUrlEncoded(std::string_view text);
+  void ReadMultipart(std::string_view body, std::string_view content_type);
+
+  std::map<std::string, std::string> fields_;
+};
+
+}  // namespace vorby::school

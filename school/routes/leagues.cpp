@@ -1,0 +1,82 @@
+// Where a pupil stands among others: the class league, and ranks in the school and the whole service.
+#include "school/routes/rows.h"
+
+namespace vorby::school {
+namespace {
+
+constexpr Time kLeaguePeriod = 30 * kDay;
+
+/// The pupil's own recent games, and all their national-test practice, of which the game shows longer periods.
+Json OwnResults(Database& db, const Pupil& pupil, Time since) {
+  return db.Rows(R"(
+      SELECT * FROM results
+      WHERE pupil_id = ? AND kind IN ('game', 'endless') AND (created_at >= ? OR galaxy_id IN (?, ?, ?)) ORDER BY id)",
+                 {pupil.id, since, galaxy::kTablesCheck, galaxy::kSpellingSats, galaxy::kInfantArithmetic});
+}
+
+/// One sum for each classmate and app, over the games that the league counts: those that were timed and not for a
+/// rating.
+Json ClassmatesTotals(Database& db, const Pupil& pupil, Time since) {
+  return db.Rows(R"(
+      SELECT min(r.id) AS id, pupil_id, galaxy_id, sum(asked) AS asked, sum(correct) AS correct,
+             sum(seconds) AS seconds, max(created_at) AS created_at
+      FROM pupils p JOIN results r ON r.pupil_id = p.id
+      WHERE p.class_id = ? AND p.id != ? AND p.active AND kind IN ('game', 'endless') AND created_at >= ?
+        AND seconds > 0 AND NOT instr(platform, 'Rating')
+      GROUP BY pupil_id, galaxy_id ORDER BY 1)",
+                 {pupil.class_id, pupil.id, since});
+}
+
+Response LeagueTable(const Call& call, Database& db, const Pupil& pupil) {
+  const Time since = call.now - kLeaguePeriod;
+  Json table = Json::array();
+  for (const Json& row : OwnResults(db, pupil, since)) table.push_back(OwnSubmission(db, row));
+  for (const Json& row : ClassmatesTotals(db, pupil, since)) table.push_back(SummarySubmission(db, row));
+  return JsonReply(table);
+}
+
+Response LeagueRatings(const Call&, Database& db, const Pupil& pupil) {
+  return JsonReply(RatingRecords(db.Rows(
+      "SELECT r.* FROM pupils p JOIN ratings r ON r.pupil_id = p.id WHERE class_id = ? AND active ORDER BY r.id",
+      {pupil.class_id})));
+}
+
+/// The place by correct answers among all pupils. Equal counts share a place; no correct answer gives place 0.
+Response PupilRank(const Call&, Database& db, const Pupil& pupil) {
+  return JsonReply(db.Row(R"(
+      WITH totals AS (SELECT p.id, (SELECT coalesce(sum(correct), 0) FROM results
+                                    WHERE pupil_id = p.id AND kind != 'level') AS correct
+                      FROM pupils p WHERE active)
+      SELECT id AS pupil_id, correct,
+             iif(correct = 0, 0, 1 + (SELECT count(*) FROM totals WHERE correct > own.correct)) AS rank
+      FROM totals own WHERE id = ?)",
+                          {pupil.id}));
+}
+
+/// The places by rating in one app; 0 without a rating.
+Response AppRankings(const Call& call, Database& db, const Pupil& pupil) {
+  const App& app = RequireApp(AppOfServiceKey(call.form.Text("service_key")), "service_key");
+  Json rankings = db.Row(R"(
+      WITH places AS (SELECT pupil_id, rating, progress, rank() OVER (ORDER BY rating DESC) AS overall,
+                             rank() OVER (PARTITION BY school_id ORDER BY rating DESC) AS in_school
+                      FROM ratings JOIN pupils p ON p.id = pupil_id WHERE galaxy_id = ? AND active)
+      SELECT iif(rating > 0, overall, 0) AS global_ranking, iif(rating > 0, in_school, 0) AS school_ranking, progress
+      FROM places WHERE pupil_id = ?)",
+                         {app.galaxy_id, pupil.id});
+  if (rankings.is_null()) rankings = {{"global_ranking", 0}, {"school_ranking", 0}, {"progress", 0}};
+  rankings["service_key"] = app.service_key;
+  return JsonReply(rankings);
+}
+
+}  // namespace
+
+Routes LeagueRoutes() {
+  return {
+      {"GET", "/api/leaguetable", ForPupil(LeagueTable)},
+      {"GET", "/api/leagueratings", ForPupil(LeagueRatings)},
+      {"GET", "/api/getpupilrank", ForPupil(PupilRank)},
+      {"GET", "/api/rankings", ForPupil(AppRankings)},
+  };
+}
+
+}  // namespace vorby::school

@@ -1,0 +1,30 @@
+#include "school/routes/reply.h"
+
+#include <fmt/format.h>
+
+namespace vorby::school {
+namespace {
+
+Response Success(const char* content_type, std::string body) {
+  return {.headers = {{"Content-Type", content_type}, {"Cache-Control", "no-store"}}, .body = std::move(body)};
+}
+
+}  // namespace
+
+Response Refusal::Reply() const {
+  Response response = JsonReply({{"message", what()}});
+  response.status = static_cast<int>(status_);
+  if (status_ == Status::kUnauthorised) response.headers["WWW-Authenticate"] = "Bearer";
+  return response;
+}
+
+Refusal BadField(std::string_view field) {
+  return Refusal(Status::kMalformed, fmt::format("The field {} is missing or wrong.", field));
+}
+
+Response JsonReply(const Json& body) { return Success("application/json", body.dump()); }
+Response TextReply(std::string body) { return Success("text/plain; charset=utf-8", std::move(body)); }
+Response EmptyReply() { return TextReply(""); }
+Response SavedReply() { return Success("application/json", R"({"saved":true})"); }
+
+}  // namespace vorby::school

@@ -1,0 +1,43 @@
+// The replies that routes give.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "school/school.h"
+#include "school/store/database.h"
+
+namespace vorby::school {
+
+enum class Status {
+  kMalformed = 400,
+  kUnauthorised = 401,
+  kForbidden = 403,
+  kNotFound = 404,
+  kConflict = 409,
+  kTooLarge = 413,
+  kFault = 500,
+};
+
+/// Thrown to refuse a request. Whatever the request had written is undone.
+class Refusal : public std::runtime_error {
+ public:
+  Refusal(Status status, const std::string& message) : std::runtime_error(message), status_(status) {}
+
+  Response Reply() const;
+
+ private:
+  Status status_;
+};
+
+/// The refusal of a request whose `field` is missing or makes no sense.
+Refusal BadField(std::string_view field);
+
+Response JsonReply(const Json& body);
+Response TextReply(std::string body);
+/// Success with no body, which the game reads as "there is none".
+Response EmptyReply();
+/// The reply to an upload.
+Response SavedReply();
+
+}  // namespace vorby::school

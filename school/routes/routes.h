@@ -1,0 +1,79 @@
+// The table of routes. Each file of this folder holds one concern, and ends with its own rows of the table.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "school/common/apps.h"
+#include "school/common/dates.h"
+#include "school/common/secrets.h"
+#include "school/routes/form.h"
+#include "school/routes/reply.h"
+#include "school/store/store.h"
+
+namespace vorby::school {
+
+/// One request, and what a route needs to answer it.
+struct Call {
+  const Request& request;
+  Form form;
+  std::vector<int> path_values;  ///< The numbers that stood at each "{}" of the route's path.
+  Time now;
+  const Options& options;
+  Passwords& passwords;
+  Store& store;
+};
+
+/// The pupil whose token came with a request.
+struct Pupil {
+  Id id = 0;
+  Id class_id = 0;
+  Id school_id = 0;
+};
+
+/// Runs on the request's own thread, outside any transaction. Most are made by ForAnyone or ForPupil.
+using Handler = std::function<Response(const Call&)>;
+
+/// One row of the table.
+struct Route {
+  std::string_view method;
+  std::string_view path;  ///< "{}" stands for a whole number.
+  Handler handler;
+};
+using Routes = std::vector<Route>;
+
+/// A handler that answers in one transaction and asks for no token.
+Handler ForAnyone(Response (*answer)(const Call&, Database&));
+/// A handler that answers a signed-in pupil in one transaction, and anybody else with 401.
+Handler ForPupil(Response (*answer)(const Call&, Database&, const Pupil&));
+
+/// The owner of the request's bearer token. Throws a Refusal (401) when there is none.
+Pupil Authenticate(const Call& call, Database& db);
+
+/// Refuses (403) a request that names, as its sender, some other pupil than the token's.
+void RequireSelf(const Pupil& pupil, Id named_id);
+
+/// The app that a look-up found for the request's `field`. Throws a Refusal (400) when it found none.
+const App& RequireApp(const App* app, std::string_view field);
+
+Routes ServiceRoutes();
+Routes SignInRoutes();
+Routes AccountRoutes();
+Routes ProgressRoutes();
+Routes ResultRoutes();
+Routes HomeworkRoutes();
+Routes LeagueRoutes();
+Routes ClashRoutes();
+Routes CompetitionRoutes();
+Routes DuelRoutes();
+
+/// The route that a request asks for.
+struct RouteMatch {
+  const Route* route;
+  std::vector<int> path_values;
+};
+std::optional<RouteMatch> FindRoute(const Request& request);
+
+}  // namespace vorby::school

@@ -1,0 +1,74 @@
+// What is the same for every pupil: the start-up checks, the list of schools, banned words and question updates.
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "school/routes/routes.h"
+
+namespace vorby::school {
+namespace {
+
+Json Setting(Database& db, const char* name, const Json& fallback) {
+  const auto value = db.Text("SELECT value FROM settings WHERE name = ?", {name});
+  return value ? Json::parse(*value) : fallback;
+}
+
+Response Versions(const Call&, Database& db) {
+  const std::vector<std::string> versions = Setting(db, "versions", Json::array({VORBY_VERSION}));
+  return TextReply(fmt::format("{}", fmt::join(versions, "|")));
+}
+
+Response SeasonEnd(const Call& call, Database& db) {
+  return TextReply(LocalDateText(Setting(db, "season_end", EndOfSchoolYear(call.now))));
+}
+
+Response StoryModes(const Call&, Database& db) {
+  const std::vector<int> withheld = Setting(db, "no_story_mode", Json::array());
+  std::vector<int> flags;
+  for (const App& app : Apps()) {
+    flags.push_back(app.story_mode && std::count(withheld.begin(), withheld.end(), app.galaxy_id) == 0);
+  }
+  return TextReply(fmt::format("{}", fmt::join(flags, ",")));
+}
+
+Response Schools(const Call& call, Database& db) {
+  Json schools = db.Rows(R"(
+      SELECT id AS school_id, name AS school_name, postcode,
+             EXISTS (SELECT 1 FROM pupils WHERE school_id = s.id AND identity_digest IS NOT NULL) AS has_wonde
+      FROM schools s WHERE NOT (demonstration AND ?) ORDER BY name)",
+                         {call.request.from_network});
+  for (Json& school : schools) school["has_wonde"] = school["has_wonde"] == 1;
+  return JsonReply(schools);
+}
+
+Response BadWords(const Call&, Database& db, const Pupil&) {
+  return JsonReply(Setting(db, "bad_words", Json::array()));
+}
+
+/// The question lines changed since the game last asked; all of them when its date cannot be read.
+Response QuestionUpdates(const Call& call, Database& db, const Pupil&) {
+  const App& app = RequireApp(AppOfServiceKey(call.form.Text("service_key")), "service_key");
+  const Time since = ParseLocalDateText(call.form.Text("refresh_date")).value_or(0);
+  Json lines = Json::array();
+  for (const Json& row :
+       db.Rows("SELECT fields FROM question_lines WHERE galaxy_id = ? AND changed_at >= ? ORDER BY rowid",
+               {app.galaxy_id, since})) {
+    lines.push_back(Json::parse(row["fields"].get<std::string>()));
+  }
+  return JsonReply(lines);
+}
+
+}  // namespace
+
+Routes ServiceRoutes() {
+  return {
+      {"GET", "/options/app_version_number", ForAnyone(Versions)},
+      {"GET", "/options/season_end", ForAnyone(SeasonEnd)},
+      {"GET", "/options/app_storymodes", ForAnyone(StoryModes)},
+      {"GET", "/avaliableschools", ForAnyone(Schools)},
+      {"GET", "/api/badwords", ForPupil(BadWords)},
+      {"GET", "/api/appquestions", ForPupil(QuestionUpdates)},
+  };
+}
+
+}  // namespace vorby::school

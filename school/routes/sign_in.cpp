@@ -1,0 +1,90 @@
+// Tokens: giving one for a password or a school-data identity, and knowing whose one is.
+#include "school/common/text.h"
+#include "school/routes/routes.h"
+
+namespace vorby::school {
+namespace {
+
+constexpr int kIdentityClient = 1;
+constexpr int kPasswordClient = 3;
+/// The game never renews a token, and a tablet can stay signed in for a long time.
+constexpr Time kTokenLifetime = 365 * kDay;
+
+Refusal NotRecognised() { return Refusal(Status::kUnauthorised, "The sign-in was not recognised."); }
+
+void RequireClient(const Call& call, int client_id, std::string_view secret) {
+  if (call.form.Integer("client_id") != client_id) throw NotRecognised();
+  if (!secret.empty() && !SameSecret(secret, call.form.Bytes("client_secret"))) throw NotRecognised();
+}
+
+/// The user name arrives as the school's id, "#" and what the pupil typed.
+Id PupilWithPassword(const Call& call) {
+  RequireClient(call, kPasswordClient, call.options.password_client_secret);
+  const std::string login = call.form.RequiredText("username");
+  const std::size_t mark = login.find('#');
+  if (mark == login.npos) throw NotRecognised();
+  const Json pupil = call.store.Run([&](Database& db) {
+    return db.Row(
+        "SELECT id, password_hash FROM pupils WHERE school_id = ? AND username = trim(?) AND password_hash NOTNULL",
+        {ParseInteger(login.substr(0, mark)), login.substr(mark + 1)});
+  });
+  if (pupil.is_null() || !call.passwords.Matches(pupil["password_hash"], call.form.Text("password"))) {
+    throw NotRecognised();
+  }
+  return pupil["id"];
+}
+
+Id PupilWithIdentity(const Call& call) {
+  if (call.options.identity_client_secret.empty()) throw NotRecognised();
+  RequireClient(call, kIdentityClient, call.options.identity_client_secret);
+  const std::string digest = Digest(HeaderOf(call.request, "wonde-upi"));
+  const std::optional<Id> id = call.store.Run(
+      [&](Database& db) { return db.Number("SELECT id FROM pupils WHERE identity_digest = ?", {digest}); });
+  if (!id) throw NotRecognised();
+  return *id;
+}
+
+/// The pupil with that id, if they may use the service from where the request came.
+Pupil Admit(const Call& call, Database& db, std::optional<Id> pupil_id) {
+  const Json row = db.Row(R"(
+      SELECT class_id, school_id FROM pupils p JOIN schools s ON s.id = p.school_id
+      WHERE p.id = ? AND active AND NOT (demonstration AND ?))",
+                          {pupil_id, call.request.from_network});
+  if (row.is_null()) throw NotRecognised();
+  return {.id = *pupil_id, .class_id = row["class_id"], .school_id = row["school_id"]};
+}
+
+Response GrantToken(const Call& call) {
+  const std::string grant = call.form.Text("grant_type");
+  if (grant != "password" && grant != "client_credentials") throw BadField("grant_type");
+  const Id pupil_id = grant == "password" ? PupilWithPassword(call) : PupilWithIdentity(call);
+  const std::string token = NewToken();
+  call.store.Run([&](Database& db) {
+    Admit(call, db, pupil_id);
+    db.Execute("DELETE FROM tokens WHERE pupil_id = ? AND expires_at <= ?", {pupil_id, call.now});
+    db.Execute("INSERT INTO tokens VALUES (?, ?, ?)", {Digest(token), pupil_id, call.now + kTokenLifetime});
+  });
+  return JsonReply({{"token_type", "Bearer"}, {"expires_in", kTokenLifetime}, {"access_token", token}});
+}
+
+Response TestToken(const Call&, Database&, const Pupil&) { return JsonReply({{"signed_in", true}}); }
+
+}  // namespace
+
+Pupil Authenticate(const Call& call, Database& db) {
+  constexpr std::string_view kScheme = "Bearer ";
+  const std::string_view header = HeaderOf(call.request, "Authorization");
+  if (!header.starts_with(kScheme)) throw NotRecognised();
+  return Admit(call, db,
+               db.Number("SELECT pupil_id FROM tokens WHERE digest = ? AND expires_at > ?",
+                         {Digest(header.substr(kScheme.size())), call.now}));
+}
+
+Routes SignInRoutes() {
+  return {
+      {"POST", "/oauth/token", GrantToken},
+      {"GET", "/api/test", ForPupil(TestToken)},
+  };
+}
+
+}  // namespace vorby::school

@@ -1,0 +1,121 @@
+// The school service: pupils' accounts, saves, homework and tables, kept in SQLite. See docs/school-service.md.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace vorby::school {
+
+using Headers = std::map<std::string, std::string>;
+
+/// Requests with a longer body are answered 413.
+constexpr std::size_t kMaxBodyBytes = std::size_t{2} << 20;
+
+/// One HTTP request. Header names may be in any case.
+struct Request {
+  std::string method;
+  std::string target;  ///< The path with its query, such as "/api/rankings?service_key=addition".
+  Headers headers;
+  std::string body;
+  bool from_network = false;  ///< It came in beyond loopback, where demonstration pupils are never served.
+};
+
+/// One HTTP reply.
+struct Response {
+  int status = 200;
+  Headers headers;
+  std::string body;
+};
+
+/// Why a database could not be opened, a file imported or a server started, in words for whoever runs the service.
+class Error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// How a School behaves. The two functions are called on the threads that call the School.
+struct Options {
+  std::function<std::int64_t()> clock;        ///< Unix seconds; the machine's clock when empty.
+  std::string password_client_secret;         ///< Asked of every password sign-in, unless empty.
+  std::string identity_client_secret;         ///< Asked of every identity sign-in; these are off when it is empty.
+  bool cheap_password_hashing = false;        ///< For tests only: the least work that Argon2id allows.
+  std::function<void(std::string_view)> log;  ///< Gets one line a request: method, route and status.
+};
+
+/// What a pupil of the demonstration school types to sign in, and the name that the game then shows.
+struct DemonstrationPupil {
+  const char* username;
+  const char* password;
+  const char* name;
+};
+
+constexpr int kDemonstrationSchoolId = 1;
+constexpr const char* kDemonstrationSchoolName = "Vorby Primary School";
+/// Has ratings, history, every subject open and no homework that locks the games.
+constexpr DemonstrationPupil kOpenPupil{"sam", "rocket", "Sam"};
+/// In the same class, with middling ratings.
+constexpr DemonstrationPupil kClassmate{"mia", "comet", "Mia"};
+/// In the same class, and has never played.
+constexpr DemonstrationPupil kNewPupil{"noah", "planet", "Noah"};
+/// In the other class, with important homework still to do.
+constexpr DemonstrationPupil kImportantHomeworkPupil{"ruby", "meteor", "Ruby"};
+/// In the other class, with a class clash still to play.
+constexpr DemonstrationPupil kClashPupil{"omar", "galaxy", "Omar"};
+
+/// The service itself, with no socket. Every member may be called from any thread.
+class School {
+ public:
+  /// Opens or makes the database at `database_path`; ":memory:" keeps it in memory. Throws Error.
+  explicit School(const std::string& database_path, Options options = {});
+  ~School();
+
+  /// Answers a request. What it changed is on disk before a reply of success; a refused request changes nothing.
+  Response Handle(const Request& request);
+
+  /// Adds and updates schools, classes, pupils, homework and competitions, all or nothing. Throws Error.
+  void Import(std::string_view json);
+
+  /// Imports content/school/demonstration.json, dated from today, unless the database already holds it.
+  void AddDemonstration();
+  bool HoldsDemonstration();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+/// Whether only this machine can reach a server that listens on `address`.
+bool IsLoopback(const std::string& address);
+
+/// Where and how a Server listens.
+struct ServerOptions {
+  std::string address = "127.0.0.1";
+  int port = 0;                  ///< 0 picks a free one.
+  std::string certificate_file;  ///< PEM. With it the server speaks HTTPS; without it, it stays on loopback.
+  std::string private_key_file;  ///< PEM.
+  std::string static_folder;     ///< Files served to anyone from "/": the browser build and content bundles.
+};
+
+/// Serves a School over HTTP or HTTPS, on threads of its own, from construction to destruction.
+class Server {
+ public:
+  /// Starts listening. Throws Error, also for plain HTTP or a demonstration school beyond loopback.
+  explicit Server(School& school, const ServerOptions& options = {});
+  ~Server();
+
+  int port() const;
+  /// The base address for clients, such as "http://127.0.0.1:8642".
+  const std::string& url() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace vorby::school

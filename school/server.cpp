@@ -1,0 +1,184 @@
+// HTTP and HTTPS in front of a School.
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include <future>
+#include <list>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "school/common/text.h"
+#include "school/routes/reply.h"
+#include "school/school.h"
+
+namespace vorby::school {
+namespace {
+
+/// The HTTP library waits with select(), which cannot watch a socket numbered FD_SETSIZE or more.
+constexpr std::size_t kMostConnections = 900;
+constexpr std::size_t kMostRequestsPerConnection = 10'000;
+constexpr std::chrono::milliseconds kPollInterval{1};
+
+/// Gives each connection a thread. A kept-alive connection holds its thread while idle, so a fixed pool would leave
+/// most of a class waiting.
+class ThreadPerConnection : public httplib::TaskQueue {
+ public:
+  void enqueue(std::function<void()> serve) override {
+    ForgetFinished();
+    while (connections_.size() >= kMostConnections) {
+      std::this_thread::sleep_for(kPollInterval);
+      ForgetFinished();
+    }
+    connections_.push_back(std::async(std::launch::async, std::move(serve)));
+  }
+
+  void shutdown() override { connections_.clear(); }
+
+ private:
+  void ForgetFinished() {
+    connections_.remove_if([](const std::future<void>& connection) {
+      return connection.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+  }
+
+  std::list<std::future<void>> connections_;
+};
+
+/// The local port of a TCP socket; 0 for any other file.
+int LocalPort(int socket) {
+  sockaddr_in6 address{};  // Its port lies where that of an IPv4 address does.
+  socklen_t size = sizeof address;
+  int type = 0;
+  socklen_t type_size = sizeof type;
+  const bool is_tcp = getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0 &&
+                      (address.sin6_family == AF_INET || address.sin6_family == AF_INET6) &&
+                      getsockopt(socket, SOL_SOCKET, SO_TYPE, &type, &type_size) == 0 && type == SOCK_STREAM;
+  return is_tcp ? ntohs(address.sin6_port) : 0;
+}
+
+/// Ends the wait for a next request on every connection to `port`; a reply in progress is still sent. The library
+/// keeps its sockets to itself, and would sit out each idle connection's timeout before it stopped.
+void StopReading(int port) {
+  for (int socket = 0; socket < FD_SETSIZE; ++socket) {
+    if (LocalPort(socket) == port) shutdown(socket, SHUT_RD);
+  }
+}
+
+/// The library offers no other way to change how it treats a request, whose object is not really constant.
+void RemoveHeader(const httplib::Request& request, const char* name) {
+  const_cast<httplib::Request&>(request).headers.erase(name);
+}
+
+void Send(Response response, httplib::Response& reply) {
+  reply.status = response.status;
+  reply.headers.insert(response.headers.begin(), response.headers.end());
+  reply.body = std::move(response.body);
+}
+
+/// Reads the body as it was sent, stopping once it is too long. False when it was cut short.
+bool ReadBody(const httplib::Request& from, const httplib::ContentReader& read, std::string& body) {
+  if (!from.has_header("Content-Length") && !from.has_header("Transfer-Encoding")) return true;
+  RemoveHeader(from, "Content-Type");  // Or the library would take a multipart body apart itself.
+  return read([&](const char* bytes, std::size_t size) {
+    // The rest of an oversized body is read and dropped, so that its sender gets to hear the refusal.
+    if (body.size() <= kMaxBodyBytes) body.append(bytes, size);
+    return true;
+  });
+}
+
+std::unique_ptr<httplib::Server> MakeHttpServer(const ServerOptions& options) {
+  if (options.certificate_file.empty()) return std::make_unique<httplib::Server>();
+  auto server =
+      std::make_unique<httplib::SSLServer>(options.certificate_file.c_str(), options.private_key_file.c_str());
+  if (!server->is_valid()) throw Error("The certificate or its private key could not be read.");
+  SSL_CTX_set_min_proto_version(server->ssl_context(), TLS1_2_VERSION);
+  return server;
+}
+
+}  // namespace
+
+bool IsLoopback(const std::string& address) {
+  in_addr four{};
+  if (inet_pton(AF_INET, address.c_str(), &four) == 1) return ntohl(four.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+  return address == "::1" || address == "localhost";
+}
+
+struct Server::State {
+  void AddRoutes(School& school, bool on_network) {
+    const auto convert = [on_network](const httplib::Request& from) {
+      return Request{.method = from.method,
+                     .target = from.target,
+                     .headers = {from.headers.begin(), from.headers.end()},
+                     .from_network = on_network};
+    };
+    http->Get(".*", [&school, convert](const httplib::Request& from, httplib::Response& reply) {
+      Send(school.Handle(convert(from)), reply);
+    });
+    http->Post(".*", [&school, convert](const httplib::Request& from, httplib::Response& reply,
+                                        const httplib::ContentReader& read) {
+      Request request = convert(from);
+      const bool whole = ReadBody(from, read, request.body);
+      Send(whole ? school.Handle(request) : Refusal(Status::kMalformed, "The request was cut short.").Reply(), reply);
+    });
+    // The library compresses at its slowest setting, which costs far more than a school's network saves.
+    http->set_pre_routing_handler([](const httplib::Request& from, httplib::Response&) {
+      RemoveHeader(from, "Accept-Encoding");
+      return httplib::Server::HandlerResponse::Unhandled;
+    });
+  }
+
+  void Bind(const ServerOptions& options) {
+    int listener = -1;
+    // Not the library's default, SO_REUSEPORT, under which a second service would silently share the port.
+    http->set_socket_options([&listener](int socket) {
+      const int yes = 1;
+      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+      listener = socket;
+    });
+    if (!http->bind_to_port(options.address, options.port)) {
+      throw Error(fmt::format("Cannot listen on {} port {}.", options.address, options.port));
+    }
+    listen(listener, SOMAXCONN);  // The library's own queue holds five, and a class connects at once.
+    port = LocalPort(listener);
+    const std::string host = Contains(options.address, ":") ? "[" + options.address + "]" : options.address;
+    url = fmt::format("{}://{}:{}", options.certificate_file.empty() ? "http" : "https", host, port);
+  }
+
+  std::unique_ptr<httplib::Server> http;
+  int port = 0;
+  std::string url;
+  std::future<bool> listening;
+};
+
+Server::Server(School& school, const ServerOptions& options) : state_(std::make_unique<State>()) {
+  const bool on_network = !IsLoopback(options.address);
+  if (on_network && options.certificate_file.empty()) throw Error("Serving beyond loopback needs a TLS certificate.");
+  if (on_network && school.HoldsDemonstration()) throw Error("The demonstration school is served on loopback only.");
+
+  state_->http = MakeHttpServer(options);
+  httplib::Server& http = *state_->http;
+  http.new_task_queue = [] { return new ThreadPerConnection; };
+  http.set_tcp_nodelay(true).set_keep_alive_max_count(kMostRequestsPerConnection);
+  if (!options.static_folder.empty() && !http.set_mount_point("/", options.static_folder)) {
+    throw Error(fmt::format("There is no folder {}.", options.static_folder));
+  }
+  state_->AddRoutes(school, on_network);
+  state_->Bind(options);
+  state_->listening = std::async(std::launch::async, [&http] { return http.listen_after_bind(); });
+  // A server can only be stopped once it runs.
+  while (!http.is_running() && state_->listening.wait_for(kPollInterval) != std::future_status::ready) continue;
+}
+
+Server::~Server() {
+  state_->http->stop();
+  do {
+    StopReading(state_->port);
+  } while (state_->listening.wait_for(kPollInterval) != std::future_status::ready);
+}
+
+int Server::port() const { return state_->port; }
+const std::string& Server::url() const { return state_->url; }
+
+}  // namespace vorby::school

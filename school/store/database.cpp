@@ -1,0 +1,151 @@
+#include "school/store/database.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include "school/common/embedded.h"
+#include "school/school.h"
+
+namespace vorby::school {
+namespace {
+
+constexpr int kSchemaVersion = 1;
+/// How long to wait for an import that another process is writing.
+constexpr int kBusyMilliseconds = 10'000;
+
+/// Binds one kind of value to one "?".
+struct Binder {
+  int operator()(std::monostate) const { return sqlite3_bind_null(statement, index); }
+  int operator()(std::int64_t number) const { return sqlite3_bind_int64(statement, index, number); }
+  int operator()(double number) const { return sqlite3_bind_double(statement, index, number); }
+  int operator()(std::string_view text) const {
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+  }
+  int operator()(Blob blob) const {
+    return sqlite3_bind_blob64(statement, index, blob.bytes.data(), blob.bytes.size(), SQLITE_STATIC);
+  }
+
+  sqlite3_stmt* statement;
+  int index;
+};
+
+Json ReadColumn(sqlite3_stmt* statement, int column) {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+      return nullptr;
+    case SQLITE_INTEGER:
+      return sqlite3_column_int64(statement, column);
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(statement, column);
+    default:
+      const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+      return std::string(text, sqlite3_column_bytes(statement, column));
+  }
+}
+
+Json ReadRow(sqlite3_stmt* statement) {
+  Json row = Json::object();
+  for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+    row[sqlite3_column_name(statement, column)] = ReadColumn(statement, column);
+  }
+  return row;
+}
+
+/// The file holds children's names and work, so a new one is for its owner's eyes only.
+void CreatePrivately(const std::string& path) {
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (file >= 0) close(file);
+}
+
+}  // namespace
+
+void Database::Release::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+void Database::Release::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+Database::Database(const std::string& path) {
+  if (path != ":memory:") CreatePrivately(path);
+  sqlite3* connection = nullptr;
+  const int opened = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  connection_.reset(connection);
+  Check(opened);
+  sqlite3_busy_timeout(connection, kBusyMilliseconds);
+  RunScript(
+      "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
+  MakeTables();
+}
+
+void Database::MakeTables() {
+  Execute("BEGIN IMMEDIATE");
+  const auto version = Number("PRAGMA user_version");
+  if (version > kSchemaVersion) throw Error("The database was made by a newer version of the service.");
+  if (version == 0) RunScript(fmt::format("{} PRAGMA user_version = {}", kSchema, kSchemaVersion));
+  Execute("COMMIT");
+}
+
+Id Database::Insert(Sql sql, Parameters parameters) {
+  Execute(sql, parameters);
+  return sqlite3_last_insert_rowid(connection_.get());
+}
+
+Json Database::Rows(Sql sql, Parameters parameters) {
+  sqlite3_stmt* statement = Prepared(sql);
+  const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> reset_at_exit(statement, sqlite3_reset);
+  int index = 0;
+  for (const Parameter& parameter : parameters) Check(std::visit(Binder{statement, ++index}, parameter.value));
+  if (index != sqlite3_bind_parameter_count(statement)) throw Error("A statement lacks a value.");
+
+  Json rows = Json::array();
+  int code = sqlite3_step(statement);
+  for (; code == SQLITE_ROW; code = sqlite3_step(statement)) rows.push_back(ReadRow(statement));
+  Check(code);
+  return rows;
+}
+
+Json Database::Row(Sql sql, Parameters parameters) {
+  Json rows = Rows(sql, parameters);
+  return rows.empty() ? Json() : std::move(rows.front());
+}
+
+Json Database::Value(Sql sql, Parameters parameters) {
+  Json row = Row(sql, parameters);
+  return row.is_null() ? Json() : std::move(row.front());
+}
+
+std::optional<std::int64_t> Database::Number(Sql sql, Parameters parameters) {
+  const Json value = Value(sql, parameters);
+  return value.is_null() ? std::nullopt : std::optional(value.get<std::int64_t>());
+}
+
+std::optional<std::string> Database::Text(Sql sql, Parameters parameters) {
+  const Json value = Value(sql, parameters);
+  return value.is_null() ? std::nullopt : std::optional(value.get<std::string>());
+}
+
+bool Database::InTransaction() const { return sqlite3_get_autocommit(connection_.get()) == 0; }
+
+void Database::RunScript(const std::string& script) {
+  Check(sqlite3_exec(connection_.get(), script.c_str(), nullptr, nullptr, nullptr));
+}
+
+sqlite3_stmt* Database::Prepared(Sql sql) {
+  auto& cached = statements_[sql.text];
+  if (!cached) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v3(connection_.get(), sql.text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+    cached.reset(statement);
+  }
+  return cached.get();
+}
+
+void Database::Check(int code) const {
+  if (code != SQLITE_OK && code != SQLITE_DONE) {
+    throw Error(fmt::format("Database error: {}.", sqlite3_errmsg(connection_.get())));
+  }
+}
+
+}  // namespace vorby::school
