@@ -1,0 +1,90 @@
+// The requests of a duel. Its result goes up as any other submission does.
+#include "engine/core/numbers.h"
+#include "service/internals.h"
+
+namespace vorby {
+namespace {
+
+using notices::Tell;
+
+/// Reads a list that comes as one member of an object.
+template <class T>
+Routine FetchMember(ZavadSave& save, std::string path, std::string member, std::vector<T>& list) {
+  const Reply reply = co_await save.internals().client.Get(path);
+  if (reply.ok()) ReadJson(reply.json[member], list);
+}
+
+void TellFailure(Ref<Node> listener, const Reply& reply) {
+  Tell(listener, "OnDuelCreationFailed", reply.ok() ? std::string("The reply held no duel.") : reply.error);
+}
+
+Routine BeginDuel(ZavadSave& save, Request request, Ref<Node> listener, std::string messageWhenReady) {
+  const Reply reply = co_await request;
+  const DuelData duel = reply.As<DuelData>();
+  if (duel.id <= 0) {
+    TellFailure(listener, reply);
+  } else if (listener) {  // With the duel screen gone no duel starts, and the next game must not count as one.
+    save.currentActiveDuel = duel;
+    Tell(listener, messageWhenReady);
+  }
+}
+
+Routine Decline(Request request, Ref<Node> listener) {
+  const Reply reply = co_await request;
+  if (reply.ok()) {
+    Tell(listener, "OnDuelActionCompleted");
+  } else {
+    TellFailure(listener, reply);
+  }
+}
+
+Request Answer(ZavadSave& save, const std::string& path, int duelId) {
+  const HttpFields form = {{"duel_id", std::to_string(duelId)}, {"pupil_id", std::to_string(save.pInfo.pupil_id)}};
+  return save.internals().client.Post(path, form, Auth::Token);
+}
+
+Routine FetchScores(ZavadSave& save, Ref<Node> listener, int ownScore) {
+  save.currentDuelScores.reset();
+  if (save.currentActiveDuel) {
+    const std::string path = fmt::format("/api/duels/scores/{}/{}", save.currentActiveDuel->id, save.pInfo.pupil_id);
+    const Reply reply = co_await save.internals().client.Send(HttpRequest::Get(path), Auth::Token);
+    if (reply.json.isObject()) save.currentDuelScores = reply.As<DuelScoresResponse>();
+  }
+  Tell(listener, "OnScoresFetched", ownScore);
+}
+
+}  // namespace
+
+RoutineHandle ZavadSave::GetCurrentDuelsRequest() {
+  return StartRoutine(FetchMember(*this, "/api/duels/current", "duels", currentDuelsResult));
+}
+
+RoutineHandle ZavadSave::GetPupilClassrooms() {
+  return StartRoutine(FetchMember(*this, "/api/duels/classrooms", "classrooms", schoolClassrooms));
+}
+
+RoutineHandle ZavadSave::CreateDuelChallenge(int opponentId, std::vector<std::string> topicKeys, Ref<Node> listener) {
+  const Json payload = Json::Object({{"opponent_pupil_id", opponentId},
+                                     {"topic_keys", ToJsonValue(topicKeys)},
+                                     {"game_id", ParseInt(CurrentApp().gameID).value_or(0)}});
+  const Request request =
+      internals_->client.Send(HttpRequest::PostJson("/api/duels", payload.Text()), Auth::TokenAndIdentity);
+  return StartRoutine(BeginDuel(*this, request, listener, "OnDuelCreatedAndStored"));
+}
+
+RoutineHandle ZavadSave::AcceptDuelChallenge(int duelId, Ref<Node> listener) {
+  if (!loggedIn) return {};
+  const Request request = Answer(*this, "/api/duels/accept", duelId);
+  return StartRoutine(BeginDuel(*this, request, listener, "OnDuelAcceptedAndGameReady"));
+}
+
+RoutineHandle ZavadSave::DeclineDuelChallenge(int duelId, Ref<Node> listener) {
+  if (!loggedIn) return {};
+  return StartRoutine(Decline(Answer(*this, "/api/duels/decline", duelId), listener));
+}
+
+RoutineHandle ZavadSave::FetchDuelFinalScoresAndCallback(Ref<Node> listener, int ownScore) {
+  return StartRoutine(FetchScores(*this, listener, ownScore));
+}
+
+}  // namespace vorby

@@ -1,0 +1,108 @@
+// A sign-in: the token, then the pupil's details, then the welcome.
+#include "service/internals.h"
+#include "service/zura_background_process.h"
+
+namespace vorby {
+namespace {
+
+using notices::Tell;
+
+constexpr char kSignInRoutine[] = "SignIn";
+constexpr char kEveryPlatinumTrophy[] = "T21";
+constexpr float kClashDataDelay = 2;
+constexpr int kBadRequest = 400;
+constexpr int kUnauthorized = 401;
+
+/// What is offered for a token: a name and password in the form, or else an identity.
+struct Credentials {
+  HttpFields form;
+  std::string identity;
+};
+
+void Fail(ZavadSave& save, LoginError error) {
+  save.doingLogin = save.loggedIn = save.runTimer = false;
+  save.internals().client.accessToken.clear();
+  save.internals().client.wondeUPI.clear();
+  ForgetDetails(save);
+  log::Debug("The sign-in failed with error {}: {}", error.errorID, error.errorCode);
+  Tell(notices::kLogin, "Error", error);
+}
+
+Routine GetToken(ServiceClient& client, Credentials credentials, LoginError& failure) {
+  client.wondeUPI = credentials.identity;
+  const Reply reply = co_await client.Post("/oauth/token", credentials.form, Auth::Identity);
+  client.accessToken = reply.json["access_token"].AsString();
+  if (!client.accessToken.empty()) co_return;
+  const bool refused = reply.status == kUnauthorized || (reply.status == kBadRequest && credentials.identity.empty());
+  failure = {refused ? LoginError::kRefused : LoginError::kNoToken, reply.ok() ? "Unreadable reply" : reply.error};
+}
+
+Routine LetPupilIn(ZavadSave& save) {
+  co_await EndOfFrame();
+  Tell(notices::kLogin, "Return");
+  save.passedLogin = true;
+  save.runTimer = false;
+}
+
+void Succeed(ZavadSave& save) {
+  save.StartRoutine(Fetch(save, "/api/classroomsettings", save.classSettings));
+  save.StartRoutine(Fetch(save, "/api/getspellingsaves", save.spellingSaves));
+  save.loggedIn = true;
+  save.doingLogin = false;
+  save.FilterHomework();
+  CheckCoins(save);
+  save.coinsGained = DailyCoins(save);
+  ZuraBackgroundProcess::tamabg->LoadSave(save);
+  save.CheckGroupedTrophy(kEveryPlatinumTrophy);
+  save.DoSave();
+  Tell("Main Camera", "LoggedIn");
+  save.After(kClashDataDelay, [&save] { save.GetClashData(true); });
+}
+
+Routine SignIn(ZavadSave& save, Credentials credentials) {
+  co_await Until([&save] { return !save.doingLogin && !save.isSaving; });
+  save.loggedIn = false;
+  save.doingLogin = save.runTimer = true;
+  Tell(notices::kLogin, "LoginTimer");
+
+  LoginError failure;
+  co_await GetToken(save.internals().client, std::move(credentials), failure);
+  if (failure.errorID == LoginError::kNone) co_await NewGetDetails(save, failure);
+  if (failure.errorID != LoginError::kNone) {
+    Fail(save, failure);
+    co_return;
+  }
+  Succeed(save);
+  co_await LetPupilIn(save);
+}
+
+}  // namespace
+
+RoutineHandle ZavadSave::ZavadLogin(std::string username, std::string password, int school) {
+  loginUsername = username;
+  chosenSchool = school;
+  const HttpFields form = {{"grant_type", "password"},
+                           {"client_id", "3"},
+                           {"client_secret", internals_->client.site.passwordClientSecret},
+                           {"username", fmt::format("{}#{}", school, username)},
+                           {"password", password}};
+  return StartRoutine(SignIn(*this, {form}), kSignInRoutine);
+}
+
+RoutineHandle ZavadSave::WondeLogin(std::string identity) {
+  const std::string& secret = internals_->client.site.identityClientSecret;
+  if (secret.empty() || identity.empty()) {
+    Tell(notices::kLogin, "Error", LoginError{LoginError::kNoToken, "Unavailable"});
+    return {};
+  }
+  const HttpFields form = {{"grant_type", "client_credentials"}, {"client_id", "1"}, {"client_secret", secret}};
+  return StartRoutine(SignIn(*this, {form, identity}), kSignInRoutine);
+}
+
+void ZavadSave::CancelLogin(std::string why, int id) {
+  if (!doingLogin) return;
+  StopRoutine(kSignInRoutine);
+  Fail(*this, {id, std::move(why)});
+}
+
+}  // namespace vorby

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vorby {
+
+/// The keys of `RunOptions::settings` that say where the school service is. None has a built-in value.
+namespace setting {
+/// Which site to use: "live" (also when unset), "local" for the test site, or "upgraded".
+inline constexpr char kBackend[] = "backend";
+/// Base addresses, such as "https://school.example".
+inline constexpr char kLiveSite[] = "live_site";
+inline constexpr char kTestSite[] = "test_site";
+inline constexpr char kUpgradedSite[] = "upgraded_site";
+inline constexpr char kPasswordClientSecret[] = "password_client_secret";
+/// Signing in with a school-data identity is off without it.
+inline constexpr char kIdentityClientSecret[] = "identity_client_secret";
+}  // namespace setting
+
+/// The school service that this run talks to.
+struct Site {
+  std::string address;  ///< with no "/" at its end; empty when none is set
+  std::string passwordClientSecret;
+  std::string identityClientSecret;
+
+  static Site FromSettings();
+};
+
+}  // namespace vorby

@@ -1,0 +1,63 @@
+#include "service/zavad_save.h"
+
+#include "engine/core/run_state.h"
+#include "engine/platform/preferences.h"
+#include "engine/runtime.h"
+#include "service/catalogues.h"
+#include "service/internals.h"
+#include "service/zura_background_process.h"
+
+namespace vorby {
+
+Ref<ZavadSave> ZavadSave::save;
+
+namespace {
+
+const ResetEachRun kReset([] { ZavadSave::save = nullptr; });
+
+Ref<Object> NewKeptObject(std::string name) {
+  const Ref<Object> object = NewObject({}, std::move(name));
+  KeepAcrossLoads(object);
+  return object;
+}
+
+}  // namespace
+
+Ref<ZavadSave> ZavadSave::Create() {
+  if (save) return save;
+  ZuraBackgroundProcess::tamabg = NewKeptObject("ZuraBackgroundProcess")->Add<ZuraBackgroundProcess>();
+  save = NewKeptObject("Save Object")->Add<ZavadSave>();
+  return save;
+}
+
+ZavadSave::ZavadSave() : lines(catalogues::ReadBundleManifest()), internals_(std::make_shared<SaveInternals>()) {
+  disableAnimations = prefs::GetInt("disable_animation") == 1;
+  allAppInfo = catalogues::ReadApps();
+  levels = catalogues::ReadLevels();
+  trophies = catalogues::ReadTrophies(levels);
+  workingIDs = catalogues::ReadTopicIds();
+  dailyCoinGiveaway = catalogues::ReadDailyCoins();
+  currentSeason = catalogues::ReadSeason();
+  ratingChanged.resize(allAppInfo.size());
+  CheckNumUnlocked();
+}
+
+void ZavadSave::OnCreate() {
+  HoldQuitWhile([self = Ref<ZavadSave>(this)] { return self && self->isSaving; });
+  StartChecks(*this);
+}
+
+void ZavadSave::OnDestroy() { KeepUnsavedState(*this); }
+
+ZavadApp* ZavadSave::AppOfGalaxy(int galaxyId) {
+  return FindBy(allAppInfo, &ZavadApp::backendID, std::to_string(galaxyId));
+}
+
+void ZavadSave::LogOut() {
+  internals_->cache.UnloadAll();
+  for (const Ref<Object>& kept : KeptObjects()) kept->SetParent({});
+  NewKeptObject("Skip");
+  LoadScene("App/Intro");
+}
+
+}  // namespace vorby

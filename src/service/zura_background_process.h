@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "service/zura_stats.h"
+
+namespace vorby {
+
+class ZavadSave;
+
+/// Keeps the pupil's pet, `PetStats()`, alive in every scene: loads it at sign-in, lets it grow hungry and older, and
+/// copies it back for each upload. `ZavadSave::Create` makes it. Hatching belongs to the pet's own scene.
+class ZuraBackgroundProcess : public Component {
+ public:
+  static constexpr int kLobbySlots = 10;
+  static Ref<ZuraBackgroundProcess> tamabg;
+
+  ZuraBackgroundProcess();
+
+  // The names of the pictures that the avatar renderer has made; empty until it has.
+  std::string squareAvatar;  ///< for the top bar
+  std::string roundAvatar;   ///< for the pupil's own lobby player
+  std::array<std::string, kLobbySlots> multiplayerSprites;
+  static void ResetMultiplayerSprites();
+
+  /// Fills the pet from the pupil's record, and applies the time away. In a single-app build it then sends
+  /// "TakeScreenshot" to "ScreenShotManager" and "SetScreens" to "TopbarManager".
+  void LoadSave(ZavadSave& save);
+  /// Writes the pet into the pupil's record, with the trophies among its items.
+  static void OnlineSave(ZavadSave& save);
+  /// A day older, counted from now. The life stage is left for the screen that next shows the pet.
+  void IncreaseAge();
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  bool HasLivePet() const;
+  void UpdateValuesAway();
+  void CheckTime();
+  void CheckHunger();
+  Routine HungerHappy();
+
+  Ref<ZavadSave> saving_;  ///< empty until a pet is loaded
+};
+
+}  // namespace vorby
