@@ -16,6 +16,9 @@ FrameStats RenderFrame(int width, int height);
 /// Draws the same off screen and reads it back. With no context yet it makes one that needs no display.
 Image CaptureFrame(int width, int height, FrameStats* stats = nullptr);
 
+/// Frees all that drawing keeps in the OpenGL context: before that context goes, or when it has been lost.
+void ReleaseGraphics();
+
 /// The pixels that the stage takes in a window of that size.
 Rect Letterbox(int width, int height);
 

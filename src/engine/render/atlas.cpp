@@ -1,0 +1,247 @@
+#include "engine/render/atlas.h"
+
+#include "engine/core/log.h"
+#include "engine/render/geometry.h"
+#include "engine/render/picture_source.h"
+
+namespace vorby {
+namespace {
+
+using Format = Picture::Source::Format;
+
+constexpr int kFirstSide = 2048, kLongestSide = 4096;
+/// Around each image: its edge repeated, so that tiles meet without a seam, then nothing, for a smooth turned edge.
+constexpr int kPadding = 2;
+constexpr int kShelfStep = 8;
+constexpr float kLargeShareOfAtlas = 0.1f;
+/// Fuller than this with one frame's needs, it would have to be emptied too often.
+constexpr float kComfortableShare = 0.75f;
+constexpr int kMostIdlePixels = 2'000'000;
+constexpr size_t kMostGlyphBitmaps = 2000;
+constexpr float kMostSurfacesPerPicture = 3;
+
+constexpr float kSmallestSide = 8;
+/// Small pictures are drawn somewhat larger than they are seen, which keeps them sharp between pixels.
+constexpr float kSpareShare = 0.4f, kMostSparePixels = 48;
+/// Shrunk by more than this, a picture starts to sparkle.
+constexpr float kMostShrinking = 2.2f;
+constexpr float kFineStepsFrom = 512;
+
+/// Rounded up to one of a few sizes, so that a growing sprite is seldom drawn afresh.
+int SteppedSide(float side) {
+  const float stepsPerDoubling = side > kFineStepsFrom ? 4 : 2;
+  return static_cast<int>(std::ceil(std::exp2(std::ceil(std::log2(side) * stepsPerDoubling) / stepsPerDoubling)));
+}
+
+void Premultiply(Image& image) {
+  for (size_t i = 0; i < image.pixels.size(); i += 4) {
+    uint8_t* pixel = &image.pixels[i];
+    for (int c = 0; c < 3; ++c) pixel[c] = static_cast<uint8_t>((pixel[c] * pixel[3] + 127) / 255);
+  }
+}
+
+Image Blank(int width, int height) {
+  return {width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+}
+
+/// A place outside the image gives the nearest pixel.
+const uint8_t* NearestPixel(const Image& image, int x, int y) {
+  return &image.pixels[(std::clamp(y, 0, image.height - 1) * image.width + std::clamp(x, 0, image.width - 1)) * 4];
+}
+
+Image Halved(const Image& image) {
+  Image half = Blank((image.width + 1) / 2, (image.height + 1) / 2);
+  uint8_t* channel = half.pixels.data();
+  for (int y = 0; y < image.height; y += 2) {
+    for (int x = 0; x < image.width; x += 2) {
+      const uint8_t *a = NearestPixel(image, x, y), *b = NearestPixel(image, x + 1, y);
+      const uint8_t *c = NearestPixel(image, x, y + 1), *d = NearestPixel(image, x + 1, y + 1);
+      for (int i = 0; i < 4; ++i) *channel++ = static_cast<uint8_t>((a[i] + b[i] + c[i] + d[i] + 2) / 4);
+    }
+  }
+  return half;
+}
+
+Image Padded(const Image& image) {
+  Image padded = Blank(image.width + 2 * kPadding, image.height + 2 * kPadding);
+  for (int y = -1; y <= image.height; ++y) {
+    uint8_t* next = &padded.pixels[((y + kPadding) * padded.width + kPadding - 1) * 4];
+    next = std::copy_n(NearestPixel(image, -1, y), 4, next);
+    next = std::copy_n(NearestPixel(image, 0, y), image.width * 4, next);
+    std::copy_n(NearestPixel(image, image.width, y), 4, next);
+  }
+  return padded;
+}
+
+/// Premultiplied. An SVG's longer side is exactly `side`; other pictures are halved until they are no larger.
+std::optional<Image> PixelsOf(const Picture::Source& source, int side) {
+  std::optional<Image> image = source.format == Format::Svg   ? RasteriseSvg(source, side)
+                               : source.format == Format::Png ? Image::FromPng(source.bytes)
+                                                              : source.image;
+  if (!image || image->pixels.empty()) return std::nullopt;
+  Premultiply(*image);
+  while (source.format != Format::Svg && std::max(image->width, image->height) > side) image = Halved(*image);
+  return image;
+}
+
+Image AsImage(const GlyphBitmap& bitmap) {
+  Image image = Blank(bitmap.width, bitmap.height);
+  for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = bitmap.distances.at(i / 4);
+  return image;
+}
+
+float LongerOf(Vec2 size) { return std::max(size.x, size.y); }
+
+}  // namespace
+
+Atlas::Atlas()
+    : longestSide_(std::min(kLongestSide, LongestTextureSide())),
+      shared_(std::make_unique<Texture>(kFirstSide, kFirstSide)) {}
+
+void Atlas::Gather(int surfacePixels, const std::function<void()>& draw) {
+  surfacePixels_ = surfacePixels;
+  draw();
+  for (bool emptied = false; full_ || (emptied && shelvedHeight() > kComfortableShare * shared_->height());) {
+    if (emptied && !Grow()) {
+      if (!full_) return;
+      spills_ = true;
+      full_ = false;
+      draw();
+      return;
+    }
+    Empty();
+    emptied = true;
+    draw();
+  }
+}
+
+void Atlas::Empty() {
+  shelves_.clear();
+  glyphs_.clear();
+  std::erase_if(pictures_, [](const auto& entry) { return !entry.second.own; });
+  if (glyphBitmaps_.size() > kMostGlyphBitmaps) glyphBitmaps_.clear();
+  full_ = false;
+}
+
+bool Atlas::Grow() {
+  int width = shared_->width(), height = shared_->height();
+  (width < height ? width : height) *= 2;
+  if (std::max(width, height) > longestSide_) return false;
+  shared_.reset();
+  shared_ = std::make_unique<Texture>(width, height);
+  return true;
+}
+
+std::optional<Vec2> Atlas::Reserve(int width, int height) {
+  const auto fits = [&](const Shelf& shelf) {
+    return shelf.height >= height && shelf.height <= height * 3 / 2 + kShelfStep &&
+           shelf.filled + width <= shared_->width();
+  };
+  auto shelf = std::find_if(shelves_.begin(), shelves_.end(), fits);
+  if (shelf == shelves_.end()) {
+    const Shelf added{shelvedHeight(), (height + kShelfStep - 1) / kShelfStep * kShelfStep, 0};
+    if (added.y + added.height > shared_->height()) return std::nullopt;
+    shelf = shelves_.insert(shelves_.end(), added);
+  }
+  shelf->filled += width;
+  return Vec2{shelf->filled - width, shelf->y};
+}
+
+/// `extent` is the size of the picture within the image, which may have been rounded up to whole pixels.
+Atlas::Stored Atlas::Store(const Image& image, Vec2 extent) {
+  const Image padded = Padded(image);
+  const bool large = padded.width * padded.height > kLargeShareOfAtlas * shared_->pixelCount() ||
+                     std::max(padded.width, padded.height) > shared_->width();
+  std::optional<Vec2> place = large ? std::nullopt : Reserve(padded.width, padded.height);
+  Stored stored{.lastFrame = frame_};
+  if (!place) {
+    full_ = !large && !spills_;
+    if (full_) return stored;
+    stored.own = std::make_unique<Texture>(padded.width, padded.height);
+    place = Vec2{};
+  }
+  Texture& texture = stored.own ? *stored.own : *shared_;
+  texture.Write(static_cast<int>(place->x), static_cast<int>(place->y), padded);
+  const Vec2 topLeft = *place + Vec2{kPadding, kPadding}, size{texture.width(), texture.height()};
+  const Rect uv{Over(topLeft + Vec2{0, extent.y}, size), Over(topLeft + Vec2{extent.x, 0}, size)};
+  stored.slot = Slot{texture.id(), uv, Over({kPadding - 0.5f, kPadding - 0.5f}, extent)};
+  return stored;
+}
+
+int Atlas::LongestSideFor(const Picture::Source& source) const {
+  const float mostPixels = kMostSurfacesPerPicture * surfacePixels_;
+  const float side = LongerOf(source.size) * std::sqrt(mostPixels / (source.size.x * source.size.y));
+  return static_cast<int>(std::min<float>(side, longestSide_ - 2 * kPadding - 1));
+}
+
+std::optional<Slot> Atlas::PictureSlot(const Picture& picture, Vec2 pixelsSeen) {
+  const Picture::Source& source = *picture.source();
+  if (source.format == Format::Target) return Slot{TargetOf(picture).id(), kUnitSquare};
+
+  const float natural = LongerOf(source.size);
+  const int longest = LongestSideFor(source);
+  const float seen = std::min<float>(natural * LongerOf(Over(pixelsSeen, source.size)), longest);
+  const float wanted = std::max(seen + std::min(seen * kSpareShare, kMostSparePixels), kSmallestSide);
+  int side = std::min(SteppedSide(wanted), longest), least = std::min(static_cast<int>(wanted), side);
+  if (source.format != Format::Svg) {
+    const float halvings = std::floor(std::log2(natural / std::max(seen, 1.f)));
+    least = side = std::min(static_cast<int>(std::ceil(natural / std::exp2(std::max(halvings, 0.f)))), longest);
+  }
+
+  auto found = pictures_.lower_bound({source.key, least});
+  if (found == pictures_.end() || found->first.first != source.key ||
+      found->first.second > std::max<float>(side, seen * kMostShrinking)) {
+    if (full_) return std::nullopt;
+    Stored stored;
+    if (const std::optional<Image> image = PixelsOf(source, side)) {
+      const bool exact = source.format != Format::Svg;
+      stored = Store(*image, exact ? Vec2{image->width, image->height} : source.size * (side / natural));
+      if (full_) return std::nullopt;
+    } else {
+      log::Error("The picture \"{}\" cannot be drawn", source.name);
+    }
+    found = pictures_.emplace(std::pair(source.key, side), std::move(stored)).first;
+  }
+  found->second.lastFrame = frame_;
+  return found->second.slot;
+}
+
+std::optional<Slot> Atlas::GlyphSlot(uint64_t key, const std::function<GlyphBitmap()>& makeBitmap) {
+  if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second.slot;
+  if (full_) return std::nullopt;
+  if (!glyphBitmaps_.contains(key)) glyphBitmaps_.emplace(key, makeBitmap());
+  const GlyphBitmap& bitmap = glyphBitmaps_[key];
+  Stored stored = bitmap.distances.empty() ? Stored{} : Store(AsImage(bitmap), {bitmap.width, bitmap.height});
+  if (full_) return std::nullopt;
+  return glyphs_.emplace(key, std::move(stored)).first->second.slot;
+}
+
+Texture& Atlas::TargetOf(const Picture& picture) {
+  const std::shared_ptr<Picture::Source>& source = picture.source();
+  Target& target = targets_[source->key];
+  if (!target.texture) {
+    const int width = std::min(static_cast<int>(source->size.x), longestSide_);
+    const int height = std::min(static_cast<int>(source->size.y), longestSide_);
+    target = {source, std::make_unique<Texture>(width, height)};
+    target.texture->Write(0, 0, Blank(width, height));
+  }
+  return *target.texture;
+}
+
+void Atlas::Tidy() {
+  std::vector<decltype(pictures_)::iterator> idle;
+  for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {
+    if (entry->second.own && entry->second.lastFrame < frame_) idle.push_back(entry);
+  }
+  std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastFrame > b->second.lastFrame; });
+  int idlePixels = 0;
+  for (const auto entry : idle) {
+    idlePixels += entry->second.own->pixelCount();
+    if (idlePixels > kMostIdlePixels) pictures_.erase(entry);
+  }
+  std::erase_if(targets_, [](const auto& entry) { return entry.second.source.expired(); });
+  spills_ = false;
+  ++frame_;
+}
+
+}  // namespace vorby

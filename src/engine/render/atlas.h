@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/render/canvas.h"
+#include "engine/render/texture.h"
+
+namespace vorby {
+
+/// Where a picture or a glyph lies in a texture.
+struct Slot {
+  unsigned texture = 0;
+  Rect uv;  ///< its bottom left and top right
+  /// How far beyond each side, as a share of its size, it has faded to nothing.
+  Vec2 fringe;
+};
+
+/// Keeps glyphs and pictures, at the sizes at which they are seen, in one shared texture, so that a scene takes few
+/// draw calls. Large pictures have textures of their own, which go when they have not been used lately.
+class Atlas {
+ public:
+  Atlas();
+
+  /// Calls `draw`, which asks for slots, until they all fit together: between tries the shared texture is emptied,
+  /// and grown if need be. The slots stay valid until the next call.
+  void Gather(int surfacePixels, const std::function<void()>& draw);
+
+  /// Nothing when there is nothing to draw.
+  std::optional<Slot> PictureSlot(const Picture& picture, Vec2 pixelsSeen);
+  std::optional<Slot> GlyphSlot(uint64_t key, const std::function<GlyphBitmap()>& makeBitmap);
+  /// The texture of a `Picture::RenderTarget`.
+  Texture& TargetOf(const Picture& picture);
+
+  /// Frees what has fallen out of use; for the end of a frame.
+  void Tidy();
+
+ private:
+  struct Stored {
+    std::optional<Slot> slot;
+    std::unique_ptr<Texture> own;
+    int64_t lastFrame = 0;
+  };
+  struct Target {
+    std::weak_ptr<Picture::Source> source;
+    std::unique_ptr<Texture> texture;
+  };
+  struct Shelf {
+    int y, height, filled;
+  };
+
+  Stored Store(const Image& image, Vec2 extent);
+  std::optional<Vec2> Reserve(int width, int height);
+  int shelvedHeight() const { return shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height; }
+  void Empty();
+  bool Grow();
+  int LongestSideFor(const Picture::Source& source) const;
+
+  int longestSide_;
+  std::unique_ptr<Texture> shared_;
+  std::vector<Shelf> shelves_;
+  bool full_ = false;
+  bool spills_ = false;  ///< what does not fit gets a texture of its own
+  int surfacePixels_ = 0;
+  int64_t frame_ = 0;
+  std::map<std::pair<uint64_t, int>, Stored> pictures_;  ///< by key and longer side
+  std::unordered_map<uint64_t, Stored> glyphs_;
+  std::unordered_map<uint64_t, GlyphBitmap> glyphBitmaps_;  ///< slow to make, so they outlast an emptying
+  std::map<uint64_t, Target> targets_;
+};
+
+}  // namespace vorby

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/render/frame.h"
+
+namespace vorby {
+
+using PackedColour = std::array<uint8_t, 4>;  ///< premultiplied
+
+/// What the shader does with a triangle. Its numbers are repeated there.
+enum class Paint { Flat, Picture, Box, Glyph };
+
+/// All that the shader needs, so that one draw call can hold every kind of thing.
+struct GpuVertex {
+  Vec3 position;  ///< (x, y, w) in pixels from the bottom left, as a `View` gives it
+  Vec2 uv;        ///< in the texture; for a box, local units from its middle
+  Vec2 maskUv;    ///< across the mask's picture, from 0 to 1
+  PackedColour colour{};
+
+  // The rest is the same at all corners of a triangle.
+
+  PackedColour second{};  ///< a border, an outline or a flash
+  /// A picture: its slot. A box: half its width and height, its radius, its border. A glyph: its spread and its
+  /// outline, in pixels.
+  std::array<float, 4> shape{};
+  float paint = 0;
+  float fade = 0;  ///< a box's softness, or how far a picture has dissolved
+  float grey = 0;
+  float maskSide = 0;  ///< 1 to show what is inside the mask, -1 outside, 0 for no mask
+  Rect clip;           ///< in pixels
+  Rect maskSlot;       ///< empty for a mask that is a plain rectangle
+};
+
+/// Gathers triangles in the order in which they are to be painted, and draws them with as few calls as it can.
+class Batcher {
+ public:
+  /// What triangles must share to be drawn together. A texture of 0 means that any will do.
+  struct Needs {
+    unsigned texture = 0, maskTexture = 0;
+    Rect scissor;
+  };
+
+  Batcher();
+  ~Batcher();
+  Batcher(const Batcher&) = delete;
+  Batcher& operator=(const Batcher&) = delete;
+
+  void Add(const Needs& needs, std::span<const GpuVertex> vertices, std::span<const int> triangles);
+  void Clear();
+  /// Clears a framebuffer of that size to a premultiplied colour, draws into it, and adds to `stats`.
+  void Draw(unsigned framebuffer, int width, int height, Colour background, FrameStats& stats);
+
+ private:
+  struct Batch {
+    Needs needs;
+    int indexCount = 0;
+  };
+
+  std::vector<GpuVertex> vertices_;
+  std::vector<uint32_t> indices_;
+  std::vector<Batch> batches_;
+  unsigned program_ = 0, layout_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  int sizeUniform_ = 0;
+};
+
+}  // namespace vorby

@@ -1,0 +1,156 @@
+#include "engine/render/frame.h"
+
+#include "engine/platform/gl_window.h"
+#include "engine/render/camera.h"
+#include "engine/render/geometry.h"
+#include "engine/render/painter.h"
+#include "engine/render/picture_source.h"
+
+namespace vorby {
+namespace {
+
+constexpr Colour kNothing{0, 0, 0, 0};
+
+/// What lives in the OpenGL context.
+struct Graphics {
+  Batcher batcher;
+  Atlas atlas;
+};
+/// Never freed at exit, when the context may be gone already.
+Graphics* graphics = nullptr;
+
+Rect WholePixels(Rect area) {
+  return {{std::round(area.min.x), std::round(area.min.y)}, {std::round(area.max.x), std::round(area.max.y)}};
+}
+
+/// One frame's drawing: the live renderers, painted on to the window or into textures.
+class Frame {
+ public:
+  Frame() {
+    GlWindow::EnsureContext();
+    if (!graphics) graphics = new Graphics;
+    ForEachLive(Component::Kind::Renderer, [this](Component& component, const Appearance& appearance) {
+      if (appearance.tint.a > 0) items_.push_back({static_cast<Renderer*>(&component), appearance});
+    });
+    for (const Ref<Camera>& camera : Cameras()) {
+      if (!camera->target) {
+        stageCameras_.push_back(camera);
+      } else if (camera->target.source()->format == Picture::Source::Format::Target) {
+        DrawCamera(*camera, graphics->atlas.TargetOf(camera->target));
+      }
+    }
+  }
+  ~Frame() { graphics->atlas.Tidy(); }
+
+  void DrawStage(unsigned framebuffer, int width, int height) {
+    const View stage = View::OfStage(Letterbox(width, height));
+    DrawSurface(framebuffer, width, height, kBlack, [&] {
+      PaintView(stage, kClear, 0, [](const Appearance& a) { return a.layer == Layer::Sky; });
+      for (const Ref<Camera>& camera : stageCameras_) PaintViewport(*camera, stage);
+      PaintView(stage, kClear, 0, [](const Appearance& a) { return a.layer >= Layer::Hud; });
+    });
+  }
+
+  void DrawCamera(const Camera& camera, Texture& texture) {
+    const View view = View::Of(camera, {{}, {texture.width(), texture.height()}});
+    DrawSurface(texture.framebuffer(), texture.width(), texture.height(), kNothing,
+                [&] { PaintCamera(camera, view, texture.id()); });
+  }
+
+  FrameStats stats() const { return stats_; }
+
+ private:
+  struct Item {
+    const Renderer* renderer;
+    Appearance appearance;
+    float depth = 0;
+  };
+
+  void DrawSurface(unsigned framebuffer, int width, int height, Colour background, const std::function<void()>& paint) {
+    graphics->atlas.Gather(width * height, [&] {
+      graphics->batcher.Clear();
+      paint();
+    });
+    graphics->batcher.Draw(framebuffer, width, height, background, stats_);
+  }
+
+  void PaintViewport(const Camera& camera, const View& stage) {
+    const auto inPixels = [&](Vec2 point) { return stage.projection.Point(point).xy(); };
+    View view = View::Of(camera, {inPixels(camera.viewport.min), inPixels(camera.viewport.max)});
+    view.area = Intersection(WholePixels(view.area), stage.area);
+    if (view.area.size().x > 0 && view.area.size().y > 0) PaintCamera(camera, view, 0);
+  }
+
+  void PaintCamera(const Camera& camera, const View& view, unsigned surface) {
+    PaintView(view, camera.background, surface,
+              [&](const Appearance& a) { return !IsFixedToStage(a.layer) && (camera.groups >> a.group & 1) != 0; });
+  }
+
+  void PaintView(const View& view, Colour background, unsigned surface,
+                 const std::function<bool(const Appearance&)>& shows) {
+    std::vector<Item*> shown;
+    for (Item& item : items_) {
+      if (!shows(item.appearance)) continue;
+      item.depth = Dot(item.renderer->position(), view.forward);
+      if (std::isfinite(item.depth)) shown.push_back(&item);
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](const Item* a, const Item* b) {
+      return FrontKey(a->appearance, a->depth) < FrontKey(b->appearance, b->depth);
+    });
+
+    Painter painter(graphics->batcher, graphics->atlas, view, surface);
+    painter.FillView(background);
+    for (const Item* item : shown) {
+      try {
+        painter.Draw(*item->renderer, item->appearance);
+      } catch (const std::exception& error) {
+        log::Error("{}: drawing \"{}\": {}", CurrentScenePath(), item->renderer->path(), error.what());
+      }
+    }
+  }
+
+  std::vector<Item> items_;
+  std::vector<Ref<Camera>> stageCameras_;
+  FrameStats stats_;
+};
+
+Texture CaptureTexture(int width, int height) {
+  if (std::min(width, height) < 1 || std::max(width, height) > LongestTextureSide()) {
+    throw std::out_of_range(fmt::format("a picture cannot be {} by {} pixels", width, height));
+  }
+  return {width, height};
+}
+
+}  // namespace
+
+Rect Letterbox(int width, int height) {
+  const Vec2 window{width, height}, scales = Over(window, kStage.size());
+  const Vec2 size = WholePixels({{}, kStage.size() * std::min(scales.x, scales.y)}).max;
+  const Vec2 corner{std::floor((window.x - size.x) / 2), std::floor((window.y - size.y) / 2)};
+  return {corner, corner + size};
+}
+
+FrameStats RenderFrame(int width, int height) {
+  Frame frame;
+  frame.DrawStage(0, width, height);
+  return frame.stats();
+}
+
+Image CaptureFrame(int width, int height, FrameStats* stats) {
+  Frame frame;
+  Texture texture = CaptureTexture(width, height);
+  frame.DrawStage(texture.framebuffer(), width, height);
+  if (stats) *stats = frame.stats();
+  return texture.Read();
+}
+
+Image Camera::Capture(int width, int height) const {
+  Frame frame;
+  Texture texture = CaptureTexture(width, height);
+  frame.DrawCamera(*this, texture);
+  return texture.Read();
+}
+
+void ReleaseGraphics() { delete std::exchange(graphics, nullptr); }
+
+}  // namespace vorby

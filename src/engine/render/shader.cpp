@@ -1,0 +1,133 @@
+#include "engine/render/shader.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/render/view.h"
+
+namespace vorby {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+uniform vec2 surfaceSize;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 givenUv;
+layout(location = 2) in vec4 givenColour;
+layout(location = 3) in vec4 givenSecond;
+layout(location = 4) in vec4 givenShape;
+layout(location = 5) in vec4 givenStyle;
+layout(location = 6) in vec4 givenClip;
+layout(location = 7) in vec4 givenMaskSlot;
+out vec4 uv, colour;
+flat out vec4 second, shape, style, clip, maskSlot;
+
+void main() {
+  float w = position.z;
+  gl_Position = vec4(position.xy * 2.0 / surfaceSize - w, w - 2.0 * NEAREST, w);
+  uv = givenUv;
+  colour = givenColour;
+  second = givenSecond;
+  shape = givenShape;
+  style = givenStyle;
+  clip = givenClip;
+  maskSlot = givenMaskSlot;
+})";
+
+constexpr const char* kFragmentShader = R"(
+uniform sampler2D picture, mask;
+in vec4 uv, colour;
+flat in vec4 second, shape, style, clip, maskSlot;
+out vec4 result;
+
+const float PICTURE = 1.0, BOX = 2.0, GLYPH = 3.0;
+
+float Within(vec2 point, vec4 area) {
+  vec2 within = step(area.xy, point) * step(point, area.zw);
+  return within.x * within.y;
+}
+
+// A shape with a border, at a depth inside its edge; both are in pixels.
+vec4 Bordered(float depth, float border) {
+  float outer = clamp(depth + 0.5, 0.0, 1.0), inner = clamp(depth - border + 0.5, 0.0, 1.0);
+  return colour * inner + second * (outer - inner);
+}
+
+vec4 Box(vec2 perPixelAcross, vec2 perPixelUp) {
+  vec2 fromCore = abs(uv.xy) - shape.xy + shape.z;
+  vec2 beyond = max(fromCore, 0.0);
+  float reach = length(beyond);
+  float depth = shape.z - reach - min(max(fromCore.x, fromCore.y), 0.0);
+  vec2 normal = (reach > 0.0 ? beyond / reach : step(fromCore.yx, fromCore)) * (step(0.0, uv.xy) * 2.0 - 1.0);
+  float pixelsPerUnit = 1.0 / max(length(vec2(dot(normal, perPixelAcross), dot(normal, perPixelUp))), 1e-9);
+  float softened = style.y > 0.0 ? smoothstep(0.0, 1.0, depth / style.y) : 1.0;
+  return Bordered(depth * pixelsPerUnit, shape.w * pixelsPerUnit) * softened;
+}
+
+vec2 Wave(vec2 x) { return abs(fract(x) * 2.0 - 1.0); }
+
+// How much is left of a dissolving picture.
+float Undissolved() {
+  vec2 place = (uv.xy - shape.xy) / (shape.zw - shape.xy);
+  vec2 blotches = Wave(place * 5.3 + 0.6 * Wave(place.yx * 3.1) + 0.3 * Wave((place.yx + place * 0.7) * 7.7));
+  return clamp(((blotches.x + blotches.y) * 0.48 - style.y) * 25.0 + 1.0, 0.0, 1.0);
+}
+
+float Unmasked() {
+  float alpha = maskSlot.x == maskSlot.z ? 1.0 : textureLod(mask, mix(maskSlot.xy, maskSlot.zw, uv.zw), 0.0).a;
+  float inside = alpha * Within(uv.zw, vec4(0, 0, 1, 1));
+  return style.w > 0.0 ? inside : 1.0 - inside;
+}
+
+void main() {
+  vec2 perPixelAcross = dFdx(uv.xy), perPixelUp = dFdy(uv.xy);
+  result = colour;
+  if (style.x == BOX) {
+    result = Box(perPixelAcross, perPixelUp);
+  } else if (style.x == PICTURE || style.x == GLYPH) {
+    vec4 texel = textureLod(picture, uv.xy, 0.0);
+    if (style.x == GLYPH) {
+      result = Bordered((texel.a * 255.0 / 128.0 - 1.0) * shape.x + shape.y, shape.y);
+    } else {
+      result *= texel;
+      result.rgb = result.rgb * (1.0 - second.a) + second.rgb * result.a;
+      if (style.y > 0.0) result *= Undissolved();
+    }
+  }
+  result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11))), style.z);
+  if (style.w != 0.0) result *= Unmasked();
+  result *= Within(gl_FragCoord.xy, clip);
+})";
+
+void Attach(GLuint program, GLenum stage, const char* body) {
+  const std::string source =
+      fmt::format("#version 300 es\nprecision highp float;\n#define NEAREST {}\n{}", View::kNearest, body);
+  const char* text = source.c_str();
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+}  // namespace
+
+unsigned BuildShader() {
+  const GLuint program = glCreateProgram();
+  Attach(program, GL_VERTEX_SHADER, kVertexShader);
+  Attach(program, GL_FRAGMENT_SHADER, kFragmentShader);
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked != GL_TRUE) {
+    char cause[1024] = "";
+    glGetProgramInfoLog(program, sizeof cause, nullptr, cause);
+    throw std::runtime_error(fmt::format("the graphics driver refuses the shader: {}", cause));
+  }
+  glUseProgram(program);
+  glUniform1i(glGetUniformLocation(program, "mask"), 1);
+  return program;
+}
+
+}  // namespace vorby

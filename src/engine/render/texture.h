@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/picture.h"
+
+namespace vorby {
+
+/// Premultiplied RGBA pixels in the graphics device, which can be drawn from and drawn into.
+class Texture {
+ public:
+  Texture(int width, int height);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  /// The image's first row goes to row `y`.
+  void Write(int x, int y, const Image& premultiplied);
+  /// What has been drawn into it.
+  Image Read();
+
+  unsigned id() const { return id_; }
+  unsigned framebuffer();
+  int width() const { return width_; }
+  int height() const { return height_; }
+  int pixelCount() const { return width_ * height_; }
+
+ private:
+  int width_, height_;
+  unsigned id_ = 0, framebuffer_ = 0;
+};
+
+/// The longest side that a texture can have here.
+int LongestTextureSide();
+
+}  // namespace vorby
