@@ -1,0 +1,136 @@
+#include "engine/text/fonts.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/platform/resources.h"
+
+namespace vorby::text {
+namespace {
+
+constexpr std::array kFaceResources = {"fonts/regular", "fonts/bold", "fonts/arabic", "fonts/symbols"};
+constexpr size_t kMostRememberedRuns = 4096;
+
+/// A child who is learning to read must see the "f" and the "i" of "fish" as two letters.
+constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+
+template <class T, auto Release>
+using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
+
+/// One font file, open for shaping and for drawing. A missing or broken file has no characters.
+class Font {
+ public:
+  explicit Font(const char* resource) : bytes_(resources::Read(resource).value_or("")) {
+    const Owned<hb_blob_t, hb_blob_destroy> blob(
+        hb_blob_create(bytes_.data(), bytes_.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+    const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(blob.get(), 0));
+    shaper_.reset(hb_font_create(face.get()));
+    emsPerUnit_ = 1.f / hb_face_get_upem(face.get());
+    if (!OpenOutlines()) log::Error("The font {} is missing or broken", resource);
+  }
+
+  hb_font_t* shaper() const { return shaper_.get(); }
+  /// Null when the file is missing or broken.
+  FT_Face outlines() const { return outlines_.get(); }
+  float emsPerUnit() const { return emsPerUnit_; }
+
+ private:
+  bool OpenOutlines() {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return false;
+    library_.reset(library);
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes_.data()), bytes_.size(), 0, &face) != 0) {
+      return false;
+    }
+    outlines_.reset(face);
+    return true;
+  }
+
+  std::string bytes_;
+  Owned<hb_font_t, hb_font_destroy> shaper_;
+  Owned<FT_LibraryRec_, FT_Done_FreeType> library_;
+  Owned<FT_FaceRec_, FT_Done_Face> outlines_;
+  float emsPerUnit_ = 0;
+};
+
+const Font& FontOf(Face face) {
+  static std::array<std::unique_ptr<Font>, kFaceResources.size()> fonts;
+  const auto slot = static_cast<size_t>(face);
+  if (!fonts[slot]) fonts[slot] = std::make_unique<Font>(kFaceResources[slot]);
+  return *fonts[slot];
+}
+
+std::vector<ShapedGlyph> ShapeAfresh(const std::u32string& run, Face face, bool rightToLeft) {
+  const Font& font = FontOf(face);
+  const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+  hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(run.data()), run.size(), 0, run.size());
+  hb_buffer_set_direction(buffer.get(), rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+  hb_buffer_set_language(buffer.get(), hb_language_from_string("en", -1));
+  hb_buffer_guess_segment_properties(buffer.get());
+  hb_shape(font.shaper(), buffer.get(), &kNoLigatures, face == Face::Arabic ? 0 : 1);
+
+  unsigned count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+  const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+  std::vector<ShapedGlyph> glyphs;
+  glyphs.reserve(count);
+  for (unsigned i = 0; i < count; ++i) {
+    glyphs.push_back({.index = infos[i].codepoint,
+                      .character = static_cast<int>(infos[i].cluster),
+                      .advance = places[i].x_advance * font.emsPerUnit(),
+                      .offset = Vec2(places[i].x_offset, places[i].y_offset) * font.emsPerUnit()});
+  }
+  return glyphs;
+}
+
+}  // namespace
+
+bool HasCharacter(Face face, char32_t code) {
+  hb_codepoint_t glyph = 0;
+  return hb_font_get_nominal_glyph(FontOf(face).shaper(), code, &glyph);
+}
+
+Face FaceFor(char32_t code, bool bold) {
+  const Face reading = bold ? Face::Bold : Face::Regular;
+  if (code <= U'~') return reading;
+  for (const Face face : {reading, Face::Arabic, Face::Symbols}) {
+    if (HasCharacter(face, code)) return face;
+  }
+  return reading;
+}
+
+const std::vector<ShapedGlyph>& Shape(const std::u32string& run, Face face, bool rightToLeft) {
+  using Runs = std::unordered_map<std::u32string, std::vector<ShapedGlyph>>;
+  static Runs remembered[kFaceResources.size()][2];
+  Runs& runs = remembered[static_cast<size_t>(face)][rightToLeft];
+  if (const auto known = runs.find(run); known != runs.end()) return known->second;
+  if (runs.size() >= kMostRememberedRuns) runs.clear();
+  return runs[run] = ShapeAfresh(run, face, rightToLeft);
+}
+
+Raster Rasterise(Face face, uint32_t index, int pixelsPerEm) {
+  const FT_Face outlines = FontOf(face).outlines();
+  if (!outlines || FT_Set_Pixel_Sizes(outlines, 0, pixelsPerEm) != 0) return {};
+  if (FT_Load_Glyph(outlines, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER) != 0) return {};
+
+  const FT_Bitmap& drawn = outlines->glyph->bitmap;
+  Raster bitmap{.width = static_cast<int>(drawn.width),
+                .height = static_cast<int>(drawn.rows),
+                .left = outlines->glyph->bitmap_left,
+                .top = outlines->glyph->bitmap_top};
+  bitmap.pixels.resize(bitmap.width * bitmap.height);
+  for (int y = 0; y < bitmap.height; ++y) {
+    std::copy_n(drawn.buffer + y * drawn.pitch, bitmap.width, bitmap.pixels.data() + y * bitmap.width);
+  }
+  return bitmap;
+}
+
+}  // namespace vorby::text

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "engine/text/distance_field.h"
+#include "engine/text/layout.h"
+
+namespace vorby::text {
+namespace {
+
+constexpr float kClose = 0.01f;
+
+TEST(TextLayout, TagsAreObeyedAndAnythingElseIsPrinted) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<b>a</b><color=#FF000080>b</color><size=150%>c</size><br>d", "abc\nd"},
+      {"3 < 5 and 7 > 2", "3 < 5 and 7 > 2"},
+      {"2 <<u>3</u>", "2 <3"},
+      {"<color=mauve>a<size=huge><frac=3><b", "<color=mauve>a<size=huge><frac=3><b"},
+      {"2<frac=3/4> + <frac=1/12>", "2 3/4 + 1/12"},
+      {"5<sprite=stock/coin>", "5"},
+      {"a\xFF", "a\uFFFD"},
+  };
+  for (const auto& [tagged, plain] : cases) EXPECT_EQ(LayOut(tagged, {}).text.Plain(), plain);
+  EXPECT_EQ(LayOut("<b>a", {.tags = false}).text.Plain(), "<b>a");
+}
+
+TEST(TextLayout, ClosingATagRestoresOnlyWhatItChanged) {
+  const auto characters = LayOut("<color=#FF0000><color=#00FF00><u>a</color>b</u></color>c", {}).text.characters;
+  EXPECT_EQ(characters[0].style.colour, Hex(0x00FF00));
+  EXPECT_EQ(characters[1].style.colour, Hex(0xFF0000));
+  EXPECT_TRUE(characters[1].style.underlined);
+  EXPECT_FALSE(characters[2].style.colour || characters[2].style.underlined);
+}
+
+TEST(TextLayout, CapitalsSitInTheMiddle) {
+  constexpr int kPixels = 200;
+  const PlacedGlyph glyph = LayOut("H", {.box = {6, 3}}).glyphs.at(0);
+  const Raster ink = Rasterise(glyph.face, glyph.index, kPixels);
+  EXPECT_NEAR(glyph.pen.y + (ink.top - ink.height / 2.f) / kPixels, 0, kClose);
+  EXPECT_NEAR(glyph.pen.x + (ink.left + ink.width / 2.f) / kPixels, 0, kClose);
+}
+
+TEST(TextLayout, AlignsOnTheOriginOrInTheBox) {
+  EXPECT_NEAR(LayOut("Play", {.align = Align::Left}).bounds.min.x, 0, kClose);
+  const Rect corner = LayOut("Play", {.box = {8, 4}, .align = Align::Right, .upright = Upright::Top}).bounds;
+  EXPECT_NEAR(Distance(corner.max, Vec2(4, 2)), 0, kClose);
+  EXPECT_NEAR(LayOut("1\t2", {.align = Align::Left, .tabWidth = 3}).boxes[2].min.x, 3, kClose);
+}
+
+TEST(TextLayout, WrapsBetweenWordsAndShrinksBeforeCuttingOne) {
+  const Layout wrapped = LayOut("three little pigs", {.box = {3, 9}});
+  EXPECT_EQ(wrapped.lineCount, 3);
+  EXPECT_EQ(wrapped.fontSize, 10);
+
+  const Layout shrunk = LayOut("multiplication", {.box = {5, 9}});
+  EXPECT_EQ(shrunk.lineCount, 1);
+  EXPECT_NEAR(shrunk.bounds.size().x, 5, 0.05);
+  EXPECT_FALSE(shrunk.overflows);
+
+  const Layout cut = LayOut("multiplication", {.box = {2, 9}});
+  EXPECT_EQ(cut.fontSize, 5);
+  EXPECT_LE(cut.bounds.size().x, 2);
+  EXPECT_TRUE(cut.overflows);
+}
+
+TEST(TextLayout, AFractionIsStackedAboutItsBar) {
+  const Layout layout = LayOut("<frac=3/100>", {});
+  const Rect bar = layout.strokes.at(0).area;
+  EXPECT_NEAR(Length(bar.centre()), 0, kClose);
+  EXPECT_NEAR(layout.boxes[0].centre().x, 0, kClose);
+  EXPECT_NEAR(layout.boxes[0].centre().y, -layout.boxes[3].centre().y, kClose);
+  EXPECT_LT(bar.min.x, layout.boxes[2].min.x);
+  EXPECT_GT(bar.max.x, layout.boxes[4].max.x);
+}
+
+TEST(TextLayout, ArabicRunsLeftwardsAndItsNumbersRightwards) {
+  const std::vector<Rect> boxes = LayOut("عدد 12", {}).boxes;
+  EXPECT_GT(boxes[0].min.x, boxes[2].min.x);
+  EXPECT_GT(boxes[2].min.x, boxes[5].min.x);
+  EXPECT_GT(boxes[5].min.x, boxes[4].min.x);
+}
+
+TEST(TextLayout, EveryLanguageAndMathsSignHasItsGlyphs) {
+  for (const PlacedGlyph& glyph : LayOut("Жё ệữ ğİş ñß مرحبا × ÷ □ ≤ ° ² ½ π → − ✓ £ €", {}).glyphs) {
+    EXPECT_NE(glyph.index, 0u) << "character " << glyph.character;
+  }
+}
+
+TEST(TextLayout, ADistanceFieldIsInsideWhereTheGlyphIsInked) {
+  constexpr int kPixels = 48, kSpread = 6;
+  const PlacedGlyph glyph = LayOut("ç", {}).glyphs.at(0);
+  const Raster ink = Rasterise(glyph.face, glyph.index, kPixels);
+  const Raster field = DistanceField(glyph.face, glyph.index, kPixels, kSpread);
+  for (int y = 0; y < ink.height; ++y) {
+    for (int x = 0; x < ink.width; ++x) {
+      const int cover = ink.pixels[y * ink.width + x];
+      const int distance = field.pixels[(y + field.top - ink.top) * field.width + x + ink.left - field.left];
+      if (cover == 0 || cover == 255) EXPECT_EQ(distance > 127, cover == 255) << x << ", " << y;
+    }
+  }
+  EXPECT_EQ(field.pixels.front(), 0);
+}
+
+}  // namespace
+}  // namespace vorby::text
