@@ -1,0 +1,151 @@
+#include "texts/text_reader.h"
+
+#include "engine/core/run_state.h"
+#include "engine/core/strings.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/text/label.h"
+#include "texts/sheet_reader.h"
+#include "texts/text_table.h"
+
+namespace vorby {
+namespace {
+
+constexpr const char* kLanguageKey = "UserLanguage";
+constexpr const char* kMenuTable = "GenericMenus";
+constexpr const char* kNoSuchFile = "There is no such text file!";
+constexpr const char* kNoSuchLine = "There is no such text line!";
+
+/// A search of the scene would miss those on objects that are switched off.
+struct TextsInUse {
+  std::vector<Ref<GetText>> all;
+
+  std::vector<Ref<GetText>>& Living() {
+    std::erase_if(all, [](const Ref<GetText>& text) { return !text; });
+    return all;
+  }
+};
+
+const GenericStorage::File* FindFile(std::string_view table, int file) {
+  const GenericStorage::Files& files = GenericStorage::Named(table).GetTextStorage(TextReader::getLang());
+  return file >= 0 && file < std::ssize(files) && files[file] ? &*files[file] : nullptr;
+}
+
+Ref<TextReader> SceneReader() {
+  const Ref<Camera> camera = MainCamera();
+  return camera ? camera->Get<TextReader>() : nullptr;
+}
+
+/// The local rectangle of each line's first run of "_".
+std::vector<Rect> GapsOf(const Label& label) {
+  std::vector<Rect> gaps;
+  const std::vector<std::string> characters = Characters(label.plainText());
+  bool lineHasGap = false;
+  for (int i = 0; i < std::ssize(characters); ++i) {
+    if (characters[i] == "\n") lineHasGap = false;
+    if (characters[i] != "_" || lineHasGap) continue;
+    lineHasGap = true;
+    const Rect first = label.CharacterBounds(i);
+    while (i + 1 < std::ssize(characters) && characters[i + 1] == "_") ++i;
+    const Rect last = label.CharacterBounds(i);
+    gaps.push_back(
+        {{std::min(first.min.x, last.min.x), first.min.y}, {std::max(first.max.x, last.max.x), first.max.y}});
+  }
+  return gaps;
+}
+
+/// What the answer shows, its only child or else its second, keeps its own width.
+void StretchOverGap(Ref<Object> answer, const Label& label, Rect gap) {
+  const Ref<Object> content = answer->childCount() > 0 ? answer->Child(std::min(answer->childCount() - 1, 1)) : nullptr;
+  const Vec3 before = answer->localScale();
+  const float width = gap.size().x * label.worldScale().x;
+  answer->SetLocalScale({width, before.y, before.z});
+  answer->SetPosition({label.ToWorld(gap.centre()).xy(), answer->position().z});
+  if (!content || width == 0) return;
+  const Vec3 own = content->localScale();
+  content->SetLocalScale({own.x * before.x / width, own.y, own.z});
+  content->SetLocalPosition({});
+}
+
+Ref<GetText> Attach(Ref<Label> label) {
+  const Ref<GetText> existing = label->Get<GetText>();
+  return existing ? existing : label->Add<GetText>();
+}
+
+}  // namespace
+
+std::string TextReader::GetText(int file, int paragraph) const { return TableText(table_, file, paragraph); }
+
+std::vector<std::string> TextReader::GetFile(int file) const {
+  const GenericStorage::File* paragraphs = FindFile(table_, file);
+  return paragraphs ? *paragraphs : GenericStorage::File();
+}
+
+std::string TextReader::GetGenericMenu(int paragraph) { return TableText(kMenuTable, 0, paragraph); }
+
+int TextReader::getLang() {
+  const int language = prefs::GetInt(kLanguageKey, kEnglish);
+  return language >= 0 && language < kLanguageCount ? language : kEnglish;
+}
+
+void TextReader::ChangeLanguage(int language) {
+  prefs::SetInt(kLanguageKey, language);
+  for (const auto& text : RunWide<TextsInUse>().Living()) {
+    if (!text->CUSTOM) text->GetTheText();
+  }
+}
+
+std::string TableText(std::string_view table, int file, int paragraph) {
+  const GenericStorage::File* paragraphs = FindFile(table, file);
+  if (!paragraphs) return kNoSuchFile;
+  return paragraph >= 0 && paragraph < std::ssize(*paragraphs) ? (*paragraphs)[paragraph] : kNoSuchLine;
+}
+
+std::string SceneText(int file, int paragraph) {
+  const Ref<TextReader> reader = SceneReader();
+  return reader ? reader->GetText(file, paragraph) : kNoSuchFile;
+}
+
+std::string MenuText(MenuWord word) { return TextReader::GetGenericMenu(static_cast<int>(word)); }
+
+void GetText::OnCreate() { RunWide<TextsInUse>().Living().push_back(this); }
+
+void GetText::Start() {
+  if (!CUSTOM) GetTheText();
+}
+
+void GetText::GetTheText() {
+  TextPos(genericMenu ? TextReader::GetGenericMenu(paragraph) : generic ? "" : SceneText(file, paragraph));
+  const Ref<BoxCollider> collider = Get<BoxCollider>();
+  if (FitColliders && collider) collider->size.x = Get<Label>()->localBounds().size().x;
+}
+
+std::string GetText::TextPos(std::string_view value) {
+  const Ref<Label> label = Get<Label>();
+  label->text = WithLineBreaks(value);
+  if (!answers.empty()) {
+    const std::vector<Rect> gaps = GapsOf(*label);
+    for (size_t i = 0; i < gaps.size() && i < answers.size(); ++i) StretchOverGap(answers[i], *label, gaps[i]);
+  }
+  return label->text;
+}
+
+Ref<GetText> ShowText(Ref<Label> label, int file, int paragraph) {
+  const Ref<GetText> text = Attach(label);
+  text->genericMenu = false;
+  text->file = file;
+  text->paragraph = paragraph;
+  text->GetTheText();
+  return text;
+}
+
+Ref<GetText> ShowMenuWord(Ref<Label> label, MenuWord word) {
+  const Ref<GetText> text = Attach(label);
+  text->genericMenu = true;
+  text->paragraph = static_cast<int>(word);
+  text->GetTheText();
+  return text;
+}
+
+}  // namespace vorby

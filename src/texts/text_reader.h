@@ -1,0 +1,109 @@
+// The words of a scene in the pupil's language: those of its own text table, and the menu words that all scenes share.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "texts/language.h"
+
+namespace vorby {
+
+class Label;
+
+/// The paragraphs of content/texts/tables/GenericMenus.tsv.
+enum class MenuWord {
+  PlayGame,
+  ExitGame,
+  MissionLog,
+  Gameplay,
+  Learning,
+  SeeHowToPlay,
+  SeeTheMaths,
+  Listen,
+  Stage1,
+  Stage2,
+  Stage3,
+  Stage4,
+  Instructions,
+  BackToMenu,
+  Score,  ///< with "nnnn" where the score goes
+  Continue,
+  Restart,
+  Pause,
+  Help,
+  Hint,
+  TryAgain,
+  WellDone,
+  YouWin,
+  Go,
+  AchievementUnlocked,
+  Back,
+  Settings,
+  Trophies,
+  Spaceships,
+  Avatars,
+  Language,
+  Volume,
+  Mute,
+  MasterVolume,
+  SoundEffects,
+  Background
+};
+
+/// Gives a scene its text table:  scene.camera()->Add<TextReader>("Meso/Bejewled");
+/// Asked for what the table lacks, it answers with a text that says so.
+class TextReader : public Component {
+ public:
+  explicit TextReader(std::string table) : table_(std::move(table)) {}
+
+  std::string GetText(int file, int paragraph) const;
+  /// Empty when there is no such file.
+  std::vector<std::string> GetFile(int file) const;
+  const std::string& table() const { return table_; }
+
+  static std::string GetGenericMenu(int paragraph);
+  /// The pupil's language: English until one is chosen.
+  static int getLang();
+  /// Keeps the choice, and fills every `GetText` afresh.
+  static void ChangeLanguage(int language);
+
+ private:
+  std::string table_;
+};
+
+/// A paragraph from the reader on the main camera.
+std::string SceneText(int file, int paragraph);
+/// A paragraph from any table.
+std::string TableText(std::string_view table, int file, int paragraph);
+std::string MenuText(MenuWord word);
+
+/// Fills the label on its object from the scene's table, and again whenever the language changes.
+class GetText : public Component {
+ public:
+  int file = 0;
+  int paragraph = 0;
+  /// Shows nothing.
+  bool generic = false;
+  /// Shows menu word `paragraph`.
+  bool genericMenu = false;
+  /// Objects one unit wide, each stretched over the next line's run of "_".
+  std::vector<Ref<Object>> answers;
+  /// Makes the box collider on its object as wide as the text.
+  bool FitColliders = true;
+  /// Other code sets the text.
+  bool CUSTOM = false;
+
+  void OnCreate() override;
+  void Start() override;
+
+  void GetTheText();
+  /// Shows a text, with its line breaks made and the answers on its gaps, and returns it.
+  std::string TextPos(std::string_view value);
+};
+
+/// Each has a label show a text from now on, in whichever language is chosen.
+Ref<GetText> ShowText(Ref<Label> label, int file, int paragraph);
+Ref<GetText> ShowMenuWord(Ref<Label> label, MenuWord word);
+
+}  // namespace vorby

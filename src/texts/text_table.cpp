@@ -1,0 +1,104 @@
+#include "texts/text_table.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/numbers.h"
+#include "engine/core/pattern.h"
+#include "engine/core/run_state.h"
+#include "engine/core/strings.h"
+#include "texts/sheet.h"
+#include "texts/sheet_reader.h"
+
+namespace vorby {
+namespace {
+
+enum Column { kFileColumn, kParagraphColumn, kEnglishColumn };
+constexpr int kLastFile = 99;
+constexpr int kLastParagraph = 9999;
+constexpr std::string_view kEmptyText = "\"\"";
+
+struct LoadedTables {
+  std::map<std::string, GenericStorage, std::less<>> byName;
+};
+
+/// Nothing when the row has no text of its own in that language.
+std::optional<std::string> TextIn(const SheetRow& row, int language) {
+  const auto heading = std::find(row.header().begin(), row.header().end(), kLanguages[language].id);
+  if (heading == row.header().end()) return std::nullopt;
+  const std::string& cell = row.Cell(heading - row.header().begin());
+  if (cell.empty()) return std::nullopt;
+  return cell == kEmptyText ? "" : Replace(WithLineBreaks(cell), "\\t", "\t");
+}
+
+}  // namespace
+
+const GenericStorage& GenericStorage::Named(std::string_view name) {
+  const auto [entry, isNew] = RunWide<LoadedTables>().byName.try_emplace(std::string(name));
+  GenericStorage& table = entry->second;
+  if (isNew) ForEachRow(fmt::format("texts/tables/{}", name), [&table](const SheetRow& row) { table.ReadRow(row); });
+  return table;
+}
+
+const GenericStorage::Files& GenericStorage::GetTextStorage(int language) const {
+  return languages_[language >= 0 && language < kLanguageCount ? language : kEnglish];
+}
+
+void GenericStorage::ReadRow(const SheetRow& row) {
+  const int file = row.Int(kFileColumn, 0, kLastFile);
+  if (!row.Has(kParagraphColumn)) {
+    for (int language = 0; language < kLanguageCount; ++language) FileAt(language, file);
+    return;
+  }
+  const int paragraph = row.Int(kParagraphColumn, 0, kLastParagraph);
+  if (row.Cell(kEnglishColumn).starts_with('@')) {
+    Borrow(row, file, paragraph);
+  } else {
+    ReadTexts(row, file, paragraph);
+  }
+}
+
+void GenericStorage::ReadTexts(const SheetRow& row, int file, int paragraph) {
+  row.Require(row.cells().size() <= row.header().size(), "it has more cells than the header");
+  const std::string english = TextIn(row, kEnglish).value_or("");
+  for (int language = 0; language < kLanguageCount; ++language) {
+    Set(language, file, paragraph, TextIn(row, language).value_or(english));
+  }
+}
+
+void GenericStorage::Borrow(const SheetRow& row, int file, int paragraph) {
+  static const Pattern kRange(R"(^@(?<table>\S+) (?<file>\d{1,2}) (?<first>\d{1,4})(-(?<last>\d{1,4}))?$)");
+  const std::optional<PatternMatch> range = kRange.Find(row.Cell(kEnglishColumn));
+  row.Require(range.has_value(), "borrowed paragraphs are written as @Table file first-last");
+  const GenericStorage& source = Named(range->Group("table"));
+  const int sourceFile = *ParseInt(range->Group("file"));
+  const int first = *ParseInt(range->Group("first"));
+  const int last = ParseInt(range->Group("last")).value_or(first);
+
+  const Files& english = source.languages_[kEnglish];
+  row.Require(sourceFile < std::ssize(english) && english[sourceFile] && first <= last &&
+                  last < std::ssize(*english[sourceFile]),
+              "the other table has no such paragraphs");
+  for (int language = 0; language < kLanguageCount; ++language) {
+    for (int i = first; i <= last; ++i) {
+      Set(language, file, paragraph + i - first, (*source.languages_[language][sourceFile])[i]);
+    }
+  }
+}
+
+GenericStorage::File& GenericStorage::FileAt(int language, int file) {
+  Files& files = languages_[language];
+  if (std::ssize(files) <= file) files.resize(file + 1);
+  if (!files[file]) files[file].emplace();
+  return *files[file];
+}
+
+void GenericStorage::Set(int language, int file, int paragraph, std::string text) {
+  File& paragraphs = FileAt(language, file);
+  if (std::ssize(paragraphs) <= paragraph) paragraphs.resize(paragraph + 1);
+  paragraphs[paragraph] = std::move(text);
+}
+
+}  // namespace vorby
