@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include "engine/physics/geometry.h"
+#include "engine/physics/physics_world.h"
 
 namespace vorby {
 namespace {
@@ -12,7 +13,7 @@ std::optional<float> HitSolid(const Collider& collider, const Ray& ray) {
 
 std::optional<float> HitFlat(const Collider& collider, const Ray& ray) {
   const Vec3 direction = Normalised(ray.direction);
-  if (direction.z == 0) return std::nullopt;
+  if (direction.z == 0 || collider.bounds().size().x == 0) return std::nullopt;
   const float distance = (collider.position().z - ray.origin.z) / direction.z;
   const physics::Circle spot{(ray.origin + direction * distance).xy()};
   if (distance < 0 || !physics::Overlap(physics::ShapeOf(collider), spot)) return std::nullopt;
@@ -23,9 +24,9 @@ Rect BoundsOf(const Collider& collider) { return physics::Bounds(physics::ShapeO
 
 }  // namespace
 
-void Collider::OnEnable() {}
-void Collider::OnDisable() {}
-void Collider::OnDestroy() {}
+void Collider::OnEnable() { PhysicsWorld::Get().Add(*this); }
+void Collider::OnDisable() { PhysicsWorld::Get().Remove(*this); }
+void Collider::OnDestroy() { PhysicsWorld::Get().EndContactsOf(*this); }
 
 std::optional<float> BoxCollider::Hit(const Ray& ray) const { return HitSolid(*this, ray); }
 std::optional<float> SphereCollider::Hit(const Ray& ray) const { return HitSolid(*this, ray); }

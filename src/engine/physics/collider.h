@@ -4,7 +4,7 @@
 // ancestor). A kinematic body is enough for triggers: give one to whatever is moved by its transform.
 // Shapes that merely touch do not set off a trigger. The exit from one that was switched off comes at the next physics
 // step, and from one that is destroyed just before it goes. Buttons (solid colliders with no body, on `Layer::Hud` or
-// above) meet nothing.
+// above) meet nothing, unless there is a body on those layers too.
 #pragma once
 
 #include <optional>

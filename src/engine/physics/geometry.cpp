@@ -126,7 +126,8 @@ std::optional<SurfaceHit> CastAt(const Box& box, const Ray& ray) {
   float exit = kEndless;
   const bool crosses = AllSlabs(box.halfAxes, [&](Vec3 normal, float reach) {
     const float height = Dot(ray.origin - box.centre, normal), climb = Dot(ray.direction, normal);
-    if (std::abs(climb) < kRounding) return std::abs(height) <= reach;
+    // What has no width cannot be hit from the front, but a flat box can from within its plane.
+    if (std::abs(climb) < kRounding) return std::abs(height) <= reach && (reach > 0 || ray.direction.z == 0);
     const float middle = -height / climb, half = reach / std::abs(climb);
     if (middle - half > entry.distance) entry = {middle - half, climb > 0 ? -normal : normal};
     exit = std::min(exit, middle + half);
@@ -181,11 +182,31 @@ Rect BoundsOf(const Polygon& polygon) {
   return bounds;
 }
 
-void Shift(Box& box, Vec3 by) { box.centre += by; }
-void Shift(Sphere& sphere, Vec3 by) { sphere.centre += by; }
-void Shift(Circle& circle, Vec3 by) { circle.centre += by.xy(); }
-void Shift(Polygon& polygon, Vec3 by) {
-  for (Vec2& point : polygon.points) point += by.xy();
+void Carry(Box& box, const Matrix& by) {
+  box.centre = by.Point(box.centre);
+  for (Vec3& axis : box.halfAxes) axis = by.Vector(axis);
+}
+void Carry(Sphere& sphere, const Matrix& by) { sphere.centre = by.Point(sphere.centre); }
+void Carry(Circle& circle, const Matrix& by) { circle.centre = by.Point(circle.centre).xy(); }
+void Carry(Polygon& polygon, const Matrix& by) {
+  for (Vec2& point : polygon.points) point = by.Point(point).xy();
+}
+
+bool Near(Vec3 a, Vec3 b) {
+  constexpr float kUnnoticeable = 1e-3f;
+  return Distance(a, b) < kUnnoticeable;
+}
+bool Near(const Box& a, const Box& b) {
+  return Near(a.centre, b.centre) && Near(a.halfAxes[0], b.halfAxes[0]) && Near(a.halfAxes[1], b.halfAxes[1]) &&
+         Near(a.halfAxes[2], b.halfAxes[2]);
+}
+bool Near(const Sphere& a, const Sphere& b) {
+  return Near(a.centre, b.centre) && Near(Vec3{a.radius, 0}, Vec3{b.radius, 0});
+}
+bool Near(const Circle& a, const Circle& b) { return Near(Vec3(a.centre, a.radius), Vec3(b.centre, b.radius)); }
+bool Near(const Polygon& a, const Polygon& b) {
+  const auto near = [](Vec3 p, Vec3 q) { return Near(p, q); };
+  return std::equal(a.points.begin(), a.points.end(), b.points.begin(), b.points.end(), near);
 }
 
 /// Positive when the points run anticlockwise.
@@ -243,6 +264,16 @@ Rect Bounds(const Shape& shape) {
   return std::visit([](const auto& kind) { return BoundsOf(kind); }, shape);
 }
 
+Shape Carried(Shape shape, const Matrix& by) {
+  std::visit([&by](auto& kind) { Carry(kind, by); }, shape);
+  return shape;
+}
+
+bool NearlySame(const Shape& a, const Shape& b) {
+  const auto near = [&b]<class Kind>(const Kind& kind) { return Near(kind, std::get<Kind>(b)); };
+  return a.index() == b.index() && std::visit(near, a);
+}
+
 std::optional<SurfaceHit> Cast(const Shape& shape, const Ray& ray) {
   return std::visit([&ray](const auto& kind) { return CastAt(kind, ray); }, shape);
 }
@@ -271,7 +302,7 @@ bool OverlapOnTheWay(const Shape& a, Vec3 travel, const Shape& b) {
   Shape earlier = a;
   for (int place = 0; place < places; ++place) {
     if (Overlap(earlier, b)) return true;
-    std::visit([&](auto& kind) { Shift(kind, travel / static_cast<float>(-places)); }, earlier);
+    earlier = Carried(std::move(earlier), {.origin = travel / static_cast<float>(-places)});
   }
   return false;
 }

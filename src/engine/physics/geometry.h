@@ -36,6 +36,10 @@ using Shape = std::variant<Box, Sphere, Circle, Polygon>;
 Shape ShapeOf(const Collider& collider);
 /// The upright rectangle around it.
 Rect Bounds(const Shape& shape);
+/// Moved and turned by a matrix that does not scale.
+Shape Carried(Shape shape, const Matrix& by);
+/// Whether they differ by no more than moving one about would explain.
+bool NearlySame(const Shape& a, const Shape& b);
 
 struct SurfaceHit {
   float distance = 0;

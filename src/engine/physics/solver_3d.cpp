@@ -1,0 +1,292 @@
+// The 3D solver, on Bullet.
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+
+#include "engine/physics/solver.h"
+
+namespace vorby::physics {
+namespace {
+
+/// Half the least thickness that a shape is given.
+constexpr float kThinnest = 0.005f;
+/// Half the depth of a box that a flat game has scaled to none: with none, things would slip past behind it.
+constexpr float kUsualHalfDepth = 0.5f;
+/// How far resting things sink into each other, which keeps their contact from flickering.
+constexpr float kRestingOverlap = 0.004f;
+constexpr int kMostSubsteps = 8;
+constexpr int kMostSolids = 16384;
+constexpr float kWorldReach = 1e5f;
+
+btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
+btTransform ToBullet(const Pose& pose) {
+  const Quat& turn = pose.rotation;
+  return btTransform({turn.x, turn.y, turn.z, turn.w}, ToBullet(pose.position));
+}
+Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btVector3 FreeAxes(BodyBase::Axes frozen) { return btVector3(!frozen.x, !frozen.y, !frozen.z); }
+
+/// One of Bullet's shapes and where it lies in its solid.
+struct Piece {
+  std::unique_ptr<btConvexShape> shape;
+  btTransform place = btTransform::getIdentity();
+  btVector3 halfSize;
+};
+
+/// A sheared box becomes the upright one with the same sides.
+Piece MakePiece(const Box& box) {
+  const auto& [right, up, forward] = box.halfAxes;
+  btVector3 x = ToBullet(Normalised(right)), z = ToBullet(Normalised(Cross(right, up)));
+  if (z.isZero()) {
+    // It has no face, so one of its other axes must say which way it is turned.
+    if (x.isZero()) x = ToBullet(Normalised(Cross(up, forward)));
+    if (x.isZero()) x = {1, 0, 0};
+    z = ToBullet(Normalised(forward - FromBullet(x) * Dot(forward, FromBullet(x))));
+    btVector3 unused;
+    if (z.isZero()) btPlaneSpace1(x, unused, z);
+  }
+  const btVector3 y = z.cross(x);
+  Piece piece;
+  piece.place = btTransform(btMatrix3x3(x, y, z).transpose(), ToBullet(box.centre));
+  piece.halfSize = {Length(right), Length(up), Length(forward) < kThinnest ? kUsualHalfDepth : Length(forward)};
+  piece.halfSize.setMax({kThinnest, kThinnest, kThinnest});
+  piece.shape = std::make_unique<btBoxShape>(piece.halfSize);
+  return piece;
+}
+
+Piece MakePiece(const Sphere& sphere) {
+  const float radius = std::max(sphere.radius, kThinnest);
+  Piece piece{.shape = std::make_unique<btSphereShape>(radius), .halfSize = {radius, radius, radius}};
+  piece.place.setOrigin(ToBullet(sphere.centre));
+  return piece;
+}
+
+/// Bullet's copy of a solid, in its world for as long as it exists.
+class Copy {
+ public:
+  Copy(btDiscreteDynamicsWorld& world, const Solid& solid, Blueprint blueprint)
+      : world_(world), blueprint_(std::move(blueprint)), kind_(solid.kind), from_(solid.pose), to_(solid.pose) {
+    btCollisionShape* shape = MakeShape();
+    const float mass = kind_ == Solid::Kind::Dynamic ? solid.mass : 0;
+    btVector3 inertia(mass, mass, mass);
+    if (!pieces_.empty()) shape->calculateLocalInertia(mass, inertia);
+    body_ = std::make_unique<btRigidBody>(mass, nullptr, shape, inertia);
+    body_->setUserPointer(this);
+    Place(solid.pose);
+    if (kind_ == Solid::Kind::Kinematic) body_->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+    // Nothing sleeps, because whatever a body rests on can be moved or resized without telling it.
+    if (kind_ != Solid::Kind::Fixed) body_->setActivationState(DISABLE_DEACTIVATION);
+    world_.addRigidBody(body_.get());
+  }
+  ~Copy() { world_.removeRigidBody(body_.get()); }
+
+  const Blueprint& blueprint() const { return blueprint_; }
+  const Solid::Part& PartAt(int childIndex) const { return blueprint_.parts()[compound_ ? childIndex : 0]; }
+
+  void BeginStep(const Solid& solid) {
+    from_ = std::exchange(to_, solid.pose);
+    const float moved = Distance(from_.position, to_.position);
+    if (kind_ == Solid::Kind::Dynamic) {
+      Place(to_);
+      body_->setLinearFactor(FreeAxes(solid.frozenPosition));
+      body_->setAngularFactor(FreeAxes(solid.frozenRotation));
+      body_->setLinearVelocity(ToBullet(solid.velocity));
+      body_->setAngularVelocity(ToBullet(solid.spin));
+    } else if (moved > (kind_ == Solid::Kind::Kinematic ? kLongestPush : 0)) {
+      from_ = to_;
+      Place(to_);
+      world_.updateSingleAabb(body_.get());
+    }
+  }
+
+  /// Into how many parts the step must be cut for it to meet even the thinnest wall.
+  float SubstepsNeeded(const Solid& solid) const {
+    if (kind_ != Solid::Kind::Dynamic || pieces_.empty()) return 1;
+    const Vec3 velocity = solid.velocity + solid.force * (kPhysicsStepSeconds / solid.mass);
+    return std::ceil(Length(velocity) * kPhysicsStepSeconds / thinnest_);
+  }
+
+  /// Prepares the substep that ends at this share of the step.
+  void BeginSubstep(const Solid& solid, float share) {
+    if (kind_ == Solid::Kind::Kinematic) {
+      const Pose pose{Lerp(from_.position, to_.position, share), Slerp(from_.rotation, to_.rotation, share)};
+      body_->setWorldTransform(ToBullet(pose) * centre_);
+    } else if (kind_ == Solid::Kind::Dynamic) {
+      body_->applyCentralForce(ToBullet(solid.force));
+      body_->applyTorque(ToBullet(solid.torque));
+      // Sweeping dulls a bounce, so it is kept for what is too fast even for the substeps.
+      body_->setCcdMotionThreshold(SubstepsNeeded(solid) > kMostSubsteps ? thinnest_ : 0);
+      body_->setCcdSweptSphereRadius(thinnest_ / 2);
+    }
+  }
+
+  void EndStep(Solid& solid) const {
+    if (kind_ != Solid::Kind::Dynamic) return;
+    // Adding the change, rather than taking the place, leaves a frozen axis exactly as it was.
+    const btTransform before = ToBullet(solid.pose) * centre_ * centre_.inverse();
+    const btTransform after = body_->getWorldTransform() * centre_.inverse();
+    solid.pose.position += FromBullet(after.getOrigin() - before.getOrigin());
+    const btQuaternion turn = after.getRotation();
+    if (!FreeAxes(solid.frozenRotation).isZero()) solid.pose.rotation = {turn.x(), turn.y(), turn.z(), turn.w()};
+    solid.velocity = FromBullet(body_->getLinearVelocity());
+    solid.spin = FromBullet(body_->getAngularVelocity());
+  }
+
+ private:
+  btCollisionShape* MakeShape() {
+    btVector3 moment(0, 0, 0);
+    float volume = 0;
+    for (const Solid::Part& part : blueprint_.parts()) {
+      const Box* box = std::get_if<Box>(&part.shape);
+      const Piece& piece = pieces_.emplace_back(box ? MakePiece(*box) : MakePiece(std::get<Sphere>(part.shape)));
+      const btVector3& half = piece.halfSize;
+      const float pieceVolume = half.x() * half.y() * half.z();
+      volume += pieceVolume;
+      moment += piece.place.getOrigin() * pieceVolume;
+      thinnest_ = std::min(thinnest_, half[half.minAxis()]);
+    }
+    if (pieces_.empty()) return &nothing_;
+    if (pieces_.size() == 1) {
+      centre_ = pieces_[0].place;
+      return pieces_[0].shape.get();
+    }
+    centre_.setOrigin(moment / volume);
+    compound_ = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false);
+    for (const Piece& piece : pieces_) compound_->addChildShape(centre_.inverse() * piece.place, piece.shape.get());
+    return compound_.get();
+  }
+
+  void Place(const Pose& pose) {
+    body_->setCenterOfMassTransform(ToBullet(pose) * centre_);
+    body_->setInterpolationWorldTransform(body_->getWorldTransform());
+  }
+
+  btDiscreteDynamicsWorld& world_;
+  Blueprint blueprint_;
+  Solid::Kind kind_;
+  Pose from_, to_;                                   ///< where the last step and this one were told it is
+  btTransform centre_ = btTransform::getIdentity();  ///< of mass, in the solid
+  float thinnest_ = kWorldReach;                     ///< half the least width of any piece
+  std::vector<Piece> pieces_;
+  btEmptyShape nothing_;
+  std::unique_ptr<btCompoundShape> compound_;
+  std::unique_ptr<btRigidBody> body_;
+};
+
+/// Bullet's world, with a look at each contact between finding and resolving it.
+class World : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void Advance(float seconds, const Solver::Ignores& ignores, std::vector<Touch>& touches) {
+    ignores_ = &ignores;
+    touches_ = &touches;
+    stepSimulation(seconds, /*maxSubSteps=*/0);
+  }
+
+  void performDiscreteCollisionDetection() override {
+    btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+    for (int i = 0; i < getDispatcher()->getNumManifolds(); ++i) {
+      btPersistentManifold* manifold = getDispatcher()->getManifoldByIndexInternal(i);
+      if (manifold->getNumContacts() > 0 && !IsForecast(manifold)) Review(*manifold);
+    }
+  }
+
+ private:
+  bool IsForecast(btPersistentManifold* manifold) const {
+    return m_predictiveManifolds.findLinearSearch(manifold) < m_predictiveManifolds.size();
+  }
+
+  void Review(btPersistentManifold& manifold) {
+    const btRigidBody &bodyA = *btRigidBody::upcast(manifold.getBody0()),
+                      &bodyB = *btRigidBody::upcast(manifold.getBody1());
+    const btManifoldPoint& first = manifold.getContactPoint(0);
+    const Solid::Part& a = static_cast<const Copy*>(bodyA.getUserPointer())->PartAt(first.m_index0);
+    const Solid::Part& b = static_cast<const Copy*>(bodyB.getUserPointer())->PartAt(first.m_index1);
+    if ((*ignores_)(a.serial, b.serial)) return manifold.clearManifold();
+
+    btVector3 sum(0, 0, 0);
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+      btManifoldPoint& point = manifold.getContactPoint(i);
+      point.m_combinedFriction = std::sqrt(a.friction * b.friction);
+      point.m_combinedRestitution = std::max(a.bounciness, b.bounciness);
+      sum += point.getPositionWorldOnB();
+    }
+    touches_->push_back({a.serial, b.serial, FromBullet(sum / static_cast<float>(manifold.getNumContacts())),
+                         FromBullet(first.m_normalWorldOnB),
+                         FromBullet(bodyB.getLinearVelocity() - bodyA.getLinearVelocity())});
+  }
+
+  const Solver::Ignores* ignores_ = nullptr;
+  std::vector<Touch>* touches_ = nullptr;
+};
+
+btDefaultCollisionConstructionInfo SmallPools() {
+  constexpr int kPooledContacts = 512;
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledContacts;
+  return info;
+}
+
+class Solver3D : public Solver {
+ public:
+  Solver3D() {
+    // Bullet's general test gives a ball a slightly wrong normal on a long wall, which bends every bounce.
+    boxAndSphere_.m_swapped = true;
+    dispatcher_.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereAndBox_);
+    dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxAndSphere_);
+    world_.setGravity({0, 0, 0});
+    world_.setForceUpdateAllAabbs(false);
+    btContactSolverInfo& tuning = world_.getSolverInfo();
+    tuning.m_linearSlop = kRestingOverlap;
+    tuning.m_restitutionVelocityThreshold = kSlowestBounce;
+    tuning.m_splitImpulsePenetrationThreshold = 0;  // pushing things apart never speeds them up
+  }
+
+  std::vector<Touch> Step(std::vector<Solid>& solids, const Ignores& ignores) override {
+    std::vector<Copy*> copies;
+    float needed = 1;
+    for (const Solid& solid : solids) {
+      Copy& copy = *copies.emplace_back(&CopyOf(solid));
+      copy.BeginStep(solid);
+      needed = std::max(needed, copy.SubstepsNeeded(solid));
+    }
+    DropDeparted(copies_, solids);
+
+    std::vector<Touch> touches;
+    const float substeps = std::min<float>(needed, kMostSubsteps);
+    for (int substep = 1; substep <= substeps; ++substep) {
+      for (size_t i = 0; i < solids.size(); ++i) copies[i]->BeginSubstep(solids[i], substep / substeps);
+      world_.Advance(kPhysicsStepSeconds / substeps, ignores, touches);
+    }
+    for (size_t i = 0; i < solids.size(); ++i) copies[i]->EndStep(solids[i]);
+    return touches;
+  }
+
+ private:
+  Copy& CopyOf(const Solid& solid) {
+    std::unique_ptr<Copy>& copy = copies_[solid.serial];
+    Blueprint blueprint(solid, solid.pose);
+    if (!copy || !copy->blueprint().Matches(blueprint)) {
+      copy = std::make_unique<Copy>(world_, solid, std::move(blueprint));
+    }
+    return *copy;
+  }
+
+  btSphereBoxCollisionAlgorithm::CreateFunc sphereAndBox_, boxAndSphere_;
+  btDefaultCollisionConfiguration configuration_{SmallPools()};
+  btCollisionDispatcher dispatcher_{&configuration_};
+  // Bullet's usual tree compares addresses, so it would not give the same run twice.
+  bt32BitAxisSweep3 broadphase_{btVector3(1, 1, 1) * -kWorldReach, btVector3(1, 1, 1) * kWorldReach, kMostSolids,
+                                nullptr, /*disableRaycastAccelerator=*/true};
+  btSequentialImpulseConstraintSolver constraints_;
+  World world_{&dispatcher_, &broadphase_, &constraints_, &configuration_};
+  std::map<int, std::unique_ptr<Copy>> copies_;
+};
+
+}  // namespace
+
+std::unique_ptr<Solver> MakeSolver3D() { return std::make_unique<Solver3D>(); }
+
+}  // namespace vorby::physics
