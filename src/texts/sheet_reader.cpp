@@ -30,9 +30,11 @@ std::vector<std::string> SplitLines(std::string_view text) {
 std::string WithLineBreaks(std::string_view text) { return Replace(text, "\\n", "\n"); }
 
 std::string SheetResource(std::string_view path) {
-  if (path.starts_with(kQuestionSheetPrefix)) path.remove_prefix(kQuestionSheetPrefix.size());
-  const std::string sheet = fmt::format("sheets/{}", path);
-  return !resources::Exists(sheet) && resources::Exists(path) ? std::string(path) : sheet;
+  const std::string asNamed = fmt::format("sheets/{}", path);
+  for (const std::string& resource : {asNamed, ReplaceFirst(asNamed, kQuestionSheetPrefix, ""), std::string(path)}) {
+    if (resources::Exists(resource)) return resource;
+  }
+  return asNamed;
 }
 
 std::optional<std::string> ReadSheetText(std::string_view path) {

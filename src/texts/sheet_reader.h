@@ -13,8 +13,8 @@ std::vector<std::string> SplitLines(std::string_view text);
 /// Turns each backslash and "n" into a line break.
 std::string WithLineBreaks(std::string_view text);
 
-/// The resource that holds a sheet: "Vadoriraru/Grammar" and "Grammar" are both "sheets/Grammar". Any other resource
-/// can be named in full.
+/// The resource that holds a sheet: its path under "sheets/", where one named "Vadoriraru/Grammar" may also lie at the
+/// top. Any other resource can be named in full.
 std::string SheetResource(std::string_view path);
 /// The sheet's text as UTF-8, also when it was saved as UTF-16; nothing when there is no such sheet.
 std::optional<std::string> ReadSheetText(std::string_view path);

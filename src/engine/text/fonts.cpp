@@ -68,6 +68,16 @@ const Font& FontOf(Face face) {
   return *fonts[slot];
 }
 
+bool IsArrow(char32_t code) { return code >= U'\u2190' && code <= U'\u21FF'; }
+bool IsGeometricShape(char32_t code) { return code >= U'\u25A0' && code <= U'\u25FF'; }
+
+/// A shape stands for a missing number, so it is raised to be level with the digits.
+float RiseOfShape(const Font& font, uint32_t index) {
+  hb_glyph_extents_t ink{};
+  hb_font_get_glyph_extents(font.shaper(), index, &ink);
+  return kCapHeight / 2 - (ink.y_bearing + ink.height / 2.f) * font.emsPerUnit();
+}
+
 std::vector<ShapedGlyph> ShapeAfresh(const std::u32string& run, Face face, bool rightToLeft) {
   const Font& font = FontOf(face);
   const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
@@ -87,6 +97,7 @@ std::vector<ShapedGlyph> ShapeAfresh(const std::u32string& run, Face face, bool 
                       .character = static_cast<int>(infos[i].cluster),
                       .advance = places[i].x_advance * font.emsPerUnit(),
                       .offset = Vec2(places[i].x_offset, places[i].y_offset) * font.emsPerUnit()});
+    if (IsGeometricShape(run[infos[i].cluster])) glyphs.back().offset.y = RiseOfShape(font, infos[i].codepoint);
   }
   return glyphs;
 }
@@ -101,6 +112,7 @@ bool HasCharacter(Face face, char32_t code) {
 Face FaceFor(char32_t code, bool bold) {
   const Face reading = bold ? Face::Bold : Face::Regular;
   if (code <= U'~') return reading;
+  if (IsArrow(code)) return Face::Symbols;  // the reading face's own are hair-thin
   for (const Face face : {reading, Face::Arabic, Face::Symbols}) {
     if (HasCharacter(face, code)) return face;
   }

@@ -11,19 +11,28 @@
 namespace vorby {
 namespace {
 
-constexpr int kFieldPixelsPerEm = 64;
-constexpr int kFieldSpread = 12;
-constexpr float kSpreadInEms = static_cast<float>(kFieldSpread) / kFieldPixelsPerEm;
+/// How finely a glyph's distances are kept.
+struct Grade {
+  int pixelsPerEm, spread;
+  constexpr float spreadInEms() const { return static_cast<float>(spread) / pixelsPerEm; }
+};
+constexpr Grade kUsualGrade{64, 12};
+/// Keeps corners sharp and curves smooth on large letters, but has no room for an outline.
+constexpr Grade kFineGrade{128, 8};
+constexpr float kSmallestFineEm = 2;  ///< local units
+
 /// The rest of the spread is needed for a smooth edge.
-constexpr float kWidestOutline = kSpreadInEms * 0.8f;
+constexpr float kWidestOutline = kUsualGrade.spreadInEms() * 0.8f;
 constexpr float kItalicSlant = 0.2f;
 
-uint64_t KeyOf(const text::PlacedGlyph& glyph) { return static_cast<uint64_t>(glyph.face) << 32 | glyph.index; }
+uint64_t KeyOf(const text::PlacedGlyph& glyph, Grade grade) {
+  return static_cast<uint64_t>(grade.pixelsPerEm) << 40 | static_cast<uint64_t>(glyph.face) << 32 | glyph.index;
+}
 
-const text::Raster& FieldOf(const text::PlacedGlyph& glyph) {
+const text::Raster& FieldOf(const text::PlacedGlyph& glyph, Grade grade) {
   static std::unordered_map<uint64_t, text::Raster> fields;
-  const auto [entry, isNew] = fields.try_emplace(KeyOf(glyph));
-  if (isNew) entry->second = text::DistanceField(glyph.face, glyph.index, kFieldPixelsPerEm, kFieldSpread);
+  const auto [entry, isNew] = fields.try_emplace(KeyOf(glyph, grade));
+  if (isNew) entry->second = text::DistanceField(glyph.face, glyph.index, grade.pixelsPerEm, grade.spread);
   return entry->second;
 }
 
@@ -59,13 +68,14 @@ class Painter {
 
   void DrawGlyph(const text::PlacedGlyph& glyph, float outline) const {
     const Colour colour = ColourOf(glyph.character);
-    const text::Raster& field = FieldOf(glyph);
+    const Grade grade = outline == 0 && glyph.size >= kSmallestFineEm ? kFineGrade : kUsualGrade;
+    const text::Raster& field = FieldOf(glyph, grade);
     if (colour.a <= 0 || field.pixels.empty()) return;
-    const float pixel = glyph.size / kFieldPixelsPerEm;
+    const float pixel = glyph.size / grade.pixelsPerEm;
     const Vec2 corner = glyph.pen + Vec2(field.left, field.top - field.height) * pixel;
-    canvas_.DrawGlyph({.key = KeyOf(glyph),
+    canvas_.DrawGlyph({.key = KeyOf(glyph, grade),
                        .area = {corner, corner + Vec2(field.width, field.height) * pixel},
-                       .spread = kSpreadInEms * glyph.size,
+                       .spread = grade.spreadInEms() * glyph.size,
                        .colour = colour,
                        .outlineWidth = outline * glyph.size,
                        .outlineColour = OutlineAround(colour),
