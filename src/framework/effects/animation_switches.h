@@ -1,0 +1,42 @@
+// Small components that start, or strip away, an object's animation.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace vorby {
+
+/// False when the pupil has turned animations off, and when there is no save object to ask.
+bool AnimationsAllowed();
+
+/// Takes the particles and animators off its object and everything below, unless animations are allowed.
+class DisableAnimation : public Component {
+ public:
+  bool disableSprite = false;  ///< hide the sprites as well
+
+  void ApplyDisableSettings();
+
+  void OnEnable() override { ApplyDisableSettings(); }
+  void Start() override { ApplyDisableSettings(); }
+};
+
+/// Plays a state of its object's animator now and then.
+class WaitAnim : public Component {
+ public:
+  Vec2 waitTime{2, 5};  ///< the shortest and longest pause, in seconds
+  std::string animName;
+
+  void OnEnable() override;
+
+ private:
+  Routine wait();
+};
+
+/// On a press, triggers its object's animation and plays its object's sound.
+class ClickToAnimation : public Component {
+ public:
+  std::string triggerName;
+
+  void OnPress() override;
+};
+
+}  // namespace vorby

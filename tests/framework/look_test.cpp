@@ -1,0 +1,105 @@
+// The shared places, cast and bursts. To see them, set VORBY_SHOTS to a folder and run these tests.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/frame.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/bursts.h"
+#include "framework/kit/characters.h"
+#include "pilot/pilot.h"
+
+namespace vorby {
+namespace {
+
+using kit::Move;
+
+void KeepShot(Pilot& pilot, const std::string& name) {
+  if (const char* folder = std::getenv("VORBY_SHOTS")) pilot.Shot(std::string(folder) + "/" + name + ".png");
+}
+
+TEST(Look, EveryPlaceIsCheapToDrawAndLeavesTheQuestionsAlone) {
+  for (const char* planet : {"Space", "Heim", "Phobia", "Rurore", "Daverod", "Meso", "Mechanus", "Radazoz", "Vodovadi",
+                             "Reravezud", "Zudezodez", "Vevuzi"}) {
+    SCOPED_TRACE(planet);
+    Pilot pilot;
+    const auto drawsBefore = Random().state();
+    kit::PlaceOn({}, planet);
+    kit::Vorby({}, {16, kit::kPlaceGround}, 4.5f);
+    pilot.Wait(4);
+    EXPECT_EQ(Random().state(), drawsBefore);
+    FrameStats stats;
+    CaptureFrame(640, 360, &stats);
+    EXPECT_LE(stats.drawCalls, 12);
+    KeepShot(pilot, planet);
+  }
+}
+
+TEST(Look, ScrollingLandNeverRunsOut) {
+  Pilot pilot;
+  kit::Sky({}, kBlack, kBlack);
+  kit::ScrollLand(kit::Hills({}, 9, kWhite, {.shift = 20}), 25);
+  for (int look = 0; look < 8; ++look) {
+    pilot.Wait(0.4f);
+    const Image frame = CaptureFrame(320, 180);
+    for (int x = 0; x < frame.width; ++x) ASSERT_GT(frame.At(x, 112).r, 0.95f) << "look " << look << ", x " << x;
+  }
+}
+
+TEST(Look, OneOffMovesReturnToIdleAndTheOthersGoOn) {
+  const std::pair<Move, Move> kMovesAndOutcomes[] = {{Move::Idle, Move::Idle}, {Move::Walk, Move::Walk},
+                                                     {Move::Jump, Move::Idle}, {Move::Fall, Move::Fall},
+                                                     {Move::Cheer, Move::Idle}, {Move::Sad, Move::Idle},
+                                                     {Move::Wave, Move::Idle}};
+  Pilot pilot;
+  kit::Sky({}, kit::kHeimColours);
+  std::vector<std::pair<Ref<kit::Character>, Move>> expected;
+  Vec2 feet{0, 13.4f};
+  for (const auto make : {kit::Vorby, kit::Yunna, kit::Vezizodav, kit::Vezling}) {
+    feet.x = 2.5f;
+    for (const auto& [move, outcome] : kMovesAndOutcomes) {
+      expected.emplace_back(make({}, feet, 3.8f, {}), outcome);
+      expected.back().first->Play(move);
+      feet.x += 4.5f;
+    }
+    feet.y -= 4.4f;
+  }
+  pilot.Wait(0.15f);
+  KeepShot(pilot, "Cast");
+  pilot.Wait(2);
+  for (const auto& [character, outcome] : expected) EXPECT_EQ(character->move(), outcome) << character->name();
+}
+
+TEST(Look, OnlyACharacterOnRealTimeActsWhileTheGameIsFrozen) {
+  Pilot pilot;
+  SetTimeScale(0);
+  const auto inGame = kit::Vorby({}, {}, 4);
+  const auto inMenu = Instantiate(kit::Vorby({}, {}, 4, {.clock = Clock::Real}));
+  inGame->Play(Move::Wave);
+  inMenu->Play(Move::Wave);
+  pilot.Wait(2);
+  EXPECT_EQ(inGame->move(), Move::Wave);
+  EXPECT_EQ(inMenu->move(), Move::Idle);
+}
+
+TEST(Look, BurstsClearUpEvenWhileTheGameIsFrozen) {
+  Pilot pilot;
+  SetTimeScale(0);
+  kit::StoneWall({}, {{0, 4}, {16, 18}}, Hex(0x6F6A99));
+  kit::BrickWall({}, {{16, 4}, kStage.max});
+  kit::PlankFloor({}, {{0, 0}, {11, 4}});
+  kit::Water({}, 3.6f, kit::kHeimColours.water, {.left = 11, .right = 21});
+  kit::TileFloor({}, {{21, 0}, {32, 4}});
+  kit::CaveFrame({});
+  std::vector<Ref<Object>> bursts;
+  for (const auto burst : {kit::Confetti, kit::Sparkles, kit::Puff, kit::Explosion, kit::Splash}) {
+    bursts.push_back(burst({6 + 5 * bursts.size(), 9}, {}));
+  }
+  pilot.Wait(0.22f);
+  KeepShot(pilot, "Bursts");
+  pilot.Wait(2);
+  for (const auto& burst : bursts) EXPECT_FALSE(burst);
+}
+
+}  // namespace
+}  // namespace vorby
