@@ -1,6 +1,7 @@
 #include "framework/kit/places.h"
 
 #include "framework/kit/backdrops.h"
+#include "framework/kit/wildlife.h"
 
 namespace vorby::kit {
 namespace {
@@ -91,7 +92,7 @@ Ref<Object> Rurore(Ref<Node> parent) {
   Hills(place, 6.8f, colours.middle, {.relief = 1.4f, .shift = 2});
   Scenery(place, "sun-temple", {26.4, 6.1}, 4.2f);
   Scenery(place, "acacia", {13, 5.6}, 2);
-  Prop(place, "stock/giraffe", {10, 5.2}, 2.2f);
+  Grazer(place, "stock/giraffe", {10, 4.9}, 2.2f);
   Hills(place, 5.2f, colours.near, {.relief = 1.2f, .shift = 14});
   Grass(place, kGroundEdge, colours.ground);
   Scenery(place, "acacia", {3.4, 3.1}, 6.6f, Motion::Sway);
@@ -162,6 +163,7 @@ Ref<Object> Radazoz(Ref<Node> parent) {
   Water(place, 8.2f, colours.water, {.bottom = 6});
   Scenery(place, "pirate-ship", {27, 5.5}, 6, Motion::Bob);
   Water(place, 6.3f, colours.water.Darker(0.18f), {.bottom = 2.4f});
+  Shoal(place, {{7, 4.6}, {22, 5.4}}, colours.horizon);
   Hills(place, 4.4f, kWhite.WithAlpha(0.9f), {.relief = 0.9f, .shift = 0.6f});
   Hills(place, 4.15f, colours.ground, {.relief = 0.9f});
   Hills(place, 1.6f, colours.near, {.relief = 1.2f, .shift = 13});
@@ -196,6 +198,7 @@ Ref<Object> Reravezud(Ref<Node> parent) {
   Sun(place, {6.5, 14});
   Clouds(place);
   LayeredHills(place, 9.4f, colours.far, colours.near);
+  Grazer(place, "stock/ewe", {20, 4.4}, 1.1f);
   Scenery(place, "windmill", {25, 5.6}, 4);
   Scenery(place, "sails", {25, 8.5}, 4.4f, Motion::Spin);
   Grass(place, kGroundEdge, colours.ground);
