@@ -8,6 +8,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/kit/characters.h"
 #include "pilot/pilot.h"
+#include "service/zavad_save.h"
 
 namespace vorby {
 namespace {
@@ -23,6 +24,7 @@ TEST(Look, EveryPlaceIsCheapToDrawAndLeavesTheQuestionsAlone) {
                              "Reravezud", "Zudezodez", "Vevuzi"}) {
     SCOPED_TRACE(planet);
     Pilot pilot;
+    if (!ZavadSave::save) ZavadSave::Create();
     const auto drawsBefore = Random().state();
     kit::PlaceOn({}, planet);
     kit::Vorby({}, {16, kit::kPlaceGround}, 4.5f);
@@ -85,6 +87,7 @@ TEST(Look, OnlyACharacterOnRealTimeActsWhileTheGameIsFrozen) {
 TEST(Look, BurstsClearUpEvenWhileTheGameIsFrozen) {
   Pilot pilot;
   SetTimeScale(0);
+  kit::Sky({}, kit::kHeimColours);
   kit::StoneWall({}, {{0, 4}, {16, 18}}, Hex(0x6F6A99));
   kit::BrickWall({}, {{16, 4}, kStage.max});
   kit::PlankFloor({}, {{0, 0}, {11, 4}});

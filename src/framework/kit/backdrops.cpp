@@ -294,7 +294,7 @@ Ref<Object> Water(Ref<Node> parent, float top, Colour colour, const LandOptions&
     band.shift += row;
     band.bottom = std::max(options.bottom, crest - rowDepth - kWaves.relief);
     auto waves = NewObject(water, "Waves");
-    if (row == 0) Repeat(waves, kWaves, crest + kFoam, colour.Lighter(0.55f), band);
+    if (row == 0) Repeat(waves, {kWaves.picture, kWaves.relief + kFoam}, crest + kFoam, colour.Lighter(0.55f), band);
     Raise(waves, kWaves, crest, colour.Darker(row * kShadePerRow), band);
     ScrollLand(waves, row % 2 == 0 ? kWaveSpeed : -kWaveSpeed, Clock::Real);
   }

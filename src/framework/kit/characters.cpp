@@ -12,7 +12,8 @@ struct Character::Build {
   Vec2 shoulder;
   float foot;
   bool hasBack = false;  ///< a cape or a tail
-  bool armsInFront = false;
+  bool bodyInFront = true;  ///< of its arms and its top
+  float armLift = 1;  ///< less for arms that would cover the face
 };
 
 namespace {
@@ -20,8 +21,8 @@ namespace {
 using Pose = Character::Pose;
 
 constexpr Character::Build kVorby{"Vorby", "art/characters/vorby/", 74, 51, 37, {26, 39}, 12};
-constexpr Character::Build kYunna{"Yunna", "art/characters/yunna/", 76, 58, 47, {15, 31}, 9, true, true};
-constexpr Character::Build kVezizodav{"Vezizodav", "art/characters/vezizodav/", 75, 59, 40, {22, 32}, 11, true, true};
+constexpr Character::Build kYunna{"Yunna", "art/characters/yunna/", 76, 58, 47, {15, 31}, 9, true, false, 0.58f};
+constexpr Character::Build kVezizodav{"Vezizodav", "art/characters/vezizodav/", 75, 59, 40, {22, 32}, 11, true, false, 0.7f};
 constexpr Character::Build kVezling{"Vezling", "art/characters/vezling/", 72, 50, 27, {30, 38}, 15};
 
 constexpr float kRigHeight = 100;
@@ -59,7 +60,7 @@ Pose Jumping(float) {
           .backArm = 20,
           .look = 3,
           .frontFoot = {4, 5},
-          .backFoot = {-2, -1}};
+          .backFoot = {-2, 2}};
 }
 
 Pose Falling(float time) {
@@ -143,11 +144,11 @@ void Character::Assemble(const Build& build, float height, const CharacterOption
   rig_ = NewObject(this, "Rig");
   torso_ = NewObject(rig_, "Torso");
   if (build.hasBack) AddSprite(torso_, PartOf(build, "back"), {0, 40}, 84);
-  top_ = AddSprite(torso_, PartOf(build, "top"), {0, build.top}, 64);
   const auto body = AddSprite(torso_, PartOf(build, "body"), {0, 45}, 90);
+  top_ = AddSprite(torso_, PartOf(build, "top"), {0, build.top}, 64);
   frontArm_ = AddSprite(torso_, PartOf(build, "arm"), build.shoulder, 56);
   backArm_ = AddSprite(torso_, PartOf(build, "arm"), {-build.shoulder.x, build.shoulder.y}, 56);
-  if (!build.armsInFront) body->SetSiblingIndex(backArm_->siblingIndex());
+  if (build.bodyInFront) body->SetSiblingIndex(backArm_->siblingIndex());
   face_ = NewObject(torso_, "Face");
   eyes_ = AddSprite(face_, PartOf(build, "eyes"), {0, build.eyes}, 36);
   mouth_ = AddSprite(face_, PartOf(build, "smile"), {0, build.mouth}, 28);
@@ -209,8 +210,8 @@ void Character::ShowPose() {
   torso_->SetLocalScale({1 - stretch / 2, 1 + stretch, 1});
   torso_->SetLocalAngle(pose_.lean);
   top_->SetLocalAngle(pose_.topTilt);
-  frontArm_->SetLocalAngle(pose_.frontArm);
-  backArm_->SetLocalAngle(-pose_.backArm);
+  frontArm_->SetLocalAngle(pose_.frontArm * build_->armLift);
+  backArm_->SetLocalAngle(-pose_.backArm * build_->armLift);
   face_->SetLocalPosition({pose_.look, 0});
   frontFoot_->SetLocalPosition(Vec2{build_->foot, kAnkleHeight} + pose_.frontFoot);
   backFoot_->SetLocalPosition(Vec2{-build_->foot, kAnkleHeight} + pose_.backFoot);

@@ -37,7 +37,7 @@ Ref<Object> Space(Ref<Node> parent) {
   Stars(place, 80);
   Prop(place, "art/planets/ringed", {2.8, 11.6}, 3.2f, Motion::Bob);
   Prop(place, "art/planets/moon", {30.3, 12.6}, 1.7f, Motion::Bob);
-  Hills(place, 4.4f, colours.middle, {.relief = 2});
+  Hills(place, 4.8f, colours.middle, {.relief = 1.7f});
   Hills(place, 2.2f, colours.near, {.relief = 1.4f, .shift = 12});
   return place;
 }
@@ -68,7 +68,7 @@ Ref<Object> Phobia(Ref<Node> parent) {
   Clouds(place, 3, 11, 15, colours.far.Lighter(0.15f).WithAlpha(0.6f));
   PineLine(place, 8.6f, colours.far);
   Hills(place, 6.4f, colours.middle, {.shift = 3});
-  Scenery(place, "spooky-house", {27.6, 5.9}, 6.2f);
+  Scenery(place, "spooky-house", {27.6, 5.4}, 6.2f);
   Grass(place, kGroundEdge, colours.ground);
   Scenery(place, "fence", {7.6, 3.4}, 1.5f)->colour = colours.near;
   Scenery(place, "bare-tree", {2.8, 3.2}, 8, Motion::Sway);
@@ -86,11 +86,11 @@ Ref<Object> Phobia(Ref<Node> parent) {
 Ref<Object> Rurore(Ref<Node> parent) {
   const PlanetColours& colours = kRuroreColours;
   auto place = NewPlace(parent, colours);
-  Sun(place, {7, 13}, 3.8f);
-  Clouds(place, 3, 12, 16, Hex(0xFFF3DC, 0.8f));
+  Sun(place, {12, 12}, 3.8f);
+  Clouds(place, 3);
   Mesas(place, 10.4f, colours.far);
   Hills(place, 6.8f, colours.middle, {.relief = 1.4f, .shift = 2});
-  Scenery(place, "sun-temple", {26.4, 6.1}, 4.2f);
+  Scenery(place, "sun-temple", {26.4, 5.9}, 4.2f);
   Scenery(place, "acacia", {13, 5.6}, 2);
   Grazer(place, "stock/giraffe", {10, 4.9}, 2.2f);
   Hills(place, 5.2f, colours.near, {.relief = 1.2f, .shift = 14});
@@ -140,7 +140,7 @@ Ref<Object> Meso(Ref<Node> parent) {
 Ref<Object> Mechanus(Ref<Node> parent) {
   const PlanetColours& colours = kMechanusColours;
   auto place = NewPlace(parent, colours);
-  Clouds(place, 3, 13, 16, Hex(0xFFF0DC, 0.6f));
+  Clouds(place, 3, 13, 16, Hex(0xFFF6EA));
   Scenery(place, "gear", {15, 8}, 8, Motion::Spin)->colour = colours.far.Lighter(0.15f);
   Factories(place, 12.6f, colours.far, {.shift = 4});
   Factories(place, 10.4f, colours.middle, {.shift = -7});
@@ -156,13 +156,13 @@ Ref<Object> Mechanus(Ref<Node> parent) {
 Ref<Object> Radazoz(Ref<Node> parent) {
   const PlanetColours& colours = kRadazozColours;
   auto place = NewPlace(parent, colours);
-  Sun(place, {21, 14.4});
+  Sun(place, {16.5, 11.6});
   Clouds(place);
   Scenery(place, "palm", {10.2, 8.5}, 2.4f, Motion::Sway);
   Scenery(place, "island", {10, 7.8}, 1.1f);
   Water(place, 8.2f, colours.water, {.bottom = 6});
-  Scenery(place, "pirate-ship", {27, 5.5}, 6, Motion::Bob);
-  Water(place, 6.3f, colours.water.Darker(0.18f), {.bottom = 2.4f});
+  Scenery(place, "pirate-ship", {27, 5.2}, 6, Motion::Bob);
+  Water(place, 6.3f, colours.water.Lighter(0.12f), {.bottom = 2.4f});
   Shoal(place, {{7, 4.6}, {22, 5.4}}, colours.horizon);
   Hills(place, 4.4f, kWhite.WithAlpha(0.9f), {.relief = 0.9f, .shift = 0.6f});
   Hills(place, 4.15f, colours.ground, {.relief = 0.9f});
@@ -177,8 +177,8 @@ Ref<Object> Radazoz(Ref<Node> parent) {
 Ref<Object> Vodovadi(Ref<Node> parent) {
   const PlanetColours& colours = kVodovadiColours;
   auto place = NewPlace(parent, colours);
+  Prop(place, "art/planets/ice", {25, 12}, 3.6f, Motion::Bob)->SetLayer(Layer::Sky);
   Clouds(place, 3);
-  Prop(place, "art/planets/ice", {25, 12}, 3.6f, Motion::Bob)->SetOpacity(0.7f);
   Factories(place, 11, colours.far, {.shift = 9});
   Dunes(place, 7.6f, colours.middle);
   Scenery(place, "scrap", {21, 4.2}, 2.4f)->flipX = true;

@@ -21,21 +21,21 @@ inline constexpr PlanetColours kHeimColours{Hex(0x6DB8EE), Hex(0xE6F6FF), Hex(0x
                                             Hex(0x3F8A72), Hex(0x62B878), Hex(0x4AA8E0), Hex(0xFF6B6B)};
 inline constexpr PlanetColours kPhobiaColours{Hex(0x231A57), Hex(0xC569B5), Hex(0x6B48A8), Hex(0x52388F),
                                               Hex(0x402D78), Hex(0x37406E), Hex(0x62C98A), Hex(0xFF9F43)};
-inline constexpr PlanetColours kRuroreColours{Hex(0xFFA95C), Hex(0xFFF3C4), Hex(0xE8A070), Hex(0xE6B85C),
+inline constexpr PlanetColours kRuroreColours{Hex(0x6CC6EE), Hex(0xFFF6D6), Hex(0xE8A070), Hex(0xE6B85C),
                                               Hex(0xD9A441), Hex(0xC9B04A), Hex(0x5CC0E8), Hex(0xE8593A)};
 inline constexpr PlanetColours kDaverodColours{Hex(0x62B4F5), Hex(0xFFE8EE), Hex(0xB5C6EE), Hex(0x8FA2DC),
                                                Hex(0x62B878), Hex(0xCFCBE0), Hex(0x4AA8E0), Hex(0xFF6B6B)};
 inline constexpr PlanetColours kMesoColours{Hex(0x4FC8E0), Hex(0xE8FFD9), Hex(0x93D1BA), Hex(0x5FBA8A),
                                             Hex(0x379E68), Hex(0x6BC25F), Hex(0x35C2D0), Hex(0xFFD23F)};
-inline constexpr PlanetColours kMechanusColours{Hex(0x4F8F9E), Hex(0xFFD9A0), Hex(0xB59C8A), Hex(0x8F7068),
-                                                Hex(0xA8634A), Hex(0x7A7699), Hex(0x4F9E9E), Hex(0xF0B44A)};
+inline constexpr PlanetColours kMechanusColours{Hex(0x7FA8F0), Hex(0xFFE3C9), Hex(0xC9B4D6), Hex(0x9F88BD),
+                                                Hex(0xC9755A), Hex(0x9490BD), Hex(0x4F9E9E), Hex(0xF0B44A)};
 inline constexpr PlanetColours kRadazozColours{Hex(0x45BCF5), Hex(0xE0F9FF), Hex(0x9CD0DE), Hex(0x74C69B),
                                                Hex(0xF5CB78), Hex(0xFFE09A), Hex(0x2FB0E5), Hex(0xFF6B6B)};
-inline constexpr PlanetColours kVodovadiColours{Hex(0x58B5C2), Hex(0xFFF0CC), Hex(0xA3C2BD), Hex(0x8AA3AD),
-                                                Hex(0x9E8F94), Hex(0xC29A74), Hex(0x4A5A8F), Hex(0xFFD23F)};
+inline constexpr PlanetColours kVodovadiColours{Hex(0x45C4D9), Hex(0xF5FFE8), Hex(0x94C9CC), Hex(0x8AA3AD),
+                                                Hex(0x9E8F94), Hex(0xDBAE7C), Hex(0x4A5A8F), Hex(0xFFD23F)};
 inline constexpr PlanetColours kReravezudColours{Hex(0x5CC4F7), Hex(0xE8FAFF), Hex(0xA8DCB5), Hex(0x8AD385),
                                                  Hex(0x74C96B), Hex(0x5FBC5C), Hex(0x4AB8EE), Hex(0xFF8FB8)};
-inline constexpr PlanetColours kZudezodezColours{Hex(0x7A7FE0), Hex(0xFFD9B0), Hex(0xE8B095), Hex(0xF0B878),
+inline constexpr PlanetColours kZudezodezColours{Hex(0x8A84F0), Hex(0xFFD0C2), Hex(0xE8B095), Hex(0xF0B878),
                                                  Hex(0xF5C882), Hex(0xFAD896), Hex(0x35B8B8), Hex(0x35B8B8)};
 inline constexpr PlanetColours kVevuziColours{Hex(0xF58F8A), Hex(0xFFF0B8), Hex(0xD1939E), Hex(0x8FAD74),
                                               Hex(0x5F9E5F), Hex(0x8FBA52), Hex(0x4FC2C2), Hex(0xFF7A3D)};
