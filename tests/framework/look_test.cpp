@@ -49,10 +49,9 @@ TEST(Look, ScrollingLandNeverRunsOut) {
 }
 
 TEST(Look, OneOffMovesReturnToIdleAndTheOthersGoOn) {
-  const std::pair<Move, Move> kMovesAndOutcomes[] = {{Move::Idle, Move::Idle}, {Move::Walk, Move::Walk},
-                                                     {Move::Jump, Move::Idle}, {Move::Fall, Move::Fall},
-                                                     {Move::Cheer, Move::Idle}, {Move::Sad, Move::Idle},
-                                                     {Move::Wave, Move::Idle}};
+  const std::pair<Move, Move> kMovesAndOutcomes[] = {
+      {Move::Idle, Move::Idle},  {Move::Walk, Move::Walk}, {Move::Jump, Move::Idle}, {Move::Fall, Move::Fall},
+      {Move::Cheer, Move::Idle}, {Move::Sad, Move::Idle},  {Move::Wave, Move::Idle}};
   Pilot pilot;
   kit::Sky({}, kit::kHeimColours);
   std::vector<std::pair<Ref<kit::Character>, Move>> expected;

@@ -30,7 +30,8 @@ void Billboard::LateUpdate() {
   constexpr Vec3 kForward{0, 0, 1};
   const Vec3 theirs = trackme->rotation() * kForward;
   const float rise = (rotation() * kForward).y;
-  SetRotation(Quat::FromEuler({-std::asin(std::clamp(rise, -1.f, 1.f)) / kRadiansPerDegree, AngleOf({theirs.z, theirs.x}), 0}));
+  SetRotation(
+      Quat::FromEuler({-std::asin(std::clamp(rise, -1.f, 1.f)) / kRadiansPerDegree, AngleOf({theirs.z, theirs.x}), 0}));
 }
 
 }  // namespace vorby

@@ -32,8 +32,10 @@ void BovineBehaviour::OnPress() {
 }
 
 void BovineBehaviour::CowBrain() {
-  if (state == State::EATING) StartRoutine(Eat());
-  else if (state == State::ROAMING) StartRoutine(NewRoam());
+  if (state == State::EATING)
+    StartRoutine(Eat());
+  else if (state == State::ROAMING)
+    StartRoutine(NewRoam());
 }
 
 Vec3 BovineBehaviour::RandomPointInBox(Vec3 centre, Vec3 size) const {

@@ -11,9 +11,9 @@ struct Character::Build {
   float top, eyes, mouth;
   Vec2 shoulder;
   float foot;
-  bool hasBack = false;  ///< a cape or a tail
+  bool hasBack = false;     ///< a cape or a tail
   bool bodyInFront = true;  ///< of its arms and its top
-  float armLift = 1;  ///< less for arms that would cover the face
+  float armLift = 1;        ///< less for arms that would cover the face
 };
 
 namespace {
@@ -22,7 +22,8 @@ using Pose = Character::Pose;
 
 constexpr Character::Build kVorby{"Vorby", "art/characters/vorby/", 74, 51, 37, {26, 39}, 12};
 constexpr Character::Build kYunna{"Yunna", "art/characters/yunna/", 76, 58, 47, {15, 31}, 9, true, false, 0.58f};
-constexpr Character::Build kVezizodav{"Vezizodav", "art/characters/vezizodav/", 75, 59, 40, {22, 32}, 11, true, false, 0.7f};
+constexpr Character::Build kVezizodav{"Vezizodav", "art/characters/vezizodav/", 75, 59, 40, {22, 32}, 11, true, false,
+                                      0.7f};
 constexpr Character::Build kVezling{"Vezling", "art/characters/vezling/", 72, 50, 27, {30, 38}, 15};
 
 constexpr float kRigHeight = 100;

@@ -40,7 +40,8 @@ Ref<Sprite> Grazer(Ref<Node> parent, Picture picture, Vec3 feet, float height, f
 Ref<Object> Shoal(Ref<Node> parent, Rect area, Colour colour, int count) {
   auto shoal = NewObject(parent, "Shoal", area.centre());
   if (!shoal->parent()) shoal->SetLayer(Layer::Backdrop);
-  AddTriggerBox(shoal, area.size())->pickable = false;
+  // The box only says where the fish start: nothing of the game may touch it.
+  AddTriggerBox(shoal, area.size())->SetEnabled(false);
   auto master = shoal->Add<FlockMaster>();
   master->destination = shoal->position();
   master->destinationTransform = Lure(shoal, area.size() / 2);
