@@ -1,0 +1,88 @@
+#include "topics/common/pictures/models.h"
+
+#include "engine/core/strings.h"
+#include "topics/common/pictures/ink.h"
+
+namespace vorby::topics::pictures {
+namespace {
+
+constexpr float kNumberSize = 12;
+
+void DrawCell(Ref<Node> parent, Ref<Drawing> drawing, Rect area, const std::string& text, Colour fill, float size) {
+  drawing->Box(area, fill, kOutline);
+  Write(parent, text, area.centre(), size, area.size() - Vec2{0.3, 0.1});
+}
+
+}  // namespace
+
+Figure PartWhole(const std::string& whole, const std::vector<std::string>& parts) {
+  constexpr float kRadius = 1.5f, kRise = 1.9f;
+  const float spacing = parts.size() == 2 ? 5.2f : 3.6f;
+  const float span = spacing * (parts.size() - 1);
+  const auto draw = [=](Ref<Node> parent) {
+    const Ref<Drawing> drawing = AddDrawing(parent);
+    const auto circle = [&](Vec2 centre, const std::string& text) {
+      drawing->Circle(centre, kRadius, FillFor(text), kOutline);
+      Write(parent, text, centre, kNumberSize, {1.75f * kRadius, 1.6f * kRadius});
+    };
+    const Vec2 top{0, kRise};
+    const auto place = [&](size_t part) { return Vec2{spacing * part - span / 2, -kRise}; };
+    for (size_t i = 0; i < parts.size(); ++i) drawing->Line(top, place(i), kOutline);
+    circle(top, whole);
+    for (size_t i = 0; i < parts.size(); ++i) circle(place(i), parts[i]);
+  };
+  return {fmt::format("part-whole {} = {}", whole, Join(parts, " + ")),
+          {span + 2 * kRadius + 0.2f, 2 * (kRise + kRadius) + 0.2f},
+          draw};
+}
+
+Figure BarModel(const std::string& whole, const std::vector<Bar>& parts) {
+  constexpr float kWidth = 13, kHeight = 2.2f, kShortest = 1.3f;
+  float total = 0;
+  std::vector<std::string> labels;
+  for (const Bar& part : parts) {
+    total += part.amount;
+    labels.push_back(part.label);
+  }
+  const auto draw = [=](Ref<Node> parent) {
+    const Ref<Drawing> drawing = AddDrawing(parent);
+    DrawCell(parent, drawing, {{-kWidth / 2, 0}, {kWidth / 2, kHeight}}, whole, FillFor(whole), kNumberSize);
+    const auto length = [&](const Bar& part) { return std::max(kShortest, kWidth * part.amount / total); };
+    float lengths = 0;
+    for (const Bar& part : parts) lengths += length(part);
+    float left = -kWidth / 2;
+    for (size_t i = 0; i < parts.size(); ++i) {
+      const float right = left + length(parts[i]) * kWidth / lengths;
+      const Colour fill = FillFor(parts[i].label, i % 2 == 0 ? kGreen : kPurple);
+      DrawCell(parent, drawing, {{left, -kHeight}, {right, 0}}, parts[i].label, fill, kNumberSize);
+      left = right;
+    }
+  };
+  return {fmt::format("bar model {} = {}", whole, Join(labels, " + ")), {kWidth + 0.2f, 2 * kHeight + 0.2f}, draw};
+}
+
+Figure PlaceValueTable(const std::vector<std::string>& headings, const std::vector<std::vector<std::string>>& rows) {
+  constexpr Vec2 kCell{4.4, 2};
+  constexpr float kHeadingHeight = 1.4f, kHeadingSize = 7;
+  static constexpr Colour kHeadingFills[] = {kRed, kUnknown, kGreen, kBlue, kPurple, kOrange};
+  const Vec2 size{kCell.x * headings.size(), kHeadingHeight + kCell.y * rows.size()};
+  const auto draw = [=](Ref<Node> parent) {
+    const Ref<Drawing> drawing = AddDrawing(parent);
+    for (size_t column = 0; column < headings.size(); ++column) {
+      const float left = kCell.x * column - size.x / 2;
+      float top = size.y / 2;
+      const auto next = [&](float height) {
+        top -= height;
+        return Rect{{left, top}, {left + kCell.x, top + height}};
+      };
+      const Colour fill = kHeadingFills[(headings.size() - 1 - column) % std::size(kHeadingFills)];
+      DrawCell(parent, drawing, next(kHeadingHeight), headings[column], fill, kHeadingSize);
+      for (const auto& row : rows) DrawCell(parent, drawing, next(kCell.y), row.at(column), kBlank, kNumberSize);
+    }
+  };
+  std::string description = "place value " + Join(headings, " ");
+  for (const auto& row : rows) description += ", " + Join(row, " ");
+  return {description, size + Vec2{0.2, 0.2}, draw};
+}
+
+}  // namespace vorby::topics::pictures

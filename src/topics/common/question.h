@@ -1,0 +1,120 @@
+// One question as a plain value: what is shown and heard, how it is answered, and what is right.
+// Every text may hold a label's tags; `<frac=3/4>` is a stacked fraction.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "topics/common/figure.h"
+
+namespace vorby::topics {
+
+/// An answer typed on the keypad, into one box or several.
+struct NumberEntry {
+  /// What each box holds, in the order of the form.
+  using Boxes = std::vector<std::string>;
+
+  /// What stands round the boxes, each of which is a "#": "#", "0.#", "£#", "# cm", "# r #". A word with both "#" and
+  /// "/" is stacked: "#/#", "#/10", "2 #/4".
+  std::string form = "#";
+  /// Any of these is right, and the first is the correction. A box takes as many characters as its longest answer.
+  std::vector<Boxes> accepted;
+  /// The keypad has these keys whenever an accepted answer needs them. Set them to offer the keys regardless.
+  bool point = false, minus = false;
+};
+
+/// A word spelt on the letter keyboard, into the first "$" of the question's text, or after the text when it has none.
+/// Capitals do not count.
+struct WordEntry {
+  std::string word;
+  /// When set, only these letters can be typed and the other keys are greyed.
+  std::string liveKeys;
+};
+
+struct Option {
+  /// Shown on the button unless it has a picture or `hidden` is set; always what is recorded.
+  std::string text;
+  Figure picture;
+  /// Played when the option is tapped.
+  AudioClip sound;
+  /// The button shows a loudspeaker, and its text only in the correction.
+  bool hidden = false;
+  bool right = false;
+};
+
+/// Two to six options, in the order shown.
+struct Choice {
+  enum class Picking {
+    Tap,      ///< the first tap answers
+    PickOne,  ///< a tap selects, and "Submit" answers
+    PickAll,  ///< taps select and unselect; exactly the right ones must be selected at "Submit"
+  };
+  std::vector<Option> options;
+  Picking picking = Picking::Tap;
+};
+
+struct Question {
+  /// The topic that the answer is counted under, and its level. Left alone, they are those of the sheet's row.
+  std::string key;
+  int level = 0;
+
+  std::string text;
+  /// Shown large under the text: the sum, the sequence or the sentence to work on.
+  std::string secondLine;
+  Figure picture;
+
+  /// What the listen button says. Left empty, it reads both lines by the subject's speech rules.
+  std::string spoken;
+  /// False hides the listen button.
+  bool readAloud = true;
+  /// The word to spell or to find. It plays when the question appears, and has a button of its own.
+  AudioClip sound;
+
+  std::variant<NumberEntry, WordEntry, Choice> answer;
+
+  /// Replaces `text` while the right answer is shown after a mistake; see `WithAnswer`. The boxes and buttons show
+  /// the right answer in any case.
+  std::string correction;
+  /// For the feedback page of a missed question: a line of working, and a picture in place of the question's own.
+  std::string explanation;
+  Figure helpPicture;
+  /// The question as the teacher reads it in the results. Left empty, it is both lines.
+  std::string recorded;
+};
+
+// Making answers.
+
+/// One box: `Typed("12")`, `Typed("50", "0.#")`, `Typed("7", "# cm")`.
+NumberEntry Typed(std::string answer, std::string form = "#");
+NumberEntry Typed(int answer, std::string form = "#");
+/// Two boxes: `TypedPair(3, 4, "#/#")`, `TypedPair(7, 2, "# r #")`.
+NumberEntry TypedPair(int first, int second, std::string form);
+/// The right option among wrong ones, shuffled. A wrong one that is empty or reads like an earlier one is dropped.
+Choice OneOf(const std::string& right, const std::vector<std::string>& wrong, RandomSource& random);
+/// The same for options with pictures or sounds, or with several right ones. The right ones are never dropped.
+Choice Shuffled(std::vector<Option> options, RandomSource& random, Choice::Picking picking = Choice::Picking::Tap);
+/// Up to `count` different wrong answers from `draw`, which is given up on after a bounded number of tries.
+std::vector<std::string> WrongAnswers(const std::string& right, int count, const std::function<std::string()>& draw);
+
+// Writing texts.
+
+/// Stacks the fractions of a sheet's text: "3/4", and mixed numbers written "2|3/4". A part may be "?" or "□".
+std::string StackFractions(const std::string& text);
+/// A sum with its answer: in the blank ("_", "□", or a "?" that stands alone) or else at the end, after " =".
+std::string WithAnswer(const std::string& text, const std::string& answer);
+/// Without tags, as a child would read it: a stacked fraction is "3/4", a mixed number "2 3/4".
+std::string PlainText(const std::string& text);
+
+// Reading a question.
+
+/// A form with its boxes filled in: "0.50", "7 r 2".
+std::string Filled(const std::string& form, const NumberEntry::Boxes& boxes);
+/// The right answer as it is shown; several right options are joined by ", ".
+std::string RightAnswer(const Question& question);
+/// The question as it goes into the results.
+std::string RecordedText(const Question& question);
+
+}  // namespace vorby::topics

@@ -1,0 +1,43 @@
+// How the hub and an app's menu start the topic games.
+#pragma once
+
+#include "topics/common/stored_values.h"
+
+namespace vorby::topics {
+
+inline constexpr char kRatingScene[] = "Levels/Vadoriraru/Intervention/InterventionLevel";
+inline constexpr char kEndlessScene[] = "Levels/Vadoriraru/Intervention/EndlessLevel";
+inline constexpr char kMathsCatchUpScene[] = "Levels/Vadoriraru/CatchUpAssessment/CatchUpAssessmentLevel";
+inline constexpr char kLiteracyCatchUpScene[] = "Levels/Vadoriraru/LiteracyCatchUp/LiteracyCatchUpLevel";
+
+/// The hub's choice of app. As the hub starts it drops the last app's "StoredValues".
+class AppSelection : public Component {
+ public:
+  /// `hub` is shown at once when `login` is set and not showing.
+  Ref<Object> login, hub;
+
+  /// Opens a subject's menu, or a test's own scene. `app` is a place in the save object's `allAppInfo`.
+  static void PickApp(int app);
+  void Logout();
+
+  void Start() override;
+};
+
+/// The buttons of an app's menu. As the menu starts it clears the last game's selection and flags.
+/// The topics are chosen on `GenericGetZavadText::Current()`.
+class SpellingLoadLevel : public Component {
+ public:
+  /// These two do nothing until something is chosen.
+  void LearnGame();
+  void PracticeGame();
+  void StartRatingGame();
+  void StartEndlessGame();
+  void StartMultiplayerGame();
+
+  void OnCreate() override;
+};
+
+/// Goes back from a game to the current app's menu.
+void GoToAppMenu();
+
+}  // namespace vorby::topics
