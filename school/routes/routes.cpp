@@ -10,7 +10,7 @@ constexpr Routes (*kConcerns[])() = {
     HomeworkRoutes, LeagueRoutes, ClashRoutes,   CompetitionRoutes, DuelRoutes,
 };
 
-Routes AllRoutes() {
+Routes GatherRoutes() {
   Routes all;
   for (const auto concern : kConcerns) {
     for (Route& route : concern()) all.push_back(std::move(route));
@@ -55,10 +55,14 @@ const App& RequireApp(const App* app, std::string_view field) {
   return *app;
 }
 
+const Routes& AllRoutes() {
+  static const Routes routes = GatherRoutes();
+  return routes;
+}
+
 std::optional<RouteMatch> FindRoute(const Request& request) {
-  static const Routes routes = AllRoutes();
   const std::string_view path = std::string_view(request.target).substr(0, request.target.find('?'));
-  for (const Route& route : routes) {
+  for (const Route& route : AllRoutes()) {
     if (route.method != request.method) continue;
     if (auto values = MatchPath(route.path, path)) return RouteMatch{&route, std::move(*values)};
   }

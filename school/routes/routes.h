@@ -69,6 +69,9 @@ Routes ClashRoutes();
 Routes CompetitionRoutes();
 Routes DuelRoutes();
 
+/// The rows of every concern that routes.cpp lists.
+const Routes& AllRoutes();
+
 /// The route that a request asks for.
 struct RouteMatch {
   const Route* route;

@@ -1,0 +1,130 @@
+// Who gets in, what is refused, and what is kept secret.
+#include <sstream>
+
+#include "school/routes/routes.h"
+#include "scratch_folder.h"
+#include "test_school.h"
+
+namespace vorby::school {
+namespace {
+
+using Access = SchoolTest;
+
+Response IdentitySignIn(School& school, const std::string& secret, const std::string& identity) {
+  const Fields form = {{"grant_type", "client_credentials"}, {"client_id", "1"}, {"client_secret", secret}};
+  return school.Handle({"POST", "/oauth/token", {{"wonde-upi", identity}}, UrlEncode(form)});
+}
+
+TEST_F(Access, OnlyTheRightPasswordSchoolAndClientGetAToken) {
+  const Fields wrong[] = {{{"password", "tiger"}},   {{"password", ""}},          {{"username", "20#ann"}},
+                          {{"username", "ann"}},     {{"username", "10#nobody"}}, {{"username", "10#' OR 1=1 --"}},
+                          {{"client_secret", "no"}}, {{"client_secret", ""}},     {{"client_id", "1"}}};
+  for (const Fields& change : wrong) {
+    EXPECT_EQ(ann.Post("/oauth/token", With(SignInForm("10#ann"), change)).status, 401) << UrlEncode(change);
+  }
+  const Client again = SignIn(school, "10#Ann ");
+  EXPECT_EQ(again.Get("/api/details"), (Json{{"name", "Ann A"}, {"username", "ann"}}));
+  EXPECT_NE(again.token, ann.token);
+}
+
+TEST_F(Access, AnIdentitySignsInOnlyWithItsConfiguredSecret) {
+  const Json token = Json::parse(IdentitySignIn(school, kIdentitySecret, kAnnsIdentity).body);
+  EXPECT_EQ((Client{&school, token.at("access_token")}.Get("/api/details")["name"]), "Ann A");
+  EXPECT_EQ(IdentitySignIn(school, kPasswordSecret, kAnnsIdentity).status, 401);
+  EXPECT_EQ(IdentitySignIn(school, kIdentitySecret, "").status, 401);
+
+  School unconfigured(":memory:", {.cheap_password_hashing = true});
+  unconfigured.Import(kTwoSchools);
+  EXPECT_EQ(IdentitySignIn(unconfigured, "", kAnnsIdentity).status, 401);
+}
+
+TEST_F(Access, EveryPupilRouteRefusesAMissingWrongOrExpiredToken) {
+  now += 366 * kDay;
+  for (const Route& route : AllRoutes()) {
+    if (!route.path.starts_with("/api/")) continue;
+    const std::string method(route.method);
+    const std::string target = fmt::format(fmt::runtime(route.path), 1, 1);
+    EXPECT_EQ(school.Handle({method, target}).status, 401) << target;
+    EXPECT_EQ((Client{&school, "guess"}.Send(method, target).status), 401) << target;
+    EXPECT_EQ(ann.Send(method, target).status, 401) << target;
+  }
+}
+
+TEST_F(Access, APupilCannotActAsAnother) {
+  EXPECT_EQ(ann.Post("/api/getworksheettask", {{"id", ben.id}, {"code", "x"}}).status, 403);
+  EXPECT_EQ(ann.Post("/api/uploadAvatar", {{"id", ben.id}}).status, 403);
+  EXPECT_EQ(ann.Post("/api/duels/accept", {{"pupil_id", ben.id}, {"duel_id", "1"}}).status, 403);
+  const Headers mixed = {{"Authorization", "Bearer " + ben.token}, {"wonde-upi", kAnnsIdentity}};
+  EXPECT_THAT(school.Handle({"GET", "/api/details", mixed}).body, HasSubstr("Ben B"));
+}
+
+TEST_F(Access, AMalformedOrOversizedUploadStoresNothing) {
+  const Fields faults[] = {
+      {{"game_id", "777"}},
+      {{"game_id", "14x"}},
+      {{"platform", ""}},
+      {{"platform", "\xff\xfe"}},
+      {{"level_reached", "99999999999"}},
+      {{"is_duel", "true"}},
+      {{"questionsAnswered", "{"}},
+      {{"questionsAnswered", std::string(100'000, '[')}},
+      {{"topicstats[0][num_correct]", "-1"}},
+      {{"topicstats[0][total_time_taken]", "soon"}},
+      {{"topicstats[1][topic_key]", "add2"}},
+      {{"topicstats[5][num_asked]", "3"}},
+  };
+  for (const Fields& fault : faults) {
+    EXPECT_EQ(ann.Post("/api/submissions", With(Game(7), fault)).status, 400) << UrlEncode(fault).substr(0, 80);
+  }
+  EXPECT_EQ(ann.Send("POST", "/api/submissions", UrlEncode(Game(7)) + "&x=%4").status, 400);
+  EXPECT_EQ(ann.Post("/api/submissions", With(Game(7), {{"x", std::string(kMaxBodyBytes, 'x')}})).status, 413);
+  EXPECT_THAT(ann.Get("/api/topicstats/stats"), IsEmpty());
+
+  // This one is refused only after its score has been written.
+  EXPECT_EQ(ann.Post("/api/scores", {{"level_id", "L1"}, {"score", "900"}, {"assignment_id", "x"}}).status, 400);
+  EXPECT_THAT(ann.Get("/api/scores"), IsEmpty());
+}
+
+TEST_F(Access, NoRouteFailsOnRubbish) {
+  for (const Route& route : AllRoutes()) {
+    for (const char* type : {"application/json", "multipart/form-data; boundary=", "multipart/form-data", ""}) {
+      for (const char* body :
+           {"", "null", "[]", "{\"game_id\":\"2\"}", "\r\n--\r\n----", "=&&=&id=&save=3&playerexp=[]"}) {
+        const std::string target = fmt::format(fmt::runtime(route.path), -1, ann.id);
+        EXPECT_LT(ann.Send(std::string(route.method), target, body, type).status, 500) << target << ' ' << body;
+      }
+    }
+  }
+}
+
+TEST_F(Access, TheLogHasOnlyRoutesAndStatuses) {
+  log.clear();
+  ann.Post("/oauth/token", SignInForm("10#ann", "wrong"));
+  IdentitySignIn(school, kIdentitySecret, kAnnsIdentity);
+  ann.Send("GET", "/api/duels/scores/4/" + ann.id + "?pin=1234");
+  ann.Send("GET", "/" + ann.token);
+  EXPECT_EQ(log, "POST /oauth/token 401\nPOST /oauth/token 200\nGET /api/duels/scores/{}/{} 404\nunknown route 404\n");
+}
+
+TEST(DatabaseFile, IsPrivateAndHoldsNoPasswordTokenOrIdentity) {
+  const ScratchFolder folder;
+  const std::string path = folder.File("school.db");
+  std::string token;
+  {
+    School school(path);
+    school.Import(kTwoSchools);
+    token = SignIn(school, "10#ann").token;
+  }
+  std::ostringstream bytes;
+  bytes << std::ifstream(path, std::ios::binary).rdbuf();
+  const auto holds = [&](const std::string& text) { return bytes.str().find(text) != std::string::npos; };
+  EXPECT_TRUE(holds("$argon2id$v=19$m=19456,t=2"));
+  EXPECT_FALSE(holds(kPassword));
+  EXPECT_FALSE(holds(token));
+  EXPECT_FALSE(holds(kAnnsIdentity));
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
+}
+
+}  // namespace
+}  // namespace vorby::school

@@ -1,0 +1,162 @@
+// Import files, and the demonstration school that is one.
+#include <set>
+
+#include "school/common/apps.h"
+#include "test_school.h"
+
+namespace vorby::school {
+namespace {
+
+/// Imports into the two schools.
+class Import : public SchoolTest {
+ protected:
+  static std::string WithClass(const std::string& classroom) {
+    return R"({"schools": [{"id": 10, "name": "Renamed", "classes": [)" + classroom + "]}]}";
+  }
+  static std::string WithPupil(const std::string& pupil) {
+    return WithClass(R"({"name": "3A", "pupils": [)" + pupil + "]}");
+  }
+  static std::string WithHomework(const std::string& members) {
+    return WithClass(R"({"name": "3A", "homework": [{"key": "h", "name": "Sums", )" + members + "}]}");
+  }
+
+  std::string Open(const std::string& target) { return school.Handle({"GET", target}).body; }
+};
+
+TEST_F(Import, AMistakeIsNamedAndNothingIsImported) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"{\n\"password\": hunter2}", "not JSON: see line 2"},
+      {"[]", "The file must be an object"},
+      {R"({"schools": [{"id": 30}]})", "schools[0].name is missing"},
+      {R"({"schools": [{"id": 10, "demonstration": true}]})", "demonstration cannot be changed"},
+      {R"({"competitions": [{"key": "c", "app": "mtc", "starts": "today", "ends": "today", "schools": [99]}]})",
+       "schools[0] is not the id of a school"},
+      {WithPupil(R"({"username": "fay", "name": "Fay", "pasword": "hunter2"})"),
+       "classes[0].pupils[0].pasword is not known"},
+      {WithPupil(R"({"username": "ann", "name": "A"}, {"username": "ANN", "name": "B"})"), "username is used twice"},
+      {WithPupil(R"({"username": "ben", "name": "B", "identity": "identity-of-ann"})"), "belongs to another pupil"},
+      {WithHomework(R"("app": "latin", "starts": "today", "ends": "today")"), "app must be the id of an app"},
+      {WithHomework(R"("app": "mtc", "starts": "2026-02-30", "ends": "today")"), "starts must be a date"},
+      {WithHomework(R"("app": "mtc", "starts": "today", "ends": "today 25:00")"), "ends must be a date"},
+      {WithHomework(R"("app": "mtc", "starts": "today", "ends": "today-1")"), "ends must be after the start"},
+      {WithHomework(R"("app": "mtc", "starts": "today", "ends": "today", "pupils": ["eve"])"), "pupil of this school"},
+  };
+  for (const auto& mistake : cases) {
+    EXPECT_THAT([&] { school.Import(mistake.first); },
+                testing::ThrowsMessage<Error>(testing::AllOf(HasSubstr(mistake.second), Not(HasSubstr("hunter2")))));
+  }
+  EXPECT_THAT(Column(Json::parse(Open("/avaliableschools")), "school_name"), ElementsAre("Hill School", "Vale School"));
+  EXPECT_EQ(ann.Get("/api/details")["name"], "Ann A");
+}
+
+TEST_F(Import, ImportingAgainKeepsResultsAndSignInsAndAddsNoHistory) {
+  const std::string fay = WithPupil(R"({"username": "fay", "name": "Fay", "password": "x", "history": {"results": [
+      {"app": "addition", "at": "today-1", "topic": "add1", "asked": 5, "correct": 4, "seconds": 9}]}})");
+  school.Import(fay);
+  school.Import(WithHomework(R"("app": "addition", "starts": "today", "ends": "today")"));
+  ann.Submit(With(Game(8), {{"homework_id", HomeworkNamed(ann, "Sums")["id"].dump()}}));
+
+  school.Import(fay);
+  school.Import(kTwoSchools);
+  school.Import(WithHomework(R"("app": "addition", "starts": "today", "ends": "today+9")"));
+  EXPECT_EQ(HomeworkNamed(ann, "Sums")["highest_level_reached"], "8");
+  EXPECT_EQ(HomeworkNamed(ann, "Sums")["ends_at"], "3/19/2026 11:59:59 PM");
+  EXPECT_EQ(SignIn(school, "10#fay", "x").Get("/api/getpupilrank")["correct"], 4);
+}
+
+TEST_F(Import, ANewPasswordOrLeavingSignsAPupilOut) {
+  school.Import(WithPupil(R"({"username": "ann", "name": "Ann A", "password": "new"},
+                             {"username": "ben", "name": "Ben B", "active": false},
+                             {"username": "dan", "name": "Dan D"})"));
+  EXPECT_EQ(ann.Send("GET", "/api/test").status, 401);
+  EXPECT_EQ(ben.Send("GET", "/api/test").status, 401);
+  EXPECT_EQ(ben.Post("/oauth/token", SignInForm("10#ben")).status, 401);
+  const Json classmates = SignIn(school, "10#ann", "new").Get("/api/duels/classrooms")["classrooms"][0]["pupils"];
+  EXPECT_THAT(Column(classmates, "username"), ElementsAre("Ann A", "Cat C", "Dan D"));
+  SignIn(school, "10#dan");
+}
+
+TEST_F(Import, SettingsReachTheGame) {
+  EXPECT_EQ(Open("/options/season_end"), "8/31/2026 11:59:59 PM");
+  school.Import(R"({"settings": {"versions": ["1.0.0", "1.1.0"], "season_end": "2026-07-01 00:30",
+                                 "no_story_mode": ["addition"], "bad_words": ["bother"]},
+                    "questions": [{"app": "spelling", "key": "7", "fields": ["a [b]", ""]}]})");
+  school.Import(WithClass(R"({"name": "3A", "settings": {"pet": false, "disabled_apps": ["fractions"]}})"));
+  school.Import(kTwoSchools);
+  EXPECT_EQ(Open("/options/app_version_number"), "1.0.0|1.1.0");
+  EXPECT_EQ(Open("/options/season_end"), "7/1/2026 12:30:00 AM");
+  EXPECT_THAT(Open("/options/app_storymodes"), testing::StartsWith("1,0,1,"));
+  EXPECT_THAT(ann.Get("/api/badwords"), ElementsAre("bother"));
+
+  const std::string questions = "/api/appquestions?service_key=spelling&refresh_date=";
+  EXPECT_EQ(ann.Get(questions + "3/10/2026%2011:00:00%20AM").dump(), R"([["a [b]",""]])");
+  EXPECT_THAT(ann.Get(questions + "3/10/2026%201:00:00%20PM"), IsEmpty());
+
+  const Json settings = ann.Get("/api/classroomsettings");
+  EXPECT_EQ(settings["vadoriraru_enabled"], false);
+  EXPECT_EQ(settings["storymode_enabled"], true);
+  EXPECT_THAT(settings["services_enabled"].get<std::string>(), HasSubstr(R"({"enabled":0,"service_id":"12"})"));
+  EXPECT_EQ(dan.Get("/api/classroomsettings")["vadoriraru_enabled"], true);
+}
+
+TEST(AppCatalogue, NoTwoAppsShareAnId) {
+  for (const App& app : Apps()) {
+    const std::set<const App*> found = {AppWithId(app.id), AppOfGalaxy(app.galaxy_id), AppOfGame(app.game_id),
+                                        AppOfServiceKey(app.service_key)};
+    EXPECT_THAT(found, ElementsAre(&app)) << app.id;
+  }
+}
+
+/// The demonstration school beside the two others.
+class Demonstration : public SchoolTest {
+ protected:
+  Demonstration() { school.AddDemonstration(); }
+
+  static std::string Login(const DemonstrationPupil& pupil) {
+    return fmt::format("{}#{}", kDemonstrationSchoolId, pupil.username);
+  }
+  Client SignInAs(const DemonstrationPupil& pupil) { return SignIn(school, Login(pupil), pupil.password); }
+
+  bool GamesAreLocked(const DemonstrationPupil& pupil) {
+    for (const Json& homework : SignInAs(pupil).Get("/api/homework")) {
+      const bool locks = homework["important"] == 1 || homework["assessment_type"] == "clash";
+      if (locks && homework["submissions"].empty() && ParseLocalDateText(homework["starts_at"]) <= now.load())
+        return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(Demonstration, ItsPupilsAreAsDescribed) {
+  EXPECT_THAT(school.Handle({"GET", "/avaliableschools"}).body, HasSubstr(kDemonstrationSchoolName));
+  for (const DemonstrationPupil& pupil : {kOpenPupil, kClassmate, kNewPupil}) {
+    EXPECT_EQ(SignInAs(pupil).Get("/api/details")["name"], pupil.name);
+    EXPECT_FALSE(GamesAreLocked(pupil)) << pupil.name;
+  }
+  EXPECT_TRUE(GamesAreLocked(kImportantHomeworkPupil));
+  EXPECT_TRUE(GamesAreLocked(kClashPupil));
+  EXPECT_THAT(SignInAs(kNewPupil).Get("/api/ratings"), IsEmpty());
+  EXPECT_THAT(Column(SignInAs(kOpenPupil).Get("/api/ratings"), "rating"), testing::Each(1500));
+}
+
+TEST_F(Demonstration, IsDatedOnceAndNeverServedToTheNetwork) {
+  const Client pupil = SignInAs(kOpenPupil);
+  const Json cup = pupil.Ask("/api/getwar");
+  now += kDay;
+  school.AddDemonstration();
+  EXPECT_EQ(pupil.Ask("/api/getwar"), cup);
+
+  const auto from_network = [&](Request request) {
+    request.from_network = true;
+    return school.Handle(request);
+  };
+  EXPECT_THAT(from_network({"GET", "/avaliableschools"}).body, Not(HasSubstr(kDemonstrationSchoolName)));
+  EXPECT_EQ(
+      from_network({"POST", "/oauth/token", {}, UrlEncode(SignInForm(Login(kOpenPupil), kOpenPupil.password))}).status,
+      401);
+  EXPECT_EQ(from_network({"GET", "/api/test", {{"Authorization", "Bearer " + pupil.token}}}).status, 401);
+  EXPECT_EQ(from_network({"GET", "/api/test", {{"Authorization", "Bearer " + ann.token}}}).status, 200);
+}
+
+}  // namespace
+}  // namespace vorby::school

@@ -1,0 +1,172 @@
+// The service over real sockets, and the program that runs it.
+#include <httplib.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <future>
+
+#include "scratch_folder.h"
+#include "test_school.h"
+
+namespace vorby::school {
+namespace {
+
+constexpr const char* kFormType = "application/x-www-form-urlencoded";
+
+int StatusOf(const httplib::Result& result) { return result ? result->status : 0; }
+
+int Submit(httplib::Client& http, const Fields& fields) {
+  return StatusOf(http.Post("/api/submissions", UrlEncode(fields), kFormType));
+}
+
+/// A kept-alive connection on which Ann has signed in.
+httplib::Client Connect(const std::string& url) {
+  httplib::Client http(url);
+  http.set_keep_alive(true);
+  http.set_tcp_nodelay(true);
+  http.set_read_timeout(std::chrono::minutes(1));
+  const auto reply = http.Post("/oauth/token", UrlEncode(SignInForm("10#ann")), kFormType);
+  EXPECT_EQ(StatusOf(reply), 200);
+  if (StatusOf(reply) == 200) http.set_bearer_token_auth(Json::parse(reply->body)["access_token"]);
+  return http;
+}
+
+/// The two schools with no log, so that many threads can use them.
+class Serving : public testing::Test {
+ protected:
+  Serving() { school.Import(kTwoSchools); }
+
+  ServerOptions WithCertificate(const std::string& address) const {
+    const ServerOptions options{
+        .address = address, .certificate_file = folder.File("cert.pem"), .private_key_file = folder.File("key.pem")};
+    const std::string make = fmt::format(
+        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=school -addext subjectAltName=IP:127.0.0.1 "
+        "-out '{}' -keyout '{}' 2>/dev/null",
+        options.certificate_file, options.private_key_file);
+    EXPECT_EQ(std::system(make.c_str()), 0);
+    return options;
+  }
+
+  ScratchFolder folder;
+  School school{":memory:", {.cheap_password_hashing = true}};
+};
+
+TEST_F(Serving, CarriesLongFormsPicturesAndRefusals) {
+  const Server server(school);
+  httplib::Client http = Connect(server.url());
+  EXPECT_EQ(Submit(http, With(Game(7), {{"padding", std::string(100'000, 'x')}})), 200);
+  EXPECT_EQ(Submit(http, With(Game(7), {{"padding", std::string(2 * kMaxBodyBytes, 'x')}})), 413);
+  const httplib::MultipartFormDataItems avatar = {{"id", "1"},
+                                                  {"image", "\x89PNG\r\n\x1a\n...", "Ann.png", "image/png"}};
+  EXPECT_EQ(StatusOf(http.Post("/api/uploadAvatar", avatar)), 200);
+  EXPECT_EQ(StatusOf(http.Post("/api/getwar")), 200);
+  EXPECT_EQ(StatusOf(http.Get("/api/rankings?service_key=addition")), 200);
+  EXPECT_EQ(StatusOf(http.Get("/nowhere")), 404);
+  EXPECT_EQ(SignIn(school, "10#ann").Get("/api/getpupilrank")["correct"], 7);
+}
+
+TEST_F(Serving, AClassThatKeepsItsConnectionsOpenIsAllAnswered) {
+  constexpr int kPupils = 300;
+  const Server server(school);
+  std::vector<httplib::Client> pupils;
+  for (int i = 0; i < kPupils; ++i) pupils.push_back(Connect(server.url()));
+  std::vector<std::future<int>> uploads;
+  for (httplib::Client& http : pupils) {
+    // Every tenth upload is refused in the middle of the others' transaction.
+    const Fields score = {{"level_id", fmt::format("L{}", uploads.size())},
+                          {"score", "1"},
+                          {"assignment_id", uploads.size() % 10 == 0 ? "x" : ""}};
+    uploads.push_back(std::async(std::launch::async, [&http, score] {
+      return StatusOf(http.Post("/api/scores", UrlEncode(score), kFormType));
+    }));
+  }
+  for (int i = 0; i < kPupils; ++i) EXPECT_EQ(uploads[i].get(), i % 10 == 0 ? 400 : 200);
+  EXPECT_EQ(SignIn(school, "10#ann").Get("/api/scores").size(), kPupils * 9u / 10);
+}
+
+TEST_F(Serving, StaticFilesComeOnlyFromTheirFolder) {
+  folder.Write("site/bundles/one.bundle", "bundle");
+  folder.Write("private.txt", "private");
+  const Server server(school, {.static_folder = folder.File("site")});
+  httplib::Client http(server.url());
+  EXPECT_EQ(http.Get("/bundles/one.bundle")->body, "bundle");
+  for (const char* path : {"/../private.txt", "/bundles/%2e%2e/%2e%2e/private.txt"}) {
+    EXPECT_EQ(StatusOf(http.Get(path)), 404) << path;
+  }
+}
+
+TEST_F(Serving, TheNetworkNeedsTlsAndNoDemonstration) {
+  EXPECT_THROW(Server(school, {.address = "0.0.0.0"}), Error);
+  EXPECT_THROW(Server(school, {.certificate_file = folder.File("missing.pem")}), Error);
+  const ServerOptions options = WithCertificate("0.0.0.0");
+  {
+    const Server server(school, options);
+    httplib::SSLClient https("127.0.0.1", server.port());
+    https.set_ca_cert_path(options.certificate_file);
+    EXPECT_EQ(StatusOf(https.Get("/avaliableschools")), 200);
+    EXPECT_THROW(Server(school, {.port = server.port()}), Error) << "The port is taken.";
+  }
+  school.AddDemonstration();
+  EXPECT_THROW(Server(school, options), Error);
+}
+
+/// `vorby-school serve` as a process of its own.
+class ServingProgram {
+ public:
+  explicit ServingProgram(const std::string& database) {
+    const std::string command =
+        fmt::format("echo $$; exec '{}' serve --port 0 --database '{}' 2>/dev/null", VORBY_SCHOOL_PROGRAM, database);
+    output_ = popen(command.c_str(), "r");
+    char address[100] = "";
+    EXPECT_EQ(std::fscanf(output_, "%d Serving at %99s", &process_, address), 2);
+    url = address;
+  }
+  ~ServingProgram() {
+    Kill();
+    pclose(output_);
+  }
+
+  void Kill() const {
+    if (process_ > 0) kill(process_, SIGKILL);
+  }
+
+  std::string url;
+
+ private:
+  std::FILE* output_;
+  int process_ = 0;
+};
+
+int RunImport(const std::string& file, const std::string& database) {
+  return std::system(
+      fmt::format("'{}' import '{}' --database '{}' >/dev/null 2>&1", VORBY_SCHOOL_PROGRAM, file, database).c_str());
+}
+
+TEST(SchoolProgram, KilledMidUploadLosesNothingThatItAcknowledged) {
+  signal(SIGPIPE, SIG_IGN);
+  const ScratchFolder folder;
+  const std::string database = folder.File("school.db");
+  ServingProgram program(database);
+  EXPECT_NE(RunImport(folder.Write("bad.json", "{"), database), 0);
+  ASSERT_EQ(RunImport(folder.Write("schools.json", kTwoSchools), database), 0);
+
+  constexpr int kUploaders = 8;
+  constexpr int kUploadsBeforeTheKill = 200;
+  std::atomic<int> acknowledged = 0;
+  const auto upload_until_killed = [&] {
+    httplib::Client http = Connect(program.url);
+    while (Submit(http, Game(1)) == 200) {
+      if (++acknowledged == kUploadsBeforeTheKill) program.Kill();
+    }
+  };
+  std::vector<std::future<void>> uploaders;
+  for (int i = 0; i < kUploaders; ++i) uploaders.push_back(std::async(std::launch::async, upload_until_killed));
+  uploaders.clear();
+
+  ASSERT_GE(acknowledged, kUploadsBeforeTheKill);
+  School reopened(database);
+  EXPECT_GE(SignIn(reopened, "10#ann").Get("/api/getpupilrank")["correct"], acknowledged.load());
+}
+
+}  // namespace
+}  // namespace vorby::school

@@ -1,0 +1,91 @@
+// Leagues, ranks and competitions, as computed from stored results.
+#include "test_school.h"
+
+namespace vorby::school {
+namespace {
+
+using Tables = SchoolTest;
+
+const Fields kCupEntry = {{"game_id", "22"}, {"platform", "Rating|Linux|1.0.0"}};
+
+TEST_F(Tables, TheLeagueHasOwnGamesAndOnlyTotalsOfClassmates) {
+  ann.Submit(With(Game(20, 25), kCupEntry));
+  ann.Submit(Game(1));
+  ben.Submit(Game(1));
+  now += 31 * kDay;
+  ann.Submit(Game(6));
+  ben.Submit(Game(7));
+  ben.Submit(Game(8));
+  ben.Submit(With(Game(10), {{"platform", "Rating|Linux|1.0.0"}}));
+  dan.Submit(Game(9));
+
+  const Json league = ann.Get("/api/leaguetable");
+  EXPECT_THAT(Column(league, "pname"), ElementsAre("Ann A", "Ann A", "Ben B"));
+  EXPECT_THAT(Column(league, "game_id"), ElementsAre(19, 2, 2));
+  const Json bens = Json::parse(league.at(2)["tstats"].get<std::string>());
+  EXPECT_THAT(Column(bens, "num_correct"), ElementsAre(15));
+  EXPECT_THAT(Column(bens, "total_time_taken"), ElementsAre(40));
+  EXPECT_THAT(league.dump(), Not(HasSubstr("qlist")));
+}
+
+TEST_F(Tables, RanksCountCorrectAnswersOverEverySchool) {
+  ann.Submit(Game(4));
+  ann.Submit(Game(3));
+  ben.Submit(Game(7));
+  dan.Submit(Game(2));
+  eve.Submit(Game(9));
+  std::vector<Json> ranks;
+  for (const Client& pupil : {eve, ann, ben, dan, cat}) ranks.push_back(pupil.Get("/api/getpupilrank"));
+  EXPECT_THAT(Column(ranks, "rank"), ElementsAre(1, 2, 2, 4, 0));
+  EXPECT_THAT(Column(ranks, "correct"), ElementsAre(9, 7, 7, 2, 0));
+}
+
+TEST_F(Tables, RatingsRankInTheSchoolAndOverallAndAreSharedWithTheClassOnly) {
+  const auto rate = [](const Client& pupil, const char* rating) {
+    pupil.Ask("/api/ratings", {{"service_key", "addition"}, {"rating", rating}});
+  };
+  rate(ann, "300");
+  rate(dan, "600");
+  rate(eve, "900");
+  EXPECT_EQ(ann.Get("/api/rankings?service_key=addition"),
+            (Json{{"global_ranking", 3}, {"school_ranking", 2}, {"progress", 0}, {"service_key", "addition"}}));
+  EXPECT_EQ(ben.Get("/api/rankings?service_key=addition")["global_ranking"], 0);
+  EXPECT_THAT(Column(ben.Get("/api/leagueratings"), "rating"), ElementsAre(300));
+}
+
+TEST_F(Tables, ACompetitionSumsTheEntriesMadeWhileItRuns) {
+  school.Import(R"({"competitions": [
+      {"key": "cup", "app": "mtc", "mode": "trust", "starts": "today+1", "ends": "today+2", "schools": [10, 20]}]})");
+  EXPECT_EQ(ann.Ask("/api/getwar"), nullptr);
+  EXPECT_EQ(ann.Ask("/api/getupcomingwar")["mode"], "trust");
+  ann.Submit(With(Game(10), kCupEntry));
+
+  now += kDay;
+  EXPECT_EQ(ann.Ask("/api/getupcomingwar"), nullptr);
+  const Fields cup = {{"war_id", ann.Ask("/api/getwar")["id"].dump()}};
+  ann.Submit(With(Game(3), kCupEntry));
+  ann.Submit(With(Game(4), kCupEntry));
+  eve.Submit(With(Game(9), kCupEntry));
+  for (const Fields& no_entry : {Fields{{"platform", "Practice|Linux|1.0.0"}}, Fields{{"game_id", "14"}},
+                                 Fields{{"platform", "Rating|Linux|1.0.0|incomplete"}}}) {
+    ben.Submit(With(With(Game(10), kCupEntry), no_entry));
+  }
+  now += 2 * kDay;
+  ann.Submit(With(Game(10), kCupEntry));
+
+  const Json lines = ann.Ask("/api/reworked/getwarsubs", cup);
+  EXPECT_THAT(Column(lines, "total_correct"), ElementsAre(9, 7));
+  EXPECT_THAT(Column(lines, "total_asked"), ElementsAre(10, 20));
+  EXPECT_THAT(Column(lines, "trust_name"), ElementsAre("South", "North"));
+  EXPECT_EQ(ann.Ask("/api/getwar"), nullptr);
+}
+
+TEST_F(Tables, ASchoolOutsideACompetitionCannotReadIt) {
+  school.Import(
+      R"({"competitions": [{"key": "cup", "app": "mtc", "starts": "today", "ends": "today", "schools": [10]}]})");
+  EXPECT_EQ(eve.Ask("/api/getwar"), nullptr);
+  EXPECT_EQ(eve.Post("/api/reworked/getwarsubs", {{"war_id", ann.Ask("/api/getwar")["id"].dump()}}).status, 404);
+}
+
+}  // namespace
+}  // namespace vorby::school

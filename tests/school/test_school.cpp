@@ -1,0 +1,115 @@
+#include "test_school.h"
+
+#include <fmt/format.h>
+
+namespace vorby::school {
+namespace {
+
+std::string Escape(const std::string& text) {
+  std::string escaped;
+  for (unsigned char byte : text) escaped += std::isalnum(byte) ? std::string(1, byte) : fmt::format("%{:02X}", byte);
+  return escaped;
+}
+
+Json BodyOfSuccess(const Response& response, const std::string& target) {
+  EXPECT_EQ(response.status, 200) << target << ": " << response.body;
+  return response.body.empty() ? Json() : Json::parse(response.body);
+}
+
+}  // namespace
+
+const char* const kTwoSchools = R"({"schools": [
+  {"id": 10, "name": "Hill School", "postcode": "HI1 1LL", "trust": "North", "classes": [
+    {"name": "3A", "pupils": [
+      {"username": "ann", "name": "Ann A", "password": "tiger-lily", "identity": "identity-of-ann"},
+      {"username": "ben", "name": "Ben B", "password": "tiger-lily"},
+      {"username": "cat", "name": "Cat C", "password": "tiger-lily"}]},
+    {"name": "4B", "pupils": [{"username": "dan", "name": "Dan D", "password": "tiger-lily"}]}]},
+  {"id": 20, "name": "Vale School", "trust": "South", "classes": [
+    {"name": "3A", "pupils": [{"username": "eve", "name": "Eve E", "password": "tiger-lily"}]}]}]})";
+
+std::string UrlEncode(const Fields& fields) {
+  std::string body;
+  for (const auto& [name, value] : fields) body += (body.empty() ? "" : "&") + Escape(name) + "=" + Escape(value);
+  return body;
+}
+
+Fields SignInForm(const std::string& login, const std::string& password) {
+  return {{"grant_type", "password"},
+          {"client_id", "3"},
+          {"client_secret", kPasswordSecret},
+          {"username", login},
+          {"password", password}};
+}
+
+Fields With(Fields fields, const Fields& changes) {
+  for (const auto& [name, value] : changes) fields[name] = value;
+  return fields;
+}
+
+Fields Game(int correct, int asked) {
+  return {{"platform", "Practice|Linux|1.0.0"},
+          {"game_id", "14"},
+          {"questionsAnswered", R"({"qlist":[{"question":"1 + 1 = □","correct":true,"answer":"2"}]})"},
+          {"topicstats[0][topic_key]", "add1"},
+          {"topicstats[0][game_key]", "basic_addition"},
+          {"topicstats[0][num_asked]", std::to_string(asked)},
+          {"topicstats[0][num_correct]", std::to_string(correct)},
+          {"topicstats[0][average_ans_time]", "2"},
+          {"topicstats[0][total_time_taken]", "20"}};
+}
+
+std::vector<Json> Column(const Json& records, const std::string& member) {
+  std::vector<Json> column;
+  for (const Json& record : records) column.push_back(record.at(member));
+  return column;
+}
+
+Response Client::Send(const std::string& method, const std::string& target, const std::string& body,
+                      const std::string& content_type) const {
+  return school->Handle({method, target, {{"authorization", "Bearer " + token}, {"Content-Type", content_type}}, body});
+}
+
+Response Client::Post(const std::string& target, const Fields& fields) const {
+  return Send("POST", target, UrlEncode(fields));
+}
+
+Json Client::Get(const std::string& target) const { return BodyOfSuccess(Send("GET", target), target); }
+
+Json Client::Ask(const std::string& target, const Fields& fields) const {
+  return BodyOfSuccess(Post(target, fields), target);
+}
+
+Client SignIn(School& school, const std::string& login, const std::string& password) {
+  Client client{&school};
+  client.token = client.Ask("/oauth/token", SignInForm(login, password)).at("access_token");
+  client.id = client.Get("/api/vadoriraru").at("pupil_id").dump();
+  return client;
+}
+
+SchoolTest::SchoolTest()
+    : school(":memory:", {.clock = [this] { return now.load(); },
+                          .password_client_secret = kPasswordSecret,
+                          .identity_client_secret = kIdentitySecret,
+                          .cheap_password_hashing = true,
+                          .log = [this](std::string_view line) { log += std::string(line) + "\n"; }}) {
+  school.Import(kTwoSchools);
+  ann = SignIn(school, "10#ann");
+  ben = SignIn(school, "10#ben");
+  cat = SignIn(school, "10#cat");
+  dan = SignIn(school, "10#dan");
+  eve = SignIn(school, "20#eve");
+}
+
+void SchoolTest::SetHomework(const std::string& items) {
+  school.Import(R"({"schools": [{"id": 10, "classes": [{"name": "3A", "homework": [)" + items + "]}]}]}");
+}
+
+Json SchoolTest::HomeworkNamed(const Client& pupil, const std::string& name) {
+  for (const Json& homework : pupil.Get("/api/homework")) {
+    if (homework["homework_name"] == name) return homework;
+  }
+  return nullptr;
+}
+
+}  // namespace vorby::school
