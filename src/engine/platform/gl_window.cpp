@@ -1,13 +1,26 @@
 #include "engine/platform/gl_window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <stdexcept>
 #include <string>
 
 namespace vorby {
+namespace {
+
+/// Pictures of all sizes come and go. Left to itself the C library would keep their memory, in ever more pieces.
+void ReturnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlockBytes = 512 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
+}  // namespace
 
 GlWindow::GlWindow(const char* title, int width, int height, uint32_t flags) {
+  ReturnLargeBlocksWhenFreed();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

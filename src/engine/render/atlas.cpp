@@ -9,7 +9,8 @@ namespace {
 
 using Format = Picture::Source::Format;
 
-constexpr int kFirstSide = 2048, kLongestSide = 4096;
+/// Not powers of two, for which the software renderer would compile the shader a second time.
+constexpr int kFirstSide = 2040, kLongestSide = 4080;
 /// Around each image: its edge repeated, so that tiles meet without a seam, then nothing, for a smooth turned edge.
 constexpr int kPadding = 2;
 constexpr int kShelfStep = 8;
@@ -26,6 +27,7 @@ constexpr float kSpareShare = 0.4f, kMostSparePixels = 48;
 /// Shrunk by more than this, a picture starts to sparkle.
 constexpr float kMostShrinking = 2.2f;
 constexpr float kFineStepsFrom = 512;
+constexpr float kMostMerged = 64;
 
 /// Rounded up to one of a few sizes, so that a growing sprite is seldom drawn afresh.
 int SteppedSide(float side) {
@@ -49,17 +51,22 @@ const uint8_t* NearestPixel(const Image& image, int x, int y) {
   return &image.pixels[(std::clamp(y, 0, image.height - 1) * image.width + std::clamp(x, 0, image.width - 1)) * 4];
 }
 
-Image Halved(const Image& image) {
-  Image half = Blank((image.width + 1) / 2, (image.height + 1) / 2);
-  uint8_t* channel = half.pixels.data();
-  for (int y = 0; y < image.height; y += 2) {
-    for (int x = 0; x < image.width; x += 2) {
-      const uint8_t *a = NearestPixel(image, x, y), *b = NearestPixel(image, x + 1, y);
-      const uint8_t *c = NearestPixel(image, x, y + 1), *d = NearestPixel(image, x + 1, y + 1);
-      for (int i = 0; i < 4; ++i) *channel++ = static_cast<uint8_t>((a[i] + b[i] + c[i] + d[i] + 2) / 4);
+/// Makes one pixel of each block of that many.
+Image Shrunk(const Image& image, int across, int down) {
+  Image shrunk = Blank((image.width + across - 1) / across, (image.height + down - 1) / down);
+  uint8_t* channel = shrunk.pixels.data();
+  const int count = across * down;
+  for (int y = 0; y < image.height; y += down) {
+    for (int x = 0; x < image.width; x += across) {
+      int sums[4] = {};
+      for (int i = 0; i < count; ++i) {
+        const uint8_t* pixel = NearestPixel(image, x + i % across, y + i / across);
+        for (int c = 0; c < 4; ++c) sums[c] += pixel[c];
+      }
+      for (const int sum : sums) *channel++ = static_cast<uint8_t>((sum + count / 2) / count);
     }
   }
-  return half;
+  return shrunk;
 }
 
 Image Padded(const Image& image) {
@@ -73,14 +80,18 @@ Image Padded(const Image& image) {
   return padded;
 }
 
-/// Premultiplied. An SVG's longer side is exactly `side`; other pictures are halved until they are no larger.
+/// The power of two by which pixels can be merged along an axis that has `surplus` times as many as are seen.
+int MergeFor(float surplus) {
+  return static_cast<int>(std::exp2(std::floor(std::log2(std::clamp(surplus, 1.f, kMostMerged)))));
+}
+
+/// Premultiplied. `side` is the longer side of an SVG.
 std::optional<Image> PixelsOf(const Picture::Source& source, int side) {
   std::optional<Image> image = source.format == Format::Svg   ? RasteriseSvg(source, side)
                                : source.format == Format::Png ? Image::FromPng(source.bytes)
                                                               : source.image;
   if (!image || image->pixels.empty()) return std::nullopt;
   Premultiply(*image);
-  while (source.format != Format::Svg && std::max(image->width, image->height) > side) image = Halved(*image);
   return image;
 }
 
@@ -174,33 +185,49 @@ int Atlas::LongestSideFor(const Picture::Source& source) const {
   return static_cast<int>(std::min<float>(side, longestSide_ - 2 * kPadding - 1));
 }
 
+Atlas::Version Atlas::VersionFor(const Picture::Source& source, Vec2 pixelsSeen) const {
+  const float natural = LongerOf(source.size);
+  const Vec2 scale = Over(pixelsSeen, source.size);
+  if (source.format != Format::Svg) {
+    const int least = natural > longestSide_ - 2 * kPadding ? 2 * MergeFor(natural / (longestSide_ - 2 * kPadding)) : 1;
+    return {source.key, std::max(MergeFor(1 / scale.x), least), std::max(MergeFor(1 / scale.y), least),
+            static_cast<int>(natural)};
+  }
+
+  const int longest = LongestSideFor(source);
+  const float seen = std::min<float>(natural * LongerOf(scale), longest);
+  const float wanted = std::max(seen + std::min(seen * kSpareShare, kMostSparePixels), kSmallestSide);
+  const int stepped = std::min(SteppedSide(wanted), longest);
+  const float drawnScale = seen / natural;
+  Version version{source.key, MergeFor(drawnScale / scale.x), MergeFor(drawnScale / scale.y),
+                  std::min(static_cast<int>(wanted), stepped)};
+  const auto nearest = pictures_.lower_bound(version);
+  version.side = std::max(stepped, static_cast<int>(seen * kMostShrinking));
+  if (nearest != pictures_.end() && !(version < nearest->first)) return nearest->first;
+  version.side = stepped;
+  return version;
+}
+
+Atlas::Stored Atlas::StorePicture(const Picture::Source& source, const Version& version) {
+  std::optional<Image> image = PixelsOf(source, version.side);
+  if (!image) {
+    log::Error("The picture \"{}\" cannot be drawn", source.name);
+    return {};
+  }
+  if (version.across * version.down > 1) image = Shrunk(*image, version.across, version.down);
+  return Store(*image, Over(source.size * (version.side / LongerOf(source.size)), {version.across, version.down}));
+}
+
 std::optional<Slot> Atlas::PictureSlot(const Picture& picture, Vec2 pixelsSeen) {
   const Picture::Source& source = *picture.source();
   if (source.format == Format::Target) return Slot{TargetOf(picture).id(), kUnitSquare};
-
-  const float natural = LongerOf(source.size);
-  const int longest = LongestSideFor(source);
-  const float seen = std::min<float>(natural * LongerOf(Over(pixelsSeen, source.size)), longest);
-  const float wanted = std::max(seen + std::min(seen * kSpareShare, kMostSparePixels), kSmallestSide);
-  int side = std::min(SteppedSide(wanted), longest), least = std::min(static_cast<int>(wanted), side);
-  if (source.format != Format::Svg) {
-    const float halvings = std::floor(std::log2(natural / std::max(seen, 1.f)));
-    least = side = std::min(static_cast<int>(std::ceil(natural / std::exp2(std::max(halvings, 0.f)))), longest);
-  }
-
-  auto found = pictures_.lower_bound({source.key, least});
-  if (found == pictures_.end() || found->first.first != source.key ||
-      found->first.second > std::max<float>(side, seen * kMostShrinking)) {
+  const Version version = VersionFor(source, pixelsSeen);
+  auto found = pictures_.find(version);
+  if (found == pictures_.end()) {
     if (full_) return std::nullopt;
-    Stored stored;
-    if (const std::optional<Image> image = PixelsOf(source, side)) {
-      const bool exact = source.format != Format::Svg;
-      stored = Store(*image, exact ? Vec2{image->width, image->height} : source.size * (side / natural));
-      if (full_) return std::nullopt;
-    } else {
-      log::Error("The picture \"{}\" cannot be drawn", source.name);
-    }
-    found = pictures_.emplace(std::pair(source.key, side), std::move(stored)).first;
+    Stored stored = StorePicture(source, version);
+    if (full_) return std::nullopt;
+    found = pictures_.emplace(version, std::move(stored)).first;
   }
   found->second.lastFrame = frame_;
   return found->second.slot;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/render/canvas.h"
@@ -36,6 +37,15 @@ class Atlas {
   void Tidy();
 
  private:
+  /// One of the sizes at which a picture is kept.
+  struct Version {
+    uint64_t key;
+    int across, down;  ///< the pixels merged into one along each axis: a squashed picture would sparkle without
+    int side;          ///< the longer one, before merging
+    bool operator<(const Version& other) const {
+      return std::tie(key, across, down, side) < std::tie(other.key, other.across, other.down, other.side);
+    }
+  };
   struct Stored {
     std::optional<Slot> slot;
     std::unique_ptr<Texture> own;
@@ -49,6 +59,9 @@ class Atlas {
     int y, height, filled;
   };
 
+  /// One that is kept already, if it is near enough.
+  Version VersionFor(const Picture::Source& source, Vec2 pixelsSeen) const;
+  Stored StorePicture(const Picture::Source& source, const Version& version);
   Stored Store(const Image& image, Vec2 extent);
   std::optional<Vec2> Reserve(int width, int height);
   int shelvedHeight() const { return shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height; }
@@ -63,7 +76,7 @@ class Atlas {
   bool spills_ = false;  ///< what does not fit gets a texture of its own
   int surfacePixels_ = 0;
   int64_t frame_ = 0;
-  std::map<std::pair<uint64_t, int>, Stored> pictures_;  ///< by key and longer side
+  std::map<Version, Stored> pictures_;
   std::unordered_map<uint64_t, Stored> glyphs_;
   std::unordered_map<uint64_t, GlyphBitmap> glyphBitmaps_;  ///< slow to make, so they outlast an emptying
   std::map<uint64_t, Target> targets_;

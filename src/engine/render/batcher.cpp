@@ -28,11 +28,11 @@ bool CanShare(const Batcher::Needs& a, const Batcher::Needs& b) {
   return Agree(a.texture, b.texture) && Agree(a.maskTexture, b.maskTexture) && a.scissor == b.scissor;
 }
 
-void Apply(const Batcher::Needs& needs) {
+void Apply(const Batcher::Needs& needs, unsigned placeholder) {
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, needs.maskTexture);
+  glBindTexture(GL_TEXTURE_2D, needs.maskTexture != 0 ? needs.maskTexture : placeholder);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, needs.texture);
+  glBindTexture(GL_TEXTURE_2D, needs.texture != 0 ? needs.texture : placeholder);
   const Vec2 corner = needs.scissor.min, size = needs.scissor.size();
   glScissor(static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(size.x), static_cast<int>(size.y));
 }
@@ -99,7 +99,7 @@ void Batcher::Draw(unsigned framebuffer, int width, int height, Colour backgroun
   glUniform2f(sizeUniform_, static_cast<float>(width), static_cast<float>(height));
   size_t offset = 0;
   for (const Batch& batch : batches_) {
-    Apply(batch.needs);
+    Apply(batch.needs, placeholder_.id());
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
     offset += batch.indexCount * sizeof(uint32_t);
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/frame.h"
+#include "engine/render/texture.h"
 
 namespace vorby {
 
@@ -64,6 +65,8 @@ class Batcher {
   std::vector<Batch> batches_;
   unsigned program_ = 0, layout_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   int sizeUniform_ = 0;
+  /// Bound where any texture will do: with none, the software renderer would compile the shader again.
+  Texture placeholder_{3, 3};
 };
 
 }  // namespace vorby

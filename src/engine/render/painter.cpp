@@ -117,7 +117,7 @@ bool Painter::UseMask(const Sprite& mask, bool outside) {
 }
 
 std::optional<Slot> Painter::SlotFor(const Picture& picture, Vec2 pixelsSeen) {
-  if (!picture || !std::isfinite(pixelsSeen.x + pixelsSeen.y)) return std::nullopt;
+  if (!picture || !std::isfinite(pixelsSeen.x + pixelsSeen.y) || Shorter(pixelsSeen) <= 0) return std::nullopt;
   const std::optional<Slot> slot = atlas_.PictureSlot(picture, pixelsSeen);
   return slot && slot->texture != surface_ ? slot : std::nullopt;
 }

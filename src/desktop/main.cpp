@@ -1,0 +1,83 @@
+// vorby: the game in a desktop window.
+#include <fmt/format.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <random>
+
+#include "desktop/settings.h"
+#include "engine/platform/window.h"
+#include "engine/scene/scene.h"
+#include "school/school.h"
+#include "service/site.h"
+
+namespace vorby::desktop {
+namespace {
+
+constexpr char kFirstScene[] = "App/Intro";
+constexpr char kDemonstrationDatabase[] = "demonstration-school.db";
+constexpr const char* kSiteSettings[] = {setting::kLiveSite, setting::kTestSite, setting::kUpgradedSite};
+
+/// Stands in for a real school, for this machine only.
+class DemonstrationSchool {
+ public:
+  explicit DemonstrationSchool(const std::filesystem::path& database) : school_(database.string()), server_(school_) {
+    school_.AddDemonstration();
+    fmt::print(
+        "No school is set up, so this is the demonstration. Sign in with:\n"
+        "  school:   {}\n  username: {}\n  password: {}\n",
+        school::kDemonstrationSchoolName, school::kOpenPupil.username, school::kOpenPupil.password);
+    std::fflush(stdout);
+  }
+
+  const std::string& address() const { return server_.url(); }
+
+ private:
+  school::School school_;
+  school::Server server_;
+};
+
+bool NamesASite(const Settings& settings) {
+  return std::any_of(std::begin(kSiteSettings), std::end(kSiteSettings),
+                     [&](const char* key) { return settings.contains(key) && !settings.at(key).empty(); });
+}
+
+Window OpenWindow() {
+  try {
+    return {};
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format("it needs a display with OpenGL ES 3, and found none ({})", error.what()));
+  }
+}
+
+void Play() {
+  Settings settings = ReadSettings();
+  Window window = OpenWindow();
+  const std::filesystem::path dataFolder = DataFolder(settings);
+
+  std::optional<DemonstrationSchool> demonstration;
+  if (!NamesASite(settings)) {
+    demonstration.emplace(dataFolder / kDemonstrationDatabase);
+    for (const char* key : kSiteSettings) settings[key] = demonstration->address();
+  }
+
+  Runtime runtime(
+      {.seed = std::random_device()(), .dataFolder = dataFolder.string(), .devices = true, .settings = settings});
+  LoadScene(kFirstScene);
+  window.Run(runtime);
+}
+
+}  // namespace
+}  // namespace vorby::desktop
+
+int main() {
+  // A connection that closes early is an error to handle, not a reason to end.
+  std::signal(SIGPIPE, SIG_IGN);
+  try {
+    vorby::desktop::Play();
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "Vorby cannot run: {}.\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

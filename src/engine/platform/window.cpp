@@ -1,0 +1,159 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/render/frame.h"
+#include "engine/render/geometry.h"
+
+namespace vorby {
+namespace {
+
+using Type = input::Event::Type;
+
+constexpr int kFirstWidth = 1280, kFirstHeight = 720;
+constexpr int kLeastWidth = 480, kLeastHeight = 270;
+/// After a longer stall the game goes on from where it was, instead of racing to catch up.
+constexpr double kMostFramesAtOnce = 8;
+/// Where between two frames the clock starts, so that a 60 Hz display's jitter never drops or doubles one.
+constexpr double kMidFrame = 0.5;
+constexpr Vec2 kOffStage{-1, -1};
+
+struct KeyName {
+  SDL_Keycode key;
+  const char* name;
+};
+/// The keys that the game names otherwise than SDL does.
+constexpr KeyName kKeyNames[] = {
+    {SDLK_KP_ENTER, "return"}, {SDLK_LSHIFT, "shift"}, {SDLK_RSHIFT, "shift"},
+    {SDLK_LCTRL, "ctrl"},      {SDLK_RCTRL, "ctrl"},   {SDLK_CAPSLOCK, "caps lock"},
+};
+constexpr SDL_Keycode kRepeatingKeys[] = {SDLK_BACKSPACE, SDLK_DELETE, SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN};
+
+std::string NameOf(SDL_Keycode key) {
+  for (const KeyName& special : kKeyNames) {
+    if (special.key == key) return special.name;
+  }
+  return ReplaceFirst(Lower(SDL_GetKeyName(key)), "keypad ", "");
+}
+
+void ReportKey(const SDL_KeyboardEvent& event) {
+  const SDL_Keycode key = event.keysym.sym;
+  if (event.repeat && std::count(std::begin(kRepeatingKeys), std::end(kRepeatingKeys), key) == 0) return;
+  input::Post({.type = event.state == SDL_PRESSED ? Type::KeyDown : Type::KeyUp, .text = NameOf(key)});
+}
+
+/// `share` runs from (0, 0) at the window's top left to (1, 1) at its bottom right.
+void ReportPointer(SDL_Window* window, Type type, Vec2 share, int finger) {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(window, &width, &height);
+  const Rect stage = Letterbox(width, height);
+  const Vec2 pixel = Times({share.x, 1 - share.y}, {width, height});
+  input::Post({.type = type, .position = PointIn(kStage, Over(pixel - stage.min, stage.size())), .finger = finger});
+}
+
+void ReportMouse(SDL_Window* window, Type type, int x, int y) {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  ReportPointer(window, type, Over({x, y}, {width, height}), input::Event::kMouse);
+}
+
+void ReportFinger(SDL_Window* window, const SDL_TouchFingerEvent& event) {
+  // A touchpad's fingers are the mouse.
+  if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+  const Type type = event.type == SDL_FINGERDOWN ? Type::PointerDown
+                    : event.type == SDL_FINGERUP ? Type::PointerUp
+                                                 : Type::PointerMove;
+  ReportPointer(window, type, {event.x, event.y}, static_cast<int>(event.fingerId & SDL_MAX_SINT32));
+}
+
+void ReportWindowChange(const SDL_WindowEvent& event) {
+  if (event.event == SDL_WINDOWEVENT_HIDDEN || event.event == SDL_WINDOWEVENT_MINIMIZED) {
+    input::Post({.type = Type::Hidden});
+  } else if (event.event == SDL_WINDOWEVENT_LEAVE && SDL_GetMouseState(nullptr, nullptr) == 0) {
+    input::Post({.type = Type::PointerMove, .position = kOffStage});
+  }
+}
+
+void Report(SDL_Window* window, const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return Quit();
+    case SDL_WINDOWEVENT:
+      return ReportWindowChange(event.window);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return ReportKey(event.key);
+    case SDL_TEXTINPUT:
+      return input::Post({.type = Type::Text, .text = event.text.text});
+    case SDL_MOUSEMOTION:
+      return ReportMouse(window, Type::PointerMove, event.motion.x, event.motion.y);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      return ReportMouse(window, event.button.state == SDL_PRESSED ? Type::PointerDown : Type::PointerUp,
+                         event.button.x, event.button.y);
+    case SDL_MOUSEWHEEL:
+      return input::Post({.type = Type::Wheel, .wheel = event.wheel.preciseY});
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      return ReportFinger(window, event.tfinger);
+  }
+}
+
+}  // namespace
+
+Window::Window()
+    : window_("Vorby", kFirstWidth, kFirstHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+      lastTick_(SDL_GetPerformanceCounter()),
+      owedFrames_(1 + kMidFrame) {
+  // With no display SDL falls back on a window that nobody can see.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) throw std::runtime_error("there is no display");
+  SDL_SetWindowMinimumSize(window_.handle(), kLeastWidth, kLeastHeight);
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+}
+
+Window::~Window() { ReleaseGraphics(); }
+
+int Window::TakeDueFrames() {
+  const uint64_t tick = SDL_GetPerformanceCounter();
+  const double seconds = static_cast<double>(tick - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  lastTick_ = tick;
+  owedFrames_ = std::min(owedFrames_ + seconds / kFrameSeconds, kMostFramesAtOnce + kMidFrame);
+  const int due = static_cast<int>(owedFrames_);
+  owedFrames_ -= due;
+  return due;
+}
+
+void Window::Frame(Runtime& runtime) {
+  SDL_Window* const window = window_.handle();
+  for (SDL_Event event; SDL_PollEvent(&event);) Report(window, event);
+
+  const int due = TakeDueFrames();
+  for (int i = 0; i < due && !runtime.finished(); ++i) runtime.Step();
+  if (due == 0 || (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0) return;
+
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(window, &width, &height);
+  RenderFrame(width, height);
+  SDL_GL_SwapWindow(window);
+}
+
+void Window::Run(Runtime& runtime) {
+  SDL_GL_SetSwapInterval(1);
+  while (!runtime.finished()) {
+    Frame(runtime);
+    // A display that is faster than the game, or does not make it wait, must not keep a core busy.
+    SDL_Delay(1);
+  }
+}
+
+}  // namespace vorby

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/platform/gl_window.h"
+#include "engine/runtime.h"
+
+namespace vorby {
+
+/// The window in which a child plays: it shows a run, letterboxed, and reports the mouse, fingers and keys to it.
+/// Making one throws when the machine has no display or no OpenGL ES 3.
+class Window {
+ public:
+  Window();
+  ~Window();
+
+  /// Reports what has happened, plays the logic frames that are due and draws. It never sleeps, so that a browser can
+  /// call it for each frame of its display.
+  void Frame(Runtime& runtime);
+  /// Calls `Frame` until the run has finished.
+  void Run(Runtime& runtime);
+
+ private:
+  int TakeDueFrames();
+
+  GlWindow window_;
+  uint64_t lastTick_ = 0;
+  double owedFrames_ = 0;
+};
+
+}  // namespace vorby

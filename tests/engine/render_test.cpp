@@ -1,0 +1,234 @@
+#include "engine/core/log.h"
+#include "engine/platform/resources.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame.h"
+#include "engine/render/geometry.h"
+#include "engine/render/particles.h"
+#include "engine/render/shapes.h"
+#include "engine/runtime.h"
+
+namespace vorby {
+namespace {
+
+constexpr int kPixelsPerUnit = 10;
+constexpr Colour kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+MATCHER_P(Is, wanted, "") {
+  *result_listener << fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", arg.r, arg.g, arg.b, arg.a);
+  return Distance({arg.r, arg.g, arg.b}, {wanted.r, wanted.g, wanted.b}) + std::abs(arg.a - wanted.a) < 0.03f;
+}
+
+Picture Svg(const std::string& body) { return Picture::FromSvg("<svg viewBox='0 0 10 10'>" + body + "</svg>"); }
+Picture Disc() { return Svg("<circle cx='5' cy='5' r='5' fill='#fff'/>"); }
+/// Red, with its top left quarter green.
+Picture Flag() { return Svg("<rect width='10' height='10' fill='#f00'/><rect width='5' height='5' fill='#00FF00'/>"); }
+
+class Render : public testing::Test {
+ protected:
+  Render() { runtime_.Step(); }
+  ~Render() override { EXPECT_THAT(log::TakeErrors(), testing::IsEmpty()); }
+
+  void Shoot() { shot_ = CaptureFrame(32 * kPixelsPerUnit, 18 * kPixelsPerUnit, &stats_); }
+  Colour At(float x, float y) const {
+    return shot_.At(static_cast<int>(x * kPixelsPerUnit), shot_.height - 1 - static_cast<int>(y * kPixelsPerUnit));
+  }
+
+  Runtime runtime_;
+  Image shot_;
+  FrameStats stats_;
+};
+
+TEST_F(Render, OrdersByLayerThenOrderThenDepthThenTree) {
+  const auto pair = [](float x, const std::function<void(Ref<Panel>)>& changeFirst) {
+    changeFirst(AddPanel({}, {x, 9}, {2, 2}, kGreen));
+    AddPanel({}, {x, 9}, {2, 2}, kRed);
+  };
+  pair(2, [](auto) {});
+  pair(6, [](auto panel) { panel->Move({0, 0, -1}); });
+  pair(10, [](auto panel) { panel->Move({0, 0, 5}), panel->SetOrder(1); });
+  pair(14, [](auto panel) { panel->SetOrder(-9), panel->SetLayer(Layer::Front); });
+  Shoot();
+  EXPECT_THAT(At(2, 9), Is(kRed));
+  for (const float x : {6, 10, 14}) EXPECT_THAT(At(x, 9), Is(kGreen)) << x;
+}
+
+TEST_F(Render, SpritesShowTheirEffects) {
+  const auto flag = [](float x) { return AddSprite({}, Flag(), {x, 9}, 2); };
+  flag(2);
+  flag(5)->flipX = true;
+  flag(8)->picture = Flag().Recoloured({{0x00FF00, 0xFF0000}, {0xFF0000, 0x0000FF}});
+  flag(11)->SetGrey(true);
+  flag(14)->flash = kBlue;
+  flag(17)->SetClip(Rect{{0, -1}, {1, 1}});
+  AddPanel({}, {20, 9}, {2, 2}, kBlue);
+  flag(20)->additive = true;
+  flag(23)->SetOpacity(0.5f);
+  Shoot();
+  const struct {
+    float x;
+    Colour topLeft, topRight;
+  } kCases[] = {
+      {2, kGreen, kRed},  {5, kRed, kGreen},  {8, kRed, kBlue},           {11, {0.59, 0.59, 0.59}, {0.3, 0.3, 0.3}},
+      {14, kBlue, kBlue}, {17, kBlack, kRed}, {20, {0, 1, 1}, {1, 0, 1}}, {23, {0, 0.5, 0}, {0.5, 0, 0}}};
+  for (const auto& sprite : kCases) {
+    EXPECT_THAT(At(sprite.x - 0.5f, 9.5), Is(sprite.topLeft)) << sprite.x;
+    EXPECT_THAT(At(sprite.x + 0.5f, 9.5), Is(sprite.topRight)) << sprite.x;
+  }
+  EXPECT_EQ(stats_.drawCalls, 1);
+}
+
+TEST_F(Render, AMaskShowsItsInsideOrItsOutside) {
+  Ref<Sprite> mask = AddSprite({}, Disc(), {16, 9}, 6);
+  mask->SetEnabled(false);
+  AddPanel({}, {16, 9}, {12, 12}, kGreen)->mask = mask;
+  Ref<Panel> around = AddPanel({}, {16, 9}, {8, 8}, kRed);
+  around->mask = mask;
+  around->outsideMask = true;
+  Shoot();
+  EXPECT_THAT(At(17, 10), Is(kGreen));
+  EXPECT_THAT(At(18.7, 11.7), Is(kRed));
+  EXPECT_THAT(At(21, 9), Is(kBlack));
+}
+
+TEST_F(Render, EdgesAreSmoothWithoutDarkFringes) {
+  const std::function<Ref<Node>()> kWhiteShapes[] = {
+      [] { return AddSprite({}, Disc(), kStageCentre, 9); },
+      [] { return AddSprite({}, Picture::FromImage(Image::Filled(90, 90, kWhite)), kStageCentre, 9); },
+      [] {
+        return AddPanel({}, kStageCentre, {9, 9}, kWhite);
+      },
+      [] {
+        Ref<Drawing> drawing = AddDrawing({}, kStageCentre);
+        drawing->Polygon({{-4, -4}, {4, -4}, {4, 4}, {0, 2}, {-4, 4}}, kWhite);
+        return drawing;
+      }};
+  for (const auto& make : kWhiteShapes) {
+    Ref<Node> shape = make();
+    shape->SetAngle(20);
+    const Image image = MainCamera()->Capture(320, 180);
+    int soft = 0, dark = 0;
+    for (size_t i = 0; i < image.pixels.size(); i += 4) {
+      const int alpha = image.pixels[i + 3];
+      soft += alpha > 25 && alpha < 230;
+      dark += alpha > 25 && image.pixels[i] < 245;
+    }
+    EXPECT_THAT(soft, testing::AllOf(testing::Gt(150), testing::Lt(500))) << shape->name();
+    EXPECT_EQ(dark, 0) << shape->name();
+    EXPECT_EQ(image.At(0, 0).a, 0);
+    DestroyNow(shape);
+  }
+}
+
+TEST_F(Render, TilesMeetWithoutASeamAndLinesDoNotDarkenAtCorners) {
+  for (int i = 0; i < 4; ++i) {
+    AddSprite({}, Flag(), {2 + i * 2.03, 15}, 2.03);
+    AddPanel({}, {2 + i * 2.03, 12}, {2.03, 2}, kRed);
+  }
+  AddDrawing({})->Polyline({{2, 2}, {8, 2}, {8, 8}}, {kRed.WithAlpha(0.5), 2});
+  Shoot();
+  for (float x = 1.55f; x < 8.5f; x += 0.1f) {
+    EXPECT_THAT(At(x, 14.5), Is(kRed)) << x;
+    EXPECT_THAT(At(x, 12), Is(kRed)) << x;
+    EXPECT_THAT(At(x, 2.45), Is(Colour{0.5, 0, 0})) << x;
+  }
+}
+
+TEST_F(Render, CamerasShowTheirGroupsWhereTheirMathsSays) {
+  AddPanel({}, {2, 2}, {2, 2}, kRed)->SetLayer(Layer::Hud);
+  MainCamera()->Move({100, 0});
+  Ref<Panel> far = AddPanel({}, {1, 1, 4}, {1, 1}, kGreen);
+  far->SetGroup(3);
+  AddPanel({}, {0, 0}, {50, 50}, kRed);
+  Ref<Camera> lens = NewObject({}, "Lens", {0, 0, -4})->Add<Camera>();
+  lens->fieldOfView = 50;
+  lens->SetRotation(Quat::FromEuler({5, 10, 0}));
+  lens->viewport = {{20, 8}, {30, 16}};
+  lens->groups = 1 << 3;
+  lens->background = kBlue;
+  Shoot();
+  const Vec2 seen = lens->WorldToStage(far->position());
+  EXPECT_THAT(At(seen.x, seen.y), Is(kGreen));
+  EXPECT_LT(Distance(lens->StageToWorld(seen, 4), far->position()), 1e-3);
+  EXPECT_THAT(At(20.05, 8.05), Is(kBlue));
+  EXPECT_THAT(At(19.95, 8.05), Is(kBlack));
+  EXPECT_THAT(At(2, 2), Is(kRed));
+}
+
+TEST_F(Render, ATargetShowsItsCamerasViewTheRightWayUp) {
+  AddSprite({}, Flag(), {100, 0}, 18);
+  Ref<Camera> camera = NewObject({}, "Booth", {100, 0})->Add<Camera>();
+  camera->target = Picture::RenderTarget(40, 40);
+  AddSprite({}, camera->target, kStageCentre, 4);
+  Shoot();
+  EXPECT_THAT(At(15, 10), Is(kGreen));
+  EXPECT_THAT(At(15, 8), Is(kRed));
+}
+
+TEST_F(Render, TheStageIsLetterboxedAndWhatIsOutOfSightCostsNothing) {
+  AddPanel({}, kStageCentre, {90, 90}, kRed);
+  for (int i = 0; i < 50; ++i) AddSprite({}, Flag(), {40 + i, 9}, 2);
+  const Image image = CaptureFrame(320, 200, &stats_);
+  EXPECT_THAT(image.At(0, 9), Is(kBlack));
+  EXPECT_THAT(image.At(0, 10), Is(kRed));
+  EXPECT_EQ(stats_.vertices, 4);
+}
+
+TEST_F(Render, PicturesStayRightWhileTheAtlasFillsAndIsEmptied) {
+  Ref<Sprite> sprite = AddSprite({}, Flag(), kStageCentre, 30);
+  AddSprite({}, Flag(), {2, 2}, 2);
+  for (uint32_t blue = 0; blue < 250; blue += 5) {
+    sprite->picture = Flag().Recoloured({{0xFF0000, blue}});
+    Shoot();
+    ASSERT_THAT(At(20, 5), Is(Hex(blue)));
+    ASSERT_THAT(At(1.5, 2.5), Is(kGreen));
+    ASSERT_EQ(stats_.drawCalls, 1);
+  }
+}
+
+TEST_F(Render, ABadPictureIsOneErrorAndShowsNothing) {
+  const std::string png = Image::Filled(4, 2, kRed).ToPng();
+  resources::Mount("art/whole.png", png);
+  resources::Mount("art/cut.png", png.substr(0, 40));
+  resources::Mount("art/words.svg", "no picture");
+  EXPECT_EQ(Picture("Art/Whole").aspect(), 2);
+  EXPECT_THAT(Image::FromPng(png)->At(3, 1), Is(kRed));
+  EXPECT_FALSE(Image::FromPng(png, 3));
+  for (const char* name : {"art/cut", "art/words", "art/absent", "../art/whole"}) {
+    AddSprite({}, name, kStageCentre, 2);
+    EXPECT_FALSE(Picture(name));
+    Shoot();
+    EXPECT_THAT(log::TakeErrors(), testing::ElementsAre(testing::HasSubstr(name)));
+  }
+}
+
+TEST_F(Render, ParticlesComeWithTimeAndDistanceAndTheirObjectGoesWhenTheyDo) {
+  Ref<Particles> sparks = NewObject({}, "Sparks")->Add<Particles>();
+  sparks->burst = 5;
+  sparks->perSecond = 21;
+  sparks->perUnitMoved = 2;
+  sparks->destroyWhenDone = true;
+  for (int frame = 0; frame < 30; ++frame) {
+    runtime_.Step();
+    if (frame == 10) sparks->Move({4, 0});
+  }
+  EXPECT_EQ(sparks->count(), 5 + 10 + 8);
+  sparks->emitting = false;
+  for (int frame = 0; frame < 65; ++frame) runtime_.Step();
+  EXPECT_FALSE(sparks);
+}
+
+TEST(Triangulate, CoversAConcaveOutlineOnceWhicheverWayItRuns) {
+  std::vector<Vec2> comb{{0, 0}, {2, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {1, 1}, {1, 3}, {0, 3}, {0, 3}};
+  for (int way = 0; way < 2; ++way) {
+    const std::vector<int> corners = Triangulate(comb);
+    float area = 0;
+    for (size_t i = 0; i < corners.size(); i += 3) {
+      area += std::abs(Turn(comb[corners[i + 1]] - comb[corners[i]], comb[corners[i + 2]] - comb[corners[i]])) / 2;
+    }
+    EXPECT_FLOAT_EQ(area, 9);
+    std::reverse(comb.begin(), comb.end());
+  }
+}
+
+}  // namespace
+}  // namespace vorby
