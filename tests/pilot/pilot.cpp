@@ -12,6 +12,7 @@
 #include "engine/render/frame.h"
 #include "engine/scene/walk.h"
 #include "engine/text/label.h"
+#include "service/site.h"
 
 namespace vorby {
 namespace {
@@ -81,6 +82,7 @@ QuestionLister::List& QuestionLister::Registered() {
 Pilot::Pilot(PilotOptions options) : options_(std::move(options)) {
   RunOptions run{.seed = options_.seed, .dataFolder = options_.dataFolder, .settings = options_.settings};
   run.calendarStart = options_.calendarStart;
+  if (!options_.schoolUrl.empty()) run.settings[setting::kLiveSite] = options_.schoolUrl;
   runtime_ = std::make_unique<Runtime>(std::move(run));
   for (const auto& prepare : SetUps()) prepare(*this);
 }
