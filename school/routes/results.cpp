@@ -35,6 +35,12 @@ TopicResult ReadTopic(const Form& form, int index) {
           .seconds = form.Seconds(TopicField(index, "total_time_taken"))};
 }
 
+/// Notes the request's `upload_id`, if it has one. False when that upload has been stored before.
+bool IsNewUpload(const Call& call, Database& db, const Pupil& pupil) {
+  const std::string id = call.form.Text("upload_id");
+  return id.empty() || db.Number("INSERT OR IGNORE INTO upload_ids VALUES (?, ?) RETURNING 1", {pupil.id, id});
+}
+
 /// A submission as it was sent: not yet known to be any pupil's.
 struct Submission {
   Result result;
@@ -80,7 +86,10 @@ Handler SaveSubmission(std::string_view kind) {
       call.store.Run([&](Database& db) { Authenticate(call, db); });  // A stranger gets 401, whatever was sent.
       throw;
     }
-    call.store.Run([&](Database& db) { Record(db, Authenticate(call, db), submission); });
+    call.store.Run([&](Database& db) {
+      const Pupil pupil = Authenticate(call, db);
+      if (IsNewUpload(call, db, pupil)) Record(db, pupil, submission);
+    });
     return SavedReply();
   };
 }
@@ -94,6 +103,7 @@ const App& AppOfGameKey(const Form& form, const std::string& field) {
 /// Statistics of games that made no submission. They may come from several games: a result is made for each run of
 /// topics with the same app and homework.
 Response SaveTopicStatistics(const Call& call, Database& db, const Pupil& pupil) {
+  if (!IsNewUpload(call, db, pupil)) return SavedReply();
   std::vector<Result> results;
   for (int i = 0, count = CountTopics(call.form); i < count; ++i) {
     const int galaxy_id = AppOfGameKey(call.form, TopicField(i, "game_key")).galaxy_id;

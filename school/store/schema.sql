@@ -159,6 +159,13 @@ CREATE TABLE result_topics (
   PRIMARY KEY (result_id, position)
 ) WITHOUT ROWID;
 
+-- The ids of results already stored. The game sends a result again when the reply to it was lost.
+CREATE TABLE upload_ids (
+  pupil_id INTEGER NOT NULL REFERENCES pupils,
+  upload_id TEXT NOT NULL,
+  PRIMARY KEY (pupil_id, upload_id)
+) WITHOUT ROWID;
+
 CREATE TABLE duels (
   id INTEGER PRIMARY KEY AUTOINCREMENT,  -- a late result must never meet a new duel under a declined one's id
   galaxy_id INTEGER NOT NULL,
