@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/platform/resources.h"
+#include "texts/sheet.h"
+#include "texts/sheet_reader.h"
 
 namespace vorby::catalogues {
 namespace {
@@ -15,69 +16,52 @@ constexpr std::string_view kCategoryNames[kTrophyCategories] = {
     "Completionist", "Virtual_Pet", "Addition",         "Multiplication", "Fractions",   "Geometry",
     "Measurements",  "Statistics",  "Number_And_Place", "Grammar",        "Spelling",    "Roman_Numerals",
     "Algebra",       "Ratios",      "Number_Sense",     "Phonics",        "Maths_Vocab", "Event"};
-constexpr std::string_view kGradeNames[] = {"bronze", "silver", "gold", "platinum"};
 
-constexpr std::string_view kQuestionSheets = "sheets/Vadoriraru";
-
-/// One line of a table, by the names in its header. A column that is not there reads as empty.
+/// A catalogue's row, read by the names in its header. A column that is not there is blank.
 class Row {
  public:
-  Row(const std::vector<std::string>& header, const std::vector<std::string>& cells) {
-    for (size_t i = 0; i < header.size() && i < cells.size(); ++i) cells_[header[i]] = Trim(cells[i]);
-  }
+  explicit Row(const SheetRow& row) : row_(row) {}
 
-  std::string Text(const std::string& column) const { return cells_.contains(column) ? cells_.at(column) : ""; }
-  int Int(const std::string& column, int otherwise = 0) const { return ParseInt(Text(column)).value_or(otherwise); }
-  bool Flag(const std::string& column, bool otherwise = false) const { return Int(column, otherwise) != 0; }
-
-  std::vector<std::string> List(const std::string& column) const {
-    std::vector<std::string> items = Split(Text(column), "|");
-    std::erase(items, "");
-    return items;
-  }
-
-  /// The place of the cell's word among `names`.
-  int Choice(const std::string& column, std::span<const std::string_view> names) const {
-    const std::string word = Text(column);
-    for (size_t i = 0; i < names.size(); ++i) {
-      if (EqualIgnoringCase(word, names[i])) return static_cast<int>(i);
-    }
-    log::Error("The catalogue row \"{}\" has an unknown {}: \"{}\"", Text("id"), column, word);
-    return 0;
+  std::string Id() const { return row_.Text(Column("id")); }
+  std::string Text(std::string_view name) const { return Trim(row_.Cell(Column(name))); }
+  int Int(std::string_view name, int whenBlank = 0) const { return row_.IntOr(Column(name), whenBlank); }
+  bool Flag(std::string_view name) const { return row_.Flag(Column(name)); }
+  std::vector<std::string> List(std::string_view name) const { return row_.List(Column(name)); }
+  int Choice(std::string_view name, const std::vector<std::string_view>& words) const {
+    return row_.Choice(Column(name), words);
   }
 
  private:
-  std::map<std::string, std::string> cells_;
+  int Column(std::string_view name) const {
+    const std::vector<std::string>& header = row_.header();
+    const auto named = std::find_if(header.begin(), header.end(),
+                                    [&](const std::string& heading) { return EqualIgnoringCase(heading, name); });
+    return static_cast<int>(named == header.end() ? row_.cells().size() : named - header.begin());
+  }
+
+  const SheetRow& row_;
 };
 
-/// Leaves out empty lines and those that begin with "#".
-std::vector<std::string> ReadLines(const std::string& name) {
-  std::vector<std::string> lines = Split(Replace(resources::Read(name).value_or(""), "\r", ""), "\n");
-  std::erase_if(lines, [](const std::string& line) { return line.empty() || line.starts_with('#'); });
-  return lines;
+template <class Parse>
+auto ReadTable(const std::string& name, Parse parse) {
+  return LoadSheet("catalogues/" + name, [&](const SheetRow& row) { return parse(Row(row)); });
 }
 
-std::vector<Row> ReadTable(const std::string& name) {
-  const std::vector<std::string> lines = ReadLines("catalogues/" + name);
-  if (lines.empty()) return {};
-  const std::vector<std::string> header = Split(lines.front(), "\t");
-  std::vector<Row> rows;
-  for (size_t i = 1; i < lines.size(); ++i) rows.emplace_back(header, Split(lines[i], "\t"));
-  return rows;
-}
-
-std::vector<Row> ReadFolder(const std::string& folder) {
-  std::vector<Row> rows;
+template <class Record>
+std::vector<Record> ReadFolder(const std::string& folder, Record (*parse)(const Row&)) {
+  std::vector<Record> records;
   for (const std::string& file : resources::List("catalogues/" + folder)) {
-    for (Row& row : ReadTable(folder + "/" + file)) rows.push_back(std::move(row));
+    for (Record& record : ReadTable(folder + "/" + file, parse)) records.push_back(std::move(record));
   }
-  return rows;
+  return records;
 }
 
-BelongsTo Category(const Row& row) { return static_cast<BelongsTo>(row.Choice("belongsTo", kCategoryNames)); }
+BelongsTo Category(const Row& row) {
+  return static_cast<BelongsTo>(row.Choice("belongsTo", {std::begin(kCategoryNames), std::end(kCategoryNames)}));
+}
 
 ZavadApp AppFrom(const Row& row) {
-  return {.id = row.Text("id"),
+  return {.id = row.Id(),
           .shortName = row.Text("shortName"),
           .fullAppName = row.Text("fullAppName"),
           .levelDescription = row.Text("levelDescription"),
@@ -104,11 +88,11 @@ ZavadApp AppFrom(const Row& row) {
 
 Levels LevelFrom(const Row& row) {
   const std::string trophy = row.Text("myTrophy");
-  return {.id = row.Text("id"),
+  return {.id = row.Id(),
           .name = row.Text("name"),
           .description = row.Text("description"),
           .levelPath = row.Text("levelPath"),
-          .myTrophy = trophy.empty() ? "T" + row.Text("id") : trophy,
+          .myTrophy = trophy.empty() ? "T" + row.Id() : trophy,
           .year = row.Int("year"),
           .belongsTo = Category(row),
           .levelPack = row.Text("levelPack"),
@@ -117,14 +101,14 @@ Levels LevelFrom(const Row& row) {
 }
 
 ZavadTrophy TrophyFrom(const Row& row) {
-  return {.id = row.Text("id"),
+  return {.id = row.Id(),
           .name = row.Text("name"),
           .description = row.Text("description"),
           .belongsTo = Category(row),
-          .trophyType = static_cast<Trophy>(row.Choice("grade", kGradeNames) + 1),
+          .trophyType = static_cast<Trophy>(row.Choice("grade", {"bronze", "silver", "gold", "platinum"}) + 1),
           .platinumGroup = row.Text("platinumGroup"),
           .picture = row.Text("picture"),
-          .showMe = row.Flag("showMe", true)};
+          .showMe = row.Int("showMe", 1) == 1};
 }
 
 /// Bronze for years 1 and 2, silver for 3 and 4, gold for 5 and 6. It counts towards its subject's platinum trophy.
@@ -142,47 +126,26 @@ ZavadTrophy UsualTrophy(const Levels& level, const std::vector<ZavadTrophy>& lis
   return trophy;
 }
 
-/// A question sheet has a header row, the topic key in its second column, and a column headed "difficulty".
-std::vector<TopicId> TopicsOfSheet(const std::string& name) {
-  constexpr size_t kKeyColumn = 1;
-  const std::vector<std::string> lines = ReadLines(name);
-  if (lines.empty()) return {};
-  const std::string_view separator = Contains(lines.front(), "\t") ? "\t" : ",";
-  const std::vector<std::string> header = Split(Lower(lines.front()), separator);
-  const size_t levelColumn = std::find(header.begin(), header.end(), "difficulty") - header.begin();
-  std::vector<TopicId> topics;
-  for (size_t i = 1; i < lines.size(); ++i) {
-    const std::vector<std::string> cells = Split(lines[i], separator);
-    if (cells.size() <= kKeyColumn) continue;
-    topics.push_back({cells[kKeyColumn], levelColumn < cells.size() ? ParseInt(cells[levelColumn]).value_or(-1) : -1});
-  }
-  return topics;
+TopicId TopicFrom(const Row& row) { return {row.Text("topic_key"), row.Int("level", -1)}; }
+
+ExpRewards RewardFrom(const Row& row) {
+  return {row.Text("rewardID"), row.Int("galaxyid"), row.Int("expRequired"), row.Int("coinAmount")};
 }
 
 }  // namespace
 
 std::vector<ZavadApp> ReadApps() {
-  std::vector<ZavadApp> apps;
-  for (const Row& row : ReadTable("apps")) {
-    apps.push_back(AppFrom(row));
-    apps.back().appPosition = static_cast<int>(apps.size()) - 1;
-  }
+  std::vector<ZavadApp> apps = ReadTable("apps", AppFrom);
+  for (size_t i = 0; i < apps.size(); ++i) apps[i].appPosition = static_cast<int>(i);
   return apps;
 }
 
-std::vector<Levels> ReadLevels() {
-  std::vector<Levels> levels;
-  for (const Row& row : ReadFolder("levels")) levels.push_back(LevelFrom(row));
-  return levels;
-}
+std::vector<Levels> ReadLevels() { return ReadFolder("levels", LevelFrom); }
 
 std::vector<ZavadTrophy> ReadTrophies(const std::vector<Levels>& levels) {
-  std::vector<ZavadTrophy> trophies;
+  std::vector<ZavadTrophy> trophies = ReadFolder("trophies", TrophyFrom);
   std::set<std::string> ids;
-  for (const Row& row : ReadFolder("trophies")) {
-    trophies.push_back(TrophyFrom(row));
-    ids.insert(trophies.back().id);
-  }
+  for (const ZavadTrophy& trophy : trophies) ids.insert(trophy.id);
   for (const Levels& level : levels) {
     if (ids.insert(level.myTrophy).second) trophies.push_back(UsualTrophy(level, trophies));
   }
@@ -190,33 +153,26 @@ std::vector<ZavadTrophy> ReadTrophies(const std::vector<Levels>& levels) {
 }
 
 std::vector<TopicId> ReadTopicIds() {
-  std::vector<TopicId> topics;
-  std::set<std::string> keys;
-  const auto add = [&](const TopicId& topic) {
-    if (!topic.topic_key.empty() && keys.insert(topic.topic_key).second) topics.push_back(topic);
-  };
-  for (const Row& row : ReadFolder("topics")) add({row.Text("topic_key"), row.Int("level", -1)});
+  constexpr char kQuestionSheets[] = "sheets/Vadoriraru";
+  constexpr int kKeyColumn = 1;
+  std::vector<TopicId> topics = ReadFolder("topics", TopicFrom);
+  std::set<std::string> keys = {""};
+  for (const TopicId& topic : topics) keys.insert(topic.topic_key);
   for (const std::string& sheet : resources::List(kQuestionSheets)) {
-    for (const TopicId& topic : TopicsOfSheet(fmt::format("{}/{}", kQuestionSheets, sheet))) add(topic);
+    ForEachRow(fmt::format("{}/{}", kQuestionSheets, sheet), [&](const SheetRow& row) {
+      const std::string& key = row.Cell(kKeyColumn);
+      if (keys.insert(key).second) topics.push_back({key, ParseInt(Row(row).Text("difficulty")).value_or(-1)});
+    });
   }
   return topics;
 }
 
 std::vector<int> ReadDailyCoins() {
-  std::vector<int> coins;
-  for (const Row& row : ReadTable("daily_coins")) coins.push_back(row.Int("coins"));
-  return coins;
+  return ReadTable("daily_coins", [](const Row& row) { return row.Int("coins"); });
 }
 
-SeasonUnlocks ReadSeason() {
-  SeasonUnlocks season;
-  for (const Row& row : ReadTable("season_rewards")) {
-    season.rewards.push_back(
-        {row.Text("rewardID"), row.Int("galaxyid"), row.Int("expRequired"), row.Int("coinAmount")});
-  }
-  return season;
-}
+SeasonUnlocks ReadSeason() { return {ReadTable("season_rewards", RewardFrom)}; }
 
-std::vector<std::string> ReadBundleManifest() { return ReadLines("catalogues/bundles"); }
+std::vector<std::string> ReadBundleManifest() { return SplitLines(ReadSheetText("catalogues/bundles").value_or("")); }
 
 }  // namespace vorby::catalogues

@@ -10,14 +10,29 @@ constexpr char kDefaultOutfit[] =
     R"({"hatId":"","eyeColourId":"","gloveId":"","backgroundId":"","clothesId":"","accessoriesId":"",)"
     R"("musicId":"","petId":"","objectId":"","leftColorId":"","rightColorId":""})";
 
-constexpr char kPetRecord[] = "/api/vadoriraru";
+/// The pupil's record, unless a newer one is still waiting on this device.
+ZavadInfo NewestPetRecord(SaveInternals& internals, const Reply& reply) {
+  ZavadInfo info = reply.As<ZavadInfo>();
+  internals.queue.Open(internals.client.site.address, info.pupil_id);
+  internals.queue.DropStateOlderThan(DateTime::Parse(info.last_save).value_or(DateTime()));
+  Json unsent;
+  for (const auto& [name, value] : internals.queue.Waiting(Upload::Kind::Pet)) unsent.Set(name, value);
+  ReadJson(unsent, info);
+  return info;
+}
+
+/// The same for a record that goes up as JSON in a form's one field.
+Json NewestRecord(ZavadSave& save, Upload::Kind kind, const Reply& reply) {
+  const HttpFields unsent = save.internals().queue.Waiting(kind);
+  return unsent.empty() ? reply.json : Json::Parse(unsent.front().second).value_or(reply.json);
+}
 
 void TakeName(ZavadSave& save, const Reply& reply) {
   save.loginUsername = reply.json["name"].AsString(save.loginUsername);
 }
 
 void TakePetRecord(ZavadSave& save, const Reply& reply) {
-  ZavadInfo& info = save.pInfo = reply.As<ZavadInfo>();
+  ZavadInfo& info = save.pInfo = NewestPetRecord(save.internals(), reply);
   if (info.equipped_items.empty()) info.equipped_items = kDefaultOutfit;
   for (std::string* date : {&info.state_changed, &info.last_save}) {
     if (!DateTime::Parse(*date)) *date = DateTime::Now().Format();
@@ -47,15 +62,16 @@ void TakeScores(ZavadSave& save, const Reply& reply) {
 }
 
 void TakeExperience(ZavadSave& save, const Reply& reply) {
+  const Json record = NewestRecord(save, Upload::Kind::Experience, reply);
   save.pExp.clear();
   save.rewards.clear();
-  ReadJson(reply.json["xp"], save.pExp);
-  ReadJson(reply.json["rewards"], save.rewards);
+  ReadJson(record["xp"], save.pExp);
+  ReadJson(record["rewards"], save.rewards);
 }
 
 void TakeLearnSaves(ZavadSave& save, const Reply& reply) {
   save.playerLearnSaves.clear();
-  ReadJson(reply.json["list"], save.playerLearnSaves);
+  ReadJson(NewestRecord(save, Upload::Kind::LearnProgress, reply)["list"], save.playerLearnSaves);
 }
 
 void TakeEndlessRanks(ZavadSave& save, const Reply& reply) {
@@ -88,26 +104,15 @@ Routine Download(ZavadSave& save, Step step, LoginError& failure) {
   }
 }
 
-void TakePetRecordAndOpenQueue(ZavadSave& save, const Reply& reply) {
-  TakePetRecord(save, reply);
-  UploadQueue& queue = save.internals().queue;
-  queue.Open(save.internals().client.site.address, save.pInfo.pupil_id);
-  queue.DropStateOlderThan(DateTime::Parse(reply.json["last_save"].AsString()).value_or(DateTime()));
-}
-
 }  // namespace
 
 Routine NewGetDetails(ZavadSave& save, LoginError& failure) {
-  SaveInternals& internals = save.internals();
   const Reply test =
-      co_await internals.client.Send(HttpRequest::Get("/api/test"), Auth::TokenAndIdentity, Expect::Anything);
+      co_await save.internals().client.Send(HttpRequest::Get("/api/test"), Auth::TokenAndIdentity, Expect::Anything);
   if (!test.ok()) failure = {LoginError::kTokenTest, test.error};
   co_await Download(save, {"/api/details", TakeName}, failure);
-  co_await Download(save, {kPetRecord, TakePetRecordAndOpenQueue}, failure);
-  if (failure.errorID == LoginError::kNone && !internals.queue.empty()) {
-    co_await SendQueue(save);
-    co_await Download(save, {kPetRecord, TakePetRecord}, failure);
-  }
+  co_await Download(save, {"/api/vadoriraru", TakePetRecord}, failure);
+  if (failure.errorID == LoginError::kNone) co_await SendQueue(save);
   for (const Step& step : kProgressSteps) co_await Download(save, step, failure);
 }
 

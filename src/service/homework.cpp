@@ -68,6 +68,8 @@ void FlagUnfinished(ZavadSave& save) {
 }
 
 Routine GetHomeworkRequest(ZavadSave& save) {
+  // A list fetched ahead of the last game's result would show that homework as still to do.
+  co_await Until([&save] { return !save.isSaving; });
   const Reply reply = co_await save.internals().client.Get("/api/homework");
   if (!reply.ok()) co_return;
   TakeHomework(save, reply);

@@ -22,8 +22,7 @@ void ZavadSave::SetScore(std::string_view levelId, int score) {
   }
   HttpFields form = {{"level_id", level->id}, {"score", std::to_string(level->score)}};
   if (!useHWID.empty()) form.emplace_back("assignment_id", useHWID);
-  internals_->queue.Add(
-      {.kind = Upload::Kind::Score, .path = "/api/scores", .key = level->id + "|" + useHWID, .form = std::move(form)});
+  internals_->queue.Add({.kind = Upload::Kind::Score, .path = "/api/scores", .form = std::move(form)});
 }
 
 void ZavadSave::UnlockTrophy(std::string_view id) {

@@ -78,6 +78,13 @@ std::vector<Upload> UploadQueue::Due() const {
   return due;
 }
 
+HttpFields UploadQueue::Waiting(Kind kind) const {
+  for (const Upload& upload : uploads_) {
+    if (upload.kind == kind) return upload.form;
+  }
+  return {};
+}
+
 void UploadQueue::Accepted(int id) {
   std::erase_if(uploads_, [&](const Upload& upload) { return upload.id == id; });
   Store();

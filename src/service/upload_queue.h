@@ -43,7 +43,8 @@ class UploadQueue {
 
   /// What to send now, in order. Topic statistics wait until no submission does.
   std::vector<Upload> Due() const;
-  bool empty() const { return uploads_.empty(); }
+  /// The form of the first upload of that kind; empty when none waits.
+  HttpFields Waiting(Upload::Kind kind) const;
 
   void Accepted(int id);
   /// It stays for the next time, unless the service has now understood and `refused` it many times over.

@@ -57,7 +57,7 @@ TEST_F(HomeworkTest, PlayingAClashOrImportantHomeworkUnlocksTheGames) {
     for (const auto& homework : HomeworkList(save->currentHomework)) {
       if (homework->galaxy_id != 14) continue;
       save->aSub = Played("add1", 4, 5, std::to_string(homework->id));
-      Save();
+      save->DoSave();
       EXPECT_EQ(homework->combinedScore, 4);
     }
     EXPECT_FALSE(save->unfinishedClash || save->unfinishedImportantHw) << pupil;

@@ -80,7 +80,9 @@ class Relay {
 
   void Serve(int client) {
     std::string request;
-    while (!IsWhole(request) && ReadMore(client, request)) continue;
+    while (!IsWhole(request)) {
+      if (!ReadMore(client, request)) return;
+    }
     const Fault now = fault != Fault::None && vorby::Contains(request, spoiltPath) ? fault.load() : Fault::None;
     if (now != Fault::None) ++spoilt;
     std::string reply = now == Fault::Rubbish

@@ -74,6 +74,16 @@ TEST_F(UploadTest, WhatWasNeverSentWaitsOnTheDeviceForItsOwnPupil) {
   ExpectEverythingBack(coins);
 }
 
+TEST_F(UploadTest, ASignInWhoseUploadsFailAsWellLosesNothing) {
+  FailEveryUpload();
+  const int coins = PlayALittleOfEverything();
+  RestartAs("noah");
+  EXPECT_EQ(save->coins, coins);
+  canned.clear();
+  RestartAs("noah");
+  ExpectEverythingBack(coins);
+}
+
 TEST_F(UploadTest, OldUnsentStateDoesNotUndoLaterPlayElsewhere) {
   FailEveryUpload();
   PlayALittleOfEverything();
@@ -181,6 +191,18 @@ TEST_F(UploadTest, EarlySubmissionsSpellingResultsAndAvatarsReachTheSchool) {
   Finish();
   RestartAs("noah");
   EXPECT_EQ(save->spellingSaves.at(0).score, 640);
+}
+
+TEST(Quitting, WaitsForARunningUpload) {
+  Runtime run;
+  http::SetTransport([](const HttpRequest&) { return HttpResponse{200}; });
+  const Ref<ZavadSave> save = ZavadSave::Create();
+  save->loggedIn = true;
+  save->DoSave();
+  Quit();
+  EXPECT_FALSE(run.finished());
+  for (int frame = 0; frame < 10; ++frame) run.Step();
+  EXPECT_TRUE(run.finished());
 }
 
 }  // namespace
