@@ -118,10 +118,14 @@ void Pilot::StartPlaying() {
 void Pilot::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     runtime_->Step();
-    for (std::string& error : log::TakeErrors()) {
-      if (options_.stopOnError) throw std::runtime_error("the game logged an error: " + error);
-      errors_.push_back(std::move(error));
-    }
+    CheckForErrors();
+  }
+}
+
+void Pilot::CheckForErrors() {
+  for (std::string& error : log::TakeErrors()) {
+    if (options_.stopOnError) throw std::runtime_error("the game logged an error: " + error);
+    errors_.push_back(std::move(error));
   }
 }
 

@@ -98,6 +98,8 @@ class Pilot {
   bool GameOver() const;
   int Score() const;
 
+  /// Deals with the errors logged since the last frame, as every frame does.
+  void CheckForErrors();
   /// The errors logged so far, when `stopOnError` is off.
   const std::vector<std::string>& errors() const { return errors_; }
   /// Keeps something, such as a school, alive for as long as the game runs.

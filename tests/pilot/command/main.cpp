@@ -1,0 +1,167 @@
+// `pilot`: the headless player's command line. Every command exits non-zero when the game logs an error.
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+#include "engine/core/numbers.h"
+#include "engine/core/strings.h"
+#include "pilot/command/arguments.h"
+#include "pilot/command/bench.h"
+#include "pilot/command/workers.h"
+#include "pilot/label_faults.h"
+#include "pilot/monkey.h"
+#include "pilot/scene_names.h"
+#include "pilot/script.h"
+#include "pilot/watchdog.h"
+
+namespace vorby::command {
+namespace {
+
+constexpr int kUsualJobs = 2;
+constexpr int kUsualMonkeySeconds = 60;
+constexpr int kUsualQuestionCount = 20;
+constexpr int kLongestWindowSide = 8192;
+/// Time for a start page to slide in.
+constexpr float kSecondsToSettle = 1;
+constexpr int kWrongUsage = 2;
+
+/// Every scene when no name is given.
+std::vector<std::string> ChosenScenes(const std::vector<std::string>& names) {
+  if (names.empty()) return ScenePaths();
+  std::vector<std::string> scenes;
+  for (const std::string& name : names) {
+    for (const std::string& path : ScenesNamed(name)) {
+      if (std::find(scenes.begin(), scenes.end(), path) == scenes.end()) scenes.push_back(path);
+    }
+  }
+  return scenes;
+}
+
+PilotOptions OptionsFrom(const Arguments& arguments) {
+  PilotOptions options{.seed = static_cast<uint32_t>(arguments.Number("--seed", 1, 0)),
+                       .dataFolder = arguments.Text("--data"),
+                       .schoolUrl = arguments.Text("--school")};
+  if (!arguments.Has("--size")) return options;
+  const std::vector<std::string> sides = Split(arguments.Text("--size"), "x");
+  options.width = ParseInt(sides.front()).value_or(0);
+  options.height = ParseInt(sides.back()).value_or(0);
+  const auto [shorter, longer] = std::minmax(options.width, options.height);
+  if (sides.size() != 2 || shorter < 1 || longer > kLongestWindowSide) throw UsageError("--size takes, say, 1280x720");
+  return options;
+}
+
+void ListScenes(const Arguments& arguments) {
+  for (const std::string& path : ChosenScenes(arguments.words())) fmt::print("{}\n", path);
+}
+
+void Play(const Arguments& arguments) {
+  if (!arguments.words().empty()) throw UsageError("the script comes on standard input");
+  Pilot pilot(OptionsFrom(arguments));
+  PlayScript(pilot, std::cin, std::cout);
+}
+
+void Monkey(const Arguments& arguments) {
+  if (arguments.words().empty() != arguments.Has("--all")) throw UsageError("name a scene, or give --all");
+  PilotOptions options = OptionsFrom(arguments);
+  options.mouse = options.seed % 2 == 0;
+  const int seconds = arguments.Number("--seconds", kUsualMonkeySeconds);
+  ForEachScene(ChosenScenes(arguments.words()), arguments.Number("--jobs", kUsualJobs), [&](const std::string& scene) {
+    Pilot pilot(options);
+    try {
+      PlayAsMonkey(pilot, scene, static_cast<float>(seconds));
+    } catch (const std::exception& failure) {
+      throw std::runtime_error(fmt::format("seed {}, at {:.1f} s: {}", options.seed, Now(Clock::Real), failure.what()));
+    }
+    fmt::print("ok {}\n", scene);
+  });
+}
+
+void Gallery(const Arguments& arguments) {
+  const std::vector<std::string>& words = arguments.words();
+  if (words.empty()) throw UsageError("name a folder for the pictures");
+  const PilotOptions options = OptionsFrom(arguments);
+  const bool startPage = arguments.Has("--start");
+  const std::vector<std::string> scenes = ChosenScenes({words.begin() + 1, words.end()});
+  ForEachScene(scenes, arguments.Number("--jobs", kUsualJobs), [&](const std::string& scene) {
+    const Watchdog watchdog(scene);
+    Pilot pilot(scene, options);
+    startPage ? pilot.Wait(kSecondsToSettle) : pilot.StartPlaying();
+    const std::string file = fmt::format("{}/{}{}.png", words[0], Replace(scene, "/", "_"), startPage ? "_start" : "");
+    pilot.Shot(file);
+    fmt::print("{}\n", file);
+    for (const std::string& fault : LabelFaults(pilot)) fmt::print("warning: {}: {}\n", scene, fault);
+    pilot.CheckForErrors();
+  });
+}
+
+void Bench(const Arguments& arguments) {
+  ForEachScene(ChosenScenes(arguments.words()), arguments.Number("--jobs", 1),
+               [](const std::string& scene) { fmt::print("{}\n", Measure(scene).Text()); });
+}
+
+void Questions(const Arguments& arguments) {
+  if (arguments.words().size() != 1) throw UsageError("name one subject");
+  const std::string mode = arguments.Text("--mode", "practice");
+  if (mode != "practice" && mode != "rating" && mode != "catch-up") throw UsageError("there is no mode " + mode);
+  const int count = arguments.Number("--count", kUsualQuestionCount);
+  const QuestionLister::List& list = QuestionLister::Registered();
+  if (!list) throw std::runtime_error("this build has no subjects");
+  Pilot pilot(OptionsFrom(arguments));
+  for (const ListedQuestion& question : list(pilot, arguments.words()[0], mode, count)) {
+    const Json line = Json::Object({{"key", question.key},
+                                    {"level", question.level},
+                                    {"text", question.text},
+                                    {"options", ToJsonValue(question.options)},
+                                    {"answer", question.answer}});
+    fmt::print("{}\n", line.Text());
+  }
+  pilot.CheckForErrors();
+}
+
+struct Command {
+  std::string_view name, usage;
+  void (*run)(const Arguments&);
+};
+
+constexpr Command kCommands[] = {
+    {"scenes", "[SCENE...]", ListScenes},
+    {"play", "[--seed N] [--data DIR] [--school URL] [--size WxH] < script", Play},
+    {"monkey", "SCENE...|--all [--seed N] [--seconds S] [--jobs N]", Monkey},
+    {"gallery", "DIR [SCENE...] [--start] [--seed N] [--size WxH] [--jobs N]", Gallery},
+    {"bench", "[SCENE...] [--jobs N]", Bench},
+    {"questions", "SUBJECT [--mode practice|rating|catch-up] [--count N] [--seed N]", Questions},
+};
+
+std::string Usage() {
+  std::string usage = "Usage:\n";
+  for (const Command& command : kCommands) usage += fmt::format("  pilot {} {}\n", command.name, command.usage);
+  usage += "A SCENE is a path, the start of some paths, or the last part of one.\n";
+  usage += "The monkey uses a finger with an odd seed and a mouse with an even one.\n";
+  return usage + "A script has one step a line; X and Y are pixels from the top left:\n" + ScriptHelp();
+}
+
+void Run(const std::vector<std::string>& words) {
+  if (words.empty()) throw UsageError("name a command");
+  if (words[0] == "--help") return fmt::print("{}", Usage());
+  for (const Command& command : kCommands) {
+    if (command.name == words[0]) return command.run(Arguments({words.begin() + 1, words.end()}, command.usage));
+  }
+  throw UsageError("there is no command " + words[0]);
+}
+
+}  // namespace
+}  // namespace vorby::command
+
+int main(int argc, char** argv) {
+  namespace command = vorby::command;
+  try {
+    command::Run({argv + 1, argv + argc});
+    return EXIT_SUCCESS;
+  } catch (const command::UsageError& mistake) {
+    fmt::print(stderr, "error: {}\n{}", mistake.what(), command::Usage());
+    return command::kWrongUsage;
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "error: {}\n", failure.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,61 @@
+#include "pilot/label_faults.h"
+
+#include "engine/core/strings.h"
+#include "engine/input/pointer.h"
+#include "engine/physics/collider.h"
+#include "engine/text/label.h"
+
+namespace vorby {
+namespace {
+
+/// Sizes are judged in a window 720 pixels high.
+constexpr float kPixelsPerUnit = 40;
+constexpr int kLeastPixels = 22;
+constexpr float kFontSizeOfOneUnit = 10;
+/// A label's bounds hold this much blank space, in ems, beside its letters and above and below them.
+constexpr Vec2 kBlankMargin{0.05, 0.2};
+constexpr int kLongestQuote = 40;
+
+float EmOnStage(Ref<Label> label) {
+  const Vec3 em{0, label->shownFontSize() / kFontSizeOfOneUnit};
+  return Distance(OnStage(label, label->ToWorld(em)), OnStage(label, label->position()));
+}
+
+Rect InkOf(const SeenText& seen) {
+  const Vec2 margin = kBlankMargin * EmOnStage(seen.label);
+  return {seen.area.min + margin, seen.area.max - margin};
+}
+
+bool IsBehindAPage(const SeenText& seen) {
+  const Ref<Collider> front = Pick(seen.area.centre());
+  return front && front->layer() >= Layer::Menu && front->layer() > seen.label->layer();
+}
+
+std::string Quoted(const SeenText& seen) {
+  return fmt::format("\"{}\"", Replace(Substring(seen.text, 0, kLongestQuote), "\n", " "));
+}
+
+}  // namespace
+
+std::vector<std::string> LabelFaults(const Pilot& pilot) {
+  std::vector<SeenText> texts = pilot.Texts();
+  std::erase_if(texts, IsBehindAPage);
+  std::vector<std::string> faults;
+  for (auto seen = texts.begin(); seen != texts.end(); ++seen) {
+    const auto report = [&](const std::string& fault) {
+      faults.push_back(fmt::format("{} {} ({})", Quoted(*seen), fault, seen->label->path()));
+    };
+    const Rect ink = InkOf(*seen);
+    const long pixels = std::lround(EmOnStage(seen->label) * kPixelsPerUnit);
+    if (seen->label->overflows()) report("overflows its box");
+    if (!kStage.Contains(ink.min) || !kStage.Contains(ink.max)) report("lies partly off the stage");
+    if (pixels < kLeastPixels) report(fmt::format("is only {} px", pixels));
+    for (auto behind = texts.begin(); behind != seen; ++behind) {
+      // The same text twice in one place is a shadow.
+      if (behind->text != seen->text && ink.Overlaps(InkOf(*behind))) report("overlaps " + Quoted(*behind));
+    }
+  }
+  return faults;
+}
+
+}  // namespace vorby
