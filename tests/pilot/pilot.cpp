@@ -258,6 +258,7 @@ std::vector<SeenText> Pilot::Texts() const {
   ForEachLive(Component::Kind::Renderer, [&](Component& component, const Appearance& appearance) {
     auto* label = dynamic_cast<Label*>(&component);
     if (!label || label->text.empty() || label->colour.a * appearance.tint.a < kLeastVisibleAlpha) return;
+    if (label->oneSided && (label->rotation() * Vec3{0, 0, 1}).z <= 0) return;
     const Rect world = label->bounds();
     const Rect area = AreaOnStage(label, world);
     if (std::min(area.size().x, area.size().y) < kLeastVisibleSize || !area.Overlaps(kStage)) return;
