@@ -16,8 +16,8 @@ constexpr int kPadding = 2;
 constexpr int kShelfStep = 8;
 constexpr float kLargeShareOfAtlas = 0.1f;
 /// Fuller than this with one frame's needs, it would have to be emptied too often.
-constexpr float kComfortableShare = 0.75f;
-constexpr int kMostIdlePixels = 2'000'000;
+constexpr float kComfortableShare = 0.9f;
+constexpr int kMostIdlePixels = 1'500'000;
 constexpr size_t kMostGlyphBitmaps = 2000;
 constexpr float kMostSurfacesPerPicture = 3;
 
