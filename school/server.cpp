@@ -3,9 +3,12 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <condition_variable>
 #include <future>
-#include <list>
+#include <mutex>
+#include <queue>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -19,31 +22,56 @@ namespace {
 /// The HTTP library waits with select(), which cannot watch a socket numbered FD_SETSIZE or more.
 constexpr std::size_t kMostConnections = 900;
 constexpr std::size_t kMostRequestsPerConnection = 10'000;
+constexpr int kKeepAliveSeconds = 30;
 constexpr std::chrono::milliseconds kPollInterval{1};
 
-/// Gives each connection a thread. A kept-alive connection holds its thread while idle, so a fixed pool would leave
-/// most of a class waiting.
-class ThreadPerConnection : public httplib::TaskQueue {
+/// Grows to a thread for each open connection. A kept-alive connection holds its thread while idle, so a fixed pool
+/// would leave most of a class waiting; and starting threads anew would slow a class that reconnects together.
+class GrowingPool : public httplib::TaskQueue {
  public:
   void enqueue(std::function<void()> serve) override {
-    ForgetFinished();
-    while (connections_.size() >= kMostConnections) {
-      std::this_thread::sleep_for(kPollInterval);
-      ForgetFinished();
+    {
+      std::unique_lock lock(mutex_);
+      has_room_.wait(lock, [this] { return open_ < kMostConnections; });
+      waiting_.push(std::move(serve));
+      has_work_.notify_one();
+      if (++open_ <= threads_.size()) return;
     }
-    connections_.push_back(std::async(std::launch::async, std::move(serve)));
+    threads_.emplace_back(&GrowingPool::Work, this);
   }
 
-  void shutdown() override { connections_.clear(); }
+  void shutdown() override {
+    {
+      const std::lock_guard lock(mutex_);
+      closing_ = true;
+    }
+    has_work_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
 
  private:
-  void ForgetFinished() {
-    connections_.remove_if([](const std::future<void>& connection) {
-      return connection.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
+  void Work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      has_work_.wait(lock, [this] { return closing_ || !waiting_.empty(); });
+      if (waiting_.empty()) return;
+      const std::function<void()> serve = std::move(waiting_.front());
+      waiting_.pop();
+      lock.unlock();
+      serve();
+      lock.lock();
+      --open_;
+      has_room_.notify_one();
+    }
   }
 
-  std::list<std::future<void>> connections_;
+  std::vector<std::thread> threads_;  ///< Touched only by the thread that accepts connections.
+  std::mutex mutex_;
+  std::condition_variable has_work_;
+  std::condition_variable has_room_;
+  std::queue<std::function<void()>> waiting_;
+  std::size_t open_ = 0;
+  bool closing_ = false;
 };
 
 /// The local port of a TCP socket; 0 for any other file.
@@ -159,8 +187,9 @@ Server::Server(School& school, const ServerOptions& options) : state_(std::make_
 
   state_->http = MakeHttpServer(options);
   httplib::Server& http = *state_->http;
-  http.new_task_queue = [] { return new ThreadPerConnection; };
+  http.new_task_queue = [] { return new GrowingPool; };
   http.set_tcp_nodelay(true).set_keep_alive_max_count(kMostRequestsPerConnection);
+  http.set_keep_alive_timeout(kKeepAliveSeconds);
   if (!options.static_folder.empty() && !http.set_mount_point("/", options.static_folder)) {
     throw Error(fmt::format("There is no folder {}.", options.static_folder));
   }
