@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "service/zura_stats.h"
 
@@ -19,10 +20,10 @@ class ZuraBackgroundProcess : public Component {
 
   ZuraBackgroundProcess();
 
-  // The names of the pictures that the avatar renderer has made; empty until it has.
-  std::string squareAvatar;  ///< for the top bar
-  std::string roundAvatar;   ///< for the pupil's own lobby player
-  std::array<std::string, kLobbySlots> multiplayerSprites;
+  // The pictures that the avatar renderer has made; empty until it has.
+  Picture squareAvatar;  ///< for the top bar
+  Picture roundAvatar;   ///< for the pupil's own lobby player
+  std::array<Picture, kLobbySlots> multiplayerSprites;
   static void ResetMultiplayerSprites();
 
   /// Fills the pet from the pupil's record, and applies the time away. In a single-app build it then sends

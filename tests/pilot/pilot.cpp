@@ -111,7 +111,7 @@ void Pilot::StartPlaying() {
     if (CurrentScenePath().starts_with(starting->first)) return starting->second(*this);
   }
   Wait(1);
-  if (Find("MainMenu/Play")) Tap("MainMenu/Play");
+  if (Find("MainMenu") && CanTap("Play")) Tap("Play");
   Wait(2);
 }
 

@@ -66,6 +66,7 @@ Rect Sprite::pictureArea() const {
 Rect Panel::localBounds() const { return Rect::Around({}, Absolute(size)); }
 
 void Panel::Draw(Canvas& canvas) const {
+  if (lip > 0) canvas.DrawBox({Rect::Around({0, -lip}, size), lipColour, lipColour, radius, oval});
   canvas.DrawBox(
       {localBounds(), colour, bottomColour.value_or(colour), radius, oval, borderWidth, borderColour, softness});
 }

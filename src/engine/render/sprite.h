@@ -64,6 +64,9 @@ class Panel : public Renderer {
   /// Drawn inside the edge.
   float borderWidth = 0;
   Colour borderColour = kBlack;
+  /// The height of an edge that shows below it, as under a card.
+  float lip = 0;
+  Colour lipColour;
   /// Units over which the edge fades out inwards: a shadow or a glow.
   float softness = 0;
 

@@ -1,0 +1,147 @@
+#include "framework/kit/hud.h"
+
+#include "engine/animation/tween.h"
+#include "engine/core/numbers.h"
+#include "framework/kit/buttons.h"
+#include "service/zavad_save.h"
+#include "service/zura_background_process.h"
+
+namespace vorby {
+namespace {
+
+constexpr float kBarHeight = 16.75f;
+constexpr float kCountUpSeconds = 1;
+constexpr int kHurrySeconds = 10;
+constexpr float kMarkSize = 3;
+
+/// Lets the change in score swell and fade. Like the marks it runs on real time, so that a pause leaves none behind.
+class Increment : public Component {
+  void Start() override { StartRoutine(Rise()); }
+
+  Routine Rise() {
+    co_await RealSeconds(0.4f);
+    StartRoutine(ScaleTo(this, 1.5f, 0.5f, Ease::Linear, Clock::Real));
+    co_await FadeTo(this, 0, 0.5f, Clock::Real);
+    Destroy(this);
+  }
+};
+
+class Feedback : public Component {
+  void Start() override { StartRoutine(Animate()); }
+
+  Routine Animate() {
+    co_await PopIn(this, 0.2f, Clock::Real);
+    co_await RealSeconds(0.3f);
+    StartRoutine(ScaleTo(this, 0.4f, 0.5f, Ease::Linear, Clock::Real));
+    co_await FadeTo(this, 0, 0.5f, Clock::Real);
+    Destroy(this);
+  }
+};
+
+}  // namespace
+
+void TopBar::SetScore(int points) {
+  counting_.Stop();
+  total_ = points;
+  score->text = std::to_string(points);
+  gems->Light(points < secondGemScore ? 1 : points < thirdGemScore ? 2 : 3);
+}
+
+void TopBar::AddToScore(int total, int change) {
+  const int shown = ParseInt(score->text).value_or(total_);
+  SetScore(total);
+  if (!active()) return;
+  counting_ = StartRoutine(CountUp(shown));
+  Destroy(increment_);
+  increment_ = kit::Caption(this, {6.4, kBarHeight - 1.4f}, fmt::format("{}{}", change > 0 ? "+" : "", change), 8);
+  increment_->SetName("Increment");
+  increment_->colour = change > 0 ? kit::kGo : kit::kStop;
+  increment_->Add<Increment>();
+}
+
+Routine TopBar::CountUp(int from) {
+  return Tween(kCountUpSeconds, [label = score, from, to = total_](float share) {
+    label->text = std::to_string(from + RoundHalfEven(share * (to - from)));
+  });
+}
+
+void TopBar::OnDisable() {
+  if (score) score->text = std::to_string(total_);
+  Destroy(increment_);
+}
+
+void TopBar::ShowTime(std::optional<int> seconds) {
+  infinity->SetEnabled(!seconds);
+  timer->text = seconds ? TimeParse(*seconds) : "";
+  timer->colour = seconds && *seconds <= kHurrySeconds ? kit::kAttention : kWhite;
+}
+
+void PupilBadge::LateUpdate() {
+  const Ref<ZavadSave> save = ZavadSave::save;
+  if (save && username) username->text = save->loginUsername;
+  if (save && coinDisplay) coinDisplay->text = WithCommas(save->coins);
+  const Ref<ZuraBackgroundProcess> pet = ZuraBackgroundProcess::tamabg;
+  if (!icon || !pet || !pet->squareAvatar || icon->picture == pet->squareAvatar) return;
+  icon->picture = pet->squareAvatar;
+  icon->size = icon->mask->size;
+}
+
+Ref<TopBar> kit::AddTopBar(Ref<Node> parent) {
+  const auto bar = NewObject(parent, "TopBar")->Add<TopBar>();
+  bar->SetLayer(Layer::Hud);
+  const Ref<Panel> scorePill = Pill(bar, {4.4, kBarHeight}, {7.6, 1.6});
+  bar->gems = Gems(scorePill, {-1.65, 0}, 1.05f, 1);
+  bar->score = AddLabel(scorePill, "0", {1.9, 0}, {.size = 9, .colour = kWhite, .box = {3.2, 1.6}, .name = "Score"});
+  bar->timer = Counter(bar, {16, kBarHeight}, 4.4f, "stock/alarm-clock", "", "Timer");
+  bar->infinity = AddSprite(bar->timer, "art/ui/infinity", {}, 1.2f);
+  bar->infinity->SetName("InfinitySymbol");
+  bar->infinity->SetEnabled(false);
+  Avatar(bar, {26.7, kBarHeight});
+  bar->pause = IconButton(bar, {30.6, kBarHeight}, "Pause", "pause");
+  bar->pause->hotkey = "escape";
+  return bar;
+}
+
+Ref<PupilBadge> kit::Avatar(Ref<Node> parent, Vec3 centre, float size) {
+  const Ref<Panel> frame = AddOval(parent, centre, {size, size}, kCalm);
+  frame->SetName("Avatar");
+  frame->borderWidth = size * 0.06f;
+  frame->borderColour = kPaper;
+  const auto badge = frame->Add<PupilBadge>();
+  const Ref<Sprite> window = AddSprite(frame, "art/effects/dot", {}, size * 0.9f);
+  window->SetEnabled(false);
+  badge->icon = AddSprite(frame, "art/characters/vorby", {}, size * 0.75f);
+  badge->icon->SetName("vorby-icon2DISPLAY");
+  badge->icon->mask = window;
+  return badge;
+}
+
+Ref<PupilBadge> kit::Badge(Ref<Node> parent, Vec3 centre) {
+  const Ref<Panel> pill = Pill(parent, centre, {11, 1.6});
+  const Ref<PupilBadge> badge = Avatar(pill, {-4.7, 0});
+  LabelStyle style{.size = 7, .colour = kWhite, .box = {4.8, 1.4}, .align = Align::Left, .name = "Username2DISPLAY"};
+  badge->username = AddLabel(pill, "", {-1.2, 0}, style);
+  AddSprite(pill, "art/ui/coin", {1.9, 0}, 1);
+  style.box.x = 2.6f;
+  style.name = "Coins2DISPLAY";
+  badge->coinDisplay = AddLabel(pill, "0", {3.9, 0}, style);
+  badge->username->wrap = badge->coinDisplay->wrap = false;
+  return badge;
+}
+
+void kit::FeedbackMark(Ref<Node> parent, Vec3 position, bool correct, bool playAudio) {
+  const Ref<Sprite> mark = AddSprite(parent, correct ? "art/ui/right-mark" : "art/ui/wrong-mark", position, kMarkSize);
+  if (mark->layer() < Layer::Effects) mark->SetLayer(Layer::Effects);
+  mark->SetOrder(100);
+  mark->Add<Feedback>();
+  if (playAudio) PlayEffect(correct ? "right" : "wrong");
+}
+
+Ref<Label> kit::Caption(Ref<Node> parent, Vec3 position, std::string text, float fontSize) {
+  const Ref<Label> label = AddLabel(parent, std::move(text), position, {.size = fontSize, .colour = kWhite});
+  label->outlineWidth = 0.09f;
+  label->outlineColour = kInk;
+  return label;
+}
+
+}  // namespace vorby

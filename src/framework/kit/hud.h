@@ -1,0 +1,64 @@
+// What lies over a game while it is played.
+#pragma once
+
+#include <optional>
+
+#include "framework/kit/panels.h"
+
+namespace vorby {
+
+class GenericMenus;
+
+/// Gems and score on the left, the clock in the middle, the pupil's avatar and the pause button on the right.
+/// Between x 9 and 13.5, and between 18.5 and 25.5, there is room for a game's own counters.
+class TopBar : public Component {
+ public:
+  int secondGemScore = 400, thirdGemScore = 800;
+  Ref<Label> score, timer;
+  Ref<kit::GemRow> gems;
+  Ref<Sprite> infinity;
+  Ref<GenericMenus> pause;
+
+  void SetScore(int points);
+  /// Counts up to the new total, with the change floating beside it.
+  void AddToScore(int total, int change);
+  /// No seconds: an untimed game.
+  void ShowTime(std::optional<int> seconds);
+
+  void OnDisable() override;
+
+ private:
+  Routine CountUp(int from);
+
+  int total_ = 0;
+  RoutineHandle counting_;
+  Ref<Label> increment_;
+};
+
+/// Shows the pupil's avatar, name and coins as they change. Any of the three may be left out.
+class PupilBadge : public Component {
+ public:
+  Ref<Sprite> icon;
+  Ref<Label> username, coinDisplay;
+
+  void Start() override { LateUpdate(); }
+  void LateUpdate() override;
+};
+
+namespace kit {
+
+/// An object named "TopBar" in `Layer::Hud`; its pause button is still to be bound.
+Ref<TopBar> AddTopBar(Ref<Node> parent);
+
+/// A pill, 11 units wide, with the pupil's avatar, name and coins.
+Ref<PupilBadge> Badge(Ref<Node> parent, Vec3 centre);
+Ref<PupilBadge> Avatar(Ref<Node> parent, Vec3 centre, float size = 1.6f);
+
+/// A tick or a cross that grows, waits and fades, with its sound.
+void FeedbackMark(Ref<Node> parent, Vec3 position, bool correct, bool playAudio = true);
+
+/// White words with an ink edge, for where there is no card to put them on.
+Ref<Label> Caption(Ref<Node> parent, Vec3 position, std::string text, float fontSize = 9);
+
+}  // namespace kit
+}  // namespace vorby

@@ -1,0 +1,107 @@
+#include "framework/kit/keypads.h"
+
+#include <algorithm>
+
+#include "engine/core/strings.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+
+namespace vorby::kit {
+namespace {
+
+constexpr char kDelete[] = "Delete", kSubmit[] = "Submit", kShift[] = "Shift";
+constexpr float kGapShare = 0.09f;
+
+struct Cell {
+  std::string key;
+  float width = 1;  ///< in keys
+};
+using Row = std::vector<Cell>;
+
+Row RowOf(std::string_view characters, const Row& then = {}) {
+  Row row;
+  for (const std::string& character : Characters(characters)) row.push_back({character});
+  row.insert(row.end(), then.begin(), then.end());
+  return row;
+}
+
+void AddKey(Ref<Keypad> keypad, const std::string& key, Vec2 centre, Vec2 size) {
+  ButtonStyle style{.size = size, .fontSize = std::min(size.y, size.x) * 5, .name = key, .radius = size.y * 0.2f};
+  if (key == kDelete) {
+    style.colour = kStop;
+    style.icon = "art/ui/delete";
+    keypad->deleteKey = Button(keypad, centre, "", style)->OnTap(keypad, &Keypad::PressDelete);
+    keypad->deleteKey->hotkey = "backspace";
+  } else if (key == kShift) {
+    style.colour = kCalm;
+    style.icon = "art/ui/shift";
+    keypad->shiftKey = Button(keypad, centre, "", style)->OnTap(keypad, &Keypad::PressShift);
+  } else if (key == kSubmit) {
+    const bool roomForWord = size.x > 3.2f;
+    style.colour = kGo;
+    style.fontSize = std::min(style.fontSize, 10.f);
+    if (!roomForWord) style.icon = "art/ui/tick";
+    keypad->submitKey = Button(keypad, centre, roomForWord ? kSubmit : "", style)->OnTap(keypad, &Keypad::PressSubmit);
+    keypad->submitKey->hotkey = "return";
+  } else {
+    const auto button = Button(keypad, centre, key == " " ? "space" : key, style);
+    keypad->keys.push_back(button->OnTap(keypad, &Keypad::PressKey, key));
+  }
+}
+
+/// Each row is centred.
+void AddRows(Ref<Keypad> keypad, const std::vector<Row>& rows, Vec2 pitch) {
+  const float gap = pitch.y * kGapShare;
+  float y = (rows.size() - 1) * pitch.y / 2;
+  for (const Row& row : rows) {
+    float x = 0;
+    for (const Cell& cell : row) x -= cell.width * pitch.x / 2;
+    for (const Cell& cell : row) {
+      const float width = cell.width * pitch.x;
+      AddKey(keypad, cell.key, {x + width / 2, y}, {width - gap, pitch.y - gap});
+      x += width;
+    }
+    y -= pitch.y;
+  }
+}
+
+std::vector<Row> BlockRows(const KeypadOptions& options) {
+  const std::vector<std::string>& extra = options.extraKeys;
+  std::vector<Row> rows{RowOf("789"), RowOf("456"), RowOf("123"), {{kDelete}, {"0", extra.empty() ? 2.f : 1.f}}};
+  if (!extra.empty()) rows.back().push_back({extra[0]});
+  Row last;
+  for (size_t i = 1; i < extra.size(); ++i) last.push_back({extra[i]});
+  if (options.submit) last.push_back({kSubmit, std::max(1.f, 3.f - last.size())});
+  if (!last.empty()) rows.push_back(last);
+  return rows;
+}
+
+Row LongRow(const KeypadOptions& options) {
+  Row row = RowOf("1234567890" + Join(options.extraKeys, ""), {{kDelete}});
+  if (options.submit) row.push_back({kSubmit, 2});
+  return row;
+}
+
+}  // namespace
+
+Ref<Keypad> NumberKeypad(Ref<Node> parent, Vec3 centre, const KeypadOptions& options) {
+  const auto keypad = NewObject(parent, "Keypad", centre)->Add<Keypad>();
+  AddRows(keypad, options.row ? std::vector{LongRow(options)} : BlockRows(options), {options.pitch, options.pitch});
+  return keypad;
+}
+
+Ref<Keypad> LetterKeyboard(Ref<Node> parent, Vec3 centre, const KeyboardOptions& options) {
+  constexpr float kKeysAcross = 11, kTrayMargin = 0.4f;
+  std::vector<Row> rows{RowOf("qwertyuiop", {{kDelete}}), RowOf("asdfghjkl'-"), RowOf("zxcvbnm")};
+  if (options.shift) rows.back().insert(rows.back().begin(), {kShift, 1.5f});
+  if (options.submit) rows.back().push_back({kSubmit, 2.5f});
+  if (options.space) rows.push_back({{" ", 5}});
+
+  const auto keypad = NewObject(parent, "Keyboard", centre)->Add<Keypad>();
+  Pill(keypad, {}, {kKeysAcross * options.pitch + kTrayMargin, rows.size() * options.rowHeight + kTrayMargin})->radius =
+      0.6f;
+  AddRows(keypad, rows, {options.pitch, options.rowHeight});
+  return keypad;
+}
+
+}  // namespace vorby::kit

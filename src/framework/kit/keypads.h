@@ -1,0 +1,38 @@
+// On-screen keys, which the real keyboard works too:
+//
+//     auto keypad = kit::NumberKeypad(scene, {27, 8});
+//     keypad->TypeInto(kit::AnswerBox(scene, {14, 3}), 3);
+//     keypad->onSubmit = Call(game, &Game::Submit);
+#pragma once
+
+#include "framework/widgets/keypad.h"
+
+namespace vorby::kit {
+
+struct KeypadOptions {
+  /// The side of a key with its gap. A block is 3 keys wide and 5 high.
+  float pitch = 2.9f;
+  /// Further keys, such as "." and "-". In a block the first lies beside the 0 and the second beside Submit.
+  std::vector<std::string> extraKeys;
+  bool submit = true;
+  /// One long row, to lie along the foot of an action game.
+  bool row = false;
+};
+
+/// An object named "Keypad". Its keys are named after their digits, "Delete" and "Submit".
+Ref<Keypad> NumberKeypad(Ref<Node> parent, Vec3 centre, const KeypadOptions& options = {});
+
+struct KeyboardOptions {
+  /// The width of a key with its gap. The keyboard is 11 keys wide, on a tray, and 3 rows high.
+  float pitch = 2.4f;
+  float rowHeight = 2;
+  bool shift = true;
+  bool submit = true;
+  /// Adds a fourth row with a space bar.
+  bool space = false;
+};
+
+/// An object named "Keyboard", with the letters, apostrophe and hyphen, "Shift", "Delete" and "Submit".
+Ref<Keypad> LetterKeyboard(Ref<Node> parent, Vec3 centre, const KeyboardOptions& options = {});
+
+}  // namespace vorby::kit

@@ -1,0 +1,138 @@
+#include "framework/kit/panels.h"
+
+#include <algorithm>
+
+#include "engine/animation/tween.h"
+#include "engine/physics/collider.h"
+
+namespace vorby::kit {
+namespace {
+
+constexpr float kCardLip = 0.2f;
+constexpr float kCounterHeight = 1.6f;
+constexpr float kUnlitGemOpacity = 0.3f;
+
+float CornerFor(Vec2 size) { return std::min(0.9f, std::min(size.x, size.y) * 0.28f); }
+
+/// A panel on an existing object, in front of those that it already has.
+Ref<Panel> Paint(Ref<Node> object, Vec2 size, Colour colour, float radius) {
+  const auto panel = object->Add<Panel>();
+  panel->size = size;
+  panel->colour = colour;
+  panel->radius = radius;
+  return panel;
+}
+
+Ref<Label> Write(Ref<Node> object, std::string text, float fontSize, Vec2 box, Colour colour) {
+  const auto label = object->Add<Label>();
+  label->text = std::move(text);
+  label->fontSize = fontSize;
+  label->box = box;
+  label->colour = colour;
+  return label;
+}
+
+}  // namespace
+
+Ref<Panel> Card(Ref<Node> parent, Vec3 centre, Vec2 size, Colour colour) {
+  const Ref<Panel> face = Paint(NewObject(parent, "Card", centre), size, colour, CornerFor(size));
+  face->lip = kCardLip;
+  face->lipColour = LipOf(colour);
+  return face;
+}
+
+Ref<Label> Sign(Ref<Node> parent, Vec3 centre, Vec2 size, std::string text, float fontSize, Colour colour) {
+  const Ref<Panel> card = Card(parent, centre, size, colour);
+  card->SetName("Sign");
+  const Vec2 margin{std::min(1.f, size.x * 0.1f), std::min(0.5f, size.y * 0.08f)};
+  return Write(card, std::move(text), fontSize, size - margin, TextColourOn(colour));
+}
+
+Ref<Panel> Pill(Ref<Node> parent, Vec3 centre, Vec2 size) {
+  return Paint(NewObject(parent, "Pill", centre), size, kInk.WithAlpha(0.86f), std::min(size.y / 2, 0.9f));
+}
+
+Ref<Label> Counter(Ref<Node> parent, Vec3 centre, float width, Picture picture, std::string text, const char* name) {
+  constexpr float kPictureRoom = 1.2f;
+  const Ref<Panel> pill = Pill(parent, centre, {width, kCounterHeight});
+  AddSprite(pill, picture, {-width / 2 + 1, 0}, 1);
+  const Vec2 box{width - kPictureRoom - 0.7f, kCounterHeight};
+  const auto label =
+      AddLabel(pill, std::move(text), {kPictureRoom / 2, 0}, {.colour = kWhite, .box = box, .name = name});
+  label->wrap = false;
+  return label;
+}
+
+Ref<Label> Heading(Ref<Node> parent, std::string text) {
+  return AddLabel(parent, std::move(text), {16, 16.7},
+                  {.size = 11, .colour = kWhite, .box = {20, 1.8}, .name = "Heading"});
+}
+
+Ref<Label> AnswerBox(Ref<Node> parent, Vec3 centre, Vec2 size) {
+  const Ref<Panel> box = Paint(NewObject(parent, "AnswerBox", centre), size, kWhite, CornerFor(size));
+  box->borderWidth = 0.18f;
+  box->borderColour = kAttention;
+  const Ref<Label> label = Write(box, "", std::min(13.f, size.y * 6), size - Vec2{0.6, 0.2}, kInk);
+  label->wrap = false;
+  return label;
+}
+
+Ref<Object> Overlay(Ref<Node> parent, std::string name, Layer layer, float dimming) {
+  const Ref<Object> overlay = NewObject(parent, std::move(name));
+  overlay->SetLayer(layer);
+  overlay->SetPosition({0, 0, 0});
+  const Ref<Panel> shade = AddPanel(overlay, kStageCentre, kStage.size() * 1.1f, kSpaceDark.WithAlpha(dimming));
+  shade->SetName("Shade");
+  AddBox(shade, shade->size);
+  return overlay;
+}
+
+Dialog Popup(Ref<Node> parent, std::string name, std::string title, Vec2 size, Layer layer) {
+  Dialog dialog{.root = Overlay(parent, std::move(name), layer)};
+  dialog.card = Card(dialog.root, kStageCentre, size)->object();
+  dialog.title = AddLabel(dialog.card, std::move(title), {0, size.y / 2 - 1.4f},
+                          {.size = 12, .box = {size.x - 4.6f, 2}, .name = "Title"});
+  dialog.card->Add<PopsUp>();
+  return dialog;
+}
+
+void PopsUp::OnEnable() {
+  SetLocalScale(0.85f);
+  StartRoutine(ScaleTo(this, 1, 0.2f, Ease::Back, Clock::Real));
+}
+
+void ProgressBar::SetShare(float share) {
+  share_ = Clamp01(share);
+  fill->SetEnabled(share_ > 0);
+  fill->size = {std::max(track->size.x * share_, track->size.y), track->size.y};
+  fill->SetLocalPosition({(fill->size.x - track->size.x) / 2, 0});
+}
+
+Ref<ProgressBar> Bar(Ref<Node> parent, Vec3 centre, Vec2 size, Colour colour, Colour track) {
+  const auto bar = NewObject(parent, "Bar", centre)->Add<ProgressBar>();
+  bar->track = Paint(bar, size, track, size.y / 2);
+  bar->fill = AddPanel(bar, {}, size, colour, size.y / 2);
+  bar->SetShare(0);
+  return bar;
+}
+
+void GemRow::Light(int count) {
+  for (int i = 0; i < childCount(); ++i) {
+    const Ref<Object> gem = Child(i);
+    gem->SetGrey(i >= count);
+    gem->SetOpacity(i < count ? 1 : kUnlitGemOpacity);
+    const bool newlyLit = lit_ >= 0 && i >= lit_ && i < count;
+    if (newlyLit && active()) StartRoutine(PopIn(gem, 0.4f, Clock::Real));
+    if (!newlyLit) gem->SetLocalScale(1);
+  }
+  lit_ = count;
+}
+
+Ref<GemRow> Gems(Ref<Node> parent, Vec3 centre, float height, int lit) {
+  const auto row = NewObject(parent, "GemHolder", centre)->Add<GemRow>();
+  for (int place : {-1, 0, 1}) AddSprite(row, "stock/gem-stone", {place * height * 1.05f, 0}, height);
+  row->Light(lit);
+  return row;
+}
+
+}  // namespace vorby::kit

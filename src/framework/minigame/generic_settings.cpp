@@ -1,0 +1,184 @@
+#include "framework/minigame/generic_settings.h"
+
+#include <algorithm>
+
+#include "engine/animation/tween.h"
+#include "engine/core/dates.h"
+#include "engine/core/numbers.h"
+#include "engine/core/strings.h"
+#include "engine/input/input.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
+#include "framework/kit/hud.h"
+#include "framework/kit/panels.h"
+#include "framework/minigame/answer_boxes.h"
+#include "framework/minigame/reset.h"
+#include "framework/widgets/speech_handler.h"
+#include "service/zavad_save.h"
+
+namespace vorby {
+namespace {
+
+constexpr int kExperienceByGems[] = {10, 50, 100};
+constexpr int kDailyWorkoutCoins = 300;
+
+void PayForDailyWorkout(ZavadSave& save) {
+  const std::string key = save.loginUsername + DateTime::UtcNow().Format("yyyy-MM-dd");
+  if (prefs::Has(key)) return;
+  prefs::SetString(key, "completed");
+  save.ChangeCoins(kDailyWorkoutCoins);
+}
+
+}  // namespace
+
+Ref<GenericSettings> GenericSettings::Current() {
+  const Ref<Object> player = Find("Player");
+  return player ? player->Get<GenericSettings>() : Ref<GenericSettings>();
+}
+
+void GenericSettings::Start() {
+  SetTimeScale(0);
+  scoreCount = 0;
+  untimed_ = timeCount == 0;
+  infinite |= untimed_;
+  ShowControls(false);
+}
+
+void GenericSettings::Begin() {
+  if (std::exchange(began, true)) return ContinueGame();
+  StartGame();
+}
+
+void GenericSettings::StartGame() {
+  started_ = true;
+  audioQueue->Reset();
+  topBar->SetScore(scoreCount);
+  GenericSettings::ContinueGame();
+}
+
+void GenericSettings::ContinueGame() {
+  idleSeconds_ = 0;
+  SetTimeScale(1);
+  ShowControls(true);
+}
+
+void GenericSettings::HelpMenu() {
+  SetTimeScale(0);
+  ShowControls(false);
+  audioQueue->Reset();
+}
+
+void GenericSettings::ShowObjective() {
+  for (const Ref<Node>& control : controls) {
+    if (control) control->SetActive(false);
+  }
+}
+
+void GenericSettings::ShowControls(bool shown) {
+  topBar->SetActive(shown);
+  for (const Ref<Node>& control : controls) {
+    if (control) control->SetActive(shown);
+  }
+}
+
+void GenericSettings::Update() {
+  CountDown();
+  WatchForIdleness();
+  update();
+}
+
+void GenericSettings::CountDown() {
+  if (started_) timeCount = std::max(0.f, timeCount - DeltaTime());
+  if (!infinite && timeCount == 0 && !reachedEndGame) learnMode ? NewRound() : EndGame();
+  topBar->ShowTime(untimed_ ? std::nullopt : std::optional(static_cast<int>(timeCount)));
+}
+
+void GenericSettings::WatchForIdleness() {
+  idleSeconds_ = input::AnyActivity() ? 0 : idleSeconds_ + DeltaTime();
+  if (playing() && (idleSeconds_ > inactiveTime || input::WasHidden())) menu->Pause();
+}
+
+void GenericSettings::NewRound() { infinite = true; }
+void GenericSettings::setTime() { infinite = untimed_ = false; }
+
+void GenericSettings::GiveFeedback(Vec3 position, bool correct, bool playAudio) {
+  audioQueue->Reset();
+  kit::FeedbackMark({}, position, correct, playAudio);
+}
+
+void GenericSettings::IncreaseScore(int newPoints) {
+  scoreCount += newPoints;
+  topBar->AddToScore(scoreCount, newPoints);
+}
+
+void GenericSettings::SetScore(int score) {
+  scoreCount = score;
+  topBar->SetScore(score);
+}
+
+void GenericSettings::NewChallenge(bool success) {
+  ++totalChallenges;
+  if (success) ++successfulChallenges;
+}
+
+Ref<Label> GenericSettings::TextPopup(Vec3 position, std::string message, float seconds) {
+  const Ref<Label> text = kit::Caption({}, position, std::move(message));
+  text->SetLayer(Layer::Effects);
+  text->Add<kit::PopsUp>();
+  if (seconds > 0) Destroy(text, seconds);
+  return text;
+}
+
+void GenericSettings::EndGame() {
+  if (std::exchange(reachedEndGame, true)) return;
+  endScore = scoreCount;
+  GenericSettings::HelpMenu();
+  menu->ShowEnd(endScore);
+  // A level inside a host page reports to that page instead.
+  if (!MainCamera()->Send("SendScore", endScore)) RecordResult();
+}
+
+void GenericSettings::RecordResult() {
+  const Ref<ZavadSave> save = ZavadSave::save;
+  if (!save) return;
+  save->UpdatePlayerXP(ParseInt(save->GetCurrentGalaxyId()).value_or(0), kExperienceByGems[GemsFor(endScore) - 1]);
+  save->SetScore(LevelID, endScore);
+  if (save->dailyWorkout) PayForDailyWorkout(*save);
+  if (!learnMode) save->DoSave();
+}
+
+void GenericSettings::SetTextmesh(Ref<Label> text, Ref<GenericSelection> relatedSelection) {
+  if (selection && selection->mark() != GenericSelection::Mark::Right) selection->SetMark(GenericSelection::Mark::None);
+  currentText = text;
+  selection = relatedSelection;
+  if (selection->mark() != GenericSelection::Mark::Right) selection->SetMark(GenericSelection::Mark::Selected);
+  selection->UpdateText(text);
+}
+
+void GenericSettings::AnswerAttempt(bool success) {
+  selection->SetMark(success ? GenericSelection::Mark::Right : GenericSelection::Mark::Wrong);
+}
+
+void GenericSettings::InputKey(const std::string& key) {
+  if (!currentText || !selection) return;
+  std::string& text = currentText->text;
+  if (key == "Clear") {
+    text.clear();
+  } else if (key == "Delete") {
+    text = WithoutLastCharacter(text);
+  } else if (CharacterCount(text) < selection->characterLimit) {
+    text += key;
+  }
+  selection->UpdateText(currentText);
+}
+
+void GenericSettings::ListMessages(Messages& messages) const {
+  messages.Add("Begin", &GenericSettings::Begin);
+  messages.Add("StartGame", &GenericSettings::StartGame);
+  messages.Add("ContinueGame", &GenericSettings::ContinueGame);
+  messages.Add("HelpMenu", &GenericSettings::HelpMenu);
+  messages.Add("EndGame", &GenericSettings::EndGame);
+  messages.Add("ShowObjective", &GenericSettings::ShowObjective);
+}
+
+}  // namespace vorby

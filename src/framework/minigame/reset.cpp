@@ -1,0 +1,191 @@
+#include "framework/minigame/reset.h"
+
+#include "engine/audio/speech.h"
+#include "framework/kit/bursts.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/characters.h"
+#include "framework/kit/hud.h"
+#include "framework/scene_change.h"
+#include "service/zavad_save.h"
+#include "texts/text_reader.h"
+
+namespace vorby {
+namespace {
+
+constexpr Vec2 kMainCardCentre{18.6, 8.2}, kMainCardSize{21, 13.6};
+constexpr Vec2 kHelpCardSize{28, 15.4};
+constexpr Vec2 kEndCardSize{17, 14};
+constexpr Vec2 kHostPlace{4.4, 2.2};
+constexpr float kHostHeight = 8.5f;
+
+struct HelpLook {
+  const char* name;
+  const char* button;
+  MenuWord word;
+  const char* icon;
+};
+
+HelpLook LookOf(Reset::Help help) {
+  if (help == Reset::Help::Gameplay) return {"GameplayHelp", "Gameplay", MenuWord::Gameplay, "art/ui/help"};
+  return {"TheoryHelp", "Learning", MenuWord::Learning, "art/ui/book"};
+}
+
+Ref<Object> AddCard(Ref<Node> page, Vec2 centre, Vec2 size) {
+  const Ref<Panel> card = kit::Card(page, centre, size);
+  card->Add<kit::PopsUp>();
+  return card->object();
+}
+
+Ref<kit::Character> AddHost(Ref<Node> page) {
+  return kit::Vorby(page, kHostPlace, kHostHeight, {.clock = Clock::Real});
+}
+
+}  // namespace
+
+void Reset::Start() { ShowMainPage(); }
+
+void Reset::ListMessages(Messages& messages) const { messages.Add("Pause", &Reset::Pause); }
+
+const std::vector<kit::HelpPage>& Reset::PagesOf(Help help) const {
+  return help == Help::Gameplay ? options.howToPlay : options.theory;
+}
+
+void Reset::Play() {
+  DestroyNow(page_);
+  speech::Stop();
+  const bool first = !std::exchange(used_, true);
+  if (options.startsWithBegin) return game->Begin();
+  first ? game->StartGame() : game->ContinueGame();
+}
+
+void Reset::Pause() {
+  if (game->reachedEndGame) return;
+  game->HelpMenu();
+  ShowMainPage();
+}
+
+void Reset::Restart() { LoadScene(CurrentScenePath()); }
+
+void Reset::QuitToMenu() {
+  game->OnQuit();
+  vorby::QuitToMenu();
+}
+
+void Reset::HintMenu() {
+  if (dropdown_) return DestroyNow(dropdown_);
+  dropdown_ = kit::Pill(game->topBar, {27.3, 13.4}, {8.4, 4.4})->object();
+  dropdown_->SetName("dropdown");
+  dropdown_->Add<kit::PopsUp>();
+  AddHelpButtons(dropdown_, {0, 1}, {0, -2}, {7.6, 1.7});
+}
+
+Ref<Object> Reset::OpenPage(std::string name) {
+  DestroyNow(page_);
+  DestroyNow(dropdown_);
+  speech::Stop();
+  return page_ = kit::Overlay({}, std::move(name), Layer::Menu);
+}
+
+void Reset::AddHelpButtons(Ref<Node> parent, Vec2 first, Vec2 step, Vec2 size) {
+  for (Help help : {Help::Gameplay, Help::Theory}) {
+    if (PagesOf(help).empty()) continue;
+    const HelpLook look = LookOf(help);
+    kit::Button(parent, first, MenuText(look.word), {size, kit::kCalm, look.icon, 7, look.button})
+        ->OnTap(this, &Reset::OpenHelp, help, 0);
+    first += step;
+  }
+}
+
+void Reset::ShowMainPage() {
+  const Ref<Object> page = OpenPage("MainMenu");
+  kit::Badge(page, {16, 16.7});
+  AddHost(page)->Play(kit::Move::Wave);
+  kit::IconButton(page, {1.5, 16.7}, "Exit", "back")->OnTap(this, &Reset::QuitToMenu);
+
+  const Ref<Object> card = AddCard(page, kMainCardCentre, kMainCardSize);
+  AddLabel(card, options.title, {0, 5.2}, {.size = 14, .box = {19, 2.2}, .name = "StageTitle"});
+  AddPanel(card, {0, 1.5}, {19, 4.8}, kit::kCalm.WithAlpha(0.35f), 0.6f);
+  const Ref<Label> goal = AddLabel(card, options.goal, {-0.9, 1.5}, {.size = 7.5, .box = {16, 4.4}, .name = "Goal"});
+  goal->bold = false;
+  const auto listen = kit::ListenButton(card, {8.4, 1.5}, goal);
+  if (options.speakGoal && !used_) listen->ReadMessage();
+
+  const std::string play = MenuText(used_ ? MenuWord::Continue : MenuWord::PlayGame);
+  kit::Button(card, {0, -2.6}, play, {{11, 2.4}, kit::kGo, "art/ui/play", 11, "Play", 0.7f})
+      ->OnTap(this, &Reset::Play)
+      ->hotkey = "return";
+
+  constexpr Vec2 kSmall{6.1, 1.7};
+  constexpr float kRow = -5.3f, kStep = 6.45f;
+  const int count = !options.howToPlay.empty() + !options.theory.empty() + used_;
+  const float left = -(count - 1) * kStep / 2;
+  AddHelpButtons(card, {left, kRow}, {kStep, 0}, kSmall);
+  if (!used_) return;
+  kit::Button(card, {-left, kRow}, MenuText(MenuWord::Restart),
+              {kSmall, kit::kAttention, "art/ui/restart", 7, "Restart"})
+      ->OnTap(this, &Reset::Restart);
+}
+
+void Reset::OpenHelp(Help help, int page) {
+  game->HelpMenu();
+  const HelpLook look = LookOf(help);
+  const bool turning = page_ && page_->name() == look.name;
+  const Ref<Object> overlay = OpenPage(look.name);
+  const Ref<Object> card = turning ? kit::Card(overlay, kStageCentre, kHelpCardSize)->object()
+                                   : AddCard(overlay, kStageCentre, kHelpCardSize);
+  AddLabel(card, MenuText(look.word), {0, 6.4}, {.size = 11, .box = {20, 1.8}});
+  kit::IconButton(card, {12.5, 6.3}, "Close", "close", kit::kStop)->OnTap(this, &Reset::ShowMainPage)->hotkey =
+      "escape";
+
+  const kit::HelpPage& shown = PagesOf(help).at(page);
+  if (shown.picture) shown.picture(NewObject(card, "Picture", {0, 2.1}));
+  const Vec2 centre{0, shown.picture ? -3.3f : 0}, box{25, shown.picture ? 4.2f : 10};
+  const Ref<Label> text =
+      AddLabel(card, shown.text, centre, {.size = shown.picture ? 7.5f : 9, .box = box, .bold = false});
+  kit::ListenButton(card, {-12.5, 6.3}, text);
+  AddPageArrows(card, help, page);
+}
+
+void Reset::AddPageArrows(Ref<Node> card, Help help, int page) {
+  const int count = static_cast<int>(PagesOf(help).size());
+  const Ref<Object> bar = NewObject(card, "Menubar", {0, -6.4});
+  AddLabel(bar, fmt::format("{}/{}", page + 1, count), {}, {.size = 7});
+  const auto previous = kit::IconButton(bar, {-2.8, 0}, "Previous", "left", kit::kAttention);
+  previous->OnTap(this, &Reset::OpenHelp, help, page - 1)->SetPressable(page > 0);
+  previous->hotkey = "left";
+  const auto next = kit::IconButton(bar, {2.8, 0}, "Next", "right", kit::kAttention);
+  next->OnTap(this, &Reset::OpenHelp, help, page + 1)->SetPressable(page + 1 < count);
+  next->hotkey = "right";
+}
+
+void Reset::ShowEnd(int score) {
+  constexpr MenuWord kVerdicts[] = {MenuWord::TryAgain, MenuWord::WellDone, MenuWord::YouWin};
+  const int gems = GemsFor(score);
+  const Ref<Object> page = OpenPage("EndGameMenu2");
+  kit::Badge(page, {16, 16.7});
+  AddHost(page)->Loop(gems > 1 ? kit::Move::Cheer : kit::Move::Wave);
+  kit::Yunna(page, {28.6, kHostPlace.y}, 7, {.facing = kit::Facing::Left, .clock = Clock::Real})
+      ->Play(kit::Move::Cheer);
+
+  endCard_ = AddCard(page, {16.4, 8.2}, kEndCardSize);
+  AddLabel(endCard_, MenuText(kVerdicts[gems - 1]), {0, 5.3}, {.size = 15, .box = {15, 2.4}, .name = "EndGameText"});
+  kit::Gems(kit::Pill(endCard_, {0, 2.1}, {11.4, 3.8}), {}, 3, 0)->Light(gems);
+  AddLabel(endCard_, std::to_string(score), {0, -1}, {.size = 16, .name = "EndScore"});
+
+  constexpr Vec2 kButton{7.6, 2.1};
+  kit::Button(endCard_, {-4, -5.1}, MenuText(MenuWord::Restart),
+              {kButton, kit::kAttention, "art/ui/restart", 8, "Restart"})
+      ->OnTap(this, &Reset::Restart);
+  const auto exit =
+      kit::Button(endCard_, {4, -5.1}, MenuText(MenuWord::BackToMenu), {kButton, kit::kGo, "art/ui/home", 8, "Exit"});
+  exit->OnTap(this, &Reset::QuitToMenu);
+  if (ZavadSave::save && ZavadSave::save->dailyWorkout) {
+    DestroyNow(endCard_->Child("Restart"));
+    exit->SetLocalPosition({0, -5.1});
+  }
+
+  PlayEffect(gems > 1 ? "cheer" : "chime");
+  if (gems == 3) kit::Confetti({16.4, 13}, {.size = 3, .layer = Layer::Popup});
+}
+
+}  // namespace vorby

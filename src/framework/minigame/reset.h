@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/kit/minigame.h"
+
+namespace vorby {
+
+class GenericMenus;
+
+/// A minigame's menus: the start and pause page, the two kinds of help, the hint drop-down and the end menu.
+/// It sits on the main camera. Pages are built when they are opened and destroyed when they are left.
+class Reset : public Component {
+ public:
+  enum class Help { Gameplay, Theory };
+
+  Ref<GenericSettings> game;
+  kit::MinigameOptions options;
+
+  void Play();
+  void Pause();
+  void HintMenu();
+  void OpenHelp(Help help, int page);
+  void ShowEnd(int score);
+  void Restart();
+  void QuitToMenu();
+
+  /// The end menu's card, once it is shown: a game may add a line at `kEndNotePlace`.
+  Ref<Object> endCard() const { return endCard_; }
+  static constexpr Vec2 kEndNotePlace{0, -2.9};
+
+  void Start() override;
+  void ListMessages(Messages& messages) const override;
+
+ private:
+  const std::vector<kit::HelpPage>& PagesOf(Help help) const;
+  Ref<Object> OpenPage(std::string name);
+  void ShowMainPage();
+  void AddHelpButtons(Ref<Node> parent, Vec2 first, Vec2 step, Vec2 size);
+  void AddPageArrows(Ref<Node> card, Help help, int page);
+
+  bool used_ = false;  ///< the game has been started, so the play button continues it
+  Ref<Object> page_, dropdown_, endCard_;
+};
+
+}  // namespace vorby

@@ -1,0 +1,147 @@
+#include "framework/widgets/generic_menus.h"
+
+#include "engine/audio/audio.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer.h"
+#include "engine/physics/collider.h"
+#include "engine/text/label.h"
+#include "framework/kit/palette.h"
+#include "framework/widgets/tooltips.h"
+
+namespace vorby {
+namespace {
+
+constexpr float kHoverScale = 1.03f;
+constexpr float kPressedScaleWithoutLip = 0.94f;
+constexpr float kDisabledOpacity = 0.75f;
+constexpr float kRingWidth = 0.16f;
+
+}  // namespace
+
+Ref<GenericMenus> GenericMenus::OnTap(std::function<void()> action) {
+  action_ = std::move(action);
+  return this;
+}
+
+void GenericMenus::DisableButton(std::string reason) {
+  reason_ = std::move(reason);
+  SetPressable(false);
+}
+
+void GenericMenus::EnableButton() {
+  SetActive(true);
+  SetPressable(true);
+}
+
+void GenericMenus::SetPressable(bool pressable) {
+  canPress_ = pressable;
+  if (pressable) reason_.clear();
+  SetGrey(!pressable);
+  if (face) face->SetOpacity(pressable ? 1 : kDisabledOpacity);
+  ShowState();
+}
+
+void GenericMenus::SetColour(Colour colour) {
+  if (panel) panel->colour = colour;
+  if (lip) lip->colour = kit::LipOf(colour);
+  if (label) label->colour = kit::TextColourOn(colour);
+}
+
+void GenericMenus::SetText(std::string text) { label->text = std::move(text); }
+
+void GenericMenus::SetToggled(bool toggled) {
+  currentToggle_ = toggled;
+  if (!panel) return;
+  panel->borderWidth = toggled ? kRingWidth : 0;
+  panel->borderColour = kit::kSpaceLight;
+}
+
+bool GenericMenus::Reachable() const {
+  const Ref<Collider> own = Get<Collider>();
+  if (!own || !active()) return false;
+  const Ref<Collider> front = Pick(OnStage(own, {own->bounds().centre(), position().z}));
+  return front && front->IsInside(own);
+}
+
+void GenericMenus::Click() {
+  // A copy, because the action may give the button another.
+  if (const std::function<void()> action = action_) return action();
+  if (function.empty()) return;
+  Ref<Node> receiver = scriptContainer;
+  if (!receiver) receiver = FindWithTag("Player");
+  if (!receiver) receiver = this;
+  receiver->Send(function, values);
+}
+
+void GenericMenus::Update() {
+  if (hotkey.empty() || !canPress_ || !input::KeyPressed(hotkey) || !Reachable()) return;
+  PlayClick();
+  Click();
+}
+
+void GenericMenus::OnDisable() {
+  hovered_ = held_ = false;
+  ShowState();
+}
+
+void GenericMenus::OnPointerEnter() {
+  hovered_ = true;
+  ShowState();
+}
+
+void GenericMenus::OnPointerExit() {
+  hovered_ = false;
+  ShowState();
+}
+
+void GenericMenus::OnPress() {
+  if (!canPress_) return;
+  held_ = hovered_ = true;
+  ShowState();
+  PlayClick();
+  if (canHoldDownButton) repeating_ = StartRoutine(RepeatWhileHeld());
+  if (actsOnPress) Click();
+}
+
+void GenericMenus::OnRelease() {
+  const bool wasHeld = held_;
+  OnPressCancelled();
+  if (wasHeld && onRelease) onRelease();
+}
+
+void GenericMenus::OnPressCancelled() {
+  repeating_.Stop();
+  held_ = false;
+  ShowState();
+}
+
+void GenericMenus::OnTap() {
+  if (!canPress_ && !reason_.empty()) SpawnToolTip(reason_);
+  if (canPress_ && !actsOnPress) Click();
+}
+
+Routine GenericMenus::RepeatWhileHeld() {
+  co_await RealSeconds(holdDownDelay);
+  while (canPress_) {
+    Click();
+    co_await RealSeconds(waitDelay);
+  }
+}
+
+void GenericMenus::ShowState() {
+  if (!face) return;
+  const bool lit = hovered_ && canPress_, down = lit && held_;
+  face->SetLocalPosition({0, down ? -sink : 0});
+  face->SetLocalScale(down ? (sink > 0 ? 1 : kPressedScaleWithoutLip) : lit ? kHoverScale : 1);
+}
+
+void GenericMenus::PlayClick() {
+  if (!clicked.empty()) PlayOneShot(clicked);
+}
+
+void Generic3DButton::Click() {
+  if (methodName.empty()) return GenericMenus::Click();
+  (scriptContainer ? scriptContainer : Ref<Node>(this))->SendToClass(className, methodName, parameter);
+}
+
+}  // namespace vorby

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/render/sprite.h"
+
+namespace vorby {
+
+/// A clipped list that scrolls by a swipe anywhere on it (also on its buttons), by the wheel and by its bar.
+class CustomScrollView : public Component {
+ public:
+  Vec2 size;
+  bool horizontal = false;
+  /// Put the items in this. Its origin is the middle of the top edge, with y running down into the negatives; in a
+  /// horizontal list it is the middle of the left edge.
+  Ref<Object> content;
+  Ref<Panel> track, handle;
+
+  /// How far the content reaches, in units.
+  void SetLength(float length);
+  /// Where the next item of that length goes, in `content`; the list grows by it.
+  Vec2 NextPlace(float itemLength);
+  /// Destroys the items and goes back to the start.
+  void Clear();
+
+  float offset() const { return offset_; }
+  void ScrollTo(float offset);
+  /// Scrolls so that this item of the list is in the middle, as far as the ends allow.
+  void JumpTo(Ref<Node> item);
+
+  void Swiped(Vec3 change) { ScrollTo(offset_ + Along(change.xy())); }
+
+  void ListMessages(Messages& messages) const override { messages.Add("Swiped", &CustomScrollView::Swiped); }
+  void Update() override;
+
+ private:
+  enum class Grip { None, Undecided, List, Bar };
+
+  float Along(Vec2 v) const { return horizontal ? -v.x : v.y; }
+  float window() const { return horizontal ? size.x : size.y; }
+  float range() const;
+  bool PointerIsOnIt() const;
+  void FollowPointer();
+
+  float length_ = 0;
+  float offset_ = 0;
+  float speed_ = 0;  ///< units a second, after a flick
+  Grip grip_ = Grip::None;
+  Vec2 lastPointer_;
+};
+
+/// A knob on a level track, for a value from 0 to 1.
+class Slider : public Component {
+ public:
+  float length = 8;
+  Ref<Object> knob;
+  Ref<Panel> fill;
+  /// Called as the pupil moves it.
+  std::function<void(float)> onChange;
+
+  float value() const { return value_; }
+  void SetSlide(float value);
+
+  void OnPress() override { OnDrag(); }
+  void OnDrag() override;
+
+ private:
+  float value_ = 0;
+};
+
+namespace kit {
+
+/// The bar lies just inside the right (or bottom) edge, and shows only when there is more than fits.
+Ref<CustomScrollView> ScrollList(Ref<Node> parent, Vec3 centre, Vec2 size, bool horizontal = false);
+Ref<Slider> SliderBar(Ref<Node> parent, Vec3 centre, float length, std::string name);
+
+}  // namespace kit
+}  // namespace vorby

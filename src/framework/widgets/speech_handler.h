@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "engine/audio/audio.h"
+
+namespace vorby {
+
+class Label;
+
+/// Reads a question aloud, with its signs put into words. On a machine with no voice it hides its object.
+class GenericSpeechHandler : public Component {
+ public:
+  std::string messageToRead;
+  /// Read when there is no message.
+  Ref<Label> label;
+  /// Played in place of either: a recorded word or a single sound.
+  AudioClip phonicsAudio;
+
+  void SetMessage(std::string newMessage) { messageToRead = std::move(newMessage); }
+  void ReadMessage();
+
+  void Start() override;
+  void ListMessages(Messages& messages) const override;
+
+ private:
+  Ref<AudioSource> source_;
+};
+
+/// Plays clips one after another, each after its own delay, in real time.
+class GenericPlayMultipleClips : public Component {
+ public:
+  SoundGroup soundGroup = SoundGroup::Voice;
+
+  void AddClip(AudioClip newClip, float delay = 0);
+  void Play() { playAudio_ = true; }
+  /// Whether a clip is sounding or still to come.
+  bool playing() const;
+  /// Falls silent and empties the queue.
+  void Reset();
+  /// Falls silent and goes back to the first clip.
+  void Restart();
+  /// Cuts off the clip that is sounding or waiting.
+  void Stop();
+
+  void Update() override;
+
+ private:
+  struct Entry {
+    AudioClip clip;
+    float delay;
+  };
+  std::vector<Entry> queue_;
+  size_t next_ = 0;
+  bool playAudio_ = false;
+  Ref<AudioSource> source_;
+};
+
+/// Plays a sound when its object is tapped, cutting off the one before.
+class GenericPlaySound : public Component {
+ public:
+  AudioClip clicked;
+
+  void OnTap() override;
+};
+
+/// Plays one of content/audio/effects, such as "pop".
+void PlayEffect(std::string_view name, float volume = 1, float pitch = 1);
+
+}  // namespace vorby

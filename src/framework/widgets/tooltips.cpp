@@ -1,0 +1,84 @@
+#include "framework/widgets/tooltips.h"
+
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+
+namespace vorby {
+namespace {
+
+using Presets = TextBoxInfo::Presets;
+
+constexpr char kTapTipName[] = "TapToolTip";
+constexpr float kLeastSecondsShown = 1;
+constexpr float kMostSecondsShown = 6;
+constexpr float kIconRoom = 1.3f;
+constexpr float kListenRoom = 1.7f;
+constexpr Vec2 kMargin{0.9, 0.8};
+
+struct Look {
+  Colour edge;
+  const char* icon;
+};
+
+Look LookOf(Presets preset) {
+  constexpr Look kLooks[] = {{Hex(0x673C8C), "stock/speech-balloon"},
+                             {Hex(0xE63732), "stock/warning"},
+                             {Hex(0xFF5119), "stock/light-bulb"},
+                             {Hex(0x999999), "stock/red-question-mark"}};
+  return kLooks[static_cast<int>(preset) - 1];
+}
+
+void KeepOnStage(Ref<Node> box, Vec2 size) {
+  const Vec2 reach = size / 2 + Vec2{0.2, 0.2};
+  const Vec3 at = box->position();
+  box->SetPosition({std::clamp(at.x, reach.x, std::max(reach.x, kStage.max.x - reach.x)),
+                    std::clamp(at.y, reach.y, std::max(reach.y, kStage.max.y - reach.y)), at.z});
+}
+
+/// Takes the tap tooltip away again.
+class GenericToolTips : public Component {
+  void Update() override {
+    shownFor_ += DeltaTime(Clock::Real);
+    if (shownFor_ > kMostSecondsShown || (shownFor_ > kLeastSecondsShown && input::PointerReleased())) Destroy(this);
+  }
+
+  float shownFor_ = 0;
+};
+
+}  // namespace
+
+Ref<Object> ToolTip(Ref<Node> parent, const TextBoxInfo& info) {
+  if (info.text.empty()) log::Error("There was no message, showing error");
+  const Look look = LookOf(info.text.empty() ? Presets::Error : info.presetColours);
+  const Ref<Panel> box = AddPanel(parent, info.pos, {}, kWhite, 0.5f);
+  box->SetName("TextBox");
+  box->borderWidth = 0.12f;
+  box->borderColour = look.edge;
+
+  const float listenRoom = info.useTTS ? kListenRoom : 0;
+  const Ref<Label> label = AddLabel(box, info.text.empty() ? "Error" : info.text, {(kIconRoom - listenRoom) / 2, 0},
+                                    {.size = info.maxFontSize, .box = info.maxBoxSize});
+  box->size = label->localBounds().size() + kMargin + Vec2{kIconRoom + listenRoom, 0};
+  box->size.y = std::max(box->size.y, info.useTTS ? 2.f : 1.6f);
+  AddSprite(box, look.icon, {-box->size.x / 2 + 0.9f, 0}, 1);
+  if (info.useTTS) kit::ListenButton(box, {box->size.x / 2 - 1.05f, 0}, label);
+  if (info.keepOnStage) KeepOnStage(box, box->size);
+  return box->object();
+}
+
+void SpawnToolTip(std::string text, Presets preset) {
+  RemoveToolTip();
+  const Vec2 aboveFinger = input::PointerPosition() + Vec2{0, 1.8};
+  const Ref<Object> box = ToolTip({}, {.text = std::move(text), .pos = aboveFinger, .presetColours = preset});
+  box->SetName(kTapTipName);
+  box->SetLayer(Layer::Top);
+  box->Add<GenericToolTips>();
+  box->Add<kit::PopsUp>();
+}
+
+void RemoveToolTip() { DestroyNow(Find(kTapTipName)); }
+
+}  // namespace vorby

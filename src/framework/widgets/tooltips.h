@@ -1,0 +1,30 @@
+// Floating boxes of text: tutorial steps, warnings, and the reason why a button is grey.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace vorby {
+
+struct TextBoxInfo {
+  /// Each kind has its own edge colour and icon.
+  enum class Presets { ToolTip = 1, Error, Tutorial, Question };
+
+  std::string text;
+  Vec3 pos;  ///< of its middle, local to the parent
+  Presets presetColours = Presets::Tutorial;
+  float maxFontSize = 7;
+  Vec2 maxBoxSize{12, 5};
+  bool useTTS = false;  ///< whether it has a listen button
+  bool keepOnStage = true;
+};
+
+/// A box just big enough for its text.
+Ref<Object> ToolTip(Ref<Node> parent, const TextBoxInfo& info);
+
+/// Shows a tooltip by the pointer, in place of the last, until the first tap after its first second.
+void SpawnToolTip(std::string text, TextBoxInfo::Presets preset = TextBoxInfo::Presets::ToolTip);
+void RemoveToolTip();
+
+}  // namespace vorby
