@@ -86,7 +86,8 @@ Row LongRow(const KeypadOptions& options) {
 
 Ref<Keypad> NumberKeypad(Ref<Node> parent, Vec3 centre, const KeypadOptions& options) {
   const auto keypad = NewObject(parent, "Keypad", centre)->Add<Keypad>();
-  AddRows(keypad, options.row ? std::vector{LongRow(options)} : BlockRows(options), {options.pitch, options.pitch});
+  AddRows(keypad, options.row ? std::vector<Row>{LongRow(options)} : BlockRows(options),
+          {options.pitch, options.pitch});
   return keypad;
 }
 

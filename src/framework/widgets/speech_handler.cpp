@@ -2,7 +2,6 @@
 
 #include "engine/audio/speech.h"
 #include "engine/text/label.h"
-#include "texts/speech_text.h"
 
 namespace vorby {
 
@@ -14,7 +13,7 @@ void GenericSpeechHandler::ReadMessage() {
   speech::Stop();
   if (!phonicsAudio) {
     const std::string words = messageToRead.empty() && label ? label->plainText() : messageToRead;
-    return speech::Say(AudioTextReplacerStatic::ReplaceText(words));
+    return speech::Say(AudioTextReplacerStatic::ReplaceText(words, textType));
   }
   if (!source_) source_ = Add<AudioSource>();
   source_->soundGroup = SoundGroup::Voice;

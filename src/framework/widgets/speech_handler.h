@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/audio.h"
+#include "texts/speech_text.h"
 
 namespace vorby {
 
@@ -12,6 +13,7 @@ class Label;
 class GenericSpeechHandler : public Component {
  public:
   std::string messageToRead;
+  TextType textType = TextType::Numeracy;
   /// Read when there is no message.
   Ref<Label> label;
   /// Played in place of either: a recorded word or a single sound.
