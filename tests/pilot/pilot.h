@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "engine/runtime.h"
-#include "engine/scene/component.h"
+#include "engine/text/label.h"
 
 namespace vorby {
-
-class Label;
 
 struct PilotOptions {
   uint32_t seed = 1;
