@@ -46,6 +46,7 @@ class AudioClip {
 /// Each sound is as loud as its own volume times that of its group.
 enum class SoundGroup { Effects, Music, Voice };
 void SetGroupVolume(SoundGroup group, float volume);
+float GroupVolume(SoundGroup group);
 
 /// Plays one clip at a time; it stops when its object is switched off.
 class AudioSource : public Component {

@@ -95,6 +95,8 @@ Controls Playback::Heard() const {
 
 void SetGroupVolume(SoundGroup group, float volume) { RunWide<audio::Mixer>().volumes[group] = volume; }
 
+float GroupVolume(SoundGroup group) { return RunWide<audio::Mixer>().volumes[group]; }
+
 const std::vector<std::string>& SoundsHeard() { return RunWide<audio::Mixer>().heard; }
 
 }  // namespace vorby

@@ -30,6 +30,8 @@ void SetClipboard(std::string_view text) {
   if (CurrentRun().devices) host::SetClipboard(std::string(text));
 }
 
+bool HasScreenKeyboard() { return CurrentRun().devices && host::HasScreenKeyboard(); }
+
 void ShowKeyboard() { SetKeyboardShown(true); }
 
 void HideKeyboard() { SetKeyboardShown(false); }

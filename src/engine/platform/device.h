@@ -9,6 +9,8 @@ namespace vorby::device {
 std::string Clipboard();
 void SetClipboard(std::string_view text);
 
+/// Whether it has an on-screen keyboard of its own.
+bool HasScreenKeyboard();
 /// Brings up the on-screen keyboard where there is one. What is typed on it arrives as any other typing does.
 void ShowKeyboard();
 void HideKeyboard();

@@ -14,9 +14,11 @@ std::string Clipboard() {
 
 void SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
+bool HasScreenKeyboard() { return SDL_HasScreenKeyboardSupport(); }
+
 void SetKeyboardShown(bool shown) {
   // With a real keyboard text input stays on throughout, since games read what is typed too.
-  if (!SDL_HasScreenKeyboardSupport()) return;
+  if (!HasScreenKeyboard()) return;
   if (shown) {
     SDL_StartTextInput();
   } else {

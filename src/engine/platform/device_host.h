@@ -7,6 +7,7 @@ namespace vorby::device::host {
 
 std::string Clipboard();
 void SetClipboard(const std::string& text);
+bool HasScreenKeyboard();
 void SetKeyboardShown(bool shown);
 void OpenAddress(const std::string& address);
 

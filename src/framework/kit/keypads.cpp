@@ -105,4 +105,14 @@ Ref<Keypad> LetterKeyboard(Ref<Node> parent, Vec3 centre, const KeyboardOptions&
   return keypad;
 }
 
+Ref<Keypad> FullKeyboard(Ref<Node> parent, Vec3 centre) {
+  constexpr Vec2 kPitch{2.08, 1.68};
+  std::vector<Row> rows{RowOf("1234567890-_=", {{kDelete, 2}}), RowOf("qwertyuiop@#!?&"),
+                        RowOf("asdfghjkl'.,*", {{kSubmit, 2}}), RowOf("zxcvbnm", {{" ", 3.5f}, {"$"}, {"%"}, {"+"}})};
+  rows.back().insert(rows.back().begin(), {kShift, 1.5f});
+  const auto keypad = NewObject(parent, "Keyboard", centre)->Add<Keypad>();
+  AddRows(keypad, rows, kPitch);
+  return keypad;
+}
+
 }  // namespace vorby::kit

@@ -35,4 +35,7 @@ struct KeyboardOptions {
 /// An object named "Keyboard", with the letters, apostrophe and hyphen, "Shift", "Delete" and "Submit".
 Ref<Keypad> LetterKeyboard(Ref<Node> parent, Vec3 centre, const KeyboardOptions& options = {});
 
+/// Letters, digits and signs across the whole stage, four rows high: what a `TextField` brings up.
+Ref<Keypad> FullKeyboard(Ref<Node> parent, Vec3 centre);
+
 }  // namespace vorby::kit

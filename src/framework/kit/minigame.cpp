@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/hud.h"
 #include "framework/minigame/reset.h"
+#include "framework/settings/music_mixer.h"
 
 namespace vorby::kit {
 namespace {
@@ -18,6 +20,13 @@ Ref<Renderer> AddRowItem(Ref<Node> row, const std::string& item) {
   const Ref<Sprite> sprite = AddSprite(row, item, {}, plainIcon ? 2 : 4);
   if (plainIcon) sprite->colour = kInk;
   return sprite;
+}
+
+/// A scene that is on no planet keeps the tune that the Loading scene chose.
+void PlayPlanetMusic(const std::string& scenePath) {
+  for (const std::string& folder : Split(scenePath, "/")) {
+    if (AudioClip::Exists("audio/music/" + folder)) return PlaySceneMusic(folder);
+  }
 }
 
 }  // namespace
@@ -37,6 +46,7 @@ void BuildShell(Scene& scene, Ref<GenericSettings> game, const MinigameOptions& 
   game->topBar->pause->OnTap(menu, &Reset::Pause);
   IconButton(game->topBar, game->topBar->pause->localPosition() - Vec2{2, 0}, "Help", "help", kCalm)
       ->OnTap(menu, &Reset::HintMenu);
+  options.music.empty() ? PlayPlanetMusic(scene.path()) : PlaySceneMusic(options.music);
 }
 
 std::function<void(Ref<Node>)> PictureRow(std::vector<std::string> items) {

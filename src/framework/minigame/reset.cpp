@@ -6,6 +6,7 @@
 #include "framework/kit/characters.h"
 #include "framework/kit/hud.h"
 #include "framework/scene_change.h"
+#include "framework/settings/settings_menu.h"
 #include "service/zavad_save.h"
 #include "texts/text_reader.h"
 
@@ -101,6 +102,7 @@ void Reset::ShowMainPage() {
   kit::Badge(page, {16, 16.7});
   AddHost(page)->Play(kit::Move::Wave);
   kit::IconButton(page, {1.5, 16.7}, "Exit", "back")->OnTap(this, &Reset::QuitToMenu);
+  kit::SettingsButton(page, {30.5, 16.7});
 
   const Ref<Object> card = AddCard(page, kMainCardCentre, kMainCardSize);
   AddLabel(card, options.title, {0, 5.2}, {.size = 14, .box = {19, 2.2}, .name = "StageTitle"});

@@ -1,0 +1,20 @@
+// The language lines of the start-up screens, in content/texts/English/15.tsv.
+#pragma once
+
+namespace vorby::app::line {
+
+inline constexpr int kLoading = 1501;
+inline constexpr int kLoaded = 1502;
+inline constexpr int kTagline = 1503;
+
+inline constexpr int kUnreachable = 1511;
+inline constexpr int kOutOfDate = 1512;
+inline constexpr int kPrivacyPolicy = 1513;
+
+/// Add a `LoginError::Id`.
+inline constexpr int kLoginErrors = 1520;
+
+inline constexpr int kKeptOnDevice = 1531;
+inline constexpr int kRepairing = 1532;
+
+}  // namespace vorby::app::line

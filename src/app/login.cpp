@@ -1,0 +1,182 @@
+#include "app/login.h"
+
+#include "app/lines.h"
+#include "app/school_search.h"
+#include "engine/animation/tween.h"
+#include "engine/core/strings.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/secrets.h"
+#include "framework/kit/buttons.h"
+#include "framework/widgets/scroll_view.h"
+#include "framework/widgets/speech_handler.h"
+#include "framework/widgets/text_field.h"
+#include "service/zavad_save.h"
+#include "texts/text_manager.h"
+
+namespace vorby::app {
+namespace {
+
+constexpr char kRememberedName[] = "Remember";
+constexpr char kRememberedPassword[] = "RememberPassword";
+constexpr char kRememberedSchool[] = "RememberSchool";
+constexpr char kRememberedSchoolId[] = "RememberSchoolID";
+
+constexpr char kTimer[] = "LoginTimer";
+constexpr float kSecondsBeforeCancel = 6;
+constexpr float kSecondsAllowed = 60;
+constexpr float kSlideSeconds = 0.25f;
+constexpr float kRowPitch = 1.6f;
+
+Ref<GenericMenus> SchoolRow(Ref<CustomScrollView> list, const SchoolDetails& school) {
+  constexpr float kPostcodeWidth = 3.2f;
+  const Vec2 size{list->size.x - 0.9f, kit::kLeastTarget};
+  const Vec2 place = list->NextPlace(kRowPitch) - Vec2{0.25, 0};
+  const auto row =
+      kit::Button(list->content, place, school.school_name, {.size = size, .fontSize = 7, .name = "SchoolRow"});
+  row->label->box.x = size.x - kPostcodeWidth - 0.8f;
+  row->label->align = Align::Left;
+  row->label->tags = false;
+  row->label->SetLocalPosition({-kPostcodeWidth / 2, 0});
+  const LabelStyle quiet{.size = 6, .colour = kit::kSoftText, .box = {kPostcodeWidth, size.y}};
+  AddLabel(row->face, school.postcode, {(size.x - kPostcodeWidth) / 2 - 0.1f, 0}, quiet)->tags = false;
+  return row;
+}
+
+/// Such as "401: That username or password is not quite right."
+std::string ErrorMessage(const LoginError& error) {
+  const std::string words = TextManager::GetText(line::kLoginErrors + error.errorID);
+  const std::string code = Split(error.errorCode, " ").front();
+  return code.empty() ? words : code + ": " + words;
+}
+
+}  // namespace
+
+void ZuraLogin::Start() {
+  SetTimeScale(1);
+  Recall();
+}
+
+void ZuraLogin::Update() {
+  // The pupil may have started typing before the list of schools has come.
+  if (schoolsHaveCome_ || !ZavadSave::save->allSchools) return;
+  schoolsHaveCome_ = true;
+  if (school->focused()) RefreshSchools();
+}
+
+void ZuraLogin::ListMessages(Messages& messages) const {
+  messages.Add(kTimer, &ZuraLogin::LoginTimer);
+  messages.Add("Error", &ZuraLogin::Error);
+  messages.Add("Return", &ZuraLogin::Return);
+}
+
+void ZuraLogin::Recall() {
+  const bool knowsPupil = prefs::Has(kRememberedName), knowsSchool = prefs::Has(kRememberedSchool);
+  tickbox->SetActive(knowsPupil);
+  schoolTickbox->SetActive(knowsSchool && !knowsPupil);
+  if (knowsPupil) {
+    username->SetText(prefs::GetString(kRememberedName));
+    password->SetText(secrets::Get(kRememberedPassword).value_or(""));
+  }
+  if (knowsSchool) ChooseSchool(prefs::GetInt(kRememberedSchoolId, kNoSchool), prefs::GetString(kRememberedSchool));
+}
+
+void ZuraLogin::Remember() const {
+  if (tickbox->activeSelf()) {
+    prefs::SetString(kRememberedName, username->text());
+    secrets::Set(kRememberedPassword, password->text());
+  } else if (prefs::Has(kRememberedName)) {
+    prefs::Remove(kRememberedName);
+    secrets::Remove(kRememberedPassword);
+  }
+  if (schoolID_ != kNoSchool && (tickbox->activeSelf() || schoolTickbox->activeSelf())) {
+    prefs::SetString(kRememberedSchool, chosenSchool->label->text);
+    prefs::SetInt(kRememberedSchoolId, schoolID_);
+  } else {
+    prefs::Remove(kRememberedSchool);
+    prefs::Remove(kRememberedSchoolId);
+  }
+}
+
+void ZuraLogin::RefreshSchools() {
+  const auto& schools = ZavadSave::save->allSchools;
+  search_ = schools ? FindSchools(*schools, school->text()) : std::vector<SchoolDetails>();
+  schoolItems->Clear();
+  for (size_t i = 0; i < search_.size(); ++i)
+    SchoolRow(schoolItems, search_[i])->OnTap(this, &ZuraLogin::SelectSchool, i);
+  schoolList->SetActive(!search_.empty());
+}
+
+void ZuraLogin::ChooseSchool(int id, const std::string& schoolName) {
+  schoolID_ = id;
+  chosenSchool->SetText(schoolName);
+  chosenSchool->SetActive(id != kNoSchool);
+  school->SetActive(id == kNoSchool);
+}
+
+void ZuraLogin::SelectSchool(size_t index) {
+  if (index >= search_.size()) return;
+  ChooseSchool(search_[index].school_id, search_[index].school_name);
+  username->Focus();
+}
+
+void ZuraLogin::RepickSchool() {
+  ChooseSchool(kNoSchool, "");
+  school->Focus();
+}
+
+void ZuraLogin::ToggleShowPassword() {
+  password->SetSecret(!password->options.secret);
+  showPasswordButton->face->Child("Slash")->SetActive(password->options.secret);
+}
+
+void ZuraLogin::SubmitPassword() {
+  if (username->text().empty() || password->text().empty()) return username->Focus();
+  Login();
+}
+
+void ZuraLogin::Login() {
+  if (loggingInPage->activeSelf()) return;
+  for (const Ref<TextField>& field : {school, username, password}) field->Blur();
+  CloseSchools();
+  Remember();
+  cancelButton->SetActive(false);
+  loggingInPage->SetActive(true);
+  ZavadSave::save->ZavadLogin(username->text(), password->text(), schoolID_);
+}
+
+Routine ZuraLogin::LoginTimer() {
+  co_await RealSeconds(kSecondsBeforeCancel);
+  cancelButton->SetActive(true);
+  co_await RealSeconds(kSecondsAllowed - kSecondsBeforeCancel);
+  ZavadSave::save->CancelLogin("408", LoginError::kTimedOut);
+}
+
+void ZuraLogin::CancelLoginEarly() { ZavadSave::save->CancelLogin("400", LoginError::kCancelled); }
+
+void ZuraLogin::Error(const LoginError& error) {
+  StopRoutine(kTimer);
+  errorText->text = schoolID_ == kNoSchool ? "Please choose your school from the dropdown menu." : ErrorMessage(error);
+  loggingInPage->SetActive(false);
+  errorPage->SetActive(true);
+}
+
+void ZuraLogin::CloseError(bool retry) {
+  errorPage->SetActive(false);
+  if (retry) Login();
+}
+
+Routine ZuraLogin::Return() {
+  StopRoutine(kTimer);
+  loggingInPage->SetActive(false);
+  password->SetText("");
+  PlayEffect("whoosh");
+  if (hub) {
+    hub->SetActive(true);
+  } else {
+    notices::Tell("Main Camera", "MoveToPos", std::vector<std::string>{"0", "0", "-50"});
+  }
+  co_await MoveTo(this, {0, kStage.size().y}, kSlideSeconds, Ease::In, Clock::Real);
+  SetActive(false);
+}
+
+}  // namespace vorby::app

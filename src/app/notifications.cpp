@@ -1,0 +1,128 @@
+#include "app/notifications.h"
+
+#include "app/lines.h"
+#include "engine/animation/tween.h"
+#include "framework/settings/save_spinner.h"
+#include "framework/widgets/speech_handler.h"
+#include "texts/text_manager.h"
+
+namespace vorby::app {
+namespace {
+
+constexpr float kSlideInSeconds = 0.35f, kSlideOutSeconds = 0.1f, kHoldSeconds = 2.55f;
+constexpr Vec2 kCoinsPlace{3, 14.3}, kTrophyPlace{16, 2}, kUnsentPlace{25.7, 1.5};
+constexpr Vec2 kFromLeft{-7, 0}, kFromBelow{0, -4.5};
+
+/// By `Trophy`, from bronze.
+constexpr Colour kMetals[] = {Hex(0xE0A070), Hex(0xD5D9E5), kit::kAttention, kit::kCalm};
+
+/// Slides in from that far away, stays to be read, and goes.
+Routine Toast(Ref<Node> panel, Vec2 from) {
+  const Vec3 place = panel->localPosition();
+  panel->Move(from);
+  co_await MoveTo(panel, place, kSlideInSeconds, Ease::Back, Clock::Real);
+  co_await RealSeconds(kHoldSeconds);
+  co_await MoveTo(panel, place + from, kSlideOutSeconds, Ease::In, Clock::Real);
+  Destroy(panel);
+}
+
+Ref<Node> CoinsCard(Ref<Node> parent, int amount) {
+  const Ref<Panel> card = kit::Card(parent, kCoinsPlace, {5, 1.8});
+  card->SetName("NewCoins");
+  AddSprite(card, "art/ui/coin", {-1.5, 0}, 1.2f);
+  AddLabel(card, fmt::format("{:+}", amount), {0.7, 0}, {.size = 9, .box = {3, 1.6}});
+  return card;
+}
+
+Ref<Node> TrophyCard(Ref<Node> parent, const ZavadTrophy& trophy) {
+  const Ref<Panel> card = kit::Card(parent, kTrophyPlace, {14, 3});
+  card->SetName("TrophyPop");
+  const Colour metal = kMetals[static_cast<int>(trophy.trophyType) - static_cast<int>(Trophy::Bronze)];
+  const Ref<Panel> medal = AddOval(card, {-5.4, 0}, {2.5, 2.5}, metal);
+  AddSprite(medal, trophy.picture.empty() ? "stock/trophy" : trophy.picture, {}, 1.6f);
+  AddLabel(card, "You won a trophy!", {1.3, 0.75}, {.size = 6.5f, .colour = kit::kSoftText});
+  AddLabel(card, trophy.name, {1.3, -0.45}, {.size = 10, .box = {10.4, 1.5}});
+  return card;
+}
+
+}  // namespace
+
+void Notifications::Create() {
+  if (FindFirst<Notifications>()) return;
+  const Ref<Object> object = NewObject({}, notices::kPopups);
+  object->SetLayer(Layer::Top);
+  object->Add<Notifications>();
+  KeepAcrossLoads(object);
+}
+
+void Notifications::ListMessages(Messages& messages) const {
+  messages.Add("NewCoins", &Notifications::NewCoins);
+  messages.Add("TrophyPopUp", &Notifications::TrophyPopUp);
+  messages.Add("ShowSaveSpinner", &Notifications::ShowSaveSpinner);
+  messages.Add("HideSaveSpinner", &Notifications::HideSaveSpinner);
+  messages.Add("ShowDownloadBar", &Notifications::ShowDownloadBar);
+  messages.Add("HideDownloadBar", &Notifications::HideDownloadBar);
+  messages.Add("ShowRepairNotice", &Notifications::ShowRepairNotice);
+  messages.Add("HideRepairNotice", &Notifications::HideRepairNotice);
+}
+
+void Notifications::NewCoins(int amount) {
+  coinAmount_.push_back(amount);
+  if (coinAmount_.size() == 1) StartRoutine(ShowCoins());
+}
+
+void Notifications::TrophyPopUp(const ZavadTrophy& trophy) {
+  needsPopped_.push_back(trophy);
+  if (needsPopped_.size() == 1) StartRoutine(ShowTrophies());
+}
+
+Routine Notifications::ShowCoins() {
+  for (; !coinAmount_.empty(); coinAmount_.pop_front()) {
+    PlayEffect("coin");
+    co_await Toast(CoinsCard(this, coinAmount_.front()), kFromLeft);
+  }
+}
+
+Routine Notifications::ShowTrophies() {
+  for (; !needsPopped_.empty(); needsPopped_.pop_front()) {
+    PlayEffect("unlock");
+    co_await Toast(TrophyCard(this, needsPopped_.front()), kFromBelow);
+  }
+}
+
+void Notifications::ShowSaveSpinner() {
+  if (spinner_) return;
+  spinner_ = kit::Pill(this, {29.4, 1.1}, {4.4, 1.4})->object();
+  kit::Spinner(spinner_, {-1.4, 0}, 1, kWhite);
+  AddLabel(spinner_, "Saving", {0.55, 0}, {.size = 6.5f, .colour = kWhite});
+  spinner_->Add<SaveSpinner>();
+}
+
+void Notifications::HideSaveSpinner(bool allSent) {
+  Destroy(std::exchange(spinner_, {}));
+  if (allSent || unsent_) return;
+  unsent_ =
+      kit::Sign(this, kUnsentPlace, {11.6, 2.2}, TextManager::GetText(line::kKeptOnDevice), 6.5f, kit::kCalm)->object();
+  StartRoutine(Toast(unsent_, kFromBelow));
+}
+
+void Notifications::ShowDownloadBar(const DownloadProgress& progress) {
+  if (!download_) {
+    download_ = kit::Card(this, {16, 2.2}, {18, 3.2})->object();
+    download_->SetOrder(1);
+    AddLabel(download_, "", {0, 0.6}, {.size = 7, .box = {17, 1.6}});
+    kit::Bar(download_, {0, -0.8}, {16, 0.6});
+  }
+  download_->GetInChildren<Label>()->text = progress.text;
+  download_->GetInChildren<kit::ProgressBar>()->SetShare(progress.fraction);
+}
+
+void Notifications::ShowRepairNotice() {
+  if (repair_) return;
+  const kit::Dialog notice = kit::Popup(this, "RepairNotice", "One moment", {19, 8}, Layer::Top);
+  AddSprite(notice.card, "stock/hammer-and-wrench", {-6.6, -0.8}, 3);
+  AddLabel(notice.card, TextManager::GetText(line::kRepairing), {2, -0.8}, {.box = {12.5, 4.5}});
+  repair_ = notice.root;
+}
+
+}  // namespace vorby::app

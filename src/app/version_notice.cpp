@@ -1,0 +1,79 @@
+#include "app/version_notice.h"
+
+#include <algorithm>
+
+#include "app/lines.h"
+#include "engine/core/strings.h"
+#include "engine/platform/preferences.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+#include "service/zavad_save.h"
+#include "texts/text_manager.h"
+
+namespace vorby::app {
+namespace {
+
+constexpr char kCheckedPolicy[] = "CheckedPolicy";
+constexpr char kNoAnswer[] = "Unable to connect.";
+/// A notice cannot be dismissed before it could have been read.
+constexpr float kReadingSeconds = 2;
+
+Routine EnableAfterReading(Ref<GenericMenus> button) {
+  button->DisableButton();
+  co_await RealSeconds(kReadingSeconds);
+  button->EnableButton();
+}
+
+Ref<GenericMenus> GoOnButton(Ref<Node> card, float y, std::string text) {
+  const auto button = kit::Button(card, {0, y}, std::move(text), {.size = {7, 1.9}, .colour = kit::kGo, .fontSize = 9});
+  button->hotkey = "return";
+  return button;
+}
+
+}  // namespace
+
+Routine VersionNumberBlocker::Check() {
+  const Ref<ZavadSave> save = ZavadSave::save;
+  co_await Until([save] { return !save->storeVersionNo.empty(); });
+  const std::vector<std::string> versions = Split(save->storeVersionNo, "|");
+  const bool current = std::count(versions.begin(), versions.end(), save->appVersionNo) > 0;
+  versionNos->text =
+      fmt::format("Version {}\nLatest: {}", save->appVersionNo, current ? save->appVersionNo : versions.back());
+
+  if (current || save->passedLogin) {
+    if (!prefs::Has(kCheckedPolicy)) co_await ShowPolicy();
+  } else if (save->storeVersionNo == kNoAnswer) {
+    schoolDropdownText->text = "Cannot reach list of schools.";
+    co_await ShowNotice("No connection", line::kUnreachable, "stock/satellite-antenna");
+  } else {
+    co_await ShowNotice("Time to update", line::kOutOfDate, "stock/rocket");
+  }
+}
+
+Routine VersionNumberBlocker::ShowNotice(std::string title, int words, Picture picture) {
+  const kit::Dialog dialog = kit::Popup(this, "VersionNotice", std::move(title), {22, 11});
+  notice_ = dialog.root;
+  AddSprite(dialog.card, picture, {-7.8, 0.2}, 3.6f);
+  AddLabel(dialog.card, TextManager::GetText(words), {2.3, 0.2}, {.box = {14.6, 5}, .align = Align::Left});
+  co_await EnableAfterReading(GoOnButton(dialog.card, -3.8f, "OK")->OnTap(this, &VersionNumberBlocker::Dismiss));
+  notice_->Child("Shade")->Add<GenericMenus>()->OnTap(this, &VersionNumberBlocker::Dismiss);
+}
+
+Routine VersionNumberBlocker::ShowPolicy() {
+  const kit::Dialog dialog = kit::Popup(this, "PrivacyPolicy", "Your privacy", {26, 15.6});
+  notice_ = dialog.root;
+  AddSprite(dialog.card, "stock/shield", {-10, 0.2}, 3.8f);
+  const Ref<Label> policy = AddLabel(dialog.card, TextManager::GetText(line::kPrivacyPolicy), {2.2, 0.2},
+                                     {.size = 7.5f, .box = {19, 9.6}, .align = Align::Left, .bold = false});
+  kit::ListenButton(dialog.card, {11.2, -6.1}, policy);
+  co_await EnableAfterReading(GoOnButton(dialog.card, -6.1f, "Accept")->OnTap(this, &VersionNumberBlocker::Accept));
+}
+
+void VersionNumberBlocker::Accept() {
+  prefs::SetInt(kCheckedPolicy, 1);
+  Dismiss();
+}
+
+void VersionNumberBlocker::Dismiss() { Destroy(notice_); }
+
+}  // namespace vorby::app

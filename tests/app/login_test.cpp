@@ -1,0 +1,216 @@
+#include "app/login.h"
+
+#include <gtest/gtest.h>
+
+#include "app/code_entry.h"
+#include "app/school_search.h"
+#include "engine/platform/preferences.h"
+#include "framework/kit/buttons.h"
+#include "framework/widgets/text_field.h"
+#include "pilot/pilot.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+
+namespace vorby::app {
+namespace {
+
+class Login : public testing::Test {
+ protected:
+  void Open() {
+    Destroy(screen);
+    pilot.Step();
+    hub = NewObject({}, "HubContent");
+    screen = LoginScreen({}, hub);
+    pilot.Wait(0.5f);
+  }
+
+  void OpenPastThePolicy() {
+    prefs::SetInt("CheckedPolicy", 1);
+    Open();
+  }
+
+  void FillIn(const char* password) {
+    pilot.Tap("School");
+    pilot.Type("vb1");
+    pilot.Tap("Vorby Primary School");
+    pilot.Type("sam");
+    pilot.Key("return");
+    pilot.Type(password);
+  }
+
+  void TapKeys(std::string_view letters) {
+    for (char letter : letters) pilot.Tap(std::string(1, letter));
+  }
+
+  /// The school answers as usual, except for requests to that path.
+  static void Answer(std::string path, HttpResponse reply) {
+    http::SetTransport([path, reply](const HttpRequest& request) {
+      return request.url.ends_with(path) ? reply : AskSchool(PilotSchool(), request);
+    });
+  }
+
+  Pilot pilot;
+  Ref<Object> hub;
+  Ref<ZuraLogin> screen;
+};
+
+TEST_F(Login, APupilSignsInByTouchAlone) {
+  Open();
+  pilot.Wait(2);
+  pilot.Tap("Accept");
+  pilot.Tap("School");
+  TapKeys("vor");
+  pilot.Tap("Vorby Primary School");
+  TapKeys("sam");
+  pilot.Tap("Password");
+  TapKeys("rocket");
+  EXPECT_FALSE(hub->active());
+  pilot.Tap("Submit");
+  pilot.WaitUntil([&] { return !screen->active(); });
+  EXPECT_TRUE(hub->active());
+  EXPECT_EQ(ZavadSave::save->loginUsername, "Sam");
+
+  Open();
+  EXPECT_FALSE(screen->active());
+  EXPECT_TRUE(hub->active());
+}
+
+TEST_F(Login, AWrongPasswordIsExplainedAndCanBeMendedWithoutRetyping) {
+  OpenPastThePolicy();
+  FillIn("rockets");
+  pilot.Tap("Log in");
+  pilot.WaitFor("not quite right");
+  pilot.Tap("Close");
+  pilot.Tap(screen->password);
+  pilot.Key("backspace");
+  EXPECT_FALSE(pilot.Sees("rocket"));
+  pilot.Tap("ShowPassword");
+  EXPECT_TRUE(pilot.Sees("rocket"));
+  pilot.Key("return");
+  pilot.WaitUntil([&] { return hub->active(); });
+}
+
+TEST_F(Login, AsksForWhatIsMissing) {
+  OpenPastThePolicy();
+  pilot.Tap("Password");
+  pilot.Type("rocket");
+  pilot.Key("return");
+  EXPECT_TRUE(screen->username->focused());
+  pilot.Tap("Log in");
+  pilot.WaitFor("Please choose your school from the dropdown menu.");
+}
+
+TEST_F(Login, ASlowSignInCanBeCancelledAndTimesOut) {
+  OpenPastThePolicy();
+  FillIn("rocket");
+  pilot.Tap("Log in");
+  // Holds the sign-in in mid-air, as a silent service would.
+  ZavadSave::save->StopAllRoutines();
+  pilot.Wait(5.5f);
+  EXPECT_FALSE(pilot.Sees("Cancel"));
+  pilot.Tap("Cancel");
+  pilot.WaitFor("400: You stopped");
+
+  pilot.Tap("Try again");
+  ZavadSave::save->StopAllRoutines();
+  pilot.Wait(59);
+  EXPECT_TRUE(pilot.Sees("Logging in"));
+  pilot.WaitFor("408: That took too long", 2);
+}
+
+TEST_F(Login, RemembersOnlyWhatIsTicked) {
+  const auto tryAndReopen = [&] {
+    pilot.Tap("Log in");
+    pilot.WaitFor("Oops!");
+    Open();
+  };
+  OpenPastThePolicy();
+  FillIn("wrong");
+  pilot.Tap("Remember me");
+  tryAndReopen();
+  EXPECT_EQ(screen->username->text(), "sam");
+  EXPECT_FALSE(prefs::Has("RememberPassword"));
+
+  pilot.Tap("Remember me");
+  pilot.Tap("Remember school");
+  tryAndReopen();
+  EXPECT_EQ(screen->username->text(), "");
+  EXPECT_TRUE(pilot.Sees("Vorby Primary School"));
+
+  pilot.Tap("Remember school");
+  tryAndReopen();
+  EXPECT_FALSE(pilot.Sees("Vorby Primary School"));
+}
+
+TEST_F(Login, ThePolicyComesBackUntilItIsAccepted) {
+  Open();
+  pilot.Tap("Accept");
+  pilot.Wait(2);
+  pilot.TapAt({0.5, 9});
+  EXPECT_TRUE(pilot.Sees("Your privacy"));
+  Open();
+  pilot.Wait(2);
+  pilot.Tap("Accept");
+  Open();
+  EXPECT_FALSE(pilot.Sees("Your privacy"));
+}
+
+TEST_F(Login, AnUnreachableServiceIsNotMistakenForANewerVersion) {
+  Answer("app_version_number", {.status = 0});
+  Open();
+  EXPECT_TRUE(pilot.Sees("cannot reach your school"));
+  EXPECT_TRUE(pilot.Sees("Cannot reach list of schools."));
+}
+
+TEST_F(Login, AnOldVersionIsToldOfTheNewest) {
+  Answer("app_version_number", {.status = 200, .body = "98.0|99.1"});
+  Open();
+  EXPECT_TRUE(pilot.Sees("Latest: 99.1"));
+  pilot.TapAt({0.5, 9});
+  EXPECT_TRUE(pilot.Sees("newer version"));
+  pilot.Wait(2);
+  pilot.TapAt({0.5, 9});
+  EXPECT_FALSE(pilot.Sees("newer version"));
+}
+
+TEST(SchoolSearch, FindsByNameOrPostcodeAndStopsAtEleven) {
+  std::vector<SchoolDetails> schools(30, {.school_name = "Hill School", .postcode = "ZZ9 9ZZ"});
+  schools.push_back({.school_name = "St. Green's School", .postcode = "AB1 2CD"});
+  const std::pair<const char*, size_t> kCases[] = {{"greens", 1},  {"ST GREEN'S", 1}, {"b1 2c", 1},
+                                                   {"school", 11}, {"", 0},           {"valley", 0}};
+  for (const auto& [text, count] : kCases) EXPECT_EQ(FindSchools(schools, text).size(), count) << text;
+}
+
+TEST(CodeEntry, FetchesTheWorksheetOfTheCodeTyped) {
+  Pilot pilot;
+  SignIn(pilot, "sam");
+  const Ref<CodeInputScreen> entry = CodeEntry({});
+  entry->OpenBox();
+  pilot.Step();
+  pilot.Type(std::string(25, 'x'));
+  EXPECT_EQ(entry->inputField->text().size(), 20u);
+  pilot.Tap("CloseCode");
+
+  entry->OpenBox();
+  EXPECT_TRUE(pilot.Sees("Enter Code:"));
+  pilot.Step();
+  pilot.Type("add1");
+  pilot.Tap("Go");
+  pilot.WaitUntil([] { return ZavadSave::save->worksheetTask != nullptr; });
+}
+
+TEST(PetSwitch, DisablesTheButtonAndSaysWhy) {
+  Pilot pilot;
+  SignIn(pilot, "sam");
+  const auto button = kit::Button({}, kStageCentre, "Pet");
+  button->Add<DisableVadoriraru>();
+  EXPECT_TRUE(button->canPress());
+  ZavadSave::save->classSettings.vadoriraru_enabled = false;
+  button->SetActive(false);
+  button->SetActive(true);
+  pilot.Tap("Pet");
+  pilot.WaitFor("Your teacher has disabled the Your Vorby feature");
+}
+
+}  // namespace
+}  // namespace vorby::app

@@ -1,0 +1,136 @@
+#include "app/start_up.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/destinations.h"
+#include "engine/net/http.h"
+#include "framework/scene_change.h"
+#include "framework/settings/music_mixer.h"
+#include "pilot/pilot.h"
+#include "service/notices.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+
+namespace vorby::app {
+namespace {
+
+/// A build of only some areas has no such scene, so an empty one takes its place.
+const char* Provide(const char* path) {
+  if (!SceneExists(path)) SceneEntry(path, [](Scene&) {});
+  return path;
+}
+
+void Travel(Pilot& pilot, const char* path) {
+  GoTo(Provide(path));
+  pilot.WaitForScene("App/Loading");
+  pilot.WaitForScene(path);
+}
+
+TEST(Intro, PlaysTheLogoForSixSecondsWithTheMenuTuneThenOpensTheHub) {
+  Provide(kHub);
+  Pilot pilot;
+  LoadScene("App/Intro");
+  pilot.Wait(5.9f);
+  EXPECT_EQ(CurrentScenePath(), "App/Intro");
+  EXPECT_TRUE(pilot.Sees("Maths and English"));
+  pilot.WaitForScene(kHub, 0.5f);
+  EXPECT_TRUE(Find("Save Object"));
+  EXPECT_EQ(MusicMixer::Create()->tune(), "MainMenu");
+  EXPECT_FLOAT_EQ(MusicMixer::Create()->GetCalculatedVolume(), 0.125f);
+}
+
+TEST(Intro, IsSkippedAfterALogOutWhichLeavesAFreshSaveObject) {
+  Provide(kHub);
+  Pilot pilot;
+  StartServices();
+  SignIn(pilot, "sam");
+  ZavadSave::save->LogOut();
+  pilot.WaitForScene("App/Loading", 0.2f);
+  pilot.WaitForScene(kHub, 3);
+  EXPECT_FALSE(ZavadSave::save->loggedIn);
+  EXPECT_EQ(FindAll<MusicMixer>().size(), 1u);
+  EXPECT_TRUE(Find(notices::kPopups));
+}
+
+TEST(Loading, UnfreezesTimeAndGoesOnWhateverTheServiceAnswers) {
+  for (const HttpResponse& reply : {HttpResponse{.status = 0}, HttpResponse{.status = 200, .body = ""},
+                                    HttpResponse{.status = 200, .body = "<html>"}}) {
+    Pilot pilot;
+    http::SetTransport([reply](const HttpRequest&) { return reply; });
+    StartServices();
+    KeepAcrossLoads(NewObject({}, "Stored Values"));
+    SetTimeScale(0);
+    Travel(pilot, kHub);
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_FALSE(Find("Stored Values"));
+  }
+}
+
+TEST(Loading, WaitsForTheSaveObject) {
+  Pilot pilot;
+  StartServices();
+  ZavadSave::save->updatingQuestions = true;
+  GoTo(Provide(kHub));
+  pilot.Wait(5);
+  EXPECT_TRUE(pilot.Sees("Ready!"));
+  ZavadSave::save->updatingQuestions = false;
+  pilot.WaitForScene(kHub, 0.2f);
+}
+
+TEST(Loading, FallsBackToTheHubWhenThereIsNoSuchScene) {
+  Provide(kHub);
+  Pilot pilot({.stopOnError = false});
+  GoTo("Levels/Nowhere");
+  pilot.WaitForScene(kHub);
+  EXPECT_THAT(pilot.errors(), testing::ElementsAre(testing::HasSubstr("FAILED TO LOAD")));
+}
+
+TEST(Music, SuitsTheSceneThatIsLoaded) {
+  const struct {
+    const char *stage, *tune;
+    float volume;
+  } kCases[] = {{"Levels/Vadoriraru/Spelling/SpellingLevel", "Heim", 0.025f},
+                {"Levels/Vadoriraru/Grammar/GrammarLevel", "Heim", 0.125f},
+                {"Levels/Meso/GemGenerator/Stage1", "", 0.125f},
+                {"App/Menu", "MainMenu", 0.125f}};
+  Pilot pilot;
+  StartServices();
+  const Ref<MusicMixer> mixer = MusicMixer::Create();
+  for (const auto& [stage, tune, volume] : kCases) {
+    mixer->Loading();
+    LoadingScreen::stage = stage;
+    mixer->UpdateMusic();
+    EXPECT_EQ(mixer->tune(), tune) << stage;
+    EXPECT_FLOAT_EQ(mixer->GetCalculatedVolume(), volume) << stage;
+  }
+}
+
+TEST(Notifications, ShowGainsOneAfterAnotherEvenWhileTheGameIsFrozen) {
+  Pilot pilot;
+  StartServices();
+  SetTimeScale(0);
+  ZavadSave::save->ChangeCoins(7);
+  ZavadSave::save->ChangeCoins(9);
+  pilot.WaitFor("+7");
+  EXPECT_FALSE(pilot.Sees("+9"));
+  pilot.WaitFor("+9", 4);
+  ZavadSave::save->UnlockTrophy("T23");
+  pilot.WaitFor("Hello, World", 1);
+  pilot.Wait(10);
+  EXPECT_TRUE(pilot.Texts().empty());
+}
+
+TEST(Notifications, SayWhenAResultCouldNotBeSent) {
+  Pilot pilot;
+  StartServices();
+  SignIn(pilot, "sam");
+  http::SetTransport([](const HttpRequest&) { return HttpResponse{.status = 0}; });
+  ZavadSave::save->DoSave();
+  EXPECT_TRUE(pilot.Sees("Saving"));
+  pilot.WaitFor("We will send it");
+  EXPECT_FALSE(pilot.Sees("Saving"));
+}
+
+}  // namespace
+}  // namespace vorby::app
