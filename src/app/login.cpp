@@ -1,5 +1,7 @@
 #include "app/login.h"
 
+#include <algorithm>
+
 #include "app/lines.h"
 #include "app/school_search.h"
 #include "engine/animation/tween.h"
@@ -7,6 +9,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/secrets.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
 #include "framework/widgets/scroll_view.h"
 #include "framework/widgets/speech_handler.h"
 #include "framework/widgets/text_field.h"
@@ -26,6 +29,8 @@ constexpr float kSecondsBeforeCancel = 6;
 constexpr float kSecondsAllowed = 60;
 constexpr float kSlideSeconds = 0.25f;
 constexpr float kRowPitch = 1.6f;
+constexpr size_t kRowsShown = 4;
+constexpr Vec2 kListMargin{0, 0.3};
 
 Ref<GenericMenus> SchoolRow(Ref<CustomScrollView> list, const SchoolDetails& school) {
   constexpr float kPostcodeWidth = 3.2f;
@@ -100,10 +105,12 @@ void ZuraLogin::Remember() const {
 void ZuraLogin::RefreshSchools() {
   const auto& schools = ZavadSave::save->allSchools;
   search_ = schools ? FindSchools(*schools, school->text()) : std::vector<SchoolDetails>();
-  schoolItems->Clear();
-  for (size_t i = 0; i < search_.size(); ++i)
-    SchoolRow(schoolItems, search_[i])->OnTap(this, &ZuraLogin::SelectSchool, i);
-  schoolList->SetActive(!search_.empty());
+  CloseSchools();
+  if (search_.empty()) return;
+  const Vec2 window{school->options.size.x, std::min(search_.size(), kRowsShown) * kRowPitch};
+  const Ref<Panel> card = kit::Card(schoolItems, {0, -window.y / 2}, window + kListMargin, kit::kCalm);
+  const Ref<CustomScrollView> list = kit::ScrollList(card, {}, window);
+  for (size_t i = 0; i < search_.size(); ++i) SchoolRow(list, search_[i])->OnTap(this, &ZuraLogin::SelectSchool, i);
 }
 
 void ZuraLogin::ChooseSchool(int id, const std::string& schoolName) {

@@ -10,7 +10,6 @@
 
 namespace vorby {
 
-class CustomScrollView;
 class GenericMenus;
 class Label;
 class TextField;
@@ -26,8 +25,8 @@ class ZuraLogin : public Component {
   Ref<TextField> school, username, password;
   /// Covers the school field once a school is chosen.
   Ref<GenericMenus> chosenSchool;
-  Ref<Object> schoolList;
-  Ref<CustomScrollView> schoolItems;
+  /// The schools that are found hang from this.
+  Ref<Object> schoolItems;
   Ref<GenericMenus> showPasswordButton, cancelButton;
   /// Each is ticked while it is active.
   Ref<Node> tickbox, schoolTickbox;
@@ -35,7 +34,7 @@ class ZuraLogin : public Component {
   Ref<Label> errorText;
 
   void RefreshSchools();
-  void CloseSchools() { schoolList->SetActive(false); }
+  void CloseSchools() { schoolItems->DestroyChildren(); }
   void SelectSchool(size_t index);
   void RepickSchool();
   void ToggleShowPassword();

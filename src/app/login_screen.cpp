@@ -8,7 +8,6 @@
 #include "framework/kit/characters.h"
 #include "framework/kit/panels.h"
 #include "framework/settings/save_spinner.h"
-#include "framework/widgets/scroll_view.h"
 #include "framework/widgets/text_field.h"
 #include "service/zavad_save.h"
 
@@ -51,12 +50,8 @@ void SchoolPicker(Ref<ZuraLogin> login, Ref<Node> form) {
   chosen->SetActive(false);
   login->chosenSchool = chosen->OnTap(login, &ZuraLogin::RepickSchool);
 
-  constexpr Vec2 kFourRows{kFieldSize.x, 6.4};
-  login->schoolList = kit::Card(form, {kFieldX, kSchoolY - 4.4f}, kFourRows + Vec2{0, 0.3}, kit::kCalm)->object();
-  login->schoolList->SetName("SchoolList");
-  login->schoolList->SetOrder(1);
-  login->schoolList->SetActive(false);
-  login->schoolItems = kit::ScrollList(login->schoolList, {}, kFourRows);
+  login->schoolItems = NewObject(form, "SchoolList", {kFieldX, kSchoolY - kFieldSize.y / 2 - 0.3f});
+  login->schoolItems->SetOrder(1);
 }
 
 void NameAndPassword(Ref<ZuraLogin> login, Ref<Node> form) {

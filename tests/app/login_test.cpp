@@ -142,6 +142,21 @@ TEST_F(Login, RemembersOnlyWhatIsTicked) {
   EXPECT_FALSE(pilot.Sees("Vorby Primary School"));
 }
 
+TEST_F(Login, ALongListOfSchoolsScrollsAndAChoiceCanBeChanged) {
+  OpenPastThePolicy();
+  ZavadSave::save->allSchools->clear();
+  for (int id = 1; id <= 9; ++id) ZavadSave::save->allSchools->push_back({id, fmt::format("Hill {}", id)});
+  pilot.Tap("School");
+  pilot.Type("hill");
+  const Vec2 fourthRow = pilot.Where(Find("SchoolList")) - Vec2{0, 5.6};
+  pilot.Drag(fourthRow, fourthRow + Vec2{0, 9});
+  pilot.Tap("Hill 9");
+  EXPECT_EQ(pilot.Read("ChosenSchool"), "Hill 9");
+  pilot.Tap("ChosenSchool");
+  pilot.Tap("Hill 2");
+  EXPECT_EQ(pilot.Read("ChosenSchool"), "Hill 2");
+}
+
 TEST_F(Login, ThePolicyComesBackUntilItIsAccepted) {
   Open();
   pilot.Tap("Accept");

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/preferences.h"
+#include "framework/kit/minigame.h"
 #include "framework/settings/music_mixer.h"
 #include "framework/settings/settings_menu.h"
 #include "pilot/pilot.h"
-#include "texts/text_reader.h"
 
 namespace vorby {
 namespace {
@@ -42,6 +42,16 @@ TEST(Settings, ASceneWithVolumesOfItsOwnStaysMuted) {
   pilot.Step();
   EXPECT_EQ(GroupVolume(SoundGroup::Effects), 0);
   EXPECT_EQ(GroupVolume(SoundGroup::Music), 0);
+}
+
+TEST(Settings, AMinigamePlaysItsPlanetsTuneAndHasTheCogOnItsStartPage) {
+  Pilot pilot;
+  Scene scene("Levels/Heim/Anything/Stage1", NewObject({}, "Scene"));
+  kit::Minigame<GenericSettings>(scene, {.title = "Anything"});
+  EXPECT_EQ(MusicMixer::Create()->tune(), "Heim");
+  pilot.Tap("Settings");
+  pilot.Tap("Volume");
+  pilot.WaitFor("Sound Effects");
 }
 
 TEST(Settings, TheLanguageIsPickedFromAScrollingList) {
