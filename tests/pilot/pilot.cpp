@@ -270,6 +270,13 @@ std::vector<SeenText> Pilot::Texts() const {
   return texts;
 }
 
+std::vector<SeenText> Pilot::TextsOn(std::string_view objectName) const {
+  std::vector<SeenText> texts = Texts();
+  const std::string wanted = fmt::format("/{}/", objectName);
+  std::erase_if(texts, [&](const SeenText& seen) { return !Contains("/" + seen.label->path() + "/", wanted); });
+  return texts;
+}
+
 bool Pilot::Sees(std::string_view part) const {
   const std::vector<SeenText> texts = Texts();
   return std::any_of(texts.begin(), texts.end(), [&](const SeenText& seen) { return Contains(seen.text, part); });

@@ -82,6 +82,8 @@ class Pilot {
 
   /// From back to front. Text behind a page that blocks the pointer is included.
   std::vector<SeenText> Texts() const;
+  /// Those on or below an object of that name.
+  std::vector<SeenText> TextsOn(std::string_view objectName) const;
   bool Sees(std::string_view part) const;
   /// The text of the first visible label on or below the object of that name or path.
   std::string Read(std::string_view objectName) const;

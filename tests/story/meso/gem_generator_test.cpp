@@ -16,8 +16,7 @@ constexpr float kThinkingSeconds = 3;
 int SortGemsByTheirLabels(Pilot& pilot, bool spoil = false) {
   const int left = std::stoi(pilot.Read("Pillar0/Card/Number")), right = std::stoi(pilot.Read("Pillar2/Card/Number"));
   int sorted = 0, onPillar[3] = {};
-  for (const SeenText& seen : pilot.Texts()) {
-    if (seen.label->parent()->name() != "Gem(Clone)") continue;
+  for (const SeenText& seen : pilot.TextsOn("Gem(Clone)")) {
     const int gem = std::stoi(seen.text);
     const int pillar = ((left % gem != 0 ? 2 : right % gem == 0) + spoil) % 3;
     pilot.Wait(kThinkingSeconds);

@@ -1,0 +1,181 @@
+#include "framework/kit/minigame.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/keypads.h"
+#include "framework/kit/panels.h"
+#include "framework/minigame/answer_boxes.h"
+#include "framework/minigame/time_to_score.h"
+#include "framework/minigame/tutorial.h"
+#include "framework/scene_change.h"
+#include "framework/widgets/scroll_view.h"
+#include "pilot/pilot.h"
+#include "service/zavad_save.h"
+
+namespace vorby {
+namespace {
+
+constexpr char kScene[] = "Test/Minigame";
+
+const SceneEntry kEntry(kScene, [](Scene& scene) {
+  const auto game = kit::Minigame<GenericSettings>(
+      scene, {.title = "Sample", .goal = "Win.", .howToPlay = {{"First page"}, {"Second page"}}, .seconds = 75});
+  game->controls.push_back(kit::Button(scene, {16, 4}, "Point")->OnTap(game, &GenericSettings::IncreaseScore, 20));
+});
+
+int Experience() {
+  int total = 0;
+  for (const PlayerExp& entry : ZavadSave::save->pExp) total += entry.playerEXP;
+  return total;
+}
+
+TEST(Minigame, WaitsOnItsStartPageAndPausesForHelpAndIdleness) {
+  Pilot pilot(kScene, {.mouse = true});
+  pilot.Wait(40);
+  EXPECT_FALSE(pilot.CanTap("Point"));
+  pilot.Tap("Play");
+  pilot.Tap("Point");
+  pilot.Wait(13.5f);
+  EXPECT_EQ(pilot.Read("Timer"), "1:01");
+  EXPECT_EQ(pilot.Read("Score"), "20");
+
+  pilot.Tap("Help");
+  pilot.Tap("Gameplay");
+  pilot.Tap("Next");
+  pilot.Tap("Next");
+  EXPECT_TRUE(pilot.Sees("Second page") && pilot.Sees("2/2"));
+  pilot.Wait(100);
+  pilot.Tap("Close");
+  pilot.Tap("Continue");
+  pilot.Wait(100);
+  EXPECT_TRUE(pilot.Sees("Continue"));
+  EXPECT_NEAR(GenericSettings::Current()->timeCount, 31, 1);
+}
+
+TEST(Minigame, EachBandPaysItsExperienceOnce) {
+  const std::tuple<int, const char*, int> kBands[] = {
+      {399, "Try Again!", 10}, {400, "Well Done", 50}, {799, "Well Done", 50}, {800, "You Win!", 100}};
+  for (const auto& [score, verdict, experience] : kBands) {
+    Pilot pilot(kScene);
+    const int before = Experience();
+    pilot.Tap("Play");
+    GenericSettings::Current()->SetScore(score);
+    Find("Player")->Send("EndGame");
+    Find("Player")->Send("EndGame");
+    pilot.Wait(1);
+    EXPECT_EQ(pilot.Read("EndGameText"), verdict);
+    EXPECT_EQ(Experience() - before, experience) << score;
+  }
+}
+
+TEST(Minigame, TheDailyWorkoutPaysOnceADayAndLeadsBackToTheHub) {
+  Pilot pilot(PilotOptions{.stopOnError = false});
+  std::vector<int> earned;
+  for (int game = 0; game < 2; ++game) {
+    pilot.Open(kScene, [] { ZavadSave::save->dailyWorkout = true; });
+    const int before = ZavadSave::save->coins;
+    pilot.Tap("Play");
+    GenericSettings::Current()->EndGame();
+    earned.push_back(ZavadSave::save->coins - before);
+  }
+  EXPECT_THAT(earned, testing::ElementsAre(300, 0));
+  pilot.Tap("Exit");
+  EXPECT_EQ(LoadingScreen::stage, "App/Hub");
+  EXPECT_FALSE(ZavadSave::save->dailyWorkout);
+}
+
+TEST(Minigame, TimeLeftBecomesScore) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const auto bonus = GenericSettings::Current()->Add<GenericTimeToScore>();
+  bonus->scoreIncreaseAmount = 10;
+  bonus->StartConvertingTimeToScore();
+  EXPECT_FALSE(pilot.CanTap("Point"));
+  pilot.WaitUntil([&] { return pilot.GameOver(); }, 6);
+  EXPECT_EQ(pilot.Score(), 740);
+}
+
+TEST(AnswerBoxes, AnAnswerGoesIntoTheNearerBoxOrSlidesHome) {
+  Pilot pilot;
+  const auto answer = kit::Sign({}, {4, 4}, {2, 2}, "7")->Add<GenericAnswerBoxes>();
+  AddBox(answer, {2, 2});
+  std::vector<Ref<Label>> boxes;
+  for (float x : {20, 22})
+    AddTriggerBox(boxes.emplace_back(kit::Sign({}, {x, 9}, {2, 2}, ""))->Add<GenericBoxes>(), {2, 2});
+
+  pilot.Drag(Vec2{4, 4}, Vec2{12, 12});
+  pilot.Wait(1);
+  EXPECT_EQ(answer->position(), Vec3(4, 4));
+  pilot.Drag(Vec2{4, 4}, Vec2{21.3, 9});
+  EXPECT_EQ(boxes[0]->text + "|" + boxes[1]->text, "|7");
+  EXPECT_FALSE(answer);
+}
+
+TEST(AnswerBoxes, TheHintShrinksAsTheScoreGrows) {
+  for (const auto& [score, hint] : {std::pair(0, "elep"), {150, "ele"}, {250, "e"}, {400, ""}}) {
+    EXPECT_EQ(GenericSelection::GetPartialFill("elephant", score), hint);
+  }
+  EXPECT_EQ(GenericSelection::GetLetterScore("cat", 150, 10), 30);
+}
+
+TEST(Tutorial, MovesOnlyForwardsAndSkipsOnlySkippableStages) {
+  Pilot pilot;
+  const auto tutorial = kit::Tutorial({});
+  for (int stage = 0; stage < 5; ++stage) {
+    tutorial->AddStage({kit::Hint(tutorial, kStageCentre, fmt::format("Stage {}", stage))}, stage == 3);
+  }
+  pilot.Step();
+  for (const auto& [asked, shown] : {std::pair(1, 1), {3, 1}, {0, 1}, {2, 2}, {4, 4}, {3, 4}}) {
+    tutorial->ChangeStage(asked);
+    EXPECT_EQ(pilot.Read("Tutorial/TextBox"), fmt::format("Stage {}", shown));
+  }
+}
+
+TEST(Keypads, TypeByFingerAndKeyboardUnlessCovered) {
+  Pilot pilot;
+  const Ref<Label> number = kit::AnswerBox({}, {5, 16}), word = kit::AnswerBox({}, {15, 16});
+  kit::NumberKeypad({}, {28, 12}, {.pitch = 2, .extraKeys = {"."}})->TypeInto(number, 4);
+  kit::LetterKeyboard({}, {14, 3.5})->TypeInto(word, 9);
+  for (const char* key : {"0", "0", ".", "Shift", "m", "o"}) pilot.Tap(key);
+  pilot.Type("257nDay");
+  EXPECT_EQ(number->text, "0.25");
+  EXPECT_EQ(word->text, "MonDay");
+
+  pilot.Key("backspace");
+  kit::Overlay({}, "Cover");
+  pilot.Type("1z");
+  pilot.Key("backspace");
+  EXPECT_EQ(number->text + word->text, "0.2MonDa");
+}
+
+TEST(ScrollList, ASwipeScrollsWithoutTappingAndStopsAtTheEnd) {
+  Pilot pilot;
+  std::vector<int> tapped;
+  const auto list = kit::ScrollList({}, kStageCentre, {10, 8});
+  for (int i = 0; i < 10; ++i) {
+    kit::Button(list->content, list->NextPlace(2), fmt::format("Row {}", i))->OnTap([&, i] { tapped.push_back(i); });
+  }
+  EXPECT_FALSE(pilot.CanTap("Row 4"));
+  for (int swipe = 0; swipe < 2; ++swipe) pilot.Drag(Vec2{16, 6}, Vec2{16, 14});
+  EXPECT_EQ(list->offset(), 12);
+  pilot.Tap("Row 9");
+  EXPECT_THAT(tapped, testing::ElementsAre(9));
+  pilot.Scroll(kStageCentre, 100);
+  EXPECT_EQ(list->offset(), 0);
+}
+
+TEST(Slider, SettingAValueAgainDoesNotMoveTheKnobFurther) {
+  Pilot pilot;
+  const auto slider = kit::SliderBar({}, {16, 9}, 8, "Volume");
+  slider->SetSlide(0.25f);
+  slider->SetSlide(0.25f);
+  EXPECT_EQ(slider->knob->position().x, 14);
+  pilot.Drag(Vec2{14, 9}, Vec2{30, 9});
+  EXPECT_EQ(slider->value(), 1);
+}
+
+}  // namespace
+}  // namespace vorby
