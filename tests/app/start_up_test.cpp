@@ -15,20 +15,13 @@
 namespace vorby::app {
 namespace {
 
-/// A build of only some areas has no such scene, so an empty one takes its place.
-const char* Provide(const char* path) {
-  if (!SceneExists(path)) SceneEntry(path, [](Scene&) {});
-  return path;
-}
-
 void Travel(Pilot& pilot, const char* path) {
-  GoTo(Provide(path));
+  GoTo(path);
   pilot.WaitForScene("App/Loading");
   pilot.WaitForScene(path);
 }
 
 TEST(Intro, PlaysTheLogoForSixSecondsWithTheMenuTuneThenOpensTheHub) {
-  Provide(kHub);
   Pilot pilot;
   LoadScene("App/Intro");
   pilot.Wait(5.9f);
@@ -41,7 +34,6 @@ TEST(Intro, PlaysTheLogoForSixSecondsWithTheMenuTuneThenOpensTheHub) {
 }
 
 TEST(Intro, IsSkippedAfterALogOutWhichLeavesAFreshSaveObject) {
-  Provide(kHub);
   Pilot pilot;
   StartServices();
   SignIn(pilot, "sam");
@@ -71,7 +63,7 @@ TEST(Loading, WaitsForTheSaveObject) {
   Pilot pilot;
   StartServices();
   ZavadSave::save->updatingQuestions = true;
-  GoTo(Provide(kHub));
+  GoTo(kHub);
   pilot.Wait(5);
   EXPECT_TRUE(pilot.Sees("Ready!"));
   ZavadSave::save->updatingQuestions = false;
@@ -79,7 +71,6 @@ TEST(Loading, WaitsForTheSaveObject) {
 }
 
 TEST(Loading, FallsBackToTheHubWhenThereIsNoSuchScene) {
-  Provide(kHub);
   Pilot pilot({.stopOnError = false});
   GoTo("Levels/Nowhere");
   pilot.WaitForScene(kHub);
