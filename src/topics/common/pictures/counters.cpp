@@ -8,11 +8,6 @@ namespace {
 constexpr int kPerRow = 5, kPerFrame = 10;
 constexpr Vec2 kMargin{0.2, 0.2};
 
-/// The middle of a cell in a grid that is centred on the origin and filled row by row from the top left.
-Vec2 CellCentre(int index, int columns, int rows, float cell) {
-  return Vec2{index % columns - (columns - 1) / 2.f, (rows - 1) / 2.f - index / columns} * cell;
-}
-
 Figure TenFrame(int red, int counters) {
   constexpr float kCell = 1.4f;
   const auto draw = [=](Ref<Node> parent) {

@@ -20,5 +20,7 @@ inline constexpr Stroke kThinLine{kInk, 0.06f};
 Ref<Label> Write(Ref<Node> parent, std::string text, Vec2 position, float size = 8, Vec2 box = {});
 /// `kUnknown` for a "?" or an empty text, else `known`.
 Colour FillFor(const std::string& text, Colour known = kKnown);
+/// The middle of a cell in a grid that is centred on the origin and filled row by row from the top left.
+Vec2 CellCentre(int index, int columns, int rows, float cell);
 
 }  // namespace vorby::topics::pictures

@@ -1,0 +1,58 @@
+// Multiplication and division as a subject of the topic games.
+#include "topics/common/pictures/groups.h"
+#include "topics/multiplication/extra_questions.h"
+#include "topics/multiplication/facts.h"
+
+namespace vorby::topics::multiplication {
+namespace {
+
+constexpr int kLastTableWithDots = 5;
+
+Figure Dots(const Fact& fact) {
+  return fact.table >= 1 && fact.table <= kLastTableWithDots ? pictures::Array(fact.table, fact.numbers[0]) : Figure{};
+}
+
+Choice Options(int answer, RandomSource& random) {
+  std::vector<std::string> wrong;
+  for (int miss : NearMisses(answer, random)) wrong.push_back(std::to_string(miss));
+  return OneOf(std::to_string(answer), wrong, random);
+}
+
+Question Make(const Row& row, Asking& asking) {
+  const Fact fact = DrawFact(row.key, asking);
+  Question question{.text = fact.sum, .spoken = fact.Spoken(), .helpPicture = Dots(fact)};
+  if (fact.step > 0) {
+    question.text = fact.Instruction();
+    question.secondLine = fact.sum;
+  } else {
+    question.correction = WithAnswer(fact.sum, std::to_string(fact.answer));
+  }
+  if (asking.mode == Mode::Practice) {
+    question.answer = Typed(fact.answer);
+  } else {
+    question.answer = Options(fact.answer, asking.random);
+  }
+  if (asking.mode == Mode::Rating) question.picture = Dots(fact);
+  return question;
+}
+
+std::string Fault(const Row& row) {
+  if (row.extra) return ExtraFault(*row.extra);
+  return IsTopicKey(row.key) ? "" : "its topic key is not known";
+}
+
+const SubjectEntry kSubject({
+    .name = "multiplication",
+    .app = 2,
+    .scene = "Levels/Vadoriraru/Multiplication/MultiplicationLevel",
+    .practiceSheet = "Multiplication",
+    .ratingSheet = "Multiplication",
+    .catchUpSheet = "Multiplication",
+    .extraSheet = "MultiplicationExtra",
+    .make = Make,
+    .makeExtra = MakeExtra,
+    .fault = Fault,
+});
+
+}  // namespace
+}  // namespace vorby::topics::multiplication
