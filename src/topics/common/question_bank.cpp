@@ -60,7 +60,7 @@ std::string FaultOf(const Subject& subject, const Row& row, Mode mode) {
 void ReadRows(const Subject& subject, const std::string& sheet, Mode mode, bool extra, std::vector<Row>& rows) {
   if (sheet.empty()) return;
   constexpr int kFirstLine = 2;
-  ForEachRow(sheet, [&](const SheetRow& line) {
+  ForEachRow("Vadoriraru/" + sheet, [&](const SheetRow& line) {
     if (extra && !line.Has(kCategory)) return;
     Row row = extra ? ExtraRow(line.cells()) : TopicRow(line.cells(), mode);
     row.position = line.line() - kFirstLine;

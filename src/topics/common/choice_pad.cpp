@@ -1,0 +1,135 @@
+#include "topics/common/choice_pad.h"
+
+#include <algorithm>
+
+#include "engine/core/strings.h"
+#include "framework/kit/buttons.h"
+#include "topics/common/question_card.h"
+
+namespace vorby::topics {
+namespace {
+
+constexpr float kGap = 0.35f;
+constexpr float kSubmitWidth = 4.6f;
+constexpr float kWidestButton = 12.6f;
+
+struct Grid {
+  int columns = 1, rows = 1;
+  float buttonHeight = 0;
+};
+
+/// As many options in a row as leaves room for the longest of them on two lines.
+Grid GridFor(const std::vector<Option>& options, float width, bool cardHasPicture) {
+  constexpr float kCharacterWidth = 0.42f;
+  const int count = static_cast<int>(options.size());
+  int longest = 0, longestWord = 0;
+  for (const Option& option : options) {
+    if (option.picture || option.hidden) return {count, 1, cardHasPicture ? 4.4f : 6.f};
+    const std::string text = PlainText(option.text);
+    longest = std::max(longest, CharacterCount(text));
+    for (const std::string& word : Split(text, " ")) longestWord = std::max(longestWord, CharacterCount(word));
+  }
+  const auto fits = [&](int columns) {
+    return kCharacterWidth * std::max(longestWord, longest / 2) + 1 < width / columns - kGap;
+  };
+  if (fits(count) || count == 2) return {count, 1, 3.3f};
+  if (count > 4 && fits(3)) return {3, 2, 2.1f};
+  return {2, (count + 1) / 2, count > 4 ? 1.9f : 2.2f};
+}
+
+}  // namespace
+
+void GeometrySelect::Build(Vec2 size) {
+  constexpr int kShortText = 9;
+  const bool showsText = !option.picture && !option.hidden;
+  const bool isShort = CharacterCount(PlainText(option.text)) <= kShortText;
+  kit::Dress(this, showsText ? option.text : "",
+             {.size = size,
+              .colour = option.picture ? kit::kPaper : kit::kCalm,
+              .icon = option.hidden ? "art/ui/speaker" : "",
+              .fontSize = isShort ? 13.f : 9.f,
+              .radius = 0.7f});
+  label->minFontSize = kLeastFontSize;
+  label->box = size - Vec2{0.6, 0.3};
+  if (option.picture) DrawFigure(face, option.picture, Rect::Around({}, size - Vec2{0.7, 0.8}));
+}
+
+void GeometrySelect::SetSelected(bool selected) {
+  isClicked = selected;
+  SetToggled(selected);
+  if (!option.picture) SetColour(selected ? kit::kAttention : kit::kCalm);
+}
+
+void GeometrySelect::ShowMark() {
+  if (option.hidden) {
+    icon->SetEnabled(false);
+    label->SetLocalPosition({});
+    label->text = option.text;
+  }
+  if (!option.right && !isClicked) return;
+  SetColour((option.right ? kit::kGo : kit::kStop).Lighter(option.picture ? 0.6f : 0.2f));
+  const Vec2 corner = panel->size / 2 - Vec2{0.45, 0.2};
+  AddSprite(face, option.right ? "art/ui/right-mark" : "art/ui/wrong-mark", corner, 1.4f)->SetOrder(1);
+}
+
+void ChoicePad::Build() {
+  const bool confirms = choice_.picking != Choice::Picking::Tap;
+  const float width = kQuestionArea.size().x - (confirms ? kSubmitWidth + kGap : 0);
+  const Grid grid = GridFor(choice_.options, width, cardHasPicture_);
+  const Vec2 size{std::min(kWidestButton, (width + kGap) / grid.columns - kGap), grid.buttonHeight};
+  top_ = kQuestionArea.min.y + grid.rows * (size.y + kGap) - kGap;
+
+  const int count = static_cast<int>(choice_.options.size());
+  for (int i = 0; i < count; ++i) {
+    const int row = i / grid.columns, inRow = std::min(grid.columns, count - row * grid.columns);
+    const Vec2 centre{kQuestionArea.min.x + width / 2 + (i % grid.columns - (inRow - 1) / 2.f) * (size.x + kGap),
+                      top_ - size.y / 2 - row * (size.y + kGap)};
+    const auto button = NewObject(this, fmt::format("Option{}", i + 1), centre)->Add<GeometrySelect>();
+    button->option = choice_.options[i];
+    button->Build(size);
+    button->OnTap(this, &ChoicePad::Choose, i);
+    buttons_.push_back(button);
+  }
+  voice_ = Add<AudioSource>();
+  voice_->soundGroup = SoundGroup::Voice;
+  if (!confirms) return;
+  const Vec2 place{kQuestionArea.max.x - kSubmitWidth / 2, (kQuestionArea.min.y + top_) / 2};
+  const auto submit = kit::Button(this, place, "Submit", {.size = {kSubmitWidth, 2.6}, .colour = kit::kGo, .fontSize = 10});
+  submit->OnTap(this, &ChoicePad::Submit)->hotkey = "return";
+}
+
+void ChoicePad::Choose(int index) {
+  if (!open()) return;
+  const Ref<GeometrySelect> chosen = buttons_[index];
+  if (chosen->option.sound) voice_->Play(chosen->option.sound);
+  switch (choice_.picking) {
+    case Choice::Picking::Tap:
+      chosen->isClicked = true;
+      return Give({chosen->option.right, chosen->option.text, chosen->option.picture});
+    case Choice::Picking::PickOne:
+      for (const Ref<GeometrySelect>& button : buttons_) button->SetSelected(button == chosen);
+      return;
+    case Choice::Picking::PickAll:
+      return chosen->SetSelected(!chosen->isClicked);
+  }
+}
+
+void ChoicePad::Submit() {
+  const bool needsAll = choice_.picking == Choice::Picking::PickAll;
+  Answer answer{.right = true};
+  std::vector<std::string> given;
+  for (const Ref<GeometrySelect>& button : buttons_) {
+    if (button->isClicked != button->option.right && (needsAll || button->isClicked)) answer.right = false;
+    if (!button->isClicked) continue;
+    given.push_back(button->option.text);
+    answer.picture = button->option.picture;
+  }
+  answer.given = Join(given, ", ");
+  if (!given.empty()) Give(answer);
+}
+
+void ChoicePad::Reveal() {
+  for (const Ref<GeometrySelect>& button : buttons_) button->ShowMark();
+}
+
+}  // namespace vorby::topics

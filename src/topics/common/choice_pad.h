@@ -1,0 +1,43 @@
+// The option buttons of a multiple-choice question.
+#pragma once
+
+#include "framework/widgets/generic_menus.h"
+#include "topics/common/answer_pad.h"
+
+namespace vorby::topics {
+
+/// One option: a text, a fraction, a picture or a sound.
+class GeometrySelect : public GenericMenus {
+ public:
+  Option option;
+  bool isClicked = false;
+
+  void Build(Vec2 size);
+  void SetSelected(bool selected);
+  /// A tick when it is right, a cross when it was chosen and is not.
+  void ShowMark();
+};
+
+class ChoicePad : public AnswerPad {
+ public:
+  /// Picture options are larger when the card has no picture of its own.
+  ChoicePad(Choice choice, bool cardHasPicture) : choice_(std::move(choice)), cardHasPicture_(cardHasPicture) {}
+  void Build();
+
+  const std::vector<Ref<GeometrySelect>>& buttons() const { return buttons_; }
+
+  Rect cardArea() const override { return CardAbove(top_); }
+  void Reveal() override;
+
+ private:
+  void Choose(int index);
+  void Submit();
+
+  Choice choice_;
+  bool cardHasPicture_;
+  float top_ = 0;
+  std::vector<Ref<GeometrySelect>> buttons_;
+  Ref<AudioSource> voice_;
+};
+
+}  // namespace vorby::topics

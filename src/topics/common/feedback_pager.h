@@ -1,0 +1,27 @@
+// The missed questions of a game, one to a page, each with its picture, the child's answer and the right one.
+#pragma once
+
+#include "framework/widgets/generic_menus.h"
+#include "topics/common/answer_log.h"
+
+namespace vorby::topics {
+
+class FeedbackPager : public Component {
+ public:
+  /// Opens it over everything else, at the first page. There must be a miss to show.
+  static Ref<FeedbackPager> Open(std::vector<Miss> missed);
+
+  explicit FeedbackPager(std::vector<Miss> missed) : missed_(std::move(missed)) {}
+
+ private:
+  void Turn(int pages);
+  void Close();
+
+  std::vector<Miss> missed_;
+  int pageNo_ = 0;
+  Ref<Object> page_;
+  Ref<Label> heading_;
+  Ref<GenericMenus> previous_, next_;
+};
+
+}  // namespace vorby::topics

@@ -1,0 +1,99 @@
+#include "topics/common/question_view.h"
+
+#include "engine/audio/speech.h"
+#include "engine/core/strings.h"
+#include "framework/kit/buttons.h"
+#include "topics/common/choice_pad.h"
+#include "topics/common/number_pad.h"
+#include "topics/common/question_card.h"
+#include "topics/common/word_pad.h"
+
+namespace vorby::topics {
+namespace {
+
+/// Lets the sound of the last answer end first.
+constexpr float kSoundDelay = 0.5f;
+
+template <class Pad, class... Args>
+Ref<Pad> AddPad(Ref<Node> parent, Args... args) {
+  const Ref<Pad> pad = NewObject(parent, "AnswerPad")->Add<Pad>(args...);
+  pad->Build();
+  return pad;
+}
+
+}  // namespace
+
+Ref<QuestionView> AddQuestionView(Ref<Node> parent) {
+  const Ref<Object> view = NewObject(parent, "QuestionView");
+  view->SetLayer(Layer::Hud);
+  return view->Add<QuestionView>();
+}
+
+void QuestionView::Show(Question question, TextType speech) {
+  Hide();
+  question_ = std::move(question);
+  speech_ = speech;
+  shownAt_ = Now();
+  AddPadAndCard();
+  AddListenButtons();
+  pad_->onAnswer = [view = Ref(this)](const Answer& answer) { view->onAnswer(answer); };
+  if (question_.sound) PlaySound(kSoundDelay);
+}
+
+void QuestionView::Hide() {
+  speech::Stop();
+  DestroyChildren();
+  pad_ = {};
+}
+
+void QuestionView::AddPadAndCard() {
+  Question shown = question_;
+  if (const auto* number = std::get_if<NumberEntry>(&question_.answer)) {
+    pad_ = AddPad<NumberPad>(this, *number);
+  } else if (const auto* choice = std::get_if<Choice>(&question_.answer)) {
+    pad_ = AddPad<ChoicePad>(this, *choice, static_cast<bool>(question_.picture));
+  } else {
+    pad_ = AddPad<WordPad>(this, std::get<WordEntry>(question_.answer), question_.text);
+  }
+  const Ref<WordPad> wordPad = pad_.As<WordPad>();
+  if (wordPad) shown.text = wordPad->ShownSentence();
+  text_ = DrawQuestionCard(this, shown, pad_->cardArea());
+  if (wordPad) wordPad->WriteIn(text_);
+}
+
+void QuestionView::AddListenButtons() {
+  Vec2 place = pad_->listenPlace();
+  if (question_.sound) {
+    const auto button = kit::IconButton(this, place, "Hear", "speaker", kit::kAttention);
+    button->OnTap(this, &QuestionView::PlaySound, 0.f)->clicked.clear();
+    voice_ = button->Add<AudioSource>();
+    voice_->soundGroup = SoundGroup::Voice;
+    place.y -= 2;
+  }
+  if (!question_.readAloud || !speech::Available()) return;
+  const auto button = kit::IconButton(this, place, "Listen", question_.sound ? "book" : "speaker", kit::kCalm);
+  button->OnTap(this, &QuestionView::ReadAloud)->clicked.clear();
+}
+
+void QuestionView::PlaySound(float delay) {
+  speech::Stop();
+  voice_->Play(question_.sound, delay);
+}
+
+void QuestionView::ReadAloud() {
+  if (!question_.spoken.empty()) return speech::Say(question_.spoken);
+  const auto* entry = std::get_if<WordEntry>(&question_.answer);
+  const std::string text = entry ? WithGapFilled(question_.text, entry->word) : question_.text;
+  speech::Say(AudioTextReplacerStatic::ReplaceText(Trim(PlainText(text + " " + question_.secondLine)), speech_));
+}
+
+void QuestionView::Reveal() {
+  pad_->Close();
+  pad_->Reveal();
+  if (question_.correction.empty()) return;
+  text_->fontSize = text_->shownFontSize();
+  text_->text = question_.correction;
+  text_->colour = kit::kGoText;
+}
+
+}  // namespace vorby::topics

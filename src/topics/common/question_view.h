@@ -1,0 +1,43 @@
+// Shows any question and takes its answer: the card, the listen buttons, and the keypad, keyboard or options.
+#pragma once
+
+#include "engine/text/label.h"
+#include "texts/speech_text.h"
+#include "topics/common/answer_pad.h"
+
+namespace vorby::topics {
+
+/// It fills `kQuestionArea`. Everything is built afresh for each question, so nothing of one outlasts it.
+class QuestionView : public Component {
+ public:
+  std::function<void(const Answer&)> onAnswer;
+
+  void Show(Question question, TextType speech);
+  void Hide();
+  /// Takes no more input, and shows the right answer.
+  void Reveal();
+
+  const Question& question() const { return question_; }
+  /// Whether a question is waiting for its answer.
+  bool asking() const { return pad_ && pad_->open(); }
+  Ref<AnswerPad> pad() const { return pad_; }
+  /// Game seconds since the question appeared.
+  float seconds() const { return static_cast<float>(Now() - shownAt_); }
+
+ private:
+  void AddPadAndCard();
+  void AddListenButtons();
+  void ReadAloud();
+  void PlaySound(float delay);
+
+  Question question_;
+  TextType speech_ = TextType::Numeracy;
+  double shownAt_ = 0;
+  Ref<AnswerPad> pad_;
+  Ref<Label> text_;
+  Ref<AudioSource> voice_;
+};
+
+Ref<QuestionView> AddQuestionView(Ref<Node> parent);
+
+}  // namespace vorby::topics

@@ -1,0 +1,67 @@
+#include "topics/common/word_pad.h"
+
+#include "engine/core/strings.h"
+#include "framework/kit/keypads.h"
+#include "framework/kit/palette.h"
+#include "topics/common/question_card.h"
+
+namespace vorby::topics {
+namespace {
+
+constexpr float kKeyboardHeight = 6.6f, kKeyPitch = 2.27f;
+
+}  // namespace
+
+Rect WordPad::cardArea() const { return CardAbove(kQuestionArea.min.y + kKeyboardHeight); }
+
+void WordPad::Build() {
+  const bool space = Contains(entry_.word, " ");
+  const Vec2 centre{kQuestionArea.centre().x, kQuestionArea.min.y + kKeyboardHeight / 2};
+  const float rowHeight = (kKeyboardHeight - 0.2f) / (space ? 4 : 3);
+  const Ref<Keypad> keyboard =
+      kit::LetterKeyboard(this, centre, {.pitch = kKeyPitch, .rowHeight = rowHeight, .space = space});
+  keyboard->onKey = [pad = Ref(this)](const std::string& character) { pad->Type(character); };
+  keyboard->onDelete = Call(this, &WordPad::Delete);
+  keyboard->onSubmit = Call(this, &WordPad::Submit);
+  if (entry_.liveKeys.empty()) return;
+  for (const Ref<GenericMenus>& key : keyboard->keys) {
+    const bool live = Contains(Lower(entry_.liveKeys + entry_.word), key->name());
+    key->SetPressable(live);
+    key->label->SetEnabled(live);
+  }
+}
+
+void WordPad::WriteIn(Ref<Label> label) { label_ = label; }
+
+std::string WordPad::Padded() const {
+  return typed_ + std::string(CharacterCount(entry_.word) - CharacterCount(typed_), '_');
+}
+
+std::string WordPad::ShownSentence() const {
+  // The faint second shade lets a child count the blanks, which would otherwise run together.
+  std::string gap = Coloured(typed_, kit::kSpaceLight);
+  for (int i = CharacterCount(typed_); i < CharacterCount(entry_.word); ++i) {
+    gap += Coloured("_", i % 2 == 0 ? kit::kSpaceLight : kit::kOrange);
+  }
+  return WithGapFilled(sentence_, gap);
+}
+
+void WordPad::SetTyped(std::string typed) {
+  if (!open()) return;
+  typed_ = std::move(typed);
+  label_->text = ShownSentence();
+}
+
+void WordPad::Type(const std::string& character) {
+  if (CharacterCount(typed_) < CharacterCount(entry_.word)) SetTyped(typed_ + character);
+}
+
+void WordPad::Delete() { SetTyped(WithoutLastCharacter(typed_)); }
+
+void WordPad::Submit() {
+  if (!typed_.empty()) Give({EqualIgnoringCase(typed_, entry_.word), Padded()});
+}
+
+void WordPad::Reveal() { label_->text = WithGapFilled(sentence_, "<u>" + Coloured(entry_.word, kit::kGoText) + "</u>"); }
+
+}  // namespace vorby::topics

@@ -1,0 +1,33 @@
+// The letter keyboard, which spells into the gap of the question's sentence.
+#pragma once
+
+#include "engine/text/label.h"
+#include "topics/common/answer_pad.h"
+
+namespace vorby::topics {
+
+class WordPad : public AnswerPad {
+ public:
+  WordPad(WordEntry entry, std::string sentence) : entry_(std::move(entry)), sentence_(std::move(sentence)) {}
+  void Build();
+  /// Hands it the label that shows the sentence.
+  void WriteIn(Ref<Label> label);
+  /// The sentence with what has been typed, and a "_" for each letter still to come.
+  std::string ShownSentence() const;
+
+  Rect cardArea() const override;
+  void Reveal() override;
+
+ private:
+  std::string Padded() const;
+  void SetTyped(std::string typed);
+  void Type(const std::string& character);
+  void Delete();
+  void Submit();
+
+  WordEntry entry_;
+  std::string sentence_, typed_;
+  Ref<Label> label_;
+};
+
+}  // namespace vorby::topics

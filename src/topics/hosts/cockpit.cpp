@@ -1,0 +1,171 @@
+#include "topics/hosts/cockpit.h"
+
+#include "engine/animation/tween.h"
+#include "engine/render/particles.h"
+#include "engine/render/shapes.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/hud.h"
+
+namespace vorby::topics {
+namespace {
+
+constexpr float kBarHeight = 16.75f, kColumn = 3;
+constexpr Vec2 kPlanetPlace{18, 10.4};
+constexpr float kPlanetSize = 5.5f;
+constexpr Vec2 kRouteStart{kColumn, 7.9}, kRouteEnd{kColumn, 12.5};
+constexpr int kMeterSegments = 7;
+constexpr float kCruisingStars = 40, kBoostedStars = 220;
+constexpr Colour kHull = Hex(0x6F66B8), kConsole = Hex(0x8D85D1);
+constexpr Colour kMeterOff{0, 0.2f, 0.07f}, kMeterOn{0, 1, 0.34f};
+constexpr Colour kLightOff = Hex(0x7A3550);
+
+}  // namespace
+
+Ref<Cockpit> AddCockpit(Ref<Node> parent) {
+  const auto cockpit = NewObject(parent, "Cockpit")->Add<Cockpit>();
+  cockpit->Build();
+  return cockpit;
+}
+
+void Cockpit::Build() {
+  AddWindow();
+  AddRoute();
+  AddDashboard();
+  AddTopBar();
+}
+
+void Cockpit::AddWindow() {
+  kit::Sky(this, kit::kSpaceColours);
+  kit::Stars(this);
+  stars_ = NewObject(this, "StarEffect", kPlanetPlace)->Add<Particles>();
+  stars_->perSecond = kCruisingStars;
+  stars_->area = {8, 5};
+  stars_->speed = {5, 10};
+  stars_->lifetime = {2, 2.6f};
+  stars_->size = {0.05f, 0.1f};
+  stars_->endSize = 3;
+  stars_->overLife = {kClear, kWhite, kWhite};
+  planet_ = AddSprite(this, {}, kPlanetPlace, kPlanetSize);
+  planet_->SetName("Planet");
+  planet_->size = {1.5f * kPlanetSize, kPlanetSize};
+
+  const Ref<Drawing> hull = AddDrawing(this);
+  hull->Ellipse({16, 20.4}, {26, 4.6}, kHull.Darker(0.25f));
+  hull->Ellipse({16, -1.4}, {26, 6.4}, kHull.Lighter(0.25f));
+  hull->Ellipse({16, -1.7}, {26, 6.4}, kHull.Darker(0.25f));
+  constexpr Colour kLampColours[] = {kit::kGo, kit::kAttention, kit::kCalm, kit::kStop};
+  for (int lamp = 0; lamp < 12; ++lamp) hull->Circle({8.5 + 1.8 * lamp, 2.2}, 0.32f, kLampColours[lamp % 4]);
+  redFlash_ = AddPanel(this, kStageCentre, kStage.size(), kClear);
+}
+
+void Cockpit::AddRoute() {
+  const Ref<Object> route = NewObject(this, "Route");
+  AddDrawing(route)->Line(kRouteStart, kRouteEnd, {kit::kLilac, 0.14f, 0.22f});
+  goal_ = AddSprite(route, {}, kRouteEnd + Vec2{0, 1.6}, 1);
+  goal_->size = {4, 2.7};
+  ship_ = AddSprite(NewObject(route, "Ship", kRouteStart), "art/characters/ship-with-vorby", {}, 2.2f);
+  kit::KeepMoving(ship_, kit::Motion::Bob);
+}
+
+void Cockpit::AddDashboard() {
+  dashboard = kit::Card(this, {kColumn, 3.55}, {5, 5.7}, kConsole)->object();
+  dashboard->SetName("Visuals");
+  for (const float x : {-1.5f, 1.5f}) {
+    const Ref<Panel> light = redLights_.emplace_back(AddOval(dashboard, {x, 2}, {1, 1}, kLightOff));
+    light->borderWidth = 0.12f;
+    light->borderColour = kit::kInk;
+  }
+  for (const float y : {1.75f, 2.f, 2.25f}) AddPanel(dashboard, {0, y}, {1.2, 0.1}, kit::kInk, 0.05f);
+
+  const Ref<Panel> meter = AddPanel(dashboard, {0, 0.55}, {4.4, 1.3}, kit::kInk, 0.3f);
+  for (int i = 0; i < kMeterSegments; ++i) {
+    meter_.push_back(AddPanel(meter, {0.58f * (i - kMeterSegments / 2), 0}, {0.44, 0.9}, kMeterOff, 0.12f));
+  }
+
+  AddOval(dashboard, {-1.1, -1.45}, {2.1, 2.1}, kit::kInk);
+  boostButton_ = AddOval(dashboard, {-1.1, -1.45}, {1.7, 1.7}, kit::kStop);
+  AddSprite(boostButton_, "stock/high-voltage", {}, 1.1f);
+
+  AddPanel(dashboard, {1.25, -2.2}, {1.6, 0.5}, kit::kInk, 0.25f);
+  gearStick_ = NewObject(dashboard, "GearStick", {1.25, -2.2});
+  AddPanel(gearStick_, {0, 0.65}, {0.24, 1.3}, kit::kPaper, 0.12f);
+  AddOval(gearStick_, {0, 1.35}, {0.85, 0.85}, kit::kAttention);
+}
+
+void Cockpit::AddTopBar() {
+  topBar = NewObject(this, "TopBar");
+  correctCount_ = kit::Counter(topBar, {2.5, kBarHeight}, 3.8f, "art/ui/right-mark", "0", "CorrectCount");
+  liveCount_ = kit::Counter(topBar, {6.6, kBarHeight}, 3.8f, "stock/red-heart", "", "Lives");
+  level_ = kit::Counter(topBar, {16, kBarHeight}, 7, "stock/rocket", "", "Level");
+  exit = kit::IconButton(topBar, {30.55, kBarHeight}, "Back", "exit");
+}
+
+void Cockpit::Show(const Ladder& ladder, const std::string& third) {
+  correctCount_->text = std::to_string(ladder.correctAmount);
+  liveCount_->text = std::to_string(ladder.lives);
+  level_->text = third;
+  for (int i = 0; i < kMeterSegments; ++i) meter_[i]->colour = i < ladder.correctAmount ? kMeterOn : kMeterOff;
+  lastLife_ = ladder.lives == 1;
+}
+
+void Cockpit::ShowProgress(float share) { StartRoutine(MoveTo(ship_->parent(), Lerp(kRouteStart, kRouteEnd, share), 1)); }
+
+void Cockpit::Update() {
+  constexpr float kBlinksPerSecond = 0.8f;
+  const float glow = lastLife_ ? 0.5f + 0.5f * std::sin(2 * kPi * kBlinksPerSecond * SceneTime()) : 0;
+  for (const Ref<Panel>& light : redLights_) light->colour = Lerp(kLightOff, Hex(0xFF3B3B), glow);
+  redFlash_->colour = kit::kStop.WithAlpha(0.18f * glow);
+  redFlash_->SetEnabled(lastLife_);
+}
+
+void Cockpit::LevelUp(Ladder::Climb climb, int level) {
+  StartRoutine(climb == Ladder::Climb::Boost ? Boost() : ChangeGear());
+  StartRoutine(Announce(level));
+}
+
+Routine Cockpit::Boost() {
+  PlayEffect("rocket");
+  stars_->perSecond = kBoostedStars;
+  stars_->speed = {16, 28};
+  co_await ScaleTo(boostButton_, 0.7f, 0.15f);
+  co_await Seconds(1);
+  stars_->perSecond = kCruisingStars;
+  stars_->speed = {5, 10};
+  co_await ScaleTo(boostButton_, 1, 0.2f, Ease::Back);
+}
+
+Routine Cockpit::ChangeGear() {
+  PlayEffect("level-up");
+  co_await TurnBy(gearStick_, -35, 0.25f);
+  co_await Seconds(0.4f);
+  co_await TurnBy(gearStick_, 35, 0.25f);
+}
+
+Routine Cockpit::Announce(int level) {
+  const Ref<Label> popUp = kit::Caption(this, kPlanetPlace, fmt::format("Level {}", level), 26);
+  popUp->colour = kit::kAttention;
+  co_await PopIn(popUp);
+  co_await Seconds(0.6f);
+  co_await FadeTo(popUp, 0, 0.2f);
+  Destroy(popUp);
+}
+
+void Cockpit::SetPlanet(Picture picture) { planet_->picture = goal_->picture = picture; }
+
+Routine Cockpit::GrowPlanet(int level) { return ScaleTo(planet_, 1 + level / 10.f, 0.15f); }
+
+Routine Cockpit::FlyTo(Picture picture) {
+  constexpr float kLeavingSeconds = 1.75f, kArrivingSeconds = 0.87f, kArrivedScale = 1.5f;
+  if (planet_->picture) {
+    StartRoutine(ScaleTo(planet_, 4, kLeavingSeconds, Ease::In));
+    co_await MoveTo(planet_, {kPlanetPlace.x, -11}, kLeavingSeconds, Ease::In);
+    co_await NextFrame();
+  }
+  SetPlanet(picture);
+  planet_->SetLocalPosition(kPlanetPlace);
+  planet_->SetLocalScale(0);
+  co_await ScaleTo(planet_, kArrivedScale, kArrivingSeconds);
+}
+
+}  // namespace vorby::topics

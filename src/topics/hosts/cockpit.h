@@ -1,0 +1,56 @@
+// The spaceship of the rating game, the endless game and the catch-up assessments: its window, dashboard and top bar.
+#pragma once
+
+#include "engine/text/label.h"
+#include "framework/widgets/generic_menus.h"
+#include "topics/hosts/scoring.h"
+
+namespace vorby {
+class Particles;
+}
+
+namespace vorby::topics {
+
+class Cockpit : public Component {
+ public:
+  Ref<Object> topBar, dashboard;
+  Ref<GenericMenus> exit;
+
+  void Build();
+
+  /// The counts, the meter and the warning lights. `third` is the top bar's level or score.
+  void Show(const Ladder& ladder, const std::string& third);
+  /// Moves the little ship along its route, from 0 to 1.
+  void ShowProgress(float share);
+  /// Works the boost button or the gear stick, and announces the level.
+  void LevelUp(Ladder::Climb climb, int level);
+
+  void SetPlanet(Picture picture);
+  /// To the size that goes with a level.
+  Routine GrowPlanet(int level);
+  /// The planet in the window flies past, and another grows in its place.
+  Routine FlyTo(Picture picture);
+
+  void Update() override;
+
+ private:
+  void AddWindow();
+  void AddRoute();
+  void AddDashboard();
+  void AddTopBar();
+  Routine Boost();
+  Routine ChangeGear();
+  Routine Announce(int level);
+
+  Ref<Label> correctCount_, liveCount_, level_;
+  Ref<Sprite> planet_, goal_, ship_;
+  Ref<Particles> stars_;
+  std::vector<Ref<Panel>> meter_, redLights_;
+  Ref<Panel> boostButton_, redFlash_;
+  Ref<Object> gearStick_;
+  bool lastLife_ = false;
+};
+
+Ref<Cockpit> AddCockpit(Ref<Node> parent);
+
+}  // namespace vorby::topics

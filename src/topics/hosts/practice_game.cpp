@@ -1,0 +1,281 @@
+#include "topics/hosts/practice_game.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/core/strings.h"
+#include "engine/render/camera.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "service/zavad_save.h"
+#include "texts/text_manager.h"
+#include "topics/common/question_bank.h"
+#include "topics/common/stored_values.h"
+#include "topics/hosts/edition.h"
+#include "topics/hosts/lines.h"
+#include "topics/hosts/rewards.h"
+#include "topics/hosts/scoring.h"
+
+namespace vorby::topics {
+namespace {
+
+constexpr float kUsualSeconds = 60, kLongSeconds = 120, kDuelSeconds = 90;
+constexpr float kCorrectionSeconds = 0.5f, kWordCorrectionSeconds = 1.5f;
+constexpr int kWrongPenalty = 10;
+constexpr int kCoinsPerRating = 50, kDuelWinCoins = 100, kDuelDrawCoins = 10;
+
+std::function<void(Ref<GenericZavadGameSetup>)>& RaceSetUp() {
+  static std::function<void(Ref<GenericZavadGameSetup>)> setUp;
+  return setUp;
+}
+
+bool InDuel() { return ZavadSave::save->currentActiveDuel && ZavadSave::save->currentActiveDuel->id > 0; }
+
+uint32_t NewSeed() { return Random().Range(0, INT_MAX); }
+
+void BuildScene(Scene& scene, const Subject& owner) {
+  // An app can play in another's scene with sheets of its own.
+  const Subject* current = SubjectOfApp(ZavadSave::Create()->currentApp);
+  const Subject& subject = current && current->scene.empty() ? *current : owner;
+  kit::Space(scene);
+  const auto game = scene.camera()->Add<GenericZavadGameSetup>(subject);
+  game->hud = NewObject(scene, "Hud")->Add<PracticeHud>();
+  game->hud->Build(subject);
+  game->view = AddQuestionView(scene);
+  PlayTopicMusic(scene);
+}
+
+const bool kScenesRegistered = (ForEverySubject([](const Subject& subject) {
+                                  if (subject.scene.empty()) return;
+                                  SceneEntry(subject.scene, [&subject](Scene& scene) { BuildScene(scene, subject); });
+                                }),
+                                true);
+
+}  // namespace
+
+RaceEntry::RaceEntry(std::function<void(Ref<GenericZavadGameSetup>)> setUp) { RaceSetUp() = std::move(setUp); }
+
+// Setting up.
+
+void GenericZavadGameSetup::Start() {
+  ZavadSave& save = *ZavadSave::save;
+  const Ref<GenericGetZavadText> stored = GenericGetZavadText::Current();
+  homework_ = save.useHWID.empty() ? nullptr : save.GetHomeworkFromID(save.useHWID);
+  rated_ = stored->RatingGame;
+  answers_ = AnswerLog(AnswerLog::Timing::MeanOfRight, save.useHWID);
+  if (stored->Multiplayer) SetUpRace();
+
+  const bool eachOnce = homework_ && homework_->assessment_type == "wordonce";
+  const Dealing dealing = eachOnce ? Dealing::FromBag : save.useCustomQuestions ? Dealing::AtRandom : subject_->dealing;
+  bag_ = RowBag(ChosenRows(), dealing, subject_->recycles && !eachOnce);
+  questionCount_ = eachOnce ? bag_.size() : homework_ ? homework_->minimum : 0;
+  asking_.random.Seed(race ? race->seed : NewSeed());
+  asking_.helped = !race && !rated_ && !eachOnce && !save.useCustomQuestions;
+  SetLength();
+
+  view->onAnswer = [game = Ref(this)](const Answer& answer) { game->Judge(answer); };
+  hud->back->OnTap(this, &GenericZavadGameSetup::BackFromGame)->SetActive(!IsClash());
+  race ? Begin() : ShowStart();
+}
+
+void GenericZavadGameSetup::SetUpRace() {
+  race = Race{.seed = NewSeed(), .maxDifficulty = std::clamp(ZavadSave::save->currentDifficulty, 1, kLevels)};
+  if (RaceSetUp()) RaceSetUp()(this);
+}
+
+std::vector<Row> GenericZavadGameSetup::ChosenRows() const {
+  QuestionBank& bank = QuestionBank::Of(*subject_);
+  const std::vector<Row>& all = bank.rows(Mode::Practice);
+  std::vector<Row> rows;
+  if (race) {
+    std::copy_if(all.begin(), all.end(), std::back_inserter(rows),
+                 [&](const Row& row) { return !row.extra && row.level <= race->maxDifficulty; });
+  } else if (ZavadSave::save->useCustomQuestions && subject_->customRows) {
+    rows = subject_->customRows();
+  } else {
+    rows = bank.RowsOf(GenericGetZavadText::Current()->SelectedTopic);
+  }
+  if (!rows.empty()) return rows;
+  log::Warning("None of the chosen topics is in the {} sheet, so its first level is asked", subject_->name);
+  return bank.RowsNear(Mode::Practice, 1);
+}
+
+void GenericZavadGameSetup::SetLength() {
+  const int app = subject_->app;
+  timeLength_ = app == kSpellingApp || app == kFractionsApp || app == kGrammarApp ? kLongSeconds : kUsualSeconds;
+  if (InDuel()) timeLength_ = kDuelSeconds;
+  if (homework_ && homework_->timelimit > 0) timeLength_ = homework_->timelimit;
+  questionCount_ > 0 ? hud->ShowQuestionsLeft(questionCount_) : hud->ShowSeconds(timeLength_);
+}
+
+bool GenericZavadGameSetup::IsClash() const { return homework_ && Contains(homework_->assessment_type, "clash"); }
+
+void GenericZavadGameSetup::ShowStart() {
+  const ZavadApp& app = ZavadSave::save->allAppInfo.at(subject_->app);
+  const int help = InDuel() ? lines::kDuelHelp : questionCount_ > 0 ? lines::kCountedHelp : lines::kPracticeHelp;
+  const std::string kind = InDuel() ? "Duel" : homework_ ? homework_->homework_name : "Practice";
+  hud->topBar->SetActive(false);
+  ShowStartPage({app.fullAppName, kind, TextManager::GetText(help), PlanetPicture(app)},
+                Call(this, &GenericZavadGameSetup::Begin), Call(this, &GenericZavadGameSetup::ExitGame));
+}
+
+// Playing.
+
+void GenericZavadGameSetup::Begin() {
+  state_ = State::Playing;
+  hud->topBar->SetActive(true);
+  NewQuestion();
+}
+
+void GenericZavadGameSetup::Update() {
+  if (race && race->onScore) race->onScore(playerScore_);
+  if (state_ != State::Playing) return;
+  timePlayed_ += DeltaTime();
+  if (questionCount_ > 0) return;
+  timePlayed_ = std::min(timePlayed_, timeLength_);
+  hud->ShowSeconds(static_cast<int>(timeLength_ - timePlayed_));
+  if (timePlayed_ == timeLength_) EndGame();
+}
+
+void GenericZavadGameSetup::NewQuestion() {
+  if (bag_.size() == 0 || (questionCount_ > 0 && answers_.answered() >= questionCount_)) return EndGame();
+  view->Show(Ask(*subject_, bag_.Draw(asking_.random), asking_), subject_->speech);
+}
+
+void GenericZavadGameSetup::Judge(const Answer& answer) {
+  const float seconds = view->seconds();
+  if (answer.right) {
+    playerScore_ += PointsAfterStreak(combo_++);
+  } else if (std::exchange(combo_, 0) == 0) {
+    playerScore_ = std::max(0, playerScore_ - kWrongPenalty);
+  }
+  answers_.Add(view->question(), answer, seconds);
+  bag_.Answered(answer.right, seconds);
+  hud->React(answer.right, seconds, combo_);
+  hud->ShowCounts(playerScore_, answers_.right(), answers_.wrong());
+  if (questionCount_ > 0) hud->ShowQuestionsLeft(questionCount_ - answers_.answered());
+  if (answer.right) return NewQuestion();
+  StartRoutine(ShowCorrect());
+}
+
+Routine GenericZavadGameSetup::ShowCorrect() {
+  view->Reveal();
+  const bool isWord = std::holds_alternative<WordEntry>(view->question().answer);
+  co_await Seconds(isWord ? kWordCorrectionSeconds : kCorrectionSeconds);
+  if (!ended()) NewQuestion();
+}
+
+// Leaving.
+
+void GenericZavadGameSetup::BackFromGame() {
+  if (ZavadSave::save->useHWID.empty()) return ExitGame();
+  const kit::Dialog popup = kit::Popup({}, "BackPopup", "Leave your homework?", {18, 8.5});
+  AddLabel(popup.card, "It is not finished yet.", {0, 0.4}, {.bold = false});
+  kit::Button(popup.card, {-4.2, -2.4}, "Leave", {.size = {7, 2.2}, .colour = kit::kStop})
+      ->OnTap(this, &GenericZavadGameSetup::ExitGame);
+  kit::Button(popup.card, {4.2, -2.4}, "Keep going", {.size = {7, 2.2}, .colour = kit::kGo})->OnTap([root = popup.root] {
+    Destroy(root);
+  });
+}
+
+void GenericZavadGameSetup::ExitGame() {
+  if (std::exchange(state_, State::Ended) == State::Playing) Submit(true);
+  view->Hide();
+  // A duel that was never begun stays open at the school, but must not make the next game a duel.
+  ZavadSave::save->currentActiveDuel.reset();
+  GenericGetZavadText::Current()->ToMainMenu();
+  race && race->onExit ? race->onExit() : LeaveTopicGame();
+}
+
+void GenericZavadGameSetup::Submit(bool incomplete) {
+  ZavadSave& save = *ZavadSave::save;
+  if (!incomplete) save.UpdateRatingProgress(save.CurrentApp().backendID, 1);
+  save.aSub = Submission(save.useHWID, answers_.answeredTopics(), answers_.qAnswers());
+  save.aSub.incomplete = incomplete;
+  save.DoSave();
+}
+
+// The end.
+
+void GenericZavadGameSetup::EndGame() {
+  state_ = State::Ended;
+  view->Hide();
+  hud->SetActive(false);
+  Destroy(Find("BackPopup"));
+  if (InDuel()) return DuelEndgame();
+
+  endPage_ = EndPage::Show(Results());
+  endPage_->Lock();
+  endPage_->UnlockSoon();
+  if (rated_) Rate();
+  EarnExperience(playerScore_);
+  Submit(false);
+  if (race && race->onEnd) race->onEnd(endPage_);
+}
+
+EndPage::Contents GenericZavadGameSetup::Results() {
+  const int right = answers_.right();
+  const std::string pace = right > 0 ? SecondsText(timePlayed_ / right) + "s" : TextManager::GetText(lines::kNoRightAnswer);
+  return {.heading = race                 ? "The race is over!"
+                     : questionCount_ > 0 ? "All done!"
+                                          : "Time's up!",
+          .remark = TextManager::GetText(lines::kPracticeRemarks + PracticeRemark(right, answers_.answered())),
+          .gems = GemsFor(playerScore_),
+          .tiles = {{"FinalScore", "stock/star", std::to_string(playerScore_), "Score"},
+                    EndPage::RightTile(right),
+                    EndPage::WrongTile(answers_.wrong()),
+                    {"Pace", "stock/stopwatch", pace, "Per right answer"}},
+          .missed = answers_.missed(),
+          .playAgain = !race && !IsClash(),
+          .leave = Call(this, &GenericZavadGameSetup::ExitGame)};
+}
+
+void GenericZavadGameSetup::Rate() {
+  ZavadApp& app = ZavadSave::save->CurrentApp();
+  const int rating = ScoreToRating(playerScore_);
+  AwardRatingTrophy(playerScore_);
+  if (playerScore_ > app.rating) {
+    ZavadSave::save->ChangeCoins(kCoinsPerRating * (rating - ScoreToRating(app.rating)));
+    app.rating = playerScore_;
+    app.abilityLevel = AbilityLevelFor(playerScore_);
+  }
+  endPage_->Stamp("Rating", std::to_string(rating));
+}
+
+void GenericZavadGameSetup::DuelEndgame() {
+  endPage_ = EndPage::Show({.heading = "Retrieving final duel scores...",
+                            .tiles = {{"OwnScore", "art/characters/vorby", std::to_string(answers_.right()), "You"}},
+                            .missed = answers_.missed(),
+                            .playAgain = false,
+                            .leave = Call(this, &GenericZavadGameSetup::ExitGame)});
+  endPage_->Lock();
+  AddSprite(endPage_->card, "stock/crossed-swords", {0, 2.3}, 3);
+  endPage_->remark->SetLocalPosition({0, -0.3});
+  ZavadSave::save->FetchDuelFinalScoresAndCallback(this, answers_.right());
+}
+
+void GenericZavadGameSetup::OnScoresFetched(int ownScore) {
+  ZavadSave& save = *ZavadSave::save;
+  const std::vector<DuelScoreData> scores = save.currentDuelScores.value_or(DuelScoresResponse()).scores;
+  const auto opponent = std::find_if(scores.begin(), scores.end(),
+                                     [&](const DuelScoreData& score) { return score.pupil_id != save.pInfo.pupil_id; });
+  if (opponent == scores.end()) {
+    endPage_->heading->text = "You now need to wait for your opponent to play.";
+  } else {
+    const int lead = ownScore - opponent->correct;
+    endPage_->heading->text = lead > 0 ? "You Won!" : lead < 0 ? "You Lost" : "Draw!";
+    endPage_->remark->text = lead > 0 ? "Opponent Lost" : lead < 0 ? "Opponent Won" : "Draw!";
+    endPage_->SetTiles({{"OwnScore", "art/characters/vorby", std::to_string(ownScore), "You"},
+                        {"OpponentScore", "art/characters/yunna", std::to_string(opponent->correct), "Opponent"}});
+    if (lead >= 0) save.ChangeCoins(lead > 0 ? kDuelWinCoins : kDuelDrawCoins);
+  }
+  Submit(false);
+  save.currentDuelScores.reset();
+  endPage_->UnlockSoon();
+}
+
+void GenericZavadGameSetup::ListMessages(Messages& messages) const {
+  messages.Add("OnScoresFetched", &GenericZavadGameSetup::OnScoresFetched);
+}
+
+}  // namespace vorby::topics

@@ -1,0 +1,140 @@
+#include "topics/hosts/practice_hud.h"
+
+#include <algorithm>
+
+#include "engine/animation/tween.h"
+#include "engine/render/particles.h"
+#include "framework/kit/bursts.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/hud.h"
+#include "service/zavad_save.h"
+#include "topics/hosts/scoring.h"
+
+namespace vorby::topics {
+namespace {
+
+constexpr float kBarHeight = 16.75f, kColumn = 3;
+constexpr Vec2 kCirclePlace{kColumn, 13.4}, kMascotFeet{kColumn, 0.9};
+constexpr int kHurrySeconds = 10;
+constexpr int kFullStreak = 10, kLastForm = 4, kLongestTrail = 20;
+constexpr Colour kNoStreak = Hex(0xC9C2E3);
+
+struct Praise {
+  float withinSeconds;
+  const char* word;
+};
+constexpr Praise kPraise[] = {{1.5f, "Lightning!"}, {3, "Speedy!"}, {5, "Great!"}, {8, "Good!"}, {INFINITY, "Right!"}};
+
+bool Animated() { return !ZavadSave::save->disableAnimations; }
+
+}  // namespace
+
+void PracticeHud::Build(const Subject& subject) {
+  subject_ = &subject;
+  SetLayer(Layer::Hud);
+  AddTopBar();
+  AddStreak();
+  mascot_ = NewObject(this, "Mascot", kMascotFeet);
+  if (subject.mascot) {
+    ShowMascot(0);
+  } else {
+    vorby_ = kit::Vorby(mascot_, {}, 6);
+  }
+}
+
+void PracticeHud::AddTopBar() {
+  topBar = NewObject(this, "TopBar");
+  const Ref<Panel> scorePill = kit::Pill(topBar, {4.4, kBarHeight}, {7.6, 1.6});
+  gems_ = kit::Gems(scorePill, {-1.65, 0}, 1.05f, 1);
+  score_ = AddLabel(scorePill, "0", {1.9, 0}, {.size = 9, .colour = kWhite, .box = {3.2, 1.6}, .name = "Score"});
+  timer_ = kit::Counter(topBar, {14.1, kBarHeight}, 4.2f, "stock/alarm-clock", "", "Timer");
+  right_ = kit::Counter(topBar, {21.5, kBarHeight}, 3.5f, "art/ui/right-mark", "0", "CorrectAmount");
+  wrong_ = kit::Counter(topBar, {25.3, kBarHeight}, 3.5f, "art/ui/wrong-mark", "0", "IncorrectAmount");
+  back = kit::IconButton(topBar, {30.55, kBarHeight}, "Back", "exit");
+}
+
+void PracticeHud::AddStreak() {
+  streakColumn = NewObject(this, "Streak");
+  circle_ = AddOval(NewObject(streakColumn, "Circle", kCirclePlace), {}, {2.9, 2.9}, kNoStreak);
+  circle_->borderWidth = 0.16f;
+  circle_->borderColour = kit::kPaper;
+  lightning_ = AddSprite(circle_, "stock/high-voltage", {1.2, 0.95}, 1.3f);
+  combo_ = AddLabel(circle_, "0", {0, 0.3}, {.size = 12, .name = "Combo"});
+  AddLabel(circle_, "in a row", {0, -0.6}, {.size = 5.5f});
+
+  multiplier_ = kit::Counter(streakColumn, {kColumn + 0.3f, 10.6}, 3.8f, "stock/rocket", "", "Multiplier");
+  missile_ = NewObject(streakColumn, "Missile", {kColumn - 0.7f, 10.2})->Add<Particles>();
+  missile_->direction = {205, 245};
+  missile_->lifetime = {0.6f, 0.9f};
+  missile_->size = {0.25f, 0.45f};
+  missile_->endSize = 0.2f;
+  missile_->startColours = {kit::kAttention, kit::kOrange};
+  ShowStreak(0);
+}
+
+void PracticeHud::ShowSeconds(int seconds) {
+  timer_->text = std::to_string(seconds);
+  timer_->colour = seconds <= kHurrySeconds ? kit::kAttention : kWhite;
+}
+
+void PracticeHud::ShowQuestionsLeft(int count) {
+  const Ref<Object> pill = timer_->parent();
+  const Vec3 place = pill->localPosition();
+  DestroyNow(pill);
+  timer_ = kit::Counter(topBar, place, 10, "stock/pencil", fmt::format("Questions left: {}", count), "Timer");
+}
+
+void PracticeHud::ShowCounts(int score, int right, int wrong) {
+  score_->text = std::to_string(score);
+  gems_->Light(GemsFor(score));
+  right_->text = std::to_string(right);
+  wrong_->text = std::to_string(wrong);
+}
+
+void PracticeHud::React(bool right, float seconds, int combo) {
+  // A spelling word is about to be heard, and must not be drowned.
+  const float volume = subject_->app == kSpellingApp ? 0.2f : 1;
+  PlayEffect(right ? "right" : "wrong", volume, 1 + 0.02f * std::min(combo, kFullStreak));
+  ShowStreak(combo);
+  if (subject_->mascot) ShowMascot(std::min(combo, kLastForm));
+  if (!Animated()) return;
+
+  if (vorby_) vorby_->Play(right ? kit::Move::Cheer : kit::Move::Sad);
+  const Praise* praise =
+      std::find_if(std::begin(kPraise), std::end(kPraise), [&](const Praise& p) { return seconds <= p.withinSeconds; });
+  StartRoutine(FloatUp(right, right ? praise->word : "Oops!"));
+  const float size = 1 + 0.3f * Clamp01(static_cast<float>(combo) / kFullStreak);
+  StartRoutine(ScaleTo(circle_, size, 0.35f, Ease::Back));
+  if (!right) StartRoutine(Shake(circle_));
+}
+
+void PracticeHud::ShowStreak(int combo) {
+  combo_->text = std::to_string(combo);
+  multiplier_->text = fmt::format("×{}", PointsAfterStreak(combo) / PointsAfterStreak(0));
+  const float share = Animated() ? Clamp01(static_cast<float>(combo) / kFullStreak) : 0;
+  circle_->colour = Lerp(kNoStreak, kit::kAttention, std::sqrt(share));
+  lightning_->SetOpacity(std::sqrt(share));
+  missile_->perSecond = Animated() ? 2 * std::min(combo, kLongestTrail) : 0;
+}
+
+void PracticeHud::ShowMascot(int form) {
+  if (form == form_) return;
+  if (form_ >= 0 && Animated()) kit::Puff(kMascotFeet + Vec2{0, 3}, {.size = 2, .layer = Layer::Hud});
+  form_ = form;
+  mascot_->DestroyChildren();
+  subject_->mascot(mascot_, form);
+}
+
+Routine PracticeHud::FloatUp(bool right, std::string word) {
+  constexpr float kRise = 2.1f, kSeconds = 1;
+  const Vec2 start{kColumn + Decor().Real(-0.2f, 0.2f), Decor().Real(6.6f, 7)};
+  const Ref<Object> popUp = NewObject(this, "PopUp", start);
+  AddSprite(popUp, right ? "art/ui/right-mark" : "art/ui/wrong-mark", {0, 1.3}, 1.4f);
+  kit::Caption(popUp, {}, word, 9)->colour = right ? kit::kAttention : kWhite;
+  StartRoutine(MoveTo(popUp, start + Vec2{0, kRise}, kSeconds, Ease::Out));
+  co_await Seconds(kSeconds / 2);
+  co_await FadeTo(popUp, 0, kSeconds / 2);
+  Destroy(popUp);
+}
+
+}  // namespace vorby::topics

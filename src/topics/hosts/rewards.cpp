@@ -1,0 +1,98 @@
+#include "topics/hosts/rewards.h"
+
+#include "engine/core/numbers.h"
+#include "engine/platform/preferences.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+#include "service/zavad_save.h"
+#include "service/zura_background_process.h"
+#include "texts/sheet.h"
+#include "topics/hosts/edition.h"
+#include "topics/hosts/scoring.h"
+
+namespace vorby::topics {
+namespace {
+
+constexpr int kCoinsPerRating = 25;
+constexpr int kOutfitLevels[] = {3, 5, 10};
+constexpr int kTopAbility = 10;
+
+struct Outfit {
+  int level = 0;
+  std::string id, picture;
+};
+
+struct RatingRewards {
+  std::string trophy;
+  std::vector<Outfit> outfits;
+};
+
+RatingRewards CurrentRewards() {
+  RatingRewards rewards;
+  ForEachRow("catalogues/rating_rewards", [&](const SheetRow& row) {
+    if (row.Text(0) != ZavadSave::save->CurrentApp().id) return;
+    rewards.trophy = row.Cell(1);
+    int column = 2;
+    for (const int level : kOutfitLevels) {
+      if (row.Has(column)) rewards.outfits.push_back({level, row.Text(column), row.Text(column + 1)});
+      column += 2;
+    }
+  });
+  return rewards;
+}
+
+std::vector<Outfit> GiveOutfits(int ability) {
+  std::vector<Outfit> outfits = CurrentRewards().outfits;
+  std::erase_if(outfits, [&](const Outfit& outfit) { return outfit.level > ability || PetStats().CheckIfOwned(outfit.id); });
+  for (const Outfit& outfit : outfits) PetStats().AddItem(outfit.id);
+  return outfits;
+}
+
+void ShowLevelUp(int ability, const std::vector<Outfit>& outfits) {
+  const kit::Dialog popup = kit::Popup({}, "LevelUp", "Level up!", {20, 14});
+  const char* text = ability == kTopAbility ? "Congratulations on reaching level 10! How about trying another topic?"
+                                            : "Congratulations on the level up! Keep trying to improve your level further!";
+  AddLabel(popup.card, text, {0, 3.3}, {.box = {17, 2.6}, .bold = false});
+  for (size_t i = 0; i < outfits.size(); ++i) {
+    const float x = 4.6f * (i - (outfits.size() - 1) / 2.f);
+    const Ref<Panel> tile = AddPanel(popup.card, {x, -0.3}, {4, 4}, kit::kCalm, 0.7f);
+    AddSprite(tile, outfits[i].picture, {}, 3)->size = {3, 3};
+  }
+  if (outfits.empty()) AddSprite(popup.card, "stock/glowing-star", {0, -0.3}, 3.6f);
+  const char* note = outfits.empty() ? "Levels 3, 5 and 10 each win your Vorby an outfit." : "New outfits for your Vorby!";
+  AddLabel(popup.card, note, {0, -3.2}, {.size = 7, .colour = kit::kSpaceLight});
+  kit::Button(popup.card, {0, -5.3}, "OK", {.size = {6, 2}, .colour = kit::kGo})->OnTap([root = popup.root] {
+    Destroy(root);
+  });
+}
+
+}  // namespace
+
+void EarnExperience(int points) {
+  ZavadSave::save->UpdatePlayerXP(ParseInt(ZavadSave::save->CurrentApp().backendID).value_or(0), points);
+}
+
+void AwardRatingTrophy(int score) {
+  if (score >= kThreeGemScore) ZavadSave::save->UnlockTrophy(CurrentRewards().trophy);
+}
+
+void RecordRating(int score) {
+  ZavadSave& save = *ZavadSave::save;
+  ZavadApp& app = save.CurrentApp();
+  const int ability = AbilityLevelFor(score);
+  const std::string rankKey = IsHomeEdition() ? HomeRankKey(save.currentApp) : "";
+  const int best = rankKey.empty() ? app.rating : kPointsPerLevel * prefs::GetInt(rankKey);
+  if (score > best) {
+    save.ChangeCoins(kCoinsPerRating * (ScoreToRating(score) - ScoreToRating(app.rating)));
+    if (ability > app.abilityLevel && !IsHomeEdition() && ZuraBackgroundProcess::tamabg) {
+      ShowLevelUp(ability, GiveOutfits(ability));
+    }
+    if (!rankKey.empty()) prefs::SetInt(rankKey, ability);
+  }
+  save.UpdateRatingProgress(app.backendID, -1);
+  app.rating = score;
+  app.abilityLevel = ability;
+  save.ratingChanged.at(save.currentApp) = true;
+}
+
+}  // namespace vorby::topics
