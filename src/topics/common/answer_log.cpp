@@ -13,9 +13,10 @@ void AnswerLog::Add(const Question& question, const Answer& answer, float second
 void AnswerLog::SortAnsweredTopics(const std::string& key, bool right, float seconds) {
   const auto found = std::find_if(answeredTopics_.begin(), answeredTopics_.end(),
                                   [&](const TopicInfoHolder& topic) { return topic.topic_key == key; });
-  TopicInfoHolder& topic = found != answeredTopics_.end()
-                               ? *found
-                               : answeredTopics_.emplace_back(TopicInfoHolder{.topic_key = key, .homework_id = homeworkId_});
+  TopicInfoHolder& topic =
+      found != answeredTopics_.end()
+          ? *found
+          : answeredTopics_.emplace_back(TopicInfoHolder{.topic_key = key, .homework_id = homeworkId_});
   ++topic.num_asked;
   if (right) ++topic.num_correct;
   if (timing_ == Timing::Rolling) {

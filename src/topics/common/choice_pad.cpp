@@ -94,7 +94,8 @@ void ChoicePad::Build() {
   voice_->soundGroup = SoundGroup::Voice;
   if (!confirms) return;
   const Vec2 place{kQuestionArea.max.x - kSubmitWidth / 2, (kQuestionArea.min.y + top_) / 2};
-  const auto submit = kit::Button(this, place, "Submit", {.size = {kSubmitWidth, 2.6}, .colour = kit::kGo, .fontSize = 10});
+  const auto submit =
+      kit::Button(this, place, "Submit", {.size = {kSubmitWidth, 2.6}, .colour = kit::kGo, .fontSize = 10});
   submit->OnTap(this, &ChoicePad::Submit)->hotkey = "return";
 }
 

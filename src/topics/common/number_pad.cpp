@@ -68,7 +68,8 @@ void NumberPad::AddKeypad() {
   keypad_->onSubmit = Call(this, &NumberPad::Submit);
   if (RunWide<KeypadOrder>().flipped) keypad_->SwapNumbers();
 
-  const auto swap = kit::Button(this, {28.4, 16.75}, "", {.size = {1.7, 1.7}, .colour = kit::kCalm, .name = "SwapNumbers"});
+  const auto swap =
+      kit::Button(this, {28.4, 16.75}, "", {.size = {1.7, 1.7}, .colour = kit::kCalm, .name = "SwapNumbers"});
   for (const int side : {1, -1}) {
     AddSprite(swap->face, side > 0 ? "art/ui/up" : "art/ui/down", {0, 0.3 * side}, 0.7f)->colour = kit::kInk;
   }

@@ -22,9 +22,10 @@ struct Lettering {
 
 Ref<Label> AddLine(Ref<Node> parent, const char* name, const std::string& text, Vec2 space, Lettering lettering) {
   const bool isShort = CharacterCount(PlainText(text)) <= kShortText;
-  const Ref<Label> label = AddLabel(
-      parent, text, {},
-      {.size = isShort ? lettering.shortSize : lettering.size, .box = {space.x, space.y * lettering.mostHeight}, .name = name});
+  const Ref<Label> label = AddLabel(parent, text, {},
+                                    {.size = isShort ? lettering.shortSize : lettering.size,
+                                     .box = {space.x, space.y * lettering.mostHeight},
+                                     .name = name});
   label->minFontSize = kLeastFontSize;
   return label;
 }

@@ -16,7 +16,7 @@ namespace vorby::topics {
 struct Asking {
   Mode mode = Mode::Practice;
   /// Draw from nothing else: in a race every player's source starts alike.
-  RandomSource random;
+  RandomSource random{1};
   /// True in a pupil's own practice; false in a race, a rated game or a teacher's own list, where aids are withheld.
   bool helped = false;
 

@@ -62,6 +62,8 @@ void WordPad::Submit() {
   if (!typed_.empty()) Give({EqualIgnoringCase(typed_, entry_.word), Padded()});
 }
 
-void WordPad::Reveal() { label_->text = WithGapFilled(sentence_, "<u>" + Coloured(entry_.word, kit::kGoText) + "</u>"); }
+void WordPad::Reveal() {
+  label_->text = WithGapFilled(sentence_, "<u>" + Coloured(entry_.word, kit::kGoText) + "</u>");
+}
 
 }  // namespace vorby::topics

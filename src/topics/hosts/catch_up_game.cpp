@@ -4,6 +4,7 @@
 
 #include "engine/core/numbers.h"
 #include "framework/scene_change.h"
+#include "framework/widgets/speech_handler.h"
 #include "service/zavad_save.h"
 #include "texts/text_manager.h"
 #include "topics/common/question_bank.h"
@@ -22,7 +23,6 @@ void BuildScene(Scene& scene, bool literacy) {
   const auto game = NewObject(scene, "Setup")->Add<CatchUpAssessmentSettings>(literacy);
   game->cockpit = AddCockpit(scene);
   game->view = AddQuestionView(scene);
-  PlayTopicMusic(scene);
 }
 
 const SceneEntry kMaths(kMathsCatchUpScene, [](Scene& scene) { BuildScene(scene, false); });
@@ -37,6 +37,15 @@ void ExitGame() {
 /// The ladder counts levels from 0 and the sheets from 1.
 std::vector<Row> RowsFor(const Subject& subject, int level) {
   return QuestionBank::Of(subject).RowsAt(Mode::CatchUp, level + 1);
+}
+
+std::vector<const Subject*> SubjectsAt(int level, bool literacy) {
+  std::vector<const Subject*> subjects;
+  for (const int app : CatchUpApps(literacy)) {
+    const Subject* subject = SubjectOfApp(app);
+    if (subject && !RowsFor(*subject, level).empty()) subjects.push_back(subject);
+  }
+  return subjects;
 }
 
 }  // namespace
@@ -69,13 +78,10 @@ void CatchUpAssessmentSettings::Update() {
 }
 
 void CatchUpAssessmentSettings::StartLevel() {
-  round_.clear();
-  for (const int app : CatchUpApps(literacy_)) {
-    const Subject* subject = SubjectOfApp(app);
-    if (subject && !RowsFor(*subject, ladder_.level).empty()) round_.push_back(subject);
-  }
-  // Nothing is asked beyond the last level.
-  if (round_.empty()) return EndGame();
+  // A level for which no sheet has a row is passed over.
+  while (ladder_.level < kCatchUpLevels && SubjectsAt(ladder_.level, literacy_).empty()) ++ladder_.level;
+  if (ladder_.level == kCatchUpLevels) return EndGame();
+  round_ = SubjectsAt(ladder_.level, literacy_);
 
   const int count = static_cast<int>(round_.size());
   const int streak = literacy_ && ladder_.level == 0 ? kFirstLiteracyStreak : count;
@@ -108,7 +114,7 @@ void CatchUpAssessmentSettings::Submit(const Answer& answer) {
   PlayEffect(answer.right ? "right" : "wrong");
   if (!answer.right) ladder_.Wrong();
   const Ladder::Climb climb = answer.right ? ladder_.Right() : Ladder::Climb::None;
-  if (ladder_.lives == 0 || ladder_.level == kCatchUpLevels) {
+  if (ladder_.lives == 0 || ladder_.level >= kCatchUpLevels) {
     EndGame();
   } else if (climb == Ladder::Climb::None) {
     StartRoutine(ScalePlanet(!answer.right));

@@ -109,7 +109,9 @@ void Cockpit::Show(const Ladder& ladder, const std::string& third) {
   lastLife_ = ladder.lives == 1;
 }
 
-void Cockpit::ShowProgress(float share) { StartRoutine(MoveTo(ship_->parent(), Lerp(kRouteStart, kRouteEnd, share), 1)); }
+void Cockpit::ShowProgress(float share) {
+  StartRoutine(MoveTo(ship_->parent(), Lerp(kRouteStart, kRouteEnd, share), 1));
+}
 
 void Cockpit::Update() {
   constexpr float kBlinksPerSecond = 0.8f;

@@ -10,11 +10,16 @@ bool IsHomeEdition() { return static_cast<bool>(Find("HomeAppSettings")); }
 std::string HomeRankKey(int app) {
   // Two of these are named after each other's subject. Devices already hold ranks under them, so they stay.
   switch (app) {
-    case kAdditionApp: return "AdditionRank";
-    case kMultiplicationApp: return "MultiplicationRank";
-    case kFractionsApp: return "NumPlaceRank";
-    case kPlaceValueApp: return "FractionRank";
-    default: return "";
+    case kAdditionApp:
+      return "AdditionRank";
+    case kMultiplicationApp:
+      return "MultiplicationRank";
+    case kFractionsApp:
+      return "NumPlaceRank";
+    case kPlaceValueApp:
+      return "FractionRank";
+    default:
+      return "";
   }
 }
 

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "framework/kit/panels.h"
+#include "framework/widgets/speech_handler.h"
 #include "service/zavad_save.h"
 #include "texts/text_manager.h"
 #include "topics/common/question_bank.h"
@@ -41,7 +42,6 @@ void BuildScene(Scene& scene, bool endless) {
   const auto game = NewObject(scene, "Setup")->Add<GenericInterventionSettings>(*subject, endless);
   game->cockpit = AddCockpit(scene);
   game->view = AddQuestionView(scene);
-  PlayTopicMusic(scene);
 }
 
 const SceneEntry kRating(kRatingScene, [](Scene& scene) { BuildScene(scene, false); });
@@ -127,7 +127,8 @@ void GenericInterventionSettings::CountRight() {
   } else {
     ladder_.lives = kStartingLives;
   }
-  if (ladder_.level == kEndlessLevels - 1) ladder_.correctAmountNeeded = ladder_.correctInARowNeeded = kLastLevelAnswers;
+  if (ladder_.level == kEndlessLevels - 1)
+    ladder_.correctAmountNeeded = ladder_.correctInARowNeeded = kLastLevelAnswers;
   if (ladder_.level >= maxDifficultyLevel()) return EndGame();
   StartRoutine(ScalePlanet(climb));
 }
@@ -187,16 +188,17 @@ void GenericInterventionSettings::EndGame() {
 
 void GenericInterventionSettings::ShowEndPage(int score) {
   const bool topWithMistakes = ladder_.level == maxDifficultyLevel() && answers_.wrong() > 0;
-  const Ref<EndPage> page = EndPage::Show(
-      {.heading = fmt::format("Level Reached: {}/{}", ladder_.level, maxDifficultyLevel()),
-       .remark = TextManager::GetText(lines::kClosingRemarks + ClosingRemark(score, answers_.answered(), topWithMistakes)),
-       .gems = GemsFor(score),
-       .tiles = {{"FinalScore", "stock/star", std::to_string(score), "Score"},
-                 EndPage::RightTile(answers_.right()),
-                 EndPage::WrongTile(answers_.wrong()),
-                 {"Pace", "stock/stopwatch", SecondsText(averageAnsTime_), "Seconds each"}},
-       .missed = answers_.missed(),
-       .leave = LeaveTopicGame});
+  const Ref<EndPage> page =
+      EndPage::Show({.heading = fmt::format("Level Reached: {}/{}", ladder_.level, maxDifficultyLevel()),
+                     .remark = TextManager::GetText(lines::kClosingRemarks +
+                                                    ClosingRemark(score, answers_.answered(), topWithMistakes)),
+                     .gems = GemsFor(score),
+                     .tiles = {{"FinalScore", "stock/star", std::to_string(score), "Score"},
+                               EndPage::RightTile(answers_.right()),
+                               EndPage::WrongTile(answers_.wrong()),
+                               {"Pace", "stock/stopwatch", SecondsText(averageAnsTime_), "Seconds each"}},
+                     .missed = answers_.missed(),
+                     .leave = LeaveTopicGame});
   if (ladder_.level >= 1) page->Stamp("Level", std::to_string(ladder_.level));
 }
 

@@ -23,6 +23,8 @@ void AddTile(Ref<Node> parent, const Tile& tile, float x) {
 
 }  // namespace
 
+std::string PlanetPicture(const ZavadApp& app) { return "art/" + app.planet; }
+
 void ShowStartPage(const StartPageWords& words, std::function<void()> play, std::function<void()> leave) {
   const Ref<Object> page = kit::Overlay({}, "MainMenu", Layer::Menu, 0.55f);
   const Ref<Panel> card = kit::Card(page, {18.2, 9.6}, {21, 11.6});
@@ -31,8 +33,8 @@ void ShowStartPage(const StartPageWords& words, std::function<void()> play, std:
   AddLabel(card, words.subtitle, {2.6, 2.2}, {.size = 8, .colour = kit::kSpaceLight, .box = {14.4, 1.4}});
   AddLabel(card, words.howToPlay, {0, -1.5}, {.size = 8, .box = {19, 4.6}, .bold = false, .name = "HowToPlay"});
   card->Add<kit::PopsUp>();
-  const auto button =
-      kit::Button(page, {18.2, 3.7}, "Play", {.size = {8, 2.6}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 12});
+  const auto button = kit::Button(page, {18.2, 3.7}, "Play",
+                                  {.size = {8, 2.6}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 12});
   button->hotkey = "return";
   button->OnTap([page, play] {
     page->SetActive(false);

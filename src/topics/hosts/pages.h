@@ -2,9 +2,13 @@
 #pragma once
 
 #include "framework/widgets/generic_menus.h"
+#include "service/records/app.h"
 #include "topics/common/answer_log.h"
 
 namespace vorby::topics {
+
+/// The resource that shows an app's planet.
+std::string PlanetPicture(const ZavadApp& app);
 
 struct StartPageWords {
   std::string title, subtitle, howToPlay;

@@ -33,16 +33,25 @@ bool InDuel() { return ZavadSave::save->currentActiveDuel && ZavadSave::save->cu
 
 uint32_t NewSeed() { return Random().Range(0, INT_MAX); }
 
+/// A moon of the app's planet.
+void Backdrop(Scene& scene, const ZavadApp& app) {
+  const kit::PlanetColours& colours = kit::kSpaceColours;
+  kit::Sky(scene, colours);
+  kit::Stars(scene, 80);
+  kit::Prop(scene, PlanetPicture(app), {31, 9}, 3.2f, kit::Motion::Bob);
+  kit::Hills(scene, 4.8f, colours.middle, {.relief = 1.7f});
+  kit::Hills(scene, 2.2f, colours.near, {.relief = 1.4f, .shift = 12});
+}
+
 void BuildScene(Scene& scene, const Subject& owner) {
   // An app can play in another's scene with sheets of its own.
   const Subject* current = SubjectOfApp(ZavadSave::Create()->currentApp);
   const Subject& subject = current && current->scene.empty() ? *current : owner;
-  kit::Space(scene);
+  Backdrop(scene, ZavadSave::save->allAppInfo.at(subject.app));
   const auto game = scene.camera()->Add<GenericZavadGameSetup>(subject);
   game->hud = NewObject(scene, "Hud")->Add<PracticeHud>();
   game->hud->Build(subject);
   game->view = AddQuestionView(scene);
-  PlayTopicMusic(scene);
 }
 
 const bool kScenesRegistered = (ForEverySubject([](const Subject& subject) {
@@ -173,9 +182,8 @@ void GenericZavadGameSetup::BackFromGame() {
   AddLabel(popup.card, "It is not finished yet.", {0, 0.4}, {.bold = false});
   kit::Button(popup.card, {-4.2, -2.4}, "Leave", {.size = {7, 2.2}, .colour = kit::kStop})
       ->OnTap(this, &GenericZavadGameSetup::ExitGame);
-  kit::Button(popup.card, {4.2, -2.4}, "Keep going", {.size = {7, 2.2}, .colour = kit::kGo})->OnTap([root = popup.root] {
-    Destroy(root);
-  });
+  kit::Button(popup.card, {4.2, -2.4}, "Keep going", {.size = {7, 2.2}, .colour = kit::kGo})
+      ->OnTap([root = popup.root] { Destroy(root); });
 }
 
 void GenericZavadGameSetup::ExitGame() {
@@ -215,7 +223,8 @@ void GenericZavadGameSetup::EndGame() {
 
 EndPage::Contents GenericZavadGameSetup::Results() {
   const int right = answers_.right();
-  const std::string pace = right > 0 ? SecondsText(timePlayed_ / right) + "s" : TextManager::GetText(lines::kNoRightAnswer);
+  const std::string pace =
+      right > 0 ? SecondsText(timePlayed_ / right) + "s" : TextManager::GetText(lines::kNoRightAnswer);
   return {.heading = race                 ? "The race is over!"
                      : questionCount_ > 0 ? "All done!"
                                           : "Time's up!",

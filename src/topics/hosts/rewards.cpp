@@ -43,15 +43,17 @@ RatingRewards CurrentRewards() {
 
 std::vector<Outfit> GiveOutfits(int ability) {
   std::vector<Outfit> outfits = CurrentRewards().outfits;
-  std::erase_if(outfits, [&](const Outfit& outfit) { return outfit.level > ability || PetStats().CheckIfOwned(outfit.id); });
+  std::erase_if(outfits,
+                [&](const Outfit& outfit) { return outfit.level > ability || PetStats().CheckIfOwned(outfit.id); });
   for (const Outfit& outfit : outfits) PetStats().AddItem(outfit.id);
   return outfits;
 }
 
 void ShowLevelUp(int ability, const std::vector<Outfit>& outfits) {
   const kit::Dialog popup = kit::Popup({}, "LevelUp", "Level up!", {20, 14});
-  const char* text = ability == kTopAbility ? "Congratulations on reaching level 10! How about trying another topic?"
-                                            : "Congratulations on the level up! Keep trying to improve your level further!";
+  const char* text = ability == kTopAbility
+                         ? "Congratulations on reaching level 10! How about trying another topic?"
+                         : "Congratulations on the level up! Keep trying to improve your level further!";
   AddLabel(popup.card, text, {0, 3.3}, {.box = {17, 2.6}, .bold = false});
   for (size_t i = 0; i < outfits.size(); ++i) {
     const float x = 4.6f * (i - (outfits.size() - 1) / 2.f);
@@ -59,7 +61,8 @@ void ShowLevelUp(int ability, const std::vector<Outfit>& outfits) {
     AddSprite(tile, outfits[i].picture, {}, 3)->size = {3, 3};
   }
   if (outfits.empty()) AddSprite(popup.card, "stock/glowing-star", {0, -0.3}, 3.6f);
-  const char* note = outfits.empty() ? "Levels 3, 5 and 10 each win your Vorby an outfit." : "New outfits for your Vorby!";
+  const char* note =
+      outfits.empty() ? "Levels 3, 5 and 10 each win your Vorby an outfit." : "New outfits for your Vorby!";
   AddLabel(popup.card, note, {0, -3.2}, {.size = 7, .colour = kit::kSpaceLight});
   kit::Button(popup.card, {0, -5.3}, "OK", {.size = {6, 2}, .colour = kit::kGo})->OnTap([root = popup.root] {
     Destroy(root);

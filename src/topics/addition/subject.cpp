@@ -1,0 +1,78 @@
+// Addition and subtraction: typed in practice, and chosen among four options in the other games.
+#include "topics/common/subject.h"
+
+#include "engine/core/numbers.h"
+#include "topics/addition/extras.h"
+#include "topics/addition/sums.h"
+#include "topics/common/pictures/counters.h"
+#include "topics/common/pictures/number_line.h"
+
+namespace vorby::topics::addition {
+namespace {
+
+constexpr int kWrongOptions = 3;
+constexpr int kNumberLineEnd = 20, kMostSpots = 9;
+
+std::string Written(const Sum& sum, int value, Mode mode) {
+  if (sum.decimal) return Hundredths(value);
+  return mode == Mode::Rating ? WithCommas(value) : std::to_string(value);
+}
+
+NumberEntry TypedAnswer(const Sum& sum) {
+  if (!sum.decimal) return Typed(sum.ans);
+  NumberEntry entry = Typed(fmt::format("{:02}", sum.ans), "0.#");
+  if (sum.ans % 10 == 0) entry.accepted.push_back({std::to_string(sum.ans / 10)});
+  return entry;
+}
+
+Choice FourOptions(const Sum& sum, Asking& asking) {
+  const std::string right = Written(sum, sum.ans, asking.mode);
+  const auto near = [&] { return Written(sum, asking.random.Between(sum.ans - 10, sum.ans + 9), asking.mode); };
+  return OneOf(right, WrongAnswers(right, kWrongOptions, near), asking.random);
+}
+
+/// For the youngest: the jump from the first number to the answer, and both numbers as dice.
+Figure CountingAid(const Sum& sum) {
+  if (std::max(sum.num1, sum.ans) > kNumberLineEnd) return {};
+  pictures::NumberLineParts line{.labels = std::vector<std::string>(kNumberLineEnd + 1)};
+  line.labels[sum.num1] = std::to_string(sum.num1);
+  line.jump = {static_cast<float>(sum.num1), static_cast<float>(sum.ans), ""};
+  const bool fitDice = std::min(sum.num1, sum.num2) >= 1 && std::max(sum.num1, sum.num2) <= kMostSpots;
+  const Figure dice = SideBySide({pictures::Dice(sum.num1), pictures::Dice(sum.num2)});
+  return Stacked({fitDice ? dice : Figure(), pictures::NumberLine(line)}, 0);
+}
+
+Question Make(const Row& row, Asking& asking) {
+  const Sum sum = MakeSum(row.key, asking);
+  Question question{.text = sum.text, .picture = sum.picture};
+  question.correction = WithAnswer(sum.text, Written(sum, sum.ans, asking.mode));
+  if (asking.mode == Mode::Practice) {
+    question.answer = TypedAnswer(sum);
+  } else {
+    question.answer = FourOptions(sum, asking);
+  }
+  if (asking.mode == Mode::Rating && row.level == 1 && !sum.picture) question.picture = CountingAid(sum);
+  return question;
+}
+
+std::string Fault(const Row& row) {
+  if (row.extra) return ExtraFault(*row.extra);
+  return IsKey(row.key) ? "" : "there is no topic " + row.key;
+}
+
+const SubjectEntry kSubject({
+    .name = "addition",
+    .app = 1,
+    .scene = "Levels/Vadoriraru/Addition/AdditionLevel",
+    .practiceSheet = "Addition",
+    .ratingSheet = "Addition",
+    .catchUpSheet = "Addition",
+    .extraSheet = "AdditionExtra",
+    .make = Make,
+    .makeExtra = MakeExtra,
+    .fault = Fault,
+    .suits = [](const Row& row, Mode mode) { return mode != Mode::CatchUp || IsCatchUpKey(row.key); },
+});
+
+}  // namespace
+}  // namespace vorby::topics::addition

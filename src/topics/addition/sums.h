@@ -1,0 +1,27 @@
+// The sum that each of the subject's topic keys asks, apart from how it is answered.
+#pragma once
+
+#include "topics/common/subject.h"
+
+namespace vorby::topics::addition {
+
+struct Sum {
+  std::string text;
+  int ans = 0;
+  /// The operands, in the order written.
+  int num1 = 0, num2 = 0;
+  /// `ans` counts hundredths.
+  bool decimal = false;
+  Figure picture;
+};
+
+bool IsKey(const std::string& key);
+/// False for the keys that the catch-up assessment does not ask.
+bool IsCatchUpKey(const std::string& key);
+/// The key must be known.
+Sum MakeSum(const std::string& key, Asking& asking);
+
+/// 60 hundredths are "0.6", and 7 are "0.07".
+std::string Hundredths(int count);
+
+}  // namespace vorby::topics::addition

@@ -1,0 +1,166 @@
+// Asks every row of a subject's sheets and looks for whatever would leave a child unable to answer.
+#include <gtest/gtest.h>
+
+#include "engine/core/pattern.h"
+#include "engine/core/strings.h"
+#include "pilot/label_faults.h"
+#include "service/zavad_save.h"
+#include "topics/common/contact_sheet.h"
+#include "topics/common/player.h"
+#include "topics/common/question_bank.h"
+
+namespace vorby::topics {
+namespace {
+
+using Faults = std::vector<std::string>;
+
+constexpr int kMostReported = 40;
+/// Laying a question out takes far longer than making it, so only a row's first few are.
+constexpr int kLaidOutPerRow = 2;
+
+const char* NameOf(Mode mode) {
+  return mode == Mode::Practice ? "practice" : mode == Mode::Rating ? "rating" : "catch-up";
+}
+
+void CheckText(const std::string& text, Faults& faults) {
+  static const Pattern kPlaceholder(R"([{}@|]|\bnan\b|</?[a-z]+[=>])");
+  if (kPlaceholder.Matches(PlainText(text))) faults.push_back("a placeholder is left in " + text);
+}
+
+void CheckAnswer(const NumberEntry& entry, Faults& faults) {
+  static const Pattern kTypable(R"(^-?(\d+\.?\d*)?$)");
+  if (entry.accepted.empty()) faults.push_back("it accepts nothing");
+  for (const NumberEntry::Boxes& boxes : entry.accepted) {
+    if (std::ssize(boxes) != std::count(entry.form.begin(), entry.form.end(), '#') || boxes.at(0).empty()) {
+      faults.push_back("its answer does not fill the form " + entry.form);
+    }
+    for (const std::string& box : boxes) {
+      if (!kTypable.Matches(box)) faults.push_back(box + " cannot be typed on the keypad");
+    }
+  }
+}
+
+void CheckAnswer(const WordEntry& entry, Faults& faults) {
+  static const Pattern kTypable(R"(^[a-zA-Z' -]+$)");
+  if (!kTypable.Matches(entry.word)) faults.push_back(entry.word + " cannot be typed on the keyboard");
+}
+
+void CheckAnswer(const Choice& choice, Faults& faults) {
+  std::set<std::string> texts;
+  int right = 0;
+  for (const Option& option : choice.options) {
+    CheckText(option.text, faults);
+    if (Trim(option.text).empty()) faults.push_back("an option has no text");
+    if (!texts.insert(PlainText(option.text)).second) faults.push_back("two options read " + option.text);
+    if (option.hidden && !option.sound) faults.push_back("a hidden option has no sound");
+    right += option.right;
+  }
+  const int count = static_cast<int>(choice.options.size());
+  if (count < 2 || count > 6) faults.push_back(fmt::format("it has {} options", count));
+  if (right == 0 || right == count || (right > 1 && choice.picking != Choice::Picking::PickAll)) {
+    faults.push_back(fmt::format("{} of its {} options are right", right, count));
+  }
+}
+
+Faults FaultsOf(const Question& question) {
+  Faults faults;
+  if (Trim(question.text + question.secondLine).empty() && !question.picture && !question.sound) {
+    faults.push_back("it asks nothing");
+  }
+  for (const std::string& text : {question.text, question.secondLine, question.correction, question.explanation}) {
+    CheckText(text, faults);
+  }
+  std::visit([&](const auto& answer) { CheckAnswer(answer, faults); }, question.answer);
+  return faults;
+}
+
+class Sweep {
+ public:
+  Sweep(const std::string& name, const Solver& solver)
+      : subject_(SubjectNamed(name)), solver_(solver), shots_(pilot_, name) {}
+
+  void Run(int draws) {
+    OpenEmptyGame();
+    for (const Mode mode : {Mode::Practice, Mode::Rating, Mode::CatchUp}) {
+      Asking asking{.mode = mode, .helped = mode == Mode::Practice};
+      CheckLevels(mode);
+      for (const Row& row : QuestionBank::Of(subject_).rows(mode)) {
+        if (reported_ >= kMostReported) return;
+        CheckRow(row, asking, draws);
+      }
+    }
+  }
+
+ private:
+  /// The practice scene with its clock stopped, so that any question can be put on its view.
+  void OpenEmptyGame() {
+    const ZavadApp app = ZavadSave::Create()->allAppInfo.at(subject_.app);
+    EXPECT_EQ(app.id, subject_.name);
+    pilot_.Open(app.gamePath, [&] { ZavadSave::save->currentApp = subject_.app; });
+    pilot_.Tap("Play");
+    view_ = WaitForQuestion(pilot_);
+    SetTimeScale(0);
+  }
+
+  void CheckLevels(Mode mode) {
+    QuestionBank& bank = QuestionBank::Of(subject_);
+    if (mode == Mode::CatchUp) {
+      EXPECT_EQ(bank.rows(mode).empty(), subject_.catchUpSheet.empty()) << "catch-up rows";
+    } else if (!bank.rows(mode).empty()) {
+      for (int level = 1; level <= kLevels; ++level) {
+        EXPECT_FALSE(bank.RowsAt(mode, level).empty()) << NameOf(mode) << " has no row at level " << level;
+      }
+    }
+  }
+
+  void CheckRow(const Row& row, Asking& asking, int draws) {
+    std::set<std::string> seen;
+    for (int draw = 0; draw < draws; ++draw) {
+      Question question;
+      Faults faults;
+      try {
+        question = Ask(subject_, row, asking);
+        faults = Examine(question, asking.mode, seen);
+      } catch (const std::exception& error) {
+        faults.push_back(error.what());
+      }
+      for (const std::string& error : log::TakeErrors()) faults.push_back(error);
+      if (faults.empty()) continue;
+      ++reported_;
+      ADD_FAILURE() << fmt::format("{} row {} ({}) \"{}\" [{}]: {}", NameOf(asking.mode), row.id, row.key,
+                                   RecordedText(question), question.picture.description, Join(faults, "; "));
+      return;
+    }
+  }
+
+  Faults Examine(const Question& question, Mode mode, std::set<std::string>& seen) {
+    Faults faults = FaultsOf(question);
+    if (!faults.empty()) return faults;
+    if (const std::string fault = Disagreement(question, mode, solver_); !fault.empty()) return {fault};
+    const bool isNew = seen.insert(question.text + question.secondLine + question.picture.description).second;
+    if (!isNew || std::ssize(seen) > kLaidOutPerRow) return {};
+
+    view_->Show(question, subject_.speech);
+    pilot_.Step();
+    const std::string shot = fmt::format("{}-{}", NameOf(mode), Replace(question.key, "/", "-"));
+    // The catch-up assessment shows a question just as the rating game does.
+    if (mode != Mode::CatchUp && shotsTaken_.insert(shot).second) shots_.Add(shot);
+    return LabelFaults(pilot_);
+  }
+
+  Pilot pilot_;
+  const Subject& subject_;
+  const Solver& solver_;
+  ContactSheet shots_;
+  std::set<std::string> shotsTaken_;
+  Ref<QuestionView> view_;
+  int reported_ = 0;
+};
+
+}  // namespace
+
+void ExpectEveryQuestionAnswerable(const std::string& subject, const Solver& solver, int draws) {
+  Sweep(subject, solver).Run(draws);
+}
+
+}  // namespace vorby::topics

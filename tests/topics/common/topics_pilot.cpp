@@ -1,0 +1,70 @@
+// Tells the pilot how the topic games are opened and how their questions are listed.
+// A script can say `pref subject geometry` before it opens the rating or endless game, and `pref topics add1|add2`
+// before it opens a practice game.
+#include "engine/core/strings.h"
+#include "engine/platform/preferences.h"
+#include "pilot/pilot.h"
+#include "service/zavad_save.h"
+#include "topics/common/question_bank.h"
+#include "topics/common/stored_values.h"
+
+namespace vorby::topics {
+namespace {
+
+const Opening kGames("Levels/Vadoriraru/", [](Pilot&, const std::string& scene) {
+  ZavadSave& save = *ZavadSave::save;
+  const auto app = std::find_if(save.allAppInfo.begin(), save.allAppInfo.end(),
+                                [&](const ZavadApp& each) { return each.gamePath == scene; });
+  if (app == save.allAppInfo.end()) return;
+  save.currentApp = app->appPosition;
+  if (!SubjectOfApp(save.currentApp)) return;
+
+  save.practiceGame = true;
+  const Ref<GenericGetZavadText> stored = GenericGetZavadText::StartThis();
+  for (const Topic& topic : stored->Topics()) stored->SelectedTopic.push_back(topic.key);
+  if (prefs::Has("topics")) stored->FillSelected(Split(prefs::GetString("topics"), "|"));
+});
+
+const Opening kInterventions("Levels/Vadoriraru/Intervention/", [](Pilot&, const std::string& scene) {
+  const Subject* chosen = FindSubject(prefs::GetString("subject", "addition"));
+  ZavadSave::save->currentApp = chosen ? chosen->app : AllSubjects().at(0)->app;
+  ZavadSave::save->EndlessMode = Contains(scene, "Endless");
+});
+
+Mode ModeNamed(const std::string& name) {
+  if (name == "practice") return Mode::Practice;
+  if (name == "rating") return Mode::Rating;
+  if (name == "catch-up") return Mode::CatchUp;
+  throw std::runtime_error("there is no mode " + name);
+}
+
+ListedQuestion Listed(const Question& question) {
+  ListedQuestion listed{.key = question.key,
+                        .level = question.level,
+                        .text = Trim(PlainText(question.text + "\n" + question.secondLine)),
+                        .answer = PlainText(RightAnswer(question))};
+  if (question.picture) listed.text += " [" + question.picture.description + "]";
+  if (const auto* choice = std::get_if<Choice>(&question.answer)) {
+    for (const Option& option : choice->options) listed.options.push_back(PlainText(option.text));
+  }
+  return listed;
+}
+
+const QuestionLister kLister([](Pilot&, const std::string& name, const std::string& modeName, int count) {
+  const Subject* subject = FindSubject(name);
+  if (!subject) throw std::runtime_error("there is no subject " + name);
+  Asking asking{.mode = ModeNamed(modeName), .random = Random()};
+  const std::vector<Row>& rows = QuestionBank::Of(*subject).rows(asking.mode);
+  if (rows.empty()) throw std::runtime_error(fmt::format("{} has no {} questions", name, modeName));
+
+  std::vector<ListedQuestion> questions;
+  std::vector<Row> unasked;
+  while (std::ssize(questions) < count) {
+    if (unasked.empty()) unasked = rows;
+    questions.push_back(Listed(Ask(*subject, asking.random.Take(unasked), asking)));
+  }
+  return questions;
+});
+
+}  // namespace
+}  // namespace vorby::topics
