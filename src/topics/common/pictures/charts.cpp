@@ -1,0 +1,270 @@
+#include "topics/common/pictures/charts.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/core/numbers.h"
+#include "engine/core/strings.h"
+#include "topics/common/pictures/ink.h"
+
+namespace vorby::topics::pictures {
+namespace {
+
+constexpr float kTitleSize = 7, kTextSize = 6.2f;
+constexpr float kTitleHeight = 1, kRowHeight = 1.3f, kNameWidth = 3.6f;
+constexpr Stroke kGridLine{Hex(0xB9B3D6), 0.04f};
+
+Colour ColourOf(size_t category) {
+  constexpr Colour kColours[] = {kBlue, kOrange, kGreen, kPurple, kRed, kUnknown};
+  return kColours[category % std::size(kColours)];
+}
+
+float Largest(const std::vector<float>& values) {
+  return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+std::string Described(const char* kind, const ChartData& data) {
+  std::string description = fmt::format("{}|{}", kind, data.title);
+  for (size_t i = 0; i < data.values.size(); ++i)
+    description += fmt::format("|{}={}", data.categories.at(i), FloatText(data.values[i]));
+  return description;
+}
+
+void WriteTitle(Ref<Node> parent, const std::string& title, Vec2 size) {
+  Write(parent, title, {0, (size.y - kTitleHeight) / 2 + 0.1f}, kTitleSize, {size.x, kTitleHeight});
+}
+
+/// Ruled paper with numbers up its left side and categories along its foot.
+struct Axes {
+  static constexpr int kLeastSteps = 10;
+
+  Axes(Rect plot, std::vector<std::string> names, float valueStep, float largest)
+      : area(plot),
+        categories(std::move(names)),
+        step(valueStep),
+        steps(std::max(kLeastSteps, static_cast<int>(std::ceil(largest / valueStep)))) {}
+
+  float columnWidth() const { return area.size().x / categories.size(); }
+  float X(size_t category) const { return area.min.x + columnWidth() * (category + 0.5f); }
+  float Y(float value) const { return area.min.y + area.size().y * value / (step * steps); }
+
+  void Draw(Ref<Node> parent) const {
+    const Ref<Drawing> paper = AddDrawing(parent);
+    paper->Box(area, kBlank);
+    const int numberEvery = static_cast<int>(std::ceil(0.5f * steps / area.size().y));
+    for (int i = 0; i <= steps; ++i) {
+      const float y = Y(i * step);
+      paper->Line({area.min.x - 0.15f, y}, {area.max.x, y}, kGridLine);
+      if (i % numberEvery == 0)
+        Write(parent, FloatText(i * step), {area.min.x - 0.25f, y}, kTextSize)->align = Align::Right;
+    }
+    paper->Polyline({{area.min.x, area.max.y}, area.min, {area.max.x, area.min.y}}, kOutline);
+    for (size_t i = 0; i < categories.size(); ++i)
+      Write(parent, categories[i], {X(i), area.min.y - 0.5f}, kTextSize, {columnWidth(), 1});
+  }
+
+  Rect area;
+  std::vector<std::string> categories;
+  float step;
+  int steps;
+};
+
+/// A titled table with a row for each category, whose second column `fill` draws from its left middle point.
+Figure NamedRows(const char* kind, const ChartData& data, float width,
+                 std::function<void(Ref<Drawing>, Vec2 start, float value)> fill) {
+  const Vec2 size{kNameWidth + width, kTitleHeight + kRowHeight * data.values.size()};
+  const auto draw = [=](Ref<Node> parent) {
+    WriteTitle(parent, data.title, size);
+    const Ref<Drawing> table = AddDrawing(parent);
+    for (size_t row = 0; row < data.values.size(); ++row) {
+      const Vec2 start{kNameWidth - size.x / 2, size.y / 2 - kTitleHeight - kRowHeight * (row + 0.5f)};
+      const Rect name = Rect::Around(start - Vec2{kNameWidth / 2, 0}, {kNameWidth, kRowHeight});
+      table->Box(name, kKnown, kThinLine);
+      table->Box(Rect::Around(start + Vec2{width / 2, 0}, {width, kRowHeight}), kBlank, kThinLine);
+      Write(parent, data.categories[row], name.centre(), kTitleSize, name.size());
+      fill(table, start, data.values[row]);
+    }
+  };
+  return {Described(kind, data), size, draw};
+}
+
+constexpr int kGate = 5;
+constexpr float kGateWidth = 1.6f;
+
+void DrawTally(Ref<Drawing> drawing, Vec2 start, float count) {
+  constexpr float kSpacing = 0.27f, kHalf = 0.4f;
+  constexpr Stroke kMark{kInk, 0.09f};
+  for (int i = 0; i < count; ++i) {
+    const Vec2 gate = start + Vec2{0.5f + i / kGate * kGateWidth, 0};
+    const float x = i % kGate * kSpacing;
+    if (i % kGate == kGate - 1) {
+      drawing->Line(gate + Vec2{-0.17, -0.28}, gate + Vec2{x - 0.1f, 0.28}, kMark);
+    } else {
+      drawing->Line(gate + Vec2{x, -kHalf}, gate + Vec2{x, kHalf}, kMark);
+    }
+  }
+}
+
+constexpr float kSymbolRadius = 0.48f, kSymbolSpacing = 1.2f;
+
+void DrawSymbol(Ref<Drawing> drawing, Vec2 centre, bool half) {
+  if (half) return drawing->Sector(centre, kSymbolRadius, 90, 270, kOrange, kThinLine);
+  drawing->Circle(centre, kSymbolRadius, kOrange, kThinLine);
+}
+
+Figure SymbolKey(float worth, bool half) {
+  const auto draw = [=](Ref<Node> parent) {
+    DrawSymbol(AddDrawing(parent), {-1, 0}, half);
+    Write(parent, "= " + FloatText(worth), {half ? -0.75f : -0.3f, 0}, kTitleSize)->align = Align::Left;
+  };
+  return {"key", {3.2, 1}, draw};
+}
+
+/// The two lines differ in shape as well as in colour.
+struct LineLook {
+  Stroke stroke;
+  float pointSize, pointRadius;
+};
+constexpr LineLook kLineLooks[] = {{{Hex(0x2F7FD1), 0.12f}, 0.42f, 0.21f}, {{Hex(0xE5484D), 0.12f, 0.25f}, 0.3f, 0}};
+
+void DrawSeries(Ref<Node> parent, const std::vector<Vec2>& points, const LineLook& look, const char* pointName) {
+  AddDrawing(parent)->Polyline(points, look.stroke);
+  for (const Vec2 point : points)
+    AddPanel(parent, point, {look.pointSize, look.pointSize}, look.stroke.colour, look.pointRadius)->SetName(pointName);
+}
+
+void DrawLineKey(Ref<Node> parent, const LineGraphParts& parts, float y) {
+  for (size_t i = 0; i < parts.lines.size(); ++i) {
+    const float x = -4 + 5.f * i;
+    DrawSeries(parent, {{x, y}, {x + 1.2f, y}}, kLineLooks[i % std::size(kLineLooks)], "Key");
+    Write(parent, parts.lines[i].name, {x + 1.6f, y}, kTextSize)->align = Align::Left;
+  }
+}
+
+}  // namespace
+
+Figure BarChart(const ChartData& data, float step, Vec2 size) {
+  const auto draw = [=](Ref<Node> parent) {
+    WriteTitle(parent, data.title, size);
+    const Rect plot{Vec2{1.3, 0.9} - size / 2, size / 2 - Vec2{0, kTitleHeight}};
+    const Axes axes(plot, data.categories, step, Largest(data.values));
+    axes.Draw(parent);
+    for (size_t i = 0; i < data.values.size(); ++i) {
+      const Vec2 extent{0.6f * axes.columnWidth(), axes.Y(data.values[i]) - plot.min.y};
+      const Ref<Panel> bar = AddPanel(parent, {axes.X(i), plot.min.y + extent.y / 2}, extent, ColourOf(i));
+      bar->SetName("Bar");
+      bar->borderWidth = kThinLine.width;
+      bar->borderColour = kInk;
+    }
+  };
+  return {Described("bar chart", data), size, draw};
+}
+
+Figure TallyChart(const ChartData& data) {
+  const float gates = std::max(4.f, std::ceil(Largest(data.values) / kGate));
+  return NamedRows("tally chart", data, gates * kGateWidth + 0.4f, DrawTally);
+}
+
+Figure Pictogram(const ChartData& data, float each) {
+  const auto halvesOf = [=](float value) { return RoundHalfAway(2 * value / each); };
+  const auto fill = [=](Ref<Drawing> drawing, Vec2 start, float value) {
+    for (int half = 0; half < halvesOf(value); half += 2)
+      DrawSymbol(drawing, start + Vec2{0.8f + kSymbolSpacing * half / 2, 0}, half + 1 == halvesOf(value));
+  };
+  const float symbols = std::max(6.f, std::ceil(Largest(data.values) / each));
+  const Figure rows = NamedRows("pictogram", data, symbols * kSymbolSpacing + 0.4f, fill);
+  const bool hasHalves = std::any_of(data.values.begin(), data.values.end(), [&](float v) { return halvesOf(v) % 2; });
+  const Figure key = SideBySide({SymbolKey(each, false), hasHalves ? SymbolKey(each / 2, true) : Figure{}});
+  Figure whole = Stacked({rows, key}, 0.3f);
+  whole.description = rows.description;
+  return whole;
+}
+
+Figure PieChart(const ChartData& data, std::vector<float> shares) {
+  constexpr Vec2 kSize{13.5, 9.2}, kCentre{-2.6, -0.5};
+  constexpr float kRadius = 4, kKeyX = 2.6f;
+  if (shares.empty()) shares = data.values;
+  const auto draw = [=](Ref<Node> parent) {
+    WriteTitle(parent, data.title, kSize);
+    const Ref<Drawing> pie = AddDrawing(parent);
+    const float total = std::accumulate(shares.begin(), shares.end(), 0.f);
+    float start = 90;
+    for (size_t i = 0; i < shares.size(); ++i) {
+      const float end = start - 360 * shares[i] / total;
+      pie->Sector(kCentre, kRadius, end, start, ColourOf(i), kThinLine);
+      Write(parent, FloatText(data.values[i]), kCentre + Direction((start + end) / 2) * (0.72f * kRadius), 8);
+      const Vec2 key{kKeyX, kCentre.y + kRowHeight * ((shares.size() - 1) / 2.f - i)};
+      pie->Box(Rect::Around(key, {0.8, 0.8}), ColourOf(i), kThinLine, 0.15f);
+      Write(parent, data.categories[i], key + Vec2{0.7, 0}, kTitleSize)->align = Align::Left;
+      start = end;
+    }
+  };
+  return {Described("pie chart", data), kSize, draw};
+}
+
+Figure LineGraph(const LineGraphParts& parts) {
+  constexpr Vec2 kSize = kTallFigureBox;
+  float largest = 0;
+  std::vector<std::string> descriptions;
+  for (const LineGraphParts::Series& line : parts.lines) {
+    largest = std::max(largest, Largest(line.values));
+    descriptions.push_back(Described("line graph", {line.name, parts.categories, line.values}));
+  }
+  const auto draw = [=](Ref<Node> parent) {
+    WriteTitle(parent, parts.title, kSize);
+    const bool keyed = parts.lines.size() > 1;
+    const Rect plot{Vec2{2.2, 1.6} - kSize / 2, kSize / 2 - Vec2{0, kTitleHeight + (keyed ? 0.7f : 0)}};
+    const Axes axes(plot, parts.categories, parts.step, largest);
+    axes.Draw(parent);
+    Write(parent, parts.categoryAxis, {plot.centre().x, 0.35f - kSize.y / 2}, kTextSize);
+    Write(parent, parts.valueAxis, {0.4f - kSize.x / 2, plot.centre().y}, kTextSize)->SetLocalAngle(90);
+    const Ref<Drawing> uprights = AddDrawing(parent);
+    for (size_t i = 0; i < parts.categories.size(); ++i)
+      uprights->Line({axes.X(i), plot.min.y}, {axes.X(i), plot.max.y}, kGridLine);
+    for (size_t i = 0; i < parts.lines.size(); ++i) {
+      std::vector<Vec2> points;
+      for (const float value : parts.lines[i].values) points.push_back({axes.X(points.size()), axes.Y(value)});
+      DrawSeries(parent, points, kLineLooks[i % std::size(kLineLooks)], "Point");
+    }
+    if (keyed) DrawLineKey(parent, parts, plot.max.y + 0.5f);
+  };
+  return {Join(descriptions, "; "), kSize, draw};
+}
+
+Figure DataTable(const std::string& title, const std::vector<std::vector<std::string>>& rows) {
+  const Vec2 cell{rows.at(0).size() > 2 ? 3.7f : 4.6f, rows.size() > 3 ? 1.2f : 1.5f};
+  const Vec2 size{cell.x * rows[0].size(), kTitleHeight + cell.y * rows.size()};
+  const auto draw = [=](Ref<Node> parent) {
+    WriteTitle(parent, title, size);
+    const Ref<Drawing> grid = AddDrawing(parent);
+    for (size_t row = 0; row < rows.size(); ++row) {
+      for (size_t column = 0; column < rows[row].size(); ++column) {
+        const Vec2 centre{cell.x * (column + 0.5f) - size.x / 2, size.y / 2 - kTitleHeight - cell.y * (row + 0.5f)};
+        grid->Box(Rect::Around(centre, cell), row == 0 ? kPurple : column == 0 ? kKnown : kBlank, kThinLine);
+        Write(parent, rows[row][column], centre, kTitleSize, cell);
+      }
+    }
+  };
+  std::vector<std::string> descriptions;
+  for (size_t row = 1; row < rows.size(); ++row) {
+    descriptions.push_back("table|" + rows[row].at(0));
+    for (size_t column = 1; column < rows[row].size(); ++column)
+      descriptions.back() += fmt::format("|{}={}", rows[0].at(column), rows[row][column]);
+  }
+  return {Join(descriptions, "; "), size, draw};
+}
+
+Figure CardRow(const std::vector<std::string>& texts) {
+  constexpr Vec2 kCard{3, 3.6};
+  std::vector<Figure> cards;
+  for (const std::string& text : texts) {
+    const auto draw = [=](Ref<Node> parent) {
+      AddDrawing(parent)->Box(Rect::Around({}, kCard), FillFor(text), kOutline, 0.4f);
+      Write(parent, text, {}, 14, kCard - Vec2{0.3, 0});
+    };
+    cards.push_back({text, kCard, draw});
+  }
+  return SideBySide(cards, 0.6f);
+}
+
+}  // namespace vorby::topics::pictures

@@ -1,0 +1,46 @@
+// Charts and tables of data. A description reads "bar chart|Pets|Cats=4|Dogs=6".
+#pragma once
+
+#include "topics/common/figure.h"
+
+namespace vorby::topics::pictures {
+
+/// One value for each category.
+struct ChartData {
+  std::string title;
+  std::vector<std::string> categories;
+  std::vector<float> values;
+};
+
+/// Two charts of this size fit side by side under a question.
+inline constexpr Vec2 kHalfChartBox{10.6, 7.4};
+
+/// Upright bars, each an object named "Bar", against a line for every `step`.
+Figure BarChart(const ChartData& data, float step = 1, Vec2 size = kTallFigureBox);
+/// Marks in gates of five.
+Figure TallyChart(const ChartData& data);
+/// A whole symbol stands for `each`; values are multiples of half of that.
+Figure Pictogram(const ChartData& data, float each);
+/// The values are written on the slices, whose sizes are `shares` when given, and else the values.
+Figure PieChart(const ChartData& data, std::vector<float> shares = {});
+
+struct LineGraphParts {
+  std::string title, valueAxis, categoryAxis;
+  std::vector<std::string> categories;
+  float step = 1;
+
+  struct Series {
+    std::string name;  ///< for the key, which is shown when there are two
+    std::vector<float> values;
+  };
+  std::vector<Series> lines;
+};
+/// One or two lines, whose points are objects named "Point".
+Figure LineGraph(const LineGraphParts& parts);
+
+/// Rows of texts. The first row is the headings, and the first column names the rows.
+Figure DataTable(const std::string& title, const std::vector<std::vector<std::string>>& rows);
+/// A card for each text, in a row.
+Figure CardRow(const std::vector<std::string>& texts);
+
+}  // namespace vorby::topics::pictures
