@@ -43,7 +43,7 @@ function(vorby_layers)
     else()
       target_precompile_headers(vorby_${layer} REUSE_FROM vorby_common)
     endif()
-    target_link_libraries(vorby_game INTERFACE vorby_${layer} $<TARGET_OBJECTS:vorby_${layer}>)
+    target_link_libraries(vorby_game INTERFACE vorby_${layer} $<FILTER:$<TARGET_OBJECTS:vorby_${layer}>,EXCLUDE,pch$>)
   endforeach()
   add_custom_target(vorby_layer_check COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers ${ARGN}
                     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} VERBATIM)

@@ -21,7 +21,12 @@ set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter)
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp" -ffp-contract=off)
 
-if(NOT EMSCRIPTEN)
+if(EMSCRIPTEN)
+  add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+  add_link_options(-fwasm-exceptions)
+  # Emscripten's tools use Debian's Node modules, which a Node from elsewhere would not find.
+  set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+else()
   add_link_options(-fuse-ld=mold LINKER:--as-needed)
 endif()
 if(VORBY_SANITIZE)

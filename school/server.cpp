@@ -15,6 +15,7 @@
 #include "school/common/text.h"
 #include "school/routes/reply.h"
 #include "school/school.h"
+#include "school/static_files.h"
 
 namespace vorby::school {
 namespace {
@@ -151,9 +152,12 @@ struct Server::State {
       Send(whole ? school.Handle(request) : Refusal(Status::kMalformed, "The request was cut short.").Reply(), reply);
     });
     // The library compresses at its slowest setting, which costs far more than a school's network saves.
-    http->set_pre_routing_handler([](const httplib::Request& from, httplib::Response&) {
+    http->set_pre_routing_handler([this, convert](const httplib::Request& from, httplib::Response& reply) {
+      std::optional<Response> file = files ? files->Serve(from.path, convert(from)) : std::nullopt;
       RemoveHeader(from, "Accept-Encoding");
-      return httplib::Server::HandlerResponse::Unhandled;
+      if (!file) return httplib::Server::HandlerResponse::Unhandled;
+      Send(std::move(*file), reply);
+      return httplib::Server::HandlerResponse::Handled;
     });
   }
 
@@ -174,6 +178,7 @@ struct Server::State {
     url = fmt::format("{}://{}:{}", options.certificate_file.empty() ? "http" : "https", host, port);
   }
 
+  std::optional<StaticFiles> files;
   std::unique_ptr<httplib::Server> http;
   int port = 0;
   std::string url;
@@ -190,9 +195,7 @@ Server::Server(School& school, const ServerOptions& options) : state_(std::make_
   http.new_task_queue = [] { return new GrowingPool; };
   http.set_tcp_nodelay(true).set_keep_alive_max_count(kMostRequestsPerConnection);
   http.set_keep_alive_timeout(kKeepAliveSeconds);
-  if (!options.static_folder.empty() && !http.set_mount_point("/", options.static_folder)) {
-    throw Error(fmt::format("There is no folder {}.", options.static_folder));
-  }
+  if (!options.static_folder.empty()) state_->files.emplace(options.static_folder);
   state_->AddRoutes(school, on_network);
   state_->Bind(options);
   state_->listening = std::async(std::launch::async, [&http] { return http.listen_after_bind(); });

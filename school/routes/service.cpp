@@ -58,15 +58,20 @@ Response QuestionUpdates(const Call& call, Database& db, const Pupil&) {
   return JsonReply(lines);
 }
 
+/// The demonstration stands in for the server of the sample host page: it repeats the score, and keeps nothing.
+Response SampleScore(const Call& call, Database& db) {
+  if (!db.Any("SELECT 1 FROM schools WHERE demonstration")) throw Refusal(Status::kNotFound, "There is no such page.");
+  return TextReply(fmt::format("Pupil {} scored {} in level {}.", call.form.Integer("pupil_id"),
+                               call.form.Integer("scoreCount"), call.form.Integer("level_id")));
+}
+
 }  // namespace
 
 Routes ServiceRoutes() {
   return {
-      {"GET", "/options/app_version_number", ForAnyone(Versions)},
-      {"GET", "/options/season_end", ForAnyone(SeasonEnd)},
-      {"GET", "/options/app_storymodes", ForAnyone(StoryModes)},
-      {"GET", "/avaliableschools", ForAnyone(Schools)},
-      {"GET", "/api/badwords", ForPupil(BadWords)},
+      {"GET", "/options/app_version_number", ForAnyone(Versions)}, {"GET", "/options/season_end", ForAnyone(SeasonEnd)},
+      {"GET", "/options/app_storymodes", ForAnyone(StoryModes)},   {"GET", "/avaliableschools", ForAnyone(Schools)},
+      {"POST", "/score/submit", ForAnyone(SampleScore)},           {"GET", "/api/badwords", ForPupil(BadWords)},
       {"GET", "/api/appquestions", ForPupil(QuestionUpdates)},
   };
 }

@@ -106,7 +106,6 @@ class Pilot {
   void Keep(std::shared_ptr<void> thing) { kept_.push_back(std::move(thing)); }
 
  private:
-  std::optional<Vec2> TouchPoint(std::string_view textOrName) const;
   [[noreturn]] void Fail(const std::string& what) const;
 
   PilotOptions options_;

@@ -95,6 +95,26 @@ TEST_F(Serving, StaticFilesComeOnlyFromTheirFolder) {
   }
 }
 
+TEST_F(Serving, ABrowserGetsTheCompressedFileAndOnlyWhenItHasChanged) {
+  folder.Write("site/index.html", "plain");
+  folder.Write("site/index.html.br", "packed");
+  const Server server(school, {.static_folder = folder.File("site")});
+  httplib::Client http(server.url());
+  http.set_decompress(false);
+  EXPECT_EQ(http.Get("/", {{"Accept-Encoding", "identity"}})->body, "plain");
+
+  httplib::Headers headers = {{"Accept-Encoding", "gzip, br"}};
+  const httplib::Result first = http.Get("/", headers);
+  EXPECT_EQ(first->body, "packed");
+  EXPECT_EQ(first->get_header_value("Content-Encoding"), "br");
+  EXPECT_EQ(first->get_header_value("Content-Type"), "text/html");
+
+  headers.emplace("If-None-Match", first->get_header_value("ETag"));
+  EXPECT_EQ(StatusOf(http.Get("/", headers)), 304);
+  folder.Write("site/index.html.br", "packed anew");
+  EXPECT_EQ(http.Get("/", headers)->body, "packed anew");
+}
+
 TEST_F(Serving, TheNetworkNeedsTlsAndNoDemonstration) {
   EXPECT_THROW(Server(school, {.address = "0.0.0.0"}), Error);
   EXPECT_THROW(Server(school, {.certificate_file = folder.File("missing.pem")}), Error);

@@ -48,6 +48,8 @@ std::vector<float> MonoSamples(audio::Decoder& decoder) {
 
 }  // namespace
 
+bool AudioClip::Source::Arrived() const { return format || utterance || !resources::IsOnItsWay(name, ".ogg"); }
+
 std::unique_ptr<audio::Decoder> AudioClip::Source::Decode() {
   if (!utterance) return audio::DecodeFile(ReadSoundFile(name).value_or(""));
   if (!synthesised) synthesised = audio::Synthesise(*utterance);
@@ -55,7 +57,9 @@ std::unique_ptr<audio::Decoder> AudioClip::Source::Decode() {
 }
 
 const audio::Format& AudioClip::Source::Measure() {
+  static constexpr audio::Format kUnknown;
   if (format) return *format;
+  if (!Arrived()) return kUnknown;
   if (const auto decoder = utterance && !audio::Audible() ? nullptr : Decode())
     return format.emplace(decoder->format());
   if (utterance) return format.emplace(GuessFormat(*utterance));

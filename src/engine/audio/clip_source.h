@@ -17,6 +17,8 @@ struct AudioClip::Source {
   std::optional<audio::Recording> synthesised;
   std::optional<std::vector<float>> samples;
 
+  /// False while a browser is still downloading its file. Until then it has no length.
+  bool Arrived() const;
   /// Null when there are no samples to be had.
   std::unique_ptr<audio::Decoder> Decode();
   /// A broken file has no length. Speech that nobody will hear is not synthesised: its length is a guess.

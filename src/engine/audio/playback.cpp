@@ -42,11 +42,7 @@ std::shared_ptr<Playback> Playback::Start(AudioClip clip, SoundGroup group, Cont
   playback->controls = controls;
   playback->clip_ = std::move(clip);
   playback->delay_ = delay;
-  if (playback->clip_.length() == 0) {
-    playback->stage_ = Stage::Ended;
-  } else if (delay <= 0) {
-    playback->Begin();
-  }
+  playback->BeginWhenDue();
   RunWide<Mixer>().playbacks.push_back(playback);
   return playback;
 }
@@ -58,8 +54,7 @@ void Playback::Advance(float seconds) {
   if (controls.paused || stage_ == Stage::Ended) return;
   if (stage_ == Stage::Waiting) {
     delay_ -= seconds;
-    if (delay_ <= 0) Begin();
-    return;
+    return BeginWhenDue();
   }
   time_ += seconds * Heard().pitch;
   if (controls.loop) {
@@ -67,6 +62,15 @@ void Playback::Advance(float seconds) {
   } else if (ReachedEnd()) {
     stage_ = Stage::Ended;
     channel_.reset();
+  }
+}
+
+void Playback::BeginWhenDue() {
+  if (clip_.source_ && !clip_.source_->Arrived()) return;
+  if (clip_.length() == 0) {
+    stage_ = Stage::Ended;
+  } else if (delay_ <= 0) {
+    Begin();
   }
 }
 

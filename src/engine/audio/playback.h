@@ -26,6 +26,7 @@ class Playback {
  private:
   enum class Stage { Waiting, Sounding, Ended };
 
+  void BeginWhenDue();
   void Begin();
   bool ReachedEnd() const;
   Controls Heard() const;

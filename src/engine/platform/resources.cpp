@@ -9,6 +9,7 @@
 #include "engine/core/run_state.h"
 #include "engine/core/strings.h"
 #include "engine/platform/whole_file.h"
+#include "engine/runtime.h"
 
 namespace vorby::resources {
 namespace {
@@ -94,6 +95,13 @@ std::optional<std::string> Read(std::string_view name, std::string_view extensio
   const File* file = Find(name, extension);
   if (!file) return std::nullopt;
   return file->onDisk.empty() ? file->bytes : detail::ReadWholeFile(file->onDisk);
+}
+
+bool IsOnItsWay(std::string_view name, std::string_view extension) {
+  if (CurrentRun().platform != Platform::Browser) return false;
+  // An empty file keeps its place.
+  const File* file = Find(name, extension);
+  return file && (file->onDisk.empty() ? file->bytes.empty() : fs::is_empty(file->onDisk));
 }
 
 std::vector<std::string> List(std::string_view folder) {

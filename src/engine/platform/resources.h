@@ -14,6 +14,8 @@ namespace vorby::resources {
 bool Exists(std::string_view name, std::string_view extension = "");
 /// The file's bytes, or nothing when there is none. The caller decides whether that is an error.
 std::optional<std::string> Read(std::string_view name, std::string_view extension = "");
+/// Whether it is one of the files that a browser downloads after the game has started, and has not come yet.
+bool IsOnItsWay(std::string_view name, std::string_view extension = "");
 /// The names, without folder or extension, of the files directly in a folder, sorted.
 std::vector<std::string> List(std::string_view folder);
 

@@ -116,7 +116,8 @@ Window::Window()
   // With no display SDL falls back on a window that nobody can see.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (driver == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) throw std::runtime_error("there is no display");
-  SDL_SetWindowMinimumSize(window_.handle(), kLeastWidth, kLeastHeight);
+  // A page has the size that the browser gives it.
+  if (driver != "emscripten") SDL_SetWindowMinimumSize(window_.handle(), kLeastWidth, kLeastHeight);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }

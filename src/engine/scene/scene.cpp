@@ -5,6 +5,7 @@
 
 #include "engine/core/run_state.h"
 #include "engine/render/camera.h"
+#include "engine/scene/confinement.h"
 #include "engine/scene/hooks.h"
 #include "engine/scene/world.h"
 
@@ -27,6 +28,7 @@ struct Requests {
   std::optional<std::string> replacement;
   std::vector<std::string> additions;
   std::vector<std::shared_ptr<SceneLoad::State>> held;
+  std::optional<std::string> only;  ///< see `ConfineToScene`
 };
 
 auto& SceneBuilders() {
@@ -182,7 +184,13 @@ bool TemplateExists(std::string_view path) { return TemplateBuilders().contains(
 const std::string& CurrentScenePath() { return World::Get().current().path; }
 
 void LoadScene(std::string_view name) {
-  if (const auto path = PathToLoad(name)) RunWide<Requests>().replacement = path;
+  Requests& requests = RunWide<Requests>();
+  if (const auto path = requests.only ? requests.only : PathToLoad(name)) requests.replacement = path;
+}
+
+void ConfineToScene(std::string_view name) {
+  RunWide<Requests>().only = PathToLoad(name);
+  LoadScene(name);
 }
 
 void LoadScene(int index) {

@@ -1,0 +1,82 @@
+// Loads the program behind a progress bar, gives it the browser's services and plays a frame for each of the display's.
+import {Device} from './device.js';
+import {downloadFirstFiles, downloadLaterFiles, unpack} from './files.js';
+import {network} from './network.js';
+import {voice} from './voice.js';
+
+const canvas = document.getElementById('canvas');
+const cover = document.getElementById('cover');
+const progress = cover.querySelector('progress');
+
+/** A failure in words that a child or a teacher can act on. */
+export class Notice extends Error {}
+
+function showFailure(failure) {
+  const expected = failure instanceof Notice;
+  if (!expected) console.error(failure);
+  cover.querySelector('p').textContent =
+      expected ? failure.message : 'Sorry, something went wrong. Check the connection and load this page again.';
+  progress.hidden = true;
+  cover.hidden = false;
+}
+
+function checkBrowser() {
+  const graphics = document.createElement('canvas').getContext('webgl2');
+  if (!graphics) throw new Notice('Vorby needs WebGL 2, which this browser does not have. Please try a newer browser.');
+  graphics.getExtension('WEBGL_lose_context')?.loseContext();
+  if (!window.WebAssembly?.Exception) throw new Notice('This browser is too old for Vorby. Please try a newer one.');
+}
+
+function log(line) {
+  const write = {error: console.error, warning: console.warn}[line.split(':')[0]] ?? console.info;
+  write(line);
+}
+
+/** Browsers allow sound only from a touch, a click or a key, and may take it away again. */
+function startSoundOnTouch(game) {
+  for (const event of ['touchend', 'mousedown', 'keydown']) {
+    addEventListener(event, () => {
+      game.AL.currentCtx?.audioCtx.resume();
+      voice.unlock();
+    }, {capture: true});
+  }
+}
+
+/** The browser gives a hidden tab no frames, so the game stands still there. */
+function play(game) {
+  let canDraw = true;
+  canvas.addEventListener('webglcontextlost', (event) => {
+    event.preventDefault();  // Or it would never be restored.
+    canDraw = false;
+    game.releaseGraphics();
+  });
+  canvas.addEventListener('webglcontextrestored', () => canDraw = true);
+
+  requestAnimationFrame(function frame() {
+    try {
+      if (canDraw && !game.frame()) return location.reload();
+      cover.hidden = true;
+      requestAnimationFrame(frame);
+    } catch (failure) {
+      showFailure(failure);
+    }
+  });
+}
+
+/** `start` is given the loaded program, and starts a run in it. */
+export async function launch(start) {
+  try {
+    checkBrowser();
+    const [wasmBinary, pack] = await downloadFirstFiles((share) => progress.value = share);
+    const device = new Device(canvas);
+    const game = await createVorby({wasmBinary, canvas, network, voice, device, printErr: log});
+    unpack(game.FS, pack);
+    device.typeInto(game);
+    await start(game);
+    startSoundOnTouch(game);
+    play(game);
+    downloadLaterFiles(game.FS);
+  } catch (failure) {
+    showFailure(failure);
+  }
+}

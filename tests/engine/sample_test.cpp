@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+
+#include "pilot/pilot.h"
+
+namespace vorby {
+namespace {
+
+TEST(EngineSample, EveryPartWorks) {
+  Pilot pilot("Engine/Sample");
+  pilot.Tap("Copy");
+  for (const std::string part :
+       {"Copying", "Catching", "Parsing", "Dating", "PNG", "2D physics", "3D physics", "Animation"}) {
+    pilot.WaitFor(part + " works");
+  }
+  EXPECT_TRUE(pilot.Heard("Another apple"));
+}
+
+}  // namespace
+}  // namespace vorby

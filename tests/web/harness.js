@@ -1,0 +1,150 @@
+// Plays the browser build in headless Chromium with a finger, as the pilot plays the desktop's. See docs/browser.md.
+import assert from 'node:assert/strict';
+import {spawn} from 'node:child_process';
+import {once} from 'node:events';
+import {createInterface} from 'node:readline';
+import {setTimeout as sleep} from 'node:timers/promises';
+import {fileURLToPath} from 'node:url';
+import {chromium} from 'playwright-core';
+
+const BUILD = fileURLToPath(new URL('../../build', import.meta.url));
+const SCHOOL = process.env.VORBY_SCHOOL ?? `${BUILD}/release/vorby-school`;
+const SOFTWARE_GRAPHICS = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+const STAGE = {width: 32, height: 18};
+const PATIENCE_MILLISECONDS = 90000;
+const POLL_MILLISECONDS = 50;
+
+export const TABLET = {viewport: {width: 1024, height: 768}, hasTouch: true, isMobile: true};
+export const PHONE = {viewport: {width: 667, height: 375}, deviceScaleFactor: 2, hasTouch: true, isMobile: true};
+
+/** A fresh demonstration school that serves the site. Gives its address. */
+async function startSchool(test, site) {
+  const school = spawn(
+      SCHOOL, ['serve', '--demonstration', '--database', ':memory:', '--port', '0', '--static', `${BUILD}/web/${site}`],
+      {stdio: ['ignore', 'pipe', 'ignore']});
+  test.after(() => school.kill());
+  await once(school, 'spawn');
+  for await (const line of createInterface(school.stdout)) return line.split(' ').at(-1);
+  throw new Error('the school service did not start');
+}
+
+/**
+ * Opens a browser on a school of its own, both for the length of the test. The test fails if anything reaches the
+ * console as an error. The site "test_site" has the probe; "site" is what children get.
+ */
+export async function openBrowser(test, {device = TABLET, site = 'test_site', flags = SOFTWARE_GRAPHICS} = {}) {
+  const baseURL = await startSchool(test, site);
+  const browser = await chromium.launch({executablePath: '/usr/bin/chromium', args: flags});
+  const page = await browser.newPage({...device, baseURL});
+  page.setDefaultTimeout(PATIENCE_MILLISECONDS);
+  const errors = [];
+  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+  page.on('pageerror', (error) => errors.push(error.stack));
+  test.after(async () => {
+    await browser.close();
+    assert.deepEqual(errors, [], 'the console has errors');
+  });
+  return page;
+}
+
+/** Gives the first truthy answer of `ask`. */
+export async function until(ask, describeFailure = () => `waited in vain for ${ask}`) {
+  for (const deadline = Date.now() + PATIENCE_MILLISECONDS; Date.now() < deadline; await sleep(POLL_MILLISECONDS)) {
+    const answer = await ask();
+    if (answer) return answer;
+  }
+  throw new Error(await describeFailure());
+}
+
+/** The game in a page or in one of its frames. Places are {x, y} on the stage. */
+export class Player {
+  #frame;
+  #touchScreen;
+
+  /** Waits until the game has started there. */
+  static async of(pageOrFrame) {
+    const player = new Player();
+    player.#frame = pageOrFrame.mainFrame?.() ?? pageOrFrame;
+    const page = player.#frame.page();
+    player.#touchScreen = await page.context().newCDPSession(page);
+    await player.#frame.waitForSelector('#cover[hidden]', {state: 'attached'});
+    return player;
+  }
+
+  /** The visible labels, each with its text, its object's path and its place. */
+  texts = () => this.#ask('probeTexts');
+  scene = () => this.#ask('probeScene');
+  /** The names of the sounds and spoken texts so far. */
+  heard = () => this.#ask('probeHeard');
+  /** Goes straight to a scene. */
+  open = (scene) => this.#ask('probeOpen', scene);
+  /** Plays that many seconds of the game at once. */
+  skip = (seconds) => this.#ask('probeSkip', seconds);
+
+  async sees(part) {
+    return (await this.texts()).find(({text}) => text.includes(part));
+  }
+
+  waitFor(part) {
+    return until(() => this.sees(part), () => this.#failure(`"${part}" never appeared`));
+  }
+
+  waitForScene(path) {
+    return until(async () => await this.scene() === path, () => this.#failure(`${path} never opened`));
+  }
+
+  /** Taps a label or a named object, by the pilot's rules, once it has come to rest. */
+  async tap(textOrName) {
+    let before;
+    const place = await until(async () => {
+      const now = await this.#ask('probePlaceToTap', textOrName);
+      const resting = now && before && Math.hypot(now.x - before.x, now.y - before.y) < 0.1;
+      before = now;
+      await this.skip(0.1);
+      return resting && now;
+    }, () => this.#failure(`there is no "${textOrName}" to tap`));
+    await this.drag(place);
+  }
+
+  /** Touches the first place, moves through any others and lets go. */
+  async drag(first, ...others) {
+    await this.#touch('touchStart', first);
+    for (const place of others) await this.#touch('touchMove', place);
+    await this.#touch('touchEnd');
+  }
+
+  /** As a keyboard on a screen does: into the focused field, with no key events. */
+  async type(text) {
+    await this.#frame.waitForSelector('#typing:focus', {state: 'attached'});
+    await this.#frame.page().keyboard.insertText(text);
+    await this.#settle();
+  }
+
+  async #ask(name, ...values) {
+    return JSON.parse(await this.#frame.evaluate(([name, values]) => program[name](...values), [name, values]) ?? null);
+  }
+
+  async #failure(what) {
+    return `${what}; ${await this.scene()} shows: ${(await this.texts()).map(({text}) => text).join(' | ')}`;
+  }
+
+  /** Lets the game take in what has just happened. */
+  async #settle() {
+    await this.#frame.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    await this.skip(0.1);
+  }
+
+  async #touch(type, place) {
+    await this.#touchScreen.send('Input.dispatchTouchEvent', {type, touchPoints: place ? [await this.#pixel(place)] : []});
+    await this.#settle();
+  }
+
+  async #pixel({x, y}) {
+    const canvas = await this.#frame.locator('#canvas').boundingBox();
+    const scale = Math.min(canvas.width / STAGE.width, canvas.height / STAGE.height);
+    return {
+      x: canvas.x + canvas.width / 2 + (x - STAGE.width / 2) * scale,
+      y: canvas.y + canvas.height / 2 - (y - STAGE.height / 2) * scale,
+    };
+  }
+}

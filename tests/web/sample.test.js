@@ -1,0 +1,63 @@
+// The engine's sample scene (tests/engine/sample_pilot.cpp), and through it the page's services.
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+import {PHONE, Player, TABLET, openBrowser, until} from './harness.js';
+
+const PARTS = ['Copying', 'Catching', 'Parsing', 'Dating', 'PNG', '2D physics', '3D physics', 'Animation'];
+
+async function openSample(page) {
+  await page.goto('/');
+  const player = await Player.of(page);
+  await player.open('Engine/Sample');
+  return player;
+}
+
+/** A headless browser has no voices, so this one only notes what it is given. */
+function installVoice() {
+  window.spoken = [];
+  speechSynthesis.getVoices = () => [{}];
+  speechSynthesis.speak = ({text, lang}) => spoken.push(`${lang}: ${text}`);
+}
+
+for (const [name, device] of Object.entries({tablet: TABLET, phone: PHONE})) {
+  test(`every part of the engine works on a ${name}, and preferences survive a reload`, async (t) => {
+    const page = await openBrowser(t, {device});
+    const player = await openSample(page);
+    await player.tap('Copy');
+    for (const part of PARTS) await player.waitFor(`${part} works`);
+    await page.screenshot({path: `build/web/shots/sample-${name}.png`});
+
+    await (await openSample(page)).waitFor('Copies made: 1');
+  });
+}
+
+test('a touch starts the sound, words are spoken, and music waits for its download', async (t) => {
+  const page = await openBrowser(t);
+  await page.addInitScript(installVoice);
+  const musicAskedFor = new Promise((resolve) => page.route('**/later.pack', resolve));
+  const player = await openSample(page);
+  const heardMusic = async () => (await player.heard()).includes('audio/music/Practice');
+
+  await player.tap('Copy');
+  await page.waitForFunction(() => program.AL.currentCtx.audioCtx.state === 'running');
+  assert.ok((await page.evaluate(() => spoken)).includes('en-gb: Another apple'));
+  assert.ok(!await heardMusic());
+  await (await musicAskedFor).continue();
+  await until(heardMusic);
+});
+
+test('the device\'s keyboard types and deletes, and the game hears that its tab was hidden', async (t) => {
+  const page = await openBrowser(t);
+  const player = await openSample(page);
+  await player.tap('Type');
+  await player.type('Việt12');
+  await page.keyboard.press('Backspace');
+  await page.keyboard.press('3');
+  await player.waitFor('Việt13');
+
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', {value: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await player.waitFor('Hiding works');
+});
