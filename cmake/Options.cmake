@@ -31,5 +31,6 @@ else()
 endif()
 if(VORBY_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(-fno-sanitize=function)  # clang 14 cannot compile this check into coroutines
   add_link_options(-fsanitize=address,undefined)
 endif()
