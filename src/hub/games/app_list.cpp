@@ -1,0 +1,71 @@
+#include "hub/games/app_list.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "framework/kit/buttons.h"
+#include "hub/pages.h"
+#include "hub/widgets.h"
+#include "service/zavad_save.h"
+#include "texts/sheet.h"
+
+namespace vorby::hub {
+namespace {
+
+constexpr int kHomeworkOnlyApps[] = {kMathsCatchUpApp, kLiteracyCatchUpApp, kAssessmentsApp};
+constexpr float kTileRadius = 0.7f;
+constexpr float kHaloWidth = 0.17f;
+
+bool CanBePlayed(const ZavadApp& app) {
+  const bool homeworkOnly = std::count(std::begin(kHomeworkOnlyApps), std::end(kHomeworkOnlyApps), app.appPosition) > 0;
+  return !homeworkOnly && SceneExists(app.gamePath) && (app.menuPath.empty() || SceneExists(app.menuPath));
+}
+
+Colour ColourIn(const std::string& hexDigits) { return Hex(std::strtoul(hexDigits.c_str(), nullptr, 16)); }
+
+}  // namespace
+
+std::vector<ListedApp> ListApps(const std::vector<ZavadApp>& apps) {
+  std::vector<ListedApp> listed;
+  ForEachRow("catalogues/hub", [&](const SheetRow& row) {
+    for (const ZavadApp& app : apps) {
+      if (app.backendID != row.Text(0) || !CanBePlayed(app)) continue;
+      listed.push_back({app.appPosition, ColourIn(row.Text(1)), row.Text(2)});
+    }
+  });
+  const auto isApp = [](int position) { return [position](const ListedApp& app) { return app.position == position; }; };
+  if (std::any_of(listed.begin(), listed.end(), isApp(kCanadianMeasurementApp))) {
+    std::erase_if(listed, isApp(kMeasurementApp));
+  }
+  return listed;
+}
+
+std::string AppLock(const ZavadApp& app) {
+  return ZavadSave::save->classSettings.AppEnabled(app.backendID) ? "" : "Your teacher has disabled this service.";
+}
+
+Ref<SelectApp> SelectApp::Create(Ref<Node> parent, Vec3 centre, const ListedApp& listed) {
+  const ZavadApp& app = ZavadSave::save->allAppInfo.at(listed.position);
+  const auto tile = NewObject(parent, app.id, centre)->Add<SelectApp>();
+  tile->appPosition_ = listed.position;
+  tile->halo_ = AddPanel(tile, {}, kTileSize + Vec2{kHaloWidth, kHaloWidth} * 2, kWhite, kTileRadius + kHaloWidth);
+  kit::Dress(tile, app.shortName,
+             {.size = kTileSize, .colour = listed.colour, .fontSize = 6.5f, .radius = kTileRadius});
+  tile->label->wrap = false;
+  tile->label->SetLocalPosition({0, -0.7});
+  AddLabel(tile->face, app.planetName, {0, -1.37}, {.size = 5.5f, .bold = false});
+
+  AddSprite(tile->face, "art/" + app.planet, {1, 0.75}, 1.9f);
+  AddSprite(AddOval(tile->face, {-0.65, 0.7}, {1.95, 1.95}, kWhite), app.appIcon, {}, 1.4f);
+  tile->homeworkMarker_ = Badge(tile->face, {-1.85, 1.3}, "");
+  AddSprite(tile->homeworkMarker_, "art/ui/book", {}, 0.65f);
+  return tile;
+}
+
+void SelectApp::LateUpdate() {
+  const ZavadApp& app = ZavadSave::save->allAppInfo.at(appPosition_);
+  Lock(this, AppLock(app));
+  homeworkMarker_->SetActive(app.homeworkDue > 0);
+}
+
+}  // namespace vorby::hub

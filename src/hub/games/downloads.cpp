@@ -1,0 +1,78 @@
+#include "hub/games/downloads.h"
+
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+#include "hub/games/lines.h"
+#include "hub/games/views.h"
+#include "service/zavad_save.h"
+#include "texts/text_manager.h"
+
+namespace vorby::hub {
+namespace {
+
+RoutineHandle Download(int app) {
+  return ZavadSave::save->DownloadAppBundles(app, TextManager::GetText(line::kDownloading), false);
+}
+
+RoutineHandle Uninstall(int app) { return ZavadSave::save->UninstallGame(app, TextManager::GetText(line::kRemoving)); }
+
+const char* StateOf(const BundleInfo& bundles) {
+  if (!bundles.bundlesDownloaded) return "This subject has extras to download.";
+  return bundles.updatesRequired > 0 ? "Some extras need an update." : "Everything is on this device.";
+}
+
+}  // namespace
+
+bool AppDownloads::HasBundles(const ZavadApp& app) {
+  const bool manifestHasRows = ZavadSave::save->lines.size() > 1;
+  return manifestHasRows && !ZavadSave::save->GetAllAppBundles(app.appPosition).empty();
+}
+
+void AppDownloads::ShowChoices(Ref<Node> parent, const ZavadApp& app) {
+  constexpr Vec2 kSize{kInnerWidth, 1.8};
+  const BundleInfo& bundles = app.zavadBundles;
+  AddSprite(parent, "stock/package", {0, 2.8}, 2.8f);
+  AddLabel(parent, StateOf(bundles), {0, 0.5}, {.size = 7, .bold = false});
+  if (!bundles.bundlesDownloaded || bundles.updatesRequired > 0) {
+    kit::Button(parent, {0, -1.1}, bundles.bundlesDownloaded ? "Update" : "Download",
+                {.size = kSize, .colour = kit::kGo})
+        ->OnTap(this, &AppDownloads::DownloadService, app.appPosition);
+  }
+  if (bundles.bundlesDownloaded) {
+    kit::Button(parent, {0, -3.05}, "Remove", {.size = kSize, .colour = kit::kStop})
+        ->OnTap(this, &AppDownloads::OpenUninstall, app.appPosition);
+  }
+  kit::Button(parent, {0, -5}, "Download all subjects again", {.size = kSize, .colour = kit::kCalm})
+      ->OnTap(this, &AppDownloads::DownloadingAll);
+}
+
+void AppDownloads::OpenUninstall(int app) {
+  constexpr Vec2 kSize{7, 1.9};
+  const kit::Dialog dialog = kit::Popup(this, "UninstallMenu", "Remove these extras?", {19, 8});
+  confirmation_ = dialog.root;
+  AddLabel(dialog.card, "You can download them again at any time.", {0, 0.4}, {.size = 7, .bold = false});
+  kit::Button(dialog.card, {-4, -2.2}, "Yes, remove", {.size = kSize, .colour = kit::kStop})
+      ->OnTap(this, &AppDownloads::UninstallService, app);
+  kit::Button(dialog.card, {4, -2.2}, "Keep them", {.size = kSize, .colour = kit::kGo})
+      ->OnTap(this, &AppDownloads::CloseUninstall);
+}
+
+Routine AppDownloads::DownloadService(int app) {
+  co_await Download(app);
+  onDone();
+}
+
+Routine AppDownloads::UninstallService(int app) {
+  CloseUninstall();
+  co_await Uninstall(app);
+  onDone();
+}
+
+Routine AppDownloads::DownloadingAll() {
+  const int apps = static_cast<int>(ZavadSave::save->allAppInfo.size());
+  for (int app = 0; app < apps; ++app) co_await Uninstall(app);
+  for (int app = 0; app < apps; ++app) co_await Download(app);
+  onDone();
+}
+
+}  // namespace vorby::hub

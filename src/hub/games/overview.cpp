@@ -1,0 +1,93 @@
+// The first view of a subject: where it is played, and how far the pupil has come.
+#include "framework/kit/characters.h"
+#include "framework/kit/panels.h"
+#include "framework/kit/places.h"
+#include "hub/games/views.h"
+#include "service/zavad_save.h"
+
+namespace vorby::hub {
+namespace {
+
+constexpr Vec2 kWindowSize{kInnerWidth, 3.9};
+constexpr float kFrameWidth = 0.3f;
+constexpr Vec2 kFactSize{3.35, 1.6};
+constexpr float kFactPitch = 3.55f;
+
+void MoveToLayer(Ref<Node> node, Layer layer) {
+  node->SetLayer(layer);
+  for (const Ref<Object>& child : node->children()) MoveToLayer(child, layer);
+}
+
+/// The planet's own place in miniature.
+void Miniature(Ref<Node> view, const std::string& planet) {
+  constexpr float kGroundHidden = 0.5f;
+  const Ref<Object> stage = NewObject(view, "Miniature");
+  kit::PlaceOn(stage, planet);
+  MoveToLayer(stage, view->layer());
+  stage->SetLocalScale(kWindowSize.x / kStage.size().x);
+  stage->SetLocalPosition(Vec2{0, -kGroundHidden} - kWindowSize / 2);
+}
+
+void Window(Ref<Node> parent, const ZavadApp& app, const std::string& sample) {
+  const Ref<Object> window = NewObject(parent, "Window", {0, 2.6});
+  const Ref<Object> view = NewObject(window, "View");
+  view->SetClip(Rect::Around({}, kWindowSize));
+  if (app.appGameScreenShot.empty()) {
+    Miniature(view, app.planetName);
+    kit::Vorby(view, {-3.2, -1.7}, 3.3f)->Play(kit::Move::Wave);
+    kit::Sign(view, {1.7, 0.4}, {6.2, 1.8}, sample, 9);
+  } else {
+    AddSprite(view, app.appGameScreenShot, {}, kWindowSize.y);
+  }
+  // A paper frame rounds the corners of the clipped view.
+  const Ref<Panel> frame = AddPanel(window, {}, kWindowSize + Vec2{0.5, 0.5}, kit::kPaper.WithAlpha(0), 0.9f);
+  frame->borderWidth = kFrameWidth;
+  frame->borderColour = kit::kPaper;
+}
+
+/// The pupil's standing in one app. Rankings can arrive while it is on show.
+class ProgressCard : public Component {
+ public:
+  int app = 0;
+  Ref<Label> trophyCount, rating, schoolRank, globalRank;
+
+  void LateUpdate() override {
+    const ZavadApp& info = ZavadSave::save->allAppInfo.at(app);
+    const TrophyCount& trophies = ZavadSave::save->trophiesUnlocked.at(info.myTrophyGroup);
+    trophyCount->text = fmt::format("{}/{}", trophies.unlocked, trophies.total);
+    rating->text = std::to_string(info.abilityLevel);
+    schoolRank->text = Ordinal(info.school_ranking);
+    globalRank->text = Ordinal(info.global_ranking);
+  }
+};
+
+Ref<Label> Fact(Ref<Node> card, const char* picture, std::string caption, const char* name) {
+  const Ref<Panel> chip = AddPanel(card, {(card->childCount() - 1.5f) * kFactPitch, 0}, kFactSize, Hex(0xF1EBFF), 0.4f);
+  AddSprite(chip, picture, {-1.05, 0.28}, 0.8f);
+  AddLabel(chip, std::move(caption), {0, -0.45}, {.size = 5.5f, .colour = kit::kSoftText, .bold = false});
+  const Ref<Label> value = AddLabel(chip, "", {0.45, 0.28}, {.size = 7, .box = {2.2, 1.2}, .name = name});
+  value->wrap = false;
+  return value;
+}
+
+}  // namespace
+
+void ShowOverview(Ref<Node> parent, const ZavadApp& app, const ListedApp& listed) {
+  Window(parent, app, listed.sample);
+  AddLabel(parent, app.levelDescription, {0, -0.05}, {.size = 6, .box = {kInnerWidth, 1.4}, .bold = false})
+      ->lineSpacing = 0.85f;
+
+  const auto card = NewObject(parent, "ProgressCard", {0, -1.55})->Add<ProgressCard>();
+  card->app = app.appPosition;
+  card->trophyCount = Fact(card, "stock/trophy", "Trophies", "TrophyCount");
+  card->rating = Fact(card, "stock/glowing-star", "Rating", "Rating");
+  card->schoolRank = Fact(card, "stock/school", "School", "SchoolRank");
+  card->globalRank = Fact(card, "stock/globe-showing-europe-africa", "World", "GlobalRank");
+}
+
+void ShowNothingYet(Ref<Node> parent, std::string words) {
+  kit::Vorby(parent, {0, -0.4}, 4.4f);
+  AddLabel(parent, std::move(words), {0, -2.2}, {.size = 7, .box = {kInnerWidth - 1, 3}, .bold = false});
+}
+
+}  // namespace vorby::hub

@@ -1,0 +1,32 @@
+// What the panel beside the tiles can show. Each fills `parent`, whose origin is the panel's middle, below the title.
+#pragma once
+
+#include "engine/scene/node.h"
+#include "hub/games/app_list.h"
+#include "hub/games/national_tests.h"
+
+namespace vorby::hub {
+
+inline constexpr Vec2 kPanelSize{15, 12.4};
+/// The width of what lies on the panel.
+inline constexpr float kInnerWidth = 14;
+
+/// A window on the app's planet, its description, and the pupil's trophies, rating and ranks.
+void ShowOverview(Ref<Node> parent, const ZavadApp& app, const ListedApp& listed);
+/// The five quickest pupils, and the pupil's own row.
+void ShowLeagueTable(Ref<Node> parent, const ZavadApp& app);
+/// The pupil's own percentages in each part of a test. It leaves room for buttons at the foot.
+void ShowTestResults(Ref<Node> parent, const ZavadApp& app, const NationalTest& test);
+/// Every topic played, in levels that fold away.
+void ShowStatistics(Ref<Node> parent, const ZavadApp& app);
+/// The season's ladder of titles and coins.
+void ShowRewards(Ref<Node> parent, const ZavadApp& app);
+/// What to practise for a test, and the button that starts it.
+void ShowPracticeChoices(Ref<Node> parent, const NationalTest& test);
+
+/// Vorby with a few kind words, where there is nothing to list.
+void ShowNothingYet(Ref<Node> parent, std::string words);
+/// Orange below a quarter, yellow below three quarters, and then green.
+Colour GradeColour(int percent);
+
+}  // namespace vorby::hub

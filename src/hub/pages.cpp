@@ -1,0 +1,36 @@
+#include "hub/pages.h"
+
+#include <algorithm>
+
+namespace vorby::hub {
+namespace {
+
+template <class Entry>
+std::vector<Entry>& Registered() {
+  static std::vector<Entry> entries;
+  return entries;
+}
+
+}  // namespace
+
+PageEntry::PageEntry(Page page) {
+  std::vector<Page>& pages = Registered<Page>();
+  const auto later = std::find_if(pages.begin(), pages.end(), [&](const Page& other) { return other.tab > page.tab; });
+  pages.insert(later, std::move(page));
+}
+
+ExtraEntry::ExtraEntry(Extra extra) { Registered<Extra>().push_back(std::move(extra)); }
+
+const std::vector<Page>& Pages() { return Registered<Page>(); }
+
+bool HasPage(Tab tab) {
+  return std::any_of(Pages().begin(), Pages().end(), [tab](const Page& page) { return page.tab == tab; });
+}
+
+std::vector<Extra> ExtrasAt(Extra::Spot spot) {
+  std::vector<Extra> extras = Registered<Extra>();
+  std::erase_if(extras, [spot](const Extra& extra) { return extra.spot != spot || (extra.wanted && !extra.wanted()); });
+  return extras;
+}
+
+}  // namespace vorby::hub

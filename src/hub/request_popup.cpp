@@ -1,0 +1,39 @@
+#include "hub/request_popup.h"
+
+#include "engine/core/strings.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+#include "framework/settings/save_spinner.h"
+#include "service/zavad_save.h"
+
+namespace vorby::hub {
+
+Ref<RequestPopup> RequestPopup::Create(Ref<Node> parent) {
+  constexpr int kOverOtherPopups = 10;
+  constexpr Vec2 kSignPlace{-6.6, 0};
+  const auto popup = kit::Overlay(parent, "RequestPopup", Layer::Popup, 0.55f)->Add<RequestPopup>();
+  popup->SetOrder(kOverOtherPopups);
+  const Ref<Panel> card = kit::Card(popup, kStageCentre, {18, 4.6});
+  card->Add<kit::PopsUp>();
+  popup->spinner_ = kit::Spinner(card, kSignPlace, 2.2f, kit::kSpaceLight);
+  popup->warning_ = AddSprite(card, "art/ui/wrong-mark", kSignPlace, 2.2f);
+  popup->message_ = AddLabel(card, "", {1.6, 0}, {.size = 9, .box = {13, 4}});
+  popup->cancel_ = kit::Button(card, {0, -3.8}, "Cancel", {.size = {6, 1.8}, .colour = kit::kStop});
+  popup->cancel_->OnTap(ZavadSave::save, &ZavadSave::ClearWWW);
+  popup->Hide();
+  return popup;
+}
+
+void RequestPopup::ShowWait(const std::string& message) { Show(message, true); }
+
+void RequestPopup::ShowWarning(const std::string& message) { Show(message, false); }
+
+void RequestPopup::Show(const std::string& message, bool waiting) {
+  SetActive(true);
+  message_->text = message;
+  spinner_->SetActive(waiting);
+  warning_->SetActive(!waiting);
+  cancel_->SetActive(Contains(message, "Refreshing League"));
+}
+
+}  // namespace vorby::hub

@@ -1,0 +1,55 @@
+#include "hub/top_bar.h"
+
+#include "engine/core/numbers.h"
+#include "engine/platform/preferences.h"
+#include "framework/effects/decorations.h"
+#include "framework/kit/panels.h"
+#include "framework/settings/settings_menu.h"
+#include "hub/widgets.h"
+#include "service/zavad_save.h"
+#include "service/zura_background_process.h"
+
+namespace vorby::hub {
+namespace {
+
+constexpr float kBarY = 16.75f;
+
+/// Keeps the pupil's picture, name and coins up to date.
+class PupilDisplay : public Component {
+ public:
+  Ref<Sprite> avatar;
+  Ref<Label> greeting, coins;
+
+  void Update() override {
+    const ZavadSave& save = *ZavadSave::save;
+    greeting->text = fmt::format("Hello, {}!", save.loginUsername);
+    coins->text = WithCommas(save.coins);
+    if (const Picture& pet = ZuraBackgroundProcess::tamabg->squareAvatar) avatar->picture = pet;
+  }
+};
+
+void ToggleAnimation() {
+  bool& disabled = ZavadSave::save->disableAnimations;
+  disabled = !disabled;
+  prefs::SetInt("disable_animation", disabled ? 1 : 0);
+}
+
+}  // namespace
+
+void TopBar(Ref<Node> parent) {
+  const auto bar = NewObject(parent, "TopBar", {0, kBarY})->Add<PupilDisplay>();
+  bar->avatar = AddSprite(AddPanel(bar, {1.5, 0}, {1.9, 1.9}, kit::kCalm, 0.55f), "art/characters/vorby", {}, 1.6f);
+  bar->avatar->size = {1.6, 1.6};
+  bar->greeting = AddLabel(bar, "", {9.9, 0},
+                           {.size = 11, .colour = kWhite, .box = {14, 1.9}, .align = Align::Left, .name = "Greeting"});
+  bar->greeting->tags = bar->greeting->wrap = false;
+
+  bar->coins = kit::Counter(bar, {20.1, 0}, 5, "art/ui/coin", "", "Coins");
+  bar->coins->parent()->Add<CoinRandomSparkle>()->coins = {bar->coins->parent()->Child("coin")};
+  TickButton(bar, {26.2, 0}, {6.4, 1.7}, "Animations off", [] {
+    return ZavadSave::save->disableAnimations;
+  })->OnTap(ToggleAnimation);
+  kit::SettingsButton(bar, {30.65, 0}, {.languages = true});
+}
+
+}  // namespace vorby::hub
