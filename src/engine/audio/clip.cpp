@@ -46,13 +46,25 @@ std::vector<float> MonoSamples(audio::Decoder& decoder) {
   return mono;
 }
 
+/// A consonant is synthesised as softly as it comes within a word, which by itself is too faint to hear in a classroom.
+void Amplify(std::vector<int16_t>& samples) {
+  constexpr float kLeastPeak = 0.4f * kFullScale;
+  int peak = 1;
+  for (const int16_t sample : samples) peak = std::max(peak, std::abs(sample));
+  const float gain = std::max(1.f, kLeastPeak / static_cast<float>(peak));
+  for (int16_t& sample : samples) sample = static_cast<int16_t>(sample * gain);
+}
+
 }  // namespace
 
 bool AudioClip::Source::Arrived() const { return format || utterance || !resources::IsOnItsWay(name, ".ogg"); }
 
 std::unique_ptr<audio::Decoder> AudioClip::Source::Decode() {
   if (!utterance) return audio::DecodeFile(ReadSoundFile(name).value_or(""));
-  if (!synthesised) synthesised = audio::Synthesise(*utterance);
+  if (!synthesised) {
+    synthesised = audio::Synthesise(*utterance);
+    if (synthesised && utterance->phonemes) Amplify(synthesised->samples);
+  }
   return synthesised ? audio::Replay(*synthesised) : nullptr;
 }
 

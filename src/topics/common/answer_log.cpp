@@ -3,7 +3,8 @@
 namespace vorby::topics {
 
 void AnswerLog::Add(const Question& question, const Answer& answer, float seconds) {
-  AnswerRecord::Add(question.key, {RecordedText(question), answer.right, PlainText(answer.given)}, seconds);
+  const std::string given = PlainText(answer.recorded.value_or(answer.given));
+  AnswerRecord::Add(question.key, {RecordedText(question), answer.right, given}, seconds);
   if (!answer.right) missed_.push_back({question, answer});
 }
 

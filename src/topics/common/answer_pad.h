@@ -1,6 +1,8 @@
 // The part of the question view that takes the answer. There is one kind for each kind of answer.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "topics/common/question.h"
 
@@ -11,10 +13,15 @@ struct Answer {
   bool right = false;
   std::string given;  ///< as shown, with any unit
   Figure picture;     ///< of the chosen option
+  /// As the teacher reads it in the results, where that differs.
+  std::optional<std::string> recorded;
 };
 
 /// The games keep the stage to the left of this area for themselves, and the top bar above it.
 inline constexpr Rect kQuestionArea{{6, 0.6}, {31.4, 15.3}};
+
+/// Seconds before a word is played, which lets the sound of the last tap or answer end first.
+inline constexpr float kSoundDelay = 0.5f;
 
 class AnswerPad : public Component {
  public:

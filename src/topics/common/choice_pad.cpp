@@ -102,7 +102,7 @@ void ChoicePad::Build() {
 void ChoicePad::Choose(int index) {
   if (!open()) return;
   const Ref<GeometrySelect> chosen = buttons_[index];
-  if (chosen->option.sound) voice_->Play(chosen->option.sound);
+  if (chosen->option.sound) voice_->Play(chosen->option.sound, kSoundDelay);
   switch (choice_.picking) {
     case Choice::Picking::Tap:
       chosen->isClicked = true;
@@ -125,8 +125,10 @@ void ChoicePad::Submit() {
     given.push_back(button->option.text);
     answer.picture = button->option.picture;
   }
-  answer.given = Join(given, ", ");
-  if (!given.empty()) Give(answer);
+  if (given.empty() && !needsAll) return;
+  answer.given = given.empty() ? "No answer" : Join(given, ", ");
+  answer.recorded = Join(given, "|");
+  Give(answer);
 }
 
 void ChoicePad::Reveal() {

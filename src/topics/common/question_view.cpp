@@ -11,9 +11,6 @@
 namespace vorby::topics {
 namespace {
 
-/// Lets the sound of the last answer end first.
-constexpr float kSoundDelay = 0.5f;
-
 template <class Pad, class... Args>
 Ref<Pad> AddPad(Ref<Node> parent, Args... args) {
   const Ref<Pad> pad = NewObject(parent, "AnswerPad")->Add<Pad>(args...);

@@ -61,6 +61,8 @@ struct Subject {
   bool recycles = true;
   /// The number that the rating game gives to the level that asks the sheet's level 1.
   int firstRatingLevel = 0;
+  /// Whether that game starts a little below the pupil's ability level, and not always at the bottom.
+  bool startsNearAbility = false;
   /// Which rules put its signs into words for the voice.
   TextType speech = TextType::Numeracy;
   /// Draws the practice game's mascot in place of Vorby, standing on the origin within 5 by 6 units. `form` follows the

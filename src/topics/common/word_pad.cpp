@@ -59,7 +59,7 @@ void WordPad::Type(const std::string& character) {
 void WordPad::Delete() { SetTyped(WithoutLastCharacter(typed_)); }
 
 void WordPad::Submit() {
-  if (!typed_.empty()) Give({EqualIgnoringCase(typed_, entry_.word), Padded()});
+  if (!typed_.empty()) Give({.right = EqualIgnoringCase(typed_, entry_.word), .given = Padded(), .recorded = typed_});
 }
 
 void WordPad::Reveal() {

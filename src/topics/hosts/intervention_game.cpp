@@ -31,6 +31,7 @@ constexpr int kTimeToAnswer[] = {20, 10, 5, 3, 2};
 constexpr float kBonusSeconds = 330;
 constexpr int kAnswerAllowance = 110, kPointsPerSpareAnswer = 3, kAnswersPerLevel = 9;
 constexpr float kCorrectionSeconds = 1, kWordCorrectionSeconds = 1.5f, kPauseAtNewLevel = 1;
+constexpr int kLevelsBelowAbility = 2;
 
 void BuildScene(Scene& scene, bool endless) {
   const int app = ZavadSave::Create()->currentApp;
@@ -55,6 +56,7 @@ void GenericInterventionSettings::Start() {
   const ZavadApp& app = ZavadSave::save->CurrentApp();
   ladder_ = endless_ ? kEndlessLadder : kRatingLadder;
   ladder_.level = subject_->firstRatingLevel;
+  if (subject_->startsNearAbility) ladder_.level = std::max(ladder_.level, app.abilityLevel - kLevelsBelowAbility);
   asking_.random.Seed(Random().Range(0, INT_MAX));
   view->onAnswer = [game = Ref(this)](const Answer& answer) { game->Submit(answer); };
   cockpit->exit->OnTap(LeaveTopicGame);

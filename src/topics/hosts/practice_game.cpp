@@ -20,7 +20,7 @@ namespace vorby::topics {
 namespace {
 
 constexpr float kUsualSeconds = 60, kLongSeconds = 120, kDuelSeconds = 90;
-constexpr float kCorrectionSeconds = 0.5f, kWordCorrectionSeconds = 1.5f;
+constexpr float kCorrectionSeconds = 0.5f, kWordCorrectionSeconds = 2;
 constexpr int kWrongPenalty = 10;
 constexpr int kCoinsPerRating = 50, kDuelWinCoins = 100, kDuelDrawCoins = 10;
 

@@ -64,9 +64,8 @@ std::vector<SpellingWord> CustomWords() {
     return {};
   }
   std::vector<SpellingWord> list;
-  int place = 0;
   for (const SpellingQuestion& entry : homework->customlist) {
-    const std::string key = std::to_string(place++);
+    const std::string key = std::to_string(entry.id);
     const std::string word = WithStraightApostrophes(Trim(entry.word));
     if (word.empty()) continue;
     list.push_back({{.year = 1, .topicKey = key, .id = key, .level = 1, .topicName = "Custom Topic"},

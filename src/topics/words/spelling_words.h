@@ -35,8 +35,8 @@ const WordSheet<SpellingWord>& SpellingSheet();
 
 /// Puts "$" wherever the word stands whole in the sentence, with the same capitals.
 std::string WithGap(const std::string& sentence, const std::string& word);
-/// The teacher's own list in the homework that is being played; empty when it has none. Each word's topic key and id
-/// are its place in the list.
+/// The teacher's own list in the homework that is being played; empty when it has none. Each word is a topic of
+/// that homework, and has its key.
 std::vector<SpellingWord> CustomWords();
 
 }  // namespace vorby::words

@@ -77,8 +77,11 @@ TEST(Words, EverySoundIsHeardAndEveryPictureHasATwin) {
   for (const PhonicsWord& row : PhonicsSheet().rows()) {
     for (const WordSound& sound : row.sounds) sounds.insert(sound.name);
   }
+  // The synthesiser makes some consonants a mere click unless they are drawn out, and others a whisper.
   for (const std::string& sound : sounds) {
-    EXPECT_THAT(SoundClip(sound).samples(), testing::Contains(testing::Gt(0.02f))) << sound;
+    const AudioClip clip = SoundClip(sound);
+    const auto loud = std::count_if(clip.samples().begin(), clip.samples().end(), [](float at) { return at > 0.05f; });
+    EXPECT_GT(loud, clip.sampleRate() / 200) << sound;
   }
   for (const PictureWord& entry : PictureWords()) {
     EXPECT_TRUE(HasPicture(entry.wrongTwin)) << entry.word;

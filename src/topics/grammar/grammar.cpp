@@ -1,0 +1,64 @@
+// Grammar: in practice the child selects every right option and submits; the other games ask only what has one answer.
+#include "framework/kit/backdrops.h"
+#include "service/records/app.h"
+#include "topics/common/subject.h"
+#include "topics/words/grammar_questions.h"
+
+namespace vorby::topics::grammar {
+namespace {
+
+using words::GrammarQuestion;
+
+/// A row has a button for each filled cell among these; its later options are only spare wrong ones.
+constexpr int kFirstShownColumn = 7, kLastShownColumn = 10;
+
+/// What the magic hat holds as the run of right answers grows.
+constexpr const char* kForms[] = {"stock/rabbit", "stock/chipmunk", "stock/owl", "stock/peacock", "stock/dragon"};
+
+std::vector<Option> OptionsOf(const GrammarQuestion& entry, int buttons, RandomSource& random) {
+  std::vector<Option> options;
+  for (const std::string& answer : entry.CorrectAnswers) options.push_back({.text = answer, .right = true});
+  std::vector<std::string> wrong = entry.WrongOptions();
+  do {
+    options.push_back({.text = random.Take(wrong)});
+  } while (std::ssize(options) < buttons && !wrong.empty());
+  return options;
+}
+
+Question Make(const Row& row, Asking& asking) {
+  const GrammarQuestion entry = GrammarQuestion::From(row.cells);
+  const int buttons = std::ssize(words::FilledCells(row.cells, kFirstShownColumn, kLastShownColumn));
+  const auto picking = asking.mode == Mode::Practice ? Choice::Picking::PickAll : Choice::Picking::Tap;
+  return {.text = entry.QuestionText,
+          .secondLine = entry.QuestionLine,
+          .spoken = AudioTextReplacerStatic::ReplaceText(entry.QuestionText, TextType::Literacy),
+          .answer = Shuffled(OptionsOf(entry, buttons, asking.random), asking.random, picking),
+          .recorded = entry.QuestionText + (entry.QuestionLine.empty() ? "" : ": " + entry.QuestionLine)};
+}
+
+bool Suits(const Row& row, Mode mode) {
+  return mode == Mode::Practice || GrammarQuestion::From(row.cells).CorrectAnswers.size() == 1;
+}
+
+void DrawMascot(Ref<Node> parent, int form) {
+  kit::Prop(parent, kForms[form], {0, 3.9}, 3.6f, kit::Motion::Bob);
+  AddSprite(parent, "art/grammar/magic-hat", {0, 1.4}, 2.8f)->SetOrder(1);
+}
+
+const SubjectEntry kSubject({
+    .name = "grammar",
+    .app = kGrammarApp,
+    .scene = "Levels/Vadoriraru/Grammar/GrammarLevel",
+    .practiceSheet = "Grammar",
+    .ratingSheet = "Grammar",
+    .catchUpSheet = "Grammar",
+    .make = Make,
+    .fault = [](const Row& row) { return GrammarQuestion::From(row.cells).Fault(); },
+    .suits = Suits,
+    .dealing = Dealing::FromBag,
+    .speech = TextType::Literacy,
+    .mascot = DrawMascot,
+});
+
+}  // namespace
+}  // namespace vorby::topics::grammar
