@@ -37,17 +37,22 @@ Grid GridFor(const std::vector<Option>& options, float width, bool cardHasPictur
   return {2, (count + 1) / 2, count > 4 ? 1.9f : 2.2f};
 }
 
+/// The same for all, so that no option stands out.
+float FontSizeFor(const std::vector<Option>& options) {
+  constexpr int kShortText = 9;
+  const auto isShort = [](const Option& option) { return CharacterCount(PlainText(option.text)) <= kShortText; };
+  return std::all_of(options.begin(), options.end(), isShort) ? 13 : 9;
+}
+
 }  // namespace
 
-void GeometrySelect::Build(Vec2 size) {
-  constexpr int kShortText = 9;
+void GeometrySelect::Build(Vec2 size, float fontSize) {
   const bool showsText = !option.picture && !option.hidden;
-  const bool isShort = CharacterCount(PlainText(option.text)) <= kShortText;
   kit::Dress(this, showsText ? option.text : "",
              {.size = size,
               .colour = option.picture ? kit::kPaper : kit::kCalm,
               .icon = option.hidden ? "art/ui/speaker" : "",
-              .fontSize = isShort ? 13.f : 9.f,
+              .fontSize = fontSize,
               .radius = 0.7f});
   label->minFontSize = kLeastFontSize;
   label->box = size - Vec2{0.6, 0.3};
@@ -86,7 +91,7 @@ void ChoicePad::Build() {
                       top_ - size.y / 2 - row * (size.y + kGap)};
     const auto button = NewObject(this, fmt::format("Option{}", i + 1), centre)->Add<GeometrySelect>();
     button->option = choice_.options[i];
-    button->Build(size);
+    button->Build(size, FontSizeFor(choice_.options));
     button->OnTap(this, &ChoicePad::Choose, i);
     buttons_.push_back(button);
   }

@@ -12,7 +12,7 @@ class GeometrySelect : public GenericMenus {
   Option option;
   bool isClicked = false;
 
-  void Build(Vec2 size);
+  void Build(Vec2 size, float fontSize);
   void SetSelected(bool selected);
   /// A tick when it is right, a cross when it was chosen and is not.
   void ShowMark();

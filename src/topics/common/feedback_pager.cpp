@@ -25,8 +25,8 @@ void AddAnswer(Ref<Node> page, const Answer& answer) {
   const float x = answer.right ? kCard.max.x - kAnswerSize.x / 2 : kCard.min.x + kAnswerSize.x / 2;
   const Colour fill = (answer.right ? kit::kGo : kit::kStop).Lighter(0.72f);
   const Ref<Panel> card = kit::Card(page, {x, kAnswerHeight}, kAnswerSize, fill);
-  AddSprite(card, answer.right ? "art/ui/right-mark" : "art/ui/wrong-mark", {-4.3, 0.7}, 1.7f);
-  AddLabel(card, answer.right ? "Right answer" : "You said", {-4.3, -1}, {.size = 6, .box = {2.8, 1.7}});
+  AddSprite(card, answer.right ? "art/ui/right-mark" : "art/ui/wrong-mark", {-4.2, 0.7}, 1.7f);
+  AddLabel(card, answer.right ? "Right answer" : "You said", {-4.2, -1}, {.size = 6, .box = {3, 1.7}});
   const Rect room{{-2.7, -1.8}, {5.6, 1.8}};
   if (answer.picture) {
     DrawFigure(card, answer.picture, room);
@@ -47,8 +47,10 @@ void DrawPage(Ref<Node> page, const Miss& miss) {
     card.min.y += kExplanationHeight + 0.4f;
   }
   DrawQuestionCard(page, shown, card);
-  AddAnswer(page, miss.answer);
-  AddAnswer(page, {true, RightAnswer(shown), RightPicture(shown)});
+  for (Answer answer : {miss.answer, Answer{true, RightAnswer(shown), RightPicture(shown)}}) {
+    if (std::holds_alternative<NumberEntry>(shown.answer)) answer.given = StackFractions(answer.given);
+    AddAnswer(page, answer);
+  }
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ void BuildScene(Scene& scene, bool literacy) {
   ZavadSave::Create();
   const auto game = NewObject(scene, "Setup")->Add<CatchUpAssessmentSettings>(literacy);
   game->cockpit = AddCockpit(scene);
-  game->view = AddQuestionView(scene);
+  game->view = game->cockpit->view;
 }
 
 const SceneEntry kMaths(kMathsCatchUpScene, [](Scene& scene) { BuildScene(scene, false); });
@@ -61,14 +61,14 @@ void CatchUpAssessmentSettings::Start() {
   answers_ = AnswerLog(AnswerLog::Timing::Rolling, ZavadSave::save->useHWID);
   view->onAnswer = [game = Ref(this)](const Answer& answer) { game->Submit(answer); };
   cockpit->exit->OnTap(ExitGame);
-  cockpit->topBar->SetActive(false);
+  cockpit->ShowInstruments(false);
   ShowStartPage({app.fullAppName, "Assessment", TextManager::GetText(lines::kCatchUpHelp), PlanetPicture(app)},
                 Call(this, &CatchUpAssessmentSettings::Begin), ExitGame);
 }
 
 void CatchUpAssessmentSettings::Begin() {
   begun_ = true;
-  cockpit->topBar->SetActive(true);
+  cockpit->ShowInstruments(true);
   StartLevel();
   ShowStanding();
 }
@@ -130,7 +130,7 @@ void CatchUpAssessmentSettings::ShowStanding() { cockpit->Show(ladder_, fmt::for
 void CatchUpAssessmentSettings::EndGame() {
   ended_ = true;
   view->Hide();
-  cockpit->topBar->SetActive(false);
+  cockpit->ShowInstruments(false);
   const float average = ansTime_ / std::max(1, answers_.answered());
   EndPage::Show(
       {.heading = fmt::format("Level Reached: {}/{}", ladder_.level, kCatchUpLevels),

@@ -5,6 +5,7 @@
 #include "engine/render/shapes.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/characters.h"
 #include "framework/kit/hud.h"
 
 namespace vorby::topics {
@@ -30,9 +31,18 @@ Ref<Cockpit> AddCockpit(Ref<Node> parent) {
 
 void Cockpit::Build() {
   AddWindow();
+  instruments = NewObject(this, "Instruments");
   AddRoute();
   AddDashboard();
+  AddCrew();
   AddTopBar();
+  view = AddQuestionView(this);
+}
+
+void Cockpit::ShowInstruments(bool shown) {
+  instruments->SetActive(shown);
+  planet_->SetEnabled(shown);
+  lastLife_ = lastLife_ && shown;
 }
 
 void Cockpit::AddWindow() {
@@ -54,13 +64,11 @@ void Cockpit::AddWindow() {
   hull->Ellipse({16, 20.4}, {26, 4.6}, kHull.Darker(0.25f));
   hull->Ellipse({16, -1.4}, {26, 6.4}, kHull.Lighter(0.25f));
   hull->Ellipse({16, -1.7}, {26, 6.4}, kHull.Darker(0.25f));
-  constexpr Colour kLampColours[] = {kit::kGo, kit::kAttention, kit::kCalm, kit::kStop};
-  for (int lamp = 0; lamp < 12; ++lamp) hull->Circle({8.5 + 1.8 * lamp, 2.2}, 0.32f, kLampColours[lamp % 4]);
   redFlash_ = AddPanel(this, kStageCentre, kStage.size(), kClear);
 }
 
 void Cockpit::AddRoute() {
-  const Ref<Object> route = NewObject(this, "Route");
+  const Ref<Object> route = NewObject(instruments, "Route");
   AddDrawing(route)->Line(kRouteStart, kRouteEnd, {kit::kLilac, 0.14f, 0.22f});
   goal_ = AddSprite(route, {}, kRouteEnd + Vec2{0, 1.6}, 1);
   goal_->size = {4, 2.7};
@@ -69,7 +77,7 @@ void Cockpit::AddRoute() {
 }
 
 void Cockpit::AddDashboard() {
-  dashboard = kit::Card(this, {kColumn, 3.55}, {5, 5.7}, kConsole)->object();
+  dashboard = kit::Card(instruments, {kColumn, 3.55}, {5, 5.7}, kConsole)->object();
   dashboard->SetName("Visuals");
   for (const float x : {-1.5f, 1.5f}) {
     const Ref<Panel> light = redLights_.emplace_back(AddOval(dashboard, {x, 2}, {1, 1}, kLightOff));
@@ -93,8 +101,21 @@ void Cockpit::AddDashboard() {
   AddOval(gearStick_, {0, 1.35}, {0.85, 0.85}, kit::kAttention);
 }
 
+void Cockpit::AddCrew() {
+  constexpr Colour kLampColours[] = {kit::kGo, kit::kAttention, kit::kCalm, kit::kStop};
+  constexpr int kLamps = 9;
+  crew_ = NewObject(instruments, "Crew");
+  kit::Vorby(crew_, {10.6, 1.3}, 5.6f);
+  kit::Yunna(crew_, {25.4, 1.3}, 5.6f, {.facing = kit::Facing::Left});
+  const Ref<Panel> desk = kit::Card(crew_, {kPlanetPlace.x, 2.2}, {9.6, 2.2}, kConsole);
+  for (int lamp = 0; lamp < kLamps; ++lamp) {
+    const Colour colour = kLampColours[lamp % std::size(kLampColours)];
+    kit::KeepMoving(AddOval(desk, {lamp - kLamps / 2, 0}, {0.66, 0.66}, colour), kit::Motion::Twinkle);
+  }
+}
+
 void Cockpit::AddTopBar() {
-  topBar = NewObject(this, "TopBar");
+  topBar = NewObject(instruments, "TopBar");
   correctCount_ = kit::Counter(topBar, {2.5, kBarHeight}, 3.8f, "art/ui/right-mark", "0", "CorrectCount");
   liveCount_ = kit::Counter(topBar, {6.6, kBarHeight}, 3.8f, "stock/red-heart", "", "Lives");
   level_ = kit::Counter(topBar, {16, kBarHeight}, 7, "stock/rocket", "", "Level");
@@ -106,7 +127,7 @@ void Cockpit::Show(const Ladder& ladder, const std::string& third) {
   liveCount_->text = std::to_string(ladder.lives);
   level_->text = third;
   for (int i = 0; i < kMeterSegments; ++i) meter_[i]->colour = i < ladder.correctAmount ? kMeterOn : kMeterOff;
-  lastLife_ = ladder.lives == 1;
+  lastLife_ = ladder.lives == 1 && instruments->active();
 }
 
 void Cockpit::ShowProgress(float share) {
@@ -114,6 +135,7 @@ void Cockpit::ShowProgress(float share) {
 }
 
 void Cockpit::Update() {
+  crew_->SetActive(!view->pad());
   constexpr float kBlinksPerSecond = 0.8f;
   const float glow = lastLife_ ? 0.5f + 0.5f * std::sin(2 * kPi * kBlinksPerSecond * SceneTime()) : 0;
   for (const Ref<Panel>& light : redLights_) light->colour = Lerp(kLightOff, Hex(0xFF3B3B), glow);
@@ -124,6 +146,7 @@ void Cockpit::Update() {
 void Cockpit::LevelUp(Ladder::Climb climb, int level) {
   StartRoutine(climb == Ladder::Climb::Boost ? Boost() : ChangeGear());
   StartRoutine(Announce(level));
+  for (const auto& member : crew_->GetAllInChildren<kit::Character>()) member->Play(kit::Move::Cheer);
 }
 
 Routine Cockpit::Boost() {

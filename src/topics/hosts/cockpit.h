@@ -3,6 +3,7 @@
 
 #include "engine/text/label.h"
 #include "framework/widgets/generic_menus.h"
+#include "topics/common/question_view.h"
 #include "topics/hosts/scoring.h"
 
 namespace vorby {
@@ -13,10 +14,14 @@ namespace vorby::topics {
 
 class Cockpit : public Component {
  public:
-  Ref<Object> topBar, dashboard;
+  /// The first holds the other two, and the route.
+  Ref<Object> instruments, topBar, dashboard;
   Ref<GenericMenus> exit;
+  Ref<QuestionView> view;
 
   void Build();
+  /// They are put away, with the planet, behind the start and end pages.
+  void ShowInstruments(bool shown);
 
   /// The counts, the meter and the warning lights. `third` is the top bar's level or score.
   void Show(const Ladder& ladder, const std::string& third);
@@ -37,6 +42,7 @@ class Cockpit : public Component {
   void AddWindow();
   void AddRoute();
   void AddDashboard();
+  void AddCrew();
   void AddTopBar();
   Routine Boost();
   Routine ChangeGear();
@@ -47,7 +53,7 @@ class Cockpit : public Component {
   Ref<Particles> stars_;
   std::vector<Ref<Panel>> meter_, redLights_;
   Ref<Panel> boostButton_, redFlash_;
-  Ref<Object> gearStick_;
+  Ref<Object> gearStick_, crew_;
   bool lastLife_ = false;
 };
 

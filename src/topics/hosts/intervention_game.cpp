@@ -42,7 +42,7 @@ void BuildScene(Scene& scene, bool endless) {
   }
   const auto game = NewObject(scene, "Setup")->Add<GenericInterventionSettings>(*subject, endless);
   game->cockpit = AddCockpit(scene);
-  game->view = AddQuestionView(scene);
+  game->view = game->cockpit->view;
 }
 
 const SceneEntry kRating(kRatingScene, [](Scene& scene) { BuildScene(scene, false); });
@@ -61,7 +61,7 @@ void GenericInterventionSettings::Start() {
   view->onAnswer = [game = Ref(this)](const Answer& answer) { game->Submit(answer); };
   cockpit->exit->OnTap(LeaveTopicGame);
   cockpit->SetPlanet(PlanetPicture(app));
-  cockpit->topBar->SetActive(false);
+  cockpit->ShowInstruments(false);
   if (endless_) AddEndlessDisplays();
   ShowStanding();
   ShowStartPage({app.fullAppName, endless_ ? "Endless game" : "Rating game",
@@ -71,7 +71,7 @@ void GenericInterventionSettings::Start() {
 
 void GenericInterventionSettings::AddEndlessDisplays() {
   cockpit->dashboard->SetActive(false);
-  milesText_ = kit::Sign(cockpit, cockpit->dashboard->localPosition(), {4.8, 4.4}, "", 9, kit::kCalm);
+  milesText_ = kit::Sign(cockpit->instruments, cockpit->dashboard->localPosition(), {4.8, 4.4}, "", 9, kit::kCalm);
   endlessTimer_ = kit::Counter(cockpit->topBar, {22.6, 16.75}, 4, "stock/alarm-clock", "", "EndlessTimer");
   endlessTimer_->colour = kit::kAttention;
   endlessTimer_->parent()->SetActive(false);
@@ -79,7 +79,7 @@ void GenericInterventionSettings::AddEndlessDisplays() {
 
 void GenericInterventionSettings::Begin() {
   begun_ = true;
-  cockpit->topBar->SetActive(true);
+  cockpit->ShowInstruments(true);
   NewQuestion();
 }
 
@@ -168,7 +168,7 @@ int GenericInterventionSettings::Score() const {
 void GenericInterventionSettings::EndGame() {
   ended_ = true;
   view->Hide();
-  cockpit->topBar->SetActive(false);
+  cockpit->ShowInstruments(false);
   const int score = Score();
   ShowEndPage(score);
   AwardRatingTrophy(score);

@@ -26,7 +26,8 @@ void AddTile(Ref<Node> parent, const Tile& tile, float x) {
 std::string PlanetPicture(const ZavadApp& app) { return "art/" + app.planet; }
 
 void ShowStartPage(const StartPageWords& words, std::function<void()> play, std::function<void()> leave) {
-  const Ref<Object> page = kit::Overlay({}, "MainMenu", Layer::Menu, 0.55f);
+  const Ref<Object> page = kit::Overlay({}, "MainMenu", Layer::Menu, 0.25f);
+  kit::Vorby(page, {4, 3}, 7, {.clock = Clock::Real})->Play(kit::Move::Wave);
   const Ref<Panel> card = kit::Card(page, {18.2, 9.6}, {21, 11.6});
   AddSprite(card, words.picture, {-7.6, 3.6}, 5.6f);
   AddLabel(card, words.title, {2.6, 4}, {.size = 14, .box = {14.4, 2.2}, .name = "Title"});
@@ -45,7 +46,7 @@ void ShowStartPage(const StartPageWords& words, std::function<void()> play, std:
 }
 
 Ref<EndPage> EndPage::Show(Contents contents) {
-  const auto page = kit::Overlay({}, "EndScreen", Layer::Menu, 0.8f)->Add<EndPage>();
+  const auto page = kit::Overlay({}, "EndScreen", Layer::Menu, 0.25f)->Add<EndPage>();
   const Ref<Object> card = page->card = kit::Card(page, kEndCardCentre, kEndCardSize)->object();
   const bool hasGems = contents.gems > 0;
   page->heading = AddLabel(card, contents.heading, {0, 5.2}, {.size = 14, .box = {15.5, 2.2}, .name = "Heading"});
@@ -100,8 +101,8 @@ void EndPage::Stamp(const std::string& caption, const std::string& grade) {
   stamp->SetName("Stamp");
   stamp->borderWidth = 0.3f;
   stamp->borderColour = kit::kOrange;
-  AddLabel(stamp, caption, {0, 1}, {.size = 6.5f});
-  AddLabel(stamp, grade, {0, -0.5}, {.size = 20, .name = "GradePlacement"});
+  AddLabel(stamp, caption, {0, 1.2}, {.size = 6.5f});
+  AddLabel(stamp, grade, {0, -0.6}, {.size = 18, .name = "GradePlacement"});
   stamp->SetLocalAngle(-12);
   stamp->SetLocalScale(2.5f);
   StartRoutine(ScaleTo(stamp, 1, 0.45f, Ease::Bounce, Clock::Real));

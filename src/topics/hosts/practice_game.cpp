@@ -38,7 +38,7 @@ void Backdrop(Scene& scene, const ZavadApp& app) {
   const kit::PlanetColours& colours = kit::kSpaceColours;
   kit::Sky(scene, colours);
   kit::Stars(scene, 80);
-  kit::Prop(scene, PlanetPicture(app), {31, 9}, 3.2f, kit::Motion::Bob);
+  kit::Prop(scene, PlanetPicture(app), {1.3, 6.6}, 2.2f, kit::Motion::Bob);
   kit::Hills(scene, 4.8f, colours.middle, {.relief = 1.7f});
   kit::Hills(scene, 2.2f, colours.near, {.relief = 1.4f, .shift = 12});
 }
@@ -123,7 +123,7 @@ void GenericZavadGameSetup::ShowStart() {
   const ZavadApp& app = ZavadSave::save->allAppInfo.at(subject_->app);
   const int help = InDuel() ? lines::kDuelHelp : questionCount_ > 0 ? lines::kCountedHelp : lines::kPracticeHelp;
   const std::string kind = InDuel() ? "Duel" : homework_ ? homework_->homework_name : "Practice";
-  hud->topBar->SetActive(false);
+  hud->SetActive(false);
   ShowStartPage({app.fullAppName, kind, TextManager::GetText(help), PlanetPicture(app)},
                 Call(this, &GenericZavadGameSetup::Begin), Call(this, &GenericZavadGameSetup::ExitGame));
 }
@@ -132,7 +132,7 @@ void GenericZavadGameSetup::ShowStart() {
 
 void GenericZavadGameSetup::Begin() {
   state_ = State::Playing;
-  hud->topBar->SetActive(true);
+  hud->SetActive(true);
   NewQuestion();
 }
 

@@ -128,7 +128,8 @@ void PracticeHud::ShowMascot(int form) {
 Routine PracticeHud::FloatUp(bool right, std::string word) {
   constexpr float kRise = 2.1f, kSeconds = 1;
   const Vec2 start{kColumn + Decor().Real(-0.2f, 0.2f), Decor().Real(6.6f, 7)};
-  const Ref<Object> popUp = NewObject(this, "PopUp", start);
+  Destroy(popUp_);
+  const Ref<Object> popUp = popUp_ = NewObject(this, "PopUp", start);
   AddSprite(popUp, right ? "art/ui/right-mark" : "art/ui/wrong-mark", {0, 1.3}, 1.4f);
   kit::Caption(popUp, {}, word, 9)->colour = right ? kit::kAttention : kWhite;
   StartRoutine(MoveTo(popUp, start + Vec2{0, kRise}, kSeconds, Ease::Out));

@@ -40,7 +40,7 @@ class PracticeHud : public Component {
   Ref<Panel> circle_;
   Ref<Sprite> lightning_;
   Ref<Particles> missile_;
-  Ref<Object> mascot_;
+  Ref<Object> mascot_, popUp_;
   Ref<kit::Character> vorby_;
   int form_ = -1;
 };

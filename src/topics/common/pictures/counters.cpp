@@ -61,7 +61,7 @@ Figure HundredSquare(int shaded) {
 }
 
 Figure Group(const std::string& picture, int count, int crossedOut) {
-  constexpr float kCell = 1.5f;
+  constexpr float kCell = 1.9f;
   const int columns = std::clamp(count, 1, kPerRow), rows = std::max(1, (count + kPerRow - 1) / kPerRow);
   const Vec2 size = Vec2{columns, rows} * kCell + Vec2{0.6, 0.6};
   const auto draw = [=](Ref<Node> parent) {
@@ -70,7 +70,7 @@ Figure Group(const std::string& picture, int count, int crossedOut) {
     const Ref<Drawing> crosses = AddDrawing(parent);
     for (int i = count - crossedOut; i < count; ++i) {
       const Vec2 centre = CellCentre(i, columns, rows, kCell);
-      for (Vec2 arm : {Vec2{0.55, 0.55}, Vec2{0.55, -0.55}}) crosses->Line(centre - arm, centre + arm, {kInk, 0.16f});
+      for (Vec2 arm : {Vec2{0.7, 0.7}, Vec2{0.7, -0.7}}) crosses->Line(centre - arm, centre + arm, {kInk, 0.16f});
     }
   };
   const std::string crossed = crossedOut > 0 ? fmt::format(" {} crossed out", crossedOut) : "";

@@ -1,0 +1,86 @@
+#include "topics/common/question_bank.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/platform/resources.h"
+#include "pilot/pilot.h"
+#include "topics/common/row_bag.h"
+
+namespace vorby::topics {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> KeysOf(const auto& items) {
+  std::vector<std::string> keys;
+  for (const auto& item : items) keys.push_back(item.key);
+  return keys;
+}
+
+TEST(QuestionBank, SkipsBadRowsAndListsEachTopicOnce) {
+  Pilot pilot;
+  resources::Mount("sheets/Vadoriraru/Tiny.tsv",
+                   "category\tkey\tid\tdifficulty\ttopic\n"
+                   "1\thard\t1\t5\tHard\n"
+                   "!\toff\t2\t1\tOff\n"
+                   "1\tbeyond\t3\t11\tBeyond\n"
+                   "1\tunknown\t4\t1\tUnknown\n"
+                   "1\teasy\t5\t1\tEasy\n"
+                   "1\thard\t6\t5\tHard\n\n");
+  resources::Mount("sheets/Vadoriraru/TinyExtra.csv", "header\n,blank\n1,more,q1,1,2,More,,\"One, two?\",,,,,3\n");
+  const Subject subject{.practiceSheet = "Tiny", .extraSheet = "TinyExtra", .fault = [](const Row& row) {
+                          return row.key == "unknown" ? "no such key" : "";
+                        }};
+  QuestionBank& bank = QuestionBank::Of(subject);
+
+  EXPECT_THAT(KeysOf(bank.Topics()), ElementsAre("easy", "more", "hard"));
+  EXPECT_THAT(log::TakeErrors(), ElementsAre(HasSubstr("Tiny, line 4"), HasSubstr("line 5: no such key")));
+  EXPECT_EQ(bank.RowsOf({"easy"}).at(0).position, 4);
+  EXPECT_EQ(bank.RowsOf({"more"}).at(0).extra->questionline1, "One, two?");
+  EXPECT_THAT(KeysOf(bank.RowsNear(Mode::Practice, 9)), ElementsAre("hard", "hard"));
+
+  bank.Update({{"1", "renamed", "5", "9", "Renamed"}, {"1", "unknown", "1", "5", "Hard"}, {"short"}});
+  EXPECT_THAT(KeysOf(bank.Topics()), ElementsAre("renamed", "more", "hard"));
+}
+
+TEST(RowBag, DealsEachRowOnceAndChangesTopic) {
+  RandomSource random;
+  RowBag bag({{.key = "a", .id = "1"}, {.key = "a", .id = "2"}, {.key = "b", .id = "3"}, {.key = "b", .id = "4"}},
+             Dealing::FromBag, true);
+  std::string lastKey;
+  for (int pass = 0; pass < 10; ++pass) {
+    std::set<std::string> ids;
+    for (int i = 0; i < bag.size(); ++i) {
+      const Row& row = bag.Draw(random);
+      EXPECT_NE(row.key, std::exchange(lastKey, row.key));
+      ids.insert(row.id);
+    }
+    EXPECT_EQ(ids.size(), 4u);
+  }
+}
+
+TEST(RowBag, BringsBackAMissedOrSlowRowAfterThreeAnswers) {
+  std::vector<Row> rows;
+  for (int i = 0; i < 20; ++i) rows.push_back({.key = std::to_string(i)});
+  const auto returnsAfter = [&](bool right, float seconds) {
+    RandomSource random;
+    RowBag bag(rows, Dealing::FromBag, true);
+    const std::string key = bag.Draw(random).key;
+    bag.Answered(right, seconds);
+    int between = 0;
+    for (; between < 10 && bag.Draw(random).key != key; ++between) bag.Answered(true, 1);
+    return between;
+  };
+  EXPECT_EQ(returnsAfter(false, 1), 2);
+  EXPECT_EQ(returnsAfter(true, 3.6f), 3);
+  EXPECT_EQ(returnsAfter(true, 3.4f), 10);
+}
+
+TEST(QuestionTexts, FractionsStackAndReadBack) {
+  EXPECT_EQ(StackFractions("03/08 + 0/5 = 2|?/4 km/h"), "<frac=3/8> + <frac=0/5> = 2<frac=?/4> km/h");
+  EXPECT_EQ(PlainText("<b>2<frac=3/4></b> < 3"), "2 3/4 < 3");
+}
+
+}  // namespace
+}  // namespace vorby::topics

@@ -1,0 +1,151 @@
+#include "topics/common/question_view.h"
+
+#include <gmock/gmock.h>
+
+#include "framework/kit/backdrops.h"
+#include "pilot/label_faults.h"
+#include "topics/common/contact_sheet.h"
+#include "topics/common/feedback_pager.h"
+#include "topics/common/pictures/counters.h"
+#include "topics/common/player.h"
+
+namespace vorby::topics {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Picking = Choice::Picking;
+
+class QuestionViewTest : public testing::Test {
+ protected:
+  QuestionViewTest() {
+    kit::Sky({}, kit::kSpaceColours);
+    view = AddQuestionView({});
+    view->onAnswer = [this](const Answer& answer) {
+      answers.push_back((answer.right ? "right " : "wrong ") + answer.given);
+    };
+  }
+
+  void Show(const Question& question) {
+    view->Show(question, TextType::Numeracy);
+    pilot.Step();
+  }
+  void Enter(const std::string& keys) {
+    pilot.Type(keys);
+    pilot.Key("return");
+  }
+
+  Pilot pilot;
+  Ref<QuestionView> view;
+  std::vector<std::string> answers;
+};
+
+TEST_F(QuestionViewTest, TypedNumbersAreMarkedAsTheyRead) {
+  const struct {
+    NumberEntry entry;
+    const char *keys, *result;
+  } kCases[] = {
+      {Typed(0), "0", "right 0"},
+      {Typed(7), "007", "right 7"},
+      {Typed(12), "129", "right 12"},
+      {Typed("0.5"), "0.5", "right 0.5"},
+      {Typed("-4", "# °C"), "-4", "right -4 °C"},
+      {Typed("05", "2.#"), "05", "right 2.05"},
+      {{.form = "0.#", .accepted = {{"50"}, {"5"}}}, "05", "wrong 0.05"},
+      {TypedPair(3, 4, "#/#"), "34", "right 3/4"},
+      {TypedPair(12, 3, "# r #"), "124", "wrong 12 r 4"},
+  };
+  for (const auto& each : kCases) {
+    answers.clear();
+    Show({.text = "How many?", .answer = each.entry});
+    Enter("");
+    Enter(each.keys);
+    Enter(each.keys);
+    EXPECT_THAT(answers, ElementsAre(each.result));
+  }
+}
+
+TEST_F(QuestionViewTest, AWordFillsItsGapAndOnlyLiveKeysType) {
+  Show({.text = "I $ to school.", .sound = AudioClip::Spoken("walk"), .answer = WordEntry{"walk", "walke"}});
+  pilot.Type("Wzae");
+  pilot.Key("backspace");
+  EXPECT_EQ(pilot.Read("QuestionText"), "I Wa__ to school.");
+  Enter("lk");
+  EXPECT_THAT(answers, ElementsAre("right Walk"));
+  pilot.Wait(1);
+  EXPECT_TRUE(pilot.Heard("walk"));
+}
+
+TEST_F(QuestionViewTest, SeveralRightOptionsMustAllBeSelectedAndNoOthers) {
+  const Choice nouns{{{.text = "cat", .right = true}, {.text = "ran"}, {.text = "mat", .right = true}},
+                     Picking::PickAll};
+  for (const std::vector<const char*>& taps :
+       {std::vector<const char*>{}, {"cat"}, {"cat", "ran", "mat"}, {"cat", "ran", "mat", "ran"}}) {
+    Show({.text = "Which are nouns?", .answer = nouns});
+    for (const char* option : taps) pilot.Tap(option);
+    pilot.Tap("Submit");
+  }
+  EXPECT_THAT(answers, ElementsAre("wrong cat", "wrong cat, ran, mat", "right cat, mat"));
+}
+
+std::vector<Question> OneOfEachKind() {
+  RandomSource random;
+  const auto spoken = [](const char* word, bool right) {
+    return Option{.text = word, .sound = AudioClip::Spoken(word), .hidden = true, .right = right};
+  };
+  const auto pictured = [](std::string name, bool right) {
+    return Option{.text = name, .picture = PictureFigure("stock/" + name), .right = right};
+  };
+  const std::string sentence = "After the long and tiring match, the children walked slowly home";
+  return {
+      {.text = StackFractions("1/4 + 2/4 ="), .answer = TypedPair(3, 4, "#/#"), .explanation = "Add the numerators."},
+      {.text = StackFractions("Write 11/4 as a mixed number."), .answer = Typed(3, "2 #/4")},
+      {.text = "3 - 5.5 =", .answer = Typed("-2.5", "# °C")},
+      {.text = "38 ÷ 5 =", .answer = TypedPair(7, 3, "# r #")},
+      {.text = "I $ to school every day.", .sound = AudioClip::Spoken("walk"), .answer = WordEntry{"walk", "walkeo"}},
+      {.text = "Which is largest?", .answer = OneOf(StackFractions("2|3/4"), {StackFractions("7/8"), "2.5"}, random)},
+      {.text = "Which is a sentence?",
+       .secondLine = sentence,
+       .answer = OneOf(sentence + ".", {sentence + ",", sentence + ";", sentence + ":"}, random)},
+      {.text = "Which is a noun?",
+       .answer = OneOf("caterpillar", {"quickly", "beautiful", "underneath", "whispered", "because"}, random)},
+      {.text = "ship", .answer = Shuffled({spoken("ship", true), spoken("chip", false)}, random, Picking::PickOne)},
+      {.text = "duck", .answer = Shuffled({pictured("duck", true), pictured("frog", false)}, random, Picking::PickOne)},
+      {.text = "Which animal has this many legs?",
+       .picture = pictures::Dice(2),
+       .answer = Shuffled({pictured("duck", true), pictured("frog", false), pictured("cat", false)}, random)},
+      {.text = "How many squares are shaded?",
+       .picture = pictures::HundredSquare(34),
+       .answer = OneOf("34", {"43", "66", "30"}, random)},
+  };
+}
+
+TEST_F(QuestionViewTest, EveryKindOfQuestionIsReadableAndHasItsFeedbackPage) {
+  ContactSheet shots(pilot, "kinds");
+  std::vector<Miss> missed;
+  view->onAnswer = [&](const Answer& answer) { missed.push_back({view->question(), answer}); };
+  const auto look = [&](const std::string& what) {
+    pilot.Step();
+    EXPECT_THAT(LabelFaults(pilot), IsEmpty()) << what;
+    shots.Add(what);
+  };
+  for (const Question& question : OneOfEachKind()) {
+    Show(question);
+    look(fmt::format("asked-{}", missed.size()));
+    AnswerWrongly(pilot);
+    view->Reveal();
+    look(fmt::format("revealed-{}", missed.size()));
+  }
+  view->Hide();
+  FeedbackPager::Open(missed);
+  for (size_t page = 1; page <= missed.size(); ++page) {
+    look(fmt::format("feedback-{}", page));
+    EXPECT_FALSE(missed[page - 1].answer.right);
+    EXPECT_EQ(pilot.CanTap("Previous"), page > 1);
+    ASSERT_EQ(pilot.CanTap("Next"), page < missed.size());
+    if (page < missed.size()) pilot.Tap("Next");
+  }
+}
+
+}  // namespace
+}  // namespace vorby::topics

@@ -1,0 +1,234 @@
+// The rules of the games themselves, played with addition.
+#include <gmock/gmock.h>
+
+#include "engine/core/numbers.h"
+#include "engine/platform/preferences.h"
+#include "framework/scene_change.h"
+#include "pilot/label_faults.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "topics/common/contact_sheet.h"
+#include "topics/common/player.h"
+#include "topics/hosts/catch_up_game.h"
+#include "topics/hosts/intervention_game.h"
+#include "topics/hosts/launchers.h"
+#include "topics/hosts/practice_game.h"
+
+namespace vorby::topics {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr char kAddition[] = "Levels/Vadoriraru/Addition/AdditionLevel";
+
+class TopicGames : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!FindSubject("addition")) GTEST_SKIP() << "this build has no addition";
+  }
+
+  void Play(const char* scene, const std::function<void()>& choose = {}) {
+    pilot.Open(scene, choose);
+    pilot.Wait(0.3f);
+    Look("start");
+    pilot.Tap("Play");
+  }
+  void PlayHomework(const std::string& name) {
+    Play(kAddition, [&] {
+      for (const auto& homework : save().allHomework) {
+        if (homework->homework_name == name) save().useHWID = std::to_string(homework->id);
+      }
+    });
+  }
+  /// "+" is a right answer and "-" a wrong one.
+  void Answer(const std::string& pattern) {
+    for (const char mark : pattern) mark == '+' ? AnswerRightly(pilot) : AnswerWrongly(pilot);
+  }
+  void Look(const std::string& what) {
+    EXPECT_THAT(LabelFaults(pilot), IsEmpty()) << what;
+    shots.Add(what);
+  }
+  void WaitForEnd() {
+    pilot.WaitUntil([] { return static_cast<bool>(Find("EndScreen")); }, 130);
+    pilot.Wait(2.5f);
+    Look("end");
+  }
+  static ZavadSave& save() { return *ZavadSave::save; }
+
+  Pilot pilot;
+  ContactSheet shots{pilot, std::string("hosts/") + testing::UnitTest::GetInstance()->current_test_info()->name()};
+};
+
+TEST_F(TopicGames, PracticeScoresStreaksAndForgivesTheFirstMistake) {
+  Play(kAddition);
+  std::vector<std::string> scores;
+  for (const char* answers : {"-", "+", "-", "-", "+++++", "+"}) {
+    Answer(answers);
+    scores.push_back(pilot.Read("Score"));
+  }
+  EXPECT_THAT(scores, testing::ElementsAre("0", "10", "10", "0", "150", "200"));
+
+  pilot.WaitFor("Time's up!", 61);
+  pilot.Tap("Exit");
+  EXPECT_EQ(CurrentScenePath(), kAddition) << "a hurried tap must not leave the page";
+  WaitForEnd();
+  EXPECT_EQ(pilot.Read("Pace"), "8.57s");
+  EXPECT_THAT(pilot.Read("Remark"), testing::StartsWith("Good work"));
+  pilot.Tap("PlayAgain");
+  pilot.Tap("Play");
+  EXPECT_EQ(pilot.Read("Score"), "0");
+}
+
+TEST_F(TopicGames, CountedHomeworkHasNoClockAndShowsTheTimePlayed) {
+  PlayHomework("Ten sums, no timer");
+  pilot.Wait(100);
+  Answer("+++++++++");
+  EXPECT_EQ(pilot.Read("Timer"), "Questions left: 1");
+  Answer("+");
+  WaitForEnd();
+  EXPECT_NEAR(NumbersIn(pilot.Read("Pace")).at(0), 10, 0.5);
+}
+
+TEST_F(TopicGames, LeavingHomeworkAsksFirstAndSendsWhatWasAnswered) {
+  PlayHomework("Quick adding");
+  const int before = AnswersAtSchool(pilot);
+  Answer("+-+");
+  pilot.Tap("Back");
+  pilot.Wait(1);
+  Look("asking");
+  pilot.Tap("Keep going");
+  Answer("+");
+  pilot.Tap("Back");
+  // It stays in the scene, because the hub need not be in this build.
+  FindFirst<GenericZavadGameSetup>()->race.emplace().onExit = [] {};
+  pilot.Tap("Leave");
+  EXPECT_EQ(AnswersAtSchool(pilot), before + 4);
+}
+
+TEST_F(TopicGames, ADuelIsDecidedByRightAnswers) {
+  const auto openDuel = [&] {
+    const RoutineHandle listing = save().GetCurrentDuelsRequest();
+    WaitForService(pilot, [&] { return listing.done(); });
+    for (const DuelData& duel : save().currentDuelsResult) {
+      if (!duel.is_complete) save().currentActiveDuel = duel;
+    }
+    const RoutineHandle accepting = save().AcceptDuelChallenge(save().currentActiveDuel->id, {});
+    WaitForService(pilot, [&] { return accepting.done(); });
+  };
+  Play(kAddition, openDuel);
+  const int coins = save().coins;
+  EXPECT_EQ(pilot.Read("Timer"), "89");
+  Answer(std::string(13, '+'));
+  WaitForEnd();
+  EXPECT_TRUE(pilot.Sees("You Won!"));
+  EXPECT_EQ(pilot.Read("OpponentScore"), "12");
+  EXPECT_EQ(save().coins, coins + 100);
+
+  Play(kAddition, [&] {
+    const RoutineHandle creating = save().CreateDuelChallenge(save().pInfo.pupil_id + 1, {"add1"}, ZavadSave::save);
+    WaitForService(pilot, [&] { return creating.done(); });
+  });
+  WaitForEnd();
+  EXPECT_TRUE(pilot.Sees("You now need to wait for your opponent to play."));
+}
+
+TEST_F(TopicGames, TheMenuClearsWhatARatingGameLeftBehind) {
+  pilot.Open(kAddition);
+  GenericGetZavadText::Current()->StartRatingGame();
+  save().EndlessMode = true;
+  const auto menu = NewObject({}, "Menu")->Add<SpellingLoadLevel>();
+  EXPECT_FALSE(GenericGetZavadText::Current()->RatingGame || save().EndlessMode);
+
+  LoadingScreen::stage = "unchanged";
+  menu->PracticeGame();
+  EXPECT_EQ(LoadingScreen::stage, "unchanged") << "no topic is chosen";
+  GenericGetZavadText::Current()->FillSelected({"sub3"});
+  menu->PracticeGame();
+  pilot.Step(2);
+  pilot.WaitForScene(kAddition);
+  pilot.Tap("Play");
+  EXPECT_EQ(WaitForQuestion(pilot)->question().key, "sub3");
+}
+
+TEST_F(TopicGames, ARatingGameAlwaysLeavesItsOwnRatingAndPaysOnlyForABetterOne) {
+  const auto playFrom = [&](int rating) {
+    Play(kRatingScene, [&] {
+      save().currentSeason.rewards.clear();
+      save().CurrentApp().rating = rating;
+      save().CurrentApp().abilityLevel = AbilityLevelFor(rating);
+    });
+    const int coins = save().coins;
+    Answer(
+        "++++"
+        "+++-+++-+"
+        "++++"
+        "++---");
+    WaitForEnd();
+    EXPECT_EQ(pilot.Read("FinalScore"), "483");
+    EXPECT_EQ(save().CurrentApp().rating, 483);
+    EXPECT_EQ(save().CurrentApp().abilityLevel, 3);
+    return save().coins - coins;
+  };
+  EXPECT_EQ(playFrom(1200), 0);
+  EXPECT_FALSE(Find("LevelUp"));
+  EXPECT_EQ(playFrom(0), 50);
+  EXPECT_TRUE(pilot.Sees("Congratulations on the level up!"));
+}
+
+TEST_F(TopicGames, AtHomeTheRankIsKeptOnTheDevice) {
+  Play(kRatingScene, [] { KeepAcrossLoads(NewObject({}, "HomeAppSettings")); });
+  Answer("++++++++---");
+  WaitForEnd();
+  EXPECT_EQ(prefs::GetInt("AdditionRank"), 2);
+  EXPECT_TRUE(pilot.Sees("Try Again"));
+}
+
+TEST_F(TopicGames, TheEndlessGameGivesLivesAndTimesItsUpperLevels) {
+  Play(kEndlessScene);
+  const auto game = FindFirst<GenericInterventionSettings>();
+  Answer(std::string(100, '+'));
+  EXPECT_EQ(pilot.Read("Lives"), "10");
+  pilot.Wait(0.5f);
+  Look("level-up");
+  WaitForQuestion(pilot);
+  pilot.Wait(19);
+  Look("timed");
+  EXPECT_EQ(game->answers().wrong(), 0);
+  pilot.Wait(1.1f);
+  EXPECT_EQ(game->answers().qAnswers().back().answer, "ran out of time");
+
+  Answer(std::string(4 * 10 + 49, '+'));
+  EXPECT_FALSE(game->ended());
+  Answer("+");
+  WaitForEnd();
+  EXPECT_TRUE(pilot.Sees("Level Reached: 15/15"));
+  EXPECT_EQ(save().CurrentApp().endlessRating, 15);
+}
+
+TEST_F(TopicGames, TheCatchUpEndsWithTheLastLifeAndTimesEachAnswer) {
+  Play(kMathsCatchUpScene);
+  pilot.Wait(0.7f);
+  Look("arriving");
+  WaitForQuestion(pilot);
+  const int lives = ParseInt(pilot.Read("Lives")).value();
+  pilot.Wait(2);
+  Answer(std::string(lives, '-'));
+  EXPECT_NEAR(FindFirst<CatchUpAssessmentSettings>()->answers().answeredTopics().at(0).average_ans_time, 2, 0.3);
+  WaitForEnd();
+  EXPECT_TRUE(pilot.Sees("Level Reached: 0/6"));
+  EXPECT_EQ(pilot.Read("WrongAnswers"), std::to_string(lives));
+}
+
+TEST(TopicScoring, BandsChangeAtTheirBounds) {
+  for (const auto& [score, rating] : {std::pair(-10, 0), {0, 0}, {1, 1}, {299, 1}, {300, 2}, {1499, 4}, {1500, 5}}) {
+    EXPECT_EQ(ScoreToRating(score), rating) << score;
+  }
+  EXPECT_EQ(PracticeRemark(6, 6), 0);
+  EXPECT_EQ(PracticeRemark(6, 25), 1);
+  EXPECT_EQ(PracticeRemark(6, 7), 4);
+  EXPECT_EQ(PracticeRemark(7, 7), 5);
+  EXPECT_EQ(ClosingRemark(1780, 52, true), 4);
+}
+
+}  // namespace
+}  // namespace vorby::topics
