@@ -1,0 +1,73 @@
+#include "topics/common/pictures/fraction_shapes.h"
+
+#include "topics/common/pictures/ink.h"
+
+namespace vorby::topics::pictures {
+namespace {
+
+constexpr Vec2 kMargin{0.2, 0.2};
+
+/// `cutAt` gives the place of each cut, from 0 to 1, for its even place.
+Figure CutBar(const char* name, int shaded, int parts, Colour fill, float (*cutAt)(float)) {
+  constexpr Vec2 kSize{7.2, 2.6};
+  const auto draw = [=](Ref<Node> parent) {
+    const Ref<Drawing> drawing = AddDrawing(parent);
+    const auto x = [&](int cut) { return kSize.x * (cutAt(1.f * cut / parts) - 0.5f); };
+    for (int i = 0; i < parts; ++i) {
+      drawing->Box({{x(i), -kSize.y / 2}, {x(i + 1), kSize.y / 2}}, i < shaded ? fill : kBlank, kOutline);
+    }
+  };
+  return {fmt::format("{} {} of {} shaded", name, shaded, parts), kSize + kMargin, draw};
+}
+
+}  // namespace
+
+Figure FractionBar(int shaded, int parts, Colour fill) {
+  return CutBar("bar", shaded, parts, fill, [](float even) { return even; });
+}
+
+Figure UnequalBar(int shaded, int parts, Colour fill) {
+  return CutBar("unequal bar", shaded, parts, fill, [](float even) { return even * even; });
+}
+
+Figure FractionCircle(int shaded, int parts, Colour fill) {
+  constexpr float kRadius = 2.3f, kTop = 90;
+  const auto draw = [=](Ref<Node> parent) {
+    const Ref<Drawing> drawing = AddDrawing(parent);
+    const auto angle = [&](int cut) { return kTop - 360.f * cut / parts; };
+    drawing->Circle({}, kRadius, kBlank);
+    if (shaded > 0) drawing->Sector({}, kRadius, angle(shaded), kTop, fill);
+    for (int cut = 0; cut < parts; ++cut) drawing->Line({}, kRadius * Direction(angle(cut)), kOutline);
+    drawing->Circle({}, kRadius, kClear, kOutline);
+  };
+  return {fmt::format("circle {} of {} shaded", shaded, parts), 2 * Vec2{kRadius, kRadius} + kMargin, draw};
+}
+
+Figure DecimalChart(const std::vector<CounterColumn>& columns) {
+  constexpr Vec2 kCell{4.8, 4};
+  constexpr float kHeadingHeight = 1.4f, kPitch = 1.15f;
+  constexpr int kPerRow = 3;
+  static constexpr Colour kFills[] = {kRed, kUnknown, kGreen, kBlue};
+  const Vec2 size{kCell.x * columns.size(), kHeadingHeight + kCell.y};
+  const auto draw = [=](Ref<Node> parent) {
+    const Ref<Drawing> drawing = AddDrawing(parent);
+    for (size_t i = 0; i < columns.size(); ++i) {
+      const float x = kCell.x * (i + 0.5f) - size.x / 2;
+      const Rect heading = Rect::Around({x, kCell.y / 2}, {kCell.x, kHeadingHeight});
+      const Rect cell = Rect::Around({x, -kHeadingHeight / 2}, kCell);
+      const Colour fill = kFills[i % std::size(kFills)];
+      drawing->Box(heading, fill, kOutline);
+      drawing->Box(cell, kBlank, kOutline);
+      Write(parent, columns[i].heading, heading.centre(), 7);
+      for (int counter = 0; counter < columns[i].counters; ++counter) {
+        drawing->Circle(cell.centre() + CellCentre(counter, kPerRow, kPerRow, kPitch), 0.4f * kPitch, fill, kThinLine);
+      }
+    }
+    drawing->Circle({kCell.x - size.x / 2, -kHeadingHeight / 2}, 0.25f, kInk);
+  };
+  std::string description = "decimal chart";
+  for (const CounterColumn& column : columns) description += fmt::format(" {} {}", column.heading, column.counters);
+  return {description, size + kMargin, draw};
+}
+
+}  // namespace vorby::topics::pictures

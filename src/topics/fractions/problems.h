@@ -1,0 +1,57 @@
+// The thirty kinds of question on fractions, decimals and percentages. Every game that asks them draws its numbers
+// here.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "topics/common/subject.h"
+
+namespace vorby::topics::fractions {
+
+inline constexpr int kKinds = 30;
+
+/// Who is asking. A few kinds are worded or drawn differently for one of these.
+enum class Host { Practice, Rating, CatchUp, Story };
+
+struct Problem {
+  /// An equation or a sentence, in a sheet's notation: "2|1/2 + 3/4 = 3|?/4".
+  std::string text;
+  /// Goes under the text when there are options to choose from. A sentence has none.
+  std::string instruction;
+  /// The number to find; for a decimal, its tenths or hundredths.
+  int answer = 0;
+  /// What stands round that number, as in a `NumberEntry`: "#/8", "3 #/4", "0.#", "#%".
+  std::string form = "#";
+  /// What goes in the form's box. It is `answer` unless that has a zero too many or too few.
+  std::string digits;
+  /// Wrong options are drawn from here, both ends included.
+  int lowestMiss = 0, highestMiss = 0;
+
+  /// Two fractions with one denominator, which a picture can show.
+  struct LikeFractions {
+    int first = 0, second = 0, denominator = 1;
+    char sign = '+';
+  };
+  std::optional<LikeFractions> like;
+};
+
+/// A number on an answer button, and how it is written there.
+struct NumberOption {
+  int value = 0;
+  std::string label;
+};
+
+/// The kind that a topic key names, from 0.
+std::optional<int> KindOfKey(const std::string& key);
+
+Problem DrawProblem(int kind, Host host, Asking& asking);
+
+/// The right option, and then three wrong ones of different values.
+std::vector<NumberOption> OptionsFor(const Problem& problem, RandomSource& random);
+
+/// The problem in words that a voice can say.
+std::string Spoken(const Problem& problem);
+
+}  // namespace vorby::topics::fractions
