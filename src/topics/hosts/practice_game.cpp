@@ -38,7 +38,7 @@ void Backdrop(Scene& scene, const ZavadApp& app) {
   const kit::PlanetColours& colours = kit::kSpaceColours;
   kit::Sky(scene, colours);
   kit::Stars(scene, 80);
-  kit::Prop(scene, PlanetPicture(app), {1.3, 6.6}, 2.2f, kit::Motion::Bob);
+  kit::Prop(scene, PlanetPicture(app), {1.2, 7.4}, 1.8f, kit::Motion::Bob);
   kit::Hills(scene, 4.8f, colours.middle, {.relief = 1.7f});
   kit::Hills(scene, 2.2f, colours.near, {.relief = 1.4f, .shift = 12});
 }
@@ -270,6 +270,7 @@ void GenericZavadGameSetup::OnScoresFetched(int ownScore) {
                                      [&](const DuelScoreData& score) { return score.pupil_id != save.pInfo.pupil_id; });
   if (opponent == scores.end()) {
     endPage_->heading->text = "You now need to wait for your opponent to play.";
+    endPage_->remark->text = "Look in your duels later to see who won.";
   } else {
     const int lead = ownScore - opponent->correct;
     endPage_->heading->text = lead > 0 ? "You Won!" : lead < 0 ? "You Lost" : "Draw!";

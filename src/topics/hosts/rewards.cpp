@@ -2,6 +2,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/resources.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "service/zavad_save.h"
@@ -58,7 +59,8 @@ void ShowLevelUp(int ability, const std::vector<Outfit>& outfits) {
   for (size_t i = 0; i < outfits.size(); ++i) {
     const float x = 4.6f * (i - (outfits.size() - 1) / 2.f);
     const Ref<Panel> tile = AddPanel(popup.card, {x, -0.3}, {4, 4}, kit::kCalm, 0.7f);
-    AddSprite(tile, outfits[i].picture, {}, 3)->size = {3, 3};
+    const std::string& picture = outfits[i].picture;
+    AddSprite(tile, resources::Exists(picture) ? picture : "stock/wrapped-gift", {}, 3)->size = {3, 3};
   }
   if (outfits.empty()) AddSprite(popup.card, "stock/glowing-star", {0, -0.3}, 3.6f);
   const char* note =

@@ -85,7 +85,7 @@ TEST_F(QuestionViewTest, SeveralRightOptionsMustAllBeSelectedAndNoOthers) {
     for (const char* option : taps) pilot.Tap(option);
     pilot.Tap("Submit");
   }
-  EXPECT_THAT(answers, ElementsAre("wrong cat", "wrong cat, ran, mat", "right cat, mat"));
+  EXPECT_THAT(answers, ElementsAre("wrong No answer", "wrong cat", "wrong cat, ran, mat", "right cat, mat"));
 }
 
 std::vector<Question> OneOfEachKind() {

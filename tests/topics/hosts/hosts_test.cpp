@@ -7,6 +7,7 @@
 #include "pilot/label_faults.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "service/zura_stats.h"
 #include "topics/common/contact_sheet.h"
 #include "topics/common/player.h"
 #include "topics/hosts/catch_up_game.h"
@@ -150,6 +151,25 @@ TEST_F(TopicGames, TheMenuClearsWhatARatingGameLeftBehind) {
   EXPECT_EQ(WaitForQuestion(pilot)->question().key, "sub3");
 }
 
+TEST_F(TopicGames, RacersWithOneSeedGetTheSameQuestionsWithinTheirLevel) {
+  const auto race = [&] {
+    pilot.Open(kAddition, [] {
+      GenericGetZavadText::Current()->StartMultiplayerGame();
+      save().currentDifficulty = 3;
+      Random().Seed(7);
+    });
+    std::vector<std::string> asked;
+    for (int i = 0; i < 10; ++i) {
+      const Question& question = WaitForQuestion(pilot)->question();
+      EXPECT_LE(question.level, 3);
+      asked.push_back(question.text);
+      Answer("+");
+    }
+    return asked;
+  };
+  EXPECT_EQ(race(), race());
+}
+
 TEST_F(TopicGames, ARatingGameAlwaysLeavesItsOwnRatingAndPaysOnlyForABetterOne) {
   const auto playFrom = [&](int rating) {
     Play(kRatingScene, [&] {
@@ -173,6 +193,8 @@ TEST_F(TopicGames, ARatingGameAlwaysLeavesItsOwnRatingAndPaysOnlyForABetterOne) 
   EXPECT_FALSE(Find("LevelUp"));
   EXPECT_EQ(playFrom(0), 50);
   EXPECT_TRUE(pilot.Sees("Congratulations on the level up!"));
+  EXPECT_TRUE(PetStats().CheckIfOwned("a4"));
+  EXPECT_FALSE(PetStats().CheckIfOwned("h6")) << "that outfit is for level 5";
 }
 
 TEST_F(TopicGames, AtHomeTheRankIsKeptOnTheDevice) {
