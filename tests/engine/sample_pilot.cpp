@@ -92,12 +92,13 @@ class Sample : public Component {
     try {
       co_await Stumble();
     } catch (const std::exception&) {
-      report->Worked("Catching");
+      report->Worked("Recovery");
     }
     const bool matches = Pattern("^\\p{L}+$").Matches("Việt");
     if (matches && FromJson<std::vector<int>>("[1,2]") == std::vector{1, 2}) report->Worked("Parsing");
-    if (DateTime::UtcNow().Format("yyyy").starts_with("20")) report->Worked("Dating");
+    if (DateTime::UtcNow().Format("yyyy").starts_with("20")) report->Worked("Calendar");
     if (Image::FromPng(Image::Filled(2, 2, kWhite).ToPng())) report->Worked("PNG");
+    if (!AudioClip::Phonemes("s::").samples().empty()) report->Worked("Phonics");
   }
 
   Routine Stumble() {

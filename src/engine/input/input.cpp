@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
@@ -86,10 +87,17 @@ void Apply(State& state, const Event& event) {
   }
 }
 
+/// Whether a key of this frame changes where the next characters go.
+bool MovedTheCaret(const Happenings& now) {
+  constexpr std::string_view kKeys[] = {"backspace", "left", "right", "return", "tab"};
+  return std::any_of(std::begin(kKeys), std::end(kKeys), [&](auto key) { return now.keysPressed.contains(key); });
+}
+
 /// A frame shows one press or release, where it happened, and one key: so nothing is lost or reordered on a slow
 /// device.
 bool MustWait(const Happenings& now, const Event& event) {
   if (IsPointerEvent(event)) return now.pressed || now.released;
+  if (event.type == Event::Type::Text) return MovedTheCaret(now);
   return event.type == Event::Type::KeyDown && !now.keysPressed.empty();
 }
 

@@ -28,15 +28,18 @@ class ScreenKeyboard {
     // The browser scrolls the field clear of its keyboard, so it lies where the child has touched.
     canvas.addEventListener('touchstart', (event) => field.style.top = `${event.touches[0].clientY}px`);
     // Some browsers only raise their keyboard during a touch.
-    canvas.addEventListener('touchend', () => this.show(this.#wanted));
+    canvas.addEventListener('touchend', () => {
+      field.blur();
+      this.show(this.#wanted);
+    });
   }
 
   show(wanted) {
     this.#wanted = wanted;
-    this.#field.blur();
     this.#field.value = PADDING;
     this.#text = [...PADDING];
-    if (wanted) this.#field.focus();
+    // After the frame, so that the keyboard stays up when the game goes from one of its fields to the next.
+    queueMicrotask(() => this.#wanted ? this.#field.focus() : this.#field.blur());
   }
 
   /** A keyboard that corrects a word replaces its end. */
