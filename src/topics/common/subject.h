@@ -65,6 +65,8 @@ struct Subject {
   bool startsNearAbility = false;
   /// Which rules put its signs into words for the voice.
   TextType speech = TextType::Numeracy;
+  /// A line for the practice game's start page, where answering takes more than reading the question.
+  std::string howToAnswer;
   /// Draws the practice game's mascot in place of Vorby, standing on the origin within 5 by 6 units. `form` follows the
   /// run of right answers from 0 to 4.
   std::function<void(Ref<Node> parent, int form)> mascot;

@@ -41,7 +41,7 @@ bool Suits(const Row& row, Mode mode) {
 }
 
 void DrawMascot(Ref<Node> parent, int form) {
-  kit::Prop(parent, kForms[form], {0, 3.9}, 3.6f, kit::Motion::Bob);
+  kit::Prop(parent, kForms[form], {0, 2.3}, 3.6f, kit::Motion::Bob);
   AddSprite(parent, "art/grammar/magic-hat", {0, 1.4}, 2.8f)->SetOrder(1);
 }
 
@@ -57,6 +57,7 @@ const SubjectEntry kSubject({
     .suits = Suits,
     .dealing = Dealing::FromBag,
     .speech = TextType::Literacy,
+    .howToAnswer = "Tap every right answer, then tap Submit.",
     .mascot = DrawMascot,
 });
 

@@ -124,8 +124,9 @@ void GenericZavadGameSetup::ShowStart() {
   const int help = InDuel() ? lines::kDuelHelp : questionCount_ > 0 ? lines::kCountedHelp : lines::kPracticeHelp;
   const std::string kind = InDuel() ? "Duel" : homework_ ? homework_->homework_name : "Practice";
   hud->SetActive(false);
-  ShowStartPage({app.fullAppName, kind, TextManager::GetText(help), PlanetPicture(app)},
-                Call(this, &GenericZavadGameSetup::Begin), Call(this, &GenericZavadGameSetup::ExitGame));
+  const std::string howToPlay = Trim(subject_->howToAnswer + "\n" + TextManager::GetText(help));
+  ShowStartPage({app.fullAppName, kind, howToPlay, PlanetPicture(app)}, Call(this, &GenericZavadGameSetup::Begin),
+                Call(this, &GenericZavadGameSetup::ExitGame));
 }
 
 // Playing.

@@ -66,6 +66,7 @@ const SubjectEntry kSubject({
     .firstRatingLevel = 1,
     .startsNearAbility = true,
     .speech = TextType::Literacy,
+    .howToAnswer = "Listen to the word, then spell it.",
 });
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include "engine/core/strings.h"
 #include "topics/common/player.h"
 #include "topics/common/question_bank.h"
+#include "topics/common/stored_values.h"
 #include "topics/hosts/practice_game.h"
 
 namespace vorby::topics {
 namespace {
 
 using testing::AnyOf;
+
+constexpr const char* kScene = "Levels/Vadoriraru/Grammar/GrammarLevel";
 
 /// Only the sheet knows most answers; the marks round a parenthesis can be read off.
 Solution Solve(const Shown& shown) {
@@ -47,7 +50,7 @@ TEST(Grammar, SpareOptionsTakeTurnsWithoutAddingButtons) {
 }
 
 TEST(Grammar, OnlyExactlyTheRightSelectionIsRight) {
-  Pilot pilot("Levels/Vadoriraru/Grammar/GrammarLevel");
+  Pilot pilot(kScene);
   pilot.Tap("Play");
   const auto game = FindFirst<GenericZavadGameSetup>();
   const Question twoNouns = QuestionsFor("grammar", "g2-nouns", Mode::Practice, 10).back();
@@ -64,6 +67,16 @@ TEST(Grammar, OnlyExactlyTheRightSelectionIsRight) {
   EXPECT_THAT(
       game->answers().qAnswers().back(),
       testing::FieldsAre("Which two words are nouns?: A frog sat on the log.", true, AnyOf("frog|log", "log|frog")));
+}
+
+TEST(Grammar, ALobbysNewHolderOutlivesTheOldOneAndStartsARace) {
+  Pilot pilot;
+  pilot.Open(kScene, [] {
+    Destroy(Find("StoredValues"));
+    GenericGetZavadText::StartThis()->StartMultiplayerGame();
+  });
+  EXPECT_TRUE(GenericGetZavadText::Current()->Ready());
+  EXPECT_TRUE(FindFirst<GenericZavadGameSetup>()->race);
 }
 
 }  // namespace
