@@ -43,7 +43,7 @@ struct Page {
 };
 
 /// The size of a tile on the games page.
-inline constexpr Vec2 kTileSize{4.8, 3.8};
+inline constexpr Vec2 kTileSize{4.8, 3.6};
 
 /// Something that is no page.
 struct Extra {

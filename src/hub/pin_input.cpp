@@ -1,53 +1,38 @@
 #include "hub/pin_input.h"
 
 #include "engine/core/strings.h"
-#include "framework/kit/buttons.h"
-#include "framework/kit/panels.h"
 #include "service/notices.h"
 
 namespace vorby::hub {
 
 Ref<PinInputScreen> PinInputScreen::Create(Ref<Node> parent) {
-  constexpr int kLongestPin = 20;
   const auto screen = NewObject(parent, "PinInputScreen")->Add<PinInputScreen>();
-  const kit::Dialog dialog = kit::Popup(screen, "PinBox", "This homework has a PIN", {20, 8.2});
-  screen->box_ = dialog.root;
-  screen->box_->SetActive(false);
-  // Clear of the on-screen keys.
-  dialog.card->SetLocalPosition({kStageCentre.x, 12.2});
-
-  AddSprite(dialog.card, "stock/key", {-8.5, 2.6}, 1.6f);
-  AddLabel(dialog.card, "Your teacher will tell you what to type.", {0, 0.6}, {.size = 7, .bold = false});
-  screen->inputField_ =
-      kit::TextBox(dialog.card, {-2.4, -1.9},
-                   {.name = "Pin", .size = {13, 2}, .placeholder = "Enter Pin:", .maxLength = kLongestPin});
-  screen->inputField_->onSubmit = Call(screen, &PinInputScreen::EnterCode);
-  screen->enterButton_ =
-      kit::Button(dialog.card, {6.7, -1.9}, "Enter", {.size = {4.4, 2}, .colour = kit::kGo, .fontSize = 10});
-  screen->enterButton_->OnTap(screen, &PinInputScreen::EnterCode);
-  kit::IconButton(dialog.card, {8.6, 2.7}, "ClosePin", "close", kit::kStop)
-      ->OnTap(screen, &PinInputScreen::CloseBox)
-      ->hotkey = "escape";
+  screen->box_ = app::AddCodeBox(screen, {.name = "Pin",
+                                          .title = "Homework PIN",
+                                          .help = "Your teacher will tell you what to type.",
+                                          .placeholder = "Enter Pin:",
+                                          .enterText = "Enter",
+                                          .picture = "stock/key",
+                                          .onEnter = Call(screen, &PinInputScreen::EnterCode),
+                                          .onClose = Call(screen, &PinInputScreen::CloseBox)});
   return screen;
 }
 
 void PinInputScreen::OpenBox(std::shared_ptr<Homework> homework) {
   selectedHomework_ = std::move(homework);
-  box_->SetActive(true);
-  inputField_->SetText("");
-  inputField_->Focus();
+  box_.Open();
 }
 
 void PinInputScreen::CloseBox() {
-  box_->SetActive(false);
+  box_.root->SetActive(false);
   inputCode.clear();
   notices::Tell(notices::kHub, "HideRequestPopupButton");
 }
 
 void PinInputScreen::EnterCode() {
-  if (!enterButton_->active()) return;
-  inputField_->Blur();
-  if (!EqualIgnoringCase(inputField_->text(), selectedHomework_->pin)) {
+  if (!box_.enterButton->active()) return;
+  box_.field->Blur();
+  if (!EqualIgnoringCase(box_.field->text(), selectedHomework_->pin)) {
     log::Debug("Wrong Code");
     inputCode.clear();
     StartRoutine(WrongCode());
@@ -59,10 +44,10 @@ void PinInputScreen::EnterCode() {
 }
 
 Routine PinInputScreen::WrongCode() {
-  enterButton_->SetActive(false);
+  box_.enterButton->SetActive(false);
   co_await notices::Flash("Wrong Pin");
-  enterButton_->SetActive(true);
-  if (box_->active()) inputField_->Focus();
+  box_.enterButton->SetActive(true);
+  if (box_.root->active()) box_.field->Focus();
 }
 
 }  // namespace vorby::hub

@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "framework/widgets/generic_menus.h"
-#include "framework/widgets/text_field.h"
+#include "app/code_box.h"
 #include "service/records/homework.h"
 
 namespace vorby::hub {
@@ -26,9 +25,7 @@ class PinInputScreen : public Component {
   Routine WrongCode();
 
   std::shared_ptr<Homework> selectedHomework_;
-  Ref<Object> box_;
-  Ref<TextField> inputField_;
-  Ref<GenericMenus> enterButton_;
+  app::CodeBox box_;
 };
 
 }  // namespace vorby::hub

@@ -16,7 +16,7 @@ Ref<RequestPopup> RequestPopup::Create(Ref<Node> parent) {
   const Ref<Panel> card = kit::Card(popup, kStageCentre, {18, 4.6});
   card->Add<kit::PopsUp>();
   popup->spinner_ = kit::Spinner(card, kSignPlace, 2.2f, kit::kSpaceLight);
-  popup->warning_ = AddSprite(card, "art/ui/wrong-mark", kSignPlace, 2.2f);
+  popup->warning_ = AddSprite(card, "stock/warning", kSignPlace, 2.2f);
   popup->message_ = AddLabel(card, "", {1.6, 0}, {.size = 9, .box = {13, 4}});
   popup->cancel_ = kit::Button(card, {0, -3.8}, "Cancel", {.size = {6, 1.8}, .colour = kit::kStop});
   popup->cancel_->OnTap(ZavadSave::save, &ZavadSave::ClearWWW);

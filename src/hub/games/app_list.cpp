@@ -23,6 +23,23 @@ bool CanBePlayed(const ZavadApp& app) {
 
 Colour ColourIn(const std::string& hexDigits) { return Hex(std::strtoul(hexDigits.c_str(), nullptr, 16)); }
 
+/// The app's name over its planet's. A name too long for one line takes both.
+void Caption(Ref<GenericMenus> tile, const std::string& planet) {
+  constexpr float kSmallestFont = 5.6f;
+  const Ref<Label> name = tile->label;
+  name->box = {kTileSize.x - 0.25f, 1.6};
+  name->minFontSize = kSmallestFont;
+  name->lineSpacing = 0.8f;
+  name->wrap = false;
+  if (name->overflows()) {
+    name->wrap = true;
+    name->SetLocalPosition({0, -0.95});
+    return;
+  }
+  name->SetLocalPosition({0, -0.63});
+  AddLabel(tile->face, planet, {0, -1.28}, {.size = kSmallestFont, .bold = false});
+}
+
 }  // namespace
 
 std::vector<ListedApp> ListApps(const std::vector<ZavadApp>& apps) {
@@ -51,13 +68,10 @@ Ref<SelectApp> SelectApp::Create(Ref<Node> parent, Vec3 centre, const ListedApp&
   tile->halo_ = AddPanel(tile, {}, kTileSize + Vec2{kHaloWidth, kHaloWidth} * 2, kWhite, kTileRadius + kHaloWidth);
   kit::Dress(tile, app.shortName,
              {.size = kTileSize, .colour = listed.colour, .fontSize = 6.5f, .radius = kTileRadius});
-  tile->label->wrap = false;
-  tile->label->SetLocalPosition({0, -0.7});
-  AddLabel(tile->face, app.planetName, {0, -1.37}, {.size = 5.5f, .bold = false});
-
-  AddSprite(tile->face, "art/" + app.planet, {1, 0.75}, 1.9f);
-  AddSprite(AddOval(tile->face, {-0.65, 0.7}, {1.95, 1.95}, kWhite), app.appIcon, {}, 1.4f);
-  tile->homeworkMarker_ = Badge(tile->face, {-1.85, 1.3}, "");
+  Caption(tile, app.planetName);
+  AddSprite(tile->face, "art/" + app.planet, {1, 0.72}, 1.85f);
+  AddSprite(AddOval(tile->face, {-0.65, 0.68}, {1.85, 1.85}, kWhite), app.appIcon, {}, 1.35f);
+  tile->homeworkMarker_ = Badge(tile->face, {-1.9, 1.15}, "");
   AddSprite(tile->homeworkMarker_, "art/ui/book", {}, 0.65f);
   return tile;
 }

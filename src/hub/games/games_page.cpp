@@ -17,7 +17,7 @@ namespace vorby::hub {
 namespace {
 
 constexpr int kTileColumns = 3;
-constexpr Vec2 kTilePitch{5.1, 4.1};
+constexpr Vec2 kTilePitch{5.1, 3.85};
 constexpr Vec2 kListSize{16.1, 12.9};
 constexpr Vec2 kListCentre{8.3, 9.2};
 constexpr Vec2 kPanelCentre{24, 9.3};
@@ -41,7 +41,7 @@ const PageEntry kPage({.tab = Tab::Games,
 
 void GamesPage::Build(Ref<Object> view) {
   ZavadSave& save = *ZavadSave::save;
-  DestroyNow(save.storeObject);
+  Add<topics::AppSelection>();
   save.AsyncRankings();
   listed_ = ListApps(save.allAppInfo);
   downloads_ = Add<AppDownloads>();
@@ -105,8 +105,8 @@ void GamesPage::Redraw() {
   const NationalTest* test = NationalTestOf(service_.position);
   switch (view_) {
     case View::Info:
-      DrawTitle(app().fullAppName);
-      return test ? DrawTest() : DrawSubject();
+      test ? DrawTest() : DrawSubject();
+      return DrawTitle(app().fullAppName);
     case View::League:
       DrawTitle(app().shortName + " league");
       return DrawLeague();
@@ -126,7 +126,7 @@ void GamesPage::Redraw() {
 }
 
 void GamesPage::DrawTitle(std::string title) {
-  AddLabel(panel_, std::move(title), {0, kTitleY}, {.size = 10, .box = {10.6, 1.6}, .name = "PanelTitle"})->wrap =
+  AddLabel(panel_, std::move(title), {0, kTitleY}, {.size = 10, .box = {10.2, 1.6}, .name = "PanelTitle"})->wrap =
       false;
   if (view_ == View::Info) {
     AddSprite(panel_, app().appIcon, {-kCornerX, kTitleY + 0.05f}, 1.2f);
@@ -154,8 +154,7 @@ void GamesPage::DrawSubject() {
 void GamesPage::DrawTest() {
   ShowTestResults(panel_, app(), *NationalTestOf(service_.position));
   AddRefreshButton();
-  AddLink({-4.5, kFootY}, {5, kFootHeight}, "Practise", "stock/bullseye", View::Practice);
-  waysIn_.push_back(panel_->Child("Practise")->Get<GenericMenus>());
+  waysIn_.push_back(AddLink({-4.5, kFootY}, {5, kFootHeight}, "Practise", "stock/bullseye", View::Practice));
 
   const War& cup = ZavadSave::save->currentWar;
   const bool eventIsOn = service_.position == kSpellingSatsApp && cup.id != 0 && cup.galaxy_id == galaxy::kSpellingSats;
@@ -173,8 +172,8 @@ void GamesPage::DrawLeague() {
   AddPlayButton(0, kInnerWidth, TextManager::GetText(line::kPlayPrefix) + app().shortName);
 }
 
-void GamesPage::AddLink(Vec2 centre, Vec2 size, const char* text, const char* picture, View view) {
-  kit::Button(panel_, centre, text, {.size = size, .colour = kit::kCalm, .icon = picture, .fontSize = 7})
+Ref<GenericMenus> GamesPage::AddLink(Vec2 centre, Vec2 size, const char* text, const char* picture, View view) {
+  return kit::Button(panel_, centre, text, {.size = size, .colour = kit::kCalm, .icon = picture, .fontSize = 7})
       ->OnTap(this, &GamesPage::Open, view);
 }
 

@@ -31,7 +31,7 @@ class GamesPage : public Component {
   void DrawTest();
   void DrawLeague();
   void DrawTitle(std::string title);
-  void AddLink(Vec2 centre, Vec2 size, const char* text, const char* picture, View view);
+  Ref<GenericMenus> AddLink(Vec2 centre, Vec2 size, const char* text, const char* picture, View view);
   void AddPlayButton(float x, float width, std::string text);
   void AddRefreshButton();
 

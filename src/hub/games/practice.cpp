@@ -109,7 +109,7 @@ class PracticeChoices : public Component {
 
   void Show() {
     for (int part = 0; part < test_->parts; ++part) {
-      tiles_[part]->SetColour(IsChosen(part) ? kit::kAttention : Hex(0xF1EBFF));
+      tiles_[part]->SetColour(IsChosen(part) ? kit::kAttention : kPaleBand);
       tiles_[part]->face->Child("Tick")->SetActive(IsChosen(part));
     }
     selectAll_->SetText(allChosen() ? "Unselect All" : "Select All");

@@ -32,7 +32,7 @@ class StatisticsList : public Component {
  public:
   void AddLevel(int level, const std::vector<TopicStat>& topics) {
     const Ref<Object> content = Get<CustomScrollView>()->content;
-    const Colour colour = topics.empty() ? Hex(0xF1EBFF) : kit::kCalm;
+    const Colour colour = topics.empty() ? kPaleBand : kit::kCalm;
     const Ref<GenericMenus> divider = kit::Button(content, {}, fmt::format("Level {}", level),
                                                   {.size = {kRowWidth, 1.5}, .colour = colour, .fontSize = 7});
     divider->OnTap(this, &StatisticsList::DropdownTopic, sections_.size());

@@ -15,7 +15,6 @@ constexpr int kRanksShown = 5;
 constexpr float kLeaguePitch = 1.15f;
 constexpr Colour kOwnText = Hex(0x094D3C);
 constexpr Colour kOwnRow = Hex(0xC8F5DF);
-constexpr Colour kOtherRow = Hex(0xF1EBFF);
 constexpr const char* kMedals[] = {"stock/1st-place-medal", "stock/2nd-place-medal", "stock/3rd-place-medal"};
 
 constexpr float kResultsTop = 3.75f;
@@ -43,7 +42,7 @@ float ResultColumnX(size_t column) { return (static_cast<float>(column) - 1.5f) 
 
 void ResultCell(Ref<Node> row, size_t span, float height, const Tally& tally, bool graded) {
   const bool played = tally.asked > 0;
-  const Colour colour = played && graded ? GradeColour(tally.percent()) : kOtherRow;
+  const Colour colour = played && graded ? GradeColour(tally.percent()) : kPaleBand;
   const Vec2 size{kResultColumnPitch - 0.2f, height * 0.9f};
   const Ref<Panel> cell = AddPanel(row, {ResultColumnX(span + 1), 0}, size, colour, 0.25f);
   const std::string text = played ? fmt::format("{}%", tally.percent()) : graded ? kNotAvailable : "–";
@@ -73,7 +72,7 @@ void ShowLeagueTable(Ref<Node> parent, const ZavadApp& app) {
     if (isOwn) own = CellsOf("YOU", pupil);
     if (place >= kRanksShown) continue;
     const LeagueCells cells = CellsOf(fmt::format("{}. {}", place + 1, isOwn ? "YOU" : pupil.pName), pupil);
-    const Ref<Object> row = LeagueRow(parent, kHeaderY - (place + 1) * kLeaguePitch, cells, isOwn ? kOwnRow : kOtherRow,
+    const Ref<Object> row = LeagueRow(parent, kHeaderY - (place + 1) * kLeaguePitch, cells, isOwn ? kOwnRow : kPaleBand,
                                       isOwn ? kOwnText : kit::kInk);
     if (place < std::size(kMedals)) AddSprite(row, kMedals[place], {-6.35, 0}, 0.95f);
   }

@@ -10,6 +10,8 @@ namespace vorby::hub {
 inline constexpr Vec2 kPanelSize{15, 12.4};
 /// The width of what lies on the panel.
 inline constexpr float kInnerWidth = 14;
+/// Behind the rows and cells that lie on it.
+inline constexpr Colour kPaleBand = Hex(0xF1EBFF);
 
 /// A window on the app's planet, its description, and the pupil's trophies, rating and ranks.
 void ShowOverview(Ref<Node> parent, const ZavadApp& app, const ListedApp& listed);

@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/preferences.h"
+#include "engine/platform/resources.h"
+#include "framework/widgets/scroll_view.h"
+#include "hub/alerts.h"
+#include "hub/games/app_list.h"
+#include "hub/organiser.h"
+#include "pilot/label_faults.h"
+#include "pilot/monkey.h"
+#include "pilot/pilot.h"
+#include "service/catalogues.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "service/zura_stats.h"
+
+namespace vorby::hub {
+namespace {
+
+constexpr char kHub[] = "App/Hub";
+constexpr char kAppDisabled[] = "Your teacher has disabled this service.";
+
+/// A build of only some areas lacks scenes and pages, so empty ones take their places.
+void ProvideWhatIsMissing() {
+  for (const ZavadApp& app : catalogues::ReadApps()) {
+    for (const std::string& path : {app.gamePath, app.menuPath}) {
+      if (!path.empty() && !SceneExists(path)) SceneEntry(path, [](Scene&) {});
+    }
+  }
+  const Page standIns[] = {
+      {.tab = Tab::Pet, .title = "Pet", .badge = PetAlert, .lock = PetLock},
+      {.tab = Tab::Homework, .title = "Homework", .badge = HomeworkAlert, .holdsGames = ImportantHomeworkHold},
+      {.tab = Tab::Trophies, .title = "Trophies", .badge = TrophyAlert, .onOpen = RememberTrophiesSeen},
+      {.tab = Tab::Clash, .title = "Clash", .badge = ClashAlert}};
+  for (Page page : standIns) {
+    page.icon = "stock/star";
+    page.build = [](Ref<Object>, Ref<Object>) {};
+    if (!HasPage(page.tab)) PageEntry{page};
+  }
+}
+
+Ref<Object> TabButton(Tab tab) {
+  for (const Page& page : Pages()) {
+    if (page.tab == tab) return Find(page.title + "Tab");
+  }
+  return {};
+}
+
+std::string BadgeOn(Tab tab) {
+  const Ref<Object> badge = TabButton(tab)->Get<GenericMenus>()->face->Child("Badge");
+  return badge->active() ? badge->Get<Label>()->text : "";
+}
+
+Tab OpenTab() { return HubOrganiser::Current()->openTab(); }
+
+class Hub : public testing::Test {
+ protected:
+  Hub() { ProvideWhatIsMissing(); }
+
+  static ZavadSave& save() { return *ZavadSave::save; }
+
+  void Open(const std::function<void()>& choose = {}) {
+    pilot.Open(kHub, choose);
+    Settle();
+  }
+
+  /// Until the requests that the hub starts with have been answered.
+  void Settle() { pilot.Wait(4); }
+
+  void TapTile(const char* app) {
+    const Ref<Object> tile = Find("AppList")->Child("Content")->Child(app);
+    Find("AppList")->Get<CustomScrollView>()->JumpTo(tile);
+    pilot.Tap(tile);
+    pilot.Wait(0.5f);
+  }
+
+  void OpenView(const char* link) {
+    pilot.Tap(link);
+    pilot.Wait(0.5f);
+    EXPECT_EQ(LabelFaults(pilot), std::vector<std::string>{}) << link;
+  }
+
+  void SignInFromTheIntro() {
+    prefs::SetInt("CheckedPolicy", 1);
+    LoadScene("App/Intro");
+    pilot.WaitForScene(kHub);
+    pilot.Wait(1);
+    EXPECT_FALSE(pilot.Sees("Spelling"));
+    pilot.Tap("School");
+    pilot.Type("vorby");
+    pilot.Tap("Vorby Primary School");
+    pilot.Type("sam");
+    pilot.Key("return");
+    pilot.Type("rocket");
+    pilot.Key("return");
+    pilot.WaitFor("Hello, Sam!");
+    Settle();
+  }
+
+  /// The school answers as usual, except for requests to that path.
+  static void Answer(std::string path, HttpResponse reply) {
+    http::SetTransport([path, reply](const HttpRequest& request) {
+      return request.url.ends_with(path) ? reply : AskSchool(PilotSchool(), request);
+    });
+  }
+
+  Pilot pilot;
+};
+
+TEST_F(Hub, APupilGoesFromTheIntroToASubjectsMenu) {
+  SignInFromTheIntro();
+  EXPECT_EQ(pilot.Read("PanelTitle"), "Spelling");
+  pilot.Tap("Addition");
+  EXPECT_EQ(pilot.Read("PanelTitle"), "Addition and Subtraction");
+  EXPECT_EQ(pilot.Read("Rating"), "10");
+  pilot.Tap("Play Addition");
+  pilot.WaitForScene("App/Menu");
+  EXPECT_EQ(save().currentApp, kAdditionApp);
+  EXPECT_TRUE(save().storeObject);
+
+  Open();
+  EXPECT_FALSE(save().storeObject);
+  EXPECT_EQ(FindAll<HubOrganiser>().size(), 1u);
+}
+
+TEST_F(Hub, EveryAppsPanelCanBeRead) {
+  Open();
+  for (const ListedApp& listed : ListApps(save().allAppInfo)) {
+    const ZavadApp& app = save().allAppInfo[listed.position];
+    TapTile(app.id.c_str());
+    EXPECT_EQ(pilot.Read("PanelTitle"), app.fullAppName);
+    EXPECT_EQ(LabelFaults(pilot), std::vector<std::string>{}) << app.id;
+  }
+}
+
+TEST_F(Hub, RandomPlayWithEveryTileOnShowMeetsNoError) { PlayAsMonkey(pilot, kHub, 60); }
+
+TEST_F(Hub, OnlyAppsThatLeadSomewhereHaveTiles) {
+  resources::Mount("catalogues/hub.tsv",
+                   "id\n15\tFFFFFF\ta\n23\tFFFFFF\tb\n40\tFFFFFF\tc\n14\tFFFFFF\td\n99\tFFFFFF\te\n");
+  std::vector<ZavadApp> apps = catalogues::ReadApps();
+  apps[kAdditionApp].gamePath = "Levels/Nowhere";
+  const std::vector<ListedApp> listed = ListApps(apps);
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0].position, kCanadianMeasurementApp);
+}
+
+TEST_F(Hub, TheTeachersSwitchesLockAppsAndThePet) {
+  PilotSchool().Import(R"({"schools": [{"id": 1, "classes": [
+      {"name": "Oak Class", "settings": {"pet": false, "disabled_apps": ["spelling", "fractions"]}}]}]})");
+  SignInFromTheIntro();
+  for (const char* locked : {"PlayApp", "fractions"}) {
+    pilot.Tap(locked);
+    pilot.WaitFor(kAppDisabled);
+    pilot.Wait(1.5f);
+    pilot.TapAt({12, 16.7});
+    EXPECT_EQ(pilot.Read("PanelTitle"), "Spelling");
+  }
+  pilot.Tap(TabButton(Tab::Pet));
+  pilot.WaitFor("Your teacher has disabled the Your Vorby feature");
+  EXPECT_EQ(OpenTab(), Tab::Games);
+}
+
+TEST_F(Hub, SwitchesThatArriveLateStillTakeEffect) {
+  Open();
+  TapTile("mtc");
+  pilot.Tap(TabButton(Tab::Pet));
+  save().classSettings = {.vadoriraru_enabled = false, .service_states = {{"22", 0}}};
+  pilot.Step(2);
+  EXPECT_EQ(OpenTab(), Tab::Games);
+  pilot.Tap("Practise");
+  pilot.WaitFor(kAppDisabled);
+}
+
+TEST_F(Hub, ItOpensOnTheTabThatNeedsThePupil) {
+  Open([] { save().forcedCamPos = {0, 0, -50}; });
+  EXPECT_EQ(OpenTab(), Tab::Homework);
+  Open();
+  EXPECT_EQ(OpenTab(), Tab::Games);
+
+  SignIn(pilot, school::kImportantHomeworkPupil.username);
+  Open();
+  pilot.Tap(TabButton(Tab::Games));
+  pilot.WaitFor("Finish your important homework first.");
+  EXPECT_EQ(OpenTab(), Tab::Homework);
+
+  SignIn(pilot, school::kClashPupil.username);
+  Open();
+  EXPECT_EQ(OpenTab(), Tab::Clash);
+}
+
+TEST_F(Hub, BadgesSayWhatIsWaitingUntilTheirTabIsOpened) {
+  Open();
+  for (ZavadApp& app : save().allAppInfo) app.homeworkDue = 0;
+  for (const auto& [due, badge] : {std::pair{0, ""}, {9, "9"}, {10, "9+"}}) {
+    save().allAppInfo[kRatioApp].homeworkDue = due;
+    pilot.Step();
+    EXPECT_EQ(BadgeOn(Tab::Homework), badge);
+  }
+  PetStats() = {.state = ZuraStats::LifeState::Baby, .happiness = 21, .food = 21};
+  EXPECT_EQ(PetAlert(), "");
+  PetStats().food = 20;
+  EXPECT_EQ(PetAlert(), "!");
+
+  pilot.Tap(TabButton(Tab::Trophies));
+  pilot.Tap(TabButton(Tab::Homework));
+  EXPECT_EQ(BadgeOn(Tab::Homework), "");
+  Open([] { save().trophiesUnlocked[0].unlocked += 2; });
+  EXPECT_EQ(BadgeOn(Tab::Trophies), "2");
+}
+
+TEST_F(Hub, StatisticsAreFetchedEvenAfterTheLeagueAndEveryLevelFolds) {
+  Open();
+  Answer("/api/topicstats/stats", {.status = 200, .body = R"([
+      {"galaxy_id": "14", "topic_key": "a", "name": "Eighths", "num_asked": 8, "num_correct": 1, "difficulty": 9},
+      {"galaxy_id": "9", "topic_key": "b", "name": "Elsewhere", "num_asked": 1, "num_correct": 1, "difficulty": 9}])"});
+  TapTile("addition");
+  OpenView("League");
+  EXPECT_TRUE(pilot.Sees(". YOU"));
+  EXPECT_EQ(pilot.Read("OwnRow"), "YOU");
+  pilot.Key("escape");
+  OpenView("Stats");
+  EXPECT_TRUE(pilot.Sees("12%"));
+  EXPECT_FALSE(pilot.Sees("Elsewhere"));
+  pilot.Tap("Level 10");
+  pilot.Tap("Level 9");
+  EXPECT_FALSE(pilot.Sees("Eighths"));
+  pilot.Tap("Level 9");
+  EXPECT_TRUE(pilot.Sees("Eighths"));
+}
+
+TEST_F(Hub, AFailedOrCancelledLeagueRequestLeavesTheHubUsable) {
+  Open();
+  Answer("/api/leaguetable", {.status = 500});
+  pilot.Tap("League");
+  pilot.WaitFor("We could not reach your school");
+  pilot.Wait(2.5f);
+  EXPECT_TRUE(pilot.Sees("No results available."));
+
+  HubOrganiser::Current()->ShowRequestPopup("Refreshing Results...");
+  EXPECT_FALSE(pilot.Sees("Cancel"));
+  save().GetLeagueResults();
+  Find("Cancel")->Get<GenericMenus>()->Click();
+  EXPECT_FALSE(Find("RequestPopup"));
+}
+
+TEST_F(Hub, TheRewardPageShowsTheTitleReachedAndNoneBelowTheFirst) {
+  Open([] { save().pExp = {{"10", 3500}}; });
+  OpenView("Rewards");
+  EXPECT_EQ(pilot.Read("SeasonTitle"), "Star Gazer");
+  EXPECT_TRUE(pilot.Sees("500/3000 xp"));
+
+  resources::Mount("catalogues/season_titles.tsv", "title\nA\tstock/star\t4000\nB\tstock/star\t100\n");
+  pilot.Tap("Back");
+  OpenView("Rewards");
+  EXPECT_FALSE(Find("SeasonTitle"));
+}
+
+TEST_F(Hub, TablesPracticeHandsItsChoicesToTheCheck) {
+  Open();
+  TapTile("mtc");
+  EXPECT_TRUE(pilot.Sees("84%"));
+  OpenView("Practise");
+  EXPECT_FALSE(Find("StartPractice")->Get<GenericMenus>()->canPress());
+  pilot.Tap("Select All");
+  EXPECT_EQ(save().MTCLevelsSelected.size(), 11u);
+  for (const char* button : {"Unselect All", "× 7", "× 12", "× 3", "× 12", "Pause each time"}) pilot.Tap(button);
+  for (int tap = 0; tap < 8; ++tap) pilot.Tap("More");
+  pilot.Tap("Start");
+  EXPECT_EQ(save().MTCLevelsSelected, (std::vector{3, 7}));
+  EXPECT_EQ(save().MTCTime, 12);
+  EXPECT_TRUE(save().practiceGame && save().MTCNextQuestion && !save().MTCDisableSubmit);
+  EXPECT_EQ(save().currentApp, kTablesCheckApp);
+  pilot.WaitForScene("Levels/Vadoriraru/MTC/MTCLevel");
+}
+
+TEST_F(Hub, SpellingYearsAreNotTakenForArithmeticRounds) {
+  Open();
+  TapTile("spelling-sats");
+  OpenView("Practise");
+  pilot.Tap("Year 6");
+  EXPECT_EQ(save().SpellingSatYears, std::vector{5});
+  TapTile("keystage1arithmetic");
+  OpenView("Practise");
+  pilot.Tap("Round 1");
+  for (int tap = 0; tap < 7; ++tap) pilot.Tap("Fewer");
+  pilot.Tap("StartPractice");
+  EXPECT_EQ(save().SpellingSatYears, std::vector{0});
+  EXPECT_EQ(save().SpellingSatQuestionsTotal, 5);
+  pilot.WaitForScene("Levels/Vadoriraru/KS1/ArithmeticLevel");
+}
+
+TEST_F(Hub, AnAppsExtrasCanBeDownloadedUpdatedAndRemoved) {
+  Open([] {
+    save().lines.push_back("other\t/bundles/other.bundle\t1\t0\t0\t0\tother\t");
+    save().allAppInfo[kSpellingApp].zavadBundles = {
+        .levelPack = "words", .bundlesDownloaded = true, .updatesRequired = 1};
+  });
+  OpenView("Downloads");
+  pilot.Tap("Update");
+  pilot.WaitFor("Everything is on this device.");
+  pilot.Tap("Remove");
+  pilot.Tap("Yes, remove");
+  pilot.WaitFor("has extras to download");
+  pilot.Tap("Download all subjects again");
+  pilot.WaitFor("Everything is on this device.");
+}
+
+TEST_F(Hub, TheAnimationSwitchIsRemembered) {
+  Open();
+  pilot.Tap("Animations off");
+  EXPECT_TRUE(save().disableAnimations);
+  EXPECT_EQ(prefs::GetInt("disable_animation"), 1);
+}
+
+TEST_F(Hub, AWrongPinIsSaidSoForTwoSecondsAndCanBeMended) {
+  Open();
+  const Ref<PinInputScreen> box = HubOrganiser::Current()->pinBox;
+  box->OpenBox(std::make_shared<Homework>(Homework{.pin = "moon"}));
+  pilot.Type("moon ");
+  pilot.Tap("Enter");
+  EXPECT_TRUE(pilot.Sees("Wrong Pin"));
+  EXPECT_EQ(box->inputCode, "");
+  pilot.Wait(2.1f);
+  EXPECT_FALSE(pilot.Sees("Wrong Pin"));
+  pilot.Key("backspace");
+  EXPECT_EQ(Find("Pin")->Get<TextField>()->text(), "moon");
+}
+
+/// Notes which homework it is asked to play.
+struct HomeworkListener : Component {
+  std::string played;
+
+  void PlayGame(const std::string& id) { played = id; }
+  void ListMessages(Messages& messages) const override { messages.Add("PlayGame", &HomeworkListener::PlayGame); }
+};
+
+TEST_F(Hub, APinIsAcceptedInEitherCaseAndKeptAsTheHomeworkHasIt) {
+  const auto list = NewObject({}, "Homework")->Add<HomeworkListener>();
+  const Ref<PinInputScreen> box = PinInputScreen::Create({});
+  box->OpenBox(std::make_shared<Homework>(Homework{.id = 7, .pin = "Moon4"}));
+  pilot.Type("mOON4");
+  pilot.Key("return");
+  EXPECT_EQ(list->played, "7");
+  EXPECT_EQ(box->inputCode, "Moon4");
+  pilot.Tap("ClosePin");
+  EXPECT_EQ(box->inputCode, "");
+}
+
+}  // namespace
+}  // namespace vorby::hub
