@@ -40,7 +40,7 @@ void Window(Ref<Node> parent, const ZavadApp& app, const std::string& sample) {
     AddSprite(view, app.appGameScreenShot, {}, kWindowSize.y);
   }
   // A paper frame rounds the corners of the clipped view.
-  const Ref<Panel> frame = AddPanel(window, {}, kWindowSize + Vec2{0.5, 0.5}, kit::kPaper.WithAlpha(0), 0.9f);
+  const Ref<Panel> frame = AddPanel(window, {}, kWindowSize + Vec2{0.5, 0.5}, kit::kPaper.WithAlpha(0), 0.75f);
   frame->borderWidth = kFrameWidth;
   frame->borderColour = kit::kPaper;
 }
