@@ -1,0 +1,142 @@
+#include "hub/maps/planet_map.h"
+
+#include <algorithm>
+
+#include "engine/animation/tween.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/bursts.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+#include "framework/widgets/scroll_view.h"
+#include "hub/maps/ship.h"
+#include "hub/maps/story_levels.h"
+
+namespace vorby::maps {
+namespace {
+
+constexpr Vec2 kViewCentre{16, 9.5}, kViewSize{32, 13};
+/// The worlds lie above and below the middle by turns, and come closer together until the map has to scroll.
+constexpr float kSwing = 2.2f, kShortestStep = 2.9f, kLongestStep = 7, kMargin = 3.2f;
+constexpr float kWorldSize = 3.9f, kShipHeight = 2.3f;
+/// From a world's middle to that of the ship that rests on it.
+constexpr Vec2 kBerth{0, 0.8};
+constexpr int kPathPieces = 16;
+constexpr float kDotSpacing = 0.6f;
+constexpr const char* kWorldPictures[] = {"art/planets/ice", "art/planets/candy", "art/planets/moon",
+                                          "art/planets/home"};
+
+std::vector<Vec2> WorldPlaces(int count) {
+  const float step = std::clamp((kViewSize.x - 2 * kMargin) / std::max(count - 1, 1), kShortestStep, kLongestStep);
+  const float first = std::max(kMargin, (kViewSize.x - step * (count - 1)) / 2);
+  std::vector<Vec2> places;
+  for (int i = 0; i < count; ++i) places.push_back({first + i * step, i % 2 == 0 ? -kSwing : kSwing});
+  return places;
+}
+
+/// An S that leaves and arrives level.
+std::vector<Vec2> PathBetween(Vec2 from, Vec2 to) {
+  std::vector<Vec2> points;
+  for (int i = 0; i <= kPathPieces; ++i) {
+    const float share = static_cast<float>(i) / kPathPieces;
+    points.push_back({Lerp(from.x, to.x, share), Lerp(from.y, to.y, Eased(Ease::InOut, share))});
+  }
+  return points;
+}
+
+void AddDots(Ref<Node> parent, const std::vector<Vec2>& path) {
+  float owed = 0;
+  for (size_t i = 1; i < path.size(); ++i) {
+    const float length = Distance(path[i - 1], path[i]);
+    for (; owed < length; owed += kDotSpacing) {
+      AddOval(parent, MoveTowards(path[i - 1], path[i], owed), {0.24, 0.24}, kit::kAttention);
+    }
+    owed -= length;
+  }
+}
+
+}  // namespace
+
+void StorymodeMap::Setup(std::vector<Levels> levels) {
+  const std::vector<Vec2> places = WorldPlaces(static_cast<int>(levels.size()));
+  view_ = kit::ScrollList(this, kViewCentre, kViewSize, true);
+  view_->SetLength(std::max(kViewSize.x, places.back().x + kMargin));
+  route_ = NewObject(view_->content, "Map");
+
+  for (Levels& level : levels) nodes_.push_back({.level = std::move(level)});
+  for (size_t id = 0; id + 1 < places.size(); ++id) {
+    nodes_[id].path = PathBetween(places[id], places[id + 1]);
+    AddDots(route_, nodes_[id].path);
+  }
+  for (int id = 0; id < std::ssize(places); ++id) AddWorld(id, places[id]);
+  ship_ = SetupShip(NewObject(view_->content, "Flight", kBerth), places.front(), kShipHeight);
+
+  AddInformationBar();
+  popup_ = Add<LevelPopup>();
+  SetPlayButton();
+}
+
+void StorymodeMap::AddWorld(int id, Vec2 place) {
+  const Levels& level = nodes_[id].level;
+  const Ref<Object> world = nodes_[id].world = NewObject(route_, level.id, place);
+  kit::Glow(world, {}, kWorldSize * 1.4f, kit::kCalm.WithAlpha(0.3f));
+  const Picture picture = id % 2 == 0 ? PlanetPicture() : Picture(kWorldPictures[id / 2 % std::size(kWorldPictures)]);
+  const auto button = kit::MakeTappable(world, {kWorldSize, kWorldSize});
+  button->face = AddSprite(world, picture, {}, kWorldSize)->object();
+  button->OnTap(this, &StorymodeMap::GoToLevel, id);
+  kit::Gems(kit::Pill(world, {0, -1.3}, {3.1, 1.05}), {}, 0.8f, GemsFor(level.score));
+
+  // Beside the path there is room for the name only on the outer side.
+  const bool above = place.y > 0;
+  const auto name = AddLabel(world, level.name, {0, above ? 2.9 : -2.8},
+                             {.size = 6.5, .colour = kWhite, .box = {2 * kShortestStep - 0.3f, 1.8}});
+  name->upright = above ? Upright::Bottom : Upright::Top;
+}
+
+void StorymodeMap::AddInformationBar() {
+  const Ref<Panel> bar = kit::Card(this, {16, 1.7}, {23, 2.5});
+  levelName_ =
+      AddLabel(bar, "", {-3.7, 0}, {.size = 10, .box = {14, 2.2}, .align = Align::Left, .name = "CurrentLevel"});
+  playButton_ = kit::Button(bar, {7.5, 0}, "Select Level", {.size = {7.2, 1.9}, .colour = kit::kGo, .fontSize = 9});
+  playButton_->OnTap(this, &StorymodeMap::PopUp)->hotkey = "return";
+}
+
+void StorymodeMap::SetPlayButton() {
+  levelName_->text = fmt::format("{}. {}", currentLevel_ + 1, nodes_[currentLevel_].level.name);
+  playButton_->EnableButton();
+}
+
+void StorymodeMap::GoToLevel(int id) {
+  if (id != currentLevel_ && !animating_) StartRoutine(TravelToID(id));
+}
+
+Routine StorymodeMap::TravelToID(int end) {
+  std::vector<std::vector<Vec2>> paths;
+  for (int id = currentLevel_; id < end; ++id) paths.push_back(nodes_[id].path);
+  for (int id = currentLevel_ - 1; id >= end; --id)
+    paths.emplace_back(nodes_[id].path.rbegin(), nodes_[id].path.rend());
+
+  animating_ = true;
+  backButton->SetActive(false);
+  playButton_->DisableButton();
+  co_await Fly(ship_, std::move(paths));
+  kit::Sparkles(nodes_[end].world->position(), {.size = 1.5f, .layer = Layer::Menu});
+  currentLevel_ = end;
+  SetPlayButton();
+  backButton->SetActive(true);
+  animating_ = false;
+}
+
+void StorymodeMap::PopUp() {
+  if (animating_) return;
+  const Levels& level = nodes_[currentLevel_].level;
+  const auto play = [scene = level.levelPath] { LaunchFromMap(scene); };
+  popup_->Open(nodes_[currentLevel_].world, {.level = level, .score = level.score, .play = play});
+}
+
+void StorymodeMap::LateUpdate() {
+  constexpr float kCatchUpPerFrame = 0.12f;
+  if (!animating_) return;
+  view_->ScrollTo(Lerp(view_->offset(), ship_->localPosition().x - kViewSize.x / 2, kCatchUpPerFrame));
+}
+
+}  // namespace vorby::maps

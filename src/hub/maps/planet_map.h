@@ -1,0 +1,51 @@
+#pragma once
+
+#include "hub/maps/level_popup.h"
+
+namespace vorby {
+class CustomScrollView;
+class GenericMenus;
+class Label;
+}  // namespace vorby
+
+namespace vorby::maps {
+
+/// The planet map: a chain of little worlds, one for each level and all of them open, along which the ship flies.
+class StorymodeMap : public Component {
+ public:
+  /// Hidden while the ship travels.
+  Ref<Node> backButton;
+
+  /// The ship starts at the first level. `levels` must not be empty.
+  void Setup(std::vector<Levels> levels);
+  /// Each does nothing while the ship travels.
+  void GoToLevel(int id);
+  void PopUp();
+
+  void LateUpdate() override;
+
+ private:
+  /// One stop on the map.
+  struct StorymodeNode {
+    Levels level;
+    Ref<Object> world;
+    std::vector<Vec2> path;  ///< to the next node
+  };
+
+  void AddWorld(int id, Vec2 place);
+  void AddInformationBar();
+  void SetPlayButton();
+  Routine TravelToID(int end);
+
+  std::vector<StorymodeNode> nodes_;
+  int currentLevel_ = 0;
+  bool animating_ = false;
+  Ref<CustomScrollView> view_;
+  Ref<Object> route_;  ///< holds the paths and the worlds
+  Ref<Object> ship_;
+  Ref<Label> levelName_;
+  Ref<GenericMenus> playButton_;
+  Ref<LevelPopup> popup_;
+};
+
+}  // namespace vorby::maps

@@ -1,0 +1,20 @@
+// The pupil's ship on a planet map.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace vorby::maps {
+
+/// The ship with its trail, upright and centred on its object.
+Ref<Object> SetupShip(Ref<Node> parent, Vec3 position, float height);
+
+/// The facing of a ship that flies from `two` towards `one`: 0 is up, 90 left and 270 right.
+float GetAngle(Vec2 one, Vec2 two);
+
+/// Turns the ship towards the first path, flies each path in the same time whatever its length, and turns it upright.
+/// The points are local to the ship's parent.
+Routine Fly(Ref<Object> ship, std::vector<std::vector<Vec2>> paths);
+
+}  // namespace vorby::maps

@@ -1,0 +1,175 @@
+#include "hub/maps/story_page.h"
+
+#include <algorithm>
+
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+#include "hub/maps/card_map.h"
+#include "hub/maps/planet_map.h"
+#include "hub/maps/ship.h"
+#include "hub/maps/story_levels.h"
+#include "hub/menu/tiles.h"
+#include "service/zavad_save.h"
+#include "topics/common/stored_values.h"
+#include "topics/words/spelling_words.h"
+
+namespace vorby::maps {
+namespace {
+
+constexpr Vec2 kModeTileSize{7, 7.4};
+constexpr Rect kTileArea{{2, 5}, {30, 14}};
+
+/// Shows one screen of the story page at a time, starting from the choice of modes whenever the page is opened.
+class StoryScreens : public Component {
+ public:
+  std::function<void()> leave;
+  /// The choice of modes, or else the only map.
+  Ref<Object> first;
+  Ref<Object> screens;
+
+  void Open(Ref<Object> screen) {
+    for (const Ref<Object>& other : screens->children()) other->SetActive(other == screen);
+  }
+  void Back() { first->activeSelf() ? leave() : Open(first); }
+  void OnEnable() override { Open(first); }
+};
+
+/// One way to play the story: a screen to show or a scene to open.
+struct Mode {
+  menu::Tile tile;
+  Ref<Object> screen;
+  std::string scene;
+};
+
+const ZavadApp& App() { return ZavadSave::save->CurrentApp(); }
+
+/// Space, with the app's planet rising at the foot.
+void AddOrbit(Ref<Node> page) {
+  kit::Sky(page, kit::kSpaceColours);
+  kit::Stars(page, 90);
+  kit::Prop(page, "art/planets/ringed", {29.4, 15.3}, 2.2f, kit::Motion::Bob);
+  kit::Glow(page, {30, -1}, 17, kit::kCalm.WithAlpha(0.35f));
+  AddSprite(page, PlanetPicture(), {30.5, -1.2}, 9);
+}
+
+Ref<Object> NewScreen(Ref<Node> screens, const char* name, const std::string& heading) {
+  const Ref<Object> screen = NewObject(screens, name);
+  kit::Heading(screen, heading);
+  return screen;
+}
+
+// Each of these screens is empty when it would have nothing on it.
+
+Ref<Object> PlanetScreen(Ref<Node> screens, const StoryOptions& options, Ref<Node> backButton) {
+  std::vector<Levels> levels = PlanetLevels(App());
+  std::erase_if(levels, [&](const Levels& level) { return level.levelPath == options.learnGame; });
+  if (levels.empty()) return {};
+  const Ref<Object> screen = NewScreen(screens, "PlanetMap", "Planet " + App().planetName);
+  const auto map = screen->Add<StorymodeMap>();
+  map->backButton = backButton;
+  map->Setup(std::move(levels));
+  return screen;
+}
+
+/// By level, and within a level by school year.
+std::vector<topics::Topic> SpellingTopics() {
+  std::vector<words::Entry> entries = words::SpellingSheet().Topics();
+  std::stable_sort(entries.begin(), entries.end(), [](const words::Entry& a, const words::Entry& b) {
+    return a.level != b.level ? a.level < b.level : a.year < b.year;
+  });
+  std::vector<topics::Topic> topics;
+  for (const words::Entry& entry : entries) {
+    topics.push_back({.key = entry.topicKey, .name = entry.topicName, .level = entry.level});
+  }
+  return topics;
+}
+
+std::vector<CardPage> PagesOf(MapKind kind) {
+  if (kind == MapKind::Spelling) return SpellingPages(SpellingTopics(), PupilStanding());
+  return TopicPages(topics::GenericGetZavadText::Current()->Topics(), PupilStanding());
+}
+
+Ref<Object> CardScreen(Ref<Node> screens, MapKind kind) {
+  std::vector<Levels> games = CardGames(App(), GameList::Cards);
+  if (games.empty()) return {};
+  std::vector<CardPage> pages = PagesOf(kind);
+  if (pages.empty()) return {};
+  const Ref<Object> screen = NewScreen(screens, "CardMap", App().shortName + " Story");
+  const auto map = screen->Add<BasicStorymodeMap>();
+  map->showsTrophies = kind == MapKind::Spelling;
+  map->Setup(std::move(pages), std::move(games));
+  return screen;
+}
+
+/// These games store their scores under keys of their own.
+void PlayMorphology(const std::string& scene) {
+  ZavadSave::save->storyModeMap = true;
+  LaunchFromMap(scene);
+}
+
+Ref<Object> MorphologyScreen(Ref<Node> screens) {
+  const std::vector<Levels> games = CardGames(App(), GameList::Morphology);
+  if (games.empty()) return {};
+  const Ref<Object> screen = NewScreen(screens, "MorphologyList", "Morphology");
+  std::vector<menu::Tile> tiles;
+  for (const Levels& game : games) {
+    const Picture screenshot = Screenshot(game);
+    tiles.push_back({game.name, screenshot ? screenshot : PlanetPicture(), kit::kPaper});
+  }
+  const auto buttons = menu::AddTiles(screen, tiles, kTileArea, {9, 7.4});
+  for (size_t i = 0; i < games.size(); ++i) {
+    buttons[i]->OnTap([scene = games[i].levelPath] { PlayMorphology(scene); });
+    kit::Gems(kit::Pill(buttons[i], {0, -4.7}, {4.6, 1.5}), {}, 1.1f, GemsFor(games[i].score));
+  }
+  return screen;
+}
+
+std::vector<Mode> BuildModes(Ref<Node> screens, const StoryOptions& options, Ref<Node> backButton) {
+  std::vector<Mode> modes;
+  const auto offer = [&](menu::Tile tile, Ref<Object> screen) {
+    if (screen) modes.push_back({.tile = std::move(tile), .screen = screen});
+  };
+  const menu::Tile story{"Story Levels", "stock/rocket", kit::kCalm};
+  if (options.kind == MapKind::Planet) offer(story, PlanetScreen(screens, options, backButton));
+  if (options.kind == MapKind::Topics) offer(story, CardScreen(screens, options.kind));
+  if (options.kind == MapKind::Spelling) {
+    offer({"Spelling", "stock/input-latin-letters", kit::kCalm}, CardScreen(screens, options.kind));
+    offer({"Morphology", "stock/puzzle-piece", kit::kAttention}, MorphologyScreen(screens));
+  }
+  if (SceneExists(options.easyGame)) {
+    modes.push_back({.tile = {"Easy Game", "stock/joystick", kit::kGo}, .scene = options.easyGame});
+  }
+  return modes;
+}
+
+Ref<Object> ModeScreen(Ref<StoryScreens> story, const std::vector<Mode>& modes) {
+  const Ref<Object> screen = NewScreen(story->screens, "ModeSelect", "Choose your adventure");
+  SetupShip(screen, {4.5, 2.8}, 3.4f);
+  std::vector<menu::Tile> tiles;
+  for (const Mode& mode : modes) tiles.push_back(mode.tile);
+  const auto buttons = menu::AddTiles(screen, tiles, kTileArea, kModeTileSize);
+  for (size_t i = 0; i < modes.size(); ++i) {
+    if (modes[i].screen) {
+      buttons[i]->OnTap(story, &StoryScreens::Open, modes[i].screen);
+    } else {
+      buttons[i]->OnTap([scene = modes[i].scene] { LaunchFromMap(scene); });
+    }
+  }
+  return screen;
+}
+
+}  // namespace
+
+bool BuildStoryPage(Ref<Node> page, const StoryOptions& options) {
+  AddOrbit(page);
+  const auto story = page->Add<StoryScreens>();
+  story->leave = options.leave;
+  story->screens = NewObject(page, "Screens");
+  const auto backButton = kit::BackButton(page)->OnTap(story, &StoryScreens::Back);
+  const std::vector<Mode> modes = BuildModes(story->screens, options, backButton);
+  story->first = modes.size() == 1 && modes[0].screen ? modes[0].screen : ModeScreen(story, modes);
+  return !modes.empty();
+}
+
+}  // namespace vorby::maps

@@ -1,0 +1,204 @@
+#include "hub/menu/topic_list.h"
+
+#include <algorithm>
+
+#include "framework/effects/generic_pulse.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+#include "framework/widgets/scroll_view.h"
+#include "hub/menu/learn_picker.h"
+#include "hub/menu/lines.h"
+#include "hub/menu/tiles.h"
+#include "service/zavad_save.h"
+#include "texts/text_manager.h"
+#include "topics/common/stored_values.h"
+
+namespace vorby::menu {
+namespace {
+
+using Purpose = GenericSelectedTopics::Purpose;
+
+constexpr Vec2 kFirstLevel{3.2, 14.3}, kLevelStep{4.7, -2.5}, kLevelSize{4.4, 2.2};
+constexpr Vec2 kCardCentre{20.9, 9.35}, kCardSize{20.2, 12.1};
+constexpr float kRowHeight = 1.75f, kRowWidth = 18.4f;
+/// The phonics learn game skips from level 2 to this one.
+constexpr int kLevelAfterSkipped = 5;
+
+int AbilityLevel() { return ZavadSave::save->CurrentApp().abilityLevel; }
+
+bool IsSkipped(int level, Purpose purpose) {
+  return purpose == Purpose::Learn && ZavadSave::save->currentApp == kPhonicsApp && (level == 3 || level == 4);
+}
+
+/// The level that is open at first.
+int OwnLevel(Purpose purpose) {
+  const int level = std::clamp(AbilityLevel(), 1, topics::kLevels);
+  return IsSkipped(level, purpose) ? kLevelAfterSkipped : level;
+}
+
+/// Why a level cannot be opened; empty when it can.
+std::string WhyClosed(int level, Purpose purpose) {
+  if (IsSkipped(level, purpose)) return TextManager::GetText(line::kLevelNotLearnt);
+  if (level == OwnLevel(purpose) || std::abs(level - AbilityLevel()) <= 1) return "";
+  return TextManager::GetText(level > AbilityLevel() ? line::kLevelTooHigh : line::kLevelTooLow);
+}
+
+void AddTickBox(Ref<GenericMenus> button, float x) {
+  const Ref<Panel> box = AddPanel(button->face, {x, 0}, {1, 1}, kWhite, 0.25f);
+  box->borderWidth = 0.08f;
+  box->borderColour = kit::kSoftText;
+  button->icon = AddSprite(box, "art/ui/tick", {}, 0.8f);
+  button->icon->colour = kit::kInk;
+}
+
+void ShowTicked(Ref<GenericMenus> button, bool ticked) {
+  button->SetColour(ticked ? kit::kAttention : kit::kCalm);
+  button->icon->SetActive(ticked);
+}
+
+std::string CountInWords(size_t count, Purpose purpose) {
+  if (count > 0) return fmt::format("{} {} chosen", count, count == 1 ? "topic" : "topics");
+  if (purpose == Purpose::Duel) return fmt::format("Choose 1 to {} topics", GenericSelectedTopics::kMostDuelTopics);
+  return purpose == Purpose::Learn ? "Choose a topic" : "Choose your topics";
+}
+
+}  // namespace
+
+void GenericSelectedTopics::Setup(Purpose purpose, std::function<void()> play) {
+  purpose_ = purpose;
+  play_ = std::move(play);
+  for (const topics::Topic& topic : topics::GenericGetZavadText::Current()->Topics()) {
+    if (!topic.extra || purpose != Purpose::Learn) items_.push_back({.topic = topic});
+  }
+  AddLevelButtons();
+
+  const Ref<Panel> card = kit::Card(this, kCardCentre, kCardSize);
+  listTitle_ = AddLabel(card, "", {-9.2, 4.9}, {.size = 10, .align = Align::Left, .name = "OpenLevel"});
+  selectAll_ = kit::Button(card, {6.1, 4.9}, "Select all", {.size = {5.8, 1.6}, .fontSize = 7});
+  selectAll_->label->Move({0.6, 0});
+  AddTickBox(selectAll_, -2.1f);
+  selectAll_->OnTap(this, &GenericSelectedTopics::SelectAll)->SetActive(purpose != Purpose::Learn);
+  list_ = kit::ScrollList(card, {0, -0.95}, {kCardSize.x - 0.5f, 9.6});
+
+  count_ = AddLabel(kit::Pill(this, {16.8, 1.6}, {12, 1.7}), "", {}, {.colour = kWhite, .name = "Count"});
+  playButton_ = AddPlayButton(this, purpose == Purpose::Duel ? "Challenge" : "Play");
+  playButton_->OnTap(this, &GenericSelectedTopics::Play)->Add<GenericPulse>()->pulse = false;
+  OpenTopic(OwnLevel(purpose));
+}
+
+void GenericSelectedTopics::AddLevelButtons() {
+  for (int level = 1; level <= topics::kLevels; ++level) {
+    const int slot = level - 1;
+    const Vec2 place = kFirstLevel + Vec2{slot % 2 * kLevelStep.x, slot / 2 * kLevelStep.y};
+    const auto button = kit::Button(this, place, fmt::format("Level {}", level), {.size = kLevelSize});
+    levelButtons_.push_back(button->OnTap(this, &GenericSelectedTopics::OpenTopic, level));
+    const std::string reason = WhyClosed(level, purpose_);
+    if (reason.empty()) continue;
+    AddSprite(this, "stock/locked", place + Vec2{1.85, 0.8}, 0.95f);
+    button->DisableButton(reason);
+  }
+}
+
+void GenericSelectedTopics::AddTopicButton(int index) {
+  GenericTopic& item = items_[index];
+  item.button = kit::Button(list_->content, list_->NextPlace(kRowHeight) - Vec2{0.2, 0}, item.topic.name,
+                            {.size = {kRowWidth, kRowHeight - 0.15f}, .fontSize = 7.5f, .name = item.topic.key});
+  item.button->label->align = Align::Left;
+  item.button->label->box.x = kRowWidth - 2.4f;
+  item.button->label->SetLocalPosition({0.6, 0});
+  AddTickBox(item.button, 0.9f - kRowWidth / 2);
+  item.button->OnTap(this, &GenericSelectedTopics::Pressed, index);
+}
+
+void GenericSelectedTopics::OpenTopic(int level) {
+  if (purpose_ == Purpose::Duel) UnselectEverything();
+  openLevel_ = level;
+  listTitle_->text = fmt::format("Level {} topics", level);
+  for (int other = 1; other <= topics::kLevels; ++other) {
+    levelButtons_[other - 1]->SetToggled(other == level);
+    levelButtons_[other - 1]->SetColour(other == level ? kit::kAttention : kit::kPaper);
+  }
+  list_->Clear();
+  for (int i = 0; i < std::ssize(items_); ++i) {
+    items_[i].button = {};
+    if (items_[i].topic.level == level) AddTopicButton(i);
+  }
+  SortList();
+}
+
+void GenericSelectedTopics::Pressed(int index) {
+  GenericTopic& item = items_[index];
+  if (item.selected) {
+    item.selected = false;
+  } else {
+    Select(item);
+  }
+  SortList();
+}
+
+void GenericSelectedTopics::Select(GenericTopic& item) {
+  if (purpose_ == Purpose::Learn) UnselectEverything();
+  const auto chosen = std::count_if(items_.begin(), items_.end(), [](const GenericTopic& i) { return i.selected; });
+  if (purpose_ != Purpose::Duel || chosen < kMostDuelTopics) item.selected = true;
+}
+
+void GenericSelectedTopics::UnselectEverything() {
+  for (GenericTopic& item : items_) item.selected = false;
+}
+
+bool GenericSelectedTopics::AllSelected() const {
+  if (purpose_ == Purpose::Duel && std::ssize(selectedTopics_) == kMostDuelTopics) return true;
+  return std::all_of(items_.begin(), items_.end(),
+                     [this](const GenericTopic& item) { return item.topic.level != openLevel_ || item.selected; });
+}
+
+void GenericSelectedTopics::SelectAll() {
+  const bool selecting = !AllSelected();
+  for (GenericTopic& item : items_) {
+    if (item.topic.level != openLevel_) continue;
+    if (selecting) {
+      Select(item);
+    } else {
+      item.selected = false;
+    }
+  }
+  SortList();
+}
+
+void GenericSelectedTopics::SortList() {
+  const bool hadNone = selectedTopics_.empty();
+  selectedTopics_.clear();
+  for (const GenericTopic& item : items_) {
+    if (item.selected) selectedTopics_.push_back(item.topic.key);
+  }
+  topics::GenericGetZavadText::Current()->FillSelected(selectedTopics_);
+  if (!selectedTopics_.empty()) {
+    if (hadNone) playButton_->Get<GenericPulse>()->PulseOnce();
+    if (purpose_ == Purpose::Learn) SetLearnTopic(selectedTopics_.front(), playButton_);
+  }
+  ShowSelection();
+}
+
+void GenericSelectedTopics::ShowSelection() {
+  for (const GenericTopic& item : items_) {
+    if (item.button) ShowTicked(item.button, item.selected);
+  }
+  ShowTicked(selectAll_, AllSelected());
+  count_->text = CountInWords(selectedTopics_.size(), purpose_);
+  if (selectedTopics_.empty()) return playButton_->DisableButton("Choose a topic first.");
+  playButton_->EnableButton();
+}
+
+void GenericSelectedTopics::SelectDuelTopics(std::vector<std::string> keys) {
+  selectedTopics_ = std::move(keys);
+  topics::GenericGetZavadText::Current()->FillSelected(selectedTopics_);
+}
+
+void GenericSelectedTopics::Play() {
+  // The menu's lists share one holder, which another of them may have filled since.
+  SortList();
+  if (purpose_ == Purpose::Duel) playButton_->DisableButton();
+  play_();
+}
+
+}  // namespace vorby::menu

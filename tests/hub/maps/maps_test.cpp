@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/strings.h"
+#include "framework/kit/panels.h"
+#include "framework/minigame/generic_settings.h"
+#include "framework/widgets/generic_menus.h"
+#include "hub/maps/card_rules.h"
+#include "hub/menu/menu_driver.h"
+#include "service/zavad_save.h"
+#include "topics/common/stored_values.h"
+
+namespace vorby::maps {
+namespace {
+
+using menu::Go;
+using menu::Inspect;
+using menu::kGemGenerator;
+using menu::OpenMenu;
+
+/// One topic for each digit of `levels`, whose key is its place.
+std::vector<topics::Topic> TopicsAt(const std::string& levels) {
+  std::vector<topics::Topic> topics;
+  for (char level : levels) topics.push_back({.key = std::to_string(topics.size()), .level = level - '0'});
+  return topics;
+}
+
+Standing StandingOf(int abilityLevel, std::vector<int> scores) {
+  scores.resize(100);
+  return {abilityLevel, [scores](const std::string& key) { return scores[std::stoi(key)]; }};
+}
+
+/// "o" for an open card and "-" for a locked one, with a space after each page.
+std::string Locks(const std::vector<CardPage>& pages) {
+  std::string locks;
+  for (const CardPage& page : pages) {
+    for (const TopicCard& card : page.cards) locks += card.open ? 'o' : '-';
+    locks += ' ';
+  }
+  return Trim(locks);
+}
+
+/// Makes the map `count` copies of Gem Generator's level, each with its own name and score.
+void UseLevels(int count) {
+  const Levels model = *ZavadSave::save->FindLevel("Lvl_m10");
+  std::vector<Levels>& levels = ZavadSave::save->levels;
+  levels.assign(count, model);
+  for (int i = 1; i < count; ++i) {
+    levels[i].id = fmt::format("Lvl_test{}", i);
+    levels[i].name = fmt::format("Combination Challenge {}", i);
+    levels[i].score = i % 4 * 300;
+  }
+}
+
+TEST(CardMaps, EachHasItsOwnUnlockRule) {
+  struct Case {
+    std::string levels;
+    int ability;
+    std::vector<int> scores;
+    std::string topicMap, spellingMap;
+  };
+  const Case cases[] = {
+      {"112", 0, {}, "o--", "o- -"},
+      {"112", 0, {400, 399}, "oo-", "oo -"},
+      {"1122334", 3, {}, "ooooo--", "oo oo o- -"},
+      {"33334", 3, {450, 820, 120}, "ooo--", "ooo- -"},
+      // A score beyond a gap opens the next card of the topic map only.
+      {"1111", 1, {0, 0, 800}, "o--o", "o---"},
+      {std::string(25, '1'), 2, {}, "oooooooooooo oooooooooooo o", "oooooooooooo oooooooo"},
+      {"", 4, {}, "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Locks(TopicPages(TopicsAt(c.levels), StandingOf(c.ability, c.scores))), c.topicMap) << c.levels;
+    EXPECT_EQ(Locks(SpellingPages(TopicsAt(c.levels), StandingOf(c.ability, c.scores))), c.spellingMap) << c.levels;
+  }
+}
+
+TEST(CardMaps, TwoGemsOpenTheNextCardWhoseGameIsGivenItsTopic) {
+  Pilot pilot;
+  menu::UseCatalogue("apps", "addition\ttopics\n");
+  menu::UseCatalogue("card_games",
+                     fmt::format("addition\tcards\tLevels/No/Such\naddition\tcards\t{}\n", kGemGenerator));
+  OpenMenu(pilot, kAdditionApp, 1);
+  const std::vector<topics::Topic> topics = topics::GenericGetZavadText::Current()->TopicsAt(1);
+  Go(pilot, "Story Mode");
+  EXPECT_FALSE(Find("Left"));
+  pilot.Tap("1-2");
+  EXPECT_TRUE(pilot.Sees("Reach Rating 1 or 2 gems to unlock."));
+
+  OpenMenu(pilot, kAdditionApp, 1, [&] { ZavadSave::save->spellingSaves = {{topics[0].key, 400}}; });
+  Go(pilot, "Story Mode");
+  Inspect(pilot, "topic-map");
+  pilot.Tap("Right");
+  EXPECT_EQ(pilot.Read("PageTitle"), "Page 2");
+  pilot.Tap("Left");
+  Go(pilot, "1-1");
+  EXPECT_EQ(pilot.Read("BestScore"), "400");
+  Go(pilot, "Close");
+  Go(pilot, "1-2");
+  EXPECT_EQ(pilot.Read("LevelName"), topics[1].name);
+  pilot.Tap("Play");
+  pilot.WaitForScene(kGemGenerator);
+  EXPECT_TRUE(ZavadSave::save->storyModeMap);
+  ASSERT_EQ(ZavadSave::save->worksheetTopics.size(), 1u);
+  EXPECT_EQ(ZavadSave::save->worksheetTopics[0].topic_key, topics[1].key);
+}
+
+TEST(CardMaps, TheSpellingMapOffersItsCardsMorphologyAndTheEasyGame) {
+  Pilot pilot;
+  menu::UseCatalogue("apps", fmt::format("spelling\tspelling\t{}\n", kGemGenerator));
+  menu::UseCatalogue("card_games", fmt::format("spelling\tcards\t{0}\nspelling\tmorphology\t{0}\n", kGemGenerator));
+  OpenMenu(pilot, kSpellingApp, 3);
+  Go(pilot, "Story Mode");
+  Inspect(pilot, "spelling-modes");
+  EXPECT_TRUE(pilot.CanTap("Easy Game"));
+  pilot.Tap("Spelling");
+  EXPECT_EQ(pilot.Read("PageTitle"), "Difficulty 3 - Page 1");
+  EXPECT_TRUE(Find("Cards")->Child(0)->Get<GenericMenus>()->canPress());
+  EXPECT_FALSE(Find("Cards")->Child(1)->Get<GenericMenus>()->canPress());
+  Inspect(pilot, "spelling-map");
+
+  pilot.Tap("Back");
+  pilot.Tap("Morphology");
+  Inspect(pilot, "morphology");
+  pilot.Tap("Gem Generator");
+  pilot.WaitForScene(kGemGenerator);
+  EXPECT_TRUE(ZavadSave::save->storyModeMap);
+  EXPECT_TRUE(ZavadSave::save->worksheetTopics.empty());
+}
+
+TEST(PlanetMap, TheShipFliesByWayOfEveryLevelAndTheMapFollowsIt) {
+  Pilot pilot;
+  OpenMenu(pilot, kMultiplicationApp, 4, [] { UseLevels(14); });
+  Go(pilot, "Story Mode");
+  const Ref<Object> ship = Find("Flight/Ship");
+  pilot.Tap("Lvl_test8");
+  pilot.WaitUntil([&] { return Distance(ship->localPosition(), Find("Lvl_test3")->localPosition()) < 0.1f; });
+  pilot.Wait(0.25f);
+  Inspect(pilot, "planet-flight");
+  EXPECT_FALSE(Find("Back"));
+  pilot.Tap("Lvl_test1");
+  pilot.Tap("Select Level");
+  pilot.WaitFor("9. Combination Challenge 8");
+  EXPECT_FALSE(Find("Popup"));
+  EXPECT_EQ(ship->localPosition(), Find("Lvl_test8")->localPosition());
+  EXPECT_NEAR(AngleBetween(0, ship->angle()), 0, 0.01);
+
+  pilot.Tap("Lvl_test12");
+  pilot.WaitFor("13. Combination Challenge 12");
+  pilot.Tap("Lvl_test10");
+  pilot.WaitFor("11. Combination Challenge 10");
+  Go(pilot, "Select Level");
+  EXPECT_EQ(pilot.Read("BestScore"), "600");
+}
+
+TEST(PlanetMap, ALevelIsPlayedAndItsScoreIsOnTheMapAfterwards) {
+  Pilot pilot;
+  OpenMenu(pilot, kMultiplicationApp, 4, [] { UseLevels(1); });
+  Go(pilot, "Story Mode");
+  Go(pilot, "Select Level");
+  EXPECT_EQ(pilot.Read("TrophyCount"), "0/1");
+  pilot.Tap("Play");
+  pilot.WaitForScene(kGemGenerator);
+  pilot.Tap("Play");
+  FindFirst<GenericSettings>()->IncreaseScore(850);
+  FindFirst<GenericSettings>()->EndGame();
+  pilot.Wait(5);
+  pilot.Tap("Back to menu");
+
+  pilot.WaitForScene(menu::kMenu);
+  EXPECT_EQ(Find("Lvl_m10")->GetInChildren<kit::GemRow>()->lit(), 3);
+  Go(pilot, "Select Level");
+  EXPECT_EQ(pilot.Read("BestScore"), "850");
+  EXPECT_EQ(pilot.Read("TrophyCount"), "1/1");
+  Inspect(pilot, "planet-popup");
+
+  OpenMenu(pilot, kMultiplicationApp, 4);
+  EXPECT_TRUE(Find("Home Page")) << "the map's place is used only once";
+}
+
+}  // namespace
+}  // namespace vorby::maps

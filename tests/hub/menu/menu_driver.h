@@ -1,0 +1,23 @@
+// Opens an app's menu for a pupil of a chosen level.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "pilot/pilot.h"
+
+namespace vorby::menu {
+
+inline constexpr char kMenu[] = "App/Menu";
+inline constexpr char kGemGenerator[] = "Levels/Meso/GemGenerator/Stage1";
+
+void OpenMenu(Pilot& pilot, int app, int abilityLevel, const std::function<void()>& choose = {});
+/// Taps, and waits for the transition or the pop-up that follows.
+void Go(Pilot& pilot, std::string_view button);
+bool IsOpen(std::string_view button);
+/// Replaces the rows of a table of content/catalogues/menus/.
+void UseCatalogue(const std::string& table, const std::string& rows);
+/// Expects every label to be readable, and keeps a picture when VORBY_SHOTS names a folder.
+void Inspect(Pilot& pilot, const std::string& name);
+
+}  // namespace vorby::menu

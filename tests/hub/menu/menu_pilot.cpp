@@ -1,0 +1,11 @@
+#include "pilot/pilot.h"
+#include "service/zavad_save.h"
+
+namespace vorby::menu {
+namespace {
+
+/// The multiplication app has every kind of page.
+const Opening kMenu("App/Menu", [](Pilot&, const std::string&) { ZavadSave::save->currentApp = kMultiplicationApp; });
+
+}  // namespace
+}  // namespace vorby::menu
