@@ -35,7 +35,7 @@ constexpr int kLevelsBelowAbility = 2;
 
 void BuildScene(Scene& scene, bool endless) {
   const int app = ZavadSave::Create()->currentApp;
-  const Subject* subject = SubjectOfApp(app == kCanadianMeasurementApp ? kMeasurementApp : app);
+  const Subject* subject = SubjectOfApp(app);
   if (!subject) {
     log::Error("App {} has no rating game", app);
     return LeaveTopicGame();

@@ -69,23 +69,23 @@ struct Axes {
   int steps;
 };
 
-/// A titled table with a row for each category, whose second column `fill` draws from its left middle point.
-Figure NamedRows(const char* kind, const ChartData& data, float width,
-                 std::function<void(Ref<Drawing>, Vec2 start, float value)> fill) {
-  const Vec2 size{kNameWidth + width, kTitleHeight + kRowHeight * data.values.size()};
+/// A titled table of two columns. `fill` draws in the second, which is `width` wide, from its left middle point.
+Figure NamedRows(std::string description, const std::string& title, const std::vector<std::string>& names, float width,
+                 std::function<void(Ref<Drawing>, Vec2 start, size_t row)> fill) {
+  const Vec2 size{kNameWidth + width, kTitleHeight + kRowHeight * names.size()};
   const auto draw = [=](Ref<Node> parent) {
-    WriteTitle(parent, data.title, size);
+    WriteTitle(parent, title, size);
     const Ref<Drawing> table = AddDrawing(parent);
-    for (size_t row = 0; row < data.values.size(); ++row) {
+    for (size_t row = 0; row < names.size(); ++row) {
       const Vec2 start{kNameWidth - size.x / 2, size.y / 2 - kTitleHeight - kRowHeight * (row + 0.5f)};
       const Rect name = Rect::Around(start - Vec2{kNameWidth / 2, 0}, {kNameWidth, kRowHeight});
       table->Box(name, kKnown, kThinLine);
       table->Box(Rect::Around(start + Vec2{width / 2, 0}, {width, kRowHeight}), kBlank, kThinLine);
-      Write(parent, data.categories[row], name.centre(), kTitleSize, name.size());
-      fill(table, start, data.values[row]);
+      Write(parent, names[row], name.centre(), kTextSize, name.size());
+      fill(table, start, row);
     }
   };
-  return {Described(kind, data), size, draw};
+  return {std::move(description), size, draw};
 }
 
 constexpr int kGate = 5;
@@ -162,17 +162,31 @@ Figure BarChart(const ChartData& data, float step, Vec2 size) {
 
 Figure TallyChart(const ChartData& data) {
   const float gates = std::max(4.f, std::ceil(Largest(data.values) / kGate));
-  return NamedRows("tally chart", data, gates * kGateWidth + 0.4f, DrawTally);
+  const auto fill = [=](Ref<Drawing> table, Vec2 start, size_t row) { DrawTally(table, start, data.values[row]); };
+  return NamedRows(Described("tally chart", data), data.title, data.categories, gates * kGateWidth + 0.4f, fill);
+}
+
+Figure ListTable(const std::string& title, const std::vector<std::string>& names,
+                 const std::vector<std::string>& cells) {
+  constexpr float kWidth = 3.6f;
+  std::string description = "table|" + title;
+  for (size_t row = 0; row < names.size(); ++row) description += fmt::format("|{}={}", names[row], cells.at(row));
+  const auto fill = [=](Ref<Drawing> table, Vec2 start, size_t row) {
+    Write(table, cells[row], start + Vec2{kWidth / 2, 0}, 8, {kWidth, kRowHeight});
+  };
+  return NamedRows(description, title, names, kWidth, fill);
 }
 
 Figure Pictogram(const ChartData& data, float each) {
   const auto halvesOf = [=](float value) { return RoundHalfAway(2 * value / each); };
-  const auto fill = [=](Ref<Drawing> drawing, Vec2 start, float value) {
-    for (int half = 0; half < halvesOf(value); half += 2)
-      DrawSymbol(drawing, start + Vec2{0.8f + kSymbolSpacing * half / 2, 0}, half + 1 == halvesOf(value));
+  const auto fill = [=](Ref<Drawing> drawing, Vec2 start, size_t row) {
+    const int halves = halvesOf(data.values[row]);
+    for (int half = 0; half < halves; half += 2)
+      DrawSymbol(drawing, start + Vec2{0.8f + kSymbolSpacing * half / 2, 0}, half + 1 == halves);
   };
   const float symbols = std::max(6.f, std::ceil(Largest(data.values) / each));
-  const Figure rows = NamedRows("pictogram", data, symbols * kSymbolSpacing + 0.4f, fill);
+  const Figure rows =
+      NamedRows(Described("pictogram", data), data.title, data.categories, symbols * kSymbolSpacing + 0.4f, fill);
   const bool hasHalves = std::any_of(data.values.begin(), data.values.end(), [&](float v) { return halvesOf(v) % 2; });
   const Figure key = SideBySide({SymbolKey(each, false), hasHalves ? SymbolKey(each / 2, true) : Figure{}});
   Figure whole = Stacked({rows, key}, 0.3f);
@@ -232,8 +246,8 @@ Figure LineGraph(const LineGraphParts& parts) {
 }
 
 Figure DataTable(const std::string& title, const std::vector<std::vector<std::string>>& rows) {
-  const Vec2 cell{rows.at(0).size() > 2 ? 3.7f : 4.6f, rows.size() > 3 ? 1.2f : 1.5f};
-  const Vec2 size{cell.x * rows[0].size(), kTitleHeight + cell.y * rows.size()};
+  const Vec2 cell{3.7, rows.size() > 3 ? 1.2f : 1.5f};
+  const Vec2 size{cell.x * rows.at(0).size(), kTitleHeight + cell.y * rows.size()};
   const auto draw = [=](Ref<Node> parent) {
     WriteTitle(parent, title, size);
     const Ref<Drawing> grid = AddDrawing(parent);

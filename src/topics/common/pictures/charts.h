@@ -38,6 +38,9 @@ struct LineGraphParts {
 /// One or two lines, whose points are objects named "Point".
 Figure LineGraph(const LineGraphParts& parts);
 
+/// Two columns: the names, and a text for each.
+Figure ListTable(const std::string& title, const std::vector<std::string>& names,
+                 const std::vector<std::string>& cells);
 /// Rows of texts. The first row is the headings, and the first column names the rows.
 Figure DataTable(const std::string& title, const std::vector<std::vector<std::string>>& rows);
 /// A card for each text, in a row.

@@ -1,0 +1,65 @@
+// Statistics: a chart or two, a question about them, and four options.
+#include "topics/common/subject.h"
+
+#include "engine/core/numbers.h"
+#include "service/records/app.h"
+#include "topics/statistics/charts.h"
+
+namespace vorby::topics::statistics {
+namespace {
+
+/// A number is multiplied by the increment and takes a line graph's unit; a time or a word stands as it is.
+std::string OptionText(const ChartRow& row, const std::string& entry) {
+  const std::optional<double> number = ParseReal(entry);
+  if (!number) return entry;
+  return FloatText(*number * row.increment) + (row.chart1.kind == ChartKind::Line ? row.chart2.Label(0) : "");
+}
+
+Question NewQuestion(const Row& sheetRow, Asking& asking) {
+  const ChartRow row(sheetRow);
+  const Entries entries(row.entries, asking.random);
+  std::vector<std::string> wrong;
+  for (int entry = 2; entry <= kOptions; ++entry) wrong.push_back(OptionText(row, entries.Text(entry)));
+  return {.text = row.question,
+          .picture = ChartsOf(row, entries, asking.random),
+          .answer = OneOf(OptionText(row, entries.Text(1)), wrong, asking.random)};
+}
+
+/// "avg" gives twice the mean, so it is right only where the options are halved and the data are not.
+bool MisusesMean(const ChartRow& row) {
+  const bool unscaled = row.chart1.kind == ChartKind::Table || row.chart1.kind == ChartKind::Sequence;
+  for (const std::string& entry : row.entries) {
+    if (entry.starts_with("avg|") && !(unscaled && row.increment == 0.5)) return true;
+  }
+  return false;
+}
+
+/// Most faults are found by making the question once.
+std::string FaultOf(const Row& sheetRow) {
+  const ChartRow row(sheetRow);
+  if (row.question.empty()) return "it has no question";
+  if (row.increment <= 0) return "its increment is not above 0";
+  if (MisusesMean(row)) return "avg needs a Table or a Sequence, and an increment of 0.5";
+  try {
+    Asking trial;
+    NewQuestion(sheetRow, trial);
+    return "";
+  } catch (const RowFault& fault) {
+    return fault.what();
+  }
+}
+
+const SubjectEntry kSubject({
+    .name = "statistics",
+    .app = kStatisticsApp,
+    .scene = "Levels/Vadoriraru/Statistics/StatisticsLevel",
+    .practiceSheet = "Statistics",
+    .ratingSheet = "Statistics",
+    .catchUpSheet = "Statistics",
+    .make = NewQuestion,
+    .fault = FaultOf,
+    .dealing = Dealing::FromBag,
+});
+
+}  // namespace
+}  // namespace vorby::topics::statistics
