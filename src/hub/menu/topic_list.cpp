@@ -9,6 +9,7 @@
 #include "hub/menu/learn_picker.h"
 #include "hub/menu/lines.h"
 #include "hub/menu/tiles.h"
+#include "hub/widgets.h"
 #include "service/zavad_save.h"
 #include "texts/text_manager.h"
 #include "topics/common/stored_values.h"
@@ -43,18 +44,15 @@ std::string WhyClosed(int level, Purpose purpose) {
   return TextManager::GetText(level > AbilityLevel() ? line::kLevelTooHigh : line::kLevelTooLow);
 }
 
-void AddTickBox(Ref<GenericMenus> button, float x) {
-  const Ref<Panel> box = AddPanel(button->face, {x, 0}, {1, 1}, kWhite, 0.25f);
-  box->borderWidth = 0.08f;
-  box->borderColour = kit::kSoftText;
-  button->icon = AddSprite(box, "art/ui/tick", {}, 0.8f);
-  button->icon->colour = kit::kInk;
+Ref<GenericMenus> TickRow(Ref<Node> parent, Vec2 centre, float width, std::string text, std::function<bool()> ticked) {
+  const auto button = hub::TickButton(parent, centre, {width, kRowHeight - 0.15f}, std::move(text), std::move(ticked));
+  button->label->fontSize = 7.5f;
+  button->label->align = Align::Left;
+  button->label->Move({0.2, 0});
+  return button;
 }
 
-void ShowTicked(Ref<GenericMenus> button, bool ticked) {
-  button->SetColour(ticked ? kit::kAttention : kit::kCalm);
-  button->icon->SetActive(ticked);
-}
+Colour ColourFor(bool ticked) { return ticked ? kit::kAttention : kit::kCalm; }
 
 std::string CountInWords(size_t count, Purpose purpose) {
   if (count > 0) return fmt::format("{} {} chosen", count, count == 1 ? "topic" : "topics");
@@ -74,9 +72,7 @@ void GenericSelectedTopics::Setup(Purpose purpose, std::function<void()> play) {
 
   const Ref<Panel> card = kit::Card(this, kCardCentre, kCardSize);
   listTitle_ = AddLabel(card, "", {-9.2, 4.9}, {.size = 10, .align = Align::Left, .name = "OpenLevel"});
-  selectAll_ = kit::Button(card, {6.1, 4.9}, "Select all", {.size = {5.8, 1.6}, .fontSize = 7});
-  selectAll_->label->Move({0.6, 0});
-  AddTickBox(selectAll_, -2.1f);
+  selectAll_ = TickRow(card, {6.4, 4.9}, 5.3f, "Select all", [list = Ref<GenericSelectedTopics>(this)] { return list->AllSelected(); });
   selectAll_->OnTap(this, &GenericSelectedTopics::SelectAll)->SetActive(purpose != Purpose::Learn);
   list_ = kit::ScrollList(card, {0, -0.95}, {kCardSize.x - 0.5f, 9.6});
 
@@ -101,12 +97,8 @@ void GenericSelectedTopics::AddLevelButtons() {
 
 void GenericSelectedTopics::AddTopicButton(int index) {
   GenericTopic& item = items_[index];
-  item.button = kit::Button(list_->content, list_->NextPlace(kRowHeight) - Vec2{0.2, 0}, item.topic.name,
-                            {.size = {kRowWidth, kRowHeight - 0.15f}, .fontSize = 7.5f, .name = item.topic.key});
-  item.button->label->align = Align::Left;
-  item.button->label->box.x = kRowWidth - 2.4f;
-  item.button->label->SetLocalPosition({0.6, 0});
-  AddTickBox(item.button, 0.9f - kRowWidth / 2);
+  const auto ticked = [list = Ref<GenericSelectedTopics>(this), index] { return list->items_[index].selected; };
+  item.button = TickRow(list_->content, list_->NextPlace(kRowHeight) - Vec2{0.2, 0}, kRowWidth, item.topic.name, ticked);
   item.button->OnTap(this, &GenericSelectedTopics::Pressed, index);
 }
 
@@ -181,9 +173,9 @@ void GenericSelectedTopics::SortList() {
 
 void GenericSelectedTopics::ShowSelection() {
   for (const GenericTopic& item : items_) {
-    if (item.button) ShowTicked(item.button, item.selected);
+    if (item.button) item.button->SetColour(ColourFor(item.selected));
   }
-  ShowTicked(selectAll_, AllSelected());
+  selectAll_->SetColour(ColourFor(AllSelected()));
   count_->text = CountInWords(selectedTopics_.size(), purpose_);
   if (selectedTopics_.empty()) return playButton_->DisableButton("Choose a topic first.");
   playButton_->EnableButton();
