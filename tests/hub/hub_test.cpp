@@ -6,6 +6,7 @@
 #include "hub/alerts.h"
 #include "hub/games/app_list.h"
 #include "hub/organiser.h"
+#include "hub/signing_in.h"
 #include "pilot/label_faults.h"
 #include "pilot/monkey.h"
 #include "pilot/pilot.h"
@@ -80,23 +81,6 @@ class Hub : public testing::Test {
     EXPECT_EQ(LabelFaults(pilot), std::vector<std::string>{}) << link;
   }
 
-  void SignInFromTheIntro() {
-    prefs::SetInt("CheckedPolicy", 1);
-    LoadScene("App/Intro");
-    pilot.WaitForScene(kHub);
-    pilot.Wait(1);
-    EXPECT_FALSE(pilot.Sees("Spelling"));
-    pilot.Tap("School");
-    pilot.Type("vorby");
-    pilot.Tap("Vorby Primary School");
-    pilot.Type("sam");
-    pilot.Key("return");
-    pilot.Type("rocket");
-    pilot.Key("return");
-    pilot.WaitFor("Hello, Sam!");
-    Settle();
-  }
-
   /// The school answers as usual, except for requests to that path.
   static void Answer(std::string path, HttpResponse reply) {
     http::SetTransport([path, reply](const HttpRequest& request) {
@@ -108,7 +92,7 @@ class Hub : public testing::Test {
 };
 
 TEST_F(Hub, APupilGoesFromTheIntroToASubjectsMenu) {
-  SignInFromTheIntro();
+  SignInFromTheIntro(pilot);
   EXPECT_EQ(pilot.Read("PanelTitle"), "Spelling");
   pilot.Tap("Addition");
   EXPECT_EQ(pilot.Read("PanelTitle"), "Addition and Subtraction");
@@ -148,7 +132,7 @@ TEST_F(Hub, OnlyAppsThatLeadSomewhereHaveTiles) {
 TEST_F(Hub, TheTeachersSwitchesLockAppsAndThePet) {
   PilotSchool().Import(R"({"schools": [{"id": 1, "classes": [
       {"name": "Oak Class", "settings": {"pet": false, "disabled_apps": ["spelling", "fractions"]}}]}]})");
-  SignInFromTheIntro();
+  SignInFromTheIntro(pilot);
   for (const char* locked : {"PlayApp", "fractions"}) {
     pilot.Tap(locked);
     pilot.WaitFor(kAppDisabled);
