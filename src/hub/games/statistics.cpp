@@ -7,6 +7,7 @@
 #include "framework/widgets/scroll_view.h"
 #include "hub/games/views.h"
 #include "service/zavad_save.h"
+#include "topics/common/question_bank.h"
 
 namespace vorby::hub {
 namespace {
@@ -76,10 +77,22 @@ class StatisticsList : public Component {
   std::vector<Section> sections_;
 };
 
+/// The service gives a topic's key for its name unless the school has named it, so the sheet's name is used then.
+std::vector<TopicStat> WithSheetNames(std::vector<TopicStat> stats, const ZavadApp& app) {
+  const topics::Subject* subject = topics::FindSubject(app.id);
+  if (!subject) return stats;
+  for (const topics::Topic& topic : topics::QuestionBank::Of(*subject).Topics()) {
+    for (TopicStat& stat : stats) {
+      if (stat.name == stat.topic_key && stat.topic_key == topic.key) stat.name = topic.name;
+    }
+  }
+  return stats;
+}
+
 }  // namespace
 
 void ShowStatistics(Ref<Node> parent, const ZavadApp& app) {
-  const auto levels = StatsByLevel(app, ZavadSave::save->topicStats, ZavadSave::save->workingIDs);
+  const auto levels = StatsByLevel(app, WithSheetNames(ZavadSave::save->topicStats, app), ZavadSave::save->workingIDs);
   const auto firstPlayed = std::find_if(levels.begin(), levels.end(), [](const auto& level) { return !level.empty(); });
   if (firstPlayed == levels.end()) return ShowNothingYet(parent, "Play some topics, and your scores will show here.");
 

@@ -72,7 +72,8 @@ void GenericSelectedTopics::Setup(Purpose purpose, std::function<void()> play) {
 
   const Ref<Panel> card = kit::Card(this, kCardCentre, kCardSize);
   listTitle_ = AddLabel(card, "", {-9.2, 4.9}, {.size = 10, .align = Align::Left, .name = "OpenLevel"});
-  selectAll_ = TickRow(card, {6.4, 4.9}, 5.3f, "Select all", [list = Ref<GenericSelectedTopics>(this)] { return list->AllSelected(); });
+  selectAll_ = TickRow(card, {6.4, 4.9}, 5.3f, "Select all",
+                       [list = Ref<GenericSelectedTopics>(this)] { return list->AllSelected(); });
   selectAll_->OnTap(this, &GenericSelectedTopics::SelectAll)->SetActive(purpose != Purpose::Learn);
   list_ = kit::ScrollList(card, {0, -0.95}, {kCardSize.x - 0.5f, 9.6});
 
@@ -98,7 +99,8 @@ void GenericSelectedTopics::AddLevelButtons() {
 void GenericSelectedTopics::AddTopicButton(int index) {
   GenericTopic& item = items_[index];
   const auto ticked = [list = Ref<GenericSelectedTopics>(this), index] { return list->items_[index].selected; };
-  item.button = TickRow(list_->content, list_->NextPlace(kRowHeight) - Vec2{0.2, 0}, kRowWidth, item.topic.name, ticked);
+  item.button =
+      TickRow(list_->content, list_->NextPlace(kRowHeight) - Vec2{0.2, 0}, kRowWidth, item.topic.name, ticked);
   item.button->OnTap(this, &GenericSelectedTopics::Pressed, index);
 }
 
