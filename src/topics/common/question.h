@@ -65,6 +65,8 @@ struct Question {
   /// Shown large under the text: the sum, the sequence or the sentence to work on.
   std::string secondLine;
   Figure picture;
+  /// Gives the card a help button, which shows this in the place of the picture and hides it again.
+  Figure hint;
 
   /// What the listen button says. Left empty, it reads both lines by the subject's speech rules.
   std::string spoken;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/pattern.h"
 #include "engine/core/strings.h"
 #include "framework/kit/panels.h"
 
@@ -20,10 +21,19 @@ struct Lettering {
   float mostHeight;  ///< as a share of the space
 };
 
+bool IsShort(const std::string& text) {
+  static const Pattern kStackedFraction("<frac=[^>]*>");
+  return CharacterCount(PlainText(kStackedFraction.Replace(text, "00"))) <= kShortText;
+}
+
+/// Whether the first line is the sum, and the second only says what to do with it.
+bool SumComesFirst(const Question& question) {
+  return IsShort(question.text) && Contains(PlainText(question.text), "=") && !IsShort(question.secondLine);
+}
+
 Ref<Label> AddLine(Ref<Node> parent, const char* name, const std::string& text, Vec2 space, Lettering lettering) {
-  const bool isShort = CharacterCount(PlainText(text)) <= kShortText;
   const Ref<Label> label = AddLabel(parent, text, {},
-                                    {.size = isShort ? lettering.shortSize : lettering.size,
+                                    {.size = IsShort(text) ? lettering.shortSize : lettering.size,
                                      .box = {space.x, space.y * lettering.mostHeight},
                                      .name = name});
   label->minFontSize = kLeastFontSize;
@@ -54,6 +64,7 @@ Words AddWords(Ref<Node> card, const Question& question, Vec2 space, Lettering f
 
 Words AddWordsAlone(Ref<Node> card, const Question& question, Vec2 space) {
   if (question.secondLine.empty()) return AddWords(card, question, space, {12, 22, 1}, {});
+  if (SumComesFirst(question)) return AddWords(card, question, space, {19, 19, 0.6f}, {8, 8, 0.3f});
   return AddWords(card, question, space, {9.5f, 11, 0.45f}, {11, 19, 0.45f});
 }
 

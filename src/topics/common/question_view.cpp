@@ -32,6 +32,7 @@ void QuestionView::Show(Question question, TextType speech) {
   speech_ = speech;
   shownAt_ = Now();
   AddPadAndCard();
+  if (question_.hint) AddHintButton();
   AddListenButtons();
   pad_->onAnswer = [view = Ref(this)](const Answer& answer) { view->onAnswer(answer); };
   if (question_.sound) PlaySound(kSoundDelay);
@@ -54,8 +55,25 @@ void QuestionView::AddPadAndCard() {
   }
   const Ref<WordPad> wordPad = pad_.As<WordPad>();
   if (wordPad) shown.text = wordPad->ShownSentence();
-  text_ = DrawQuestionCard(this, shown, pad_->cardArea());
+  card_ = NewObject(this, "Card");
+  text_ = DrawQuestionCard(card_, shown, pad_->cardArea());
   if (wordPad) wordPad->WriteIn(text_);
+}
+
+void QuestionView::AddHintButton() {
+  constexpr Vec2 kInset{1.2, 1.2};
+  hintShown_ = false;
+  kit::IconButton(this, pad_->cardArea().max - kInset, "Hint", "help", kit::kAttention)
+      ->OnTap(this, &QuestionView::ToggleHint);
+}
+
+void QuestionView::ToggleHint() {
+  if (!asking()) return;
+  hintShown_ = !hintShown_;
+  Question shown = question_;
+  if (hintShown_) shown.picture = question_.hint;
+  card_->DestroyChildren();
+  text_ = DrawQuestionCard(card_, shown, pad_->cardArea());
 }
 
 void QuestionView::AddListenButtons() {

@@ -26,6 +26,8 @@ class QuestionView : public Component {
 
  private:
   void AddPadAndCard();
+  void AddHintButton();
+  void ToggleHint();
   void AddListenButtons();
   void ReadAloud();
   void PlaySound(float delay);
@@ -34,6 +36,8 @@ class QuestionView : public Component {
   TextType speech_ = TextType::Numeracy;
   double shownAt_ = 0;
   Ref<AnswerPad> pad_;
+  Ref<Object> card_;
+  bool hintShown_ = false;
   Ref<Label> text_;
   Ref<AudioSource> voice_;
 };

@@ -21,7 +21,8 @@ constexpr int kMostParts = 12;
 
 /// From 0 to 1 in that many steps, with an arrow at one of the marks.
 Figure LineToOne(int mark, int steps) {
-  std::vector<std::string> labels(steps + 1);
+  // The marks are there to be counted, and one with a label, even a blank one, is drawn boldly.
+  std::vector<std::string> labels(steps + 1, " ");
   labels.front() = "0";
   labels.back() = "1";
   return pictures::NumberLine({.labels = labels, .pointers = {{.place = static_cast<float>(mark)}}});

@@ -29,6 +29,7 @@ Question Make(const Row& row, Asking& asking) {
   }
   if (asking.mode == Mode::Practice) {
     question.answer = Typed(fact.answer);
+    question.hint = Dots(fact);
   } else {
     question.answer = Options(fact.answer, asking.random);
   }
