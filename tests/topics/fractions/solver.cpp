@@ -20,7 +20,8 @@ double EvaluateWords(const std::string& text) {
 
 double PictureValue(const Shown& shown) {
   const std::vector<double> numbers = NumbersIn(shown.picture);
-  if (shown.picture.starts_with("part-whole")) return SolveEquation(PlainText(Replace(shown.picture, "part-whole", "")));
+  if (shown.picture.starts_with("part-whole"))
+    return SolveEquation(PlainText(Replace(shown.picture, "part-whole", "")));
   if (shown.picture.starts_with("number line")) return numbers.back() / (Split(shown.picture, "|").size() - 1);
   if (shown.picture.starts_with("hundred square")) return numbers.at(0) / 100;
   if (!shown.picture.starts_with("decimal chart")) return numbers.at(0) / numbers.at(1);
