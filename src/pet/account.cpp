@@ -1,0 +1,37 @@
+#include "pet/account.h"
+
+#include "service/zavad_save.h"
+#include "service/zura_stats.h"
+
+namespace vorby::pet {
+
+int GetCoins() { return ZavadSave::save ? ZavadSave::save->coins : PetStats().coinsOwned; }
+
+bool Pay(int cost) {
+  if (ZavadSave::save) return ZavadSave::save->ChangeCoins(-cost);
+  if (GetCoins() < cost) return false;
+  PetStats().coinsOwned -= cost;
+  return true;
+}
+
+void UnlockTrophy(std::string_view id) {
+  if (ZavadSave::save) ZavadSave::save->UnlockTrophy(id);
+}
+
+void DoSave() {
+  if (ZavadSave::save) ZavadSave::save->DoSave();
+}
+
+std::string Nickname() {
+  if (!ZavadSave::save) return "Testing Vadoriraru";
+  const std::string& nickname = ZavadSave::save->pInfo.nickname;
+  return nickname.empty() ? kDefaultNickname : nickname;
+}
+
+bool NeedsCare() {
+  constexpr int kLow = 39;
+  const ZuraStats& pet = PetStats();
+  return pet.food <= kLow || (pet.happiness <= kLow && pet.age > 1);
+}
+
+}  // namespace vorby::pet

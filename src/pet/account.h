@@ -1,0 +1,34 @@
+// The pupil's side of the pet: coins, trophies, the nickname and saving. All of it also works with no save object.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vorby::pet {
+
+inline constexpr char kPetScene[] = "Vadoriraru/Zura";
+/// A pet that still has this name has not been named.
+inline constexpr char kDefaultNickname[] = "Vorby";
+/// The most food, and the most happiness.
+inline constexpr int kFull = 100;
+
+namespace trophy {
+inline constexpr char kHatched[] = "T23";
+inline constexpr char kFed[] = "T25";
+inline constexpr char kGrownUp[] = "T26";
+inline constexpr char kDressed[] = "T28";
+inline constexpr char kPlayed[] = "T29";
+}  // namespace trophy
+
+/// What the shops may spend.
+int GetCoins();
+/// False, with nothing paid, when there are too few coins.
+bool Pay(int cost);
+void UnlockTrophy(std::string_view id);
+void DoSave();
+
+std::string Nickname();
+/// Whether the pupil's pet is hungry, or old enough to be sad and sad.
+bool NeedsCare();
+
+}  // namespace vorby::pet

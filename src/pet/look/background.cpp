@@ -1,0 +1,119 @@
+#include "pet/look/background.h"
+
+#include "framework/kit/backdrops.h"
+#include "framework/kit/palette.h"
+#include "framework/settings/music_mixer.h"
+#include "pet/look/props.h"
+#include "pet/look/zura_vorby.h"
+
+namespace vorby::pet {
+namespace {
+
+using CosmeticStorage::FindCosmetic;
+
+constexpr Vec2 kCompanionMarker{8, 3.2}, kToyMarker{24.5, 3};
+constexpr float kFloorEdge = 5;
+constexpr Colour kWood = Hex(0xC9925C);
+
+void Porthole(Ref<Node> room, Vec2 centre) {
+  AddOval(room, centre, {7.4, 7.4}, kit::kPaper);
+  const Ref<Panel> night = AddOval(room, centre, {6.4, 6.4}, kit::kSpaceDark);
+  night->bottomColour = kit::kSpaceLight;
+  kit::Stars(night, 14, Rect::Around({}, {4.2, 4.2}))->SetLayer(night->layer());
+  kit::Prop(night, "art/planets/ringed", {0.5, -1.6}, 2.4f, kit::Motion::Bob);
+}
+
+void Shelf(Ref<Node> room, Vec2 centre) {
+  kit::Prop(room, "stock/books", centre + Vec2{-2.2, 0}, 2.2f);
+  kit::Prop(room, "stock/abacus", centre + Vec2{0.2, 0}, 2);
+  kit::Prop(room, "stock/cactus", centre + Vec2{2.4, 0}, 1.9f);
+  AddPanel(room, centre, {7.6, 0.45}, kWood, 0.22f);
+}
+
+void Bunting(Ref<Node> room) {
+  constexpr Colour kColours[] = {kit::kStop, kit::kAttention, kit::kGo, kit::kPaper};
+  constexpr int kStars = 9;
+  for (int i = 0; i < kStars; ++i) {
+    const float x = 10.8f + 1.5f * i, drop = 2.8f + 0.9f * std::sin(kPi * i / (kStars - 1)) + 0.4f * (i % 2);
+    AddPanel(room, {x, kStage.max.y - drop / 2}, {0.06, drop}, kWhite.WithAlpha(0.7f));
+    const Ref<Sprite> star = AddSprite(room, "art/ui/star", {x, kStage.max.y - drop}, 0.9f);
+    star->colour = kColours[i % std::size(kColours)];
+    kit::KeepMoving(star, kit::Motion::Sway);
+  }
+}
+
+void Bedroom(Ref<Node> room) {
+  kit::Sky(room, Hex(0x8FCBF5), Hex(0xD9F0FF));
+  for (float x = 1; x < kStage.max.x; x += 3) AddPanel(room, {x, kStageCentre.y}, {1.2, 18}, kWhite.WithAlpha(0.16f));
+  Bunting(room);
+  Porthole(room, {5.8, 11});
+  Shelf(room, {27, 11});
+  kit::PlankFloor(room, {{0, 0}, {kStage.max.x, kFloorEdge}}, Hex(0xE3B27C));
+  AddPanel(room, {kStageCentre.x, kFloorEdge + 0.3f}, {kStage.max.x, 0.7}, kit::kPaper);
+  kit::Prop(room, "stock/potted-plant", {2.2, 4}, 4, kit::Motion::Sway);
+  kit::Prop(room, "stock/couch-and-lamp", {28.6, 3.9}, 6);
+  AddOval(room, kPetMarker + Vec2{0, 0.2}, {14, 2.8}, Hex(0x8E6BE8));
+  AddOval(room, kPetMarker + Vec2{0, 0.2}, {11.6, 2}, Hex(0xB79CFF));
+}
+
+/// Stands a cosmetic's picture on a marker.
+Ref<Sprite> Place(Ref<Node> room, Vec2 marker, const Cosmetic& item) {
+  const Ref<Sprite> sprite =
+      AddSprite(NewObject(room, "Marker", marker), item.sprite(), item.fit.centre, item.fit.height);
+  sprite->SetName(item.id);
+  return sprite;
+}
+
+/// A place puts its sky in a layer of its own, which would not move or shrink with a window.
+void KeepInLayer(Ref<Node> node, Layer layer) {
+  node->SetLayer(layer);
+  for (const Ref<Object>& child : node->children()) KeepInLayer(child, layer);
+}
+
+}  // namespace
+
+Ref<Object> Background(Ref<Node> parent, const CurrentCustomisation& outfit, bool playable) {
+  const Ref<Object> room = NewObject(parent, "Background");
+  if (const Cosmetic* place = FindCosmetic(outfit.backgroundId, CosmeticType::Background)) {
+    kit::PlaceOn(room, place->resource)->SetName(place->id);
+  } else {
+    Bedroom(room);
+  }
+  if (const Cosmetic* companion = FindCosmetic(outfit.petId, CosmeticType::Pet)) {
+    const Ref<Sprite> sprite = Place(room, kCompanionMarker, *companion);
+    sprite->flipX = true;
+    kit::KeepMoving(sprite, companion->Is("flies") ? kit::Motion::Bob : kit::Motion::Sway);
+    if (playable) sprite->parent()->Add<ZuraRandomMove>();
+  }
+  if (const Cosmetic* toy = FindCosmetic(outfit.objectId, CosmeticType::Object)) {
+    const Ref<Sprite> sprite = Place(room, kToyMarker, *toy);
+    if (playable && toy->Is("ball")) MakeFootball(sprite);
+    if (playable && toy->Is("dances")) MakeDancer(sprite);
+  }
+  return room;
+}
+
+Ref<Object> RoomWindow(Ref<Node> parent, Vec3 centre, Vec2 size, float shownHeight, const ZuraStats& pet) {
+  constexpr float kLowestShown = 1.2f, kFrameWidth = 0.28f;
+  const Ref<Object> window = NewObject(parent, "RoomWindow", centre);
+  const Ref<Object> view = NewObject(window, "View");
+  view->SetClip(Rect::Around({}, size - Vec2{kFrameWidth, kFrameWidth} * 1.5f));
+  const Ref<Object> room = Background(view, pet.customisation, false);
+  DressedPet(room, kPetMarker, kPetHeight, pet)->SetName("MenuVorby");
+  const float scale = size.y / (shownHeight - kLowestShown);
+  room->SetLocalScale(scale);
+  room->SetLocalPosition(Vec2{kStageCentre.x, (shownHeight + kLowestShown) / 2} * -scale);
+  KeepInLayer(room, window->layer());
+
+  const Ref<Panel> frame = AddPanel(window, {}, size, kClear, 0.6f);
+  frame->borderWidth = kFrameWidth;
+  frame->borderColour = kit::kAttention;
+  return window;
+}
+
+void PlayRoomMusic(std::string_view musicId) {
+  const Cosmetic* music = FindCosmetic(musicId, CosmeticType::Music);
+  PlaySceneMusic(music ? music->resource : "Pet");
+}
+
+}  // namespace vorby::pet

@@ -1,0 +1,79 @@
+#include "pet/look/ship.h"
+
+#include "engine/render/particles.h"
+#include "pet/look/zura_vorby.h"
+
+namespace vorby::pet {
+namespace {
+
+using CosmeticStorage::FindOrDefault;
+
+// Places on a ship, as shares of its height. All ships are drawn round the same cockpit and exhaust.
+constexpr Vec2 kSeat{0.03, -0.17};
+constexpr float kPilotHeight = 0.62f;
+constexpr Vec2 kMainExhaust{-0.68, -0.16};
+constexpr Vec2 kSideExhausts[] = {{-0.6, 0.07}, {-0.6, -0.4}};
+
+constexpr float kMainTrailSeconds = 2, kSideTrailSeconds = 1.5f;
+constexpr float kOpaqueShareOfLife = 0.7f;
+
+/// The colours spread evenly over a particle's life, fading out at its end.
+std::vector<Colour> OverLife(const std::vector<Colour>& colours) {
+  constexpr int kSteps = 20;
+  std::vector<Colour> steps;
+  for (int step = 0; step <= kSteps; ++step) {
+    const float life = static_cast<float>(step) / kSteps, place = life * (colours.size() - 1);
+    const Colour colour = Lerp(colours[std::floor(place)], colours[std::ceil(place)], place - std::floor(place));
+    steps.push_back(colour.WithAlpha(InverseLerp(1, kOpaqueShareOfLife, life)));
+  }
+  return steps;
+}
+
+Ref<Particles> AddTrail(Ref<Node> ship, Vec2 exhaust, float height, const CurrentCustomisation& outfit) {
+  const auto trail = NewObject(ship, "Trail", exhaust * height)->Add<Particles>();
+  trail->picture = FindOrDefault(outfit.trailId, CosmeticType::Trail).sprite();
+  trail->overLife = OverLife(TrailColours(outfit.trailColourId));
+  trail->perSecond = 5;
+  trail->lifetime = {kMainTrailSeconds, kMainTrailSeconds};
+  trail->direction = {165, 195};
+  trail->speed = {0.45f * height, 0.55f * height};
+  trail->size = {0.16f * height, 0.26f * height};
+  trail->spin = {-60, 60};
+  trail->inWorld = false;
+  trail->clock = Clock::Real;
+  return trail;
+}
+
+}  // namespace
+
+Picture ShipPicture(const Cosmetic& ship, std::string_view shipColourId) {
+  const uint32_t colour = FindOrDefault(shipColourId, CosmeticType::ShipColour).colours.at(0);
+  return ship.sprite().Recoloured(BodyColours(colour, colour));
+}
+
+std::vector<Colour> TrailColours(std::string_view trailColourId) {
+  const Cosmetic* chosen = CosmeticStorage::FindCosmetic(trailColourId, CosmeticType::TrailColour);
+  if (!chosen) return {kDefaultTrailColour};
+  std::vector<Colour> colours;
+  for (const uint32_t rgb : chosen->colours) colours.push_back(Hex(rgb));
+  return colours;
+}
+
+Ref<Object> DressedShip(Ref<Node> parent, Vec3 centre, float height, const ZuraStats& pet) {
+  const CurrentCustomisation& outfit = pet.customisation;
+  const Cosmetic& model = FindOrDefault(outfit.shipId, CosmeticType::Ship);
+  const Ref<Object> ship = NewObject(parent, "Ship", centre);
+  AddTrail(ship, kMainExhaust, height, outfit);
+  if (model.Is("three exhausts")) {
+    for (const Vec2 exhaust : kSideExhausts) {
+      const Ref<Particles> trail = AddTrail(ship, exhaust, height, outfit);
+      trail->lifetime = {kSideTrailSeconds, kSideTrailSeconds};
+      trail->size = {trail->size.least / 2, trail->size.most / 2};
+    }
+  }
+  DressedPet(ship, kSeat * height, kPilotHeight * height, pet)->SetName("Pilot");
+  AddSprite(ship, ShipPicture(model, outfit.shipColourId), {}, height)->SetName("Hull");
+  return ship;
+}
+
+}  // namespace vorby::pet

@@ -1,0 +1,86 @@
+#include "pet/room/nickname.h"
+
+#include <algorithm>
+
+#include "engine/core/strings.h"
+#include "pet/account.h"
+#include "pet/room/zura_ai.h"
+#include "service/zavad_save.h"
+
+namespace vorby::pet {
+namespace {
+
+constexpr float kHintSeconds = 4;
+constexpr char kAlwaysAllowed[] = "Potato";
+
+std::string Compared(std::string_view text) { return Replace(Lower(text), " ", ""); }
+
+/// Without emoji and the other characters that take four bytes.
+std::string Tidied(std::string_view typed) {
+  std::string name;
+  for (const std::string& character : Characters(typed)) {
+    if (character.size() < 4) name += character;
+  }
+  return Trim(name);
+}
+
+}  // namespace
+
+bool IsBanned(std::string_view nickname, const std::vector<std::string>& bannedWords) {
+  const auto isInName = [name = Compared(nickname)](const std::string& word) {
+    return !Compared(word).empty() && Contains(name, Compared(word));
+  };
+  return nickname != kAlwaysAllowed && std::any_of(bannedWords.begin(), bannedWords.end(), isInName);
+}
+
+void NicknameInputScreen::Start() {
+  currentNickname->text = Nickname();
+  tutorial->SetActive(Nickname() == kDefaultNickname);
+  After(kHintSeconds, Call(this, &NicknameInputScreen::HideTutorial));
+}
+
+void NicknameInputScreen::ListMessages(Messages& messages) const {
+  messages.Add("CheckNickName", &NicknameInputScreen::CheckNickName);
+  messages.Add("BadWordsUnavailable", &NicknameInputScreen::BadWordsUnavailable);
+}
+
+void NicknameInputScreen::OpenBox() {
+  if (ai->canEscape) EntryBox::OpenBox();
+}
+
+void NicknameInputScreen::CloseBox() {
+  EndCheck();
+  EntryBox::CloseBox();
+}
+
+void NicknameInputScreen::Submit() {
+  if (!checking_.empty()) return;
+  checking_ = Tidied(inputField_->text());
+  if (checking_.empty()) return ShowResult("Type a name first.", false);
+  ShowResult("");
+  ai->canEscape = false;
+  if (!ZavadSave::save) return BadWordsUnavailable();
+  ZavadSave::save->DownloadBadWords(this);
+}
+
+void NicknameInputScreen::CheckNickName(const std::vector<std::string>& bannedWords) {
+  const std::string nickname = checking_;
+  if (nickname.empty()) return;
+  CloseBox();
+  if (IsBanned(nickname, bannedWords)) return badNamePopup->SetActive(true);
+  currentNickname->text = ZavadSave::save->pInfo.nickname = nickname;
+  DoSave();
+  HideTutorial();
+  ai->vorby->Play(Act::Like);
+}
+
+void NicknameInputScreen::BadWordsUnavailable() {
+  EndCheck();
+  ShowResult("We could not check that name. Try again.", false);
+}
+
+void NicknameInputScreen::EndCheck() {
+  if (!std::exchange(checking_, "").empty()) ai->canEscape = true;
+}
+
+}  // namespace vorby::pet

@@ -1,0 +1,110 @@
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/hud.h"
+#include "pet/account.h"
+#include "pet/games/minigame.h"
+#include "pet/lines.h"
+#include "pet/room/food_box.h"
+#include "pet/room/meters.h"
+#include "pet/room/nickname.h"
+#include "pet/room/tutorial.h"
+#include "pet/room/zura_ai.h"
+#include "pet/shop/zura_menu.h"
+#include "texts/text_manager.h"
+
+namespace vorby::pet {
+namespace {
+
+constexpr float kTopRow = 16.7f, kBottomRow = 1.35f;
+constexpr Vec2 kNamePlace{7, kTopRow}, kFoodMeterPlace{14.6, kTopRow}, kHappinessMeterPlace{21, kTopRow};
+constexpr Vec2 kFeedPlace{3, kBottomRow}, kPlayPlace{8, kBottomRow}, kShopPlace{13, kBottomRow};
+constexpr float kFirstShortCutX = 16.75f, kShortCutPitch = 1.98f;
+
+/// A pop-up with a picture, a message and one button, which is returned.
+Ref<GenericMenus> Notice(const kit::Dialog& dialog, Picture picture, std::string text) {
+  dialog.root->SetActive(false);
+  AddSprite(dialog.card, picture, {-6.2, 0.3}, 3.6f);
+  AddLabel(dialog.card, std::move(text), {2.2, 0.3}, {.box = {12, 4}, .bold = false});
+  return kit::Button(dialog.card, {0, -3.2}, "OK", {.size = {5, 1.8}, .colour = kit::kGo});
+}
+
+void NicknameControls(Ref<Node> hud, Ref<ZuraAI> ai) {
+  const auto screen = NewObject(hud, "NicknameInputScreen")->Add<NicknameInputScreen>();
+  screen->ai = ai;
+  screen->Assemble("Name your pet", "stock/label", "Enter Nickname:");
+  const auto button = kit::Button(screen, kNamePlace, "", {.size = {8.4, 1.7}, .name = "Nickname"});
+  button->OnTap(screen, &NicknameInputScreen::OpenBox);
+  AddSprite(button->face, "stock/pencil", {-3.4, 0}, 1);
+  screen->currentNickname = AddLabel(button->face, "", {0.6, 0}, {.box = {6.8, 1.5}});
+  screen->currentNickname->tags = false;
+  screen->tutorial =
+      kit::Sign(screen, kNamePlace - Vec2{0, 1.8}, {8.4, 1.4}, "Tap to name me!", 7, kit::kAttention)->object();
+
+  const kit::Dialog refusal = kit::Popup(screen, "BadNamePopup", "Oops!", {19, 9.4});
+  screen->badNamePopup = refusal.root;
+  Notice(refusal, "stock/see-no-evil-monkey", "That name is not allowed. Please choose a kind one.")
+      ->OnTap([popup = refusal.root] { popup->SetActive(false); });
+}
+
+void TopRow(Ref<Node> hud, Ref<ZuraAI> ai) {
+  kit::BackButton(hud)->OnTap(ai, &ZuraAI::Escape);
+  NicknameControls(hud, ai);
+  ai->hungerBar = Meter(hud, kFoodMeterPlace, 6, kFoodIcon);
+  ai->happyBar = Meter(hud, kHappinessMeterPlace, 6, kHappinessIcon);
+  CoinChest(hud, {26.9, kTopRow});
+  kit::Avatar(hud, {30.6, kTopRow});
+}
+
+void MainBar(Ref<Node> hud, Ref<ZuraAI> ai, Ref<ZuraMenu> menu) {
+  const Ref<Object> bar = ai->mainMenu = NewObject(hud, "MainMenu");
+  const auto bigButton = [&](Vec2 place, const char* text, Colour colour, Picture icon) {
+    return kit::Button(bar, place, text, {.size = {4.7, 2.1}, .colour = colour, .icon = icon, .fontSize = 9});
+  };
+  ai->feedButton = bigButton(kFeedPlace, "Feed", kit::kGo, kFoodIcon)->OnTap(ai, &ZuraAI::OpenFoodBox);
+  ai->playButton = bigButton(kPlayPlace, "Play", kit::kCalm, "stock/yo-yo")->OnTap(ai, &ZuraAI::OpenMiniGameMenu);
+  bigButton(kShopPlace, "Shop", kit::kAttention, "stock/shopping-bags")->OnTap(menu, &ZuraMenu::OpenFoodShop);
+
+  Vec2 place{kFirstShortCutX, kBottomRow};
+  for (const CosmeticType type : ZuraMenu::kShortCuts) {
+    const Shelf& shelf = ShelfOf({type});
+    const auto button = kit::Button(bar, place, "", {.size = {1.8, 2.1}, .icon = shelf.icon, .name = shelf.name});
+    button->OnTap(menu, &ZuraMenu::OpenShortCut, type);
+    place.x += kShortCutPitch;
+  }
+  kit::Button(bar, place, "", {.size = {1.8, 2.1}, .colour = kit::kLilac, .icon = "art/ui/menu", .name = "More"})
+      ->OnTap(menu, &ZuraMenu::OpenMore);
+}
+
+void Build(Scene& scene) {
+  const Ref<Object> room = NewObject(scene, "Room");
+  room->SetLayer(Layer::Backdrop);
+  const auto ai = NewObject(scene, "AI")->Add<ZuraAI>();
+  ai->room = room;
+  ai->eggHint = kit::Sign(scene, {16, 11.2}, {7.6, 1.7}, "Tap me 3 times!", 8)->object();
+  kit::KeepMoving(ai->eggHint, kit::Motion::Bob);
+
+  const Ref<Object> hud = NewObject(scene, "Hud");
+  hud->SetLayer(Layer::Hud);
+  TopRow(hud, ai);
+  MainBar(hud, ai, AddMenus(scene, ai));
+  ai->foodbox = AddFoodBox(hud, ai);
+  ai->rpsMenu = RockPaperScissorsMenu(hud, ai);
+  ai->ballcupMenu = BallInCupMenu(hud, ai);
+  ai->ticMenu = TicTacToeMenu(hud, ai);
+
+  const kit::Dialog note = kit::Popup(scene, "Note", "A note for you", {19, 9.4});
+  ai->note = note.root;
+  Notice(note, "stock/love-letter", TextManager::GetText(line::kGoneHome))->OnTap(ai, &ZuraAI::CloseNote);
+
+  AddTutorial(scene, {{"This is your very own Vorby. It grows a little every day!", {16, 11.6}},
+                      {"These bars show how full and how happy it is. Keep them green!", {17.8, kTopRow}},
+                      {"Win coins in your games. Spend them on food in the Shop.", kShopPlace},
+                      {"Tap Feed, then drag some food to your pet. Babies only drink milk.", kFeedPlace},
+                      {"When it is a toddler, play games together to make it happy.", kPlayPlace},
+                      {"Buy toys, friends and ships here, and clothes once it is grown up.", {22.7, kBottomRow}}});
+}
+
+const SceneEntry kScene(kPetScene, Build);
+
+}  // namespace
+}  // namespace vorby::pet

@@ -1,0 +1,52 @@
+#include "pet/room/tutorial.h"
+
+#include "engine/platform/preferences.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+#include "service/zavad_save.h"
+#include "service/zura_stats.h"
+
+namespace vorby::pet {
+namespace {
+
+std::string SeenKey() { return (ZavadSave::save ? ZavadSave::save->loginUsername : "") + "Tutorial"; }
+
+void Arrow(Ref<Node> box, Vec2 target) {
+  const bool fromBelow = target.y > kit::kTopBarFoot;
+  const Ref<Panel> disc = AddOval(box, target + Vec2{0, fromBelow ? -2 : 2.2}, {1.9, 1.9}, kit::kAttention);
+  AddSprite(disc, fromBelow ? "art/ui/up" : "art/ui/down", {}, 1.3f)->colour = kit::kInk;
+  kit::KeepMoving(disc, kit::Motion::Bob);
+}
+
+}  // namespace
+
+void ZuraTutorial::Start() {
+  if (prefs::GetInt(SeenKey()) == 1 || !PetStats().collectables.empty()) return;
+  prefs::SetInt(SeenKey(), 0);
+  boxes.at(0)->SetActive(true);
+}
+
+void ZuraTutorial::NextStage() {
+  boxes.at(currentStage_)->SetActive(false);
+  if (++currentStage_ == boxes.size()) return prefs::SetInt(SeenKey(), 1);
+  boxes[currentStage_]->SetActive(true);
+}
+
+Ref<ZuraTutorial> AddTutorial(Ref<Node> parent, const std::vector<TutorialStage>& stages) {
+  const auto tutorial = NewObject(parent, "TutorialManager")->Add<ZuraTutorial>();
+  for (const TutorialStage& stage : stages) {
+    const Ref<Object> box = tutorial->boxes.emplace_back(kit::Overlay(tutorial, "TutorialBox", Layer::Popup, 0.15f));
+    const Ref<Panel> card = kit::Card(box, {25.9, 9.4}, {11, 7.4});
+    card->Add<kit::PopsUp>();
+    kit::ListenButton(card, {-4, -2.4}, AddLabel(card, stage.text, {0, 1.1}, {.size = 7.5f, .box = {10, 4.6}}));
+    kit::Button(card, {2.2, -2.4}, &stage == &stages.back() ? "Let's go!" : "Next",
+                {.size = {5.2, 1.8}, .colour = kit::kGo, .name = "NextStage"})
+        ->OnTap(tutorial, &ZuraTutorial::NextStage);
+    Arrow(box, stage.target);
+    box->SetActive(false);
+  }
+  return tutorial;
+}
+
+}  // namespace vorby::pet

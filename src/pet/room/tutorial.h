@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace vorby::pet {
+
+/// Shows a pupil who owns nothing round the pet's scene, once on each device.
+class ZuraTutorial : public Component {
+ public:
+  std::vector<Ref<Object>> boxes;
+
+  bool inTutorial() const { return currentStage_ < boxes.size() && boxes[currentStage_]->activeSelf(); }
+  void NextStage();
+
+  void Start() override;
+
+ private:
+  size_t currentStage_ = 0;
+};
+
+struct TutorialStage {
+  const char* text;
+  /// What its arrow points at, from above or, near the top of the stage, from below.
+  Vec2 target;
+};
+
+Ref<ZuraTutorial> AddTutorial(Ref<Node> parent, const std::vector<TutorialStage>& stages);
+
+}  // namespace vorby::pet
