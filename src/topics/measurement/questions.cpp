@@ -114,7 +114,10 @@ Choice Answers(const Row& row, const Values& values, Asking& asking) {
       option.picture = PictureOf(row[kAnswerImage], {.value = NumberOf(text), .unit = unit, .place = Place::OnButton});
     options.push_back(std::move(option));
   }
-  return Shuffled(std::move(options), asking.random);
+  Choice choice = Shuffled(std::move(options), asking.random);
+  // Buttons that name the two pictures stand in the pictures' order.
+  if (choice.options.size() == 2 && choice.options[0].text == "B") std::swap(choice.options[0], choice.options[1]);
+  return choice;
 }
 
 std::string ValuesFault(const Row& row) {

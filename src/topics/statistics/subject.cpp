@@ -58,6 +58,7 @@ const SubjectEntry kSubject({
     .catchUpSheet = "Statistics",
     .make = NewQuestion,
     .fault = FaultOf,
+    .suits = [](const Row& row, Mode mode) { return mode == Mode::Practice || ChartRow(row).chart1.kind; },
     .dealing = Dealing::FromBag,
 });
 

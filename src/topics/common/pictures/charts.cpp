@@ -11,7 +11,7 @@ namespace vorby::topics::pictures {
 namespace {
 
 constexpr float kTitleSize = 7, kTextSize = 6.2f;
-constexpr float kTitleHeight = 1, kRowHeight = 1.3f, kNameWidth = 3.6f;
+constexpr float kTitleHeight = 1, kRowHeight = 1.3f, kNameWidth = 4;
 constexpr Stroke kGridLine{Hex(0xB9B3D6), 0.04f};
 
 Colour ColourOf(size_t category) {
@@ -227,7 +227,7 @@ Figure LineGraph(const LineGraphParts& parts) {
   const auto draw = [=](Ref<Node> parent) {
     WriteTitle(parent, parts.title, kSize);
     const bool keyed = parts.lines.size() > 1;
-    const Rect plot{Vec2{2.2, 1.6} - kSize / 2, kSize / 2 - Vec2{0, kTitleHeight + (keyed ? 0.7f : 0)}};
+    const Rect plot{Vec2{2.2, 1.6} - kSize / 2, kSize / 2 - Vec2{0, kTitleHeight + (keyed ? 0.8f : 0.2f)}};
     const Axes axes(plot, parts.categories, parts.step, largest);
     axes.Draw(parent);
     Write(parent, parts.categoryAxis, {plot.centre().x, 0.35f - kSize.y / 2}, kTextSize);
@@ -246,7 +246,7 @@ Figure LineGraph(const LineGraphParts& parts) {
 }
 
 Figure DataTable(const std::string& title, const std::vector<std::vector<std::string>>& rows) {
-  const Vec2 cell{3.7, rows.size() > 3 ? 1.2f : 1.5f};
+  const Vec2 cell{4, rows.size() > 3 ? 1.2f : 1.5f};
   const Vec2 size{cell.x * rows.at(0).size(), kTitleHeight + cell.y * rows.size()};
   const auto draw = [=](Ref<Node> parent) {
     WriteTitle(parent, title, size);

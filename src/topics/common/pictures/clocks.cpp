@@ -6,7 +6,7 @@ namespace vorby::topics::pictures {
 namespace {
 
 constexpr int kHours = 12, kMinutes = 60;
-constexpr float kRim = 4.4f, kFace = 4.05f, kNumeralRing = 3.1f;
+constexpr float kRim = 4.4f, kFace = 4.05f, kNumeralRing = 3.1f, kRomanRing = 3;
 constexpr Stroke kHourHand{kInk, 0.3f}, kMinuteHand{Hex(0xE5484D), 0.17f};
 constexpr const char* kRomanHours[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
 
@@ -25,7 +25,7 @@ void DrawFace(Ref<Node> parent, Numerals numerals) {
   const bool roman = numerals == Numerals::Roman;
   for (int hour = 1; hour <= kHours; ++hour) {
     Write(parent, roman ? kRomanHours[hour - 1] : std::to_string(hour),
-          Clockwise(static_cast<float>(hour) / kHours) * kNumeralRing, roman ? 7 : 8.5f);
+          Clockwise(static_cast<float>(hour) / kHours) * (roman ? kRomanRing : kNumeralRing), roman ? 6.5f : 8.5f);
   }
 }
 

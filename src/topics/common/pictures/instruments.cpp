@@ -178,7 +178,7 @@ Figure Ladder() {
   const auto draw = [=](Ref<Node> parent) {
     const Ref<Drawing> ladder = AddDrawing(parent);
     for (int rung = 0; rung < kRungs; ++rung)
-      ladder->Box(Rect::Around({0, kSize.y * ((rung + 0.5f) / kRungs - 0.5f)}, {kSize.x - 0.2f, 0.18}), kRopeColour);
+      ladder->Box(Rect::Around({0, kSize.y * ((rung + 0.5f) / kRungs - 0.5f)}, {kSize.x - 0.2f, 0.26}), kRopeColour);
     for (const float side : {-1.f, 1.f})
       ladder->Box(Rect::Around({side * (kSize.x / 2 - 0.12f), 0}, {0.24, kSize.y}), kRopeColour.Darker(0.25f));
   };
