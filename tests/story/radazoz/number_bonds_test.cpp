@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/strings.h"
-#include "pilot/pilot.h"
+#include "pilot/players.h"
 #include "service/answer_record.h"
 #include "service/zavad_save.h"
 
@@ -23,6 +23,11 @@ void Answer(Pilot& pilot, bool right) {
   for (const std::string& digit : Characters(std::to_string(missing + !right))) pilot.Tap("Keypad/" + digit);
   pilot.Tap("Submit");
 }
+
+const ScenePlayer kPlayer(kScene, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  while (!pilot.GameOver()) Answer(pilot, true);
+});
 
 TEST(NumberBonds, SevenRightLeadToTheSecondRoundAndEveryAnswerReachesTheSchool) {
   for (const auto& [right, asked] : {std::pair(20, 20), {7, 20}, {6, 10}}) {
