@@ -27,7 +27,8 @@ NumberEntry TypedAnswer(const Sum& sum) {
 
 Choice FourOptions(const Sum& sum, Asking& asking) {
   const std::string right = Written(sum, sum.ans, asking.mode);
-  const auto near = [&] { return Written(sum, asking.random.Between(sum.ans - 10, sum.ans + 9), asking.mode); };
+  const int lowest = std::max(0, sum.ans - 10);
+  const auto near = [&] { return Written(sum, asking.random.Between(lowest, sum.ans + 9), asking.mode); };
   return OneOf(right, WrongAnswers(right, kWrongOptions, near), asking.random);
 }
 

@@ -134,8 +134,10 @@ void Cockpit::ShowProgress(float share) {
   StartRoutine(MoveTo(ship_->parent(), Lerp(kRouteStart, kRouteEnd, share), 1));
 }
 
+// Late, so that the crew make way in the very frame in which a question appears.
+void Cockpit::LateUpdate() { crew_->SetActive(!view->pad()); }
+
 void Cockpit::Update() {
-  crew_->SetActive(!view->pad());
   constexpr float kBlinksPerSecond = 0.8f;
   const float glow = lastLife_ ? 0.5f + 0.5f * std::sin(2 * kPi * kBlinksPerSecond * SceneTime()) : 0;
   for (const Ref<Panel>& light : redLights_) light->colour = Lerp(kLightOff, Hex(0xFF3B3B), glow);

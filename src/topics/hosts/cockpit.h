@@ -37,6 +37,7 @@ class Cockpit : public Component {
   Routine FlyTo(Picture picture);
 
   void Update() override;
+  void LateUpdate() override;
 
  private:
   void AddWindow();

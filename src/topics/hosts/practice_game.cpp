@@ -33,12 +33,10 @@ bool InDuel() { return ZavadSave::save->currentActiveDuel && ZavadSave::save->cu
 
 uint32_t NewSeed() { return Random().Range(0, INT_MAX); }
 
-/// A moon of the app's planet.
-void Backdrop(Scene& scene, const ZavadApp& app) {
+void Backdrop(Scene& scene) {
   const kit::PlanetColours& colours = kit::kSpaceColours;
   kit::Sky(scene, colours);
   kit::Stars(scene, 80);
-  kit::Prop(scene, PlanetPicture(app), {1.2, 7.4}, 1.8f, kit::Motion::Bob);
   kit::Hills(scene, 4.8f, colours.middle, {.relief = 1.7f});
   kit::Hills(scene, 2.2f, colours.near, {.relief = 1.4f, .shift = 12});
 }
@@ -47,7 +45,7 @@ void BuildScene(Scene& scene, const Subject& owner) {
   // An app can play in another's scene with sheets of its own.
   const Subject* current = SubjectOfApp(ZavadSave::Create()->currentApp);
   const Subject& subject = current && current->scene.empty() ? *current : owner;
-  Backdrop(scene, ZavadSave::save->allAppInfo.at(subject.app));
+  Backdrop(scene);
   const auto game = scene.camera()->Add<GenericZavadGameSetup>(subject);
   game->hud = NewObject(scene, "Hud")->Add<PracticeHud>();
   game->hud->Build(subject);

@@ -14,7 +14,9 @@ namespace vorby::topics {
 namespace {
 
 constexpr float kBarHeight = 16.75f, kColumn = 3;
-constexpr Vec2 kCirclePlace{kColumn, 13.4}, kMascotFeet{kColumn, 0.9};
+/// Down the left column. Each has room for its largest size, and the mascot for a jump.
+constexpr Vec2 kCirclePlace{kColumn, 13.75}, kMultiplierPlace{kColumn, 10.85}, kPraisePlace{kColumn, 7.3},
+    kMascotFeet{kColumn, 0.6};
 constexpr int kHurrySeconds = 10;
 constexpr int kFullStreak = 10, kLastForm = 4, kLongestTrail = 20;
 constexpr Colour kNoStreak = Hex(0xC9C2E3);
@@ -38,7 +40,7 @@ void PracticeHud::Build(const Subject& subject) {
   if (subject.mascot) {
     ShowMascot(0);
   } else {
-    vorby_ = kit::Vorby(mascot_, {}, 6);
+    vorby_ = kit::Vorby(mascot_, {}, 5.2f);
   }
 }
 
@@ -62,10 +64,10 @@ void PracticeHud::AddStreak() {
   combo_ = AddLabel(circle_, "0", {0, 0.3}, {.size = 12, .name = "Combo"});
   AddLabel(circle_, "in a row", {0, -0.6}, {.size = 5.5f});
 
-  multiplier_ = kit::Counter(streakColumn, {kColumn + 0.3f, 10.6}, 3.8f, "stock/rocket", "", "Multiplier");
-  missile_ = NewObject(streakColumn, "Missile", {kColumn - 0.7f, 10.2})->Add<Particles>();
+  multiplier_ = kit::Counter(streakColumn, kMultiplierPlace, 3.8f, "stock/rocket", "", "Multiplier");
+  missile_ = NewObject(streakColumn, "Missile", kMultiplierPlace + Vec2{-1.35, -0.4})->Add<Particles>();
   missile_->direction = {205, 245};
-  missile_->lifetime = {0.6f, 0.9f};
+  missile_->lifetime = {0.25f, 0.4f};
   missile_->size = {0.25f, 0.45f};
   missile_->endSize = 0.2f;
   missile_->startColours = {kit::kAttention, kit::kOrange};
@@ -103,7 +105,7 @@ void PracticeHud::React(bool right, float seconds, int combo) {
   const Praise* praise =
       std::find_if(std::begin(kPraise), std::end(kPraise), [&](const Praise& p) { return seconds <= p.withinSeconds; });
   StartRoutine(FloatUp(right, right ? praise->word : "Oops!"));
-  const float size = 1 + 0.3f * Clamp01(static_cast<float>(combo) / kFullStreak);
+  const float size = 1 + 0.2f * Clamp01(static_cast<float>(combo) / kFullStreak);
   StartRoutine(ScaleTo(circle_, size, 0.35f, Ease::Back));
   if (!right) StartRoutine(Shake(circle_));
 }
@@ -126,13 +128,12 @@ void PracticeHud::ShowMascot(int form) {
 }
 
 Routine PracticeHud::FloatUp(bool right, std::string word) {
-  constexpr float kRise = 2.1f, kSeconds = 1;
-  const Vec2 start{kColumn + Decor().Real(-0.2f, 0.2f), Decor().Real(6.6f, 7)};
+  constexpr float kRise = 0.45f, kSeconds = 1;
   Destroy(popUp_);
-  const Ref<Object> popUp = popUp_ = NewObject(this, "PopUp", start);
-  AddSprite(popUp, right ? "art/ui/right-mark" : "art/ui/wrong-mark", {0, 1.3}, 1.4f);
-  kit::Caption(popUp, {}, word, 9)->colour = right ? kit::kAttention : kWhite;
-  StartRoutine(MoveTo(popUp, start + Vec2{0, kRise}, kSeconds, Ease::Out));
+  const Ref<Object> popUp = popUp_ = NewObject(this, "PopUp", kPraisePlace);
+  AddSprite(popUp, right ? "art/ui/right-mark" : "art/ui/wrong-mark", {0, 1.25}, 1.3f);
+  kit::Caption(popUp, {}, word, 8.5f)->colour = right ? kit::kAttention : kWhite;
+  StartRoutine(MoveTo(popUp, kPraisePlace + Vec2{0, kRise}, kSeconds, Ease::Out));
   co_await Seconds(kSeconds / 2);
   co_await FadeTo(popUp, 0, kSeconds / 2);
   Destroy(popUp);

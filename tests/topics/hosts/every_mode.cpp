@@ -63,6 +63,7 @@ class Playthrough {
     int asked = 0;
     while (!game->ended()) {
       WaitForQuestion(pilot_);
+      EXPECT_FALSE(Find("Crew")) << "the crew stand behind the question";
       const bool ours = game->subject() == &subject_;
       if (ours && asked++ == 0) shots_.Add("catch-up-question");
       if (ours && game->answers().wrong() == 0 && game->ladder().lives > 1) {

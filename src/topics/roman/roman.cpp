@@ -1,0 +1,32 @@
+// Roman numerals: questions written out in the sheet, watched over by a statue of Vorby.
+#include "topics/common/written_question.h"
+#include "topics/roman/statue.h"
+
+namespace vorby::topics::roman {
+namespace {
+
+constexpr WrittenLayout kLayout{.rightColumn = 7, .leastAnswers = 3};
+
+Question Make(const Row& row, Asking& asking) {
+  Question question = WrittenQuestion(row, kLayout, asking.random);
+  question.readAloud = asking.mode != Mode::Practice;
+  // The numerals stand in the second line, and a voice would read out their values.
+  question.spoken = AudioTextReplacerStatic::ReplaceText(question.text, TextType::Numeracy);
+  return question;
+}
+
+const SubjectEntry kSubject({
+    .name = "roman",
+    .app = 9,
+    .scene = "Levels/Vadoriraru/Roman/RomanLevel",
+    .practiceSheet = "Roman",
+    .ratingSheet = "Roman",
+    .make = Make,
+    .fault = [](const Row& row) { return WrittenFault(row, kLayout); },
+    .dealing = Dealing::FromBag,
+    .howToAnswer = "Tap the right answers, and turn Vorby's statue to gold.",
+    .mascot = DrawStatue,
+});
+
+}  // namespace
+}  // namespace vorby::topics::roman

@@ -1,0 +1,68 @@
+#include "topics/roman/statue.h"
+
+#include "engine/render/sprite.h"
+#include "engine/text/label.h"
+#include "framework/kit/palette.h"
+
+namespace vorby::topics::roman {
+namespace {
+
+struct Form {
+  const char* numeral;
+  uint32_t body, shade, shine;  ///< 0xRRGGBB
+};
+
+constexpr Form kForms[] = {
+    {"I", 0x9C99AE, 0x7D7A92, 0xBDBACB},    // stone
+    {"II", 0xF1EAE0, 0xD2C6B6, 0xFFFFFF},   // marble
+    {"III", 0xCD8347, 0xA5622E, 0xEDB382},  // bronze
+    {"IV", 0xC6D8EC, 0x97AECB, 0xF2F8FF},   // silver
+    {"V", 0xFFD23F, 0xE0A414, 0xFFF0A8},    // gold
+};
+
+constexpr float kPlinthHeight = 1.5f, kFigureHeight = 4.4f;
+
+/// Vorby's own colours, exchanged for those of one material.
+Picture CastIn(const Form& form) {
+  return Picture("art/characters/vorby")
+      .Recoloured({{0xFF9F43, form.body},
+                   {0x3DDC97, form.body},
+                   {0xE67E1E, form.shade},
+                   {0xF58F30, form.shade},
+                   {0x1FA86C, form.shade},
+                   {0xFF7A63, form.shade},
+                   {0xFF6B6B, form.shade},
+                   {0xFFC285, form.shine},
+                   {0xFFE3BF, form.shine}});
+}
+
+void AddPlinth(Ref<Node> parent, const char* numeral) {
+  constexpr float kSlab = 0.3f;
+  AddPanel(parent, {0, kPlinthHeight / 2}, {3, kPlinthHeight}, kit::kPaper);
+  for (const float y : {kSlab / 2, kPlinthHeight - kSlab / 2})
+    AddPanel(parent, {0, y}, {3.7, kSlab}, kit::kLilac, 0.1f);
+  AddLabel(parent, numeral, {0, kPlinthHeight / 2}, {.size = 7, .name = "StatueForm"});
+}
+
+/// Two sprigs that grow from the sides of the head towards the brow.
+void AddLaurel(Ref<Node> parent, int leavesEachSide) {
+  for (const float side : {-1.f, 1.f}) {
+    for (int leaf = 0; leaf < leavesEachSide; ++leaf) {
+      const Vec2 place{side * (0.95f - 0.25f * leaf), 4.4f + 0.1f * leaf};
+      const Colour green = leaf % 2 == 0 ? kit::kGo : kit::kGo.Darker(0.25f);
+      AddOval(parent, place, {0.26, 0.62}, green)->SetLocalAngle(side * 55);
+    }
+  }
+}
+
+}  // namespace
+
+void DrawStatue(Ref<Node> parent, int form) {
+  // The picture has a margin under the feet.
+  constexpr float kSunk = 0.2f;
+  AddPlinth(parent, kForms[form].numeral);
+  AddSprite(parent, CastIn(kForms[form]), {0, kPlinthHeight + kFigureHeight / 2 - kSunk}, kFigureHeight);
+  AddLaurel(parent, form);
+}
+
+}  // namespace vorby::topics::roman

@@ -1,0 +1,37 @@
+// The words of mathematics: questions written out in the sheet.
+#include "engine/core/strings.h"
+#include "topics/common/written_question.h"
+
+namespace vorby::topics::vocabulary {
+namespace {
+
+/// Here words are stacked too, so that a sheet can show "numerator/denominator".
+std::string AsFraction(const std::string& cell) {
+  if (const std::string numbers = StackFractions(cell); numbers != cell) return numbers;
+  const std::vector<std::string> parts = Split(cell, "/");
+  return parts.size() < 2 ? cell : fmt::format("<frac={}/{}>", parts[0], parts[1]);
+}
+
+constexpr WrittenLayout kLayout{.rightColumn = 9, .leastAnswers = 1, .show = AsFraction};
+
+Question Make(const Row& row, Asking& asking) {
+  Question question = WrittenQuestion(row, kLayout, asking.random);
+  // The second line is often the sign to be named, so saying it would give the answer away.
+  question.spoken = AudioTextReplacerStatic::ReplaceText(question.text, TextType::Numeracy);
+  return question;
+}
+
+const SubjectEntry kSubject({
+    .name = "vocabulary",
+    .app = 14,
+    .scene = "Levels/Vadoriraru/Vocabulary/VocabularyLevel",
+    .practiceSheet = "Vocabulary",
+    .ratingSheet = "Vocabulary",
+    .make = Make,
+    .fault = [](const Row& row) { return WrittenFault(row, kLayout); },
+    .dealing = Dealing::FromBag,
+    .howToAnswer = "Tap the answer that fits. The speaker reads the question to you.",
+});
+
+}  // namespace
+}  // namespace vorby::topics::vocabulary

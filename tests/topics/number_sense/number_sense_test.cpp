@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "engine/core/strings.h"
+#include "engine/render/sprite.h"
+#include "topics/common/player.h"
+
+namespace vorby::topics {
+namespace {
+
+double Total(const std::string& text) {
+  const std::vector<double> numbers = NumbersIn(text);
+  return std::accumulate(numbers.begin(), numbers.end(), 0.0);
+}
+
+Solution SolveEquation(const Shown& shown) {
+  const std::vector<double> n = NumbersIn(shown.text);
+  EXPECT_EQ(NumbersIn(shown.picture), n) << "the spots of " << shown.text;
+  if (Contains(shown.text, "-")) return n[0] - n[1];
+  return shown.text.ends_with("□") ? n[0] + n[1] : n[1] - n[0];
+}
+
+Solution Solve(const Shown& shown) {
+  const auto says = [&](const char* words) { return Contains(shown.text, words); };
+  if (says("=")) return SolveEquation(shown);
+  if (says("make")) return OptionsWhere(shown, [&](const std::string& sum) { return Total(sum) == Total(shown.text); });
+  if (says("whole")) return Total(Join(shown.labels, " "));
+  if (says("chart")) return shown.labels.at(1) + shown.labels.at(3);
+  if (says("counters") || says("blocks")) return Total(shown.picture);
+  return static_cast<int>(shown.drawn->GetAllInChildren<Sprite>().size());
+}
+
+TEST(NumberSense, EveryQuestionCanBeAnswered) { ExpectEveryQuestionAnswerable("number-sense", Solve, 60); }
+
+TEST(NumberSense, PlaysInEveryMode) { ExpectPlaysInEveryMode("number-sense", Solve); }
+
+TEST(NumberSense, ThingsVanishAfterAGlanceButNotFromTheFeedback) {
+  Pilot pilot(SubjectNamed("number-sense").scene);
+  const auto staysFor = [&](const Figure& figure, float seconds) {
+    const Ref<Object> drawn = DrawFigure({}, figure, {{0, 0}, kFigureBox});
+    pilot.Wait(seconds);
+    return !drawn->GetAllInChildren<Sprite>().empty();
+  };
+  EXPECT_TRUE(staysFor(QuestionsFor("number-sense", "SenseCount3", Mode::Practice)[0].picture, 5));
+  const std::pair<const char*, float> kGlances[] = {
+      {"SenseGlance3", 2}, {"SenseGlance5", 1.5f}, {"SenseGlance10", 1}, {"SenseFlash10", 0.75f}};
+  for (const auto& [key, seconds] : kGlances) {
+    const Question question = QuestionsFor("number-sense", key, Mode::Rating)[0];
+    EXPECT_TRUE(staysFor(question.picture, seconds - 0.1f)) << key;
+    EXPECT_FALSE(staysFor(question.picture, seconds + 0.1f)) << key;
+    EXPECT_TRUE(staysFor(question.helpPicture, 5)) << key;
+  }
+}
+
+TEST(NumberSense, RowsWithoutNumbersToDrawAreRefused) {
+  const auto refused = [](int level, const char* line, const char* picture) {
+    const Row row{.level = level, .cells = {"", "", "", "", "", line, "", picture}};
+    return !SubjectNamed("number-sense").fault(row).empty();
+  };
+  EXPECT_FALSE(refused(3, "How many?", "Big Gems"));
+  EXPECT_TRUE(refused(3, "How many?", "Sheep"));
+  EXPECT_TRUE(refused(2, "How many?", "Gem"));
+  EXPECT_TRUE(refused(7, "Make $", "abc"));
+  EXPECT_TRUE(refused(2, "$ x % = ?", "Objects"));
+}
+
+}  // namespace
+}  // namespace vorby::topics
