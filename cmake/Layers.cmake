@@ -3,6 +3,11 @@
 # The layers that every build needs, whatever VORBY_AREAS says.
 set(VORBY_BASE_AREAS engine texts service framework app pilot school)
 
+# The hub shows the pet and its ship.
+if(VORBY_AREAS MATCHES "(^|;)hub")
+  list(APPEND VORBY_BASE_AREAS pet)
+endif()
+
 # Sets `result` to the .cpp files under root/folder that belong to this platform and to the chosen areas.
 function(vorby_find_sources result root folder)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${root} ${root}/${folder}/*.cpp)

@@ -29,7 +29,6 @@ void ProvideWhatIsMissing() {
     }
   }
   const Page standIns[] = {
-      {.tab = Tab::Pet, .title = "Pet", .badge = PetAlert, .lock = PetLock},
       {.tab = Tab::Homework, .title = "Homework", .badge = HomeworkAlert, .holdsGames = ImportantHomeworkHold},
       {.tab = Tab::Trophies, .title = "Trophies", .badge = TrophyAlert, .onOpen = RememberTrophiesSeen},
       {.tab = Tab::Clash, .title = "Clash", .badge = ClashAlert}};

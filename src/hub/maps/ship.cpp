@@ -4,19 +4,19 @@
 
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
-#include "engine/render/particles.h"
 #include "framework/kit/backdrops.h"
+#include "pet/look/ship.h"
 
 namespace vorby::maps {
 namespace {
 
 constexpr float kTurnSeconds = 0.2f, kPauseSeconds = 0.1f, kPathSeconds = 0.5f;
-/// A saucer banks by this share of its facing, so that its pilot is never upside down.
-constexpr float kBank = 0.25f;
+/// The ship tilts by this share of its climb, and is mirrored to fly left, so that its pilot is never upside down.
+constexpr float kBank = 0.5f;
+constexpr float kFacingLeft = 90, kFacingRight = 270;
 constexpr float kTurnPerFrame = 0.25f;
-constexpr Colour kTrailColour = Hex(0xBCE8F2);
 
-float BankFor(Vec2 from, Vec2 to) { return kBank * AngleBetween(0, GetAngle(to, from)); }
+float BankFor(Vec2 from, Vec2 to) { return kBank * AngleBetween(to.x < from.x ? kFacingLeft : kFacingRight, GetAngle(to, from)); }
 
 Routine TurnTo(Ref<Object> ship, float angle) { return TurnBy(ship, AngleBetween(ship->angle(), angle), kTurnSeconds); }
 
@@ -32,21 +32,16 @@ void PlaceAlong(Ref<Object> ship, const std::vector<Vec2>& path, float share) {
 
 Ref<Object> SetupShip(Ref<Node> parent, Vec3 position, float height) {
   const Ref<Object> ship = NewObject(parent, "Ship", position);
-  const auto trail = NewObject(ship, "Trail", {0, -height / 4})->Add<Particles>();
-  trail->picture = "art/effects/sparkle";
-  trail->perUnitMoved = 5;
-  trail->area = {height / 3, height / 6};
-  trail->speed = {0.2f, 1};
-  trail->size = {0.4f, 0.9f};
-  trail->lifetime = {0.5f, 0.9f};
-  trail->startColours = {kTrailColour};
-  kit::Prop(ship, "art/characters/ship-with-vorby", {0, -height / 2}, height, kit::Motion::Bob);
+  const Ref<Object> model = pet::DressedShip(ship, {}, height);
+  model->SetName("Model");
+  kit::KeepMoving(model, kit::Motion::Bob);
   return ship;
 }
 
 float GetAngle(Vec2 one, Vec2 two) { return Wrap(AngleOf(one - two) - 90, 360); }
 
 Routine Fly(Ref<Object> ship, std::vector<std::vector<Vec2>> paths) {
+  ship->Child("Model")->SetLocalScale({paths.back().back().x < paths.front().front().x ? -1 : 1, 1, 1});
   co_await TurnTo(ship, BankFor(paths.front()[0], paths.front()[1]));
   co_await Seconds(kPauseSeconds);
   PlayOneShot("audio/effects/whoosh");

@@ -7,7 +7,7 @@
 
 namespace vorby::maps {
 
-/// The ship with its trail, upright and centred on its object.
+/// The ship and trail that the pupil has chosen for the pet, upright and centred on its object.
 Ref<Object> SetupShip(Ref<Node> parent, Vec3 position, float height);
 
 /// The facing of a ship that flies from `two` towards `one`: 0 is up, 90 left and 270 right.

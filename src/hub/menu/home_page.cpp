@@ -123,7 +123,7 @@ std::vector<Choice> Choices(Ref<ZavadMainMenus> menu) {
        {"Multiplayer", "stock/chequered-flag", kTeal},
        Call(menu, &ZavadMainMenus::LaunchMultiplayerLobby),
        RatingGate},
-      {SceneExists(kPetScene),
+      {true,
        {"Your Vorby", "art/characters/vorby", kPink},
        Call(menu, &ZavadMainMenus::LoadVadoriraru),
        PetGate}};

@@ -8,6 +8,7 @@
 #include "framework/scene_change.h"
 #include "framework/widgets/tooltips.h"
 #include "hub/maps/story_levels.h"
+#include "pet/account.h"
 #include "service/zavad_save.h"
 #include "topics/hosts/edition.h"
 
@@ -77,7 +78,7 @@ void ZavadMainMenus::LaunchMultiplayerLobby() {
   LoadScene(kLobbyScene);
 }
 
-void ZavadMainMenus::LoadVadoriraru() { GoTo(kPetScene); }
+void ZavadMainMenus::LoadVadoriraru() { GoTo(pet::kPetScene); }
 
 void ZavadMainMenus::AppSelect() { GoTo(HubScene()); }
 

@@ -11,7 +11,6 @@
 namespace vorby::menu {
 
 inline constexpr char kLobbyScene[] = "_Game/Scenes/Lobby";
-inline constexpr char kPetScene[] = "Vadoriraru/Zura";
 
 /// The menu offers duels when this template exists. It is built last, with `ZavadMainMenus::instance` set, and fills
 /// the pages `Duels`, `DuelClasses` and `DuelResults`. Its object is sent "OnDuelsMenuOpened", "CreateChallenge" and

@@ -1,0 +1,101 @@
+// The hub's page about the pet: how it is, what it has collected, and the way into its scene.
+#include <algorithm>
+
+#include "framework/kit/buttons.h"
+#include "framework/scene_change.h"
+#include "hub/alerts.h"
+#include "hub/pages.h"
+#include "pet/account.h"
+#include "pet/catalogue.h"
+#include "pet/look/background.h"
+#include "pet/room/meters.h"
+#include "service/zavad_save.h"
+
+namespace vorby::hub {
+namespace {
+
+constexpr Vec2 kWindowCentre{8.5, 10.4}, kWindowSize{15.4, 9.6};
+constexpr Vec2 kCardCentre{24, 9.3}, kCardSize{14.4, 11.8};
+
+struct Collection {
+  const char* name;
+  const char* icon;
+  int owned, available;
+};
+
+Collection Cosmetics(const char* name, const char* icon, std::initializer_list<const char*> idPrefixes) {
+  Collection collection{name, icon, 0, 0};
+  for (const char* prefix : idPrefixes) {
+    collection.owned += PetStats().GetAmountOfType(prefix);
+    collection.available += pet::CosmeticStorage::GetAmountOfType(prefix);
+  }
+  return collection;
+}
+
+std::vector<Collection> Collections() {
+  Collection games = Cosmetics("Games", "stock/game-die", {"mg"});
+  --games.available;  // Every pet knows the first.
+  return {Cosmetics("Places", "stock/framed-picture", {"b"}),
+          Cosmetics("Toys", "stock/teddy-bear", {"o"}),
+          Cosmetics("Clothes", "stock/t-shirt", {"h", "a", "g", "e", "c"}),
+          games,
+          Cosmetics("Friends", "stock/cat", {"p"}),
+          {"Food", pet::kFoodIcon, PetStats().GetAmountOfType("f"), static_cast<int>(pet::FoodStorage::All().size())},
+          {"Trophies", "stock/trophy", PetStats().GetAmountOfType("T"), static_cast<int>(ZavadSave::save->trophies.size())}};
+}
+
+void CollectionRow(Ref<Node> card, float y, const Collection& collection) {
+  const int owned = std::min(collection.owned, collection.available);
+  AddSprite(card, collection.icon, {-6.1, y}, 1.05f);
+  AddLabel(card, collection.name, {-5.2, y}, {.size = 6.5f, .align = Align::Left});
+  kit::Bar(card, {0.9, y}, {5.6, 0.55})->SetShare(InverseLerp(0, collection.available, owned));
+  AddLabel(card, fmt::format("{}/{}", owned, collection.available), {6.6, y},
+           {.size = 6.5f, .align = Align::Right, .name = collection.name});
+}
+
+/// Fills the page when it is first shown, and keeps its two bars and its warning up to date.
+class VadoriraruHubEngine : public Component {
+ public:
+  void Start() override {
+    const Ref<Object> window = pet::RoomWindow(this, kWindowCentre, kWindowSize, 15);
+    kit::MakeTappable(window, kWindowSize)->OnTap(LoadZura);
+    warning_ = kit::Sign(window, {0, -3.7}, {8.4, 1.4}, "Your pet needs you!", 7, kit::kAttention)->object();
+    hunger_ = pet::Meter(this, {3.4, 4.3}, 5, pet::kFoodIcon);
+    happiness_ = pet::Meter(this, {8.6, 4.3}, 5, pet::kHappinessIcon);
+    kit::Button(this, {13.8, 4.3}, "Visit", {.size = {4.8, 1.9}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 9})
+        ->OnTap(LoadZura);
+    FactCard();
+  }
+
+  void LateUpdate() override {
+    hunger_->ZuraValue(PetStats().food);
+    happiness_->ZuraValue(PetStats().happiness);
+    warning_->SetActive(pet::NeedsCare());
+  }
+
+ private:
+  static void LoadZura() { GoTo(pet::kPetScene); }
+
+  void FactCard() {
+    constexpr float kFirstRow = 2.5f, kRowPitch = 1.24f;
+    const Ref<Panel> card = kit::Card(this, kCardCentre, kCardSize);
+    AddLabel(card, pet::Nickname(), {0, 4.9}, {.size = 11, .box = {13, 1.6}})->tags = false;
+    AddLabel(card, fmt::format("Age: {} days", PetStats().age), {0, 3.7}, {.size = 7, .colour = kit::kSoftText});
+    float y = kFirstRow;
+    for (const Collection& collection : Collections()) CollectionRow(card, std::exchange(y, y - kRowPitch), collection);
+  }
+
+  Ref<HealthSystem> hunger_, happiness_;
+  Ref<Object> warning_;
+};
+
+void Build(Ref<Object>, Ref<Object> view) {
+  PetStats().state = ZuraStats::StateForAge(PetStats().age);
+  view->Add<VadoriraruHubEngine>();
+}
+
+const PageEntry kPage(
+    {.tab = Tab::Pet, .title = "Your Vorby", .icon = "stock/hatching-chick", .build = Build, .badge = PetAlert, .lock = PetLock});
+
+}  // namespace
+}  // namespace vorby::hub
