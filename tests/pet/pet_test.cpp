@@ -169,6 +169,7 @@ TEST(PetFeeding, ABabyTakesOnlyMilkAndBurpsAtTheThirdTap) {
 
 TEST(PetShop, ChargesOnceAndNeverMoreThanThereIs) {
   Carer carer(kAdult);
+  UnlockTrophy(trophy::kDressed);  // It pays coins.
   ZavadSave::save->coins = 44;
   carer.Do({"Hats", "h1"});
   EXPECT_EQ(carer.Read("PriceLine"), "44 - 40 = 4");
@@ -347,7 +348,7 @@ TEST(PetGames, ThreeNoughtsInARowWin) {
   for (int game = 0; game < 6 && carer.Read("WinStreak") == "0"; ++game) {
     carer.Do({"Start"});
     for (const int space : {4, 0, 8, 2, 6, 1, 7, 3, 5}) {
-      if (carer.CanTap("Start")) break;
+      if (Find("Result")) break;
       carer.Tap(fmt::format("Space{}", space));
       carer.Wait(1.1f);
     }

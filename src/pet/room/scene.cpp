@@ -35,7 +35,9 @@ void NicknameControls(Ref<Node> hud, Ref<ZuraAI> ai) {
   const auto button = kit::Button(screen, kNamePlace, "", {.size = {8.4, 1.7}, .name = "Nickname"});
   button->OnTap(screen, &NicknameInputScreen::OpenBox);
   AddSprite(button->face, "stock/pencil", {-3.4, 0}, 1);
-  screen->currentNickname = AddLabel(button->face, "", {0.6, 0}, {.box = {6.8, 1.5}});
+  screen->currentNickname = button->label;
+  screen->currentNickname->Move({0.6, 0});
+  screen->currentNickname->box.x = 6.8f;
   screen->currentNickname->tags = false;
   screen->tutorial =
       kit::Sign(screen, kNamePlace - Vec2{0, 1.8}, {8.4, 1.4}, "Tap to name me!", 7, kit::kAttention)->object();
