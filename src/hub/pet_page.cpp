@@ -8,6 +8,7 @@
 #include "pet/account.h"
 #include "pet/catalogue.h"
 #include "pet/look/background.h"
+#include "pet/look/zura_vorby.h"
 #include "pet/room/meters.h"
 #include "service/zavad_save.h"
 
@@ -41,7 +42,8 @@ std::vector<Collection> Collections() {
           games,
           Cosmetics("Friends", "stock/cat", {"p"}),
           {"Food", pet::kFoodIcon, PetStats().GetAmountOfType("f"), static_cast<int>(pet::FoodStorage::All().size())},
-          {"Trophies", "stock/trophy", PetStats().GetAmountOfType("T"), static_cast<int>(ZavadSave::save->trophies.size())}};
+          {"Trophies", "stock/trophy", PetStats().GetAmountOfType("T"),
+           static_cast<int>(ZavadSave::save->trophies.size())}};
 }
 
 void CollectionRow(Ref<Node> card, float y, const Collection& collection) {
@@ -59,10 +61,12 @@ class VadoriraruHubEngine : public Component {
   void Start() override {
     const Ref<Object> window = pet::RoomWindow(this, kWindowCentre, kWindowSize, 15);
     kit::MakeTappable(window, kWindowSize)->OnTap(LoadZura);
+    vorby_ = window->GetInChildren<pet::ZuraVorby>();
     warning_ = kit::Sign(window, {0, -3.7}, {8.4, 1.4}, "Your pet needs you!", 7, kit::kAttention)->object();
     hunger_ = pet::Meter(this, {3.4, 4.3}, 5, pet::kFoodIcon);
     happiness_ = pet::Meter(this, {8.6, 4.3}, 5, pet::kHappinessIcon);
-    kit::Button(this, {13.8, 4.3}, "Visit", {.size = {4.8, 1.9}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 9})
+    kit::Button(this, {13.8, 4.3}, "Visit",
+                {.size = {4.8, 1.9}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 9})
         ->OnTap(LoadZura);
     FactCard();
   }
@@ -71,6 +75,7 @@ class VadoriraruHubEngine : public Component {
     hunger_->ZuraValue(PetStats().food);
     happiness_->ZuraValue(PetStats().happiness);
     warning_->SetActive(pet::NeedsCare());
+    vorby_->resting = pet::NeedsCare() ? pet::Act::Mope : pet::Act::Idle;
   }
 
  private:
@@ -87,6 +92,7 @@ class VadoriraruHubEngine : public Component {
 
   Ref<HealthSystem> hunger_, happiness_;
   Ref<Object> warning_;
+  Ref<pet::ZuraVorby> vorby_;
 };
 
 void Build(Ref<Object>, Ref<Object> view) {
@@ -94,8 +100,12 @@ void Build(Ref<Object>, Ref<Object> view) {
   view->Add<VadoriraruHubEngine>();
 }
 
-const PageEntry kPage(
-    {.tab = Tab::Pet, .title = "Your Vorby", .icon = "stock/hatching-chick", .build = Build, .badge = PetAlert, .lock = PetLock});
+const PageEntry kPage({.tab = Tab::Pet,
+                       .title = "Your Vorby",
+                       .icon = "art/characters/vorby",
+                       .build = Build,
+                       .badge = PetAlert,
+                       .lock = PetLock});
 
 }  // namespace
 }  // namespace vorby::hub

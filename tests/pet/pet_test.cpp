@@ -87,7 +87,8 @@ class Carer : public Pilot {
 
 TEST(PetLife, FromEggToDressedAdultOverSixDaysOfRestarts) {
   const school::ScratchFolder folder;
-  PilotOptions options{.dataFolder = folder.File("device"), .schoolDatabase = folder.File("school.db"), .pupil = "noah"};
+  PilotOptions options{
+      .dataFolder = folder.File("device"), .schoolDatabase = folder.File("school.db"), .pupil = "noah"};
   const auto leave = [&](Carer& carer) {
     carer.Do({"Back"});
     carer.WaitForScene("App/Hub");

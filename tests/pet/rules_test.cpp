@@ -29,7 +29,8 @@ std::string LooksOf(const ZuraStats& pet) {
   std::string looks;
   for (const Ref<Sprite>& sprite : root->GetAllInChildren<Sprite>()) {
     if (!sprite->active() || !sprite->picture) continue;
-    looks += fmt::format("{} {} {} {};", sprite->picture.source()->key, sprite->colour.r, sprite->colour.g, sprite->colour.b);
+    looks += fmt::format("{} {} {} {};", sprite->picture.source()->key, sprite->colour.r, sprite->colour.g,
+                         sprite->colour.b);
   }
   for (const Ref<Particles>& trail : root->Child("Ship")->GetAllInChildren<Particles>()) {
     looks += fmt::format("{} {} {};", trail->picture.name(), trail->overLife[5].r, trail->overLife[5].b);
@@ -50,7 +51,8 @@ TEST(PetCatalogue, EveryCosmeticHasAnIdOfItsOwnAndChangesWhatIsSeen) {
     alwaysOnSale += IsOnSale(item.subject, {2026, 7, 1});
     AddIcon(NewObject({}, "Box"), item);
     if (item.type == Type::Music) PlayRoomMusic(item.id);
-    if (item.type == Type::Music || item.type == Type::Minigames || &item == CosmeticStorage::DefaultOf(item.type)) continue;
+    if (item.type == Type::Music || item.type == Type::Minigames || &item == CosmeticStorage::DefaultOf(item.type))
+      continue;
     ZuraStats wearer{.age = 5};
     Slot{item.type}.In(wearer.customisation) = item.id;
     EXPECT_NE(LooksOf(wearer), plain) << item.id;
@@ -69,12 +71,16 @@ TEST(PetCatalogue, EveryCosmeticHasAnIdOfItsOwnAndChangesWhatIsSeen) {
 }
 
 TEST(PetCatalogue, SeasonsOpenAndCloseOnTheirDays) {
-  const std::tuple<Subject, DateTime, bool> cases[] = {
-      {Subject::Halloween, {2026, 10, 24}, false},      {Subject::Halloween, {2026, 10, 24, 0, 0, 1}, true},
-      {Subject::Halloween, {2026, 11, 6, 23, 59}, true}, {Subject::Halloween, {2026, 11, 7}, false},
-      {Subject::Patrick, {2026, 3, 23, 12}, true},      {Subject::Patrick, {2026, 3, 24}, false},
-      {Subject::Easter, {2026, 4, 30}, true},           {Subject::Christmas, {2027, 1, 1}, false},
-      {Subject::Valentine, {2026, 2, 1}, true},         {Subject::Exclusive, {2026, 2, 1}, false}};
+  const std::tuple<Subject, DateTime, bool> cases[] = {{Subject::Halloween, {2026, 10, 24}, false},
+                                                       {Subject::Halloween, {2026, 10, 24, 0, 0, 1}, true},
+                                                       {Subject::Halloween, {2026, 11, 6, 23, 59}, true},
+                                                       {Subject::Halloween, {2026, 11, 7}, false},
+                                                       {Subject::Patrick, {2026, 3, 23, 12}, true},
+                                                       {Subject::Patrick, {2026, 3, 24}, false},
+                                                       {Subject::Easter, {2026, 4, 30}, true},
+                                                       {Subject::Christmas, {2027, 1, 1}, false},
+                                                       {Subject::Valentine, {2026, 2, 1}, true},
+                                                       {Subject::Exclusive, {2026, 2, 1}, false}};
   for (const auto& [subject, when, onSale] : cases) EXPECT_EQ(IsOnSale(subject, when), onSale) << when.Format();
 }
 

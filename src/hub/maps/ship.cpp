@@ -16,7 +16,9 @@ constexpr float kBank = 0.5f;
 constexpr float kFacingLeft = 90, kFacingRight = 270;
 constexpr float kTurnPerFrame = 0.25f;
 
-float BankFor(Vec2 from, Vec2 to) { return kBank * AngleBetween(to.x < from.x ? kFacingLeft : kFacingRight, GetAngle(to, from)); }
+float BankFor(Vec2 from, Vec2 to) {
+  return kBank * AngleBetween(to.x < from.x ? kFacingLeft : kFacingRight, GetAngle(to, from));
+}
 
 Routine TurnTo(Ref<Object> ship, float angle) { return TurnBy(ship, AngleBetween(ship->angle(), angle), kTurnSeconds); }
 

@@ -123,10 +123,7 @@ std::vector<Choice> Choices(Ref<ZavadMainMenus> menu) {
        {"Multiplayer", "stock/chequered-flag", kTeal},
        Call(menu, &ZavadMainMenus::LaunchMultiplayerLobby),
        RatingGate},
-      {true,
-       {"Your Vorby", "art/characters/vorby", kPink},
-       Call(menu, &ZavadMainMenus::LoadVadoriraru),
-       PetGate}};
+      {true, {"Your Vorby", "art/characters/vorby", kPink}, Call(menu, &ZavadMainMenus::LoadVadoriraru), PetGate}};
   std::erase_if(choices, [](const Choice& choice) { return !choice.offered; });
   return choices;
 }
