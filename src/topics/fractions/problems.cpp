@@ -91,7 +91,7 @@ std::vector<NumberOption> OptionsFor(const Problem& problem, RandomSource& rando
   std::set<double> values{ValueOf(options.front().label)};
   std::vector<int> misses(problem.highestMiss - problem.lowestMiss + 1);
   std::iota(misses.begin(), misses.end(), problem.lowestMiss);
-  std::erase(misses, problem.answer);
+  std::erase_if(misses, [&](int miss) { return miss == problem.answer || miss < 0; });
   while (options.size() < kOptions) {
     const int miss = random.Take(misses);
     const std::string label = LabelFor(problem, std::to_string(miss));

@@ -26,7 +26,7 @@ struct Problem {
   std::string form = "#";
   /// What goes in the form's box. It is `answer` unless that has a zero too many or too few.
   std::string digits;
-  /// Wrong options are drawn from here, both ends included.
+  /// Wrong options are drawn from here, both ends included, but never from below zero.
   int lowestMiss = 0, highestMiss = 0;
 
   /// Two fractions with one denominator, which a picture can show.

@@ -140,7 +140,7 @@ std::vector<int> NearMisses(int answer, RandomSource& random) {
   constexpr int kReach = 10;
   std::vector<int> near(2 * kReach);
   std::iota(near.begin(), near.end(), answer - kReach);
-  std::erase(near, answer);
+  std::erase_if(near, [=](int miss) { return miss == answer || miss < 0; });
   return {random.Take(near), random.Take(near), random.Take(near)};
 }
 

@@ -34,7 +34,7 @@ bool IsTopicKey(const std::string& key);
 /// Draws a question of that topic, which must be a known one.
 Fact DrawFact(const std::string& key, Asking& asking);
 
-/// Three different wrong answers, from ten below the right one to nine above.
+/// Three different wrong answers, from ten below the right one to nine above, and never negative.
 std::vector<int> NearMisses(int answer, RandomSource& random);
 
 }  // namespace vorby::topics::multiplication

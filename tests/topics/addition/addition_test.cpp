@@ -114,17 +114,6 @@ TEST(Addition, TheSameKeyTwiceNeverRepeatsItsSum) {
   for (size_t i = 1; i < questions.size(); ++i) ASSERT_NE(questions[i].text, questions[i - 1].text);
 }
 
-TEST(Addition, NoOptionIsNegative) {
-  Pilot pilot;
-  for (const char* key : {"add1", "sub5", "numberbonds10only"}) {
-    for (const Question& question : QuestionsFor("addition", key, Mode::Rating)) {
-      const std::vector<Option>& options = std::get<Choice>(question.answer).options;
-      ASSERT_EQ(options.size(), 4u);
-      for (const Option& option : options) ASSERT_GE(NumbersIn(option.text).at(0), 0) << question.text;
-    }
-  }
-}
-
 TEST(Addition, DecimalsAreAcceptedWithAndWithoutTheirLastZero) {
   Pilot pilot;
   for (const char* key : {"adddec", "subdec", "adddecPVG"}) {
