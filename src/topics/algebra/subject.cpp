@@ -1,0 +1,27 @@
+// Algebra. A row's key chooses the kind of question, and its sixth column words it.
+#include "topics/common/subject.h"
+
+#include "topics/algebra/kinds.h"
+#include "topics/algebra/worksheet.h"
+
+namespace vorby::topics::algebra {
+namespace {
+
+constexpr int kWording = 5;
+
+const SubjectEntry kSubject({
+    .name = "algebra",
+    .app = 10,
+    .scene = "Levels/Vadoriraru/Algebra/AlgebraLevel",
+    .practiceSheet = "Algebra",
+    .ratingSheet = "Algebra",
+    .catchUpSheet = "Algebra",
+    .make = [](const Row& row, Asking& asking) { return AlgebraQuestion(row.key, row[kWording], asking); },
+    .fault = [](const Row& row) { return WordingFault(row.key, row[kWording]); },
+    .dealing = Dealing::FromBag,
+    .speech = TextType::Algebra,
+    .mascot = AddWorksheet,
+});
+
+}  // namespace
+}  // namespace vorby::topics::algebra

@@ -1,0 +1,102 @@
+#include "topics/algebra/worksheet.h"
+
+#include <array>
+
+#include "engine/animation/tween.h"
+#include "engine/scene/component.h"
+#include "service/zavad_save.h"
+#include "topics/common/pictures/ink.h"
+
+namespace vorby::topics::algebra {
+namespace {
+
+using Path = std::vector<Vec2>;
+using Design = std::array<Path, 4>;
+
+constexpr Vec2 kPaperCentre{0, 2.9}, kPaperSize{4.4, 5.4};
+constexpr float kPencilSize = 2;
+constexpr Vec2 kPencilFromTip{0.85, 0.85}, kPencilRest{0.4, -2.4};
+constexpr float kPaperSeconds = 0.3f, kStrokeSeconds = 0.5f;
+constexpr std::array kStrokeColours{Hex(0x5A3FB5), Hex(0xE5484D), Hex(0x1F8FCB), Hex(0x1FA672)};
+
+/// A kite, a boat, a house, a robot and a rocket.
+const Design kDesigns[] = {
+    {{{{0, 2}, {1.2, 0.9}, {0, -0.8}, {-1.2, 0.9}, {0, 2}},
+      {{0, 2}, {0, -0.8}},
+      {{-1.2, 0.9}, {1.2, 0.9}},
+      {{0, -0.8}, {-0.5, -1.2}, {-0.1, -1.5}, {-0.9, -2}}}},
+    {{{{-1.5, -0.4}, {1.5, -0.4}, {1, -1.2}, {-1, -1.2}, {-1.5, -0.4}},
+      {{0, -0.4}, {0, 2}, {1.3, 0}, {0, 0}},
+      {{-0.3, 1.5}, {-1.2, 0}, {-0.3, 0}, {-0.3, 1.5}},
+      {{-1.7, -1.7}, {-1.1, -1.5}, {-0.5, -1.7}, {0.1, -1.5}, {0.7, -1.7}}}},
+    {{{{-1.3, 0.5}, {-1.3, -1.5}, {1.3, -1.5}, {1.3, 0.5}},
+      {{-1.6, 0.5}, {0, 2}, {1.6, 0.5}, {-1.6, 0.5}},
+      {{0.2, 0.1}, {0.9, 0.1}, {0.9, -0.6}, {0.2, -0.6}, {0.2, 0.1}},
+      {{-0.9, -1.5}, {-0.9, -0.2}, {-0.2, -0.2}, {-0.2, -1.5}}}},
+    {{{{0, 2.1}, {0, 1.3}, {1.4, 1.3}, {1.4, -1.2}, {-1.4, -1.2}, {-1.4, 1.3}, {0, 1.3}},
+      {{-0.9, 0.3}, {-0.6, 0.7}, {-0.3, 0.3}},
+      {{0.3, 0.3}, {0.6, 0.7}, {0.9, 0.3}},
+      {{-0.8, -0.3}, {-0.5, -0.7}, {0.5, -0.7}, {0.8, -0.3}}}},
+    {{{{0, 2.2}, {0.7, 1}, {0.7, -1}, {-0.7, -1}, {-0.7, 1}, {0, 2.2}},
+      {{-0.45, -1.2}, {-0.3, -1.8}, {-0.15, -1.4}, {0, -2.1}, {0.15, -1.4}, {0.3, -1.8}, {0.45, -1.2}},
+      {{0, 1.1}, {0.35, 0.7}, {0, 0.3}, {-0.35, 0.7}, {0, 1.1}},
+      {{-0.7, 0}, {-1.5, -1.3}, {-0.7, -1}, {0.7, -1}, {1.5, -1.3}, {0.7, 0}}}},
+};
+
+/// The first `share` of a path, counted in its segments.
+Path StartOf(const Path& path, float share) {
+  if (share >= 1) return path;
+  const float reached = share * (path.size() - 1);
+  const int whole = static_cast<int>(reached);
+  Path start(path.begin(), path.begin() + whole + 1);
+  start.push_back(Lerp(path[whole], path[whole + 1], reached - whole));
+  return start;
+}
+
+class Worksheet : public Component {
+ public:
+  explicit Worksheet(int design) : design_(design) {}
+
+  void Build() {
+    AddPanel(this, {}, kPaperSize, kWhite, 0.3f);
+    for (Ref<Drawing>& stroke : strokes_) stroke = AddDrawing(this);
+    pencil_ = AddSprite(this, "stock/pencil", kPencilRest + kPencilFromTip, kPencilSize);
+    if (ZavadSave::save && !ZavadSave::save->disableAnimations) {
+      StartRoutine(DrawDesign());
+    } else {
+      for (size_t stroke = 0; stroke < strokes_.size(); ++stroke) DrawStroke(stroke, 1);
+    }
+  }
+
+ private:
+  /// Returns where the stroke has got to.
+  Vec2 DrawStroke(size_t stroke, float share) {
+    const Path path = StartOf(kDesigns[design_][stroke], share);
+    strokes_[stroke]->Clear();
+    strokes_[stroke]->Polyline(path, {kStrokeColours[stroke], 0.16f});
+    return path.back();
+  }
+
+  Routine DrawDesign() {
+    co_await Seconds(kPaperSeconds);
+    for (size_t stroke = 0; stroke < strokes_.size(); ++stroke) {
+      const auto draw = [this, stroke](float share) {
+        pencil_->SetLocalPosition(DrawStroke(stroke, share) + kPencilFromTip);
+      };
+      co_await Tween(kStrokeSeconds, draw);
+    }
+    pencil_->SetLocalPosition(kPencilRest + kPencilFromTip);
+  }
+
+  int design_;
+  std::array<Ref<Drawing>, std::tuple_size_v<Design>> strokes_;
+  Ref<Sprite> pencil_;
+};
+
+}  // namespace
+
+void AddWorksheet(Ref<Node> parent, int design) {
+  NewObject(parent, "Worksheet", kPaperCentre)->Add<Worksheet>(design)->Build();
+}
+
+}  // namespace vorby::topics::algebra

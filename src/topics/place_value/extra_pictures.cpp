@@ -1,0 +1,86 @@
+#include "topics/place_value/extra_pictures.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/numbers.h"
+#include "engine/core/strings.h"
+#include "topics/common/pictures/counters.h"
+#include "topics/common/pictures/groups.h"
+#include "topics/common/pictures/models.h"
+#include "topics/common/pictures/number_line.h"
+#include "topics/common/pictures/place_value.h"
+#include "topics/common/question_template.h"
+
+namespace vorby::topics::place_value {
+namespace {
+
+constexpr int kMostSteps = 20;
+
+void CheckLine(int low, int high, int steps) {
+  if (high > low && steps >= 1 && steps <= kMostSteps) return;
+  throw std::invalid_argument(fmt::format("no line runs from {} to {} in {} steps", low, high, steps));
+}
+
+Figure OnePicture(const std::string& name) {
+  const std::vector<std::string> words = Split(name, " ");
+  const auto number = [&](size_t place) { return NumberIn(place < words.size() ? words[place] : ""); };
+  if (words[0] == "frames") return Frames(number(1));
+  if (words[0] == "blocks") return pictures::BaseTenBlocks(number(1));
+  if (words[0] == "grid") return pictures::PlaceValueGrid(number(1), std::max(2, CharacterCount(words.back())));
+  if (words[0] == "line") {
+    return PointedLine(number(1), number(2), (number(2) - number(1)) / std::max(1, number(3)), number(4));
+  }
+  return pictures::Group("stock/" + words[0], number(1));
+}
+
+}  // namespace
+
+int NumberIn(const std::string& cell) {
+  const std::optional<int> number = ParseInt(Replace(cell, ",", ""));
+  if (!number) throw std::invalid_argument(fmt::format("\"{}\" is not a whole number", cell));
+  return *number;
+}
+
+Figure NamedPicture(const std::string& names) {
+  constexpr float kGap = 2.5f;
+  std::vector<Figure> figures;
+  for (const std::string& name : Split(names, ";")) figures.push_back(OnePicture(Trim(name)));
+  return SideBySide(figures, kGap);
+}
+
+Figure Frames(int counters) {
+  constexpr int kPerRow = 20, kMostCounters = 50;
+  if (counters > kMostCounters) return {};
+  std::vector<Figure> rows;
+  for (int left = counters; left > 0; left -= kPerRow) rows.push_back(pictures::TenFrames(std::min(left, kPerRow)));
+  return Stacked(rows);
+}
+
+Figure Model(const std::vector<std::string>& values) {
+  return pictures::PartWhole(values.at(0), {values.begin() + 1, values.end()});
+}
+
+Figure TrackFrom(int first, int missing) {
+  constexpr int kCells = 6;
+  std::vector<std::string> cells;
+  for (int n = first; n < first + kCells; ++n) cells.push_back(n == missing ? "?" : std::to_string(n));
+  return pictures::NumberTrack(cells);
+}
+
+Figure LabelledLine(int low, int high, int missing) {
+  CheckLine(low, high, high - low);
+  pictures::NumberLineParts line{.pointers = {{static_cast<float>(missing - low), "?"}}};
+  for (int n = low; n <= high; ++n) line.labels.push_back(n == missing ? "" : std::to_string(n));
+  return pictures::NumberLine(line);
+}
+
+Figure PointedLine(int low, int high, int steps, int pointedAt) {
+  CheckLine(low, high, steps);
+  pictures::NumberLineParts line{.labels = std::vector<std::string>(steps + 1),
+                                 .pointers = {{steps * InverseLerp(low, high, pointedAt), "?"}}};
+  line.labels.front() = templates::ToString(low);
+  line.labels.back() = templates::ToString(high);
+  return pictures::NumberLine(line);
+}
+
+}  // namespace vorby::topics::place_value
