@@ -83,7 +83,8 @@ Question Extreme(bool biggest, Asking& asking) {
   std::vector<std::string> texts;
   for (const int number : numbers) texts.push_back(to_string(number));
   const auto [least, most] = std::minmax_element(numbers.begin(), numbers.end());
-  return {.text = fmt::format("Which is the {} number? {}", biggest ? "biggest" : "smallest", Join(texts, ", ")),
+  return {.text = fmt::format("Which is the {} number?", biggest ? "biggest" : "smallest"),
+          .secondLine = Join(texts, ", "),
           .answer = AmongFirst(to_string(biggest ? *most : *least), texts, asking)};
 }
 
@@ -191,18 +192,39 @@ const std::map<std::string, Question (*)(Asking&)> kBuiltIn{
     {"num36", MissingTens},
     {"num37", DivideWholeNumber},
     {"num38", DivideDecimal},
-    {"num40", [](Asking& asking) { return ReadGrid(3, {111, 998}, {111, 998}, asking); }},
-    {"num42", [](Asking& asking) { return ReadGrid(4, {1111, 9998}, {1111, 9998}, asking); }},
+    {"num40",
+     [](Asking& asking) {
+       return ReadGrid(3, {111, 998}, {111, 998}, asking);
+     }},
+    {"num42",
+     [](Asking& asking) {
+       return ReadGrid(4, {1111, 9998}, {1111, 9998}, asking);
+     }},
     {"num47", SixDigitForm},
-    {"num48", [](Asking& asking) { return ExpandedForm({100, 10}, asking); }},
-    {"num49", [](Asking& asking) { return ReadBlocks({1111, 6998}, asking); }},
-    {"num53", [](Asking& asking) { return ReadBlocks({111, 998}, asking); }},
+    {"num48",
+     [](Asking& asking) {
+       return ExpandedForm({100, 10}, asking);
+     }},
+    {"num49",
+     [](Asking& asking) {
+       return ReadBlocks({1111, 6998}, asking);
+     }},
+    {"num53",
+     [](Asking& asking) {
+       return ReadBlocks({111, 998}, asking);
+     }},
     {"num54", [](Asking& asking) { return OddOrEven(false, asking); }},
     {"num55", [](Asking& asking) { return OddOrEven(true, asking); }},
-    {"num56", [](Asking& asking) { return ExpandedForm({1000, 100, 10}, asking); }},
+    {"num56",
+     [](Asking& asking) {
+       return ExpandedForm({1000, 100, 10}, asking);
+     }},
     {"num57", MissingWhole},
     {"num58", MissingPart},
-    {"num60", [](Asking& asking) { return ReadGrid(2, {10, 98}, {1, 98}, asking); }},
+    {"num60",
+     [](Asking& asking) {
+       return ReadGrid(2, {10, 98}, {1, 98}, asking);
+     }},
     {"num61", [](Asking& asking) { return CountCounters("What number is represented in the ten frame?", 9, asking); }},
 };
 

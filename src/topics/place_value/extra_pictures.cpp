@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "topics/common/pictures/counters.h"
 #include "topics/common/pictures/groups.h"
+#include "topics/common/pictures/ink.h"
 #include "topics/common/pictures/models.h"
 #include "topics/common/pictures/number_line.h"
 #include "topics/common/pictures/place_value.h"
@@ -15,6 +16,15 @@ namespace vorby::topics::place_value {
 namespace {
 
 constexpr int kMostSteps = 20;
+constexpr float kLineLength = 12;
+
+Figure Divider() {
+  constexpr float kHalfHeight = 2.5f;
+  const auto draw = [](Ref<Node> parent) {
+    AddDrawing(parent)->Line({0, -kHalfHeight}, {0, kHalfHeight}, {pictures::kInk, 0.1f, 0.3f});
+  };
+  return {"divider", {0.2, 2 * kHalfHeight}, draw};
+}
 
 void CheckLine(int low, int high, int steps) {
   if (high > low && steps >= 1 && steps <= kMostSteps) return;
@@ -42,10 +52,12 @@ int NumberIn(const std::string& cell) {
 }
 
 Figure NamedPicture(const std::string& names) {
-  constexpr float kGap = 2.5f;
   std::vector<Figure> figures;
-  for (const std::string& name : Split(names, ";")) figures.push_back(OnePicture(Trim(name)));
-  return SideBySide(figures, kGap);
+  for (const std::string& name : Split(names, ";")) {
+    if (!figures.empty()) figures.push_back(Divider());
+    figures.push_back(OnePicture(Trim(name)));
+  }
+  return SideBySide(figures);
 }
 
 Figure Frames(int counters) {
@@ -69,7 +81,7 @@ Figure TrackFrom(int first, int missing) {
 
 Figure LabelledLine(int low, int high, int missing) {
   CheckLine(low, high, high - low);
-  pictures::NumberLineParts line{.pointers = {{static_cast<float>(missing - low), "?"}}};
+  pictures::NumberLineParts line{.pointers = {{static_cast<float>(missing - low), "?"}}, .length = kLineLength};
   for (int n = low; n <= high; ++n) line.labels.push_back(n == missing ? "" : std::to_string(n));
   return pictures::NumberLine(line);
 }
@@ -77,7 +89,8 @@ Figure LabelledLine(int low, int high, int missing) {
 Figure PointedLine(int low, int high, int steps, int pointedAt) {
   CheckLine(low, high, steps);
   pictures::NumberLineParts line{.labels = std::vector<std::string>(steps + 1),
-                                 .pointers = {{steps * InverseLerp(low, high, pointedAt), "?"}}};
+                                 .pointers = {{steps * InverseLerp(low, high, pointedAt), "?"}},
+                                 .length = kLineLength};
   line.labels.front() = templates::ToString(low);
   line.labels.back() = templates::ToString(high);
   return pictures::NumberLine(line);

@@ -39,7 +39,8 @@ Solution Solve(const Shown& shown) {
   static const Pattern kExpression(R"((\b(?:\d+[a-z]?|[a-z]) [+−×] (?:\d+[a-z]?|[a-z])\b)(?: = (\d+))?)");
   static const Pattern kWords(R"((double|triple|quadruple)(?: the number)? ([a-z])\b)");
   const auto equalTo = [&](int value) {
-    return OptionsWhere(shown, [&](const std::string& option) { return ValueOf(Replace(option, "and", "+")) == value; });
+    return OptionsWhere(shown,
+                        [&](const std::string& option) { return ValueOf(Replace(option, "and", "+")) == value; });
   };
   if (const std::vector<double> terms = NumbersIn(shown.secondLine); !terms.empty()) {
     return terms[1] - terms[0] + (Contains(shown.text, "next") ? terms.back() : 0);

@@ -12,8 +12,12 @@
 namespace vorby::topics::place_value {
 namespace {
 
-const std::map<std::string, int> kPlaces{{"ones", 1},          {"tens", 10},           {"hundreds", 100},
-                                         {"thousands", 1000},  {"ten thousands", 10'000}, {"hundred thousands", 100'000},
+const std::map<std::string, int> kPlaces{{"ones", 1},
+                                         {"tens", 10},
+                                         {"hundreds", 100},
+                                         {"thousands", 1000},
+                                         {"ten thousands", 10'000},
+                                         {"hundred thousands", 100'000},
                                          {"millions", 1'000'000}};
 
 double First(const std::string& text) { return NumbersIn(text).at(0); }
@@ -64,7 +68,7 @@ Solution SolvePicture(const Shown& shown) {
   if (Contains(shown.picture, "track")) return GapIn(shown.labels);
   if (Contains(shown.picture, "Tens Ones")) return 10 * First(shown.labels[1]) + First(shown.labels[3]);
   if (!Contains(shown.text, "Which side")) return Counted(shown.picture);
-  const auto sides = Split(shown.picture, Contains(shown.picture, "base ten") ? "; base ten" : ";");
+  const auto sides = Split(shown.picture, "; divider; ");
   const double lead = Counted(sides.at(0)) - Counted(sides.at(1));
   return lead > 0 ? "The left" : lead < 0 ? "The right" : "They are the same";
 }

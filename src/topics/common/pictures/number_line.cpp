@@ -6,7 +6,7 @@
 namespace vorby::topics::pictures {
 namespace {
 
-constexpr float kLength = 17;
+constexpr float kCharacterWidth = 0.42f;
 constexpr float kLineY = -0.5f;
 constexpr Stroke kHighlight{Hex(0xE5484D), 0.14f};
 
@@ -27,9 +27,9 @@ void DrawJump(Ref<Node> parent, Ref<Drawing> drawing, float from, float to, cons
 
 Figure NumberLine(const NumberLineParts& parts) {
   const auto draw = [=](Ref<Node> parent) {
-    const auto x = [&](float place) { return kLength * (place / (parts.labels.size() - 1) - 0.5f); };
+    const auto x = [&](float place) { return parts.length * (place / (parts.labels.size() - 1) - 0.5f); };
     const Ref<Drawing> drawing = AddDrawing(parent);
-    drawing->Line({-kLength / 2, kLineY}, {kLength / 2, kLineY}, kOutline);
+    drawing->Line({-parts.length / 2, kLineY}, {parts.length / 2, kLineY}, kOutline);
     for (size_t mark = 0; mark < parts.labels.size(); ++mark) {
       const std::string& label = parts.labels[mark];
       const float half = label.empty() ? 0.2f : 0.32f;
@@ -45,7 +45,9 @@ Figure NumberLine(const NumberLineParts& parts) {
   std::string description = "number line " + Join(parts.labels, "|");
   for (const auto& pointer : parts.pointers) description += fmt::format(" {} at mark {}", pointer.label, pointer.place);
   if (parts.jump) description += fmt::format(" jump from mark {} to {}", parts.jump->from, parts.jump->to);
-  return {description, {kLength + 2, 4.2}, draw};
+  // The labels at the ends overhang the line by half their width.
+  const int endLabel = std::max(CharacterCount(parts.labels.front()), CharacterCount(parts.labels.back()));
+  return {description, {parts.length + std::max(2.f, kCharacterWidth * endLabel), 4.2}, draw};
 }
 
 }  // namespace vorby::topics::pictures

@@ -23,6 +23,8 @@ struct NumberLineParts {
     std::string label;
   };
   std::optional<Jump> jump;
+  /// A shorter line leaves its labels larger beside a keypad.
+  float length = 17;
 };
 
 Figure NumberLine(const NumberLineParts& parts);

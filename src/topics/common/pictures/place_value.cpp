@@ -10,10 +10,10 @@ struct Place {
   const char *name, *initials;
   Colour colour;
 };
-constexpr Place kPlaces[] = {{"Ones", "O", kRed},          {"Tens", "T", kUnknown},
-                             {"Hundreds", "H", kGreen},    {"Thousands", "Th", kBlue},
-                             {"Ten thousands", "TTh", kPurple}, {"Hundred thousands", "HTh", kOrange},
-                             {"Millions", "M", kGrey}};
+constexpr Place kPlaces[] = {
+    {"Ones", "O", kRed},        {"Tens", "T", kUnknown},           {"Hundreds", "H", kGreen},
+    {"Thousands", "Th", kBlue}, {"Ten thousands", "TTh", kPurple}, {"Hundred thousands", "HTh", kOrange},
+    {"Millions", "M", kGrey}};
 constexpr int kBlockPlaces = 4;
 
 /// The ones first.
@@ -31,7 +31,8 @@ constexpr Stroke kGroove{kInk.WithAlpha(0.45f), 0.025f};
 void DrawFace(Ref<Drawing> drawing, Vec2 corner, Vec2 across, Vec2 up, int columns, int rows, Colour fill) {
   drawing->Polygon({corner, corner + across, corner + across + up, corner + up}, fill, kThinLine);
   const auto groove = [&](Vec2 along, Vec2 length, int count) {
-    for (int i = 1; i < count; ++i) drawing->Line(corner + along * i / count, corner + along * i / count + length, kGroove);
+    for (int i = 1; i < count; ++i)
+      drawing->Line(corner + along * i / count, corner + along * i / count + length, kGroove);
   };
   groove(across, up, columns);
   groove(up, across, rows);
@@ -43,10 +44,10 @@ struct Block {
   Vec2 face, depth;
 };
 constexpr Block kBlocks[kBlockPlaces] = {
-{1, 1, 5, {0.3, 0.3}, {}},
-{1, 10, 2, {0.3, 3}, {}},
-{10, 10, 3, {3, 3}, {}},
-{10, 10, 3, {3, 3}, {0.7, 0.6}},
+    {1, 1, 5, {0.3, 0.3}, {}},
+    {1, 10, 1, {0.3, 3}, {}},
+    {10, 10, 3, {3, 3}, {}},
+    {10, 10, 3, {3, 3}, {0.7, 0.6}},
 };
 
 Figure Blocks(int place, int count) {
@@ -80,7 +81,7 @@ Figure PlaceValueGrid(int number, int places) {
   const std::vector<int> digits = DigitsOf(number, places);
   const bool roomy = places <= kBlockPlaces;
   const int perRow = roomy ? 3 : 2, rows = roomy ? 3 : 5;
-  const float width = roomy ? 3.7f : 2.15f;
+  const float width = roomy ? 4.1f : 2.15f;
   const Vec2 size{width * places, kHeading + kBody};
   const auto draw = [=](Ref<Node> parent) {
     const Ref<Drawing> drawing = AddDrawing(parent);
