@@ -7,8 +7,8 @@
 #include "topics/common/pictures/counters.h"
 #include "topics/common/pictures/ink.h"
 #include "topics/common/pictures/models.h"
+#include "topics/common/pictures/place_value.h"
 #include "topics/common/subject.h"
-#include "topics/number_sense/blocks.h"
 
 namespace vorby::topics::number_sense {
 namespace {
@@ -41,7 +41,7 @@ struct Glance {
 };
 const std::map<int, Glance> kGlanceByLevel{{1, {3, 0}}, {3, {3, 2}}, {5, {5, 1.5f}}, {7, {10, 1}}, {10, {10, 0.75f}}};
 
-/// Large enough to be told apart at a glance.
+/// Things to count are drawn larger for the youngest pupils.
 constexpr float kThingScale = 1.5f;
 
 Figure Enlarged(const Figure& figure, float scale) {
@@ -108,6 +108,7 @@ Question Bond(const Row& row, Asking& asking) {
 
 // Tens and ones.
 
+Figure Blocks(int tens, int ones) { return Enlarged(BaseTenBlocks(10 * tens + ones), kThingScale); }
 Figure Chart(int tens, int ones) { return PlaceValueTable({"Tens", "Ones"}, {{to_string(tens), to_string(ones)}}); }
 Figure Partitioned(int tens, int ones) { return WholeOf(10 * tens, ones); }
 

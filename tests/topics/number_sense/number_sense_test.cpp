@@ -27,7 +27,8 @@ Solution Solve(const Shown& shown) {
   if (says("make")) return OptionsWhere(shown, [&](const std::string& sum) { return Total(sum) == Total(shown.text); });
   if (says("whole")) return Total(Join(shown.labels, " "));
   if (says("chart")) return shown.labels.at(1) + shown.labels.at(3);
-  if (says("counters") || says("blocks")) return Total(shown.picture);
+  if (says("counters")) return Total(shown.picture);
+  if (says("blocks")) return Total(Replace(shown.picture, " tens", "0"));
   return static_cast<int>(shown.drawn->GetAllInChildren<Sprite>().size());
 }
 
