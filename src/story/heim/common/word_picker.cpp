@@ -1,0 +1,64 @@
+#include "story/heim/common/word_picker.h"
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "service/zavad_save.h"
+
+namespace vorby::heim {
+namespace {
+
+constexpr int kPointsPerLevel = 100;
+constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz";
+constexpr char kPunctuation[] = "'-!?,.";
+
+std::optional<SpellingWord> PickAmong(std::vector<SpellingWord> candidates, const WordTest& suits) {
+  if (suits) std::erase_if(candidates, std::not_fn(suits));
+  if (candidates.empty()) return std::nullopt;
+  return Random().Pick(candidates);
+}
+
+}  // namespace
+
+int AbilityLevel() {
+  const Ref<ZavadSave> save = ZavadSave::save;
+  if (!save) return 0;
+  const ZavadApp& app = save->dailyWorkout ? save->allAppInfo.at(0) : save->CurrentApp();
+  return std::clamp(app.abilityLevel, 0, kTopLevel);
+}
+
+int LevelForScore(int score) { return std::clamp(score / kPointsPerLevel, 0, kTopLevel); }
+
+bool HasSetTopics() { return !words::WorksheetKeys().empty(); }
+
+std::optional<SpellingWord> PickTopicWord(const WordTest& suits) {
+  if (!HasSetTopics()) return std::nullopt;
+  const std::string key = Random().Pick(words::WorksheetKeys());
+  std::optional<SpellingWord> word = PickAmong(words::SpellingSheet().OfTopic(key), suits);
+  if (!word) log::Debug("COULDN'T FIND QUESTION for the topic key {}", key);
+  return word;
+}
+
+std::optional<SpellingWord> PickSuitableWord(int level, const WordTest& suits) {
+  if (std::optional<SpellingWord> word = PickTopicWord(suits)) return word;
+  return PickAmong(words::SpellingSheet().AtLevel(level + 1), suits);
+}
+
+SpellingWord PickWord(int level) { return PickSuitableWord(level, {}).value(); }
+
+std::string SentenceSoFar(const SpellingWord& word, int known) {
+  return word.Gapped(Substring(word.word, 0, known) + std::string(CharacterCount(word.word) - known, '_'));
+}
+
+std::string SentenceSolved(const SpellingWord& word) { return word.Gapped("<color=#028303>" + word.word + "</color>"); }
+
+std::vector<std::string> DecoysFor(const std::string& character, int count, RandomSource& random) {
+  const bool letter = Lower(character) != Upper(character);
+  const bool capital = character != Lower(character);
+  std::vector<std::string> pool = Characters(!letter ? kPunctuation : capital ? Upper(kAlphabet) : kAlphabet);
+  std::erase(pool, character);
+  random.Shuffle(pool);
+  pool.resize(count);
+  return pool;
+}
+
+}  // namespace vorby::heim
