@@ -20,7 +20,7 @@ void QuitToMenu() {
   if (!save) return GoTo("App/Hub");
   ZavadSave::EmptyWorksheetTopics();
   save->storyModeMap = false;
-  if (save->dailyWorkout || !save->useHWID.empty()) {
+  if (save->dailyWorkout || !save->useHWID.empty() || save->CurrentApp().menuPath.empty()) {
     save->dailyWorkout = false;
     save->useHWID.clear();
     save->forcedCamPos = kHubHome;

@@ -12,7 +12,8 @@ struct LoadingScreen : SceneRequest {};
 /// Changes scene through the Loading scene.
 void GoTo(std::string stage);
 
-/// Leaves a game for where the pupil came from: the hub after homework or the daily workout, else the app's menu.
+/// Leaves a game for where the pupil came from: the hub after homework, the daily workout or a test, else the
+/// app's menu.
 void QuitToMenu();
 
 }  // namespace vorby

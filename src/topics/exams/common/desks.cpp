@@ -1,0 +1,60 @@
+#include "topics/exams/common/desks.h"
+
+#include "framework/kit/buttons.h"
+#include "framework/kit/keypads.h"
+#include "framework/kit/panels.h"
+#include "topics/common/answer_pad.h"
+#include "topics/words/voice.h"
+
+namespace vorby::exams {
+namespace {
+
+constexpr int kLongestTypedWord = 30;
+
+}  // namespace
+
+SumDesk AddSumDesk(Ref<Node> parent, int longestAnswer, bool submitKey) {
+  SumDesk desk{.root = NewObject(parent, "SumDesk")};
+  desk.card = kit::Card(desk.root, {11, 10.6}, {19, 8.6});
+  desk.question = AddLabel(desk.card, "", {}, {.size = 28, .box = {18, 7.6}, .name = "QuestionText"});
+  desk.question->wrap = false;
+  desk.answer = kit::AnswerBox(desk.root, {11, 3.6}, {9, 3});
+  desk.answer->fontSize = 18;
+  desk.keypad = kit::NumberKeypad(desk.root, {26.4, 7.9}, {.submit = submitKey});
+  desk.keypad->TypeInto(desk.answer, longestAnswer);
+  return desk;
+}
+
+void WordVoice::Say(const std::string& word) {
+  if (!source_) source_ = Add<AudioSource>();
+  source_->soundGroup = SoundGroup::Voice;
+  source_->Play(words::WordClip(word), topics::kSoundDelay);
+}
+
+void WordVoice::PlayAudio() {
+  if (source_) source_->Play();
+}
+
+Ref<WordVoice> AddWordVoice(Ref<Node> parent, Vec2 position) {
+  const Ref<GenericMenus> button = kit::IconButton(parent, position, "HearWord", "speaker", kit::kAttention, 2.6f);
+  const Ref<WordVoice> voice = button->Add<WordVoice>();
+  button->clicked.clear();
+  button->OnTap(voice, &WordVoice::PlayAudio);
+  return voice;
+}
+
+WordDesk AddWordDesk(Ref<Node> parent, const WordDeskOptions& options) {
+  WordDesk desk{.root = NewObject(parent, "WordDesk")};
+  const Ref<Panel> card = kit::Card(desk.root, {16, 11.4}, {26.8, 7.6});
+  desk.voice = AddWordVoice(card, {-11.4, 0});
+  const Vec2 place{1.6, options.answerBox ? 1.5 : 0}, room{22, options.answerBox ? 3.8 : 6.6};
+  desk.sentence = AddLabel(card, "", place, {.size = 12, .box = room, .name = "QuestionText"});
+  desk.keyboard = kit::LetterKeyboard(desk.root, {16, 3.8}, {.submit = options.submitKey});
+  if (options.answerBox) {
+    desk.answer = kit::AnswerBox(card, {place.x, -2}, {16, 2.4});
+    desk.keyboard->TypeInto(desk.answer, kLongestTypedWord);
+  }
+  return desk;
+}
+
+}  // namespace vorby::exams

@@ -1,0 +1,61 @@
+#include "topics/exams/common/pages.h"
+
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+
+namespace vorby::exams {
+namespace {
+
+constexpr float kCounterWidth = 4.4f;
+
+}  // namespace
+
+Ref<Object> Backdrop(Ref<Node> parent, const kit::PlanetColours& colours) {
+  const Ref<Object> backdrop = NewObject(parent, "Backdrop");
+  backdrop->SetLayer(Layer::Backdrop);
+  kit::Sky(backdrop, colours);
+  kit::Hills(backdrop, 9, colours.far, {.shift = 4});
+  kit::Hills(backdrop, 6, colours.middle, {.shift = 9});
+  kit::Hills(backdrop, 3, colours.ground, {.relief = 1});
+  return backdrop;
+}
+
+Ref<Label> StripLabel(Ref<Node> parent, const char* name, float x, float width) {
+  return AddLabel(kit::Pill(parent, {x, kStripY}, {width, 1.6}), "", {}, {.colour = kWhite, .name = name});
+}
+
+Ref<Label> ClockLabel(Ref<Node> parent) {
+  return kit::Counter(parent, {29.3, kStripY}, 4.6f, "stock/alarm-clock", "", "Clock");
+}
+
+Ref<Object> MessagePage(Ref<Node> parent, std::string name, std::string title, std::string message) {
+  const Ref<Object> page = kit::Card(parent, {16, 8.6}, {25, 12.6})->object();
+  page->SetName(std::move(name));
+  AddOval(page, {-8.8, 1.2}, {6, 6}, kit::kCalm);
+  AddSprite(page, "art/characters/vorby", {-8.8, 1.5}, 6);
+  AddLabel(page, std::move(title), {kWordsX, 4.4}, {.size = 14, .box = {17, 2.4}, .name = "Title"});
+  AddLabel(page, std::move(message), {kWordsX, 0.2},
+           {.size = 9, .box = {16.4, 5.8}, .bold = false, .name = "Message"});
+  return page;
+}
+
+Ref<GenericMenus> PageButton(Ref<Node> page, Vec2 position, std::string text, Colour colour) {
+  return kit::Button(page, position, std::move(text), {.size = {6.6, 2.3}, .colour = colour, .fontSize = 10});
+}
+
+std::string RoundPassedMessage(int round) {
+  return fmt::format("Congratulation on completing round {}.\n Press start to begin the next round.", round);
+}
+
+void Tally::Show(int right, int wrong) const {
+  correctText->text = std::to_string(right);
+  incorrectText->text = std::to_string(wrong);
+}
+
+Tally AddTally(Ref<Node> parent, Vec2 first, Vec2 second) {
+  return {kit::Counter(parent, first, kCounterWidth, "art/ui/right-mark", "0", "RightCount"),
+          kit::Counter(parent, second, kCounterWidth, "art/ui/wrong-mark", "0", "WrongCount")};
+}
+
+}  // namespace vorby::exams

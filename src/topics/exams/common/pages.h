@@ -1,0 +1,39 @@
+// What the tests' screens are built from. None of it moves, so that nothing distracts a child who is thinking.
+#pragma once
+
+#include "engine/text/label.h"
+#include "framework/kit/places.h"
+#include "framework/widgets/generic_menus.h"
+
+namespace vorby::exams {
+
+/// The height of the strip along the top, which has the way out, the question's number and the clock.
+inline constexpr float kStripY = 16.7f;
+
+/// A sky over hills, in a planet's colours.
+Ref<Object> Backdrop(Ref<Node> parent, const kit::PlanetColours& colours);
+
+/// White words on a pill in the top strip.
+Ref<Label> StripLabel(Ref<Node> parent, const char* name, float x, float width);
+/// The same with a picture, at the strip's right end. The label's parent is the pill.
+Ref<Label> ClockLabel(Ref<Node> parent);
+
+/// A card on which Vorby stands beside a title and a message. Its origin is its middle; buttons go at `kButtonRowY`.
+Ref<Object> MessagePage(Ref<Node> parent, std::string name, std::string title, std::string message);
+inline constexpr float kButtonRowY = -4.4f;
+/// The middle of the page's words, and the distance between its buttons.
+inline constexpr float kWordsX = 3, kButtonPitch = 7.2f;
+Ref<GenericMenus> PageButton(Ref<Node> page, Vec2 position, std::string text, Colour colour);
+
+/// What stands between two rounds of a test that has them.
+std::string RoundPassedMessage(int round);
+
+/// Counts the right and the wrong answers so far.
+struct Tally {
+  Ref<Label> correctText, incorrectText;
+
+  void Show(int right, int wrong) const;
+};
+Tally AddTally(Ref<Node> parent, Vec2 first, Vec2 second);
+
+}  // namespace vorby::exams

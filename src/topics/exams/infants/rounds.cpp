@@ -1,0 +1,149 @@
+// Arithmetic for infants: a test of up to five rounds of five sums, or practice of the rounds that the pupil chose.
+#include "framework/kit/hud.h"
+#include "framework/kit/palette.h"
+#include "service/zavad_save.h"
+#include "topics/common/question.h"
+#include "topics/exams/common/desks.h"
+#include "topics/exams/common/exam.h"
+#include "topics/exams/infants/questions.h"
+
+namespace vorby::exams {
+namespace {
+
+constexpr kit::PlanetColours kRoundColours[] = {kit::kRadazozColours, kit::kReravezudColours, kit::kZudezodezColours,
+                                                kit::kVevuziColours, kit::kSpaceColours};
+constexpr int kRounds = std::size(kRoundColours), kQuestionsInRound = 5, kRightToPass = 3;
+constexpr int kCoinsForARound = 15;
+/// For the pupil's answer, and then again for the right one.
+constexpr float kCorrectionSeconds = 1.5f;
+constexpr Vec2 kMarkPlace{18, 3.6};
+
+class KS1Settings : public Exam {
+ public:
+  SumDesk sum;
+  Ref<Label> questionCount;
+  Tally tally;
+
+  void SubmitAnswer() {
+    const std::string& given = sum.answer->text;
+    const bool right = given == question_.Answer;
+    record_.Add("ks1_" + question_.Subtopic, {question_.Question, right, given}, 0);
+    tally.Show(record_.right(), record_.wrong());
+    kit::FeedbackMark(desk, kMarkPlace, right);
+    if (right) {
+      ++correctInRound_;
+      return NextQuestion();
+    }
+    feedback.push_back({topics::StackFractions(question_.Question), question_.Answer, given});
+    sum.keypad->accepting = false;
+    sum.answer->colour = kit::kStopText;
+    After(kCorrectionSeconds, [this] { ShowRightAnswer(); });
+  }
+
+ private:
+  bool practice() const { return !practiceRounds_.empty(); }
+
+  std::optional<Introduction> Load() override {
+    if (const Ref<ZavadSave> save = ZavadSave::save) {
+      save->currentApp = kKeyStage1App;
+      practiceRounds_ = save->SpellingSatYears;
+      if (practice()) total_ = std::clamp(save->SpellingSatQuestionsTotal, 1, total_);
+    }
+    questions_ = KS1Questions();
+    if (Candidates().empty()) return std::nullopt;
+    const std::string aim = practice() ? fmt::format("There are {} sums to practise.", total_)
+                                       : fmt::format("Get {} of the {} sums right to go on to the next round.",
+                                                     kRightToPass, kQuestionsInRound);
+    return Introduction{"Arithmetic", "Type the missing number, then tap Submit. " + aim};
+  }
+
+  void Begin() override { GenerateQuestion(); }
+
+  void Tick() override {
+    timer_ += DeltaTime();
+    if (timer_ >= kInfantSeconds) EndGame("Time is up. Thanks for playing!");
+  }
+
+  std::vector<KS1Question> Candidates() const {
+    std::vector<KS1Question> candidates;
+    std::copy_if(questions_.begin(), questions_.end(), std::back_inserter(candidates), [&](const KS1Question& each) {
+      if (practice()) return std::count(practiceRounds_.begin(), practiceRounds_.end(), each.Round - 1) > 0;
+      return each.Round == round_ && each.questnumber == record_.answered() + 1;
+    });
+    return candidates;
+  }
+
+  void GenerateQuestion() {
+    const std::vector<KS1Question> candidates = Candidates();
+    if (candidates.empty()) {
+      log::Error("Round {} has no question {}", round_, record_.answered() + 1);
+      return EndGame();
+    }
+    question_ = Random().Pick(candidates);
+    questionCount->text =
+        practice() ? fmt::format("{}/{}", record_.answered() + 1, total_) : fmt::format("Round {}", round_);
+    sum.question->text = topics::StackFractions(question_.Question);
+    sum.answer->text.clear();
+    sum.answer->colour = kit::kInk;
+    sum.keypad->accepting = true;
+  }
+
+  void ShowRightAnswer() {
+    sum.answer->text = question_.Answer;
+    sum.answer->colour = kit::kGoText;
+    After(kCorrectionSeconds, [this] { NextQuestion(); });
+  }
+
+  void NextQuestion() {
+    if (record_.answered() == total_) return EndGame();
+    if (practice() || record_.answered() % kQuestionsInRound != 0) return GenerateQuestion();
+    correctInRound_ >= kRightToPass ? ShowInbetweenScreen() : EndGame();
+  }
+
+  void ShowInbetweenScreen() {
+    sum.root->SetActive(false);
+    inbetweenScreen_ = MessagePage(desk, "BetweenRounds", "Well done!", RoundPassedMessage(round_));
+    PageButton(inbetweenScreen_, {kWordsX, kButtonRowY}, "Start", kit::kGo)->OnTap(this, &KS1Settings::NextRound);
+  }
+
+  void NextRound() {
+    Destroy(inbetweenScreen_);
+    Destroy(Find("Backdrop"));
+    Backdrop({}, kRoundColours[round_++]);
+    correctInRound_ = 0;
+    sum.root->SetActive(true);
+    GenerateQuestion();
+  }
+
+  void EndGame(std::string message = "Thanks for playing!") {
+    Submission submission = record_.ToSubmission();
+    submission.homework_id = HomeworkId();
+    Finish({.message = std::move(message),
+            .score = fmt::format("{}/{}", record_.right(), record_.answered()),
+            .coins = round_ * kCoinsForARound,
+            .submission = std::move(submission)});
+  }
+
+  std::vector<KS1Question> questions_;
+  std::vector<int> practiceRounds_;  ///< from 0; none in the test
+  int total_ = kRounds * kQuestionsInRound;
+  KS1Question question_;
+  int round_ = 1, correctInRound_ = 0;
+  float timer_ = 0;  ///< seconds used
+  AnswerRecord record_;
+  Ref<Object> inbetweenScreen_;
+};
+
+void Build(Scene& scene) {
+  const auto exam = AddExam<KS1Settings>(scene, kRoundColours[0]);
+  exam->tally = AddTally(exam->desk, {24.5, kStripY}, {29.3, kStripY});
+  exam->questionCount = StripLabel(exam->desk, "Counter", 16, 6);
+  exam->sum = AddSumDesk(exam->desk, kLongestInfantAnswer);
+  exam->sum.keypad->onSubmit = Call(exam, &KS1Settings::SubmitAnswer);
+  AddSprite(exam->sum.root, "art/characters/vorby", {3.4, 3.2}, 5);
+}
+
+const SceneEntry kScene("Levels/Vadoriraru/KS1/ArithmeticLevel", Build);
+
+}  // namespace
+}  // namespace vorby::exams

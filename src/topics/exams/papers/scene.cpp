@@ -1,0 +1,30 @@
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+#include "topics/exams/papers/controller.h"
+
+namespace vorby::exams {
+namespace {
+
+Ref<GenericMenus> TurningButton(Ref<PagedPaper> paper, float x, const char* text, Colour colour, int pages) {
+  return kit::Button(paper->desk, {x, kStripY}, text, {.size = {4.4, 1.8}, .colour = colour})
+      ->OnTap(paper, &PagedPaper::TurnBy, pages);
+}
+
+void AddTopStrip(Ref<PagedPaper> paper) {
+  paper->previous = TurningButton(paper, 8.6f, "Previous", kit::kPaper, -1);
+  paper->previous->hotkey = "left";
+  paper->questionNumber = StripLabel(paper->desk, "Counter", 16, 9.4f);
+  paper->next = TurningButton(paper, 23.4f, "Next", kit::kGo, 1);
+  paper->next->hotkey = "return";
+  paper->timertext = ClockLabel(paper->desk);
+  paper->questionbox = kit::Pill(paper->desk, {4.3, kStripY}, {2.6, 1.8})->object();
+  AddLabel(paper->questionbox, "1\nMark", {}, {.size = 5.8f, .colour = kWhite})->lineSpacing = 0.85f;
+}
+
+const SceneEntry kMaths("Levels/NewAssessment/NewAssessment/AssessmentLevel",
+                        [](Scene& scene) { AddTopStrip(AddExam<NewAssessmentSettings>(scene, kit::kRuroreColours)); });
+const SceneEntry kSpag("Levels/NewAssessment/SPAGAssessment/SPAGAssessmentLevel",
+                       [](Scene& scene) { AddTopStrip(AddExam<SpagAssessmentSettings>(scene, kit::kHeimColours)); });
+
+}  // namespace
+}  // namespace vorby::exams

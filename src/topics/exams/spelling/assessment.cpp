@@ -1,0 +1,72 @@
+// The spelling assessment: a fixed list of words to hear and type, with no clock and no corrections until the end.
+#include "engine/core/strings.h"
+#include "topics/exams/common/desks.h"
+#include "topics/exams/common/exam.h"
+#include "topics/exams/spelling/questions.h"
+
+namespace vorby::exams {
+namespace {
+
+constexpr int kCoins = 50;
+
+class NewSpellingAssessments : public Exam {
+ public:
+  WordDesk word;
+  Ref<Label> progressText;
+
+  void SubmitAnswer() {
+    const SpellingAssessmentQuestion& question = questions_[record_.answered()];
+    const std::string& given = word.answer->text;
+    const bool right = EqualIgnoringCase(given, question.Word);
+    record_.Add(question.SpecificTopicKey, {question.ExampleSentence, right, given}, 0);
+    if (!right) {
+      feedback.push_back(
+          {Replace(question.ExampleSentence, "$", given.empty() ? "_____" : given), question.Word, given});
+    }
+    ShowQuestion();
+  }
+
+ private:
+  std::optional<Introduction> Load() override {
+    questions_ = SpellingPaper(ChosenPaper("FirstHundredSightWords-25 Words__PaperD"));
+    if (questions_.empty()) return std::nullopt;
+    record_ = AnswerRecord(AnswerRecord::Timing::Mean, HomeworkId());
+    return Introduction{"Spelling Assessment",
+                        fmt::format("There are {} words. Listen to each one, type it and tap Submit. Tap the yellow "
+                                    "button to hear it again. Take as long as you need.",
+                                    questions_.size())};
+  }
+
+  void Begin() override { ShowQuestion(); }
+
+  void ShowQuestion() {
+    if (record_.answered() == std::ssize(questions_)) return EndGame();
+    const SpellingAssessmentQuestion& question = questions_[record_.answered()];
+    progressText->text = fmt::format("{} / {}", record_.answered() + 1, questions_.size());
+    word.sentence->text = Replace(question.ExampleSentence, "$", "_");
+    word.answer->text.clear();
+    word.voice->Say(question.AudioRef);
+  }
+
+  void EndGame() {
+    Finish({.message = kCompletedMessage,
+            .score = fmt::format("{}/{} answers correct", record_.right(), record_.answered()),
+            .coins = kCoins,
+            .submission = record_.ToSubmission()});
+  }
+
+  std::vector<SpellingAssessmentQuestion> questions_;
+  AnswerRecord record_;
+};
+
+void Build(Scene& scene) {
+  const auto exam = AddExam<NewSpellingAssessments>(scene, kit::kHeimColours);
+  exam->progressText = StripLabel(exam->desk, "Counter", 16, 6);
+  exam->word = AddWordDesk(exam->desk);
+  exam->word.keyboard->onSubmit = Call(exam, &NewSpellingAssessments::SubmitAnswer);
+}
+
+const SceneEntry kScene("Levels/NewAssessment/NewSpelling/SpellingAssessments", Build);
+
+}  // namespace
+}  // namespace vorby::exams

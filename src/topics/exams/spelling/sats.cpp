@@ -1,0 +1,142 @@
+#include "topics/exams/spelling/sats.h"
+
+#include "engine/core/strings.h"
+#include "framework/kit/hud.h"
+#include "framework/kit/palette.h"
+#include "service/zavad_save.h"
+#include "topics/common/question_card.h"
+#include "topics/exams/common/exam.h"
+
+namespace vorby::exams {
+namespace {
+
+constexpr int kWordsInRound = 10, kRightToPass = 8;
+/// A right word wins this less its seconds, and a wrong one loses it.
+constexpr int kPoints = 50;
+constexpr int kCompetitionGalaxy = 38, kCompetitionCoinsForAWord = 10;
+constexpr float kSecondsBeforeCorrection = 0.5f, kCorrectionSeconds = 2;
+constexpr Colour kCorrectionColour = Hex(0x028303);
+constexpr Vec2 kMarkPlace{28, 8.9};
+constexpr kit::PlanetColours kLevelColours[kSatsLevels] = {
+    kit::kHeimColours, kit::kReravezudColours, kit::kRuroreColours, kit::kVevuziColours, kit::kSpaceColours};
+
+}  // namespace
+
+void SpellingSatsSettings::Start() {
+  GenericSettings::Start();
+  roundLength_ = kWordsInRound;
+  if (const Ref<ZavadSave> save = ZavadSave::save) {
+    save->currentApp = kSpellingSatsApp;
+    practiceYears_ = save->SpellingSatYears;
+    if (practice()) roundLength_ = std::max(1, save->SpellingSatQuestionsTotal);
+  }
+  record_ = AnswerRecord(AnswerRecord::Timing::MeanOfRight, HomeworkId());
+  backdrop_ = Backdrop({}, kLevelColours[0]);
+}
+
+void SpellingSatsSettings::StartGame() {
+  GenericSettings::StartGame();
+  Play();
+}
+
+void SpellingSatsSettings::update() { answerTime_ += DeltaTime(); }
+
+void SpellingSatsSettings::Play() {
+  Destroy(backdrop_);
+  backdrop_ = Backdrop({}, kLevelColours[currentLevel_ - 1]);
+  breakScreen->DestroyChildren();
+  desk.root->SetActive(true);
+  roundAsked_ = roundCorrect_ = 0;
+  NewQuestion();
+}
+
+void SpellingSatsSettings::NewQuestion() {
+  counter->text = fmt::format("Question {}/{}", ++roundAsked_, roundLength_);
+  word_ = Random().Pick(SatsWords(practice() ? Random().Pick(practiceYears_) : currentLevel_));
+  answerTime_ = 0;
+  SetTyped("");
+  desk.voice->Say(word_.word);
+  desk.keyboard->accepting = true;
+}
+
+std::string SpellingSatsSettings::Padded() const {
+  return typed_ + std::string(CharacterCount(word_.word) - CharacterCount(typed_), '_');
+}
+
+void SpellingSatsSettings::ShowInGap(const std::string& filling, Colour colour) {
+  desk.sentence->text = topics::WithGapFilled(word_.sentence, topics::Coloured(filling, colour));
+}
+
+void SpellingSatsSettings::SetTyped(std::string typed) {
+  typed_ = std::move(typed);
+  ShowInGap(Padded(), kit::kSpaceLight);
+}
+
+void SpellingSatsSettings::KeyPad(const std::string& character) {
+  if (CharacterCount(typed_) < CharacterCount(word_.word)) SetTyped(typed_ + character);
+}
+
+void SpellingSatsSettings::BackSpace() { SetTyped(WithoutLastCharacter(typed_)); }
+
+void SpellingSatsSettings::Submit() {
+  const bool right = EqualIgnoringCase(typed_, word_.word);
+  const std::string sentence = Replace(word_.sentence, "$", "_");
+  record_.Add(word_.topicKey, {sentence, right, typed_}, answerTime_);
+  IncreaseScore(right ? kPoints - static_cast<int>(answerTime_) : -kPoints);
+  GiveFeedback(kMarkPlace, right);
+  if (right) {
+    ++roundCorrect_;
+    return CheckRound();
+  }
+  feedback_.push_back({sentence, word_.word, Padded()});
+  StartRoutine(ShowCorrect());
+}
+
+Routine SpellingSatsSettings::ShowCorrect() {
+  desk.keyboard->accepting = false;
+  co_await Seconds(kSecondsBeforeCorrection);
+  ShowInGap(word_.word, kCorrectionColour);
+  co_await Seconds(kCorrectionSeconds);
+  CheckRound();
+}
+
+void SpellingSatsSettings::CheckRound() {
+  if (roundAsked_ < roundLength_) return NewQuestion();
+  const std::string score = fmt::format("{}/{}", roundCorrect_, roundLength_);
+  if (!practice() && roundCorrect_ >= kRightToPass && currentLevel_ < kSatsLevels) {
+    const Ref<Object> page = ShowBreakScreen(score, RoundPassedMessage(++currentLevel_));
+    PageButton(page, {kWordsX, kButtonRowY}, "Start", kit::kGo)->OnTap(this, &SpellingSatsSettings::Play);
+    return;
+  }
+  const Ref<Object> page = ShowBreakScreen(score, "Looks like our journey ends here, thanks for playing!");
+  PageButton(page, {kButtonPitch, kButtonRowY}, "Exit", kit::kGo)->OnTap(this, &SpellingSatsSettings::EndGame);
+  AddReviewButton(page, {0, kButtonRowY}, feedback_);
+  finished_ = true;
+  topBar->pause->SetActive(false);
+}
+
+Ref<Object> SpellingSatsSettings::ShowBreakScreen(std::string title, std::string message) {
+  desk.root->SetActive(false);
+  return MessagePage(breakScreen, "BreakScreen", std::move(title), std::move(message));
+}
+
+void SpellingSatsSettings::EndGame() {
+  if (reachedEndGame) return;
+  if (const Ref<ZavadSave> save = ZavadSave::save) {
+    const bool competing = save->currentWar.galaxy_id == kCompetitionGalaxy;
+    if (competing && record_.right() > 0) save->ChangeCoins(record_.right() * kCompetitionCoinsForAWord);
+    save->aSub = record_.ToSubmission();
+  }
+  GenericSettings::EndGame();
+}
+
+void SpellingSatsSettings::OnQuit() {
+  if (finished_) return EndGame();
+  const Ref<ZavadSave> save = ZavadSave::save;
+  if (!save || reachedEndGame || save->aSub.exists) return;
+  save->aSub = record_.ToSubmission();
+  save->aSub.incomplete = true;
+  save->DoSave();
+}
+
+}  // namespace vorby::exams

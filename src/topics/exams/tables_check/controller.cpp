@@ -1,0 +1,157 @@
+#include "topics/exams/tables_check/controller.h"
+
+#include "engine/core/strings.h"
+#include "framework/kit/buttons.h"
+#include "service/zavad_save.h"
+#include "texts/text_manager.h"
+#include "topics/exams/tables_check/lines.h"
+
+namespace vorby::exams {
+namespace {
+
+constexpr int kLongestAnswer = 3;
+constexpr int kCoinsForAnAnswer = 10;
+constexpr int kYear3EventSeconds = 6;
+constexpr float kSecondsBetweenQuestions = 3.05f;
+/// Added to a question's time, so that the clock shows the full number for a moment.
+constexpr float kGraceSeconds = 0.1f;
+
+/// Words and keys have the first colour; the background and the keys' digits have the second.
+struct Scheme {
+  Colour colour1, colour2;
+};
+constexpr Scheme kSchemes[] = {
+    {kit::kInk, kit::kPaper}, {kit::kInk, kit::kCalm},  {kBlack, Hex(0xFFF08A)},
+    {kWhite, kit::kSpaceDark}, {kit::kAttention, kBlack},
+};
+
+std::string Shown(const MTCQuestions& question) { return fmt::format("{} × {} =", question.first, question.second); }
+
+}  // namespace
+
+std::optional<Introduction> MTCSettings::Load() {
+  std::optional<std::string> homeworkType;
+  if (const Ref<ZavadSave> save = ZavadSave::save) {
+    save->currentApp = kTablesCheckApp;
+    if (save->mtcy3) save->MTCTime = kYear3EventSeconds;
+    choice_ = *save;
+    const auto homework = save->useHWID.empty() ? nullptr : save->GetHomeworkFromID(save->useHWID);
+    if (homework) homeworkType = homework->assessment_type;
+  }
+  // Homework with no time limit would otherwise leave no time at all.
+  if (choice_.MTCTime < 1) choice_.MTCTime = GameChoice().MTCTime;
+  canPlayAgain_ = !choice_.NETMTC && !Contains(homeworkType.value_or(""), "clash");
+  questions_ = PlanCheck(choice_, homeworkType, Random());
+  record_ = AnswerRecord(AnswerRecord::Timing::MeanOfRight, HomeworkId());
+  return Introduction{
+      "Multiplication Tables Check",
+      fmt::format("There are {} practice questions, then {} real ones. You have {} second{} to type each answer{}.",
+                  kPracticeQuestions, kCheckQuestions, choice_.MTCTime, choice_.MTCTime == 1 ? "" : "s",
+                  choice_.MTCDisableSubmit ? "" : " and tap Submit")};
+}
+
+void MTCSettings::AddToStartPage(Ref<Object> page) {
+  constexpr float kRowY = -1.7f, kPitch = 2.4f;
+  const Ref<Label> message = page->Child("Message")->Get<Label>();
+  message->box.y = 3.6f;
+  message->SetLocalPosition({kWordsX, 1.4});
+  AddLabel(page, "Colours", {-3, kRowY}, {.colour = kit::kSoftText});
+  for (int i = 0; i < std::ssize(kSchemes); ++i) {
+    const auto button =
+        kit::Button(page, {0.4f + i * kPitch, kRowY}, "12",
+                    {.size = {2, 1.8}, .colour = kSchemes[i].colour2, .name = fmt::format("Colours{}", i + 1)});
+    button->label->colour = kSchemes[i].colour1;
+    schemeButtons_.push_back(button->OnTap(this, &MTCSettings::ToggleColour, i));
+  }
+  ToggleColour(0);
+}
+
+void MTCSettings::ToggleColour(int scheme) {
+  scheme_ = scheme;
+  for (int i = 0; i < std::ssize(schemeButtons_); ++i) schemeButtons_[i]->SetToggled(i == scheme);
+}
+
+void MTCSettings::ApplyColours() {
+  const Scheme& scheme = kSchemes[scheme_];
+  background->colour = scheme.colour2;
+  sum_.card->SetEnabled(false);
+  for (const Ref<Label>& label : {TimeText, AnswersRemainingText, BigQuestionText, sum_.question}) {
+    label->colour = scheme.colour1;
+  }
+  for (const Ref<GenericMenus>& button : desk->GetAllInChildren<GenericMenus>()) {
+    button->SetColour(scheme.colour1);
+    button->label->colour = scheme.colour2;
+    if (button->icon) button->icon->colour = scheme.colour2;
+  }
+}
+
+void MTCSettings::Begin() {
+  sum_ = AddSumDesk(desk, kLongestAnswer, !choice_.MTCDisableSubmit);
+  sum_.keypad->onSubmit = Call(this, &MTCSettings::Submit);
+  ApplyColours();
+  Announce();
+}
+
+void MTCSettings::SetWaiting(bool waiting) {
+  waiting_ = waiting;
+  sum_.root->SetActive(!waiting);
+  TimeText->SetActive(!waiting);
+  BigQuestionText->SetActive(waiting);
+  nextquestionbutton->SetActive(waiting && choice_.MTCNextQuestion);
+}
+
+void MTCSettings::Announce() {
+  SetWaiting(true);
+  const int number = record_.answered() + 1;
+  const bool practice = current_ < kPracticeQuestions;
+  AnswersRemainingText->text = fmt::format("{}/{}", number, kCheckQuestions);
+  BigQuestionText->text =
+      practice ? fmt::format("Practice Question: {}", current_ + 1) : fmt::format("Question: {}", number);
+  if (!choice_.MTCNextQuestion) After(kSecondsBetweenQuestions, Call(this, &MTCSettings::NewQuestion));
+  // The Return that submitted one answer must not also call up the next question.
+  nextquestionbutton->hotkey.clear();
+  After(0, [this] { nextquestionbutton->hotkey = "return"; });
+}
+
+void MTCSettings::Ready() {
+  nextquestionbutton->SetActive(false);
+  After(0, Call(this, &MTCSettings::NewQuestion));
+}
+
+void MTCSettings::NewQuestion() {
+  SetWaiting(false);
+  timer_ = choice_.MTCTime + kGraceSeconds;
+  sum_.question->text = Shown(questions_[current_]);
+  sum_.answer->text.clear();
+}
+
+void MTCSettings::Tick() {
+  if (waiting_) return;
+  if (timer_ <= 0) return Submit();
+  timer_ -= DeltaTime();
+  TimeText->text = fmt::format("Time left: {}", static_cast<int>(timer_));
+}
+
+void MTCSettings::Submit() {
+  const MTCQuestions& question = questions_[current_];
+  const std::string& given = sum_.answer->text;
+  if (current_ >= kPracticeQuestions) {
+    const bool right = given == question.mtcAnswer();
+    record_.Add(question.topicKey(), {question.recorded(), right, given}, std::max(0.f, choice_.MTCTime - timer_));
+    const std::string listed = given.empty() ? TextManager::GetText(lines::kNoAnswer) : given;
+    if (!right) feedback.push_back({Shown(question), question.mtcAnswer(), listed});
+  }
+  ++current_ < std::ssize(questions_) ? Announce() : EndGame();
+}
+
+void MTCSettings::EndGame() {
+  const int right = record_.right();
+  Finish({.message = "Well done for finishing the check!",
+          .score = fmt::format("{}/{}", right, kCheckQuestions),
+          .coins = kCoinsForAnAnswer * right,
+          .submission = Rated(record_.ToSubmission(), right),
+          .playAgain = canPlayAgain_});
+  if (ZavadSave::save) ZavadSave::save->mtcy3 = false;
+}
+
+}  // namespace vorby::exams

@@ -1,0 +1,23 @@
+#include "framework/kit/buttons.h"
+#include "topics/exams/tables_check/controller.h"
+
+namespace vorby::exams {
+namespace {
+
+void Build(Scene& scene) {
+  const auto check = AddExam<MTCSettings>(scene, kit::kMesoColours);
+  const Ref<Object> desk = check->desk;
+  check->background = AddPanel(desk, kStageCentre, kStage.size(), kit::kPaper);
+  check->background->SetName("Background");
+  check->background->SetLayer(Layer::Scenery);
+  check->AnswersRemainingText = AddLabel(desk, "", {11, kStripY}, {.size = 10, .name = "Counter"});
+  check->TimeText = AddLabel(desk, "", {26.4, kStripY}, {.size = 10, .name = "Clock"});
+  check->BigQuestionText = AddLabel(desk, "", {16, 10.4}, {.size = 22, .name = "Banner"});
+  check->nextquestionbutton = kit::Button(desk, {16, 5.6}, "Next question", {.size = {11, 2.8}, .fontSize = 12})
+                                  ->OnTap(check, &MTCSettings::Ready);
+}
+
+const SceneEntry kScene("Levels/Vadoriraru/MTC/MTCLevel", Build);
+
+}  // namespace
+}  // namespace vorby::exams

@@ -1,0 +1,142 @@
+#include <set>
+
+#include "engine/core/strings.h"
+#include "service/scene_request.h"
+#include "topics/exams/candidate.h"
+#include "topics/exams/grammar/questions.h"
+#include "topics/exams/spelling/questions.h"
+
+namespace vorby::exams {
+namespace {
+
+class ExamEnglish : public Candidate {
+ protected:
+  /// The word that fits the sentence on the screen, of those that have just been said.
+  words::SpellingWord HeardWord() {
+    pilot.Wait(0.7f);
+    for (const words::SpellingWord& word : words::SpellingSheet().rows()) {
+      if (word.Gapped(std::string(word.word.size(), '_')) == Question() && pilot.Heard(Lower(word.word))) return word;
+    }
+    throw std::runtime_error("no word fits " + Question());
+  }
+
+  void TapOption(const std::string& option) {
+    for (int i = 1; i <= 4; ++i) {
+      if (pilot.Read(fmt::format("Option{}", i)) == option) pilot.Tap(fmt::format("Option{}", i));
+    }
+  }
+};
+
+TEST_F(ExamEnglish, TheSatsTestClimbsThroughFiveRoundsToThreeGems) {
+  Sit(kSpellingSats);
+  for (int level = 1; level <= 5; ++level) {
+    Look(fmt::format("level{}", level));
+    for (int i = 0; i < 10; ++i) {
+      const words::SpellingWord word = HeardWord();
+      EXPECT_EQ(std::max(1, word.year - 1), level);
+      TypeAndEnter(Upper(word.word) + "x");
+    }
+    pilot.Wait(2);
+    Look("break");
+    pilot.Tap(level < 5 ? "Start" : "Exit");
+  }
+  EXPECT_TRUE(pilot.GameOver());
+  EXPECT_GE(pilot.Score(), 800);
+  ExpectMarks(50, 50);
+}
+
+TEST_F(ExamEnglish, SevenRightEndsTheSatsTestAndKeysWaitWhileAWordIsCorrected) {
+  Sit(kSpellingSats);
+  for (int i = 0; i < 3; ++i) {
+    const words::SpellingWord word = HeardWord();
+    TapKeys("q");
+    pilot.Tap("Submit");
+    pilot.Wait(1);
+    TapKeys("q");
+    pilot.Tap("Submit");
+    EXPECT_EQ(Question(), word.Whole());
+    pilot.WaitFor(fmt::format("Question {}/10", i + 2));
+  }
+  for (int i = 0; i < 7; ++i) TypeAndEnter(HeardWord().word);
+  pilot.Tap("Review");
+  pilot.Wait(2);
+  Look("review");
+  EXPECT_EQ(pilot.TextsOn("ReviewRow").size(), 9u);
+  pilot.Tap("CloseReview");
+  pilot.Tap("Exit");
+  ExpectMarks(7, 10);
+}
+
+TEST_F(ExamEnglish, LeavingSatsPracticeEarlySendsAnIncompleteResultAndLeadsToTheHub) {
+  Sit(kSpellingSats, [] {
+    save().SpellingSatYears = {5};
+    save().SpellingSatQuestionsTotal = 12;
+  });
+  EXPECT_EQ(HeardWord().year, 6);
+  TypeAndEnter(HeardWord().word);
+  EXPECT_TRUE(pilot.Sees("Question 2/12"));
+  pilot.Tap("Pause");
+  pilot.Tap("Exit");
+  ExpectMarks(1, 1);
+  EXPECT_TRUE(Submissions().at(0).at("platform").ends_with("incomplete"));
+  EXPECT_EQ(SceneRequest::stage, "App/Hub");
+}
+
+TEST_F(ExamEnglish, TheSightWordsAreTakenToFullMarks) {
+  std::set<std::string> all;
+  for (const auto& question : SpellingPaper("first hundred sight words - 25 words")) all.insert(question.Word);
+  EXPECT_EQ(all.size(), 100u);
+
+  const std::string id = "FirstHundredSightWords-25Words__PaperD";
+  SitHomework(kSpellingAssessment, "newspelling_" + id, id);
+  for (const SpellingAssessmentQuestion& question : SpellingPaper(id)) {
+    pilot.Wait(0.7f);
+    EXPECT_TRUE(pilot.Heard(question.AudioRef));
+    TapKeys(Lower(question.Word));
+    Look("question");
+    pilot.Tap("Submit");
+  }
+  EXPECT_EQ(pilot.Read("Title"), "25/25 answers correct");
+  Look("end");
+  ExpectMarks(25, 25);
+}
+
+TEST_F(ExamEnglish, TheSpellingReviewPutsThePupilsOwnWordInItsSentence) {
+  Sit(kSpellingAssessment);
+  TypeAndEnter("abowt");
+  while (!pilot.Sees("Exit")) pilot.Key("return");
+  pilot.Tap("Review");
+  EXPECT_TRUE(pilot.Sees("This book is abowt bears."));
+  EXPECT_TRUE(pilot.Sees("I _____ a kite for my birthday."));
+}
+
+TEST_F(ExamEnglish, EveryGrammarPaperIsTakenToFullMarks) {
+  for (int year = 6; year >= 2; --year) {
+    const std::string id = fmt::format("grammar_{}_Baseline_PaperA", year);
+    year == 2 ? SitHomework(kGrammarAssessment, id) : SitPaper(kGrammarAssessment, id);
+    for (const GrammarQuestion& question : GrammarPaper(id)) {
+      for (const std::string& answer : question.CorrectAnswers) TapOption(answer);
+      Look(fmt::format("{}-{:02}", year, question.Q_no));
+      pilot.Tap("Submit");
+      pilot.Wait(0.6f);
+    }
+    ExpectMarks(20, 20);
+  }
+}
+
+TEST_F(ExamEnglish, AnExtraGrammarOptionIsWrongAndTheClockEndsThePaper) {
+  Sit(kGrammarAssessment);
+  TapOption("kitten");
+  TapOption("slept");
+  pilot.Tap("Submit");
+  Look("wrong");
+  pilot.WaitFor("2/20");
+  SetTimeScale(100);
+  pilot.WaitFor("The time allocated for the assessment is over.");
+  ExpectMarks(0, 1);
+  pilot.Tap("Review");
+  Look("review");
+}
+
+}  // namespace
+}  // namespace vorby::exams

@@ -1,0 +1,91 @@
+#include "engine/core/numbers.h"
+#include "engine/core/strings.h"
+#include "engine/platform/resources.h"
+#include "topics/exams/candidate.h"
+#include "topics/exams/infants/questions.h"
+
+namespace vorby::exams {
+namespace {
+
+using ExamInfants = Candidate;
+
+TEST_F(ExamInfants, EverySetIsWholeAndEveryAnswerRight) {
+  const std::map<std::string, size_t> sizes = {{"nb5", 12}, {"NB10", 15}, {"nb20", 20}, {"FA20", 20}};
+  for (const auto& [code, size] : sizes) {
+    for (const char* term : {"Autumn", "spring", "summer"}) {
+      for (int half = 0; half < 4; ++half) {
+        const auto set = InfantSet(fmt::format("ks1fixed_{}_{}_{}_{}", code, half / 2 + 1, term, half % 2 + 1));
+        EXPECT_EQ(set.size(), size) << code << term;
+        for (const auto& each : set) EXPECT_EQ(FloatText(Solve(Replace(each.Question, "?", "□"))), each.Correct_answer);
+      }
+    }
+  }
+  for (const KS1Question& each : KS1Questions()) EXPECT_EQ(FloatText(Solve(each.Question)), each.Answer);
+}
+
+TEST_F(ExamInfants, ASetIsTakenToFullMarksThoughOneAnswerIsLeftToTheClock) {
+  SitHomework(kInfantSet, "ks1fixed_nb20_2_autumn_1");
+  TapKeys(FloatText(Solve(Question())));
+  Look("question");
+  pilot.WaitFor("2/20", 13);
+  while (!pilot.Sees("Exit")) AnswerTheSum();
+  ExpectMarks(20, 20);
+}
+
+TEST_F(ExamInfants, AllFiveRoundsAskTwentyFiveQuestions) {
+  Sit(kInfantRounds);
+  for (int round = 1; round <= 5; ++round) {
+    pilot.Wait(2);
+    Look(fmt::format("round{}", round));
+    for (int i = 0; i < 5; ++i) AnswerTheSum();
+    if (round == 5) break;
+    EXPECT_TRUE(pilot.Sees(fmt::format("Congratulation on completing round {}.", round)));
+    pilot.Wait(2);
+    Look("between");
+    pilot.Tap("Start");
+  }
+  EXPECT_TRUE(pilot.Sees("You earned 75 coins."));
+  ExpectMarks(25, 25);
+}
+
+TEST_F(ExamInfants, ThreeMistakesAreCorrectedAndEndTheTest) {
+  Sit(kInfantRounds);
+  for (int i = 0; i < 2; ++i) AnswerTheSum();
+  for (int i = 0; i < 3; ++i) {
+    const std::string answer = FloatText(Solve(Question()));
+    TypeAndEnter("12");
+    TypeAndEnter("3");
+    EXPECT_EQ(pilot.Read("AnswerBox"), "12");
+    pilot.Wait(1.6f);
+    EXPECT_EQ(pilot.Read("AnswerBox"), answer);
+    pilot.Wait(1.6f);
+  }
+  ExpectMarks(2, 5);
+  pilot.Tap("Review");
+  EXPECT_EQ(pilot.TextsOn("ReviewRow").size(), 9u);
+}
+
+TEST_F(ExamInfants, TheTimeLimitEndsPracticeOnceEvenDuringACorrection) {
+  Sit(kInfantRounds, [] {
+    save().SpellingSatYears = {3};
+    save().SpellingSatQuestionsTotal = 5;
+  });
+  for (int i = 0; i < 4; ++i) AnswerTheSum();
+  EXPECT_EQ(pilot.Read("Counter"), "5/5");
+  pilot.Wait(kInfantSeconds - SceneTime() - 1);
+  TypeAndEnter("999");
+  pilot.Wait(10);
+  EXPECT_TRUE(pilot.Sees("Time is up"));
+  ExpectMarks(4, 5);
+}
+
+TEST_F(ExamInfants, APlaceWithNoQuestionEndsTheTest) {
+  resources::Mount("sheets/Vadoriraru/KS1Questions.json",
+                   R"({"questions":[{"Round":1,"questnumber":1,"Subtopic":"a","Question":"1 + 1 =","Answer":"2"}]})");
+  Sit(kInfantRounds);
+  EXPECT_ANY_THROW(AnswerTheSum()) << "the gap in the sheet is logged";
+  ExpectMarks(1, 1);
+}
+
+}  // namespace
+}  // namespace vorby::exams
