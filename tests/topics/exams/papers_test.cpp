@@ -70,7 +70,8 @@ TEST_F(ExamPapers, EveryArithmeticPaperHasTheRightAnswers) {
         if (question.input != InputType::Choice) {
           EXPECT_NEAR(ValueOfKey(question), Solve(Split(question.text, "<br>").back()), 1e-7) << question.text;
         }
-        for (size_t i = 1; i < question.answers.size(); ++i) EXPECT_GT(ValueOfKey(question), Solve(question.answers[i]));
+        for (size_t i = 1; i < question.answers.size(); ++i)
+          EXPECT_GT(ValueOfKey(question), Solve(question.answers[i]));
       }
     }
   }
@@ -187,10 +188,14 @@ TEST_F(ExamPapers, LettingGoOfShiftEndsTheCapitals) {
 }
 
 TEST_F(ExamPapers, APaperThatDoesNotExistSaysSoAndSendsNothing) {
-  const std::pair<const char*, const char*> cases[] = {
-      {kMathsPaper, "R2PY9A1"},       {kSpagPaper, "9autumnspelling"},          {kSpagPaper, "brennick"},
-      {kGrammarAssessment, "grammar_"}, {kGrammarAssessment, "grammar_9_Baseline_PaperA"},
-      {kInfantSet, "ks1fixed_nb20"},  {kInfantSet, "ks1fixed_nb20_3_autumn_1"}, {kSpellingAssessment, "Nonsense"}};
+  const std::pair<const char*, const char*> cases[] = {{kMathsPaper, "R2PY9A1"},
+                                                       {kSpagPaper, "9autumnspelling"},
+                                                       {kSpagPaper, "brennick"},
+                                                       {kGrammarAssessment, "grammar_"},
+                                                       {kGrammarAssessment, "grammar_9_Baseline_PaperA"},
+                                                       {kInfantSet, "ks1fixed_nb20"},
+                                                       {kInfantSet, "ks1fixed_nb20_3_autumn_1"},
+                                                       {kSpellingAssessment, "Nonsense"}};
   for (const auto& each : cases) {
     pilot.Open(each.first, [&] { save().MathsAssessmentBackendID = each.second; });
     const int coins = save().coins;

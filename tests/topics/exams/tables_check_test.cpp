@@ -33,7 +33,9 @@ TEST_F(ExamTablesCheck, EachModeAsksItsOwnTables) {
       {{}, {}, kNationalCounts},
       {{.mtcy3 = true}, {}, {{2, 4}, {3, 4}, {4, 3}, {5, 4}, {6, 3}, {8, 3}, {10, 4}}},
       {{.practiceGame = true, .MTCLimited = true}, "mtcnetlimited", {{2, 6}, {3, 6}, {5, 6}, {10, 7}}},
-      {{.practiceGame = true, .MTCLimited2 = true}, "mtcnetlimited2", {{2, 4}, {3, 4}, {4, 4}, {5, 5}, {8, 4}, {10, 4}}},
+      {{.practiceGame = true, .MTCLimited2 = true},
+       "mtcnetlimited2",
+       {{2, 4}, {3, 4}, {4, 4}, {5, 5}, {8, 4}, {10, 4}}},
       {{.practiceGame = true, .MTCLimited3 = true}, "mtcnetlimited3", {{2, 8}, {5, 9}, {10, 8}}},
       // A flag that an earlier homework left behind.
       {{.practiceGame = true, .MTCLevelsSelected = {7}, .MTCLimited = true}, {}, {{7, 25}}},

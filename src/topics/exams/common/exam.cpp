@@ -14,7 +14,7 @@ void Exam::Start() {
   const std::optional<Introduction> introduction = Load();
   if (!introduction) return ShowNotAvailable();
 
-  startPage_ = MessagePage({}, "StartPage", introduction->title, introduction->howTo);
+  startPage_ = MessagePage({}, "MainMenu", introduction->title, introduction->howTo);
   kit::BackButton(startPage_)->OnTap(this, &Exam::ExitGame)->SetPosition({1.5, kStripY});
   kit::ListenButton(startPage_, {-8.8, kButtonRowY}, startPage_->Child("Message")->Get<Label>());
   const Ref<GenericMenus> start = PageButton(startPage_, {kWordsX, kButtonRowY}, "Start", kit::kGo);

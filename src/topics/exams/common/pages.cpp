@@ -35,8 +35,7 @@ Ref<Object> MessagePage(Ref<Node> parent, std::string name, std::string title, s
   AddOval(page, {-8.8, 1.2}, {6, 6}, kit::kCalm);
   AddSprite(page, "art/characters/vorby", {-8.8, 1.5}, 6);
   AddLabel(page, std::move(title), {kWordsX, 4.4}, {.size = 14, .box = {17, 2.4}, .name = "Title"});
-  AddLabel(page, std::move(message), {kWordsX, 0.2},
-           {.size = 9, .box = {16.4, 5.8}, .bold = false, .name = "Message"});
+  AddLabel(page, std::move(message), {kWordsX, 0.2}, {.size = 9, .box = {16.4, 5.8}, .bold = false, .name = "Message"});
   return page;
 }
 

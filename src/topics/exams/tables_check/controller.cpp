@@ -21,7 +21,7 @@ struct Scheme {
   Colour colour1, colour2;
 };
 constexpr Scheme kSchemes[] = {
-    {kit::kInk, kit::kPaper}, {kit::kInk, kit::kCalm},  {kBlack, Hex(0xFFF08A)},
+    {kit::kInk, kit::kPaper},  {kit::kInk, kit::kCalm},   {kBlack, Hex(0xFFF08A)},
     {kWhite, kit::kSpaceDark}, {kit::kAttention, kBlack},
 };
 

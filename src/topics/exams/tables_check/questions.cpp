@@ -11,7 +11,7 @@ namespace {
 using Pool = std::vector<MTCQuestions>;
 
 constexpr int kLeastFactor = 2, kGreatestFactor = 12;
-constexpr int kQuestionOrder[kCheckQuestions] = {3, 4, 5, 6, 6, 7, 7, 8, 8, 9,  9,  11, 12,
+constexpr int kQuestionOrder[kCheckQuestions] = {3,  4, 5, 6, 6, 7, 7, 8, 8, 9,  9,  11, 12,
                                                  12, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
 struct Share {
