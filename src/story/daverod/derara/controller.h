@@ -1,0 +1,54 @@
+// Derara Zuvuvadud: Vorby flies over the city and beats a rotten egg by catching the bubbles that complete his ratios.
+#pragma once
+
+#include "framework/kit/characters.h"
+#include "framework/minigame/generic_settings.h"
+#include "framework/minigame/tutorial.h"
+#include "story/daverod/derara/boss.h"
+
+namespace vorby::daverod::derara {
+
+inline constexpr Vec2 kStartPlace{5, 10};
+
+/// Its object is Vorby's middle. He falls by his own rule, so no other scene's gravity is touched.
+class RottenReceptionSettings : public GenericSettings {
+ public:
+  Ref<kit::Character> vorby;
+  Ref<Object> flame;
+  Ref<HealthSystem> health;
+  Ref<RottenReceptionBoss> eggBoss;
+  Ref<RottenReceptionVorbyWater> vorbyWater;  ///< a template
+  Ref<GennericTutorial> tutorial;
+
+  /// False while Vorby is out of the flight band; the boss then holds his fire.
+  bool canBoost() const { return canBoost_; }
+  /// One push upwards.
+  void boost();
+  bool Touches(Vec3 centre, float radius) const;
+  /// A bubble has burst on Vorby; a small one has no number.
+  void Catch(std::optional<int> number, Vec3 place);
+
+  void update() override;
+
+ private:
+  void Fly();
+  Routine PutVorbyBack();
+  Routine BeatBoss();
+  void HealthToScore();
+
+  float rise_ = 0;  ///< units a second
+  /// He hovers until the first tap.
+  bool falling_ = false;
+  bool canBoost_ = true;
+  bool died_ = false;
+};
+
+/// The fade of the air from one colour to another as the stink spreads.
+class RottenReceptionColourChange : public Component {
+ public:
+  Colour changeFrom, changeTo;
+
+  void Update() override;
+};
+
+}  // namespace vorby::daverod::derara

@@ -1,0 +1,33 @@
+#include "story/daverod/derara/ratios.h"
+
+#include <fmt/format.h>
+
+namespace vorby::daverod::derara {
+namespace {
+
+constexpr int kFurthestDecoyAbove = 4;
+
+}  // namespace
+
+std::string RatioQuestion::text() const {
+  return fmt::format("{}:{} is equivalent to {}:?", given.first, given.second, equivalent.first);
+}
+
+RatioQuestion NewRatioQuestion(RandomSource& random) {
+  const int first = random.Between(1, 3);
+  const Ratio simple{first, random.Between(first + 1, 5)};
+  const int factor = random.Between(2, 4);
+  const Ratio scaled{simple.first * factor, simple.second * factor};
+  return random.Chance() ? RatioQuestion{simple, scaled} : RatioQuestion{scaled, simple};
+}
+
+int BubbleNumbers::Next(int answer, RandomSource& random) {
+  if (random.Range(0, jokes_) == 0) {
+    jokes_ = kLongestWait;
+    return answer;
+  }
+  --jokes_;
+  return random.Between(1, answer + kFurthestDecoyAbove);
+}
+
+}  // namespace vorby::daverod::derara

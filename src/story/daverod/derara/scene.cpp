@@ -1,0 +1,170 @@
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/minigame.h"
+#include "story/common/scene_props.h"
+#include "story/daverod/derara/controller.h"
+
+namespace vorby::daverod::derara {
+namespace {
+
+constexpr char kBubblePicture[] = "art/daverod/derara/bubble", kEggPicture[] = "art/daverod/derara/egg";
+constexpr Colour kStink = Hex(0xB5CC55);
+constexpr float kEggHeight = 5.2f;
+
+/// Sends a building past now and then.
+class RottenReceptionMovingBuildings : public Component {
+ public:
+  void Start() override { StartRoutine(Spawn()); }
+
+  void AddBuilding(float x) {
+    const char* picture = Decor().Pick(
+        {"art/scenery/flats", "art/scenery/shop", "art/scenery/clock-tower", "art/daverod/derara/water-tower"});
+    const Ref<Sprite> building = kit::Prop(this, picture, {x, Decor().Real(-1.5f, 0)}, kHeight);
+    StartRoutine(Pass(building->object()));
+  }
+
+ private:
+  static constexpr float kStartX = 37, kEndX = -16, kSpeed = 1, kHeight = 6.5f;
+
+  Routine Spawn() {
+    for (const float x : {2.f, 13.f, 25.f}) AddBuilding(x);
+    for (float wait = Decor().Real(3.1f, 6.1f);; wait = Decor().Real(10.1f, 16.1f)) {
+      co_await Seconds(wait);
+      AddBuilding(kStartX);
+    }
+  }
+
+  static Routine Pass(Ref<Object> building) {
+    while (building->position().x > kEndX) {
+      building->Move({-kSpeed * DeltaTime(), 0});
+      co_await NextFrame();
+    }
+    Destroy(building);
+  }
+};
+
+void City(Scene& scene) {
+  const kit::PlanetColours& colours = kit::kDaverodColours;
+  kit::Sky(scene, colours);
+  kit::Clouds(scene, 3, 9, 13);
+  kit::ScrollLand(kit::Skyline(scene, 9, colours.far, {.shift = 4}), 0.25f);
+  kit::ScrollLand(kit::Skyline(scene, 6, colours.middle, {.shift = 17}), 0.55f);
+  NewObject(scene, "Buildings")->Add<RottenReceptionMovingBuildings>();
+  const auto air = AddPanel(scene, kStageCentre, kStage.size(), kClear)->Add<RottenReceptionColourChange>();
+  air->changeFrom = kStink.WithAlpha(0);
+  air->changeTo = kStink.WithAlpha(0.45f);
+}
+
+/// The banks of stink that bound the flight band.
+void StinkClouds(Scene& scene) {
+  const Ref<Object> banks = NewObject(scene, "Stink");
+  for (int i = 0; i <= 10; ++i) {
+    const Colour colour = i % 2 ? kStink : kStink.Darker(0.1f);
+    kit::KeepMoving(AddOval(banks, {i * 3.2f, -0.6}, {4.8, 3 + i % 3 * 0.3f}, colour), kit::Motion::Bob);
+    kit::KeepMoving(AddOval(banks, {i * 3.2f, 17.3}, {5.2, 4.6f + i % 3 * 0.3f}, colour), kit::Motion::Bob);
+  }
+  const auto fumes = NewObject(banks, "Fumes", {16, 0.6})->Add<props::SpawnBubbles>();
+  fumes->BubblePrefab = AsTemplate(AddOval(scene, {}, {0.6, 0.6}, kStink)->object());
+  fumes->Width = 15;
+  fumes->Delay = {0.3, 0.9};
+  fumes->speed = 1.2f;
+}
+
+Ref<RottenReceptionBossWater> BubbleTemplate(Scene& scene, Ref<RottenReceptionSettings> game, bool numbered) {
+  const auto bubble = NewObject(scene, numbered ? "AnswerWater" : "MiniWater")->Add<RottenReceptionBossWater>();
+  bubble->settings = game;
+  bubble->radius = numbered ? 1.35f : 0.35f;
+  const Ref<Sprite> skin = AddSprite(bubble, kBubblePicture, {}, 2 * bubble->radius);
+  if (numbered) {
+    AddLabel(bubble, "", {}, {.size = 15});
+  } else {
+    skin->colour = Hex(0x6F9A2E);
+  }
+  return AsTemplate(bubble);
+}
+
+Ref<RottenReceptionBoss> AddBoss(Scene& scene, Ref<RottenReceptionSettings> game) {
+  const auto boss = NewObject(scene, "EggBoss", {29, 7})->Add<RottenReceptionBoss>();
+  boss->settings = game;
+  kit::Smoke(boss, {0.6, 2}, 0.8f, kStink.WithAlpha(0.8f));
+  const Ref<Object> body = NewObject(boss, "Body");
+  kit::KeepMoving(body, kit::Motion::Sway);
+  const Ref<Sprite> shell = AddSprite(body, kEggPicture, {}, kEggHeight);
+  boss->cracks = AddSprite(shell, "art/daverod/derara/cracks-1", {}, kEggHeight);
+  boss->cracks->SetEnabled(false);
+  boss->firePoint = NewObject(boss, "FirePoint", {-3.6, -0.5});
+  boss->health = kit::HealthBar(boss, {0.3, 3.1}, {4, 0.5});
+  boss->health->endGameOnDeath = false;
+  boss->miniWater = BubbleTemplate(scene, game, false);
+  boss->answerWater = BubbleTemplate(scene, game, true);
+  boss->questionText = kit::Sign(scene, {16, 14.6}, {16, 2.1}, "", 12);
+  boss->questionText->SetName("Question");
+  boss->questionText->SetLayer(Layer::Front);
+  return boss;
+}
+
+void AddVorby(Scene& scene, Ref<RottenReceptionSettings> game) {
+  const Ref<Object> flyer = NewObject(game, "Flyer");
+  flyer->SetOrder(1);
+  game->SetPosition(kStartPlace);
+  const Ref<Sprite> flame = AddSprite(flyer, "art/daverod/derara/jet", {-0.95, -0.85}, 1.1f);
+  flame->pivot = {0.5, 1};
+  game->flame = flame->object();
+  AddSprite(flyer, "art/daverod/derara/jet-pack", {-0.95, -0.1}, 1.8f);
+  game->vorby = kit::Vorby(flyer, {0, -1.3}, 3.2f, {.shadow = false});
+  game->health = kit::TopBarHealth(scene);
+  game->health->endGameOnDeath = false;
+  game->vorbyWater = AsTemplate(AddSprite(scene, kBubblePicture, {}, 1.6f)->Add<RottenReceptionVorbyWater>());
+  game->vorbyWater->SetTint(Hex(0x4AA8E0));
+}
+
+/// A help picture: 2:3 and 4:6 in counters.
+void Counters(Ref<Node> page) {
+  for (int factor = 1; factor <= 2; ++factor) {
+    const float middle = factor == 1 ? -6 : 6;
+    for (int i = 0; i < 5 * factor; ++i) {
+      const Vec2 place{middle + (i % 5 - 2) * 1.5f, 2 - i / 5 * 1.5f};
+      AddOval(page, place, {1.25, 1.25}, i % 5 < 2 ? kit::kStop : Hex(0x3F8CE8));
+    }
+    AddLabel(page, fmt::format("{}:{}", 2 * factor, 3 * factor), {middle, -1.8}, {.size = 14});
+  }
+  AddLabel(page, "× 2\n→", {0, 0.4}, {.size = 11});
+}
+
+kit::MinigameOptions Options() {
+  return {.level = "Lvl_daverod01",
+          .title = "Derara Zuvuvadud",
+          .goal =
+              "Keep tapping to fly, and stay out of the green clouds. Work out the missing number in the ratio, "
+              "then fly into the bubble that shows it. Ten right bubbles beat the rotten egg!",
+          .howToPlay = {{"Tap anywhere to give Vorby a push upwards. The green clouds above and below him hurt.",
+                         kit::PictureRow({"art/ui/hand", "→", "art/characters/vorby", "↑"})},
+                        {"Catch the bubble with the missing number to soak the egg. Dodge all the other bubbles.",
+                         kit::PictureRow({"1:2 = 3:?", kBubblePicture, "→", kEggPicture})}},
+          .theory = {{"A <b>ratio</b> compares two amounts. Multiply both parts by the same number to make an "
+                      "<b>equivalent</b> ratio.",
+                      Counters},
+                     {"You can divide both parts by the same number too. 6 was divided by 2, so divide 10 by 2.",
+                      kit::PictureRow({"6:10", "÷ 2\n→", "3:5"})}}};
+}
+
+void Build(Scene& scene) {
+  const auto game = kit::Minigame<RottenReceptionSettings>(scene, Options());
+  City(scene);
+  StinkClouds(scene);
+  game->eggBoss = AddBoss(scene, game);
+  AddVorby(scene, game);
+
+  const auto tapArea = kit::MakeTappable(NewObject(scene, "TapArea", kStageCentre), kStage.size());
+  tapArea->OnTap(game, &RottenReceptionSettings::boost)->actsOnPress = true;
+  tapArea->clicked = "";
+
+  const auto tutorial = game->tutorial = kit::Tutorial(scene);
+  tutorial->AddStage({kit::Hint(tutorial, {16, 2}, "Keep tapping to fly."), kit::PointingHand(tutorial, {12, 7})});
+  tutorial->AddStage({kit::Hint(tutorial, {16, 2}, "Fly into the missing number.", 10)});
+}
+
+const SceneEntry kScene("Levels/Daverod/RottenReception/Stage1", Build);
+
+}  // namespace
+}  // namespace vorby::daverod::derara

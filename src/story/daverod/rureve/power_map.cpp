@@ -1,0 +1,52 @@
+#include "story/daverod/rureve/power_map.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/numbers.h"
+#include "texts/sheet.h"
+
+namespace vorby::daverod::rureve {
+namespace {
+
+/// A page of mostly equal values always has a connected row.
+constexpr int kMostShuffles = 100;
+
+bool SameValue(Fraction a, Fraction b) { return a.numerator * b.denominator == b.numerator * a.denominator; }
+
+}  // namespace
+
+std::vector<Fraction> LoadFractions() {
+  std::vector<Fraction> fractions = LoadSheet("Daverod/PowerFractions", [](const SheetRow& row) {
+    return Fraction{row.Int(0, 0, 1000), row.Int(1, 1, 1000)};
+  });
+  fractions.resize(fractions.size() - fractions.size() % kFractionsPerPage);
+  return fractions;
+}
+
+std::string TitleOf(Fraction fraction, Column column) {
+  if (column == kFractionColumn) return fmt::format("<frac={}/{}>", fraction.numerator, fraction.denominator);
+  const double value = static_cast<double>(fraction.numerator) / fraction.denominator;
+  return column == kDecimalColumn ? FloatText(value) : FloatText(value * 100) + "%";
+}
+
+int CheckConnections(const Page& page) {
+  int connected = 0;
+  for (size_t row = 0; row < page[kFractionColumn].size(); ++row) {
+    const Fraction fraction = page[kFractionColumn][row];
+    connected += SameValue(fraction, page[kDecimalColumn][row]) && SameValue(fraction, page[kPercentageColumn][row]);
+  }
+  return connected;
+}
+
+Page ShuffledPage(const std::vector<Fraction>& fractions, RandomSource& random) {
+  Page page{fractions, fractions, fractions};
+  for (std::vector<Fraction>& column : page) {
+    for (int tries = 0; tries < kMostShuffles; ++tries) {
+      random.Shuffle(column);
+      if (CheckConnections(page) == 0) break;
+    }
+  }
+  return page;
+}
+
+}  // namespace vorby::daverod::rureve

@@ -1,0 +1,69 @@
+#include "story/rurore/rezure/room.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace vorby::rurore::rezure {
+namespace {
+
+constexpr int kColumnsPerWrongMirror = 3;
+
+/// Compares with the first other mirror that belongs no lower (`sign` 1) or no higher (`sign` -1).
+std::optional<Clue> CompareHeights(const Room& room, int sign) {
+  for (int other = 0; other < room.columns(); ++other) {
+    const int difference = sign * (room.answers[other] - room.answers[room.wrongBox]);
+    if (other != room.wrongBox && difference >= 0) return Clue{difference, other + 1};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> Room::MirrorAt(Spot spot) const {
+  const int mirror = spot.step / 2;
+  if (mirror < columns() && SpotOf(mirror) == spot) return mirror;
+  return std::nullopt;
+}
+
+int Room::OddCount() const {
+  return static_cast<int>(std::count_if(answers.begin(), answers.end(), [](int row) { return row % 2 == 1; }));
+}
+
+Room NewRoom(int columns, int mostWrong, RandomSource& random) {
+  Room room;
+  for (int i = 0; i < columns; ++i) room.answers.push_back(random.Between(kLowestRow, kHighestRow));
+  room.rows = room.answers;
+
+  std::vector<int> inPlace(columns);
+  std::iota(inPlace.begin(), inPlace.end(), 0);
+  for (int i = std::min(mostWrong, columns / kColumnsPerWrongMirror); i > 0; --i) {
+    room.wrongBox = random.Take(inPlace);
+    int& row = room.rows[room.wrongBox];
+    while (row == room.answers[room.wrongBox]) row = random.Between(kLowestRow, kHighestRow);
+  }
+  return room;
+}
+
+bool CanStep(const Room& room, Spot from, Spot to) {
+  if (to.step < 0 || to.step > 2 * room.columns() || to.row < kLowestRow - 1 || to.row > kHighestRow + 1) return false;
+  if (!room.MirrorAt(to)) return true;
+  const int pushedTo = 2 * to.row - from.row;
+  return to.step == from.step && pushedTo >= kLowestRow && pushedTo <= kHighestRow;
+}
+
+std::optional<Clue> DrawClue(const Room& room, ClueKind kind, RandomSource& random) {
+  const int x = room.wrongBox + 1, columns = room.columns();
+  switch (kind) {
+    case ClueKind::XGreater:
+      return Clue{x <= 2 ? x - 1 : random.Between(2, x - 1)};
+    case ClueKind::XLess:
+      return Clue{x == columns ? columns + 1 : random.Between(x + 2, columns + 1)};
+    case ClueKind::YLess:
+      return CompareHeights(room, 1);
+    case ClueKind::YGreater:
+      return CompareHeights(room, -1);
+  }
+  return std::nullopt;
+}
+
+}  // namespace vorby::rurore::rezure

@@ -1,0 +1,226 @@
+#include "engine/render/camera.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/panels.h"
+#include "story/common/scene_props.h"
+#include "story/rurore/rezure/controller.h"
+#include "story/rurore/rezure/words.h"
+#include "texts/text_reader.h"
+
+namespace vorby::rurore::rezure {
+namespace {
+
+constexpr char kMirrorPicture[] = "art/rurore/rezure/mirror";
+constexpr Colour kSandstone = Hex(0xE0A85F), kNight = Hex(0x352C6B);
+constexpr float kSideX = 28.45f;  ///< the middle of the wall that holds the controls
+constexpr Vec2 kGuidePlace{12.6, 1.6}, kGuideSize{24.2, 2.7};
+constexpr Vec2 kArrowsPlace{kSideX, 3.4}, kResetPlace{kSideX, 7.7}, kCheckPlace{kSideX, 9.7};
+constexpr Vec2 kAlcovePlace{kSideX, 13.3}, kAlcoveSize{6.4, 4.6};
+constexpr float kVorbyHeight = 1.75f;
+
+enum class Help { Table, Clues, Voice };
+
+struct Stage {
+  const char* level;
+  MenuWord name;
+  Help help;
+  int firstColumns;
+  int scoreThreshold;
+  float seconds;
+};
+
+constexpr Stage kStages[] = {
+    {"Lvl_a05", MenuWord::Stage1, Help::Table, 3, 100, 480},
+    {"Lvl_a05_2", MenuWord::Stage2, Help::Clues, 3, 300, 600},
+    {"Lvl_a05_3", MenuWord::Stage3, Help::Clues, 4, 200, 660},
+    {"Lvl_a05_4", MenuWord::Stage4, Help::Voice, 3, 100, 300},
+};
+
+/// Returns the slab that closes it, which hangs from its top edge.
+Ref<Object> AddDoor(Ref<Node> chamber, float x) {
+  const Ref<Sprite> frame = AddSprite(chamber, "art/rurore/rezure/doorway", {x, HeightOfRow(kDoorRow) + 0.3f}, 3.2f);
+  const Ref<Sprite> slab = AddSprite(frame, "art/rurore/rezure/door", {0, 0.9}, 2.3f);
+  slab->pivot = {0.5, 1};
+  return slab->object();
+}
+
+void AddTorch(Ref<Node> parent, Vec2 place) {
+  kit::KeepMoving(kit::Glow(parent, place + Vec2{0, 0.5}, 3, kit::kAttention.WithAlpha(0.4f)), kit::Motion::Twinkle);
+  kit::Prop(parent, "stock/fire", place, 1.1f, kit::Motion::Sway);
+  AddSprite(parent, "art/rurore/rezure/sconce", place + Vec2{0, -0.5}, 1.3f);
+}
+
+void AddBeam(Ref<GameSettings> game) {
+  const auto beam = game->LineGraph = NewObject(game->chamber, "Beam")->Add<LineMovement>();
+  beam->line = beam->Add<Line>();
+  beam->line->width = 0.16f;
+  beam->head = AddSprite(beam, "art/effects/glow", {}, 2.2f);
+}
+
+Ref<Object> MirrorTemplate(Scene& scene) {
+  const Ref<Object> mirror = AddSprite(scene, kMirrorPicture, {}, 1.15f)->object();
+  const Ref<Moveable> mover = mirror->Add<Moveable>();
+  mirror->Add<props::MoveUp>()->mover = mover;
+  return AsTemplate(mirror);
+}
+
+void AddChamber(Scene& scene, Ref<GameSettings> game) {
+  kit::StoneWall(scene, kStage, kSandstone.Darker(0.2f));
+  const Ref<Object> chamber = game->chamber = NewObject(scene, "Chamber");
+  const Ref<Panel> floor = AddPanel(chamber, {12.3, 9.4}, {20.9, 12.5}, kNight, 0.5f);
+  floor->borderWidth = 0.15f;
+  floor->borderColour = kit::kAttention.Darker(0.15f);
+  AddLabel(chamber, Text(Word::YAxis), {2.3, 15.05}, {.size = 5.5, .colour = kit::kAttention, .align = Align::Left});
+  kit::Sign(chamber, {23.55, 3.7}, {2.5, 1}, Text(Word::XAxis), 5.5, kit::kCalm);
+  for (const float x : {kEntranceX, kExitX}) {
+    AddTorch(chamber, {x, 13});
+    AddTorch(chamber, {x, 6.3});
+  }
+  game->entranceDoor = AddDoor(chamber, kEntranceX);
+  game->exitDoor = AddDoor(chamber, kExitX);
+  game->axes = NewObject(chamber, "Axes");
+  AddBeam(game);
+  game->mirrorHolder = NewObject(chamber, "Mirrors");
+  game->Box = MirrorTemplate(scene);
+  game->walker = NewObject(chamber, "Walker");
+  game->vorby = kit::Vorby(game->walker, {0, -0.4f * kVorbyHeight}, kVorbyHeight, {.shadow = false});
+}
+
+void AddControls(Scene& scene, Ref<GameSettings> game) {
+  AddPanel(scene, {kSideX, 9}, {7.1, 18}, kSandstone.Darker(0.45f));
+  game->arrows = kit::Arrows(scene, kArrowsPlace);
+  const auto check = kit::Button(scene, kCheckPlace, Text(Word::CheckAnswer), {.size = {6.4, 1.8}, .colour = kit::kGo});
+  check->OnTap(game, &GameSettings::Check)->hotkey = "return";
+  const auto reset = kit::Button(scene, kResetPlace, Text(Word::ResetMirrors), {.size = {6.4, 1.7}, .fontSize = 7});
+  reset->OnTap(game, &GameSettings::ResetBoxes);
+  game->controls.insert(game->controls.end(), {game->arrows, check, reset});
+}
+
+/// Yunna waits by the treasure.
+void AddAlcove(Scene& scene, Ref<GameSettings> game) {
+  const Ref<Panel> alcove = AddPanel(scene, kAlcovePlace, kAlcoveSize, kNight, 1.2f);
+  kit::Glow(alcove, {1.4, 0}, 4, kit::kAttention.WithAlpha(0.5f));
+  AddSprite(alcove, "art/rurore/rezure/treasure", {1.3, -1.2}, 2);
+  AddSprite(alcove, "stock/gem-stone", {1.3, 0.9}, 1.3f)->Add<props::Floating>();
+  game->yunna = kit::Yunna(alcove, {-1.5, -2.1}, 3.6f);
+}
+
+Ref<Guide> AddTable(Ref<Node> card) {
+  const auto table = card->Add<TableGuide>();
+  AddLabel(card, Text(Word::XPosition), {-9.3, 0.6}, {.size = 7, .box = {4.8, 1.1}});
+  AddLabel(card, Text(Word::YPosition), {-9.3, -0.6}, {.size = 7, .box = {4.8, 1.1}});
+  table->cells = NewObject(card, "Table", {-5.6, 0});
+  return table;
+}
+
+BarDisplay::Bar AddBar(Ref<Node> chart, float x, Word word, Colour colour, const char* name) {
+  const Ref<Object> foot = NewObject(chart, "Bar", {x, -1.05});
+  AddLabel(chart, Text(word), {x * 0.74f, -1.65}, {.size = 5.5, .colour = colour.Darker(0.3f), .box = {2.9, 0.9}});
+  return {AddPanel(foot, {}, {}, colour, 0.1f), AddLabel(foot, "", {}, {.size = 6.5, .name = name})};
+}
+
+Ref<BarDisplay> AddCharts(Scene& scene) {
+  const auto chart = kit::Card(scene, kAlcovePlace, kAlcoveSize)->Add<BarDisplay>();
+  chart->odd = AddBar(chart, -2.1f, Word::Odd, BarDisplay::kOddColour, "OddCount");
+  chart->even = AddBar(chart, 2.1f, Word::Even, BarDisplay::kEvenColour, "EvenCount");
+  AddPanel(chart, {0, -1.08}, {5.8, 0.07}, kit::kInk);
+  chart->pie = AddDrawing(chart, {0, 0.5});
+  return chart;
+}
+
+Ref<Guide> AddClues(Scene& scene, Ref<Node> card) {
+  const auto clues = card->Add<ClueGuide>();
+  clues->chart = AddCharts(scene);
+  clues->clue = AddLabel(card, "", {-0.9, 0}, {.size = 8.5, .box = {17.2, 2.4}, .name = "Clue"});
+  clues->pageNumber = AddLabel(card, "", {8.7, 0}, {.size = 6.5, .colour = kit::kSoftText, .name = "CluePage"});
+  kit::IconButton(card, {-10.8, 0}, "LastClue", "left", kit::kAttention, 1.9f)->OnTap(clues, &ClueGuide::LastClue);
+  kit::IconButton(card, {10.8, 0}, "NextClue", "right", kit::kAttention, 1.9f)->OnTap(clues, &ClueGuide::NextClue);
+  return clues;
+}
+
+Ref<Guide> AddVoice(Ref<Node> card) {
+  const auto voice = card->Add<VoiceGuide>();
+  voice->subtitle = AddLabel(card, "", {3.8, 0}, {.size = 7, .box = {15, 2.4}});
+  kit::Button(card, {-8, 0}, Text(Word::Listen),
+              {.size = {7, 2}, .colour = kit::kAttention, .icon = "art/ui/speaker", .name = "Instruction"})
+      ->OnTap(voice, &VoiceGuide::Listen);
+  return voice;
+}
+
+void AddGuide(Scene& scene, Ref<GameSettings> game, Help help) {
+  const Ref<Panel> card = kit::Card(scene, kGuidePlace, kGuideSize);
+  if (help == Help::Clues) {
+    game->guide = AddClues(scene, card);
+    return;
+  }
+  game->guide = help == Help::Table ? AddTable(card) : AddVoice(card);
+  AddAlcove(scene, game);
+}
+
+/// A help picture: three mirrors on a small graph, each with its X and Y.
+void ExampleGraph(Ref<Node> page) {
+  constexpr int kRows[] = {1, 4, 2};
+  constexpr Vec2 kOrigin{-7, -2.4}, kUnit{3.6, 1.15};
+  const Ref<Drawing> graph = AddDrawing(page);
+  for (int row = 1; row <= 4; ++row) {
+    const Vec2 start = kOrigin + Vec2{0, row * kUnit.y};
+    graph->Line(start, start + Vec2{14, 0}, {kit::kLilac, 0.05f});
+    AddLabel(page, std::to_string(row), start + Vec2{-0.6, 0}, {.size = 6});
+  }
+  graph->Arrow(kOrigin, kOrigin + Vec2{14.5, 0}, {kit::kInk, 0.1f});
+  graph->Arrow(kOrigin, kOrigin + Vec2{0, 5.5}, {kit::kInk, 0.1f});
+  std::vector<Vec2> points;
+  for (int x = 1; x <= std::ssize(kRows); ++x) {
+    const Vec2 point = points.emplace_back(kOrigin + Vec2{x * kUnit.x, kRows[x - 1] * kUnit.y});
+    AddLabel(page, std::to_string(x), {point.x, kOrigin.y - 0.5f}, {.size = 6});
+    AddSprite(page, kMirrorPicture, point, 1.1f);
+    kit::Sign(page, point + Vec2{2.5, x == 2 ? 0.4 : -0.4}, {3.6, 0.9}, fmt::format("X {}, Y {}", x, kRows[x - 1]), 6,
+              kit::kCalm);
+  }
+  graph->Polyline(points, {kit::kOrange, 0.16f});
+}
+
+kit::MinigameOptions Options(const Stage& stage) {
+  const std::string goal = Text(static_cast<Word>(static_cast<int>(Word::TableGoal) + static_cast<int>(stage.help)));
+  return {.level = stage.level,
+          .title = fmt::format("{}: {}", Text(Word::Title), MenuText(stage.name)),
+          .goal = goal,
+          .howToPlay = {{stage.help == Help::Table ? Text(Word::HowToReadTable) : goal, ExampleGraph},
+                        {Text(Word::HowToMove), kit::PictureRow({"art/characters/vorby", "↑ ↓", kMirrorPicture})},
+                        {Text(Word::HowToCheck) + "\n" + Text(Word::HowToReset),
+                         kit::PictureRow({kMirrorPicture, "→", "art/rurore/rezure/doorway", "+100"})}},
+          .theory = {{Text(Extra::Theory), ExampleGraph}},
+          .seconds = stage.seconds};
+}
+
+void Build(Scene& scene, const Stage& stage) {
+  scene.camera()->Add<TextReader>(kTextTable);
+  const auto game = kit::Minigame<GameSettings>(scene, Options(stage));
+  game->firstColumns = stage.firstColumns;
+  game->ScoreThreshold = stage.scoreThreshold;
+  if (stage.help != Help::Table) {
+    // Clues and speech name one mirror, and count in rows.
+    game->WrongAnswerMax = 1;
+    game->highestMultiplier = 1;
+  }
+  AddChamber(scene, game);
+  AddControls(scene, game);
+  AddGuide(scene, game, stage.help);
+
+  const auto tutorial = game->tutorial = kit::Tutorial(scene);
+  tutorial->AddStage({kit::Hint(tutorial, {14, 15.1}, Text(Word::HowToMove), 8),
+                      kit::PointingHand(tutorial, kArrowsPlace + Vec2{2.1, 0})});
+  tutorial->AddStage({kit::PointingHand(tutorial, kCheckPlace + Vec2{2.4, 0})});
+}
+
+template <int number>
+SceneEntry StageEntry() {
+  return {fmt::format("Levels/Rurore/TempleOfMirrors/Stage{}", number),
+          [](Scene& scene) { Build(scene, kStages[number - 1]); }};
+}
+
+const SceneEntry kScenes[] = {StageEntry<1>(), StageEntry<2>(), StageEntry<3>(), StageEntry<4>()};
+
+}  // namespace
+}  // namespace vorby::rurore::rezure

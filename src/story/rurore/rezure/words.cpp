@@ -1,0 +1,39 @@
+#include "story/rurore/rezure/words.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/strings.h"
+#include "texts/text_reader.h"
+
+namespace vorby::rurore::rezure {
+namespace {
+
+/// Joins the lines. What follows a tilde is a second wording of the same text, and is left out.
+std::string Unwrapped(std::string_view text) {
+  std::vector<std::string> words = Split(Replace(text.substr(0, text.find('~')), "\n", " "), " ");
+  std::erase(words, "");
+  return Join(words, " ");
+}
+
+}  // namespace
+
+std::string Text(Word word) { return Unwrapped(SceneText(0, static_cast<int>(word))); }
+
+std::string Text(Extra extra) {
+  return Unwrapped(TableText("Rurore/TempleOfMirrorsExtras", 0, static_cast<int>(extra)));
+}
+
+std::string ClueText(ClueKind kind, std::optional<Clue> clue) {
+  if (!clue) return Text(kind == ClueKind::YLess ? Extra::Highest : Extra::Lowest);
+  std::string text = Text(static_cast<Word>(static_cast<int>(Word::FirstClue) + static_cast<int>(kind)));
+  // Only in English is the "s" after the mark a part of the sentence.
+  if (TextReader::getLang() != kEnglish) text = Replace(text, "&s", "&");
+  return Replace(Replace(text, "&", std::to_string(clue->otherX)), "%", std::to_string(clue->number));
+}
+
+std::string Instruction(const Room& room) {
+  return fmt::format("{} {} {} {} {}", Text(Extra::MoveMirror), room.wrongBox + 1, Text(Extra::To), Text(Extra::YValue),
+                     room.answers[room.wrongBox]);
+}
+
+}  // namespace vorby::rurore::rezure

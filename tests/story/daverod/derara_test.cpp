@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/pattern.h"
+#include "pilot/pilot.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/daverod/derara/controller.h"
+
+namespace vorby::daverod::derara {
+namespace {
+
+constexpr char kScene[] = "Levels/Daverod/RottenReception/Stage1";
+constexpr float kThinkingSeconds = 4, kQuickestTap = 0.22f;
+
+int MissingNumber(const std::string& question) {
+  static const Pattern kRatios(R"((?<a>\d+):(?<b>\d+) is equivalent to (?<c>\d+):\?)");
+  const auto parts = kRatios.Find(question);
+  return std::stoi(parts->Group("b")) * std::stoi(parts->Group("c")) / std::stoi(parts->Group("a"));
+}
+
+/// Level with the bubble that is coming when it is the wanted one, and else well away from it.
+float HeightToKeep(const Pilot& pilot, int wanted) {
+  for (const SeenText& bubble : pilot.TextsOn("AnswerWater(Clone)")) {
+    const Vec2 place = bubble.area.centre();
+    if (place.x < kStartPlace.x - 2) continue;
+    if (std::stoi(bubble.text) == wanted) return std::clamp(place.y, 3.f, 11.f);
+    return place.y > 7 ? 3 : 11;
+  }
+  return 7;
+}
+
+TEST(Derara, CatchingTheMissingNumbersBeatsTheEggForThreeGems) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  pilot.TapAt({12, 7});
+  std::string question;
+  double askedAt = 0;
+  while (Find("EggBoss") && !pilot.GameOver()) {
+    if (std::exchange(question, pilot.Read("Question")) != question) askedAt = Now();
+    const int wanted = Now() - askedAt > kThinkingSeconds ? MissingNumber(question) : 0;
+    if (Find("Player")->position().y < HeightToKeep(pilot, wanted) - 0.7f) {
+      pilot.TapAt({12, 7});
+      pilot.Wait(kQuickestTap);
+    }
+    pilot.Step(3);
+  }
+  pilot.WaitFor("Health Bonus!");
+  pilot.WaitUntil([&] { return pilot.GameOver(); });
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_daverod01")->score, pilot.Score());
+}
+
+TEST(Derara, FallingOutOfTheSkyAgainAndAgainEndsTheGameWithNoBonus) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.TapAt({12, 7});
+  pilot.Wait(2.5f);
+  EXPECT_EQ(FindFirst<RottenReceptionSettings>()->health->health, 90);
+  while (!pilot.GameOver()) {
+    pilot.Key("a");
+    pilot.Wait(1);
+  }
+  EXPECT_LT(SceneTime(), 40);
+  EXPECT_LT(pilot.Score(), kSecondGemScore);
+}
+
+TEST(Derara, EveryRatioIsEquivalentAndItsAnswerComesWithinFourBubbles) {
+  RandomSource random;
+  BubbleNumbers numbers;
+  for (int i = 0; i < 200; ++i) {
+    const RatioQuestion question = NewRatioQuestion(random);
+    ASSERT_EQ(question.given.first * question.answer(), question.given.second * question.equivalent.first);
+    int bubbles = 1;
+    while (numbers.Next(question.answer(), random) != question.answer()) ++bubbles;
+    ASSERT_LE(bubbles, 4);
+  }
+}
+
+}  // namespace
+}  // namespace vorby::daverod::derara
