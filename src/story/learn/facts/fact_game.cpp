@@ -1,0 +1,125 @@
+#include "story/learn/facts/fact_game.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/strings.h"
+#include "engine/input/input.h"
+#include "framework/widgets/generic_menus.h"
+
+namespace vorby::learn {
+namespace {
+
+constexpr Stakes kPractising{50, -25}, kTimed{100, -50};
+constexpr int kTimesPractised = 2;
+constexpr int kMostRetries = 5;
+constexpr size_t kLongestAnswer = 3;
+constexpr float kListSeconds = 2;
+constexpr float kSecondsToAnswer = 12.5f;
+
+}  // namespace
+
+void FactGame::SetLearnQuestions() {
+  allQuestions_ = FactsToLearn();
+  questionBank_.clear();
+  incorrectQuestions_.clear();
+  const int times = round == kAgainstTheClock ? rules_.timesAgainstTheClock : kTimesPractised;
+  const int facts = static_cast<int>(allQuestions_.size());
+  questionTotal_ = times * facts;
+  for (int i = 0; i < questionTotal_; ++i) questionBank_.push_back(i % facts);
+  attempts_ = count_ = 0;
+
+  factList->SetActive(round < kWithoutHelp);
+  countdown->parent()->SetActive(round == kAgainstTheClock);
+  ShowProgress();
+  StartRoutine(NewQuestion());
+}
+
+Routine FactGame::NewQuestion() {
+  const auto next = questionBank_.begin() + (round == kInOrder ? 0 : Random().Index(questionBank_));
+  asked_ = *next;
+  questionBank_.erase(next);
+  Clear();
+  questionbox->text.clear();
+  countdown->text = std::to_string(static_cast<int>(kSecondsToAnswer));
+  SetCanAnswer(false);
+
+  if (round == kAgainstTheClock) {
+    co_await Approach();
+  } else {
+    ShowQuestion();
+    if (round < kWithoutHelp) co_await ShowTheFamily();
+  }
+  secondsLeft_ = kSecondsToAnswer;
+  StartAnswerClock();
+  SetCanAnswer(true);
+}
+
+Routine FactGame::ShowTheFamily() {
+  ShowList(true);
+  co_await Seconds(kListSeconds);
+  ShowList(false);
+}
+
+void FactGame::ShowList(bool withAnswer) {
+  std::vector<std::string> lines;
+  for (const Fact& fact : allQuestions_) lines.push_back(fact.solvedLine);
+  const std::string& askedLine = withAnswer ? lines[asked_] : allQuestions_[asked_].hiddenLine;
+  lines[asked_] = fmt::format("<color=#5A3FB5><b>{}</b></color>", askedLine);
+  factList->text = Join(lines, "\n");
+}
+
+void FactGame::ShowProgress() {
+  answeredtext->text = fmt::format("{} of {} {}", count_, questionTotal_, rules_.progressWords);
+}
+
+void FactGame::SetCanAnswer(bool can) {
+  keypad->accepting = can;
+  for (const Ref<GenericMenus>& key : keypad->GetAllInChildren<GenericMenus>()) key->SetPressable(can);
+}
+
+void FactGame::TypeDigit(const std::string& digit) {
+  std::string& typed = answerbox->text;
+  if (typed == "0") typed.clear();
+  if (typed.empty() && digit == "0" && !rules_.zeroCanLead) return;
+  if (typed.size() < kLongestAnswer) typed += digit;
+}
+
+void FactGame::update() {
+  LearnmodeSettings::update();
+  if (!canAnswer()) return;
+  if (input::KeyPressed("backspace")) answerbox->text = WithoutLastCharacter(answerbox->text);
+  if (!clockIsRunning()) return;
+  secondsLeft_ -= DeltaTime();
+  countdown->text = std::to_string(static_cast<int>(secondsLeft_));
+  if (secondsLeft_ <= 0) Submit();
+}
+
+void FactGame::Submit() {
+  const bool correct = answerbox->text == std::to_string(allQuestions_[asked_].Answer);
+  const bool timed = round == kAgainstTheClock;
+  Mark(correct, timed ? kTimed : kPractising);
+  if (correct || (timed && rules_.countsWrongAgainstTheClock)) ++count_;
+  ShowProgress();
+  if (timed) {
+    StartRoutine(FinishAgainstTheClock(correct));
+  } else {
+    if (!correct) incorrectQuestions_.push_back(asked_);
+    CheckForQuestions();
+  }
+}
+
+void FactGame::CheckForQuestions() {
+  if (allAsked() && ++attempts_ <= kMostRetries) questionBank_ = std::exchange(incorrectQuestions_, {});
+  if (allAsked()) return NewRound();
+  StartRoutine(NewQuestion());
+}
+
+Routine FactGame::FinishAgainstTheClock(bool correct) {
+  SetCanAnswer(false);
+  if (answerbox->text.empty()) answerbox->text = "ran out of time";
+  Record({allQuestions_[asked_].Question, correct, answerbox->text});
+  co_await Strike(correct);
+  CheckForQuestions();
+}
+
+}  // namespace vorby::learn

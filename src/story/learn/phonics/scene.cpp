@@ -1,0 +1,192 @@
+// A friendly ghost hunt: up the garden path, through the rooms of a haunted house, and out onto its roof.
+#include "engine/physics/collider.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "story/learn/phonics/controller.h"
+#include "story/learn/shell.h"
+
+namespace vorby::learn::phonics {
+namespace {
+
+using Game = FourRoundPhonicsSettings;
+
+constexpr const kit::PlanetColours& kColours = kit::kPhobiaColours;
+constexpr char kGhost[] = "art/learn/phonics/ghost", kBlaster[] = "art/learn/phonics/blaster";
+constexpr char kCrosshair[] = "art/learn/phonics/crosshair";
+constexpr float kFloor = 4;
+constexpr Vec2 kHintOverGhost{16, 14.6}, kHintUnderGhosts{23.4, 4.9};
+
+void NightSky(Ref<Node> place) {
+  kit::Sky(place, kColours);
+  kit::Stars(place, 40, {{0, 7}, kStage.max});
+  kit::Moon(place, {28, 12.8}, 3.8f);
+  kit::PineLine(place, 7.4f, kColours.far, {.shift = 8});
+}
+
+void Lit(Ref<Node> place, Picture picture, Vec2 foot, float height, Colour light = kColours.accent) {
+  kit::KeepMoving(kit::Glow(place, foot + Vec2{0, height * 0.7f}, height * 2.6f, light.WithAlpha(0.4f)),
+                  kit::Motion::Twinkle);
+  kit::Prop(place, picture, foot, height);
+}
+
+void Garden(Ref<Node> place) {
+  NightSky(place);
+  kit::Hills(place, 6, kColours.middle, {.shift = 15});
+  kit::Prop(place, "art/scenery/spooky-house", {4.6, 5}, 7.6f);
+  kit::Grass(place, kFloor, kColours.ground);
+  kit::Prop(place, "art/scenery/bare-tree", {29, 3.6}, 7, kit::Motion::Sway);
+  Lit(place, "stock/jack-o-lantern", {22, 2.6}, 2);
+  kit::Mist(place, kFloor, kWhite.WithAlpha(0.14f));
+}
+
+void Room(Ref<Node> place, Colour wall) {
+  kit::Sky(place, wall.Darker(0.3f), wall);
+  for (float x = 1; x < kStage.max.x; x += 3) AddPanel(place, {x, 11}, {1.2, 14}, kWhite.WithAlpha(0.04f));
+  kit::PlankFloor(place, {{0, 0}, {32, kFloor}}, Hex(0x7A5670));
+  AddPanel(place, {16, kFloor}, {32, 0.6}, wall.Darker(0.4f));
+}
+
+void Hallway(Ref<Node> place) {
+  Room(place, Hex(0x6B48A8));
+  kit::Prop(place, "art/learn/phonics/window", {3.6, 7.4}, 5.6f);
+  kit::Prop(place, "stock/framed-picture", {28.4, 10}, 3.4f, kit::Motion::Sway);
+  Lit(place, "stock/candle", {28.4, 3.8}, 2.6f);
+}
+
+void Library(Ref<Node> place) {
+  Room(place, Hex(0x2F7078));
+  for (const float x : {3.2f, 28.8f}) kit::Prop(place, "art/learn/phonics/bookcase", {x, 3.8}, 8);
+  kit::Prop(place, "stock/owl", {28.8, 11.7}, 2.2f, kit::Motion::Sway);
+}
+
+void Cellar(Ref<Node> place) {
+  kit::Sky(place, kit::kSpaceDark, kit::kSpaceDark);
+  kit::BrickWall(place, {{0, kFloor}, kStage.max}, Hex(0x4C4478));
+  kit::Ground(place, kFloor, kColours.ground);
+  kit::Smoke(place, {28.6, 7}, 1, kColours.water.WithAlpha(0.6f));
+  Lit(place, "art/learn/phonics/cauldron", {28.6, 3.7}, 3.6f, kColours.water);
+  kit::Prop(place, "stock/spider-web", {2.6, 9}, 4.2f);
+  kit::Prop(place, "stock/spider", {3.4, 7.6}, 1.5f, kit::Motion::Bob);
+}
+
+void Roof(Ref<Node> place) {
+  NightSky(place);
+  kit::Smoke(place, {3.4, 9.4});
+  kit::BrickWall(place, {{2, kFloor}, {4.8, 9}}, Hex(0x9A5A6C));
+  AddPanel(place, {3.4, 9}, {3.4, 0.7}, Hex(0x7A4458), 0.15f);
+  kit::StoneWall(place, {{0, 0}, {32, kFloor}}, Hex(0x55508A));
+  kit::Prop(place, "stock/black-cat", {29, kFloor - 0.1f}, 2.6f, kit::Motion::Sway);
+  kit::Prop(place, "stock/bat", {25.4, 13}, 1.4f, kit::Motion::Bob);
+}
+
+/// A round in that place, which Vorby walks into beforehand.
+LearnRound RoundIn(Scene& scene, void (*build)(Ref<Node>), LearnRound words) {
+  LearnRound round = WithPlaces(scene, std::move(words));
+  build(round.art);
+  round.vorby = kit::Vorby(round.art, {11.4, 0.5}, 4.4f);
+
+  build(round.transition);
+  kit::Prop(round.transition, kGhost, {21, 4.6}, 4, kit::Motion::Bob);
+  const Ref<kit::Character> walker = kit::Vorby(round.transition, {1, 1.4}, 5);
+  WhenShown(round.transition, [walker] { return WalkTo(walker, {13, 1.4}, 3.5f); });
+  return round;
+}
+
+std::vector<LearnRound> Rounds(Scene& scene) {
+  return {
+      RoundIn(scene, Garden, {.hint = "Tap the ghost, then tap Fire.", .hintPlace = kHintOverGhost}),
+      RoundIn(scene, Hallway,
+              {.title = "Sound it out",
+               .instruction = "Zap the ghost to hear each sound of its word. Say the sounds too!",
+               .hint = "Zap to hear the next sound.",
+               .hintPlace = kHintOverGhost}),
+      RoundIn(scene, Library,
+              {.title = "Who said it?",
+               .instruction = "Read the word. Zap the ghost that says it. Tap a ghost to hear it again.",
+               .hint = "Who says this word?",
+               .hintPlace = kHintUnderGhosts}),
+      RoundIn(scene, Cellar,
+              {.title = "The missing sound",
+               .instruction = "Listen to the word. Zap the ghost that fills the gap.",
+               .hint = "Zap the missing sound.",
+               .hintPlace = kHintUnderGhosts}),
+      RoundIn(scene, Roof,
+              {.title = "Build the word",
+               .instruction = "Listen to the word. Zap its sounds one by one, from first to last.",
+               .hint = "Zap the first sound.",
+               .hintPlace = kHintUnderGhosts}),
+  };
+}
+
+Ref<FourRoundPhonicsGhost> Ghost(Scene& scene) {
+  constexpr float kSize = 2 * FourRoundPhonicsGhost::kRadius;
+  const auto ghost = NewObject(scene, "Ghost")->Add<FourRoundPhonicsGhost>();
+  AddBox(ghost, {kSize, kSize});
+  ghost->body = AddSprite(ghost, kGhost, {0, 0.3}, kSize + 0.6f);
+  ghost->label = AddLabel(ghost->body, "", {0, -0.45}, {.size = 14, .box = {3.1, 2}});
+  ghost->label->wrap = false;
+  kit::KeepMoving(ghost->body, kit::Motion::Bob);
+  const Ref<Sprite> speaker = AddSprite(ghost->body, "art/ui/speaker", {0, -0.5}, 1.4f);
+  speaker->colour = kit::kInk;
+  speaker->SetActive(false);
+  ghost->speaking = speaker;
+  return AsTemplate(ghost);
+}
+
+Ref<LaserGun> Gun(Ref<Game> game) {
+  const auto gun = NewObject(game->questionPanel, "Gun")->Add<LaserGun>();
+  gun->ghosts = NewObject(gun, "Ghosts");
+  gun->barrel = kit::Prop(gun, kBlaster, {16, 0.9}, 3);
+  gun->muzzle = NewObject(gun->barrel, "Muzzle", {0, 3});
+  gun->meterBar = kit::Bar(kit::Pill(gun, {16, 0.8}, {5, 1.2}), {}, {4.2, 0.55}, kit::kAttention, kit::kSoftText);
+  gun->restPosition = {16, 4.8};
+  gun->aimingArea = {{7, 4.8}, {25, 12.4}};
+  gun->crosshair = AddSprite(gun, kCrosshair, gun->restPosition, 3.4f);
+  gun->arrows = kit::Arrows(gun, {3.7, 3.5});
+  gun->onShot = [game](Ref<FourRoundPhonicsGhost> shot) { game->OnShot(shot); };
+  kit::Button(gun, {28.2, 1.9}, "Fire", {.size = {6, 2.8}, .colour = kit::kAttention, .fontSize = 13})
+      ->OnTap(gun, &LaserGun::FireGun)
+      ->hotkey = "space";
+  return gun;
+}
+
+kit::MinigameOptions Options() {
+  return {.level = "Lvl_learn_phonics",
+          .title = "Learn Your Sounds",
+          .goal =
+              "Tap a ghost to aim at it, or steer with the arrows. Then tap Fire. "
+              "Listen to the words and their sounds, and say them too!",
+          .howToPlay = {{"Tap a ghost to aim at it, then tap Fire. The yellow bar must be full before you can zap.",
+                         kit::PictureRow({"art/ui/hand", "stock/ghost", "art/ui/next", kBlaster})},
+                        {"In rounds 1 and 2, zap the ghost to hear its word, and then each of its sounds.",
+                         kit::PictureRow({"ship", "art/ui/speaker", "sh   i   p"})},
+                        {"In round 3, zap the ghost that says the word. In rounds 4 and 5, zap the missing sounds.",
+                         kit::PictureRow({"_ _ i p", "stock/ghost", "sh", "art/ui/right-mark"})}},
+          .theory = {{"Words are made of <b>sounds</b>. Say each sound, then push them together to read the word.",
+                      kit::PictureRow({"c   a   t", "art/ui/next", "stock/cat"})},
+                     {"Two letters can make <b>one sound</b>, like sh, ch and ee.",
+                      kit::PictureRow({"f   i   <u>sh</u>", "art/ui/next", "stock/fish"})}},
+          .speakGoal = true};
+}
+
+void Build(Scene& scene) {
+  const auto game = LearnGame<Game>(scene, Options());
+  game->rounds = Rounds(scene);
+  game->ghost = Ghost(scene);
+  game->gun = Gun(game);
+
+  const Ref<Object> panel = game->questionPanel;
+  game->questionText = kit::Sign(panel, {16, 14.3}, {12, 2.6}, "", 17);
+  game->questionText->SetName("Question");
+  game->questionText->letterSpacing = 0.1f;  // so that the blanks can be counted
+  game->listenButton =
+      kit::IconButton(panel, {23.5, 14.3}, "Listen", "speaker", kit::kCalm, 2.2f)->OnTap(game, &Game::ReadMessage);
+  game->questionCounter =
+      AddLabel(kit::Pill(panel, {4.4, 14.8}, {7.6, 1.4}), "", {}, {.size = 7, .colour = kWhite, .name = "Progress"});
+  game->feedbackPlace = {26.6, 14};
+}
+
+const SceneEntry kScene("Levels/Phobia/FourRoundsPhobia/Stage1", Build);
+
+}  // namespace
+}  // namespace vorby::learn::phonics

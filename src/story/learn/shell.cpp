@@ -1,0 +1,117 @@
+#include "story/learn/shell.h"
+
+#include "engine/animation/tween.h"
+#include "engine/core/random.h"
+#include "engine/render/shapes.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/hud.h"
+#include "framework/kit/panels.h"
+#include "framework/minigame/reset.h"
+
+namespace vorby::learn {
+namespace {
+
+class Cutscene : public Component {
+ public:
+  std::function<Routine()> play;
+
+  void Start() override { StartRoutine(play()); }
+};
+
+/// Bends its line anew in every frame of play.
+class Flicker : public Component {
+ public:
+  Ref<Line> line;
+  Vec2 from, to;
+
+  void Update() override {
+    constexpr int kSteps = 9;
+    constexpr float kWidestBend = 0.4f;
+    if (DeltaTime() == 0) return;
+    const Vec2 sideways = Rotated(Normalised(to - from), 90);
+    line->points = {from};
+    for (int step = 1; step < kSteps; ++step) {
+      const Vec2 onCourse = Lerp(from, to, static_cast<float>(step) / kSteps);
+      line->points.push_back(onCourse + sideways * Decor().Real(-kWidestBend, kWidestBend));
+    }
+    line->points.push_back(to);
+  }
+};
+
+void AddTransitionCard(Ref<Node> parent, Ref<LearnmodeSettings> game) {
+  game->transitionCard = NewObject(parent, "Transition");
+  const Ref<Panel> card = kit::Card(game->transitionCard, {16, 12.9}, {24, 5});
+  card->Add<kit::PopsUp>();
+  game->roundTitle = AddLabel(card, "", {0, 1.4}, {.size = 12, .box = {22, 1.8}, .name = "RoundTitle"});
+  game->roundInstruction = AddLabel(card, "", {-1, -0.9}, {.size = 8, .box = {20, 2.7}, .bold = false});
+  kit::ListenButton(card, {10.6, -0.9}, game->roundInstruction);
+  kit::Button(game->transitionCard, {27.4, 2}, "Continue", {{7.6, 2.4}, kit::kGo, "art/ui/play", 10})
+      ->OnTap(game, &LearnmodeSettings::StartNewRound);
+  game->transitionCard->SetActive(false);
+}
+
+void AddExitScreen(Scene& scene, Ref<LearnmodeSettings> game) {
+  constexpr Vec2 kButtonSize{7, 2.2};
+  const kit::Dialog dialog = kit::Popup(scene, "ExitScreen", "Leave the game?", {20, 10});
+  game->exitText = AddLabel(dialog.card, "Are you sure you want to exit?", {0, 0.4}, {.box = {18, 4}, .bold = false});
+  game->stayButton = kit::Button(dialog.card, {-4, -3.2}, "Stay", {kButtonSize, kit::kGo, "art/ui/play"})
+                         ->OnTap(game, &LearnmodeSettings::CloseExit)
+                         ->object();
+  kit::Button(dialog.card, {4, -3.2}, "Leave", {kButtonSize, kit::kStop, "art/ui/exit"})
+      ->OnTap(game->menu, &Reset::QuitToMenu);
+  game->exitScreen = dialog.root;
+  game->exitScreen->SetActive(false);
+  kit::IconButton(game->topBar, {24.7, game->topBar->pause->localPosition().y}, "OpenExit", "exit", kit::kStop)
+      ->OnTap(game, &LearnmodeSettings::OpenExit);
+}
+
+Ref<Object> HiddenPlace(Scene& scene, std::string name) {
+  const Ref<Object> place = NewObject(scene, std::move(name));
+  place->SetLayer(Layer::Scenery);
+  place->SetActive(false);
+  return place;
+}
+
+}  // namespace
+
+void AddLearnShell(Scene& scene, Ref<LearnmodeSettings> game) {
+  const Ref<Object> controls = NewObject(scene, "Controls");
+  game->controls.push_back(controls);
+  game->questionPanel = NewObject(controls, "QuestionPanel");
+  game->voice = game->Add<AudioSource>();
+  game->voice->soundGroup = SoundGroup::Voice;
+  AddTransitionCard(controls, game);
+  AddExitScreen(scene, game);
+}
+
+LearnRound WithPlaces(Scene& scene, LearnRound round) {
+  round.art = HiddenPlace(scene, "RoundArt");
+  round.transition = HiddenPlace(scene, "RoundTransition");
+  return round;
+}
+
+void WhenShown(Ref<Node> place, std::function<Routine()> play) { place->Add<Cutscene>()->play = std::move(play); }
+
+Routine WalkTo(Ref<kit::Character> walker, Vec2 to, float seconds) {
+  walker->Play(kit::Move::Walk);
+  co_await MoveTo(walker, to, seconds, Ease::Linear);
+  walker->Play(kit::Move::Idle);
+}
+
+Routine FlyTo(Ref<Node> node, Vec2 to, float speed) {
+  return MoveTo(node, to, Distance(node->localPosition(), to) / speed, Ease::Linear);
+}
+
+void Lightning(Vec2 from, Vec2 to, Colour colour, float seconds) {
+  const Ref<Object> bolt = NewObject({}, "Lightning");
+  bolt->SetLayer(Layer::Effects);
+  const Ref<Flicker> flicker = bolt->Add<Flicker>();
+  flicker->line = bolt->Add<Line>();
+  flicker->line->colour = colour;
+  flicker->line->width = 0.2f;
+  flicker->from = from;
+  flicker->to = to;
+  Destroy(bolt, seconds);
+}
+
+}  // namespace vorby::learn

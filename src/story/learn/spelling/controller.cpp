@@ -1,0 +1,140 @@
+#include "story/learn/spelling/controller.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/strings.h"
+#include "framework/kit/palette.h"
+#include "service/zavad_save.h"
+#include "topics/words/voice.h"
+
+namespace vorby::learn::spelling {
+namespace {
+
+constexpr Stakes kStakes{50, -50};
+constexpr size_t kMostWords = 14;
+constexpr float kLookSeconds = 2, kGlanceSeconds = 1, kCorrectionSeconds = 2;
+
+/// Colours an option, and puts a tick or a cross on it for as long as the correction lasts.
+void MarkOption(Ref<GenericMenus> option, bool right) {
+  option->SetColour(right ? kit::kGo : kit::kStop);
+  const Vec2 corner = option->panel->size / 2 - Vec2{0.4, 0.3};
+  Destroy(AddSprite(option, right ? "art/ui/right-mark" : "art/ui/wrong-mark", corner, 1.4f), kCorrectionSeconds);
+}
+
+}  // namespace
+
+bool FourRoundsSettings::LoadTopic() {
+  allQuestions_ =
+      words::SpellingSheet().OfTopic(ZavadSave::save ? ZavadSave::save->LearnSpellingTopic : "soundfspeltff");
+  Random().Shuffle(allQuestions_);
+  allQuestions_.resize(std::min(allQuestions_.size(), kMostWords));
+  queue_ = WordQueue(static_cast<int>(allQuestions_.size()));
+  return !allQuestions_.empty();
+}
+
+void FourRoundsSettings::SetLearnQuestions() {
+  wordCard->SetActive(round < kTyping);
+  typing->SetActive(round >= kTyping);
+  typing->hintButton->SetActive(round == kTyping);
+  answeredText->parent()->SetActive(round != kByEar);
+  queue_.Restart(Random());
+  StartRoutine(NewQuestion());
+}
+
+Routine FourRoundsSettings::NewQuestion() {
+  canAnswer_ = false;
+  multipleChoice->SetActive(false);
+  dragdrop->SetActive(false);
+  answeredText->text = fmt::format("{} of {} answered correctly.", queue_.QuestionsCorrect(), queue_.total());
+  asked_ = round == kByEar ? Random().Index(allQuestions_) : queue_.Draw(Random());
+  Speak(words::WordClip(word().word));
+
+  Routine asking = round == kPicking ? AskToPick() : round == kBuilding ? AskToBuild() : AskToType();
+  co_await asking;
+  StartAnswerClock();
+  canAnswer_ = true;
+}
+
+Routine FourRoundsSettings::ShowThenHide(float seconds, bool dashesForWord) {
+  wordText->text = word().word;
+  sentenceText->text = word().Whole();
+  co_await Seconds(seconds);
+  const std::string dashes(CharacterCount(word().word), '-');
+  wordText->text = dashesForWord ? dashes : "";
+  sentenceText->text = word().Gapped(dashes);
+}
+
+Routine FourRoundsSettings::AskToPick() {
+  co_await ShowThenHide(kLookSeconds, true);
+  std::vector<std::string> spellings = word().misspellings;
+  spellings.push_back(word().word);
+  for (const Ref<GenericMenus>& option : options) {
+    option->SetText(Random().Take(spellings));
+    option->SetColour(kit::kPaper);
+  }
+  multipleChoice->SetActive(true);
+}
+
+Routine FourRoundsSettings::AskToBuild() {
+  co_await ShowThenHide(kGlanceSeconds, false);
+  letters->Deal(word().word);
+  dragdrop->SetActive(true);
+}
+
+Routine FourRoundsSettings::AskToType() {
+  typing->Show(word());
+  if (round == kTyping) co_await Seconds(kLookSeconds);
+  typing->Open();
+}
+
+void FourRoundsSettings::SubmitChoice(int option) {
+  if (canAnswer_) StartRoutine(Judge(options[option]->label->text == word().word, ShowRightOption(options[option])));
+}
+
+void FourRoundsSettings::SubmitTiles() {
+  if (canAnswer_) StartRoutine(Judge(EqualIgnoringCase(letters->Spelt(), word().word), ShowRightTiles()));
+}
+
+void FourRoundsSettings::SubmitTyped() {
+  const bool correct = EqualIgnoringCase(typing->typed(), word().word);
+  if (round == kByEar) {
+    if (typing->typed().empty()) return;
+    Record({word().Gapped("_"), correct, typing->typed()});
+  }
+  typing->Close();
+  StartRoutine(Judge(correct, ShowRightTyping()));
+}
+
+Routine FourRoundsSettings::Judge(bool correct, Routine correction) {
+  canAnswer_ = false;
+  if (round != kByEar) queue_.Settle(asked_, correct, correct || round != kTyping, Random());
+  Mark(correct, kStakes);
+  if (!correct) co_await correction;
+  if (round == kByEar || queue_.CheckForQuestions(Random())) {
+    StartRoutine(NewQuestion());
+  } else {
+    NewRound();
+  }
+}
+
+Routine FourRoundsSettings::ShowRightOption(Ref<GenericMenus> picked) {
+  MarkOption(picked, false);
+  for (const Ref<GenericMenus>& option : options) {
+    if (option->label->text == word().word) MarkOption(option, true);
+  }
+  co_await Seconds(kCorrectionSeconds);
+}
+
+Routine FourRoundsSettings::ShowRightTiles() {
+  letters->ShowWrong();
+  co_await Seconds(kCorrectionSeconds);
+  letters->ShowRight(word().word);
+  co_await Seconds(kCorrectionSeconds);
+}
+
+Routine FourRoundsSettings::ShowRightTyping() {
+  typing->ShowRight();
+  co_await Seconds(kCorrectionSeconds);
+}
+
+}  // namespace vorby::learn::spelling

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/text/label.h"
+#include "framework/widgets/generic_menus.h"
+#include "framework/widgets/keypad.h"
+#include "topics/words/spelling_words.h"
+
+namespace vorby::learn::spelling {
+
+/// A sentence with a gap into which its word is typed.
+class Typing : public Component {
+ public:
+  Ref<Keypad> keyboard;
+  Ref<Label> sentence;
+  Ref<GenericMenus> hintButton;
+
+  /// Shows the sentence with its word in it; the keys do nothing yet.
+  void Show(const words::SpellingWord& word);
+  /// Hides the word, and takes keys.
+  void Open();
+  void Close() { keyboard->accepting = false; }
+  /// Shows the word in green.
+  void ShowRight();
+  const std::string& typed() const { return typed_; }
+
+  void KeyPad(const std::string& character);
+  void BackSpace();
+  /// Types the word's letter for the next place, whatever was typed before it.
+  void Hint();
+  void Start() override { ShowHintsLeft(); }
+
+ private:
+  int Missing() const;
+  void ShowTyped();
+  void ShowHintsLeft();
+
+  words::SpellingWord word_;
+  std::string typed_;
+  int hintsLeft_ = 3;  ///< for the whole game
+};
+
+}  // namespace vorby::learn::spelling
