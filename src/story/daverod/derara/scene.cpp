@@ -77,6 +77,7 @@ Ref<RottenReceptionBossWater> BubbleTemplate(Scene& scene, Ref<RottenReceptionSe
   const Ref<Sprite> skin = AddSprite(bubble, kBubblePicture, {}, 2 * bubble->radius);
   if (numbered) {
     AddLabel(bubble, "", {}, {.size = 15});
+    bubble->SetOrder(1);
   } else {
     skin->colour = Hex(0x6F9A2E);
   }
