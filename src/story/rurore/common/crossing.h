@@ -1,0 +1,68 @@
+// The games in which Vorby hops over a chasm on the points of a chart, from a ledge on the left to a gem on the right.
+#pragma once
+
+#include "framework/kit/characters.h"
+#include "framework/minigame/generic_settings.h"
+#include "framework/minigame/tutorial.h"
+#include "framework/widgets/generic_menus.h"
+#include "story/rurore/common/line_graph.h"
+
+namespace vorby::rurore {
+
+/// Moves Vorby and the maps. A game puts its puzzle on each new map and says where Vorby can stand.
+class CrossingSettings : public GenericSettings {
+ public:
+  Colour ledgeColour;
+  Ref<Object> maps;  ///< their parent
+  Ref<kit::Character> vorby;
+  Ref<GenericMenus> subButton;
+  Ref<GennericTutorial> tutorial;
+
+  void Start() override;
+  /// The go button: Vorby hops as far as the chart is right.
+  void CheckPlatforms();
+
+ protected:
+  struct Foothold {
+    Vec2 place;
+    bool holds = true;
+  };
+
+  /// Puts a new puzzle on a map that is about to come in.
+  virtual void GenerateMap(Ref<Node> map) = 0;
+  /// The chart as the pupil has built it, from left to right.
+  virtual std::vector<Foothold> Route() const = 0;
+  virtual void OnSetOff() {}
+  virtual void OnFoothold(int index) {}
+  virtual void OnGem() = 0;
+  /// The next map has come to rest.
+  virtual void OnNewMap() {}
+
+  /// Whether Vorby is on the move; the chart cannot be changed meanwhile.
+  bool running() const { return !move_.done(); }
+  /// Vorby hops on by one foothold, or from the last to the gem.
+  void HopOn();
+  /// Feedback and points for an answer.
+  void Judge(bool correct, int points);
+  /// The points of a line graph, which hold where they have the values given.
+  static std::vector<Foothold> RouteAlong(const LineGraph& graph, const std::vector<int>& perfectPlaces);
+
+ private:
+  Ref<Object> NewMap(float x);
+  Routine Run();
+  Routine Advance();
+  Routine Hop(Vec2 dest);
+  Routine Fall();
+  Routine ChangeStage();
+
+  Ref<Object> currentMap_;
+  int jumpsCompleted_ = 0;
+  RoutineHandle move_;
+};
+
+inline constexpr Vec2 kGoButtonPlace{29, 1.6};
+
+/// Gives the game its maps, Vorby, and a go button named "Submit" with those words.
+void SetUpCrossing(Scene& scene, Ref<CrossingSettings> game, Colour ledgeColour, std::string goText);
+
+}  // namespace vorby::rurore

@@ -1,0 +1,108 @@
+#include "story/rurore/common/line_graph.h"
+
+#include "engine/input/pointer.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
+#include "framework/kit/palette.h"
+#include "framework/minigame/tutorial.h"
+#include "framework/widgets/speech_handler.h"
+#include "story/rurore/common/graph_objects.h"
+
+namespace vorby::rurore {
+namespace {
+
+constexpr float kZeroY = 2.1f, kUnit = 0.8f;
+constexpr float kFirstX = 8.8f, kColumnWidth = 3.7f;
+constexpr float kPointSize = 1.15f;
+/// How far the pointer must be from a point to move it, as a share of a step.
+constexpr float kPull = 0.75f;
+constexpr int kScaleSemitones[kHighestPlatform] = {0, 2, 4, 5, 7, 9, 11, 12};
+
+float ColumnX(int column) { return kFirstX + column * kColumnWidth; }
+float ValueY(float value) { return kZeroY + value * kUnit; }
+
+void DrawAxes(Ref<Node> graph) {
+  const float left = ColumnX(0) - 1.7f, right = ColumnX(kIconKinds - 1) + 1.9f;
+  const Stroke grid{kWhite.WithAlpha(0.3f), 0.05f};
+  const Ref<Drawing> paper = AddDrawing(graph);
+  paper->Box({{left - 1.1f, 0.15}, {right + 0.4f, ValueY(kHighestPlatform) + 0.6f}}, kit::kInk.WithAlpha(0.82f), {},
+             0.5f);
+  for (int value = 0; value <= kHighestPlatform; ++value) {
+    paper->Line({left, ValueY(value)}, {right, ValueY(value)}, grid);
+    AddLabel(graph, std::to_string(value), {left - 0.5f, ValueY(value)}, {.size = 6, .colour = kWhite});
+  }
+  for (int column = 0; column < kIconKinds; ++column) {
+    paper->Line({ColumnX(column), kZeroY}, {ColumnX(column), ValueY(kHighestPlatform)}, grid);
+    paper->Box(Rect::Around({ColumnX(column), 0.85}, {2, 1.2}), kit::kPaper, {}, 0.35f);
+    AddSprite(graph, kIcons[column], {ColumnX(column), 0.85}, 1.05f);
+  }
+}
+
+Ref<PlatformMove> AddPlatform(Ref<Node> graph, int column) {
+  const auto platform = NewObject(graph, "Platform", {ColumnX(column), kZeroY})->Add<PlatformMove>();
+  AddOval(platform, {}, {kPointSize, kPointSize}, kit::kAttention);
+  platform->myText = AddLabel(platform, "0", {}, {.size = 8});
+  platform->arrows = NewObject(platform, "circle-arrow", {0.95, 0});
+  AddSprite(platform->arrows, "art/ui/up", {0, 0.3}, 0.6f);
+  AddSprite(platform->arrows, "art/ui/down", {0, -0.3}, 0.6f);
+  AddBox(platform, {2.8, 2});
+  return platform;
+}
+
+}  // namespace
+
+void PlatformMove::SetValue(int value) {
+  myVal_ = value;
+  myText->text = std::to_string(value);
+  SetLocalPosition({localPosition().x, ValueY(value)});
+}
+
+void PlatformMove::Lock() {
+  Get<Collider>()->SetEnabled(false);
+  arrows->SetActive(false);
+}
+
+Vec2 PlatformMove::top() const { return localPosition().xy() + Vec2{0, kPointSize / 2}; }
+
+void PlatformMove::OnDrag() {
+  const float gap = (PointerAt(this).y - position().y) / kUnit;
+  const int value = myVal_ + (gap > 0 ? 1 : -1);
+  if (std::abs(gap) <= kPull || value < 0 || value > kHighestPlatform || !mayMove()) return;
+  SetValue(value);
+  if (value > 0) PlayEffect("beep", 0.5f, 0.6f * std::exp2(kScaleSemitones[value - 1] / 12.f));
+}
+
+void LineGraph::Show(const std::vector<int>& values) {
+  for (size_t i = 0; i < platforms.size(); ++i) {
+    platforms[i]->SetValue(values[i]);
+    platforms[i]->Lock();
+  }
+}
+
+void LineGraph::LateUpdate() {
+  line->points.clear();
+  for (const Ref<PlatformMove>& platform : platforms) line->points.push_back(platform->position());
+}
+
+Ref<LineGraph> AddLineGraph(Ref<Node> map, const std::function<bool()>& mayMove) {
+  const auto graph = NewObject(map, "LineGraph")->Add<LineGraph>();
+  DrawAxes(graph);
+  graph->line = NewObject(graph, "Line")->Add<Line>();
+  graph->line->colour = kit::kAttention;
+  for (int column = 0; column < kIconKinds; ++column) {
+    graph->platforms.emplace_back(AddPlatform(graph, column))->mayMove = mayMove;
+  }
+  return graph;
+}
+
+void LineExample(Ref<Node> page) {
+  const Ref<Object> map = NewObject(page, "Example", {-11.2, -3.2});
+  map->SetLocalScale(0.7f);
+  AddLineGraph(map, {})->Show({2, 5, 3, 7, 4});
+}
+
+Ref<Object> DragGesture(Ref<Node> tutorial) {
+  return kit::PointingHand(tutorial, {ColumnX(0), ValueY(0)}, Vec2{ColumnX(0), ValueY(4)});
+}
+
+}  // namespace vorby::rurore

@@ -1,0 +1,50 @@
+// The line graph that Vorby crosses: a point for each of the temple's signs, dragged to a value from 0 to 8.
+#pragma once
+
+#include "engine/render/shapes.h"
+#include "engine/text/label.h"
+
+namespace vorby::rurore {
+
+inline constexpr int kHighestPlatform = 8;
+
+/// One point of the graph. While it is held it steps towards the pointer, and sounds a note for each value.
+class PlatformMove : public Component {
+ public:
+  Ref<Label> myText;
+  Ref<Node> arrows;  ///< show that it can be dragged
+  /// Asked before each step, which it can refuse.
+  std::function<bool()> mayMove;
+
+  int myVal() const { return myVal_; }
+  void SetValue(int value);
+  /// It cannot be dragged any more.
+  void Lock();
+  /// Where Vorby's feet go.
+  Vec2 top() const;
+
+  void OnDrag() override;
+
+ private:
+  int myVal_ = 0;
+};
+
+class LineGraph : public Component {
+ public:
+  std::vector<Ref<PlatformMove>> platforms;
+  Ref<Line> line;
+
+  /// Sets the points and locks them.
+  void Show(const std::vector<int>& values);
+
+  void LateUpdate() override;
+};
+
+/// It fills the lower half of a map, between the ledges.
+Ref<LineGraph> AddLineGraph(Ref<Node> map, const std::function<bool()>& mayMove);
+/// A help picture of a finished graph.
+void LineExample(Ref<Node> page);
+/// A hand that shows how the first point is dragged.
+Ref<Object> DragGesture(Ref<Node> tutorial);
+
+}  // namespace vorby::rurore

@@ -1,0 +1,36 @@
+// The maps of Counting Animals: which animals and obstacles stand in which cells.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/random.h"
+
+namespace vorby::rurore::counting_animals {
+
+inline constexpr int kRows = 7, kColumns = 10;
+
+struct Difficulty {
+  int maxSpawn = 0;             ///< the most animals of one kind
+  float spawnRateBlockage = 0;  ///< the chance of an obstacle in a cell
+  float spawnRateCreature = 0;  ///< the chance of an animal in a cell
+};
+Difficulty ScaleDifficulty(int score);
+
+enum class Obstacle { None, Small, Large };
+
+struct Cell {
+  int row = 0, column = 0;  ///< row 0 is the front
+  Obstacle obstacle = Obstacle::None;
+  std::optional<int> animal;  ///< its kind
+};
+
+struct AnimalMap {
+  std::vector<Cell> cells;   ///< row by row
+  std::vector<int> cValues;  ///< how many there are of each kind
+};
+
+/// It has at least one animal, and none straight behind a large obstacle.
+AnimalMap NewAnimalMap(const Difficulty& difficulty, float largeBlockRate, RandomSource& random);
+
+}  // namespace vorby::rurore::counting_animals

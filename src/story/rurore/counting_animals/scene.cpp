@@ -1,0 +1,128 @@
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "story/rurore/common/lessons.h"
+#include "story/rurore/common/magnifier.h"
+#include "story/rurore/counting_animals/controller.h"
+#include "story/rurore/counting_animals/scenery.h"
+#include "texts/text_reader.h"
+
+namespace vorby::rurore::counting_animals {
+namespace {
+
+struct Stage {
+  int number;
+  const char* level;
+  int pointsPerMap;
+  float largeBlockRate;
+  Colour sky, horizon;
+};
+constexpr Stage kMorning{1, "Lvl_a01", 75, 0.25f, kit::kRuroreColours.sky, kit::kRuroreColours.horizon};
+constexpr Stage kSunset{4, "Lvl_a01_4", 50, 0.5f, Hex(0xF07F8F), Hex(0xFFE9A8)};
+
+enum Text {
+  kMission = 1,
+  kHowToPlay = 5,
+  kCountThemAll = 12,
+  kUseTheMagnifier,
+  kUseTheButtons,
+  kSubmitYourAnswer,
+  kButtonsHint,
+  kMagnifierOnHint,
+  kSubmitHint,
+  kMagnifierOffHint,
+  kSubmitWord = 44
+};
+
+constexpr Vec2 kChartPlace{24.55, 9}, kMagnifierPlace{23.7, 2}, kSubmitPlace{28.6, 2}, kHintPlace{9.3, 14.6};
+constexpr Rect kMapArea{{1, 1}, {16, 10.5}};
+
+void Savannah(Scene& scene, const Stage& stage) {
+  const kit::PlanetColours& colours = kit::kRuroreColours;
+  kit::Sky(scene, stage.sky, stage.horizon);
+  kit::Sun(scene, {11.5, 14}, 3);
+  kit::Clouds(scene, 3, 14, 17);
+  kit::Mesas(scene, 14.2f, colours.far, {.relief = 2.4f, .shift = 6});
+  kit::Prop(scene, "art/scenery/sun-temple", {5, 11.6}, 2.4f);
+  kit::Hills(scene, 12.2f, colours.middle, {.relief = 0.7f});
+  kit::Grass(scene, 10.9f, Hex(0xDCD47A));
+  kit::Hills(scene, 7.4f, Hex(0xCFD070), {.relief = 1, .shift = 9});
+  kit::Hills(scene, 3.6f, Hex(0xBFCA66), {.relief = 1, .shift = 20});
+  for (const Vec2 place : {Vec2{4, 13}, Vec2{5.2, 14.1}, Vec2{6.3, 12.6}}) {
+    AddSprite(scene, "art/effects/sparkle", place, 0.7f)->Add<Glitter>();
+  }
+  const std::vector<Vec3> lookouts{{15, 11.5}, {8.6, 11.5}, {1.4, 11.5}};
+  const auto spy = kit::Vezling(scene, lookouts.front(), 1.6f, {.facing = kit::Facing::Left});
+  AddBox(spy, {1.6, 1.8}, {0, 0.8});
+  spy->Add<Wave>()->positions = lookouts;
+}
+
+/// Where a row's plus button (change 1) or minus button (-1) lies.
+Vec2 CountButtonPlace(int kind, int change) {
+  return kChartPlace + Vec2{kChartLayout.size().x / 2 - 1.85f + 0.85f * change, kChartLayout.RowY(kind)};
+}
+
+void AddCountButtons(Scene& scene, Ref<LevelOneSettings_Rurore> game) {
+  for (int kind = 0; kind < kAnimalKinds; ++kind) {
+    kit::IconButton(scene, CountButtonPlace(kind, -1), fmt::format("Minus{}", kind), "minus", kit::kStop, 1.5f)
+        ->OnTap(game, &LevelOneSettings_Rurore::SetAnimal, kind, -1);
+    kit::IconButton(scene, CountButtonPlace(kind, 1), fmt::format("Plus{}", kind), "plus", kit::kGo, 1.5f)
+        ->OnTap(game, &LevelOneSettings_Rurore::SetAnimal, kind, 1);
+  }
+}
+
+Ref<GennericTutorial> FirstSteps(Scene& scene) {
+  const auto tutorial = kit::Tutorial(scene);
+  const auto addStage = [&](Text hint, Vec2 target) {
+    tutorial->AddStage({kit::Hint(tutorial, kHintPlace, Paragraph(hint)), kit::PointingHand(tutorial, target)},
+                       /*skippable=*/true);
+  };
+  addStage(kButtonsHint, CountButtonPlace(kAnimalKinds - 1, 1));
+  addStage(kMagnifierOnHint, kMagnifierPlace);
+  addStage(kMagnifierOffHint, kMagnifierPlace);
+  addStage(kSubmitHint, kSubmitPlace + Vec2{2, 0});
+  return tutorial;
+}
+
+kit::MinigameOptions Options(const Stage& stage) {
+  return {.level = stage.level,
+          .title = TitleText(Title::CountingAnimals, stage.number),
+          .goal = Paragraph(kHowToPlay),
+          .howToPlay = {{Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "art/scenery/sun-temple"})},
+                        {Paragraph(kCountThemAll), kit::PictureRow({kAnimals[0], "art/scenery/rock", kAnimals[2]})},
+                        {Paragraph(kUseTheMagnifier), kit::PictureRow({"art/ui/search", kAnimals[3]})},
+                        {Paragraph(kUseTheButtons), kit::PictureRow({"art/ui/minus", kAnimals[1], "art/ui/plus"})},
+                        {Paragraph(kSubmitYourAnswer),
+                         kit::PictureRow({"art/ui/right-mark", fmt::format("+{}", stage.pointsPerMap),
+                                          "art/ui/wrong-mark", "−50"})}},
+          .theory = AnimalLessons(),
+          .seconds = 420};
+}
+
+void Build(Scene& scene, const Stage& stage) {
+  scene.camera()->Add<TextReader>("Rurore/CountingAnimals");
+  const auto game = kit::Minigame<LevelOneSettings_Rurore>(scene, Options(stage));
+  game->pointsPerMap = stage.pointsPerMap;
+  game->largeBlockRate = stage.largeBlockRate;
+  Savannah(scene, stage);
+  game->MapHolder = NewObject(scene, "Map", {1.3, 0.5});
+  game->chartHolder = NewObject(scene, "Charts", kChartPlace);
+  game->vorby = kit::Vorby(scene, {19.9, 0.3}, 3.9f, {.facing = kit::Facing::Left});
+  AddCountButtons(scene, game);
+  kit::Button(scene, kSubmitPlace, Paragraph(kSubmitWord),
+              {.size = {6, 2.2}, .colour = kit::kGo, .fontSize = 10, .name = "Submit"})
+      ->OnTap(game, &LevelOneSettings_Rurore::CheckValues)
+      ->hotkey = "return";
+
+  const auto tutorial = game->tutorial = FirstSteps(scene);
+  AddMagnifier(scene, kMagnifierPlace, kMapArea, stage.horizon)->onToggle = [tutorial](bool on) {
+    tutorial->ChangeStage(on ? kPutItAway : kSubmit);
+  };
+}
+
+const SceneEntry kStage1("Levels/Rurore/CountingAnimals/Stage1", [](Scene& scene) { Build(scene, kMorning); });
+const SceneEntry kStage4("Levels/Rurore/CountingAnimals/Stage4", [](Scene& scene) { Build(scene, kSunset); });
+
+}  // namespace
+}  // namespace vorby::rurore::counting_animals

@@ -1,0 +1,90 @@
+#include "story/rurore/searching_the_temple/controller.h"
+
+#include <algorithm>
+
+#include "engine/animation/tween.h"
+#include "engine/audio/speech.h"
+#include "engine/core/random.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+#include "story/rurore/common/lessons.h"
+#include "texts/text_reader.h"
+
+namespace vorby::rurore::searching_the_temple {
+namespace {
+
+constexpr int kFirstClueParagraph = 39;
+constexpr int kLargestCount = 4;
+constexpr ChartLayout kChartLayout{.pictures = kIcons, .most = 5, .cell = {1.1, 0.94}};
+constexpr Vec2 kChartPlaces[] = {{4.2, 12.45}, {27.8, 12.45}};
+constexpr Vec2 kCluePlace{16, 13.9};
+constexpr float kSoundCooldown = 3;
+/// The voice for each language.
+constexpr const char* kVoices[kLanguageCount] = {"en-gb", "es-419", "es", "tr", "ar", "fr-fr", "ru", "vi", "pt-br"};
+
+std::string Gibberish() {
+  constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ    ";
+  std::string text(16, ' ');
+  for (char& letter : text) letter = Decor().Pick(kLetters);
+  return text;
+}
+
+}  // namespace
+
+int Combine(ClueKind clue, int a, int b) {
+  if (clue == ClueKind::Sum) return a + b;
+  return clue == ClueKind::Difference ? std::abs(a - b) : std::max(a, b);
+}
+
+void LevelThreeSettings_Rurore::GenerateMap(Ref<Node> map) {
+  const ClueKind chosenClue = Random().Pick({ClueKind::Sum, ClueKind::Difference, ClueKind::Larger});
+  clue_ = Paragraph(kFirstClueParagraph + static_cast<int>(chosenClue));
+  AddClueBoard(map);
+
+  // Combined with nought, a count stays as it is under every clue.
+  perfectPlaces_.assign(kIconKinds, 0);
+  for (const Vec2 place : kChartPlaces) {
+    GraphObjects chart{.graph = Random().Pick(kChartKinds)};
+    for (int& perfect : perfectPlaces_) {
+      perfect = Combine(chosenClue, perfect, chart.cValues.emplace_back(Random().Between(0, kLargestCount)));
+    }
+    AddChart(map, place, chart, kChartLayout);
+  }
+  graph_ = AddLineGraph(map, [this] {
+    tutorial->ChangeStage(kPressGo);
+    return !running();
+  });
+}
+
+void LevelThreeSettings_Rurore::AddClueBoard(Ref<Node> map) {
+  // On a device with no voice the clue has to be read.
+  const bool scrambled = stage.spokenClue && speech::Available();
+  kit::Sign(map, kCluePlace, {15, 3}, scrambled ? Gibberish() : clue_, 9, kit::kAttention)->SetName("Clue");
+  if (!scrambled) return;
+  kit::Button(map, kCluePlace - Vec2{0, 2.2}, MenuText(MenuWord::Listen),
+              {.colour = kit::kCalm, .icon = "art/ui/speaker", .name = "SayClue"})
+      ->OnTap(this, &LevelThreeSettings_Rurore::SayClue);
+}
+
+void LevelThreeSettings_Rurore::SayClue() {
+  if (Now() < quietUntil_) return;
+  quietUntil_ = Now() + kSoundCooldown;
+  speech::Say(clue_, kVoices[TextReader::getLang()]);
+}
+
+void LevelThreeSettings_Rurore::OnFoothold(int index) {
+  const Ref<PlatformMove> platform = graph_->platforms[index];
+  if (stage.locksCrossed) platform->Lock();
+  const std::string name = fmt::format("Glass{}", index);
+  if (graph_->FindChild(name)) return;
+  const Ref<Panel> glass = AddPanel(graph_, platform->top(), {2.8, 0.35}, kit::kCalm.WithAlpha(0.85f), 0.17f);
+  glass->SetName(name);
+  StartRoutine(PopIn(glass));
+}
+
+void LevelThreeSettings_Rurore::OnGem() {
+  Judge(true, stage.points);
+  for (const Ref<Fire>& torch : torches) torch->Toggle();
+}
+
+}  // namespace vorby::rurore::searching_the_temple

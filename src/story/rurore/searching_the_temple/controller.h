@@ -1,0 +1,47 @@
+// Searching the Temple: a clue says how to combine two charts, and the results are the heights of an invisible path.
+#pragma once
+
+#include "story/rurore/common/crossing.h"
+#include "story/rurore/searching_the_temple/props.h"
+
+namespace vorby::rurore::searching_the_temple {
+
+/// In the order of the clues in the text table.
+enum class ClueKind { Sum, Difference, Larger };
+int Combine(ClueKind clue, int a, int b);
+
+/// How a stage differs from the others.
+struct Stage {
+  int number;
+  const char* level;
+  int points;         ///< for a crossing
+  bool locksCrossed;  ///< a point that has held Vorby cannot be moved again
+  bool spokenClue;    ///< the clue is heard, and its board is scrambled
+  Colour stone;
+};
+
+enum TutorialStage { kDragAPoint, kPressGo, kTutorialOver };
+
+class LevelThreeSettings_Rurore : public CrossingSettings {
+ public:
+  Stage stage{};
+  std::vector<Ref<Fire>> torches;
+
+  /// Reads the clue aloud, at most once in three seconds.
+  void SayClue();
+
+ private:
+  void GenerateMap(Ref<Node> map) override;
+  std::vector<Foothold> Route() const override { return RouteAlong(*graph_, perfectPlaces_); }
+  void OnSetOff() override { tutorial->ChangeStage(kTutorialOver); }
+  void OnFoothold(int index) override;
+  void OnGem() override;
+  void AddClueBoard(Ref<Node> map);
+
+  std::string clue_;
+  std::vector<int> perfectPlaces_;
+  Ref<LineGraph> graph_;
+  double quietUntil_ = 0;
+};
+
+}  // namespace vorby::rurore::searching_the_temple

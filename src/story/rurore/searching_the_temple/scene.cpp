@@ -1,0 +1,122 @@
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/panels.h"
+#include "story/rurore/common/lessons.h"
+#include "story/rurore/common/magnifier.h"
+#include "story/rurore/searching_the_temple/controller.h"
+#include "texts/text_reader.h"
+
+namespace vorby::rurore::searching_the_temple {
+namespace {
+
+using Game = LevelThreeSettings_Rurore;
+
+constexpr Stage kStages[] = {
+    {.number = 1, .level = "Lvl_a03", .points = 100, .locksCrossed = true, .stone = Hex(0xD9A066)},
+    {.number = 2, .level = "Lvl_a03_2", .points = 100, .stone = Hex(0xC9805F)},
+    {.number = 3, .level = "Lvl_a03_3", .points = 150, .stone = Hex(0x86B08C)},
+    {.number = 4,
+     .level = "Lvl_a03_4",
+     .points = 100,
+     .locksCrossed = true,
+     .spokenClue = true,
+     .stone = Hex(0x9A8CC4)}};
+
+enum Text {
+  kMission = 1,
+  kHowToPlay = 5,
+  kReadTheClue = 11,
+  kPositionTheDots,
+  kPressGoToMove,
+  kDragHint,
+  kGoHint,
+  kIconList = 38,
+  kSumClue,
+  kGoWord = 42
+};
+
+Ref<Fire> AddTorch(Scene& scene, Vec2 place, Ref<Node> darken) {
+  const auto torch = NewObject(scene, "Torch", place)->Add<Fire>();
+  torch->flame = NewObject(torch, "Flame");
+  kit::Glow(torch->flame, {0, 0.6}, 6, kit::kAttention.WithAlpha(0.55f));
+  kit::Prop(torch->flame, "stock/fire", {}, 1.4f, kit::Motion::Sway);
+  AddSprite(torch, "art/rurore/sconce", {0, -0.55}, 1.5f);
+  AddBox(torch, {1.8, 2.6});
+  torch->darken = darken;
+  torch->sound = torch->Add<AudioSource>();
+  return torch;
+}
+
+void Hall(Scene& scene, Ref<Game> game, Colour stone) {
+  kit::BrickWall(scene, kStage, stone);
+  for (const float x : {1.3f, 30.7f})
+    AddSprite(scene, "art/rurore/column", {x, 9.6}, 12.6f)->colour = stone.Lighter(0.5f);
+  for (int i = 0; i < kIconKinds; ++i) {
+    const Ref<Panel> carving = AddPanel(scene, {12 + 2 * i, 10.6}, {1.7, 1.7}, stone.Darker(0.2f), 0.3f);
+    AddSprite(carving, kIcons[i], {}, 1.3f)->flash = stone.Lighter(0.35f);
+  }
+  const Ref<Panel> darken = AddPanel(scene, kStageCentre, kStage.size(), kit::kSpaceDark.WithAlpha(0.6f));
+  darken->SetActive(false);
+  game->torches = {AddTorch(scene, {9.5, 10.6}, darken), AddTorch(scene, {22.5, 10.6}, darken)};
+  game->torches[0]->sibling = game->torches[1];
+  game->torches[1]->sibling = game->torches[0];
+}
+
+void AddExplorersCamera(Scene& scene, Vec2 place) {
+  const auto camera = AddSprite(scene, "stock/camera", place, 1.6f)->Add<CameraFlash>();
+  AddBox(camera, {1.6, 1.6});
+  camera->flash = kit::Glow(camera, {}, 12, kWhite);
+  camera->flash->SetOpacity(0);
+}
+
+/// A help picture: what each clue makes of one lion and three.
+void ThreeClues(Ref<Node> page) {
+  constexpr const char* kWorkings[] = {"3 + 1 = <b>4</b>", "3 − 1 = <b>2</b>", "<b>3</b> > 1"};
+  for (int clue = 0; clue < std::ssize(kWorkings); ++clue) {
+    const float y = 2.1f * (1 - clue);
+    kit::Sign(page, {-3.4, y}, {15, 1.8}, Paragraph(kSumClue + clue), 6.5f, kit::kAttention);
+    AddLabel(page, kWorkings[clue], {8, y}, {.size = 11, .bold = false});
+  }
+}
+
+kit::MinigameOptions Options(const Stage& stage) {
+  kit::MinigameOptions options{
+      .level = stage.level,
+      .title = TitleText(Title::SearchingTheTemple, stage.number),
+      .goal = Paragraph(kHowToPlay),
+      .howToPlay = {{Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "· · ·", "stock/gem-stone"})},
+                    {Paragraph(kReadTheClue), ThreeClues},
+                    {Paragraph(kPositionTheDots), LineExample},
+                    {Paragraph(kPressGoToMove), kit::PictureRow({"art/ui/right-mark", fmt::format("+{}", stage.points),
+                                                                 "art/ui/wrong-mark", "−50"})}},
+      .theory = {CountingLesson()},
+      .seconds = 480};
+  AddChartLessons(options.theory, Paragraph(kIconList), {0, 4, 3, 1, 2},
+                  {.pictures = kIcons, .most = 5, .cell = {1.4, 0.95}});
+  return options;
+}
+
+void Build(Scene& scene, const Stage& stage) {
+  scene.camera()->Add<TextReader>("Rurore/SearchingTheTemple");
+  const auto game = kit::Minigame<Game>(scene, Options(stage));
+  game->stage = stage;
+  Hall(scene, game, stage.stone);
+  SetUpCrossing(scene, game, stage.stone.Darker(0.25f), Paragraph(kGoWord));
+  AddExplorersCamera(scene, {4.3, 1.5});
+  AddMagnifier(scene, {1.8, 1.6}, {{3, 11}, {29, 14.5}}, stage.stone);
+
+  const auto tutorial = game->tutorial = kit::Tutorial(scene);
+  constexpr Vec2 kHintPlace{16, 9.9};
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, Paragraph(kDragHint)), DragGesture(tutorial)});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, Paragraph(kGoHint))});
+}
+
+SceneEntry EntryFor(const Stage& stage) {
+  return {fmt::format("Levels/Rurore/SearchingTheTemple/Stage{}", stage.number),
+          [stage](Scene& scene) { Build(scene, stage); }};
+}
+const SceneEntry kScenes[] = {EntryFor(kStages[0]), EntryFor(kStages[1]), EntryFor(kStages[2]), EntryFor(kStages[3])};
+
+}  // namespace
+}  // namespace vorby::rurore::searching_the_temple

@@ -1,0 +1,62 @@
+// Unstable Footing: the pupil builds pie charts and line graphs and judges statements about them, before the cave
+// falls.
+#pragma once
+
+#include "framework/widgets/health.h"
+#include "story/rurore/common/crossing.h"
+#include "story/rurore/unstable_footing/pie_graph.h"
+#include "story/rurore/unstable_footing/statements.h"
+
+namespace vorby::rurore::unstable_footing {
+
+enum TutorialStage {
+  kPaintASlice,
+  kPaintTheRest,
+  kCrossThePie,
+  kDragAPoint,
+  kSetTheRest,
+  kCrossTheLine,
+  kJudgeAStatement
+};
+
+/// The maps come in turn: a pie to fill, a line to fill, statements on a pie, statements on a line.
+class PieSettings : public CrossingSettings {
+ public:
+  Ref<HealthSystem> health;
+  Ref<Object> rumbleObjs;  ///< shaken while the health is low
+
+  void AnswerQuestion(bool saysTrue);
+  /// Points won also heal.
+  void IncreaseScore(int newPoints) override;
+  void update() override;
+
+ private:
+  bool onLine() const { return map_ % 2 == 1; }
+  bool asksQuestion() const { return map_ % 4 >= 2; }
+
+  void GenerateMap(Ref<Node> map) override;
+  std::vector<Foothold> Route() const override;
+  void OnSetOff() override { tutorial->ChangeStage(onLine() ? kCrossTheLine : kCrossThePie); }
+  void OnFoothold(int index) override;
+  void OnGem() override;
+  void OnNewMap() override;
+
+  void GeneratePie(Ref<Node> map);
+  void GenerateLine(Ref<Node> map);
+  /// The True button mirrors the False one.
+  void AddStatementPanel(Ref<Node> map, Vec2 centre, Vec2 falseOffset);
+  void NextStatement();
+  void Drain();
+
+  int map_ = 0;  ///< how many have been crossed
+  std::vector<int> perfectPlaces_;
+  Ref<PieGraph> pie_;
+  Ref<LineGraph> line_;
+  Statements statements_;
+  bool isCorrect_ = false;  ///< whether the statement shown is true
+  Ref<Label> statement_;
+  float minusScore_ = 0;  ///< health lost and not yet taken
+  bool rumble_ = false;
+};
+
+}  // namespace vorby::rurore::unstable_footing

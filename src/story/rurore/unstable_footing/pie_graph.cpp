@@ -1,0 +1,115 @@
+#include "story/rurore/unstable_footing/pie_graph.h"
+
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+#include "topics/common/pictures/ink.h"
+
+namespace vorby::rurore::unstable_footing {
+namespace {
+
+namespace ink = topics::pictures;
+
+constexpr Colour kPieColours[kSegments] = {kit::kStop, ink::kBlue, kit::kGo, kit::kAttention};
+constexpr Vec2 kPieCentre{7, 11};
+constexpr float kRadius = 4.4f, kSliceDegrees = 360.f / kSlices;
+constexpr float kLowestStone = 1.6f, kRisePerSlice = 0.32f;
+/// A longer run lifts its stone no further.
+constexpr int kHighestRun = 10;
+
+/// The angle of a point that is so many slices clockwise from the top.
+float AngleAt(float slices) { return 90 - slices * kSliceDegrees; }
+
+void DrawSlice(Ref<Drawing> drawing, int slice, int colour) {
+  const Colour fill = colour == kNoColour ? kit::kPaper : kPieColours[colour];
+  drawing->Sector({}, kRadius, AngleAt(slice + 1), AngleAt(slice), fill, ink::kThinLine);
+}
+
+Ref<PieSelect> AddSlice(Ref<Node> wheel, int index) {
+  const auto slice = NewObject(wheel, "Slice")->Add<PieSelect>();
+  slice->shape = AddDrawing(slice);
+  slice->initial = AddLabel(slice, "", Direction(AngleAt(index + 0.5f)) * (0.84f * kRadius), {.size = 6});
+  slice->Add<PolygonCollider2D>()->points = {
+      {}, Direction(AngleAt(index + 1)) * (kRadius + 0.5f), Direction(AngleAt(index)) * (kRadius + 0.5f)};
+  return slice;
+}
+
+Ref<Object> AddStone(Ref<Node> graph, int colour) {
+  const Ref<Object> stone = NewObject(graph, "Stone", {9.2f + 4.5f * colour, kLowestStone});
+  AddSprite(stone, "art/rurore/stack", {0, -2.8}, 5.4f);
+  AddPanel(stone, {0, -0.25}, {2.9, 0.5}, kPieColours[colour], 0.25f);
+  return stone;
+}
+
+}  // namespace
+
+void PieSelect::OnPointerOver() {
+  if (input::PointerHeld() && !std::exchange(isHovered_, true)) onSelect();
+}
+
+void PieSelect::Update() {
+  if (!input::PointerHeld()) isHovered_ = false;
+}
+
+void PieGraph::SetPie(const Slices& pie) {
+  pie_ = pie;
+  for (int i = 0; i < kSlices; ++i) {
+    slices[i]->shape->Clear();
+    DrawSlice(slices[i]->shape, i, pie[i]);
+    slices[i]->initial->text = pie[i] == kNoColour ? "" : std::string(1, kColourNames[pie[i]][0]);
+  }
+  for (int colour = 0; colour < kSegments; ++colour) {
+    const float height = kLowestStone + kRisePerSlice * std::min(RunLength(pie, colour), kHighestRun);
+    stones[colour]->SetLocalPosition({stones[colour]->localPosition().x, height});
+  }
+}
+
+void PieGraph::PieSlot(int slice) {
+  if (!mayPaint()) return;
+  Slices painted = pie_;
+  painted[slice] = painted[slice] == currentColour_ ? kNoColour : currentColour_;
+  SetPie(painted);
+  PlayEffect("pop", 0.5f);
+}
+
+void PieGraph::ChangeColour(int colour) {
+  currentColour_ = colour;
+  for (int i = 0; i < kSegments; ++i) pickers[i]->SetToggled(i == colour);
+}
+
+void PieGraph::Lock() {
+  ChangeColour(kNoColour);
+  for (const Ref<Collider>& collider : GetAllInChildren<Collider>()) collider->SetEnabled(false);
+}
+
+void DrawPie(Ref<Node> parent, const Slices& pie) {
+  const Ref<Drawing> drawing = AddDrawing(parent);
+  for (int i = 0; i < kSlices; ++i) DrawSlice(drawing, i, pie[i]);
+}
+
+Ref<PieGraph> AddPieGraph(Ref<Node> map) {
+  const auto graph = NewObject(map, "PieGraph")->Add<PieGraph>();
+  const Ref<Panel> wheel = AddOval(graph, kPieCentre, Vec2{2, 2} * (kRadius + 0.3f), Hex(0xC9A36B));
+  wheel->SetName("Pie");
+  for (int i = 0; i < kSlices; ++i) {
+    graph->slices.emplace_back(AddSlice(wheel, i))->onSelect = Call(graph, &PieGraph::PieSlot, i);
+  }
+  kit::Card(graph, {14, 11.2}, {4.2, 8.4});
+  for (int colour = 0; colour < kSegments; ++colour) {
+    const kit::ButtonStyle style{
+        .size = {3.4, 1.55}, .colour = kPieColours[colour], .name = fmt::format("Colour{}", colour)};
+    graph->pickers.push_back(kit::Button(graph, {14, 14.3f - 2.05f * colour}, kColourNames[colour], style)
+                                 ->OnTap(graph, &PieGraph::ChangeColour, colour));
+    graph->stones.push_back(AddStone(graph, colour));
+  }
+  Slices blank;
+  blank.fill(kNoColour);
+  graph->SetPie(blank);
+  graph->ChangeColour(0);
+  return graph;
+}
+
+}  // namespace vorby::rurore::unstable_footing

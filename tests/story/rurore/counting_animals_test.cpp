@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include "story/rurore/chart_reading.h"
+#include "story/rurore/counting_animals/animal_map.h"
+
+namespace vorby::rurore::counting_animals {
+namespace {
+
+constexpr char kScene[] = "Levels/Rurore/CountingAnimals/Stage1";
+
+void EnterWhatIsOnTheMap(Pilot& pilot) {
+  int kind = 0;
+  for (const char* animal : {"elephant", "giraffe", "lion", "zebra"}) {
+    const std::string plus = fmt::format("Plus{}", kind++);
+    for (size_t left = ChildrenNamed(Find("Map"), animal).size(); left > 0 && !pilot.GameOver(); --left)
+      pilot.Tap(plus);
+  }
+}
+
+TEST(CountingAnimals, CountingEveryMapRightEarnsThreeGemsInBothStages) {
+  for (const char* scene : {kScene, "Levels/Rurore/CountingAnimals/Stage4"}) {
+    Pilot pilot(scene);
+    pilot.Tap("Play");
+    while (!pilot.GameOver()) {
+      EnterWhatIsOnTheMap(pilot);
+      pilot.Key("return");
+      pilot.Wait(22);
+    }
+    EXPECT_GE(pilot.Score(), 800) << scene;
+  }
+}
+
+TEST(CountingAnimals, CountsStayInTheChartAndAWrongAnswerCostsOnlyOnce) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Tap("Minus0");
+  for (int i = 0; i < 11; ++i) pilot.Tap("Plus1");
+  EXPECT_THAT(ReadChart(Find("Chart")), testing::ElementsAre(0, 10, 0, 0));
+  pilot.Tap("Submit");
+  pilot.Tap("Submit");
+  EXPECT_EQ(pilot.Score(), -50);
+  pilot.Tap("Minus1");
+  pilot.Tap("Submit");
+  EXPECT_EQ(pilot.Score(), -100);
+}
+
+TEST(CountingAnimals, TheMagnifierStaysOverTheMapAndPausingPutsItAway) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Tap("Magnification");
+  pilot.TapAt({30, 14.8});
+  EXPECT_LT(Find("Lens")->position().x, 17);
+  pilot.Tap("Pause");
+  pilot.Step();
+  EXPECT_FALSE(Find("Lens"));
+}
+
+TEST(CountingAnimals, NoMapIsEmptyOrHidesAnAnimalBehindATree) {
+  RandomSource random;
+  for (int score = -300; score < 1200; score += 10) {
+    const Difficulty difficulty = ScaleDifficulty(score);
+    const AnimalMap map = NewAnimalMap(difficulty, 0.5f, random);
+    EXPECT_THAT(map.cValues, testing::Contains(testing::Gt(0)));
+    EXPECT_THAT(map.cValues, testing::Each(testing::Le(score < 200 ? 2 : 10)));
+    for (size_t i = kColumns; i < map.cells.size(); ++i) {
+      EXPECT_FALSE(map.cells[i].animal && map.cells[i - kColumns].obstacle == Obstacle::Large);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorby::rurore::counting_animals

@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/audio.h"
+#include "engine/core/strings.h"
+#include "story/rurore/chart_reading.h"
+
+namespace vorby::rurore::searching_the_temple {
+namespace {
+
+std::string ScenePath(int stage) { return fmt::format("Levels/Rurore/SearchingTheTemple/Stage{}", stage); }
+
+std::string ReadOrHearTheClue(Pilot& pilot) {
+  if (!Find("SayClue")) return pilot.Read("Clue");
+  EXPECT_FALSE(pilot.Sees("What is"));
+  pilot.Tap("SayClue");
+  return SoundsHeard().back();
+}
+
+std::vector<int> WorkOutThePath(Pilot& pilot) {
+  const std::string clue = ReadOrHearTheClue(pilot);
+  const std::vector<Ref<Object>> charts = ChildrenNamed(Find("Map"), "Chart");
+  const std::vector<int> first = ReadChart(charts[0]), second = ReadChart(charts[1]);
+  std::vector<int> path;
+  for (size_t i = 0; i < first.size(); ++i) {
+    const int a = first[i], b = second[i];
+    path.push_back(Contains(clue, "sum") ? a + b : Contains(clue, "difference") ? std::abs(a - b) : std::max(a, b));
+  }
+  return path;
+}
+
+TEST(SearchingTheTemple, FollowingEveryClueEarnsThreeGemsInEachStage) {
+  for (int stage = 1; stage <= 4; ++stage) {
+    Pilot pilot(ScenePath(stage));
+    pilot.Tap("Play");
+    while (!pilot.GameOver()) {
+      const std::vector<int> path = WorkOutThePath(pilot);
+      for (int glance = 0; glance < 2; ++glance) {
+        pilot.Wait(17);
+        DragPoints(pilot, path);
+      }
+      Cross(pilot);
+    }
+    EXPECT_GE(pilot.Score(), stage == 3 ? 1200 : 800) << stage;
+  }
+}
+
+TEST(SearchingTheTemple, VorbyFallsAtAWrongPointAndOnlySomeStagesLockThoseBeforeIt) {
+  for (const int stage : {1, 2}) {
+    Pilot pilot(ScenePath(stage));
+    pilot.Tap("Play");
+    std::vector<int> path = WorkOutThePath(pilot), spoilt = path;
+    spoilt[2] = (spoilt[2] + 1) % 9;
+    DragPoints(pilot, spoilt);
+    Cross(pilot);
+    EXPECT_EQ(pilot.Score(), -50);
+
+    path[0] = (path[0] + 1) % 9;
+    DragPoints(pilot, path);
+    Cross(pilot);
+    EXPECT_EQ(pilot.Score(), stage == 1 ? 50 : -100);
+  }
+}
+
+}  // namespace
+}  // namespace vorby::rurore::searching_the_temple
