@@ -1,6 +1,7 @@
 #include "app/notifications.h"
 
 #include "app/lines.h"
+#include "app/metals.h"
 #include "engine/animation/tween.h"
 #include "framework/settings/save_spinner.h"
 #include "framework/widgets/speech_handler.h"
@@ -12,9 +13,6 @@ namespace {
 constexpr float kSlideInSeconds = 0.35f, kSlideOutSeconds = 0.1f, kHoldSeconds = 2.55f;
 constexpr Vec2 kCoinsPlace{3, 14.3}, kTrophyPlace{16, 2}, kUnsentPlace{25.7, 1.5};
 constexpr Vec2 kFromLeft{-7, 0}, kFromBelow{0, -4.5};
-
-/// By `Trophy`, from bronze.
-constexpr Colour kMetals[] = {Hex(0xE0A070), Hex(0xD5D9E5), kit::kAttention, kit::kCalm};
 
 /// Slides in from that far away, stays to be read, and goes.
 Routine Toast(Ref<Node> panel, Vec2 from) {
@@ -37,8 +35,7 @@ Ref<Node> CoinsCard(Ref<Node> parent, int amount) {
 Ref<Node> TrophyCard(Ref<Node> parent, const ZavadTrophy& trophy) {
   const Ref<Panel> card = kit::Card(parent, kTrophyPlace, {14, 3});
   card->SetName("TrophyPop");
-  const Colour metal = kMetals[static_cast<int>(trophy.trophyType) - static_cast<int>(Trophy::Bronze)];
-  const Ref<Panel> medal = AddOval(card, {-5.4, 0}, {2.5, 2.5}, metal);
+  const Ref<Panel> medal = AddOval(card, {-5.4, 0}, {2.5, 2.5}, MetalOf(trophy.trophyType));
   AddSprite(medal, trophy.picture.empty() ? "stock/trophy" : trophy.picture, {}, 1.6f);
   AddLabel(card, "You won a trophy!", {1.3, 0.75}, {.size = 6.5f, .colour = kit::kSoftText});
   AddLabel(card, trophy.name, {1.3, -0.45}, {.size = 10, .box = {10.4, 1.5}});

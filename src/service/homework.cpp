@@ -56,17 +56,6 @@ void Prepare(ZavadSave& save, Homework& homework) {
   if (homework.Unfinished() && homework.assessment_type != "clash") ++app->homeworkDue;
 }
 
-void FlagUnfinished(ZavadSave& save) {
-  const DateTime now = DateTime::Now();
-  save.unfinishedImportantHw = save.unfinishedClash = false;
-  for (const auto& homework : save.currentHomework) {
-    if (homework->broken || !homework->Unfinished()) continue;
-    const int64_t startsIn = homework->startDate.SecondsSince(now);
-    if (homework->important == 1 && startsIn <= 0) save.unfinishedImportantHw = true;
-    if (homework->assessment_type == "clash" && startsIn <= kClashWarningSeconds) save.unfinishedClash = true;
-  }
-}
-
 Routine GetHomeworkRequest(ZavadSave& save) {
   // A list fetched ahead of the last game's result would show that homework as still to do.
   co_await Until([&save] { return !save.isSaving; });
@@ -134,7 +123,7 @@ void RecordBestAttempt(ZavadSave& save, const TopicInfoHolder& topic) {
 
 void RefreshHomework(ZavadSave& save) {
   save.SortAllHomework();
-  FlagUnfinished(save);
+  save.RecalculateUnfinished();
 }
 
 RoutineHandle ZavadSave::UpdateHomework() { return StartRoutine(GetHomeworkRequest(*this)); }
@@ -155,7 +144,20 @@ void ZavadSave::FilterHomework() {
     const bool forThisApp = combinedApp || std::to_string(homework->galaxy_id) == GetCurrentGalaxyId();
     if (forThisApp && !homework->broken) currentHomework.push_back(homework);
   }
-  FlagUnfinished(*this);
+  RecalculateUnfinished();
+}
+
+void ZavadSave::RecalculateUnfinished() {
+  const DateTime now = DateTime::Now();
+  unfinishedImportantHw = unfinishedClash = false;
+  for (const auto& homework : currentHomework) {
+    // Any attempt counts, since a test that was left at once cannot be opened again.
+    const bool untouched = homework->Unfinished() && homework->submissions.empty();
+    if (homework->broken || homework->unavailable || !untouched) continue;
+    const int64_t startsIn = homework->startDate.SecondsSince(now);
+    if (homework->important != 0 && startsIn <= 0) unfinishedImportantHw = true;
+    if (homework->assessment_type == "clash" && startsIn <= kClashWarningSeconds) unfinishedClash = true;
+  }
 }
 
 std::shared_ptr<Homework> ZavadSave::GetHomeworkFromID(std::string_view id) const {

@@ -100,6 +100,8 @@ class ZavadSave : public Component, public PupilData, public SchoolData, public 
   void SortAllHomework();
   /// Fills `currentHomework` and the two flags for unfinished work.
   void FilterHomework();
+  /// Sets the two flags alone.
+  void RecalculateUnfinished();
   /// Null when there is none.
   std::shared_ptr<Homework> GetHomeworkFromID(std::string_view id) const;
   RoutineHandle GetWorkSheetTask(std::string code);

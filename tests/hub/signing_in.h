@@ -23,6 +23,7 @@ inline void SignInFromTheIntro(Pilot& pilot) {
   pilot.Key("return");
   pilot.WaitFor("Hello, Sam!");
   pilot.Wait(4);
+  if (pilot.CanTap("Collect")) pilot.Tap("Collect");
 }
 
 }  // namespace vorby::hub

@@ -7,27 +7,19 @@
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
-#include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "framework/kit/hud.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/answer_boxes.h"
 #include "framework/minigame/reset.h"
 #include "framework/widgets/speech_handler.h"
+#include "framework/minigame/daily_workout.h"
 #include "service/zavad_save.h"
 
 namespace vorby {
 namespace {
 
 constexpr int kExperienceByGems[] = {10, 50, 100};
-constexpr int kDailyWorkoutCoins = 300;
-
-void PayForDailyWorkout(ZavadSave& save) {
-  const std::string key = save.loginUsername + DateTime::UtcNow().Format("yyyy-MM-dd");
-  if (prefs::Has(key)) return;
-  prefs::SetString(key, "completed");
-  save.ChangeCoins(kDailyWorkoutCoins);
-}
 
 }  // namespace
 

@@ -13,9 +13,6 @@ constexpr char kNotAvailable[] = "N/A";
 
 constexpr int kRanksShown = 5;
 constexpr float kLeaguePitch = 1.15f;
-constexpr Colour kOwnText = Hex(0x094D3C);
-constexpr Colour kOwnRow = Hex(0xC8F5DF);
-constexpr const char* kMedals[] = {"stock/1st-place-medal", "stock/2nd-place-medal", "stock/3rd-place-medal"};
 
 constexpr float kResultsTop = 3.75f;
 constexpr float kResultsHeight = 7.7f;

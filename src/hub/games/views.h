@@ -12,6 +12,10 @@ inline constexpr Vec2 kPanelSize{15, 12.4};
 inline constexpr float kInnerWidth = 14;
 /// Behind the rows and cells that lie on it.
 inline constexpr Colour kPaleBand = Hex(0xF1EBFF);
+/// The pupil's own row of a table, and the marks of its first three places.
+inline constexpr Colour kOwnText = Hex(0x094D3C);
+inline constexpr Colour kOwnRow = Hex(0xC8F5DF);
+inline constexpr const char* kMedals[] = {"stock/1st-place-medal", "stock/2nd-place-medal", "stock/3rd-place-medal"};
 
 /// A window on the app's planet, its description, and the pupil's trophies, rating and ranks.
 void ShowOverview(Ref<Node> parent, const ZavadApp& app, const ListedApp& listed);

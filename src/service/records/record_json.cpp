@@ -219,6 +219,7 @@ void Homework::Fields(JsonFields& f) {
   f("options", options);
   f("timelimit", timelimit);
   f("minimum", minimum);
+  f("max_attempts", max_attempts);
   f("topics", topics);
   f("custom_list", custom_list);
   f("submissions", submissions);

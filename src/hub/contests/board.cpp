@@ -1,0 +1,79 @@
+#include "hub/contests/board.h"
+
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+#include "hub/games/views.h"
+
+namespace vorby::hub {
+namespace {
+
+constexpr Vec2 kBoardSize{21.9, 12.4};
+constexpr float kFootY = -4.95f, kFootHeight = 1.7f;
+constexpr float kChoicePitch = 6.2f;
+
+constexpr Vec2 kRowSize{20.7, 1.04};
+constexpr float kRowPitch = 1.15f;
+constexpr float kHeadingsY = 4.05f, kOwnLineY = -3.15f;
+constexpr Vec2 kNameCentre{-5.9, 0}, kNameBox{6.2, 1.1};
+/// The columns after the name share the room between these.
+constexpr float kValuesLeft = -2.7f, kValuesRight = 10.2f;
+
+Ref<Node> AddRow(Ref<Node> board, float y, const Standings::Cells& cells, Colour band, Colour ink) {
+  const Ref<Panel> row = AddPanel(board, {0, y}, kRowSize, band, 0.35f);
+  const float pitch = (kValuesRight - kValuesLeft) / static_cast<float>(cells.size() - 1);
+  for (size_t column = 0; column < cells.size(); ++column) {
+    const Vec2 centre = column == 0 ? kNameCentre : Vec2{kValuesLeft + (column - 0.5f) * pitch, 0};
+    const Ref<Label> cell = AddLabel(row, cells[column], centre,
+                                     {.size = 6.5f,
+                                      .colour = ink,
+                                      .box = column == 0 ? kNameBox : Vec2{pitch + 1, kNameBox.y},
+                                      .align = column == 0 ? Align::Left : Align::Centre});
+    cell->tags = cell->wrap = false;
+  }
+  return row;
+}
+
+}  // namespace
+
+Ref<Panel> AddSideCard(Ref<Node> view, Colour colour) { return kit::Card(view, {4.8, 9.3}, kSideSize, colour); }
+
+Ref<Panel> AddBoard(Ref<Node> view) { return kit::Card(view, {20.55, 9.3}, kBoardSize); }
+
+Ref<GenericMenus> AddSideButton(Ref<Node> side, std::string text) {
+  return kit::Button(side, {0, -4.8}, std::move(text), {.size = {7.2, 2}, .colour = kit::kGo, .icon = "art/ui/play"});
+}
+
+Ref<GenericMenus> AddChoice(Ref<Node> board, int place, std::string text) {
+  return kit::Button(board, {-7.4f + place * kChoicePitch, kFootY}, std::move(text),
+                     {.size = {kChoicePitch - 0.3f, kFootHeight}, .colour = kit::kCalm, .fontSize = 6.5f});
+}
+
+void MarkChoice(Ref<GenericMenus> button, bool chosen) { button->SetColour(chosen ? kit::kAttention : kit::kCalm); }
+
+Ref<GenericMenus> AddRefreshButton(Ref<Node> board) {
+  return kit::IconButton(board, {9.5, kFootY}, "Refresh", "restart", kit::kCalm, kFootHeight);
+}
+
+void AddBoardTitle(Ref<Node> board, std::string text) {
+  AddLabel(board, std::move(text), {0, 5.25}, {.size = 9.5f, .box = {kRowSize.x, 1.5}, .name = "BoardTitle"});
+}
+
+void ShowStandings(Ref<Node> board, const Standings& standings, std::string whenEmpty) {
+  if (standings.rows.empty()) {
+    const Ref<Object> notice = NewObject(board, "NoResults", {0, 0.6});
+    notice->SetLocalScale(0.9f);
+    ShowNothingYet(notice, std::move(whenEmpty));
+  } else {
+    AddRow(board, kHeadingsY, standings.headings, kClear, kit::kSoftText);
+  }
+  for (size_t place = 0; place < std::min(standings.rows.size(), kPlacesShown); ++place) {
+    const Standings::Row& entry = standings.rows[place];
+    const Ref<Node> row = AddRow(board, kHeadingsY - (place + 1) * kRowPitch, entry.cells,
+                                 entry.own ? kOwnRow : kPaleBand, entry.own ? kOwnText : kit::kInk);
+    row->SetName(fmt::format("Row {}", place + 1));
+    if (place < std::size(kMedals)) AddSprite(row, kMedals[place], {-9.7, 0}, 0.95f);
+  }
+  if (!standings.ownLine.empty()) AddRow(board, kOwnLineY, standings.ownLine, kOwnRow, kOwnText)->SetName("OwnRow");
+}
+
+}  // namespace vorby::hub

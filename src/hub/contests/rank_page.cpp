@@ -1,0 +1,156 @@
+// The ranks tab: the pupil's place among all pupils, and a chart of their standing in each subject.
+#include "engine/core/numbers.h"
+#include "engine/core/strings.h"
+#include "framework/kit/panels.h"
+#include "hub/contests/board.h"
+#include "hub/contests/rank_rules.h"
+#include "hub/games/views.h"
+#include "hub/pages.h"
+#include "hub/trophies/trophy_model.h"
+#include "service/zavad_save.h"
+
+namespace vorby::hub {
+namespace {
+
+struct Chart {
+  const char* title;
+  const char *emptyEnd, *fullEnd;
+  int ZavadApp::*value;
+  RankBar (*bar)(int);
+};
+constexpr Chart kCharts[] = {
+    {"Ability Level", "0", "10", &ZavadApp::abilityLevel, AbilityBar},
+    {"Global Rank", "1000th", "1st", &ZavadApp::global_ranking, GlobalBar},
+    {"School Rank", "300th", "1st", &ZavadApp::school_ranking, SchoolBar},
+};
+constexpr Colour kBarColours[] = {kit::kStop, kit::kOrange, kit::kGo, Hex(0x45BCF5), Hex(0x9B7BFF), kit::kAttention};
+
+/// The apps at the end of the list have no rating of their own.
+constexpr int kAppsWithoutRow = 4;
+constexpr int kColumns = 2;
+constexpr float kColumnPitch = 10.7f, kRowPitch = 0.86f, kFirstRowY = 3.95f;
+constexpr Vec2 kBarSize{3.4, 0.5};
+constexpr float kBarX = 1.55f;
+
+/// The chart.
+class OrganiseRanks : public Component {
+ public:
+  void Build() {
+    content_ = NewObject(this, "RankChart");
+    for (int index = 0; index < std::ssize(kCharts); ++index) {
+      tabs_.push_back(AddChoice(this, index, kCharts[index].title)->OnTap(this, &OrganiseRanks::ChangeSelection, index));
+    }
+  }
+
+  void ChangeSelection(int selection) {
+    for (int index = 0; index < std::ssize(tabs_); ++index) MarkChoice(tabs_[index], index == selection);
+    const Chart& chart = kCharts[selection];
+    content_->DestroyChildren();
+    AddBoardTitle(content_, fmt::format("Your {} in each subject", Lower(chart.title)));
+
+    const std::vector<ZavadApp>& apps = ZavadSave::save->allAppInfo;
+    const int shown = std::ssize(apps) - kAppsWithoutRow;
+    const int rows = (shown + kColumns - 1) / kColumns;
+    const auto place = [](int column, int row) {
+      return Vec2{(column - 0.5f) * kColumnPitch, kFirstRowY - row * kRowPitch};
+    };
+    for (int app = 0; app < shown; ++app) {
+      AddRow(place(app / rows, app % rows), apps[app].shortName, chart.bar(apps[app].*chart.value));
+    }
+    for (int column = 0; column < kColumns; ++column) AddAxis(place(column, rows) + Vec2{kBarX, 0.15}, chart);
+  }
+
+ private:
+  void AddRow(Vec2 centre, const std::string& name, const RankBar& bar) {
+    const Ref<Object> row = NewObject(content_, name, centre);
+    AddLabel(row, name, {-5.1, 0}, {.size = 5.5f, .align = Align::Left});
+    kit::Bar(row, {kBarX, 0}, kBarSize, kBarColours[bar.colour], kPaleBand)->SetShare(bar.share);
+    AddLabel(row, bar.label, {kBarX + kBarSize.x / 2 + 0.2f, 0}, {.size = 5.5f, .align = Align::Left, .name = "Value"});
+  }
+
+  void AddAxis(Vec2 centre, const Chart& chart) {
+    LabelStyle style{.size = 5.5f, .colour = kit::kSoftText, .box = {kBarSize.x, 0.8}, .align = Align::Left, .bold = false};
+    AddLabel(content_, chart.emptyEnd, centre, style);
+    style.align = Align::Right;
+    AddLabel(content_, chart.fullEnd, centre, style);
+  }
+
+  Ref<Object> content_;
+  std::vector<Ref<GenericMenus>> tabs_;
+};
+
+/// The overall rank, with its medal and the four trophies that it can win.
+class RankScreen : public Component {
+ public:
+  Ref<Object> content;
+
+  void Open() {
+    Draw();
+    ZavadSave::save->GetRankData(this);
+  }
+
+  void ListMessages(Messages& messages) const override {
+    messages.Add("UpdateRankDisplay", &RankScreen::UpdateRankDisplay);
+  }
+
+ private:
+  void UpdateRankDisplay() {
+    ZavadSave& save = *ZavadSave::save;
+    for (const RankTrophy& trophy : kRankTrophies) {
+      if (Reaches(save.pupilRank.rank, trophy.lowestRank)) save.UnlockTrophy(trophy.id);
+    }
+    Draw();
+    save.DoSave();
+  }
+
+  void Draw() {
+    const PupilRank& own = ZavadSave::save->pupilRank;
+    content->DestroyChildren();
+    DrawMedal(MedalFor(own.rank));
+    AddFigure("Your rank", own.rank > 0 ? WithCommas(own.rank) : "–", 4.8f, "Rank");
+    AddFigure("Right answers", WithCommas(own.correct), 2.5f, "CorrectAmount");
+    for (int index = 0; index < std::ssize(kRankTrophies); ++index) {
+      DrawTrophy(kRankTrophies[index], {(index % 2 - 0.5f) * 4, -0.5f - index / 2 * 3.6f});
+    }
+  }
+
+  void DrawMedal(Medal medal) {
+    const Ref<Panel> disc = AddOval(content, {-2.2, 3.7}, {3.5, 3.5}, kWhite);
+    if (medal == Medal::None) {
+      AddLabel(disc, "?", {}, {.size = 18, .colour = kit::kSoftText});
+      return;
+    }
+    const Trophy metal = medal == Medal::Gold ? Trophy::Gold : medal == Medal::Silver ? Trophy::Silver : Trophy::Bronze;
+    AddMedal(disc, metal, 2.8f);
+  }
+
+  void AddFigure(const char* caption, std::string figure, float y, const char* name) {
+    constexpr float kX = 1.9f;
+    AddLabel(content, caption, {kX, y + 0.5f}, {.size = 5.5f, .bold = false});
+    AddLabel(content, std::move(figure), {kX, y - 0.5f}, {.size = 11, .box = {4.2, 1.5}, .name = name});
+  }
+
+  void DrawTrophy(const RankTrophy& prize, Vec2 centre) {
+    const ZavadTrophy* trophy = ZavadSave::save->FindTrophy(prize.id);
+    if (!trophy) return;
+    const Ref<Panel> box = AddPanel(content, centre, {3.7, 3.3}, kWhite, 0.4f);
+    AddTrophyModel(box, {0, 0.4}, *trophy, 2.2f);
+    AddLabel(box, prize.caption, {0, -1.15}, {.size = 5.5f});
+    if (trophy->unlocked) AddSprite(box, "art/ui/right-mark", {1.3, 1.1}, 0.85f)->SetName("Won");
+  }
+};
+
+void Build(Ref<Object> owner, Ref<Object> view) {
+  owner->Add<RankScreen>()->content = NewObject(AddSideCard(view, kit::kCalm), "OverallRank");
+  AddBoard(view)->Add<OrganiseRanks>()->Build();
+}
+
+void Open() {
+  FindFirst<OrganiseRanks>()->ChangeSelection(0);
+  FindFirst<RankScreen>()->Open();
+}
+
+const PageEntry kPage({.tab = Tab::Ranks, .title = "Ranks", .icon = "stock/sports-medal", .build = Build, .onOpen = Open});
+
+}  // namespace
+}  // namespace vorby::hub

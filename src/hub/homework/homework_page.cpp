@@ -1,0 +1,156 @@
+#include "hub/homework/homework_page.h"
+
+#include "engine/core/numbers.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/characters.h"
+#include "framework/widgets/dropdown.h"
+#include "framework/widgets/scroll_view.h"
+#include "hub/alerts.h"
+#include "hub/homework/assessment_type.h"
+#include "hub/homework/card.h"
+#include "hub/homework/routes.h"
+#include "hub/homework/workout.h"
+#include "hub/organiser.h"
+#include "service/zavad_save.h"
+
+namespace vorby::hub {
+namespace {
+
+constexpr float kCardPitch = 3.5f;
+constexpr float kClearOfBar = -0.3f;
+constexpr float kFiltersY = 14.7f;
+constexpr Vec2 kFilterSize{8, 1.6};
+constexpr int kMonths = 12;
+
+std::vector<std::string> MonthEntries() {
+  std::vector<std::string> entries = {"All Months"};
+  for (int month = 1; month <= kMonths; ++month) entries.push_back(DateTime(1, month, 1).Format("MMMM"));
+  return entries;
+}
+
+/// Clash battles have a tab of their own, and a worksheet is opened only by its code.
+bool HasCard(const Homework& homework) {
+  return !AssessmentType(homework.assessment_type).IsClash() && homework.code.empty();
+}
+
+std::vector<std::string> TopicLines(const Homework& homework) {
+  if (!homework.custom_list.empty()) return {"Custom Homework"};
+  std::vector<std::string> lines;
+  for (const HwTopic& topic : homework.topics) lines.push_back("• " + topic.name);
+  if (lines.empty()) lines.push_back("This one chooses its own questions.");
+  return lines;
+}
+
+const PageEntry kPage({.tab = Tab::Homework,
+                       .title = "Homework",
+                       .icon = "stock/backpack",
+                       .build = [](Ref<Object> owner, Ref<Object> view) { owner->Add<ZavadHomework>()->Build(view); },
+                       .badge = HomeworkAlert,
+                       .holdsGames = ImportantHomeworkHold});
+
+}  // namespace
+
+void ZavadHomework::Build(Ref<Object> view) {
+  ZavadSave& save = *ZavadSave::save;
+  save.MTCDisableSubmit = save.MTCNextQuestion = save.useCustomQuestions = false;
+  save.useHWID.clear();
+
+  list_ = kit::ScrollList(view, {12.2, 8.3}, {23.6, 10.6});
+  list_->SetName("HomeworkList");
+  emptyNotice_ = kit::Sign(view, {14, 9}, {12, 4}, "");
+  kit::Vorby(emptyNotice_, {-8.2, -3}, 5.5f);
+  DailyWorkout::Create(view, {27.9, 9.3}, {7.2, 12.4});
+  AddFilters(view);
+
+  RefreshHomework();
+  ArrangeHomework();
+}
+
+void ZavadHomework::AddFilters(Ref<Node> view) {
+  const Ref<ZavadHomework> self = this;
+  const auto months = kit::Dropdown(view, {4.6, kFiltersY}, kFilterSize, MonthEntries(), "stock/calendar");
+  months->onSelect = [self](int month) { self->SelectMonth(month); };
+
+  std::vector<std::string> names = {"All Subjects"};
+  std::vector<int> galaxyIds = {kAll};
+  for (const ZavadApp& app : ZavadSave::save->allAppInfo) {
+    if (app.shortName.empty()) continue;
+    names.push_back(app.shortName);
+    galaxyIds.push_back(ParseInt(app.backendID).value_or(kAll));
+  }
+  const auto subjects = kit::Dropdown(view, {13, kFiltersY}, kFilterSize, names, "stock/books");
+  subjects->onSelect = [self, galaxyIds](int index) { self->SelectSubject(galaxyIds.at(index)); };
+
+  kit::Button(view, {20.3, kFiltersY}, "Refresh",
+              {.size = {5.8, kFilterSize.y}, .colour = kit::kCalm, .icon = "art/ui/restart", .fontSize = 7})
+      ->OnTap(this, &ZavadHomework::RefreshHomework);
+}
+
+void ZavadHomework::RefreshHomework() { ZavadSave::save->UpdateHomework(); }
+
+void ZavadHomework::SelectMonth(int month) {
+  monthFilter_ = month;
+  ArrangeHomework();
+}
+
+void ZavadHomework::SelectSubject(int galaxyId) {
+  subjectFilter_ = galaxyId;
+  ArrangeHomework();
+}
+
+bool ZavadHomework::PassesFilters(const Homework& homework) const {
+  const bool inMonth = homework.startDate.month() == monthFilter_ || homework.dueDate.month() == monthFilter_;
+  return (monthFilter_ == kAll || inMonth) && (subjectFilter_ == kAll || homework.galaxy_id == subjectFilter_);
+}
+
+void ZavadHomework::ArrangeHomework() {
+  ZavadSave& save = *ZavadSave::save;
+  for (const auto& homework : save.currentHomework) homework->unavailable = !CanLaunch(*homework);
+  save.RecalculateUnfinished();
+
+  list_->Clear();
+  bool anySet = false, anyShown = false;
+  for (const auto& homework : save.currentHomework) {
+    anySet |= HasCard(*homework);
+    if (!HasCard(*homework) || !PassesFilters(*homework)) continue;
+    anyShown = true;
+    AddHomeworkCard(list_->content, list_->NextPlace(kCardPitch) + Vec2{kClearOfBar, 0.1}, *homework,
+                    {.play = Call(this, &ZavadHomework::PlayGame, std::to_string(homework->id)),
+                     .showTopics = Call(this, &ZavadHomework::ShowTopics, homework)});
+  }
+  emptyNotice_->text = anySet ? "There is no homework for that month and subject." : "You have no homework just now.";
+  emptyNotice_->SetActive(!anyShown);
+}
+
+void ZavadHomework::ShowTopics(std::shared_ptr<Homework> homework) {
+  constexpr Vec2 kLineSize{14.5, 1.1};
+  const kit::Dialog popup = kit::Popup(this, "TopicsPopup", "Topics", {18, 12.5});
+  const Ref<CustomScrollView> lines = kit::ScrollList(popup.card, {0, 0.2}, {16, 6.6});
+  for (const std::string& line : TopicLines(*homework)) {
+    AddLabel(lines->content, line, lines->NextPlace(kLineSize.y), {.size = 7.5f, .box = kLineSize, .align = Align::Left})
+        ->tags = false;
+  }
+  kit::Button(popup.card, {0, -4.6}, "Close", {.size = {6, 1.9}, .colour = kit::kGo})->OnTap([root = popup.root] {
+    Destroy(root);
+  });
+}
+
+void ZavadHomework::PlayGame(const std::string& id) {
+  const std::shared_ptr<Homework> homework = ZavadSave::save->GetHomeworkFromID(id);
+  const Ref<HubOrganiser> hub = HubOrganiser::Current();
+  hub->HideRequestPopupImmediate();
+  if (!homework) {
+    log::Warning("PlayGame: Homework with ID {} not found in currentHomework list. Cannot play.", id);
+  } else if (!homework->pin.empty() && hub->pinBox->inputCode != homework->pin) {
+    hub->pinBox->OpenBox(homework);
+  } else {
+    LaunchHomework(*homework);
+  }
+}
+
+void ZavadHomework::ListMessages(Messages& messages) const {
+  messages.Add("ArrangeHomework", &ZavadHomework::ArrangeHomework);
+  messages.Add("PlayGame", &ZavadHomework::PlayGame);
+}
+
+}  // namespace vorby::hub

@@ -1,0 +1,67 @@
+#include "hub/homework/workout.h"
+
+#include <algorithm>
+
+#include "framework/kit/buttons.h"
+#include "framework/kit/characters.h"
+#include "framework/kit/panels.h"
+#include "framework/minigame/daily_workout.h"
+#include "hub/homework/routes.h"
+#include "hub/menu/menu_catalogue.h"
+#include "hub/widgets.h"
+#include "service/zavad_save.h"
+
+namespace vorby::hub {
+namespace {
+
+constexpr AppIndex kWorkoutApps[] = {kSpellingApp, kAdditionApp, kMultiplicationApp, kFractionsApp, kPlaceValueApp};
+
+/// The story levels of the five subjects. A learn game is left out, since it needs a topic.
+std::vector<std::string> WorkoutPool(const ZavadSave& save) {
+  std::vector<std::string> pool;
+  for (const AppIndex index : kWorkoutApps) {
+    const ZavadApp& app = save.allAppInfo.at(index);
+    const std::string learnGame = menu::SettingsOfApp(app.id).learnGame;
+    for (const Levels& level : save.levels) {
+      const bool ofThisApp = static_cast<int>(level.belongsTo) == app.myTrophyGroup;
+      if (ofThisApp && level.levelPath != learnGame && SceneExists(level.levelPath)) pool.push_back(level.levelPath);
+    }
+  }
+  return pool;
+}
+
+}  // namespace
+
+void DailyWorkout::Create(Ref<Node> parent, Vec2 centre, Vec2 size) {
+  const auto workout = kit::Card(parent, centre, size, kit::kCalm)->Add<DailyWorkout>();
+  workout->SetName("DailyWorkoutCard");
+  workout->pool_ = WorkoutPool(*ZavadSave::save);
+  AddLabel(workout, "Daily Workout", {0, 5.1}, {.size = 8.5f});
+  AddOval(workout, {0, 1.7}, {5.2, 5.2}, kWhite);
+  kit::Vorby(workout, {-0.2, -0.4}, 4.2f)->Hold("stock/high-voltage", 1.4f);
+  AddLabel(workout, "Play one surprise game every day.", {0, -1.9}, {.size = 6, .box = {size.x - 1, 1.8}, .bold = false});
+  AddSprite(workout, "art/ui/coin", {-1.2, -3.3}, 1.05f);
+  AddLabel(workout, fmt::format("+{}", kDailyWorkoutCoins), {-0.5, -3.3}, {.align = Align::Left});
+  const kit::ButtonStyle style{
+      .size = {size.x - 1.2f, 1.8}, .colour = kit::kGo, .icon = "art/ui/play", .name = "PlayWorkout"};
+  workout->play_ = kit::Button(workout, {0, -4.9}, "Start", style)->OnTap(workout, &DailyWorkout::PlayWorkout);
+}
+
+std::string DailyWorkout::lock() const {
+  const ZavadSave& save = *ZavadSave::save;
+  if (DailyWorkoutDone(save)) return "You can only do the daily workout once per day.";
+  if (save.unfinishedImportantHw || save.unfinishedClash) {
+    return "You must complete your important homeworks before doing a daily workout";
+  }
+  return pool_.empty() ? "There is no workout today." : "";
+}
+
+void DailyWorkout::Update() { Lock(play_, lock()); }
+
+void DailyWorkout::PlayWorkout() {
+  if (!lock().empty()) return;
+  ZavadSave::save->dailyWorkout = true;
+  LeaveHubFor(Random().Pick(pool_));
+}
+
+}  // namespace vorby::hub
