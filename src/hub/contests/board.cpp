@@ -14,21 +14,21 @@ constexpr float kChoicePitch = 6.2f;
 constexpr Vec2 kRowSize{20.7, 1.04};
 constexpr float kRowPitch = 1.15f;
 constexpr float kHeadingsY = 4.05f, kOwnLineY = -3.15f;
-constexpr Vec2 kNameCentre{-5.9, 0}, kNameBox{6.2, 1.1};
-/// The columns after the name share the room between these.
-constexpr float kValuesLeft = -2.7f, kValuesRight = 10.2f;
+constexpr float kCellsLeft = -9, kCellsWidth = 19.2f;
+/// A column of names is this many times as wide as one of figures.
+constexpr float kNameWidths = 2.2f;
 
-Ref<Node> AddRow(Ref<Node> board, float y, const Standings::Cells& cells, Colour band, Colour ink) {
+Ref<Node> AddRow(Ref<Node> board, float y, const Standings::Cells& cells, size_t nameColumns, Colour band, Colour ink) {
   const Ref<Panel> row = AddPanel(board, {0, y}, kRowSize, band, 0.35f);
-  const float pitch = (kValuesRight - kValuesLeft) / static_cast<float>(cells.size() - 1);
+  const float figureWidth = kCellsWidth / (cells.size() + nameColumns * (kNameWidths - 1));
+  float left = kCellsLeft;
   for (size_t column = 0; column < cells.size(); ++column) {
-    const Vec2 centre = column == 0 ? kNameCentre : Vec2{kValuesLeft + (column - 0.5f) * pitch, 0};
-    const Ref<Label> cell = AddLabel(row, cells[column], centre,
-                                     {.size = 6.5f,
-                                      .colour = ink,
-                                      .box = column == 0 ? kNameBox : Vec2{pitch + 1, kNameBox.y},
-                                      .align = column == 0 ? Align::Left : Align::Centre});
+    const bool isName = column < nameColumns;
+    const Vec2 box{figureWidth * (isName ? kNameWidths : 1), kRowPitch};
+    const Ref<Label> cell = AddLabel(row, cells[column], {left + box.x / 2, 0},
+                                     {.size = 6.5f, .colour = ink, .box = box, .align = isName ? Align::Left : Align::Centre});
     cell->tags = cell->wrap = false;
+    left += box.x;
   }
   return row;
 }
@@ -64,16 +64,17 @@ void ShowStandings(Ref<Node> board, const Standings& standings, std::string when
     notice->SetLocalScale(0.9f);
     ShowNothingYet(notice, std::move(whenEmpty));
   } else {
-    AddRow(board, kHeadingsY, standings.headings, kClear, kit::kSoftText);
+    AddRow(board, kHeadingsY, standings.headings, standings.nameColumns, kClear, kit::kSoftText);
   }
   for (size_t place = 0; place < std::min(standings.rows.size(), kPlacesShown); ++place) {
     const Standings::Row& entry = standings.rows[place];
-    const Ref<Node> row = AddRow(board, kHeadingsY - (place + 1) * kRowPitch, entry.cells,
+    const Ref<Node> row = AddRow(board, kHeadingsY - (place + 1) * kRowPitch, entry.cells, standings.nameColumns,
                                  entry.own ? kOwnRow : kPaleBand, entry.own ? kOwnText : kit::kInk);
     row->SetName(fmt::format("Row {}", place + 1));
     if (place < std::size(kMedals)) AddSprite(row, kMedals[place], {-9.7, 0}, 0.95f);
   }
-  if (!standings.ownLine.empty()) AddRow(board, kOwnLineY, standings.ownLine, kOwnRow, kOwnText)->SetName("OwnRow");
+  if (standings.ownLine.empty()) return;
+  AddRow(board, kOwnLineY, standings.ownLine, standings.nameColumns, kOwnRow, kOwnText)->SetName("OwnRow");
 }
 
 }  // namespace vorby::hub

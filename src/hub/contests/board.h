@@ -35,6 +35,7 @@ struct Standings {
   };
 
   Cells headings;
+  size_t nameColumns = 1;  ///< those before the figures
   std::vector<Row> rows;  ///< best first
   Cells ownLine;          ///< empty for none
 };

@@ -60,7 +60,7 @@ Standings PupilStandings(const SchoolData& school, int ownId) {
             IsBetweenClasses(school.currentWar) ? entry.classroom_name : entry.school_name,
             std::to_string(entry.total_correct), std::to_string(entry.rank)};
   };
-  Standings table{.headings = {"Name", GroupWord(school.currentWar), "Correct", "Rank"}};
+  Standings table{.headings = {"Name", GroupWord(school.currentWar), "Correct", "Rank"}, .nameColumns = 2};
   for (const WarScore& entry : school.warScores) table.rows.push_back({cellsOf(entry), entry.pupil_id == ownId});
   if (school.myWarScore.rank > 0) table.ownLine = cellsOf(school.myWarScore);
   return table;

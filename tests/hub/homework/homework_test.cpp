@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "framework/kit/minigame.h"
+#include "hub/homework/routes.h"
+#include "hub/homework/summary.h"
+#include "hub/homework/workout.h"
+#include "hub/hub_driver.h"
+#include "hub/menu/menu_driver.h"
+#include "hub/organiser.h"
+#include "pilot/players.h"
+#include "service/zavad_save.h"
+
+namespace vorby::hub {
+namespace {
+
+using menu::Inspect;
+using menu::IsOpen;
+
+Ref<GenericMenus> PlayButton(const Homework& homework) { return CardOf(homework)->Child("Play")->Get<GenericMenus>(); }
+
+void PlayFromCard(Pilot& pilot, const Homework& homework) {
+  const std::string scene = PlanLaunch(homework).value().scene;
+  ScrollTo(pilot, CardOf(homework));
+  pilot.Tap(PlayButton(homework));
+  if (!homework.pin.empty()) {
+    pilot.WaitFor("Homework PIN");
+    pilot.Wait(0.5f);
+    pilot.Type(homework.pin);
+    pilot.Key("return");
+  }
+  pilot.WaitForScene(scene);
+  PlayToTheEnd(pilot);
+  ReturnToHub(pilot);
+}
+
+void ExpectGraded(Pilot& pilot, const Homework& before) {
+  const auto after = ZavadSave::save->GetHomeworkFromID(std::to_string(before.id));
+  const HomeworkSummary summary = Summarise(*after, "");
+  EXPECT_GT(after->submissions.size(), before.submissions.size());
+  EXPECT_GT(after->combinedScore, 0);
+  EXPECT_EQ(summary.grade, Grade::Good);
+  ScrollTo(pilot, CardOf(*after));
+  EXPECT_TRUE(pilot.Sees(summary.results));
+  EXPECT_EQ(PlayButton(*after)->canPress(), after->galaxy_id != galaxy::kAssessments);
+}
+
+TEST(Homework, EveryKindThatTheDemonstrationSetsIsPlayedFromItsCardAndComesBackGraded) {
+  std::set<int> walked;
+  for (const char* pupil : {"sam", "mia", "ruby"}) {
+    Pilot pilot({.pupil = pupil});
+    OpenHub(pilot);
+    OpenTab(pilot, "Homework");
+    for (const auto& homework : HomeworkList(ZavadSave::save->allHomework)) {
+      if (homework->assessment_type == "clash" || !walked.insert(homework->id).second) continue;
+      SCOPED_TRACE(fmt::format("{}'s homework {}: {}", pupil, homework->id, TitleOf(*homework, homework->subject)));
+      ASSERT_TRUE(CardOf(*homework));
+      if (!SceneExists(PlanLaunch(*homework).value().scene) || homework->startDate > DateTime::Now()) {
+        EXPECT_FALSE(PlayButton(*homework)->canPress());
+        continue;
+      }
+      const Homework before = *homework;
+      PlayFromCard(pilot, before);
+      ExpectGraded(pilot, before);
+    }
+    Inspect(pilot, fmt::format("homework-done-{}", pupil));
+  }
+}
+
+TEST(Homework, TheListIsFilteredAndShowsTopics) {
+  Pilot pilot;
+  OpenHub(pilot);
+  OpenTab(pilot, "Homework");
+  Inspect(pilot, "homework");
+  EXPECT_TRUE(CardOf(*HomeworkNamed("Quick adding"))->FindChild("DueSoon"));
+  EXPECT_FALSE(CardOf(*HomeworkNamed("Adding with a PIN"))->FindChild("DueSoon"));
+
+  ScrollTo(pilot, CardOf(*HomeworkNamed("Quick adding")));
+  pilot.Tap(CardOf(*HomeworkNamed("Quick adding"))->Child("Topics"));
+  pilot.Wait(0.5f);
+  EXPECT_EQ(RowText(pilot, "TopicsPopup"), "Topics|• Add 1|• Add 2|Close");
+  pilot.Tap("Close");
+
+  pilot.Tap("All Months");
+  pilot.Tap("April");
+  EXPECT_FALSE(CardOf(*HomeworkNamed("Quick adding")));
+  EXPECT_TRUE(CardOf(*HomeworkNamed("Adding with a PIN")));
+  pilot.Tap("All Subjects");
+  pilot.Tap("Spelling");
+  EXPECT_FALSE(CardOf(*HomeworkNamed("Adding with a PIN")));
+  EXPECT_TRUE(CardOf(*HomeworkNamed("Our space words")));
+  pilot.Tap("April");
+  pilot.Tap("February");
+  EXPECT_TRUE(pilot.Sees("There is no homework for that"));
+  Inspect(pilot, "homework-none");
+}
+
+TEST(Homework, ImportantHomeworkLocksGamesAndWorkoutUntilItIsDone) {
+  Pilot pilot({.pupil = "ruby"});
+  OpenHub(pilot);
+  Inspect(pilot, "homework-important");
+  EXPECT_EQ(HubOrganiser::Current()->openTab(), Tab::Homework);
+  EXPECT_FALSE(IsOpen("GamesTab"));
+  EXPECT_TRUE(FindFirst<DailyWorkout>()->lock().starts_with("You must complete"));
+  PlayFromCard(pilot, Homework(*ZavadSave::save->currentHomework.front()));
+  EXPECT_TRUE(IsOpen("GamesTab"));
+}
+
+TEST(Homework, WhatCannotBePlayedLocksNothing) {
+  Pilot pilot;
+  SetHomework(R"(
+      {"key": "a", "name": "Later", "app": "addition", "starts": "today 10:30", "ends": "today+2", "important": true,
+       "topics": [{"key": "add1", "name": "Add 1"}]},
+      {"key": "b", "name": "Odd", "app": "assessments", "type": "3_", "starts": "today", "ends": "today+1", "important": true},
+      {"key": "c", "app": "assessments", "type": "clash", "starts": "today", "ends": "today+1"})");
+  OpenHub(pilot);
+  OpenTab(pilot, "Homework");
+  Inspect(pilot, "homework-unavailable");
+  EXPECT_TRUE(IsOpen("GamesTab"));
+  EXPECT_EQ(PlayButton(*HomeworkNamed("Later"))->label->text, "Starts on 16/03/2026");
+  EXPECT_EQ(PlayButton(*HomeworkNamed("Odd"))->label->text, "Unavailable");
+
+  Find("Homework")->Send("PlayGame", std::to_string(HomeworkNamed("Odd")->id));
+  pilot.WaitFor("This homework is not available.");
+  EXPECT_EQ(ZavadSave::save->useHWID, "");
+}
+
+TEST(Homework, AWorksheetsCodeStartsItsGame) {
+  Pilot pilot;
+  OpenHub(pilot);
+  ZavadSave::save->GetWorkSheetTask("add1");
+  pilot.WaitForScene(ZavadSave::save->allAppInfo[kAdditionApp].gamePath);
+  EXPECT_EQ(ZavadSave::save->useHWID, std::to_string(ZavadSave::save->worksheetTask->id));
+}
+
+TEST(DailyWorkout, PaysOnceAndIsThenLockedForTheDay) {
+  constexpr char kLevel[] = "Tests/WorkoutLevel";
+  if (!SceneExists(kLevel)) SceneEntry(kLevel, [](Scene& scene) { kit::Minigame<GenericSettings>(scene, {.title = "Workout"}); });
+  Pilot pilot;
+  pilot.Open(kHubScene, [&] {
+    ZavadSave::save->levels = {{.levelPath = kLevel, .belongsTo = BelongsTo::Fractions},
+                               {.levelPath = kHubScene, .belongsTo = BelongsTo::Geometry}};
+  });
+  OpenTab(pilot, "Homework");
+  const int coins = ZavadSave::save->coins;
+  pilot.Tap("PlayWorkout");
+  pilot.WaitForScene(kLevel);
+  pilot.Tap("Play");
+  GenericSettings::Current()->EndGame();
+  pilot.Wait(3);
+  pilot.Tap("Exit");
+  pilot.WaitForScene(kHubScene);
+  pilot.Wait(2);
+  EXPECT_GE(ZavadSave::save->coins, coins + 300);
+  pilot.Tap("Refresh");
+  pilot.Wait(1);
+  EXPECT_FALSE(IsOpen("PlayWorkout"));
+  EXPECT_EQ(FindFirst<DailyWorkout>()->lock(), "You can only do the daily workout once per day.");
+}
+
+TEST(DailyReward, ShowsTheDayOfTheStreakAndItsCoins) {
+  Pilot pilot;
+  OpenHub(pilot);
+  Find("DailyRewardPopup")->Send("DailyPopup", 2);
+  pilot.Wait(1);
+  EXPECT_TRUE(pilot.Sees("You've earned 20 coins!"));
+  EXPECT_EQ(RowText(pilot, "Today"), "Day 3|20");
+  pilot.Tap("Collect");
+  EXPECT_FALSE(pilot.Sees("You've earned"));
+}
+
+}  // namespace
+}  // namespace vorby::hub
