@@ -45,7 +45,7 @@ Ref<GenericMenus> AddSideButton(Ref<Node> side, std::string text) {
 
 Ref<GenericMenus> AddChoice(Ref<Node> board, int place, std::string text) {
   return kit::Button(board, {-7.4f + place * kChoicePitch, kFootY}, std::move(text),
-                     {.size = {kChoicePitch - 0.3f, kFootHeight}, .colour = kit::kCalm, .fontSize = 6.5f});
+                     {.size = {kChoicePitch - 0.3f, kFootHeight}, .colour = kit::kCalm, .fontSize = 5.8f});
 }
 
 void MarkChoice(Ref<GenericMenus> button, bool chosen) { button->SetColour(chosen ? kit::kAttention : kit::kCalm); }

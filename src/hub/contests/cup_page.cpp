@@ -129,7 +129,7 @@ void Build(Ref<Object> owner, Ref<Object> view) {
 
 const PageEntry kPage({.tab = Tab::Cups,
                        .title = "Cups",
-                       .icon = "stock/chequered-flag",
+                       .icon = "stock/crown",
                        .build = Build,
                        .badge = CupAlert,
                        .onOpen = [] { FindFirst<MTCWar>()->Open(); }});

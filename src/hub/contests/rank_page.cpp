@@ -29,8 +29,8 @@ constexpr Colour kBarColours[] = {kit::kStop, kit::kOrange, kit::kGo, Hex(0x45BC
 constexpr int kAppsWithoutRow = 4;
 constexpr int kColumns = 2;
 constexpr float kColumnPitch = 10.7f, kRowPitch = 0.86f, kFirstRowY = 3.95f;
-constexpr Vec2 kBarSize{3.4, 0.5};
-constexpr float kBarX = 1.55f;
+constexpr Vec2 kBarSize{3.2, 0.5};
+constexpr float kBarX = 1.65f;
 
 /// The chart.
 class OrganiseRanks : public Component {

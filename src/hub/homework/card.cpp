@@ -8,7 +8,7 @@
 namespace vorby::hub {
 namespace {
 
-constexpr float kTextLeft = -8.2f, kTitleWidth = 12.2f;
+constexpr float kTextLeft = -8.2f, kTitleWidth = 11.9f;
 constexpr float kButtonHeight = 1.9f;
 
 struct Look {
@@ -79,10 +79,10 @@ void AddHomeworkCard(Ref<Node> parent, Vec2 centre, const Homework& homework, co
   card->SetName(fmt::format("Homework {}", homework.id));
   AddSprite(AddOval(card, {-9.8, 0}, {2.4, 2.4}, kWhite), app ? app->appIcon : "stock/backpack", {}, 1.6f);
   const LabelStyle titleStyle{
-      .size = 7.5f, .colour = look.title, .box = {kTitleWidth, 1.5}, .align = Align::Left, .name = "Title"};
-  const Ref<Label> title = AddLabel(card, summary.title, {kTextLeft + kTitleWidth / 2, started ? 0.75f : 0}, titleStyle);
+      .size = 7.5f, .colour = look.title, .box = {kTitleWidth, 1.3}, .align = Align::Left, .name = "Title"};
+  const Ref<Label> title = AddLabel(card, summary.title, {kTextLeft + kTitleWidth / 2, started ? 0.72f : 0}, titleStyle);
   title->tags = false;
-  title->lineSpacing = 0.85f;
+  title->lineSpacing = 0.8f;
 
   if (!started) {
     return AddNotice(card, "Starts on " + homework.startDate.Format(kDayPattern), "Homework has not started yet.");

@@ -68,7 +68,7 @@ void ZavadHomework::Build(Ref<Object> view) {
 
 void ZavadHomework::AddFilters(Ref<Node> view) {
   const Ref<ZavadHomework> self = this;
-  const auto months = kit::Dropdown(view, {4.6, kFiltersY}, kFilterSize, MonthEntries(), "stock/calendar");
+  const auto months = kit::Dropdown(view, {4.6, kFiltersY}, kFilterSize, MonthEntries());
   months->onSelect = [self](int month) { self->SelectMonth(month); };
 
   std::vector<std::string> names = {"All Subjects"};
@@ -78,7 +78,7 @@ void ZavadHomework::AddFilters(Ref<Node> view) {
     names.push_back(app.shortName);
     galaxyIds.push_back(ParseInt(app.backendID).value_or(kAll));
   }
-  const auto subjects = kit::Dropdown(view, {13, kFiltersY}, kFilterSize, names, "stock/books");
+  const auto subjects = kit::Dropdown(view, {13, kFiltersY}, kFilterSize, names);
   subjects->onSelect = [self, galaxyIds](int index) { self->SelectSubject(galaxyIds.at(index)); };
 
   kit::Button(view, {20.3, kFiltersY}, "Refresh",
