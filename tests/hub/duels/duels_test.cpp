@@ -49,7 +49,7 @@ class Duels : public testing::Test {
 
   void Challenge(const char* name) {
     PickOpponentAndTopic(name);
-    StartBy("Play");
+    StartBy("Challenge");
   }
 
   /// Plays to the end, expects that verdict, and comes back to the duels page.
@@ -133,7 +133,7 @@ TEST_F(Duels, FiveAtOnceAreTheMostAndARefusalIsExplained) {
     ZavadSave::save->CreateDuelChallenge(pupil.id, {"add1"}, {});
     pilot().Wait(0.5f);
   }
-  Go(pilot(), "Play");
+  Go(pilot(), "Challenge");
   Go(pilot(), "OK");
   EXPECT_FALSE(IsOpen("New Challenge"));
   Inspect(pilot(), "duels-full");
