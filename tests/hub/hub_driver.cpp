@@ -30,7 +30,8 @@ void ScrollTo(Pilot& pilot, Ref<Node> node) {
 }
 
 void SetHomework(const std::string& entries) {
-  PilotSchool().Import(R"({"schools": [{"id": 1, "classes": [{"name": "Oak Class", "homework": [)" + entries + "]}]}]}");
+  PilotSchool().Import(R"({"schools": [{"id": 1, "classes": [{"name": "Oak Class", "homework": [)" + entries +
+                       "]}]}]}");
 }
 
 std::shared_ptr<Homework> HomeworkNamed(const std::string& name) {

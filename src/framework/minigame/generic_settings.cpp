@@ -11,9 +11,9 @@
 #include "framework/kit/hud.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/answer_boxes.h"
+#include "framework/minigame/daily_workout.h"
 #include "framework/minigame/reset.h"
 #include "framework/widgets/speech_handler.h"
-#include "framework/minigame/daily_workout.h"
 #include "service/zavad_save.h"
 
 namespace vorby {

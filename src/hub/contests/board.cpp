@@ -25,8 +25,9 @@ Ref<Node> AddRow(Ref<Node> board, float y, const Standings::Cells& cells, size_t
   for (size_t column = 0; column < cells.size(); ++column) {
     const bool isName = column < nameColumns;
     const Vec2 box{figureWidth * (isName ? kNameWidths : 1), kRowPitch};
-    const Ref<Label> cell = AddLabel(row, cells[column], {left + box.x / 2, 0},
-                                     {.size = 6.5f, .colour = ink, .box = box, .align = isName ? Align::Left : Align::Centre});
+    const Ref<Label> cell =
+        AddLabel(row, cells[column], {left + box.x / 2, 0},
+                 {.size = 6.5f, .colour = ink, .box = box, .align = isName ? Align::Left : Align::Centre});
     cell->tags = cell->wrap = false;
     left += box.x;
   }

@@ -36,8 +36,8 @@ struct Standings {
 
   Cells headings;
   size_t nameColumns = 1;  ///< those before the figures
-  std::vector<Row> rows;  ///< best first
-  Cells ownLine;          ///< empty for none
+  std::vector<Row> rows;   ///< best first
+  Cells ownLine;           ///< empty for none
 };
 /// With no rows, Vorby says `whenEmpty`. Rows are named "Row 1" onwards, and the own line "OwnRow".
 void ShowStandings(Ref<Node> board, const Standings& standings, std::string whenEmpty);

@@ -24,7 +24,8 @@ bool AwaitsFirstAttempt(const Homework& battle) {
 
 std::string ClashHold() {
   const std::shared_ptr<Homework> battle = CurrentBattle();
-  return battle && (ZavadSave::save->unfinishedClash || AwaitsFirstAttempt(*battle)) ? "Play your class clash first." : "";
+  return battle && (ZavadSave::save->unfinishedClash || AwaitsFirstAttempt(*battle)) ? "Play your class clash first."
+                                                                                     : "";
 }
 
 /// Of the running battle that has any, even when the pupil has used them all.
@@ -120,7 +121,8 @@ void ClashBattle::Update() {
   const int64_t seconds = chosen_->startDate.SecondsSince(DateTime::Now());
   Lock(joinButton_, seconds > 0 ? "The battle has not begun yet." : "");
   if (!countdown_) return;
-  countdown_->text = seconds > 0 ? "A battle starts in\n" + TimeParse(static_cast<int>(seconds)) : "The battle has begun!";
+  countdown_->text =
+      seconds > 0 ? "A battle starts in\n" + TimeParse(static_cast<int>(seconds)) : "The battle has begun!";
 }
 
 void ClashBattle::Show(View view) {

@@ -72,7 +72,8 @@ Standings BattleResults(const std::vector<LeagueSubmission>& submissions, int ow
   Standings table{.headings = {"Name", "Correct", "Accuracy"}};
   for (const PlayerRecentClash& pupil : pupils) {
     const int percentage = pupil.answered > 0 ? 100 * pupil.correct / pupil.answered : 0;
-    AddPlace(table, {pupil.pName, std::to_string(pupil.correct), fmt::format("{}%", percentage)}, pupil.pupil_id == ownId);
+    AddPlace(table, {pupil.pName, std::to_string(pupil.correct), fmt::format("{}%", percentage)},
+             pupil.pupil_id == ownId);
   }
   return table;
 }
@@ -92,7 +93,8 @@ Standings ClashLeague(std::vector<ClashData> league, int ownId) {
 std::vector<std::string> ClashTrophies(std::vector<ClashData> league, const std::vector<LeagueSubmission>& latestBattle,
                                        int ownId, DateTime now) {
   SortByAverage(league);
-  const auto own = std::find_if(league.begin(), league.end(), [&](const auto& pupil) { return pupil.pupil_id == ownId; });
+  const auto own =
+      std::find_if(league.begin(), league.end(), [&](const auto& pupil) { return pupil.pupil_id == ownId; });
   if (own == league.end()) return {};
   std::vector<std::string> ids;
   for (const BattleTrophy& trophy : kBattleTrophies) {

@@ -127,12 +127,10 @@ void Build(Ref<Object> owner, Ref<Object> view) {
   owner->Add<MTCWar>()->view = view;
 }
 
-const PageEntry kPage({.tab = Tab::Cups,
-                       .title = "Cups",
-                       .icon = "stock/crown",
-                       .build = Build,
-                       .badge = CupAlert,
-                       .onOpen = [] { FindFirst<MTCWar>()->Open(); }});
+const PageEntry kPage(
+    {.tab = Tab::Cups, .title = "Cups", .icon = "stock/crown", .build = Build, .badge = CupAlert, .onOpen = [] {
+       FindFirst<MTCWar>()->Open();
+     }});
 
 }  // namespace
 }  // namespace vorby::hub

@@ -73,8 +73,9 @@ Standings GroupStandings(const SchoolData& school) {
 }
 
 Standings TrustStandings(const SchoolData& school) {
-  return RankGroups(school, school.warTrusts, "Trust",
-                    [](const WarScore& entry, const WarSchool& trust) { return entry.trust_name == trust.school_name; });
+  return RankGroups(school, school.warTrusts, "Trust", [](const WarScore& entry, const WarSchool& trust) {
+    return entry.trust_name == trust.school_name;
+  });
 }
 
 std::string CountdownValue(int64_t secondsToGo) {

@@ -38,7 +38,8 @@ class OrganiseRanks : public Component {
   void Build() {
     content_ = NewObject(this, "RankChart");
     for (int index = 0; index < std::ssize(kCharts); ++index) {
-      tabs_.push_back(AddChoice(this, index, kCharts[index].title)->OnTap(this, &OrganiseRanks::ChangeSelection, index));
+      tabs_.push_back(
+          AddChoice(this, index, kCharts[index].title)->OnTap(this, &OrganiseRanks::ChangeSelection, index));
     }
   }
 
@@ -69,7 +70,8 @@ class OrganiseRanks : public Component {
   }
 
   void AddAxis(Vec2 centre, const Chart& chart) {
-    LabelStyle style{.size = 5.5f, .colour = kit::kSoftText, .box = {kBarSize.x, 0.8}, .align = Align::Left, .bold = false};
+    LabelStyle style{
+        .size = 5.5f, .colour = kit::kSoftText, .box = {kBarSize.x, 0.8}, .align = Align::Left, .bold = false};
     AddLabel(content_, chart.emptyEnd, centre, style);
     style.align = Align::Right;
     AddLabel(content_, chart.fullEnd, centre, style);
@@ -150,7 +152,8 @@ void Open() {
   FindFirst<RankScreen>()->Open();
 }
 
-const PageEntry kPage({.tab = Tab::Ranks, .title = "Ranks", .icon = "stock/sports-medal", .build = Build, .onOpen = Open});
+const PageEntry kPage(
+    {.tab = Tab::Ranks, .title = "Ranks", .icon = "stock/sports-medal", .build = Build, .onOpen = Open});
 
 }  // namespace
 }  // namespace vorby::hub

@@ -29,8 +29,10 @@ RankBar RankingBar(int ranking, const Scale& scale) {
   const float position = ranking == 1              ? 1
                          : ranking < kSpreadPlaces ? place * kSpread
                                                    : place / scale.squeeze + kSpreadPlaces * kSpread;
-  const auto band = std::count_if(scale.bandEnds.begin(), scale.bandEnds.end(), [&](int end) { return ranking <= end; });
-  return {std::clamp(1 - position / static_cast<float>(scale.last), 0.f, 1.f), static_cast<int>(band), Ordinal(ranking)};
+  const auto band =
+      std::count_if(scale.bandEnds.begin(), scale.bandEnds.end(), [&](int end) { return ranking <= end; });
+  return {std::clamp(1 - position / static_cast<float>(scale.last), 0.f, 1.f), static_cast<int>(band),
+          Ordinal(ranking)};
 }
 
 }  // namespace

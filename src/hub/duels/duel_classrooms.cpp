@@ -13,11 +13,13 @@ constexpr float kRowPitch = 2.4f, kButtonHeight = 2;
 constexpr int kPupilColumns = 2;
 constexpr float kPupilPitch = 9;
 constexpr float kClearOfBar = -0.25f;
-constexpr const char* kFaces[] = {"stock/fox", "stock/panda", "stock/frog", "stock/lion", "stock/koala", "stock/owl", "stock/penguin"};
+constexpr const char* kFaces[] = {"stock/fox",   "stock/panda", "stock/frog",   "stock/lion",
+                                  "stock/koala", "stock/owl",   "stock/penguin"};
 
 /// Names come from the school, so they are shown without tags.
 Ref<GenericMenus> NameButton(Ref<Node> parent, Vec2 centre, float width, const std::string& name, Picture icon) {
-  const auto button = kit::Button(parent, centre, name, {.size = {width, kButtonHeight}, .colour = kit::kCalm, .icon = icon});
+  const auto button =
+      kit::Button(parent, centre, name, {.size = {width, kButtonHeight}, .colour = kit::kCalm, .icon = icon});
   button->label->tags = false;
   return button;
 }
@@ -41,8 +43,9 @@ void DuelClassrooms::SetupClassroomScreen(std::vector<ClassroomData> classrooms)
   classroomButtons_.clear();
   for (int index = 0; index < std::ssize(loadedClassrooms_); ++index) {
     const Vec2 place = classroomList_->NextPlace(kRowPitch);
-    classroomButtons_.push_back(NameButton(classroomList_->content, place, 8.4f, loadedClassrooms_[index].name, "stock/school")
-                                    ->OnTap(this, &DuelClassrooms::OpenPupilList, index));
+    classroomButtons_.push_back(
+        NameButton(classroomList_->content, place, 8.4f, loadedClassrooms_[index].name, "stock/school")
+            ->OnTap(this, &DuelClassrooms::OpenPupilList, index));
   }
   notice_->text = loadedClassrooms_.empty() ? "We could not find your school's classes." : "First tap a class.";
   notice_->SetActive(true);
@@ -58,8 +61,8 @@ void DuelClassrooms::OpenPupilList(int index) {
     if (pupil.id == ZavadSave::save->pInfo.pupil_id) continue;
     const int column = listed++ % kPupilColumns;
     if (column == 0) rowY = pupilList_->NextPlace(kRowPitch).y;
-    NameButton(pupilList_->content, {(column - 0.5f) * kPupilPitch + kClearOfBar, rowY}, kPupilPitch - 0.5f, pupil.username,
-               kFaces[pupil.id % std::size(kFaces)])
+    NameButton(pupilList_->content, {(column - 0.5f) * kPupilPitch + kClearOfBar, rowY}, kPupilPitch - 0.5f,
+               pupil.username, kFaces[pupil.id % std::size(kFaces)])
         ->OnTap([choose = onChosen_, pupil] { choose(pupil); });
   }
   notice_->text = "There is nobody else in this class.";

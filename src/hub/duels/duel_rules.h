@@ -11,8 +11,8 @@ inline constexpr int MAX_ACTIVE_DUELS = 5;
 
 /// How an open duel is listed.
 struct DuelSlot {
-  std::string text;  ///< the opponent, and whether it is in progress
-  std::string hint;  ///< whose turn it is
+  std::string text;            ///< the opponent, and whether it is in progress
+  std::string hint;            ///< whose turn it is
   std::string accept, ignore;  ///< the words on its buttons; empty for one that is hidden
 };
 DuelSlot SlotFor(const DuelData& duel, int ownId);

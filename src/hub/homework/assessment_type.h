@@ -8,7 +8,8 @@
 
 namespace vorby::hub {
 
-/// A homework's `assessment_type`, which names a paper by parts ("3_term_autumn_ar") or by bars ("mtcfixed|3|autumn|1").
+/// A homework's `assessment_type`, which names a paper by parts ("3_term_autumn_ar") or by bars
+/// ("mtcfixed|3|autumn|1").
 class AssessmentType {
  public:
   explicit AssessmentType(std::string text)

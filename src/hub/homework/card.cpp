@@ -37,11 +37,13 @@ Look LookOf(const Homework& homework, Grade grade) {
 
 void AddDetails(Ref<Node> card, const Homework& homework, const std::string& results, Colour ink) {
   const auto addLine = [&](const char* name, const std::string& text, float y) {
-    AddLabel(card, text, {kTextLeft, y}, {.size = 5.5f, .colour = ink, .align = Align::Left, .bold = false, .name = name});
+    AddLabel(card, text, {kTextLeft, y},
+             {.size = 5.5f, .colour = ink, .align = Align::Left, .bold = false, .name = name});
   };
-  addLine("Dates",
-          fmt::format("Start:{} | Due: {}", homework.startDate.Format(kDayPattern), homework.dueDate.Format(kDayPattern)),
-          -0.35f);
+  addLine(
+      "Dates",
+      fmt::format("Start:{} | Due: {}", homework.startDate.Format(kDayPattern), homework.dueDate.Format(kDayPattern)),
+      -0.35f);
   addLine("Results", results, -1.05f);
   if (DateTime::Now().AddDays(1) < homework.dueDate) return;
   const Ref<Panel> marker = AddOval(card, {2.7, -0.6}, {1.3, 1.3}, kit::kStopText);
@@ -80,7 +82,8 @@ void AddHomeworkCard(Ref<Node> parent, Vec2 centre, const Homework& homework, co
   AddSprite(AddOval(card, {-9.8, 0}, {2.4, 2.4}, kWhite), app ? app->appIcon : "stock/backpack", {}, 1.6f);
   const LabelStyle titleStyle{
       .size = 7.5f, .colour = look.title, .box = {kTitleWidth, 1.3}, .align = Align::Left, .name = "Title"};
-  const Ref<Label> title = AddLabel(card, summary.title, {kTextLeft + kTitleWidth / 2, started ? 0.72f : 0}, titleStyle);
+  const Ref<Label> title =
+      AddLabel(card, summary.title, {kTextLeft + kTitleWidth / 2, started ? 0.72f : 0}, titleStyle);
   title->tags = false;
   title->lineSpacing = 0.8f;
 
@@ -88,7 +91,8 @@ void AddHomeworkCard(Ref<Node> parent, Vec2 centre, const Homework& homework, co
     return AddNotice(card, "Starts on " + homework.startDate.Format(kDayPattern), "Homework has not started yet.");
   }
   AddDetails(card, homework, summary.results, look.details);
-  if (homework.unavailable) return AddNotice(card, "Unavailable", "This homework cannot be played here. Tell your teacher.");
+  if (homework.unavailable)
+    return AddNotice(card, "Unavailable", "This homework cannot be played here. Tell your teacher.");
   AddButtons(card, homework, summary.grade, actions);
 }
 

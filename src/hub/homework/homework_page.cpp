@@ -127,7 +127,8 @@ void ZavadHomework::ShowTopics(std::shared_ptr<Homework> homework) {
   const kit::Dialog popup = kit::Popup(this, "TopicsPopup", "Topics", {18, 12.5});
   const Ref<CustomScrollView> lines = kit::ScrollList(popup.card, {0, 0.2}, {16, 6.6});
   for (const std::string& line : TopicLines(*homework)) {
-    AddLabel(lines->content, line, lines->NextPlace(kLineSize.y), {.size = 7.5f, .box = kLineSize, .align = Align::Left})
+    AddLabel(lines->content, line, lines->NextPlace(kLineSize.y),
+             {.size = 7.5f, .box = kLineSize, .align = Align::Left})
         ->tags = false;
   }
   kit::Button(popup.card, {0, -4.6}, "Close", {.size = {6, 1.9}, .colour = kit::kGo})->OnTap([root = popup.root] {

@@ -39,7 +39,8 @@ void DailyWorkout::Create(Ref<Node> parent, Vec2 centre, Vec2 size) {
   AddLabel(workout, "Daily Workout", {0, 5.1}, {.size = 8.5f});
   AddOval(workout, {0, 1.7}, {5.2, 5.2}, kWhite);
   kit::Vorby(workout, {-0.2, -0.4}, 4.2f)->Hold("stock/gem-stone", 1.4f);
-  AddLabel(workout, "Play one surprise game every day.", {0, -1.9}, {.size = 6, .box = {size.x - 1, 1.8}, .bold = false});
+  AddLabel(workout, "Play one surprise game every day.", {0, -1.9},
+           {.size = 6, .box = {size.x - 1, 1.8}, .bold = false});
   AddSprite(workout, "art/ui/coin", {-1.2, -3.3}, 1.05f);
   AddLabel(workout, fmt::format("+{}", kDailyWorkoutCoins), {-0.5, -3.3}, {.align = Align::Left});
   const kit::ButtonStyle style{

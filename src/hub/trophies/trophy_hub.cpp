@@ -92,13 +92,15 @@ void TrophyHub::GenerateButtons() {
   for (const Subject& subject : kSubjects) {
     if (topics::IsHomeEdition() && !subject.atHome) continue;
     const Vec2 place = list->NextPlace(kSubjectPitch) + Vec2{kClearOfBar, 0.1};
-    subjectButtons_[subject.value] = kit::Button(list->content, place, subject.name, {.size = kSubjectSize, .fontSize = 6.5f})
-                                         ->OnTap(this, &TrophyHub::ChangeSubject, subject.value);
+    subjectButtons_[subject.value] =
+        kit::Button(list->content, place, subject.name, {.size = kSubjectSize, .fontSize = 6.5f})
+            ->OnTap(this, &TrophyHub::ChangeSubject, subject.value);
   }
 }
 
 void TrophyHub::ChangeSubject(BelongsTo subject) {
-  for (const auto& [value, button] : subjectButtons_) button->SetColour(value == subject ? kit::kAttention : kit::kPaper);
+  for (const auto& [value, button] : subjectButtons_)
+    button->SetColour(value == subject ? kit::kAttention : kit::kPaper);
   shelves_->Clear();
   trophyButtons_.clear();
   const std::vector<ZavadTrophy> trophies = TrophiesOnShow(subject);
@@ -106,8 +108,8 @@ void TrophyHub::ChangeSubject(BelongsTo subject) {
 
   stand_->DestroyChildren();
   kit::Vorby(stand_, {0, -0.4}, 4.4f);
-  AddLabel(stand_, trophies.empty() ? "There are no trophies here yet." : "Tap a trophy to see how it is won.", {0, -2.2},
-           {.size = 7, .box = {kStandTextWidth - 1, 3}, .bold = false});
+  AddLabel(stand_, trophies.empty() ? "There are no trophies here yet." : "Tap a trophy to see how it is won.",
+           {0, -2.2}, {.size = 7, .box = {kStandTextWidth - 1, 3}, .bold = false});
 }
 
 void TrophyHub::SetupTrophyBox(const ZavadTrophy& trophy) {
@@ -118,8 +120,9 @@ void TrophyHub::SetupTrophyBox(const ZavadTrophy& trophy) {
     shelves_->SetLength(-shelfY);
   }
   const Vec2 place{(index % kColumns - 1) * kBoxPitch.x + kClearOfBar, shelfY + kBoxPitch.y / 2 + 0.2f};
-  const Ref<GenericMenus> box = trophyButtons_[trophy.id] = kit::Button(
-      shelves_->content, place, "", {.size = kBoxSize, .colour = trophy.unlocked ? kit::kPaper : kit::kLilac, .name = trophy.id});
+  const Ref<GenericMenus> box = trophyButtons_[trophy.id] =
+      kit::Button(shelves_->content, place, "",
+                  {.size = kBoxSize, .colour = trophy.unlocked ? kit::kPaper : kit::kLilac, .name = trophy.id});
   box->OnTap(this, &TrophyHub::SelectTrophy, trophy);
   AddTrophyModel(box->face, {}, trophy, 2.6f);
   if (!trophy.unlocked) AddSprite(box->face, "stock/locked", {1.2, -0.9}, 1)->SetName("Lock");

@@ -46,7 +46,7 @@ struct Homework {
   std::string options;          ///< words separated by "|"
   int timelimit = 0;            ///< seconds
   int minimum = 0;              ///< questions to ask; 0 for no set number
-  int max_attempts = 0;  ///< at a clash; 0 for no limit
+  int max_attempts = 0;         ///< at a clash; 0 for no limit
   std::vector<HwTopic> topics;  ///< with one for each word of `customlist`
   std::string custom_list;      ///< the teacher's word list as it was sent
   std::vector<SpellingQuestion> customlist;
@@ -54,7 +54,7 @@ struct Homework {
   std::string highest_level_reached;  ///< the best result as text; empty when never played
   int combinedScore = 0;              ///< the progress to show
   bool broken = false;                ///< no game can play it, so it is not listed
-  bool unavailable = false;  ///< it is listed, but the hub has no game to open, so it locks nothing
+  bool unavailable = false;           ///< it is listed, but the hub has no game to open, so it locks nothing
 
   bool Unfinished() const { return subject.empty() ? combinedScore == 0 : highest_level_reached.empty(); }
   void Fields(JsonFields& f);

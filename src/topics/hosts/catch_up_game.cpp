@@ -145,7 +145,8 @@ void CatchUpAssessmentSettings::EndGame() {
 
   ZavadSave& save = *ZavadSave::save;
   const std::vector<TopicInfoHolder>& topics = answers_.answeredTopics();
-  if (literacy_) {
+  // Homework is graded by the level reached, which only a submission carries.
+  if (literacy_ && save.useHWID.empty()) {
     save.topics.insert(save.topics.end(), topics.begin(), topics.end());
   } else {
     save.aSub = Submission(save.useHWID, ladder_.level, topics);

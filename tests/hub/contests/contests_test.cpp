@@ -29,7 +29,8 @@ TEST(Clash, ARunningBattleComesBeforeTheNextToStart) {
                                                .max_attempts = 2,
                                                .submissions = std::vector<LeagueSubmission>(attemptsUsed)});
   };
-  const auto running = battle(-60, 1), usedUp = battle(-60, 2), over = battle(-600), soon = battle(50), later = battle(100);
+  const auto running = battle(-60, 1), usedUp = battle(-60, 2), over = battle(-600), soon = battle(50),
+             later = battle(100);
   EXPECT_EQ(ChooseBattle({running, soon, usedUp}, kNow), running);
   EXPECT_EQ(ChooseBattle({later, soon, usedUp}, kNow), soon);
   EXPECT_EQ(ChooseBattle({over, usedUp}, kNow), nullptr);
@@ -101,9 +102,11 @@ TEST(Clash, ABattleBeginsAndEndsWhileThePupilWatches) {
 
 TEST(Cups, AGroupIsListedOnceFiveDifferentPupilsHavePlayed) {
   SchoolData school;
-  for (const int pupil : {1, 2, 3, 4, 4}) school.warScores.push_back({.pupil_id = pupil, .school_id = 8, .rank = pupil});
+  for (const int pupil : {1, 2, 3, 4, 4})
+    school.warScores.push_back({.pupil_id = pupil, .school_id = 8, .rank = pupil});
   school.myWarScore = school.warScores.front();
-  school.warSchools = {{.school_id = 8, .school_name = "Hill", .total_asked = 9, .total_correct = 7, .average_rank = 2.5}};
+  school.warSchools = {
+      {.school_id = 8, .school_name = "Hill", .total_asked = 9, .total_correct = 7, .average_rank = 2.5}};
   EXPECT_TRUE(GroupStandings(school).rows.empty());
   EXPECT_THAT(GroupStandings(school).ownLine, ElementsAre("Hill", "77.78", "7", "2.50"));
   school.warScores.back().pupil_id = 5;
@@ -122,7 +125,8 @@ TEST(Cups, TheCountdownRoundsUp) {
 }
 
 void ReplaceTablesCup(const std::string& members) {
-  PilotSchool().Import(R"({"competitions": [{"key": "demonstration-tables-cup", "app": "mtc", "schools": [1], )" + members + "}]}");
+  PilotSchool().Import(R"({"competitions": [{"key": "demonstration-tables-cup", "app": "mtc", "schools": [1], )" +
+                       members + "}]}");
 }
 
 TEST(Cups, TheSchoolsScoresFillThePupilClassAndTrustTables) {
@@ -148,7 +152,7 @@ TEST(Cups, TheSchoolsScoresFillThePupilClassAndTrustTables) {
   Inspect(pilot, "cup-trusts");
 }
 
-TEST(Cups, PlayEntersTheCupsGame) {
+TEST(Cups, AnEntryIsPlayedAndCounted) {
   Pilot pilot;
   const std::string scene = ZavadSave::Create()->allAppInfo[kTablesCheckApp].gamePath;
   if (!SceneExists(scene)) GTEST_SKIP() << "the tables check is not in this build";
@@ -157,7 +161,11 @@ TEST(Cups, PlayEntersTheCupsGame) {
   OpenTab(pilot, "Cups");
   pilot.Tap("Play");
   pilot.WaitForScene(scene);
-  EXPECT_TRUE(ZavadSave::save->mtcy3 && !ZavadSave::save->practiceGame);
+  EXPECT_TRUE(ZavadSave::save->mtcy3);
+  PlayToTheEnd(pilot);
+  ReturnToHub(pilot);
+  OpenTab(pilot, "Cups");
+  EXPECT_EQ(RowText(pilot, "Row 1"), "YOU|Vorby Primary School|46|1");
 }
 
 TEST(Cups, TheNextCupIsAnnounced) {
@@ -176,9 +184,10 @@ TEST(Ranks, BarsSpreadTheTopTenAndMedalsHaveTheirBands) {
     int colour;
     const char* label;
   };
-  const Case cases[] = {{GlobalBar(1), 3.996f, 5, "1st"},   {GlobalBar(5), 3.8f, 2, "5th"}, {GlobalBar(10), 3.564f, 2, "10th"},
-                        {GlobalBar(500), 1.8f, 1, "500th"}, {GlobalBar(1512), 0, 0, "1512th"}, {GlobalBar(0), 0, 0, ""},
-                        {SchoolBar(150), 1.333f, 1, "150th"}, {SchoolBar(2), 3.733f, 4, "2nd"}, {AbilityBar(7), 2.8f, 2, "7"}};
+  const Case cases[] = {
+      {GlobalBar(1), 3.996f, 5, "1st"},     {GlobalBar(5), 3.8f, 2, "5th"},    {GlobalBar(10), 3.564f, 2, "10th"},
+      {GlobalBar(500), 1.8f, 1, "500th"},   {GlobalBar(1512), 0, 0, "1512th"}, {GlobalBar(0), 0, 0, ""},
+      {SchoolBar(150), 1.333f, 1, "150th"}, {SchoolBar(2), 3.733f, 4, "2nd"},  {AbilityBar(7), 2.8f, 2, "7"}};
   for (const Case& each : cases) {
     EXPECT_NEAR(each.bar.share * 4, each.length, 0.001) << each.label;
     EXPECT_EQ(each.bar.colour, each.colour) << each.label;
@@ -226,7 +235,8 @@ TEST(TrophyCabinet, SecretTrophiesHaveNoBoxAndTheHomeEditionHasSixSubjects) {
   NewObject({}, "HomeAppSettings");
   OpenTab(pilot, "Trophies");
   EXPECT_TRUE(Find("Shelves")->GetAllInChildren<GenericMenus>().empty());
-  EXPECT_EQ(RowText(pilot, "TrophySubjects"), "Virtual Pet|Addition|Multiplication|Fractions|Number And Place|Completionist");
+  EXPECT_EQ(RowText(pilot, "TrophySubjects"),
+            "Virtual Pet|Addition|Multiplication|Fractions|Number And Place|Completionist");
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ void ExpectGraded(Pilot& pilot, const Homework& before) {
   EXPECT_GT(after->submissions.size(), before.submissions.size());
   EXPECT_GT(after->combinedScore, 0);
   EXPECT_EQ(summary.grade, Grade::Good);
+  if (summary.results.starts_with("Highest Level")) EXPECT_EQ(after->combinedScore, 6);
   ScrollTo(pilot, CardOf(*after));
   EXPECT_TRUE(pilot.Sees(summary.results));
   EXPECT_EQ(PlayButton(*after)->canPress(), after->galaxy_id != galaxy::kAssessments);
@@ -136,7 +137,8 @@ TEST(Homework, AWorksheetsCodeStartsItsGame) {
 
 TEST(DailyWorkout, PaysOnceAndIsThenLockedForTheDay) {
   constexpr char kLevel[] = "Tests/WorkoutLevel";
-  if (!SceneExists(kLevel)) SceneEntry(kLevel, [](Scene& scene) { kit::Minigame<GenericSettings>(scene, {.title = "Workout"}); });
+  if (!SceneExists(kLevel))
+    SceneEntry(kLevel, [](Scene& scene) { kit::Minigame<GenericSettings>(scene, {.title = "Workout"}); });
   Pilot pilot;
   pilot.Open(kHubScene, [&] {
     ZavadSave::save->levels = {{.levelPath = kLevel, .belongsTo = BelongsTo::Fractions},

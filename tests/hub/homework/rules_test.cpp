@@ -21,17 +21,20 @@ TEST(HomeworkTitles, EachKindOfAssessmentHasItsOwn) {
   };
   const Case cases[] = {
       {"ks1fixed_nb20_2_autumn_1", "Number Bonds to 20 - Y2, autumn 1", "Important Number Bonds to 20 - Y2, autumn 1"},
-      {"KS1Fixed_fa_1_spring_2", "Foundational Assessment - Y1, spring 2", " Important Foundational Assessment - Y1, spring 2"},
+      {"KS1Fixed_fa_1_spring_2", "Foundational Assessment - Y1, spring 2",
+       " Important Foundational Assessment - Y1, spring 2"},
       {"ks1fixed_new_1_spring_2", "new - Y1, spring 2", "new - Y1, spring 2"},
       {"mtcnetlimited|access", "MTC Type Assessment - 2, 3, 5 & 10 Times Tables",
        "Important MTC Type Assessment - 2, 3, 5, & 10 Times Tables"},
-      {"mtcfixed|3|autumn|1", "MTC Fixed Assessment Autumn Half Term1", "Important MTC Fixed Assessment Autumn Half Term1"},
+      {"mtcfixed|3|autumn|1", "MTC Fixed Assessment Autumn Half Term1",
+       "Important MTC Fixed Assessment Autumn Half Term1"},
       {"mtcfixed|disapply|2", "MTC Disapply 2", "Important MTC Disapply 2"},
       {"3_arithmetic_test_4", "Year 3 arithmetic test 4", "Important Year 3 arithmetic test 4"},
       {"newspelling_year-3__x", "year 3", "Important year 3"},
       {"3_maths_progress_1", "Year 3 progress assessment 1", "Important Year 3 progress block assessment"},
       {"4_term_summer_re", "Year 4 summer reasoning assessment", "Important Year 4 summer reasoning assessment"},
-      {"3_spag_autumn_brennick", "Year 3 autumn brennick spelling assessment", "Important Year 3 autumn block assessment"},
+      {"3_spag_autumn_brennick", "Year 3 autumn brennick spelling assessment",
+       "Important Year 3 autumn block assessment"},
       {"mtcfixed|3", "Tests", "Important Tests"},
       {"", "Tests", "Important Tests"},
   };
@@ -129,18 +132,20 @@ TEST_F(HomeworkRoutes, TheLimitedCheckIsQuickerInAClashAndTheFixedOneTakesNoAcce
 TEST_F(HomeworkRoutes, LearnHomeworkAndLearnBattlesOpenTheirOwnSubjectsGame) {
   const Launch table = PlanLaunch(Make(kMultiplication, "learn|higher", {{.topic_key = "mult7"}})).value();
   EXPECT_EQ(table.scene, "Levels/Meso/FourRoundsMult/Stage1");
-  EXPECT_TRUE(table.choice.playingLearnMode && table.choice.LearnMultNumber == 7 && table.choice.LearnMultLevel == "higher");
+  EXPECT_TRUE(table.choice.playingLearnMode && table.choice.LearnMultNumber == 7 &&
+              table.choice.LearnMultLevel == "higher");
 
-  const Launch battle = PlanLaunch(Make(kAddition, "learn|clash", {{.topic_key = "learnbonds5", .galaxy_id = kAddition}})).value();
+  const Launch battle =
+      PlanLaunch(Make(kAddition, "learn|clash", {{.topic_key = "learnbonds5", .galaxy_id = kAddition}})).value();
   EXPECT_EQ(battle.scene, "Levels/Radazoz/FourRoundsAdd/Stage1");
   EXPECT_EQ(battle.choice.LearnSpellingTopic, "0|learnbonds5");
 }
 
 TEST_F(HomeworkRoutes, HomeworkWithMissingPartsIsRefused) {
   for (const Homework& homework :
-       {Make(galaxy::kAssessments, ""), Make(galaxy::kAssessments, "3_spag"), Make(galaxy::kAssessments, "newspelling_"),
-        Make(galaxy::kTablesCheck, "", {{.name = "Sevens"}}), Make(galaxy::kSpelling, "learn"),
-        Make(kMultiplication, "learn", {{.topic_key = "mult7"}})}) {
+       {Make(galaxy::kAssessments, ""), Make(galaxy::kAssessments, "3_spag"),
+        Make(galaxy::kAssessments, "newspelling_"), Make(galaxy::kTablesCheck, "", {{.name = "Sevens"}}),
+        Make(galaxy::kSpelling, "learn"), Make(kMultiplication, "learn", {{.topic_key = "mult7"}})}) {
     EXPECT_FALSE(PlanLaunch(homework)) << homework.assessment_type;
   }
 }

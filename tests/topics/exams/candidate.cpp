@@ -37,6 +37,14 @@ double Solve(const std::string& sum) {
   return Number(sides.at(1)) - Value(Replace(sides[0], "□", "0"));
 }
 
+void TapCharacters(Pilot& pilot, const std::string& characters) {
+  const Ref<Keypad> keys = FindFirst<Keypad>();
+  for (const std::string& character : Characters(characters)) {
+    if (character != Lower(character)) pilot.Tap(keys->shiftKey);
+    pilot.Tap(keys->KeyFor(Lower(character)));
+  }
+}
+
 Candidate::Candidate() {
   http::SetTransport([this](const HttpRequest& request) {
     const HttpResponse response = AskSchool(PilotSchool(), request);
@@ -75,14 +83,6 @@ void Candidate::SitHomework(const char* scene, const std::string& type, const st
     save().MathsAssessmentBackendID = id.empty() ? type : id;
     if (choose) choose();
   });
-}
-
-void Candidate::TapKeys(const std::string& characters) {
-  const Ref<Keypad> keys = FindFirst<Keypad>();
-  for (const std::string& character : Characters(characters)) {
-    if (character != Lower(character)) pilot.Tap(keys->shiftKey);
-    pilot.Tap(keys->KeyFor(Lower(character)));
-  }
 }
 
 void Candidate::TypeAndEnter(const std::string& text) {

@@ -12,6 +12,9 @@ namespace vorby::exams {
 /// Works out a sum such as "3 + □ = 10", "3/4 of 20 = □" or "17 ÷ 5 = □", and gives what goes in its box.
 double Solve(const std::string& sum);
 
+/// Taps them on the keypad or keyboard that is on show.
+void TapCharacters(Pilot& pilot, const std::string& characters);
+
 class Candidate : public testing::Test {
  protected:
   /// As it was sent, still encoded.
@@ -29,7 +32,7 @@ class Candidate : public testing::Test {
                    const std::function<void()>& choose = {});
 
   std::string Question() const { return pilot.Read("QuestionText"); }
-  void TapKeys(const std::string& characters);
+  void TapKeys(const std::string& characters) { TapCharacters(pilot, characters); }
   void TypeAndEnter(const std::string& text);
   void AnswerTheSum();
   /// Fails when a text on the screen is hard to read. With VORBY_SHOTS set to a folder, it saves a picture there.
@@ -40,7 +43,8 @@ class Candidate : public testing::Test {
   /// Checks the one result, and for homework also the mark that the school then gives it.
   void ExpectMarks(int right, int asked);
 
-  Pilot pilot;
+  /// Mia is set every kind of test as homework.
+  Pilot pilot{PilotOptions{.pupil = "mia"}};
 
  private:
   std::vector<Form> submissions_;

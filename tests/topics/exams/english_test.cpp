@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/core/strings.h"
+#include "pilot/players.h"
 #include "service/scene_request.h"
 #include "topics/exams/candidate.h"
 #include "topics/exams/grammar/questions.h"
@@ -8,6 +9,31 @@
 
 namespace vorby::exams {
 namespace {
+
+void TapOption(Pilot& pilot, const std::string& option) {
+  for (int i = 1; i <= 4; ++i) {
+    if (pilot.Read(fmt::format("Option{}", i)) == option) pilot.Tap(fmt::format("Option{}", i));
+  }
+}
+
+const ScenePlayer kSpellingPlayer(kSpellingAssessment, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  for (const SpellingAssessmentQuestion& question : SpellingPaper(ZavadSave::save->MathsAssessmentBackendID)) {
+    pilot.Wait(0.7f);
+    TapCharacters(pilot, Lower(question.Word));
+    pilot.Tap("Submit");
+  }
+});
+
+const ScenePlayer kGrammarPlayer(kGrammarAssessment, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  for (const GrammarQuestion& question : GrammarPaper(ZavadSave::save->MathsAssessmentBackendID)) {
+    pilot.Wait(0.1f);
+    for (const std::string& answer : question.CorrectAnswers) TapOption(pilot, answer);
+    pilot.Tap("Submit");
+    pilot.Wait(0.6f);
+  }
+});
 
 class ExamEnglish : public Candidate {
  protected:
@@ -18,12 +44,6 @@ class ExamEnglish : public Candidate {
       if (word.Gapped(std::string(word.word.size(), '_')) == Question() && pilot.Heard(Lower(word.word))) return word;
     }
     throw std::runtime_error("no word fits " + Question());
-  }
-
-  void TapOption(const std::string& option) {
-    for (int i = 1; i <= 4; ++i) {
-      if (pilot.Read(fmt::format("Option{}", i)) == option) pilot.Tap(fmt::format("Option{}", i));
-    }
   }
 };
 
@@ -115,7 +135,7 @@ TEST_F(ExamEnglish, EveryGrammarPaperIsTakenToFullMarks) {
     const std::string id = fmt::format("grammar_{}_Baseline_PaperA", year);
     year == 2 ? SitHomework(kGrammarAssessment, id) : SitPaper(kGrammarAssessment, id);
     for (const GrammarQuestion& question : GrammarPaper(id)) {
-      for (const std::string& answer : question.CorrectAnswers) TapOption(answer);
+      for (const std::string& answer : question.CorrectAnswers) TapOption(pilot, answer);
       Look(fmt::format("{}-{:02}", year, question.Q_no));
       pilot.Tap("Submit");
       pilot.Wait(0.6f);
@@ -126,8 +146,8 @@ TEST_F(ExamEnglish, EveryGrammarPaperIsTakenToFullMarks) {
 
 TEST_F(ExamEnglish, AnExtraGrammarOptionIsWrongAndTheClockEndsThePaper) {
   Sit(kGrammarAssessment);
-  TapOption("kitten");
-  TapOption("slept");
+  TapOption(pilot, "kitten");
+  TapOption(pilot, "slept");
   pilot.Tap("Submit");
   Look("wrong");
   pilot.WaitFor("2/20");

@@ -1,6 +1,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/platform/resources.h"
+#include "pilot/players.h"
 #include "topics/exams/candidate.h"
 #include "topics/exams/infants/questions.h"
 
@@ -8,6 +9,14 @@ namespace vorby::exams {
 namespace {
 
 using ExamInfants = Candidate;
+
+const ScenePlayer kPlayer(kInfantSet, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  while (!pilot.Sees("Exit")) {
+    pilot.Type(FloatText(Solve(pilot.Read("QuestionText"))));
+    pilot.Key("return");
+  }
+});
 
 TEST_F(ExamInfants, EverySetIsWholeAndEveryAnswerRight) {
   const std::map<std::string, size_t> sizes = {{"nb5", 12}, {"NB10", 15}, {"nb20", 20}, {"FA20", 20}};

@@ -3,6 +3,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/platform/resources.h"
+#include "pilot/players.h"
 #include "topics/exams/candidate.h"
 #include "topics/exams/papers/shelf.h"
 
@@ -11,29 +12,42 @@ namespace {
 
 constexpr const char* kTerms[] = {"autumn", "spring", "summer"};
 
+Ref<Object> Option(const std::string& answer) {
+  for (const Ref<Object>& button : Find("Options")->children()) {
+    if (button->GetInChildren<Label>()->text == ShownOption(answer)) return button;
+  }
+  throw std::runtime_error("no option reads " + answer);
+}
+
+/// In the form of the answer key.
+void Enter(Pilot& pilot, const PaperQuestion& question, const std::string& answer) {
+  if (question.input == InputType::Choice) return pilot.Tap(Option(answer));
+  if (question.input == InputType::Word) return TapCharacters(pilot, answer);
+  const std::vector<std::string> boxes = Split(Replace(Replace(answer, "&", "/"), "r", "/"), "/");
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    pilot.Tap(fmt::format("Box{}", i + 1));
+    TapCharacters(pilot, boxes[i]);
+  }
+}
+
+void PlayPaper(Pilot& pilot) {
+  const std::string& id = ZavadSave::save->MathsAssessmentBackendID;
+  const Paper paper = CurrentScenePath() == kSpagPaper ? SpagPaper(id) : MathsPaper(id);
+  pilot.Tap("Play");
+  for (const PaperQuestion& question : paper.questions) {
+    Enter(pilot, question, question.answers.front());
+    pilot.Tap("Next");
+  }
+  for (const char* button : {"Submit", "Score4", "Finish"}) pilot.Tap(button);
+}
+
+const ScenePlayer kPlayers[] = {{kMathsPaper, PlayPaper}, {kSpagPaper, PlayPaper}};
+
 class ExamPapers : public Candidate {
  protected:
-  /// In the form of the answer key.
-  void Enter(const PaperQuestion& question, const std::string& answer) {
-    if (question.input == InputType::Choice) return pilot.Tap(Option(answer));
-    if (question.input == InputType::Word) return TapKeys(answer);
-    const std::vector<std::string> boxes = Split(Replace(Replace(answer, "&", "/"), "r", "/"), "/");
-    for (size_t i = 0; i < boxes.size(); ++i) {
-      pilot.Tap(fmt::format("Box{}", i + 1));
-      TapKeys(boxes[i]);
-    }
-  }
-
-  static Ref<Object> Option(const std::string& answer) {
-    for (const Ref<Object>& button : Find("Options")->children()) {
-      if (button->GetInChildren<Label>()->text == ShownOption(answer)) return button;
-    }
-    throw std::runtime_error("no option reads " + answer);
-  }
-
   void AnswerAll(const Paper& paper, const std::string& name) {
     for (size_t i = 0; i < paper.questions.size(); ++i) {
-      Enter(paper.questions[i], paper.questions[i].answers.front());
+      Enter(pilot, paper.questions[i], paper.questions[i].answers.front());
       Look(fmt::format("{}-{:02}", name, i + 1));
       pilot.Tap("Next");
     }
@@ -131,7 +145,7 @@ TEST_F(ExamPapers, AnswersSurvivePageTurnsAndTheEndOfTheTime) {
   const Paper paper = MathsPaper("5_arithmetic_test_3");
   const int count = paper.questions.size();
   for (int i = 0; i < count; ++i) {
-    if (i != 2) Enter(paper.questions[i], paper.questions[i].answers.front());
+    if (i != 2) Enter(pilot, paper.questions[i], paper.questions[i].answers.front());
     Look(fmt::format("year5-{:02}", i + 1));
     pilot.Key("return");
   }

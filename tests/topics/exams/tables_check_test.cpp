@@ -2,6 +2,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "pilot/players.h"
 #include "texts/sheet.h"
 #include "topics/exams/candidate.h"
 #include "topics/exams/tables_check/questions.h"
@@ -18,6 +19,18 @@ Counts RealQuestionsByTable(const std::vector<MTCQuestions>& plan) {
   for (size_t i = kPracticeQuestions; i < plan.size(); ++i) ++counts[plan[i].table];
   return counts;
 }
+
+const ScenePlayer kPlayer(kTablesCheck, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  for (int i = 0; i < kPracticeQuestions + kCheckQuestions; ++i) {
+    if (ZavadSave::save->MTCNextQuestion) pilot.Tap("Next question");
+    pilot.WaitFor("Time left");
+    TapCharacters(pilot, FloatText(Solve(pilot.Read("QuestionText"))));
+    if (!ZavadSave::save->MTCDisableSubmit) pilot.Tap("Submit");
+    pilot.WaitUntil([&] { return !pilot.Sees("Time left"); });
+  }
+  pilot.WaitFor("25/25");
+});
 
 class ExamTablesCheck : public Candidate {
  protected:
