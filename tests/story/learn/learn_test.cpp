@@ -91,7 +91,7 @@ TEST_F(LearnMode, EachGameIsPlayedToThreeGemsItsCoinsAndItsResult) {
 }
 
 TEST_F(LearnMode, EachGameOpensFromItsPickerWhichThenOffersToContinue) {
-  if (!SceneExists("App/Menu") || !SceneExists("Levels/Vadoriraru/Intervention/Stage1"))
+  if (!SceneExists("App/Menu"))
     GTEST_SKIP() << "built without the menus";
   struct Way {
     int app;

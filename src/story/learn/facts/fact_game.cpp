@@ -13,6 +13,8 @@ constexpr Stakes kPractising{50, -25}, kTimed{100, -50};
 constexpr int kTimesPractised = 2;
 constexpr int kMostRetries = 5;
 constexpr size_t kLongestAnswer = 3;
+constexpr size_t kShortList = 6;
+constexpr float kShortListSpacing = 1.3f;
 constexpr float kListSeconds = 2;
 constexpr float kSecondsToAnswer = 12.5f;
 
@@ -66,6 +68,7 @@ void FactGame::ShowList(bool withAnswer) {
   const std::string& askedLine = withAnswer ? lines[asked_] : allQuestions_[asked_].hiddenLine;
   lines[asked_] = fmt::format("<color=#5A3FB5><b>{}</b></color>", askedLine);
   factList->text = Join(lines, "\n");
+  factList->lineSpacing = lines.size() <= kShortList ? kShortListSpacing : 1;
 }
 
 void FactGame::ShowProgress() {

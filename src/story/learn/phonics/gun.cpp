@@ -51,7 +51,7 @@ Vec2 LaserGun::Steered(Vec2 aim) {
   const Vec2 direction = arrows->direction() == Vec2{} ? HeldLetterKeys() : arrows->direction();
   if (direction != Vec2{}) followed_ = {};
   const float step = kAimSpeed * DeltaTime();
-  aim = followed_ ? MoveTowards(aim, followed_->position().xy(), step) : aim + direction * step;
+  aim = followed_ ? MoveTowards(aim, followed_->face(), step) : aim + direction * step;
   aim += {Decor().Real(-kTremble, kTremble), Decor().Real(-kTremble, kTremble)};
   return {std::clamp(aim.x, aimingArea.min.x, aimingArea.max.x), std::clamp(aim.y, aimingArea.min.y, aimingArea.max.y)};
 }

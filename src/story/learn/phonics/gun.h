@@ -22,6 +22,8 @@ class FourRoundPhonicsGhost : public Component {
   std::optional<Rect> haunt;
   std::function<void(Ref<FourRoundPhonicsGhost>)> onTap;
 
+  /// Above its letters, so that a crosshair there hides none of them.
+  Vec2 face() const { return ToWorld({0, 1.5}).xy(); }
   bool Covers(Vec2 point) const { return Distance(position().xy(), point) < kRadius * localScale().x; }
   void Start() override { targetLocation_ = position().xy(); }
   void Update() override;

@@ -140,8 +140,8 @@ Ref<LaserGun> Gun(Ref<Game> game) {
   gun->muzzle = NewObject(gun->barrel, "Muzzle", {0, 3});
   gun->meterBar = kit::Bar(kit::Pill(gun, {16, 0.8}, {5, 1.2}), {}, {4.2, 0.55}, kit::kAttention, kit::kSoftText);
   gun->restPosition = {16, 4.8};
-  gun->aimingArea = {{7, 4.8}, {25, 12.4}};
-  gun->crosshair = AddSprite(gun, kCrosshair, gun->restPosition, 3.4f);
+  gun->aimingArea = {{7, 4.8}, {25, 12.8}};
+  gun->crosshair = AddSprite(gun, kCrosshair, gun->restPosition, 2.3f);
   gun->arrows = kit::Arrows(gun, {3.7, 3.5});
   gun->onShot = [game](Ref<FourRoundPhonicsGhost> shot) { game->OnShot(shot); };
   kit::Button(gun, {28.2, 1.9}, "Fire", {.size = {6, 2.8}, .colour = kit::kAttention, .fontSize = 13})
