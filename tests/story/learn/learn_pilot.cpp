@@ -25,8 +25,8 @@ std::string TextOn(Ref<Object> object) { return object->GetInChildren<Label>()->
 
 /// The first of them that has, or has not, that text.
 Ref<Object> Showing(const std::vector<Ref<Object>>& objects, const std::string& text, bool wanted = true) {
-  const auto found =
-      std::find_if(objects.begin(), objects.end(), [&](auto each) { return (TextOn(each) == text) == wanted; });
+  const auto found = std::find_if(objects.begin(), objects.end(),
+                                  [&](auto each) { return EqualIgnoringCase(TextOn(each), text) == wanted; });
   if (found == objects.end()) throw std::runtime_error("nothing shows " + text);
   return *found;
 }
@@ -34,8 +34,11 @@ Ref<Object> Showing(const std::vector<Ref<Object>>& objects, const std::string& 
 int Round() { return FindFirst<LearnmodeSettings>()->round; }
 
 void TapKeys(Pilot& pilot, const std::string& keys, const std::string& text) {
-  for (const std::string& key : Characters(text)) pilot.Tap(Find(keys)->Child(key));
-  pilot.Tap(Find(keys)->Child("Submit"));
+  std::vector<std::string> taps = Characters(text);
+  taps.push_back("Submit");
+  for (const std::string& key : taps) {
+    if (InRound(pilot)) pilot.Tap(Find(keys)->Child(key));
+  }
 }
 
 void AnswerSpelling(Pilot& pilot, bool right) {

@@ -91,8 +91,7 @@ TEST_F(LearnMode, EachGameIsPlayedToThreeGemsItsCoinsAndItsResult) {
 }
 
 TEST_F(LearnMode, EachGameOpensFromItsPickerWhichThenOffersToContinue) {
-  if (!SceneExists("App/Menu"))
-    GTEST_SKIP() << "built without the menus";
+  if (!SceneExists("App/Menu")) GTEST_SKIP() << "built without the menus";
   struct Way {
     int app;
     std::vector<const char*> taps;
@@ -146,6 +145,19 @@ TEST_F(LearnMode, AGameThatIsLeftGoesOnFromItsRoundAfterARestart) {
     pilot->Open(scene);
     EXPECT_EQ(Round(), 0);
   }
+}
+
+TEST_F(LearnMode, AHomeworkThatIsLeftIsFinishedAsThatHomework) {
+  const std::string id = std::to_string(HomeworkNamed("Learn the 7 times table")->id);
+  pilot->Open(kTables, [&] { save->useHWID = id; });
+  pilot->Tap("Play");
+  PlayRound(*pilot);
+  Leave();
+  pilot->Open(kTables);
+  PlayGame(*pilot);
+  Finish();
+  EXPECT_EQ(LastField(kSubmissions, "homework_id"), id);
+  EXPECT_EQ(Stat("homework_id"), id);
 }
 
 TEST_F(LearnMode, ASavedGameIsMatchedByItsHomeworkAndChecked) {
