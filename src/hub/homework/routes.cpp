@@ -8,6 +8,7 @@
 #include "service/notices.h"
 #include "service/zavad_save.h"
 #include "topics/common/stored_values.h"
+#include "topics/hosts/paper_sources.h"
 
 namespace vorby::hub {
 namespace {
@@ -228,7 +229,8 @@ std::optional<Launch> PlanLaunch(const Homework& homework) {
 
 bool CanLaunch(const Homework& homework) {
   const std::optional<Launch> launch = PlanLaunch(homework);
-  return launch && SceneExists(launch->scene);
+  return launch && SceneExists(launch->scene) &&
+         !topics::LacksPaper(launch->scene, launch->choice.MathsAssessmentBackendID);
 }
 
 void LaunchHomework(const Homework& homework) {

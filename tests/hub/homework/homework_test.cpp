@@ -114,6 +114,8 @@ TEST(Homework, WhatCannotBePlayedLocksNothing) {
       {"key": "a", "name": "Later", "app": "addition", "starts": "today 10:30", "ends": "today+2", "important": true,
        "topics": [{"key": "add1", "name": "Add 1"}]},
       {"key": "b", "name": "Odd", "app": "assessments", "type": "3_", "starts": "today", "ends": "today+1", "important": true},
+      {"key": "d", "app": "assessments", "type": "9_maths_progress_1", "starts": "today", "ends": "today+1",
+       "important": true},
       {"key": "c", "app": "assessments", "type": "clash", "starts": "today", "ends": "today+1"})");
   OpenHub(pilot);
   OpenTab(pilot, "Homework");

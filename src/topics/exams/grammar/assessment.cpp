@@ -3,6 +3,7 @@
 #include "topics/common/question_view.h"
 #include "topics/exams/common/exam.h"
 #include "topics/exams/grammar/questions.h"
+#include "topics/hosts/paper_sources.h"
 
 namespace vorby::exams {
 namespace {
@@ -92,7 +93,9 @@ void Build(Scene& scene) {
   exam->view->onAnswer = [exam](const topics::Answer& answer) { exam->SubmitAnswerEvaluation(answer); };
 }
 
-const SceneEntry kScene("Levels/Vadoriraru/Grammar/GrammarAssessments", Build);
+constexpr char kPath[] = "Levels/Vadoriraru/Grammar/GrammarAssessments";
+const SceneEntry kScene(kPath, Build);
+const topics::PaperSource kPapers(kPath, [](const std::string& id) { return !GrammarPaper(id).empty(); });
 
 }  // namespace
 }  // namespace vorby::exams

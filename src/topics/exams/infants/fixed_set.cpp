@@ -5,6 +5,7 @@
 #include "topics/exams/common/desks.h"
 #include "topics/exams/common/exam.h"
 #include "topics/exams/infants/questions.h"
+#include "topics/hosts/paper_sources.h"
 
 namespace vorby::exams {
 namespace {
@@ -79,7 +80,9 @@ void Build(Scene& scene) {
   exam->sum.keypad->onSubmit = Call(exam, &KS1FixedSettings::SubmitAnswer);
 }
 
-const SceneEntry kScene("Levels/Vadoriraru/KS1/KS1Assessments", Build);
+constexpr char kPath[] = "Levels/Vadoriraru/KS1/KS1Assessments";
+const SceneEntry kScene(kPath, Build);
+const topics::PaperSource kPapers(kPath, [](const std::string& id) { return !InfantSet(id).empty(); });
 
 }  // namespace
 }  // namespace vorby::exams

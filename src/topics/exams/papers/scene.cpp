@@ -1,6 +1,8 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "topics/exams/papers/controller.h"
+#include "topics/exams/papers/shelf.h"
+#include "topics/hosts/paper_sources.h"
 
 namespace vorby::exams {
 namespace {
@@ -21,10 +23,17 @@ void AddTopStrip(Ref<PagedPaper> paper) {
   AddLabel(paper->questionbox, "1\nMark", {}, {.size = 5.8f, .colour = kWhite})->lineSpacing = 0.85f;
 }
 
-const SceneEntry kMaths("Levels/NewAssessment/NewAssessment/AssessmentLevel",
+constexpr char kMathsPath[] = "Levels/NewAssessment/NewAssessment/AssessmentLevel";
+const SceneEntry kMaths(kMathsPath,
                         [](Scene& scene) { AddTopStrip(AddExam<NewAssessmentSettings>(scene, kit::kRuroreColours)); });
-const SceneEntry kSpag("Levels/NewAssessment/SPAGAssessment/SPAGAssessmentLevel",
+const topics::PaperSource kMathsPapers(kMathsPath,
+                                       [](const std::string& id) { return !MathsPaper(id).questions.empty(); });
+
+constexpr char kSpagPath[] = "Levels/NewAssessment/SPAGAssessment/SPAGAssessmentLevel";
+const SceneEntry kSpag(kSpagPath,
                        [](Scene& scene) { AddTopStrip(AddExam<SpagAssessmentSettings>(scene, kit::kHeimColours)); });
+const topics::PaperSource kSpagPapers(kSpagPath,
+                                      [](const std::string& id) { return !SpagPaper(id).questions.empty(); });
 
 }  // namespace
 }  // namespace vorby::exams

@@ -3,6 +3,7 @@
 #include "topics/exams/common/desks.h"
 #include "topics/exams/common/exam.h"
 #include "topics/exams/spelling/questions.h"
+#include "topics/hosts/paper_sources.h"
 
 namespace vorby::exams {
 namespace {
@@ -66,7 +67,9 @@ void Build(Scene& scene) {
   exam->word.keyboard->onSubmit = Call(exam, &NewSpellingAssessments::SubmitAnswer);
 }
 
-const SceneEntry kScene("Levels/NewAssessment/NewSpelling/SpellingAssessments", Build);
+constexpr char kPath[] = "Levels/NewAssessment/NewSpelling/SpellingAssessments";
+const SceneEntry kScene(kPath, Build);
+const topics::PaperSource kPapers(kPath, [](const std::string& id) { return !SpellingPaper(id).empty(); });
 
 }  // namespace
 }  // namespace vorby::exams
