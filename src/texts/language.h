@@ -9,18 +9,19 @@ struct Language {
   const char* id;  ///< heads its column in a text table
   const char* englishName;
   const char* ownName;
+  const char* voice;  ///< its name for the speech synthesiser
 };
 
 inline constexpr std::array<Language, 9> kLanguages{{
-    {"English", "English", "English"},
-    {"RiverPlate", "Spanish (River Plate)", "Español rioplatense"},
-    {"Spanish", "Spanish", "Español"},
-    {"Turkish", "Turkish", "Türkçe"},
-    {"Arabic", "Arabic", "العربية"},
-    {"French", "French", "Français"},
-    {"Russian", "Russian", "Русский"},
-    {"Vietnamese", "Vietnamese", "Tiếng Việt"},
-    {"PortugueseBrazil", "Portuguese (Brazil)", "Português (Brasil)"},
+    {"English", "English", "English", "en-gb"},
+    {"RiverPlate", "Spanish (River Plate)", "Español rioplatense", "es-419"},
+    {"Spanish", "Spanish", "Español", "es"},
+    {"Turkish", "Turkish", "Türkçe", "tr"},
+    {"Arabic", "Arabic", "العربية", "ar"},
+    {"French", "French", "Français", "fr-fr"},
+    {"Russian", "Russian", "Русский", "ru"},
+    {"Vietnamese", "Vietnamese", "Tiếng Việt", "vi"},
+    {"PortugueseBrazil", "Portuguese (Brazil)", "Português (Brasil)", "pt-br"},
 }};
 inline constexpr int kEnglish = 0;
 inline constexpr int kLanguageCount = kLanguages.size();

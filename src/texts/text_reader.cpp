@@ -107,6 +107,8 @@ std::string SceneText(int file, int paragraph) {
   return reader ? reader->GetText(file, paragraph) : kNoSuchFile;
 }
 
+int SceneLanguage() { return SceneReader() ? TextReader::getLang() : kEnglish; }
+
 std::string MenuText(MenuWord word) { return TextReader::GetGenericMenu(static_cast<int>(word)); }
 
 void GetText::OnCreate() { RunWide<TextsInUse>().Living().push_back(this); }

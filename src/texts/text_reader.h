@@ -74,6 +74,8 @@ class TextReader : public Component {
 
 /// A paragraph from the reader on the main camera.
 std::string SceneText(int file, int paragraph);
+/// The language of the scene's own words: the pupil's when it has a table, else English.
+int SceneLanguage();
 /// A paragraph from any table.
 std::string TableText(std::string_view table, int file, int paragraph);
 std::string MenuText(MenuWord word);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <future>
+#include <latch>
 
 #include "scratch_folder.h"
 #include "test_school.h"
@@ -173,8 +174,10 @@ TEST(SchoolProgram, KilledMidUploadLosesNothingThatItAcknowledged) {
   constexpr int kUploaders = 8;
   constexpr int kUploadsBeforeTheKill = 200;
   std::atomic<int> acknowledged = 0;
+  std::latch signed_in(kUploaders);
   const auto upload_until_killed = [&] {
     httplib::Client http = Connect(program.url);
+    signed_in.arrive_and_wait();
     while (Submit(http, Game(1)) == 200) {
       if (++acknowledged == kUploadsBeforeTheKill) program.Kill();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/speech.h"
 #include "engine/text/label.h"
+#include "texts/text_reader.h"
 
 namespace vorby {
 
@@ -13,6 +14,7 @@ void GenericSpeechHandler::ReadMessage() {
   speech::Stop();
   if (!phonicsAudio) {
     const std::string words = messageToRead.empty() && label ? label->plainText() : messageToRead;
+    if (SceneLanguage() != kEnglish) return speech::Say(words, kLanguages[SceneLanguage()].voice);
     return speech::Say(AudioTextReplacerStatic::ReplaceText(words, textType));
   }
   if (!source_) source_ = Add<AudioSource>();

@@ -19,9 +19,6 @@ constexpr ChartLayout kChartLayout{.pictures = kIcons, .most = 5, .cell = {1.1, 
 constexpr Vec2 kChartPlaces[] = {{4.2, 12.45}, {27.8, 12.45}};
 constexpr Vec2 kCluePlace{16, 13.9};
 constexpr float kSoundCooldown = 3;
-/// The voice for each language.
-constexpr const char* kVoices[kLanguageCount] = {"en-gb", "es-419", "es", "tr", "ar", "fr-fr", "ru", "vi", "pt-br"};
-
 std::string Gibberish() {
   constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ    ";
   std::string text(16, ' ');
@@ -69,7 +66,7 @@ void LevelThreeSettings_Rurore::AddClueBoard(Ref<Node> map) {
 void LevelThreeSettings_Rurore::SayClue() {
   if (Now() < quietUntil_) return;
   quietUntil_ = Now() + kSoundCooldown;
-  speech::Say(clue_, kVoices[TextReader::getLang()]);
+  speech::Say(clue_, kLanguages[SceneLanguage()].voice);
 }
 
 void LevelThreeSettings_Rurore::OnFoothold(int index) {
