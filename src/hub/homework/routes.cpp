@@ -8,7 +8,7 @@
 #include "service/notices.h"
 #include "service/zavad_save.h"
 #include "topics/common/stored_values.h"
-#include "topics/hosts/paper_sources.h"
+#include "topics/hosts/question_checks.h"
 
 namespace vorby::hub {
 namespace {
@@ -229,8 +229,7 @@ std::optional<Launch> PlanLaunch(const Homework& homework) {
 
 bool CanLaunch(const Homework& homework) {
   const std::optional<Launch> launch = PlanLaunch(homework);
-  return launch && SceneExists(launch->scene) &&
-         !topics::LacksPaper(launch->scene, launch->choice.MathsAssessmentBackendID);
+  return launch && SceneExists(launch->scene) && topics::HasQuestions(launch->scene, launch->choice);
 }
 
 void LaunchHomework(const Homework& homework) {

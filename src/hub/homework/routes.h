@@ -20,7 +20,7 @@ struct Launch {
 
 /// Nothing when the homework lacks something that its game needs. It changes nothing itself.
 std::optional<Launch> PlanLaunch(const Homework& homework);
-/// Whether it has a plan, and this build has that plan's scene and paper.
+/// Whether it has a plan, and this build has that plan's scene and its questions.
 bool CanLaunch(const Homework& homework);
 /// Leaves the hub for the homework's game. When it cannot, the pupil is told so.
 void LaunchHomework(const Homework& homework);

@@ -116,6 +116,8 @@ TEST(Homework, WhatCannotBePlayedLocksNothing) {
       {"key": "b", "name": "Odd", "app": "assessments", "type": "3_", "starts": "today", "ends": "today+1", "important": true},
       {"key": "d", "app": "assessments", "type": "9_maths_progress_1", "starts": "today", "ends": "today+1",
        "important": true},
+      {"key": "e", "app": "spelling", "type": "learn", "starts": "today", "ends": "today+1", "important": true,
+       "topics": [{"key": "unheard-of", "name": "Unheard of"}]},
       {"key": "c", "app": "assessments", "type": "clash", "starts": "today", "ends": "today+1"})");
   OpenHub(pilot);
   OpenTab(pilot, "Homework");

@@ -10,6 +10,7 @@
 #include "story/learn/addition/controller.h"
 #include "story/learn/facts/fact_panel.h"
 #include "topics/common/pictures/counters.h"
+#include "topics/hosts/question_checks.h"
 
 namespace vorby::learn::addition {
 namespace {
@@ -212,7 +213,12 @@ void Build(Scene& scene) {
   AddFactPanel(game);
 }
 
-const SceneEntry kScene("Levels/Radazoz/FourRoundsAdd/Stage1", Build);
+constexpr char kPath[] = "Levels/Radazoz/FourRoundsAdd/Stage1";
+const SceneEntry kScene(kPath, Build);
+const topics::QuestionCheck kCheck(kPath, [](const GameChoice& choice) {
+  RandomSource random;
+  return !AdditionFacts(choice.LearnMultLevel, random).empty();
+});
 
 }  // namespace
 }  // namespace vorby::learn::addition

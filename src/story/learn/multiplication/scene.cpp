@@ -7,6 +7,7 @@
 #include "story/learn/facts/fact_panel.h"
 #include "story/learn/multiplication/controller.h"
 #include "topics/common/pictures/groups.h"
+#include "topics/hosts/question_checks.h"
 
 namespace vorby::learn::multiplication {
 namespace {
@@ -183,7 +184,11 @@ void Build(Scene& scene) {
   AddFactPanel(game);
 }
 
-const SceneEntry kScene("Levels/Meso/FourRoundsMult/Stage1", Build);
+constexpr char kPath[] = "Levels/Meso/FourRoundsMult/Stage1";
+const SceneEntry kScene(kPath, Build);
+const topics::QuestionCheck kCheck(kPath, [](const GameChoice& choice) {
+  return !MultiplicationFacts(choice.LearnMultNumber, choice.LearnMultLevel).empty();
+});
 
 }  // namespace
 }  // namespace vorby::learn::multiplication

@@ -4,6 +4,7 @@
 #include "framework/kit/buttons.h"
 #include "story/learn/phonics/controller.h"
 #include "story/learn/shell.h"
+#include "topics/hosts/question_checks.h"
 
 namespace vorby::learn::phonics {
 namespace {
@@ -186,7 +187,11 @@ void Build(Scene& scene) {
   game->feedbackPlace = {26.6, 14};
 }
 
-const SceneEntry kScene("Levels/Phobia/FourRoundsPhobia/Stage1", Build);
+constexpr char kPath[] = "Levels/Phobia/FourRoundsPhobia/Stage1";
+const SceneEntry kScene(kPath, Build);
+const topics::QuestionCheck kCheck(kPath, [](const GameChoice& choice) {
+  return !words::PhonicsSheet().OfTopic(choice.LearnSpellingTopic).empty();
+});
 
 }  // namespace
 }  // namespace vorby::learn::phonics

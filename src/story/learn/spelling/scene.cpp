@@ -10,6 +10,7 @@
 #include "story/learn/spelling/controller.h"
 #include "story/learn/spelling/siege.h"
 #include "story/learn/spelling/weather.h"
+#include "topics/hosts/question_checks.h"
 
 namespace vorby::learn::spelling {
 namespace {
@@ -239,7 +240,11 @@ void Build(Scene& scene) {
   AddTyping(game);
 }
 
-const SceneEntry kScene("Levels/Heim/FourRounds/Stage1", Build);
+constexpr char kPath[] = "Levels/Heim/FourRounds/Stage1";
+const SceneEntry kScene(kPath, Build);
+const topics::QuestionCheck kCheck(kPath, [](const GameChoice& choice) {
+  return !words::SpellingSheet().OfTopic(choice.LearnSpellingTopic).empty();
+});
 
 }  // namespace
 }  // namespace vorby::learn::spelling

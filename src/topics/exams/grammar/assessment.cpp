@@ -3,7 +3,7 @@
 #include "topics/common/question_view.h"
 #include "topics/exams/common/exam.h"
 #include "topics/exams/grammar/questions.h"
-#include "topics/hosts/paper_sources.h"
+#include "topics/hosts/question_checks.h"
 
 namespace vorby::exams {
 namespace {
@@ -95,7 +95,9 @@ void Build(Scene& scene) {
 
 constexpr char kPath[] = "Levels/Vadoriraru/Grammar/GrammarAssessments";
 const SceneEntry kScene(kPath, Build);
-const topics::PaperSource kPapers(kPath, [](const std::string& id) { return !GrammarPaper(id).empty(); });
+const topics::QuestionCheck kCheck(kPath, [](const GameChoice& choice) {
+  return !GrammarPaper(choice.MathsAssessmentBackendID).empty();
+});
 
 }  // namespace
 }  // namespace vorby::exams

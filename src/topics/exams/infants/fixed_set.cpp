@@ -5,7 +5,7 @@
 #include "topics/exams/common/desks.h"
 #include "topics/exams/common/exam.h"
 #include "topics/exams/infants/questions.h"
-#include "topics/hosts/paper_sources.h"
+#include "topics/hosts/question_checks.h"
 
 namespace vorby::exams {
 namespace {
@@ -82,7 +82,9 @@ void Build(Scene& scene) {
 
 constexpr char kPath[] = "Levels/Vadoriraru/KS1/KS1Assessments";
 const SceneEntry kScene(kPath, Build);
-const topics::PaperSource kPapers(kPath, [](const std::string& id) { return !InfantSet(id).empty(); });
+const topics::QuestionCheck kCheck(kPath, [](const GameChoice& choice) {
+  return !InfantSet(choice.MathsAssessmentBackendID).empty();
+});
 
 }  // namespace
 }  // namespace vorby::exams

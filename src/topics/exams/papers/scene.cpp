@@ -2,7 +2,7 @@
 #include "framework/kit/panels.h"
 #include "topics/exams/papers/controller.h"
 #include "topics/exams/papers/shelf.h"
-#include "topics/hosts/paper_sources.h"
+#include "topics/hosts/question_checks.h"
 
 namespace vorby::exams {
 namespace {
@@ -26,14 +26,16 @@ void AddTopStrip(Ref<PagedPaper> paper) {
 constexpr char kMathsPath[] = "Levels/NewAssessment/NewAssessment/AssessmentLevel";
 const SceneEntry kMaths(kMathsPath,
                         [](Scene& scene) { AddTopStrip(AddExam<NewAssessmentSettings>(scene, kit::kRuroreColours)); });
-const topics::PaperSource kMathsPapers(kMathsPath,
-                                       [](const std::string& id) { return !MathsPaper(id).questions.empty(); });
+const topics::QuestionCheck kMathsCheck(kMathsPath, [](const GameChoice& choice) {
+  return !MathsPaper(choice.MathsAssessmentBackendID).questions.empty();
+});
 
 constexpr char kSpagPath[] = "Levels/NewAssessment/SPAGAssessment/SPAGAssessmentLevel";
 const SceneEntry kSpag(kSpagPath,
                        [](Scene& scene) { AddTopStrip(AddExam<SpagAssessmentSettings>(scene, kit::kHeimColours)); });
-const topics::PaperSource kSpagPapers(kSpagPath,
-                                      [](const std::string& id) { return !SpagPaper(id).questions.empty(); });
+const topics::QuestionCheck kSpagCheck(kSpagPath, [](const GameChoice& choice) {
+  return !SpagPaper(choice.MathsAssessmentBackendID).questions.empty();
+});
 
 }  // namespace
 }  // namespace vorby::exams

@@ -3,7 +3,7 @@
 #include "topics/exams/common/desks.h"
 #include "topics/exams/common/exam.h"
 #include "topics/exams/spelling/questions.h"
-#include "topics/hosts/paper_sources.h"
+#include "topics/hosts/question_checks.h"
 
 namespace vorby::exams {
 namespace {
@@ -69,7 +69,9 @@ void Build(Scene& scene) {
 
 constexpr char kPath[] = "Levels/NewAssessment/NewSpelling/SpellingAssessments";
 const SceneEntry kScene(kPath, Build);
-const topics::PaperSource kPapers(kPath, [](const std::string& id) { return !SpellingPaper(id).empty(); });
+const topics::QuestionCheck kCheck(kPath, [](const GameChoice& choice) {
+  return !SpellingPaper(choice.MathsAssessmentBackendID).empty();
+});
 
 }  // namespace
 }  // namespace vorby::exams
