@@ -1,0 +1,81 @@
+#include <memory>
+
+#include "engine/render/camera.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/minigame.h"
+#include "story/meso/combination_challenge/calculator.h"
+#include "story/meso/combination_challenge/controller.h"
+#include "story/meso/common/calculator_page.h"
+#include "story/meso/common/lock_scene.h"
+#include "story/meso/common/paragraphs.h"
+#include "texts/text_reader.h"
+
+namespace vorby::meso::combination_challenge {
+namespace {
+
+/// The paragraphs of the level's text table.
+enum Text {
+  kRedAndPurple = 15,
+  kMoveTheDials = 19,
+  kTapSubmit = 22,
+  kWrongAnswers = 26,
+  kMultiplyLesson = 28,
+  kDivideLesson,
+  kOutsideWheel,
+  kInsideWheel
+};
+
+LockStyle Sundial() {
+  return {.frame = "art/meso/combination_challenge/sundial",
+          .outsideColour = Hex(0xFFE08A),
+          .insideColour = Hex(0xFFF3D6),
+          .outsideNumbers = {3, 4, 8, 3, 4, 8},
+          .insideNumbers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}};
+}
+
+void OutpostAtSunset(Scene& scene) {
+  kit::Sky(scene, Hex(0x8A6FE0), Hex(0xFFC98A));
+  kit::Clouds(scene, 3, 13, 17, Hex(0xFFD9D0));
+  kit::Mesas(scene, 8.5f, Hex(0xD98F8A), {.shift = 7});
+  kit::TreeLine(scene, 5, Hex(0x5F8F74), {.shift = 2});
+  kit::Ground(scene, 2.4f, Hex(0xD9A866));
+  kit::Prop(scene, "art/scenery/palm", {30.8, 1.6}, 6.5f, kit::Motion::Sway);
+  kit::Prop(scene, "stock/lizard", {17, 0.5}, 1.5f, kit::Motion::Sway);
+}
+
+std::function<void(Ref<Node>)> CalculatorPicture(bool multiply) {
+  return [multiply](Ref<Node> page) {
+    const auto calculator = std::make_shared<Calculator2>(multiply, Paragraph(WheelLock::kNotWhole));
+    AddCalculator(page, NumberKeys(0, 9, [calculator](int digit) { return calculator->InputNumber(digit); }),
+                  {{calculator->sign(), [calculator] { return calculator->Operate(); }},
+                   {"=", [calculator] { return calculator->Equals(); }},
+                   {"C", [calculator] { return calculator->ResetCalc(); }}});
+  };
+}
+
+kit::MinigameOptions Options() {
+  return {.level = "Lvl_m06",
+          .title = "Combination Challenge",
+          .goal = Paragraphs({kMoveTheDials, kRedAndPurple, kTapSubmit}),
+          .howToPlay = {{Paragraph(WheelLock::kMission),
+                         kit::PictureRow({"art/characters/vorby", "stock/locked", "stock/gem-stone"})},
+                        {Paragraphs({kOutsideWheel, kInsideWheel}), LockExample(Sundial(), 4, 6)},
+                        {Paragraph(kWrongAnswers), LockExample(Sundial(), 8, 7)}},
+          .theory = {{Lesson(WheelLock::kMultiplyHeading, kMultiplyLesson), CalculatorPicture(true)},
+                     {Lesson(WheelLock::kDivideHeading, kDivideLesson), CalculatorPicture(false)}}};
+}
+
+void Build(Scene& scene) {
+  scene.camera()->Add<TextReader>("Meso/Sundial");
+  const auto game = kit::Minigame<W6L4S1Settings>(scene, Options());
+  game->baseScore = 50;
+  OutpostAtSunset(scene);
+  AddLock(scene, game, Sundial(), 21.5f);
+  game->divideDial->SetupNumbers({12, 15, 16, 18, 20, 21, 24, 28, 32, 36, 40, 48});
+  AddWheelControls(scene, game, kOutsideWheel);
+}
+
+const SceneEntry kScene("Levels/Meso/CombinationChallenge/Stage1", Build);
+
+}  // namespace
+}  // namespace vorby::meso::combination_challenge

@@ -1,0 +1,165 @@
+#include "story/meso/common/calculation_sheet.h"
+
+#include "framework/kit/palette.h"
+#include "story/meso/common/place_words.h"
+
+namespace vorby::meso {
+namespace {
+
+using StepKind = WrittenStep::Kind;
+
+constexpr float kOnesX = 3.3f, kTopLineY = 2.95f, kColumnPitch = 1.85f, kRowPitch = 1.7f;
+constexpr Vec2 kBoxSize{1.6, 1.5}, kNoteSize{3.6, 1.6};
+constexpr float kDigitSize = 13, kCarrySize = 9;
+/// How far from a box a number may be let go, in units.
+constexpr float kDropReach = 1.5f;
+/// A row with a box in this place has no room for a note.
+constexpr int kWidestPlace = 3;
+constexpr float kLockedOpacity = 0.3f;
+
+/// The second file of the written method's table.
+enum class Word { Times, Divide, Carry, WithoutCarry };
+std::string Text(Word word) { return TableText(kWrittenMethodTable, 1, static_cast<int>(word)); }
+
+float ColumnX(int place) { return kOnesX - place * kColumnPitch; }
+
+void AddDigits(Ref<Node> sheet, const char* name, int number, float y) {
+  const Ref<Object> line = NewObject(sheet, name, {0, y});
+  for (int place = 0; number >= PlaceValue(place); ++place) {
+    AddLabel(line, std::to_string(DigitAt(number, place)), {ColumnX(place), 0}, {.size = kDigitSize});
+  }
+}
+
+Ref<DigitBox> AddDigitBox(Ref<Node> row, int place, float fontSize) {
+  const auto box = NewObject(row, fmt::format("Box{}", place), {ColumnX(place), 0})->Add<DigitBox>();
+  box->place = place;
+  box->background = AddPanel(box, {}, kBoxSize, kWhite, 0.3f);
+  box->background->borderWidth = 0.16f;
+  box->background->borderColour = kPlaceColours[place];
+  box->label = AddLabel(box, "0", {}, {.size = fontSize, .colour = kit::kSoftText});
+  return box;
+}
+
+}  // namespace
+
+void DigitBox::Write(int newDigit) {
+  digit = newDigit;
+  label->text = std::to_string(digit);
+  label->colour = kit::kInk;
+}
+
+void CalculationSheet::Show(WrittenCalculation calculation) {
+  calculation_ = std::move(calculation);
+  DestroyChildren();
+  rows_.clear();
+  openRow_ = 0;
+
+  float y = kTopLineY;
+  const int highestPlace = std::max(1, calculation_.steps.back().highestPlace);
+  for (int place = 0; place <= highestPlace; ++place) {
+    const auto heading = AddPanel(this, {ColumnX(place), y + 1.25f}, {1.78, 0.8}, kPlaceColours[place], 0.3f);
+    AddLabel(heading, PlaceName(place), {}, {.size = 5.5, .box = heading->size})->wrap = false;
+  }
+  AddDigits(this, "Top", calculation_.top, y);
+  y -= kRowPitch - 0.2f;
+  AddDigits(this, "By", calculation_.by, y);
+  AddLabel(this, Text(calculation_.divides ? Word::Divide : Word::Times), {ColumnX(highestPlace), y},
+           {.size = kDigitSize, .name = "Sign"});
+  const float left = ColumnX(highestPlace);
+  AddPanel(this, {(left + kOnesX) / 2, y - 0.8f}, {kOnesX - left + kColumnPitch, 0.1}, kit::kInk);
+  y -= 0.1f;
+  for (const WrittenStep& step : calculation_.steps) rows_.push_back(AddRow(step, y -= kRowPitch));
+  Check();
+}
+
+void CalculationSheet::ShowSolved(WrittenCalculation calculation) {
+  Show(std::move(calculation));
+  for (size_t row = 0; row < rows_.size(); ++row) {
+    for (const Ref<DigitBox>& box : rows_[row].boxes) box->Write(DigitAt(calculation_.steps[row].value, box->place));
+  }
+  Check();
+}
+
+CalculationSheet::Row CalculationSheet::AddRow(const WrittenStep& step, float y) {
+  const Ref<Object> line = NewObject(this, "Step", {0, y});
+  Row row;
+  for (int place = step.lowestPlace; place <= step.highestPlace; ++place) {
+    row.boxes.push_back(AddDigitBox(line, place, step.kind == StepKind::Carry ? kCarrySize : kDigitSize));
+  }
+  if (step.kind == StepKind::Part && step.lowestPlace > 0) AddLabel(line, "0", {kOnesX, 0}, {.size = kDigitSize});
+  row.note = AddLabel(line, "", {-3.2, 0}, {.size = 7.5, .colour = kit::kSoftText, .box = kNoteSize, .name = "Note"});
+  row.tick = AddSprite(line, "art/ui/right-mark", {kOnesX + 1.4f, 0}, 0.9f);
+  row.padlock = AddSprite(line, "stock/locked", {kOnesX + 1.4f, 0}, 1.1f);
+  return row;
+}
+
+std::string CalculationSheet::NoteFor(const WrittenStep& step) const {
+  const auto times = [&](int number) { return fmt::format("{} {} {}", number, Text(Word::Times), calculation_.by); };
+  switch (step.kind) {
+    case StepKind::Carry:
+      return Text(Word::Carry);
+    case StepKind::Part:
+      return times(step.value / calculation_.by);
+    case StepKind::WithoutCarry:
+      return times(calculation_.top) + "\n" + Text(Word::WithoutCarry);
+    case StepKind::Sum:
+      return fmt::format("{} + {}", Entered(0), Entered(1));
+    case StepKind::Answer:
+      break;
+  }
+  if (calculation_.divides) return fmt::format("{} {} {}", calculation_.top, Text(Word::Divide), calculation_.by);
+  return step.highestPlace < kWidestPlace ? times(calculation_.top) : "";
+}
+
+int CalculationSheet::Entered(size_t row) const {
+  int value = 0;
+  for (const Ref<DigitBox>& box : rows_[row].boxes) value += box->digit * PlaceValue(box->place);
+  return value;
+}
+
+Ref<DigitBox> CalculationSheet::BoxAt(Vec3 position) const {
+  if (complete()) return {};
+  Ref<DigitBox> nearest;
+  for (const Ref<DigitBox>& box : rows_[openRow_].boxes) {
+    const float reach = nearest ? Distance(nearest->position(), position) : kDropReach;
+    if (Distance(box->position(), position) < reach) nearest = box;
+  }
+  return nearest;
+}
+
+void CalculationSheet::Check() {
+  while (!complete() && Entered(openRow_) == calculation_.steps[openRow_].value) ++openRow_;
+  ShowRows();
+}
+
+void CalculationSheet::ShowRows() {
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    const bool right = i<openRow_, locked = i> openRow_;
+    rows_[i].note->text = NoteFor(calculation_.steps[i]);
+    rows_[i].tick->SetActive(right);
+    rows_[i].padlock->SetActive(locked);
+    for (const Ref<DigitBox>& box : rows_[i].boxes) {
+      box->SetOpacity(locked ? kLockedOpacity : 1);
+      box->background->colour = right ? kPlaceColours[box->place] : kWhite;
+    }
+  }
+}
+
+Ref<CalculationSheet> AddCalculationSheet(Ref<Node> parent, Vec2 centre) {
+  return NewObject(parent, "Sheet", centre)->Add<CalculationSheet>();
+}
+
+std::function<void(Ref<Node>)> WorkedExamples(std::vector<WrittenCalculation> calculations) {
+  return [calculations = std::move(calculations)](Ref<Node> page) {
+    constexpr float kScale = 0.72f, kPitch = 10;
+    float x = -kPitch * (calculations.size() - 1) / 2;
+    for (const WrittenCalculation& calculation : calculations) {
+      const Ref<CalculationSheet> sheet = AddCalculationSheet(page, {x, calculation.steps.size() < 3 ? -0.6 : 0});
+      sheet->SetLocalScale(kScale);
+      sheet->ShowSolved(calculation);
+      x += kPitch;
+    }
+  };
+}
+
+}  // namespace vorby::meso

@@ -1,0 +1,79 @@
+#include "story/meso/common/dial.h"
+
+#include <algorithm>
+
+#include "engine/animation/tween.h"
+#include "engine/input/pointer.h"
+#include "engine/text/label.h"
+#include "framework/widgets/speech_handler.h"
+
+namespace vorby::meso {
+namespace {
+
+constexpr float kSettleSeconds = 0.5f;
+constexpr float kTop = 90;
+
+}  // namespace
+
+void Dial::SetupNumbers(std::vector<int> numbers) {
+  StopAllRoutines();
+  dragging_ = false;
+  numbers_ = std::move(numbers);
+  labels->DestroyChildren();
+  for (size_t slot = 0; slot < numbers_.size(); ++slot) {
+    AddLabel(labels, std::to_string(numbers_[slot]), Direction(kTop - step() * slot) * labelRadius, {.size = 10});
+  }
+  TurnTo(0);
+  marker->SetActive(true);
+  currentNumber_ = numbers_.at(0);
+}
+
+void Dial::SpinToNumber(int number) {
+  const auto found = std::find(numbers_.begin(), numbers_.end(), number);
+  if (found != numbers_.end()) SettleOn(found - numbers_.begin());
+}
+
+float Dial::PointerAngle() { return AngleOf((PointerAt(this) - position()).xy()); }
+
+void Dial::OnPress() {
+  if (locked) return;
+  StopAllRoutines();
+  dragging_ = true;
+  grip_ = wheel->localAngle() - PointerAngle();
+  marker->SetActive(false);
+}
+
+void Dial::OnDrag() {
+  if (dragging_) TurnTo(PointerAngle() + grip_);
+}
+
+void Dial::OnRelease() {
+  if (!dragging_) return;
+  const auto nearest = static_cast<size_t>(std::lround(wheel->localAngle() / step()));
+  SettleOn(nearest % numbers_.size());
+}
+
+void Dial::TurnTo(float angle) {
+  wheel->SetLocalAngle(angle);
+  // The numbers stay upright, so that a 6 is never taken for a 9.
+  for (const Ref<Object>& label : labels->children()) label->SetLocalAngle(-angle);
+}
+
+void Dial::SettleOn(size_t slot) {
+  dragging_ = false;
+  currentNumber_ = numbers_[slot];
+  StopAllRoutines();
+  StartRoutine(FinishRotation(step() * slot));
+  if (onNumber) onNumber();
+}
+
+Routine Dial::FinishRotation(float angle) {
+  const float from = wheel->localAngle(), turn = AngleBetween(from, angle);
+  const std::function<void(float)> turnPartWay = [this, from, turn](float share) { TurnTo(from + turn * share); };
+  marker->SetActive(false);
+  co_await Tween(kSettleSeconds, turnPartWay, Ease::Out);
+  marker->SetActive(true);
+  PlayEffect("tick");
+}
+
+}  // namespace vorby::meso

@@ -1,0 +1,46 @@
+// A wheel of numbers that is turned by dragging. Its number is the one at the top.
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/component.h"
+
+namespace vorby::meso {
+
+class Dial : public Component {
+ public:
+  Ref<Node> wheel;   ///< the part that turns
+  Ref<Node> labels;  ///< on the wheel
+  Ref<Node> marker;  ///< shown behind the top number while the wheel rests
+  float labelRadius = 0;
+  /// It ignores the pointer, but can still be spun.
+  bool locked = false;
+  /// Called as soon as its number is decided, before the wheel comes to rest.
+  std::function<void()> onNumber;
+
+  const std::vector<int>& numbers() const { return numbers_; }
+  int currentNumber() const { return currentNumber_; }
+  /// Lays them out clockwise, with the first at the top.
+  void SetupNumbers(std::vector<int> numbers);
+  /// Does nothing when the number is not on the wheel.
+  void SpinToNumber(int number);
+
+  void OnPress() override;
+  void OnDrag() override;
+  void OnRelease() override;
+  void OnDisable() override { dragging_ = false; }
+
+ private:
+  float step() const { return 360.f / numbers_.size(); }
+  float PointerAngle();
+  void TurnTo(float angle);
+  void SettleOn(size_t slot);
+  Routine FinishRotation(float angle);
+
+  std::vector<int> numbers_;
+  int currentNumber_ = 0;
+  bool dragging_ = false;
+  float grip_ = 0;  ///< the wheel's angle less the pointer's, during a drag
+};
+
+}  // namespace vorby::meso

@@ -1,0 +1,137 @@
+#include "story/meso/common/lock_scene.h"
+
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+#include "story/meso/common/fitted_hint.h"
+#include "story/meso/common/paragraphs.h"
+
+namespace vorby::meso {
+namespace {
+
+constexpr float kFrameSize = 15, kOutsideRadius = 6.3f, kInsideRadius = 4.2f, kBandWidth = 2.1f;
+constexpr int kStuds = 24;
+constexpr Vec2 kCardCentre{23.9, 13.3}, kCardSize{15.2, 4}, kNumberBox{2.7, 2.6};
+constexpr Vec2 kResultPlace{21, 9.4}, kSubmitPlace{28.6, 9.4};
+constexpr Rect kHintArea{{16.3, 5.2}, {31.5, 8}};
+constexpr float kGround = 0.9f;
+
+Ref<Dial> AddDial(Ref<Node> lock, const char* name, float radius, Colour colour, Colour markerColour) {
+  const auto dial = NewObject(lock, name)->Add<Dial>();
+  dial->labelRadius = radius - kBandWidth / 2 - 0.05f;
+  const Ref<Panel> disc = AddOval(dial, {}, Vec2{radius, radius} * 2, colour);
+  disc->borderWidth = 0.28f;
+  disc->borderColour = colour.Darker(0.28f);
+  dial->marker = AddOval(dial, {0, dial->labelRadius}, {1.8, 1.8}, markerColour);
+  dial->wheel = NewObject(dial, "Wheel");
+  for (int stud = 0; stud < kStuds; ++stud) {
+    AddOval(dial->wheel, Direction(360.f * stud / kStuds) * (radius - 0.14f), {0.2, 0.2}, kit::kPaper);
+  }
+  dial->labels = NewObject(dial->wheel, "Numbers");
+  AddCircle2D(dial, radius);
+  return dial;
+}
+
+struct Wheels {
+  Ref<Dial> multiply, divide, inside;
+};
+
+Wheels AddWheels(Ref<Node> lock, const LockStyle& style) {
+  AddSprite(lock, style.frame, {}, kFrameSize);
+  const Wheels wheels{AddDial(lock, "Outside", kOutsideRadius, style.outsideColour, kOutsideMarker),
+                      AddDial(lock, "Outside", kOutsideRadius, style.outsideColour.Lighter(0.5f), kOutsideMarker),
+                      AddDial(lock, "Inside", kInsideRadius, style.insideColour, kInsideMarker)};
+  wheels.multiply->SetupNumbers(style.outsideNumbers);
+  wheels.inside->SetupNumbers(style.insideNumbers);
+  wheels.divide->SetActive(false);
+  AddSprite(lock, "art/meso/common/sun-face", {}, 2 * (kInsideRadius - kBandWidth));
+  AddSprite(lock, "art/meso/common/pointer", {0, kOutsideRadius + 0.45f}, 1.3f);
+  return wheels;
+}
+
+Ref<Label> NumberBox(Ref<Node> card, float x, Colour colour, const char* name, std::string number = "") {
+  const Ref<Label> box = kit::Sign(card, {x, 0.1}, kNumberBox, std::move(number), 14, colour);
+  box->SetName(name);
+  box->box = kNumberBox - Vec2{0.2, 0.2};
+  box->wrap = false;
+  return box;
+}
+
+Ref<Label> Word(Ref<Node> card, float x, const char* name, std::string word) {
+  return AddLabel(card, std::move(word), {x, 0}, {.size = 7.5, .box = {3, 3}, .name = name});
+}
+
+Ref<Node> AddChest(Scene& scene, float x) {
+  const Ref<Object> chest = NewObject(scene, "Chest", {x, kGround});
+  AddSprite(chest, "art/meso/common/chest", {}, 2.6f)->pivot = {0.5, 0};
+  const Ref<Sprite> lid = AddSprite(chest, "art/meso/common/chest-lid", {-1.75, 1.7}, 1.3f);
+  lid->pivot = {0, 0};
+  return lid;
+}
+
+std::vector<int> StartingFrom(std::vector<int> numbers, int first) {
+  std::rotate(numbers.begin(), std::find(numbers.begin(), numbers.end(), first), numbers.end());
+  return numbers;
+}
+
+}  // namespace
+
+void AddLock(Scene& scene, Ref<WheelLock> game, const LockStyle& style, float vorbyX) {
+  const Wheels wheels = AddWheels(NewObject(scene, "Lock", kLockCentre), style);
+  game->multiplyDial = wheels.multiply;
+  game->divideDial = wheels.divide;
+  game->insideDial = wheels.inside;
+
+  const Ref<Panel> card = kit::Card(scene, kCardCentre, kCardSize);
+  game->first = NumberBox(card, -5.9f, kOutsideMarker, "First");
+  game->operation = Word(card, -2.95f, "Operation", "");
+  game->second = NumberBox(card, 0, kInsideMarker, "Second");
+  Word(card, 2.95f, "Equals", Paragraph(WheelLock::kEquals));
+  game->expectedMesh = NumberBox(card, 5.9f, kit::kAttention, "Target");
+
+  game->chestLid = AddChest(scene, vorbyX + 4);
+  game->vorby = kit::Vorby(scene, {vorbyX, kGround}, 4.6f);
+  game->tut = kit::Tutorial(scene);
+}
+
+void AddWheelControls(Scene& scene, Ref<WheelLock> game, int firstHint) {
+  game->result = kit::Sign(scene, kResultPlace, {9, 2.2}, "", 10, kit::kCalm);
+  const auto submit = kit::Button(scene, kSubmitPlace, Paragraph(WheelLock::kSubmit),
+                                  {.size = {5.4, 2.4}, .colour = kit::kGo, .fontSize = 10, .name = "Submit"});
+  submit->OnTap(game, &WheelLock::Submit)->hotkey = "return";
+  game->controls.push_back(submit);
+
+  const Ref<GennericTutorial> tut = game->tut;
+  const auto hint = [&](WheelLock::Hint which) { return FittedHint(tut, kHintArea, Paragraph(firstHint + which)); };
+  const auto turning = [&](Ref<Dial> dial) {
+    return kit::PointingHand(tut, kLockCentre + Direction(10) * dial->labelRadius,
+                             kLockCentre + Direction(70) * dial->labelRadius);
+  };
+  tut->AddStage({hint(WheelLock::kOutsideHint), turning(game->multiplyDial)});
+  tut->AddStage({hint(WheelLock::kInsideHint), turning(game->insideDial)});
+  tut->AddStage({hint(WheelLock::kSubmitHint)});
+}
+
+std::function<void(Ref<Node>)> LockExample(LockStyle style, int outside, int inside) {
+  style.outsideNumbers = StartingFrom(style.outsideNumbers, outside);
+  style.insideNumbers = StartingFrom(style.insideNumbers, inside);
+  return [=](Ref<Node> page) {
+    // Only the top of the lock is shown, so that its numbers are large enough to read.
+    const Ref<Object> window = NewObject(page, "Window", {-6.5, 0});
+    window->SetClip(Rect::Around({}, {10, 6}));
+    const Ref<Object> lock = NewObject(window, "Example", {0, -2});
+    lock->SetLocalScale(0.62f);
+    const Wheels wheels = AddWheels(lock, style);
+    wheels.multiply->locked = wheels.inside->locked = true;
+
+    NumberBox(page, 0.6f, kOutsideMarker, "ExampleFirst", std::to_string(outside));
+    AddLabel(page, Paragraph(WheelLock::kTimesSign), {2.8, 0}, {.size = 12});
+    NumberBox(page, 5, kInsideMarker, "ExampleSecond", std::to_string(inside));
+    AddLabel(page, "=", {7.2, 0}, {.size = 12});
+    NumberBox(page, 9.4f, kit::kAttention, "ExampleTarget", std::to_string(outside * inside));
+  };
+}
+
+}  // namespace vorby::meso

@@ -1,0 +1,27 @@
+// The pieces from which the scenes of the puzzle locks are built.
+#pragma once
+
+#include "story/meso/common/wheel_lock.h"
+
+namespace vorby::meso {
+
+inline constexpr Vec2 kLockCentre{8.2, 8.2};
+
+/// How one lock differs from another.
+struct LockStyle {
+  std::string frame;  ///< the picture that the wheels are set in
+  Colour outsideColour, insideColour;
+  std::vector<int> outsideNumbers, insideNumbers;
+};
+
+/// The wheels, the calculation, and Vorby with the chest at his right. `vorbyX` is where he stands.
+void AddLock(Scene& scene, Ref<WheelLock> game, const LockStyle& style, float vorbyX);
+
+/// For a lock whose wheels the pupil turns: the live result, the submit button and the hints, which are three
+/// paragraphs in a row from `firstHint`.
+void AddWheelControls(Scene& scene, Ref<WheelLock> game, int firstHint);
+
+/// A help picture: a small lock set to that pair of numbers, and its calculation.
+std::function<void(Ref<Node>)> LockExample(LockStyle style, int outside, int inside);
+
+}  // namespace vorby::meso

@@ -1,0 +1,78 @@
+#include "story/meso/common/number_store.h"
+
+#include <algorithm>
+
+#include "engine/animation/tween.h"
+#include "engine/physics/collider.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+#include "story/meso/common/place_words.h"
+#include "story/meso/common/written_method.h"
+
+namespace vorby::meso {
+namespace {
+
+constexpr Vec2 kTrayCentre{16, 1.6}, kTraySize{29, 2.7};
+constexpr Vec2 kItemSize{2.3, 1.7}, kPageButtonSize{2.5, 1.6};
+constexpr float kItemPitch = 2.8f, kPageButtonPitch = 2.75f;
+constexpr float kReturnSpeed = 3;
+constexpr Colour kTrayColour = Hex(0x5B4A3A), kSoldOut = Hex(0xD8D0C0);
+
+NumberStore::Item AddItem(Ref<NumberStore> store, int digit) {
+  const Vec2 place = kTrayCentre + Vec2{(digit - 4.5f) * kItemPitch, -0.15};
+  NumberStore::Item item;
+  item.piece = NewObject(store, fmt::format("Item{}", digit), place)->Add<GenericAnswerBoxes>();
+  item.piece->speedMod = kReturnSpeed;
+  item.piece->onLetGo = [store, digit](Ref<GenericAnswerBoxes> piece) { store->onDrop(digit, piece->position()); };
+  AddBox(item.piece, kItemSize);
+  item.card = AddPanel(item.piece, {}, kItemSize, kWhite, 0.4f);
+  item.number = AddLabel(item.piece, "", {0, -0.1}, {.size = 11, .box = {2.1, 1.6}});
+  item.number->wrap = false;
+
+  const Ref<Panel> circle = AddOval(item.piece, {0.95, 0.85}, {1, 1}, kit::kStopText);
+  item.stock = AddLabel(circle, "", {}, {.size = 7, .colour = kWhite, .name = "Stock"});
+  circle->SetActive(digit > 0);
+  return item;
+}
+
+}  // namespace
+
+void NumberStore::SetPage(int page) {
+  pageNo_ = page;
+  Show();
+  if (onPageTurned) onPageTurned();
+}
+
+void NumberStore::AddToNums(int digit, int page, int count) {
+  const int before = Stock(digit, page);
+  stocks_[page][digit] = std::clamp(before + count, 0, kMostStock);
+  if (page == pageNo_ && Stock(digit, page) > before) StartRoutine(PopIn(items[digit].stock->parent()));
+  Show();
+}
+
+void NumberStore::Show() {
+  for (int digit = 0; digit < std::ssize(items); ++digit) {
+    const int stock = Stock(digit, pageNo_);
+    items[digit].number->text = std::to_string(digit * PlaceValue(pageNo_));
+    items[digit].stock->text = std::to_string(stock);
+    items[digit].card->colour = digit == 0 || stock > 0 ? kPlaceColours[pageNo_] : kSoldOut;
+  }
+  for (int page = 0; page < pageCount(); ++page) pageButtons[page]->SetToggled(page == pageNo_);
+}
+
+Ref<NumberStore> AddNumberStore(Ref<Node> parent, int pageCount, Vec2 barCentre) {
+  const auto store = NewObject(parent, "Store")->Add<NumberStore>();
+  kit::Card(store, kTrayCentre, kTraySize, kTrayColour);
+  for (int page = 0; page < pageCount; ++page) {
+    const Vec2 place = barCentre + Vec2{((pageCount - 1) / 2.f - page) * kPageButtonPitch, 0};
+    const kit::ButtonStyle style{
+        .size = kPageButtonSize, .colour = kPlaceColours[page], .fontSize = 7, .name = fmt::format("Page{}", page)};
+    store->pageButtons.push_back(
+        kit::Button(store, place, PlaceName(page), style)->OnTap(store, &NumberStore::SetPage, page));
+  }
+  for (int digit = 0; digit <= 9; ++digit) store->items.push_back(AddItem(store, digit));
+  store->SetPage(0);
+  return store;
+}
+
+}  // namespace vorby::meso

@@ -1,0 +1,69 @@
+// The play that the puzzle locks share: turn two wheels until their calculation makes the target, then submit.
+#pragma once
+
+#include "engine/text/label.h"
+#include "framework/kit/characters.h"
+#include "framework/minigame/generic_settings.h"
+#include "framework/minigame/tutorial.h"
+#include "story/meso/common/dial.h"
+#include "story/meso/common/lock_question.h"
+
+namespace vorby::meso {
+
+/// Red and purple mark the top of each wheel, and its number in the calculation.
+inline constexpr Colour kOutsideMarker = Hex(0xFF8F8F), kInsideMarker = Hex(0xC3A2FF);
+
+class WheelLock : public GenericSettings {
+ public:
+  /// The paragraphs with which the tables of both locks begin.
+  enum Text {
+    kMission = 1,
+    kMultiplyHeading = 4,
+    kDivideHeading,
+    kTimesSign,
+    kDivideSign,
+    kNotWhole = 9,
+    kTimes,
+    kDividedBy,
+    kEquals,
+    kSubmit
+  };
+  enum Hint { kOutsideHint, kInsideHint, kSubmitHint };
+
+  /// For a right answer. A wrong one costs half.
+  int baseScore = 0;
+  /// A wheel that has been turned to the answer as a hint stays there.
+  bool locksRevealed = false;
+
+  Ref<Dial> insideDial, multiplyDial, divideDial;
+  Ref<Label> first, operation, second, expectedMesh;
+  Ref<Label> result;  ///< what the wheels make now; none when the pupil does not turn them
+  Ref<Node> chestLid;
+  Ref<kit::Character> vorby;
+  Ref<GennericTutorial> tut;
+
+  void Start() override;
+  virtual void Submit();
+
+ protected:
+  virtual LockQuestion DrawQuestion(bool divides) = 0;
+  virtual void ShowQuestion();
+  /// Scores a right answer and asks the next question.
+  void Unlock();
+  void ShowVerdict(bool right);
+
+  const LockQuestion& question() const { return question_; }
+  Ref<Dial> outsideDial() const { return question_.divides ? divideDial : multiplyDial; }
+
+ private:
+  void NewNumber(bool divides);
+  void ShowCalculation();
+  void Reveal();
+  Routine OpenChest();
+
+  LockQuestion question_;
+  int attempts_ = 0;  ///< wrong answers to this question
+  RoutineHandle submitDelay_;
+};
+
+}  // namespace vorby::meso

@@ -1,0 +1,83 @@
+#include "story/meso/common/written_method_game.h"
+
+#include "framework/kit/bursts.h"
+#include "framework/kit/panels.h"
+#include "framework/widgets/speech_handler.h"
+#include "story/meso/common/fitted_hint.h"
+
+namespace vorby::meso {
+namespace {
+
+constexpr Vec2 kSheetCentre{21.9, 10.5}, kPageBarCentre{21.9, 4.25};
+/// The foot of the paper, which the first calculations leave empty.
+constexpr Rect kHintArea{{16, 5.1}, {27.4, 7.7}};
+constexpr float kWarningSeconds = 2, kNextQuestionSeconds = 2;
+
+}  // namespace
+
+void WrittenMethodGame::AddDesk(Scene& scene, int pageCount, const Texts& texts) {
+  kit::Card(scene, kSheetCentre, kSheetSize);
+  sheet_ = AddCalculationSheet(scene, kSheetCentre);
+  store_ = AddNumberStore(scene, pageCount, kPageBarCentre);
+  store_->onDrop = [this](int digit, Vec3 position) { Drop(digit, position); };
+  store_->onPageTurned = [this] { TurnPage(); };
+  warning_ = texts.warning;
+
+  tut_ = kit::Tutorial(scene);
+  tut_->AddStage(
+      {FittedHint(tut_, kHintArea, texts.earn), kit::PointingHand(tut_, kFieldCentre, kFieldCentre + Vec2{2, 0})});
+  tut_->AddStage(
+      {FittedHint(tut_, kHintArea, texts.turnPage), kit::PointingHand(tut_, store_->pageButtons[1]->position().xy())});
+  tut_->AddStage({FittedHint(tut_, kHintArea, texts.drag),
+                  kit::PointingHand(tut_, store_->items[5].piece->position().xy(), kSheetCentre + Vec2{1.5, -0.3})});
+}
+
+void WrittenMethodGame::Start() {
+  GenericSettings::Start();
+  sheet_->Show(GenerateQuestion());
+}
+
+void WrittenMethodGame::Earn(int digit, int page, int count) {
+  store_->AddToNums(digit, page, count);
+  tut_->ChangeStage(kTurnPageHint);
+}
+
+void WrittenMethodGame::TurnPage() {
+  ShowPage(store_->pageNo());
+  if (tut_->currentStage() == kTurnPageHint) tut_->ChangeStage(kDragHint);
+}
+
+void WrittenMethodGame::Drop(int digit, Vec3 position) {
+  const Ref<DigitBox> box = sheet_->BoxAt(position);
+  if (!box || !playing()) return;
+  const int page = store_->pageNo();
+  if (digit != 0) {
+    if (store_->Stock(digit, page) == 0) return Warn();
+    if (page != box->place) return PlayEffect("boing");
+    const bool alreadyThere = page == 0 && box->digit == digit;
+    if (!alreadyThere) store_->AddToNums(digit, page, -1);
+    tut_->Finish();
+  }
+  PlayEffect("drop");
+  box->Write(digit);
+  sheet_->Check();
+  if (sheet_->complete()) StartRoutine(Correct());
+}
+
+void WrittenMethodGame::Warn() {
+  PlayEffect("boing");
+  if (warningObject_ || (warnsOnce && warned_)) return;
+  warned_ = true;
+  warningObject_ = kit::Hint(tut_, kFieldCentre, warning_, kWarningSeconds);
+}
+
+Routine WrittenMethodGame::Correct() {
+  IncreaseScore(baseScore);
+  GiveFeedback(kSheetCentre + Vec2{-3, 2.5}, true);
+  kit::Confetti(kSheetCentre);
+  Celebrate();
+  co_await Seconds(kNextQuestionSeconds);
+  sheet_->Show(GenerateQuestion());
+}
+
+}  // namespace vorby::meso

@@ -1,0 +1,60 @@
+#include "story/meso/slithery_snake/controller.h"
+
+#include <algorithm>
+
+#include "engine/animation/tween.h"
+#include "framework/kit/bursts.h"
+#include "framework/widgets/speech_handler.h"
+
+namespace vorby::meso::slithery_snake {
+namespace {
+
+constexpr float kBiteReach = 1;
+/// A new bug keeps this far from the head along one axis at least.
+constexpr float kHeadRoom = 1.75f * kCellSize;
+
+}  // namespace
+
+void W6L2Settings::Start() {
+  WrittenMethodGame::Start();
+  for (const Ref<Object>& holder : pelletHolder) {
+    for (const Ref<Object>& pellet : holder->children()) PlacePellet(pellet);
+  }
+  ShowPage(0);
+}
+
+void W6L2Settings::ShowPage(int page) {
+  for (int i = 0; i < kPages; ++i) pelletHolder[i]->SetActive(i == page);
+}
+
+void W6L2Settings::PlacePellet(Ref<Node> pellet) {
+  const std::vector<Ref<Object>> others = pellet->parent()->children();
+  std::vector<Vec3> free;
+  for (int x = 0; x < kColumns; ++x) {
+    for (int y = 0; y < kRows; ++y) {
+      const Vec3 place = Vec2{x - kColumns / 2, y - kRows / 2} * kCellSize;
+      const Vec3 fromHead = place - snake->head->localPosition();
+      const bool taken =
+          std::any_of(others.begin(), others.end(), [&](auto& bug) { return bug->localPosition() == place; });
+      if (!taken && std::max(std::abs(fromHead.x), std::abs(fromHead.y)) >= kHeadRoom) free.push_back(place);
+    }
+  }
+  pellet->SetLocalPosition(Random().Pick(free));
+}
+
+void W6L2Settings::update() {
+  if (!playing()) return;
+  for (const Ref<Pellet>& pellet : pelletHolder[store().pageNo()]->GetAllInChildren<Pellet>()) {
+    if (Distance(pellet->position(), snake->head->position()) < kBiteReach) Eat(pellet);
+  }
+}
+
+void W6L2Settings::Eat(Ref<Pellet> pellet) {
+  PlayEffect("eat");
+  kit::Sparkles(pellet->position());
+  Earn(pellet->digit, store().pageNo(), 1);
+  PlacePellet(pellet);
+  StartRoutine(PopIn(pellet));
+}
+
+}  // namespace vorby::meso::slithery_snake

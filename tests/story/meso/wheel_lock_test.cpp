@@ -1,0 +1,122 @@
+// Combination Challenge and Calendar Clicker.
+#include <gtest/gtest.h>
+
+#include "pilot/pilot.h"
+#include "story/meso/calendar_clicker/calculator.h"
+#include "story/meso/combination_challenge/calculator.h"
+#include "story/meso/common/lock_question.h"
+
+namespace vorby::meso {
+namespace {
+
+constexpr char kCombination[] = "Levels/Meso/CombinationChallenge/Stage1";
+constexpr char kCalendar[] = "Levels/Meso/CalendarClicker/Stage1", kKeypad[] = "Levels/Meso/CalendarClicker/Stage2";
+constexpr float kThinkingSeconds = 7;
+
+int Shown(Pilot& pilot, const char* box) { return std::stoi(pilot.Read(box)); }
+
+void TurnToTheTop(Pilot& pilot, const SeenText& number) {
+  const Vec2 centre = pilot.Where(Find("Lock")), from = pilot.Where(number.label);
+  pilot.Drag(from, centre + Vec2{0.1, Distance(from, centre)}, 1);
+  pilot.Wait(0.6f);
+}
+
+/// Sets the wheels to the first pair that is right, or that is wrong.
+void SetWheels(Pilot& pilot, bool right = true) {
+  const int target = Shown(pilot, "Target");
+  const bool times = pilot.Read("Operation") == "times";
+  for (const SeenText& outside : pilot.TextsOn("Outside")) {
+    for (const SeenText& inside : pilot.TextsOn("Inside")) {
+      const int first = std::stoi(outside.text), second = std::stoi(inside.text);
+      if ((times ? first * second == target : first == target * second) != right) continue;
+      TurnToTheTop(pilot, outside);
+      return TurnToTheTop(pilot, inside);
+    }
+  }
+  throw std::runtime_error("the wheels have no such pair");
+}
+
+std::string MissingNumber(Pilot& pilot) {
+  const int first = Shown(pilot, "First");
+  return std::to_string(pilot.Read("Second") == "?" ? Shown(pilot, "Target") / first : first / Shown(pilot, "Second"));
+}
+
+TEST(WheelLock, TurningTheWheelsToEachTargetEarnsThreeGems) {
+  for (const char* scene : {kCombination, kCalendar}) {
+    Pilot pilot(scene);
+    pilot.Tap("Play");
+    while (!pilot.GameOver()) {
+      pilot.Wait(kThinkingSeconds);
+      SetWheels(pilot);
+      pilot.Key("return");
+    }
+    EXPECT_GE(pilot.Score(), 800) << scene;
+  }
+}
+
+TEST(WheelLock, WrongAnswersCostHalfOncePerPauseAndTurnTheWheelsToTheAnswer) {
+  for (const char* scene : {kCombination, kCalendar}) {
+    Pilot pilot(scene, {.seed = 3});
+    pilot.Tap("Play");
+    SetWheels(pilot, false);
+    pilot.Tap("Submit");
+    pilot.Tap("Submit");
+    EXPECT_EQ(pilot.Score(), -25) << scene;
+    pilot.Wait(3.1f);
+    pilot.Tap("Submit");
+    EXPECT_EQ(pilot.Score(), -50) << scene;
+    pilot.Tap("Submit");
+    EXPECT_EQ(pilot.Score(), 0) << scene;
+  }
+}
+
+TEST(WheelLock, AQuotientMustBeExact) {
+  const LockQuestion question{.divides = true, .target = 8};
+  EXPECT_FALSE(question.SolvedBy(30, 4));
+  EXPECT_TRUE(question.SolvedBy(24, 3));
+}
+
+TEST(CalendarClicker, TypingEachMissingNumberEarnsThreeGems) {
+  Pilot pilot(kKeypad);
+  pilot.Tap("Play");
+  while (!pilot.GameOver()) {
+    pilot.Type(MissingNumber(pilot));
+    pilot.Key("return");
+    pilot.Wait(kThinkingSeconds);
+  }
+  EXPECT_GE(pilot.Score(), 800);
+}
+
+TEST(CalendarClicker, NothingTypedSurvivesASubmit) {
+  Pilot pilot(kKeypad);
+  pilot.Tap("Play");
+  for (int right = 1; right <= 30; ++right) {
+    pilot.Type(MissingNumber(pilot));
+    pilot.Tap("Submit");
+    pilot.Tap("Submit");
+    ASSERT_EQ(pilot.Score(), 30 * right);
+  }
+}
+
+TEST(CalendarClicker, TheCalculatorShowsOneResultAtATime) {
+  calendar_clicker::Calculator calculator(false, "NA");
+  calculator.SetCurrentNumber(1);
+  calculator.SetCurrentNumber(2);
+  EXPECT_EQ(calculator.DivideBy(5), "12 ÷ 5 = NA");
+  EXPECT_EQ(calculator.MultiplyBy(2), "12 ÷ 5 = NA");
+  EXPECT_EQ(calculator.SetCurrentNumber(3), "3");
+}
+
+TEST(CombinationChallenge, TheCalculatorTakesNumbersUpToItsLimitsAndSurvivesZero) {
+  combination_challenge::Calculator2 divide(false, "NA"), multiply(true, "NA");
+  for (int digit : {1, 4, 4}) divide.InputNumber(digit);
+  divide.Operate();
+  EXPECT_EQ(divide.Equals(), "144 ÷ 0 = NA");
+  for (int digit : {1, 2}) divide.InputNumber(digit);
+  EXPECT_EQ(divide.Equals(), "144 ÷ 12 = 12");
+  multiply.InputNumber(1);
+  EXPECT_EQ(multiply.InputNumber(3), "3");
+}
+
+}  // namespace
+}  // namespace vorby::meso

@@ -1,0 +1,202 @@
+// Symbol Swapper and Slithery Snake.
+#include <gmock/gmock.h>
+
+#include "engine/core/strings.h"
+#include "pilot/pilot.h"
+#include "story/meso/common/calculation_sheet.h"
+#include "story/meso/common/number_store.h"
+#include "story/meso/symbol_swapper/board.h"
+
+namespace vorby::meso {
+namespace {
+
+using symbol_swapper::Cell;
+using symbol_swapper::God1;
+
+constexpr char kSwapper[] = "Levels/Meso/SymbolSwapper/Stage1", kSnake[] = "Levels/Meso/SlitherySnake/Stage1";
+constexpr float kSecondsPerDigit = 4, kSecondsPerSwipe = 1.5f;
+
+/// Plays the board or the field for a moment, to earn that digit in the open place.
+using Earner = std::function<void(Pilot&, int digit)>;
+
+int ReadDigits(Pilot& pilot, const char* line) {
+  std::vector<SeenText> digits = pilot.TextsOn(line);
+  std::sort(digits.begin(), digits.end(), [](auto& a, auto& b) { return a.area.min.x < b.area.min.x; });
+  int number = 0;
+  for (const SeenText& digit : digits) number = number * 10 + std::stoi(digit.text);
+  return number;
+}
+
+/// What a row must spell, going by the note beside it.
+int WorkOut(Pilot& pilot, const std::string& note) {
+  const int top = ReadDigits(pilot, "Top"), by = ReadDigits(pilot, "By");
+  const int firstCarry = top % 10 * by / 10, secondCarry = (top / 10 % 10 * by + firstCarry) / 10;
+  if (note == "carry") return firstCarry * 10 + secondCarry * 100;
+  if (Contains(note, "without carry")) return top * by - firstCarry * 10;
+  if (Contains(note, " x ")) return std::stoi(note) * by;
+  return pilot.Read("Sheet/Sign") == "÷" ? top / by : top * by;
+}
+
+Ref<Object> Item(int digit) { return Find(fmt::format("Store/Item{}", digit)); }
+int Stock(int digit) { return std::stoi(Item(digit)->GetAllInChildren<Label>().back()->text); }
+
+void FillInTheSheet(Pilot& pilot, const Earner& earn) {
+  for (const Ref<Object>& row : Find("Sheet")->children()) {
+    if (row->name() != "Step" || !row->active()) continue;
+    const int value = WorkOut(pilot, row->Child("Note")->Get<Label>()->text);
+    for (int place = 0; place < 4; ++place) {
+      const Ref<Object> box = row->FindChild(fmt::format("Box{}", place));
+      const int digit = DigitAt(value, place);
+      if (!box || digit == 0) continue;
+      pilot.Wait(kSecondsPerDigit);
+      pilot.Tap(fmt::format("Page{}", place));
+      while (Stock(digit) == 0) earn(pilot, digit);
+      pilot.Drag(Item(digit), box);
+    }
+  }
+}
+
+void PlayToThreeGems(const char* scene, const Earner& earn) {
+  Pilot pilot(scene);
+  pilot.Tap("Play");
+  while (pilot.Score() < 800) {
+    const int before = pilot.Score();
+    FillInTheSheet(pilot, earn);
+    ASSERT_GT(pilot.Score(), before);
+    pilot.Wait(2.1f);
+  }
+  EXPECT_FALSE(pilot.GameOver());
+}
+
+std::vector<Cell> CellsShowing(int digit) {
+  std::vector<Cell> cells;
+  for (const Ref<God1>& tile : FindAll<God1>()) {
+    if (tile->label->colour != kWhite && tile->label->text[0] == '0' + digit) cells.push_back(tile->pos);
+  }
+  return cells;
+}
+
+void Swipe(Pilot& pilot, Cell from, Cell to) {
+  const auto place = [](Cell cell) { return Find("Map")->position().xy() + symbol_swapper::Board::PlaceOf(cell); };
+  pilot.Drag(place(from), place(to));
+  pilot.Wait(kSecondsPerSwipe);
+}
+
+/// The first swipe towards the row of three that takes the fewest. When the digit is scarce, another makes room.
+void GatherSymbols(Pilot& pilot, int digit) {
+  while (CellsShowing(digit).size() < 3) digit = digit % 9 + 1;
+  std::vector<Cell> cells = CellsShowing(digit);
+  std::sort(cells.begin(), cells.end(), [](Cell a, Cell b) { return a.x * 10 + a.y < b.x * 10 + b.y; });
+  int fewest = 1000;
+  std::pair<Cell, Cell> best;
+  const auto consider = [&](std::array<Cell, 3> three, Cell middle) {
+    int swipes = 0;
+    std::optional<std::pair<Cell, Cell>> first;
+    for (int i = 0; i < 3; ++i) {
+      const int dx = middle.x + i - 1 - three[i].x, dy = middle.y - three[i].y;
+      swipes += std::abs(dx) + std::abs(dy);
+      const Cell to = three[i] + (dx != 0 ? Cell{dx > 0 ? 1 : -1, 0} : Cell{0, (dy > 0) - (dy < 0)});
+      if (std::count(cells.begin(), cells.end(), to) == 0) first = {three[i], to};
+    }
+    if (first && swipes < fewest) std::tie(fewest, best) = std::pair(swipes, *first);
+  };
+  for (size_t a = 0; a < cells.size(); ++a) {
+    for (size_t b = a + 1; b < cells.size(); ++b) {
+      for (size_t c = b + 1; c < cells.size(); ++c) {
+        const int x = std::clamp(cells[b].x, 1, symbol_swapper::kColumns - 2);
+        for (size_t row : {a, b, c}) consider({cells[a], cells[b], cells[c]}, {x, cells[row].y});
+      }
+    }
+  }
+  ASSERT_FALSE(pilot.GameOver());
+  Swipe(pilot, best.first, best.second);
+}
+
+void HuntBug(Pilot& pilot, int digit) {
+  for (const SeenText& bug : pilot.TextsOn("Pellet")) {
+    if (bug.text[0] != '0' + digit) continue;
+    pilot.Press(bug.area.centre());
+    pilot.WaitUntil([&] { return Stock(digit) > 0; }, 10);
+    return pilot.Release();
+  }
+  throw std::runtime_error("no such bug");
+}
+
+TEST(SymbolSwapper, MatchingSymbolsAndMultiplyingEarnsThreeGems) { PlayToThreeGems(kSwapper, GatherSymbols); }
+
+TEST(SlitherySnake, EatingBugsAndMultiplyingEarnsThreeGems) { PlayToThreeGems(kSnake, HuntBug); }
+
+TEST(SymbolSwapper, AGroupMatchesOnceAndOnlyWithTheCellsInItsLines) {
+  using symbol_swapper::FindMatches;
+  const auto bent = FindMatches({{7, 7, 7}, {7, 1, 2}, {3, 4, 5}});
+  ASSERT_EQ(bent.size(), 1u);
+  EXPECT_EQ(bent[0].size(), 3u);
+  EXPECT_EQ(FindMatches({{1, 7, 2}, {7, 7, 7}, {3, 7, 4}}).at(0).size(), 5u);
+  EXPECT_TRUE(FindMatches({{0, 0, 0}, {1, 2, 3}}).empty());
+}
+
+TEST(SymbolSwapper, LongerLinesPayMoreAndLeaveABombThatGoesOff) {
+  struct Case {
+    int length, stock;
+  };
+  for (const Case& line : {Case{3, 2}, Case{4, 3}, Case{5, 4}, Case{6, 8}}) {
+    Pilot pilot(kSwapper);
+    for (const Ref<God1>& tile : FindAll<God1>()) {
+      tile->digit = tile->pos.y == 0 && tile->pos.x < line.length ? 9 : 1 + (tile->pos.x + 2 * tile->pos.y) % 7;
+    }
+    const auto bombs = [] {
+      const auto tiles = FindAll<God1>();
+      return std::count_if(tiles.begin(), tiles.end(), [](auto& tile) { return tile->digit == symbol_swapper::kBomb; });
+    };
+    pilot.Tap("Play");
+    pilot.WaitUntil([] { return Stock(9) > 0; });
+    EXPECT_EQ(FindFirst<NumberStore>()->Stock(9, 3), line.stock);
+    EXPECT_EQ(bombs(), line.length > 3);
+    pilot.Wait(12);
+    EXPECT_EQ(bombs(), 0);
+    EXPECT_EQ(FindAll<God1>().size(), symbol_swapper::kColumns * symbol_swapper::kRows);
+  }
+}
+
+TEST(SlitherySnake, ABoxTakesOnlyAStockedNumberOfItsPlaceAndASheetScoresOnce) {
+  Pilot pilot(kSnake);
+  pilot.Tap("Play");
+  FindFirst<CalculationSheet>()->Show(TableFact(7, 3));
+  const Ref<NumberStore> store = FindFirst<NumberStore>();
+  const auto drop = [&](int digit, const char* box) {
+    pilot.Drag(Item(digit), Find(box));
+    pilot.Wait(0.3f);
+    return pilot.Read(box);
+  };
+
+  EXPECT_EQ(drop(1, "Box0"), "0");
+  EXPECT_TRUE(pilot.Sees("You are out of this number!"));
+  store->AddToNums(1, 0, 3);
+  EXPECT_EQ(drop(1, "Box1"), "0");
+  EXPECT_EQ(drop(1, "Box0"), "1");
+  drop(1, "Box0");
+  EXPECT_EQ(Stock(1), 2);
+
+  store->AddToNums(2, 1, 12);
+  pilot.Tap("Page1");
+  drop(2, "Box1");
+  drop(2, "Box1");
+  EXPECT_EQ(pilot.Score(), 75);
+  EXPECT_EQ(Stock(2), 8);
+}
+
+TEST(WrittenMethod, EachMethodHasItsRows) {
+  using testing::ElementsAre;
+  const auto values = [](const WrittenCalculation& calculation) {
+    std::vector<int> all;
+    for (const WrittenStep& step : calculation.steps) all.push_back(step.value);
+    return all;
+  };
+  EXPECT_THAT(values(CompactMethod(158, 7)), ElementsAre(450, 1106));
+  EXPECT_THAT(values(ShortMethod(47, 3)), ElementsAre(20, 121, 141));
+  EXPECT_THAT(values(ExpandedMethod(47, 3)), ElementsAre(21, 120, 141));
+  EXPECT_EQ(DivisionFact(2, 4).top, 8);
+}
+
+}  // namespace
+}  // namespace vorby::meso
