@@ -27,7 +27,6 @@ enum Text {
   kPairsSums,
   kQuestion = 14,
   kHowToConnect,
-  kWhatToConnect = 17,
   kFirstEndHint = 20,
   kSecondEndHint,
   kPairsHint,
@@ -117,7 +116,7 @@ void FactorsExample(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_m01",
           .title = "Crystal Calculations",
-          .goal = Paragraphs({kWhatToConnect, kHowToConnect}),
+          .goal = Paragraphs({kPairsHint, kFirstEndHint, kSecondEndHint}),
           .howToPlay = {{Paragraph(kMission), kit::PictureRow({"art/characters/vorby", kGemPicture})},
                         {Paragraph(kHowToConnect), WireExample},
                         {Paragraph(kHowToSubmit),

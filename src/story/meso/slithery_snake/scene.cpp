@@ -100,7 +100,7 @@ void Hunt(Ref<Node> page) {
 
 /// The lesson is too long to go under a picture, so it takes the picture's place.
 kit::HelpPage StrawsLesson() {
-  return {"<b>" + Paragraph(kHowHeading) + "</b>\n43 × 2 = 40 × 2 + 3 × 2 = 80 + 6 = 86", [](Ref<Node> page) {
+  return {"<b>" + Paragraph(kHowHeading) + "</b>", [](Ref<Node> page) {
             AddLabel(page, Paragraph(kHowLesson), {}, {.size = 7, .box = kit::kHelpPictureSize, .bold = false});
           }};
 }
@@ -108,12 +108,14 @@ kit::HelpPage StrawsLesson() {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_m04",
           .title = "Slithery Snake",
-          .goal = Paragraphs({kHoldToSteer, kUseNumbers, kPlaceButtons}),
+          .goal = Paragraphs({kHoldToSteer, kUseNumbers}),
           .howToPlay = {{Paragraph(kMission), kit::PictureRow({"art/characters/vezizodav", kHeadPicture})},
                         {Paragraphs({kHoldToSteer, kUseNumbers}), Hunt},
                         {Paragraph(kPlaceButtons), BugsByPlace},
                         {Paragraph(kDragHint), WorkedExamples({ShortMethod(47, 3), CompactMethod(47, 3)})}},
-          .theory = {{Lesson(kWhyHeading, kWhyLesson), WorkedExamples({ExpandedMethod(43, 2)})}, StrawsLesson()},
+          .theory = {{Lesson(kWhyHeading, kWhyLesson), kit::PictureRow({"43 = 40 + 3"})},
+                     StrawsLesson(),
+                     {"43 x 2 = 3 x 2 + 40 x 2 = 6 + 80 = 86", WorkedExamples({ExpandedMethod(43, 2)})}},
           .seconds = 600};
 }
 
