@@ -41,7 +41,7 @@ Ref<WordCard> AddWordCard(Ref<Node> parent, Vec2 centre, float width) {
   const float buttonX = (width - kButtonRoom) / 2;
   const auto sayWord =
       kit::Button(card, {-buttonX, 0.1}, "",
-                  {.size = {1.7, 1.7}, .colour = kit::kAttention, .icon = "stock/ear", .name = "SayWord"});
+                  {.size = {1.7, 1.7}, .colour = kit::kSpaceLight, .icon = "stock/ear", .name = "SayWord"});
   sayWord->OnTap(card, &WordCard::SayWord, 0.f)->clicked.clear();
   card->ttsAudioButton = kit::ListenButton(card, {buttonX, 0.1});
   card->ttsAudioButton->textType = TextType::Literacy;

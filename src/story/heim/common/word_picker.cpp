@@ -51,6 +51,14 @@ std::string SentenceSoFar(const SpellingWord& word, int known) {
 
 std::string SentenceSolved(const SpellingWord& word) { return word.Gapped("<color=#028303>" + word.word + "</color>"); }
 
+std::vector<std::string> SpellingsToOffer(const SpellingWord& word, int count, RandomSource& random) {
+  std::vector<std::string> spellings = word.misspellings;
+  random.Shuffle(spellings);
+  spellings.resize(count);
+  spellings[random.Index(spellings)] = word.word;
+  return spellings;
+}
+
 std::vector<std::string> DecoysFor(const std::string& character, int count, RandomSource& random) {
   const bool letter = Lower(character) != Upper(character);
   const bool capital = character != Lower(character);

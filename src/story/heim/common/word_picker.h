@@ -36,6 +36,8 @@ std::string SentenceSoFar(const SpellingWord& word, int known = 0);
 /// The sentence with the whole word in green.
 std::string SentenceSolved(const SpellingWord& word);
 
+/// The word among `count` − 1 of its misspellings, in random order.
+std::vector<std::string> SpellingsToOffer(const SpellingWord& word, int count, RandomSource& random);
 /// `count` different characters that could stand for this one: letters of its case, or else punctuation.
 std::vector<std::string> DecoysFor(const std::string& character, int count, RandomSource& random);
 

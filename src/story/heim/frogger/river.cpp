@@ -1,0 +1,42 @@
+#include "story/heim/frogger/river.h"
+
+#include "engine/animation/tween.h"
+
+namespace vorby::heim::frogger {
+namespace {
+
+constexpr float kSinkSeconds = 0.7f;
+constexpr Vec3 kSunk{0, -1};
+
+}  // namespace
+
+float Longboat::Sail(float seconds) {
+  const float distance = dir * speed * seconds;
+  const Vec3 place = localPosition();
+  SetLocalPosition({Wrap(place.x + distance + kBoatLength / 2, kBoatCircuit) - kBoatLength / 2, place.y});
+  return distance;
+}
+
+bool Longboat::Carries(float x) const { return !sunk_ && std::abs(x - position().x) <= kBoatLength / 2; }
+
+void Longboat::Sink() {
+  sunk_ = true;
+  letter->SetActive(false);
+  StartRoutine(MoveTo(hull, kSunk, kSinkSeconds));
+  StartRoutine(FadeTo(hull, 0, kSinkSeconds));
+}
+
+void Longboat::Reset(std::string character) {
+  sunk_ = false;
+  hull->SetLocalPosition({});
+  hull->SetOpacity(1);
+  letter->SetActive(true);
+  letter->text = std::move(character);
+}
+
+Ref<Longboat> River::BoatAt(float x) const {
+  const auto found = std::find_if(boats.begin(), boats.end(), [x](auto& boat) { return boat->Carries(x); });
+  return found == boats.end() ? Ref<Longboat>() : *found;
+}
+
+}  // namespace vorby::heim::frogger

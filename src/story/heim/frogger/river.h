@@ -1,0 +1,43 @@
+// One screenful of the journey: a near bank, a river with boats or a log, and a gem on the far bank.
+#pragma once
+
+#include "engine/text/label.h"
+
+namespace vorby::heim::frogger {
+
+// Heights within a river's screenful.
+inline constexpr float kNearBank = 3.4f, kWaterStart = 4.9f, kDeck = 7.2f, kWaterEnd = 10.2f, kFarBank = 10.9f;
+inline constexpr float kBoatLength = 6.4f;
+/// A boat sails this far before it comes round again, so that it turns out of sight.
+inline constexpr float kBoatCircuit = 32 + kBoatLength;
+
+/// A boat that carries a letter across the stage, again and again.
+class Longboat : public Component {
+ public:
+  int dir = 1;      ///< 1 sails to the right, -1 to the left
+  float speed = 0;  ///< units a second, at the game's slowest
+  Ref<Node> hull;
+  Ref<Label> letter;
+
+  /// Returns how far it went.
+  float Sail(float seconds);
+  bool Carries(float x) const;
+  void Sink();
+  /// Afloat, with a new letter.
+  void Reset(std::string character);
+
+ private:
+  bool sunk_ = false;
+};
+
+class River : public Component {
+ public:
+  std::vector<Ref<Longboat>> boats;  ///< none where there is a log
+  Ref<Node> gem;
+  Ref<Label> answerText;  ///< beside the log's gem
+
+  /// The boat under that point of the stream; empty for open water.
+  Ref<Longboat> BoatAt(float x) const;
+};
+
+}  // namespace vorby::heim::frogger

@@ -1,0 +1,157 @@
+#include "story/heim/sailing/controller.h"
+
+#include "engine/animation/tween.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/bursts.h"
+#include "framework/kit/palette.h"
+#include "framework/widgets/speech_handler.h"
+
+namespace vorby::heim::sailing {
+namespace {
+
+constexpr int kRightGatePoints = 70, kWrongGatePoints = -30;
+constexpr float kSpeedGain = 0.5f, kSpeedKeptAfterCrash = 0.8f, kLeastCruisingSpeed = 3, kChoosingSpeed = 0.5f;
+constexpr float kHarmlessImpact = 2.8f;
+constexpr float kBackgroundPace = 1.1f;
+constexpr float kSecondsBeforeWave = 2, kSecondsBetweenObstacles = 0.7f;
+constexpr float kSpawnLine = 20, kDespawnLine = -2;
+constexpr float kPrizeGlow = 3.6f;
+constexpr float kGateLine = 11.4f;
+/// The boat stays below this until the gates are waiting, so that it cannot pass one by accident.
+constexpr float kCruisingLine = 7.5f;
+/// The boat is through a gate when it is this near to their line.
+constexpr float kGateReach = 1.2f;
+constexpr Vec3 kFeedbackPlace{16, 7};
+
+}  // namespace
+
+void ScrollingSpellingSettings::StartGame() {
+  LiteracySettings::StartGame();
+  currentLevel_ = AbilityLevel();
+  StartRoutine(Voyage());
+}
+
+Routine ScrollingSpellingSettings::Voyage() {
+  while (!reachedEndGame) {
+    co_await SpawnRocks();
+    co_await Until([this] { return rocks_.empty(); });
+    NewWord();
+    co_await AskAtTheGates();
+    StartRoutine(LeaveGatesBehind());
+  }
+}
+
+void ScrollingSpellingSettings::update() {
+  if (!playing()) return;
+  const float flow = kBackgroundPace * (answering_ ? kChoosingSpeed : cruisingSpeed_);
+  background->SetPosition({0, -Wrap(flow * DeltaTime() - background->position().y, kStage.max.y)});
+  wake->speed = {flow, flow};
+  if (!answering_) boat->limits.max.y = MoveTowards(boat->limits.max.y, kCruisingLine, flow * DeltaTime());
+
+  for (const Ref<Obstacle>& obstacle : rocks_) Float(*obstacle);
+  std::erase_if(rocks_, IsDoomed);
+}
+
+Routine ScrollingSpellingSettings::SpawnRocks() {
+  co_await Seconds(kSecondsBeforeWave);
+  const std::vector<ObstacleKind> wave = DrawWave(rock, Random());
+  for (const ObstacleKind& kind : wave) {
+    const Vec2 place{Random().Real(kLeftShore + kind.radius, kRightShore - kind.radius), kSpawnLine};
+    const Ref<Obstacle> made = rocks_.emplace_back(NewObject(river, kind.name, place)->Add<Obstacle>());
+    made->kind = kind;
+    if (kind.points > 0) kit::Glow(made, {}, kPrizeGlow, kit::kAttention);
+    kit::Prop(made, kind.picture, {0, -kind.height / 2}, kind.height, kit::Motion::Bob)->flipX = Decor().Chance();
+    co_await Seconds(kSecondsBetweenObstacles);
+  }
+}
+
+void ScrollingSpellingSettings::Float(Obstacle& obstacle) {
+  obstacle.Move({0, -obstacle.kind.pace * cruisingSpeed_ * DeltaTime()});
+  if (obstacle.position().y < kDespawnLine) return Destroy(&obstacle);
+
+  const Vec3 away = boat->position() - obstacle.position();
+  const float gap = Length(away) - obstacle.kind.radius - BoatController::kRadius;
+  if (gap < 0 && !std::exchange(obstacle.touching, true)) Meet(obstacle);
+  if (gap < 0 && !IsDoomed(&obstacle)) boat->Move(Normalised(away) * -gap);
+  if (gap > BoatController::kRadius) obstacle.touching = false;
+}
+
+void ScrollingSpellingSettings::Meet(Obstacle& obstacle) {
+  if (obstacle.kind.points > 0) {
+    PlayEffect(obstacle.kind.sound);
+    kit::Sparkles(obstacle.position());
+    IncreaseScore(obstacle.kind.points);
+    Destroy(&obstacle);
+  } else if (boat->ImpactSpeed(cruisingSpeed_) > kHarmlessImpact) {
+    Crash(obstacle);
+  }
+}
+
+void ScrollingSpellingSettings::Crash(Obstacle& obstacle) {
+  if (reachedEndGame) return;
+  PlayEffect(obstacle.kind.sound);
+  kit::Splash(obstacle.position(), {.size = 1.5f});
+  if (!obstacle.kind.stays) Destroy(&obstacle);
+  vorby->Play(kit::Move::Sad);
+  StartRoutine(Shake(boat->hull));
+  cruisingSpeed_ = std::max(cruisingSpeed_ * kSpeedKeptAfterCrash, kLeastCruisingSpeed);
+  IncreaseScore(obstacle.kind.points);
+  lives->RemoveLife();
+}
+
+void ScrollingSpellingSettings::NewWord() {
+  word_ = PickWord(currentLevel_);
+  const std::vector<std::string> spellings = SpellingsToOffer(word_, kGates, Random());
+  for (int gate = 0; gate < kGates; ++gate) {
+    answerText[gate]->text = spellings[gate];
+    answerText[gate]->SetActive(true);
+  }
+  card->SetActive(true);
+  card->Ask(word_);
+  card->SayWord();
+}
+
+Routine ScrollingSpellingSettings::AskAtTheGates() {
+  tutorial->ChangeStage(kChooseAGate);
+  AnswerHolder->SetPosition({0, kSpawnLine});
+  co_await CarryGatesDownTo(kGateLine);
+  answering_ = true;
+  boat->drifts = false;
+  boat->limits.max.y = kGateLine;
+  co_await Until([this] { return playing() && boat->position().y >= kGateLine - kGateReach; });
+  answering_ = false;
+  boat->drifts = true;
+  PassGate(std::clamp(static_cast<int>((boat->position().x - kLeftShore) / kGateWidth), 0, kGates - 1));
+}
+
+void ScrollingSpellingSettings::PassGate(int gate) {
+  const bool right = answerText[gate]->text == word_.word;
+  tutorial->Finish();
+  GiveFeedback(kFeedbackPlace, right);
+  IncreaseScore(right ? kRightGatePoints : kWrongGatePoints);
+  currentLevel_ = LevelForScore(scoreCount);
+  card->ShowWord();
+  for (const Ref<Label>& sign : answerText) sign->SetActive(false);
+  vorby->Play(right ? kit::Move::Cheer : kit::Move::Sad);
+  if (right) {
+    cruisingSpeed_ += kSpeedGain;
+    return RecordAnswer(word_, true, word_.word);
+  }
+  weather->lightning->SetPosition(boat->position());
+  weather->StartRoutine(weather->LightningFlash(true));
+  lives->RemoveLife();
+}
+
+Routine ScrollingSpellingSettings::CarryGatesDownTo(float y) {
+  while (AnswerHolder->position().y > y) {
+    AnswerHolder->SetPosition({0, MoveTowards(AnswerHolder->position().y, y, cruisingSpeed_ * DeltaTime())});
+    co_await NextFrame();
+  }
+}
+
+Routine ScrollingSpellingSettings::LeaveGatesBehind() {
+  co_await CarryGatesDownTo(kGatesAway);
+  card->SetActive(false);
+}
+
+}  // namespace vorby::heim::sailing

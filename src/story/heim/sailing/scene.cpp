@@ -1,0 +1,147 @@
+#include "engine/physics/collider.h"
+#include "framework/kit/backdrops.h"
+#include "story/heim/common/spelling_help.h"
+#include "story/heim/sailing/controller.h"
+
+namespace vorby::heim::sailing {
+namespace {
+
+constexpr char kBoat[] = "art/heim/sailing/boat", kRock[] = "art/heim/sailing/rock";
+constexpr char kRaider[] = "art/heim/sailing/raider", kMonster[] = "art/heim/sailing/monster";
+constexpr char kGem[] = "stock/gem-stone";
+constexpr Colour kSea = Hex(0x3F9BD8), kShore = Hex(0x62B878), kCliff = Hex(0x8A8FB0);
+constexpr Vec2 kBoatStart{16, 4.5};
+constexpr int kLives = 5;
+constexpr float kHintSeconds = 6;
+
+constexpr ObstacleKind kKinds[] = {
+    {"Rock", kRock, 2.3f, 0.9f, 3, 0, -30, "shatter"},
+    {"Plank", "art/heim/sailing/plank", 1.4f, 0.7f, 2, 3, -30, "splash"},
+    {"EnemyBoat", kRaider, 3.6f, 0.9f, 1.5f, 2, -30, "splash", 1.2f},
+    {"Monster", kMonster, 2.8f, 1, 1, 1, -5, "boing", 1, true},
+    {"Gem", kGem, 1.5f, 0.9f, 5, 6, 20, "gem"},
+};
+
+/// A stage's height of water and shores, which joins up with a copy of itself.
+void Reach(Ref<Node> background, float foot) {
+  const Ref<Object> reach = NewObject(background, "Reach", {0, foot});
+  for (int i = 0; i < 18; ++i) {
+    AddSprite(reach, "art/heim/ripple", {4 + i * 7 % 25, i}, 0.5f)->colour = kWhite.WithAlpha(0.35f);
+  }
+  int order = 0;
+  for (const auto& [colour, width] : {std::pair(kit::kCalm, 4.2f), {kCliff, 3.6f}, {kShore, 2.8f}}) {
+    for (int i = 0; i < 12; ++i) {
+      AddOval(reach, {i % 2 * 32, 1.5f * i}, {width + i % 3 * 0.25f, width + 1.4f}, colour)->SetOrder(order);
+    }
+    ++order;
+  }
+  for (int i = 0; i < 8; ++i) {
+    kit::Prop(reach, "art/scenery/pine", {i % 2 ? 31.4 : 0.6, 2.25f * (7 - i) + 0.3f}, 2.2f + i % 3 * 0.3f)
+        ->SetOrder(order);
+  }
+}
+
+Ref<Node> Fjord(Scene& scene) {
+  kit::Sky(scene, kSea, kSea.Darker(0.12f));
+  const Ref<Object> background = NewObject(scene, "Fjord");
+  background->SetLayer(Layer::Backdrop);
+  for (int screenful = 2; screenful >= -1; --screenful) Reach(background, screenful * kStage.max.y);
+  return background;
+}
+
+void Boat(Scene& scene, Ref<ScrollingSpellingSettings> game) {
+  const auto boat = game->boat = NewObject(scene, "Boat", kBoatStart)->Add<BoatController>();
+  boat->limits = {{kLeftShore + 1, 2.5}, {kRightShore - 1, kBoatStart.y}};
+  boat->water = NewObject(scene, "Clickable", kStageCentre);
+  AddBox(boat->water, kStage.size());
+
+  const auto wake = game->wake = NewObject(boat, "Wake", {0, -1.3})->Add<Particles>();
+  wake->picture = "art/effects/ring";
+  wake->perSecond = 7;
+  wake->direction = {265, 275};
+  wake->size = {0.7f, 0.9f};
+  wake->endSize = 3;
+  wake->lifetime = {1.2f, 1.5f};
+  wake->overLife = {kWhite.WithAlpha(0.6f), kClear};
+  boat->hull = AddSprite(boat, kBoat, {}, 4.6f);
+  game->vorby = kit::Vorby(boat, {0, -0.7}, 2, {.shadow = false});
+}
+
+void Gates(Scene& scene, Ref<ScrollingSpellingSettings> game) {
+  const Ref<Node> gates = game->AnswerHolder = NewObject(scene, "Gates", {0, kGatesAway});
+  for (int post = 0; post <= kGates; ++post)
+    AddSprite(gates, "art/heim/sailing/post", {kLeftShore + post * kGateWidth, -0.2}, 3.4f);
+  for (int gate = 0; gate < kGates; ++gate) {
+    const Ref<Label> sign = kit::Sign(gates, {kLeftShore + (gate + 0.5f) * kGateWidth, 0.4}, {8.2, 1.9}, "", 12);
+    sign->wrap = false;
+    sign->SetActive(false);
+    game->answerText.push_back(sign);
+  }
+}
+
+Ref<ScrollingWeather> Storm(Scene& scene) {
+  const auto weather = NewObject(scene, "Weather")->Add<ScrollingWeather>();
+  weather->dark = kit::kInk.WithAlpha(0.1f);
+  weather->lighter = kWhite.WithAlpha(0.25f);
+  weather->gloom = AddPanel(weather, kStageCentre, kStage.size(), weather->dark);
+
+  const auto rain = NewObject(weather, "Rain", {19, 12})->Add<Particles>();
+  rain->picture = "art/effects/drop";
+  rain->area = {38, 18};
+  rain->perSecond = 40;
+  rain->speed = {10, 13};
+  rain->direction = {250, 255};
+  rain->startColours = {kit::kCalm.WithAlpha(0.6f)};
+
+  weather->lightning = NewObject(weather, "Lightning");
+  for (float tilt : {-14.f, 12.f}) {
+    const Ref<Sprite> bolt = AddSprite(weather->lightning, "art/heim/lightning", {}, 9);
+    bolt->pivot = {0.47, 0};
+    bolt->SetAngle(tilt);
+  }
+  weather->lightning->SetActive(false);
+  return weather;
+}
+
+kit::MinigameOptions Options() {
+  return {.level = "Lvl_h_sailing",
+          .title = "Stormy Voyage",
+          .goal =
+              "Hold your finger on the water and the boat will follow it. Collect gems and dodge everything else. "
+              "Then sail through the gate with the right spelling.",
+          .howToPlay = {{"Hold your finger on the water to steer. Each gem wins 20 points.",
+                         kit::PictureRow({kBoat, "art/ui/next", "art/ui/hand", kGem})},
+                        {"Crashing into rocks, planks, raiders or sea serpents costs points and a life.",
+                         kit::PictureRow({kRock, kRaider, kMonster})},
+                        {"The gate with the right spelling wins 70 points. At a wrong gate, lightning takes a life!",
+                         kit::PictureRow({"said", "art/ui/right-mark", "sed", "art/heim/lightning"})},
+                        ListeningHelp()},
+          .theory = SpellingTheory()};
+}
+
+void Build(Scene& scene) {
+  const auto game = kit::Minigame<ScrollingSpellingSettings>(scene, Options());
+  game->background = Fjord(scene);
+  game->rock.assign(std::begin(kKinds), std::end(kKinds));
+  game->river = NewObject(scene, "River");
+  Boat(scene, game);
+  game->weather = Storm(scene);
+  Gates(scene, game);
+  game->lives = kit::Lives(scene, kLives);
+
+  const Ref<Object> wordUI = NewObject(scene, "WordUI");
+  game->card = AddWordCard(wordUI);
+  game->card->SetActive(false);
+  game->controls.push_back(wordUI);
+
+  const auto tutorial = game->tutorial = kit::Tutorial(scene);
+  const Ref<Object> hand = kit::PointingHand(tutorial, {18, 5}, Vec2{24, 6});
+  hand->Add<TutorialOverTime>()->timer = kHintSeconds;
+  tutorial->AddStage({kit::Hint(tutorial, {16, 14.4}, "Hold your finger on the water to steer.", kHintSeconds), hand});
+  tutorial->AddStage({kit::Hint(tutorial, {16, 7}, "Sail through the right spelling.", kHintSeconds)});
+}
+
+const SceneEntry kScene("Levels/Heim/ScrollingSpelling/Stage1", Build);
+
+}  // namespace
+}  // namespace vorby::heim::sailing

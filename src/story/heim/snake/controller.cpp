@@ -1,0 +1,109 @@
+#include "story/heim/snake/controller.h"
+
+#include "engine/animation/tween.h"
+#include "framework/kit/bursts.h"
+#include "framework/widgets/speech_handler.h"
+#include "story/heim/common/word_picker.h"
+
+namespace vorby::heim::snake {
+namespace {
+
+constexpr int kWrongFruitPoints = -10;
+constexpr int kWrongFruitHarm = 5, kCrashHarm = 10;
+constexpr float kGlideSeconds = 0.15f;
+/// How far the tip of the tail reaches towards the cell that it left.
+constexpr float kTailShare = 0.8f;
+constexpr Vec3 kFeedbackPlace{29.6, 10.8};
+
+}  // namespace
+
+void SnakeSettings::StartGame() {
+  LiteracySettings::StartGame();
+  NewQuestion();
+}
+
+void SnakeSettings::ChangeDirection(Vec2 direction) {
+  tut->ChangeStage(1);
+  snake_.Turn({static_cast<int>(direction.x), static_cast<int>(direction.y)});
+}
+
+void SnakeSettings::update() {
+  if (playing() && (gridMoveTimer_ += DeltaTime()) >= gridMoveTimerMax_) Step();
+  LayOutBody();
+}
+
+void SnakeSettings::Step() {
+  gridMoveTimer_ -= gridMoveTimerMax_;
+  if (!HasSetTopics()) gridMoveTimerMax_ = StepSecondsFor(scoreCount);
+  PlayEffect("step");
+  if (!snake_.Step()) ResetToStartPos();
+  if (playing()) EatFruitAtHead();
+}
+
+void SnakeSettings::ResetToStartPos() {
+  kit::Puff(head->position());
+  PlayEffect("hurt");
+  vorby->Play(kit::Move::Sad);
+  snake_.Restart();
+  CheckHealth(kCrashHarm);
+}
+
+void SnakeSettings::CheckHealth(int lost) {
+  healthBar->SetCurrentHealth(std::max(0, healthBar->GetHealth() - lost));
+  if (healthBar->GetHealth() == 0) EndGame();
+}
+
+void SnakeSettings::SpawnFruits(const std::vector<std::string>& labels) {
+  std::vector<Cell> free;
+  for (int index = 0; index < kColumns * kRows; ++index) free.push_back({index % kColumns, index / kColumns});
+  std::erase(free, snake_.head());
+
+  orchard->DestroyChildren();
+  fruit_.clear();
+  wanted_ = labels.front();
+  for (const std::string& text : labels) {
+    const Ref<SpellingSnakeFood> fruit = fruit_.emplace_back(Instantiate(fruitPrefab, orchard));
+    fruit->cell = Random().Take(free);
+    fruit->label->text = text;
+    fruit->SetPosition(PlaceOf(fruit->cell));
+    StartRoutine(PopIn(fruit));
+  }
+}
+
+void SnakeSettings::EatFruitAtHead() {
+  const auto found = std::find_if(fruit_.begin(), fruit_.end(), [&](auto& one) { return one->cell == snake_.head(); });
+  if (found == fruit_.end()) return;
+  const std::string eaten = (*found)->label->text;
+  Destroy(*found);
+  fruit_.erase(found);
+  CheckFruit(eaten);
+}
+
+void SnakeSettings::CheckFruit(const std::string& eaten) {
+  const bool right = eaten == wanted_;
+  PlayEffect("eat");
+  GiveFeedback(kFeedbackPlace, right);
+  vorby->Play(right ? kit::Move::Cheer : kit::Move::Sad);
+  if (!right) {
+    IncreaseScore(kWrongFruitPoints);
+    return CheckHealth(kWrongFruitHarm);
+  }
+  kit::Sparkles(PlaceOf(snake_.head()));
+  snake_.Grow();
+  AteRightFruit();
+}
+
+void SnakeSettings::LayOutBody() {
+  std::vector<Vec3> points;
+  for (Cell cell : snake_.cells()) points.emplace_back(PlaceOf(cell));
+  const Vec3 left = PlaceOf(snake_.vacated());
+  const float glide = playing() ? Clamp01(gridMoveTimer_ / kGlideSeconds) : 1;
+  points.push_back(Lerp(points.back(), left, Lerp(1, kTailShare, glide)));
+  points.front() = Lerp(points[1], points.front(), glide);
+
+  head->SetPosition(points.front());
+  head->SetAngle(AngleOf({snake_.direction().x, snake_.direction().y}));
+  for (const Ref<Line>& line : bodyLines) line->points = points;
+}
+
+}  // namespace vorby::heim::snake

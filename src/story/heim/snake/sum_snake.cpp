@@ -1,0 +1,62 @@
+#include "story/heim/snake/sum_snake.h"
+
+#include <numeric>
+
+#include "app/destinations.h"
+#include "engine/core/strings.h"
+#include "story/heim/common/word_picker.h"
+#include "topics/addition/sums.h"
+
+namespace vorby::heim::snake {
+namespace {
+
+namespace addition = topics::addition;
+
+constexpr int kSumPoints = 50;  ///< with the snake's size on top
+constexpr int kWrongFruits = 2;
+/// A wrong answer is one of this many numbers around the right one.
+constexpr int kNearbyNumbers = 20;
+
+std::string Wording(const std::string& key, const addition::Sum& sum) {
+  if (key != "numberbonds10" && key != "numberbonds20") return Replace(sum.text, "□", "?");
+  return fmt::format("Complete this number bond of {}, {} and ?", sum.num1, sum.num2);
+}
+
+}  // namespace
+
+SnakeSum MakeSnakeSum(const std::string& key, topics::Asking& asking) {
+  asking.previousKey = std::exchange(asking.key, key);
+  const addition::Sum sum = addition::MakeSum(key, asking);
+  const auto written = [&](int number) { return sum.decimal ? addition::Hundredths(number) : std::to_string(number); };
+
+  std::vector<int> nearby(kNearbyNumbers);
+  std::iota(nearby.begin(), nearby.end(), sum.ans - kNearbyNumbers / 2);
+  std::erase(nearby, sum.ans);
+  SnakeSum made{Wording(key, sum), {written(sum.ans)}};
+  for (int i = 0; i < kWrongFruits; ++i) made.fruits.push_back(written(asking.random.Take(nearby)));
+  return made;
+}
+
+void AdditionSnakeSettings::Start() {
+  SnakeSettings::Start();
+  asking_.random.Seed(Random().Range(0, std::numeric_limits<int>::max()));
+}
+
+int AdditionSnakeSettings::CurrentLevel() const {
+  int level = LevelForScore(scoreCount);
+  if (const Ref<Object> home = Find(app::kHomeSettings)) home->Send("ReadDifficulty", level);
+  return level;
+}
+
+void AdditionSnakeSettings::NewQuestion() {
+  const SnakeSum sum = MakeSnakeSum(storedText_.DrawKey(CurrentLevel(), Random()), asking_);
+  QuestionText->text = sum.text;
+  SpawnFruits(sum.fruits);
+}
+
+void AdditionSnakeSettings::AteRightFruit() {
+  IncreaseScore(snake().bodySize() + kSumPoints);
+  NewQuestion();
+}
+
+}  // namespace vorby::heim::snake

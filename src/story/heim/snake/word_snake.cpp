@@ -1,0 +1,59 @@
+#include "story/heim/snake/word_snake.h"
+
+#include "engine/audio/speech.h"
+#include "engine/core/strings.h"
+#include "service/zavad_save.h"
+
+namespace vorby::heim::snake {
+namespace {
+
+/// Each with the snake's size on top.
+constexpr int kLetterPoints = 25, kWordPoints = 75;
+constexpr int kDecoys = 2;
+constexpr float kRepeatWordSeconds = 5;
+constexpr float kSayWordAfter = 0.6f;
+constexpr float kShowSpeltWordSeconds = 1.5f;
+constexpr Vec3 kSpeltWordPlace{11.6, 11.8};
+
+}  // namespace
+
+void SpellingSnakeSettings::Start() {
+  SnakeSettings::Start();
+  card->onSaid = [this] { timeSinceAudioPlayed_ = 0; };
+}
+
+void SpellingSnakeSettings::update() {
+  SnakeSettings::update();
+  if (!playing() || speech::Speaking()) return;
+  if ((timeSinceAudioPlayed_ += DeltaTime()) > kRepeatWordSeconds) card->SayWord();
+}
+
+void SpellingSnakeSettings::NewQuestion() {
+  const bool warmingUp = record().answered() == 0 && !(ZavadSave::save && ZavadSave::save->dailyWorkout);
+  word_ = PickWord(warmingUp ? 0 : AbilityLevel());
+  currentStep_ = 0;
+  card->Ask(word_);
+  card->SayWord(kSayWordAfter);
+  SpawnLetters();
+}
+
+void SpellingSnakeSettings::SpawnLetters() {
+  const std::string next = Substring(word_.word, currentStep_, 1);
+  std::vector<std::string> letters = DecoysFor(next, kDecoys, Random());
+  letters.insert(letters.begin(), next);
+  SpawnFruits(letters);
+}
+
+void SpellingSnakeSettings::AteRightFruit() {
+  const bool complete = ++currentStep_ == CharacterCount(word_.word);
+  IncreaseScore(snake().bodySize() + (complete ? kWordPoints : kLetterPoints));
+  if (!complete) {
+    card->ShowLetters(currentStep_);
+    return SpawnLetters();
+  }
+  RecordAnswer(word_, true, word_.word);
+  TextPopup(kSpeltWordPlace, word_.word, kShowSpeltWordSeconds);
+  NewQuestion();
+}
+
+}  // namespace vorby::heim::snake

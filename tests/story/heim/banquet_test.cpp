@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "service/zavad_save.h"
+#include "story/heim/common/literacy_settings.h"
+#include "story/heim/speller.h"
+#include "topics/words/spelling_words.h"
+
+namespace vorby::heim {
+namespace {
+
+constexpr char kScene[] = "Levels/Heim/GodsBanquette/Stage1";
+constexpr Vec2 kTable{16, 8};
+
+Vec2 FoodSpelt(Pilot& pilot, bool right) {
+  const std::string word = ReadWordCard(pilot).word;
+  for (const SeenText& food : pilot.TextsOn("Trays")) {
+    if ((food.text == word) == right) return food.area.centre();
+  }
+  throw std::runtime_error("no such food for " + word);
+}
+
+void ServeUntilTheEnd(Pilot& pilot, bool right) {
+  while (PlayingWhen(pilot, [&] { return IsAsking(pilot); })) {
+    pilot.Wait(6);
+    pilot.Drag(FoodSpelt(pilot, right), kTable);
+  }
+}
+
+std::string HardestTopic() { return words::SpellingSheet().AtLevel(words::kLevels).front().topicKey; }
+
+const ScenePlayer kPlayer(kScene, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  ServeUntilTheEnd(pilot, true);
+});
+
+TEST(Banquet, TwentyRealFoodsClimbEveryLevelToThreeGems) {
+  Pilot pilot(kScene);
+  PlayToTheEnd(pilot);
+  EXPECT_EQ(pilot.Score(), 1000);
+}
+
+TEST(Banquet, TheHardestTopicNeverRunsOutOfWords) {
+  Pilot pilot;
+  PlayTopic(pilot, kScene, HardestTopic());
+  ServeUntilTheEnd(pilot, true);
+  EXPECT_EQ(StoryScore(HardestTopic()), 1000);
+}
+
+TEST(Banquet, TwentyFakeFoodsEndIt) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  ServeUntilTheEnd(pilot, false);
+  EXPECT_EQ(pilot.Score(), -200);
+}
+
+TEST(Banquet, OnlyOneFoodCountsForAWordAndOnlyOnTheTable) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(1);
+  const Vec2 real = FoodSpelt(pilot, true), fake = FoodSpelt(pilot, false);
+  pilot.Drag(fake, {3, 3});
+  pilot.Wait(1);
+  pilot.Drag(real, kTable);
+  pilot.Drag(fake, kTable);
+  EXPECT_EQ(pilot.Score(), 50);
+  EXPECT_EQ(FindFirst<LiteracySettings>()->record().answered(), 1);
+}
+
+TEST(Banquet, TheGodsLosePatienceAtTheHigherLevels) {
+  Pilot pilot;
+  PlayTopic(pilot, kScene, HardestTopic());
+  pilot.KeyDown("shift");  // keeps the idle pause away
+  pilot.Wait(45);
+  EXPECT_EQ(pilot.Score(), -25);
+}
+
+TEST(Banquet, AHomeworksAnswersReachTheSchool) {
+  Pilot pilot({.pupil = "mia"});
+  const auto homework = [] {
+    for (const auto& one : ZavadSave::save->allHomework) {
+      if (one->assessment_type == "feast") return one;
+    }
+    throw std::runtime_error("the demonstration school sets no feast");
+  };
+  pilot.Open(kScene, [&] {
+    ZavadSave::save->useHWID = std::to_string(homework()->id);
+    ZavadSave::save->worksheetTopics = homework()->topics;
+  });
+  PlayToTheEnd(pilot);
+  pilot.Wait(2);
+  ZavadSave::save->UpdateHomework();
+  pilot.Wait(1);
+  EXPECT_EQ(homework()->topics.at(0).best_attempt, 20);
+  EXPECT_EQ(StoryScore(homework()->topics.at(0).topic_key), -1);
+}
+
+}  // namespace
+}  // namespace vorby::heim

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "story/heim/frogger/controller.h"
+#include "story/heim/speller.h"
+
+namespace vorby::heim::frogger {
+namespace {
+
+constexpr char kScene[] = "Levels/Heim/FroggerSpelling/Stage1";
+
+Ref<SpellingFroggerSettings> Game() { return FindFirst<SpellingFroggerSettings>(); }
+Vec3 VorbyPlace() { return Game()->vorby->position(); }
+bool OnTheLog() { return Game()->balanceSlider->active(); }
+bool AtTheStart() { return VorbyPlace().xy() == kStartSpot; }
+
+void Hold(Pilot& pilot, const char* button, float seconds) {
+  pilot.Press(pilot.Where(Find(button)));
+  pilot.Wait(seconds);
+  pilot.Release();
+}
+
+/// Waits where he stands for the boat with that letter, or else for any other, and jumps.
+void Board(Pilot& pilot, const std::string& letter, bool right) {
+  const auto boatComes = [&] {
+    for (const Ref<Longboat>& boat : FindAll<Longboat>()) {
+      const float ahead = (VorbyPlace().x - boat->position().x) * boat->dir;
+      if ((boat->letter->text == letter) == right && ahead > 0 && ahead < 3) return true;
+    }
+    return false;
+  };
+  if (PlayingWhen(pilot, boatComes)) Hold(pilot, "Jump", 0.6f);
+}
+
+void Balance(Pilot& pilot) {
+  while (OnTheLog() && !pilot.GameOver()) {
+    const float needle = Find("Needle")->localPosition().x;
+    if (std::abs(needle) > 0.6f) Hold(pilot, needle > 0 ? "ArrowPad/Left" : "ArrowPad/Right", 0.25f);
+    pilot.Wait(0.2f);
+  }
+}
+
+void CrossRivers(Pilot& pilot) {
+  while (PlayingWhen(pilot, [] { return AtTheStart() || OnTheLog(); })) {
+    pilot.Wait(0.1f);
+    if (OnTheLog()) {
+      Balance(pilot);
+      continue;
+    }
+    pilot.Wait(1);
+    if (pilot.GameOver()) return;
+    Board(pilot, ReadWordCard(pilot).NextLetter(), true);
+    if (!pilot.GameOver()) Hold(pilot, "Jump", 0.1f);
+  }
+}
+
+const ScenePlayer kPlayer(kScene, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  CrossRivers(pilot);
+});
+
+TEST(Frogger, SpellingAndBalancingEarnThreeGems) {
+  Pilot pilot(kScene);
+  PlayToTheEnd(pilot);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(Game()->record().wrong(), 0);
+}
+
+TEST(Frogger, AWrongBoatSinksAndTheRightOneCarriesHimOffTheStage) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  for (const bool right : {false, true}) {
+    Board(pilot, ReadWordCard(pilot).NextLetter(), right);
+    EXPECT_EQ(pilot.Score(), right ? -3 : -5);
+    pilot.WaitUntil(AtTheStart);
+    pilot.Wait(0.1f);
+    EXPECT_LT(pilot.TextsOn("Boat").size(), 4u);
+  }
+  EXPECT_EQ(ReadWordCard(pilot).known, 0);
+}
+
+TEST(Frogger, ATopicWithNoWordsEndsTheGame) {
+  Pilot pilot;
+  PlayTopic(pilot, kScene, "no such topic");
+  pilot.Wait(1);
+  EXPECT_TRUE(pilot.GameOver());
+}
+
+}  // namespace
+}  // namespace vorby::heim::frogger

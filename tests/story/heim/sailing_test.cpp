@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "story/heim/sailing/controller.h"
+#include "story/heim/speller.h"
+
+namespace vorby::heim::sailing {
+namespace {
+
+constexpr char kScene[] = "Levels/Heim/ScrollingSpelling/Stage1";
+constexpr float kCruisingHeight = 3;
+
+Ref<ScrollingSpellingSettings> Game() { return FindFirst<ScrollingSpellingSettings>(); }
+
+/// The nearest place across the river with nothing about to hit it. It ignores the gems.
+float ClearWater() {
+  const Vec3 boat = Game()->boat->position();
+  const auto risk = [&](float x) {
+    float total = std::abs(x - boat.x) + std::abs(x - kStageCentre.x) / 4;
+    for (const Ref<Obstacle>& obstacle : FindAll<Obstacle>()) {
+      const Vec3 place = obstacle->position();
+      if (obstacle->kind.points > 0 || place.y < boat.y - 2 || place.y > boat.y + 11) continue;
+      if (std::abs(place.x - x) < 3) total += 50 - 10 * std::abs(place.x - x);
+      if (place.y < boat.y + 5 && (place.x - x) * (place.x - boat.x) < 0) total += 100;
+    }
+    return total;
+  };
+  float best = boat.x;
+  for (float x = kLeftShore + 1; x < kRightShore; ++x) best = risk(x) < risk(best) ? x : best;
+  return best;
+}
+
+void ChooseGate(Pilot& pilot, bool right) {
+  const std::string word = ReadWordCard(pilot).word;
+  pilot.Wait(5);
+  for (const SeenText& sign : pilot.TextsOn("Gates")) {
+    if ((sign.text == word) != right) continue;
+    pilot.MoveTo({sign.area.centre().x, 7});
+    pilot.Wait(2);
+    pilot.MoveTo(sign.area.centre());
+    PlayingWhen(pilot, [&] { return !IsAsking(pilot); });
+    return;
+  }
+}
+
+void Sail(Pilot& pilot, bool right) {
+  pilot.Press({kStageCentre.x, kCruisingHeight});
+  while (!pilot.GameOver()) {
+    if (IsAsking(pilot)) ChooseGate(pilot, right);
+    pilot.MoveTo({ClearWater(), kCruisingHeight});
+    pilot.Wait(0.25f);
+  }
+  pilot.Release();
+}
+
+const ScenePlayer kPlayer(kScene, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  Sail(pilot, true);
+});
+
+TEST(Sailing, TheRightGatesEarnThreeGems) {
+  Pilot pilot(kScene);
+  PlayToTheEnd(pilot);
+  EXPECT_GE(pilot.Score(), 800);
+}
+
+TEST(Sailing, WrongGatesUseUpTheLivesAndAreNotRecorded) {
+  Pilot pilot;
+  PlayTopic(pilot, kScene, "y3-ture");
+  Sail(pilot, false);
+  EXPECT_EQ(Game()->lives->currentLives(), 0);
+  EXPECT_EQ(Game()->record().answered(), 0);
+  EXPECT_TRUE(pilot.Heard("boom"));
+}
+
+TEST(Sailing, AWaveKeepsToItsLimitsAndEndsWhenNoKindIsLeft) {
+  RandomSource random;
+  ObstacleKind kinds[] = {{.name = "Gem", .chance = 100, .most = 5}, {.name = "Rock", .chance = 1}};
+  const std::vector<ObstacleKind> wave = DrawWave(kinds, random);
+  EXPECT_EQ(wave.size(), 15u);
+  EXPECT_EQ(std::count_if(wave.begin(), wave.end(), [&](auto& kind) { return kind.name == kinds[0].name; }), 5);
+
+  kinds[1].chance = 0;
+  EXPECT_EQ(DrawWave(kinds, random).size(), 5u);
+}
+
+}  // namespace
+}  // namespace vorby::heim::sailing

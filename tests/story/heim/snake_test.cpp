@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/numbers.h"
+#include "engine/core/pattern.h"
+#include "engine/core/strings.h"
+#include "story/heim/snake/sum_snake.h"
+#include "story/heim/speller.h"
+
+namespace vorby::heim::snake {
+namespace {
+
+constexpr char kWords[] = "Levels/Heim/SpellingSnake/Stage1";
+constexpr char kSums[] = "Levels/Heim/AdditionSnake/Stage1";
+
+struct Way {
+  const char* arrow;
+  Cell step;
+};
+constexpr Way kWays[] = {{"Up", {0, 1}}, {"Right", {1, 0}}, {"Down", {0, -1}}, {"Left", {-1, 0}}};
+
+std::string Solve(const std::string& question) {
+  static const Pattern kNumber(R"((\d[\d.]*)(.*))");
+  std::vector<double> n;
+  for (auto found = kNumber.Find(Replace(question, ",", "")); found;
+       found = kNumber.Find(std::string(found->groups[2]))) {
+    n.push_back(*ParseReal(found->groups[1]));
+  }
+  double answer = n[0] + n[1] + (n.size() > 2 ? n[2] : 0);
+  if (Contains(question, " - ") || Contains(question, "back") || Contains(question, "bond")) answer = n[0] - n[1];
+  if (Contains(question, "+ ?")) answer = n[1] - n[0];
+  if (Contains(question, "+ _")) answer = n[2] - n[1] - n[0];
+  return FloatText(answer);
+}
+
+/// The first turn of the shortest way to the wanted fruit that meets nothing else.
+const Way* WayTo(const Snake& snake, const std::string& wanted) {
+  const std::vector<Ref<SpellingSnakeFood>> fruits = FindAll<SpellingSnakeFood>();
+  std::deque<std::pair<Snake, const Way*>> paths{{snake, nullptr}};
+  std::set<std::array<int, 4>> seen;
+  for (; !paths.empty(); paths.pop_front()) {
+    for (const Way& way : kWays) {
+      auto [next, first] = paths.front();
+      next.Turn(way.step);
+      if (next.direction() != way.step || !next.Step()) continue;
+      const Cell head = next.head();
+      if (!seen.insert({head.x, head.y, way.step.x, way.step.y}).second) continue;
+      const auto fruit = std::find_if(fruits.begin(), fruits.end(), [&](auto& one) { return one->cell == head; });
+      if (fruit == fruits.end()) paths.emplace_back(next, first ? first : &way);
+      if (fruit != fruits.end() && (*fruit)->label->text == wanted) return first ? first : &way;
+    }
+  }
+  return &kWays[0];
+}
+
+void Steer(Pilot& pilot, const std::function<std::string()>& wanted) {
+  const Snake& snake = FindFirst<SnakeSettings>()->snake();
+  while (!pilot.GameOver()) {
+    const Cell head = snake.head();
+    pilot.TapAt(pilot.Where(Find(std::string("ArrowPad/") + WayTo(snake, wanted())->arrow)));
+    PlayingWhen(pilot, [&] { return snake.head() != head; });
+  }
+}
+
+void SpellWords(Pilot& pilot) {
+  Steer(pilot, [&] { return ReadWordCard(pilot).NextLetter(); });
+}
+
+const ScenePlayer kPlayer(kWords, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  SpellWords(pilot);
+});
+
+TEST(HeimSnake, SpellingEarnsThreeGemsEvenAtATopicsSlowPace) {
+  Pilot pilot;
+  PlayTopic(pilot, kWords, " Y3-TURE ");
+  SpellWords(pilot);
+  EXPECT_GE(pilot.Score(), 1000);
+  const AnswerRecord& record = FindFirst<SnakeSettings>()->record();
+  ASSERT_EQ(record.answeredTopics().size(), 1u);
+  EXPECT_EQ(record.answeredTopics()[0].topic_key, "y3-ture");
+}
+
+TEST(HeimSnake, SolvingSumsEarnsThreeGems) {
+  Pilot pilot(kSums);
+  pilot.Tap("Play");
+  Steer(pilot, [&] { return Solve(pilot.Read("Question")); });
+  EXPECT_GE(pilot.Score(), 1000);
+}
+
+TEST(HeimSnake, TenCrashesEndTheGame) {
+  Pilot pilot;
+  PlayTopic(pilot, kWords, "no such topic");
+  pilot.KeyDown("shift");  // keeps the idle pause away
+  pilot.WaitUntil([&] { return pilot.GameOver(); }, 10 * 5 * 1.75f + 1);
+}
+
+TEST(HeimSnake, ItCannotReverseButCanBiteItself) {
+  Snake snake;
+  for (int i = 0; i < 4; ++i) snake.Grow();
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(snake.Step());
+  snake.Turn({0, -1});
+  EXPECT_EQ(snake.direction(), (Cell{0, 1}));
+  for (Cell turn : {Cell{1, 0}, Cell{0, -1}, Cell{-1, 0}}) {
+    snake.Turn(turn);
+    EXPECT_EQ(snake.Step(), turn.x != -1);
+  }
+}
+
+TEST(HeimSnake, EveryKeysFirstFruitIsItsAnswerAlsoWhenTheKeyRepeats) {
+  Pilot pilot;
+  const FFQuestions sheet;
+  topics::Asking asking;
+  size_t keys = 0;
+  for (const AdditionGameDifficulty& level : sheet.iad()) {
+    EXPECT_FALSE(level.TopicKey.empty());
+    keys += level.TopicKey.size();
+    for (size_t draw = 0; draw < 50 * level.TopicKey.size(); ++draw) {
+      const SnakeSum sum = MakeSnakeSum(level.TopicKey[draw / 50], asking);
+      ASSERT_EQ(sum.fruits[0], Solve(sum.text)) << sum.text;
+      ASSERT_NE(sum.fruits[0][0], '-') << sum.text;
+      ASSERT_EQ(std::set(sum.fruits.begin(), sum.fruits.end()).size(), 3u) << sum.text;
+    }
+  }
+  EXPECT_EQ(keys, 83u);
+}
+
+}  // namespace
+}  // namespace vorby::heim::snake

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "story/heim/common/literacy_settings.h"
+#include "story/heim/speller.h"
+
+namespace vorby::heim {
+namespace {
+
+constexpr char kScene[] = "Levels/Heim/WrongWord/Stage1";
+
+/// Taps the wrong letter, or else the sign next to it.
+void Throw(Pilot& pilot, bool right) {
+  const std::string word = ReadWordCard(pilot).word;
+  const std::vector<SeenText> signs = pilot.TextsOn("Signs");
+  ASSERT_EQ(signs.size(), word.size());
+  size_t place = 0;
+  while (signs.at(place).text == word.substr(place, 1)) ++place;
+  pilot.Tap(signs[right ? place : (place + 1) % signs.size()].label);
+}
+
+TEST(WrongWord, FindingEveryWrongLetterEarnsThreeGemsUnderTheCardsTopic) {
+  Pilot pilot;
+  PlayTopic(pilot, kScene, "y3-ture");
+  while (PlayingWhen(pilot, [&] { return IsAsking(pilot); })) {
+    pilot.Wait(5);
+    if (!pilot.GameOver()) Throw(pilot, true);
+    pilot.Wait(3);
+  }
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(StoryScore("y3-ture"), pilot.Score());
+}
+
+TEST(WrongWord, AMissIsRecordedOnceAsShownAndTheSignsArePutRight) {
+  Pilot pilot;
+  PlayTopic(pilot, kScene, "no such topic");
+  pilot.Wait(1);
+  const std::string word = ReadWordCard(pilot).word;
+  Throw(pilot, false);
+  Throw(pilot, true);
+  pilot.Wait(3);
+
+  EXPECT_EQ(pilot.Score(), -5);
+  const AnswerRecord& record = FindFirst<LiteracySettings>()->record();
+  ASSERT_EQ(record.answered(), 1);
+  EXPECT_NE(record.qAnswers()[0].answer, word);
+  std::string shown;
+  for (const SeenText& sign : pilot.TextsOn("Signs")) shown += sign.text;
+  EXPECT_EQ(shown, word);
+}
+
+}  // namespace
+}  // namespace vorby::heim
