@@ -78,6 +78,21 @@ TEST(Frogger, AWrongBoatSinksAndTheRightOneCarriesHimOffTheStage) {
   EXPECT_EQ(ReadWordCard(pilot).known, 0);
 }
 
+TEST(Frogger, WithoutBalancingHeFallsOffTheLogAndTriesAgain) {
+  Pilot pilot;
+  PlayTopic(pilot, kScene, "soundfspeltff");
+  const std::string word = ReadWordCard(pilot).word;
+  for (const char letter : word) {
+    Board(pilot, {letter}, true);
+    Hold(pilot, "Jump", 0.1f);
+    pilot.WaitUntil([] { return AtTheStart() || OnTheLog(); });
+  }
+  pilot.WaitUntil([&] { return pilot.Heard("splash"); });
+  pilot.WaitUntil(OnTheLog);
+  EXPECT_EQ(pilot.Score(), 12 * std::ssize(word));
+  EXPECT_EQ(Game()->record().right(), 1);
+}
+
 TEST(Frogger, ATopicWithNoWordsEndsTheGame) {
   Pilot pilot;
   PlayTopic(pilot, kScene, "no such topic");

@@ -17,7 +17,7 @@ struct Look {
 constexpr Look kLooks[] = {
     {"art/heim/gods/smile", 1.5f, 2, 0.01f, 1},  {"art/heim/gods/open", 14, 0, 0.04f, 1},
     {"art/heim/gods/smile", 3, 5, 0.02f, 1.18f}, {"art/heim/gods/frown", 12, 4, 0, 1},
-    {"art/heim/gods/open", 20, 2, 0.06f, 1},
+    {"art/heim/gods/grin", 20, 2, 0.06f, 1},
 };
 
 }  // namespace

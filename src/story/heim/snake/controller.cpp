@@ -15,6 +15,16 @@ constexpr float kGlideSeconds = 0.15f;
 constexpr float kTailShare = 0.8f;
 constexpr Vec3 kFeedbackPlace{29.6, 10.8};
 
+/// The same path with its corners cut off.
+std::vector<Vec3> Rounded(const std::vector<Vec3>& path) {
+  std::vector<Vec3> rounded{path.front()};
+  for (size_t i = 1; i < path.size(); ++i) {
+    for (float share : {0.25f, 0.75f}) rounded.push_back(Lerp(path[i - 1], path[i], share));
+  }
+  rounded.push_back(path.back());
+  return rounded;
+}
+
 }  // namespace
 
 void SnakeSettings::StartGame() {
@@ -103,6 +113,7 @@ void SnakeSettings::LayOutBody() {
 
   head->SetPosition(points.front());
   head->SetAngle(AngleOf({snake_.direction().x, snake_.direction().y}));
+  points = Rounded(Rounded(points));
   for (const Ref<Line>& line : bodyLines) line->points = points;
 }
 

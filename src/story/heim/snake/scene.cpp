@@ -120,6 +120,7 @@ void BuildSums(Scene& scene) {
   Orchard(scene, Hex(0xCFEBF7), "art/scenery/pine");
   SnakeAndControls(scene, game, "Steer to the answer.");
   game->QuestionText = kit::Sign(scene, {16, 14.5}, {26, 2.2}, "", 13);
+  game->QuestionText->box.x = 21;  // clear of the listen button
   game->QuestionText->SetName("Question");
   kit::ListenButton(game->QuestionText, {11.8, 0.1}, game->QuestionText);
   game->controls.push_back(game->QuestionText);
