@@ -1,0 +1,45 @@
+#include "story/heim/dragon_crossing/dragon.h"
+
+#include "engine/animation/tween.h"
+#include "story/heim/dragon_crossing/dragon_settings.h"
+
+namespace vorby::heim::dragon_crossing {
+namespace {
+
+/// Around the middle of its back.
+constexpr Rect kCatchingArea{{-3.4, -1.5}, {3.4, 1}};
+constexpr float kFlapRate = 5;  ///< radians a second
+constexpr float kFlapDegrees = 20;
+
+}  // namespace
+
+void Dragon::Carry(std::string option) {
+  optionText->text = std::move(option);
+  SetLocalScale(1);
+  figure->SetActive(true);
+  StartRoutine(PopIn(figure, 0.3f, Clock::Real));
+}
+
+Routine Dragon::Sink(float seconds) {
+  co_await ScaleTo(this, 0, seconds, Ease::In);
+  HideDragon();
+}
+
+void Dragon::Update() {
+  Drift();
+  Flap();
+  if (Catches(gameSettings->vorby->position())) gameSettings->HandleVorbyLanding(this);
+}
+
+void Dragon::Drift() {
+  Vec3 place = localPosition();
+  place.x += direction * speed * gameSettings->speedMult() * DeltaTime();
+  if ((place.x - max) * direction > 0) place.x += spawn - max;
+  SetLocalPosition(place);
+}
+
+void Dragon::Flap() { wing->SetLocalAngle(kFlapDegrees * std::sin(SceneTime() * kFlapRate + siblingIndex())); }
+
+bool Dragon::Catches(Vec3 feet) const { return figure->active() && kCatchingArea.Contains((feet - position()).xy()); }
+
+}  // namespace vorby::heim::dragon_crossing

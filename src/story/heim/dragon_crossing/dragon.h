@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/text/label.h"
+
+namespace vorby::heim::dragon_crossing {
+
+class DragonSettings;
+
+/// Flies round and round its row with an option on its side. Its origin is on its back, where Vorby stands.
+class Dragon : public Component {
+ public:
+  Ref<DragonSettings> gameSettings;
+  int direction = 1;
+  float speed = 0;           ///< units a second, before the game's multiplier
+  float max = 0, spawn = 0;  ///< on passing the first x it goes back to the second
+  Ref<Object> figure;        ///< all that is seen of it
+  Ref<Sprite> wing;
+  Ref<Label> optionText;
+
+  /// Shows it at its full size.
+  void Carry(std::string option);
+  /// It keeps its place in the row, but cannot be landed on.
+  void HideDragon() { figure->SetActive(false); }
+  /// Shrinks away with its rider, and is hidden.
+  Routine Sink(float seconds);
+
+  void Update() override;
+
+ private:
+  void Drift();
+  void Flap();
+  bool Catches(Vec3 feet) const;
+};
+
+}  // namespace vorby::heim::dragon_crossing

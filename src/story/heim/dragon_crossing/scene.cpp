@@ -1,0 +1,171 @@
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+#include "story/heim/dragon_crossing/stages.h"
+
+namespace vorby::heim::dragon_crossing {
+namespace {
+
+constexpr int kDragonsPerRow = 4;
+/// Dragons fly this far past each side of the stage before they come round again.
+constexpr float kWings = 4;
+constexpr float kDragonSpeed = 1.3f;
+constexpr Vec2 kArrowsPlace{2.6, 1.3}, kJumpPlace{29.4, 1.3}, kAnswersPlace{16, 1.3}, kHintPlace{16, 11.5};
+
+struct Scales {
+  uint32_t body, wing;
+};
+constexpr Scales kScales[kDragonsPerRow] = {
+    {0x3FBF7F, 0x2E9963}, {0xFF7A6B, 0xD9534F}, {0xA67CF0, 0x7F56CC}, {0xFFB03F, 0xE0862B}};
+
+constexpr kit::PlanetColours kSunset{Hex(0x8A6FD9), Hex(0xFFD29E), Hex(0xC48FC0), Hex(0x7F6AA8), {}, {}, Hex(0x6F7FD9)};
+constexpr kit::PlanetColours kNight{Hex(0x1B1745), Hex(0x2F8F9E), Hex(0x4F63A8), Hex(0x2F4A7A), {}, {}, Hex(0x35589E)};
+
+/// The sky, and the fjord far below the dragons.
+Ref<Object> Fjord(Scene& scene, const kit::PlanetColours& colours, float shift) {
+  const Ref<Object> map = NewObject(scene, "Map");
+  map->SetLayer(Layer::Backdrop);
+  kit::Sky(map, colours);
+  kit::SnowyMountains(map, 8.4f, colours.far, {.relief = 3.4f, .shift = shift});
+  kit::PineLine(map, 6, colours.middle, {.relief = 1.4f, .shift = shift});
+  kit::Water(map, 4.8f, colours.water);
+  kit::Prop(map, "art/scenery/longship", {8 + shift, 3.9}, 1.7f, kit::Motion::Bob);
+  return map;
+}
+
+/// The shore, and above it two chains of floating rocks.
+void Banks(Scene& scene) {
+  const Ref<Object> banks = NewObject(scene, "Banks");
+  banks->SetLayer(Layer::Scenery);
+  kit::Grass(banks, kFirstBankY + 0.3f, kit::kHeimColours.ground);
+  kit::Prop(banks, "art/scenery/pine", {0.6, kFirstBankY}, 3.6f, kit::Motion::Sway);
+  kit::Prop(banks, "art/scenery/longhouse", {29.6, kFirstBankY}, 2.4f);
+  for (int row = 1; row <= kRows; ++row) {
+    kit::Prop(banks, "art/scenery/pine", {row == 1 ? 30.8 : 1.2, BankY(row)}, 2.8f, kit::Motion::Sway);
+    kit::Prop(banks, "stock/nest-with-eggs", {row == 1 ? 1.6 : 30.4, BankY(row) - 0.2f}, 1.4f);
+    for (float x : {3.2f, 16.f, 28.8f, 9.6f, 22.4f}) {
+      AddSprite(banks, "art/heim/dragon_crossing/ledge", {x, BankY(row) + 0.1f}, 1.7f)->pivot = {0.5, 1};
+    }
+  }
+}
+
+/// A dragon's looks, around the middle of its back.
+struct Figure {
+  Ref<Object> root;
+  Ref<Sprite> wing;
+  Ref<Label> option;
+};
+
+Figure DrawDragon(Ref<Node> parent, Vec2 position, Scales scales, int direction, std::string option = "") {
+  const std::vector<Picture::Swap> swaps{{kScales[0].body, scales.body}, {kScales[0].wing, scales.wing}};
+  const Ref<Object> root = NewObject(parent, "Figure", position);
+  const Ref<Object> body = NewObject(root, "Body");
+  body->SetLocalScale({direction, 1, 1});
+  const auto wing = AddSprite(body, Picture("art/heim/dragon_crossing/wing").Recoloured(swaps), {0.2, -0.5}, 2.1f);
+  wing->pivot = {0.85, 0};
+  AddSprite(body, Picture("art/heim/dragon_crossing/dragon").Recoloured(swaps), {0, -0.25}, 4.5f);
+  AddPanel(root, {0, -1}, {4.7, 1.55}, kit::kPaper, 0.6f);
+  return {root, wing, AddLabel(root, std::move(option), {0, -1}, {.size = 9, .box = {4.4, 1.55}, .name = "Option"})};
+}
+
+void AddDragonRow(Scene& scene, Ref<DragonSettings> game, int row) {
+  constexpr float kLeft = kStage.min.x - kWings, kRight = kStage.max.x + kWings;
+  const Ref<Object> holder = NewObject(scene, "DragonRow", {0, BankY(row) + kJumpHeight});
+  for (int i = 0; i < kDragonsPerRow; ++i) {
+    const auto dragon = NewObject(holder, "Dragon", {1 + i * (kRight - kLeft) / kDragonsPerRow, 0})->Add<Dragon>();
+    dragon->gameSettings = game;
+    dragon->speed = kDragonSpeed;
+    dragon->direction = row == 0 ? 1 : -1;
+    dragon->max = row == 0 ? kRight : kLeft;
+    dragon->spawn = row == 0 ? kLeft : kRight;
+    const Figure figure = DrawDragon(dragon, {}, kScales[i], dragon->direction);
+    dragon->figure = figure.root;
+    dragon->wing = figure.wing;
+    dragon->optionText = figure.option;
+    game->dragonRows[row].push_back(dragon);
+  }
+}
+
+/// All that lies in front of the fjord.
+void AddCrossing(Scene& scene, Ref<DragonSettings> game) {
+  Banks(scene);
+  for (int row = 0; row < kRows; ++row) AddDragonRow(scene, game, row);
+  game->vorby = kit::Vorby(scene, {}, 3, {.shadow = false});
+  game->walkSpeedMax = 5.5f;
+  game->fadeScreen = AddPanel(scene, kStageCentre, kStage.size(), kit::kSpaceDark);
+  game->fadeScreen->SetLayer(Layer::Hud);
+  game->fadeScreen->SetOrder(-1);
+
+  AddQuestionCard(scene, game);
+  game->arrows = kit::Arrows(scene, kArrowsPlace, kit::Axes::Horizontal, 2.3f);
+  const auto jump = kit::Button(scene, kJumpPlace, "Jump", {.size = {4.4, 2.1}, .colour = kit::kAttention});
+  jump->SetLayer(Layer::Hud);
+  jump->OnTap(game, &DragonSettings::JumpForward)->actsOnPress = true;
+  game->controls.insert(game->controls.end(), {game->arrows, jump});
+  game->tutorial = kit::Tutorial(scene);
+}
+
+void AddJumpingHint(Ref<GennericTutorial> tutorial) {
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, "Walk under the right dragon, then tap Jump."),
+                      kit::PointingHand(tutorial, kJumpPlace + Vec2{1.4, 0})});
+}
+
+kit::HelpPage JumpingHelp() {
+  return {
+      "Which word is a verb? Walk under its dragon and tap Jump. If two answers are right, either will do. "
+      "The arrow keys and the space bar work too.",
+      [](Ref<Node> page) {
+        DrawDragon(page, {-6, -0.6}, kScales[1], 1, "table");
+        DrawDragon(page, {5, -0.6}, kScales[0], 1, "swim");
+        AddSprite(page, "art/characters/vorby", {5, 0.9}, 3);
+      }};
+}
+
+void BuildFirstStage(Scene& scene) {
+  const auto game = kit::Minigame<DragonGameSimpleSettings>(
+      scene, {.level = "Lvl_h_dragons",
+              .title = "Dragon Crossing",
+              .goal = "Read the question. Use the arrows to walk under the dragon with a right answer, "
+                      "then tap Jump to ride it up to the rocks.",
+              .howToPlay = {JumpingHelp(),
+                            {"A right dragon wins 40 points. A wrong one loses 5, and you try again. "
+                             "Missing the dragons costs only time.",
+                             kit::PictureRow({"art/ui/right-mark", "+40", "art/ui/wrong-mark", "−5"})}},
+              .theory = GrammarTheory(),
+              .seconds = 360});
+  kit::Clouds(Fjord(scene, kit::kHeimColours, 3));
+  AddCrossing(scene, game);
+  AddJumpingHint(game->tutorial);
+}
+
+void BuildSecondStage(Scene& scene) {
+  const auto game = kit::Minigame<DragonGameSettings>(
+      scene, {.level = "Lvl_h_dragonrows",
+              .title = "Twilight Dragons",
+              .goal = "First tap the right answer at the bottom. Then walk under the dragon with a right answer "
+                      "and tap Jump. Each wins 10 points!",
+              .howToPlay = {{"Tap the right answer before you jump, to win 10 points. A wrong tap loses 5.",
+                             kit::PictureRow({"art/ui/right-mark", "+10", "art/ui/wrong-mark", "−5"})},
+                            JumpingHelp(),
+                            {"The right dragon wins 10 more points. Keep crossing to fly on into the night!",
+                             kit::PictureRow({"art/heim/dragon_crossing/dragon", "+10", "art/scenery/moon"})}},
+              .theory = GrammarTheory(),
+              .seconds = 540});
+  game->allMaps = {Fjord(scene, kSunset, 14), Fjord(scene, kNight, -4)};
+  kit::Clouds(game->allMaps[0], 4, 10, 16, Hex(0xFFD9E0));
+  kit::Stars(game->allMaps[1]);
+  game->allMaps[1]->SetActive(false);
+  AddCrossing(scene, game);
+
+  game->answerButtons = AddAnswerButtons(scene, kAnswersPlace, {5.1, 2.1});
+  game->answerButtons->onAnswer = [game](const std::string& option) { game->CheckAnswer(option); };
+  game->controls.push_back(game->answerButtons);
+  game->tutorial->AddStage({kit::Hint(game->tutorial, kHintPlace, "First tap the right answer at the bottom.")});
+  AddJumpingHint(game->tutorial);
+}
+
+const SceneEntry kFirstStage("Levels/Heim/DragonCrossing/Stage1", BuildFirstStage);
+const SceneEntry kSecondStage("Levels/Heim/DragonCrossing/Stage2", BuildSecondStage);
+
+}  // namespace
+}  // namespace vorby::heim::dragon_crossing

@@ -1,0 +1,68 @@
+#include "story/heim/mjolnir/controller.h"
+
+#include "engine/core/strings.h"
+
+namespace vorby::heim::mjolnir {
+namespace {
+
+constexpr int kLetterPoints = 1, kWordPoints = 40, kMistakePoints = -20;
+constexpr Vec3 kFeedbackPlace{18, 9.6}, kLastWordPlace{18, 12};
+constexpr float kLastWordSeconds = 1.5f;
+/// Lets the tick's or the cross's sound finish before the next word is said.
+constexpr float kSayDelay = 0.6f;
+
+}  // namespace
+
+void MCSettings::Start() {
+  LiteracySettings::Start();
+  NewQuestion();
+}
+
+void MCSettings::StartGame() {
+  LiteracySettings::StartGame();
+  card->SayWord();
+}
+
+void MCSettings::NewQuestion() {
+  word_ = PickWord(LevelForScore(scoreCount));
+  wordStep_ = 0;
+  card->Ask(word_);
+  NextLetter();
+}
+
+void MCSettings::NextLetter() {
+  card->ShowLetters(wordStep_);
+  const std::string wanted = Substring(word_.word, wordStep_, 1);
+  std::vector<std::string> letters = DecoysFor(wanted, static_cast<int>(answers.size()) - 1, Random());
+  letters.push_back(wanted);
+  for (const Ref<GenericMenus>& button : answers) button->SetText(Random().Take(letters));
+}
+
+void MCSettings::AnswerGiven(int whichAnswer) {
+  tutorial->Finish();
+  const std::string wordSoFar = Substring(word_.word, 0, wordStep_) + answers.at(whichAnswer)->label->text;
+  if (!word_.word.starts_with(wordSoFar)) {
+    mjolnir->LoseCharge();
+    FinishWord(/*right=*/false, wordSoFar);
+  } else if (wordSoFar == word_.word) {
+    mjolnir->ChargeBoost();
+    FinishWord(/*right=*/true, wordSoFar);
+  } else {
+    ++wordStep_;
+    mjolnir->SmallChargeBoost();
+    IncreaseScore(kLetterPoints);
+    NextLetter();
+  }
+}
+
+void MCSettings::FinishWord(bool right, const std::string& spelt) {
+  RecordAnswer(word_, right, spelt);
+  IncreaseScore(right ? kWordPoints : kMistakePoints);
+  GiveFeedback(kFeedbackPlace, right);
+  TextPopup(kLastWordPlace, word_.word, kLastWordSeconds);
+  vorby->Play(right ? kit::Move::Jump : kit::Move::Sad);
+  NewQuestion();
+  card->SayWord(kSayDelay);
+}
+
+}  // namespace vorby::heim::mjolnir

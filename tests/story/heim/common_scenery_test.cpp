@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "framework/kit/minigame.h"
+#include "pilot/pilot.h"
+#include "story/heim/common/enchanted_forest.h"
+#include "story/heim/common/grammar_settings.h"
+#include "story/heim/common/info_screen.h"
+
+namespace vorby::heim {
+namespace {
+
+TEST(HeimScenery, AnInfoScreenShowsOneTabAndRevealsThemByStages) {
+  Pilot pilot;
+  GrammarTheory().front().picture(NewObject({}, "Page", kStageCentre));
+  EXPECT_TRUE(pilot.Sees("A noun"));
+  pilot.Tap("Adverb");
+  EXPECT_TRUE(pilot.Sees("An adverb"));
+  EXPECT_FALSE(pilot.Sees("A noun"));
+
+  const auto screen = FindFirst<InfoScreen>();
+  for (const InfoScreen::Tab& tab : screen->tabs) tab.button->SetActive(false);
+  screen->Stage(1);
+  EXPECT_TRUE(pilot.Sees("A verb"));
+  EXPECT_TRUE(pilot.CanTap("Noun"));
+  EXPECT_FALSE(pilot.CanTap("Adjective"));
+}
+
+TEST(HeimScenery, TheForestWalkStartsOnlyOnce) {
+  Pilot pilot;
+  Scene scene("Levels/Heim/Forest", NewObject({}, "Forest"));
+  const auto forest = kit::Minigame<EnchantedForestSettings>(scene, {.title = "Forest"});
+  forest->vorby = kit::Vorby(scene, kStageCentre, 3);
+  pilot.Tap("Play");
+  for (const char* side : {"left", "right"}) forest->Send("Move", std::vector<std::string>{side});
+  pilot.Wait(1);
+  EXPECT_LT(forest->vorby->position().x, kStageCentre.x);
+}
+
+}  // namespace
+}  // namespace vorby::heim

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "story/heim/dragon_crossing/stages.h"
+#include "story/heim/grammarian.h"
+
+namespace vorby::heim::dragon_crossing {
+namespace {
+
+constexpr char kFirstStage[] = "Levels/Heim/DragonCrossing/Stage1",
+               kSecondStage[] = "Levels/Heim/DragonCrossing/Stage2";
+constexpr char kTopic[] = "g3-adverbs";
+constexpr float kThinkingSeconds = 5;
+
+Vec3 VorbyPlace() { return FindFirst<DragonSettings>()->vorby->position(); }
+
+Ref<Label> DragonToRide(const Pilot& pilot, bool right) {
+  std::vector<Ref<Label>> options;
+  for (const Ref<Dragon>& dragon : FindAll<Dragon>()) {
+    if (dragon->optionText->active()) options.push_back(dragon->optionText);
+  }
+  return GrammarOption(pilot, options, right);
+}
+
+/// Holds the arrow that leads under the dragon, jumps, and watches what happens.
+void Ride(Pilot& pilot, bool right) {
+  const Ref<Label> dragon = DragonToRide(pilot, right);
+  const auto gap = [&] { return dragon->position().x - VorbyPlace().x; };
+  while (!pilot.GameOver() && std::abs(gap()) > 1.5f) {
+    const float side = gap();
+    pilot.Press(pilot.Where(Find(side < 0 ? "ArrowPad/Left" : "ArrowPad/Right")));
+    pilot.WaitUntil([&] { return pilot.GameOver() || std::abs(gap()) < 1.2f || gap() * side < 0; });
+    pilot.Release();
+  }
+  if (!pilot.GameOver()) pilot.Tap("Jump");
+  pilot.Wait(4.5f);
+}
+
+TEST(DragonCrossing, RidingTheRightDragonsEarnsThreeGemsOnTheCard) {
+  Pilot pilot;
+  PlayTopic(pilot, kFirstStage, kTopic);
+  for (pilot.Wait(kThinkingSeconds); !pilot.GameOver(); pilot.Wait(kThinkingSeconds)) Ride(pilot, true);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(StoryScore(kTopic), pilot.Score());
+}
+
+TEST(DragonCrossing, AWrongDragonCostsFiveAndAMissNothing) {
+  Pilot pilot;
+  PlayTopic(pilot, kFirstStage, kTopic);
+  const std::string question = pilot.Read("Question");
+  const Ref<Label> wrong = DragonToRide(pilot, false);
+  Ride(pilot, false);
+  EXPECT_EQ(pilot.Score(), -5);
+  EXPECT_FALSE(wrong->active());
+  EXPECT_EQ(pilot.Read("Question"), question);
+
+  pilot.WaitUntil([&] { return std::abs(wrong->position().x + 1 - VorbyPlace().x) < 0.5f; });
+  pilot.Key("space");  // into the gap that it has left
+  pilot.Wait(3);
+  EXPECT_EQ(pilot.Score(), -5);
+
+  Ride(pilot, true);
+  EXPECT_EQ(pilot.Score(), 35);
+  EXPECT_EQ(FindFirst<DragonSettings>()->record().answered(), 2);
+}
+
+TEST(DragonCrossing, TheSecondStageEarnsThreeGemsAndChangesItsMap) {
+  Pilot pilot;
+  PlayTopic(pilot, kSecondStage, kTopic);
+  int questions = 0;
+  const Ref<Object> sunset = Find("Map");
+  for (pilot.Wait(kThinkingSeconds); !pilot.GameOver(); pilot.Wait(kThinkingSeconds)) {
+    if (questions <= 12) EXPECT_EQ(sunset->active(), questions < 6 || questions == 12) << questions;
+    TapAnswer(pilot, true);
+    Ride(pilot, true);
+    ++questions;
+  }
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(StoryScore(kTopic), pilot.Score());
+}
+
+TEST(DragonCrossing, AButtonPaysOnceAndAFallFromTheRocksReturnsToThem) {
+  Pilot pilot;
+  PlayTopic(pilot, kSecondStage, kTopic);
+  TapAnswer(pilot, false);
+  TapAnswer(pilot, true);
+  EXPECT_TRUE(pilot.TextsOn("Answers").empty());
+  Ride(pilot, true);
+  EXPECT_EQ(pilot.Score(), -5 + 10 + 10);
+
+  Ride(pilot, false);
+  EXPECT_EQ(pilot.Score(), 15);
+  EXPECT_FLOAT_EQ(VorbyPlace().y, BankY(1));
+  Ride(pilot, true);
+  EXPECT_EQ(pilot.Score(), 25);
+  EXPECT_FLOAT_EQ(VorbyPlace().y, BankY(0));
+}
+
+TEST(DragonCrossing, ARightOptionIsAlwaysAmongThoseShown) {
+  const GrammarQuestion question{.Options = {"a", "b", "c", "d", "e", "f"}, .CorrectAnswers = {"e"}};
+  RandomSource random;
+  for (int deal = 0; deal < 50; ++deal) {
+    const std::vector<std::string> shown = OptionsToShow(question, 3, random);
+    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "e"), 1);
+  }
+}
+
+}  // namespace
+}  // namespace vorby::heim::dragon_crossing

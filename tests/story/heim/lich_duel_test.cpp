@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "story/heim/grammarian.h"
+#include "story/heim/lich_duel/controller.h"
+
+namespace vorby::heim::lich_duel {
+namespace {
+
+constexpr char kScene[] = "Levels/Heim/LichDuel/Stage1";
+constexpr char kTopic[] = "g4-standard";
+
+TEST(LichDuel, RightAnswersEarnThreeGemsOnTheCard) {
+  Pilot pilot;
+  PlayTopic(pilot, kScene, kTopic);
+  for (pilot.Wait(8); !pilot.GameOver(); pilot.Wait(11)) TapAnswer(pilot, true);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(StoryScore(kTopic), pilot.Score());
+}
+
+TEST(LichDuel, WrongAnswersAndTimeOutsCostHealthUntilTheDuelEnds) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const auto game = FindFirst<LichSettings>();
+  pilot.Wait(15);
+  TapAnswer(pilot, false);
+  EXPECT_EQ(game->playerHealthSystem->health, 4);
+
+  pilot.Wait(8);  // the next question had only the five seconds that were left
+  EXPECT_EQ(game->playerHealthSystem->health, 3);
+
+  for (int timeOut = 0; timeOut < 3; ++timeOut) {
+    pilot.TapAt(kStageCentre);  // or the game would pause itself
+    pilot.Wait(24);
+  }
+  EXPECT_TRUE(pilot.GameOver());
+  EXPECT_EQ(pilot.Score(), -10);
+  EXPECT_EQ(game->record().answered(), 1);
+}
+
+}  // namespace
+}  // namespace vorby::heim::lich_duel
