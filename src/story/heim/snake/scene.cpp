@@ -69,7 +69,7 @@ void SnakeAndControls(Scene& scene, Ref<SnakeSettings> game, std::string hint) {
 
   const auto tut = game->tut = kit::Tutorial(scene);
   const Ref<Object> hintBox =
-      ToolTip(tut, {.text = std::move(hint), .pos = {27.1, 10.6}, .maxBoxSize = {9, 4}, .useTTS = true});
+      ToolTip(tut, {.text = std::move(hint), .pos = {27.1, 10.6}, .maxBoxSize = {5.4, 4}, .useTTS = true});
   tut->AddStage({hintBox, kit::PointingHand(tut, kPadPlace + Vec2{2.9, -0.4})});
 }
 
@@ -110,7 +110,7 @@ kit::MinigameOptions SumOptions() {
 void BuildWords(Scene& scene) {
   const auto game = kit::Minigame<SpellingSnakeSettings>(scene, WordOptions());
   Orchard(scene, Hex(0xA5DE8A), "art/scenery/blossom-tree");
-  SnakeAndControls(scene, game, "Steer to the first letter of the word.");
+  SnakeAndControls(scene, game, "Steer to the first letter.");
   game->card = AddWordCard(scene);
   game->controls.push_back(game->card);
 }
