@@ -1,0 +1,176 @@
+#include "story/common/shooting_gallery.h"
+
+#include <algorithm>
+
+#include "engine/animation/tween.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+#include "framework/widgets/speech_handler.h"
+
+namespace vorby::shooting_gallery {
+namespace {
+
+constexpr int kRightPoints = 35, kWrongPoints = -25;
+/// When all targets are renumbered, a number that has been drawn more often than this gives way to another.
+constexpr int kMostUses = 6;
+constexpr float kPassStart = -2, kPassLength = 36;
+constexpr float kRockDegrees = 4, kRocksPerUnit = 3;
+constexpr float kShrinkSeconds = 0.25f, kGlideSeconds = 0.3f, kFlightSeconds = 0.5f;
+constexpr float kFarScale = 0.4f;
+
+constexpr Rect kField{{0, 4.5}, {32, 14.5}};
+constexpr float kAimReach = 2.1f;
+constexpr float kFocusSpeed = 11;  ///< units a second, by joystick
+constexpr Vec2 kFirePlace{28.4, 2.2}, kHintPlace{18.8, 2.3};
+enum Step { kAim, kFire, kDone };
+
+}  // namespace
+
+void Target::Show(int newNumber) {
+  number = newNumber;
+  label->text = std::to_string(number);
+  missMark->SetActive(false);
+}
+
+void Gallery::AddRow(Ref<Node> parent, Ref<Target> model, float height, float speed, int count) {
+  for (int i = 0; i < count; ++i) {
+    const float x = kPassStart + kPassLength * (i + 0.5f) / count + Decor().Real(-1, 1);
+    const Ref<Target> target = targets.emplace_back(InstantiateAt(model, {x, height}, parent));
+    target->speed = speed;
+    target->figure->flipX = speed > 0;
+  }
+}
+
+void Gallery::Ask(const story::NumberProblem& problem) {
+  question->text = problem.text;
+  answer_ = problem.answer;
+  possibleAnswers_ = problem.wrong;
+  possibleAnswers_.push_back(answer_);
+  timesUsed_.assign(possibleAnswers_.size(), 0);
+}
+
+int Gallery::getNumber(bool sparingly) {
+  int index = Random().Index(possibleAnswers_);
+  ++timesUsed_[index];
+  if (sparingly && *std::min_element(timesUsed_.begin(), timesUsed_.end()) <= kMostUses) {
+    while (timesUsed_[index] > kMostUses) index = Random().Index(possibleAnswers_);
+  }
+  return possibleAnswers_[index];
+}
+
+void Gallery::DealNumbers() {
+  for (const Ref<Target>& target : targets) target->Show(getNumber(true));
+}
+
+bool Gallery::Judge(const Target& target) {
+  const bool right = target.number == answer_;
+  game->GiveFeedback(target.position(), right);
+  game->IncreaseScore(right ? kRightPoints : kWrongPoints);
+  return right;
+}
+
+Routine Gallery::ChangeNumbers() {
+  const auto scale = [this](float share) {
+    for (const Ref<Target>& target : targets) target->label->SetLocalScale(share);
+  };
+  co_await Tween(kShrinkSeconds, [scale](float share) { scale(1 - share); });
+  DealNumbers();
+  co_await Tween(kShrinkSeconds, scale);
+}
+
+void Gallery::Update() {
+  for (const Ref<Target>& target : targets) {
+    const Vec3 place = target->position();
+    const float along = place.x - kPassStart + target->speed * DeltaTime();
+    if (along < 0 || along >= kPassLength) target->Show(getNumber(false));
+    target->SetPosition({kPassStart + Wrap(along, kPassLength), place.y});
+    target->figure->SetLocalAngle(kRockDegrees * std::sin(along * kRocksPerUnit));
+  }
+}
+
+void Focus::Update() {
+  if (!gallery->game->playing()) return;
+  if (dragging_ || stick->IsGrabbed()) {
+    moving_ = true;
+    locked_ = {};
+    MoveAim(dragging_ ? input::PointerPosition() : reticle->position().xy() + stick->direction() * kFocusSpeed * DeltaTime());
+  } else if (std::exchange(moving_, false)) {
+    LockOn();
+  }
+  if (locked_) RideAlong();
+  reticle->colour = locked_ ? kit::kAttention : kWhite;
+}
+
+void Focus::MoveAim(Vec2 to) {
+  reticle->SetPosition({std::clamp(to.x, kField.min.x, kField.max.x), std::clamp(to.y, kField.min.y, kField.max.y)});
+}
+
+Ref<Target> Focus::TargetUnderAim() const {
+  Ref<Target> nearest;
+  float reach = kAimReach;
+  for (const Ref<Target>& target : gallery->targets) {
+    const float distance = Distance(target->position(), reticle->position());
+    if (distance > reach) continue;
+    nearest = target;
+    reach = distance;
+  }
+  return nearest;
+}
+
+void Focus::LockOn() {
+  locked_ = TargetUnderAim();
+  if (!locked_) return;
+  lockOffset_ = (reticle->position() - locked_->position()).xy();
+  lockedFor_ = 0;
+  PlayEffect("tick");
+  tutorial->ChangeStage(kFire);
+}
+
+void Focus::RideAlong() {
+  lockedFor_ += DeltaTime();
+  const Vec2 place = locked_->position().xy() + lockOffset_ * (1 - Clamp01(lockedFor_ / kGlideSeconds));
+  MoveAim(place);
+  if (place.x < kField.min.x || place.x > kField.max.x) locked_ = {};
+}
+
+void Focus::Fire() {
+  const Ref<Target> target = locked_ ? locked_ : TargetUnderAim();
+  if (!target || !shootAnswer(target)) return;
+  locked_ = {};
+  tutorial->ChangeStage(kDone);
+}
+
+Ref<Focus> AddControls(Scene& scene, Ref<Gallery> gallery, const ControlWords& words) {
+  const auto focus = NewObject(scene, "Field")->Add<Focus>();
+  AddBox(focus, kField.size(), kField.centre());
+  focus->gallery = gallery;
+  focus->reticle = AddSprite(focus, "art/gallery/reticle", kField.centre(), 3.6f);
+  focus->stick = kit::Stick(scene, {2.9, 2.6});
+
+  const Ref<Object> controls = NewObject(scene, "Controls");
+  gallery->question = kit::Sign(controls, {16, 14.7}, {17, 1.9}, "", 13);
+  gallery->question->SetName("Question");
+  const auto fire = kit::Button(controls, kFirePlace, words.fire,
+                                {.size = {5.6, 2.8}, .colour = kit::kAttention, .fontSize = 11, .name = "Fire"});
+  fire->OnTap(focus, &Focus::Fire)->hotkey = "space";
+  gallery->game->controls.push_back(controls);
+  gallery->game->controls.push_back(focus->stick);
+
+  const auto tutorial = focus->tutorial = kit::Tutorial(scene);
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, words.aimHint)});
+  tutorial->AddStage(
+      {kit::Hint(tutorial, kHintPlace, words.fireHint), kit::PointingHand(tutorial, kFirePlace + Vec2{2, 0})});
+  return focus;
+}
+
+Routine Fly(Ref<Node> missile, Ref<Node> target, float arc) {
+  const Vec3 start = missile->position();
+  co_await Tween(kFlightSeconds, [=](float share) {
+    missile->SetPosition(Lerp(start, target->position(), share) + Vec3{0, arc * std::sin(share * kPi)});
+    missile->SetLocalScale(Lerp(1, kFarScale, share));
+  });
+}
+
+}  // namespace vorby::shooting_gallery

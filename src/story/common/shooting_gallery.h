@@ -1,0 +1,88 @@
+// A shooting gallery: rows of numbered targets pass by, and the pupil aims at the one that answers the question.
+#pragma once
+
+#include "engine/text/label.h"
+#include "framework/minigame/generic_settings.h"
+#include "framework/minigame/tutorial.h"
+#include "framework/widgets/steering.h"
+#include "story/common/number_problem.h"
+
+namespace vorby::shooting_gallery {
+
+/// Something that carries a number across the stage, again and again. Its origin is the spot to aim at.
+class Target : public Component {
+ public:
+  Ref<Label> label;
+  Ref<Sprite> figure;  ///< drawn facing left
+  Ref<Node> missMark;  ///< stays on after a wrong shot, until the number changes
+  int number = 0;
+  float speed = 0;  ///< units a second, to the right
+
+  void Show(int newNumber);
+};
+
+/// The targets, their numbers and the question.
+class Gallery : public Component {
+ public:
+  Ref<GenericSettings> game;
+  Ref<Label> question;
+  std::vector<Ref<Target>> targets;
+
+  /// Fills a row with copies of a template.
+  void AddRow(Ref<Node> parent, Ref<Target> model, float height, float speed, int count);
+  /// The targets keep their numbers until they start a new pass, or until `ChangeNumbers`.
+  void Ask(const story::NumberProblem& problem);
+  /// Scores a shot at that target, and returns whether it was right.
+  bool Judge(const Target& target);
+  /// Shrinks every number away and brings one for the current question in its place.
+  Routine ChangeNumbers();
+  void DealNumbers();
+  void Update() override;
+
+ private:
+  int getNumber(bool sparingly);
+
+  int answer_ = 0;
+  std::vector<int> possibleAnswers_, timesUsed_;
+};
+
+/// The aim. It follows a finger on the field, or the joystick, and when let go locks on to the target under it.
+/// It sits on the field's collider.
+class Focus : public Component {
+ public:
+  Ref<Gallery> gallery;
+  Ref<Sprite> reticle;
+  Ref<Steering> stick;
+  Ref<GennericTutorial> tutorial;
+  /// Takes a shot at the target; false when it is refused.
+  std::function<bool(Ref<Target>)> shootAnswer;
+
+  void Fire();
+  void OnPress() override { dragging_ = true; }
+  void OnRelease() override { dragging_ = false; }
+  void OnPressCancelled() override { dragging_ = false; }
+  void Update() override;
+
+ private:
+  Ref<Target> TargetUnderAim() const;
+  void LockOn();
+  void RideAlong();
+  void MoveAim(Vec2 to);
+
+  bool dragging_ = false, moving_ = false;
+  Ref<Target> locked_;
+  Vec2 lockOffset_;
+  float lockedFor_ = 0;
+};
+
+struct ControlWords {
+  std::string fire, aimHint, fireHint;
+};
+
+/// Adds the question, the aim, the joystick, the fire button and the first steps.
+Ref<Focus> AddControls(Scene& scene, Ref<Gallery> gallery, const ControlWords& words);
+
+/// Carries a missile from where it is to a moving target, shrinking into the distance along an arc of that height.
+Routine Fly(Ref<Node> missile, Ref<Node> target, float arc);
+
+}  // namespace vorby::shooting_gallery

@@ -1,0 +1,129 @@
+#include "story/mechanus/bursting_blimps/controller.h"
+
+#include <algorithm>
+
+#include "framework/widgets/speech_handler.h"
+
+namespace vorby::mechanus::bursting_blimps {
+namespace {
+
+constexpr int kPairPoints = 40, kCrashDamage = 10, kRepair = 30;
+constexpr float kTankRadius = 0.6f, kShotRadius = 0.3f;
+constexpr Vec2 kSpeedRange{1.3, 2};
+constexpr float kDriftDegrees = 45, kWaveClearedSeconds = 1.5f;
+
+struct DamageReport {
+  int leastHealth;
+  const char* message;
+  Colour colour;
+};
+constexpr DamageReport kDamageReports[] = {{100, "No damage detected", kWhite},
+                                           {51, "You have taken damage", kit::kGo},
+                                           {21, "You have taken moderate damage", kit::kAttention},
+                                           {0, "You require urgent repairs!", kit::kStop}};
+
+/// Just out of sight, so that no blimp appears on top of the tank.
+std::vector<Vec2> SpawnPoints() {
+  std::vector<Vec2> points;
+  for (int x = -2; x < 26; x += 5) points.insert(points.end(), {{x, -1}, {x, 19}});
+  for (int y = 4; y < 16; y += 4) points.emplace_back(-2, y);
+  return points;
+}
+
+}  // namespace
+
+void BurstingBlimps::Start() {
+  GenericSettings::Start();
+  questionWaves_ = LoadWaves();
+  TakeDamage(0);
+  NextWave();
+}
+
+void BurstingBlimps::NextWave() {
+  if (wavesCompleted_ == questionWaves_.size()) return timeToScore->StartConvertingTimeToScore();
+  answersThisWave_ = 0;
+  x_yValue_ = {};
+  questionText->text = wave().Question();
+  DisplayText();
+
+  std::vector<Vec2> freePoints;
+  for (const auto& [first, second] : wave().Pairs()) {
+    for (int number : {first, second}) {
+      if (freePoints.empty()) freePoints = SpawnPoints();
+      const Vec2 point = Random().Take(freePoints);
+      const Ref<Blimp> made = InstantiateAt(blimp, point, spawner);
+      made->SetNumber(number);
+      made->velocity = Direction(point.y < kStageCentre.y ? kDriftDegrees : -kDriftDegrees) *
+                       Random().Real(kSpeedRange.x, kSpeedRange.y);
+    }
+  }
+}
+
+void BurstingBlimps::DisplayText() {
+  for (int gun : {0, 1}) {
+    x_yMesh[gun]->text = fmt::format("{} = {}", "XY"[gun], x_yValue_[gun] ? std::to_string(x_yValue_[gun]) : "?");
+  }
+  countMesh->text = fmt::format("{}/{}", answersThisWave_, wave().Pairs().size());
+}
+
+void BurstingBlimps::update() {
+  if (!playing() || timeToScore->converting()) return;
+  for (const Ref<Blimp>& drifting : spawner->GetAllInChildren<Blimp>()) MeetBlimp(drifting);
+  if (!reachedEndGame && !PairIsLeft()) ClearWave();
+}
+
+void BurstingBlimps::MeetBlimp(Ref<Blimp> met) {
+  for (const Ref<TankShot>& shot : tank->shots->GetAllInChildren<TankShot>()) {
+    if (!met->Touches(shot->position(), kShotRadius)) continue;
+    x_yValue_[shot->x_or_y] = met->myValue;
+    CheckAnswer();
+    DisplayText();
+    DestroyNow(shot);
+    return met->Explode();
+  }
+  if (!met->Touches(tank->position(), kTankRadius)) return;
+  met->Explode();
+  PlayEffect("clang");
+  TakeDamage(kCrashDamage);
+}
+
+void BurstingBlimps::CheckAnswer() {
+  const auto [x, y] = x_yValue_;
+  if (x == 0 || y == 0) return;
+  x_yValue_ = {};
+  const bool right = wave().MadeBy(x, y);
+  GiveFeedback(kStageCentre, right);
+  if (!right) return;
+  IncreaseScore(kPairPoints);
+  TakeDamage(-kRepair);
+  ++answersThisWave_;
+  tank->tutorial->Finish();
+}
+
+bool BurstingBlimps::PairIsLeft() const {
+  std::vector<int> partners(x_yValue_.begin(), x_yValue_.end());
+  for (const Ref<Blimp>& drifting : spawner->GetAllInChildren<Blimp>()) {
+    const auto fits = [&](int partner) { return partner > 0 && wave().MadeBy(partner, drifting->myValue); };
+    if (std::any_of(partners.begin(), partners.end(), fits)) return true;
+    partners.push_back(drifting->myValue);
+  }
+  return false;
+}
+
+void BurstingBlimps::ClearWave() {
+  TextPopup(kStageCentre + Vec2{0, 3}, "Wave Cleared!", kWaveClearedSeconds);
+  for (const Ref<Blimp>& left : spawner->GetAllInChildren<Blimp>()) left->Explode();
+  ++wavesCompleted_;
+  NextWave();
+}
+
+void BurstingBlimps::TakeDamage(int damage) {
+  health->TakeDamage(damage);
+  const DamageReport& report = *std::find_if(std::begin(kDamageReports), std::end(kDamageReports),
+                                             [this](auto& each) { return health->GetHealth() >= each.leastHealth; });
+  healthText->text = report.message;
+  healthText->colour = report.colour;
+  if (health->GetHealth() <= 0) EndGame();
+}
+
+}  // namespace vorby::mechanus::bursting_blimps

@@ -1,0 +1,81 @@
+#include "story/mechanus/bursting_blimps/craft.h"
+
+#include "engine/input/input.h"
+#include "engine/input/pointer.h"
+#include "framework/kit/bursts.h"
+#include "framework/widgets/speech_handler.h"
+
+namespace vorby::mechanus::bursting_blimps {
+namespace {
+
+constexpr Rect kBlimpRange{{-4, -4}, {36, 22}};
+constexpr Vec2 kBlimpRadii{1.8, 1.1};
+constexpr Rect kDrivingArea{{0.5, 3.2}, {31.5, 16}};
+constexpr float kTankSpeed = 6, kShotSpeed = 16;  ///< units a second
+constexpr float kStoppingDistance = 1, kMuzzleReach = 1.6f, kCooldownSeconds = 0.5f;
+constexpr float kParallax = 0.0625f;
+
+}  // namespace
+
+void Blimp::SetNumber(int number) {
+  myValue = number;
+  label->text = std::to_string(number);
+}
+
+bool Blimp::Touches(Vec3 point, float margin) const {
+  const Vec3 offset = point - position();
+  return kStage.Contains(position().xy()) &&
+         Length({offset.x / (kBlimpRadii.x + margin), offset.y / (kBlimpRadii.y + margin)}) < 1;
+}
+
+void Blimp::Explode() {
+  kit::Explosion(position(), {.size = 1.4f});
+  PlayEffect("pop");
+  DestroyNow(this);
+}
+
+void Blimp::Update() {
+  const Vec2 place = position().xy() + velocity * DeltaTime() - kBlimpRange.min;
+  SetPosition(kBlimpRange.min + Vec2{Wrap(place.x, kBlimpRange.size().x), Wrap(place.y, kBlimpRange.size().y)});
+}
+
+void TankShot::Update() {
+  Move(Direction(angle()) * kShotSpeed * DeltaTime());
+  if (!kBlimpRange.Contains(position().xy())) Destroy(this);
+}
+
+Vec2 TankMovement::WantedWay() const {
+  if (DeltaTime() == 0) return {};
+  if (PressedObject() != field) return Normalised(input::Arrows());
+  const Vec2 offset = input::PointerPosition() - position().xy();
+  return Length(offset) > kStoppingDistance ? Normalised(offset) : Vec2{};
+}
+
+void TankMovement::Update() {
+  cooldown_ -= DeltaTime();
+  const Vec2 way = WantedWay();
+  const bool moving = way != Vec2{};
+  if (moving && !jet->activeSelf()) PlayEffect("engine", 0.4f);
+  jet->SetActive(moving);
+  if (!moving) return;
+
+  SetAngle(AngleOf(way));
+  body->SetLocalScale({1, way.x < 0 ? -1 : 1, 1});
+  const Vec2 next = position().xy() + way * kTankSpeed * DeltaTime();
+  if (kDrivingArea.Contains(next)) SetPosition(next);
+  background->SetLocalPosition({(kStageCentre.x - position().x) * kParallax, 0});
+  tutorial->ChangeStage(kShootX);
+}
+
+void TankMovement::Fire(int gun) {
+  tutorial->ChangeStage(kShootY);
+  if (cooldown_ > 0) return;
+  cooldown_ = kCooldownSeconds;
+  const Ref<TankShot> shot = InstantiateAt(proj, ToWorld({kMuzzleReach, 0}), shots);
+  shot->SetAngle(angle());
+  shot->SetTint(kGunColours[gun]);
+  shot->x_or_y = gun;
+  PlayEffect("shoot");
+}
+
+}  // namespace vorby::mechanus::bursting_blimps

@@ -1,0 +1,56 @@
+// What flies in Bursting Blimps: the blimps, the steam tank and its shots.
+#pragma once
+
+#include "engine/text/label.h"
+#include "framework/kit/palette.h"
+#include "framework/minigame/tutorial.h"
+
+namespace vorby::mechanus::bursting_blimps {
+
+/// Of the X gun and the Y gun.
+inline constexpr Colour kGunColours[] = {kit::kAttention, kit::kGo};
+enum TutorialStep { kDrive, kShootX, kShootY };
+
+/// It drifts slantwise, and comes round again when it has left the stage.
+class Blimp : public Component {
+ public:
+  Ref<Label> label;
+  int myValue = 0;
+  Vec2 velocity;
+
+  void SetNumber(int number);
+  /// Whether the point is on it, or within `margin` units. One that is out of sight is touched by nothing.
+  bool Touches(Vec3 point, float margin) const;
+  /// It is gone at once.
+  void Explode();
+  void Update() override;
+};
+
+/// It flies the way that its object is turned, until it leaves the stage.
+class TankShot : public Component {
+ public:
+  int x_or_y = 0;
+
+  void Update() override;
+};
+
+/// The tank drives towards a finger that is held on the field, and shoots the way that it points.
+class TankMovement : public Component {
+ public:
+  Ref<Node> field;
+  Ref<Node> body;  ///< drawn pointing right
+  Ref<Node> jet, background;
+  Ref<TankShot> proj;  ///< the template
+  Ref<Node> shots;
+  Ref<GennericTutorial> tutorial;
+
+  void Fire(int gun);
+  void Update() override;
+
+ private:
+  Vec2 WantedWay() const;
+
+  float cooldown_ = 0;
+};
+
+}  // namespace vorby::mechanus::bursting_blimps

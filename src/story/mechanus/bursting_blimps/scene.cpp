@@ -1,0 +1,120 @@
+#include "engine/core/strings.h"
+#include "engine/physics/collider.h"
+#include "engine/render/shapes.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/characters.h"
+#include "framework/kit/minigame.h"
+#include "story/mechanus/bursting_blimps/controller.h"
+
+namespace vorby::mechanus::bursting_blimps {
+namespace {
+
+constexpr char kBlimp[] = "art/mechanus/blimp", kTank[] = "art/mechanus/tank";
+constexpr float kDeskTop = 2.9f;
+constexpr Vec2 kGunPlaces[] = {{2.9, 1.45}, {29.1, 1.45}}, kSlotPlaces[] = {{8.4, 1.45}, {23.6, 1.45}};
+constexpr Vec2 kHintPlace{16, 4.6};
+constexpr int kSightDots = 12;
+
+/// Returns the works, which slide a little as the tank drives.
+Ref<Object> Skyway(Scene& scene) {
+  const kit::PlanetColours& colours = kit::kMechanusColours;
+  kit::Sky(scene, colours);
+  kit::Sun(scene, {27, 12.5});
+  kit::Clouds(scene, 5, 8, 15, kWhite.WithAlpha(0.6f));
+  kit::Skyline(scene, 8.5f, colours.far);
+  const Ref<Object> works = NewObject(scene, "Works");
+  kit::Factories(works, 6.8f, colours.middle, {.left = -2, .right = 34});
+  kit::Prop(works, "art/scenery/crane", {5, kDeskTop}, 5);
+  kit::Prop(works, "art/mechanus/rezevi", {26, kDeskTop}, 2.6f, kit::Motion::Sway);
+  return works;
+}
+
+Ref<Blimp> BlimpTemplate(Scene& scene) {
+  const auto blimp = NewObject(scene, "Blimp")->Add<Blimp>();
+  AddSprite(blimp, kBlimp, {-0.2, -0.25}, 2.8f);
+  blimp->label = AddLabel(blimp, "", {}, {.size = 11});
+  return AsTemplate(blimp);
+}
+
+Ref<TankMovement> AddTank(Scene& scene) {
+  const Ref<Object> shots = NewObject(scene, "Shots");
+  const auto tank = NewObject(scene, "Tank", kStageCentre)->Add<TankMovement>();
+  tank->shots = shots;
+  for (int i = 0; i < kSightDots; ++i) AddOval(tank, {2.6f + i, 0}, {0.2, 0.2}, kit::kInk.WithAlpha(0.5f - 0.03f * i));
+  tank->body = NewObject(tank, "Body");
+  tank->jet = AddSprite(tank->body, "stock/fire", {-2.1, -0.2}, 1.4f);
+  tank->jet->SetLocalAngle(90);
+  kit::Vorby(tank->body, {-0.2, -0.1}, 2.3f, {.shadow = false});
+  AddSprite(tank->body, kTank, {0.1, -0.2}, 2.2f);
+
+  const auto shot = AddOval(scene, {}, {0.7, 0.7}, kWhite)->Add<TankShot>();
+  shot->SetName("Projectile");
+  const auto trail = shot->Add<Trail>();
+  trail->width = 0.4f;
+  trail->seconds = 0.2f;
+  tank->proj = AsTemplate(shot);
+  return tank;
+}
+
+void AddDesk(Scene& scene, Ref<BurstingBlimps> game) {
+  const Ref<Object> desk = NewObject(scene, "Desk");
+  desk->SetLayer(Layer::Hud);
+  kit::MetalWall(desk, {{0, 0}, {32, kDeskTop}}, kit::kSoftText);
+  game->questionText = kit::Sign(desk, {16, 1.45}, {9, 2.2}, "", 14);
+  game->questionText->SetName("Question");
+  for (int gun : {0, 1}) {
+    const std::string letter(1, "XY"[gun]);
+    game->x_yMesh[gun] = kit::Sign(desk, kSlotPlaces[gun], {4.6, 1.8}, "", 10, kGunColours[gun].Lighter(0.6f));
+    game->x_yMesh[gun]->SetName("Held" + letter);
+    const auto button =
+        kit::Button(desk, kGunPlaces[gun], "Fire " + letter, {.size = {5, 2.3}, .colour = kGunColours[gun], .fontSize = 11});
+    button->OnTap(game->tank, &TankMovement::Fire, gun)->hotkey = Lower(letter);
+    button->actsOnPress = true;
+    game->controls.push_back(button);
+  }
+  game->countMesh = kit::Counter(desk, {22, kit::kLivesPlace.y}, 4.8f, kBlimp, "", "Pairs");
+  game->health = kit::TopBarHealth(scene);
+  game->health->endGameOnDeath = false;
+  game->healthText = AddLabel(kit::Pill(desk, {5.5, 15.1}, {9.8, 1.1}), "", {}, {.size = 5.5});
+}
+
+kit::MinigameOptions Options() {
+  return {.level = "Lvl_mechanus02",
+          .title = "Bursting Blimps",
+          .goal = "Touch the sky to steer the Steam Tank. Shoot one blimp with Fire X and another with Fire Y, "
+                  "so that their numbers make the equation true.",
+          .howToPlay = {{"Tap the sky to point the tank, or hold to drive. It shoots along its dotted line.",
+                         kit::PictureRow({kTank, "→", kBlimp})},
+                        {"A right pair wins 40 points and repairs the tank. Do not bump into the blimps!",
+                         kit::PictureRow({"X = 3\nY = 4", "→", "XY = 12", "art/ui/right-mark"})}},
+          .theory = {{"An equation with two unknowns can have several answers. Work in order to find them all.",
+                      kit::PictureRow({"X + Y = 7", "→", "1 + 6\n2 + 5\n3 + 4"})},
+                     {"<b>XY</b> means X times Y, so look for factor pairs.",
+                      kit::PictureRow({"XY = 12", "→", "1 × 12\n2 × 6\n3 × 4"})}},
+          .seconds = 480};
+}
+
+void Build(Scene& scene) {
+  const auto game = kit::Minigame<BurstingBlimps>(scene, Options());
+  game->timeToScore = game->Add<GenericTimeToScore>();
+  const Ref<Object> works = Skyway(scene);
+  const Ref<Object> field = NewObject(scene, "Clickable", kStageCentre + Vec2{0, kDeskTop / 2});
+  AddBox(field, kStage.size() - Vec2{0, kDeskTop});
+  game->spawner = NewObject(scene, "Blimps");
+  game->blimp = BlimpTemplate(scene);
+  game->tank = AddTank(scene);
+  game->tank->field = field;
+  game->tank->background = works;
+  AddDesk(scene, game);
+
+  const auto tutorial = game->tank->tutorial = kit::Tutorial(scene);
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, "Touch the sky to steer."), kit::PointingHand(tutorial, {22, 11})});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, "Point at a blimp and tap Fire X.")});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, "Shoot its partner with Fire Y.")});
+}
+
+const SceneEntry kScene("Levels/Mechanus/BurstingBlimps/Stage1", Build);
+
+}  // namespace
+}  // namespace vorby::mechanus::bursting_blimps

@@ -1,0 +1,87 @@
+#include "framework/kit/backdrops.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/panels.h"
+#include "story/mechanus/duck_demonstration/controller.h"
+
+namespace vorby::mechanus::duck_demonstration {
+namespace {
+
+using shooting_gallery::Target;
+
+constexpr char kDuck[] = "art/mechanus/duck", kCrossbow[] = "art/mechanus/crossbow";
+constexpr int kDucksPerRow = 5;
+constexpr Vec2 kCrossbowPlace{10.6, 2.3};
+constexpr Colour kBrass = kit::kMechanusColours.accent;
+
+struct Trough {
+  float height, speed;
+  Colour water;
+};
+constexpr Trough kTroughs[] = {{11.2f, 1.6f, Hex(0x62C4D9)}, {7, -2, Hex(0x3FA9C9)}};
+
+void Workshop(Scene& scene) {
+  kit::BrickWall(scene, kStage, Hex(0x8A6FA8));
+  kit::Prop(scene, "art/scenery/gear", {3, 14}, 6, kit::Motion::Spin)->colour = kBrass;
+  kit::Prop(scene, "art/scenery/gear", {29.5, 14.2}, 5, kit::Motion::SpinBack)->colour = kBrass;
+  kit::Prop(scene, "art/scenery/gear", {25.9, 13}, 3, kit::Motion::Spin)->colour = kit::kMechanusColours.near;
+}
+
+Ref<Target> Duck(Scene& scene) {
+  const auto duck = NewObject(scene, "Duck")->Add<Target>();
+  duck->figure = AddSprite(duck, kDuck, {0, 0.3}, 3.9f);
+  duck->label = kit::Sign(duck, {}, {1.9, 1.4}, "", 10);
+  duck->missMark = AddSprite(duck, "art/ui/wrong-mark", {0, 1.4}, 1);
+  return AsTemplate(duck);
+}
+
+void AddFiringLine(Scene& scene, Ref<Algo_Crossbow> game) {
+  const Ref<Object> deck = NewObject(scene, "Deck");
+  kit::PlankFloor(deck, {{0, 0}, {32, 4.2}});
+  AddPanel(deck, {16, 4.2}, {32, 0.5}, kBrass);
+  kit::Prop(deck, "art/mechanus/rezevi", {23, 0.4}, 4.6f, kit::Motion::Sway);
+  kit::Prop(deck, "art/scenery/boiler", {14.5, 0.4}, 3.4f);
+  game->vorby = kit::Vorby(deck, {7.2, 0.4}, 4.4f);
+  AddPanel(deck, kCrossbowPlace - Vec2{0, 1}, {1.6, 2}, kit::kSoftText, 0.4f);
+  game->crossbow = AddSprite(deck, kCrossbow, kCrossbowPlace, 3.8f);
+  game->bolt = AddSprite(game->crossbow, "art/mechanus/bolt", {0.8, 0}, 0.8f);
+}
+
+kit::MinigameOptions Options() {
+  return {.level = "Lvl_mechanus01",
+          .title = "Duck Demonstration",
+          .goal = "Help Rezevi test his steam crossbow! Work out what x is, tap the duck with that number to aim, "
+                  "then tap Fire.",
+          .howToPlay = {{"Tap a duck, or use the joystick. The aim locks on and follows the duck until you fire.",
+                         kit::PictureRow({"art/ui/hand", "→", kDuck, "→", kCrossbow})},
+                        {"The right duck wins 35 points and a wrong duck loses 25. If your number is not there, wait!",
+                         kit::PictureRow({"art/ui/right-mark", "+35", "art/ui/wrong-mark", "−25"})}},
+          .theory = {{"The letter x stands for a missing number. To find it, undo what was done: "
+                      "take away to undo adding, and add to undo taking away.",
+                      kit::PictureRow({"x + 17 = 30\nx = 30 − 17\nx = 13"})},
+                     {"<b>7x</b> means 7 times x. Divide to undo multiplying.",
+                      kit::PictureRow({"7x = 42\nx = 42 ÷ 7\nx = 6"})}},
+          .seconds = 300};
+}
+
+void Build(Scene& scene) {
+  const auto game = kit::Minigame<Algo_Crossbow>(scene, Options());
+  Workshop(scene);
+
+  const auto gallery = game->gallery = NewObject(scene, "Stand")->Add<shooting_gallery::Gallery>();
+  gallery->game = game;
+  const Ref<Target> duck = Duck(scene);
+  for (const Trough& trough : kTroughs) {
+    gallery->AddRow(gallery, duck, trough.height, trough.speed, kDucksPerRow);
+    kit::Water(gallery, trough.height - 1, trough.water, {.bottom = 4});
+  }
+  AddFiringLine(scene, game);
+
+  const auto focus = AddControls(scene, gallery, {"Fire", "Tap the duck that shows x.", "Now tap Fire!"});
+  focus->shootAnswer = [game](Ref<Target> target) { return game->ShootAnswer(target); };
+  game->reticle = focus->reticle;
+}
+
+const SceneEntry kScene("Levels/Mechanus/DuckDemonstration/Stage1", Build);
+
+}  // namespace
+}  // namespace vorby::mechanus::duck_demonstration

@@ -1,0 +1,34 @@
+// What Meso's three action games share: they can be set as homework, and they take their words from a text table.
+#pragma once
+
+#include "framework/minigame/generic_settings.h"
+#include "service/answer_record.h"
+#include "story/common/number_problem.h"
+#include "topics/multiplication/story_questions.h"
+
+namespace vorby::meso {
+
+/// A game that asks a homework's or a topic card's multiplication in place of its own questions, when it has one.
+class TaskGame : public GenericSettings {
+ public:
+  void Start() override;
+  /// Saves the topic's score, or hands in the homework.
+  void EndGame() override;
+
+ protected:
+  bool hasTask() const { return hasTask_; }
+  story::NumberProblem SpawnEasyMultQuestion();
+  /// Counts an answer to the task's current question; without a task it does nothing.
+  void RecordAnswer(int given);
+
+ private:
+  bool hasTask_ = false;
+  topics::multiplication::MultiplicationEasyQuestionGeneration storedText_;
+  story::NumberProblem asked_;
+  AnswerRecord record_;
+};
+
+/// A paragraph of the scene's table without its line breaks, for a box that wraps it by itself.
+std::string FlowingText(int paragraph);
+
+}  // namespace vorby::meso

@@ -1,0 +1,76 @@
+#include "story/meso/dadazer_evirez/puzzles.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+#include "engine/core/strings.h"
+#include "texts/text_manager.h"
+
+namespace vorby::meso::dadazer_evirez {
+namespace {
+
+constexpr int kEntries = 4, kMostHolders = 12;
+constexpr int kFirstTemplateLine = 13511;
+
+/// Consecutive language lines, each "singular/plural", with "/capacity" for what holds or carries.
+struct WordList {
+  int firstLine;
+  const char* pictures[kEntries];
+};
+constexpr WordList kHolders{13521, {"package", "shopping-cart", "person-standing", "delivery-truck"}};
+constexpr WordList kItems{13531, {"red-apple", "egg", "pencil", "cupcake"}};
+constexpr WordList kCarriers{13541, {"wood", "wheel", "person-standing", "robot"}};
+constexpr WordList kObjects{13551, {"moai", "rock", "deciduous-tree", "locomotive"}};
+
+struct Thing {
+  /// What follows the article "a": " statue", "n engine".
+  std::string afterArticle;
+  std::string singular, plural;
+  int capacity = 0;
+  std::string picture;
+
+  std::string Counted(int count) const { return fmt::format("{} {}", count, count == 1 ? singular : plural); }
+};
+
+Thing ThingOf(const WordList& list, int index) {
+  const std::vector<std::string> fields = Split(TextManager::GetText(list.firstLine + index), "/");
+  const std::string& first = fields.at(0);
+  return {first, first.substr(first.find(' ') + 1), fields.at(1), fields.size() > 2 ? std::stoi(fields[2]) : 0,
+          std::string("stock/") + list.pictures[index]};
+}
+
+bool IsAboutHolding(Asks asks) { return asks == Asks::Items || asks == Asks::Holders; }
+
+Thing HolderOf(Asks asks, int index) { return ThingOf(IsAboutHolding(asks) ? kHolders : kCarriers, index); }
+
+/// A 1 makes a dull problem, so it is drawn again, once.
+int Count(int most, RandomSource& random) {
+  const int count = random.Between(1, most);
+  return count == 1 ? random.Between(1, most) : count;
+}
+
+}  // namespace
+
+Puzzle WordPuzzle(Asks asks, int holder, int item, int m, int c) {
+  const Thing x = HolderOf(asks, holder), y = ThingOf(IsAboutHolding(asks) ? kItems : kObjects, item);
+  const auto fill = [&](const std::array<std::string, 4>& words, int answer) {
+    std::string text = TextManager::GetText(kFirstTemplateLine + static_cast<int>(asks));
+    int next = 0;
+    for (const char* placeholder : {"X1", "X", "Y1", "Y"}) text = Replace(text, placeholder, words[next++]);
+    return Puzzle{Upper(Substring(text, 0, 1)) + Substring(text, 1), answer, x.picture, y.picture};
+  };
+  if (asks == Asks::Items) return fill({x.Counted(m), x.singular, y.plural, y.Counted(c)}, m * c);
+  if (asks == Asks::Holders) return fill({x.plural, x.singular, y.Counted(m * c), y.Counted(c)}, m);
+  if (asks == Asks::Carriers) return fill({x.plural, x.Counted(m), y.Counted(c), y.afterArticle}, m * c);
+  return fill({x.Counted(m * c), x.Counted(m), y.plural, y.afterArticle}, c);
+}
+
+Puzzle GenQuestion(RandomSource& random) {
+  const Asks asks = random.Pick({Asks::Items, Asks::Holders, Asks::Carriers, Asks::Objects});
+  const int holder = random.Range(0, kEntries), item = random.Range(0, kEntries);
+  const int m = Count(kMostHolders, random), c = Count(HolderOf(asks, holder).capacity, random);
+  return WordPuzzle(asks, holder, item, m, c);
+}
+
+}  // namespace vorby::meso::dadazer_evirez

@@ -1,0 +1,35 @@
+#include "story/meso/dadazer_evirez/runner.h"
+
+#include "engine/animation/tween.h"
+#include "framework/widgets/speech_handler.h"
+
+namespace vorby::meso::dadazer_evirez {
+namespace {
+
+constexpr float kDimSeconds = 40, kBottleSeconds = 10;
+constexpr float kDarkWhenEmpty = 0.75f, kDarkWhenFull = 0.25f;
+constexpr float kJumpHeight = 3.6f, kJumpSeconds = 1, kClearance = 0.5f;
+
+}  // namespace
+
+void RunnerVorby::Jump() {
+  if (!running || !jump_.done()) return;
+  PlayEffect("jump");
+  figure->Play(kit::Move::Jump);
+  jump_ = StartRoutine(HopTo(figure, {}, kJumpHeight, kJumpSeconds));
+}
+
+bool RunnerVorby::airborne() const { return figure->localPosition().y > kClearance; }
+
+void RunnerVorby::AddOil() { oil_ = Clamp01(oil_ + kBottleSeconds / kDimSeconds); }
+
+void RunnerVorby::Update() {
+  if (running) oil_ = Clamp01(oil_ - DeltaTime() / kDimSeconds);
+  oilBar->SetShare(oil_);
+  shadow->SetOpacity(Lerp(kDarkWhenEmpty, kDarkWhenFull, oil_));
+  glow->SetOpacity(oil_);
+  if (running && jump_.done()) figure->Play(kit::Move::Walk);
+  if (!running && figure->move() == kit::Move::Walk) figure->Play(kit::Move::Idle);
+}
+
+}  // namespace vorby::meso::dadazer_evirez

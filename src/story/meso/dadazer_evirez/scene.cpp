@@ -1,0 +1,166 @@
+#include "engine/core/strings.h"
+#include "engine/render/camera.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/keypads.h"
+#include "framework/kit/minigame.h"
+#include "framework/widgets/health.h"
+#include "story/meso/dadazer_evirez/controller.h"
+#include "texts/text_reader.h"
+
+namespace vorby::meso::dadazer_evirez {
+namespace {
+
+/// The paragraphs of its text table.
+enum Text {
+  kMission = 1,
+  kLesson = 5,
+  kTapToJump = 7,
+  kTarSlows,
+  kOilLights,
+  kUseKeypad,
+  kDoorsOpen,
+  kKeypadHint = 13,
+  kDistanceHint = 42,
+  kOilBarHint,
+  kJumpWord = 58
+};
+
+constexpr char kTar[] = "art/meso/dadazer_evirez/tar", kBottle[] = "art/meso/dadazer_evirez/bottle";
+constexpr char kLantern[] = "art/meso/dadazer_evirez/lantern", kLeaf[] = "art/meso/dadazer_evirez/door-leaf";
+constexpr float kFloor = 3.6f, kLeafHeight = 6.2f, kHintSeconds = 5;
+constexpr int kLongestEntry = 3;
+constexpr Vec2 kJumpPlace{28.4, 1.8}, kHintPlace{12, 1.8};
+
+/// Has a stage-wide piece of the temple slide past for ever, with a copy of it following on.
+void Scroll(Ref<W6L3Settings> game, Ref<Object> piece) {
+  const Ref<Object> strip = NewObject({}, "Strip");
+  piece->SetParent(strip);
+  Instantiate(piece, strip)->Move({kStage.size().x, 0});
+  game->background.push_back(kit::ScrollLand(strip, 0));
+}
+
+void Temple(Scene& scene, Ref<W6L3Settings> game) {
+  const Ref<Object> hall = NewObject(scene, "Hall");
+  kit::StoneWall(hall, kStage, Hex(0xB79B6E));
+  for (float x : {5.f, 21.f}) {
+    kit::Prop(hall, "art/meso/dadazer_evirez/column", {x, kFloor}, 14.4f);
+    kit::Prop(hall, "art/meso/dadazer_evirez/sun-mask", {x + 8, 8.5}, 4.4f);
+    kit::Prop(hall, "art/scenery/fern", {x + 2.6f, kFloor}, 2);
+  }
+  Scroll(game, hall);
+}
+
+void AddDoor(Scene& scene, Ref<W6L3Settings> game) {
+  game->door = NewObject(scene, "Door", {-5, kFloor + kLeafHeight});
+  const auto leaf = [&](bool upper) {
+    const Ref<Sprite> stone = AddSprite(game->door, kLeaf, {}, kLeafHeight);
+    stone->pivot = {0.5, 0};
+    stone->SetLocalAngle(upper ? 0 : 180);
+    return stone;
+  };
+  game->upperLeaf = leaf(true);
+  game->lowerLeaf = leaf(false);
+  for (const Rect& band : {Rect{{0, 0}, {32, kFloor}}, Rect{{0, 15.6}, {32, 18}}}) {
+    const Ref<Object> masonry = NewObject(scene, "Masonry");
+    kit::BrickWall(masonry, band, Hex(0x9C7A55));
+    Scroll(game, masonry);
+  }
+}
+
+Ref<Item> ItemTemplate(Scene& scene, bool oil) {
+  const auto item = NewObject(scene, oil ? "Oil" : "Tar")->Add<Item>();
+  item->oil = oil;
+  item->sprite = oil ? AddSprite(item, kBottle, {0, 1}, 2) : AddSprite(item, kTar, {}, 1.3f);
+  return AsTemplate(item);
+}
+
+void AddRunner(Scene& scene, Ref<W6L3Settings> game, Ref<Node> hud) {
+  const Ref<Panel> darkness = AddPanel(scene, kStageCentre, kStage.size(), kBlack);
+  const auto vorby = game->vorby = NewObject(scene, "Runner", {5.5, kFloor})->Add<RunnerVorby>();
+  vorby->shadow = darkness;
+  vorby->glow = kit::Glow(vorby, {1.5, 2}, 18, kit::kAttention.WithAlpha(0.4f));
+  vorby->figure = kit::Vorby(vorby, {}, 4.6f, {.shadow = false});
+  vorby->figure->Hold(kLantern, 1.6f);
+
+  const Ref<Panel> gauge = kit::Pill(hud, kit::kLivesPlace, kit::kLivesSize);
+  AddSprite(gauge, kLantern, {-1.6, 0}, 1.2f);
+  vorby->oilBar = kit::Bar(gauge, {0.5, 0}, {2.8, 0.6}, kit::kAttention);
+}
+
+void AddTablet(Ref<Node> parent, Ref<W6L3Settings> game) {
+  Tablet& tablet = game->tablet;
+  tablet.root = kit::Card(parent, {22.3, 8}, {18.4, 14.4}, Hex(0xE3D3AE));
+  tablet.root->Add<kit::PopsUp>();
+  tablet.question = kit::Sign(tablet.root, {0, 4.8}, {17.4, 3.8}, "", 9);
+  tablet.question->SetName("Question");
+
+  tablet.typing = NewObject(tablet.root, "Typing");
+  tablet.holderIcon = AddSprite(tablet.typing, kLantern, {-6.4, 0.4}, 3.2f);
+  tablet.itemIcon = AddSprite(tablet.typing, kLantern, {-2.6, 0.4}, 3.2f);
+  tablet.entry = kit::AnswerBox(tablet.typing, {-4.5, -4});
+  kit::NumberKeypad(tablet.typing, {4.7, -2.2}, {.pitch = 2.3f, .submit = false})->TypeInto(tablet.entry, kLongestEntry);
+
+  for (int i = 0; i < 4; ++i) {
+    const auto button = kit::Button(tablet.root, {i % 2 ? 4.3 : -4.3, i < 2 ? 0 : -4.2}, "0",
+                                    {.size = {7.6, 3.4}, .colour = kit::kCalm, .fontSize = 14, .name = "Option"});
+    tablet.answers.push_back(button->OnTap(game, &W6L3Settings::SubmitEasy, i));
+  }
+}
+
+void AddControls(Scene& scene, Ref<W6L3Settings> game) {
+  const Ref<Object> controls = NewObject(scene, "Controls");
+  controls->SetLayer(Layer::Hud);
+  game->controls.push_back(controls);
+  const auto field = kit::MakeTappable(NewObject(scene, "Field", kStageCentre), kStage.size());
+  field->clicked.clear();
+  game->jump = kit::Button(controls, kJumpPlace, SceneText(0, kJumpWord),
+                           {.size = {5.6, 2.4}, .colour = kit::kAttention, .fontSize = 11, .name = "Jump"});
+  game->jump->hotkey = "space";
+  for (const Ref<GenericMenus>& button : {field, game->jump}) {
+    button->OnTap(game, &W6L3Settings::Jump)->actsOnPress = true;
+  }
+  AddTablet(controls, game);
+
+  const auto tutorial = game->tutorial = kit::Tutorial(scene);
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, FlowingText(kTapToJump)),
+                      kit::PointingHand(tutorial, kJumpPlace + Vec2{2, 0})});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, FlowingText(kOilBarHint), kHintSeconds)});
+  tutorial->AddStage({kit::Hint(tutorial, {6.5, 1.8}, FlowingText(kKeypadHint))});
+}
+
+kit::MinigameOptions Options() {
+  const std::vector<std::string> lesson = Split(SceneText(0, kLesson), "\n\n");
+  const auto part = [&](size_t index) { return index < lesson.size() ? Replace(lesson[index], "\n", " ") : ""; };
+  return {.level = "Lvl_m03",
+          .title = "Dadazer Evirez",
+          .goal = FlowingText(kMission),
+          .howToPlay = {{FlowingText(kTapToJump) + " " + FlowingText(kTarSlows), kit::PictureRow({"art/ui/hand", kTar})},
+                        {FlowingText(kOilLights), kit::PictureRow({kBottle, "→", kLantern})},
+                        {FlowingText(kDistanceHint), kit::PictureRow({"art/characters/vorby", "25 m", kLeaf})},
+                        {FlowingText(kUseKeypad) + " " + FlowingText(kDoorsOpen),
+                         kit::PictureRow({"art/ui/right-mark", "→", kLeaf})}},
+          .theory = {{part(0), kit::PictureRow({"stock/person-standing", "→", "10", "stock/ewe"})},
+                     {part(1) + " " + part(2), kit::PictureRow({"5 × 10 = 50", "stock/ewe"})}},
+          .seconds = 360};
+}
+
+void Build(Scene& scene) {
+  scene.camera()->Add<TextReader>("Meso/Runner");
+  const auto game = kit::Minigame<W6L3Settings>(scene, Options());
+  Temple(scene, game);
+  AddDoor(scene, game);
+  game->track = NewObject(scene, "Track", {0, kFloor});
+  game->tar = ItemTemplate(scene, false);
+  game->oil = ItemTemplate(scene, true);
+
+  const Ref<Object> hud = NewObject(scene, "Gauges");
+  hud->SetLayer(Layer::Hud);
+  game->distance = kit::Counter(hud, {22, kit::kLivesPlace.y}, 4.8f, "stock/door", "", "Distance");
+  AddRunner(scene, game, hud);
+  AddControls(scene, game);
+}
+
+const SceneEntry kScene("Levels/Meso/DadazerEvirez/Stage1", Build);
+
+}  // namespace
+}  // namespace vorby::meso::dadazer_evirez

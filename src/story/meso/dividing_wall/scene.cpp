@@ -1,0 +1,107 @@
+#include "engine/physics/collider.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/panels.h"
+#include "story/meso/dividing_wall/controller.h"
+
+namespace vorby::meso::dividing_wall {
+namespace {
+
+constexpr char kBall[] = "art/meso/dividing_wall/ball", kBrick[] = "art/meso/dividing_wall/brick";
+constexpr int kBricksPerRow = 6, kTilesPerRow = 4;
+constexpr Colour kBrickRows[] = {Hex(0xFFB59E), Hex(0x8FE3C8)};
+constexpr Vec2 kTileSize{2.1, 2.1}, kBoardPlace{25.7, 8.2};
+constexpr float kTilePitch = 2.5f, kPaddleHeight = 3;
+constexpr Colour kStone = Hex(0xE3D3AE);
+
+void BallCourt(Scene& scene) {
+  kit::Sky(scene, Hex(0xFF9F7A), Hex(0xFFF0B8));
+  kit::Mountains(scene, 13, kit::kMesoColours.far, {.shift = 14});
+  kit::TreeLine(scene, 8, kit::kMesoColours.near);
+  kit::Grass(scene, 2, kit::kMesoColours.ground);
+  kit::Prop(scene, "art/scenery/palm", {0.8, 1}, 10, kit::Motion::Sway);
+  kit::StoneWall(scene, {kCourt.min - Vec2{0.9, 0}, kCourt.max + Vec2{0.9, 0.7}}, kStone);
+  AddPanel(scene, kCourt.centre(), kCourt.size(), Hex(0x27636B))->bottomColour = Hex(0x3F9488);
+  kit::Prop(scene, kBall, kBallStart - Vec2{0, 1.5}, 7, kit::Motion::Spin)->SetOpacity(0.08f);
+}
+
+Ref<Node> AddPaddle(Scene& scene) {
+  const auto area = NewObject(scene, "PaddleArea")->Add<BreakoutPaddle>();
+  AddBox(area, kCourt.size() + Vec2{2, 0}, kCourt.centre());
+  area->paddle = NewObject(area, "Paddle", {kBallStart.x, kPaddleHeight});
+  area->carrier = kit::Vorby(area->paddle, {0, 0.1f - kPaddleHeight}, kPaddleHeight + 0.2f);
+  kit::Card(area->paddle, {}, kPaddleSize, kit::kAttention);
+  return area->paddle;
+}
+
+void AddBallAndBricks(Scene& scene, Ref<BreakoutQuestion> game) {
+  const Ref<Node> paddle = AddPaddle(scene);
+  const auto ball = game->ball = NewObject(scene, "Ball")->Add<BreakoutBall>();
+  ball->sprite = AddSprite(ball, kBall, {}, 2 * kBallRadius);
+  ball->paddle = paddle;
+  ball->onBreak = [game](int digit) { game->AddNumber(digit); };
+  const float pitch = kCourt.size().x / kBricksPerRow;
+  for (int i = 0; i < kBricksPerRow * std::ssize(kBrickRows); ++i) {
+    const int row = i / kBricksPerRow;
+    const Vec2 place{kCourt.min.x + (i % kBricksPerRow + 0.5f) * pitch, 12.7f - row * (kBrickSize.y + 0.1f)};
+    const auto tile = ball->tiles.emplace_back(NewObject(scene, "Brick", place)->Add<BreakoutTile>());
+    AddSprite(tile, kBrick, {}, kBrickSize.y)->colour = kBrickRows[row];
+    tile->label = AddLabel(tile, "", {}, {.size = 10});
+  }
+}
+
+void AddBoard(Scene& scene, Ref<BreakoutQuestion> game) {
+  const Ref<Panel> board = kit::Card(scene, kBoardPlace, {11.2, 14.6}, kStone);
+  game->question = kit::Sign(board, {0, 5.6}, {10.2, 2.4}, "", 14);
+  game->question->SetName("Question");
+  const Ref<Object> slots = NewObject(board, "Slots", {0, 2.6});
+  while (game->slots.size() < kMostSlots) game->slots.push_back(kit::AnswerBox(slots, {}, {2.6, 2.6}));
+
+  for (int digit = 0; digit < kDigits; ++digit) {
+    const int row = digit / kTilesPerRow, inRow = std::min(kTilesPerRow, kDigits - row * kTilesPerRow);
+    const Vec2 place = Vec2{digit % kTilesPerRow - (inRow - 1) / 2.f, -row} * kTilePitch - Vec2{0, 0.6};
+    const Ref<Panel> hollow = AddPanel(board, place, kTileSize, kStone.Darker(0.2f), 0.4f);
+    const Ref<Label> face = kit::Sign(hollow, {}, kTileSize, std::to_string(digit), 13, kit::kAttention);
+    face->SetName(fmt::format("Tile{}", digit));
+    face->SetOrder(1);
+    AddBox(face, kTileSize);
+    game->answerTiles.emplace_back(face->Add<GenericAnswerBoxes>())->onLetGo = [game, digit](auto) {
+      game->InputNumber(digit);
+    };
+  }
+}
+
+kit::MinigameOptions Options() {
+  return {.level = "Lvl_m12",
+          .title = "Dividing Wall",
+          .goal = "Slide Vorby to bounce the ball. Each brick that breaks gives you its digit. "
+                  "Drag digits into the boxes to answer the division.",
+          .howToPlay = {{"Hold your finger on the court to move Vorby. The ends of his paddle send the ball sideways. "
+                         "A dropped ball costs nothing.",
+                         kit::PictureRow({"art/ui/hand", "art/characters/vorby", kBall})},
+                        {"Drag each digit of the answer into its box. A whole answer wins 100 points.",
+                         kit::PictureRow({"96 ÷ 8 =", "1", "2"})}},
+          .theory = {{"Dividing undoes multiplying. Ask yourself: how many eights make 96?",
+                      kit::PictureRow({"12 × 8 = 96\n96 ÷ 8 = 12"})},
+                     {"Split a big number into parts that are easy to divide, then add up the answers.",
+                      kit::PictureRow({"84 = 60 + 24\n84 ÷ 6 = 10 + 4 = 14"})}},
+          .seconds = 480};
+}
+
+void Build(Scene& scene) {
+  const auto game = kit::Minigame<BreakoutQuestion>(scene, Options());
+  BallCourt(scene);
+  AddBallAndBricks(scene, game);
+  AddBoard(scene, game);
+
+  const auto tutorial = game->tutorial = kit::Tutorial(scene);
+  const Vec2 hintPlace{kBallStart.x, 6.2};
+  tutorial->AddStage({kit::Hint(tutorial, hintPlace, "Slide Vorby under the ball."),
+                      kit::PointingHand(tutorial, {8, 2}, Vec2{14, 2})});
+  tutorial->AddStage({kit::Hint(tutorial, hintPlace, "Break the digits you need, then drag them to the boxes.", 6)});
+}
+
+const SceneEntry kScene("Levels/Meso/DividingWall/Stage1", Build);
+
+}  // namespace
+}  // namespace vorby::meso::dividing_wall

@@ -1,0 +1,93 @@
+#include "engine/render/camera.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/panels.h"
+#include "story/meso/rudevo_duzo/controller.h"
+#include "texts/text_reader.h"
+
+namespace vorby::meso::rudevo_duzo {
+namespace {
+
+using shooting_gallery::Target;
+
+/// The paragraphs of its text table.
+enum Text {
+  kMission = 1,
+  kGameplay,
+  kTopic,
+  kExample = 9,
+  kThreeFactors,
+  kSolveHint,
+  kAimHint,
+  kThrowHint,
+  kPlaceName,
+  kThrow = 19
+};
+
+constexpr char kAlpaca[] = "art/meso/rudevo_duzo/alpaca", kApple[] = "stock/red-apple";
+constexpr int kAlpacasPerRow = 4;
+
+struct Terrace {
+  float top, speed;
+  Colour grass;
+};
+constexpr Terrace kTerraces[] = {{10.7f, 1.4f, Hex(0x8FD470)}, {7.6f, -1.7f, Hex(0x74C761)}, {4.5f, 2, Hex(0x5DB856)}};
+
+void Highlands(Scene& scene) {
+  kit::Sky(scene, kit::kMesoColours);
+  kit::Clouds(scene, 3);
+  kit::SnowyMountains(scene, 16.5f, kit::kMesoColours.far, {.shift = 4});
+  kit::Prop(scene, "art/scenery/step-temple", {28, 10.6}, 4.4f);
+  kit::Prop(scene, "art/scenery/palm", {2.5, 10.6}, 4.6f, kit::Motion::Sway);
+  for (const Terrace& terrace : kTerraces) {
+    kit::Grass(scene, terrace.top, terrace.grass);
+    kit::StoneWall(scene, {{0, terrace.top - 1.7f}, {32, terrace.top - 0.7f}}, Hex(0xCDBA90));
+  }
+}
+
+Ref<Target> Alpaca(Scene& scene) {
+  const auto alpaca = NewObject(scene, "Alpaca")->Add<Target>();
+  alpaca->figure = AddSprite(alpaca, kAlpaca, {0, 0.4}, 3.7f);
+  alpaca->label = kit::Sign(alpaca, {}, {2, 1.3}, "", 9);
+  alpaca->missMark = AddSprite(alpaca, "art/ui/wrong-mark", {0, 1.3}, 1);
+  return AsTemplate(alpaca);
+}
+
+kit::MinigameOptions Options() {
+  return {.level = "Lvl_m07",
+          .title = "Rudevo Duzo",
+          .goal = FlowingText(kSolveHint) + " " + FlowingText(kGameplay),
+          .howToPlay = {{FlowingText(kMission), kit::PictureRow({"3 × 4", "→", kApple, "→", kAlpaca, "12"})},
+                        {FlowingText(kGameplay), kit::PictureRow({"art/ui/hand", "→", kAlpaca, "→", kApple})}},
+          .theory = {{FlowingText(kTopic), kit::PictureRow({"3 × 4 = 12\n12 ÷ 4 = 3\n12 ÷ 3 = 4"})},
+                     {SceneText(0, kThreeFactors), kit::PictureRow({SceneText(0, kExample)})}},
+          .seconds = 300};
+}
+
+void Build(Scene& scene) {
+  scene.camera()->Add<TextReader>("Meso/DuckHunt");
+  const auto game = kit::Minigame<L5Settings>(scene, Options());
+  Highlands(scene);
+
+  const auto gallery = game->gallery = NewObject(scene, "Stand")->Add<shooting_gallery::Gallery>();
+  gallery->game = game;
+  const Ref<Target> alpaca = Alpaca(scene);
+  for (const Terrace& terrace : kTerraces) {
+    gallery->AddRow(gallery, alpaca, terrace.top + 1.1f, terrace.speed, kAlpacasPerRow);
+  }
+
+  kit::Sign(scene, {20.5, 1.3}, {7, 1.4}, SceneText(0, kPlaceName), 7, Hex(0xEFE2C2));
+  kit::Prop(scene, "art/meso/rudevo_duzo/basket", {7.2, 0.3}, 2.1f);
+  game->vorby = kit::Vorby(scene, {10.2, 0.3}, 4.4f);
+  game->heldApple = game->vorby->Hold(kApple, 1.1f);
+  game->apple = AsTemplate(AddSprite(scene, kApple, {}, 1.4f));
+
+  const auto focus =
+      AddControls(scene, gallery, {SceneText(0, kThrow), FlowingText(kAimHint), FlowingText(kThrowHint)});
+  focus->shootAnswer = [game](Ref<Target> target) { return game->ShootAnswer(target); };
+}
+
+const SceneEntry kScene("Levels/Meso/RudevoDuzo/Stage1", Build);
+
+}  // namespace
+}  // namespace vorby::meso::rudevo_duzo

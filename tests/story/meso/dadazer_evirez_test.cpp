@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "framework/minigame/generic_settings.h"
+#include "pilot/players.h"
+#include "story/meso/action_games.h"
+#include "story/meso/dadazer_evirez/puzzles.h"
+
+namespace vorby::meso::dadazer_evirez {
+namespace {
+
+constexpr char kScene[] = "Levels/Meso/DadazerEvirez/Stage1";
+
+int AnswerTo(const std::string& question) {
+  const std::vector<int> numbers = NumbersIn(question);
+  const bool divides = Contains(question, "hold") ? Contains(question, "needed") : !Contains(question, "needed");
+  return divides ? numbers.at(1) / numbers.at(0) : numbers.at(0) * numbers.at(1);
+}
+
+/// Jumps the tar on the way. False when the time runs out first.
+bool RunToTheDoor(Pilot& pilot) {
+  for (; !pilot.GameOver() && !Find("Question"); pilot.Wait(0.1f)) {
+    for (const Ref<Object>& item : Find("Track")->children()) {
+      const float ahead = pilot.Where(item).x - pilot.Where(Find("Runner")).x;
+      if (item->name() == "Tar(Clone)" && ahead > 2 && ahead < 4.5f) pilot.TapAt(kStageCentre);
+    }
+    pilot.Key("shift");  // keeps the idle pause away
+  }
+  return !pilot.GameOver();
+}
+
+const ScenePlayer kPlayer(kScene, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  while (RunToTheDoor(pilot)) {
+    const std::string question = pilot.Read("Question");
+    pilot.Wait(15);
+    const std::string answer = std::to_string(Find("Keypad") ? AnswerTo(question) : 0);
+    if (Find("Option")) pilot.Tap(std::to_string(ValueOf(question)));
+    for (const std::string& digit : Characters(answer)) {
+      if (Find("Keypad")) pilot.Tap("Keypad/" + digit);
+    }
+    pilot.Wait(2);
+  }
+});
+
+TEST(DadazerEvirez, OpeningDoorAfterDoorEarnsThreeGems) {
+  Pilot pilot(kScene);
+  PlayToTheEnd(pilot);
+  EXPECT_GE(pilot.Score(), 800);
+}
+
+TEST(DadazerEvirez, ADoorPaysOnlyOnce) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  RunToTheDoor(pilot);
+  const std::string answer = std::to_string(AnswerTo(pilot.Read("Question")));
+  for (int i = 0; i < 8; ++i) {
+    pilot.Type(answer);
+    pilot.Wait(0.3f);
+    for (size_t digit = 0; digit < answer.size(); ++digit) pilot.Key("backspace");
+  }
+  EXPECT_EQ(pilot.Score(), 90);
+}
+
+TEST(DadazerEvirez, HomeworkHandsInWrongAnswersToo) {
+  Pilot pilot;
+  PlayAsTask(pilot, kScene, "an unknown topic", "1");
+  RunToTheDoor(pilot);
+  pilot.Wait(1);
+  const std::string question = pilot.Read("Question"), answer = std::to_string(ValueOf(question));
+  const std::vector<SeenText> options = pilot.TextsOn("Option");
+  pilot.Tap(options[options[0].text == answer].label);
+  pilot.Wait(3);
+  EXPECT_EQ(pilot.Read("Question"), question);
+  pilot.Tap(answer);
+
+  GenericSettings::Current()->learnMode = true;  // holds back the upload, which would take the submission away
+  GenericSettings::Current()->EndGame();
+  const TopicInfoHolder tally = ZavadSave::save->aSub.topics.at(0);
+  EXPECT_EQ(tally.topic_key, "mult1");
+  EXPECT_EQ(tally.num_asked, 2);
+  EXPECT_EQ(tally.num_correct, 1);
+}
+
+TEST(DadazerEvirez, PuzzlesReadAsEnglish) {
+  Pilot pilot;
+  EXPECT_EQ(WordPuzzle(Asks::Items, 0, 0, 1, 1).text, "A box can hold 1 apple, how many apples can 1 box hold?");
+  EXPECT_EQ(WordPuzzle(Asks::Carriers, 0, 3, 5, 1).text,
+            "5 rollers can transport an engine, how many rollers are needed to transport 1 engine?");
+  EXPECT_EQ(WordPuzzle(Asks::Objects, 2, 0, 4, 3).text,
+            "4 people can transport a statue, how many statues can 12 people transport?");
+}
+
+}  // namespace
+}  // namespace vorby::meso::dadazer_evirez

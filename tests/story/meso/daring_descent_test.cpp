@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "story/meso/action_games.h"
+
+namespace vorby::meso::daring_descent {
+namespace {
+
+bool Answers(const std::string& question, int number) {
+  if (Contains(question, "prime")) {
+    int factors = 0;
+    for (int factor = 1; factor <= number; ++factor) factors += number % factor == 0;
+    return factors == 2;
+  }
+  const int power = Contains(question, "³") ? 3 : Contains(question, "²") ? 2 : 1;
+  return number == std::pow(ValueOf(question), power);
+}
+
+int ScoreFor(bool answerRight) {
+  Pilot pilot("Levels/Meso/DaringDescent/Stage1");
+  pilot.Tap("Play");
+  for (pilot.Wait(6); !pilot.GameOver(); pilot.Wait(3)) {
+    if (!Find("Question")) continue;
+    for (const char* lane : {"Left", "Middle", "Right"}) {
+      if (Answers(pilot.Read("Question"), std::stoi(pilot.Read(lane))) != answerRight) continue;
+      pilot.Tap(Find(lane));
+      break;
+    }
+  }
+  return pilot.Score();
+}
+
+TEST(DaringDescent, TenRightAnswersAndTheTimeLeftEarnThreeGems) { EXPECT_GT(ScoreFor(true), 800); }
+
+TEST(DaringDescent, TenStrikesUseUpTheHealth) { EXPECT_EQ(ScoreFor(false), -100); }
+
+}  // namespace
+}  // namespace vorby::meso::daring_descent
