@@ -21,9 +21,8 @@ constexpr float kShrinkSeconds = 0.25f, kGlideSeconds = 0.3f, kFlightSeconds = 0
 constexpr float kFarScale = 0.4f;
 
 constexpr Rect kField{{0, 4.5}, {32, 14.5}};
-constexpr float kAimReach = 2.1f;
+constexpr float kAimReach = 2.6f;
 constexpr float kFocusSpeed = 11;  ///< units a second, by joystick
-constexpr Vec2 kFirePlace{28.4, 2.2}, kHintPlace{18.8, 2.3};
 enum Step { kAim, kFire, kDone };
 
 }  // namespace
@@ -142,7 +141,7 @@ void Focus::Fire() {
   tutorial->ChangeStage(kDone);
 }
 
-Ref<Focus> AddControls(Scene& scene, Ref<Gallery> gallery, const ControlWords& words) {
+Ref<Focus> AddControls(Scene& scene, Ref<Gallery> gallery, std::string fireWord) {
   const auto focus = NewObject(scene, "Field")->Add<Focus>();
   AddBox(focus, kField.size(), kField.centre());
   focus->gallery = gallery;
@@ -152,16 +151,13 @@ Ref<Focus> AddControls(Scene& scene, Ref<Gallery> gallery, const ControlWords& w
   const Ref<Object> controls = NewObject(scene, "Controls");
   gallery->question = kit::Sign(controls, {16, 14.7}, {17, 1.9}, "", 13);
   gallery->question->SetName("Question");
-  const auto fire = kit::Button(controls, kFirePlace, words.fire,
+  const auto fire = kit::Button(controls, kFirePlace, std::move(fireWord),
                                 {.size = {5.6, 2.8}, .colour = kit::kAttention, .fontSize = 11, .name = "Fire"});
   fire->OnTap(focus, &Focus::Fire)->hotkey = "space";
   gallery->game->controls.push_back(controls);
   gallery->game->controls.push_back(focus->stick);
 
-  const auto tutorial = focus->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, words.aimHint)});
-  tutorial->AddStage(
-      {kit::Hint(tutorial, kHintPlace, words.fireHint), kit::PointingHand(tutorial, kFirePlace + Vec2{2, 0})});
+  focus->tutorial = kit::Tutorial(scene);
   return focus;
 }
 

@@ -75,12 +75,13 @@ class Focus : public Component {
   float lockedFor_ = 0;
 };
 
-struct ControlWords {
-  std::string fire, aimHint, fireHint;
-};
+/// The free part of the stage's foot, between the joystick and the fire button.
+inline constexpr Rect kHintArea{{12.6, 0.1}, {25.4, 4.3}};
+inline constexpr Vec2 kFirePlace{28.4, 2.2};
 
-/// Adds the question, the aim, the joystick, the fire button and the first steps.
-Ref<Focus> AddControls(Scene& scene, Ref<Gallery> gallery, const ControlWords& words);
+/// Adds the question, the aim, the joystick and the fire button. The aim's tutorial is still to be given its two
+/// stages: aiming and firing.
+Ref<Focus> AddControls(Scene& scene, Ref<Gallery> gallery, std::string fireWord);
 
 /// Carries a missile from where it is to a moving target, shrinking into the distance along an arc of that height.
 Routine Fly(Ref<Node> missile, Ref<Node> target, float arc);

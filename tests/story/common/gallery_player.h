@@ -16,7 +16,7 @@ inline void ShootAt(Pilot& pilot, const std::string& targetName, const std::func
       if (place.x < 3 || place.x > 29 || !wanted(std::stoi(seen.text))) continue;
       pilot.TapAt(place);
       pilot.Wait(kReachingSeconds);
-      if (!pilot.GameOver()) pilot.Tap("Controls/Fire");
+      if (!pilot.GameOver()) pilot.Tap(Find("Fire"));
       return pilot.Wait(kShotSeconds);
     }
     pilot.Key("shift");  // keeps the idle pause away

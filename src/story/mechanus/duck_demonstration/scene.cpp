@@ -76,9 +76,12 @@ void Build(Scene& scene) {
   }
   AddFiringLine(scene, game);
 
-  const auto focus = AddControls(scene, gallery, {"Fire", "Tap the duck that shows x.", "Now tap Fire!"});
+  const auto focus = AddControls(scene, gallery, "Fire");
   focus->shootAnswer = [game](Ref<Target> target) { return game->ShootAnswer(target); };
   game->reticle = focus->reticle;
+  for (const char* step : {"Tap the duck that shows x.", "Now tap Fire!"}) {
+    focus->tutorial->AddStage({kit::Hint(focus->tutorial, shooting_gallery::kHintArea.centre(), step)});
+  }
 }
 
 const SceneEntry kScene("Levels/Mechanus/DuckDemonstration/Stage1", Build);

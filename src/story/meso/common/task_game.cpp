@@ -1,8 +1,6 @@
 #include "story/meso/common/task_game.h"
 
-#include "engine/core/strings.h"
 #include "service/zavad_save.h"
-#include "texts/text_reader.h"
 
 namespace vorby::meso {
 
@@ -32,14 +30,6 @@ void TaskGame::EndGame() {
     }
   }
   GenericSettings::EndGame();
-}
-
-std::string FlowingText(int paragraph) {
-  std::vector<std::string> lines;
-  for (const std::string& line : Split(SceneText(0, paragraph), "\n")) {
-    if (!line.empty()) lines.push_back(Trim(line));
-  }
-  return Join(lines, " ");
 }
 
 }  // namespace vorby::meso

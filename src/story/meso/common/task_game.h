@@ -1,4 +1,4 @@
-// What Meso's three action games share: they can be set as homework, and they take their words from a text table.
+// What lets three of Meso's action games be set as homework.
 #pragma once
 
 #include "framework/minigame/generic_settings.h"
@@ -27,8 +27,5 @@ class TaskGame : public GenericSettings {
   story::NumberProblem asked_;
   AnswerRecord record_;
 };
-
-/// A paragraph of the scene's table without its line breaks, for a box that wraps it by itself.
-std::string FlowingText(int paragraph);
 
 }  // namespace vorby::meso

@@ -4,6 +4,8 @@
 #include "framework/kit/keypads.h"
 #include "framework/kit/minigame.h"
 #include "framework/widgets/health.h"
+#include "story/meso/common/fitted_hint.h"
+#include "story/meso/common/paragraphs.h"
 #include "story/meso/dadazer_evirez/controller.h"
 #include "texts/text_reader.h"
 
@@ -97,7 +99,7 @@ void AddTablet(Ref<Node> parent, Ref<W6L3Settings> game) {
   tablet.typing = NewObject(tablet.root, "Typing");
   tablet.holderIcon = AddSprite(tablet.typing, kLantern, {-6.4, 0.4}, 3.2f);
   tablet.itemIcon = AddSprite(tablet.typing, kLantern, {-2.6, 0.4}, 3.2f);
-  tablet.entry = kit::AnswerBox(tablet.typing, {-4.5, -4});
+  tablet.entry = kit::AnswerBox(tablet.typing, {-4.5, -4.4});
   kit::NumberKeypad(tablet.typing, {4.7, -2.2}, {.pitch = 2.3f, .submit = false})->TypeInto(tablet.entry, kLongestEntry);
 
   for (int i = 0; i < 4; ++i) {
@@ -122,10 +124,10 @@ void AddControls(Scene& scene, Ref<W6L3Settings> game) {
   AddTablet(controls, game);
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, FlowingText(kTapToJump)),
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, Paragraph(kTapToJump)),
                       kit::PointingHand(tutorial, kJumpPlace + Vec2{2, 0})});
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, FlowingText(kOilBarHint), kHintSeconds)});
-  tutorial->AddStage({kit::Hint(tutorial, {6.5, 1.8}, FlowingText(kKeypadHint))});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, Paragraph(kOilBarHint), kHintSeconds)});
+  tutorial->AddStage({FittedHint(tutorial, {{0.3, 0.2}, {12.8, 3.4}}, Paragraph(kKeypadHint))});
 }
 
 kit::MinigameOptions Options() {
@@ -133,11 +135,11 @@ kit::MinigameOptions Options() {
   const auto part = [&](size_t index) { return index < lesson.size() ? Replace(lesson[index], "\n", " ") : ""; };
   return {.level = "Lvl_m03",
           .title = "Dadazer Evirez",
-          .goal = FlowingText(kMission),
-          .howToPlay = {{FlowingText(kTapToJump) + " " + FlowingText(kTarSlows), kit::PictureRow({"art/ui/hand", kTar})},
-                        {FlowingText(kOilLights), kit::PictureRow({kBottle, "→", kLantern})},
-                        {FlowingText(kDistanceHint), kit::PictureRow({"art/characters/vorby", "25 m", kLeaf})},
-                        {FlowingText(kUseKeypad) + " " + FlowingText(kDoorsOpen),
+          .goal = Paragraph(kMission),
+          .howToPlay = {{Paragraph(kTapToJump) + " " + Paragraph(kTarSlows), kit::PictureRow({"art/ui/hand", kTar})},
+                        {Paragraph(kOilLights), kit::PictureRow({kBottle, "→", kLantern})},
+                        {Paragraph(kDistanceHint), kit::PictureRow({"art/characters/vorby", "25 m", kLeaf})},
+                        {Paragraph(kUseKeypad) + " " + Paragraph(kDoorsOpen),
                          kit::PictureRow({"art/ui/right-mark", "→", kLeaf})}},
           .theory = {{part(0), kit::PictureRow({"stock/person-standing", "→", "10", "stock/ewe"})},
                      {part(1) + " " + part(2), kit::PictureRow({"5 × 10 = 50", "stock/ewe"})}},

@@ -2,6 +2,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "story/meso/common/fitted_hint.h"
 #include "story/meso/dividing_wall/controller.h"
 
 namespace vorby::meso::dividing_wall {
@@ -95,10 +96,10 @@ void Build(Scene& scene) {
   AddBoard(scene, game);
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  const Vec2 hintPlace{kBallStart.x, 6.2};
-  tutorial->AddStage({kit::Hint(tutorial, hintPlace, "Slide Vorby under the ball."),
+  const Rect aboveTheBricks{{2, 13.6}, {19.8, 15.6}};
+  tutorial->AddStage({FittedHint(tutorial, aboveTheBricks, "Slide Vorby under the ball."),
                       kit::PointingHand(tutorial, {8, 2}, Vec2{14, 2})});
-  tutorial->AddStage({kit::Hint(tutorial, hintPlace, "Break the digits you need, then drag them to the boxes.", 6)});
+  tutorial->AddStage({FittedHint(tutorial, aboveTheBricks, "Drag the digits you need to the boxes.")});
 }
 
 const SceneEntry kScene("Levels/Meso/DividingWall/Stage1", Build);

@@ -2,6 +2,8 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "story/meso/common/fitted_hint.h"
+#include "story/meso/common/paragraphs.h"
 #include "story/meso/rudevo_duzo/controller.h"
 #include "texts/text_reader.h"
 
@@ -56,10 +58,10 @@ Ref<Target> Alpaca(Scene& scene) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_m07",
           .title = "Rudevo Duzo",
-          .goal = FlowingText(kSolveHint) + " " + FlowingText(kGameplay),
-          .howToPlay = {{FlowingText(kMission), kit::PictureRow({"3 × 4", "→", kApple, "→", kAlpaca, "12"})},
-                        {FlowingText(kGameplay), kit::PictureRow({"art/ui/hand", "→", kAlpaca, "→", kApple})}},
-          .theory = {{FlowingText(kTopic), kit::PictureRow({"3 × 4 = 12\n12 ÷ 4 = 3\n12 ÷ 3 = 4"})},
+          .goal = Paragraph(kSolveHint) + " " + Paragraph(kGameplay),
+          .howToPlay = {{Paragraph(kMission), kit::PictureRow({"3 × 4", "→", kApple, "→", kAlpaca, "12"})},
+                        {Paragraph(kGameplay), kit::PictureRow({"art/ui/hand", "→", kAlpaca, "→", kApple})}},
+          .theory = {{Paragraph(kTopic), kit::PictureRow({"3 × 4 = 12\n12 ÷ 4 = 3\n12 ÷ 3 = 4"})},
                      {SceneText(0, kThreeFactors), kit::PictureRow({SceneText(0, kExample)})}},
           .seconds = 300};
 }
@@ -76,15 +78,18 @@ void Build(Scene& scene) {
     gallery->AddRow(gallery, alpaca, terrace.top + 1.1f, terrace.speed, kAlpacasPerRow);
   }
 
-  kit::Sign(scene, {20.5, 1.3}, {7, 1.4}, SceneText(0, kPlaceName), 7, Hex(0xEFE2C2));
+  kit::Sign(scene, {19, 2}, {7, 1.4}, SceneText(0, kPlaceName), 7, Hex(0xEFE2C2));
   kit::Prop(scene, "art/meso/rudevo_duzo/basket", {7.2, 0.3}, 2.1f);
   game->vorby = kit::Vorby(scene, {10.2, 0.3}, 4.4f);
   game->heldApple = game->vorby->Hold(kApple, 1.1f);
   game->apple = AsTemplate(AddSprite(scene, kApple, {}, 1.4f));
 
   const auto focus =
-      AddControls(scene, gallery, {SceneText(0, kThrow), FlowingText(kAimHint), FlowingText(kThrowHint)});
+      AddControls(scene, gallery, SceneText(0, kThrow));
   focus->shootAnswer = [game](Ref<Target> target) { return game->ShootAnswer(target); };
+  for (Text step : {kAimHint, kThrowHint}) {
+    focus->tutorial->AddStage({FittedHint(focus->tutorial, shooting_gallery::kHintArea, Paragraph(step))});
+  }
 }
 
 const SceneEntry kScene("Levels/Meso/RudevoDuzo/Stage1", Build);

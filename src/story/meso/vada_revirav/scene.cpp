@@ -2,6 +2,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "story/meso/common/paragraphs.h"
 #include "story/meso/vada_revirav/controller.h"
 #include "texts/text_reader.h"
 
@@ -12,6 +13,9 @@ namespace {
 enum Text {
   kMission = 1,
   kGameplay,
+  kSplittingHeading = 4,
+  kScalingHeading,
+  kCorrespondenceHeading,
   kSplitting = 8,
   kScaling,
   kCorrespondence,
@@ -76,13 +80,13 @@ Ref<Security> AddGuardian(Scene& scene) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_m08",
           .title = "Vada Revirav",
-          .goal = FlowingText(kGameplay),
-          .howToPlay = {{FlowingText(kMission), kit::PictureRow({"art/characters/vorby", "→", kAltar})},
-                        {FlowingText(kSteerHint) + " " + FlowingText(kAvoid),
+          .goal = Paragraph(kGameplay),
+          .howToPlay = {{Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "→", kAltar})},
+                        {Paragraph(kSteerHint) + " " + Paragraph(kAvoid),
                          kit::PictureRow({"art/ui/hand", "art/characters/vorby", kGuardian})}},
-          .theory = {{FlowingText(kSplitting), kit::PictureRow({"3 × 21\n= 3 × 20 + 3 × 1"})},
-                     {FlowingText(kScaling), kit::PictureRow({"2 × 3 = 6"})},
-                     {FlowingText(kCorrespondence), kit::PictureRow({"(4 ÷ 2) × 3 = 6"})}},
+          .theory = {{Lesson(kSplittingHeading, kSplitting), kit::PictureRow({"3 × 21\n= 3 × 20 + 3 × 1"})},
+                     {Lesson(kScalingHeading, kScaling), kit::PictureRow({"2 × 3 = 6"})},
+                     {Lesson(kCorrespondenceHeading, kCorrespondence), kit::PictureRow({"(4 ÷ 2) × 3 = 6"})}},
           .seconds = 360};
 }
 
@@ -111,10 +115,10 @@ void Build(Scene& scene) {
   AddCounters(scene, game);
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, FlowingText(kSteerHint)),
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, Paragraph(kSteerHint)),
                       kit::PointingHand(tutorial, PlaceOf(kVorbyStart) + Vec2{5, 0})});
   for (Text hint : {kAltarHint, kDelveHint}) {
-    tutorial->AddStage({kit::Hint(tutorial, kHintPlace, FlowingText(hint), kHintSeconds)});
+    tutorial->AddStage({kit::Hint(tutorial, kHintPlace, Paragraph(hint), kHintSeconds)});
   }
 }
 
