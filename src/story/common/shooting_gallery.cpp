@@ -94,7 +94,8 @@ void Focus::Update() {
   if (dragging_ || stick->IsGrabbed()) {
     moving_ = true;
     locked_ = {};
-    MoveAim(dragging_ ? input::PointerPosition() : reticle->position().xy() + stick->direction() * kFocusSpeed * DeltaTime());
+    MoveAim(dragging_ ? input::PointerPosition()
+                      : reticle->position().xy() + stick->direction() * kFocusSpeed * DeltaTime());
   } else if (std::exchange(moving_, false)) {
     LockOn();
   }

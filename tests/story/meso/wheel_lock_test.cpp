@@ -3,8 +3,8 @@
 
 #include "pilot/pilot.h"
 #include "story/meso/calendar_clicker/calculator.h"
-#include "story/meso/combination_challenge/calculator.h"
 #include "story/meso/common/lock_question.h"
+#include "story/meso/common/typing_calculator.h"
 
 namespace vorby::meso {
 namespace {
@@ -108,7 +108,7 @@ TEST(CalendarClicker, TheCalculatorShowsOneResultAtATime) {
 }
 
 TEST(CombinationChallenge, TheCalculatorTakesNumbersUpToItsLimitsAndSurvivesZero) {
-  combination_challenge::Calculator2 divide(false, "NA"), multiply(true, "NA");
+  Calculator2 divide(false, "NA"), multiply(true, "NA");
   for (int digit : {1, 4, 4}) divide.InputNumber(digit);
   divide.Operate();
   EXPECT_EQ(divide.Equals(), "144 ÷ 0 = NA");

@@ -67,8 +67,8 @@ void AddDesk(Scene& scene, Ref<BurstingBlimps> game) {
     const std::string letter(1, "XY"[gun]);
     game->x_yMesh[gun] = kit::Sign(desk, kSlotPlaces[gun], {4.6, 1.8}, "", 10, kGunColours[gun].Lighter(0.6f));
     game->x_yMesh[gun]->SetName("Held" + letter);
-    const auto button =
-        kit::Button(desk, kGunPlaces[gun], "Fire " + letter, {.size = {5, 2.3}, .colour = kGunColours[gun], .fontSize = 11});
+    const auto button = kit::Button(desk, kGunPlaces[gun], "Fire " + letter,
+                                    {.size = {5, 2.3}, .colour = kGunColours[gun], .fontSize = 11});
     button->OnTap(game->tank, &TankMovement::Fire, gun)->hotkey = Lower(letter);
     button->actsOnPress = true;
     game->controls.push_back(button);
@@ -82,8 +82,9 @@ void AddDesk(Scene& scene, Ref<BurstingBlimps> game) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_mechanus02",
           .title = "Bursting Blimps",
-          .goal = "Touch the sky to steer the Steam Tank. Shoot one blimp with Fire X and another with Fire Y, "
-                  "so that their numbers make the equation true.",
+          .goal =
+              "Touch the sky to steer the Steam Tank. Shoot one blimp with Fire X and another with Fire Y, "
+              "so that their numbers make the equation true.",
           .howToPlay = {{"Tap the sky to point the tank, or hold to drive. It shoots along its dotted line.",
                          kit::PictureRow({kTank, "→", kBlimp})},
                         {"A right pair wins 40 points and repairs the tank. Do not bump into the blimps!",
@@ -109,7 +110,8 @@ void Build(Scene& scene) {
   AddDesk(scene, game);
 
   const auto tutorial = game->tank->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, "Touch the sky to steer."), kit::PointingHand(tutorial, {22, 11})});
+  tutorial->AddStage(
+      {kit::Hint(tutorial, kHintPlace, "Touch the sky to steer."), kit::PointingHand(tutorial, {22, 11})});
   tutorial->AddStage({kit::Hint(tutorial, kHintPlace, "Point at a blimp and tap Fire X.")});
   tutorial->AddStage({kit::Hint(tutorial, kHintPlace, "Shoot its partner with Fire Y.")});
 }

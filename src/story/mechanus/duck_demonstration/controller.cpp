@@ -1,8 +1,8 @@
 #include "story/mechanus/duck_demonstration/controller.h"
 
-#include "framework/kit/palette.h"
 #include "engine/animation/tween.h"
 #include "framework/kit/bursts.h"
+#include "framework/kit/palette.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/mechanus/duck_demonstration/equations.h"
 

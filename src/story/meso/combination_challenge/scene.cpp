@@ -1,13 +1,10 @@
-#include <memory>
-
 #include "engine/render/camera.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
-#include "story/meso/combination_challenge/calculator.h"
 #include "story/meso/combination_challenge/controller.h"
-#include "story/meso/common/calculator_page.h"
 #include "story/meso/common/lock_scene.h"
 #include "story/meso/common/paragraphs.h"
+#include "story/meso/common/typing_calculator.h"
 #include "texts/text_reader.h"
 
 namespace vorby::meso::combination_challenge {
@@ -43,16 +40,6 @@ void OutpostAtSunset(Scene& scene) {
   kit::Prop(scene, "stock/lizard", {17, 0.5}, 1.5f, kit::Motion::Sway);
 }
 
-std::function<void(Ref<Node>)> CalculatorPicture(bool multiply) {
-  return [multiply](Ref<Node> page) {
-    const auto calculator = std::make_shared<Calculator2>(multiply, Paragraph(WheelLock::kNotWhole));
-    AddCalculator(page, NumberKeys(0, 9, [calculator](int digit) { return calculator->InputNumber(digit); }),
-                  {{calculator->sign(), [calculator] { return calculator->Operate(); }},
-                   {"=", [calculator] { return calculator->Equals(); }},
-                   {"C", [calculator] { return calculator->ResetCalc(); }}});
-  };
-}
-
 kit::MinigameOptions Options() {
   return {.level = "Lvl_m06",
           .title = "Combination Challenge",
@@ -61,8 +48,10 @@ kit::MinigameOptions Options() {
                          kit::PictureRow({"art/characters/vorby", "stock/locked", "stock/gem-stone"})},
                         {Paragraphs({kOutsideWheel, kInsideWheel}), LockExample(Sundial(), 4, 6)},
                         {Paragraph(kWrongAnswers), LockExample(Sundial(), 8, 7)}},
-          .theory = {{Lesson(WheelLock::kMultiplyHeading, kMultiplyLesson), CalculatorPicture(true)},
-                     {Lesson(WheelLock::kDivideHeading, kDivideLesson), CalculatorPicture(false)}}};
+          .theory = {{Lesson(WheelLock::kMultiplyHeading, kMultiplyLesson),
+                      CalculatorPicture(true, Paragraph(WheelLock::kNotWhole))},
+                     {Lesson(WheelLock::kDivideHeading, kDivideLesson),
+                      CalculatorPicture(false, Paragraph(WheelLock::kNotWhole))}}};
 }
 
 void Build(Scene& scene) {

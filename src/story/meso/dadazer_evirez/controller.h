@@ -34,7 +34,7 @@ class W6L3Settings : public TaskGame {
  public:
   Ref<RunnerVorby> vorby;
   std::vector<Ref<kit::LandScroller>> background;
-  Ref<Node> track;  ///< the parent of the items
+  Ref<Node> track;     ///< the parent of the items
   Ref<Item> tar, oil;  ///< templates
   Ref<Node> door, upperLeaf, lowerLeaf;
   Tablet tablet;

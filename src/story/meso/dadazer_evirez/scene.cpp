@@ -100,7 +100,8 @@ void AddTablet(Ref<Node> parent, Ref<W6L3Settings> game) {
   tablet.holderIcon = AddSprite(tablet.typing, kLantern, {-6.4, 0.4}, 3.2f);
   tablet.itemIcon = AddSprite(tablet.typing, kLantern, {-2.6, 0.4}, 3.2f);
   tablet.entry = kit::AnswerBox(tablet.typing, {-4.5, -4.4});
-  kit::NumberKeypad(tablet.typing, {4.7, -2.2}, {.pitch = 2.3f, .submit = false})->TypeInto(tablet.entry, kLongestEntry);
+  kit::NumberKeypad(tablet.typing, {4.7, -2.2}, {.pitch = 2.3f, .submit = false})
+      ->TypeInto(tablet.entry, kLongestEntry);
 
   for (int i = 0; i < 4; ++i) {
     const auto button = kit::Button(tablet.root, {i % 2 ? 4.3 : -4.3, i < 2 ? 0 : -4.2}, "0",
@@ -124,8 +125,8 @@ void AddControls(Scene& scene, Ref<W6L3Settings> game) {
   AddTablet(controls, game);
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, Paragraph(kTapToJump)),
-                      kit::PointingHand(tutorial, kJumpPlace + Vec2{2, 0})});
+  tutorial->AddStage(
+      {kit::Hint(tutorial, kHintPlace, Paragraph(kTapToJump)), kit::PointingHand(tutorial, kJumpPlace + Vec2{2, 0})});
   tutorial->AddStage({kit::Hint(tutorial, kHintPlace, Paragraph(kOilBarHint), kHintSeconds)});
   tutorial->AddStage({FittedHint(tutorial, {{0.3, 0.2}, {12.8, 3.4}}, Paragraph(kKeypadHint))});
 }

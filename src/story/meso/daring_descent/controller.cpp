@@ -132,7 +132,8 @@ void DaringDescentSettings::Jump(int lane) {
 void DaringDescentSettings::SpawnHazard(Ref<Hazard> model) {
   if (!choosing_ || qtime_ < kLastHazardSeconds) return;
   const float side = Random().Pick({-1.f, 1.f});
-  const Ref<Hazard> sent = InstantiateAt(model, {kStageCentre.x + side * kHazardStart, LedgeHeight(ledge_) + 0.8f}, hazards);
+  const Ref<Hazard> sent =
+      InstantiateAt(model, {kStageCentre.x + side * kHazardStart, LedgeHeight(ledge_) + 0.8f}, hazards);
   sent->speed = -side * kHazardSpeed;
   sent->Get<Sprite>()->flipX = side > 0;
   Destroy(sent, kHazardSeconds);

@@ -66,9 +66,9 @@ class DaringDescentSettings : public GenericSettings {
   std::vector<DDQuestions> q_;
   int lane_ = 1;
   int ledge_ = 0;
-  int qtime_ = 0;            ///< seconds left on the question
-  bool choosing_ = false;    ///< a question is up and its time has not run out
-  float heldFor_ = 0;        ///< seconds until he can move, or be hit, again
+  int qtime_ = 0;                         ///< seconds left on the question
+  bool choosing_ = false;                 ///< a question is up and its time has not run out
+  float heldFor_ = 0;                     ///< seconds until he can move, or be hit, again
   float untilGlue_ = 0, untilArrow_ = 0;  ///< seconds
 };
 

@@ -65,21 +65,23 @@ void AddQuestionPanel(Scene& scene, Ref<DaringDescentSettings> game) {
 }
 
 kit::MinigameOptions Options() {
-  return {.level = "Lvl_m11",
-          .title = "Daring Descent",
-          .goal = "Something is alive at the bottom of this hole! Tap the right answer to stand under it before the "
-                  "countdown ends. Lightning strikes the other two.",
-          .howToPlay = {{"Stand under the right answer to drop to the next ledge. There are ten ledges.",
-                         kit::PictureRow({kLightning, "art/characters/vorby", kLightning})},
-                        {"Glue holds you for a moment, and arrows sting. Tap where you stand to hop over them.",
-                         kit::PictureRow({kGlue, kArrow})}},
-          .theory = {{"A <b>square number</b> is a number times itself. For a <b>cube number</b>, use it three times.",
-                      kit::PictureRow({"4² = 4 × 4 = 16\n2³ = 2 × 2 × 2 = 8"})},
-                     {"A <b>prime number</b> has exactly two factors: 1 and itself.",
-                      kit::PictureRow({"2, 3, 5, 7, 11, 13, 17, 19"})},
-                     {"To multiply by 10, move each digit one place to the left. To divide by 10, move it to the right.",
-                      kit::PictureRow({"34 × 100 = 3400\n560 ÷ 10 = 56"})}},
-          .seconds = 300};
+  return {
+      .level = "Lvl_m11",
+      .title = "Daring Descent",
+      .goal =
+          "Something is alive at the bottom of this hole! Tap the right answer to stand under it before the "
+          "countdown ends. Lightning strikes the other two.",
+      .howToPlay = {{"Stand under the right answer to drop to the next ledge. There are ten ledges.",
+                     kit::PictureRow({kLightning, "art/characters/vorby", kLightning})},
+                    {"Glue holds you for a moment, and arrows sting. Tap where you stand to hop over them.",
+                     kit::PictureRow({kGlue, kArrow})}},
+      .theory = {{"A <b>square number</b> is a number times itself. For a <b>cube number</b>, use it three times.",
+                  kit::PictureRow({"4² = 4 × 4 = 16\n2³ = 2 × 2 × 2 = 8"})},
+                 {"A <b>prime number</b> has exactly two factors: 1 and itself.",
+                  kit::PictureRow({"2, 3, 5, 7, 11, 13, 17, 19"})},
+                 {"To multiply by 10, move each digit one place to the left. To divide by 10, move it to the right.",
+                  kit::PictureRow({"34 × 100 = 3400\n560 ÷ 10 = 56"})}},
+      .seconds = 300};
 }
 
 void Build(Scene& scene) {

@@ -16,7 +16,8 @@ std::vector<BreakoutQ> LoadQuestions() {
   return LoadSheet("Meso/DividingWall", [](const SheetRow& row) {
     const BreakoutQ division{row.Int(0, 0), row.Int(1, 1)};
     row.Require(division.bigNumber % division.smallNumber == 0, "it leaves a remainder");
-    row.Require(std::to_string(division.bigNumber / division.smallNumber).size() <= kMostSlots, "its answer is too long");
+    row.Require(std::to_string(division.bigNumber / division.smallNumber).size() <= kMostSlots,
+                "its answer is too long");
     return division;
   });
 }

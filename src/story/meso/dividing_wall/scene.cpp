@@ -75,8 +75,9 @@ void AddBoard(Scene& scene, Ref<BreakoutQuestion> game) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_m12",
           .title = "Dividing Wall",
-          .goal = "Slide Vorby to bounce the ball. Each brick that breaks gives you its digit. "
-                  "Drag digits into the boxes to answer the division.",
+          .goal =
+              "Slide Vorby to bounce the ball. Each brick that breaks gives you its digit. "
+              "Drag digits into the boxes to answer the division.",
           .howToPlay = {{"Hold your finger on the court to move Vorby. The ends of his paddle send the ball sideways. "
                          "A dropped ball costs nothing.",
                          kit::PictureRow({"art/ui/hand", "art/characters/vorby", kBall})},

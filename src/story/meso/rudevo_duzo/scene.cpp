@@ -4,6 +4,7 @@
 #include "framework/kit/panels.h"
 #include "story/meso/common/fitted_hint.h"
 #include "story/meso/common/paragraphs.h"
+#include "story/meso/common/typing_calculator.h"
 #include "story/meso/rudevo_duzo/controller.h"
 #include "texts/text_reader.h"
 
@@ -16,14 +17,19 @@ using shooting_gallery::Target;
 enum Text {
   kMission = 1,
   kGameplay,
-  kTopic,
-  kExample = 9,
+  kMultiplyHeading = 4,
+  kDivideHeading,
+  kThreeFactorsHeading,
+  kMultiplyLesson,
+  kDivideLesson,
+  kExample,
   kThreeFactors,
   kSolveHint,
   kAimHint,
   kThrowHint,
   kPlaceName,
-  kThrow = 19
+  kNotWhole = 18,
+  kThrow
 };
 
 constexpr char kAlpaca[] = "art/meso/rudevo_duzo/alpaca", kApple[] = "stock/red-apple";
@@ -61,8 +67,9 @@ kit::MinigameOptions Options() {
           .goal = Paragraph(kSolveHint) + " " + Paragraph(kGameplay),
           .howToPlay = {{Paragraph(kMission), kit::PictureRow({"3 × 4", "→", kApple, "→", kAlpaca, "12"})},
                         {Paragraph(kGameplay), kit::PictureRow({"art/ui/hand", "→", kAlpaca, "→", kApple})}},
-          .theory = {{Paragraph(kTopic), kit::PictureRow({"3 × 4 = 12\n12 ÷ 4 = 3\n12 ÷ 3 = 4"})},
-                     {SceneText(0, kThreeFactors), kit::PictureRow({SceneText(0, kExample)})}},
+          .theory = {{Lesson(kMultiplyHeading, kMultiplyLesson), CalculatorPicture(true, Paragraph(kNotWhole))},
+                     {Lesson(kDivideHeading, kDivideLesson), CalculatorPicture(false, Paragraph(kNotWhole))},
+                     {Lesson(kThreeFactorsHeading, kThreeFactors), kit::PictureRow({Paragraph(kExample)})}},
           .seconds = 300};
 }
 
@@ -84,8 +91,7 @@ void Build(Scene& scene) {
   game->heldApple = game->vorby->Hold(kApple, 1.1f);
   game->apple = AsTemplate(AddSprite(scene, kApple, {}, 1.4f));
 
-  const auto focus =
-      AddControls(scene, gallery, SceneText(0, kThrow));
+  const auto focus = AddControls(scene, gallery, SceneText(0, kThrow));
   focus->shootAnswer = [game](Ref<Target> target) { return game->ShootAnswer(target); };
   for (Text step : {kAimHint, kThrowHint}) {
     focus->tutorial->AddStage({FittedHint(focus->tutorial, shooting_gallery::kHintArea, Paragraph(step))});

@@ -1,9 +1,12 @@
 // The calculator of the learning pages: two numbers are typed, and one operation is worked out.
 #pragma once
 
+#include <functional>
 #include <string>
 
-namespace vorby::meso::combination_challenge {
+#include "engine/scene/node.h"
+
+namespace vorby::meso {
 
 /// Each key's function returns what the display then shows.
 class Calculator2 {
@@ -29,4 +32,7 @@ class Calculator2 {
   std::string sum_ = "0";
 };
 
-}  // namespace vorby::meso::combination_challenge
+/// A help picture that is such a calculator.
+std::function<void(Ref<Node>)> CalculatorPicture(bool multiply, std::string notWhole);
+
+}  // namespace vorby::meso

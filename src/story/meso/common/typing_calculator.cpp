@@ -1,8 +1,10 @@
-#include "story/meso/combination_challenge/calculator.h"
+#include "story/meso/common/typing_calculator.h"
+
+#include <memory>
 
 #include "story/meso/common/calculator_page.h"
 
-namespace vorby::meso::combination_challenge {
+namespace vorby::meso {
 namespace {
 
 constexpr int kLargestFactor = 12, kLargestDividend = 999;
@@ -41,4 +43,14 @@ std::string Calculator2::Calculation() const {
   return std::to_string(number1_) + " " + sign() + " " + std::to_string(number2_);
 }
 
-}  // namespace vorby::meso::combination_challenge
+std::function<void(Ref<Node>)> CalculatorPicture(bool multiply, std::string notWhole) {
+  return [multiply, notWhole](Ref<Node> page) {
+    const auto calculator = std::make_shared<Calculator2>(multiply, notWhole);
+    AddCalculator(page, NumberKeys(0, 9, [calculator](int digit) { return calculator->InputNumber(digit); }),
+                  {{calculator->sign(), [calculator] { return calculator->Operate(); }},
+                   {"=", [calculator] { return calculator->Equals(); }},
+                   {"C", [calculator] { return calculator->ResetCalc(); }}});
+  };
+}
+
+}  // namespace vorby::meso
