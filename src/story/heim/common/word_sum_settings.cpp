@@ -1,0 +1,69 @@
+#include "story/heim/common/word_sum_settings.h"
+
+#include "topics/words/voice.h"
+
+namespace vorby::heim {
+namespace {
+
+constexpr int kRightPoints = 50, kWrongPoints = -10;
+constexpr int kCoinsPerRightAnswer = 25;
+constexpr float kCorrectionSeconds = 4;
+
+}  // namespace
+
+void WordSumSettings::Start() {
+  LiteracySettings::Start();
+  coinsPerRightAnswer = kCoinsPerRightAnswer;
+  questionPool_ = LoadWordSums(csvFile);
+  NextLevel();
+}
+
+void WordSumSettings::NextLevel() {
+  deck_ = WordSumDeck(questionPool_, ++currentDifficulty_);
+  answeredThisLevel_ = 0;
+  levelText->text = fmt::format("Level {}", currentDifficulty_);
+}
+
+void WordSumSettings::NextQuestion() {
+  question_ = deck_.Deal(Random());
+  ReadMessage();
+}
+
+void WordSumSettings::ReadMessage() { voice->Play(words::WordClip(question_.audioRef)); }
+
+void WordSumSettings::Mark(bool right, std::string answer) {
+  ++answeredThisLevel_;
+  RecordAnswer(ownTopicKey, {question_.baseWord + " + " + question_.suffix, right, std::move(answer)});
+  IncreaseScore(right ? kRightPoints : kWrongPoints);
+  NewChallenge(right);
+  correctCountText->text = std::to_string(record().right());
+  incorrectCountText->text = std::to_string(record().wrong());
+  right ? correction->SetActive(false) : ShowCorrection();
+}
+
+void WordSumSettings::ShowCorrection() {
+  correction->text = fmt::format("{} = {}", question_.wordSum, question_.correctWord);
+  correction->SetActive(true);
+  hidingCorrection_.Stop();
+  hidingCorrection_ = After(kCorrectionSeconds, [sign = correction] { sign->SetActive(false); });
+}
+
+void AddWordSumHud(Ref<Node> parent, Ref<WordSumSettings> game, Vec2 countsPlace, Vec2 correctionPlace) {
+  const Ref<Object> hud = NewObject(parent, "Counters");
+  hud->SetLayer(Layer::Hud);
+  game->controls.push_back(hud);
+  game->hearts = kit::Lives(hud, WordSumSettings::kHearts);
+  game->levelText = kit::Counter(hud, {22, 16.75}, 6, "stock/crown", "", "Level");
+  game->correctCountText = kit::Counter(hud, countsPlace - Vec2{1.8, 0}, 3.4f, "art/ui/right-mark", "0", "RightCount");
+  game->incorrectCountText = kit::Counter(hud, countsPlace + Vec2{1.8, 0}, 3.4f, "art/ui/wrong-mark", "0", "WrongCount");
+
+  game->correction = kit::Sign(hud, correctionPlace, {12, 1.7}, "", 9, kit::kAttention);
+  game->correction->wrap = false;
+  game->correction->SetName("Correction");
+  game->correction->SetActive(false);
+
+  game->voice = game->Add<AudioSource>();
+  game->voice->soundGroup = SoundGroup::Voice;
+}
+
+}  // namespace vorby::heim

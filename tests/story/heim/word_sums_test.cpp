@@ -1,0 +1,235 @@
+// The two suffix games and their sheets.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/strings.h"
+#include "pilot/players.h"
+#include "service/zavad_save.h"
+#include "story/heim/common/literacy_settings.h"
+#include "story/heim/common/word_sums.h"
+#include "story/heim/y_to_i/throwing_minigame.h"
+
+namespace vorby::heim {
+namespace {
+
+constexpr char kDropTheE[] = "Levels/Heim/DropTheE/Stage1";
+constexpr char kYToI[] = "Levels/Heim/Y_TO_I/Stage1";
+
+bool IsVowel(char letter) { return Contains("aeiou", std::string(1, letter)); }
+
+/// The rules as the theory pages give them.
+bool DropsItsE(const std::string& sum) {
+  static const std::set<std::string> kExceptions{"true + ly", "due + ly", "nine + th", "awe + ful", "argue + ment"};
+  const std::vector<std::string> parts = Split(sum, " + ");
+  const std::string &base = parts.at(0), &suffix = parts.at(1);
+  const bool staysSoft = (base.ends_with("ce") || base.ends_with("ge")) && (suffix == "able" || suffix == "ous");
+  if (staysSoft || base.ends_with("ee") || base.ends_with("oe")) return false;
+  return IsVowel(suffix[0]) || suffix == "y" || kExceptions.contains(sum);
+}
+
+std::string JoinedAfterY(const std::string& sum) {
+  const std::vector<std::string> parts = Split(sum, " + ");
+  const std::string stem = WithoutLastCharacter(parts.at(0)), suffix = parts.at(1);
+  return stem + (IsVowel(stem.back()) || suffix[0] == 'i' ? "y" : "i") + suffix;
+}
+
+const AnswerRecord& Record() { return FindFirst<LiteracySettings>()->record(); }
+
+std::shared_ptr<Homework> HomeworkOfType(const std::string& type) {
+  for (const auto& homework : ZavadSave::save->allHomework) {
+    if (homework->assessment_type == type) return homework;
+  }
+  throw std::runtime_error("no homework of the type " + type);
+}
+
+/// The sum on the cart that waits for a choice, or nothing.
+std::string WaitingSum(const Pilot& pilot) {
+  for (const SeenText& seen : pilot.TextsOn("Word")) {
+    if (Contains(seen.text, "+")) return seen.text;
+  }
+  return "";
+}
+
+void WaitForCart(Pilot& pilot) {
+  pilot.WaitUntil([&] { return pilot.GameOver() || !WaitingSum(pilot).empty(); });
+}
+
+/// Returns when the next cart has come or the game is over.
+void SendCart(Pilot& pilot, bool right, float thinking = 0.5f) {
+  const bool drop = DropsItsE(WaitingSum(pilot)) == right;
+  pilot.Wait(thinking);
+  if (pilot.GameOver()) return;
+  pilot.Tap(drop ? "Drop" : "Keep");
+  pilot.Wait(1);
+  WaitForCart(pilot);
+}
+
+void TypeWord(Pilot& pilot, bool right) {
+  pilot.Type(right ? JoinedAfterY(pilot.Read("Prompt")) : "oops");
+  pilot.Key("return");
+  pilot.WaitUntil([&] { return pilot.GameOver() || Find("Keyboard") || Find("Throws"); });
+}
+
+void ThrowAxe(Pilot& pilot) {
+  pilot.Wait(2);
+  if (const auto target = FindFirst<y_to_i::AxeTarget>()) pilot.TapAt(pilot.Where(target) + Vec2{0, 0.5});
+}
+
+void ThrowSpear(Pilot& pilot, bool hit) {
+  pilot.WaitUntil([&] {
+    const float offCentre = Distance(pilot.Where(Find("Pointer")), pilot.Where(Find("SweetSpot")));
+    return hit ? offCentre < 1 : offCentre > 4;
+  });
+  pilot.TapAt({16, 6});
+  pilot.Wait(0.3f);
+}
+
+void ThrowAll(Pilot& pilot) {
+  while (!pilot.GameOver() && Find("Throws")) {
+    if (pilot.Read("Throws").ends_with(" 0")) {
+      pilot.Step();
+    } else {
+      Find("PowerBar") ? ThrowSpear(pilot, true) : ThrowAxe(pilot);
+    }
+  }
+}
+
+void PlayYToI(Pilot& pilot, float thinking) {
+  pilot.Tap("Play");
+  while (!pilot.GameOver()) {
+    pilot.Wait(thinking);
+    TypeWord(pilot, true);
+    ThrowAll(pilot);
+  }
+}
+
+const ScenePlayer kYToIPlayer(kYToI, [](Pilot& pilot) { PlayYToI(pilot, 0); });
+const ScenePlayer kDropTheEPlayer(kDropTheE, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  for (int cart = 0; !pilot.GameOver(); ++cart) SendCart(pilot, cart < 20);
+});
+
+TEST(WordSums, EveryRowOfBothSheetsFollowsTheRulesAndNoneRepeats) {
+  Pilot pilot;
+  std::set<std::string> seen;
+  for (const WordSum& sum : LoadWordSums("Words/DropTheE")) {
+    const std::string kept = sum.baseWord + sum.suffix, dropped = WithoutLastCharacter(sum.baseWord) + sum.suffix;
+    EXPECT_EQ(sum.shouldDrop, DropsItsE(sum.wordSum)) << sum.wordSum;
+    EXPECT_EQ(sum.correctWord, sum.shouldDrop ? dropped : kept);
+    EXPECT_EQ(sum.incorrectWord, sum.shouldDrop ? kept : dropped);
+    EXPECT_TRUE(seen.insert(sum.wordSum).second) << sum.wordSum;
+  }
+  for (const WordSum& sum : LoadWordSums("Words/YToI")) {
+    EXPECT_EQ(sum.correctWord, JoinedAfterY(sum.wordSum));
+    EXPECT_TRUE(seen.insert(sum.wordSum).second) << sum.wordSum;
+  }
+}
+
+TEST(WordSums, AShortLevelIsDealtInWholePasses) {
+  WordSumDeck deck({{1, "a"}, {2, "other"}, {1, "b"}, {1, "c"}}, 1);
+  RandomSource random;
+  for (int pass = 0; pass < 3; ++pass) {
+    const std::set<std::string> dealt{deck.Deal(random).baseWord, deck.Deal(random).baseWord,
+                                      deck.Deal(random).baseWord};
+    EXPECT_EQ(dealt, (std::set<std::string>{"a", "b", "c"}));
+  }
+}
+
+TEST(DropTheE, AQuickPupilFinishesAllTwentyLevels) {
+  Pilot pilot(kDropTheE);
+  pilot.Tap("Play");
+  while (!pilot.GameOver()) SendCart(pilot, true, Record().answered() < 20 ? 4 : 1);
+  EXPECT_EQ(pilot.Score(), 200 * 50);
+}
+
+TEST(DropTheE, ANewLevelRestoresTheHeartsAndTheLastMistakeStillCounts) {
+  Pilot pilot(kDropTheE);
+  pilot.Tap("Play");
+  for (int cart = 0; cart < 12; ++cart) SendCart(pilot, cart < 8);
+  ASSERT_FALSE(pilot.GameOver());
+  EXPECT_EQ(pilot.Read("Level"), "Level 2");
+  SendCart(pilot, false);
+  EXPECT_TRUE(pilot.GameOver());
+  EXPECT_EQ(GenericSettings::Current()->endScore, 8 * 50 - 5 * 10);
+}
+
+TEST(DropTheE, NoChoiceIsAKeepAndASecondChoiceIsIgnored) {
+  Pilot pilot(kDropTheE);
+  pilot.Tap("Play");
+  const std::string first = WaitingSum(pilot);
+  pilot.WaitUntil([] { return Record().answered() == 1; });
+  EXPECT_EQ(Record().qAnswers()[0].answer, Replace(first, " + ", ""));
+
+  WaitForCart(pilot);
+  const std::string second = WaitingSum(pilot);
+  pilot.Tap("Drop");
+  pilot.Tap("Keep");
+  pilot.Wait(6);
+  ASSERT_EQ(Record().answered(), 2);
+  EXPECT_EQ(Record().qAnswers()[1].answer, Replace(second, "e + ", ""));
+}
+
+TEST(DropTheE, HomeworkSparesTheFirstLevelAndReachesTheSchool) {
+  Pilot pilot(PilotOptions{.pupil = "mia"});
+  pilot.Open(kDropTheE, [] { ZavadSave::save->useHWID = std::to_string(HomeworkOfType("drope")->id); });
+  const std::string before = HomeworkOfType("drope")->highest_level_reached;
+  pilot.Tap("Play");
+  for (int cart = 0; !pilot.GameOver(); ++cart) SendCart(pilot, cart < 4);
+  EXPECT_EQ(Record().answered(), 13);
+  EXPECT_EQ(Record().answeredTopics().at(0).topic_key, "dropehomework");
+  pilot.Wait(2);
+  ZavadSave::save->UpdateHomework();
+  pilot.Wait(1);
+  EXPECT_NE(HomeworkOfType("drope")->highest_level_reached, before);
+}
+
+TEST(YToI, TenLevelsOfRightWordsAndGoodThrowsEndTheGame) {
+  Pilot pilot(kYToI);
+  PlayYToI(pilot, 8);
+  EXPECT_EQ(Record().right(), 50);
+  constexpr int kWords = 50 * 50, kSpears = 5 * (50 + 60 + 70 + 80 + 90), kHalfTheAxes = 25 * 50 / 2;
+  EXPECT_GE(pilot.Score(), kWords + kSpears + kHalfTheAxes);
+}
+
+TEST(YToI, EachRightWordIsOneThrowAndAMissEndsTheStreak) {
+  Pilot pilot(kYToI);
+  pilot.Tap("Play");
+  for (int word = 0; word < 5; ++word) TypeWord(pilot, word > 0);
+  EXPECT_EQ(pilot.Read("Throws"), "Axes: 4");
+  ThrowAll(pilot);
+  for (int word = 0; word < 5; ++word) TypeWord(pilot, true);
+
+  const int before = pilot.Score();
+  for (bool hit : {true, true}) ThrowSpear(pilot, hit);
+  EXPECT_TRUE(pilot.Sees("2x Combo!"));
+  for (bool hit : {false, false, true}) ThrowSpear(pilot, hit);
+  pilot.WaitFor("Level 3");
+  EXPECT_EQ(pilot.Score() - before, 50 + 60 + 50);
+}
+
+TEST(YToI, KeysDoNothingWhilePausedOrAfterTheThirdMistake) {
+  Pilot pilot(kYToI);
+  pilot.Tap("Play");
+  const std::string word = JoinedAfterY(pilot.Read("Prompt"));
+  pilot.Tap("Shift");
+  for (const std::string& letter : Characters(word)) pilot.Tap("Keyboard/" + letter);
+  pilot.Tap("Pause");
+  pilot.Type("zz");
+  pilot.Key("return");
+  EXPECT_EQ(Record().answered(), 0);
+  if (!GenericSettings::Current()->playing()) pilot.Tap("Play");
+  pilot.Tap("Submit");
+  EXPECT_EQ(pilot.Score(), 50);
+
+  pilot.Wait(3);
+  for (int mistake = 0; mistake < 3; ++mistake) TypeWord(pilot, false);
+  ASSERT_TRUE(pilot.GameOver());
+  const AnswerRecord atTheEnd = Record();
+  pilot.Type("zz");
+  pilot.Key("return");
+  EXPECT_EQ(Record().answered(), atTheEnd.answered());
+}
+
+}  // namespace
+}  // namespace vorby::heim
