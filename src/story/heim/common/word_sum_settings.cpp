@@ -55,7 +55,8 @@ void AddWordSumHud(Ref<Node> parent, Ref<WordSumSettings> game, Vec2 countsPlace
   game->hearts = kit::Lives(hud, WordSumSettings::kHearts);
   game->levelText = kit::Counter(hud, {22, 16.75}, 6, "stock/crown", "", "Level");
   game->correctCountText = kit::Counter(hud, countsPlace - Vec2{1.8, 0}, 3.4f, "art/ui/right-mark", "0", "RightCount");
-  game->incorrectCountText = kit::Counter(hud, countsPlace + Vec2{1.8, 0}, 3.4f, "art/ui/wrong-mark", "0", "WrongCount");
+  game->incorrectCountText =
+      kit::Counter(hud, countsPlace + Vec2{1.8, 0}, 3.4f, "art/ui/wrong-mark", "0", "WrongCount");
 
   game->correction = kit::Sign(hud, correctionPlace, {12, 1.7}, "", 9, kit::kAttention);
   game->correction->wrap = false;

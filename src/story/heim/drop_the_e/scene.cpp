@@ -78,7 +78,8 @@ void Buttons(Scene& scene, Ref<DropTheESettings> game) {
   const Ref<Object> buttons = NewObject(scene, "Buttons");
   buttons->SetLayer(Layer::Hud);
   game->controls.push_back(buttons);
-  kit::Button(buttons, {20.7, 2.4}, "Drop", {.size = kSize, .colour = kit::kCalm, .icon = "art/ui/down", .fontSize = 12})
+  kit::Button(buttons, {20.7, 2.4}, "Drop",
+              {.size = kSize, .colour = kit::kCalm, .icon = "art/ui/down", .fontSize = 12})
       ->OnTap(game, &DropTheESettings::DropButton);
   kit::Button(buttons, {27.8, 2.4}, "Keep",
               {.size = kSize, .colour = kit::kAttention, .icon = "art/ui/left", .fontSize = 12})
@@ -89,8 +90,9 @@ kit::MinigameOptions Options() {
   return {
       .level = "Lvl_h_drop_the_e",
       .title = "Drop the E",
-      .goal = "Guard the hall! Each cart brings a word and a suffix. Tap Drop if the word loses its e, or Keep if "
-              "the e stays, before the cart crosses the bridge.",
+      .goal =
+          "Guard the hall! Each cart brings a word and a suffix. Tap Drop if the word loses its e, or Keep if "
+          "the e stays, before the cart crosses the bridge.",
       .howToPlay = {{"Tap Drop when the e must go. The bridge opens and the cart falls into the moat.",
                      kit::PictureRow({"hope + ing", "art/ui/down", "hoping"})},
                     {"Tap Keep when the e stays. A cart that reaches the bridge is kept, so be quick!",

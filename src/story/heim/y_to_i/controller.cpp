@@ -12,6 +12,7 @@ constexpr int kQuestionsPerBatch = 5;
 constexpr Vec3 kFeedbackBesideAnswer{7.6, 0};
 constexpr float kHammerSwing = 62;  ///< degrees
 constexpr float kDownSeconds = 0.2f, kUpSeconds = 0.4f;
+constexpr Vec3 kStruckSpot{-2.6, 0.4};  ///< on the head, clear of its word
 constexpr float kOffStage = 20, kSlideSeconds = 0.6f;
 
 }  // namespace
@@ -66,6 +67,7 @@ void YToISettings::CarryOn() { answeredThisLevel() < kQuestionsPerBatch ? ShowQu
 
 Routine YToISettings::CorrectAnswerAnimationRoutine(std::string typedWord) {
   const Weapon forged = weapon();
+  vorby->Play(kit::Move::Idle);
   co_await Strike();
   forged.headText->text = typedWord;
   co_await Strike();
@@ -79,7 +81,7 @@ Routine YToISettings::CorrectAnswerAnimationRoutine(std::string typedWord) {
 Routine YToISettings::Strike() {
   co_await TurnBy(hammer, -kHammerSwing, kDownSeconds, Ease::In);
   PlayEffect("clang");
-  kit::Sparkles(weapon().head->position(), {.colour = kit::kOrange});
+  kit::Sparkles(weapon().head->position() + kStruckSpot, {.colour = kit::kOrange});
   co_await TurnBy(hammer, kHammerSwing, kUpSeconds, Ease::Out);
 }
 

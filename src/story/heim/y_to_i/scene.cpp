@@ -18,7 +18,7 @@ void Smithy(Ref<Node> forge) {
   kit::Prop(forge, "art/heim/y_to_i/furnace", {4.1, kFloor}, 11.2f);
   kit::Glow(forge, {4.1, 9.4}, 8, kit::kOrange.WithAlpha(0.55f));
   kit::Prop(forge, "stock/fire", {4.1, 8.3}, 2.4f, kit::Motion::Sway);
-  kit::Card(forge, kRack, {6.8, 4.8}, Hex(0xF0CF9C));
+  kit::Card(forge, kRack, {6.8, 4.8}, Hex(0xBFD4EE));
   kit::Prop(forge, "art/heim/y_to_i/anvil", {kAnvilTop.x, kFloor - 0.1f}, 1.9f);
 }
 
@@ -45,7 +45,7 @@ void Forge(Scene& scene, Ref<YToISettings> game) {
   const Ref<Object> rest = NewObject(forge, "AnvilTop", kAnvilTop);
   game->weapons = {
       MakeWeapon(rest, "art/heim/y_to_i/axe-head", Rack(forge, "art/heim/y_to_i/axe", 3, 0), AxeRange(scene, game)),
-      MakeWeapon(rest, "art/heim/y_to_i/spear-head", Rack(forge, "art/heim/y_to_i/spear", 0.8f, 80),
+      MakeWeapon(rest, "art/heim/y_to_i/spear-head", Rack(forge, "art/heim/y_to_i/spear", 0.7f, 80),
                  SpearRange(scene, game))};
   game->weapons.back().head->SetActive(false);
   game->weapons.back().background->SetActive(false);
@@ -79,8 +79,9 @@ void Typing(Scene& scene, Ref<YToISettings> game) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_h_y_to_i",
           .title = "Y to I",
-          .goal = "Join the word and its suffix, and type the new word. Does the y change to an i? Every right word "
-                  "forges an axe or a spear for you to throw!",
+          .goal =
+              "Join the word and its suffix, and type the new word. Does the y change to an i? Every right word "
+              "forges an axe or a spear for you to throw!",
           .howToPlay = {{"Type the whole new word, then tap Submit. Tap the ear to hear it again. Three wrong words "
                          "end the game.",
                          kit::PictureRow({"cry + ed", "art/ui/next", "cried"})},

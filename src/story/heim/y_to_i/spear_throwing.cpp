@@ -75,6 +75,7 @@ Routine SpearThrowingMinigame::Fly(Ref<Object> spear, Arc arc, bool isHit) {
   co_await Tween(arc.duration, follow);
   if (isHit) {
     spear->SetParent(currentTarget_);
+    spear->SetLocalPosition(arc.end - targetPlace);  // the target may still be dropping in
     ScoreHit(points, arc.end);
   } else {
     Destroy(spear);
