@@ -94,9 +94,9 @@ kit::MinigameOptions Options() {
           "Guard the hall! Each cart brings a word and a suffix. Tap Drop if the word loses its e, or Keep if "
           "the e stays, before the cart crosses the bridge.",
       .howToPlay = {{"Tap Drop when the e must go. The bridge opens and the cart falls into the moat.",
-                     kit::PictureRow({"hope + ing", "art/ui/down", "hoping"})},
+                     kit::PictureRow({"hope + ing", "art/ui/down", "hoping", "stock/water-wave"})},
                     {"Tap Keep when the e stays. A cart that reaches the bridge is kept, so be quick!",
-                     kit::PictureRow({"hope + ful", "art/ui/next", "hopeful"})},
+                     kit::PictureRow({"hope + ful", "art/ui/left", "hopeful", "art/heim/drop_the_e/cart"})},
                     {"A wrong choice damages the hall and costs a heart. After ten carts you go up a level, and the "
                      "hall is mended.",
                      kit::PictureRow({"art/heim/drop_the_e/hall", "art/heim/hammer", "art/characters/vezling"})}},

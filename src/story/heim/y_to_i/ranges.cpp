@@ -67,7 +67,7 @@ void PowerBar(Ref<Node> parent, Ref<SpearThrowingMinigame> range) {
   AddSprite(bar, "art/ui/star", {}, 0.9f);
   range->pointer = AddPanel(bar, {}, {0.4, 2.5}, kit::kInk, 0.2f);
   range->pointer->SetName("Pointer");
-  range->streakDisplayText = kit::Caption(parent, {16, 9.9}, "", 12);
+  range->streakDisplayText = kit::Caption(parent, {16, 14.5}, "", 12);
 }
 
 }  // namespace
