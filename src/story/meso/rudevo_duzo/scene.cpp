@@ -85,7 +85,7 @@ void Build(Scene& scene) {
     gallery->AddRow(gallery, alpaca, terrace.top + 1.1f, terrace.speed, kAlpacasPerRow);
   }
 
-  kit::Sign(scene, {19, 2}, {7, 1.4}, SceneText(0, kPlaceName), 7, Hex(0xEFE2C2));
+  kit::Sign(scene, {3.8, 14.7}, {6.4, 1.3}, SceneText(0, kPlaceName), 7, Hex(0xEFE2C2));
   kit::Prop(scene, "art/meso/rudevo_duzo/basket", {7.2, 0.3}, 2.1f);
   game->vorby = kit::Vorby(scene, {10.2, 0.3}, 4.4f);
   game->heldApple = game->vorby->Hold(kApple, 1.1f);

@@ -1,3 +1,4 @@
+#include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
@@ -77,6 +78,14 @@ Ref<Security> AddGuardian(Scene& scene) {
   return guardian;
 }
 
+/// A lesson whose example, before its blank line, stands on a card above its rule.
+kit::HelpPage WorkedExample(Text heading, Text lesson) {
+  const std::vector<std::string> parts = Split(SceneText(0, lesson), "\n\n");
+  return {fmt::format("<b>{}</b>\n{}", Paragraph(heading), parts.back()), [example = parts.front()](Ref<Node> page) {
+            kit::Sign(page, {}, {kit::kHelpPictureSize.x, 5}, example, 8, kit::kCalm);
+          }};
+}
+
 kit::MinigameOptions Options() {
   return {.level = "Lvl_m08",
           .title = "Vada Revirav",
@@ -85,8 +94,8 @@ kit::MinigameOptions Options() {
                         {Paragraph(kSteerHint) + " " + Paragraph(kAvoid),
                          kit::PictureRow({"art/ui/hand", "art/characters/vorby", kGuardian})}},
           .theory = {{Lesson(kSplittingHeading, kSplitting), kit::PictureRow({"3 × 21\n= 3 × 20 + 3 × 1"})},
-                     {Lesson(kScalingHeading, kScaling), kit::PictureRow({"2 × 3 = 6"})},
-                     {Lesson(kCorrespondenceHeading, kCorrespondence), kit::PictureRow({"(4 ÷ 2) × 3 = 6"})}},
+                     WorkedExample(kScalingHeading, kScaling),
+                     WorkedExample(kCorrespondenceHeading, kCorrespondence)},
           .seconds = 360};
 }
 
