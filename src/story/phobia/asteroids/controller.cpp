@@ -1,0 +1,114 @@
+#include "story/phobia/asteroids/controller.h"
+
+#include "engine/animation/tween.h"
+#include "framework/kit/bursts.h"
+#include "story/phobia/asteroids/flight.h"
+
+namespace vorby::phobia::asteroids {
+namespace {
+
+constexpr int kRightPoints = 20, kWrongPoints = -10;
+constexpr float kSlowest = 1, kFastest = 2;
+/// A meteor's scale and its speed add up to this.
+constexpr float kScalePlusSpeed = 4;
+constexpr float kRadiusPerScale = 0.72f, kShipReach = 0.6f, kShotReach = 0.3f;
+/// A meteor hurries while it cannot be read, so that the pupil never waits long for the right one to come round.
+constexpr Rect kInSight{{0, 1.5}, {32, 16.5}};
+constexpr float kHasteOutOfSight = 6;
+constexpr float kSecondsBeforeNumbers = 1;
+constexpr float kStarChance = 0.3f, kStarSeconds = 1;
+constexpr Vec2 kStarFlight{16, -10};
+
+}  // namespace
+
+void AsteroidPhonicsMeteor::Launch(float heading) {
+  const float speed = Random().Real(kSlowest, kFastest);
+  velocity_ = Direction(heading) * speed;
+  rock->SetLocalScale(kScalePlusSpeed - speed);
+  StartRoutine(PopIn(this, 0.3f, Clock::Real));
+}
+
+bool AsteroidPhonicsMeteor::Touches(Vec3 point, float reach) const {
+  return Distance(point, position()) < rock->localScale().x * kRadiusPerScale + reach;
+}
+
+void AsteroidPhonicsMeteor::Update() {
+  const float haste = kInSight.Contains(position().xy()) ? 1 : kHasteOutOfSight;
+  SetPosition(WrappedRoundStage(position().xy() + velocity_ * haste * DeltaTime()));
+}
+
+void AsteroidPhonicSettings::StartGame() {
+  PhonicsGame::StartGame();
+  Every(kStarSeconds, kStarSeconds, Call(this, &AsteroidPhonicSettings::ShootingStarSpawn));
+}
+
+void AsteroidPhonicSettings::NewQuestion() {
+  if (questionText) return NewEasyQuestion();
+  SpawnMeteors(2);
+  Ask(SheetQuestion(LevelForScore(scoreCount), Random()), {mets_[0]->option, mets_[1]->option});
+}
+
+void AsteroidPhonicSettings::NewEasyQuestion() {
+  const topics::fractions::EasyQuestion asked = easyStoredText_.GenerateQuestion();
+  questionText->text = asked.text;
+  listenButton->SetMessage(asked.spoken);
+  StartRoutine(DelayMeteorSpawn(asked.options));
+}
+
+Routine AsteroidPhonicSettings::DelayMeteorSpawn(std::vector<topics::fractions::NumberOption> options) {
+  co_await Seconds(kSecondsBeforeNumbers);
+  SpawnMeteors(static_cast<int>(options.size()));
+  for (size_t i = 0; i < options.size(); ++i) {
+    mets_[i]->option->label->text = options[i].label;
+    mets_[i]->option->correct = i == 0;
+  }
+}
+
+void AsteroidPhonicSettings::SpawnMeteors(int count) {
+  for (const Course& course : PlanCourses(count, ship->position().xy(), Random())) {
+    mets_.emplace_back(InstantiateAt(meteor, course.start))->Launch(course.heading);
+  }
+}
+
+void AsteroidPhonicSettings::update() {
+  if (!playing()) return;
+  for (const Ref<AsteroidPhonicsMeteor>& target : mets_) {
+    if (IsHit(*target)) return Hit(target);
+  }
+}
+
+bool AsteroidPhonicSettings::IsHit(const AsteroidPhonicsMeteor& target) {
+  for (const Ref<Projectile>& shot : FindAll<Projectile>()) {
+    if (target.Touches(shot->position(), kShotReach)) return true;
+  }
+  return target.Touches(ship->position(), kShipReach);
+}
+
+void AsteroidPhonicSettings::Hit(Ref<AsteroidPhonicsMeteor> target) {
+  const bool correct = target->option->correct;
+  const Vec3 place = target->position();
+  tutorial->ChangeStage(2);
+  Mark(correct, correct ? kRightPoints : kWrongPoints, place);
+  if (correct) {
+    kit::Sparkles(place, {.size = 2});
+    InstantiateAt(gem, place);
+  } else {
+    kit::Explosion(place, {.size = 2});
+  }
+  // A shot that is still flying must not answer the next question.
+  for (const Ref<Projectile>& shot : FindAll<Projectile>()) DestroyNow(shot);
+  for (const Ref<AsteroidPhonicsMeteor>& old : std::exchange(mets_, {})) DestroyNow(old);
+  NewQuestion();
+}
+
+void AsteroidPhonicSettings::ShootingStarSpawn() {
+  if (!Decor().Chance(kStarChance)) return;
+  const Vec2 start = Decor().Chance() ? Vec2{Decor().Range(0, 32), 19} : Vec2{-1, Decor().Range(0, 18)};
+  const Ref<Object> star = InstantiateAt(shootingStar, start, shootingStars);
+  star->SetAngle(AngleOf(kStarFlight));
+  StartRoutine(MoveTo(star, start + kStarFlight, kStarSeconds, Ease::Linear));
+  StartRoutine(FadeTo(star, 0, kStarSeconds));
+  Destroy(star, kStarSeconds);
+}
+
+}  // namespace vorby::phobia::asteroids

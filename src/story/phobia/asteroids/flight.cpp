@@ -1,0 +1,41 @@
+#include "story/phobia/asteroids/flight.h"
+
+namespace vorby::phobia::asteroids {
+namespace {
+
+constexpr Vec2 kSpawnPoints[] = {{3, 13},  {3, 6.5},  {9.5, 13.4}, {22.5, 13.4},
+                                 {29, 13}, {29, 6.5}, {22.5, 5.6}, {9.5, 5.6}};
+constexpr float kLeastStartDistance = 6.5f, kLeastPassingDistance = 3.6f;
+constexpr int kMostSwerve = 45;
+constexpr Rect kDriftArea{{-4, -4}, {36, 22}};
+
+bool PassesBy(const Course& course, Vec2 ship) {
+  const Vec2 ahead = Rotated(ship - course.start, -course.heading);
+  return ahead.x < 0 || std::abs(ahead.y) > kLeastPassingDistance;
+}
+
+Course CourseFrom(Vec2 start, Vec2 ship, RandomSource& random) {
+  std::vector<Course> all, clear;
+  for (int swerve = -kMostSwerve; swerve <= kMostSwerve; ++swerve) {
+    all.push_back({start, AngleOf(kStageCentre - start) + swerve});
+    if (PassesBy(all.back(), ship)) clear.push_back(all.back());
+  }
+  return random.Pick(clear.empty() ? all : clear);
+}
+
+}  // namespace
+
+std::vector<Course> PlanCourses(int count, Vec2 ship, RandomSource& random) {
+  std::vector<Vec2> free(std::begin(kSpawnPoints), std::end(kSpawnPoints));
+  std::erase_if(free, [&](Vec2 point) { return Distance(point, ship) < kLeastStartDistance; });
+  std::vector<Course> courses;
+  while (std::ssize(courses) < count) courses.push_back(CourseFrom(random.Take(free), ship, random));
+  return courses;
+}
+
+Vec2 WrappedRoundStage(Vec2 position) {
+  const Vec2 inside = position - kDriftArea.min;
+  return kDriftArea.min + Vec2{Wrap(inside.x, kDriftArea.size().x), Wrap(inside.y, kDriftArea.size().y)};
+}
+
+}  // namespace vorby::phobia::asteroids

@@ -1,0 +1,109 @@
+// Deep space above Phobia, for words and for numbers.
+#include "story/phobia/asteroids/controller.h"
+#include "story/phobia/common/scene_pieces.h"
+
+namespace vorby::phobia::asteroids {
+namespace {
+
+constexpr char kRocket[] = "art/phobia/rocket", kMeteor[] = "art/phobia/meteor", kGem[] = "stock/gem-stone";
+constexpr Vec2 kShipStart{16, 9}, kFirePlace{29.6, 2};
+
+/// Returns the part that slides with the ship.
+Ref<Object> Space(Scene& scene, Colour horizon, Picture planet) {
+  kit::Sky(scene, kit::kSpaceDark, horizon);
+  const Ref<Object> background = NewObject(scene, "Background");
+  background->SetLayer(Layer::Backdrop);
+  kit::Glow(background, {8, 12}, 20, kColours.horizon.WithAlpha(0.3f));
+  kit::Glow(background, {25, 6}, 18, kColours.water.WithAlpha(0.16f));
+  kit::Stars(background, 90, {{-1, -1}, {33, 19}});
+  kit::Prop(background, planet, {24.5, -5}, 12)->SetOpacity(0.75f);
+  kit::Prop(background, "art/planets/ringed", {6.5, 9}, 2.4f, kit::Motion::Bob)->SetOpacity(0.6f);
+  return background;
+}
+
+Ref<AsteroidPhonicsShip> Ship(Scene& scene) {
+  const auto ship = NewObject(scene, "Ship", kShipStart)->Add<AsteroidPhonicsShip>();
+  ship->speed = 6.5f;
+  ship->SetOrder(1);
+  ship->SetAngle(90);
+  ship->jets = AddSprite(ship, "art/phobia/jet", {-2, 0}, 1.1f);
+  kit::KeepMoving(ship->jets, kit::Motion::Twinkle);
+  AddSprite(ship, kRocket, {}, 2.5f);
+  ship->clickable = NewObject(scene, "Clickable")->Add<TouchSurface>();
+  ship->proj = AsTemplate(AddPanel(scene, {}, {1.2, 0.4}, kit::kGo, 0.2f)->Add<Projectile>());
+  return ship;
+}
+
+Ref<AsteroidPhonicsMeteor> Meteor(Scene& scene) {
+  const auto meteor = NewObject(scene, "asteroid")->Add<AsteroidPhonicsMeteor>();
+  meteor->rock = NewObject(meteor, "Rock");
+  kit::Prop(meteor->rock, kMeteor, {}, 1.85f, kit::Motion::Spin);
+  meteor->option = OptionCard(meteor, {}, {2.9, 2});
+  return meteor;
+}
+
+Ref<AsteroidPhonicSettings> BuildGame(Scene& scene, const kit::MinigameOptions& options, Colour horizon,
+                                      Picture planet) {
+  const auto game = PhonicsMinigame<AsteroidPhonicSettings>(scene, options);
+  game->shootingStars = Space(scene, horizon, planet);
+  game->shootingStar = AsTemplate(AddSprite(scene, "art/phobia/shooting-star", {}, 0.8f)->object());
+  game->ship = Ship(scene);
+  game->ship->background = game->shootingStars;
+  game->ship->tutorial = game->tutorial;
+  game->meteor = AsTemplate(Meteor(scene));
+  game->gem = AsTemplate(AddSprite(scene, kGem, {}, 1.4f)->Add<AsteroidPhonicsHealGem>());
+  game->gem->settings = game;
+  game->gem->ship = game->ship;
+
+  const auto fire = kit::IconButton(scene, kFirePlace, "Fire", "star", kit::kAttention, 3);
+  fire->OnTap(game->ship, &AsteroidPhonicsShip::Fire)->hotkey = "space";
+  fire->actsOnPress = true;
+  AddControl(game, fire);
+
+  const Ref<GennericTutorial> tutorial = game->tutorial;
+  tutorial->AddStage({kit::PointingHand(tutorial, kShipStart, kShipStart + Vec2{6, 1})});
+  tutorial->AddStage({kit::PointingHand(tutorial, kFirePlace)});
+  return game;
+}
+
+std::vector<kit::HelpPage> HowToFly() {
+  return {{"Hold your finger on the screen and the rocket flies to it. Tap the yellow star to shoot.",
+           kit::PictureRow({kRocket, "→", "art/ui/hand"})},
+          {"Shoot or bump the right rock for 20 points and a gem. The wrong rock loses 10 points.",
+           kit::PictureRow({kRocket, kMeteor, "→", kGem})}};
+}
+
+void BuildWords(Scene& scene) {
+  BuildGame(scene,
+            {.level = "Lvl_p1",
+             .title = "Word Asteroids",
+             .goal = "Listen to the word. Hold the screen to fly your rocket. Bump or shoot the rock that matches!",
+             .howToPlay = HowToFly(),
+             .seconds = 360},
+            kit::kSpaceLight, "art/planets/phobia");
+}
+
+void BuildNumbers(Scene& scene) {
+  const auto game = BuildGame(
+      scene,
+      {.level = "Lvl_p7",
+       .title = "Fraction Asteroids",
+       .goal = "Work out the answer. Hold the screen to fly your rocket. Bump or shoot the rock with the answer on it!",
+       .howToPlay = HowToFly(),
+       .theory = {{"To find a fraction of a number, divide by the bottom number. Then multiply by the top number.",
+                   kit::PictureRow({"<frac=3/4> of 20", "→", "20 ÷ 4 × 3 = 15"})},
+                  {"Fractions, decimals and percentages are three ways to write the same amount.",
+                   kit::PictureRow({"<frac=1/4>", "=", "0.25", "=", "25%"})}},
+       .seconds = 600},
+      Hex(0x1F6F8B), "art/planets/ice");
+  game->speaksAtOnce = false;
+  game->questionText = kit::Sign(scene, {15.5, 2}, {22, 3.2}, "", 13);
+  game->questionText->SetName("Question");
+  AddControl(game, game->questionText);
+}
+
+const SceneEntry kWords("Levels/Phobia/AsteroidPhonics/Stage1", BuildWords);
+const SceneEntry kNumbers("Levels/Phobia/AsteroidFractions/Stage1", BuildNumbers);
+
+}  // namespace
+}  // namespace vorby::phobia::asteroids

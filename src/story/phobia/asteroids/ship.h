@@ -1,0 +1,47 @@
+// The pupil's rocket, its shots, and the gems that fly to it.
+#pragma once
+
+#include "framework/minigame/generic_settings.h"
+#include "framework/minigame/tutorial.h"
+#include "story/phobia/common/touch_surface.h"
+
+namespace vorby::phobia::asteroids {
+
+/// A shot. It flies the way that it points.
+class Projectile : public Component {
+ public:
+  void Update() override;
+};
+
+/// Flies towards a held finger, and shoots the way that it faces.
+class AsteroidPhonicsShip : public Component {
+ public:
+  float speed = 4;       ///< units a second
+  Ref<Projectile> proj;  ///< the template
+  Ref<Node> jets;
+  Ref<Node> background;  ///< slides a little with the ship
+  Ref<TouchSurface> clickable;
+  Ref<GennericTutorial> tutorial;
+
+  void Fire();
+  void Update() override;
+
+ private:
+  bool Steer();
+
+  float cooldown_ = 0;
+};
+
+/// What a right meteor leaves behind: it grows, flies to the ship and pays a bonus.
+class AsteroidPhonicsHealGem : public Component {
+ public:
+  Ref<GenericSettings> settings;
+  Ref<Node> ship;
+
+  void Start() override { StartRoutine(FlyToShip()); }
+
+ private:
+  Routine FlyToShip();
+};
+
+}  // namespace vorby::phobia::asteroids

@@ -1,0 +1,79 @@
+#include "story/phobia/common/scene_pieces.h"
+
+namespace vorby::phobia {
+namespace {
+
+constexpr float kListenScale = 1.5f;
+
+Ref<Option> AddOption(Ref<Node> owner, Ref<Node> face, Vec2 size) {
+  const auto option = owner->Add<Option>();
+  option->label = AddLabel(face, "", {}, {.size = 5 * size.y, .box = size - Vec2{0.4, 0.2}, .name = "Word"});
+  option->label->wrap = false;
+  option->picture = AddSprite(face, {}, {}, 1);
+  option->picture->size = size * 0.86f;
+  return option;
+}
+
+}  // namespace
+
+kit::MinigameOptions ForListeners(kit::MinigameOptions options) {
+  options.startsWithBegin = options.speakGoal = true;
+  if (!options.theory.empty()) return options;
+  options.howToPlay.push_back({"Tap the blue button to hear the word again, as often as you like.",
+                               kit::PictureRow({"art/ui/hand", "art/ui/speaker", "stock/ear"})});
+  options.theory = {{"Words are made of sounds. Say each sound, then push them together to make the word.",
+                     kit::PictureRow({"c", "a", "t", "→", "stock/cat"})},
+                    {"Some words sound nearly the same. Listen for the sound that is different, and find its letter.",
+                     kit::PictureRow({"stock/cat", "<u>c</u>at", "stock/top-hat", "<u>h</u>at"})},
+                    {"Two letters can work together to make one sound.",
+                     kit::PictureRow({"stock/ship", "<u>sh</u>ip", "stock/crescent-moon", "m<u>oo</u>n"})}};
+  return options;
+}
+
+void AddListening(Scene& scene, Ref<PhonicsGame> game, Vec2 listenPlace) {
+  game->listenButton = kit::ListenButton(scene, listenPlace);
+  game->listenButton->SetLocalScale(kListenScale);
+  AddControl(game, game->listenButton);
+  game->tutorial = kit::Tutorial(scene);
+  game->tutorial->SetOrder(1);
+}
+
+void AddControl(Ref<GenericSettings> game, Ref<Node> control) {
+  control->SetLayer(Layer::Hud);
+  game->controls.push_back(control);
+}
+
+Ref<Label> TopBarCounter(Ref<GenericSettings> game, Vec2 place, Picture picture, const char* name) {
+  const Ref<Object> holder = NewObject({}, "Counter");
+  AddControl(game, holder);
+  return kit::Counter(holder, place, 3.4f, picture, "", name);
+}
+
+Ref<Option> OptionCard(Ref<Node> parent, Vec2 centre, Vec2 size) {
+  const Ref<Panel> card = kit::Card(parent, centre, size);
+  return AddOption(card, card, size);
+}
+
+Ref<Option> OptionButton(Ref<Node> parent, Vec2 centre, Vec2 size, std::string name) {
+  const Ref<GenericMenus> button = kit::Button(parent, centre, "", {.size = size, .name = std::move(name)});
+  return AddOption(button, button->face, size - Vec2{0.3, 0.3});
+}
+
+void PaperedRoom(Ref<Node> room, Colour wall, float floor) {
+  constexpr float kStripePitch = 4;
+  AddPanel(room, kStageCentre, kStage.size() + Vec2{0.2, 0}, wall.Darker(0.25f))->bottomColour = wall;
+  for (float x = kStripePitch / 2; x < kStage.max.x; x += kStripePitch) {
+    AddPanel(room, {x, kStageCentre.y}, {kStripePitch / 2, kStage.max.y}, kWhite.WithAlpha(0.05f));
+  }
+  kit::PlankFloor(room, {{-0.1, 0}, {kStage.max.x + 0.1f, floor}}, Hex(0x8A6070));
+  AddPanel(room, {kStageCentre.x, floor}, {kStage.max.x + 0.2f, 0.5}, wall.Darker(0.45f));
+}
+
+void Lamp(Ref<Node> parent, Picture picture, Vec2 foot, float height) {
+  const Ref<Sprite> light =
+      kit::Glow(parent, foot + Vec2{0, height * 0.6f}, height * 3, kColours.accent.WithAlpha(0.4f));
+  kit::KeepMoving(light, kit::Motion::Twinkle);
+  kit::Prop(parent, picture, foot, height);
+}
+
+}  // namespace vorby::phobia

@@ -1,0 +1,158 @@
+#include "story/phobia/flappy_bat/controller.h"
+
+#include <algorithm>
+
+#include "engine/core/numbers.h"
+#include "framework/kit/bursts.h"
+
+namespace vorby::phobia::flappy_bat {
+namespace {
+
+constexpr int kRightPoints = 50, kWrongPoints = -25, kBumpPoints = -5;
+constexpr int kLives = 3, kAnswersPerLevel = 4, kItemsInWave = 5;
+constexpr float kFirstTimedSeconds = 10;
+constexpr float kSpeedPerAnswer = 2, kSpeedKeptAfterBump = 0.85f;
+constexpr float kShortestGap = 1, kLongestGap = 1.8f, kSecondsBeforeNextWave = 1.5f;
+constexpr float kObstacleEntryX = 36, kObstacleExitX = -8;
+constexpr Vec2 kGateAway{47, 8}, kGateStop{22, 8}, kRestingPlace{7, 10};
+constexpr Vec2 kBatSize{1.4, 1.4};
+
+}  // namespace
+
+std::optional<float> QuestionSeconds(int level) {
+  if (level <= kTopLevel) return std::nullopt;
+  return std::ldexp(kFirstTimedSeconds, kTopLevel + 1 - level);
+}
+
+void FlappySettings::Start() {
+  obstacleSpeed_ = baseSpeed;
+  lives->SetLives(kLives);
+  for (const float x : {0.f, kStage.max.x}) InstantiateAt(Decor().Pick(backgrounds), {x, 0}, background);
+  PhonicsGame::Start();
+}
+
+void FlappySettings::StartGame() {
+  PhonicsGame::StartGame();
+  StartRoutine(SpawnItems());
+}
+
+void FlappySettings::NewQuestion() {
+  question->SetPosition(kGateAway);
+  SetAnswering(false);
+  Ask(SheetQuestion(std::min(currentLevel_, kTopLevel), Random()), options);
+  answeredText->text = std::to_string(questionsAnswered_);
+  levelText->text = std::to_string(currentLevel_);
+  questionTime_ = QuestionSeconds(currentLevel_);
+  questionTimer->SetActive(questionTime_.has_value());
+  UpdateQuestionTimer();
+}
+
+Routine FlappySettings::SpawnItems() {
+  for (int i = 0; i < kItemsInWave; ++i) {
+    const Ref<Obstacle> kind = Random().Pick(items);
+    obstacles_.push_back(InstantiateAt(kind, {kObstacleEntryX, kind->localPosition().y}));
+    co_await Seconds(Random().Real(kShortestGap, kLongestGap));
+  }
+  while (question->position().xy() != kGateStop) {
+    co_await NextFrame();
+    question->SetPosition(MoveTowards(question->position().xy(), kGateStop, obstacleSpeed_ * DeltaTime()));
+  }
+  VorbyAnswering();
+}
+
+void FlappySettings::VorbyAnswering() {
+  batVorby->Rest(kRestingPlace);
+  upButton->DisableButton();
+  SetAnswering(true);
+  tutorial->ChangeStage(2);
+  PlayClip();
+}
+
+void FlappySettings::SetAnswering(bool answering) {
+  answering_ = answering;
+  for (const Ref<Option>& option : options) option->Get<GenericMenus>()->SetPressable(answering);
+}
+
+void FlappySettings::Choose(Ref<Option> option) {
+  if (answering_) Answered(option->correct, option->position());
+}
+
+void FlappySettings::Answered(bool correct, Vec3 place) {
+  Mark(correct, correct ? kRightPoints : kWrongPoints, place);
+  kit::Puff(question->position(), {.size = 5});
+  if (correct) {
+    ++questionsAnswered_;
+    obstacleSpeed_ += kSpeedPerAnswer;
+  } else {
+    lives->RemoveLife();
+  }
+  if (questionsAnswered_ >= kAnswersPerLevel) {
+    questionsAnswered_ = 0;
+    lives->SetLives(kLives);
+    TextPopup(kStageCentre, fmt::format("Level {}", ++currentLevel_), 2);
+    PlayEffect("level-up");
+  }
+  tutorial->Finish();
+  NewQuestion();
+  StartRoutine(PlayableDelay());
+}
+
+Routine FlappySettings::PlayableDelay() {
+  co_await Seconds(kSecondsBeforeNextWave);
+  batVorby->Resume();
+  upButton->EnableButton();
+  co_await SpawnItems();
+}
+
+void FlappySettings::update() {
+  if (!playing()) return;
+  ScrollRooms(obstacleSpeed_ * DeltaTime());
+  ScrollObstacles(obstacleSpeed_ * DeltaTime());
+  if (!answering_ || !questionTime_) return;
+  *questionTime_ -= DeltaTime();
+  UpdateQuestionTimer();
+  if (*questionTime_ <= 0) Answered(false, question->position());
+}
+
+void FlappySettings::UpdateQuestionTimer() {
+  questionTimer->text = std::to_string(RoundHalfEven(questionTime_.value_or(0)));
+}
+
+void FlappySettings::ScrollRooms(float distance) {
+  for (const Ref<Object>& room : background->children()) room->Move({-distance, 0});
+  const Ref<Object> leaving = background->Child(0);
+  if (leaving->position().x > -kStage.max.x) return;
+  InstantiateAt(Decor().Pick(backgrounds), leaving->position() + Vec3{2 * kStage.max.x, 0}, background);
+  DestroyNow(leaving);
+}
+
+void FlappySettings::ScrollObstacles(float distance) {
+  const Rect bat = Rect::Around(batVorby->position().xy(), kBatSize);
+  for (const Ref<Obstacle>& obstacle : obstacles_) {
+    obstacle->Move({-distance, 0});
+    if (bat.Overlaps(Rect::Around(obstacle->position().xy(), obstacle->size))) ObstacleHit(*obstacle);
+    if (obstacle->position().x < kObstacleExitX) DestroyNow(obstacle);
+  }
+  std::erase_if(obstacles_, [](const Ref<Obstacle>& obstacle) { return !obstacle; });
+}
+
+void FlappySettings::Flap() {
+  batVorby->MoveUp();
+  tutorial->ChangeStage(1);
+}
+
+void FlappySettings::ObstacleHit(const Obstacle& obstacle) {
+  if (!batVorby->TakeBump()) return;
+  IncreaseScore(kBumpPoints);
+  obstacleSpeed_ = std::max(baseSpeed, obstacleSpeed_ * kSpeedKeptAfterBump);
+  PlayEffect(obstacle.sound);
+  kit::Puff(batVorby->position());
+}
+
+void FlappySettings::GroundHit() {
+  if (!batVorby->TakeBump()) return;
+  IncreaseScore(kBumpPoints);
+  PlayEffect("land");
+}
+
+}  // namespace vorby::phobia::flappy_bat

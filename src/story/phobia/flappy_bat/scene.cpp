@@ -1,0 +1,122 @@
+// The long corridor of a haunted house.
+#include "story/phobia/common/scene_pieces.h"
+#include "story/phobia/flappy_bat/controller.h"
+
+namespace vorby::phobia::flappy_bat {
+namespace {
+
+constexpr char kWing[] = "art/phobia/wing", kChandelier[] = "art/phobia/chandelier", kClock[] = "art/phobia/clock";
+constexpr float kFloor = 2.2f;
+constexpr Vec2 kUpPlace{29.8, 1.9};
+
+struct ObstacleKind {
+  const char* name;
+  const char* picture;
+  float y, height;
+  Vec2 size;
+  const char* sound;
+  bool hangs = false;
+};
+constexpr ObstacleKind kObstacles[] = {
+    {"Spider", "stock/spider", 12.4f, 2.6f, {1.8, 1.8}, "boing", true},
+    {"Chandelier", kChandelier, 13.4f, 3.8f, {3.4, 2.6}, "shatter", true},
+    {"Ghost", kGhostPicture, 7.4f, 2.8f, {1.6, 1.8}, "bubble"},
+    {"Skeleton", "art/phobia/skeleton", 3.7f, 5, {1.6, 4.2}, "hit"},
+    {"Clock", kClock, 4.1f, 5.8f, {1.6, 5}, "chime"},
+};
+
+Ref<Obstacle> MakeObstacle(Scene& scene, const ObstacleKind& kind) {
+  const auto obstacle = NewObject(scene, kind.name, {0, kind.y})->Add<Obstacle>();
+  obstacle->size = kind.size;
+  obstacle->sound = kind.sound;
+  if (kind.hangs) AddPanel(obstacle, {0, 3.5}, {0.1, 7}, kit::kLilac);
+  kit::Prop(obstacle, kind.picture, {0, -kind.height / 2}, kind.height, kit::Motion::Sway);
+  return obstacle;
+}
+
+/// A stretch of the corridor, with that thing on its wall between the candles.
+Ref<Object> Room(Scene& scene, Picture feature, float foot, float height) {
+  const Ref<Object> room = NewObject(scene, "Room");
+  PaperedRoom(room, kColours.far, kFloor);
+  for (const float x : {8.f, 24.f}) {
+    // Dimmed, so that nothing on the wall is taken for an obstacle.
+    kit::Prop(room, feature, {x, foot}, height)->colour = kit::kLilac.WithAlpha(0.55f);
+    Lamp(room, "stock/candle", {x - 6, 9}, 1.5f);
+  }
+  return room;
+}
+
+Ref<BatVorby> Bat(Scene& scene) {
+  const auto bat = NewObject(scene, "Vorby", {7, 11})->Add<BatVorby>();
+  bat->SetOrder(1);
+  bat->yLimit = 15;
+  bat->yLimitLower = kFloor + 0.4f;
+  for (const bool right : {false, true}) {
+    const Ref<Object> shoulder = NewObject(bat, "Wing", {right ? 0.4 : -0.4, -0.1});
+    AddSprite(shoulder, kWing, {right ? 1.1 : -1.1, 0.2}, 1.6f)->flipX = !right;
+    bat->wings[right] = shoulder;
+  }
+  AddSprite(bat, "art/characters/vorby", {0, 0.2}, 2.7f);
+  return bat;
+}
+
+void Gate(Scene& scene, Ref<FlappySettings> game) {
+  const Ref<Object> gate = game->question = NewObject(scene, "Question");
+  AddSprite(gate, "art/phobia/gate", {0, 0.4}, 14);
+  for (const int side : {0, 1}) {
+    const auto option = OptionButton(gate, {0, 2 - 4.6f * side}, {6.6, 3.9}, fmt::format("QButton{}", side + 1));
+    option->Get<GenericMenus>()->OnTap(game, &FlappySettings::Choose, option);
+    game->options[side] = option;
+  }
+  game->questionTimer = kit::Sign(gate, {0, 5.3}, {2.4, 1.7}, "", 11, kit::kAttention);
+}
+
+kit::MinigameOptions Options() {
+  return {.level = "Lvl_p2",
+          .title = "Flappy Bat",
+          .goal = "Tap, tap, tap to flap your wings. When you reach the door, listen to the word and tap its card!",
+          .howToPlay = {{"Tap anywhere to flap. Fly past the spooky things: each bump loses 5 points.",
+                         kit::PictureRow({"art/ui/hand", kWing, kChandelier, kClock})},
+                        {"The right card wins 50 points. The wrong card loses 25 points and one of your hearts.",
+                         kit::PictureRow({"art/ui/right-mark", "+50", "art/ui/wrong-mark", "stock/broken-heart"})}},
+          .seconds = 450};
+}
+
+void Build(Scene& scene) {
+  const auto game = PhonicsMinigame<FlappySettings>(scene, Options());
+  game->speaksAtOnce = false;
+  game->baseSpeed = 6;
+  game->background = NewObject(scene, "Background");
+  game->background->SetLayer(Layer::Backdrop);
+  game->backgrounds = {AsTemplate(Room(scene, kWindowPicture, 6.5f, 6.4f)),
+                       AsTemplate(Room(scene, kBookcasePicture, kFloor, 8.4f)),
+                       AsTemplate(Room(scene, "stock/framed-picture", 8, 4.4f))};
+  for (const ObstacleKind& kind : kObstacles) game->items.push_back(AsTemplate(MakeObstacle(scene, kind)));
+
+  const auto anywhere = kit::MakeTappable(NewObject(scene, "Air"), kStage.size(), kStageCentre);
+  game->upButton = kit::IconButton(scene, kUpPlace, "UpButton", "up", kit::kAttention, 2.8f);
+  game->upButton->hotkey = "space";
+  for (const Ref<GenericMenus>& control : {anywhere, game->upButton}) {
+    control->OnTap(game, &FlappySettings::Flap)->actsOnPress = true;
+    control->clicked.clear();
+  }
+  AddControl(game, game->upButton);
+  Gate(scene, game);
+  game->batVorby = Bat(scene);
+  game->batVorby->onEdge = Call(game, &FlappySettings::GroundHit);
+
+  game->lives = kit::Lives(scene);
+  AddControl(game, game->lives);
+  game->levelText = TopBarCounter(game, kLevelPlace, "stock/star", "Level");
+  game->answeredText = TopBarCounter(game, kLevelPlace + Vec2{3.55, 0}, "art/ui/right-mark", "Answered");
+
+  const Ref<GennericTutorial> tutorial = game->tutorial;
+  tutorial->AddStage({kit::PointingHand(tutorial, kUpPlace)});
+  tutorial->AddStage({}, /*skippable=*/true);
+  tutorial->AddStage({kit::PointingHand(tutorial, {25.4, 10}, Vec2{25.4, 5.4})});
+}
+
+const SceneEntry kScene("Levels/Phobia/FlappyBat/Stage1", Build);
+
+}  // namespace
+}  // namespace vorby::phobia::flappy_bat

@@ -1,0 +1,101 @@
+// A witch's garden under the full moon, with werewolves looking over its wall.
+#include "engine/physics/collider.h"
+#include "story/phobia/common/scene_pieces.h"
+#include "story/phobia/potions/controller.h"
+
+namespace vorby::phobia::potions {
+namespace {
+
+constexpr char kJar[] = "art/phobia/jar", kPotion[] = "art/phobia/potion", kWolfHead[] = "art/phobia/werewolf-head";
+constexpr char kCauldron[] = "art/learn/phonics/cauldron";
+constexpr float kWallTop = 8.6f;
+constexpr Vec2 kMouth{16, 4.6}, kBottlePlace{28.9, 5};
+constexpr Vec2 kJarPlaces[] = {{9.6, 3.8}, {22.4, 3.8}};
+constexpr Vec2 kWerewolfPlaces[] = {{8, 11}, {16, 11.4}, {24, 11}};
+
+void Beyond(Scene& scene) {
+  kit::Sky(scene, kColours);
+  kit::Stars(scene, 40, {{0, 10}, kStage.max});
+  kit::Moon(scene, {28.8, 13.2}, 4);
+  kit::Hills(scene, 12.4f, kColours.far, {.shift = 6});
+  kit::PineLine(scene, 11.6f, kColours.middle, {.shift = 2});
+  kit::Prop(scene, "art/scenery/bare-tree", {2.2, 7.6}, 8, kit::Motion::Sway);
+}
+
+Ref<WerewolfScript> Werewolf(Scene& scene, Ref<HPSettings> game, Vec2 place) {
+  const auto werewolf = NewObject(scene, "Werewolf", place)->Add<WerewolfScript>();
+  werewolf->player = game;
+  AddSprite(werewolf, "art/phobia/werewolf-body", {0, -1.9}, 3.2f);
+  const Ref<Object> neck = NewObject(werewolf, "Neck", {0, -1});
+  kit::KeepMoving(neck, kit::Motion::Sway);
+  werewolf->head = AddSprite(neck, kWolfHead, {0, 1.7}, 4.2f);
+  werewolf->rageBar = kit::HealthBar(werewolf, {0, 3.4}, {3.6, 0.6});
+  werewolf->rageBar->endGameOnDeath = false;
+  werewolf->rageBar->healthColours = {kit::kStop, kit::kAttention, kit::kGo};
+  werewolf->SetActive(false);
+  return werewolf;
+}
+
+/// All that lies on this side of the werewolves.
+void Garden(Scene& scene) {
+  const Ref<Object> garden = NewObject(scene, "Garden");
+  kit::StoneWall(garden, {{0, 3}, {32, kWallTop}}, Hex(0x5F5894));
+  AddPanel(garden, {16, kWallTop}, {32.4, 0.6}, Hex(0x7D76B3));
+  kit::Grass(garden, 3.6f, kColours.ground);
+  Lamp(garden, "stock/jack-o-lantern", {30, kWallTop + 0.2f}, 1.7f);
+  kit::Glow(garden, kMouth, 10, kColours.water.WithAlpha(0.45f));
+  kit::Prop(garden, kCauldron, {kMouth.x, 0.9}, 5.4f);
+  for (const float x : {-0.9f, 0.9f, 0.f})
+    kit::Prop(garden, "stock/fire", {kMouth.x + x, 0.5}, 1.6f, kit::Motion::Sway);
+  kit::Smoke(garden, kMouth + Vec2{0, 0.8}, 0.8f, kColours.water.WithAlpha(0.5f));
+  AddPanel(garden, {kBottlePlace.x, 2}, {3, 2.6}, Hex(0x8A5A44), 0.4f);
+  AddOval(garden, {kBottlePlace.x, 3.2}, {3.2, 0.9}, Hex(0xC9925C));
+}
+
+Ref<PotionIngredientScript> Jar(Scene& scene, Vec2 place) {
+  const auto jar = NewObject(scene, "Ingredient", place)->Add<PotionIngredientScript>();
+  AddSprite(jar, kJar, {}, 6);
+  jar->contents = AddSprite(jar, {}, {0, 1.05}, 1);
+  jar->contents->size = {1.5, 1.5};
+  jar->option = OptionCard(jar, {0, -1.15}, {4.3, 2.7});
+  AddBox(jar, {4.8, 6});
+  return jar;
+}
+
+kit::MinigameOptions Options() {
+  return {.level = "Lvl_p3",
+          .title = "Potion Pot",
+          .goal = "Listen to the word. Drag the jar that matches into the pot. Give your potions to the werewolves!",
+          .howToPlay = {{"The right jar makes a potion and wins 25 points. The wrong jar loses 15.",
+                         kit::PictureRow({kJar, "→", kCauldron, "→", kPotion})},
+                        {"Drag a potion to a werewolf for 20 points. If his bar fills up, he howls and you lose 25.",
+                         kit::PictureRow({kPotion, "→", kWolfHead})}},
+          .seconds = 360};
+}
+
+void Build(Scene& scene) {
+  const auto game = PhonicsMinigame<HPSettings>(scene, Options());
+  Beyond(scene);
+  for (int i = 0; i < std::ssize(kWerewolfPlaces); ++i) game->Werewolves[i] = Werewolf(scene, game, kWerewolfPlaces[i]);
+  Garden(scene);
+  game->cauldron = NewObject(scene, "Cauldron", kMouth);
+  game->vorby = kit::Vorby(scene, {4.6, 2.2}, 4.8f);
+  game->vorby->Hold("stock/magic-wand", 1.8f);
+  game->potionText = kit::Sign(scene, {kBottlePlace.x, 1.3}, {4.8, 1.4}, "", 7);
+  game->bottle = AddSprite(scene, kPotion, kBottlePlace, 3.4f)->Add<GenericAnswerBoxes>();
+  AddBox(game->bottle, {3.2, 3.6});
+  game->Ingredients = {Jar(scene, kJarPlaces[0]), Jar(scene, kJarPlaces[1])};
+  game->Sprites = {"stock/mushroom", "stock/herb", "stock/candy"};
+
+  const Ref<GennericTutorial> tutorial = game->tutorial;
+  constexpr Vec2 kToLid{0, 2.4};
+  tutorial->AddStage({kit::PointingHand(tutorial, kJarPlaces[0] + kToLid, kMouth + Vec2{-1, 1}),
+                      kit::PointingHand(tutorial, kJarPlaces[1] + kToLid, kMouth + Vec2{1, 1})});
+  tutorial->AddStage({});
+  tutorial->AddStage({kit::PointingHand(tutorial, kBottlePlace, kWerewolfPlaces[0])});
+}
+
+const SceneEntry kScene("Levels/Phobia/Potions/Stage1", Build);
+
+}  // namespace
+}  // namespace vorby::phobia::potions

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/phobia/asteroids/flight.h"
+#include "story/phobia/asteroids/ship.h"
+#include "story/phobia/listener.h"
+#include "topics/common/player.h"
+#include "topics/fractions/solver.h"
+
+namespace vorby::phobia::asteroids {
+namespace {
+
+constexpr char kWords[] = "Levels/Phobia/AsteroidPhonics/Stage1", kNumbers[] = "Levels/Phobia/AsteroidFractions/Stage1";
+constexpr Rect kOpenSpace{{0.5, 3}, {31.5, 15.5}};
+
+/// Whether the meteor can be seen, with no other on the way to it.
+bool WayIsClear(Ref<Option> meteor) {
+  const Vec2 ship = Find("Ship")->position().xy(), way = meteor->position().xy() - ship;
+  for (const Ref<Option>& other : FindAll<Option>()) {
+    const Vec2 ahead = Rotated(other->position().xy() - ship, -AngleOf(way));
+    if (other != meteor && ahead.x > 0 && ahead.x < Length(way) && std::abs(ahead.y) < 3) return false;
+  }
+  return kOpenSpace.Contains(meteor->position().xy());
+}
+
+/// Waits for a clear way, then keeps a finger on the meteor until something is hit.
+void FlyInto(Pilot& pilot, Ref<Option> meteor) {
+  for (int looks = 0; looks < 50 && meteor && !WayIsClear(meteor); ++looks) pilot.Wait(0.2f);
+  pilot.Press(Find("Ship")->position().xy());
+  while (meteor && !pilot.GameOver()) {
+    pilot.MoveTo(pilot.Where(meteor));
+    pilot.Step();
+  }
+  pilot.Release();
+}
+
+/// Waits, and says whether the same meteors are still there.
+bool Think(Pilot& pilot, float seconds) {
+  const Ref<Option> first = FindFirst<Option>();
+  pilot.Wait(seconds);
+  return first && !pilot.GameOver();
+}
+
+Ref<Option> SolveTheSum(const std::string& sum) {
+  for (const Ref<Option>& candidate : FindAll<Option>()) {
+    topics::Choice choice;
+    for (const Ref<Option>& option : FindAll<Option>()) {
+      choice.options.push_back({.text = option->label->text, .right = option == candidate});
+    }
+    if (Disagreement({.text = sum, .answer = choice}, topics::Mode::Rating, topics::fractions::Solve).empty()) {
+      return candidate;
+    }
+  }
+  throw std::runtime_error("no meteor answers " + sum);
+}
+
+TEST(PhobiaAsteroids, FlyingIntoEachSpokenWordEarnsThreeGems) {
+  Pilot pilot(kWords, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  while (!pilot.GameOver()) FlyInto(pilot, Decide(pilot));
+  ExpectThreeGems(pilot, "Lvl_p1");
+}
+
+TEST(PhobiaAsteroids, AShotAnswersTooAndFiringNeedsAMomentToReload) {
+  Pilot pilot(kWords);
+  pilot.Tap("Play");
+  pilot.Wait(1);
+  const Ref<Option> wrong = OptionFor(Listen(pilot), false);
+  ASSERT_TRUE(kOpenSpace.Contains(pilot.Where(wrong)));
+  pilot.Press(pilot.Where(wrong));
+  pilot.Step(3);
+  pilot.Release();
+  pilot.Tap("Fire");
+  pilot.Key("space");
+  EXPECT_EQ(FindAll<Projectile>().size(), 1u);
+  pilot.Wait(1);
+  EXPECT_EQ(pilot.Score(), -10);
+}
+
+TEST(PhobiaAsteroids, SolvingEachSumEarnsThreeGemsWithFractionsAndWithDecimals) {
+  constexpr float kSumSeconds = 7;
+  bool sawDecimals = false;
+  Pilot pilot(kNumbers, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  for (int asked = 0; !pilot.GameOver(); ++asked) {
+    ZavadSave::save->CurrentApp().abilityLevel = asked % 10;
+    pilot.Wait(1.1f);
+    if (!Think(pilot, kSumSeconds)) continue;
+    const Ref<Option> answer = SolveTheSum(Find("Question")->GetInChildren<Label>()->text);
+    const bool decimal = answer->label->text.starts_with("0.");
+    const int before = pilot.Score();
+    FlyInto(pilot, answer);
+    sawDecimals |= decimal && pilot.Score() > before;
+  }
+  EXPECT_TRUE(sawDecimals);
+  ExpectThreeGems(pilot, "Lvl_p7");
+}
+
+TEST(PhobiaAsteroids, ThereIsAlwaysRoomForFourMeteorsAwayFromTheShip) {
+  RandomSource random;
+  for (int draw = 0; draw < 500; ++draw) {
+    const Vec2 ship{random.Real(0, 32), random.Real(0, 16)};
+    std::set<std::pair<float, float>> starts;
+    for (const Course& course : PlanCourses(4, ship, random)) {
+      starts.insert({course.start.x, course.start.y});
+      ASSERT_GT(Distance(course.start, ship), 6);
+    }
+    ASSERT_EQ(starts.size(), 4u);
+  }
+  EXPECT_EQ(WrappedRoundStage({36.5, -4.5}), (Vec2{-3.5, 21.5}));
+}
+
+}  // namespace
+}  // namespace vorby::phobia::asteroids

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "framework/widgets/generic_menus.h"
+#include "service/school_pilot.h"
+#include "story/phobia/listener.h"
+#include "story/phobia/torch_search/torch.h"
+
+namespace vorby::phobia::torch_search {
+namespace {
+
+constexpr char kScene[] = "Levels/Phobia/TorchSearch/Stage1";
+
+void ShineOn(Pilot& pilot, Ref<Option> card) {
+  const Vec2 stick = pilot.Where(Find("Joystick"));
+  const auto offset = [&] { return pilot.Where(card) - pilot.Where(Find("Crosshair")); };
+  pilot.Press(stick);
+  while (Length(offset()) > 1) {
+    pilot.MoveTo(stick + Normalised(offset()));
+    pilot.Step();
+  }
+  pilot.Release();
+}
+
+TEST(PhobiaTorchSearch, FindingTwentyWordsAmongTheGhostsEarnsThreeGems) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  while (!pilot.GameOver()) {
+    ShineOn(pilot, Decide(pilot, false));
+    const Ref<Option> card = Decide(pilot);
+    ShineOn(pilot, card);
+    pilot.WaitUntil([&] { return card->Get<GenericMenus>()->canPress(); });
+    pilot.Tap(card);
+  }
+  EXPECT_EQ(pilot.Score(), 1000);
+  EXPECT_EQ(FindAll<GhostMovement>().size(), 3u);
+  ExpectThreeGems(pilot, "Lvl_p6");
+}
+
+TEST(PhobiaTorchSearch, OnlyALitCardAnswersAndTheTorchRestsWithTheStick) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const Ref<Option> card = Decide(pilot, false);
+  pilot.Tap("Pause");
+  pilot.Tap("Play");
+  pilot.TapAt(pilot.Where(card));
+  EXPECT_EQ(pilot.Score(), 0);
+
+  ShineOn(pilot, card);
+  const Vec3 resting = Find("Crosshair")->position();
+  pilot.Wait(1);
+  EXPECT_EQ(Find("Crosshair")->position(), resting);
+  pilot.Tap(card);
+  EXPECT_EQ(pilot.Score(), -25);
+}
+
+}  // namespace
+}  // namespace vorby::phobia::torch_search
