@@ -145,12 +145,14 @@ struct Server::State {
     http->Get(".*", [&school, convert](const httplib::Request& from, httplib::Response& reply) {
       Send(school.Handle(convert(from)), reply);
     });
-    http->Post(".*", [&school, convert](const httplib::Request& from, httplib::Response& reply,
-                                        const httplib::ContentReader& read) {
+    const auto with_body = [&school, convert](const httplib::Request& from, httplib::Response& reply,
+                                              const httplib::ContentReader& read) {
       Request request = convert(from);
       const bool whole = ReadBody(from, read, request.body);
       Send(whole ? school.Handle(request) : Refusal(Status::kMalformed, "The request was cut short.").Reply(), reply);
-    });
+    };
+    // Only POST has routes, but the library would hold the whole of another method's body, however large.
+    http->Post(".*", with_body).Put(".*", with_body).Patch(".*", with_body).Delete(".*", with_body);
     // The library compresses at its slowest setting, which costs far more than a school's network saves.
     http->set_pre_routing_handler([this, convert](const httplib::Request& from, httplib::Response& reply) {
       std::optional<Response> file = files ? files->Serve(from.path, convert(from)) : std::nullopt;

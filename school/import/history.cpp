@@ -57,7 +57,7 @@ void ImportDuelScore(Database& db, Id duel_id, Id pupil_id, const Entry& side) {
 }  // namespace
 
 void ImportHistory(const Importing& importing, Id pupil_id, const Entry& history) {
-  history.Allow({"coins", "ratings", "experience", "scores", "results"});
+  history.Allow({"coins", "ratings", "experience", "scores", "topic_scores", "results"});
   Database& db = importing.db;
   if (history["coins"].Present()) RecordSave(db, pupil_id, save_kind::kPet, {{"coins", history["coins"].Count()}});
   if (history["experience"].Present()) {
@@ -69,6 +69,8 @@ void ImportHistory(const Importing& importing, Id pupil_id, const Entry& history
   }
   const Entry scores = history["scores"];
   for (const std::string& level : scores.Members()) RecordLevelScore(db, pupil_id, level, scores[level].Count());
+  const Entry cards = history["topic_scores"];
+  for (const std::string& topic : cards.Members()) RecordTopicScore(db, pupil_id, topic, cards[topic].Count());
   for (const Entry& result : history["results"].Items()) ImportResult(importing, pupil_id, result);
 }
 

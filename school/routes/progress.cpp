@@ -52,6 +52,7 @@ void MarkHomework(const Call& call, Database& db, const Pupil& pupil, Id homewor
 }
 
 Response SaveLevelScore(const Call& call, Database& db, const Pupil& pupil) {
+  if (!IsNewUpload(call, db, pupil)) return SavedReply();
   const std::string level_id = call.form.RequiredText("level_id");
   const int score = call.form.Integer("score");
   RecordLevelScore(db, pupil.id, level_id, score);
@@ -67,8 +68,7 @@ Response SpellingScores(const Call&, Database& db, const Pupil& pupil) {
 }
 
 Response SaveSpellingScore(const Call& call, Database& db, const Pupil& pupil) {
-  db.Execute("INSERT INTO spelling_scores VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET score = max(score, ?3)",
-             {pupil.id, call.form.RequiredText("topic_key"), call.form.Integer("score")});
+  RecordTopicScore(db, pupil.id, call.form.RequiredText("topic_key"), call.form.Integer("score"));
   return SavedReply();
 }
 

@@ -35,12 +35,6 @@ TopicResult ReadTopic(const Form& form, int index) {
           .seconds = form.Seconds(TopicField(index, "total_time_taken"))};
 }
 
-/// Notes the request's `upload_id`, if it has one. False when that upload has been stored before.
-bool IsNewUpload(const Call& call, Database& db, const Pupil& pupil) {
-  const std::string id = call.form.Text("upload_id");
-  return id.empty() || db.Number("INSERT OR IGNORE INTO upload_ids VALUES (?, ?) RETURNING 1", {pupil.id, id});
-}
-
 /// A submission as it was sent: not yet known to be any pupil's.
 struct Submission {
   Result result;

@@ -67,4 +67,9 @@ std::optional<Id> OwnHomework(Database& db, const Pupil& pupil, std::optional<in
   return db.Number("SELECT id FROM assignments WHERE pupil_id = ? AND id = ?", {pupil.id, homework_id});
 }
 
+bool IsNewUpload(const Call& call, Database& db, const Pupil& pupil) {
+  const std::string id = call.form.Text("upload_id");
+  return id.empty() || db.Number("INSERT OR IGNORE INTO upload_ids VALUES (?, ?) RETURNING 1", {pupil.id, id});
+}
+
 }  // namespace vorby::school

@@ -24,4 +24,7 @@ Json SummarySubmission(Database& db, const Json& row);
 /// refusing it would leave it in the game's queue for ever once a teacher has withdrawn the task.
 std::optional<Id> OwnHomework(Database& db, const Pupil& pupil, std::optional<int> homework_id);
 
+/// Notes the request's `upload_id`, if it has one. False when that upload has been stored before.
+bool IsNewUpload(const Call& call, Database& db, const Pupil& pupil);
+
 }  // namespace vorby::school

@@ -42,6 +42,11 @@ void RecordLevelScore(Database& db, Id pupil_id, std::string_view level_id, int 
              {pupil_id, level_id, score});
 }
 
+void RecordTopicScore(Database& db, Id pupil_id, std::string_view topic_key, int score) {
+  db.Execute("INSERT INTO spelling_scores VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET score = max(score, ?3)",
+             {pupil_id, topic_key, score});
+}
+
 void RecordSave(Database& db, Id pupil_id, std::string_view kind, const Json& save) {
   db.Execute("INSERT INTO saves VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET json = ?3 WHERE json != ?3",
              {pupil_id, kind, save.dump()});

@@ -57,6 +57,8 @@ void RecordResult(Database& db, const Result& result);
 void RecordRating(Database& db, Id pupil_id, int galaxy_id, int rating, Time now);
 /// Keeps the better of this score and the stored one.
 void RecordLevelScore(Database& db, Id pupil_id, std::string_view level_id, int score);
+/// The same for a card of the spelling or grammar map.
+void RecordTopicScore(Database& db, Id pupil_id, std::string_view topic_key, int score);
 void RecordSave(Database& db, Id pupil_id, std::string_view kind, const Json& save);
 
 /// Makes a duel that the challenger has accepted and the opponent has not.

@@ -37,7 +37,6 @@ class Loader : public Component {
   Ref<Label> caption, percentage;
 
   void Start() override {
-    if (LoadingScreen::stage == kHub) Destroy(Find("Stored Values"));
     SetTimeScale(1);
     LoadingScreen::doesSave = false;
     MusicMixer::Create()->Loading();

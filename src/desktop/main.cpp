@@ -59,6 +59,7 @@ void Play() {
   if (!NamesASite(settings)) {
     demonstration.emplace(dataFolder / kDemonstrationDatabase);
     for (const char* key : kSiteSettings) settings[key] = demonstration->address();
+    settings[setting::kSiteName] = "demonstration";  // its port is another each time
   }
 
   Runtime runtime(

@@ -13,7 +13,7 @@ constexpr char kDefaultOutfit[] =
 /// The pupil's record, unless a newer one is still waiting on this device.
 ZavadInfo NewestPetRecord(SaveInternals& internals, const Reply& reply) {
   ZavadInfo info = reply.As<ZavadInfo>();
-  internals.queue.Open(internals.client.site.address, info.pupil_id);
+  internals.queue.Open(internals.client.site.name, info.pupil_id);
   internals.queue.DropStateOlderThan(DateTime::Parse(info.last_save).value_or(DateTime()));
   Json unsent;
   for (const auto& [name, value] : internals.queue.Waiting(Upload::Kind::Pet)) unsent.Set(name, value);

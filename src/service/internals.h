@@ -14,6 +14,7 @@ namespace vorby {
 
 struct SaveInternals {
   ServiceClient client;
+  RoutineHandle logOut;
   RoutineHandle leagueRequest;
 
   UploadQueue queue;

@@ -44,6 +44,14 @@ Routine LetPupilIn(ZavadSave& save) {
   save.runTimer = false;
 }
 
+/// A score that waited on one device can outlive its trophy, which was dropped for what another device had saved.
+void AwardMissedTrophies(ZavadSave& save) {
+  for (const Levels& level : save.levels) {
+    if (level.score >= kTrophyScore) save.UnlockTrophy(level.myTrophy);
+  }
+  save.CheckGroupedTrophy(kEveryPlatinumTrophy);
+}
+
 void Succeed(ZavadSave& save) {
   save.StartRoutine(Fetch(save, "/api/classroomsettings", save.classSettings));
   save.StartRoutine(Fetch(save, "/api/getspellingsaves", save.spellingSaves));
@@ -53,7 +61,7 @@ void Succeed(ZavadSave& save) {
   CheckCoins(save);
   save.coinsGained = DailyCoins(save);
   ZuraBackgroundProcess::tamabg->LoadSave(save);
-  save.CheckGroupedTrophy(kEveryPlatinumTrophy);
+  AwardMissedTrophies(save);
   save.DoSave();
   Tell("Main Camera", "LoggedIn");
   save.After(kClashDataDelay, [&save] { save.GetClashData(true); });

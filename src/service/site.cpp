@@ -23,7 +23,9 @@ const char* AddressKey(std::string_view backend) {
 Site Site::FromSettings() {
   std::string address = Setting(AddressKey(Setting(setting::kBackend)));
   while (address.ends_with('/')) address.pop_back();
-  return {address, Setting(setting::kPasswordClientSecret), Setting(setting::kIdentityClientSecret)};
+  const std::string name = Setting(setting::kSiteName);
+  return {address, name.empty() ? address : name, Setting(setting::kPasswordClientSecret),
+          Setting(setting::kIdentityClientSecret)};
 }
 
 }  // namespace vorby

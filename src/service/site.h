@@ -13,6 +13,8 @@ inline constexpr char kBackend[] = "backend";
 inline constexpr char kLiveSite[] = "live_site";
 inline constexpr char kTestSite[] = "test_site";
 inline constexpr char kUpgradedSite[] = "upgraded_site";
+/// For a service whose address changes between runs: a name under which its unsent results are kept.
+inline constexpr char kSiteName[] = "site_name";
 inline constexpr char kPasswordClientSecret[] = "password_client_secret";
 /// Signing in with a school-data identity is off without it.
 inline constexpr char kIdentityClientSecret[] = "identity_client_secret";
@@ -21,6 +23,7 @@ inline constexpr char kIdentityClientSecret[] = "identity_client_secret";
 /// The school service that this run talks to.
 struct Site {
   std::string address;  ///< with no "/" at its end; empty when none is set
+  std::string name;     ///< the same in every run; the address, unless a setting gives another
   std::string passwordClientSecret;
   std::string identityClientSecret;
 

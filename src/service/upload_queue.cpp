@@ -1,6 +1,7 @@
 #include "service/upload_queue.h"
 
 #include <algorithm>
+#include <random>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -16,6 +17,12 @@ constexpr int kMostRefusals = 10;
 /// A result adds to what the service has; anything else replaces some of it.
 bool IsResult(Kind kind) {
   return kind == Kind::Submission || kind == Kind::TopicStats || kind == Kind::Score || kind == Kind::Spelling;
+}
+
+/// Lets the service know a result that it has already stored, when its reply was lost and the result comes again.
+std::pair<std::string, std::string> NewUploadId() {
+  std::random_device source;
+  return {"upload_id", fmt::format("{:08x}{:08x}{:08x}", source(), source(), source())};
 }
 
 }  // namespace
@@ -57,6 +64,7 @@ void UploadQueue::Add(Upload upload) {
   if (!upload.key.empty()) {
     std::erase_if(uploads_, [&](const Upload& old) { return old.kind == upload.kind && old.key == upload.key; });
   }
+  if (IsResult(upload.kind)) upload.form.push_back(NewUploadId());
   upload.id = nextId_++;
   uploads_.push_back(std::move(upload));
   Store();

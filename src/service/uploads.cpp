@@ -1,6 +1,4 @@
 // Turns what has changed into forms for the upload queue, and sends the queue.
-#include <random>
-
 #include "engine/core/numbers.h"
 #include "engine/platform/device.h"
 #include "engine/runtime.h"
@@ -35,12 +33,6 @@ const char* ModeWord(const ZavadSave& save, const Submission& submission) {
   if (save.practiceGame && !IsOfficialTablesCheck(save)) return "Practice";
   if (submission.learnMode) return "Learn";
   return submission.homework_id.empty() ? "Rating" : "Practice";
-}
-
-/// Lets the service know a result that it has already stored, when its reply was lost and the result comes again.
-std::pair<std::string, std::string> NewUploadId() {
-  std::random_device source;
-  return {"upload_id", fmt::format("{:08x}{:08x}{:08x}", source(), source(), source())};
 }
 
 void AddTopics(HttpFields& form, const std::vector<TopicInfoHolder>& topics, const ZavadApp& app, bool withHomework) {
@@ -92,7 +84,6 @@ void QueueSubmission(ZavadSave& save) {
     form.emplace_back("duel_id", std::to_string(save.currentActiveDuel->id));
     save.currentActiveDuel.reset();
   }
-  form.push_back(NewUploadId());
   const char* path = save.EndlessMode ? "/api/endlesssubmission" : "/api/submissions";
   save.internals().queue.Add({.kind = Kind::Submission, .path = path, .form = std::move(form)});
   if (EarnsHomeworkCoins(submission)) save.ChangeCoins(kHomeworkCoins);
@@ -106,7 +97,6 @@ void QueueTopicStats(ZavadSave& save) {
   const int rating = std::exchange(save.rating, kNoRating);
   if (rating != kNoRating) form.emplace_back("topicstats[0][rating]", std::to_string(rating));
   AddTopics(form, topics, save.CurrentApp(), true);
-  form.push_back(NewUploadId());
   save.internals().queue.Add({.kind = Kind::TopicStats, .path = "/api/topicstats", .form = std::move(form)});
   for (const TopicInfoHolder& topic : topics) RecordBestAttempt(save, topic);
 }

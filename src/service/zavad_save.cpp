@@ -13,12 +13,25 @@ Ref<ZavadSave> ZavadSave::save;
 
 namespace {
 
+constexpr float kLogOutPatienceSeconds = 3;
+
 const ResetEachRun kReset([] { ZavadSave::save = nullptr; });
 
 Ref<Object> NewKeptObject(std::string name) {
   const Ref<Object> object = NewObject({}, std::move(name));
   KeepAcrossLoads(object);
   return object;
+}
+
+/// Sends what it can first, since the pupil may next sign in on another device. The rest waits on this one.
+Routine SaveAndLeave(ZavadSave& save) {
+  if (save.loggedIn) save.DoSave();
+  for (float waited = 0; save.isSaving && waited < kLogOutPatienceSeconds; waited += kFrameSeconds)
+    co_await NextFrame();
+  save.internals().cache.UnloadAll();
+  for (const Ref<Object>& kept : KeptObjects()) kept->SetParent({});
+  NewKeptObject("Skip");
+  LoadScene("App/Intro");
 }
 
 }  // namespace
@@ -54,10 +67,7 @@ ZavadApp* ZavadSave::AppOfGalaxy(int galaxyId) {
 }
 
 void ZavadSave::LogOut() {
-  internals_->cache.UnloadAll();
-  for (const Ref<Object>& kept : KeptObjects()) kept->SetParent({});
-  NewKeptObject("Skip");
-  LoadScene("App/Intro");
+  if (internals_->logOut.done()) internals_->logOut = StartRoutine(SaveAndLeave(*this));
 }
 
 }  // namespace vorby

@@ -54,7 +54,7 @@ class ZavadSave : public Component, public PupilData, public SchoolData, public 
   RoutineHandle WondeLogin(std::string identity);
   /// Ends a running sign-in with that error text and `LoginError::Id`.
   void CancelLogin(std::string why, int id);
-  /// Drops every kept object, leaves one named "Skip" and loads the intro.
+  /// Saves, then drops every kept object, leaves one named "Skip" and loads the intro.
   void LogOut();
 
   // Uploads.

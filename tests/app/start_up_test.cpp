@@ -38,7 +38,7 @@ TEST(Intro, IsSkippedAfterALogOutWhichLeavesAFreshSaveObject) {
   StartServices();
   SignIn(pilot, "sam");
   ZavadSave::save->LogOut();
-  pilot.WaitForScene("App/Loading", 0.2f);
+  pilot.WaitForScene("App/Loading", 0.5f);
   pilot.WaitForScene(kHub, 3);
   EXPECT_FALSE(ZavadSave::save->loggedIn);
   EXPECT_EQ(FindAll<MusicMixer>().size(), 1u);
@@ -51,11 +51,9 @@ TEST(Loading, UnfreezesTimeAndGoesOnWhateverTheServiceAnswers) {
     Pilot pilot;
     http::SetTransport([reply](const HttpRequest&) { return reply; });
     StartServices();
-    KeepAcrossLoads(NewObject({}, "Stored Values"));
     SetTimeScale(0);
     Travel(pilot, kHub);
     EXPECT_EQ(TimeScale(), 1);
-    EXPECT_FALSE(Find("Stored Values"));
   }
 }
 

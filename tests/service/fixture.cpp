@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/platform/resources.h"
 #include "service/notices.h"
+#include "service/site.h"
 
 namespace vorby {
 namespace {
@@ -73,7 +74,10 @@ class Recorder : public Component {
   std::vector<std::string>* told_;
 };
 
-std::string PathOf(const HttpRequest& request) { return request.url.substr(0, request.url.find('?')); }
+std::string PathOf(const HttpRequest& request) {
+  const std::string target = request.url.substr(Site::FromSettings().address.size());
+  return target.substr(0, target.find('?'));
+}
 
 }  // namespace
 

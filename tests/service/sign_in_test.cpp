@@ -150,17 +150,12 @@ TEST_F(SignInTest, LoggingOutLeavesNothingOfThePupilButLosesNoCoins) {
   save->ChangeCoins(77);
   const int coins = save->coins;
   PetStats().AddItem("h1");
-  // Without the menus in the build there is no intro to go to, so the scene's end is brought about by hand.
   save->LogOut();
-  log::TakeErrors();
-  ASSERT_EQ(KeptObjects().size(), 1u);
-  EXPECT_EQ(KeptObjects()[0]->name(), "Skip");
-  DestroyNow(save);
-  DestroyNow(Find("ZuraBackgroundProcess"));
+  pilot->WaitUntil([&] { return !save && ZavadSave::save; });
+  EXPECT_FALSE(ZavadSave::save->loggedIn || PetStats().CheckIfOwned("h1"));
 
-  save = ZavadSave::Create();
-  EXPECT_FALSE(save->loggedIn || PetStats().CheckIfOwned("h1"));
-  SignIn(*pilot, "noah");
+  options.dataFolder = folder.path + "/another device";
+  RestartAs("noah");
   EXPECT_EQ(save->coins, coins);
   EXPECT_TRUE(PetStats().CheckIfOwned("h1"));
 }

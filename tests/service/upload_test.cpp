@@ -1,4 +1,5 @@
 #include "service/fixture.h"
+#include "service/site.h"
 #include "service/zura_stats.h"
 
 namespace vorby {
@@ -74,6 +75,18 @@ TEST_F(UploadTest, WhatWasNeverSentWaitsOnTheDeviceForItsOwnPupil) {
   ExpectEverythingBack(coins);
 }
 
+TEST_F(UploadTest, WhatWasNeverSentFollowsANamedSchoolToItsNewAddress) {
+  options.settings = {{setting::kSiteName, "ours"}, {setting::kLiveSite, "http://127.0.0.1:4001"}};
+  RestartAs("noah");
+  save->currentApp = kAdditionApp;
+  FailEveryUpload();
+  const int coins = PlayALittleOfEverything();
+  canned.clear();
+  options.settings[setting::kLiveSite] = "http://127.0.0.1:4002";
+  RestartAs("noah");
+  ExpectEverythingBack(coins);
+}
+
 TEST_F(UploadTest, ASignInWhoseUploadsFailAsWellLosesNothing) {
   FailEveryUpload();
   const int coins = PlayALittleOfEverything();
@@ -90,13 +103,13 @@ TEST_F(UploadTest, OldUnsentStateDoesNotUndoLaterPlayElsewhere) {
   canned.clear();
   const std::string firstDevice = std::exchange(options.dataFolder, folder.path + "/another device");
   RestartAs("noah");
-  save->ChangeCoins(300);
+  PetStats().AddItem("h2");
   Save();
-  const int coins = save->coins;
 
   options.dataFolder = firstDevice;
   RestartAs("noah");
-  EXPECT_EQ(save->coins, coins);
+  EXPECT_TRUE(PetStats().CheckIfOwned("h2"));
+  EXPECT_TRUE(save->HasUnlockedTrophy("TLT1")) << "it could only be won again by a still better score";
   EXPECT_EQ(AskedAtSchool("add1"), 9);
   EXPECT_EQ(save->FindLevel("LT1")->score, 850);
 }
@@ -127,6 +140,15 @@ TEST_F(UploadTest, AResentResultIsAsItWasMadeAndIsPaidForOnce) {
   EXPECT_EQ(save->coins, coins + 25);
   EXPECT_EQ(AskedAtSchool("add1"), 9);
   EXPECT_EQ(AskedAtSchool("spell"), 2);
+}
+
+TEST_F(UploadTest, AHomeworkScoreThatIsSentAgainIsOneAttempt) {
+  save->useHWID = std::to_string(HomeworkNamed("Quick adding")->id);
+  save->SetScore("LT1", 500);
+  Save();
+  EXPECT_EQ(AskSchool(PilotSchool(), SentTo("/api/scores").at(0)).status, 200);
+  Finish(save->UpdateHomework());
+  EXPECT_EQ(HomeworkNamed("Quick adding")->submissions.size(), 1u);
 }
 
 TEST_F(UploadTest, AResultMadeDuringAnUploadFollowsIt) {

@@ -55,8 +55,6 @@ void AppSelection::PickApp(int app) {
   GoTo(save.CurrentApp().gamePath);
 }
 
-void AppSelection::Logout() { ZavadSave::save->LogOut(); }
-
 void SpellingLoadLevel::OnCreate() {
   GenericGetZavadText::Current()->ToMainMenu();
   ZavadSave::save->EndlessMode = false;

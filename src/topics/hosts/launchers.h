@@ -18,7 +18,6 @@ class AppSelection : public Component {
 
   /// Opens a subject's menu, or a test's own scene. `app` is a place in the save object's `allAppInfo`.
   static void PickApp(int app);
-  void Logout();
 
   void Start() override;
 };

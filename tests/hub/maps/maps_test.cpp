@@ -5,8 +5,11 @@
 #include "framework/minigame/generic_settings.h"
 #include "framework/widgets/generic_menus.h"
 #include "hub/maps/card_rules.h"
+#include "hub/maps/story_levels.h"
 #include "hub/menu/menu_driver.h"
+#include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "texts/sheet.h"
 #include "topics/common/stored_values.h"
 
 namespace vorby::maps {
@@ -71,6 +74,22 @@ TEST(CardMaps, EachHasItsOwnUnlockRule) {
   for (const Case& c : cases) {
     EXPECT_EQ(Locks(TopicPages(TopicsAt(c.levels), StandingOf(c.ability, c.scores))), c.topicMap) << c.levels;
     EXPECT_EQ(Locks(SpellingPages(TopicsAt(c.levels), StandingOf(c.ability, c.scores))), c.spellingMap) << c.levels;
+  }
+}
+
+TEST(CardMaps, TheFirstDemonstrationPupilHasEveryCardOpen) {
+  Pilot pilot;
+  SignIn(pilot, school::kOpenPupil.username);
+  for (const ZavadApp& app : ZavadSave::save->allAppInfo) {
+    if (app.id != "spelling" && app.id != "grammar") continue;
+    std::vector<topics::Topic> topics;
+    ForEachRow("Vadoriraru/" + app.id, [&](const SheetRow& row) {
+      if (topics.empty() || topics.back().key != row.Text(1))
+        topics.push_back({.key = row.Text(1), .level = row.Int(3)});
+    });
+    const Standing standing{app.abilityLevel, TopicScore};
+    const auto pages = app.id == "spelling" ? SpellingPages(topics, standing) : TopicPages(topics, standing);
+    EXPECT_THAT(Locks(pages), testing::MatchesRegex("[o ]+")) << app.id;
   }
 }
 

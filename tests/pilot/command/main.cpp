@@ -1,6 +1,7 @@
 // `pilot`: the headless player's command line. Every command exits non-zero when the game logs an error.
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 
 #include "engine/core/numbers.h"
@@ -41,6 +42,8 @@ PilotOptions OptionsFrom(const Arguments& arguments) {
   PilotOptions options{.seed = static_cast<uint32_t>(arguments.Number("--seed", 1, 0)),
                        .dataFolder = arguments.Text("--data"),
                        .schoolUrl = arguments.Text("--school")};
+  // A running school dates its homework by the real calendar.
+  if (!options.schoolUrl.empty()) options.calendarStart = std::time(nullptr);
   if (!arguments.Has("--size")) return options;
   const std::vector<std::string> sides = Split(arguments.Text("--size"), "x");
   options.width = ParseInt(sides.front()).value_or(0);
