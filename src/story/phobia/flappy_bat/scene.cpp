@@ -6,7 +6,7 @@ namespace vorby::phobia::flappy_bat {
 namespace {
 
 constexpr char kWing[] = "art/phobia/wing", kChandelier[] = "art/phobia/chandelier", kClock[] = "art/phobia/clock";
-constexpr float kFloor = 2.2f;
+constexpr float kFloor = 2.2f, kStandingHeight = 2.6f;
 constexpr Vec2 kUpPlace{29.8, 1.9};
 
 struct ObstacleKind {
@@ -47,10 +47,11 @@ Ref<Object> Room(Scene& scene, Picture feature, float foot, float height) {
 }
 
 Ref<BatVorby> Bat(Scene& scene) {
-  const auto bat = NewObject(scene, "Vorby", {7, 11})->Add<BatVorby>();
+  // He starts on the ground, so that a pupil who has not yet found how to flap loses nothing by falling.
+  const auto bat = NewObject(scene, "Vorby", {7, kStandingHeight})->Add<BatVorby>();
   bat->SetOrder(1);
   bat->yLimit = 15;
-  bat->yLimitLower = kFloor + 0.4f;
+  bat->yLimitLower = kStandingHeight;
   for (const bool right : {false, true}) {
     const Ref<Object> shoulder = NewObject(bat, "Wing", {right ? 0.4 : -0.4, -0.1});
     AddSprite(shoulder, kWing, {right ? 1.1 : -1.1, 0.2}, 1.6f)->flipX = !right;
