@@ -6,6 +6,8 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "framework/minigame/tutorial.h"
+#include "framework/widgets/generic_menus.h"
 #include "pilot/command/arguments.h"
 #include "pilot/command/bench.h"
 #include "pilot/command/workers.h"
@@ -79,21 +81,50 @@ void Monkey(const Arguments& arguments) {
   });
 }
 
+void TakePicture(Pilot& pilot, const std::string& name) {
+  pilot.Shot(name + ".png");
+  fmt::print("{}.png\n", name);
+  for (const std::string& fault : LabelFaults(pilot)) fmt::print("warning: {}: {}\n", name, fault);
+  pilot.CheckForErrors();
+}
+
+/// From a minigame's start page, and back to it.
+void TakeHelpPictures(Pilot& pilot, const std::string& name, const std::string& button) {
+  if (!pilot.CanTap(button)) return;
+  pilot.Tap(button);
+  pilot.Wait(kSecondsToSettle);
+  for (int page = 1;; ++page) {
+    TakePicture(pilot, fmt::format("{}_{}{}", name, button, page));
+    if (!Find("Menubar/Next")->Get<GenericMenus>()->canPress()) break;
+    pilot.Tap("Menubar/Next");
+    pilot.Step();
+  }
+  pilot.Tap("Close");
+  pilot.Wait(kSecondsToSettle);
+}
+
+void HideHints() {
+  for (const Ref<GennericTutorial>& tutorial : FindAll<GennericTutorial>()) tutorial->SetActive(false);
+}
+
 void Gallery(const Arguments& arguments) {
   const std::vector<std::string>& words = arguments.words();
   if (words.empty()) throw UsageError("name a folder for the pictures");
   const PilotOptions options = OptionsFrom(arguments);
-  const bool startPage = arguments.Has("--start");
   const std::vector<std::string> scenes = ChosenScenes({words.begin() + 1, words.end()});
   ForEachScene(scenes, arguments.Number("--jobs", kUsualJobs), [&](const std::string& scene) {
     const Watchdog watchdog(scene);
+    const std::string name = fmt::format("{}/{}", words[0], Replace(scene, "/", "_"));
     Pilot pilot(scene, options);
-    startPage ? pilot.Wait(kSecondsToSettle) : pilot.StartPlaying();
-    const std::string file = fmt::format("{}/{}{}.png", words[0], Replace(scene, "/", "_"), startPage ? "_start" : "");
-    pilot.Shot(file);
-    fmt::print("{}\n", file);
-    for (const std::string& fault : LabelFaults(pilot)) fmt::print("warning: {}: {}\n", scene, fault);
-    pilot.CheckForErrors();
+    if (arguments.Has("--start")) {
+      pilot.Wait(kSecondsToSettle);
+      TakePicture(pilot, name + "_start");
+      for (const char* help : {"Gameplay", "Learning"}) TakeHelpPictures(pilot, name, help);
+      return;
+    }
+    pilot.StartPlaying();
+    if (arguments.Has("--no-hints")) HideHints();
+    TakePicture(pilot, name);
   });
 }
 
@@ -130,7 +161,7 @@ constexpr Command kCommands[] = {
     {"scenes", "[SCENE...]", ListScenes},
     {"play", "[--seed N] [--data DIR] [--school URL] [--size WxH] < script", Play},
     {"monkey", "SCENE...|--all [--seed N] [--seconds S] [--jobs N]", Monkey},
-    {"gallery", "DIR [SCENE...] [--start] [--seed N] [--size WxH] [--jobs N]", Gallery},
+    {"gallery", "DIR [SCENE...] [--start] [--no-hints] [--seed N] [--size WxH] [--jobs N]", Gallery},
     {"bench", "[SCENE...] [--jobs N]", Bench},
     {"questions", "SUBJECT [--mode practice|rating|catch-up] [--count N] [--seed N]", Questions},
 };
