@@ -17,6 +17,7 @@ Routine UpdatePupilRankRequest(ZavadSave& save, Ref<Node> listener) {
   if (succeeded) Tell(listener, "UpdateRankDisplay");
 }
 
+/// The replies' rating progress is not taken: the sign-in has read it, and a newer one may be waiting to go up.
 Routine GetRankings(ZavadSave& save) {
   std::vector<Request> requests;
   for (const ZavadApp& app : save.allAppInfo) {
@@ -29,7 +30,6 @@ Routine GetRankings(ZavadSave& save) {
     if (!reply.ok() || !app) continue;
     app->global_ranking = reply.json["global_ranking"].AsInt();
     app->school_ranking = reply.json["school_ranking"].AsInt();
-    app->progress = reply.json["progress"].AsInt();
   }
 }
 

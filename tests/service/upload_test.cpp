@@ -68,6 +68,8 @@ TEST_F(UploadTest, WhatWasNeverSentWaitsOnTheDeviceForItsOwnPupil) {
   FailEveryUpload();
   const int coins = PlayALittleOfEverything();
   EXPECT_EQ(told.back(), "NotificationCam.HideSaveSpinner false");
+  Finish(save->AsyncRankings());
+  EXPECT_EQ(save->CurrentApp().progress, 3) << "the school's older figure must not replace it";
   canned.clear();
   RestartAs("mia");
   EXPECT_THAT(SentTo(kSubmissions), IsEmpty());
