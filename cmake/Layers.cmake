@@ -8,6 +8,11 @@ if(VORBY_AREAS MATCHES "(^|;)hub")
   list(APPEND VORBY_BASE_AREAS pet)
 endif()
 
+# The topic games hold the race, which needs the lobby, which shows pets.
+if(VORBY_AREAS MATCHES "(^|;)(topics|topics/race|multiplayer)(;|$)")
+  list(APPEND VORBY_BASE_AREAS multiplayer pet)
+endif()
+
 # Sets `result` to the .cpp files under root/folder that belong to this platform and to the chosen areas.
 function(vorby_find_sources result root folder)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${root} ${root}/${folder}/*.cpp)

@@ -6,6 +6,7 @@
 
 #include "school/common/embedded.h"
 #include "school/import/import.h"
+#include "school/rooms/rooms.h"
 #include "school/routes/routes.h"
 
 namespace vorby::school {
@@ -23,7 +24,7 @@ struct School::State {
   Response Answer(const Request& request, const RouteMatch& match) {
     try {
       if (request.body.size() > kMaxBodyBytes) throw Refusal(Status::kTooLarge, "The request is too large.");
-      const Call call{request, Form::Of(request), match.path_values, Now(), options, passwords, store};
+      const Call call{request, Form::Of(request), match.path_values, Now(), options, passwords, store, rooms};
       return match.route->handler(call);
     } catch (const Refusal& refusal) {
       return refusal.Reply();
@@ -37,6 +38,7 @@ struct School::State {
   const Options options;
   Passwords passwords;
   Store store;
+  Rooms rooms;
 };
 
 School::School(const std::string& database_path, Options options)
@@ -51,7 +53,9 @@ Response School::Handle(const Request& request) {
     return Refusal(Status::kNotFound, "There is no such address.").Reply();
   }
   Response response = state_->Answer(request, *match);
-  state_->Log(fmt::format("{} {} {}", match->route->method, match->route->path, response.status));
+  if (match->route->logged == Logged::kAlways || response.status != Response().status) {
+    state_->Log(fmt::format("{} {} {}", match->route->method, match->route->path, response.status));
+  }
   return response;
 }
 

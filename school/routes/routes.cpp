@@ -6,8 +6,8 @@ namespace vorby::school {
 namespace {
 
 constexpr Routes (*kConcerns[])() = {
-    ServiceRoutes,  SignInRoutes, AccountRoutes, ProgressRoutes,    ResultRoutes,
-    HomeworkRoutes, LeagueRoutes, ClashRoutes,   CompetitionRoutes, DuelRoutes,
+    ServiceRoutes, SignInRoutes, AccountRoutes,     ProgressRoutes, ResultRoutes,      HomeworkRoutes,
+    LeagueRoutes,  ClashRoutes,  CompetitionRoutes, DuelRoutes,     MultiplayerRoutes,
 };
 
 Routes GatherRoutes() {

@@ -15,6 +15,8 @@
 
 namespace vorby::school {
 
+class Rooms;
+
 /// One request, and what a route needs to answer it.
 struct Call {
   const Request& request;
@@ -24,6 +26,7 @@ struct Call {
   const Options& options;
   Passwords& passwords;
   Store& store;
+  Rooms& rooms;
 };
 
 /// The pupil whose token came with a request.
@@ -36,11 +39,15 @@ struct Pupil {
 /// Runs on the request's own thread, outside any transaction. Most are made by ForAnyone or ForPupil.
 using Handler = std::function<Response(const Call&)>;
 
+/// What a class asks many times a second would drown the log.
+enum class Logged { kAlways, kWhenRefused };
+
 /// One row of the table.
 struct Route {
   std::string_view method;
   std::string_view path;  ///< "{}" stands for a whole number.
   Handler handler;
+  Logged logged = Logged::kAlways;
 };
 using Routes = std::vector<Route>;
 
@@ -48,6 +55,9 @@ using Routes = std::vector<Route>;
 Handler ForAnyone(Response (*answer)(const Call&, Database&));
 /// A handler that answers a signed-in pupil in one transaction, and anybody else with 401.
 Handler ForPupil(Response (*answer)(const Call&, Database&, const Pupil&));
+
+/// Empty when the request has none.
+std::string_view BearerToken(const Request& request);
 
 /// The owner of the request's bearer token. Throws a Refusal (401) when there is none.
 Pupil Authenticate(const Call& call, Database& db);
@@ -68,6 +78,7 @@ Routes LeagueRoutes();
 Routes ClashRoutes();
 Routes CompetitionRoutes();
 Routes DuelRoutes();
+Routes MultiplayerRoutes();
 
 /// The rows of every concern that routes.cpp lists.
 const Routes& AllRoutes();

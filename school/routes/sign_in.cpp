@@ -71,13 +71,16 @@ Response TestToken(const Call&, Database&, const Pupil&) { return JsonReply({{"s
 
 }  // namespace
 
-Pupil Authenticate(const Call& call, Database& db) {
+std::string_view BearerToken(const Request& request) {
   constexpr std::string_view kScheme = "Bearer ";
-  const std::string_view header = HeaderOf(call.request, "Authorization");
-  if (!header.starts_with(kScheme)) throw NotRecognised();
+  const std::string_view header = HeaderOf(request, "Authorization");
+  return header.starts_with(kScheme) ? header.substr(kScheme.size()) : "";
+}
+
+Pupil Authenticate(const Call& call, Database& db) {
   return Admit(call, db,
                db.Number("SELECT pupil_id FROM tokens WHERE digest = ? AND expires_at > ?",
-                         {Digest(header.substr(kScheme.size())), call.now}));
+                         {Digest(BearerToken(call.request)), call.now}));
 }
 
 Routes SignInRoutes() {

@@ -42,10 +42,6 @@ int64_t FileTime(DateTime utc) {
 
 ZuraBackgroundProcess::ZuraBackgroundProcess() { PetStats() = {}; }
 
-void ZuraBackgroundProcess::ResetMultiplayerSprites() {
-  if (tamabg) tamabg->multiplayerSprites = {};
-}
-
 void ZuraBackgroundProcess::Start() { StartRoutine(HungerHappy()); }
 
 void ZuraBackgroundProcess::Update() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "engine/render/picture.h"
@@ -15,16 +14,12 @@ class ZavadSave;
 /// copies it back for each upload. `ZavadSave::Create` makes it. Hatching belongs to the pet's own scene.
 class ZuraBackgroundProcess : public Component {
  public:
-  static constexpr int kLobbySlots = 10;
   static Ref<ZuraBackgroundProcess> tamabg;
 
   ZuraBackgroundProcess();
 
-  // The pictures that the avatar renderer has made; empty until it has.
-  Picture squareAvatar;  ///< for the top bar
-  Picture roundAvatar;   ///< for the pupil's own lobby player
-  std::array<Picture, kLobbySlots> multiplayerSprites;
-  static void ResetMultiplayerSprites();
+  /// For the top bars; empty until the avatar renderer has made it.
+  Picture squareAvatar;
 
   /// Fills the pet from the pupil's record, and applies the time away. In a single-app build it then sends
   /// "TakeScreenshot" to "ScreenShotManager" and "SetScreens" to "TopbarManager".

@@ -104,12 +104,7 @@ TEST(PetLooks, WhateverAnotherPlayerSendsMakesAnAvatar) {
   for (const char* broken : {"{\"hatId\":", "[1]", R"({"hatId":"b1","shipId":"sc0","leftColorId":"h1","trailId":7})"}) {
     EXPECT_EQ(LooksOf(OtherPet(99, broken)), LooksOf({.age = 5})) << broken;
   }
-  const Ref<ZuraBackgroundProcess> process = ZuraBackgroundProcess::tamabg;
-  for (const int slot : {-1, 10}) TakeMultiplayerScreenshot(5, "{}", slot, true);
-  EXPECT_FALSE(process->roundAvatar);
-  TakeMultiplayerScreenshot(5, R"({"leftColorId":"@3"})", 9, true);
-  ASSERT_EQ(process->roundAvatar, process->multiplayerSprites[9]);
-  const Image& avatar = process->roundAvatar.source()->image;
+  const Image avatar = RoundAvatarImage(OtherPet(5, R"({"leftColorId":"@3"})"));
   EXPECT_EQ(avatar.At(0, 0).a, 0);
   EXPECT_EQ(avatar.At(55, 45), Hex(0x6EC1FF)) << "its forehead has the chosen colour";
 }

@@ -7,6 +7,7 @@
 #include <latch>
 
 #include "scratch_folder.h"
+#include "serving_program.h"
 #include "test_school.h"
 
 namespace vorby::school {
@@ -131,33 +132,6 @@ TEST_F(Serving, TheNetworkNeedsTlsAndNoDemonstration) {
   EXPECT_THROW(Server(school, options), Error);
 }
 
-/// `vorby-school serve` as a process of its own.
-class ServingProgram {
- public:
-  explicit ServingProgram(const std::string& database) {
-    const std::string command =
-        fmt::format("echo $$; exec '{}' serve --port 0 --database '{}' 2>/dev/null", VORBY_SCHOOL_PROGRAM, database);
-    output_ = popen(command.c_str(), "r");
-    char address[100] = "";
-    EXPECT_EQ(std::fscanf(output_, "%d Serving at %99s", &process_, address), 2);
-    url = address;
-  }
-  ~ServingProgram() {
-    Kill();
-    pclose(output_);
-  }
-
-  void Kill() const {
-    if (process_ > 0) kill(process_, SIGKILL);
-  }
-
-  std::string url;
-
- private:
-  std::FILE* output_;
-  int process_ = 0;
-};
-
 int RunImport(const std::string& file, const std::string& database) {
   return std::system(
       fmt::format("'{}' import '{}' --database '{}' >/dev/null 2>&1", VORBY_SCHOOL_PROGRAM, file, database).c_str());
@@ -167,7 +141,7 @@ TEST(SchoolProgram, KilledMidUploadLosesNothingThatItAcknowledged) {
   signal(SIGPIPE, SIG_IGN);
   const ScratchFolder folder;
   const std::string database = folder.File("school.db");
-  ServingProgram program(database);
+  ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", database));
   EXPECT_NE(RunImport(folder.Write("bad.json", "{"), database), 0);
   ASSERT_EQ(RunImport(folder.Write("schools.json", kTwoSchools), database), 0);
 

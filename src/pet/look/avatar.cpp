@@ -58,7 +58,9 @@ const FrameHook kMakeManager(Phase::FrameEnd, [] {
 
 }  // namespace
 
-Picture RoundAvatar(const ZuraStats& pet) {
+Picture RoundAvatar(const ZuraStats& pet) { return Picture::FromImage(RoundAvatarImage(pet)); }
+
+Image RoundAvatarImage(const ZuraStats& pet) {
   constexpr float kRadius = kRoundPixels / 2.f;
   Image image = Portrait(pet, kRoundPixels);
   for (int y = 0; y < kRoundPixels; ++y) {
@@ -67,14 +69,7 @@ Picture RoundAvatar(const ZuraStats& pet) {
       image.Set(x, y, image.At(x, y).WithAlpha(Clamp01(inside)));
     }
   }
-  return Picture::FromImage(std::move(image));
-}
-
-void TakeMultiplayerScreenshot(int age, std::string_view outfitJson, int slot, bool mine) {
-  const Ref<ZuraBackgroundProcess> process = ZuraBackgroundProcess::tamabg;
-  if (!process || slot < 0 || slot >= ZuraBackgroundProcess::kLobbySlots) return;
-  process->multiplayerSprites[slot] = RoundAvatar(OtherPet(age, outfitJson));
-  if (mine) process->roundAvatar = process->multiplayerSprites[slot];
+  return image;
 }
 
 void ZuraScreenshotManager::Start() {

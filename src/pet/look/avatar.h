@@ -10,10 +10,8 @@
 namespace vorby::pet {
 
 Picture RoundAvatar(const ZuraStats& pet = PetStats());
-
-/// Puts a lobby player's avatar into the pet process's `multiplayerSprites`, and the pupil's own into its `roundAvatar`
-/// too. A slot that does not exist is ignored.
-void TakeMultiplayerScreenshot(int age, std::string_view outfitJson, int slot, bool mine);
+/// Its pixels, to send to other players.
+Image RoundAvatarImage(const ZuraStats& pet = PetStats());
 
 /// Keeps the square avatar of the top bars like the pupil's pet, and uploads it from the menus. One is made under the
 /// pet process as soon as a pupil has signed in.

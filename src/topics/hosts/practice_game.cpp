@@ -33,6 +33,10 @@ bool InDuel() { return ZavadSave::save->currentActiveDuel && ZavadSave::save->cu
 
 uint32_t NewSeed() { return Random().Range(0, INT_MAX); }
 
+int RaceDifficulty(int lobbyDifficulty) {
+  return lobbyDifficulty < 0 ? kLevels : std::clamp(lobbyDifficulty, 1, kLevels);
+}
+
 void Backdrop(Scene& scene) {
   const kit::PlanetColours& colours = kit::kSpaceColours;
   kit::Sky(scene, colours);
@@ -86,7 +90,7 @@ void GenericZavadGameSetup::Start() {
 }
 
 void GenericZavadGameSetup::SetUpRace() {
-  race = Race{.seed = NewSeed(), .maxDifficulty = std::clamp(ZavadSave::save->currentDifficulty, 1, kLevels)};
+  race = Race{.seed = NewSeed(), .maxDifficulty = RaceDifficulty(ZavadSave::save->currentDifficulty)};
   if (RaceSetUp()) RaceSetUp()(this);
 }
 
@@ -136,7 +140,6 @@ void GenericZavadGameSetup::Begin() {
 }
 
 void GenericZavadGameSetup::Update() {
-  if (race && race->onScore) race->onScore(playerScore_);
   if (state_ != State::Playing) return;
   timePlayed_ += DeltaTime();
   if (questionCount_ > 0) return;

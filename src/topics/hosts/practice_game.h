@@ -16,10 +16,9 @@ namespace vorby::topics {
 
 /// What a race against other pupils changes. The set-up that a `RaceEntry` registers fills it in.
 struct Race {
-  /// Players with the same seed and the same level get the same questions.
+  /// Of the stream that this device draws its questions from.
   uint32_t seed = 0;
   int maxDifficulty = kLevels;
-  std::function<void(int score)> onScore;
   /// Gets the usual end page, once the result is saved, to add to or to replace.
   std::function<void(Ref<EndPage>)> onEnd;
   /// Leaves the scene, in place of the usual way out.

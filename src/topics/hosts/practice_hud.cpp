@@ -36,7 +36,7 @@ void PracticeHud::Build(const Subject& subject) {
   SetLayer(Layer::Hud);
   AddTopBar();
   AddStreak();
-  mascot_ = NewObject(this, "Mascot", kMascotFeet);
+  mascot_ = NewObject(streakColumn, "Mascot", kMascotFeet);
   if (subject.mascot) {
     ShowMascot(0);
   } else {
@@ -52,6 +52,8 @@ void PracticeHud::AddTopBar() {
   timer_ = kit::Counter(topBar, {14.1, kBarHeight}, 4.2f, "stock/alarm-clock", "", "Timer");
   right_ = kit::Counter(topBar, {21.5, kBarHeight}, 3.5f, "art/ui/right-mark", "0", "CorrectAmount");
   wrong_ = kit::Counter(topBar, {25.3, kBarHeight}, 3.5f, "art/ui/wrong-mark", "0", "IncorrectAmount");
+  markSpot_ = NewObject(topBar, "MarkSpot", {18, kBarHeight});
+  markSpot_->SetLocalScale(0.5f);
   back = kit::IconButton(topBar, {30.55, kBarHeight}, "Back", "exit");
 }
 
@@ -97,6 +99,7 @@ void PracticeHud::React(bool right, float seconds, int combo) {
   // A spelling word is about to be heard, and must not be drowned.
   const float volume = subject_->app == kSpellingApp ? 0.2f : 1;
   PlayEffect(right ? "right" : "wrong", volume, 1 + 0.02f * std::min(combo, kFullStreak));
+  if (!streakColumn->activeSelf()) return kit::FeedbackMark(markSpot_, {}, right, false);
   ShowStreak(combo);
   if (subject_->mascot) ShowMascot(std::min(combo, kLastForm));
   if (!Animated()) return;

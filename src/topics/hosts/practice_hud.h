@@ -15,7 +15,7 @@ namespace vorby::topics {
 class PracticeHud : public Component {
  public:
   Ref<Object> topBar;
-  /// The column under the top bar, at the left; a race can hide it to make room for its own bar.
+  /// The streak and the mascot, at the left; a race hides them to make room for its own bar.
   Ref<Object> streakColumn;
   Ref<GenericMenus> back;
 
@@ -41,6 +41,8 @@ class PracticeHud : public Component {
   Ref<Sprite> lightning_;
   Ref<Particles> missile_;
   Ref<Object> mascot_, popUp_;
+  /// Where an answer is ticked or crossed while the column is hidden.
+  Ref<Object> markSpot_;
   Ref<kit::Character> vorby_;
   int form_ = -1;
 };

@@ -1,0 +1,96 @@
+#include "school/rooms/rooms.h"
+
+#include <algorithm>
+
+#include "school/common/secrets.h"
+
+namespace vorby::school {
+namespace {
+
+/// After this the pupil must be admitted again, so one who has been barred meanwhile is not.
+constexpr Time kPlayerLifetime = 8 * kHour;
+
+Refusal NoSuchRoom() { return Refusal(Status::kNotFound, "That room has closed."); }
+
+}  // namespace
+
+Member* Room::Find(int player_id) {
+  const auto found =
+      std::find_if(members.begin(), members.end(), [&](const Member& each) { return each.player_id == player_id; });
+  return found == members.end() ? nullptr : &*found;
+}
+
+std::string Rooms::SignIn(Id pupil_id, Id school_id, Time now) {
+  std::map<int, std::string> earlier;
+  for (const auto& [digest, player] : players_) {
+    if (player.pupil_id == pupil_id) earlier[player.id] = digest;
+  }
+  if (std::ssize(earlier) >= kMostPlayersPerPupil) {
+    Leave(earlier.begin()->first);
+    players_.erase(earlier.begin()->second);
+  }
+  std::string token = NewToken();
+  players_[Digest(token)] = {
+      .id = ++last_player_id_, .pupil_id = pupil_id, .school_id = school_id, .expires = now + kPlayerLifetime};
+  return token;
+}
+
+const Player& Rooms::PlayerOf(std::string_view token, Time now) const {
+  const auto found = players_.find(Digest(token));
+  if (found == players_.end() || found->second.expires <= now) {
+    throw Refusal(Status::kUnauthorised, "The player was not recognised.");
+  }
+  return found->second;
+}
+
+Room& Rooms::Open(const Player& host, Time now) {
+  const int id = ++last_room_id_;
+  Room& room = rooms_[id] = {.id = id, .school_id = host.school_id, .join_code = NewToken()};
+  Admit(room, host, now).client = room.relay.Connect();
+  return room;
+}
+
+Member& Rooms::Admit(Room& room, const Player& player, Time now) {
+  Leave(player.id);
+  return room.members.emplace_back(Member{.player_id = player.id, .heard = now});
+}
+
+void Rooms::Leave(int player_id) {
+  for (auto& entry : rooms_) {
+    Room& room = entry.second;
+    const Member* member = room.Find(player_id);
+    if (member == nullptr) continue;
+    if (member == &room.members.front()) {
+      rooms_.erase(int{room.id});
+    } else {
+      if (member->client) room.relay.Disconnect(*member->client);
+      std::erase_if(room.members, [&](const Member& each) { return each.player_id == player_id; });
+    }
+    return;
+  }
+}
+
+void Rooms::DropSilent(Time now) {
+  std::vector<int> silent;
+  for (const auto& entry : rooms_) {
+    for (const Member& member : entry.second.members) {
+      if (now - member.heard > kLongestSilence) silent.push_back(member.player_id);
+    }
+  }
+  for (const int player_id : silent) Leave(player_id);
+}
+
+Room& Rooms::WithId(int id, const Player& player) {
+  const auto found = rooms_.find(id);
+  if (found == rooms_.end() || found->second.school_id != player.school_id) throw NoSuchRoom();
+  return found->second;
+}
+
+Room& Rooms::WithJoinCode(std::string_view join_code, const Player& player) {
+  for (const auto& [id, room] : rooms_) {
+    if (SameSecret(room.join_code, join_code)) return WithId(id, player);
+  }
+  throw NoSuchRoom();
+}
+
+}  // namespace vorby::school

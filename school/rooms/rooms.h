@@ -1,0 +1,82 @@
+// The players and rooms of multiplayer races. They last minutes, so they are kept in memory and not in the database.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "school/common/dates.h"
+#include "school/rooms/relay.h"
+
+namespace vorby::school {
+
+/// A device that a pupil has signed in for multiplayer. Other players learn its id, and nothing of the pupil.
+struct Player {
+  int id = 0;
+  Id pupil_id = 0;
+  Id school_id = 0;
+  Time expires = 0;
+};
+
+/// A player in a room.
+struct Member {
+  int player_id = 0;
+  Time heard = 0;  ///< When it last made a request of the room.
+  Json data = Json::object();
+  std::optional<int> client;  ///< Its id on the relay, once it is connected.
+};
+
+/// A relay and the lobby through which players find it.
+struct Room {
+  int id = 0;
+  Id school_id = 0;
+  std::string join_code;
+  std::vector<Member> members;  ///< The host is the first.
+  Relay relay;
+
+  std::string name;  ///< Empty until the host has made the lobby.
+  int max_players = 0;
+  Json data = Json::object();
+  bool locked = false;
+
+  bool full() const { return std::ssize(members) >= max_players; }
+  /// Null for a player who is not in it.
+  Member* Find(int player_id);
+};
+
+/// Whoever uses it holds `mutex`. What it cannot find, it refuses by throwing a Refusal.
+class Rooms {
+ public:
+  /// A member who makes no request for longer has gone, and a room goes with its host.
+  static constexpr Time kLongestSilence = 20;
+  /// A further sign-in ends the pupil's oldest.
+  static constexpr int kMostPlayersPerPupil = 32;
+
+  std::mutex mutex;
+
+  /// The new player's token.
+  std::string SignIn(Id pupil_id, Id school_id, Time now);
+  const Player& PlayerOf(std::string_view token, Time now) const;
+
+  /// A player is in one room at most: these two first take them out of any other.
+  Room& Open(const Player& host, Time now);
+  Member& Admit(Room& room, const Player& player, Time now);
+  void Leave(int player_id);
+  void DropSilent(Time now);
+
+  /// Only those of the player's own school can be found.
+  Room& WithId(int id, const Player& player);
+  Room& WithJoinCode(std::string_view join_code, const Player& player);
+  const std::map<int, Room>& all() const { return rooms_; }
+
+ private:
+  std::map<std::string, Player> players_;  ///< By the digest of the token.
+  std::map<int, Room> rooms_;
+  int last_player_id_ = 0;
+  int last_room_id_ = 0;
+};
+
+}  // namespace vorby::school

@@ -1,0 +1,190 @@
+// Multiplayer: the anonymous sign-in, the lobbies and the relay.
+#include "school/rooms/rooms.h"
+#include "school/routes/routes.h"
+
+namespace vorby::school {
+namespace {
+
+constexpr Range kRoomSizes{2, 32};
+constexpr std::size_t kMostListed = 15;
+constexpr std::size_t kMostDataBytes = 4096;
+/// The one value of a lobby that only its members may read.
+constexpr const char* kJoinKey = "j";
+
+/// A handler that answers the holder of a player's token, with the rooms to itself.
+Handler ForPlayer(Json (*answer)(const Call&, const Player&)) {
+  return [answer](const Call& call) {
+    std::unique_lock lock(call.rooms.mutex);
+    const Player player = call.rooms.PlayerOf(BearerToken(call.request), call.now);
+    call.rooms.DropSilent(call.now);
+    const Json reply = answer(call, player);
+    lock.unlock();
+    return JsonReply(reply);
+  };
+}
+
+/// Also notes that the member is still there.
+Member& RequireMember(const Call& call, Room& room, const Player& player) {
+  Member* member = room.Find(player.id);
+  if (member == nullptr) throw Refusal(Status::kForbidden, "You are not in that room.");
+  member->heard = call.now;
+  return *member;
+}
+
+Room& RequireHost(const Call& call, Room& room, const Player& player) {
+  const bool is_host = &RequireMember(call, room, player) == &room.members.front();
+  if (!is_host) throw Refusal(Status::kForbidden, "Only the host can do that.");
+  return room;
+}
+
+void RequireUnlocked(const Room& room) {
+  if (room.locked) throw Refusal(Status::kForbidden, "That race has started.");
+}
+
+Room& RoomInPath(const Call& call, const Player& player) { return call.rooms.WithId(call.path_values.at(0), player); }
+
+/// `data` with the texts of the JSON object in that field added or replaced.
+Json WithSentData(Json data, const Call& call, const std::string& field) {
+  const Json sent = ParseSentJson(call.form.Text(field, kMostDataBytes));
+  const auto is_text = [](const Json& value) { return value.is_string(); };
+  if (!sent.is_object() || !std::all_of(sent.begin(), sent.end(), is_text)) throw BadField(field);
+  data.update(sent);
+  if (data.dump().size() > kMostDataBytes) throw BadField(field);
+  return data;
+}
+
+enum class Reader { kAnyPlayer, kMember };
+
+Json Snapshot(const Room& room, Reader reader) {
+  Json lobby = {{"id", room.id},
+                {"name", room.name},
+                {"host_id", room.members.front().player_id},
+                {"max_players", room.max_players},
+                {"data", room.data}};
+  if (reader != Reader::kMember) lobby["data"].erase(kJoinKey);
+  for (const Member& member : room.members) {
+    const Json data = reader == Reader::kMember ? member.data : Json::object();
+    lobby["players"].push_back({{"id", member.player_id}, {"data", data}});
+  }
+  return lobby;
+}
+
+Response SignInAnonymously(const Call& call) {
+  const Pupil pupil = call.store.Run([&](Database& db) { return Authenticate(call, db); });
+  const std::lock_guard lock(call.rooms.mutex);
+  const std::string token = call.rooms.SignIn(pupil.id, pupil.school_id, call.now);
+  return JsonReply({{"player_id", call.rooms.PlayerOf(token, call.now).id}, {"token", token}});
+}
+
+// Lobbies.
+
+Json ListLobbies(const Call& call, const Player& player) {
+  Json lobbies = Json::array();
+  for (const auto& entry : call.rooms.all()) {
+    const Room& room = entry.second;
+    const bool open = room.school_id == player.school_id && !room.full() && !room.locked;
+    if (open && lobbies.size() < kMostListed) lobbies.push_back(Snapshot(room, Reader::kAnyPlayer));
+  }
+  return lobbies;
+}
+
+Json CreateLobby(const Call& call, const Player& player) {
+  std::string name = call.form.RequiredText("name");
+  const int max_players = call.form.Integer("max_players", kRoomSizes);
+  Json data = WithSentData(Json::object(), call, "data");
+  Json host_data = WithSentData(Json::object(), call, "player");
+  Room& room = RequireHost(call, call.rooms.WithJoinCode(data.value(kJoinKey, ""), player), player);
+  if (!room.name.empty()) throw Refusal(Status::kConflict, "That room has a lobby already.");
+  room.name = std::move(name);
+  room.max_players = max_players;
+  room.data = std::move(data);
+  room.members.front().data = std::move(host_data);
+  return Snapshot(room, Reader::kMember);
+}
+
+Json JoinLobby(const Call& call, const Player& player) {
+  Json data = WithSentData(Json::object(), call, "player");
+  Room& room = RoomInPath(call, player);
+  RequireUnlocked(room);
+  if (room.Find(player.id) == nullptr) {
+    if (room.full()) throw Refusal(Status::kConflict, "That room is full.");
+    call.rooms.Admit(room, player, call.now);
+  }
+  RequireMember(call, room, player).data = std::move(data);
+  return Snapshot(room, Reader::kMember);
+}
+
+Json GetLobby(const Call& call, const Player& player) {
+  Room& room = RoomInPath(call, player);
+  RequireMember(call, room, player);
+  return Snapshot(room, Reader::kMember);
+}
+
+Json UpdatePlayer(const Call& call, const Player& player) {
+  Member& member = RequireMember(call, RoomInPath(call, player), player);
+  member.data = WithSentData(member.data, call, "player");
+  return Json::object();
+}
+
+Json Heartbeat(const Call& call, const Player& player) {
+  RequireHost(call, RoomInPath(call, player), player);
+  return Json::object();
+}
+
+Json LockLobby(const Call& call, const Player& player) {
+  RequireHost(call, RoomInPath(call, player), player).locked = true;
+  return Json::object();
+}
+
+Json LeaveLobby(const Call& call, const Player& player) {
+  RequireMember(call, RoomInPath(call, player), player);
+  call.rooms.Leave(player.id);
+  return Json::object();
+}
+
+// The relay.
+
+Json Allocate(const Call& call, const Player& player) {
+  return {{"join_code", call.rooms.Open(player, call.now).join_code}};
+}
+
+Json JoinRelay(const Call& call, const Player& player) {
+  Room& room = call.rooms.WithJoinCode(call.form.Bytes("join_code"), player);
+  Member& member = RequireMember(call, room, player);
+  // The host locks before it says that the race starts, so whoever is connected by then will hear it.
+  RequireUnlocked(room);
+  if (&member == &room.members.front()) throw Refusal(Status::kConflict, "The host is connected already.");
+  if (member.client) room.relay.Disconnect(*member.client);
+  member.client = room.relay.Connect();
+  return {{"client_id", *member.client}};
+}
+
+Json Exchange(const Call& call, const Player& player) {
+  const Json request = ParseSentJson(call.request.body);
+  if (!request.contains("join_code") || !request["join_code"].is_string()) throw BadField("join_code");
+  Room& room = call.rooms.WithJoinCode(request["join_code"].get<std::string>(), player);
+  const Member& member = RequireMember(call, room, player);
+  if (!member.client) throw Refusal(Status::kForbidden, "You have not joined the relay.");
+  return room.relay.Exchange(*member.client, request);
+}
+
+}  // namespace
+
+Routes MultiplayerRoutes() {
+  return {
+      {"POST", "/api/players", SignInAnonymously},
+      {"GET", "/api/lobbies", ForPlayer(ListLobbies)},
+      {"POST", "/api/lobbies", ForPlayer(CreateLobby)},
+      {"GET", "/api/lobbies/{}", ForPlayer(GetLobby), Logged::kWhenRefused},
+      {"POST", "/api/lobbies/{}/join", ForPlayer(JoinLobby)},
+      {"POST", "/api/lobbies/{}/player", ForPlayer(UpdatePlayer)},
+      {"POST", "/api/lobbies/{}/heartbeat", ForPlayer(Heartbeat)},
+      {"POST", "/api/lobbies/{}/lock", ForPlayer(LockLobby)},
+      {"POST", "/api/lobbies/{}/leave", ForPlayer(LeaveLobby)},
+      {"POST", "/api/relay/allocate", ForPlayer(Allocate)},
+      {"POST", "/api/relay/join", ForPlayer(JoinRelay)},
+      {"POST", "/api/relay/exchange", ForPlayer(Exchange), Logged::kWhenRefused},
+  };
+}
+
+}  // namespace vorby::school

@@ -1,0 +1,76 @@
+#include "multiplayer/screens/canvas_utilities.h"
+
+#include "engine/animation/tween.h"
+#include "engine/input/input.h"
+#include "engine/platform/cursor.h"
+#include "engine/render/collage.h"
+#include "framework/kit/panels.h"
+
+namespace vorby::multiplayer {
+namespace {
+
+constexpr float kFadeSeconds = 0.3f;
+/// Long enough for a young reader.
+constexpr float kErrorSeconds = 4;
+constexpr int kCursorPixels = 48, kFingertipX = 21, kFingertipY = 3;
+constexpr float kClickedCursorScale = 0.8f;
+
+/// A pointing hand, scaled about its fingertip.
+Image Hand(float scale) {
+  constexpr float kSide = kCursorPixels;
+  constexpr Vec2 kFingertip{kFingertipX, kSide - kFingertipY};
+  const Ref<Object> studio = NewTemplate("Studio");
+  AddSprite(studio, "stock/backhand-index-pointing-up", Lerp(kFingertip, Vec2{kSide, kSide} / 2, scale), kSide * scale);
+  Image image = Image::Filled(kCursorPixels, kCursorPixels, kClear);
+  PaintSprites(studio, {{0, 0}, {kSide, kSide}}, image);
+  DestroyNow(studio);
+  return image;
+}
+
+void ShowCursor(const Image& hand) { device::SetCursor(hand, kFingertipX, kFingertipY); }
+
+}  // namespace
+
+void CanvasUtilities::Build() {
+  loader_ = kit::Overlay(this, "Loader");
+  loaderText_ = kit::Sign(loader_, kStageCentre, {14, 3.4}, "", 11);
+  HideLoader();
+  errorText_ = kit::Sign(NewObject(this, "Error"), {16.6, 16.6}, {26, 2}, "", 8, kit::kAttention);
+  errorText_->SetLayer(Layer::Popup);
+  errorText_->SetActive(false);
+  cursor_ = Hand(1);
+  clickedCursor_ = Hand(kClickedCursorScale);
+  ShowCursor(cursor_);
+}
+
+void CanvasUtilities::Update() {
+  if (input::PointerPressed()) ShowCursor(clickedCursor_);
+  if (input::PointerReleased()) ShowCursor(cursor_);
+}
+
+void CanvasUtilities::OnDestroy() { device::UseUsualCursor(); }
+
+void CanvasUtilities::ShowLoader(std::string text) {
+  loaderText_->text = std::move(text);
+  loader_->SetActive(true);
+  loader_->SetOpacity(0);
+  loaderFade_.Stop();
+  loaderFade_ = StartRoutine(FadeTo(loader_, 1, kFadeSeconds, Clock::Real));
+}
+
+void CanvasUtilities::ShowError(std::string text) {
+  errorText_->text = std::move(text);
+  errorFlash_.Stop();
+  errorFlash_ = StartRoutine(FlashError());
+}
+
+Routine CanvasUtilities::FlashError() {
+  errorText_->SetActive(true);
+  errorText_->SetOpacity(0);
+  co_await FadeTo(errorText_, 1, kFadeSeconds, Clock::Real);
+  co_await RealSeconds(kErrorSeconds);
+  co_await FadeTo(errorText_, 0, kFadeSeconds, Clock::Real);
+  errorText_->SetActive(false);
+}
+
+}  // namespace vorby::multiplayer

@@ -1,0 +1,96 @@
+#include "multiplayer/screens/list_screen.h"
+
+#include <algorithm>
+
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+#include "multiplayer/lines.h"
+#include "pet/look/zura_vorby.h"
+#include "texts/text_manager.h"
+
+namespace vorby::multiplayer {
+namespace {
+
+constexpr float kLobbyRefreshRate = 10;
+constexpr Vec2 kPanelSize{19.4, 2.5};
+constexpr float kPanelPitch = 2.9f;
+
+}  // namespace
+
+void LobbyRoomPanel::Build(Ref<Node> face) {
+  planet_ = AddSprite(face, SubjectPicture(0), {-8.3, 0}, 2);
+  nameText_ = AddNameLabel(face, {-1.9, 0.45}, {.size = 9, .box = {10, 1.4}, .align = Align::Left, .name = "Name"});
+  typeText_ = AddLabel(face, "", {-6.9, -0.65}, {.size = 6.5f, .align = Align::Left, .bold = false, .name = "Subject"});
+  dial_ = AddDial(face, {4.4, 0});
+  AddSprite(face, "art/ui/person", {6.3, 0}, 0.9f)->colour = kit::kInk;
+  playerCountText_ = AddLabel(face, "", {8.1, 0}, {.name = "PlayerCount"});
+}
+
+void LobbyRoomPanel::UpdateDetails(const Lobby& lobby) {
+  ShowName(nameText_, lobby.name);
+  typeText_->text = Constants::GameTypes.at(lobby.gameType());
+  planet_->picture = SubjectPicture(lobby.gameType());
+  dial_->Show(lobby.difficulty());
+  playerCountText_->text = fmt::format("{}/{}", lobby.players.size(), lobby.max_players);
+}
+
+void MainLobbyScreen::Build() {
+  kit::Heading(this, "Multiplayer");
+  back = kit::BackButton(this);
+  kit::Sign(this, {4.9, 12.7}, {8.2, 4.8}, TextManager::GetText(line::kWelcome), 7, kit::kCalm);
+  kit::Prop(this, "stock/chequered-flag", {7.7, 4.2}, 3.2f, kit::Motion::Sway);
+  pet::DressedPet(this, {4, 4}, 5.4f);
+  create = kit::Button(this, {4.9, 2}, "Make a room", {.size = {8.2, 2.4}, .colour = kit::kGo, .icon = "art/ui/plus"});
+
+  const Ref<Panel> card = kit::Card(this, {20.4, 8}, {21.4, 14.2});
+  list_ = kit::ScrollList(card, {}, {21, 13.4});
+  noLobbiesText_ = AddLabel(card, "", {0, -2}, {.size = 9, .box = {18, 3.4}, .name = "NoLobbies"});
+  AddSprite(noLobbiesText_, "stock/telescope", {0, 4}, 4.4f);
+}
+
+void MainLobbyScreen::OnEnable() {
+  Show({});
+  noLobbiesText_->text = TextManager::GetText(line::kLooking);
+  FetchSoon();
+}
+
+void MainLobbyScreen::LateUpdate() {
+  if (Now() < nextRefreshTime_) return;
+  nextRefreshTime_ = Now() + kLobbyRefreshRate;
+  StartRoutine(FetchLobbies());
+}
+
+Routine MainLobbyScreen::FetchLobbies() {
+  std::optional<std::vector<Lobby>> lobbies;
+  co_await matchmaking_->GatherLobbies(lobbies);
+  noLobbiesText_->text = TextManager::GetText(lobbies ? line::kNoLobbies : line::kUnreachable);
+  if (lobbies) Show(*lobbies);
+}
+
+void MainLobbyScreen::Show(const std::vector<Lobby>& lobbies) {
+  std::erase_if(panels_, [&](const Ref<LobbyRoomPanel>& panel) {
+    const bool gone =
+        std::none_of(lobbies.begin(), lobbies.end(), [&](const Lobby& lobby) { return lobby.id == panel->lobbyId; });
+    if (gone) Destroy(panel);
+    return gone;
+  });
+  for (const Lobby& lobby : lobbies) PanelOf(lobby.id)->UpdateDetails(lobby);
+  for (size_t i = 0; i < panels_.size(); ++i) panels_[i]->SetLocalPosition({-0.2f, -kPanelPitch * (i + 0.5f)});
+  list_->SetLength(kPanelPitch * panels_.size());
+  noLobbiesText_->SetActive(panels_.empty());
+}
+
+Ref<LobbyRoomPanel> MainLobbyScreen::PanelOf(int lobbyId) {
+  for (const Ref<LobbyRoomPanel>& panel : panels_) {
+    if (panel->lobbyId == lobbyId) return panel;
+  }
+  const auto button = kit::Button(list_->content, {}, "", {.size = kPanelSize, .colour = kit::kCalm, .name = "Room"});
+  button->OnTap([self = Ref(this), lobbyId] { self->LobbySelected(lobbyId); });
+  const auto panel = panels_.emplace_back(button->Add<LobbyRoomPanel>());
+  panel->lobbyId = lobbyId;
+  panel->Build(button->face);
+  return panel;
+}
+
+}  // namespace vorby::multiplayer

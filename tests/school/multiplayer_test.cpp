@@ -1,0 +1,132 @@
+// Lobbies and the relay: who may do what, and what becomes of those who go.
+#include "school/rooms/rooms.h"
+#include "test_school.h"
+
+namespace vorby::school {
+namespace {
+
+using namespace std::string_literals;
+
+/// A room of three that Ann hosts and Ben has joined.
+class Multiplayer : public SchoolTest {
+ protected:
+  Multiplayer() { Join(member); }
+
+  Client PlayerOf(const Client& pupil) { return {&school, pupil.Ask("/api/players")["token"]}; }
+
+  static Json Create(const Client& player, const Fields& changes = {}) {
+    const Json data = {{"j", player.Ask("/api/relay/allocate")["join_code"]}, {"t", "1"}};
+    const Fields form = {{"name", "Ann's"}, {"max_players", "3"}, {"data", data.dump()}, {"player", "{}"}};
+    return Json::parse(player.Post("/api/lobbies", With(form, changes)).body);
+  }
+  int Knock(const Client& player) { return player.Post(path + "/join", {{"player", R"({"PlayerName":"x"})"}}).status; }
+  void Join(const Client& player) {
+    ASSERT_EQ(Knock(player), 200);
+    player.Ask("/api/relay/join", {{"join_code", code}});
+  }
+
+  Response Exchange(const Client& player, const Json& messages = Json::array(), int first = 0, int received = 0) {
+    const Json request = {{"join_code", code}, {"first", first}, {"received", received}, {"messages", messages}};
+    return player.Send("POST", "/api/relay/exchange", request.dump(), "application/json");
+  }
+  Json Events(const Client& player, int received = 0) {
+    return Json::parse(Exchange(player, Json::array(), 0, received).body).at("events");
+  }
+  static Json To(int client, const Json& body) { return {{"to", client}, {"body", body}}; }
+
+  Client host = PlayerOf(ann), member = PlayerOf(ben), other = PlayerOf(cat);
+  Json lobby = Create(host);
+  std::string path = "/api/lobbies/" + lobby["id"].dump();
+  std::string code = lobby["data"]["j"];
+};
+
+TEST_F(Multiplayer, OnlyMembersLearnTheCodeAndTheNamesOrUseTheRelay) {
+  const Json listed = other.Get("/api/lobbies").at(0);
+  EXPECT_EQ(listed["data"], (Json{{"t", "1"}}));
+  EXPECT_THAT(Column(listed["players"], "data"), ElementsAre(Json::object(), Json::object()));
+  EXPECT_EQ(member.Get(path)["data"]["j"], code);
+  EXPECT_EQ(other.Send("GET", path).status, 403);
+  EXPECT_EQ(other.Post("/api/relay/join", {{"join_code", code}}).status, 403);
+  EXPECT_EQ(Exchange(other).status, 403);
+  member.Ask(path + "/leave");
+  EXPECT_EQ(Exchange(member).status, 403) << "the code is of no use after leaving";
+
+  const Client stranger = PlayerOf(eve);
+  EXPECT_THAT(stranger.Get("/api/lobbies"), IsEmpty());
+  EXPECT_EQ(Knock(stranger), 404);
+  EXPECT_EQ(host.Send("GET", "/api/details").status, 401) << "a player's token is no pupil's";
+  now += kDay;
+  EXPECT_EQ(host.Send("GET", "/api/lobbies").status, 401);
+}
+
+TEST_F(Multiplayer, AFullOrLockedRoomIsUnlistedAndRefusesAndOnlyItsHostLocksIt) {
+  const Client late = PlayerOf(dan);
+  EXPECT_EQ(Knock(other), 200);
+  EXPECT_THAT(late.Get("/api/lobbies"), IsEmpty());
+  EXPECT_EQ(Knock(late), 409);
+  EXPECT_EQ(member.Post(path + "/lock").status, 403);
+  member.Ask(path + "/leave");
+  EXPECT_EQ(late.Get("/api/lobbies").size(), 1);
+
+  host.Ask(path + "/lock");
+  EXPECT_THAT(late.Get("/api/lobbies"), IsEmpty());
+  EXPECT_EQ(Knock(late), 403);
+  EXPECT_EQ(other.Post("/api/relay/join", {{"join_code", code}}).status, 403) << "it would have missed the start";
+}
+
+TEST_F(Multiplayer, ASilentMemberIsDroppedAndASilentHostClosesTheRoom) {
+  now += Rooms::kLongestSilence;
+  host.Ask(path + "/heartbeat");
+  now += 1;
+  EXPECT_THAT(Column(Events(host), "kind"), ElementsAre("joined", "left"));
+  EXPECT_EQ(host.Get(path)["players"].size(), 1);
+  Join(member);
+  now += Rooms::kLongestSilence;
+  EXPECT_EQ(Exchange(member).status, 200);
+  now += 1;
+  EXPECT_EQ(Exchange(member).status, 404);
+  EXPECT_THAT(other.Get("/api/lobbies"), IsEmpty());
+}
+
+TEST_F(Multiplayer, MessagesComeOnceInOrderUnderTheirTrueSender) {
+  Join(other);
+  Json forged = To(-1, "a");
+  forged["from"] = 0;
+  log.clear();
+  Exchange(member, {forged, To(0, "for the host")});
+  Exchange(member, {forged, To(0, "for the host"), To(2, "b")});
+  EXPECT_THAT(Column(Events(other), "body"), ElementsAre("a", "b"));
+  EXPECT_THAT(Column(Events(other), "from"), ElementsAre(1, 1));
+  EXPECT_THAT(Column(Events(other, 1), "body"), ElementsAre("b"));
+  EXPECT_THAT(Column(Events(host, 2), "body"), ElementsAre("a", "for the host"));
+  EXPECT_EQ(log, "");
+}
+
+TEST_F(Multiplayer, OversizedAndMalformedDataIsDroppedAndAFloodHarmsOnlyItsSender) {
+  Exchange(member, {To(0, std::string(Relay::kMostMessageBytes, 'x')), 7, {{"to", 0}}, {{"to", "x"}, {"body", 1}}});
+  EXPECT_THAT(Events(host, 1), IsEmpty());
+  EXPECT_EQ(Exchange(member, "no list").status, 400);
+  EXPECT_EQ(Exchange(member, Json::array(), -1).status, 400);
+
+  Join(other);
+  Exchange(member, Json(20, To(0, std::string(Relay::kMostMessageBytes / 2, 'x'))), 4);
+  Exchange(other, Json::array({To(0, "heard")}));
+  EXPECT_LT(Events(host, 2).dump().size(), Relay::kMostWaitingBytes + 100);
+  EXPECT_EQ(Events(host, 2).back()["body"], "heard");
+
+  for (const std::string& data : {"[]"s, R"({"Ready":true})"s, Json{{"Avatar", std::string(5000, 'x')}}.dump()}) {
+    EXPECT_EQ(member.Post(path + "/player", {{"player", data}}).status, 400);
+  }
+  for (const char* size : {"1", "33"}) EXPECT_FALSE(Create(other, {{"max_players", size}}).contains("id"));
+}
+
+TEST_F(Multiplayer, TheListHoldsFifteenAndAPlayerHostsOneRoomAtATime) {
+  Create(host);
+  EXPECT_EQ(Exchange(member).status, 404);
+  EXPECT_EQ(other.Get("/api/lobbies").size(), 1);
+  for (int i = 0; i < 20; ++i) Create(PlayerOf(dan));
+  EXPECT_EQ(other.Get("/api/lobbies").size(), 15);
+}
+
+}  // namespace
+}  // namespace vorby::school
