@@ -1,4 +1,5 @@
 // Class clashes, leagues and cups.
+#include "service/cup_news.h"
 #include "service/internals.h"
 
 namespace vorby {
@@ -77,7 +78,7 @@ Routine GetWarSubsRequest(ZavadSave& save, int warId, bool firstTime) {
   if (!firstTime) co_await EndWait(reply.ok(), "HideRequestPopup3");
 }
 
-Routine GetWarRequest(ZavadSave& save) {
+Routine GetWarRequest(ZavadSave& save, bool withEntries) {
   co_await RealSeconds(kCupRequestDelay);
   for (const bool active : {true, false}) {
     const char* path = active ? "/api/getwar" : "/api/getupcomingwar";
@@ -87,7 +88,7 @@ Routine GetWarRequest(ZavadSave& save) {
     save.currentWar = reply.As<War>();
     save.currentWar.active = active;
     Tell("CompetitionScreen", "CheckWar");
-    if (active) co_await GetWarSubsRequest(save, save.currentWar.id, false);
+    if (active && withEntries) co_await GetWarSubsRequest(save, save.currentWar.id, false);
     co_return;
   }
 }
@@ -107,7 +108,9 @@ void ZavadSave::ClearWWW() {
   Tell(kHub, "HideRequestPopupImmediate");
 }
 
-RoutineHandle ZavadSave::GetWar() { return StartRoutine(GetWarRequest(*this)); }
+RoutineHandle ZavadSave::GetWar() { return StartRoutine(GetWarRequest(*this, true)); }
+
+RoutineHandle LookForCup(ZavadSave& save) { return save.StartRoutine(GetWarRequest(save, false)); }
 
 RoutineHandle ZavadSave::GetWarSubs(int warId, bool firstTime) {
   return StartRoutine(GetWarSubsRequest(*this, warId, firstTime));

@@ -31,7 +31,8 @@ bool BringsItsOwnQuestions(const Homework& homework) {
 }
 
 bool CanPlayEveryTopic(const Homework& homework, const std::vector<TopicId>& known) {
-  if (IsAssessment(homework) || BringsItsOwnQuestions(homework) || homework.assessment_type == "learn") return true;
+  const bool isLearnGame = Contains(homework.assessment_type, "learn");
+  if (IsAssessment(homework) || BringsItsOwnQuestions(homework) || isLearnGame) return true;
   return std::all_of(homework.topics.begin(), homework.topics.end(), [&](const HwTopic& topic) {
     return Contains(topic.name, "WR") || FindBy(known, &TopicId::topic_key, topic.topic_key);
   });
@@ -53,7 +54,7 @@ void Prepare(ZavadSave& save, Homework& homework) {
   homework.broken = !playable || !homework.code.empty();
   if (homework.broken) return;
   ++app->totalHomework;
-  if (homework.Unfinished() && homework.assessment_type != "clash") ++app->homeworkDue;
+  if (homework.Unfinished() && !Contains(homework.assessment_type, "clash")) ++app->homeworkDue;
 }
 
 Routine GetHomeworkRequest(ZavadSave& save) {

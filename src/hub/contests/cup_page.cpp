@@ -7,7 +7,9 @@
 #include "hub/homework/routes.h"
 #include "hub/homework/summary.h"
 #include "hub/pages.h"
+#include "service/cup_news.h"
 #include "service/zavad_save.h"
+#include "topics/hosts/launchers.h"
 
 namespace vorby::hub {
 namespace {
@@ -29,8 +31,7 @@ bool IsRunning(const War& war) { return war.id != 0 && war.active; }
 void PlayMTC() {
   ZavadSave& save = *ZavadSave::save;
   save.currentApp = CupOf(save.currentWar).app;
-  ResetTablesCheck(save);
-  save.SpellingSatYears.clear();
+  topics::ForgetTestChoices(save);
   save.mtcy3 = save.currentApp == kTablesCheckApp && Contains(save.currentWar.mode, "y3");
   LeaveHubFor(save.CurrentApp().gamePath);
 }
@@ -125,6 +126,8 @@ void MTCWar::ShowBoard(Table table) {
 void Build(Ref<Object> owner, Ref<Object> view) {
   owner->SetName("CompetitionScreen");
   owner->Add<MTCWar>()->view = view;
+  // The tab's badge must know of a cup before the tab is opened.
+  if (ZavadSave::save->currentWar.id == 0) LookForCup(*ZavadSave::save);
 }
 
 const PageEntry kPage(

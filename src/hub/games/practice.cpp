@@ -6,6 +6,7 @@
 #include "hub/games/views.h"
 #include "hub/widgets.h"
 #include "service/zavad_save.h"
+#include "topics/hosts/launchers.h"
 
 namespace vorby::hub {
 namespace {
@@ -122,7 +123,7 @@ class PracticeChoices : public Component {
     // The result is filed under the current app.
     save.currentApp = test_->app;
     save.practiceGame = true;
-    save.MTCTask = false;
+    topics::ForgetSetTest(save);
     LoadingScreen::doesSave = false;
     GoTo(save.CurrentApp().gamePath);
   }

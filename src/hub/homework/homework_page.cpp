@@ -1,5 +1,6 @@
 #include "hub/homework/homework_page.h"
 
+#include "app/code_entry.h"
 #include "engine/core/numbers.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr float kCardPitch = 3.5f;
 constexpr float kClearOfBar = -0.3f;
 constexpr float kFiltersY = 14.7f;
-constexpr Vec2 kFilterSize{8, 1.6};
+constexpr float kFilterHeight = 1.6f;
 constexpr int kMonths = 12;
 
 std::vector<std::string> MonthEntries() {
@@ -60,6 +61,7 @@ void ZavadHomework::Build(Ref<Object> view) {
   emptyNotice_ = kit::Sign(view, {14, 9}, {12, 4}, "");
   kit::Vorby(emptyNotice_, {-8.2, -3}, 5.5f);
   DailyWorkout::Create(view, {27.9, 9.3}, {7.2, 12.4});
+  AddButtons(view);
   AddFilters(view);
 
   RefreshHomework();
@@ -68,7 +70,7 @@ void ZavadHomework::Build(Ref<Object> view) {
 
 void ZavadHomework::AddFilters(Ref<Node> view) {
   const Ref<ZavadHomework> self = this;
-  const auto months = kit::Dropdown(view, {4.6, kFiltersY}, kFilterSize, MonthEntries());
+  const auto months = kit::Dropdown(view, {3.6, kFiltersY}, {6, kFilterHeight}, MonthEntries());
   months->onSelect = [self](int month) { self->SelectMonth(month); };
 
   std::vector<std::string> names = {"All Subjects"};
@@ -78,11 +80,15 @@ void ZavadHomework::AddFilters(Ref<Node> view) {
     names.push_back(app.shortName);
     galaxyIds.push_back(ParseInt(app.backendID).value_or(kAll));
   }
-  const auto subjects = kit::Dropdown(view, {13, kFiltersY}, kFilterSize, names);
+  const auto subjects = kit::Dropdown(view, {10.8, kFiltersY}, {7.8, kFilterHeight}, names);
   subjects->onSelect = [self, galaxyIds](int index) { self->SelectSubject(galaxyIds.at(index)); };
+}
 
-  kit::Button(view, {20.3, kFiltersY}, "Refresh",
-              {.size = {5.8, kFilterSize.y}, .colour = kit::kCalm, .icon = "art/ui/restart", .fontSize = 7})
+void ZavadHomework::AddButtons(Ref<Node> view) {
+  const kit::ButtonStyle style{
+      .size = {6.4, kFilterHeight}, .colour = kit::kAttention, .icon = "stock/memo", .fontSize = 7};
+  kit::Button(view, {18.2, kFiltersY}, "Worksheet", style)->OnTap(app::CodeEntry(this), &app::CodeInputScreen::OpenBox);
+  kit::IconButton(view, {22.5, kFiltersY}, "Refresh", "restart", kit::kCalm, kFilterHeight)
       ->OnTap(this, &ZavadHomework::RefreshHomework);
 }
 

@@ -25,6 +25,7 @@ class ZavadHomework : public Component {
   static constexpr int kAll = 0;
 
   void AddFilters(Ref<Node> view);
+  void AddButtons(Ref<Node> view);
   void SelectMonth(int month);
   void SelectSubject(int galaxyId);
   bool PassesFilters(const Homework& homework) const;

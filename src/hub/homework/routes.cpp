@@ -8,6 +8,7 @@
 #include "service/notices.h"
 #include "service/zavad_save.h"
 #include "topics/common/stored_values.h"
+#include "topics/hosts/launchers.h"
 #include "topics/hosts/question_checks.h"
 
 namespace vorby::hub {
@@ -15,7 +16,7 @@ namespace {
 
 constexpr char kTablesCheckScene[] = "Levels/Vadoriraru/MTC/MTCLevel";
 constexpr int kAdditionGalaxy = 14;
-constexpr int kUsualSeconds = 6, kLongestSeconds = 12;  ///< for a question of the tables check
+constexpr int kLongestSeconds = 12;  ///< for a question of the tables check
 constexpr size_t kEveryTable = 11;
 
 /// A homework on its way to a game.
@@ -202,7 +203,7 @@ GameChoice CommonChoice(const Task& task, ZavadSave& save) {
   const Homework& homework = task.homework;
   const ZavadApp* app = save.AppOfGalaxy(homework.galaxy_id);
   GameChoice choice = save;
-  ResetTablesCheck(choice);
+  topics::ForgetTestChoices(choice);
   choice.useHWID = std::to_string(homework.id);
   choice.useCustomQuestions = !homework.customlist.empty();
   choice.currentApp = app ? app->appPosition : 0;
@@ -245,14 +246,6 @@ void LaunchHomework(const Homework& homework) {
   DestroyNow(save.storeObject);
   if (launch.practiceKeys) topics::GenericGetZavadText::StartThis()->FillSelected(*launch.practiceKeys);
   LeaveHubFor(launch.scene);
-}
-
-void ResetTablesCheck(GameChoice& choice) {
-  choice.MTCLevelsSelected.clear();
-  choice.MTCTime = kUsualSeconds;
-  choice.practiceGame = choice.MTCTask = choice.NETMTC = choice.mtcy3 = false;
-  choice.MTCLimited = choice.MTCLimited2 = choice.MTCLimited3 = false;
-  choice.MTCNextQuestion = choice.MTCDisableSubmit = false;
 }
 
 void LeaveHubFor(std::string scene) {

@@ -25,8 +25,6 @@ bool CanLaunch(const Homework& homework);
 /// Leaves the hub for the homework's game. When it cannot, the pupil is told so.
 void LaunchHomework(const Homework& homework);
 
-/// Forgets whatever an earlier game of the tables check was set to.
-void ResetTablesCheck(GameChoice& choice);
 /// Goes to a game through the Loading scene, without saving on the way.
 void LeaveHubFor(std::string scene);
 

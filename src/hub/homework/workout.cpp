@@ -7,6 +7,7 @@
 #include "framework/kit/panels.h"
 #include "framework/minigame/daily_workout.h"
 #include "hub/homework/routes.h"
+#include "hub/maps/story_levels.h"
 #include "hub/menu/menu_catalogue.h"
 #include "hub/widgets.h"
 #include "service/zavad_save.h"
@@ -17,14 +18,13 @@ namespace {
 constexpr AppIndex kWorkoutApps[] = {kSpellingApp, kAdditionApp, kMultiplicationApp, kFractionsApp, kPlaceValueApp};
 
 /// The story levels of the five subjects. A learn game is left out, since it needs a topic.
-std::vector<std::string> WorkoutPool(const ZavadSave& save) {
-  std::vector<std::string> pool;
+std::vector<DailyWorkout::Level> WorkoutPool(const ZavadSave& save) {
+  std::vector<DailyWorkout::Level> pool;
   for (const AppIndex index : kWorkoutApps) {
     const ZavadApp& app = save.allAppInfo.at(index);
     const std::string learnGame = menu::SettingsOfApp(app.id).learnGame;
-    for (const Levels& level : save.levels) {
-      const bool ofThisApp = static_cast<int>(level.belongsTo) == app.myTrophyGroup;
-      if (ofThisApp && level.levelPath != learnGame && SceneExists(level.levelPath)) pool.push_back(level.levelPath);
+    for (const Levels& level : maps::PlanetLevels(app)) {
+      if (level.levelPath != learnGame) pool.push_back({level.levelPath, index});
     }
   }
   return pool;
@@ -61,8 +61,10 @@ void DailyWorkout::Update() { Lock(play_, lock()); }
 
 void DailyWorkout::PlayWorkout() {
   if (!lock().empty()) return;
+  const Level level = Random().Pick(pool_);
   ZavadSave::save->dailyWorkout = true;
-  LeaveHubFor(Random().Pick(pool_));
+  ZavadSave::save->currentApp = level.app;
+  LeaveHubFor(level.scene);
 }
 
 }  // namespace vorby::hub

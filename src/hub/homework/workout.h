@@ -11,6 +11,12 @@ namespace vorby::hub {
 /// The card beside the homework list.
 class DailyWorkout : public Component {
  public:
+  /// A level that can be drawn, and the app that earns its experience.
+  struct Level {
+    std::string scene;
+    int app = 0;
+  };
+
   static void Create(Ref<Node> parent, Vec2 centre, Vec2 size);
 
   /// Why it cannot be played now; empty when it can.
@@ -21,7 +27,7 @@ class DailyWorkout : public Component {
  private:
   void PlayWorkout();
 
-  std::vector<std::string> pool_;  ///< scene paths
+  std::vector<Level> pool_;
   Ref<GenericMenus> play_;
 };
 

@@ -20,6 +20,7 @@ constexpr float kSwing = 2.2f, kShortestStep = 2.9f, kLongestStep = 7, kMargin =
 constexpr float kWorldSize = 3.9f, kShipHeight = 2.3f;
 /// From a world's middle to that of the ship that rests on it.
 constexpr Vec2 kBerth{0, 0.8};
+constexpr Vec2 kNameSize{2 * kShortestStep - 0.3f, 1.8};
 constexpr int kPathPieces = 16;
 constexpr float kDotSpacing = 0.6f;
 constexpr const char* kWorldPictures[] = {"art/planets/ice", "art/planets/candy", "art/planets/moon",
@@ -87,9 +88,10 @@ void StorymodeMap::AddWorld(int id, Vec2 place) {
 
   // Beside the path there is room for the name only on the outer side.
   const bool above = place.y > 0;
-  const auto name = AddLabel(world, level.name, {0, above ? 2.9 : -2.8},
-                             {.size = 6.5, .colour = kWhite, .box = {2 * kShortestStep - 0.3f, 1.8}});
+  const auto name =
+      AddLabel(world, level.name, {0, above ? 2.9 : -2.8}, {.size = 6.5, .colour = kWhite, .box = kNameSize});
   name->upright = above ? Upright::Bottom : Upright::Top;
+  kit::MakeTappable(name, kNameSize)->OnTap(this, &StorymodeMap::GoToLevel, id);
 }
 
 void StorymodeMap::AddInformationBar() {

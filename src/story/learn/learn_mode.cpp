@@ -54,6 +54,11 @@ void StoreProgress(ZavadSave& save, int round, bool completed) {
   save.UpdatePlayerLearnSave(save.CurrentApp().backendID, save.LearnSpellingTopic, round, save.useHWID, completed);
 }
 
+bool InClash(const ZavadSave& save) {
+  const std::shared_ptr<Homework> homework = save.GetHomeworkFromID(save.useHWID);
+  return homework && Contains(homework->assessment_type, "clash");
+}
+
 Submission LearnSubmission(Submission submission) {
   submission.learnMode = true;
   return submission;
@@ -136,7 +141,8 @@ void LearnmodeSettings::ShowClock(bool shown) { topBar->timer->parent()->SetActi
 
 void LearnmodeSettings::ReportRound() const {
   const Ref<ZavadSave> save = ZavadSave::save;
-  if (!save) return;
+  // In a clash each report would use up an attempt, and leave none for the result.
+  if (!save || InClash(*save)) return;
   save->currentPlatform = fmt::format("LearnRound{}", round + 1);
   save->EarlySubmission(LearnSubmission({save->useHWID, {}}));
 }

@@ -25,6 +25,8 @@ constexpr Ladder kEndlessLadder{
 constexpr int kEndlessLevels = 15, kLastLevelAnswers = 50;
 constexpr int kSpreeForLife = 10, kMostLives = 10;
 constexpr int kEndlessPoints = 10;
+/// Kept back for each level still to be played, so that the planet is never passed.
+constexpr int kLeastMilesPerLevel = 20;
 /// Seconds for a question at each endless level from `kLevels` on.
 constexpr int kTimeToAnswer[] = {20, 10, 5, 3, 2};
 
@@ -72,6 +74,7 @@ void GenericInterventionSettings::Start() {
 void GenericInterventionSettings::AddEndlessDisplays() {
   cockpit->dashboard->SetActive(false);
   milesText_ = kit::Sign(cockpit->instruments, cockpit->dashboard->localPosition(), {4.8, 4.4}, "", 9, kit::kCalm);
+  milesText_->SetName("Miles");
   endlessTimer_ = kit::Counter(cockpit->topBar, {22.6, 16.75}, 4, "stock/alarm-clock", "", "EndlessTimer");
   endlessTimer_->colour = kit::kAttention;
   endlessTimer_->parent()->SetActive(false);
@@ -125,7 +128,8 @@ void GenericInterventionSettings::CountRight() {
   if (climb == Ladder::Climb::None) return NewQuestion();
 
   if (endless_) {
-    milesToPlanet_ -= Decor().Between(70, 89);
+    const int leastMiles = kLeastMilesPerLevel * (kEndlessLevels - ladder_.level);
+    milesToPlanet_ = std::max(leastMiles, milesToPlanet_ - Decor().Between(70, 89));
   } else {
     ladder_.lives = kStartingLives;
   }

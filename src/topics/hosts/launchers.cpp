@@ -6,16 +6,6 @@
 namespace vorby::topics {
 namespace {
 
-constexpr int kTablesCheckSeconds = 6;
-
-void ForgetTestChoices(ZavadSave& save) {
-  save.practiceGame = false;
-  save.MTCTask = false;
-  save.MTCLevelsSelected.clear();
-  save.MTCTime = kTablesCheckSeconds;
-  if (save.currentApp != kTablesCheckApp) save.SpellingSatYears.clear();
-}
-
 void LoadBundles(const std::string& level, bool rating = false) { ZavadSave::save->LoadAndPlay(level, false, rating); }
 
 /// Empty while the pupil has not chosen what to learn.
@@ -31,6 +21,19 @@ std::string LearnScene(const ZavadSave& save) {
 
 }  // namespace
 
+void ForgetTestChoices(GameChoice& choice) {
+  choice.SpellingSatYears.clear();
+  choice.MTCLevelsSelected.clear();
+  choice.MTCTime = GameChoice().MTCTime;
+  choice.practiceGame = choice.MTCNextQuestion = choice.MTCDisableSubmit = false;
+  ForgetSetTest(choice);
+}
+
+void ForgetSetTest(GameChoice& choice) {
+  choice.MTCTask = choice.NETMTC = choice.mtcy3 = false;
+  choice.MTCLimited = choice.MTCLimited2 = choice.MTCLimited3 = false;
+}
+
 void GoToAppMenu() {
   LoadingScreen::bundles = ZavadSave::save->CurrentApp().zavadBundles.GetMenupacks();
   LoadingScreen::doesSave = false;
@@ -38,7 +41,6 @@ void GoToAppMenu() {
 }
 
 void AppSelection::Start() {
-  if (login && !login->active()) hub->SetActive(true);
   if (ZavadSave::save) DestroyNow(ZavadSave::save->storeObject);
 }
 

@@ -1,6 +1,7 @@
 // How the hub and an app's menu start the topic games.
 #pragma once
 
+#include "service/game_choice.h"
 #include "topics/common/stored_values.h"
 
 namespace vorby::topics {
@@ -13,9 +14,6 @@ inline constexpr char kLiteracyCatchUpScene[] = "Levels/Vadoriraru/LiteracyCatch
 /// The hub's choice of app. As the hub starts it drops the last app's "StoredValues".
 class AppSelection : public Component {
  public:
-  /// `hub` is shown at once when `login` is set and not showing.
-  Ref<Object> login, hub;
-
   /// Opens a subject's menu, or a test's own scene. `app` is a place in the save object's `allAppInfo`.
   static void PickApp(int app);
 
@@ -35,6 +33,11 @@ class SpellingLoadLevel : public Component {
 
   void OnCreate() override;
 };
+
+/// Forgets all that an earlier tables check, spelling test or arithmetic test was set to.
+void ForgetTestChoices(GameChoice& choice);
+/// Forgets only the form of the tables check that a homework or a cup asked for, and keeps the pupil's own choices.
+void ForgetSetTest(GameChoice& choice);
 
 /// Goes back from a game to the current app's menu.
 void GoToAppMenu();

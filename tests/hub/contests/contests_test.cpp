@@ -4,6 +4,7 @@
 #include "hub/contests/clash_rules.h"
 #include "hub/contests/cup_rules.h"
 #include "hub/contests/rank_rules.h"
+#include "hub/homework/routes.h"
 #include "hub/hub_driver.h"
 #include "hub/menu/menu_driver.h"
 #include "hub/organiser.h"
@@ -79,6 +80,33 @@ TEST(Clash, AnUnplayedBattleHoldsTheGamesAndItsAttemptsRunOut) {
   pilot.Wait(1);
   EXPECT_THAT(RowText(pilot, "OwnRow"), StartsWith("YOU|24|"));
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("T026"));
+}
+
+TEST(Clash, ATablesCheckAndALearnGameAreBattlesToo) {
+  const char* const battles[] = {
+      R"("app": "mtc", "type": "clash", "topics": [{"key": "MTC2", "name": "Multiply by 2"}])",
+      R"("app": "assessments", "type": "mtcnetlimited|clash")",
+      R"("app": "multiplication", "type": "learn|lower|clash", "topics": [{"key": "mult3", "name": "Threes"}])",
+      R"("app": "addition", "type": "learn|clash", "topics": [{"key": "learnbonds10", "name": "Bonds"}])"};
+  for (const std::string battle : battles) {
+    SCOPED_TRACE(battle);
+    Pilot pilot({.pupil = "noah"});
+    SetHomework(R"({"key": "b", "name": "Battle", "starts": "today", "ends": "today+1", "max_attempts": 1, )" + battle +
+                "}");
+    OpenHub(pilot);
+    EXPECT_EQ(HubOrganiser::Current()->openTab(), Tab::Clash);
+    const std::string scene = PlanLaunch(*HomeworkNamed("Battle")).value().scene;
+    if (!SceneExists(scene)) continue;
+    pilot.Tap("Join");
+    pilot.WaitForScene(scene);
+    PlayToTheEnd(pilot);
+    ReturnToHub(pilot);
+    OpenTab(pilot, "Clash");
+    EXPECT_TRUE(IsOpen("GamesTab"));
+    EXPECT_FALSE(IsOpen("Join"));
+    EXPECT_EQ(pilot.Read("Attempts"), "1/1 attempts");
+    EXPECT_THAT(RowText(pilot, "OwnRow"), testing::EndsWith("|100%"));
+  }
 }
 
 TEST(Clash, ABattleBeginsAndEndsWhileThePupilWatches) {
@@ -166,6 +194,28 @@ TEST(Cups, AnEntryIsPlayedAndCounted) {
   ReturnToHub(pilot);
   OpenTab(pilot, "Cups");
   EXPECT_EQ(RowText(pilot, "Row 1"), "YOU|Vorby Primary School|46|1");
+}
+
+TEST(Cups, TheSpellingAndArithmeticCupsCountTheirOwnTests) {
+  for (const auto& [app, score] : {std::pair(kSpellingSatsApp, 50), {kKeyStage1App, 25}}) {
+    Pilot pilot({.pupil = "noah"});
+    const ZavadApp& test = ZavadSave::Create()->allAppInfo[app];
+    if (!SceneExists(test.gamePath)) GTEST_SKIP() << "the tests are not in this build";
+    ReplaceTablesCup(R"("starts": "today-9", "ends": "today-8")");
+    PilotSchool().Import(R"({"competitions": [{"key": "cup", "schools": [1], "starts": "today-1", "ends": "today+1",
+                                               "app": ")" +
+                         test.id + R"("}]})");
+    OpenHub(pilot);
+    EXPECT_EQ(RowText(pilot, "CupsTab"), "Cups|!");
+    OpenTab(pilot, "Cups");
+    pilot.Tap("Play");
+    pilot.WaitForScene(ZavadSave::save->allAppInfo[app].gamePath);
+    PlayToTheEnd(pilot);
+    ReturnToHub(pilot);
+    OpenTab(pilot, "Cups");
+    EXPECT_EQ(RowText(pilot, "Row 1"), fmt::format("YOU|Vorby Primary School|{}|1", score));
+    Inspect(pilot, fmt::format("cup-{}", app));
+  }
 }
 
 TEST(Cups, TheNextCupIsAnnounced) {

@@ -53,7 +53,8 @@ class Duels : public testing::Test {
   }
 
   /// Plays to the end, expects that verdict, and comes back to the duels page.
-  void Play(int rightAnswers, const char* verdict) {
+  void Play(int rightAnswers, const char* verdict, int prize = 0) {
+    const int coins = ZavadSave::save->coins;
     pilot().Tap("Play");
     for (int i = 0; i < rightAnswers; ++i) {
       EXPECT_EQ(topics::WaitForQuestion(pilot())->question().key, "add1");
@@ -61,6 +62,7 @@ class Duels : public testing::Test {
     }
     pilot().WaitFor(verdict, 95);
     pilot().Wait(3);
+    EXPECT_EQ(ZavadSave::save->coins, coins + prize);
     LeaveBy("Finish");
   }
 
@@ -92,7 +94,7 @@ TEST_F(Duels, TheChallengerPlaysFirst) {
   OpenDuelsAs("noah");
   Inspect(pilot(), "duels-challenged");
   StartBy("Accept");
-  Play(7, "You Won!");
+  Play(7, "You Won!", 100);
   ExpectResult("Mia|You got 7. They got 5.|Win", "1");
   Inspect(pilot(), "duel-results");
 
@@ -112,8 +114,19 @@ TEST_F(Duels, TheOpponentPlaysFirstAndCannotPlayAgain) {
 
   OpenDuelsAs("mia");
   StartBy("Play");
-  Play(4, "Draw!");
+  Play(4, "Draw!", 10);
   ExpectResult("Noah|You got 4. They got 4.|Draw", "0");
+}
+
+TEST_F(Duels, ALostDuelPaysNothing) {
+  OpenDuelsAs("mia");
+  Challenge("Noah");
+  Play(3, "wait for your opponent");
+
+  OpenDuelsAs("noah");
+  StartBy("Accept");
+  Play(0, "You Lost");
+  ExpectResult("Mia|You got 0. They got 3.|Loss", "0");
 }
 
 TEST_F(Duels, ADeclinedChallengeIsGoneForBoth) {

@@ -11,6 +11,7 @@
 #include "hub/organiser.h"
 #include "pilot/players.h"
 #include "service/zavad_save.h"
+#include "topics/common/player.h"
 
 namespace vorby::hub {
 namespace {
@@ -131,12 +132,73 @@ TEST(Homework, WhatCannotBePlayedLocksNothing) {
   EXPECT_EQ(ZavadSave::save->useHWID, "");
 }
 
-TEST(Homework, AWorksheetsCodeStartsItsGame) {
+TEST(Homework, AWorksheetIsOpenedByItsCodeAndItsAnswersReachTheSchool) {
   Pilot pilot;
   OpenHub(pilot);
-  ZavadSave::save->GetWorkSheetTask("add1");
-  pilot.WaitForScene(ZavadSave::save->allAppInfo[kAdditionApp].gamePath);
-  EXPECT_EQ(ZavadSave::save->useHWID, std::to_string(ZavadSave::save->worksheetTask->id));
+  OpenTab(pilot, "Homework");
+  const auto enter = [&](const char* code) {
+    menu::Go(pilot, "Worksheet");
+    pilot.Type(code);
+    pilot.Tap("Go");
+  };
+  enter("nonsense");
+  pilot.WaitFor("Invalid Code");
+  Inspect(pilot, "worksheet-invalid");
+  pilot.Wait(2.5f);
+  Inspect(pilot, "worksheet-code");
+  menu::Go(pilot, "CloseCode");
+
+  for (const auto& [code, app] : {std::pair("add1", kAdditionApp), {"mtc", kTablesCheckApp}}) {
+    const int before = topics::AnswersAtSchool(pilot);
+    enter(code);
+    pilot.WaitForScene(ZavadSave::save->allAppInfo[app].gamePath);
+    EXPECT_EQ(ZavadSave::save->useHWID, std::to_string(ZavadSave::save->worksheetTask->id));
+    PlayToTheEnd(pilot);
+    ReturnToHub(pilot);
+    EXPECT_GT(topics::AnswersAtSchool(pilot), before) << code;
+  }
+}
+
+TEST(Homework, ASetTablesCheckLeavesNothingBehindForTheNext) {
+  for (const auto& buttons : {std::vector{"PlayApp"}, std::vector{"Practise", "× 7", "StartPractice"}}) {
+    Pilot pilot;
+    OpenHub(pilot);
+    ZavadSave& save = *ZavadSave::save;
+    save.NETMTC = save.mtcy3 = true;
+    ScrollTo(pilot, Find("mtc"));
+    menu::Go(pilot, "mtc");
+    for (const char* button : buttons) menu::Go(pilot, button);
+    pilot.WaitFor("You have 6 seconds");
+    EXPECT_FALSE(save.NETMTC || save.mtcy3);
+  }
+}
+
+std::vector<Levels> AllLevels() {
+  const Pilot pilot;
+  return ZavadSave::Create()->levels;
+}
+
+TEST(DailyWorkout, EveryLevelThatCanBeDrawnPlaysAsItsOwnSubjectAndLeadsBack) {
+  for (const Levels& level : AllLevels()) {
+    SCOPED_TRACE(level.levelPath);
+    Pilot pilot;
+    pilot.Open(kHubScene, [&] {
+      ZavadSave::save->levels = {level};
+      ZavadSave::save->currentApp = kTablesCheckApp;
+    });
+    OpenTab(pilot, "Homework");
+    if (!IsOpen("PlayWorkout")) continue;
+    pilot.Tap("PlayWorkout");
+    pilot.WaitForScene(level.levelPath);
+    EXPECT_EQ(ZavadSave::save->CurrentApp().myTrophyGroup, static_cast<int>(level.belongsTo));
+    pilot.StartPlaying();
+    const int coins = ZavadSave::save->coins;
+    GenericSettings::Current()->EndGame();
+    pilot.Wait(5);
+    pilot.Tap("Exit");
+    pilot.WaitForScene(kHubScene);
+    EXPECT_GE(ZavadSave::save->coins, coins + 300);
+  }
 }
 
 TEST(DailyWorkout, PaysOnceAndIsThenLockedForTheDay) {

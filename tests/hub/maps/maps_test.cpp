@@ -165,7 +165,7 @@ TEST(PlanetMap, TheShipFliesByWayOfEveryLevelAndTheMapFollowsIt) {
 
   pilot.Tap("Lvl_test12");
   pilot.WaitFor("13. Combination Challenge 12");
-  pilot.Tap("Lvl_test10");
+  pilot.Tap("Combination Challenge 10");
   pilot.WaitFor("11. Combination Challenge 10");
   Go(pilot, "Select Level");
   EXPECT_EQ(pilot.Read("BestScore"), "600");

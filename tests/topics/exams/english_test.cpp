@@ -35,24 +35,36 @@ const ScenePlayer kGrammarPlayer(kGrammarAssessment, [](Pilot& pilot) {
   }
 });
 
-class ExamEnglish : public Candidate {
- protected:
-  /// The word that fits the sentence on the screen, of those that have just been said.
-  words::SpellingWord HeardWord() {
-    pilot.Wait(0.7f);
-    for (const words::SpellingWord& word : words::SpellingSheet().rows()) {
-      if (word.Gapped(std::string(word.word.size(), '_')) == Question() && pilot.Heard(Lower(word.word))) return word;
-    }
-    throw std::runtime_error("no word fits " + Question());
+/// The word that fits the sentence on the screen, of those that have just been said.
+words::SpellingWord HeardWord(Pilot& pilot) {
+  pilot.Wait(0.7f);
+  const std::string sentence = pilot.Read("QuestionText");
+  for (const words::SpellingWord& word : words::SpellingSheet().rows()) {
+    if (word.Gapped(std::string(word.word.size(), '_')) == sentence && pilot.Heard(Lower(word.word))) return word;
   }
-};
+  throw std::runtime_error("no word fits " + sentence);
+}
+
+const ScenePlayer kSatsPlayer(kSpellingSats, [](Pilot& pilot) {
+  for (int level = 1; level <= 5; ++level) {
+    pilot.Tap(level == 1 ? "Play" : "Start");
+    for (int i = 0; i < 10; ++i) {
+      pilot.Type(HeardWord(pilot).word);
+      pilot.Key("return");
+    }
+    pilot.Wait(2);
+  }
+  pilot.Tap("Exit");
+});
+
+using ExamEnglish = Candidate;
 
 TEST_F(ExamEnglish, TheSatsTestClimbsThroughFiveRoundsToThreeGems) {
   Sit(kSpellingSats);
   for (int level = 1; level <= 5; ++level) {
     Look(fmt::format("level{}", level));
     for (int i = 0; i < 10; ++i) {
-      const words::SpellingWord word = HeardWord();
+      const words::SpellingWord word = HeardWord(pilot);
       EXPECT_EQ(std::max(1, word.year - 1), level);
       TypeAndEnter(Upper(word.word) + "x");
     }
@@ -68,7 +80,7 @@ TEST_F(ExamEnglish, TheSatsTestClimbsThroughFiveRoundsToThreeGems) {
 TEST_F(ExamEnglish, SevenRightEndsTheSatsTestAndKeysWaitWhileAWordIsCorrected) {
   Sit(kSpellingSats);
   for (int i = 0; i < 3; ++i) {
-    const words::SpellingWord word = HeardWord();
+    const words::SpellingWord word = HeardWord(pilot);
     TapKeys("q");
     pilot.Tap("Submit");
     pilot.Wait(1);
@@ -77,7 +89,7 @@ TEST_F(ExamEnglish, SevenRightEndsTheSatsTestAndKeysWaitWhileAWordIsCorrected) {
     EXPECT_EQ(Question(), word.Whole());
     pilot.WaitFor(fmt::format("Question {}/10", i + 2));
   }
-  for (int i = 0; i < 7; ++i) TypeAndEnter(HeardWord().word);
+  for (int i = 0; i < 7; ++i) TypeAndEnter(HeardWord(pilot).word);
   pilot.Tap("Review");
   pilot.Wait(2);
   Look("review");
@@ -92,8 +104,8 @@ TEST_F(ExamEnglish, LeavingSatsPracticeEarlySendsAnIncompleteResultAndLeadsToThe
     save().SpellingSatYears = {5};
     save().SpellingSatQuestionsTotal = 12;
   });
-  EXPECT_EQ(HeardWord().year, 6);
-  TypeAndEnter(HeardWord().word);
+  EXPECT_EQ(HeardWord(pilot).year, 6);
+  TypeAndEnter(HeardWord(pilot).word);
   EXPECT_TRUE(pilot.Sees("Question 2/12"));
   pilot.Tap("Pause");
   pilot.Tap("Exit");

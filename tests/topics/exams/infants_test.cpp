@@ -18,6 +18,16 @@ const ScenePlayer kPlayer(kInfantSet, [](Pilot& pilot) {
   }
 });
 
+const ScenePlayer kRoundsPlayer(kInfantRounds, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  while (!pilot.Sees("You earned")) {
+    pilot.Wait(2);
+    if (pilot.CanTap("Start")) pilot.Tap("Start");
+    pilot.Type(FloatText(Solve(pilot.Read("QuestionText"))));
+    pilot.Key("return");
+  }
+});
+
 TEST_F(ExamInfants, EverySetIsWholeAndEveryAnswerRight) {
   const std::map<std::string, size_t> sizes = {{"nb5", 12}, {"NB10", 15}, {"nb20", 20}, {"FA20", 20}};
   for (const auto& [code, size] : sizes) {

@@ -133,6 +133,24 @@ TEST_F(TopicGames, ADuelIsDecidedByRightAnswers) {
   EXPECT_TRUE(pilot.Sees("You now need to wait for your opponent to play."));
 }
 
+TEST_F(TopicGames, ARatedPracticeKeepsAndPaysForOnlyABetterScore) {
+  const auto playFrom = [&](int rating) {
+    Play(kAddition, [&] {
+      GenericGetZavadText::Current()->StartRatingGame();
+      save().currentSeason.rewards.clear();
+      save().CurrentApp().rating = rating;
+    });
+    const int coins = save().coins;
+    Answer(std::string(18, '+'));
+    WaitForEnd();
+    EXPECT_EQ(pilot.Read("GradePlacement"), "3");
+    return std::pair(save().CurrentApp().rating, save().coins - coins);
+  };
+  EXPECT_EQ(playFrom(1200), std::pair(1200, 0));
+  EXPECT_EQ(playFrom(250), std::pair(800, 100));
+  EXPECT_EQ(save().CurrentApp().abilityLevel, 5);
+}
+
 TEST_F(TopicGames, TheMenuClearsWhatARatingGameLeftBehind) {
   pilot.Open(kAddition);
   GenericGetZavadText::Current()->StartRatingGame();
@@ -221,6 +239,7 @@ TEST_F(TopicGames, TheEndlessGameGivesLivesAndTimesItsUpperLevels) {
 
   Answer(std::string(4 * 10 + 49, '+'));
   EXPECT_FALSE(game->ended());
+  EXPECT_EQ(pilot.Read("Miles"), "20 miles to planet");
   Answer("+");
   WaitForEnd();
   EXPECT_TRUE(pilot.Sees("Level Reached: 15/15"));
