@@ -44,7 +44,7 @@ struct Options {
   std::function<std::int64_t()> clock;        ///< Unix seconds; the machine's clock when empty.
   std::string password_client_secret;         ///< Asked of every password sign-in, unless empty.
   std::string identity_client_secret;         ///< Asked of every identity sign-in; these are off when it is empty.
-  bool cheap_password_hashing = false;        ///< For tests only: the least work that Argon2id allows.
+  bool cheap_password_hashing = false;        ///< The least work that Argon2id allows: never for real pupils.
   std::function<void(std::string_view)> log;  ///< Gets one line a request: method, route and status.
 };
 

@@ -18,10 +18,12 @@ constexpr char kFirstScene[] = "App/Intro";
 constexpr char kDemonstrationDatabase[] = "demonstration-school.db";
 constexpr const char* kSiteSettings[] = {setting::kLiveSite, setting::kTestSite, setting::kUpgradedSite};
 
-/// Stands in for a real school, for this machine only.
+/// Stands in for a real school, for this machine only. Its passwords are no secret, and hashing them the slow way would
+/// hold up the first start.
 class DemonstrationSchool {
  public:
-  explicit DemonstrationSchool(const std::filesystem::path& database) : school_(database.string()), server_(school_) {
+  explicit DemonstrationSchool(const std::filesystem::path& database)
+      : school_(database.string(), {.cheap_password_hashing = true}), server_(school_) {
     school_.AddDemonstration();
     fmt::print(
         "No school is set up, so this is the demonstration. Sign in with:\n"

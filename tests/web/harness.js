@@ -12,7 +12,9 @@ const SCHOOL = process.env.VORBY_SCHOOL ?? `${BUILD}/release/vorby-school`;
 const SOFTWARE_GRAPHICS = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
 const STAGE = {width: 32, height: 18};
 const PATIENCE_MILLISECONDS = 90000;
-const POLL_MILLISECONDS = 50;
+const POLL_MILLISECONDS = 40;
+/** The game's time that passes after each touch and each look. */
+const MOMENT_SECONDS = 0.1;
 
 export const TABLET = {viewport: {width: 1024, height: 768}, hasTouch: true, isMobile: true};
 export const PHONE = {viewport: {width: 667, height: 375}, deviceScaleFactor: 2, hasTouch: true, isMobile: true};
@@ -29,14 +31,26 @@ async function startSchool(test, site) {
 }
 
 /**
+ * Runs in the page. Once the game has started, it gets a frame only from `playFrame`, so a slow machine uses up none
+ * of a game's time and draws only what the test needs.
+ */
+function holdFrames() {
+  const request = requestAnimationFrame.bind(window);
+  let held;
+  window.requestAnimationFrame = (frame) => document.querySelector('#cover[hidden]') ? held = frame : request(frame);
+  window.playFrame = () => new Promise((done) => request(() => done(held())));
+}
+
+/**
  * Opens a browser on a school of its own, both for the length of the test. The test fails if anything reaches the
- * console as an error. The site "test_site" has the probe; "site" is what children get.
+ * console as an error. The site "test_site" has the probe and waits for a Player; "site" is what children get.
  */
 export async function openBrowser(test, {device = TABLET, site = 'test_site', flags = SOFTWARE_GRAPHICS} = {}) {
   const baseURL = await startSchool(test, site);
   const browser = await chromium.launch({executablePath: '/usr/bin/chromium', args: flags});
   const page = await browser.newPage({...device, baseURL});
   page.setDefaultTimeout(PATIENCE_MILLISECONDS);
+  if (site === 'test_site') await page.addInitScript(holdFrames);
   const errors = [];
   page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
   page.on('pageerror', (error) => errors.push(error.stack));
@@ -85,24 +99,44 @@ export class Player {
     return (await this.texts()).find(({text}) => text.includes(part));
   }
 
+  /** The text of the visible label with that name. */
+  async read(name) {
+    const named = async () => (await this.texts()).find(({path}) => path.endsWith(`/${name}`));
+    return (await this.playUntil(named, `there is no label ${name}`)).text;
+  }
+
+  /** Lets the game run until `ask` has a truthy answer, and gives that. */
+  playUntil(ask, failure = `waited in vain for ${ask}`) {
+    return until(async () => await ask() || this.skip(MOMENT_SECONDS), () => this.#describe(failure));
+  }
+
   waitFor(part) {
-    return until(() => this.sees(part), () => this.#failure(`"${part}" never appeared`));
+    return this.playUntil(() => this.sees(part), `"${part}" never appeared`);
   }
 
   waitForScene(path) {
-    return until(async () => await this.scene() === path, () => this.#failure(`${path} never opened`));
+    return this.playUntil(async () => await this.scene() === path, `${path} never opened`);
   }
 
-  /** Taps a label or a named object, by the pilot's rules, once it has come to rest. */
+  waitUntilSaved() {
+    return this.playUntil(async () => !await this.#ask('probeIsSaving'), 'the save never finished');
+  }
+
+  /** Swipes a list from one place to another until the text is in view. */
+  swipeUntil(part, from, to) {
+    // The last place is repeated, because a list glides on from a finger that is still moving.
+    return this.playUntil(async () => await this.sees(part) ?? this.drag(from, to, to), `"${part}" is not in the list`);
+  }
+
+  /** Taps a label or a named object, by the pilot's rules, once it is enabled and has come to rest. */
   async tap(textOrName) {
     let before;
-    const place = await until(async () => {
+    const place = await this.playUntil(async () => {
       const now = await this.#ask('probePlaceToTap', textOrName);
       const resting = now && before && Math.hypot(now.x - before.x, now.y - before.y) < 0.1;
       before = now;
-      await this.skip(0.1);
       return resting && now;
-    }, () => this.#failure(`there is no "${textOrName}" to tap`));
+    }, `there is no "${textOrName}" to tap`);
     await this.drag(place);
   }
 
@@ -120,18 +154,41 @@ export class Player {
     await this.#settle();
   }
 
+  /** Presses a key, such as "Enter", of the keyboard on the screen. */
+  async press(key) {
+    await this.#frame.page().keyboard.press(key);
+    await this.#settle();
+  }
+
+  /** Goes to another tab and comes back. A headless browser hides no tab, so the page is only told of it. */
+  async lookAway() {
+    for (const value of [true, false]) {
+      await this.#frame.evaluate((value) => {
+        Object.defineProperty(document, 'hidden', {value, configurable: true});
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, value);
+    }
+    await this.#settle();
+  }
+
+  /** Keeps a picture in build/web/shots. */
+  async shot(name) {
+    await this.#settle();
+    await this.#frame.page().screenshot({path: `${BUILD}/web/shots/${name}.png`});
+  }
+
   async #ask(name, ...values) {
     return JSON.parse(await this.#frame.evaluate(([name, values]) => program[name](...values), [name, values]) ?? null);
   }
 
-  async #failure(what) {
+  async #describe(what) {
     return `${what}; ${await this.scene()} shows: ${(await this.texts()).map(({text}) => text).join(' | ')}`;
   }
 
   /** Lets the game take in what has just happened. */
   async #settle() {
-    await this.#frame.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-    await this.skip(0.1);
+    await this.#frame.evaluate(() => playFrame());
+    await this.skip(MOMENT_SECONDS);
   }
 
   async #touch(type, place) {

@@ -4,8 +4,12 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/json.h"
+#include "engine/input/pointer.h"
+#include "engine/physics/collider.h"
 #include "engine/text/label.h"
+#include "framework/widgets/generic_menus.h"
 #include "pilot/sight.h"
+#include "service/zavad_save.h"
 #include "web/runtime.h"
 
 namespace vorby {
@@ -21,14 +25,21 @@ std::string Texts() {
   return texts.Text();
 }
 
+bool IsOnDisabledButton(Vec2 point) {
+  const Ref<GenericMenus> button = Pick(point)->Get<GenericMenus>();
+  return button && !button->canPress();
+}
+
 std::string PlaceToTap(const std::string& textOrName) {
   const std::optional<Vec2> point = TouchPoint(textOrName);
-  return (point ? Point(*point) : Json()).Text();
+  return (point && !IsOnDisabledButton(*point) ? Point(*point) : Json()).Text();
 }
 
 std::string ScenePath() { return ToJson(CurrentScenePath()); }
 
 std::string Heard() { return ToJson(SoundsHeard()); }
+
+std::string IsSaving() { return ToJson(ZavadSave::save && ZavadSave::save->isSaving); }
 
 void Skip(float seconds) {
   for (int frames = static_cast<int>(seconds / kFrameSeconds); frames > 0; --frames) web::PageRuntime().Step();
@@ -42,6 +53,7 @@ EMSCRIPTEN_BINDINGS(probe) {
   emscripten::function("probePlaceToTap", PlaceToTap);
   emscripten::function("probeScene", ScenePath);
   emscripten::function("probeHeard", Heard);
+  emscripten::function("probeIsSaving", IsSaving);
   emscripten::function("probeSkip", Skip);
   emscripten::function("probeOpen", Open);
   emscripten_run_script("globalThis.program = Module");

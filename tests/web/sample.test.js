@@ -25,7 +25,7 @@ for (const [name, device] of Object.entries({tablet: TABLET, phone: PHONE})) {
     const player = await openSample(page);
     await player.tap('Copy');
     for (const part of PARTS) await player.waitFor(`${part} works`);
-    await page.screenshot({path: `build/web/shots/sample-${name}.png`});
+    await player.shot(`sample-${name}`);
 
     await (await openSample(page)).waitFor('Copies made: 1');
   });
@@ -39,11 +39,11 @@ test('a touch starts the sound, words are spoken, and music waits for its downlo
   const heardMusic = async () => (await player.heard()).includes('audio/music/Practice');
 
   await player.tap('Copy');
-  await page.waitForFunction(() => program.AL.currentCtx.audioCtx.state === 'running');
+  await until(() => page.evaluate(() => program.AL.currentCtx.audioCtx.state === 'running'));
   assert.ok((await page.evaluate(() => spoken)).includes('en-gb: Another apple'));
   assert.ok(!await heardMusic());
   await (await musicAskedFor).continue();
-  await until(heardMusic);
+  await player.playUntil(heardMusic);
 });
 
 test('the device\'s keyboard types and deletes, and the game hears that its tab was hidden', async (t) => {
@@ -51,13 +51,10 @@ test('the device\'s keyboard types and deletes, and the game hears that its tab 
   const player = await openSample(page);
   await player.tap('Type');
   await player.type('Việt12');
-  await page.keyboard.press('Backspace');
-  await page.keyboard.press('3');
+  await player.press('Backspace');
+  await player.press('3');
   await player.waitFor('Việt13');
 
-  await page.evaluate(() => {
-    Object.defineProperty(document, 'hidden', {value: true});
-    document.dispatchEvent(new Event('visibilitychange'));
-  });
+  await player.lookAway();
   await player.waitFor('Hiding works');
 });
