@@ -26,7 +26,6 @@ async function givePassword(player) {
 
 async function signInAfresh(player) {
   await player.waitFor('Your privacy');
-  await player.skip(5);
   await player.tap('Accept');
   await player.tap('Remember me');
   await player.tap('School');
@@ -63,7 +62,6 @@ async function practiseAddition(player, shot) {
   await answerSum(player, 1);
   await finishPractice(player);
   await shot('addition-end');
-  await player.skip(4); //TMP
   await player.tap('Finish');
   await returnToHub(player);
 }
@@ -131,6 +129,7 @@ for (const [name, device] of Object.entries({tablet: TABLET, phone: PHONE})) {
     await shot('statistics');
     await selectLevel(player);
     assert.equal(await player.read('BestScore'), String(score));
+    await player.skip(1);
     await shot('level');
   });
 }
