@@ -11,6 +11,14 @@ namespace {
 constexpr int kWordsPerMinute = 145;
 constexpr const char* kFallbackLanguage = "en-gb";
 
+/// Words that the synthesiser says wrongly, each with a spelling that it says rightly.
+constexpr std::pair<const char*, const char*> kRespellings[] = {{"interrupt", "interupt"}};
+
+std::string Respelt(std::string text) {
+  for (const auto& [word, respelling] : kRespellings) text = Replace(text, word, respelling);
+  return text;
+}
+
 int Collect(short* samples, int count, espeak_EVENT* events) {
   std::vector<int16_t>& collected = static_cast<Recording*>(events->user_data)->samples;
   if (samples) collected.insert(collected.end(), samples, samples + count);
@@ -49,7 +57,7 @@ bool HasVoice() {
 std::optional<Recording> Synthesise(const Utterance& utterance) {
   if (!HasVoice()) return std::nullopt;
   if (!ChooseLanguage(Lower(utterance.language)) && !ChooseLanguage(kFallbackLanguage)) return std::nullopt;
-  const std::string text = utterance.phonemes ? "[[" + utterance.text + "]]" : utterance.text;
+  const std::string text = utterance.phonemes ? "[[" + utterance.text + "]]" : Respelt(utterance.text);
   const unsigned flags = espeakCHARS_UTF8 | (utterance.phonemes ? espeakPHONEMES : 0);
   Recording recording{.sampleRate = espeak_ng_GetSampleRate()};
   if (espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, flags, nullptr, &recording) != ENS_OK) {
