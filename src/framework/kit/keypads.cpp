@@ -11,6 +11,7 @@ namespace {
 
 constexpr char kDelete[] = "Delete", kSubmit[] = "Submit", kShift[] = "Shift";
 constexpr float kGapShare = 0.09f;
+constexpr const char* kLetterRows[] = {"qwertyuiop", "asdfghjkl'-", "zxcvbnm"};
 
 struct Cell {
   std::string key;
@@ -82,7 +83,23 @@ Row LongRow(const KeypadOptions& options) {
   return row;
 }
 
+/// A key for each of the characters that the letter rows lack.
+Row FurtherKeys(std::string_view characters) {
+  constexpr float kSpaceBarWidth = 5;
+  std::string known;
+  for (const char* letters : kLetterRows) known += letters;
+  Row row;
+  for (const std::string& character : Characters(Lower(characters))) {
+    if (Contains(known, character)) continue;
+    known += character;
+    row.push_back({character, character == " " ? kSpaceBarWidth : 1});
+  }
+  return row;
+}
+
 }  // namespace
+
+int KeyboardRows(std::string_view mustType) { return std::ssize(kLetterRows) + !FurtherKeys(mustType).empty(); }
 
 Ref<Keypad> NumberKeypad(Ref<Node> parent, Vec3 centre, const KeypadOptions& options) {
   const auto keypad = NewObject(parent, "Keypad", centre)->Add<Keypad>();
@@ -93,10 +110,10 @@ Ref<Keypad> NumberKeypad(Ref<Node> parent, Vec3 centre, const KeypadOptions& opt
 
 Ref<Keypad> LetterKeyboard(Ref<Node> parent, Vec3 centre, const KeyboardOptions& options) {
   constexpr float kKeysAcross = 11, kTrayMargin = 0.4f;
-  std::vector<Row> rows{RowOf("qwertyuiop", {{kDelete}}), RowOf("asdfghjkl'-"), RowOf("zxcvbnm")};
+  std::vector<Row> rows{RowOf(kLetterRows[0], {{kDelete}}), RowOf(kLetterRows[1]), RowOf(kLetterRows[2])};
   if (options.shift) rows.back().insert(rows.back().begin(), {kShift, 1.5f});
   if (options.submit) rows.back().push_back({kSubmit, 2.5f});
-  if (options.space) rows.push_back({{" ", 5}});
+  if (const Row further = FurtherKeys(options.mustType); !further.empty()) rows.push_back(further);
 
   const auto keypad = NewObject(parent, "Keyboard", centre)->Add<Keypad>();
   Pill(keypad, {}, {kKeysAcross * options.pitch + kTrayMargin, rows.size() * options.rowHeight + kTrayMargin})->radius =

@@ -28,9 +28,12 @@ struct KeyboardOptions {
   float rowHeight = 2;
   bool shift = true;
   bool submit = true;
-  /// Adds a fourth row with a space bar.
-  bool space = false;
+  /// Whichever of these characters has no key, such as a space, a digit or "é", gets one in a fourth row.
+  std::string mustType;
 };
+
+/// 3, or 4 when `mustType` needs further keys.
+int KeyboardRows(std::string_view mustType);
 
 /// An object named "Keyboard", with the letters, apostrophe and hyphen, "Shift", "Delete" and "Submit".
 Ref<Keypad> LetterKeyboard(Ref<Node> parent, Vec3 centre, const KeyboardOptions& options = {});

@@ -12,6 +12,7 @@ namespace {
 constexpr float kGap = 0.35f;
 constexpr float kSubmitWidth = 4.6f;
 constexpr float kWidestButton = 12.6f;
+constexpr Vec2 kTextMargins{1, 0.3};
 
 struct Grid {
   int columns = 1, rows = 1;
@@ -21,6 +22,7 @@ struct Grid {
 /// As many options in a row as leaves room for the longest of them on two lines.
 Grid GridFor(const std::vector<Option>& options, float width, bool cardHasPicture) {
   constexpr float kCharacterWidth = 0.42f;
+  constexpr int kLongestOnOneLine = 18;
   const int count = static_cast<int>(options.size());
   int longest = 0, longestWord = 0;
   for (const Option& option : options) {
@@ -34,7 +36,8 @@ Grid GridFor(const std::vector<Option>& options, float width, bool cardHasPictur
   };
   if (fits(count) || count == 2) return {count, 1, 3.3f};
   if (count > 4 && fits(3)) return {3, 2, 2.1f};
-  return {2, (count + 1) / 2, count > 4 ? 1.9f : 2.2f};
+  if (count > 4) return {2, (count + 1) / 2, 1.9f};
+  return {2, 2, longest > kLongestOnOneLine && !cardHasPicture ? 3.f : 2.2f};
 }
 
 /// The same for all, so that no option stands out.
@@ -55,7 +58,7 @@ void GeometrySelect::Build(Vec2 size, float fontSize) {
               .fontSize = fontSize,
               .radius = 0.7f});
   label->minFontSize = kLeastFontSize;
-  label->box = size - Vec2{0.6, 0.3};
+  label->box = size - kTextMargins;
   if (option.picture) DrawFigure(face, option.picture, Rect::Around({}, size - Vec2{0.7, 0.8}));
 }
 

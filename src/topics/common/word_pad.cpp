@@ -15,11 +15,10 @@ constexpr float kKeyboardHeight = 6.6f, kKeyPitch = 2.27f;
 Rect WordPad::cardArea() const { return CardAbove(kQuestionArea.min.y + kKeyboardHeight); }
 
 void WordPad::Build() {
-  const bool space = Contains(entry_.word, " ");
   const Vec2 centre{kQuestionArea.centre().x, kQuestionArea.min.y + kKeyboardHeight / 2};
-  const float rowHeight = (kKeyboardHeight - 0.2f) / (space ? 4 : 3);
+  const float rowHeight = (kKeyboardHeight - 0.2f) / kit::KeyboardRows(entry_.word);
   const Ref<Keypad> keyboard =
-      kit::LetterKeyboard(this, centre, {.pitch = kKeyPitch, .rowHeight = rowHeight, .space = space});
+      kit::LetterKeyboard(this, centre, {.pitch = kKeyPitch, .rowHeight = rowHeight, .mustType = entry_.word});
   keyboard->onKey = [pad = Ref(this)](const std::string& character) { pad->Type(character); };
   keyboard->onDelete = Call(this, &WordPad::Delete);
   keyboard->onSubmit = Call(this, &WordPad::Submit);

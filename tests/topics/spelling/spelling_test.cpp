@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/strings.h"
+#include "framework/widgets/keypad.h"
 #include "service/zavad_save.h"
 #include "topics/common/player.h"
 #include "topics/hosts/intervention_game.h"
@@ -96,6 +97,17 @@ TEST(Spelling, CapitalsDoNotCountButApostrophesDo) {
   }
   EXPECT_THAT(game->answers().qAnswers(), ElementsAre(FieldsAre("A sentence without it. _", false, "ill"),
                                                       FieldsAre("A sentence without it. _", true, "i'll")));
+}
+
+TEST(Spelling, AnAccentASpaceOrADigitInATeachersWordGetsAKey) {
+  Pilot pilot;
+  const auto game = StartOwnWords(pilot, [](Homework& homework) {
+    homework.customlist = {{.id = 1, .question = "We met at Café 21.", .word = "Café 21"}};
+  });
+  WaitForQuestion(pilot);
+  for (const std::string& key : Characters("café 21")) pilot.Tap(FindFirst<Keypad>()->KeyFor(key));
+  pilot.Tap("Submit");
+  EXPECT_EQ(game->answers().right(), 1);
 }
 
 TEST(Spelling, AHomeworkThatIsGoneHasNoWordsOfAnother) {
