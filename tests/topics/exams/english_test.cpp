@@ -70,7 +70,7 @@ TEST_F(ExamEnglish, TheSatsTestClimbsThroughFiveRoundsToThreeGems) {
     }
     pilot.Wait(2);
     Look("break");
-    pilot.Tap(level < 5 ? "Start" : "Exit");
+    pilot.Key(level < 5 ? "return" : "escape");
   }
   EXPECT_TRUE(pilot.GameOver());
   EXPECT_GE(pilot.Score(), 800);
@@ -154,6 +154,30 @@ TEST_F(ExamEnglish, EveryGrammarPaperIsTakenToFullMarks) {
     }
     ExpectMarks(20, 20);
   }
+}
+
+TEST_F(ExamEnglish, TheGrammarPaperAndItsReviewNeedOnlyAKeyboard) {
+  constexpr int kAnswered = 5;
+  Sit(kGrammarAssessment);
+  for (const GrammarQuestion& question : GrammarPaper("grammar_2_Baseline_PaperA")) {
+    const auto& right = question.CorrectAnswers;
+    for (const std::string place : {"1", "2", "3", "4"}) {
+      const bool isRight = std::count(right.begin(), right.end(), pilot.Read("Option" + place)) > 0;
+      if (isRight && question.Q_no <= kAnswered) pilot.Key(place);
+    }
+    pilot.Key("return");
+    pilot.Wait(1.6f);
+  }
+  ExpectMarks(kAnswered, 20);
+  pilot.Wait(1);
+  pilot.Key("return");
+  pilot.KeyDown("down");
+  pilot.Wait(3);
+  pilot.KeyUp("down");
+  EXPECT_TRUE(pilot.Sees("I bought eggs milk and bread."));
+  pilot.Key("escape");
+  pilot.Wait(1);
+  EXPECT_TRUE(pilot.CanTap("Review"));
 }
 
 TEST_F(ExamEnglish, AnExtraGrammarOptionIsWrongAndTheClockEndsThePaper) {

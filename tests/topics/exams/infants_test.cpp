@@ -61,7 +61,8 @@ TEST_F(ExamInfants, AllFiveRoundsAskTwentyFiveQuestions) {
     EXPECT_TRUE(pilot.Sees(fmt::format("Congratulation on completing round {}.", round)));
     pilot.Wait(2);
     Look("between");
-    pilot.Tap("Start");
+    round % 2 == 0 ? pilot.Tap("Start") : pilot.Key("return");
+    pilot.Step(2);
   }
   EXPECT_TRUE(pilot.Sees("You earned 75 coins."));
   ExpectMarks(25, 25);

@@ -161,6 +161,17 @@ TEST_F(ExamPapers, AnswersSurvivePageTurnsAndTheEndOfTheTime) {
   ExpectMarks(count, count);
 }
 
+TEST_F(ExamPapers, AKeyboardHandsAPaperInButNotByOneReturnTooMany) {
+  MountPaper("1,1,,,,,1 + 1 = □,,NP,,2,,,,,1\n");
+  SitPaper(kMathsPaper, "1_arithmetic_test_1");
+  TypeAndEnter("2");
+  pilot.Key("return");
+  EXPECT_TRUE(pilot.CanTap("Cell1"));
+  pilot.Wait(1);
+  for (const char* key : {"return", "4", "return"}) pilot.Key(key);
+  ExpectMarks(1, 1);
+}
+
 TEST_F(ExamPapers, TheRightOptionFallsInEveryPlaceAndABadRowShiftsNothing) {
   MountPaper("1,1,,,,,Two?,,MC,,a,b,,,,1\n1,1,,,,,Four?,,MC,,a,b,c,d,,1\n");
   SitPaper(kMathsPaper, "1_arithmetic_test_1");

@@ -43,6 +43,17 @@ Ref<GenericMenus> PageButton(Ref<Node> page, Vec2 position, std::string text, Co
   return kit::Button(page, position, std::move(text), {.size = {6.6, 2.3}, .colour = colour, .fontSize = 10});
 }
 
+void PressWithReturn(Ref<GenericMenus> button) {
+  constexpr float kDeafSeconds = 0.7f;
+  button->After(kDeafSeconds, [button] { button->hotkey = "return"; });
+}
+
+void AddNextRoundButton(Ref<Node> page, std::function<void()> beginRound) {
+  const Ref<GenericMenus> start = PageButton(page, {kWordsX, kButtonRowY}, "Start", kit::kGo);
+  // A frame later, or the Return that starts the round would answer its first question too.
+  PressWithReturn(start->OnTap([start, beginRound] { start->After(0, beginRound); }));
+}
+
 std::string RoundPassedMessage(int round) {
   return fmt::format("Congratulation on completing round {}.\n Press start to begin the next round.", round);
 }

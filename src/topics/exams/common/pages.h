@@ -24,9 +24,13 @@ inline constexpr float kButtonRowY = -4.4f;
 /// The middle of the page's words, and the distance between its buttons.
 inline constexpr float kWordsX = 3, kButtonPitch = 7.2f;
 Ref<GenericMenus> PageButton(Ref<Node> page, Vec2 position, std::string text, Colour colour);
+/// Lets Return press a button too, after a moment: the Return that brought up its page must not press it as well,
+/// even when it is struck twice.
+void PressWithReturn(Ref<GenericMenus> button);
 
 /// What stands between two rounds of a test that has them.
 std::string RoundPassedMessage(int round);
+void AddNextRoundButton(Ref<Node> page, std::function<void()> beginRound);
 
 /// Counts the right and the wrong answers so far.
 struct Tally {

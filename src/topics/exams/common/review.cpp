@@ -1,5 +1,6 @@
 #include "topics/exams/common/review.h"
 
+#include "engine/input/input.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "framework/widgets/scroll_view.h"
@@ -23,6 +24,16 @@ constexpr Column kColumns[] = {
     {"Right answer", &FeedbackObject::answer, 10.2f, 6.6f, kit::kGoText},
 };
 
+/// Scrolls the list beside it while the up or the down arrow is held.
+class ArrowScrolling : public Component {
+ public:
+  void Update() override {
+    constexpr float kSpeed = 5 * kRowHeight;
+    const Ref<CustomScrollView> list = Get<CustomScrollView>();
+    if (const float up = input::Arrows().y; up != 0) list->ScrollTo(list->offset() - up * kSpeed * DeltaTime());
+  }
+};
+
 void AddRow(Ref<CustomScrollView> list, const FeedbackObject& item) {
   const Ref<Object> row = NewObject(list->content, "ReviewRow", list->NextPlace(kRowHeight));
   AddPanel(row, {-0.3, 0}, {kListSize.x - 0.8f, kRowHeight - 0.2f}, kit::kCalm.Lighter(0.6f), 0.4f);
@@ -43,12 +54,14 @@ void ShowFeedback(const std::vector<FeedbackObject>& feedback) {
   }
   const Ref<CustomScrollView> list = kit::ScrollList(card, {0, -1.7}, kListSize);
   for (const FeedbackObject& item : feedback) AddRow(list, item);
-  kit::IconButton(card, {13.8, 7.1}, "CloseReview", "close", kit::kStop)->OnTap([screen] { Destroy(screen); });
+  list->Add<ArrowScrolling>();
+  const Ref<GenericMenus> close = kit::IconButton(card, {13.8, 7.1}, "CloseReview", "close", kit::kStop);
+  close->OnTap([screen] { Destroy(screen); })->hotkey = "escape";
 }
 
 void AddReviewButton(Ref<Node> parent, Vec2 position, const std::vector<FeedbackObject>& feedback) {
   if (feedback.empty()) return;
-  PageButton(parent, position, "Review", kit::kCalm)->OnTap([feedback] { ShowFeedback(feedback); });
+  PressWithReturn(PageButton(parent, position, "Review", kit::kCalm)->OnTap([feedback] { ShowFeedback(feedback); }));
 }
 
 }  // namespace vorby::exams

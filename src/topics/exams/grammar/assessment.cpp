@@ -1,5 +1,6 @@
 // The grammar assessment: a paper of questions with one or more right options, against one clock.
 #include "engine/core/strings.h"
+#include "topics/common/choice_pad.h"
 #include "topics/common/question_view.h"
 #include "topics/exams/common/exam.h"
 #include "topics/exams/grammar/questions.h"
@@ -48,10 +49,11 @@ class GrammarAssessmentSettings : public Exam {
     questions_ = GrammarPaper(ChosenPaper("grammar_2_Baseline_PaperA"));
     if (questions_.empty()) return std::nullopt;
     record_ = AnswerRecord(AnswerRecord::Timing::Mean, HomeworkId());
-    return Introduction{"Grammar Assessment",
-                        fmt::format("There are {} questions and you have {} minutes. Tap your answer, then tap Submit. "
-                                    "Read carefully: some questions ask for two answers.",
-                                    questions_.size(), kMinutes)};
+    return Introduction{
+        "Grammar Assessment",
+        fmt::format("There are {} questions and you have {} minutes. Tap your answer, then tap Submit. "
+                    "Read carefully: some questions ask for two answers. On a keyboard, use 1 to 4 and Enter.",
+                    questions_.size(), kMinutes)};
   }
 
   void Begin() override { SetCurrentQuestion(); }
@@ -60,6 +62,10 @@ class GrammarAssessmentSettings : public Exam {
     if (record_.answered() == std::ssize(questions_)) return EndGame(kCompletedMessage);
     questionCount->text = fmt::format("{}/{}", record_.answered() + 1, questions_.size());
     view->Show(Asked(questions_[record_.answered()]), TextType::Literacy);
+    int place = 0;
+    for (const Ref<topics::GeometrySelect>& option : view->pad().As<topics::ChoicePad>()->buttons()) {
+      option->hotkey = std::to_string(++place);
+    }
   }
 
   /// The clock stands still while an answer is being shown.

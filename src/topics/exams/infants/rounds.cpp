@@ -103,7 +103,7 @@ class KS1Settings : public Exam {
   void ShowInbetweenScreen() {
     sum.root->SetActive(false);
     inbetweenScreen_ = MessagePage(desk, "BetweenRounds", "Well done!", RoundPassedMessage(round_));
-    PageButton(inbetweenScreen_, {kWordsX, kButtonRowY}, "Start", kit::kGo)->OnTap(this, &KS1Settings::NextRound);
+    AddNextRoundButton(inbetweenScreen_, Call(this, &KS1Settings::NextRound));
   }
 
   void NextRound() {

@@ -88,7 +88,7 @@ void PagedPaper::ShowOverview() {
     cell->OnTap(this, &PagedPaper::SetPage, i);
     if (answered) AddSprite(cell->face, "art/ui/tick", cell->panel->size * 0.33f, 0.6f)->colour = kit::kInk;
   }
-  PageButton(card, {0, -5.4}, "Submit", kit::kGo)->OnTap(this, &PagedPaper::Submit);
+  PressWithReturn(PageButton(card, {0, -5.4}, "Submit", kit::kGo)->OnTap(this, &PagedPaper::Submit));
 }
 
 void PagedPaper::Submit() { paper_.Topic.empty() ? EndGame(kCompletedMessage) : AskForConfidence(); }

@@ -105,11 +105,11 @@ void SpellingSatsSettings::CheckRound() {
   const std::string score = fmt::format("{}/{}", roundCorrect_, roundLength_);
   if (!practice() && roundCorrect_ >= kRightToPass && currentLevel_ < kSatsLevels) {
     const Ref<Object> page = ShowBreakScreen(score, RoundPassedMessage(++currentLevel_));
-    PageButton(page, {kWordsX, kButtonRowY}, "Start", kit::kGo)->OnTap(this, &SpellingSatsSettings::Play);
-    return;
+    return AddNextRoundButton(page, Call(this, &SpellingSatsSettings::Play));
   }
   const Ref<Object> page = ShowBreakScreen(score, "Looks like our journey ends here, thanks for playing!");
-  PageButton(page, {kButtonPitch, kButtonRowY}, "Exit", kit::kGo)->OnTap(this, &SpellingSatsSettings::EndGame);
+  const Ref<GenericMenus> exit = PageButton(page, {kButtonPitch, kButtonRowY}, "Exit", kit::kGo);
+  exit->OnTap(this, &SpellingSatsSettings::EndGame)->hotkey = "escape";
   AddReviewButton(page, {0, kButtonRowY}, feedback_);
   finished_ = true;
   topBar->pause->SetActive(false);

@@ -61,6 +61,7 @@ void MTCSettings::AddToStartPage(Ref<Object> page) {
         kit::Button(page, {0.4f + i * kPitch, kRowY}, "12",
                     {.size = {2, 1.8}, .colour = kSchemes[i].colour2, .name = fmt::format("Colours{}", i + 1)});
     button->label->colour = kSchemes[i].colour1;
+    button->hotkey = std::to_string(i + 1);
     schemeButtons_.push_back(button->OnTap(this, &MTCSettings::ToggleColour, i));
   }
   ToggleColour(0);
