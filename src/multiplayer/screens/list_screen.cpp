@@ -45,7 +45,7 @@ void MainLobbyScreen::Build() {
 
   const Ref<Panel> card = kit::Card(this, {20.4, 8}, {21.4, 14.2});
   list_ = kit::ScrollList(card, {}, {21, 13.4});
-  noLobbiesText_ = AddLabel(card, "", {0, -2}, {.size = 9, .box = {18, 3.4}, .name = "NoLobbies"});
+  noLobbiesText_ = AddLabel(card, "", {0, -2}, {.size = 9, .box = {13, 4.2}, .name = "NoLobbies"});
   AddSprite(noLobbiesText_, "stock/telescope", {0, 4}, 4.4f);
 }
 
