@@ -54,8 +54,9 @@ void ShowCupCard(Ref<Node> parent, const War& war) {
   const ZavadApp& app = ZavadSave::save->allAppInfo.at(cup.app);
   const Ref<Panel> side = AddSideCard(parent, cup.colour);
   const std::string endDate = DateTime::Parse(war.ends_at).value_or(DateTime()).Format(kDayPattern);
-  AddLabel(side, fmt::format("{}\n<size=65%>End Date: {}</size>", cup.title, endDate), {0, 4.4},
-           {.size = 10.5f, .box = {kSideSize.x - 0.6f, 3.2}, .name = "CupTitle"});
+  AddLabel(side, fmt::format("{}\n<size=70%>End Date: {}</size>", cup.title, endDate), {0, 4.4},
+           {.size = 9, .box = {kSideSize.x - 0.6f, 2.9}, .name = "CupTitle"})
+      ->lineSpacing = 0.85f;
   const Ref<Panel> disc = AddOval(side, {0, 0.5}, {4.4, 4.4}, kWhite);
   AddSprite(disc, "stock/trophy", {}, 3);
   AddSprite(disc, app.appIcon, {1.8, -1.3}, 1.7f);

@@ -70,7 +70,7 @@ void ZavadHomework::Build(Ref<Object> view) {
 
 void ZavadHomework::AddFilters(Ref<Node> view) {
   const Ref<ZavadHomework> self = this;
-  const auto months = kit::Dropdown(view, {3.6, kFiltersY}, {6, kFilterHeight}, MonthEntries());
+  const auto months = kit::Dropdown(view, {4.15, kFiltersY}, {7.1, kFilterHeight}, MonthEntries());
   months->onSelect = [self](int month) { self->SelectMonth(month); };
 
   std::vector<std::string> names = {"All Subjects"};
@@ -80,14 +80,14 @@ void ZavadHomework::AddFilters(Ref<Node> view) {
     names.push_back(app.shortName);
     galaxyIds.push_back(ParseInt(app.backendID).value_or(kAll));
   }
-  const auto subjects = kit::Dropdown(view, {10.8, kFiltersY}, {7.8, kFilterHeight}, names);
+  const auto subjects = kit::Dropdown(view, {11.7, kFiltersY}, {7.6, kFilterHeight}, names);
   subjects->onSelect = [self, galaxyIds](int index) { self->SelectSubject(galaxyIds.at(index)); };
 }
 
 void ZavadHomework::AddButtons(Ref<Node> view) {
   const kit::ButtonStyle style{
-      .size = {6.4, kFilterHeight}, .colour = kit::kAttention, .icon = "stock/memo", .fontSize = 7};
-  kit::Button(view, {18.2, kFiltersY}, "Worksheet", style)->OnTap(app::CodeEntry(this), &app::CodeInputScreen::OpenBox);
+      .size = {5.8, kFilterHeight}, .colour = kit::kAttention, .icon = "stock/memo", .fontSize = 7};
+  kit::Button(view, {18.6, kFiltersY}, "Worksheet", style)->OnTap(app::CodeEntry(this), &app::CodeInputScreen::OpenBox);
   kit::IconButton(view, {22.5, kFiltersY}, "Refresh", "restart", kit::kCalm, kFilterHeight)
       ->OnTap(this, &ZavadHomework::RefreshHomework);
 }

@@ -191,7 +191,6 @@ void GenericSelectedTopics::SelectDuelTopics(std::vector<std::string> keys) {
 void GenericSelectedTopics::Play() {
   // The menu's lists share one holder, which another of them may have filled since.
   SortList();
-  if (purpose_ == Purpose::Duel) playButton_->DisableButton();
   play_();
 }
 

@@ -151,7 +151,8 @@ TEST_F(Duels, FiveAtOnceAreTheMostAndARefusalIsExplained) {
   EXPECT_FALSE(IsOpen("New Challenge"));
   Inspect(pilot(), "duels-full");
   Go(pilot(), "Cancel");
-  EXPECT_TRUE(IsOpen("New Challenge"));
+  for (const char* button : {"New Challenge", "Oak Class", "Noah"}) Go(pilot(), button);
+  EXPECT_TRUE(IsOpen("PlayButton")) << "the topic is still chosen";
 }
 
 TEST(DuelSlots, OddDuelsAreNamedAndOfferNothingToPlay) {

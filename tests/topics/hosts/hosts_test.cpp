@@ -246,6 +246,18 @@ TEST_F(TopicGames, TheEndlessGameGivesLivesAndTimesItsUpperLevels) {
   EXPECT_EQ(save().CurrentApp().endlessRating, 15);
 }
 
+TEST_F(TopicGames, SubmittingNothingDoesNotStopTheEndlessClock) {
+  if (!FindSubject("phonics")) GTEST_SKIP() << "this build has no phonics";
+  pilot.Open(kEndlessScene, [] { save().currentApp = kPhonicsApp; });
+  pilot.Tap("Play");
+  const auto game = FindFirst<GenericInterventionSettings>();
+  while (game->ladder().level < kLevels) AnswerRightly(pilot);
+  WaitForQuestion(pilot);
+  pilot.Tap("Submit");
+  pilot.Wait(20.1f);
+  EXPECT_EQ(game->answers().qAnswers().back().answer, "ran out of time");
+}
+
 TEST_F(TopicGames, TheCatchUpEndsWithTheLastLifeAndTimesEachAnswer) {
   Play(kMathsCatchUpScene);
   pilot.Wait(0.7f);
