@@ -74,6 +74,7 @@ async function selectLevel(player) {
   await player.tap('Lvl_m10');
   await player.waitFor(`. ${LEVEL}`);
   await player.tap('Select Level');
+  await player.skip(1);  // The level's card takes no tap while it grows.
 }
 
 /** The texts in the topic's row of the statistics. */
@@ -129,7 +130,6 @@ for (const [name, device] of Object.entries({tablet: TABLET, phone: PHONE})) {
     await shot('statistics');
     await selectLevel(player);
     assert.equal(await player.read('BestScore'), String(score));
-    await player.skip(1);
     await shot('level');
   });
 }
