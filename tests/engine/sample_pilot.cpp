@@ -98,7 +98,8 @@ class Sample : public Component {
     if (matches && FromJson<std::vector<int>>("[1,2]") == std::vector{1, 2}) report->Worked("Parsing");
     if (DateTime::UtcNow().Format("yyyy").starts_with("20")) report->Worked("Calendar");
     if (Image::FromPng(Image::Filled(2, 2, kWhite).ToPng())) report->Worked("PNG");
-    if (!AudioClip::Phonemes("s::").samples().empty()) report->Worked("Phonics");
+    // A browser has only the sounds of content/sheets/Words/Sounds.tsv.
+    if (!AudioClip::Phonemes("s:").samples().empty()) report->Worked("Phonics");
   }
 
   Routine Stumble() {
