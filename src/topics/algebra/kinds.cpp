@@ -14,6 +14,8 @@ using std::to_string;
 using Texts = std::vector<std::string>;
 
 constexpr int kWrongOptions = 3;
+/// Without l and o, as "3l" and "5o" read as numbers.
+constexpr std::string_view kLetters = "abcdefghijkmnpqrstuvwxyz";
 
 /// What a kind draws: a text for each of its placeholders, and the options, the right one first.
 struct Drawn {
@@ -29,8 +31,9 @@ int Other(int taken, int low, int high, RandomSource& random) {
 }
 
 std::pair<std::string, std::string> TwoLetters(RandomSource& random) {
-  const int first = random.Between('a', 'z'), second = Other(first, 'a', 'z', random);
-  return {std::string(1, static_cast<char>(first)), std::string(1, static_cast<char>(second))};
+  constexpr int kLast = static_cast<int>(kLetters.size()) - 1;
+  const int first = random.Between(0, kLast), second = Other(first, 0, kLast, random);
+  return {std::string(1, kLetters[first]), std::string(1, kLetters[second])};
 }
 
 std::string Letter(RandomSource& random) { return TwoLetters(random).first; }
@@ -43,10 +46,12 @@ Texts WithWrongOnes(const std::string& right, const std::function<std::string()>
   return options;
 }
 
-/// `slip` is what comes of using the opposite operation.
+/// `slip` is what comes of using the opposite operation. No option is negative unless the answer is.
 Texts NearMisses(int answer, RandomSource& random, std::optional<int> slip = {}) {
+  const int lowest = answer < 0 ? answer - 5 : std::max(0, answer - 5);
+  if (slip && *slip < 0) slip.reset();
   return WithWrongOnes(to_string(answer), [&] {
-    return to_string(slip ? *std::exchange(slip, std::nullopt) : random.Between(answer - 5, answer + 4));
+    return to_string(slip ? *std::exchange(slip, std::nullopt) : random.Between(lowest, answer + 4));
   });
 }
 
@@ -59,7 +64,7 @@ Drawn MissingAddend(Asking& asking) {
 Drawn MissingStart(Asking& asking) {
   const int taken = asking.random.Between(1, 4), left = asking.FreshBetween(taken + 1, 9);
   return {{Letter(asking.random), to_string(taken), to_string(left)},
-          NearMisses(taken + left, asking.random, taken - left)};
+          NearMisses(taken + left, asking.random, left - taken)};
 }
 
 Drawn MissingFactor(Asking& asking) {

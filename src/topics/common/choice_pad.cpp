@@ -42,9 +42,10 @@ Grid GridFor(const std::vector<Option>& options, float width, bool cardHasPictur
 
 /// The same for all, so that no option stands out.
 float FontSizeFor(const std::vector<Option>& options) {
-  constexpr int kShortText = 9;
-  const auto isShort = [](const Option& option) { return CharacterCount(PlainText(option.text)) <= kShortText; };
-  return std::all_of(options.begin(), options.end(), isShort) ? 13 : 9;
+  constexpr int kShortText = 8, kMiddlingText = 9;
+  int longest = 0;
+  for (const Option& option : options) longest = std::max(longest, CharacterCount(PlainText(option.text)));
+  return longest <= kShortText ? 13 : longest <= kMiddlingText ? 11 : 9;
 }
 
 }  // namespace

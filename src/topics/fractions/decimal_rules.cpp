@@ -23,8 +23,11 @@ Problem WithMisses(Problem problem, int lowest, int highest) {
 
 Problem WithMissesFromOne(const Problem& problem) { return WithMisses(problem, 1, problem.highestMiss); }
 
-/// Three places at most, cut and not rounded: two thirds is 0.666.
-std::string CutDecimal(int numerator, int denominator) { return FloatText(1000 * numerator / denominator / 1000.0); }
+/// Three places at most, cut and not rounded, with dots where more would follow: two thirds is "0.666…".
+std::string CutDecimal(int numerator, int denominator) {
+  const bool exact = 1000 * numerator % denominator == 0;
+  return FloatText(1000 * numerator / denominator / 1000.0) + (exact ? "" : "…");
+}
 
 /// The digits of a number of hundredths after the point: 60 is 0.6.
 std::string DecimalDigits(int hundredths) {

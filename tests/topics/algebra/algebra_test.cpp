@@ -38,6 +38,7 @@ Values ValuesIn(const std::string& text) {
 Solution Solve(const Shown& shown) {
   static const Pattern kExpression(R"((\b(?:\d+[a-z]?|[a-z]) [+−×] (?:\d+[a-z]?|[a-z])\b)(?: = (\d+))?)");
   static const Pattern kWords(R"((double|triple|quadruple)(?: the number)? ([a-z])\b)");
+  EXPECT_FALSE(Pattern(R"(\d[lo])").Matches(shown.text)) << shown.text << " has a letter that reads as a digit";
   const auto equalTo = [&](int value) {
     return OptionsWhere(shown,
                         [&](const std::string& option) { return ValueOf(Replace(option, "and", "+")) == value; });

@@ -61,6 +61,7 @@ class Reader {
     const std::string_view digits = rest_.substr(0, rest_.find_first_not_of(kDigits));
     if (digits.empty()) throw std::runtime_error("no number at \"" + std::string(rest_) + "\"");
     rest_.remove_prefix(digits.size());
+    Take("…");
     return ParseReal(digits).value();
   }
 

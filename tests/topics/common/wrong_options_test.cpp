@@ -7,15 +7,16 @@ namespace vorby::topics {
 namespace {
 
 void ExpectNoNegativeOption(const Question& question) {
+  if (RightAnswer(question).starts_with("-")) return;
   for (const Option& option : std::get<Choice>(question.answer).options) {
     for (const double number : NumbersIn(option.text)) EXPECT_GE(number, 0) << RecordedText(question);
   }
 }
 
-TEST(WrongOptions, AreNeverNegativeInArithmetic) {
+TEST(WrongOptions, AreNeverNegativeUnlessTheAnswerIs) {
   constexpr int kDraws = 100;
   Pilot pilot;
-  for (const char* name : {"addition", "multiplication", "fractions"}) {
+  for (const char* name : {"addition", "multiplication", "fractions", "algebra"}) {
     const Subject* subject = FindSubject(name);
     if (!subject) continue;
     for (const Mode mode : {Mode::Rating, Mode::CatchUp}) {
