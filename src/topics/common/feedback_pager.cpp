@@ -38,6 +38,7 @@ void AddAnswer(Ref<Node> page, const Answer& answer) {
 
 void DrawPage(Ref<Node> page, const Miss& miss) {
   Question shown = miss.question;
+  if (shown.helpPictureFor) shown.helpPicture = shown.helpPictureFor(miss.answer.given);
   if (shown.helpPicture) shown.picture = shown.helpPicture;
   if (std::holds_alternative<WordEntry>(shown.answer)) shown.text = WithGapFilled(shown.text, "_____");
   Rect card = kCard;

@@ -83,6 +83,8 @@ struct Question {
   /// For the feedback page of a missed question: a line of working, and a picture in place of the question's own.
   std::string explanation;
   Figure helpPicture;
+  /// Makes that picture instead, where it shows what the child answered.
+  std::function<Figure(const std::string& given)> helpPictureFor;
   /// The question as the teacher reads it in the results. Left empty, it is both lines.
   std::string recorded;
 };

@@ -1,6 +1,9 @@
 // Number and place value. A row is a built-in topic, a template, or an extra question written out in full.
 #include "topics/common/subject.h"
 
+#include <algorithm>
+
+#include "engine/core/numbers.h"
 #include "topics/common/pictures/number_line.h"
 #include "topics/common/question_template.h"
 #include "topics/place_value/built_in.h"
@@ -15,12 +18,13 @@ templates::TemplateRow TemplateOf(const Row& row) {
   return {row[kGeneration], row[kLine1], row[kLine2], {row[kRight], row[kWrong1], row[kWrong2], row[kWrong3]}};
 }
 
-Figure LineWithMarker(int marker, const std::string& label) {
+Figure LineWithMarker(int marker, const std::string& label, std::optional<int> crossed = {}) {
   constexpr int kLabelEvery = 10;
   pictures::NumberLineParts line{.pointers = {{static_cast<float>(marker), label}}};
   for (int mark = 0; mark <= templates::kNumberLineEnd; ++mark) {
     line.labels.push_back(mark % kLabelEvery == 0 ? std::to_string(mark) : "");
   }
+  if (crossed) line.crossed = std::clamp(*crossed, 0, templates::kNumberLineEnd);
   return pictures::NumberLine(line);
 }
 
@@ -31,7 +35,9 @@ Question FromTemplate(const Row& row, Asking& asking) {
   question.answer = OneOf(made.options.at(0), {made.options.begin() + 1, made.options.end()}, asking.random);
   if (made.marker) {
     question.picture = LineWithMarker(*made.marker, "?");
-    question.helpPicture = LineWithMarker(*made.marker, std::to_string(*made.marker));
+    question.helpPictureFor = [marker = *made.marker](const std::string& given) {
+      return LineWithMarker(marker, std::to_string(marker), ParseInt(given));
+    };
   }
   return question;
 }

@@ -6,6 +6,9 @@
 #include "engine/core/pattern.h"
 #include "engine/core/strings.h"
 #include "texts/number_words.h"
+#include "topics/common/contact_sheet.h"
+#include "topics/common/feedback_pager.h"
+#include "topics/common/question_bank.h"
 #include "topics/common/subject_checks.h"
 #include "topics/place_value/extras.h"
 
@@ -133,6 +136,24 @@ Solution Solve(const Shown& shown) {
 
 TEST(PlaceValue, EveryQuestionCanBeAnswered) { ExpectEveryQuestionAnswerable("place-value", Solve, 12); }
 TEST(PlaceValue, PlaysInEveryMode) { ExpectPlaysInEveryMode("place-value", Solve); }
+
+TEST(PlaceValue, AMissedNumberLineShowsTheChildsAnswerBesideTheRightOne) {
+  Pilot pilot;
+  const Subject& subject = *FindSubject("place-value");
+  const std::vector<Row> rows = QuestionBank::Of(subject).rows(Mode::Practice);
+  const auto row = std::find_if(rows.begin(), rows.end(), [](const Row& row) { return row.key == "num2"; });
+  Asking asking;
+  const Question question = Ask(subject, *row, asking);
+  const int right = std::stoi(RightAnswer(question));
+  const std::string given = std::to_string(right + 1);
+  EXPECT_TRUE(question.helpPictureFor(given).description.ends_with(
+      fmt::format("{0} at mark {0} cross at mark {1}", right, given)));
+
+  ContactSheet shots(pilot, "number-line");
+  FeedbackPager::Open({{question, {.given = given}}});
+  pilot.Step();
+  shots.Add("feedback");
+}
 
 TEST(PlaceValue, AShortNumberStandsInTheOnesColumnAndIsTypedWithoutCommas) {
   Asking asking;

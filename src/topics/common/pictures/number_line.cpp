@@ -1,13 +1,14 @@
 #include "topics/common/pictures/number_line.h"
 
 #include "engine/core/strings.h"
+#include "engine/render/sprite.h"
 #include "topics/common/pictures/ink.h"
 
 namespace vorby::topics::pictures {
 namespace {
 
 constexpr float kCharacterWidth = 0.42f;
-constexpr float kLineY = -0.5f;
+constexpr float kLineY = -0.5f, kCrossSize = 0.9f;
 constexpr Stroke kHighlight{Hex(0xE5484D), 0.14f};
 
 void DrawJump(Ref<Node> parent, Ref<Drawing> drawing, float from, float to, const std::string& label) {
@@ -41,10 +42,12 @@ Figure NumberLine(const NumberLineParts& parts) {
       Write(parent, pointer.label, {x(pointer.place), kLineY + 1.9f}, 7);
     }
     if (parts.jump) DrawJump(parent, drawing, x(parts.jump->from), x(parts.jump->to), parts.jump->label);
+    if (parts.crossed) AddSprite(parent, "art/ui/wrong-mark", {x(*parts.crossed), kLineY}, kCrossSize);
   };
   std::string description = "number line " + Join(parts.labels, "|");
   for (const auto& pointer : parts.pointers) description += fmt::format(" {} at mark {}", pointer.label, pointer.place);
   if (parts.jump) description += fmt::format(" jump from mark {} to {}", parts.jump->from, parts.jump->to);
+  if (parts.crossed) description += fmt::format(" cross at mark {}", *parts.crossed);
   // The labels at the ends overhang the line by half their width.
   const int endLabel = std::max(CharacterCount(parts.labels.front()), CharacterCount(parts.labels.back()));
   return {description, {parts.length + std::max(2.f, kCharacterWidth * endLabel), 4.2}, draw};

@@ -25,6 +25,8 @@ struct NumberLineParts {
   std::optional<Jump> jump;
   /// A shorter line leaves its labels larger beside a keypad.
   float length = 17;
+  /// The place of a wrong answer, which gets a cross.
+  std::optional<float> crossed;
 };
 
 Figure NumberLine(const NumberLineParts& parts);
