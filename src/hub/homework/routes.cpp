@@ -15,7 +15,7 @@ namespace vorby::hub {
 namespace {
 
 constexpr char kTablesCheckScene[] = "Levels/Vadoriraru/MTC/MTCLevel";
-constexpr int kAdditionGalaxy = 14;
+constexpr int kAdditionGalaxy = 14, kMultiplicationGalaxy = 9;
 constexpr int kLongestSeconds = 12;  ///< for a question of the tables check
 constexpr size_t kEveryTable = 11;
 
@@ -117,6 +117,11 @@ bool StoryTopics(const Task& task, Launch& launch) {
   return true;
 }
 
+/// Without a topic these games would ask their own questions, and hand nothing in.
+bool NeedsStoryTopic(const Task& task, Launch& launch) {
+  return StoryTopics(task, launch) && !task.homework.topics.empty();
+}
+
 bool LearnTopic(const Task& task, Launch& launch) {
   if (task.homework.topics.empty()) return false;
   const HwTopic& topic = task.homework.topics.front();
@@ -182,6 +187,9 @@ constexpr Route kRoutes[] = {
     {kAnyGalaxy, "feast", "Levels/Heim/GodsBanquette/Stage1", StoryTopics, Use::NotInClash},
     {kAnyGalaxy, "drope", "Levels/Heim/DropTheE/Stage1", NothingMore, Use::NotInClash},
     {kAnyGalaxy, "ytoi", "Levels/Heim/Y_TO_I/Stage1", NothingMore, Use::NotInClash},
+    {kMultiplicationGalaxy, "alpacas", "Levels/Meso/RudevoDuzo/Stage1", NeedsStoryTopic, Use::NotInClash},
+    {kMultiplicationGalaxy, "maze", "Levels/Meso/VadaRevirav/Stage1", NeedsStoryTopic, Use::NotInClash},
+    {kMultiplicationGalaxy, "runner", "Levels/Meso/DadazerEvirez/Stage1", NeedsStoryTopic, Use::NotInClash},
 
     {galaxy::kSpelling, "learn", "Levels/Heim/FourRounds/Stage1", LearnTopic},
     {galaxy::kPhonics, "learn", "Levels/Phobia/FourRoundsPhobia/Stage1", LearnTopic},

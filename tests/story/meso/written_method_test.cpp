@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/strings.h"
+#include "framework/minigame/tutorial.h"
 #include "pilot/pilot.h"
 #include "story/meso/common/calculation_sheet.h"
 #include "story/meso/common/number_store.h"
@@ -154,6 +155,7 @@ TEST(SymbolSwapper, LongerLinesPayMoreAndLeaveABombThatGoesOff) {
     EXPECT_EQ(bombs(), line.length > 3);
     pilot.Wait(12);
     EXPECT_EQ(bombs(), 0);
+    EXPECT_EQ(FindFirst<GennericTutorial>()->currentStage(), 0) << "the pupil has yet to swap";
     EXPECT_EQ(FindAll<God1>().size(), symbol_swapper::kColumns * symbol_swapper::kRows);
   }
 }

@@ -1,6 +1,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "story/common/help_pages.h"
 #include "story/mechanus/duck_demonstration/controller.h"
 
 namespace vorby::mechanus::duck_demonstration {
@@ -55,7 +56,7 @@ kit::MinigameOptions Options() {
           .howToPlay = {{"Tap a duck, or use the joystick. The aim locks on and follows the duck until you fire.",
                          kit::PictureRow({"art/ui/hand", "→", kDuck, "→", kCrossbow})},
                         {"The right duck wins 35 points and a wrong duck loses 25. If your number is not there, wait!",
-                         kit::PictureRow({"art/ui/right-mark", "+35", "art/ui/wrong-mark", "−25"})}},
+                         story::PointsPicture(35, 25)}},
           .theory = {{"The letter x stands for a missing number. To find it, undo what was done: "
                       "take away to undo adding, and add to undo taking away.",
                       kit::PictureRow({"x + 17 = 30\nx = 30 − 17\nx = 13"})},

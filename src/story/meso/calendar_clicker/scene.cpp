@@ -4,28 +4,20 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/minigame.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
 #include "story/meso/calendar_clicker/calculator.h"
 #include "story/meso/calendar_clicker/controller.h"
 #include "story/meso/common/calculator_page.h"
-#include "story/meso/common/fitted_hint.h"
 #include "story/meso/common/lock_scene.h"
-#include "story/meso/common/paragraphs.h"
+#include "story/meso/common/typing_calculator.h"
 #include "texts/text_reader.h"
 
 namespace vorby::meso::calendar_clicker {
 namespace {
 
 /// The paragraphs of the level's text table.
-enum Text {
-  kSpinToTop = 17,
-  kPressSubmit,
-  kMoveTheDials,
-  kMultiplyLesson,
-  kDivideLesson = 23,
-  kOutsideWheel = 25,
-  kInsideWheel,
-  kTapSubmit
-};
+enum Text { kSpinToTop = 17, kPressSubmit, kMoveTheDials, kOutsideWheel = 25, kInsideWheel, kTapSubmit };
 
 constexpr int kLastTable = 12;
 
@@ -65,14 +57,14 @@ void OutpostByNight(Scene& scene) {
 }
 
 void MultiplyingCalculator(Ref<Node> page) {
-  const auto calculator = std::make_shared<Calculator>(true, Paragraph(WheelLock::kNotWhole));
+  const auto calculator = std::make_shared<Calculator>(true, story::Paragraph(WheelLock::kNotWhole));
   AddCalculator(page, NumberKeys(1, kLastTable, [=](int number) { return calculator->SetCurrentNumber(number); }),
                 NumberKeys(
                     1, kLastTable, [=](int factor) { return calculator->MultiplyBy(factor); }, "x"));
 }
 
 void DividingCalculator(Ref<Node> page) {
-  const auto calculator = std::make_shared<Calculator>(false, Paragraph(WheelLock::kNotWhole));
+  const auto calculator = std::make_shared<Calculator>(false, story::Paragraph(WheelLock::kNotWhole));
   AddCalculator(page, NumberKeys(0, 9, [=](int digit) { return calculator->SetCurrentNumber(digit); }),
                 NumberKeys(
                     1, kLastTable, [=](int divisor) { return calculator->DivideBy(divisor); }, "÷"));
@@ -80,23 +72,24 @@ void DividingCalculator(Ref<Node> page) {
 
 /// Either stage, with the story in front of its own help pages.
 template <class Controller>
-Ref<Controller> NewGame(Scene& scene, kit::MinigameOptions options) {
-  options.title = "Calendar Clicker";
+Ref<Controller> NewGame(Scene& scene, int stage, kit::MinigameOptions options) {
+  options.title = story::StageTitle("Calendar Clicker", stage);
   options.howToPlay.insert(options.howToPlay.begin(),
-                           {Paragraph(WheelLock::kMission),
+                           {story::Paragraph(WheelLock::kMission),
                             kit::PictureRow({"art/characters/vorby", "art/meso/common/sun-face", "stock/gem-stone"})});
-  options.theory = {{Lesson(WheelLock::kMultiplyHeading, kMultiplyLesson), MultiplyingCalculator},
-                    {Lesson(WheelLock::kDivideHeading, kDivideLesson), DividingCalculator}};
+  options.theory = {{CalculatorLessonText(true), MultiplyingCalculator},
+                    {CalculatorLessonText(false), DividingCalculator}};
   return kit::Minigame<Controller>(scene, options);
 }
 
 void BuildWheelStage(Scene& scene) {
   scene.camera()->Add<TextReader>("Meso/Calendar");
   const auto game = NewGame<W6L1S1Settings>(
-      scene, {.level = "Lvl_m05",
-              .goal = Paragraphs({kSpinToTop, kPressSubmit}),
-              .howToPlay = {{Paragraphs({kOutsideWheel, kInsideWheel}), LockExample(CalendarStone(), 6, 4)},
-                            {Paragraph(kMoveTheDials), LockExample(CalendarStone(), 9, 3)}}});
+      scene, 1,
+      {.level = "Lvl_m05",
+       .goal = story::Paragraphs({kSpinToTop, kPressSubmit}),
+       .howToPlay = {{story::Paragraphs({kOutsideWheel, kInsideWheel}), LockExample(CalendarStone(), 6, 4)},
+                     {story::Paragraph(kMoveTheDials), LockExample(CalendarStone(), 9, 3)}}});
   game->baseScore = 50;
   game->locksRevealed = true;
   OutpostByDay(scene);
@@ -106,9 +99,9 @@ void BuildWheelStage(Scene& scene) {
 
 void BuildKeypadStage(Scene& scene) {
   scene.camera()->Add<TextReader>("Meso/Calendar");
-  const std::string goal = TypeTheNumber() + "\n" + Paragraph(kPressSubmit);
+  const std::string goal = TypeTheNumber() + "\n" + story::Paragraph(kPressSubmit);
   const auto game = NewGame<W6L1S2Settings>(
-      scene, {.level = "Lvl_m05_2", .goal = goal, .howToPlay = {{goal, kit::PictureRow({"4 x ? = 24", "→", "6"})}}});
+      scene, 2, {.level = "Lvl_m05_2", .goal = goal, .howToPlay = {{goal, kit::PictureRow({"4 x ? = 24", "→", "6"})}}});
   game->baseScore = 30;
   OutpostByNight(scene);
   AddLock(scene, game, CalendarStone(), 18);
@@ -118,12 +111,12 @@ void BuildKeypadStage(Scene& scene) {
   keypad->onKey = [game](const std::string& digit) { game->InputKey(digit); };
   keypad->onDelete = [game] { game->InputKey("Delete"); };
   keypad->onSubmit = Call(game, &W6L1S2Settings::Submit);
-  keypad->submitKey->SetText(Paragraph(WheelLock::kSubmit));
+  keypad->submitKey->SetText(story::Paragraph(WheelLock::kSubmit));
   game->controls.push_back(keypad);
 
   constexpr Rect kHintArea{{15.6, 6}, {24.9, 10.6}};
-  game->tut->AddStage({FittedHint(game->tut, kHintArea, TypeTheNumber())});
-  game->tut->AddStage({FittedHint(game->tut, kHintArea, Paragraph(kTapSubmit))});
+  game->tut->AddStage({story::FittedHint(game->tut, kHintArea, TypeTheNumber())});
+  game->tut->AddStage({story::FittedHint(game->tut, kHintArea, story::Paragraph(kTapSubmit))});
 }
 
 const SceneEntry kWheelStage("Levels/Meso/CalendarClicker/Stage1", BuildWheelStage);

@@ -1,9 +1,9 @@
 #include "engine/render/camera.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
+#include "story/common/help_pages.h"
 #include "story/meso/combination_challenge/controller.h"
 #include "story/meso/common/lock_scene.h"
-#include "story/meso/common/paragraphs.h"
 #include "story/meso/common/typing_calculator.h"
 #include "texts/text_reader.h"
 
@@ -16,9 +16,7 @@ enum Text {
   kMoveTheDials = 19,
   kTapSubmit = 22,
   kWrongAnswers = 26,
-  kMultiplyLesson = 28,
-  kDivideLesson,
-  kOutsideWheel,
+  kOutsideWheel = 30,
   kInsideWheel
 };
 
@@ -43,15 +41,12 @@ void OutpostAtSunset(Scene& scene) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_m06",
           .title = "Combination Challenge",
-          .goal = Paragraphs({kMoveTheDials, kRedAndPurple, kTapSubmit}),
-          .howToPlay = {{Paragraph(WheelLock::kMission),
+          .goal = story::Paragraphs({kMoveTheDials, kRedAndPurple, kTapSubmit}),
+          .howToPlay = {{story::Paragraph(WheelLock::kMission),
                          kit::PictureRow({"art/characters/vorby", "stock/locked", "stock/gem-stone"})},
-                        {Paragraphs({kOutsideWheel, kInsideWheel}), LockExample(Sundial(), 4, 6)},
-                        {Paragraph(kWrongAnswers), LockExample(Sundial(), 8, 7)}},
-          .theory = {{Lesson(WheelLock::kMultiplyHeading, kMultiplyLesson),
-                      CalculatorPicture(true, Paragraph(WheelLock::kNotWhole))},
-                     {Lesson(WheelLock::kDivideHeading, kDivideLesson),
-                      CalculatorPicture(false, Paragraph(WheelLock::kNotWhole))}}};
+                        {story::Paragraphs({kOutsideWheel, kInsideWheel}), LockExample(Sundial(), 4, 6)},
+                        {story::Paragraph(kWrongAnswers), LockExample(Sundial(), 8, 7)}},
+          .theory = {CalculatorLesson(true), CalculatorLesson(false)}};
 }
 
 void Build(Scene& scene) {

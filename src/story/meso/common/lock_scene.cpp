@@ -5,8 +5,8 @@
 #include "engine/physics/collider.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
-#include "story/meso/common/fitted_hint.h"
-#include "story/meso/common/paragraphs.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
 
 namespace vorby::meso {
 namespace {
@@ -88,7 +88,7 @@ void AddLock(Scene& scene, Ref<WheelLock> game, const LockStyle& style, float vo
   game->first = NumberBox(card, -5.9f, kOutsideMarker, "First");
   game->operation = Word(card, -2.95f, "Operation", "");
   game->second = NumberBox(card, 0, kInsideMarker, "Second");
-  Word(card, 2.95f, "Equals", Paragraph(WheelLock::kEquals));
+  Word(card, 2.95f, "Equals", story::Paragraph(WheelLock::kEquals));
   game->expectedMesh = NumberBox(card, 5.9f, kit::kAttention, "Target");
 
   game->chestLid = AddChest(scene, vorbyX + 4);
@@ -98,13 +98,15 @@ void AddLock(Scene& scene, Ref<WheelLock> game, const LockStyle& style, float vo
 
 void AddWheelControls(Scene& scene, Ref<WheelLock> game, int firstHint) {
   game->result = kit::Sign(scene, kResultPlace, {9, 2.2}, "", 10, kit::kCalm);
-  const auto submit = kit::Button(scene, kSubmitPlace, Paragraph(WheelLock::kSubmit),
+  const auto submit = kit::Button(scene, kSubmitPlace, story::Paragraph(WheelLock::kSubmit),
                                   {.size = {5.4, 2.4}, .colour = kit::kGo, .fontSize = 10, .name = "Submit"});
   submit->OnTap(game, &WheelLock::Submit)->hotkey = "return";
   game->controls.push_back(submit);
 
   const Ref<GennericTutorial> tut = game->tut;
-  const auto hint = [&](WheelLock::Hint which) { return FittedHint(tut, kHintArea, Paragraph(firstHint + which)); };
+  const auto hint = [&](WheelLock::Hint which) {
+    return story::FittedHint(tut, kHintArea, story::Paragraph(firstHint + which));
+  };
   const auto turning = [&](Ref<Dial> dial) {
     return kit::PointingHand(tut, kLockCentre + Direction(10) * dial->labelRadius,
                              kLockCentre + Direction(70) * dial->labelRadius);
@@ -125,9 +127,13 @@ std::function<void(Ref<Node>)> LockExample(LockStyle style, int outside, int ins
     lock->SetLocalScale(0.62f);
     const Wheels wheels = AddWheels(lock, style);
     wheels.multiply->locked = wheels.inside->locked = true;
+    for (const Ref<Label>& number : lock->GetAllInChildren<Label>()) {
+      const bool cutByTheWindow = number->position().y < lock->position().y - 0.1f;
+      if (cutByTheWindow) number->SetActive(false);
+    }
 
     NumberBox(page, 0.6f, kOutsideMarker, "ExampleFirst", std::to_string(outside));
-    AddLabel(page, Paragraph(WheelLock::kTimesSign), {2.8, 0}, {.size = 12});
+    AddLabel(page, story::Paragraph(WheelLock::kTimesSign), {2.8, 0}, {.size = 12});
     NumberBox(page, 5, kInsideMarker, "ExampleSecond", std::to_string(inside));
     AddLabel(page, "=", {7.2, 0}, {.size = 12});
     NumberBox(page, 9.4f, kit::kAttention, "ExampleTarget", std::to_string(outside * inside));

@@ -2,12 +2,19 @@
 
 #include <memory>
 
+#include "story/common/help_pages.h"
 #include "story/meso/common/calculator_page.h"
+#include "texts/text_reader.h"
 
 namespace vorby::meso {
 namespace {
 
 constexpr int kLargestFactor = 12, kLargestDividend = 999;
+
+enum Text { kMultiplyHeading = 4, kDivideHeading, kNotWhole = 9, kMultiplyLesson = 28, kDivideLesson };
+
+/// Several games' tables have these words, so they are read from one.
+std::string LessonWords(Text text) { return story::Unwrapped(TableText("Meso/Sundial", 0, text)); }
 
 /// The number with one more digit, or the digit alone when that would be too large.
 int Typed(int number, int digit, int largest) { return number * 10 + digit <= largest ? number * 10 + digit : digit; }
@@ -43,14 +50,20 @@ std::string Calculator2::Calculation() const {
   return std::to_string(number1_) + " " + sign() + " " + std::to_string(number2_);
 }
 
-std::function<void(Ref<Node>)> CalculatorPicture(bool multiply, std::string notWhole) {
-  return [multiply, notWhole](Ref<Node> page) {
-    const auto calculator = std::make_shared<Calculator2>(multiply, notWhole);
+std::string CalculatorLessonText(bool multiply) {
+  return "<b>" + LessonWords(multiply ? kMultiplyHeading : kDivideHeading) + "</b>\n" +
+         LessonWords(multiply ? kMultiplyLesson : kDivideLesson);
+}
+
+kit::HelpPage CalculatorLesson(bool multiply) {
+  const auto picture = [multiply](Ref<Node> page) {
+    const auto calculator = std::make_shared<Calculator2>(multiply, LessonWords(kNotWhole));
     AddCalculator(page, NumberKeys(0, 9, [calculator](int digit) { return calculator->InputNumber(digit); }),
                   {{calculator->sign(), [calculator] { return calculator->Operate(); }},
                    {"=", [calculator] { return calculator->Equals(); }},
                    {"C", [calculator] { return calculator->ResetCalc(); }}});
   };
+  return {CalculatorLessonText(multiply), picture};
 }
 
 }  // namespace vorby::meso

@@ -1,10 +1,9 @@
 // The calculator of the learning pages: two numbers are typed, and one operation is worked out.
 #pragma once
 
-#include <functional>
 #include <string>
 
-#include "engine/scene/node.h"
+#include "framework/kit/minigame.h"
 
 namespace vorby::meso {
 
@@ -32,7 +31,9 @@ class Calculator2 {
   std::string sum_ = "0";
 };
 
-/// A help picture that is such a calculator.
-std::function<void(Ref<Node>)> CalculatorPicture(bool multiply, std::string notWhole);
+/// The learning page on multiplying or on dividing, whose picture is such a calculator.
+kit::HelpPage CalculatorLesson(bool multiply);
+/// The heading and text of that page, for a game with a calculator of its own.
+std::string CalculatorLessonText(bool multiply);
 
 }  // namespace vorby::meso

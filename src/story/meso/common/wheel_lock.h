@@ -16,18 +16,7 @@ inline constexpr Colour kOutsideMarker = Hex(0xFF8F8F), kInsideMarker = Hex(0xC3
 class WheelLock : public GenericSettings {
  public:
   /// The paragraphs with which the tables of both locks begin.
-  enum Text {
-    kMission = 1,
-    kMultiplyHeading = 4,
-    kDivideHeading,
-    kTimesSign,
-    kDivideSign,
-    kNotWhole = 9,
-    kTimes,
-    kDividedBy,
-    kEquals,
-    kSubmit
-  };
+  enum Text { kMission = 1, kTimesSign = 6, kDivideSign, kNotWhole = 9, kTimes, kDividedBy, kEquals, kSubmit };
   enum Hint { kOutsideHint, kInsideHint, kSubmitHint };
 
   /// For a right answer. A wrong one costs half.

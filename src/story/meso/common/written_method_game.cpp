@@ -3,7 +3,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/kit/panels.h"
 #include "framework/widgets/speech_handler.h"
-#include "story/meso/common/fitted_hint.h"
+#include "story/common/fitted_hint.h"
 
 namespace vorby::meso {
 namespace {
@@ -24,11 +24,11 @@ void WrittenMethodGame::AddDesk(Scene& scene, int pageCount, const Texts& texts)
   warning_ = texts.warning;
 
   tut_ = kit::Tutorial(scene);
-  tut_->AddStage(
-      {FittedHint(tut_, kHintArea, texts.earn), kit::PointingHand(tut_, kFieldCentre, kFieldCentre + Vec2{2, 0})});
-  tut_->AddStage(
-      {FittedHint(tut_, kHintArea, texts.turnPage), kit::PointingHand(tut_, store_->pageButtons[1]->position().xy())});
-  tut_->AddStage({FittedHint(tut_, kHintArea, texts.drag),
+  tut_->AddStage({story::FittedHint(tut_, kHintArea, texts.earn),
+                  kit::PointingHand(tut_, kFieldCentre, kFieldCentre + Vec2{2, 0})});
+  tut_->AddStage({story::FittedHint(tut_, kHintArea, texts.turnPage),
+                  kit::PointingHand(tut_, store_->pageButtons[1]->position().xy())});
+  tut_->AddStage({story::FittedHint(tut_, kHintArea, texts.drag),
                   kit::PointingHand(tut_, store_->items[5].piece->position().xy(), kSheetCentre + Vec2{1.5, -0.3})});
 }
 
@@ -37,10 +37,9 @@ void WrittenMethodGame::Start() {
   sheet_->Show(GenerateQuestion());
 }
 
-void WrittenMethodGame::Earn(int digit, int page, int count) {
-  store_->AddToNums(digit, page, count);
-  tut_->ChangeStage(kTurnPageHint);
-}
+void WrittenMethodGame::Earn(int digit, int page, int count) { store_->AddToNums(digit, page, count); }
+
+void WrittenMethodGame::LeaveFirstHint() { tut_->ChangeStage(kTurnPageHint); }
 
 void WrittenMethodGame::TurnPage() {
   ShowPage(store_->pageNo());

@@ -33,6 +33,8 @@ class WrittenMethodGame : public GenericSettings {
   virtual void Celebrate() = 0;
 
   void Earn(int digit, int page, int count);
+  /// The pupil has found out how to earn numbers.
+  void LeaveFirstHint();
   const NumberStore& store() const { return *store_; }
 
  private:

@@ -4,8 +4,8 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
-#include "story/meso/common/fitted_hint.h"
-#include "story/meso/common/paragraphs.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
 #include "story/meso/crystal_calculations/controller.h"
 #include "story/meso/crystal_calculations/effects.h"
 #include "story/meso/crystal_calculations/factor_pairs.h"
@@ -91,7 +91,7 @@ void AddStatue(Scene& scene, Ref<L6Settings> game) {
 /// A help picture: a factor pair of 20, joined.
 void WireExample(Ref<Node> page) {
   constexpr float kHalfWay = 5;
-  AddLabel(page, Paragraph(kQuestion), {0, 2.2}, {.size = 9});
+  AddLabel(page, story::Paragraph(kQuestion), {0, 2.2}, {.size = 9});
   AddDrawing(page)->Polyline({{-kHalfWay, -0.8}, {-2.5, -0.2}, {-1, -1.4}, {1, -0.2}, {2.5, -1.4}, {kHalfWay, -0.8}},
                              {Hex(0x35C2F0), 0.3f});
   for (bool onTheLeft : {true, false}) {
@@ -103,10 +103,10 @@ void WireExample(Ref<Node> page) {
 
 /// A help picture: the parts of a multiplication, named.
 void FactorsExample(Ref<Node> page) {
-  const Ref<Label> sum = AddLabel(page, Paragraph(kFactorsSum), {0, 1}, {.size = 30, .name = "Sum"});
+  const Ref<Label> sum = AddLabel(page, story::Paragraph(kFactorsSum), {0, 1}, {.size = 30, .name = "Sum"});
   sum->letterSpacing = 0.1f;
   const auto name = [&](int character, Text word, Colour colour) {
-    kit::Sign(page, {sum->CharacterBounds(character).centre().x, -1.8}, {4.6, 1.7}, Paragraph(word), 8, colour);
+    kit::Sign(page, {sum->CharacterBounds(character).centre().x, -1.8}, {4.6, 1.7}, story::Paragraph(word), 8, colour);
   };
   name(0, kFactor, kit::kCalm);
   name(4, kFactor, kit::kCalm);
@@ -116,14 +116,13 @@ void FactorsExample(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_m01",
           .title = "Crystal Calculations",
-          .goal = Paragraphs({kPairsHint, kFirstEndHint, kSecondEndHint}),
-          .howToPlay = {{Paragraph(kMission), kit::PictureRow({"art/characters/vorby", kGemPicture})},
-                        {Paragraph(kHowToConnect), WireExample},
-                        {Paragraph(kHowToSubmit),
-                         kit::PictureRow({"art/ui/right-mark", "+30", "art/ui/wrong-mark", "−30"})}},
-          .theory = {{Lesson(kFactorsHeading, kFactorsLesson), FactorsExample},
-                     {Lesson(kPairsHeading, kPairsLesson),
-                      kit::PictureRow({Paragraphs({kPairsSums + 1, kPairsSums, kPairsSums + 2})})}},
+          .goal = story::Paragraphs({kPairsHint, kFirstEndHint, kSecondEndHint}),
+          .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", kGemPicture})},
+                        {story::Paragraph(kHowToConnect), WireExample},
+                        {story::Paragraph(kHowToSubmit), story::PointsPicture(30, 30)}},
+          .theory = {{story::Lesson(kFactorsHeading, kFactorsLesson), FactorsExample},
+                     {story::Lesson(kPairsHeading, kPairsLesson),
+                      kit::PictureRow({story::Paragraphs({kPairsSums + 1, kPairsSums, kPairsSums + 2})})}},
           .seconds = 420};
 }
 
@@ -137,19 +136,19 @@ void Build(Scene& scene) {
   game->vorby = kit::Vorby(scene, {9.8, 0.7}, 4.2f);
   game->question = kit::Sign(scene, {16, 14.4}, {17, 2.4}, "", 10);
   game->question->SetName("Question");
-  game->questionLine = Paragraph(kQuestion);
-  game->warningLine = Paragraph(kMorePairs);
+  game->questionLine = story::Paragraph(kQuestion);
+  game->warningLine = story::Paragraph(kMorePairs);
 
-  const auto submit = kit::Button(scene, kSubmitPlace, Paragraph(kSubmit),
+  const auto submit = kit::Button(scene, kSubmitPlace, story::Paragraph(kSubmit),
                                   {.size = {6, 2.2}, .colour = kit::kGo, .fontSize = 10, .name = "Submit"});
   submit->OnTap(game, &L6Settings::Submit)->hotkey = "return";
   game->controls.push_back(submit);
 
   const auto tut = game->tut = kit::Tutorial(scene);
-  tut->AddStage({FittedHint(tut, kHintArea, Paragraph(kFirstEndHint)),
+  tut->AddStage({story::FittedHint(tut, kHintArea, story::Paragraph(kFirstEndHint)),
                  kit::PointingHand(tut, kMouth, game->slots[2]->position().xy())});
   for (Text hint : {kSecondEndHint, kPairsHint, kSubmitHint})
-    tut->AddStage({FittedHint(tut, kHintArea, Paragraph(hint))});
+    tut->AddStage({story::FittedHint(tut, kHintArea, story::Paragraph(hint))});
 }
 
 const SceneEntry kScene("Levels/Meso/CrystalCalculations/Stage1", Build);

@@ -4,8 +4,8 @@
 #include "framework/kit/keypads.h"
 #include "framework/kit/minigame.h"
 #include "framework/widgets/health.h"
-#include "story/meso/common/fitted_hint.h"
-#include "story/meso/common/paragraphs.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
 #include "story/meso/dadazer_evirez/controller.h"
 #include "texts/text_reader.h"
 
@@ -125,10 +125,10 @@ void AddControls(Scene& scene, Ref<W6L3Settings> game) {
   AddTablet(controls, game);
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage(
-      {kit::Hint(tutorial, kHintPlace, Paragraph(kTapToJump)), kit::PointingHand(tutorial, kJumpPlace + Vec2{2, 0})});
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, Paragraph(kOilBarHint), kHintSeconds)});
-  tutorial->AddStage({FittedHint(tutorial, {{0.3, 0.2}, {12.8, 3.4}}, Paragraph(kKeypadHint))});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kTapToJump)),
+                      kit::PointingHand(tutorial, kJumpPlace + Vec2{2, 0})});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kOilBarHint), kHintSeconds)});
+  tutorial->AddStage({story::FittedHint(tutorial, {{0.3, 0.2}, {12.8, 3.4}}, story::Paragraph(kKeypadHint))});
 }
 
 kit::MinigameOptions Options() {
@@ -136,11 +136,12 @@ kit::MinigameOptions Options() {
   const auto part = [&](size_t index) { return index < lesson.size() ? Replace(lesson[index], "\n", " ") : ""; };
   return {.level = "Lvl_m03",
           .title = "Dadazer Evirez",
-          .goal = Paragraph(kMission),
-          .howToPlay = {{Paragraph(kTapToJump) + " " + Paragraph(kTarSlows), kit::PictureRow({"art/ui/hand", kTar})},
-                        {Paragraph(kOilLights), kit::PictureRow({kBottle, "→", kLantern})},
-                        {Paragraph(kDistanceHint), kit::PictureRow({"art/characters/vorby", "25 m", kLeaf})},
-                        {Paragraph(kUseKeypad) + " " + Paragraph(kDoorsOpen),
+          .goal = story::Paragraph(kMission),
+          .howToPlay = {{story::Paragraph(kTapToJump) + " " + story::Paragraph(kTarSlows),
+                         kit::PictureRow({"art/ui/hand", kTar})},
+                        {story::Paragraph(kOilLights), kit::PictureRow({kBottle, "→", kLantern})},
+                        {story::Paragraph(kDistanceHint), kit::PictureRow({"art/characters/vorby", "25 m", kLeaf})},
+                        {story::Paragraph(kUseKeypad) + " " + story::Paragraph(kDoorsOpen),
                          kit::PictureRow({"art/ui/right-mark", "→", kLeaf})}},
           .theory = {{part(0), kit::PictureRow({"stock/person-standing", "→", "10", "stock/ewe"})},
                      {part(1) + " " + part(2), kit::PictureRow({"5 × 10 = 50", "stock/ewe"})}},

@@ -2,7 +2,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
-#include "story/meso/common/fitted_hint.h"
+#include "story/common/fitted_hint.h"
 #include "story/meso/dividing_wall/controller.h"
 
 namespace vorby::meso::dividing_wall {
@@ -82,7 +82,7 @@ kit::MinigameOptions Options() {
                          "A dropped ball costs nothing.",
                          kit::PictureRow({"art/ui/hand", "art/characters/vorby", kBall})},
                         {"Drag each digit of the answer into its box. A whole answer wins 100 points.",
-                         kit::PictureRow({"96 ÷ 8 =", "1", "2"})}},
+                         kit::PictureRow({"96 ÷ 8 = 12"})}},
           .theory = {{"Dividing undoes multiplying. Ask yourself: how many eights make 96?",
                       kit::PictureRow({"12 × 8 = 96\n96 ÷ 8 = 12"})},
                      {"Split a big number into parts that are easy to divide, then add up the answers.",
@@ -98,9 +98,9 @@ void Build(Scene& scene) {
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   const Rect aboveTheBricks{{2, 13.6}, {19.8, 15.6}};
-  tutorial->AddStage({FittedHint(tutorial, aboveTheBricks, "Slide Vorby under the ball."),
+  tutorial->AddStage({story::FittedHint(tutorial, aboveTheBricks, "Slide Vorby under the ball."),
                       kit::PointingHand(tutorial, {8, 2}, Vec2{14, 2})});
-  tutorial->AddStage({FittedHint(tutorial, aboveTheBricks, "Drag the digits you need to the boxes.")});
+  tutorial->AddStage({story::FittedHint(tutorial, aboveTheBricks, "Drag the digits you need to the boxes.")});
 }
 
 const SceneEntry kScene("Levels/Meso/DividingWall/Stage1", Build);

@@ -3,6 +3,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "story/common/help_pages.h"
 #include "story/meso/gem_generator/controller.h"
 
 namespace vorby::meso::gem_generator {
@@ -77,7 +78,7 @@ kit::MinigameOptions Options() {
           "If it divides both numbers, it goes in the middle. Then tap Submit.",
       .howToPlay = {{"Drag every gem onto a pillar. You can move a gem again until you tap Submit.", SortedExample},
                     {"A right gem wins 12 points and a wrong gem loses 12. Sort as many as you can before time is up!",
-                     kit::PictureRow({"art/ui/right-mark", "+12", "art/ui/wrong-mark", "−12"})}},
+                     story::PointsPicture(12, 12)}},
       .theory = {{"A <b>factor</b> divides a number exactly, with nothing left over. "
                   "Factors come in pairs: 3 and 4 are both factors of 12.",
                   kit::PictureRow({"12 = 1 × 12\n12 = 2 × 6\n12 = 3 × 4"})},

@@ -2,8 +2,8 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
-#include "story/meso/common/fitted_hint.h"
-#include "story/meso/common/paragraphs.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
 #include "story/meso/common/typing_calculator.h"
 #include "story/meso/rudevo_duzo/controller.h"
 #include "texts/text_reader.h"
@@ -17,19 +17,14 @@ using shooting_gallery::Target;
 enum Text {
   kMission = 1,
   kGameplay,
-  kMultiplyHeading = 4,
-  kDivideHeading,
-  kThreeFactorsHeading,
-  kMultiplyLesson,
-  kDivideLesson,
-  kExample,
+  kThreeFactorsHeading = 6,
+  kExample = 9,
   kThreeFactors,
   kSolveHint,
   kAimHint,
   kThrowHint,
   kPlaceName,
-  kNotWhole = 18,
-  kThrow
+  kThrow = 19
 };
 
 constexpr char kAlpaca[] = "art/meso/rudevo_duzo/alpaca", kApple[] = "stock/red-apple";
@@ -62,15 +57,16 @@ Ref<Target> Alpaca(Scene& scene) {
 }
 
 kit::MinigameOptions Options() {
-  return {.level = "Lvl_m07",
-          .title = "Rudevo Duzo",
-          .goal = Paragraph(kSolveHint) + " " + Paragraph(kGameplay),
-          .howToPlay = {{Paragraph(kMission), kit::PictureRow({"3 × 4", "→", kApple, "→", kAlpaca, "12"})},
-                        {Paragraph(kGameplay), kit::PictureRow({"art/ui/hand", "→", kAlpaca, "→", kApple})}},
-          .theory = {{Lesson(kMultiplyHeading, kMultiplyLesson), CalculatorPicture(true, Paragraph(kNotWhole))},
-                     {Lesson(kDivideHeading, kDivideLesson), CalculatorPicture(false, Paragraph(kNotWhole))},
-                     {Lesson(kThreeFactorsHeading, kThreeFactors), kit::PictureRow({Paragraph(kExample)})}},
-          .seconds = 300};
+  return {
+      .level = "Lvl_m07",
+      .title = "Rudevo Duzo",
+      .goal = story::Paragraph(kSolveHint) + " " + story::Paragraph(kGameplay),
+      .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"3 × 4", "→", kApple, "→", kAlpaca, "12"})},
+                    {story::Paragraph(kGameplay), kit::PictureRow({"art/ui/hand", "→", kAlpaca, "→", kApple})}},
+      .theory = {CalculatorLesson(true),
+                 CalculatorLesson(false),
+                 {story::Lesson(kThreeFactorsHeading, kThreeFactors), kit::PictureRow({story::Paragraph(kExample)})}},
+      .seconds = 300};
 }
 
 void Build(Scene& scene) {
@@ -94,7 +90,8 @@ void Build(Scene& scene) {
   const auto focus = AddControls(scene, gallery, SceneText(0, kThrow));
   focus->shootAnswer = [game](Ref<Target> target) { return game->ShootAnswer(target); };
   for (Text step : {kAimHint, kThrowHint}) {
-    focus->tutorial->AddStage({FittedHint(focus->tutorial, shooting_gallery::kHintArea, Paragraph(step))});
+    focus->tutorial->AddStage(
+        {story::FittedHint(focus->tutorial, shooting_gallery::kHintArea, story::Paragraph(step))});
   }
 }
 

@@ -53,6 +53,7 @@ void W6L2Settings::Eat(Ref<Pellet> pellet) {
   PlayEffect("eat");
   kit::Sparkles(pellet->position());
   Earn(pellet->digit, store().pageNo(), 1);
+  LeaveFirstHint();
   PlacePellet(pellet);
   StartRoutine(PopIn(pellet));
 }

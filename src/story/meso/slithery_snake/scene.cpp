@@ -3,7 +3,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
-#include "story/meso/common/paragraphs.h"
+#include "story/common/help_pages.h"
 #include "story/meso/common/place_words.h"
 #include "story/meso/slithery_snake/controller.h"
 
@@ -98,23 +98,16 @@ void Hunt(Ref<Node> page) {
   AddSprite(page, "art/ui/hand", {7, -1.4}, 2.6f);
 }
 
-/// The lesson is too long to go under a picture, so it takes the picture's place.
-kit::HelpPage StrawsLesson() {
-  return {"<b>" + Paragraph(kHowHeading) + "</b>", [](Ref<Node> page) {
-            AddLabel(page, Paragraph(kHowLesson), {}, {.size = 7, .box = kit::kHelpPictureSize, .bold = false});
-          }};
-}
-
 kit::MinigameOptions Options() {
   return {.level = "Lvl_m04",
           .title = "Slithery Snake",
-          .goal = Paragraphs({kHoldToSteer, kUseNumbers}),
-          .howToPlay = {{Paragraph(kMission), kit::PictureRow({"art/characters/vezizodav", kHeadPicture})},
-                        {Paragraphs({kHoldToSteer, kUseNumbers}), Hunt},
-                        {Paragraph(kPlaceButtons), BugsByPlace},
-                        {Paragraph(kDragHint), WorkedExamples({ShortMethod(47, 3), CompactMethod(47, 3)})}},
-          .theory = {{Lesson(kWhyHeading, kWhyLesson), kit::PictureRow({"43 = 40 + 3"})},
-                     StrawsLesson(),
+          .goal = story::Paragraphs({kHoldToSteer, kUseNumbers}),
+          .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vezizodav", kHeadPicture})},
+                        {story::Paragraphs({kHoldToSteer, kUseNumbers}), Hunt},
+                        {story::Paragraph(kPlaceButtons), BugsByPlace},
+                        {story::Paragraph(kDragHint), WorkedExamples({ShortMethod(47, 3), CompactMethod(47, 3)})}},
+          .theory = {{story::Lesson(kWhyHeading, kWhyLesson), kit::PictureRow({"43 = 40 + 3"})},
+                     {story::Lesson(kHowHeading, kHowLesson)},
                      {"43 x 2 = 3 x 2 + 40 x 2 = 6 + 80 = 86", WorkedExamples({ExpandedMethod(43, 2)})}},
           .seconds = 600};
 }
@@ -137,7 +130,8 @@ void Build(Scene& scene) {
   game->snake->joystick->SetLocalScale(0.85f);
   game->controls.push_back(game->snake->joystick);
   game->AddDesk(scene, kPages,
-                {Paragraph(kEatHint), Paragraph(kPlaceHint), Paragraph(kDragHint), SceneText(0, kOutOfNumber)});
+                {story::Paragraph(kEatHint), story::Paragraph(kPlaceHint), story::Paragraph(kDragHint),
+                 SceneText(0, kOutOfNumber)});
 }
 
 const SceneEntry kScene("Levels/Meso/SlitherySnake/Stage1", Build);

@@ -101,6 +101,7 @@ void Board::SwapGods(Cell from, Cell to) {
   Slide(first, to, kStepSeconds);
   Slide(second, from, kStepSeconds);
   PlayEffect("flip");
+  played_ = true;
   Settle();
 }
 

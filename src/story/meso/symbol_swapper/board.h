@@ -40,6 +40,8 @@ class Board : public Component {
   void Deal();
   /// Clears and pays for every line, again and again, until the board is at rest.
   void Settle();
+  /// False while the only matches have been those that were dealt.
+  bool played() const { return played_; }
   /// Has the symbols show their digits in that place: 7, 70, 700.
   void ShowPlace(int place);
 
@@ -69,6 +71,7 @@ class Board : public Component {
   Ref<God1> selected_;
   int place_ = 0;
   bool transitioning_ = false;
+  bool played_ = false;
 };
 
 }  // namespace vorby::meso::symbol_swapper

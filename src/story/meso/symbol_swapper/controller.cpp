@@ -16,6 +16,7 @@ void L7Settings1::StartGame() {
 
 void L7Settings1::AddToNums(int digit, int count) {
   for (int page = 0; page < store().pageCount(); ++page) Earn(digit, page, count);
+  if (board->played()) LeaveFirstHint();
   vorby->Play(kit::Move::Jump);
 }
 

@@ -3,7 +3,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
-#include "story/meso/common/paragraphs.h"
+#include "story/common/help_pages.h"
 #include "story/meso/symbol_swapper/controller.h"
 #include "texts/text_reader.h"
 
@@ -74,17 +74,20 @@ void SwapExample(Ref<Node> page) {
 }
 
 kit::MinigameOptions Options() {
-  return {
-      .level = "Lvl_m02",
-      .title = "Symbol Swapper",
-      .goal = Paragraphs({kConnectThree, kDragNumbers}),
-      .howToPlay = {{Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "art/meso/symbol_swapper/hoard"})},
-                    {Paragraphs({kSwipeSymbols, kConnectThree}), SwapExample},
-                    {Paragraphs({kDragNumbers, kRedCircle, kCheckStock}), WorkedExamples({CompactMethod(47, 6)})},
-                    {Paragraph(kPlaceValueBar), kit::PictureRow({"7", "→", "70", "→", "700", "→", "7000"})}},
-      .theory = {{Lesson(kWhyHeading, kWhyLesson), WorkedExamples({CompactMethod(47, 6), CompactMethod(158, 7)})},
-                 {Lesson(kHowHeading, kHowLesson), WorkedExamples({ExpandedMethod(47, 6), CompactMethod(47, 6)})}},
-      .seconds = 720};
+  return {.level = "Lvl_m02",
+          .title = "Symbol Swapper",
+          .goal = story::Paragraphs({kConnectThree, kDragNumbers}),
+          .howToPlay = {{story::Paragraph(kMission),
+                         kit::PictureRow({"art/characters/vorby", "art/meso/symbol_swapper/hoard"})},
+                        {story::Paragraphs({kSwipeSymbols, kConnectThree}), SwapExample},
+                        {story::Paragraphs({kDragNumbers, kRedCircle, kCheckStock}),
+                         WorkedExamples({CompactMethod(47, 6)})},
+                        {story::Paragraph(kPlaceValueBar), kit::PictureRow({"7", "→", "70", "→", "700", "→", "7000"})}},
+          .theory = {{story::Lesson(kWhyHeading, kWhyLesson),
+                      WorkedExamples({CompactMethod(47, 6), CompactMethod(158, 7)})},
+                     {story::Lesson(kHowHeading, kHowLesson),
+                      WorkedExamples({ExpandedMethod(47, 6), CompactMethod(47, 6)})}},
+          .seconds = 720};
 }
 
 void Build(Scene& scene) {
@@ -95,7 +98,8 @@ void Build(Scene& scene) {
   game->board = AddBoard(scene);
   game->vorby = kit::Vorby(scene, {29.7, 4.9}, 4.4f, {.facing = kit::Facing::Left});
   game->AddDesk(scene, kPages,
-                {Paragraph(kSwipeHint), Paragraph(kPlaceHint), Paragraph(kDragHint), SceneText(0, kOutOfNumber)});
+                {story::Paragraph(kSwipeHint), story::Paragraph(kPlaceHint), story::Paragraph(kDragHint),
+                 SceneText(0, kOutOfNumber)});
 }
 
 const SceneEntry kScene("Levels/Meso/SymbolSwapper/Stage1", Build);

@@ -3,7 +3,8 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
-#include "story/meso/common/paragraphs.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
 #include "story/meso/vada_revirav/controller.h"
 #include "texts/text_reader.h"
 
@@ -29,7 +30,9 @@ enum Text {
 constexpr char kAltar[] = "art/meso/vada_revirav/altar", kGuardian[] = "art/meso/vada_revirav/guardian";
 constexpr int kTeleports = 4;
 constexpr float kWallWidth = 0.36f, kHintSeconds = 5;
-constexpr Vec2 kHintPlace{16, 2};
+constexpr int kAboveTheTopBar = 11;
+/// Over the counters, as the maze and its question fill the rest of the stage.
+constexpr Rect kHintArea{{0.3, 15.6}, {25.6, 17.9}};
 constexpr Colour kFloor = Hex(0x2F5D5A), kWall = Hex(0xE3D3AE);
 
 void Ruin(Scene& scene) {
@@ -81,7 +84,8 @@ Ref<Security> AddGuardian(Scene& scene) {
 /// A lesson whose example, before its blank line, stands on a card above its rule.
 kit::HelpPage WorkedExample(Text heading, Text lesson) {
   const std::vector<std::string> parts = Split(SceneText(0, lesson), "\n\n");
-  return {fmt::format("<b>{}</b>\n{}", Paragraph(heading), parts.back()), [example = parts.front()](Ref<Node> page) {
+  return {fmt::format("<b>{}</b>\n{}", story::Paragraph(heading), parts.back()),
+          [example = parts.front()](Ref<Node> page) {
             kit::Sign(page, {}, {kit::kHelpPictureSize.x, 5}, example, 8, kit::kCalm);
           }};
 }
@@ -89,11 +93,11 @@ kit::HelpPage WorkedExample(Text heading, Text lesson) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_m08",
           .title = "Vada Revirav",
-          .goal = Paragraph(kGameplay),
-          .howToPlay = {{Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "→", kAltar})},
-                        {Paragraph(kSteerHint) + " " + Paragraph(kAvoid),
+          .goal = story::Paragraph(kGameplay),
+          .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "→", kAltar})},
+                        {story::Paragraph(kSteerHint) + " " + story::Paragraph(kAvoid),
                          kit::PictureRow({"art/ui/hand", "art/characters/vorby", kGuardian})}},
-          .theory = {{Lesson(kSplittingHeading, kSplitting), kit::PictureRow({"3 × 21\n= 3 × 20 + 3 × 1"})},
+          .theory = {{story::Lesson(kSplittingHeading, kSplitting), kit::PictureRow({"3 × 21\n= 3 × 20 + 3 × 1"})},
                      WorkedExample(kScalingHeading, kScaling),
                      WorkedExample(kCorrespondenceHeading, kCorrespondence)},
           .seconds = 360};
@@ -124,10 +128,13 @@ void Build(Scene& scene) {
   AddCounters(scene, game);
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, Paragraph(kSteerHint)),
+  tutorial->SetOrder(kAboveTheTopBar);
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kSteerHint)),
                       kit::PointingHand(tutorial, PlaceOf(kVorbyStart) + Vec2{5, 0})});
   for (Text hint : {kAltarHint, kDelveHint}) {
-    tutorial->AddStage({kit::Hint(tutorial, kHintPlace, Paragraph(hint), kHintSeconds)});
+    const Ref<Object> box = story::FittedHint(tutorial, kHintArea, story::Paragraph(hint));
+    box->Add<TutorialOverTime>()->timer = kHintSeconds;
+    tutorial->AddStage({box});
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "framework/kit/panels.h"
+#include "story/common/help_pages.h"
 #include "texts/text_reader.h"
 
 namespace vorby::rurore {
@@ -33,12 +34,8 @@ void NamedAnimals(Ref<Node> page) {
 
 }  // namespace
 
-std::string Paragraph(int paragraph) { return SceneText(0, paragraph); }
-
 std::string TitleText(Title title, int stage) {
-  constexpr MenuWord kStageNames[] = {MenuWord::Stage1, MenuWord::Stage2, MenuWord::Stage3, MenuWord::Stage4};
-  const std::string name = TableText("Rurore/Titles", 0, static_cast<int>(title));
-  return stage == 1 ? name : name + ": " + MenuText(kStageNames[stage - 1]);
+  return story::StageTitle(TableText("Rurore/Titles", 0, static_cast<int>(title)), stage);
 }
 
 kit::HelpPage CountingLesson() { return {LessonText(kCountingTitle), NumberCards}; }

@@ -6,9 +6,6 @@
 
 namespace vorby::rurore {
 
-/// A paragraph of the scene's text table.
-std::string Paragraph(int paragraph);
-
 /// The paragraphs of content/texts/tables/Rurore/Titles.tsv.
 enum class Title { CountingAnimals, FollowingTheClues, SearchingTheTemple };
 /// From the second stage on, with the stage's name after it.

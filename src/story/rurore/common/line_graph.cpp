@@ -96,9 +96,11 @@ Ref<LineGraph> AddLineGraph(Ref<Node> map, const std::function<bool()>& mayMove)
 }
 
 void LineExample(Ref<Node> page) {
+  constexpr float kExampleScale = 0.7f, kSmallestFont = 5.6f;
   const Ref<Object> map = NewObject(page, "Example", {-11.2, -3.2});
-  map->SetLocalScale(0.7f);
+  map->SetLocalScale(kExampleScale);
   AddLineGraph(map, {})->Show({2, 5, 3, 7, 4});
+  for (const Ref<Label>& number : map->GetAllInChildren<Label>()) number->fontSize = kSmallestFont / kExampleScale;
 }
 
 Ref<Object> DragGesture(Ref<Node> tutorial) {

@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
+#include "story/common/help_pages.h"
 #include "story/rurore/common/lessons.h"
 #include "story/rurore/common/magnifier.h"
 #include "story/rurore/counting_animals/controller.h"
@@ -75,7 +76,7 @@ void AddCountButtons(Scene& scene, Ref<LevelOneSettings_Rurore> game) {
 Ref<GennericTutorial> FirstSteps(Scene& scene) {
   const auto tutorial = kit::Tutorial(scene);
   const auto addStage = [&](Text hint, Vec2 target) {
-    tutorial->AddStage({kit::Hint(tutorial, kHintPlace, Paragraph(hint)), kit::PointingHand(tutorial, target)},
+    tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(hint)), kit::PointingHand(tutorial, target)},
                        /*skippable=*/true);
   };
   addStage(kButtonsHint, CountButtonPlace(kAnimalKinds - 1, 1));
@@ -86,18 +87,17 @@ Ref<GennericTutorial> FirstSteps(Scene& scene) {
 }
 
 kit::MinigameOptions Options(const Stage& stage) {
-  return {.level = stage.level,
-          .title = TitleText(Title::CountingAnimals, stage.number),
-          .goal = Paragraph(kHowToPlay),
-          .howToPlay = {{Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "art/scenery/sun-temple"})},
-                        {Paragraph(kCountThemAll), kit::PictureRow({kAnimals[0], "art/scenery/rock", kAnimals[2]})},
-                        {Paragraph(kUseTheMagnifier), kit::PictureRow({"art/ui/search", kAnimals[3]})},
-                        {Paragraph(kUseTheButtons), kit::PictureRow({"art/ui/minus", kAnimals[1], "art/ui/plus"})},
-                        {Paragraph(kSubmitYourAnswer),
-                         kit::PictureRow({"art/ui/right-mark", fmt::format("+{}", stage.pointsPerMap),
-                                          "art/ui/wrong-mark", "−50"})}},
-          .theory = AnimalLessons(),
-          .seconds = 420};
+  return {
+      .level = stage.level,
+      .title = TitleText(Title::CountingAnimals, stage.number),
+      .goal = story::Paragraph(kHowToPlay),
+      .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "art/scenery/sun-temple"})},
+                    {story::Paragraph(kCountThemAll), kit::PictureRow({kAnimals[0], "art/scenery/rock", kAnimals[2]})},
+                    {story::Paragraph(kUseTheMagnifier), kit::PictureRow({"art/ui/search", kAnimals[3]})},
+                    {story::Paragraph(kUseTheButtons), kit::PictureRow({"art/ui/minus", kAnimals[1], "art/ui/plus"})},
+                    {story::Paragraph(kSubmitYourAnswer), story::PointsPicture(stage.pointsPerMap, 50)}},
+      .theory = AnimalLessons(),
+      .seconds = 420};
 }
 
 void Build(Scene& scene, const Stage& stage) {
@@ -110,7 +110,7 @@ void Build(Scene& scene, const Stage& stage) {
   game->chartHolder = NewObject(scene, "Charts", kChartPlace);
   game->vorby = kit::Vorby(scene, {19.9, 0.3}, 3.9f, {.facing = kit::Facing::Left});
   AddCountButtons(scene, game);
-  kit::Button(scene, kSubmitPlace, Paragraph(kSubmitWord),
+  kit::Button(scene, kSubmitPlace, story::Paragraph(kSubmitWord),
               {.size = {6, 2.2}, .colour = kit::kGo, .fontSize = 10, .name = "Submit"})
       ->OnTap(game, &LevelOneSettings_Rurore::CheckValues)
       ->hotkey = "return";

@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
-#include "story/rurore/common/lessons.h"
+#include "texts/text_reader.h"
 
 namespace vorby::rurore::following_the_clues {
 namespace {
@@ -35,7 +35,7 @@ void LevelTwoSettings_Rurore::ShowGraph() {
 }
 
 void LevelTwoSettings_Rurore::ShowCounter() {
-  const std::string counter = Replace(Paragraph(kCounterTemplate), "?", fmt::format("\n{}", judged_));
+  const std::string counter = Replace(SceneText(0, kCounterTemplate), "?", fmt::format("\n{}", judged_));
   numLeft->text = Replace(counter, "*", std::to_string(toJudge_.size()));
 }
 

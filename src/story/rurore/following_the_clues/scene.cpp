@@ -3,6 +3,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "story/common/help_pages.h"
 #include "story/rurore/common/lessons.h"
 #include "story/rurore/following_the_clues/controller.h"
 #include "story/rurore/following_the_clues/toys.h"
@@ -107,7 +108,7 @@ Ref<PaperToss> ThrowingRange(Scene& scene, Ref<Game> game) {
   kit::Hills(range, 5.5f, Hex(0xC98A5E), {.relief = 1.2f, .shift = 12});
   kit::Grass(range, 2.6f, Hex(0xB9A04A));
   kit::Vorby(range, {2.6, 1.2}, 4.6f);
-  kit::Sign(range, {9.5, 13.8}, {17, 2.6}, Paragraph(kHowToThrow), 7.5f);
+  kit::Sign(range, {9.5, 13.8}, {17, 2.6}, story::Paragraph(kHowToThrow), 7.5f);
 
   const Ref<Panel> ring = AddOval(range, kLauncherPlace, Vec2{2, 2} * PaperToss::kRadius, kit::kInk.WithAlpha(0.6f));
   ring->SetName("Launcher");
@@ -124,7 +125,7 @@ Ref<PaperToss> ThrowingRange(Scene& scene, Ref<Game> game) {
 
 void WorkedExample(Ref<Node> page) {
   AddChart(page, {-5, 0}, {ChartKind::BarGraph, {3, 5, 6, 2}}, {.pictures = kAnimals, .cell = {0.9, 1.15}});
-  kit::Sign(page, {6.5, 1.6}, {9.5, 3}, Paragraph(kExampleClue), 7.5f, kit::kAttention);
+  kit::Sign(page, {6.5, 1.6}, {9.5, 3}, story::Paragraph(kExampleClue), 7.5f, kit::kAttention);
   AddLabel(page, "6 − 2 = 4", {5.2, -1.7}, {.size = 12});
   AddSprite(page, "art/ui/right-mark", {9.6, -1.7}, 2);
 }
@@ -132,11 +133,11 @@ void WorkedExample(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_a02",
           .title = TitleText(Title::FollowingTheClues),
-          .goal = Paragraph(kHowToPlay),
-          .howToPlay = {{Paragraph(kMission), kit::PictureRow({"stock/world-map", "art/scenery/sun-temple"})},
-                        {Paragraph(kHowToPlay), WorkedExample},
-                        {Paragraph(kPressNext), kit::PictureRow({"art/ui/next", "stock/bar-chart"})},
-                        {Paragraph(kHowToThrow) + "\n" + Paragraph(kHitTheCutouts),
+          .goal = story::Paragraph(kHowToPlay),
+          .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"stock/world-map", "art/scenery/sun-temple"})},
+                        {story::Paragraph(kHowToPlay), WorkedExample},
+                        {story::Paragraph(kPressNext), kit::PictureRow({"art/ui/next", "stock/bar-chart"})},
+                        {story::Paragraph(kHowToThrow) + "\n" + story::Paragraph(kHitTheCutouts),
                          kit::PictureRow({"art/rurore/paper-plane", "art/characters/vezizodav"})}},
           .theory = AnimalLessons(),
           .seconds = 480};
@@ -155,7 +156,7 @@ void Build(Scene& scene) {
   game->numLeft->SetName("Counter");
   AddStamp(scene, game, kRightStampPlace, /*accepts=*/true);
   AddStamp(scene, game, kWrongStampPlace, /*accepts=*/false);
-  const auto next = kit::Button(scene, kNextPlace, Paragraph(kNextWord), {.size = {7, 2.2}, .colour = kit::kGo});
+  const auto next = kit::Button(scene, kNextPlace, story::Paragraph(kNextWord), {.size = {7, 2.2}, .colour = kit::kGo});
   next->OnTap(game, &Game::NextTable)->hotkey = "return";
   game->nextButton = next;
 
@@ -165,11 +166,11 @@ void Build(Scene& scene) {
   game->transition->SetOpacity(0);
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, Paragraph(kReadTheClueHint)),
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kReadTheClueHint)),
                       kit::PointingHand(tutorial, (kRightStampPlace + kWrongStampPlace) / 2, Vec2{20, 7})});
   tutorial->AddStage({});
-  tutorial->AddStage(
-      {kit::Hint(tutorial, kHintPlace, Paragraph(kNextHint)), kit::PointingHand(tutorial, kNextPlace + Vec2{2.8, 0})});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kNextHint)),
+                      kit::PointingHand(tutorial, kNextPlace + Vec2{2.8, 0})});
 }
 
 const SceneEntry kScene("Levels/Rurore/FilteringGraphs/Stage1", Build);

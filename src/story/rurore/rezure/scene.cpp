@@ -3,6 +3,8 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
 #include "story/common/scene_props.h"
 #include "story/rurore/rezure/controller.h"
 #include "story/rurore/rezure/words.h"
@@ -23,7 +25,7 @@ enum class Help { Table, Clues, Voice };
 
 struct Stage {
   const char* level;
-  MenuWord name;
+  int number;
   Help help;
   int firstColumns;
   int scoreThreshold;
@@ -31,10 +33,10 @@ struct Stage {
 };
 
 constexpr Stage kStages[] = {
-    {"Lvl_a05", MenuWord::Stage1, Help::Table, 3, 100, 480},
-    {"Lvl_a05_2", MenuWord::Stage2, Help::Clues, 3, 300, 600},
-    {"Lvl_a05_3", MenuWord::Stage3, Help::Clues, 4, 200, 660},
-    {"Lvl_a05_4", MenuWord::Stage4, Help::Voice, 3, 100, 300},
+    {"Lvl_a05", 1, Help::Table, 3, 100, 480},
+    {"Lvl_a05_2", 2, Help::Clues, 3, 300, 600},
+    {"Lvl_a05_3", 3, Help::Clues, 4, 200, 660},
+    {"Lvl_a05_4", 4, Help::Voice, 3, 100, 300},
 };
 
 /// Returns the slab that closes it, which hangs from its top edge.
@@ -184,7 +186,7 @@ void ExampleGraph(Ref<Node> page) {
 kit::MinigameOptions Options(const Stage& stage) {
   const std::string goal = Text(static_cast<Word>(static_cast<int>(Word::TableGoal) + static_cast<int>(stage.help)));
   return {.level = stage.level,
-          .title = fmt::format("{}: {}", Text(Word::Title), MenuText(stage.name)),
+          .title = story::StageTitle(Text(Word::Title), stage.number),
           .goal = goal,
           .howToPlay = {{stage.help == Help::Table ? Text(Word::HowToReadTable) : goal, ExampleGraph},
                         {Text(Word::HowToMove), kit::PictureRow({"art/characters/vorby", "↑ ↓", kMirrorPicture})},
@@ -192,6 +194,16 @@ kit::MinigameOptions Options(const Stage& stage) {
                          kit::PictureRow({kMirrorPicture, "→", "art/rurore/rezure/doorway", "+100"})}},
           .theory = {{Text(Extra::Theory), ExampleGraph}},
           .seconds = stage.seconds};
+}
+
+/// The graph and the clues fill the stage: only the first table, which is short, leaves room for words.
+void AddHints(Scene& scene, Ref<GameSettings> game, Help help) {
+  constexpr Rect kBesideTheTable{{12.7, 0.3}, {24.5, 2.9}};
+  const auto tutorial = game->tutorial = kit::Tutorial(scene);
+  std::vector<Ref<Node>> firstStep{kit::PointingHand(tutorial, kArrowsPlace + Vec2{2.1, 0})};
+  if (help == Help::Table) firstStep.push_back(story::FittedHint(tutorial, kBesideTheTable, Text(Word::HowToMove)));
+  tutorial->AddStage(firstStep);
+  tutorial->AddStage({kit::PointingHand(tutorial, kCheckPlace + Vec2{2.4, 0})});
 }
 
 void Build(Scene& scene, const Stage& stage) {
@@ -207,11 +219,7 @@ void Build(Scene& scene, const Stage& stage) {
   AddChamber(scene, game);
   AddControls(scene, game);
   AddGuide(scene, game, stage.help);
-
-  const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, {14, 15.1}, Text(Word::HowToMove), 8),
-                      kit::PointingHand(tutorial, kArrowsPlace + Vec2{2.1, 0})});
-  tutorial->AddStage({kit::PointingHand(tutorial, kCheckPlace + Vec2{2.4, 0})});
+  AddHints(scene, game, stage.help);
 }
 
 template <int number>

@@ -3,24 +3,21 @@
 #include <fmt/format.h>
 
 #include "engine/core/strings.h"
+#include "story/common/help_pages.h"
 #include "texts/text_reader.h"
 
 namespace vorby::rurore::rezure {
 namespace {
 
-/// Joins the lines. What follows a tilde is a second wording of the same text, and is left out.
-std::string Unwrapped(std::string_view text) {
-  std::vector<std::string> words = Split(Replace(text.substr(0, text.find('~')), "\n", " "), " ");
-  std::erase(words, "");
-  return Join(words, " ");
-}
+/// What follows a tilde is a second wording of the same text.
+std::string FirstWording(std::string_view text) { return story::Unwrapped(text.substr(0, text.find('~'))); }
 
 }  // namespace
 
-std::string Text(Word word) { return Unwrapped(SceneText(0, static_cast<int>(word))); }
+std::string Text(Word word) { return FirstWording(SceneText(0, static_cast<int>(word))); }
 
 std::string Text(Extra extra) {
-  return Unwrapped(TableText("Rurore/TempleOfMirrorsExtras", 0, static_cast<int>(extra)));
+  return FirstWording(TableText("Rurore/TempleOfMirrorsExtras", 0, static_cast<int>(extra)));
 }
 
 std::string ClueText(ClueKind kind, std::optional<Clue> clue) {

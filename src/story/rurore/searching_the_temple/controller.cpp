@@ -7,7 +7,8 @@
 #include "engine/core/random.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
-#include "story/rurore/common/lessons.h"
+#include "story/common/help_pages.h"
+#include "story/rurore/common/graph_objects.h"
 #include "texts/text_reader.h"
 
 namespace vorby::rurore::searching_the_temple {
@@ -35,7 +36,7 @@ int Combine(ClueKind clue, int a, int b) {
 
 void LevelThreeSettings_Rurore::GenerateMap(Ref<Node> map) {
   const ClueKind chosenClue = Random().Pick({ClueKind::Sum, ClueKind::Difference, ClueKind::Larger});
-  clue_ = Paragraph(kFirstClueParagraph + static_cast<int>(chosenClue));
+  clue_ = story::Paragraph(kFirstClueParagraph + static_cast<int>(chosenClue));
   AddClueBoard(map);
 
   // Combined with nought, a count stays as it is under every clue.

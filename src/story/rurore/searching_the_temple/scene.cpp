@@ -1,7 +1,9 @@
+#include "engine/audio/speech.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/panels.h"
+#include "story/common/help_pages.h"
 #include "story/rurore/common/lessons.h"
 #include "story/rurore/common/magnifier.h"
 #include "story/rurore/searching_the_temple/controller.h"
@@ -75,24 +77,28 @@ void ThreeClues(Ref<Node> page) {
   constexpr const char* kWorkings[] = {"3 + 1 = <b>4</b>", "3 − 1 = <b>2</b>", "<b>3</b> > 1"};
   for (int clue = 0; clue < std::ssize(kWorkings); ++clue) {
     const float y = 2.1f * (1 - clue);
-    kit::Sign(page, {-3.4, y}, {15, 1.8}, Paragraph(kSumClue + clue), 6.5f, kit::kAttention);
+    kit::Sign(page, {-3.4, y}, {15, 1.8}, story::Paragraph(kSumClue + clue), 6.5f, kit::kAttention);
     AddLabel(page, kWorkings[clue], {8, y}, {.size = 11, .bold = false});
   }
+}
+
+std::string Goal(const Stage& stage) {
+  if (!stage.spokenClue || !speech::Available()) return story::Paragraph(kHowToPlay);
+  return TableText("Rurore/SearchingTheTempleExtras", 0, 0) + " " + story::Paragraph(kPositionTheDots);
 }
 
 kit::MinigameOptions Options(const Stage& stage) {
   kit::MinigameOptions options{
       .level = stage.level,
       .title = TitleText(Title::SearchingTheTemple, stage.number),
-      .goal = Paragraph(kHowToPlay),
-      .howToPlay = {{Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "· · ·", "stock/gem-stone"})},
-                    {Paragraph(kReadTheClue), ThreeClues},
-                    {Paragraph(kPositionTheDots), LineExample},
-                    {Paragraph(kPressGoToMove), kit::PictureRow({"art/ui/right-mark", fmt::format("+{}", stage.points),
-                                                                 "art/ui/wrong-mark", "−50"})}},
+      .goal = Goal(stage),
+      .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "· · ·", "stock/gem-stone"})},
+                    {story::Paragraph(kReadTheClue), ThreeClues},
+                    {story::Paragraph(kPositionTheDots), LineExample},
+                    {story::Paragraph(kPressGoToMove), story::PointsPicture(stage.points, 50)}},
       .theory = {CountingLesson()},
       .seconds = 480};
-  AddChartLessons(options.theory, Paragraph(kIconList), {0, 4, 3, 1, 2},
+  AddChartLessons(options.theory, SceneText(0, kIconList), {0, 4, 3, 1, 2},
                   {.pictures = kIcons, .most = 5, .cell = {1.4, 0.95}});
   return options;
 }
@@ -102,14 +108,14 @@ void Build(Scene& scene, const Stage& stage) {
   const auto game = kit::Minigame<Game>(scene, Options(stage));
   game->stage = stage;
   Hall(scene, game, stage.stone);
-  SetUpCrossing(scene, game, stage.stone.Darker(0.25f), Paragraph(kGoWord));
+  SetUpCrossing(scene, game, stage.stone.Darker(0.25f), story::Paragraph(kGoWord));
   AddExplorersCamera(scene, {4.3, 1.5});
   AddMagnifier(scene, {1.8, 1.6}, {{3, 11}, {29, 14.5}}, stage.stone);
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   constexpr Vec2 kHintPlace{16, 9.9};
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, Paragraph(kDragHint)), DragGesture(tutorial)});
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, Paragraph(kGoHint))});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kDragHint)), DragGesture(tutorial)});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kGoHint))});
 }
 
 SceneEntry EntryFor(const Stage& stage) {

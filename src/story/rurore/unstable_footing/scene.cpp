@@ -1,5 +1,6 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
+#include "story/common/help_pages.h"
 #include "story/rurore/unstable_footing/controller.h"
 
 namespace vorby::rurore::unstable_footing {
@@ -44,7 +45,7 @@ kit::MinigameOptions Options() {
                      PieBeside("Red 10\nBlue 5\nGreen 3\nYellow 2")},
                     {"Drag each point of the line graph to its number in the table.", LineExample},
                     {"Read the chart and tap True or False. Each right answer moves Vorby on.",
-                     kit::PictureRow({"art/ui/right-mark", "+15", "art/ui/wrong-mark", "−15"})},
+                     story::PointsPicture(15, 15)},
                     {"Your health drains while you think, and faster as your score grows. Points fill it up again.",
                      kit::PictureRow({"stock/red-heart", "stock/gem-stone", "+100"})}},
       .theory = {{"A <b>pie chart</b> shows how a total is shared. Our pie has 20 slices. "

@@ -6,9 +6,9 @@
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "story/common/expected_texts.h"
 #include "story/rurore/rezure/controller.h"
 #include "story/rurore/rezure/words.h"
-#include "texts/text_reader.h"
 
 namespace vorby::rurore::rezure {
 namespace {
@@ -173,20 +173,11 @@ TEST(Rezure, EveryLanguageHasFourDifferentCluesWithNoMarkLeftUnfilled) {
 }
 
 TEST(Rezure, TheMirrorAndDuelTablesLabelTheRightThings) {
-  struct Case {
-    int language;
-    const char* table;
-    int file, paragraph;
-    const char* text;
-  };
-  Pilot pilot;
-  for (const Case& c : {Case{7, kTextTable, 0, 46, "Lẻ"}, Case{1, "RuroreTempleOfMirrorsStage1", 6, 8, "Par"},
-                        Case{1, "MultiplayerAsteroidVsStage1", 6, 1, "Intentalo de nuevo"},
-                        Case{0, "MultiplayerAsteroidVsStage1", 8, 11, "Your health is critical!"},
-                        Case{3, "Multiplayer/AsteroidVs", 0, 9, "Bilgi: Beşte birin eşidini biliyor musun?"}}) {
-    TextReader::ChangeLanguage(c.language);
-    EXPECT_EQ(TableText(c.table, c.file, c.paragraph), c.text);
-  }
+  story::ExpectTexts({{7, kTextTable, 0, 46, "Lẻ"},
+                      {1, "RuroreTempleOfMirrorsStage1", 6, 8, "Par"},
+                      {1, "MultiplayerAsteroidVsStage1", 6, 1, "Intentalo de nuevo"},
+                      {0, "MultiplayerAsteroidVsStage1", 8, 11, "Your health is critical!"},
+                      {3, "Multiplayer/AsteroidVs", 0, 9, "Bilgi: Beşte birin eşidini biliyor musun?"}});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "framework/kit/panels.h"
 #include "framework/widgets/tooltips.h"
 
-namespace vorby::meso {
+namespace vorby::story {
 
 /// Like `kit::Hint`, with its words wrapped to keep it inside `area`.
 inline Ref<Object> FittedHint(Ref<Node> parent, Rect area, std::string text) {
@@ -16,4 +16,4 @@ inline Ref<Object> FittedHint(Ref<Node> parent, Rect area, std::string text) {
   return box;
 }
 
-}  // namespace vorby::meso
+}  // namespace vorby::story

@@ -1,0 +1,28 @@
+// What start and help pages are made of. The paragraphs are those of the scene's text table.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+namespace vorby::story {
+
+/// Without the line breaks that it was written with, for a box that wraps by itself.
+std::string Unwrapped(std::string_view text);
+/// That paragraph of the scene's first file, unwrapped.
+std::string Paragraph(int number);
+/// Several, each on a line of its own.
+std::string Paragraphs(std::initializer_list<int> numbers);
+/// A heading in bold above its text.
+std::string Lesson(int heading, int text);
+
+/// From the second stage to the fourth, the stage's name follows the title.
+std::string StageTitle(const std::string& title, int stage);
+
+/// A help picture: what a right answer wins and a wrong one loses.
+std::function<void(Ref<Node>)> PointsPicture(int won, int lost);
+
+}  // namespace vorby::story

@@ -1,0 +1,164 @@
+// Every story level that the build has, reached from the hub as a child reaches it.
+#include "hub/maps/story_levels.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/strings.h"
+#include "framework/minigame/generic_settings.h"
+#include "framework/widgets/generic_menus.h"
+#include "hub/hub_driver.h"
+#include "hub/menu/menu_catalogue.h"
+#include "hub/menu/menu_driver.h"
+#include "school/scratch_folder.h"
+#include "service/zavad_save.h"
+#include "topics/common/stored_values.h"
+
+namespace vorby::maps {
+namespace {
+
+using menu::Go;
+
+std::string PlanetOf(const std::string& scene) { return Split(scene, "/").at(1); }
+
+ZavadApp& AppOf(const Levels& level) {
+  for (ZavadApp& app : ZavadSave::save->allAppInfo) {
+    if (app.storyMode && app.myTrophyGroup == static_cast<int>(level.belongsTo)) return app;
+  }
+  throw std::runtime_error("no app with a story offers " + level.id);
+}
+
+/// The learn games are on no map. A build can leave whole planets out.
+std::vector<Levels> StoryLevelsInTheBuild() {
+  std::vector<Levels> levels = ZavadSave::save->levels;
+  std::erase_if(levels,
+                [](const Levels& level) { return level.levelPath == menu::SettingsOfApp(AppOf(level).id).learnGame; });
+  std::set<std::string> planets;
+  for (const Levels& level : levels) {
+    if (SceneExists(level.levelPath)) planets.insert(PlanetOf(level.levelPath));
+  }
+  std::erase_if(levels, [&](const Levels& level) { return !planets.contains(PlanetOf(level.levelPath)); });
+  return levels;
+}
+
+bool IsListed(const Levels& level, GameList list) {
+  const std::vector<Levels> games = CardGames(AppOf(level), list);
+  return std::any_of(games.begin(), games.end(), [&](const Levels& game) { return game.id == level.id; });
+}
+
+/// From the hub, for a pupil whose rating opens every card.
+void OpenStoryMode(Pilot& pilot, const Levels& level) {
+  constexpr int kTopRating = 1500;
+  hub::OpenHub(pilot);
+  ZavadApp& app = AppOf(level);
+  app.abilityLevel = topics::kLevels;
+  app.rating = kTopRating;
+  hub::ScrollTo(pilot, Find(app.id));
+  pilot.Tap(Find(app.id));
+  pilot.Tap("PlayApp");
+  pilot.WaitForScene(menu::kMenu);
+  Go(pilot, "Story Mode");
+}
+
+void FlyTo(Pilot& pilot, const Levels& level) {
+  hub::ScrollTo(pilot, Find(level.id));
+  pilot.TapAt(pilot.TextsOn(level.id).front().area.centre());
+  pilot.WaitUntil([&] { return pilot.Read("CurrentLevel").ends_with(". " + level.name); });
+  Go(pilot, "Select Level");
+}
+
+/// Looks at one open card after another, turning back the pages, and leaves the first that has this game popped up.
+void FindCard(Pilot& pilot, const Levels& level) {
+  for (;; Go(pilot, "Left")) {
+    for (const Ref<GenericMenus>& card : Find("Cards")->GetAllInChildren<GenericMenus>()) {
+      if (!card->canPress()) continue;
+      pilot.Tap(card);
+      pilot.Wait(0.6f);
+      if (Contains(pilot.Read("Description"), level.name)) return;
+      Go(pilot, "Close");
+    }
+  }
+}
+
+void OpenFromTheHub(Pilot& pilot, const Levels& level) {
+  OpenStoryMode(pilot, level);
+  const menu::zavadSettings settings = menu::SettingsOfApp(AppOf(level).id);
+  const bool hasModes = static_cast<bool>(Find("ModeSelect"));
+  if (IsListed(level, GameList::Morphology)) {
+    Go(pilot, "Morphology");
+    pilot.Tap(level.name);
+  } else if (IsListed(level, GameList::Cards)) {
+    if (hasModes) Go(pilot, settings.map == MapKind::Spelling ? "Spelling" : "Story Levels");
+    FindCard(pilot, level);
+    pilot.Tap("Play");
+  } else if (level.levelPath == settings.easyGame) {
+    if (hasModes) pilot.Tap("Easy Game");
+  } else {
+    if (hasModes) Go(pilot, "Story Levels");
+    FlyTo(pilot, level);
+    pilot.Tap("Play");
+  }
+  pilot.WaitForScene(level.levelPath);
+}
+
+int ExperienceIn(const ZavadApp& app) {
+  for (const PlayerExp& earned : ZavadSave::save->pExp) {
+    if (earned.galaxyID == app.backendID) return earned.playerEXP;
+  }
+  return 0;
+}
+
+TEST(StoryLevels, EachHasItsSceneAndCardAndOpensFromTheHub) {
+  Pilot pilot(hub::kHubScene);
+  const std::vector<Levels> levels = StoryLevelsInTheBuild();
+  for (const Levels& level : levels) {
+    SCOPED_TRACE(level.levelPath);
+    ASSERT_TRUE(SceneExists(level.levelPath));
+    // scripts/make-cards makes a planet's pictures together.
+    const bool planetHasCards = std::any_of(levels.begin(), levels.end(), [&](const Levels& other) {
+      return PlanetOf(other.levelPath) == PlanetOf(level.levelPath) && Screenshot(other);
+    });
+    EXPECT_TRUE(Screenshot(level) || !planetHasCards);
+    EXPECT_TRUE(ZavadSave::save->FindTrophy(level.myTrophy));
+
+    OpenFromTheHub(pilot, level);
+    pilot.Wait(1);
+    EXPECT_EQ(GenericSettings::Current()->LevelID, level.id);
+    menu::Inspect(pilot, level.id);
+    pilot.Tap("Exit");
+    pilot.WaitForScene(menu::kMenu);
+  }
+}
+
+TEST(StoryLevels, TheScoreTrophyAndExperienceOfEachMapAreThereAfterARestart) {
+  constexpr int kScore = 850, kExperience = 100;
+  const school::ScratchFolder folder;
+  const PilotOptions newPupil{.schoolDatabase = folder.File("school.db"), .pupil = "noah"};
+  std::map<BelongsTo, Levels> played;
+  {
+    Pilot pilot(hub::kHubScene, newPupil);
+    for (const Levels& level : StoryLevelsInTheBuild()) played.try_emplace(level.belongsTo, level);
+    for (const auto& [subject, level] : played) {
+      OpenFromTheHub(pilot, level);
+      pilot.Tap("Play");
+      GenericSettings::Current()->SetScore(kScore);
+      GenericSettings::Current()->EndGame();
+      pilot.Wait(5);
+      pilot.Tap("Exit");
+      pilot.WaitForScene(menu::kMenu);
+    }
+  }
+
+  Pilot pilot(newPupil);
+  hub::OpenHub(pilot);
+  for (const auto& [subject, level] : played) {
+    EXPECT_EQ(ZavadSave::save->FindLevel(level.id)->score, kScore) << level.id;
+    EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy(level.myTrophy)) << level.id;
+    EXPECT_EQ(ExperienceIn(AppOf(level)), kExperience) << level.id;
+  }
+}
+
+}  // namespace
+}  // namespace vorby::maps
