@@ -36,9 +36,11 @@ Collection Cosmetics(const char* name, const char* icon, std::initializer_list<c
 std::vector<Collection> Collections() {
   Collection games = Cosmetics("Games", "stock/game-die", {"mg"});
   --games.available;  // Every pet knows the first.
+  Collection clothes = Cosmetics("Clothes", "stock/t-shirt", {"h", "a", "g", "e", "c"});
+  --clothes.available;  // The eyes that it hatches with cannot be collected.
   return {Cosmetics("Places", "stock/framed-picture", {"b"}),
           Cosmetics("Toys", "stock/teddy-bear", {"o"}),
-          Cosmetics("Clothes", "stock/t-shirt", {"h", "a", "g", "e", "c"}),
+          clothes,
           games,
           Cosmetics("Friends", "stock/cat", {"p"}),
           {"Food", pet::kFoodIcon, PetStats().GetAmountOfType("f"), static_cast<int>(pet::FoodStorage::All().size())},
