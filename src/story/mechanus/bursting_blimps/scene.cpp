@@ -5,6 +5,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/minigame.h"
+#include "story/common/fitted_hint.h"
 #include "story/mechanus/bursting_blimps/controller.h"
 
 namespace vorby::mechanus::bursting_blimps {
@@ -13,7 +14,6 @@ namespace {
 constexpr char kBlimp[] = "art/mechanus/blimp", kTank[] = "art/mechanus/tank";
 constexpr float kDeskTop = 2.9f;
 constexpr Vec2 kGunPlaces[] = {{2.9, 1.45}, {29.1, 1.45}}, kSlotPlaces[] = {{8.4, 1.45}, {23.6, 1.45}};
-constexpr Vec2 kHintPlace{16, 4.6};
 constexpr int kSightDots = 12;
 
 /// Returns the works, which slide a little as the tank drives.
@@ -110,10 +110,9 @@ void Build(Scene& scene) {
   AddDesk(scene, game);
 
   const auto tutorial = game->tank->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage(
-      {kit::Hint(tutorial, kHintPlace, "Touch the sky to steer."), kit::PointingHand(tutorial, {22, 11})});
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, "Point at a blimp and tap Fire X.")});
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, "Shoot its partner with Fire Y.")});
+  tutorial->AddStage({story::TopBarHint(tutorial, "Touch the sky to steer."), kit::PointingHand(tutorial, {22, 11})});
+  tutorial->AddStage({story::TopBarHint(tutorial, "Point at a blimp and tap Fire X.")});
+  tutorial->AddStage({story::TopBarHint(tutorial, "Shoot its partner with Fire Y.")});
 }
 
 const SceneEntry kScene("Levels/Mechanus/BurstingBlimps/Stage1", Build);

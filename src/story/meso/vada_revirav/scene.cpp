@@ -30,9 +30,6 @@ enum Text {
 constexpr char kAltar[] = "art/meso/vada_revirav/altar", kGuardian[] = "art/meso/vada_revirav/guardian";
 constexpr int kTeleports = 4;
 constexpr float kWallWidth = 0.36f, kHintSeconds = 5;
-constexpr int kAboveTheTopBar = 11;
-/// Over the counters, as the maze and its question fill the rest of the stage.
-constexpr Rect kHintArea{{0.3, 15.6}, {25.6, 17.9}};
 constexpr Colour kFloor = Hex(0x2F5D5A), kWall = Hex(0xE3D3AE);
 
 void Ruin(Scene& scene) {
@@ -128,11 +125,10 @@ void Build(Scene& scene) {
   AddCounters(scene, game);
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->SetOrder(kAboveTheTopBar);
-  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kSteerHint)),
+  tutorial->AddStage({story::TopBarHint(tutorial, story::Paragraph(kSteerHint)),
                       kit::PointingHand(tutorial, PlaceOf(kVorbyStart) + Vec2{5, 0})});
   for (Text hint : {kAltarHint, kDelveHint}) {
-    const Ref<Object> box = story::FittedHint(tutorial, kHintArea, story::Paragraph(hint));
+    const Ref<Object> box = story::TopBarHint(tutorial, story::Paragraph(hint));
     box->Add<TutorialOverTime>()->timer = kHintSeconds;
     tutorial->AddStage({box});
   }

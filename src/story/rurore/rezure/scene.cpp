@@ -187,7 +187,7 @@ kit::MinigameOptions Options(const Stage& stage) {
   const std::string goal = Text(static_cast<Word>(static_cast<int>(Word::TableGoal) + static_cast<int>(stage.help)));
   return {.level = stage.level,
           .title = story::StageTitle(Text(Word::Title), stage.number),
-          .goal = goal,
+          .goal = stage.help == Help::Clues ? goal + " " + Text(Word::HowToMove) : goal,
           .howToPlay = {{stage.help == Help::Table ? Text(Word::HowToReadTable) : goal, ExampleGraph},
                         {Text(Word::HowToMove), kit::PictureRow({"art/characters/vorby", "↑ ↓", kMirrorPicture})},
                         {Text(Word::HowToCheck) + "\n" + Text(Word::HowToReset),

@@ -62,7 +62,7 @@ kit::MinigameOptions Options() {
 
 Ref<GennericTutorial> FirstSteps(Scene& scene) {
   const auto tutorial = kit::Tutorial(scene);
-  constexpr Vec2 kUnderThePie{17, 5.9}, kOverTheLine{18, 11};
+  constexpr Vec2 kUnderThePie{17, 5.3}, kOverTheLine{18, 11};
   tutorial->AddStage({kit::Hint(tutorial, kUnderThePie, "Drag over the slices that should be red."),
                       kit::PointingHand(tutorial, {7.5, 14}, Vec2{10, 11.5})});
   tutorial->AddStage({kit::Hint(tutorial, kUnderThePie, "Paint the other colours too, then tap Submit.")});
