@@ -72,6 +72,13 @@ void Reset::QuitToMenu() {
   vorby::QuitToMenu();
 }
 
+void Reset::Back() {
+  if (!used_ || !askBeforeLeaving) return QuitToMenu();
+  DestroyNow(page_);
+  speech::Stop();
+  askBeforeLeaving();
+}
+
 void Reset::HintMenu() {
   if (dropdown_) return DestroyNow(dropdown_);
   dropdown_ = kit::Pill(game->topBar, {27.3, 13.4}, {8.4, 4.4})->object();
@@ -101,7 +108,7 @@ void Reset::ShowMainPage() {
   const Ref<Object> page = OpenPage("MainMenu");
   kit::Badge(page, {16, 16.7});
   AddHost(page)->Play(kit::Move::Wave);
-  kit::IconButton(page, {1.5, 16.7}, "Exit", "back")->OnTap(this, &Reset::QuitToMenu);
+  kit::IconButton(page, {1.5, 16.7}, "Exit", "back")->OnTap(this, &Reset::Back);
   kit::SettingsButton(page, {30.5, 16.7});
 
   const Ref<Object> card = AddCard(page, kMainCardCentre, kMainCardSize);

@@ -14,6 +14,8 @@ class Reset : public Component {
 
   Ref<GenericSettings> game;
   kit::MinigameOptions options;
+  /// When set, the pause page's back button closes the page and calls this instead of leaving the game.
+  std::function<void()> askBeforeLeaving;
 
   void Play();
   void Pause();
@@ -34,6 +36,7 @@ class Reset : public Component {
   const std::vector<kit::HelpPage>& PagesOf(Help help) const;
   Ref<Object> OpenPage(std::string name);
   void ShowMainPage();
+  void Back();
   void AddHelpButtons(Ref<Node> parent, Vec2 first, Vec2 step, Vec2 size);
   void AddPageArrows(Ref<Node> card, Help help, int page);
 

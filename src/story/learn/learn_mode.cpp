@@ -104,7 +104,9 @@ void LearnmodeSettings::OpenRound() {
   opened.art->SetActive(true);
   questionPanel->SetActive(true);
   ShowClock(opened.showsClock);
-  hint_ = kit::Hint(questionPanel, opened.hintPlace, opened.hint);
+  const Ref<GennericTutorial> firstSteps = kit::Tutorial(questionPanel);
+  firstSteps->AddStage({kit::Hint(firstSteps, opened.hintPlace, opened.hint)});
+  hint_ = firstSteps->object();
   SetLearnQuestions();
 }
 

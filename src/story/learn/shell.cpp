@@ -61,6 +61,7 @@ void AddExitScreen(Scene& scene, Ref<LearnmodeSettings> game) {
       ->OnTap(game->menu, &Reset::QuitToMenu);
   game->exitScreen = dialog.root;
   game->exitScreen->SetActive(false);
+  game->menu->askBeforeLeaving = Call(game, &LearnmodeSettings::OpenExit);
   kit::IconButton(game->topBar, {24.7, game->topBar->pause->localPosition().y}, "OpenExit", "exit", kit::kStop)
       ->OnTap(game, &LearnmodeSettings::OpenExit);
 }

@@ -123,7 +123,7 @@ TEST(HeimSnake, EveryKeysFirstFruitIsItsAnswerAlsoWhenTheKeyRepeats) {
     for (size_t draw = 0; draw < 50 * level.TopicKey.size(); ++draw) {
       const SnakeSum sum = MakeSnakeSum(level.TopicKey[draw / 50], asking);
       ASSERT_EQ(sum.fruits[0], Solve(sum.text)) << sum.text;
-      ASSERT_NE(sum.fruits[0][0], '-') << sum.text;
+      for (const std::string& fruit : sum.fruits) ASSERT_NE(fruit[0], '-') << sum.text;
       ASSERT_EQ(std::set(sum.fruits.begin(), sum.fruits.end()).size(), 3u) << sum.text;
     }
   }

@@ -8,6 +8,7 @@
 #include "service/zavad_save.h"
 #include "story/heim/common/literacy_settings.h"
 #include "story/heim/common/word_sums.h"
+#include "story/heim/speller.h"
 #include "story/heim/y_to_i/throwing_minigame.h"
 
 namespace vorby::heim {
@@ -52,7 +53,7 @@ std::string WaitingSum(const Pilot& pilot) {
 }
 
 void WaitForCart(Pilot& pilot) {
-  pilot.WaitUntil([&] { return pilot.GameOver() || !WaitingSum(pilot).empty(); });
+  PlayingWhen(pilot, [&] { return !WaitingSum(pilot).empty(); });
 }
 
 /// Returns when the next cart has come or the game is over.
@@ -68,7 +69,7 @@ void SendCart(Pilot& pilot, bool right, float thinking = 0.5f) {
 void TypeWord(Pilot& pilot, bool right) {
   pilot.Type(right ? JoinedAfterY(pilot.Read("Prompt")) : "oops");
   pilot.Key("return");
-  pilot.WaitUntil([&] { return pilot.GameOver() || Find("Keyboard") || Find("Throws"); });
+  PlayingWhen(pilot, [&] { return Find("Keyboard") || Find("Throws"); });
 }
 
 void ThrowAxe(Pilot& pilot) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/strings.h"
+#include "story/heim/anagram/anagrams.h"
 #include "story/heim/common/literacy_settings.h"
+#include "story/heim/common/misspelling.h"
 #include "story/heim/speller.h"
 
 namespace vorby::heim {
@@ -46,6 +49,16 @@ TEST(WrongWord, AMissIsRecordedOnceAsShownAndTheSignsArePutRight) {
   std::string shown;
   for (const SeenText& sign : pilot.TextsOn("Signs")) shown += sign.text;
   EXPECT_EQ(shown, word);
+}
+
+TEST(WrongWord, NeitherAWrongLetterNorAJumbleSpellsSomethingRude) {
+  Pilot pilot;
+  RandomSource random;
+  for (int draw = 0; draw < 1000; ++draw) {
+    ASSERT_NE(WithOneWrongLetter("Six", random).shown, "Sex");
+    ASSERT_NE(Join(anagram::Jumbled("pear", random), ""), "rape");
+  }
+  EXPECT_TRUE(IsFitToShow("glass", "class")) << "the word's own letters are innocent";
 }
 
 }  // namespace

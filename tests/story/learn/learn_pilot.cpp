@@ -4,6 +4,7 @@
 #include "framework/widgets/keypad.h"
 #include "pilot/players.h"
 #include "service/zavad_save.h"
+#include "story/common/word_heard.h"
 #include "story/learn/learn_mode.h"
 #include "story/learn/learner.h"
 #include "topics/words/phonics_words.h"
@@ -11,8 +12,9 @@
 namespace vorby::learn {
 namespace {
 
+using story::WordHeard;
+
 constexpr float kThinkingSeconds = 3;
-constexpr std::string_view kSpeech = "speech:";
 
 std::vector<Ref<Object>> Named(const char* parent, std::string_view name) {
   std::vector<Ref<Object>> found;
@@ -108,12 +110,6 @@ int Solve(const std::string& question) {
   if (words[1] == "x") return std::stoi(words[0]) * std::stoi(words[2]);
   if (words[4] != "□") return std::stoi(words[4]) - std::stoi(words[words[0] == "□" ? 2 : 0]);
   return std::stoi(words[0]) + (words[1] == "+" ? 1 : -1) * std::stoi(words[2]);
-}
-
-std::string WordHeard() {
-  const std::vector<std::string>& heard = SoundsHeard();
-  const auto word = std::find_if(heard.rbegin(), heard.rend(), [](auto& name) { return name.starts_with(kSpeech); });
-  return word == heard.rend() ? "" : word->substr(kSpeech.size());
 }
 
 bool InRound(const Pilot& pilot) { return !pilot.GameOver() && !Find("Transition"); }

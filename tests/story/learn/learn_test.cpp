@@ -3,8 +3,10 @@
 #include "engine/core/strings.h"
 #include "pilot/label_faults.h"
 #include "service/fixture.h"
+#include "story/common/word_heard.h"
 #include "story/learn/learn_mode.h"
 #include "story/learn/learner.h"
+#include "texts/sheet.h"
 
 namespace vorby::learn {
 namespace {
@@ -130,6 +132,35 @@ TEST_F(LearnMode, EachGameOpensFromItsPickerWhichThenOffersToContinue) {
   }
 }
 
+TEST_F(LearnMode, EveryAdditionTileAndBothHalvesOfEveryTableCanBePlayed) {
+  struct Choice {
+    const char* scene;
+    std::string level;
+    int table;
+  };
+  std::vector<Choice> choices;
+  ForEachRow("catalogues/menus/learn_tiles", [&](const SheetRow& row) {
+    if (row.Text(0) == "addition") choices.push_back({kAddition, row.Text(3), 0});
+    if (row.Text(2) != "table") return;
+    for (const char* half : {"lower", "higher"}) choices.push_back({kTables, half, row.Int(3)});
+  });
+  EXPECT_EQ(choices.size(), 28u + 24u);
+  for (const Choice& choice : choices) {
+    const std::string topic = choice.table ? fmt::format("{}|{}", choice.table, choice.level) : choice.level;
+    SCOPED_TRACE(topic);
+    pilot->Open(choice.scene, [&] {
+      save->LearnSpellingTopic = topic;
+      save->LearnMultLevel = choice.level;
+      save->LearnMultNumber = choice.table;
+    });
+    pilot->Tap("Play");
+    ASSERT_TRUE(AwaitQuestion(*pilot));
+    Inspect(topic);
+    Answer(*pilot);
+    EXPECT_GT(pilot->Score(), 0);
+  }
+}
+
 TEST_F(LearnMode, AGameThatIsLeftGoesOnFromItsRoundAfterARestart) {
   for (const char* scene : {kSpelling, kAddition, kTables, kPhonics}) {
     SCOPED_TRACE(scene);
@@ -180,9 +211,11 @@ TEST_F(LearnMode, ASavedGameIsMatchedByItsHomeworkAndChecked) {
     EXPECT_EQ(Round(), c.round);
     EXPECT_THAT(pilot->Read("Question"), HasSubstr(c.question));
   }
-  pilot->Tap("OpenExit");
-  pilot->WaitFor("it will show as incomplete");
-  pilot->Tap("Stay");
+  for (const std::vector<const char*>& wayOut : {std::vector{"OpenExit"}, {"Pause", "Exit"}}) {
+    for (const char* button : wayOut) pilot->Tap(button);
+    pilot->WaitFor("it will show as incomplete");
+    pilot->Tap("Stay");
+  }
   Answer(*pilot);
   EXPECT_EQ(pilot->Score(), 47);
 }
@@ -289,7 +322,7 @@ TEST_F(LearnMode, ThreeHintsEachTypeTheNextLetter) {
   PlayFrom(kSpelling, 2);
   pilot->Tap("Hint");
   AwaitQuestion(*pilot);
-  const std::string word = WordHeard();
+  const std::string word = story::WordHeard();
   pilot->Type("q");
   pilot->Tap("Hint");
   EXPECT_TRUE(pilot->Sees("q" + word.substr(1, 1) + std::string(word.size() - 2, '_')));

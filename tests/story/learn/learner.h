@@ -23,7 +23,5 @@ void PlayGame(Pilot& pilot);
 
 /// The missing number of "3 + □ = 5", "9 - 2 = □", "4 x 7 =" or "What is double 3?".
 int Solve(const std::string& question);
-/// The latest whole word that was said.
-std::string WordHeard();
 
 }  // namespace vorby::learn

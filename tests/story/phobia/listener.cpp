@@ -3,17 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "service/zavad_save.h"
+#include "story/common/word_heard.h"
 #include "topics/words/pictures.h"
 
 namespace vorby::phobia {
 
 std::string Listen(Pilot& pilot) {
-  constexpr std::string_view kSpeech = "speech:";
   if (!pilot.GameOver()) pilot.TapAt(pilot.Where(FindFirst<PhonicsGame>()->listenButton));
-  for (auto sound = SoundsHeard().rbegin(); sound != SoundsHeard().rend(); ++sound) {
-    if (sound->starts_with(kSpeech)) return sound->substr(kSpeech.size());
-  }
-  throw std::runtime_error("no word was spoken");
+  return story::WordHeard();
 }
 
 Ref<Option> OptionFor(const std::string& word, bool right) {

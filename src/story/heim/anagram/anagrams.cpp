@@ -1,6 +1,7 @@
 #include "story/heim/anagram/anagrams.h"
 
 #include "engine/core/strings.h"
+#include "story/heim/common/misspelling.h"
 
 namespace vorby::heim::anagram {
 namespace {
@@ -17,7 +18,7 @@ bool CanBeJumbled(const std::string& word) {
 
 std::vector<std::string> Jumbled(const std::string& word, RandomSource& random) {
   std::vector<std::string> characters = Characters(word);
-  while (Join(characters, "") == word) random.Shuffle(characters);
+  while (Join(characters, "") == word || !IsFitToShow(Join(characters, ""), word)) random.Shuffle(characters);
   return characters;
 }
 

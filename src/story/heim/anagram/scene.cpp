@@ -102,7 +102,7 @@ kit::MinigameOptions Options() {
                          kit::PictureRow({"art/scenery/longship", "+44", "stock/water-wave", "−22"})}},
           .theory = {{"An <b>anagram</b> is a word with its letters mixed up. Say the word slowly, "
                       "and find the letters for each sound in turn.",
-                      kit::PictureRow({"p i h s", "→", "sh - i - p", "art/scenery/longship"})},
+                      kit::PictureRow({"h p s i", "art/ui/next", "sh - i - p", "art/scenery/longship"})},
                      {"The <b>vowels</b> are a, e, i, o and u. They are on the pink shields. "
                       "Nearly every beat of a word has one.",
                       [](Ref<Node> page) { ShieldRow(page, -2.5f * kShieldSize, "dragon"); }}},

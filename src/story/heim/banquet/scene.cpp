@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/panels.h"
+#include "framework/widgets/tooltips.h"
 #include "story/heim/banquet/controller.h"
 #include "story/heim/common/spelling_help.h"
 
@@ -107,8 +108,9 @@ void Build(Scene& scene) {
   game->controls.insert(game->controls.end(), {game->card, trays});
 
   const auto tut = game->tut = kit::Tutorial(scene);
-  tut->AddStage({kit::Hint(tut, {16, 7.8}, "Drag the right spelling onto the table."),
-                 kit::PointingHand(tut, {16, 4}, Vec2{16, 6.8})});
+  const Ref<Object> hint =
+      ToolTip(tut, {.text = "Serve the right spelling.", .pos = {4.3, 9.9}, .maxBoxSize = {5.4, 4}, .useTTS = true});
+  tut->AddStage({hint, kit::PointingHand(tut, {16, 4}, Vec2{16, 8})});
 }
 
 const SceneEntry kScene("Levels/Heim/GodsBanquette/Stage1", Build);

@@ -7,7 +7,6 @@
 namespace vorby::heim {
 namespace {
 
-constexpr int kPointsPerLevel = 100;
 constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz";
 constexpr char kPunctuation[] = "'-!?,.";
 
@@ -25,8 +24,6 @@ int AbilityLevel() {
   const ZavadApp& app = save->dailyWorkout ? save->allAppInfo.at(0) : save->CurrentApp();
   return std::clamp(app.abilityLevel, 0, kTopLevel);
 }
-
-int LevelForScore(int score) { return std::clamp(score / kPointsPerLevel, 0, kTopLevel); }
 
 bool HasSetTopics() { return !words::WorksheetKeys().empty(); }
 

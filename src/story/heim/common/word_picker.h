@@ -1,22 +1,22 @@
 // Which word a Heim spelling game asks next, and how it is written while it is being spelt.
-// The games count levels from 0, one below the sheet's.
 #pragma once
 
 #include <functional>
 #include <optional>
 
+#include "story/common/word_levels.h"
 #include "topics/words/spelling_words.h"
 
 namespace vorby::heim {
 
+using story::kTopLevel;
+using story::LevelForScore;
 using words::SpellingWord;
 
-inline constexpr int kTopLevel = words::kLevels - 1;
+static_assert(kTopLevel == words::kLevels - 1);
 
 /// The pupil's ability in the current app, or in the first app during the daily workout; 0 with nobody signed in.
 int AbilityLevel();
-/// A level for each hundred points.
-int LevelForScore(int score);
 inline int LevelOf(const SpellingWord& word) { return word.level - 1; }
 
 /// Whether a homework or a story map's card has set the topics.

@@ -32,10 +32,9 @@ void Dragon::Update() {
 }
 
 void Dragon::Drift() {
-  Vec3 place = localPosition();
-  place.x += direction * speed * gameSettings->speedMult() * DeltaTime();
-  if ((place.x - max) * direction > 0) place.x += spawn - max;
-  SetLocalPosition(place);
+  const float x = localPosition().x + direction * speed * gameSettings->speedMult() * DeltaTime();
+  const float left = std::min(spawn, max);
+  SetLocalPosition({left + Wrap(x - left, std::abs(max - spawn)), localPosition().y});
 }
 
 void Dragon::Flap() { wing->SetLocalAngle(kFlapDegrees * std::sin(SceneTime() * kFlapRate + siblingIndex())); }

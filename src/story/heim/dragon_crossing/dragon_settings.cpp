@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
+#include "story/common/letter_keys.h"
 
 namespace vorby::heim::dragon_crossing {
 namespace {
@@ -45,7 +46,7 @@ void DragonSettings::PhysicsStep() {
 }
 
 void DragonSettings::MoveVorby() {
-  const float direction = input::KeyHeld("a") ? -1 : input::KeyHeld("d") ? 1 : arrows->direction().x;
+  const float direction = story::SteeringOrLetterKeys(*arrows).x;
   if (direction != 0) {
     walkSpeed_ = std::clamp(walkSpeed_ + direction * kAcceleration * DeltaTime(), -walkSpeedMax, walkSpeedMax);
   } else {

@@ -148,7 +148,7 @@ void BuildSecondStage(Scene& scene) {
                              kit::PictureRow({"art/ui/right-mark", "+10", "art/ui/wrong-mark", "−5"})},
                             JumpingHelp(),
                             {"The right dragon wins 10 more points. Keep crossing to fly on into the night!",
-                             kit::PictureRow({"art/heim/dragon_crossing/dragon", "+10", "art/scenery/moon"})}},
+                             kit::PictureRow({"stock/dragon", "+10", "stock/crescent-moon"})}},
               .theory = GrammarTheory(),
               .seconds = 540});
   game->allMaps = {Fjord(scene, kSunset, 14), Fjord(scene, kNight, -4)};

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
+#include "story/common/letter_keys.h"
 #include "story/heim/frogger/movement.h"
 
 namespace vorby::heim::frogger {
@@ -80,10 +81,7 @@ void SpellingFroggerSettings::update() {
   if (input::KeyPressed("up") || input::KeyPressed("w") || input::KeyPressed("space")) JumpForward();
 }
 
-int SpellingFroggerSettings::Direction() const {
-  if (arrows->direction().x < 0 || input::KeyHeld("a")) return -1;
-  return arrows->direction().x > 0 || input::KeyHeld("d") ? 1 : 0;
-}
+int SpellingFroggerSettings::Direction() const { return static_cast<int>(story::SteeringOrLetterKeys(*arrows).x); }
 
 void SpellingFroggerSettings::SailBoats() {
   for (const Ref<River>& map : boatMaps) {

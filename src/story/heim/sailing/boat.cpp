@@ -2,9 +2,6 @@
 
 #include <numeric>
 
-#include "engine/input/input.h"
-#include "engine/input/pointer.h"
-
 namespace vorby::heim::sailing {
 namespace {
 
@@ -17,8 +14,8 @@ constexpr size_t kRememberedSteps = 8;
 }  // namespace
 
 Vec2 BoatController::Push() const {
-  if (!input::PointerHeld() || PressedObject() != water->object()) return {};
-  const Vec2 way = input::PointerPosition() - position().xy();
+  const Vec2 here = position().xy();
+  const Vec2 way = water->HeldPoint().value_or(here) - here;
   return Length(way) > kNearEnough ? Normalised(way) * kPush : Vec2{};
 }
 

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/scene/component.h"
+#include "story/common/touch_surface.h"
 
 namespace vorby::heim::sailing {
 
@@ -11,8 +12,8 @@ class BoatController : public Component {
  public:
   static constexpr float kRadius = 0.8f;
 
-  Ref<Node> water;  ///< what is touched to steer
-  Ref<Node> hull;   ///< turns the way it is going
+  Ref<story::TouchSurface> water;  ///< what is touched to steer
+  Ref<Node> hull;                  ///< turns the way it is going
   Rect limits;
   bool drifts = true;
 

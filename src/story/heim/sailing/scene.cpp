@@ -1,4 +1,3 @@
-#include "engine/physics/collider.h"
 #include "framework/kit/backdrops.h"
 #include "story/heim/common/spelling_help.h"
 #include "story/heim/sailing/controller.h"
@@ -52,8 +51,7 @@ Ref<Node> Fjord(Scene& scene) {
 void Boat(Scene& scene, Ref<ScrollingSpellingSettings> game) {
   const auto boat = game->boat = NewObject(scene, "Boat", kBoatStart)->Add<BoatController>();
   boat->limits = {{kLeftShore + 1, 2.5}, {kRightShore - 1, kBoatStart.y}};
-  boat->water = NewObject(scene, "Clickable", kStageCentre);
-  AddBox(boat->water, kStage.size());
+  boat->water = NewObject(scene, "Clickable")->Add<story::TouchSurface>();
 
   const auto wake = game->wake = NewObject(boat, "Wake", {0, -1.3})->Add<Particles>();
   wake->picture = "art/effects/ring";

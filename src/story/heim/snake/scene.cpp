@@ -60,7 +60,7 @@ void SnakeAndControls(Scene& scene, Ref<SnakeSettings> game, std::string hint) {
   game->head = AddSprite(scene, kHead, PlaceOf(game->snake().head()), 2);
   game->orchard = NewObject(scene, "Fruits");
   game->fruitPrefab = AsTemplate(Fruit(scene));
-  game->vorby = kit::Vorby(scene, {25.2, 8.7}, 4.2f, {.facing = kit::Facing::Left});
+  game->vorby = kit::Vorby(scene, {24.6, 5.9}, 3.3f, {.facing = kit::Facing::Left});
   game->healthBar = kit::TopBarHealth(scene);
 
   const Ref<ArrowPad> pad = kit::Arrows(scene, kPadPlace, kit::Axes::Both, 2.6f);
@@ -69,7 +69,7 @@ void SnakeAndControls(Scene& scene, Ref<SnakeSettings> game, std::string hint) {
 
   const auto tut = game->tut = kit::Tutorial(scene);
   const Ref<Object> hintBox =
-      ToolTip(tut, {.text = std::move(hint), .pos = {27.1, 10.6}, .maxBoxSize = {5.4, 4}, .useTTS = true});
+      ToolTip(tut, {.text = std::move(hint), .pos = {27.1, 11.3}, .maxBoxSize = {5.4, 4}, .useTTS = true});
   tut->AddStage({hintBox, kit::PointingHand(tut, kPadPlace + Vec2{2.9, -0.4})});
 }
 

@@ -14,7 +14,7 @@ namespace addition = topics::addition;
 
 constexpr int kSumPoints = 50;  ///< with the snake's size on top
 constexpr int kWrongFruits = 2;
-/// A wrong answer is one of this many numbers around the right one.
+/// A wrong answer is one of this many numbers around the right one, and is never negative.
 constexpr int kNearbyNumbers = 20;
 
 std::string Wording(const std::string& key, const addition::Sum& sum) {
@@ -31,7 +31,7 @@ SnakeSum MakeSnakeSum(const std::string& key, topics::Asking& asking) {
 
   std::vector<int> nearby(kNearbyNumbers);
   std::iota(nearby.begin(), nearby.end(), sum.ans - kNearbyNumbers / 2);
-  std::erase(nearby, sum.ans);
+  std::erase_if(nearby, [&](int number) { return number == sum.ans || number < 0; });
   SnakeSum made{Wording(key, sum), {written(sum.ans)}};
   for (int i = 0; i < kWrongFruits; ++i) made.fruits.push_back(written(asking.random.Take(nearby)));
   return made;

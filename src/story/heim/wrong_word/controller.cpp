@@ -5,6 +5,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
 #include "framework/widgets/speech_handler.h"
+#include "story/heim/common/misspelling.h"
 
 namespace vorby::heim::wrong_word {
 namespace {
@@ -32,10 +33,10 @@ void WrongWordSettings::NewQuestion() {
   card->Ask(word_);
   card->SayWord(kSayWordAfter);
 
-  std::vector<std::string> letters = Characters(word_.word);
-  answerSign_ = Random().Index(letters);
-  letters[answerSign_] = DecoysFor(letters[answerSign_], 1, Random()).front();
-  incorrectWord_ = Join(letters, "");
+  const Misspelling misspelt = WithOneWrongLetter(word_.word, Random());
+  answerSign_ = misspelt.wrongPlace;
+  incorrectWord_ = misspelt.shown;
+  const std::vector<std::string> letters = Characters(incorrectWord_);
 
   row_.clear();
   const int count = static_cast<int>(letters.size());

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
+#include "story/common/letter_keys.h"
 #include "story/learn/shell.h"
 
 namespace vorby::learn::phonics {
@@ -18,8 +19,6 @@ constexpr float kTremble = 0.02f;
 constexpr int kLaserStrands = 3;
 constexpr float kLaserSeconds = 10 * kFrameSeconds;
 constexpr float kShotPitches[] = {0.85f, 1, 1.2f};
-
-Vec2 HeldLetterKeys() { return {input::KeyHeld("d") - input::KeyHeld("a"), input::KeyHeld("w") - input::KeyHeld("s")}; }
 
 }  // namespace
 
@@ -48,7 +47,7 @@ void LaserGun::Charge() {
 }
 
 Vec2 LaserGun::Steered(Vec2 aim) {
-  const Vec2 direction = arrows->direction() == Vec2{} ? HeldLetterKeys() : arrows->direction();
+  const Vec2 direction = story::SteeringOrLetterKeys(*arrows);
   if (direction != Vec2{}) followed_ = {};
   const float step = kAimSpeed * DeltaTime();
   aim = followed_ ? MoveTowards(aim, followed_->face(), step) : aim + direction * step;

@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
+#include "story/common/phonics_pieces.h"
 #include "story/learn/phonics/controller.h"
 #include "story/learn/shell.h"
 #include "topics/hosts/question_checks.h"
@@ -12,8 +13,7 @@ namespace {
 using Game = FourRoundPhonicsSettings;
 
 constexpr const kit::PlanetColours& kColours = kit::kPhobiaColours;
-constexpr char kGhost[] = "art/learn/phonics/ghost", kBlaster[] = "art/learn/phonics/blaster";
-constexpr char kCrosshair[] = "art/learn/phonics/crosshair";
+constexpr char kBlaster[] = "art/learn/phonics/blaster";
 constexpr float kFloor = 4;
 constexpr Vec2 kHintOverGhost{16, 14.6}, kHintUnderGhosts{23.4, 4.9};
 
@@ -49,14 +49,14 @@ void Room(Ref<Node> place, Colour wall) {
 
 void Hallway(Ref<Node> place) {
   Room(place, Hex(0x6B48A8));
-  kit::Prop(place, "art/learn/phonics/window", {3.6, 7.4}, 5.6f);
+  kit::Prop(place, story::kWindowPicture, {3.6, 7.4}, 5.6f);
   kit::Prop(place, "stock/framed-picture", {28.4, 10}, 3.4f, kit::Motion::Sway);
   Lit(place, "stock/candle", {28.4, 3.8}, 2.6f);
 }
 
 void Library(Ref<Node> place) {
   Room(place, Hex(0x2F7078));
-  for (const float x : {3.2f, 28.8f}) kit::Prop(place, "art/learn/phonics/bookcase", {x, 3.8}, 8);
+  for (const float x : {3.2f, 28.8f}) kit::Prop(place, story::kBookcasePicture, {x, 3.8}, 8);
   kit::Prop(place, "stock/owl", {28.8, 11.7}, 2.2f, kit::Motion::Sway);
 }
 
@@ -65,7 +65,7 @@ void Cellar(Ref<Node> place) {
   kit::BrickWall(place, {{0, kFloor}, kStage.max}, Hex(0x4C4478));
   kit::Ground(place, kFloor, kColours.ground);
   kit::Smoke(place, {28.6, 7}, 1, kColours.water.WithAlpha(0.6f));
-  Lit(place, "art/learn/phonics/cauldron", {28.6, 3.7}, 3.6f, kColours.water);
+  Lit(place, story::kCauldronPicture, {28.6, 3.7}, 3.6f, kColours.water);
   kit::Prop(place, "stock/spider-web", {2.6, 9}, 4.2f);
   kit::Prop(place, "stock/spider", {3.4, 7.6}, 1.5f, kit::Motion::Bob);
 }
@@ -87,7 +87,7 @@ LearnRound RoundIn(Scene& scene, void (*build)(Ref<Node>), LearnRound words) {
   round.vorby = kit::Vorby(round.art, {11.4, 0.5}, 4.4f);
 
   build(round.transition);
-  kit::Prop(round.transition, kGhost, {21, 4.6}, 4, kit::Motion::Bob);
+  kit::Prop(round.transition, story::kGhostPicture, {21, 4.6}, 4, kit::Motion::Bob);
   const Ref<kit::Character> walker = kit::Vorby(round.transition, {1, 1.4}, 5);
   WhenShown(round.transition, [walker] { return WalkTo(walker, {13, 1.4}, 3.5f); });
   return round;
@@ -123,7 +123,7 @@ Ref<FourRoundPhonicsGhost> Ghost(Scene& scene) {
   constexpr float kSize = 2 * FourRoundPhonicsGhost::kRadius;
   const auto ghost = NewObject(scene, "Ghost")->Add<FourRoundPhonicsGhost>();
   AddBox(ghost, {kSize, kSize});
-  ghost->body = AddSprite(ghost, kGhost, {0, 0.3}, kSize + 0.6f);
+  ghost->body = AddSprite(ghost, story::kGhostPicture, {0, 0.3}, kSize + 0.6f);
   ghost->label = AddLabel(ghost->body, "", {0, -0.45}, {.size = 14, .box = {3.1, 2}});
   ghost->label->wrap = false;
   kit::KeepMoving(ghost->body, kit::Motion::Bob);
@@ -142,7 +142,7 @@ Ref<LaserGun> Gun(Ref<Game> game) {
   gun->meterBar = kit::Bar(kit::Pill(gun, {16, 0.8}, {5, 1.2}), {}, {4.2, 0.55}, kit::kAttention, kit::kSoftText);
   gun->restPosition = {16, 4.8};
   gun->aimingArea = {{7, 4.8}, {25, 12.8}};
-  gun->crosshair = AddSprite(gun, kCrosshair, gun->restPosition, 2.3f);
+  gun->crosshair = AddSprite(gun, story::kCrosshairPicture, gun->restPosition, 2.3f);
   gun->arrows = kit::Arrows(gun, {3.7, 3.5});
   gun->onShot = [game](Ref<FourRoundPhonicsGhost> shot) { game->OnShot(shot); };
   kit::Button(gun, {28.2, 1.9}, "Fire", {.size = {6, 2.8}, .colour = kit::kAttention, .fontSize = 13})
@@ -163,10 +163,7 @@ kit::MinigameOptions Options() {
                          kit::PictureRow({"ship", "art/ui/speaker", "sh   i   p"})},
                         {"In round 3, zap the ghost that says the word. In rounds 4 and 5, zap the missing sounds.",
                          kit::PictureRow({"_ _ i p", "stock/ghost", "sh", "art/ui/right-mark"})}},
-          .theory = {{"Words are made of <b>sounds</b>. Say each sound, then push them together to read the word.",
-                      kit::PictureRow({"c   a   t", "art/ui/next", "stock/cat"})},
-                     {"Two letters can make <b>one sound</b>, like sh, ch and ee.",
-                      kit::PictureRow({"f   i   <u>sh</u>", "art/ui/next", "stock/fish"})}},
+          .theory = story::PhonicsTheory(),
           .speakGoal = true};
 }
 

@@ -29,7 +29,7 @@ Ref<AsteroidPhonicsShip> Ship(Scene& scene) {
   ship->jets = AddSprite(ship, "art/phobia/jet", {-2, 0}, 1.1f);
   kit::KeepMoving(ship->jets, kit::Motion::Twinkle);
   AddSprite(ship, kRocket, {}, 2.5f);
-  ship->clickable = NewObject(scene, "Clickable")->Add<TouchSurface>();
+  ship->clickable = NewObject(scene, "Clickable")->Add<story::TouchSurface>();
   ship->proj = AsTemplate(AddPanel(scene, {}, {1.2, 0.4}, kit::kGo, 0.2f)->Add<Projectile>());
   return ship;
 }
@@ -68,9 +68,9 @@ Ref<AsteroidPhonicSettings> BuildGame(Scene& scene, const kit::MinigameOptions& 
 
 std::vector<kit::HelpPage> HowToFly() {
   return {{"Hold your finger on the screen and the rocket flies to it. Tap the yellow star to shoot.",
-           kit::PictureRow({kRocket, "→", "art/ui/hand"})},
+           kit::PictureRow({kRocket, "art/ui/next", "art/ui/hand"})},
           {"Shoot or bump the right rock for 20 points and a gem. The wrong rock loses 10 points.",
-           kit::PictureRow({kRocket, kMeteor, "→", kGem})}};
+           kit::PictureRow({kRocket, kMeteor, "art/ui/next", kGem})}};
 }
 
 void BuildWords(Scene& scene) {
@@ -91,7 +91,7 @@ void BuildNumbers(Scene& scene) {
        .goal = "Work out the answer. Hold the screen to fly your rocket. Bump or shoot the rock with the answer on it!",
        .howToPlay = HowToFly(),
        .theory = {{"To find a fraction of a number, divide by the bottom number. Then multiply by the top number.",
-                   kit::PictureRow({"<frac=3/4> of 20", "→", "20 ÷ 4 × 3 = 15"})},
+                   kit::PictureRow({"<frac=3/4> of 20", "art/ui/next", "20 ÷ 4 × 3 = 15"})},
                   {"Fractions, decimals and percentages are three ways to write the same amount.",
                    kit::PictureRow({"<frac=1/4>", "=", "0.25", "=", "25%"})}},
        .seconds = 600},

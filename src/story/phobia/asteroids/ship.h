@@ -3,7 +3,7 @@
 
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
-#include "story/phobia/common/touch_surface.h"
+#include "story/common/touch_surface.h"
 
 namespace vorby::phobia::asteroids {
 
@@ -20,7 +20,7 @@ class AsteroidPhonicsShip : public Component {
   Ref<Projectile> proj;  ///< the template
   Ref<Node> jets;
   Ref<Node> background;  ///< slides a little with the ship
-  Ref<TouchSurface> clickable;
+  Ref<story::TouchSurface> clickable;
   Ref<GennericTutorial> tutorial;
 
   void Fire();

@@ -62,7 +62,7 @@ kit::MinigameOptions Options() {
           .title = "Frank's Chase",
           .goal = "Here comes Frank! Listen to the word and tap the card that matches to bounce him back.",
           .howToPlay = {{"Each right card bounces Frank back. Empty his bar for 75 points. A wrong card loses 25.",
-                         kit::PictureRow({"art/ui/right-mark", "→", kFrank, "+75"})},
+                         kit::PictureRow({"art/ui/right-mark", "art/ui/next", kFrank, "+75"})},
                         {"Keep Frank away from the crates. If he knocks them all down, Vorby runs home.",
                          kit::PictureRow({"art/characters/vorby", kPlanks, kFrank})}},
           .seconds = 420};

@@ -4,13 +4,6 @@
 #include "topics/words/pictures.h"
 
 namespace vorby::phobia {
-namespace {
-
-constexpr int kPointsPerLevel = 100;
-
-}  // namespace
-
-int LevelForScore(int score) { return std::clamp(score / kPointsPerLevel, 0, kTopLevel); }
 
 Question SheetQuestion(int level, RandomSource& random) {
   const words::PhonicsWord row = random.Pick(words::PhonicsSheet().AtLevel(level + 1));

@@ -4,19 +4,17 @@
 #include <string>
 
 #include "engine/core/random.h"
+#include "story/common/word_levels.h"
 
 namespace vorby::phobia {
 
-/// Levels count from 0, so level 0 asks the sheet's rows of difficulty 1.
-inline constexpr int kTopLevel = 9;
+using story::kTopLevel;
+using story::LevelForScore;
 
 struct Question {
   std::string word, wrongWord;
   bool pictures = false;  ///< both options are shown as pictures
 };
-
-/// A level for each hundred points.
-int LevelForScore(int score);
 
 /// A row of that level, or of the nearest that has rows, in pictures when the sheet says so.
 Question SheetQuestion(int level, RandomSource& random);

@@ -21,12 +21,7 @@ kit::MinigameOptions ForListeners(kit::MinigameOptions options) {
   if (!options.theory.empty()) return options;
   options.howToPlay.push_back({"Tap the blue button to hear the word again, as often as you like.",
                                kit::PictureRow({"art/ui/hand", "art/ui/speaker", "stock/ear"})});
-  options.theory = {{"Words are made of sounds. Say each sound, then push them together to make the word.",
-                     kit::PictureRow({"c", "a", "t", "→", "stock/cat"})},
-                    {"Some words sound nearly the same. Listen for the sound that is different, and find its letter.",
-                     kit::PictureRow({"stock/cat", "<u>c</u>at", "stock/top-hat", "<u>h</u>at"})},
-                    {"Two letters can work together to make one sound.",
-                     kit::PictureRow({"stock/ship", "<u>sh</u>ip", "stock/crescent-moon", "m<u>oo</u>n"})}};
+  options.theory = story::PhonicsTheory();
   return options;
 }
 

@@ -5,14 +5,12 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "story/common/phonics_pieces.h"
 #include "story/phobia/common/phonics_game.h"
 
 namespace vorby::phobia {
 
 inline constexpr const kit::PlanetColours& kColours = kit::kPhobiaColours;
-inline constexpr char kGhostPicture[] = "art/learn/phonics/ghost";
-inline constexpr char kWindowPicture[] = "art/learn/phonics/window";
-inline constexpr char kBookcasePicture[] = "art/learn/phonics/bookcase";
 inline constexpr Vec2 kListenPlace{1.9, 1.6};
 inline constexpr Vec2 kLevelPlace{20.3, 16.75};
 

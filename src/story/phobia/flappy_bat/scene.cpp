@@ -20,7 +20,7 @@ struct ObstacleKind {
 constexpr ObstacleKind kObstacles[] = {
     {"Spider", "stock/spider", 12.4f, 2.6f, {1.8, 1.8}, "boing", true},
     {"Chandelier", kChandelier, 13.4f, 3.8f, {3.4, 2.6}, "shatter", true},
-    {"Ghost", kGhostPicture, 7.4f, 2.8f, {1.6, 1.8}, "bubble"},
+    {"Ghost", story::kGhostPicture, 7.4f, 2.8f, {1.6, 1.8}, "bubble"},
     {"Skeleton", "art/phobia/skeleton", 3.7f, 5, {1.6, 4.2}, "hit"},
     {"Clock", kClock, 4.1f, 5.8f, {1.6, 5}, "chime"},
 };
@@ -77,7 +77,7 @@ kit::MinigameOptions Options() {
           .title = "Flappy Bat",
           .goal = "Tap, tap, tap to flap your wings. When you reach the door, listen to the word and tap its card!",
           .howToPlay = {{"Tap anywhere to flap. Fly past the spooky things: each bump loses 5 points.",
-                         kit::PictureRow({"art/ui/hand", kWing, kChandelier, kClock})},
+                         kit::PictureRow({"art/ui/hand", "stock/bat", kChandelier, kClock})},
                         {"The right card wins 50 points. The wrong card loses 25 points and one of your hearts.",
                          kit::PictureRow({"art/ui/right-mark", "+50", "art/ui/wrong-mark", "stock/broken-heart"})}},
           .seconds = 450};
@@ -89,8 +89,8 @@ void Build(Scene& scene) {
   game->baseSpeed = 6;
   game->background = NewObject(scene, "Background");
   game->background->SetLayer(Layer::Backdrop);
-  game->backgrounds = {AsTemplate(Room(scene, kWindowPicture, 6.5f, 6.4f)),
-                       AsTemplate(Room(scene, kBookcasePicture, kFloor, 8.4f)),
+  game->backgrounds = {AsTemplate(Room(scene, story::kWindowPicture, 6.5f, 6.4f)),
+                       AsTemplate(Room(scene, story::kBookcasePicture, kFloor, 8.4f)),
                        AsTemplate(Room(scene, "stock/framed-picture", 8, 4.4f))};
   for (const ObstacleKind& kind : kObstacles) game->items.push_back(AsTemplate(MakeObstacle(scene, kind)));
 

@@ -45,7 +45,7 @@ Ref<MummyVorby> Explorer(Scene& scene) {
   const auto vorby = NewObject(scene, "Vorby")->Add<MummyVorby>();
   vorby->movementSpeed = 7;
   vorby->figure = kit::Vorby(vorby, {0, -0.9}, 2.3f);
-  vorby->surface = NewObject(scene, "Floor")->Add<TouchSurface>();
+  vorby->surface = NewObject(scene, "Floor")->Add<story::TouchSurface>();
   return vorby;
 }
 
@@ -56,7 +56,7 @@ kit::MinigameOptions Options() {
               "Listen to the word. Lead Vorby with your finger to pick up all its letters. "
               "Then go to the door that matches!",
           .howToPlay = {{"Pick up a key for every letter of the word. Then the right door opens, for 100 points.",
-                         kit::PictureRow({kKey, "C A T", "→", kDoor, "cat"})},
+                         kit::PictureRow({kKey, "C A T", "art/ui/next", kDoor, "cat"})},
                         {"Gems win 10 points. If the mummy hugs you, you go back to the start, but you keep your keys.",
                          kit::PictureRow({kGem, "+10", kMummy, "−5"})}},
           .seconds = 420};

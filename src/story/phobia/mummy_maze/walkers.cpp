@@ -1,5 +1,7 @@
 #include "story/phobia/mummy_maze/walkers.h"
 
+#include "story/common/letter_keys.h"
+
 namespace vorby::phobia::mummy_maze {
 namespace {
 
@@ -8,10 +10,7 @@ constexpr float kMummySpeed = 3;
 constexpr float kSearchedDistance = 0.5f;
 constexpr float kWaddleDegrees = 9, kWaddleRate = 10;
 
-Vec2 HeldKeys() {
-  const Vec2 letters{input::KeyHeld("d") - input::KeyHeld("a"), input::KeyHeld("w") - input::KeyHeld("s")};
-  return Normalised(input::Arrows() + letters);
-}
+Vec2 HeldKeys() { return Normalised(input::Arrows() + story::LetterKeys()); }
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/kit/characters.h"
-#include "story/phobia/common/touch_surface.h"
+#include "story/common/touch_surface.h"
 #include "story/phobia/mummy_maze/maze.h"
 
 namespace vorby::phobia::mummy_maze {
@@ -12,7 +12,7 @@ class MummyVorby : public Component {
  public:
   float movementSpeed = 0;  ///< units a second
   Ref<kit::Character> figure;
-  Ref<TouchSurface> surface;
+  Ref<story::TouchSurface> surface;
 
   /// One frame of walking; false when the pupil is not steering.
   bool Walk(const Maze& maze);

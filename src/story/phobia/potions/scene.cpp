@@ -7,7 +7,6 @@ namespace vorby::phobia::potions {
 namespace {
 
 constexpr char kJar[] = "art/phobia/jar", kPotion[] = "art/phobia/potion", kWolfHead[] = "art/phobia/werewolf-head";
-constexpr char kCauldron[] = "art/learn/phonics/cauldron";
 constexpr float kWallTop = 8.6f;
 constexpr Vec2 kMouth{16, 4.6}, kBottlePlace{28.9, 5};
 constexpr Vec2 kJarPlaces[] = {{9.6, 3.8}, {22.4, 3.8}};
@@ -44,7 +43,7 @@ void Garden(Scene& scene) {
   kit::Grass(garden, 3.6f, kColours.ground);
   Lamp(garden, "stock/jack-o-lantern", {30, kWallTop + 0.2f}, 1.7f);
   kit::Glow(garden, kMouth, 10, kColours.water.WithAlpha(0.45f));
-  kit::Prop(garden, kCauldron, {kMouth.x, 0.9}, 5.4f);
+  kit::Prop(garden, story::kCauldronPicture, {kMouth.x, 0.9}, 5.4f);
   for (const float x : {-0.9f, 0.9f, 0.f})
     kit::Prop(garden, "stock/fire", {kMouth.x + x, 0.5}, 1.6f, kit::Motion::Sway);
   kit::Smoke(garden, kMouth + Vec2{0, 0.8}, 0.8f, kColours.water.WithAlpha(0.5f));
@@ -67,9 +66,9 @@ kit::MinigameOptions Options() {
           .title = "Potion Pot",
           .goal = "Listen to the word. Drag the jar that matches into the pot. Give your potions to the werewolves!",
           .howToPlay = {{"The right jar makes a potion and wins 25 points. The wrong jar loses 15.",
-                         kit::PictureRow({kJar, "→", kCauldron, "→", kPotion})},
+                         kit::PictureRow({kJar, "art/ui/next", story::kCauldronPicture, "art/ui/next", kPotion})},
                         {"Drag a potion to a werewolf for 20 points. If his bar fills up, he howls and you lose 25.",
-                         kit::PictureRow({kPotion, "→", kWolfHead})}},
+                         kit::PictureRow({kPotion, "art/ui/next", kWolfHead})}},
           .seconds = 360};
 }
 

@@ -24,22 +24,22 @@ Ref<Object> Room(Scene& scene, Colour wall, const std::vector<Furniture>& furnit
 
 std::vector<Ref<Object>> Rooms(Scene& scene) {
   return {Room(scene, Hex(0x9A78DC),
-               {{kWindowPicture, {16, 7.4}, 6.4f},
+               {{story::kWindowPicture, {16, 7.4}, 6.4f},
                 {"stock/bed", {9, 3}, 6.4f},
                 {"stock/teddy-bear", {19.6, 3.6}, 2.6f},
                 {"art/phobia/clock", {29, 4}, 8},
                 {"stock/framed-picture", {5, 10.6}, 3.2f},
                 {"stock/kite", {23.4, 10}, 3.2f}}),
           Room(scene, Hex(0x4FB0AC),
-               {{kBookcasePicture, {5, 4}, 9},
-                {kBookcasePicture, {27, 4}, 9},
+               {{story::kBookcasePicture, {5, 4}, 9},
+                {story::kBookcasePicture, {27, 4}, 9},
                 {"stock/owl", {27, 12.9}, 2.2f},
                 {"art/phobia/chandelier", {16, 11.4}, 4},
                 {"stock/couch-and-lamp", {15, 3.4}, 6},
                 {"stock/black-cat", {21, 3.8}, 2.6f}}),
           Room(scene, Hex(0xD98A78),
                {{"stock/spider-web", {4, 10}, 5},
-                {kWindowPicture, {24, 8}, 5.6f},
+                {story::kWindowPicture, {24, 8}, 5.6f},
                 {"stock/package", {9, 3.6}, 3.6f},
                 {"art/phobia/sarcophagus", {15, 4}, 7},
                 {"stock/broom", {29.4, 3.8}, 4.4f},
@@ -52,7 +52,7 @@ Ref<TorchRestrictions> Torch(Scene& scene, Ref<SearchMainGame> game) {
   torch->bounds = {{2, 4}, {30, 14.6}};
   torch->darkness = AddOval(torch, {}, {76, 76}, kit::kAttention.WithAlpha(0.08f));
   torch->darkness->borderColour = kit::kSpaceDark.WithAlpha(0.8f);
-  const Ref<Sprite> crosshair = AddSprite(torch, "art/learn/phonics/crosshair", {}, 1.4f);
+  const Ref<Sprite> crosshair = AddSprite(torch, story::kCrosshairPicture, {}, 1.4f);
   crosshair->SetName("Crosshair");
   crosshair->SetOpacity(0.6f);
   torch->ray = NewObject(scene, "Ray")->Add<Line>();
@@ -68,7 +68,7 @@ Ref<GhostMovement> Ghost(Scene& scene, Colour colour) {
   const auto ghost = NewObject(scene, "Ghost", {-2, 12})->Add<GhostMovement>();
   ghost->ghostSpeed = 3;
   ghost->waypoints = {{3, 13}, {16, 14}, {29, 13}, {29, 6}, {16, 5}, {6, 7}};
-  kit::Prop(ghost, kGhostPicture, {0, -1.7}, 3.4f, kit::Motion::Bob)->colour = colour.WithAlpha(0.85f);
+  kit::Prop(ghost, story::kGhostPicture, {0, -1.7}, 3.4f, kit::Motion::Bob)->colour = colour.WithAlpha(0.85f);
   ghost->SetActive(false);
   return ghost;
 }

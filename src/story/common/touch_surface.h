@@ -7,7 +7,7 @@
 #include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
 
-namespace vorby::phobia {
+namespace vorby::story {
 
 /// Takes the presses that miss every button.
 class TouchSurface : public Component {
@@ -21,4 +21,4 @@ class TouchSurface : public Component {
   }
 };
 
-}  // namespace vorby::phobia
+}  // namespace vorby::story
