@@ -116,11 +116,7 @@ TEST(StoryLevels, EachHasItsSceneAndCardAndOpensFromTheHub) {
   for (const Levels& level : levels) {
     SCOPED_TRACE(level.levelPath);
     ASSERT_TRUE(SceneExists(level.levelPath));
-    // scripts/make-cards makes a planet's pictures together.
-    const bool planetHasCards = std::any_of(levels.begin(), levels.end(), [&](const Levels& other) {
-      return PlanetOf(other.levelPath) == PlanetOf(level.levelPath) && Screenshot(other);
-    });
-    EXPECT_TRUE(Screenshot(level) || !planetHasCards);
+    EXPECT_TRUE(Screenshot(level)) << "run scripts/make-cards";
     EXPECT_TRUE(ZavadSave::save->FindTrophy(level.myTrophy));
 
     OpenFromTheHub(pilot, level);
