@@ -3,14 +3,43 @@
 # The layers that every build needs, whatever VORBY_AREAS says.
 set(VORBY_BASE_AREAS engine texts service framework app pilot school)
 
-# The hub shows the pet and its ship.
-if(VORBY_AREAS MATCHES "(^|;)hub")
-  list(APPEND VORBY_BASE_AREAS pet)
-endif()
+# Sets `result` to the areas whose headers the sources and tests of `area` include. A header belongs to a story game,
+# to a folder of story/ or topics/, or else to a whole layer.
+function(vorby_included_areas result area)
+  set(source_folder ${PROJECT_SOURCE_DIR}/src/${area})
+  set(test_folder ${PROJECT_SOURCE_DIR}/tests/${area})
+  file(GLOB_RECURSE files ${source_folder}/* ${test_folder}/*)
+  file(GLOB tests_beside_folder ${test_folder}_*.cpp)
+  set(included "")
+  foreach(file IN LISTS files tests_beside_folder)
+    file(STRINGS ${file} lines REGEX "^#include \"[^\"]+/")
+    list(TRANSFORM lines REPLACE "^#include \"(story/[^/]+/[^/]+|story/[^/]+|topics/[^/]+|[^/]+)/.*" "\\1")
+    list(APPEND included ${lines})
+  endforeach()
+  list(REMOVE_DUPLICATES included)
+  set(${result} ${included} PARENT_SCOPE)
+endfunction()
 
-# The topic games hold the race, which needs the lobby, which shows pets.
-if(VORBY_AREAS MATCHES "(^|;)(topics|topics/race|multiplayer)(;|$)")
-  list(APPEND VORBY_BASE_AREAS multiplayer pet)
+# Sets `result` to the given areas and all that they need, directly or through one another, beyond the base layers.
+function(vorby_needed_areas result)
+  set(needed "")
+  set(waiting ${ARGN})
+  while(waiting)
+    list(POP_FRONT waiting area)
+    string(JOIN "|" covered ${VORBY_BASE_AREAS} ${needed})
+    if(NOT "${area}/" MATCHES "^(${covered})/")
+      list(APPEND needed ${area})
+      vorby_included_areas(included ${area})
+      list(APPEND waiting ${included})
+    endif()
+  endwhile()
+  set(${result} ${needed} PARENT_SCOPE)
+endfunction()
+
+# Worked out when CMake runs: run it again after a first #include from another area.
+if(VORBY_AREAS)
+  vorby_needed_areas(VORBY_NEEDED_AREAS ${VORBY_AREAS})
+  message(STATUS "Areas: ${VORBY_NEEDED_AREAS}")
 endif()
 
 # Sets `result` to the .cpp files under root/folder that belong to this platform and to the chosen areas.
@@ -22,7 +51,7 @@ function(vorby_find_sources result root folder)
     list(FILTER found EXCLUDE REGEX "_web\\.cpp$")
   endif()
   if(VORBY_AREAS)
-    string(JOIN "|" areas ${VORBY_BASE_AREAS} ${VORBY_AREAS})
+    string(JOIN "|" areas ${VORBY_BASE_AREAS} ${VORBY_NEEDED_AREAS})
     list(FILTER found INCLUDE REGEX "^(\\./)?(${areas})[/_]")
   endif()
   list(TRANSFORM found PREPEND ${root}/)

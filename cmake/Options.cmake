@@ -1,6 +1,6 @@
 # Compiler and linker settings shared by every target.
 set(VORBY_AREAS "" CACHE STRING
-    "Folders of src/ to build on top of the base layers, such as 'story/common;story/meso'. Empty builds them all.")
+    "Folders of src/ to build on top of the base layers, such as 'story/meso;hub', with what they need. Empty builds all.")
 option(VORBY_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
