@@ -150,6 +150,7 @@ void Window::Frame(Runtime& runtime) {
 
 void Window::Run(Runtime& runtime) {
   SDL_GL_SetSwapInterval(1);
+  lastTick_ = SDL_GetPerformanceCounter();  // the time taken to start is not caught up with
   while (!runtime.finished()) {
     Frame(runtime);
     // A display that is faster than the game, or does not make it wait, must not keep a core busy.

@@ -10,11 +10,16 @@ namespace {
 using Format = Picture::Source::Format;
 
 /// Not powers of two, for which the software renderer would compile the shader a second time.
-constexpr int kFirstSide = 2040, kLongestSide = 4080;
+constexpr int kUsualSide = 2040, kLongestSide = 4080;
+/// Clearing the usual size would hold up the first frame, so it starts this low and is raised when it first fills.
+constexpr int kFirstHeight = 680;
+/// It never shrinks again, so a crowded scene adds only this much to a side at a time.
+constexpr int kGrowth = 510;
 /// Around each image: its edge repeated, so that tiles meet without a seam, then nothing, for a smooth turned edge.
 constexpr int kPadding = 2;
+constexpr int kBandRows = 48;
 constexpr int kShelfStep = 8;
-constexpr float kLargeShareOfAtlas = 0.1f;
+constexpr float kLargeShareOfAtlas = 0.06f;
 /// Fuller than this with one frame's needs, it would have to be emptied too often.
 constexpr float kComfortableShare = 0.9f;
 constexpr int kMostIdlePixels = 1'500'000;
@@ -27,6 +32,7 @@ constexpr float kSpareShare = 0.4f, kMostSparePixels = 48;
 /// Shrunk by more than this, a picture starts to sparkle.
 constexpr float kMostShrinking = 2.2f;
 constexpr float kFineStepsFrom = 512;
+constexpr int kLongestSoftSide = 256;
 constexpr float kMostMerged = 64;
 
 /// Rounded up to one of a few sizes, so that a growing sprite is seldom drawn afresh.
@@ -38,6 +44,7 @@ int SteppedSide(float side) {
 void Premultiply(Image& image) {
   for (size_t i = 0; i < image.pixels.size(); i += 4) {
     uint8_t* pixel = &image.pixels[i];
+    if (pixel[3] == 255) continue;
     for (int c = 0; c < 3; ++c) pixel[c] = static_cast<uint8_t>((pixel[c] * pixel[3] + 127) / 255);
   }
 }
@@ -69,15 +76,22 @@ Image Shrunk(const Image& image, int across, int down) {
   return shrunk;
 }
 
-Image Padded(const Image& image) {
-  Image padded = Blank(image.width + 2 * kPadding, image.height + 2 * kPadding);
-  for (int y = -1; y <= image.height; ++y) {
-    uint8_t* next = &padded.pixels[((y + kPadding) * padded.width + kPadding - 1) * 4];
-    next = std::copy_n(NearestPixel(image, -1, y), 4, next);
-    next = std::copy_n(NearestPixel(image, 0, y), image.width * 4, next);
-    std::copy_n(NearestPixel(image, image.width, y), 4, next);
+/// Writes the image and its padding from that corner on, a band at a time: a padded copy of a whole backdrop would take
+/// longer to allocate than to write.
+void WritePadded(const Image& image, Texture& texture, int left, int top) {
+  const int width = image.width + 2 * kPadding, height = image.height + 2 * kPadding;
+  for (int firstRow = 0; firstRow < height; firstRow += kBandRows) {
+    Image band = Blank(width, std::min(kBandRows, height - firstRow));
+    for (int row = 0; row < band.height; ++row) {
+      const int y = firstRow + row - kPadding;
+      if (y < -1 || y > image.height) continue;
+      uint8_t* next = &band.pixels[(row * width + kPadding - 1) * 4];
+      next = std::copy_n(NearestPixel(image, -1, y), 4, next);
+      next = std::copy_n(NearestPixel(image, 0, y), image.width * 4, next);
+      std::copy_n(NearestPixel(image, image.width, y), 4, next);
+    }
+    texture.Write(left, top + firstRow, band);
   }
-  return padded;
 }
 
 /// The power of two by which pixels can be merged along an axis that has `surplus` times as many as are seen.
@@ -107,13 +121,13 @@ float LongerOf(Vec2 size) { return std::max(size.x, size.y); }
 
 Atlas::Atlas()
     : longestSide_(std::min(kLongestSide, LongestTextureSide())),
-      shared_(std::make_unique<Texture>(kFirstSide, kFirstSide)) {}
+      shared_(std::make_unique<Texture>(kUsualSide, kFirstHeight)) {}
 
 void Atlas::Gather(int surfacePixels, const std::function<void()>& draw) {
   surfacePixels_ = surfacePixels;
   draw();
   for (bool emptied = false; full_ || (emptied && shelvedHeight() > kComfortableShare * shared_->height());) {
-    if (emptied && !Grow()) {
+    if ((emptied || shared_->height() < kUsualSide) && !Grow()) {
       if (!full_) return;
       spills_ = true;
       full_ = false;
@@ -136,7 +150,8 @@ void Atlas::Empty() {
 
 bool Atlas::Grow() {
   int width = shared_->width(), height = shared_->height();
-  (width < height ? width : height) *= 2;
+  int& shorter = width < height ? width : height;
+  shorter = std::max(shorter + kGrowth, kUsualSide);
   if (std::max(width, height) > longestSide_) return false;
   shared_.reset();
   shared_ = std::make_unique<Texture>(width, height);
@@ -160,19 +175,19 @@ std::optional<Vec2> Atlas::Reserve(int width, int height) {
 
 /// `extent` is the size of the picture within the image, which may have been rounded up to whole pixels.
 Atlas::Stored Atlas::Store(const Image& image, Vec2 extent) {
-  const Image padded = Padded(image);
-  const bool large = padded.width * padded.height > kLargeShareOfAtlas * shared_->pixelCount() ||
-                     std::max(padded.width, padded.height) > shared_->width();
-  std::optional<Vec2> place = large ? std::nullopt : Reserve(padded.width, padded.height);
+  const int width = image.width + 2 * kPadding, height = image.height + 2 * kPadding;
+  const int room = std::max(shared_->pixelCount(), kUsualSide * kUsualSide);
+  const bool large = width * height > kLargeShareOfAtlas * room || std::max(width, height) > shared_->width();
+  std::optional<Vec2> place = large ? std::nullopt : Reserve(width, height);
   Stored stored{.lastFrame = frame_};
   if (!place) {
     full_ = !large && !spills_;
     if (full_) return stored;
-    stored.own = std::make_unique<Texture>(padded.width, padded.height);
+    stored.own = std::make_unique<Texture>(width, height);
     place = Vec2{};
   }
   Texture& texture = stored.own ? *stored.own : *shared_;
-  texture.Write(static_cast<int>(place->x), static_cast<int>(place->y), padded);
+  WritePadded(image, texture, static_cast<int>(place->x), static_cast<int>(place->y));
   const Vec2 topLeft = *place + Vec2{kPadding, kPadding}, size{texture.width(), texture.height()};
   const Rect uv{Over(topLeft + Vec2{0, extent.y}, size), Over(topLeft + Vec2{extent.x, 0}, size)};
   stored.slot = Slot{texture.id(), uv, Over({kPadding - 0.5f, kPadding - 0.5f}, extent)};
@@ -180,6 +195,7 @@ Atlas::Stored Atlas::Store(const Image& image, Vec2 extent) {
 }
 
 int Atlas::LongestSideFor(const Picture::Source& source) const {
+  if (source.soft) return kLongestSoftSide;
   const float mostPixels = kMostSurfacesPerPicture * surfacePixels_;
   const float side = LongerOf(source.size) * std::sqrt(mostPixels / (source.size.x * source.size.y));
   return static_cast<int>(std::min<float>(side, longestSide_ - 2 * kPadding - 1));

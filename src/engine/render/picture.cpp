@@ -14,6 +14,8 @@ namespace {
 using Source = Picture::Source;
 using Format = Source::Format;
 
+constexpr std::string_view kSoftMark = R"(data-soft="true")";
+
 struct Library {
   std::map<std::string, std::shared_ptr<Source>> loaded;
   std::set<std::string> reported;
@@ -59,7 +61,8 @@ std::shared_ptr<Source> Encoded(Format format, std::string bytes) {
   const std::optional<Vec2> size = format == Format::Svg ? SvgSize(bytes) : PngSize(bytes);
   if (!size || !(size->x > 0 && size->y > 0)) return nullptr;
   const uint64_t key = KeyOf(bytes);
-  return std::make_shared<Source>(Source{.format = format, .key = key, .size = *size, .bytes = std::move(bytes)});
+  const bool soft = format == Format::Svg && Contains(bytes, kSoftMark);
+  return std::make_shared<Source>(Source{.format = format, .key = key, .size = *size, .bytes = std::move(bytes), .soft = soft});
 }
 
 std::shared_ptr<Source> Unshared(Format format, Vec2 size, Image image) {

@@ -15,6 +15,7 @@ struct Picture::Source {
   Vec2 size;          ///< in pixels, or in an SVG's own units
   std::string bytes;  ///< of an SVG or a PNG
   Image image;
+  bool soft = false;  ///< an SVG with no sharp edge, which looks the same drawn small and stretched
 };
 
 /// The size that a PNG's header states; nothing when the bytes are not a whole PNG.

@@ -93,6 +93,7 @@ const std::vector<Row>& QuestionBank::rows(Mode mode) {
   if (unread) {
     ReadRows(*subject_, SheetOf(*subject_, mode), mode, false, kept);
     if (mode == Mode::Practice) ReadRows(*subject_, subject_->extraSheet, mode, true, kept);
+    kept.shrink_to_fit();  // rows are large, and stay for the whole run
   }
   return kept;
 }

@@ -1,9 +1,12 @@
 #include "pilot/command/bench.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
 
 #include "engine/core/numbers.h"
 #include "engine/render/frame.h"
@@ -15,6 +18,7 @@ namespace {
 
 constexpr int kFrames = 600;
 constexpr int kFramesPerPicture = 200;
+constexpr double kBytesPerMegabyte = 1024 * 1024;
 
 double Milliseconds() {
   timespec time{};
@@ -26,6 +30,18 @@ long PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss / 1024;
+}
+
+double ResidentMegabytes() {
+  long mappedPages = 0, residentPages = 0;
+  std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+  return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / kBytesPerMegabyte;
+}
+
+/// What is allocated and not yet freed, which shows a leak sooner than the resident size does.
+double HeapMegabytes() {
+  const auto heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesPerMegabyte;
 }
 
 int DrawCalls(const Pilot& pilot) {
@@ -59,6 +75,24 @@ Json Measure(const std::string& scene) {
                        {"step_ms_p99", RoundHalfAway(steps[kFrames * 99 / 100 - 1], 3)},
                        {"draw_calls", drawCalls},
                        {"peak_rss_mb", PeakMegabytes()}});
+}
+
+void MeasureChanges(const std::vector<std::string>& scenes, int changes,
+                    const std::function<void(const Json&)>& report) {
+  Pilot pilot;
+  for (int change = 0; change < changes; ++change) {
+    const std::string& scene = scenes[change % scenes.size()];
+    const Watchdog watchdog(scene);
+    pilot.Open(scene);
+    pilot.StartPlaying();
+    CaptureFrame(pilot.options().width, pilot.options().height);
+    report(Json::Object({{"change", change + 1},
+                         {"scene", scene},
+                         {"heap_mb", RoundHalfAway(HeapMegabytes(), 1)},
+                         {"rss_mb", RoundHalfAway(ResidentMegabytes(), 1)},
+                         {"peak_rss_mb", PeakMegabytes()}}));
+  }
+  pilot.CheckForErrors();
 }
 
 }  // namespace vorby::command

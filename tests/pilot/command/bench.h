@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/json.h"
 
@@ -9,5 +11,10 @@ namespace vorby::command {
 /// Loads the scene, starts its game and watches it for ten seconds. Times are the processor time of the game's logic,
 /// which other work on the machine does not change; drawing is counted in calls and memory only.
 Json Measure(const std::string& scene);
+
+/// Opens the scenes in turn, round and round, in one run of the game; each is started and drawn. After each it reports
+/// the memory held. The first round fills what is kept for the whole run, so it is later rounds that must be alike.
+void MeasureChanges(const std::vector<std::string>& scenes, int changes,
+                    const std::function<void(const Json&)>& report);
 
 }  // namespace vorby::command

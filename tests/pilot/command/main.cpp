@@ -129,8 +129,10 @@ void Gallery(const Arguments& arguments) {
 }
 
 void Bench(const Arguments& arguments) {
-  ForEachScene(ChosenScenes(arguments.words()), arguments.Number("--jobs", 1),
-               [](const std::string& scene) { fmt::print("{}\n", Measure(scene).Text()); });
+  const std::vector<std::string> scenes = ChosenScenes(arguments.words());
+  const auto print = [](const Json& figures) { fmt::print("{}\n", figures.Text()); };
+  if (arguments.Has("--changes")) return MeasureChanges(scenes, arguments.Number("--changes", 1), print);
+  ForEachScene(scenes, arguments.Number("--jobs", 1), [&](const std::string& scene) { print(Measure(scene)); });
 }
 
 void Questions(const Arguments& arguments) {
@@ -162,7 +164,7 @@ constexpr Command kCommands[] = {
     {"play", "[--seed N] [--data DIR] [--school URL] [--size WxH] < script", Play},
     {"monkey", "SCENE...|--all [--seed N] [--seconds S] [--jobs N]", Monkey},
     {"gallery", "DIR [SCENE...] [--start] [--no-hints] [--seed N] [--size WxH] [--jobs N]", Gallery},
-    {"bench", "[SCENE...] [--jobs N]", Bench},
+    {"bench", "[SCENE...] [--jobs N] [--changes N]", Bench},
     {"questions", "SUBJECT [--mode practice|rating|catch-up] [--count N] [--seed N]", Questions},
 };
 
