@@ -96,14 +96,19 @@ class PlayVideoOnStart : public Component {
 
   void Start() override {
     SetTimeScale(1);
-    StartServices();
-    if (Find("Skip")) return LoadVorby();
-    player->StartRoutine(player->Play());
+    if (Find("Skip")) {
+      StartServices();
+      return LoadVorby();
+    }
     StartRoutine(LoadVorbyAsync());
   }
 
  private:
   Routine LoadVorbyAsync() {
+    // The first picture does not wait for the catalogues and the sound device.
+    co_await NextFrame();
+    StartServices();
+    player->StartRoutine(player->Play());
     co_await Seconds(kLoadDelay);
     SceneLoad hub = LoadSceneHeld(kHub);
     if (!hub) co_return;

@@ -19,7 +19,7 @@ constexpr int kGrowth = 510;
 constexpr int kPadding = 2;
 constexpr int kBandRows = 48;
 constexpr int kShelfStep = 8;
-constexpr float kLargeShareOfAtlas = 0.06f;
+constexpr float kLargeShareOfAtlas = 0.1f;
 /// Fuller than this with one frame's needs, it would have to be emptied too often.
 constexpr float kComfortableShare = 0.9f;
 constexpr int kMostIdlePixels = 1'500'000;
@@ -153,6 +153,8 @@ bool Atlas::Grow() {
   int& shorter = width < height ? width : height;
   shorter = std::max(shorter + kGrowth, kUsualSide);
   if (std::max(width, height) > longestSide_) return false;
+  // The driver holds the old texture until the next draw, so this is when memory is scarcest.
+  std::erase_if(pictures_, [this](const auto& entry) { return entry.second.lastFrame < frame_; });
   shared_.reset();
   shared_ = std::make_unique<Texture>(width, height);
   return true;

@@ -62,7 +62,8 @@ std::shared_ptr<Source> Encoded(Format format, std::string bytes) {
   if (!size || !(size->x > 0 && size->y > 0)) return nullptr;
   const uint64_t key = KeyOf(bytes);
   const bool soft = format == Format::Svg && Contains(bytes, kSoftMark);
-  return std::make_shared<Source>(Source{.format = format, .key = key, .size = *size, .bytes = std::move(bytes), .soft = soft});
+  return std::make_shared<Source>(
+      Source{.format = format, .key = key, .size = *size, .bytes = std::move(bytes), .soft = soft});
 }
 
 std::shared_ptr<Source> Unshared(Format format, Vec2 size, Image image) {
