@@ -126,8 +126,9 @@ void DuelManager::OnDuelsMenuOpened() {
 Routine DuelManager::FetchAndDisplayDuels() {
   // A list fetched ahead of the last game's result would offer that duel again.
   co_await Until([] { return !ZavadSave::save->isSaving; });
-  co_await ZavadSave::save->GetCurrentDuelsRequest();
-  co_await ZavadSave::save->GetPupilClassrooms();
+  // The old cards take no taps meanwhile: one of them may just have been declined.
+  co_await (request_ = ZavadSave::save->GetCurrentDuelsRequest());
+  co_await (request_ = ZavadSave::save->GetPupilClassrooms());
   DisplayDuels();
   LoadDuelHistoryTable();
 }
