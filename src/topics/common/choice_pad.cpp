@@ -124,6 +124,10 @@ void ChoicePad::Choose(int index) {
   }
 }
 
+bool ChoicePad::chosen() const {
+  return std::any_of(buttons_.begin(), buttons_.end(), [](const auto& button) { return button->isClicked; });
+}
+
 void ChoicePad::Submit() {
   const bool needsAll = choice_.picking == Choice::Picking::PickAll;
   Answer answer{.right = true};

@@ -25,13 +25,16 @@ class ChoicePad : public AnswerPad {
   void Build();
 
   const std::vector<Ref<GeometrySelect>>& buttons() const { return buttons_; }
+  /// Whether an option is selected.
+  bool chosen() const;
+  /// Gives what is selected as the answer, as the Submit button does.
+  void Submit();
 
   Rect cardArea() const override { return CardAbove(top_); }
   void Reveal() override;
 
  private:
   void Choose(int index);
-  void Submit();
 
   Choice choice_;
   bool cardHasPicture_;

@@ -99,6 +99,22 @@ TEST_F(ExamEnglish, SevenRightEndsTheSatsTestAndKeysWaitWhileAWordIsCorrected) {
   ExpectMarks(7, 10);
 }
 
+TEST_F(ExamEnglish, OnlyTheSatsCupPaysForEachRightWord) {
+  const auto coinsWon = [&](int cupsGalaxy) {
+    Sit(kSpellingSats, [&] { save().currentWar.galaxy_id = cupsGalaxy; });
+    for (int i = 0; i < 10; ++i) {
+      TypeAndEnter(i < 3 ? HeardWord(pilot).word : "");
+      pilot.Wait(3);
+    }
+    const int before = save().coins;
+    pilot.Tap("Exit");
+    ExpectMarks(3, 10);
+    return save().coins - before;
+  };
+  const int withoutCup = coinsWon(galaxy::kTablesCheck);
+  EXPECT_EQ(coinsWon(galaxy::kSpellingSats), withoutCup + 30);
+}
+
 TEST_F(ExamEnglish, LeavingSatsPracticeEarlySendsAnIncompleteResultAndLeadsToTheHub) {
   Sit(kSpellingSats, [] {
     save().SpellingSatYears = {5};
@@ -192,6 +208,14 @@ TEST_F(ExamEnglish, AnExtraGrammarOptionIsWrongAndTheClockEndsThePaper) {
   ExpectMarks(0, 1);
   pilot.Tap("Review");
   Look("review");
+}
+
+TEST_F(ExamEnglish, TheGrammarClockMarksWhatIsSelectedWhenItEnds) {
+  Sit(kGrammarAssessment);
+  TapOption(pilot, "kitten");
+  SetTimeScale(100);
+  pilot.WaitFor("The time allocated for the assessment is over.");
+  ExpectMarks(1, 1);
 }
 
 }  // namespace

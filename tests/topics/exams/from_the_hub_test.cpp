@@ -13,12 +13,17 @@ class ExamFromTheHub : public Candidate {
     pilot.Open(kHub);
   }
 
-  /// Chooses one part of a test on its practice screen, and gets past the test's start page.
-  void Practise(const char* app, const char* part, const char* scene) {
+  void OpenApp(const char* app) {
     pilot.Wait(4);
+    pilot.Tap("GamesTab");
     const Ref<Object> tile = Find("AppList")->Child("Content")->Child(app);
     Find("AppList")->Get<CustomScrollView>()->JumpTo(tile);
     pilot.Tap(tile);
+  }
+
+  /// Chooses one part of a test on its practice screen, and gets past the test's start page.
+  void Practise(const char* app, const char* part, const char* scene) {
+    OpenApp(app);
     for (const char* button : {"Practise", part, "StartPractice"}) {
       pilot.Wait(0.5f);
       pilot.Tap(button);
@@ -28,9 +33,14 @@ class ExamFromTheHub : public Candidate {
     pilot.StartPlaying();
   }
 
-  void Leave() {
+  /// Goes back to the hub, and reads the last week's result for that part from the test's table.
+  std::string LeaveAndReadResult(const char* app, const char* part) {
     pilot.Tap("Exit");
     pilot.WaitForScene(kHub);
+    OpenApp(app);
+    pilot.Wait(2);
+    Look(fmt::format("results-{}", app));
+    return pilot.TextsOn(part).at(1).text;
   }
 };
 
@@ -42,14 +52,14 @@ TEST_F(ExamFromTheHub, TablesPracticeAsksTheChosenTable) {
     AnswerTheSum();
   }
   ExpectMarks(25, 25);
-  Leave();
+  EXPECT_EQ(LeaveAndReadResult("mtc", "× 7"), "100%");
 }
 
 TEST_F(ExamFromTheHub, ArithmeticPracticeAsksTenSums) {
   Practise("keystage1arithmetic", "Round 4", kInfantRounds);
   while (!pilot.Sees("Exit")) AnswerTheSum();
   ExpectMarks(10, 10);
-  Leave();
+  EXPECT_EQ(LeaveAndReadResult("keystage1arithmetic", "Round 4"), "100%");
 }
 
 TEST_F(ExamFromTheHub, SpellingPracticeAsksTenWords) {
@@ -61,7 +71,7 @@ TEST_F(ExamFromTheHub, SpellingPracticeAsksTenWords) {
   pilot.Tap("Exit");
   ExpectMarks(0, 10);
   pilot.Wait(3);
-  Leave();
+  EXPECT_EQ(LeaveAndReadResult("spelling-sats", "Year 3"), "0%");
 }
 
 }  // namespace

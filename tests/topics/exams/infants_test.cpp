@@ -1,5 +1,6 @@
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "engine/input/input.h"
 #include "engine/platform/resources.h"
 #include "pilot/players.h"
 #include "topics/exams/candidate.h"
@@ -85,18 +86,46 @@ TEST_F(ExamInfants, ThreeMistakesAreCorrectedAndEndTheTest) {
   EXPECT_EQ(pilot.TextsOn("ReviewRow").size(), 9u);
 }
 
-TEST_F(ExamInfants, TheTimeLimitEndsPracticeOnceEvenDuringACorrection) {
-  Sit(kInfantRounds, [] {
-    save().SpellingSatYears = {3};
-    save().SpellingSatQuestionsTotal = 5;
-  });
-  for (int i = 0; i < 4; ++i) AnswerTheSum();
-  EXPECT_EQ(pilot.Read("Counter"), "5/5");
-  pilot.Wait(kInfantSeconds - SceneTime() - 1);
-  TypeAndEnter("999");
-  pilot.Wait(10);
-  EXPECT_TRUE(pilot.Sees("Time is up"));
-  ExpectMarks(4, 5);
+TEST_F(ExamInfants, TheTimeLimitOfTheRoundsKeepsEveryAnswerOnce) {
+  const struct {
+    const char* moment;
+    std::function<void()> lastThing;
+    int right, asked;
+  } cases[] = {{"with an empty box", [] {}, 4, 4},
+               {"with an answer in the box", [&] { pilot.Type(FloatText(Solve(Question()))); }, 5, 5},
+               {"during a correction", [&] { TypeAndEnter("999"); }, 4, 5},
+               {"between two rounds", [&] { AnswerTheSum(); }, 5, 5}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.moment);
+    Sit(kInfantRounds);
+    for (int i = 0; i < 4; ++i) AnswerTheSum();
+    pilot.Wait(kInfantSeconds - SceneTime() - 1);
+    each.lastThing();
+    pilot.Wait(10);
+    EXPECT_TRUE(pilot.Sees("Time is up"));
+    EXPECT_FALSE(pilot.CanTap("Start") || pilot.CanTap("Submit"));
+    ExpectMarks(each.right, each.asked);
+  }
+}
+
+TEST_F(ExamInfants, TheTimeLimitOfASetMarksWhatIsInTheBox) {
+  const std::string slowRow = "1,Foundational Assessment,Autumn,Half Term 1,,,,,8 + 2 = ?,,NP,,10,,,,,5000,1\n";
+  resources::Mount("sheets/Vadoriraru/Exams/KS1Fixed.csv", "header\n" + slowRow + slowRow);
+  SitPaper(kInfantSet, "ks1fixed_fa_1_autumn_1");
+  pilot.Type("10");
+  SetTimeScale(100);
+  pilot.WaitFor("The time allocated for the assessment is over.");
+  ExpectMarks(1, 2);
+}
+
+TEST_F(ExamInfants, TwoDigitsStruckInOneFrameAreTypedOnceEach) {
+  Sit(kInfantRounds);
+  for (const char* digit : {"1", "2"}) {
+    input::Post({.type = input::Event::Type::KeyDown, .text = digit});
+    input::Post({.type = input::Event::Type::Text, .text = digit});
+  }
+  pilot.Step(2);
+  EXPECT_EQ(pilot.Read("AnswerBox"), "12");
 }
 
 TEST_F(ExamInfants, APlaceWithNoQuestionEndsTheTest) {

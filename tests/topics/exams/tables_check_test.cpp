@@ -63,9 +63,12 @@ TEST_F(ExamTablesCheck, EachModeAsksItsOwnTables) {
 }
 
 TEST_F(ExamTablesCheck, NoProductIsAskedTwiceEvenTurnedRound) {
-  for (int check = 0; check < 2000; ++check) {
+  // Its first draw leaves a table with no product to take, which happens about once in a million.
+  constexpr uint32_t kDeadEndSeed = 707'915;
+  for (uint32_t seed = kDeadEndSeed; seed < kDeadEndSeed + 2000; ++seed) {
+    RandomSource random(seed);
     std::set<std::pair<int, int>> products;
-    for (const MTCQuestions& each : GenerateQuestions(Random())) products.insert(std::minmax(each.first, each.second));
+    for (const MTCQuestions& each : GenerateQuestions(random)) products.insert(std::minmax(each.first, each.second));
     ASSERT_EQ(products.size(), 25u);
   }
 }
@@ -108,13 +111,16 @@ TEST_F(ExamTablesCheck, ATimeOutMarksWhatIsInTheBoxAndTheReviewListsTheRest) {
   pilot.Tap("CloseReview");
   pilot.Tap("Play again");
   pilot.WaitFor("Multiplication Tables Check");
+  pilot.Tap("Back");
+  EXPECT_EQ(save().forcedCamPos, Vec3{}) << "practice leads back to the games, not to the homework";
 }
 
 TEST_F(ExamTablesCheck, EveryColourSchemeKeepsItsWordsApartFromItsBackground) {
   std::set<float> backgrounds;
   for (int scheme = 1; scheme <= 5; ++scheme) {
     pilot.Open(kTablesCheck);
-    pilot.Tap(fmt::format("Colours{}", scheme));
+    pilot.Wait(0.5f);
+    scheme % 2 == 0 ? pilot.Key(std::to_string(scheme)) : pilot.Tap(fmt::format("Colours{}", scheme));
     pilot.StartPlaying();
     pilot.Type("1440");
     EXPECT_EQ(pilot.Read("AnswerBox"), "144");

@@ -40,7 +40,7 @@ void Exam::Update() {
 void Exam::ShowNotAvailable() {
   log::Warning("{} has no paper \"{}\"", CurrentScenePath(), ChosenPaper(""));
   const Ref<Object> page =
-      MessagePage({}, "NotAvailable", "This test is not available", "It is not your fault. Please tell your teacher.");
+      MessagePage({}, "NotAvailable", "This test is not available", "It is not your fault.\nPlease tell your teacher.");
   PageButton(page, {kWordsX, kButtonRowY}, "Exit", kit::kGo)->OnTap(this, &Exam::ExitGame)->hotkey = "escape";
 }
 
@@ -54,6 +54,7 @@ void Exam::AskToLeave() {
 void Exam::ExitGame() {
   LoadingScreen::doesSave = false;
   QuitToMenu();
+  if (ZavadSave::save && !leavesForHomework) ZavadSave::save->forcedCamPos = {};
 }
 
 void Exam::Finish(Ending ending) {
@@ -72,7 +73,7 @@ void Exam::ShowEndPage(const Ending& ending) {
   const std::string coins = ending.coins > 0 ? fmt::format("\nYou earned {} coins.", ending.coins) : "";
   const Ref<Object> page =
       MessagePage({}, "EndScreen", ending.score.empty() ? "All done!" : ending.score, ending.message + coins);
-  Vec2 place{kButtonPitch, kButtonRowY};
+  Vec2 place = LastButtonPlace(1 + ending.playAgain + !feedback.empty());
   PageButton(page, place, "Exit", kit::kGo)->OnTap(this, &Exam::ExitGame)->hotkey = "escape";
   if (ending.playAgain) {
     place.x -= kButtonPitch;

@@ -47,6 +47,8 @@ class Exam : public Component {
   void Finish(Ending ending);
 
   std::vector<FeedbackObject> feedback;
+  /// Whether leaving opens the hub at its homework tab, and not at its games.
+  bool leavesForHomework = true;
 
  private:
   void StartGame();

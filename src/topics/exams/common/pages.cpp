@@ -39,6 +39,10 @@ Ref<Object> MessagePage(Ref<Node> parent, std::string name, std::string title, s
   return page;
 }
 
+Vec2 LastButtonPlace(int buttons) {
+  return {std::min(kButtonPitch, kWordsX + (buttons - 1) * kButtonPitch / 2), kButtonRowY};
+}
+
 Ref<GenericMenus> PageButton(Ref<Node> page, Vec2 position, std::string text, Colour colour) {
   return kit::Button(page, position, std::move(text), {.size = {6.6, 2.3}, .colour = colour, .fontSize = 10});
 }

@@ -8,7 +8,7 @@
 namespace vorby::exams {
 
 /// The height of the strip along the top, which has the way out, the question's number and the clock.
-inline constexpr float kStripY = 16.7f;
+inline constexpr float kStripY = 16.75f;
 
 /// A sky over hills, in a planet's colours.
 Ref<Object> Backdrop(Ref<Node> parent, const kit::PlanetColours& colours);
@@ -23,6 +23,8 @@ Ref<Object> MessagePage(Ref<Node> parent, std::string name, std::string title, s
 inline constexpr float kButtonRowY = -4.4f;
 /// The middle of the page's words, and the distance between its buttons.
 inline constexpr float kWordsX = 3, kButtonPitch = 7.2f;
+/// Where the right-hand one of a row of that many goes.
+Vec2 LastButtonPlace(int buttons);
 Ref<GenericMenus> PageButton(Ref<Node> page, Vec2 position, std::string text, Colour colour);
 /// Lets Return press a button too, after a moment: the Return that brought up its page must not press it as well,
 /// even when it is struck twice.

@@ -63,18 +63,23 @@ class GrammarAssessmentSettings : public Exam {
     questionCount->text = fmt::format("{}/{}", record_.answered() + 1, questions_.size());
     view->Show(Asked(questions_[record_.answered()]), TextType::Literacy);
     int place = 0;
-    for (const Ref<topics::GeometrySelect>& option : view->pad().As<topics::ChoicePad>()->buttons()) {
-      option->hotkey = std::to_string(++place);
-    }
+    for (const Ref<topics::GeometrySelect>& option : pad()->buttons()) option->hotkey = std::to_string(++place);
   }
+
+  Ref<topics::ChoicePad> pad() const { return view->pad().As<topics::ChoicePad>(); }
 
   /// The clock stands still while an answer is being shown.
   void Tick() override {
     if (!view->asking()) return;
-    if (timeRemaining_ <= 0) return EndGame(kTimeOverMessage);
+    if (timeRemaining_ <= 0) return TimeUp();
     timeRemaining_ -= DeltaTime();
     const int seconds = static_cast<int>(timeRemaining_);
     questionTimerDisplay->text = fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+  }
+
+  void TimeUp() {
+    if (pad()->chosen()) pad()->Submit();
+    EndGame(kTimeOverMessage);
   }
 
   void EndGame(std::string message) {

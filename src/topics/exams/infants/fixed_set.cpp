@@ -19,11 +19,7 @@ class KS1FixedSettings : public Exam {
   Tally tally;
 
   void SubmitAnswer() {
-    const CSVQuestion& question = questions_[record_.answered()];
-    const std::string& given = sum.answer->text;
-    const bool right = given == question.Correct_answer;
-    record_.Add("", {question.Question, right, given}, 0);
-    if (!right) feedback.push_back({WithBoxes(question.Question), question.Correct_answer, given});
+    RecordAnswer();
     tally.Show(record_.right(), record_.wrong());
     SetCurrentQuestion();
   }
@@ -48,12 +44,25 @@ class KS1FixedSettings : public Exam {
     sum.answer->text.clear();
   }
 
+  void RecordAnswer() {
+    const CSVQuestion& question = questions_[record_.answered()];
+    const std::string& given = sum.answer->text;
+    const bool right = given == question.Correct_answer;
+    record_.Add("", {question.Question, right, given}, 0);
+    if (!right) feedback.push_back({WithBoxes(question.Question), question.Correct_answer, given});
+  }
+
   void Tick() override {
     sessionTimer_ += DeltaTime();
-    if (sessionTimer_ >= kInfantSeconds) return EndGame(kTimeOverMessage);
+    if (sessionTimer_ >= kInfantSeconds) return TimeUp();
     questionTimer_ -= DeltaTime();
     questionTimerDisplay->text = std::to_string(static_cast<int>(std::ceil(questionTimer_)));
     if (questionTimer_ <= 0) SubmitAnswer();
+  }
+
+  void TimeUp() {
+    if (!sum.answer->text.empty()) RecordAnswer();
+    EndGame(kTimeOverMessage);
   }
 
   void EndGame(std::string message) {

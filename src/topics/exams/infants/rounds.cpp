@@ -25,17 +25,13 @@ class KS1Settings : public Exam {
   Tally tally;
 
   void SubmitAnswer() {
-    const std::string& given = sum.answer->text;
-    const bool right = given == question_.Answer;
-    record_.Add("ks1_" + question_.Subtopic, {question_.Question, right, given}, 0);
+    const bool right = RecordAnswer();
     tally.Show(record_.right(), record_.wrong());
     kit::FeedbackMark(desk, kMarkPlace, right);
     if (right) {
       ++correctInRound_;
       return NextQuestion();
     }
-    feedback.push_back({topics::StackFractions(question_.Question), question_.Answer, given});
-    sum.keypad->accepting = false;
     sum.answer->colour = kit::kStopText;
     After(kCorrectionSeconds, [this] { ShowRightAnswer(); });
   }
@@ -61,7 +57,22 @@ class KS1Settings : public Exam {
 
   void Tick() override {
     timer_ += DeltaTime();
-    if (timer_ >= kInfantSeconds) EndGame("Time is up. Thanks for playing!");
+    if (timer_ >= kInfantSeconds) TimeUp();
+  }
+
+  void TimeUp() {
+    if (sum.keypad->accepting && !sum.answer->text.empty()) RecordAnswer();
+    EndGame("Time is up. Thanks for playing!");
+  }
+
+  /// Marks what is in the box, and takes no more keys until the next question. True when it is right.
+  bool RecordAnswer() {
+    sum.keypad->accepting = false;
+    const std::string& given = sum.answer->text;
+    const bool right = given == question_.Answer;
+    record_.Add("ks1_" + question_.Subtopic, {question_.Question, right, given}, 0);
+    if (!right) feedback.push_back({topics::StackFractions(question_.Question), question_.Answer, given});
+    return right;
   }
 
   std::vector<KS1Question> Candidates() const {

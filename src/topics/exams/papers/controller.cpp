@@ -1,6 +1,7 @@
 #include "topics/exams/papers/controller.h"
 
 #include "engine/core/numbers.h"
+#include "engine/core/strings.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "topics/exams/papers/inputs.h"
@@ -17,7 +18,7 @@ constexpr const char* kConfidenceFaces[] = {"stock/worried-face", "stock/confuse
 /// The sheet under the overview and the question about confidence.
 Ref<Panel> WholeCard(Ref<Node> page, std::string heading) {
   const Ref<Panel> card = kit::Card(page, {16, 8.1}, {28, 14.2});
-  AddLabel(card, std::move(heading), {0, 5.4}, {.size = 10, .box = {26, 2.8}});
+  AddLabel(card, std::move(heading), {0, 5.1}, {.size = 10, .box = {26, 2.8}});
   return card;
 }
 
@@ -73,7 +74,7 @@ void PagedPaper::SetPage(int page) {
 
 void PagedPaper::ShowOverview() {
   constexpr float kGridHeight = 7.8f;
-  const Ref<Panel> card = WholeCard(page_, "Check your answers. A tick shows that you have given one.");
+  const Ref<Panel> card = WholeCard(page_, "Check your answers.\nA tick shows that you have given one.");
   const int rows = (questionCount() + kCellsAcross - 1) / kCellsAcross;
   const float rowPitch = std::min(kCellPitch, kGridHeight / rows);
   for (int i = 0; i < questionCount(); ++i) {
@@ -101,7 +102,7 @@ void PagedPaper::AskForConfidence() {
   constexpr float kPitch = 5;
   ClearPage();
   previous->SetActive(false);
-  const Ref<Panel> card = WholeCard(page_, ConfidenceQuestion());
+  const Ref<Panel> card = WholeCard(page_, Replace(ConfidenceQuestion(), "? ", "?\n"));
   for (int score = 1; score <= std::ssize(kConfidenceFaces); ++score) {
     const Ref<GenericMenus> button =
         kit::Button(card, {(score - 3) * kPitch, 0}, std::to_string(score),
@@ -148,7 +149,8 @@ std::optional<Introduction> SpagAssessmentSettings::Load() {
   if (first.audio.empty()) return Open(std::move(paper), "Grammar Paper", "Choose each answer");
   const bool typed = first.input == InputType::Word;
   return Open(std::move(paper), "Spelling Paper",
-              typed ? "Listen to each word and type it" : "Listen to each word and choose its spelling");
+              typed ? "Listen to each word and type it, with a capital only where it needs one"
+                    : "Listen to each word and choose its spelling");
 }
 
 }  // namespace vorby::exams

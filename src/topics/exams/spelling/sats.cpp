@@ -13,7 +13,7 @@ namespace {
 constexpr int kWordsInRound = 10, kRightToPass = 8;
 /// A right word wins this less its seconds, and a wrong one loses it.
 constexpr int kPoints = 50;
-constexpr int kCompetitionGalaxy = 38, kCompetitionCoinsForAWord = 10;
+constexpr int kCompetitionCoinsForAWord = 10;
 constexpr float kSecondsBeforeCorrection = 0.5f, kCorrectionSeconds = 2;
 constexpr Colour kCorrectionColour = Hex(0x028303);
 constexpr Vec2 kMarkPlace{28, 8.9};
@@ -108,9 +108,9 @@ void SpellingSatsSettings::CheckRound() {
     return AddNextRoundButton(page, Call(this, &SpellingSatsSettings::Play));
   }
   const Ref<Object> page = ShowBreakScreen(score, "Looks like our journey ends here, thanks for playing!");
-  const Ref<GenericMenus> exit = PageButton(page, {kButtonPitch, kButtonRowY}, "Exit", kit::kGo);
-  exit->OnTap(this, &SpellingSatsSettings::EndGame)->hotkey = "escape";
-  AddReviewButton(page, {0, kButtonRowY}, feedback_);
+  const Vec2 place = LastButtonPlace(feedback_.empty() ? 1 : 2);
+  PageButton(page, place, "Exit", kit::kGo)->OnTap(this, &SpellingSatsSettings::EndGame)->hotkey = "escape";
+  AddReviewButton(page, place - Vec2{kButtonPitch, 0}, feedback_);
   finished_ = true;
   topBar->pause->SetActive(false);
 }
@@ -123,7 +123,7 @@ Ref<Object> SpellingSatsSettings::ShowBreakScreen(std::string title, std::string
 void SpellingSatsSettings::EndGame() {
   if (reachedEndGame) return;
   if (const Ref<ZavadSave> save = ZavadSave::save) {
-    const bool competing = save->currentWar.galaxy_id == kCompetitionGalaxy;
+    const bool competing = save->currentWar.galaxy_id == galaxy::kSpellingSats;
     if (competing && record_.right() > 0) save->ChangeCoins(record_.right() * kCompetitionCoinsForAWord);
     save->aSub = record_.ToSubmission();
   }

@@ -40,6 +40,7 @@ std::optional<Introduction> MTCSettings::Load() {
   }
   // Homework with no time limit would otherwise leave no time at all.
   if (choice_.MTCTime < 1) choice_.MTCTime = GameChoice().MTCTime;
+  leavesForHomework = homeworkType.has_value();
   canPlayAgain_ = !choice_.NETMTC && !Contains(homeworkType.value_or(""), "clash");
   questions_ = PlanCheck(choice_, homeworkType, Random());
   record_ = AnswerRecord(AnswerRecord::Timing::MeanOfRight, HomeworkId());
