@@ -41,6 +41,11 @@ function holdFrames() {
   window.playFrame = () => new Promise((done) => request(() => done(held())));
 }
 
+const describe = (message) => `${message.text()} (${message.location().url})`;
+
+/** For each page of `openBrowser`, how to open another like it. */
+const pageMakers = new WeakMap();
+
 /**
  * Opens a browser on a school of its own, both for the length of the test. The test fails if anything reaches the
  * console as an error. The site "test_site" has the probe and waits for a Player; "site" is what children get.
@@ -48,18 +53,27 @@ function holdFrames() {
 export async function openBrowser(test, {device = TABLET, site = 'test_site', flags = SOFTWARE_GRAPHICS} = {}) {
   const baseURL = await startSchool(test, site);
   const browser = await chromium.launch({executablePath: '/usr/bin/chromium', args: flags});
-  const page = await browser.newPage({...device, baseURL});
-  page.setDefaultTimeout(PATIENCE_MILLISECONDS);
-  if (site === 'test_site') await page.addInitScript(holdFrames);
   const errors = [];
-  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
-  page.on('pageerror', (error) => errors.push(error.stack));
   test.after(async () => {
     await browser.close();
     assert.deepEqual(errors, [], 'the console has errors');
   });
+
+  async function newDevice() {
+    const context = await browser.newContext({...device, baseURL});
+    context.setDefaultTimeout(PATIENCE_MILLISECONDS);
+    if (site === 'test_site') await context.addInitScript(holdFrames);
+    context.on('console', (message) => message.type() === 'error' && errors.push(describe(message)));
+    context.on('weberror', (failure) => errors.push(failure.error().stack));
+    return context.newPage();
+  }
+  const page = await newDevice();
+  pageMakers.set(page, newDevice);
   return page;
 }
+
+/** A page on another device, at the same school. */
+export const openClassmatesPage = (page) => pageMakers.get(page)();
 
 /** Gives the first truthy answer of `ask`. */
 export async function until(ask, describeFailure = () => `waited in vain for ${ask}`) {

@@ -28,3 +28,14 @@ test('a browser without WebGL 2 is told so', async (t) => {
   await page.goto('/');
   await page.getByText('Vorby needs WebGL 2').waitFor();
 });
+
+test('a second tab waits for the first to close, so that neither overwrites what the other has stored', async (t) => {
+  const first = await openBrowser(t, {site: 'site'});
+  await first.goto('/');
+  await first.waitForSelector('#cover[hidden]', {state: 'attached'});
+  const second = await first.context().newPage();
+  await second.goto('/');
+  await second.getByText('already open in another tab').waitFor();
+  await first.close();
+  await second.waitForSelector('#cover[hidden]', {state: 'attached'});
+});

@@ -2,45 +2,11 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {answerSum, finishPractice, playGemGenerator} from './games.js';
-import {PHONE, Player, TABLET, openBrowser} from './harness.js';
+import {PHONE, TABLET, openBrowser} from './harness.js';
+import {SAM, givePassword, openMenu, openSignIn, signInAfresh} from './menus.js';
 
-const PASSWORD = 'rocket';
 const TOPIC = 'Adding 3-digit numbers';
 const LEVEL = 'Gem Generator';
-const INTRO_SECONDS = 6;
-
-async function openSignIn(page) {
-  await page.goto('/');
-  const player = await Player.of(page);
-  await player.skip(INTRO_SECONDS);
-  await player.waitFor('Welcome!');
-  return player;
-}
-
-async function givePassword(player) {
-  await player.tap('Password');
-  await player.type(PASSWORD);
-  await player.press('Enter');
-  await player.waitFor('Hello, Sam!');
-}
-
-async function signInAfresh(player) {
-  await player.waitFor('Your privacy');
-  await player.tap('Accept');
-  await player.tap('Remember me');
-  await player.tap('School');
-  await player.type('vorby');
-  await player.tap('Vorby Primary School');
-  await player.type('sam');
-  await givePassword(player);
-  await player.tap('Collect');
-}
-
-async function openMenu(player, subject) {
-  await player.tap(subject);
-  await player.tap(`Play ${subject}`);
-  await player.waitFor('Rating Game');
-}
 
 async function returnToHub(player) {
   await player.waitFor('Rating Game');
@@ -106,7 +72,7 @@ for (const [name, device] of Object.entries({tablet: TABLET, phone: PHONE})) {
     const page = await openBrowser(t, {device});
     let player = await openSignIn(page);
     const shot = (screen) => player.shot(`${name}-${screen}`);
-    await signInAfresh(player);
+    await signInAfresh(player, SAM);
     await shot('hub');
     await practiseAddition(player, shot);
     await selectLevel(player);
@@ -119,13 +85,13 @@ for (const [name, device] of Object.entries({tablet: TABLET, phone: PHONE})) {
 
     const stored = await page.evaluate(everythingStored);
     assert.match(stored, /Vorby Primary School/);
-    assert.ok(!stored.includes(PASSWORD));
+    assert.ok(!stored.includes(SAM.password));
 
     player = await openSignIn(page);
     await player.waitFor('Vorby Primary School');
     await shot('sign-in');
     assert.ok(!await player.sees('*'));
-    await givePassword(player);
+    await givePassword(player, SAM);
     assert.deepEqual(await topicRow(player), [TOPIC, '67%']);
     await shot('statistics');
     await selectLevel(player);

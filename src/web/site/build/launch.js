@@ -11,13 +11,17 @@ const progress = cover.querySelector('progress');
 /** A failure in words that a child or a teacher can act on. */
 export class Notice extends Error {}
 
+/** Shows a message in place of the game. */
+export function tell(message) {
+  cover.querySelector('p').textContent = message;
+  progress.hidden = true;
+  cover.hidden = false;
+}
+
 function showFailure(failure) {
   const expected = failure instanceof Notice;
   if (!expected) console.error(failure);
-  cover.querySelector('p').textContent =
-      expected ? failure.message : 'Sorry, something went wrong. Check the connection and load this page again.';
-  progress.hidden = true;
-  cover.hidden = false;
+  tell(expected ? failure.message : 'Sorry, something went wrong. Check the connection and load this page again.');
 }
 
 function checkBrowser() {

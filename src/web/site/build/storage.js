@@ -1,6 +1,8 @@
 // The game's data folder, kept in the browser's IndexedDB.
 
 const FOLDER = '/vorby';
+/** Time for a page that is being reloaded to let go of the folder. */
+const CLAIM_MILLISECONDS = 1000;
 
 const synchronise = (fs, fromBrowser) =>
   new Promise((resolve, reject) => fs.syncfs(fromBrowser, (failure) => failure ? reject(failure) : resolve()));
@@ -21,6 +23,19 @@ function storeAfterEachChange(fs) {
       queued = true;
     };
   }
+}
+
+/**
+ * Waits until no other tab has the folder, and keeps it for as long as this page lives: each tab stores its whole copy,
+ * so two would undo each other's unsent results. Browsers have such locks only for https and for this device's own pages.
+ */
+export async function claimDataFolder(onWaiting) {
+  const warning = setTimeout(onWaiting, CLAIM_MILLISECONDS);
+  await new Promise((claimed) => {
+    const keep = () => new Promise(() => claimed());
+    navigator.locks ? navigator.locks.request(FOLDER, keep).catch(claimed) : claimed();
+  });
+  clearTimeout(warning);
 }
 
 /** Gives the folder's path, or "" in a browser that lets the page keep nothing. */
