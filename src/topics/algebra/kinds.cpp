@@ -46,12 +46,11 @@ Texts WithWrongOnes(const std::string& right, const std::function<std::string()>
   return options;
 }
 
-/// `slip` is what comes of using the opposite operation. No option is negative unless the answer is.
+/// `slip` is what comes of using the opposite operation.
 Texts NearMisses(int answer, RandomSource& random, std::optional<int> slip = {}) {
-  const int lowest = answer < 0 ? answer - 5 : std::max(0, answer - 5);
-  if (slip && *slip < 0) slip.reset();
+  constexpr int kMostBelow = 5, kMostAbove = 4;
   return WithWrongOnes(to_string(answer), [&] {
-    return to_string(slip ? *std::exchange(slip, std::nullopt) : random.Between(lowest, answer + 4));
+    return to_string(slip ? *std::exchange(slip, std::nullopt) : answer + random.Between(-kMostBelow, kMostAbove));
   });
 }
 
@@ -64,7 +63,7 @@ Drawn MissingAddend(Asking& asking) {
 Drawn MissingStart(Asking& asking) {
   const int taken = asking.random.Between(1, 4), left = asking.FreshBetween(taken + 1, 9);
   return {{Letter(asking.random), to_string(taken), to_string(left)},
-          NearMisses(taken + left, asking.random, left - taken)};
+          NearMisses(taken + left, asking.random, taken - left)};
 }
 
 Drawn MissingFactor(Asking& asking) {

@@ -20,6 +20,7 @@ const SubjectEntry kSubject({
     .fault = [](const Row& row) { return WordingFault(row.key, row[kWording]); },
     .dealing = Dealing::FromBag,
     .speech = TextType::Algebra,
+    .secondLineApart = true,
     .mascot = AddWorksheet,
 });
 

@@ -13,7 +13,7 @@ namespace {
 using Path = std::vector<Vec2>;
 using Design = std::array<Path, 4>;
 
-constexpr Vec2 kPaperCentre{0, 2.9}, kPaperSize{4.4, 5.4};
+constexpr Vec2 kPaperCentre{0, 2.9}, kPaperSize{4.4, 5.4}, kPaperDrop{0, 1.2};
 constexpr float kPencilSize = 2;
 constexpr Vec2 kPencilFromTip{0.85, 0.85}, kPencilRest{0.4, -2.4};
 constexpr float kPaperSeconds = 0.3f, kStrokeSeconds = 0.5f;
@@ -78,7 +78,8 @@ class Worksheet : public Component {
   }
 
   Routine DrawDesign() {
-    co_await Seconds(kPaperSeconds);
+    SetLocalPosition(kPaperCentre + kPaperDrop);
+    co_await MoveTo(this, kPaperCentre, kPaperSeconds, Ease::Out);
     for (size_t stroke = 0; stroke < strokes_.size(); ++stroke) {
       const auto draw = [this, stroke](float share) {
         pencil_->SetLocalPosition(DrawStroke(stroke, share) + kPencilFromTip);

@@ -15,6 +15,8 @@ struct Answer {
   Figure picture;     ///< of the chosen option
   /// As the teacher reads it in the results, where that differs.
   std::optional<std::string> recorded;
+  /// The texts of the options that were selected and then submitted.
+  std::vector<std::string> selected;
 };
 
 /// The games keep the stage to the left of this area for themselves, and the top bar above it.

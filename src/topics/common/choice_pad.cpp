@@ -48,6 +48,13 @@ float FontSizeFor(const std::vector<Option>& options) {
   return longest <= kShortText ? 13 : longest <= kMiddlingText ? 11 : 9;
 }
 
+/// When one text had to shrink to fit its button, the others shrink with it.
+void ShrinkAlike(const std::vector<Ref<GeometrySelect>>& buttons) {
+  float size = INFINITY;
+  for (const Ref<GeometrySelect>& button : buttons) size = std::min(size, button->label->shownFontSize());
+  for (const Ref<GeometrySelect>& button : buttons) button->label->fontSize = size;
+}
+
 }  // namespace
 
 void GeometrySelect::Build(Vec2 size, float fontSize) {
@@ -99,6 +106,7 @@ void ChoicePad::Build() {
     button->OnTap(this, &ChoicePad::Choose, i);
     buttons_.push_back(button);
   }
+  ShrinkAlike(buttons_);
   voice_ = Add<AudioSource>();
   voice_->soundGroup = SoundGroup::Voice;
   if (!confirms) return;
@@ -131,7 +139,7 @@ bool ChoicePad::chosen() const {
 void ChoicePad::Submit() {
   const bool needsAll = choice_.picking == Choice::Picking::PickAll;
   Answer answer{.right = true};
-  std::vector<std::string> given;
+  std::vector<std::string>& given = answer.selected;
   for (const Ref<GeometrySelect>& button : buttons_) {
     if (button->isClicked != button->option.right && (needsAll || button->isClicked)) answer.right = false;
     if (!button->isClicked) continue;

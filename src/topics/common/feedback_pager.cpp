@@ -1,5 +1,7 @@
 #include "topics/common/feedback_pager.h"
 
+#include <algorithm>
+
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "topics/common/question_card.h"
@@ -7,9 +9,20 @@
 namespace vorby::topics {
 namespace {
 
-constexpr Rect kCard{{4, 5.2}, {28, 15.5}};
-constexpr Vec2 kAnswerSize{11.8, 4};
-constexpr float kAnswerHeight = 2.7f, kExplanationHeight = 1.9f;
+/// The question's card fills what the answers leave of it.
+constexpr Rect kPage{{4, 0.7}, {28, 15.5}};
+constexpr float kGap = 0.4f, kExplanationHeight = 1.9f, kArrowHeight = 10.35f;
+/// Answers are taller when they are the page's only pictures.
+constexpr float kAnswerHeight = 4, kTallAnswerHeight = 7;
+const Colour kRightFill = kit::kGo.Lighter(0.72f), kWrongFill = kit::kStop.Lighter(0.72f);
+
+const char* MarkFor(bool right) { return right ? "art/ui/right-mark" : "art/ui/wrong-mark"; }
+
+/// One of `count` equal places side by side.
+Rect PlaceIn(Rect row, int index, int count) {
+  const float pitch = (row.size().x + kGap) / count, left = row.min.x + index * pitch;
+  return {{left, row.min.y}, {left + pitch - kGap, row.max.y}};
+}
 
 Figure RightPicture(const Question& question) {
   std::vector<Figure> pictures;
@@ -21,13 +34,12 @@ Figure RightPicture(const Question& question) {
   return SideBySide(pictures);
 }
 
-void AddAnswer(Ref<Node> page, const Answer& answer) {
-  const float x = answer.right ? kCard.max.x - kAnswerSize.x / 2 : kCard.min.x + kAnswerSize.x / 2;
-  const Colour fill = (answer.right ? kit::kGo : kit::kStop).Lighter(0.72f);
-  const Ref<Panel> card = kit::Card(page, {x, kAnswerHeight}, kAnswerSize, fill);
-  AddSprite(card, answer.right ? "art/ui/right-mark" : "art/ui/wrong-mark", {-4.2, 0.7}, 1.7f);
+void AddAnswer(Ref<Node> page, const Answer& answer, Rect place) {
+  const Colour fill = answer.right ? kRightFill : kWrongFill;
+  const Ref<Panel> card = kit::Card(page, place.centre(), place.size(), fill);
+  AddSprite(card, MarkFor(answer.right), {-4.2, 0.7}, 1.7f);
   AddLabel(card, answer.right ? "Right answer" : "You said", {-4.2, -1}, {.size = 6, .box = {3, 1.7}});
-  const Rect room{{-2.7, -1.8}, {5.6, 1.8}};
+  const Rect room = Rect::Around({1.45, 0}, {8.3, place.size().y - kGap});
   if (answer.picture) {
     DrawFigure(card, answer.picture, room);
   } else {
@@ -36,22 +48,50 @@ void AddAnswer(Ref<Node> page, const Answer& answer) {
   }
 }
 
+/// An option of a selection, ticked when it is right and tagged when the child picked it.
+void AddOption(Ref<Node> page, const Option& option, bool picked, Rect place) {
+  const Vec2 size = place.size();
+  const Colour fill = option.right ? kRightFill : picked ? kWrongFill : kit::kPaper;
+  const Ref<Panel> card = kit::Card(page, place.centre(), size, fill);
+  const char* name = option.right ? "CorrectAnswer" : picked ? "UserAnswer" : "OtherAnswer";
+  AddLabel(card, option.text, {0, 0.2}, {.size = 9, .box = size - Vec2{0.8, 1.8}, .name = name});
+  if (option.right || picked) AddSprite(card, MarkFor(option.right), size / 2 - Vec2{0.55, 0.4}, 1.3f);
+  if (picked) kit::Sign(card, {0, 0.65f - size.y / 2}, {3.8, 1}, "You picked", 6, kit::kAttention);
+}
+
+void AddAnswers(Ref<Node> page, const Miss& miss, Rect row) {
+  const auto* choice = std::get_if<Choice>(&miss.question.answer);
+  if (choice && choice->picking == Choice::Picking::PickAll) {
+    const std::vector<std::string>& selected = miss.answer.selected;
+    int index = 0;
+    for (const Option& option : choice->options) {
+      const bool picked = std::find(selected.begin(), selected.end(), option.text) != selected.end();
+      AddOption(page, option, picked, PlaceIn(row, index++, std::ssize(choice->options)));
+    }
+    return;
+  }
+  for (Answer answer : {miss.answer, Answer{true, RightAnswer(miss.question), RightPicture(miss.question)}}) {
+    if (std::holds_alternative<NumberEntry>(miss.question.answer)) answer.given = StackFractions(answer.given);
+    AddAnswer(page, answer, PlaceIn(row, answer.right ? 1 : 0, 2));
+  }
+}
+
 void DrawPage(Ref<Node> page, const Miss& miss) {
   Question shown = miss.question;
   if (shown.helpPictureFor) shown.helpPicture = shown.helpPictureFor(miss.answer.given);
   if (shown.helpPicture) shown.picture = shown.helpPicture;
   if (std::holds_alternative<WordEntry>(shown.answer)) shown.text = WithGapFilled(shown.text, "_____");
-  Rect card = kCard;
+
+  Rect answers = kPage, card = kPage;
+  answers.max.y = kPage.min.y + (RightPicture(shown) && !shown.picture ? kTallAnswerHeight : kAnswerHeight);
+  card.min.y = answers.max.y + kGap;
   if (!shown.explanation.empty()) {
     const Vec2 centre{card.centre().x, card.min.y + kExplanationHeight / 2};
     kit::Sign(page, centre, {card.size().x, kExplanationHeight}, shown.explanation, 7.5f, kit::kCalm);
-    card.min.y += kExplanationHeight + 0.4f;
+    card.min.y += kExplanationHeight + kGap;
   }
   DrawQuestionCard(page, shown, card);
-  for (Answer answer : {miss.answer, Answer{true, RightAnswer(shown), RightPicture(shown)}}) {
-    if (std::holds_alternative<NumberEntry>(shown.answer)) answer.given = StackFractions(answer.given);
-    AddAnswer(page, answer);
-  }
+  AddAnswers(page, miss, answers);
 }
 
 }  // namespace
@@ -61,7 +101,7 @@ Ref<FeedbackPager> FeedbackPager::Open(std::vector<Miss> missed) {
   pager->heading_ = kit::Heading(pager, "");
   pager->page_ = NewObject(pager, "Page");
   const auto arrow = [&](float x, const char* name, const char* side, int pages) {
-    const auto button = kit::IconButton(pager, {x, kCard.centre().y}, name, side, kit::kAttention, 2.4f);
+    const auto button = kit::IconButton(pager, {x, kArrowHeight}, name, side, kit::kAttention, 2.4f);
     button->hotkey = side;
     return button->OnTap(pager, &FeedbackPager::Turn, pages);
   };

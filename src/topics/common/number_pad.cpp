@@ -130,7 +130,7 @@ float NumberPad::AddBox(Ref<Node> slot, float height) {
 int NumberPad::Limit(int box) const {
   int limit = 1;
   for (const NumberEntry::Boxes& boxes : entry_.accepted) limit = std::max(limit, CharacterCount(boxes.at(box)));
-  return limit;
+  return limit + entry_.spare;
 }
 
 bool NumberPad::KeepsZeros(int box) const {

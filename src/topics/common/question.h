@@ -24,6 +24,8 @@ struct NumberEntry {
   std::vector<Boxes> accepted;
   /// The keypad has these keys whenever an accepted answer needs them. Set them to offer the keys regardless.
   bool point = false, minus = false;
+  /// A box takes this many characters more, so that it does not tell how long the answer is.
+  int spare = 0;
 };
 
 /// A word spelt on the letter keyboard, into the first "$" of the question's text, or after the text when it has none.

@@ -20,10 +20,13 @@ class RowBag {
   void Answered(bool right, float seconds);
 
  private:
+  const Row& FirstRowOf(int entry) const { return rows_[entries_[entry].front()]; }
   int TakeFromBag(RandomSource& random);
   void QueueAgain();
 
   std::vector<Row> rows_;
+  /// What is drawn and brought back: the rows of a topic, or a single row.
+  std::vector<std::vector<int>> entries_;
   Dealing dealing_ = Dealing::AtRandom;
   bool recycles_ = false;
   std::vector<int> unasked_, waiting_;

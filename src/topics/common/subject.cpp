@@ -20,6 +20,14 @@ Registry& TheRegistry() {
   return registry;
 }
 
+void KeepSecondLineApart(Question& question, TextType speech, Mode mode) {
+  if (question.secondLine.empty()) return;
+  if (question.spoken.empty()) question.spoken = AudioTextReplacerStatic::ReplaceText(PlainText(question.text), speech);
+  if (question.recorded.empty() && mode == Mode::Practice) {
+    question.recorded = PlainText(question.text + ": " + question.secondLine);
+  }
+}
+
 }  // namespace
 
 int Asking::Fresh(const std::function<int()>& draw) {
@@ -68,6 +76,7 @@ Question Ask(const Subject& subject, const Row& row, Asking& asking) {
                                           : PlainExtraQuestion(*row.extra, asking);
   if (question.key.empty()) question.key = row.key;
   if (question.level == 0) question.level = row.level;
+  if (subject.secondLineApart) KeepSecondLineApart(question, subject.speech, asking.mode);
   return question;
 }
 

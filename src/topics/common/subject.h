@@ -31,7 +31,9 @@ struct Asking {
 /// How the practice game picks among the chosen rows.
 enum class Dealing {
   AtRandom,  ///< any row, each time: for rows that generate their numbers
-  FromBag,   ///< each row once before any comes again, and a change of topic whenever there can be one
+  ByTopic,   ///< any topic and then any of its rows, also when it comes back; an extra row counts as a topic
+  EachOnce,  ///< each row once before any comes again
+  FromBag,   ///< the same, with a change of topic whenever there can be one
 };
 
 struct Subject {
@@ -65,6 +67,9 @@ struct Subject {
   bool startsNearAbility = false;
   /// Which rules put its signs into words for the voice.
   TextType speech = TextType::Numeracy;
+  /// Whether the second line is a thing to look at. The voice then leaves it out, as it could give the answer away,
+  /// and a practice game records it after a colon.
+  bool secondLineApart = false;
   /// A line for the practice game's start page, where answering takes more than reading the question.
   std::string howToAnswer;
   /// Draws the practice game's mascot in place of Vorby, standing on the origin within 5 by 6 units. `form` follows the

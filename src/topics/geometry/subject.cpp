@@ -56,6 +56,7 @@ const SubjectEntry kSubject({
     .make = Make,
     .makeExtra = MakeExtra,
     .fault = Fault,
+    .dealing = Dealing::ByTopic,
     .recycles = false,
     .speech = TextType::Algebra,
 });

@@ -9,7 +9,7 @@ namespace {
 
 using words::GrammarQuestion;
 
-/// A row has a button for each filled cell among these; its later options are only spare wrong ones.
+/// A row has a button for each filled cell among these; its later options are only spare wrong ones for practice.
 constexpr int kFirstShownColumn = 7, kLastShownColumn = 10;
 
 /// What the magic hat holds as the run of right answers grows.
@@ -27,13 +27,12 @@ std::vector<Option> OptionsOf(const GrammarQuestion& entry, int buttons, RandomS
 
 Question Make(const Row& row, Asking& asking) {
   const GrammarQuestion entry = GrammarQuestion::From(row.cells);
-  const int buttons = std::ssize(words::FilledCells(row.cells, kFirstShownColumn, kLastShownColumn));
-  const auto picking = asking.mode == Mode::Practice ? Choice::Picking::PickAll : Choice::Picking::Tap;
+  const std::vector<std::string> shown = words::FilledCells(row.cells, kFirstShownColumn, kLastShownColumn);
   return {.text = entry.QuestionText,
           .secondLine = entry.QuestionLine,
-          .spoken = AudioTextReplacerStatic::ReplaceText(entry.QuestionText, TextType::Literacy),
-          .answer = Shuffled(OptionsOf(entry, buttons, asking.random), asking.random, picking),
-          .recorded = entry.QuestionText + (entry.QuestionLine.empty() ? "" : ": " + entry.QuestionLine)};
+          .answer = asking.mode == Mode::Practice ? Shuffled(OptionsOf(entry, std::ssize(shown), asking.random),
+                                                             asking.random, Choice::Picking::PickAll)
+                                                  : OneOf(entry.CorrectAnswers.front(), shown, asking.random)};
 }
 
 bool Suits(const Row& row, Mode mode) {
@@ -57,6 +56,7 @@ const SubjectEntry kSubject({
     .suits = Suits,
     .dealing = Dealing::FromBag,
     .speech = TextType::Literacy,
+    .secondLineApart = true,
     .howToAnswer = "Tap every right answer, then tap Submit.",
     .mascot = DrawMascot,
 });

@@ -77,7 +77,9 @@ void GenericZavadGameSetup::Start() {
   if (stored->Multiplayer) SetUpRace();
 
   const bool eachOnce = homework_ && homework_->assessment_type == "wordonce";
-  const Dealing dealing = eachOnce ? Dealing::FromBag : save.useCustomQuestions ? Dealing::AtRandom : subject_->dealing;
+  const Dealing dealing = eachOnce                  ? Dealing::EachOnce
+                          : save.useCustomQuestions ? Dealing::AtRandom
+                                                    : subject_->dealing;
   bag_ = RowBag(ChosenRows(), dealing, subject_->recycles && !eachOnce);
   questionCount_ = eachOnce ? bag_.size() : homework_ ? homework_->minimum : 0;
   asking_.random.Seed(race ? race->seed : NewSeed());

@@ -38,7 +38,7 @@ void PracticeHud::Build(const Subject& subject) {
   AddStreak();
   mascot_ = NewObject(streakColumn, "Mascot", kMascotFeet);
   if (subject.mascot) {
-    ShowMascot(0);
+    subject.mascot(mascot_, form_);
   } else {
     vorby_ = kit::Vorby(mascot_, {}, 5.2f);
   }
@@ -101,9 +101,9 @@ void PracticeHud::React(bool right, float seconds, int combo) {
   PlayEffect(right ? "right" : "wrong", volume, 1 + 0.02f * std::min(combo, kFullStreak));
   if (!streakColumn->activeSelf()) return kit::FeedbackMark(markSpot_, {}, right, false);
   ShowStreak(combo);
-  if (subject_->mascot) ShowMascot(std::min(combo, kLastForm));
   if (!Animated()) return;
 
+  if (const int form = std::min(combo, kLastForm); subject_->mascot && form != form_) StartRoutine(ChangeMascot(form));
   if (vorby_) vorby_->Play(right ? kit::Move::Cheer : kit::Move::Sad);
   const Praise* praise =
       std::find_if(std::begin(kPraise), std::end(kPraise), [&](const Praise& p) { return seconds <= p.withinSeconds; });
@@ -122,10 +122,14 @@ void PracticeHud::ShowStreak(int combo) {
   missile_->perSecond = Animated() ? 2 * std::min(combo, kLongestTrail) : 0;
 }
 
-void PracticeHud::ShowMascot(int form) {
-  if (form == form_) return;
-  if (form_ >= 0 && Animated()) kit::Puff(kMascotFeet + Vec2{0, 3}, {.size = 2, .layer = Layer::Hud});
+Routine PracticeHud::ChangeMascot(int form) {
+  constexpr float kSecondsInSmoke = 0.5f;
+  const auto puff = [] { kit::Puff(kMascotFeet + Vec2{0, 3}, {.size = 2, .layer = Layer::Hud}); };
   form_ = form;
+  puff();
+  co_await Seconds(kSecondsInSmoke);
+  if (form != form_) co_return;
+  puff();
   mascot_->DestroyChildren();
   subject_->mascot(mascot_, form);
 }

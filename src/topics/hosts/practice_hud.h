@@ -31,7 +31,7 @@ class PracticeHud : public Component {
   void AddTopBar();
   void AddStreak();
   void ShowStreak(int combo);
-  void ShowMascot(int form);
+  Routine ChangeMascot(int form);
   Routine FloatUp(bool right, std::string word);
 
   const Subject* subject_ = nullptr;
@@ -44,7 +44,7 @@ class PracticeHud : public Component {
   /// Where an answer is ticked or crossed while the column is hidden.
   Ref<Object> markSpot_;
   Ref<kit::Character> vorby_;
-  int form_ = -1;
+  int form_ = 0;
 };
 
 }  // namespace vorby::topics

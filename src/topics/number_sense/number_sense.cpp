@@ -150,14 +150,14 @@ const std::map<std::string, Terms (*)(Asking&)> kEquations{
     {"$ + % = ?", SmallSum}, {"$ - % = ?", SmallTakeAway}, {"$ + ? = %", MissingAddend}, {"$ - ? = %", Difference}};
 
 Question Equation(const Row& row, Asking& asking) {
-  const std::string& form = row[kTextColumn];
-  const Terms terms = kEquations.at(form)(asking);
+  const Terms terms = kEquations.at(row[kTextColumn])(asking);
+  const std::string form = Replace(row[kTextColumn], "?", "□");
   std::vector<Figure> spots;
   for (const std::string& word : Split(form, " ")) {
     spots.push_back(word == "$" ? Dice(terms.first) : word == "%" ? Dice(terms.second) : Sign(word));
   }
   Question question = AskNumber(row, SideBySide(spots, 0.6f), terms.answer, kToNine, asking);
-  question.text = Replace(Replace(Replace(form, "$", to_string(terms.first)), "%", to_string(terms.second)), "?", "□");
+  question.text = Replace(Replace(form, "$", to_string(terms.first)), "%", to_string(terms.second));
   question.correction = WithAnswer(question.text, to_string(terms.answer));
   return question;
 }

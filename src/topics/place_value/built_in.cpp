@@ -83,8 +83,7 @@ Question Extreme(bool biggest, Asking& asking) {
   std::vector<std::string> texts;
   for (const int number : numbers) texts.push_back(to_string(number));
   const auto [least, most] = std::minmax_element(numbers.begin(), numbers.end());
-  return {.text = fmt::format("Which is the {} number?", biggest ? "biggest" : "smallest"),
-          .secondLine = Join(texts, ", "),
+  return {.text = fmt::format("Which is the {} number?\n{}", biggest ? "biggest" : "smallest", Join(texts, ", ")),
           .answer = AmongFirst(to_string(biggest ? *most : *least), texts, asking)};
 }
 

@@ -17,6 +17,7 @@ using Texts = std::vector<std::string>;
 
 constexpr const char* kMissingSymbolKey = "num1Sp1S11";
 constexpr int kTeensFrom = 10, kTeensTo = 20;
+constexpr int kSpareDigits = 5;
 
 int Right(const Extra& extra) { return NumberIn(extra.correct_answer); }
 
@@ -148,7 +149,9 @@ Question NewExtraQuestion(const Extra& extra, Asking& asking) {
   if (extra.topic_key == kMissingSymbolKey) question = {.text = "What symbol is missing: " + extra.questionline2};
   question.picture = presentation.picture(extra);
   if (presentation.answering == kKeypad) {
-    question.answer = Typed(Right(extra));
+    NumberEntry entry = Typed(Right(extra));
+    entry.spare = kSpareDigits;
+    question.answer = entry;
   } else {
     const std::string third = extra.incorrect_answer_2.empty() ? "" : extra.incorrect_answer_3;
     question.answer =

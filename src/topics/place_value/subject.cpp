@@ -67,6 +67,8 @@ const SubjectEntry kSubject({
     .makeExtra = NewExtraQuestion,
     .fault = Fault,
     .suits = Suits,
+    .dealing = Dealing::ByTopic,
+    .secondLineApart = true,
 });
 
 }  // namespace

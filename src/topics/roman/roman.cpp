@@ -10,8 +10,6 @@ constexpr WrittenLayout kLayout{.rightColumn = 7, .leastAnswers = 3};
 Question Make(const Row& row, Asking& asking) {
   Question question = WrittenQuestion(row, kLayout, asking.random);
   question.readAloud = asking.mode != Mode::Practice;
-  // The numerals stand in the second line, and a voice would read out their values.
-  question.spoken = AudioTextReplacerStatic::ReplaceText(question.text, TextType::Numeracy);
   return question;
 }
 
@@ -24,6 +22,7 @@ const SubjectEntry kSubject({
     .make = Make,
     .fault = [](const Row& row) { return WrittenFault(row, kLayout); },
     .dealing = Dealing::FromBag,
+    .secondLineApart = true,
     .howToAnswer = "Tap the right answers, and turn Vorby's statue to gold.",
     .mascot = DrawStatue,
 });

@@ -61,7 +61,7 @@ const SubjectEntry kSubject({
     .make = Make,
     .fault = [](const Row& row) { return SpellingWord::From(row.cells).Fault(); },
     .customRows = CustomRows,
-    .dealing = Dealing::FromBag,
+    .dealing = Dealing::EachOnce,
     .recycles = false,
     .firstRatingLevel = 1,
     .startsNearAbility = true,

@@ -14,22 +14,16 @@ std::string AsFraction(const std::string& cell) {
 
 constexpr WrittenLayout kLayout{.rightColumn = 9, .leastAnswers = 1, .show = AsFraction};
 
-Question Make(const Row& row, Asking& asking) {
-  Question question = WrittenQuestion(row, kLayout, asking.random);
-  // The second line is often the sign to be named, so saying it would give the answer away.
-  question.spoken = AudioTextReplacerStatic::ReplaceText(question.text, TextType::Numeracy);
-  return question;
-}
-
 const SubjectEntry kSubject({
     .name = "vocabulary",
     .app = 14,
     .scene = "Levels/Vadoriraru/Vocabulary/VocabularyLevel",
     .practiceSheet = "Vocabulary",
     .ratingSheet = "Vocabulary",
-    .make = Make,
+    .make = [](const Row& row, Asking& asking) { return WrittenQuestion(row, kLayout, asking.random); },
     .fault = [](const Row& row) { return WrittenFault(row, kLayout); },
     .dealing = Dealing::FromBag,
+    .secondLineApart = true,
     .howToAnswer = "Tap the answer that fits. The speaker reads the question to you.",
 });
 

@@ -60,6 +60,22 @@ TEST(RowBag, DealsEachRowOnceAndChangesTopic) {
   }
 }
 
+TEST(RowBag, GivesASmallTopicAndAnExtraRowAsManyTurnsAsALargeTopic) {
+  std::vector<Row> rows{{.key = "small"}, {.key = "extra", .extra = ExtraTopicQuestionAdditions()}};
+  for (int i = 0; i < 10; ++i) rows.push_back({.key = "large", .id = std::to_string(i)});
+  RandomSource random;
+  RowBag bag(rows, Dealing::ByTopic, true);
+  std::map<std::string, int> turns;
+  std::set<const Row*> asked;
+  for (int i = 0; i < 900; ++i) {
+    const Row& row = bag.Draw(random);
+    ++turns[row.key];
+    asked.insert(&row);
+  }
+  for (const char* key : {"small", "extra", "large"}) EXPECT_NEAR(turns[key], 300, 60) << key;
+  EXPECT_EQ(asked.size(), rows.size());
+}
+
 TEST(RowBag, BringsBackAMissedOrSlowRowAfterThreeAnswers) {
   std::vector<Row> rows;
   for (int i = 0; i < 20; ++i) rows.push_back({.key = std::to_string(i)});

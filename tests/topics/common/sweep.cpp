@@ -6,6 +6,7 @@
 #include "pilot/label_faults.h"
 #include "service/zavad_save.h"
 #include "topics/common/contact_sheet.h"
+#include "topics/common/feedback_pager.h"
 #include "topics/common/player.h"
 #include "topics/common/question_bank.h"
 
@@ -74,10 +75,18 @@ Faults FaultsOf(const Question& question) {
   return faults;
 }
 
+Answer WrongAnswerTo(const Question& question) {
+  const auto* choice = std::get_if<Choice>(&question.answer);
+  if (!choice) return {.given = "0"};
+  const Option& wrong =
+      *std::find_if(choice->options.begin(), choice->options.end(), [](const Option& option) { return !option.right; });
+  return {.given = wrong.text, .picture = wrong.picture, .selected = {wrong.text}};
+}
+
 class Sweep {
  public:
   Sweep(const std::string& name, const Solver& solver)
-      : subject_(SubjectNamed(name)), solver_(solver), shots_(pilot_, name) {}
+      : subject_(SubjectNamed(name)), solver_(solver), shots_(pilot_, name), feedbackShots_(pilot_, name, "feedback") {}
 
   void Run(int draws) {
     OpenEmptyGame();
@@ -144,14 +153,25 @@ class Sweep {
     pilot_.Step();
     const std::string shot = fmt::format("{}-{}", NameOf(mode), Replace(question.key, "/", "-"));
     // The catch-up assessment shows a question just as the rating game does.
-    if (mode != Mode::CatchUp && shotsTaken_.insert(shot).second) shots_.Add(shot);
-    return LabelFaults(pilot_);
+    const bool firstOfKey = mode != Mode::CatchUp && shotsTaken_.insert(shot).second;
+    if (firstOfKey) shots_.Add(shot);
+    faults = LabelFaults(pilot_);
+    return faults.empty() && firstOfKey && mode == Mode::Practice ? FeedbackFaults(question, shot) : faults;
+  }
+
+  Faults FeedbackFaults(const Question& question, const std::string& shot) {
+    const Ref<FeedbackPager> pager = FeedbackPager::Open({{question, WrongAnswerTo(question)}});
+    pilot_.Step();
+    feedbackShots_.Add(shot + "-feedback");
+    const Faults faults = LabelFaults(pilot_);
+    Destroy(pager);
+    return faults;
   }
 
   Pilot pilot_;
   const Subject& subject_;
   const Solver& solver_;
-  ContactSheet shots_;
+  ContactSheet shots_, feedbackShots_;
   std::set<std::string> shotsTaken_;
   Ref<QuestionView> view_;
   int reported_ = 0;

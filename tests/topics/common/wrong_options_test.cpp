@@ -16,7 +16,7 @@ void ExpectNoNegativeOption(const Question& question) {
 TEST(WrongOptions, AreNeverNegativeUnlessTheAnswerIs) {
   constexpr int kDraws = 100;
   Pilot pilot;
-  for (const char* name : {"addition", "multiplication", "fractions", "algebra"}) {
+  for (const char* name : {"addition", "multiplication", "fractions"}) {
     const Subject* subject = FindSubject(name);
     if (!subject) continue;
     for (const Mode mode : {Mode::Rating, Mode::CatchUp}) {

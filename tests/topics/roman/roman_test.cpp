@@ -58,6 +58,7 @@ TEST(Roman, TheStatueFollowsTheStreak) {
     shots.Add("statue-" + form);
   }
   AnswerWrongly(pilot);
+  pilot.Wait(1);
   EXPECT_EQ(pilot.Read("StatueForm"), "I");
 }
 

@@ -25,7 +25,7 @@ struct Reach {
 };
 
 void DrawAxes(Ref<Node> parent, Ref<Drawing> drawing, Reach reach) {
-  constexpr float kArrow = 0.55f, kNumberGap = 0.45f;
+  constexpr float kArrow = 0.65f, kNumberGap = 0.45f, kGapBesideAxis = 0.18f;
   const Vec2 xEnd = reach.Place({reach.high, 0}) + Vec2{kArrow, 0},
              yEnd = reach.Place({0, reach.high}) + Vec2{0, kArrow};
   drawing->Arrow(reach.Place({reach.low, 0}), xEnd, {kInk, 0.08f});
@@ -36,7 +36,9 @@ void DrawAxes(Ref<Node> parent, Ref<Drawing> drawing, Reach reach) {
     // Where the axes cross there is no room for a 0 between the two -1s.
     if (n == 0 && reach.low < 0) continue;
     Write(parent, std::to_string(n), reach.Place({n, 0}) - Vec2{0, kNumberGap}, kNumberSize);
-    if (n != 0) Write(parent, std::to_string(n), reach.Place({0, n}) - Vec2{kNumberGap, 0}, kNumberSize);
+    if (n == 0) continue;
+    const Ref<Label> height = Write(parent, std::to_string(n), {}, kNumberSize);
+    height->SetLocalPosition(reach.Place({0, n}) - Vec2{kGapBesideAxis + height->localBounds().size().x / 2, 0});
   }
 }
 

@@ -43,7 +43,7 @@ const std::map<std::string, Shape>& Shapes() {
       {"Semicircle", {Semicircle(), kOrange}},
       {"Triangle", {RegularPolygon(3), kGreen}},
       {"Isosceles", {{{-2, -3}, {2, -3}, {0, 4}}, kOrange}},
-      {"Scalene", {{{-4, -1.5}, {4, -1.5}, {-2.5, 3}}, kPurple}},
+      {"Scalene", {{{-4.5, -1.2}, {4.5, -1.2}, {-2.4, 2}}, kPurple}},
       {"RightTriangle", {{{-3, -2}, {3, -2}, {-3, 2}}, kBlue}},
       {"Square", {RegularPolygon(4), kBlue}},
       {"Rectangle", {Stretched(RegularPolygon(4), {1, 0.55}), kOrange}},
@@ -99,7 +99,8 @@ Figure FlatShape(const std::string& name, std::optional<float> lineDegrees) {
   const Colour fill = Shapes().at(name).fill;
   const auto draw = [=](Ref<Node> parent) {
     const Ref<Drawing> drawing = AddDrawing(parent);
-    drawing->Polygon(OutlineOf(name), fill, kOutline);
+    const Corners outline = OutlineOf(name);
+    drawing->Polygon(lineDegrees ? outline : FittedInto(outline, BoundsOf(outline).size()), fill, kOutline);
     if (!lineDegrees) return;
     const Vec2 end = Direction(*lineDegrees) * kShapeBox.x / 2;
     drawing->Line(-end, end, {kInk, 0.12f, 0.3f});
