@@ -91,6 +91,9 @@ Routine GetWarRequest(ZavadSave& save, bool withEntries) {
     if (active && withEntries) co_await GetWarSubsRequest(save, save.currentWar.id, false);
     co_return;
   }
+  // One that was known may have ended since.
+  save.currentWar = {};
+  Tell("CompetitionScreen", "CheckWar");
 }
 
 }  // namespace

@@ -157,7 +157,8 @@ void ZavadSave::RecalculateUnfinished() {
     if (homework->broken || homework->unavailable || !untouched) continue;
     const int64_t startsIn = homework->startDate.SecondsSince(now);
     if (homework->important != 0 && startsIn <= 0) unfinishedImportantHw = true;
-    if (homework->assessment_type == "clash" && startsIn <= kClashWarningSeconds) unfinishedClash = true;
+    const bool nearOrRunning = startsIn <= kClashWarningSeconds && now < homework->dueDate;
+    if (homework->assessment_type == "clash" && nearOrRunning) unfinishedClash = true;
   }
 }
 

@@ -24,12 +24,12 @@ bool AwaitsFirstAttempt(const Homework& battle) {
 
 std::string ClashHold() {
   const std::shared_ptr<Homework> battle = CurrentBattle();
-  return battle && (ZavadSave::save->unfinishedClash || AwaitsFirstAttempt(*battle)) ? "Play your class clash first."
-                                                                                     : "";
+  const bool holds = battle && (ZavadSave::save->unfinishedClash || AwaitsFirstAttempt(*battle));
+  return holds ? "Play your class clash first." : "";
 }
 
 /// Of the running battle that has any, even when the pupil has used them all.
-std::string AttemptsLine(const std::shared_ptr<Homework>& chosen) {
+std::string CalculateAttempts(const std::shared_ptr<Homework>& chosen) {
   for (const auto& battle : chosen ? HomeworkList{chosen} : ZavadSave::save->currentHomework) {
     if (!Contains(battle->assessment_type, "clash") || !IsRunning(*battle, DateTime::Now())) continue;
     if (battle->unavailable) return "Unavailable";
@@ -64,6 +64,7 @@ class ClashBattle : public Component {
   void Show(View view);
   void Redraw();
   void ShowCountdown();
+  void ShowResultsTable();
   void ShowLeagueTable();
   void Join() { LaunchHomework(*chosen_); }
 
@@ -115,7 +116,7 @@ void ClashBattle::ChooseBattleAndView() {
 void ClashBattle::Update() {
   if (!view_->active()) return;
   if (CurrentBattle() != chosen_) ChooseBattleAndView();
-  attemptsText_->text = AttemptsLine(chosen_);
+  attemptsText_->text = CalculateAttempts(chosen_);
   if (!chosen_) return Lock(joinButton_, "There is no battle to join just now.");
 
   const int64_t seconds = chosen_->startDate.SecondsSince(DateTime::Now());
@@ -132,10 +133,13 @@ void ClashBattle::Show(View view) {
 }
 
 void ClashBattle::Redraw() {
-  const ZavadSave& save = *ZavadSave::save;
   content_->DestroyChildren();
   if (shown_ == View::Countdown) return ShowCountdown();
-  if (shown_ == View::League) return ShowLeagueTable();
+  shown_ == View::League ? ShowLeagueTable() : ShowResultsTable();
+}
+
+void ClashBattle::ShowResultsTable() {
+  const ZavadSave& save = *ZavadSave::save;
   AddBoardTitle(content_, ResultsHeading(save));
   ShowStandings(content_, BattleResults(save.latestclashdata, save.pInfo.pupil_id), kNoResults);
 }

@@ -55,8 +55,8 @@ void ShowCupCard(Ref<Node> parent, const War& war) {
   const Ref<Panel> side = AddSideCard(parent, cup.colour);
   const std::string endDate = DateTime::Parse(war.ends_at).value_or(DateTime()).Format(kDayPattern);
   AddLabel(side, fmt::format("{}\n<size=70%>End Date: {}</size>", cup.title, endDate), {0, 4.4},
-           {.size = 9, .box = {kSideSize.x - 0.6f, 2.9}, .name = "CupTitle"})
-      ->lineSpacing = 0.85f;
+           {.size = 8.5f, .box = {kSideSize.x - 0.6f, 2.9}, .name = "CupTitle"})
+      ->lineSpacing = 0.95f;
   const Ref<Panel> disc = AddOval(side, {0, 0.5}, {4.4, 4.4}, kWhite);
   AddSprite(disc, "stock/trophy", {}, 3);
   AddSprite(disc, app.appIcon, {1.8, -1.3}, 1.7f);
@@ -81,6 +81,7 @@ class MTCWar : public Component {
  private:
   enum class Table { Pupils, Groups, Trusts };
 
+  static std::string TitleOf(Table table);
   void CheckWar() { Show(Table::Pupils); }
   void Show(Table table);
   void ShowBoard(Table table);
@@ -105,18 +106,21 @@ void MTCWar::Show(Table table) {
   ShowBoard(table);
 }
 
+std::string MTCWar::TitleOf(Table table) {
+  if (table == Table::Groups) return GroupWord(ZavadSave::save->currentWar) + " Results";
+  return table == Table::Pupils ? "Pupil Results" : "Trust Results";
+}
+
 void MTCWar::ShowBoard(Table table) {
   const ZavadSave& save = *ZavadSave::save;
-  std::vector<std::string> titles = {"Pupil Results", GroupWord(save.currentWar) + " Results"};
-  if (save.currentWar.mode == "trust") titles.push_back("Trust Results");
-
+  const War& war = save.currentWar;
   const Ref<Panel> board = AddBoard(view);
-  for (int place = 0; place < std::ssize(titles); ++place) {
-    const auto which = static_cast<Table>(place);
-    MarkChoice(AddChoice(board, place, titles[place])->OnTap(this, &MTCWar::Show, which), which == table);
+  int place = 0;
+  for (const Table choice : {war.mode == "trust" ? Table::Trusts : Table::Pupils, Table::Groups}) {
+    MarkChoice(AddChoice(board, place++, TitleOf(choice))->OnTap(this, &MTCWar::Show, choice), choice == table);
   }
-  AddRefreshButton(board)->OnTap([id = save.currentWar.id] { ZavadSave::save->GetWarSubs(id, false); });
-  AddBoardTitle(board, titles.at(static_cast<int>(table)));
+  AddRefreshButton(board)->OnTap([id = war.id] { ZavadSave::save->GetWarSubs(id, false); });
+  AddBoardTitle(board, TitleOf(table));
   if (table == Table::Pupils) {
     return ShowStandings(board, PupilStandings(save, save.pInfo.pupil_id), "No scores yet. Be the first to play!");
   }

@@ -9,6 +9,8 @@ namespace vorby::hub {
 namespace {
 
 constexpr float kTextLeft = -8.2f, kTitleWidth = 11.9f;
+/// For a card that has only its Play button.
+constexpr float kWideTitleWidth = 15.1f;
 constexpr float kButtonHeight = 1.9f;
 
 struct Look {
@@ -80,10 +82,11 @@ void AddHomeworkCard(Ref<Node> parent, Vec2 centre, const Homework& homework, co
   const Ref<Panel> card = kit::Card(parent, centre, kCardSize, look.background);
   card->SetName(fmt::format("Homework {}", homework.id));
   AddSprite(AddOval(card, {-9.8, 0}, {2.4, 2.4}, kWhite), app ? app->appIcon : "stock/backpack", {}, 1.6f);
+  const bool playOnly = started && !homework.unavailable && homework.galaxy_id == galaxy::kAssessments;
+  const float titleWidth = playOnly ? kWideTitleWidth : kTitleWidth;
   const LabelStyle titleStyle{
-      .size = 7.5f, .colour = look.title, .box = {kTitleWidth, 1.3}, .align = Align::Left, .name = "Title"};
-  const Ref<Label> title =
-      AddLabel(card, summary.title, {kTextLeft + kTitleWidth / 2, started ? 0.72f : 0}, titleStyle);
+      .size = 7.5f, .colour = look.title, .box = {titleWidth, 1.3}, .align = Align::Left, .name = "Title"};
+  const Ref<Label> title = AddLabel(card, summary.title, {kTextLeft + titleWidth / 2, started ? 0.72f : 0}, titleStyle);
   title->tags = false;
   title->lineSpacing = 0.8f;
 
@@ -91,8 +94,9 @@ void AddHomeworkCard(Ref<Node> parent, Vec2 centre, const Homework& homework, co
     return AddNotice(card, "Starts on " + homework.startDate.Format(kDayPattern), "Homework has not started yet.");
   }
   AddDetails(card, homework, summary.results, look.details);
-  if (homework.unavailable)
+  if (homework.unavailable) {
     return AddNotice(card, "Unavailable", "This homework cannot be played here. Tell your teacher.");
+  }
   AddButtons(card, homework, summary.grade, actions);
 }
 

@@ -42,6 +42,16 @@ std::vector<std::string> TopicLines(const Homework& homework) {
   return lines;
 }
 
+std::optional<DateTime> NextChange(const HomeworkList& list, DateTime now) {
+  std::optional<DateTime> next;
+  for (const auto& homework : list) {
+    const bool battleBegun = homework->startDate <= now && AssessmentType(homework->assessment_type).IsClash();
+    const DateTime change = battleBegun ? homework->dueDate : homework->startDate;
+    if (now < change && (!next || change < *next)) next = change;
+  }
+  return next;
+}
+
 const PageEntry kPage({.tab = Tab::Homework,
                        .title = "Homework",
                        .icon = "stock/backpack",
@@ -59,7 +69,7 @@ void ZavadHomework::Build(Ref<Object> view) {
   list_ = kit::ScrollList(view, {12.2, 8.3}, {23.6, 10.6});
   list_->SetName("HomeworkList");
   emptyNotice_ = kit::Sign(view, {14, 9}, {12, 4}, "");
-  kit::Vorby(emptyNotice_, {-8.2, -3}, 5.5f);
+  kit::Vorby(emptyNotice_, {-8.8, -3}, 5.5f);
   DailyWorkout::Create(view, {27.9, 9.3}, {7.2, 12.4});
   AddButtons(view);
   AddFilters(view);
@@ -109,9 +119,14 @@ bool ZavadHomework::PassesFilters(const Homework& homework) const {
   return (monthFilter_ == kAll || inMonth) && (subjectFilter_ == kAll || homework.galaxy_id == subjectFilter_);
 }
 
+void ZavadHomework::Update() {
+  if (nextChange_ && *nextChange_ <= DateTime::Now()) ArrangeHomework();
+}
+
 void ZavadHomework::ArrangeHomework() {
   ZavadSave& save = *ZavadSave::save;
   for (const auto& homework : save.currentHomework) homework->unavailable = !CanLaunch(*homework);
+  nextChange_ = NextChange(save.currentHomework, DateTime::Now());
   save.RecalculateUnfinished();
 
   list_->Clear();
@@ -129,17 +144,18 @@ void ZavadHomework::ArrangeHomework() {
 }
 
 void ZavadHomework::ShowTopics(std::shared_ptr<Homework> homework) {
-  constexpr Vec2 kLineSize{14.5, 1.1};
-  const kit::Dialog popup = kit::Popup(this, "TopicsPopup", "Topics", {18, 12.5});
-  const Ref<CustomScrollView> lines = kit::ScrollList(popup.card, {0, 0.2}, {16, 6.6});
-  for (const std::string& line : TopicLines(*homework)) {
-    AddLabel(lines->content, line, lines->NextPlace(kLineSize.y),
-             {.size = 7.5f, .box = kLineSize, .align = Align::Left})
-        ->tags = false;
+  constexpr Vec2 kLineSize{15, 1.3};
+  constexpr float kLinePitch = 1.5f, kMostLinesShown = 5, kTitleAndButtonRoom = 6.2f;
+  const std::vector<std::string> lines = TopicLines(*homework);
+  const float height = std::min<float>(lines.size(), kMostLinesShown) * kLinePitch;
+  const kit::Dialog popup = kit::Popup(this, "TopicsPopup", "Topics", {18, height + kTitleAndButtonRoom});
+  const Ref<CustomScrollView> list = kit::ScrollList(popup.card, {0, 0.3}, {16.4, height});
+  for (const std::string& line : lines) {
+    const Ref<Panel> band = AddPanel(list->content, list->NextPlace(kLinePitch), kLineSize, kit::kCalm, 0.4f);
+    AddLabel(band, line, {}, {.size = 7.5f, .box = kLineSize - Vec2{1, 0}, .align = Align::Left})->tags = false;
   }
-  kit::Button(popup.card, {0, -4.6}, "Close", {.size = {6, 1.9}, .colour = kit::kGo})->OnTap([root = popup.root] {
-    Destroy(root);
-  });
+  kit::Button(popup.card, {0, -height / 2 - 1.4f}, "Close", {.size = {6, 1.9}, .colour = kit::kGo})
+      ->OnTap([root = popup.root] { Destroy(root); });
 }
 
 void ZavadHomework::PlayGame(const std::string& id) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/kit/panels.h"
 #include "service/records/homework.h"
 
@@ -19,6 +21,7 @@ class ZavadHomework : public Component {
   /// Starts the homework with that id, once its PIN, if it has one, has been typed.
   void PlayGame(const std::string& id);
 
+  void Update() override;
   void ListMessages(Messages& messages) const override;
 
  private:
@@ -34,6 +37,8 @@ class ZavadHomework : public Component {
 
   int monthFilter_ = kAll;    ///< 1 to 12
   int subjectFilter_ = kAll;  ///< a galaxy id
+  /// When a homework next begins or a battle ends, which changes the cards and what they hold back.
+  std::optional<DateTime> nextChange_;
   Ref<CustomScrollView> list_;
   Ref<Label> emptyNotice_;
 };

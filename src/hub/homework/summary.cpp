@@ -67,6 +67,8 @@ std::string FixedTablesTitle(const AssessmentType& type) {
 
 std::string PaperTitle(const AssessmentType& type, bool important) {
   if (!type.NamesAPaper()) return "";
+  // A grammar paper's type begins with that word, where the others have their year.
+  if (type.Part(0) == "grammar") return fmt::format("Year {} {} grammar assessment", type.Part(1), type.Part(2));
   const std::string year = type.Part(0), term = type.Part(2), paper = type.Part(3);
   if (type.Has("arithmetic")) return fmt::format("Year {} arithmetic test {}", year, paper);
   if (term == "progress" && !important) return fmt::format("Year {} progress assessment {}", year, paper);

@@ -46,6 +46,7 @@ constexpr float kSubjectPitch = 1.9f;
 constexpr int kColumns = 3;
 constexpr Vec2 kBoxSize{3.6, 3.05};
 constexpr Vec2 kBoxPitch{4, 3.88};
+constexpr Vec2 kShelvesSize{12.9, 3 * kBoxPitch.y};
 constexpr float kClearOfBar = -0.25f;
 constexpr float kStandTextWidth = 8.4f;
 constexpr Colour kWood = Hex(0xB9743F), kCabinetBack = Hex(0x4A2F5E);
@@ -78,8 +79,8 @@ void TrophyHub::OpenHub() {
   DestroyChildren();
   GenerateButtons();
   const Ref<Panel> cabinet = kit::Card(this, {14.85, kMiddleY}, {13.6, kHeight}, kWood);
-  AddPanel(cabinet, {}, {12.9, kHeight - 0.7f}, kCabinetBack, 0.4f);
-  shelves_ = kit::ScrollList(cabinet, {}, {12.9, kHeight - 0.7f});
+  AddPanel(cabinet, {}, kShelvesSize, kCabinetBack, 0.4f);
+  shelves_ = kit::ScrollList(cabinet, {}, kShelvesSize);
   shelves_->SetName("Shelves");
   stand_ = NewObject(kit::Card(this, {26.8, kMiddleY}, {9.4, kHeight}), "TrophyStand");
   ChangeSubject(BelongsTo::Virtual_Pet);
@@ -99,8 +100,13 @@ void TrophyHub::GenerateButtons() {
 }
 
 void TrophyHub::ChangeSubject(BelongsTo subject) {
-  for (const auto& [value, button] : subjectButtons_)
+  for (const auto& [value, button] : subjectButtons_) {
     button->SetColour(value == subject ? kit::kAttention : kit::kPaper);
+  }
+  GenerateTrophies(subject);
+}
+
+void TrophyHub::GenerateTrophies(BelongsTo subject) {
   shelves_->Clear();
   trophyButtons_.clear();
   const std::vector<ZavadTrophy> trophies = TrophiesOnShow(subject);

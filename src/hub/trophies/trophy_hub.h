@@ -21,6 +21,7 @@ class TrophyHub : public Component {
  private:
   void GenerateButtons();
   void ChangeSubject(BelongsTo subject);
+  void GenerateTrophies(BelongsTo subject);
   void SetupTrophyBox(const ZavadTrophy& trophy);
   void SelectTrophy(ZavadTrophy trophy);
 

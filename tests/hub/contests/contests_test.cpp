@@ -112,6 +112,8 @@ TEST(Clash, ATablesCheckAndALearnGameAreBattlesToo) {
 TEST(Clash, ABattleBeginsAndEndsWhileThePupilWatches) {
   Pilot pilot({.pupil = "noah"});
   SetHomework(R"({"key": "soon", "app": "addition", "type": "clash", "starts": "today 10:01", "ends": "today 10:02",
+                  "topics": [{"key": "add1", "name": "Add 1"}]},
+                 {"key": "next", "app": "addition", "type": "clash", "starts": "today+1", "ends": "today+2",
                   "topics": [{"key": "add1", "name": "Add 1"}]})");
   OpenHub(pilot);
   pilot.WaitFor("A battle starts in\n0:49");
@@ -122,7 +124,8 @@ TEST(Clash, ABattleBeginsAndEndsWhileThePupilWatches) {
   EXPECT_EQ(pilot.Read("Attempts"), "Unlimited Attempts");
   pilot.Wait(62);
   EXPECT_FALSE(IsOpen("Join"));
-  EXPECT_TRUE(IsOpen("GamesTab"));
+  EXPECT_TRUE(IsOpen("GamesTab")) << "tomorrow's battle holds nothing back";
+  pilot.Tap("Results");
   Inspect(pilot, "clash-results");
   pilot.Tap("League");
   Inspect(pilot, "clash-league");
@@ -173,6 +176,7 @@ TEST(Cups, TheSchoolsScoresFillThePupilClassAndTrustTables) {
   OpenHub(pilot);
   OpenTab(pilot, "Cups");
   Inspect(pilot, "cup-schools");
+  EXPECT_FALSE(pilot.CanTap("Pupil Results"));
   pilot.Tap("School Results");
   EXPECT_EQ(pilot.Read("Row 1"), "Vorby Primary School");
   pilot.Tap("Trust Results");
@@ -218,13 +222,20 @@ TEST(Cups, TheSpellingAndArithmeticCupsCountTheirOwnTests) {
   }
 }
 
-TEST(Cups, TheNextCupIsAnnounced) {
+TEST(Cups, TheNextCupIsAnnouncedIfThereIsOne) {
   Pilot pilot;
   ReplaceTablesCup(R"("starts": "today+3", "ends": "today+9")");
   OpenHub(pilot);
   OpenTab(pilot, "Cups");
   EXPECT_TRUE(pilot.Sees("Starts: Thursday, 19 March 2026\n3 days until event"));
   Inspect(pilot, "cup-upcoming");
+
+  PilotSchool().Import(R"({"competitions": [
+      {"key": "demonstration-tables-cup", "app": "mtc", "schools": [1], "starts": "today-9", "ends": "today-8"},
+      {"key": "demonstration-spelling-cup", "app": "mtc", "schools": [1], "starts": "today-9", "ends": "today-8"}]})");
+  OpenTab(pilot, "Cups");
+  Inspect(pilot, "cup-none");
+  EXPECT_TRUE(pilot.Sees("No Competitions"));
 }
 
 TEST(Ranks, BarsSpreadTheTopTenAndMedalsHaveTheirBands) {

@@ -82,6 +82,7 @@ TEST(Homework, TheListIsFilteredAndShowsTopics) {
   pilot.Tap(CardOf(*HomeworkNamed("Quick adding"))->Child("Topics"));
   pilot.Wait(0.5f);
   EXPECT_EQ(RowText(pilot, "TopicsPopup"), "Topics|• Add 1|• Add 2|Close");
+  Inspect(pilot, "homework-topics");
   pilot.Tap("Close");
 
   pilot.Tap("All Months");
@@ -130,6 +131,18 @@ TEST(Homework, WhatCannotBePlayedLocksNothing) {
   Find("Homework")->Send("PlayGame", std::to_string(HomeworkNamed("Odd")->id));
   pilot.WaitFor("This homework is not available.");
   EXPECT_EQ(ZavadSave::save->useHWID, "");
+}
+
+TEST(Homework, ACardOpensAtItsStartWhileThePupilWaits) {
+  Pilot pilot;
+  SetHomework(R"({"key": "a", "name": "Soon", "app": "addition", "starts": "today 10:01", "ends": "today+2",
+                  "important": true, "topics": [{"key": "add1", "name": "Add 1"}]})");
+  OpenHub(pilot);
+  OpenTab(pilot, "Homework");
+  EXPECT_FALSE(PlayButton(*HomeworkNamed("Soon"))->canPress());
+  pilot.Wait(60);
+  EXPECT_TRUE(PlayButton(*HomeworkNamed("Soon"))->canPress());
+  EXPECT_FALSE(IsOpen("GamesTab"));
 }
 
 TEST(Homework, AWorksheetIsOpenedByItsCodeAndItsAnswersReachTheSchool) {
@@ -234,6 +247,7 @@ TEST(DailyReward, ShowsTheDayOfTheStreakAndItsCoins) {
   pilot.Wait(1);
   EXPECT_TRUE(pilot.Sees("You've earned 20 coins!"));
   EXPECT_EQ(RowText(pilot, "Today"), "Day 3|20");
+  Inspect(pilot, "daily-reward");
   pilot.Tap("Collect");
   EXPECT_FALSE(pilot.Sees("You've earned"));
 }

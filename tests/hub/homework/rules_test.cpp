@@ -35,6 +35,8 @@ TEST(HomeworkTitles, EachKindOfAssessmentHasItsOwn) {
       {"4_term_summer_re", "Year 4 summer reasoning assessment", "Important Year 4 summer reasoning assessment"},
       {"3_spag_autumn_brennick", "Year 3 autumn brennick spelling assessment",
        "Important Year 3 autumn block assessment"},
+      {"grammar_2_Baseline_PaperA", "Year 2 Baseline grammar assessment",
+       "Important Year 2 Baseline grammar assessment"},
       {"mtcfixed|3", "Tests", "Important Tests"},
       {"", "Tests", "Important Tests"},
   };

@@ -17,10 +17,14 @@ std::shared_ptr<Homework> BondsHomework() {
   throw std::runtime_error("the demonstration school sets no number bonds");
 }
 
-void Answer(Pilot& pilot, bool right) {
+void TypeAnswer(Pilot& pilot, bool right) {
   const std::vector<std::string> words = Split(pilot.Read("Question"), " ");
   const int missing = std::stoi(words[4]) - std::stoi(words[words[0] == "□" ? 2 : 0]);
   for (const std::string& digit : Characters(std::to_string(missing + !right))) pilot.Tap("Keypad/" + digit);
+}
+
+void Answer(Pilot& pilot, bool right) {
+  TypeAnswer(pilot, right);
   pilot.Tap("Submit");
 }
 
@@ -57,6 +61,19 @@ TEST(NumberBonds, ASlowRightAnswerCostsNothing) {
   pilot.Wait(120);
   Answer(pilot, true);
   EXPECT_EQ(pilot.Score(), 0);
+}
+
+TEST(NumberBonds, TheClockMarksWhatIsInTheBox) {
+  Pilot pilot;
+  pilot.Open(kScene, [] { ZavadSave::save->useHWID = std::to_string(BondsHomework()->id); });
+  pilot.Tap("Play");
+  TypeAnswer(pilot, true);
+  pilot.KeyDown("shift");  // keeps the idle pause away
+  pilot.WaitUntil([&] { return pilot.GameOver(); }, 400);
+  pilot.Wait(2);
+  ZavadSave::save->UpdateHomework();
+  pilot.Wait(1);
+  EXPECT_EQ(BondsHomework()->highest_level_reached, "1");
 }
 
 TEST(AnswerRecord, TheMeanTimeIsTheTrueMean) {

@@ -33,8 +33,7 @@ void NumberBondsNetSettings::NewQuestion() {
   progress->SetShare(1 - static_cast<float>(allQuestions_.size()) / kQuestionsPerRound);
 }
 
-void NumberBondsNetSettings::Submit() {
-  if (!playing()) return;
+void NumberBondsNetSettings::MarkAnswer() {
   const NumberBondQuestions asked = allQuestions_.back();
   allQuestions_.pop_back();
   const bool correct = answerbox->text == std::to_string(asked.Answer);
@@ -42,14 +41,21 @@ void NumberBondsNetSettings::Submit() {
   IncreaseScore(correct ? std::max(0, kMostPoints - static_cast<int>(answerTime_)) : -kPenalty);
   GiveFeedback(answerbox->position() + kMarkBesideAnswer, correct);
   vorby->Play(correct ? kit::Move::Cheer : kit::Move::Sad);
+}
 
+void NumberBondsNetSettings::Submit() {
+  if (!playing()) return;
+  MarkAnswer();
   if (!allQuestions_.empty()) return NewQuestion();
   if (whole_ == kFirstWhole && record_.right() >= kRightToGoOn) return StartRound(kSecondWhole);
   EndGame();
 }
 
 void NumberBondsNetSettings::EndGame() {
-  if (!reachedEndGame && !record_.homeworkId().empty()) {
+  if (reachedEndGame) return;
+  const bool cutShortByTheClock = !allQuestions_.empty();
+  if (cutShortByTheClock && !answerbox->text.empty()) MarkAnswer();
+  if (!record_.homeworkId().empty()) {
     Submission& result = ZavadSave::save->aSub = record_.ToSubmission();
     result.rating = result.level_achieved = record_.right();
   }

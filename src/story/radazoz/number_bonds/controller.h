@@ -24,6 +24,8 @@ class NumberBondsNetSettings : public GenericSettings {
  private:
   void StartRound(int whole);
   void NewQuestion();
+  /// Scores and records what is in the box.
+  void MarkAnswer();
 
   int whole_ = 0;
   std::vector<NumberBondQuestions> allQuestions_;  ///< those left in the round; the last is being asked

@@ -28,13 +28,15 @@ void SevenAndThree(Ref<Node> page) {
 }
 
 kit::MinigameOptions Options() {
-  return {.title = "Number Bonds",
-          .goal = "Type the missing number and tap Submit. Get 7 of the bonds to 10 right to try the bonds to 20.",
-          .howToPlay = {{"Work out which number goes in the box. Quick answers win the most points.",
-                         kit::PictureRow({"6 + □ = 10", "art/ui/next", "4", "art/ui/right-mark"})}},
-          .theory = {{"A <b>number bond</b> is a pair of numbers that add up to a whole.", SevenAndThree},
-                     {"A bond to 10 helps with 20: just add ten to one of its parts.",
-                      kit::PictureRow({"7 + 3 = 10", "art/ui/next", "17 + 3 = 20"})}}};
+  return {
+      .title = "Number Bonds",
+      .goal =
+          "Type the missing number and tap Submit.\nGet 7 of the bonds to 10 right, and you can try the bonds to 20.",
+      .howToPlay = {{"Work out which number goes in the box. Quick answers win the most points.",
+                     kit::PictureRow({"6 + □ = 10", "art/ui/next", "4", "art/ui/right-mark"})}},
+      .theory = {{"A <b>number bond</b> is a pair of numbers that add up to a whole.", SevenAndThree},
+                 {"A bond to 10 helps with 20: just add ten to one of its parts.",
+                  kit::PictureRow({"7 + 3 = 10", "art/ui/next", "17 + 3 = 20"})}}};
 }
 
 void Build(Scene& scene) {
@@ -51,7 +53,7 @@ void Build(Scene& scene) {
   const Ref<Keypad> keypad = kit::NumberKeypad(scene, {26.8, 8});
   keypad->TypeInto(game->answerbox, kLongestAnswer);
   keypad->onSubmit = Call(game, &NumberBondsNetSettings::Submit);
-  game->controls = {keypad, card, game->answerbox};
+  game->controls = {keypad, card, game->answerbox, game->vorby};
 }
 
 const SceneEntry kScene("Levels/Radazoz/NumberBondsNET/Stage1", Build);
