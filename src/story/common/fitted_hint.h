@@ -16,12 +16,4 @@ inline Ref<Object> FittedHint(Ref<Node> parent, Rect area, std::string text) {
   return box;
 }
 
-/// For a game whose pieces can be anywhere on the stage: it lies over the counters, and leaves the bar's buttons free.
-inline Ref<Object> TopBarHint(Ref<Node> parent, std::string text) {
-  constexpr int kAboveTheTopBar = 10;
-  const Ref<Object> box = FittedHint(parent, {{0.3, 15.6}, {25.6, 17.9}}, std::move(text));
-  box->SetOrder(kAboveTheTopBar);
-  return box;
-}
-
 }  // namespace vorby::story

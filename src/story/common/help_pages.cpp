@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/strings.h"
+#include "engine/text/label.h"
 #include "framework/kit/minigame.h"
 #include "texts/text_reader.h"
 
@@ -33,6 +34,13 @@ std::string StageTitle(const std::string& title, int stage) {
 
 std::function<void(Ref<Node>)> PointsPicture(int won, int lost) {
   return kit::PictureRow({"art/ui/right-mark", fmt::format("+{}", won), "art/ui/wrong-mark", fmt::format("−{}", lost)});
+}
+
+std::function<void(Ref<Node>)> WorkedFigure(topics::Figure figure, std::string working) {
+  return [figure = std::move(figure), working = std::move(working)](Ref<Node> page) {
+    topics::DrawFigure(page, figure, {{-11, -3}, {-0.5, 3}});
+    AddLabel(page, working, {5.8, 0}, {.size = 12, .box = {11, 6}})->wrap = false;
+  };
 }
 
 }  // namespace vorby::story

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "topics/common/figure.h"
 
 namespace vorby::story {
 
@@ -24,5 +25,7 @@ std::string StageTitle(const std::string& title, int stage);
 
 /// A help picture: what a right answer wins and a wrong one loses.
 std::function<void(Ref<Node>)> PointsPicture(int won, int lost);
+/// A help picture: a figure, with its working beside it.
+std::function<void(Ref<Node>)> WorkedFigure(topics::Figure figure, std::string working);
 
 }  // namespace vorby::story

@@ -8,6 +8,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "framework/widgets/speech_handler.h"
+#include "story/common/edge_fade.h"
 
 namespace vorby::shooting_gallery {
 namespace {
@@ -19,8 +20,10 @@ constexpr float kPassStart = -2, kPassLength = 36;
 constexpr float kRockDegrees = 4, kRocksPerUnit = 3;
 constexpr float kShrinkSeconds = 0.25f, kGlideSeconds = 0.3f, kFlightSeconds = 0.5f;
 constexpr float kFarScale = 0.4f;
+constexpr Vec2 kNumberSize{2.1, 1.4};
 
 constexpr Rect kField{{0, 4.5}, {32, 14.5}};
+constexpr Vec2 kFirePlace{28.4, 2.2};
 constexpr float kAimReach = 2.6f;
 constexpr float kFocusSpeed = 11;  ///< units a second, by joystick
 enum Step { kAim, kFire, kDone };
@@ -31,6 +34,17 @@ void Target::Show(int newNumber) {
   number = newNumber;
   label->text = std::to_string(number);
   missMark->SetActive(false);
+}
+
+Ref<Target> TargetTemplate(Scene& scene, std::string name, Picture picture, float height, Colour sign) {
+  const auto target = NewObject(scene, std::move(name))->Add<Target>();
+  target->figure = AddSprite(target, std::move(picture), {0, 0.35}, height);
+  target->label = kit::Sign(target, {}, kNumberSize, "", 10, sign);
+  target->label->box = kNumberSize - Vec2{0.15, 0};
+  target->label->wrap = false;
+  target->label->Add<story::EdgeFade>()->area = Rect::Around(kStageCentre, kStage.size() - kNumberSize);
+  target->missMark = AddSprite(target, "art/ui/wrong-mark", {0, 1.35}, 1);
+  return AsTemplate(target);
 }
 
 void Gallery::AddRow(Ref<Node> parent, Ref<Target> model, float height, float speed, int count) {
@@ -99,7 +113,7 @@ void Focus::Update() {
   } else if (std::exchange(moving_, false)) {
     LockOn();
   }
-  if (locked_) RideAlong();
+  if (locked_) DriftToCenter();
   reticle->colour = locked_ ? kit::kAttention : kWhite;
 }
 
@@ -128,7 +142,7 @@ void Focus::LockOn() {
   tutorial->ChangeStage(kFire);
 }
 
-void Focus::RideAlong() {
+void Focus::DriftToCenter() {
   lockedFor_ += DeltaTime();
   const Vec2 place = locked_->position().xy() + lockOffset_ * (1 - Clamp01(lockedFor_ / kGlideSeconds));
   MoveAim(place);

@@ -21,6 +21,9 @@ class Target : public Component {
   void Show(int newNumber);
 };
 
+/// A picture with its number on a sign of that colour.
+Ref<Target> TargetTemplate(Scene& scene, std::string name, Picture picture, float height, Colour sign);
+
 /// The targets, their numbers and the question.
 class Gallery : public Component {
  public:
@@ -66,7 +69,7 @@ class Focus : public Component {
  private:
   Ref<Target> TargetUnderAim() const;
   void LockOn();
-  void RideAlong();
+  void DriftToCenter();
   void MoveAim(Vec2 to);
 
   bool dragging_ = false, moving_ = false;
@@ -74,10 +77,6 @@ class Focus : public Component {
   Vec2 lockOffset_;
   float lockedFor_ = 0;
 };
-
-/// The free part of the stage's foot, between the joystick and the fire button.
-inline constexpr Rect kHintArea{{12.6, 0.1}, {25.4, 4.3}};
-inline constexpr Vec2 kFirePlace{28.4, 2.2};
 
 /// Adds the question, the aim, the joystick and the fire button. The aim's tutorial is still to be given its two
 /// stages: aiming and firing.

@@ -4,6 +4,7 @@
 #include "pilot/players.h"
 #include "story/meso/action_games.h"
 #include "story/meso/dadazer_evirez/puzzles.h"
+#include "texts/text_reader.h"
 
 namespace vorby::meso::dadazer_evirez {
 namespace {
@@ -88,6 +89,20 @@ TEST(DadazerEvirez, PuzzlesReadAsEnglish) {
             "5 rollers can transport an engine, how many rollers are needed to transport 1 engine?");
   EXPECT_EQ(WordPuzzle(Asks::Objects, 2, 0, 4, 3).text,
             "4 people can transport a statue, how many statues can 12 people transport?");
+}
+
+TEST(DadazerEvirez, PuzzlesAreInThePupilsLanguage) {
+  Pilot pilot;
+  for (int language = 1; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    for (int i = 0; i < 60; ++i) {
+      const std::string text = GenQuestion(Random()).text;
+      EXPECT_FALSE(Contains(text, "how many") || Contains(text, "/") || Contains(text, "Y1")) << text;
+    }
+  }
+  constexpr int kVietnamese = 7;
+  TextReader::ChangeLanguage(kVietnamese);
+  EXPECT_TRUE(WordPuzzle(Asks::Items, 1, 0, 2, 1).text.starts_with("Một xe đẩy mang được 1 quả táo"));
 }
 
 }  // namespace

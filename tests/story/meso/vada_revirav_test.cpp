@@ -97,6 +97,18 @@ TEST(VadaRevirav, HomeworkAsksItsTopicAndTheFourthCatchEndsTheGame) {
   EXPECT_TRUE(pilot.GameOver());
 }
 
+TEST(VadaRevirav, VorbyReappearsAwayFromTheGuardiansEvenWhenTheyWatchTheWholeMaze) {
+  RandomSource random;
+  for (int i = 0; i < 200; ++i) {
+    const Cell cell = AvaliableSpawn({{3, 7}}, random);
+    EXPECT_GE(CellsBetween(cell, {3, 7}), kNear);
+    for (Cell altar : kAltarCells) EXPECT_GT(CellsBetween(cell, altar), cell.row == altar.row ? 1 : 0);
+  }
+  const std::vector<Cell> guardians{{3, 3}, {3, 7}, {3, 11}};
+  const Cell cell = AvaliableSpawn(guardians, random);
+  for (Cell guardian : guardians) EXPECT_GT(CellsBetween(cell, guardian), 2);
+}
+
 TEST(VadaRevirav, EveryQuestionHasItsAnswerAndThreeOtherNumbers) {
   Pilot pilot;
   RandomSource random;

@@ -5,6 +5,7 @@
 #include "story/meso/calendar_clicker/calculator.h"
 #include "story/meso/common/lock_question.h"
 #include "story/meso/common/typing_calculator.h"
+#include "story/meso/common/wheel_lock.h"
 
 namespace vorby::meso {
 namespace {
@@ -67,6 +68,31 @@ TEST(WheelLock, WrongAnswersCostHalfOncePerPauseAndTurnTheWheelsToTheAnswer) {
     EXPECT_EQ(pilot.Score(), -50) << scene;
     pilot.Tap("Submit");
     EXPECT_EQ(pilot.Score(), 0) << scene;
+  }
+}
+
+TEST(WheelLock, AWheelThatIsSwappedAwayAsItTurnsComesBackAtRest) {
+  Pilot pilot(kCalendar);
+  pilot.Tap("Play");
+  const Ref<Dial> dial = FindFirst<WheelLock>()->multiplyDial;
+  dial->SpinToNumber(6);
+  pilot.Step(2);
+  dial->SetActive(false);
+  dial->SetActive(true);
+  pilot.Wait(1);
+  EXPECT_NEAR(dial->wheel->localAngle(), 180, 0.1);
+  EXPECT_TRUE(dial->marker->active());
+}
+
+TEST(CombinationChallenge, EachTargetIsReadOut) {
+  Pilot pilot(kCombination);
+  pilot.Tap("Play");
+  for (int i = 0; i < 4; ++i) {
+    const std::string verb = pilot.Read("Operation") == "times" ? "Multiply" : "Divide";
+    EXPECT_TRUE(pilot.Heard(verb + " to make " + pilot.Read("Target")));
+    SetWheels(pilot);
+    pilot.Tap("Submit");
+    pilot.Wait(1);
   }
 }
 

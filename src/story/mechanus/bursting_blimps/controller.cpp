@@ -25,7 +25,7 @@ constexpr DamageReport kDamageReports[] = {{100, "No damage detected", kWhite},
 /// Just out of sight, so that no blimp appears on top of the tank.
 std::vector<Vec2> SpawnPoints() {
   std::vector<Vec2> points;
-  for (int x = -2; x < 26; x += 5) points.insert(points.end(), {{x, -1}, {x, 19}});
+  for (int x = -2; x < 26; x += 5) points.insert(points.end(), {{x, kSky.min.y - 1.3f}, {x, kSky.max.y + 1}});
   for (int y = 4; y < 16; y += 4) points.emplace_back(-2, y);
   return points;
 }
@@ -69,7 +69,7 @@ void BurstingBlimps::DisplayText() {
 void BurstingBlimps::update() {
   if (!playing() || timeToScore->converting()) return;
   for (const Ref<Blimp>& drifting : spawner->GetAllInChildren<Blimp>()) MeetBlimp(drifting);
-  if (!reachedEndGame && !PairIsLeft()) ClearWave();
+  if (!reachedEndGame) WaveCheck();
 }
 
 void BurstingBlimps::MeetBlimp(Ref<Blimp> met) {
@@ -110,8 +110,13 @@ bool BurstingBlimps::PairIsLeft() const {
   return false;
 }
 
-void BurstingBlimps::ClearWave() {
+void BurstingBlimps::WaveCheck() {
+  if (PairIsLeft()) return;
   TextPopup(kStageCentre + Vec2{0, 3}, "Wave Cleared!", kWaveClearedSeconds);
+  ClearWave();
+}
+
+void BurstingBlimps::ClearWave() {
   for (const Ref<Blimp>& left : spawner->GetAllInChildren<Blimp>()) left->Explode();
   ++wavesCompleted_;
   NextWave();

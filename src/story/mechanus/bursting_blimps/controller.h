@@ -30,6 +30,8 @@ class BurstingBlimps : public GenericSettings {
   void MeetBlimp(Ref<Blimp> met);
   void CheckAnswer();
   bool PairIsLeft() const;
+  /// Ends the wave when no pair can still be made.
+  void WaveCheck();
   void ClearWave();
   void TakeDamage(int damage);
   const Wave& wave() const { return questionWaves_.at(wavesCompleted_); }

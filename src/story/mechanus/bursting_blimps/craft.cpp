@@ -1,5 +1,7 @@
 #include "story/mechanus/bursting_blimps/craft.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "framework/kit/bursts.h"
@@ -10,7 +12,7 @@ namespace {
 
 constexpr Rect kBlimpRange{{-4, -4}, {36, 22}};
 constexpr Vec2 kBlimpRadii{1.8, 1.1};
-constexpr Rect kDrivingArea{{0.5, 3.2}, {31.5, 16}};
+constexpr Rect kDrivingArea{{0.5, 3.2}, {31.5, kit::kTopBarFoot}};
 constexpr float kTankSpeed = 6, kShotSpeed = 16;  ///< units a second
 constexpr float kStoppingDistance = 1, kMuzzleReach = 1.6f, kCooldownSeconds = 0.5f;
 constexpr float kParallax = 0.0625f;
@@ -24,7 +26,7 @@ void Blimp::SetNumber(int number) {
 
 bool Blimp::Touches(Vec3 point, float margin) const {
   const Vec3 offset = point - position();
-  return kStage.Contains(position().xy()) &&
+  return kSky.Contains(position().xy()) &&
          Length({offset.x / (kBlimpRadii.x + margin), offset.y / (kBlimpRadii.y + margin)}) < 1;
 }
 
@@ -62,7 +64,8 @@ void TankMovement::Update() {
   SetAngle(AngleOf(way));
   body->SetLocalScale({1, way.x < 0 ? -1 : 1, 1});
   const Vec2 next = position().xy() + way * kTankSpeed * DeltaTime();
-  if (kDrivingArea.Contains(next)) SetPosition(next);
+  SetPosition({std::clamp(next.x, kDrivingArea.min.x, kDrivingArea.max.x),
+               std::clamp(next.y, kDrivingArea.min.y, kDrivingArea.max.y)});
   background->SetLocalPosition({(kStageCentre.x - position().x) * kParallax, 0});
   tutorial->ChangeStage(kShootX);
 }

@@ -9,6 +9,8 @@ namespace vorby::mechanus::bursting_blimps {
 
 /// Of the X gun and the Y gun.
 inline constexpr Colour kGunColours[] = {kit::kAttention, kit::kGo};
+/// The stage above the desk.
+inline constexpr Rect kSky{{0, 2.9}, {32, 18}};
 enum TutorialStep { kDrive, kShootX, kShootY };
 
 /// It drifts slantwise, and comes round again when it has left the stage.

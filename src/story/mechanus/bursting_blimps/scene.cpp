@@ -5,22 +5,27 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/minigame.h"
-#include "story/common/fitted_hint.h"
+#include "story/common/edge_fade.h"
+#include "story/common/progress_counter.h"
 #include "story/mechanus/bursting_blimps/controller.h"
 
 namespace vorby::mechanus::bursting_blimps {
 namespace {
 
 constexpr char kBlimp[] = "art/mechanus/blimp", kTank[] = "art/mechanus/tank";
-constexpr float kDeskTop = 2.9f;
+constexpr float kDeskTop = kSky.min.y;
+/// Clear of the desk and the top bar.
+constexpr Rect kNumbersArea{{0.6, kDeskTop + 0.3f}, {31.4, 15.6}};
+constexpr Vec2 kHintPlace{20, 14.6};
 constexpr Vec2 kGunPlaces[] = {{2.9, 1.45}, {29.1, 1.45}}, kSlotPlaces[] = {{8.4, 1.45}, {23.6, 1.45}};
+constexpr float kLastHintSeconds = 12;
 constexpr int kSightDots = 12;
 
 /// Returns the works, which slide a little as the tank drives.
 Ref<Object> Skyway(Scene& scene) {
   const kit::PlanetColours& colours = kit::kMechanusColours;
   kit::Sky(scene, colours);
-  kit::Sun(scene, {27, 12.5});
+  kit::Sun(scene, {28.5, 11.5});
   kit::Clouds(scene, 5, 8, 15, kWhite.WithAlpha(0.6f));
   kit::Skyline(scene, 8.5f, colours.far);
   const Ref<Object> works = NewObject(scene, "Works");
@@ -34,6 +39,7 @@ Ref<Blimp> BlimpTemplate(Scene& scene) {
   const auto blimp = NewObject(scene, "Blimp")->Add<Blimp>();
   AddSprite(blimp, kBlimp, {-0.2, -0.25}, 2.8f);
   blimp->label = AddLabel(blimp, "", {}, {.size = 11});
+  blimp->label->Add<story::EdgeFade>()->area = kNumbersArea;
   return AsTemplate(blimp);
 }
 
@@ -73,10 +79,10 @@ void AddDesk(Scene& scene, Ref<BurstingBlimps> game) {
     button->actsOnPress = true;
     game->controls.push_back(button);
   }
-  game->countMesh = kit::Counter(desk, {22, kit::kLivesPlace.y}, 4.8f, kBlimp, "", "Pairs");
-  game->health = kit::TopBarHealth(scene);
+  game->countMesh = story::ProgressCounter(game, kBlimp, "Pairs");
+  game->health = kit::TopBarHealth(game->topBar);
   game->health->endGameOnDeath = false;
-  game->healthText = AddLabel(kit::Pill(desk, {5.5, 15.1}, {9.8, 1.1}), "", {}, {.size = 5.5});
+  game->healthText = AddLabel(kit::Pill(game->topBar, {5.5, 15.1}, {9.8, 1.1}), "", {}, {.size = 5.5});
 }
 
 kit::MinigameOptions Options() {
@@ -110,9 +116,10 @@ void Build(Scene& scene) {
   AddDesk(scene, game);
 
   const auto tutorial = game->tank->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({story::TopBarHint(tutorial, "Touch the sky to steer."), kit::PointingHand(tutorial, {22, 11})});
-  tutorial->AddStage({story::TopBarHint(tutorial, "Point at a blimp and tap Fire X.")});
-  tutorial->AddStage({story::TopBarHint(tutorial, "Shoot its partner with Fire Y.")});
+  tutorial->AddStage(
+      {kit::Hint(tutorial, kHintPlace, "Touch the sky to steer."), kit::PointingHand(tutorial, {22, 11})});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, "Point at a blimp and tap Fire X.")});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, "Shoot its partner with Fire Y.", kLastHintSeconds)});
 }
 
 const SceneEntry kScene("Levels/Mechanus/BurstingBlimps/Stage1", Build);

@@ -1,6 +1,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/mechanus/duck_demonstration/controller.h"
 
@@ -12,6 +13,7 @@ using shooting_gallery::Target;
 constexpr char kDuck[] = "art/mechanus/duck", kCrossbow[] = "art/mechanus/crossbow";
 constexpr int kDucksPerRow = 5;
 constexpr Vec2 kCrossbowPlace{10.6, 2.3};
+constexpr Rect kHintArea{{12.8, 0.2}, {21.4, 3.8}};
 constexpr Colour kBrass = kit::kMechanusColours.accent;
 
 struct Trough {
@@ -27,20 +29,12 @@ void Workshop(Scene& scene) {
   kit::Prop(scene, "art/scenery/gear", {25.9, 13}, 3, kit::Motion::Spin)->colour = kit::kMechanusColours.near;
 }
 
-Ref<Target> Duck(Scene& scene) {
-  const auto duck = NewObject(scene, "Duck")->Add<Target>();
-  duck->figure = AddSprite(duck, kDuck, {0, 0.3}, 3.9f);
-  duck->label = kit::Sign(duck, {}, {1.9, 1.4}, "", 10);
-  duck->missMark = AddSprite(duck, "art/ui/wrong-mark", {0, 1.4}, 1);
-  return AsTemplate(duck);
-}
-
 void AddFiringLine(Scene& scene, Ref<Algo_Crossbow> game) {
   const Ref<Object> deck = NewObject(scene, "Deck");
   kit::PlankFloor(deck, {{0, 0}, {32, 4.2}});
   AddPanel(deck, {16, 4.2}, {32, 0.5}, kBrass);
-  kit::Prop(deck, "art/mechanus/rezevi", {23, 0.4}, 4.6f, kit::Motion::Sway);
-  kit::Prop(deck, "art/scenery/boiler", {14.5, 0.4}, 3.4f);
+  kit::Prop(deck, "art/mechanus/rezevi", {23.4, 0.4}, 4.6f, kit::Motion::Sway);
+  kit::Prop(deck, "art/scenery/boiler", {16.5, 0.4}, 3.4f);
   game->vorby = kit::Vorby(deck, {7.2, 0.4}, 4.4f);
   AddPanel(deck, kCrossbowPlace - Vec2{0, 1}, {1.6, 2}, kit::kSoftText, 0.4f);
   game->crossbow = AddSprite(deck, kCrossbow, kCrossbowPlace, 3.8f);
@@ -71,7 +65,7 @@ void Build(Scene& scene) {
 
   const auto gallery = game->gallery = NewObject(scene, "Stand")->Add<shooting_gallery::Gallery>();
   gallery->game = game;
-  const Ref<Target> duck = Duck(scene);
+  const Ref<Target> duck = shooting_gallery::TargetTemplate(scene, "Duck", kDuck, 3.9f, kit::kPaper);
   for (const Trough& trough : kTroughs) {
     gallery->AddRow(gallery, duck, trough.height, trough.speed, kDucksPerRow);
     kit::Water(gallery, trough.height - 1, trough.water, {.bottom = 4});
@@ -82,7 +76,7 @@ void Build(Scene& scene) {
   focus->shootAnswer = [game](Ref<Target> target) { return game->ShootAnswer(target); };
   game->reticle = focus->reticle;
   for (const char* step : {"Tap the duck that shows x.", "Now tap Fire!"}) {
-    focus->tutorial->AddStage({kit::Hint(focus->tutorial, shooting_gallery::kHintArea.centre(), step)});
+    focus->tutorial->AddStage({story::FittedHint(focus->tutorial, kHintArea, step)});
   }
 }
 

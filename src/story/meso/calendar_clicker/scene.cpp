@@ -12,6 +12,7 @@
 #include "story/meso/common/lock_scene.h"
 #include "story/meso/common/typing_calculator.h"
 #include "texts/text_reader.h"
+#include "topics/common/pictures/groups.h"
 
 namespace vorby::meso::calendar_clicker {
 namespace {
@@ -29,9 +30,6 @@ LockStyle CalendarStone() {
           .insideNumbers = {3, 4, 8}};
 }
 
-/// The only words of stage 2 that stage 1 lacks.
-std::string TypeTheNumber() { return TableText("Meso/CalendarKeypad", 0, 0); }
-
 void OutpostByDay(Scene& scene) {
   const kit::PlanetColours& colours = kit::kMesoColours;
   kit::Sky(scene, colours);
@@ -39,9 +37,9 @@ void OutpostByDay(Scene& scene) {
   kit::Mountains(scene, 11, colours.far, {.shift = 14});
   kit::TreeLine(scene, 6, colours.middle);
   kit::Prop(scene, "art/scenery/step-temple", {28, 2.2}, 5.4f);
-  kit::StoneWall(scene, {{0, 2}, {16, 9}}, Hex(0xB9A67C));
+  kit::StoneWall(scene, {{0, 2}, {13, 9}}, Hex(0xB9A67C));
   kit::Grass(scene, 2.6f, colours.ground);
-  kit::Prop(scene, "art/scenery/fern", {16.2, 0.4}, 3, kit::Motion::Sway);
+  kit::Prop(scene, "art/scenery/fern", {15.2, 0.4}, 2.6f, kit::Motion::Sway);
   kit::Prop(scene, "stock/butterfly", {17.5, 5}, 1.2f, kit::Motion::Bob);
 }
 
@@ -50,7 +48,7 @@ void OutpostByNight(Scene& scene) {
   kit::Stars(scene);
   kit::Mountains(scene, 11, Hex(0x275C7D), {.shift = 14});
   kit::TreeLine(scene, 6, Hex(0x1F5560));
-  kit::StoneWall(scene, {{0, 2}, {16, 9}}, Hex(0x67708F));
+  kit::StoneWall(scene, {{0, 2}, {13, 9}}, Hex(0x67708F));
   kit::Grass(scene, 2.6f, Hex(0x2F7A5A));
   kit::Glow(scene, {1, 15}, 6, kWhite.WithAlpha(0.3f));
   kit::Moon(scene, {1.6, 14.4}, 2);
@@ -99,9 +97,12 @@ void BuildWheelStage(Scene& scene) {
 
 void BuildKeypadStage(Scene& scene) {
   scene.camera()->Add<TextReader>("Meso/Calendar");
-  const std::string goal = TypeTheNumber() + "\n" + story::Paragraph(kPressSubmit);
+  const std::string goal = LockText(LockWord::TypeTheNumber) + "\n" + story::Paragraph(kPressSubmit);
   const auto game = NewGame<W6L1S2Settings>(
-      scene, 2, {.level = "Lvl_m05_2", .goal = goal, .howToPlay = {{goal, kit::PictureRow({"4 x ? = 24", "→", "6"})}}});
+      scene, 2,
+      {.level = "Lvl_m05_2",
+       .goal = goal,
+       .howToPlay = {{goal, story::WorkedFigure(topics::pictures::Array(4, 6), "4 x ? = 24\n? = 6")}}});
   game->baseScore = 30;
   OutpostByNight(scene);
   AddLock(scene, game, CalendarStone(), 18);
@@ -114,8 +115,8 @@ void BuildKeypadStage(Scene& scene) {
   keypad->submitKey->SetText(story::Paragraph(WheelLock::kSubmit));
   game->controls.push_back(keypad);
 
-  constexpr Rect kHintArea{{15.6, 6}, {24.9, 10.6}};
-  game->tut->AddStage({story::FittedHint(game->tut, kHintArea, TypeTheNumber())});
+  constexpr Rect kHintArea{{15.9, 6}, {24.7, 10.6}};
+  game->tut->AddStage({story::FittedHint(game->tut, kHintArea, LockText(LockWord::TypeTheNumber))});
   game->tut->AddStage({story::FittedHint(game->tut, kHintArea, story::Paragraph(kTapSubmit))});
 }
 

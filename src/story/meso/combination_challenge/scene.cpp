@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "story/common/help_pages.h"
 #include "story/meso/combination_challenge/controller.h"
@@ -41,10 +42,10 @@ void OutpostAtSunset(Scene& scene) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_m06",
           .title = "Combination Challenge",
-          .goal = story::Paragraphs({kMoveTheDials, kRedAndPurple, kTapSubmit}),
+          .goal = story::Paragraphs({kMoveTheDials, kTapSubmit}),
           .howToPlay = {{story::Paragraph(WheelLock::kMission),
                          kit::PictureRow({"art/characters/vorby", "stock/locked", "stock/gem-stone"})},
-                        {story::Paragraphs({kOutsideWheel, kInsideWheel}), LockExample(Sundial(), 4, 6)},
+                        {story::Paragraphs({kOutsideWheel, kInsideWheel, kRedAndPurple}), LockExample(Sundial(), 4, 6)},
                         {story::Paragraph(kWrongAnswers), LockExample(Sundial(), 8, 7)}},
           .theory = {CalculatorLesson(true), CalculatorLesson(false)}};
 }
@@ -56,6 +57,7 @@ void Build(Scene& scene) {
   OutpostAtSunset(scene);
   AddLock(scene, game, Sundial(), 21.5f);
   game->divideDial->SetupNumbers({12, 15, 16, 18, 20, 21, 24, 28, 32, 36, 40, 48});
+  game->voice = kit::ListenButton(scene, {15.1, 14.4});
   AddWheelControls(scene, game, kOutsideWheel);
 }
 

@@ -8,8 +8,8 @@ namespace {
 
 using StepKind = WrittenStep::Kind;
 
-constexpr float kOnesX = 3.3f, kTopLineY = 2.95f, kColumnPitch = 1.85f, kRowPitch = 1.7f;
-constexpr Vec2 kBoxSize{1.6, 1.5}, kNoteSize{3.6, 1.6};
+constexpr float kNoteX = -3.25f, kOnesX = 3.3f, kTopLineY = 2.95f, kColumnPitch = 1.85f, kRowPitch = 1.7f;
+constexpr Vec2 kBoxSize{1.6, 1.5}, kNoteSize{3.8, 2};
 constexpr float kDigitSize = 13, kCarrySize = 9;
 /// How far from a box a number may be let go, in units.
 constexpr float kDropReach = 1.5f;
@@ -28,6 +28,15 @@ void AddDigits(Ref<Node> sheet, const char* name, int number, float y) {
   for (int place = 0; number >= PlaceValue(place); ++place) {
     AddLabel(line, std::to_string(DigitAt(number, place)), {ColumnX(place), 0}, {.size = kDigitSize});
   }
+}
+
+Ref<Object> AddHeadings(Ref<Node> sheet, int highestPlace) {
+  const Ref<Object> line = NewObject(sheet, "Headings", {0, kTopLineY + 1.25f});
+  for (int place = 0; place <= highestPlace; ++place) {
+    const auto heading = AddPanel(line, {ColumnX(place), 0}, {1.78, 0.8}, kPlaceColours[place], 0.3f);
+    AddLabel(heading, PlaceName(place), {}, {.size = 5.5, .box = heading->size})->wrap = false;
+  }
+  return line;
 }
 
 Ref<DigitBox> AddDigitBox(Ref<Node> row, int place, float fontSize) {
@@ -56,10 +65,7 @@ void CalculationSheet::Show(WrittenCalculation calculation) {
 
   float y = kTopLineY;
   const int highestPlace = std::max(1, calculation_.steps.back().highestPlace);
-  for (int place = 0; place <= highestPlace; ++place) {
-    const auto heading = AddPanel(this, {ColumnX(place), y + 1.25f}, {1.78, 0.8}, kPlaceColours[place], 0.3f);
-    AddLabel(heading, PlaceName(place), {}, {.size = 5.5, .box = heading->size})->wrap = false;
-  }
+  headings_ = AddHeadings(this, highestPlace);
   AddDigits(this, "Top", calculation_.top, y);
   y -= kRowPitch - 0.2f;
   AddDigits(this, "By", calculation_.by, y);
@@ -74,6 +80,7 @@ void CalculationSheet::Show(WrittenCalculation calculation) {
 
 void CalculationSheet::ShowSolved(WrittenCalculation calculation) {
   Show(std::move(calculation));
+  headings_->SetActive(false);
   for (size_t row = 0; row < rows_.size(); ++row) {
     for (const Ref<DigitBox>& box : rows_[row].boxes) box->Write(DigitAt(calculation_.steps[row].value, box->place));
   }
@@ -87,7 +94,7 @@ CalculationSheet::Row CalculationSheet::AddRow(const WrittenStep& step, float y)
     row.boxes.push_back(AddDigitBox(line, place, step.kind == StepKind::Carry ? kCarrySize : kDigitSize));
   }
   if (step.kind == StepKind::Part && step.lowestPlace > 0) AddLabel(line, "0", {kOnesX, 0}, {.size = kDigitSize});
-  row.note = AddLabel(line, "", {-3.2, 0}, {.size = 7.5, .colour = kit::kSoftText, .box = kNoteSize, .name = "Note"});
+  row.note = AddLabel(line, "", {kNoteX, 0}, {.size = 7.5, .colour = kit::kSoftText, .box = kNoteSize, .name = "Note"});
   row.tick = AddSprite(line, "art/ui/right-mark", {kOnesX + 1.4f, 0}, 0.9f);
   row.padlock = AddSprite(line, "stock/locked", {kOnesX + 1.4f, 0}, 1.1f);
   return row;
@@ -101,7 +108,7 @@ std::string CalculationSheet::NoteFor(const WrittenStep& step) const {
     case StepKind::Part:
       return times(step.value / calculation_.by);
     case StepKind::WithoutCarry:
-      return times(calculation_.top) + "\n" + Text(Word::WithoutCarry);
+      return Text(Word::WithoutCarry);
     case StepKind::Sum:
       return fmt::format("{} + {}", Entered(0), Entered(1));
     case StepKind::Answer:
@@ -134,7 +141,8 @@ void CalculationSheet::Check() {
 
 void CalculationSheet::ShowRows() {
   for (size_t i = 0; i < rows_.size(); ++i) {
-    const bool right = i<openRow_, locked = i> openRow_;
+    const bool right = i < openRow_;
+    const bool locked = i > openRow_;
     rows_[i].note->text = NoteFor(calculation_.steps[i]);
     rows_[i].tick->SetActive(right);
     rows_[i].padlock->SetActive(locked);
@@ -151,10 +159,10 @@ Ref<CalculationSheet> AddCalculationSheet(Ref<Node> parent, Vec2 centre) {
 
 std::function<void(Ref<Node>)> WorkedExamples(std::vector<WrittenCalculation> calculations) {
   return [calculations = std::move(calculations)](Ref<Node> page) {
-    constexpr float kScale = 0.72f, kPitch = 10;
+    constexpr float kScale = 0.8f, kPitch = 11;
     float x = -kPitch * (calculations.size() - 1) / 2;
     for (const WrittenCalculation& calculation : calculations) {
-      const Ref<CalculationSheet> sheet = AddCalculationSheet(page, {x, calculation.steps.size() < 3 ? -0.6 : 0});
+      const Ref<CalculationSheet> sheet = AddCalculationSheet(page, {x, calculation.steps.size() < 3 ? -0.3 : 0.3});
       sheet->SetLocalScale(kScale);
       sheet->ShowSolved(calculation);
       x += kPitch;

@@ -21,7 +21,7 @@ class CalculationSheet : public Component {
  public:
   /// Sets it out afresh, with a 0 in every box.
   void Show(WrittenCalculation calculation);
-  /// Fills in every row, as a worked example.
+  /// Fills in every row, as a worked example. That is shown small, so it has no column headings.
   void ShowSolved(WrittenCalculation calculation);
 
   /// The nearest box of the open row that a number let go at that point falls into; empty when there is none.
@@ -43,6 +43,7 @@ class CalculationSheet : public Component {
   void ShowRows();
 
   WrittenCalculation calculation_;
+  Ref<Node> headings_;
   std::vector<Row> rows_;
   size_t openRow_ = 0;
 };

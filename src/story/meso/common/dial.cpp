@@ -16,16 +16,21 @@ constexpr float kTop = 90;
 }  // namespace
 
 void Dial::SetupNumbers(std::vector<int> numbers) {
-  StopAllRoutines();
-  dragging_ = false;
   numbers_ = std::move(numbers);
   labels->DestroyChildren();
   for (size_t slot = 0; slot < numbers_.size(); ++slot) {
     AddLabel(labels, std::to_string(numbers_[slot]), Direction(kTop - step() * slot) * labelRadius, {.size = 10});
   }
-  TurnTo(0);
+  slot_ = 0;
+  Rest();
+}
+
+void Dial::Rest() {
+  StopAllRoutines();
+  dragging_ = false;
+  if (numbers_.empty()) return;
+  TurnTo(step() * slot_);
   marker->SetActive(true);
-  currentNumber_ = numbers_.at(0);
 }
 
 void Dial::SpinToNumber(int number) {
@@ -61,7 +66,7 @@ void Dial::TurnTo(float angle) {
 
 void Dial::SettleOn(size_t slot) {
   dragging_ = false;
-  currentNumber_ = numbers_[slot];
+  slot_ = slot;
   StopAllRoutines();
   StartRoutine(FinishRotation(step() * slot));
   if (onNumber) onNumber();

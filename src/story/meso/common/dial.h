@@ -19,7 +19,7 @@ class Dial : public Component {
   std::function<void()> onNumber;
 
   const std::vector<int>& numbers() const { return numbers_; }
-  int currentNumber() const { return currentNumber_; }
+  int currentNumber() const { return numbers_.at(slot_); }
   /// Lays them out clockwise, with the first at the top.
   void SetupNumbers(std::vector<int> numbers);
   /// Does nothing when the number is not on the wheel.
@@ -28,17 +28,20 @@ class Dial : public Component {
   void OnPress() override;
   void OnDrag() override;
   void OnRelease() override;
-  void OnDisable() override { dragging_ = false; }
+  void OnPressCancelled() override { OnRelease(); }
+  void OnEnable() override { Rest(); }
 
  private:
   float step() const { return 360.f / numbers_.size(); }
   float PointerAngle();
   void TurnTo(float angle);
+  /// Ends any turning, with its number at the top.
+  void Rest();
   void SettleOn(size_t slot);
   Routine FinishRotation(float angle);
 
   std::vector<int> numbers_;
-  int currentNumber_ = 0;
+  size_t slot_ = 0;  ///< of the number at the top
   bool dragging_ = false;
   float grip_ = 0;  ///< the wheel's angle less the pointer's, during a drag
 };

@@ -17,6 +17,8 @@ constexpr float kLidAngle = 50;
 
 }  // namespace
 
+std::string LockText(LockWord word) { return TableText("Meso/Locks", 0, static_cast<int>(word)); }
+
 void WheelLock::Start() {
   GenericSettings::Start();
   if (result) {

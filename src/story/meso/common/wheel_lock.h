@@ -13,6 +13,10 @@ namespace vorby::meso {
 /// Red and purple mark the top of each wheel, and its number in the calculation.
 inline constexpr Colour kOutsideMarker = Hex(0xFF8F8F), kInsideMarker = Hex(0xC3A2FF);
 
+/// The words that the locks' own tables lack.
+enum class LockWord { TypeTheNumber, MultiplyToMake, DivideToMake };
+std::string LockText(LockWord word);
+
 class WheelLock : public GenericSettings {
  public:
   /// The paragraphs with which the tables of both locks begin.

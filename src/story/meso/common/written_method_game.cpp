@@ -10,7 +10,7 @@ namespace {
 
 constexpr Vec2 kSheetCentre{21.9, 10.5}, kPageBarCentre{21.9, 4.25};
 /// The foot of the paper, which the first calculations leave empty.
-constexpr Rect kHintArea{{16, 5}, {27.6, 7.4}};
+constexpr Rect kHintArea{{15.7, 5.1}, {28.1, 7.75}};
 constexpr float kWarningSeconds = 2, kNextQuestionSeconds = 2;
 
 }  // namespace

@@ -13,10 +13,11 @@ namespace {
 
 /// How far from a slot's socket, or from its number, the gem may be let go.
 constexpr float kDropReach = 1.6f;
-constexpr float kGemAwaySeconds = 0.1f, kGemAwayAfterWireSeconds = 1;
-constexpr float kStrikeSeconds = 0.5f, kWireSeconds = 0.25f;
+constexpr float kGemAwaySeconds = 0.1f, kGemAwayAfterWireSeconds = 2;
+/// Bolts travel from the statue's eyes and crackle; then the wire runs across, and soon the bolts are gone.
+constexpr float kStrikeSeconds = 0.5f, kWireStartSeconds = 1, kWireSeconds = 0.25f, kBoltSeconds = 2;
 constexpr float kNextNumberSeconds = 1, kWarningSeconds = 2;
-constexpr Vec2 kWarningPlace{16, 4.2};
+constexpr Vec2 kWarningPlace{16, 3.6};
 
 }  // namespace
 
@@ -24,6 +25,11 @@ void L6Settings::Start() {
   GenericSettings::Start();
   gem->onLetGo = [this](auto) { Drop(); };
   GenerateQuestion();
+}
+
+void L6Settings::StartGame() {
+  GenericSettings::StartGame();
+  voice->ReadMessage();
 }
 
 void L6Settings::GenerateQuestion() {
@@ -37,6 +43,7 @@ void L6Settings::GenerateQuestion() {
   }
   rewarded_.clear();
   canDraw_ = true;
+  if (playing()) voice->ReadMessage();
 }
 
 void L6Settings::Drop() {
@@ -82,9 +89,9 @@ Routine L6Settings::LightningStrike(Wire wire) {
   for (const Ref<Node>& origin : lightningOrigins) {
     const Ref<Lightning> bolt = AddLightning(wire.bolts, origin->position().xy());
     bolt->GoToPoint(kStrikeSeconds, struck - origin->position().xy());
-    Destroy(bolt, kStrikeSeconds + kWireSeconds);
+    Destroy(bolt, kBoltSeconds);
   }
-  co_await Seconds(kStrikeSeconds);
+  co_await Seconds(kWireStartSeconds);
   if (wire.bolts) AddLightning(wire.bolts, struck)->GoToPoint(kWireSeconds, wire.left->position().xy() - struck);
 }
 

@@ -6,6 +6,7 @@
 #include "framework/kit/characters.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
+#include "framework/widgets/speech_handler.h"
 #include "story/meso/crystal_calculations/pieces.h"
 
 namespace vorby::meso::crystal_calculations {
@@ -20,12 +21,14 @@ class L6Settings : public GenericSettings {
   Ref<Gem> gem;
   std::vector<Ref<Node>> lightningOrigins;
   Ref<Label> question;
-  std::string questionLine;  ///< about the number 20
-  std::string warningLine;   ///< with X for the pairs that are still needed
+  Ref<GenericSpeechHandler> voice;  ///< reads out each new question
+  std::string questionLine;         ///< about the number 20
+  std::string warningLine;          ///< with X for the pairs that are still needed
   Ref<kit::Character> vorby;
   Ref<GennericTutorial> tut;
 
   void Start() override;
+  void StartGame() override;
   void Submit();
 
  private:

@@ -6,7 +6,7 @@
 
 namespace vorby::meso::crystal_calculations {
 
-inline constexpr float kGemSize = 1.9f;
+inline constexpr float kGemSize = 1.8f;
 inline constexpr char kGemPicture[] = "art/meso/crystal_calculations/crystal";
 
 /// The gem in the statue's mouth. Once it is let go, another drops into its place.

@@ -37,9 +37,10 @@ enum Text {
 };
 
 constexpr char kStatuePicture[] = "art/meso/crystal_calculations/statue";
-constexpr Vec2 kStatuePlace{16, 8}, kMouth{16, 6}, kSubmitPlace{16, 1.5};
-constexpr Rect kHintArea{{7.2, 10.6}, {24.8, 13}};
-constexpr float kColumnOffset = 10.6f, kTopSlot = 13.7f, kSlotPitch = 2.7f;
+constexpr Vec2 kStatuePlace{16, 7.8}, kMouth{16, 5.8}, kSubmitPlace{28.1, 1.3};
+/// Below the lowest wire, as the question is above the highest.
+constexpr Rect kHintArea{{0.9, 0.1}, {24.6, 2.3}};
+constexpr float kColumnOffset = 10.6f, kTopSlot = 12.7f, kSlotPitch = 2.2f;
 constexpr int kFireflies = 14;
 
 void Shrine(Scene& scene) {
@@ -47,10 +48,10 @@ void Shrine(Scene& scene) {
   kit::Stars(scene, 40);
   kit::TreeLine(scene, 11, Hex(0x2C3578), {.shift = 6});
   kit::TreeLine(scene, 7, Hex(0x23506E));
-  kit::Grass(scene, 3.6f, Hex(0x2A6B66));
+  kit::Grass(scene, 4.4f, Hex(0x2A6B66));
   kit::Glow(scene, kStatuePlace, 18, Hex(0x7FE3FF, 0.3f));
-  kit::Prop(scene, "art/scenery/crystals", {23, 1.4}, 2.6f)->colour = Hex(0xE59BFF);
-  kit::Prop(scene, "art/scenery/crystals", {21.2, 1}, 1.5f)->colour = Hex(0x7FE3FF);
+  kit::Prop(scene, "art/scenery/crystals", {22.6, 2.8}, 2.6f)->colour = Hex(0xE59BFF);
+  kit::Prop(scene, "art/scenery/crystals", {20.9, 2.5}, 1.5f)->colour = Hex(0x7FE3FF);
   for (int i = 0; i < kFireflies; ++i) {
     const Vec2 place{Decor().Real(7, 25), Decor().Real(2, 15)};
     kit::Glow(scene, place, 0.8f, kit::kAttention)->Add<Firefly>();
@@ -61,18 +62,19 @@ void Shrine(Scene& scene) {
 Ref<WireBox> Slot(Ref<Node> parent, Vec2 position, bool onTheLeft) {
   const auto slot = NewObject(parent, onTheLeft ? "LeftSlot" : "RightSlot", position)->Add<WireBox>();
   slot->onTheLeft = onTheLeft;
-  const Ref<Panel> socket = AddOval(slot, {}, {2.2, 2.2}, Hex(0x2E2458));
+  const Ref<Panel> socket = AddOval(slot, {}, {2, 2}, Hex(0x2E2458));
   socket->borderWidth = 0.2f;
   socket->borderColour = kit::kAttention;
-  slot->label = kit::Sign(slot, {onTheLeft ? -2.7 : 2.7, 0}, {2.8, 2.1}, "", 12);
+  slot->label = kit::Sign(slot, {onTheLeft ? -2.7 : 2.7, 0}, {2.8, 1.75}, "", 12, kit::kCalm);
   return slot;
 }
 
 void AddColumn(Scene& scene, Ref<L6Settings> game, bool onTheLeft) {
   const float side = onTheLeft ? -1 : 1, x = kStageCentre.x + side * kColumnOffset;
-  kit::Card(scene, {x + side * 1.5f, kTopSlot - 2 * kSlotPitch}, {6, 14}, Hex(0x7A86A8));
-  for (int i = 0; i < kSlotsPerColumn; ++i)
+  kit::Card(scene, {x + side * 1.5f, kTopSlot - 2 * kSlotPitch}, {6, 11.4}, Hex(0x7A86A8));
+  for (int i = 0; i < kSlotsPerColumn; ++i) {
     game->slots.push_back(Slot(scene, {x, kTopSlot - i * kSlotPitch}, onTheLeft));
+  }
 }
 
 void AddStatue(Scene& scene, Ref<L6Settings> game) {
@@ -133,22 +135,24 @@ void Build(Scene& scene) {
   AddColumn(scene, game, true);
   AddColumn(scene, game, false);
   AddStatue(scene, game);
-  game->vorby = kit::Vorby(scene, {9.8, 0.7}, 4.2f);
-  game->question = kit::Sign(scene, {16, 14.4}, {17, 2.4}, "", 10);
+  game->vorby = kit::Vorby(scene, {9.8, 2.5}, 4.2f);
+  game->question = kit::Sign(scene, {16, 14.7}, {17, 2}, "", 10);
   game->question->SetName("Question");
+  game->voice = kit::ListenButton(scene, {25.7, 14.9}, game->question);
   game->questionLine = story::Paragraph(kQuestion);
   game->warningLine = story::Paragraph(kMorePairs);
 
   const auto submit = kit::Button(scene, kSubmitPlace, story::Paragraph(kSubmit),
-                                  {.size = {6, 2.2}, .colour = kit::kGo, .fontSize = 10, .name = "Submit"});
+                                  {.size = {6, 1.9}, .colour = kit::kGo, .fontSize = 10, .name = "Submit"});
   submit->OnTap(game, &L6Settings::Submit)->hotkey = "return";
   game->controls.push_back(submit);
 
   const auto tut = game->tut = kit::Tutorial(scene);
   tut->AddStage({story::FittedHint(tut, kHintArea, story::Paragraph(kFirstEndHint)),
                  kit::PointingHand(tut, kMouth, game->slots[2]->position().xy())});
-  for (Text hint : {kSecondEndHint, kPairsHint, kSubmitHint})
+  for (Text hint : {kSecondEndHint, kPairsHint, kSubmitHint}) {
     tut->AddStage({story::FittedHint(tut, kHintArea, story::Paragraph(hint))});
+  }
 }
 
 const SceneEntry kScene("Levels/Meso/CrystalCalculations/Stage1", Build);

@@ -19,6 +19,7 @@ constexpr float kItemStart = 35, kItemEnd = -3, kItemReach = 1.2f;
 constexpr float kTarPace = 0.45f, kTarSeconds = 3;
 constexpr float kDoorStop = 10.5f;
 constexpr float kFeedbackSeconds = 1, kOpeningSeconds = 2, kLeafTravel = 7, kLeafShake = 0.1f;
+constexpr float kGaugeHintSeconds = 10;
 constexpr char kEmptyBottle[] = "art/meso/dadazer_evirez/empty-bottle";
 enum Step { kJump, kRun, kAnswer };
 
@@ -31,6 +32,7 @@ void W6L3Settings::Start() {
   tablet.typing->SetActive(!hasTask());
   for (const Ref<GenericMenus>& button : tablet.answers) button->SetActive(hasTask());
   StartRoutine(Doors());
+  StartRoutine(TutorialWait());
 }
 
 float W6L3Settings::slower() const {
@@ -56,11 +58,23 @@ void W6L3Settings::Jump() {
   tutorial->ChangeStage(kRun);
 }
 
-void W6L3Settings::SpawnItem() {
+Ref<Item> W6L3Settings::GetItem() {
   const bool isOil = Random().Between(0, 9) > weight_;
   weight_ += isOil ? 1 : -1;
-  Instantiate(isOil ? oil : tar, track)->SetLocalPosition({kItemStart, 0});
-  timeToItem_ = Draw(isOil ? kSecondsAfterOil : kSecondsAfterTar);
+  return isOil ? oil : tar;
+}
+
+void W6L3Settings::SpawnItem() {
+  const Ref<Item> item = Instantiate(GetItem(), track);
+  item->SetLocalPosition({kItemStart, 0});
+  timeToItem_ = Draw(item->oil ? kSecondsAfterOil : kSecondsAfterTar);
+}
+
+Routine W6L3Settings::TutorialWait() {
+  for (int stage : {1, 2}) {
+    co_await Seconds(kGaugeHintSeconds);
+    tutorial2->ChangeStage(stage);
+  }
 }
 
 void W6L3Settings::MoveItems(float units) {
@@ -157,6 +171,7 @@ void W6L3Settings::SubmitEasy(int button) {
 Routine W6L3Settings::OpenDoor() {
   tablet.root->SetActive(false);
   PlayEffect("door");
+  kit::Sparkles(door->position(), {.size = 2});
   co_await Tween(kOpeningSeconds, [this](float share) {
     const float shake = DeltaTime() > 0 ? Decor().Real(-kLeafShake, kLeafShake) : 0;
     upperLeaf->SetLocalPosition({shake, share * kLeafTravel});

@@ -41,6 +41,7 @@ class W6L3Settings : public TaskGame {
   Ref<Label> distance;
   Ref<GenericMenus> jump;
   Ref<GennericTutorial> tutorial;
+  Ref<GennericTutorial> tutorial2;  ///< explains the gauges, one after the other
 
   void Start() override;
   void update() override;
@@ -53,7 +54,10 @@ class W6L3Settings : public TaskGame {
   float slower() const;
   void MoveItems(float units);
   void Meet(Item& item);
+  /// Draws tar or oil. Each makes the other likelier next time.
+  Ref<Item> GetItem();
   void SpawnItem();
+  Routine TutorialWait();
   Routine Doors();
   Routine RunToDoor();
   Routine OpenDoor();

@@ -5,23 +5,24 @@
 #include <array>
 
 #include "engine/core/strings.h"
-#include "texts/text_manager.h"
+#include "texts/text_reader.h"
 
 namespace vorby::meso::dadazer_evirez {
 namespace {
 
 constexpr int kEntries = 4, kMostHolders = 12;
-constexpr int kFirstTemplateLine = 13511;
+constexpr int kFirstTemplate = 15;
 
-/// Consecutive language lines, each "singular/plural", with "/capacity" for what holds or carries.
+/// Consecutive paragraphs of the level's text table, each "singular/plural", with "/capacity" for what holds or
+/// carries.
 struct WordList {
-  int firstLine;
+  int firstParagraph;
   const char* pictures[kEntries];
 };
-constexpr WordList kHolders{13521, {"package", "shopping-cart", "person-standing", "delivery-truck"}};
-constexpr WordList kItems{13531, {"red-apple", "egg", "pencil", "cupcake"}};
-constexpr WordList kCarriers{13541, {"wood", "wheel", "person-standing", "robot"}};
-constexpr WordList kObjects{13551, {"moai", "rock", "deciduous-tree", "locomotive"}};
+constexpr WordList kHolders{20, {"package", "shopping-cart", "person-standing", "delivery-truck"}};
+constexpr WordList kItems{26, {"red-apple", "egg", "pencil", "cupcake"}};
+constexpr WordList kCarriers{31, {"wood", "wheel", "person-standing", "robot"}};
+constexpr WordList kObjects{36, {"moai", "rock", "deciduous-tree", "locomotive"}};
 
 struct Thing {
   /// What follows the article "a": " statue", "n engine".
@@ -34,10 +35,15 @@ struct Thing {
 };
 
 Thing ThingOf(const WordList& list, int index) {
-  const std::vector<std::string> fields = Split(TextManager::GetText(list.firstLine + index), "/");
+  const std::vector<std::string> fields = Split(TableText(kTextTable, 0, list.firstParagraph + index), "/");
   const std::string& first = fields.at(0);
-  return {first, first.substr(first.find(' ') + 1), fields.at(1), fields.size() > 2 ? std::stoi(fields[2]) : 0,
-          std::string("stock/") + list.pictures[index]};
+  const size_t space = first.find(' ');
+  const bool joinsArticle = &list == &kObjects && space != std::string::npos;
+  return {.afterArticle = first,
+          .singular = joinsArticle ? first.substr(space + 1) : first,
+          .plural = fields.at(1),
+          .capacity = fields.size() > 2 ? std::stoi(fields[2]) : 0,
+          .picture = std::string("stock/") + list.pictures[index]};
 }
 
 bool IsAboutHolding(Asks asks) { return asks == Asks::Items || asks == Asks::Holders; }
@@ -55,7 +61,7 @@ int Count(int most, RandomSource& random) {
 Puzzle WordPuzzle(Asks asks, int holder, int item, int m, int c) {
   const Thing x = HolderOf(asks, holder), y = ThingOf(IsAboutHolding(asks) ? kItems : kObjects, item);
   const auto fill = [&](const std::array<std::string, 4>& words, int answer) {
-    std::string text = TextManager::GetText(kFirstTemplateLine + static_cast<int>(asks));
+    std::string text = TableText(kTextTable, 0, kFirstTemplate + static_cast<int>(asks));
     int next = 0;
     for (const char* placeholder : {"X1", "X", "Y1", "Y"}) text = Replace(text, placeholder, words[next++]);
     return Puzzle{Upper(Substring(text, 0, 1)) + Substring(text, 1), answer, x.picture, y.picture};

@@ -7,6 +7,8 @@
 
 namespace vorby::meso::dadazer_evirez {
 
+inline constexpr char kTextTable[] = "Meso/Runner";
+
 /// In the order of their templates.
 enum class Asks { Items, Holders, Carriers, Objects };
 

@@ -3,10 +3,11 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/minigame.h"
-#include "framework/widgets/health.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
+#include "story/common/progress_counter.h"
 #include "story/meso/dadazer_evirez/controller.h"
+#include "story/meso/dadazer_evirez/puzzles.h"
 #include "texts/text_reader.h"
 
 namespace vorby::meso::dadazer_evirez {
@@ -29,7 +30,7 @@ enum Text {
 
 constexpr char kTar[] = "art/meso/dadazer_evirez/tar", kBottle[] = "art/meso/dadazer_evirez/bottle";
 constexpr char kLantern[] = "art/meso/dadazer_evirez/lantern", kLeaf[] = "art/meso/dadazer_evirez/door-leaf";
-constexpr float kFloor = 3.6f, kLeafHeight = 6.2f, kHintSeconds = 5;
+constexpr float kFloor = 3.6f, kLeafHeight = 6.2f;
 constexpr int kLongestEntry = 3;
 constexpr Vec2 kJumpPlace{28.4, 1.8}, kHintPlace{12, 1.8};
 
@@ -43,11 +44,11 @@ void Scroll(Ref<W6L3Settings> game, Ref<Object> piece) {
 
 void Temple(Scene& scene, Ref<W6L3Settings> game) {
   const Ref<Object> hall = NewObject(scene, "Hall");
-  kit::StoneWall(hall, kStage, Hex(0xB79B6E));
+  kit::StoneWall(hall, kStage, Hex(0xE0B878));
   for (float x : {5.f, 21.f}) {
     kit::Prop(hall, "art/meso/dadazer_evirez/column", {x, kFloor}, 14.4f);
     kit::Prop(hall, "art/meso/dadazer_evirez/sun-mask", {x + 8, 8.5}, 4.4f);
-    kit::Prop(hall, "art/scenery/fern", {x + 2.6f, kFloor}, 2);
+    kit::Prop(hall, "art/meso/common/vine", {x + 3.8f, 8.4}, 7.4f);
   }
   Scroll(game, hall);
 }
@@ -64,7 +65,7 @@ void AddDoor(Scene& scene, Ref<W6L3Settings> game) {
   game->lowerLeaf = leaf(false);
   for (const Rect& band : {Rect{{0, 0}, {32, kFloor}}, Rect{{0, 15.6}, {32, 18}}}) {
     const Ref<Object> masonry = NewObject(scene, "Masonry");
-    kit::BrickWall(masonry, band, Hex(0x9C7A55));
+    kit::BrickWall(masonry, band, Hex(0xB9744E));
     Scroll(game, masonry);
   }
 }
@@ -76,15 +77,15 @@ Ref<Item> ItemTemplate(Scene& scene, bool oil) {
   return AsTemplate(item);
 }
 
-void AddRunner(Scene& scene, Ref<W6L3Settings> game, Ref<Node> hud) {
-  const Ref<Panel> darkness = AddPanel(scene, kStageCentre, kStage.size(), kBlack);
+void AddRunner(Scene& scene, Ref<W6L3Settings> game) {
+  const Ref<Panel> darkness = AddPanel(scene, kStageCentre, kStage.size(), kit::kSpaceDark);
   const auto vorby = game->vorby = NewObject(scene, "Runner", {5.5, kFloor})->Add<RunnerVorby>();
   vorby->shadow = darkness;
   vorby->glow = kit::Glow(vorby, {1.5, 2}, 18, kit::kAttention.WithAlpha(0.4f));
   vorby->figure = kit::Vorby(vorby, {}, 4.6f, {.shadow = false});
   vorby->figure->Hold(kLantern, 1.6f);
 
-  const Ref<Panel> gauge = kit::Pill(hud, kit::kLivesPlace, kit::kLivesSize);
+  const Ref<Panel> gauge = kit::Pill(game->topBar, kit::kLivesPlace, kit::kLivesSize);
   AddSprite(gauge, kLantern, {-1.6, 0}, 1.2f);
   vorby->oilBar = kit::Bar(gauge, {0.5, 0}, {2.8, 0.6}, kit::kAttention);
 }
@@ -99,7 +100,8 @@ void AddTablet(Ref<Node> parent, Ref<W6L3Settings> game) {
   tablet.typing = NewObject(tablet.root, "Typing");
   tablet.holderIcon = AddSprite(tablet.typing, kLantern, {-6.4, 0.4}, 3.2f);
   tablet.itemIcon = AddSprite(tablet.typing, kLantern, {-2.6, 0.4}, 3.2f);
-  tablet.entry = kit::AnswerBox(tablet.typing, {-4.5, -4.4});
+  tablet.entry = kit::AnswerBox(tablet.typing, {-3.6, -4.4}, {6, 2.4});
+  kit::ListenButton(tablet.typing, {-7.8, -4.4}, tablet.question);
   kit::NumberKeypad(tablet.typing, {4.7, -2.2}, {.pitch = 2.3f, .submit = false})
       ->TypeInto(tablet.entry, kLongestEntry);
 
@@ -123,17 +125,25 @@ void AddControls(Scene& scene, Ref<W6L3Settings> game) {
     button->OnTap(game, &W6L3Settings::Jump)->actsOnPress = true;
   }
   AddTablet(controls, game);
+}
 
+void AddHints(Scene& scene, Ref<W6L3Settings> game) {
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kTapToJump)),
                       kit::PointingHand(tutorial, kJumpPlace + Vec2{2, 0})});
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kOilBarHint), kHintSeconds)});
+  tutorial->AddStage({});
   tutorial->AddStage({story::FittedHint(tutorial, {{0.3, 0.2}, {12.8, 3.4}}, story::Paragraph(kKeypadHint))});
+
+  // Each lies under its gauge.
+  const auto gauges = game->tutorial2 = kit::Tutorial(scene);
+  gauges->SetName("Tutorial2");
+  gauges->AddStage({story::FittedHint(gauges, {{14, 12.6}, {30, 15.6}}, story::Paragraph(kDistanceHint))});
+  gauges->AddStage({story::FittedHint(gauges, {{0.3, 12.2}, {12.8, 15.6}}, story::Paragraph(kOilBarHint))});
 }
 
 kit::MinigameOptions Options() {
   const std::vector<std::string> lesson = Split(SceneText(0, kLesson), "\n\n");
-  const auto part = [&](size_t index) { return index < lesson.size() ? Replace(lesson[index], "\n", " ") : ""; };
+  const auto part = [&](size_t index) { return index < lesson.size() ? story::Unwrapped(lesson[index]) : ""; };
   return {.level = "Lvl_m03",
           .title = "Dadazer Evirez",
           .goal = story::Paragraph(kMission),
@@ -149,7 +159,7 @@ kit::MinigameOptions Options() {
 }
 
 void Build(Scene& scene) {
-  scene.camera()->Add<TextReader>("Meso/Runner");
+  scene.camera()->Add<TextReader>(kTextTable);
   const auto game = kit::Minigame<W6L3Settings>(scene, Options());
   Temple(scene, game);
   AddDoor(scene, game);
@@ -157,11 +167,10 @@ void Build(Scene& scene) {
   game->tar = ItemTemplate(scene, false);
   game->oil = ItemTemplate(scene, true);
 
-  const Ref<Object> hud = NewObject(scene, "Gauges");
-  hud->SetLayer(Layer::Hud);
-  game->distance = kit::Counter(hud, {22, kit::kLivesPlace.y}, 4.8f, "stock/door", "", "Distance");
-  AddRunner(scene, game, hud);
+  game->distance = story::ProgressCounter(game, "stock/door", "Distance");
+  AddRunner(scene, game);
   AddControls(scene, game);
+  AddHints(scene, game);
 }
 
 const SceneEntry kScene("Levels/Meso/DadazerEvirez/Stage1", Build);

@@ -41,7 +41,7 @@ void Hazard::Update() {
 
 void DaringDescentSettings::Start() {
   GenericSettings::Start();
-  untilGlue_ = kGlueSeconds.y;
+  untilGlue_ = Random().Real(kGlueSeconds.x, kGlueSeconds.y);
   untilArrow_ = kArrowSeconds.y;
   StartRoutine(Descend());
 }

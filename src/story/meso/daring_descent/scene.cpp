@@ -1,14 +1,17 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
+#include "story/common/help_pages.h"
+#include "story/common/progress_counter.h"
 #include "story/meso/daring_descent/controller.h"
+#include "topics/common/pictures/groups.h"
 
 namespace vorby::meso::daring_descent {
 namespace {
 
 constexpr char kGlue[] = "art/meso/daring_descent/glue", kArrow[] = "art/meso/daring_descent/arrow";
 constexpr char kLightning[] = "art/meso/daring_descent/lightning", kSlab[] = "art/meso/daring_descent/slab";
-constexpr Colour kEarth = Hex(0x8A5F4A), kDeepRock = Hex(0x3E3070);
+constexpr Colour kEarth = Hex(0xC98A5C), kDeepRock = Hex(0x7A62C4);
 constexpr Colour kCrystals[] = {kit::kCalm, kit::kGo, Hex(0xFF8FB8)};
 constexpr const char* kLaneNames[] = {"Left", "Middle", "Right"};
 constexpr const char* kLaneKeys[] = {"left", "down", "right"};
@@ -21,22 +24,37 @@ void Rim(Scene& scene) {
   for (float x : {3.f, 29.f}) kit::Prop(scene, "art/scenery/palm", {x, 3.5}, 10, kit::Motion::Sway);
 }
 
+/// The rock on one side of the hole, with what lives and grows on it. `side` is -1 for the left and 1 for the right.
+void AddCliff(Ref<Node> level, float side, Colour rock) {
+  const auto x = [side](float fromMiddle) { return kStageCentre.x + side * fromMiddle; };
+  const Ref<Sprite> cliff = AddSprite(level, "art/meso/daring_descent/cliff", {x(12.8f), kStageCentre.y}, 18.1f);
+  cliff->flipX = side > 0;
+  cliff->colour = rock;
+  kit::Prop(level, "art/meso/common/vine", {x(Decor().Real(13, 15)), 9}, 9)->flipX = side > 0;
+  const Colour crystal = Decor().Pick(kCrystals);
+  kit::Glow(level, {x(13), 5}, 8, crystal.WithAlpha(0.45f));
+  kit::Prop(level, "art/scenery/crystals", {x(13), 3.6}, Decor().Real(2.4f, 3.4f))->colour = crystal;
+  kit::Prop(level, "stock/mushroom", {x(10.9f), 3.5}, 1.1f, kit::Motion::Sway);
+}
+
 /// One screen of the hole, which darkens with depth.
 void AddLedge(Scene& scene, int ledge) {
   const Ref<Object> level = NewObject(scene, "Ledge", {0, LedgeHeight(ledge) - LedgeHeight(-1)});
   level->SetLayer(Layer::Backdrop);
   const Colour rock = Lerp(kEarth, kDeepRock, static_cast<float>(ledge) / kLedges);
-  kit::StoneWall(level, kStage, rock);
-  AddPanel(level, {16, 3.3}, {32, 0.7}, rock.Darker(0.4f));
-  for (float x : {1.f, 31.f}) AddPanel(level, {x, 9}, {2, 18}, rock.Darker(0.4f));
-  for (float x : {3.4f, 28.6f}) {
-    const Colour crystal = Decor().Pick(kCrystals);
-    kit::Glow(level, {x, 5}, 8, crystal.WithAlpha(0.35f));
-    kit::Prop(level, "art/scenery/crystals", {x, 3.6}, Decor().Real(2, 3.2f))->colour = crystal;
-    kit::Prop(level, "stock/bat", {x, Decor().Real(9, 13)}, 1.6f, kit::Motion::Bob);
-  }
+  kit::StoneWall(level, kStage, Lerp(rock, kit::kSpaceDark, 0.65f));
+  kit::Glow(level, {16, 6}, 22, kit::kAttention.WithAlpha(0.18f));
+  for (float side : {-1.f, 1.f}) AddCliff(level, side, rock);
   for (float x : kLanes) AddSprite(level, kSlab, {x, 2.7}, 2.6f);
-  if (ledge == kLedges) kit::Yunna(level, {5.5, 3.7}, 4)->Loop(kit::Move::Wave);
+  if (ledge == kLedges) kit::Yunna(level, {5, 3.6}, 4)->Loop(kit::Move::Wave);
+}
+
+/// A help picture: Vorby hopping over what crosses the ledge.
+void HopExample(Ref<Node> page) {
+  AddSprite(page, kSlab, {0, -2.4}, 2);
+  AddSprite(page, "art/characters/vorby", {0, 1.4}, 3.6f);
+  AddSprite(page, kArrow, {-6, -0.6}, 1);
+  AddSprite(page, kGlue, {5.5, -0.6}, 2.2f);
 }
 
 Ref<Hazard> HazardTemplate(Scene& scene, const char* picture, float height, int damage, float spin) {
@@ -51,14 +69,16 @@ void AddQuestionPanel(Scene& scene, Ref<DaringDescentSettings> game) {
   controls->SetLayer(Layer::Hud);
   game->controls.push_back(controls);
   game->panel = NewObject(controls, "Panel");
-  game->question = kit::Sign(game->panel, {14.6, 14.2}, {17.2, 2.4}, "", 11);
+  game->question = kit::Sign(game->panel, {13.6, 14.2}, {15.2, 2.4}, "", 14);
   game->question->SetName("Question");
-  game->countdown = kit::Sign(game->panel, {24.9, 14.2}, {2.4, 2.4}, "", 13, kit::kAttention);
+  const Ref<Panel> timer = kit::Pill(game->panel, {23.9, 14.2}, {4.2, 2.2});
+  AddSprite(timer, kLightning, {-1.1, 0}, 1.7f);
+  game->countdown = AddLabel(timer, "", {0.6, 0}, {.size = 12, .colour = kit::kAttention});
   for (int lane = 0; lane < std::ssize(kLanes); ++lane) {
     kit::MakeTappable(NewObject(game->panel, "Lane", {kLanes[lane], 5}), {7, 10})
         ->OnTap(game, &DaringDescentSettings::Jump, lane);
     const auto plate = kit::Button(game->panel, {kLanes[lane], 11.1}, "0",
-                                   {.size = {6, 2.4}, .colour = kit::kCalm, .fontSize = 13, .name = kLaneNames[lane]});
+                                   {.size = {6, 2.4}, .colour = kit::kCalm, .fontSize = 12, .name = kLaneNames[lane]});
     plate->OnTap(game, &DaringDescentSettings::Jump, lane)->hotkey = kLaneKeys[lane];
     game->plates.push_back(plate);
   }
@@ -74,11 +94,11 @@ kit::MinigameOptions Options() {
       .howToPlay = {{"Stand under the right answer to drop to the next ledge. There are ten ledges.",
                      kit::PictureRow({kLightning, "art/characters/vorby", kLightning})},
                     {"Glue holds you for a moment, and arrows sting. Tap where you stand to hop over them.",
-                     kit::PictureRow({kGlue, kArrow})}},
+                     HopExample}},
       .theory = {{"A <b>square number</b> is a number times itself. For a <b>cube number</b>, use it three times.",
-                  kit::PictureRow({"4² = 4 × 4 = 16\n2³ = 2 × 2 × 2 = 8"})},
+                  story::WorkedFigure(topics::pictures::Array(4, 4), "4² = 4 × 4 = 16\n2³ = 2 × 2 × 2 = 8")},
                  {"A <b>prime number</b> has exactly two factors: 1 and itself.",
-                  kit::PictureRow({"2, 3, 5, 7, 11, 13, 17, 19"})},
+                  story::WorkedFigure(topics::pictures::NumberTrack({"2", "3", "5", "7", "11", "13"}), "7 = 1 × 7")},
                  {"To multiply by 10, move each digit one place to the left. To divide by 10, move it to the right.",
                   kit::PictureRow({"34 × 100 = 3400\n560 ÷ 10 = 56"})}},
       .seconds = 300};
@@ -95,11 +115,9 @@ void Build(Scene& scene) {
   game->arrow = HazardTemplate(scene, kArrow, 0.7f, 1, 0);
   game->lightningStrike = AsTemplate(kit::Prop(scene, kLightning, {}, 6));
 
-  game->health = kit::TopBarHealth(scene);
+  game->health = kit::TopBarHealth(game->topBar);
   game->health->endGameOnDeath = false;
-  const Ref<Object> depth = NewObject(scene, "Depth");
-  depth->SetLayer(Layer::Hud);
-  game->progress = kit::Counter(depth, {22, kit::kLivesPlace.y}, 4.8f, "art/ui/down", "", "Ledges");
+  game->progress = story::ProgressCounter(game, "art/ui/down", "Ledges");
   AddQuestionPanel(scene, game);
 
   const auto tut = game->tut = kit::Tutorial(scene);

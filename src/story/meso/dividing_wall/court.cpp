@@ -11,6 +11,7 @@ namespace vorby::meso::dividing_wall {
 namespace {
 
 constexpr float kBallSpeed = 8, kPaddleSpeed = 14;  ///< units a second
+constexpr float kSpinDegrees = 180;                 ///< a second
 constexpr int kBlinks = 3;
 constexpr float kBlinkSeconds = 0.3f;
 
@@ -54,7 +55,7 @@ bool BreakoutBall::Touches(Ref<Node> box, Vec2 size) const {
 void BreakoutBall::PhysicsStep() {
   if (!blinking_.done()) return;
   Move(direction_ * kBallSpeed * DeltaTime());
-  sprite->SetLocalAngle(SceneTime() * 180);
+  sprite->SetLocalAngle(SceneTime() * kSpinDegrees);
   if (position().y < kCourt.min.y) {
     PlayEffect("fall", 0.4f);
     return Serve();

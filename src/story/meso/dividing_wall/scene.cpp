@@ -3,7 +3,9 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
 #include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
 #include "story/meso/dividing_wall/controller.h"
+#include "topics/common/pictures/groups.h"
 
 namespace vorby::meso::dividing_wall {
 namespace {
@@ -11,7 +13,7 @@ namespace {
 constexpr char kBall[] = "art/meso/dividing_wall/ball", kBrick[] = "art/meso/dividing_wall/brick";
 constexpr int kBricksPerRow = 6, kTilesPerRow = 4;
 constexpr Colour kBrickRows[] = {Hex(0xFFB59E), Hex(0x8FE3C8)};
-constexpr Vec2 kTileSize{2.1, 2.1}, kBoardPlace{25.7, 8.2};
+constexpr Vec2 kTileSize{2.1, 2.1}, kSlotSize{2.6, 2.6}, kBoardPlace{25.7, 8.2};
 constexpr float kTilePitch = 2.5f, kPaddleHeight = 3;
 constexpr Colour kStone = Hex(0xE3D3AE);
 
@@ -56,7 +58,7 @@ void AddBoard(Scene& scene, Ref<BreakoutQuestion> game) {
   game->question = kit::Sign(board, {0, 5.6}, {10.2, 2.4}, "", 14);
   game->question->SetName("Question");
   const Ref<Object> slots = NewObject(board, "Slots", {0, 2.6});
-  while (game->slots.size() < kMostSlots) game->slots.push_back(kit::AnswerBox(slots, {}, {2.6, 2.6}));
+  while (game->slots.size() < kMostSlots) game->slots.push_back(kit::AnswerBox(slots, {}, kSlotSize));
 
   for (int digit = 0; digit < kDigits; ++digit) {
     const int row = digit / kTilesPerRow, inRow = std::min(kTilesPerRow, kDigits - row * kTilesPerRow);
@@ -72,6 +74,15 @@ void AddBoard(Scene& scene, Ref<BreakoutQuestion> game) {
   }
 }
 
+/// A help picture: the last digit on its way to its box.
+void DragExample(Ref<Node> page) {
+  AddLabel(page, "96 ÷ 8 =", {-5, 1}, {.size = 16});
+  kit::AnswerBox(page, {0.6, 1}, kSlotSize)->text = "1";
+  kit::AnswerBox(page, {3.6, 1}, kSlotSize);
+  kit::Sign(page, {6.4, -0.6}, kTileSize, "2", 13, kit::kAttention);
+  AddSprite(page, "art/ui/hand", {7.6, -2}, 2.2f);
+}
+
 kit::MinigameOptions Options() {
   return {.level = "Lvl_m12",
           .title = "Dividing Wall",
@@ -81,10 +92,9 @@ kit::MinigameOptions Options() {
           .howToPlay = {{"Hold your finger on the court to move Vorby. The ends of his paddle send the ball sideways. "
                          "A dropped ball costs nothing.",
                          kit::PictureRow({"art/ui/hand", "art/characters/vorby", kBall})},
-                        {"Drag each digit of the answer into its box. A whole answer wins 100 points.",
-                         kit::PictureRow({"96 ÷ 8 = 12"})}},
+                        {"Drag each digit of the answer into its box. A whole answer wins 100 points.", DragExample}},
           .theory = {{"Dividing undoes multiplying. Ask yourself: how many eights make 96?",
-                      kit::PictureRow({"12 × 8 = 96\n96 ÷ 8 = 12"})},
+                      story::WorkedFigure(topics::pictures::Array(8, 12), "12 × 8 = 96\n96 ÷ 8 = 12")},
                      {"Split a big number into parts that are easy to divide, then add up the answers.",
                       kit::PictureRow({"84 = 60 + 24\n84 ÷ 6 = 10 + 4 = 14"})}},
           .seconds = 480};

@@ -18,6 +18,9 @@ constexpr Vec3 kTrayAway{0, -5};
 constexpr Vec3 kFeedbackPlace{16, 2.4};
 constexpr char kNotAllPlaced[] = "Put every gem on a pillar first.";
 
+/// For an outer pillar, which takes no common factor.
+std::string Only(int number) { return fmt::format("{} <size=55%>only</size>", number); }
+
 }  // namespace
 
 void GGSettings::Start() {
@@ -27,8 +30,8 @@ void GGSettings::Start() {
 
 void GGSettings::NewQuestion() {
   round_ = gem_generator::NewRound(Random());
-  leftPillar->text = std::to_string(round_.left);
-  rightPillar->text = std::to_string(round_.right);
+  leftPillar->text = Only(round_.left);
+  rightPillar->text = Only(round_.right);
 
   gemsSpawned_.clear();
   float x = -gemSpacing * (round_.gems.size() - 1) / 2;
@@ -98,7 +101,7 @@ Routine GGSettings::GenerateGems() {
   if (points != 0) IncreaseScore(points);
   GiveFeedback(kFeedbackPlace, correct == placed);
   vorby->Play(correct == placed ? kit::Move::Cheer : kit::Move::Sad);
-  StartRoutine(GrowGreatGem(static_cast<float>(correct) / placed));
+  StartRoutine(ScaleGem(static_cast<float>(correct) / placed));
   co_await Seconds(kShowResultSeconds);
 
   for (const Ref<GGGem>& judged : gemsSpawned_) DestroyNow(judged);
@@ -118,7 +121,7 @@ bool GGSettings::Judge(const GGPillar& slot) {
   return right;
 }
 
-Routine GGSettings::GrowGreatGem(float share) {
+Routine GGSettings::ScaleGem(float share) {
   kit::Sparkles(gemSpot->position(), {.size = 2});
   co_await ScaleTo(gemSpot, share, 0.5f, Ease::Back);
   co_await Seconds(kShowResultSeconds);

@@ -49,7 +49,7 @@ class GGSettings : public GenericSettings {
   bool AllPlaced() const;
   Routine GenerateGems();
   bool Judge(const GGPillar& slot);
-  Routine GrowGreatGem(float share);
+  Routine ScaleGem(float share);
 
   Round round_;
   std::vector<Ref<GGGem>> gemsSpawned_;

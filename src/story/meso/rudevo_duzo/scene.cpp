@@ -29,31 +29,26 @@ enum Text {
 
 constexpr char kAlpaca[] = "art/meso/rudevo_duzo/alpaca", kApple[] = "stock/red-apple";
 constexpr int kAlpacasPerRow = 4;
+constexpr Colour kPost = Hex(0x8A5F3C);
+constexpr Rect kHintArea{{12.8, 0.1}, {25.2, 4}};
 
 struct Terrace {
   float top, speed;
   Colour grass;
 };
-constexpr Terrace kTerraces[] = {{10.7f, 1.4f, Hex(0x8FD470)}, {7.6f, -1.7f, Hex(0x74C761)}, {4.5f, 2, Hex(0x5DB856)}};
+constexpr Terrace kTerraces[] = {{10.2f, 1.4f, Hex(0x8FD470)}, {7.3f, -1.7f, Hex(0x74C761)}, {4.4f, 2, Hex(0x5DB856)}};
 
 void Highlands(Scene& scene) {
   kit::Sky(scene, kit::kMesoColours);
   kit::Clouds(scene, 3);
   kit::SnowyMountains(scene, 16.5f, kit::kMesoColours.far, {.shift = 4});
-  kit::Prop(scene, "art/scenery/step-temple", {28, 10.6}, 4.4f);
-  kit::Prop(scene, "art/scenery/palm", {2.5, 10.6}, 4.6f, kit::Motion::Sway);
+  kit::Prop(scene, "art/scenery/step-temple", {28.2, 10.1}, 4.8f);
+  for (float x : {1.8f, 5.8f}) AddPanel(scene, {x, 12.6}, {0.4, 5.4}, kPost, 0.2f)->SetLayer(Layer::Backdrop);
+  kit::Sign(scene, {3.8, 14.4}, {6.4, 1.3}, SceneText(0, kPlaceName), 7, Hex(0xEFE2C2));
   for (const Terrace& terrace : kTerraces) {
     kit::Grass(scene, terrace.top, terrace.grass);
     kit::StoneWall(scene, {{0, terrace.top - 1.7f}, {32, terrace.top - 0.7f}}, Hex(0xCDBA90));
   }
-}
-
-Ref<Target> Alpaca(Scene& scene) {
-  const auto alpaca = NewObject(scene, "Alpaca")->Add<Target>();
-  alpaca->figure = AddSprite(alpaca, kAlpaca, {0, 0.4}, 3.7f);
-  alpaca->label = kit::Sign(alpaca, {}, {2, 1.3}, "", 9);
-  alpaca->missMark = AddSprite(alpaca, "art/ui/wrong-mark", {0, 1.3}, 1);
-  return AsTemplate(alpaca);
 }
 
 kit::MinigameOptions Options() {
@@ -76,12 +71,11 @@ void Build(Scene& scene) {
 
   const auto gallery = game->gallery = NewObject(scene, "Stand")->Add<shooting_gallery::Gallery>();
   gallery->game = game;
-  const Ref<Target> alpaca = Alpaca(scene);
+  const Ref<Target> alpaca = shooting_gallery::TargetTemplate(scene, "Alpaca", kAlpaca, 3.6f, kit::kAttention);
   for (const Terrace& terrace : kTerraces) {
     gallery->AddRow(gallery, alpaca, terrace.top + 1.1f, terrace.speed, kAlpacasPerRow);
   }
 
-  kit::Sign(scene, {3.8, 14.7}, {6.4, 1.3}, SceneText(0, kPlaceName), 7, Hex(0xEFE2C2));
   kit::Prop(scene, "art/meso/rudevo_duzo/basket", {7.2, 0.3}, 2.1f);
   game->vorby = kit::Vorby(scene, {10.2, 0.3}, 4.4f);
   game->heldApple = game->vorby->Hold(kApple, 1.1f);
@@ -90,8 +84,7 @@ void Build(Scene& scene) {
   const auto focus = AddControls(scene, gallery, SceneText(0, kThrow));
   focus->shootAnswer = [game](Ref<Target> target) { return game->ShootAnswer(target); };
   for (Text step : {kAimHint, kThrowHint}) {
-    focus->tutorial->AddStage(
-        {story::FittedHint(focus->tutorial, shooting_gallery::kHintArea, story::Paragraph(step))});
+    focus->tutorial->AddStage({story::FittedHint(focus->tutorial, kHintArea, story::Paragraph(step))});
   }
 }
 

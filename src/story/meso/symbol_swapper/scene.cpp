@@ -4,6 +4,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
 #include "story/common/help_pages.h"
+#include "story/meso/common/place_words.h"
 #include "story/meso/symbol_swapper/controller.h"
 #include "texts/text_reader.h"
 
@@ -29,7 +30,7 @@ enum Text {
   kOutOfNumber = 22
 };
 
-constexpr Vec2 kBoardSize{kColumns * kCellSize, kRows* kCellSize};
+constexpr Vec2 kBoardSize = Vec2{kColumns, kRows} * kCellSize;
 constexpr int kPages = 4;
 
 void TreasureRoom(Scene& scene) {
@@ -73,6 +74,17 @@ void SwapExample(Ref<Node> page) {
   addLine(2.4f, {4, 4, 4, 7});
 }
 
+/// A help picture: the same symbol on each page.
+void SymbolByPlace(Ref<Node> page) {
+  constexpr int kDigit = 7;
+  for (int place = 0; place < kPages; ++place) {
+    const float x = 5.2f * ((kPages - 1) / 2.f - place);
+    AddSprite(page, Board::PictureOf(kDigit), {x, 1.2}, 3.4f);
+    AddLabel(page, std::to_string(kDigit * PlaceValue(place)), {x, 1.2}, {.size = 16, .box = {2.4, 2.4}})->wrap = false;
+    kit::Sign(page, {x, -1.9}, {4, 1.7}, PlaceName(place), 9, kPlaceColours[place]);
+  }
+}
+
 kit::MinigameOptions Options() {
   return {.level = "Lvl_m02",
           .title = "Symbol Swapper",
@@ -82,7 +94,7 @@ kit::MinigameOptions Options() {
                         {story::Paragraphs({kSwipeSymbols, kConnectThree}), SwapExample},
                         {story::Paragraphs({kDragNumbers, kRedCircle, kCheckStock}),
                          WorkedExamples({CompactMethod(47, 6)})},
-                        {story::Paragraph(kPlaceValueBar), kit::PictureRow({"7", "→", "70", "→", "700", "→", "7000"})}},
+                        {story::Paragraph(kPlaceValueBar), SymbolByPlace}},
           .theory = {{story::Lesson(kWhyHeading, kWhyLesson),
                       WorkedExamples({CompactMethod(47, 6), CompactMethod(158, 7)})},
                      {story::Lesson(kHowHeading, kHowLesson),

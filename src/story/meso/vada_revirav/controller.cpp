@@ -1,6 +1,6 @@
 #include "story/meso/vada_revirav/controller.h"
 
-#include <algorithm>
+#include <limits>
 
 #include "engine/animation/tween.h"
 #include "framework/kit/bursts.h"
@@ -18,9 +18,7 @@ constexpr int kWakingScores[] = {std::numeric_limits<int>::min(), 151, 501};
 constexpr float kSlowestStep = 0.88888f, kFastestStep = 0.33333f;  ///< seconds a cell
 constexpr float kFastestScore = 800, kFastestPowerScore = 1000;
 constexpr float kPowerSeconds = 5, kPowerUpShare = 0.5f, kPowerDownShare = 0.9f;
-/// In cells: the third guardian loses interest this near, and Vorby reappears no nearer to any.
-constexpr float kNear = 3;
-constexpr float kPelletReach = 0.5f, kTouchReach = 1.1f;
+constexpr float kPelletReach = 0.24f * kCellSize, kTouchReach = 0.5f * kCellSize;
 constexpr float kCurtainSeconds = 0.35f;
 enum Step { kSteer, kFindAltar, kTakeThemAll };
 
@@ -141,12 +139,11 @@ void VorbyManSettings::TakeAltar(Altar& altar) {
 void VorbyManSettings::Caught() {
   kit::Puff(player->position());
   PlayEffect("teleport");
-  std::vector<Cell> safe = AllCells();
-  std::erase_if(safe, [this](Cell cell) {
-    const auto near = [cell](const Ref<Security>& guardian) { return CellsBetween(guardian->cell(), cell) < kNear; };
-    return cell.row == 0 || cell.column == 0 || IsAltar(cell) || std::any_of(security.begin(), security.end(), near);
-  });
-  player->AppearOn(Random().Pick(safe));
+  std::vector<Cell> guardians;
+  for (const Ref<Security>& guardian : security) {
+    if (guardian->awake()) guardians.push_back(guardian->cell());
+  }
+  player->AppearOn(AvaliableSpawn(guardians, Random()));
   teleports->RemoveLife();
 }
 

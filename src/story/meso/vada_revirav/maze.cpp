@@ -22,7 +22,13 @@ constexpr const char* kPlan[] = {
     "+--+--+--+--+--+--+--+--+--+--+--+--+--+--+",
 };
 // clang-format on
-constexpr Vec2 kFirstCellPlace{16 - (kColumns - 1) * kCellSize / 2, 12.3};
+constexpr Vec2 kFirstCellPlace{16 - (kColumns - 1) * kCellSize / 2, 12.55};
+
+/// An altar's own cell, or one from which walking straight on would take it.
+bool LeadsToAnAltar(Cell cell) {
+  return IsAltar(cell) || std::any_of(std::begin(kWays), std::end(kWays),
+                                      [cell](Way way) { return IsOpen(cell, way) && IsAltar(Next(cell, way)); });
+}
 
 }  // namespace
 
@@ -47,6 +53,18 @@ bool IsAltar(Cell cell) { return std::count(std::begin(kAltarCells), std::end(kA
 Vec2 PlaceOf(Cell cell) { return kFirstCellPlace + Vec2{cell.column, -cell.row} * kCellSize; }
 
 float CellsBetween(Cell a, Cell b) { return Distance({a.column, a.row}, {b.column, b.row}); }
+
+Cell AvaliableSpawn(const std::vector<Cell>& guardians, RandomSource& random) {
+  const auto safety = [&](Cell cell) {
+    float nearest = kNear;
+    for (Cell guardian : guardians) nearest = std::min(nearest, CellsBetween(guardian, cell));
+    return nearest;
+  };
+  std::vector<Cell> cells = AllCells();
+  std::erase_if(cells, [](Cell cell) { return cell.row == 0 || cell.column == 0 || LeadsToAnAltar(cell); });
+  random.Shuffle(cells);
+  return *std::max_element(cells.begin(), cells.end(), [&](Cell a, Cell b) { return safety(a) < safety(b); });
+}
 
 Way ChooseWay(Cell cell, Way heading, Tactic tactic, Cell vorby, RandomSource& random) {
   std::vector<Way> ways;

@@ -9,7 +9,7 @@
 namespace vorby::meso::vada_revirav {
 
 inline constexpr int kRows = 6, kColumns = 14;
-inline constexpr float kCellSize = 2.15f;
+inline constexpr float kCellSize = 1.86f;
 
 enum class Way { Up, Right, Down, Left };
 inline constexpr Way kWays[] = {Way::Up, Way::Right, Way::Down, Way::Left};
@@ -34,6 +34,13 @@ bool IsAltar(Cell cell);
 Vec2 PlaceOf(Cell cell);
 /// In a straight line.
 float CellsBetween(Cell a, Cell b);
+
+/// In cells: the third guardian loses interest this near, and Vorby reappears no nearer to any.
+inline constexpr float kNear = 3;
+
+/// Where Vorby reappears once he is caught: never next to an altar, and away from the guardians, or as far from
+/// them as the maze allows.
+Cell AvaliableSpawn(const std::vector<Cell>& guardians, RandomSource& random);
 
 enum class Tactic { Wander, Hunt, Flee };
 /// A guardian's next step. It turns back only in a dead end.

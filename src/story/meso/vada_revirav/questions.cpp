@@ -5,25 +5,26 @@
 #include <algorithm>
 
 #include "engine/core/strings.h"
-#include "texts/text_manager.h"
+#include "texts/text_reader.h"
 
 namespace vorby::meso::vada_revirav {
 namespace {
 
 using story::NumberProblem;
 
-constexpr int kTimesLine = 13501, kOneSetLine = 13502, kSeveralSetsLine = 13503;
+/// The paragraphs of the level's text table.
+enum Text { kOneSet = 18, kSeveralSets };
 /// Below this score everything is multiplied by 2.
 constexpr int kHarderScore = 500;
 constexpr int kMostRightForProducts = 2;
 
 NumberProblem Product(int mostMultiplier, RandomSource& random) {
   const int multiplier = random.Between(2, mostMultiplier), number = random.Between(11, 49);
-  return {fmt::format("{} {} {}", multiplier, TextManager::GetText(kTimesLine), number), multiplier * number};
+  return {fmt::format("{} × {}", multiplier, number), multiplier * number};
 }
 
-std::string Filled(int line, std::initializer_list<std::pair<const char*, int>> numbers) {
-  std::string text = TextManager::GetText(line);
+std::string Filled(Text pattern, std::initializer_list<std::pair<const char*, int>> numbers) {
+  std::string text = TableText(kTextTable, 0, pattern);
   for (const auto& [letter, number] : numbers) text = Replace(text, letter, std::to_string(number));
   return text;
 }
@@ -33,8 +34,8 @@ NumberProblem Sets(int mostMultiplier, RandomSource& random) {
   while (true) {
     const int sets = random.Between(1, 9), wanted = random.Between(2, mostMultiplier);
     if (objects % sets != 0 || sets == wanted || sets == objects) continue;
-    return {sets == 1 ? Filled(kOneSetLine, {{"X", objects}, {"Y", wanted}})
-                      : Filled(kSeveralSetsLine, {{"A", sets}, {"B", objects}, {"C", wanted}}),
+    return {sets == 1 ? Filled(kOneSet, {{"X", objects}, {"Y", wanted}})
+                      : Filled(kSeveralSets, {{"A", sets}, {"B", objects}, {"C", wanted}}),
             objects / sets * wanted};
   }
 }

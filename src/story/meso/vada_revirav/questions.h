@@ -6,6 +6,8 @@
 
 namespace vorby::meso::vada_revirav {
 
+inline constexpr char kTextTable[] = "Meso/VorbyEscape";
+
 /// They grow harder with the score and the number of right answers. Its three wrong numbers are all different.
 story::NumberProblem GenerateQuestion(int score, int correct, RandomSource& random);
 

@@ -5,7 +5,9 @@
 #include "framework/kit/panels.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
+#include "story/common/progress_counter.h"
 #include "story/meso/vada_revirav/controller.h"
+#include "story/meso/vada_revirav/questions.h"
 #include "texts/text_reader.h"
 
 namespace vorby::meso::vada_revirav {
@@ -29,22 +31,36 @@ enum Text {
 
 constexpr char kAltar[] = "art/meso/vada_revirav/altar", kGuardian[] = "art/meso/vada_revirav/guardian";
 constexpr int kTeleports = 4;
-constexpr float kWallWidth = 0.36f, kHintSeconds = 5;
+constexpr float kWallWidth = 0.32f, kHintSeconds = 5;
+constexpr Rect kHintArea{{0.2, 0}, {31.8, 2.2}};
 constexpr Colour kFloor = Hex(0x2F5D5A), kWall = Hex(0xE3D3AE);
 
 void Ruin(Scene& scene) {
   kit::Sky(scene, Hex(0x1F6B52), Hex(0x2E8B5E));
   kit::TreeLine(scene, 16.5f, kit::kMesoColours.near);
-  for (float x : {1.5f, 30.5f}) kit::Prop(scene, "art/scenery/fern", {x, 13.2}, 2.6f, kit::Motion::Sway);
+  kit::StoneWall(scene, {{0, 1.6}, {32, 13.9}}, Hex(0x8C9A78));
+  kit::Grass(scene, 2, kit::kMesoColours.near);
+  for (float x : {1.4f, 30.6f}) {
+    kit::Prop(scene, "art/scenery/fern", {x, 13.7}, 2.1f, kit::Motion::Sway);
+    kit::Glow(scene, {x, 9}, 5, kit::kAttention.WithAlpha(0.5f));
+    kit::Prop(scene, "art/meso/common/torch", {x, 6.2}, 2.2f);
+    kit::Prop(scene, "stock/fire", {x, 8.2}, 1.6f, kit::Motion::Sway);
+  }
+  for (float x : {5.f, 13.f, 19.f, 27.f}) {
+    kit::Prop(scene, "art/scenery/fern", {x, 0.1}, 1.6f, kit::Motion::Sway);
+    kit::Prop(scene, "stock/gem-stone", {x + (x < kStageCentre.x ? 2 : -2), 0.3}, 1, kit::Motion::Bob);
+  }
   for (Cell cell : AllCells()) {
     AddPanel(scene, PlaceOf(cell), {kCellSize, kCellSize}, (cell.row + cell.column) % 2 ? kFloor : kFloor.Darker(0.1f));
   }
 }
 
 /// Each edge between two cells gets a wall or a pellet, and so does each cell's middle.
-void AddWallsAndPellets(Scene& scene, Ref<VorbyManSettings> game) {
+void MakeMap(Scene& scene, Ref<VorbyManSettings> game) {
   const Ref<Object> map = NewObject(scene, "Map");
-  const auto addPellet = [&](Vec2 place) { game->pellets.push_back(AddOval(map, place, {0.3, 0.3}, kit::kAttention)); };
+  const auto addPellet = [&](Vec2 place) {
+    game->pellets.push_back(AddOval(map, place, {0.28, 0.28}, kit::kAttention));
+  };
   for (Cell cell : AllCells()) {
     if (!IsAltar(cell) && cell != kVorbyStart) addPellet(PlaceOf(cell));
     for (Way way : kWays) {
@@ -63,19 +79,28 @@ void AddWallsAndPellets(Scene& scene, Ref<VorbyManSettings> game) {
 
 Ref<Altar> AddAltar(Scene& scene, Cell cell) {
   const auto altar = NewObject(scene, "Answer", PlaceOf(cell))->Add<Altar>();
-  AddSprite(altar, kAltar, {}, 2.1f);
-  altar->label = AddLabel(altar, "", {0, 0.05}, {.size = 10, .box = {1.75, 1.4}});
+  // It is larger than a cell, and juts out through the ruin's wall.
+  const Vec2 jut{cell.column == 0 ? -0.4 : 0.4, 0};
+  AddSprite(altar, kAltar, jut, 2.4f);
+  altar->label = AddLabel(altar, "", jut + Vec2{0, 0.05}, {.size = 11, .box = {2, 1.5}});
   altar->label->wrap = false;
   return altar;
 }
 
 Ref<Security> AddGuardian(Scene& scene) {
   const auto guardian = NewObject(scene, "Guardian")->Add<Security>();
-  guardian->statue = AddSprite(guardian, kGuardian, {0, 0.1}, 1.9f);
+  guardian->statue = AddSprite(guardian, kGuardian, {0, 0.1}, 1.7f);
   guardian->stars = kit::Prop(guardian, "stock/dizzy", {0, 0.9}, 1.1f, kit::Motion::Spin);
   guardian->stars->SetActive(false);
   guardian->SetGrey(true);
   return guardian;
+}
+
+/// A help picture: 3 × 21, split by place value.
+void SplitExample(Ref<Node> page) {
+  AddLabel(page, "3 × 21 = 3 × 20 + 3 × 1", {0, 1.8}, {.size = 13});
+  kit::Sign(page, {-2.8, -1.2}, {12, 2.8}, "3 × 20 = 60", 10, kit::kCalm);
+  kit::Sign(page, {6.2, -1.2}, {5.2, 2.8}, "3 × 1 = 3", 10, kit::kAttention);
 }
 
 /// A lesson whose example, before its blank line, stands on a card above its rule.
@@ -94,41 +119,39 @@ kit::MinigameOptions Options() {
           .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "→", kAltar})},
                         {story::Paragraph(kSteerHint) + " " + story::Paragraph(kAvoid),
                          kit::PictureRow({"art/ui/hand", "art/characters/vorby", kGuardian})}},
-          .theory = {{story::Lesson(kSplittingHeading, kSplitting), kit::PictureRow({"3 × 21\n= 3 × 20 + 3 × 1"})},
+          .theory = {{story::Lesson(kSplittingHeading, kSplitting), SplitExample},
                      WorkedExample(kScalingHeading, kScaling),
                      WorkedExample(kCorrespondenceHeading, kCorrespondence)},
           .seconds = 360};
 }
 
 void AddCounters(Scene& scene, Ref<VorbyManSettings> game) {
-  game->questionText = kit::Sign(scene, {16, 14.7}, {26, 1.7}, "", 9);
+  game->questionText = kit::Sign(scene, {16, 14.85}, {26, 1.6}, "", 12);
   game->questionText->SetName("Question");
   game->controls.push_back(game->questionText);
-  game->teleports = kit::Lives(scene, kTeleports);
-  const Ref<Object> counters = NewObject(scene, "Counters");
-  counters->SetLayer(Layer::Hud);
-  game->progress = kit::Counter(counters, {22, kit::kLivesPlace.y}, 4.8f, kAltar, "", "Altars");
+  game->teleports = kit::Lives(game->topBar, kTeleports);
+  game->progress = story::ProgressCounter(game, kAltar, "Altars");
 }
 
 void Build(Scene& scene) {
-  scene.camera()->Add<TextReader>("Meso/VorbyEscape");
+  scene.camera()->Add<TextReader>(kTextTable);
   const auto game = kit::Minigame<VorbyManSettings>(scene, Options());
   game->timeToScore = game->Add<GenericTimeToScore>();
   Ruin(scene);
-  AddWallsAndPellets(scene, game);
+  MakeMap(scene, game);
   for (Cell cell : kAltarCells) game->altars.push_back(AddAltar(scene, cell));
   while (game->security.size() < std::size(kGuardianStarts)) game->security.push_back(AddGuardian(scene));
   game->player = NewObject(scene, "Walker")->Add<FatVorby>();
-  game->player->figure = kit::Vorby(game->player, {0, -0.85}, 2.2f);
+  game->player->figure = kit::Vorby(game->player, {0, -0.75}, 2);
   game->curtain = AddPanel(scene, kStageCentre, kStage.size(), kit::kInk);
   game->curtain->SetOpacity(0);
   AddCounters(scene, game);
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({story::TopBarHint(tutorial, story::Paragraph(kSteerHint)),
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kSteerHint)),
                       kit::PointingHand(tutorial, PlaceOf(kVorbyStart) + Vec2{5, 0})});
   for (Text hint : {kAltarHint, kDelveHint}) {
-    const Ref<Object> box = story::TopBarHint(tutorial, story::Paragraph(hint));
+    const Ref<Object> box = story::FittedHint(tutorial, kHintArea, story::Paragraph(hint));
     box->Add<TutorialOverTime>()->timer = kHintSeconds;
     tutorial->AddStage({box});
   }

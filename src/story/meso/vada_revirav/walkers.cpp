@@ -72,7 +72,6 @@ void FatVorby::Walk(float secondsPerCell) {
 
 void FatVorby::AppearOn(Cell cell) {
   PutOn(cell);
-  desiredDirection_.reset();
   figure->Play(kit::Move::Idle);
   kit::Sparkles(position());
   StartRoutine(PopIn(this));

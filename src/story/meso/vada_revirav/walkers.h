@@ -34,7 +34,7 @@ class FatVorby : public Walker {
   Ref<kit::Character> figure;
 
   void Walk(float secondsPerCell);
-  /// Stands on that cell until he is steered again.
+  /// From that cell he goes on the way last asked for, if it is open.
   void AppearOn(Cell cell);
 
  private:
