@@ -10,6 +10,7 @@
 #include "topics/common/pictures/ink.h"
 #include "topics/common/pictures/models.h"
 #include "topics/common/pictures/number_line.h"
+#include "topics/common/pictures/place_value.h"
 #include "topics/common/question.h"
 
 namespace vorby::topics::fractions {
@@ -21,11 +22,12 @@ constexpr int kMostParts = 12;
 
 /// From 0 to 1 in that many steps, with an arrow at one of the marks.
 Figure LineToOne(int mark, int steps) {
+  constexpr float kLengthBesideKeypad = 12;
   // The marks are there to be counted, and one with a label, even a blank one, is drawn boldly.
   std::vector<std::string> labels(steps + 1, " ");
   labels.front() = "0";
   labels.back() = "1";
-  return pictures::NumberLine({.labels = labels, .pointers = {{.place = static_cast<float>(mark)}}});
+  return pictures::NumberLine({.labels = labels, .pointers = {{.place = static_cast<float>(mark)}}, .length = kLengthBesideKeypad});
 }
 
 /// "Bar-3/4", "Circle-1/2", "Unequal-1/3" or "Line-2/5".
@@ -63,15 +65,13 @@ Figure ThreeParts(const Extra& extra) {
 }
 
 /// One cell for each column from the ones down, each holding a digit.
-Figure Chart(const std::vector<std::string>& digits) {
-  static constexpr const char* kHeadings[] = {"Ones", "Tenths", "Hundredths", "Thousandths"};
-  std::vector<pictures::CounterColumn> columns;
-  for (const std::string& digit : digits) {
-    const int counters = ParseInt(digit).value_or(-1);
-    if (counters < 0 || counters > 9) return {};
-    columns.push_back({kHeadings[columns.size()], counters});
+Figure Chart(const std::vector<std::string>& cells) {
+  std::vector<int> digits;
+  for (const std::string& cell : cells) {
+    digits.push_back(ParseInt(cell).value_or(-1));
+    if (digits.back() < 0 || digits.back() > 9) return {};
   }
-  return pictures::DecimalChart(columns);
+  return pictures::DecimalGrid(digits);
 }
 
 Figure TenthsChart(const Extra& extra) { return Chart({extra.value_for_images, extra.value_for_images_2}); }

@@ -12,6 +12,7 @@
 #include "topics/common/pictures/angles.h"
 #include "topics/common/pictures/coordinates.h"
 #include "topics/common/pictures/flat_shapes.h"
+#include "topics/common/pictures/measured_shapes.h"
 #include "topics/common/pictures/solids.h"
 
 namespace vorby::topics::geometry {
@@ -150,8 +151,8 @@ const std::map<std::string, Figure (*)(const Request&)> kPictures{
     {"grid", PointsOfQuestion},
     {"Gridsquaremirror", BeforeReflection},
     {"Gridsquare", BeforeTranslation},
-    {"rectlongside", [](const Request& r) { return RectangleWithSides(r.AnswerLength(), r.AnswerLength() / 2); }},
-    {"rectshortside", [](const Request& r) { return RectangleWithSides(2 * r.AnswerLength(), r.AnswerLength()); }},
+    {"rectlongside", [](const Request& r) { return RectangleWithSides(r.AnswerLength(), r.AnswerLength() / 2, " cm"); }},
+    {"rectshortside", [](const Request& r) { return RectangleWithSides(2 * r.AnswerLength(), r.AnswerLength(), " cm"); }},
 };
 
 }  // namespace

@@ -7,16 +7,16 @@
 #include "topics/common/pictures/clocks.h"
 #include "topics/common/pictures/ink.h"
 #include "topics/common/pictures/instruments.h"
+#include "topics/common/pictures/measured_shapes.h"
 #include "topics/common/pictures/money.h"
 #include "topics/measurement/cells.h"
-#include "topics/measurement/shapes.h"
 
 namespace vorby::topics::measurement {
 namespace {
 
 using namespace pictures;
 
-constexpr float kOnButton = 5.2f;
+constexpr float kOnButton = 5.2f, kPurseWidth = 22;
 constexpr double kAnyValue = 1e6;
 
 float WidthAt(Place place) { return place == Place::OnButton ? kOnButton : 16; }
@@ -45,6 +45,9 @@ Figure Height(const Reading& r, const Figure& thing, const Graduation& marks) {
 
 Figure Weighed(const Reading& r, const Figure& load) { return DigitalScale(load, FloatText(r.value) + "kg"); }
 
+/// A shape whose row has no second value has equal sides.
+double OtherSide(const Reading& r) { return r.second > 0 ? r.second : r.value; }
+
 struct Kind {
   std::string_view name;
   double most;  ///< the largest value that it can show
@@ -69,10 +72,10 @@ constexpr Kind kKinds[] = {
     {"VorbyonScale", kAnyValue, [](const Reading& r) { return Weighed(r, CastMember("vorby")); }},
     {"YunnaonScale", kAnyValue, [](const Reading& r) { return Weighed(r, CastMember("yunna")); }},
     {"VezizodavonScale", kAnyValue, [](const Reading& r) { return Weighed(r, CastMember("vezizodav")); }},
-    {"GemonScale", kAnyValue, [](const Reading& r) { return Weighed(r, PictureFigure("stock/gem-stone")); }},
+    {"GemonScale", kAnyValue, [](const Reading& r) { return Weighed(r, Gem()); }},
     {"WeightonScale", kAnyValue, [](const Reading& r) { return Weighed(r, Weight()); }},
-    {"Rectangle", kAnyValue, [](const Reading& r) { return Rectangle(r.value, r.second > 0 ? r.second : r.value); }},
-    {"Cuboid", kAnyValue, [](const Reading& r) { return Cuboid(r.value, r.second > 0 ? r.second : r.value); }},
+    {"Rectangle", kAnyValue, [](const Reading& r) { return RectangleWithSides(r.value, OtherSide(r), "cm"); }},
+    {"Cuboid", kAnyValue, [](const Reading& r) { return CuboidWithSides(r.value, OtherSide(r), "cm"); }},
 };
 
 const Kind* FindKind(const std::string& name) {
@@ -96,7 +99,7 @@ Figure Lettered(const char* letter, const std::string& kind, const Reading& read
 
 Figure PictureOf(const std::string& kind, const Reading& reading) {
   const Kind* found = FindKind(kind);
-  return found ? found->draw(reading) : Purse(Split(kind, "+"));
+  return found ? found->draw(reading) : Purse(Split(kind, "+"), kPurseWidth);
 }
 
 Figure PairOf(const std::string& kindA, const Reading& a, const std::string& kindB, const Reading& b) {

@@ -1,9 +1,10 @@
 #include "topics/statistics/charts.h"
 
-#include <algorithm>
+#include <map>
 #include <numeric>
 
-#include "engine/core/numbers.h"
+#include "engine/core/run_state.h"
+#include "texts/sheet.h"
 #include "topics/common/pictures/charts.h"
 
 namespace vorby::topics::statistics {
@@ -12,10 +13,26 @@ namespace {
 using namespace pictures;
 using Texts = std::vector<std::string>;
 
-constexpr int kPieSegments = 20;
 constexpr int kLiteralStep = 10;
 
-float Total(const std::vector<float>& values) { return std::accumulate(values.begin(), values.end(), 0.f); }
+/// The pictures that stand beside the names of categories.
+struct ChartPictures {
+  ChartPictures() {
+    ForEachRow("Vadoriraru/ChartPictures", [this](const SheetRow& row) { byName[row.Text(0)] = row.Text(1); });
+  }
+
+  /// None unless every name has one.
+  Texts Of(const Texts& names) const {
+    Texts pictures;
+    for (const std::string& name : names) {
+      if (!byName.contains(name)) return {};
+      pictures.push_back(byName.at(name));
+    }
+    return pictures;
+  }
+
+  std::map<std::string, std::string> byName;
+};
 
 /// The labels after the title, one for each of the chart's numbers.
 Texts Categories(const ChartCell& chart) {
@@ -46,8 +63,10 @@ std::vector<float> ValuesOf(const std::vector<int>& numbers, const Entries& entr
   return values;
 }
 
+Texts PicturesOf(const ChartCell& chart) { return RunWide<ChartPictures>().Of(Categories(chart)); }
+
 ChartData DataOf(const ChartCell& chart, const Entries& entries, double scale = 1) {
-  return {chart.Label(0), Categories(chart), ValuesOf(chart.numbers, entries, scale)};
+  return {chart.Label(0), Categories(chart), ValuesOf(chart.numbers, entries, scale), PicturesOf(chart)};
 }
 
 Texts Headed(const std::string& heading, Texts texts) {
@@ -84,8 +103,8 @@ Figure Lines(const ChartRow& row, const Entries& entries) {
 }
 
 Figure Pie(const ChartData& data) {
-  if (Total(data.values) == 0) throw RowFault("a pie chart cannot be empty");
-  return PieChart(data, PieSegments(data.values));
+  if (std::accumulate(data.values.begin(), data.values.end(), 0.f) == 0) throw RowFault("a pie chart cannot be empty");
+  return PieChart(data);
 }
 
 Figure ChartOf(const ChartCell& chart, const ChartRow& row, const Entries& entries, RandomSource& random) {
@@ -96,7 +115,7 @@ Figure ChartOf(const ChartCell& chart, const ChartRow& row, const Entries& entri
     case ChartKind::Tally:
       return TallyChart(DataOf(chart, entries));
     case ChartKind::Table:
-      return ListTable(chart.Label(0), Categories(chart), TextsOf(chart.numbers, entries));
+      return ListTable(chart.Label(0), Categories(chart), TextsOf(chart.numbers, entries), PicturesOf(chart));
     case ChartKind::Picto:
       return Pictogram(DataOf(chart, entries, row.increment), 2 * row.increment);
     case ChartKind::Line:
@@ -120,14 +139,6 @@ Figure ChartsOf(const ChartRow& row, const Entries& entries, RandomSource& rando
   if (second != ChartKind::Bar && second != ChartKind::Tally && second != ChartKind::Table)
     throw RowFault("a second chart is a Bar, a Tally, a Table, or a Line on a Line");
   return SideBySide({first, ChartOf(row.chart2, row, entries, random)});
-}
-
-std::vector<float> PieSegments(const std::vector<float>& values) {
-  std::vector<float> segments;
-  for (const float value : values) segments.push_back(std::max(1, RoundHalfEven(kPieSegments * value / Total(values))));
-  const auto largest = std::max_element(values.begin(), values.end()) - values.begin();
-  segments[largest] += kPieSegments - Total(segments);
-  return segments;
 }
 
 }  // namespace vorby::topics::statistics

@@ -11,7 +11,4 @@ namespace vorby::topics::statistics {
 /// lacks an entry or a label.
 Figure ChartsOf(const ChartRow& row, const Entries& entries, RandomSource& random);
 
-/// Shares a pie's twenty segments among the values. Each has at least one, and the largest settles the difference.
-std::vector<float> PieSegments(const std::vector<float>& values);
-
 }  // namespace vorby::topics::statistics

@@ -24,7 +24,7 @@ double PictureValue(const Shown& shown) {
     return SolveEquation(PlainText(Replace(shown.picture, "part-whole", "")));
   if (shown.picture.starts_with("number line")) return numbers.back() / (Split(shown.picture, "|").size() - 1);
   if (shown.picture.starts_with("hundred square")) return numbers.at(0) / 100;
-  if (!shown.picture.starts_with("decimal chart")) return numbers.at(0) / numbers.at(1);
+  if (!shown.picture.starts_with("decimal grid")) return numbers.at(0) / numbers.at(1);
   double value = 0;
   for (size_t place = 0; place < numbers.size(); ++place) value += numbers[place] / std::pow(10, place);
   return value;

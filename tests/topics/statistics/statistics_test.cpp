@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -7,6 +8,8 @@
 #include "engine/core/pattern.h"
 #include "engine/core/strings.h"
 #include "engine/text/label.h"
+#include "pilot/pilot.h"
+#include "topics/common/pictures/charts.h"
 #include "topics/common/subject_checks.h"
 #include "topics/statistics/charts.h"
 
@@ -120,6 +123,7 @@ TEST(Statistics, RulesKeepToTheirRanges) {
 }
 
 TEST(Statistics, AnOptionThatCannotDifferIsDropped) {
+  Pilot pilot;
   Asking asking;
   const Row row = RowOf("Bar/5/6/7/8", "", "sum|5,sum|6,rand|7.8,rand|7.8,7,7,1,2");
   const Question question = FindSubject("statistics")->make(row, asking);
@@ -127,14 +131,15 @@ TEST(Statistics, AnOptionThatCannotDifferIsDropped) {
   EXPECT_EQ(std::get<Choice>(question.answer).options.size(), 2u);
 }
 
-TEST(Statistics, APieGivesOutAllItsSegmentsAndMissesNoValue) {
-  using Values = std::vector<float>;
-  EXPECT_EQ(PieSegments({3, 5, 7, 5}), (Values{3, 5, 7, 5}));
-  EXPECT_EQ(PieSegments({97, 1, 1, 1}), (Values{17, 1, 1, 1}));
-  EXPECT_EQ(PieSegments({9, 9, 9, 13}), (Values{4, 4, 4, 8}));
+TEST(Statistics, APieIsInProportionAndHasRoomForEveryNumber) {
+  EXPECT_THAT(pictures::PieShares({22, 22, 22, 14}), testing::Pointwise(testing::FloatEq(), {0.275f, 0.275f, 0.275f, 0.175f}));
+  const std::vector<float> lopsided = pictures::PieShares({97, 1, 1, 1});
+  EXPECT_THAT(lopsided, testing::Each(testing::Gt(0.04f)));
+  EXPECT_FLOAT_EQ(std::accumulate(lopsided.begin(), lopsided.end(), 0.f), 1);
 }
 
 TEST(Statistics, RowsThatCannotBeAskedAreRefused) {
+  Pilot pilot;
   const auto& fault = FindSubject("statistics")->fault;
   EXPECT_EQ(fault(RowOf("Table/5/6/7/8", "0.5", "avg|5.6,1,2,3,4,6,8,9")), "");
   for (const Row& row : {RowOf("Table/5/6/7/8", "1", "avg|5.6,1,2,3,4,6,8,9"),

@@ -11,7 +11,9 @@ namespace vorby::topics::pictures {
 namespace {
 
 constexpr float kTitleSize = 7, kTextSize = 6.2f;
-constexpr float kTitleHeight = 1, kRowHeight = 1.3f, kNameWidth = 4;
+constexpr float kTitleHeight = 1, kRowHeight = 1.3f, kNameWidth = 4, kIconWidth = 1.1f;
+/// Unlike the question above it.
+constexpr Colour kTitleColour = Hex(0x5A3FB5);
 constexpr Stroke kGridLine{Hex(0xB9B3D6), 0.04f};
 
 Colour ColourOf(size_t category) {
@@ -31,12 +33,20 @@ std::string Described(const char* kind, const ChartData& data) {
 }
 
 void WriteTitle(Ref<Node> parent, const std::string& title, Vec2 size) {
-  Write(parent, title, {0, (size.y - kTitleHeight) / 2 + 0.1f}, kTitleSize, {size.x, kTitleHeight});
+  Write(parent, title, {0, (size.y - kTitleHeight) / 2 + 0.1f}, kTitleSize, {size.x, kTitleHeight})->colour = kTitleColour;
+}
+
+/// A table's title, in a band across its top.
+void DrawTitleBand(Ref<Node> parent, Ref<Drawing> table, const std::string& title, Vec2 size) {
+  const Rect band = Rect::Around({0, (size.y - kTitleHeight) / 2}, {size.x, kTitleHeight});
+  table->Box(band, kTitleColour, kThinLine);
+  Write(parent, title, band.centre(), kTextSize, band.size())->colour = kWhite;
 }
 
 /// Ruled paper with numbers up its left side and categories along its foot.
 struct Axes {
   static constexpr int kLeastSteps = 10;
+  static constexpr float kNumberHeight = 0.6f;
 
   Axes(Rect plot, std::vector<std::string> names, float valueStep, float largest)
       : area(plot),
@@ -51,7 +61,7 @@ struct Axes {
   void Draw(Ref<Node> parent) const {
     const Ref<Drawing> paper = AddDrawing(parent);
     paper->Box(area, kBlank);
-    const int numberEvery = static_cast<int>(std::ceil(0.5f * steps / area.size().y));
+    const int numberEvery = static_cast<int>(std::ceil(kNumberHeight * steps / area.size().y));
     for (int i = 0; i <= steps; ++i) {
       const float y = Y(i * step);
       paper->Line({area.min.x - 0.15f, y}, {area.max.x, y}, kGridLine);
@@ -70,18 +80,20 @@ struct Axes {
 };
 
 /// A titled table of two columns. `fill` draws in the second, which is `width` wide, from its left middle point.
-Figure NamedRows(std::string description, const std::string& title, const std::vector<std::string>& names, float width,
+Figure NamedRows(std::string description, const ChartData& data, float width,
                  std::function<void(Ref<Drawing>, Vec2 start, size_t row)> fill) {
-  const Vec2 size{kNameWidth + width, kTitleHeight + kRowHeight * names.size()};
+  const float iconWidth = data.pictures.empty() ? 0 : kIconWidth;
+  const Vec2 size{iconWidth + kNameWidth + width, kTitleHeight + kRowHeight * data.categories.size()};
   const auto draw = [=](Ref<Node> parent) {
-    WriteTitle(parent, title, size);
     const Ref<Drawing> table = AddDrawing(parent);
-    for (size_t row = 0; row < names.size(); ++row) {
-      const Vec2 start{kNameWidth - size.x / 2, size.y / 2 - kTitleHeight - kRowHeight * (row + 0.5f)};
-      const Rect name = Rect::Around(start - Vec2{kNameWidth / 2, 0}, {kNameWidth, kRowHeight});
-      table->Box(name, kKnown, kThinLine);
-      table->Box(Rect::Around(start + Vec2{width / 2, 0}, {width, kRowHeight}), kBlank, kThinLine);
-      Write(parent, names[row], name.centre(), kTextSize, name.size());
+    DrawTitleBand(parent, table, data.title, size);
+    for (size_t row = 0; row < data.categories.size(); ++row) {
+      const Vec2 start{size.x / 2 - width, size.y / 2 - kTitleHeight - kRowHeight * (row + 0.5f)};
+      const float top = start.y + kRowHeight / 2, foot = top - kRowHeight;
+      table->Box({{-size.x / 2, foot}, {start.x, top}}, kKnown, kThinLine);
+      table->Box({{start.x, foot}, {size.x / 2, top}}, kBlank, kThinLine);
+      Write(parent, data.categories[row], start - Vec2{kNameWidth / 2, 0}, kTextSize, {kNameWidth, kRowHeight});
+      if (iconWidth > 0) AddSprite(parent, data.pictures.at(row), {0.8f - size.x / 2, start.y}, kIconWidth);
       fill(table, start, row);
     }
   };
@@ -163,18 +175,17 @@ Figure BarChart(const ChartData& data, float step, Vec2 size) {
 Figure TallyChart(const ChartData& data) {
   const float gates = std::max(4.f, std::ceil(Largest(data.values) / kGate));
   const auto fill = [=](Ref<Drawing> table, Vec2 start, size_t row) { DrawTally(table, start, data.values[row]); };
-  return NamedRows(Described("tally chart", data), data.title, data.categories, gates * kGateWidth + 0.4f, fill);
+  return NamedRows(Described("tally chart", data), data, gates * kGateWidth + 0.4f, fill);
 }
 
-Figure ListTable(const std::string& title, const std::vector<std::string>& names,
-                 const std::vector<std::string>& cells) {
+Figure ListTable(const std::string& title, const std::vector<std::string>& names, const std::vector<std::string>& cells, const std::vector<std::string>& pictures) {
   constexpr float kWidth = 3.6f;
   std::string description = "table|" + title;
   for (size_t row = 0; row < names.size(); ++row) description += fmt::format("|{}={}", names[row], cells.at(row));
   const auto fill = [=](Ref<Drawing> table, Vec2 start, size_t row) {
     Write(table, cells[row], start + Vec2{kWidth / 2, 0}, 8, {kWidth, kRowHeight});
   };
-  return NamedRows(description, title, names, kWidth, fill);
+  return NamedRows(description, {.title = title, .categories = names, .pictures = pictures}, kWidth, fill);
 }
 
 Figure Pictogram(const ChartData& data, float each) {
@@ -186,7 +197,7 @@ Figure Pictogram(const ChartData& data, float each) {
   };
   const float symbols = std::max(6.f, std::ceil(Largest(data.values) / each));
   const Figure rows =
-      NamedRows(Described("pictogram", data), data.title, data.categories, symbols * kSymbolSpacing + 0.4f, fill);
+      NamedRows(Described("pictogram", data), data, symbols * kSymbolSpacing + 0.4f, fill);
   const bool hasHalves = std::any_of(data.values.begin(), data.values.end(), [&](float v) { return halvesOf(v) % 2; });
   const Figure key = SideBySide({SymbolKey(each, false), hasHalves ? SymbolKey(each / 2, true) : Figure{}});
   Figure whole = Stacked({rows, key}, 0.3f);
@@ -194,17 +205,26 @@ Figure Pictogram(const ChartData& data, float each) {
   return whole;
 }
 
-Figure PieChart(const ChartData& data, std::vector<float> shares) {
-  constexpr Vec2 kSize{13.5, 9.2}, kCentre{-2.6, -0.5};
-  constexpr float kRadius = 4, kKeyX = 2.6f;
-  if (shares.empty()) shares = data.values;
+std::vector<float> PieShares(const std::vector<float>& values) {
+  constexpr float kThinnestSlice = 1.f / 20;
+  const float total = std::accumulate(values.begin(), values.end(), 0.f);
+  std::vector<float> shares;
+  for (const float value : values) shares.push_back(std::max(value / total, kThinnestSlice));
+  const float widened = std::accumulate(shares.begin(), shares.end(), 0.f);
+  for (float& share : shares) share /= widened;
+  return shares;
+}
+
+Figure PieChart(const ChartData& data) {
+  constexpr Vec2 kSize{13.5, 9.2}, kCentre{-2.3, -0.5};
+  constexpr float kRadius = 4, kKeyX = 2.8f;
+  const std::vector<float> shares = PieShares(data.values);
   const auto draw = [=](Ref<Node> parent) {
     WriteTitle(parent, data.title, kSize);
     const Ref<Drawing> pie = AddDrawing(parent);
-    const float total = std::accumulate(shares.begin(), shares.end(), 0.f);
     float start = 90;
     for (size_t i = 0; i < shares.size(); ++i) {
-      const float end = start - 360 * shares[i] / total;
+      const float end = start - 360 * shares[i];
       pie->Sector(kCentre, kRadius, end, start, ColourOf(i), kThinLine);
       Write(parent, FloatText(data.values[i]), kCentre + Direction((start + end) / 2) * (0.72f * kRadius), 8);
       const Vec2 key{kKeyX, kCentre.y + kRowHeight * ((shares.size() - 1) / 2.f - i)};
@@ -227,11 +247,11 @@ Figure LineGraph(const LineGraphParts& parts) {
   const auto draw = [=](Ref<Node> parent) {
     WriteTitle(parent, parts.title, kSize);
     const bool keyed = parts.lines.size() > 1;
-    const Rect plot{Vec2{2.2, 1.6} - kSize / 2, kSize / 2 - Vec2{0, kTitleHeight + (keyed ? 0.8f : 0.2f)}};
+    const Rect plot{Vec2{2.4, 1.6} - kSize / 2, kSize / 2 - Vec2{0, kTitleHeight + (keyed ? 1.1f : 0.2f)}};
     const Axes axes(plot, parts.categories, parts.step, largest);
     axes.Draw(parent);
     Write(parent, parts.categoryAxis, {plot.centre().x, 0.35f - kSize.y / 2}, kTextSize);
-    Write(parent, parts.valueAxis, {0.4f - kSize.x / 2, plot.centre().y}, kTextSize)->SetLocalAngle(90);
+    Write(parent, parts.valueAxis, {0.65f - kSize.x / 2, plot.centre().y}, kTextSize)->SetLocalAngle(90);
     const Ref<Drawing> uprights = AddDrawing(parent);
     for (size_t i = 0; i < parts.categories.size(); ++i)
       uprights->Line({axes.X(i), plot.min.y}, {axes.X(i), plot.max.y}, kGridLine);
@@ -240,7 +260,7 @@ Figure LineGraph(const LineGraphParts& parts) {
       for (const float value : parts.lines[i].values) points.push_back({axes.X(points.size()), axes.Y(value)});
       DrawSeries(parent, points, kLineLooks[i % std::size(kLineLooks)], "Point");
     }
-    if (keyed) DrawLineKey(parent, parts, plot.max.y + 0.5f);
+    if (keyed) DrawLineKey(parent, parts, plot.max.y + 0.75f);
   };
   return {Join(descriptions, "; "), kSize, draw};
 }
@@ -249,8 +269,8 @@ Figure DataTable(const std::string& title, const std::vector<std::vector<std::st
   const Vec2 cell{4, rows.size() > 3 ? 1.2f : 1.5f};
   const Vec2 size{cell.x * rows.at(0).size(), kTitleHeight + cell.y * rows.size()};
   const auto draw = [=](Ref<Node> parent) {
-    WriteTitle(parent, title, size);
     const Ref<Drawing> grid = AddDrawing(parent);
+    DrawTitleBand(parent, grid, title, size);
     for (size_t row = 0; row < rows.size(); ++row) {
       for (size_t column = 0; column < rows[row].size(); ++column) {
         const Vec2 centre{cell.x * (column + 0.5f) - size.x / 2, size.y / 2 - kTitleHeight - cell.y * (row + 0.5f)};

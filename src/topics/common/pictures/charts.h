@@ -10,6 +10,8 @@ struct ChartData {
   std::string title;
   std::vector<std::string> categories;
   std::vector<float> values;
+  /// Resources to stand beside the names in a tally chart, a pictogram or a table: none, or one for each.
+  std::vector<std::string> pictures;
 };
 
 /// Two charts of this size fit side by side under a question.
@@ -21,8 +23,10 @@ Figure BarChart(const ChartData& data, float step = 1, Vec2 size = kTallFigureBo
 Figure TallyChart(const ChartData& data);
 /// A whole symbol stands for `each`; values are multiples of half of that.
 Figure Pictogram(const ChartData& data, float each);
-/// The values are written on the slices, whose sizes are `shares` when given, and else the values.
-Figure PieChart(const ChartData& data, std::vector<float> shares = {});
+/// The values are written on the slices.
+Figure PieChart(const ChartData& data);
+/// Each slice's share of the circle: in proportion, except that one too thin for its number is widened.
+std::vector<float> PieShares(const std::vector<float>& values);
 
 struct LineGraphParts {
   std::string title, valueAxis, categoryAxis;
@@ -39,8 +43,8 @@ struct LineGraphParts {
 Figure LineGraph(const LineGraphParts& parts);
 
 /// Two columns: the names, and a text for each.
-Figure ListTable(const std::string& title, const std::vector<std::string>& names,
-                 const std::vector<std::string>& cells);
+Figure ListTable(const std::string& title, const std::vector<std::string>& names, const std::vector<std::string>& cells,
+                 const std::vector<std::string>& pictures = {});
 /// Rows of texts. The first row is the headings, and the first column names the rows.
 Figure DataTable(const std::string& title, const std::vector<std::vector<std::string>>& rows);
 /// A card for each text, in a row.

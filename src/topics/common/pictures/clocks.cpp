@@ -7,6 +7,9 @@ namespace {
 
 constexpr int kHours = 12, kMinutes = 60;
 constexpr float kRim = 4.4f, kFace = 4.05f, kNumeralRing = 3.1f, kRomanRing = 3;
+constexpr int kMinutesPerNumeral = kMinutes / kHours;
+/// The minute hand stops short of a numeral that it points at, and otherwise reaches the marks that must be counted.
+constexpr float kHourHandLength = 1.6f, kToTheNumerals = 2.4f, kToTheMarks = 3.75f;
 constexpr Stroke kHourHand{kInk, 0.3f}, kMinuteHand{Hex(0xE5484D), 0.17f};
 constexpr const char* kRomanHours[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
 
@@ -18,7 +21,7 @@ void DrawFace(Ref<Node> parent, Numerals numerals) {
   face->Circle({}, kRim, kBlue, kOutline);
   face->Circle({}, kFace, kBlank, kThinLine);
   for (int minute = 0; minute < kMinutes; ++minute) {
-    const bool onHour = minute % (kMinutes / kHours) == 0;
+    const bool onHour = minute % kMinutesPerNumeral == 0;
     const Vec2 outwards = Clockwise(static_cast<float>(minute) / kMinutes);
     face->Line(outwards * (kFace - (onHour ? 0.33f : 0.2f)), outwards * kFace, onHour ? kOutline : kThinLine);
   }
@@ -43,8 +46,8 @@ Figure AnalogueClock(int hour, int minute, Numerals numerals) {
   const auto draw = [=](Ref<Node> parent) {
     const float pastTheHour = static_cast<float>(minute) / kMinutes;
     DrawFace(parent, numerals);
-    DrawHand(parent, "HourHand", (hour % kHours + pastTheHour) / kHours, 1.7f, kHourHand);
-    DrawHand(parent, "MinuteHand", pastTheHour, 2.6f, kMinuteHand);
+    DrawHand(parent, "HourHand", (hour % kHours + pastTheHour) / kHours, kHourHandLength, kHourHand);
+    DrawHand(parent, "MinuteHand", pastTheHour, minute % kMinutesPerNumeral == 0 ? kToTheNumerals : kToTheMarks, kMinuteHand);
   };
   return {fmt::format("clock {}:{:02}", hour, minute), Vec2{2, 2} * (kRim + 0.1f), draw};
 }

@@ -122,14 +122,4 @@ Figure MarkedCircle(CirclePart part, const std::string& label) {
   return {fmt::format("circle {} {}", kNames[static_cast<int>(part)], label), kShapeBox, draw};
 }
 
-Figure RectangleWithSides(int width, int height) {
-  const Vec2 size = Vec2{width, height} * std::min(9.f / width, 4.5f / height);
-  const auto draw = [=](Ref<Node> parent) {
-    AddDrawing(parent)->Box(Rect::Around({}, size), kKnown, kOutline);
-    Write(parent, fmt::format("{} cm", width), {0, size.y / 2 + 0.7f});
-    Write(parent, fmt::format("{} cm", height), {size.x / 2 + 1.4f, 0});
-  };
-  return {fmt::format("rectangle {} by {}", width, height), size + Vec2{5.4, 2.6}, draw};
-}
-
 }  // namespace vorby::topics::pictures

@@ -27,7 +27,5 @@ Figure FlatShape(const std::string& name, std::optional<float> lineDegrees = {})
 enum class CirclePart { Radius, Diameter, Circumference };
 /// A circle with one part picked out, and a label beside a radius or a diameter.
 Figure MarkedCircle(CirclePart part, const std::string& label = "");
-/// To scale, with its lengths in centimetres.
-Figure RectangleWithSides(int width, int height);
 
 }  // namespace vorby::topics::pictures

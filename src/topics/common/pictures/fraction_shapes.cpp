@@ -43,31 +43,4 @@ Figure FractionCircle(int shaded, int parts, Colour fill) {
   return {fmt::format("circle {} of {} shaded", shaded, parts), 2 * Vec2{kRadius, kRadius} + kMargin, draw};
 }
 
-Figure DecimalChart(const std::vector<CounterColumn>& columns) {
-  constexpr Vec2 kCell{4.8, 4};
-  constexpr float kHeadingHeight = 1.4f, kPitch = 1.15f;
-  constexpr int kPerRow = 3;
-  static constexpr Colour kFills[] = {kRed, kUnknown, kGreen, kBlue};
-  const Vec2 size{kCell.x * columns.size(), kHeadingHeight + kCell.y};
-  const auto draw = [=](Ref<Node> parent) {
-    const Ref<Drawing> drawing = AddDrawing(parent);
-    for (size_t i = 0; i < columns.size(); ++i) {
-      const float x = kCell.x * (i + 0.5f) - size.x / 2;
-      const Rect heading = Rect::Around({x, kCell.y / 2}, {kCell.x, kHeadingHeight});
-      const Rect cell = Rect::Around({x, -kHeadingHeight / 2}, kCell);
-      const Colour fill = kFills[i % std::size(kFills)];
-      drawing->Box(heading, fill, kOutline);
-      drawing->Box(cell, kBlank, kOutline);
-      Write(parent, columns[i].heading, heading.centre(), 7);
-      for (int counter = 0; counter < columns[i].counters; ++counter) {
-        drawing->Circle(cell.centre() + CellCentre(counter, kPerRow, kPerRow, kPitch), 0.4f * kPitch, fill, kThinLine);
-      }
-    }
-    drawing->Circle({kCell.x - size.x / 2, -kHeadingHeight / 2}, 0.25f, kInk);
-  };
-  std::string description = "decimal chart";
-  for (const CounterColumn& column : columns) description += fmt::format(" {} {}", column.heading, column.counters);
-  return {description, size + kMargin, draw};
-}
-
 }  // namespace vorby::topics::pictures

@@ -6,14 +6,17 @@
 namespace vorby::topics::pictures {
 namespace {
 
-/// A box with that many of a picture, set as nearly in a square as they go.
+/// A box with that many of a picture, set as nearly in a square as they go, with a short last row centred.
 Figure BoxOf(const std::string& picture, int count) {
   constexpr float kCell = 1.2f;
   const int columns = static_cast<int>(std::ceil(std::sqrt(count))), rows = (count + columns - 1) / columns;
   const Vec2 size = Vec2{columns, rows} * kCell + Vec2{0.6, 0.6};
   const auto draw = [=](Ref<Node> parent) {
     AddDrawing(parent)->Box(Rect::Around({}, size - Vec2{0.15, 0.15}), kBlank, kOutline, 0.35f);
-    for (int i = 0; i < count; ++i) AddSprite(parent, picture, CellCentre(i, columns, rows, kCell), 0.88f * kCell);
+    for (int i = 0; i < count; ++i) {
+      const int gapsInRow = i / columns == rows - 1 ? columns * rows - count : 0;
+      AddSprite(parent, picture, CellCentre(i, columns, rows, kCell) + Vec2{gapsInRow * kCell / 2, 0}, 0.88f * kCell);
+    }
   };
   return {"box", size, draw};
 }

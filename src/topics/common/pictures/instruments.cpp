@@ -49,8 +49,7 @@ void DrawUprightScale(Ref<Node> parent, const Graduation& marks, Vec2 foot, floa
   }
 }
 
-void DrawMeasured(Ref<Node> parent, Measured what, Rect area) {
-  const Ref<Drawing> thing = AddDrawing(parent);
+void DrawMeasured(Ref<Drawing> thing, Measured what, Rect area) {
   const float y = area.centre().y;
   switch (what) {
     case Measured::Ribbon:
@@ -65,6 +64,16 @@ void DrawMeasured(Ref<Node> parent, Measured what, Rect area) {
   }
 }
 
+/// A strip whose left end is torn off, as it goes on beyond the picture.
+void DrawTorn(Ref<Drawing> drawing, Rect area, Colour fill) {
+  constexpr float kTooth = 0.3f;
+  const int teeth = RoundHalfAway(area.size().y / kTooth);
+  std::vector<Vec2> corners{{area.max.x, area.min.y}, area.max};
+  for (int i = 0; i <= 2 * teeth; ++i)
+    corners.push_back({area.min.x + i % 2 * kTooth / 2, area.max.y - area.size().y * i / (2 * teeth)});
+  drawing->Polygon(corners, fill, kThinLine);
+}
+
 /// Draws a figure standing on a point.
 void Stand(Ref<Node> parent, const Figure& thing, Vec2 feet, float height) {
   const Ref<Object> holder = NewObject(parent, "Thing", feet + Vec2{0, height / 2});
@@ -75,20 +84,28 @@ void Stand(Ref<Node> parent, const Figure& thing, Vec2 feet, float height) {
 }  // namespace
 
 Figure Ruler(float reading, const Graduation& marks, Measured what, float width) {
-  constexpr float kEnd = 0.55f, kEdge = 0.45f, kFoot = -1.6f;
+  constexpr float kEdge = 0.45f, kFoot = -1.6f;
+  // A scale that starts above zero is the far end of a long tape, and has longer numbers.
+  const bool farEnd = marks.from > 0;
+  const float length = width - (farEnd ? 2 : 1.1f), left = -length / 2, end = left + length * ShareOf(reading, marks);
   const auto draw = [=](Ref<Node> parent) {
-    const float length = width - 2 * kEnd, left = -length / 2, end = left + length * ShareOf(reading, marks);
     const Ref<Drawing> ruler = AddDrawing(parent);
-    ruler->Box({{-width / 2, kFoot}, {width / 2, kEdge}}, kWood, kThinLine, 0.15f);
+    const Rect body{{-width / 2, kFoot}, {width / 2, kEdge}};
+    const Rect thing{{farEnd ? body.min.x : left, kEdge + 0.25f}, {end, kEdge + 0.85f}};
+    if (farEnd) {
+      DrawTorn(ruler, body, kWood);
+      DrawTorn(ruler, thing, kRed);
+    } else {
+      ruler->Box(body, kWood, kThinLine, 0.15f);
+      DrawMeasured(ruler, what, thing);
+    }
     for (const Mark& mark : MarksOf(marks, length / kNumberWidth)) {
       const float x = left + length * mark.share;
       ruler->Line({x, kEdge}, {x, kEdge - (mark.number.empty() ? 0.3f : 0.5f)}, kThinLine);
       if (!mark.number.empty()) Write(parent, mark.number, {x, kEdge - 0.9f}, kNumberSize);
     }
     Write(parent, marks.unit, {0, kFoot + 0.45f}, kNumberSize);
-    // A scale that starts above zero is the far end of a long tape, so the thing comes in from beyond its edge.
-    DrawMeasured(parent, what, {{marks.from > 0 ? -width / 2 : left, kEdge + 0.25f}, {end, kEdge + 0.85f}});
-    AddDrawing(parent)->Line({end, kEdge + 1.1f}, {end, kEdge}, kGuide);
+    ruler->Line({end, kEdge + 1.1f}, {end, kEdge}, kGuide);
   };
   return {Described("ruler", reading, marks), {width, -2 * kFoot + 0.1f}, draw};
 }
@@ -170,6 +187,13 @@ Figure CastMember(const std::string& name) {
   constexpr float kHeight = 5, kWithMargins = 1.08f;
   const auto draw = [=](Ref<Node> parent) { AddSprite(parent, "art/characters/" + name, {}, kHeight * kWithMargins); };
   return {name, {0.9f * kHeight, kHeight}, draw};
+}
+
+Figure Gem() {
+  // The stock picture has a margin below its point.
+  constexpr float kHeight = 4, kWithMargins = 1.14f;
+  const auto draw = [](Ref<Node> parent) { AddSprite(parent, "stock/gem-stone", {}, kHeight * kWithMargins); };
+  return {"gem", {kHeight, kHeight}, draw};
 }
 
 Figure Ladder() {

@@ -13,7 +13,8 @@ struct Graduation {
 
 enum class Measured { Ribbon, Rope, Line };
 
-/// Something that lies along a ruler and ends at the reading.
+/// Something that lies along a ruler and ends at the reading. Marks that start above zero are the far end of a long
+/// tape, with a ribbon along it.
 Figure Ruler(float reading, const Graduation& marks, Measured what = Measured::Ribbon, float width = 16);
 /// Kitchen scales whose pointer makes one whole turn from the first mark to the last.
 Figure DialScale(float reading, const Graduation& marks);
@@ -24,10 +25,11 @@ Figure HeightChart(const Figure& thing, float reading, const Graduation& marks, 
 /// A figure on scales that show their reading in digits: "12kg".
 Figure DigitalScale(const Figure& load, const std::string& reading);
 
-// Things to measure and weigh. Each fills the height of its figure exactly.
+// Things to measure and weigh. Each stands on the foot of its figure.
 
-/// "vorby", "yunna", "vezizodav" or "vezling".
+/// Fills the height of its figure exactly: "vorby", "yunna", "vezizodav" or "vezling".
 Figure CastMember(const std::string& name);
+Figure Gem();
 Figure Ladder();
 Figure Weight();
 

@@ -8,7 +8,7 @@ namespace vorby::topics::pictures {
 namespace {
 
 constexpr Colour kCopper = Hex(0xE8A074), kSilver = Hex(0xDDE1EA), kGold = Hex(0xF3CD5C);
-constexpr float kUnitsPerMillimetre = 0.125f, kGap = 0.4f;
+constexpr float kUnitsPerMillimetre = 0.125f, kGap = 0.4f, kLoneCoinScale = 1.5f;
 constexpr Vec2 kNoteSize{6, 3.2};
 
 struct Piece {
@@ -51,8 +51,8 @@ const Piece* FindPiece(std::string_view name) {
   return nullptr;
 }
 
-Figure Coin(const Piece& coin) {
-  const float radius = coin.millimetres * kUnitsPerMillimetre / 2;
+Figure Coin(const Piece& coin, float scale) {
+  const float radius = scale * coin.millimetres * kUnitsPerMillimetre / 2;
   const auto draw = [=](Ref<Node> parent) {
     const Ref<Drawing> metal = AddDrawing(parent);
     const Stroke edge{coin.colour.Darker(0.45f), 0.1f};
@@ -81,20 +81,20 @@ Figure Note(const Piece& note) {
   return {note.face, kNoteSize, draw};
 }
 
+Figure Money(std::string_view name, float coinScale) {
+  const Piece* piece = FindPiece(name);
+  if (!piece) throw std::invalid_argument(fmt::format("there is no coin or note called {}", name));
+  return piece->millimetres > 0 ? Coin(*piece, coinScale) : Note(*piece);
+}
+
 }  // namespace
 
 bool IsMoney(std::string_view name) { return FindPiece(name) != nullptr; }
 
-Figure Money(std::string_view name) {
-  const Piece* piece = FindPiece(name);
-  if (!piece) throw std::invalid_argument(fmt::format("there is no coin or note called {}", name));
-  return piece->millimetres > 0 ? Coin(*piece) : Note(*piece);
-}
-
 Figure Purse(const std::vector<std::string>& names, float width) {
   std::vector<Figure> rows{Figure{}};
   for (const std::string& name : names) {
-    const Figure piece = Money(name);
+    const Figure piece = Money(name, names.size() == 1 ? kLoneCoinScale : 1);
     if (rows.back().size.x + kGap + piece.size.x > width) rows.emplace_back();
     rows.back() = SideBySide({rows.back(), piece}, kGap);
   }

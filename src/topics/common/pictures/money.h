@@ -9,9 +9,7 @@ namespace vorby::topics::pictures {
 
 /// Names read "1p coin" to "£2 coin" and "£5 note" to "£50 note"; "5 cent" to "25 cent" and "1 dollar" to "50 dollar".
 bool IsMoney(std::string_view name);
-/// Throws for a name that is no coin or note.
-Figure Money(std::string_view name);
-/// Several, in rows no wider than `width`.
+/// In rows no wider than `width`; a coin on its own is drawn larger. Throws for a name that is no coin or note.
 Figure Purse(const std::vector<std::string>& names, float width = 18);
 
 }  // namespace vorby::topics::pictures

@@ -14,6 +14,8 @@ constexpr Place kPlaces[] = {
     {"Ones", "O", kRed},        {"Tens", "T", kUnknown},           {"Hundreds", "H", kGreen},
     {"Thousands", "Th", kBlue}, {"Ten thousands", "TTh", kPurple}, {"Hundred thousands", "HTh", kOrange},
     {"Millions", "M", kGrey}};
+constexpr Place kDecimalPlaces[] = {
+    kPlaces[0], {"Tenths", "t", kUnknown}, {"Hundredths", "h", kGreen}, {"Thousandths", "th", kBlue}};
 constexpr int kBlockPlaces = 4;
 
 /// The ones first.
@@ -73,35 +75,61 @@ Figure Blocks(int place, int count) {
   return {fmt::format("{} {}", count, Lower(kPlaces[place].name)), size, draw};
 }
 
+struct Column {
+  Place place;
+  int counters;
+};
+
+constexpr float kHeadingHeight = 1.4f, kBodyHeight = 4.6f;
+/// Columns at least this wide have room for a place's whole name, and three counters in a row.
+constexpr float kRoomyWidth = 4.1f;
+
+/// The columns from left to right, each `width` wide.
+Figure CounterGrid(std::string description, const std::vector<Column>& columns, float width) {
+  const bool roomy = width >= kRoomyWidth;
+  const int perRow = roomy ? 3 : 2, rows = roomy ? 3 : 5;
+  const float cell = roomy ? 1.1f : 0.87f;
+  const Vec2 size{width * columns.size(), kHeadingHeight + kBodyHeight};
+  const auto draw = [=](Ref<Node> parent) {
+    const Ref<Drawing> drawing = AddDrawing(parent);
+    float x = (width - size.x) / 2;
+    for (const Column& column : columns) {
+      const Vec2 heading{x, kBodyHeight / 2}, body{x, -kHeadingHeight / 2};
+      drawing->Box(Rect::Around(heading, {width, kHeadingHeight}), column.place.colour, kOutline);
+      drawing->Box(Rect::Around(body, {width, kBodyHeight}), kBlank, kOutline);
+      Write(parent, roomy ? column.place.name : column.place.initials, heading, 7);
+      for (int i = 0; i < column.counters; ++i)
+        drawing->Circle(body + CellCentre(i, perRow, rows, cell), 0.4f * cell, column.place.colour, kThinLine);
+      x += width;
+    }
+  };
+  for (const Column& column : columns) description += fmt::format("; {} {}", column.counters, Lower(column.place.name));
+  return {description, size + Vec2{0.2, 0.2}, draw};
+}
+
 }  // namespace
 
 Figure PlaceValueGrid(int number, int places) {
-  constexpr float kHeading = 1.4f, kBody = 4.6f;
+  constexpr float kNarrowWidth = 2.15f;
   if (places > std::ssize(kPlaces)) throw std::invalid_argument("a grid has at most seven places");
   const std::vector<int> digits = DigitsOf(number, places);
-  const bool roomy = places <= kBlockPlaces;
-  const int perRow = roomy ? 3 : 2, rows = roomy ? 3 : 5;
-  const float width = roomy ? 4.1f : 2.15f;
-  const Vec2 size{width * places, kHeading + kBody};
+  std::vector<Column> columns;
+  for (int place = places - 1; place >= 0; --place) columns.push_back({kPlaces[place], digits[place]});
+  return CounterGrid("place value grid", columns, places <= kBlockPlaces ? kRoomyWidth : kNarrowWidth);
+}
+
+Figure DecimalGrid(const std::vector<int>& digits) {
+  constexpr float kWidth = 4.9f, kPointRadius = 0.25f;
+  if (digits.size() > std::size(kDecimalPlaces)) throw std::invalid_argument("a decimal grid ends at the thousandths");
+  std::vector<Column> columns;
+  for (const int digit : digits) columns.push_back({kDecimalPlaces[columns.size()], digit});
+  const Figure grid = CounterGrid("decimal grid", columns, kWidth);
+  const Vec2 point{kWidth - kWidth * columns.size() / 2, -kHeadingHeight / 2};
   const auto draw = [=](Ref<Node> parent) {
-    const Ref<Drawing> drawing = AddDrawing(parent);
-    for (int place = 0; place < places; ++place) {
-      const float x = size.x / 2 - width * (place + 0.5f);
-      const Vec2 heading{x, kBody / 2}, body{x, -kHeading / 2};
-      drawing->Box(Rect::Around(heading, {width, kHeading}), kPlaces[place].colour, kOutline);
-      drawing->Box(Rect::Around(body, {width, kBody}), kBlank, kOutline);
-      Write(parent, roomy ? kPlaces[place].name : kPlaces[place].initials, heading, 7);
-      const float cell = roomy ? 1.1f : 0.87f;
-      for (int i = 0; i < digits[place]; ++i) {
-        drawing->Circle(body + CellCentre(i, perRow, rows, cell), 0.4f * cell, kPlaces[place].colour, kThinLine);
-      }
-    }
+    grid.draw(parent);
+    AddDrawing(parent)->Circle(point, kPointRadius, kInk);
   };
-  std::string description = "place value grid";
-  for (int place = places - 1; place >= 0; --place) {
-    description += fmt::format("; {} {}", digits[place], Lower(kPlaces[place].name));
-  }
-  return {description, size + Vec2{0.2, 0.2}, draw};
+  return {grid.description, grid.size, draw};
 }
 
 Figure BaseTenBlocks(int number) {
