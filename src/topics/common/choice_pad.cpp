@@ -19,13 +19,15 @@ struct Grid {
   float buttonHeight = 0;
 };
 
-/// As many options in a row as leaves room for the longest of them on two lines.
+/// As many options in a row as leaves room for the longest of them on two lines. Wide pictures go in pairs.
 Grid GridFor(const std::vector<Option>& options, float width, bool cardHasPicture) {
   constexpr float kCharacterWidth = 0.42f;
+  constexpr float kWidePicture = 11;
   constexpr int kLongestOnOneLine = 18;
   const int count = static_cast<int>(options.size());
   int longest = 0, longestWord = 0;
   for (const Option& option : options) {
+    if (option.picture.size.x > kWidePicture && count > 2 && !cardHasPicture) return {2, (count + 1) / 2, 4.2f};
     if (option.picture || option.hidden) return {count, 1, cardHasPicture ? 4.4f : 6.f};
     const std::string text = PlainText(option.text);
     longest = std::max(longest, CharacterCount(text));
@@ -42,7 +44,9 @@ Grid GridFor(const std::vector<Option>& options, float width, bool cardHasPictur
 
 /// The same for all, so that no option stands out.
 float FontSizeFor(const std::vector<Option>& options) {
-  constexpr int kShortText = 8, kMiddlingText = 9;
+  constexpr int kShortText = 7, kMiddlingText = 9;
+  if (std::all_of(options.begin(), options.end(), [](const Option& option) { return IsSign(option.text); }))
+    return kSignFontSize;
   int longest = 0;
   for (const Option& option : options) longest = std::max(longest, CharacterCount(PlainText(option.text)));
   return longest <= kShortText ? 13 : longest <= kMiddlingText ? 11 : 9;

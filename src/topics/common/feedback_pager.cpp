@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/numbers.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "topics/common/question_card.h"
@@ -34,17 +35,31 @@ Figure RightPicture(const Question& question) {
   return SideBySide(pictures);
 }
 
+/// Says whose answer a card holds: across the top of a tall one, else down its left side. Returns the room left.
+Rect AddCaption(Ref<Node> card, bool right, Vec2 size) {
+  const char* words = right ? "Right answer" : "You said";
+  if (size.y < (kAnswerHeight + kTallAnswerHeight) / 2) {
+    AddSprite(card, MarkFor(right), {-4.2, 0.7}, 1.7f);
+    AddLabel(card, words, {-4.2, -1}, {.size = 6, .box = {3, 1.7}});
+    return Rect::Around({1.45, 0}, {8.3, size.y - kGap});
+  }
+  constexpr float kCaptionHeight = 1.4f;
+  const Vec2 mark{1 - size.x / 2, size.y / 2 - 0.85f};
+  AddSprite(card, MarkFor(right), mark, 1.2f);
+  AddLabel(card, words, mark + Vec2{0.9, 0}, {.size = 7})->align = Align::Left;
+  return Rect::Around({0, -kCaptionHeight / 2}, size - Vec2{2 * kGap, kGap + kCaptionHeight});
+}
+
 void AddAnswer(Ref<Node> page, const Answer& answer, Rect place) {
   const Colour fill = answer.right ? kRightFill : kWrongFill;
   const Ref<Panel> card = kit::Card(page, place.centre(), place.size(), fill);
-  AddSprite(card, MarkFor(answer.right), {-4.2, 0.7}, 1.7f);
-  AddLabel(card, answer.right ? "Right answer" : "You said", {-4.2, -1}, {.size = 6, .box = {3, 1.7}});
-  const Rect room = Rect::Around({1.45, 0}, {8.3, place.size().y - kGap});
+  const Rect room = AddCaption(card, answer.right, place.size());
   if (answer.picture) {
     DrawFigure(card, answer.picture, room);
   } else {
     const char* name = answer.right ? "CorrectAnswer" : "UserAnswer";
-    AddLabel(card, answer.given, room.centre(), {.size = 13, .box = room.size(), .name = name});
+    AddLabel(card, answer.given, room.centre(),
+             {.size = IsSign(answer.given) ? kSignFontSize : 13, .box = room.size(), .name = name});
   }
 }
 
@@ -71,7 +86,10 @@ void AddAnswers(Ref<Node> page, const Miss& miss, Rect row) {
     return;
   }
   for (Answer answer : {miss.answer, Answer{true, RightAnswer(miss.question), RightPicture(miss.question)}}) {
-    if (std::holds_alternative<NumberEntry>(miss.question.answer)) answer.given = StackFractions(answer.given);
+    const bool partOfAForm = choice && !choice->form.empty() && ParseInt(answer.given);
+    if (partOfAForm) answer.given = Filled(choice->form, {answer.given});
+    if (partOfAForm || std::holds_alternative<NumberEntry>(miss.question.answer))
+      answer.given = StackFractions(answer.given);
     AddAnswer(page, answer, PlaceIn(row, answer.right ? 1 : 0, 2));
   }
 }

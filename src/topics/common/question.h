@@ -56,6 +56,8 @@ struct Choice {
   };
   std::vector<Option> options;
   Picking picking = Picking::Tap;
+  /// Where an option is only part of the answer, what stands round it on the feedback page: "2 #/8".
+  std::string form;
 };
 
 struct Question {

@@ -91,6 +91,8 @@ Words AddWordsAndPicture(Ref<Node> card, const Question& question, Vec2 space) {
 
 }  // namespace
 
+bool IsSign(const std::string& text) { return text == "<" || text == ">" || text == "="; }
+
 Ref<Label> DrawQuestionCard(Ref<Node> parent, const Question& question, Rect area) {
   const Ref<Panel> card = kit::Card(parent, area.centre(), area.size());
   card->SetName("QuestionCard");

@@ -8,6 +8,9 @@ namespace vorby::topics {
 
 /// The smallest lettering that a child is asked to read.
 inline constexpr float kLeastFontSize = 5.5f;
+/// "<", ">" and "=" are small in the font, so an answer that is one of them is set at this size.
+inline constexpr float kSignFontSize = 22;
+bool IsSign(const std::string& text);
 
 /// Fills a local area, with the picture under or beside the words, whichever shows it larger. Returns the label of the
 /// question's text, named "QuestionText"; the second line is "ExtraQText".

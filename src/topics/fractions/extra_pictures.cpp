@@ -27,7 +27,8 @@ Figure LineToOne(int mark, int steps) {
   std::vector<std::string> labels(steps + 1, " ");
   labels.front() = "0";
   labels.back() = "1";
-  return pictures::NumberLine({.labels = labels, .pointers = {{.place = static_cast<float>(mark)}}, .length = kLengthBesideKeypad});
+  return pictures::NumberLine(
+      {.labels = labels, .pointers = {{.place = static_cast<float>(mark)}}, .length = kLengthBesideKeypad});
 }
 
 /// "Bar-3/4", "Circle-1/2", "Unequal-1/3" or "Line-2/5".

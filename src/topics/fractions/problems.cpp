@@ -55,7 +55,7 @@ constexpr Kind kKindTable[kKinds] = {
 
 /// A missing numerator or denominator stands alone on its button.
 std::string LabelFor(const Problem& problem, const std::string& digits) {
-  return Contains(problem.form, "/") ? digits : Filled(problem.form, {digits});
+  return problem.FindsPartOfAFraction() ? digits : Filled(problem.form, {digits});
 }
 
 double ValueOf(const std::string& label) { return ParseReal(Replace(label, "%", "")).value(); }

@@ -35,6 +35,9 @@ struct Problem {
     char sign = '+';
   };
   std::optional<LikeFractions> like;
+
+  /// Whether the number to find is a numerator or a denominator.
+  bool FindsPartOfAFraction() const { return form.find('/') != std::string::npos; }
 };
 
 /// A number on an answer button, and how it is written there.

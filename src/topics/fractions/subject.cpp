@@ -20,7 +20,9 @@ Choice Buttons(const Problem& problem, RandomSource& random) {
   for (const NumberOption& number : OptionsFor(problem, random)) {
     options.push_back({.text = number.label, .right = options.empty()});
   }
-  return Shuffled(std::move(options), random);
+  Choice choice = Shuffled(std::move(options), random);
+  if (problem.FindsPartOfAFraction()) choice.form = problem.form;
+  return choice;
 }
 
 Question Worded(const Problem& problem) {

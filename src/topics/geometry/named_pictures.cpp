@@ -151,8 +151,10 @@ const std::map<std::string, Figure (*)(const Request&)> kPictures{
     {"grid", PointsOfQuestion},
     {"Gridsquaremirror", BeforeReflection},
     {"Gridsquare", BeforeTranslation},
-    {"rectlongside", [](const Request& r) { return RectangleWithSides(r.AnswerLength(), r.AnswerLength() / 2, " cm"); }},
-    {"rectshortside", [](const Request& r) { return RectangleWithSides(2 * r.AnswerLength(), r.AnswerLength(), " cm"); }},
+    {"rectlongside",
+     [](const Request& r) { return RectangleWithSides(r.AnswerLength(), r.AnswerLength() / 2, " cm"); }},
+    {"rectshortside",
+     [](const Request& r) { return RectangleWithSides(2 * r.AnswerLength(), r.AnswerLength(), " cm"); }},
 };
 
 }  // namespace

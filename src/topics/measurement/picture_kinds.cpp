@@ -16,12 +16,18 @@ namespace {
 
 using namespace pictures;
 
-constexpr float kOnButton = 5.2f, kPurseWidth = 22;
+constexpr float kPurseWidth = 22;
 constexpr double kAnyValue = 1e6;
 
-float WidthAt(Place place) { return place == Place::OnButton ? kOnButton : 16; }
+float WidthAt(Place place) {
+  constexpr float kOnButton = 11.2f, kOnCard = 16;
+  return place == Place::OnButton ? kOnButton : kOnCard;
+}
 
-float HeightAt(Place place) { return place == Place::Alone ? 9 : place == Place::Paired ? 7.4f : kOnButton; }
+float HeightAt(Place place) {
+  constexpr float kAlone = 9, kPaired = 7.4f, kOnButton = 5.2f;
+  return place == Place::Alone ? kAlone : place == Place::Paired ? kPaired : kOnButton;
+}
 
 Figure Clock(const Reading& r, Numerals numerals) {
   const int minutes = RoundHalfAway(r.value * 60 + r.second);

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kMostDraws = 100;
 constexpr int kWrongOptions = 3;
+constexpr int kMostMultiples = 10;
+constexpr int kHoursOnADial = 12;
 
 double NumberOf(const std::string& text) { return ParseReal(text).value_or(0); }
 
@@ -34,7 +36,7 @@ Values DrawValues(const Row& row, const Expression* expression, RandomSource& ra
   values.num1 = DrawCell(ValueCell(row[kQuestionImageValueA]).number, random);
   values.num2 = DrawCell(ValueCell(row[kQuestionImageValueB]).number, random);
   if (expression && expression->multipleOf > 0)
-    values.num1 = std::to_string(expression->multipleOf * random.Between(1, 10));
+    values.num1 = std::to_string(expression->multipleOf * random.Between(1, kMostMultiples));
   return values;
 }
 
@@ -64,8 +66,10 @@ std::string DrawWrongOption(const Row& row, int slot, const Values& values, Aski
   return drawn;
 }
 
+int OnADial(int hour) { return hour % kHoursOnADial == 0 ? kHoursOnADial : hour % kHoursOnADial; }
+
 std::string RightOption(const Row& row, const Values& values, RandomSource& random) {
-  if (ShowsAlone(row, "DigClock")) return std::to_string((RoundHalfAway(NumberOf(values.num1)) + 11) % 12 + 1);
+  if (ShowsAlone(row, "DigClock")) return std::to_string(OnADial(RoundHalfAway(NumberOf(values.num1))));
   const Expression* expression = FindExpression(row[kOptions1]);
   if (!expression) return DrawCell(row[kOptions1], random);
   return FloatText(expression->answer(NumberOf(values.num1), NumberOf(values.num2)));

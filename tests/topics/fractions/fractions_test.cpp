@@ -3,6 +3,7 @@
 
 #include "engine/core/strings.h"
 #include "service/zavad_save.h"
+#include "topics/common/feedback_pager.h"
 #include "topics/common/player.h"
 #include "topics/common/question_bank.h"
 #include "topics/fractions/extra_questions.h"
@@ -72,6 +73,18 @@ TEST(Fractions, ADecimalWithAZeroAfterItsPointCanBeTyped) {
   pilot.Tap("Submit");
   EXPECT_TRUE(typed.right);
   EXPECT_EQ(typed.given, "2.05");
+}
+
+TEST(Fractions, AChosenNumberIsReviewedInItsFraction) {
+  Pilot pilot;
+  const Question question = QuestionsFor("fractions", "multfrac1", Mode::Rating, 1).front();
+  FeedbackPager::Open({{question, {.given = "99"}}, {question, {.given = "ran out of time"}}});
+  const auto shown = [](const char* name) { return PlainText(Find(name)->Get<Label>()->text); };
+  EXPECT_EQ(shown("UserAnswer"), "1/99");
+  EXPECT_EQ(shown("CorrectAnswer"), "1/" + RightAnswer(question));
+  pilot.Tap("Next");
+  pilot.Step();
+  EXPECT_EQ(shown("UserAnswer"), "ran out of time");
 }
 
 TEST(Fractions, ExtraRowsThatCannotBeAskedAreRefused) {

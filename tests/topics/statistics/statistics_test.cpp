@@ -132,7 +132,8 @@ TEST(Statistics, AnOptionThatCannotDifferIsDropped) {
 }
 
 TEST(Statistics, APieIsInProportionAndHasRoomForEveryNumber) {
-  EXPECT_THAT(pictures::PieShares({22, 22, 22, 14}), testing::Pointwise(testing::FloatEq(), {0.275f, 0.275f, 0.275f, 0.175f}));
+  EXPECT_THAT(pictures::PieShares({22, 22, 22, 14}),
+              testing::Pointwise(testing::FloatEq(), {0.275f, 0.275f, 0.275f, 0.175f}));
   const std::vector<float> lopsided = pictures::PieShares({97, 1, 1, 1});
   EXPECT_THAT(lopsided, testing::Each(testing::Gt(0.04f)));
   EXPECT_FLOAT_EQ(std::accumulate(lopsided.begin(), lopsided.end(), 0.f), 1);

@@ -33,7 +33,8 @@ std::string Described(const char* kind, const ChartData& data) {
 }
 
 void WriteTitle(Ref<Node> parent, const std::string& title, Vec2 size) {
-  Write(parent, title, {0, (size.y - kTitleHeight) / 2 + 0.1f}, kTitleSize, {size.x, kTitleHeight})->colour = kTitleColour;
+  Write(parent, title, {0, (size.y - kTitleHeight) / 2 + 0.1f}, kTitleSize, {size.x, kTitleHeight})->colour =
+      kTitleColour;
 }
 
 /// A table's title, in a band across its top.
@@ -178,7 +179,8 @@ Figure TallyChart(const ChartData& data) {
   return NamedRows(Described("tally chart", data), data, gates * kGateWidth + 0.4f, fill);
 }
 
-Figure ListTable(const std::string& title, const std::vector<std::string>& names, const std::vector<std::string>& cells, const std::vector<std::string>& pictures) {
+Figure ListTable(const std::string& title, const std::vector<std::string>& names, const std::vector<std::string>& cells,
+                 const std::vector<std::string>& pictures) {
   constexpr float kWidth = 3.6f;
   std::string description = "table|" + title;
   for (size_t row = 0; row < names.size(); ++row) description += fmt::format("|{}={}", names[row], cells.at(row));
@@ -196,8 +198,7 @@ Figure Pictogram(const ChartData& data, float each) {
       DrawSymbol(drawing, start + Vec2{0.8f + kSymbolSpacing * half / 2, 0}, half + 1 == halves);
   };
   const float symbols = std::max(6.f, std::ceil(Largest(data.values) / each));
-  const Figure rows =
-      NamedRows(Described("pictogram", data), data, symbols * kSymbolSpacing + 0.4f, fill);
+  const Figure rows = NamedRows(Described("pictogram", data), data, symbols * kSymbolSpacing + 0.4f, fill);
   const bool hasHalves = std::any_of(data.values.begin(), data.values.end(), [&](float v) { return halvesOf(v) % 2; });
   const Figure key = SideBySide({SymbolKey(each, false), hasHalves ? SymbolKey(each / 2, true) : Figure{}});
   Figure whole = Stacked({rows, key}, 0.3f);

@@ -47,7 +47,8 @@ Figure AnalogueClock(int hour, int minute, Numerals numerals) {
     const float pastTheHour = static_cast<float>(minute) / kMinutes;
     DrawFace(parent, numerals);
     DrawHand(parent, "HourHand", (hour % kHours + pastTheHour) / kHours, kHourHandLength, kHourHand);
-    DrawHand(parent, "MinuteHand", pastTheHour, minute % kMinutesPerNumeral == 0 ? kToTheNumerals : kToTheMarks, kMinuteHand);
+    DrawHand(parent, "MinuteHand", pastTheHour, minute % kMinutesPerNumeral == 0 ? kToTheNumerals : kToTheMarks,
+             kMinuteHand);
   };
   return {fmt::format("clock {}:{:02}", hour, minute), Vec2{2, 2} * (kRim + 0.1f), draw};
 }

@@ -52,8 +52,7 @@ Figure CuboidWithSides(double length, double side, const std::string& unit) {
     WriteBeside(parent, sideText, corner + along + back / 2 - Vec2{0, 0.4});
     WriteBeside(parent, sideText, corner + along + back + up / 2);
   };
-  return {fmt::format("cuboid {0} by {1} by {1}", lengthText, sideText), extent * scale + kMargin,
-          draw};
+  return {fmt::format("cuboid {0} by {1} by {1}", lengthText, sideText), extent * scale + kMargin, draw};
 }
 
 }  // namespace vorby::topics::pictures
