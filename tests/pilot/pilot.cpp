@@ -1,5 +1,6 @@
 #include "pilot/pilot.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -42,6 +43,11 @@ void PostPointer(Event::Type type, Vec2 position, bool mouse) {
 }
 
 }  // namespace
+
+uint32_t UsualSeed() {
+  const char* chosen = std::getenv("VORBY_SEED");
+  return chosen ? ParseInt(chosen).value() : 1;
+}
 
 PilotSetUp::PilotSetUp(std::function<void(Pilot&)> prepare) { SetUps().push_back(std::move(prepare)); }
 

@@ -12,8 +12,11 @@
 
 namespace vorby {
 
+/// 1, unless the environment's VORBY_SEED gives another, with which the tests meet other questions and other luck.
+uint32_t UsualSeed();
+
 struct PilotOptions {
-  uint32_t seed = 1;
+  uint32_t seed = UsualSeed();
   /// Kept between pilots, it makes the second one a restart on the same device.
   std::string dataFolder;
   /// A running school service; with none, a demonstration school answers inside the process.
