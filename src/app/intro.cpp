@@ -25,6 +25,8 @@ constexpr float kLineHeight = 6.6f;
 constexpr float kGapX = 12.3f;
 constexpr float kFlightHeight = 15.6f;
 constexpr float kFlightSeconds = 2.4f;
+/// A letter leaves the ship tiny, and has its full size by the time that it first touches the ground.
+constexpr float kGrowSeconds = 0.3f;
 constexpr float kFlightFrom = -3, kFlightTo = 36;
 
 struct Letter {
@@ -64,7 +66,8 @@ class LogoClip : public Component {
     letter->SetLocalPosition({place.x, kFlightHeight - 2});
     letter->SetActive(true);
     PlayEffect("pop", 1, pitch);
-    StartRoutine(PopIn(letter));
+    letter->SetLocalScale(0);
+    StartRoutine(ScaleTo(letter, 1, kGrowSeconds, Ease::In));
     co_await MoveTo(letter, place, 0.8f, Ease::Bounce);
   }
 

@@ -4,6 +4,7 @@
 
 #include "app/lines.h"
 #include "app/school_search.h"
+#include "engine/core/numbers.h"
 #include "engine/animation/tween.h"
 #include "engine/core/strings.h"
 #include "engine/platform/preferences.h"
@@ -28,14 +29,16 @@ constexpr char kTimer[] = "LoginTimer";
 constexpr float kSecondsBeforeCancel = 6;
 constexpr float kSecondsAllowed = 60;
 constexpr float kSlideSeconds = 0.25f;
-constexpr float kRowPitch = 1.6f;
+constexpr float kRowPitch = kit::kLeastTarget;
 constexpr size_t kRowsShown = 4;
 constexpr Vec2 kListMargin{0, 0.3};
+constexpr float kListCorner = 0.5f;
 
-Ref<GenericMenus> SchoolRow(Ref<CustomScrollView> list, const SchoolDetails& school) {
+Ref<GenericMenus> SchoolRow(Ref<CustomScrollView> list, const SchoolDetails& school, bool besideBar) {
   constexpr float kPostcodeWidth = 3.2f;
-  const Vec2 size{list->size.x - 0.9f, kit::kLeastTarget};
-  const Vec2 place = list->NextPlace(kRowPitch) - Vec2{0.25, 0};
+  const float barRoom = besideBar ? 0.5f : 0;
+  const Vec2 size{list->size.x - 0.4f - barRoom, kit::kLeastTarget};
+  const Vec2 place = list->NextPlace(kRowPitch) - Vec2{barRoom / 2, 0};
   const auto row =
       kit::Button(list->content, place, school.school_name, {.size = size, .fontSize = 7, .name = "SchoolRow"});
   row->label->box.x = size.x - kPostcodeWidth - 0.8f;
@@ -47,11 +50,12 @@ Ref<GenericMenus> SchoolRow(Ref<CustomScrollView> list, const SchoolDetails& sch
   return row;
 }
 
-/// Such as "401: That username or password is not quite right."
+/// Such as "401: That username or password is not quite right." Only a status is shown before the words: the
+/// first word of any other error text would tell nobody anything.
 std::string ErrorMessage(const LoginError& error) {
   const std::string words = TextManager::GetText(line::kLoginErrors + error.errorID);
   const std::string code = Split(error.errorCode, " ").front();
-  return code.empty() ? words : code + ": " + words;
+  return ParseInt(code) ? code + ": " + words : words;
 }
 
 }  // namespace
@@ -109,8 +113,11 @@ void ZuraLogin::RefreshSchools() {
   if (search_.empty()) return;
   const Vec2 window{school->options.size.x, std::min(search_.size(), kRowsShown) * kRowPitch};
   const Ref<Panel> card = kit::Card(schoolItems, {0, -window.y / 2}, window + kListMargin, kit::kCalm);
+  card->radius = kListCorner;
   const Ref<CustomScrollView> list = kit::ScrollList(card, {}, window);
-  for (size_t i = 0; i < search_.size(); ++i) SchoolRow(list, search_[i])->OnTap(this, &ZuraLogin::SelectSchool, i);
+  for (size_t i = 0; i < search_.size(); ++i) {
+    SchoolRow(list, search_[i], search_.size() > kRowsShown)->OnTap(this, &ZuraLogin::SelectSchool, i);
+  }
 }
 
 void ZuraLogin::ChooseSchool(int id, const std::string& schoolName) {

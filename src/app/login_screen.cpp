@@ -1,4 +1,4 @@
-// How the login screen looks. Its fields lie above the on-screen keys.
+// How the login screen looks. Its fields and tick boxes lie above the on-screen keys.
 #include "app/login.h"
 #include "app/version_notice.h"
 #include "engine/physics/collider.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr Vec2 kFieldSize{13.2, 1.8};
 /// On the form.
 constexpr float kIconX = -6.9f, kFieldX = 0.9f;
-constexpr float kSchoolY = 4.3f, kUsernameY = 2, kPasswordY = -0.3f, kTicksY = -2.7f;
+constexpr float kSchoolY = 3.95f, kUsernameY = 1.85f, kPasswordY = -0.25f, kTicksY = -2.3f;
 
 void Backdrop(Ref<Node> screen) {
   const Ref<Panel> sky = AddPanel(screen, kStageCentre, kStage.size(), Hex(0x3B2B88));
@@ -89,13 +89,13 @@ Ref<Node> TickBox(Ref<Node> form, float x, const char* words) {
 }
 
 void Form(Ref<ZuraLogin> login) {
-  const Ref<Panel> form = kit::Card(login, {21.4, 9.7}, {17, 14.6});
-  AddLabel(form, "Welcome!", {0, 6.25}, {.size = 11});
+  const Ref<Panel> form = kit::Card(login, {21.4, 10.4}, {17, 13.8});
+  AddLabel(form, "Welcome!", {0, 5.8}, {.size = 11});
   SchoolPicker(login, form);
   NameAndPassword(login, form);
   login->tickbox = TickBox(form, kIconX, "Remember me");
   login->schoolTickbox = TickBox(form, 0.3f, "Remember school");
-  kit::Button(form, {0, -5.3}, "Log in", {.size = {9, 2.2}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 11})
+  kit::Button(form, {0, -4.9}, "Log in", {.size = {9, 2.2}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 11})
       ->OnTap(login, &ZuraLogin::Login);
 }
 

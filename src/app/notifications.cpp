@@ -11,8 +11,8 @@ namespace vorby::app {
 namespace {
 
 constexpr float kSlideInSeconds = 0.35f, kSlideOutSeconds = 0.1f, kHoldSeconds = 2.55f;
-constexpr Vec2 kCoinsPlace{3, 14.3}, kTrophyPlace{16, 2}, kUnsentPlace{25.7, 1.5};
-constexpr Vec2 kFromLeft{-7, 0}, kFromBelow{0, -4.5};
+constexpr Vec2 kCoinsPlace{2.8, 14.3}, kTrophyPlace{16, 16.3}, kUnsentPlace{28.3, 13.4};
+constexpr Vec2 kFromLeft{-7, 0}, kFromRight{8, 0}, kFromAbove{0, 4};
 
 /// Slides in from that far away, stays to be read, and goes.
 Routine Toast(Ref<Node> panel, Vec2 from) {
@@ -25,21 +25,26 @@ Routine Toast(Ref<Node> panel, Vec2 from) {
 }
 
 Ref<Node> CoinsCard(Ref<Node> parent, int amount) {
-  const Ref<Panel> card = kit::Card(parent, kCoinsPlace, {5, 1.8});
+  const Ref<Panel> card = kit::Card(parent, kCoinsPlace, {5, 1.8}, kit::kSpaceLight);
   card->SetName("NewCoins");
   AddSprite(card, "art/ui/coin", {-1.5, 0}, 1.2f);
-  AddLabel(card, fmt::format("{:+}", amount), {0.7, 0}, {.size = 9, .box = {3, 1.6}});
+  AddLabel(card, fmt::format("{:+}", amount), {0.7, 0}, {.size = 9, .colour = kWhite, .box = {3, 1.6}});
   return card;
 }
 
 Ref<Node> TrophyCard(Ref<Node> parent, const ZavadTrophy& trophy) {
-  const Ref<Panel> card = kit::Card(parent, kTrophyPlace, {14, 3});
+  const Ref<Panel> card = kit::Card(parent, kTrophyPlace, {14, 2.8}, kit::kSpaceLight);
   card->SetName("TrophyPop");
-  const Ref<Panel> medal = AddOval(card, {-5.4, 0}, {2.5, 2.5}, MetalOf(trophy.trophyType));
+  const Ref<Panel> medal = AddOval(card, {-5.4, 0}, {2.3, 2.3}, MetalOf(trophy.trophyType));
   AddSprite(medal, trophy.picture.empty() ? "stock/trophy" : trophy.picture, {}, 1.6f);
-  AddLabel(card, "You won a trophy!", {1.3, 0.75}, {.size = 6.5f, .colour = kit::kSoftText});
-  AddLabel(card, trophy.name, {1.3, -0.45}, {.size = 10, .box = {10.4, 1.5}});
+  AddLabel(card, "You won a trophy!", {1.3, 0.75}, {.size = 6.5f, .colour = kit::kAttention});
+  AddLabel(card, trophy.name, {1.3, -0.45}, {.size = 10, .colour = kWhite, .box = {10.4, 1.5}});
   return card;
+}
+
+Ref<Object> UnsentSign(Ref<Node> parent, bool keptOnDevice) {
+  const std::string words = TextManager::GetText(keptOnDevice ? line::kKeptOnDevice : line::kNotKept);
+  return kit::Sign(parent, kUnsentPlace, {6.8, 4}, words, 6.5f, keptOnDevice ? kit::kCalm : kit::kAttention)->object();
 }
 
 }  // namespace
@@ -65,7 +70,7 @@ void Notifications::ListMessages(Messages& messages) const {
 
 void Notifications::NewCoins(int amount) {
   coinAmount_.push_back(amount);
-  if (coinAmount_.size() == 1) StartRoutine(ShowCoins());
+  if (coinAmount_.size() == 1) StartRoutine(CoinPop());
 }
 
 void Notifications::TrophyPopUp(const ZavadTrophy& trophy) {
@@ -73,7 +78,7 @@ void Notifications::TrophyPopUp(const ZavadTrophy& trophy) {
   if (needsPopped_.size() == 1) StartRoutine(ShowTrophies());
 }
 
-Routine Notifications::ShowCoins() {
+Routine Notifications::CoinPop() {
   for (; !coinAmount_.empty(); coinAmount_.pop_front()) {
     PlayEffect("coin");
     co_await Toast(CoinsCard(this, coinAmount_.front()), kFromLeft);
@@ -83,7 +88,7 @@ Routine Notifications::ShowCoins() {
 Routine Notifications::ShowTrophies() {
   for (; !needsPopped_.empty(); needsPopped_.pop_front()) {
     PlayEffect("unlock");
-    co_await Toast(TrophyCard(this, needsPopped_.front()), kFromBelow);
+    co_await Toast(TrophyCard(this, needsPopped_.front()), kFromAbove);
   }
 }
 
@@ -95,12 +100,11 @@ void Notifications::ShowSaveSpinner() {
   spinner_->Add<SaveSpinner>();
 }
 
-void Notifications::HideSaveSpinner(bool allSent) {
+void Notifications::HideSaveSpinner(SaveOutcome outcome) {
   Destroy(std::exchange(spinner_, {}));
-  if (allSent || unsent_) return;
-  unsent_ =
-      kit::Sign(this, kUnsentPlace, {11.6, 2.2}, TextManager::GetText(line::kKeptOnDevice), 6.5f, kit::kCalm)->object();
-  StartRoutine(Toast(unsent_, kFromBelow));
+  if (outcome == SaveOutcome::Sent || unsent_) return;
+  unsent_ = UnsentSign(this, outcome == SaveOutcome::KeptOnDevice);
+  StartRoutine(Toast(unsent_, kFromRight));
 }
 
 void Notifications::ShowDownloadBar(const DownloadProgress& progress) {

@@ -20,11 +20,11 @@ class Notifications : public Component {
  private:
   void NewCoins(int amount);
   void TrophyPopUp(const ZavadTrophy& trophy);
-  Routine ShowCoins();
+  Routine CoinPop();
   Routine ShowTrophies();
 
   void ShowSaveSpinner();
-  void HideSaveSpinner(bool allSent);
+  void HideSaveSpinner(SaveOutcome outcome);
   void ShowDownloadBar(const DownloadProgress& progress);
   void HideDownloadBar() { Destroy(std::exchange(download_, {})); }
   void ShowRepairNotice();

@@ -140,9 +140,9 @@ std::vector<ZavadApp> ReadApps() {
   return apps;
 }
 
-std::vector<Levels> ReadLevels() { return ReadFolder("levels", LevelFrom); }
+std::vector<Levels> GetLevelsInfo() { return ReadFolder("levels", LevelFrom); }
 
-std::vector<ZavadTrophy> ReadTrophies(const std::vector<Levels>& levels) {
+std::vector<ZavadTrophy> GetTrophyInfo(const std::vector<Levels>& levels) {
   std::vector<ZavadTrophy> trophies = ReadFolder("trophies", TrophyFrom);
   std::set<std::string> ids;
   for (const ZavadTrophy& trophy : trophies) ids.insert(trophy.id);

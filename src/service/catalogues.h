@@ -12,9 +12,9 @@ namespace vorby::catalogues {
 
 std::vector<ZavadApp> ReadApps();
 /// Every file of levels/, with no scores.
-std::vector<Levels> ReadLevels();
+std::vector<Levels> GetLevelsInfo();
 /// Every file of trophies/, and a trophy for each level whose own is not listed there; all locked.
-std::vector<ZavadTrophy> ReadTrophies(const std::vector<Levels>& levels);
+std::vector<ZavadTrophy> GetTrophyInfo(const std::vector<Levels>& levels);
 /// The topics of the question sheets, and those listed in topics/.
 std::vector<TopicId> ReadTopicIds();
 std::vector<int> ReadDailyCoins();

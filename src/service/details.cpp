@@ -119,8 +119,8 @@ Routine NewGetDetails(ZavadSave& save, LoginError& failure) {
 void ForgetDetails(ZavadSave& save) {
   save.pInfo = {};
   save.internals().queue = {};
-  save.levels = catalogues::ReadLevels();
-  save.trophies = catalogues::ReadTrophies(save.levels);
+  save.levels = catalogues::GetLevelsInfo();
+  save.trophies = catalogues::GetTrophyInfo(save.levels);
   save.CheckNumUnlocked();
   for (ZavadApp& app : save.allAppInfo) app.rating = app.abilityLevel = app.progress = app.endlessRating = 0;
 }

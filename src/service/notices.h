@@ -9,7 +9,7 @@
 // "NotificationCam"   NewCoins (int)              coins gained; the receiver shows one gain after another
 //                     TrophyPopUp (ZavadTrophy)   a trophy won; likewise
 //                     ShowSaveSpinner
-//                     HideSaveSpinner (bool)      false when something could not be sent, and waits on the device
+//                     HideSaveSpinner (SaveOutcome)
 //                     ShowDownloadBar (DownloadProgress), at every change; HideDownloadBar
 //                     ShowRepairNotice; HideRepairNotice
 // "HubOrganiser"      ShowRequestPopup (std::string)
@@ -39,6 +39,13 @@ struct LoginError {
 
   int errorID = kNone;
   std::string errorCode;  ///< such as "401 Unauthorized"
+};
+
+/// Where the pupil's work is when an upload has ended.
+enum class SaveOutcome {
+  Sent,
+  KeptOnDevice,  ///< something could not be sent, and waits in a file
+  NotKept,       ///< nor could it be written, so it lasts only while the game runs
 };
 
 struct DownloadProgress {

@@ -37,7 +37,7 @@ Routine GetToken(ServiceClient& client, Credentials credentials, LoginError& fai
   failure = {refused ? LoginError::kRefused : LoginError::kNoToken, reply.ok() ? "Unreadable reply" : reply.error};
 }
 
-Routine LetPupilIn(ZavadSave& save) {
+Routine CheckDownloadStatus(ZavadSave& save) {
   co_await EndOfFrame();
   Tell(notices::kLogin, "Return");
   save.passedLogin = true;
@@ -67,6 +67,11 @@ void Succeed(ZavadSave& save) {
   save.After(kClashDataDelay, [&save] { save.GetClashData(true); });
 }
 
+/// Every attempt ends here.
+void AtemptedLogin(ZavadSave& save, const LoginError& failure) {
+  failure.errorID == LoginError::kNone ? Succeed(save) : Fail(save, failure);
+}
+
 Routine SignIn(ZavadSave& save, Credentials credentials) {
   co_await Until([&save] { return !save.doingLogin && !save.isSaving; });
   save.loggedIn = false;
@@ -76,12 +81,8 @@ Routine SignIn(ZavadSave& save, Credentials credentials) {
   LoginError failure;
   co_await GetToken(save.internals().client, std::move(credentials), failure);
   if (failure.errorID == LoginError::kNone) co_await NewGetDetails(save, failure);
-  if (failure.errorID != LoginError::kNone) {
-    Fail(save, failure);
-    co_return;
-  }
-  Succeed(save);
-  co_await LetPupilIn(save);
+  AtemptedLogin(save, failure);
+  if (save.loggedIn) co_await CheckDownloadStatus(save);
 }
 
 }  // namespace
@@ -110,7 +111,7 @@ RoutineHandle ZavadSave::WondeLogin(std::string identity) {
 void ZavadSave::CancelLogin(std::string why, int id) {
   if (!doingLogin) return;
   StopRoutine(kSignInRoutine);
-  Fail(*this, {id, std::move(why)});
+  AtemptedLogin(*this, {id, std::move(why)});
 }
 
 }  // namespace vorby

@@ -6,6 +6,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_files.h"
+#include "engine/runtime.h"
 
 namespace vorby {
 namespace {
@@ -114,13 +115,12 @@ bool UploadQueue::HasFailures() const {
   return std::any_of(uploads_.begin(), uploads_.end(), [](const Upload& upload) { return upload.failed; });
 }
 
-void UploadQueue::Store() const {
+void UploadQueue::Store() {
   if (file_.empty()) return;
-  if (uploads_.empty()) {
-    data_files::Remove(file_);
-  } else if (!data_files::Write(file_, ToJson(*this))) {
-    log::Warning("Unsent results could not be kept on this device");
-  }
+  if (uploads_.empty()) return data_files::Remove(file_);
+  const bool written = data_files::Write(file_, ToJson(*this));
+  if (!written) log::Warning("Unsent results could not be kept on this device");
+  onDevice_ = written && !CurrentRun().dataFolder.empty();
 }
 
 }  // namespace vorby

@@ -51,16 +51,19 @@ class UploadQueue {
   void Failed(int id, bool refused);
   /// Whether something that was tried is still waiting.
   bool HasFailures() const;
+  /// Whether what waits would outlive this run.
+  bool onDevice() const { return onDevice_; }
 
   void Fields(JsonFields& f);
 
  private:
-  void Store() const;
+  void Store();
 
   std::string file_;
   std::string lastSave_;
   std::vector<Upload> uploads_;
   int nextId_ = 1;
+  bool onDevice_ = false;
 };
 
 }  // namespace vorby

@@ -141,10 +141,16 @@ void QueueState(ZavadSave& save) {
   for (const Upload& upload : state) save.internals().queue.Add(upload);
 }
 
-/// The service read the upload and will not have it, as against being unable to take it just now.
-bool IsRefusal(int status) {
+/// The service read the upload and will not have it, as against being unable to take it just now. It says so in JSON:
+/// a web filter or a proxy that answers in its place uses the same statuses, and must not cost the pupil a result.
+bool IsRefusal(const Reply& reply) {
   constexpr int kRefusals[] = {400, 403, 404, 409, 413, 422};
-  return std::find(std::begin(kRefusals), std::end(kRefusals), status) != std::end(kRefusals);
+  return std::count(std::begin(kRefusals), std::end(kRefusals), reply.status) > 0 && Json::Parse(reply.body);
+}
+
+SaveOutcome OutcomeOf(const UploadQueue& queue) {
+  if (!queue.HasFailures()) return SaveOutcome::Sent;
+  return queue.onDevice() ? SaveOutcome::KeptOnDevice : SaveOutcome::NotKept;
 }
 
 Routine SaveOnline(ZavadSave& save) {
@@ -153,7 +159,7 @@ Routine SaveOnline(ZavadSave& save) {
   notices::Tell(notices::kPopups, "ShowSaveSpinner");
   while (std::exchange(internals.uploadAgain, false)) co_await SendQueue(save);
   save.isSaving = false;
-  notices::Tell(notices::kPopups, "HideSaveSpinner", !internals.queue.HasFailures());
+  notices::Tell(notices::kPopups, "HideSaveSpinner", OutcomeOf(internals.queue));
 }
 
 void StartUpload(ZavadSave& save) {
@@ -173,7 +179,7 @@ Routine SendQueue(ZavadSave& save) {
     if (reply.ok()) {
       queue.Accepted(upload.id);
     } else {
-      queue.Failed(upload.id, IsRefusal(reply.status));
+      queue.Failed(upload.id, IsRefusal(reply));
     }
     // With no answer at all, the rest would only wait out the same silence and keep the pupil from quitting.
     if (reply.status == 0) break;

@@ -46,8 +46,8 @@ Ref<ZavadSave> ZavadSave::Create() {
 ZavadSave::ZavadSave() : lines(catalogues::ReadBundleManifest()), internals_(std::make_shared<SaveInternals>()) {
   disableAnimations = prefs::GetInt("disable_animation") == 1;
   allAppInfo = catalogues::ReadApps();
-  levels = catalogues::ReadLevels();
-  trophies = catalogues::ReadTrophies(levels);
+  levels = catalogues::GetLevelsInfo();
+  trophies = catalogues::GetTrophyInfo(levels);
   workingIDs = catalogues::ReadTopicIds();
   dailyCoinGiveaway = catalogues::ReadDailyCoins();
   currentSeason = catalogues::ReadSeason();

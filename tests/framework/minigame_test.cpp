@@ -26,6 +26,14 @@ const SceneEntry kEntry(kScene, [](Scene& scene) {
   game->controls.push_back(kit::Button(scene, {16, 4}, "Point")->OnTap(game, &GenericSettings::IncreaseScore, 20));
 });
 
+constexpr char kQuittingScene[] = "Test/Quitting";
+
+struct HandsInOnLeaving : GenericSettings {
+  void OnQuit() override { ZavadSave::save->SetScore(ZavadSave::save->levels.front().id, 999); }
+};
+
+const SceneEntry kQuittingEntry(kQuittingScene, [](Scene& scene) { kit::Minigame<HandsInOnLeaving>(scene, {}); });
+
 int Experience() {
   int total = 0;
   for (const PlayerExp& entry : ZavadSave::save->pExp) total += entry.playerEXP;
@@ -73,9 +81,10 @@ TEST(Minigame, EachBandPaysItsExperienceOnce) {
 
 TEST(Minigame, TheDailyWorkoutPaysOnceADayAndLeadsBackToTheHub) {
   Pilot pilot(PilotOptions{.stopOnError = false});
+  pilot.Open(kScene, [] { ZavadSave::save->dailyWorkout = true; });
   std::vector<int> earned;
   for (int game = 0; game < 2; ++game) {
-    pilot.Open(kScene, [] { ZavadSave::save->dailyWorkout = true; });
+    if (game > 0) pilot.Tap("Restart");
     const int before = ZavadSave::save->coins;
     pilot.Tap("Play");
     GenericSettings::Current()->EndGame();
@@ -87,13 +96,23 @@ TEST(Minigame, TheDailyWorkoutPaysOnceADayAndLeadsBackToTheHub) {
   EXPECT_FALSE(ZavadSave::save->dailyWorkout);
 }
 
+TEST(Minigame, HandsInWhatWasPlayedHoweverThePupilLeavesThePausePage) {
+  for (const char* way : {"Log out", "Quit"}) {
+    Pilot pilot(kQuittingScene);
+    const Ref<ZavadSave> save = ZavadSave::save;
+    for (const char* button : {"Play", "Pause", "Settings", way}) pilot.Tap(button);
+    EXPECT_EQ(save->levels.front().score, 999) << way;
+  }
+}
+
 TEST(Minigame, TimeLeftBecomesScore) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
   const auto bonus = GenericSettings::Current()->Add<GenericTimeToScore>();
   bonus->scoreIncreaseAmount = 10;
   bonus->StartConvertingTimeToScore();
-  EXPECT_FALSE(pilot.CanTap("Point"));
+  for (const char* button : {"Point", "Pause", "Help"}) EXPECT_FALSE(pilot.CanTap(button)) << button;
+  MainCamera()->Send("Pause");
   pilot.WaitUntil([&] { return pilot.GameOver(); }, 6);
   EXPECT_EQ(pilot.Score(), 740);
 }

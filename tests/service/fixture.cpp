@@ -24,6 +24,10 @@ struct Name {
 
 std::string Words(const auto& value) { return fmt::format(" {}", value); }
 std::string Words(const LoginError& error) { return Words(error.errorID); }
+std::string Words(SaveOutcome outcome) {
+  constexpr const char* kNames[] = {"Sent", "KeptOnDevice", "NotKept"};
+  return Words(kNames[static_cast<int>(outcome)]);
+}
 std::string Words(const ZavadTrophy& trophy) { return Words(trophy.id); }
 std::string Words(const DownloadProgress& progress) { return Words(progress.text); }
 template <class T>
@@ -45,7 +49,7 @@ class Recorder : public Component {
         messages);
     List<int, "DailyPopup", "NewCoins", "OnScoresFetched">(messages);
     List<std::string, "ShowRequestPopup", "ShowRequestPopupHideWarning", "PlayGame", "OnDuelCreationFailed">(messages);
-    List<bool, "HideSaveSpinner">(messages);
+    List<SaveOutcome, "HideSaveSpinner">(messages);
     List<LoginError, "Error">(messages);
     List<ZavadTrophy, "TrophyPopUp">(messages);
     List<DownloadProgress, "ShowDownloadBar">(messages);

@@ -14,8 +14,8 @@ using ProgressTest = SaveTest;
 TEST(Catalogues, IdsAreUniqueAndEveryTrophyCanBeSavedAndWon) {
   const Pilot pilot;
   EXPECT_EQ(catalogues::ReadApps().at(kKeyStage1App).id, "keystage1arithmetic");
-  const std::vector<Levels> levels = catalogues::ReadLevels();
-  const std::vector<ZavadTrophy> trophies = catalogues::ReadTrophies(levels);
+  const std::vector<Levels> levels = catalogues::GetLevelsInfo();
+  const std::vector<ZavadTrophy> trophies = catalogues::GetTrophyInfo(levels);
   std::set<std::string> ids;
   for (const Levels& level : levels) {
     EXPECT_TRUE(level.id.starts_with('L') && ids.insert(level.id).second) << level.id;

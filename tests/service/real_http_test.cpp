@@ -148,7 +148,7 @@ TEST_F(RealHttpTest, AResultArrivesExactlyOnceWhateverHappensToItsReply) {
     Spoil("/api/submissions", fault);
     save->aSub = Played("add1", 1, 1);
     Save();
-    EXPECT_THAT(told, Contains("NotificationCam.HideSaveSpinner false").Times(++played));
+    EXPECT_THAT(told, Contains("NotificationCam.HideSaveSpinner KeptOnDevice").Times(++played));
     Spoil("", Fault::None);
     Save();
     EXPECT_EQ(AskedAtSchool("add1"), played);

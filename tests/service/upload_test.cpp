@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "service/fixture.h"
 #include "service/site.h"
 #include "service/zura_stats.h"
@@ -58,7 +60,7 @@ TEST_F(UploadTest, EverythingGoesUpInOrderAndIsThereAfterARestart) {
   const int coins = PlayALittleOfEverything();
   EXPECT_THAT(PathsPosted(), ElementsAre("/api/vadoriraruRework", kSubmissions, "/api/scores", "/api/ratings",
                                          "/api/ratings/progress", "/api/playerxp", "/api/dolearnsave"));
-  EXPECT_EQ(told.back(), "NotificationCam.HideSaveSpinner true");
+  EXPECT_EQ(told.back(), "NotificationCam.HideSaveSpinner Sent");
   options.dataFolder = folder.path + "/another device";
   RestartAs("noah");
   ExpectEverythingBack(coins);
@@ -67,7 +69,7 @@ TEST_F(UploadTest, EverythingGoesUpInOrderAndIsThereAfterARestart) {
 TEST_F(UploadTest, WhatWasNeverSentWaitsOnTheDeviceForItsOwnPupil) {
   FailEveryUpload();
   const int coins = PlayALittleOfEverything();
-  EXPECT_EQ(told.back(), "NotificationCam.HideSaveSpinner false");
+  EXPECT_EQ(told.back(), "NotificationCam.HideSaveSpinner KeptOnDevice");
   Finish(save->AsyncRankings());
   EXPECT_EQ(save->CurrentApp().progress, 3) << "the school's older figure must not replace it";
   canned.clear();
@@ -165,12 +167,32 @@ TEST_F(UploadTest, AResultMadeDuringAnUploadFollowsIt) {
 }
 
 TEST_F(UploadTest, OneRefusedUploadHoldsUpNoOtherAndIsGivenUpInTheEnd) {
-  canned["/api/scores"] = {400};
+  canned["/api/scores"] = {.status = 400, .body = R"({"message":"No."})"};
   save->SetScore("LT1", 100);
   save->UpdateRatingProgress("14", 1);
   for (int i = 0; i < 12; ++i) Save();
   EXPECT_EQ(SentTo("/api/ratings/progress").size(), 1u);
   EXPECT_EQ(SentTo("/api/scores").size(), 10u);
+}
+
+TEST_F(UploadTest, AWebFilterThatForbidsUploadsForALongTimeCostsNoResult) {
+  canned[kSubmissions] = {.status = 403, .body = "<h1>Blocked</h1>"};
+  save->aSub = Played("add1", 7, 9);
+  for (int i = 0; i < 12; ++i) Save();
+  canned.clear();
+  Save();
+  EXPECT_EQ(AskedAtSchool("add1"), 9);
+}
+
+TEST_F(UploadTest, WhatCanBeNeitherSentNorWrittenIsNotCalledSaved) {
+  std::filesystem::remove_all(options.dataFolder + "/unsent");
+  std::ofstream(options.dataFolder + "/unsent") << "a file where the folder should be";
+  FailEveryUpload();
+  PlayALittleOfEverything();
+  EXPECT_EQ(told.back(), "NotificationCam.HideSaveSpinner NotKept");
+  canned.clear();
+  Save();
+  EXPECT_EQ(AskedAtSchool("add1"), 9);
 }
 
 TEST_F(UploadTest, TheModeWordFollowsHowTheGameWasChosen) {

@@ -13,15 +13,17 @@ constexpr float kBarHeight = 16.75f;
 constexpr float kCountUpSeconds = 1;
 constexpr int kHurrySeconds = 10;
 constexpr float kMarkSize = 3;
+/// A mark or a change in score stands still for a moment, and then fades.
+constexpr float kHoldSeconds = 0.2f, kFadeSeconds = 0.5f;
 
 /// Lets the change in score swell and fade. Like the marks it runs on real time, so that a pause leaves none behind.
 class Increment : public Component {
   void Start() override { StartRoutine(Rise()); }
 
   Routine Rise() {
-    co_await RealSeconds(0.4f);
-    StartRoutine(ScaleTo(this, 1.5f, 0.5f, Ease::Linear, Clock::Real));
-    co_await FadeTo(this, 0, 0.5f, Clock::Real);
+    co_await RealSeconds(kHoldSeconds);
+    StartRoutine(ScaleTo(this, 1.5f, kFadeSeconds, Ease::Linear, Clock::Real));
+    co_await FadeTo(this, 0, kFadeSeconds, Clock::Real);
     Destroy(this);
   }
 };
@@ -31,9 +33,9 @@ class Feedback : public Component {
 
   Routine Animate() {
     co_await PopIn(this, 0.2f, Clock::Real);
-    co_await RealSeconds(0.3f);
-    StartRoutine(ScaleTo(this, 0.4f, 0.5f, Ease::Linear, Clock::Real));
-    co_await FadeTo(this, 0, 0.5f, Clock::Real);
+    co_await RealSeconds(kHoldSeconds);
+    StartRoutine(ScaleTo(this, 0.5f, kFadeSeconds, Ease::Linear, Clock::Real));
+    co_await FadeTo(this, 0, kFadeSeconds, Clock::Real);
     Destroy(this);
   }
 };

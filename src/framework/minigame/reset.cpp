@@ -1,13 +1,14 @@
 #include "framework/minigame/reset.h"
 
 #include "engine/audio/speech.h"
+#include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/hud.h"
+#include "framework/minigame/time_to_score.h"
 #include "framework/scene_change.h"
 #include "framework/settings/settings_menu.h"
-#include "service/zavad_save.h"
 #include "texts/text_reader.h"
 
 namespace vorby {
@@ -15,9 +16,9 @@ namespace {
 
 constexpr Vec2 kMainCardCentre{18.6, 8.2}, kMainCardSize{21, 13.6};
 constexpr Vec2 kHelpCardSize{28, 15.4};
-constexpr Vec2 kEndCardSize{17, 14};
-constexpr Vec2 kHostPlace{4.4, 2.2};
-constexpr float kHostHeight = 8.5f;
+constexpr Vec2 kEndCardCentre{16.4, 7.7}, kEndCardSize{17, 13.8};
+constexpr Vec2 kHostPlace{4, 2.2}, kCompanionPlace{28.4, 2.2};
+constexpr float kHostHeight = 7.4f;
 
 struct HelpLook {
   const char* name;
@@ -31,13 +32,24 @@ HelpLook LookOf(Reset::Help help) {
   return {"TheoryHelp", "Learning", MenuWord::Learning, "art/ui/book"};
 }
 
+int HelpCount(const kit::MinigameOptions& options) { return !options.howToPlay.empty() + !options.theory.empty(); }
+
 Ref<Object> AddCard(Ref<Node> page, Vec2 centre, Vec2 size) {
   const Ref<Panel> card = kit::Card(page, centre, size);
   card->Add<kit::PopsUp>();
   return card->object();
 }
 
+/// A patch of night sky and ground for a character to stand in, which hides whoever stands there in the game.
+void AddStand(Ref<Node> page, Vec2 feet) {
+  const float outwards = feet.x < kStageCentre.x ? -1 : 1;
+  const Ref<Object> stand = NewObject(page, "Stand", feet);
+  AddOval(stand, {outwards * 1.6f, 0.6f}, {14, 14}, kit::kSpaceLight);
+  AddOval(stand, {outwards * 1.6f, -2.2f}, {16, 6.4}, kit::kSpaceColours.near);
+}
+
 Ref<kit::Character> AddHost(Ref<Node> page) {
+  AddStand(page, kHostPlace);
   return kit::Vorby(page, kHostPlace, kHostHeight, {.clock = Clock::Real});
 }
 
@@ -60,7 +72,8 @@ void Reset::Play() {
 }
 
 void Reset::Pause() {
-  if (game->reachedEndGame) return;
+  const auto bonus = FindFirst<GenericTimeToScore>();
+  if (game->reachedEndGame || (bonus && bonus->converting())) return;
   game->HelpMenu();
   ShowMainPage();
 }
@@ -81,10 +94,14 @@ void Reset::Back() {
 
 void Reset::HintMenu() {
   if (dropdown_) return DestroyNow(dropdown_);
-  dropdown_ = kit::Pill(game->topBar, {27.3, 13.4}, {8.4, 4.4})->object();
+  constexpr float kPitch = 2, kMargin = 0.5f;
+  constexpr Vec2 kTopMiddle{27.3, 15.6};
+  const float rows = HelpCount(options) * kPitch;
+  const Vec2 size{8.4, rows + kMargin};
+  dropdown_ = kit::Card(game->topBar, kTopMiddle - Vec2{0, size.y / 2}, size, kit::kSpaceLight)->object();
   dropdown_->SetName("dropdown");
   dropdown_->Add<kit::PopsUp>();
-  AddHelpButtons(dropdown_, {0, 1}, {0, -2}, {7.6, 1.7});
+  AddHelpButtons(dropdown_, {0, (rows - kPitch) / 2}, {0, -kPitch}, {7.6, 1.7});
 }
 
 Ref<Object> Reset::OpenPage(std::string name) {
@@ -126,7 +143,7 @@ void Reset::ShowMainPage() {
 
   constexpr Vec2 kSmall{6.1, 1.7};
   constexpr float kRow = -5.3f, kStep = 6.45f;
-  const int count = !options.howToPlay.empty() + !options.theory.empty() + used_;
+  const int count = HelpCount(options) + used_;
   const float left = -(count - 1) * kStep / 2;
   AddHelpButtons(card, {left, kRow}, {kStep, 0}, kSmall);
   if (!used_) return;
@@ -173,10 +190,11 @@ void Reset::ShowEnd(int score) {
   const Ref<Object> page = OpenPage("EndGameMenu2");
   kit::Badge(page, {16, 16.7});
   AddHost(page)->Loop(gems > 1 ? kit::Move::Cheer : kit::Move::Wave);
-  kit::Yunna(page, {28.6, kHostPlace.y}, 7, {.facing = kit::Facing::Left, .clock = Clock::Real})
+  AddStand(page, kCompanionPlace);
+  kit::Yunna(page, kCompanionPlace, 7, {.facing = kit::Facing::Left, .clock = Clock::Real})
       ->Play(kit::Move::Cheer);
 
-  endCard_ = AddCard(page, {16.4, 8.2}, kEndCardSize);
+  endCard_ = AddCard(page, kEndCardCentre, kEndCardSize);
   AddLabel(endCard_, MenuText(kVerdicts[gems - 1]), {0, 5.3}, {.size = 15, .box = {15, 2.4}, .name = "EndGameText"});
   kit::Gems(kit::Pill(endCard_, {0, 2.1}, {11.4, 3.8}), {}, 3, 0)->Light(gems);
   AddLabel(endCard_, std::to_string(score), {0, -1}, {.size = 16, .name = "EndScore"});
@@ -185,16 +203,14 @@ void Reset::ShowEnd(int score) {
   kit::Button(endCard_, {-4, -5.1}, MenuText(MenuWord::Restart),
               {kButton, kit::kAttention, "art/ui/restart", 8, "Restart"})
       ->OnTap(this, &Reset::Restart);
-  const auto exit =
-      kit::Button(endCard_, {4, -5.1}, MenuText(MenuWord::BackToMenu), {kButton, kit::kGo, "art/ui/home", 8, "Exit"});
-  exit->OnTap(this, &Reset::QuitToMenu);
-  if (ZavadSave::save && ZavadSave::save->dailyWorkout) {
-    DestroyNow(endCard_->Child("Restart"));
-    exit->SetLocalPosition({0, -5.1});
-  }
+  kit::Button(endCard_, {4, -5.1}, MenuText(MenuWord::BackToMenu), {kButton, kit::kGo, "art/ui/home", 8, "Exit"})
+      ->OnTap(this, &Reset::QuitToMenu);
 
   PlayEffect(gems > 1 ? "cheer" : "chime");
-  if (gems == 3) kit::Confetti({16.4, 13}, {.size = 3, .layer = Layer::Popup});
+  if (gems < 3) return;
+  for (Vec2 feet : {kHostPlace, kCompanionPlace}) {
+    kit::Confetti(feet + Vec2{0, kHostHeight}, {.size = 2.4f, .layer = Layer::Popup});
+  }
 }
 
 }  // namespace vorby

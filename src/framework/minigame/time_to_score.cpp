@@ -23,11 +23,12 @@ Routine GenericTimeToScore::StartEnd() {
   const Ref<GenericSettings> game = GenericSettings::Current();
   int time = static_cast<int>(game->timeCount);
   game->infinite = true;
-  game->inactiveTime = INFINITY;
   game->topBar->timer->parent()->SetActive(false);
 
   const Ref<Object> stopbox = kit::Overlay({}, "stopbox", Layer::Hud, 0.4f);
   stopbox->SetOrder(5);
+  // The top bar stays bright, but a finished game must not be left by its buttons before the result is recorded.
+  kit::Overlay(stopbox, "Blocker", Layer::Popup, 0);
   const Ref<Panel> card = kit::Card(stopbox, kStageCentre, {7, 8});
   card->Add<kit::PopsUp>();
   const Ref<Panel> dial = AddOval(card, {0, 1.1}, {4.4, 4.4}, kit::kCalm);

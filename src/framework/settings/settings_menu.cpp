@@ -8,8 +8,10 @@
 #include "engine/runtime.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "framework/minigame/generic_settings.h"
 #include "framework/settings/language_picker.h"
 #include "framework/settings/music_mixer.h"
+#include "framework/settings/save_spinner.h"
 #include "framework/widgets/scroll_view.h"
 #include "service/zavad_save.h"
 #include "texts/text_reader.h"
@@ -136,10 +138,22 @@ void ZavadSettingsMenu::Save() {
   ZavadSave::save->DoSave();
 }
 
-void ZavadSettingsMenu::LogOut() { ZavadSave::save->LogOut(); }
+void ZavadSettingsMenu::LogOut() {
+  StartRoutine(Leave([] { ZavadSave::save->LogOut(); }));
+}
 
 void ZavadSettingsMenu::QuitGame() {
-  if (!animating) Quit();
+  if (!animating) StartRoutine(Leave(Quit));
+}
+
+Routine ZavadSettingsMenu::Leave(void (*go)()) {
+  Close(dropDown_);
+  if (const Ref<GenericSettings> game = GenericSettings::Current()) game->OnQuit();
+  go();
+  const Ref<Object> waiting = kit::Overlay({}, "Leaving");
+  kit::Spinner(waiting, kStageCentre, 3.6f, kWhite);
+  co_await Until([] { return !ZavadSave::save || !ZavadSave::save->isSaving; });
+  Destroy(waiting);
 }
 
 void ZavadSettingsMenu::OnDisable() {

@@ -38,6 +38,8 @@ class ZavadSettingsMenu : public Component {
  private:
   void FillDropDown(Ref<Node> list);
   void ShowMute();
+  /// Lets a minigame hand in what has been played, and keeps the pupil out of it while the last upload runs.
+  Routine Leave(void (*go)());
 
   Ref<Object> dropDown_, volumePage_;
   Ref<GenericMenus> muteButton_;

@@ -22,7 +22,9 @@ void AddList(Ref<GenericDropdown> dropdown, Vec2 buttonSize, const std::vector<s
   const int count = static_cast<int>(entries.size());
   const Vec2 window{buttonSize.x, std::min(count, kItemsShown) * kItemPitch};
   const Vec2 size = window + Vec2{0, 2 * kMargin};
-  dropdown->panel = kit::Card(dropdown, {0, -(buttonSize.y + size.y) / 2 - kMargin}, size, kit::kCalm)->object();
+  const Ref<Panel> card = kit::Card(dropdown, {0, -(buttonSize.y + size.y) / 2 - kMargin}, size, kit::kCalm);
+  card->radius = dropdown->button->panel->radius;
+  dropdown->panel = card->object();
   dropdown->panel->SetName("DropdownPanel");
   dropdown->panel->SetOrder(kOverItsNeighbours);
   dropdown->panel->SetActive(false);
