@@ -4,8 +4,8 @@
 
 #include "app/lines.h"
 #include "app/school_search.h"
-#include "engine/core/numbers.h"
 #include "engine/animation/tween.h"
+#include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/secrets.h"

@@ -191,19 +191,17 @@ void Reset::ShowEnd(int score) {
   kit::Badge(page, {16, 16.7});
   AddHost(page)->Loop(gems > 1 ? kit::Move::Cheer : kit::Move::Wave);
   AddStand(page, kCompanionPlace);
-  kit::Yunna(page, kCompanionPlace, 7, {.facing = kit::Facing::Left, .clock = Clock::Real})
-      ->Play(kit::Move::Cheer);
+  kit::Yunna(page, kCompanionPlace, 7, {.facing = kit::Facing::Left, .clock = Clock::Real})->Play(kit::Move::Cheer);
 
-  endCard_ = AddCard(page, kEndCardCentre, kEndCardSize);
-  AddLabel(endCard_, MenuText(kVerdicts[gems - 1]), {0, 5.3}, {.size = 15, .box = {15, 2.4}, .name = "EndGameText"});
-  kit::Gems(kit::Pill(endCard_, {0, 2.1}, {11.4, 3.8}), {}, 3, 0)->Light(gems);
-  AddLabel(endCard_, std::to_string(score), {0, -1}, {.size = 16, .name = "EndScore"});
+  const Ref<Object> card = AddCard(page, kEndCardCentre, kEndCardSize);
+  AddLabel(card, MenuText(kVerdicts[gems - 1]), {0, 5.1}, {.size = 15, .box = {15, 2.4}, .name = "EndGameText"});
+  kit::Gems(kit::Pill(card, {0, 1.4}, {13, 4.4}), {}, 3.4f, 0)->Light(gems);
+  AddLabel(card, std::to_string(score), {0, -2.3}, {.size = 18, .name = "EndScore"});
 
   constexpr Vec2 kButton{7.6, 2.1};
-  kit::Button(endCard_, {-4, -5.1}, MenuText(MenuWord::Restart),
-              {kButton, kit::kAttention, "art/ui/restart", 8, "Restart"})
+  kit::Button(card, {-4, -5.1}, MenuText(MenuWord::Restart), {kButton, kit::kAttention, "art/ui/restart", 8, "Restart"})
       ->OnTap(this, &Reset::Restart);
-  kit::Button(endCard_, {4, -5.1}, MenuText(MenuWord::BackToMenu), {kButton, kit::kGo, "art/ui/home", 8, "Exit"})
+  kit::Button(card, {4, -5.1}, MenuText(MenuWord::BackToMenu), {kButton, kit::kGo, "art/ui/home", 8, "Exit"})
       ->OnTap(this, &Reset::QuitToMenu);
 
   PlayEffect(gems > 1 ? "cheer" : "chime");

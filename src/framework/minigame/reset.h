@@ -25,10 +25,6 @@ class Reset : public Component {
   void Restart();
   void QuitToMenu();
 
-  /// The end menu's card, once it is shown: a game may add a line at `kEndNotePlace`.
-  Ref<Object> endCard() const { return endCard_; }
-  static constexpr Vec2 kEndNotePlace{0, -2.9};
-
   void Start() override;
   void ListMessages(Messages& messages) const override;
 
@@ -41,7 +37,7 @@ class Reset : public Component {
   void AddPageArrows(Ref<Node> card, Help help, int page);
 
   bool used_ = false;  ///< the game has been started, so the play button continues it
-  Ref<Object> page_, dropdown_, endCard_;
+  Ref<Object> page_, dropdown_;
 };
 
 }  // namespace vorby
