@@ -4,6 +4,9 @@ import {test} from 'node:test';
 import {openBrowser, openClassmatesPage} from './harness.js';
 import {LEO, SAM, openMenu, openSignIn, signInAfresh} from './menus.js';
 
+/** Gets through the race's minute quickly, and still lets messages pass. */
+const STRIDE_SECONDS = 1;
+
 async function openLobby(page, pupil) {
   const player = await openSignIn(page);
   await signInAfresh(player, pupil);
@@ -32,7 +35,7 @@ test('two pupils meet in a room and race to the same standings', async (t) => {
   // A game that stood still would be dropped from the room, so each runs on until both have finished.
   await Promise.all(players.map(async (player) => {
     await startRace(player, player === players[0]);
-    await player.playUntil(allSettled, 'the race never ended');
+    await player.playUntil(async () => await allSettled() || player.skip(STRIDE_SECONDS), 'the race never ended');
   }));
   for (const player of players) assert.deepEqual(await namesInStandings(player), ['Leo', 'Sam']);
 });
