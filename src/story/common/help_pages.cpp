@@ -6,6 +6,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/text/label.h"
+#include "engine/render/sprite.h"
 #include "framework/kit/minigame.h"
 #include "texts/text_reader.h"
 
@@ -40,6 +41,13 @@ std::function<void(Ref<Node>)> WorkedFigure(topics::Figure figure, std::string w
   return [figure = std::move(figure), working = std::move(working)](Ref<Node> page) {
     topics::DrawFigure(page, figure, {{-11, -3}, {-0.5, 3}});
     AddLabel(page, working, {5.8, 0}, {.size = 12, .box = {11, 6}})->wrap = false;
+  };
+}
+
+std::function<void(Ref<Node>)> PictureRowOnBlue(std::vector<std::string> items) {
+  return [row = kit::PictureRow(std::move(items))](Ref<Node> page) {
+    AddPanel(page, {}, kit::kHelpPictureSize - Vec2{0, 0.8}, Hex(0x9AD2F5), 0.8f);
+    row(page);
   };
 }
 

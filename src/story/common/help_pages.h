@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "topics/common/figure.h"
@@ -27,5 +28,7 @@ std::string StageTitle(const std::string& title, int stage);
 std::function<void(Ref<Node>)> PointsPicture(int won, int lost);
 /// A help picture: a figure, with its working beside it.
 std::function<void(Ref<Node>)> WorkedFigure(topics::Figure figure, std::string working);
+/// `kit::PictureRow` on blue, for pictures with white parts that would vanish on the page's paper.
+std::function<void(Ref<Node>)> PictureRowOnBlue(std::vector<std::string> items);
 
 }  // namespace vorby::story

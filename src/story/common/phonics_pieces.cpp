@@ -1,6 +1,32 @@
 #include "story/common/phonics_pieces.h"
 
+#include "framework/kit/backdrops.h"
+
 namespace vorby::story {
+
+void PaperedRoom(Ref<Node> room, Colour wall, float floor) {
+  constexpr float kPitch = 4, kPanelHeight = 2.6f;
+  constexpr float kWidth = kStage.max.x + 0.2f;  // a little over, so that no seam shows
+  const Colour wood = wall.Darker(0.35f);
+  const float middle = kStageCentre.x, panelsY = floor + kPanelHeight / 2;
+  AddPanel(room, kStageCentre, {kWidth, kStage.max.y}, wall.Darker(0.25f))->bottomColour = wall;
+  for (float x = kPitch / 2; x < kStage.max.x; x += kPitch) {
+    AddPanel(room, {x, kStageCentre.y}, {kPitch / 2, kStage.max.y}, kWhite.WithAlpha(0.05f));
+  }
+  AddPanel(room, {middle, panelsY}, {kWidth, kPanelHeight}, wood);
+  for (float x = kPitch / 2; x < kStage.max.x; x += kPitch) {
+    AddPanel(room, {x, panelsY + 0.05f}, {kPitch - 0.8f, kPanelHeight - 1.1f}, wood.Lighter(0.08f), 0.25f);
+  }
+  AddPanel(room, {middle, floor + kPanelHeight}, {kWidth, 0.3}, wall.Lighter(0.15f));
+  kit::PlankFloor(room, {{middle - kWidth / 2, 0}, {middle + kWidth / 2, floor}}, Hex(0x8A6070));
+  AddPanel(room, {middle, floor}, {kWidth, 0.4}, wall.Darker(0.55f));
+}
+
+void Lamp(Ref<Node> parent, Picture picture, Vec2 foot, float height, Colour light) {
+  const Ref<Sprite> pool = kit::Glow(parent, foot + Vec2{0, height * 0.6f}, height * 3, light.WithAlpha(0.4f));
+  kit::KeepMoving(pool, kit::Motion::Twinkle);
+  kit::Prop(parent, picture, foot, height);
+}
 
 std::vector<kit::HelpPage> PhonicsTheory() {
   return {{"Words are made of <b>sounds</b>. Say each sound, then push them together to make the word.",

@@ -1,17 +1,29 @@
-// What the phonics games and the phonics learn game share: the haunted house's pictures, and the theory pages.
+// What the phonics games and the phonics learn game share: the haunted house's pictures and rooms, and the theory
+// pages.
 #pragma once
 
 #include <vector>
 
+#include "engine/render/picture.h"
 #include "framework/kit/minigame.h"
+#include "framework/kit/places.h"
 
 namespace vorby::story {
 
 inline constexpr char kGhostPicture[] = "art/phobia/ghost";
 inline constexpr char kWindowPicture[] = "art/phobia/window";
 inline constexpr char kBookcasePicture[] = "art/phobia/bookcase";
+inline constexpr char kPortraitPicture[] = "art/phobia/portrait";
+inline constexpr char kSconcePicture[] = "art/phobia/sconce";
+inline constexpr char kSpiderPicture[] = "art/phobia/spider";
+inline constexpr char kCobwebPicture[] = "art/phobia/cobweb";
 inline constexpr char kCauldronPicture[] = "art/phobia/cauldron";
 inline constexpr char kCrosshairPicture[] = "art/gallery/reticle";
+
+/// Striped wallpaper and wooden panels over a plank floor, as wide as the stage. Rooms side by side join up.
+void PaperedRoom(Ref<Node> room, Colour wall, float floor);
+/// A prop in a flickering pool of light.
+void Lamp(Ref<Node> parent, Picture picture, Vec2 foot, float height, Colour light = kit::kPhobiaColours.accent);
 
 /// How to listen for the sounds in a word.
 std::vector<kit::HelpPage> PhonicsTheory();

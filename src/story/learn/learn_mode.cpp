@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/audio/speech.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "framework/kit/hud.h"
+#include "framework/minigame/reset.h"
 #include "framework/minigame/tutorial.h"
-#include "framework/widgets/speech_handler.h"
 #include "service/zavad_save.h"
 
 namespace vorby::learn {
@@ -126,12 +127,18 @@ void LearnmodeSettings::NewRound() {
   transitionCard->SetActive(true);
   roundTitle->text = fmt::format("Round {} of {}: {}", round + 1, rounds.size(), next.title);
   roundInstruction->text = next.instruction;
-  if (playing()) PlayEffect("level-up");
+  if (playing()) AnnounceRound();
   if (ReportsEachRound()) ReportRound();
+}
+
+void LearnmodeSettings::AnnounceRound() {
+  PlayEffect("level-up");
+  if (menu->options.speakGoal) roundListen->ReadMessage();
 }
 
 void LearnmodeSettings::StartNewRound() {
   isTransitioning_ = false;
+  if (playing()) speech::Stop();
   transitionCard->SetActive(false);
   rounds[round].transition->SetActive(false);
   timeCount = rounds[round].seconds;

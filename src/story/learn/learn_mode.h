@@ -10,6 +10,7 @@
 #include "engine/text/label.h"
 #include "framework/kit/characters.h"
 #include "framework/minigame/generic_settings.h"
+#include "framework/widgets/speech_handler.h"
 #include "service/answer_record.h"
 
 namespace vorby::learn {
@@ -46,6 +47,7 @@ class LearnmodeSettings : public GenericSettings {
   Vec2 feedbackPlace;
   Ref<Object> transitionCard;
   Ref<Label> roundTitle, roundInstruction;
+  Ref<GenericSpeechHandler> roundListen;  ///< reads that instruction
   Ref<Object> exitScreen, stayButton;
   Ref<Label> exitText;
   Ref<AudioSource> voice;
@@ -84,6 +86,7 @@ class LearnmodeSettings : public GenericSettings {
 
  private:
   void OpenRound();
+  void AnnounceRound();
   void ShowClock(bool shown);
   void ReportRound() const;
   void ShowNothingToLearn();

@@ -40,12 +40,13 @@ class Flicker : public Component {
 
 void AddTransitionCard(Ref<Node> parent, Ref<LearnmodeSettings> game) {
   game->transitionCard = NewObject(parent, "Transition");
-  const Ref<Panel> card = kit::Card(game->transitionCard, {16, 12.9}, {24, 5});
+  const Ref<Panel> card = kit::Card(game->transitionCard, {16, 13}, {30, 4.8});
   card->Add<kit::PopsUp>();
-  game->roundTitle = AddLabel(card, "", {0, 1.4}, {.size = 12, .box = {22, 1.8}, .name = "RoundTitle"});
-  game->roundInstruction = AddLabel(card, "", {-1, -0.9}, {.size = 8, .box = {20, 2.7}, .bold = false});
-  kit::ListenButton(card, {10.6, -0.9}, game->roundInstruction);
-  kit::Button(game->transitionCard, {27.4, 2}, "Continue", {{7.6, 2.4}, kit::kGo, "art/ui/play", 10})
+  game->roundTitle = AddLabel(card, "", {-2.8, 1.3}, {.size = 11, .box = {18.6, 1.8}, .name = "RoundTitle"});
+  game->roundInstruction = AddLabel(card, "", {-2.8, -0.85}, {.size = 7.5, .box = {18.6, 2.6}, .bold = false});
+  game->roundListen = kit::ListenButton(card, {-13.4, 0}, game->roundInstruction);
+  // Far from Submit and Fire, so that one tap too many on those does not skip this screen.
+  kit::Button(card, {10.7, 0}, "Continue", {{7.2, 2.8}, kit::kGo, "art/ui/play", 10})
       ->OnTap(game, &LearnmodeSettings::StartNewRound);
   game->transitionCard->SetActive(false);
 }

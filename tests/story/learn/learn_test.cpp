@@ -93,7 +93,8 @@ TEST_F(LearnMode, EachGameIsPlayedToThreeGemsItsCoinsAndItsResult) {
 }
 
 TEST_F(LearnMode, EachGameOpensFromItsPickerWhichThenOffersToContinue) {
-  if (!SceneExists("App/Menu")) GTEST_SKIP() << "built without the menus";
+  pilot->Open("App/Menu");
+  if (pilot->Texts().empty()) GTEST_SKIP() << "built without the menus";
   struct Way {
     int app;
     std::vector<const char*> taps;
@@ -363,6 +364,18 @@ TEST_F(LearnMode, AFinishedWordTakesNoMoreShots) {
     EXPECT_TRUE(pilot->Sees("Word 2 out of 6"));
     EXPECT_EQ(pilot->Score(), 10);
   }
+}
+
+TEST_F(LearnMode, TheNextRoundIsReadOutForPhonicsAndNoSpareTapSkipsIt) {
+  for (const auto& [scene, lastTap] : {std::pair(kAddition, "Submit"), {kPhonics, "Fire"}}) {
+    PlayFrom(scene, 0);
+    const Vec2 finger = pilot->Where(Find(lastTap));
+    PlayRound(*pilot);
+    pilot->Wait(1);
+    pilot->TapAt(finger);
+    EXPECT_THAT(pilot->Read("RoundTitle"), StartsWith("Round 2"));
+  }
+  EXPECT_TRUE(pilot->Heard("hear each sound"));
 }
 
 TEST_F(LearnMode, AWrongSoundCostsTenAndItsGhostsStay) {

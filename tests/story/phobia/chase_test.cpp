@@ -17,6 +17,16 @@ TEST(PhobiaChase, BouncingFrankBackThroughEveryLevelEarnsThreeGems) {
   ExpectThreeGems(pilot, "Lvl_p5");
 }
 
+TEST(PhobiaChase, ADoubleTapDoesNotAnswerAWordThatHasNotBeenSpoken) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const Vec2 card = pilot.Where(Decide(pilot, false));
+  pilot.TapAt(card);
+  pilot.Wait(0.3f);
+  pilot.TapAt(card);
+  EXPECT_EQ(pilot.Score(), -25);
+}
+
 TEST(PhobiaChase, StrikesStopForAPauseOrARightAnswerAndEndTheGameWhenTheBarricadeFalls) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

@@ -9,12 +9,16 @@ namespace {
 
 constexpr char kScene[] = "Levels/Phobia/FlappyBat/Stage1";
 
-/// Keeps to the middle of the corridor, without dodging, and then answers.
-void FlyAndAnswer(Pilot& pilot, bool right) {
+/// Keeps to the middle of the corridor, without dodging, until an answer is wanted.
+void Fly(Pilot& pilot) {
   while (!pilot.GameOver() && !Find("QButton1")->Get<GenericMenus>()->canPress()) {
     if (Find("Vorby")->position().y < 9) pilot.TapAt({12, 8});
     pilot.Wait(0.3f);
   }
+}
+
+void FlyAndAnswer(Pilot& pilot, bool right) {
+  Fly(pilot);
   const Ref<Option> choice = Decide(pilot, right);
   if (!pilot.GameOver()) pilot.Tap(choice);
 }
@@ -36,9 +40,28 @@ TEST(PhobiaFlappyBat, ANewLevelRestoresTheLivesAndThreeWrongAnswersEndTheGame) {
   EXPECT_GT(GenericSettings::Current()->timeCount, 0);
 }
 
-TEST(PhobiaFlappyBat, QuestionsAreTimedOnlyBeyondTheLastWords) {
+TEST(PhobiaFlappyBat, AFingerThatFlapsWhereACardArrivesAnswersNothingBeforeTheWord) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const Ref<FlappySettings> game = FindFirst<FlappySettings>();
+  for (int tapsAtTheGate = 0; tapsAtTheGate < 3; tapsAtTheGate += !game->upButton->canPress()) {
+    pilot.TapAt({22, 10});
+    pilot.Wait(0.2f);
+  }
+  EXPECT_EQ(game->question->position().x, 22) << "an answer would have sent the gate away";
+}
+
+TEST(PhobiaFlappyBat, BeyondTheLastWordsAQuestionThatIsLeftTooLongIsWrong) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  GenericSettings::Current()->timeCount = 1000;
+  for (int answer = 0; answer < 40; ++answer) FlyAndAnswer(pilot, true);
+  Fly(pilot);
+  pilot.Wait(9);
+  const int before = pilot.Score();
+  pilot.Wait(1.5f);
+  EXPECT_EQ(pilot.Score(), before - 25);
   EXPECT_EQ(QuestionSeconds(9), std::nullopt);
-  EXPECT_EQ(QuestionSeconds(10), 10.f);
   EXPECT_EQ(QuestionSeconds(12), 2.5f);
 }
 

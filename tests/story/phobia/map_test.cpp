@@ -7,7 +7,7 @@ namespace vorby::phobia {
 namespace {
 
 TEST(PhobiaMap, EachGameOpensFromItsAppsStoryModeAndSpeaksItsGoal) {
-  if (!SceneExists("App/Menu")) GTEST_SKIP() << "built without the menus";
+  if (Pilot("App/Menu").Texts().empty()) GTEST_SKIP() << "built without the menus";
   struct Way {
     int app;
     const char* level;

@@ -104,6 +104,7 @@ TEST(PhobiaMummyMaze, EveryMazeCanBeWalkedHidesItsStartAndTakesOnlyWordsThatFit)
     for (const Cell kind : {Cell::Key, Cell::Gem, Cell::Door}) {
       for (const Vec2 place : maze.Places(kind)) EXPECT_FALSE(Route(maze, start, place).empty());
     }
+    EXPECT_TRUE(maze.InSight(start, start + Vec2{2 * kCell, 0})) << "the way that the hand points";
     for (const Vec2 mummy : maze.Places(Cell::Mummy)) EXPECT_FALSE(maze.InSight(mummy, start));
     Vec2 walker = start;
     for (int step = 0; step < 3000; ++step) {

@@ -7,6 +7,7 @@
 #include "framework/kit/panels.h"
 #include "framework/kit/wildlife.h"
 #include "framework/widgets/speech_handler.h"
+#include "story/common/help_pages.h"
 #include "story/learn/addition/controller.h"
 #include "story/learn/facts/fact_panel.h"
 #include "topics/common/pictures/counters.h"
@@ -27,9 +28,12 @@ constexpr char kWarning[] =
 void OpenSea(Ref<Node> place, Colour sky = kColours.sky, Colour horizon = kColours.horizon) {
   kit::Sky(place, sky, horizon);
   kit::Clouds(place, 3);
-  kit::Prop(place, "art/scenery/palm", {20.2, 7}, 1.8f, kit::Motion::Sway);
-  kit::Prop(place, "art/scenery/island", {20, 6.4}, 0.9f);
   kit::Water(place, 6.8f, kColours.water);
+}
+
+void FarIsland(Ref<Node> place, float x) {
+  kit::Prop(place, "art/scenery/palm", {x + 0.2f, 6.4}, 1.7f, kit::Motion::Sway);
+  kit::Prop(place, "art/scenery/island", {x, 5.8}, 0.9f);
 }
 
 /// The waves in front of whatever floats.
@@ -43,7 +47,7 @@ void Reef(Ref<Node> place) {
   }
   kit::Dunes(place, 2.8f, kColours.ground.Darker(0.08f), {.relief = 1});
   kit::Prop(place, "stock/coral", {6, 1.2}, 3);
-  kit::Prop(place, "stock/jellyfish", {3.4, 11}, 2.6f, kit::Motion::Bob);
+  kit::Prop(place, "stock/jellyfish", {3.4, 7.4}, 2.6f, kit::Motion::Bob);
   kit::Shoal(place, {{1, 6}, {22, 8}}, kit::kAttention);
 
   const Ref<Particles> bubbles = NewObject(place, "Bubbles", {16, 2})->Add<Particles>();
@@ -63,6 +67,7 @@ std::function<void()> Glitter(Ref<Node> prop) {
 LearnRound Beach(Scene& scene) {
   LearnRound round = WithPlaces(scene, {.hint = "Type the hidden number.", .hintPlace = kFactHintPlace, .seconds = 0});
   OpenSea(round.art);
+  kit::Prop(round.art, kShip, {21.4, 5.4}, 2.6f, kit::Motion::Sway);
   kit::Dunes(round.art, 4.2f, kColours.ground, {.relief = 1, .shift = 11});
   kit::Prop(round.art, "stock/crab", {5, 0.6}, 1.5f, kit::Motion::Sway);
   kit::Prop(round.art, "stock/spiral-shell", {10.2, 0.6}, 1);
@@ -73,7 +78,8 @@ LearnRound Beach(Scene& scene) {
 
 void RowOut(Ref<Node> place) {
   OpenSea(place);
-  kit::Prop(place, kShip, {26, 3.6}, 6.4f, kit::Motion::Bob);
+  FarIsland(place, 5);
+  kit::Prop(place, kShip, {25, 1.1}, 8.6f, kit::Motion::Sway);
   const Ref<Object> boat = NewObject(place, "Boat", {3, 1.2});
   kit::Vorby(boat, {0, 0.8}, 4.4f, {.shadow = false})->Loop(kit::Move::Wave);
   kit::Prop(boat, "art/learn/addition/rowing-boat", {}, 2, kit::Motion::Sway);
@@ -83,21 +89,21 @@ void RowOut(Ref<Node> place) {
 
 LearnRound Deck(Scene& scene) {
   LearnRound round = WithPlaces(scene, {.title = "All aboard!",
-                                        .instruction = "Here are the same facts again, but now they are all mixed up.",
+                                        .instruction = "Here are the same facts again,\nbut now they are all mixed up.",
                                         .hint = "Look for the purple fact.",
                                         .hintPlace = kFactHintPlace});
   RowOut(round.transition);
   OpenSea(round.art);
-  for (float x = 2; x < kStage.max.x; x += 4)
-    kit::Prop(round.art, "art/scenery/fence", {x, 2.9}, 1.6f)->colour = Hex(0x8A5A3C);
+  for (float x = 2; x < kStage.max.x; x += 4) kit::Prop(round.art, "art/learn/addition/rail", {x, 3}, 1.76f);
   kit::PlankFloor(round.art, {{0, 0}, {32, 3.1}});
   round.onRight = Glitter(kit::Prop(round.art, "art/learn/addition/wheel", {18.4, 1}, 4));
-  kit::Prop(round.art, "stock/parrot", {21.8, 4.2}, 1.8f, kit::Motion::Sway);
+  kit::Prop(round.art, "stock/parrot", {21.8, 4.65}, 1.8f, kit::Motion::Sway);
   round.vorby = kit::Vorby(round.art, {14.2, 0.8}, 5);
   return round;
 }
 
-Routine Dive(Ref<kit::Character> vorby) {
+/// Vorby dives off the ship.
+Routine Round2Transition(Ref<kit::Character> vorby) {
   constexpr Vec2 kEntry{18, 1.6};
   co_await Seconds(2);
   vorby->Play(kit::Move::Fall);
@@ -110,15 +116,16 @@ Routine Dive(Ref<kit::Character> vorby) {
 
 void DiveIn(Ref<Node> place) {
   OpenSea(place);
+  FarIsland(place, 26);
   kit::Prop(place, kShip, {8, 1}, 9);
   const Ref<kit::Character> vorby = kit::Vorby(place, {11.2, 3.4}, 3.6f, {.shadow = false});
   NearWaves(place);
-  WhenShown(place, [vorby] { return Dive(vorby); });
+  WhenShown(place, [vorby] { return Round2Transition(vorby); });
 }
 
 LearnRound Seabed(Scene& scene) {
   LearnRound round = WithPlaces(scene, {.title = "Dive for treasure",
-                                        .instruction = "There is no list under the sea. Can you remember the facts?",
+                                        .instruction = "There is no list under the sea.\nCan you remember the facts?",
                                         .hint = "Type the missing number.",
                                         .hintPlace = kFactHintPlace});
   DiveIn(round.transition);
@@ -129,7 +136,8 @@ LearnRound Seabed(Scene& scene) {
   return round;
 }
 
-Routine TypeWarning(Ref<Label> message, Ref<Node> caller, Ref<Node> pirates) {
+/// Yunna's warning is typed out, and then gives way to the pirates.
+Routine Round3Transition(Ref<Label> message, Ref<Node> caller, Ref<Node> pirates) {
   constexpr float kSecondsALetter = 0.01f;
   co_await Seconds(4);
   caller->SetActive(true);
@@ -152,7 +160,7 @@ void CallFromAbove(Ref<Node> place) {
   for (const float x : {-5.6f, 0.f, 5.6f})
     kit::Prop(pirates, kPirateShip, {x, -2}, 4.2f, kit::Motion::Bob)->flipX = true;
   for (const Ref<Panel>& card : {caller, pirates}) card->Add<kit::PopsUp>()->SetActive(false);
-  WhenShown(place, [=] { return TypeWarning(message, caller, pirates); });
+  WhenShown(place, [=] { return Round3Transition(message, caller, pirates); });
 }
 
 Ref<Object> PirateShip(Scene& scene) {
@@ -166,11 +174,12 @@ LearnRound Duel(Scene& scene, Ref<Game> game) {
   constexpr Vec2 kHoles[] = {{-1, 1.3}, {1.6, 1.2}, {0.2, 4.6}, {-2.4, 1.6},
                              {-1, 5.4}, {0.4, 1.0}, {0.7, 3.5}, {-0.8, 3.8}};
   LearnRound round = WithPlaces(scene, {.title = "Pirates ahoy!",
-                                        .instruction = "Answer before the sand runs out. A right answer sinks a ship!",
+                                        .instruction = "Answer before the sand runs out.\nA right answer sinks a ship!",
                                         .hint = "Be quick!",
                                         .hintPlace = {11.8, 6.9}});
   CallFromAbove(round.transition);
   OpenSea(round.art, Hex(0x6F6FD8), Hex(0xFFC9A0));
+  FarIsland(round.art, 12.6f);
   game->sea = NewObject(round.art, "Sea");
   game->ship = NewObject(game->sea, "Ship", {5, 1.2});
   round.vorby = kit::Vorby(game->ship, {2.6, 1.7}, 3, {.shadow = false});
@@ -185,26 +194,28 @@ LearnRound Duel(Scene& scene, Ref<Game> game) {
   return round;
 }
 
-void SixAndFour(Ref<Node> page) {
-  topics::DrawFigure(page, topics::pictures::TenFrames(6, 4), {{-10, -3}, {1, 3}});
-  AddLabel(page, "6 + 4 = 10", {6, 0}, {.size = 16});
+/// A help picture: counters of two colours in a ten frame, beside their sum.
+std::function<void(Ref<Node>)> Counters(int first, int second, const char* sum) {
+  return [=](Ref<Node> page) {
+    topics::DrawFigure(page, topics::pictures::TenFrames(first, second), {{-10, -3}, {1, 3}});
+    AddLabel(page, sum, {6, 0}, {.size = 16});
+  };
 }
 
 kit::MinigameOptions Options() {
-  return {
-      .level = "Lvl_learn_addition",
-      .title = "Learn Your Sums",
-      .goal =
-          "Look at the list of facts. When a number hides, type it and tap Submit. "
-          "Learn them well, because the pirates come in round 4!",
-      .howToPlay = FactHelp("3 + 2 = 5", "3 + □ = 5",
-                            {"In round 4 you have 12 seconds for each fact. A right answer sinks a pirate ship.",
-                             kit::PictureRow({kShip, "stock/collision", kPirateShip})}),
-      .theory = {
-          {"A <b>number bond</b> is two parts that make a whole. You can add them in either order.", SixAndFour},
-          {"To <b>double</b> a number, add it to itself.", kit::PictureRow({"double 4", "art/ui/next", "4 + 4 = 8"})},
-          {"Taking away undoes adding, so one fact helps you with another.",
-           kit::PictureRow({"5 + 3 = 8", "art/ui/next", "8 - 3 = 5"})}}};
+  return {.level = "Lvl_learn_addition",
+          .title = "Learn Your Sums",
+          .goal =
+              "Look at the list of facts. When a number hides, type it and tap Submit. "
+              "Learn them well, because the pirates come in round 4!",
+          .howToPlay = FactHelp("3 + 2 = 5", "3 + □ = 5",
+                                {"In round 4 you have 12 seconds for each fact. A right answer sinks a pirate ship.",
+                                 story::PictureRowOnBlue({kShip, "stock/collision", kPirateShip})}),
+          .theory = {{"A <b>number bond</b> is two parts that make a whole. You can add them in either order.",
+                      Counters(6, 4, "6 + 4 = 10")},
+                     {"To <b>double</b> a number, add it to itself. Double 4 is 8.", Counters(4, 4, "4 + 4 = 8")},
+                     {"Taking away undoes adding, so one fact helps you with another.",
+                      Counters(5, 3, "5 + 3 = 8\n8 - 3 = 5")}}};
 }
 
 void Build(Scene& scene) {

@@ -49,14 +49,14 @@ Routine FactGame::NewQuestion() {
     co_await Approach();
   } else {
     ShowQuestion();
-    if (round < kWithoutHelp) co_await ShowTheFamily();
+    if (round < kWithoutHelp) co_await Round12Delay();
   }
-  secondsLeft_ = kSecondsToAnswer;
+  round4Timer_ = kSecondsToAnswer;
   StartAnswerClock();
   SetCanAnswer(true);
 }
 
-Routine FactGame::ShowTheFamily() {
+Routine FactGame::Round12Delay() {
   ShowList(true);
   co_await Seconds(kListSeconds);
   ShowList(false);
@@ -92,9 +92,9 @@ void FactGame::update() {
   if (!canAnswer()) return;
   if (input::KeyPressed("backspace")) answerbox->text = WithoutLastCharacter(answerbox->text);
   if (!clockIsRunning()) return;
-  secondsLeft_ -= DeltaTime();
-  countdown->text = std::to_string(static_cast<int>(secondsLeft_));
-  if (secondsLeft_ <= 0) Submit();
+  round4Timer_ -= DeltaTime();
+  countdown->text = std::to_string(static_cast<int>(round4Timer_));
+  if (round4Timer_ <= 0) Submit();
 }
 
 void FactGame::Submit() {

@@ -46,7 +46,8 @@ class FactGame : public LearnmodeSettings {
   bool LoadTopic() override { return !FactsToLearn().empty(); }
   void SetLearnQuestions() override;
   Routine NewQuestion();
-  Routine ShowTheFamily();
+  /// Shows the whole list for a moment, and then hides the asked answer in it.
+  Routine Round12Delay();
   void ShowList(bool withAnswer);
   void ShowProgress();
   bool canAnswer() const { return keypad->active() && keypad->accepting; }
@@ -61,7 +62,7 @@ class FactGame : public LearnmodeSettings {
   int asked_ = 0;
   int attempts_ = 0;  ///< how often the round's wrong answers have come back
   int count_ = 0, questionTotal_ = 0;
-  float secondsLeft_ = 0;
+  float round4Timer_ = 0;  ///< seconds left for the question
 };
 
 }  // namespace vorby::learn

@@ -16,7 +16,9 @@ using Game = FourRoundsMesoSettings;
 
 constexpr const kit::PlanetColours& kColours = kit::kMesoColours;
 constexpr char kRelic[] = "art/learn/multiplication/relic-0", kSpear[] = "art/learn/multiplication/spear";
+constexpr char kBat[] = "art/learn/multiplication/bat";
 constexpr float kFloor = 2.8f;
+constexpr Vec2 kStones[] = {{15.6, 1.6}, {18.6, 2.2}, {21.6, 1.6}};
 
 void Jungle(Ref<Node> place) {
   kit::Sky(place, kColours);
@@ -32,7 +34,11 @@ void Jungle(Ref<Node> place) {
 void Hall(Ref<Node> place, Colour stone, std::initializer_list<Vec2> torches) {
   kit::Sky(place, stone, stone);
   kit::StoneWall(place, {{0, kFloor}, kStage.max}, stone);
-  kit::TileFloor(place, {{0, 0}, {32, kFloor}}, stone.Lighter(0.3f));
+  kit::TileFloor(place, {{0, 0}, {32, kFloor}}, Hex(0xE3CFA0));
+  for (const float x : {0.5f, 9.4f, 12.4f, 19.6f, 23.1f, 31.4f}) {
+    const float length = 4 + std::fmod(x, 3.f);
+    kit::Prop(place, "art/learn/multiplication/vine", {x, kStage.max.y - length}, length);
+  }
   for (const Vec2 torch : torches) {
     kit::KeepMoving(kit::Glow(place, torch + Vec2{0, 2}, 6, kit::kAttention.WithAlpha(0.5f)), kit::Motion::Twinkle);
     kit::Prop(place, "art/learn/multiplication/torch", torch, 2.8f);
@@ -86,33 +92,36 @@ LearnRound Clearing(Scene& scene) {
   return round;
 }
 
+/// Lightning from each stone's orb to the next.
+void ElectricSpark() {
+  constexpr float kSparkSeconds = 2;
+  constexpr Vec2 kOrb{0, 3.4};
+  PlayEffect("zap", 0.5f);
+  for (size_t i = 0; i < std::size(kStones); ++i) {
+    Lightning(kStones[i] + kOrb, kStones[(i + 1) % std::size(kStones)] + kOrb, Hex(0xFFF3A0), kSparkSeconds);
+  }
+}
+
 LearnRound SparkStones(Scene& scene) {
-  constexpr float kSparkSeconds = 2, kStoneHeight = 4;
-  static constexpr Vec2 kStones[] = {{15.6, 1.6}, {18.6, 2.2}, {21.6, 1.6}};
+  constexpr float kStoneHeight = 4;
   LearnRound round =
       WithPlaces(scene, {.title = "The spark stones",
-                         .instruction = "Now the facts are all mixed up. Each right answer makes a spark!",
+                         .instruction = "Now the facts are all mixed up.\nEach right answer makes a spark!",
                          .hint = "Look for the purple fact.",
                          .hintPlace = kFactHintPlace,
                          .showsClock = false});
   Jungle(round.transition);
   WayIn(round.transition, 0, 7);
-  Hall(round.art, Hex(0x9A8A6C), {{21.8, 7.8}});
+  Hall(round.art, Hex(0x3F8F8A), {{21.8, 7.8}});
   for (const Vec2 foot : kStones) kit::Prop(round.art, "art/learn/multiplication/spark-stone", foot, kStoneHeight);
   round.vorby = kit::Vorby(round.art, {12, 0.6}, 4.8f);
-  round.onRight = [] {
-    constexpr Vec2 kOrb{0, 3.4};
-    PlayEffect("zap", 0.5f);
-    for (size_t i = 0; i < std::size(kStones); ++i) {
-      Lightning(kStones[i] + kOrb, kStones[(i + 1) % std::size(kStones)] + kOrb, Hex(0x9FF3FF), kSparkSeconds);
-    }
-  };
+  round.onRight = ElectricSpark;
   return round;
 }
 
 LearnRound CrystalCave(Scene& scene) {
   LearnRound round = WithPlaces(scene, {.title = "The crystal cave",
-                                        .instruction = "It is too dark for the list. Can you remember the facts?",
+                                        .instruction = "It is too dark for the list.\nCan you remember the facts?",
                                         .hint = "Type the answer.",
                                         .hintPlace = kFactHintPlace,
                                         .showsClock = false});
@@ -128,8 +137,7 @@ LearnRound CrystalCave(Scene& scene) {
 
 Ref<Object> Bat(Scene& scene) {
   const Ref<Object> bat = NewObject(scene, "Bat", {4, 19});
-  kit::Glow(bat, {}, 4.4f, kWhite.WithAlpha(0.7f));
-  AddSprite(bat, "stock/bat", {}, 2.4f);
+  AddSprite(bat, kBat, {}, 2.1f);
   AnimationClip flap{.length = 0.4f, .loop = true};
   flap.Part("bat").scale = {{0, {1, 1}}, {0.2f, {0.8, 0.9}}, {0.4f, {1, 1}}};
   bat->Add<Animator>()->AddState("Flap", flap);
@@ -139,15 +147,14 @@ Ref<Object> Bat(Scene& scene) {
 LearnRound RelicRoom(Scene& scene, Ref<Game> game) {
   constexpr int kRelics = 6, kHitsToBreak = 3;
   LearnRound round = WithPlaces(scene, {.title = "Guard the relics",
-                                        .instruction = "Answer before the sand runs out to chase each bat away!",
+                                        .instruction = "Answer before the sand runs out\nto chase each bat away!",
                                         .hint = "Be quick!",
                                         .hintPlace = {15, 6.9},
                                         .showsClock = false});
   Cave(round.transition);
   WayIn(round.transition, 2, 2);
-  Hall(round.art, Hex(0xB07F5A), {{1.2, 8.4}, {8.6, 8.4}});
-  AddPanel(round.art, {9, 2.6}, {16.4, 1.6}, Hex(0xE3D3AE), 0.2f);
-  AddPanel(round.art, {9, 3.3}, {17, 0.5}, Hex(0x35A88C), 0.2f);
+  Hall(round.art, Hex(0xB07F5A), {{1.6, 8.6}, {8.2, 8.6}});
+  kit::Prop(round.art, "art/learn/multiplication/altar", {9, 1.45}, 2.1f);
   for (int i = 0; i < kRelics; ++i) game->relics.push_back(kit::Prop(round.art, kRelic, {2.4 + i * 2.64, 3.5}, 2.4f));
   for (int hit = 1; hit <= kHitsToBreak; ++hit) {
     game->RelicSprites.emplace_back("art/learn/multiplication/relic-" + std::to_string(hit));
@@ -172,7 +179,7 @@ kit::MinigameOptions Options() {
           "Four rounds take you deep into the temple!",
       .howToPlay = FactHelp("3 x 4 = 12", "3 x 4 = ?",
                             {"In round 4 you have 12 seconds for each fact. Get it right to save a relic from the bat.",
-                             kit::PictureRow({kRelic, "stock/bat", "stock/hourglass-not-done"})}),
+                             kit::PictureRow({kRelic, kBat, "stock/hourglass-not-done"})}),
       .theory = {{"Multiplying counts <b>equal groups</b>. 3 rows of 4 make 12, and so do 4 rows of 3.", ThreeFours},
                  {"Stuck? Start from a fact that you know, and add one more group.",
                   kit::PictureRow({"5 x 7 = 35", "art/ui/next", "6 x 7 = 35 + 7"})}}};

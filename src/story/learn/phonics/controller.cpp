@@ -59,7 +59,7 @@ void FourRoundPhonicsSettings::NewQuestion() {
   gun->canShoot = round != kChoosingWords;
   if (round < kChoosingWords) return ShowWordGhost();
   if (round == kChoosingWords) {
-    StartRoutine(SpawnSpeakingGhosts());
+    StartRoutine(SpawnRound3Ghosts());
   } else {
     Speak(words::WordClip(word_.word));
     ShowGap();
@@ -85,18 +85,18 @@ void FourRoundPhonicsSettings::GhostTapped(Ref<Ghost> tapped) {
 void FourRoundPhonicsSettings::ShowWordGhost() {
   const Ref<Ghost> carrier = SpawnGhost(kMiddle, round == kHearing ? kColoursByShots[0] : kWhite);
   carrier->SetLocalScale(kWordGhostScale);
-  if (round == kSoundingOut) return SoundOut(carrier);
+  if (round == kSoundingOut) return UpdateRound2Text(carrier);
   carrier->label->text = word_.word;
   Speak(words::WordClip(word_.word));
 }
 
-void FourRoundPhonicsSettings::SoundOut(Ref<Ghost> carrier) {
+void FourRoundPhonicsSettings::UpdateRound2Text(Ref<Ghost> carrier) {
   const bool finished = step_ == soundCount();
   carrier->label->text = finished ? "" : Highlighted(word_, step_);
   Speak(finished ? words::WordClip(word_.word) : words::SoundClip(word_.sounds[step_].name));
 }
 
-Routine FourRoundPhonicsSettings::SpawnSpeakingGhosts() {
+Routine FourRoundPhonicsSettings::SpawnRound3Ghosts() {
   StartAnswerClock();
   questionText->text = word_.word;
   std::vector<std::string> sayings{word_.word, word_.wrongWord};
@@ -135,7 +135,7 @@ void FourRoundPhonicsSettings::OnShot(Ref<Ghost> shot) {
   DismissHint();
   if (round == kHearing) return HearAgain(shot);
   if (round == kSoundingOut) return HearNextSound(shot);
-  if (round == kChoosingWords) return CheckWord(shot->word);
+  if (round == kChoosingWords) return SetAnswer(shot->word);
   CheckSound(shot->word);
 }
 
@@ -150,7 +150,7 @@ void FourRoundPhonicsSettings::HearAgain(Ref<Ghost> shot) {
 
 void FourRoundPhonicsSettings::HearNextSound(Ref<Ghost> shot) {
   ++step_;
-  SoundOut(shot);
+  UpdateRound2Text(shot);
   if (step_ == soundCount()) StartRoutine(FinishHearing());
 }
 
@@ -162,7 +162,7 @@ Routine FourRoundPhonicsSettings::FinishHearing() {
   co_await Submit();
 }
 
-void FourRoundPhonicsSettings::CheckWord(const std::string& said) {
+void FourRoundPhonicsSettings::SetAnswer(const std::string& said) {
   const bool correct = said == word_.word;
   gun->canShoot = false;
   Record({word_.word + (word_.pictures ? ".png" : ""), correct, said});
@@ -188,7 +188,11 @@ Routine FourRoundPhonicsSettings::Submit() {
   ClearGhosts();
   const bool more = ++answered_ < QuestionsInRound();
   co_await Seconds(more ? kNextQuestionSeconds : kBeatSeconds);
-  more ? NewQuestion() : NewRound();
+  if (more) {
+    NewQuestion();
+  } else {
+    NewRound();
+  }
 }
 
 void FourRoundPhonicsSettings::ClearGhosts() {

@@ -27,8 +27,10 @@ class FourRoundPhonicsSettings : public LearnmodeSettings {
   void SetLearnQuestions() override;
   void NewQuestion();
   void ShowWordGhost();
-  void SoundOut(Ref<Ghost> carrier);
-  Routine SpawnSpeakingGhosts();
+  /// Lights and says the word's next sound, and after the last one the whole word.
+  void UpdateRound2Text(Ref<Ghost> carrier);
+  /// Two ghosts say a word each, in turn.
+  Routine SpawnRound3Ghosts();
   void ShowGap();
   Routine SpawnSoundGhosts();
   Ref<Ghost> SpawnGhost(Vec2 place, Colour colour);
@@ -37,7 +39,7 @@ class FourRoundPhonicsSettings : public LearnmodeSettings {
   void HearAgain(Ref<Ghost> shot);
   void HearNextSound(Ref<Ghost> shot);
   Routine FinishHearing();
-  void CheckWord(const std::string& said);
+  void SetAnswer(const std::string& said);
   void CheckSound(const std::string& name);
   /// Ends the question, and goes on to the next or to the end of the round.
   Routine Submit();

@@ -68,12 +68,16 @@ void LaserGun::FireGun() {
   const Ref<FourRoundPhonicsGhost> ghost = HighlightedGhost();
   if (!charged() || !ghost) return;
   meter_ = 0;
-  PlayEffect("zap", 0.4f, Decor().Pick(kShotPitches));
-  for (int strand = 0; strand < kLaserStrands; ++strand) {
-    Lightning(muzzle->position().xy(), crosshair->position().xy(), ghost->body->colour, kLaserSeconds);
-  }
+  ShootLaser(ghost->body->colour);
   kit::Sparkles(ghost->position());
   onShot(ghost);
+}
+
+void LaserGun::ShootLaser(Colour ghostColor) const {
+  PlayEffect("zap", 0.4f, Decor().Pick(kShotPitches));
+  for (int strand = 0; strand < kLaserStrands; ++strand) {
+    Lightning(muzzle->position().xy(), crosshair->position().xy(), ghostColor, kLaserSeconds);
+  }
 }
 
 }  // namespace vorby::learn::phonics

@@ -58,6 +58,7 @@ class LaserGun : public Component {
  private:
   bool charged() const { return canShoot && meter_ == 1; }
   void Charge();
+  void ShootLaser(Colour ghostColor) const;
   Vec2 Steered(Vec2 aim);
   Ref<FourRoundPhonicsGhost> HighlightedGhost() const;
 

@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
+#include "story/common/help_pages.h"
 #include "story/common/phonics_pieces.h"
 #include "story/learn/phonics/controller.h"
 #include "story/learn/shell.h"
@@ -11,11 +12,13 @@ namespace vorby::learn::phonics {
 namespace {
 
 using Game = FourRoundPhonicsSettings;
+using story::Lamp;
 
 constexpr const kit::PlanetColours& kColours = kit::kPhobiaColours;
 constexpr char kBlaster[] = "art/learn/phonics/blaster";
 constexpr float kFloor = 4;
-constexpr Vec2 kHintOverGhost{16, 14.6}, kHintUnderGhosts{23.4, 4.9};
+constexpr Vec2 kArrowsPlace{3.8, 3.6};
+constexpr Vec2 kHintOverGhost{16, 14.6}, kHintUnderGhosts{24.4, 4.7};
 
 void NightSky(Ref<Node> place) {
   kit::Sky(place, kColours);
@@ -24,60 +27,49 @@ void NightSky(Ref<Node> place) {
   kit::PineLine(place, 7.4f, kColours.far, {.shift = 8});
 }
 
-void Lit(Ref<Node> place, Picture picture, Vec2 foot, float height, Colour light = kColours.accent) {
-  kit::KeepMoving(kit::Glow(place, foot + Vec2{0, height * 0.7f}, height * 2.6f, light.WithAlpha(0.4f)),
-                  kit::Motion::Twinkle);
-  kit::Prop(place, picture, foot, height);
-}
-
 void Garden(Ref<Node> place) {
   NightSky(place);
-  kit::Hills(place, 6, kColours.middle, {.shift = 15});
-  kit::Prop(place, "art/scenery/spooky-house", {4.6, 5}, 7.6f);
+  kit::Prop(place, "art/scenery/spooky-house", {8.4, 4.4}, 7.6f);
+  kit::Hills(place, 5.2f, kColours.middle, {.relief = 0.8f, .shift = 15});
   kit::Grass(place, kFloor, kColours.ground);
   kit::Prop(place, "art/scenery/bare-tree", {29, 3.6}, 7, kit::Motion::Sway);
-  Lit(place, "stock/jack-o-lantern", {22, 2.6}, 2);
+  Lamp(place, "stock/jack-o-lantern", {22, 2.6}, 2);
   kit::Mist(place, kFloor, kWhite.WithAlpha(0.14f));
 }
 
-void Room(Ref<Node> place, Colour wall) {
-  kit::Sky(place, wall.Darker(0.3f), wall);
-  for (float x = 1; x < kStage.max.x; x += 3) AddPanel(place, {x, 11}, {1.2, 14}, kWhite.WithAlpha(0.04f));
-  kit::PlankFloor(place, {{0, 0}, {32, kFloor}}, Hex(0x7A5670));
-  AddPanel(place, {16, kFloor}, {32, 0.6}, wall.Darker(0.4f));
-}
-
 void Hallway(Ref<Node> place) {
-  Room(place, Hex(0x6B48A8));
+  story::PaperedRoom(place, Hex(0x6B48A8), kFloor);
   kit::Prop(place, story::kWindowPicture, {3.6, 7.4}, 5.6f);
-  kit::Prop(place, "stock/framed-picture", {28.4, 10}, 3.4f, kit::Motion::Sway);
-  Lit(place, "stock/candle", {28.4, 3.8}, 2.6f);
+  kit::Prop(place, story::kPortraitPicture, {28.4, 8}, 5, kit::Motion::Sway);
+  for (const float x : {9.f, 23.f}) Lamp(place, story::kSconcePicture, {x, 8.4}, 2.2f);
 }
 
 void Library(Ref<Node> place) {
-  Room(place, Hex(0x2F7078));
-  for (const float x : {3.2f, 28.8f}) kit::Prop(place, story::kBookcasePicture, {x, 3.8}, 8);
+  story::PaperedRoom(place, Hex(0x2F8088), kFloor);
+  kit::Prop(place, story::kPortraitPicture, {3.7, 8}, 4.6f, kit::Motion::Sway);
+  kit::Prop(place, story::kBookcasePicture, {28.8, 3.8}, 8);
   kit::Prop(place, "stock/owl", {28.8, 11.7}, 2.2f, kit::Motion::Sway);
 }
 
 void Cellar(Ref<Node> place) {
   kit::Sky(place, kit::kSpaceDark, kit::kSpaceDark);
   kit::BrickWall(place, {{0, kFloor}, kStage.max}, Hex(0x4C4478));
-  kit::Ground(place, kFloor, kColours.ground);
+  kit::TileFloor(place, {{0, 0}, {32, kFloor}}, Hex(0x4A6088));
   kit::Smoke(place, {28.6, 7}, 1, kColours.water.WithAlpha(0.6f));
-  Lit(place, story::kCauldronPicture, {28.6, 3.7}, 3.6f, kColours.water);
-  kit::Prop(place, "stock/spider-web", {2.6, 9}, 4.2f);
-  kit::Prop(place, "stock/spider", {3.4, 7.6}, 1.5f, kit::Motion::Bob);
+  Lamp(place, story::kCauldronPicture, {28.6, 3.7}, 3.6f, kColours.water);
+  AddSprite(place, story::kCobwebPicture, {3.5, 14.5}, 7)->SetOpacity(0.5f);
+  AddPanel(place, {3, 13.6}, {0.08, 8.8}, kit::kLilac);
+  kit::Prop(place, story::kSpiderPicture, {3, 8}, 2, kit::Motion::Bob);
 }
 
 void Roof(Ref<Node> place) {
   NightSky(place);
-  kit::Smoke(place, {3.4, 9.4});
-  kit::BrickWall(place, {{2, kFloor}, {4.8, 9}}, Hex(0x9A5A6C));
-  AddPanel(place, {3.4, 9}, {3.4, 0.7}, Hex(0x7A4458), 0.15f);
+  kit::Smoke(place, {29, 8.6});
+  kit::BrickWall(place, {{27.6, kFloor}, {30.4, 8.2}}, Hex(0x9A5A6C));
+  AddPanel(place, {29, 8.2}, {3.4, 0.7}, Hex(0x7A4458), 0.15f);
   kit::StoneWall(place, {{0, 0}, {32, kFloor}}, Hex(0x55508A));
-  kit::Prop(place, "stock/black-cat", {29, kFloor - 0.1f}, 2.6f, kit::Motion::Sway);
-  kit::Prop(place, "stock/bat", {25.4, 13}, 1.4f, kit::Motion::Bob);
+  kit::Prop(place, "stock/cat", {22, kFloor - 0.1f}, 2, kit::Motion::Sway);
+  kit::Prop(place, "art/planets/ringed", {3.4, 10}, 2, kit::Motion::Bob);
 }
 
 /// A round in that place, which Vorby walks into beforehand.
@@ -98,22 +90,22 @@ std::vector<LearnRound> Rounds(Scene& scene) {
       RoundIn(scene, Garden, {.hint = "Tap the ghost, then tap Fire.", .hintPlace = kHintOverGhost}),
       RoundIn(scene, Hallway,
               {.title = "Sound it out",
-               .instruction = "Zap the ghost to hear each sound of its word. Say the sounds too!",
+               .instruction = "Zap the ghost to hear each sound of its word.\nSay the sounds too!",
                .hint = "Zap to hear the next sound.",
                .hintPlace = kHintOverGhost}),
       RoundIn(scene, Library,
               {.title = "Who said it?",
-               .instruction = "Read the word. Zap the ghost that says it. Tap a ghost to hear it again.",
+               .instruction = "Read the word. Zap the ghost that says it.\nTap a ghost to hear it again.",
                .hint = "Who says this word?",
                .hintPlace = kHintUnderGhosts}),
       RoundIn(scene, Cellar,
               {.title = "The missing sound",
-               .instruction = "Listen to the word. Zap the ghost that fills the gap.",
+               .instruction = "Listen to the word.\nZap the ghost that fills the gap.",
                .hint = "Zap the missing sound.",
                .hintPlace = kHintUnderGhosts}),
       RoundIn(scene, Roof,
               {.title = "Build the word",
-               .instruction = "Listen to the word. Zap its sounds one by one, from first to last.",
+               .instruction = "Listen to the word.\nZap its sounds one by one, from first to last.",
                .hint = "Zap the first sound.",
                .hintPlace = kHintUnderGhosts}),
   };
@@ -137,13 +129,14 @@ Ref<FourRoundPhonicsGhost> Ghost(Scene& scene) {
 Ref<LaserGun> Gun(Ref<Game> game) {
   const auto gun = NewObject(game->questionPanel, "Gun")->Add<LaserGun>();
   gun->ghosts = NewObject(gun, "Ghosts");
-  gun->barrel = kit::Prop(gun, kBlaster, {16, 0.9}, 3);
+  gun->barrel = kit::Prop(gun, kBlaster, {16, 1.3}, 3);
   gun->muzzle = NewObject(gun->barrel, "Muzzle", {0, 3});
   gun->meterBar = kit::Bar(kit::Pill(gun, {16, 0.8}, {5, 1.2}), {}, {4.2, 0.55}, kit::kAttention, kit::kSoftText);
-  gun->restPosition = {16, 4.8};
-  gun->aimingArea = {{7, 4.8}, {25, 12.8}};
+  gun->restPosition = {16, 5.5};
+  gun->aimingArea = {{7, 5.5}, {25, 12.8}};
   gun->crosshair = AddSprite(gun, story::kCrosshairPicture, gun->restPosition, 2.3f);
-  gun->arrows = kit::Arrows(gun, {3.7, 3.5});
+  AddOval(gun, kArrowsPlace, {6.9, 6.9}, kit::kInk.WithAlpha(0.55f));
+  gun->arrows = kit::Arrows(gun, kArrowsPlace);
   gun->onShot = [game](Ref<FourRoundPhonicsGhost> shot) { game->OnShot(shot); };
   kit::Button(gun, {28.2, 1.9}, "Fire", {.size = {6, 2.8}, .colour = kit::kAttention, .fontSize = 13})
       ->OnTap(gun, &LaserGun::FireGun)
@@ -158,11 +151,11 @@ kit::MinigameOptions Options() {
               "Tap a ghost to aim at it, or steer with the arrows. Then tap Fire. "
               "Listen to the words and their sounds, and say them too!",
           .howToPlay = {{"Tap a ghost to aim at it, then tap Fire. The yellow bar must be full before you can zap.",
-                         kit::PictureRow({"art/ui/hand", "stock/ghost", "art/ui/next", kBlaster})},
+                         story::PictureRowOnBlue({"art/ui/hand", story::kGhostPicture, "art/ui/next", kBlaster})},
                         {"In rounds 1 and 2, zap the ghost to hear its word, and then each of its sounds.",
                          kit::PictureRow({"ship", "art/ui/speaker", "sh   i   p"})},
                         {"In round 3, zap the ghost that says the word. In rounds 4 and 5, zap the missing sounds.",
-                         kit::PictureRow({"_ _ i p", "stock/ghost", "sh", "art/ui/right-mark"})}},
+                         story::PictureRowOnBlue({"_ _ i p", story::kGhostPicture, "sh", "art/ui/right-mark"})}},
           .theory = story::PhonicsTheory(),
           .speakGoal = true};
 }

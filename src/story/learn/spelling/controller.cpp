@@ -12,6 +12,7 @@ namespace {
 
 constexpr Stakes kStakes{50, -50};
 constexpr size_t kMostWords = 14;
+constexpr Vec2 kSentenceUnderWord{0, -1.1};
 constexpr float kLookSeconds = 2, kGlanceSeconds = 1, kCorrectionSeconds = 2;
 
 /// Colours an option, and puts a tick or a cross on it for as long as the correction lasts.
@@ -49,7 +50,7 @@ Routine FourRoundsSettings::NewQuestion() {
   asked_ = round == kByEar ? Random().Index(allQuestions_) : queue_.Draw(Random());
   Speak(words::WordClip(word().word));
 
-  Routine asking = round == kPicking ? AskToPick() : round == kBuilding ? AskToBuild() : AskToType();
+  Routine asking = round == kPicking ? DelayRound1() : round == kBuilding ? DelayRound2() : DelayRound3();
   co_await asking;
   StartAnswerClock();
   canAnswer_ = true;
@@ -58,13 +59,15 @@ Routine FourRoundsSettings::NewQuestion() {
 Routine FourRoundsSettings::ShowThenHide(float seconds, bool dashesForWord) {
   wordText->text = word().word;
   sentenceText->text = word().Whole();
+  sentenceText->SetLocalPosition(kSentenceUnderWord);
   co_await Seconds(seconds);
   const std::string dashes(CharacterCount(word().word), '-');
   wordText->text = dashesForWord ? dashes : "";
   sentenceText->text = word().Gapped(dashes);
+  if (!dashesForWord) sentenceText->SetLocalPosition({});
 }
 
-Routine FourRoundsSettings::AskToPick() {
+Routine FourRoundsSettings::DelayRound1() {
   co_await ShowThenHide(kLookSeconds, true);
   std::vector<std::string> spellings = word().misspellings;
   spellings.push_back(word().word);
@@ -75,34 +78,40 @@ Routine FourRoundsSettings::AskToPick() {
   multipleChoice->SetActive(true);
 }
 
-Routine FourRoundsSettings::AskToBuild() {
+Routine FourRoundsSettings::DelayRound2() {
   co_await ShowThenHide(kGlanceSeconds, false);
   letters->Deal(word().word);
   dragdrop->SetActive(true);
 }
 
-Routine FourRoundsSettings::AskToType() {
+Routine FourRoundsSettings::DelayRound3() {
   typing->Show(word());
   if (round == kTyping) co_await Seconds(kLookSeconds);
   typing->Open();
 }
 
-void FourRoundsSettings::SubmitChoice(int option) {
-  if (canAnswer_) StartRoutine(Judge(options[option]->label->text == word().word, ShowRightOption(options[option])));
+void FourRoundsSettings::Submit1(int option) {
+  if (canAnswer_) StartRoutine(Judge(options[option]->label->text == word().word, ShowCorrect1(options[option])));
 }
 
-void FourRoundsSettings::SubmitTiles() {
-  if (canAnswer_) StartRoutine(Judge(EqualIgnoringCase(letters->Spelt(), word().word), ShowRightTiles()));
+void FourRoundsSettings::Submit2() {
+  if (canAnswer_) StartRoutine(Judge(EqualIgnoringCase(letters->Spelt(), word().word), ShowCorrect2()));
 }
 
 void FourRoundsSettings::SubmitTyped() {
-  const bool correct = EqualIgnoringCase(typing->typed(), word().word);
-  if (round == kByEar) {
-    if (typing->typed().empty()) return;
-    Record({word().Gapped("_"), correct, typing->typed()});
-  }
+  if (round == kByEar) return Submit4();
+  Submit3();
+}
+
+void FourRoundsSettings::Submit3() {
   typing->Close();
-  StartRoutine(Judge(correct, ShowRightTyping()));
+  StartRoutine(Judge(typing->IsRight(), ShowCorrect3()));
+}
+
+void FourRoundsSettings::Submit4() {
+  if (typing->typed().empty()) return;
+  Record({word().Gapped("_"), typing->IsRight(), typing->typed()});
+  Submit3();
 }
 
 Routine FourRoundsSettings::Judge(bool correct, Routine correction) {
@@ -117,7 +126,7 @@ Routine FourRoundsSettings::Judge(bool correct, Routine correction) {
   }
 }
 
-Routine FourRoundsSettings::ShowRightOption(Ref<GenericMenus> picked) {
+Routine FourRoundsSettings::ShowCorrect1(Ref<GenericMenus> picked) {
   MarkOption(picked, false);
   for (const Ref<GenericMenus>& option : options) {
     if (option->label->text == word().word) MarkOption(option, true);
@@ -125,14 +134,14 @@ Routine FourRoundsSettings::ShowRightOption(Ref<GenericMenus> picked) {
   co_await Seconds(kCorrectionSeconds);
 }
 
-Routine FourRoundsSettings::ShowRightTiles() {
+Routine FourRoundsSettings::ShowCorrect2() {
   letters->ShowWrong();
   co_await Seconds(kCorrectionSeconds);
   letters->ShowRight(word().word);
   co_await Seconds(kCorrectionSeconds);
 }
 
-Routine FourRoundsSettings::ShowRightTyping() {
+Routine FourRoundsSettings::ShowCorrect3() {
   typing->ShowRight();
   co_await Seconds(kCorrectionSeconds);
 }

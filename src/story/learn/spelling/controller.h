@@ -19,8 +19,9 @@ class FourRoundsSettings : public LearnmodeSettings {
   Ref<LetterBoard> letters;
   Ref<Typing> typing;
 
-  void SubmitChoice(int option);
-  void SubmitTiles();
+  /// The answer of each round: an option, the tiles, and the typed word of the third or the fourth.
+  void Submit1(int option);
+  void Submit2();
   void SubmitTyped();
   const WordQueue& queue() const { return queue_; }
 
@@ -31,16 +32,21 @@ class FourRoundsSettings : public LearnmodeSettings {
   void SetLearnQuestions() override;
   bool ReportsEachRound() const override { return true; }
 
+  void Submit3();
+  void Submit4();
+
   Routine NewQuestion();
   Routine ShowThenHide(float seconds, bool dashesForWord);
-  Routine AskToPick();
-  Routine AskToBuild();
-  Routine AskToType();
+  /// Each shows the word for a moment, and then its round's means of answering. The fourth round types at once.
+  Routine DelayRound1();
+  Routine DelayRound2();
+  Routine DelayRound3();
   /// Scores an answer, shows the right one if it was wrong, and goes on.
   Routine Judge(bool correct, Routine correction);
-  Routine ShowRightOption(Ref<GenericMenus> picked);
-  Routine ShowRightTiles();
-  Routine ShowRightTyping();
+  /// The corrections of the options, the tiles and the typed word.
+  Routine ShowCorrect1(Ref<GenericMenus> picked);
+  Routine ShowCorrect2();
+  Routine ShowCorrect3();
   const words::SpellingWord& word() const { return allQuestions_[asked_]; }
 
   std::vector<words::SpellingWord> allQuestions_;

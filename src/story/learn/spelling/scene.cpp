@@ -19,6 +19,7 @@ using Game = FourRoundsSettings;
 
 constexpr const kit::PlanetColours& kColours = kit::kHeimColours;
 constexpr char kHammer[] = "art/learn/spelling/hammer", kStatue[] = "art/learn/spelling/statue-0";
+constexpr char kShield[] = "art/learn/spelling/shield";
 constexpr Vec2 kCardPlace{16, 13.4}, kCardSize{25, 4};
 /// The ground of the rounds with a keyboard lies above it.
 constexpr float kHighGround = 6.2f;
@@ -35,7 +36,10 @@ void Valley(Ref<Node> place, float ground, Colour sky = kColours.sky, Colour hor
 /// Vorby with the hammer in his hand, which is returned too.
 std::pair<Ref<kit::Character>, Ref<Sprite>> ArmedVorby(Ref<Node> place, Vec2 feet, float height) {
   const Ref<kit::Character> vorby = kit::Vorby(place, feet, height, {.shadow = false});
-  return {vorby, vorby->Hold(kHammer, height * 0.45f)};
+  const Ref<Sprite> hammer = vorby->Hold(kHammer, height * 0.5f);
+  hammer->pivot = {0.5, 0.2};
+  hammer->SetLocalAngle(-45);
+  return {vorby, hammer};
 }
 
 LearnRound RainyDay(Scene& scene, Ref<Game> game) {
@@ -43,10 +47,10 @@ LearnRound RainyDay(Scene& scene, Ref<Game> game) {
       scene, {.hint = "Look, listen, then tap the right spelling.", .hintPlace = {19, 1.8}, .showsClock = false});
   Valley(round.art, 2.4f, Hex(0x7C93BD), Hex(0xCFDDEE));
   kit::Prop(round.art, "art/scenery/pine", {30.8, 2}, 8, kit::Motion::Sway);
-  kit::Prop(round.art, "art/scenery/longhouse", {3.4, 2.9}, 4.4f);
+  kit::Prop(round.art, "art/scenery/longhouse", {2.6, 3.1}, 3.6f);
   for (const float x : {11.f, 20.f, 27.f}) AddOval(round.art, {x, 1 + std::fmod(x, 2.f) / 2}, {4, 0.7}, kit::kCalm);
-  round.vorby = kit::Vorby(round.art, {4.6, 0.8}, 6.4f);
-  round.vorby->Hold("stock/shield", 2.2f);
+  round.vorby = kit::Vorby(round.art, {5.4, 0.5}, 5);
+  round.vorby->Hold(kShield, 2.2f);
   round.onRight = [game, rain = Rain(round.art)] { EaseRain(rain, game->queue().QuestionsRemaining()); };
   return round;
 }
@@ -69,18 +73,20 @@ void WalkToTheForge(Ref<Node> place) {
 }
 
 LearnRound Forge(Scene& scene, Ref<Game> game) {
-  LearnRound round = WithPlaces(scene, {.title = "Charge the hammer",
-                                        .instruction = "Look quickly! Then drag the letters into order and tap Submit.",
-                                        .hint = "Drag the letters up.",
-                                        .hintPlace = {18.6, 2},
-                                        .showsClock = false});
+  LearnRound round =
+      WithPlaces(scene, {.title = "Charge the hammer",
+                         .instruction = "Look quickly!\nThen drag the letters into order and tap Submit.",
+                         .hint = "Drag the letters up.",
+                         .hintPlace = {18.6, 1.3},
+                         .showsClock = false});
   WalkToTheForge(round.transition);
   kit::Sky(round.art, kit::kSpaceDark, kit::kSpaceDark);
   kit::StoneWall(round.art, {{0, 2.4}, kStage.max}, Hex(0x6E6794));
   kit::PlankFloor(round.art, {{0, 0}, {32, 2.4}});
-  kit::KeepMoving(kit::Glow(round.art, {22, 3.6}, 10, kit::kOrange.WithAlpha(0.6f)), kit::Motion::Twinkle);
-  kit::Prop(round.art, "art/learn/spelling/hearth", {22, 2.2}, 3.2f);
-  for (const float x : {1.8f, 30.2f}) kit::Prop(round.art, "stock/shield", {x, 8.2}, 2.6f);
+  kit::KeepMoving(kit::Glow(round.art, {16, 3.6}, 10, kit::kOrange.WithAlpha(0.6f)), kit::Motion::Twinkle);
+  kit::Prop(round.art, "art/learn/spelling/hearth", {16, 2.2}, 2.8f);
+  for (const float x : {2.f, 30.f}) kit::Prop(round.art, "art/learn/spelling/banner", {x, 5.8}, 4.8f);
+  for (const float x : {5.2f, 26.8f}) kit::Prop(round.art, kShield, {x, 7.8}, 2.4f);
   kit::Prop(round.art, "art/learn/spelling/anvil", {9, 0.5}, 2);
   const Ref<Sprite> glow = kit::Glow(round.art, {9, 4.2}, 6, Hex(0x9FF3FF));
   glow->SetOpacity(0.1f);
@@ -93,13 +99,13 @@ LearnRound Forge(Scene& scene, Ref<Game> game) {
 void TakeOff(Ref<Node> place) {
   Valley(place, 2.4f, Hex(0x565C94), Hex(0xB9C2E0));
   const Ref<kit::Character> vorby = ArmedVorby(place, {6, 1}, 5).first;
-  vorby->Loop(kit::Move::Cheer);
-  WhenShown(place, [vorby] { return MoveTo(vorby, {18, 4.6}, 3); });
+  kit::Prop(vorby, "art/scenery/cloud", {0, -1.2}, 1.7f);
+  WhenShown(place, [vorby] { return MoveTo(vorby, {18, 4.8}, 3); });
 }
 
 LearnRound Storm(Scene& scene, Ref<Game> game) {
   LearnRound round = WithPlaces(scene, {.title = "Clear the storm",
-                                        .instruction = "Look at the word. When it hides, type it and tap Submit.",
+                                        .instruction = "Look at the word.\nWhen it hides, type it and tap Submit.",
                                         .hint = "Type the hidden word.",
                                         .hintPlace = {16, 9.8},
                                         .showsClock = false});
@@ -109,9 +115,9 @@ LearnRound Storm(Scene& scene, Ref<Game> game) {
   kit::PineLine(round.art, 3.6f, kColours.middle);
   const Ref<Panel> gloom = AddPanel(round.art, kStageCentre, kStage.size(), Hex(0x3A3D70, 0.85f));
   NewObject(round.art, "Clouds")->Add<FourRoundsCloudsR3>();
-  const auto flier = ArmedVorby(round.art, {5.4, 6.6}, 4.4f);
+  const auto flier = ArmedVorby(round.art, {5, 7.3}, 3.8f);
   round.vorby = flier.first;
-  kit::Prop(round.vorby, "art/scenery/cloud", {0, -0.9}, 1.6f);
+  kit::Prop(round.vorby, "art/scenery/cloud", {0, -1}, 1.4f);
   kit::KeepMoving(round.vorby, kit::Motion::Bob);
   round.onRight = [game, gloom, hammer = flier.second, rain = Rain(round.art)] {
     const int left = game->queue().QuestionsRemaining();
@@ -133,7 +139,7 @@ void VezlingsAreComing(Ref<Node> place) {
 }
 
 Ref<HealthSystem> StatueHealth(Ref<Node> place) {
-  const Ref<Panel> pill = kit::Pill(place, {15.6, 10.2}, {7.4, 1.2});
+  const Ref<Panel> pill = kit::Pill(place, {17.1, 10.3}, {7.4, 1.2});
   const Ref<HealthSystem> health = kit::HealthBar(pill, {-1.4, 0}, {3.6, 0.5});
   health->healthText = AddLabel(pill, "", {2.1, 0}, {.size = 6.5, .colour = kWhite, .name = "Health"});
   return health;
@@ -142,9 +148,9 @@ Ref<HealthSystem> StatueHealth(Ref<Node> place) {
 LearnRound Village(Scene& scene, Ref<Game> game) {
   constexpr int kStatueLooks = 5;
   LearnRound round = WithPlaces(scene, {.title = "Guard the statue",
-                                        .instruction = "Listen, and type each word. A right spelling zaps a Vezling!",
+                                        .instruction = "Listen, and type each word.\nA right spelling zaps a Vezling!",
                                         .hint = "Type what you hear.",
-                                        .hintPlace = {25.4, 10.2},
+                                        .hintPlace = {26.4, 9.9},
                                         .seconds = 180});
   VezlingsAreComing(round.transition);
   Valley(round.art, kHighGround);
@@ -166,7 +172,7 @@ void AddWordCard(Ref<Game> game) {
   game->wordCard = kit::Card(game->questionPanel, kCardPlace, kCardSize)->object();
   game->wordText = AddLabel(game->wordCard, "", {0, 0.9}, {.size = 16, .name = "Word"});
   game->sentenceText =
-      AddLabel(game->wordCard, "", {0, -1.1}, {.size = 9, .box = {24, 1.6}, .bold = false, .name = "Sentence"});
+      AddLabel(game->wordCard, "", {}, {.size = 9, .box = {24, 1.6}, .bold = false, .name = "Sentence"});
 }
 
 void AddOptions(Ref<Game> game) {
@@ -175,7 +181,7 @@ void AddOptions(Ref<Game> game) {
   for (const Vec2 place : kPlaces) {
     const auto option =
         kit::Button(game->multipleChoice, place, "word", {.size = {10, 2.8}, .fontSize = 12, .name = "Option"});
-    option->OnTap(game, &Game::SubmitChoice, static_cast<int>(game->options.size()));
+    option->OnTap(game, &Game::Submit1, static_cast<int>(game->options.size()));
     game->options.push_back(option);
   }
 }
@@ -183,7 +189,7 @@ void AddOptions(Ref<Game> game) {
 void AddTiles(Ref<Game> game) {
   game->dragdrop = NewObject(game->questionPanel, "Tiles");
   kit::Button(game->dragdrop, {28.2, 2}, "Submit", {.size = {6, 2.4}, .colour = kit::kGo, .fontSize = 10})
-      ->OnTap(game, &Game::SubmitTiles)
+      ->OnTap(game, &Game::Submit2)
       ->hotkey = "return";
   game->letters = NewObject(game->dragdrop, "Letters", {16, 9.4})->Add<LetterBoard>();
 }

@@ -20,6 +20,8 @@ void Typing::Open() {
 
 void Typing::ShowRight() { sentence->text = word_.Gapped("<b><color=#028303>" + word_.word + "</color></b>"); }
 
+bool Typing::IsRight() const { return EqualIgnoringCase(typed_, word_.word); }
+
 int Typing::Missing() const { return CharacterCount(word_.word) - CharacterCount(typed_); }
 
 void Typing::ShowTyped() { sentence->text = word_.Gapped("<b>" + typed_ + std::string(Missing(), '_') + "</b>"); }

@@ -22,6 +22,7 @@ class Typing : public Component {
   /// Shows the word in green.
   void ShowRight();
   const std::string& typed() const { return typed_; }
+  bool IsRight() const;
 
   void KeyPad(const std::string& character);
   void BackSpace();

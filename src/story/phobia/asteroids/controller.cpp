@@ -13,7 +13,6 @@ constexpr float kSlowest = 1, kFastest = 2;
 constexpr float kScalePlusSpeed = 4;
 constexpr float kRadiusPerScale = 0.72f, kShipReach = 0.6f, kShotReach = 0.3f;
 /// A meteor hurries while it cannot be read, so that the pupil never waits long for the right one to come round.
-constexpr Rect kInSight{{0, 1.5}, {32, 16.5}};
 constexpr float kHasteOutOfSight = 6;
 constexpr float kSecondsBeforeNumbers = 1;
 constexpr float kStarChance = 0.3f, kStarSeconds = 1;
@@ -33,7 +32,7 @@ bool AsteroidPhonicsMeteor::Touches(Vec3 point, float reach) const {
 }
 
 void AsteroidPhonicsMeteor::Update() {
-  const float haste = kInSight.Contains(position().xy()) ? 1 : kHasteOutOfSight;
+  const float haste = inSight.Contains(position().xy()) ? 1 : kHasteOutOfSight;
   SetPosition(WrappedRoundStage(position().xy() + velocity_ * haste * DeltaTime()));
 }
 
@@ -103,7 +102,9 @@ void AsteroidPhonicSettings::Hit(Ref<AsteroidPhonicsMeteor> target) {
 
 void AsteroidPhonicSettings::ShootingStarSpawn() {
   if (!Decor().Chance(kStarChance)) return;
-  const Vec2 start = Decor().Chance() ? Vec2{Decor().Range(0, 32), 19} : Vec2{-1, Decor().Range(0, 18)};
+  const Vec2 aboveStage{Decor().Real(0, kStage.max.x), kStage.max.y + 1},
+      leftOfStage{-1, Decor().Real(0, kStage.max.y)};
+  const Vec2 start = Decor().Chance() ? aboveStage : leftOfStage;
   const Ref<Object> star = InstantiateAt(shootingStar, start, shootingStars);
   star->SetAngle(AngleOf(kStarFlight));
   StartRoutine(MoveTo(star, start + kStarFlight, kStarSeconds, Ease::Linear));

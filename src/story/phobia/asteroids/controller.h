@@ -12,6 +12,7 @@ class AsteroidPhonicsMeteor : public Component {
  public:
   Ref<Option> option;
   Ref<Node> rock;
+  Rect inSight;  ///< where its option can be read
 
   void Launch(float heading);
   bool Touches(Vec3 point, float reach) const;

@@ -8,23 +8,35 @@ namespace {
 constexpr char kRocket[] = "art/phobia/rocket", kMeteor[] = "art/phobia/meteor", kGem[] = "stock/gem-stone";
 constexpr Vec2 kShipStart{16, 9}, kFirePlace{29.6, 2};
 
+/// Where the two games differ in their looks.
+struct Sector {
+  Colour horizon;
+  Picture planet;
+  Vec2 planetFoot;
+  /// The height up to which a card hides the stage.
+  float hiddenBelow = 0;
+};
+
 /// Returns the part that slides with the ship.
-Ref<Object> Space(Scene& scene, Colour horizon, Picture planet) {
-  kit::Sky(scene, kit::kSpaceDark, horizon);
+Ref<Object> Space(Scene& scene, const Sector& sector) {
+  kit::Sky(scene, kit::kSpaceDark, sector.horizon);
   const Ref<Object> background = NewObject(scene, "Background");
   background->SetLayer(Layer::Backdrop);
   kit::Glow(background, {8, 12}, 20, kColours.horizon.WithAlpha(0.3f));
   kit::Glow(background, {25, 6}, 18, kColours.water.WithAlpha(0.16f));
   kit::Stars(background, 90, {{-1, -1}, {33, 19}});
-  kit::Prop(background, planet, {24.5, -5}, 12)->SetOpacity(0.75f);
-  kit::Prop(background, "art/planets/ringed", {6.5, 9}, 2.4f, kit::Motion::Bob)->SetOpacity(0.6f);
+  kit::Prop(background, sector.planet, sector.planetFoot, 9);
+  kit::Prop(background, "art/planets/ringed", {5.5, 11}, 3, kit::Motion::Bob);
+  kit::Prop(background, "art/planets/candy", {19, 13.6}, 1.3f, kit::Motion::Bob);
+  kit::Prop(background, "stock/flying-saucer", {12.4, 4.4}, 1.5f, kit::Motion::Bob);
+  kit::Prop(background, "stock/satellite", {2.4, 6}, 1.4f, kit::Motion::Sway);
   return background;
 }
 
 Ref<AsteroidPhonicsShip> Ship(Scene& scene) {
   const auto ship = NewObject(scene, "Ship", kShipStart)->Add<AsteroidPhonicsShip>();
   ship->speed = 6.5f;
-  ship->SetOrder(1);
+  ship->SetOrder(2);
   ship->SetAngle(90);
   ship->jets = AddSprite(ship, "art/phobia/jet", {-2, 0}, 1.1f);
   kit::KeepMoving(ship->jets, kit::Motion::Twinkle);
@@ -38,19 +50,21 @@ Ref<AsteroidPhonicsMeteor> Meteor(Scene& scene) {
   const auto meteor = NewObject(scene, "asteroid")->Add<AsteroidPhonicsMeteor>();
   meteor->rock = NewObject(meteor, "Rock");
   kit::Prop(meteor->rock, kMeteor, {}, 1.85f, kit::Motion::Spin);
-  meteor->option = OptionCard(meteor, {}, {2.9, 2});
+  meteor->option = OptionCard(meteor, {}, {3.4, 2.1});
+  meteor->option->SetOrder(1);  // so that no passing rock hides it
   return meteor;
 }
 
-Ref<AsteroidPhonicSettings> BuildGame(Scene& scene, const kit::MinigameOptions& options, Colour horizon,
-                                      Picture planet) {
+Ref<AsteroidPhonicSettings> BuildGame(Scene& scene, const kit::MinigameOptions& options, const Sector& sector) {
   const auto game = PhonicsMinigame<AsteroidPhonicSettings>(scene, options);
-  game->shootingStars = Space(scene, horizon, planet);
+  game->shootingStars = Space(scene, sector);
   game->shootingStar = AsTemplate(AddSprite(scene, "art/phobia/shooting-star", {}, 0.8f)->object());
   game->ship = Ship(scene);
   game->ship->background = game->shootingStars;
   game->ship->tutorial = game->tutorial;
+  game->ship->steeringArea = {{0, sector.hiddenBelow}, {32, 16}};
   game->meteor = AsTemplate(Meteor(scene));
+  game->meteor->inSight = {{0.5, sector.hiddenBelow + 0.5f}, {31.5, 16}};
   game->gem = AsTemplate(AddSprite(scene, kGem, {}, 1.4f)->Add<AsteroidPhonicsHealGem>());
   game->gem->settings = game;
   game->gem->ship = game->ship;
@@ -68,9 +82,9 @@ Ref<AsteroidPhonicSettings> BuildGame(Scene& scene, const kit::MinigameOptions& 
 
 std::vector<kit::HelpPage> HowToFly() {
   return {{"Hold your finger on the screen and the rocket flies to it. Tap the yellow star to shoot.",
-           kit::PictureRow({kRocket, "art/ui/next", "art/ui/hand"})},
+           story::PictureRowOnBlue({kRocket, "art/ui/next", "art/ui/hand"})},
           {"Shoot or bump the right rock for 20 points and a gem. The wrong rock loses 10 points.",
-           kit::PictureRow({kRocket, kMeteor, "art/ui/next", kGem})}};
+           story::PictureRowOnBlue({kRocket, kMeteor, "art/ui/next", kGem})}};
 }
 
 void BuildWords(Scene& scene) {
@@ -80,7 +94,7 @@ void BuildWords(Scene& scene) {
              .goal = "Listen to the word. Hold the screen to fly your rocket. Bump or shoot the rock that matches!",
              .howToPlay = HowToFly(),
              .seconds = 360},
-            kit::kSpaceLight, "art/planets/phobia");
+            {kit::kSpaceLight, "art/planets/phobia", {22.4, -0.6}});
 }
 
 void BuildNumbers(Scene& scene) {
@@ -95,7 +109,7 @@ void BuildNumbers(Scene& scene) {
                   {"Fractions, decimals and percentages are three ways to write the same amount.",
                    kit::PictureRow({"<frac=1/4>", "=", "0.25", "=", "25%"})}},
        .seconds = 600},
-      Hex(0x1F6F8B), "art/planets/ice");
+      {Hex(0x1F6F8B), "art/planets/ice", {27, 4}, /*hiddenBelow=*/3.6f});
   game->speaksAtOnce = false;
   game->questionText = kit::Sign(scene, {15.5, 2}, {22, 3.2}, "", 13);
   game->questionText->SetName("Question");

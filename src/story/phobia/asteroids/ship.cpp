@@ -10,7 +10,6 @@ constexpr float kShotSpeed = 22, kSecondsBetweenShots = 0.5f;
 /// A finger nearer to the ship than this does not move it.
 constexpr float kDeadZone = 1;
 constexpr float kNoseLength = 1.4f;
-constexpr Rect kSteeringArea{{0, 0}, {32, 16}};
 constexpr float kGemGrowSeconds = 0.7f, kGemSpeed = 3, kGemReach = 1.2f;
 constexpr int kGemPoints = 5;
 
@@ -38,7 +37,7 @@ void AsteroidPhonicsShip::Update() {
 
 bool AsteroidPhonicsShip::Steer() {
   const std::optional<Vec2> finger = clickable->HeldPoint();
-  if (!finger || !kSteeringArea.Contains(*finger) || Distance(*finger, position()) <= kDeadZone) return false;
+  if (!finger || !steeringArea.Contains(*finger) || Distance(*finger, position()) <= kDeadZone) return false;
   SetAngle(AngleOf(*finger - position().xy()));
   Move(Direction(angle()) * speed * DeltaTime());
   const Vec2 offCentre = position().xy() - kStageCentre;

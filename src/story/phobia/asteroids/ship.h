@@ -18,6 +18,7 @@ class AsteroidPhonicsShip : public Component {
  public:
   float speed = 4;       ///< units a second
   Ref<Projectile> proj;  ///< the template
+  Rect steeringArea;     ///< it follows a finger only in here
   Ref<Node> jets;
   Ref<Node> background;  ///< slides a little with the ship
   Ref<story::TouchSurface> clickable;

@@ -18,14 +18,14 @@ constexpr float kKnockback = 5;
 constexpr float kStrikeSeconds = 3, kGrowlSeconds = 5, kWarningSeconds = 2;
 constexpr Vec3 kToChest{0, 3.5};
 
-void Growl() { PlayEffect("roar", 0.15f, Decor().Real(0.7f, 1)); }
+void FrankSFX() { PlayEffect("roar", 0.15f, Decor().Real(0.7f, 1)); }
 
 }  // namespace
 
 void FrankensteinMainGame::StartGame() {
   PhonicsGame::StartGame();
   f_HealthBar->SetHealth(kFirstHealth);
-  Every(kGrowlSeconds, kGrowlSeconds, Growl);
+  Every(kGrowlSeconds, kGrowlSeconds, FrankSFX);
 }
 
 void FrankensteinMainGame::NewQuestion() {
@@ -60,20 +60,24 @@ Routine FrankensteinMainGame::SetAttention() {
 }
 
 Routine FrankensteinMainGame::FrankAttack() {
-  for (barricade->Strike(frankDamage); !barricade->fallen(); barricade->Strike(frankDamage)) {
+  barricade->Strike(frankDamage);
+  while (!barricade->fallen()) {
     vorby->Play(kit::Move::Jump);
     co_await Seconds(kStrikeSeconds);
+    barricade->Strike(frankDamage);
   }
   co_await VorbyRun();
 }
 
 void FrankensteinMainGame::Choose(Ref<Option> option) {
-  if (!playing() || barricade->fallen()) return;
+  if (!playing() || barricade->fallen() || wordIsToCome()) return;
   tutorial->Finish();
   Mark(option->correct, option->correct ? kRightPoints : kWrongPoints, option->position() + Vec3{0, 2.6});
   vorby->Play(option->correct ? kit::Move::Cheer : kit::Move::Sad);
   if (option->correct) KnockbackFrank();
-  currentDifLevel_ > kMaxLevel ? EndGame() : NewQuestion();
+  if (currentDifLevel_ > kMaxLevel) return EndGame();
+  NewQuestion();
+  for (const Ref<Option>& card : options) StartRoutine(PopIn(card));
 }
 
 void FrankensteinMainGame::KnockbackFrank() {
@@ -81,7 +85,7 @@ void FrankensteinMainGame::KnockbackFrank() {
   PlayEffect("boing", 0.6f);
   PutFrankAt(Frank->position().x + kKnockback);
   f_HealthBar->TakeDamage(PlayerDamage);
-  if (f_HealthBar->health < 1) IncreaseLevel();
+  if (f_HealthBar->health < 1) ResetFrank();
   kit::Sparkles(Frank->position() + kToChest, {.size = 2});
 }
 
@@ -91,6 +95,10 @@ void FrankensteinMainGame::IncreaseLevel() {
   frankDamage += kMoreDamage;
   frankHealth += kMoreHealth;
   frankSpeed += kMoreSpeed;
+}
+
+void FrankensteinMainGame::ResetFrank() {
+  IncreaseLevel();
   f_HealthBar->SetHealth(frankHealth);
   PutFrankAt(spawnX);
   PlayEffect("teleport", 0.6f);

@@ -36,6 +36,8 @@ class FrankensteinMainGame : public PhonicsGame {
   Routine SetAttention();
   void KnockbackFrank();
   void IncreaseLevel();
+  /// Brings a beaten Frank back to his start, stronger.
+  void ResetFrank();
   Routine VorbyRun();
 
   int currentDifLevel_ = 1;

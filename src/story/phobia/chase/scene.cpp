@@ -15,14 +15,16 @@ void CastleRoad(Scene& scene) {
   kit::Moon(scene, {12, 13}, 3.4f);
   kit::Clouds(scene, 4, 12, 15.5f, Hex(0x35597A, 0.8f));
   kit::Mountains(scene, 12, Hex(0x33687C), {.shift = 4});
-  kit::Prop(scene, "art/phobia/castle", {21, 7.4}, 7.4f);
+  kit::Prop(scene, "art/phobia/castle", {20.4, 6.6}, 8);
   kit::Hills(scene, 8.8f, Hex(0x27506A), {.shift = 11});
   kit::Prop(scene, "art/scenery/bare-tree", {31, 6.2}, 7, kit::Motion::Sway);
   kit::Grass(scene, 6.8f, kColours.ground);
   kit::StoneWall(scene, {{0, 4.6}, {32, 6.1}}, Hex(0x6F6A9E));
   kit::Ground(scene, 4.7f, kColours.near);
   kit::Mist(scene, 7, kWhite.WithAlpha(0.1f));
-  Lamp(scene, "stock/jack-o-lantern", {28.6, 1}, 2.2f);
+  Lamp(scene, "stock/jack-o-lantern", {27.6, 0.9}, 2.4f);
+  Lamp(scene, "stock/jack-o-lantern", {30.2, 1.6}, 1.5f);
+  kit::Prop(scene, "stock/mushroom", {1.8, 1}, 1.5f);
 }
 
 /// A part that turns about its joint.

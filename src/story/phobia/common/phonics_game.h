@@ -41,6 +41,8 @@ class PhonicsGame : public GenericSettings {
   void Ask(const Question& question, const std::array<Ref<Option>, 2>& options);
   /// Speaks the word, once the sound of the last answer has died away.
   void PlayClip();
+  /// True in the moment before the word is spoken, when a tap cannot be meant as its answer.
+  bool wordIsToCome() const { return !speaking_.done(); }
   /// Scores an answer, with a tick or a cross at that place.
   void Mark(bool correct, int points, Vec3 place);
 

@@ -7,7 +7,7 @@ constexpr float kListenScale = 1.5f;
 
 Ref<Option> AddOption(Ref<Node> owner, Ref<Node> face, Vec2 size) {
   const auto option = owner->Add<Option>();
-  option->label = AddLabel(face, "", {}, {.size = 5 * size.y, .box = size - Vec2{0.4, 0.2}, .name = "Word"});
+  option->label = AddLabel(face, "", {}, {.size = 5 * size.y, .box = size - Vec2{0.5, 0.2}, .name = "Word"});
   option->label->wrap = false;
   option->picture = AddSprite(face, {}, {}, 1);
   option->picture->size = size * 0.86f;
@@ -52,23 +52,6 @@ Ref<Option> OptionCard(Ref<Node> parent, Vec2 centre, Vec2 size) {
 Ref<Option> OptionButton(Ref<Node> parent, Vec2 centre, Vec2 size, std::string name) {
   const Ref<GenericMenus> button = kit::Button(parent, centre, "", {.size = size, .name = std::move(name)});
   return AddOption(button, button->face, size - Vec2{0.3, 0.3});
-}
-
-void PaperedRoom(Ref<Node> room, Colour wall, float floor) {
-  constexpr float kStripePitch = 4;
-  AddPanel(room, kStageCentre, kStage.size() + Vec2{0.2, 0}, wall.Darker(0.25f))->bottomColour = wall;
-  for (float x = kStripePitch / 2; x < kStage.max.x; x += kStripePitch) {
-    AddPanel(room, {x, kStageCentre.y}, {kStripePitch / 2, kStage.max.y}, kWhite.WithAlpha(0.05f));
-  }
-  kit::PlankFloor(room, {{-0.1, 0}, {kStage.max.x + 0.1f, floor}}, Hex(0x8A6070));
-  AddPanel(room, {kStageCentre.x, floor}, {kStage.max.x + 0.2f, 0.5}, wall.Darker(0.45f));
-}
-
-void Lamp(Ref<Node> parent, Picture picture, Vec2 foot, float height) {
-  const Ref<Sprite> light =
-      kit::Glow(parent, foot + Vec2{0, height * 0.6f}, height * 3, kColours.accent.WithAlpha(0.4f));
-  kit::KeepMoving(light, kit::Motion::Twinkle);
-  kit::Prop(parent, picture, foot, height);
 }
 
 }  // namespace vorby::phobia

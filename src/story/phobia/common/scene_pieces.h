@@ -1,14 +1,18 @@
-// What the phonics games' scenes are built from: their shell, option cards, counters and help pictures.
+// What the phonics games' scenes are built from: their shell, option cards and counters.
 #pragma once
 
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "story/common/help_pages.h"
 #include "story/common/phonics_pieces.h"
 #include "story/phobia/common/phonics_game.h"
 
 namespace vorby::phobia {
+
+using story::Lamp;
+using story::PaperedRoom;
 
 inline constexpr const kit::PlanetColours& kColours = kit::kPhobiaColours;
 inline constexpr Vec2 kListenPlace{1.9, 1.6};
@@ -35,10 +39,5 @@ Ref<Label> TopBarCounter(Ref<GenericSettings> game, Vec2 place, Picture picture,
 Ref<Option> OptionCard(Ref<Node> parent, Vec2 centre, Vec2 size);
 /// A button that shows an option; both components are on its object.
 Ref<Option> OptionButton(Ref<Node> parent, Vec2 centre, Vec2 size, std::string name);
-
-/// Striped wallpaper over a plank floor, as wide as the stage.
-void PaperedRoom(Ref<Node> room, Colour wall, float floor);
-/// A prop in a flickering pool of light.
-void Lamp(Ref<Node> parent, Picture picture, Vec2 foot, float height);
 
 }  // namespace vorby::phobia

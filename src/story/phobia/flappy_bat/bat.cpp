@@ -23,11 +23,11 @@ void BatVorby::MoveUp() {
   PlayEffect("whoosh", 0.35f, Decor().Real(1.3f, 1.6f));
 }
 
-void BatVorby::Rest(Vec2 place) {
+Routine BatVorby::ResetVorbyPos(Vec2 place) {
   stopped_ = true;
   vel_ = 0;
   SetAngle(0);
-  StartRoutine(MoveTo(this, place, kGlideSeconds));
+  co_await MoveTo(this, place, kGlideSeconds);
 }
 
 bool BatVorby::TakeBump() {

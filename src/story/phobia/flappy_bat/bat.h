@@ -16,8 +16,8 @@ class BatVorby : public Component {
 
   /// One flap.
   void MoveUp();
-  /// He hovers and ignores flaps while a question is answered.
-  void Rest(Vec2 place);
+  /// Glides to that place, where he hovers and ignores flaps until `Resume`.
+  Routine ResetVorbyPos(Vec2 place);
   void Resume() { stopped_ = false; }
   /// Whether a bump counts. One that does makes him safe, and faint, for a while.
   bool TakeBump();

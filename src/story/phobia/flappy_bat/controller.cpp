@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/numbers.h"
+#include "engine/physics/collider.h"
 #include "framework/kit/bursts.h"
 
 namespace vorby::phobia::flappy_bat {
@@ -57,20 +58,24 @@ Routine FlappySettings::SpawnItems() {
     co_await NextFrame();
     question->SetPosition(MoveTowards(question->position().xy(), kGateStop, obstacleSpeed_ * DeltaTime()));
   }
-  VorbyAnswering();
+  co_await VorbyAnswering();
 }
 
-void FlappySettings::VorbyAnswering() {
-  batVorby->Rest(kRestingPlace);
+Routine FlappySettings::VorbyAnswering() {
   upButton->DisableButton();
+  PlayClip();
+  // The cards wait for the glide and the word, or a finger that is still flapping would answer by accident.
+  co_await batVorby->ResetVorbyPos(kRestingPlace);
   SetAnswering(true);
   tutorial->ChangeStage(2);
-  PlayClip();
 }
 
 void FlappySettings::SetAnswering(bool answering) {
   answering_ = answering;
-  for (const Ref<Option>& option : options) option->Get<GenericMenus>()->SetPressable(answering);
+  for (const Ref<Option>& option : options) {
+    option->Get<GenericMenus>()->SetPressable(answering);
+    option->Get<Collider>()->pickable = answering;  // until then a tap on it is a flap
+  }
 }
 
 void FlappySettings::Choose(Ref<Option> option) {
@@ -145,7 +150,7 @@ void FlappySettings::ObstacleHit(const Obstacle& obstacle) {
   if (!batVorby->TakeBump()) return;
   IncreaseScore(kBumpPoints);
   obstacleSpeed_ = std::max(baseSpeed, obstacleSpeed_ * kSpeedKeptAfterBump);
-  PlayEffect(obstacle.sound);
+  for (const char* sound : obstacle.sounds) PlayEffect(sound);
   kit::Puff(batVorby->position());
 }
 

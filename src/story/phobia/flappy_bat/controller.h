@@ -16,8 +16,8 @@ std::optional<float> QuestionSeconds(int level);
 /// Something to fly past. Its object is its middle.
 class Obstacle : public Component {
  public:
-  Vec2 size;          ///< of the part that can be bumped
-  std::string sound;  ///< the effect that a bump plays
+  Vec2 size;                        ///< of the part that can be bumped
+  std::vector<const char*> sounds;  ///< the effects that a bump plays
 };
 
 class FlappySettings : public PhonicsGame {
@@ -43,7 +43,7 @@ class FlappySettings : public PhonicsGame {
  private:
   void NewQuestion() override;
   Routine SpawnItems();
-  void VorbyAnswering();
+  Routine VorbyAnswering();
   void SetAnswering(bool answering);
   void Answered(bool correct, Vec3 place);
   Routine PlayableDelay();

@@ -7,6 +7,7 @@ namespace {
 
 constexpr char kWing[] = "art/phobia/wing", kChandelier[] = "art/phobia/chandelier", kClock[] = "art/phobia/clock";
 constexpr float kFloor = 2.2f, kStandingHeight = 2.6f;
+constexpr Colour kDimmed = Hex(0xA394D0);
 constexpr Vec2 kUpPlace{29.8, 1.9};
 
 struct ObstacleKind {
@@ -14,21 +15,21 @@ struct ObstacleKind {
   const char* picture;
   float y, height;
   Vec2 size;
-  const char* sound;
+  std::vector<const char*> sounds;
   bool hangs = false;
 };
-constexpr ObstacleKind kObstacles[] = {
-    {"Spider", "stock/spider", 12.4f, 2.6f, {1.8, 1.8}, "boing", true},
-    {"Chandelier", kChandelier, 13.4f, 3.8f, {3.4, 2.6}, "shatter", true},
-    {"Ghost", story::kGhostPicture, 7.4f, 2.8f, {1.6, 1.8}, "bubble"},
-    {"Skeleton", "art/phobia/skeleton", 3.7f, 5, {1.6, 4.2}, "hit"},
-    {"Clock", kClock, 4.1f, 5.8f, {1.6, 5}, "chime"},
+const ObstacleKind kObstacles[] = {
+    {"Spider", story::kSpiderPicture, 12.4f, 2.6f, {1.8, 1.8}, {"boing", "hit"}, true},
+    {"Chandelier", kChandelier, 13.4f, 3.8f, {3.4, 2.6}, {"shatter"}, true},
+    {"Ghost", story::kGhostPicture, 7.4f, 2.8f, {1.6, 1.8}, {"bubble", "hit"}},
+    {"Skeleton", "art/phobia/skeleton", 3.7f, 5, {1.6, 4.2}, {"bubble", "hit"}},
+    {"Clock", kClock, 4.1f, 5.8f, {1.6, 5}, {"chime", "hit"}},
 };
 
 Ref<Obstacle> MakeObstacle(Scene& scene, const ObstacleKind& kind) {
   const auto obstacle = NewObject(scene, kind.name, {0, kind.y})->Add<Obstacle>();
   obstacle->size = kind.size;
-  obstacle->sound = kind.sound;
+  obstacle->sounds = kind.sounds;
   if (kind.hangs) AddPanel(obstacle, {0, 3.5}, {0.1, 7}, kit::kLilac);
   kit::Prop(obstacle, kind.picture, {0, -kind.height / 2}, kind.height, kit::Motion::Sway);
   return obstacle;
@@ -40,9 +41,13 @@ Ref<Object> Room(Scene& scene, Picture feature, float foot, float height) {
   PaperedRoom(room, kColours.far, kFloor);
   for (const float x : {8.f, 24.f}) {
     // Dimmed, so that nothing on the wall is taken for an obstacle.
-    kit::Prop(room, feature, {x, foot}, height)->colour = kit::kLilac.WithAlpha(0.55f);
-    Lamp(room, "stock/candle", {x - 6, 9}, 1.5f);
+    kit::Prop(room, feature, {x, foot}, height)->colour = kDimmed;
+    Lamp(room, story::kSconcePicture, {x - 6.4f, 9}, 2);
   }
+  AddSprite(room, story::kCobwebPicture, {16.2, 14}, 3.6f)->SetOpacity(0.35f);
+  AddPanel(room, {14.2, 10.1}, {0.9, 15.8}, kColours.far.Darker(0.35f));
+  AddPanel(room, {kStageCentre.x, 17}, {32.2, 2.4}, kColours.far.Darker(0.45f));
+  AddPanel(room, {kStageCentre.x, 1}, {32.2, 1.1}, Hex(0xB8476B));
   return room;
 }
 
@@ -77,7 +82,7 @@ kit::MinigameOptions Options() {
           .title = "Flappy Bat",
           .goal = "Tap, tap, tap to flap your wings. When you reach the door, listen to the word and tap its card!",
           .howToPlay = {{"Tap anywhere to flap. Fly past the spooky things: each bump loses 5 points.",
-                         kit::PictureRow({"art/ui/hand", "stock/bat", kChandelier, kClock})},
+                         story::PictureRowOnBlue({"art/ui/hand", kWing, story::kSpiderPicture, kChandelier, kClock})},
                         {"The right card wins 50 points. The wrong card loses 25 points and one of your hearts.",
                          kit::PictureRow({"art/ui/right-mark", "+50", "art/ui/wrong-mark", "stock/broken-heart"})}},
           .seconds = 450};
@@ -91,7 +96,7 @@ void Build(Scene& scene) {
   game->background->SetLayer(Layer::Backdrop);
   game->backgrounds = {AsTemplate(Room(scene, story::kWindowPicture, 6.5f, 6.4f)),
                        AsTemplate(Room(scene, story::kBookcasePicture, kFloor, 8.4f)),
-                       AsTemplate(Room(scene, "stock/framed-picture", 8, 4.4f))};
+                       AsTemplate(Room(scene, story::kPortraitPicture, 7.6f, 4.8f))};
   for (const ObstacleKind& kind : kObstacles) game->items.push_back(AsTemplate(MakeObstacle(scene, kind)));
 
   const auto anywhere = kit::MakeTappable(NewObject(scene, "Air"), kStage.size(), kStageCentre);

@@ -12,7 +12,7 @@ constexpr int kFirstPictureLevel = 2;
 /// How many words of a level are tried for one that fits, before an easier level is.
 constexpr int kDrawsPerLevel = 50;
 constexpr float kReach = 1.05f;
-constexpr float kKeyPitch = 2, kKeyFlightSeconds = 0.4f;
+constexpr float kKeyFlightSeconds = 0.4f;
 
 }  // namespace
 
@@ -104,7 +104,12 @@ void MMSettings::Caught() {
 
 void MMSettings::TryDoor(const MummyDoorScript& door) {
   const bool correct = door.option->correct;
-  if ((correct ? rightKeysCollected_ : keysCollected_) < wordLength_) return PlayEffect("clang", 0.4f);
+  const int keysThatCount = correct ? rightKeysCollected_ : keysCollected_;
+  if (keysThatCount < wordLength_) {
+    PlayEffect("clang", 0.4f);
+    StartRoutine(Shake(door.leaf));
+    return;
+  }
   PlayEffect("door");
   Mark(correct, correct ? kRightPoints : kWrongPoints, door.position());
   tutorial->Finish();

@@ -6,6 +6,9 @@
 
 namespace vorby::phobia::mummy_maze {
 
+/// From one picked-up key to the next, in their row.
+inline constexpr float kKeyPitch = 2;
+
 /// A key with a letter on it.
 class MummyKeyScript : public Component {
  public:
@@ -17,6 +20,7 @@ class MummyKeyScript : public Component {
 class MummyDoorScript : public Component {
  public:
   Ref<Option> option;
+  Ref<Node> leaf;        ///< rattles while it is locked
   bool entered = false;  ///< the figure is standing in it
 };
 

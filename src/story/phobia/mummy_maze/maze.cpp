@@ -24,14 +24,15 @@ Vec2 PushedOutOf(Rect block, Vec2 walker) {
 
 const std::vector<Maze>& Mazes() {
   // The mummy waits in a nook and the corridors make loops, so it never bars the only way.
+  // The two cells to the right of each start are open, as the pointing hand leads that way.
   // clang-format off
   static const std::vector<Maze> mazes = {
       {{"k.g.k#m#k..D",
         ".#.#.#.#.#.#",
         ".#k....k..kg",
-        "S#.##.##.#.#",
+        ".#.##.##.#.#",
         ".#k#k..#k#k#",
-        "k...g#m#k..D"}},
+        "kS..g#m#k..D"}},
       {{"S.k..#k.g..D",
         ".#.#.k.##.##",
         "k#k.#.#m#k.g",

@@ -8,7 +8,8 @@ namespace {
 constexpr char kKey[] = "art/phobia/key", kDoor[] = "art/phobia/tomb-door", kMummy[] = "art/phobia/mummy";
 constexpr char kGem[] = "stock/gem-stone";
 constexpr Colour kSand = Hex(0xF2D9A0), kStone = Hex(0x6E4A7E);
-constexpr Vec2 kKeyRow{5.4, 1.35};
+constexpr Vec2 kKeyRow{5.3, 1.35};
+constexpr int kKeyHooks = 11;
 constexpr float kSignX = 29.1f;
 
 void Tomb(Scene& scene) {
@@ -22,9 +23,13 @@ void Tomb(Scene& scene) {
     }
   }
   kit::Pill(tomb, {15.2, kKeyRow.y}, {22.4, 2.1});
+  for (int i = 0; i < kKeyHooks; ++i) {
+    AddSprite(tomb, kKey, kKeyRow + Vec2{i * kKeyPitch, 0}, 1.7f)->colour = kit::kLilac.WithAlpha(0.13f);
+  }
   Lamp(tomb, "art/phobia/sarcophagus", {kSignX, 6.5}, 5.4f);
-  kit::Prop(tomb, "stock/black-cat", {30.2, 0.2}, 2, kit::Motion::Sway);
-  kit::Prop(tomb, "stock/amphora", {27.9, 0.2}, 2);
+  AddPanel(tomb, {kSignX, 0.2}, {5.2, 0.5}, kSand.Darker(0.15f), 0.15f);
+  Lamp(tomb, "stock/amphora", {27.9, 0.4}, 2);
+  kit::Prop(tomb, "stock/cat", {30.2, 0.4}, 2, kit::Motion::Sway);
 }
 
 Ref<MummyKeyScript> Key(Scene& scene) {
@@ -36,7 +41,7 @@ Ref<MummyKeyScript> Key(Scene& scene) {
 
 Ref<MummyDoorScript> Door(Scene& scene, std::string name, float signRise) {
   const auto door = NewObject(scene, std::move(name))->Add<MummyDoorScript>();
-  AddSprite(door, kDoor, {}, kCell);
+  door->leaf = AddSprite(door, kDoor, {}, kCell);
   door->option = OptionCard(door, {kSignX - kMazeArea.max.x + kCell / 2, signRise}, {5, 2.9});
   return door;
 }
@@ -58,7 +63,7 @@ kit::MinigameOptions Options() {
           .howToPlay = {{"Pick up a key for every letter of the word. Then the right door opens, for 100 points.",
                          kit::PictureRow({kKey, "C A T", "art/ui/next", kDoor, "cat"})},
                         {"Gems win 10 points. If the mummy hugs you, you go back to the start, but you keep your keys.",
-                         kit::PictureRow({kGem, "+10", kMummy, "−5"})}},
+                         story::PictureRowOnBlue({kGem, "+10", kMummy, "−5"})}},
           .seconds = 420};
 }
 

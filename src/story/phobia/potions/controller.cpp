@@ -32,7 +32,7 @@ void HPSettings::NewQuestion() {
   }
   std::vector<Picture> unused = Sprites;
   for (const Ref<PotionIngredientScript>& ingredient : Ingredients) {
-    ingredient->contents->picture = Decor().Take(unused);
+    ingredient->jar->picture = Decor().Take(unused);
     StartRoutine(PopIn(ingredient, 0.3f, Clock::Real));
   }
   Ask(LevelQuestion(level, kFirstPictureLevel, Random()), {Ingredients[0]->option, Ingredients[1]->option});

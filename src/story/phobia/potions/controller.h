@@ -12,13 +12,13 @@ namespace vorby::phobia::potions {
 class PotionIngredientScript : public GenericAnswerBoxes {
  public:
   Ref<Option> option;
-  Ref<Sprite> contents;
+  Ref<Sprite> jar;
 };
 
 class HPSettings : public PhonicsGame {
  public:
   std::array<Ref<PotionIngredientScript>, 2> Ingredients;
-  std::vector<Picture> Sprites;  ///< what a jar can hold
+  std::vector<Picture> Sprites;  ///< the looks that a jar can have
   Ref<Node> cauldron;            ///< its mouth
   Ref<GenericAnswerBoxes> bottle;
   Ref<Label> potionText;

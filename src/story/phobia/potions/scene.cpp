@@ -7,6 +7,8 @@ namespace vorby::phobia::potions {
 namespace {
 
 constexpr char kJar[] = "art/phobia/jar", kPotion[] = "art/phobia/potion", kWolfHead[] = "art/phobia/werewolf-head";
+/// What a jar holds is only a colour, as a picture could be taken for an answer. The first is the one that is drawn.
+constexpr uint32_t kBrews[] = {0xA87BE0, 0xFF8FB8, 0xFFB347};
 constexpr float kWallTop = 8.6f;
 constexpr Vec2 kMouth{16, 4.6}, kBottlePlace{28.9, 5};
 constexpr Vec2 kJarPlaces[] = {{9.6, 3.8}, {22.4, 3.8}};
@@ -18,6 +20,8 @@ void Beyond(Scene& scene) {
   kit::Moon(scene, {28.8, 13.2}, 4);
   kit::Hills(scene, 12.4f, kColours.far, {.shift = 6});
   kit::PineLine(scene, 11.6f, kColours.middle, {.shift = 2});
+  kit::Clouds(scene, 3, 13, 15, kColours.far.WithAlpha(0.6f));
+  kit::Prop(scene, "art/scenery/spooky-house", {12, 9.4}, 4);
   kit::Prop(scene, "art/scenery/bare-tree", {2.2, 7.6}, 8, kit::Motion::Sway);
 }
 
@@ -43,22 +47,21 @@ void Garden(Scene& scene) {
   kit::Grass(garden, 3.6f, kColours.ground);
   Lamp(garden, "stock/jack-o-lantern", {30, kWallTop + 0.2f}, 1.7f);
   kit::Glow(garden, kMouth, 10, kColours.water.WithAlpha(0.45f));
+  AddSprite(garden, story::kCobwebPicture, {1.5, kWallTop - 1.8f}, 3)->SetOpacity(0.5f);
   kit::Prop(garden, story::kCauldronPicture, {kMouth.x, 0.9}, 5.4f);
   for (const float x : {-0.9f, 0.9f, 0.f})
     kit::Prop(garden, "stock/fire", {kMouth.x + x, 0.5}, 1.6f, kit::Motion::Sway);
   kit::Smoke(garden, kMouth + Vec2{0, 0.8}, 0.8f, kColours.water.WithAlpha(0.5f));
-  AddPanel(garden, {kBottlePlace.x, 2}, {3, 2.6}, Hex(0x8A5A44), 0.4f);
-  AddOval(garden, {kBottlePlace.x, 3.2}, {3.2, 0.9}, Hex(0xC9925C));
+  kit::Prop(garden, "art/phobia/stump", {kBottlePlace.x, 0.9}, 3.1f);
+  kit::Prop(garden, "stock/mushroom", {26, 2.6}, 1.1f);
 }
 
 Ref<PotionIngredientScript> Jar(Scene& scene, Vec2 place) {
-  const auto jar = NewObject(scene, "Ingredient", place)->Add<PotionIngredientScript>();
-  AddSprite(jar, kJar, {}, 6);
-  jar->contents = AddSprite(jar, {}, {0, 1.05}, 1);
-  jar->contents->size = {1.5, 1.5};
-  jar->option = OptionCard(jar, {0, -1.15}, {4.3, 2.7});
-  AddBox(jar, {4.8, 6});
-  return jar;
+  const auto ingredient = NewObject(scene, "Ingredient", place)->Add<PotionIngredientScript>();
+  ingredient->jar = AddSprite(ingredient, kJar, {}, 6);
+  ingredient->option = OptionCard(ingredient, {0, -0.8}, {4.3, 3});
+  AddBox(ingredient, {4.8, 6});
+  return ingredient;
 }
 
 kit::MinigameOptions Options() {
@@ -78,13 +81,15 @@ void Build(Scene& scene) {
   for (int i = 0; i < std::ssize(kWerewolfPlaces); ++i) game->Werewolves[i] = Werewolf(scene, game, kWerewolfPlaces[i]);
   Garden(scene);
   game->cauldron = NewObject(scene, "Cauldron", kMouth);
-  game->vorby = kit::Vorby(scene, {4.6, 2.2}, 4.8f);
-  game->vorby->Hold("stock/magic-wand", 1.8f);
+  game->vorby = kit::Vorby(scene, {3.9, 2.7}, 4.8f);
+  const Ref<Sprite> wand = game->vorby->Hold("art/phobia/wand", 2.4f);
+  wand->pivot = {0.5, 0.15};
+  wand->SetLocalAngle(-30);
   game->potionText = kit::Sign(scene, {kBottlePlace.x, 1.3}, {4.8, 1.4}, "", 7);
   game->bottle = AddSprite(scene, kPotion, kBottlePlace, 3.4f)->Add<GenericAnswerBoxes>();
   AddBox(game->bottle, {3.2, 3.6});
   game->Ingredients = {Jar(scene, kJarPlaces[0]), Jar(scene, kJarPlaces[1])};
-  game->Sprites = {"stock/mushroom", "stock/herb", "stock/candy"};
+  for (const uint32_t brew : kBrews) game->Sprites.push_back(Picture(kJar).Recoloured({{kBrews[0], brew}}));
 
   const Ref<GennericTutorial> tutorial = game->tutorial;
   constexpr Vec2 kToLid{0, 2.4};

@@ -39,14 +39,18 @@ void SearchMainGame::StartGame() {
 
 void SearchMainGame::NewQuestion() {
   diffLevelText->text = std::to_string(currentDifLevel_ + 1);
+  SetNewButtonSpawn();
+  CheckSpawnGhost();
+  Ask(LevelQuestion(currentDifLevel_, kFirstPictureLevel, Random()), options);
+}
+
+void SearchMainGame::SetNewButtonSpawn() {
   for (size_t i = 0; i < options.size(); ++i) {
     // Never under the crosshair, where a second tap would answer a word that has not been heard yet.
     std::vector<Vec2> places = hidingPlaces[i];
     std::erase_if(places, [&](Vec2 place) { return Distance(place, Torch->position()) <= kSpotRadius; });
     options[i]->SetPosition(Random().Pick(places));
   }
-  CheckSpawnGhost();
-  Ask(LevelQuestion(currentDifLevel_, kFirstPictureLevel, Random()), options);
 }
 
 void SearchMainGame::CheckSpawnGhost() {
@@ -60,11 +64,14 @@ void SearchMainGame::CheckSpawnGhost() {
 }
 
 void SearchMainGame::update() {
-  if (playing() && stick->IsGrabbed()) {
-    Torch->Steer(stick->direction());
-    tutorial->ChangeStage(1);
-  }
+  MovementUpdate();
   LightOptions();
+}
+
+void SearchMainGame::MovementUpdate() {
+  if (!playing() || stick->direction() == Vec2{}) return;
+  Torch->Steer(stick->direction());
+  tutorial->ChangeStage(1);
 }
 
 bool SearchMainGame::IsUnderCrosshair(const Option& option) const {

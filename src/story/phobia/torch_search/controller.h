@@ -29,7 +29,9 @@ class SearchMainGame : public PhonicsGame {
 
  private:
   void NewQuestion() override;
+  void SetNewButtonSpawn();
   void CheckSpawnGhost();
+  void MovementUpdate();
   bool IsUnderCrosshair(const Option& option) const;
   void LightOptions();
   void ShowBackgroundSet();

@@ -28,7 +28,7 @@ std::vector<Ref<Object>> Rooms(Scene& scene) {
                 {"stock/bed", {9, 3}, 6.4f},
                 {"stock/teddy-bear", {19.6, 3.6}, 2.6f},
                 {"art/phobia/clock", {29, 4}, 8},
-                {"stock/framed-picture", {5, 10.6}, 3.2f},
+                {story::kPortraitPicture, {5, 10.2}, 4},
                 {"stock/kite", {23.4, 10}, 3.2f}}),
           Room(scene, Hex(0x4FB0AC),
                {{story::kBookcasePicture, {5, 4}, 9},
@@ -38,7 +38,8 @@ std::vector<Ref<Object>> Rooms(Scene& scene) {
                 {"stock/couch-and-lamp", {15, 3.4}, 6},
                 {"stock/black-cat", {21, 3.8}, 2.6f}}),
           Room(scene, Hex(0xD98A78),
-               {{"stock/spider-web", {4, 10}, 5},
+               {{story::kCobwebPicture, {3, 12}, 6},
+                {story::kSpiderPicture, {5, 10.6}, 1.8f},
                 {story::kWindowPicture, {24, 8}, 5.6f},
                 {"stock/package", {9, 3.6}, 3.6f},
                 {"art/phobia/sarcophagus", {15, 4}, 7},
@@ -83,7 +84,7 @@ kit::MinigameOptions Options() {
               {{"A card turns yellow when your torch is on it. The right card wins 50 points; the wrong one loses 25.",
                 kit::PictureRow({kTorch, "cat", "art/ui/hand"})},
                {"Sparkles show where the cards are. If a ghost is in the way, wait for it to float past.",
-                kit::PictureRow({"stock/sparkles", "stock/ghost"})}},
+                story::PictureRowOnBlue({"stock/sparkles", story::kGhostPicture})}},
           .seconds = 480};
 }
 
