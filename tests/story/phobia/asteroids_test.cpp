@@ -99,6 +99,18 @@ TEST(PhobiaAsteroids, SolvingEachSumEarnsThreeGemsWithFractionsAndWithDecimals) 
   ExpectThreeGems(pilot, "Lvl_p7");
 }
 
+TEST(PhobiaAsteroids, NoMeteorHidesAnothersAnswer) {
+  Pilot pilot(kNumbers);
+  pilot.Tap("Play");
+  for (int look = 0; look < 100; ++look) {
+    pilot.Wait(0.25f);
+    const std::vector<Ref<Option>> options = FindAll<Option>();
+    for (size_t i = 0; i < options.size(); ++i) {
+      for (size_t j = 0; j < i; ++j) ASSERT_GT(Distance(options[i]->position(), options[j]->position()), 3);
+    }
+  }
+}
+
 TEST(PhobiaAsteroids, ThereIsAlwaysRoomForFourMeteorsAwayFromTheShip) {
   RandomSource random;
   for (int draw = 0; draw < 500; ++draw) {

@@ -67,7 +67,7 @@ std::function<void()> Glitter(Ref<Node> prop) {
 LearnRound Beach(Scene& scene) {
   LearnRound round = WithPlaces(scene, {.hint = "Type the hidden number.", .hintPlace = kFactHintPlace, .seconds = 0});
   OpenSea(round.art);
-  kit::Prop(round.art, kShip, {21.4, 5.4}, 2.6f, kit::Motion::Sway);
+  kit::Prop(round.art, kShip, {21.4, 4.3}, 2.6f, kit::Motion::Sway);
   kit::Dunes(round.art, 4.2f, kColours.ground, {.relief = 1, .shift = 11});
   kit::Prop(round.art, "stock/crab", {5, 0.6}, 1.5f, kit::Motion::Sway);
   kit::Prop(round.art, "stock/spiral-shell", {10.2, 0.6}, 1);
@@ -176,7 +176,7 @@ LearnRound Duel(Scene& scene, Ref<Game> game) {
   LearnRound round = WithPlaces(scene, {.title = "Pirates ahoy!",
                                         .instruction = "Answer before the sand runs out.\nA right answer sinks a ship!",
                                         .hint = "Be quick!",
-                                        .hintPlace = {11.8, 6.9}});
+                                        .hintPlace = {4.9, 10.4}});
   CallFromAbove(round.transition);
   OpenSea(round.art, Hex(0x6F6FD8), Hex(0xFFC9A0));
   FarIsland(round.art, 12.6f);

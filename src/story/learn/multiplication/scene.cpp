@@ -34,7 +34,7 @@ void Jungle(Ref<Node> place) {
 void Hall(Ref<Node> place, Colour stone, std::initializer_list<Vec2> torches) {
   kit::Sky(place, stone, stone);
   kit::StoneWall(place, {{0, kFloor}, kStage.max}, stone);
-  kit::TileFloor(place, {{0, 0}, {32, kFloor}}, Hex(0xE3CFA0));
+  kit::TileFloor(place, {{0, 0}, {32, kFloor}}, stone.Darker(0.2f));
   for (const float x : {0.5f, 9.4f, 12.4f, 19.6f, 23.1f, 31.4f}) {
     const float length = 4 + std::fmod(x, 3.f);
     kit::Prop(place, "art/learn/multiplication/vine", {x, kStage.max.y - length}, length);

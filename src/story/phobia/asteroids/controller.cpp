@@ -14,6 +14,7 @@ constexpr float kScalePlusSpeed = 4;
 constexpr float kRadiusPerScale = 0.72f, kShipReach = 0.6f, kShotReach = 0.3f;
 /// A meteor hurries while it cannot be read, so that the pupil never waits long for the right one to come round.
 constexpr float kHasteOutOfSight = 6;
+constexpr float kLeastGap = 4;  ///< between the middles of two meteors
 constexpr float kSecondsBeforeNumbers = 1;
 constexpr float kStarChance = 0.3f, kStarSeconds = 1;
 constexpr Vec2 kStarFlight{16, -10};
@@ -29,6 +30,12 @@ void AsteroidPhonicsMeteor::Launch(float heading) {
 
 bool AsteroidPhonicsMeteor::Touches(Vec3 point, float reach) const {
   return Distance(point, position()) < rock->localScale().x * kRadiusPerScale + reach;
+}
+
+void AsteroidPhonicsMeteor::KeepClearOf(const AsteroidPhonicsMeteor& other) {
+  const Vec2 away = (position() - other.position()).xy();
+  const float overlap = kLeastGap - Length(away);
+  if (overlap > 0) Move(Normalised(away) * overlap / 2);
 }
 
 void AsteroidPhonicsMeteor::Update() {
@@ -72,6 +79,9 @@ void AsteroidPhonicSettings::SpawnMeteors(int count) {
 void AsteroidPhonicSettings::update() {
   if (!playing()) return;
   for (const Ref<AsteroidPhonicsMeteor>& target : mets_) {
+    for (const Ref<AsteroidPhonicsMeteor>& other : mets_) {
+      if (other != target) target->KeepClearOf(*other);
+    }
     if (IsHit(*target)) return Hit(target);
   }
 }

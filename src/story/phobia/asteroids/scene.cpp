@@ -25,7 +25,7 @@ Ref<Object> Space(Scene& scene, const Sector& sector) {
   kit::Glow(background, {8, 12}, 20, kColours.horizon.WithAlpha(0.3f));
   kit::Glow(background, {25, 6}, 18, kColours.water.WithAlpha(0.16f));
   kit::Stars(background, 90, {{-1, -1}, {33, 19}});
-  kit::Prop(background, sector.planet, sector.planetFoot, 9);
+  kit::Prop(background, sector.planet, sector.planetFoot, 11)->colour = kit::kLilac;  // dimmed: it is no target
   kit::Prop(background, "art/planets/ringed", {5.5, 11}, 3, kit::Motion::Bob);
   kit::Prop(background, "art/planets/candy", {19, 13.6}, 1.3f, kit::Motion::Bob);
   kit::Prop(background, "stock/flying-saucer", {12.4, 4.4}, 1.5f, kit::Motion::Bob);
@@ -49,8 +49,8 @@ Ref<AsteroidPhonicsShip> Ship(Scene& scene) {
 Ref<AsteroidPhonicsMeteor> Meteor(Scene& scene) {
   const auto meteor = NewObject(scene, "asteroid")->Add<AsteroidPhonicsMeteor>();
   meteor->rock = NewObject(meteor, "Rock");
-  kit::Prop(meteor->rock, kMeteor, {}, 1.85f, kit::Motion::Spin);
-  meteor->option = OptionCard(meteor, {}, {3.4, 2.1});
+  kit::Prop(meteor->rock, kMeteor, {}, 2.05f, kit::Motion::Spin);
+  meteor->option = OptionCard(meteor, {}, {3.3, 2.1});
   meteor->option->SetOrder(1);  // so that no passing rock hides it
   return meteor;
 }
@@ -94,7 +94,7 @@ void BuildWords(Scene& scene) {
              .goal = "Listen to the word. Hold the screen to fly your rocket. Bump or shoot the rock that matches!",
              .howToPlay = HowToFly(),
              .seconds = 360},
-            {kit::kSpaceLight, "art/planets/phobia", {22.4, -0.6}});
+            {kit::kSpaceLight, "art/planets/phobia", {22, -3.4}});
 }
 
 void BuildNumbers(Scene& scene) {
@@ -109,7 +109,7 @@ void BuildNumbers(Scene& scene) {
                   {"Fractions, decimals and percentages are three ways to write the same amount.",
                    kit::PictureRow({"<frac=1/4>", "=", "0.25", "=", "25%"})}},
        .seconds = 600},
-      {Hex(0x1F6F8B), "art/planets/ice", {27, 4}, /*hiddenBelow=*/3.6f});
+      {Hex(0x1F6F8B), "art/planets/ice", {31, 3}, /*hiddenBelow=*/3.6f});
   game->speaksAtOnce = false;
   game->questionText = kit::Sign(scene, {15.5, 2}, {22, 3.2}, "", 13);
   game->questionText->SetName("Question");

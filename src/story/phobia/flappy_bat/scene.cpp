@@ -82,7 +82,7 @@ kit::MinigameOptions Options() {
           .title = "Flappy Bat",
           .goal = "Tap, tap, tap to flap your wings. When you reach the door, listen to the word and tap its card!",
           .howToPlay = {{"Tap anywhere to flap. Fly past the spooky things: each bump loses 5 points.",
-                         story::PictureRowOnBlue({"art/ui/hand", kWing, story::kSpiderPicture, kChandelier, kClock})},
+                         story::PictureRowOnBlue({"art/ui/hand", story::kSpiderPicture, kChandelier, kClock})},
                         {"The right card wins 50 points. The wrong card loses 25 points and one of your hearts.",
                          kit::PictureRow({"art/ui/right-mark", "+50", "art/ui/wrong-mark", "stock/broken-heart"})}},
           .seconds = 450};

@@ -29,7 +29,7 @@ void Tomb(Scene& scene) {
   Lamp(tomb, "art/phobia/sarcophagus", {kSignX, 6.5}, 5.4f);
   AddPanel(tomb, {kSignX, 0.2}, {5.2, 0.5}, kSand.Darker(0.15f), 0.15f);
   Lamp(tomb, "stock/amphora", {27.9, 0.4}, 2);
-  kit::Prop(tomb, "stock/cat", {30.2, 0.4}, 2, kit::Motion::Sway);
+  kit::Prop(tomb, "stock/beetle", {30.2, 0.45}, 1.6f, kit::Motion::Sway);
 }
 
 Ref<MummyKeyScript> Key(Scene& scene) {

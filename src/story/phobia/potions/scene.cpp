@@ -21,7 +21,7 @@ void Beyond(Scene& scene) {
   kit::Hills(scene, 12.4f, kColours.far, {.shift = 6});
   kit::PineLine(scene, 11.6f, kColours.middle, {.shift = 2});
   kit::Clouds(scene, 3, 13, 15, kColours.far.WithAlpha(0.6f));
-  kit::Prop(scene, "art/scenery/spooky-house", {12, 9.4}, 4);
+  kit::Prop(scene, "art/scenery/spooky-house", {12, 8.5}, 4.6f);
   kit::Prop(scene, "art/scenery/bare-tree", {2.2, 7.6}, 8, kit::Motion::Sway);
 }
 
