@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/strings.h"
-#include "engine/text/label.h"
 #include "engine/render/sprite.h"
+#include "engine/text/label.h"
 #include "framework/kit/minigame.h"
 #include "texts/text_reader.h"
 

@@ -194,14 +194,6 @@ LearnRound Duel(Scene& scene, Ref<Game> game) {
   return round;
 }
 
-/// A help picture: counters of two colours in a ten frame, beside their sum.
-std::function<void(Ref<Node>)> Counters(int first, int second, const char* sum) {
-  return [=](Ref<Node> page) {
-    topics::DrawFigure(page, topics::pictures::TenFrames(first, second), {{-10, -3}, {1, 3}});
-    AddLabel(page, sum, {6, 0}, {.size = 16});
-  };
-}
-
 kit::MinigameOptions Options() {
   return {.level = "Lvl_learn_addition",
           .title = "Learn Your Sums",
@@ -212,10 +204,11 @@ kit::MinigameOptions Options() {
                                 {"In round 4 you have 12 seconds for each fact. A right answer sinks a pirate ship.",
                                  story::PictureRowOnBlue({kShip, "stock/collision", kPirateShip})}),
           .theory = {{"A <b>number bond</b> is two parts that make a whole. You can add them in either order.",
-                      Counters(6, 4, "6 + 4 = 10")},
-                     {"To <b>double</b> a number, add it to itself. Double 4 is 8.", Counters(4, 4, "4 + 4 = 8")},
+                      story::WorkedFigure(topics::pictures::TenFrames(6, 4), "6 + 4 = 10")},
+                     {"To <b>double</b> a number, add it to itself. Double 4 is 8.",
+                      story::WorkedFigure(topics::pictures::TenFrames(4, 4), "4 + 4 = 8")},
                      {"Taking away undoes adding, so one fact helps you with another.",
-                      Counters(5, 3, "5 + 3 = 8\n8 - 3 = 5")}}};
+                      story::WorkedFigure(topics::pictures::TenFrames(5, 3), "5 + 3 = 8\n8 - 3 = 5")}}};
 }
 
 void Build(Scene& scene) {

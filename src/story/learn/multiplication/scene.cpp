@@ -4,6 +4,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/palette.h"
 #include "framework/widgets/speech_handler.h"
+#include "story/common/help_pages.h"
 #include "story/learn/facts/fact_panel.h"
 #include "story/learn/multiplication/controller.h"
 #include "topics/common/pictures/groups.h"
@@ -165,11 +166,6 @@ LearnRound RelicRoom(Scene& scene, Ref<Game> game) {
   return round;
 }
 
-void ThreeFours(Ref<Node> page) {
-  topics::DrawFigure(page, topics::pictures::Array(3, 4, "stock/gem-stone"), {{-10, -3}, {-1, 3}});
-  AddLabel(page, "3 x 4 = 12", {5, 0}, {.size = 16});
-}
-
 kit::MinigameOptions Options() {
   return {
       .level = "Lvl_learn_multiplication",
@@ -180,7 +176,8 @@ kit::MinigameOptions Options() {
       .howToPlay = FactHelp("3 x 4 = 12", "3 x 4 = ?",
                             {"In round 4 you have 12 seconds for each fact. Get it right to save a relic from the bat.",
                              kit::PictureRow({kRelic, kBat, "stock/hourglass-not-done"})}),
-      .theory = {{"Multiplying counts <b>equal groups</b>. 3 rows of 4 make 12, and so do 4 rows of 3.", ThreeFours},
+      .theory = {{"Multiplying counts <b>equal groups</b>. 3 rows of 4 make 12, and so do 4 rows of 3.",
+                  story::WorkedFigure(topics::pictures::Array(3, 4, "stock/gem-stone"), "3 x 4 = 12")},
                  {"Stuck? Start from a fact that you know, and add one more group.",
                   kit::PictureRow({"5 x 7 = 35", "art/ui/next", "6 x 7 = 35 + 7"})}}};
 }
