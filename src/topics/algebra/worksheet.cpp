@@ -64,11 +64,22 @@ class Worksheet : public Component {
     if (ZavadSave::save && !ZavadSave::save->disableAnimations) {
       StartRoutine(DrawDesign());
     } else {
-      for (size_t stroke = 0; stroke < strokes_.size(); ++stroke) DrawStroke(stroke, 1);
+      Finish();
     }
   }
 
  private:
+  /// Being hidden, as it is behind the start page, ends the drawing early.
+  void OnEnable() override {
+    if (pencil_) Finish();
+  }
+
+  void Finish() {
+    SetLocalPosition(kPaperCentre);
+    for (size_t stroke = 0; stroke < strokes_.size(); ++stroke) DrawStroke(stroke, 1);
+    pencil_->SetLocalPosition(kPencilRest + kPencilFromTip);
+  }
+
   /// Returns where the stroke has got to.
   Vec2 DrawStroke(size_t stroke, float share) {
     const Path path = StartOf(kDesigns[design_][stroke], share);
@@ -86,7 +97,7 @@ class Worksheet : public Component {
       };
       co_await Tween(kStrokeSeconds, draw);
     }
-    pencil_->SetLocalPosition(kPencilRest + kPencilFromTip);
+    Finish();
   }
 
   int design_;

@@ -19,7 +19,8 @@ struct Grid {
   float buttonHeight = 0;
 };
 
-/// As many options in a row as leaves room for the longest of them on two lines. Wide pictures go in pairs.
+/// As many options in a row as leaves room for the longest of them: on one line if the card can spare the height, else
+/// on two. Wide pictures go in pairs.
 Grid GridFor(const std::vector<Option>& options, float width, bool cardHasPicture) {
   constexpr float kCharacterWidth = 0.42f;
   constexpr float kWidePicture = 11;
@@ -33,8 +34,9 @@ Grid GridFor(const std::vector<Option>& options, float width, bool cardHasPictur
     longest = std::max(longest, CharacterCount(text));
     for (const std::string& word : Split(text, " ")) longestWord = std::max(longestWord, CharacterCount(word));
   }
+  const int lines = count == 4 && !cardHasPicture ? 1 : 2;
   const auto fits = [&](int columns) {
-    return kCharacterWidth * std::max(longestWord, longest / 2) + 1 < width / columns - kGap;
+    return kCharacterWidth * std::max(longestWord, longest / lines) + 1 < width / columns - kGap;
   };
   if (fits(count) || count == 2) return {count, 1, 3.3f};
   if (count > 4 && fits(3)) return {3, 2, 2.1f};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/numbers.h"
+#include "engine/core/strings.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "topics/common/question_card.h"
@@ -58,8 +59,10 @@ void AddAnswer(Ref<Node> page, const Answer& answer, Rect place) {
     DrawFigure(card, answer.picture, room);
   } else {
     const char* name = answer.right ? "CorrectAnswer" : "UserAnswer";
-    AddLabel(card, answer.given, room.centre(),
-             {.size = IsSign(answer.given) ? kSignFontSize : 13, .box = room.size(), .name = name});
+    constexpr int kShortText = 10;
+    const bool isShort = CharacterCount(PlainText(answer.given)) <= kShortText;
+    const float size = IsSign(answer.given) ? kSignFontSize : isShort ? 13 : 9;
+    AddLabel(card, answer.given, room.centre(), {.size = size, .box = room.size(), .name = name});
   }
 }
 

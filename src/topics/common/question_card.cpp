@@ -65,7 +65,8 @@ Words AddWords(Ref<Node> card, const Question& question, Vec2 space, Lettering f
 Words AddWordsAlone(Ref<Node> card, const Question& question, Vec2 space) {
   if (question.secondLine.empty()) return AddWords(card, question, space, {12, 22, 1}, {});
   if (SumComesFirst(question)) return AddWords(card, question, space, {19, 19, 0.6f}, {8, 8, 0.3f});
-  return AddWords(card, question, space, {9.5f, 11, 0.45f}, {11, 19, 0.45f});
+  const float shortSize = CharacterCount(question.secondLine) == 1 ? 30 : 19;
+  return AddWords(card, question, space, {9.5f, 11, 0.45f}, {11, shortSize, 0.45f});
 }
 
 Words AddWordsAndPicture(Ref<Node> card, const Question& question, Vec2 space) {

@@ -9,6 +9,7 @@ namespace vorby::topics {
 namespace {
 
 constexpr float kKeyboardHeight = 6.6f, kKeyPitch = 2.27f;
+constexpr float kDeadKeyOpacity = 0.2f;
 
 }  // namespace
 
@@ -27,6 +28,7 @@ void WordPad::Build() {
     const bool live = Contains(Lower(entry_.liveKeys + entry_.word), key->name());
     key->SetPressable(live);
     key->label->SetEnabled(live);
+    if (!live) key->SetOpacity(kDeadKeyOpacity);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "topics/common/pictures/angles.h"
 #include "topics/common/pictures/coordinates.h"
 #include "topics/common/pictures/flat_shapes.h"
+#include "topics/common/pictures/ink.h"
 #include "topics/common/pictures/measured_shapes.h"
 #include "topics/common/pictures/solids.h"
 
@@ -86,6 +87,7 @@ Figure CrossAngles(const Request& request) {
 Figure ShapePattern(const Request& request) {
   std::vector<Figure> figures;
   for (const std::string& name : request.words) figures.push_back(NamedPicture(name));
+  figures.push_back({"?", {3, 3}, [](Ref<Node> parent) { Write(parent, "?", {}, 30); }});
   return SideBySide(figures, 0.2f);
 }
 

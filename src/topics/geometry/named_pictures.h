@@ -1,7 +1,7 @@
 // The pictures that a geometry row can name. A name may end in ".jpg", and some take numbers after it.
 //
 //   Kite, Cube, ...            a flat shape or a solid; "Kite 90" has a dashed line at that angle
-//   Pattern Circle Square ...  shapes in a row
+//   Pattern Circle Square ...  shapes in a row, and a "?" for the next
 //   Net .x.. xxxx .x..         PyramidNet 4    PrismNet 3
 //   Angle 40                   Lines 0 90      Pointer 90
 //   Radius 6                   Diameter 12     Circumference

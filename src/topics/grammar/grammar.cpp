@@ -1,6 +1,7 @@
 // Grammar: in practice the child selects every right option and submits; the other games ask only what has one answer.
+#include "engine/animation/tween.h"
 #include "framework/kit/backdrops.h"
-#include "service/records/app.h"
+#include "service/zavad_save.h"
 #include "topics/common/subject.h"
 #include "topics/words/grammar_questions.h"
 
@@ -39,8 +40,19 @@ bool Suits(const Row& row, Mode mode) {
   return mode == Mode::Practice || GrammarQuestion::From(row.cells).CorrectAnswers.size() == 1;
 }
 
+/// Makes an animal grow out of the hat when it is first seen.
+class GrammarFormChange : public Component {
+  void Start() override {
+    constexpr float kSeconds = 1;
+    if (ZavadSave::save->disableAnimations) return;
+    SetLocalScale(0);
+    StartRoutine(ScaleTo(this, 1, kSeconds, Ease::Back));
+  }
+};
+
 void DrawMascot(Ref<Node> parent, int form) {
-  kit::Prop(parent, kForms[form], {0, 2.3}, 3.6f, kit::Motion::Bob);
+  const auto animal = NewObject(parent, "Animal", {0, 2.3})->Add<GrammarFormChange>();
+  kit::Prop(animal, kForms[form], {}, 3.6f, kit::Motion::Bob);
   AddSprite(parent, "art/grammar/magic-hat", {0, 1.4}, 2.8f)->SetOrder(1);
 }
 

@@ -56,7 +56,8 @@ Figure Enlarged(const Figure& figure, float scale) {
 /// The figure, which after a moment gives way to a question mark.
 Figure Fleeting(Figure figure, float seconds) {
   figure.draw = [draw = figure.draw, seconds](Ref<Node> parent) {
-    Write(parent, "?", {}, 18);
+    AddOval(parent, {}, {3.4, 3.4}, kUnknown);
+    Write(parent, "?", {}, 22);
     const Ref<Object> glimpse = NewObject(parent, "Glimpse");
     draw(glimpse);
     Destroy(glimpse, seconds);

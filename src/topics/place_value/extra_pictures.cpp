@@ -18,12 +18,19 @@ namespace {
 constexpr int kMostSteps = 20;
 constexpr float kLineLength = 12;
 
-Figure Divider() {
-  constexpr float kHalfHeight = 2.5f;
-  const auto draw = [](Ref<Node> parent) {
-    AddDrawing(parent)->Line({0, -kHalfHeight}, {0, kHalfHeight}, {pictures::kInk, 0.1f, 0.3f});
+Figure Divider(float height) {
+  const auto draw = [=](Ref<Node> parent) {
+    AddDrawing(parent)->Line({0, -height / 2}, {0, height / 2}, {pictures::kInk, 0.1f, 0.3f});
   };
-  return {"divider", {0.2, 2 * kHalfHeight}, draw};
+  return {"divider", {0.2, height}, draw};
+}
+
+/// The figure under its letter, which stands as high as those of its neighbours.
+Figure Lettered(Figure figure, char letter, float height) {
+  figure.size.y = height;
+  Figure lettered = Stacked({pictures::Sign({letter}), figure}, 0);
+  lettered.description = figure.description;
+  return lettered;
 }
 
 void CheckLine(int low, int high, int steps) {
@@ -53,18 +60,25 @@ int NumberIn(const std::string& cell) {
 
 Figure NamedPicture(const std::string& names) {
   std::vector<Figure> figures;
-  for (const std::string& name : Split(names, ";")) {
-    if (!figures.empty()) figures.push_back(Divider());
-    figures.push_back(OnePicture(Trim(name)));
+  for (const std::string& name : Split(names, ";")) figures.push_back(OnePicture(Trim(name)));
+  if (figures.size() == 1) return figures.front();
+
+  const float height = SideBySide(figures).size.y;
+  std::vector<Figure> row;
+  char letter = 'A';
+  for (const Figure& figure : figures) {
+    if (!row.empty()) row.push_back(Divider(row.back().size.y));
+    row.push_back(Lettered(figure, letter++, height));
   }
-  return SideBySide(figures);
+  return SideBySide(row);
 }
 
-Figure Frames(int counters) {
-  constexpr int kPerRow = 20, kMostCounters = 50;
+Figure Frames(int counters, int framesInRow) {
+  constexpr int kPerFrame = 10, kMostCounters = 50;
+  const int perRow = kPerFrame * framesInRow;
   if (counters > kMostCounters) return {};
   std::vector<Figure> rows;
-  for (int left = counters; left > 0; left -= kPerRow) rows.push_back(pictures::TenFrames(std::min(left, kPerRow)));
+  for (int left = counters; left > 0; left -= perRow) rows.push_back(pictures::TenFrames(std::min(left, perRow)));
   return Stacked(rows);
 }
 
@@ -93,6 +107,7 @@ Figure PointedLine(int low, int high, int steps, int pointedAt) {
                                  .length = kLineLength};
   line.labels.front() = templates::ToString(low);
   line.labels.back() = templates::ToString(high);
+  if (low == -high && steps % 2 == 0 && pointedAt != 0) line.labels[steps / 2] = "0";
   return pictures::NumberLine(line);
 }
 

@@ -85,7 +85,7 @@ Figure ReversedModel(const Extra& extra) {
 
 template <Figure (*model)(const Extra&)>
 Figure BesideFrames(const Extra& extra) {
-  return SideBySide({AnswerOnFrames(extra), model(extra)});
+  return SideBySide({Frames(Right(extra), 1), model(extra)});
 }
 
 enum Answering { kKeypad, kOptions };

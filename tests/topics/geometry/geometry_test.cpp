@@ -151,5 +151,14 @@ TEST(Geometry, ARowThatCannotBeDrawnOrAnsweredIsAFault) {
   }
 }
 
+TEST(Geometry, WhatIsJudgedByEyeIsNeverNearlySomethingElse) {
+  const pictures::Corners scalene = pictures::OutlineOf("Scalene"), house = pictures::OutlineOf("House");
+  for (int i = 0; i < 3; ++i) {
+    const float ratio = Distance(scalene[i], scalene[(i + 1) % 3]) / Distance(scalene[i], scalene[(i + 2) % 3]);
+    EXPECT_GT(std::max(ratio, 1 / ratio), 1.15f) << "two sides look equal";
+  }
+  EXPECT_LT(Dot(Normalised(house[2] - house[3]), Normalised(house[4] - house[3])), -0.3f) << "the roof looks square";
+}
+
 }  // namespace
 }  // namespace vorby::topics::geometry

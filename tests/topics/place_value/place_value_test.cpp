@@ -5,9 +5,11 @@
 
 #include "engine/core/pattern.h"
 #include "engine/core/strings.h"
+#include "engine/platform/preferences.h"
 #include "texts/number_words.h"
 #include "topics/common/contact_sheet.h"
 #include "topics/common/feedback_pager.h"
+#include "topics/common/player.h"
 #include "topics/common/question_bank.h"
 #include "topics/common/subject_checks.h"
 #include "topics/place_value/extras.h"
@@ -70,10 +72,10 @@ Solution SolvePicture(const Shown& shown) {
   if (Contains(shown.picture, "part-whole")) return BlankIn(Split(shown.picture, "part-whole").back());
   if (Contains(shown.picture, "track")) return GapIn(shown.labels);
   if (Contains(shown.picture, "Tens Ones")) return 10 * First(shown.labels[1]) + First(shown.labels[3]);
-  if (!Contains(shown.text, "Which side")) return Counted(shown.picture);
+  if (!Contains(shown.text, "Which picture")) return Counted(shown.picture);
   const auto sides = Split(shown.picture, "; divider; ");
   const double lead = Counted(sides.at(0)) - Counted(sides.at(1));
-  return lead > 0 ? "The left" : lead < 0 ? "The right" : "They are the same";
+  return lead > 0 ? "A" : lead < 0 ? "B" : "They are the same";
 }
 
 Solution SolveComparison(const Shown& shown) {
@@ -136,6 +138,23 @@ Solution Solve(const Shown& shown) {
 
 TEST(PlaceValue, EveryQuestionCanBeAnswered) { ExpectEveryQuestionAnswerable("place-value", Solve, 12); }
 TEST(PlaceValue, PlaysInEveryMode) { ExpectPlaysInEveryMode("place-value", Solve); }
+
+TEST(PlaceValue, NeitherTheVoiceNorTheBoxGivesTheAnswerAway) {
+  Pilot pilot;
+  const Question digit = QuestionsFor("place-value", "num8", Mode::Practice, 1).at(0);
+  EXPECT_EQ(digit.spoken, digit.text);
+  EXPECT_EQ(RecordedText(digit), digit.text + ": " + digit.secondLine);
+
+  prefs::SetString("topics", "num1A1S02");
+  pilot.Open(SubjectNamed("place-value").scene);
+  pilot.Tap("Play");
+  const Ref<QuestionView> view = WaitForQuestion(pilot);
+  std::string given;
+  view->onAnswer = [&](const Answer& answer) { given = answer.given; };
+  pilot.Type("12345678");
+  pilot.Tap("Submit");
+  EXPECT_EQ(given, "123456") << "an answer of one digit leaves room for five more";
+}
 
 TEST(PlaceValue, AMissedNumberLineShowsTheChildsAnswerBesideTheRightOne) {
   Pilot pilot;

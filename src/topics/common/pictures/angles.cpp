@@ -19,6 +19,8 @@ std::string Described(std::string description, const std::vector<MarkedAngle>& a
 /// The arc, or the square of a right angle, and the label, which stands further out in a narrow angle.
 void Mark(Ref<Node> parent, Ref<Drawing> drawing, Vec2 vertex, float from, const MarkedAngle& angle) {
   constexpr float kArcRadius = 0.9f, kSquareSide = 0.7f, kNearestLabel = 1.75f, kLabelClearance = 0.7f;
+  // A label is wider than it is tall.
+  constexpr float kExtraWidth = 0.25f;
   const Colour fill = angle.label == "?" ? kUnknown : kGreen;
   if (angle.degrees == 90 && angle.label != "?") {
     const Vec2 along = Direction(from) * kSquareSide, across = Rotated(along, 90);
@@ -29,7 +31,8 @@ void Mark(Ref<Node> parent, Ref<Drawing> drawing, Vec2 vertex, float from, const
   if (angle.label.empty()) return;
   const float half = angle.degrees / 2.f;
   const float distance = std::max(kNearestLabel, kLabelClearance / Direction(std::min(half, 90.f)).y);
-  Write(parent, angle.label, vertex + Direction(from + half) * distance, 7);
+  const Vec2 outwards = Direction(from + half);
+  Write(parent, angle.label, vertex + outwards * distance + Vec2{kExtraWidth * outwards.x, 0}, 7);
 }
 
 }  // namespace
@@ -46,7 +49,9 @@ Figure AnglesAtPoint(const std::vector<MarkedAngle>& angles) {
   const auto draw = [=](Ref<Node> parent) {
     const Ref<Drawing> drawing = AddDrawing(parent);
     const Vec2 vertex = -bounds.centre();
-    for (size_t i = 0; i < angles.size(); ++i) Mark(parent, drawing, vertex, arms[i], angles[i]);
+    for (size_t i = 0; i < angles.size(); ++i) {
+      if (angles.size() == 1 || !angles[i].label.empty()) Mark(parent, drawing, vertex, arms[i], angles[i]);
+    }
     for (const float arm : arms) drawing->Line(vertex, vertex + Direction(arm) * kReach, kArm);
   };
   return {Described("angles", angles), bounds.size() + Vec2{0.6, 0.6}, draw};

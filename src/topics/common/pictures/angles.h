@@ -11,7 +11,8 @@ struct MarkedAngle {
   std::string label;
 };
 
-/// Angles side by side at one point: a single angle, some on a straight line, or some all the way round.
+/// Angles side by side at one point: a single angle, some on a straight line, or some all the way round. Among
+/// several, one with no label is not marked.
 Figure AnglesAtPoint(const std::vector<MarkedAngle>& angles);
 /// A convex polygon with these angles, which must add up to the right total.
 Figure PolygonWithAngles(const std::vector<MarkedAngle>& angles);

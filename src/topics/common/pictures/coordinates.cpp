@@ -25,7 +25,7 @@ struct Reach {
 };
 
 void DrawAxes(Ref<Node> parent, Ref<Drawing> drawing, Reach reach) {
-  constexpr float kArrow = 0.65f, kNumberGap = 0.45f, kGapBesideAxis = 0.18f;
+  constexpr float kArrow = 0.65f, kNumberGap = 0.37f, kGapBesideAxis = 0.18f;
   const Vec2 xEnd = reach.Place({reach.high, 0}) + Vec2{kArrow, 0},
              yEnd = reach.Place({0, reach.high}) + Vec2{0, kArrow};
   drawing->Arrow(reach.Place({reach.low, 0}), xEnd, {kInk, 0.08f});

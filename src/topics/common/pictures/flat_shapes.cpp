@@ -55,7 +55,7 @@ const std::map<std::string, Shape>& Shapes() {
       {"Hexagon", {RegularPolygon(6), kUnknown}},
       {"Heptagon", {RegularPolygon(7), kGreen}},
       {"Octagon", {RegularPolygon(8), kRed}},
-      {"House", {{{-3, -3}, {3, -3}, {3, 1}, {0, 3.5}, {-3, 1}}, kBlue}},
+      {"House", {{{-3, -3}, {3, -3}, {3, 1.5}, {0, 3.2}, {-3, 1.5}}, kBlue}},
       {"LShape", {{{-3, -3}, {3, -3}, {3, -0.5}, {-1, -0.5}, {-1, 3}, {-3, 3}}, kGreen}},
       {"Arrow", {{{-4, -1}, {1, -1}, {1, -3}, {4, 0}, {1, 3}, {1, 1}, {-4, 1}}, kOrange}},
       {"Star", {Star(), kUnknown}},

@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "topics/common/pictures/ink.h"
+#include "topics/common/question.h"
 
 namespace vorby::topics::pictures {
 namespace {
@@ -16,14 +17,21 @@ void DrawCell(Ref<Node> parent, Ref<Drawing> drawing, Rect area, const std::stri
 }  // namespace
 
 Figure PartWhole(const std::string& whole, const std::vector<std::string>& parts) {
-  constexpr float kRadius = 1.5f, kRise = 1.9f;
-  const float spacing = parts.size() == 2 ? 5.2f : 3.6f;
+  constexpr float kRadius = 1.5f, kRise = 1.9f, kSpacingOfTwo = 5.2f, kGap = 0.4f;
+  // Long numbers are written smaller, all alike, in circles stretched to hold them.
+  constexpr int kLongestAtFullSize = 4;
+  constexpr float kSmallSize = 9, kHalfCharacter = 0.24f, kPadding = 0.35f;
+  int longest = CharacterCount(PlainText(whole));
+  for (const std::string& part : parts) longest = std::max(longest, CharacterCount(PlainText(part)));
+  const float size = longest > kLongestAtFullSize ? kSmallSize : kNumberSize;
+  const Vec2 radii{std::max(kRadius, kHalfCharacter * longest + kPadding), kRadius};
+  const float spacing = std::max(parts.size() == 2 ? kSpacingOfTwo : 0, 2 * radii.x + kGap);
   const float span = spacing * (parts.size() - 1);
   const auto draw = [=](Ref<Node> parent) {
     const Ref<Drawing> drawing = AddDrawing(parent);
     const auto circle = [&](Vec2 centre, const std::string& text) {
-      drawing->Circle(centre, kRadius, FillFor(text), kOutline);
-      Write(parent, text, centre, kNumberSize, {1.75f * kRadius, 1.6f * kRadius});
+      drawing->Ellipse(centre, radii, FillFor(text), kOutline);
+      Write(parent, text, centre, size, {1.75f * radii.x, 1.6f * radii.y});
     };
     const Vec2 top{0, kRise};
     const auto place = [&](size_t part) { return Vec2{spacing * part - span / 2, -kRise}; };
@@ -32,7 +40,7 @@ Figure PartWhole(const std::string& whole, const std::vector<std::string>& parts
     for (size_t i = 0; i < parts.size(); ++i) circle(place(i), parts[i]);
   };
   return {fmt::format("part-whole {} = {}", whole, Join(parts, " + ")),
-          {span + 2 * kRadius + 0.2f, 2 * (kRise + kRadius) + 0.2f},
+          {span + 2 * radii.x + 0.2f, 2 * (kRise + kRadius) + 0.2f},
           draw};
 }
 

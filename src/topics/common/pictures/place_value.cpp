@@ -1,5 +1,7 @@
 #include "topics/common/pictures/place_value.h"
 
+#include <algorithm>
+
 #include "engine/core/strings.h"
 #include "topics/common/pictures/ink.h"
 
@@ -40,16 +42,17 @@ void DrawFace(Ref<Drawing> drawing, Vec2 corner, Vec2 across, Vec2 up, int colum
   groove(up, across, rows);
 }
 
-/// A block: how many unit squares its face has, how large it is drawn, and how many are stacked before a new column.
 struct Block {
-  int width, height, perColumn;
+  int width, height;  ///< of its face, in unit squares
+  /// Columns grow taller than this only when there can be no more of them.
+  int perColumn, mostColumns;
   Vec2 face, depth;
 };
 constexpr Block kBlocks[kBlockPlaces] = {
-    {1, 1, 5, {0.3, 0.3}, {}},
-    {1, 10, 1, {0.3, 3}, {}},
-    {10, 10, 3, {3, 3}, {}},
-    {10, 10, 3, {3, 3}, {0.7, 0.6}},
+    {1, 1, 5, 2, {0.3, 0.3}, {}},
+    {1, 10, 1, 9, {0.3, 3}, {}},
+    {10, 10, 2, 3, {3, 3}, {}},
+    {10, 10, 2, 3, {3, 3}, {0.7, 0.6}},
 };
 
 Figure Blocks(int place, int count) {
@@ -59,7 +62,7 @@ Figure Blocks(int place, int count) {
   const Colour fill = kPlaces[place].colour;
   const Vec2 across{block.face.x, 0}, up{0, block.face.y};
   const Vec2 cell = across + up + block.depth + Vec2{kGap, kGap};
-  const int columns = (count + block.perColumn - 1) / block.perColumn;
+  const int columns = std::min(block.mostColumns, (count + block.perColumn - 1) / block.perColumn);
   const int rows = (count + columns - 1) / columns;
   const Vec2 size{cell.x * columns, cell.y * rows};
   const auto draw = [=](Ref<Node> parent) {

@@ -42,6 +42,21 @@ Polyhedron Pyramid(int sides) {
   return solid;
 }
 
+/// Turned about the upright, so that no face is seen edge on and every vertex can be counted.
+Polyhedron Turned(Polyhedron solid, float degrees) {
+  for (Vec3& vertex : solid.vertices) {
+    const Vec2 level = Rotated({vertex.x, vertex.z}, degrees);
+    vertex = {level.x, vertex.y, level.y};
+  }
+  return solid;
+}
+
+Polyhedron StandingPrism(int sides) {
+  Polyhedron solid = Prism(sides, {1, 1, 0.85});
+  for (Vec3& vertex : solid.vertices) std::swap(vertex.y, vertex.z);
+  return solid;
+}
+
 Vec3 Viewed(Vec3 point) {
   constexpr float kTurn = 26, kTilt = 18;
   const Vec2 turned = Rotated({point.x, point.z}, kTurn), tilted = Rotated({point.y, turned.y}, kTilt);
@@ -134,11 +149,11 @@ Figure SolidShape(const std::string& name) {
       {"Cube", Painting(Prism(4, {1, 1, std::sqrt(0.5f)}), kBlue)},
       {"Cuboid", Painting(Prism(4, {2, 1, 0.8}), kPurple)},
       {"TriangularPrism", Painting(Prism(3, {1, 1, 1.5}), kRed)},
-      {"PentagonalPrism", Painting(Prism(5, {1, 1, 1.3}), kOrange)},
-      {"HexagonalPrism", Painting(Prism(6, {1, 1, 1.3}), kGreen)},
-      {"Tetrahedron", Painting(Pyramid(3), kBlue)},
+      {"PentagonalPrism", Painting(Turned(StandingPrism(5), -24), kOrange)},
+      {"HexagonalPrism", Painting(Turned(StandingPrism(6), -15), kGreen)},
+      {"Tetrahedron", Painting(Turned(Pyramid(3), -12), kBlue)},
       {"Pyramid", Painting(Pyramid(4), kUnknown)},
-      {"PentagonalPyramid", Painting(Pyramid(5), kPurple)},
+      {"PentagonalPyramid", Painting(Turned(Pyramid(5), -18), kPurple)},
       {"Cylinder", DrawCylinder},
       {"Cone", DrawCone},
       {"Sphere", DrawSphere},
