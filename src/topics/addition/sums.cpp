@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "topics/addition/addition_rules.h"
 #include "topics/common/pictures/models.h"
+#include "topics/common/span.h"
 
 namespace vorby::topics::addition {
 namespace {
@@ -18,11 +19,6 @@ constexpr char kPartWholeText[] = "What is the number missing from the part whol
 constexpr char kBarModelText[] = "What is the number missing from the bar model below?";
 constexpr char kGridText[] = "What is the sum of the two numbers shown below on the place value grid?";
 
-struct Span {
-  int low, high;
-};
-
-int Draw(Asking& asking, Span span) { return asking.random.Between(span.low, span.high); }
 int Fresh(Asking& asking, Span span) { return asking.FreshBetween(span.low, span.high); }
 int FreshByRule(Asking& asking, const std::string& rule) {
   return asking.Fresh([&] { return AdditionRules::RandomInt(rule, asking.random); });

@@ -8,7 +8,7 @@
 #include "topics/common/pictures/ink.h"
 #include "topics/common/pictures/models.h"
 #include "topics/common/pictures/place_value.h"
-#include "topics/common/subject.h"
+#include "topics/common/span.h"
 
 namespace vorby::topics::number_sense {
 namespace {
@@ -17,20 +17,12 @@ using namespace pictures;
 using std::to_string;
 
 constexpr int kTextColumn = 5, kPictureColumn = 7;
-constexpr int kWrongOptions = 3;
 
-struct Span {
-  int low, high;
-};
 constexpr Span kToNine{1, 9}, kToTen{1, 10}, kToNineteen{1, 19}, kTwoDigits{10, 99};
-
-int Draw(Asking& asking, Span span) { return asking.random.Between(span.low, span.high); }
 
 /// The row's question about a picture, with the answer among others from the same span.
 Question AskNumber(const Row& row, Figure picture, int answer, Span options, Asking& asking) {
-  const std::string right = to_string(answer);
-  const auto wrong = WrongAnswers(right, kWrongOptions, [&] { return to_string(Draw(asking, options)); });
-  return {.text = row[kTextColumn], .picture = std::move(picture), .answer = OneOf(right, wrong, asking.random)};
+  return {.text = row[kTextColumn], .picture = std::move(picture), .answer = Among(answer, options, asking)};
 }
 
 // Counting at a glance.

@@ -9,6 +9,7 @@
 #include "topics/common/pictures/models.h"
 #include "topics/common/pictures/number_line.h"
 #include "topics/common/pictures/place_value.h"
+#include "topics/common/span.h"
 
 namespace vorby::topics::place_value {
 namespace {
@@ -20,18 +21,6 @@ constexpr int kPowersOfTen[] = {10, 100, 1000};
 constexpr const char* kGridQuestion = "What number is shown in the place value grid?";
 constexpr const char* kPartWholeQuestion = "Here is a part whole model. What number is missing?";
 
-/// Both ends are included.
-struct Span {
-  int low, high, step = 1;
-
-  int Draw(Asking& asking) const { return step * asking.random.Between(low / step, high / step); }
-};
-
-Choice Among(int right, Span wrong, Asking& asking) {
-  const auto draw = [&] { return to_string(wrong.Draw(asking)); };
-  return OneOf(to_string(right), WrongAnswers(to_string(right), kWrongOptions, draw), asking.random);
-}
-
 /// The right answer and the first three of the others that differ from it.
 Choice AmongFirst(const std::string& right, std::vector<std::string> others, Asking& asking) {
   std::erase(others, right);
@@ -41,7 +30,7 @@ Choice AmongFirst(const std::string& right, std::vector<std::string> others, Ask
 
 Question MissingTens(Asking& asking) {
   constexpr Span kTens{10, 90, 10};
-  const int hundreds = Span{100, 900, 100}.Draw(asking), tens = kTens.Draw(asking), ones = asking.random.Between(1, 9);
+  const int hundreds = Draw(asking, {100, 900, 100}), tens = Draw(asking, kTens), ones = asking.random.Between(1, 9);
   return {.text = "What is the missing number?",
           .secondLine = fmt::format("{}+ _ +{} = {}", hundreds, ones, hundreds + tens + ones),
           .answer = Among(tens, kTens, asking)};
@@ -76,7 +65,7 @@ Question Extreme(bool biggest, Asking& asking) {
   const Span others{1, asking.mode == Mode::Practice ? 19 : 8};
   std::vector<int> numbers{asking.random.Between(1, 19)};
   while (std::ssize(numbers) <= kWrongOptions) {
-    const int number = others.Draw(asking);
+    const int number = Draw(asking, others);
     if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) numbers.push_back(number);
   }
   asking.random.Shuffle(numbers);
@@ -89,7 +78,7 @@ Question Extreme(bool biggest, Asking& asking) {
 
 Question MissingFromLine(Asking& asking) {
   constexpr Span kLine{1, 8};
-  const int missing = kLine.Draw(asking);
+  const int missing = Draw(asking, kLine);
   pictures::NumberLineParts line{.pointers = {{static_cast<float>(missing - kLine.low), "?"}}};
   for (int mark = kLine.low; mark <= kLine.high; ++mark) line.labels.push_back(mark == missing ? "" : to_string(mark));
   return {.text = "Which number is missing from the number line?",
@@ -99,7 +88,7 @@ Question MissingFromLine(Asking& asking) {
 
 Question CountRockets(Asking& asking) {
   constexpr Span kRockets{1, 8};
-  const int count = kRockets.Draw(asking);
+  const int count = Draw(asking, kRockets);
   return {.text = "How many rockets?",
           .picture = pictures::Group("stock/rocket", count),
           .answer = Among(count, kRockets, asking)};
@@ -113,14 +102,14 @@ Question CountCounters(const char* text, int mostInFrame, Asking& asking) {
 }
 
 Question ReadGrid(int places, Span numbers, Span wrong, Asking& asking) {
-  const int number = numbers.Draw(asking);
+  const int number = Draw(asking, numbers);
   return {.text = kGridQuestion,
           .picture = pictures::PlaceValueGrid(number, places),
           .answer = Among(number, wrong, asking)};
 }
 
 Question ReadBlocks(Span numbers, Asking& asking) {
-  const int number = numbers.Draw(asking);
+  const int number = Draw(asking, numbers);
   return {.text = "What number is represented by the base ten blocks?",
           .picture = pictures::BaseTenBlocks(number),
           .answer = Among(number, numbers, asking)};
@@ -140,7 +129,7 @@ int DrawPart(int whole, Asking& asking) {
 
 Question MissingWhole(Asking& asking) {
   constexpr Span kWholes{11, 98};
-  const int whole = kWholes.Draw(asking), part = DrawPart(whole, asking);
+  const int whole = Draw(asking, kWholes), part = DrawPart(whole, asking);
   return {.text = kPartWholeQuestion,
           .picture = pictures::PartWhole("?", {to_string(part), to_string(whole - part)}),
           .answer = Among(whole, kWholes, asking)};
@@ -162,11 +151,11 @@ Question ExpandedForm(const std::vector<int>& places, Asking& asking) {
   std::vector<std::string> terms;
   int number = 0;
   for (const int place : places) {
-    const int digit = kDigits.Draw(asking);
+    const int digit = Draw(asking, kDigits);
     terms.push_back(fmt::format("{}x{}", digit, place >= kLeastWithComma ? WithCommas(place) : to_string(place)));
     number += digit * place;
   }
-  const int ones = kDigits.Draw(asking);
+  const int ones = Draw(asking, kDigits);
   const std::string sum = Join(terms, " + ");
   const std::string spoken = fmt::format("{} + {} = ?", Replace(sum, "x", " × "), ones);
   return {.text = fmt::format("{} +{} = ?", sum, ones),
@@ -181,6 +170,10 @@ Question SixDigitForm(Asking& asking) {
   return ExpandedForm(places, asking);
 }
 
+constexpr Span kTwoDigits{10, 98}, kThreeDigits{111, 998}, kFourDigits{1111, 9998};
+constexpr Span kBelowHundred{1, 98}, kToSixThousands{1111, 6998};
+const std::vector<int> kFromHundreds{100, 10}, kFromThousands{1000, 100, 10};
+
 const std::map<std::string, Question (*)(Asking&)> kBuiltIn{
     {"newnum1", CountBack},
     {"newnum2", [](Asking& asking) { return Extreme(true, asking); }},
@@ -191,39 +184,18 @@ const std::map<std::string, Question (*)(Asking&)> kBuiltIn{
     {"num36", MissingTens},
     {"num37", DivideWholeNumber},
     {"num38", DivideDecimal},
-    {"num40",
-     [](Asking& asking) {
-       return ReadGrid(3, {111, 998}, {111, 998}, asking);
-     }},
-    {"num42",
-     [](Asking& asking) {
-       return ReadGrid(4, {1111, 9998}, {1111, 9998}, asking);
-     }},
+    {"num40", [](Asking& asking) { return ReadGrid(3, kThreeDigits, kThreeDigits, asking); }},
+    {"num42", [](Asking& asking) { return ReadGrid(4, kFourDigits, kFourDigits, asking); }},
     {"num47", SixDigitForm},
-    {"num48",
-     [](Asking& asking) {
-       return ExpandedForm({100, 10}, asking);
-     }},
-    {"num49",
-     [](Asking& asking) {
-       return ReadBlocks({1111, 6998}, asking);
-     }},
-    {"num53",
-     [](Asking& asking) {
-       return ReadBlocks({111, 998}, asking);
-     }},
+    {"num48", [](Asking& asking) { return ExpandedForm(kFromHundreds, asking); }},
+    {"num49", [](Asking& asking) { return ReadBlocks(kToSixThousands, asking); }},
+    {"num53", [](Asking& asking) { return ReadBlocks(kThreeDigits, asking); }},
     {"num54", [](Asking& asking) { return OddOrEven(false, asking); }},
     {"num55", [](Asking& asking) { return OddOrEven(true, asking); }},
-    {"num56",
-     [](Asking& asking) {
-       return ExpandedForm({1000, 100, 10}, asking);
-     }},
+    {"num56", [](Asking& asking) { return ExpandedForm(kFromThousands, asking); }},
     {"num57", MissingWhole},
     {"num58", MissingPart},
-    {"num60",
-     [](Asking& asking) {
-       return ReadGrid(2, {10, 98}, {1, 98}, asking);
-     }},
+    {"num60", [](Asking& asking) { return ReadGrid(2, kTwoDigits, kBelowHundred, asking); }},
     {"num61", [](Asking& asking) { return CountCounters("What number is represented in the ten frame?", 9, asking); }},
 };
 
