@@ -61,6 +61,25 @@ TEST(TextLayout, WrapsBetweenWordsAndShrinksBeforeCuttingOne) {
   EXPECT_TRUE(cut.overflows);
 }
 
+TEST(TextLayout, CentredParagraphsBreakIntoEvenLines) {
+  const struct {
+    const char* text;
+    Align align;
+    const char* broken;
+  } cases[] = {
+      {"one two three four five six", Align::Centre, "one two three\nfour five six"},
+      {"one two three four five six", Align::Left, "one two three four five\nsix"},
+      {"one two three four five\none two three four five six", Align::Centre,
+       "one two three four five\none two three\nfour five six"},
+      {"multiplicationtables of ten", Align::Centre, "multiplicationtables\nof ten"},
+  };
+  for (const auto& [text, align, broken] : cases) {
+    const LayoutOptions options{.box = {11.5, 9}, .align = align};
+    EXPECT_NEAR(Distance(LayOut(text, options).boxes.back().min, LayOut(broken, options).boxes.back().min), 0, kClose)
+        << text;
+  }
+}
+
 TEST(TextLayout, AFractionIsStackedAboutItsBar) {
   const Layout layout = LayOut("<frac=3/100>", {});
   const Rect bar = layout.strokes.at(0).area;

@@ -33,6 +33,13 @@ struct Block {
   bool cutsAWord = false;
 
   float em() const { return fontSize * kUnitsPerFontSize; }
+
+  void Append(Line line, float lineSpacing) {
+    line.baseline = line.ascent;
+    if (!lines.empty()) line.baseline = lines.back().baseline + (lines.back().descent + line.ascent) * lineSpacing;
+    size = {std::max(size.x, line.width), line.baseline + line.descent};
+    lines.push_back(line);
+  }
 };
 
 /// `x` is how far along its line the cluster starts.
@@ -63,20 +70,47 @@ Line FillLine(const std::vector<Cluster>& clusters, int first, float room, float
   return line;
 }
 
-Block BreakLines(const std::vector<Cluster>& clusters, float fontSize, const LayoutOptions& options) {
+/// The lines from the `first` cluster to the next line end.
+std::vector<Line> FillParagraph(const std::vector<Cluster>& clusters, int first, float room, float tabWidth) {
+  std::vector<Line> lines;
+  do {
+    first = lines.emplace_back(FillLine(clusters, first, room, tabWidth)).end;
+  } while (first < std::ssize(clusters) && clusters[first - 1].kind != Cluster::Kind::LineEnd);
+  return lines;
+}
+
+float WidthOf(const std::vector<Line>& lines) {
+  float width = 0;
+  for (const Line& line : lines) width = std::max(width, line.width);
+  return width;
+}
+
+bool CutsAWord(const std::vector<Cluster>& clusters, const std::vector<Line>& paragraph) {
+  return std::any_of(paragraph.begin(), paragraph.end() - 1,
+                     [&](const Line& line) { return !clusters[line.end - 1].mayBreakAfter; });
+}
+
+/// Makes a paragraph as narrow as it can be in as many lines, so that no word is left alone on the last.
+void Balance(const std::vector<Cluster>& clusters, std::vector<Line>& paragraph, float tabWidth) {
+  while (paragraph.size() > 1) {
+    const float width = WidthOf(paragraph);
+    std::vector<Line> trial = FillParagraph(clusters, paragraph.front().first, width - 2 * kTolerance, tabWidth);
+    if (trial.size() != paragraph.size() || WidthOf(trial) >= width || CutsAWord(clusters, trial)) return;
+    paragraph = std::move(trial);
+  }
+}
+
+enum class Breaking { Full, Balanced };
+
+Block BreakLines(const std::vector<Cluster>& clusters, float fontSize, const LayoutOptions& options,
+                 Breaking breaking = Breaking::Full) {
   Block block{.fontSize = fontSize};
   const float room = options.wrap && options.box.x > 0 ? options.box.x / block.em() : kUnlimited;
-  for (int next = 0; next < std::ssize(clusters);) {
-    Line line = FillLine(clusters, next, room, options.tabWidth);
-    line.baseline = line.ascent;
-    if (!block.lines.empty()) {
-      const Line& above = block.lines.back();
-      line.baseline = above.baseline + (above.descent + line.ascent) * options.lineSpacing;
-      block.cutsAWord |= !clusters[next - 1].mayBreakAfter;
-    }
-    block.size = {std::max(block.size.x, line.width), line.baseline + line.descent};
-    block.lines.push_back(line);
-    next = line.end;
+  for (int next = 0; next < std::ssize(clusters); next = block.lines.back().end) {
+    std::vector<Line> paragraph = FillParagraph(clusters, next, room, options.tabWidth);
+    if (breaking == Breaking::Balanced) Balance(clusters, paragraph, options.tabWidth);
+    block.cutsAWord |= CutsAWord(clusters, paragraph);
+    for (const Line& line : paragraph) block.Append(line, options.lineSpacing);
   }
   return block;
 }
@@ -103,6 +137,14 @@ Block FitLines(const std::vector<Cluster>& clusters, const LayoutOptions& option
     }
   }
   return best;
+}
+
+/// Centred lines are evened out, unless that makes them too tall, as a fraction moved to another line can.
+Block SetLines(const std::vector<Cluster>& clusters, const LayoutOptions& options) {
+  Block block = FitLines(clusters, options);
+  if (options.align != Align::Centre || block.lines.size() < 2) return block;
+  Block balanced = BreakLines(clusters, block.fontSize, options, Breaking::Balanced);
+  return Fits(balanced, options.box) ? std::move(balanced) : std::move(block);
 }
 
 /// A line's clusters from left to right: each run that is nested more deeply than its surroundings is turned round.
@@ -222,7 +264,7 @@ Layout LayOut(std::string_view text, const LayoutOptions& options) {
   Layout layout{.text = options.tags ? ReadMarkup(text, options.bold, options.fontSize)
                                      : ReadLiterally(text, options.bold)};
   const ClusteredText clustered = MakeClusters(layout.text.characters, options.letterSpacing);
-  const Block block = FitLines(clustered.clusters, options);
+  const Block block = SetLines(clustered.clusters, options);
   layout.lineCount = static_cast<int>(block.lines.size());
   layout.fontSize = block.fontSize;
   layout.overflows = !Fits(block, options.box);
