@@ -11,8 +11,8 @@ namespace vorby::app {
 namespace {
 
 constexpr float kSlideInSeconds = 0.35f, kSlideOutSeconds = 0.1f, kHoldSeconds = 2.55f;
-constexpr Vec2 kCoinsPlace{2.8, 14.3}, kTrophyPlace{16, 16.3}, kUnsentPlace{28.3, 13.4};
-constexpr Vec2 kFromLeft{-7, 0}, kFromRight{8, 0}, kFromAbove{0, 4};
+constexpr Vec2 kCoinsPlace{2.8, 16.75}, kTrophyPlace{3.05, 13.2}, kUnsentPlace{28.3, 13.4}, kSavingPlace{2.6, 1};
+constexpr Vec2 kFromLeft{-7, 0}, kFromRight{8, 0};
 
 /// Slides in from that far away, stays to be read, and goes.
 Routine Toast(Ref<Node> panel, Vec2 from) {
@@ -32,13 +32,14 @@ Ref<Node> CoinsCard(Ref<Node> parent, int amount) {
   return card;
 }
 
+/// Narrow, so that it fits beside an end page's card.
 Ref<Node> TrophyCard(Ref<Node> parent, const ZavadTrophy& trophy) {
-  const Ref<Panel> card = kit::Card(parent, kTrophyPlace, {14, 2.8}, kit::kSpaceLight);
+  const Ref<Panel> card = kit::Card(parent, kTrophyPlace, {5.5, 4.6}, kit::kSpaceLight);
   card->SetName("TrophyPop");
-  const Ref<Panel> medal = AddOval(card, {-5.4, 0}, {2.3, 2.3}, MetalOf(trophy.trophyType));
-  AddSprite(medal, trophy.picture.empty() ? "stock/trophy" : trophy.picture, {}, 1.6f);
-  AddLabel(card, "You won a trophy!", {1.3, 0.75}, {.size = 6.5f, .colour = kit::kAttention});
-  AddLabel(card, trophy.name, {1.3, -0.45}, {.size = 10, .colour = kWhite, .box = {10.4, 1.5}});
+  const Ref<Panel> medal = AddOval(card, {0, 1.25}, {1.8, 1.8}, MetalOf(trophy.trophyType));
+  AddSprite(medal, trophy.picture.empty() ? "stock/trophy" : trophy.picture, {}, 1.25f);
+  AddLabel(card, "You won a trophy!", {0, -0.1}, {.size = 5.6f, .colour = kit::kAttention});
+  AddLabel(card, trophy.name, {0, -1.3}, {.size = 6.5f, .colour = kWhite, .box = {5.1, 1.7}})->lineSpacing = 0.85f;
   return card;
 }
 
@@ -88,13 +89,13 @@ Routine Notifications::CoinPop() {
 Routine Notifications::ShowTrophies() {
   for (; !needsPopped_.empty(); needsPopped_.pop_front()) {
     PlayEffect("unlock");
-    co_await Toast(TrophyCard(this, needsPopped_.front()), kFromAbove);
+    co_await Toast(TrophyCard(this, needsPopped_.front()), kFromLeft);
   }
 }
 
 void Notifications::ShowSaveSpinner() {
   if (spinner_) return;
-  spinner_ = kit::Pill(this, {29.4, 1.1}, {4.4, 1.4})->object();
+  spinner_ = kit::Pill(this, kSavingPlace, {4.4, 1.4})->object();
   kit::Spinner(spinner_, {-1.4, 0}, 1, kWhite);
   AddLabel(spinner_, "Saving", {0.55, 0}, {.size = 6.5f, .colour = kWhite});
   spinner_->Add<SaveSpinner>();

@@ -56,10 +56,7 @@ TEST(EverySubject, IsRatedPlayedEndlesslyAndPractisedFromTheHub) {
     const ZavadApp& app = ZavadSave::save->allAppInfo.at(listed.position);
     if (app.menuPath.empty()) continue;
     SCOPED_TRACE(app.id);
-    ScrollTo(pilot, Find(app.id));
-    pilot.Tap(app.id);
-    pilot.Tap("PlayApp");
-    pilot.WaitForScene(menu::kMenu);
+    menu::EnterFromHub(pilot, app);
     PlayEveryMode(pilot, app);
     pilot.Tap("Back");
     pilot.WaitForScene(kHubScene);

@@ -192,7 +192,7 @@ TEST_F(Hub, BadgesSayWhatIsWaitingUntilTheirTabIsOpened) {
   EXPECT_EQ(BadgeOn(Tab::Trophies), "2");
 }
 
-TEST_F(Hub, StatisticsAreFetchedEvenAfterTheLeagueAndEveryLevelFolds) {
+TEST_F(Hub, StatisticsAreFetchedEvenAfterTheLeagueAndAPlayedLevelFolds) {
   Open();
   Answer("/api/topicstats/stats", {.status = 200, .body = R"([
       {"galaxy_id": "14", "topic_key": "a", "name": "Eighths", "num_asked": 8, "num_correct": 1, "difficulty": 9},
@@ -205,7 +205,6 @@ TEST_F(Hub, StatisticsAreFetchedEvenAfterTheLeagueAndEveryLevelFolds) {
   OpenView("Stats");
   EXPECT_TRUE(pilot.Sees("12%"));
   EXPECT_FALSE(pilot.Sees("Elsewhere"));
-  pilot.Tap("Level 10");
   pilot.Tap("Level 9");
   EXPECT_FALSE(pilot.Sees("Eighths"));
   pilot.Tap("Level 9");

@@ -14,6 +14,7 @@ namespace {
 constexpr float kHoverScale = 1.03f;
 constexpr float kPressedScaleWithoutLip = 0.94f;
 constexpr float kDisabledOpacity = 0.75f;
+constexpr Colour kDisabledTint = Hex(0xEBEBEB);
 constexpr float kRingWidth = 0.16f;
 
 }  // namespace
@@ -37,7 +38,15 @@ void GenericMenus::SetPressable(bool pressable) {
   canPress_ = pressable;
   if (pressable) reason_.clear();
   SetGrey(!pressable);
-  if (face) face->SetOpacity(pressable ? 1 : kDisabledOpacity);
+  const float opacity = pressable ? 1 : kDisabledOpacity;
+  if (lip) {
+    // A faded panel would show the lip through all but its top edge.
+    panel->SetTint(pressable ? kWhite : kDisabledTint);
+    label->SetOpacity(opacity);
+    if (icon) icon->SetOpacity(opacity);
+  } else if (face) {
+    face->SetOpacity(opacity);
+  }
   ShowState();
 }
 

@@ -8,6 +8,7 @@
 #include "hub/widgets.h"
 #include "service/zavad_save.h"
 #include "texts/sheet.h"
+#include "topics/hosts/pages.h"
 
 namespace vorby::hub {
 namespace {
@@ -69,7 +70,7 @@ Ref<SelectApp> SelectApp::Create(Ref<Node> parent, Vec3 centre, const ListedApp&
   kit::Dress(tile, app.shortName,
              {.size = kTileSize, .colour = listed.colour, .fontSize = 6.5f, .radius = kTileRadius});
   Caption(tile, app.planetName);
-  AddSprite(tile->face, "art/" + app.planet, {1, 0.72}, 1.85f);
+  AddSprite(tile->face, topics::PlanetPicture(app), {1, 0.72}, 1.85f);
   AddSprite(AddOval(tile->face, {-0.65, 0.68}, {1.85, 1.85}, kWhite), app.appIcon, {}, 1.35f);
   tile->homeworkMarker_ = Badge(tile->face, {-1.9, 1.15}, "");
   AddSprite(tile->homeworkMarker_, "art/ui/book", {}, 0.65f);

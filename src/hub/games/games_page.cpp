@@ -173,7 +173,7 @@ void GamesPage::DrawLeague() {
 }
 
 Ref<GenericMenus> GamesPage::AddLink(Vec2 centre, Vec2 size, const char* text, const char* picture, View view) {
-  return kit::Button(panel_, centre, text, {.size = size, .colour = kit::kCalm, .icon = picture, .fontSize = 7})
+  return kit::Button(panel_, centre, text, {.size = size, .colour = kit::kCalm, .icon = picture, .fontSize = 6.5f})
       ->OnTap(this, &GamesPage::Open, view);
 }
 

@@ -13,6 +13,7 @@ namespace vorby::hub {
 namespace {
 
 constexpr float kRowWidth = kInnerWidth - 0.8f;
+constexpr Vec2 kDividerSize{kRowWidth, 1.5};
 constexpr float kRowX = -0.3f;
 constexpr float kDividerPitch = 1.65f;
 constexpr float kTopicPitch = 1.5f;
@@ -28,18 +29,26 @@ Ref<Object> TopicRow(Ref<Node> parent, const TopicStat& topic) {
   return row;
 }
 
+/// A plain band, since it has nothing to fold.
+Ref<Panel> UnplayedLevel(Ref<Node> parent, int level) {
+  const Ref<Panel> band = AddPanel(parent, {}, kDividerSize, kPaleBand, 0.5f);
+  AddLabel(band, fmt::format("Level {}", level), {}, {.size = 7, .colour = kit::kSoftText});
+  AddLabel(band, "Not played", {kRowWidth / 2 - 0.5f, 0},
+           {.size = 5.6f, .colour = kit::kSoftText, .align = Align::Right, .bold = false});
+  return band;
+}
+
 /// A list of levels, each of which folds its topics away when tapped.
 class StatisticsList : public Component {
  public:
   void AddLevel(int level, const std::vector<TopicStat>& topics) {
     const Ref<Object> content = Get<CustomScrollView>()->content;
-    const Colour colour = topics.empty() ? kPaleBand : kit::kCalm;
+    if (topics.empty()) return sections_.push_back({.divider = UnplayedLevel(content, level)});
     const Ref<GenericMenus> divider = kit::Button(content, {}, fmt::format("Level {}", level),
-                                                  {.size = {kRowWidth, 1.5}, .colour = colour, .fontSize = 7});
+                                                  {.size = kDividerSize, .colour = kit::kCalm, .fontSize = 7});
     divider->OnTap(this, &StatisticsList::DropdownTopic, sections_.size());
     Section section{divider, AddSprite(divider->face, "art/ui/down", {kRowWidth / 2 - 0.9f, 0}, 0.8f)};
     section.arrow->colour = kit::kInk;
-    section.arrow->SetActive(!topics.empty());
     for (const TopicStat& topic : topics) section.rows.push_back(TopicRow(content, topic));
     sections_.push_back(std::move(section));
   }
@@ -52,7 +61,7 @@ class StatisticsList : public Component {
     };
     for (const Section& section : sections_) {
       place(section.divider, kDividerPitch);
-      section.arrow->SetLocalAngle(section.folded ? 90 : 0);
+      if (section.arrow) section.arrow->SetLocalAngle(section.folded ? 90 : 0);
       for (const Ref<Object>& row : section.rows) {
         row->SetActive(!section.folded);
         if (!section.folded) place(row, kTopicPitch);
@@ -63,7 +72,7 @@ class StatisticsList : public Component {
 
  private:
   struct Section {
-    Ref<GenericMenus> divider;
+    Ref<Node> divider;
     Ref<Sprite> arrow;
     std::vector<Ref<Object>> rows;
     bool folded = false;

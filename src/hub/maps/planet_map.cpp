@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/tween.h"
+#include "framework/effects/generic_pulse.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/buttons.h"
@@ -17,9 +18,12 @@ namespace {
 constexpr Vec2 kViewCentre{16, 9.5}, kViewSize{32, 13};
 /// The worlds lie above and below the middle by turns, and come closer together until the map has to scroll.
 constexpr float kSwing = 2.2f, kShortestStep = 2.9f, kLongestStep = 7, kMargin = 3.2f;
+/// So few worlds stand in one row, and are drawn larger.
+constexpr int kMostWorldsInCloseUp = 2;
+constexpr float kCloseUpScale = 1.7f, kCloseUpHeight = 0.5f;
 constexpr float kWorldSize = 3.9f, kShipHeight = 2.3f;
 /// From a world's middle to that of the ship that rests on it.
-constexpr Vec2 kBerth{0, 0.8};
+constexpr Vec2 kBerth{0, 1.25};
 constexpr Vec2 kNameSize{2 * kShortestStep - 0.3f, 1.8};
 constexpr int kPathPieces = 16;
 constexpr float kDotSpacing = 0.6f;
@@ -30,7 +34,8 @@ std::vector<Vec2> WorldPlaces(int count) {
   const float step = std::clamp((kViewSize.x - 2 * kMargin) / std::max(count - 1, 1), kShortestStep, kLongestStep);
   const float first = std::max(kMargin, (kViewSize.x - step * (count - 1)) / 2);
   std::vector<Vec2> places;
-  for (int i = 0; i < count; ++i) places.push_back({first + i * step, i % 2 == 0 ? -kSwing : kSwing});
+  const float swing = count > kMostWorldsInCloseUp ? kSwing : 0;
+  for (int i = 0; i < count; ++i) places.push_back({first + i * step, i % 2 == 0 ? -swing : swing});
   return places;
 }
 
@@ -61,7 +66,12 @@ void StorymodeMap::Setup(std::vector<Levels> levels) {
   const std::vector<Vec2> places = WorldPlaces(static_cast<int>(levels.size()));
   view_ = kit::ScrollList(this, kViewCentre, kViewSize, true);
   view_->SetLength(std::max(kViewSize.x, places.back().x + kMargin));
-  route_ = NewObject(view_->content, "Map");
+  const Ref<Object> chart = NewObject(view_->content, "Chart");
+  if (std::ssize(places) <= kMostWorldsInCloseUp) {
+    chart->SetLocalScale(kCloseUpScale);
+    chart->SetLocalPosition({(1 - kCloseUpScale) * kViewSize.x / 2, kCloseUpHeight});
+  }
+  route_ = NewObject(chart, "Map");
 
   for (Levels& level : levels) nodes_.push_back({.level = std::move(level)});
   for (size_t id = 0; id + 1 < places.size(); ++id) {
@@ -69,7 +79,7 @@ void StorymodeMap::Setup(std::vector<Levels> levels) {
     AddDots(route_, nodes_[id].path);
   }
   for (int id = 0; id < std::ssize(places); ++id) AddWorld(id, places[id]);
-  ship_ = SetupShip(NewObject(view_->content, "Flight", kBerth), places.front(), kShipHeight);
+  ship_ = SetupShip(NewObject(chart, "Flight", kBerth), places.front(), kShipHeight);
 
   AddInformationBar();
   popup_ = Add<LevelPopup>();
@@ -100,6 +110,7 @@ void StorymodeMap::AddInformationBar() {
       AddLabel(bar, "", {-3.7, 0}, {.size = 10, .box = {14, 2.2}, .align = Align::Left, .name = "CurrentLevel"});
   playButton_ = kit::Button(bar, {7.5, 0}, "Select Level", {.size = {7.2, 1.9}, .colour = kit::kGo, .fontSize = 9});
   playButton_->OnTap(this, &StorymodeMap::PopUp)->hotkey = "return";
+  playButton_->Add<GenericPulse>()->pulse = false;
 }
 
 void StorymodeMap::SetPlayButton() {
@@ -108,14 +119,18 @@ void StorymodeMap::SetPlayButton() {
 }
 
 void StorymodeMap::GoToLevel(int id) {
-  if (id != currentLevel_ && !animating_) StartRoutine(TravelToID(id));
+  if (animating_) return;
+  // The ship is there already, so the child is shown what to tap next.
+  if (id == currentLevel_) return playButton_->Get<GenericPulse>()->PulseOnce();
+  StartRoutine(TravelToID(id));
 }
 
 Routine StorymodeMap::TravelToID(int end) {
   std::vector<std::vector<Vec2>> paths;
   for (int id = currentLevel_; id < end; ++id) paths.push_back(nodes_[id].path);
-  for (int id = currentLevel_ - 1; id >= end; --id)
+  for (int id = currentLevel_ - 1; id >= end; --id) {
     paths.emplace_back(nodes_[id].path.rbegin(), nodes_[id].path.rend());
+  }
 
   animating_ = true;
   backButton->SetActive(false);

@@ -8,6 +8,7 @@
 #include "framework/scene_change.h"
 #include "service/zavad_save.h"
 #include "texts/sheet.h"
+#include "topics/hosts/pages.h"
 
 namespace vorby::maps {
 namespace {
@@ -41,7 +42,7 @@ std::vector<Levels> CardGames(const ZavadApp& app, GameList list) {
   return games;
 }
 
-int GemsFor(int score) { return (score > 0) + (score >= kSecondGemScore) + (score >= kThirdGemScore); }
+int GemsFor(int score) { return score > 0 ? vorby::GemsFor(score) : 0; }
 
 int TopicScore(const std::string& topicKey) {
   for (const SpellingSave& result : ZavadSave::save->spellingSaves) {
@@ -56,7 +57,7 @@ Picture Screenshot(const Levels& level) {
   return resources::Exists(picture) ? Picture(picture) : Picture();
 }
 
-Picture PlanetPicture() { return "art/" + ZavadSave::save->CurrentApp().planet; }
+Picture PlanetPicture() { return topics::PlanetPicture(ZavadSave::save->CurrentApp()); }
 
 void LaunchFromMap(const std::string& scene) {
   if (const Levels* level = LevelAt(scene)) LoadingScreen::bundles = level->GetBundes();

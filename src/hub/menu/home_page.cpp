@@ -7,6 +7,7 @@
 #include "framework/kit/hud.h"
 #include "framework/kit/panels.h"
 #include "framework/settings/settings_menu.h"
+#include "hub/alerts.h"
 #include "hub/menu/lines.h"
 #include "hub/menu/tiles.h"
 #include "hub/widgets.h"
@@ -14,6 +15,7 @@
 #include "texts/text_manager.h"
 #include "topics/hosts/edition.h"
 #include "topics/hosts/launchers.h"
+#include "topics/hosts/pages.h"
 
 namespace vorby::menu {
 namespace {
@@ -40,10 +42,6 @@ std::string RatingGate() {
 std::string StoryGate() {
   return ZavadSave::save->classSettings.storymode_enabled ? RatingGate()
                                                           : "Your teacher has disabled the story mode feature";
-}
-
-std::string PetGate() {
-  return ZavadSave::save->classSettings.vadoriraru_enabled ? "" : "Your teacher has disabled the Your Vorby feature";
 }
 
 /// Keeps its button closed for as long as there is a reason: the class's settings can arrive at any time.
@@ -123,7 +121,7 @@ std::vector<Choice> Choices(Ref<ZavadMainMenus> menu) {
        {"Multiplayer", "stock/chequered-flag", kTeal},
        Call(menu, &ZavadMainMenus::LaunchMultiplayerLobby),
        RatingGate},
-      {true, {"Your Vorby", "art/characters/vorby", kPink}, Call(menu, &ZavadMainMenus::LoadVadoriraru), PetGate}};
+      {true, {"Your Vorby", "art/characters/vorby", kPink}, Call(menu, &ZavadMainMenus::LoadVadoriraru), hub::PetLock}};
   std::erase_if(choices, [](const Choice& choice) { return !choice.offered; });
   return choices;
 }
@@ -167,7 +165,7 @@ void AddTopRow(Ref<Node> page, Ref<ZavadMainMenus> menu, const ZavadApp& app) {
     kit::BackButton(page)->OnTap(menu, &ZavadMainMenus::AppSelect);
   }
   const Ref<Panel> title = kit::Pill(page, {10.2, 16.7}, {14.6, 1.9});
-  AddSprite(title, "art/" + app.planet, {-6.2, 0}, 1.5f);
+  AddSprite(title, topics::PlanetPicture(app), {-6.2, 0}, 1.5f);
   AddLabel(title, app.shortName, {0.7, 0}, {.size = 12, .colour = kWhite, .box = {12, 1.8}, .name = "Title"});
   kit::Badge(page, {23.6, 16.7});
   kit::SettingsButton(page, {30.5, 16.7});

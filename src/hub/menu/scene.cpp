@@ -39,7 +39,8 @@ void AddPracticePage(Scene& scene, Ref<ZavadMainMenus> menu, const ZavadApp& app
 
 void AddLearnPage(Scene& scene, Ref<ZavadMainMenus> menu, const ZavadApp& app) {
   const Ref<Object> page = InnerPage(scene, menu, Page::Learn, "Learn " + app.shortName);
-  const std::function<void()> play = Call(menu->Get<SpellingLoadLevel>(), &SpellingLoadLevel::LearnGame);
+  const std::function<void()> play =
+      Call(menu->Get<SpellingLoadLevel>(), &SpellingLoadLevel::LearnGame, menu->currentAppSettings.learnGame);
   std::vector<LearnTile> tiles = LearnTilesOfApp(app.id);
   if (tiles.empty()) return page->Add<GenericSelectedTopics>()->Setup(Purpose::Learn, play);
   page->Add<LearnPicker>()->Setup(std::move(tiles), play);

@@ -4,7 +4,9 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/characters.h"
 #include "framework/kit/panels.h"
 #include "topics/common/question_card.h"
 
@@ -13,6 +15,7 @@ namespace {
 
 /// The question's card fills what the answers leave of it.
 constexpr Rect kPage{{4, 0.7}, {28, 15.5}};
+constexpr Rect kStarsBesideThePage{{0, 0}, {32, kPage.max.y}};
 constexpr float kGap = 0.4f, kExplanationHeight = 1.9f, kArrowHeight = 10.35f;
 /// Answers are taller when they are the page's only pictures.
 constexpr float kAnswerHeight = 4, kTallAnswerHeight = 7;
@@ -119,6 +122,9 @@ void DrawPage(Ref<Node> page, const Miss& miss) {
 
 Ref<FeedbackPager> FeedbackPager::Open(std::vector<Miss> missed) {
   const auto pager = kit::Overlay({}, "Feedback", Layer::Popup, 1)->Add<FeedbackPager>(std::move(missed));
+  kit::Sky(pager, kit::kSpaceColours);
+  kit::Stars(pager, 40, kStarsBesideThePage);
+  kit::Vorby(pager, {2, 0.9}, 3.9f, {.clock = Clock::Real});
   pager->heading_ = kit::Heading(pager, "");
   pager->page_ = NewObject(pager, "Page");
   const auto arrow = [&](float x, const char* name, const char* side, int pages) {

@@ -29,9 +29,8 @@ const SceneEntry kMaths(kMathsCatchUpScene, [](Scene& scene) { BuildScene(scene,
 const SceneEntry kLiteracy(kLiteracyCatchUpScene, [](Scene& scene) { BuildScene(scene, true); });
 
 void ExitGame() {
-  ZavadSave::save->useHWID.clear();
   LoadingScreen::doesSave = false;
-  GoTo("App/Hub");
+  QuitToMenu();
 }
 
 /// The ladder counts levels from 0 and the sheets from 1.

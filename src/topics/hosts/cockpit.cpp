@@ -15,6 +15,7 @@ constexpr float kBarHeight = 16.75f, kColumn = 3;
 constexpr Vec2 kPlanetPlace{18, 10.4};
 constexpr float kPlanetSize = 5.5f;
 constexpr Vec2 kRouteStart{kColumn, 7.9}, kRouteEnd{kColumn, 12.5};
+constexpr Vec2 kDashboardPlace{kColumn, 3.55}, kDashboardSize{5, 5.7};
 constexpr int kMeterSegments = 7;
 constexpr float kCruisingStars = 40, kBoostedStars = 220;
 constexpr Colour kHull = Hex(0x6F66B8), kConsole = Hex(0x8D85D1);
@@ -61,7 +62,7 @@ void Cockpit::AddWindow() {
   planet_->size = {1.5f * kPlanetSize, kPlanetSize};
 
   const Ref<Drawing> hull = AddDrawing(this);
-  hull->Ellipse({16, 20.4}, {26, 4.6}, kHull.Darker(0.25f));
+  hull->Ellipse({16, 18.4}, {42, 2.85}, kHull.Darker(0.25f));
   hull->Ellipse({16, -1.4}, {26, 6.4}, kHull.Lighter(0.25f));
   hull->Ellipse({16, -1.7}, {26, 6.4}, kHull.Darker(0.25f));
   redFlash_ = AddPanel(this, kStageCentre, kStage.size(), kClear);
@@ -77,28 +78,36 @@ void Cockpit::AddRoute() {
 }
 
 void Cockpit::AddDashboard() {
-  dashboard = kit::Card(instruments, {kColumn, 3.55}, {5, 5.7}, kConsole)->object();
-  dashboard->SetName("Visuals");
+  dashboard_ = kit::Card(instruments, kDashboardPlace, kDashboardSize, kConsole)->object();
+  dashboard_->SetName("Visuals");
   for (const float x : {-1.5f, 1.5f}) {
-    const Ref<Panel> light = redLights_.emplace_back(AddOval(dashboard, {x, 2}, {1, 1}, kLightOff));
+    const Ref<Panel> light = redLights_.emplace_back(AddOval(dashboard_, {x, 2}, {1, 1}, kLightOff));
     light->borderWidth = 0.12f;
     light->borderColour = kit::kInk;
   }
-  for (const float y : {1.75f, 2.f, 2.25f}) AddPanel(dashboard, {0, y}, {1.2, 0.1}, kit::kInk, 0.05f);
+  for (const float y : {1.75f, 2.f, 2.25f}) AddPanel(dashboard_, {0, y}, {1.2, 0.1}, kit::kInk, 0.05f);
 
-  const Ref<Panel> meter = AddPanel(dashboard, {0, 0.55}, {4.4, 1.3}, kit::kInk, 0.3f);
+  const Ref<Panel> meter = AddPanel(dashboard_, {0, 0.55}, {4.4, 1.3}, kit::kInk, 0.3f);
   for (int i = 0; i < kMeterSegments; ++i) {
     meter_.push_back(AddPanel(meter, {0.58f * (i - kMeterSegments / 2), 0}, {0.44, 0.9}, kMeterOff, 0.12f));
   }
 
-  AddOval(dashboard, {-1.1, -1.45}, {2.1, 2.1}, kit::kInk);
-  boostButton_ = AddOval(dashboard, {-1.1, -1.45}, {1.7, 1.7}, kit::kStop);
+  AddOval(dashboard_, {-1.1, -1.45}, {2.1, 2.1}, kit::kInk);
+  boostButton_ = AddOval(dashboard_, {-1.1, -1.45}, {1.7, 1.7}, kit::kStop);
   AddSprite(boostButton_, "stock/high-voltage", {}, 1.1f);
 
-  AddPanel(dashboard, {1.25, -2.2}, {1.6, 0.5}, kit::kInk, 0.25f);
-  gearStick_ = NewObject(dashboard, "GearStick", {1.25, -2.2});
+  AddPanel(dashboard_, {1.25, -2.2}, {1.6, 0.5}, kit::kInk, 0.25f);
+  gearStick_ = NewObject(dashboard_, "GearStick", {1.25, -2.2});
   AddPanel(gearStick_, {0, 0.65}, {0.24, 1.3}, kit::kPaper, 0.12f);
   AddOval(gearStick_, {0, 1.35}, {0.85, 0.85}, kit::kAttention);
+}
+
+Ref<Label> Cockpit::ReplaceDashboardByDisplay() {
+  constexpr Vec2 kScreenSize{4.4, 4.9};
+  dashboard_->SetActive(false);
+  const Ref<Panel> console = kit::Card(instruments, kDashboardPlace, kDashboardSize, kConsole);
+  const Ref<Panel> screen = AddPanel(console, {}, kScreenSize, kit::kInk, 0.5f);
+  return AddLabel(screen, "", {}, {.size = 8.5f, .colour = kit::kGo, .box = kScreenSize - Vec2{0.4, 0.4}});
 }
 
 void Cockpit::AddCrew() {

@@ -14,8 +14,8 @@ namespace vorby::topics {
 
 class Cockpit : public Component {
  public:
-  /// The first holds the other two, and the route.
-  Ref<Object> instruments, topBar, dashboard;
+  /// The first holds the second, the dashboard and the route.
+  Ref<Object> instruments, topBar;
   Ref<GenericMenus> exit;
   Ref<QuestionView> view;
 
@@ -23,6 +23,8 @@ class Cockpit : public Component {
   /// They are put away, with the planet, behind the start and end pages.
   void ShowInstruments(bool shown);
 
+  /// Returns the text of a small screen that takes the dashboard's place.
+  Ref<Label> ReplaceDashboardByDisplay();
   /// The counts, the meter and the warning lights. `third` is the top bar's level or score.
   void Show(const Ladder& ladder, const std::string& third);
   /// Moves the little ship along its route, from 0 to 1.
@@ -54,7 +56,7 @@ class Cockpit : public Component {
   Ref<Particles> stars_;
   std::vector<Ref<Panel>> meter_, redLights_;
   Ref<Panel> boostButton_, redFlash_;
-  Ref<Object> gearStick_, crew_;
+  Ref<Object> dashboard_, gearStick_, crew_;
   bool lastLife_ = false;
 };
 

@@ -25,6 +25,7 @@ constexpr Ladder kEndlessLadder{
 constexpr int kEndlessLevels = 15, kLastLevelAnswers = 50;
 constexpr int kSpreeForLife = 10, kMostLives = 10;
 constexpr int kEndlessPoints = 10;
+constexpr int kFewestMilesFlown = 70, kMostMilesFlown = 89;
 /// Kept back for each level still to be played, so that the planet is never passed.
 constexpr int kLeastMilesPerLevel = 20;
 /// Seconds for a question at each endless level from `kLevels` on.
@@ -72,8 +73,7 @@ void GenericInterventionSettings::Start() {
 }
 
 void GenericInterventionSettings::AddEndlessDisplays() {
-  cockpit->dashboard->SetActive(false);
-  milesText_ = kit::Sign(cockpit->instruments, cockpit->dashboard->localPosition(), {4.8, 4.4}, "", 9, kit::kCalm);
+  milesText_ = cockpit->ReplaceDashboardByDisplay();
   milesText_->SetName("Miles");
   endlessTimer_ = kit::Counter(cockpit->topBar, {22.6, 16.75}, 4, "stock/alarm-clock", "", "EndlessTimer");
   endlessTimer_->colour = kit::kAttention;
@@ -129,12 +129,13 @@ void GenericInterventionSettings::CountRight() {
 
   if (endless_) {
     const int leastMiles = kLeastMilesPerLevel * (kEndlessLevels - ladder_.level);
-    milesToPlanet_ = std::max(leastMiles, milesToPlanet_ - Decor().Between(70, 89));
+    milesToPlanet_ = std::max(leastMiles, milesToPlanet_ - Decor().Between(kFewestMilesFlown, kMostMilesFlown));
   } else {
     ladder_.lives = kStartingLives;
   }
-  if (ladder_.level == kEndlessLevels - 1)
+  if (ladder_.level == kEndlessLevels - 1) {
     ladder_.correctAmountNeeded = ladder_.correctInARowNeeded = kLastLevelAnswers;
+  }
   if (ladder_.level >= maxDifficultyLevel()) return EndGame();
   StartRoutine(ScalePlanet(climb));
 }

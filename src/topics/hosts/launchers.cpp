@@ -8,17 +8,6 @@ namespace {
 
 void LoadBundles(const std::string& level, bool rating = false) { ZavadSave::save->LoadAndPlay(level, false, rating); }
 
-/// Empty while the pupil has not chosen what to learn.
-std::string LearnScene(const ZavadSave& save) {
-  const bool levelChosen = !save.LearnMultLevel.empty();
-  if (save.currentApp == kAdditionApp) return levelChosen ? "Levels/Radazoz/FourRoundsAdd/Stage1" : "";
-  if (save.currentApp == kMultiplicationApp) {
-    return levelChosen && save.LearnMultNumber >= 1 ? "Levels/Meso/FourRoundsMult/Stage1" : "";
-  }
-  if (!GenericGetZavadText::Current()->Ready()) return "";
-  return save.currentApp == kSpellingApp ? "Levels/Heim/FourRounds/Stage1" : "Levels/Phobia/FourRoundsPhobia/Stage1";
-}
-
 }  // namespace
 
 void ForgetTestChoices(GameChoice& choice) {
@@ -34,12 +23,6 @@ void ForgetSetTest(GameChoice& choice) {
   choice.MTCLimited = choice.MTCLimited2 = choice.MTCLimited3 = false;
 }
 
-void GoToAppMenu() {
-  LoadingScreen::bundles = ZavadSave::save->CurrentApp().zavadBundles.GetMenupacks();
-  LoadingScreen::doesSave = false;
-  GoTo("App/Menu");
-}
-
 void AppSelection::Start() {
   if (ZavadSave::save) DestroyNow(ZavadSave::save->storeObject);
 }
@@ -47,13 +30,13 @@ void AppSelection::Start() {
 void AppSelection::PickApp(int app) {
   ZavadSave& save = *ZavadSave::save;
   save.currentApp = app;
-  if (!save.CurrentApp().menuPath.empty()) {
+  LoadingScreen::doesSave = false;
+  if (const ZavadApp& picked = save.CurrentApp(); !picked.menuPath.empty()) {
     GenericGetZavadText::StartThis();
-    GoToAppMenu();
-    return;
+    LoadingScreen::bundles = picked.zavadBundles.GetMenupacks();
+    return GoTo(picked.menuPath);
   }
   if (app == kTablesCheckApp || app == kSpellingSatsApp || app == kKeyStage1App) ForgetTestChoices(save);
-  LoadingScreen::doesSave = false;
   GoTo(save.CurrentApp().gamePath);
 }
 
@@ -62,11 +45,11 @@ void SpellingLoadLevel::OnCreate() {
   ZavadSave::save->EndlessMode = false;
 }
 
-void SpellingLoadLevel::LearnGame() {
+void SpellingLoadLevel::LearnGame(const std::string& level) {
   ZavadSave& save = *ZavadSave::save;
   save.practiceGame = false;
   save.playingLearnMode = true;
-  if (const std::string level = LearnScene(save); !level.empty()) LoadBundles(level);
+  LoadBundles(level);
 }
 
 void SpellingLoadLevel::PracticeGame() {
@@ -84,11 +67,6 @@ void SpellingLoadLevel::StartEndlessGame() {
   ZavadSave::save->EndlessMode = true;
   GenericGetZavadText::Current()->StartRatingGame();
   LoadBundles(kEndlessScene, true);
-}
-
-void SpellingLoadLevel::StartMultiplayerGame() {
-  GenericGetZavadText::Current()->StartMultiplayerGame();
-  LoadBundles(ZavadSave::save->CurrentApp().gamePath);
 }
 
 }  // namespace vorby::topics

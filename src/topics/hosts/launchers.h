@@ -24,12 +24,12 @@ class AppSelection : public Component {
 /// The topics are chosen on `GenericGetZavadText::Current()`.
 class SpellingLoadLevel : public Component {
  public:
-  /// These two do nothing until something is chosen.
-  void LearnGame();
+  /// The picker has put what is to be learnt into the save object.
+  void LearnGame(const std::string& level);
+  /// Does nothing until a topic is chosen.
   void PracticeGame();
   void StartRatingGame();
   void StartEndlessGame();
-  void StartMultiplayerGame();
 
   void OnCreate() override;
 };
@@ -38,8 +38,5 @@ class SpellingLoadLevel : public Component {
 void ForgetTestChoices(GameChoice& choice);
 /// Forgets only the form of the tables check that a homework or a cup asked for, and keeps the pupil's own choices.
 void ForgetSetTest(GameChoice& choice);
-
-/// Goes back from a game to the current app's menu.
-void GoToAppMenu();
 
 }  // namespace vorby::topics

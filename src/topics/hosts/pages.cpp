@@ -15,10 +15,10 @@ constexpr Vec2 kEndCardCentre{18.2, 10.3}, kEndCardSize{23, 13.4};
 constexpr float kLockedSeconds = 2;
 
 void AddTile(Ref<Node> parent, const Tile& tile, float x) {
-  const Ref<Panel> panel = AddPanel(parent, {x, 0}, {5, 4.6}, kit::kCalm.Lighter(0.35f), 0.7f);
+  const Ref<Panel> panel = AddPanel(parent, {x, 0}, {5.15, 4.6}, kit::kCalm.Lighter(0.35f), 0.7f);
   AddSprite(panel, tile.picture, {0, 1.35}, 1.2f);
-  AddLabel(panel, tile.value, {0, -0.1}, {.size = 13, .box = {4.6, 1.7}, .name = tile.name})->wrap = false;
-  AddLabel(panel, tile.caption, {0, -1.5}, {.size = 6, .colour = kit::kSoftText, .box = {4.8, 1}})->wrap = false;
+  AddLabel(panel, tile.value, {0, -0.1}, {.size = 13, .box = {4.4, 1.7}, .name = tile.name})->wrap = false;
+  AddLabel(panel, tile.caption, {0, -1.5}, {.size = 5.6f, .colour = kit::kSoftText, .box = {4.8, 1}})->wrap = false;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kBarHeight = 16.75f, kColumn = 3;
 /// Down the left column. Each has room for its largest size, and the mascot for a jump.
-constexpr Vec2 kCirclePlace{kColumn, 13.75}, kMultiplierPlace{kColumn, 10.85}, kPraisePlace{kColumn, 7.3},
+constexpr Vec2 kCirclePlace{kColumn, 13.8}, kMultiplierPlace{kColumn, 10.85}, kPraisePlace{kColumn, 7.3},
     kMascotFeet{kColumn, 0.6};
 constexpr int kHurrySeconds = 10;
 constexpr int kFullStreak = 10, kLastForm = 4, kLongestTrail = 20;
@@ -59,12 +59,12 @@ void PracticeHud::AddTopBar() {
 
 void PracticeHud::AddStreak() {
   streakColumn = NewObject(this, "Streak");
-  circle_ = AddOval(NewObject(streakColumn, "Circle", kCirclePlace), {}, {2.9, 2.9}, kNoStreak);
+  circle_ = AddOval(NewObject(streakColumn, "Circle", kCirclePlace), {}, {3.2, 3.2}, kNoStreak);
   circle_->borderWidth = 0.16f;
   circle_->borderColour = kit::kPaper;
   lightning_ = AddSprite(circle_, "stock/high-voltage", {1.2, 0.95}, 1.3f);
-  combo_ = AddLabel(circle_, "0", {0, 0.3}, {.size = 12, .name = "Combo"});
-  AddLabel(circle_, "in a row", {0, -0.6}, {.size = 5.5f});
+  combo_ = AddLabel(circle_, "0", {0, 0.45}, {.size = 12, .name = "Combo"});
+  AddLabel(circle_, "in a row", {0, -0.5}, {.size = 5.5f});
 
   multiplier_ = kit::Counter(streakColumn, kMultiplierPlace, 3.8f, "stock/rocket", "", "Multiplier");
   missile_ = NewObject(streakColumn, "Missile", kMultiplierPlace + Vec2{-1.35, -0.4})->Add<Particles>();
@@ -108,7 +108,7 @@ void PracticeHud::React(bool right, float seconds, int combo) {
   const Praise* praise =
       std::find_if(std::begin(kPraise), std::end(kPraise), [&](const Praise& p) { return seconds <= p.withinSeconds; });
   StartRoutine(FloatUp(right, right ? praise->word : "Oops!"));
-  const float size = 1 + 0.2f * Clamp01(static_cast<float>(combo) / kFullStreak);
+  const float size = 1 + 0.15f * Clamp01(static_cast<float>(combo) / kFullStreak);
   StartRoutine(ScaleTo(circle_, size, 0.35f, Ease::Back));
   if (!right) StartRoutine(Shake(circle_));
 }

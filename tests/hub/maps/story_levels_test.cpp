@@ -14,7 +14,6 @@
 #include "hub/menu/menu_driver.h"
 #include "school/scratch_folder.h"
 #include "service/zavad_save.h"
-#include "topics/common/stored_values.h"
 
 namespace vorby::maps {
 namespace {
@@ -48,17 +47,11 @@ bool IsListed(const Levels& level, GameList list) {
   return std::any_of(games.begin(), games.end(), [&](const Levels& game) { return game.id == level.id; });
 }
 
-/// From the hub, for a pupil whose rating opens every card.
+/// From the hub. A pupil with no rating first earns one that opens every card.
 void OpenStoryMode(Pilot& pilot, const Levels& level) {
-  constexpr int kTopRating = 1500;
   hub::OpenHub(pilot);
-  ZavadApp& app = AppOf(level);
-  app.abilityLevel = topics::kLevels;
-  app.rating = kTopRating;
-  hub::ScrollTo(pilot, Find(app.id));
-  pilot.Tap(Find(app.id));
-  pilot.Tap("PlayApp");
-  pilot.WaitForScene(menu::kMenu);
+  menu::EnterFromHub(pilot, AppOf(level));
+  if (AppOf(level).rating == 0) menu::WinRatingGame(pilot);
   Go(pilot, "Story Mode");
 }
 
@@ -110,8 +103,8 @@ int ExperienceIn(const ZavadApp& app) {
   return 0;
 }
 
-TEST(StoryLevels, EachHasItsSceneAndCardAndOpensFromTheHub) {
-  Pilot pilot(hub::kHubScene);
+TEST(StoryLevels, EachHasItsSceneAndCardAndOpensFromTheHubForANewPupil) {
+  Pilot pilot(hub::kHubScene, {.pupil = "noah"});
   const std::vector<Levels> levels = StoryLevelsInTheBuild();
   for (const Levels& level : levels) {
     SCOPED_TRACE(level.levelPath);
@@ -152,7 +145,8 @@ TEST(StoryLevels, TheScoreTrophyAndExperienceOfEachMapAreThereAfterARestart) {
   for (const auto& [subject, level] : played) {
     EXPECT_EQ(ZavadSave::save->FindLevel(level.id)->score, kScore) << level.id;
     EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy(level.myTrophy)) << level.id;
-    EXPECT_EQ(ExperienceIn(AppOf(level)), kExperience) << level.id;
+    const int ofTheRatingGame = AppOf(level).rating;
+    EXPECT_EQ(ExperienceIn(AppOf(level)), ofTheRatingGame + kExperience) << level.id;
   }
 }
 

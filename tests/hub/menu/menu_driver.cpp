@@ -6,8 +6,11 @@
 
 #include "engine/platform/resources.h"
 #include "framework/widgets/generic_menus.h"
+#include "hub/hub_driver.h"
 #include "pilot/label_faults.h"
 #include "service/zavad_save.h"
+#include "topics/common/player.h"
+#include "topics/hosts/launchers.h"
 
 namespace vorby::menu {
 
@@ -21,6 +24,27 @@ void OpenMenu(Pilot& pilot, int app, int abilityLevel, const std::function<void(
     record.progress = 0;
     if (choose) choose();
   });
+}
+
+void EnterFromHub(Pilot& pilot, const ZavadApp& app) {
+  hub::ScrollTo(pilot, Find(app.id));
+  pilot.Tap(Find(app.id));
+  pilot.Tap("PlayApp");
+  pilot.WaitForScene(app.menuPath.empty() ? app.gamePath : app.menuPath);
+}
+
+void WinRatingGame(Pilot& pilot) {
+  pilot.Tap("Rating Game");
+  pilot.WaitForScene(topics::kRatingScene);
+  pilot.Tap("Play");
+  while (!Find("EndScreen")) topics::AnswerRightly(pilot);
+  pilot.Wait(1);
+  Inspect(pilot, "level-up");
+  pilot.Tap("OK");
+  pilot.Wait(1);
+  Inspect(pilot, "rating-won");
+  pilot.Tap("Finish");
+  pilot.WaitForScene(kMenu);
 }
 
 void Go(Pilot& pilot, std::string_view button) {

@@ -10,6 +10,7 @@
 #include "service/zura_stats.h"
 #include "topics/common/contact_sheet.h"
 #include "topics/common/player.h"
+#include "topics/common/question_bank.h"
 #include "topics/hosts/catch_up_game.h"
 #include "topics/hosts/intervention_game.h"
 #include "topics/hosts/launchers.h"
@@ -270,6 +271,16 @@ TEST_F(TopicGames, TheCatchUpEndsWithTheLastLifeAndTimesEachAnswer) {
   WaitForEnd();
   EXPECT_TRUE(pilot.Sees("Level Reached: 0/6"));
   EXPECT_EQ(pilot.Read("WrongAnswers"), std::to_string(lives));
+}
+
+TEST_F(TopicGames, QuestionUpdatesAreMergedByIdWithThoseKeptOnTheDevice) {
+  Play(kRatingScene);
+  const Ref<GenericGetZavadText> holder = GenericGetZavadText::Current();
+  const std::string id = QuestionBank::Of(*holder->subject()).rows(Mode::Practice).front().id;
+  holder->UpdateQuestions({{"1", "add1", id, "1", "First name"}, {"1", "add2", "new", "1", "Unknown id"}});
+  holder->UpdateQuestions({{"1", "add1", id, "1", "Second name"}});
+  EXPECT_EQ(holder->Topics().front().name, "Second name");
+  EXPECT_EQ(prefs::GetString("additioncache"), "1\tadd1\t" + id + "\t1\tSecond name\n1\tadd2\tnew\t1\tUnknown id");
 }
 
 TEST(TopicScoring, BandsChangeAtTheirBounds) {

@@ -1,0 +1,130 @@
+// The game as a whole: every scene has a way in from the hub, and a way back to it.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "hub/games/app_list.h"
+#include "hub/homework/routes.h"
+#include "hub/hub_driver.h"
+#include "hub/menu/menu_catalogue.h"
+#include "hub/menu/menu_driver.h"
+#include "hub/pages.h"
+#include "service/zavad_save.h"
+#include "topics/common/stored_values.h"
+
+namespace vorby::hub {
+namespace {
+
+using menu::Go;
+using Scenes = std::set<std::string>;
+
+constexpr int kMostTaps = 6;
+
+/// As against the start-up scenes, the developers' own and those of other tests.
+bool IsForChildrenToChoose(const std::string& scene) {
+  return scene.starts_with("Levels/") || scene == "Vadoriraru/Zura" || scene.ends_with("/Lobby");
+}
+
+void WaitForLoading(Pilot& pilot) {
+  pilot.Wait(1);
+  pilot.WaitUntil([] { return CurrentScenePath() != "App/Loading"; });
+  pilot.Wait(1);
+}
+
+/// Taps the first way out that is on offer: the answer to "Leave?", else the exit, else the pause page that has one.
+void HeadForTheExit(Pilot& pilot) {
+  for (const char* button : {"Leave", "Exit", "LeaveTest", "Back", "Pause"}) {
+    if (pilot.CanTap(button)) return pilot.Tap(button);
+  }
+}
+
+/// To the hub, or to the first page of an app's menu if that comes first and will do.
+void WalkBack(Pilot& pilot, bool menuWillDo) {
+  const std::string from = CurrentScenePath();
+  const auto arrived = [&] { return CurrentScenePath() == kHubScene || (menuWillDo && Find("Home Page")); };
+  for (int taps = 0; taps < kMostTaps && !arrived(); ++taps) {
+    HeadForTheExit(pilot);
+    WaitForLoading(pilot);
+  }
+  ASSERT_TRUE(arrived()) << "from " << from;
+}
+
+void ReturnToGames(Pilot& pilot) {
+  WalkBack(pilot, false);
+  OpenTab(pilot, "Games");
+}
+
+/// Makes the first choice that the page's play button needs, and taps it.
+void ChooseAndPlay(Pilot& pilot, const ZavadApp& app, bool learning) {
+  const std::vector<menu::LearnTile> tiles = menu::LearnTilesOfApp(app.id);
+  if (learning && !tiles.empty()) {
+    for (const menu::LearnTile& tile : {tiles.front(), tiles.back()}) pilot.Tap(Find("Tiles")->Child(tile.value));
+  } else {
+    pilot.Tap(topics::GenericGetZavadText::Current()->TopicsAt(app.abilityLevel).at(0).name);
+  }
+  pilot.Tap("PlayButton");
+}
+
+void FollowEveryTile(Pilot& pilot, const ZavadApp& app, Scenes& reached) {
+  for (const std::string tile :
+       {"Practice", "Rating Game", "Story Mode", "Learn", "Endless", "Duels", "Multiplayer", "Your Vorby"}) {
+    SCOPED_TRACE(app.id + ": " + tile);
+    if (CurrentScenePath() == kHubScene) menu::EnterFromHub(pilot, app);
+    if (!Find("Home Page/" + tile)) continue;
+    Go(pilot, tile);
+    if (tile == "Practice" || tile == "Learn") ChooseAndPlay(pilot, app, tile == "Learn");
+    WaitForLoading(pilot);
+    EXPECT_FALSE(Find("Home Page")) << "it leads nowhere";
+    reached.insert(CurrentScenePath());
+    WalkBack(pilot, true);
+  }
+}
+
+/// Other tests open each story level from its map and play each homework from its card.
+Scenes OfMapsAndHomework() {
+  Scenes scenes;
+  for (const char* pupil : {"sam", "mia", "ruby"}) {
+    Pilot pilot({.pupil = pupil});
+    OpenHub(pilot);
+    for (const auto& homework : ZavadSave::save->allHomework) {
+      if (CanLaunch(*homework)) scenes.insert(PlanLaunch(*homework)->scene);
+    }
+    for (const Levels& level : ZavadSave::save->levels) scenes.insert(level.levelPath);
+  }
+  return scenes;
+}
+
+TEST(EveryScene, IsOpenedByAMenuAMapOrHomeworkAndNoTileOfANewPupilLeadsNowhere) {
+  Scenes reached = OfMapsAndHomework();
+  Pilot pilot({.pupil = "noah"});
+  OpenHub(pilot);
+  for (const Page& page : Pages()) OpenTab(pilot, page.title);
+  for (const ListedApp& listed : ListApps(ZavadSave::save->allAppInfo)) {
+    const ZavadApp& app = ZavadSave::save->allAppInfo.at(listed.position);
+    ReturnToGames(pilot);
+    menu::EnterFromHub(pilot, app);
+    reached.insert(CurrentScenePath());
+    if (app.menuPath.empty()) continue;
+    for (int level = 1; level <= topics::kLevels; ++level) {
+      EXPECT_FALSE(topics::GenericGetZavadText::Current()->TopicsAt(level).empty()) << app.id << ", level " << level;
+    }
+    menu::WinRatingGame(pilot);
+    FollowEveryTile(pilot, app, reached);
+  }
+
+  for (const std::string& scene : ScenePaths()) {
+    EXPECT_TRUE(!IsForChildrenToChoose(scene) || reached.contains(scene)) << "nothing opens " << scene;
+  }
+}
+
+TEST(EveryScene, LeadsBackToTheHubFromTheMiddleOfPlay) {
+  for (const std::string& scene : ScenePaths()) {
+    if (!IsForChildrenToChoose(scene)) continue;
+    Pilot pilot(scene);
+    pilot.StartPlaying();
+    WalkBack(pilot, false);
+  }
+}
+
+}  // namespace
+}  // namespace vorby::hub
