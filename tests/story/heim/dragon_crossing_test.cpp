@@ -95,6 +95,30 @@ TEST(DragonCrossing, AButtonPaysOnceAndAFallFromTheRocksReturnsToThem) {
   EXPECT_FLOAT_EQ(VorbyPlace().y, BankY(0));
 }
 
+TEST(DragonCrossing, AWrongButtonOnTheRocksSendsHimBackToTheShoreWithTheSameQuestion) {
+  Pilot pilot;
+  PlayTopic(pilot, kSecondStage, kTopic);
+  Ride(pilot, true);
+  const std::string question = pilot.Read("Question");
+  TapAnswer(pilot, false);
+  pilot.Wait(1.5f);
+  EXPECT_FLOAT_EQ(VorbyPlace().y, BankY(0));
+  EXPECT_EQ(pilot.Read("Question"), question);
+  Ride(pilot, true);
+  EXPECT_EQ(pilot.Score(), 10 - 5 + 10);
+}
+
+TEST(DragonCrossing, EveryOptionOfTheSheetCanBeReadOnADragon) {
+  Pilot pilot(kFirstStage);
+  const Ref<Label> side = FindFirst<Dragon>()->optionText;
+  for (const GrammarQuestion& question : words::GrammarSheet().rows()) {
+    for (const std::string& option : question.Options) {
+      side->text = option;
+      EXPECT_TRUE(!side->overflows() && side->shownFontSize() >= 5.5f) << option;
+    }
+  }
+}
+
 TEST(DragonCrossing, ARightOptionIsAlwaysAmongThoseShown) {
   const GrammarQuestion question{.Options = {"a", "b", "c", "d", "e", "f"}, .CorrectAnswers = {"e"}};
   RandomSource random;

@@ -72,6 +72,20 @@ TEST(Sailing, WrongGatesUseUpTheLivesAndAreNotRecorded) {
   EXPECT_TRUE(pilot.Heard("boom"));
 }
 
+TEST(Sailing, AFingerOnAGateTakesThatGateEvenFromTheFarShore) {
+  Pilot pilot;
+  PlayTopic(pilot, kScene, "y3-ture");
+  pilot.WaitUntil([&] { return IsAsking(pilot); });
+  const std::string word = ReadWordCard(pilot).word;
+  const auto& signs = Game()->answerText;
+  const Ref<Label> gate = *std::find_if(signs.begin(), signs.end(), [&](auto& sign) { return sign->text == word; });
+  pilot.Press({gate == signs.front() ? kRightShore : kLeftShore, 8.5});
+  pilot.Wait(6);
+  pilot.MoveTo(pilot.Where(gate));
+  pilot.WaitUntil([&] { return !IsAsking(pilot); });
+  EXPECT_EQ(Game()->record().right(), 1);
+}
+
 TEST(Sailing, AWaveKeepsToItsLimitsAndEndsWhenNoKindIsLeft) {
   RandomSource random;
   ObstacleKind kinds[] = {{.name = "Gem", .chance = 100, .most = 5}, {.name = "Rock", .chance = 1}};

@@ -93,6 +93,16 @@ TEST(HeimSnake, SolvingSumsEarnsThreeGems) {
   EXPECT_GE(pilot.Score(), 800);
 }
 
+TEST(HeimSnake, AnAppleSwellsSoThatAMillionCanBeRead) {
+  Pilot pilot(kSums);
+  pilot.Tap("Play");
+  const auto fruit = FindFirst<SpellingSnakeFood>();
+  fruit->SetText("8888888");
+  EXPECT_TRUE(fruit->widerThanItsCell());
+  EXPECT_FALSE(fruit->label->overflows());
+  EXPECT_GE(fruit->label->shownFontSize(), 5.5f);
+}
+
 TEST(HeimSnake, TenCrashesEndTheGame) {
   Pilot pilot;
   PlayTopic(pilot, kWords, "no such topic");

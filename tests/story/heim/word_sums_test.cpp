@@ -114,14 +114,14 @@ const ScenePlayer kDropTheEPlayer(kDropTheE, [](Pilot& pilot) {
 TEST(WordSums, EveryRowOfBothSheetsFollowsTheRulesAndNoneRepeats) {
   Pilot pilot;
   std::set<std::string> seen;
-  for (const WordSum& sum : LoadWordSums("Words/DropTheE")) {
+  for (const WordSum& sum : LoadQuestionsFromCSV("Words/DropTheE")) {
     const std::string kept = sum.baseWord + sum.suffix, dropped = WithoutLastCharacter(sum.baseWord) + sum.suffix;
     EXPECT_EQ(sum.shouldDrop, DropsItsE(sum.wordSum)) << sum.wordSum;
     EXPECT_EQ(sum.correctWord, sum.shouldDrop ? dropped : kept);
     EXPECT_EQ(sum.incorrectWord, sum.shouldDrop ? kept : dropped);
     EXPECT_TRUE(seen.insert(sum.wordSum).second) << sum.wordSum;
   }
-  for (const WordSum& sum : LoadWordSums("Words/YToI")) {
+  for (const WordSum& sum : LoadQuestionsFromCSV("Words/YToI")) {
     EXPECT_EQ(sum.correctWord, JoinedAfterY(sum.wordSum));
     EXPECT_TRUE(seen.insert(sum.wordSum).second) << sum.wordSum;
   }
@@ -131,8 +131,8 @@ TEST(WordSums, AShortLevelIsDealtInWholePasses) {
   WordSumDeck deck({{1, "a"}, {2, "other"}, {1, "b"}, {1, "c"}}, 1);
   RandomSource random;
   for (int pass = 0; pass < 3; ++pass) {
-    const std::set<std::string> dealt{deck.Deal(random).baseWord, deck.Deal(random).baseWord,
-                                      deck.Deal(random).baseWord};
+    const std::set<std::string> dealt{deck.PopNextQuestion(random).baseWord, deck.PopNextQuestion(random).baseWord,
+                                      deck.PopNextQuestion(random).baseWord};
     EXPECT_EQ(dealt, (std::set<std::string>{"a", "b", "c"}));
   }
 }

@@ -5,6 +5,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/widgets/health.h"
 #include "story/heim/anagram/controller.h"
+#include "story/heim/common/props.h"
 #include "story/heim/common/spelling_help.h"
 
 namespace vorby::heim::anagram {
@@ -40,7 +41,8 @@ void Jetty(Scene& scene) {
   kit::Water(front, kDock.y + 0.8f, kColours.water.Darker(0.1f));
   for (const float x : {1.5f, 9.f, 23.f, 30.5f}) AddPanel(front, {x, 2.4}, {0.9, 2}, kSeam, 0.3f);
   kit::PlankFloor(front, {{0, 0}, {32, 2.4}});
-  kit::Prop(front, "stock/anchor", {4.2, 1}, 2.2f);
+  kit::Prop(front, kBarrel, {3.6, 1.1}, 2.3f);
+  kit::Prop(front, kBarrel, {5.3, 0.5}, 2.3f);
   kit::Prop(front, "stock/seal", {27, 1}, 2.6f, kit::Motion::Sway);
 }
 
@@ -113,7 +115,7 @@ void AddCounters(Scene& scene, Ref<AnagramSpellingSettings> game) {
   const Ref<Object> counters = NewObject(scene, "Counters");
   counters->SetLayer(Layer::Hud);
   game->livesText = kit::Counter(counters, kit::kLivesPlace, 3.8f, "stock/red-heart", "", "Lives");
-  game->levelText = kit::Counter(counters, {22, kit::kLivesPlace.y}, 6, "stock/star", "", "Level");
+  game->levelText = AddLevelCounter(counters);
   game->controls.push_back(counters);
 }
 

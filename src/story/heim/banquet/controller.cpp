@@ -15,7 +15,6 @@ constexpr int kFirstImpatientLevel = 4;
 constexpr float kPatienceLostPerSecond = 2.5f;
 constexpr float kShowAnswerSeconds = 1, kEndingStepSeconds = 2;
 constexpr float kTraySpacing = 7.9f, kTrayHeight = 2.7f, kTrayBelowStage = -4, kCarrySeconds = 0.4f;
-constexpr Vec3 kFeedbackPlace{16, 4.5};
 constexpr float kHallNoiseSeconds = 10, kHallNoiseVolume = 0.3f;
 constexpr const char* kHallNoises[] = {"clang", "door", "pet-burp"};
 
@@ -38,7 +37,7 @@ void GodsBanquetteSettings::NewWord() {
   card->Ask(word_);
   card->SayWord();
   LabelFoods();
-  CarryInTrays();
+  PlayTrayAnim();
   SetChoosing(true);
 }
 
@@ -52,7 +51,7 @@ void GodsBanquetteSettings::LabelFoods() {
   }
 }
 
-void GodsBanquetteSettings::CarryInTrays() {
+void GodsBanquetteSettings::PlayTrayAnim() {
   for (int i = 0; i < foodsInPlay_; ++i) {
     const Ref<Object> tray = foods[i]->parent();
     const float x = kStageCentre.x + kTraySpacing * (i - (foodsInPlay_ - 1) / 2.f);
@@ -76,7 +75,7 @@ Routine GodsBanquetteSettings::CheckAnswer(Ref<FoodDrag> food) {
   tut->Finish();
   const bool right = food->spelling->text == word_.word;
   RecordAnswer(word_, right, food->spelling->text);
-  GiveFeedback(kFeedbackPlace, right);
+  GiveFeedback(food->parent()->position(), right);  // on the tray that it has left, and so on no other spelling
   card->ShowWord();
   AddFood(*food);
   right ? Correct() : Incorrect();

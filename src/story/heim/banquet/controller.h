@@ -44,7 +44,7 @@ class GodsBanquetteSettings : public LiteracySettings {
  private:
   void NewWord();
   void LabelFoods();
-  void CarryInTrays();
+  void PlayTrayAnim();
   void SetChoosing(bool choosing);
   Routine CheckAnswer(Ref<FoodDrag> food);
   void Correct();

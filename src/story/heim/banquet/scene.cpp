@@ -1,8 +1,8 @@
 #include "engine/physics/collider.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/panels.h"
-#include "framework/widgets/tooltips.h"
 #include "story/heim/banquet/controller.h"
+#include "story/heim/common/props.h"
 #include "story/heim/common/spelling_help.h"
 
 namespace vorby::heim::banquet {
@@ -27,15 +27,14 @@ void Hall(Scene& scene) {
 void Table(Scene& scene, Ref<GodsBanquetteSettings> game) {
   game->Gods = {AddGod(scene, "thor", {10.4, 8.5}, 4.7f), AddGod(scene, "odin", {16, 8.5}, 4.9f),
                 AddGod(scene, "freya", {21.6, 8.5}, 4.7f)};
-  game->loki = AddGod(scene, "loki", {29.8, 6.9}, 3.8f);
-  kit::Card(scene, {29.8, 6.3}, {3.6, 1.4}, kTimber);
-  for (float x : {5.5f, 26.5f}) AddPanel(scene, {x, 5.8}, {1, 2}, kTimber, 0.2f);
-  kit::Card(scene, kTableTop.centre(), kTableTop.size(), Hex(0xF0CF9C))->SetName("Table");
+  game->loki = AddGod(scene, "loki", {30, 7.5}, 3.2f);
+  AddSprite(scene, kBarrel, {30, 6.4}, 3)->SetLocalScale({1.3, 1, 1});
+  AddSprite(scene, "art/heim/banquet/table", {kTableTop.centre().x, kTableTop.max.y}, 3.8f)->pivot = {0.5, 1};
   game->table = {{kTableTop.min.x, 5.8}, {kTableTop.max.x, 14}};
 
   for (int slot = 0; slot < kSlotColumns * kSlotRows; ++slot) {
     const int row = slot / kSlotColumns, column = slot % kSlotColumns;
-    const Vec2 place{5.2f + 1.75f * column + row % 2 * 0.8f, 8.6f - 0.7f * row};
+    const Vec2 place{5.6f + 1.68f * column + row % 2 * 0.8f, 8.7f - 0.7f * row};
     game->foodSlot.emplace_back(AddSprite(scene, game->foodSprites.front(), place, 1.3f))->SetActive(false);
   }
 }
@@ -70,10 +69,20 @@ void Gauges(Scene& scene, Ref<GodsBanquetteSettings> game) {
   const Ref<Object> gauges = NewObject(scene, "Gauges");
   gauges->SetLayer(Layer::Hud);
   game->controls.push_back(gauges);
-  game->lvlDifText = kit::Counter(gauges, {22, 16.75}, 6, "stock/crown", "Level 1", "Level");
+  game->lvlDifText = AddLevelCounter(gauges);
   game->PatienceBarGO = kit::Pill(gauges, kit::kLivesPlace, kit::kLivesSize);
   AddSprite(game->PatienceBarGO, "stock/hourglass-not-done", {-1.5, 0}, 1.1f);
   game->PatienceBar = kit::HealthBar(game->PatienceBarGO, {0.5, 0}, {2.7, 0.4}, kFullPatience);
+}
+
+/// A help picture: a food, and what a god makes of it.
+std::function<void(Ref<Node>)> ServingExample(std::string spelling, std::string god, God::Mood mood) {
+  return [=](Ref<Node> page) {
+    AddSprite(page, "stock/poultry-leg", {-5, 1.2}, 3);
+    kit::Sign(page, {-5, -1.4}, {5.5, 1.9}, spelling, 12, kit::kCalm);
+    AddSprite(page, "art/ui/next", {}, 2)->colour = kit::kInk;
+    AddGod(page, god, {5, -2.8}, 5.6f)->mood = mood;
+  };
 }
 
 kit::MinigameOptions Options() {
@@ -83,9 +92,9 @@ kit::MinigameOptions Options() {
               "Loki has mixed fake food into the feast! Listen to the word, then drag the food with the right "
               "spelling onto the gods' table.",
           .howToPlay = {{"Real food is spelt right, and wins 50 points. Serve 20 and the gods will be full!",
-                         kit::PictureRow({"stock/pie", "said", "art/ui/next", "art/heim/gods/odin"})},
+                         ServingExample("said", "odin", God::Mood::Full)},
                         {"Fake food is spelt wrongly. It loses 10 points, and makes Loki laugh.",
-                         kit::PictureRow({"stock/pie", "sed", "art/ui/next", "art/heim/gods/loki"})},
+                         ServingExample("sed", "loki", God::Mood::Laughing)},
                         {"From level 5 the gods grow impatient. If their bar runs out, you lose 25 points.",
                          kit::PictureRow({"stock/hourglass-not-done", "−25"})},
                         ListeningHelp()},
@@ -99,8 +108,8 @@ void Build(Scene& scene) {
   Hall(scene);
   Table(scene, game);
   Gauges(scene, game);
-  game->Vorby = kit::Vorby(scene, {2.2, 0.6}, 4.8f);
-  game->Vezizodav = kit::Vezizodav(scene, {30, 0.6}, 4.6f, {.facing = kit::Facing::Left});
+  game->Vorby = kit::Vorby(scene, {2.3, 0.8}, 4);
+  game->Vezizodav = kit::Vezizodav(scene, {29.9, 0.5}, 4, {.facing = kit::Facing::Left});
 
   const Ref<Object> trays = NewObject(scene, "Trays");
   for (int number = 1; number <= kTrays; ++number) game->foods.push_back(FoodOnTray(trays, game, number));
@@ -108,9 +117,8 @@ void Build(Scene& scene) {
   game->controls.insert(game->controls.end(), {game->card, trays});
 
   const auto tut = game->tut = kit::Tutorial(scene);
-  const Ref<Object> hint =
-      ToolTip(tut, {.text = "Serve the right spelling.", .pos = {4.3, 9.9}, .maxBoxSize = {5.4, 4}, .useTTS = true});
-  tut->AddStage({hint, kit::PointingHand(tut, {16, 4}, Vec2{16, 8})});
+  tut->AddStage(
+      {kit::Hint(tut, {16, 7.7}, "Drag the right spelling here."), kit::PointingHand(tut, {16, 3.6}, Vec2{16, 6.8})});
 }
 
 const SceneEntry kScene("Levels/Heim/GodsBanquette/Stage1", Build);

@@ -80,8 +80,8 @@ void AnswerButtons::Hide() {
 void AddQuestionCard(Scene& scene, Ref<GrammarSettings> game) {
   const Ref<Panel> card = kit::Card(scene, {16, 14.4}, {26, 2.6});
   card->SetLayer(Layer::Hud);
-  game->questionText = AddLabel(card, "", {-0.9, 0}, {.size = 9, .box = {23, 2.5}, .name = "Question"});
-  kit::ListenButton(card, {11.8, 0.1}, game->questionText)->textType = TextType::Literacy;
+  game->questionText = AddLabel(card, "", {}, {.size = 8.5, .box = {21.6, 2.5}, .name = "Question"});
+  kit::ListenButton(card, {11.8, 0}, game->questionText)->textType = TextType::Literacy;
   game->controls.push_back(card);
 }
 

@@ -3,13 +3,15 @@
 #include "engine/audio/speech.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "story/heim/common/props.h"
 #include "topics/words/voice.h"
 
 namespace vorby::heim {
 namespace {
 
 constexpr float kHeight = 2.2f;
-constexpr float kButtonRoom = 2.3f;
+constexpr float kButtonRoom = 2.3f, kMargin = 0.3f;
+constexpr float kSpeltWordSeconds = 2;
 
 }  // namespace
 
@@ -28,22 +30,29 @@ void WordCard::SayWord(float delay) {
   if (onSaid) onSaid();
 }
 
+void ShowSpeltWord(Vec3 place, const std::string& word) {
+  const Ref<Label> sign = kit::Sign({}, place, {8, 1.8}, word, 11);
+  sign->colour = kit::kGoText;
+  sign->wrap = false;
+  sign->SetLayer(Layer::Effects);
+  sign->Add<kit::PopsUp>();
+  Destroy(sign, kSpeltWordSeconds);
+}
+
 Ref<WordCard> AddWordCard(Ref<Node> parent, Vec2 centre, float width) {
   const auto card = NewObject(parent, "WordCard", centre)->Add<WordCard>();
   card->SetLayer(Layer::Hud);
   kit::Card(card, {}, {width, kHeight});
-  const Vec2 room{width - 2 * kButtonRoom, kHeight};
+  const Vec2 room{width - 2 * (kButtonRoom + kMargin), kHeight};
   card->questionText = AddLabel(card, "", {}, {.size = 11, .box = room, .name = "Sentence"});
-  card->questionText->letterSpacing = 0.04f;  // so that the blanks can be counted
+  card->questionText->wrap = false;
+  card->questionText->letterSpacing = 0.06f;  // so that the blanks can be counted
   card->voice = card->Add<AudioSource>();
   card->voice->soundGroup = SoundGroup::Voice;
 
   const float buttonX = (width - kButtonRoom) / 2;
-  const auto sayWord =
-      kit::Button(card, {-buttonX, 0.1}, "",
-                  {.size = {1.7, 1.7}, .colour = kit::kSpaceLight, .icon = "stock/ear", .name = "SayWord"});
-  sayWord->OnTap(card, &WordCard::SayWord, 0.f)->clicked.clear();
-  card->ttsAudioButton = kit::ListenButton(card, {buttonX, 0.1});
+  AddSayWordButton(card, {-buttonX, 0})->OnTap(card, &WordCard::SayWord, 0.f);
+  card->ttsAudioButton = kit::ListenButton(card, {buttonX, 0});
   card->ttsAudioButton->textType = TextType::Literacy;
   return card;
 }

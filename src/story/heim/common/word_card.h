@@ -31,6 +31,9 @@ class WordCard : public Component {
   SpellingWord word_;
 };
 
+/// Shows a word for a moment, for a game whose card has already moved on to the next.
+void ShowSpeltWord(Vec3 place, const std::string& word);
+
 /// An object named "WordCard" in `Layer::Hud`, 2.2 units high. Its label is named "Sentence".
 Ref<WordCard> AddWordCard(Ref<Node> parent, Vec2 centre = {16, 14.5}, float width = 28);
 

@@ -1,5 +1,6 @@
 #include "story/heim/common/word_sum_settings.h"
 
+#include "story/heim/common/props.h"
 #include "topics/words/voice.h"
 
 namespace vorby::heim {
@@ -14,7 +15,7 @@ constexpr float kCorrectionSeconds = 4;
 void WordSumSettings::Start() {
   LiteracySettings::Start();
   coinsPerRightAnswer = kCoinsPerRightAnswer;
-  questionPool_ = LoadWordSums(csvFile);
+  questionPool_ = LoadQuestionsFromCSV(csvFile);
   NextLevel();
 }
 
@@ -25,7 +26,7 @@ void WordSumSettings::NextLevel() {
 }
 
 void WordSumSettings::NextQuestion() {
-  question_ = deck_.Deal(Random());
+  question_ = deck_.PopNextQuestion(Random());
   ReadMessage();
 }
 
@@ -53,7 +54,7 @@ void AddWordSumHud(Ref<Node> parent, Ref<WordSumSettings> game, Vec2 countsPlace
   hud->SetLayer(Layer::Hud);
   game->controls.push_back(hud);
   game->hearts = kit::Lives(hud, WordSumSettings::kHearts);
-  game->levelText = kit::Counter(hud, {22, 16.75}, 6, "stock/crown", "", "Level");
+  game->levelText = AddLevelCounter(hud);
   game->correctCountText = kit::Counter(hud, countsPlace - Vec2{1.8, 0}, 3.4f, "art/ui/right-mark", "0", "RightCount");
   game->incorrectCountText =
       kit::Counter(hud, countsPlace + Vec2{1.8, 0}, 3.4f, "art/ui/wrong-mark", "0", "WrongCount");

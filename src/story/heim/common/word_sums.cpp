@@ -22,7 +22,7 @@ WordSum Parse(const SheetRow& row) {
 
 }  // namespace
 
-std::vector<WordSum> LoadWordSums(std::string_view sheet) { return LoadSheet(sheet, Parse); }
+std::vector<WordSum> LoadQuestionsFromCSV(std::string_view sheet) { return LoadSheet(sheet, Parse); }
 
 WordSumDeck::WordSumDeck(const std::vector<WordSum>& pool, int level) {
   for (const WordSum& sum : pool) {
@@ -30,7 +30,7 @@ WordSumDeck::WordSumDeck(const std::vector<WordSum>& pool, int level) {
   }
 }
 
-WordSum WordSumDeck::Deal(RandomSource& random) {
+WordSum WordSumDeck::PopNextQuestion(RandomSource& random) {
   if (undealt_.empty()) undealt_ = sums_;
   return random.Take(undealt_);
 }

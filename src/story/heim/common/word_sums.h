@@ -18,7 +18,7 @@ struct WordSum {
   std::string audioRef;  ///< the word that is said
 };
 
-std::vector<WordSum> LoadWordSums(std::string_view sheet);
+std::vector<WordSum> LoadQuestionsFromCSV(std::string_view sheet);
 
 /// Deals the sums of one level in a random order, and all of them before any comes again.
 class WordSumDeck {
@@ -28,7 +28,7 @@ class WordSumDeck {
 
   bool empty() const { return sums_.empty(); }
   /// The deck must not be empty.
-  WordSum Deal(RandomSource& random);
+  WordSum PopNextQuestion(RandomSource& random);
 
  private:
   std::vector<WordSum> sums_, undealt_;

@@ -13,7 +13,7 @@ constexpr float kFlapDegrees = 20;
 
 }  // namespace
 
-void Dragon::Carry(std::string option) {
+void Dragon::ResetDragon(std::string option) {
   optionText->text = std::move(option);
   SetLocalScale(1);
   figure->SetActive(true);

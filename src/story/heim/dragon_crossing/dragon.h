@@ -17,8 +17,8 @@ class Dragon : public Component {
   Ref<Sprite> wing;
   Ref<Label> optionText;
 
-  /// Shows it at its full size.
-  void Carry(std::string option);
+  /// Shows it at its full size, with a new option.
+  void ResetDragon(std::string option);
   /// It keeps its place in the row, but cannot be landed on.
   void HideDragon() { figure->SetActive(false); }
   /// Shrinks away with its rider, and is hidden.

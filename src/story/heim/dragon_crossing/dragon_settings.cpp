@@ -18,7 +18,7 @@ constexpr float kBounce = -0.9f;
 
 constexpr float kJumpSeconds = 0.5f, kFallSeconds = 0.5f, kSinkSeconds = 0.7f;
 constexpr float kFallSpeed = 4;
-constexpr float kCentringSeconds = 0.2f, kHopSeconds = 0.5f, kCameraSeconds = 0.6f;
+constexpr float kCentringSeconds = 0.2f, kHopSeconds = 0.5f;
 constexpr float kHopHeight = 1.2f;
 constexpr float kRunSpeed = 16;
 
@@ -34,7 +34,7 @@ void DragonSettings::SetupDragonRow(const std::vector<std::string>& options) {
   for (const auto& row : dragonRows) {
     for (const Ref<Dragon>& dragon : row) dragon->HideDragon();
   }
-  for (size_t i = 0; i < options.size(); ++i) dragonRows[currentRow_].at(i)->Carry(options[i]);
+  for (size_t i = 0; i < options.size(); ++i) dragonRows[currentRow_].at(i)->ResetDragon(options[i]);
 }
 
 void DragonSettings::update() {
@@ -142,6 +142,7 @@ Routine DragonSettings::ClimbOntoBank() {
   const Vec3 middle = MiddleOfBank() + Vec3{0, kBankSpacing};
   const Vec3 landing{std::clamp(vorby->position().x, kVorbyMinX, kVorbyMaxX), middle.y};
   vorby->Play(kit::Move::Cheer);
+  StartRoutine(MoveTo(MainCamera(), MainCamera()->position() + Vec3{0, kBankSpacing}, kHopSeconds));
   co_await HopTo(vorby, landing, kHopHeight, kHopSeconds);
   vorby->FaceTowards(middle.x);
   vorby->Play(kit::Move::Walk);
@@ -149,8 +150,7 @@ Routine DragonSettings::ClimbOntoBank() {
   vorby->Play(kit::Move::Idle);
 }
 
-Routine DragonSettings::FaceNextRow() {
-  co_await MoveTo(MainCamera(), MainCamera()->position() + Vec3{0, kBankSpacing}, kCameraSeconds);
+void DragonSettings::FaceNextRow() {
   ++currentRow_;
   NewQuestion();
 }
@@ -162,10 +162,14 @@ Routine DragonSettings::FadeToFirstBank(float secondsEachWay) {
 }
 
 void DragonSettings::StartFromFirstBank() {
+  ReturnToFirstBank();
+  NewQuestion();
+}
+
+void DragonSettings::ReturnToFirstBank() {
   currentRow_ = 0;
   MainCamera()->SetPosition({kStageCentre, MainCamera()->position().z});
   vorby->SetPosition(MiddleOfBank());
-  NewQuestion();
 }
 
 }  // namespace vorby::heim::dragon_crossing

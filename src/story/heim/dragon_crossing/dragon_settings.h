@@ -55,12 +55,14 @@ class DragonSettings : public GrammarSettings {
   Routine CenterVorbyOnDragon();
   Routine SinkWithDragon();
   Routine ComeBack(Vec3 place, float afterSeconds);
-  /// Hops off the dragon, and walks to the middle of the bank above.
+  /// Hops off the dragon, and walks to the middle of the bank above. The camera follows.
   Routine ClimbOntoBank();
-  /// The camera follows, and the next question is asked.
-  Routine FaceNextRow();
+  /// Asks the next question, on the row above.
+  void FaceNextRow();
   Routine FadeToFirstBank(float secondsEachWay);
+  /// With a new question.
   void StartFromFirstBank();
+  void ReturnToFirstBank();
 
   bool canMove = true;
   bool airborne = false;

@@ -10,7 +10,8 @@ constexpr int kDragonsPerRow = 4;
 /// Dragons fly this far past each side of the stage before they come round again.
 constexpr float kWings = 4;
 constexpr float kDragonSpeed = 1.3f;
-constexpr Vec2 kArrowsPlace{2.6, 1.3}, kJumpPlace{29.4, 1.3}, kAnswersPlace{16, 1.3}, kHintPlace{16, 11.5};
+constexpr Vec2 kArrowsPlace{2.6, 1.3}, kJumpPlace{29.4, 1.3}, kAnswersPlace{16, 1.3};
+constexpr char kLedge[] = "art/heim/dragon_crossing/ledge";
 
 struct Scales {
   uint32_t body, wing;
@@ -21,11 +22,23 @@ constexpr Scales kScales[kDragonsPerRow] = {
 constexpr kit::PlanetColours kSunset{Hex(0x8A6FD9), Hex(0xFFD29E), Hex(0xC48FC0), Hex(0x7F6AA8), {}, {}, Hex(0x6F7FD9)};
 constexpr kit::PlanetColours kNight{Hex(0x1B1745), Hex(0x2F8F9E), Hex(0x4F63A8), Hex(0x2F4A7A), {}, {}, Hex(0x35589E)};
 
+/// Far-off islands among the clouds, which come into view as Vorby climbs.
+void HighSky(Ref<Node> map, const kit::PlanetColours& colours) {
+  for (const Vec2 place : {Vec2{7, 14.1}, {23.5, 14.1}, {11, 22.6}, {21, 22.6}, {5, 27}, {25, 27.6}}) {
+    const Ref<Object> island = NewObject(map, "Island", place);
+    AddSprite(island, "art/scenery/cloud", {1.6, 0}, 1.9f)->colour = colours.horizon.Lighter(0.3f);
+    AddSprite(island, kLedge, {}, 0.9f)->pivot = {0.5, 1};
+    kit::Prop(island, "art/scenery/pine", {-0.6, -0.1}, 1.3f);
+    kit::KeepMoving(island, kit::Motion::Bob);
+  }
+}
+
 /// The sky, and the fjord far below the dragons.
 Ref<Object> Fjord(Scene& scene, const kit::PlanetColours& colours, float shift) {
   const Ref<Object> map = NewObject(scene, "Map");
   map->SetLayer(Layer::Backdrop);
   kit::Sky(map, colours);
+  HighSky(map, colours);
   kit::SnowyMountains(map, 8.4f, colours.far, {.relief = 3.4f, .shift = shift});
   kit::PineLine(map, 6, colours.middle, {.relief = 1.4f, .shift = shift});
   kit::Water(map, 4.8f, colours.water);
@@ -44,7 +57,7 @@ void Banks(Scene& scene) {
     kit::Prop(banks, "art/scenery/pine", {row == 1 ? 30.8 : 1.2, BankY(row)}, 2.8f, kit::Motion::Sway);
     kit::Prop(banks, "stock/nest-with-eggs", {row == 1 ? 1.6 : 30.4, BankY(row) - 0.2f}, 1.4f);
     for (float x : {3.2f, 16.f, 28.8f, 9.6f, 22.4f}) {
-      AddSprite(banks, "art/heim/dragon_crossing/ledge", {x, BankY(row) + 0.1f}, 1.7f)->pivot = {0.5, 1};
+      AddSprite(banks, kLedge, {x, BankY(row) + 0.1f}, 1.7f)->pivot = {0.5, 1};
     }
   }
 }
@@ -105,9 +118,9 @@ void AddCrossing(Scene& scene, Ref<DragonSettings> game) {
   game->tutorial = kit::Tutorial(scene);
 }
 
-void AddJumpingHint(Ref<GennericTutorial> tutorial) {
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, "Walk under the right dragon, then tap Jump."),
-                      kit::PointingHand(tutorial, kJumpPlace + Vec2{1.4, 0})});
+void AddJumpingHint(Ref<GennericTutorial> tutorial, Vec2 place) {
+  tutorial->AddStage({kit::Hint(tutorial, place, "Walk under the right dragon, then tap Jump."),
+                      kit::PointingHand(tutorial, kJumpPlace + Vec2{1.6, 0.8})});
 }
 
 kit::HelpPage JumpingHelp() {
@@ -135,7 +148,7 @@ void BuildFirstStage(Scene& scene) {
               .seconds = 360});
   kit::Clouds(Fjord(scene, kit::kHeimColours, 3));
   AddCrossing(scene, game);
-  AddJumpingHint(game->tutorial);
+  AddJumpingHint(game->tutorial, kAnswersPlace);
 }
 
 void BuildSecondStage(Scene& scene) {
@@ -144,7 +157,8 @@ void BuildSecondStage(Scene& scene) {
               .title = "Twilight Dragons",
               .goal = "First tap the right answer at the bottom. Then walk under the dragon with a right answer "
                       "and tap Jump. Each wins 10 points!",
-              .howToPlay = {{"Tap the right answer before you jump, to win 10 points. A wrong tap loses 5.",
+              .howToPlay = {{"Tap the right answer before you jump, to win 10 points. A wrong tap loses 5, and sends "
+                             "Vorby back to the shore.",
                              kit::PictureRow({"art/ui/right-mark", "+10", "art/ui/wrong-mark", "−5"})},
                             JumpingHelp(),
                             {"The right dragon wins 10 more points. Keep crossing to fly on into the night!",
@@ -160,8 +174,9 @@ void BuildSecondStage(Scene& scene) {
   game->answerButtons = AddAnswerButtons(scene, kAnswersPlace, {5.1, 2.1});
   game->answerButtons->onAnswer = [game](const std::string& option) { game->CheckAnswer(option); };
   game->controls.push_back(game->answerButtons);
+  constexpr Vec2 kHintPlace{16, 11.7};
   game->tutorial->AddStage({kit::Hint(game->tutorial, kHintPlace, "First tap the right answer at the bottom.")});
-  AddJumpingHint(game->tutorial);
+  AddJumpingHint(game->tutorial, kHintPlace);
 }
 
 const SceneEntry kFirstStage("Levels/Heim/DragonCrossing/Stage1", BuildFirstStage);

@@ -46,7 +46,7 @@ Routine DragonGameSimpleSettings::Jump() {
   }
 
   co_await ClimbOntoBank();
-  if (!OnLastRow()) co_return co_await FaceNextRow();
+  if (!OnLastRow()) co_return FaceNextRow();
   vorby->Play(kit::Move::Cheer);
   kit::Confetti(vorby->position());
   co_await FadeToFirstBank(2 * kFadeSeconds);
@@ -55,6 +55,10 @@ Routine DragonGameSimpleSettings::Jump() {
 void DragonGameSettings::NewQuestion() {
   DrawQuestion();
   answerButtons->Offer(currentGrammarQuestion);
+  GenerateMap();
+}
+
+void DragonGameSettings::GenerateMap() {
   SetupDragonRow(OptionsToShow(WithOneRightAnswer(currentGrammarQuestion), RowLength(), Random()));
 }
 
@@ -64,9 +68,21 @@ void DragonGameSettings::CheckAnswer(const std::string& selectedAnswer) {
   IncreaseScore(right ? kSecondStagePoints : -kPenalty);
   GiveFeedback(AboveVorby(), right);
   vorby->Play(right ? kit::Move::Cheer : kit::Move::Sad);
-  if (!right) return;
-  answerButtons->Hide();
-  tutorial->ChangeStage(1);
+  if (right) {
+    answerButtons->Hide();
+    tutorial->ChangeStage(1);
+  } else if (OnLastRow()) {
+    StartRoutine(ResetVorbyToStartBank());
+  }
+}
+
+Routine DragonGameSettings::ResetVorbyToStartBank() {
+  canMove = false;
+  co_await FadeTo(fadeScreen, 1, kFadeSeconds);
+  ReturnToFirstBank();
+  GenerateMap();
+  canMove = true;
+  co_await FadeTo(fadeScreen, 0, kFadeSeconds);
 }
 
 Routine DragonGameSettings::Jump() {
@@ -88,7 +104,7 @@ Routine DragonGameSettings::Jump() {
   IncreaseScore(kSecondStagePoints);
   answerButtons->Hide();
   co_await ClimbOntoBank();
-  if (!OnLastRow()) co_return co_await FaceNextRow();
+  if (!OnLastRow()) co_return FaceNextRow();
   if (++crossings_ % kCrossingsPerMap == 0) co_return co_await ChangeStage();
   vorby->Play(kit::Move::Cheer);
   co_await FadeToFirstBank(kFadeSeconds);

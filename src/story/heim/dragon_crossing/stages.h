@@ -20,12 +20,16 @@ class DragonGameSettings : public DragonSettings {
   /// The first is in view.
   std::array<Ref<Object>, 2> allMaps;
 
-  /// A tapped option. It counts only while Vorby stands on a bank.
+  /// A tapped option. It counts only while Vorby stands on a bank, and a wrong one sends him back to the first.
   void CheckAnswer(const std::string& selectedAnswer);
 
  private:
   void NewQuestion() override;
   Routine Jump() override;
+  /// Deals the question to the row ahead, with one right dragon.
+  void GenerateMap();
+  /// The question stays.
+  Routine ResetVorbyToStartBank();
   Routine ChangeStage();
 
   int crossings_ = 0;

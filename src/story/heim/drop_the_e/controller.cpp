@@ -82,6 +82,10 @@ void DropTheESettings::AdvanceLevel() {
   PlayEffect("level-up");
   if (currentDifficulty() == kLastLevel) return EndGame();
   NextLevel();
+  ResetBuildingHealth();
+}
+
+void DropTheESettings::ResetBuildingHealth() {
   hearts->SetLives(kHearts);
   UpdateBuildingVisuals();
 }

@@ -39,6 +39,7 @@ class DropTheESettings : public WordSumSettings {
   void Choose(bool drop);
   void SpawnNextCart();
   void TakeDamage();
+  void ResetBuildingHealth();
   void UpdateBuildingVisuals();
   Routine LevelTransitionSequenceRoutine();
   void AdvanceLevel();

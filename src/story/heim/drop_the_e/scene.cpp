@@ -73,17 +73,34 @@ Ref<DropECart> Cart() {
   return cart;
 }
 
+constexpr Vec2 kButtonSize{6.4, 2.8};
+
+Ref<GenericMenus> AddDropButton(Ref<Node> parent, Vec2 place) {
+  return kit::Button(parent, place, "Drop",
+                     {.size = kButtonSize, .colour = kit::kCalm, .icon = "art/ui/down", .fontSize = 12});
+}
+
+Ref<GenericMenus> AddKeepButton(Ref<Node> parent, Vec2 place) {
+  return kit::Button(parent, place, "Keep",
+                     {.size = kButtonSize, .colour = kit::kAttention, .icon = "art/ui/left", .fontSize = 12});
+}
+
 void Buttons(Scene& scene, Ref<DropTheESettings> game) {
-  constexpr Vec2 kSize{6.4, 2.8};
   const Ref<Object> buttons = NewObject(scene, "Buttons");
   buttons->SetLayer(Layer::Hud);
   game->controls.push_back(buttons);
-  kit::Button(buttons, {20.7, 2.4}, "Drop",
-              {.size = kSize, .colour = kit::kCalm, .icon = "art/ui/down", .fontSize = 12})
-      ->OnTap(game, &DropTheESettings::DropButton);
-  kit::Button(buttons, {27.8, 2.4}, "Keep",
-              {.size = kSize, .colour = kit::kAttention, .icon = "art/ui/left", .fontSize = 12})
-      ->OnTap(game, &DropTheESettings::KeepButton);
+  AddDropButton(buttons, {20.7, 2.4})->OnTap(game, &DropTheESettings::DropButton);
+  AddKeepButton(buttons, {27.8, 2.4})->OnTap(game, &DropTheESettings::KeepButton);
+}
+
+/// A help picture: a word sum, the button that it needs, and the word that comes of it.
+std::function<void(Ref<Node>)> ChoiceExample(std::string sum, bool drop, std::string word) {
+  return [=](Ref<Node> page) {
+    AddLabel(page, sum, {-7.4, 0}, {.size = 13});
+    drop ? AddDropButton(page, {}) : AddKeepButton(page, {});
+    AddSprite(page, "art/ui/hand", {2.4, -1.8}, 2.2f);
+    AddLabel(page, word, {7.2, 0}, {.size = 13, .colour = kit::kGoText});
+  };
 }
 
 kit::MinigameOptions Options() {
@@ -94,16 +111,16 @@ kit::MinigameOptions Options() {
           "Guard the hall! Each cart brings a word and a suffix. Tap Drop if the word loses its e, or Keep if "
           "the e stays, before the cart crosses the bridge.",
       .howToPlay = {{"Tap Drop when the e must go. The bridge opens and the cart falls into the moat.",
-                     kit::PictureRow({"hope + ing", "art/ui/down", "hoping", "stock/water-wave"})},
+                     ChoiceExample("hope + ing", /*drop=*/true, "hoping")},
                     {"Tap Keep when the e stays. A cart that reaches the bridge is kept, so be quick!",
-                     kit::PictureRow({"hope + ful", "art/ui/left", "hopeful", "art/heim/drop_the_e/cart"})},
+                     ChoiceExample("hope + ful", /*drop=*/false, "hopeful")},
                     {"A wrong choice damages the hall and costs a heart. After ten carts you go up a level, and the "
                      "hall is mended.",
                      kit::PictureRow({"art/heim/drop_the_e/hall", "art/heim/hammer", "art/characters/vezling"})}},
       .theory = {{"Drop the e when the suffix begins with a vowel (a, e, i, o, u), or is y.",
-                  kit::PictureRow({"mak<color=#C62F3E>e</color> + <u>i</u>ng = making"})},
+                  kit::PictureRow({"stock/paintbrush", "mak<color=#C62F3E>e</color> + <u>i</u>ng = making"})},
                  {"Keep the e when the suffix begins with a consonant.",
-                  kit::PictureRow({"car<color=#0B7A4B>e</color> + <u>f</u>ul = careful"})},
+                  kit::PictureRow({"stock/egg", "car<color=#0B7A4B>e</color> + <u>f</u>ul = careful"})},
                  {"Keep the e of ce and ge before -able and -ous, so that they still sound soft. Keep the e of ee "
                   "and oe before -ing and -able.",
                   kit::PictureRow({"noticeable", "courageous", "seeing"})},
@@ -131,7 +148,8 @@ void Build(Scene& scene) {
   AddWordSumHud(scene, game, {5.3, 2.4}, {17, 14.4});
 
   game->fadeOverlay = AddPanel(scene, kStageCentre, kStage.size(), kBlack);
-  game->fadeOverlay->SetLayer(Layer::Effects);
+  game->fadeOverlay->SetLayer(Layer::Hud);
+  game->fadeOverlay->SetOrder(-1);
   game->fadeOverlay->SetOpacity(0);
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);

@@ -41,7 +41,10 @@ void LichSettings::update() {
   if (!asking_) return;
   currentTime_ -= DeltaTime();
   timerBar->SetShare(Clamp01(1 - currentTime_ / maxTimePerQuestion));
-  if (currentTime_ > 0) return;
+  if (currentTime_ <= 0) HandleTimeout();
+}
+
+void LichSettings::HandleTimeout() {
   StopAsking();
   StartRoutine(VezizodavCastSpellSequence());
 }

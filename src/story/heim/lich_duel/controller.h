@@ -27,6 +27,7 @@ class LichSettings : public GrammarSettings {
 
  private:
   void NewQuestion(bool resetTimer);
+  void HandleTimeout();
   void StopAsking();
   /// Returns whether he can go on.
   bool HurtVorby();

@@ -88,7 +88,7 @@ void Build(Scene& scene) {
   AddQuestionCard(scene, game);
   game->answerButtons = AddAnswerButtons(scene, {16, 1.8}, {7.3, 2.5});
   game->answerButtons->onAnswer = [game](const std::string& option) { game->CheckAnswer(option); };
-  game->controls.push_back(game->answerButtons);
+  game->controls.insert(game->controls.end(), {game->answerButtons, game->playerHealthSystem->parent()});
   game->tutorial = kit::Tutorial(scene);
   game->tutorial->AddStage({kit::Hint(game->tutorial, {15, 11.2}, "Tap the right answer.")});
 }

@@ -6,8 +6,8 @@ namespace vorby::heim::mjolnir {
 namespace {
 
 constexpr int kLetterPoints = 1, kWordPoints = 40, kMistakePoints = -20;
-constexpr Vec3 kFeedbackPlace{18, 9.6}, kLastWordPlace{18, 12};
-constexpr float kLastWordSeconds = 1.5f;
+/// Apart, so that a cross is not taken for a verdict on the right spelling.
+constexpr Vec3 kFeedbackPlace{5, 10.8}, kLastWordPlace{20, 11.9};
 /// Lets the tick's or the cross's sound finish before the next word is said.
 constexpr float kSayDelay = 0.6f;
 
@@ -59,7 +59,7 @@ void MCSettings::FinishWord(bool right, const std::string& spelt) {
   RecordAnswer(word_, right, spelt);
   IncreaseScore(right ? kWordPoints : kMistakePoints);
   GiveFeedback(kFeedbackPlace, right);
-  TextPopup(kLastWordPlace, word_.word, kLastWordSeconds);
+  ShowSpeltWord(kLastWordPlace, word_.word);
   vorby->Play(right ? kit::Move::Jump : kit::Move::Sad);
   NewQuestion();
   card->SayWord(kSayDelay);

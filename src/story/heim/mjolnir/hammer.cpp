@@ -24,7 +24,10 @@ void VezizodavScript::Start() {
 }
 
 void VezizodavScript::Update() {
-  if (!player->playing()) return;
+  if (player->playing()) MoveVezizodav();
+}
+
+void VezizodavScript::MoveVezizodav() {
   if (figure->move() == kit::Move::Idle) figure->Play(kit::Move::Walk);
   Move({-vezizodavSpeed * DeltaTime(), 0});
   if (position().x <= kGoalX) player->EndGame();
@@ -58,8 +61,10 @@ void VezizodavScript::AimBolt() {
 }
 
 void ChargingScript::Start() {
-  Every(1, 1, [this] { charge_ = std::max(charge_ - 1, 0); });
+  Every(1, 1, [this] { SlowChargeLoss(); });
 }
+
+void ChargingScript::SlowChargeLoss() { charge_ = std::max(charge_ - 1, 0); }
 
 void ChargingScript::Update() {
   if (charge_ >= kFullCharge && player->playing()) {

@@ -22,6 +22,7 @@ class VezizodavScript : public Component {
   void Update() override;
 
  private:
+  void MoveVezizodav();
   Routine ZapVezizodav();
   void AimBolt();
 
@@ -44,6 +45,7 @@ class ChargingScript : public Component {
   void Update() override;
 
  private:
+  void SlowChargeLoss();
   void Boost(int charge);
 
   int charge_ = 0;

@@ -82,7 +82,7 @@ kit::MinigameOptions Options() {
           .howToPlay = {ListeningHelp(),
                         {"One of the four buttons has the next letter. A whole word wins 40 points. "
                          "A wrong letter loses 20, and brings a new word.",
-                         kit::PictureRow({"stock/ear", "sn__", "art/ui/next", "sno_", "art/ui/next", "snow"})},
+                         kit::PictureRow({"stock/snowflake", "sn__", "art/ui/next", "sno_", "art/ui/next", "snow"})},
                         {"When the bar is full, the hammer zaps Vezizodav back and you win 100 points. "
                          "Keep spelling, because the charge leaks away!",
                          kit::PictureRow({kHammer, "stock/high-voltage", "art/characters/vezizodav"})}},

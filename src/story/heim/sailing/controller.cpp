@@ -19,9 +19,20 @@ constexpr float kPrizeGlow = 3.6f;
 constexpr float kGateLine = 11.4f;
 /// The boat stays below this until the gates are waiting, so that it cannot pass one by accident.
 constexpr float kCruisingLine = 7.5f;
-/// The boat is through a gate when it is this near to their line.
-constexpr float kGateReach = 1.2f;
+/// The boat is at a gate when it has come this far.
+constexpr float kGateMouth = 10;
 constexpr Vec3 kFeedbackPlace{16, 7};
+
+int GateAt(float x) { return std::clamp(static_cast<int>((x - kLeftShore) / kGateWidth), 0, kGates - 1); }
+
+Routine Blink(Ref<Node> monster) {
+  constexpr int kBlinks = 3;
+  constexpr float kDimmed = 0.3f, kFadeSeconds = 0.12f;
+  for (int blink = 0; blink < kBlinks; ++blink) {
+    co_await FadeTo(monster, kDimmed, kFadeSeconds);
+    co_await FadeTo(monster, 1, kFadeSeconds);
+  }
+}
 
 }  // namespace
 
@@ -91,7 +102,11 @@ void ScrollingSpellingSettings::Crash(Obstacle& obstacle) {
   if (reachedEndGame) return;
   PlayEffect(obstacle.kind.sound);
   kit::Splash(obstacle.position(), {.size = 1.5f});
-  if (!obstacle.kind.stays) Destroy(&obstacle);
+  if (obstacle.kind.stays) {
+    obstacle.StartRoutine(Blink(&obstacle));
+  } else {
+    Destroy(&obstacle);
+  }
   vorby->Play(kit::Move::Sad);
   StartRoutine(Shake(boat->hull));
   cruisingSpeed_ = std::max(cruisingSpeed_ * kSpeedKeptAfterCrash, kLeastCruisingSpeed);
@@ -117,11 +132,16 @@ Routine ScrollingSpellingSettings::AskAtTheGates() {
   co_await CarryGatesDownTo(kGateLine);
   answering_ = true;
   boat->drifts = false;
-  boat->limits.max.y = kGateLine;
-  co_await Until([this] { return playing() && boat->position().y >= kGateLine - kGateReach; });
+  boat->limits.max.y = kGateMouth;
+  co_await Until([this] { return playing() && IsEnteringAGate(); });
   answering_ = false;
   boat->drifts = true;
-  PassGate(std::clamp(static_cast<int>((boat->position().x - kLeftShore) / kGateWidth), 0, kGates - 1));
+  PassGate(GateAt(boat->position().x));
+}
+
+bool ScrollingSpellingSettings::IsEnteringAGate() const {
+  const std::optional<Vec2> finger = boat->water->HeldPoint();
+  return finger && boat->position().y >= kGateMouth && GateAt(finger->x) == GateAt(boat->position().x);
 }
 
 void ScrollingSpellingSettings::PassGate(int gate) {

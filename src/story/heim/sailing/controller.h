@@ -57,6 +57,8 @@ class ScrollingSpellingSettings : public LiteracySettings {
 
   void NewWord();
   Routine AskAtTheGates();
+  /// Only the gate that the boat is steered to counts, not one that it brushes on its way there.
+  bool IsEnteringAGate() const;
   void PassGate(int gate);
   Routine CarryGatesDownTo(float y);
   Routine LeaveGatesBehind();

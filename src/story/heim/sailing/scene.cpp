@@ -50,10 +50,10 @@ Ref<Node> Fjord(Scene& scene) {
 
 void Boat(Scene& scene, Ref<ScrollingSpellingSettings> game) {
   const auto boat = game->boat = NewObject(scene, "Boat", kBoatStart)->Add<BoatController>();
-  boat->limits = {{kLeftShore + 1, 2.5}, {kRightShore - 1, kBoatStart.y}};
+  boat->limits = {{kLeftShore + 1, 2.8}, {kRightShore - 1, kBoatStart.y}};
   boat->water = NewObject(scene, "Clickable")->Add<story::TouchSurface>();
 
-  const auto wake = game->wake = NewObject(boat, "Wake", {0, -1.3})->Add<Particles>();
+  const auto wake = game->wake = NewObject(boat, "Wake", {0, -2})->Add<Particles>();
   wake->picture = "art/effects/ring";
   wake->perSecond = 7;
   wake->direction = {265, 275};
@@ -62,7 +62,7 @@ void Boat(Scene& scene, Ref<ScrollingSpellingSettings> game) {
   wake->lifetime = {1.2f, 1.5f};
   wake->overLife = {kWhite.WithAlpha(0.6f), kClear};
   boat->hull = AddSprite(boat, kBoat, {}, 4.6f);
-  game->vorby = kit::Vorby(boat, {0, -0.7}, 2, {.shadow = false});
+  game->vorby = kit::Vorby(boat, {0, -1.5}, 2.2f, {.shadow = false});
 }
 
 void Gates(Scene& scene, Ref<ScrollingSpellingSettings> game) {
@@ -130,13 +130,13 @@ void Build(Scene& scene) {
   const Ref<Object> wordUI = NewObject(scene, "WordUI");
   game->card = AddWordCard(wordUI);
   game->card->SetActive(false);
-  game->controls.push_back(wordUI);
+  game->controls.insert(game->controls.end(), {wordUI, game->lives});
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   const Ref<Object> hand = kit::PointingHand(tutorial, {18, 5}, Vec2{24, 6});
   hand->Add<TutorialOverTime>()->timer = kHintSeconds;
   tutorial->AddStage({kit::Hint(tutorial, {16, 14.4}, "Hold your finger on the water to steer.", kHintSeconds), hand});
-  tutorial->AddStage({kit::Hint(tutorial, {16, 7}, "Sail through the right spelling.", kHintSeconds)});
+  tutorial->AddStage({kit::Hint(tutorial, {16, 7}, "Hold your finger on the right spelling.", kHintSeconds)});
 }
 
 const SceneEntry kScene("Levels/Heim/ScrollingSpelling/Stage1", Build);

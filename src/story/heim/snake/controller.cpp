@@ -1,6 +1,7 @@
 #include "story/heim/snake/controller.h"
 
 #include "engine/animation/tween.h"
+#include "engine/core/strings.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/heim/common/word_picker.h"
@@ -13,7 +14,7 @@ constexpr int kWrongFruitHarm = 5, kCrashHarm = 10;
 constexpr float kGlideSeconds = 0.15f;
 /// How far the tip of the tail reaches towards the cell that it left.
 constexpr float kTailShare = 0.8f;
-constexpr Vec3 kFeedbackPlace{29.6, 10.8};
+constexpr Vec3 kFeedbackPlace{27.3, 9.8};
 
 /// The same path with its corners cut off.
 std::vector<Vec3> Rounded(const std::vector<Vec3>& path) {
@@ -26,6 +27,16 @@ std::vector<Vec3> Rounded(const std::vector<Vec3>& path) {
 }
 
 }  // namespace
+
+void SpellingSnakeFood::SetText(std::string text) {
+  constexpr float kRim = 0.4f;
+  label->text = std::move(text);
+  if (!label->overflows()) return;
+  const float width = label->CharacterBounds(CharacterCount(label->text) - 1).max.x - label->CharacterBounds(0).min.x;
+  label->fontSize = label->minFontSize;
+  label->box.x = width + kRim;
+  apple->SetLocalScale({label->box.x / kCellSize, 1, 1});
+}
 
 void SnakeSettings::StartGame() {
   LiteracySettings::StartGame();
@@ -74,7 +85,10 @@ void SnakeSettings::SpawnFruits(const std::vector<std::string>& labels) {
   for (const std::string& text : labels) {
     const Ref<SpellingSnakeFood> fruit = fruit_.emplace_back(Instantiate(fruitPrefab, orchard));
     fruit->cell = Random().Take(free);
-    fruit->label->text = text;
+    fruit->SetText(text);
+    if (fruit->widerThanItsCell()) {
+      for (int side : {-1, 1}) std::erase(free, Cell{fruit->cell.x + side, fruit->cell.y});
+    }
     fruit->SetPosition(PlaceOf(fruit->cell));
     StartRoutine(PopIn(fruit));
   }

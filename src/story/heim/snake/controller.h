@@ -19,7 +19,12 @@ constexpr Vec2 PlaceOf(Cell cell) { return Vec2{2.6, 1.8} + Vec2{cell.x, cell.y}
 class SpellingSnakeFood : public Component {
  public:
   Cell cell;
+  Ref<Sprite> apple;
   Ref<Label> label;
+
+  /// The apple swells sideways around a long number.
+  void SetText(std::string text);
+  bool widerThanItsCell() const { return apple->localScale().x > 1; }
 };
 
 class SnakeSettings : public LiteracySettings {

@@ -13,36 +13,67 @@ namespace {
 constexpr char kApple[] = "art/heim/snake/apple";
 constexpr char kHead[] = "art/heim/snake/head";
 constexpr Vec2 kPadPlace{27.3, 4.4};
-constexpr Colour kSkin = Hex(0x7B5BD6);
+/// The first is the colour in which the head is drawn.
+constexpr uint32_t kPurpleSkin = 0x7B5BD6, kGreenSkin = 0x2FAE6B;
 constexpr float kStripeLightness = 0.35f;
 
-/// A chequered lawn inside a wooden edge, under a tree.
-void Orchard(Scene& scene, Colour lawn, Picture tree) {
+/// Chequered cells inside an edge.
+void Field(Scene& scene, Colour light, Colour dark, Colour edge) {
+  const Vec2 middle = (PlaceOf({0, 0}) + PlaceOf({kColumns - 1, kRows - 1})) / 2;
+  kit::Card(scene, middle, Vec2{kColumns, kRows} * kCellSize + Vec2{0.7, 0.7}, edge);
+  for (int x = 0; x < kColumns; ++x) {
+    for (int y = 0; y < kRows; ++y)
+      AddPanel(scene, PlaceOf({x, y}), {kCellSize, kCellSize}, (x + y) % 2 ? light : dark);
+  }
+}
+
+void SpringOrchard(Scene& scene) {
   const kit::PlanetColours& colours = kit::kHeimColours;
   kit::Sky(scene, colours);
   kit::SnowyMountains(scene, 17.5f, colours.far, {.relief = 4, .shift = 6});
   kit::TreeLine(scene, 14.6f, colours.near, {.relief = 2});
   kit::Grass(scene, 12.4f, colours.ground);
-  kit::Prop(scene, std::move(tree), {29.8, 9}, 4.6f, kit::Motion::Sway);
-  kit::Prop(scene, "stock/mushroom", {31, 0.5}, 1.1f);
+  kit::Prop(scene, "art/scenery/fence", {27, 11.2}, 1.3f);
+  kit::Prop(scene, "art/scenery/blossom-tree", {30.2, 8.8}, 4.4f, kit::Motion::Sway);
+  kit::Prop(scene, "stock/hedgehog", {30.4, 0.8}, 1.6f, kit::Motion::Sway);
   kit::Prop(scene, "stock/tulip", {23.6, 0.5}, 1.3f, kit::Motion::Sway);
-
-  const Vec2 middle = (PlaceOf({0, 0}) + PlaceOf({kColumns - 1, kRows - 1})) / 2;
-  kit::Card(scene, middle, Vec2{kColumns, kRows} * kCellSize + Vec2{0.7, 0.7}, Hex(0x8A5A3C));
-  for (int x = 0; x < kColumns; ++x) {
-    for (int y = 0; y < kRows; ++y) {
-      AddPanel(scene, PlaceOf({x, y}), {kCellSize, kCellSize}, (x + y) % 2 ? lawn : lawn.Darker(0.07f));
-    }
-  }
+  kit::Prop(scene, "stock/tulip", {24.7, 1.1}, 1.1f, kit::Motion::Sway);
+  Field(scene, Hex(0xA5DE8A), Hex(0x97D37B), Hex(0x8A5A3C));
 }
 
-Ref<SpellingSnakeFood> Fruit(Scene& scene) {
-  const auto fruit = NewObject(scene, "Fruit")->Add<SpellingSnakeFood>();
-  AddSprite(fruit, kApple, {0, 0.08}, 2.1f);
-  fruit->label = AddLabel(fruit, "", {}, {.size = 12, .box = {2, 2}});
+void FrozenPond(Scene& scene) {
+  kit::Sky(scene, Hex(0xF09FB8), Hex(0xFFE3C9));
+  kit::SnowyMountains(scene, 17.5f, Hex(0xB5A0DC), {.relief = 4, .shift = 17});
+  kit::PineLine(scene, 15, Hex(0x5E86B0), {.relief = 2.4f});
+  kit::Ground(scene, 12.4f, Hex(0xCFDDF7));
+  kit::Prop(scene, "art/scenery/longhouse", {28.2, 10.2}, 2.4f);
+  kit::Prop(scene, "art/scenery/pine", {31, 8}, 4.2f, kit::Motion::Sway);
+  kit::Prop(scene, "stock/penguin", {30.3, 0.7}, 1.9f, kit::Motion::Sway);
+  kit::Prop(scene, "stock/snowman-without-snow", {24.2, 0.5}, 2.1f);
+  Field(scene, Hex(0xBFE9FA), Hex(0xA9DDF5), Hex(0x5E9ED0));
+}
+
+Ref<SpellingSnakeFood> Fruit(Ref<Node> parent, Vec2 place = {}) {
+  const auto fruit = NewObject(parent, "Fruit", place)->Add<SpellingSnakeFood>();
+  fruit->apple = AddSprite(fruit, kApple, {0, 0.08}, 2.1f);
+  fruit->label = AddLabel(fruit, "", {}, {.size = 12, .box = {1.75, 2}});
   fruit->label->wrap = false;
-  fruit->label->minFontSize = 4.5f;
+  fruit->label->minFontSize = 5.5f;
   return fruit;
+}
+
+Picture Head(uint32_t skin) { return Picture(kHead).Recoloured({{kPurpleSkin, skin}}); }
+
+/// A help picture: the snake heads for the apple that answers a question.
+std::function<void(Ref<Node>)> EatingExample(uint32_t skin, std::string question, std::string answer) {
+  return [=](Ref<Node> page) {
+    AddLabel(page, question, {-8, 0}, {.size = 14});
+    AddPanel(page, {-1.5, 0}, {6, 1.9}, Hex(skin), 0.95f);
+    AddSprite(page, Head(skin), {1.5, 0}, 3.2f);
+    const Ref<SpellingSnakeFood> fruit = Fruit(page, {6.5, 0});
+    fruit->SetText(answer);
+    fruit->SetLocalScale(1.8f);
+  };
 }
 
 Ref<Line> BodyLine(Scene& scene, float width, Colour colour) {
@@ -53,19 +84,19 @@ Ref<Line> BodyLine(Scene& scene, float width, Colour colour) {
   return line;
 }
 
-/// All that the two games share, over the lawn.
-void SnakeAndControls(Scene& scene, Ref<SnakeSettings> game, std::string hint) {
+/// All that the two games share, over the field.
+void SnakeAndControls(Scene& scene, Ref<SnakeSettings> game, uint32_t skin, std::string hint) {
   game->submitsInStoryMode = true;
-  game->bodyLines = {BodyLine(scene, 1.4f, kSkin), BodyLine(scene, 0.5f, kSkin.Lighter(kStripeLightness))};
-  game->head = AddSprite(scene, kHead, PlaceOf(game->snake().head()), 2);
+  game->bodyLines = {BodyLine(scene, 1.4f, Hex(skin)), BodyLine(scene, 0.5f, Hex(skin).Lighter(kStripeLightness))};
+  game->head = AddSprite(scene, Head(skin), PlaceOf(game->snake().head()), 2);
   game->orchard = NewObject(scene, "Fruits");
   game->fruitPrefab = AsTemplate(Fruit(scene));
-  game->vorby = kit::Vorby(scene, {24.6, 5.9}, 3.3f, {.facing = kit::Facing::Left});
+  game->vorby = kit::Vorby(scene, {24.1, 6.2}, 3.3f, {.facing = kit::Facing::Left});
   game->healthBar = kit::TopBarHealth(scene);
 
   const Ref<ArrowPad> pad = kit::Arrows(scene, kPadPlace, kit::Axes::Both, 2.6f);
   pad->onPress = [game](Vec2 direction) { game->ChangeDirection(direction); };
-  game->controls.push_back(pad);
+  game->controls = {pad, game->healthBar->parent()};
 
   const auto tut = game->tut = kit::Tutorial(scene);
   const Ref<Object> hintBox =
@@ -74,7 +105,7 @@ void SnakeAndControls(Scene& scene, Ref<SnakeSettings> game, std::string hint) {
 }
 
 kit::HelpPage CrashingHelp() {
-  return {"A wrong apple loses points and health. So steer with care: hitting the edge or your own tail hurts too!",
+  return {"A wrong apple loses points and health. Hitting the edge or your own tail hurts too!",
           kit::PictureRow({"art/ui/wrong-mark", "−10", "stock/broken-heart"})};
 }
 
@@ -85,7 +116,7 @@ kit::MinigameOptions WordOptions() {
               "Listen to the word. Steer the snake with the arrows, and eat its letters in the right order. "
               "Keep away from the edge and from your own tail!",
           .howToPlay = {{"Eat the apple with the next letter of the word. Each one makes the snake longer.",
-                         kit::PictureRow({"ca_", kHead, "art/ui/next", kApple, "t"})},
+                         EatingExample(kPurpleSkin, "ca_", "t")},
                         CrashingHelp(),
                         ListeningHelp()},
           .theory = SpellingTheory(),
@@ -99,7 +130,7 @@ kit::MinigameOptions SumOptions() {
               "Work out the answer. Steer the snake with the arrows, and eat the apple with that number. "
               "Keep away from the edge and from your own tail!",
           .howToPlay = {{"Eat the apple with the answer. The questions get harder as your score grows.",
-                         kit::PictureRow({"4 + 3 =", kHead, "art/ui/next", kApple, "7"})},
+                         EatingExample(kGreenSkin, "4 + 3 =", "7")},
                         CrashingHelp()},
           .theory = {{"To add, start at the bigger number and <b>count on</b>. To take away, <b>count back</b>.",
                       kit::PictureRow({"6 + 3", "art/ui/next", "7, 8, <u>9</u>"})},
@@ -109,20 +140,21 @@ kit::MinigameOptions SumOptions() {
 
 void BuildWords(Scene& scene) {
   const auto game = kit::Minigame<SpellingSnakeSettings>(scene, WordOptions());
-  Orchard(scene, Hex(0xA5DE8A), "art/scenery/blossom-tree");
-  SnakeAndControls(scene, game, "Steer to the first letter.");
+  SpringOrchard(scene);
+  SnakeAndControls(scene, game, kPurpleSkin, "Steer to the first letter.");
   game->card = AddWordCard(scene);
   game->controls.push_back(game->card);
 }
 
 void BuildSums(Scene& scene) {
   const auto game = kit::Minigame<AdditionSnakeSettings>(scene, SumOptions());
-  Orchard(scene, Hex(0xCFEBF7), "art/scenery/pine");
-  SnakeAndControls(scene, game, "Steer to the answer.");
-  game->QuestionText = kit::Sign(scene, {16, 14.5}, {26, 2.2}, "", 13);
+  FrozenPond(scene);
+  SnakeAndControls(scene, game, kGreenSkin, "Steer to the answer.");
+  game->QuestionText = kit::Sign(scene, {16, 14.6}, {26, 2.2}, "", 13);
   game->QuestionText->box.x = 21;  // clear of the listen button
+  game->QuestionText->wrap = false;
   game->QuestionText->SetName("Question");
-  kit::ListenButton(game->QuestionText, {11.8, 0.1}, game->QuestionText);
+  kit::ListenButton(game->QuestionText, {11.8, 0}, game->QuestionText);
   game->controls.push_back(game->QuestionText);
 }
 

@@ -17,6 +17,11 @@ constexpr int kWrongFruits = 2;
 /// A wrong answer is one of this many numbers around the right one, and is never negative.
 constexpr int kNearbyNumbers = 20;
 
+/// Unlike the addition subject, the snake never takes away 2 under "sub2-8+E".
+std::string RuleFor(const std::string& key, RandomSource& random) {
+  return key == "sub2-8+E" ? fmt::format("sub{}+E", random.Between(3, 8)) : key;
+}
+
 std::string Wording(const std::string& key, const addition::Sum& sum) {
   if (key != "numberbonds10" && key != "numberbonds20") return Replace(sum.text, "□", "?");
   return fmt::format("Complete this number bond of {}, {} and ?", sum.num1, sum.num2);
@@ -26,7 +31,7 @@ std::string Wording(const std::string& key, const addition::Sum& sum) {
 
 SnakeSum MakeSnakeSum(const std::string& key, topics::Asking& asking) {
   asking.previousKey = std::exchange(asking.key, key);
-  const addition::Sum sum = addition::MakeSum(key, asking);
+  const addition::Sum sum = addition::MakeSum(RuleFor(key, asking.random), asking);
   const auto written = [&](int number) { return sum.decimal ? addition::Hundredths(number) : std::to_string(number); };
 
   std::vector<int> nearby(kNearbyNumbers);
@@ -48,7 +53,7 @@ int AdditionSnakeSettings::CurrentLevel() const {
   return level;
 }
 
-void AdditionSnakeSettings::NewQuestion() {
+void AdditionSnakeSettings::SpawnEasyQuestion() {
   const SnakeSum sum = MakeSnakeSum(storedText_.DrawKey(CurrentLevel(), Random()), asking_);
   QuestionText->text = sum.text;
   SpawnFruits(sum.fruits);
@@ -56,7 +61,7 @@ void AdditionSnakeSettings::NewQuestion() {
 
 void AdditionSnakeSettings::AteRightFruit() {
   IncreaseScore(snake().bodySize() + kSumPoints);
-  NewQuestion();
+  SpawnEasyQuestion();
 }
 
 }  // namespace vorby::heim::snake

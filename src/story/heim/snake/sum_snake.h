@@ -22,7 +22,8 @@ class AdditionSnakeSettings : public SnakeSettings {
   void Start() override;
 
  private:
-  void NewQuestion() override;
+  void NewQuestion() override { SpawnEasyQuestion(); }
+  void SpawnEasyQuestion();
   void AteRightFruit() override;
   int CurrentLevel() const;
 

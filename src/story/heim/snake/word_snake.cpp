@@ -12,8 +12,7 @@ constexpr int kLetterPoints = 25, kWordPoints = 75;
 constexpr int kDecoys = 2;
 constexpr float kRepeatWordSeconds = 5;
 constexpr float kSayWordAfter = 0.6f;
-constexpr float kShowSpeltWordSeconds = 1.5f;
-constexpr Vec3 kSpeltWordPlace{11.6, 11.8};
+constexpr Vec3 kSpeltWordPlace{27.3, 12.3};
 
 }  // namespace
 
@@ -52,7 +51,7 @@ void SpellingSnakeSettings::AteRightFruit() {
     return SpawnLetters();
   }
   RecordAnswer(word_, true, word_.word);
-  TextPopup(kSpeltWordPlace, word_.word, kShowSpeltWordSeconds);
+  ShowSpeltWord(kSpeltWordPlace, word_.word);
   NewQuestion();
 }
 

@@ -17,8 +17,8 @@ constexpr float kFlightSeconds = 0.6f, kSecondsBeforeStrike = 2, kStrikeSeconds 
 constexpr float kShowWordSeconds = 2, kSecondsBetweenWords = 1;
 constexpr float kFlightTurn = -360;
 constexpr Vec3 kHand{1.2, 2.4};
-/// Where the axe sticks in a sign, clear of its letter.
-constexpr Vec3 kAxeBite{0.3, -1.5};
+/// Where the axe sticks in a sign's post.
+constexpr Vec3 kAxeBite{-0.6, -2};
 constexpr Vec3 kFeedbackPlace{16, 11};
 
 }  // namespace

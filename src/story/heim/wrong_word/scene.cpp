@@ -3,6 +3,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/wildlife.h"
+#include "story/heim/common/props.h"
 #include "story/heim/common/spelling_help.h"
 #include "story/heim/wrong_word/controller.h"
 
@@ -10,7 +11,7 @@ namespace vorby::heim::wrong_word {
 namespace {
 
 constexpr Vec2 kSignSize{1.85, 2.3};
-constexpr Vec2 kThorPlace{26.5, 9.8};
+constexpr Vec2 kThorPlace{26.5, 9.3};
 constexpr Colour kPost = Hex(0x8A5A3C);
 
 void HillFarm(Scene& scene) {
@@ -21,10 +22,11 @@ void HillFarm(Scene& scene) {
   kit::PineLine(scene, 8.2f, colours.middle, {.relief = 2.5f, .shift = 4});
   kit::Hills(scene, 6.4f, colours.near, {.relief = 1.2f});
   kit::Grass(scene, 4.9f, colours.ground);
-  kit::Prop(scene, "art/scenery/longhouse", {28.3, 0.9}, 3.2f);
-  kit::Grazer(scene, "stock/goat", {21.5, 0.8}, 2, 2);
+  for (float x : {1.2f, 30.8f}) kit::Prop(scene, "art/scenery/pine", {x, 4}, 5.5f, kit::Motion::Sway);
+  for (float x : {26.4f, 29.4f}) kit::Prop(scene, "art/scenery/fence", {x, 2.4}, 1.5f);
+  kit::Grazer(scene, "stock/goat", {27.5, 0.7}, 2.4f, 2);
   kit::Prop(scene, "stock/wood", {2, 0.8}, 1.8f);
-  kit::Prop(scene, "art/scenery/rock", {12, 0.6}, 1);
+  for (float x : {10.5f, 14.f, 19.f, 23.f}) kit::Prop(scene, "art/scenery/flower", {x, 0.4}, 0.9f, kit::Motion::Sway);
 }
 
 void ThorOnHisCloud(Scene& scene, Ref<WrongWordSettings> game) {
@@ -51,7 +53,7 @@ void WrongSignExample(Ref<Node> page) {
   }
   AddSprite(page, "art/ui/hand", {1.5, -1.5}, 2.2f);
   AddSprite(page, "stock/sailboat", {-8, 0.6}, 3.6f);
-  AddSprite(page, "stock/axe", {8, 0.6}, 3.2f);
+  AddSprite(page, kAxe, {8, 0.6}, 3.2f);
 }
 
 kit::MinigameOptions Options() {
@@ -74,7 +76,7 @@ void Build(Scene& scene) {
   game->sign = AsTemplate(LetterSign(scene));
   game->vorby = kit::Vorby(scene, {6, 0.5}, 4.6f);
 
-  game->axe = AddSprite(scene, "stock/axe", {}, 2);
+  game->axe = AddSprite(scene, kAxe, {}, 2);
   game->axe->SetActive(false);
   const Ref<Sprite> lightning = AddSprite(scene, "art/heim/lightning", {}, 11);
   lightning->pivot = {0.47, 0};
@@ -84,7 +86,7 @@ void Build(Scene& scene) {
   game->card = AddWordCard(scene);
   game->controls = {game->card, game->signs};
   game->tut = kit::Tutorial(scene);
-  game->tut->AddStage({kit::Hint(game->tut, {16, 2.4}, "Tap the letter that is wrong.")});
+  game->tut->AddStage({kit::Hint(game->tut, {16.5, 2.6}, "Tap the letter that is wrong.")});
 }
 
 const SceneEntry kScene("Levels/Heim/WrongWord/Stage1", Build);

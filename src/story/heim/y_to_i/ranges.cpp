@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/hud.h"
+#include "story/heim/common/props.h"
 #include "story/heim/y_to_i/axe_throwing.h"
 #include "story/heim/y_to_i/spear_throwing.h"
 
@@ -56,6 +57,18 @@ void Clearing(Ref<Node> place) {
   kit::Prop(place, "art/scenery/bush", {11, 3.6}, 1.4f);
 }
 
+void SunsetShore(Ref<Node> place) {
+  kit::Sky(place, Hex(0x8A7FE0), Hex(0xFFD29E));
+  kit::Sun(place, {19, 8});
+  kit::Clouds(place, 4, 10, 15, Hex(0xFFD9E0));
+  kit::SnowyMountains(place, 9.5f, Hex(0xB08FC9), {.relief = 3, .shift = 4});
+  kit::Water(place, 6.2f, Hex(0x6F8FE0));
+  kit::Prop(place, "art/scenery/longship", {12, 4.8}, 2.2f, kit::Motion::Bob);
+  kit::Ground(place, 3.8f, Hex(0xEBD09A));
+  kit::Prop(place, kBarrel, {30.4, 2.8}, 2.2f);
+  kit::Prop(place, "stock/crab", {19, 2.6}, 1.1f, kit::Motion::Sway);
+}
+
 void PowerBar(Ref<Node> parent, Ref<SpearThrowingMinigame> range) {
   constexpr float kHeight = 1.2f, kRim = 0.7f;
   range->barWidth = 12;
@@ -75,18 +88,18 @@ void PowerBar(Ref<Node> parent, Ref<SpearThrowingMinigame> range) {
 Ref<ThrowingMinigame> AxeRange(Scene& scene, Ref<YToISettings> game) {
   const auto range = NewObject(scene, "AxeRange")->Add<AxeThrowingMinigame>();
   Clearing(Backdrop(range));
-  Equip(range, game, "art/heim/y_to_i/axe", "Tap a target to throw an axe at it!");
+  Equip(range, game, kAxe, "Tap a target to throw an axe at it!");
   range->weaponsName = "Axes";
   range->landingArea = {{13, 6.5}, {26, 12}};
   range->axePrefab = NewTemplate("Axe");
-  AddSprite(range->axePrefab, "art/heim/y_to_i/axe", {}, 2.2f);
+  AddSprite(range->axePrefab, kAxe, {}, 2.2f);
   return range;
 }
 
 Ref<ThrowingMinigame> SpearRange(Scene& scene, Ref<YToISettings> game) {
   const auto range = NewObject(scene, "SpearRange")->Add<SpearThrowingMinigame>();
-  kit::Heim(Backdrop(range));
-  PowerBar(Equip(range, game, "art/heim/y_to_i/target", "Tap when the marker is on the green star!"), range);
+  SunsetShore(Backdrop(range));
+  PowerBar(Equip(range, game, "art/heim/y_to_i/target", "Tap when the marker is in the green!"), range);
   range->weaponsName = "Spears";
   range->targetPlace = {26, 7.6};
   range->spearPrefab = NewTemplate("Spear");

@@ -2,6 +2,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/minigame.h"
+#include "story/heim/common/props.h"
 #include "story/heim/y_to_i/ranges.h"
 
 namespace vorby::heim::y_to_i {
@@ -9,7 +10,7 @@ namespace {
 
 constexpr float kFloor = 6.9f;
 constexpr Vec2 kAnvilTop{16, 9.4};
-constexpr Vec2 kRack{28, 11.2};
+constexpr Vec2 kRack{28, 11.3};
 constexpr int kLongestAnswer = 18;
 
 void Smithy(Ref<Node> forge) {
@@ -18,7 +19,10 @@ void Smithy(Ref<Node> forge) {
   kit::Prop(forge, "art/heim/y_to_i/furnace", {4.1, kFloor}, 11.2f);
   kit::Glow(forge, {4.1, 9.4}, 8, kit::kOrange.WithAlpha(0.55f));
   kit::Prop(forge, "stock/fire", {4.1, 8.3}, 2.4f, kit::Motion::Sway);
-  kit::Card(forge, kRack, {6.8, 4.8}, Hex(0xBFD4EE));
+  AddPanel(forge, kRack, {7, 4.2}, Hex(0x4A3022), 0.25f);
+  kit::PlankFloor(forge, {kRack - Vec2{3.25, 1.85}, kRack + Vec2{3.25, 1.85}}, Hex(0x6B4430));
+  kit::Prop(forge, kBarrel, {1.4, 3}, 2.8f);
+  kit::Prop(forge, "stock/wood", {30.7, 3.4}, 2);
   kit::Prop(forge, "art/heim/y_to_i/anvil", {kAnvilTop.x, kFloor - 0.1f}, 1.9f);
 }
 
@@ -40,17 +44,16 @@ void Forge(Scene& scene, Ref<YToISettings> game) {
   const Ref<Object> forge = NewObject(scene, "Forge");
   game->forge = forge;
   Smithy(forge);
-  game->vorby = kit::Vorby(forge, {9.9, kFloor}, 4.4f);
+  game->vorby = kit::Vorby(forge, {9.6, kFloor}, 4.1f);
 
   const Ref<Object> rest = NewObject(forge, "AnvilTop", kAnvilTop);
-  game->weapons = {
-      MakeWeapon(rest, "art/heim/y_to_i/axe-head", Rack(forge, "art/heim/y_to_i/axe", 3, 0), AxeRange(scene, game)),
-      MakeWeapon(rest, "art/heim/y_to_i/spear-head", Rack(forge, "art/heim/y_to_i/spear", 0.7f, 80),
-                 SpearRange(scene, game))};
+  game->weapons = {MakeWeapon(rest, "art/heim/y_to_i/axe-head", Rack(forge, kAxe, 3, 0), AxeRange(scene, game)),
+                   MakeWeapon(rest, "art/heim/y_to_i/spear-head", Rack(forge, "art/heim/y_to_i/spear", 0.7f, 80),
+                              SpearRange(scene, game))};
   game->weapons.back().head->SetActive(false);
   game->weapons.back().background->SetActive(false);
 
-  const Ref<Sprite> hammer = AddSprite(forge, "art/heim/hammer", {11.6, 8}, 3.2f);
+  const Ref<Sprite> hammer = AddSprite(forge, "art/heim/hammer", {11.3, 7.9}, 3.2f);
   hammer->pivot = {0.5, 0.1};
   hammer->SetAngle(8);
   game->hammer = hammer;
@@ -64,10 +67,7 @@ void Typing(Scene& scene, Ref<YToISettings> game) {
 
   game->promptText = kit::Sign(typing, {16.4, 14.5}, {12, 2.2}, "", 14);
   game->promptText->SetName("Prompt");
-  kit::Button(typing, {9.1, 14.6}, "",
-              {.size = {1.9, 1.9}, .colour = kit::kCalm, .icon = "stock/ear", .name = "SayWord"})
-      ->OnTap(game, &YToISettings::ReadMessage)
-      ->clicked.clear();
+  AddSayWordButton(typing, {9.2, 14.5})->OnTap(game, &YToISettings::ReadMessage);
   game->progressText = kit::Counter(typing, {2.9, 14.8}, 4.6f, "art/heim/hammer", "", "Progress");
   game->answerDisplayText = kit::AnswerBox(typing, {16.4, 12.1}, {12, 2});
 
@@ -77,26 +77,28 @@ void Typing(Scene& scene, Ref<YToISettings> game) {
 }
 
 kit::MinigameOptions Options() {
-  return {.level = "Lvl_h_y_to_i",
-          .title = "Y to I",
-          .goal =
-              "Join the word and its suffix, and type the new word. Does the y change to an i? Every right word "
-              "forges an axe or a spear for you to throw!",
-          .howToPlay = {{"Type the whole new word, then tap Submit. Tap the ear to hear it again. Three wrong words "
-                         "end the game.",
-                         kit::PictureRow({"cry + ed", "art/ui/next", "cried"})},
-                        {"After five words you throw what you have forged. Tap a target to throw an axe. Aim a "
-                         "little above the far ones.",
-                         kit::PictureRow({"art/heim/y_to_i/axe", "art/ui/next", "art/heim/y_to_i/target"})},
-                        {"To throw a spear, tap when the marker is on the green star. Hits in a row win more points.",
-                         kit::PictureRow({"art/ui/hand", "art/ui/next", "art/heim/y_to_i/target", "50  60  70"})}},
-          .theory = {{"When a word ends in a consonant and then y, change the y to i before you add the suffix.",
-                      kit::PictureRow({"happ<color=#C62F3E>y</color> + ness = happ<color=#0B7A4B>i</color>ness"})},
-                     {"When there is a vowel before the y, keep the y.",
-                      kit::PictureRow({"pl<u>a</u>y + ed = pla<color=#0B7A4B>y</color>ed"})},
-                     {"Keep the y before a suffix that begins with i, such as -ing or -ish.",
-                      kit::PictureRow({"cry + <u>i</u>ng = cr<color=#0B7A4B>y</color>ing"})}},
-          .seconds = 900};
+  return {
+      .level = "Lvl_h_y_to_i",
+      .title = "Y to I",
+      .goal =
+          "Join the word and its suffix, and type the new word. Does the y change to an i? Every right word "
+          "forges an axe or a spear for you to throw!",
+      .howToPlay = {{"Type the whole new word, then tap Submit. Tap the ear to hear it again. Three wrong words "
+                     "end the game.",
+                     kit::PictureRow({"cry + ed", "art/ui/next", "cried"})},
+                    {"After five words you throw what you have forged. Tap a target to throw an axe. Aim a "
+                     "little above the far ones.",
+                     kit::PictureRow({kAxe, "art/ui/next", "art/heim/y_to_i/target"})},
+                    {"To throw a spear, tap when the marker is in the green. Hits in a row win more points.",
+                     kit::PictureRow({"art/ui/hand", "art/ui/next", "art/heim/y_to_i/target", "50  60  70"})}},
+      .theory = {{"When a word ends in a consonant and then y, change the y to i before you add the suffix.",
+                  kit::PictureRow({"stock/beaming-face-with-smiling-eyes",
+                                   "happ<color=#C62F3E>y</color> + ness = happ<color=#0B7A4B>i</color>ness"})},
+                 {"When there is a vowel before the y, keep the y.",
+                  kit::PictureRow({"stock/soccer-ball", "pl<u>a</u>y + ed = pla<color=#0B7A4B>y</color>ed"})},
+                 {"Keep the y before a suffix that begins with i, such as -ing or -ish.",
+                  kit::PictureRow({"stock/loudly-crying-face", "cry + <u>i</u>ng = cr<color=#0B7A4B>y</color>ing"})}},
+      .seconds = 900};
 }
 
 void Build(Scene& scene) {

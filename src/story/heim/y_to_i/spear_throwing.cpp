@@ -21,7 +21,7 @@ constexpr float kSettleSeconds = 0.3f;
 
 }  // namespace
 
-Vec2 SpearThrowingMinigame::Arc::At(float share) const {
+Vec2 SpearThrowingMinigame::Arc::GetArcPosition(float share) const {
   return Lerp(start, end, share) + Vec2{0, std::sin(kPi * share) * height};
 }
 
@@ -32,12 +32,14 @@ void SpearThrowingMinigame::SetUp() {
 }
 
 void SpearThrowingMinigame::Update() {
-  if (remainingThrows() > 0) {
-    crossings_ += (kBasePowerBarSpeed + kSpeedIncreasePerHit * currentStreak_) * DeltaTime();
-    const float pointerValue = 1 - std::abs(Wrap(crossings_, 2) - 1);
-    pointer->SetLocalPosition({Lerp(-barWidth / 2, barWidth / 2, pointerValue), pointer->localPosition().y});
-  }
+  if (remainingThrows() > 0) UpdatePointerPosition();
   ThrowingMinigame::Update();
+}
+
+void SpearThrowingMinigame::UpdatePointerPosition() {
+  crossings_ += (kBasePowerBarSpeed + kSpeedIncreasePerHit * currentStreak_) * DeltaTime();
+  const float pointerValue = 1 - std::abs(Wrap(crossings_, 2) - 1);
+  pointer->SetLocalPosition({Lerp(-barWidth / 2, barWidth / 2, pointerValue), pointer->localPosition().y});
 }
 
 void SpearThrowingMinigame::Release() {
@@ -69,8 +71,8 @@ void SpearThrowingMinigame::SetStreak(int streak) {
 Routine SpearThrowingMinigame::Fly(Ref<Object> spear, Arc arc, bool isHit) {
   const int points = kPointsPerHit + kStreakBonus * (currentStreak_ - 1);
   const std::function<void(float)> follow = [spear, arc](float share) {
-    spear->SetPosition(arc.At(share));
-    spear->SetAngle(AngleOf(arc.At(share + kLookAhead) - arc.At(share)));
+    spear->SetPosition(arc.GetArcPosition(share));
+    spear->SetAngle(AngleOf(arc.GetArcPosition(share + kLookAhead) - arc.GetArcPosition(share)));
   };
   co_await Tween(arc.duration, follow);
   if (isHit) {

@@ -21,7 +21,7 @@ class SpearThrowingMinigame : public ThrowingMinigame {
     Vec2 start, end;
     float height = 0, duration = 0;
 
-    Vec2 At(float share) const;
+    Vec2 GetArcPosition(float share) const;
   };
 
   void SetUp() override;
@@ -29,6 +29,7 @@ class SpearThrowingMinigame : public ThrowingMinigame {
   void Release() override;
   bool Settled() const override { return SceneTime() >= settledTime_; }
 
+  void UpdatePointerPosition();
   Arc ArcFor(bool isHit) const;
   void SetStreak(int streak);
   Routine Fly(Ref<Object> spear, Arc arc, bool isHit);
