@@ -74,14 +74,18 @@ class VadoriraruHubEngine : public Component {
   }
 
   void LateUpdate() override {
-    hunger_->ZuraValue(PetStats().food);
-    happiness_->ZuraValue(PetStats().happiness);
+    UpdateHealthHunger();
     warning_->SetActive(pet::NeedsCare());
     vorby_->resting = pet::NeedsCare() ? pet::Act::Mope : pet::Act::Idle;
   }
 
  private:
   static void LoadZura() { GoTo(pet::kPetScene); }
+
+  void UpdateHealthHunger() {
+    hunger_->ZuraValue(PetStats().food);
+    happiness_->ZuraValue(PetStats().happiness);
+  }
 
   void FactCard() {
     constexpr float kFirstRow = 2.5f, kRowPitch = 1.24f;

@@ -1,7 +1,7 @@
 #include "pet/account.h"
 
 #include "service/zavad_save.h"
-#include "service/zura_stats.h"
+#include "service/zura_background_process.h"
 
 namespace vorby::pet {
 
@@ -20,6 +20,10 @@ void UnlockTrophy(std::string_view id) {
 
 void DoSave() {
   if (ZavadSave::save) ZavadSave::save->DoSave();
+}
+
+void KeepOnDevice() {
+  if (ZuraBackgroundProcess::tamabg) ZuraBackgroundProcess::tamabg->KeepOnDevice();
 }
 
 std::string Nickname() {

@@ -26,6 +26,8 @@ int GetCoins();
 bool Pay(int cost);
 void UnlockTrophy(std::string_view id);
 void DoSave();
+/// For a change whose upload can wait: it is still there if the game is never closed properly.
+void KeepOnDevice();
 
 std::string Nickname();
 /// Whether the pupil's pet is hungry, or old enough to be sad and sad.

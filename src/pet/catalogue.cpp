@@ -133,6 +133,12 @@ const Food* FoodStorage::FindFood(std::string_view id) {
 
 Picture Cosmetic::sprite() const { return recolour.empty() ? Picture(picture) : Picture(picture).Recoloured(recolour); }
 
+std::vector<Colour> Cosmetic::Colours() const {
+  std::vector<Colour> all;
+  for (const uint32_t rgb : colours) all.push_back(Hex(rgb));
+  return all;
+}
+
 bool Cosmetic::Is(std::string_view trait) const {
   return std::find(traits.begin(), traits.end(), trait) != traits.end();
 }
@@ -171,6 +177,11 @@ std::string Slot::EmptyId() const {
 bool MayWear(LifeState state, CosmeticType type) {
   if (type >= CosmeticType::Music && type <= CosmeticType::TrailColour) return true;
   return state >= (type == CosmeticType::EyeColour ? LifeState::Toddler : LifeState::Adult);
+}
+
+bool IsHooded(const CurrentCustomisation& outfit) {
+  const Cosmetic* clothes = CosmeticStorage::FindCosmetic(outfit.clothesId, CosmeticType::Clothes);
+  return clothes && clothes->Is("hood");
 }
 
 bool IsOnSale(Subject subject, DateTime now) {

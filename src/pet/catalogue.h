@@ -99,6 +99,7 @@ struct Cosmetic {
   std::vector<std::string> traits;
 
   Picture sprite() const;
+  std::vector<Colour> Colours() const;
   bool Is(std::string_view trait) const;
 };
 
@@ -127,6 +128,8 @@ struct Slot {
 };
 
 bool MayWear(LifeState state, CosmeticType type);
+/// Whether its clothes cover the head, so that no hat is seen.
+bool IsHooded(const CurrentCustomisation& outfit);
 bool IsOnSale(Subject subject, DateTime now);
 
 /// Exchanges the two body colours in which the pet and the ships are drawn, and their shades.

@@ -4,7 +4,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/run_state.h"
 #include "engine/platform/preferences.h"
-#include "service/notices.h"
+#include "service/internals.h"
 #include "service/zavad_save.h"
 
 namespace vorby {
@@ -36,6 +36,12 @@ void Decay(ZuraStats& pet, int points) {
 int64_t FileTime(DateTime utc) {
   constexpr int64_t kTicksPerSecond = 10'000'000;
   return utc.SecondsSince(DateTime(1601, 1, 1)) * kTicksPerSecond;
+}
+
+void AddTrophiesToCollectables(const ZavadSave& save) {
+  for (const ZavadTrophy& trophy : save.trophies) {
+    if (trophy.unlocked) PetStats().AddItem(trophy.id);
+  }
 }
 
 }  // namespace
@@ -70,22 +76,21 @@ void ZuraBackgroundProcess::LoadSave(ZavadSave& save) {
     CheckTime();
   }
   if (InPetScene()) LoadScene(CurrentScenePath());
-  if (save.combinedApp) return;
-  notices::Tell("ScreenShotManager", "TakeScreenshot");
-  notices::Tell("TopbarManager", "SetScreens");
 }
 
 void ZuraBackgroundProcess::OnlineSave(ZavadSave& save) {
   ZuraStats& pet = PetStats();
   if (pet.customisation.shipId.empty()) pet.customisation.shipId = kFirstShip;
-  for (const ZavadTrophy& trophy : save.trophies) {
-    if (trophy.unlocked) pet.AddItem(trophy.id);
-  }
+  AddTrophiesToCollectables(save);
   save.pInfo.age = pet.age;
   save.pInfo.happiness = pet.happiness;
   save.pInfo.hunger = pet.food;
   save.pInfo.equipped_items = pet.customisation.ToJson();
   save.pInfo.owned_items = ToJson(pet.collectables);
+}
+
+void ZuraBackgroundProcess::KeepOnDevice() {
+  if (saving_) KeepUnsavedState(*saving_);
 }
 
 void ZuraBackgroundProcess::UpdateValuesAway() {

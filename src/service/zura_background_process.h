@@ -21,11 +21,12 @@ class ZuraBackgroundProcess : public Component {
   /// For the top bars; empty until the avatar renderer has made it.
   Picture squareAvatar;
 
-  /// Fills the pet from the pupil's record, and applies the time away. In a single-app build it then sends
-  /// "TakeScreenshot" to "ScreenShotManager" and "SetScreens" to "TopbarManager".
+  /// Fills the pet from the pupil's record, and applies the time away.
   void LoadSave(ZavadSave& save);
   /// Writes the pet into the pupil's record, with the trophies among its items.
   static void OnlineSave(ZavadSave& save);
+  /// Writes the pet and the coins to the device without uploading them, so that they outlast a closed browser tab.
+  void KeepOnDevice();
   /// A day older, counted from now. The life stage is left for the screen that next shows the pet.
   void IncreaseAge();
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "framework/settings/music_mixer.h"
 #include "pet/account.h"
 #include "pet/look/props.h"
 #include "pet/room/zura_ai.h"
+#include "pet/shop/parental_gate.h"
 #include "pet/shop/zura_menu.h"
 #include "pilot/monkey.h"
 #include "pilot/pilot.h"
@@ -79,7 +82,7 @@ class Carer : public Pilot {
     for (const int i : {1, 2}) lifted = cup(i)->position().y > cup(lifted)->position().y ? i : lifted;
     EXPECT_FALSE(CanTap("Start")) << "a second start must not disturb the game";
     Tap("CloseGame");
-    Wait(12);
+    WaitFor("Where is the ball?");
     Tap(cup(rightly ? lifted : lifted + 1));
     WaitUntil([this] { return CanTap("Start"); });
   }
@@ -98,7 +101,10 @@ TEST(PetLife, FromEggToDressedAdultOverSixDaysOfRestarts) {
   {
     Carer carer(options);
     carer.Key("escape");
+    carer.Wait(5);
+    EXPECT_FALSE(carer.Sees("Tap ")) << "hints that cannot be followed yet wait for the tutorial";
     for (int box = 0; box < 6; ++box) carer.Do({"NextStage"});
+    EXPECT_TRUE(carer.CanTap("Tap to name me!"));
     carer.Do({"Feed"});
     EXPECT_FALSE(carer.Sees("Drag a food"));
     carer.Wait(1);
@@ -193,19 +199,33 @@ TEST(PetShop, ChargesOnceAndNeverMoreThanThereIs) {
   EXPECT_TRUE(PetStats().CheckIfOwned("h1"));
 }
 
-TEST(PetShop, APurchaseSurvivesQuittingWithTheShopOpen) {
+TEST(PetShop, PurchasesSurviveAGameThatIsKilledWithTheShopOpen) {
   const school::ScratchFolder folder;
-  const PilotOptions options{.dataFolder = folder.File("device"), .schoolDatabase = folder.File("school.db")};
+  PilotOptions options{.dataFolder = folder.File("device"), .schoolDatabase = folder.File("school.db")};
   int coins = 0;
   {
     Carer carer(options);
     carer.StartPlaying();
     coins = GetCoins();
-    carer.Do({"Toys", "o1", "Buy"});
+    carer.Do({"Toys", "o1", "Buy", "Choose", "Food", "Buy"});
+    std::filesystem::copy(options.dataFolder, folder.File("killed"), std::filesystem::copy_options::recursive);
   }
+  options.dataFolder = folder.File("killed");
   Carer carer(options);
-  EXPECT_TRUE(PetStats().CheckIfOwned("o1"));
-  EXPECT_EQ(GetCoins(), coins - 60);
+  EXPECT_TRUE(PetStats().CheckIfOwned("o1") && PetStats().CheckIfOwned("f2"));
+  EXPECT_EQ(Outfit().objectId, "o1");
+  EXPECT_EQ(GetCoins(), coins - 60 - 5);
+}
+
+TEST(PetShop, ShowsTheUsualColoursAsChosenAndAHatTriedOnOverACostume) {
+  Carer carer(kAdult);
+  carer.Do({"Colour 1", "@1"});
+  EXPECT_EQ(carer.Read("Verdict"), "Chosen!");
+  Outfit().clothesId = "c14";
+  carer.Do({"Hats", "h1"});
+  const std::vector<Ref<Sprite>> shown = Find("MenuVorby")->GetAllInChildren<Sprite>();
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](Ref<Sprite> part) { return part->name() == "h1"; }));
+  EXPECT_EQ(Outfit().clothesId, "c14");
 }
 
 TEST(PetShop, AToddlerGetsARoomAndEyesButNoClothes) {
@@ -232,6 +252,26 @@ TEST(PetShop, AToddlerGetsARoomAndEyesButNoClothes) {
 
   carer.Do({"Shop", "Buy"});
   EXPECT_TRUE(PetStats().CheckIfOwned("f1")) << "the strip is back on its first page";
+}
+
+TEST(PetRoom, ALostBallComesBackACompanionWandersAndAToyDances) {
+  Carer carer(2);
+  Outfit().objectId = "o1";
+  Outfit().petId = "p3";
+  carer.Do({"More", "CloseMore"});
+  const Ref<Football> ball = FindFirst<Football>();
+  const Vec2 rest = carer.Where(ball), companion = carer.Where(Find("p3"));
+  carer.Drag(rest, {1, 9}, 1);
+  carer.Wait(25);
+  EXPECT_LT(Distance(carer.Where(ball), rest), 15);
+  EXPECT_NEAR(carer.Where(ball).y, rest.y, 0.1f);
+  EXPECT_NE(carer.Where(Find("p3")).x, companion.x);
+
+  carer.Do({"Toys", "o3", "Buy", "Choose", "Back"});
+  for (const bool dancing : {true, false}) {
+    carer.Tap("o3");
+    EXPECT_EQ(FindFirst<ToggleAnimation>()->itemOn, dancing);
+  }
 }
 
 TEST(PetRoom, NothingOpensWhileTheEggHatches) {
@@ -299,10 +339,12 @@ TEST(PetMore, ACodeGrantsItsRewardsAndOnlyTheRightAnswerPassesTheGate) {
   EXPECT_EQ(PetStats().collectables.back().quantity, 3);
 
   const std::set<std::string> rightAnswers{"A mortgage", "Tax", "MOT", "Jane Austen", "25th"};
+  carer.Do({"Grown-ups", "CloseGate"});
+  EXPECT_FALSE(carer.Sees("For grown-ups"));
   for (const bool rightly : {false, true}) {
     carer.Do({"Grown-ups"});
     EXPECT_FALSE(carer.CanTap("CloseCashShop"));
-    const std::vector<Ref<GenericMenus>> answers = Find("ParentHelp")->GetAllInChildren<GenericMenus>();
+    const std::vector<Ref<GenericMenus>> answers = FindFirst<ParentalGate>()->answers;
     carer.Tap(*std::find_if(answers.begin(), answers.end(),
                             [&](const auto& answer) { return rightAnswers.count(answer->label->text) == rightly; }));
     carer.Wait(0.5f);

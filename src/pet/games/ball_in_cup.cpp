@@ -1,6 +1,7 @@
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
 #include "pet/games/minigame.h"
 
 namespace vorby::pet {
@@ -35,13 +36,14 @@ const Difficulty& DifficultyAt(int streak) {
 
 Vec2 PlaceInRow(int place) { return {(place - (kCups - 1) / 2.f) * kCupPitch, kCupRow}; }
 
-int AnyCupBut(int cup) { return (cup + Random().Range(1, kCups)) % kCups; }
+int GetRandomCup(int except) { return (except + Random().Range(1, kCups)) % kCups; }
 
 /// A ball is hidden under one of three cups, which are shuffled: faster and longer as the pupil keeps winning.
 class BallInCup : public ZuraGenericMinigame {
  public:
   std::vector<Ref<Object>> cups;
   Ref<Object> ball;
+  Ref<Label> question;  ///< shown once the cups have stopped
 
   void StartGame() {
     if (busy()) return;
@@ -54,6 +56,7 @@ class BallInCup : public ZuraGenericMinigame {
   void InputAnswer(int cup) {
     if (state_ != State::WaitingForAnswer) return;
     state_ = State::Moving;
+    question->SetActive(false);
     Finish(cup == correctCup_ ? Outcome::Win : Outcome::Loss);
     if (cup == correctCup_) CheerVorby();
     StartRoutine(RevealAnswer());
@@ -62,6 +65,7 @@ class BallInCup : public ZuraGenericMinigame {
   void OnEnable() override {
     ZuraGenericMinigame::OnEnable();
     state_ = State::Idle;
+    question->SetActive(false);
     ball->SetActive(false);
     for (int i = 0; i < kCups; ++i) {
       cups[i]->SetLocalPosition(PlaceInRow(i));
@@ -88,14 +92,15 @@ class BallInCup : public ZuraGenericMinigame {
     co_await ShowBall(difficulty.liftSpeed, difficulty.loweringSpeed);
     const float speed = kBaseSwapSpeed + difficulty.speedPerWin * winsInARow();
     for (int moves = Random().Between(difficulty.fewestMoves, difficulty.mostMoves); moves > 0; moves -= 2) {
-      const int front = AnyCupBut(correctCup_);
-      const int back = difficulty.ballAlwaysMoves ? correctCup_ : AnyCupBut(front);
-      co_await Exchange(cups[front], cups[back], speed);
+      const int front = GetRandomCup(correctCup_);
+      const int back = difficulty.ballAlwaysMoves ? correctCup_ : GetRandomCup(front);
+      co_await SwappingCups(cups[front], cups[back], speed);
     }
     state_ = State::WaitingForAnswer;
+    question->SetActive(true);
   }
 
-  static Routine Exchange(Ref<Object> front, Ref<Object> back, float speed) {
+  static Routine SwappingCups(Ref<Object> front, Ref<Object> back, float speed) {
     const Vec3 from = front->localPosition(), to = back->localPosition();
     front->SetOrder(2);
     back->SetOrder(0);
@@ -127,9 +132,11 @@ class BallInCup : public ZuraGenericMinigame {
 Ref<Object> BallInCupMenu(Ref<Node> parent, Ref<ZuraAI> ai) {
   const auto game = NewObject(parent, "BallInCupMenu")->Add<BallInCup>();
   const Ref<Object> card =
-      game->Assemble(ai, "Cup and ball", "Watch the ball. When the cups stop, tap the one that hides it.");
+      game->Assemble(ai, "Cup and ball", "Watch the ball. When the cups\nstop, tap the one that hides it.");
   game->AddStartRow()->OnTap(game, &BallInCup::StartGame);
   AddPanel(card, {0, kCupRow - 1.2f}, {10.2, 2.8}, kit::kCalm, 0.8f);
+  game->question = AddLabel(card, "Where is the ball?", {0, 1.5}, {.size = 9, .colour = kit::kSpaceLight});
+  game->question->Add<kit::PopsUp>();
   game->ball = AddSprite(card, "stock/softball", {}, 1.6f)->object();
   game->ball->SetName("Ball");
   for (int i = 0; i < kCups; ++i) {

@@ -20,8 +20,9 @@ constexpr ThrowLooks kThrows[] = {{"Rock", "stock/rock"}, {"Paper", "stock/scrol
 constexpr int kRattlingStreak = 3;
 constexpr int kShakes = 3;
 constexpr float kShakeSeconds = 0.3f, kResultSeconds = 1;
+constexpr float kBeatenScale = 0.6f;
 
-Throw AnyThrow() { return static_cast<Throw>(Random().Index(kThrows)); }
+Throw RandomiseVorby() { return static_cast<Throw>(Random().Index(kThrows)); }
 
 /// A player's side of the card. Returns the hand; the score is the label beside it.
 Ref<Sprite> Side(Ref<Node> card, float x, const char* player, Colour colour, Ref<Label>& score) {
@@ -34,23 +35,26 @@ Ref<Sprite> Side(Ref<Node> card, float x, const char* player, Colour colour, Ref
 
 Throw WhatBeats(Throw other) { return static_cast<Throw>((static_cast<int>(other) + 1) % std::size(kThrows)); }
 
-Outcome OutcomeOf(Throw yours, Throw vorbys) {
+Outcome CheckWhoWon(Throw yours, Throw vorbys) {
   if (yours == vorbys) return Outcome::Draw;
   return yours == WhatBeats(vorbys) ? Outcome::Win : Outcome::Loss;
 }
 
 Throw Opponent::Choose(int pupilsWinsInARow) {
-  if (pupilsWinsInARow == kRattlingStreak) return ownLast_ = AnyThrow();
-  if (latestOutcome_ == Outcome::Draw) return ownLast_ = CounterFavourite();
-  const bool copies = latestOutcome_ == Outcome::Loss && Random().Chance();
-  return ownLast_ = copies ? yourLast_ : WhatBeats(yourLast_);
+  return ownLast_ = pupilsWinsInARow == kRattlingStreak ? RandomiseVorby() : SmartVorby();
 }
 
-Throw Opponent::CounterFavourite() const {
+Throw Opponent::SmartVorby() const {
+  if (latestOutcome_ == Outcome::Draw) return DumbVorby();
+  const bool copies = latestOutcome_ == Outcome::Loss && Random().Chance();
+  return copies ? yourLast_ : WhatBeats(yourLast_);
+}
+
+Throw Opponent::DumbVorby() const {
   const auto most = std::max_element(timesThrown_.begin(), timesThrown_.end());
   const auto favourites = std::count(timesThrown_.begin(), timesThrown_.end(), *most);
   if (favourites == 1) return WhatBeats(static_cast<Throw>(most - timesThrown_.begin()));
-  return favourites == 2 ? ownLast_ : AnyThrow();
+  return favourites == 2 ? ownLast_ : RandomiseVorby();
 }
 
 void Opponent::Remember(Throw yours, Outcome outcome) {
@@ -70,10 +74,10 @@ void RockPaperScissors::OnEnable() {
 }
 
 void RockPaperScissors::Answer(Throw yours) {
-  if (!busy()) turn_ = StartRoutine(PlayTurn(yours, opponent_.Choose(winsInARow())));
+  if (!busy()) turn_ = StartRoutine(AnimationToPlay(yours, opponent_.Choose(winsInARow())));
 }
 
-Routine RockPaperScissors::PlayTurn(Throw yours, Throw vorbys) {
+Routine RockPaperScissors::AnimationToPlay(Throw yours, Throw vorbys) {
   OnEnable();
   for (int shake = 0; shake < kShakes; ++shake) {
     StartRoutine(HopTo(yourHand, {}, 0.8f, kShakeSeconds));
@@ -83,7 +87,7 @@ Routine RockPaperScissors::PlayTurn(Throw yours, Throw vorbys) {
   ShowHands(yours, vorbys);
   co_await Seconds(2 * kShakeSeconds);
 
-  const Outcome outcome = OutcomeOf(yours, vorbys);
+  const Outcome outcome = CheckWhoWon(yours, vorbys);
   opponent_.Remember(yours, outcome);
   Finish(outcome);
   if (outcome == Outcome::Win) wins->text = std::to_string(++wins_);
@@ -91,8 +95,8 @@ Routine RockPaperScissors::PlayTurn(Throw yours, Throw vorbys) {
     losses->text = std::to_string(++losses_);
     CheerVorby();
   }
-  if (outcome != Outcome::Draw)
-    StartRoutine(ScaleTo(outcome == Outcome::Win ? vorbysHand : yourHand, 0.6f, kShakeSeconds));
+  const Ref<Sprite> beaten = outcome == Outcome::Win ? vorbysHand : yourHand;
+  if (outcome != Outcome::Draw) StartRoutine(ScaleTo(beaten, kBeatenScale, kShakeSeconds));
   co_await Seconds(kResultSeconds);
 }
 
@@ -105,9 +109,9 @@ void RockPaperScissors::ShowHands(Throw yours, Throw vorbys) {
 Ref<Object> RockPaperScissorsMenu(Ref<Node> parent, Ref<ZuraAI> ai) {
   const auto game = NewObject(parent, "RockPaperScissors")->Add<RockPaperScissors>();
   const Ref<Object> card = game->Assemble(ai, "Rock, paper, scissors",
-                                          "Pick one! Rock beats scissors, scissors beat paper, paper beats rock.");
+                                          "Rock beats scissors. Scissors beat\npaper. Paper beats rock. Pick one!");
   game->yourHand = Side(card, -2.6f, "You", kit::kCalm, game->wins);
-  game->vorbysHand = Side(card, 2.6f, "Your pet", kit::kAttention.Lighter(0.6f), game->losses);
+  game->vorbysHand = Side(card, 2.6f, "Your pet", kit::kLilac, game->losses);
   for (int i = 0; i < std::ssize(kThrows); ++i) {
     const auto button = kit::Button(card, {3.4f * (i - 1), -5.6}, "",
                                     {.size = {3.1, 2.9}, .colour = kit::kGo, .name = kThrows[i].name});

@@ -10,7 +10,7 @@ namespace vorby::pet {
 enum class Throw { Rock, Paper, Scissors };
 
 Throw WhatBeats(Throw other);
-Outcome OutcomeOf(Throw yours, Throw vorbys);
+Outcome CheckWhoWon(Throw yours, Throw vorbys);
 
 /// Chooses the pet's throws by reading the pupil's habits.
 class Opponent {
@@ -19,7 +19,10 @@ class Opponent {
   void Remember(Throw yours, Outcome outcome);
 
  private:
-  Throw CounterFavourite() const;
+  /// Answers the pupil's last throw.
+  Throw SmartVorby() const;
+  /// Answers the pupil's favourite throw.
+  Throw DumbVorby() const;
 
   std::array<int, 3> timesThrown_{};
   Throw yourLast_ = Throw::Rock, ownLast_ = Throw::Rock;
@@ -37,7 +40,7 @@ class RockPaperScissors : public ZuraGenericMinigame {
 
  private:
   bool busy() const override { return !turn_.done(); }
-  Routine PlayTurn(Throw yours, Throw vorbys);
+  Routine AnimationToPlay(Throw yours, Throw vorbys);
   void ShowHands(Throw yours, Throw vorbys);
 
   Opponent opponent_;

@@ -71,9 +71,11 @@ class TicTacToe : public ZuraGenericMinigame {
     return spaces;
   }
 
+  int GetRandomEmptySpace() const { return Random().Pick(EmptySpaces()); }
+
   Routine VorbyMove() {
     co_await Seconds(kThinkingSeconds);
-    Mark(Random().Pick(EmptySpaces()), SpaceState::Vorby);
+    Mark(GetRandomEmptySpace(), SpaceState::Vorby);
     co_await Seconds(kThinkingSeconds);
     canPlace_ = !CheckOutcome(SpaceState::Vorby);
   }
@@ -87,7 +89,8 @@ class TicTacToe : public ZuraGenericMinigame {
       AddDrawing(marks)->Line(PlaceOf(line[0]), PlaceOf(line[kSide - 1]), {kit::kInk, 0.3f});
     }
     if (!won && !EmptySpaces().empty()) return false;
-    Finish(!won ? Outcome::Draw : mover == SpaceState::You ? Outcome::Win : Outcome::Loss);
+    const Outcome decided = mover == SpaceState::You ? Outcome::Win : Outcome::Loss;
+    Finish(won ? decided : Outcome::Draw);
     if (won) CheerVorby();
     OfferNewGame();
     return true;

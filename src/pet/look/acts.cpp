@@ -27,7 +27,7 @@ Pose Idling(float time) {
 Pose Moping(float time) {
   return {.lean = 2 * Wave(time, 0.25f),
           .stretch = -6 + Wave(time, 0.3f),
-          .sproutTilt = -40,
+          .sproutTilt = -20,
           .leftArm = -22,
           .rightArm = -22};
 }
@@ -50,7 +50,7 @@ Pose Wiggling(float time) {
 
 Pose Shuddering(float time) {
   const float shake = Wave(time, 5);
-  return {.lean = 5 * shake, .stretch = -5, .sproutTilt = -25, .leftArm = 40, .rightArm = 40};
+  return {.lean = 5 * shake, .stretch = -5, .sproutTilt = -12, .leftArm = 40, .rightArm = 40};
 }
 
 Pose Leaping(float time) {

@@ -73,11 +73,11 @@ Image RoundAvatarImage(const ZuraStats& pet) {
 }
 
 void ZuraScreenshotManager::Start() {
-  Refresh();
-  Every(kRefreshSeconds, kRefreshSeconds, Call(this, &ZuraScreenshotManager::Refresh), Clock::Real);
+  TakeScreenshotSquare();
+  Every(kRefreshSeconds, kRefreshSeconds, Call(this, &ZuraScreenshotManager::TakeScreenshotSquare), Clock::Real);
 }
 
-void ZuraScreenshotManager::Refresh() {
+void ZuraScreenshotManager::TakeScreenshotSquare() {
   const Ref<ZavadSave> save = ZavadSave::save;
   if (!save || !save->loggedIn) return;
   if (const std::string look = LookOf(save->pInfo.pupil_id, PetStats()); look != pictured_) {

@@ -20,7 +20,8 @@ class ZuraScreenshotManager : public Component {
   void Start() override;
 
  private:
-  void Refresh();
+  /// Paints it when the pet looks different, and uploads one that is waiting.
+  void TakeScreenshotSquare();
 
   std::string pictured_;  ///< whose pet the avatar shows, and how it looked
   Image toUpload_;

@@ -56,6 +56,31 @@ void Bedroom(Ref<Node> room) {
   AddOval(room, kPetMarker + Vec2{0, 0.2}, {11.6, 2}, Hex(0xB79CFF));
 }
 
+void Moon(Ref<Node> room) {
+  constexpr Colour kDust = Hex(0xCFC8EE);
+  constexpr Vec2 kCraters[] = {{3.4, 3.3}, {10.6, 4}, {21.4, 3.9}, {29, 3.2}, {6.6, 1.3}, {25.4, 1.2}};
+  kit::Sky(room, kit::kSpaceColours);
+  kit::Stars(room, 80);
+  kit::Prop(room, "art/planets/ringed", {6.4, 9.8}, 4.6f, kit::Motion::Bob);
+  kit::Prop(room, "stock/globe-showing-europe-africa", {25, 10.6}, 3.6f, kit::Motion::Bob);
+  kit::Prop(room, "stock/satellite", {29.6, 12.6}, 1.8f, kit::Motion::Sway);
+  kit::Mountains(room, 8.6f, Hex(0x7C68C9), {.relief = 3.4f});
+  kit::Hills(room, 6.2f, Hex(0xA497DE), {.relief = 1.2f, .shift = 9});
+  kit::Prop(room, "stock/satellite-antenna", {29.2, 4.6}, 3.6f);
+  kit::Ground(room, kFloorEdge, kDust);
+  kit::Prop(room, "art/scenery/crystals", {2.6, 4.2}, 3.6f)->colour = Hex(0x7FE8F0);
+  for (const Vec2 centre : kCraters) {
+    AddOval(room, centre, {3, 0.9}, kDust.Lighter(0.5f));
+    AddOval(room, centre, {2.4, 0.6}, Hex(0xA497DE));
+  }
+}
+
+/// The pet's own moon, or else the place of the planet with that name.
+void Outdoors(Ref<Node> room, std::string_view place) {
+  if (place == "Moon") return Moon(room);
+  kit::PlaceOn(room, place);
+}
+
 /// Stands a cosmetic's picture on a marker.
 Ref<Sprite> Place(Ref<Node> room, Vec2 marker, const Cosmetic& item) {
   const Ref<Sprite> sprite =
@@ -75,7 +100,7 @@ void KeepInLayer(Ref<Node> node, Layer layer) {
 Ref<Object> Background(Ref<Node> parent, const CurrentCustomisation& outfit, bool playable) {
   const Ref<Object> room = NewObject(parent, "Background");
   if (const Cosmetic* place = FindCosmetic(outfit.backgroundId, CosmeticType::Background)) {
-    kit::PlaceOn(room, place->resource)->SetName(place->id);
+    Outdoors(NewObject(room, place->id), place->resource);
   } else {
     Bedroom(room);
   }

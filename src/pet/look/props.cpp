@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/body.h"
+#include "framework/kit/bursts.h"
 
 namespace vorby::pet {
 
@@ -24,6 +25,7 @@ void Football::OnDrag() { Get<Body2D>()->AddImpulse((PointerAt(this) - position(
 void Football::Update() {
   constexpr float kFarthest = 15;
   if (Length(localPosition()) <= kFarthest) return;
+  kit::Puff(position());
   SetLocalPosition({0, Get<CircleCollider2D>()->radius});
   Get<Body2D>()->velocity = {};
 }

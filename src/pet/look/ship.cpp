@@ -9,7 +9,7 @@ namespace {
 using CosmeticStorage::FindOrDefault;
 
 // Places on a ship, as shares of its height. All ships are drawn round the same cockpit and exhaust.
-constexpr Vec2 kSeat{0.03, -0.17};
+constexpr Vec2 kPilotsEyes{0.01, 0.14};
 constexpr float kPilotHeight = 0.62f;
 constexpr Vec2 kMainExhaust{-0.68, -0.16};
 constexpr Vec2 kSideExhausts[] = {{-0.6, 0.07}, {-0.6, -0.4}};
@@ -53,10 +53,7 @@ Picture ShipPicture(const Cosmetic& ship, std::string_view shipColourId) {
 
 std::vector<Colour> TrailColours(std::string_view trailColourId) {
   const Cosmetic* chosen = CosmeticStorage::FindCosmetic(trailColourId, CosmeticType::TrailColour);
-  if (!chosen) return {kDefaultTrailColour};
-  std::vector<Colour> colours;
-  for (const uint32_t rgb : chosen->colours) colours.push_back(Hex(rgb));
-  return colours;
+  return chosen ? chosen->Colours() : std::vector{kDefaultTrailColour};
 }
 
 Ref<Object> DressedShip(Ref<Node> parent, Vec3 centre, float height, const ZuraStats& pet) {
@@ -71,7 +68,9 @@ Ref<Object> DressedShip(Ref<Node> parent, Vec3 centre, float height, const ZuraS
       trail->size = {trail->size.least / 2, trail->size.most / 2};
     }
   }
-  DressedPet(ship, kSeat * height, kPilotHeight * height, pet)->SetName("Pilot");
+  const Ref<ZuraVorby> pilot = DressedPet(ship, {}, kPilotHeight * height, pet);
+  pilot->SetName("Pilot");
+  pilot->SetLocalPosition(kPilotsEyes * height - Vec2{0, pilot->eyeLevel()});
   AddSprite(ship, ShipPicture(model, outfit.shipColourId), {}, height)->SetName("Hull");
   return ship;
 }

@@ -25,7 +25,7 @@ using CosmeticStorage::FindOrDefault;
 
 /// In the order of `LifeState`.
 constexpr ZuraVorby::Body kBodies[] = {
-    {"egg", 28, 66, 0, 0, 0, 0, 33},
+    {"egg", 28, 66, 42, 0, 0, 0, 33},
     {"baby", 28, 56, 35, 0.85f, 0, 0, 34},
     {"toddler", 29, 62, 42, 0.9f, 0.62f, 26, 40},
     {"child", 30, 70, 48, 0.92f, 0.8f, 29, 46},
@@ -71,8 +71,8 @@ void ZuraVorby::Assemble(LifeState state, float adultHeight) {
   AssembleFace();
   accessorySpot_ = NewObject(torso_, "Accessory");
   hatSpot_ = NewObject(torso_, "Hat");
-  meal_ = AddSprite(torso_, {}, {}, 26);
   if (body_->limbScale > 0) AssembleLimbs();
+  meal_ = AddSprite(torso_, {}, {}, 26);
   ShowFace();
 }
 
@@ -120,24 +120,37 @@ void ZuraVorby::AssembleLimbs() {
 
 void ZuraVorby::Dress(const CurrentCustomisation& outfit) {
   if (state_ == LifeState::Egg) return;
-  const std::string eyeColourId = MayWear(state_, CosmeticType::EyeColour) ? outfit.eyeColourId : "";
-  irises_->colour = Hex(FindOrDefault(eyeColourId, CosmeticType::EyeColour).colours.at(0));
+  SetupEyeColour(MayWear(state_, CosmeticType::EyeColour) ? outfit.eyeColourId : "");
   if (state_ != LifeState::Adult) return;
 
-  for (const Ref<Sprite>& item : std::exchange(worn_, {})) DestroyNow(item);
-  cheeks_->picture = FacePicture("cheeks");
+  ClearAll();
   const std::vector<Picture::Swap> colours = BodyColours(BodyColourIn(outfit, false), BodyColourIn(outfit, true));
-  for (const Part& part : parts_) part.sprite->picture = part.original.Recoloured(colours);
-
-  const Cosmetic* clothes = FindCosmetic(outfit.clothesId, CosmeticType::Clothes);
-  const bool hooded = clothes && clothes->Is("hood");
-  const Cosmetic* hat = hooded ? nullptr : FindCosmetic(outfit.hatId, CosmeticType::Hat);
-  ears_->SetActive(!hooded);
-  sprout_->SetActive(!hooded && !hat);
-  if (hat) PutOn(hatSpot_, *hat);
-  if (clothes) SetupClothes(*clothes);
+  SetupVorbyColour(colours);
+  const Cosmetic* hat = FindCosmetic(outfit.hatId, CosmeticType::Hat);
+  if (hat && !IsHooded(outfit)) SetupHat(*hat);
+  if (const Cosmetic* clothes = FindCosmetic(outfit.clothesId, CosmeticType::Clothes)) SetupClothes(*clothes);
   if (const Cosmetic* gloves = FindCosmetic(outfit.gloveId, CosmeticType::Gloves)) SetupGloves(*gloves, colours);
   if (const Cosmetic* extra = FindCosmetic(outfit.accessoriesId, CosmeticType::Accessories)) SetupAccessory(*extra);
+}
+
+void ZuraVorby::ClearAll() {
+  for (const Ref<Sprite>& item : std::exchange(worn_, {})) DestroyNow(item);
+  cheeks_->picture = FacePicture("cheeks");
+  ears_->SetActive(true);
+  sprout_->SetActive(true);
+}
+
+void ZuraVorby::SetupEyeColour(std::string_view id) {
+  irises_->colour = Hex(FindOrDefault(id, CosmeticType::EyeColour).colours.at(0));
+}
+
+void ZuraVorby::SetupVorbyColour(const std::vector<Picture::Swap>& colours) {
+  for (const VorbyPart& part : parts_) part.sprite->picture = part.original.Recoloured(colours);
+}
+
+void ZuraVorby::SetupHat(const Cosmetic& hat) {
+  PutOn(hatSpot_, hat);
+  sprout_->SetActive(false);
 }
 
 Ref<Sprite> ZuraVorby::PutOn(Ref<Node> spot, const Cosmetic& item) {
@@ -150,6 +163,10 @@ Ref<Sprite> ZuraVorby::PutOn(Ref<Node> spot, const Cosmetic& item) {
 
 void ZuraVorby::SetupClothes(const Cosmetic& clothes) {
   PutOn(clothesSpot_, clothes);
+  if (clothes.Is("hood")) {
+    ears_->SetActive(false);
+    sprout_->SetActive(false);
+  }
   if (clothes.colours.empty()) return;
   for (const Ref<Sprite>& arm : {leftArm_, rightArm_}) {
     worn_.emplace_back(AddSprite(arm, BodyPicture("sleeve"), {}, kArmSize))->colour = Hex(clothes.colours.front());
@@ -188,6 +205,8 @@ void ZuraVorby::Crack(int taps) { cracks_->picture = BodyPicture(taps > 1 ? "cra
 Rect ZuraVorby::bodyArea() const {
   return {Vec2{-body_->halfWidth, 0} * unit_, Vec2{body_->halfWidth, body_->crown} * unit_};
 }
+
+float ZuraVorby::eyeLevel() const { return body_->eyes * unit_; }
 
 Rect ZuraVorby::portraitArea() const {
   const float side = body_->crown + 22;

@@ -31,15 +31,16 @@ class ZuraVorby : public Component {
   /// For an egg: shows the cracks of that many taps.
   void Crack(int taps);
 
-  /// In local units: its body, and the square that a portrait shows.
+  /// In local units: its body, the height of its eyes, and the square that a portrait shows.
   Rect bodyArea() const;
+  float eyeLevel() const;
   Rect portraitArea() const;
 
   void Update() override;
 
  private:
   /// A sprite that takes the body colours.
-  struct Part {
+  struct VorbyPart {
     Ref<Sprite> sprite;
     Picture original;
   };
@@ -50,6 +51,10 @@ class ZuraVorby : public Component {
   void AssembleLimbs();
 
   Ref<Sprite> PutOn(Ref<Node> spot, const Cosmetic& item);
+  void ClearAll();
+  void SetupEyeColour(std::string_view id);
+  void SetupVorbyColour(const std::vector<Picture::Swap>& colours);
+  void SetupHat(const Cosmetic& hat);
   void SetupClothes(const Cosmetic& clothes);
   void SetupGloves(const Cosmetic& gloves, const std::vector<Picture::Swap>& colours);
   void SetupAccessory(const Cosmetic& accessory);
@@ -62,7 +67,7 @@ class ZuraVorby : public Component {
   LifeState state_ = LifeState::Egg;
   const Body* body_ = nullptr;
   float unit_ = 1;  ///< a hundredth of an adult's height
-  std::vector<Part> parts_;
+  std::vector<VorbyPart> parts_;
   std::vector<Ref<Sprite>> worn_;
 
   Ref<Object> rig_, torso_, backSpot_, clothesSpot_, accessorySpot_, hatSpot_;

@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "pet/room/zura_ai.h"
 
@@ -92,7 +93,9 @@ Ref<FoodBox> AddFoodBox(Ref<Node> parent, Ref<ZuraAI> ai) {
   box->ai = ai;
   box->card = kit::Card(box, kCardCentre, kCardSize)->object();
   AddBox(box->card, kCardSize);
-  AddLabel(box->card, "Drag a food to your pet", {0, 5.2}, {.size = 7.5f});
+  AddLabel(box->card, "Drag a food to your pet", {-0.8, 5.2}, {.size = 7});
+  kit::IconButton(box->card, {4.4, 5.2}, "CloseFoodBox", "close", kit::kStop, kit::kLeastTarget)
+      ->OnTap(box, &FoodBox::Close);
   box->list = kit::ScrollList(box->card, {0, -0.7}, {kCardSize.x - 0.2f, 4 * kCell.y + 0.1f});
   box->emptyNotice = NewObject(box->card, "NoFood");
   AddSprite(box->emptyNotice, "stock/fork-and-knife-with-plate", {0, 1.2}, 4.5f);

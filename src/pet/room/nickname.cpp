@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "pet/account.h"
+#include "pet/room/tutorial.h"
 #include "pet/room/zura_ai.h"
 #include "service/zavad_save.h"
 
@@ -35,8 +36,17 @@ bool IsBanned(std::string_view nickname, const std::vector<std::string>& bannedW
 
 void NicknameInputScreen::Start() {
   currentNickname->text = Nickname();
-  tutorial->SetActive(Nickname() == kDefaultNickname);
-  After(kHintSeconds, Call(this, &NicknameInputScreen::HideTutorial));
+  HideTutorial();
+  if (Nickname() == kDefaultNickname) StartRoutine(AskForAName());
+}
+
+/// The hint waits for the scene's own tutorial, which would cover it and outlast it.
+Routine NicknameInputScreen::AskForAName() {
+  co_await NextFrame();
+  while (ai->tutorial->inTutorial()) co_await NextFrame();
+  tutorial->SetActive(true);
+  co_await Seconds(kHintSeconds);
+  HideTutorial();
 }
 
 void NicknameInputScreen::ListMessages(Messages& messages) const {
@@ -68,6 +78,10 @@ void NicknameInputScreen::CheckNickName(const std::vector<std::string>& bannedWo
   if (nickname.empty()) return;
   CloseBox();
   if (IsBanned(nickname, bannedWords)) return badNamePopup->SetActive(true);
+  ChangeNickname(nickname);
+}
+
+void NicknameInputScreen::ChangeNickname(const std::string& nickname) {
   currentNickname->text = ZavadSave::save->pInfo.nickname = nickname;
   DoSave();
   HideTutorial();

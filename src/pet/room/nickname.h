@@ -25,7 +25,9 @@ class NicknameInputScreen : public EntryBox {
 
  private:
   void Submit() override;
+  Routine AskForAName();
   void CheckNickName(const std::vector<std::string>& bannedWords);
+  void ChangeNickname(const std::string& nickname);
   void BadWordsUnavailable();
   void EndCheck();
   void HideTutorial() { tutorial->SetActive(false); }

@@ -31,8 +31,7 @@ std::vector<Promo> ReturnPromo(std::string_view code) {
 }
 
 /// A cosmetic is put on at once.
-void Grant(const Promo& promo) {
-  if (promo.trophy) return UnlockTrophy(promo.id);
+void AddItem(const Promo& promo) {
   ZuraStats& pet = PetStats();
   if (FoodStorage::FindFood(promo.id)) {
     for (int i = 0; i < promo.amount; ++i) pet.AddItem(promo.id);
@@ -49,12 +48,19 @@ void Grant(const Promo& promo) {
 void PromoCodesBox::Submit() {
   const std::vector<Promo> promos = ReturnPromo(inputField_->text());
   const bool found = !promos.empty();
-  for (const Promo& promo : promos) Grant(promo);
+  for (const Promo& promo : promos) {
+    if (promo.trophy) {
+      UnlockTrophy(promo.id);
+    } else {
+      AddItem(promo);
+    }
+  }
   if (found) ai->SetupCosmetics();
+  KeepOnDevice();
   PlayOneShot(found ? "audio/effects/unlock" : "audio/effects/wrong");
   ShowResult(TextManager::GetText(found ? line::kCodeRight : line::kCodeWrong), found);
   CancelCalls();
-  After(kResultSeconds, Call(this, &PromoCodesBox::ShowResult, "", true));
+  After(kResultSeconds, Call(this, &PromoCodesBox::HideDisplay));
 }
 
 }  // namespace vorby::pet

@@ -13,6 +13,7 @@ class PromoCodesBox : public EntryBox {
 
  private:
   void Submit() override;
+  void HideDisplay() { ShowResult(""); }
 };
 
 }  // namespace vorby::pet

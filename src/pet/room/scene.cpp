@@ -4,6 +4,7 @@
 #include "pet/account.h"
 #include "pet/games/minigame.h"
 #include "pet/lines.h"
+#include "pet/look/background.h"
 #include "pet/room/food_box.h"
 #include "pet/room/meters.h"
 #include "pet/room/nickname.h"
@@ -39,8 +40,9 @@ void NicknameControls(Ref<Node> hud, Ref<ZuraAI> ai) {
   screen->currentNickname->Move({0.6, 0});
   screen->currentNickname->box.x = 6.8f;
   screen->currentNickname->tags = false;
-  screen->tutorial =
-      kit::Sign(screen, kNamePlace - Vec2{0, 1.8}, {8.4, 1.4}, "Tap to name me!", 7, kit::kAttention)->object();
+  const auto hint = kit::Button(screen, kNamePlace - Vec2{0, 2.15}, "Tap to name me!",
+                                {.size = {8.4, 1.6}, .colour = kit::kAttention, .fontSize = 7});
+  screen->tutorial = hint->OnTap(screen, &NicknameInputScreen::OpenBox)->object();
 
   const kit::Dialog refusal = kit::Popup(screen, "BadNamePopup", "Oops!", {19, 9.4});
   screen->badNamePopup = refusal.root;
@@ -98,12 +100,13 @@ void Build(Scene& scene) {
   ai->note = note.root;
   Notice(note, "stock/love-letter", TextManager::GetText(line::kGoneHome))->OnTap(ai, &ZuraAI::CloseNote);
 
-  AddTutorial(scene, {{"This is your very own Vorby. It grows a little every day!", {16, 11.6}},
-                      {"These bars show how full and how happy it is. Keep them green!", {17.8, kTopRow}},
-                      {"Win coins in your games. Spend them on food in the Shop.", kShopPlace},
-                      {"Tap Feed, then drag some food to your pet. Babies only drink milk.", kFeedPlace},
-                      {"When it is a toddler, play games together to make it happy.", kPlayPlace},
-                      {"Buy toys, friends and ships here, and clothes once it is grown up.", {22.7, kBottomRow}}});
+  ai->tutorial =
+      AddTutorial(scene, {{"This is your very own Vorby. It grows a little every day!", {kPetMarker.x, 8.4}},
+                          {"These bars show how full and how happy it is. Keep them green!", {17.8, kTopRow}},
+                          {"Win coins in your games. Spend them on food in the Shop.", kShopPlace},
+                          {"Tap Feed, then drag some food to your pet. Babies only drink milk.", kFeedPlace},
+                          {"When it is a toddler, play games together to make it happy.", kPlayPlace},
+                          {"Buy toys, friends and ships here, and clothes once it is grown up.", {22.7, kBottomRow}}});
 }
 
 const SceneEntry kScene(kPetScene, Build);

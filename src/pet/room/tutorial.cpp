@@ -24,13 +24,18 @@ void Arrow(Ref<Node> box, Vec2 target) {
 void ZuraTutorial::Start() {
   if (prefs::GetInt(SeenKey()) == 1 || !PetStats().collectables.empty()) return;
   prefs::SetInt(SeenKey(), 0);
-  boxes.at(0)->SetActive(true);
+  PlayTutorial();
+}
+
+void ZuraTutorial::PlayTutorial() {
+  inTutorial_ = currentStage_ < boxes.size();
+  if (inTutorial_) return boxes[currentStage_]->SetActive(true);
+  prefs::SetInt(SeenKey(), 1);
 }
 
 void ZuraTutorial::NextStage() {
-  boxes.at(currentStage_)->SetActive(false);
-  if (++currentStage_ == boxes.size()) return prefs::SetInt(SeenKey(), 1);
-  boxes[currentStage_]->SetActive(true);
+  boxes.at(currentStage_++)->SetActive(false);
+  PlayTutorial();
 }
 
 Ref<ZuraTutorial> AddTutorial(Ref<Node> parent, const std::vector<TutorialStage>& stages) {

@@ -9,13 +9,17 @@ class ZuraTutorial : public Component {
  public:
   std::vector<Ref<Object>> boxes;
 
-  bool inTutorial() const { return currentStage_ < boxes.size() && boxes[currentStage_]->activeSelf(); }
+  bool inTutorial() const { return inTutorial_; }
   void NextStage();
 
   void Start() override;
 
  private:
+  /// Shows the current box, or ends the tutorial after the last.
+  void PlayTutorial();
+
   size_t currentStage_ = 0;
+  bool inTutorial_ = false;
 };
 
 struct TutorialStage {

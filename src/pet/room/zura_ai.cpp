@@ -16,7 +16,6 @@
 namespace vorby::pet {
 namespace {
 
-/// It takes this many taps to hatch an egg, and to make a hatched pet burp.
 constexpr int kTapsNeeded = 3;
 constexpr float kSlideSeconds = 0.25f;
 constexpr Vec2 kMainMenuAway{0, -4}, kGameMenuAway{13, 0};
@@ -28,6 +27,15 @@ void Allow(Ref<GenericMenus> button, bool allowed, const char* whyNot) {
   button->DisableButton(whyNot);
 }
 
+/// Uses up one portion, and returns the food points that it gave.
+int HealHunger(const Food& food) {
+  ZuraStats& pet = PetStats();
+  const int healed = food.HealFor(pet.state);
+  pet.food = std::clamp(pet.food + healed, 0, kFull);
+  pet.RemoveItem(food.id);
+  return healed;
+}
+
 }  // namespace
 
 void ZuraAI::Start() {
@@ -37,10 +45,14 @@ void ZuraAI::Start() {
 }
 
 void ZuraAI::Update() {
+  SetHungerHappy();
+  vorby->resting = NeedsCare() ? Act::Mope : Act::Idle;
+  eggHint->SetActive(PetStats().state == LifeState::Egg && canEscape && !tutorial->inTutorial());
+}
+
+void ZuraAI::SetHungerHappy() {
   hungerBar->ZuraValue(PetStats().food);
   happyBar->ZuraValue(PetStats().happiness);
-  vorby->resting = NeedsCare() ? Act::Mope : Act::Idle;
-  eggHint->SetActive(PetStats().state == LifeState::Egg && canEscape);
 }
 
 void ZuraAI::CheckAge() {
@@ -58,19 +70,29 @@ void ZuraAI::SetupNewPrefab() {
   vorby = DressedPet(this, kPetMarker, kPetHeight);
   vorby->watchesPointer = true;
   const Rect body = vorby->bodyArea();
-  kit::MakeTappable(vorby, body.size(), body.centre())->OnTap(this, &ZuraAI::PokeVorby)->clicked.clear();
+  kit::MakeTappable(vorby, body.size(), body.centre())->OnTap(this, &ZuraAI::CheckTap)->clicked.clear();
 }
 
 void ZuraAI::SetupCosmetics() {
-  const CurrentCustomisation& outfit = PetStats().customisation;
-  room->DestroyChildren();
-  Background(room, outfit, true);
-  vorby->Dress(outfit);
-  PlayRoomMusic(outfit.musicId);
-  miniGameMenu_ = outfit.minigameId == "mg2" ? ballcupMenu : outfit.minigameId == "mg3" ? ticMenu : rpsMenu;
+  vorby->Dress(PetStats().customisation);
+  SetupBackground();
+  SetupMiniGames();
 }
 
-void ZuraAI::PokeVorby() {
+void ZuraAI::SetupBackground() {
+  room->DestroyChildren();
+  Background(room, PetStats().customisation, true);
+  PlayRoomMusic(PetStats().customisation.musicId);
+}
+
+void ZuraAI::SetupMiniGames() {
+  const std::string& chosen = PetStats().customisation.minigameId;
+  miniGameMenu_ = rpsMenu;
+  if (chosen == "mg2") miniGameMenu_ = ballcupMenu;
+  if (chosen == "mg3") miniGameMenu_ = ticMenu;
+}
+
+void ZuraAI::CheckTap() {
   if (!canEscape || eating_) return;
   const bool isEgg = PetStats().state == LifeState::Egg;
   if (++tapCount_ < kTapsNeeded) {
@@ -89,17 +111,21 @@ Routine ZuraAI::HatchVorby() {
   canEscape = false;
   vorby->Play(Act::Hatch);
   co_await RealSeconds(ScriptOf(Act::Hatch).seconds);
+  IncreaseAge();
+  vorby->Play(Act::Happy);
+  kit::Puff(MiddleOf(*vorby), {.size = 3});
+  kit::Confetti(MiddleOf(*vorby), {.size = 2});
+}
+
+void ZuraAI::IncreaseAge() {
+  canEscape = true;
   if (const Ref<ZuraBackgroundProcess> process = ZuraBackgroundProcess::tamabg) {
     process->IncreaseAge();
   } else {
     ++PetStats().age;
   }
-  canEscape = true;
   CheckAge();
   DoSave();
-  vorby->Play(Act::Happy);
-  kit::Puff(MiddleOf(*vorby), {.size = 3});
-  kit::Confetti(MiddleOf(*vorby), {.size = 2});
 }
 
 void ZuraAI::OpenFoodBox() {
@@ -118,13 +144,12 @@ Routine ZuraAI::Eat(Food food) {
   eating_ = true;
   vorby->Consume(food.picture);
   co_await RealSeconds(ScriptOf(vorby->act()).seconds);
-  ZuraStats& pet = PetStats();
-  const int healed = food.HealFor(pet.state);
-  pet.food = std::clamp(pet.food + healed, 0, kFull);
-  pet.RemoveItem(food.id);
   eating_ = false;
-  if (pet.state == LifeState::Baby) co_return;
-  const bool liked = healed >= food.baseHeal;
+  const bool liked = HealHunger(food) >= food.baseHeal;
+  if (PetStats().state == LifeState::Baby) {
+    KeepOnDevice();
+    co_return;
+  }
   vorby->Play(liked ? Act::Like : Act::Hate);
   if (liked) kit::Sparkles(MiddleOf(*vorby), {.size = 3});
   DoSave();
@@ -157,8 +182,7 @@ void ZuraAI::MenuGoBack() {
 }
 
 void ZuraAI::Escape() {
-  const Ref<ZuraTutorial> tutorial = FindFirst<ZuraTutorial>();
-  if (!canEscape || (tutorial && tutorial->inTutorial())) return;
+  if (!canEscape || tutorial->inTutorial()) return;
   DoSave();
   LoadingScreen::doesSave = false;
   GoTo(app::kHub);

@@ -7,6 +7,7 @@
 namespace vorby::pet {
 
 class FoodBox;
+class ZuraTutorial;
 
 /// Runs the pet's scene: shows `PetStats()`, hatches and feeds the pet, and moves between the main bar and its game.
 class ZuraAI : public Component {
@@ -20,6 +21,7 @@ class ZuraAI : public Component {
   Ref<GenericMenus> feedButton, playButton;
   Ref<HealthSystem> hungerBar, happyBar;
   Ref<FoodBox> foodbox;
+  Ref<ZuraTutorial> tutorial;
   Ref<Object> rpsMenu, ballcupMenu, ticMenu;
   Ref<Object> eggHint, note;
 
@@ -46,8 +48,13 @@ class ZuraAI : public Component {
 
  private:
   void CheckAge();
+  void IncreaseAge();
   void SetupNewPrefab();
-  void PokeVorby();
+  void SetupBackground();
+  void SetupMiniGames();
+  void SetHungerHappy();
+  /// The third tap hatches an egg, and makes a hatched pet burp.
+  void CheckTap();
   Routine HatchVorby();
   Routine Eat(Food food);
   Routine SwapMenus(bool toGame);

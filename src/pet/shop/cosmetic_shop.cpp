@@ -55,11 +55,18 @@ bool IsClothing(Type type) {
   return type == Type::Hat || type == Type::Gloves || type == Type::Clothes || type == Type::Accessories;
 }
 
+/// A new pupil's record names no body colours, though their pet is seen in these two.
 void GiveStartingColours() {
-  for (const bool second : {false, true}) {
-    const std::string id = Slot{Type::VorbyColour, second}.EmptyId();
-    if (!PetStats().CheckIfOwned(id)) PetStats().AddItem(id);
+  ZuraStats& pet = PetStats();
+  for (const Slot slot : {Slot{Type::VorbyColour}, Slot{Type::VorbyColour, true}}) {
+    if (!pet.CheckIfOwned(slot.EmptyId())) pet.AddItem(slot.EmptyId());
+    if (slot.In(pet.customisation).empty()) slot.In(pet.customisation) = slot.EmptyId();
   }
+}
+
+void DeactivateBox(Ref<GenericMenus> box, Subject subject) {
+  AddSprite(box->face, "art/ui/lock", kBoxFoot, 0.75f)->colour = kit::kInk;
+  box->DisableButton(WhyNotOnSale(subject));
 }
 
 }  // namespace
@@ -82,25 +89,21 @@ void CosmeticShop::ChangeCosmeticType(Slot slot) {
   slot_ = slot;
   for (const auto& tab : tabs_) tab->SetColour(tab->name() == ShelfOf(slot).name ? kit::kAttention : kit::kPaper);
   if (slot.type == Type::VorbyColour) GiveStartingColours();
-  SetupCosmeticBoxes(true);
+  SetupCosmeticShop(true);
   SelectCosmeticBox(nullptr);
 }
 
-void CosmeticShop::SetupCosmeticBoxes(bool toTop) {
-  ClearBoxes(toTop);
+void CosmeticShop::SetupCosmeticShop(bool toTop) {
+  const std::vector<const Cosmetic*> items = Listed(slot_.type);
+  ClearBoxes(1 + std::ssize(items), toTop);
   SetupRemoveBox();
-  for (const Cosmetic* item : Listed(slot_.type)) SetupCosmeticBox(*item);
+  for (const Cosmetic* item : items) SetupCosmeticBox(*item);
 }
 
 void CosmeticShop::SetupRemoveBox() {
   const Ref<GenericMenus> box = AddBox(kRemoveBox)->OnTap(this, &CosmeticShop::SelectCosmeticBox, nullptr);
-  const Cosmetic* usual = slot_.type == Type::VorbyColour ? nullptr : CosmeticStorage::DefaultOf(slot_.type);
-  if (usual) {
-    AddIcon(box->face, *usual);
-  } else {
-    AddSprite(box->face, "art/ui/close", {0, 0.4}, 1.6f)->colour = kit::kSoftText;
-  }
-  AddLabel(box->face, usual ? "Usual" : "None", kBoxFoot, {.size = 6});
+  AddRemoveIcon(box->face, slot_.type);
+  AddLabel(box->face, ShelfOf(slot_).bare, kBoxFoot, {.size = 6});
 }
 
 void CosmeticShop::SetupCosmeticBox(const Cosmetic& item) {
@@ -112,31 +115,32 @@ void CosmeticShop::SetupCosmeticBox(const Cosmetic& item) {
   } else if (!ZavadSave::save || IsOnSale(item.subject, DateTime::Now())) {
     AddPriceTag(box, item.cost);
   } else {
-    AddSprite(box->face, "art/ui/lock", kBoxFoot, 0.75f)->colour = kit::kInk;
-    box->DisableButton(WhyNotOnSale(item.subject));
+    DeactivateBox(box, item.subject);
   }
 }
 
 void CosmeticShop::SelectCosmeticBox(const Cosmetic* item) {
   Highlight(item ? item->id : kRemoveBox, item ? item->name : ShelfOf(slot_).name);
   ZuraStats tryingOn{.age = PetStats().age, .customisation = PetStats().customisation};
-  if (item) slot_.In(tryingOn.customisation) = item->id;
+  CurrentCustomisation& outfit = tryingOn.customisation;
+  if (item) slot_.In(outfit) = item->id;
+  // A hat that is only being tried on must be seen, so a costume with a hood comes off for it.
+  if (item && item->type == Type::Hat && !IsWorn(*item) && IsHooded(outfit)) outfit.clothesId.clear();
   previewSpot_->DestroyChildren();
   AddPreview(previewSpot_, kPreviewSize, slot_.type, tryingOn);
-  PlayRoomMusic(tryingOn.customisation.musicId);
+  PlayRoomMusic(outfit.musicId);
   OfferWhatSuits(item);
 }
 
 void CosmeticShop::OfferWhatSuits(const Cosmetic* item) {
   const LifeState state = PetStats().state;
-  Offer("");
   if (!MayWear(state, slot_.type)) {
-    ShowMessage(GetText(line::kCantEquip + static_cast<int>(state)));
+    OfferNothing("stock/seedling", GetText(line::kCantEquip + static_cast<int>(state)));
   } else if (!item) {
     ShowMessage("");
-    Offer(GetText(line::kRemove), kit::kLilac, Call(this, &CosmeticShop::EquipCosmetic, item));
+    Offer(GetText(line::kRemove), kit::kLilac, Call(this, &CosmeticShop::RemoveCosmetic));
   } else if (IsWorn(*item)) {
-    ShowMessage(GetText(line::kEquipped));
+    OfferNothing("art/ui/right-mark", GetText(line::kEquipped));
   } else if (PetStats().CheckIfOwned(item->id)) {
     ShowMessage(GetText(line::kOwned));
     Offer(GetText(line::kEquip), kit::kAttention, Call(this, &CosmeticShop::EquipCosmetic, item));
@@ -152,17 +156,31 @@ void CosmeticShop::BuyCosmetic(const Cosmetic* item) {
   for (const CollectionTrophy& trophy : kCollectionTrophies) {
     if (PetStats().GetAmountOfCosmetics() >= trophy.owned) UnlockTrophy(trophy.id);
   }
-  SetupCosmeticBoxes(false);
-  SelectCosmeticBox(item);
+  ShowChange(item);
 }
 
 void CosmeticShop::EquipCosmetic(const Cosmetic* item) {
-  slot_.In(PetStats().customisation) = item ? item->id : slot_.EmptyId();
-  SetupCosmeticBoxes(false);
-  SelectCosmeticBox(item);
-  if (!item) return;
+  slot_.In(PetStats().customisation) = item->id;
   if (IsClothing(item->type)) UnlockTrophy(trophy::kDressed);
-  previewSpot_->children().back()->GetInChildren<ZuraVorby>()->Play(Act::Like);
+  ShowChange(item);
+  if (const auto model = previewSpot_->children().back()->GetInChildren<ZuraVorby>()) model->Play(Act::Like);
+}
+
+void CosmeticShop::RemoveCosmetic() {
+  slot_.In(PetStats().customisation) = slot_.EmptyId();
+  ShowChange(nullptr);
+}
+
+void CosmeticShop::ShowChange(const Cosmetic* selected) {
+  KeepOnDevice();
+  SetupCosmeticShop(false);
+  SelectCosmeticBox(selected);
+}
+
+bool CosmeticShop::IsWorn(const Cosmetic& item) const {
+  const ZuraStats& pet = PetStats();
+  if (item.type != Type::VorbyColour) return pet.CheckIfEquipped(item.id);
+  return slot_.secondColour ? pet.CheckRightEquipped(item.id) : pet.CheckLeftEquipped(item.id);
 }
 
 }  // namespace vorby::pet

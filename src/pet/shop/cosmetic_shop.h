@@ -6,7 +6,7 @@
 namespace vorby::pet {
 
 /// One page of the cosmetic shop. It lists one shelf at a time, cheapest first, after the box that empties the slot.
-/// It changes `PetStats()`; the room catches up, and the pet is saved, when the shop closes.
+/// It changes `PetStats()`; the room catches up, and the pet is uploaded, when the shop closes.
 class CosmeticShop : public ShopCounter {
  public:
   /// Adds a row of tabs above the page.
@@ -14,7 +14,7 @@ class CosmeticShop : public ShopCounter {
   void ChangeCosmeticType(Slot slot);
 
  private:
-  void SetupCosmeticBoxes(bool toTop);
+  void SetupCosmeticShop(bool toTop);
   void SetupRemoveBox();
   void SetupCosmeticBox(const Cosmetic& item);
   /// Null for the remove box.
@@ -22,7 +22,10 @@ class CosmeticShop : public ShopCounter {
   void OfferWhatSuits(const Cosmetic* item);
   void BuyCosmetic(const Cosmetic* item);
   void EquipCosmetic(const Cosmetic* item);
-  bool IsWorn(const Cosmetic& item) const { return slot_.In(PetStats().customisation) == item.id; }
+  void RemoveCosmetic();
+  /// Keeps a change to the pet's record on the device, and shows it on the page.
+  void ShowChange(const Cosmetic* selected);
+  bool IsWorn(const Cosmetic& item) const;
 
   Slot slot_;
   std::vector<Ref<GenericMenus>> tabs_;

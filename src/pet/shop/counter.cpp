@@ -1,5 +1,7 @@
 #include "pet/shop/counter.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/buttons.h"
@@ -9,11 +11,17 @@
 namespace vorby::pet {
 namespace {
 
-constexpr int kColumns = 5;
+constexpr int kFewestColumns = 3, kMostColumns = 5;
+/// The size of a cell and its box when there are `kMostColumns`.
 constexpr Vec2 kCell{3.65, 3.7}, kBoxSize{3.35, 3.4};
+/// At which two rows still fit without scrolling.
+constexpr float kLargestBoxScale = 1.58f;
 constexpr float kFoot = 0.6f, kListCentre = 10.3f, kListWidth = 19.4f;
 constexpr float kMessageSeconds = 2;
 constexpr Colour kAffordable = Hex(0x673C8C), kTooDear = Hex(0x800000);
+
+/// A shelf with few goods shows them larger, in two rows.
+int ColumnsFor(int boxes) { return std::clamp((boxes + 1) / 2, kFewestColumns, kMostColumns); }
 
 }  // namespace
 
@@ -27,20 +35,28 @@ void ShopCounter::Assemble(float top) {
   name_ = AddLabel(till, "", {0, 1.7}, {.box = {10, 1.3}, .name = "Choice"});
   priceLine_ = AddLabel(till, "", {0, 0.5}, {.box = {10.2, 1.2}, .name = "PriceLine"});
   action_ = kit::Button(till, {0, -1.3}, "", {.size = {7, 1.8}, .fontSize = 9, .name = "Action"});
+  verdict_ = AddLabel(till, "", {1.3, -0.6},
+                      {.size = 7.5f, .colour = kAffordable, .box = {7.6, 3}, .align = Align::Left, .name = "Verdict"});
+  verdictIcon_ = AddSprite(till, {}, {-3.9, -0.6}, 2);
 }
 
-void ShopCounter::ClearBoxes(bool toTop) {
+void ShopCounter::ClearBoxes(int boxesToCome, bool toTop) {
+  columns_ = ColumnsFor(boxesToCome);
   keptOffset_ = toTop ? 0 : list_->offset();
   list_->Clear();
   boxes_.clear();
 }
 
 Ref<GenericMenus> ShopCounter::AddBox(std::string id) {
-  const int place = static_cast<int>(boxes_.size()), row = place / kColumns;
-  const Vec2 centre{(place % kColumns - (kColumns - 1) / 2.f) * kCell.x - 0.15f, -(row + 0.5f) * kCell.y};
-  list_->SetLength((row + 1) * kCell.y);
+  const int place = static_cast<int>(boxes_.size()), row = place / columns_;
+  const float scale = std::min(static_cast<float>(kMostColumns) / columns_, kLargestBoxScale);
+  const Vec2 cell = kCell * scale;
+  const Vec2 centre{(place % columns_ - (columns_ - 1) / 2.f) * cell.x - 0.15f, -(row + 0.5f) * cell.y};
+  list_->SetLength((row + 1) * cell.y);
   list_->ScrollTo(keptOffset_);
-  return boxes_.emplace_back(kit::Button(list_->content, centre, "", {.size = kBoxSize, .name = std::move(id)}));
+  const Ref<Object> holder = NewObject(list_->content, "Cell", centre);
+  holder->SetLocalScale(scale);
+  return boxes_.emplace_back(kit::Button(holder, {}, "", {.size = kBoxSize, .name = std::move(id)}));
 }
 
 void ShopCounter::AddPriceTag(Ref<GenericMenus> box, int cost) {
@@ -64,10 +80,19 @@ void ShopCounter::ShowMessage(std::string text) {
 }
 
 void ShopCounter::Offer(std::string words, Colour colour, std::function<void()> action) {
-  action_->SetActive(!words.empty());
+  verdict_->text.clear();
+  verdictIcon_->picture = {};
+  action_->SetActive(true);
   action_->SetText(std::move(words));
   action_->SetColour(colour);
   action_->OnTap(std::move(action));
+}
+
+void ShopCounter::OfferNothing(Picture picture, std::string reason) {
+  ShowMessage("");
+  action_->SetActive(false);
+  verdict_->text = std::move(reason);
+  verdictIcon_->picture = std::move(picture);
 }
 
 bool ShopCounter::Charge(int cost) {
@@ -78,8 +103,8 @@ bool ShopCounter::Charge(int cost) {
   }
   if (cantAfford_) return false;
   PlayOneShot("audio/effects/wrong");
-  cantAfford_ =
-      kit::Sign(this, kPreviewCentre, {9.6, 3.4}, "You can't afford this.\nPlay to win coins!", 8, kit::kAttention);
+  cantAfford_ = kit::Sign(this, kPreviewCentre, {9.8, 4.4},
+                          "You can't afford this.\nWin coins in your maths and English games!", 7, kit::kAttention);
   cantAfford_->Add<kit::PopsUp>();
   Destroy(cantAfford_, kMessageSeconds);
   return false;

@@ -17,7 +17,7 @@ class ShopCounter : public Component {
 
  protected:
   /// Takes the boxes away. Without `toTop` the list stays scrolled as it is once they have been added again.
-  void ClearBoxes(bool toTop);
+  void ClearBoxes(int boxesToCome, bool toTop);
   /// The next box of the grid, with its picture still to be put on its face.
   Ref<GenericMenus> AddBox(std::string id);
   static void AddPriceTag(Ref<GenericMenus> box, int cost);
@@ -27,8 +27,9 @@ class ShopCounter : public Component {
   /// Shows the sum that buying would be: "120 - 45 = 75".
   void ShowPrice(int cost);
   void ShowMessage(std::string text);
-  /// No words, no action.
-  void Offer(std::string words, Colour colour = {}, std::function<void()> action = {});
+  void Offer(std::string words, Colour colour, std::function<void()> action);
+  /// Says why, in place of the price line and the action.
+  void OfferNothing(Picture picture, std::string reason);
   /// Pays, or says that the coins do not suffice.
   bool Charge(int cost);
 
@@ -37,8 +38,10 @@ class ShopCounter : public Component {
  private:
   Ref<CustomScrollView> list_;
   std::vector<Ref<GenericMenus>> boxes_;
+  int columns_ = 1;
   float keptOffset_ = 0;
-  Ref<Label> name_, priceLine_;
+  Ref<Label> name_, priceLine_, verdict_;
+  Ref<Sprite> verdictIcon_;
   Ref<GenericMenus> action_;
   Ref<Label> cantAfford_;
 };

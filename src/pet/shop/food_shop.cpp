@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "framework/kit/backdrops.h"
 #include "framework/kit/panels.h"
+#include "pet/account.h"
 #include "pet/lines.h"
+#include "pet/shop/shelves.h"
 #include "texts/text_manager.h"
 
 namespace vorby::pet {
@@ -30,7 +31,7 @@ void FoodShop::SetupFoodShop() {
 }
 
 void FoodShop::SetupFoodBoxes(bool toTop) {
-  ClearBoxes(toTop);
+  ClearBoxes(std::ssize(FoodStorage::All()), toTop);
   for (const Food& food : FoodStorage::All()) {
     const Ref<GenericMenus> box = AddBox(food.id)->OnTap(this, &FoodShop::SelectFoodBox, &food);
     AddSprite(box->face, food.picture, {0, 0.4}, 2);
@@ -49,14 +50,13 @@ void FoodShop::SelectFoodBox(const Food* food) {
   Offer(TextManager::GetText(line::kBuy), kit::kGo, Call(this, &FoodShop::BuyFood, food));
 
   previewSpot_->DestroyChildren();
-  kit::Card(previewSpot_, {}, kPreviewSize, kit::kCalm);
-  AddOval(previewSpot_, {0, -2}, {7.4, 1.9}, kWhite);
-  kit::Prop(previewSpot_, food->picture, {0, -2.3}, 4.8f, kit::Motion::Sway);
+  ShowCase(previewSpot_, kPreviewSize, food->picture);
 }
 
 void FoodShop::BuyFood(const Food* food) {
   if (!Charge(food->cost)) return;
   PetStats().AddItem(food->id);
+  KeepOnDevice();
   SetupFoodBoxes(false);
   SelectFoodBox(food);
 }

@@ -19,6 +19,12 @@ GateQuestion ReadQuestion(const SheetRow& row) {
   return {row.Text(0), {row.Text(1), row.Text(2), row.Text(3), row.Text(4)}};
 }
 
+Ref<GenericMenus> CloseButton(const kit::Dialog& page, std::string name) {
+  const auto button = kit::IconButton(page.card, {10.5, 5}, std::move(name), "close", kit::kStop);
+  button->hotkey = "escape";
+  return button;
+}
+
 void GrownUpsPage(Ref<ParentalGate> gate) {
   const kit::Dialog page = kit::Popup(gate, "CashShop", "For grown-ups", kPageSize);
   gate->cashShop = page.root;
@@ -28,9 +34,7 @@ void GrownUpsPage(Ref<ParentalGate> gate) {
            "signing in each day.\n\nThe pet grows a stage each day that your child visits. It gets hungry while they "
            "are away, but never comes to harm.",
            {2.8, -0.8}, {.size = 7.5f, .box = {16, 9}, .align = Align::Left, .bold = false});
-  kit::IconButton(page.card, {10.5, 5}, "CloseCashShop", "close", kit::kStop)
-      ->OnTap(gate, &ParentalGate::CloseCashShop)
-      ->hotkey = "escape";
+  CloseButton(page, "CloseCashShop")->OnTap(gate, &ParentalGate::CloseCashShop);
 }
 
 }  // namespace
@@ -42,7 +46,7 @@ void ParentalGate::OpenParentHelp() {
   for (size_t i = 0; i < answers.size(); ++i) {
     answers[i]->OnTap(this, &ParentalGate::CheckParentAnswer, i == 0)->SetText(chosen.answers[i]);
   }
-  cashShop->SetActive(true);
+  OpenCashShop();
   parentHelp->SetActive(true);
 }
 
@@ -61,6 +65,7 @@ Ref<ParentalGate> AddParentalGate(Ref<Node> parent) {
     gate->answers.push_back(
         kit::Button(lock.card, place, "", {.size = {9.4, 2.2}, .colour = kit::kCalm, .name = "Answer"}));
   }
+  CloseButton(lock, "CloseGate")->OnTap(gate, &ParentalGate::CheckParentAnswer, false);
   gate->CloseCashShop();
   lock.root->SetActive(false);
   return gate;

@@ -12,9 +12,8 @@ class ParentalGate : public Component {
   std::vector<Ref<GenericMenus>> answers;
 
   void OpenParentHelp();
+  void OpenCashShop() { cashShop->SetActive(true); }
   void CloseCashShop() { cashShop->SetActive(false); }
-
- private:
   void CheckParentAnswer(bool right);
 };
 

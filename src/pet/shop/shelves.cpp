@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "framework/kit/backdrops.h"
-#include "framework/kit/palette.h"
+#include "framework/kit/panels.h"
 #include "pet/look/background.h"
 #include "pet/look/ship.h"
 #include "pet/look/zura_vorby.h"
@@ -18,21 +18,26 @@ constexpr Shelf kShelves[] = {
     {{Type::Clothes}, 1, "Clothes", "stock/t-shirt"},
     {{Type::Gloves}, 1, "Gloves", "stock/gloves"},
     {{Type::Accessories}, 1, "Extras", "stock/glasses"},
-    {{Type::EyeColour}, 1, "Eyes", "stock/eye"},
-    {{Type::VorbyColour}, 1, "Colour 1", "stock/artist-palette"},
-    {{Type::VorbyColour, true}, 1, "Colour 2", "stock/paintbrush"},
-    {{Type::Background}, 2, "Places", "stock/framed-picture"},
+    {{Type::EyeColour}, 1, "Eyes", "stock/eye", "Usual"},
+    {{Type::VorbyColour}, 1, "Colour 1", "stock/artist-palette", "Usual"},
+    {{Type::VorbyColour, true}, 1, "Colour 2", "stock/paintbrush", "Usual"},
+    {{Type::Background}, 2, "Places", "stock/framed-picture", "Bedroom"},
     {{Type::Object}, 2, "Toys", "stock/teddy-bear"},
     {{Type::Pet}, 2, "Friends", "stock/cat"},
-    {{Type::Minigames}, 2, "Games", "stock/game-die"},
-    {{Type::Music}, 2, "Music", "stock/musical-notes"},
-    {{Type::Ship}, 2, "Ships", "stock/rocket"},
-    {{Type::ShipColour}, 2, "Ship paint", "stock/crayon"},
-    {{Type::Trail}, 2, "Trails", "stock/dizzy"},
-    {{Type::TrailColour}, 2, "Trail dye", "stock/rainbow"},
+    {{Type::Minigames}, 2, "Games", "stock/game-die", "Usual"},
+    {{Type::Music}, 2, "Music", "stock/musical-notes", "Usual"},
+    {{Type::Ship}, 2, "Ships", "stock/rocket", "Usual"},
+    {{Type::ShipColour}, 2, "Ship paint", "stock/crayon", "Usual"},
+    {{Type::Trail}, 2, "Trails", "stock/comet", "Usual"},
+    {{Type::TrailColour}, 2, "Trail dye", "stock/rainbow", "Usual"},
 };
 
 constexpr Vec2 kIconCentre{0, 0.4}, kIconSize{2.7, 2};
+
+/// Some goods are as white as their box.
+void Backing(Ref<Node> parent, Colour colour) {
+  AddPanel(parent, kIconCentre, kIconSize + Vec2{0.2, 0.1}, colour, 0.4f);
+}
 
 Ref<Sprite> FittedIcon(Ref<Node> parent, Picture picture) {
   const Ref<Sprite> icon = AddSprite(parent, picture, kIconCentre, kIconSize.y);
@@ -41,11 +46,11 @@ Ref<Sprite> FittedIcon(Ref<Node> parent, Picture picture) {
 }
 
 /// Rings of the colours, the first outermost.
-void Swatch(Ref<Node> parent, const std::vector<uint32_t>& colours) {
+void Swatch(Ref<Node> parent, const std::vector<Colour>& colours) {
   AddOval(parent, kIconCentre, {2, 2}, kit::kLilac);
   for (size_t i = 0; i < colours.size(); ++i) {
     const float width = 1.8f * (colours.size() - i) / colours.size();
-    AddOval(parent, kIconCentre, {width, width}, Hex(colours[i]));
+    AddOval(parent, kIconCentre, {width, width}, colours[i]);
   }
 }
 
@@ -56,14 +61,19 @@ void Mannequin(Ref<Node> parent, const Cosmetic& item) {
   DressedPet(parent, kIconCentre - Vec2{0, kIconSize.y / 2}, kIconSize.y, wearer)->SetEnabled(false);
 }
 
+void ShipIcon(Ref<Node> parent, Picture ship) {
+  Backing(parent, kit::kSpaceDark);
+  FittedIcon(parent, ship)->Move({0, 0.25});
+}
+
 void TrailIcon(Ref<Node> parent, const Cosmetic& trail) {
   const std::vector<Colour> colours = TrailColours(PetStats().customisation.trailColourId);
-  AddPanel(parent, kIconCentre, kIconSize, kit::kSpaceLight, 0.4f);
+  Backing(parent, kit::kSpaceDark);
   AddSprite(parent, trail.sprite(), kIconCentre + Vec2{0.45, 0.1}, 1.3f)->colour = colours.front();
   AddSprite(parent, trail.sprite(), kIconCentre + Vec2{-0.7, -0.3}, 0.8f)->colour = colours.back();
 }
 
-void ShipPreview(Ref<Node> parent, Vec2 size, const ZuraStats& pet) {
+void SetupShipPreview(Ref<Node> parent, Vec2 size, const ZuraStats& pet) {
   const Ref<Panel> space = AddPanel(parent, {}, size, kit::kSpaceDark, 0.6f);
   space->bottomColour = kit::kSpaceLight;
   space->borderWidth = 0.28f;
@@ -73,6 +83,17 @@ void ShipPreview(Ref<Node> parent, Vec2 size, const ZuraStats& pet) {
   view->SetClip(inside);
   kit::Stars(view, 18, inside);
   kit::KeepMoving(DressedShip(view, {1.8, 0}, 4, pet), kit::Motion::Bob);
+}
+
+void SetupPetPreview(Ref<Node> parent, Vec2 size, const ZuraStats& pet) {
+  const Cosmetic* companion = CosmeticStorage::FindCosmetic(pet.customisation.petId, Type::Pet);
+  ShowCase(parent, size, companion ? companion->sprite() : "stock/paw-prints");
+}
+
+/// The shelves that dress the pet show it close up; the others show its whole room.
+void SetupVorbyPreview(Ref<Node> parent, Vec2 size, Type type, const ZuraStats& pet) {
+  constexpr float kCloseUp = 14.4f;
+  RoomWindow(parent, {}, size, ShelfOf({type}).page == 1 ? kCloseUp : kStage.max.y, pet);
 }
 
 }  // namespace
@@ -93,25 +114,38 @@ const Shelf& ShelfOf(Slot slot) {
 void AddIcon(Ref<Node> parent, const Cosmetic& item) {
   const CurrentCustomisation& outfit = PetStats().customisation;
   if (item.type == Type::Ship) {
-    FittedIcon(parent, ShipPicture(item, outfit.shipColourId));
+    ShipIcon(parent, ShipPicture(item, outfit.shipColourId));
   } else if (item.type == Type::ShipColour) {
-    FittedIcon(parent, ShipPicture(CosmeticStorage::FindOrDefault(outfit.shipId, Type::Ship), item.id));
+    ShipIcon(parent, ShipPicture(CosmeticStorage::FindOrDefault(outfit.shipId, Type::Ship), item.id));
   } else if (item.type == Type::Trail) {
     TrailIcon(parent, item);
   } else if (item.picture.empty()) {
-    Swatch(parent, item.colours);
+    Swatch(parent, item.Colours());
   } else {
-    // Some things to wear are as white as the box.
-    AddPanel(parent, kIconCentre, kIconSize + Vec2{0.2, 0.1}, kit::kCalm, 0.4f);
+    Backing(parent, kit::kCalm);
     if (item.type == Type::Clothes || item.type == Type::Accessories) return Mannequin(parent, item);
     FittedIcon(parent, item.sprite());
   }
 }
 
+void AddRemoveIcon(Ref<Node> parent, CosmeticType type) {
+  if (type == Type::TrailColour) return Swatch(parent, {kDefaultTrailColour});
+  // The usual body colours have boxes of their own.
+  const Cosmetic* usual = type == Type::VorbyColour ? nullptr : CosmeticStorage::DefaultOf(type);
+  if (usual) return AddIcon(parent, *usual);
+  AddSprite(parent, "art/ui/close", kIconCentre, 1.6f)->colour = kit::kSoftText;
+}
+
 void AddPreview(Ref<Node> parent, Vec2 size, CosmeticType type, const ZuraStats& pet) {
-  constexpr float kCloseUp = 14.4f;
-  if (type >= Type::Ship && type <= Type::TrailColour) return ShipPreview(parent, size, pet);
-  RoomWindow(parent, {}, size, ShelfOf({type}).page == 1 ? kCloseUp : kStage.max.y, pet);
+  if (type >= Type::Ship && type <= Type::TrailColour) return SetupShipPreview(parent, size, pet);
+  if (type == Type::Pet) return SetupPetPreview(parent, size, pet);
+  SetupVorbyPreview(parent, size, type, pet);
+}
+
+void ShowCase(Ref<Node> parent, Vec2 size, Picture picture) {
+  kit::Card(parent, {}, size, kit::kCalm);
+  AddOval(parent, {0, -2}, {7.4, 1.9}, kWhite);
+  kit::Prop(parent, std::move(picture), {0, -2.3}, 4.8f, kit::Motion::Sway);
 }
 
 }  // namespace vorby::pet
