@@ -12,11 +12,11 @@ constexpr float kSwellSeconds = 0.5f, kBurstSeconds = 0.3f, kBurstScale = 1.6f;
 
 void MoveUp::Lift(float height) {
   if (!mover || mover->Moving) return log::Debug("can't move");
-  mover->MyDelegate = [lifted = object()] { Destroy(lifted); };
+  mover->MyDelegate = Call(this, &MoveUp::DestoryMe);
   StartRoutine(mover->MoveMe(position() + Vec3{0, height}));
 }
 
-void ToggleBoxes::OnRelease() {
+void ToggleBoxes::OnTap() {
   if (const Ref<Object> player = FindWithTag("Player")) player->Send("SetBoxes", Status);
 }
 

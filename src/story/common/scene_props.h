@@ -13,14 +13,15 @@ class MoveUp : public Component {
 
   /// Does nothing while the mover is busy.
   void Lift(float height);
+  void DestoryMe() { Destroy(this); }
 };
 
-/// Sends "SetBoxes" with `Status` to the object tagged "Player" when a touch on its collider ends.
+/// Sends "SetBoxes" with `Status` to the object tagged "Player" when it is tapped.
 class ToggleBoxes : public Component {
  public:
   bool Status = false;
 
-  void OnRelease() override;
+  void OnTap() override;
 };
 
 /// Bobs its object about the height at which it starts.

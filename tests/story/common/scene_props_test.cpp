@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 
 namespace vorby::props {
@@ -18,6 +20,28 @@ TEST(SceneProps, ARowOfFourHidesOnlyWhileTheDropperIsLevelWithIt) {
   row->Dropper->SetPosition({9, 2});
   pilot.Step(2);
   EXPECT_TRUE(row->Renderers.at(3)->enabled());
+}
+
+/// A level that notes the choices sent to it.
+class BoxLevel : public Component {
+ public:
+  std::vector<bool> choices;
+
+  void SetBoxes(bool status) { choices.push_back(status); }
+  void ListMessages(Messages& messages) const override { messages.Add("SetBoxes", &BoxLevel::SetBoxes); }
+};
+
+TEST(SceneProps, AToggleSendsItsChoiceToTheLevelUnlessTheFingerSlidesOff) {
+  Pilot pilot;
+  const Ref<ToggleBoxes> toggle = NewObject({}, "Toggle", {8, 8})->Add<ToggleBoxes>();
+  AddBox(toggle, {2, 2});
+  toggle->Status = true;
+  pilot.Tap("Toggle");  // with no level to hear it
+  const Ref<BoxLevel> level = NewObject({}, "Player")->Add<BoxLevel>();
+  level->SetTag("Player");
+  pilot.Tap("Toggle");
+  pilot.Drag(Vec2{8, 8}, Vec2{14, 8});
+  EXPECT_EQ(level->choices, std::vector<bool>{true});
 }
 
 }  // namespace

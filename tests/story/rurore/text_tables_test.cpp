@@ -8,7 +8,7 @@ namespace vorby::rurore {
 namespace {
 
 const GenericStorage::Files& Table(const std::string& name, int language) {
-  return GenericStorage::Named("Rurore/" + name).GetTextStorage(language);
+  return GenericStorage::Named(name).GetTextStorage(language);
 }
 
 TEST(RuroreTexts, LevelTablesAreTranslatedAndStageTablesHoldTheSameTexts) {
@@ -16,9 +16,9 @@ TEST(RuroreTexts, LevelTablesAreTranslatedAndStageTablesHoldTheSameTexts) {
   const std::pair<std::string, size_t> games[] = {
       {"CountingAnimals", 45}, {"FilteringGraphs", 73}, {"SearchingTheTemple", 43}};
   for (const auto& [game, paragraphs] : games) {
-    const GenericStorage::File& english = *Table(game, kEnglish)[0];
+    const GenericStorage::File& english = *Table("Rurore/" + game, kEnglish)[0];
     for (int language = 0; language < kLanguageCount; ++language) {
-      const GenericStorage::File& texts = *Table(game, language)[0];
+      const GenericStorage::File& texts = *Table("Rurore/" + game, language)[0];
       ASSERT_EQ(texts.size(), paragraphs) << game;
       for (size_t i = 0; i < paragraphs && language != kEnglish; ++i) {
         if (english[i].size() > 6) EXPECT_NE(texts[i], english[i]) << game << " in language " << language;
@@ -34,7 +34,7 @@ TEST(RuroreTexts, LevelTablesAreTranslatedAndStageTablesHoldTheSameTexts) {
 TEST(RuroreTexts, TheRiverPlateAndVietnameseTempleTextsMatchTheEnglish) {
   Pilot pilot;
   EXPECT_EQ(Table("RuroreSearchingTheTempleStage1", 1)[0]->at(15), "Apretá 'Ya' para mover a Vorby");
-  EXPECT_THAT(Table("SearchingTheTemple", 7)[0]->at(38), testing::HasSubstr("Bốn Sư tử"));
+  EXPECT_THAT(Table("Rurore/SearchingTheTemple", 7)[0]->at(38), testing::HasSubstr("Bốn Sư tử"));
 }
 
 }  // namespace

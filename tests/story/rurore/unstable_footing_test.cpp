@@ -129,6 +129,8 @@ TEST(UnstableFooting, StatementsAreMarkedTrulyAndDoNotRepeatUntilTheyRunOut) {
       ASSERT_TRUE(seen.insert(next.text).second) << next.text;
     }
   }
+  Statements noYellow = Statements::AboutPie({.slices = {9, 8, 3, 0}});
+  for (int i = 0; i < 100; ++i) EXPECT_FALSE(Contains(noYellow.Next(random).text, "smallest"));
   Statements flat = Statements::AboutLine({3, 3, 3, 3, 3});
   for (int i = 0; i < 10; ++i) EXPECT_EQ(flat.Next(random).text, "There are as many birds as lions.");
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr float kLowestHeight = 2, kHighestHeight = 12, kDriftSpeed = 2;
 constexpr float kBubbleSpeed = 15, kBubbleLifetime = 10;
 constexpr float kShortestSmallPause = 0.9f, kLongestSmallPause = 3.1f;
-constexpr float kShortestNumberedPause = 2.9f, kLongestNumberedPause = 6.1f;
+constexpr float kShortestNumberedPause = 2.9f, kLongestFirstPause = 5.1f, kLongestNumberedPause = 6.1f;
 /// Short enough for the bubble before to have passed Vorby, so the new one is chosen for the question it will meet.
 constexpr float kSwellSeconds = 1.3f;
 constexpr float kReturnSpeed = 24, kHitDistance = 0.5f;
@@ -63,8 +63,9 @@ Routine RottenReceptionBoss::FireCannon() {
 }
 
 Routine RottenReceptionBoss::FireCannonQ() {
-  for (;;) {
-    co_await Seconds(Random().Real(kShortestNumberedPause, kLongestNumberedPause) - kSwellSeconds);
+  for (float longest = kLongestFirstPause;; longest = kLongestNumberedPause) {
+    co_await Seconds(Random().Real(kShortestNumberedPause, longest) - kSwellSeconds);
+    if (!settings->canBoost()) continue;
     const Ref<RottenReceptionBossWater> bubble = BlowBubble();
     co_await Seconds(kSwellSeconds);
     co_await Until([this] { return settings->canBoost(); });

@@ -25,6 +25,7 @@ class RottenReceptionBossWater : public Component {
   Vec2 velocity_;
 };
 
+/// He drifts up and down, asks the questions and blows both kinds of bubble.
 class RottenReceptionBoss : public Component {
  public:
   Ref<RottenReceptionSettings> settings;

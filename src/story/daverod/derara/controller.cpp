@@ -11,7 +11,8 @@ namespace {
 
 constexpr float kGravity = 20, kBoostSpeed = 8;
 constexpr float kLowestBoost = 0.5f, kHighestBoost = 12;
-constexpr float kBandFoot = 0, kBandTop = 13.55f;
+/// Only a push from just under `kHighestBoost` carries him over the top.
+constexpr float kBandFoot = 0, kBandTop = 13.45f;
 constexpr float kVorbyRadius = 1.1f;
 constexpr float kPenaltySeconds = 2, kFlameSeconds = 0.4f, kDefeatSeconds = 1.5f, kBonusSeconds = 2;
 constexpr int kRightPoints = 70, kWrongPoints = -20;
@@ -31,7 +32,7 @@ void RottenReceptionSettings::update() {
     EndGame();
   } else if (eggBoss->health->health <= 0) {
     died_ = true;
-    StartRoutine(BeatBoss());
+    StartRoutine(EndTheGame());
   }
 }
 
@@ -57,7 +58,7 @@ void RottenReceptionSettings::Fly() {
 Routine RottenReceptionSettings::PutVorbyBack() {
   canBoost_ = false;
   health->TakeDamage(kOutOfBandDamage);
-  kit::Puff(position(), {.size = 2, .colour = Hex(0xB5CC55)});
+  kit::Puff(position(), {.size = 2, .colour = kStink});
   PlayEffect("fall");
   co_await Seconds(kPenaltySeconds);
   rise_ = 0;
@@ -78,7 +79,7 @@ void RottenReceptionSettings::Catch(std::optional<int> number, Vec3 place) {
     GiveFeedback(kStageCentre, right);
   }
   if (right) {
-    InstantiateAt(vorbyWater, position())->target = eggBoss;
+    FireBack();
     eggBoss->NewQuestion();
     tutorial->ChangeStage(kDoneStep);
     return;
@@ -89,7 +90,9 @@ void RottenReceptionSettings::Catch(std::optional<int> number, Vec3 place) {
   if (number) StartRoutine(Shake(vorby));
 }
 
-Routine RottenReceptionSettings::BeatBoss() {
+void RottenReceptionSettings::FireBack() { InstantiateAt(vorbyWater, position())->target = eggBoss; }
+
+Routine RottenReceptionSettings::EndTheGame() {
   // The win is certain now, so the clock must not end the game before the bonuses are paid.
   infinite = true;
   kit::Explosion(eggBoss->position(), {.size = 3, .colour = kit::kAttention});

@@ -9,6 +9,7 @@
 namespace vorby::daverod::derara {
 
 inline constexpr Vec2 kStartPlace{5, 10};
+inline constexpr Colour kStink = Hex(0xB5CC55);
 
 /// Its object is Vorby's middle. He falls by his own rule, so no other scene's gravity is touched.
 class RottenReceptionSettings : public GenericSettings {
@@ -33,7 +34,8 @@ class RottenReceptionSettings : public GenericSettings {
  private:
   void Fly();
   Routine PutVorbyBack();
-  Routine BeatBoss();
+  void FireBack();
+  Routine EndTheGame();
   void HealthToScore();
 
   float rise_ = 0;  ///< units a second

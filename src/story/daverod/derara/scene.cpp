@@ -8,7 +8,6 @@ namespace vorby::daverod::derara {
 namespace {
 
 constexpr char kBubblePicture[] = "art/daverod/derara/bubble", kEggPicture[] = "art/daverod/derara/egg";
-constexpr Colour kStink = Hex(0xB5CC55);
 constexpr float kEggHeight = 5.2f;
 
 /// Sends a building past now and then.
@@ -58,13 +57,20 @@ void City(Scene& scene) {
 /// The banks of stink that bound the flight band.
 void StinkClouds(Scene& scene) {
   const Ref<Object> banks = NewObject(scene, "Stink");
-  for (int i = 0; i <= 10; ++i) {
-    const Colour colour = i % 2 ? kStink : kStink.Darker(0.1f);
-    kit::KeepMoving(AddOval(banks, {i * 3.2f, -0.6}, {4.8, 3 + i % 3 * 0.3f}, colour), kit::Motion::Bob);
-    kit::KeepMoving(AddOval(banks, {i * 3.2f, 17.3}, {5.2, 4.6f + i % 3 * 0.3f}, colour), kit::Motion::Bob);
+  constexpr int kPuffs = 8;
+  for (const int row : {0, 1}) {
+    for (int i = row; i < kPuffs; i += 2) {
+      const float x = i * kStage.max.x / (kPuffs - 1);
+      for (const Vec2 place : {Vec2{x, -0.2f - 0.3f * row}, Vec2{x, 17.1f + 0.3f * row}}) {
+        const Ref<Sprite> puff = AddSprite(banks, "art/daverod/derara/stink", place, 4.4f);
+        puff->colour = row == 0 ? kWhite.Darker(0.1f) : kWhite;
+        if (place.y > kStageCentre.y) puff->SetLocalAngle(180);
+        kit::KeepMoving(puff, kit::Motion::Bob);
+      }
+    }
   }
   const auto fumes = NewObject(banks, "Fumes", {16, 0.6})->Add<props::SpawnBubbles>();
-  fumes->BubblePrefab = AsTemplate(AddOval(scene, {}, {0.6, 0.6}, kStink)->object());
+  fumes->BubblePrefab = AsTemplate(AddOval(scene, {}, {0.5, 0.5}, kStink.Lighter(0.4f).WithAlpha(0.55f))->object());
   fumes->Width = 15;
   fumes->Delay = {0.3, 0.9};
   fumes->speed = 1.2f;
@@ -73,13 +79,13 @@ void StinkClouds(Scene& scene) {
 Ref<RottenReceptionBossWater> BubbleTemplate(Scene& scene, Ref<RottenReceptionSettings> game, bool numbered) {
   const auto bubble = NewObject(scene, numbered ? "AnswerWater" : "MiniWater")->Add<RottenReceptionBossWater>();
   bubble->settings = game;
-  bubble->radius = numbered ? 1.35f : 0.35f;
+  bubble->radius = numbered ? 1.35f : 0.45f;
   const Ref<Sprite> skin = AddSprite(bubble, kBubblePicture, {}, 2 * bubble->radius);
   if (numbered) {
     AddLabel(bubble, "", {}, {.size = 15});
     bubble->SetOrder(1);
   } else {
-    skin->colour = Hex(0x6F9A2E);
+    skin->colour = Hex(0xB45CE8);
   }
   return AsTemplate(bubble);
 }

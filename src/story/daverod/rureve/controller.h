@@ -10,6 +10,7 @@
 
 namespace vorby::daverod::rureve {
 
+/// Shows one building at a time. Vorby strolls along the street towards a finger that touches nothing else.
 class TheRocket_RepellingRockets : public GenericSettings {
  public:
   /// One of the building's windows.

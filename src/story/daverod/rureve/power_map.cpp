@@ -13,6 +13,13 @@ constexpr int kMostShuffles = 100;
 
 bool SameValue(Fraction a, Fraction b) { return a.numerator * b.denominator == b.numerator * a.denominator; }
 
+void ShuffleRange(Page& page, int column, RandomSource& random) {
+  for (int tries = 0; tries < kMostShuffles; ++tries) {
+    random.Shuffle(page[column]);
+    if (CheckConnections(page) == 0) return;
+  }
+}
+
 }  // namespace
 
 std::vector<Fraction> LoadFractions() {
@@ -40,12 +47,7 @@ int CheckConnections(const Page& page) {
 
 Page ShuffledPage(const std::vector<Fraction>& fractions, RandomSource& random) {
   Page page{fractions, fractions, fractions};
-  for (std::vector<Fraction>& column : page) {
-    for (int tries = 0; tries < kMostShuffles; ++tries) {
-      random.Shuffle(column);
-      if (CheckConnections(page) == 0) break;
-    }
-  }
+  for (int column = 0; column < kColumnCount; ++column) ShuffleRange(page, column, random);
   return page;
 }
 

@@ -9,9 +9,8 @@ namespace vorby::rurore {
 namespace {
 
 constexpr float kMapWidth = 32, kLedgeWidth = 5.4f, kLedgeTop = 3.8f;
-constexpr Vec2 kVorbyPlace{3, kLedgeTop}, kGemPlace{29, kLedgeTop};
+constexpr Vec2 kVorbyPlace{3, kLedgeTop}, kGemPlace{29, kLedgeTop}, kGoButtonPlace{29.3, 1.7};
 constexpr float kHopHeight = 2, kHopSeconds = 1, kMapChangeSeconds = 3;
-constexpr int kFallPoints = -50;
 /// A crossing and the sums for the next one can take this long without a touch.
 constexpr float kThinkingSeconds = 60;
 

@@ -9,6 +9,8 @@
 
 namespace vorby::rurore {
 
+inline constexpr int kFallPoints = -50;
+
 /// Moves Vorby and the maps. A game puts its puzzle on each new map and says where Vorby can stand.
 class CrossingSettings : public GenericSettings {
  public:
@@ -59,8 +61,6 @@ class CrossingSettings : public GenericSettings {
   int jumpsCompleted_ = 0;
   RoutineHandle move_;
 };
-
-inline constexpr Vec2 kGoButtonPlace{29, 1.6};
 
 /// Gives the game its maps, Vorby, and a go button named "Submit" with those words.
 void SetUpCrossing(Scene& scene, Ref<CrossingSettings> game, Colour ledgeColour, std::string goText);

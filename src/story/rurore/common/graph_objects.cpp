@@ -48,6 +48,13 @@ Ref<Node> AddCell(Ref<Node> row, ChartKind kind, int category, int index, const 
   return block;
 }
 
+/// It stands on a tile, so that nobody counts it among a pictogram's pictures.
+void AddRowHeading(Ref<Node> row, const char* picture, float rowHeight) {
+  const Ref<Panel> tile =
+      AddPanel(row, {-0.58f * rowHeight, 0}, Vec2{1, 0.92} * rowHeight, kit::kCalm, 0.2f * rowHeight);
+  AddSprite(tile, picture, {}, 0.8f * rowHeight);
+}
+
 /// The lines between the rows, and a bar graph's scale.
 void Rule(Ref<Node> card, ChartKind kind, const ChartLayout& layout) {
   const int rows = layout.pictures.size();
@@ -64,7 +71,7 @@ void Rule(Ref<Node> card, ChartKind kind, const ChartLayout& layout) {
   }
   for (int row = 0; row <= rows; ++row) {
     const float y = top - row * layout.cell.y;
-    paper->Line({left - layout.cell.y, y}, {right, y}, kGridLine);
+    paper->Line({left, y}, {right, y}, kGridLine);
   }
   paper->Line({left, top}, {left, foot}, ink::kThinLine);
 }
@@ -79,14 +86,14 @@ float ChartLayout::RowY(int row) const { return size().y / 2 - kTitleHeight - (r
 
 Ref<Object> AddChart(Ref<Node> parent, Vec2 centre, const GraphObjects& chart, const ChartLayout& layout) {
   const Vec2 size = layout.size();
-  const Ref<Object> card = kit::Card(parent, centre, size)->object();
+  const Ref<Object> card = kit::Card(parent, centre, size, layout.paper)->object();
   card->SetName("Chart");
   ink::Write(card, TitleOf(chart.graph), {0, (size.y - kTitleHeight) / 2}, 6.8f, {size.x - kMargin, kTitleHeight});
   Rule(card, chart.graph, layout);
   for (int category = 0; category < std::ssize(chart.cValues); ++category) {
     const int count = chart.cValues[category];
     const Ref<Object> row = NewObject(card, "Row", {ZeroX(layout), layout.RowY(category)});
-    AddSprite(row, layout.pictures[category], {-0.55f * layout.cell.y, 0}, 0.86f * layout.cell.y);
+    AddRowHeading(row, layout.pictures[category], layout.cell.y);
     if (chart.graph == ChartKind::Table) {
       const LabelStyle style{.size = 4 + 4 * layout.cell.y, .name = "Count"};
       AddLabel(row, std::to_string(count), {layout.most * layout.cell.x / 2, 0}, style);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "framework/kit/palette.h"
 
 namespace vorby::rurore {
 
@@ -27,6 +28,7 @@ struct ChartLayout {
   int most = kMostOfAKind;  ///< the largest count that it has room for
   Vec2 cell;                ///< the width of one count and the height of a row
   float endRoom = 0;        ///< kept free at the right, for buttons
+  Colour paper = kit::kPaper;
 
   Vec2 size() const;
   /// The height of a row's middle above the chart's.

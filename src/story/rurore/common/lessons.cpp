@@ -1,5 +1,7 @@
 #include "story/rurore/common/lessons.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/sprite.h"
 #include "framework/kit/panels.h"
 #include "story/common/help_pages.h"
@@ -42,7 +44,8 @@ kit::HelpPage CountingLesson() { return {LessonText(kCountingTitle), NumberCards
 
 std::vector<kit::HelpPage> AnimalLessons() {
   std::vector<kit::HelpPage> pages{CountingLesson(), {LessonText(kAnimalsTitle), NamedAnimals}};
-  AddChartLessons(pages, LessonText(kAnimalList), {0, 5, 9, 1}, {.pictures = kAnimals, .cell = {1, 1.2}});
+  AddChartLessons(pages, LessonText(kAnimalList), {0, 5, 9, 1},
+                  {.pictures = kAnimals, .cell = {1, 1.1}, .paper = kLessonPaper});
   return pages;
 }
 
@@ -53,7 +56,9 @@ void AddChartLessons(std::vector<kit::HelpPage>& pages, const std::string& list,
       kit::Sign(page, {-7, 0}, {8, 5.6}, list, 7.5f, kit::kCalm);
       AddChart(page, {4.6, 0}, {kind, counts}, layout);
     };
-    pages.push_back({LessonText(kFirstChartTitle + static_cast<int>(kind)), picture});
+    const int index = static_cast<int>(kind);
+    const std::string answer = TableText("Rurore/ChartLessons", 0, index);
+    pages.push_back({fmt::format("<b>{}</b>\n{}", LessonText(kFirstChartTitle + index), answer), picture});
   }
 }
 

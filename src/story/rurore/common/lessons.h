@@ -11,6 +11,9 @@ enum class Title { CountingAnimals, FollowingTheClues, SearchingTheTemple };
 /// From the second stage on, with the stage's name after it.
 std::string TitleText(Title title, int stage = 1);
 
+/// A chart on a help page, which is itself of paper, is drawn on this.
+inline constexpr Colour kLessonPaper = Hex(0xFFEFC9);
+
 /// The page of number cards, from zero to ten.
 kit::HelpPage CountingLesson();
 /// Counting, the animals' names, and one list of animals as each kind of chart.

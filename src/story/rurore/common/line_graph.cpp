@@ -25,7 +25,7 @@ void DrawAxes(Ref<Node> graph) {
   const float left = ColumnX(0) - 1.7f, right = ColumnX(kIconKinds - 1) + 1.9f;
   const Stroke grid{kWhite.WithAlpha(0.3f), 0.05f};
   const Ref<Drawing> paper = AddDrawing(graph);
-  paper->Box({{left - 1.1f, 0.15}, {right + 0.4f, ValueY(kHighestPlatform) + 0.6f}}, kit::kInk.WithAlpha(0.82f), {},
+  paper->Box({{left - 1.1f, 0.15}, {right + 0.4f, ValueY(kHighestPlatform) + 0.6f}}, kit::kInk.WithAlpha(0.92f), {},
              0.5f);
   for (int value = 0; value <= kHighestPlatform; ++value) {
     paper->Line({left, ValueY(value)}, {right, ValueY(value)}, grid);
@@ -72,7 +72,7 @@ void PlatformMove::OnDrag() {
   if (value > 0) PlayEffect("beep", 0.5f, 0.6f * std::exp2(kScaleSemitones[value - 1] / 12.f));
 }
 
-void LineGraph::Show(const std::vector<int>& values) {
+void LineGraph::ApplyLine(const std::vector<int>& values) {
   for (size_t i = 0; i < platforms.size(); ++i) {
     platforms[i]->SetValue(values[i]);
     platforms[i]->Lock();
@@ -99,7 +99,7 @@ void LineExample(Ref<Node> page) {
   constexpr float kExampleScale = 0.7f, kSmallestFont = 5.6f;
   const Ref<Object> map = NewObject(page, "Example", {-11.2, -3.2});
   map->SetLocalScale(kExampleScale);
-  AddLineGraph(map, {})->Show({2, 5, 3, 7, 4});
+  AddLineGraph(map, {})->ApplyLine({2, 5, 3, 7, 4});
   for (const Ref<Label>& number : map->GetAllInChildren<Label>()) number->fontSize = kSmallestFont / kExampleScale;
 }
 

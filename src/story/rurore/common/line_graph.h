@@ -35,7 +35,7 @@ class LineGraph : public Component {
   Ref<Line> line;
 
   /// Sets the points and locks them.
-  void Show(const std::vector<int>& values);
+  void ApplyLine(const std::vector<int>& values);
 
   void LateUpdate() override;
 };

@@ -9,10 +9,12 @@
 namespace vorby::rurore::counting_animals {
 namespace {
 
-constexpr int kWrongPoints = -50;
 constexpr Vec2 kCellSize{1.66, 1.5};
 constexpr float kAnimalHeight = 2.3f, kTreeHeight = 3.3f, kRockHeight = 0.7f;
 constexpr float kShrinkPerRow = 0.1f;
+/// How far to the side of its cell an obstacle may stand, so that they do not line up.
+constexpr float kScatter = 0.35f;
+constexpr Colour kShadow = kit::kInk.WithAlpha(0.13f);
 
 }  // namespace
 
@@ -35,15 +37,18 @@ void LevelOneSettings_Rurore::Place(const Cell& cell) {
   const Vec2 foot{cell.column * kCellSize.x, cell.row * kCellSize.y};
   const float scale = 1 - cell.row * kShrinkPerRow;
   if (cell.animal) {
+    AddOval(MapHolder, foot + Vec2{0, 0.15f * scale}, Vec2{2.2, 0.5} * scale, kShadow);
     const Ref<Sprite> animal = kit::Prop(MapHolder, kAnimals[*cell.animal], foot, kAnimalHeight * scale);
     animal->flipX = Decor().Chance();
     animal->Add<AnimalIdle>();
   }
+  const Vec2 inFront = foot + Vec2{Decor().Real(-kScatter, kScatter), -0.1};
   if (cell.obstacle == Obstacle::Large) {
-    kit::Prop(MapHolder, "art/rurore/thorn-tree", foot - Vec2{0, 0.05}, kTreeHeight * scale);
+    AddOval(MapHolder, inFront, Vec2{1.6, 0.35} * scale, kShadow);
+    kit::Prop(MapHolder, "art/rurore/thorn-tree", inFront, kTreeHeight * scale);
   } else if (cell.obstacle == Obstacle::Small) {
     const char* picture = Decor().Pick({"art/scenery/rock", "art/scenery/bush"});
-    kit::Prop(MapHolder, picture, foot - Vec2{0, 0.1}, kRockHeight * scale);
+    kit::Prop(MapHolder, picture, inFront, kRockHeight * scale);
   }
 }
 

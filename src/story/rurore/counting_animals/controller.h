@@ -11,8 +11,11 @@ namespace vorby::rurore::counting_animals {
 
 inline constexpr ChartLayout kChartLayout{.pictures = kAnimals, .cell = {0.8, 1.8}, .endRoom = 3.1f};
 
+inline constexpr int kWrongPoints = -50;
+
 enum TutorialStage { kEnterACount, kTryTheMagnifier, kPutItAway, kSubmit, kTutorialOver };
 
+/// Shows a map and a chart, and brings new ones when the chart is right.
 class LevelOneSettings_Rurore : public GenericSettings {
  public:
   int pointsPerMap = 0;

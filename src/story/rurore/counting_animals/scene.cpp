@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
+#include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/rurore/common/lessons.h"
 #include "story/rurore/common/magnifier.h"
@@ -17,10 +18,20 @@ struct Stage {
   const char* level;
   int pointsPerMap;
   float largeBlockRate;
-  Colour sky, horizon;
+  Colour sky, horizon, mesas, grass;
+  Vec2 sun;
 };
-constexpr Stage kMorning{1, "Lvl_a01", 75, 0.25f, kit::kRuroreColours.sky, kit::kRuroreColours.horizon};
-constexpr Stage kSunset{4, "Lvl_a01_4", 50, 0.5f, Hex(0xF07F8F), Hex(0xFFE9A8)};
+constexpr Stage kMorning{1,
+                         "Lvl_a01",
+                         75,
+                         0.25f,
+                         kit::kRuroreColours.sky,
+                         kit::kRuroreColours.horizon,
+                         kit::kRuroreColours.far,
+                         Hex(0xD5D872),
+                         {11.5, 14.4}};
+constexpr Stage kSunset{4,           "Lvl_a01_4", 50, 0.5f, Hex(0xF07F8F), Hex(0xFFE9A8), Hex(0xB56A94), Hex(0xB9C77C),
+                        {11.5, 13.2}};
 
 enum Text {
   kMission = 1,
@@ -36,24 +47,39 @@ enum Text {
   kSubmitWord = 44
 };
 
-constexpr Vec2 kChartPlace{24.55, 9}, kMagnifierPlace{23.7, 2}, kSubmitPlace{28.6, 2}, kHintPlace{9.3, 14.6};
+constexpr Vec2 kChartPlace{24.55, 9}, kMagnifierPlace{23.7, 2}, kSubmitPlace{28.6, 2};
+constexpr Rect kHintArea{{17.5, 13.65}, {31.6, 15.75}};
 constexpr Rect kMapArea{{1, 1}, {16, 10.5}};
 
+/// Tufts and flowers, smaller towards the horizon, and too low to hide anything.
+void Meadow(Scene& scene, Colour grass) {
+  constexpr int kPlants = 60;
+  constexpr float kFurthest = 10.2f;
+  for (int i = 0; i < kPlants; ++i) {
+    const Vec2 foot{Decor().Real(0, kStage.max.x), kFurthest * (kPlants - i) / kPlants};
+    const bool flower = i % 4 == 0;
+    const float height = Lerp(0.7f, 0.3f, foot.y / kFurthest);
+    kit::Prop(scene, flower ? "art/scenery/flower" : "art/scenery/tuft", foot, height, kit::Motion::Sway)->colour =
+        flower ? kit::kPaper : grass.Darker(0.2f);
+  }
+}
+
 void Savannah(Scene& scene, const Stage& stage) {
-  const kit::PlanetColours& colours = kit::kRuroreColours;
   kit::Sky(scene, stage.sky, stage.horizon);
-  kit::Sun(scene, {11.5, 14}, 3);
+  kit::Sun(scene, stage.sun, 3);
   kit::Clouds(scene, 3, 14, 17);
-  kit::Mesas(scene, 14.2f, colours.far, {.relief = 2.4f, .shift = 6});
+  kit::Mesas(scene, 14.2f, stage.mesas, {.relief = 2.4f, .shift = 6});
   kit::Prop(scene, "art/scenery/sun-temple", {5, 11.6}, 2.4f);
-  kit::Hills(scene, 12.2f, colours.middle, {.relief = 0.7f});
-  kit::Grass(scene, 10.9f, Hex(0xDCD47A));
-  kit::Hills(scene, 7.4f, Hex(0xCFD070), {.relief = 1, .shift = 9});
-  kit::Hills(scene, 3.6f, Hex(0xBFCA66), {.relief = 1, .shift = 20});
+  kit::Hills(scene, 12.2f, kit::kRuroreColours.middle, {.relief = 0.7f});
+  kit::Prop(scene, "art/rurore/waterhole", {11.7, 10.85}, 1.3f);
+  kit::Grass(scene, 10.9f, stage.grass);
+  kit::Hills(scene, 7.4f, stage.grass.Darker(0.05f), {.relief = 1, .shift = 9});
+  kit::Hills(scene, 3.6f, stage.grass.Darker(0.1f), {.relief = 1, .shift = 20});
+  Meadow(scene, stage.grass);
   for (const Vec2 place : {Vec2{4, 13}, Vec2{5.2, 14.1}, Vec2{6.3, 12.6}}) {
     AddSprite(scene, "art/effects/sparkle", place, 0.7f)->Add<Glitter>();
   }
-  const std::vector<Vec3> lookouts{{15, 11.5}, {8.6, 11.5}, {1.4, 11.5}};
+  const std::vector<Vec3> lookouts{{16, 11.5}, {7.8, 11.5}, {1.4, 11.5}};
   const auto spy = kit::Vezling(scene, lookouts.front(), 1.6f, {.facing = kit::Facing::Left});
   AddBox(spy, {1.6, 1.8}, {0, 0.8});
   spy->Add<Wave>()->positions = lookouts;
@@ -64,11 +90,11 @@ Vec2 CountButtonPlace(int kind, int change) {
   return kChartPlace + Vec2{kChartLayout.size().x / 2 - 1.85f + 0.85f * change, kChartLayout.RowY(kind)};
 }
 
-void AddCountButtons(Scene& scene, Ref<LevelOneSettings_Rurore> game) {
+void AddCountButtons(Ref<Node> parent, Ref<LevelOneSettings_Rurore> game) {
   for (int kind = 0; kind < kAnimalKinds; ++kind) {
-    kit::IconButton(scene, CountButtonPlace(kind, -1), fmt::format("Minus{}", kind), "minus", kit::kStop, 1.5f)
+    kit::IconButton(parent, CountButtonPlace(kind, -1), fmt::format("Minus{}", kind), "minus", kit::kStop, 1.5f)
         ->OnTap(game, &LevelOneSettings_Rurore::SetAnimal, kind, -1);
-    kit::IconButton(scene, CountButtonPlace(kind, 1), fmt::format("Plus{}", kind), "plus", kit::kGo, 1.5f)
+    kit::IconButton(parent, CountButtonPlace(kind, 1), fmt::format("Plus{}", kind), "plus", kit::kGo, 1.5f)
         ->OnTap(game, &LevelOneSettings_Rurore::SetAnimal, kind, 1);
   }
 }
@@ -76,8 +102,9 @@ void AddCountButtons(Scene& scene, Ref<LevelOneSettings_Rurore> game) {
 Ref<GennericTutorial> FirstSteps(Scene& scene) {
   const auto tutorial = kit::Tutorial(scene);
   const auto addStage = [&](Text hint, Vec2 target) {
-    tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(hint)), kit::PointingHand(tutorial, target)},
-                       /*skippable=*/true);
+    tutorial->AddStage(
+        {story::FittedHint(tutorial, kHintArea, story::Paragraph(hint)), kit::PointingHand(tutorial, target)},
+        /*skippable=*/true);
   };
   addStage(kButtonsHint, CountButtonPlace(kAnimalKinds - 1, 1));
   addStage(kMagnifierOnHint, kMagnifierPlace);
@@ -95,7 +122,7 @@ kit::MinigameOptions Options(const Stage& stage) {
                     {story::Paragraph(kCountThemAll), kit::PictureRow({kAnimals[0], "art/scenery/rock", kAnimals[2]})},
                     {story::Paragraph(kUseTheMagnifier), kit::PictureRow({"art/ui/search", kAnimals[3]})},
                     {story::Paragraph(kUseTheButtons), kit::PictureRow({"art/ui/minus", kAnimals[1], "art/ui/plus"})},
-                    {story::Paragraph(kSubmitYourAnswer), story::PointsPicture(stage.pointsPerMap, 50)}},
+                    {story::Paragraph(kSubmitYourAnswer), story::PointsPicture(stage.pointsPerMap, -kWrongPoints)}},
       .theory = AnimalLessons(),
       .seconds = 420};
 }
@@ -107,18 +134,21 @@ void Build(Scene& scene, const Stage& stage) {
   game->largeBlockRate = stage.largeBlockRate;
   Savannah(scene, stage);
   game->MapHolder = NewObject(scene, "Map", {1.3, 0.5});
-  game->chartHolder = NewObject(scene, "Charts", kChartPlace);
-  game->vorby = kit::Vorby(scene, {19.9, 0.3}, 3.9f, {.facing = kit::Facing::Left});
-  AddCountButtons(scene, game);
+  const Ref<Magnifier> magnifier = AddMagnifier(scene, kMagnifierPlace, kMapArea, stage.horizon);
+
+  // The glass slides under the chart, so that the rows can be read while it is out.
+  const Ref<Object> front = NewObject(scene, "Front");
+  front->SetLayer(Layer::Hud);
+  game->chartHolder = NewObject(front, "Charts", kChartPlace);
+  game->vorby = kit::Vorby(front, {19.9, 0.3}, 3.9f, {.facing = kit::Facing::Left});
+  AddCountButtons(front, game);
   kit::Button(scene, kSubmitPlace, story::Paragraph(kSubmitWord),
               {.size = {6, 2.2}, .colour = kit::kGo, .fontSize = 10, .name = "Submit"})
       ->OnTap(game, &LevelOneSettings_Rurore::CheckValues)
       ->hotkey = "return";
 
   const auto tutorial = game->tutorial = FirstSteps(scene);
-  AddMagnifier(scene, kMagnifierPlace, kMapArea, stage.horizon)->onToggle = [tutorial](bool on) {
-    tutorial->ChangeStage(on ? kPutItAway : kSubmit);
-  };
+  magnifier->onToggle = [tutorial](bool on) { tutorial->ChangeStage(on ? kPutItAway : kSubmit); };
 }
 
 const SceneEntry kStage1("Levels/Rurore/CountingAnimals/Stage1", [](Scene& scene) { Build(scene, kMorning); });

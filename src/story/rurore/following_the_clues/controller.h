@@ -16,6 +16,7 @@ inline constexpr float kRangeDrop = 20;
 
 enum TutorialStage { kStampAGraph, kThrowing, kMoveOn };
 
+/// Shows the graphs one by one, and sends the pupil to the throwing range for each that is rightly ruled out.
 class LevelTwoSettings_Rurore : public GenericSettings {
  public:
   Ref<Object> table;  ///< the graph in view lies on its origin

@@ -3,6 +3,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/rurore/common/lessons.h"
 #include "story/rurore/following_the_clues/controller.h"
@@ -26,7 +27,8 @@ enum Text {
   kNextWord = 72
 };
 
-constexpr Vec2 kTablePlace{15.6, 7.7}, kNextPlace{27.9, 1.7}, kHintPlace{14.6, 1.15};
+constexpr Vec2 kTablePlace{15.6, 7.7}, kNextPlace{27.9, 1.7};
+constexpr Rect kHintArea{{7.6, 0.1}, {23.8, 2.5}};
 constexpr Vec2 kRightStampPlace{27.9, 10}, kWrongStampPlace{27.9, 5.6};
 constexpr Colour kWood = Hex(0xB9814F), kRope = Hex(0x7A5230);
 
@@ -44,13 +46,13 @@ void Camp(Scene& scene) {
   kit::Stars(scene, 25, {{0, 12}, {32, 18}});
   kit::Mesas(scene, 11, Hex(0xA8629A), {.shift = 15});
   kit::Hills(scene, 7, Hex(0xC98A5E), {.relief = 1.2f});
-  kit::Prop(scene, "art/scenery/acacia", {3, 5.5}, 5, kit::Motion::Sway);
+  kit::Prop(scene, "art/scenery/acacia", {3.4, 5.5}, 4.6f, kit::Motion::Sway);
   kit::Grass(scene, 4.6f, Hex(0xB9A04A));
-  AddToy<NoiseOnClick>(scene, "stock/tent", {5.2, 5.4}, 3.6f, "audio/effects/roar");
-  AddToy<Snake_Scenery>(scene, "stock/snake", {6.2, 2.9}, 1.6f, "audio/effects/whoosh");
+  AddToy<NoiseOnClick>(scene, "art/rurore/tent", {4.9, 5.5}, 3.2f, "audio/effects/roar");
+  AddToy<Snake_Scenery>(scene, "stock/snake", {6.1, 1.5}, 1.6f, "audio/effects/whoosh");
   for (const float side : {-6.f, 6.f}) AddPanel(scene, {kTablePlace.x + side, 2}, {0.8, 3.4}, kRope, 0.2f);
   kit::Card(scene, kTablePlace, {16.6, 10.2}, kWood);
-  kit::Card(scene, (kRightStampPlace + kWrongStampPlace) / 2, {5, 9.2}, kWood);
+  kit::Card(scene, (kRightStampPlace + kWrongStampPlace) / 2, {5, 9.2}, kWood.Lighter(0.55f));
 }
 
 void AddStamp(Scene& scene, Ref<Game> game, Vec2 place, bool accepts) {
@@ -70,12 +72,12 @@ struct Cutout {
   float travel;  ///< how far it rises on its rope; 0 for one on a post
 };
 constexpr Cutout kCutouts[] = {
-    {"LowScore", 10, 5, {18, 4.6}, 0}, {"MedScore", 20, 3.4f, {23, 8}, 4}, {"HighScore", 30, 2.2f, {28.5, 5}, 8}};
+    {"LowScore", 10, 5, {18, 4.6}, 0}, {"MedScore", 20, 3.4f, {23, 8}, 4}, {"HighScore", 30, 2.2f, {28.5, 6.5}, 7}};
 
 Ref<Target> AddCutout(Ref<Node> range, const Cutout& cutout) {
   const auto target = NewObject(range, cutout.name, cutout.place)->Add<Target>();
   target->points = cutout.points;
-  target->size = {0.75f * cutout.height, cutout.height};
+  target->size = {0.9f * cutout.height, cutout.height};
   if (cutout.travel > 0) {
     AddPanel(target, {0, 7}, {0.12, 14}, kRope);
     const auto board = target->Add<DartBoard>();
@@ -106,6 +108,8 @@ Ref<PaperToss> ThrowingRange(Scene& scene, Ref<Game> game) {
   range->SetClip(kStage);
   kit::Mountains(range, 10, Hex(0xA8629A), {.shift = 4});
   kit::Hills(range, 5.5f, Hex(0xC98A5E), {.relief = 1.2f, .shift = 12});
+  kit::Prop(range, "art/scenery/acacia", {13, 4}, 4.2f, kit::Motion::Sway);
+  kit::Prop(range, "art/rurore/tent", {27.5, 2.4}, 2.6f);
   kit::Grass(range, 2.6f, Hex(0xB9A04A));
   kit::Vorby(range, {2.6, 1.2}, 4.6f);
   kit::Sign(range, {9.5, 13.8}, {17, 2.6}, story::Paragraph(kHowToThrow), 7.5f);
@@ -124,7 +128,8 @@ Ref<PaperToss> ThrowingRange(Scene& scene, Ref<Game> game) {
 }
 
 void WorkedExample(Ref<Node> page) {
-  AddChart(page, {-5, 0}, {ChartKind::BarGraph, {3, 5, 6, 2}}, {.pictures = kAnimals, .cell = {0.9, 1.15}});
+  AddChart(page, {-5, 0}, {ChartKind::BarGraph, {3, 5, 6, 2}},
+           {.pictures = kAnimals, .cell = {0.9, 1.1}, .paper = kLessonPaper});
   kit::Sign(page, {6.5, 1.6}, {9.5, 3}, story::Paragraph(kExampleClue), 7.5f, kit::kAttention);
   AddLabel(page, "6 − 2 = 4", {5.2, -1.7}, {.size = 12});
   AddSprite(page, "art/ui/right-mark", {9.6, -1.7}, 2);
@@ -148,7 +153,7 @@ void Build(Scene& scene) {
   const auto game = kit::Minigame<Game>(scene, Options());
   Camp(scene);
   game->table = NewObject(scene, "Table", kTablePlace);
-  game->vorby = kit::Vorby(scene, {2.8, 0.6}, 5);
+  game->vorby = kit::Vorby(scene, {2.4, 0.4}, 4.6f);
   game->clue = kit::Sign(scene, {15.6, 14.3}, {24, 2.3}, "", 8.5f, kit::kAttention);
   game->clue->SetName("Clue");
   kit::ListenButton(scene, {29, 14.3}, game->clue);
@@ -166,10 +171,10 @@ void Build(Scene& scene) {
   game->transition->SetOpacity(0);
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kReadTheClueHint)),
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kReadTheClueHint)),
                       kit::PointingHand(tutorial, (kRightStampPlace + kWrongStampPlace) / 2, Vec2{20, 7})});
   tutorial->AddStage({});
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kNextHint)),
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kNextHint)),
                       kit::PointingHand(tutorial, kNextPlace + Vec2{2.8, 0})});
 }
 

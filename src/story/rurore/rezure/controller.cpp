@@ -16,6 +16,8 @@ constexpr float kBeamDelay = 0.75f, kResetSeconds = 0.5f;
 constexpr float kDoorSeconds = 0.3f, kDoorwaySeconds = 0.5f, kCrossingSeconds = 0.9f, kScrollSeconds = 0.5f;
 constexpr Vec3 kScroll{25, 0};
 constexpr float kMirrorLift = 16;
+/// These two are for the table: clues and speech name one mirror, and count in rows.
+constexpr int WrongAnswerMax = 3, kHighestMultiplier = 10;
 constexpr Stroke kGridLine{Hex(0x6C63A8), 0.05f}, kAxisLine{kit::kPaper, 0.12f};
 constexpr Vec2 kXLabelOffset{0, -0.75}, kYLabelOffset{-0.9, 0};
 enum TutorialStep { kMoveStep, kCheckStep };
@@ -65,20 +67,26 @@ Routine GameSettings::StartVorby() {
   co_await DelayBeam();
 }
 
+Room GameSettings::CreateNewGraph() const {
+  const int columns = std::min(firstColumns + scoreCount / ScoreThreshold, kMostColumns);
+  if (MyStage == Stage::Stage2X3) return NewClueRoom(columns, Random());
+  return NewRoom(columns, MyStage == Stage::Stage1 ? WrongAnswerMax : 1, Random());
+}
+
 void GameSettings::CreateBoxes() {
-  room_ = NewRoom(std::min(firstColumns + scoreCount / ScoreThreshold, kMostColumns), WrongAnswerMax, Random());
+  room_ = CreateNewGraph();
   startRows_ = room_.rows;
   for (int i = 0; i < room_.columns(); ++i) {
     boxes_.push_back(InstantiateAt(Box, PlaceOf(room_.SpotOf(i)), mirrorHolder));
     boxes_.back()->SetName(fmt::format("Mirror{}", i));
     StartRoutine(PopIn(boxes_.back()));
   }
-  const int multiplier = Random().Between(1, highestMultiplier);
-  DrawAxes(multiplier);
+  const int multiplier = MyStage == Stage::Stage1 ? Random().Between(1, kHighestMultiplier) : 1;
+  MoveGridAxis(multiplier);
   guide->Show(room_, multiplier);
 }
 
-void GameSettings::DrawAxes(int multiplier) {
+void GameSettings::MoveGridAxis(int multiplier) {
   const Ref<Drawing> lines = AddDrawing(axes);
   for (int column = 0; column < room_.columns(); ++column) {
     const Vec2 foot = PlaceOf({room_.SpotOf(column).step, 0});
@@ -149,17 +157,20 @@ void GameSettings::CheckAnswers() {
   GiveFeedback(kGrid.centre(), true);
   IncreaseScore(kPointsPerRoom);
   if (yunna) yunna->Play(kit::Move::Cheer);
-  StartRoutine(LeaveRoom());
+  StartRoutine(OpenDoor());
 }
 
-Routine GameSettings::LeaveRoom() {
+Routine GameSettings::OpenDoor() {
   kit::Sparkles(exitDoor->position(), {.size = 1.5f});
   co_await SlideDoor(exitDoor, true);
   LineGraph->RemoveLine();
   for (const Ref<Object>& box : std::exchange(boxes_, {})) box->Get<props::MoveUp>()->Lift(kMirrorLift);
   co_await WalkTo({kExitX, HeightOfRow(kDoorRow)}, kCrossingSeconds);
   co_await FadeTo(walker, 0, kDoorSeconds);
+  co_await MoveBackground();
+}
 
+Routine GameSettings::MoveBackground() {
   co_await MoveTo(chamber, -kScroll, kScrollSeconds, Ease::In);
   axes->DestroyChildren();
   exitDoor->SetLocalScale(1);

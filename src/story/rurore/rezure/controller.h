@@ -1,4 +1,4 @@
-// Rezure de Dovedoz: Vorby pushes mirrors to their places on a line graph, so that a beam of light opens the door.
+// The Line Graph Temple: Vorby pushes mirrors to their places on a line graph, so that a beam of light opens the door.
 #pragma once
 
 #include "framework/kit/characters.h"
@@ -14,17 +14,19 @@ namespace vorby::rurore::rezure {
 inline constexpr Rect kGrid{{4.2, 4.4}, {22.2, 14.7}};
 inline constexpr float kRowHeight = kGrid.size().y / (kHighestRow + 1);
 inline constexpr int kDoorRow = 5;
-inline constexpr float kEntranceX = 0.9f, kExitX = 23.7f;
+inline constexpr float kEntranceX = 1.1f, kExitX = 23.7f;
 inline constexpr int kPointsPerRoom = 100;
 
 constexpr float HeightOfRow(int row) { return kGrid.min.y + row * kRowHeight; }
 
+/// How the pupil learns where the mirrors belong: from a table, from clues and charts, or by ear.
+enum class Stage { Stage1, Stage2X3, Stage4 };
+
 class GameSettings : public GenericSettings {
  public:
+  Stage MyStage = Stage::Stage1;
   int firstColumns = 3;
   int ScoreThreshold = 100;  ///< points for each further column
-  int WrongAnswerMax = 3;
-  int highestMultiplier = 10;  ///< of the Y axis
 
   Ref<Object> chamber;  ///< all that scrolls away with a solved room
   Ref<Object> axes;
@@ -50,13 +52,15 @@ class GameSettings : public GenericSettings {
  private:
   Vec2 PlaceOf(Spot spot) const;
   Routine StartVorby();
+  Room CreateNewGraph() const;
   void CreateBoxes();
-  void DrawAxes(int multiplier);
+  void MoveGridAxis(int multiplier);
   Routine DelayBeam();
   Routine StepTo(Spot to);
   Routine DelayReset();
   void CheckAnswers();
-  Routine LeaveRoom();
+  Routine OpenDoor();
+  Routine MoveBackground();
   Routine WalkTo(Vec2 place, float seconds);
 
   Room room_;

@@ -38,7 +38,7 @@ void TableGuide::Show(const Room& room, int multiplier) {
   }
 }
 
-void BarDisplay::Show(int odds, int evens) {
+void BarDisplay::SpawnBars(int odds, int evens) {
   const float unit = kTallestBar / std::max(odds, evens);
   odd.count->text = std::to_string(odds);
   even.count->text = std::to_string(evens);
@@ -55,13 +55,13 @@ void BarDisplay::Show(int odds, int evens) {
 
 void ClueGuide::Show(const Room& room, int) {
   room_ = room;
-  chart->Show(room.OddCount(), room.columns() - room.OddCount());
-  TurnBy(0);
+  chart->SpawnBars(room.OddCount(), room.columns() - room.OddCount());
+  UpdateClue(clueIndex_);
 }
 
-void ClueGuide::TurnBy(int pages) {
+void ClueGuide::UpdateClue(int index) {
   if (room_.columns() == 0) return;
-  clueIndex_ = (clueIndex_ + pages) % kClueCount;
+  clueIndex_ = index % kClueCount;
   const auto kind = static_cast<ClueKind>(clueIndex_);
   clue->text = ClueText(kind, DrawClue(room_, kind, Random()));
   pageNumber->text = fmt::format("{}/{}", clueIndex_ + 1, kClueCount);

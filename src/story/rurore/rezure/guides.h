@@ -35,7 +35,7 @@ class BarDisplay : public Component {
   Bar odd, even;
   Ref<Drawing> pie;
 
-  void Show(int odds, int evens);
+  void SpawnBars(int odds, int evens);
 };
 
 /// Four clues about the one displaced mirror, browsed with two arrows.
@@ -45,11 +45,11 @@ class ClueGuide : public Guide {
   Ref<BarDisplay> chart;
 
   void Show(const Room& room, int multiplier) override;
-  void NextClue() { TurnBy(1); }
-  void LastClue() { TurnBy(kClueCount - 1); }
+  void NextClue() { UpdateClue(clueIndex_ + 1); }
+  void LastClue() { UpdateClue(clueIndex_ + kClueCount - 1); }
 
  private:
-  void TurnBy(int pages);
+  void UpdateClue(int index);
 
   Room room_;
   int clueIndex_ = 0;

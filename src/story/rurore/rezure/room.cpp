@@ -6,7 +6,7 @@
 namespace vorby::rurore::rezure {
 namespace {
 
-constexpr int kColumnsPerWrongMirror = 3;
+constexpr int WrongAnswerThreshold = 3;  ///< columns for each displaced mirror
 
 /// Compares with the first other mirror that belongs no lower (`sign` 1) or no higher (`sign` -1).
 std::optional<Clue> CompareHeights(const Room& room, int sign) {
@@ -15,6 +15,13 @@ std::optional<Clue> CompareHeights(const Room& room, int sign) {
     if (other != room.wrongBox && difference >= 0) return Clue{difference, other + 1};
   }
   return std::nullopt;
+}
+
+/// The X value of the nearest other suspect to the left (`side` -1) or right (1), or else the first beyond the graph.
+int NearestSuspectX(const Room& room, int side) {
+  int mirror = room.wrongBox + side;
+  while (mirror >= 0 && mirror < room.columns() && !room.IsSuspect(mirror)) mirror += side;
+  return mirror + 1;
 }
 
 }  // namespace
@@ -29,6 +36,14 @@ int Room::OddCount() const {
   return static_cast<int>(std::count_if(answers.begin(), answers.end(), [](int row) { return row % 2 == 1; }));
 }
 
+bool Room::IsSuspect(int mirror) const {
+  for (const int sign : {1, -1}) {
+    const std::optional<Clue> clue = CompareHeights(*this, sign);
+    if (clue && clue->otherX == mirror + 1) return false;
+  }
+  return rows[mirror] != answers[wrongBox] && rows[mirror] % 2 == rows[wrongBox] % 2;
+}
+
 Room NewRoom(int columns, int mostWrong, RandomSource& random) {
   Room room;
   for (int i = 0; i < columns; ++i) room.answers.push_back(random.Between(kLowestRow, kHighestRow));
@@ -36,12 +51,21 @@ Room NewRoom(int columns, int mostWrong, RandomSource& random) {
 
   std::vector<int> inPlace(columns);
   std::iota(inPlace.begin(), inPlace.end(), 0);
-  for (int i = std::min(mostWrong, columns / kColumnsPerWrongMirror); i > 0; --i) {
+  for (int i = std::min(mostWrong, columns / WrongAnswerThreshold); i > 0; --i) {
     room.wrongBox = random.Take(inPlace);
     int& row = room.rows[room.wrongBox];
     while (row == room.answers[room.wrongBox]) row = random.Between(kLowestRow, kHighestRow);
   }
   return room;
+}
+
+Room NewClueRoom(int columns, RandomSource& random) {
+  while (true) {
+    Room room = NewRoom(columns, 1, random);
+    // No X clue rules out the next mirror on the right.
+    const int next = room.wrongBox + 1;
+    if (next == columns || !room.IsSuspect(next)) return room;
+  }
 }
 
 bool CanStep(const Room& room, Spot from, Spot to) {
@@ -55,9 +79,9 @@ std::optional<Clue> DrawClue(const Room& room, ClueKind kind, RandomSource& rand
   const int x = room.wrongBox + 1, columns = room.columns();
   switch (kind) {
     case ClueKind::XGreater:
-      return Clue{x <= 2 ? x - 1 : random.Between(2, x - 1)};
+      return Clue{x <= 2 ? x - 1 : random.Between(std::max(2, NearestSuspectX(room, -1)), x - 1)};
     case ClueKind::XLess:
-      return Clue{x == columns ? columns + 1 : random.Between(x + 2, columns + 1)};
+      return Clue{x == columns ? columns + 1 : random.Between(x + 2, std::max(x + 2, NearestSuspectX(room, 1)))};
     case ClueKind::YLess:
       return CompareHeights(room, 1);
     case ClueKind::YGreater:

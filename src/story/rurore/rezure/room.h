@@ -30,10 +30,14 @@ struct Room {
   Spot SpotOf(int mirror) const { return {2 * mirror + 1, rows[mirror]}; }
   std::optional<int> MirrorAt(Spot spot) const;
   int OddCount() const;
+  /// Whether the Y clues and the odd and even charts would fit just as well if this mirror were the displaced one.
+  bool IsSuspect(int mirror) const;
 };
 
 /// A room with one mirror displaced for every three columns, up to `mostWrong`.
 Room NewRoom(int columns, int mostWrong, RandomSource& random);
+/// A room with one displaced mirror, which its clues and charts together tell from all the others.
+Room NewClueRoom(int columns, RandomSource& random);
 
 /// Whether Vorby may step between two neighbouring spots. A mirror in his way is pushed, but only up or down.
 bool CanStep(const Room& room, Spot from, Spot to);
@@ -46,6 +50,7 @@ struct Clue {
   int number = 0;
   int otherX = 0;  ///< for the Y clues: the X value of the mirror that it is compared with
 };
+/// An X clue is drawn anew each time, but always rules out the other suspects on its side.
 /// Nothing when a Y clue has no mirror to compare with, because the displaced one belongs highest or lowest.
 std::optional<Clue> DrawClue(const Room& room, ClueKind kind, RandomSource& random);
 

@@ -6,6 +6,7 @@
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/common/scene_props.h"
+#include "story/rurore/common/torch.h"
 #include "story/rurore/rezure/controller.h"
 #include "story/rurore/rezure/words.h"
 #include "texts/text_reader.h"
@@ -14,29 +15,28 @@ namespace vorby::rurore::rezure {
 namespace {
 
 constexpr char kMirrorPicture[] = "art/rurore/rezure/mirror";
-constexpr Colour kSandstone = Hex(0xE0A85F), kNight = Hex(0x352C6B);
+constexpr Colour kNight = Hex(0x352C6B);
 constexpr float kSideX = 28.45f;  ///< the middle of the wall that holds the controls
-constexpr Vec2 kGuidePlace{12.6, 1.6}, kGuideSize{24.2, 2.7};
+constexpr Vec2 kGuidePlace{12.6, 1.6}, kGuideSize{24.2, 2.7}, kListenOffset{-8, 0};
 constexpr Vec2 kArrowsPlace{kSideX, 3.4}, kResetPlace{kSideX, 7.7}, kCheckPlace{kSideX, 9.7};
 constexpr Vec2 kAlcovePlace{kSideX, 13.3}, kAlcoveSize{6.4, 4.6};
 constexpr float kVorbyHeight = 1.75f;
 
-enum class Help { Table, Clues, Voice };
-
-struct Stage {
-  const char* level;
+struct Level {
+  const char* id;
   int number;
-  Help help;
+  Stage stage;
   int firstColumns;
   int scoreThreshold;
   float seconds;
+  Colour stone;
 };
 
-constexpr Stage kStages[] = {
-    {"Lvl_a05", 1, Help::Table, 3, 100, 480},
-    {"Lvl_a05_2", 2, Help::Clues, 3, 300, 600},
-    {"Lvl_a05_3", 3, Help::Clues, 4, 200, 660},
-    {"Lvl_a05_4", 4, Help::Voice, 3, 100, 300},
+constexpr Level kLevels[] = {
+    {"Lvl_a05", 1, Stage::Stage1, 3, 100, 480, Hex(0xE0A85F)},
+    {"Lvl_a05_2", 2, Stage::Stage2X3, 3, 300, 600, Hex(0x7FBFA8)},
+    {"Lvl_a05_3", 3, Stage::Stage2X3, 4, 200, 660, Hex(0xE08F80)},
+    {"Lvl_a05_4", 4, Stage::Stage4, 3, 100, 300, Hex(0x8FAEE0)},
 };
 
 /// Returns the slab that closes it, which hangs from its top edge.
@@ -45,12 +45,6 @@ Ref<Object> AddDoor(Ref<Node> chamber, float x) {
   const Ref<Sprite> slab = AddSprite(frame, "art/rurore/rezure/door", {0, 0.9}, 2.3f);
   slab->pivot = {0.5, 1};
   return slab->object();
-}
-
-void AddTorch(Ref<Node> parent, Vec2 place) {
-  kit::KeepMoving(kit::Glow(parent, place + Vec2{0, 0.5}, 3, kit::kAttention.WithAlpha(0.4f)), kit::Motion::Twinkle);
-  kit::Prop(parent, "stock/fire", place, 1.1f, kit::Motion::Sway);
-  AddSprite(parent, "art/rurore/rezure/sconce", place + Vec2{0, -0.5}, 1.3f);
 }
 
 void AddBeam(Ref<GameSettings> game) {
@@ -67,17 +61,18 @@ Ref<Object> MirrorTemplate(Scene& scene) {
   return AsTemplate(mirror);
 }
 
-void AddChamber(Scene& scene, Ref<GameSettings> game) {
-  kit::StoneWall(scene, kStage, kSandstone.Darker(0.2f));
+void AddChamber(Scene& scene, Ref<GameSettings> game, Colour stone) {
+  kit::StoneWall(scene, kStage, stone.Darker(0.2f));
   const Ref<Object> chamber = game->chamber = NewObject(scene, "Chamber");
   const Ref<Panel> floor = AddPanel(chamber, {12.3, 9.4}, {20.9, 12.5}, kNight, 0.5f);
   floor->borderWidth = 0.15f;
   floor->borderColour = kit::kAttention.Darker(0.15f);
+  AddSprite(chamber, "art/rurore/rezure/mosaic", kGrid.centre(), kGrid.size().y - 0.4f)->colour = stone.WithAlpha(0.1f);
   AddLabel(chamber, Text(Word::YAxis), {2.3, 15.05}, {.size = 5.5, .colour = kit::kAttention, .align = Align::Left});
-  kit::Sign(chamber, {23.55, 3.7}, {2.5, 1}, Text(Word::XAxis), 5.5, kit::kCalm);
+  kit::Sign(chamber, {23.6, 4.35}, {2.4, 1}, Text(Word::XAxis), 5.5, kit::kCalm);
   for (const float x : {kEntranceX, kExitX}) {
     AddTorch(chamber, {x, 13});
-    AddTorch(chamber, {x, 6.3});
+    AddTorch(chamber, {x, 6.4});
   }
   game->entranceDoor = AddDoor(chamber, kEntranceX);
   game->exitDoor = AddDoor(chamber, kExitX);
@@ -89,8 +84,8 @@ void AddChamber(Scene& scene, Ref<GameSettings> game) {
   game->vorby = kit::Vorby(game->walker, {0, -0.4f * kVorbyHeight}, kVorbyHeight, {.shadow = false});
 }
 
-void AddControls(Scene& scene, Ref<GameSettings> game) {
-  AddPanel(scene, {kSideX, 9}, {7.1, 18}, kSandstone.Darker(0.45f));
+void AddControls(Scene& scene, Ref<GameSettings> game, Colour stone) {
+  AddPanel(scene, {kSideX, 9}, {7.1, 18}, stone.Darker(0.45f));
   game->arrows = kit::Arrows(scene, kArrowsPlace);
   const auto check = kit::Button(scene, kCheckPlace, Text(Word::CheckAnswer), {.size = {6.4, 1.8}, .colour = kit::kGo});
   check->OnTap(game, &GameSettings::Check)->hotkey = "return";
@@ -118,14 +113,14 @@ Ref<Guide> AddTable(Ref<Node> card) {
 
 BarDisplay::Bar AddBar(Ref<Node> chart, float x, Word word, Colour colour, const char* name) {
   const Ref<Object> foot = NewObject(chart, "Bar", {x, -1.05});
-  AddLabel(chart, Text(word), {x * 0.74f, -1.65}, {.size = 5.5, .colour = colour.Darker(0.3f), .box = {2.9, 0.9}});
+  AddLabel(chart, Text(word), {x * 0.85f, -1.65}, {.size = 5.5, .colour = colour.Darker(0.3f), .box = {2.7, 0.9}});
   return {AddPanel(foot, {}, {}, colour, 0.1f), AddLabel(foot, "", {}, {.size = 6.5, .name = name})};
 }
 
 Ref<BarDisplay> AddCharts(Scene& scene) {
   const auto chart = kit::Card(scene, kAlcovePlace, kAlcoveSize)->Add<BarDisplay>();
-  chart->odd = AddBar(chart, -2.1f, Word::Odd, BarDisplay::kOddColour, "OddCount");
-  chart->even = AddBar(chart, 2.1f, Word::Even, BarDisplay::kEvenColour, "EvenCount");
+  chart->odd = AddBar(chart, -2, Word::Odd, BarDisplay::kOddColour, "OddCount");
+  chart->even = AddBar(chart, 2, Word::Even, BarDisplay::kEvenColour, "EvenCount");
   AddPanel(chart, {0, -1.08}, {5.8, 0.07}, kit::kInk);
   chart->pie = AddDrawing(chart, {0, 0.5});
   return chart;
@@ -144,19 +139,19 @@ Ref<Guide> AddClues(Scene& scene, Ref<Node> card) {
 Ref<Guide> AddVoice(Ref<Node> card) {
   const auto voice = card->Add<VoiceGuide>();
   voice->subtitle = AddLabel(card, "", {3.8, 0}, {.size = 7, .box = {15, 2.4}});
-  kit::Button(card, {-8, 0}, Text(Word::Listen),
+  kit::Button(card, kListenOffset, Text(Word::Listen),
               {.size = {7, 2}, .colour = kit::kAttention, .icon = "art/ui/speaker", .name = "Instruction"})
       ->OnTap(voice, &VoiceGuide::Listen);
   return voice;
 }
 
-void AddGuide(Scene& scene, Ref<GameSettings> game, Help help) {
+void AddGuide(Scene& scene, Ref<GameSettings> game) {
   const Ref<Panel> card = kit::Card(scene, kGuidePlace, kGuideSize);
-  if (help == Help::Clues) {
+  if (game->MyStage == Stage::Stage2X3) {
     game->guide = AddClues(scene, card);
     return;
   }
-  game->guide = help == Help::Table ? AddTable(card) : AddVoice(card);
+  game->guide = game->MyStage == Stage::Stage1 ? AddTable(card) : AddVoice(card);
   AddAlcove(scene, game);
 }
 
@@ -183,49 +178,67 @@ void ExampleGraph(Ref<Node> page) {
   graph->Polyline(points, {kit::kOrange, 0.16f});
 }
 
-kit::MinigameOptions Options(const Stage& stage) {
-  const std::string goal = Text(static_cast<Word>(static_cast<int>(Word::TableGoal) + static_cast<int>(stage.help)));
-  return {.level = stage.level,
-          .title = story::StageTitle(Text(Word::Title), stage.number),
-          .goal = stage.help == Help::Clues ? goal + " " + Text(Word::HowToMove) : goal,
-          .howToPlay = {{stage.help == Help::Table ? Text(Word::HowToReadTable) : goal, ExampleGraph},
-                        {Text(Word::HowToMove), kit::PictureRow({"art/characters/vorby", "↑ ↓", kMirrorPicture})},
-                        {Text(Word::HowToCheck) + "\n" + Text(Word::HowToReset),
-                         kit::PictureRow({kMirrorPicture, "→", "art/rurore/rezure/doorway", "+100"})}},
-          .theory = {{Text(Extra::Theory), ExampleGraph}},
-          .seconds = stage.seconds};
+/// A help picture: which of five mirrors fit two X clues.
+void ExampleSuspects(Ref<Node> page) {
+  constexpr int kAbove = 2, kBelow = 5;
+  AddLabel(page, fmt::format("{} < X < {}", kAbove, kBelow), {0, 2.2}, {.size = 12});
+  for (int x = 1; x <= kBelow; ++x) {
+    const Vec2 place{(x - 3) * 3.6f, -0.2};
+    const bool fits = x > kAbove && x < kBelow;
+    AddSprite(page, kMirrorPicture, place, 2.6f)->SetOpacity(fits ? 1 : 0.35f);
+    if (!fits) AddSprite(page, "art/ui/wrong-mark", place, 1.2f);
+    AddLabel(page, std::to_string(x), place - Vec2{0, 2.1}, {.size = 9});
+  }
+}
+
+kit::MinigameOptions Options(const Level& level) {
+  constexpr Word kGoals[] = {Word::TableGoal, Word::ClueGoal, Word::ListenGoal};
+  const std::string goal = Text(kGoals[static_cast<int>(level.stage)]);
+  kit::MinigameOptions options{
+      .level = level.id,
+      .title = story::StageTitle(Text(Word::Title), level.number),
+      .goal = level.stage == Stage::Stage2X3 ? goal + " " + Text(Word::HowToMove) : goal,
+      .howToPlay = {{level.stage == Stage::Stage1 ? Text(Word::HowToReadTable) : goal, ExampleGraph},
+                    {Text(Word::HowToMove), kit::PictureRow({"art/characters/vorby", "↑ ↓", kMirrorPicture})},
+                    {Text(Word::HowToCheck) + "\n" + Text(Word::HowToReset),
+                     kit::PictureRow({kMirrorPicture, "→", "art/rurore/rezure/doorway", "+100"})}},
+      .theory = {{Text(Extra::Theory), ExampleGraph}},
+      .seconds = level.seconds};
+  if (level.stage == Stage::Stage2X3) {
+    options.howToPlay.insert(options.howToPlay.begin() + 1, {Text(Extra::HowToRuleOut), ExampleSuspects});
+  }
+  return options;
 }
 
 /// The graph and the clues fill the stage: only the first table, which is short, leaves room for words.
-void AddHints(Scene& scene, Ref<GameSettings> game, Help help) {
+void AddHints(Scene& scene, Ref<GameSettings> game) {
   constexpr Rect kBesideTheTable{{12.7, 0.3}, {24.5, 2.9}};
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  std::vector<Ref<Node>> firstStep{kit::PointingHand(tutorial, kArrowsPlace + Vec2{2.1, 0})};
-  if (help == Help::Table) firstStep.push_back(story::FittedHint(tutorial, kBesideTheTable, Text(Word::HowToMove)));
+  const Vec2 firstTap =
+      game->MyStage == Stage::Stage4 ? kGuidePlace + kListenOffset + Vec2{2.6, 0.4} : kArrowsPlace + Vec2{2.1, 0};
+  std::vector<Ref<Node>> firstStep{kit::PointingHand(tutorial, firstTap)};
+  if (game->MyStage == Stage::Stage1)
+    firstStep.push_back(story::FittedHint(tutorial, kBesideTheTable, Text(Word::HowToMove)));
   tutorial->AddStage(firstStep);
   tutorial->AddStage({kit::PointingHand(tutorial, kCheckPlace + Vec2{2.4, 0})});
 }
 
-void Build(Scene& scene, const Stage& stage) {
+void Build(Scene& scene, const Level& level) {
   scene.camera()->Add<TextReader>(kTextTable);
-  const auto game = kit::Minigame<GameSettings>(scene, Options(stage));
-  game->firstColumns = stage.firstColumns;
-  game->ScoreThreshold = stage.scoreThreshold;
-  if (stage.help != Help::Table) {
-    // Clues and speech name one mirror, and count in rows.
-    game->WrongAnswerMax = 1;
-    game->highestMultiplier = 1;
-  }
-  AddChamber(scene, game);
-  AddControls(scene, game);
-  AddGuide(scene, game, stage.help);
-  AddHints(scene, game, stage.help);
+  const auto game = kit::Minigame<GameSettings>(scene, Options(level));
+  game->firstColumns = level.firstColumns;
+  game->ScoreThreshold = level.scoreThreshold;
+  game->MyStage = level.stage;
+  AddChamber(scene, game, level.stone);
+  AddControls(scene, game, level.stone);
+  AddGuide(scene, game);
+  AddHints(scene, game);
 }
 
 template <int number>
 SceneEntry StageEntry() {
   return {fmt::format("Levels/Rurore/TempleOfMirrors/Stage{}", number),
-          [](Scene& scene) { Build(scene, kStages[number - 1]); }};
+          [](Scene& scene) { Build(scene, kLevels[number - 1]); }};
 }
 
 const SceneEntry kScenes[] = {StageEntry<1>(), StageEntry<2>(), StageEntry<3>(), StageEntry<4>()};

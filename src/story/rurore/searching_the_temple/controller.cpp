@@ -20,9 +20,12 @@ constexpr ChartLayout kChartLayout{.pictures = kIcons, .most = 5, .cell = {1.1, 
 constexpr Vec2 kChartPlaces[] = {{4.2, 12.45}, {27.8, 12.45}};
 constexpr Vec2 kCluePlace{16, 13.9};
 constexpr float kSoundCooldown = 3;
+
+/// What the board says when the clue has to be heard.
 std::string Gibberish() {
   constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ    ";
-  std::string text(16, ' ');
+  constexpr int kLength = 16;
+  std::string text(kLength, ' ');
   for (char& letter : text) letter = Decor().Pick(kLetters);
   return text;
 }
@@ -56,11 +59,13 @@ void LevelThreeSettings_Rurore::GenerateMap(Ref<Node> map) {
 
 void LevelThreeSettings_Rurore::AddClueBoard(Ref<Node> map) {
   // On a device with no voice the clue has to be read.
-  const bool scrambled = stage.spokenClue && speech::Available();
-  kit::Sign(map, kCluePlace, {15, 3}, scrambled ? Gibberish() : clue_, 9, kit::kAttention)->SetName("Clue");
-  if (!scrambled) return;
-  kit::Button(map, kCluePlace - Vec2{0, 2.2}, MenuText(MenuWord::Listen),
-              {.colour = kit::kCalm, .icon = "art/ui/speaker", .name = "SayClue"})
+  if (!stage.spokenClue || !speech::Available()) {
+    kit::Sign(map, kCluePlace, {15, 3}, clue_, 9, kit::kAttention)->SetName("Clue");
+    return;
+  }
+  kit::Sign(map, kCluePlace - Vec2{2.9, 0}, {9.2, 3}, Gibberish(), 7, kit::kAttention)->SetName("Clue");
+  kit::Button(map, kCluePlace + Vec2{4.75, 0}, MenuText(MenuWord::Listen),
+              {.size = {5.5, 3}, .colour = kit::kCalm, .icon = "art/ui/speaker", .name = "SayClue"})
       ->OnTap(this, &LevelThreeSettings_Rurore::SayClue);
 }
 

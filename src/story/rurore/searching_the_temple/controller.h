@@ -22,6 +22,7 @@ struct Stage {
 
 enum TutorialStage { kDragAPoint, kPressGo, kTutorialOver };
 
+/// Each map has two charts, a clue and a line graph to set.
 class LevelThreeSettings_Rurore : public CrossingSettings {
  public:
   Stage stage{};

@@ -15,7 +15,7 @@ void Fire::OnTap() {
 
 void Fire::Switch(bool on) {
   flame->SetActive(on);
-  if (sibling) sibling->flame->SetActive(on);
+  if (sibling) sibling->OffBySibling(on);
   darken->SetActive(!on);
   sound->Play(on ? "audio/effects/whoosh" : "audio/effects/pop");
 }

@@ -21,6 +21,7 @@ class Fire : public Component {
 
  private:
   void Switch(bool on);
+  void OffBySibling(bool on) { flame->SetActive(on); }
 };
 
 /// A camera that flashes when it is tapped.

@@ -3,9 +3,11 @@
 #include "engine/render/camera.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/panels.h"
+#include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/rurore/common/lessons.h"
 #include "story/rurore/common/magnifier.h"
+#include "story/rurore/common/torch.h"
 #include "story/rurore/searching_the_temple/controller.h"
 #include "texts/text_reader.h"
 
@@ -38,12 +40,9 @@ enum Text {
   kGoWord = 42
 };
 
-Ref<Fire> AddTorch(Scene& scene, Vec2 place, Ref<Node> darken) {
+Ref<Fire> AddFire(Scene& scene, Vec2 place, Ref<Node> darken) {
   const auto torch = NewObject(scene, "Torch", place)->Add<Fire>();
-  torch->flame = NewObject(torch, "Flame");
-  kit::Glow(torch->flame, {0, 0.6}, 6, kit::kAttention.WithAlpha(0.55f));
-  kit::Prop(torch->flame, "stock/fire", {}, 1.4f, kit::Motion::Sway);
-  AddSprite(torch, "art/rurore/sconce", {0, -0.55}, 1.5f);
+  torch->flame = AddTorch(torch, {});
   AddBox(torch, {1.8, 2.6});
   torch->darken = darken;
   torch->sound = torch->Add<AudioSource>();
@@ -52,15 +51,16 @@ Ref<Fire> AddTorch(Scene& scene, Vec2 place, Ref<Node> darken) {
 
 void Hall(Scene& scene, Ref<Game> game, Colour stone) {
   kit::BrickWall(scene, kStage, stone);
-  for (const float x : {1.3f, 30.7f})
-    AddSprite(scene, "art/rurore/column", {x, 9.6}, 12.6f)->colour = stone.Lighter(0.5f);
+  for (const float x : {1.3f, 30.7f}) {
+    AddSprite(scene, "art/rurore/column", {x, 9.2}, 11)->colour = stone.Lighter(0.5f);
+  }
   for (int i = 0; i < kIconKinds; ++i) {
     const Ref<Panel> carving = AddPanel(scene, {12 + 2 * i, 10.6}, {1.7, 1.7}, stone.Darker(0.2f), 0.3f);
     AddSprite(carving, kIcons[i], {}, 1.3f)->flash = stone.Lighter(0.35f);
   }
   const Ref<Panel> darken = AddPanel(scene, kStageCentre, kStage.size(), kit::kSpaceDark.WithAlpha(0.6f));
   darken->SetActive(false);
-  game->torches = {AddTorch(scene, {9.5, 10.6}, darken), AddTorch(scene, {22.5, 10.6}, darken)};
+  game->torches = {AddFire(scene, {9.5, 10.6}, darken), AddFire(scene, {22.5, 10.6}, darken)};
   game->torches[0]->sibling = game->torches[1];
   game->torches[1]->sibling = game->torches[0];
 }
@@ -72,7 +72,7 @@ void AddExplorersCamera(Scene& scene, Vec2 place) {
   camera->flash->SetOpacity(0);
 }
 
-/// A help picture: what each clue makes of one lion and three.
+/// A help picture: what each clue makes of a three and a one.
 void ThreeClues(Ref<Node> page) {
   constexpr const char* kWorkings[] = {"3 + 1 = <b>4</b>", "3 − 1 = <b>2</b>", "<b>3</b> > 1"};
   for (int clue = 0; clue < std::ssize(kWorkings); ++clue) {
@@ -95,11 +95,11 @@ kit::MinigameOptions Options(const Stage& stage) {
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "· · ·", "stock/gem-stone"})},
                     {story::Paragraph(kReadTheClue), ThreeClues},
                     {story::Paragraph(kPositionTheDots), LineExample},
-                    {story::Paragraph(kPressGoToMove), story::PointsPicture(stage.points, 50)}},
+                    {story::Paragraph(kPressGoToMove), story::PointsPicture(stage.points, -kFallPoints)}},
       .theory = {CountingLesson()},
       .seconds = 480};
   AddChartLessons(options.theory, SceneText(0, kIconList), {0, 4, 3, 1, 2},
-                  {.pictures = kIcons, .most = 5, .cell = {1.4, 0.95}});
+                  {.pictures = kIcons, .most = 5, .cell = {1.4, 0.9}, .paper = kLessonPaper});
   return options;
 }
 
@@ -113,9 +113,9 @@ void Build(Scene& scene, const Stage& stage) {
   AddMagnifier(scene, {1.8, 1.6}, {{3, 11}, {29, 14.5}}, stage.stone);
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  constexpr Vec2 kHintPlace{16, 9.9};
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kDragHint)), DragGesture(tutorial)});
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kGoHint))});
+  constexpr Rect kHintArea{{10.3, 9.4}, {21.7, 12}};
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kDragHint)), DragGesture(tutorial)});
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kGoHint))});
 }
 
 SceneEntry EntryFor(const Stage& stage) {

@@ -3,27 +3,19 @@
 #include <algorithm>
 
 #include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
 #include "story/rurore/common/graph_objects.h"
-#include "topics/common/pictures/charts.h"
 
 namespace vorby::rurore::unstable_footing {
 namespace {
 
-constexpr int kFillPoints = 100, kVerdictPoints = 15;
 constexpr int kPointsPerDrainStep = 200;
 constexpr int kRumbleBelow = 25;
 constexpr float kRumbleWidth = 0.08f;
 constexpr ChartLayout kLineTableLayout{.pictures = kIcons, .most = 4, .cell = {1, 0.94}};
 
-void AddPieTable(Ref<Node> map, const PieTable& table) {
-  std::vector<std::string> names(std::begin(kColourNames), std::end(kColourNames)), cells;
-  for (int colour = 0; colour < kSegments; ++colour) cells.push_back(std::to_string(table.ValueOf(colour)));
-  names.push_back("Total");
-  cells.push_back(std::to_string(table.total));
-  const Ref<Panel> card = kit::Card(map, {20.5, 11.2}, {8, 8.4});
-  card->SetName("PieTable");
-  topics::pictures::ListTable("Table", names, cells).draw(card);
-}
+constexpr StatementLayout kBesideThePie{{23.9, 13.6}, {23.9, 10.5}, {19.5, 10.5}, {28.3, 10.5}};
+constexpr StatementLayout kOverTheLine{{11.4, 14}, {2.6, 14}, {22.2, 14}, {28.2, 14}};
 
 }  // namespace
 
@@ -32,19 +24,17 @@ void PieSettings::GenerateMap(Ref<Node> map) { onLine() ? GenerateLine(map) : Ge
 void PieSettings::GeneratePie(Ref<Node> map) {
   const PieTable table = NewPieTable(Random());
   perfectPlaces_ = table.slices;
-  pie_ = AddPieGraph(map);
+  pie_ = AddPieGraph(map, asksQuestion() ? std::nullopt : std::optional(table));
   if (asksQuestion()) {
-    pie_->SetPie(LaidOut(table));
-    pie_->Lock();
+    pie_->FillPie(table);
     statements_ = Statements::AboutPie(table);
-    return AddStatementPanel(map, {23.9, 13.4}, {4.4, -2.9});
+    return AddStatementPanel(map, kBesideThePie);
   }
   pie_->mayPaint = [this] {
     tutorial->ChangeStage(kPaintTheRest);
     return !running();
   };
-  AddPieTable(map, table);
-  kit::Sign(map, {28.2, 13}, {6.6, 4.6}, "Convert the table to a pie chart", 9, kit::kAttention);
+  kit::Sign(map, {26, 13.4}, {10, 3.8}, "Convert the table to a pie chart", 9, kit::kAttention);
 }
 
 void PieSettings::GenerateLine(Ref<Node> map) {
@@ -55,21 +45,21 @@ void PieSettings::GenerateLine(Ref<Node> map) {
     return !running();
   });
   if (asksQuestion()) {
-    line_->Show(perfectPlaces_);
+    line_->ApplyLine(perfectPlaces_);
     statements_ = Statements::AboutLine(perfectPlaces_);
-    return AddStatementPanel(map, {16, 14}, {11, 0});
+    return AddStatementPanel(map, kOverTheLine);
   }
-  AddChart(map, {5, 12.45}, {ChartKind::Table, perfectPlaces_}, kLineTableLayout);
+  AddChart(map, {4.6, 12.45}, {ChartKind::Table, perfectPlaces_}, kLineTableLayout);
   kit::Sign(map, {18, 14}, {17, 2.6}, "Convert the table to a line graph", 9, kit::kAttention);
 }
 
-void PieSettings::AddStatementPanel(Ref<Node> map, Vec2 centre, Vec2 falseOffset) {
-  statement_ = kit::Sign(map, centre, {15, 3}, "", 9, kit::kAttention);
+void PieSettings::AddStatementPanel(Ref<Node> map, const StatementLayout& layout) {
+  statement_ = kit::Sign(map, layout.statement, {15, 3}, "", 9, kit::kAttention);
   statement_->SetName("Statement");
-  kit::Button(map, centre + Vec2{-falseOffset.x, falseOffset.y}, "True", {{5.6, 2}, kit::kGo, "art/ui/tick", 9})
+  kit::Button(map, layout.trueButton, "True", {{5.6, 2}, kit::kGo, "art/ui/tick", 9})
       ->OnTap(this, &PieSettings::AnswerQuestion, true);
-  kit::ListenButton(map, centre - Vec2{0, 2.9}, statement_);
-  kit::Button(map, centre + falseOffset, "False", {{5.6, 2}, kit::kStop, "art/ui/cross", 9})
+  kit::ListenButton(map, layout.listenButton, statement_);
+  kit::Button(map, layout.falseButton, "False", {{5.6, 2}, kit::kStop, "art/ui/cross", 9})
       ->OnTap(this, &PieSettings::AnswerQuestion, false);
   NextStatement();
 }
@@ -121,7 +111,8 @@ void PieSettings::IncreaseScore(int newPoints) {
 }
 
 void PieSettings::Drain() {
-  const float haste = onLine() || asksQuestion() ? 0.8f : 1;
+  constexpr float kGentlerHaste = 0.8f;
+  const float haste = onLine() || asksQuestion() ? kGentlerHaste : 1;
   minusScore_ += DeltaTime() * (1 + std::max(scoreCount, 0) / kPointsPerDrainStep * haste);
   if (minusScore_ <= 1 || health->health == health->minHealth) return;
   --minusScore_;

@@ -1,5 +1,4 @@
-// Unstable Footing: the pupil builds pie charts and line graphs and judges statements about them, before the cave
-// falls.
+// Unstable Footing: before the cave falls, the pupil builds pie charts and line graphs and judges statements on them.
 #pragma once
 
 #include "framework/widgets/health.h"
@@ -17,6 +16,13 @@ enum TutorialStage {
   kSetTheRest,
   kCrossTheLine,
   kJudgeAStatement
+};
+
+inline constexpr int kFillPoints = 100, kVerdictPoints = 15;
+
+/// Where a statement and its buttons lie on a map.
+struct StatementLayout {
+  Vec2 statement, listenButton, trueButton, falseButton;
 };
 
 /// The maps come in turn: a pie to fill, a line to fill, statements on a pie, statements on a line.
@@ -43,8 +49,7 @@ class PieSettings : public CrossingSettings {
 
   void GeneratePie(Ref<Node> map);
   void GenerateLine(Ref<Node> map);
-  /// The True button mirrors the False one.
-  void AddStatementPanel(Ref<Node> map, Vec2 centre, Vec2 falseOffset);
+  void AddStatementPanel(Ref<Node> map, const StatementLayout& layout);
   void NextStatement();
   void Drain();
 

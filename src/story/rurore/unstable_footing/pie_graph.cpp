@@ -44,6 +44,26 @@ Ref<Object> AddStone(Ref<Node> graph, int colour) {
   return stone;
 }
 
+/// The row after the last colour's is the total's.
+Vec2 PickerPlace(int row) { return {14.1, 14.55f - 1.78f * row}; }
+
+void AddKeyCard(Ref<Node> graph) { kit::Card(graph, {14.1, 11.85}, {4.2, 7.6}); }
+
+void AddPieTable(Ref<Node> graph, const PieTable& table) {
+  constexpr Vec2 kToValue{4.1, 0};
+  const Ref<Object> card = NewObject(graph, "PieTable");
+  kit::Card(card, {16.1, 11.2}, {8.2, 8.9});
+  for (int colour = 0; colour < kSegments; ++colour) {
+    const Ref<Panel> cell =
+        AddPanel(card, PickerPlace(colour) + kToValue, {3.2, 1.5}, kPieColours[colour].Lighter(0.7f), 0.3f);
+    AddLabel(cell, std::to_string(table.ValueOf(colour)), {}, {.size = 10});
+  }
+  const Vec2 total = PickerPlace(kSegments) + Vec2{0, 0.1};
+  AddPanel(card, {16.1, total.y + 0.65f}, {7.4, 0.08}, kit::kInk);
+  AddLabel(card, "Total", total, {.size = 9});
+  AddLabel(card, std::to_string(table.total), total + kToValue, {.size = 10});
+}
+
 }  // namespace
 
 void PieSelect::OnPointerOver() {
@@ -80,7 +100,8 @@ void PieGraph::ChangeColour(int colour) {
   for (int i = 0; i < kSegments; ++i) pickers[i]->SetToggled(i == colour);
 }
 
-void PieGraph::Lock() {
+void PieGraph::FillPie(const PieTable& table) {
+  SetPie(LaidOut(table));
   ChangeColour(kNoColour);
   for (const Ref<Collider>& collider : GetAllInChildren<Collider>()) collider->SetEnabled(false);
 }
@@ -90,18 +111,18 @@ void DrawPie(Ref<Node> parent, const Slices& pie) {
   for (int i = 0; i < kSlices; ++i) DrawSlice(drawing, i, pie[i]);
 }
 
-Ref<PieGraph> AddPieGraph(Ref<Node> map) {
+Ref<PieGraph> AddPieGraph(Ref<Node> map, const std::optional<PieTable>& table) {
   const auto graph = NewObject(map, "PieGraph")->Add<PieGraph>();
   const Ref<Panel> wheel = AddOval(graph, kPieCentre, Vec2{2, 2} * (kRadius + 0.3f), Hex(0xC9A36B));
   wheel->SetName("Pie");
   for (int i = 0; i < kSlices; ++i) {
     graph->slices.emplace_back(AddSlice(wheel, i))->onSelect = Call(graph, &PieGraph::PieSlot, i);
   }
-  kit::Card(graph, {14, 11.2}, {4.2, 8.4});
+  table ? AddPieTable(graph, *table) : AddKeyCard(graph);
   for (int colour = 0; colour < kSegments; ++colour) {
     const kit::ButtonStyle style{
         .size = {3.4, 1.55}, .colour = kPieColours[colour], .name = fmt::format("Colour{}", colour)};
-    graph->pickers.push_back(kit::Button(graph, {14, 14.3f - 2.05f * colour}, kColourNames[colour], style)
+    graph->pickers.push_back(kit::Button(graph, PickerPlace(colour), kColourNames[colour], style)
                                  ->OnTap(graph, &PieGraph::ChangeColour, colour));
     graph->stones.push_back(AddStone(graph, colour));
   }

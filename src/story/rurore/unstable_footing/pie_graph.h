@@ -1,6 +1,8 @@
 // The pie that the pupil paints, its colour pickers, and a stepping stone for each colour that rises with its share.
 #pragma once
 
+#include <optional>
+
 #include "engine/render/shapes.h"
 #include "framework/widgets/generic_menus.h"
 #include "story/rurore/unstable_footing/pie.h"
@@ -21,6 +23,7 @@ class PieSelect : public Component {
   bool isHovered_ = false;
 };
 
+/// Keeps the slices and the stones in step with the colours painted.
 class PieGraph : public Component {
  public:
   std::vector<Ref<PieSelect>> slices;
@@ -34,8 +37,8 @@ class PieGraph : public Component {
   /// Gives a slice the chosen colour, or clears it when it has that already.
   void PieSlot(int slice);
   void ChangeColour(int colour);
-  /// From now on it is only to be read.
-  void Lock();
+  /// Paints it from the table. From then on it is only to be read.
+  void FillPie(const PieTable& table);
 
  private:
   Slices pie_{};
@@ -44,7 +47,7 @@ class PieGraph : public Component {
 
 /// The pie alone, with no colliders.
 void DrawPie(Ref<Node> parent, const Slices& pie);
-/// A blank pie at the upper left of a map.
-Ref<PieGraph> AddPieGraph(Ref<Node> map);
+/// A blank pie at the upper left of a map. The pickers head the rows of `table`, in a card named "PieTable".
+Ref<PieGraph> AddPieGraph(Ref<Node> map, const std::optional<PieTable>& table);
 
 }  // namespace vorby::rurore::unstable_footing

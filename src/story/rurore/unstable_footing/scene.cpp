@@ -23,12 +23,12 @@ Ref<Object> Cavern(Scene& scene) {
   return rock;
 }
 
-/// A help picture: a pie of a half, a quarter and the rest, beside some working.
-std::function<void(Ref<Node>)> PieBeside(std::string working) {
-  return [working](Ref<Node> page) {
+/// A help picture: a pie beside some working.
+std::function<void(Ref<Node>)> PieBeside(std::string working, std::vector<int> slices = {10, 5, 3, 2}) {
+  return [working, slices](Ref<Node> page) {
     const Ref<Object> pie = NewObject(page, "Example", {-6, 0});
     pie->SetLocalScale(0.7f);
-    DrawPie(pie, LaidOut({.slices = {10, 5, 3, 2}}));
+    DrawPie(pie, LaidOut({.slices = slices}));
     AddLabel(page, working, {4.5, 0}, {.size = 9});
   };
 }
@@ -45,14 +45,14 @@ kit::MinigameOptions Options() {
                      PieBeside("Red 10\nBlue 5\nGreen 3\nYellow 2")},
                     {"Drag each point of the line graph to its number in the table.", LineExample},
                     {"Read the chart and tap True or False. Each right answer moves Vorby on.",
-                     story::PointsPicture(15, 15)},
+                     story::PointsPicture(kVerdictPoints, kVerdictPoints)},
                     {"Your health drains while you think, and faster as your score grows. Points fill it up again.",
-                     kit::PictureRow({"stock/red-heart", "stock/gem-stone", "+100"})}},
+                     kit::PictureRow({"stock/gem-stone", "→", "stock/red-heart", fmt::format("+{}", kFillPoints)})}},
       .theory = {{"A <b>pie chart</b> shows how a total is shared. Our pie has 20 slices. "
                   "Divide the total by 20 to find what one slice stands for.",
                   PieBeside("Total: 100\nOne slice: 100 ÷ 20 = 5\nBlue: 25 ÷ 5 = 5 slices")},
                  {"When the total is small, each one takes several slices.",
-                  PieBeside("Total: 4\nEach one: 20 ÷ 4 = 5 slices\nRed: 2 × 5 = 10 slices")},
+                  PieBeside("Total: 4\nEach one: 20 ÷ 4 = 5 slices\nRed: 2 × 5 = 10 slices", {10, 5, 5, 0})},
                  {"The whole pie is 100%, so each slice is 5%.", PieBeside("Red: a half, 50%\nBlue: a quarter, 25%")},
                  {"On a <b>line graph</b>, the height of each point shows its value. "
                   "Here there are 3 more lions than birds.",
@@ -62,7 +62,7 @@ kit::MinigameOptions Options() {
 
 Ref<GennericTutorial> FirstSteps(Scene& scene) {
   const auto tutorial = kit::Tutorial(scene);
-  constexpr Vec2 kUnderThePie{17, 5.3}, kOverTheLine{18, 11};
+  constexpr Vec2 kUnderThePie{17, 5.5}, kOverTheLine{18, 11};
   tutorial->AddStage({kit::Hint(tutorial, kUnderThePie, "Drag over the slices that should be red."),
                       kit::PointingHand(tutorial, {7.5, 14}, Vec2{10, 11.5})});
   tutorial->AddStage({kit::Hint(tutorial, kUnderThePie, "Paint the other colours too, then tap Submit.")});

@@ -84,9 +84,11 @@ Statements Statements::AboutPie(const PieTable& table) {
   Names names;
   for (const char* name : kColourNames) names.push_back(Lower(name));
   const std::vector<int>& sizes = table.slices;
+  // A colour with no slice cannot be seen, so two answers to "smallest" would be fair.
+  const bool allShown = Smallest(sizes) > 0;
   Statements statements;
   statements.forms_ = {Superlatives("The & segement is largest.", names, sizes, Largest(sizes)),
-                       Superlatives("The & segment is smallest.", names, sizes, Smallest(sizes)),
+                       allShown ? Superlatives("The & segment is smallest.", names, sizes, Smallest(sizes)) : Form{},
                        Comparisons("The & segment is larger than the * segment.", names, sizes, 1),
                        Comparisons("The & segment is smaller than the * segment.", names, sizes, -1),
                        Equalities("The & segment is the same size as the * segment.", names, sizes),

@@ -78,7 +78,7 @@ void SolveByEar(Pilot& pilot) {
   EXPECT_TRUE(CheckOpensTheDoor(pilot));
 }
 
-/// Reads all four clues, and tries each mirror that they and the chart leave in doubt.
+/// Reads all four clues, and moves the one mirror that they and the chart leave.
 void SolveByClues(Pilot& pilot) {
   std::string clues;
   for (int i = 0; i < kClueCount; ++i) {
@@ -94,15 +94,15 @@ void SolveByClues(Pilot& pilot) {
   int odds = 0;
   for (int x = 1; x <= Columns(); ++x) odds += RowOf(Mirror(x)) % 2;
 
+  std::vector<int> suspects;
   for (int x = above + 1; x < below; ++x) {
     const int now = RowOf(Mirror(x));
-    if (x == other || now == row || odds - now % 2 + row % 2 != std::stoi(pilot.Read("OddCount"))) continue;
-    PushToRow(pilot, x, row);
-    if (CheckOpensTheDoor(pilot)) return;
-    pilot.Tap("Reset Mirrors");
-    pilot.Wait(2);
+    const bool named = Contains(clues, fmt::format("mirror {}s", x));
+    if (!named && now != row && odds - now % 2 + row % 2 == std::stoi(pilot.Read("OddCount"))) suspects.push_back(x);
   }
-  ADD_FAILURE() << "no mirror fits " << clues;
+  ASSERT_EQ(suspects.size(), 1u) << clues;
+  PushToRow(pilot, suspects[0], row);
+  EXPECT_TRUE(CheckOpensTheDoor(pilot));
 }
 
 TEST(Rezure, EveryStageCanBeSolvedFromItsOwnHelpForThreeGems) {
