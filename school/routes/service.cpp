@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "school/common/embedded.h"
 #include "school/routes/routes.h"
 
 namespace vorby::school {
@@ -42,7 +43,7 @@ Response Schools(const Call& call, Database& db) {
 }
 
 Response BadWords(const Call&, Database& db, const Pupil&) {
-  return JsonReply(Setting(db, "bad_words", Json::array()));
+  return JsonReply(Setting(db, "bad_words", Json::parse(kBadWords)));
 }
 
 /// The question lines changed since the game last asked; all of them when its date cannot be read.

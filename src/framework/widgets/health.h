@@ -1,6 +1,6 @@
 // Lives and health bars. When either runs out, the object named "Player" is sent "EndGame".
 //
-//     game->lives = kit::Lives(scene, 3);
+//     game->lives = kit::Lives(game->topBar, 3);
 //     game->health = kit::HealthBar(boss, {0, 3}, {4, 0.5});
 #pragma once
 

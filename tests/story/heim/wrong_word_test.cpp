@@ -5,6 +5,7 @@
 #include "story/heim/common/literacy_settings.h"
 #include "story/heim/common/misspelling.h"
 #include "story/heim/speller.h"
+#include "texts/fit_to_show.h"
 
 namespace vorby::heim {
 namespace {

@@ -119,7 +119,7 @@ void AddVorby(Scene& scene, Ref<RottenReceptionSettings> game) {
   game->flame = flame->object();
   AddSprite(flyer, "art/daverod/derara/jet-pack", {-0.95, -0.1}, 1.8f);
   game->vorby = kit::Vorby(flyer, {0, -1.3}, 3.2f, {.shadow = false});
-  game->health = kit::TopBarHealth(scene);
+  game->health = kit::TopBarHealth(game->topBar);
   game->health->endGameOnDeath = false;
   game->vorbyWater = AsTemplate(AddSprite(scene, kBubblePicture, {}, 1.6f)->Add<RottenReceptionVorbyWater>());
   game->vorbyWater->SetTint(Hex(0x4AA8E0));

@@ -1,7 +1,7 @@
 #include "story/heim/anagram/anagrams.h"
 
 #include "engine/core/strings.h"
-#include "story/heim/common/misspelling.h"
+#include "texts/fit_to_show.h"
 
 namespace vorby::heim::anagram {
 namespace {

@@ -7,9 +7,6 @@
 
 namespace vorby::heim {
 
-/// False when changing `word` into `madeUp` has spelt something that a child should not be shown.
-bool IsFitToShow(const std::string& madeUp, const std::string& word);
-
 struct Misspelling {
   std::string shown;
   int wrongPlace = 0;  ///< in characters, from 0

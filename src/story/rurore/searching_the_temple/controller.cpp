@@ -9,6 +9,7 @@
 #include "framework/kit/panels.h"
 #include "story/common/help_pages.h"
 #include "story/rurore/common/graph_objects.h"
+#include "texts/fit_to_show.h"
 #include "texts/text_reader.h"
 
 namespace vorby::rurore::searching_the_temple {
@@ -26,7 +27,9 @@ std::string Gibberish() {
   constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ    ";
   constexpr int kLength = 16;
   std::string text(kLength, ' ');
-  for (char& letter : text) letter = Decor().Pick(kLetters);
+  do {
+    for (char& letter : text) letter = Decor().Pick(kLetters);
+  } while (!IsFitToShow(text));
   return text;
 }
 

@@ -79,7 +79,7 @@ void Build(Scene& scene) {
   const auto game = kit::Minigame<PieSettings>(scene, Options());
   game->rumbleObjs = Cavern(scene);
   SetUpCrossing(scene, game, Hex(0x8A6F9E), "Submit");
-  game->health = kit::TopBarHealth(scene, kFullHealth);
+  game->health = kit::TopBarHealth(game->topBar, kFullHealth);
   game->tutorial = FirstSteps(scene);
 }
 
