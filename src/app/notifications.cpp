@@ -11,8 +11,8 @@ namespace vorby::app {
 namespace {
 
 constexpr float kSlideInSeconds = 0.35f, kSlideOutSeconds = 0.1f, kHoldSeconds = 2.55f;
-constexpr Vec2 kCoinsPlace{2.8, 16.75}, kTrophyPlace{3.05, 13.2}, kUnsentPlace{28.3, 13.4}, kSavingPlace{2.6, 1};
-constexpr Vec2 kFromLeft{-7, 0}, kFromRight{8, 0};
+constexpr Vec2 kCoinsPlace{4.6, 16.8}, kTrophyPlace{3.05, 13.2}, kUnsentPlace{28.3, 13.4}, kSavingPlace{2.6, 1};
+constexpr Vec2 kFromLeft{-7, 0}, kFromRight{8, 0}, kFromAbove{0, 3};
 
 /// Slides in from that far away, stays to be read, and goes.
 Routine Toast(Ref<Node> panel, Vec2 from) {
@@ -24,11 +24,12 @@ Routine Toast(Ref<Node> panel, Vec2 from) {
   Destroy(panel);
 }
 
+/// It fits between a back button and an end page's card.
 Ref<Node> CoinsCard(Ref<Node> parent, int amount) {
-  const Ref<Panel> card = kit::Card(parent, kCoinsPlace, {5, 1.8}, kit::kSpaceLight);
+  const Ref<Panel> card = kit::Card(parent, kCoinsPlace, {3.9, 1.7}, kit::kSpaceLight);
   card->SetName("NewCoins");
-  AddSprite(card, "art/ui/coin", {-1.5, 0}, 1.2f);
-  AddLabel(card, fmt::format("{:+}", amount), {0.7, 0}, {.size = 9, .colour = kWhite, .box = {3, 1.6}});
+  AddSprite(card, "art/ui/coin", {-1.2, 0}, 1.1f);
+  AddLabel(card, fmt::format("{:+}", amount), {0.6, 0}, {.size = 8, .colour = kWhite, .box = {2.4, 1.5}})->wrap = false;
   return card;
 }
 
@@ -82,7 +83,7 @@ void Notifications::TrophyPopUp(const ZavadTrophy& trophy) {
 Routine Notifications::CoinPop() {
   for (; !coinAmount_.empty(); coinAmount_.pop_front()) {
     PlayEffect("coin");
-    co_await Toast(CoinsCard(this, coinAmount_.front()), kFromLeft);
+    co_await Toast(CoinsCard(this, coinAmount_.front()), kFromAbove);
   }
 }
 

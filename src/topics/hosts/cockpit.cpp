@@ -42,7 +42,6 @@ void Cockpit::Build() {
 
 void Cockpit::ShowInstruments(bool shown) {
   instruments->SetActive(shown);
-  planet_->SetEnabled(shown);
   lastLife_ = lastLife_ && shown;
 }
 
@@ -143,8 +142,11 @@ void Cockpit::ShowProgress(float share) {
   StartRoutine(MoveTo(ship_->parent(), Lerp(kRouteStart, kRouteEnd, share), 1));
 }
 
-// Late, so that the crew make way in the very frame in which a question appears.
-void Cockpit::LateUpdate() { crew_->SetActive(!view->pad()); }
+// Late, so that the crew and the planet make way in the very frame in which a question appears.
+void Cockpit::LateUpdate() {
+  crew_->SetActive(!view->pad());
+  planet_->SetEnabled(crew_->active());
+}
 
 void Cockpit::Update() {
   constexpr float kBlinksPerSecond = 0.8f;

@@ -263,6 +263,8 @@ void GenericZavadGameSetup::DuelEndgame() {
                             .leave = Call(this, &GenericZavadGameSetup::ExitGame)});
   endPage_->Lock();
   AddSprite(endPage_->card, "stock/crossed-swords", {0, 2.3}, 3);
+  endPage_->heading->box.x = endPage_->remark->box.x;  // no stamp needs the corner
+  endPage_->heading->wrap = false;
   endPage_->remark->SetLocalPosition({0, -0.3});
   ZavadSave::save->FetchDuelFinalScoresAndCallback(this, answers_.right());
 }
