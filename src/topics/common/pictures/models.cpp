@@ -72,6 +72,7 @@ Figure BarModel(const std::string& whole, const std::vector<Bar>& parts) {
 Figure PlaceValueTable(const std::vector<std::string>& headings, const std::vector<std::vector<std::string>>& rows) {
   constexpr Vec2 kCell{4.4, 2};
   constexpr float kHeadingHeight = 1.4f, kHeadingSize = 7;
+  constexpr float kPointRadius = 0.22f, kPointHeight = 0.6f;
   static constexpr Colour kHeadingFills[] = {kRed, kUnknown, kGreen, kBlue, kPurple, kOrange};
   const Vec2 size{kCell.x * headings.size(), kHeadingHeight + kCell.y * rows.size()};
   const auto draw = [=](Ref<Node> parent) {
@@ -85,7 +86,10 @@ Figure PlaceValueTable(const std::vector<std::string>& headings, const std::vect
       };
       const Colour fill = kHeadingFills[(headings.size() - 1 - column) % std::size(kHeadingFills)];
       DrawCell(parent, drawing, next(kHeadingHeight), headings[column], fill, kHeadingSize);
-      for (const auto& row : rows) DrawCell(parent, drawing, next(kCell.y), row.at(column), kBlank, kNumberSize);
+      for (const auto& row : rows) {
+        DrawCell(parent, drawing, next(kCell.y), row.at(column), kBlank, kNumberSize);
+        if (headings[column] == "Tenths") drawing->Circle({left, top + kPointHeight}, kPointRadius, kInk);
+      }
     }
   };
   std::string description = "place value " + Join(headings, " ");
