@@ -115,7 +115,7 @@ void GamesPage::Redraw() {
       return ShowStatistics(panel_, app());
     case View::Rewards:
       DrawTitle(app().shortName + " rewards");
-      return ShowRewards(panel_, app());
+      return PopulateRewardScreen(panel_, app());
     case View::Practice:
       DrawTitle("Practice");
       return ShowPracticeChoices(panel_, *test);
@@ -167,7 +167,7 @@ void GamesPage::DrawTest() {
 }
 
 void GamesPage::DrawLeague() {
-  ShowLeagueTable(panel_, app());
+  SetNormalLeague(panel_, app());
   AddRefreshButton();
   AddPlayButton(0, kInnerWidth, TextManager::GetText(line::kPlayPrefix) + app().shortName);
 }

@@ -59,7 +59,7 @@ void CurrentTitle(Ref<Node> banner, const SeasonTitle& title, int level) {
 
 }  // namespace
 
-void ShowRewards(Ref<Node> parent, const ZavadApp& app) {
+void PopulateRewardScreen(Ref<Node> parent, const ZavadApp& app) {
   const std::vector<SeasonTitle> titles = ReadTitles();
   std::vector<int> checkpoints;
   for (const SeasonTitle& title : titles) checkpoints.push_back(title.checkpoint);

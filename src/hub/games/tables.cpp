@@ -55,7 +55,7 @@ Colour GradeColour(int percent) {
   return percent >= kFair ? kit::kAttention : kit::kOrange;
 }
 
-void ShowLeagueTable(Ref<Node> parent, const ZavadApp& app) {
+void SetNormalLeague(Ref<Node> parent, const ZavadApp& app) {
   const ZavadSave& save = *ZavadSave::save;
   const std::vector<PlayerStats> league = RankLeague(app, save.leagueSubmissions, save.leagueRatings);
   if (league.empty()) return ShowNothingYet(parent, kNoResults);

@@ -20,13 +20,13 @@ inline constexpr const char* kMedals[] = {"stock/1st-place-medal", "stock/2nd-pl
 /// A window on the app's planet, its description, and the pupil's trophies, rating and ranks.
 void ShowOverview(Ref<Node> parent, const ZavadApp& app, const ListedApp& listed);
 /// The five quickest pupils, and the pupil's own row.
-void ShowLeagueTable(Ref<Node> parent, const ZavadApp& app);
+void SetNormalLeague(Ref<Node> parent, const ZavadApp& app);
 /// The pupil's own percentages in each part of a test. It leaves room for buttons at the foot.
 void ShowTestResults(Ref<Node> parent, const ZavadApp& app, const NationalTest& test);
 /// Every topic played, in levels that fold away.
 void ShowStatistics(Ref<Node> parent, const ZavadApp& app);
 /// The season's ladder of titles and coins.
-void ShowRewards(Ref<Node> parent, const ZavadApp& app);
+void PopulateRewardScreen(Ref<Node> parent, const ZavadApp& app);
 /// What to practise for a test, and the button that starts it.
 void ShowPracticeChoices(Ref<Node> parent, const NationalTest& test);
 

@@ -130,16 +130,17 @@ Ref<FeedbackPager> FeedbackPager::Open(std::vector<Miss> missed) {
   const auto arrow = [&](float x, const char* name, const char* side, int pages) {
     const auto button = kit::IconButton(pager, {x, kArrowHeight}, name, side, kit::kAttention, 2.4f);
     button->hotkey = side;
-    return button->OnTap(pager, &FeedbackPager::Turn, pages);
+    return button->OnTap(pager, &FeedbackPager::FeedbackPage, pages);
   };
   pager->previous_ = arrow(2, "Previous", "left", -1);
   pager->next_ = arrow(30, "Next", "right", 1);
-  kit::IconButton(pager, {30.6, 16.75}, "Close", "close")->OnTap(pager, &FeedbackPager::Close)->hotkey = "escape";
-  pager->Turn(0);
+  kit::IconButton(pager, {30.6, 16.75}, "Close", "close")->OnTap(pager, &FeedbackPager::CloseFeedback)->hotkey =
+      "escape";
+  pager->FeedbackPage(0);
   return pager;
 }
 
-void FeedbackPager::Turn(int pages) {
+void FeedbackPager::FeedbackPage(int pages) {
   pageNo_ += pages;
   previous_->SetActive(pageNo_ > 0);
   next_->SetActive(pageNo_ + 1 < std::ssize(missed_));
@@ -148,6 +149,6 @@ void FeedbackPager::Turn(int pages) {
   DrawPage(page_, missed_.at(pageNo_));
 }
 
-void FeedbackPager::Close() { Destroy(this); }
+void FeedbackPager::CloseFeedback() { Destroy(this); }
 
 }  // namespace vorby::topics

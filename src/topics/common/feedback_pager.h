@@ -14,8 +14,8 @@ class FeedbackPager : public Component {
   explicit FeedbackPager(std::vector<Miss> missed) : missed_(std::move(missed)) {}
 
  private:
-  void Turn(int pages);
-  void Close();
+  void FeedbackPage(int pages);
+  void CloseFeedback();
 
   std::vector<Miss> missed_;
   int pageNo_ = 0;

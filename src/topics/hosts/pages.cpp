@@ -86,7 +86,7 @@ void EndPage::AddButtons() {
     });
   }
   if (!contents_.missed.empty()) {
-    add("Mistakes", "My Mistakes", kit::kAttention, "art/ui/search")->OnTap(this, &EndPage::OpenFeedback);
+    add("Mistakes", "My Mistakes", kit::kAttention, "art/ui/search")->OnTap(this, &EndPage::GenerateFeedback);
   }
   add("Exit", "Finish", kit::kPaper, "art/ui/home")->OnTap(contents_.leave);
   for (size_t i = 0; i < buttons_.size(); ++i) {
@@ -94,7 +94,7 @@ void EndPage::AddButtons() {
   }
 }
 
-void EndPage::OpenFeedback() { FeedbackPager::Open(contents_.missed); }
+void EndPage::GenerateFeedback() { FeedbackPager::Open(contents_.missed); }
 
 void EndPage::Stamp(const std::string& caption, const std::string& grade) {
   const Ref<Panel> stamp = AddOval(card, kEndCardSize / 2 - Vec2{1.5, 1.9}, {4.6, 4.6}, kit::kAttention);
@@ -113,7 +113,7 @@ void EndPage::Lock() {
   for (const Ref<GenericMenus>& button : buttons_) button->SetPressable(false);
 }
 
-void EndPage::UnlockSoon() {
+void EndPage::WaitToAllow() {
   After(kLockedSeconds, [buttons = buttons_] {
     for (const Ref<GenericMenus>& button : buttons) button->SetPressable(true);
   });

@@ -49,11 +49,11 @@ class EndPage : public Component {
   void Stamp(const std::string& caption, const std::string& grade);
   /// While it is locked its buttons do nothing, so that a last hurried tap does not leave the page.
   void Lock();
-  void UnlockSoon();
+  void WaitToAllow();
 
  private:
   void AddButtons();
-  void OpenFeedback();
+  void GenerateFeedback();
 
   Contents contents_;
   Ref<Object> tiles_;

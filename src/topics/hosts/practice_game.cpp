@@ -218,7 +218,7 @@ void GenericZavadGameSetup::EndGame() {
 
   endPage_ = EndPage::Show(Results());
   endPage_->Lock();
-  endPage_->UnlockSoon();
+  endPage_->WaitToAllow();
   if (rated_) Rate();
   EarnExperience(playerScore_);
   Submit(false);
@@ -287,7 +287,7 @@ void GenericZavadGameSetup::OnScoresFetched(int ownScore) {
   }
   Submit(false);
   save.currentDuelScores.reset();
-  endPage_->UnlockSoon();
+  endPage_->WaitToAllow();
 }
 
 void GenericZavadGameSetup::ListMessages(Messages& messages) const {

@@ -107,7 +107,7 @@ void PracticeHud::React(bool right, float seconds, int combo) {
   if (vorby_) vorby_->Play(right ? kit::Move::Cheer : kit::Move::Sad);
   const Praise* praise =
       std::find_if(std::begin(kPraise), std::end(kPraise), [&](const Praise& p) { return seconds <= p.withinSeconds; });
-  StartRoutine(FloatUp(right, right ? praise->word : "Oops!"));
+  StartRoutine(ShowCombo(right, right ? praise->word : "Oops!"));
   const float size = 1 + 0.15f * Clamp01(static_cast<float>(combo) / kFullStreak);
   StartRoutine(ScaleTo(circle_, size, 0.35f, Ease::Back));
   if (!right) StartRoutine(Shake(circle_));
@@ -134,7 +134,7 @@ Routine PracticeHud::ChangeMascot(int form) {
   subject_->mascot(mascot_, form);
 }
 
-Routine PracticeHud::FloatUp(bool right, std::string word) {
+Routine PracticeHud::ShowCombo(bool right, std::string word) {
   constexpr float kRise = 0.45f, kSeconds = 1;
   Destroy(popUp_);
   const Ref<Object> popUp = popUp_ = NewObject(this, "PopUp", kPraisePlace);

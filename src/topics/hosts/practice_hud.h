@@ -32,7 +32,7 @@ class PracticeHud : public Component {
   void AddStreak();
   void ShowStreak(int combo);
   Routine ChangeMascot(int form);
-  Routine FloatUp(bool right, std::string word);
+  Routine ShowCombo(bool right, std::string word);
 
   const Subject* subject_ = nullptr;
   Ref<kit::GemRow> gems_;
