@@ -10,6 +10,8 @@ namespace vorby {
 namespace {
 
 constexpr float kBarHeight = 16.75f;
+/// On the top edge of the score's pill, because many games have their question just below it.
+constexpr Vec2 kIncrementPlace{7.5, 17.5};
 constexpr float kCountUpSeconds = 1;
 constexpr int kHurrySeconds = 10;
 constexpr float kMarkSize = 3;
@@ -55,7 +57,7 @@ void TopBar::AddToScore(int total, int change) {
   if (!active()) return;
   counting_ = StartRoutine(CountUp(shown));
   Destroy(increment_);
-  increment_ = kit::Caption(this, {6.4, kBarHeight - 1.4f}, fmt::format("{}{}", change > 0 ? "+" : "", change), 8);
+  increment_ = kit::Caption(this, kIncrementPlace, fmt::format("{}{}", change > 0 ? "+" : "", change), 8);
   increment_->SetName("Increment");
   increment_->colour = change > 0 ? kit::kGo : kit::kStop;
   increment_->Add<Increment>();

@@ -1,5 +1,7 @@
 #include "story/meso/common/calculation_sheet.h"
 
+#include <algorithm>
+
 #include "framework/kit/palette.h"
 #include "story/meso/common/place_words.h"
 
@@ -9,7 +11,8 @@ namespace {
 using StepKind = WrittenStep::Kind;
 
 constexpr float kNoteX = -3.25f, kOnesX = 3.3f, kTopLineY = 2.95f, kColumnPitch = 1.85f, kRowPitch = 1.7f;
-constexpr Vec2 kBoxSize{1.6, 1.5}, kNoteSize{3.8, 2};
+constexpr Vec2 kBoxSize{1.6, 1.5}, kNoteSize{3.8, 2}, kHeadingSize{1.78, 0.8};
+constexpr float kHeadingPadding = 0.16f;
 constexpr float kDigitSize = 13, kCarrySize = 9;
 /// How far from a box a number may be let go, in units.
 constexpr float kDropReach = 1.5f;
@@ -30,11 +33,16 @@ void AddDigits(Ref<Node> sheet, const char* name, int number, float y) {
   }
 }
 
+/// A heading too long for its column spreads to the left, and pushes those beyond it along.
 Ref<Object> AddHeadings(Ref<Node> sheet, int highestPlace) {
   const Ref<Object> line = NewObject(sheet, "Headings", {0, kTopLineY + 1.25f});
+  float right = kOnesX + kHeadingSize.x / 2;
   for (int place = 0; place <= highestPlace; ++place) {
-    const auto heading = AddPanel(line, {ColumnX(place), 0}, {1.78, 0.8}, kPlaceColours[place], 0.3f);
-    AddLabel(heading, PlaceName(place), {}, {.size = 5.5, .box = heading->size})->wrap = false;
+    const auto heading = AddPanel(line, {}, kHeadingSize, kPlaceColours[place], 0.3f);
+    const float wordsWidth = AddLabel(heading, PlaceName(place), {}, {.size = 5.5})->localBounds().size().x;
+    heading->size.x = std::max(kHeadingSize.x, wordsWidth + kHeadingPadding);
+    heading->SetLocalPosition({right - heading->size.x / 2, 0});
+    right -= heading->size.x + kColumnPitch - kHeadingSize.x;
   }
   return line;
 }

@@ -48,7 +48,7 @@ enum Text {
 };
 
 constexpr Vec2 kChartPlace{24.55, 9}, kMagnifierPlace{23.7, 2}, kSubmitPlace{28.6, 2};
-constexpr Rect kHintArea{{17.5, 13.65}, {31.6, 15.75}};
+constexpr Rect kHintArea{{14.4, 13.65}, {31.6, 15.75}};
 constexpr Rect kMapArea{{1, 1}, {16, 10.5}};
 
 /// Tufts and flowers, smaller towards the horizon, and too low to hide anything.

@@ -157,7 +157,7 @@ void Build(Scene& scene) {
   game->clue = kit::Sign(scene, {15.6, 14.3}, {24, 2.3}, "", 8.5f, kit::kAttention);
   game->clue->SetName("Clue");
   kit::ListenButton(scene, {29, 14.3}, game->clue);
-  game->numLeft = kit::Sign(scene, {3.7, 11.6}, {6.4, 2}, "", 6.5f);
+  game->numLeft = kit::Sign(scene, {3.6, 11.6}, {6.8, 2}, "", 6.5f);
   game->numLeft->SetName("Counter");
   AddStamp(scene, game, kRightStampPlace, /*accepts=*/true);
   AddStamp(scene, game, kWrongStampPlace, /*accepts=*/false);

@@ -69,7 +69,7 @@ void AddChamber(Scene& scene, Ref<GameSettings> game, Colour stone) {
   floor->borderColour = kit::kAttention.Darker(0.15f);
   AddSprite(chamber, "art/rurore/rezure/mosaic", kGrid.centre(), kGrid.size().y - 0.4f)->colour = stone.WithAlpha(0.1f);
   AddLabel(chamber, Text(Word::YAxis), {2.3, 15.05}, {.size = 5.5, .colour = kit::kAttention, .align = Align::Left});
-  kit::Sign(chamber, {23.6, 4.35}, {2.4, 1}, Text(Word::XAxis), 5.5, kit::kCalm);
+  kit::Sign(chamber, {23.55, 4.35}, {2.6, 1}, Text(Word::XAxis), 5.5, kit::kCalm);
   for (const float x : {kEntranceX, kExitX}) {
     AddTorch(chamber, {x, 13});
     AddTorch(chamber, {x, 6.4});
@@ -212,7 +212,7 @@ kit::MinigameOptions Options(const Level& level) {
 
 /// The graph and the clues fill the stage: only the first table, which is short, leaves room for words.
 void AddHints(Scene& scene, Ref<GameSettings> game) {
-  constexpr Rect kBesideTheTable{{12.7, 0.3}, {24.5, 2.9}};
+  constexpr Rect kBesideTheTable{{12.7, 0.15}, {24.5, 3.05}};
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   const Vec2 firstTap =
       game->MyStage == Stage::Stage4 ? kGuidePlace + kListenOffset + Vec2{2.6, 0.4} : kArrowsPlace + Vec2{2.1, 0};
