@@ -6,9 +6,25 @@ namespace vorby::mechanus::bursting_blimps {
 namespace {
 
 constexpr char kScene[] = "Levels/Mechanus/BurstingBlimps/Stage1";
+constexpr Rect kOpenSky{{1, 4}, {29, 15}};
 
 bool Fits(const std::string& equation, int x, int y) {
   return (equation.starts_with("XY") ? x * y : x + y) == std::stoi(equation.substr(equation.find('=') + 1));
+}
+
+/// Lets time pass, backing away from any blimp that comes close.
+void Dodge(Pilot& pilot, float seconds) {
+  constexpr float kTooClose = 4;
+  for (const float end = SceneTime() + seconds; SceneTime() < end && !pilot.GameOver(); pilot.Wait(0.1f)) {
+    const Vec2 tank = pilot.Where(Find("Tank"));
+    Vec2 away;
+    for (const Ref<Object>& blimp : Find("Blimps")->children()) {
+      const Vec2 offset = tank - pilot.Where(blimp);
+      away += Normalised(offset) * std::max(0.f, kTooClose - Length(offset));
+    }
+    const Vec2 refuge = tank + Normalised(away) * 2;
+    if (away != Vec2{} && kOpenSky.Contains(refuge)) pilot.Drag(refuge, refuge, 0.15f);
+  }
 }
 
 /// Shoots at a wanted blimp, if one is near and no other is in the way; else drives towards one.
@@ -22,15 +38,21 @@ void TryAShot(Pilot& pilot, const std::string& gun, const std::function<bool(int
       const Vec2 at = other.area.centre();
       return at != place && Distance(at, MoveTowards(tank, place, Distance(tank, at))) < 2.6f;
     });
-    if (inTheWay || !Rect{{1, 4}, {29, 15}}.Contains(place) || !wanted(std::stoi(blimp.text))) continue;
+    if (inTheWay || !kOpenSky.Contains(place) || !wanted(std::stoi(blimp.text))) continue;
     if (!nearest || Distance(place, tank) < Distance(*nearest, tank)) nearest = place;
   }
   pilot.Key("shift");  // keeps the idle pause away
-  if (!nearest) return pilot.Wait(0.3f);
+  if (!nearest) return Dodge(pilot, 0.3f);
   if (Distance(*nearest, tank) > 8) return pilot.Drag(*nearest, *nearest, 0.3f);
   pilot.TapAt(*nearest);
-  pilot.Tap("Fire " + gun);
-  pilot.Wait(3);  // to see it burst, and think of the next
+  if (!Find("stopbox")) pilot.Tap("Fire " + gun);
+  Dodge(pilot, 1.5f);  // to see it burst, and think of the next
+}
+
+/// How many of the wave's blimps make the equation true with that number.
+int PartnersOf(int x, const std::string& equation) {
+  const std::vector<Ref<Label>> numbers = Find("Blimps")->GetAllInChildren<Label>();
+  return std::count_if(numbers.begin(), numbers.end(), [&](auto& y) { return Fits(equation, x, std::stoi(y->text)); });
 }
 
 TEST(BurstingBlimps, PairingTheBlimpsOfEveryWaveEarnsThreeGems) {
@@ -38,12 +60,12 @@ TEST(BurstingBlimps, PairingTheBlimpsOfEveryWaveEarnsThreeGems) {
   pilot.Tap("Play");
   while (!pilot.GameOver() && !Find("stopbox")) {
     const std::string equation = pilot.Read("Question");
-    const int x = std::atoi(pilot.Read("HeldX").substr(4).c_str());
-    int partners = 0;
-    for (const Ref<Label>& label : Find("Blimps")->GetAllInChildren<Label>()) {
-      partners += x > 0 && Fits(equation, x, std::stoi(label->text));
+    const int held = std::atoi(pilot.Read("HeldX").substr(4).c_str());
+    if (held > 0 && PartnersOf(held, equation) > 0) {
+      TryAShot(pilot, "Y", [&](int y) { return Fits(equation, held, y); });
+    } else {
+      TryAShot(pilot, "X", [&](int x) { return PartnersOf(x, equation) > Fits(equation, x, x); });
     }
-    TryAShot(pilot, partners ? "Y" : "X", [&](int y) { return !partners || Fits(equation, x, y); });
   }
   pilot.WaitUntil([&] { return pilot.GameOver(); }, 60);
   EXPECT_GE(pilot.Score(), 800);

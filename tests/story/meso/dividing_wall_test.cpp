@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "story/meso/action_games.h"
+#include "story/meso/dividing_wall/court.h"
 
 namespace vorby::meso::dividing_wall {
 namespace {
@@ -9,11 +10,20 @@ constexpr char kScene[] = "Levels/Meso/DividingWall/Stage1";
 
 Ref<Object> TileOf(char digit) { return Find(std::string("Tile") + digit); }
 
-/// Keeps the ball up, never quite in the middle of the paddle, until those digits are free.
+/// Keeps the ball up, and sends it towards a brick with a missing digit, until those digits are free.
 void FreeDigits(Pilot& pilot, const std::string& digits) {
+  if (pilot.GameOver()) return;
   pilot.Press({11, 2});
-  while (!pilot.GameOver() && !std::all_of(digits.begin(), digits.end(), [](char d) { return bool(TileOf(d)); })) {
-    pilot.MoveTo({pilot.Where(Find("Ball")).x + 1.5f * std::sin(SceneTime()), 2}, 0.15f);
+  for (char digit : digits) {
+    while (!pilot.GameOver() && !TileOf(digit)) {
+      const float ball = pilot.Where(Find("Ball")).x;
+      float aim = 0;
+      for (const SeenText& brick : pilot.TextsOn("Brick")) {
+        if (brick.text[0] == digit) aim = std::clamp((brick.area.centre().x - ball) / 2, -1.5f, 1.5f);
+      }
+      const float wobble = 0.5f * std::sin(SceneTime());  // or the ball might go round the same way for ever
+      pilot.MoveTo({ball - aim + wobble, 2}, 0.05f);
+    }
   }
   pilot.Release();
 }
@@ -34,6 +44,16 @@ TEST(DividingWall, WritingEachQuotientEarnsThreeGems) {
     pilot.Wait(2);
   }
   EXPECT_GE(pilot.Score(), 800);
+}
+
+TEST(DividingWall, TheBallDoesNotStayBesideTheWallThatThePaddleIsHeldAgainst) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  for (const Ref<BreakoutTile>& brick : FindAll<BreakoutTile>()) brick->SetActive(false);
+  const Ref<BreakoutBall> ball = FindFirst<BreakoutBall>();
+  ball->SetPosition({kCourt.min.x + 1.5f, kBallStart.y});
+  pilot.Press({kCourt.min.x, 2});
+  pilot.WaitUntil([&] { return ball->position().x > kCourt.min.x + 2.5f; }, 10);
 }
 
 TEST(DividingWall, ASlotTakesOnlyItsDigitAndAnAnswerPaysOnce) {

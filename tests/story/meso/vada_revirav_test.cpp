@@ -17,45 +17,60 @@ int AnswerTo(const std::string& question) {
   return Contains(question, "set") ? numbers.at(1) / numbers.at(0) * numbers.at(2) : ValueOf(question);
 }
 
-/// How little a child likes to set foot there.
-float Dislike(Cell cell, Cell goal) {
-  float dislike = IsAltar(cell) && cell != goal ? 1000 : 1;
-  for (const Ref<Security>& guardian : FindAll<Security>()) {
-    const bool harmless = !guardian->awake() || guardian->statue->flash != kClear;
-    if (!harmless) dislike += 30 * std::max(0.f, 1.6f - Distance(guardian->position(), PlaceOf(cell)) / kCellSize);
-  }
-  return dislike;
-}
-
-/// The first step of the least disliked route.
-Way WayTo(Cell from, Cell goal) {
-  const auto index = [](Cell cell) { return cell.row * kColumns + cell.column; };
-  std::vector<float> cost(kRows * kColumns, INFINITY);
-  cost[index(goal)] = 0;
-  Way first = Way::Up;
-  std::vector<Cell> reached{goal};
-  for (size_t i = 0; i < reached.size(); ++i) {
-    const Cell cell = reached[i];
-    const float onward = cost[index(cell)] + Dislike(cell, goal);
-    for (Way way : kWays) {
-      const Cell next = Next(cell, way);
-      if (!IsOpen(cell, way) || onward >= cost[index(next)]) continue;
-      cost[index(next)] = onward;
-      reached.push_back(next);
-      if (next == from) first = Reverse(way);
-    }
-  }
-  return first;
-}
-
 Cell NearestCell(Vec2 place) {
   const std::vector<Cell> cells = AllCells();
   return *std::min_element(cells.begin(), cells.end(),
                            [&](Cell a, Cell b) { return Distance(PlaceOf(a), place) < Distance(PlaceOf(b), place); });
 }
 
+/// The cheapest routes from one cell to all the others.
+class Routes {
+ public:
+  Routes(
+      Cell from, const std::function<float(Cell)>& toll = [](Cell) { return 1.f; }) {
+    At(from).cost = 0;
+    std::vector<Cell> reached{from};
+    for (size_t i = 0; i < reached.size(); ++i) {
+      const Cell cell = reached[i];
+      for (Way way : kWays) {
+        const Cell next = Next(cell, way);
+        if (!IsOpen(cell, way) || At(cell).cost + toll(next) >= At(next).cost) continue;
+        At(next) = {At(cell).cost + toll(next), cell == from ? way : At(cell).first};
+        reached.push_back(next);
+      }
+    }
+  }
+
+  struct Route {
+    float cost = INFINITY;
+    Way first = Way::Up;
+  };
+  Route& At(Cell cell) { return routes_[cell.row][cell.column]; }
+
+ private:
+  Route routes_[kRows][kColumns];
+};
+
+/// Keeps off the other altars, and off the cells that a guardian can reach first: the nearer they are, the more so.
+Way WayTo(Cell from, Cell goal, bool wary) {
+  Routes own(from);
+  std::vector<Routes> guardians;
+  for (const Ref<Security>& guardian : FindAll<Security>()) {
+    if (wary && guardian->awake()) guardians.emplace_back(NearestCell(guardian->position().xy()));
+  }
+  const auto toll = [&](Cell cell) {
+    float dislike = IsAltar(cell) && cell != goal ? 10'000 : 1;
+    const float steps = own.At(cell).cost;
+    for (Routes& guardian : guardians) {
+      if (guardian.At(cell).cost <= steps + 1) dislike += 1000 * std::exp2(-steps - guardian.At(cell).cost);
+    }
+    return dislike;
+  };
+  return Routes(from, toll).At(goal).first;
+}
+
 void WalkToTheAltars(Pilot& pilot) {
-  constexpr float kThinkingSeconds = 3;
+  constexpr float kThinkingSeconds = 3, kBoldSeconds = 4;
   std::string question;
   float askedAt = 0;
   while (!pilot.GameOver() && !Find("stopbox")) {
@@ -66,9 +81,10 @@ void WalkToTheAltars(Pilot& pilot) {
       const bool known = SceneTime() > askedAt + kThinkingSeconds && std::stoi(altar.text) == AnswerTo(question);
       if (known) goal = NearestCell(altar.area.centre());
     }
+    const bool bold = FindFirst<Security>()->statue->flash != kClear && SceneTime() < askedAt + kBoldSeconds;
     const Vec2 here = pilot.Where(Find("Walker"));
     const Cell cell = NearestCell(here);
-    pilot.TapAt(here + (PlaceOf(Next(cell, WayTo(cell, goal))) - PlaceOf(cell)) * 0.3f);
+    pilot.TapAt(here + (PlaceOf(Next(cell, WayTo(cell, goal, !bold))) - PlaceOf(cell)) * 0.3f);
     pilot.Step(3);
   }
   pilot.WaitUntil([&] { return pilot.GameOver(); }, 60);

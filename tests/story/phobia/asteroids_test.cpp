@@ -69,7 +69,7 @@ TEST(PhobiaAsteroids, AShotAnswersTooAndFiringNeedsAMomentToReload) {
   pilot.Tap("Play");
   pilot.Wait(1);
   const Ref<Option> wrong = OptionFor(Listen(pilot), false);
-  ASSERT_TRUE(kOpenSpace.Contains(pilot.Where(wrong)));
+  pilot.WaitUntil([&] { return WayIsClear(wrong); });
   pilot.Press(pilot.Where(wrong));
   pilot.Step(3);
   pilot.Release();

@@ -40,7 +40,7 @@ words::SpellingWord HeardWord(Pilot& pilot) {
   pilot.Wait(0.7f);
   const std::string sentence = pilot.Read("QuestionText");
   for (const words::SpellingWord& word : words::SpellingSheet().rows()) {
-    if (word.Gapped(std::string(word.word.size(), '_')) == sentence && pilot.Heard(Lower(word.word))) return word;
+    if (word.Gapped(std::string(word.word.size(), '_')) == sentence && pilot.Heard(word.word)) return word;
   }
   throw std::runtime_error("no word fits " + sentence);
 }

@@ -12,6 +12,9 @@ namespace {
 
 constexpr float kBallSpeed = 8, kPaddleSpeed = 14;  ///< units a second
 constexpr float kSpinDegrees = 180;                 ///< a second
+/// The least slant at which the ball leaves a side wall. The paddle's middle cannot reach the wall, so a ball that only
+/// grazed it would be sent up the same empty lane for ever.
+constexpr float kLeastRebound = 0.25f;
 constexpr int kBlinks = 3;
 constexpr float kBlinkSeconds = 0.3f;
 
@@ -71,8 +74,9 @@ void BreakoutBall::PhysicsStep() {
 
 void BreakoutBall::BounceOffWalls() {
   const Vec3 place = position();
-  if (place.x < kCourt.min.x + kBallRadius) direction_.x = std::abs(direction_.x);
-  if (place.x > kCourt.max.x - kBallRadius) direction_.x = -std::abs(direction_.x);
+  const float rebound = std::max(std::abs(direction_.x), kLeastRebound);
+  if (place.x < kCourt.min.x + kBallRadius) direction_ = Normalised(Vec2{rebound, direction_.y});
+  if (place.x > kCourt.max.x - kBallRadius) direction_ = Normalised(Vec2{-rebound, direction_.y});
   if (place.y > kCourt.max.y - kBallRadius) direction_.y = -std::abs(direction_.y);
 }
 
