@@ -10,8 +10,8 @@ namespace vorby {
 namespace {
 
 constexpr float kBarHeight = 16.75f;
-/// On the top edge of the score's pill, because many games have their question just below it.
-constexpr Vec2 kIncrementPlace{7.5, 17.5};
+/// On the top corner of the score's pill: clear of a long score, and of the question that many games have below it.
+constexpr Vec2 kIncrementPlace{8.5, 17.5};
 constexpr float kCountUpSeconds = 1;
 constexpr int kHurrySeconds = 10;
 constexpr float kMarkSize = 3;

@@ -42,13 +42,18 @@ void ChooseGate(Pilot& pilot, bool right) {
   }
 }
 
-void Sail(Pilot& pilot, bool right) {
-  pilot.Press({kStageCentre.x, kCruisingHeight});
-  while (!pilot.GameOver()) {
-    if (IsAsking(pilot)) ChooseGate(pilot, right);
+/// With a finger held on the water. False when the game ends first.
+bool SailToTheGates(Pilot& pilot) {
+  do {
     pilot.MoveTo({ClearWater(), kCruisingHeight});
     pilot.Wait(0.25f);
-  }
+  } while (!pilot.GameOver() && !IsAsking(pilot));
+  return !pilot.GameOver();
+}
+
+void Sail(Pilot& pilot, bool right) {
+  pilot.Press({kStageCentre.x, kCruisingHeight});
+  while (SailToTheGates(pilot)) ChooseGate(pilot, right);
   pilot.Release();
 }
 
@@ -75,11 +80,12 @@ TEST(Sailing, WrongGatesUseUpTheLivesAndAreNotRecorded) {
 TEST(Sailing, AFingerOnAGateTakesThatGateEvenFromTheFarShore) {
   Pilot pilot;
   PlayTopic(pilot, kScene, "y3-ture");
-  pilot.WaitUntil([&] { return IsAsking(pilot); });
+  pilot.Press({kStageCentre.x, kCruisingHeight});
+  ASSERT_TRUE(SailToTheGates(pilot));
   const std::string word = ReadWordCard(pilot).word;
   const auto& signs = Game()->answerText;
   const Ref<Label> gate = *std::find_if(signs.begin(), signs.end(), [&](auto& sign) { return sign->text == word; });
-  pilot.Press({gate == signs.front() ? kRightShore : kLeftShore, 8.5});
+  pilot.MoveTo({gate == signs.front() ? kRightShore : kLeftShore, 8.5});
   pilot.Wait(6);
   pilot.MoveTo(pilot.Where(gate));
   pilot.WaitUntil([&] { return !IsAsking(pilot); });
