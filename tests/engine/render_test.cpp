@@ -6,6 +6,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/shapes.h"
 #include "engine/runtime.h"
+#include "engine/text/label.h"
 
 namespace vorby {
 namespace {
@@ -174,7 +175,7 @@ TEST_F(Render, TheStageIsLetterboxedAndWhatIsOutOfSightCostsNothing) {
 }
 
 TEST_F(Render, PicturesStayRightWhileTheAtlasFillsAndIsEmptied) {
-  Ref<Sprite> sprite = AddSprite({}, Flag(), kStageCentre, 30);
+  Ref<Sprite> sprite = AddSprite({}, Flag(), kStageCentre, 18);
   AddSprite({}, Flag(), {2, 2}, 2);
   for (uint32_t blue = 0; blue < 250; blue += 5) {
     sprite->picture = Flag().Recoloured({{0xFF0000, blue}});
@@ -182,6 +183,52 @@ TEST_F(Render, PicturesStayRightWhileTheAtlasFillsAndIsEmptied) {
     ASSERT_THAT(At(20, 5), Is(Hex(blue)));
     ASSERT_THAT(At(1.5, 2.5), Is(kGreen));
     ASSERT_EQ(stats_.drawCalls, 1);
+  }
+}
+
+TEST_F(Render, AFrameThatNeedsMoreThanTheAtlasHoldsStillTakesOneDrawCall) {
+  constexpr uint32_t kStrips = 60;
+  for (uint32_t i = 0; i < kStrips; ++i) {
+    const Ref<Sprite> strip = AddSprite({}, Flag().Recoloured({{0xFF0000, 4 * i}}), {i / 2.f - 4, 9}, 18);
+    strip->SetClip(Rect{{4, -9}, {4.5, 9}});
+  }
+  Shoot();
+  for (uint32_t i = 0; i < kStrips; ++i) EXPECT_THAT(At(i / 2.f + 0.25f, 9), Is(Hex(4 * i))) << i;
+  EXPECT_EQ(stats_.drawCalls, 1);
+}
+
+TEST_F(Render, MeshesAndLinesAreDrawnWhereTheirPointsAre) {
+  const Ref<Mesh> mesh = NewObject({}, "Mesh", {2, 2})->Add<Mesh>();
+  for (const Vec2 corner : CornersOf(kUnitSquare)) mesh->vertices.push_back({corner * 6, kWhite, corner});
+  mesh->triangles = {0, 2, 3};
+  mesh->picture = Flag();
+  for (const bool inWorld : {true, false}) {
+    const Ref<Line> line = NewObject({}, "Line", {0, 4})->Add<Line>();
+    line->points = {{12, 2}, {20, 2}, {20, 4}};
+    line->inWorld = inWorld;
+    line->width = 1;
+    line->colour = inWorld ? kRed : kBlue;
+  }
+  Shoot();
+  EXPECT_THAT(At(3, 7), Is(kGreen));
+  EXPECT_THAT(At(2.5, 4), Is(kRed));
+  EXPECT_THAT(At(7, 3), Is(kBlack));
+  EXPECT_THAT(At(16, 2), Is(kRed));
+  EXPECT_THAT(At(20, 7), Is(kBlue));
+  EXPECT_THAT(At(16, 4), Is(kBlack));
+}
+
+TEST_F(Render, OneSidedTextIsHiddenWhenTurnedAwayButNotWhenMirrored) {
+  const Ref<Label> label = AddLabel({}, "■", kStageCentre, {.size = 60, .colour = kRed});
+  label->oneSided = true;
+  for (const float fieldOfView : {0, 20}) {
+    MainCamera()->fieldOfView = fieldOfView;
+    for (const float turn : {0, 60, 120, 180, 300}) {
+      label->SetRotation(Quat::About({0, 1, 0}, turn));
+      label->SetLocalScale({-label->localScale().x, 1, 1});
+      Shoot();
+      EXPECT_THAT(At(16, 9), Is(turn > 90 && turn < 270 ? kBlack : kRed)) << turn;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/physics/solver.h"
 
@@ -16,7 +17,9 @@ constexpr float kUsualHalfDepth = 0.5f;
 /// How far resting things sink into each other, which keeps their contact from flickering.
 constexpr float kRestingOverlap = 0.004f;
 constexpr int kMostSubsteps = 8;
-constexpr int kMostSolids = 16384;
+constexpr size_t kMostSolids = 2000;
+/// Solids that have just gone are still in Bullet's world while their successors are added.
+constexpr unsigned kMostCopies = 2 * kMostSolids + 1;
 constexpr float kWorldReach = 1e5f;
 
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
@@ -245,6 +248,7 @@ class Solver3D : public Solver {
   }
 
   std::vector<Touch> Step(std::vector<Solid>& solids, const Ignores& ignores) override {
+    if (solids.size() > kMostSolids) throw std::length_error("there are too many solid 3D colliders");
     std::vector<Copy*> copies;
     float needed = 1;
     for (const Solid& solid : solids) {
@@ -278,7 +282,7 @@ class Solver3D : public Solver {
   btDefaultCollisionConfiguration configuration_{SmallPools()};
   btCollisionDispatcher dispatcher_{&configuration_};
   // Bullet's usual tree compares addresses, so it would not give the same run twice.
-  bt32BitAxisSweep3 broadphase_{btVector3(1, 1, 1) * -kWorldReach, btVector3(1, 1, 1) * kWorldReach, kMostSolids,
+  bt32BitAxisSweep3 broadphase_{btVector3(1, 1, 1) * -kWorldReach, btVector3(1, 1, 1) * kWorldReach, kMostCopies,
                                 nullptr, /*disableRaycastAccelerator=*/true};
   btSequentialImpulseConstraintSolver constraints_;
   World world_{&dispatcher_, &broadphase_, &constraints_, &configuration_};

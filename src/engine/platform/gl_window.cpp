@@ -10,10 +10,12 @@ namespace vorby {
 namespace {
 
 /// Pictures of all sizes come and go. Left to itself the C library would keep their memory, in ever more pieces.
+/// It does keep a little, because rasterising a picture in fresh pages takes twice as long.
 void ReturnLargeBlocksWhenFreed() {
 #ifdef __GLIBC__
-  constexpr int kLargeBlockBytes = 512 * 1024;
+  constexpr int kLargeBlockBytes = 512 * 1024, kSpareBytes = 4 * kLargeBlockBytes;
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, kSpareBytes);
 #endif
 }
 

@@ -2,29 +2,30 @@
 
 #include "engine/core/log.h"
 #include "engine/render/geometry.h"
-#include "engine/render/picture_source.h"
 
 namespace vorby {
 namespace {
 
 using Format = Picture::Source::Format;
 
-/// Not powers of two, for which the software renderer would compile the shader a second time.
-constexpr int kUsualSide = 2040, kLongestSide = 4080;
-/// Clearing the usual size would hold up the first frame, so it starts this low and is raised when it first fills.
-constexpr int kFirstHeight = 680;
-/// It never shrinks again, so a crowded scene adds only this much to a side at a time.
-constexpr int kGrowth = 510;
+/// The shared texture. Its sides are no powers of two, for which the software renderer would compile the shader again.
+constexpr int kUsualWidth = 2040, kLongestSide = 4080, kHeightStep = 340;
+/// Fuller than this with one frame's needs, it would have to be emptied too often.
+constexpr float kComfortableShare = 0.7f;
+/// Were it to fill in the middle of a scene's first frame, that frame's pictures would be rasterised twice.
+constexpr float kMostShareKeptForScene = 0.4f;
+
+// These are measured in surfaces, so that a large window takes no more draw calls than a small one.
+constexpr int kLeastSurfacePixels = 1280 * 720;
+constexpr int kLeastSharedSurfaces = 2;
+/// Few larger pictures are in sight at once, so a texture and a draw call for each cost less than room for them all.
+constexpr float kLargestSharedPicture = 0.08f;
+constexpr float kMostIdleSurfaces = 1;
+constexpr float kMostSurfacesPerPicture = 3;
+
 /// Around each image: its edge repeated, so that tiles meet without a seam, then nothing, for a smooth turned edge.
 constexpr int kPadding = 2;
 constexpr int kBandRows = 48;
-constexpr int kShelfStep = 8;
-constexpr float kLargeShareOfAtlas = 0.1f;
-/// Fuller than this with one frame's needs, it would have to be emptied too often.
-constexpr float kComfortableShare = 0.9f;
-constexpr int kMostIdlePixels = 1'500'000;
-constexpr size_t kMostGlyphBitmaps = 2000;
-constexpr float kMostSurfacesPerPicture = 3;
 
 constexpr float kSmallestSide = 8;
 /// Small pictures are drawn somewhat larger than they are seen, which keeps them sharp between pixels.
@@ -41,9 +42,8 @@ int SteppedSide(float side) {
   return static_cast<int>(std::ceil(std::exp2(std::ceil(std::log2(side) * stepsPerDoubling) / stepsPerDoubling)));
 }
 
-void Premultiply(Image& image) {
-  for (size_t i = 0; i < image.pixels.size(); i += 4) {
-    uint8_t* pixel = &image.pixels[i];
+void Premultiply(PixelBlock& image) {
+  for (uint8_t *pixel = image.bytes.get(), *end = pixel + image.byteCount(); pixel != end; pixel += 4) {
     if (pixel[3] == 255) continue;
     for (int c = 0; c < 3; ++c) pixel[c] = static_cast<uint8_t>((pixel[c] * pixel[3] + 127) / 255);
   }
@@ -54,12 +54,12 @@ Image Blank(int width, int height) {
 }
 
 /// A place outside the image gives the nearest pixel.
-const uint8_t* NearestPixel(const Image& image, int x, int y) {
-  return &image.pixels[(std::clamp(y, 0, image.height - 1) * image.width + std::clamp(x, 0, image.width - 1)) * 4];
+const uint8_t* NearestPixel(const PixelBlock& image, int x, int y) {
+  return image.bytes.get() + (std::clamp(y, 0, image.height - 1) * image.width + std::clamp(x, 0, image.width - 1)) * 4;
 }
 
 /// Makes one pixel of each block of that many.
-Image Shrunk(const Image& image, int across, int down) {
+PixelBlock Shrunk(const PixelBlock& image, int across, int down) {
   Image shrunk = Blank((image.width + across - 1) / across, (image.height + down - 1) / down);
   uint8_t* channel = shrunk.pixels.data();
   const int count = across * down;
@@ -73,12 +73,12 @@ Image Shrunk(const Image& image, int across, int down) {
       for (const int sum : sums) *channel++ = static_cast<uint8_t>((sum + count / 2) / count);
     }
   }
-  return shrunk;
+  return PixelBlock::Holding(std::move(shrunk));
 }
 
 /// Writes the image and its padding from that corner on, a band at a time: a padded copy of a whole backdrop would take
 /// longer to allocate than to write.
-void WritePadded(const Image& image, Texture& texture, int left, int top) {
+void WritePadded(const PixelBlock& image, Texture& texture, int left, int top) {
   const int width = image.width + 2 * kPadding, height = image.height + 2 * kPadding;
   for (int firstRow = 0; firstRow < height; firstRow += kBandRows) {
     Image band = Blank(width, std::min(kBandRows, height - firstRow));
@@ -99,88 +99,62 @@ int MergeFor(float surplus) {
   return static_cast<int>(std::exp2(std::floor(std::log2(std::clamp(surplus, 1.f, kMostMerged)))));
 }
 
-/// Premultiplied. `side` is the longer side of an SVG.
-std::optional<Image> PixelsOf(const Picture::Source& source, int side) {
-  std::optional<Image> image = source.format == Format::Svg   ? RasteriseSvg(source, side)
-                               : source.format == Format::Png ? Image::FromPng(source.bytes)
-                                                              : source.image;
-  if (!image || image->pixels.empty()) return std::nullopt;
-  Premultiply(*image);
-  return image;
+/// `side` is the longer side of an SVG. Empty when the picture is broken.
+PixelBlock PixelsOf(const Picture::Source& source, int side) {
+  if (source.format == Format::Svg) return RasteriseSvg(source, side).value_or(PixelBlock{});
+  if (source.format == Format::Png) return PixelBlock::Holding(Image::FromPng(source.bytes).value_or(Image{}));
+  return PixelBlock::Holding(source.image);
 }
 
-Image AsImage(const GlyphBitmap& bitmap) {
+PixelBlock PixelsOf(const GlyphBitmap& bitmap) {
   Image image = Blank(bitmap.width, bitmap.height);
   for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = bitmap.distances.at(i / 4);
-  return image;
+  return PixelBlock::Holding(std::move(image));
 }
 
 float LongerOf(Vec2 size) { return std::max(size.x, size.y); }
 
 }  // namespace
 
-Atlas::Atlas()
-    : longestSide_(std::min(kLongestSide, LongestTextureSide())),
-      shared_(std::make_unique<Texture>(kUsualSide, kFirstHeight)) {}
+Atlas::Atlas() : longestSide_(std::min(kLongestSide, LongestTextureSide())) {}
 
 void Atlas::Gather(int surfacePixels, const std::function<void()>& draw) {
   surfacePixels_ = surfacePixels;
+  largestSurfacePixels_ = std::max({largestSurfacePixels_, surfacePixels, kLeastSurfacePixels});
+  if (Grow(kLeastSharedSurfaces * largestSurfacePixels_)) Empty();
   draw();
-  for (bool emptied = false; full_ || (emptied && shelvedHeight() > kComfortableShare * shared_->height());) {
-    if ((emptied || shared_->height() < kUsualSide) && !Grow()) {
-      if (!full_) return;
-      spills_ = true;
-      full_ = false;
-      draw();
-      return;
-    }
+  for (bool emptied = false; full_; emptied = true) {
+    const bool grown = (emptied || crowded_) && Grow(sharedPixels() + 1);
+    spills_ = emptied && !grown;
     Empty();
-    emptied = true;
     draw();
+    crowded_ = room_.filledShare() > kComfortableShare;
   }
 }
 
 void Atlas::Empty() {
-  shelves_.clear();
+  room_ = Skyline(shared_->width(), shared_->height());
   glyphs_.clear();
   std::erase_if(pictures_, [](const auto& entry) { return !entry.second.own; });
-  if (glyphBitmaps_.size() > kMostGlyphBitmaps) glyphBitmaps_.clear();
   full_ = false;
 }
 
-bool Atlas::Grow() {
-  int width = shared_->width(), height = shared_->height();
-  int& shorter = width < height ? width : height;
-  shorter = std::max(shorter + kGrowth, kUsualSide);
-  if (std::max(width, height) > longestSide_) return false;
-  // The driver holds the old texture until the next draw, so this is when memory is scarcest.
-  std::erase_if(pictures_, [this](const auto& entry) { return entry.second.lastFrame < frame_; });
+bool Atlas::Grow(int pixels) {
+  const int width = pixels > kUsualWidth * longestSide_ ? longestSide_ : kUsualWidth;
+  const int steps = (pixels - 1) / (width * kHeightStep) + 1;
+  const int height = std::min(steps * kHeightStep, longestSide_);
+  if (width * height <= sharedPixels()) return false;
   shared_.reset();
   shared_ = std::make_unique<Texture>(width, height);
   return true;
 }
 
-std::optional<Vec2> Atlas::Reserve(int width, int height) {
-  const auto fits = [&](const Shelf& shelf) {
-    return shelf.height >= height && shelf.height <= height * 3 / 2 + kShelfStep &&
-           shelf.filled + width <= shared_->width();
-  };
-  auto shelf = std::find_if(shelves_.begin(), shelves_.end(), fits);
-  if (shelf == shelves_.end()) {
-    const Shelf added{shelvedHeight(), (height + kShelfStep - 1) / kShelfStep * kShelfStep, 0};
-    if (added.y + added.height > shared_->height()) return std::nullopt;
-    shelf = shelves_.insert(shelves_.end(), added);
-  }
-  shelf->filled += width;
-  return Vec2{shelf->filled - width, shelf->y};
-}
-
 /// `extent` is the size of the picture within the image, which may have been rounded up to whole pixels.
-Atlas::Stored Atlas::Store(const Image& image, Vec2 extent) {
+Atlas::Stored Atlas::Store(const PixelBlock& image, Vec2 extent) {
   const int width = image.width + 2 * kPadding, height = image.height + 2 * kPadding;
-  const int room = std::max(shared_->pixelCount(), kUsualSide * kUsualSide);
-  const bool large = width * height > kLargeShareOfAtlas * room || std::max(width, height) > shared_->width();
-  std::optional<Vec2> place = large ? std::nullopt : Reserve(width, height);
+  const bool large = width * height > kLargestSharedPicture * largestSurfacePixels_ ||
+                     width > shared_->width() || height > shared_->height();
+  std::optional<Vec2> place = large ? std::nullopt : room_.Reserve(width, height);
   Stored stored{.lastFrame = frame_};
   if (!place) {
     full_ = !large && !spills_;
@@ -227,13 +201,14 @@ Atlas::Version Atlas::VersionFor(const Picture::Source& source, Vec2 pixelsSeen)
 }
 
 Atlas::Stored Atlas::StorePicture(const Picture::Source& source, const Version& version) {
-  std::optional<Image> image = PixelsOf(source, version.side);
-  if (!image) {
+  PixelBlock image = PixelsOf(source, version.side);
+  if (image.byteCount() == 0) {
     log::Error("The picture \"{}\" cannot be drawn", source.name);
     return {};
   }
-  if (version.across * version.down > 1) image = Shrunk(*image, version.across, version.down);
-  return Store(*image, Over(source.size * (version.side / LongerOf(source.size)), {version.across, version.down}));
+  Premultiply(image);
+  if (version.across * version.down > 1) image = Shrunk(image, version.across, version.down);
+  return Store(image, Over(source.size * (version.side / LongerOf(source.size)), {version.across, version.down}));
 }
 
 std::optional<Slot> Atlas::PictureSlot(const Picture& picture, Vec2 pixelsSeen) {
@@ -254,9 +229,8 @@ std::optional<Slot> Atlas::PictureSlot(const Picture& picture, Vec2 pixelsSeen) 
 std::optional<Slot> Atlas::GlyphSlot(uint64_t key, const std::function<GlyphBitmap()>& makeBitmap) {
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second.slot;
   if (full_) return std::nullopt;
-  if (!glyphBitmaps_.contains(key)) glyphBitmaps_.emplace(key, makeBitmap());
-  const GlyphBitmap& bitmap = glyphBitmaps_[key];
-  Stored stored = bitmap.distances.empty() ? Stored{} : Store(AsImage(bitmap), {bitmap.width, bitmap.height});
+  const GlyphBitmap bitmap = makeBitmap();
+  Stored stored = bitmap.distances.empty() ? Stored{} : Store(PixelsOf(bitmap), {bitmap.width, bitmap.height});
   if (full_) return std::nullopt;
   return glyphs_.emplace(key, std::move(stored)).first->second.slot;
 }
@@ -273,6 +247,11 @@ Texture& Atlas::TargetOf(const Picture& picture) {
   return *target.texture;
 }
 
+void Atlas::MakeRoomForScene() {
+  std::erase_if(pictures_, [](const auto& entry) { return entry.second.own != nullptr; });
+  if (shared_ && room_.filledShare() > kMostShareKeptForScene) Empty();
+}
+
 void Atlas::Tidy() {
   std::vector<decltype(pictures_)::iterator> idle;
   for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {
@@ -282,7 +261,7 @@ void Atlas::Tidy() {
   int idlePixels = 0;
   for (const auto entry : idle) {
     idlePixels += entry->second.own->pixelCount();
-    if (idlePixels > kMostIdlePixels) pictures_.erase(entry);
+    if (idlePixels > kMostIdleSurfaces * largestSurfacePixels_) pictures_.erase(entry);
   }
   std::erase_if(targets_, [](const auto& entry) { return entry.second.source.expired(); });
   spills_ = false;

@@ -5,6 +5,8 @@
 #include <unordered_map>
 
 #include "engine/render/canvas.h"
+#include "engine/render/picture_source.h"
+#include "engine/render/skyline.h"
 #include "engine/render/texture.h"
 
 namespace vorby {
@@ -33,6 +35,8 @@ class Atlas {
   /// The texture of a `Picture::RenderTarget`.
   Texture& TargetOf(const Picture& picture);
 
+  /// Lets go of the last scene's pictures before the next one's are made.
+  void MakeRoomForScene();
   /// Frees what has fallen out of use; for the end of a frame.
   void Tidy();
 
@@ -55,30 +59,27 @@ class Atlas {
     std::weak_ptr<Picture::Source> source;
     std::unique_ptr<Texture> texture;
   };
-  struct Shelf {
-    int y, height, filled;
-  };
 
   /// One that is kept already, if it is near enough.
   Version VersionFor(const Picture::Source& source, Vec2 pixelsSeen) const;
   Stored StorePicture(const Picture::Source& source, const Version& version);
-  Stored Store(const Image& image, Vec2 extent);
-  std::optional<Vec2> Reserve(int width, int height);
-  int shelvedHeight() const { return shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height; }
+  Stored Store(const PixelBlock& image, Vec2 extent);
   void Empty();
-  bool Grow();
+  int sharedPixels() const { return shared_ ? shared_->pixelCount() : 0; }
+  /// Makes the shared texture anew with room for that many pixels. False when it cannot be any larger than it is.
+  bool Grow(int pixels);
   int LongestSideFor(const Picture::Source& source) const;
 
   int longestSide_;
   std::unique_ptr<Texture> shared_;
-  std::vector<Shelf> shelves_;
+  Skyline room_;
   bool full_ = false;
+  bool crowded_ = false;  ///< one frame needed most of it, so it grows when it next fills
   bool spills_ = false;  ///< what does not fit gets a texture of its own
-  int surfacePixels_ = 0;
+  int surfacePixels_ = 0, largestSurfacePixels_ = 0;
   int64_t frame_ = 0;
   std::map<Version, Stored> pictures_;
   std::unordered_map<uint64_t, Stored> glyphs_;
-  std::unordered_map<uint64_t, GlyphBitmap> glyphBitmaps_;  ///< slow to make, so they outlast an emptying
   std::map<uint64_t, Target> targets_;
 };
 

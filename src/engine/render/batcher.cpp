@@ -86,7 +86,12 @@ void Batcher::Clear() {
   batches_.clear();
 }
 
-void Batcher::Draw(unsigned framebuffer, int width, int height, Colour background, FrameStats& stats) {
+void Batcher::Count(FrameStats& stats) const {
+  stats.drawCalls += static_cast<int>(batches_.size());
+  stats.vertices += static_cast<int>(vertices_.size());
+}
+
+void Batcher::Draw(unsigned framebuffer, int width, int height, Colour background) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
@@ -103,8 +108,6 @@ void Batcher::Draw(unsigned framebuffer, int width, int height, Colour backgroun
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
     offset += batch.indexCount * sizeof(uint32_t);
   }
-  stats.drawCalls += static_cast<int>(batches_.size());
-  stats.vertices += static_cast<int>(vertices_.size());
 }
 
 }  // namespace vorby

@@ -51,8 +51,10 @@ class Batcher {
 
   void Add(const Needs& needs, std::span<const GpuVertex> vertices, std::span<const int> triangles);
   void Clear();
-  /// Clears a framebuffer of that size to a premultiplied colour, draws into it, and adds to `stats`.
-  void Draw(unsigned framebuffer, int width, int height, Colour background, FrameStats& stats);
+  /// Clears a framebuffer of that size to a premultiplied colour and draws into it.
+  void Draw(unsigned framebuffer, int width, int height, Colour background);
+  /// Adds what drawing it takes.
+  void Count(FrameStats& stats) const;
 
  private:
   struct Batch {

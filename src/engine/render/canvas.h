@@ -67,7 +67,6 @@ class Canvas {
   virtual void DrawGlyph(const GlyphQuad& glyph, const std::function<GlyphBitmap()>& makeBitmap) = 0;
   virtual void DrawPicture(const Picture& picture, const PictureQuad& quad) = 0;
   virtual void DrawBox(const RoundBox& box) = 0;
-  void FillRect(Rect area, Colour colour) { DrawBox({area, colour, colour}); }
 
   /// A line with round ends and corners.
   virtual void DrawPath(std::span<const PathPoint> points, bool closed) = 0;

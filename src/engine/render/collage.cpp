@@ -40,7 +40,7 @@ void Paint(const Sprite& sprite, Rect area, Image& image) {
   const float spanned = Cross(across, down).z;
   if (std::abs(spanned) < 1) return;
   const int longerSide = static_cast<int>(std::ceil(std::max(Length(across), Length(down))));
-  const Image source = RasteriseSvg(*sprite.picture.source(), longerSide).value_or(Image{});
+  const Image source = RasteriseSvg(*sprite.picture.source(), longerSide).value_or(PixelBlock{}).ToImage();
 
   Extent extent;
   for (const Vec2 offset : {Vec2{}, across, down, across + down}) extent.Add(corner + offset);

@@ -5,6 +5,7 @@
 #include "engine/render/geometry.h"
 #include "engine/render/painter.h"
 #include "engine/render/picture_source.h"
+#include "engine/runtime.h"
 
 namespace vorby {
 namespace {
@@ -15,9 +16,15 @@ constexpr Colour kNothing{0, 0, 0, 0};
 struct Graphics {
   Batcher batcher;
   Atlas atlas;
+  /// Kept for the next capture: the driver would not let go of it before then anyway.
+  std::unique_ptr<Texture> captured;
 };
 /// Never freed at exit, when the context may be gone already.
 Graphics* graphics = nullptr;
+
+const FrameHook kMakeRoom(Phase::SceneChange, [] {
+  if (graphics) graphics->atlas.MakeRoomForScene();
+});
 
 Rect WholePixels(Rect area) {
   return {{std::round(area.min.x), std::round(area.min.y)}, {std::round(area.max.x), std::round(area.max.y)}};
@@ -26,7 +33,9 @@ Rect WholePixels(Rect area) {
 /// One frame's drawing: the live renderers, painted on to the window or into textures.
 class Frame {
  public:
-  Frame() {
+  enum class Work { Draw, OnlyPrepare };
+
+  explicit Frame(Work work = Work::Draw) : work_(work) {
     GlWindow::EnsureContext();
     if (!graphics) graphics = new Graphics;
     ForEachLive(Component::Kind::Renderer, [this](Component& component, const Appearance& appearance) {
@@ -71,7 +80,8 @@ class Frame {
       graphics->batcher.Clear();
       paint();
     });
-    graphics->batcher.Draw(framebuffer, width, height, background, stats_);
+    graphics->batcher.Count(stats_);
+    if (work_ == Work::Draw) graphics->batcher.Draw(framebuffer, width, height, background);
   }
 
   void PaintViewport(const Camera& camera, const View& stage) {
@@ -109,16 +119,21 @@ class Frame {
     }
   }
 
+  Work work_;
   std::vector<Item> items_;
   std::vector<Ref<Camera>> stageCameras_;
   FrameStats stats_;
 };
 
-Texture CaptureTexture(int width, int height) {
+Texture& CaptureTexture(int width, int height) {
   if (std::min(width, height) < 1 || std::max(width, height) > LongestTextureSide()) {
     throw std::out_of_range(fmt::format("a picture cannot be {} by {} pixels", width, height));
   }
-  return {width, height};
+  std::unique_ptr<Texture>& texture = graphics->captured;
+  if (!texture || texture->width() != width || texture->height() != height) {
+    texture = std::make_unique<Texture>(width, height);
+  }
+  return *texture;
 }
 
 }  // namespace
@@ -136,9 +151,15 @@ FrameStats RenderFrame(int width, int height) {
   return frame.stats();
 }
 
+FrameStats PrepareFrame(int width, int height) {
+  Frame frame(Frame::Work::OnlyPrepare);
+  frame.DrawStage(0, width, height);
+  return frame.stats();
+}
+
 Image CaptureFrame(int width, int height, FrameStats* stats) {
   Frame frame;
-  Texture texture = CaptureTexture(width, height);
+  Texture& texture = CaptureTexture(width, height);
   frame.DrawStage(texture.framebuffer(), width, height);
   if (stats) *stats = frame.stats();
   return texture.Read();
@@ -146,7 +167,7 @@ Image CaptureFrame(int width, int height, FrameStats* stats) {
 
 Image Camera::Capture(int width, int height) const {
   Frame frame;
-  Texture texture = CaptureTexture(width, height);
+  Texture& texture = CaptureTexture(width, height);
   frame.DrawCamera(*this, texture);
   return texture.Read();
 }

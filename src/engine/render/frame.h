@@ -16,6 +16,10 @@ FrameStats RenderFrame(int width, int height);
 /// Draws the same off screen and reads it back. With no context yet it makes one that needs no display.
 Image CaptureFrame(int width, int height, FrameStats* stats = nullptr);
 
+/// Does the game's own share of drawing a frame (text is set, pictures are rasterised, triangles are gathered) and
+/// leaves out the graphics driver's: for measuring.
+FrameStats PrepareFrame(int width, int height);
+
 /// Frees all that drawing keeps in the OpenGL context: before that context goes, or when it has been lost.
 void ReleaseGraphics();
 

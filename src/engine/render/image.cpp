@@ -31,16 +31,16 @@ Stream AppendingTo(std::string& bytes) {
   return {stream, SDL_RWclose};
 }
 
-/// Frees the surface.
-std::optional<Image> TakePixels(SDL_Surface* loaded) {
+/// Takes over the surface.
+std::optional<PixelBlock> TakePixels(SDL_Surface* loaded) {
   Surface surface(loaded, SDL_FreeSurface);
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
   if (!surface) return std::nullopt;
   // Rows of four-byte pixels are never padded.
-  const auto* first = static_cast<const uint8_t*>(surface->pixels);
-  return Image{surface->w, surface->h, {first, first + surface->pitch * surface->h}};
+  const std::shared_ptr<SDL_Surface> owner = std::move(surface);
+  return PixelBlock{owner->w, owner->h, {owner, static_cast<uint8_t*>(owner->pixels)}};
 }
 
 size_t PlaceOf(const Image& image, int x, int y) {
@@ -49,6 +49,13 @@ size_t PlaceOf(const Image& image, int x, int y) {
 }
 
 }  // namespace
+
+PixelBlock PixelBlock::Holding(Image image) {
+  const auto owner = std::make_shared<Image>(std::move(image));
+  return {owner->width, owner->height, {owner, owner->pixels.data()}};
+}
+
+Image PixelBlock::ToImage() const { return {width, height, {bytes.get(), bytes.get() + byteCount()}}; }
 
 Image Image::Filled(int width, int height, Colour colour) {
   Image image{std::max(width, 0), std::max(height, 0)};
@@ -82,7 +89,8 @@ std::optional<Vec2> PngSize(std::string_view bytes) {
 std::optional<Image> Image::FromPng(std::string_view bytes, int longestSide) {
   const std::optional<Vec2> size = PngSize(bytes);
   if (!size || std::max(size->x, size->y) > static_cast<float>(longestSide)) return std::nullopt;
-  return TakePixels(IMG_LoadPNG_RW(Reading(bytes).get()));
+  const std::optional<PixelBlock> pixels = TakePixels(IMG_LoadPNG_RW(Reading(bytes).get()));
+  return pixels ? std::optional(pixels->ToImage()) : std::nullopt;
 }
 
 std::string Image::ToPng() const {
@@ -97,7 +105,7 @@ std::string Image::ToPng() const {
   return bytes;
 }
 
-std::optional<Image> RasteriseSvg(const Picture::Source& source, int longerSide) {
+std::optional<PixelBlock> RasteriseSvg(const Picture::Source& source, int longerSide) {
   const bool wide = source.size.x > source.size.y;
   return TakePixels(IMG_LoadSizedSVG_RW(Reading(source.bytes).get(), wide ? longerSide : 0, wide ? 0 : longerSide));
 }

@@ -21,7 +21,18 @@ struct Picture::Source {
 /// The size that a PNG's header states; nothing when the bytes are not a whole PNG.
 std::optional<Vec2> PngSize(std::string_view bytes);
 
+/// Pixels laid out as an `Image`'s, left in the memory where they were made: copying a backdrop takes about as long as
+/// rasterising it.
+struct PixelBlock {
+  int width = 0, height = 0;
+  std::shared_ptr<uint8_t> bytes;
+
+  static PixelBlock Holding(Image image);
+  Image ToImage() const;
+  size_t byteCount() const { return static_cast<size_t>(width) * height * 4; }
+};
+
 /// An SVG drawn with its longer side that many pixels; the shorter is rounded up.
-std::optional<Image> RasteriseSvg(const Picture::Source& source, int longerSide);
+std::optional<PixelBlock> RasteriseSvg(const Picture::Source& source, int longerSide);
 
 }  // namespace vorby

@@ -125,6 +125,7 @@ unsigned BuildShader() {
     glGetProgramInfoLog(program, sizeof cause, nullptr, cause);
     throw std::runtime_error(fmt::format("the graphics driver refuses the shader: {}", cause));
   }
+  glReleaseShaderCompiler();  // it holds megabytes, and there is no other shader
   glUseProgram(program);
   glUniform1i(glGetUniformLocation(program, "mask"), 1);
   return program;

@@ -44,10 +44,21 @@ double HeapMegabytes() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesPerMegabyte;
 }
 
-int DrawCalls(const Pilot& pilot) {
-  FrameStats stats;
-  CaptureFrame(pilot.options().width, pilot.options().height, &stats);
-  return stats.drawCalls;
+double NinetyNinthPercentile(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return RoundHalfAway(times[times.size() * 99 / 100 - 1], 3);
+}
+
+/// Until its first frame is ready for the graphics driver.
+double MillisecondsToLoad(Pilot& pilot, const std::string& scene) {
+  const int width = pilot.options().width, height = pilot.options().height;
+  double start = 0;
+  pilot.Open(scene, [&] {
+    CaptureFrame(width, height);  // starts the driver
+    start = Milliseconds();
+  });
+  PrepareFrame(width, height);
+  return Milliseconds() - start;
 }
 
 }  // namespace
@@ -55,24 +66,27 @@ int DrawCalls(const Pilot& pilot) {
 Json Measure(const std::string& scene) {
   const Watchdog watchdog(scene);
   Pilot pilot;
-  double loadStart = 0;
-  pilot.Open(scene, [&loadStart] { loadStart = Milliseconds(); });
-  const double load = Milliseconds() - loadStart;
+  const int width = pilot.options().width, height = pilot.options().height;
+  const double load = MillisecondsToLoad(pilot, scene);
   pilot.StartPlaying();
 
-  std::vector<double> steps;
+  std::vector<double> steps, drawings;
   int drawCalls = 0;
   for (int frame = 0; frame < kFrames; ++frame) {
     watchdog.Feed();
-    if (frame % kFramesPerPicture == 0) drawCalls = std::max(drawCalls, DrawCalls(pilot));
     const double start = Milliseconds();
     pilot.Step();
-    steps.push_back(Milliseconds() - start);
+    const double stepped = Milliseconds();
+    drawCalls = std::max(drawCalls, PrepareFrame(width, height).drawCalls);
+    drawings.push_back(Milliseconds() - stepped);
+    steps.push_back(stepped - start);
+    if (frame % kFramesPerPicture == 0) CaptureFrame(width, height);
   }
-  std::sort(steps.begin(), steps.end());
+  pilot.CheckForErrors();
   return Json::Object({{"scene", scene},
                        {"load_ms", RoundHalfAway(load, 1)},
-                       {"step_ms_p99", RoundHalfAway(steps[kFrames * 99 / 100 - 1], 3)},
+                       {"step_ms_p99", NinetyNinthPercentile(steps)},
+                       {"draw_ms_p99", NinetyNinthPercentile(drawings)},
                        {"draw_calls", drawCalls},
                        {"peak_rss_mb", PeakMegabytes()}});
 }
