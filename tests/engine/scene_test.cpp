@@ -99,6 +99,19 @@ TEST(Scene, CallbacksComeInOrderAndDestroyWaitsForTheEndOfTheFrame) {
   EXPECT_THROW(witness->name(), std::logic_error);
 }
 
+TEST(Scene, ADestroyedObjectStaysOutOfTheTreeAndARescuedOneLivesOn) {
+  struct Rescuer : Component {
+    void OnDestroy() override { Child(0)->SetParent({}); }
+  };
+  Pilot pilot;
+  const Ref<Rescuer> wreck = NewObject({}, "Wreck")->Add<Rescuer>();
+  NewObject(wreck, "Crew")->Add<Witness>();
+  Rescuer& stillRunning = *wreck;
+  DestroyNow(wreck);
+  EXPECT_THROW(stillRunning.SetParent({}), std::logic_error);
+  EXPECT_THAT(TakeNotes(), ElementsAre("create", "enable", "disable", "enable"));
+}
+
 TEST(Scene, ACopyPointsAtItsOwnPartsAndLeavesOtherReferencesAlone) {
   Pilot pilot;
   const Ref<Worker> original = AsTemplate(NewWorker());
@@ -205,6 +218,7 @@ TEST(SceneLoads, TheLastRequestWinsAndOnlyKeptObjectsSurvive) {
   EXPECT_THAT(pilot.errors(), ElementsAre(HasSubstr("Nowhere")));
 
   kept->SetParent({});
+  LoadSceneAdditively("First");
   LoadScene("Second");
   pilot.Step();
   EXPECT_FALSE(kept || Find("InFirst"));
@@ -256,6 +270,42 @@ TEST(Pointer, ATapWithinOneDisplayFrameIsNotLostAndASecondFingerIsIgnored) {
   input::Post({Type::PointerUp, {20, 10}, 1});
   pilot.Step(4);
   EXPECT_THAT(TakeNotes(), ElementsAre("first press", "first release", "first tap"));
+}
+
+TEST(Pointer, NoPressIsLeftStuckAndNoneBlocksTheNext) {
+  using Type = input::Event::Type;
+  const input::Event onFirst{Type::PointerDown, {10, 10}, 7};
+  const struct {
+    const char* what;
+    std::vector<input::Event> events;
+    std::vector<std::string> notes;
+  } cases[] = {
+      {"focus goes", {onFirst, {Type::FocusLost}}, {"first press", "first release"}},
+      {"the window is hidden", {onFirst, {Type::Hidden}}, {"first press", "first release"}},
+      {"a release is lost", {{Type::PointerDown, {10, 10}, 0}}, {"first press", "first release"}},
+      {"a hand rests on nothing", {{Type::PointerDown, {1, 1}, 7}}, {}},
+      {"a thumb rests beside the stage", {{Type::PointerDown, {-3, 10}, 7}}, {}},
+  };
+  for (auto [what, events, notes] : cases) {
+    Pilot pilot;
+    Target("first", {10, 10});
+    Target("second", {20, 10});
+    Target("out of sight", {-3, 10})->SetLayer(Layer::Menu);
+    for (const input::Event& event : events) input::Post(event);
+    pilot.Step(2);
+    pilot.TapAt({20, 10});
+    notes.insert(notes.end(), {"second press", "second release", "second tap"});
+    EXPECT_EQ(TakeNotes(), notes) << what;
+    EXPECT_FALSE(input::PointerHeld()) << what;
+  }
+}
+
+TEST(Keys, AreReleasedWhenTheWindowIsHidden) {
+  Pilot pilot;
+  pilot.KeyDown("shift");
+  input::Post({input::Event::Type::Hidden});
+  pilot.Step();
+  EXPECT_TRUE(input::KeyReleased("shift") && !input::KeyHeld("shift"));
 }
 
 }  // namespace

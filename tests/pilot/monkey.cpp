@@ -85,7 +85,7 @@ class Monkey {
       const Ref<Collider> collider = random_.Take(colliders);
       if (!collider->live() || !collider->pickable) continue;
       const Vec2 point = OnStage(collider, Vec3(PointIn(collider->bounds()), collider->position().z));
-      if (kStage.Contains(point) && Pick(point) == collider) return point;
+      if (Pick(point) == collider) return point;
     }
     return PointIn(kStage);
   }

@@ -20,7 +20,7 @@ Rect AreaOnStage(Ref<Node> node, Rect world) {
 
 /// Whether a touch at `point` reaches the node: its own collider, one around it, or one inside it.
 bool Reaches(Vec2 point, Ref<Node> node) {
-  const Ref<Collider> touched = kStage.Contains(point) ? Pick(point) : Ref<Collider>();
+  const Ref<Collider> touched = Pick(point);
   return touched && (node->IsInside(touched) || touched->IsInside(node));
 }
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <deque>
-#include <map>
 #include <optional>
 #include <set>
 #include <utility>
 
 #include "engine/core/run_state.h"
+#include "engine/input/pointer.h"
 #include "engine/runtime.h"
 
 namespace vorby::input {
@@ -30,7 +30,7 @@ struct State {
   bool present = false;
   bool byFinger = false;
   std::optional<int> heldBy;  ///< the finger, or the mouse, that is the pointer
-  std::map<int, Vec2> otherFingers;
+  std::set<int> otherFingers;
   KeySet keysHeld;
   Happenings now;
 };
@@ -42,11 +42,34 @@ bool IsPointerEvent(const Event& event) {
   return event.type == Type::PointerMove || event.type == Type::PointerDown || event.type == Type::PointerUp;
 }
 
+bool EndsAllHolds(const Event& event) {
+  return event.type == Event::Type::FocusLost || event.type == Event::Type::Hidden;
+}
+
+/// Ends the press with the pointer on nothing, so that it is no tap. A finger that is still down counts no more.
+void LetGoOfPointer(State& state) {
+  if (!state.heldBy) return;
+  if (state.byFinger) state.otherFingers.insert(*state.heldBy);
+  state.heldBy.reset();
+  state.present = false;
+  state.now.released = true;
+}
+
+void LetGoOfKeys(State& state) { state.now.keysReleased.merge(std::exchange(state.keysHeld, {})); }
+
+/// Whether a press must replace the one being held: because that one's release was lost, or because it is only a hand
+/// resting on the screen.
+bool Supersedes(const State& state, const Event& event) {
+  if (event.type != Event::Type::PointerDown || !state.heldBy) return false;
+  return *state.heldBy == event.finger || (!PressedObject() && Pick(event.position));
+}
+
 void ApplyToPointer(State& state, const Event& event) {
   const bool isFinger = event.finger != Event::kMouse;
+  if (event.type == Event::Type::PointerDown) state.otherFingers.erase(event.finger);
   const bool isPointer = state.heldBy ? *state.heldBy == event.finger : !state.otherFingers.contains(event.finger);
   if (!isPointer) {
-    if (isFinger) state.otherFingers[event.finger] = event.position;
+    if (isFinger) state.otherFingers.insert(event.finger);
     if (event.type == Event::Type::PointerUp) state.otherFingers.erase(event.finger);
     return;
   }
@@ -55,7 +78,8 @@ void ApplyToPointer(State& state, const Event& event) {
   state.present = true;
   state.byFinger = isFinger;
   if (event.type == Event::Type::PointerDown) {
-    state.now.pressed = !std::exchange(state.heldBy, event.finger);
+    state.heldBy = event.finger;
+    state.now.pressed = true;
   } else if (event.type == Event::Type::PointerUp) {
     state.now.released = std::exchange(state.heldBy, std::nullopt).has_value();
   }
@@ -78,9 +102,11 @@ void Apply(State& state, const Event& event) {
     case Event::Type::Text:
       state.now.typed += event.text;
       break;
+    case Event::Type::FocusLost:
     case Event::Type::Hidden:
-      state.now.hidden = true;
-      state.keysHeld.clear();
+      state.now.hidden |= event.type == Event::Type::Hidden;
+      LetGoOfPointer(state);
+      LetGoOfKeys(state);
       break;
     default:
       ApplyToPointer(state, event);
@@ -96,7 +122,7 @@ bool MovedTheCaret(const Happenings& now) {
 /// A frame shows one press or release, where it happened, and one key: so nothing is lost or reordered on a slow
 /// device.
 bool MustWait(const Happenings& now, const Event& event) {
-  if (IsPointerEvent(event)) return now.pressed || now.released;
+  if (IsPointerEvent(event) || EndsAllHolds(event)) return now.pressed || now.released;
   if (event.type == Event::Type::Text) return MovedTheCaret(now);
   return event.type == Event::Type::KeyDown && !now.keysPressed.empty();
 }
@@ -106,6 +132,7 @@ void Gather() {
   state.now = {};
   if (state.byFinger && !state.heldBy) state.present = false;
   while (!state.queue.empty() && !MustWait(state.now, state.queue.front())) {
+    if (Supersedes(state, state.queue.front())) return LetGoOfPointer(state);
     Apply(state, state.queue.front());
     state.queue.pop_front();
   }
@@ -122,12 +149,6 @@ bool PointerHeld() { return Input().heldBy.has_value(); }
 bool PointerPressed() { return Input().now.pressed; }
 bool PointerReleased() { return Input().now.released; }
 float Wheel() { return Input().now.wheel; }
-
-std::vector<Vec2> OtherFingers() {
-  std::vector<Vec2> positions;
-  for (const auto& [finger, position] : Input().otherFingers) positions.push_back(position);
-  return positions;
-}
 
 bool KeyHeld(std::string_view key) { return Input().keysHeld.contains(key); }
 bool KeyPressed(std::string_view key) { return Input().now.keysPressed.contains(key); }

@@ -1,10 +1,10 @@
 // The pointer and the keys, as they are in this frame. A finger and the mouse are the same pointer.
+// Of several fingers it is the first, unless that one rests on nothing and another lands on something.
 // Positions are on the stage: (0, 0) is the bottom left of the picture and (32, 18) its top right.
 #pragma once
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/maths.h"
 
@@ -20,9 +20,6 @@ bool PointerPressed();
 bool PointerReleased();
 /// Notches turned in this frame, away from the user being positive.
 float Wheel();
-
-/// Fingers on the screen besides the pointer.
-std::vector<Vec2> OtherFingers();
 
 /// Keys are named in lower case: "a", "7", "'", "space", "return", "backspace", "delete", "tab", "escape", "left",
 /// "right", "up", "down", "home", "end", "shift", "ctrl", "caps lock". The number pad gives the same names.
@@ -41,7 +38,8 @@ bool WasHidden();
 
 /// What the window, or the pilot, reports.
 struct Event {
-  enum class Type { PointerMove, PointerDown, PointerUp, Wheel, KeyDown, KeyUp, Text, Hidden };
+  /// `FocusLost` and `Hidden` let go of whatever is held, as its release may never be reported. That is no tap.
+  enum class Type { PointerMove, PointerDown, PointerUp, Wheel, KeyDown, KeyUp, Text, FocusLost, Hidden };
   static constexpr int kMouse = -1;
 
   Type type = Type::PointerMove;

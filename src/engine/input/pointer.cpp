@@ -63,6 +63,7 @@ const FrameHook kDispatch(Phase::Pointer, Dispatch);
 }  // namespace
 
 Ref<Collider> Pick(Vec2 stagePoint) {
+  if (!kStage.Contains(stagePoint)) return {};  // what waits behind the window's black bars cannot be seen
   const Ray stageRay{{stagePoint, kFarBehind}, {0, 0, 1}};
   std::vector<Sight> sights;
   for (const Ref<Camera>& camera : Cameras()) {

@@ -75,6 +75,8 @@ void ReportFinger(SDL_Window* window, const SDL_TouchFingerEvent& event) {
 void ReportWindowChange(const SDL_WindowEvent& event) {
   if (event.event == SDL_WINDOWEVENT_HIDDEN || event.event == SDL_WINDOWEVENT_MINIMIZED) {
     input::Post({.type = Type::Hidden});
+  } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    input::Post({.type = Type::FocusLost});
   } else if (event.event == SDL_WINDOWEVENT_LEAVE && SDL_GetMouseState(nullptr, nullptr) == 0) {
     input::Post({.type = Type::PointerMove, .position = kOffStage});
   }

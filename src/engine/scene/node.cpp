@@ -52,6 +52,7 @@ Ref<Object> Node::parent() const {
 }
 
 void Node::SetParent(Ref<Node> parent, bool keepWorldPlacement) {
+  if (!object()) throw std::logic_error("a destroyed object cannot be given a parent");
   World& world = World::Get();
   Object& newParent = world.ParentFor(parent);
   if (newParent.IsInside(this)) throw std::invalid_argument("an object cannot become its own descendant");

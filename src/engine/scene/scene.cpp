@@ -185,7 +185,10 @@ const std::string& CurrentScenePath() { return World::Get().current().path; }
 
 void LoadScene(std::string_view name) {
   Requests& requests = RunWide<Requests>();
-  if (const auto path = requests.only ? requests.only : PathToLoad(name)) requests.replacement = path;
+  const std::optional<std::string> path = requests.only ? requests.only : PathToLoad(name);
+  if (!path) return;
+  requests.replacement = path;
+  requests.additions.clear();  // they were meant for the scene that is going
 }
 
 void ConfineToScene(std::string_view name) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/render/geometry.h"
 #include "engine/scene/handles.h"
 #include "engine/scene/routines.h"
 
@@ -15,13 +16,9 @@ namespace {
 World* theWorld = nullptr;
 
 Rect InWorld(const Object& object, Rect local) {
-  const Vec3 a = object.ToWorld(local.min), b = object.ToWorld(local.max);
-  return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
-}
-
-Rect Intersection(Rect a, Rect b) {
-  return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
-          {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+  Extent extent;
+  for (const Vec2 corner : {local.min, local.max}) extent.Add(object.ToWorld(corner).xy());
+  return extent.rect();
 }
 
 }  // namespace
@@ -230,7 +227,8 @@ void World::Destroy(Object& object) {
   if (std::exchange(object.dying_, true)) return;
   Refresh(object);
   for (const Ref<Component>& component : object.GetAllInChildren<Component>()) {
-    if (component) SayGoodbye(*component);
+    // An earlier callback may have destroyed it, or moved it to safety.
+    if (component && component->IsInside(&object)) SayGoodbye(*component);
   }
   if (!object.object()) return;  // a callback has destroyed an ancestor
   if (object.parent_) std::erase(object.parent_->children_, &object);
