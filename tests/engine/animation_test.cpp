@@ -50,6 +50,19 @@ TEST(Tweens, EndExactlyOnTimeAndQuietlyWhenTheNodeGoes) {
   EXPECT_EQ(gem->position(), Vec3(0.3f, 7));
 }
 
+TEST(Tweens, AShakeThatCutsIntoAnotherStillEndsWhereTheFirstBegan) {
+  for (const bool stopFirst : {false, true}) {
+    Pilot pilot;
+    const Ref<Listener> box = NewObject({}, "Box", {3, 4})->Add<Listener>();
+    const RoutineHandle first = box->StartRoutine(Shake(box));
+    pilot.Step(2);
+    if (stopFirst) first.Stop();
+    box->StartRoutine(Shake(box));
+    pilot.Wait(1);
+    EXPECT_EQ(box->position(), Vec3(3, 4));
+  }
+}
+
 TEST(Animators, ATriggerPlaysAStateOnceAndWhatItMovedGoesBackToRest) {
   Pilot pilot;
   auto figure = Figure();

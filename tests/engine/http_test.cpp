@@ -19,7 +19,6 @@ using testing::StartsWith;
 class Http : public testing::Test {
  protected:
   Http() {
-    setenv("no_proxy", "127.0.0.1", 1);
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
@@ -80,6 +79,14 @@ TEST_F(Http, ShowsProgressAndFailsAReplyThatIsCutShort) {
   HangUp();
   StepUntil([&] { return call.done(); });
   EXPECT_FALSE(call.response().ok());
+}
+
+TEST_F(Http, ReachesThisMachineWithoutTheProxy) {
+  setenv("http_proxy", "http://127.0.0.1:9", 1);
+  unsetenv("no_proxy");
+  unsetenv("NO_PROXY");
+  http::Send(HttpRequest::Get(url));
+  EXPECT_THAT(ReceiveUpTo("\r\n\r\n"), StartsWith("GET /api "));
 }
 
 TEST_F(Http, TimesOutAbortsAndRefusesWhatIsUnsafe) {

@@ -41,6 +41,18 @@ TEST_F(Storage, PreferencesOutliveTheRun) {
   EXPECT_EQ(prefs::GetInt("Gone", 5), 5);
 }
 
+TEST_F(Storage, PreferencesThatCouldNotBeWrittenAreTriedAgainAtTheEnd) {
+  std::ofstream{folder} << "a file in the folder's way";
+  {
+    Runtime run({.dataFolder = folder});
+    prefs::SetInt("Mute", 1);
+    run.Step();
+    std::filesystem::remove(folder);
+  }
+  Runtime run({.dataFolder = folder});
+  EXPECT_EQ(prefs::GetInt("Mute"), 1);
+}
+
 TEST_F(Storage, EveryDamagedPreferencesFileIsKept) {
   for (const char* damaged : {"{\"first", "{\"second"}) {
     std::filesystem::create_directories(folder);

@@ -1,5 +1,7 @@
 #include "engine/animation/tween.h"
 
+#include "engine/core/run_state.h"
+
 namespace vorby {
 namespace {
 
@@ -45,6 +47,28 @@ Routine Change(Ref<Node> node, Value (Node::*read)() const, float seconds, Ease 
     return true;
   };
   return Run(seconds, step, ease, clock);
+}
+
+/// Where a shake has last put an object, and where that belongs.
+struct Displacement {
+  Ref<Object> object;
+  Vec3 shown, rest;
+};
+using Displacements = std::vector<Displacement>;
+
+/// Where the object would be but for an earlier shake, which may be going on still or have been stopped.
+Vec3 PlaceOfRest(const Node& node) {
+  for (const Displacement& known : RunWide<Displacements>()) {
+    if (known.object == node.object() && known.shown == node.localPosition()) return known.rest;
+  }
+  return node.localPosition();
+}
+
+void Displace(Node& node, Vec3 rest, Vec3 offset) {
+  node.SetLocalPosition(rest + offset);
+  Displacements& all = RunWide<Displacements>();
+  std::erase_if(all, [&](const Displacement& known) { return !known.object || known.object == node.object(); });
+  if (offset != Vec3{}) all.push_back({node.object(), node.localPosition(), rest});
 }
 
 }  // namespace
@@ -113,9 +137,13 @@ Routine PopIn(Ref<Node> node, float seconds, Clock clock) {
 
 Routine Shake(Ref<Node> node, float width, float seconds, Clock clock) {
   constexpr float kSwings = 3;
-  return Change(node, &Node::localPosition, seconds, Ease::Linear, clock, [width](Node& shaken, Vec3 rest, float t) {
-    shaken.SetLocalPosition(rest + Vec3{width * (1 - t) * std::sin(t * kSwings * 2 * kPi), 0});
-  });
+  if (!node) co_return;
+  const Vec3 rest = PlaceOfRest(*node);
+  const std::function<bool(float)> swing = [=](float t) {
+    if (node) Displace(*node, rest, {width * (1 - t) * std::sin(t * kSwings * 2 * kPi), 0});
+    return static_cast<bool>(node);
+  };
+  co_await Run(seconds, swing, Ease::Linear, clock);
 }
 
 }  // namespace vorby

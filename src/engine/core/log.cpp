@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -23,7 +24,7 @@ void SetLevel(Level level) { threshold = level; }
 
 void Write(Level level, std::string line) {
   if (level == Level::Error) {
-    if (!Errors().empty() && Errors().back() == line) return;
+    if (std::find(Errors().begin(), Errors().end(), line) != Errors().end()) return;
     if (Errors().size() == kMostErrorsKept) Errors().erase(Errors().begin());
     Errors().push_back(line);
   }

@@ -2,6 +2,7 @@
 
 #include <list>
 
+#include "engine/core/pattern.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/net/network.h"
@@ -12,6 +13,11 @@ namespace {
 
 constexpr long kMostRedirects = 5;
 constexpr float kMillisecondsPerSecond = 1000;
+
+bool IsOnThisMachine(const std::string& url) {
+  static const Pattern kLoopback(R"(^https?://(localhost|127(\.\d+){3}|\[::1\])(:\d+)?(/|$))", Pattern::IgnoreCase);
+  return kLoopback.Matches(url);
+}
 
 /// One request in the library's hands, for as long as this lives.
 class Transfer {
@@ -62,6 +68,8 @@ class Transfer {
 
   void SetAddress(const std::string& url) {
     curl_easy_setopt(handle_, CURLOPT_URL, url.c_str());
+    // A school's proxy would look for the demonstration school on its own machine.
+    if (IsOnThisMachine(url)) curl_easy_setopt(handle_, CURLOPT_PROXY, "");
     // A redirect may not take a secure request off https.
     curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, Lower(url).starts_with("https:") ? "https" : "http,https");
     curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);

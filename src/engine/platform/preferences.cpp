@@ -1,6 +1,7 @@
 #include "engine/platform/preferences.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -56,18 +57,24 @@ class Store {
     if (values_.erase(std::string(key)) > 0) changed_ = true;
   }
 
+  void FlushChanges() {
+    if (std::exchange(changed_, false) && mayWrite_) writeFailed_ = !data_files::Write(kFileName, ToJson(values_));
+  }
+
+  /// A write that failed is tried again only here and after the next change, not in every frame.
   void Flush() {
-    if (changed_ && mayWrite_) data_files::Write(kFileName, ToJson(values_));
-    changed_ = false;
+    changed_ |= writeFailed_;
+    FlushChanges();
   }
 
  private:
   Values values_;
   bool changed_ = false;
+  bool writeFailed_ = false;
   bool mayWrite_ = true;
 };
 
-const FrameHook kFlushEachFrame(Phase::FrameEnd, Flush);
+const FrameHook kFlushEachFrame(Phase::FrameEnd, [] { RunWide<Store>().FlushChanges(); });
 
 }  // namespace
 

@@ -152,8 +152,8 @@ bool Atlas::Grow(int pixels) {
 /// `extent` is the size of the picture within the image, which may have been rounded up to whole pixels.
 Atlas::Stored Atlas::Store(const PixelBlock& image, Vec2 extent) {
   const int width = image.width + 2 * kPadding, height = image.height + 2 * kPadding;
-  const bool large = width * height > kLargestSharedPicture * largestSurfacePixels_ ||
-                     width > shared_->width() || height > shared_->height();
+  const bool large = width * height > kLargestSharedPicture * largestSurfacePixels_ || width > shared_->width() ||
+                     height > shared_->height();
   std::optional<Vec2> place = large ? std::nullopt : room_.Reserve(width, height);
   Stored stored{.lastFrame = frame_};
   if (!place) {

@@ -75,7 +75,7 @@ class Atlas {
   Skyline room_;
   bool full_ = false;
   bool crowded_ = false;  ///< one frame needed most of it, so it grows when it next fills
-  bool spills_ = false;  ///< what does not fit gets a texture of its own
+  bool spills_ = false;   ///< what does not fit gets a texture of its own
   int surfacePixels_ = 0, largestSurfacePixels_ = 0;
   int64_t frame_ = 0;
   std::map<Version, Stored> pictures_;

@@ -8,8 +8,8 @@
 
 namespace vorby::command {
 
-/// Loads the scene, starts its game and watches it for ten seconds. Times are the game's own processor time, without the
-/// graphics driver's. The load includes the first frame, with no picture or glyph yet rasterised.
+/// Loads the scene, starts its game and watches it for ten seconds. Times are the game's own processor time, without
+/// the graphics driver's. The load includes the first frame, with no picture or glyph yet rasterised.
 Json Measure(const std::string& scene);
 
 /// Opens the scenes in turn, round and round, in one run of the game; each is started and drawn. After each it reports
