@@ -71,6 +71,7 @@ TEST(TextLayout, CentredParagraphsBreakIntoEvenLines) {
       {"one two three four five six", Align::Left, "one two three four five\nsix"},
       {"one two three four five\none two three four five six", Align::Centre,
        "one two three four five\none two three\nfour five six"},
+      {"one two three four. Go on", Align::Centre, "one two three four.\nGo on"},
       {"multiplicationtables of ten", Align::Centre, "multiplicationtables\nof ten"},
   };
   for (const auto& [text, align, broken] : cases) {

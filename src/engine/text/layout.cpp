@@ -17,6 +17,7 @@ constexpr float kStrokeThickness = 0.06f;
 constexpr float kUnderlineRise = -0.15f;
 constexpr float kStrikeRise = 0.3f;
 constexpr int kShrinkingSteps = 7;
+constexpr std::u32string_view kSentenceEnds = U".:?!؟";
 
 /// A range of clusters. Lengths are in ems, and `width` leaves out the spaces from `inkEnd` on.
 struct Line {
@@ -90,25 +91,15 @@ bool CutsAWord(const std::vector<Cluster>& clusters, const std::vector<Line>& pa
                      [&](const Line& line) { return !clusters[line.end - 1].mayBreakAfter; });
 }
 
-/// Makes a paragraph as narrow as it can be in as many lines, so that no word is left alone on the last.
-void Balance(const std::vector<Cluster>& clusters, std::vector<Line>& paragraph, float tabWidth) {
-  while (paragraph.size() > 1) {
-    const float width = WidthOf(paragraph);
-    std::vector<Line> trial = FillParagraph(clusters, paragraph.front().first, width - 2 * kTolerance, tabWidth);
-    if (trial.size() != paragraph.size() || WidthOf(trial) >= width || CutsAWord(clusters, trial)) return;
-    paragraph = std::move(trial);
-  }
+/// The longest that a line may be, in ems.
+float RoomFor(const Block& block, const LayoutOptions& options) {
+  return options.wrap && options.box.x > 0 ? options.box.x / block.em() : kUnlimited;
 }
 
-enum class Breaking { Full, Balanced };
-
-Block BreakLines(const std::vector<Cluster>& clusters, float fontSize, const LayoutOptions& options,
-                 Breaking breaking = Breaking::Full) {
+Block BreakLines(const std::vector<Cluster>& clusters, float fontSize, const LayoutOptions& options) {
   Block block{.fontSize = fontSize};
-  const float room = options.wrap && options.box.x > 0 ? options.box.x / block.em() : kUnlimited;
   for (int next = 0; next < std::ssize(clusters); next = block.lines.back().end) {
-    std::vector<Line> paragraph = FillParagraph(clusters, next, room, options.tabWidth);
-    if (breaking == Breaking::Balanced) Balance(clusters, paragraph, options.tabWidth);
+    const std::vector<Line> paragraph = FillParagraph(clusters, next, RoomFor(block, options), options.tabWidth);
     block.cutsAWord |= CutsAWord(clusters, paragraph);
     for (const Line& line : paragraph) block.Append(line, options.lineSpacing);
   }
@@ -139,13 +130,43 @@ Block FitLines(const std::vector<Cluster>& clusters, const LayoutOptions& option
   return best;
 }
 
-/// Centred lines are evened out, unless that makes them too tall, as a fraction moved to another line can.
-Block SetLines(const std::vector<Cluster>& clusters, const LayoutOptions& options) {
-  Block block = FitLines(clusters, options);
-  if (options.align != Align::Centre || block.lines.size() < 2) return block;
-  Block balanced = BreakLines(clusters, block.fontSize, options, Breaking::Balanced);
-  return Fits(balanced, options.box) ? std::move(balanced) : std::move(block);
-}
+/// Evens out the lines of centred text, so that no word is left alone on the last.
+class Balancer {
+ public:
+  Balancer(const std::vector<Character>& characters, const std::vector<Cluster>& clusters, const LayoutOptions& options)
+      : characters_(characters), clusters_(clusters), options_(options) {}
+
+  /// The block stays as it is when it would grow too tall, as it can when a fraction moves to another line.
+  void Balance(Block& block) const {
+    Block even{.fontSize = block.fontSize};
+    for (int next = 0; next < std::ssize(clusters_); next = even.lines.back().end) {
+      for (const Line& line : EvenParagraph(next, RoomFor(block, options_))) even.Append(line, options_.lineSpacing);
+    }
+    if (Fits(even, options_.box)) block = std::move(even);
+  }
+
+ private:
+  /// As narrow as it can be in as many lines, unless it falls into whole sentences on the way.
+  std::vector<Line> EvenParagraph(int first, float room) const {
+    std::vector<Line> lines = FillParagraph(clusters_, first, room, options_.tabWidth);
+    while (!std::all_of(lines.begin(), lines.end() - 1, [&](const Line& line) { return EndsASentence(line); })) {
+      const float width = WidthOf(lines);
+      std::vector<Line> trial = FillParagraph(clusters_, first, width - 2 * kTolerance, options_.tabWidth);
+      if (trial.size() != lines.size() || WidthOf(trial) >= width || CutsAWord(clusters_, trial)) break;
+      lines = std::move(trial);
+    }
+    return lines;
+  }
+
+  bool EndsASentence(const Line& line) const {
+    const char32_t last = characters_[clusters_[line.inkEnd - 1].firstCharacter].code;
+    return kSentenceEnds.find(last) != std::u32string_view::npos;
+  }
+
+  const std::vector<Character>& characters_;
+  const std::vector<Cluster>& clusters_;
+  const LayoutOptions& options_;
+};
 
 /// A line's clusters from left to right: each run that is nested more deeply than its surroundings is turned round.
 std::vector<int> VisualOrder(const std::vector<Cluster>& clusters, const Line& line) {
@@ -264,7 +285,10 @@ Layout LayOut(std::string_view text, const LayoutOptions& options) {
   Layout layout{.text = options.tags ? ReadMarkup(text, options.bold, options.fontSize)
                                      : ReadLiterally(text, options.bold)};
   const ClusteredText clustered = MakeClusters(layout.text.characters, options.letterSpacing);
-  const Block block = SetLines(clustered.clusters, options);
+  Block block = FitLines(clustered.clusters, options);
+  if (options.align == Align::Centre && block.lines.size() > 1 && Fits(block, options.box)) {
+    Balancer(layout.text.characters, clustered.clusters, options).Balance(block);
+  }
   layout.lineCount = static_cast<int>(block.lines.size());
   layout.fontSize = block.fontSize;
   layout.overflows = !Fits(block, options.box);
