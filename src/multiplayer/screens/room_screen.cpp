@@ -44,7 +44,8 @@ void LobbyPlayerPanel::ShowReady(bool ready) {
   if (ready && !tick_->activeSelf()) PlayEffect("pop");
   tick_->SetActive(ready);
   statusText_->text = ready ? "Ready" : "Waiting";
-  statusText_->colour = ready ? kit::kGoText : kit::kSoftText;
+  // The usual green is too faint on the blue of the pupil's own card.
+  statusText_->colour = ready ? kit::kGoText.Darker(0.15f) : kit::kSoftText;
 }
 
 Routine LobbyPlayerPanel::SetPlayerIcon(std::string costume, int turn) {
