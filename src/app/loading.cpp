@@ -7,6 +7,7 @@
 #include "engine/render/particles.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/planet_picture.h"
 #include "framework/scene_change.h"
 #include "framework/settings/music_mixer.h"
 #include "service/notices.h"
@@ -107,7 +108,7 @@ void Build(Scene& scene) {
   const auto loader = NewObject(scene, "LoadingScreen")->Add<Loader>();
   const Ref<Object> planet = NewObject(scene, "Planet", {19.5, 11.4});
   kit::Glow(planet, {}, 16, kit::kCalm.WithAlpha(0.35f));
-  AddSprite(planet, "art/" + (ZavadSave::save ? ZavadSave::save->CurrentApp().planet : "planets/home"), {}, 10);
+  AddSprite(planet, ZavadSave::save ? kit::PlanetPicture(ZavadSave::save->CurrentApp()) : "art/planets/home", {}, 10);
   loader->planet = planet;
   loader->ship = Ship(scene);
 

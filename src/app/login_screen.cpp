@@ -7,6 +7,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/planet_picture.h"
 #include "framework/settings/save_spinner.h"
 #include "framework/widgets/text_field.h"
 #include "service/zavad_save.h"
@@ -24,7 +25,7 @@ void Backdrop(Ref<Node> screen) {
   sky->bottomColour = Hex(0x8565DD);
   AddBox(sky, sky->size);
   kit::Stars(screen)->SetLayer(screen->layer());
-  kit::Prop(screen, "art/" + ZavadSave::save->CurrentApp().planet, {8.6, 6.2}, 5, kit::Motion::Bob);
+  kit::Prop(screen, kit::PlanetPicture(ZavadSave::save->CurrentApp()), {8.6, 6.2}, 5, kit::Motion::Bob);
   kit::LayeredHills(screen, 5.4f, kit::kSpaceColours.far, kit::kSpaceColours.near);
   AddSprite(screen, "art/ui/logo", {6.3, 14.3}, 4.8f);
   kit::Vorby(screen, {4, 2.4}, 6.6f, {.clock = Clock::Real})->Play(kit::Move::Wave);

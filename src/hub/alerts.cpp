@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/strings.h"
 #include "engine/platform/preferences.h"
+#include "service/current_game.h"
 #include "service/zavad_save.h"
 #include "service/zura_stats.h"
 
@@ -46,8 +46,7 @@ void RememberTrophiesSeen() { prefs::SetInt(TrophiesSeenKey(), TrophiesWon()); }
 
 std::string ClashAlert() {
   const HomeworkList& list = ZavadSave::save->currentHomework;
-  return MarkIf(std::any_of(list.begin(), list.end(),
-                            [](const auto& homework) { return Contains(homework->assessment_type, "clash"); }));
+  return MarkIf(std::any_of(list.begin(), list.end(), [](const auto& homework) { return IsClash(*homework); }));
 }
 
 std::string CupAlert() { return MarkIf(ZavadSave::save->currentWar.id != 0); }

@@ -1,6 +1,7 @@
 // The pop-up that shows the day's coins at sign-in, among those of the whole streak.
 #include "framework/kit/bursts.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
 #include "hub/pages.h"
 #include "service/zavad_save.h"
@@ -37,7 +38,7 @@ class DailyRewardPopup : public Component {
     const Vec2 size{std::max(kLeastWidth, days * kTilePitch + 2), 13};
     const Ref<Object> card = kit::Popup(this, "DailyReward", "Daily Reward", size).card;
     for (int day = 0; day < days; ++day) {
-      AddDayTile(card, {(day - (days - 1) / 2.f) * kTilePitch, 1.7}, day, today, dailyCoins[day]);
+      AddDayTile(card, {kit::FromMiddle(day, days) * kTilePitch, 1.7}, day, today, dailyCoins[day]);
     }
     AddLabel(card, fmt::format("You've earned {} coins!", dailyCoins.at(today)), {0, -1.7}, {.size = 11});
     AddLabel(card, "Come back tomorrow to keep your streak going.", {0, -2.9}, {.size = 6.5f, .bold = false});

@@ -3,6 +3,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "service/current_game.h"
 #include "service/internals.h"
 
 namespace vorby {
@@ -54,7 +55,7 @@ void Prepare(ZavadSave& save, Homework& homework) {
   homework.broken = !playable || !homework.code.empty();
   if (homework.broken) return;
   ++app->totalHomework;
-  if (homework.Unfinished() && !Contains(homework.assessment_type, "clash")) ++app->homeworkDue;
+  if (homework.Unfinished() && !IsClash(homework)) ++app->homeworkDue;
 }
 
 Routine GetHomeworkRequest(ZavadSave& save) {

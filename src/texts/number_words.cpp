@@ -48,6 +48,13 @@ std::string EnglishWords(uint64_t number) {
 
 }  // namespace
 
+std::string Ordinal(int place) {
+  constexpr const char* kEndings[] = {"th", "st", "nd", "rd"};
+  const int units = place % 10;
+  const bool teen = place % 100 / 10 == 1;
+  return std::to_string(place) + kEndings[teen || units < 0 || units > 3 ? 0 : units];
+}
+
 std::string Utilities::ToWords(int64_t number, std::string_view appendScale) {
   const std::string words = number < 0 ? "minus " + EnglishWords(-static_cast<uint64_t>(number)) : EnglishWords(number);
   return appendScale.empty() ? words : fmt::format("{} {}", words, appendScale);

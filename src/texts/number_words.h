@@ -9,6 +9,9 @@ namespace vorby {
 
 class TextReader;
 
+/// "1st", "12th", "23rd".
+std::string Ordinal(int place);
+
 namespace Utilities {
 
 /// In English: 305 is "three hundred and five". `appendScale` follows after a space.

@@ -1,12 +1,11 @@
 // The shared places, cast and bursts. To see them, set VORBY_SHOTS to a folder and run these tests.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/render/frame.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/characters.h"
+#include "pilot/inspection.h"
 #include "pilot/pilot.h"
 #include "service/zavad_save.h"
 
@@ -14,10 +13,6 @@ namespace vorby {
 namespace {
 
 using kit::Move;
-
-void KeepShot(Pilot& pilot, const std::string& name) {
-  if (const char* folder = std::getenv("VORBY_SHOTS")) pilot.Shot(std::string(folder) + "/" + name + ".png");
-}
 
 TEST(Look, EveryPlaceIsCheapToDrawAndLeavesTheQuestionsAlone) {
   for (const char* planet : {"Space", "Heim", "Phobia", "Rurore", "Daverod", "Meso", "Mechanus", "Radazoz", "Vodovadi",

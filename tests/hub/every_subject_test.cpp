@@ -4,6 +4,7 @@
 #include "hub/games/app_list.h"
 #include "hub/hub_driver.h"
 #include "hub/menu/menu_driver.h"
+#include "pilot/inspection.h"
 #include "service/zavad_save.h"
 #include "topics/common/player.h"
 #include "topics/hosts/launchers.h"
@@ -43,7 +44,7 @@ void PlayEveryMode(Pilot& pilot, const ZavadApp& app) {
 
   Go(pilot, "Practice");
   pilot.Tap("Select all");
-  menu::Inspect(pilot, "topics-" + app.id);
+  Inspect(pilot, "topics-" + app.id);
   pilot.Tap("Play");
   PlayAndFinish(pilot, app.gamePath);
   EXPECT_EQ(app.rating, rating) << "only the rating game changes it";

@@ -15,7 +15,7 @@ TEST(HubResults, RankingsReadAsOrdinals) {
   const std::pair<int, const char*> kCases[] = {{0, "?"},       {1, "1st"},    {2, "2nd"},   {3, "3rd"},
                                                 {4, "4th"},     {11, "11th"},  {13, "13th"}, {22, "22nd"},
                                                 {101, "101st"}, {112, "112th"}};
-  for (const auto& [ranking, text] : kCases) EXPECT_EQ(Ordinal(ranking), text);
+  for (const auto& [ranking, text] : kCases) EXPECT_EQ(RankingText(ranking), text);
 }
 
 TEST(HubResults, TheLeagueMergesAPupilsGamesAndRanksBySecondsForEachRightAnswer) {

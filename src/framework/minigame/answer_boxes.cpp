@@ -9,6 +9,7 @@
 #include "engine/text/label.h"
 #include "framework/kit/palette.h"
 #include "framework/minigame/generic_settings.h"
+#include "framework/motion/travel.h"
 #include "framework/widgets/speech_handler.h"
 
 namespace vorby {
@@ -60,11 +61,8 @@ void GenericAnswerBoxes::OnPress() {
 void GenericAnswerBoxes::OnDrag() {
   if (!grabable || !isGrabbed_) return;
   if (!limits && !kStage.Contains(input::PointerPosition())) return;
-  Vec3 target = PointerAt(this) + offset_;
-  if (limits) {
-    target.x = std::clamp(target.x, limits->min.x, limits->max.x);
-    target.y = std::clamp(target.y, limits->min.y, limits->max.y);
-  }
+  Vec2 target = (PointerAt(this) + offset_).xy();
+  if (limits) target = NearestIn(*limits, target);
   const Vec3 now = position();
   SetPosition({horizontal ? target.x : now.x, vertical ? target.y : now.y, now.z});
 }

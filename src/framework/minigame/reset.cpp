@@ -6,6 +6,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/hud.h"
+#include "framework/kit/page_arrows.h"
 #include "framework/minigame/time_to_score.h"
 #include "framework/scene_change.h"
 #include "framework/settings/settings_menu.h"
@@ -176,12 +177,10 @@ void Reset::AddPageArrows(Ref<Node> card, Help help, int page) {
   const int count = static_cast<int>(PagesOf(help).size());
   const Ref<Object> bar = NewObject(card, "Menubar", {0, -6.4});
   AddLabel(bar, fmt::format("{}/{}", page + 1, count), {}, {.size = 7});
-  const auto previous = kit::IconButton(bar, {-2.8, 0}, "Previous", "left", kit::kAttention);
-  previous->OnTap(this, &Reset::OpenHelp, help, page - 1)->SetPressable(page > 0);
-  previous->hotkey = "left";
-  const auto next = kit::IconButton(bar, {2.8, 0}, "Next", "right", kit::kAttention);
-  next->OnTap(this, &Reset::OpenHelp, help, page + 1)->SetPressable(page + 1 < count);
-  next->hotkey = "right";
+  const auto turn = [menu = Ref(this), help, page](int pages) { menu->OpenHelp(help, page + pages); };
+  const kit::PageArrows arrows = kit::AddPageArrows(bar, {}, 2.8f, turn);
+  arrows.previous->SetPressable(page > 0);
+  arrows.next->SetPressable(page + 1 < count);
 }
 
 void Reset::ShowEnd(int score) {

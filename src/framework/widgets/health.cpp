@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/tween.h"
+#include "framework/kit/layout.h"
 
 namespace vorby {
 namespace {
@@ -55,7 +56,7 @@ void Morvik_LifeSystem::Show() {
   const float pitch = std::min(kHeartSize, kWidestHeartRow / std::max(count - 1, 1));
   // From the right, so that a lost heart lies behind those that are left.
   for (int i = count - 1; i >= 0; --i) {
-    const Ref<Sprite> heart = AddSprite(hearts, kHeart, {(i - (count - 1) / 2.f) * pitch, 0}, kHeartSize);
+    const Ref<Sprite> heart = AddSprite(hearts, kHeart, {kit::FromMiddle(i, count) * pitch, 0}, kHeartSize);
     heart->SetGrey(i >= lives_);
     heart->SetOpacity(i >= lives_ ? kLostHeartOpacity : 1);
   }

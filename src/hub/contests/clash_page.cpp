@@ -8,6 +8,7 @@
 #include "hub/homework/summary.h"
 #include "hub/pages.h"
 #include "hub/widgets.h"
+#include "service/current_game.h"
 #include "service/zavad_save.h"
 
 namespace vorby::hub {
@@ -31,7 +32,7 @@ std::string ClashHold() {
 /// Of the running battle that has any, even when the pupil has used them all.
 std::string CalculateAttempts(const std::shared_ptr<Homework>& chosen) {
   for (const auto& battle : chosen ? HomeworkList{chosen} : ZavadSave::save->currentHomework) {
-    if (!Contains(battle->assessment_type, "clash") || !IsRunning(*battle, DateTime::Now())) continue;
+    if (!IsClash(*battle) || !IsRunning(*battle, DateTime::Now())) continue;
     if (battle->unavailable) return "Unavailable";
     if (battle->max_attempts == 0) return "Unlimited Attempts";
     return fmt::format("{}/{} attempts", battle->submissions.size(), battle->max_attempts);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/strings.h"
+#include "service/current_game.h"
 
 namespace vorby::hub {
 namespace {
@@ -51,7 +51,7 @@ bool HasAttemptsLeft(const Homework& battle) {
 std::shared_ptr<Homework> ChooseBattle(const HomeworkList& homework, DateTime now) {
   std::shared_ptr<Homework> running, next;
   for (const auto& battle : homework) {
-    if (battle->unavailable || !Contains(battle->assessment_type, "clash")) continue;
+    if (battle->unavailable || !IsClash(*battle)) continue;
     if (IsRunning(*battle, now) && HasAttemptsLeft(*battle)) running = battle;
     if (battle->startDate > now && (!next || battle->startDate < next->startDate)) next = battle;
   }

@@ -32,7 +32,7 @@ RankBar RankingBar(int ranking, const Scale& scale) {
   const auto band =
       std::count_if(scale.bandEnds.begin(), scale.bandEnds.end(), [&](int end) { return ranking <= end; });
   return {std::clamp(1 - position / static_cast<float>(scale.last), 0.f, 1.f), static_cast<int>(band),
-          Ordinal(ranking)};
+          RankingText(ranking)};
 }
 
 }  // namespace

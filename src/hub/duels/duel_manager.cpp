@@ -2,6 +2,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
+#include "framework/kit/message_box.h"
 #include "framework/kit/panels.h"
 #include "framework/widgets/scroll_view.h"
 #include "hub/duels/duel_classrooms.h"
@@ -211,11 +212,12 @@ void DuelManager::OnDuelCreationFailed(const std::string& errorMessage) {
   log::Warning("Duel Creation Failed: {}", errorMessage);
   loadingSpinner_->SetActive(false);
   menu_->OpenDuelsMenu();
-  const kit::Dialog popup = kit::Popup(this, "DuelFailed", "That did not work", {18, 8.5});
-  AddLabel(popup.card, "Please try again in a little while.", {0, 0.4}, {.bold = false});
-  kit::Button(popup.card, {0, -2.4}, "OK", {.size = {6, 2}, .colour = kit::kGo})->OnTap([root = popup.root] {
-    Destroy(root);
-  });
+  kit::ShowMessageBox(this,
+                      {.name = "DuelFailed",
+                       .title = "That did not work",
+                       .message = "Please try again in a little while.",
+                       .buttons = {.size = {6, 2}}},
+                      {{"OK", kit::kGo}});
 }
 
 void DuelManager::ListMessages(Messages& messages) const {

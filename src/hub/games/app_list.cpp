@@ -1,14 +1,14 @@
 #include "hub/games/app_list.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "framework/kit/buttons.h"
+#include "framework/kit/planet_picture.h"
 #include "hub/pages.h"
 #include "hub/widgets.h"
 #include "service/zavad_save.h"
 #include "texts/sheet.h"
-#include "topics/hosts/pages.h"
+#include "texts/utilities.h"
 
 namespace vorby::hub {
 namespace {
@@ -21,8 +21,6 @@ bool CanBePlayed(const ZavadApp& app) {
   const bool homeworkOnly = std::count(std::begin(kHomeworkOnlyApps), std::end(kHomeworkOnlyApps), app.appPosition) > 0;
   return !homeworkOnly && SceneExists(app.gamePath) && (app.menuPath.empty() || SceneExists(app.menuPath));
 }
-
-Colour ColourIn(const std::string& hexDigits) { return Hex(std::strtoul(hexDigits.c_str(), nullptr, 16)); }
 
 /// The app's name over its planet's. A name too long for one line takes both.
 void Caption(Ref<GenericMenus> tile, const std::string& planet) {
@@ -48,7 +46,7 @@ std::vector<ListedApp> ListApps(const std::vector<ZavadApp>& apps) {
   ForEachRow("catalogues/hub", [&](const SheetRow& row) {
     for (const ZavadApp& app : apps) {
       if (app.backendID != row.Text(0) || !CanBePlayed(app)) continue;
-      listed.push_back({app.appPosition, ColourIn(row.Text(1)), row.Text(2)});
+      listed.push_back({app.appPosition, Utilities::HexToColor(row.Text(1)), row.Text(2)});
     }
   });
   const auto isApp = [](int position) { return [position](const ListedApp& app) { return app.position == position; }; };
@@ -70,7 +68,7 @@ Ref<SelectApp> SelectApp::Create(Ref<Node> parent, Vec3 centre, const ListedApp&
   kit::Dress(tile, app.shortName,
              {.size = kTileSize, .colour = listed.colour, .fontSize = 6.5f, .radius = kTileRadius});
   Caption(tile, app.planetName);
-  AddSprite(tile->face, topics::PlanetPicture(app), {1, 0.72}, 1.85f);
+  AddSprite(tile->face, kit::PlanetPicture(app), {1, 0.72}, 1.85f);
   AddSprite(AddOval(tile->face, {-0.65, 0.68}, {1.85, 1.85}, kWhite), app.appIcon, {}, 1.35f);
   tile->homeworkMarker_ = Badge(tile->face, {-1.9, 1.15}, "");
   AddSprite(tile->homeworkMarker_, "art/ui/book", {}, 0.65f);

@@ -1,7 +1,7 @@
 #include "hub/games/downloads.h"
 
 #include "framework/kit/buttons.h"
-#include "framework/kit/panels.h"
+#include "framework/kit/message_box.h"
 #include "hub/games/lines.h"
 #include "hub/games/views.h"
 #include "service/zavad_save.h"
@@ -47,14 +47,16 @@ void AppDownloads::ShowChoices(Ref<Node> parent, const ZavadApp& app) {
 }
 
 void AppDownloads::OpenUninstall(int app) {
-  constexpr Vec2 kSize{7, 1.9};
-  const kit::Dialog dialog = kit::Popup(this, "UninstallMenu", "Remove these extras?", {19, 8});
-  confirmation_ = dialog.root;
-  AddLabel(dialog.card, "You can download them again at any time.", {0, 0.4}, {.size = 7, .bold = false});
-  kit::Button(dialog.card, {-4, -2.2}, "Yes, remove", {.size = kSize, .colour = kit::kStop})
-      ->OnTap(this, &AppDownloads::UninstallService, app);
-  kit::Button(dialog.card, {4, -2.2}, "Keep them", {.size = kSize, .colour = kit::kGo})
-      ->OnTap(this, &AppDownloads::CloseUninstall);
+  const kit::MessageBoxOptions words{.name = "UninstallMenu",
+                                     .title = "Remove these extras?",
+                                     .message = "You can download them again at any time.",
+                                     .size = {19, 8},
+                                     .fontSize = 7,
+                                     .buttons = {.size = {7, 1.9}},
+                                     .pitch = 8};
+  const kit::MessageChoice remove{"Yes, remove", kit::kStop, Call(this, &AppDownloads::UninstallService, app)};
+  const kit::MessageChoice keep{"Keep them", kit::kGo, Call(this, &AppDownloads::CloseUninstall)};
+  confirmation_ = kit::ShowMessageBox(this, words, {remove, keep}).root;
 }
 
 Routine AppDownloads::DownloadService(int app) {

@@ -1,5 +1,6 @@
 // The first view of a subject: where it is played, and how far the pupil has come.
 #include "framework/kit/characters.h"
+#include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/places.h"
 #include "hub/games/views.h"
@@ -13,17 +14,12 @@ constexpr float kFrameWidth = 0.3f;
 constexpr Vec2 kFactSize{3.35, 1.6};
 constexpr float kFactPitch = 3.55f;
 
-void MoveToLayer(Ref<Node> node, Layer layer) {
-  node->SetLayer(layer);
-  for (const Ref<Object>& child : node->children()) MoveToLayer(child, layer);
-}
-
 /// The planet's own place in miniature.
 void Miniature(Ref<Node> view, const std::string& planet) {
   constexpr float kGroundHidden = 0.5f;
   const Ref<Object> stage = NewObject(view, "Miniature");
   kit::PlaceOn(stage, planet);
-  MoveToLayer(stage, view->layer());
+  kit::MoveToLayer(stage, view->layer());
   stage->SetLocalScale(kWindowSize.x / kStage.size().x);
   stage->SetLocalPosition(Vec2{0, -kGroundHidden} - kWindowSize / 2);
 }
@@ -56,8 +52,8 @@ class ProgressCard : public Component {
     const TrophyCount& trophies = ZavadSave::save->trophiesUnlocked.at(info.myTrophyGroup);
     trophyCount->text = fmt::format("{}/{}", trophies.unlocked, trophies.total);
     rating->text = std::to_string(info.abilityLevel);
-    schoolRank->text = Ordinal(info.school_ranking);
-    globalRank->text = Ordinal(info.global_ranking);
+    schoolRank->text = RankingText(info.school_ranking);
+    globalRank->text = RankingText(info.global_ranking);
   }
 };
 

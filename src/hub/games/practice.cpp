@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "framework/kit/buttons.h"
+#include "framework/kit/layout.h"
 #include "framework/scene_change.h"
 #include "hub/games/views.h"
 #include "hub/widgets.h"
@@ -66,7 +67,8 @@ class PracticeChoices : public Component {
     const Vec2 pitch{(kInnerWidth + kTileGap) / columns, isTables() ? 1.95f : 2.5f};
     const Vec2 size = pitch - Vec2{kTileGap, kTileGap};
     for (int part = 0; part < test_->parts; ++part) {
-      const Vec2 place{(part % columns - (columns - 1) / 2.f) * pitch.x, kTilesTop - (part / columns + 0.5f) * pitch.y};
+      const Vec2 place{kit::FromMiddle(part % columns, columns) * pitch.x,
+                       kTilesTop - (part / columns + 0.5f) * pitch.y};
       tiles_.push_back(kit::Button(this, place, test_->PartName(part), {.size = size, .fontSize = 7.5f}));
       tiles_.back()->OnTap(this, &PracticeChoices::Toggle, part);
       AddSprite(tiles_.back()->face, "art/ui/right-mark", size / 2 - Vec2{0.25, 0.3}, 0.6f)->SetName("Tick");

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/strings.h"
+#include "texts/number_words.h"
 
 namespace vorby::hub {
 namespace {
@@ -40,13 +41,7 @@ int LevelOf(const TopicStat& stat, const std::vector<TopicId>& topicIds) {
 
 }  // namespace
 
-std::string Ordinal(int ranking) {
-  if (ranking <= 0) return "?";
-  constexpr const char* kEndings[] = {"th", "st", "nd", "rd"};
-  const int units = ranking % 10;
-  const bool teen = ranking % 100 / 10 == 1;
-  return std::to_string(ranking) + kEndings[teen || units > 3 ? 0 : units];
-}
+std::string RankingText(int ranking) { return ranking > 0 ? Ordinal(ranking) : "?"; }
 
 float PlayerStats::average() const {
   return correct > 0 ? time / static_cast<float>(correct) : std::numeric_limits<float>::infinity();

@@ -13,7 +13,7 @@
 namespace vorby::hub {
 
 /// "1st", "12th", "23rd"; "?" for 0, which is no ranking.
-std::string Ordinal(int ranking);
+std::string RankingText(int ranking);
 
 /// One pupil's row of an app's league.
 struct PlayerStats {

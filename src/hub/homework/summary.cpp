@@ -5,6 +5,7 @@
 #include "engine/core/numbers.h"
 #include "hub/homework/assessment_type.h"
 #include "service/records/app.h"
+#include "texts/wording.h"
 
 namespace vorby::hub {
 namespace {
@@ -46,8 +47,6 @@ constexpr Title kTablesChecks[] = {
 bool IsCatchUp(const Homework& homework) {
   return homework.galaxy_id == galaxy::kMathsCatchUp || homework.galaxy_id == galaxy::kLiteracyCatchUp;
 }
-
-std::string FirstCharToUpper(const std::string& input) { return Upper(Substring(input, 0, 1)) + Substring(input, 1); }
 
 std::string InfantTestTitle(const AssessmentType& type, bool important) {
   std::string name = type.Part(1);

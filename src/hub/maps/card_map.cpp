@@ -24,13 +24,8 @@ void BasicStorymodeMap::Setup(std::vector<CardPage> pages, std::vector<Levels> l
 
   cards_ = NewObject(this, "Cards");
   pageTitle_ = AddLabel(kit::Pill(this, {16, 1.2}, {12, 1.5}), "", {}, {.colour = kWhite, .name = "PageTitle"});
-  const auto arrow = [this](float x, const char* name, const char* direction, int step) {
-    const auto button = kit::IconButton(this, {x, 8.8}, name, direction, kit::kAttention, 2);
-    button->hotkey = direction;
-    return button->OnTap(this, &BasicStorymodeMap::ChangePage, step);
-  };
-  leftButton_ = arrow(1.5f, "Left", "left", -1);
-  rightButton_ = arrow(30.5f, "Right", "right", 1);
+  const auto turn = [map = Ref(this)](int pages) { map->ChangePage(pages); };
+  arrows_ = kit::AddPageArrows(this, {16, 8.8}, 14.5f, turn, 2);
   popup_ = Add<LevelPopup>();
 
   int lastOpenPage = 0;
@@ -45,8 +40,7 @@ void BasicStorymodeMap::Setup(std::vector<CardPage> pages, std::vector<Levels> l
 void BasicStorymodeMap::ShowPage(int page) {
   activePage_ = page;
   pageTitle_->text = pages_.at(page).title;
-  leftButton_->SetActive(page > 0);
-  rightButton_->SetActive(page + 1 < std::ssize(pages_));
+  arrows_.ShowFor(page, std::ssize(pages_));
   cards_->DestroyChildren();
   int slot = 0;
   for (const TopicCard& card : pages_[page].cards) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/kit/page_arrows.h"
 #include "hub/maps/card_rules.h"
 #include "hub/maps/level_popup.h"
 
@@ -29,7 +30,7 @@ class BasicStorymodeMap : public Component {
   std::vector<Levels> levels_;
   int activePage_ = 0;
   Ref<Object> cards_;
-  Ref<Node> leftButton_, rightButton_;
+  kit::PageArrows arrows_;
   Ref<Label> pageTitle_;
   Ref<LevelPopup> popup_;
 };

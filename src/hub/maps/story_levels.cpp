@@ -4,11 +4,11 @@
 
 #include "engine/core/strings.h"
 #include "engine/platform/resources.h"
+#include "framework/kit/planet_picture.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/scene_change.h"
 #include "service/zavad_save.h"
 #include "texts/sheet.h"
-#include "topics/hosts/pages.h"
 
 namespace vorby::maps {
 namespace {
@@ -57,7 +57,7 @@ Picture Screenshot(const Levels& level) {
   return resources::Exists(picture) ? Picture(picture) : Picture();
 }
 
-Picture PlanetPicture() { return topics::PlanetPicture(ZavadSave::save->CurrentApp()); }
+Picture PlanetPicture() { return kit::PlanetPicture(ZavadSave::save->CurrentApp()); }
 
 void LaunchFromMap(const std::string& scene) {
   if (const Levels* level = LevelAt(scene)) LoadingScreen::bundles = level->GetBundes();

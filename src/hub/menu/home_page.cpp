@@ -6,6 +6,7 @@
 #include "framework/kit/characters.h"
 #include "framework/kit/hud.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/planet_picture.h"
 #include "framework/settings/settings_menu.h"
 #include "hub/alerts.h"
 #include "hub/menu/lines.h"
@@ -15,7 +16,6 @@
 #include "texts/text_manager.h"
 #include "topics/hosts/edition.h"
 #include "topics/hosts/launchers.h"
-#include "topics/hosts/pages.h"
 
 namespace vorby::menu {
 namespace {
@@ -165,7 +165,7 @@ void AddTopRow(Ref<Node> page, Ref<ZavadMainMenus> menu, const ZavadApp& app) {
     kit::BackButton(page)->OnTap(menu, &ZavadMainMenus::AppSelect);
   }
   const Ref<Panel> title = kit::Pill(page, {10.2, 16.7}, {14.6, 1.9});
-  AddSprite(title, topics::PlanetPicture(app), {-6.2, 0}, 1.5f);
+  AddSprite(title, kit::PlanetPicture(app), {-6.2, 0}, 1.5f);
   AddLabel(title, app.shortName, {0.7, 0}, {.size = 12, .colour = kWhite, .box = {12, 1.8}, .name = "Title"});
   kit::Badge(page, {23.6, 16.7});
   kit::SettingsButton(page, {30.5, 16.7});

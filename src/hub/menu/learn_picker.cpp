@@ -4,6 +4,7 @@
 #include <set>
 
 #include "framework/kit/buttons.h"
+#include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
 #include "hub/menu/tiles.h"
 #include "service/zavad_save.h"
@@ -52,7 +53,7 @@ float LearnPicker::AddGroup(Ref<Node> card, float top, int first, int count) {
   AddLabel(card, tiles_[first].heading, {0, top - kHeadingHeight / 2}, {.colour = kit::kSoftText});
   for (int i = 0; i < count; ++i) {
     const LearnTile& tile = tiles_[first + i];
-    const Vec2 place{(i % columns - (columns - 1) / 2.f) * step,
+    const Vec2 place{kit::FromMiddle(i % columns, columns) * step,
                      top - kHeadingHeight - (i / columns + 0.5f) * kRowHeight};
     const kit::ButtonStyle style{.size = {step - kGap, kRowHeight - kGap},
                                  .fontSize = tile.label.size() > kLongestNumber ? 7.f : 10.f,

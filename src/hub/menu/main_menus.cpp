@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
 #include "engine/core/numbers.h"
+#include "framework/effects/animation_switches.h"
 #include "framework/scene_change.h"
 #include "framework/widgets/tooltips.h"
 #include "hub/maps/story_levels.h"
@@ -39,7 +40,7 @@ void ZavadMainMenus::MoveToPos(const std::vector<std::string>& positions) {
 
 void ZavadMainMenus::Open(Page page) {
   RemoveToolTip();
-  if (ZavadSave::save->disableAnimations) return Show(page);
+  if (!AnimationsAllowed()) return Show(page);
   changing_.Stop();
   changing_ = StartRoutine(Change(page));
 }

@@ -4,6 +4,7 @@
 
 #include "engine/text/label.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/layout.h"
 
 namespace vorby::menu {
 namespace {
@@ -37,7 +38,7 @@ std::vector<Ref<GenericMenus>> AddTiles(Ref<Node> parent, const std::vector<Tile
   for (int i = 0; i < count; ++i) {
     const int row = i / columns;
     const int inRow = std::min(columns, count - row * columns);
-    const Vec2 fromCentre{(i % columns - (inRow - 1) / 2.f) * step.x, ((rows - 1) / 2.f - row) * step.y};
+    const Vec2 fromCentre{kit::FromMiddle(i % columns, inRow) * step.x, -kit::FromMiddle(row, rows) * step.y};
     buttons.push_back(AddTile(parent, tiles[i], area.centre() + fromCentre, tileSize));
   }
   return buttons;

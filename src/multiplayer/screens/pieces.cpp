@@ -5,6 +5,7 @@
 
 #include "engine/core/strings.h"
 #include "framework/kit/palette.h"
+#include "framework/kit/planet_picture.h"
 #include "multiplayer/lobby.h"
 #include "service/zavad_save.h"
 
@@ -37,7 +38,7 @@ Ref<DifficultyDial> AddDial(Ref<Node> parent, Vec3 centre) {
   return dial;
 }
 
-Picture SubjectPicture(int gameType) { return "art/" + ZavadSave::save->allAppInfo.at(gameType).planet; }
+Picture SubjectPicture(int gameType) { return kit::PlanetPicture(ZavadSave::save->allAppInfo.at(gameType)); }
 
 Ref<Label> AddNameLabel(Ref<Node> parent, Vec3 position, const LabelStyle& style) {
   const Ref<Label> label = AddLabel(parent, "", position, style);

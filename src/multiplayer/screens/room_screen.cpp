@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/numbers.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
 #include "multiplayer/lines.h"
 #include "multiplayer/screens/pieces.h"
@@ -122,7 +123,7 @@ void RoomScreen::LayOutCards() {
   for (int i = 0; i < count; ++i) {
     const int row = i / kCardsInARow, inThisRow = std::min(kCardsInARow, count - row * kCardsInARow);
     playerPanels_[i]->SetLocalPosition(
-        {pitch.x * (i % kCardsInARow - (inThisRow - 1) / 2.f), -top - pitch.y * (row + 0.5f)});
+        {pitch.x * kit::FromMiddle(i % kCardsInARow, inThisRow), -top - pitch.y * (row + 0.5f)});
     playerPanels_[i]->SetLocalScale(scale);
   }
   list_->SetLength(length);

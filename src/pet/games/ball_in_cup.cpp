@@ -1,6 +1,7 @@
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
 #include "pet/games/minigame.h"
 
@@ -34,7 +35,7 @@ const Difficulty& DifficultyAt(int streak) {
   return *std::rbegin(kDifficulties);
 }
 
-Vec2 PlaceInRow(int place) { return {(place - (kCups - 1) / 2.f) * kCupPitch, kCupRow}; }
+Vec2 PlaceInRow(int place) { return {kit::FromMiddle(place, kCups) * kCupPitch, kCupRow}; }
 
 int GetRandomCup(int except) { return (except + Random().Range(1, kCups)) % kCups; }
 

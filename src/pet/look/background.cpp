@@ -1,6 +1,7 @@
 #include "pet/look/background.h"
 
 #include "framework/kit/backdrops.h"
+#include "framework/kit/layout.h"
 #include "framework/kit/palette.h"
 #include "framework/settings/music_mixer.h"
 #include "pet/look/props.h"
@@ -89,12 +90,6 @@ Ref<Sprite> Place(Ref<Node> room, Vec2 marker, const Cosmetic& item) {
   return sprite;
 }
 
-/// A place puts its sky in a layer of its own, which would not move or shrink with a window.
-void KeepInLayer(Ref<Node> node, Layer layer) {
-  node->SetLayer(layer);
-  for (const Ref<Object>& child : node->children()) KeepInLayer(child, layer);
-}
-
 }  // namespace
 
 Ref<Object> Background(Ref<Node> parent, const CurrentCustomisation& outfit, bool playable) {
@@ -128,7 +123,7 @@ Ref<Object> RoomWindow(Ref<Node> parent, Vec3 centre, Vec2 size, float shownHeig
   const float scale = size.y / (shownHeight - kLowestShown);
   room->SetLocalScale(scale);
   room->SetLocalPosition(Vec2{kStageCentre.x, (shownHeight + kLowestShown) / 2} * -scale);
-  KeepInLayer(room, window->layer());
+  kit::MoveToLayer(room, window->layer());
 
   const Ref<Panel> frame = AddPanel(window, {}, size, kClear, 0.6f);
   frame->borderWidth = kFrameWidth;

@@ -7,7 +7,9 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
+#include "framework/motion/travel.h"
 #include "pet/room/zura_ai.h"
 
 namespace vorby::pet {
@@ -21,7 +23,7 @@ constexpr float kOpeningSeconds = 0.4f, kClosingSeconds = 0.3f;
 constexpr float kReach = 1.5f;
 
 bool IsNear(Rect area, Vec2 point) {
-  const Vec2 nearest{std::clamp(point.x, area.min.x, area.max.x), std::clamp(point.y, area.min.y, area.max.y)};
+  const Vec2 nearest = NearestIn(area, point);
   return Distance(nearest, point) <= kReach;
 }
 
@@ -58,7 +60,7 @@ void FoodBox::SetupFood() {
     const int column = count++ % kColumns;
     if (column == 0) row = list->NextPlace(kCell.y);
     const Ref<Object> cell =
-        NewObject(list->content, food->id, row + Vec2{(column - (kColumns - 1) / 2.f) * kCell.x, 0});
+        NewObject(list->content, food->id, row + Vec2{kit::FromMiddle(column, kColumns) * kCell.x, 0});
     AddSprite(cell, food->picture, {0, 0.35}, 1.8f);
     AddLabel(cell, fmt::format("x{}", item.quantity), {0, -0.9}, {.size = 6});
     const bool allowed = PetStats().state > LifeState::Baby || food->isBabyDrink();

@@ -7,14 +7,13 @@
 #include "pet/room/tutorial.h"
 #include "pet/room/zura_ai.h"
 #include "service/zavad_save.h"
+#include "texts/wording.h"
 
 namespace vorby::pet {
 namespace {
 
 constexpr float kHintSeconds = 4;
 constexpr char kAlwaysAllowed[] = "Potato";
-
-std::string Compared(std::string_view text) { return Replace(Lower(text), " ", ""); }
 
 /// Without emoji and the other characters that take four bytes.
 std::string Tidied(std::string_view typed) {
@@ -28,8 +27,8 @@ std::string Tidied(std::string_view typed) {
 }  // namespace
 
 bool IsBanned(std::string_view nickname, const std::vector<std::string>& bannedWords) {
-  const auto isInName = [name = Compared(nickname)](const std::string& word) {
-    return !Compared(word).empty() && Contains(name, Compared(word));
+  const auto isInName = [name = Squashed(nickname)](const std::string& word) {
+    return !Squashed(word).empty() && Contains(name, Squashed(word));
   };
   return nickname != kAlwaysAllowed && std::any_of(bannedWords.begin(), bannedWords.end(), isInName);
 }

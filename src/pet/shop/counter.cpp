@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
 #include "pet/account.h"
 
@@ -51,7 +52,7 @@ Ref<GenericMenus> ShopCounter::AddBox(std::string id) {
   const int place = static_cast<int>(boxes_.size()), row = place / columns_;
   const float scale = std::min(static_cast<float>(kMostColumns) / columns_, kLargestBoxScale);
   const Vec2 cell = kCell * scale;
-  const Vec2 centre{(place % columns_ - (columns_ - 1) / 2.f) * cell.x - 0.15f, -(row + 0.5f) * cell.y};
+  const Vec2 centre{kit::FromMiddle(place % columns_, columns_) * cell.x - 0.15f, -(row + 0.5f) * cell.y};
   list_->SetLength((row + 1) * cell.y);
   list_->ScrollTo(keptOffset_);
   const Ref<Object> holder = NewObject(list_->content, "Cell", centre);

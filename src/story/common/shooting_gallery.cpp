@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "framework/motion/travel.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/common/edge_fade.h"
 
@@ -117,9 +118,7 @@ void Focus::Update() {
   reticle->colour = locked_ ? kit::kAttention : kWhite;
 }
 
-void Focus::MoveAim(Vec2 to) {
-  reticle->SetPosition({std::clamp(to.x, kField.min.x, kField.max.x), std::clamp(to.y, kField.min.y, kField.max.y)});
-}
+void Focus::MoveAim(Vec2 to) { reticle->SetPosition(NearestIn(kField, to)); }
 
 Ref<Target> Focus::TargetUnderAim() const {
   Ref<Target> nearest;

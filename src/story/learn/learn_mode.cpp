@@ -6,9 +6,11 @@
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "framework/effects/animation_switches.h"
 #include "framework/kit/hud.h"
 #include "framework/minigame/reset.h"
 #include "framework/minigame/tutorial.h"
+#include "service/current_game.h"
 #include "service/zavad_save.h"
 
 namespace vorby::learn {
@@ -55,11 +57,6 @@ void StoreProgress(ZavadSave& save, int round, bool completed) {
   save.UpdatePlayerLearnSave(save.CurrentApp().backendID, save.LearnSpellingTopic, round, save.useHWID, completed);
 }
 
-bool InClash(const ZavadSave& save) {
-  const std::shared_ptr<Homework> homework = save.GetHomeworkFromID(save.useHWID);
-  return homework && Contains(homework->assessment_type, "clash");
-}
-
 Submission LearnSubmission(Submission submission) {
   submission.learnMode = true;
   return submission;
@@ -67,7 +64,7 @@ Submission LearnSubmission(Submission submission) {
 
 }  // namespace
 
-bool Animated() { return !ZavadSave::save || !ZavadSave::save->disableAnimations; }
+bool Animated() { return !ZavadSave::save || AnimationsAllowed(); }
 
 void LearnmodeSettings::Start() {
   learnMode = true;
@@ -80,7 +77,7 @@ void LearnmodeSettings::Start() {
   if (save) save->playingLearnMode = playable;
   if (!playable) return ShowNothingToLearn();
 
-  record_ = AnswerRecord(AnswerRecord::Timing::MeanOfRight, save ? save->useHWID : "");
+  record_ = AnswerRecord(AnswerRecord::Timing::MeanOfRight, HomeworkId());
   if (!record_.homeworkId().empty()) exitText->text = kHomeworkWarning;
   ReportRound();
   OpenRound();
@@ -151,7 +148,8 @@ void LearnmodeSettings::ShowClock(bool shown) { topBar->timer->parent()->SetActi
 void LearnmodeSettings::ReportRound() const {
   const Ref<ZavadSave> save = ZavadSave::save;
   // In a clash each report would use up an attempt, and leave none for the result.
-  if (!save || InClash(*save)) return;
+  const std::shared_ptr<Homework> homework = CurrentHomework();
+  if (!save || (homework && IsClash(*homework))) return;
   save->currentPlatform = fmt::format("LearnRound{}", round + 1);
   save->EarlySubmission(LearnSubmission({save->useHWID, {}}));
 }

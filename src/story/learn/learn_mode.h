@@ -98,7 +98,7 @@ class LearnmodeSettings : public GenericSettings {
   Ref<Object> hint_;
 };
 
-/// False when the pupil has switched decorative animations off.
+/// `AnimationsAllowed`, except that a game with no pupil is animated too.
 bool Animated();
 
 }  // namespace vorby::learn

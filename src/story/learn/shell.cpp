@@ -1,10 +1,10 @@
 #include "story/learn/shell.h"
 
-#include "engine/animation/tween.h"
 #include "engine/core/random.h"
 #include "engine/render/shapes.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/hud.h"
+#include "framework/kit/message_box.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/reset.h"
 
@@ -52,15 +52,17 @@ void AddTransitionCard(Ref<Node> parent, Ref<LearnmodeSettings> game) {
 }
 
 void AddExitScreen(Scene& scene, Ref<LearnmodeSettings> game) {
-  constexpr Vec2 kButtonSize{7, 2.2};
-  const kit::Dialog dialog = kit::Popup(scene, "ExitScreen", "Leave the game?", {20, 10});
-  game->exitText = AddLabel(dialog.card, "Are you sure you want to exit?", {0, 0.4}, {.box = {18, 4}, .bold = false});
-  game->stayButton = kit::Button(dialog.card, {-4, -3.2}, "Stay", {kButtonSize, kit::kGo, "art/ui/play"})
-                         ->OnTap(game, &LearnmodeSettings::CloseExit)
-                         ->object();
-  kit::Button(dialog.card, {4, -3.2}, "Leave", {kButtonSize, kit::kStop, "art/ui/exit"})
-      ->OnTap(game->menu, &Reset::QuitToMenu);
-  game->exitScreen = dialog.root;
+  const kit::MessageBoxOptions words{.name = "ExitScreen",
+                                     .title = "Leave the game?",
+                                     .message = "Are you sure you want to exit?",
+                                     .size = {20, 10},
+                                     .pitch = 8};
+  const kit::MessageChoice stay{"Stay", kit::kGo, Call(game, &LearnmodeSettings::CloseExit), "art/ui/play"};
+  const kit::MessageChoice leave{"Leave", kit::kStop, Call(game->menu, &Reset::QuitToMenu), "art/ui/exit"};
+  const kit::MessageBox box = kit::ShowMessageBox(scene, words, {stay, leave});
+  game->exitText = box.message;
+  game->stayButton = box.buttons.front()->object();
+  game->exitScreen = box.root;
   game->exitScreen->SetActive(false);
   game->menu->askBeforeLeaving = Call(game, &LearnmodeSettings::OpenExit);
   kit::IconButton(game->topBar, {24.7, game->topBar->pause->localPosition().y}, "OpenExit", "exit", kit::kStop)
@@ -93,16 +95,6 @@ LearnRound WithPlaces(Scene& scene, LearnRound round) {
 }
 
 void WhenShown(Ref<Node> place, std::function<Routine()> play) { place->Add<Cutscene>()->play = std::move(play); }
-
-Routine WalkTo(Ref<kit::Character> walker, Vec2 to, float seconds) {
-  walker->Play(kit::Move::Walk);
-  co_await MoveTo(walker, to, seconds, Ease::Linear);
-  walker->Play(kit::Move::Idle);
-}
-
-Routine FlyTo(Ref<Node> node, Vec2 to, float speed) {
-  return MoveTo(node, to, Distance(node->localPosition(), to) / speed, Ease::Linear);
-}
 
 void Lightning(Vec2 from, Vec2 to, Colour colour, float seconds) {
   const Ref<Object> bolt = NewObject({}, "Lightning");

@@ -23,12 +23,6 @@ LearnRound WithPlaces(Scene& scene, LearnRound round);
 /// Starts a routine when a place is shown.
 void WhenShown(Ref<Node> place, std::function<Routine()> play);
 
-/// Walks to a local position and stands there.
-Routine WalkTo(Ref<kit::Character> walker, Vec2 to, float seconds);
-
-/// Moves straight to a local position, at that many units a second.
-Routine FlyTo(Ref<Node> node, Vec2 to, float speed);
-
 /// A jagged line between two points of the world, which flickers for that long.
 void Lightning(Vec2 from, Vec2 to, Colour colour, float seconds);
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/numbers.h"
+#include "topics/common/cell_numbers.h"
 #include "topics/common/pictures/counters.h"
 #include "topics/common/pictures/models.h"
 
@@ -23,8 +24,6 @@ struct Aid {
   Figure (*draw)(const Values&);
 };
 
-int Count(const std::string& value) { return ParseInt(value).value(); }
-
 Figure Model(const Values& v) { return PartWhole(v.p, {v.q, v.r}); }
 
 Figure TwoGroups(const char* first, int firstCount, const char* second, int secondCount) {
@@ -33,7 +32,7 @@ Figure TwoGroups(const char* first, int firstCount, const char* second, int seco
 
 Figure Bars(const std::string& whole, Bar first, Bar second) { return BarModel(whole, {first, second}); }
 
-Bar Known(const std::string& value) { return {value, static_cast<float>(Count(value))}; }
+Bar Known(const std::string& value) { return {value, static_cast<float>(WholeNumber(value))}; }
 
 const std::map<std::string, Aid>& Aids() {
   static const std::map<std::string, Aid> kAids{
@@ -42,26 +41,34 @@ const std::map<std::string, Aid>& Aids() {
       {"addsub12S11", {"", 0, Model}},
       {"addsub12S12", {"", 0, Model}},
       {"addsub12S03",
-       {"qr", 10, [](const Values& v) { return TwoGroups("stock/red-apple", Count(v.r), "stock/pear", Count(v.q)); }}},
+       {"qr", 10,
+        [](const Values& v) {
+          return TwoGroups("stock/red-apple", WholeNumber(v.r), "stock/pear", WholeNumber(v.q));
+        }}},
       {"addsub12S15",
-       {"qr", 10, [](const Values& v) { return TwoGroups("stock/red-apple", Count(v.q), "stock/pear", Count(v.r)); }}},
+       {"qr", 10,
+        [](const Values& v) {
+          return TwoGroups("stock/red-apple", WholeNumber(v.q), "stock/pear", WholeNumber(v.r));
+        }}},
       {"addsub12S07",
-       {"qr", 10, [](const Values& v) { return TwoGroups("stock/duck", Count(v.q), "stock/frog", Count(v.r)); }}},
+       {"qr", 10,
+        [](const Values& v) { return TwoGroups("stock/duck", WholeNumber(v.q), "stock/frog", WholeNumber(v.r)); }}},
       {"addsub12S04", {"qr", 10, [](const Values& v) { return Bars(v.p, Known(v.r), Known(v.q)); }}},
       {"addsub12S14",
        {"pr", 9,
         [](const Values& v) {
-          return SideBySide({Dice(Count(v.p)), Dice(Count(v.r))});
+          return SideBySide({Dice(WholeNumber(v.p)), Dice(WholeNumber(v.r))});
         }}},
-      {"addsub12S17", {"p", 10, [](const Values& v) { return Group("stock/balloon", Count(v.p)); }}},
-      {"addsub12S16", {"pq", 9, [](const Values& v) { return Group("stock/cupcake", Count(v.p), Count(v.q)); }}},
+      {"addsub12S17", {"p", 10, [](const Values& v) { return Group("stock/balloon", WholeNumber(v.p)); }}},
+      {"addsub12S16",
+       {"pq", 9, [](const Values& v) { return Group("stock/cupcake", WholeNumber(v.p), WholeNumber(v.q)); }}},
       {"addsub32S01",
        {"pq", 1000,
         [](const Values& v) {
-          return Bars(v.p, Known(v.q), {"?", static_cast<float>(Count(v.p) - Count(v.q))});
+          return Bars(v.p, Known(v.q), {"?", static_cast<float>(WholeNumber(v.p) - WholeNumber(v.q))});
         }}},
-      {"addsub22S04", {"q", 100, [](const Values& v) { return HundredSquare(Count(v.q)); }}},
-      {"addsub1Sp2S02", {"pq", 10, [](const Values& v) { return TenFrames(Count(v.p), Count(v.q)); }}},
+      {"addsub22S04", {"q", 100, [](const Values& v) { return HundredSquare(WholeNumber(v.q)); }}},
+      {"addsub1Sp2S02", {"pq", 10, [](const Values& v) { return TenFrames(WholeNumber(v.p), WholeNumber(v.q)); }}},
   };
   return kAids;
 }

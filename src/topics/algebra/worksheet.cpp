@@ -4,7 +4,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
-#include "service/zavad_save.h"
+#include "framework/effects/animation_switches.h"
 #include "topics/common/pictures/ink.h"
 
 namespace vorby::topics::algebra {
@@ -61,7 +61,7 @@ class Worksheet : public Component {
     AddPanel(this, {}, kPaperSize, kWhite, 0.3f);
     for (Ref<Drawing>& stroke : strokes_) stroke = AddDrawing(this);
     pencil_ = AddSprite(this, "stock/pencil", kPencilRest + kPencilFromTip, kPencilSize);
-    if (ZavadSave::save && !ZavadSave::save->disableAnimations) {
+    if (AnimationsAllowed()) {
       StartRoutine(DrawDesign());
     } else {
       Finish();

@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/layout.h"
 #include "topics/common/question_card.h"
 
 namespace vorby::topics {
@@ -104,7 +105,7 @@ void ChoicePad::Build() {
   const int count = static_cast<int>(choice_.options.size());
   for (int i = 0; i < count; ++i) {
     const int row = i / grid.columns, inRow = std::min(grid.columns, count - row * grid.columns);
-    const Vec2 centre{kQuestionArea.min.x + width / 2 + (i % grid.columns - (inRow - 1) / 2.f) * (size.x + kGap),
+    const Vec2 centre{kQuestionArea.min.x + width / 2 + kit::FromMiddle(i % grid.columns, inRow) * (size.x + kGap),
                       top_ - size.y / 2 - row * (size.y + kGap)};
     const auto button = NewObject(this, fmt::format("Option{}", i + 1), centre)->Add<GeometrySelect>();
     button->option = choice_.options[i];

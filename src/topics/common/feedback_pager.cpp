@@ -127,13 +127,8 @@ Ref<FeedbackPager> FeedbackPager::Open(std::vector<Miss> missed) {
   kit::Vorby(pager, {2, 0.9}, 3.9f, {.clock = Clock::Real});
   pager->heading_ = kit::Heading(pager, "");
   pager->page_ = NewObject(pager, "Page");
-  const auto arrow = [&](float x, const char* name, const char* side, int pages) {
-    const auto button = kit::IconButton(pager, {x, kArrowHeight}, name, side, kit::kAttention, 2.4f);
-    button->hotkey = side;
-    return button->OnTap(pager, &FeedbackPager::FeedbackPage, pages);
-  };
-  pager->previous_ = arrow(2, "Previous", "left", -1);
-  pager->next_ = arrow(30, "Next", "right", 1);
+  const auto turn = [pager](int pages) { pager->FeedbackPage(pages); };
+  pager->arrows_ = kit::AddPageArrows(pager, {16, kArrowHeight}, 14, turn, 2.4f);
   kit::IconButton(pager, {30.6, 16.75}, "Close", "close")->OnTap(pager, &FeedbackPager::CloseFeedback)->hotkey =
       "escape";
   pager->FeedbackPage(0);
@@ -142,8 +137,7 @@ Ref<FeedbackPager> FeedbackPager::Open(std::vector<Miss> missed) {
 
 void FeedbackPager::FeedbackPage(int pages) {
   pageNo_ += pages;
-  previous_->SetActive(pageNo_ > 0);
-  next_->SetActive(pageNo_ + 1 < std::ssize(missed_));
+  arrows_.ShowFor(pageNo_, std::ssize(missed_));
   heading_->text = fmt::format("Let's look again: {} of {}", pageNo_ + 1, missed_.size());
   page_->DestroyChildren();
   DrawPage(page_, missed_.at(pageNo_));

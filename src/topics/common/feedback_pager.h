@@ -1,7 +1,7 @@
 // The missed questions of a game, one to a page, each with its picture, the child's answer and the right one.
 #pragma once
 
-#include "framework/widgets/generic_menus.h"
+#include "framework/kit/page_arrows.h"
 #include "topics/common/answer_log.h"
 
 namespace vorby::topics {
@@ -21,7 +21,7 @@ class FeedbackPager : public Component {
   int pageNo_ = 0;
   Ref<Object> page_;
   Ref<Label> heading_;
-  Ref<GenericMenus> previous_, next_;
+  kit::PageArrows arrows_;
 };
 
 }  // namespace vorby::topics

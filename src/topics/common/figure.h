@@ -13,8 +13,6 @@ namespace vorby::topics {
 inline constexpr Vec2 kFigureBox{15, 7};
 /// The same beside a question that is answered with options: for clocks, charts and grids.
 inline constexpr Vec2 kTallFigureBox{14, 10};
-/// The same on an option's button.
-inline constexpr Vec2 kOptionFigureBox{4.4, 3.6};
 
 /// A recipe for a picture. It holds no objects, so the same figure can be drawn again on a feedback page.
 struct Figure {

@@ -107,9 +107,4 @@ std::string WithGapFilled(const std::string& text, const std::string& filling) {
   return text.substr(0, gap) + filling + Replace(text.substr(gap + 1), "$", "");
 }
 
-std::string Coloured(const std::string& text, Colour colour) {
-  const auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255)); };
-  return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(colour.r), byte(colour.g), byte(colour.b), text);
-}
-
 }  // namespace vorby::topics

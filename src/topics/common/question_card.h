@@ -18,7 +18,5 @@ Ref<Label> DrawQuestionCard(Ref<Node> parent, const Question& question, Rect are
 
 /// The text of a spelling question with `filling` in its gap.
 std::string WithGapFilled(const std::string& text, const std::string& filling);
-/// Tags a text with a colour.
-std::string Coloured(const std::string& text, Colour colour);
 
 }  // namespace vorby::topics

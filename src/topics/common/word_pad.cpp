@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/palette.h"
+#include "texts/wording.h"
 #include "topics/common/question_card.h"
 
 namespace vorby::topics {
@@ -34,33 +35,29 @@ void WordPad::Build() {
 
 void WordPad::WriteIn(Ref<Label> label) { label_ = label; }
 
-std::string WordPad::Padded() const {
-  return typed_ + std::string(CharacterCount(entry_.word) - CharacterCount(typed_), '_');
-}
-
 std::string WordPad::ShownSentence() const {
   // The faint second shade lets a child count the blanks, which would otherwise run together.
-  std::string gap = Coloured(typed_, kit::kSpaceLight);
-  for (int i = CharacterCount(typed_); i < CharacterCount(entry_.word); ++i) {
+  std::string gap = Coloured(typed_.text(), kit::kSpaceLight);
+  for (int i = CharacterCount(typed_.text()); i < CharacterCount(entry_.word); ++i) {
     gap += Coloured("_", i % 2 == 0 ? kit::kSpaceLight : kit::kOrange);
   }
   return WithGapFilled(sentence_, gap);
 }
 
-void WordPad::SetTyped(std::string typed) {
+void WordPad::Type(const std::string& character) {
   if (!open()) return;
-  typed_ = std::move(typed);
+  typed_.Type(character);
   label_->text = ShownSentence();
 }
 
-void WordPad::Type(const std::string& character) {
-  if (CharacterCount(typed_) < CharacterCount(entry_.word)) SetTyped(typed_ + character);
+void WordPad::Delete() {
+  if (!open()) return;
+  typed_.Delete();
+  label_->text = ShownSentence();
 }
 
-void WordPad::Delete() { SetTyped(WithoutLastCharacter(typed_)); }
-
 void WordPad::Submit() {
-  if (!typed_.empty()) Give({.right = EqualIgnoringCase(typed_, entry_.word), .given = Padded(), .recorded = typed_});
+  if (!typed_.text().empty()) Give({.right = typed_.IsRight(), .given = typed_.Padded(), .recorded = typed_.text()});
 }
 
 void WordPad::Reveal() {

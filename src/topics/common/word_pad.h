@@ -3,6 +3,7 @@
 
 #include "engine/text/label.h"
 #include "topics/common/answer_pad.h"
+#include "topics/common/typed_word.h"
 
 namespace vorby::topics {
 
@@ -19,14 +20,13 @@ class WordPad : public AnswerPad {
   void Reveal() override;
 
  private:
-  std::string Padded() const;
-  void SetTyped(std::string typed);
   void Type(const std::string& character);
   void Delete();
   void Submit();
 
   WordEntry entry_;
-  std::string sentence_, typed_;
+  std::string sentence_;
+  TypedWord typed_{entry_.word};
   Ref<Label> label_;
 };
 

@@ -3,25 +3,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "service/zavad_save.h"
+#include "service/current_game.h"
 #include "topics/common/question_bank.h"
 
 namespace vorby::topics::fractions {
-namespace {
-
-int PupilsLevel(const Subject& subject, int fallback) {
-  const Ref<ZavadSave> save = ZavadSave::save;
-  if (!save) return fallback;
-  return std::clamp(save->allAppInfo.at(save->dailyWorkout ? subject.app : save->currentApp).abilityLevel, 0,
-                    kLevels - 1);
-}
-
-}  // namespace
 
 EasyQuestion FractionsEasyQuestionsGeneration::GenerateQuestion(int currentLevel) {
   const Subject& subject = *FindSubject("fractions");
   const Row row =
-      Random().Pick(QuestionBank::Of(subject).RowsNear(Mode::Rating, PupilsLevel(subject, currentLevel) + 1));
+      Random().Pick(QuestionBank::Of(subject).RowsNear(Mode::Rating, PupilsLevel(subject.app, currentLevel) + 1));
   asking_.random.Seed(Random().Range(0, std::numeric_limits<int>::max()));
   asking_.previousKey = std::exchange(asking_.key, row.key);
   const Problem problem = DrawProblem(row.position, Host::Story, asking_);

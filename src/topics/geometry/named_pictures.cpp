@@ -6,9 +6,9 @@
 #include <map>
 #include <numeric>
 
-#include "engine/core/numbers.h"
 #include "engine/core/pattern.h"
 #include "engine/core/strings.h"
+#include "topics/common/cell_numbers.h"
 #include "topics/common/pictures/angles.h"
 #include "topics/common/pictures/coordinates.h"
 #include "topics/common/pictures/flat_shapes.h"
@@ -22,12 +22,6 @@ namespace {
 using namespace pictures;
 
 constexpr int kHalfTurn = 180, kFullTurn = 360;
-
-int WholeNumber(const std::string& text) {
-  const std::optional<int> number = ParseInt(text);
-  if (!number) throw std::invalid_argument(fmt::format("\"{}\" is not a whole number", text));
-  return *number;
-}
 
 /// Every pair such as "(3, -10)".
 std::vector<Vec2> PointsIn(const std::string& text) {

@@ -1,7 +1,8 @@
 // Grammar: in practice the child selects every right option and submits; the other games ask only what has one answer.
 #include "engine/animation/tween.h"
+#include "framework/effects/animation_switches.h"
 #include "framework/kit/backdrops.h"
-#include "service/zavad_save.h"
+#include "service/records/app.h"
 #include "topics/common/subject.h"
 #include "topics/words/grammar_questions.h"
 
@@ -44,7 +45,7 @@ bool Suits(const Row& row, Mode mode) {
 class GrammarFormChange : public Component {
   void Start() override {
     constexpr float kSeconds = 1;
-    if (ZavadSave::save->disableAnimations) return;
+    if (!AnimationsAllowed()) return;
     SetLocalScale(0);
     StartRoutine(ScaleTo(this, 1, kSeconds, Ease::Back));
   }

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/core/numbers.h"
+#include "framework/kit/planet_picture.h"
 #include "framework/scene_change.h"
 #include "framework/widgets/speech_handler.h"
 #include "service/zavad_save.h"
@@ -61,7 +62,7 @@ void CatchUpAssessmentSettings::Start() {
   view->onAnswer = [game = Ref(this)](const Answer& answer) { game->Submit(answer); };
   cockpit->exit->OnTap(ExitGame);
   cockpit->ShowInstruments(false);
-  ShowStartPage({app.fullAppName, "Assessment", TextManager::GetText(lines::kCatchUpHelp), PlanetPicture(app)},
+  ShowStartPage({app.fullAppName, "Assessment", TextManager::GetText(lines::kCatchUpHelp), kit::PlanetPicture(app)},
                 Call(this, &CatchUpAssessmentSettings::Begin), ExitGame);
 }
 
@@ -99,7 +100,7 @@ Routine CatchUpAssessmentSettings::ScalePlanet(bool afterMistake) {
   }
   view->Hide();
   subject_ = round_[questionCycle_++ % round_.size()];
-  co_await cockpit->FlyTo(PlanetPicture(ZavadSave::save->allAppInfo.at(subject_->app)));
+  co_await cockpit->FlyTo(kit::PlanetPicture(ZavadSave::save->allAppInfo.at(subject_->app)));
 
   if (!asking_.contains(subject_)) {
     asking_[subject_] = {.mode = Mode::CatchUp, .random = RandomSource(Random().Range(0, INT_MAX))};

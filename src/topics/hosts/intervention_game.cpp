@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "framework/kit/panels.h"
+#include "framework/kit/planet_picture.h"
 #include "framework/widgets/speech_handler.h"
 #include "service/zavad_save.h"
 #include "texts/text_manager.h"
@@ -63,12 +64,12 @@ void GenericInterventionSettings::Start() {
   asking_.random.Seed(Random().Range(0, INT_MAX));
   view->onAnswer = [game = Ref(this)](const Answer& answer) { game->Submit(answer); };
   cockpit->exit->OnTap(LeaveTopicGame);
-  cockpit->SetPlanet(PlanetPicture(app));
+  cockpit->SetPlanet(kit::PlanetPicture(app));
   cockpit->ShowInstruments(false);
   if (endless_) AddEndlessDisplays();
   ShowStanding();
   ShowStartPage({app.fullAppName, endless_ ? "Endless game" : "Rating game",
-                 TextManager::GetText(endless_ ? lines::kEndlessHelp : lines::kRatingHelp), PlanetPicture(app)},
+                 TextManager::GetText(endless_ ? lines::kEndlessHelp : lines::kRatingHelp), kit::PlanetPicture(app)},
                 Call(this, &GenericInterventionSettings::Begin), LeaveTopicGame);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
+#include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
 #include "topics/common/feedback_pager.h"
 #include "topics/hosts/edition.h"
@@ -22,8 +23,6 @@ void AddTile(Ref<Node> parent, const Tile& tile, float x) {
 }
 
 }  // namespace
-
-std::string PlanetPicture(const ZavadApp& app) { return "art/" + app.planet; }
 
 void ShowStartPage(const StartPageWords& words, std::function<void()> play, std::function<void()> leave) {
   const Ref<Object> page = kit::Overlay({}, "MainMenu", Layer::Menu, 0.25f);
@@ -71,7 +70,7 @@ Tile EndPage::WrongTile(int count) { return {"WrongAnswers", "art/ui/wrong-mark"
 void EndPage::SetTiles(const std::vector<Tile>& tiles) {
   constexpr float kPitch = 5.4f;
   tiles_->DestroyChildren();
-  for (size_t i = 0; i < tiles.size(); ++i) AddTile(tiles_, tiles[i], kPitch * (i - (tiles.size() - 1) / 2.f));
+  for (size_t i = 0; i < tiles.size(); ++i) AddTile(tiles_, tiles[i], kPitch * kit::FromMiddle(i, tiles.size()));
 }
 
 void EndPage::AddButtons() {
@@ -90,7 +89,7 @@ void EndPage::AddButtons() {
   }
   add("Exit", "Finish", kit::kPaper, "art/ui/home")->OnTap(contents_.leave);
   for (size_t i = 0; i < buttons_.size(); ++i) {
-    buttons_[i]->SetLocalPosition({kEndCardCentre.x + kPitch * (i - (buttons_.size() - 1) / 2.f), 1.8});
+    buttons_[i]->SetLocalPosition({kEndCardCentre.x + kPitch * kit::FromMiddle(i, buttons_.size()), 1.8});
   }
 }
 

@@ -7,9 +7,6 @@
 
 namespace vorby::topics {
 
-/// The resource that shows an app's planet.
-std::string PlanetPicture(const ZavadApp& app);
-
 struct StartPageWords {
   std::string title, subtitle, howToPlay;
   std::string picture;

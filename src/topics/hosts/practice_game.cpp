@@ -6,7 +6,9 @@
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "framework/kit/backdrops.h"
-#include "framework/kit/buttons.h"
+#include "framework/kit/message_box.h"
+#include "framework/kit/planet_picture.h"
+#include "service/current_game.h"
 #include "service/zavad_save.h"
 #include "texts/text_manager.h"
 #include "topics/common/question_bank.h"
@@ -71,7 +73,7 @@ RaceEntry::RaceEntry(std::function<void(Ref<GenericZavadGameSetup>)> setUp) { Ra
 void GenericZavadGameSetup::Start() {
   ZavadSave& save = *ZavadSave::save;
   const Ref<GenericGetZavadText> stored = GenericGetZavadText::Current();
-  homework_ = save.useHWID.empty() ? nullptr : save.GetHomeworkFromID(save.useHWID);
+  homework_ = CurrentHomework();
   rated_ = stored->RatingGame;
   answers_ = AnswerLog(AnswerLog::Timing::MeanOfRight, save.useHWID);
   if (stored->Multiplayer) SetUpRace();
@@ -87,7 +89,7 @@ void GenericZavadGameSetup::Start() {
   SetLength();
 
   view->onAnswer = [game = Ref(this)](const Answer& answer) { game->Judge(answer); };
-  hud->back->OnTap(this, &GenericZavadGameSetup::BackFromGame)->SetActive(!IsClash());
+  hud->back->OnTap(this, &GenericZavadGameSetup::BackFromGame)->SetActive(!(homework_ && IsClash(*homework_)));
   race ? Begin() : ShowStart();
 }
 
@@ -121,15 +123,13 @@ void GenericZavadGameSetup::SetLength() {
   questionCount_ > 0 ? hud->ShowQuestionsLeft(questionCount_) : hud->ShowSeconds(timeLength_);
 }
 
-bool GenericZavadGameSetup::IsClash() const { return homework_ && Contains(homework_->assessment_type, "clash"); }
-
 void GenericZavadGameSetup::ShowStart() {
   const ZavadApp& app = ZavadSave::save->allAppInfo.at(subject_->app);
   const int help = InDuel() ? lines::kDuelHelp : questionCount_ > 0 ? lines::kCountedHelp : lines::kPracticeHelp;
   const std::string kind = InDuel() ? "Duel" : homework_ ? homework_->homework_name : "Practice";
   hud->SetActive(false);
   const std::string howToPlay = Trim(subject_->howToAnswer + "\n" + TextManager::GetText(help));
-  ShowStartPage({app.fullAppName, kind, howToPlay, PlanetPicture(app)}, Call(this, &GenericZavadGameSetup::Begin),
+  ShowStartPage({app.fullAppName, kind, howToPlay, kit::PlanetPicture(app)}, Call(this, &GenericZavadGameSetup::Begin),
                 Call(this, &GenericZavadGameSetup::ExitGame));
 }
 
@@ -182,12 +182,8 @@ Routine GenericZavadGameSetup::ShowCorrect() {
 
 void GenericZavadGameSetup::BackFromGame() {
   if (ZavadSave::save->useHWID.empty()) return ExitGame();
-  const kit::Dialog popup = kit::Popup({}, "BackPopup", "Leave your homework?", {18, 8.5});
-  AddLabel(popup.card, "It is not finished yet.", {0, 0.4}, {.bold = false});
-  kit::Button(popup.card, {-4.2, -2.4}, "Leave", {.size = {7, 2.2}, .colour = kit::kStop})
-      ->OnTap(this, &GenericZavadGameSetup::ExitGame);
-  kit::Button(popup.card, {4.2, -2.4}, "Keep going", {.size = {7, 2.2}, .colour = kit::kGo})
-      ->OnTap([root = popup.root] { Destroy(root); });
+  kit::ShowMessageBox({}, {.name = "BackPopup", .title = "Leave your homework?", .message = "It is not finished yet."},
+                      {{"Leave", kit::kStop, Call(this, &GenericZavadGameSetup::ExitGame)}, {"Keep going", kit::kGo}});
 }
 
 void GenericZavadGameSetup::ExitGame() {
@@ -239,7 +235,7 @@ EndPage::Contents GenericZavadGameSetup::Results() {
                     EndPage::WrongTile(answers_.wrong()),
                     {"Pace", "stock/stopwatch", pace, "Per right answer"}},
           .missed = answers_.missed(),
-          .playAgain = !race && !IsClash(),
+          .playAgain = !race && !(homework_ && IsClash(*homework_)),
           .leave = Call(this, &GenericZavadGameSetup::ExitGame)};
 }
 

@@ -59,7 +59,6 @@ class GenericZavadGameSetup : public Component {
   Routine ShowCorrect();
   void BackFromGame();
 
-  bool IsClash() const;
   void EndGame();
   EndPage::Contents Results();
   void Rate();

@@ -4,10 +4,11 @@
 
 #include "engine/animation/tween.h"
 #include "engine/render/particles.h"
+#include "framework/effects/animation_switches.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/hud.h"
-#include "service/zavad_save.h"
+#include "service/records/app.h"
 #include "topics/hosts/scoring.h"
 
 namespace vorby::topics {
@@ -26,8 +27,6 @@ struct Praise {
   const char* word;
 };
 constexpr Praise kPraise[] = {{1.5f, "Lightning!"}, {3, "Speedy!"}, {5, "Great!"}, {8, "Good!"}, {INFINITY, "Right!"}};
-
-bool Animated() { return !ZavadSave::save->disableAnimations; }
 
 }  // namespace
 
@@ -101,7 +100,7 @@ void PracticeHud::React(bool right, float seconds, int combo) {
   PlayEffect(right ? "right" : "wrong", volume, 1 + 0.02f * std::min(combo, kFullStreak));
   if (!streakColumn->activeSelf()) return kit::FeedbackMark(markSpot_, {}, right, false);
   ShowStreak(combo);
-  if (!Animated()) return;
+  if (!AnimationsAllowed()) return;
 
   if (const int form = std::min(combo, kLastForm); subject_->mascot && form != form_) StartRoutine(ChangeMascot(form));
   if (vorby_) vorby_->Play(right ? kit::Move::Cheer : kit::Move::Sad);
@@ -116,10 +115,10 @@ void PracticeHud::React(bool right, float seconds, int combo) {
 void PracticeHud::ShowStreak(int combo) {
   combo_->text = std::to_string(combo);
   multiplier_->text = fmt::format("×{}", PointsAfterStreak(combo) / PointsAfterStreak(0));
-  const float share = Animated() ? Clamp01(static_cast<float>(combo) / kFullStreak) : 0;
+  const float share = AnimationsAllowed() ? Clamp01(static_cast<float>(combo) / kFullStreak) : 0;
   circle_->colour = Lerp(kNoStreak, kit::kAttention, std::sqrt(share));
   lightning_->SetOpacity(std::sqrt(share));
-  missile_->perSecond = Animated() ? 2 * std::min(combo, kLongestTrail) : 0;
+  missile_->perSecond = AnimationsAllowed() ? 2 * std::min(combo, kLongestTrail) : 0;
 }
 
 Routine PracticeHud::ChangeMascot(int form) {

@@ -4,6 +4,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/resources.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
 #include "service/zavad_save.h"
 #include "service/zura_background_process.h"
@@ -57,7 +58,7 @@ void ShowLevelUp(int ability, const std::vector<Outfit>& outfits) {
                          : "Congratulations on the level up! Keep trying to improve your level further!";
   AddLabel(popup.card, text, {0, 3.3}, {.box = {17, 2.6}, .bold = false});
   for (size_t i = 0; i < outfits.size(); ++i) {
-    const float x = 4.6f * (i - (outfits.size() - 1) / 2.f);
+    const float x = 4.6f * kit::FromMiddle(i, outfits.size());
     const Ref<Panel> tile = AddPanel(popup.card, {x, -0.3}, {4, 4}, kit::kCalm, 0.7f);
     const std::string& picture = outfits[i].picture;
     AddSprite(tile, resources::Exists(picture) ? picture : "stock/wrapped-gift", {}, 3)->size = {3, 3};

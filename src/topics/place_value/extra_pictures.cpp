@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "topics/common/cell_numbers.h"
 #include "topics/common/pictures/counters.h"
 #include "topics/common/pictures/groups.h"
 #include "topics/common/pictures/ink.h"
@@ -40,7 +40,7 @@ void CheckLine(int low, int high, int steps) {
 
 Figure OnePicture(const std::string& name) {
   const std::vector<std::string> words = Split(name, " ");
-  const auto number = [&](size_t place) { return NumberIn(place < words.size() ? words[place] : ""); };
+  const auto number = [&](size_t place) { return WholeNumber(place < words.size() ? words[place] : ""); };
   if (words[0] == "frames") return Frames(number(1));
   if (words[0] == "blocks") return pictures::BaseTenBlocks(number(1));
   if (words[0] == "grid") return pictures::PlaceValueGrid(number(1), std::max(2, CharacterCount(words.back())));
@@ -51,12 +51,6 @@ Figure OnePicture(const std::string& name) {
 }
 
 }  // namespace
-
-int NumberIn(const std::string& cell) {
-  const std::optional<int> number = ParseInt(Replace(cell, ",", ""));
-  if (!number) throw std::invalid_argument(fmt::format("\"{}\" is not a whole number", cell));
-  return *number;
-}
 
 Figure NamedPicture(const std::string& names) {
   std::vector<Figure> figures;

@@ -5,9 +5,6 @@
 
 namespace vorby::topics::place_value {
 
-/// A cell as a whole number, with or without commas.
-int NumberIn(const std::string& cell);
-
 /// A picture by name; several, separated by ";", stand side by side under "A", "B" and so on. The names are
 ///   frames 14           ten frames           blocks 345     base ten blocks
 ///   grid 345            a place value grid   red-apple 7    that many of a stock picture

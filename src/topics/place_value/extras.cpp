@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/strings.h"
+#include "topics/common/cell_numbers.h"
 #include "topics/common/pictures/groups.h"
 #include "topics/common/pictures/models.h"
 #include "topics/common/pictures/place_value.h"
@@ -19,7 +20,7 @@ constexpr const char* kMissingSymbolKey = "num1Sp1S11";
 constexpr int kTeensFrom = 10, kTeensTo = 20;
 constexpr int kSpareDigits = 5;
 
-int Right(const Extra& extra) { return NumberIn(extra.correct_answer); }
+int Right(const Extra& extra) { return WholeNumber(extra.correct_answer); }
 
 Texts Values(const Extra& extra) {
   return {extra.value_for_images, extra.value_for_images_2, extra.value_for_images_3, extra.value_for_images_4};
@@ -39,22 +40,22 @@ Figure NamedInFirst(const Extra& extra) {
 Figure NamedInSecond(const Extra& extra) { return NamedPicture(extra.value_for_images_2); }
 Figure NamedInType(const Extra& extra) { return NamedPicture(extra.image_type); }
 Figure AnswerOnFrames(const Extra& extra) { return Frames(Right(extra)); }
-Figure AnswerOffTrack(const Extra& extra) { return TrackFrom(NumberIn(extra.value_for_images), Right(extra)); }
+Figure AnswerOffTrack(const Extra& extra) { return TrackFrom(WholeNumber(extra.value_for_images), Right(extra)); }
 Figure Track(const Extra& extra) { return pictures::NumberTrack(Values(extra)); }
 Figure TeensLine(const Extra& extra) { return LabelledLine(kTeensFrom, kTeensTo, Right(extra)); }
 Figure BareTeensLine(const Extra& extra) { return PointedLine(kTeensFrom, kTeensTo, 1, Right(extra)); }
 
 Figure LineWithGap(const Extra& extra) {
-  return LabelledLine(NumberIn(extra.value_for_images_2), NumberIn(extra.value_for_images_3), Right(extra));
+  return LabelledLine(WholeNumber(extra.value_for_images_2), WholeNumber(extra.value_for_images_3), Right(extra));
 }
 
 Figure EstimateLine(const Extra& extra) {
-  return PointedLine(NumberIn(extra.value_for_images_2), NumberIn(extra.value_for_images_3), 1, Right(extra));
+  return PointedLine(WholeNumber(extra.value_for_images_2), WholeNumber(extra.value_for_images_3), 1, Right(extra));
 }
 
 template <int places>
 Figure ValueOnGrid(const Extra& extra) {
-  return pictures::PlaceValueGrid(NumberIn(extra.value_for_images), places);
+  return pictures::PlaceValueGrid(WholeNumber(extra.value_for_images), places);
 }
 
 template <int places>

@@ -1,5 +1,5 @@
 // Makes a practice game a race against the other players of the lobby.
-#include "framework/kit/buttons.h"
+#include "framework/kit/message_box.h"
 #include "framework/scene_change.h"
 #include "multiplayer/lines.h"
 #include "multiplayer/orchestrator.h"
@@ -51,14 +51,13 @@ class MultiplayerRace : public Component {
   void SpawnBox() {
     if (game_->ended()) return;
     SetTimeScale(0);
-    const kit::Dialog box = kit::Popup({}, "MultiplayerBox", "The race has stopped", {20, 9.5});
-    box_ = box.root;
-    AddLabel(box.card, TextManager::GetText(multiplayer::line::kCarryOnAlone), {0, 0.4},
-             {.box = {18, 3.4}, .bold = false});
-    kit::Button(box.card, {-4.2, -2.9}, "Quit", {.size = {7, 2.2}, .colour = kit::kStop})
-        ->OnTap(game_, &GenericZavadGameSetup::ExitGame);
-    kit::Button(box.card, {4.2, -2.9}, "Continue", {.size = {7, 2.2}, .colour = kit::kGo})
-        ->OnTap(this, &MultiplayerRace::Continue);
+    const kit::MessageBoxOptions words{.name = "MultiplayerBox",
+                                       .title = "The race has stopped",
+                                       .message = TextManager::GetText(multiplayer::line::kCarryOnAlone),
+                                       .size = {20, 9.5}};
+    const kit::MessageChoice quit{"Quit", kit::kStop, Call(game_, &GenericZavadGameSetup::ExitGame)};
+    const kit::MessageChoice carryOn{"Continue", kit::kGo, Call(this, &MultiplayerRace::Continue)};
+    box_ = kit::ShowMessageBox({}, words, {quit, carryOn}).root;
   }
 
   void Continue() {

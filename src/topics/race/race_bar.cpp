@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/kit/layout.h"
 #include "framework/kit/palette.h"
 #include "topics/race/ranking.h"
 
@@ -21,7 +22,7 @@ void AddFinishLine(Ref<Node> bar) {
   constexpr float kSide = 0.3f;
   AddPanel(bar, {0, kFinishLine}, {kSquares * kSide, 2 * kSide}, kWhite);
   for (int i = 0; i < kSquares; ++i) {
-    const Vec2 centre{kSide * (i - (kSquares - 1) / 2.f), kFinishLine + kSide * (i % 2 - 0.5f)};
+    const Vec2 centre{kSide * kit::FromMiddle(i, kSquares), kFinishLine + kSide * (i % 2 - 0.5f)};
     AddPanel(bar, centre, {kSide, kSide}, kit::kInk);
   }
 }

@@ -22,12 +22,6 @@ int PlaceOf(int score, const std::vector<int>& scores) {
   return 1 + static_cast<int>(std::count_if(scores.begin(), scores.end(), [&](int other) { return other > score; }));
 }
 
-std::string PlaceText(int place) {
-  constexpr const char* kEndings[] = {"th", "st", "nd", "rd"};
-  const bool isTeen = place / 10 % 10 == 1;
-  return std::to_string(place) + kEndings[isTeen || place % 10 >= std::ssize(kEndings) ? 0 : place % 10];
-}
-
 std::vector<int> NearestRivals(const std::vector<int>& scores, int own) {
   const std::vector<int> order = Ranked(scores);
   const auto middle = std::clamp(std::find(order.begin(), order.end(), own), order.begin() + 1, order.end() - 2);

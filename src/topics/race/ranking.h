@@ -1,7 +1,6 @@
 // Who stands where in a race.
 #pragma once
 
-#include <string>
 #include <vector>
 
 namespace vorby::topics {
@@ -17,8 +16,6 @@ float RaceHeight(int score, int maxRange);
 std::vector<int> Ranked(const std::vector<int>& scores);
 /// From 1. Equal scores share a place.
 int PlaceOf(int score, const std::vector<int>& scores);
-/// "1st", "22nd".
-std::string PlaceText(int place);
 /// The places in `scores` of the two players next to `own` in the ranking, of three players or more.
 std::vector<int> NearestRivals(const std::vector<int>& scores, int own);
 

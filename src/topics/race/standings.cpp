@@ -5,6 +5,7 @@
 #include "framework/kit/characters.h"
 #include "framework/kit/panels.h"
 #include "multiplayer/screens/pieces.h"
+#include "texts/number_words.h"
 #include "topics/race/ranking.h"
 
 namespace vorby::topics {
@@ -43,7 +44,7 @@ void Standings::LateUpdate() {
     Row& row = rows_[i];
     row.root->SetLocalPosition({-0.1f, std::exchange(y, y - kRowPitch)});
     row.picture->picture = players[i]->avatar();
-    row.place->text = PlaceText(PlaceOf(scores[i], scores));
+    row.place->text = Ordinal(PlaceOf(scores[i], scores));
     row.score->text = std::to_string(scores[i]);
     if (row.shownName != players[i]->username())
       multiplayer::ShowName(row.name, row.shownName = players[i]->username());

@@ -6,7 +6,8 @@
 #include "engine/core/pattern.h"
 #include "engine/core/run_state.h"
 #include "engine/core/strings.h"
-#include "service/zavad_save.h"
+#include "service/current_game.h"
+#include "service/records/homework.h"
 
 namespace vorby::words {
 namespace {
@@ -57,10 +58,10 @@ std::string WithGap(const std::string& sentence, const std::string& word) {
 }
 
 std::vector<SpellingWord> CustomWords() {
-  if (!ZavadSave::save || ZavadSave::save->useHWID.empty()) return {};
-  const auto homework = ZavadSave::save->GetHomeworkFromID(ZavadSave::save->useHWID);
+  if (HomeworkId().empty()) return {};
+  const auto homework = CurrentHomework();
   if (!homework) {
-    log::Warning("There is no homework {} to take words from", ZavadSave::save->useHWID);
+    log::Warning("There is no homework {} to take words from", HomeworkId());
     return {};
   }
   std::vector<SpellingWord> list;

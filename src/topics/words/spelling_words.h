@@ -1,6 +1,6 @@
 // The words of every spelling game and test:
 //
-//     const SpellingWord word = Random().Pick(SpellingSheet().ForPupil(level));
+//     const SpellingWord word = Random().Pick(SpellingSheet().AtLevel(level));
 //     label->SetText(word.Gapped());
 //     voice->Play(WordClip(word.word));
 #pragma once

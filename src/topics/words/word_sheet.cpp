@@ -10,12 +10,6 @@ namespace {
 
 enum Column { kYear, kTopicKey, kId, kLevel, kTopicName };
 
-std::vector<std::string> KeysOf(const std::vector<HwTopic>& topics) {
-  std::vector<std::string> keys;
-  for (const HwTopic& topic : topics) keys.push_back(topic.topic_key);
-  return keys;
-}
-
 }  // namespace
 
 Entry EntryFrom(const Cells& cells) {
@@ -47,12 +41,10 @@ std::vector<std::string> FilledCells(const Cells& cells, int first, int last) {
 }
 
 std::vector<std::string> WorksheetKeys() {
-  return ZavadSave::save ? KeysOf(ZavadSave::save->worksheetTopics) : std::vector<std::string>{};
-}
-
-std::vector<std::string> HomeworkKeys() {
-  const auto homework = ZavadSave::save ? ZavadSave::save->GetHomeworkFromID(ZavadSave::save->useHWID) : nullptr;
-  return homework ? KeysOf(homework->topics) : std::vector<std::string>{};
+  if (!ZavadSave::save) return {};
+  std::vector<std::string> keys;
+  for (const HwTopic& topic : ZavadSave::save->worksheetTopics) keys.push_back(topic.topic_key);
+  return keys;
 }
 
 bool HasKey(const std::vector<std::string>& keys, const std::string& key) {

@@ -35,8 +35,6 @@ std::vector<std::string> FilledCells(const Cells& cells, int first, int last);
 
 /// The topics of the worksheet that the pupil is doing; none when there is no worksheet.
 std::vector<std::string> WorksheetKeys();
-/// The same for the homework that is being played.
-std::vector<std::string> HomeworkKeys();
 /// Whether a key is among those, whatever their capitals and outer spaces.
 bool HasKey(const std::vector<std::string>& keys, const std::string& key);
 
@@ -63,12 +61,6 @@ class WordSheet {
   std::vector<Row> OfTopic(const std::string& key) const { return OfTopics({key}); }
   std::vector<Row> OfTopics(const std::vector<std::string>& keys) const {
     return Where([&](const Row& row) { return HasKey(keys, row.topicKey); });
-  }
-
-  /// The rows of the worksheet's topics when the pupil has one that this sheet can serve, else those of the level.
-  std::vector<Row> ForPupil(int level) const {
-    const std::vector<Row> set = OfTopics(WorksheetKeys());
-    return set.empty() ? AtLevel(level) : set;
   }
 
   /// The first row of each topic.

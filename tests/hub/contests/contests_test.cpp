@@ -8,6 +8,7 @@
 #include "hub/hub_driver.h"
 #include "hub/menu/menu_driver.h"
 #include "hub/organiser.h"
+#include "pilot/inspection.h"
 #include "pilot/players.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -15,7 +16,6 @@
 namespace vorby::hub {
 namespace {
 
-using menu::Inspect;
 using menu::IsOpen;
 using testing::ElementsAre;
 using testing::StartsWith;

@@ -8,6 +8,7 @@
 #include "hub/duels/duel_rules.h"
 #include "hub/hub_driver.h"
 #include "hub/menu/menu_driver.h"
+#include "pilot/inspection.h"
 #include "service/zavad_save.h"
 #include "topics/common/player.h"
 

@@ -9,6 +9,7 @@
 #include "hub/hub_driver.h"
 #include "hub/menu/menu_driver.h"
 #include "hub/organiser.h"
+#include "pilot/inspection.h"
 #include "pilot/players.h"
 #include "service/zavad_save.h"
 #include "topics/common/player.h"
@@ -16,7 +17,6 @@
 namespace vorby::hub {
 namespace {
 
-using menu::Inspect;
 using menu::IsOpen;
 
 Ref<GenericMenus> PlayButton(const Homework& homework) { return CardOf(homework)->Child("Play")->Get<GenericMenus>(); }

@@ -7,6 +7,7 @@
 #include "hub/maps/card_rules.h"
 #include "hub/maps/story_levels.h"
 #include "hub/menu/menu_driver.h"
+#include "pilot/inspection.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "texts/sheet.h"
@@ -16,7 +17,6 @@ namespace vorby::maps {
 namespace {
 
 using menu::Go;
-using menu::Inspect;
 using menu::kGemGenerator;
 using menu::OpenMenu;
 
@@ -101,16 +101,16 @@ TEST(CardMaps, TwoGemsOpenTheNextCardWhoseGameIsGivenItsTopic) {
   OpenMenu(pilot, kAdditionApp, 1);
   const std::vector<topics::Topic> topics = topics::GenericGetZavadText::Current()->TopicsAt(1);
   Go(pilot, "Story Mode");
-  EXPECT_FALSE(Find("Left"));
+  EXPECT_FALSE(Find("Previous"));
   pilot.Tap("1-2");
   EXPECT_TRUE(pilot.Sees("Reach Rating 1 or 2 gems to unlock."));
 
   OpenMenu(pilot, kAdditionApp, 1, [&] { ZavadSave::save->spellingSaves = {{topics[0].key, 400}}; });
   Go(pilot, "Story Mode");
   Inspect(pilot, "topic-map");
-  pilot.Tap("Right");
+  pilot.Tap("Next");
   EXPECT_EQ(pilot.Read("PageTitle"), "Page 2");
-  pilot.Tap("Left");
+  pilot.Tap("Previous");
   Go(pilot, "1-1");
   EXPECT_EQ(pilot.Read("BestScore"), "400");
   Go(pilot, "Close");

@@ -12,6 +12,7 @@
 #include "hub/hub_driver.h"
 #include "hub/menu/menu_catalogue.h"
 #include "hub/menu/menu_driver.h"
+#include "pilot/inspection.h"
 #include "school/scratch_folder.h"
 #include "service/zavad_save.h"
 
@@ -64,7 +65,7 @@ void FlyTo(Pilot& pilot, const Levels& level) {
 
 /// Looks at one open card after another, turning back the pages, and leaves the first that has this game popped up.
 void FindCard(Pilot& pilot, const Levels& level) {
-  for (;; Go(pilot, "Left")) {
+  for (;; Go(pilot, "Previous")) {
     for (const Ref<GenericMenus>& card : Find("Cards")->GetAllInChildren<GenericMenus>()) {
       if (!card->canPress()) continue;
       pilot.Tap(card);
@@ -115,7 +116,7 @@ TEST(StoryLevels, EachHasItsSceneAndCardAndOpensFromTheHubForANewPupil) {
     OpenFromTheHub(pilot, level);
     pilot.Wait(1);
     EXPECT_EQ(GenericSettings::Current()->LevelID, level.id);
-    menu::Inspect(pilot, level.id);
+    Inspect(pilot, level.id);
     pilot.Tap("Exit");
     pilot.WaitForScene(menu::kMenu);
   }

@@ -2,12 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
 #include "engine/platform/resources.h"
 #include "framework/widgets/generic_menus.h"
 #include "hub/hub_driver.h"
-#include "pilot/label_faults.h"
+#include "pilot/inspection.h"
 #include "service/zavad_save.h"
 #include "topics/common/player.h"
 #include "topics/hosts/launchers.h"
@@ -56,11 +54,6 @@ bool IsOpen(std::string_view button) { return Find(button)->Get<GenericMenus>()-
 
 void UseCatalogue(const std::string& table, const std::string& rows) {
   resources::Mount("catalogues/menus/" + table + ".tsv", "header\n" + rows);
-}
-
-void Inspect(Pilot& pilot, const std::string& name) {
-  EXPECT_THAT(LabelFaults(pilot), testing::IsEmpty()) << name;
-  if (const char* folder = std::getenv("VORBY_SHOTS")) pilot.Shot(std::string(folder) + "/" + name + ".png");
 }
 
 }  // namespace vorby::menu

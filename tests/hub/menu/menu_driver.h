@@ -22,7 +22,5 @@ void Go(Pilot& pilot, std::string_view button);
 bool IsOpen(std::string_view button);
 /// Replaces the rows of a table of content/catalogues/menus/.
 void UseCatalogue(const std::string& table, const std::string& rows);
-/// Expects every label to be readable, and keeps a picture when VORBY_SHOTS names a folder.
-void Inspect(Pilot& pilot, const std::string& name);
 
 }  // namespace vorby::menu

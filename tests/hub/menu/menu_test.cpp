@@ -3,6 +3,7 @@
 #include "framework/kit/panels.h"
 #include "hub/menu/menu_driver.h"
 #include "hub/menu/topic_list.h"
+#include "pilot/inspection.h"
 #include "service/zavad_save.h"
 #include "topics/common/stored_values.h"
 #include "topics/hosts/launchers.h"

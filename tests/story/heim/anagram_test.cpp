@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/strings.h"
+#include "story/common/set_work.h"
 #include "story/heim/anagram/anagrams.h"
 #include "story/heim/anagram/controller.h"
 #include "story/heim/speller.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "service/zavad_save.h"
+#include "story/common/set_work.h"
 #include "story/heim/common/literacy_settings.h"
 #include "story/heim/speller.h"
 #include "topics/words/spelling_words.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "story/common/set_work.h"
 #include "story/heim/frogger/controller.h"
 #include "story/heim/speller.h"
 

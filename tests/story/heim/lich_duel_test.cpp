@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "story/common/set_work.h"
 #include "story/heim/grammarian.h"
 #include "story/heim/lich_duel/controller.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/strings.h"
+#include "story/common/set_work.h"
 #include "story/heim/mjolnir/controller.h"
 #include "story/heim/speller.h"
 

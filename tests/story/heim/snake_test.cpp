@@ -5,6 +5,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/pattern.h"
 #include "engine/core/strings.h"
+#include "story/common/set_work.h"
 #include "story/heim/snake/sum_snake.h"
 #include "story/heim/speller.h"
 

@@ -19,14 +19,6 @@ AskedWord ReadWordCard(const Pilot& pilot) {
   throw std::runtime_error("no word fits: " + shown);
 }
 
-void PlayTopic(Pilot& pilot, std::string_view scene, const std::string& topicKey, bool storyMap) {
-  pilot.Open(scene, [&] {
-    ZavadSave::save->worksheetTopics = {{.topic_key = topicKey}};
-    ZavadSave::save->storyModeMap = storyMap;
-  });
-  pilot.Tap("Play");
-}
-
 int StoryScore(const std::string& topicKey) {
   for (const SpellingSave& saved : ZavadSave::save->spellingSaves) {
     if (saved.topic_key == topicKey) return saved.score;

@@ -16,8 +16,6 @@ struct AskedWord {
 bool IsAsking(const Pilot& pilot);
 AskedWord ReadWordCard(const Pilot& pilot);
 
-/// Opens a game with one topic, as a story map's card or else a homework does, and taps Play.
-void PlayTopic(Pilot& pilot, std::string_view scene, const std::string& topicKey, bool storyMap = true);
 /// The best score that the save object holds under that key; -1 for none.
 int StoryScore(const std::string& topicKey);
 

@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "pilot/players.h"
 #include "service/zavad_save.h"
+#include "story/common/set_work.h"
 #include "story/heim/common/literacy_settings.h"
 #include "story/heim/common/word_sums.h"
 #include "story/heim/speller.h"
@@ -36,13 +37,6 @@ std::string JoinedAfterY(const std::string& sum) {
 }
 
 const AnswerRecord& Record() { return FindFirst<LiteracySettings>()->record(); }
-
-std::shared_ptr<Homework> HomeworkOfType(const std::string& type) {
-  for (const auto& homework : ZavadSave::save->allHomework) {
-    if (homework->assessment_type == type) return homework;
-  }
-  throw std::runtime_error("no homework of the type " + type);
-}
 
 /// The sum on the cart that waits for a choice, or nothing.
 std::string WaitingSum(const Pilot& pilot) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/strings.h"
+#include "story/common/set_work.h"
 #include "story/heim/anagram/anagrams.h"
 #include "story/heim/common/literacy_settings.h"
 #include "story/heim/common/misspelling.h"

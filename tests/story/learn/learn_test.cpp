@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "engine/core/strings.h"
+#include "pilot/inspection.h"
 #include "pilot/label_faults.h"
 #include "service/fixture.h"
 #include "story/common/word_heard.h"
@@ -42,12 +43,6 @@ class LearnMode : public SaveTest {
     pilot->KeyUp("ctrl");
   }
 
-  /// Expects every label to be readable, and keeps a picture when VORBY_SHOTS names a folder.
-  void Inspect(const std::string& name) {
-    EXPECT_THAT(LabelFaults(*pilot), IsEmpty()) << name;
-    if (const char* shots = std::getenv("VORBY_SHOTS")) pilot->Shot(fmt::format("{}/{}.png", shots, name));
-  }
-
   std::string Stat(const std::string& name) { return LastField(kSubmissions, "topicstats[0][" + name + "]"); }
   static int Round() { return FindFirst<LearnmodeSettings>()->round; }
 };
@@ -67,13 +62,13 @@ TEST_F(LearnMode, EachGameIsPlayedToThreeGemsItsCoinsAndItsResult) {
     for (int round = 1; round <= game.rounds; ++round) {
       for (int i = 0; i < 2 && AwaitQuestion(*pilot); ++i) {
         pilot->Wait(0.6f);
-        Inspect(fmt::format("{}-{}-question{}", game.name, round, i));
+        Inspect(*pilot, fmt::format("{}-{}-question{}", game.name, round, i));
         Answer(*pilot);
       }
       PlayRound(*pilot);
       if (round == game.rounds) break;
       pilot->Wait(6);
-      Inspect(fmt::format("{}-{}-transition", game.name, round));
+      Inspect(*pilot, fmt::format("{}-{}-transition", game.name, round));
       pilot->Tap("Continue");
     }
     ASSERT_TRUE(pilot->GameOver());
@@ -121,7 +116,7 @@ TEST_F(LearnMode, EachGameOpensFromItsPickerWhichThenOffersToContinue) {
     pilot->WaitForScene(way.scene);
     pilot->Tap("Play");
     AwaitQuestion(*pilot);
-    Inspect(fmt::format("picked-{}", way.app));
+    Inspect(*pilot, fmt::format("picked-{}", way.app));
     PlayRound(*pilot);
     Leave();
     pilot->WaitForScene("App/Menu");
@@ -156,7 +151,7 @@ TEST_F(LearnMode, EveryAdditionTileAndBothHalvesOfEveryTableCanBePlayed) {
     });
     pilot->Tap("Play");
     ASSERT_TRUE(AwaitQuestion(*pilot));
-    Inspect(topic);
+    Inspect(*pilot, topic);
     Answer(*pilot);
     EXPECT_GT(pilot->Score(), 0);
   }
@@ -261,7 +256,7 @@ TEST_F(LearnMode, WrongFactsComeBackFiveTimesAndLateOnesAreRecorded) {
   EXPECT_EQ(pilot->Score(), -25 * 12 * 6);
   pilot->Tap("Continue");
   Dawdle(200);
-  Inspect("multiplication-4-broken");
+  Inspect(*pilot, "multiplication-4-broken");
   Dawdle(100);
   ASSERT_TRUE(pilot->GameOver());
   Finish();
@@ -315,7 +310,7 @@ TEST_F(LearnMode, TilesAreJudgedOnceAndAHolderTakesOneOfThem) {
     pilot->Tap("Submit");
     pilot->Wait(1);
   }
-  Inspect("spelling-2-corrected");
+  Inspect(*pilot, "spelling-2-corrected");
   EXPECT_EQ(pilot->Score(), -50);
 }
 
@@ -342,7 +337,7 @@ TEST_F(LearnMode, TheHundredthBlowToTheStatueEndsTheGame) {
   PlayFrom(kSpelling, 3);
   pilot->Key("return");
   Dawdle(80);
-  Inspect("spelling-4-crumbling");
+  Inspect(*pilot, "spelling-4-crumbling");
   EXPECT_FALSE(pilot->GameOver());
   Dawdle(45);
   ASSERT_TRUE(pilot->GameOver());

@@ -5,7 +5,6 @@
 
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
-#include "service/zavad_save.h"
 
 namespace vorby::meso {
 
@@ -22,16 +21,6 @@ inline int ValueOf(const std::string& sum) {
   const std::vector<int> numbers = NumbersIn(sum);
   if (Contains(sum, "÷")) return numbers.at(0) / numbers.at(1);
   return std::accumulate(numbers.begin(), numbers.end(), 1, std::multiplies());
-}
-
-/// Opens a game as homework on that topic, or with no id as a topic card would, and starts it.
-inline void PlayAsTask(Pilot& pilot, const char* scene, const std::string& topic, const std::string& homeworkId) {
-  pilot.Open(scene, [&] {
-    ZavadSave::save->worksheetTopics = {{.topic_key = topic}};
-    ZavadSave::save->useHWID = homeworkId;
-    ZavadSave::save->storyModeMap = homeworkId.empty();
-  });
-  pilot.Tap("Play");
 }
 
 }  // namespace vorby::meso

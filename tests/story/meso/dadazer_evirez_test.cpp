@@ -2,6 +2,7 @@
 
 #include "framework/minigame/generic_settings.h"
 #include "pilot/players.h"
+#include "story/common/set_work.h"
 #include "story/meso/action_games.h"
 #include "story/meso/dadazer_evirez/puzzles.h"
 #include "texts/text_reader.h"
@@ -64,7 +65,7 @@ TEST(DadazerEvirez, ADoorPaysOnlyOnce) {
 
 TEST(DadazerEvirez, HomeworkHandsInWrongAnswersToo) {
   Pilot pilot;
-  PlayAsTask(pilot, kScene, "an unknown topic", "1");
+  PlayTopic(pilot, kScene, "an unknown topic", "1");
   RunToTheDoor(pilot);
   pilot.Wait(1);
   const std::string question = pilot.Read("Question"), answer = std::to_string(ValueOf(question));

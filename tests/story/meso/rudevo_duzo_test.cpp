@@ -2,6 +2,7 @@
 
 #include "pilot/players.h"
 #include "story/common/gallery_player.h"
+#include "story/common/set_work.h"
 #include "story/common/shooting_gallery.h"
 #include "story/meso/action_games.h"
 
@@ -31,7 +32,7 @@ TEST(RudevoDuzo, FeedingTheRightAlpacasEarnsThreeGems) {
 
 TEST(RudevoDuzo, ATopicCardAsksItsTopicAndKeepsTheScore) {
   Pilot pilot;
-  PlayAsTask(pilot, kScene, "div7", "");
+  PlayTopic(pilot, kScene, "div7");
   EXPECT_TRUE(Contains(pilot.Read("Question"), "÷ 7"));
   FeedAlpacas(pilot);
   EXPECT_EQ(ZavadSave::save->spellingSaves.back().topic_key, "div7");

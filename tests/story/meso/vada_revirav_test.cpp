@@ -3,6 +3,7 @@
 #include <set>
 
 #include "pilot/players.h"
+#include "story/common/set_work.h"
 #include "story/meso/action_games.h"
 #include "story/meso/vada_revirav/questions.h"
 #include "story/meso/vada_revirav/walkers.h"
@@ -103,7 +104,7 @@ TEST(VadaRevirav, WalkingToTheRightAltarsEarnsThreeGems) {
 
 TEST(VadaRevirav, HomeworkAsksItsTopicAndTheFourthCatchEndsTheGame) {
   Pilot pilot;
-  PlayAsTask(pilot, kScene, "mult6", "1");
+  PlayTopic(pilot, kScene, "mult6", "1");
   EXPECT_TRUE(Contains(pilot.Read("Question"), "x 6"));
   for (int catches = 0; catches < 4; ++catches) {
     EXPECT_FALSE(pilot.GameOver());

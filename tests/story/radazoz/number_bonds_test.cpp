@@ -4,18 +4,12 @@
 #include "pilot/players.h"
 #include "service/answer_record.h"
 #include "service/zavad_save.h"
+#include "story/common/set_work.h"
 
 namespace vorby {
 namespace {
 
 constexpr char kScene[] = "Levels/Radazoz/NumberBondsNET/Stage1";
-
-std::shared_ptr<Homework> BondsHomework() {
-  for (const auto& homework : ZavadSave::save->allHomework) {
-    if (homework->assessment_type == "numberbonds1020") return homework;
-  }
-  throw std::runtime_error("the demonstration school sets no number bonds");
-}
 
 void TypeAnswer(Pilot& pilot, bool right) {
   const std::vector<std::string> words = Split(pilot.Read("Question"), " ");
@@ -36,7 +30,7 @@ const ScenePlayer kPlayer(kScene, [](Pilot& pilot) {
 TEST(NumberBonds, SevenRightLeadToTheSecondRoundAndEveryAnswerReachesTheSchool) {
   for (const auto& [right, asked] : {std::pair(20, 20), {7, 20}, {6, 10}}) {
     Pilot pilot;
-    pilot.Open(kScene, [] { ZavadSave::save->useHWID = std::to_string(BondsHomework()->id); });
+    pilot.Open(kScene, [] { ZavadSave::save->useHWID = std::to_string(HomeworkOfType("numberbonds1020")->id); });
     pilot.Tap("Play");
     int answered = 0;
     for (; !pilot.GameOver(); ++answered) {
@@ -50,7 +44,7 @@ TEST(NumberBonds, SevenRightLeadToTheSecondRoundAndEveryAnswerReachesTheSchool) 
     pilot.Wait(2);
     ZavadSave::save->UpdateHomework();
     pilot.Wait(1);
-    EXPECT_EQ(BondsHomework()->highest_level_reached, std::to_string(right));
+    EXPECT_EQ(HomeworkOfType("numberbonds1020")->highest_level_reached, std::to_string(right));
   }
 }
 
@@ -65,7 +59,7 @@ TEST(NumberBonds, ASlowRightAnswerCostsNothing) {
 
 TEST(NumberBonds, TheClockMarksWhatIsInTheBox) {
   Pilot pilot;
-  pilot.Open(kScene, [] { ZavadSave::save->useHWID = std::to_string(BondsHomework()->id); });
+  pilot.Open(kScene, [] { ZavadSave::save->useHWID = std::to_string(HomeworkOfType("numberbonds1020")->id); });
   pilot.Tap("Play");
   TypeAnswer(pilot, true);
   pilot.KeyDown("shift");  // keeps the idle pause away
@@ -73,7 +67,7 @@ TEST(NumberBonds, TheClockMarksWhatIsInTheBox) {
   pilot.Wait(2);
   ZavadSave::save->UpdateHomework();
   pilot.Wait(1);
-  EXPECT_EQ(BondsHomework()->highest_level_reached, "1");
+  EXPECT_EQ(HomeworkOfType("numberbonds1020")->highest_level_reached, "1");
 }
 
 TEST(AnswerRecord, TheMeanTimeIsTheTrueMean) {

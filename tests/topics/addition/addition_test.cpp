@@ -6,13 +6,12 @@
 #include "engine/render/sprite.h"
 #include "pilot/pilot.h"
 #include "topics/addition/addition_rules.h"
+#include "topics/common/arithmetic.h"
 #include "topics/common/player.h"
 #include "topics/common/question_bank.h"
 
 namespace vorby::topics {
 namespace {
-
-double Total(const std::vector<double>& numbers) { return std::accumulate(numbers.begin(), numbers.end(), 0.0); }
 
 /// "3 + 4 - 1".
 double ValueOf(const std::string& side) { return Total(NumbersIn(Replace(side, "- ", "-"))); }

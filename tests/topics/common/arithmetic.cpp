@@ -18,7 +18,7 @@ class Reader {
     while (true) {
       if (Take(" + ")) {
         value += Product();
-      } else if (Take(" - ")) {
+      } else if (Take(" - ") || Take(" − ")) {
         value -= Product();
       } else {
         return value;
@@ -31,7 +31,7 @@ class Reader {
   double Product() {
     double value = Factor();
     while (true) {
-      if (Take(" x ") || Take(" of ")) {
+      if (Take(" x ") || Take(" × ") || Take(" of ")) {
         value *= Factor();
       } else if (Take(" ÷ ")) {
         value /= Factor();
@@ -78,7 +78,7 @@ class Reader {
 }  // namespace
 
 double Evaluate(const std::string& sum) {
-  const std::string trimmed = Trim(sum);
+  const std::string trimmed = Trim(Replace(sum, ",", ""));
   Reader reader(trimmed);
   const double value = reader.Sum();
   if (!reader.done()) throw std::runtime_error("cannot work out " + sum);

@@ -1,41 +1,14 @@
 #include "topics/exams/candidate.h"
 
-#include <cmath>
-
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "framework/widgets/keypad.h"
+#include "pilot/inspection.h"
 #include "pilot/label_faults.h"
 #include "service/school_pilot.h"
+#include "topics/common/arithmetic.h"
 
 namespace vorby::exams {
-namespace {
-
-double Number(const std::string& text) { return ParseReal(Replace(text, ",", "")).value(); }
-
-/// Splits at the last of the signs that bind least.
-double Value(const std::string& text) {
-  for (const std::string sign : {" + ", " − ", " × ", " of ", " ÷ ", "/"}) {
-    const size_t at = text.rfind(sign);
-    if (at == std::string::npos) continue;
-    const double left = Value(text.substr(0, at)), right = Value(text.substr(at + sign.size()));
-    if (sign == " + ") return left + right;
-    if (sign == " − ") return left - right;
-    return sign == " × " || sign == " of " ? left * right : left / right;
-  }
-  const std::string base = WithoutLastCharacter(text);
-  if (text.ends_with("%")) return Number(base) / 100;
-  if (text.ends_with("²") || text.ends_with("³")) return std::pow(Number(base), text.ends_with("²") ? 2 : 3);
-  return Number(text);
-}
-
-}  // namespace
-
-double Solve(const std::string& sum) {
-  const std::vector<std::string> sides = Split(sum, " =");
-  if (!Contains(sides[0], "□")) return Value(sides[0]);
-  return Number(sides.at(1)) - Value(Replace(sides[0], "□", "0"));
-}
 
 void TapCharacters(Pilot& pilot, const std::string& characters) {
   const Ref<Keypad> keys = FindFirst<Keypad>();
@@ -90,13 +63,11 @@ void Candidate::TypeAndEnter(const std::string& text) {
   pilot.Key("return");
 }
 
-void Candidate::AnswerTheSum() { TypeAndEnter(FloatText(Solve(Question()))); }
+void Candidate::AnswerTheSum() { TypeAndEnter(FloatText(topics::SolveEquation(Question()))); }
 
 void Candidate::Look(const std::string& page) {
   if (!Find("Review")) EXPECT_EQ(LabelFaults(pilot), std::vector<std::string>{}) << page;
-  if (const char* folder = std::getenv("VORBY_SHOTS")) {
-    pilot.Shot(fmt::format("{}/{}-{}.png", folder, Split(CurrentScenePath(), "/").back(), page));
-  }
+  KeepShot(pilot, Split(CurrentScenePath(), "/").back() + "-" + page);
 }
 
 const std::vector<Candidate::Form>& Candidate::Submissions() {

@@ -9,9 +9,6 @@
 
 namespace vorby::exams {
 
-/// Works out a sum such as "3 + □ = 10", "3/4 of 20 = □" or "17 ÷ 5 = □", and gives what goes in its box.
-double Solve(const std::string& sum);
-
 /// Taps them on the keypad or keyboard that is on show.
 void TapCharacters(Pilot& pilot, const std::string& characters);
 

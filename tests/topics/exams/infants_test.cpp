@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/resources.h"
 #include "pilot/players.h"
+#include "topics/common/arithmetic.h"
 #include "topics/exams/candidate.h"
 #include "topics/exams/infants/questions.h"
 
@@ -14,7 +15,7 @@ using ExamInfants = Candidate;
 const ScenePlayer kPlayer(kInfantSet, [](Pilot& pilot) {
   pilot.Tap("Play");
   while (!pilot.Sees("Exit")) {
-    pilot.Type(FloatText(Solve(pilot.Read("QuestionText"))));
+    pilot.Type(FloatText(topics::SolveEquation(pilot.Read("QuestionText"))));
     pilot.Key("return");
   }
 });
@@ -24,7 +25,7 @@ const ScenePlayer kRoundsPlayer(kInfantRounds, [](Pilot& pilot) {
   while (!pilot.Sees("You earned")) {
     pilot.Wait(2);
     if (pilot.CanTap("Start")) pilot.Tap("Start");
-    pilot.Type(FloatText(Solve(pilot.Read("QuestionText"))));
+    pilot.Type(FloatText(topics::SolveEquation(pilot.Read("QuestionText"))));
     pilot.Key("return");
   }
 });
@@ -36,16 +37,18 @@ TEST_F(ExamInfants, EverySetIsWholeAndEveryAnswerRight) {
       for (int half = 0; half < 4; ++half) {
         const auto set = InfantSet(fmt::format("ks1fixed_{}_{}_{}_{}", code, half / 2 + 1, term, half % 2 + 1));
         EXPECT_EQ(set.size(), size) << code << term;
-        for (const auto& each : set) EXPECT_EQ(FloatText(Solve(Replace(each.Question, "?", "□"))), each.Correct_answer);
+        for (const auto& each : set)
+          EXPECT_EQ(FloatText(topics::SolveEquation(Replace(each.Question, "?", "□"))), each.Correct_answer);
       }
     }
   }
-  for (const KS1Question& each : KS1Questions()) EXPECT_EQ(FloatText(Solve(each.Question)), each.Answer);
+  for (const KS1Question& each : KS1Questions())
+    EXPECT_EQ(FloatText(topics::SolveEquation(each.Question)), each.Answer);
 }
 
 TEST_F(ExamInfants, ASetIsTakenToFullMarksThoughOneAnswerIsLeftToTheClock) {
   SitHomework(kInfantSet, "ks1fixed_nb20_2_autumn_1");
-  TapKeys(FloatText(Solve(Question())));
+  TapKeys(FloatText(topics::SolveEquation(Question())));
   Look("question");
   pilot.WaitFor("2/20", 13);
   while (!pilot.Sees("Exit")) AnswerTheSum();
@@ -73,7 +76,7 @@ TEST_F(ExamInfants, ThreeMistakesAreCorrectedAndEndTheTest) {
   Sit(kInfantRounds);
   for (int i = 0; i < 2; ++i) AnswerTheSum();
   for (int i = 0; i < 3; ++i) {
-    const std::string answer = FloatText(Solve(Question()));
+    const std::string answer = FloatText(topics::SolveEquation(Question()));
     TypeAndEnter("12");
     TypeAndEnter("3");
     EXPECT_EQ(pilot.Read("AnswerBox"), "12");
@@ -92,7 +95,7 @@ TEST_F(ExamInfants, TheTimeLimitOfTheRoundsKeepsEveryAnswerOnce) {
     std::function<void()> lastThing;
     int right, asked;
   } cases[] = {{"with an empty box", [] {}, 4, 4},
-               {"with an answer in the box", [&] { pilot.Type(FloatText(Solve(Question()))); }, 5, 5},
+               {"with an answer in the box", [&] { pilot.Type(FloatText(topics::SolveEquation(Question()))); }, 5, 5},
                {"during a correction", [&] { TypeAndEnter("999"); }, 4, 5},
                {"between two rounds", [&] { AnswerTheSum(); }, 5, 5}};
   for (const auto& each : cases) {

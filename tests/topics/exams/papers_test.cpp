@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/platform/resources.h"
 #include "pilot/players.h"
+#include "topics/common/arithmetic.h"
 #include "topics/exams/candidate.h"
 #include "topics/exams/papers/shelf.h"
 
@@ -69,8 +70,8 @@ class ExamPapers : public Candidate {
 /// What a key is worth, as the answer to that question.
 double ValueOfKey(const PaperQuestion& question) {
   const std::string& key = question.answers.front();
-  if (question.input != InputType::Remainder) return Solve(Replace(key, "&", " + "));
-  return Solve(Replace(key, "r", " + ") + "/" + Split(question.text, " ").at(2));
+  if (question.input != InputType::Remainder) return topics::SolveEquation(Replace(key, "&", " + "));
+  return topics::SolveEquation(Replace(key, "r", " + ") + "/" + Split(question.text, " ").at(2));
 }
 
 TEST_F(ExamPapers, EveryArithmeticPaperHasTheRightAnswers) {
@@ -82,10 +83,11 @@ TEST_F(ExamPapers, EveryArithmeticPaperHasTheRightAnswers) {
                 paper.questions.at(0).text);
       for (const PaperQuestion& question : paper.questions) {
         if (question.input != InputType::Choice) {
-          EXPECT_NEAR(ValueOfKey(question), Solve(Split(question.text, "<br>").back()), 1e-7) << question.text;
+          EXPECT_NEAR(ValueOfKey(question), topics::SolveEquation(Split(question.text, "<br>").back()), 1e-7)
+              << question.text;
         }
         for (size_t i = 1; i < question.answers.size(); ++i)
-          EXPECT_GT(ValueOfKey(question), Solve(question.answers[i]));
+          EXPECT_GT(ValueOfKey(question), topics::SolveEquation(question.answers[i]));
       }
     }
   }

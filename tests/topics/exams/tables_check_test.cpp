@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "pilot/players.h"
 #include "texts/sheet.h"
+#include "topics/common/arithmetic.h"
 #include "topics/exams/candidate.h"
 #include "topics/exams/tables_check/questions.h"
 
@@ -25,7 +26,7 @@ const ScenePlayer kPlayer(kTablesCheck, [](Pilot& pilot) {
   for (int i = 0; i < kPracticeQuestions + kCheckQuestions; ++i) {
     if (ZavadSave::save->MTCNextQuestion) pilot.Tap("Next question");
     pilot.WaitFor("Time left");
-    TapCharacters(pilot, FloatText(Solve(pilot.Read("QuestionText"))));
+    TapCharacters(pilot, FloatText(topics::SolveEquation(pilot.Read("QuestionText"))));
     if (!ZavadSave::save->MTCDisableSubmit) pilot.Tap("Submit");
     pilot.WaitUntil([&] { return !pilot.Sees("Time left"); });
   }
@@ -80,7 +81,7 @@ TEST_F(ExamTablesCheck, AFixedSetIsTakenByTouchToFullMarks) {
   for (int i = 0; i < kPracticeQuestions + kCheckQuestions; ++i) {
     AwaitQuestion();
     asked.push_back(Question());
-    TapKeys(FloatText(Solve(Question())));
+    TapKeys(FloatText(topics::SolveEquation(Question())));
     pilot.Tap("Submit");
   }
   EXPECT_EQ(asked[kPracticeQuestions + 1], "5 × 3 =");

@@ -8,6 +8,7 @@
 #include "engine/core/pattern.h"
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
+#include "topics/common/arithmetic.h"
 #include "topics/common/question_bank.h"
 #include "topics/common/subject_checks.h"
 #include "topics/measurement/questions.h"
@@ -51,8 +52,6 @@ std::vector<double> MeasuresIn(const std::string& text) {
   }
   return measures;
 }
-
-double Total(const std::vector<double>& measures) { return std::accumulate(measures.begin(), measures.end(), 0.0); }
 
 /// Minutes after twelve, from "3:22", "quarter to 4" or "3 o'clock".
 int MinutesOf(const std::string& time) {

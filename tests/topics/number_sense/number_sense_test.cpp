@@ -4,15 +4,11 @@
 
 #include "engine/core/strings.h"
 #include "engine/render/sprite.h"
+#include "topics/common/arithmetic.h"
 #include "topics/common/player.h"
 
 namespace vorby::topics {
 namespace {
-
-double Total(const std::string& text) {
-  const std::vector<double> numbers = NumbersIn(text);
-  return std::accumulate(numbers.begin(), numbers.end(), 0.0);
-}
 
 Solution SolveEquation(const Shown& shown) {
   const std::vector<double> n = NumbersIn(shown.text);
@@ -24,11 +20,13 @@ Solution SolveEquation(const Shown& shown) {
 Solution Solve(const Shown& shown) {
   const auto says = [&](const char* words) { return Contains(shown.text, words); };
   if (says("=")) return SolveEquation(shown);
-  if (says("make")) return OptionsWhere(shown, [&](const std::string& sum) { return Total(sum) == Total(shown.text); });
-  if (says("whole")) return Total(Join(shown.labels, " "));
+  if (says("make"))
+    return OptionsWhere(shown,
+                        [&](const std::string& sum) { return Total(NumbersIn(sum)) == Total(NumbersIn(shown.text)); });
+  if (says("whole")) return Total(NumbersIn(Join(shown.labels, " ")));
   if (says("chart")) return shown.labels.at(1) + shown.labels.at(3);
-  if (says("counters")) return Total(shown.picture);
-  if (says("blocks")) return Total(Replace(shown.picture, " tens", "0"));
+  if (says("counters")) return Total(NumbersIn(shown.picture));
+  if (says("blocks")) return Total(NumbersIn(Replace(shown.picture, " tens", "0")));
   return static_cast<int>(shown.drawn->GetAllInChildren<Sprite>().size());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/pattern.h"
 #include "multiplayer/lobby_fixture.h"
 #include "service/zavad_save.h"
+#include "texts/number_words.h"
 #include "topics/common/arithmetic.h"
 #include "topics/common/player.h"
 #include "topics/hosts/practice_game.h"
@@ -155,7 +156,7 @@ TEST(RaceRanking, RivalsAreTheNeighboursAndPlacesReadAsEnglish) {
   EXPECT_THAT(NearestRivals(scores, 0), ElementsAre(2, 4));
   EXPECT_THAT(NearestRivals(scores, 1), ElementsAre(3, 2));
   EXPECT_THAT(NearestRivals(scores, 2), ElementsAre(3, 4));
-  for (const char* text : {"3rd", "4th", "11th", "13th", "21st", "30th"}) EXPECT_EQ(PlaceText(std::stoi(text)), text);
+  for (const char* text : {"3rd", "4th", "11th", "13th", "21st", "30th"}) EXPECT_EQ(Ordinal(std::stoi(text)), text);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST(Words, AStoryGameAsksTheWorksheetsGrammarOrElseByLevel) {
   const Ref<ZavadSave> save = ZavadSave::Create();
   save->worksheetTopics = {{.topic_key = "g2-nouns"}};
   EXPECT_EQ(GrammarGameQuestionGeneration().NextQuestion(9).topicKey, "g2-nouns");
-  EXPECT_THAT(SpellingSheet().ForPupil(4), Each(Field(&Entry::level, 4)));
+  EXPECT_THAT(SpellingSheet().AtLevel(4), Each(Field(&Entry::level, 4)));
 
   save->worksheetTopics = {{.topic_key = "mult3"}};
   EXPECT_FALSE(GrammarGameQuestionGeneration().GetRandomQuestion());

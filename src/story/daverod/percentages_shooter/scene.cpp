@@ -6,6 +6,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/motion/travel.h"
 #include "story/daverod/percentages_shooter/percentages.h"
 
 namespace vorby::daverod::percentages_shooter {
@@ -36,8 +37,7 @@ class FFVorby : public Component {
     if (!GenericSettings::Current()->playing()) return;
     const Vec2 pointer = PointerAt(this).xy(), here = position().xy();
     if (mouse_ && pointer != here) SetAngle(AngleOf(pointer - here));
-    const Vec2 target{std::clamp(pointer.x, kField.min.x, kField.max.x),
-                      std::clamp(pointer.y, kField.min.y, kField.max.y)};
+    const Vec2 target = NearestIn(kField, pointer);
     SetPosition(MoveTowards(here, target, kShipSpeed * DeltaTime()));
   }
 

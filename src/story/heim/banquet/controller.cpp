@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "framework/kit/bursts.h"
+#include "framework/kit/layout.h"
 #include "framework/widgets/speech_handler.h"
 
 namespace vorby::heim::banquet {
@@ -54,7 +55,7 @@ void GodsBanquetteSettings::LabelFoods() {
 void GodsBanquetteSettings::PlayTrayAnim() {
   for (int i = 0; i < foodsInPlay_; ++i) {
     const Ref<Object> tray = foods[i]->parent();
-    const float x = kStageCentre.x + kTraySpacing * (i - (foodsInPlay_ - 1) / 2.f);
+    const float x = kStageCentre.x + kTraySpacing * kit::FromMiddle(i, foodsInPlay_);
     tray->SetActive(true);
     tray->SetLocalPosition({x, kTrayBelowStage});
     StartRoutine(MoveTo(tray, {x, kTrayHeight}, kCarrySeconds, Ease::Back));

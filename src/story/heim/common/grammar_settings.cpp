@@ -1,6 +1,7 @@
 #include "story/heim/common/grammar_settings.h"
 
 #include "framework/kit/buttons.h"
+#include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
 #include "story/heim/common/info_screen.h"
 #include "story/heim/common/word_picker.h"
@@ -67,7 +68,7 @@ void AnswerButtons::Offer(const GrammarQuestion& question) {
   const std::vector<std::string> options = OptionsToShow(question, buttons.size(), Random());
   for (size_t i = 0; i < options.size(); ++i) {
     buttons[i]->SetActive(true);
-    buttons[i]->SetLocalPosition({(i - (options.size() - 1) / 2.f) * pitch, 0});
+    buttons[i]->SetLocalPosition({kit::FromMiddle(i, options.size()) * pitch, 0});
     buttons[i]->SetText(options[i]);
     buttons[i]->OnTap([this, option = options[i]] { onAnswer(option); });
   }

@@ -1,5 +1,6 @@
 #include "story/heim/common/literacy_settings.h"
 
+#include "service/current_game.h"
 #include "service/zavad_save.h"
 #include "topics/words/spelling_words.h"
 
@@ -7,7 +8,7 @@ namespace vorby::heim {
 
 void LiteracySettings::Start() {
   GenericSettings::Start();
-  record_ = AnswerRecord(AnswerRecord::Timing::Mean, ZavadSave::save ? ZavadSave::save->useHWID : "");
+  record_ = AnswerRecord(AnswerRecord::Timing::Mean, HomeworkId());
 }
 
 void LiteracySettings::RecordAnswer(const std::string& topicKey, QuestionAnswered answer) {

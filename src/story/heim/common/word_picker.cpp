@@ -2,7 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
-#include "service/zavad_save.h"
+#include "service/current_game.h"
+#include "service/records/app.h"
 
 namespace vorby::heim {
 namespace {
@@ -18,12 +19,7 @@ std::optional<SpellingWord> PickAmong(std::vector<SpellingWord> candidates, cons
 
 }  // namespace
 
-int AbilityLevel() {
-  const Ref<ZavadSave> save = ZavadSave::save;
-  if (!save) return 0;
-  const ZavadApp& app = save->dailyWorkout ? save->allAppInfo.at(0) : save->CurrentApp();
-  return std::clamp(app.abilityLevel, 0, kTopLevel);
-}
+int AbilityLevel() { return PupilsLevel(kSpellingApp); }
 
 bool HasSetTopics() { return !words::WorksheetKeys().empty(); }
 

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "framework/kit/bursts.h"
+#include "framework/motion/travel.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/common/letter_keys.h"
 
@@ -145,9 +146,7 @@ Routine DragonSettings::ClimbOntoBank() {
   StartRoutine(MoveTo(MainCamera(), MainCamera()->position() + Vec3{0, kBankSpacing}, kHopSeconds));
   co_await HopTo(vorby, landing, kHopHeight, kHopSeconds);
   vorby->FaceTowards(middle.x);
-  vorby->Play(kit::Move::Walk);
-  co_await MoveTo(vorby, middle, Distance(landing, middle) / kRunSpeed, Ease::Linear);
-  vorby->Play(kit::Move::Idle);
+  co_await WalkTo(vorby, middle, Distance(landing, middle) / kRunSpeed);
 }
 
 void DragonSettings::FaceNextRow() {

@@ -3,7 +3,7 @@
 #include "engine/animation/tween.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
-#include "service/zavad_save.h"
+#include "service/current_game.h"
 #include "story/heim/drop_the_e/cart.h"
 
 namespace vorby::heim::drop_the_e {
@@ -12,8 +12,6 @@ namespace {
 constexpr int kQuestionsPerLevel = 10, kLastLevel = 20;
 constexpr float kBridgeSlideSpeed = 12;
 constexpr float kFadeSeconds = 0.5f, kBlackSeconds = 0.4f;
-
-bool IsHomework() { return ZavadSave::save && !ZavadSave::save->useHWID.empty(); }
 
 }  // namespace
 
@@ -54,7 +52,7 @@ void DropTheESettings::RegisterAnswerResult(bool wasCorrect) {
 }
 
 void DropTheESettings::TakeDamage() {
-  if (IsHomework() && currentDifficulty() == 1) return;
+  if (!HomeworkId().empty() && currentDifficulty() == 1) return;
   vorby->Play(kit::Move::Sad);
   hearts->RemoveLife();
   UpdateBuildingVisuals();

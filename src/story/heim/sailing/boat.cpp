@@ -1,6 +1,7 @@
 #include "story/heim/sailing/boat.h"
 
 #include <numeric>
+#include "framework/motion/travel.h"
 
 namespace vorby::heim::sailing {
 namespace {
@@ -22,7 +23,7 @@ Vec2 BoatController::Push() const {
 void BoatController::PhysicsStep() {
   velocity_ += (Push() - Vec2{0, drifts ? kCurrent : 0} - velocity_ * kDrag) * DeltaTime();
   const Vec2 wanted = position().xy() + velocity_ * DeltaTime();
-  const Vec2 place{std::clamp(wanted.x, limits.min.x, limits.max.x), std::clamp(wanted.y, limits.min.y, limits.max.y)};
+  const Vec2 place = NearestIn(limits, wanted);
   if (place.x != wanted.x) velocity_.x = 0;
   if (place.y != wanted.y) velocity_.y = 0;
   SetPosition(place);

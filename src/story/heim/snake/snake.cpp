@@ -16,7 +16,7 @@ void Snake::Turn(Cell direction) {
 
 bool Snake::Step() {
   lastStep_ = direction_;
-  const Cell next{head().x + direction_.x, head().y + direction_.y};
+  const Cell next = head() + direction_;
   vacated_ = cells_.back();
   if (std::ssize(cells_) > bodySize_) cells_.pop_back();
   const bool onField = next.x >= 0 && next.x < kColumns && next.y >= 0 && next.y < kRows;

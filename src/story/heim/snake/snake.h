@@ -2,14 +2,11 @@
 #pragma once
 
 #include <deque>
+#include "story/common/grid_cell.h"
 
 namespace vorby::heim::snake {
 
-/// A column and a row from the bottom left, or a step between neighbours.
-struct Cell {
-  int x = 0, y = 0;
-  bool operator==(const Cell&) const = default;
-};
+using Cell = story::GridCell;
 
 inline constexpr int kColumns = 10, kRows = 6;
 inline constexpr int kMostSegments = 9;

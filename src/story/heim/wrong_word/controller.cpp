@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/strings.h"
 #include "framework/kit/bursts.h"
+#include "framework/kit/layout.h"
 #include "framework/kit/palette.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/heim/common/misspelling.h"
@@ -42,7 +43,7 @@ void WrongWordSettings::NewQuestion() {
   const int count = static_cast<int>(letters.size());
   for (int place = 0; place < count; ++place) {
     const Ref<GenericMenus> made = row_.emplace_back(Instantiate(sign, signs));
-    made->SetLocalPosition({kSignSpacing * (place - (count - 1) / 2.f), 0});
+    made->SetLocalPosition({kSignSpacing * kit::FromMiddle(place, count), 0});
     made->SetText(letters[place]);
     made->OnTap(this, &WrongWordSettings::SelectedBox, place);
   }

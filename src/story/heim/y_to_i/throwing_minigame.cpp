@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "framework/kit/bursts.h"
+#include "framework/motion/travel.h"
 #include "framework/widgets/speech_handler.h"
 
 namespace vorby::heim::y_to_i {
@@ -22,7 +23,7 @@ void AxeTarget::Setup(Vec2 landing, float startY, bool moveUpDown) {
 }
 
 Routine AxeTarget::Hang(bool moveUpDown) {
-  co_await MoveTo(this, landing_, Distance(localPosition(), landing_) / kDropSpeed, Ease::Linear);
+  co_await FlyTo(this, landing_, kDropSpeed);
   if (!moveUpDown) co_return;
   const float speed = Random().Real(kSlowestBob, kFastestBob), amount = Random().Real(kLeastBob, kMostBob);
   for (float time = 0;; time += DeltaTime()) {

@@ -4,7 +4,9 @@
 
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
+#include "framework/kit/palette.h"
 #include "framework/widgets/generic_menus.h"
+#include "texts/wording.h"
 
 namespace vorby::learn {
 namespace {
@@ -66,7 +68,7 @@ void FactGame::ShowList(bool withAnswer) {
   std::vector<std::string> lines;
   for (const Fact& fact : allQuestions_) lines.push_back(fact.solvedLine);
   const std::string& askedLine = withAnswer ? lines[asked_] : allQuestions_[asked_].hiddenLine;
-  lines[asked_] = fmt::format("<color=#5A3FB5><b>{}</b></color>", askedLine);
+  lines[asked_] = Coloured("<b>" + askedLine + "</b>", kit::kSpaceLight);
   factList->text = Join(lines, "\n");
   factList->lineSpacing = lines.size() <= kShortList ? kShortListSpacing : 1;
 }

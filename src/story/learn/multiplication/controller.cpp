@@ -1,6 +1,7 @@
 #include "story/learn/multiplication/controller.h"
 
 #include "framework/kit/bursts.h"
+#include "framework/motion/travel.h"
 #include "framework/widgets/speech_handler.h"
 #include "service/zavad_save.h"
 #include "story/learn/shell.h"

@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/palette.h"
+#include "framework/motion/travel.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/common/help_pages.h"
 #include "story/learn/facts/fact_panel.h"

@@ -4,6 +4,7 @@
 
 #include "engine/animation/tween.h"
 #include "framework/kit/bursts.h"
+#include "framework/kit/layout.h"
 #include "service/zavad_save.h"
 #include "story/learn/phonics/sounds.h"
 #include "topics/words/voice.h"
@@ -29,7 +30,9 @@ constexpr int kWordsToChoose = 12;
 constexpr float kChargeRate = 1.5f, kQuickChargeRate = 3.5f;
 constexpr float kBeatSeconds = 1, kNextQuestionSeconds = 0.5f;
 
-Vec2 PlaceInRow(int slot, int slots, float spacing) { return kMiddle + Vec2{(slot - (slots - 1) / 2.f) * spacing, 0}; }
+Vec2 PlaceInRow(int slot, int slots, float spacing) {
+  return kMiddle + Vec2{kit::FromMiddle(slot, slots) * spacing, 0};
+}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "framework/kit/bursts.h"
+#include "framework/motion/travel.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/common/letter_keys.h"
 #include "story/learn/shell.h"
@@ -52,7 +53,7 @@ Vec2 LaserGun::Steered(Vec2 aim) {
   const float step = kAimSpeed * DeltaTime();
   aim = followed_ ? MoveTowards(aim, followed_->face(), step) : aim + direction * step;
   aim += {Decor().Real(-kTremble, kTremble), Decor().Real(-kTremble, kTremble)};
-  return {std::clamp(aim.x, aimingArea.min.x, aimingArea.max.x), std::clamp(aim.y, aimingArea.min.y, aimingArea.max.y)};
+  return NearestIn(aimingArea, aim);
 }
 
 Ref<FourRoundPhonicsGhost> LaserGun::HighlightedGhost() const {

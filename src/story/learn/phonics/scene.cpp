@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
+#include "framework/motion/travel.h"
 #include "story/common/help_pages.h"
 #include "story/common/phonics_pieces.h"
 #include "story/learn/phonics/controller.h"

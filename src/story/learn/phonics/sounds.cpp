@@ -4,6 +4,8 @@
 #include <set>
 
 #include "engine/core/strings.h"
+#include "framework/kit/palette.h"
+#include "texts/wording.h"
 
 namespace vorby::learn::phonics {
 namespace {
@@ -47,9 +49,9 @@ std::string Blanked(const words::PhonicsWord& word, int first, int end) {
 std::string Highlighted(const words::PhonicsWord& word, int sound) {
   std::vector<std::string> letters = Characters(word.word);
   for (const int position : word.sounds[sound].positions) {
-    letters[position] = "<color=#0B7A4B><u>" + letters[position] + "</u></color>";
+    letters[position] = Coloured("<u>" + letters[position] + "</u>", kit::kGoText);
   }
-  return "<color=#C62F3E>" + Join(letters, "") + "</color>";
+  return Coloured(Join(letters, ""), kit::kStopText);
 }
 
 }  // namespace vorby::learn::phonics

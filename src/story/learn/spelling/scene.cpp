@@ -5,6 +5,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/panels.h"
+#include "framework/motion/travel.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/learn/shell.h"
 #include "story/learn/spelling/controller.h"

@@ -8,7 +8,7 @@ namespace vorby::learn::spelling {
 
 void Typing::Show(const words::SpellingWord& word) {
   word_ = word;
-  typed_.clear();
+  typed_ = topics::TypedWord(word.word);
   Close();
   sentence->text = word_.Gapped("<b>" + word_.word + "</b>");
 }
@@ -20,25 +20,21 @@ void Typing::Open() {
 
 void Typing::ShowRight() { sentence->text = word_.Gapped("<b><color=#028303>" + word_.word + "</color></b>"); }
 
-bool Typing::IsRight() const { return EqualIgnoringCase(typed_, word_.word); }
-
-int Typing::Missing() const { return CharacterCount(word_.word) - CharacterCount(typed_); }
-
-void Typing::ShowTyped() { sentence->text = word_.Gapped("<b>" + typed_ + std::string(Missing(), '_') + "</b>"); }
+void Typing::ShowTyped() { sentence->text = word_.Gapped("<b>" + typed_.Padded() + "</b>"); }
 
 void Typing::KeyPad(const std::string& character) {
-  if (Missing() > 0) typed_ += character;
+  typed_.Type(character);
   ShowTyped();
 }
 
 void Typing::BackSpace() {
-  typed_ = WithoutLastCharacter(typed_);
+  typed_.Delete();
   ShowTyped();
 }
 
 void Typing::Hint() {
-  if (!keyboard->accepting || Missing() == 0) return;
-  KeyPad(Substring(word_.word, CharacterCount(typed_), 1));
+  if (!keyboard->accepting || typed_.missing() == 0) return;
+  KeyPad(Substring(word_.word, CharacterCount(typed_.text()), 1));
   --hintsLeft_;
   ShowHintsLeft();
 }

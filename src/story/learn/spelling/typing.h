@@ -3,6 +3,7 @@
 #include "engine/text/label.h"
 #include "framework/widgets/generic_menus.h"
 #include "framework/widgets/keypad.h"
+#include "topics/common/typed_word.h"
 #include "topics/words/spelling_words.h"
 
 namespace vorby::learn::spelling {
@@ -21,8 +22,8 @@ class Typing : public Component {
   void Close() { keyboard->accepting = false; }
   /// Shows the word in green.
   void ShowRight();
-  const std::string& typed() const { return typed_; }
-  bool IsRight() const;
+  const std::string& typed() const { return typed_.text(); }
+  bool IsRight() const { return typed_.IsRight(); }
 
   void KeyPad(const std::string& character);
   void BackSpace();
@@ -31,12 +32,11 @@ class Typing : public Component {
   void Start() override { ShowHintsLeft(); }
 
  private:
-  int Missing() const;
   void ShowTyped();
   void ShowHintsLeft();
 
   words::SpellingWord word_;
-  std::string typed_;
+  topics::TypedWord typed_;
   int hintsLeft_ = 3;  ///< for the whole game
 };
 

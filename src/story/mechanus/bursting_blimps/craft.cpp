@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "framework/kit/bursts.h"
+#include "framework/motion/travel.h"
 #include "framework/widgets/speech_handler.h"
 
 namespace vorby::mechanus::bursting_blimps {
@@ -36,15 +37,7 @@ void Blimp::Explode() {
   DestroyNow(this);
 }
 
-void Blimp::Update() {
-  const Vec2 place = position().xy() + velocity * DeltaTime() - kBlimpRange.min;
-  SetPosition(kBlimpRange.min + Vec2{Wrap(place.x, kBlimpRange.size().x), Wrap(place.y, kBlimpRange.size().y)});
-}
-
-void TankShot::Update() {
-  Move(Direction(angle()) * kShotSpeed * DeltaTime());
-  if (!kBlimpRange.Contains(position().xy())) Destroy(this);
-}
+void Blimp::Update() { SetPosition(WrappedIn(kBlimpRange, position().xy() + velocity * DeltaTime())); }
 
 Vec2 TankMovement::WantedWay() const {
   if (DeltaTime() == 0) return {};
@@ -64,8 +57,7 @@ void TankMovement::Update() {
   SetAngle(AngleOf(way));
   body->SetLocalScale({1, way.x < 0 ? -1 : 1, 1});
   const Vec2 next = position().xy() + way * kTankSpeed * DeltaTime();
-  SetPosition({std::clamp(next.x, kDrivingArea.min.x, kDrivingArea.max.x),
-               std::clamp(next.y, kDrivingArea.min.y, kDrivingArea.max.y)});
+  SetPosition(NearestIn(kDrivingArea, next));
   background->SetLocalPosition({(kStageCentre.x - position().x) * kParallax, 0});
   tutorial->ChangeStage(kShootX);
 }
@@ -76,6 +68,8 @@ void TankMovement::Fire(int gun) {
   cooldown_ = kCooldownSeconds;
   const Ref<TankShot> shot = InstantiateAt(proj, ToWorld({kMuzzleReach, 0}), shots);
   shot->SetAngle(angle());
+  shot->speed = kShotSpeed;
+  shot->range = kBlimpRange;
   shot->SetTint(kGunColours[gun]);
   shot->x_or_y = gun;
   PlayEffect("shoot");

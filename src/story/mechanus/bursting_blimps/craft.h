@@ -4,6 +4,7 @@
 #include "engine/text/label.h"
 #include "framework/kit/palette.h"
 #include "framework/minigame/tutorial.h"
+#include "story/common/projectile.h"
 
 namespace vorby::mechanus::bursting_blimps {
 
@@ -28,12 +29,10 @@ class Blimp : public Component {
   void Update() override;
 };
 
-/// It flies the way that its object is turned, until it leaves the stage.
-class TankShot : public Component {
+/// A shot from the X gun or the Y gun.
+class TankShot : public story::Projectile {
  public:
   int x_or_y = 0;
-
-  void Update() override;
 };
 
 /// The tank drives towards a finger that is held on the field, and shoots the way that it points.

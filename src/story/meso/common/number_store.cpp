@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
 #include "story/meso/common/place_words.h"
 #include "story/meso/common/written_method.h"
@@ -64,7 +65,7 @@ Ref<NumberStore> AddNumberStore(Ref<Node> parent, int pageCount, Vec2 barCentre)
   const auto store = NewObject(parent, "Store")->Add<NumberStore>();
   kit::Card(store, kTrayCentre, kTraySize, kTrayColour);
   for (int page = 0; page < pageCount; ++page) {
-    const Vec2 place = barCentre + Vec2{((pageCount - 1) / 2.f - page) * kPageButtonPitch, 0};
+    const Vec2 place = barCentre + Vec2{-kit::FromMiddle(page, pageCount) * kPageButtonPitch, 0};
     const kit::ButtonStyle style{
         .size = kPageButtonSize, .colour = kPlaceColours[page], .fontSize = 7, .name = fmt::format("Page{}", page)};
     store->pageButtons.push_back(

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "framework/kit/bursts.h"
+#include "framework/kit/layout.h"
 #include "framework/widgets/speech_handler.h"
 #include "texts/sheet.h"
 
@@ -37,7 +38,7 @@ void BreakoutQuestion::GenerateQuestion() {
   for (size_t i = 0; i < slots.size(); ++i) {
     slots[i]->text.clear();
     slots[i]->SetActive(i < answer_.size());
-    slots[i]->SetLocalPosition({(i - (answer_.size() - 1) / 2.f) * kSlotPitch, 0});
+    slots[i]->SetLocalPosition({kit::FromMiddle(i, answer_.size()) * kSlotPitch, 0});
   }
   GenerateTiles();
 }

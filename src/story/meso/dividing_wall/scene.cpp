@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "framework/kit/backdrops.h"
+#include "framework/kit/layout.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
 #include "story/common/fitted_hint.h"
@@ -62,7 +63,7 @@ void AddBoard(Scene& scene, Ref<BreakoutQuestion> game) {
 
   for (int digit = 0; digit < kDigits; ++digit) {
     const int row = digit / kTilesPerRow, inRow = std::min(kTilesPerRow, kDigits - row * kTilesPerRow);
-    const Vec2 place = Vec2{digit % kTilesPerRow - (inRow - 1) / 2.f, -row} * kTilePitch - Vec2{0, 0.6};
+    const Vec2 place = Vec2{kit::FromMiddle(digit % kTilesPerRow, inRow), -row} * kTilePitch - Vec2{0, 0.6};
     const Ref<Panel> hollow = AddPanel(board, place, kTileSize, kStone.Darker(0.2f), 0.4f);
     const Ref<Label> face = kit::Sign(hollow, {}, kTileSize, std::to_string(digit), 13, kit::kAttention);
     face->SetName(fmt::format("Tile{}", digit));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/pointer.h"
+#include "framework/motion/travel.h"
 
 namespace vorby::meso::slithery_snake {
 namespace {
@@ -40,7 +41,7 @@ void Snake::PhysicsStep() {
 
   const float stepLength = speed * DeltaTime();
   const Vec2 ahead = positions_.front() + Direction(head->localAngle()) * stepLength;
-  const Vec2 next{std::clamp(ahead.x, limits.min.x, limits.max.x), std::clamp(ahead.y, limits.min.y, limits.max.y)};
+  const Vec2 next = NearestIn(limits, ahead);
   if (Distance(next, positions_.front()) <= stepLength * kLeastStepShare) return;
   positions_.push_front(next);
   positions_.pop_back();

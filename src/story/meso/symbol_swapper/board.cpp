@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/input/pointer.h"
 #include "framework/kit/bursts.h"
+#include "framework/kit/layout.h"
 #include "framework/widgets/speech_handler.h"
 
 namespace vorby::meso::symbol_swapper {
@@ -33,7 +34,9 @@ void God1::OnRelease() {
   board->SwapGods(pos, pos + (sideways ? Cell{sign, 0} : Cell{0, sign}));
 }
 
-Vec2 Board::PlaceOf(Cell cell) { return Vec2{cell.x - (kColumns - 1) / 2.f, cell.y - (kRows - 1) / 2.f} * kCellSize; }
+Vec2 Board::PlaceOf(Cell cell) {
+  return Vec2{kit::FromMiddle(cell.x, kColumns), kit::FromMiddle(cell.y, kRows)} * kCellSize;
+}
 
 std::string Board::PictureOf(int digit) { return fmt::format("{}symbol-{}", kArt, digit); }
 

@@ -4,15 +4,12 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "story/common/grid_cell.h"
 #include "story/meso/common/written_method.h"
 
 namespace vorby::meso::symbol_swapper {
 
-struct Cell {
-  int x = 0, y = 0;
-  bool operator==(const Cell&) const = default;
-  Cell operator+(Cell step) const { return {x + step.x, y + step.y}; }
-};
+using Cell = story::GridCell;
 
 /// The digit on each tile, by column and then by row from the bottom.
 using Digits = std::vector<std::vector<int>>;

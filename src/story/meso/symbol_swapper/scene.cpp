@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "framework/kit/backdrops.h"
+#include "framework/kit/layout.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
 #include "story/common/help_pages.h"
@@ -78,7 +79,7 @@ void SwapExample(Ref<Node> page) {
 void SymbolByPlace(Ref<Node> page) {
   constexpr int kDigit = 7;
   for (int place = 0; place < kPages; ++place) {
-    const float x = 5.2f * ((kPages - 1) / 2.f - place);
+    const float x = -5.2f * kit::FromMiddle(place, kPages);
     AddSprite(page, Board::PictureOf(kDigit), {x, 1.2}, 3.4f);
     AddLabel(page, std::to_string(kDigit * PlaceValue(place)), {x, 1.2}, {.size = 16, .box = {2.4, 2.4}})->wrap = false;
     kit::Sign(page, {x, -1.9}, {4, 1.7}, PlaceName(place), 9, kPlaceColours[place]);

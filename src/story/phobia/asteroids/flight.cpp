@@ -1,4 +1,5 @@
 #include "story/phobia/asteroids/flight.h"
+#include "framework/motion/travel.h"
 
 namespace vorby::phobia::asteroids {
 namespace {
@@ -33,9 +34,6 @@ std::vector<Course> PlanCourses(int count, Vec2 ship, RandomSource& random) {
   return courses;
 }
 
-Vec2 WrappedRoundStage(Vec2 position) {
-  const Vec2 inside = position - kDriftArea.min;
-  return kDriftArea.min + Vec2{Wrap(inside.x, kDriftArea.size().x), Wrap(inside.y, kDriftArea.size().y)};
-}
+Vec2 WrappedRoundStage(Vec2 position) { return WrappedIn(kDriftArea, position); }
 
 }  // namespace vorby::phobia::asteroids

@@ -15,15 +15,12 @@ constexpr int kGemPoints = 5;
 
 }  // namespace
 
-void Projectile::Update() {
-  Move(Direction(angle()) * kShotSpeed * DeltaTime());
-  if (!kStage.Contains(position().xy())) Destroy(this);
-}
-
 void AsteroidPhonicsShip::Fire() {
   if (cooldown_ > 0) return;
   cooldown_ = kSecondsBetweenShots;
-  InstantiateAt(proj, ToWorld({kNoseLength, 0}))->SetAngle(angle());
+  const Ref<Projectile> shot = InstantiateAt(proj, ToWorld({kNoseLength, 0}));
+  shot->SetAngle(angle());
+  shot->speed = kShotSpeed;
   PlayEffect("shoot");
   tutorial->ChangeStage(2);
 }

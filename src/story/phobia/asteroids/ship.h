@@ -3,15 +3,12 @@
 
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
+#include "story/common/projectile.h"
 #include "story/common/touch_surface.h"
 
 namespace vorby::phobia::asteroids {
 
-/// A shot. It flies the way that it points.
-class Projectile : public Component {
- public:
-  void Update() override;
-};
+using story::Projectile;
 
 /// Flies towards a held finger, and shoots the way that it faces.
 class AsteroidPhonicsShip : public Component {

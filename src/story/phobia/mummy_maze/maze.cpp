@@ -1,6 +1,7 @@
 #include "story/phobia/mummy_maze/maze.h"
 
 #include <algorithm>
+#include "framework/motion/travel.h"
 
 namespace vorby::phobia::mummy_maze {
 namespace {
@@ -16,7 +17,7 @@ Vec2 CellMiddle(Vec2 point) {
 }
 
 Vec2 PushedOutOf(Rect block, Vec2 walker) {
-  const Vec2 nearest{std::clamp(walker.x, block.min.x, block.max.x), std::clamp(walker.y, block.min.y, block.max.y)};
+  const Vec2 nearest = NearestIn(block, walker);
   return Distance(walker, nearest) < kWalkerRadius ? nearest + Normalised(walker - nearest) * kWalkerRadius : walker;
 }
 

@@ -1,6 +1,7 @@
 #include "story/phobia/torch_search/torch.h"
 
 #include <algorithm>
+#include "framework/motion/travel.h"
 
 namespace vorby::phobia::torch_search {
 namespace {
@@ -15,7 +16,7 @@ constexpr float kArrivalDistance = 0.5f, kGhostRadius = 1.8f;
 
 void TorchRestrictions::Steer(Vec2 direction) {
   const Vec2 to = position().xy() + direction * torchSpeed * DeltaTime();
-  SetPosition({std::clamp(to.x, bounds.min.x, bounds.max.x), std::clamp(to.y, bounds.min.y, bounds.max.y)});
+  SetPosition(NearestIn(bounds, to));
 }
 
 float TorchRestrictions::LightAt(Vec3 place) const {

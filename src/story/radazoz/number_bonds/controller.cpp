@@ -1,5 +1,6 @@
 #include "story/radazoz/number_bonds/controller.h"
 
+#include "service/current_game.h"
 #include "service/zavad_save.h"
 
 namespace vorby::radazoz::number_bonds {
@@ -15,7 +16,7 @@ constexpr Vec3 kMarkBesideAnswer{5, 0};
 
 void NumberBondsNetSettings::Start() {
   GenericSettings::Start();
-  record_ = AnswerRecord(AnswerRecord::Timing::Mean, ZavadSave::save ? ZavadSave::save->useHWID : "");
+  record_ = AnswerRecord(AnswerRecord::Timing::Mean, HomeworkId());
   StartRound(kFirstWhole);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "framework/kit/buttons.h"
+#include "framework/motion/travel.h"
 
 namespace vorby::rurore {
 namespace {
@@ -44,7 +45,7 @@ void Magnifier::Update() {
 }
 
 void Magnifier::MoveTo(Vec2 point) {
-  const Vec2 place{std::clamp(point.x, area.min.x, area.max.x), std::clamp(point.y, area.min.y, area.max.y)};
+  const Vec2 place = NearestIn(area, point);
   lens->SetLocalPosition(place);
   eye->SetPosition({place, MainCamera()->position().z});
 }

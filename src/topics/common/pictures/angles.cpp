@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/kit/layout.h"
 #include "topics/common/pictures/flat_shapes.h"
 #include "topics/common/pictures/ink.h"
 
@@ -87,7 +88,7 @@ Figure StraightLines(const std::vector<int>& degrees) {
     const Ref<Drawing> drawing = AddDrawing(parent);
     for (int i = 0; i < count; ++i) {
       const Vec2 along = Direction(degrees[i]);
-      const Vec2 middle = Rotated(along, 90) * (parallel ? kGap * (i - (count - 1) / 2.f) : 0);
+      const Vec2 middle = Rotated(along, 90) * (parallel ? kGap * kit::FromMiddle(i, count) : 0);
       drawing->Line(middle - along * kHalfLength, middle + along * kHalfLength, kArm);
     }
   };

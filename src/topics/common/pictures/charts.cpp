@@ -5,6 +5,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "framework/kit/layout.h"
 #include "topics/common/pictures/ink.h"
 
 namespace vorby::topics::pictures {
@@ -228,7 +229,7 @@ Figure PieChart(const ChartData& data) {
       const float end = start - 360 * shares[i];
       pie->Sector(kCentre, kRadius, end, start, ColourOf(i), kThinLine);
       Write(parent, FloatText(data.values[i]), kCentre + Direction((start + end) / 2) * (0.72f * kRadius), 8);
-      const Vec2 key{kKeyX, kCentre.y + kRowHeight * ((shares.size() - 1) / 2.f - i)};
+      const Vec2 key{kKeyX, kCentre.y - kRowHeight * kit::FromMiddle(i, shares.size())};
       pie->Box(Rect::Around(key, {0.8, 0.8}), ColourOf(i), kThinLine, 0.15f);
       Write(parent, data.categories[i], key + Vec2{0.7, 0}, kTitleSize)->align = Align::Left;
       start = end;

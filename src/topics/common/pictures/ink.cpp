@@ -1,4 +1,5 @@
 #include "topics/common/pictures/ink.h"
+#include "framework/kit/layout.h"
 
 namespace vorby::topics::pictures {
 
@@ -11,7 +12,7 @@ Ref<Label> Write(Ref<Node> parent, std::string text, Vec2 position, float size, 
 Colour FillFor(const std::string& text, Colour known) { return text.empty() || text == "?" ? kUnknown : known; }
 
 Vec2 CellCentre(int index, int columns, int rows, float cell) {
-  return Vec2{index % columns - (columns - 1) / 2.f, (rows - 1) / 2.f - index / columns} * cell;
+  return Vec2{kit::FromMiddle(index % columns, columns), -kit::FromMiddle(index / columns, rows)} * cell;
 }
 
 }  // namespace vorby::topics::pictures

@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "topics/common/pictures/ink.h"
+#include "topics/common/question_template.h"
 
 namespace vorby::topics::pictures {
 namespace {
@@ -22,10 +23,11 @@ constexpr int kBlockPlaces = 4;
 
 /// The ones first.
 std::vector<int> DigitsOf(int number, int places) {
-  std::vector<int> digits;
-  int rest = number;
-  for (; std::ssize(digits) < places; rest /= 10) digits.push_back(rest % 10);
-  if (number < 0 || rest > 0) throw std::invalid_argument(fmt::format("{} does not fit {} places", number, places));
+  std::vector<int> digits = templates::GetIntArray(number);
+  if (number < 0 || std::ssize(digits) > places)
+    throw std::invalid_argument(fmt::format("{} does not fit {} places", number, places));
+  std::reverse(digits.begin(), digits.end());
+  digits.resize(places);
   return digits;
 }
 

@@ -3,8 +3,9 @@
 #include "engine/audio/audio.h"
 #include "engine/core/strings.h"
 #include "framework/kit/buttons.h"
-#include "framework/kit/panels.h"
+#include "framework/kit/message_box.h"
 #include "framework/scene_change.h"
+#include "service/current_game.h"
 #include "service/zavad_save.h"
 
 namespace vorby::exams {
@@ -45,10 +46,13 @@ void Exam::ShowNotAvailable() {
 }
 
 void Exam::AskToLeave() {
-  const kit::Dialog dialog = kit::Popup(desk, "LeaveDialog", "Leave the test?", {17, 8.6});
-  AddLabel(dialog.card, "Your answers will not be saved.", {0, 0.4}, {.bold = false});
-  PageButton(dialog.card, {-kButtonPitch / 2, -2.4}, "Leave", kit::kStop)->OnTap(this, &Exam::ExitGame);
-  PageButton(dialog.card, {kButtonPitch / 2, -2.4}, "Carry on", kit::kGo)->OnTap([dialog] { Destroy(dialog.root); });
+  const kit::MessageBoxOptions words{.name = "LeaveDialog",
+                                     .title = "Leave the test?",
+                                     .message = "Your answers will not be saved.",
+                                     .size = {17, 8.6},
+                                     .buttons = {.size = kPageButtonSize, .fontSize = kPageButtonFontSize},
+                                     .pitch = kButtonPitch};
+  kit::ShowMessageBox(desk, words, {{"Leave", kit::kStop, Call(this, &Exam::ExitGame)}, {"Carry on", kit::kGo}});
 }
 
 void Exam::ExitGame() {
@@ -95,8 +99,6 @@ std::string ChosenPaper(std::string_view otherwise) {
   const bool named = save && !(save->MathsAssessmentBackendID.empty() && save->useHWID.empty());
   return named ? save->MathsAssessmentBackendID : std::string(otherwise);
 }
-
-std::string HomeworkId() { return ZavadSave::save ? ZavadSave::save->useHWID : ""; }
 
 Submission WholePaper(int asked, int right, std::vector<QuestionAnswered> answers) {
   const TopicInfoHolder topic{

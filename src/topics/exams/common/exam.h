@@ -71,8 +71,6 @@ Ref<Controller> AddExam(Scene& scene, const kit::PlanetColours& colours) {
 
 /// The paper that the opener asked for, or `otherwise` when it named none.
 std::string ChosenPaper(std::string_view otherwise);
-/// Empty outside homework.
-std::string HomeworkId();
 
 /// The result of a paper that is marked as a whole, not by topics.
 Submission WholePaper(int asked, int right, std::vector<QuestionAnswered> answers);

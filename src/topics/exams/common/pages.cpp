@@ -44,7 +44,8 @@ Vec2 LastButtonPlace(int buttons) {
 }
 
 Ref<GenericMenus> PageButton(Ref<Node> page, Vec2 position, std::string text, Colour colour) {
-  return kit::Button(page, position, std::move(text), {.size = {6.6, 2.3}, .colour = colour, .fontSize = 10});
+  return kit::Button(page, position, std::move(text),
+                     {.size = kPageButtonSize, .colour = colour, .fontSize = kPageButtonFontSize});
 }
 
 void PressWithReturn(Ref<GenericMenus> button) {

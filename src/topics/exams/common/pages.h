@@ -25,6 +25,8 @@ inline constexpr float kButtonRowY = -4.4f;
 inline constexpr float kWordsX = 3, kButtonPitch = 7.2f;
 /// Where the right-hand one of a row of that many goes.
 Vec2 LastButtonPlace(int buttons);
+inline constexpr Vec2 kPageButtonSize{6.6, 2.3};
+inline constexpr float kPageButtonFontSize = 10;
 Ref<GenericMenus> PageButton(Ref<Node> page, Vec2 position, std::string text, Colour colour);
 /// Lets Return press a button too, after a moment: the Return that brought up its page must not press it as well,
 /// even when it is struck twice.

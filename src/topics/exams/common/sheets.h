@@ -15,9 +15,6 @@ namespace vorby::exams {
 
 inline std::string ExamSheet(std::string_view name) { return fmt::format("Vadoriraru/Exams/{}", name); }
 
-/// For comparing names whatever their capitals and spaces.
-inline std::string Squashed(std::string_view name) { return Lower(Replace(name, " ", "")); }
-
 /// Orders a paper by its questions' numbers; equal ones keep the sheet's order.
 template <class Question>
 std::vector<Question> InOrder(std::vector<Question> questions, int Question::*number) {

@@ -1,5 +1,6 @@
 // The grammar assessment: a paper of questions with one or more right options, against one clock.
 #include "engine/core/strings.h"
+#include "service/current_game.h"
 #include "topics/common/choice_pad.h"
 #include "topics/common/question_view.h"
 #include "topics/exams/common/exam.h"

@@ -1,6 +1,7 @@
 #include "topics/exams/grammar/questions.h"
 
 #include "engine/core/numbers.h"
+#include "texts/wording.h"
 #include "topics/exams/common/sheets.h"
 #include "topics/words/word_sheet.h"
 

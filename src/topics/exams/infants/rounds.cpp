@@ -1,6 +1,7 @@
 // Arithmetic for infants: a test of up to five rounds of five sums, or practice of the rounds that the pupil chose.
 #include "framework/kit/hud.h"
 #include "framework/kit/palette.h"
+#include "service/current_game.h"
 #include "service/zavad_save.h"
 #include "topics/common/question.h"
 #include "topics/exams/common/desks.h"

@@ -3,6 +3,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
 #include "topics/exams/papers/inputs.h"
 #include "topics/exams/papers/shelf.h"
@@ -79,8 +80,8 @@ void PagedPaper::ShowOverview() {
   const float rowPitch = std::min(kCellPitch, kGridHeight / rows);
   for (int i = 0; i < questionCount(); ++i) {
     const bool answered = IsAnswered(paper_.questions[i], playerAnswers_[i]);
-    const Vec2 place{(i % kCellsAcross - (kCellsAcross - 1) / 2.f) * kCellPitch,
-                     ((rows - 1) / 2.f - i / kCellsAcross) * rowPitch};
+    const Vec2 place{kit::FromMiddle(i % kCellsAcross, kCellsAcross) * kCellPitch,
+                     -kit::FromMiddle(i / kCellsAcross, rows) * rowPitch};
     const Ref<GenericMenus> cell = kit::Button(card, place, std::to_string(i + 1),
                                                {.size = Vec2{kCellPitch, rowPitch} * 0.88f,
                                                 .colour = answered ? kit::kCalm : kWhite,

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/keypads.h"
+#include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
 #include "topics/common/question_card.h"
 #include "topics/exams/common/desks.h"
@@ -116,7 +117,7 @@ void AddOptions(Ref<Node> page, std::vector<std::string> options, const std::str
   const Ref<Object> column = NewObject(page, "Options", {26, kCardBesideOptions.centre().y});
   for (size_t i = 0; i < options.size(); ++i) {
     const Ref<GenericMenus> button =
-        kit::Button(column, {0, ((options.size() - 1) / 2.f - i) * kPitch}, ShownOption(options[i]),
+        kit::Button(column, {0, -kit::FromMiddle(i, options.size()) * kPitch}, ShownOption(options[i]),
                     {.size = {10.4, 3.1}, .fontSize = 11, .name = fmt::format("Option{}", i + 1)});
     button->hotkey = std::to_string(i + 1);
     button->OnTap([column, button, store, option = options[i]] {

@@ -6,6 +6,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "framework/kit/palette.h"
+#include "topics/common/cell_numbers.h"
 #include "topics/common/pictures/charts.h"
 #include "topics/common/pictures/clocks.h"
 #include "topics/common/pictures/fraction_shapes.h"
@@ -23,7 +24,7 @@ using topics::Figure;
 /// The parts of a picture's name after the first.
 using Values = std::vector<std::string>;
 
-int Number(const Values& values, size_t place) { return ParseInt(values.at(place)).value(); }
+int Number(const Values& values, size_t place) { return topics::WholeNumber(values.at(place)); }
 Values AfterFirst(const Values& values) { return {values.begin() + 1, values.end()}; }
 
 /// Ten steps, of which the ends and the middle are numbered.

@@ -1,5 +1,6 @@
 // The spelling assessment: a fixed list of words to hear and type, with no clock and no corrections until the end.
 #include "engine/core/strings.h"
+#include "service/current_game.h"
 #include "topics/exams/common/desks.h"
 #include "topics/exams/common/exam.h"
 #include "topics/exams/spelling/questions.h"

@@ -1,5 +1,6 @@
 #include "topics/exams/spelling/questions.h"
 
+#include "texts/wording.h"
 #include "topics/exams/common/sheets.h"
 
 namespace vorby::exams {

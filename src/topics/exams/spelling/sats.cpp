@@ -3,7 +3,9 @@
 #include "engine/core/strings.h"
 #include "framework/kit/hud.h"
 #include "framework/kit/palette.h"
+#include "service/current_game.h"
 #include "service/zavad_save.h"
+#include "texts/wording.h"
 #include "topics/common/question_card.h"
 #include "topics/exams/common/exam.h"
 
@@ -54,41 +56,39 @@ void SpellingSatsSettings::NewQuestion() {
   counter->text = fmt::format("Question {}/{}", ++roundAsked_, roundLength_);
   word_ = Random().Pick(SatsWords(practice() ? Random().Pick(practiceYears_) : currentLevel_));
   answerTime_ = 0;
-  SetTyped("");
+  typed_ = topics::TypedWord(word_.word);
+  ShowTyped();
   desk.voice->Say(word_.word);
   desk.keyboard->accepting = true;
 }
 
-std::string SpellingSatsSettings::Padded() const {
-  return typed_ + std::string(CharacterCount(word_.word) - CharacterCount(typed_), '_');
-}
-
 void SpellingSatsSettings::ShowInGap(const std::string& filling, Colour colour) {
-  desk.sentence->text = topics::WithGapFilled(word_.sentence, topics::Coloured(filling, colour));
+  desk.sentence->text = topics::WithGapFilled(word_.sentence, Coloured(filling, colour));
 }
 
-void SpellingSatsSettings::SetTyped(std::string typed) {
-  typed_ = std::move(typed);
-  ShowInGap(Padded(), kit::kSpaceLight);
-}
+void SpellingSatsSettings::ShowTyped() { ShowInGap(typed_.Padded(), kit::kSpaceLight); }
 
 void SpellingSatsSettings::KeyPad(const std::string& character) {
-  if (CharacterCount(typed_) < CharacterCount(word_.word)) SetTyped(typed_ + character);
+  typed_.Type(character);
+  ShowTyped();
 }
 
-void SpellingSatsSettings::BackSpace() { SetTyped(WithoutLastCharacter(typed_)); }
+void SpellingSatsSettings::BackSpace() {
+  typed_.Delete();
+  ShowTyped();
+}
 
 void SpellingSatsSettings::Submit() {
-  const bool right = EqualIgnoringCase(typed_, word_.word);
+  const bool right = typed_.IsRight();
   const std::string sentence = Replace(word_.sentence, "$", "_");
-  record_.Add(word_.topicKey, {sentence, right, typed_}, answerTime_);
+  record_.Add(word_.topicKey, {sentence, right, typed_.text()}, answerTime_);
   IncreaseScore(right ? kPoints - static_cast<int>(answerTime_) : -kPoints);
   GiveFeedback(kMarkPlace, right);
   if (right) {
     ++roundCorrect_;
     return CheckRound();
   }
-  feedback_.push_back({sentence, word_.word, Padded()});
+  feedback_.push_back({sentence, word_.word, typed_.Padded()});
   StartRoutine(ShowCorrect());
 }
 

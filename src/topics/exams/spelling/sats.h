@@ -2,6 +2,7 @@
 
 #include "framework/minigame/generic_settings.h"
 #include "service/answer_record.h"
+#include "topics/common/typed_word.h"
 #include "topics/exams/common/desks.h"
 #include "topics/exams/common/review.h"
 #include "topics/exams/spelling/questions.h"
@@ -28,10 +29,8 @@ class SpellingSatsSettings : public GenericSettings {
 
  private:
   bool practice() const { return !practiceYears_.empty(); }
-  /// What has been typed, with a "_" for each letter still to come.
-  std::string Padded() const;
   void ShowInGap(const std::string& filling, Colour colour);
-  void SetTyped(std::string typed);
+  void ShowTyped();
 
   void Play();
   void NewQuestion();
@@ -47,7 +46,7 @@ class SpellingSatsSettings : public GenericSettings {
   Ref<Object> backdrop_;
 
   words::SpellingWord word_;
-  std::string typed_;
+  topics::TypedWord typed_;
   float answerTime_ = 0;  ///< seconds
   AnswerRecord record_;
   std::vector<FeedbackObject> feedback_;

@@ -1,7 +1,7 @@
 #include "topics/exams/tables_check/controller.h"
 
-#include "engine/core/strings.h"
 #include "framework/kit/buttons.h"
+#include "service/current_game.h"
 #include "service/zavad_save.h"
 #include "texts/text_manager.h"
 #include "topics/exams/tables_check/lines.h"
@@ -35,13 +35,13 @@ std::optional<Introduction> MTCSettings::Load() {
     save->currentApp = kTablesCheckApp;
     if (save->mtcy3) save->MTCTime = kYear3EventSeconds;
     choice_ = *save;
-    const auto homework = save->useHWID.empty() ? nullptr : save->GetHomeworkFromID(save->useHWID);
-    if (homework) homeworkType = homework->assessment_type;
   }
+  const std::shared_ptr<Homework> homework = CurrentHomework();
+  if (homework) homeworkType = homework->assessment_type;
   // Homework with no time limit would otherwise leave no time at all.
   if (choice_.MTCTime < 1) choice_.MTCTime = GameChoice().MTCTime;
   leavesForHomework = homeworkType.has_value();
-  canPlayAgain_ = !choice_.NETMTC && !Contains(homeworkType.value_or(""), "clash");
+  canPlayAgain_ = !choice_.NETMTC && !(homework && IsClash(*homework));
   questions_ = PlanCheck(choice_, homeworkType, Random());
   record_ = AnswerRecord(AnswerRecord::Timing::MeanOfRight, HomeworkId());
   return Introduction{

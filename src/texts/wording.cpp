@@ -1,0 +1,18 @@
+#include "texts/wording.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/strings.h"
+#include "texts/utilities.h"
+
+namespace vorby {
+
+std::string Coloured(std::string_view text, Colour colour) {
+  return fmt::format("<color=#{}>{}</color>", Utilities::ColorToHex(colour), text);
+}
+
+std::string FirstCharToUpper(std::string_view text) { return Upper(Substring(text, 0, 1)) + Substring(text, 1); }
+
+std::string Squashed(std::string_view name) { return Lower(Replace(name, " ", "")); }
+
+}  // namespace vorby
