@@ -2,12 +2,12 @@
 
 #include <map>
 
-#include "engine/core/json.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/platform/resources.h"
 #include "texts/sheet.h"
 #include "texts/sheet_reader.h"
+#include "topics/exams/infants/questions.h"
 
 namespace vorby::hub {
 namespace {
@@ -38,11 +38,9 @@ PartsByKey SpellingYears() {
 }
 
 PartsByKey ArithmeticRounds() {
-  const std::string text = resources::Read(SheetResource(kKeyStage1Questions)).value_or("");
-  const Json file = Json::Parse(text).value_or(Json());
   PartsByKey parts;
-  for (const Json& question : file["questions"].items()) {
-    parts.emplace("ks1_" + question["Subtopic"].AsString(), question["Round"].AsInt() - 1);
+  for (const exams::KS1Question& question : exams::KS1Questions()) {
+    parts.emplace("ks1_" + question.Subtopic, question.Round - 1);
   }
   return parts;
 }

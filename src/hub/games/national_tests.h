@@ -10,8 +10,6 @@ namespace vorby::hub {
 
 /// A header line, then "year|topic key" in the first column.
 inline constexpr char kSpellingSatsTopicSheet[] = "Vadoriraru/SpellingSatsTopics";
-/// JSON: {"questions": [{"Round": 1, "Subtopic": "..."}]}.
-inline constexpr char kKeyStage1Questions[] = "Vadoriraru/KS1Questions";
 
 /// A test is made of parts (times tables, school years or rounds), each a row of its results and a practice tile.
 struct NationalTest {
