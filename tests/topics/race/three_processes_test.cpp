@@ -103,6 +103,7 @@ class Game {
 
 int RunGame(const std::string& self, int racer, const std::string& schoolUrl, const std::string& folder) {
   const std::string command = fmt::format(
+      "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX "  // or the one test could fall to another shard
       "VORBY_RACER={} VORBY_RACE_SCHOOL='{}' VORBY_RACE_FOLDER='{}' '{}' --gtest_brief=1 --gtest_filter='ThreeGames.*'",
       racer, schoolUrl, folder, self);
   return std::system(command.c_str());
