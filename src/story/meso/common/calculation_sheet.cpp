@@ -157,6 +157,7 @@ void CalculationSheet::ShowRows() {
     for (const Ref<DigitBox>& box : rows_[i].boxes) {
       box->SetOpacity(locked ? kLockedOpacity : 1);
       box->background->colour = right ? kPlaceColours[box->place] : kWhite;
+      if (right) box->label->colour = kit::kInk;
     }
   }
 }

@@ -68,7 +68,7 @@ void LevelThreeSettings_Rurore::AddClueBoard(Ref<Node> map) {
   }
   kit::Sign(map, kCluePlace - Vec2{2.9, 0}, {9.2, 3}, Gibberish(), 7, kit::kAttention)->SetName("Clue");
   kit::Button(map, kCluePlace + Vec2{4.75, 0}, MenuText(MenuWord::Listen),
-              {.size = {5.5, 3}, .colour = kit::kCalm, .icon = "art/ui/speaker", .name = "SayClue"})
+              {.size = {5.7, 3}, .colour = kit::kCalm, .icon = "art/ui/speaker", .name = "SayClue"})
       ->OnTap(this, &LevelThreeSettings_Rurore::SayClue);
 }
 
