@@ -17,5 +17,6 @@ inline constexpr int kLoginErrors = 1520;
 inline constexpr int kKeptOnDevice = 1531;
 inline constexpr int kRepairing = 1532;
 inline constexpr int kNotKept = 1533;
+inline constexpr int kNeedsSignIn = 1534;
 
 }  // namespace vorby::app::line

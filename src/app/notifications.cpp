@@ -1,5 +1,7 @@
 #include "app/notifications.h"
 
+#include <map>
+
 #include "app/lines.h"
 #include "app/metals.h"
 #include "engine/animation/tween.h"
@@ -44,9 +46,13 @@ Ref<Node> TrophyCard(Ref<Node> parent, const ZavadTrophy& trophy) {
   return card;
 }
 
-Ref<Object> UnsentSign(Ref<Node> parent, bool keptOnDevice) {
-  const std::string words = TextManager::GetText(keptOnDevice ? line::kKeptOnDevice : line::kNotKept);
-  return kit::Sign(parent, kUnsentPlace, {6.8, 4}, words, 6.5f, keptOnDevice ? kit::kCalm : kit::kAttention)->object();
+Ref<Object> UnsentSign(Ref<Node> parent, SaveOutcome outcome) {
+  static const std::map<SaveOutcome, int> kLines = {{SaveOutcome::KeptOnDevice, line::kKeptOnDevice},
+                                                    {SaveOutcome::NeedsSignIn, line::kNeedsSignIn},
+                                                    {SaveOutcome::NotKept, line::kNotKept}};
+  const std::string words = TextManager::GetText(kLines.at(outcome));
+  const Colour colour = outcome == SaveOutcome::KeptOnDevice ? kit::kCalm : kit::kAttention;
+  return kit::Sign(parent, kUnsentPlace, {6.8, 4}, words, 6.5f, colour)->object();
 }
 
 }  // namespace
@@ -105,7 +111,7 @@ void Notifications::ShowSaveSpinner() {
 void Notifications::HideSaveSpinner(SaveOutcome outcome) {
   Destroy(std::exchange(spinner_, {}));
   if (outcome == SaveOutcome::Sent || unsent_) return;
-  unsent_ = UnsentSign(this, outcome == SaveOutcome::KeptOnDevice);
+  unsent_ = UnsentSign(this, outcome);
   StartRoutine(Toast(unsent_, kFromRight));
 }
 

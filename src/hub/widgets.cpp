@@ -14,6 +14,18 @@ class Tick : public Component {
   void LateUpdate() override { mark->SetActive(isOn()); }
 };
 
+/// Keeps its label true to how a list's request has fared.
+class EmptyNotice : public Component {
+ public:
+  EmptyNotice(Listing listing, std::string whenEmpty) : listing_(listing), whenEmpty_(std::move(whenEmpty)) {}
+
+  void LateUpdate() override { Get<Label>()->text = EmptyText(listing_, whenEmpty_); }
+
+ private:
+  Listing listing_;
+  std::string whenEmpty_;
+};
+
 }  // namespace
 
 Ref<Label> Badge(Ref<Node> parent, Vec3 centre, std::string text) {
@@ -51,5 +63,7 @@ Ref<GenericMenus> TickButton(Ref<Node> parent, Vec3 centre, Vec2 size, std::stri
   tick->isOn = std::move(isOn);
   return button;
 }
+
+void FollowListing(Ref<Label> label, Listing listing) { label->Add<EmptyNotice>(listing, label->text)->LateUpdate(); }
 
 }  // namespace vorby::hub

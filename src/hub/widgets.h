@@ -5,6 +5,7 @@
 
 #include "engine/text/label.h"
 #include "framework/widgets/generic_menus.h"
+#include "service/fetch_state.h"
 
 namespace vorby::hub {
 
@@ -16,5 +17,8 @@ void Lock(Ref<GenericMenus> button, const std::string& reason);
 
 /// A button with a box that is ticked while `isOn` holds.
 Ref<GenericMenus> TickButton(Ref<Node> parent, Vec3 centre, Vec2 size, std::string text, std::function<bool()> isOn);
+
+/// For a label that says a list is empty: until the school has answered, it says instead why there is nothing to show.
+void FollowListing(Ref<Label> label, Listing listing);
 
 }  // namespace vorby::hub

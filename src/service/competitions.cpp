@@ -22,17 +22,23 @@ Routine EndWait(bool succeeded, std::string hideMessage) {
 
 Routine GetClashDataRequests(ZavadSave& save, bool firstTime) {
   if (!firstTime) Tell(kHub, "ShowRequestPopup", "Refreshing Results...");
+  NoteAsked(save, Listing::Clash);
+  // Behind the pop-up, nothing is waited for that need not be.
+  if (firstTime) co_await SendWhatWaits(save);
   bool succeeded = false;
   co_await Fetch(save, "/api/classclashscores", save.classclashdata, &succeeded);
   if (succeeded) co_await Fetch(save, "/api/recentclashbattlescores", save.latestclashdata, &succeeded);
+  NoteAnswer(save, Listing::Clash, succeeded);
   if (!firstTime) co_await EndWait(succeeded, "HideRequestPopup2");
 }
 
 Routine GetLeagueResultsRequest(ZavadSave& save) {
   Tell(kHub, "ShowRequestPopup", "Refreshing League...");
+  NoteAsked(save, Listing::League);
   bool succeeded = false;
   co_await Fetch(save, "/api/leaguetable", save.leagueSubmissions, &succeeded);
   if (succeeded) co_await Fetch(save, "/api/leagueratings", save.leagueRatings, &succeeded);
+  NoteAnswer(save, Listing::League, succeeded);
   co_await EndWait(succeeded, "HideRequestPopup");
 }
 
@@ -68,9 +74,11 @@ void RankCupEntries(ZavadSave& save) {
 
 Routine GetWarSubsRequest(ZavadSave& save, int warId, bool firstTime) {
   if (!firstTime) Tell(kHub, "ShowRequestPopup", "Looking for new submissions.");
+  NoteAsked(save, Listing::CupEntries);
   co_await RealSeconds(kCupRequestDelay);
   const HttpFields form = {{"war_id", std::to_string(warId)}};
   const Reply reply = co_await save.internals().client.Post("/api/reworked/getwarsubs", form, Auth::Token);
+  NoteAnswer(save, Listing::CupEntries, reply.ok());
   if (reply.json.isArray()) {
     save.warScores = reply.As<std::vector<WarScore>>();
     RankCupEntries(save);
@@ -79,11 +87,16 @@ Routine GetWarSubsRequest(ZavadSave& save, int warId, bool firstTime) {
 }
 
 Routine GetWarRequest(ZavadSave& save, bool withEntries) {
+  if (withEntries) co_await SendWhatWaits(save);
   co_await RealSeconds(kCupRequestDelay);
   for (const bool active : {true, false}) {
     const char* path = active ? "/api/getwar" : "/api/getupcomingwar";
     const Reply reply = co_await save.internals().client.Post(path, {}, Auth::Token);
-    if (!reply.ok()) co_return;
+    NoteAnswer(save, Listing::Cup, reply.ok());
+    if (!reply.ok()) {
+      if (withEntries) NoteAnswer(save, Listing::CupEntries, false);
+      co_return;
+    }
     if (!reply.json.Has("id")) continue;
     save.currentWar = reply.As<War>();
     save.currentWar.active = active;
@@ -108,6 +121,7 @@ RoutineHandle ZavadSave::GetLeagueResults() {
 void ZavadSave::ClearWWW() {
   if (internals_->leagueRequest.done()) return;
   internals_->leagueRequest.Stop();
+  NoteAnswer(*this, Listing::League, false);
   Tell(kHub, "HideRequestPopupImmediate");
 }
 

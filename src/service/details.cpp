@@ -10,21 +10,29 @@ constexpr char kDefaultOutfit[] =
     R"({"hatId":"","eyeColourId":"","gloveId":"","backgroundId":"","clothesId":"","accessoriesId":"",)"
     R"("musicId":"","petId":"","objectId":"","leftColorId":"","rightColorId":""})";
 
+/// The forms of that kind that are still on this device, each as an object of texts.
+std::vector<Json> Unsent(SaveInternals& internals, Upload::Kind kind) {
+  std::vector<Json> records;
+  for (const HttpFields& form : internals.queue.Waiting(kind)) {
+    Json& record = records.emplace_back();
+    for (const auto& [name, value] : form) record.Set(name, value);
+  }
+  return records;
+}
+
 /// The pupil's record, unless a newer one is still waiting on this device.
 ZavadInfo NewestPetRecord(SaveInternals& internals, const Reply& reply) {
   ZavadInfo info = reply.As<ZavadInfo>();
   internals.queue.Open(internals.client.site.name, info.pupil_id);
   internals.queue.DropStateOlderThan(DateTime::Parse(info.last_save).value_or(DateTime()));
-  Json unsent;
-  for (const auto& [name, value] : internals.queue.Waiting(Upload::Kind::Pet)) unsent.Set(name, value);
-  ReadJson(unsent, info);
+  for (const Json& unsent : Unsent(internals, Upload::Kind::Pet)) ReadJson(unsent, info);
   return info;
 }
 
 /// The same for a record that goes up as JSON in a form's one field.
 Json NewestRecord(ZavadSave& save, Upload::Kind kind, const Reply& reply) {
-  const HttpFields unsent = save.internals().queue.Waiting(kind);
-  return unsent.empty() ? reply.json : Json::Parse(unsent.front().second).value_or(reply.json);
+  const std::vector<HttpFields> unsent = save.internals().queue.Waiting(kind);
+  return unsent.empty() ? reply.json : Json::Parse(unsent.front().front().second).value_or(reply.json);
 }
 
 void TakeName(ZavadSave& save, const Reply& reply) {
@@ -52,13 +60,22 @@ void TakeRatings(ZavadSave& save, const Reply& reply) {
     app->abilityLevel = AbilityLevelFor(app->rating);
     app->progress = std::clamp(entry.progress, 0, kFullRatingProgress);
   }
+  // Or the rating game would be asked for, and paid for, a second time.
+  for (const Json& unsent : Unsent(save.internals(), Upload::Kind::Rating)) {
+    ZavadApp* app = FindBy(save.allAppInfo, &ZavadApp::service_key, unsent["service_key"].AsString());
+    if (!app) continue;
+    app->rating = unsent["rating"].AsInt();
+    app->abilityLevel = AbilityLevelFor(app->rating);
+  }
 }
 
 void TakeScores(ZavadSave& save, const Reply& reply) {
-  for (Levels& level : save.levels) {
-    level.score = reply.json[level.id].AsInt();
-    level.unlocked = level.score > 0;
+  for (Levels& level : save.levels) level.score = reply.json[level.id].AsInt();
+  for (const Json& unsent : Unsent(save.internals(), Upload::Kind::Score)) {
+    Levels* level = save.FindLevel(unsent["level_id"].AsString());
+    if (level) level->score = std::max(level->score, unsent["score"].AsInt());
   }
+  for (Levels& level : save.levels) level.unlocked = level.score > 0;
 }
 
 void TakeExperience(ZavadSave& save, const Reply& reply) {

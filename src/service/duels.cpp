@@ -7,11 +7,18 @@ namespace {
 
 using notices::Tell;
 
-/// Reads a list that comes as one member of an object.
-template <class T>
-Routine FetchMember(ZavadSave& save, std::string path, std::string member, std::vector<T>& list) {
-  const Reply reply = co_await save.internals().client.Get(path);
-  if (reply.ok()) ReadJson(reply.json[member], list);
+Routine FetchDuels(ZavadSave& save) {
+  NoteAsked(save, Listing::Duels);
+  // A list fetched ahead of the last game's result would offer that duel again.
+  co_await SendWhatWaits(save);
+  const Reply reply = co_await save.internals().client.Get("/api/duels/current");
+  NoteAnswer(save, Listing::Duels, reply.ok());
+  if (reply.ok()) ReadJson(reply.json["duels"], save.currentDuelsResult);
+}
+
+Routine FetchClassrooms(ZavadSave& save) {
+  const Reply reply = co_await save.internals().client.Get("/api/duels/classrooms");
+  if (reply.ok()) ReadJson(reply.json["classrooms"], save.schoolClassrooms);
 }
 
 void TellFailure(Ref<Node> listener, const Reply& reply) {
@@ -45,23 +52,23 @@ Request Answer(ZavadSave& save, const std::string& path, int duelId) {
 
 Routine FetchScores(ZavadSave& save, Ref<Node> listener, int ownScore) {
   save.currentDuelScores.reset();
-  if (save.currentActiveDuel) {
-    const std::string path = fmt::format("/api/duels/scores/{}/{}", save.currentActiveDuel->id, save.pInfo.pupil_id);
+  const std::optional<DuelData> duel = save.currentActiveDuel;
+  if (duel && !duel->scores.empty()) {
+    // The opponent had played before this game began and a first result stands, so the prize need not hang on a reply.
+    save.currentDuelScores = DuelScoresResponse{duel->id, duel->scores};
+  } else if (duel) {
+    const std::string path = fmt::format("/api/duels/scores/{}/{}", duel->id, save.pInfo.pupil_id);
     const Reply reply = co_await save.internals().client.Send(HttpRequest::Get(path), Auth::Token);
-    if (reply.json.isObject()) save.currentDuelScores = reply.As<DuelScoresResponse>();
+    if (reply.ok() && reply.json.isObject()) save.currentDuelScores = reply.As<DuelScoresResponse>();
   }
   Tell(listener, "OnScoresFetched", ownScore);
 }
 
 }  // namespace
 
-RoutineHandle ZavadSave::GetCurrentDuelsRequest() {
-  return StartRoutine(FetchMember(*this, "/api/duels/current", "duels", currentDuelsResult));
-}
+RoutineHandle ZavadSave::GetCurrentDuelsRequest() { return StartRoutine(FetchDuels(*this)); }
 
-RoutineHandle ZavadSave::GetPupilClassrooms() {
-  return StartRoutine(FetchMember(*this, "/api/duels/classrooms", "classrooms", schoolClassrooms));
-}
+RoutineHandle ZavadSave::GetPupilClassrooms() { return StartRoutine(FetchClassrooms(*this)); }
 
 RoutineHandle ZavadSave::CreateDuelChallenge(int opponentId, std::vector<std::string> topicKeys, Ref<Node> listener) {
   const Json payload = Json::Object({{"opponent_pupil_id", opponentId},

@@ -58,12 +58,36 @@ void Prepare(ZavadSave& save, Homework& homework) {
   if (homework.Unfinished() && !IsClash(homework)) ++app->homeworkDue;
 }
 
+/// The school's list lacks an attempt that is still waiting here.
+void KeepUnsentAttempts(ZavadSave& save, const HomeworkList& former) {
+  for (const auto& known : former) {
+    const std::string id = std::to_string(known->id);
+    const std::shared_ptr<Homework> fetched = save.GetHomeworkFromID(id);
+    if (!fetched || !save.internals().queue.Holds("homework_id", id)) continue;
+    fetched->submissions = known->submissions;
+    fetched->highest_level_reached = known->highest_level_reached;
+  }
+  save.SortAllHomework();
+}
+
+/// It counts from now, whenever the school hears of it: a test is taken once, and a clash has only so many attempts.
+void CountAttempt(Homework& homework, const Submission& submission) {
+  LeagueSubmission& attempt = homework.submissions.emplace_back();
+  attempt.platform = submission.incomplete ? "|incomplete" : "";
+  attempt.sub_topicstats = submission.topics;
+  attempt.GenerateStats();
+}
+
 Routine GetHomeworkRequest(ZavadSave& save) {
+  NoteAsked(save, Listing::Homework);
   // A list fetched ahead of the last game's result would show that homework as still to do.
-  co_await Until([&save] { return !save.isSaving; });
+  co_await SendWhatWaits(save);
   const Reply reply = co_await save.internals().client.Get("/api/homework");
+  NoteAnswer(save, Listing::Homework, reply.ok());
   if (!reply.ok()) co_return;
+  const HomeworkList former = save.allHomework;
   TakeHomework(save, reply);
+  KeepUnsentAttempts(save, former);
   save.FilterHomework();
   Tell(notices::kHomework, "ArrangeHomework");
 }
@@ -105,7 +129,9 @@ void TakeHomework(ZavadSave& save, const Reply& reply) {
 
 void RecordHomeworkProgress(ZavadSave& save, const Submission& submission) {
   const std::shared_ptr<Homework> homework = save.GetHomeworkFromID(submission.homework_id);
-  if (!homework || submission.topics.empty()) return;
+  if (!homework) return;
+  CountAttempt(*homework, submission);
+  if (submission.topics.empty()) return;
   int correct = 0;
   for (const TopicInfoHolder& topic : submission.topics) {
     if (FindBy(homework->topics, &HwTopic::topic_key, topic.topic_key)) correct += topic.num_correct;

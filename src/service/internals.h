@@ -5,6 +5,7 @@
 #include <map>
 
 #include "service/bundle_cache.h"
+#include "service/fetch_state.h"
 #include "service/notices.h"
 #include "service/service_client.h"
 #include "service/upload_queue.h"
@@ -12,14 +13,21 @@
 
 namespace vorby {
 
+/// Real seconds after which something that must not be given up is tried again.
+inline constexpr float kRetrySeconds = 30;
+
 struct SaveInternals {
   ServiceClient client;
   RoutineHandle logOut;
   RoutineHandle leagueRequest;
+  std::map<Listing, FetchState> fetches;
 
   UploadQueue queue;
-  bool uploadAgain = false;  ///< more was queued while an upload ran
-  std::string queuedState;   ///< the pet, coins and progress as last queued
+  bool uploadAgain = false;   ///< more was queued while an upload ran
+  bool uploadShown = false;   ///< the pupil sees the running upload, and is told how it ends
+  bool tokenRefused = false;  ///< in the latest upload
+  RoutineHandle retrying;
+  std::string queuedState;  ///< the pet, coins and progress as last queued
 
   BundleCache cache;
   std::map<std::string, BundleEntry> allBundles;  ///< those known to be in the cache
@@ -41,6 +49,10 @@ Routine Fetch(ZavadSave& save, std::string path, T& target, bool* succeeded = nu
   if (succeeded) *succeeded = reply.ok();
 }
 
+// fetch_state.cpp
+void NoteAsked(ZavadSave& save, Listing listing);
+void NoteAnswer(ZavadSave& save, Listing listing, bool came);
+
 // start_up.cpp
 void StartChecks(ZavadSave& save);
 
@@ -59,6 +71,8 @@ int DailyCoins(ZavadSave& save);
 // uploads.cpp
 /// Sends the queue once through.
 Routine SendQueue(ZavadSave& save);
+/// Waits for the running upload, or else quietly tries again what has failed. What is then fetched can include it.
+Routine SendWhatWaits(ZavadSave& save);
 /// Queues the pet, coins and progress when they have changed since they were last queued.
 void KeepUnsavedState(ZavadSave& save);
 

@@ -13,8 +13,13 @@ Routine UpdatePupilRankRequest(ZavadSave& save, Ref<Node> listener) {
   Tell(kHub, "ShowRequestPopup", "Checking rank...");
   bool succeeded = false;
   co_await Fetch(save, kPupilRank, save.pupilRank, &succeeded);
+  NoteAnswer(save, Listing::Rank, succeeded);
+  if (!succeeded) {
+    co_await notices::ReportFailure();
+    co_return;
+  }
   Tell(kHub, "HideRequestPopup2");
-  if (succeeded) Tell(listener, "UpdateRankDisplay");
+  Tell(listener, "UpdateRankDisplay");
 }
 
 /// The replies' rating progress is not taken: the sign-in has read it, and a newer one may be waiting to go up.
@@ -35,8 +40,10 @@ Routine GetRankings(ZavadSave& save) {
 
 Routine GetTopicStatsRequest(ZavadSave& save) {
   Tell(kHub, "ShowRequestPopup", "Getting Stats...");
+  NoteAsked(save, Listing::TopicStats);
   bool succeeded = false;
   co_await Fetch(save, "/api/topicstats/stats", save.topicStats, &succeeded);
+  NoteAnswer(save, Listing::TopicStats, succeeded);
   if (!succeeded) {
     co_await notices::ReportFailure();
     co_return;

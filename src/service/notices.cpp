@@ -19,6 +19,6 @@ Routine Flash(std::string text) {
   Tell(kHub, "HideRequestPopupImmediate");
 }
 
-Routine ReportFailure() { return Flash("We could not reach your school. Please try again."); }
+Routine ReportFailure() { return Flash(kUnreachable); }
 
 }  // namespace vorby::notices

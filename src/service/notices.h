@@ -45,6 +45,7 @@ struct LoginError {
 enum class SaveOutcome {
   Sent,
   KeptOnDevice,  ///< something could not be sent, and waits in a file
+  NeedsSignIn,   ///< the same, but it cannot go until the pupil has signed in again
   NotKept,       ///< nor could it be written, so it lasts only while the game runs
 };
 
@@ -59,6 +60,8 @@ inline constexpr char kLogin[] = "Login";
 inline constexpr char kPopups[] = "NotificationCam";
 inline constexpr char kHub[] = "HubOrganiser";
 inline constexpr char kHomework[] = "Homework";
+
+inline constexpr char kUnreachable[] = "We could not reach your school. Please try again.";
 
 void Tell(std::string_view objectName, std::string_view message, Argument argument = {});
 void Tell(Ref<Node> listener, std::string_view message, Argument argument = {});

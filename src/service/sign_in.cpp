@@ -52,9 +52,21 @@ void AwardMissedTrophies(ZavadSave& save) {
   save.CheckGroupedTrophy(kEveryPlatinumTrophy);
 }
 
+/// Without these the teacher's switches would be off, and a map's cards shut, for as long as the pupil stayed.
+template <class T>
+Routine FetchUntilItComes(ZavadSave& save, std::string path, T& target) {
+  bool succeeded = false;
+  co_await Fetch(save, path, target, &succeeded);
+  while (!succeeded && save.loggedIn) {
+    co_await RealSeconds(kRetrySeconds);
+    co_await SendWhatWaits(save);
+    co_await Fetch(save, path, target, &succeeded);
+  }
+}
+
 void Succeed(ZavadSave& save) {
-  save.StartRoutine(Fetch(save, "/api/classroomsettings", save.classSettings));
-  save.StartRoutine(Fetch(save, "/api/getspellingsaves", save.spellingSaves));
+  save.StartRoutine(FetchUntilItComes(save, "/api/classroomsettings", save.classSettings));
+  save.StartRoutine(FetchUntilItComes(save, "/api/getspellingsaves", save.spellingSaves));
   save.loggedIn = true;
   save.doingLogin = false;
   save.FilterHomework();

@@ -87,11 +87,18 @@ std::vector<Upload> UploadQueue::Due() const {
   return due;
 }
 
-HttpFields UploadQueue::Waiting(Kind kind) const {
+std::vector<HttpFields> UploadQueue::Waiting(Kind kind) const {
+  std::vector<HttpFields> forms;
   for (const Upload& upload : uploads_) {
-    if (upload.kind == kind) return upload.form;
+    if (upload.kind == kind) forms.push_back(upload.form);
   }
-  return {};
+  return forms;
+}
+
+bool UploadQueue::Holds(const std::string& field, const std::string& value) const {
+  return std::any_of(uploads_.begin(), uploads_.end(), [&](const Upload& upload) {
+    return std::count(upload.form.begin(), upload.form.end(), std::pair(field, value)) > 0;
+  });
 }
 
 void UploadQueue::Accepted(int id) {

@@ -43,8 +43,11 @@ class UploadQueue {
 
   /// What to send now, in order. Topic statistics wait until no submission does.
   std::vector<Upload> Due() const;
-  /// The form of the first upload of that kind; empty when none waits.
-  HttpFields Waiting(Upload::Kind kind) const;
+  /// The forms of that kind, oldest first.
+  std::vector<HttpFields> Waiting(Upload::Kind kind) const;
+  /// Whether a waiting form has that field with that value.
+  bool Holds(const std::string& field, const std::string& value) const;
+  bool empty() const { return uploads_.empty(); }
 
   void Accepted(int id);
   /// It stays for the next time, unless the service has now understood and `refused` it many times over.

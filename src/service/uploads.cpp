@@ -10,6 +10,7 @@ namespace {
 
 using Kind = Upload::Kind;
 
+constexpr int kUnauthorized = 401;
 constexpr int kHomeworkCoins = 25;
 constexpr int kOfficialCheckSeconds = 6;
 constexpr size_t kOfficialCheckTables = 11;
@@ -148,24 +149,40 @@ bool IsRefusal(const Reply& reply) {
   return std::count(std::begin(kRefusals), std::end(kRefusals), reply.status) > 0 && Json::Parse(reply.body);
 }
 
-SaveOutcome OutcomeOf(const UploadQueue& queue) {
-  if (!queue.HasFailures()) return SaveOutcome::Sent;
-  return queue.onDevice() ? SaveOutcome::KeptOnDevice : SaveOutcome::NotKept;
+SaveOutcome OutcomeOf(const SaveInternals& internals) {
+  if (!internals.queue.HasFailures()) return SaveOutcome::Sent;
+  if (!internals.queue.onDevice()) return SaveOutcome::NotKept;
+  return internals.tokenRefused ? SaveOutcome::NeedsSignIn : SaveOutcome::KeptOnDevice;
+}
+
+/// A clash counts only what arrives in time, and the pupil may next play on another device.
+Routine KeepTrying(ZavadSave& save) {
+  while (!save.internals().queue.empty()) {
+    co_await RealSeconds(kRetrySeconds);
+    co_await SendWhatWaits(save);
+  }
 }
 
 Routine SaveOnline(ZavadSave& save) {
   SaveInternals& internals = save.internals();
   save.isSaving = true;
-  notices::Tell(notices::kPopups, "ShowSaveSpinner");
   while (std::exchange(internals.uploadAgain, false)) co_await SendQueue(save);
   save.isSaving = false;
-  notices::Tell(notices::kPopups, "HideSaveSpinner", OutcomeOf(internals.queue));
+  if (std::exchange(internals.uploadShown, false)) {
+    notices::Tell(notices::kPopups, "HideSaveSpinner", OutcomeOf(internals));
+  }
+  if (internals.retrying.done()) internals.retrying = save.StartRoutine(KeepTrying(save));
+}
+
+void StartQuietUpload(ZavadSave& save) {
+  save.internals().uploadAgain = true;
+  if (!save.isSaving) save.StartRoutine(SaveOnline(save));
 }
 
 void StartUpload(ZavadSave& save) {
   if (!save.loggedIn) return;
-  save.internals().uploadAgain = true;
-  if (!save.isSaving) save.StartRoutine(SaveOnline(save));
+  if (!std::exchange(save.internals().uploadShown, true)) notices::Tell(notices::kPopups, "ShowSaveSpinner");
+  StartQuietUpload(save);
 }
 
 Routine SendOnce(Request request) { co_await request; }
@@ -173,17 +190,26 @@ Routine SendOnce(Request request) { co_await request; }
 }  // namespace
 
 Routine SendQueue(ZavadSave& save) {
-  UploadQueue& queue = save.internals().queue;
+  SaveInternals& internals = save.internals();
+  UploadQueue& queue = internals.queue;
+  // Quiet tries come so often that they would soon use up a form's chances.
+  const bool refusalsCount = internals.uploadShown || save.doingLogin;
   for (const Upload& upload : queue.Due()) {
-    const Reply reply = co_await save.internals().client.Post(upload.path, upload.form);
+    const Reply reply = co_await internals.client.Post(upload.path, upload.form);
+    internals.tokenRefused = reply.status == kUnauthorized;
     if (reply.ok()) {
       queue.Accepted(upload.id);
     } else {
-      queue.Failed(upload.id, IsRefusal(reply));
+      queue.Failed(upload.id, refusalsCount && IsRefusal(reply));
     }
     // With no answer at all, the rest would only wait out the same silence and keep the pupil from quitting.
     if (reply.status == 0) break;
   }
+}
+
+Routine SendWhatWaits(ZavadSave& save) {
+  if (save.loggedIn && !save.isSaving && !save.internals().queue.empty()) StartQuietUpload(save);
+  co_await Until([&save] { return !save.isSaving; });
 }
 
 void KeepUnsavedState(ZavadSave& save) {

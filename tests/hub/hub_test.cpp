@@ -217,7 +217,7 @@ TEST_F(Hub, AFailedOrCancelledLeagueRequestLeavesTheHubUsable) {
   pilot.Tap("League");
   pilot.WaitFor("We could not reach your school");
   pilot.Wait(2.5f);
-  EXPECT_TRUE(pilot.Sees("No results available."));
+  EXPECT_TRUE(pilot.Sees("We could not reach your school."));
 
   HubOrganiser::Current()->ShowRequestPopup("Refreshing Results...");
   EXPECT_FALSE(pilot.Sees("Cancel"));

@@ -119,6 +119,14 @@ TEST_F(SignInTest, AnIdentityNeedsItsSecretAndOutlastsLaterFailures) {
   EXPECT_EQ(sent.back().Header("wonde-upi"), "A1");
 }
 
+TEST_F(SignInTest, TheTeachersSwitchesAreAskedForUntilTheyCome) {
+  canned["/api/classroomsettings"] = {500};
+  RestartAs("sam");
+  canned["/api/classroomsettings"] = {200, R"({"storymode_enabled": false})"};
+  pilot->Wait(31);
+  EXPECT_FALSE(save->classSettings.storymode_enabled);
+}
+
 TEST_F(SignInTest, OddRecordsAreReadKindly) {
   canned["/api/vadoriraru"] = {200, R"({"pupil_id": 1, "coins": 1500000, "equipped_items": "{", "last_save": "?"})"};
   canned["/api/scores"] = {200, R"({"LT10": 420, "LT1": null})"};

@@ -96,6 +96,8 @@ TEST_F(UploadTest, ASignInWhoseUploadsFailAsWellLosesNothing) {
   const int coins = PlayALittleOfEverything();
   RestartAs("noah");
   EXPECT_EQ(save->coins, coins);
+  EXPECT_EQ(save->allAppInfo[kAdditionApp].rating, 700);
+  EXPECT_EQ(save->FindLevel("LT1")->score, 850);
   canned.clear();
   RestartAs("noah");
   ExpectEverythingBack(coins);

@@ -166,6 +166,11 @@ void SetTransport(std::function<HttpResponse(const HttpRequest&)> transport) {
   RunWide<Traffic>().transport = std::move(transport);
 }
 
+void SetNetwork(std::unique_ptr<Network> network) {
+  SetTransport({});
+  RunWide<Traffic>().network = std::move(network);
+}
+
 std::string Escape(std::string_view text) {
   std::string escaped;
   for (const char c : text) {

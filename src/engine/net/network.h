@@ -31,4 +31,7 @@ class Network {
 
 std::unique_ptr<Network> MakeNetwork();
 
+/// Has `network` carry the rest of the run's requests, in place of the real one and of any transport.
+void SetNetwork(std::unique_ptr<Network> network);
+
 }  // namespace vorby::http

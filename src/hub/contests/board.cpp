@@ -59,11 +59,11 @@ void AddBoardTitle(Ref<Node> board, std::string text) {
   AddLabel(board, std::move(text), {0, 5.25}, {.size = 9.5f, .box = {kRowSize.x, 1.5}, .name = "BoardTitle"});
 }
 
-void ShowStandings(Ref<Node> board, const Standings& standings, std::string whenEmpty) {
+void ShowStandings(Ref<Node> board, const Standings& standings, Listing listing, std::string whenEmpty) {
   if (standings.rows.empty()) {
     const Ref<Object> notice = NewObject(board, "NoResults", {0, 0.6});
     notice->SetLocalScale(0.9f);
-    ShowNothingYet(notice, std::move(whenEmpty));
+    ShowEmptyListing(notice, listing, std::move(whenEmpty));
   } else {
     AddRow(board, kHeadingsY, standings.headings, standings.nameColumns, kClear, kit::kSoftText);
   }

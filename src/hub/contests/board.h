@@ -6,6 +6,7 @@
 
 #include "engine/text/label.h"
 #include "framework/widgets/generic_menus.h"
+#include "service/fetch_state.h"
 
 namespace vorby::hub {
 
@@ -39,7 +40,8 @@ struct Standings {
   std::vector<Row> rows;   ///< best first
   Cells ownLine;           ///< empty for none
 };
-/// With no rows, Vorby says `whenEmpty`. Rows are named "Row 1" onwards, and the own line "OwnRow".
-void ShowStandings(Ref<Node> board, const Standings& standings, std::string whenEmpty);
+/// With no rows, Vorby says `whenEmpty`, or why `listing` has not come.
+/// Rows are named "Row 1" onwards, and the own line "OwnRow".
+void ShowStandings(Ref<Node> board, const Standings& standings, Listing listing, std::string whenEmpty);
 
 }  // namespace vorby::hub

@@ -103,7 +103,6 @@ void ClashBattle::Open() {
 
 /// The results that came with the sign-in lack any battle played since.
 Routine ClashBattle::FetchQuietly() {
-  co_await Until([] { return !ZavadSave::save->isSaving; });
   co_await ZavadSave::save->GetClashData(true);
   Redraw();
 }
@@ -142,7 +141,7 @@ void ClashBattle::Redraw() {
 void ClashBattle::ShowResultsTable() {
   const ZavadSave& save = *ZavadSave::save;
   AddBoardTitle(content_, ResultsHeading(save));
-  ShowStandings(content_, BattleResults(save.latestclashdata, save.pInfo.pupil_id), kNoResults);
+  ShowStandings(content_, BattleResults(save.latestclashdata, save.pInfo.pupil_id), Listing::Clash, kNoResults);
 }
 
 void ClashBattle::ShowCountdown() {
@@ -159,7 +158,7 @@ void ClashBattle::ShowLeagueTable() {
   ZavadSave& save = *ZavadSave::save;
   const int ownId = save.pInfo.pupil_id;
   AddBoardTitle(content_, "Class League");
-  ShowStandings(content_, ClashLeague(save.classclashdata, ownId), kNoResults);
+  ShowStandings(content_, ClashLeague(save.classclashdata, ownId), Listing::Clash, kNoResults);
   for (const std::string& id : ClashTrophies(save.classclashdata, save.latestclashdata, ownId, DateTime::Now())) {
     save.UnlockTrophy(id);
   }

@@ -7,6 +7,7 @@
 #include "hub/homework/routes.h"
 #include "hub/homework/summary.h"
 #include "hub/pages.h"
+#include "hub/widgets.h"
 #include "service/cup_news.h"
 #include "service/zavad_save.h"
 #include "topics/hosts/launchers.h"
@@ -42,8 +43,10 @@ void ShowMessage(Ref<Node> parent, const War& war) {
   AddSprite(card, "stock/trophy", {0, 2.7}, 3.8f)->SetGrey(!start);
   kit::Vorby(card, {-7.6, 0.6}, 4.2f);
   kit::Yunna(card, {7.6, 0.6}, 4.2f, {.facing = kit::Facing::Left});
-  AddLabel(card, start ? "Upcoming Competition" : "No Competitions", {0, start ? -0.7f : -2}, {.size = 14});
-  if (!start) return;
+  if (!start) {
+    return FollowListing(AddLabel(card, "No Competitions", {0, -2}, {.size = 14, .box = {19, 3.6}}), Listing::Cup);
+  }
+  AddLabel(card, "Upcoming Competition", {0, -0.7}, {.size = 14});
   const std::string detail = fmt::format("Starts: {}\n{}", start->Format("dddd, d MMMM yyyy"),
                                          CountdownValue(start->SecondsSince(DateTime::UtcNow())));
   AddLabel(card, detail, {0, -3.2}, {.size = 8.5f, .bold = false});
@@ -122,9 +125,10 @@ void MTCWar::ShowBoard(Table table) {
   AddRefreshButton(board)->OnTap([id = war.id] { ZavadSave::save->GetWarSubs(id, false); });
   AddBoardTitle(board, TitleOf(table));
   if (table == Table::Pupils) {
-    return ShowStandings(board, PupilStandings(save, save.pInfo.pupil_id), "No scores yet. Be the first to play!");
+    return ShowStandings(board, PupilStandings(save, save.pInfo.pupil_id), Listing::CupEntries,
+                         "No scores yet. Be the first to play!");
   }
-  ShowStandings(board, table == Table::Groups ? GroupStandings(save) : TrustStandings(save),
+  ShowStandings(board, table == Table::Groups ? GroupStandings(save) : TrustStandings(save), Listing::CupEntries,
                 "A team is listed once five of its pupils have played.");
 }
 

@@ -7,6 +7,7 @@
 #include "hub/games/views.h"
 #include "hub/pages.h"
 #include "hub/trophies/trophy_model.h"
+#include "service/fetch_state.h"
 #include "service/zavad_save.h"
 
 namespace vorby::hub {
@@ -110,7 +111,8 @@ class RankScreen : public Component {
     content->DestroyChildren();
     DrawMedal(MedalFor(own.rank));
     AddFigure("Your rank", own.rank > 0 ? WithCommas(own.rank) : "–", 4.8f, "Rank");
-    AddFigure("Right answers", WithCommas(own.correct), 2.5f, "CorrectAmount");
+    const bool known = own.correct > 0 || StateOf(Listing::Rank) == FetchState::Came;
+    AddFigure("Right answers", known ? WithCommas(own.correct) : "–", 2.5f, "CorrectAmount");
     for (int index = 0; index < std::ssize(kRankTrophies); ++index) {
       DrawTrophy(kRankTrophies[index], {(index % 2 - 0.5f) * 4, -0.5f - index / 2 * 3.6f});
     }

@@ -9,6 +9,7 @@
 #include "hub/duels/duel_rules.h"
 #include "hub/menu/main_menus.h"
 #include "hub/widgets.h"
+#include "service/fetch_state.h"
 #include "service/zavad_save.h"
 #include "topics/hosts/launchers.h"
 
@@ -125,18 +126,16 @@ void DuelManager::OnDuelsMenuOpened() {
 }
 
 Routine DuelManager::FetchAndDisplayDuels() {
-  // A list fetched ahead of the last game's result would offer that duel again.
-  co_await Until([] { return !ZavadSave::save->isSaving; });
   // The old cards take no taps meanwhile: one of them may just have been declined.
   co_await (request_ = ZavadSave::save->GetCurrentDuelsRequest());
-  co_await (request_ = ZavadSave::save->GetPupilClassrooms());
+  if (StateOf(Listing::Duels) == FetchState::Came) co_await (request_ = ZavadSave::save->GetPupilClassrooms());
   DisplayDuels();
   LoadDuelHistoryTable();
 }
 
 void DuelManager::DisplayDuels() {
   ZavadSave& save = *ZavadSave::save;
-  challenges_.Clear("You have no duels just now. Challenge a friend!");
+  challenges_.Clear(EmptyText(Listing::Duels, "You have no duels just now. Challenge a friend!"));
   int active = 0;
   for (const DuelData& duel : save.currentDuelsResult) {
     if (duel.is_complete || std::to_string(duel.galaxy_id) != save.GetCurrentGalaxyId()) continue;
@@ -148,7 +147,8 @@ void DuelManager::DisplayDuels() {
 
 void DuelManager::SetupDuelSlotUI(const DuelData& duel) {
   constexpr Vec2 kButton{3.5, 1.7};
-  const DuelSlot slot = SlotFor(duel, ZavadSave::save->pInfo.pupil_id);
+  DuelSlot slot = SlotFor(duel, ZavadSave::save->pInfo.pupil_id);
+  if (DuelResultIsWaiting(duel.id)) slot = {slot.text, "We will send your score to your school soon."};
   const Ref<Node> row = challenges_.AddRow("stock/crossed-swords", slot.text, slot.hint);
   if (!slot.accept.empty()) {
     kit::Button(row, {4.2, 0.1}, slot.accept, {.size = kButton, .colour = kit::kGo, .fontSize = 7})
@@ -162,7 +162,7 @@ void DuelManager::SetupDuelSlotUI(const DuelData& duel) {
 
 void DuelManager::LoadDuelHistoryTable() {
   ZavadSave& save = *ZavadSave::save;
-  history_.Clear("Your finished duels will show here.");
+  history_.Clear(EmptyText(Listing::Duels, "Your finished duels will show here."));
   int wins = 0;
   for (const DuelData& duel : save.currentDuelsResult) {
     if (!duel.is_complete) continue;
@@ -174,7 +174,7 @@ void DuelManager::LoadDuelHistoryTable() {
     AddLabel(row, outcome.result(), {7.5, 0}, {.size = 11, .colour = outcome.won() ? kit::kGoText : kit::kSoftText});
     if (outcome.won()) ++wins;
   }
-  totalWinsText_->text = std::to_string(wins);
+  totalWinsText_->text = wins > 0 || StateOf(Listing::Duels) == FetchState::Came ? std::to_string(wins) : "–";
 }
 
 void DuelManager::HandlePupilChosen(const Pupil& pupil) {

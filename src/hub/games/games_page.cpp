@@ -49,8 +49,11 @@ void GamesPage::Build(Ref<Object> view) {
 
   AddTiles(view);
   panel_ = NewObject(kit::Card(view, kPanelCentre, kPanelSize), "AppPanel");
-  if (listed_.empty()) return ShowNothingYet(panel_, "There are no games here yet.");
-  LoadLevelDetails(listed_.front().position);
+  if (listed_.empty()) {
+    ShowNothingYet(panel_, "There are no games here yet.");
+  } else {
+    LoadLevelDetails(listed_.front().position);
+  }
 }
 
 void GamesPage::AddTiles(Ref<Node> parent) {

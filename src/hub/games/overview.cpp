@@ -4,6 +4,7 @@
 #include "framework/kit/panels.h"
 #include "framework/kit/places.h"
 #include "hub/games/views.h"
+#include "hub/widgets.h"
 #include "service/zavad_save.h"
 
 namespace vorby::hub {
@@ -81,9 +82,13 @@ void ShowOverview(Ref<Node> parent, const ZavadApp& app, const ListedApp& listed
   card->globalRank = Fact(card, "stock/globe-showing-europe-africa", "World", "GlobalRank");
 }
 
-void ShowNothingYet(Ref<Node> parent, std::string words) {
+Ref<Label> ShowNothingYet(Ref<Node> parent, std::string words) {
   kit::Vorby(parent, {0, -0.4}, 4.4f);
-  AddLabel(parent, std::move(words), {0, -2.2}, {.size = 7, .box = {kInnerWidth - 1, 3}, .bold = false});
+  return AddLabel(parent, std::move(words), {0, -2.2}, {.size = 7, .box = {kInnerWidth - 1, 3}, .bold = false});
+}
+
+void ShowEmptyListing(Ref<Node> parent, Listing listing, std::string whenEmpty) {
+  FollowListing(ShowNothingYet(parent, std::move(whenEmpty)), listing);
 }
 
 }  // namespace vorby::hub

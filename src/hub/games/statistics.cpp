@@ -103,7 +103,9 @@ std::vector<TopicStat> WithSheetNames(std::vector<TopicStat> stats, const ZavadA
 void ShowStatistics(Ref<Node> parent, const ZavadApp& app) {
   const auto levels = StatsByLevel(app, WithSheetNames(ZavadSave::save->topicStats, app), ZavadSave::save->workingIDs);
   const auto firstPlayed = std::find_if(levels.begin(), levels.end(), [](const auto& level) { return !level.empty(); });
-  if (firstPlayed == levels.end()) return ShowNothingYet(parent, "Play some topics, and your scores will show here.");
+  if (firstPlayed == levels.end()) {
+    return ShowEmptyListing(parent, Listing::TopicStats, "Play some topics, and your scores will show here.");
+  }
 
   const Ref<CustomScrollView> scroll = kit::ScrollList(parent, {0.2, -0.8}, {kInnerWidth + 0.2f, 10.2});
   const auto list = scroll->Add<StatisticsList>();

@@ -58,7 +58,7 @@ Colour GradeColour(int percent) {
 void SetNormalLeague(Ref<Node> parent, const ZavadApp& app) {
   const ZavadSave& save = *ZavadSave::save;
   const std::vector<PlayerStats> league = RankLeague(app, save.leagueSubmissions, save.leagueRatings);
-  if (league.empty()) return ShowNothingYet(parent, kNoResults);
+  if (league.empty()) return ShowEmptyListing(parent, Listing::League, kNoResults);
 
   constexpr float kHeaderY = 3.9f;
   LeagueRow(parent, kHeaderY, {"Name", "Per answer", "Rating"}, kClear, kit::kSoftText);
@@ -81,7 +81,9 @@ void ShowTestResults(Ref<Node> parent, const ZavadApp& app, const NationalTest& 
   const ResultQuery query{ParseInt(app.gameID).value_or(0), save.pInfo.pupil_id, test.days, test.parts,
                           test.PartFinder()};
   const std::vector<ResultRow> rows = TallyResults(save.leagueSubmissions, query, DateTime::Now());
-  if (rows.empty()) return ShowNothingYet(parent, app.levelDescription + " Your results will show here.");
+  if (rows.empty()) {
+    return ShowEmptyListing(parent, Listing::League, app.levelDescription + " Your results will show here.");
+  }
 
   for (size_t span = 0; span < test.days.size(); ++span) {
     const std::string title = test.days[span] == kAllTime ? "All time" : fmt::format("{} days", test.days[span]);

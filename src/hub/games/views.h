@@ -2,8 +2,10 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/text/label.h"
 #include "hub/games/app_list.h"
 #include "hub/games/national_tests.h"
+#include "service/fetch_state.h"
 
 namespace vorby::hub {
 
@@ -31,7 +33,9 @@ void PopulateRewardScreen(Ref<Node> parent, const ZavadApp& app);
 void ShowPracticeChoices(Ref<Node> parent, const NationalTest& test);
 
 /// Vorby with a few kind words, where there is nothing to list.
-void ShowNothingYet(Ref<Node> parent, std::string words);
+Ref<Label> ShowNothingYet(Ref<Node> parent, std::string words);
+/// The same for a list that comes from the school, where `whenEmpty` is said only if the school has answered.
+void ShowEmptyListing(Ref<Node> parent, Listing listing, std::string whenEmpty);
 /// Orange below a quarter, yellow below three quarters, and then green.
 Colour GradeColour(int percent);
 

@@ -12,6 +12,8 @@
 #include "hub/homework/routes.h"
 #include "hub/homework/workout.h"
 #include "hub/organiser.h"
+#include "service/fetch_state.h"
+#include "service/notices.h"
 #include "service/zavad_save.h"
 
 namespace vorby::hub {
@@ -74,7 +76,7 @@ void ZavadHomework::Build(Ref<Object> view) {
   AddButtons(view);
   AddFilters(view);
 
-  RefreshHomework();
+  save.UpdateHomework();
   ArrangeHomework();
 }
 
@@ -102,7 +104,10 @@ void ZavadHomework::AddButtons(Ref<Node> view) {
       ->OnTap(this, &ZavadHomework::RefreshHomework);
 }
 
-void ZavadHomework::RefreshHomework() { ZavadSave::save->UpdateHomework(); }
+Routine ZavadHomework::RefreshHomework() {
+  co_await ZavadSave::save->UpdateHomework();
+  if (StateOf(Listing::Homework) == FetchState::Failed) co_await notices::ReportFailure();
+}
 
 void ZavadHomework::SelectMonth(int month) {
   monthFilter_ = month;

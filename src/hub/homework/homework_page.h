@@ -33,7 +33,7 @@ class ZavadHomework : public Component {
   void SelectSubject(int galaxyId);
   bool PassesFilters(const Homework& homework) const;
   void ShowTopics(std::shared_ptr<Homework> homework);
-  void RefreshHomework();
+  Routine RefreshHomework();
 
   int monthFilter_ = kAll;    ///< 1 to 12
   int subjectFilter_ = kAll;  ///< a galaxy id

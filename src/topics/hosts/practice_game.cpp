@@ -263,6 +263,8 @@ void GenericZavadGameSetup::DuelEndgame() {
   endPage_->heading->wrap = false;
   endPage_->remark->SetLocalPosition({0, -0.3});
   ZavadSave::save->FetchDuelFinalScoresAndCallback(this, answers_.right());
+  // Not held back for the reply: a pupil who tires of waiting may close the game.
+  Submit(false);
 }
 
 void GenericZavadGameSetup::OnScoresFetched(int ownScore) {
@@ -279,9 +281,11 @@ void GenericZavadGameSetup::OnScoresFetched(int ownScore) {
     endPage_->remark->text = lead > 0 ? "Opponent Lost" : lead < 0 ? "Opponent Won" : "Draw!";
     endPage_->SetTiles({{"OwnScore", "art/characters/vorby", std::to_string(ownScore), "You"},
                         {"OpponentScore", "art/characters/yunna", std::to_string(opponent->correct), "Opponent"}});
-    if (lead >= 0) save.ChangeCoins(lead > 0 ? kDuelWinCoins : kDuelDrawCoins);
+    if (lead >= 0) {
+      save.ChangeCoins(lead > 0 ? kDuelWinCoins : kDuelDrawCoins);
+      save.DoSave();
+    }
   }
-  Submit(false);
   save.currentDuelScores.reset();
   endPage_->WaitToAllow();
 }
