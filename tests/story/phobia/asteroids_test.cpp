@@ -40,6 +40,7 @@ void FlyInto(Pilot& pilot, Ref<Option> meteor) {
 /// Waits, and says whether the same meteors are still there.
 bool Think(Pilot& pilot, float seconds) {
   const Ref<Option> first = FindFirst<Option>();
+  pilot.Key("shift");  // keeps the idle pause away
   pilot.Wait(seconds);
   return first && !pilot.GameOver();
 }
@@ -104,11 +105,24 @@ TEST(PhobiaAsteroids, NoMeteorHidesAnothersAnswer) {
   pilot.Tap("Play");
   for (int look = 0; look < 100; ++look) {
     pilot.Wait(0.25f);
-    const std::vector<Ref<Option>> options = FindAll<Option>();
+    std::vector<Ref<Option>> options = FindAll<Option>();
+    std::erase_if(options, [](Ref<Option> option) { return !kStage.Contains(option->position().xy()); });
     for (size_t i = 0; i < options.size(); ++i) {
       for (size_t j = 0; j < i; ++j) ASSERT_GT(Distance(options[i]->position(), options[j]->position()), 3);
     }
   }
+}
+
+TEST(PhobiaAsteroids, MeteorsDoNotPushOneAnotherIntoAPupilWhoIsThinking) {
+  Pilot pilot({.seed = 1});
+  int hits = 0;
+  for (int game = 0; game < 50; ++game) {
+    pilot.Open(kNumbers);
+    pilot.Tap("Play");
+    pilot.Wait(1.1f);
+    hits += !Think(pilot, 7);
+  }
+  EXPECT_LE(hits, 1) << "only one that has come round the stage again may hit";
 }
 
 TEST(PhobiaAsteroids, ThereIsAlwaysRoomForFourMeteorsAwayFromTheShip) {

@@ -87,7 +87,7 @@ TEST(PhobiaMummyMaze, GatheringEachWordsKeysEarnsThreeGems) {
 }
 
 TEST(PhobiaMummyMaze, TheRightDoorNeedsEveryLetterAndTheWrongOneCostsFifty) {
-  Pilot pilot(kScene);
+  Pilot pilot(kScene, {.seed = 1});  // a deal in which the word's keys do not all lie on the way to its door
   pilot.Tap("Play");
   const Maze& maze = MazeInSight();
   const std::string word = Listen(pilot);

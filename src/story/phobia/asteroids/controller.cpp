@@ -32,10 +32,13 @@ bool AsteroidPhonicsMeteor::Touches(Vec3 point, float reach) const {
   return Distance(point, position()) < rock->localScale().x * kRadiusPerScale + reach;
 }
 
-void AsteroidPhonicsMeteor::KeepClearOf(const AsteroidPhonicsMeteor& other) {
+void AsteroidPhonicsMeteor::KeepClearOf(const AsteroidPhonicsMeteor& other, Vec2 ship) {
   const Vec2 away = (position() - other.position()).xy();
   const float overlap = kLeastGap - Length(away);
-  if (overlap > 0) Move(Normalised(away) * overlap / 2);
+  if (overlap <= 0) return;
+  const Vec2 here = position().xy(), push = Normalised(away) * overlap / 2, ahead = Normalised(velocity_);
+  const bool endangersShip = PassesBy({here, AngleOf(ahead)}, ship) && !PassesBy({here + push, AngleOf(ahead)}, ship);
+  Move(endangersShip ? ahead * Dot(push, ahead) : push);
 }
 
 void AsteroidPhonicsMeteor::Update() {
@@ -80,7 +83,7 @@ void AsteroidPhonicSettings::update() {
   if (!playing()) return;
   for (const Ref<AsteroidPhonicsMeteor>& target : mets_) {
     for (const Ref<AsteroidPhonicsMeteor>& other : mets_) {
-      if (other != target) target->KeepClearOf(*other);
+      if (other != target) target->KeepClearOf(*other, ship->position().xy());
     }
     if (IsHit(*target)) return Hit(target);
   }

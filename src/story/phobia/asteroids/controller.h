@@ -16,8 +16,8 @@ class AsteroidPhonicsMeteor : public Component {
 
   void Launch(float heading);
   bool Touches(Vec3 point, float reach) const;
-  /// Slides round another that is in its way, so that neither option hides the other.
-  void KeepClearOf(const AsteroidPhonicsMeteor& other);
+  /// Slides round another that is in its way, so that neither option hides the other, but never towards the ship.
+  void KeepClearOf(const AsteroidPhonicsMeteor& other, Vec2 ship);
   void Update() override;
 
  private:

@@ -10,11 +10,6 @@ constexpr float kLeastStartDistance = 6.5f, kLeastPassingDistance = 3.6f;
 constexpr int kMostSwerve = 45;
 constexpr Rect kDriftArea{{-4, -4}, {36, 22}};
 
-bool PassesBy(const Course& course, Vec2 ship) {
-  const Vec2 ahead = Rotated(ship - course.start, -course.heading);
-  return ahead.x < 0 || std::abs(ahead.y) > kLeastPassingDistance;
-}
-
 Course CourseFrom(Vec2 start, Vec2 ship, RandomSource& random) {
   std::vector<Course> all, clear;
   for (int swerve = -kMostSwerve; swerve <= kMostSwerve; ++swerve) {
@@ -25,6 +20,11 @@ Course CourseFrom(Vec2 start, Vec2 ship, RandomSource& random) {
 }
 
 }  // namespace
+
+bool PassesBy(const Course& course, Vec2 ship) {
+  const Vec2 ahead = Rotated(ship - course.start, -course.heading);
+  return ahead.x < 0 || std::abs(ahead.y) > kLeastPassingDistance;
+}
 
 std::vector<Course> PlanCourses(int count, Vec2 ship, RandomSource& random) {
   std::vector<Vec2> free(std::begin(kSpawnPoints), std::end(kSpawnPoints));

@@ -13,6 +13,9 @@ struct Course {
   float heading = 0;  ///< degrees
 };
 
+/// Whether a meteor that keeps to that course stays well clear of the ship.
+bool PassesBy(const Course& course, Vec2 ship);
+
 /// Up to four courses, each from a spawn point of its own. None starts near the ship, and they pass it by when they
 /// can, so that a pupil who is still thinking is not hit.
 std::vector<Course> PlanCourses(int count, Vec2 ship, RandomSource& random);
