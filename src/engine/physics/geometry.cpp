@@ -5,6 +5,8 @@
 #include <span>
 
 #include "engine/physics/collider.h"
+#include "engine/render/geometry.h"
+#include "engine/render/shapes.h"
 
 namespace vorby::physics {
 namespace {
@@ -13,8 +15,8 @@ namespace {
 constexpr float kRounding = 1e-5f;
 constexpr float kEndless = std::numeric_limits<float>::infinity();
 
-float Turn(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-float Turn(Vec2 a, Vec2 b, Vec2 c) { return Turn(b - a, c - b); }
+/// Positive when the way through the three points bends left.
+float Bend(Vec2 a, Vec2 b, Vec2 c) { return Turn(b - a, c - b); }
 Vec2 Corner(const Polygon& polygon, size_t index) { return polygon.points[index % polygon.points.size()]; }
 
 /// Half the width along `normal` of the solid that these half-axes span.
@@ -173,13 +175,9 @@ Rect BoundsOf(const Circle& circle) { return Rect::Around(circle.centre, Vec2{ci
 Rect BoundsOf(const Sphere& sphere) { return BoundsOf(Circle{sphere.centre.xy(), sphere.radius}); }
 
 Rect BoundsOf(const Polygon& polygon) {
-  if (polygon.points.empty()) return {};
-  Rect bounds{polygon.points[0], polygon.points[0]};
-  for (Vec2 point : polygon.points) {
-    bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
-    bounds.max = {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)};
-  }
-  return bounds;
+  Extent extent;
+  for (const Vec2 point : polygon.points) extent.Add(point);
+  return extent.rect();
 }
 
 void Carry(Box& box, const Matrix& by) {
@@ -213,30 +211,16 @@ bool Near(const Polygon& a, const Polygon& b) {
 float SignedArea(const Polygon& polygon) {
   float doubled = 0;
   for (size_t i = 2; i < polygon.points.size(); ++i) {
-    doubled += Turn(polygon.points[0], polygon.points[i - 1], polygon.points[i]);
+    doubled += Bend(polygon.points[0], polygon.points[i - 1], polygon.points[i]);
   }
   return doubled / 2;
 }
 
-/// The triangle of a corner and its two neighbours.
-Polygon EarAt(const Polygon& polygon, size_t index) {
-  return {{Corner(polygon, index + polygon.points.size() - 1), Corner(polygon, index), Corner(polygon, index + 1)}};
-}
-
 bool IsConvex(const Polygon& polygon) {
   for (size_t i = 0; i < polygon.points.size(); ++i) {
-    if (Turn(Corner(polygon, i), Corner(polygon, i + 1), Corner(polygon, i + 2)) < 0) return false;
+    if (Bend(Corner(polygon, i), Corner(polygon, i + 1), Corner(polygon, i + 2)) < 0) return false;
   }
   return true;
-}
-
-bool CanCutOff(const Polygon& ear, const Polygon& polygon) {
-  const Vec2 a = ear.points[0], b = ear.points[1], c = ear.points[2];
-  const auto inTheWay = [&](Vec2 p) {
-    return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
-  };
-  const float turn = Turn(a, b, c);
-  return turn == 0 || (turn > 0 && std::none_of(polygon.points.begin(), polygon.points.end(), inTheWay));
 }
 
 }  // namespace
@@ -315,15 +299,9 @@ std::vector<Polygon> ConvexPieces(Polygon polygon, size_t mostCorners) {
   if (SignedArea(polygon) < 0) std::reverse(points.begin(), points.end());
   if (points.size() <= mostCorners && IsConvex(polygon)) return {polygon};
   std::vector<Polygon> triangles;
-  for (size_t corner = 0; points.size() >= 3 && corner < points.size();) {
-    Polygon ear = EarAt(polygon, corner);
-    if (!CanCutOff(ear, polygon)) {
-      ++corner;
-      continue;
-    }
-    if (Area(ear) > 0) triangles.push_back(std::move(ear));
-    points.erase(points.begin() + corner);
-    corner = 0;
+  const std::vector<int> corners = Triangulate(points);
+  for (size_t i = 0; i < corners.size(); i += 3) {
+    triangles.push_back({{points[corners[i]], points[corners[i + 1]], points[corners[i + 2]]}});
   }
   return triangles;
 }

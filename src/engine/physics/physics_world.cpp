@@ -30,12 +30,12 @@ int DepthInTree(const Node& node) {
 }
 
 /// The ground that a collider has covered in a step.
-struct Extent {
+struct Sweep {
   size_t member = 0;
   Rect bounds;
   Vec3 leap;  ///< its travel, when that is so long that it could have passed through something
 
-  Extent(size_t index, const physics::Shape& shape, Vec3 travel) : member(index), bounds(physics::Bounds(shape)) {
+  Sweep(size_t index, const physics::Shape& shape, Vec3 travel) : member(index), bounds(physics::Bounds(shape)) {
     if (Length(travel) <= std::min(bounds.size().x, bounds.size().y) / 2) return;
     leap = travel;
     bounds.min -= Vec2{std::max(leap.x, 0.f), std::max(leap.y, 0.f)};
@@ -45,11 +45,11 @@ struct Extent {
 
 /// Visits the pairs whose bounds meet, the earlier member first.
 template <class Visit>
-void ForEachNearPair(std::vector<Extent> extents, Visit visit) {
-  std::stable_sort(extents.begin(), extents.end(),
-                   [](const Extent& a, const Extent& b) { return a.bounds.min.x < b.bounds.min.x; });
-  for (auto a = extents.begin(); a != extents.end(); ++a) {
-    for (auto b = a + 1; b != extents.end() && b->bounds.min.x <= a->bounds.max.x; ++b) {
+void ForEachNearPair(std::vector<Sweep> sweeps, Visit visit) {
+  std::stable_sort(sweeps.begin(), sweeps.end(),
+                   [](const Sweep& a, const Sweep& b) { return a.bounds.min.x < b.bounds.min.x; });
+  for (auto a = sweeps.begin(); a != sweeps.end(); ++a) {
+    for (auto b = a + 1; b != sweeps.end() && b->bounds.min.x <= a->bounds.max.x; ++b) {
       if (b->bounds.min.y > a->bounds.max.y || a->bounds.min.y > b->bounds.max.y) continue;
       a->member < b->member ? visit(*a, *b) : visit(*b, *a);
     }
@@ -223,12 +223,12 @@ Solid PhysicsWorld::SolidOf(const LiveBody& live) const {
 }
 
 void PhysicsWorld::FindOverlaps(const std::vector<Member>& members, physics::ContactSet& found) const {
-  std::vector<Extent> extents;
+  std::vector<Sweep> sweeps;
   for (const Member& member : members) {
     const bool isDynamic = member.owner && member.owner->motion;
-    extents.emplace_back(extents.size(), member.shape, isDynamic ? member.owner->motion->travel() : Vec3{});
+    sweeps.emplace_back(sweeps.size(), member.shape, isDynamic ? member.owner->motion->travel() : Vec3{});
   }
-  ForEachNearPair(std::move(extents), [&](const Extent& first, const Extent& second) {
+  ForEachNearPair(std::move(sweeps), [&](const Sweep& first, const Sweep& second) {
     const Member &a = members[first.member], &b = members[second.member];
     if (a.owner == b.owner || !(a.collider->isTrigger || b.collider->isTrigger) || Ignores(a, b)) return;
     const physics::ContactKey key{a.collider->serial_, b.collider->serial_, true};

@@ -4,6 +4,7 @@
 #include <functional>
 #include <future>
 #include <thread>
+#include <utility>
 
 #include "engine/platform/secrets.h"
 #include "engine/runtime.h"
@@ -18,12 +19,14 @@ const SecretSchema kSchema = {"org.vorby.Game", SECRET_SCHEMA_NONE, {{kKeyAttrib
 /// The keyring may stop to ask the user something, so each job runs on a thread of its own, after the job before it.
 std::shared_future<void> InBackground(std::function<void()> job) {
   static std::shared_future<void> latest;
-  std::packaged_task<void()> task([before = latest, job = std::move(job)] {
+  std::promise<void> done;
+  std::shared_future<void> before = std::exchange(latest, done.get_future().share());
+  // The thread alone holds the job, so that no password outlasts it.
+  std::thread([before = std::move(before), job = std::move(job), done = std::move(done)]() mutable {
     if (before.valid()) before.wait();
     job();
-  });
-  latest = task.get_future().share();
-  std::thread(std::move(task)).detach();
+    done.set_value();
+  }).detach();
   return latest;
 }
 
