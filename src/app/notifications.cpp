@@ -117,10 +117,10 @@ void Notifications::HideSaveSpinner(SaveOutcome outcome) {
 
 void Notifications::ShowDownloadBar(const DownloadProgress& progress) {
   if (!download_) {
-    download_ = kit::Card(this, {16, 2.2}, {18, 3.2})->object();
+    download_ = kit::Card(this, {16, 1.45}, {18, 2.4}, kit::kCalm)->object();
     download_->SetOrder(1);
-    AddLabel(download_, "", {0, 0.6}, {.size = 7, .box = {17, 1.6}});
-    kit::Bar(download_, {0, -0.8}, {16, 0.6});
+    AddLabel(download_, "", {0, 0.45}, {.size = 7, .box = {17, 1.3}});
+    kit::Bar(download_, {0, -0.6}, {16, 0.6});
   }
   download_->GetInChildren<Label>()->text = progress.text;
   download_->GetInChildren<kit::ProgressBar>()->SetShare(progress.fraction);

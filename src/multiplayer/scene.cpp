@@ -12,7 +12,7 @@ namespace {
 void Backdrop(Scene& scene) {
   const kit::PlanetColours& colours = kit::kSpaceColours;
   kit::Sky(scene, colours);
-  kit::Stars(scene, 90);
+  kit::Stars(scene, 80, kit::kBelowHeading);
   kit::Prop(scene, "art/planets/ringed", {29.6, 15.6}, 2, kit::Motion::Bob);
   kit::Mesas(scene, 7, colours.far, {.shift = 5});
   kit::Hills(scene, 4.6f, colours.middle, {.relief = 1.4f, .shift = 20});

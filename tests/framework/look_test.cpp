@@ -14,9 +14,11 @@ namespace {
 
 using kit::Move;
 
+constexpr const char* kPlanets[] = {"Space",    "Heim",    "Phobia",   "Rurore",    "Daverod",   "Meso",
+                                    "Mechanus", "Radazoz", "Vodovadi", "Reravezud", "Zudezodez", "Vevuzi"};
+
 TEST(Look, EveryPlaceIsCheapToDrawAndLeavesTheQuestionsAlone) {
-  for (const char* planet : {"Space", "Heim", "Phobia", "Rurore", "Daverod", "Meso", "Mechanus", "Radazoz", "Vodovadi",
-                             "Reravezud", "Zudezodez", "Vevuzi"}) {
+  for (const char* planet : kPlanets) {
     SCOPED_TRACE(planet);
     Pilot pilot;
     if (!ZavadSave::save) ZavadSave::Create();
@@ -29,6 +31,21 @@ TEST(Look, EveryPlaceIsCheapToDrawAndLeavesTheQuestionsAlone) {
     CaptureFrame(640, 360, &stats);
     EXPECT_LE(stats.drawCalls, 12);
     KeepShot(pilot, planet);
+  }
+}
+
+TEST(Look, WithAnimationsOffEveryPlaceAndACheeringCharacterComeToRest) {
+  for (const char* planet : kPlanets) {
+    Pilot pilot;
+    if (!ZavadSave::save) ZavadSave::Create();
+    ZavadSave::save->disableAnimations = true;
+    kit::PlaceOn({}, planet);
+    kit::Vorby({}, {16, kit::kPlaceGround}, 4.5f)->Loop(Move::Cheer);
+    pilot.Wait(4);
+    CaptureFrame(320, 180);  // The very first frame can differ a little from those that follow.
+    const Image before = CaptureFrame(320, 180);
+    pilot.Wait(1.3f);
+    EXPECT_TRUE(CaptureFrame(320, 180).pixels == before.pixels) << planet;
   }
 }
 

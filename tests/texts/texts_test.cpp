@@ -103,6 +103,9 @@ TEST_F(Texts, SignsAndUnitsAreSpokenAsWords) {
       {TextType::Numeracy, "8 ÷ 2 = ?", "8 divided by 2 equals what"},
       {TextType::Numeracy, "3x 3 x 4+1", "3x 3 times 4 plus 1"},
       {TextType::Numeracy, "Is 1 3/4 km more than 12CM?", "Is 1 and 3 quarters kilometres more than 12 centimetres?"},
+      {TextType::Numeracy, "£1, £3.05, £0.50 or £1,200.00?",
+       "1 pound, 3 pounds and 5 pence, 50 pence or 1,200 pounds?"},
+      {TextType::Numeracy, "It costs $2.35.", "It costs 2 dollars and 35¢."},
       {TextType::Algebra, "x - 2m", "x minus 2m"},
       {TextType::Literacy, "8 ÷ 2", "8 ÷ 2"},
   };

@@ -9,6 +9,8 @@ namespace vorby {
 
 bool AnimationsAllowed() { return ZavadSave::save && !ZavadSave::save->disableAnimations; }
 
+bool AnimationsOff() { return ZavadSave::save && ZavadSave::save->disableAnimations; }
+
 void DisableAnimation::ApplyDisableSettings() {
   if (AnimationsAllowed()) return;
   for (const auto& particles : GetAllInChildren<Particles>()) Remove(particles);

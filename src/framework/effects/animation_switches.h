@@ -7,6 +7,8 @@ namespace vorby {
 
 /// False when the pupil has turned animations off, and when there is no save object to ask.
 bool AnimationsAllowed();
+/// True only when the pupil has turned them off. Whatever moves merely to look alive then stands still.
+bool AnimationsOff();
 
 /// Takes the particles and animators off its object and everything below, unless animations are allowed.
 class DisableAnimation : public Component {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/particles.h"
+#include "framework/effects/animation_switches.h"
 
 namespace vorby::kit {
 namespace {
@@ -20,6 +21,7 @@ class GentleMotion : public Component {
 
   void Update() override {
     constexpr float kRadiansPerSecond = 1.4f, kSwayDegrees = 2, kBobHeight = 0.15f, kSpinDegreesPerSecond = 14;
+    if (AnimationsOff()) return;
     const float seconds = DeltaTime(Clock::Real);
     const float before = std::sin(phase_);
     phase_ = Wrap(phase_ + seconds * pace_ * kRadiansPerSecond, 2 * kPi);
@@ -51,6 +53,7 @@ class Drifter : public Component {
   Drifter(float speed, float margin) : speed_(speed), margin_(margin) {}
 
   void Update() override {
+    if (AnimationsOff()) return;
     Vec3 place = localPosition();
     place.x = Wrap(place.x + margin_ + speed_ * DeltaTime(Clock::Real), kStageWidth + 2 * margin_) - margin_;
     SetLocalPosition(place);
@@ -302,6 +305,7 @@ Ref<Object> Water(Ref<Node> parent, float top, Colour colour, const LandOptions&
 }
 
 void LandScroller::Update() {
+  if (clock == Clock::Real && AnimationsOff()) return;
   Vec3 place = localPosition();
   place.x = -Wrap(speed * DeltaTime(clock) - place.x, kStageWidth);
   SetLocalPosition(place);
@@ -374,6 +378,7 @@ Ref<Object> Smoke(Ref<Node> parent, Vec3 source, float size, Colour colour) {
   puffs->spin = {-25, 25};
   puffs->inWorld = false;
   puffs->clock = Clock::Real;
+  puffs->emitting = !AnimationsOff();
   return smoke;
 }
 

@@ -9,7 +9,8 @@
 //     kit::Prop(scene, "art/scenery/palm", {3, 2.5}, 8, kit::Motion::Sway);
 //
 // The sky and what is in it lie in `Layer::Sky`. Other pieces lie in `Layer::Backdrop` when their parent is the scene,
-// and otherwise in their parent's layer. They move on real time, so a paused game still looks alive.
+// and otherwise in their parent's layer. They move on real time, so a paused game still looks alive,
+// and stand still for a pupil who has turned animations off.
 // Our own props are in content/art/scenery. Whole places are in places.h, which comes with this header.
 #pragma once
 
@@ -22,6 +23,8 @@ namespace vorby::kit {
 
 Ref<Panel> Sky(Ref<Node> parent, Colour top, Colour bottom);
 Ref<Panel> Sky(Ref<Node> parent, const PlanetColours& colours);
+/// For the stars of a page with a heading, among whose letters they would look like dots and accents.
+inline constexpr Rect kBelowHeading{{0, 0}, {32, 15.6}};
 Ref<Object> Stars(Ref<Node> parent, int count = 60, Rect area = kStage);
 /// They drift across the stage between two heights.
 Ref<Object> Clouds(Ref<Node> parent, int count = 4, float lowest = 12, float highest = 16, Colour colour = kWhite);
@@ -61,6 +64,7 @@ Ref<Object> Water(Ref<Node> parent, float top, Colour colour = Hex(0x2FA8E0), co
 class LandScroller : public Component {
  public:
   float speed = 0;  ///< units a second
+  /// On real time it is mere scenery, which stands still when animations are off.
   Clock clock = Clock::Game;
 
   void Update() override;

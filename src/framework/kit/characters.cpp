@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "framework/effects/animation_switches.h"
+
 namespace vorby::kit {
 
 /// In hundredths of the height, from between the feet. Each part's picture is centred on its joint.
@@ -199,10 +201,14 @@ void Character::Update() {
   if (seconds <= 0) return;
   time_ += seconds;
   const float length = ActOf(move_).seconds;
-  if (!looping_ && length > 0 && time_ >= length) Play(kit::Move::Idle);
-  pose_ = Blend(pose_, ActOf(move_).pose(time_), Clamp01(seconds * kBlendPerSecond));
+  // With animations off a character still answers what happens, once, but does not fidget.
+  const bool calm = AnimationsOff();
+  const bool repeats = looping_ && (!calm || ActOf(move_).airborne);
+  if (!repeats && length > 0 && time_ >= length) Play(kit::Move::Idle);
+  const Pose pose = calm && move_ == kit::Move::Idle ? Pose{} : ActOf(move_).pose(time_);
+  pose_ = Blend(pose_, pose, Clamp01(seconds * kBlendPerSecond));
   ShowPose();
-  Blink(seconds);
+  if (!calm) Blink(seconds);
 }
 
 void Character::ShowPose() {

@@ -17,7 +17,9 @@ bool NamesAPicture(const std::string& item) { return item.starts_with("stock/") 
 Ref<Renderer> AddRowItem(Ref<Node> row, const std::string& item) {
   if (!NamesAPicture(item)) return AddLabel(row, item, {}, {.size = 14});
   const bool plainIcon = item.starts_with("art/ui/") && !item.ends_with("mark") && !item.ends_with("hand");
-  const Ref<Sprite> sprite = AddSprite(row, item, {}, plainIcon ? 2 : 4);
+  const std::vector<std::string> parts = Split(item, "|");
+  const Ref<Sprite> sprite = AddSprite(row, parts.front(), {}, plainIcon ? 2 : 4);
+  if (parts.size() > 1) AddLabel(sprite, parts.back(), {}, {.size = 14});
   if (plainIcon) sprite->colour = kInk;
   return sprite;
 }

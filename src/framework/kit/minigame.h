@@ -48,6 +48,7 @@ Ref<Controller> Minigame(Scene& scene, const MinigameOptions& options) {
 
 /// A help picture that is a row of pictures and words, in which what starts "stock/" or "art/" is a picture:
 ///     kit::PictureRow({"stock/gem-stone", "→", "3 × 4 = 12"})
+/// What follows a bar is written on the picture: "art/daverod/derara/bubble|6".
 std::function<void(Ref<Node>)> PictureRow(std::vector<std::string> items);
 
 }  // namespace vorby::kit

@@ -1,6 +1,7 @@
 #include "framework/kit/wildlife.h"
 
 #include "engine/physics/collider.h"
+#include "framework/effects/animation_switches.h"
 #include "framework/effects/flock.h"
 #include "framework/effects/wanderers.h"
 #include "framework/kit/backdrops.h"
@@ -31,6 +32,7 @@ Ref<Node> Lure(Ref<Node> shoal, Vec2 reach) {
 Ref<Sprite> Grazer(Ref<Node> parent, Picture picture, Vec3 feet, float height, float reach) {
   constexpr float kHeightsPerSecond = 0.3f;
   auto animal = Prop(parent, picture, feet, height);
+  if (AnimationsOff()) return animal;
   auto habits = animal->Add<BovineBehaviour>();
   habits->areaSize = {reach, 0};
   habits->speed = height * kHeightsPerSecond;

@@ -25,6 +25,8 @@ constexpr float kWorldSize = 3.9f, kShipHeight = 2.3f;
 /// From a world's middle to that of the ship that rests on it.
 constexpr Vec2 kBerth{0, 1.25};
 constexpr Vec2 kNameSize{2 * kShortestStep - 0.3f, 1.8};
+/// A name lies on a plate, which hides the stars behind it.
+constexpr Vec2 kPlateMargin{0.4, 0.1};
 constexpr int kPathPieces = 16;
 constexpr float kDotSpacing = 0.6f;
 constexpr const char* kWorldPictures[] = {"art/planets/ice", "art/planets/candy", "art/planets/moon",
@@ -98,9 +100,12 @@ void StorymodeMap::AddWorld(int id, Vec2 place) {
 
   // Beside the path there is room for the name only on the outer side.
   const bool above = place.y > 0;
+  const Ref<Panel> plate = AddPanel(world, {}, {}, kit::kSpaceDark, 0.4f);
   const auto name =
       AddLabel(world, level.name, {0, above ? 2.9 : -2.8}, {.size = 6.5, .colour = kWhite, .box = kNameSize});
   name->upright = above ? Upright::Bottom : Upright::Top;
+  plate->SetLocalPosition(name->localPosition() + name->localBounds().centre());
+  plate->size = name->localBounds().size() + kPlateMargin;
   kit::MakeTappable(name, kNameSize)->OnTap(this, &StorymodeMap::GoToLevel, id);
 }
 

@@ -52,8 +52,8 @@ int TopicScore(const std::string& topicKey) {
 }
 
 Picture Screenshot(const Levels& level) {
-  const std::string game = level.levelPath.substr(0, level.levelPath.rfind('/'));
-  const std::string picture = ReplaceFirst(game, "Levels/", "art/screenshots/");
+  const std::string stage = ReplaceFirst(ReplaceFirst(level.levelPath, "/Stage1", ""), "/Stage", "-");
+  const std::string picture = ReplaceFirst(stage, "Levels/", "art/screenshots/");
   return resources::Exists(picture) ? Picture(picture) : Picture();
 }
 

@@ -47,8 +47,8 @@ const ZavadApp& App() { return ZavadSave::save->CurrentApp(); }
 /// Space, with the app's planet rising at the foot.
 void AddOrbit(Ref<Node> page) {
   kit::Sky(page, kit::kSpaceColours);
-  kit::Stars(page, 90);
-  kit::Prop(page, "art/planets/ringed", {29.4, 15.3}, 2.2f, kit::Motion::Bob);
+  kit::Stars(page, 80, kit::kBelowHeading);
+  kit::Prop(page, "art/planets/ringed", {29.6, 15.7}, 2, kit::Motion::Bob);
   kit::Glow(page, {30, -1}, 17, kit::kCalm.WithAlpha(0.35f));
   AddSprite(page, PlanetPicture(), {30.5, -1.2}, 9);
 }

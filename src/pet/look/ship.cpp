@@ -1,6 +1,7 @@
 #include "pet/look/ship.h"
 
 #include "engine/render/particles.h"
+#include "framework/effects/animation_switches.h"
 #include "pet/look/zura_vorby.h"
 
 namespace vorby::pet {
@@ -31,6 +32,7 @@ std::vector<Colour> OverLife(const std::vector<Colour>& colours) {
 
 Ref<Particles> AddTrail(Ref<Node> ship, Vec2 exhaust, float height, const CurrentCustomisation& outfit) {
   const auto trail = NewObject(ship, "Trail", exhaust * height)->Add<Particles>();
+  trail->emitting = !AnimationsOff();
   trail->picture = FindOrDefault(outfit.trailId, CosmeticType::Trail).sprite();
   trail->overLife = OverLife(TrailColours(outfit.trailColourId));
   trail->perSecond = 5;

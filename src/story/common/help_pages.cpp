@@ -2,15 +2,40 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/strings.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
+#include "framework/kit/layout.h"
 #include "framework/kit/minigame.h"
 #include "texts/text_reader.h"
 
 namespace vorby::story {
+namespace {
+
+/// Writes it within a box, with the lines' first equals signs under one another.
+void AddWorking(Ref<Node> page, const std::string& working, Rect box) {
+  constexpr float kFontSize = 13, kLinePitch = 1.7f, kSpace = 0.4f;
+  const Ref<Object> block = NewObject(page, "Working");
+  const std::vector<std::string> lines = Split(working, "\n");
+  float left = 0, right = 0, y = kLinePitch * (lines.size() - 1) / 2;
+  for (const std::string& line : lines) {
+    const size_t equals = std::min(line.find(" ="), line.size());
+    const auto write = [&](std::string text, float x, Align align) {
+      return AddLabel(block, std::move(text), {x, y}, {.size = kFontSize, .align = align})->localBounds().size().x;
+    };
+    left = std::max(left, kSpace + write(line.substr(0, equals), -kSpace, Align::Right));
+    if (equals < line.size()) right = std::max(right, write(line.substr(equals + 1), 0, Align::Left));
+    y -= kLinePitch;
+  }
+  const float scale = std::min({1.f, box.size().x / (left + right), box.size().y / (kLinePitch * lines.size())});
+  block->SetLocalScale(scale);
+  block->SetLocalPosition(box.centre() + Vec2{scale * (left - right) / 2, 0});
+}
+
+}  // namespace
 
 std::string Unwrapped(std::string_view text) {
   std::vector<std::string> words = Split(Replace(text, "\n", " "), " ");
@@ -40,7 +65,18 @@ std::function<void(Ref<Node>)> PointsPicture(int won, int lost) {
 std::function<void(Ref<Node>)> WorkedFigure(topics::Figure figure, std::string working) {
   return [figure = std::move(figure), working = std::move(working)](Ref<Node> page) {
     topics::DrawFigure(page, figure, {{-11, -3}, {-0.5, 3}});
-    AddLabel(page, working, {5.8, 0}, {.size = 12, .box = {11, 6}})->wrap = false;
+    AddWorking(page, working, {{0.3, -3}, {11.3, 3}});
+  };
+}
+
+std::function<void(Ref<Node>)> Workings(std::vector<std::string> workings) {
+  return [workings = std::move(workings)](Ref<Node> page) {
+    constexpr float kGap = 1.5f;
+    const float pitch = (kit::kHelpPictureSize.x + kGap) / workings.size();
+    for (size_t i = 0; i < workings.size(); ++i) {
+      const Vec2 centre{pitch * kit::FromMiddle(i, workings.size()), 0};
+      AddWorking(page, workings[i], Rect::Around(centre, {pitch - kGap, kit::kHelpPictureSize.y}));
+    }
   };
 }
 

@@ -28,6 +28,8 @@ std::string StageTitle(const std::string& title, int stage);
 std::function<void(Ref<Node>)> PointsPicture(int won, int lost);
 /// A help picture: a figure, with its working beside it.
 std::function<void(Ref<Node>)> WorkedFigure(topics::Figure figure, std::string working);
+/// A help picture: pieces of working side by side, each with its lines one above the other.
+std::function<void(Ref<Node>)> Workings(std::vector<std::string> workings);
 /// `kit::PictureRow` on blue, for pictures with white parts that would vanish on the page's paper.
 std::function<void(Ref<Node>)> PictureRowOnBlue(std::vector<std::string> items);
 

@@ -1,6 +1,7 @@
 #include "story/common/scene_props.h"
 
 #include "engine/animation/tween.h"
+#include "framework/effects/animation_switches.h"
 
 namespace vorby::props {
 namespace {
@@ -21,6 +22,7 @@ void ToggleBoxes::OnTap() {
 }
 
 void Floating::Update() {
+  if (AnimationsOff()) return;
   Vec3 place = localPosition();
   place.y = y0_ + Amplitude * std::sin(Speed * SceneTime());
   SetLocalPosition(place);
@@ -34,7 +36,7 @@ void RenderRow::Update() {
 
 void SpawnBubbles::Update() {
   untilNext_ -= DeltaTime();
-  if (!BubblePrefab || untilNext_ >= 0) return;
+  if (!BubblePrefab || AnimationsOff() || untilNext_ >= 0) return;
   untilNext_ = Decor().Real(Delay.x, Delay.y);
   const Vec3 place = position() + Vec3{Decor().Real(-Width, Width), 0};
   StartRoutine(Bubble(InstantiateAt(BubblePrefab, place, this), Decor().Real(1, Height)));

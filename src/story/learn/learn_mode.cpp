@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
-#include "framework/effects/animation_switches.h"
 #include "framework/kit/hud.h"
 #include "framework/minigame/reset.h"
 #include "framework/minigame/tutorial.h"
@@ -63,8 +62,6 @@ Submission LearnSubmission(Submission submission) {
 }
 
 }  // namespace
-
-bool Animated() { return !ZavadSave::save || AnimationsAllowed(); }
 
 void LearnmodeSettings::Start() {
   learnMode = true;

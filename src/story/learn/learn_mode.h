@@ -98,7 +98,4 @@ class LearnmodeSettings : public GenericSettings {
   Ref<Object> hint_;
 };
 
-/// `AnimationsAllowed`, except that a game with no pupil is animated too.
-bool Animated();
-
 }  // namespace vorby::learn

@@ -26,10 +26,10 @@ bool IsShort(const std::string& text) {
   return CharacterCount(PlainText(kStackedFraction.Replace(text, "00"))) <= kShortText;
 }
 
+bool IsSum(const std::string& text) { return IsShort(text) && Contains(PlainText(text), "="); }
+
 /// Whether the first line is the sum, and the second only says what to do with it.
-bool SumComesFirst(const Question& question) {
-  return IsShort(question.text) && Contains(PlainText(question.text), "=") && !IsShort(question.secondLine);
-}
+bool SumComesFirst(const Question& question) { return IsSum(question.text) && !IsShort(question.secondLine); }
 
 Ref<Label> AddLine(Ref<Node> parent, const char* name, const std::string& text, Vec2 space, Lettering lettering) {
   const Ref<Label> label = AddLabel(parent, text, {},
@@ -37,6 +37,7 @@ Ref<Label> AddLine(Ref<Node> parent, const char* name, const std::string& text, 
                                      .box = {space.x, space.y * lettering.mostHeight},
                                      .name = name});
   label->minFontSize = kLeastFontSize;
+  label->wrap = !IsSum(text);
   return label;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/render/particles.h"
 #include "engine/render/shapes.h"
+#include "framework/effects/animation_switches.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
@@ -50,6 +51,7 @@ void Cockpit::AddWindow() {
   kit::Stars(this);
   stars_ = NewObject(this, "StarEffect", kPlanetPlace)->Add<Particles>();
   stars_->perSecond = kCruisingStars;
+  stars_->emitting = !AnimationsOff();
   stars_->area = {8, 5};
   stars_->speed = {5, 10};
   stars_->lifetime = {2, 2.6f};

@@ -55,7 +55,7 @@ Ref<EndPage> EndPage::Show(Contents contents) {
   page->tiles_ = NewObject(card, "Tiles", {0, -3.7});
   page->SetTiles(contents.tiles);
   card->Add<kit::PopsUp>();
-  kit::Vorby(page, {3.4, 3.4}, 7, {.clock = Clock::Real})->Play(kit::Move::Cheer);
+  kit::Vorby(page, {3.35, 3.6}, 5.8f, {.clock = Clock::Real})->Play(kit::Move::Cheer);
   if (contents.gems > 1) kit::Confetti(kEndCardCentre + Vec2{0, 3}, {.size = 3, .layer = Layer::Menu});
   PlayEffect(contents.gems > 1 ? "cheer" : "chime");
   page->contents_ = std::move(contents);

@@ -225,7 +225,7 @@ EndPage::Contents GenericZavadGameSetup::Results() {
   const int right = answers_.right();
   const std::string pace =
       right > 0 ? SecondsText(timePlayed_ / right) + "s" : TextManager::GetText(lines::kNoRightAnswer);
-  return {.heading = race                 ? "The race is over!"
+  return {.heading = race                 ? "You have finished!"
                      : questionCount_ > 0 ? "All done!"
                                           : "Time's up!",
           .remark = TextManager::GetText(lines::kPracticeRemarks + PracticeRemark(right, answers_.answered())),

@@ -116,6 +116,7 @@ TEST(StoryLevels, EachHasItsSceneAndCardAndOpensFromTheHubForANewPupil) {
     OpenFromTheHub(pilot, level);
     pilot.Wait(1);
     EXPECT_EQ(GenericSettings::Current()->LevelID, level.id);
+    EXPECT_EQ(pilot.Read("StageTitle"), level.name);
     Inspect(pilot, level.id);
     pilot.Tap("Exit");
     pilot.WaitForScene(menu::kMenu);

@@ -1,6 +1,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
+#include "story/common/help_pages.h"
 #include "story/common/scene_props.h"
 #include "story/daverod/derara/controller.h"
 
@@ -8,6 +9,7 @@ namespace vorby::daverod::derara {
 namespace {
 
 constexpr char kBubblePicture[] = "art/daverod/derara/bubble", kEggPicture[] = "art/daverod/derara/egg";
+constexpr char kStinkPicture[] = "art/daverod/derara/stink";
 constexpr float kEggHeight = 5.2f;
 
 /// Sends a building past now and then.
@@ -62,7 +64,7 @@ void StinkClouds(Scene& scene) {
     for (int i = row; i < kPuffs; i += 2) {
       const float x = i * kStage.max.x / (kPuffs - 1);
       for (const Vec2 place : {Vec2{x, -0.2f - 0.3f * row}, Vec2{x, 17.1f + 0.3f * row}}) {
-        const Ref<Sprite> puff = AddSprite(banks, "art/daverod/derara/stink", place, 4.4f);
+        const Ref<Sprite> puff = AddSprite(banks, kStinkPicture, place, 4.4f);
         puff->colour = row == 0 ? kWhite.Darker(0.1f) : kWhite;
         if (place.y > kStageCentre.y) puff->SetLocalAngle(180);
         kit::KeepMoving(puff, kit::Motion::Bob);
@@ -125,13 +127,24 @@ void AddVorby(Scene& scene, Ref<RottenReceptionSettings> game) {
   game->vorbyWater->SetTint(Hex(0x4AA8E0));
 }
 
-/// A help picture: 2:3 and 4:6 in counters.
-void Counters(Ref<Node> page) {
+/// A help picture: Vorby between the two banks of stink.
+void FlightBand(Ref<Node> page) {
+  for (const float x : {-4.4f, 0.f, 4.4f, -2.2f, 2.2f}) {
+    AddSprite(page, kStinkPicture, {x, -2.4}, 1.7f);
+    AddSprite(page, kStinkPicture, {x, 2.4}, 1.7f)->SetLocalAngle(180);
+  }
+  AddSprite(page, "art/ui/hand", {-3.2, 0}, 2.4f);
+  AddSprite(page, "art/characters/vorby", {}, 2.9f);
+  AddLabel(page, "↑", {2.6, 0}, {.size = 16});
+}
+
+/// A help picture: 2:3 and 4:6 in apples and pears.
+void Fruit(Ref<Node> page) {
   for (int factor = 1; factor <= 2; ++factor) {
     const float middle = factor == 1 ? -6 : 6;
     for (int i = 0; i < 5 * factor; ++i) {
       const Vec2 place{middle + (i % 5 - 2) * 1.5f, 2 - i / 5 * 1.5f};
-      AddOval(page, place, {1.25, 1.25}, i % 5 < 2 ? kit::kStop : Hex(0x3F8CE8));
+      AddSprite(page, i % 5 < 2 ? "stock/red-apple" : "stock/pear", place, 1.4f);
     }
     AddLabel(page, fmt::format("{}:{}", 2 * factor, 3 * factor), {middle, -1.8}, {.size = 14});
   }
@@ -145,14 +158,15 @@ kit::MinigameOptions Options() {
               "Keep tapping to fly, and stay out of the green clouds. Work out the missing number in the ratio, "
               "then fly into the bubble that shows it. Ten right bubbles beat the rotten egg!",
           .howToPlay = {{"Tap anywhere to give Vorby a push upwards. The green clouds above and below him hurt.",
-                         kit::PictureRow({"art/ui/hand", "→", "art/characters/vorby", "↑"})},
+                         FlightBand},
                         {"Catch the bubble with the missing number to soak the egg. Dodge all the other bubbles.",
-                         kit::PictureRow({"1:2 = 3:?", kBubblePicture, "→", kEggPicture})}},
+                         kit::PictureRow({"1:2 = 3:?", fmt::format("{}|6", kBubblePicture), "→", kEggPicture})}},
           .theory = {{"A <b>ratio</b> compares two amounts. Multiply both parts by the same number to make an "
                       "<b>equivalent</b> ratio.",
-                      Counters},
-                     {"You can divide both parts by the same number too. 6 was divided by 2, so divide 10 by 2.",
-                      kit::PictureRow({"6:10", "÷ 2\n→", "3:5"})}}};
+                      Fruit},
+                     {"You can divide both parts by the same number too.\n6 was divided by 2 to make 3, so divide 10 "
+                      "by 2 as well.",
+                      story::Workings({"6:10 = 3:?", "6 ÷ 2 = 3\n10 ÷ 2 = 5\n6:10 = 3:5"})}}};
 }
 
 void Build(Scene& scene) {

@@ -1,4 +1,5 @@
 #include "engine/render/particles.h"
+#include "framework/effects/animation_switches.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
@@ -16,6 +17,7 @@ constexpr int kLetterButtons = 4;
 void Snowfall(Scene& scene) {
   const auto snow = NewObject(scene, "Snow", {16, 18.5})->Add<Particles>();
   snow->SetLayer(Layer::Scenery);
+  snow->emitting = !AnimationsOff();
   snow->area = {36, 0};
   snow->perSecond = 8;
   snow->lifetime = {8, 10};

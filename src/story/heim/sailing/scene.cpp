@@ -1,3 +1,4 @@
+#include "framework/effects/animation_switches.h"
 #include "framework/kit/backdrops.h"
 #include "story/heim/common/spelling_help.h"
 #include "story/heim/sailing/controller.h"
@@ -85,6 +86,7 @@ Ref<ScrollingWeather> Storm(Scene& scene) {
 
   const auto rain = NewObject(weather, "Rain", {19, 12})->Add<Particles>();
   rain->picture = "art/effects/drop";
+  rain->emitting = !AnimationsOff();
   rain->area = {38, 18};
   rain->perSecond = 40;
   rain->speed = {10, 13};

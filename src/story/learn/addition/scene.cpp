@@ -2,6 +2,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/strings.h"
 #include "engine/render/particles.h"
+#include "framework/effects/animation_switches.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/panels.h"
@@ -53,6 +54,7 @@ void Reef(Ref<Node> place) {
   const Ref<Particles> bubbles = NewObject(place, "Bubbles", {16, 2})->Add<Particles>();
   bubbles->picture = "art/effects/ring";
   bubbles->perSecond = 3;
+  bubbles->emitting = !AnimationsOff();
   bubbles->area = {30, 1};
   bubbles->direction = {85, 95};
   bubbles->lifetime = {7, 9};

@@ -1,5 +1,6 @@
 // A Viking tale: Vorby waits out the rain, charges a hammer, flies through the storm and guards the village's statue.
 #include "engine/animation/tween.h"
+#include "framework/effects/animation_switches.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/buttons.h"
@@ -124,7 +125,7 @@ LearnRound Storm(Scene& scene, Ref<Game> game) {
     const int left = game->queue().QuestionsRemaining();
     gloom->SetOpacity(static_cast<float>(left) / game->queue().total());
     rain->emitting = left > 2;
-    if (Animated()) Lightning(hammer->position().xy(), {30, 10}, kit::kAttention, 0.3f);
+    if (!AnimationsOff()) Lightning(hammer->position().xy(), {30, 10}, kit::kAttention, 0.3f);
   };
   return round;
 }

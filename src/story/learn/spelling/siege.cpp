@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/tween.h"
+#include "framework/effects/animation_switches.h"
 #include "framework/kit/bursts.h"
 #include "framework/motion/travel.h"
 #include "framework/widgets/speech_handler.h"
@@ -26,16 +27,16 @@ constexpr Vec2 kChest{0, 1.4};
 
 void Siege::SendVezling() {
   const Pace& pace = *std::find_if(std::begin(kPaces), std::end(kPaces), [&](const Pace& each) {
-    return each.fromRightAnswers <= (Animated() ? rightAnswers_ : 0);
+    return each.fromRightAnswers <= (AnimationsOff() ? 0 : rightAnswers_);
   });
   activeVezling_ = Instantiate(vezling, this);
-  activeVezling_->speed = Animated() ? pace.animationSpeed : 0;
+  activeVezling_->speed = AnimationsOff() ? 0 : pace.animationSpeed;
   activeVezling_->StartRoutine(Attack(activeVezling_, pace.walkSpeed));
 }
 
 Routine Siege::Attack(Ref<kit::Character> attacker, float walkSpeed) {
   co_await WalkTo(attacker, targetLocation, Distance(attacker->localPosition(), targetLocation) / walkSpeed);
-  while (Animated()) {
+  while (!AnimationsOff()) {
     attacker->Play(kit::Move::Wave);
     co_await HopTo(attacker, targetLocation, 0.6f, kSecondsABlow / attacker->speed);
     UpdateHealth();
@@ -58,7 +59,7 @@ void Siege::Strike() {
 Routine Siege::DestroyVezling() {
   co_await Seconds(kChargeSeconds);
   const Vec2 target = activeVezling_->position().xy() + kChest;
-  if (Animated()) {
+  if (!AnimationsOff()) {
     Lightning(hammer->position().xy(), target, kit::kAttention, kBoltSeconds);
     kit::Puff(target);
   }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/random.h"
+#include "framework/effects/animation_switches.h"
 #include "story/learn/learn_mode.h"
 
 namespace vorby::learn::spelling {
@@ -16,7 +17,7 @@ constexpr float kSecondsBetweenClouds = 2, kCloudSeconds = 10, kFlashSeconds = 0
 }  // namespace
 
 void FourRoundsCloudsR3::Start() {
-  if (!Animated()) return;
+  if (AnimationsOff()) return;
   for (const Vec2 place : kFirstClouds) StartRoutine(SpawnCloud(place));
   StartRoutine(KeepSpawning());
 }
@@ -47,6 +48,7 @@ Ref<Particles> Rain(Ref<Node> place) {
   const Ref<Particles> rain = NewObject(place, "Rain", {18, 19})->Add<Particles>();
   rain->picture = "art/effects/drop";
   rain->perSecond = std::end(kRainByWordsLeft)[-1];
+  rain->emitting = !AnimationsOff();
   rain->area = {38, 1};
   rain->direction = {258, 262};
   rain->speed = {17, 21};

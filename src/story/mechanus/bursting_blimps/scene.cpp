@@ -85,20 +85,46 @@ void AddDesk(Scene& scene, Ref<BurstingBlimps> game) {
   game->healthText = AddLabel(kit::Pill(game->topBar, {5.5, 15.1}, {9.8, 1.1}), "", {}, {.size = 5.5});
 }
 
+/// A help picture: the tank's dotted line, on a blimp.
+void Aiming(Ref<Node> page) {
+  AddSprite(page, kTank, {-6, 0}, 4);
+  AddLabel(page, "· · · ·", {0, 0.4}, {.size = 14});
+  AddLabel(AddSprite(page, kBlimp, {6, 0}, 4), "3", {0.25, 0.4}, {.size = 14});
+}
+
+/// A help picture: an equation above a table of the pairs that make it true.
+std::function<void(Ref<Node>)> Pairs(std::string equation, std::vector<int> xs, std::vector<int> ys) {
+  return [=](Ref<Node> page) {
+    constexpr Vec2 kCell{2.4, 1.6};
+    AddLabel(page, equation, {0, 2.1}, {.size = 14});
+    const auto row = [&](const char* letter, const std::vector<int>& values, float y, Colour colour) {
+      const auto place = [&](size_t column) { return Vec2{(kCell.x + 0.2f) * (column - values.size() / 2.f), y}; };
+      AddLabel(AddPanel(page, place(0), kCell, colour, 0.3f), letter, {}, {.size = 11});
+      for (size_t i = 0; i < values.size(); ++i) {
+        AddLabel(AddPanel(page, place(i + 1), kCell, colour.Lighter(0.6f), 0.3f), std::to_string(values[i]), {},
+                 {.size = 11});
+      }
+    };
+    row("X", xs, 0, kit::kAttention);
+    row("Y", ys, -1.8f, kit::kGo);
+  };
+}
+
 kit::MinigameOptions Options() {
   return {.level = "Lvl_mechanus02",
           .title = "Bursting Blimps",
           .goal =
               "Touch the sky to steer the Steam Tank. Shoot one blimp with Fire X and another with Fire Y, "
               "so that their numbers make the equation true.",
-          .howToPlay = {{"Tap the sky to point the tank, or hold to drive. It shoots along its dotted line.",
-                         kit::PictureRow({kTank, "→", kBlimp})},
-                        {"A right pair wins 40 points and repairs the tank. Do not bump into the blimps!",
+          .howToPlay = {{"Tap the sky to point the tank, or hold to drive. It shoots along its dotted line.", Aiming},
+                        {"Fire X takes a blimp's number for X, and Fire Y takes one for Y.\n"
+                         "A right pair wins 40 points and repairs the tank. Do not bump into the blimps!",
                          kit::PictureRow({"X = 3\nY = 4", "→", "XY = 12", "art/ui/right-mark"})}},
-          .theory = {{"An equation with two unknowns can have several answers. Work in order to find them all.",
-                      kit::PictureRow({"X + Y = 7", "→", "1 + 6\n2 + 5\n3 + 4"})},
-                     {"<b>XY</b> means X times Y, so look for factor pairs.",
-                      kit::PictureRow({"XY = 12", "→", "1 × 12\n2 × 6\n3 × 4"})}},
+          .theory = {{"An equation with two unknowns can have several answers.\nChoose a number for X, then work out "
+                      "what Y must be.",
+                      Pairs("X + Y = 7", {1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1})},
+                     {"<b>XY</b> means X times Y, so look for factor pairs: 3 × 4 = 12.",
+                      Pairs("XY = 12", {1, 2, 3, 4, 6, 12}, {12, 6, 4, 3, 2, 1})}},
           .seconds = 480};
 }
 

@@ -53,9 +53,9 @@ kit::MinigameOptions Options() {
                          story::PointsPicture(35, 25)}},
           .theory = {{"The letter x stands for a missing number. To find it, undo what was done: "
                       "take away to undo adding, and add to undo taking away.",
-                      kit::PictureRow({"x + 17 = 30\nx = 30 − 17\nx = 13"})},
+                      story::Workings({"x + 17 = 30\nx = 30 − 17\nx = 13", "x − 9 = 20\nx = 20 + 9\nx = 29"})},
                      {"<b>7x</b> means 7 times x. Divide to undo multiplying.",
-                      kit::PictureRow({"7x = 42\nx = 42 ÷ 7\nx = 6"})}},
+                      story::Workings({"7x = 42\nx = 42 ÷ 7\nx = 6"})}},
           .seconds = 300};
 }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "framework/effects/animation_switches.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
@@ -52,6 +53,7 @@ void Shrine(Scene& scene) {
   kit::Glow(scene, kStatuePlace, 18, Hex(0x7FE3FF, 0.3f));
   kit::Prop(scene, "art/scenery/crystals", {22.6, 2.8}, 2.6f)->colour = Hex(0xE59BFF);
   kit::Prop(scene, "art/scenery/crystals", {20.9, 2.5}, 1.5f)->colour = Hex(0x7FE3FF);
+  if (AnimationsOff()) return;
   for (int i = 0; i < kFireflies; ++i) {
     const Vec2 place{Decor().Real(7, 25), Decor().Real(2, 15)};
     kit::Glow(scene, place, 0.8f, kit::kAttention)->Add<Firefly>();
@@ -124,7 +126,7 @@ kit::MinigameOptions Options() {
                         {story::Paragraph(kHowToSubmit), story::PointsPicture(30, 30)}},
           .theory = {{story::Lesson(kFactorsHeading, kFactorsLesson), FactorsExample},
                      {story::Lesson(kPairsHeading, kPairsLesson),
-                      kit::PictureRow({story::Paragraphs({kPairsSums + 1, kPairsSums, kPairsSums + 2})})}},
+                      story::Workings({story::Paragraphs({kPairsSums + 1, kPairsSums, kPairsSums + 2})})}},
           .seconds = 420};
 }
 

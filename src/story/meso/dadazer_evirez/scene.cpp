@@ -9,6 +9,7 @@
 #include "story/meso/dadazer_evirez/controller.h"
 #include "story/meso/dadazer_evirez/puzzles.h"
 #include "texts/text_reader.h"
+#include "topics/common/pictures/groups.h"
 
 namespace vorby::meso::dadazer_evirez {
 namespace {
@@ -141,6 +142,18 @@ void AddHints(Scene& scene, Ref<W6L3Settings> game) {
   gauges->AddStage({story::FittedHint(gauges, {{0.3, 12.2}, {12.8, 15.6}}, story::Paragraph(kOilBarHint))});
 }
 
+/// A help picture: shepherds, each beside a row of ten sheep.
+std::function<void(Ref<Node>)> Flocks(int shepherds) {
+  return [shepherds](Ref<Node> page) {
+    using topics::pictures::Array;
+    constexpr int kSheepEach = 10;
+    const topics::Figure flocks =
+        topics::SideBySide({Array(shepherds, 1, "stock/farmer"), Array(shepherds, kSheepEach, "art/words/sheep")});
+    topics::DrawFigure(page, flocks, {{-12.5, -3.2}, {5, 3.2}});
+    AddLabel(page, fmt::format("{} × {} = {}", shepherds, kSheepEach, shepherds * kSheepEach), {9, 0}, {.size = 12});
+  };
+}
+
 kit::MinigameOptions Options() {
   const std::vector<std::string> lesson = Split(SceneText(0, kLesson), "\n\n");
   const auto part = [&](size_t index) { return index < lesson.size() ? story::Unwrapped(lesson[index]) : ""; };
@@ -153,8 +166,7 @@ kit::MinigameOptions Options() {
                         {story::Paragraph(kDistanceHint), kit::PictureRow({"art/characters/vorby", "25 m", kLeaf})},
                         {story::Paragraph(kUseKeypad) + " " + story::Paragraph(kDoorsOpen),
                          kit::PictureRow({"art/ui/right-mark", "→", kLeaf})}},
-          .theory = {{part(0), kit::PictureRow({"stock/person-standing", "→", "10", "stock/ewe"})},
-                     {part(1) + " " + part(2), kit::PictureRow({"5 × 10 = 50", "stock/ewe"})}},
+          .theory = {{part(0), Flocks(1)}, {part(1) + " " + part(2), Flocks(5)}},
           .seconds = 360};
 }
 

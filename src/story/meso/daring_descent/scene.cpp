@@ -5,6 +5,7 @@
 #include "story/common/progress_counter.h"
 #include "story/meso/daring_descent/controller.h"
 #include "topics/common/pictures/groups.h"
+#include "topics/common/pictures/models.h"
 
 namespace vorby::meso::daring_descent {
 namespace {
@@ -84,24 +85,48 @@ void AddQuestionPanel(Scene& scene, Ref<DaringDescentSettings> game) {
   }
 }
 
+/// A help picture: lightning under the two wrong answers, and Vorby under the right one.
+void LedgeExample(Ref<Node> page) {
+  constexpr const char* kAnswers[] = {"6", "9", "12"};
+  constexpr int kRight = 1;
+  AddPanel(page, {}, kit::kHelpPictureSize, kit::kSpaceLight, 0.8f);
+  kit::Sign(page, {-7.2, 1.8}, {5.8, 1.8}, "3² = ?", 11);
+  for (int lane = 0; lane < std::ssize(kAnswers); ++lane) {
+    const float x = 4.4f * lane - 1;
+    kit::Sign(page, {x, 1.8}, {3.6, 1.8}, kAnswers[lane], 11, kit::kCalm);
+    AddSprite(page, lane == kRight ? "art/characters/vorby" : kLightning, {x, -1.2}, 3.4f);
+  }
+}
+
+/// A help picture: 34, 340 and 3400 by place value.
+void MovingDigits(Ref<Node> page) {
+  const topics::Figure table = topics::pictures::PlaceValueTable(
+      {"Thousands", "Hundreds", "Tens", "Ones"}, {{"", "", "3", "4"}, {"", "3", "4", "0"}, {"3", "4", "0", "0"}});
+  topics::DrawFigure(page, table, {{-12.5, -3.1}, {2.5, 3.1}});
+  AddLabel(page, "34 × 10 = 340", {3.2, -0.55}, {.size = 11, .align = Align::Left});
+  AddLabel(page, "34 × 100 = 3400", {3.2, -2.25}, {.size = 11, .align = Align::Left});
+}
+
 kit::MinigameOptions Options() {
-  return {
-      .level = "Lvl_m11",
-      .title = "Daring Descent",
-      .goal =
-          "Something is alive at the bottom of this hole! Tap the right answer to stand under it before the "
-          "countdown ends. Lightning strikes the other two.",
-      .howToPlay = {{"Stand under the right answer to drop to the next ledge. There are ten ledges.",
-                     kit::PictureRow({kLightning, "art/characters/vorby", kLightning})},
-                    {"Glue holds you for a moment, and arrows sting. Tap where you stand to hop over them.",
-                     HopExample}},
-      .theory = {{"A <b>square number</b> is a number times itself. For a <b>cube number</b>, use it three times.",
-                  story::WorkedFigure(topics::pictures::Array(4, 4), "4² = 4 × 4 = 16\n2³ = 2 × 2 × 2 = 8")},
-                 {"A <b>prime number</b> has exactly two factors: 1 and itself.",
-                  story::WorkedFigure(topics::pictures::NumberTrack({"2", "3", "5", "7", "11", "13"}), "7 = 1 × 7")},
-                 {"To multiply by 10, move each digit one place to the left. To divide by 10, move it to the right.",
-                  kit::PictureRow({"34 × 100 = 3400\n560 ÷ 10 = 56"})}},
-      .seconds = 300};
+  return {.level = "Lvl_m11",
+          .title = "Daring Descent",
+          .goal =
+              "Something is alive at the bottom of this hole! Tap the right answer to stand under it before the "
+              "countdown ends. Lightning strikes the other two.",
+          .howToPlay = {{"Stand under the right answer to drop to the next ledge. There are ten ledges.", LedgeExample},
+                        {"Glue holds you for a moment, and arrows sting. Tap where you stand to hop over them.",
+                         HopExample}},
+          .theory = {{"Multiply a whole number by itself to make a <b>square number</b>.\n"
+                      "Multiply by it once more to make a <b>cube number</b>.",
+                      story::WorkedFigure(topics::pictures::Array(4, 4), "4² = 4 × 4 = 16\n4³ = 4 × 4 × 4 = 64")},
+                     {"A <b>prime number</b> has exactly two factors: 1 and itself.\n"
+                      "7 is prime, but 9 is not, because 3 is a factor of it too.",
+                      story::WorkedFigure(topics::pictures::NumberTrack({"2", "3", "5", "7", "11", "13"}),
+                                          "7 = 1 × 7\n9 = 1 × 9\n9 = 3 × 3")},
+                     {"To multiply by 10, move each digit one place to the left.\nFor 100, move it two places. "
+                      "To divide, move the digits to the right.",
+                      MovingDigits}},
+          .seconds = 300};
 }
 
 void Build(Scene& scene) {

@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/render/shapes.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/layout.h"
 #include "framework/kit/minigame.h"
@@ -7,6 +8,7 @@
 #include "story/common/help_pages.h"
 #include "story/meso/dividing_wall/controller.h"
 #include "topics/common/pictures/groups.h"
+#include "topics/common/pictures/models.h"
 
 namespace vorby::meso::dividing_wall {
 namespace {
@@ -75,6 +77,17 @@ void AddBoard(Scene& scene, Ref<BreakoutQuestion> game) {
   }
 }
 
+/// A help picture: the ball leaving the end of the paddle.
+void PaddleExample(Ref<Node> page) {
+  AddSprite(page, "art/characters/vorby", {0, -1.5}, 3.2f);
+  kit::Card(page, {0, -0.1}, kPaddleSize, kit::kAttention);
+  AddSprite(page, kBall, {4.6, 2.4}, 1.3f);
+  AddDrawing(page)->Arrow({1.7, 0.6}, {3.7, 1.85}, {kit::kInk, 0.12f});
+  AddLabel(page, "←", {-3.2, -1.8}, {.size = 14});
+  AddLabel(page, "→", {3.2, -1.8}, {.size = 14});
+  AddSprite(page, "art/ui/hand", {5.6, -1.8}, 2.4f);
+}
+
 /// A help picture: the last digit on its way to its box.
 void DragExample(Ref<Node> page) {
   AddLabel(page, "96 ÷ 8 =", {-5, 1}, {.size = 16});
@@ -92,12 +105,13 @@ kit::MinigameOptions Options() {
               "Drag digits into the boxes to answer the division.",
           .howToPlay = {{"Hold your finger on the court to move Vorby. The ends of his paddle send the ball sideways. "
                          "A dropped ball costs nothing.",
-                         kit::PictureRow({"art/ui/hand", "art/characters/vorby", kBall})},
+                         PaddleExample},
                         {"Drag each digit of the answer into its box. A whole answer wins 100 points.", DragExample}},
           .theory = {{"Dividing undoes multiplying. Ask yourself: how many eights make 96?",
                       story::WorkedFigure(topics::pictures::Array(8, 12), "12 × 8 = 96\n96 ÷ 8 = 12")},
                      {"Split a big number into parts that are easy to divide, then add up the answers.",
-                      kit::PictureRow({"84 = 60 + 24\n84 ÷ 6 = 10 + 4 = 14"})}},
+                      story::WorkedFigure(topics::pictures::PartWhole("84", {"60", "24"}),
+                                          "60 ÷ 6 = 10\n24 ÷ 6 = 4\n84 ÷ 6 = 10 + 4 = 14")}},
           .seconds = 480};
 }
 

@@ -81,8 +81,9 @@ kit::MinigameOptions Options() {
                      story::PointsPicture(12, 12)}},
       .theory = {{"A <b>factor</b> divides a number exactly, with nothing left over. "
                   "Factors come in pairs: 3 and 4 are both factors of 12.",
-                  kit::PictureRow({"12 = 1 × 12\n12 = 2 × 6\n12 = 3 × 4"})},
-                 {"A <b>common factor</b> divides both numbers. 2, 3 and 6 are common factors of 12 and 18.",
+                  story::Workings({"12 = 1 × 12\n12 = 2 × 6\n12 = 3 × 4"})},
+                 {"A <b>common factor</b> divides both numbers exactly.\n2, 3 and 6 are common factors of 12 and 18, "
+                  "and so is 1.",
                   SortedExample}},
       .seconds = 420};
 }

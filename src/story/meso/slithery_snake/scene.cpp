@@ -6,6 +6,7 @@
 #include "story/common/help_pages.h"
 #include "story/meso/common/place_words.h"
 #include "story/meso/slithery_snake/controller.h"
+#include "topics/common/pictures/models.h"
 
 namespace vorby::meso::slithery_snake {
 namespace {
@@ -106,7 +107,9 @@ kit::MinigameOptions Options() {
                         {story::Paragraphs({kHoldToSteer, kUseNumbers}), Hunt},
                         {story::Paragraph(kPlaceButtons), BugsByPlace},
                         {story::Paragraph(kDragHint), WorkedExamples({ShortMethod(47, 3), CompactMethod(47, 3)})}},
-          .theory = {{story::Lesson(kWhyHeading, kWhyLesson), kit::PictureRow({"43 = 40 + 3"})},
+          .theory = {{story::Lesson(kWhyHeading, kWhyLesson),
+                      story::WorkedFigure(topics::pictures::PartWhole("43", {"40", "3"}),
+                                          "40 × 2 = 80\n3 × 2 = 6\n43 × 2 = 86")},
                      {story::Lesson(kHowHeading, kHowLesson)},
                      {"43 x 2 = 3 x 2 + 40 x 2 = 6 + 80 = 86", WorkedExamples({ExpandedMethod(43, 2)})}},
           .seconds = 600};

@@ -9,6 +9,7 @@
 #include "story/meso/vada_revirav/controller.h"
 #include "story/meso/vada_revirav/questions.h"
 #include "texts/text_reader.h"
+#include "topics/common/pictures/groups.h"
 
 namespace vorby::meso::vada_revirav {
 namespace {
@@ -98,17 +99,19 @@ Ref<Security> AddGuardian(Scene& scene) {
 
 /// A help picture: 3 × 21, split by place value.
 void SplitExample(Ref<Node> page) {
-  AddLabel(page, "3 × 21 = 3 × 20 + 3 × 1", {0, 1.8}, {.size = 13});
+  AddLabel(page, "3 × 21 = 3 × 20 + 3 × 1 = 63", {0, 1.8}, {.size = 13});
   kit::Sign(page, {-2.8, -1.2}, {12, 2.8}, "3 × 20 = 60", 10, kit::kCalm);
   kit::Sign(page, {6.2, -1.2}, {5.2, 2.8}, "3 × 1 = 3", 10, kit::kAttention);
 }
 
-/// A lesson whose example, before its blank line, stands on a card above its rule.
-kit::HelpPage WorkedExample(Text heading, Text lesson) {
+/// A lesson whose example, before its blank line, stands on a card above the sets that it asks about.
+kit::HelpPage WorkedExample(Text heading, Text lesson, int sets, int each) {
   const std::vector<std::string> parts = Split(SceneText(0, lesson), "\n\n");
   return {fmt::format("<b>{}</b>\n{}", story::Paragraph(heading), parts.back()),
-          [example = parts.front()](Ref<Node> page) {
-            kit::Sign(page, {}, {kit::kHelpPictureSize.x, 5}, example, 8, kit::kCalm);
+          [=, example = ReplaceFirst(parts.front(), ": ", ":\n")](Ref<Node> page) {
+            kit::Sign(page, {0, 1.4}, {kit::kHelpPictureSize.x, 3.6}, example, 7, kit::kCalm);
+            topics::DrawFigure(page, topics::pictures::EqualGroups("stock/gem-stone", sets, each),
+                               {{-11, -3.2}, {11, -0.8}});
           }};
 }
 
@@ -116,12 +119,13 @@ kit::MinigameOptions Options() {
   return {.level = "Lvl_m08",
           .title = "Vada Revirav",
           .goal = story::Paragraph(kGameplay),
-          .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "→", kAltar})},
+          .howToPlay = {{story::Paragraph(kMission),
+                         kit::PictureRow({"3 × 4", "art/characters/vorby", "→", fmt::format("{}|12", kAltar)})},
                         {story::Paragraph(kSteerHint) + " " + story::Paragraph(kAvoid),
                          kit::PictureRow({"art/ui/hand", "art/characters/vorby", kGuardian})}},
           .theory = {{story::Lesson(kSplittingHeading, kSplitting), SplitExample},
-                     WorkedExample(kScalingHeading, kScaling),
-                     WorkedExample(kCorrespondenceHeading, kCorrespondence)},
+                     WorkedExample(kScalingHeading, kScaling, 2, 3),
+                     WorkedExample(kCorrespondenceHeading, kCorrespondence, 3, 2)},
           .seconds = 360};
 }
 

@@ -143,7 +143,7 @@ kit::MinigameOptions Options() {
                         {story::Paragraph(kHowToPlay), WorkedExample},
                         {story::Paragraph(kPressNext), kit::PictureRow({"art/ui/next", "stock/bar-chart"})},
                         {story::Paragraph(kHowToThrow) + "\n" + story::Paragraph(kHitTheCutouts),
-                         kit::PictureRow({"art/rurore/paper-plane", "art/characters/vezizodav"})}},
+                         story::PictureRowOnBlue({"art/rurore/paper-plane", "→", "art/characters/vezizodav"})}},
           .theory = AnimalLessons(),
           .seconds = 480};
 }

@@ -155,25 +155,34 @@ void AddGuide(Scene& scene, Ref<GameSettings> game) {
   AddAlcove(scene, game);
 }
 
-/// A help picture: three mirrors on a small graph, each with its X and Y.
+/// A help picture: three mirrors on a small graph, beside the table of their X and Y.
 void ExampleGraph(Ref<Node> page) {
   constexpr int kRows[] = {1, 4, 2};
-  constexpr Vec2 kOrigin{-7, -2.4}, kUnit{3.6, 1.15};
+  constexpr Vec2 kOrigin{-1.5, -2.4}, kUnit{3, 1.15};
+  constexpr Vec2 kCell{1.7, 1.3};
+  constexpr float kWidth = 11;
+  const auto column = [&](int index, const std::string& x, const std::string& y) {
+    const float middle = -10.2f + index * (kCell.x + 0.15f);
+    AddLabel(AddPanel(page, {middle, 0.75}, kCell, kit::kCalm, 0.25f), x, {});
+    AddLabel(AddPanel(page, {middle, -0.75}, kCell, kit::kAttention, 0.25f), y, {});
+  };
+  column(0, "X", "Y");
   const Ref<Drawing> graph = AddDrawing(page);
   for (int row = 1; row <= 4; ++row) {
     const Vec2 start = kOrigin + Vec2{0, row * kUnit.y};
-    graph->Line(start, start + Vec2{14, 0}, {kit::kLilac, 0.05f});
+    graph->Line(start, start + Vec2{kWidth, 0}, {kit::kLilac, 0.05f});
     AddLabel(page, std::to_string(row), start + Vec2{-0.6, 0}, {.size = 6});
   }
-  graph->Arrow(kOrigin, kOrigin + Vec2{14.5, 0}, {kit::kInk, 0.1f});
+  graph->Arrow(kOrigin, kOrigin + Vec2{kWidth + 0.5f, 0}, {kit::kInk, 0.1f});
   graph->Arrow(kOrigin, kOrigin + Vec2{0, 5.5}, {kit::kInk, 0.1f});
+  AddLabel(page, "X", kOrigin + Vec2{kWidth + 1.1f, 0});
+  AddLabel(page, "Y", kOrigin + Vec2{-1.5, 2.9});
   std::vector<Vec2> points;
   for (int x = 1; x <= std::ssize(kRows); ++x) {
     const Vec2 point = points.emplace_back(kOrigin + Vec2{x * kUnit.x, kRows[x - 1] * kUnit.y});
     AddLabel(page, std::to_string(x), {point.x, kOrigin.y - 0.5f}, {.size = 6});
     AddSprite(page, kMirrorPicture, point, 1.1f);
-    kit::Sign(page, point + Vec2{2.5, x == 2 ? 0.4 : -0.4}, {3.6, 0.9}, fmt::format("X {}, Y {}", x, kRows[x - 1]), 6,
-              kit::kCalm);
+    column(x, std::to_string(x), std::to_string(kRows[x - 1]));
   }
   graph->Polyline(points, {kit::kOrange, 0.16f});
 }

@@ -23,6 +23,10 @@ constexpr int kHighestRun = 10;
 /// The angle of a point that is so many slices clockwise from the top.
 float AngleAt(float slices) { return 90 - slices * kSliceDegrees; }
 
+std::string Initial(int colour) { return colour == kNoColour ? "" : std::string(1, kColourNames[colour][0]); }
+
+Vec2 InitialPlace(int slice) { return Direction(AngleAt(slice + 0.5f)) * (0.84f * kRadius); }
+
 void DrawSlice(Ref<Drawing> drawing, int slice, int colour) {
   const Colour fill = colour == kNoColour ? kit::kPaper : kPieColours[colour];
   drawing->Sector({}, kRadius, AngleAt(slice + 1), AngleAt(slice), fill, ink::kThinLine);
@@ -31,7 +35,7 @@ void DrawSlice(Ref<Drawing> drawing, int slice, int colour) {
 Ref<PieSelect> AddSlice(Ref<Node> wheel, int index) {
   const auto slice = NewObject(wheel, "Slice")->Add<PieSelect>();
   slice->shape = AddDrawing(slice);
-  slice->initial = AddLabel(slice, "", Direction(AngleAt(index + 0.5f)) * (0.84f * kRadius), {.size = 6});
+  slice->initial = AddLabel(slice, "", InitialPlace(index), {.size = 6});
   slice->Add<PolygonCollider2D>()->points = {
       {}, Direction(AngleAt(index + 1)) * (kRadius + 0.5f), Direction(AngleAt(index)) * (kRadius + 0.5f)};
   return slice;
@@ -79,7 +83,7 @@ void PieGraph::SetPie(const Slices& pie) {
   for (int i = 0; i < kSlices; ++i) {
     slices[i]->shape->Clear();
     DrawSlice(slices[i]->shape, i, pie[i]);
-    slices[i]->initial->text = pie[i] == kNoColour ? "" : std::string(1, kColourNames[pie[i]][0]);
+    slices[i]->initial->text = Initial(pie[i]);
   }
   for (int colour = 0; colour < kSegments; ++colour) {
     const float height = kLowestStone + kRisePerSlice * std::min(RunLength(pie, colour), kHighestRun);
@@ -108,7 +112,10 @@ void PieGraph::FillPie(const PieTable& table) {
 
 void DrawPie(Ref<Node> parent, const Slices& pie) {
   const Ref<Drawing> drawing = AddDrawing(parent);
-  for (int i = 0; i < kSlices; ++i) DrawSlice(drawing, i, pie[i]);
+  for (int i = 0; i < kSlices; ++i) {
+    DrawSlice(drawing, i, pie[i]);
+    AddLabel(parent, Initial(pie[i]), InitialPlace(i), {.size = 8});
+  }
 }
 
 Ref<PieGraph> AddPieGraph(Ref<Node> map, const std::optional<PieTable>& table) {

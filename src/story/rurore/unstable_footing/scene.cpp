@@ -50,9 +50,10 @@ kit::MinigameOptions Options() {
                      kit::PictureRow({"stock/gem-stone", "→", "stock/red-heart", fmt::format("+{}", kFillPoints)})}},
       .theory = {{"A <b>pie chart</b> shows how a total is shared. Our pie has 20 slices. "
                   "Divide the total by 20 to find what one slice stands for.",
-                  PieBeside("Total: 100\nOne slice: 100 ÷ 20 = 5\nBlue: 25 ÷ 5 = 5 slices")},
-                 {"When the total is small, each one takes several slices.",
-                  PieBeside("Total: 4\nEach one: 20 ÷ 4 = 5 slices\nRed: 2 × 5 = 10 slices", {10, 5, 5, 0})},
+                  PieBeside("Total 40, Blue 10\nOne slice: 40 ÷ 20 = 2\nBlue: 10 ÷ 2 = 5 slices")},
+                 {"When the total is less than 20, share out the slices. Divide 20 by the total to find how many "
+                  "slices stand for 1.",
+                  PieBeside("Total 4, Red 2\n20 ÷ 4 = 5 slices for 1\nRed: 2 × 5 = 10 slices", {10, 5, 5, 0})},
                  {"The whole pie is 100%, so each slice is 5%.", PieBeside("Red: a half, 50%\nBlue: a quarter, 25%")},
                  {"On a <b>line graph</b>, the height of each point shows its value. "
                   "Here there are 3 more lions than birds.",

@@ -22,6 +22,26 @@ Colour ColourOf(size_t category) {
   return kColours[category % std::size(kColours)];
 }
 
+/// A badge in a category's colour, with a shape of its own for those who cannot tell the colours apart.
+void DrawBadge(Ref<Drawing> drawing, Vec2 centre, size_t category) {
+  constexpr float kBadgeRadius = 0.48f;
+  /// A ring of corners, of which every other one may lie nearer the middle.
+  struct Shape {
+    int corners;
+    float firstDegrees, radius, innerRadius = radius;
+  };
+  constexpr Shape kShapes[] = {{24, 0, 0.2f},          {3, 90, 0.33f},        {4, 45, 0.3f},
+                               {10, 90, 0.37f, 0.16f}, {8, 45, 0.38f, 0.11f}, {4, 90, 0.36f, 0.2f}};
+  const Shape& shape = kShapes[category % std::size(kShapes)];
+  std::vector<Vec2> corners;
+  for (int i = 0; i < shape.corners; ++i) {
+    const Vec2 outwards = Direction(shape.firstDegrees + 360.f * i / shape.corners);
+    corners.push_back(centre + outwards * (i % 2 == 0 ? shape.radius : shape.innerRadius));
+  }
+  drawing->Circle(centre, kBadgeRadius, ColourOf(category), kThinLine);
+  drawing->Polygon(corners, kInk);
+}
+
 float Largest(const std::vector<float>& values) {
   return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
@@ -219,18 +239,21 @@ std::vector<float> PieShares(const std::vector<float>& values) {
 
 Figure PieChart(const ChartData& data) {
   constexpr Vec2 kSize{13.5, 9.2}, kCentre{-2.3, -0.5};
-  constexpr float kRadius = 4, kKeyX = 2.8f;
+  constexpr float kRadius = 3.65f, kKeyX = 2.8f, kThinSlice = 0.1f;
   const std::vector<float> shares = PieShares(data.values);
   const auto draw = [=](Ref<Node> parent) {
     WriteTitle(parent, data.title, kSize);
-    const Ref<Drawing> pie = AddDrawing(parent);
+    const Ref<Drawing> pie = AddDrawing(parent), badges = AddDrawing(parent);
     float start = 90;
     for (size_t i = 0; i < shares.size(); ++i) {
       const float end = start - 360 * shares[i];
       pie->Sector(kCentre, kRadius, end, start, ColourOf(i), kThinLine);
-      Write(parent, FloatText(data.values[i]), kCentre + Direction((start + end) / 2) * (0.72f * kRadius), 8);
+      const bool thin = shares[i] < kThinSlice;
+      const Vec2 toRim = Direction((start + end) / 2) * kRadius;
+      Write(parent, FloatText(data.values[i]), kCentre + toRim * (thin ? 0.73f : 0.6f), thin ? kTextSize : 8);
+      DrawBadge(badges, kCentre + toRim, i);
       const Vec2 key{kKeyX, kCentre.y - kRowHeight * kit::FromMiddle(i, shares.size())};
-      pie->Box(Rect::Around(key, {0.8, 0.8}), ColourOf(i), kThinLine, 0.15f);
+      DrawBadge(badges, key, i);
       Write(parent, data.categories[i], key + Vec2{0.7, 0}, kTitleSize)->align = Align::Left;
       start = end;
     }

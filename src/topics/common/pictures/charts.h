@@ -23,7 +23,7 @@ Figure BarChart(const ChartData& data, float step = 1, Vec2 size = kTallFigureBo
 Figure TallyChart(const ChartData& data);
 /// A whole symbol stands for `each`; values are multiples of half of that.
 Figure Pictogram(const ChartData& data, float each);
-/// The values are written on the slices.
+/// The values are written on the slices, and a badge on each one's rim leads to its name in the key.
 Figure PieChart(const ChartData& data);
 /// Each slice's share of the circle: in proportion, except that one too thin for its number is widened.
 std::vector<float> PieShares(const std::vector<float>& values);

@@ -75,7 +75,7 @@ Figure Note(const Piece& note) {
     paper->Box(Rect::Around({}, kNoteSize - Vec2{0.1, 0.1}), note.colour, {note.colour.Darker(0.45f), 0.1f}, 0.15f);
     paper->Box(Rect::Around({}, kNoteSize - Vec2{0.6, 0.6}), kClear, {note.colour.Lighter(0.6f), 0.07f}, 0.1f);
     paper->Ellipse({1.5, 0}, {0.9, 1.1}, note.colour.Lighter(0.6f));
-    AddSprite(parent, "stock/crown", {1.5, 0.05}, 1.3f);
+    AddSprite(parent, note.face[0] == '$' ? "stock/maple-leaf" : "stock/crown", {1.5, 0.05}, 1.3f);
     Write(parent, note.face, {-1, 0}, 14);
   };
   return {note.face, kNoteSize, draw};
