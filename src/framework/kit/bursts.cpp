@@ -1,6 +1,7 @@
 #include "framework/kit/bursts.h"
 
 #include "engine/render/particles.h"
+#include "framework/effects/animation_switches.h"
 
 namespace vorby::kit {
 namespace {
@@ -44,7 +45,7 @@ Ref<Object> Burst(const char* name, Vec3 position, const BurstOptions& options, 
 Ref<Object> Confetti(Vec3 position, const BurstOptions& options) {
   return Burst("Confetti burst", position, options,
                {.picture = "art/effects/confetti",
-                .count = 46,
+                .count = AnimationsOff() ? 0 : 46,
                 .speed = {6, 17},
                 .size = {0.3f, 0.5f},
                 .lifetime = {1.2f, 1.9f},
