@@ -19,24 +19,40 @@ constexpr float kItemPitch = 2.8f, kPageButtonPitch = 2.75f;
 constexpr float kReturnSpeed = 3;
 constexpr Colour kTrayColour = Hex(0x5B4A3A), kSoldOut = Hex(0xD8D0C0);
 
-NumberStore::Item AddItem(Ref<NumberStore> store, int digit) {
-  const Vec2 place = kTrayCentre + Vec2{(digit - 4.5f) * kItemPitch, -0.15};
+/// A digit's card and the circle for its stock, with no words on them yet.
+NumberStore::Item AddFace(Ref<Node> parent, int digit) {
   NumberStore::Item item;
-  item.piece = NewObject(store, fmt::format("Item{}", digit), place)->Add<GenericAnswerBoxes>();
-  item.piece->speedMod = kReturnSpeed;
-  item.piece->onLetGo = [store, digit](Ref<GenericAnswerBoxes> piece) { store->onDrop(digit, piece->position()); };
-  AddBox(item.piece, kItemSize);
-  item.card = AddPanel(item.piece, {}, kItemSize, kWhite, 0.4f);
-  item.number = AddLabel(item.piece, "", {0, -0.1}, {.size = 11, .box = {2.1, 1.6}});
+  item.card = AddPanel(parent, {}, kItemSize, kWhite, 0.4f);
+  item.number = AddLabel(parent, "", {0, -0.1}, {.size = 11, .box = {2.1, 1.6}});
   item.number->wrap = false;
 
-  const Ref<Panel> circle = AddOval(item.piece, {0.95, 0.85}, {1, 1}, kit::kStopText);
+  const Ref<Panel> circle = AddOval(parent, {0.95, 0.85}, {1, 1}, kit::kStopText);
   item.stock = AddLabel(circle, "", {}, {.size = 7, .colour = kWhite, .name = "Stock"});
   circle->SetActive(digit > 0);
   return item;
 }
 
+NumberStore::Item AddItem(Ref<NumberStore> store, int digit) {
+  const Vec2 place = kTrayCentre + Vec2{(digit - 4.5f) * kItemPitch, -0.15};
+  const auto piece = NewObject(store, fmt::format("Item{}", digit), place)->Add<GenericAnswerBoxes>();
+  piece->speedMod = kReturnSpeed;
+  piece->onLetGo = [store, digit](Ref<GenericAnswerBoxes> dropped) { store->onDrop(digit, dropped->position()); };
+  AddBox(piece, kItemSize);
+  NumberStore::Item item = AddFace(piece, digit);
+  item.piece = piece;
+  return item;
+}
+
 }  // namespace
+
+Ref<Object> AddItemPicture(Ref<Node> parent, Vec2 centre, int digit, int stock) {
+  const Ref<Object> picture = NewObject(parent, "ItemPicture", centre);
+  const NumberStore::Item item = AddFace(picture, digit);
+  item.card->colour = kPlaceColours[0];
+  item.number->text = std::to_string(digit);
+  item.stock->text = std::to_string(stock);
+  return picture;
+}
 
 void NumberStore::SetPage(int page) {
   pageNo_ = page;

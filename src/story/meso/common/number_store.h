@@ -43,4 +43,7 @@ class NumberStore : public Component {
 /// The store along the foot of the stage, and its row of page buttons around `barCentre`.
 Ref<NumberStore> AddNumberStore(Ref<Node> parent, int pageCount, Vec2 barCentre);
 
+/// For a help page: a piece of the ones, with that many in stock.
+Ref<Object> AddItemPicture(Ref<Node> parent, Vec2 centre, int digit, int stock);
+
 }  // namespace vorby::meso

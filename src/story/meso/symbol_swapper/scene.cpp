@@ -75,6 +75,13 @@ void SwapExample(Ref<Node> page) {
   addLine(2.4f, {4, 4, 4, 7});
 }
 
+/// A help picture: a piece with its stock, and a calculation that needs it.
+void StockExample(Ref<Node> page) {
+  AddItemPicture(page, {-7, 0}, 2, 3)->SetLocalScale(1.7f);
+  AddSprite(page, "art/ui/next", {-2.6, 0}, 1.4f)->colour = kit::kInk;
+  WorkedExamples({CompactMethod(47, 6)})(NewObject(page, "Example", {4, 0}));
+}
+
 /// A help picture: the same symbol on each page.
 void SymbolByPlace(Ref<Node> page) {
   constexpr int kDigit = 7;
@@ -93,8 +100,7 @@ kit::MinigameOptions Options() {
           .howToPlay = {{story::Paragraph(kMission),
                          kit::PictureRow({"art/characters/vorby", "art/meso/symbol_swapper/hoard"})},
                         {story::Paragraphs({kSwipeSymbols, kConnectThree}), SwapExample},
-                        {story::Paragraphs({kDragNumbers, kRedCircle, kCheckStock}),
-                         WorkedExamples({CompactMethod(47, 6)})},
+                        {story::Paragraphs({kDragNumbers, kRedCircle, kCheckStock}), StockExample},
                         {story::Paragraph(kPlaceValueBar), SymbolByPlace}},
           .theory = {{story::Lesson(kWhyHeading, kWhyLesson),
                       WorkedExamples({CompactMethod(47, 6), CompactMethod(158, 7)})},
