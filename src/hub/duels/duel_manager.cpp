@@ -62,6 +62,7 @@ class DuelManager : public Component {
   void BuildHistory();
 
   void OnDuelsMenuOpened();
+  void Refresh();
   Routine FetchAndDisplayDuels();
   void DisplayDuels();
   void SetupDuelSlotUI(const DuelData& duel);
@@ -122,13 +123,15 @@ void DuelManager::BuildHistory() {
 void DuelManager::OnDuelsMenuOpened() {
   challenges_.Clear("Looking for your duels...");
   newChallenge_->DisableButton();
-  StartRoutine(FetchAndDisplayDuels());
+  Refresh();
 }
 
+/// The old cards take no taps until they are replaced: one of them may just have been declined.
+void DuelManager::Refresh() { request_ = StartRoutine(FetchAndDisplayDuels()); }
+
 Routine DuelManager::FetchAndDisplayDuels() {
-  // The old cards take no taps meanwhile: one of them may just have been declined.
-  co_await (request_ = ZavadSave::save->GetCurrentDuelsRequest());
-  if (StateOf(Listing::Duels) == FetchState::Came) co_await (request_ = ZavadSave::save->GetPupilClassrooms());
+  co_await ZavadSave::save->GetCurrentDuelsRequest();
+  if (StateOf(Listing::Duels) == FetchState::Came) co_await ZavadSave::save->GetPupilClassrooms();
   DisplayDuels();
   LoadDuelHistoryTable();
 }
@@ -225,7 +228,7 @@ void DuelManager::ListMessages(Messages& messages) const {
   messages.Add("LoadDuelHistoryTable", &DuelManager::LoadDuelHistoryTable);
   messages.Add("CreateChallenge", &DuelManager::CreateChallenge);
   messages.Add("StartDuel", &DuelManager::StartDuel);
-  messages.Add("OnDuelActionCompleted", &DuelManager::FetchAndDisplayDuels);
+  messages.Add("OnDuelActionCompleted", &DuelManager::Refresh);
   messages.Add("OnDuelCreatedAndStored", &DuelManager::OnDuelAcceptedAndGameReady);
   messages.Add("OnDuelAcceptedAndGameReady", &DuelManager::OnDuelAcceptedAndGameReady);
   messages.Add("OnDuelCreationFailed", &DuelManager::OnDuelCreationFailed);

@@ -140,6 +140,21 @@ TEST_F(Duels, ADeclinedChallengeIsGoneForBoth) {
   EXPECT_FALSE(Find("Duel"));
 }
 
+TEST_F(Duels, DrummingOnIgnoreDeclinesOnce) {
+  constexpr int kFramesPerTap = 3;
+  for (int offbeat = 0; offbeat < kFramesPerTap; ++offbeat) {
+    OpenDuelsAs("mia");
+    Challenge("Noah");
+    OpenDuelsAs("noah");
+    const Vec2 ignore = pilot().Where(Find("Ignore"));
+    pilot().TapAt(ignore);
+    pilot().Step(offbeat);
+    for (int i = 0; i < 5; ++i) pilot().TapAt(ignore);
+    pilot().Wait(1);
+    EXPECT_FALSE(Find("Duel") || Find("DuelFailed")) << offbeat;
+  }
+}
+
 TEST_F(Duels, FiveAtOnceAreTheMostAndARefusalIsExplained) {
   OpenDuelsAs("mia");
   PickOpponentAndTopic("Noah");
