@@ -25,7 +25,7 @@ async function sortGems(player) {
       ([right, up]) => ({x: x + right, y: y + up})));
   const gems = texts.filter(({path}) => path.includes('Gem(Clone)'));
   for (const gem of gems) {
-    const divides = (sign) => sign.text % gem.text === 0;
+    const divides = (sign) => parseInt(sign.text) % gem.text === 0;
     const pillar = !divides(signs[0]) ? 2 : divides(signs[2]) ? 1 : 0;
     await player.drag(gem, freeSlots[pillar].shift());
   }
