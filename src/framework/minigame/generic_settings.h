@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "service/records/results.h"
 
 namespace vorby {
 
 class GenericPlayMultipleClips;
-class GenericSelection;
 class Label;
 class Reset;
 class TopBar;
@@ -32,6 +32,10 @@ class GenericSettings : public Component {
   bool learnMode = false;
   /// Shown only while the game runs.
   std::vector<Ref<Node>> controls;
+
+  /// The answers that the game hands in with its result, by topic and one by one. A game that keeps them sets it before
+  /// `EndGame`.
+  std::optional<Submission> submission;
 
   int scoreCount = 0;
   int endScore = 0;
@@ -77,33 +81,24 @@ class GenericSettings : public Component {
   void GiveFeedback(Vec3 position, bool correct, bool playAudio = true);
   virtual void IncreaseScore(int newPoints);
   void SetScore(int score);
+  /// Adds to the score at once, with no counting up in the top bar and no `IncreaseScore`.
+  void AddPoints(int points);
   void NewChallenge(bool success);
   /// Floating words at a point of the world, for that many seconds; with 0 they stay.
   Ref<Label> TextPopup(Vec3 position, std::string message, float seconds);
 
-  /// Freezes the game, shows the end menu and records the result. Only its first call does anything, so an override
-  /// that pays or submits tests `reachedEndGame` first.
+  /// Freezes the game, shows the end menu and hands the result to the edition (`Edition::TakeResult`), or to the
+  /// host page when the level is inside one. Only its first call does anything, so an override that pays or submits
+  /// tests `reachedEndGame` first.
   virtual void EndGame();
-
-  // Typing into answer slots.
-
-  virtual void SetTextmesh(Ref<Label> text, Ref<GenericSelection> relatedSelection);
-  virtual void AnswerAttempt(bool success);
-  /// A character, "Delete" or "Clear".
-  virtual void InputKey(const std::string& key);
 
   void ListMessages(Messages& messages) const override;
   void Update() final;
-
- protected:
-  Ref<Label> currentText;
-  Ref<GenericSelection> selection;
 
  private:
   void CountDown();
   void WatchForIdleness();
   void ShowControls(bool shown);
-  void RecordResult();
 
   bool started_ = false;
   bool untimed_ = false;
