@@ -156,6 +156,20 @@ Ref<Sprite> AddFlyingRocket(Scene& scene, Ref<Report> report) {
   return rocket;
 }
 
+/// A ball drops into a cup whose outline is given as points, filled with a picture and solid where it is drawn.
+void AddPlacedCup(Scene& scene, Ref<Report> report) {
+  const std::vector<Vec2> cup{{0, 0}, {4, 0}, {4, 3}, {3, 3}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};
+  const Ref<Mesh> mesh = NewObject(scene, "Cup", {16, 1})->Add<Mesh>();
+  mesh->picture = "stock/watermelon";
+  mesh->Fill(cup);
+  AddPolygon2D(mesh, cup);
+
+  const Ref<Sprite> ball = AddSprite(scene, "stock/basketball", {18, 7}, 1.2f);
+  AddCircle2D(ball, 0.6f);
+  ball->Add<Body2D>();
+  ball->Add<Witness>(report, "Run-time mesh");
+}
+
 /// A second camera follows the rocket into a picture, which a round mask cuts out.
 void AddLens(Scene& scene, Ref<Sprite> rocket) {
   constexpr int kPixels = 256;
@@ -181,6 +195,7 @@ void Build(Scene& scene) {
 
   AddTexts(scene);
   AddFallingThings(scene, sample->report);
+  AddPlacedCup(scene, sample->report);
   AddLens(scene, AddFlyingRocket(scene, sample->report));
   AddButton(scene, {12, 2.8f}, "Copy", Call(sample, &Sample::Copy));
   AddButton(scene, {4, 2.8f}, "Type", device::ShowKeyboard);
