@@ -112,8 +112,10 @@ std::string TurkishBelowThousand(int n, Joins joins) {
   return Joined(high, " ", n % 100 ? TurkishBelowHundred(n % 100, joins) : "");
 }
 
+/// The joined forms are only for runs of words below a hundred: larger numbers are written in separate words.
 std::string Turkish(int n, Joins joins) {
   if (n == 0) return kTurkishOnes[0];
+  if (n >= 100) joins = {};
   const int thousands = n / 1000;
   const std::string high = thousands == 0   ? ""
                            : thousands == 1 ? "bin"

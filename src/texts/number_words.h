@@ -21,7 +21,8 @@ std::string Ordinal(int place);
 /// | `Lower` | "twenty-one" | "двадцать один" | "on bir", "yirmi bir" | all in small letters: "vingt et un" |
 ///
 /// `Word` is how a run of number words is written, `Label` what follows "21 = " in a list of numbers, and `Lower` the
-/// words inside a sentence. Arabic has no capitals, so its three forms are the same.
+/// words inside a sentence. Turkish joins its words only below a hundred. Arabic has no capitals, so its three forms
+/// are the same.
 enum class NumberForm { Word, Label, Lower };
 
 /// The words of `number`, from -999,999 to 999,999, in `language` (its place in `kLanguages`). Above 99 the parts

@@ -73,6 +73,7 @@ TEST(NumberWords, TurkishJoinsItsCompoundsOnlyInRunsOfWords) {
                          {99, W, "Doksandokuz"},
                          {25, S, "yirmi beş"},
                          {100, S, "yüz"},
+                         {121, W, "Yüz yirmi bir"},
                          {240, S, "iki yüz kırk"},
                          {1000, S, "bin"},
                          {2019, S, "iki bin on dokuz"}});
