@@ -173,13 +173,20 @@ TEST(NumberWords, PortugueseAsInBrazil) {
                                   {1305, S, "mil trezentos e cinco"}});
 }
 
-TEST(NumberWords, EveryLanguageHasAWordForEveryNumberThatTheTablesHold) {
+TEST(NumberWords, EveryLanguageHasWordsForEveryNumberAndSaysZeroOnlyForNothing) {
   for (int language = 0; language < kLanguageCount; ++language) {
-    for (int number = 0; number <= 999'999; number += number < 1100 ? 1 : 4999) {
+    const std::string zero = NumberInWords(language, 0, NumberForm::Lower);
+    for (int number = 1; number <= 999'999; number += number < 1100 ? 1 : 4999) {
       const std::string words = NumberInWords(language, number, NumberForm::Lower);
       ASSERT_FALSE(words.empty()) << language << " " << number;
       ASSERT_EQ(words.find("  "), std::string::npos) << words;
       ASSERT_NE(words.back(), ' ') << words;
+      // Vietnamese reads an empty hundreds place as "không trăm", but never ends on it.
+      if (language == kVietnamese) {
+        ASSERT_FALSE(words.ends_with(zero)) << words;
+      } else {
+        ASSERT_EQ(words.find(zero), std::string::npos) << words;
+      }
     }
   }
   EXPECT_THROW(NumberInWords(kLanguageCount, 1), std::out_of_range);
