@@ -84,6 +84,11 @@ void GenericSettings::WatchForIdleness() {
   if (playing() && (idleSeconds_ > inactiveTime || input::WasHidden())) menu->Pause();
 }
 
+void GenericSettings::StartFinish() {
+  finishing_ = true;
+  infinite = true;
+}
+
 void GenericSettings::NewRound() { infinite = true; }
 void GenericSettings::setTime() { infinite = untimed_ = false; }
 
