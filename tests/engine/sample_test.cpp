@@ -9,7 +9,7 @@ TEST(EngineSample, EveryPartWorks) {
   Pilot pilot("Engine/Sample");
   pilot.Tap("Copy");
   for (const std::string part : {"Copying", "Recovery", "Parsing", "Calendar", "PNG", "Phonics", "2D physics",
-                                 "3D physics", "Animation", "Run-time mesh"}) {
+                                 "3D physics", "Animation", "Run-time mesh", "Joints"}) {
     pilot.WaitFor(part + " works");
   }
   EXPECT_TRUE(pilot.Heard("Another apple"));
