@@ -9,7 +9,8 @@ TEST(EngineSample, EveryPartWorks) {
   Pilot pilot("Engine/Sample");
   pilot.Tap("Copy");
   for (const std::string part :
-       {"Copying", "Recovery", "Parsing", "Calendar", "PNG", "Phonics", "2D physics", "3D physics", "Animation"}) {
+       {"Copying", "Recovery", "Parsing", "Calendar", "PNG", "Phonics", "2D physics", "3D physics", "Animation",
+        "Animator queries", "Sprite effects", "Read-back", "Timers"}) {
     pilot.WaitFor(part + " works");
   }
   EXPECT_TRUE(pilot.Heard("Another apple"));
