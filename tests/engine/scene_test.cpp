@@ -214,7 +214,8 @@ TEST(Routines, NamedCallsComeLaterOrAtARepeatOnEitherClockUntilCancelled) {
   pilot.Wait(2);
   EXPECT_EQ(std::pair(game->ticks, real->ticks), std::pair(3, 1));
   EXPECT_NEAR(Now(Clock::Real) - Now(), 1, 0.02);
-  EXPECT_TRUE(game->Calls("Tick"));
+  game->StopRoutine("Tick");
+  EXPECT_TRUE(game->Calls("Tick")) << "a routine's name is not a call's";
   game->CancelCalls("Tick");
   EXPECT_FALSE(game->Calls("Tick"));
   pilot.Wait(2);

@@ -136,7 +136,9 @@ RoutineHandle Component::StartRoutine(Routine routine, std::string_view name) {
 }
 
 void Component::StopRoutine(std::string_view name) {
-  StopIf([&](const RunningRoutine& routine) { return routine.owner == this && routine.name == name; });
+  StopIf([&](const RunningRoutine& routine) {
+    return routine.owner == this && routine.name == name && !routine.isDelayedCall;
+  });
 }
 
 void Component::StopAllRoutines() {
