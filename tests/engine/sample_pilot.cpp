@@ -10,6 +10,7 @@
 #include "engine/core/pattern.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
+#include "engine/physics/joint.h"
 #include "engine/platform/data_files.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
@@ -30,9 +31,12 @@ constexpr Colour kInk = Hex(0x2B2B3C);
 /// Lists what has worked, once each.
 class Report : public Component {
  public:
+  static constexpr float kRowHeight = 0.8f;
+
   void Worked(const std::string& part) {
     if (!parts_.insert(part).second) return;
-    AddLabel(this, part + " works", {0, -0.95f * static_cast<float>(parts_.size())}, {.size = 6, .align = Align::Left});
+    AddLabel(this, part + " works", {0, -kRowHeight * static_cast<float>(parts_.size())},
+             {.size = 6, .align = Align::Left});
   }
 
  private:
@@ -228,6 +232,71 @@ Ref<Sprite> AddFlyingRocket(Scene& scene, Ref<Report> report) {
   return rocket;
 }
 
+/// A ball drops into a cup whose outline is given as points, filled with a picture and solid where it is drawn.
+void AddPlacedCup(Scene& scene, Ref<Report> report) {
+  const std::vector<Vec2> cup{{0, 0}, {4, 0}, {4, 3}, {3, 3}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};
+  const Ref<Mesh> mesh = NewObject(scene, "Cup", {16, 1})->Add<Mesh>();
+  mesh->picture = "stock/watermelon";
+  mesh->Fill(cup);
+  AddPolygon2D(mesh, cup);
+
+  const Ref<Sprite> ball = AddSprite(scene, "stock/basketball", {18, 7}, 1.2f);
+  AddCircle2D(ball, 0.6f);
+  ball->Add<Body2D>();
+  ball->Add<Witness>(report, "Run-time mesh");
+}
+
+/// A rope of hinged links with a line along it. A pear is fixed to its foot at run time, then the rope lets go.
+class Rope : public Component {
+ public:
+  Ref<Report> report;
+  Ref<HingeJoint2D> top;
+  std::vector<Ref<Body2D>> links;
+  Ref<Line> line;
+  Ref<FixedJoint2D> hook;
+  Ref<Body2D> pear;
+
+  void Start() override { StartRoutine(Swing()); }
+  void LateUpdate() override {
+    line->points.clear();
+    for (const Ref<Body2D>& link : links) line->points.push_back(link->position());
+  }
+
+ private:
+  Routine Swing() {
+    co_await Seconds(0.5f);
+    hook->connectedBody = pear;
+    links.back()->AddForce({300, 0});
+    co_await Seconds(1.5f);
+    top->SetEnabled(false);
+    co_await Seconds(1);
+    const bool fell = line->points[1].y < links.front()->position().y - 4 && pear->position().y < 5;
+    if (line->points.size() == links.size() && fell) report->Worked("Joints");
+  }
+};
+
+void AddRope(Scene& scene, Ref<Report> report) {
+  constexpr int kLinks = 8;
+  constexpr Vec3 kTop{7, 14};
+  const Ref<Rope> rope = NewObject(scene, "Rope")->Add<Rope>();
+  rope->report = report;
+  rope->line = rope->Add<Line>();
+  rope->line->colour = kLand;
+  Ref<Body2D> above = NewObject(rope, "Top", kTop)->Add<Body2D>();
+  above->frozenPosition = {true, true};
+  rope->links.push_back(above);
+  for (int i = 1; i <= kLinks; ++i) {
+    const Ref<Body2D> link = NewObject(rope, "Link", kTop - Vec3{0, i * 0.6f, 0})->Add<Body2D>();
+    const Ref<HingeJoint2D> hinge = link->Add<HingeJoint2D>();
+    hinge->connectedBody = above;
+    hinge->anchor = {0, 0.6f, 0};
+    if (i == 1) rope->top = hinge;
+    rope->links.push_back(above = link);
+  }
+  rope->hook = above->Add<FixedJoint2D>();
+  rope->pear = AddSprite(scene, "stock/pear", above->position() - Vec3{0, 0.6f, 0}, 1.2f)->Add<Body2D>();
+}
+
 /// A second camera follows the rocket into a picture, which a round mask cuts out.
 void AddLens(Scene& scene, Ref<Sprite> rocket) {
   constexpr int kPixels = 256;
@@ -245,9 +314,9 @@ void AddLens(Scene& scene, Ref<Sprite> rocket) {
 /// Stripes that meet themselves across the picture's edges, so that it can scroll for ever.
 Picture BeltPicture() {
   std::string stripes;
-  for (int i = 0; i < 12; ++i) stripes += fmt::format("<path d='M{} 1.2 h1 l1 -1.2 h-1 z'/>", 2 * i);
+  for (int i = 0; i < 6; ++i) stripes += fmt::format("<path d='M{} 1.2 h1 l1 -1.2 h-1 z'/>", 2 * i);
   return Picture::FromSvg(
-      fmt::format("<svg viewBox='0 0 24 1.2'><rect width='24' height='1.2' fill='#3C3C50'/>"
+      fmt::format("<svg viewBox='0 0 12 1.2'><rect width='12' height='1.2' fill='#3C3C50'/>"
                   "<g fill='#FFC93C'>{}</g></svg>",
                   stripes));
 }
@@ -275,12 +344,14 @@ void Build(Scene& scene) {
   sample->Add<AudioSource>()->Play("audio/music/Practice");
 
   sample->potato = AddSprite(scene, "stock/potato", {15, 7}, 2);
-  sample->belt = AddSprite(scene, BeltPicture(), {14, 1.3f}, 0.6f);
+  sample->belt = AddSprite(scene, BeltPicture(), {12, 1.3f}, 0.6f);
   sample->health = AddPanel(AddPanel(scene, {16, 10}, {6.3f, 0.8f}, kInk, 0.4f), {}, {6, 0.5f}, kLand, 0.25f);
   sample->booth = AddBooth(scene);
 
   AddTexts(scene);
   AddFallingThings(scene, sample->report);
+  AddPlacedCup(scene, sample->report);
+  AddRope(scene, sample->report);
   const Ref<Sprite> rocket = AddFlyingRocket(scene, sample->report);
   sample->rocket = rocket->Get<Animator>();
   AddLens(scene, rocket);

@@ -10,7 +10,7 @@ TEST(EngineSample, EveryPartWorks) {
   pilot.Tap("Copy");
   for (const std::string part :
        {"Copying", "Recovery", "Parsing", "Calendar", "PNG", "Phonics", "2D physics", "3D physics", "Animation",
-        "Animator queries", "Sprite effects", "Read-back", "Timers"}) {
+        "Run-time mesh", "Joints", "Animator queries", "Sprite effects", "Read-back", "Timers"}) {
     pilot.WaitFor(part + " works");
   }
   EXPECT_TRUE(pilot.Heard("Another apple"));

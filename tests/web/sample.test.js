@@ -5,7 +5,7 @@ import {PHONE, Player, TABLET, openBrowser, until} from './harness.js';
 
 const PARTS = [
   'Copying', 'Recovery', 'Parsing', 'Calendar', 'PNG', 'Phonics', '2D physics', '3D physics', 'Animation',
-  'Animator queries', 'Sprite effects', 'Read-back', 'Timers',
+  'Run-time mesh', 'Joints', 'Animator queries', 'Sprite effects', 'Read-back', 'Timers',
 ];
 
 async function openSample(page) {
