@@ -10,6 +10,7 @@
 #include "engine/core/pattern.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
+#include "engine/physics/traced_collider.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -108,6 +109,38 @@ class Sample : public Component {
   }
 };
 
+/// A cup made of pixels catches a ball; then its floor is rubbed out, and the ball falls through to the ground.
+class Dropper : public Component {
+ public:
+  Ref<Report> report;
+  Ref<Sprite> cup;
+
+  void OnCollisionEnter(const Collision& collision) override {
+    if (collision.other->object() != cup->object()) return report->Worked("Pixels");
+    Image pixels = *cup->picture.Pixels();
+    for (int y = pixels.height / 2; y < pixels.height; ++y) {
+      for (int x = pixels.width / 4; x < pixels.width * 3 / 4; ++x) pixels.Set(x, y, kClear);
+    }
+    cup->picture.SetPixels(std::move(pixels));
+  }
+};
+
+void AddPixelCup(Scene& scene, Ref<Report> report) {
+  constexpr int kWidth = 48, kHeight = 24, kWall = 8;
+  Image pixels = Image::Filled(kWidth, kHeight, kPurple);
+  for (int y = 0; y < kHeight - kWall; ++y) {
+    for (int x = kWall; x < kWidth - kWall; ++x) pixels.Set(x, y, kClear);
+  }
+  const Ref<Sprite> cup = AddSprite(scene, Picture::FromImage(std::move(pixels)), {16.5f, 2}, 2);
+  AddTracedCollider2D(cup);
+  const Ref<Sprite> ball = AddSprite(scene, "stock/baseball", {16.5f, 9}, 1);
+  AddCircle2D(ball, 0.5f);
+  ball->Add<Body2D>();
+  const auto dropper = ball->Add<Dropper>();
+  dropper->report = report;
+  dropper->cup = cup;
+}
+
 void AddButton(Scene& scene, Vec2 position, const char* text, std::function<void()> action) {
   constexpr Vec2 kSize{4.5f, 2};
   const Ref<Panel> face = AddPanel(scene, position, kSize, kButton, 0.6f);
@@ -181,6 +214,7 @@ void Build(Scene& scene) {
 
   AddTexts(scene);
   AddFallingThings(scene, sample->report);
+  AddPixelCup(scene, sample->report);
   AddLens(scene, AddFlyingRocket(scene, sample->report));
   AddButton(scene, {12, 2.8f}, "Copy", Call(sample, &Sample::Copy));
   AddButton(scene, {4, 2.8f}, "Type", device::ShowKeyboard);

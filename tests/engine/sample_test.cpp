@@ -12,6 +12,7 @@ TEST(EngineSample, EveryPartWorks) {
        {"Copying", "Recovery", "Parsing", "Calendar", "PNG", "Phonics", "2D physics", "3D physics", "Animation"}) {
     pilot.WaitFor(part + " works");
   }
+  pilot.WaitFor("Pixels works");
   EXPECT_TRUE(pilot.Heard("Another apple"));
 }
 
