@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/traced_collider.h"
 #include "engine/platform/data_files.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
@@ -176,6 +177,38 @@ class Sample : public Component {
 
   int ticks_ = 0;
 };
+
+/// A cup made of pixels catches a ball; then its floor is rubbed out, and the ball falls through to the ground.
+class Dropper : public Component {
+ public:
+  Ref<Report> report;
+  Ref<Sprite> cup;
+
+  void OnCollisionEnter(const Collision& collision) override {
+    if (collision.other->object() != cup->object()) return report->Worked("Pixels");
+    Image pixels = *cup->picture.Pixels();
+    for (int y = pixels.height / 2; y < pixels.height; ++y) {
+      for (int x = pixels.width / 4; x < pixels.width * 3 / 4; ++x) pixels.Set(x, y, kClear);
+    }
+    cup->picture.SetPixels(std::move(pixels));
+  }
+};
+
+void AddPixelCup(Scene& scene, Ref<Report> report) {
+  constexpr int kWidth = 48, kHeight = 24, kWall = 8;
+  Image pixels = Image::Filled(kWidth, kHeight, kPurple);
+  for (int y = 0; y < kHeight - kWall; ++y) {
+    for (int x = kWall; x < kWidth - kWall; ++x) pixels.Set(x, y, kClear);
+  }
+  const Ref<Sprite> cup = AddSprite(scene, Picture::FromImage(std::move(pixels)), {29.5f, 2}, 2);
+  AddTracedCollider2D(cup);
+  const Ref<Sprite> ball = AddSprite(scene, "stock/baseball", {29.5f, 9}, 1);
+  AddCircle2D(ball, 0.5f);
+  ball->Add<Body2D>();
+  const auto dropper = ball->Add<Dropper>();
+  dropper->report = report;
+  dropper->cup = cup;
+}
 
 void AddButton(Scene& scene, Vec2 position, const char* text, std::function<void()> action) {
   constexpr Vec2 kSize{4.5f, 2};
@@ -352,6 +385,7 @@ void Build(Scene& scene) {
   AddFallingThings(scene, sample->report);
   AddPlacedCup(scene, sample->report);
   AddRope(scene, sample->report);
+  AddPixelCup(scene, sample->report);
   const Ref<Sprite> rocket = AddFlyingRocket(scene, sample->report);
   sample->rocket = rocket->Get<Animator>();
   AddLens(scene, rocket);

@@ -13,6 +13,7 @@ TEST(EngineSample, EveryPartWorks) {
         "Run-time mesh", "Joints", "Animator queries", "Sprite effects", "Read-back", "Timers"}) {
     pilot.WaitFor(part + " works");
   }
+  pilot.WaitFor("Pixels works");
   EXPECT_TRUE(pilot.Heard("Another apple"));
 }
 

@@ -28,6 +28,7 @@ for (const [name, device] of Object.entries({tablet: TABLET, phone: PHONE})) {
     const player = await openSample(page);
     await player.tap('Copy');
     for (const part of PARTS) await player.waitFor(`${part} works`);
+    await player.waitFor('Pixels works');
     await player.shot(`sample-${name}`);
 
     await (await openSample(page)).waitFor('Copies made: 1');
