@@ -19,6 +19,11 @@ const FrameHook kShow(Phase::Pointer, [] { PhysicsWorld::Get().ShowBetweenSteps(
 const FrameHook kResetGravity(Phase::SceneChange, [] { PhysicsWorld::Get().gravity = PhysicsWorld::kUsualGravity; });
 
 Vec3 Without(Vec3 v, BodyBase::Axes frozen) { return {frozen.x ? 0 : v.x, frozen.y ? 0 : v.y, frozen.z ? 0 : v.z}; }
+Vec3 Scaled(Vec3 v, Vec3 scale) { return {v.x * scale.x, v.y * scale.y, v.z * scale.z}; }
+Vec3 Unscaled(Vec3 v, Vec3 scale) {
+  const auto by = [](float a, float k) { return k == 0 ? 0 : a / k; };
+  return {by(v.x, scale.x), by(v.y, scale.y), by(v.z, scale.z)};
+}
 Vec3 Slowed(Vec3 v, float drag) { return v / (1 + drag * kPhysicsStepSeconds); }
 
 bool IsButton(const Collider& loose) { return !loose.isTrigger && loose.layer() >= Layer::Hud; }
@@ -73,6 +78,14 @@ void PhysicsWorld::Add(BodyBase& body) {
 }
 
 void PhysicsWorld::Remove(const BodyBase& body) { bodies_.erase(body.serial_); }
+
+void PhysicsWorld::Add(Joint& joint) {
+  joint.serial_ = ++lastSerial_;
+  joint.hold_.reset();
+  joints_[joint.serial_] = &joint;
+}
+
+void PhysicsWorld::Remove(const Joint& joint) { joints_.erase(joint.serial_); }
 
 void PhysicsWorld::SetIgnored(Collider& collider, Ref<Collider> other, bool ignored) {
   std::erase_if(collider.ignored_, [other](Ref<Collider> known) { return !known || known == other; });
@@ -165,6 +178,7 @@ bool PhysicsWorld::Solve(bool is2D, const std::vector<Member>& members, physics:
                                  [serial](const Member& m) { return m.collider->serial_ < serial; });
   };
   std::vector<Solid> solids = Solids(is2D, members);
+  solver->Join(Links(is2D));
   for (const physics::Touch& touch :
        solver->Step(solids, [&](int a, int b) { return Ignores(member(a), member(b)); })) {
     const auto [first, second] = std::minmax(touch.first, touch.second);
@@ -196,6 +210,13 @@ std::vector<Solid> PhysicsWorld::Solids(bool is2D, const std::vector<Member>& me
   for (const auto& [serial, live] : bodies_) {
     if (live.is2D == is2D && live.motion) solidOf(live);
   }
+  // So does a body that a joint holds, which can hang from one that is only moved by its transform.
+  for (const auto& [serial, joint] : joints_) {
+    if (const auto ends = Ends(*joint, is2D)) {
+      solidOf(*ends->first);
+      if (ends->second) solidOf(*ends->second);
+    }
+  }
   for (const Member& member : members) {
     const Collider& collider = *member.collider;
     if (collider.isTrigger || collider.is2D() != is2D) continue;
@@ -220,6 +241,62 @@ Solid PhysicsWorld::SolidOf(const LiveBody& live) const {
           .torque = body.torque_,
           .frozenPosition = body.frozenPosition,
           .frozenRotation = body.frozenRotation};
+}
+
+std::optional<std::pair<const PhysicsWorld::LiveBody*, const PhysicsWorld::LiveBody*>> PhysicsWorld::Ends(
+    const Joint& joint, bool is2D) const {
+  const auto live = [this, is2D](Ref<BodyBase> body) -> const LiveBody* {
+    if (!body) return nullptr;
+    const auto found = bodies_.find(body->serial_);
+    const bool live = found != bodies_.end() && found->second.body == body && found->second.is2D == is2D;
+    return live ? &found->second : nullptr;
+  };
+  if (joint.is2D() != is2D) return std::nullopt;
+  const LiveBody* own = live(joint.Get<BodyBase>());
+  const LiveBody* other = live(joint.connectedBody);
+  if (!own || (joint.connectedBody && !other) || own == other) return std::nullopt;
+  return std::pair(own, other);
+}
+
+std::vector<physics::Link> PhysicsWorld::Links(bool is2D) {
+  const auto poseOf = [](const LiveBody& live) {
+    return live.motion ? live.motion->pose() : physics::Pose{live.body->position(), live.body->rotation()};
+  };
+  std::vector<physics::Link> links;
+  for (auto& [serial, held] : joints_) {
+    Joint* joint = held.get();
+    const auto ends = Ends(*joint, is2D);
+    if (!ends) continue;
+    const auto& [own, other] = *ends;
+    const physics::Pose ownPose = poseOf(*own);
+    const Vec3 ownScale = own->body->worldScale();
+    const Quat axisTurn = [&] {
+      const auto* hinge = dynamic_cast<const HingeJoint*>(joint);
+      const Vec3 axis = hinge ? Normalised(hinge->axis) : Vec3{0, 0, 1};
+      const Vec3 across = Cross({0, 0, 1}, axis);
+      if (Length(across) < 1e-6f) return axis.z < 0 ? Quat::About({1, 0, 0}, 180) : Quat{};
+      return Quat::About(across, std::acos(std::clamp(axis.z, -1.f, 1.f)) / kRadiansPerDegree);
+    }();
+    const physics::Pose inOwn{Scaled(joint->anchor, ownScale), axisTurn};
+    if (!joint->hold_ || joint->hold_->to != joint->connectedBody) {
+      // It takes hold where the two are now.
+      const Vec3 world = ownPose.position + ownPose.rotation * inOwn.position;
+      const physics::Pose otherPose = other ? poseOf(*other) : physics::Pose{};
+      const Quat back = otherPose.rotation.Inverse();
+      const Vec3 otherScale = other ? other->body->worldScale() : Vec3{1, 1, 1};
+      const Vec3 where = joint->connectedAnchor.value_or(Unscaled(back * (world - otherPose.position), otherScale));
+      joint->hold_ = Joint::Hold{joint->connectedBody, where, back * ownPose.rotation};
+    }
+    const Vec3 otherScale = other ? other->body->worldScale() : Vec3{1, 1, 1};
+    const auto kind = dynamic_cast<const FixedJoint*>(joint) ? physics::Link::Kind::Fixed : physics::Link::Kind::Hinge;
+    links.push_back({.serial = joint->serial_,
+                     .kind = kind,
+                     .first = own->body->serial_,
+                     .second = other ? other->body->serial_ : 0,
+                     .inFirst = inOwn,
+                     .inSecond = {Scaled(joint->hold_->anchor, otherScale), joint->hold_->turn * axisTurn}});
+  }
+  return links;
 }
 
 void PhysicsWorld::FindOverlaps(const std::vector<Member>& members, physics::ContactSet& found) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/contacts.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/motion.h"
 #include "engine/physics/solver.h"
 
@@ -26,6 +27,8 @@ class PhysicsWorld {
   void EndContactsOf(const Collider& collider) { contacts_.EndAllOf(collider); }
   void Add(BodyBase& body);
   void Remove(const BodyBase& body);
+  void Add(Joint& joint);
+  void Remove(const Joint& joint);
   static void SetIgnored(Collider& collider, Ref<Collider> other, bool ignored);
   const std::map<int, Ref<Collider>>& colliders() const { return colliders_; }
 
@@ -57,6 +60,10 @@ class PhysicsWorld {
   bool Solve(bool is2D, const std::vector<Member>& members, physics::ContactSet& found);
   std::vector<physics::Solid> Solids(bool is2D, const std::vector<Member>& members) const;
   physics::Solid SolidOf(const LiveBody& live) const;
+  /// The live body of the joint's object, and of what it is connected to (null for the world); none while either is
+  /// missing or in the other world.
+  std::optional<std::pair<const LiveBody*, const LiveBody*>> Ends(const Joint& joint, bool is2D) const;
+  std::vector<physics::Link> Links(bool is2D);
   void FindOverlaps(const std::vector<Member>& members, physics::ContactSet& found) const;
   static bool Ignores(const Member& a, const Member& b);
   static physics::Contact ContactOf(const Member& first, const Member& second);
@@ -64,6 +71,7 @@ class PhysicsWorld {
   int lastSerial_ = 0;
   std::map<int, Ref<Collider>> colliders_;
   std::map<int, LiveBody> bodies_;
+  std::map<int, Ref<Joint>> joints_;
   std::unique_ptr<physics::Solver> solver2D_, solver3D_;
   physics::Contacts contacts_;
   float secondsSinceStep_ = 0;

@@ -15,6 +15,7 @@ namespace vorby::physics {
 struct Pose {
   Vec3 position;
   Quat rotation;
+  constexpr bool operator==(const Pose&) const = default;
 };
 
 /// Colliders that move as one: those of a body, or a single one that has no body.
@@ -47,6 +48,17 @@ struct Touch {
   Vec3 relativeVelocity;  ///< of the second as the first sees it, before they met
 };
 
+/// A joint between two solids, or between one and the world.
+struct Link {
+  enum class Kind { Hinge, Fixed };
+  int serial = 0;  ///< its joint's
+  Kind kind = Kind::Hinge;
+  int first = 0, second = 0;  ///< the solids' serials; 0 for the world
+  /// The joint in each solid's frame (in the world's for the world): where it is, and a turn whose z is a hinge's axis.
+  Pose inFirst, inSecond;
+  constexpr bool operator==(const Link&) const = default;
+};
+
 class Solver {
  public:
   /// Whether the parts with these serials pass through each other.
@@ -55,6 +67,9 @@ class Solver {
   virtual ~Solver() = default;
   /// Takes one physics step, and updates the pose, velocity and spin of each dynamic solid.
   virtual std::vector<Touch> Step(std::vector<Solid>& solids, const Ignores& ignores) = 0;
+  /// The joints for the steps to come; a link to a solid that is not there holds nothing. Without an override there are
+  /// none.
+  virtual void Join(std::vector<Link> /*links*/) {}
 };
 
 std::unique_ptr<Solver> MakeSolver2D();
