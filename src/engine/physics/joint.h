@@ -1,12 +1,4 @@
-// Joints hold a body to another body, or to a place in the world, and the physics library keeps them together.
-//
-//     auto link = segment->Add<HingeJoint>();
-//     link->anchor = {0, 0.5};          // the top of the segment
-//     link->connectedBody = above;      // or none, to hang it from where it is
-//
-// A joint belongs to the body on its own object. It takes hold at the first physics step after it is switched on, or
-// after `connectedBody` changes, so a chain can be cut and joined again at any time. Switched off or
-// destroyed, it lets go at the next step. Bodies that a joint holds together do not collide with each other.
+// Joints: bodies held to one another, or to the world, by the physics library.
 #pragma once
 
 #include <optional>
@@ -15,50 +7,89 @@
 
 namespace vorby {
 
+namespace physics {
+struct Link;
+}
+
+/// Holds the body on its own object to `connectedBody`, or to the world when that is empty, while it is enabled.
+/// It takes its hold where the bodies are at the first physics step after it is enabled or given another body, so
+/// neither jumps; disabling it frees both at the next step. Its object must carry a body of the joint's world.
 class Joint : public Component {
  public:
-  /// None holds the body to the place in the world where the anchor was when the joint took hold.
+  /// Giving it another body at any time holds that one instead. A body that is gone counts as none.
   Ref<BodyBase> connectedBody;
-  /// Where it holds, in its object's local units.
+  /// Where it holds its own body, in its object's local units.
   Vec3 anchor;
-  /// Where it holds on the connected body, in that body's local units (in the world's when there is none). Without
-  /// one it holds the bodies as they lie when it takes hold; with one it draws the anchor there.
+  /// Where it holds the connected body, in that body's object's local units. Without one it is wherever the anchor
+  /// is when it takes hold; with one the two points are drawn together, as when a chain is hung from a hook.
   std::optional<Vec3> connectedAnchor;
-
-  /// True for one that joins bodies of the 2D world.
-  virtual bool is2D() const = 0;
+  bool collideConnected = false;
 
   void OnEnable() override;
   void OnDisable() override;
+
+  virtual bool is2D() const = 0;
 
  protected:
   Joint() = default;
 
  private:
   friend class PhysicsWorld;
-  /// Where it took hold: the anchor on the connected body in its local units (in the world when there is none), and
-  /// the turn of the joint's own body as that body saw it.
-  struct Hold {
-    Ref<BodyBase> to;
-    Vec3 anchor;
-    Quat turn;
-  };
-  int serial_ = 0;  ///< new each time it is enabled
-  std::optional<Hold> hold_;
+  /// Fills in what the solver needs beyond the bodies and anchors.
+  virtual void Describe(physics::Link& link) const = 0;
+
+  int serial_ = 0;
+  bool attached_ = false, complained_ = false;
+  Ref<BodyBase> attachedTo_;
+  bool holdsBody_ = false;        ///< not the world
+  Vec3 ownAnchor_, otherAnchor_;  ///< in each body's frame, as taken when it was attached
+  Quat turn_;                     ///< of the other body relative to its own, then
 };
 
-/// Lets its body turn only about `axis` through the anchor, as a rope's links or a door's hinges do.
+/// Lets the two bodies turn about the anchor, as links of a chain do.
+class HingeJoint2D : public Joint {
+ public:
+  bool useLimits = false;
+  /// Degrees of the other body's turn relative to its own, from where it was when attached.
+  float lowerAngle = 0, upperAngle = 0;
+
+  bool is2D() const override { return true; }
+
+ private:
+  void Describe(physics::Link& link) const override;
+};
+
+/// Holds the two bodies as if they were one.
+class FixedJoint2D : public Joint {
+ public:
+  bool is2D() const override { return true; }
+
+ private:
+  void Describe(physics::Link& link) const override;
+};
+
+/// Lets the bodies of the 3D world turn only about `axis` through the anchor, as a rope's links or a door's hinges do.
 class HingeJoint : public Joint {
  public:
   /// In its object's local space.
   Vec3 axis{0, 0, 1};
+
   bool is2D() const override { return false; }
+
+ private:
+  void Describe(physics::Link& link) const override;
 };
 
-/// Holds its body rigidly to the other, as if they were one.
+/// Holds two bodies of the 3D world as if they were one.
 class FixedJoint : public Joint {
  public:
   bool is2D() const override { return false; }
+
+ private:
+  void Describe(physics::Link& link) const override;
 };
+
+/// Frees a body of its frozen axes, so that it can fall and tumble.
+void FreeAllAxes(BodyBase& body);
 
 }  // namespace vorby

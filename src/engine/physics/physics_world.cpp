@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/run_state.h"
+#include "engine/physics/joint.h"
 #include "engine/runtime.h"
 
 namespace vorby {
@@ -19,11 +20,6 @@ const FrameHook kShow(Phase::Pointer, [] { PhysicsWorld::Get().ShowBetweenSteps(
 const FrameHook kResetGravity(Phase::SceneChange, [] { PhysicsWorld::Get().gravity = PhysicsWorld::kUsualGravity; });
 
 Vec3 Without(Vec3 v, BodyBase::Axes frozen) { return {frozen.x ? 0 : v.x, frozen.y ? 0 : v.y, frozen.z ? 0 : v.z}; }
-Vec3 Scaled(Vec3 v, Vec3 scale) { return {v.x * scale.x, v.y * scale.y, v.z * scale.z}; }
-Vec3 Unscaled(Vec3 v, Vec3 scale) {
-  const auto by = [](float a, float k) { return k == 0 ? 0 : a / k; };
-  return {by(v.x, scale.x), by(v.y, scale.y), by(v.z, scale.z)};
-}
 Vec3 Slowed(Vec3 v, float drag) { return v / (1 + drag * kPhysicsStepSeconds); }
 
 bool IsButton(const Collider& loose) { return !loose.isTrigger && loose.layer() >= Layer::Hud; }
@@ -81,7 +77,6 @@ void PhysicsWorld::Remove(const BodyBase& body) { bodies_.erase(body.serial_); }
 
 void PhysicsWorld::Add(Joint& joint) {
   joint.serial_ = ++lastSerial_;
-  joint.hold_.reset();
   joints_[joint.serial_] = &joint;
 }
 
@@ -177,10 +172,10 @@ bool PhysicsWorld::Solve(bool is2D, const std::vector<Member>& members, physics:
     return *std::partition_point(members.begin(), members.end(),
                                  [serial](const Member& m) { return m.collider->serial_ < serial; });
   };
-  std::vector<Solid> solids = Solids(is2D, members);
-  solver->Join(Links(is2D));
+  const std::vector<physics::Link> links = Links(is2D);
+  std::vector<Solid> solids = Solids(is2D, members, links);
   for (const physics::Touch& touch :
-       solver->Step(solids, [&](int a, int b) { return Ignores(member(a), member(b)); })) {
+       solver->Step(solids, links, [&](int a, int b) { return Ignores(member(a), member(b)); })) {
     const auto [first, second] = std::minmax(touch.first, touch.second);
     const float sign = first == touch.first ? 1 : -1;
     physics::Contact contact = ContactOf(member(first), member(second));
@@ -199,7 +194,8 @@ bool PhysicsWorld::Solve(bool is2D, const std::vector<Member>& members, physics:
   return true;
 }
 
-std::vector<Solid> PhysicsWorld::Solids(bool is2D, const std::vector<Member>& members) const {
+std::vector<Solid> PhysicsWorld::Solids(bool is2D, const std::vector<Member>& members,
+                                        const std::vector<physics::Link>& links) const {
   std::vector<Solid> solids;
   std::unordered_map<const LiveBody*, size_t> places;
   const auto solidOf = [&](const LiveBody& live) -> Solid& {
@@ -210,11 +206,9 @@ std::vector<Solid> PhysicsWorld::Solids(bool is2D, const std::vector<Member>& me
   for (const auto& [serial, live] : bodies_) {
     if (live.is2D == is2D && live.motion) solidOf(live);
   }
-  // So does a body that a joint holds, which can hang from one that is only moved by its transform.
-  for (const auto& [serial, joint] : joints_) {
-    if (const auto ends = Ends(*joint, is2D)) {
-      solidOf(*ends->first);
-      if (ends->second) solidOf(*ends->second);
+  for (const physics::Link& link : links) {
+    for (const int serial : {link.first, link.second}) {
+      if (serial) solidOf(bodies_.at(serial));
     }
   }
   for (const Member& member : members) {
@@ -225,6 +219,61 @@ std::vector<Solid> PhysicsWorld::Solids(bool is2D, const std::vector<Member>& me
     solid.parts.push_back({collider.serial_, member.shape, collider.friction, collider.bounciness});
   }
   return solids;
+}
+
+std::vector<physics::Link> PhysicsWorld::Links(bool is2D) {
+  const auto liveOf = [&](Ref<BodyBase> body) -> const LiveBody* {
+    if (!body) return nullptr;
+    const auto found = bodies_.find(body->serial_);
+    const bool here = found != bodies_.end() && found->second.body == body && found->second.is2D == is2D;
+    return here ? &found->second : nullptr;
+  };
+  std::vector<physics::Link> links;
+  for (const auto& [serial, joint] : joints_) {
+    if (joint->is2D() != is2D) continue;
+    const Ref<BodyBase> ownBody = joint->Get<BodyBase>();
+    if (!ownBody && !std::exchange(joint->complained_, true)) log::Error("The joint on {} has no body", joint->name());
+    const LiveBody* own = liveOf(ownBody);
+    const LiveBody* other = liveOf(joint->connectedBody);
+    if (!own) continue;
+    if (joint->connectedBody && !other) continue;
+    if (!joint->attached_ || joint->attachedTo_ != joint->connectedBody) Attach(*joint, *own, other);
+    // The body that it held has gone, or been switched off.
+    if (joint->holdsBody_ && !other) continue;
+    physics::Link link{.serial = serial,
+                       .first = own->body->serial_,
+                       .second = other ? other->body->serial_ : 0,
+                       .anchorFirst = joint->ownAnchor_,
+                       .anchorSecond = joint->otherAnchor_,
+                       .turn = joint->turn_,
+                       .collideConnected = joint->collideConnected};
+    joint->Describe(link);
+    links.push_back(link);
+  }
+  return links;
+}
+
+void PhysicsWorld::Attach(Joint& joint, const LiveBody& own, const LiveBody* other) const {
+  const physics::Pose first = PoseOf(own);
+  const Vec3 point = joint.ToWorld(joint.anchor);
+  const Quat back = first.rotation.Inverse();
+  joint.ownAnchor_ = back * (point - first.position);
+  if (other) {
+    const physics::Pose second = PoseOf(*other);
+    const Vec3 held = joint.connectedAnchor ? other->body->ToWorld(*joint.connectedAnchor) : point;
+    joint.otherAnchor_ = second.rotation.Inverse() * (held - second.position);
+    joint.turn_ = back * second.rotation;
+  } else {
+    joint.otherAnchor_ = joint.connectedAnchor.value_or(point);
+    joint.turn_ = back;
+  }
+  joint.attached_ = true;
+  joint.attachedTo_ = joint.connectedBody;
+  joint.holdsBody_ = other != nullptr;
+}
+
+physics::Pose PhysicsWorld::PoseOf(const LiveBody& live) {
+  return live.motion ? live.motion->pose() : physics::Pose{live.body->position(), live.body->rotation()};
 }
 
 Solid PhysicsWorld::SolidOf(const LiveBody& live) const {
@@ -241,62 +290,6 @@ Solid PhysicsWorld::SolidOf(const LiveBody& live) const {
           .torque = body.torque_,
           .frozenPosition = body.frozenPosition,
           .frozenRotation = body.frozenRotation};
-}
-
-std::optional<std::pair<const PhysicsWorld::LiveBody*, const PhysicsWorld::LiveBody*>> PhysicsWorld::Ends(
-    const Joint& joint, bool is2D) const {
-  const auto live = [this, is2D](Ref<BodyBase> body) -> const LiveBody* {
-    if (!body) return nullptr;
-    const auto found = bodies_.find(body->serial_);
-    const bool live = found != bodies_.end() && found->second.body == body && found->second.is2D == is2D;
-    return live ? &found->second : nullptr;
-  };
-  if (joint.is2D() != is2D) return std::nullopt;
-  const LiveBody* own = live(joint.Get<BodyBase>());
-  const LiveBody* other = live(joint.connectedBody);
-  if (!own || (joint.connectedBody && !other) || own == other) return std::nullopt;
-  return std::pair(own, other);
-}
-
-std::vector<physics::Link> PhysicsWorld::Links(bool is2D) {
-  const auto poseOf = [](const LiveBody& live) {
-    return live.motion ? live.motion->pose() : physics::Pose{live.body->position(), live.body->rotation()};
-  };
-  std::vector<physics::Link> links;
-  for (auto& [serial, held] : joints_) {
-    Joint* joint = held.get();
-    const auto ends = Ends(*joint, is2D);
-    if (!ends) continue;
-    const auto& [own, other] = *ends;
-    const physics::Pose ownPose = poseOf(*own);
-    const Vec3 ownScale = own->body->worldScale();
-    const Quat axisTurn = [&] {
-      const auto* hinge = dynamic_cast<const HingeJoint*>(joint);
-      const Vec3 axis = hinge ? Normalised(hinge->axis) : Vec3{0, 0, 1};
-      const Vec3 across = Cross({0, 0, 1}, axis);
-      if (Length(across) < 1e-6f) return axis.z < 0 ? Quat::About({1, 0, 0}, 180) : Quat{};
-      return Quat::About(across, std::acos(std::clamp(axis.z, -1.f, 1.f)) / kRadiansPerDegree);
-    }();
-    const physics::Pose inOwn{Scaled(joint->anchor, ownScale), axisTurn};
-    if (!joint->hold_ || joint->hold_->to != joint->connectedBody) {
-      // It takes hold where the two are now.
-      const Vec3 world = ownPose.position + ownPose.rotation * inOwn.position;
-      const physics::Pose otherPose = other ? poseOf(*other) : physics::Pose{};
-      const Quat back = otherPose.rotation.Inverse();
-      const Vec3 otherScale = other ? other->body->worldScale() : Vec3{1, 1, 1};
-      const Vec3 where = joint->connectedAnchor.value_or(Unscaled(back * (world - otherPose.position), otherScale));
-      joint->hold_ = Joint::Hold{joint->connectedBody, where, back * ownPose.rotation};
-    }
-    const Vec3 otherScale = other ? other->body->worldScale() : Vec3{1, 1, 1};
-    const auto kind = dynamic_cast<const FixedJoint*>(joint) ? physics::Link::Kind::Fixed : physics::Link::Kind::Hinge;
-    links.push_back({.serial = joint->serial_,
-                     .kind = kind,
-                     .first = own->body->serial_,
-                     .second = other ? other->body->serial_ : 0,
-                     .inFirst = inOwn,
-                     .inSecond = {Scaled(joint->hold_->anchor, otherScale), joint->hold_->turn * axisTurn}});
-  }
-  return links;
 }
 
 void PhysicsWorld::FindOverlaps(const std::vector<Member>& members, physics::ContactSet& found) const {

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "engine/physics/contacts.h"
-#include "engine/physics/joint.h"
 #include "engine/physics/motion.h"
 #include "engine/physics/solver.h"
 
 namespace vorby {
+
+class Joint;
 
 /// Knows the live colliders and bodies, and steps them. Everything is ordered by serial, which is the order of
 /// enabling, so that a run can be repeated. With no body a step does nothing, and a solver exists only while it has a
@@ -58,12 +59,13 @@ class PhysicsWorld {
   std::vector<Member> Gather() const;
   /// Returns whether there was anything to move.
   bool Solve(bool is2D, const std::vector<Member>& members, physics::ContactSet& found);
-  std::vector<physics::Solid> Solids(bool is2D, const std::vector<Member>& members) const;
-  physics::Solid SolidOf(const LiveBody& live) const;
-  /// The live body of the joint's object, and of what it is connected to (null for the world); none while either is
-  /// missing or in the other world.
-  std::optional<std::pair<const LiveBody*, const LiveBody*>> Ends(const Joint& joint, bool is2D) const;
+  std::vector<physics::Solid> Solids(bool is2D, const std::vector<Member>& members,
+                                     const std::vector<physics::Link>& links) const;
+  /// Those of the enabled joints of one world whose bodies are there, taking hold where that is new.
   std::vector<physics::Link> Links(bool is2D);
+  void Attach(Joint& joint, const LiveBody& own, const LiveBody* other) const;
+  static physics::Pose PoseOf(const LiveBody& live);
+  physics::Solid SolidOf(const LiveBody& live) const;
   void FindOverlaps(const std::vector<Member>& members, physics::ContactSet& found) const;
   static bool Ignores(const Member& a, const Member& b);
   static physics::Contact ContactOf(const Member& first, const Member& second);

@@ -15,7 +15,6 @@ namespace vorby::physics {
 struct Pose {
   Vec3 position;
   Quat rotation;
-  constexpr bool operator==(const Pose&) const = default;
 };
 
 /// Colliders that move as one: those of a body, or a single one that has no body.
@@ -48,15 +47,21 @@ struct Touch {
   Vec3 relativeVelocity;  ///< of the second as the first sees it, before they met
 };
 
-/// A joint between two solids, or between one and the world.
+/// Two solids held together by a joint. Anchors and the turn are in each solid's own frame, as they were when the
+/// joint took hold.
 struct Link {
   enum class Kind { Hinge, Fixed };
   int serial = 0;  ///< its joint's
   Kind kind = Kind::Hinge;
   int first = 0, second = 0;  ///< the solids' serials; 0 for the world
-  /// The joint in each solid's frame (in the world's for the world): where it is, and a turn whose z is a hinge's axis.
-  Pose inFirst, inSecond;
-  constexpr bool operator==(const Link&) const = default;
+  Vec3 anchorFirst, anchorSecond;
+  Quat turn;           ///< of the second relative to the first
+  Vec3 axis{0, 0, 1};  ///< a hinge's, in the first solid's frame
+  bool collideConnected = false;
+  bool limited = false;
+  float lowest = 0, highest = 0;  ///< degrees of turn from `turn`
+
+  bool operator==(const Link&) const = default;
 };
 
 class Solver {
@@ -65,11 +70,10 @@ class Solver {
   using Ignores = std::function<bool(int, int)>;
 
   virtual ~Solver() = default;
-  /// Takes one physics step, and updates the pose, velocity and spin of each dynamic solid.
-  virtual std::vector<Touch> Step(std::vector<Solid>& solids, const Ignores& ignores) = 0;
-  /// The joints for the steps to come; a link to a solid that is not there holds nothing. Without an override there are
-  /// none.
-  virtual void Join(std::vector<Link> /*links*/) {}
+  /// Takes one physics step, and updates the pose, velocity and spin of each dynamic solid. Every solid that a link
+  /// names is among `solids`.
+  virtual std::vector<Touch> Step(std::vector<Solid>& solids, const std::vector<Link>& links,
+                                  const Ignores& ignores) = 0;
 };
 
 std::unique_ptr<Solver> MakeSolver2D();

@@ -258,9 +258,7 @@ class Solver3D : public Solver {
     for (auto& [serial, hold] : holds_) world_.removeConstraint(hold.constraint.get());
   }
 
-  void Join(std::vector<Link> links) override { links_ = std::move(links); }
-
-  std::vector<Touch> Step(std::vector<Solid>& solids, const Ignores& ignores) override {
+  std::vector<Touch> Step(std::vector<Solid>& solids, const std::vector<Link>& links, const Ignores& ignores) override {
     if (solids.size() > kMostSolids) throw std::length_error("there are too many solid 3D colliders");
     // Out of the world while the bodies are brought up to date, since Bullet may not lose a body that is still held.
     for (auto& [serial, hold] : holds_) world_.removeConstraint(hold.constraint.get());
@@ -272,7 +270,7 @@ class Solver3D : public Solver {
       needed = std::max(needed, copy.SubstepsNeeded(solid));
     }
     DropDeparted(copies_, solids);
-    HoldTogether();
+    HoldTogether(links);
 
     std::vector<Touch> touches;
     const float substeps = std::min<float>(needed, kMostSubsteps);
@@ -292,33 +290,34 @@ class Solver3D : public Solver {
     std::unique_ptr<btTypedConstraint> constraint;
   };
 
-  void HoldTogether() {
+  void HoldTogether(const std::vector<Link>& links) {
     std::map<int, Hold> kept;
-    for (const Link& link : links_) {
-      Copy* first = Find(link.first);
-      Copy* second = link.second ? Find(link.second) : nullptr;
-      if (!first || (link.second && !second)) continue;
+    for (const Link& link : links) {
+      Copy& first = *copies_.at(link.first);
+      Copy* second = link.second ? copies_.at(link.second).get() : nullptr;
       Hold hold = holds_.count(link.serial) ? std::move(holds_.at(link.serial)) : Hold{};
-      const uint64_t firstId = first->id(), secondId = second ? second->id() : 0;
+      const uint64_t firstId = first.id(), secondId = second ? second->id() : 0;
       if (!hold.constraint || !(hold.link == link) || hold.first != firstId || hold.second != secondId) {
-        hold = {link, firstId, secondId, MakeConstraint(link, *first, second)};
+        hold = {link, firstId, secondId, MakeConstraint(link, first, second)};
       }
-      world_.addConstraint(hold.constraint.get(), /*disableCollisionsBetweenLinkedBodies=*/true);
+      world_.addConstraint(hold.constraint.get(), /*disableCollisionsBetweenLinkedBodies=*/!link.collideConnected);
       kept.emplace(link.serial, std::move(hold));
     }
     holds_.swap(kept);
   }
 
-  Copy* Find(int serial) {
-    const auto found = copies_.find(serial);
-    return found == copies_.end() ? nullptr : found->second.get();
-  }
-
+  /// Bullet's hinge turns about the z axis of its frames.
   static std::unique_ptr<btTypedConstraint> MakeConstraint(const Link& link, Copy& first, Copy* second) {
+    const Vec3 across = Cross({0, 0, 1}, link.axis);
+    const float degrees = std::acos(std::clamp(link.axis.z, -1.f, 1.f)) / kRadiansPerDegree;
+    const Quat toAxis = Length(across) > 1e-6f ? Quat::About(across, degrees)
+                        : link.axis.z < 0      ? Quat::About({1, 0, 0}, 180)
+                                               : Quat{};
+    const Pose inFirst{link.anchorFirst, toAxis}, inSecond{link.anchorSecond, link.turn.Inverse() * toAxis};
     btRigidBody& a = first.body();
     btRigidBody& b = second ? second->body() : btTypedConstraint::getFixedBody();
-    const btTransform inA = first.InBody(link.inFirst);
-    const btTransform inB = second ? second->InBody(link.inSecond) : ToBullet(link.inSecond);
+    const btTransform inA = first.InBody(inFirst);
+    const btTransform inB = second ? second->InBody(inSecond) : ToBullet(inSecond);
     if (link.kind == Link::Kind::Fixed) return std::make_unique<btFixedConstraint>(a, b, inA, inB);
     return std::make_unique<btHingeConstraint>(a, b, inA, inB);
   }
@@ -341,7 +340,6 @@ class Solver3D : public Solver {
   btSequentialImpulseConstraintSolver constraints_;
   World world_{&dispatcher_, &broadphase_, &constraints_, &configuration_};
   std::map<int, std::unique_ptr<Copy>> copies_;
-  std::vector<Link> links_;
   std::map<int, Hold> holds_;  ///< by the serial of its joint
 };
 
