@@ -273,26 +273,26 @@ class Crane : public Component {
       co_await NextPhysicsStep();
     }
     co_await Seconds(1);
-    if (load->position().y > 5) report->Worked("Hanging");
+    if (load->position().y > 8) report->Worked("Hanging");
     if (pushed->position().x < from.x - 1.5f) report->Worked("Pushing");
     Remove(load->Get<FixedJoint>());
   }
 };
 
 void AddCrane(Scene& scene, Ref<Report> report) {
-  constexpr float kLink = 0.8f, kHook = 9.1f;
+  constexpr float kLink = 0.8f, kHook = 12.4f, kX = 25;
   const Ref<Crane> joints = NewObject(scene, "Crane")->Add<Crane>();
   joints->report = report;
-  joints->trolley = AddCube(scene, "Trolley", {16, kHook + 0.25f}, {2, 0.5, 1}, kPurple);
+  joints->trolley = AddCube(scene, "Trolley", {kX, kHook + 0.25f}, {2, 0.5, 1}, kPurple);
   joints->trolley->kinematic = true;
   Ref<Body> above = joints->trolley;
   for (int i = 0; i < 3; ++i) {
-    const Ref<Body> link = AddCube(scene, "Link", {16, kHook - kLink * (i + 0.5f)}, {0.2, kLink, 0.2}, kLand);
+    const Ref<Body> link = AddCube(scene, "Link", {kX, kHook - kLink * (i + 0.5f)}, {0.2, kLink, 0.2}, kLand);
     const Ref<HingeJoint> hinge = link->Add<HingeJoint>();
     hinge->anchor = {0, kLink / 2};
     hinge->connectedBody = std::exchange(above, link);
   }
-  joints->load = AddCube(scene, "Load", {16, kHook - 3 * kLink - 0.5f}, {1, 1, 1}, kButton);
+  joints->load = AddCube(scene, "Load", {kX, kHook - 3 * kLink - 0.5f}, {1, 1, 1}, kButton);
   joints->load->Add<FixedJoint>()->connectedBody = above;
   joints->load->Add<Witness>(report, "3D joints");
 
