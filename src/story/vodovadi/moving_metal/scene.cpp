@@ -208,13 +208,13 @@ kit::MinigameOptions Options() {
       .level = "Lvl_f01",
       .title = "Moving Metal",
       .goal = story::Paragraph(kInstructions),
-      .howToPlay = {{story::Paragraph(kHowToMove),
+      .howToPlay = {{story::Paragraph(kMission), story::PointsPicture(75, 75)},
+                    {story::Paragraph(kHowToMove),
                      kit::PictureRow({"art/ui/left", std::string(kArt) + "magnet", "art/ui/right"})},
                     {story::Paragraph(kHowToGrab), kit::PictureRow({std::string(kArt) + "magnet", "art/ui/up",
                                                                     std::string(kArt) + "metal|<frac=3/12>"})},
                     {story::Paragraph(kHowToSort),
-                     kit::PictureRow({std::string(kArt) + "metal|<frac=3/12>", "art/ui/next", bin(4)})},
-                    {story::Paragraph(kMission), story::PointsPicture(75, 75)}},
+                     kit::PictureRow({std::string(kArt) + "metal|<frac=3/12>", "art/ui/next", bin(4)})}},
       .seconds = 300};
   for (int unit = 0; unit <= kLastBin - kFirstBin; ++unit) {
     options.theory.push_back({story::Paragraph(kFirstLesson + unit), Cards(unit)});
