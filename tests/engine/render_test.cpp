@@ -218,6 +218,26 @@ TEST_F(Render, MeshesAndLinesAreDrawnWhereTheirPointsAre) {
   EXPECT_THAT(At(16, 4), Is(kBlack));
 }
 
+TEST_F(Render, AFilledOutlineShowsItsPictureOnlyInsideItself) {
+  const std::vector<Vec2> cup{{0, 0}, {12, 0}, {12, 6}, {8, 6}, {8, 2}, {4, 2}, {4, 6}, {0, 6}};
+  const Ref<Mesh> mesh = NewObject({}, "Mesh", {4, 2})->Add<Mesh>();
+  mesh->picture = Flag();
+  mesh->Fill(cup, kWhite);
+  EXPECT_EQ(mesh->triangles.size(), 3 * (cup.size() - 2));
+  Shoot();
+  // The picture's square runs from y -3 to 9 around the cup, so its green corner starts at the cup's middle height.
+  EXPECT_THAT(At(6, 7), Is(kGreen));
+  EXPECT_THAT(At(14, 7), Is(kRed));
+  EXPECT_THAT(At(10, 3), Is(kRed));
+  EXPECT_THAT(At(10, 6), Is(kBlack));
+
+  mesh->picture = {};
+  mesh->Fill({{0, 6}, {4, 6}, {4, 2}, {0, 2}}, kBlue);
+  Shoot();
+  EXPECT_THAT(At(6, 6), Is(kBlue));
+  EXPECT_THAT(At(14, 6), Is(kBlack));
+}
+
 TEST_F(Render, OneSidedTextIsHiddenWhenTurnedAwayButNotWhenMirrored) {
   const Ref<Label> label = AddLabel({}, "■", kStageCentre, {.size = 60, .colour = kRed});
   label->oneSided = true;

@@ -10,6 +10,7 @@
 #include "engine/core/pattern.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/traced_collider.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
@@ -131,9 +132,9 @@ void AddPixelCup(Scene& scene, Ref<Report> report) {
   for (int y = 0; y < kHeight - kWall; ++y) {
     for (int x = kWall; x < kWidth - kWall; ++x) pixels.Set(x, y, kClear);
   }
-  const Ref<Sprite> cup = AddSprite(scene, Picture::FromImage(std::move(pixels)), {16.5f, 2}, 2);
+  const Ref<Sprite> cup = AddSprite(scene, Picture::FromImage(std::move(pixels)), {22.6f, 2}, 2);
   AddTracedCollider2D(cup);
-  const Ref<Sprite> ball = AddSprite(scene, "stock/baseball", {16.5f, 9}, 1);
+  const Ref<Sprite> ball = AddSprite(scene, "stock/baseball", {22.6f, 11}, 1);
   AddCircle2D(ball, 0.5f);
   ball->Add<Body2D>();
   const auto dropper = ball->Add<Dropper>();
@@ -189,6 +190,71 @@ Ref<Sprite> AddFlyingRocket(Scene& scene, Ref<Report> report) {
   return rocket;
 }
 
+/// A ball drops into a cup whose outline is given as points, filled with a picture and solid where it is drawn.
+void AddPlacedCup(Scene& scene, Ref<Report> report) {
+  const std::vector<Vec2> cup{{0, 0}, {4, 0}, {4, 3}, {3, 3}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};
+  const Ref<Mesh> mesh = NewObject(scene, "Cup", {16, 1})->Add<Mesh>();
+  mesh->picture = "stock/watermelon";
+  mesh->Fill(cup);
+  AddPolygon2D(mesh, cup);
+
+  const Ref<Sprite> ball = AddSprite(scene, "stock/basketball", {18, 7}, 1.2f);
+  AddCircle2D(ball, 0.6f);
+  ball->Add<Body2D>();
+  ball->Add<Witness>(report, "Run-time mesh");
+}
+
+/// A rope of hinged links with a line along it. A pear is fixed to its foot at run time, then the rope lets go.
+class Rope : public Component {
+ public:
+  Ref<Report> report;
+  Ref<HingeJoint2D> top;
+  std::vector<Ref<Body2D>> links;
+  Ref<Line> line;
+  Ref<FixedJoint2D> hook;
+  Ref<Body2D> pear;
+
+  void Start() override { StartRoutine(Swing()); }
+  void LateUpdate() override {
+    line->points.clear();
+    for (const Ref<Body2D>& link : links) line->points.push_back(link->position());
+  }
+
+ private:
+  Routine Swing() {
+    co_await Seconds(0.5f);
+    hook->connectedBody = pear;
+    links.back()->AddForce({300, 0});
+    co_await Seconds(1.5f);
+    top->SetEnabled(false);
+    co_await Seconds(1);
+    const bool fell = line->points[1].y < links.front()->position().y - 4 && pear->position().y < 5;
+    if (line->points.size() == links.size() && fell) report->Worked("Joints");
+  }
+};
+
+void AddRope(Scene& scene, Ref<Report> report) {
+  constexpr int kLinks = 8;
+  constexpr Vec3 kTop{7, 14};
+  const Ref<Rope> rope = NewObject(scene, "Rope")->Add<Rope>();
+  rope->report = report;
+  rope->line = rope->Add<Line>();
+  rope->line->colour = kLand;
+  Ref<Body2D> above = NewObject(rope, "Top", kTop)->Add<Body2D>();
+  above->frozenPosition = {true, true};
+  rope->links.push_back(above);
+  for (int i = 1; i <= kLinks; ++i) {
+    const Ref<Body2D> link = NewObject(rope, "Link", kTop - Vec3{0, i * 0.6f, 0})->Add<Body2D>();
+    const Ref<HingeJoint2D> hinge = link->Add<HingeJoint2D>();
+    hinge->connectedBody = above;
+    hinge->anchor = {0, 0.6f, 0};
+    if (i == 1) rope->top = hinge;
+    rope->links.push_back(above = link);
+  }
+  rope->hook = above->Add<FixedJoint2D>();
+  rope->pear = AddSprite(scene, "stock/pear", above->position() - Vec3{0, 0.6f, 0}, 1.2f)->Add<Body2D>();
+}
+
 /// A second camera follows the rocket into a picture, which a round mask cuts out.
 void AddLens(Scene& scene, Ref<Sprite> rocket) {
   constexpr int kPixels = 256;
@@ -214,7 +280,9 @@ void Build(Scene& scene) {
 
   AddTexts(scene);
   AddFallingThings(scene, sample->report);
+  AddPlacedCup(scene, sample->report);
   AddPixelCup(scene, sample->report);
+  AddRope(scene, sample->report);
   AddLens(scene, AddFlyingRocket(scene, sample->report));
   AddButton(scene, {12, 2.8f}, "Copy", Call(sample, &Sample::Copy));
   AddButton(scene, {4, 2.8f}, "Type", device::ShowKeyboard);

@@ -8,11 +8,10 @@ namespace {
 TEST(EngineSample, EveryPartWorks) {
   Pilot pilot("Engine/Sample");
   pilot.Tap("Copy");
-  for (const std::string part :
-       {"Copying", "Recovery", "Parsing", "Calendar", "PNG", "Phonics", "2D physics", "3D physics", "Animation"}) {
+  for (const std::string part : {"Copying", "Recovery", "Parsing", "Calendar", "PNG", "Phonics", "2D physics",
+                                 "3D physics", "Animation", "Run-time mesh", "Joints", "Pixels"}) {
     pilot.WaitFor(part + " works");
   }
-  pilot.WaitFor("Pixels works");
   EXPECT_TRUE(pilot.Heard("Another apple"));
 }
 
