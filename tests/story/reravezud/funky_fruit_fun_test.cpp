@@ -10,7 +10,7 @@ namespace vorby::reravezud::funky_fruit_fun {
 namespace {
 
 constexpr char kScene[] = "Levels/Reravezud/FunkyFruitFun/Stage1";
-constexpr float kThinkingSeconds = 1.5f;
+constexpr float kThinkingSeconds = 2.5f;
 
 using DotPair = std::pair<int, int>;
 

@@ -257,6 +257,7 @@ Routine W1L9S1Settings::Slice() {
         if (std::find(previousCuts.begin(), previousCuts.end(), cut) != previousCuts.end()) continue;
         IncreaseScore(-(baseScore / 2));
         GiveFeedback(Vec3(end, -3), false);
+        cleanerVorby->Play(kit::Move::Sad);
         previousCuts.push_back(cut);
         continue;
       }
