@@ -1,0 +1,325 @@
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/keypads.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/palette.h"
+#include "framework/kit/panels.h"
+#include "framework/kit/places.h"
+#include "framework/minigame/time_to_score.h"
+#include "story/common/help_pages.h"
+#include "story/reravezud/common/meadow.h"
+#include "story/reravezud/diraru_dodo/controller.h"
+#include "texts/text_reader.h"
+
+namespace vorby::reravezud::diraru_dodo {
+namespace {
+
+// Paragraphs of the level's text table.
+enum Paragraph {
+  kMission = 1,
+  kHowToPlay = 2,
+  kObjective = 3,
+  kWhatFor = 4,
+  kWhatIsX = 5,
+  kWhatIsY = 6,
+  kTogether = 7,
+  kPanHint = 9,
+  kAddShapeHint = 10,
+  kTapListHint = 11,
+  kRabbitHint = 12,
+  kKeypadHint = 13,
+  kTapCorners = 15,
+  kHappyHint = 16,
+  kNextShapeHint = 17,
+  kTypeHint = 18,
+  kCoordinatesAre = 20,
+  kXAxis = 21,
+  kYAxis = 22,
+  kDotX = 23,
+  kDotY = 24,
+  kDotBoth = 25,
+  kAddShapeWord = 27,
+  kAddPointWord = 28,
+  kCreateShapeWord = 29,
+  kFinishedWord = 30,
+  kRetryWord = 31,
+  kCancelWord = 32,
+};
+
+constexpr Vec3 kOrigin{2, 3, 0};
+constexpr Vec2 kGridStep{2, 1.2f};
+constexpr Vec3 kRabbitStart{2.29f, 4.13f, 0};
+constexpr int kFirstColumn = -1, kLastColumn = 44;
+constexpr int kViewColumns = 14;
+constexpr float kGroundFoot = -2;  ///< in rows, below the grid
+constexpr Colour kGrass = kColours.ground, kEarth = Hex(0x9A6B45), kGridLine = Hex(0xFFFFFF, 0.45f);
+constexpr Colour kFlood = Hex(0x4F9FE0);
+constexpr Colour kShapeColour = kWhite;
+
+/// A stretch of solid ground, in grid columns, whose top is `height` rows up.
+struct Stretch {
+  int from, to, height;
+};
+// The first map's gaps can be jumped; the second's need a platform.
+constexpr Stretch kFirstMap[] = {{-8, 9, 0}, {11, 19, 0}, {21, 27, 0}, {29, 34, 0}, {36, 48, 0}};
+constexpr Stretch kSecondMap[] = {{-8, 6, 0}, {12, 15, 0}, {15, 17, 1}, {17, 21, 0}, {27, 48, 0}};
+constexpr int kFinishColumn = 41;
+
+std::string Text(int paragraph) { return SceneText(0, paragraph); }
+
+/// The ground of one map, with the finish flag; in `rows`, the tiles of each grid row for the buried-corner check.
+Ref<Object> Landscape(Scene& scene, const char* name, std::span<const Stretch> stretches,
+                      std::vector<std::vector<float>>* rows) {
+  const Ref<Object> map = NewObject(scene, name);
+  const Ref<Drawing> land = AddDrawing(map);
+  // The flood fills the gaps.
+  land->Box({{kOrigin.x + kFirstColumn * kGridStep.x - 20, 0}, {kOrigin.x + kLastColumn * kGridStep.x + 20, 2.2f}},
+            kFlood);
+  for (const Stretch& stretch : stretches) {
+    const Vec2 low{kOrigin.x + stretch.from * kGridStep.x, kOrigin.y + kGroundFoot * kGridStep.y};
+    const Vec2 high{kOrigin.x + stretch.to * kGridStep.x, kOrigin.y + stretch.height * kGridStep.y};
+    land->Box({low, high}, kEarth);
+    land->Box({{low.x, high.y - 0.45f}, high}, kGrass);
+    const Ref<Object> solid = NewObject(map, "Ground", {(low.x + high.x) / 2, (low.y + high.y) / 2});
+    AddBox2D(solid, high - low)->pickable = false;
+    if (!rows) continue;
+    for (int row = 0; row <= stretch.height; ++row) {
+      if (rows->size() <= static_cast<size_t>(row)) rows->resize(row + 1);
+      for (int x = stretch.from; x < stretch.to; ++x) (*rows)[row].push_back(static_cast<float>(2 * x + 1));
+    }
+  }
+  if (rows) {
+    rows->resize(kHighestY + 1);
+    for (auto& row : *rows) std::sort(row.begin(), row.end());
+  }
+  // The grid.
+  for (int x = kFirstColumn; x <= kLastColumn; ++x) {
+    const float wx = kOrigin.x + x * kGridStep.x;
+    land->Line({wx, kOrigin.y}, {wx, kOrigin.y + kHighestY * kGridStep.y}, {kGridLine, 0.06f});
+  }
+  for (int y = 0; y <= kHighestY; ++y) {
+    const float wy = kOrigin.y + y * kGridStep.y;
+    land->Line({kOrigin.x + kFirstColumn * kGridStep.x, wy}, {kOrigin.x + kLastColumn * kGridStep.x, wy},
+               {kGridLine, y == 0 ? 0.12f : 0.06f});
+  }
+  const Vec3 flag{kOrigin.x + kFinishColumn * kGridStep.x, kOrigin.y + 1.6f};
+  AddSprite(map, "stock/chequered-flag", flag, 3.2f);
+  const Ref<Object> side = NewObject(map, "Side", flag);
+  AddBox2D(side, {1, 3.2f})->pickable = false;
+  return map;
+}
+
+/// The meadow stays far off while the ground and the grid scroll past in front of it.
+void Scenery(Scene& scene) {
+  const Ref<Object> far = NewObject(scene, "Far");
+  far->SetLayer(Layer::Sky);
+  Meadow(far, {.hills = 10.5f, .shift = 3, .ground = 1.2f, .windmill = {25.5f, 7.6f}, .sheep = false});
+  bool blossom = false;
+  for (const float x : {7.f, 33.f, 61.f, 79.f}) FruitTree(scene, {x, kOrigin.y}, 3.6f, blossom = !blossom);
+}
+
+/// The axis numbers, which follow the view: a child reads the columns of what is on screen.
+Ref<Object> Numbers(Scene& scene, Ref<BlueSettings> game) {
+  const Ref<Object> numbers = NewObject(scene, "Numbers", {16, 9, -0.2f});
+  for (int k = 0; k < kViewColumns; ++k) {
+    const Vec3 at{kOrigin.x + k * kGridStep.x - 16, kOrigin.y - 0.75f - 9};
+    game->numberLabels.push_back(AddLabel(numbers, std::to_string(k), at, {.size = 6, .colour = kWhite}));
+  }
+  for (int y = 1; y <= kHighestY; ++y) {
+    const Vec3 at{kOrigin.x - 16 - 0.55f, kOrigin.y + y * kGridStep.y - 9};
+    game->numberLabels.push_back(AddLabel(numbers, std::to_string(y), at, {.size = 6, .colour = kit::kInk}));
+  }
+  return numbers;
+}
+
+/// A shape under construction: its outline, the filled print and the delete button.
+Ref<Object> ShapeTemplate(Scene& scene, Ref<BlueSettings> game) {
+  const Ref<Object> shape = NewObject(scene, "Shape");
+  const Ref<Line> line = shape->Add<Line>();
+  line->inWorld = false;
+  line->width = 0.18f;
+  line->colour = kit::kInk;
+  const Ref<ShapePrint> print = NewObject(shape, "Print")->Add<ShapePrint>();
+  print->colour = kShapeColour;
+  print->picture = "art/reravezud/diraru_dodo/bricks";
+  const Ref<Object> remover = NewObject(shape, "Delete");
+  remover->SetActive(false);
+  const Ref<GenericMenus> button = kit::IconButton(remover, {}, "Remove", "close", kit::kStop, 1.4f);
+  button->OnTap([game, shape] { game->DestroyShape(shape); });
+  return AsTemplate(shape);
+}
+
+Ref<Object> Card(Ref<Node> hud, Vec3 centre, Vec2 size, const char* name) {
+  const Ref<Panel> card = kit::Card(hud, centre, size);
+  card->SetName(name);
+  return card->object();
+}
+
+/// The corners of a shape lie in a row above the grid, with the button that makes it beside them.
+constexpr Vec3 kCornerStrip{8.5f, 10.5f}, kCreatePlace{20.3f, 10.5f};
+constexpr Vec2 kCornerStripSize{16.6f, 1.9f};
+constexpr float kCornerPitch = 4.1f;
+
+Vec3 CornerPlace(int i) { return {kCornerPitch * (i - 1.5f), 0}; }
+
+void CreateButton(Ref<Node> parent, Ref<BlueSettings> game) {
+  kit::Button(parent, kCreatePlace, Text(kCreateShapeWord), {.size = {6.4f, 1.9f}, .colour = kit::kGo, .fontSize = 7})
+      ->OnTap(game, &BlueSettings::CreateShape);
+}
+
+void PresetPanel(Ref<Node> hud, Ref<BlueSettings> game) {
+  game->preset = NewObject(hud, "Preset");
+  const Ref<Object> strip = Card(game->preset, kCornerStrip, kCornerStripSize, "Strip");
+  for (int i = 0; i < kMostCorners; ++i) {
+    game->presetLabels[i] = AddLabel(strip, "", CornerPlace(i), {.size = 8, .name = "Corner"});
+  }
+  CreateButton(game->preset, game);
+}
+
+void KeypadPanel(Ref<Node> hud, Ref<BlueSettings> game) {
+  game->keypad = NewObject(hud, "Keypad panel");
+  const Ref<Object> list = Card(game->keypad, kCornerStrip, kCornerStripSize, "Corners");
+  for (int i = 0; i < kMostCorners; ++i) {
+    const Ref<Object> row = game->cornerRows[i] = NewObject(list, "Corner row", CornerPlace(i));
+    game->cornerLabels[i] = AddLabel(row, "", {-0.8f, 0}, {.size = 7, .name = "Corner"});
+    kit::IconButton(row, {1.25f, 0}, "Remove", "close", kit::kStop, 1.5f)->OnTap(game, &BlueSettings::RemovePoint, i);
+  }
+  CreateButton(game->keypad, game);
+  const Ref<Object> pad = Card(game->keypad, {28.3f, 8.6f}, {7, 13.4f}, "Pad");
+  game->entry = AddLabel(pad, "(X,Y)", {0, 5.6f}, {.size = 9, .name = "Entry"});
+  const Ref<Keypad> keys = kit::NumberKeypad(pad, {0, 0.6f}, {.pitch = 2.05f, .submit = false});
+  keys->onKey = [game](const std::string& digit) { game->InputNumber(digit[0] - '0'); };
+  keys->deleteKey->SetActive(false);
+  for (char digit = '0'; digit <= '9'; ++digit) game->digitKeys.push_back(keys->KeyFor(std::string(1, digit)));
+  game->skipKey = kit::Button(pad, {2.05f, -3.5f}, "1,Y", {.size = {1.85f, 1.85f}, .fontSize = 6, .name = "Skip"});
+  game->skipKey->OnTap(game, &BlueSettings::Skip);
+  kit::Button(pad, {0, -5.6f}, Text(kAddPointWord), {.size = {6, 1.6f}, .colour = kit::kCalm, .fontSize = 6.5f})
+      ->OnTap(game, &BlueSettings::AddPoint);
+}
+
+/// A help picture: a small grid from (0, 0) to (6, 3) with a dot or a platform on it, and the working beside it.
+std::function<void(Ref<Node>)> GridPicture(std::vector<Vec2> dots, std::vector<Vec2> shape, std::string working) {
+  return [=](Ref<Node> page) {
+    constexpr int kColumns = 6, kRows = 3;
+    constexpr float kCell = 1.45f;
+    const Vec2 origin{-9.5f, -2.4f};
+    const Ref<Drawing> grid = AddDrawing(page);
+    const auto at = [&](Vec2 point) { return origin + point * kCell; };
+    if (!shape.empty()) {
+      std::vector<Vec2> corners;
+      for (const Vec2 corner : shape) corners.push_back(at(corner));
+      grid->Polygon(corners, Hex(0xF09366));
+    }
+    for (int x = 0; x <= kColumns; ++x) {
+      grid->Line(at({static_cast<float>(x), 0}), at({static_cast<float>(x), kRows}), {kit::kCalm.Darker(0.2f), 0.06f});
+      AddLabel(page, std::to_string(x), at({static_cast<float>(x), -0.45f}), {.size = 6});
+    }
+    for (int y = 0; y <= kRows; ++y) {
+      grid->Line(at({0, static_cast<float>(y)}), at({kColumns, static_cast<float>(y)}),
+                 {kit::kCalm.Darker(0.2f), 0.06f});
+      if (y > 0) AddLabel(page, std::to_string(y), at({-0.4f, static_cast<float>(y)}), {.size = 6});
+    }
+    for (const Vec2 dot : dots) grid->Circle(at(dot), 0.3f, kit::kStop);
+    AddLabel(page, working, {5.5f, 0}, {.size = 12});
+  };
+}
+
+std::function<void(Ref<Node>)> DotAt(std::string working) { return GridPicture({{4, 2}}, {}, std::move(working)); }
+
+kit::MinigameOptions Options() {
+  const auto platform = GridPicture({}, {{1, 0}, {5, 0}, {5, 1}, {1, 1}}, "(1,0)  (5,0)\n(5,1)  (1,1)");
+  return {
+      .level = "Lvl_p14",
+      .title = "Diraru Dodo",
+      .goal = story::Paragraph(kHowToPlay),
+      .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "stock/rabbit",
+                                                                  "stock/envelope", "stock/chequered-flag"})},
+                    {story::Paragraph(kAddShapeHint) + " " + story::Paragraph(kTapListHint), platform},
+                    {story::Paragraph(kPanHint), kit::PictureRow({"art/ui/left", "art/ui/right"})},
+                    {story::Paragraph(kKeypadHint), platform},
+                    {story::Paragraph(kRabbitHint), kit::PictureRow({"art/ui/left", "stock/rabbit", "art/ui/right"})}},
+      .theory = {{story::Lesson(kWhatFor, kCoordinatesAre), DotAt("(4,2)")},
+                 {story::Lesson(kWhatIsX, kDotX), DotAt(Text(kXAxis) + "\nX = 4")},
+                 {story::Lesson(kWhatIsY, kDotY), DotAt(Text(kYAxis) + "\nY = 2")},
+                 {story::Lesson(kTogether, kDotBoth), DotAt("(X,Y)\n(4,2)")}},
+      .seconds = 300};
+}
+
+void Build(Scene& scene) {
+  scene.camera()->Add<TextReader>("Reravezud/RabbitRush");
+  const auto game = kit::Minigame<BlueSettings>(scene, Options());
+  game->Add<GenericTimeToScore>()->scoreIncreaseAmount = 2;
+  Scenery(scene);
+  game->cam = scene.camera();
+  game->gridSize = kGridStep;
+  game->rabbitStart = kRabbitStart;
+  game->referancePoint = NewObject(scene, "OriginPoint", kOrigin);
+  game->cameraBounds = {16, kOrigin.x + (kFinishColumn + 3) * kGridStep.x - 16};
+  game->maps[0] = Landscape(scene, "Map 1", kFirstMap, nullptr);
+  game->maps[1] = Landscape(scene, "Map 2", kSecondMap, &game->groundRows);
+  game->maps[1]->SetActive(false);
+  AddBox2D(NewObject(scene, "Bottom", {60, -1.5f}), {200, 1})->pickable = false;
+  game->numbers = Numbers(scene, game);
+
+  const Ref<Sprite> rabbit = AddSprite(scene, "stock/rabbit", kRabbitStart, 1.4f);
+  rabbit->SetName("Rabbit");
+  const Ref<CircleCollider2D> outline = AddCircle2D(rabbit, 0.6f);
+  outline->pickable = false;
+  const Ref<Body2D> body = rabbit->Add<Body2D>();
+  // A light rabbit under strong gravity jumps high enough to climb any platform, but not far enough to cross a wide
+  // gap.
+  body->mass = 0.45f;
+  body->gravityScale = 3.5f;
+  body->frozenRotation.z = true;
+  const Ref<FluffParent> fluff = game->monster = rabbit->Add<FluffParent>();
+  fluff->sett = game;
+  fluff->body = body;
+  fluff->collider = outline;
+  fluff->sprite = rabbit;
+  rabbit->SetActive(false);
+
+  game->shape = ShapeTemplate(scene, game);
+  game->point = AsTemplate(AddOval(scene, {}, {0.7f, 0.7f}, kit::kStop)->object());
+
+  const Ref<Object> hud = NewObject(scene, "Controls");
+  hud->SetLayer(Layer::Hud);
+  game->controls.push_back(hud);
+  PresetPanel(hud, game);
+  KeypadPanel(hud, game);
+  // Along the foot of the screen, below the numbers of the x axis.
+  constexpr float kFoot = 0.95f;
+  const kit::ButtonStyle wide{.size = {6.4f, 1.7f}, .colour = kit::kAttention, .fontSize = 7};
+  game->addShape = kit::Button(hud, {16, kFoot}, Text(kAddShapeWord), wide);
+  game->addShape->OnTap(game, &BlueSettings::AddShape);
+  game->playButton =
+      kit::Button(hud, {28.6f, kFoot}, Text(kFinishedWord), {.size = {5.6f, 1.7f}, .colour = kit::kGo, .fontSize = 7});
+  game->playButton->OnTap(game, &BlueSettings::FinBuild);
+  game->retry = kit::Button(hud, {28.6f, kFoot}, Text(kRetryWord),
+                            {.size = {5.6f, 1.7f}, .colour = kit::kAttention, .fontSize = 7});
+  game->retry->OnTap(game, &BlueSettings::Retry);
+  game->retry->SetActive(false);
+  game->cancel =
+      kit::Button(hud, {16, kFoot}, Text(kCancelWord), {.size = {4.6f, 1.7f}, .colour = kit::kStop, .fontSize = 7});
+  game->cancel->OnTap(game, &BlueSettings::Cancel);
+  game->cancel->SetActive(false);
+  game->arrows[0] = AddSprite(hud, "art/ui/right", {30.6f, 9}, 2)->object();
+  game->arrows[1] = AddSprite(hud, "art/ui/left", {1.4f, 9}, 2)->object();
+
+  const auto tut = game->tutorial = kit::Tutorial(scene);
+  constexpr Vec3 kHintPlace{16, 13.6f};
+  tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kNextShapeHint))});
+  tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kTapCorners))});
+  tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kHappyHint))});
+  tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kPanHint), 6)});
+  tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kAddShapeHint), 6)});
+  tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kRabbitHint), 8)});
+  tut->AddStage({});
+  tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kTypeHint), 8)});
+}
+
+const SceneEntry kScene("Levels/Reravezud/DiraruDodo/Stage1", Build);
+
+}  // namespace
+}  // namespace vorby::reravezud::diraru_dodo
