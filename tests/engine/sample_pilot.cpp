@@ -200,9 +200,9 @@ void AddPixelCup(Scene& scene, Ref<Report> report) {
   for (int y = 0; y < kHeight - kWall; ++y) {
     for (int x = kWall; x < kWidth - kWall; ++x) pixels.Set(x, y, kClear);
   }
-  const Ref<Sprite> cup = AddSprite(scene, Picture::FromImage(std::move(pixels)), {29.5f, 2}, 2);
+  const Ref<Sprite> cup = AddSprite(scene, Picture::FromImage(std::move(pixels)), {22.6f, 2}, 2);
   AddTracedCollider2D(cup);
-  const Ref<Sprite> ball = AddSprite(scene, "stock/baseball", {29.5f, 9}, 1);
+  const Ref<Sprite> ball = AddSprite(scene, "stock/baseball", {22.6f, 11}, 1);
   AddCircle2D(ball, 0.5f);
   ball->Add<Body2D>();
   const auto dropper = ball->Add<Dropper>();
