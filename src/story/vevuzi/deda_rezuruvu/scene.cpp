@@ -194,7 +194,7 @@ void Build(Scene& scene) {
   Lagoon(scene, kLagoonTop);
   game->maps = {AddStretch(scene, game, 0), AddStretch(scene, game, 1)};
   AddMonster(scene, game);
-  kit::Water(NewObject(scene, "Near water"), 1.5f, kDeepLagoon, {.left = -8, .right = 40});
+  kit::Water(NewObject(scene, "Near water"), 1.5f, kDeepLagoon, {});
   AddVorby(scene, game);
   AddTeleporterPanel(scene, game);
 
