@@ -177,6 +177,9 @@ void BlueSettings::AddShape() {
   canMove = false;
   addShape->SetActive(false);
   playButton->SetActive(false);
+  // The view stays put while a shape is built, so there is nowhere to point.
+  arrows[0]->SetActive(false);
+  arrows[1]->SetActive(false);
   currentShape_ = Instantiate(shape, maps[mode1]);
   currentShape_->SetPosition(WorldOf({static_cast<float>(column()), 0}));
   FillPreset();
