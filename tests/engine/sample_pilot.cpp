@@ -367,7 +367,7 @@ class Rope : public Component {
 
 void AddRope(Scene& scene, Ref<Report> report) {
   constexpr int kLinks = 8;
-  constexpr Vec3 kTop{7, 14};
+  constexpr Vec3 kTop{9.4f, 14};
   const Ref<Rope> rope = NewObject(scene, "Rope")->Add<Rope>();
   rope->report = report;
   rope->line = rope->Add<Line>();
