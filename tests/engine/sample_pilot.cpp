@@ -200,9 +200,9 @@ void AddPixelCup(Scene& scene, Ref<Report> report) {
   for (int y = 0; y < kHeight - kWall; ++y) {
     for (int x = kWall; x < kWidth - kWall; ++x) pixels.Set(x, y, kClear);
   }
-  const Ref<Sprite> cup = AddSprite(scene, Picture::FromImage(std::move(pixels)), {29.5f, 2}, 2);
+  const Ref<Sprite> cup = AddSprite(scene, Picture::FromImage(std::move(pixels)), {22.6f, 2}, 2);
   AddTracedCollider2D(cup);
-  const Ref<Sprite> ball = AddSprite(scene, "stock/baseball", {29.5f, 9}, 1);
+  const Ref<Sprite> ball = AddSprite(scene, "stock/baseball", {22.6f, 11}, 1);
   AddCircle2D(ball, 0.5f);
   ball->Add<Body2D>();
   const auto dropper = ball->Add<Dropper>();
@@ -367,7 +367,7 @@ class Rope : public Component {
 
 void AddRope(Scene& scene, Ref<Report> report) {
   constexpr int kLinks = 8;
-  constexpr Vec3 kTop{7, 14};
+  constexpr Vec3 kTop{9.4f, 14};
   const Ref<Rope> rope = NewObject(scene, "Rope")->Add<Rope>();
   rope->report = report;
   rope->line = rope->Add<Line>();
