@@ -10,6 +10,7 @@
 #include "engine/core/pattern.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
+#include "engine/physics/cutting.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -156,6 +157,21 @@ Ref<Sprite> AddFlyingRocket(Scene& scene, Ref<Report> report) {
   return rocket;
 }
 
+/// A melon is cut in two, and a trail coloured along its length and sparks in a disc follow the pieces.
+Routine CutAMelon(Ref<Report> report, Ref<Sprite> melon) {
+  co_await Seconds(0.5f);
+  const std::vector<CutPiece> pieces = Cut(melon, {6, 0}, {7.5f, 18}, {.apart = 2, .fadeAfter = 2});
+  if (pieces.size() != 2) co_return;
+  const Ref<Trail> trail = pieces[0].object->Add<Trail>();
+  trail->gradient = Gradient{.colours = {{0, kButton}, {1, kPurple}}, .alphas = {{0, 1}, {1, 0}}};
+  const Ref<Particles> sparks = pieces[1].object->Add<Particles>();
+  sparks->radius = 0.6f;
+  sparks->perUnitMoved = 20;
+  co_await Seconds(0.5f);
+  sparks->Stop();
+  if (sparks->count() > 0 && trail->points.size() > 2) report->Worked("Cutting");
+}
+
 /// A second camera follows the rocket into a picture, which a round mask cuts out.
 void AddLens(Scene& scene, Ref<Sprite> rocket) {
   constexpr int kPixels = 256;
@@ -182,6 +198,9 @@ void Build(Scene& scene) {
   AddTexts(scene);
   AddFallingThings(scene, sample->report);
   AddLens(scene, AddFlyingRocket(scene, sample->report));
+  const Ref<Sprite> melon = AddSprite(scene, "stock/watermelon", {7, 12}, 2.5f);
+  melon->Add<Body2D>()->gravityScale = 0.2f;
+  sample->StartRoutine(CutAMelon(sample->report, melon));
   AddButton(scene, {12, 2.8f}, "Copy", Call(sample, &Sample::Copy));
   AddButton(scene, {4, 2.8f}, "Type", device::ShowKeyboard);
 }

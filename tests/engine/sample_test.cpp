@@ -8,8 +8,8 @@ namespace {
 TEST(EngineSample, EveryPartWorks) {
   Pilot pilot("Engine/Sample");
   pilot.Tap("Copy");
-  for (const std::string part :
-       {"Copying", "Recovery", "Parsing", "Calendar", "PNG", "Phonics", "2D physics", "3D physics", "Animation"}) {
+  for (const std::string part : {"Copying", "Recovery", "Parsing", "Calendar", "PNG", "Phonics", "2D physics",
+                                 "3D physics", "Animation", "Cutting"}) {
     pilot.WaitFor(part + " works");
   }
   EXPECT_TRUE(pilot.Heard("Another apple"));

@@ -3,7 +3,8 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {PHONE, Player, TABLET, openBrowser, until} from './harness.js';
 
-const PARTS = ['Copying', 'Recovery', 'Parsing', 'Calendar', 'PNG', 'Phonics', '2D physics', '3D physics', 'Animation'];
+const PARTS = ['Copying', 'Recovery', 'Parsing', 'Calendar', 'PNG', 'Phonics', '2D physics', '3D physics', 'Animation',
+  'Cutting'];
 
 async function openSample(page) {
   await page.goto('/');
