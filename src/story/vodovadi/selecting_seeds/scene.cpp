@@ -175,7 +175,7 @@ void Build(Scene& scene) {
   Blade(scene, game, garbage);
 
   game->tutorial = kit::Tutorial(scene);
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, {{9, 0.1}, {23, 2.2}}, SceneText(0, kSwipeHint))});
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, {{7.5, 0.1}, {24.5, 2.3}}, SceneText(0, kSwipeHint))});
   game->tutorial->AddStage({});
 }
 
