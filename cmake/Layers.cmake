@@ -1,10 +1,10 @@
 # Turns the folders of src/ into targets. Sources are found, never listed, so adding a game changes no build file.
 
 # The layers that every build needs, whatever VORBY_AREAS says.
-set(VORBY_BASE_AREAS engine texts service framework app pilot school)
+set(VORBY_BASE_AREAS engine texts service framework app editions/school pilot school)
 
 # Sets `result` to the areas whose headers the sources and tests of `area` include. A header belongs to a story game,
-# to a folder of story/ or topics/, or else to a whole layer.
+# to a folder of story/, topics/ or editions/, or else to a whole layer.
 function(vorby_included_areas result area)
   set(source_folder ${PROJECT_SOURCE_DIR}/src/${area})
   set(test_folder ${PROJECT_SOURCE_DIR}/tests/${area})
@@ -13,7 +13,7 @@ function(vorby_included_areas result area)
   set(included "")
   foreach(file IN LISTS files tests_beside_folder)
     file(STRINGS ${file} lines REGEX "^#include \"[^\"]+/")
-    list(TRANSFORM lines REPLACE "^#include \"(story/[^/]+/[^/]+|story/[^/]+|topics/[^/]+|[^/]+)/.*" "\\1")
+    list(TRANSFORM lines REPLACE "^#include \"(story/[^/]+/[^/]+|story/[^/]+|topics/[^/]+|editions/[^/]+|[^/]+)/.*" "\\1")
     list(APPEND included ${lines})
   endforeach()
   list(REMOVE_DUPLICATES included)
@@ -37,8 +37,10 @@ function(vorby_needed_areas result)
 endfunction()
 
 # Worked out when CMake runs: run it again after a first #include from another area.
+# The school edition is in every build, and so is what it includes.
 if(VORBY_AREAS)
-  vorby_needed_areas(VORBY_NEEDED_AREAS ${VORBY_AREAS})
+  vorby_included_areas(VORBY_EDITION_NEEDS editions/school)
+  vorby_needed_areas(VORBY_NEEDED_AREAS ${VORBY_AREAS} ${VORBY_EDITION_NEEDS})
   message(STATUS "Areas: ${VORBY_NEEDED_AREAS}")
 endif()
 

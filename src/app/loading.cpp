@@ -1,16 +1,15 @@
 // The Loading scene, through which every change of scene goes: Vorby flies to the current app's planet.
 #include <cmath>
 
-#include "app/destinations.h"
 #include "app/lines.h"
 #include "engine/animation/tween.h"
 #include "engine/render/particles.h"
+#include "framework/edition.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/planet_picture.h"
 #include "framework/scene_change.h"
 #include "framework/settings/music_mixer.h"
-#include "service/notices.h"
 #include "service/zavad_save.h"
 #include "texts/text_manager.h"
 
@@ -51,7 +50,7 @@ class Loader : public Component {
  private:
   static void FallBack() {
     log::Error("FAILED TO LOAD ASSET BUNDLE: there is no scene '{}'", LoadingScreen::stage);
-    LoadingScreen::stage = Find(kHomeSettings) ? kHomeAdventureMenu : kHub;
+    LoadingScreen::stage = CurrentEdition().HubScene();
     LoadScene(LoadingScreen::stage);
   }
 
@@ -65,7 +64,7 @@ class Loader : public Component {
     co_await Until(StartUpHasAnswered);
     load.AllowActivation();
     MusicMixer::Create()->UpdateMusic();
-    notices::Tell(kHomeSettings, "StageLoaded", LoadingScreen::stage);
+    CurrentEdition().SceneLoaded(LoadingScreen::stage);
   }
 
   void ShowProgress(float share) {

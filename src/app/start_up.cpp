@@ -1,7 +1,7 @@
 #include "app/start_up.h"
 
-#include "app/destinations.h"
 #include "app/notifications.h"
+#include "framework/edition.h"
 #include "framework/scene_change.h"
 #include "framework/settings/music_mixer.h"
 #include "service/zavad_save.h"
@@ -16,7 +16,7 @@ void StartServices() {
 
 void LoadVorby() {
   LoadingScreen::doesSave = false;
-  GoTo(Find(kHomeSettings) ? kHomeMenu : ZavadSave::save->combinedApp ? kHub : kAppMenu);
+  GoTo(CurrentEdition().FirstMenu());
 }
 
 }  // namespace vorby::app

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "desktop/settings.h"
+#include "editions/school/school_edition.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scene.h"
 #include "school/school.h"
@@ -64,6 +65,7 @@ void Play() {
     settings[setting::kSiteName] = "demonstration";  // its port is another each time
   }
 
+  UseEdition(std::make_unique<SchoolEdition>());
   Runtime runtime(
       {.seed = std::random_device()(), .dataFolder = dataFolder.string(), .devices = true, .settings = settings});
   LoadScene(kFirstScene);

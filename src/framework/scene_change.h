@@ -12,8 +12,7 @@ struct LoadingScreen : SceneRequest {};
 /// Changes scene through the Loading scene.
 void GoTo(std::string stage);
 
-/// Leaves a game for where the pupil came from: the hub after homework, the daily workout or a test, else the
-/// app's menu.
+/// Leaves a minigame for where the pupil came from, which the edition decides (`Edition::LeaveGame`).
 void QuitToMenu();
 
 }  // namespace vorby

@@ -7,6 +7,13 @@
 
 namespace vorby {
 
+const GameChoice* MenuChoices() { return ZavadSave::save.get(); }
+
+std::string WorksheetTopicKey() {
+  const Ref<ZavadSave> save = ZavadSave::save;
+  return save && !save->worksheetTopics.empty() ? save->worksheetTopics.front().topic_key : "";
+}
+
 std::string HomeworkId() { return ZavadSave::save ? ZavadSave::save->useHWID : ""; }
 
 std::shared_ptr<Homework> CurrentHomework() {

@@ -6,7 +6,13 @@
 
 namespace vorby {
 
+struct GameChoice;
 struct Homework;
+
+/// What the menus chose for the game; null with nobody signed in.
+const GameChoice* MenuChoices();
+/// The topic of the worksheet task that the game is played for; empty when there is none.
+std::string WorksheetTopicKey();
 
 /// Empty outside homework.
 std::string HomeworkId();

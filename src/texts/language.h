@@ -23,7 +23,8 @@ inline constexpr std::array<Language, 9> kLanguages{{
     {"Vietnamese", "Vietnamese", "Tiếng Việt", "vi"},
     {"PortugueseBrazil", "Portuguese (Brazil)", "Português (Brasil)", "pt-br"},
 }};
-inline constexpr int kEnglish = 0;
+inline constexpr int kEnglish = 0, kRiverPlate = 1, kSpanish = 2, kTurkish = 3, kArabic = 4, kFrench = 5, kRussian = 6,
+                     kVietnamese = 7, kPortugueseBrazil = 8;
 inline constexpr int kLanguageCount = kLanguages.size();
 
 }  // namespace vorby

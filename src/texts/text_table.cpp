@@ -9,6 +9,7 @@
 #include "engine/core/pattern.h"
 #include "engine/core/run_state.h"
 #include "engine/core/strings.h"
+#include "texts/number_words.h"
 #include "texts/sheet.h"
 #include "texts/sheet_reader.h"
 
@@ -19,6 +20,7 @@ enum Column { kFileColumn, kParagraphColumn, kEnglishColumn };
 constexpr int kLastFile = 99;
 constexpr int kLastParagraph = 9999;
 constexpr std::string_view kEmptyText = "\"\"";
+constexpr std::string_view kNumbersDirective = "@Numbers ";
 
 struct LoadedTables {
   std::map<std::string, GenericStorage, std::less<>> byName;
@@ -53,7 +55,9 @@ void GenericStorage::ReadRow(const SheetRow& row) {
     return;
   }
   const int paragraph = row.Int(kParagraphColumn, 0, kLastParagraph);
-  if (row.Cell(kEnglishColumn).starts_with('@')) {
+  if (row.Cell(kEnglishColumn).starts_with(kNumbersDirective)) {
+    WriteNumbers(row, file, paragraph);
+  } else if (row.Cell(kEnglishColumn).starts_with('@')) {
     Borrow(row, file, paragraph);
   } else {
     ReadTexts(row, file, paragraph);
@@ -84,6 +88,28 @@ void GenericStorage::Borrow(const SheetRow& row, int file, int paragraph) {
   for (int language = 0; language < kLanguageCount; ++language) {
     for (int i = first; i <= last; ++i) {
       Set(language, file, paragraph + i - first, (*source.languages_[language][sourceFile])[i]);
+    }
+  }
+}
+
+void GenericStorage::WriteNumbers(const SheetRow& row, int file, int paragraph) {
+  static const Pattern kNumbers(
+      R"(^@Numbers (?<first>\d{1,6})(-(?<last>\d{1,6}))?(/(?<step>\d{1,6}))? (?<form>word|label|lower)( (?<layout>.+))?$)");
+  const std::optional<PatternMatch> numbers = kNumbers.Find(row.Cell(kEnglishColumn));
+  row.Require(numbers.has_value(), "number words are written as @Numbers first-last word|label|lower, then a layout");
+  const int first = *ParseInt(numbers->Group("first"));
+  const int last = ParseInt(numbers->Group("last")).value_or(first);
+  const int step = ParseInt(numbers->Group("step")).value_or(1);
+  row.Require(first <= last && step > 0 && (last - first) / step <= kLastParagraph - paragraph,
+              "the numbers run backwards or past the last paragraph");
+  const std::string form = numbers->Group("form");
+  const NumberForm numberForm = form == "word"    ? NumberForm::Word
+                                : form == "label" ? NumberForm::Label
+                                                  : NumberForm::Lower;
+  const std::string layout = numbers->Group("layout").empty() ? "$" : WithLineBreaks(numbers->Group("layout"));
+  for (int language = 0; language < kLanguageCount; ++language) {
+    for (int number = first; number <= last; number += step) {
+      Set(language, file, paragraph + (number - first) / step, NumberInLayout(language, number, numberForm, layout));
     }
   }
 }

@@ -30,6 +30,7 @@ class GenericStorage {
   void ReadRow(const SheetRow& row);
   void ReadTexts(const SheetRow& row, int file, int paragraph);
   void Borrow(const SheetRow& row, int file, int paragraph);
+  void WriteNumbers(const SheetRow& row, int file, int paragraph);
   File& FileAt(int language, int file);
   void Set(int language, int file, int paragraph, std::string text);
 

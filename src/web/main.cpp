@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "editions/school/school_edition.h"
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -34,6 +35,7 @@ struct Game {
 std::optional<Game> game;
 
 void StartGame(const std::string& dataFolder, const std::string& settingsJson) {
+  UseEdition(std::make_unique<SchoolEdition>());
   game.emplace(dataFolder, FromJson<Settings>(settingsJson).value_or(Settings()));
   LoadScene(kFirstScene);
 }
@@ -41,6 +43,7 @@ void StartGame(const std::string& dataFolder, const std::string& settingsJson) {
 /// False when there is no such scene. `callPage` takes the name of one of the host page's functions.
 bool StartLevel(const std::string& scene, const std::string& dataPath, val callPage) {
   if (!SceneExists(scene)) return false;
+  UseEdition(std::make_unique<SchoolEdition>());
   game.emplace("", Settings());
   EmbedLevel(scene, {dataPath, [callPage](const std::string& name) mutable { callPage(name); }});
   return true;

@@ -92,6 +92,42 @@ TEST(Animators, EventsComeOnceARoundAtAnySpeedAndOnTheRealClockWhileFrozen) {
   EXPECT_EQ(rushed->Get<Listener>()->ends, 250);
 }
 
+TEST(Animators, NumbersChooseTheStateAndQueriesTellWhereItIs) {
+  Pilot pilot;
+  auto figure = Figure();
+  figure->AddState("Walk", {.length = 2, .loop = true});
+  figure->AddTransition({.from = "Idle", .to = "Walk", .when = "pace", .test = Animator::Test::Above, .value = 0.5f});
+  figure->AddTransition(
+      {.from = "Walk", .to = "Wave", .when = "direction", .test = Animator::Test::Equals, .value = -1});
+  figure->blendSeconds = 0.25f;
+  pilot.Wait(2.5f);
+  EXPECT_TRUE(figure->IsIn("Idle"));
+  EXPECT_NEAR(figure->progress(), 2.5f, 1e-3);
+  EXPECT_EQ(std::pair(figure->inTransition(), figure->clipsPlaying()), std::pair(false, 1));
+
+  figure->SetFloat("pace", 0.5f);
+  figure->SetInt("direction", 1);
+  pilot.Step();
+  EXPECT_TRUE(figure->IsIn("Idle"));
+  figure->SetFloat("pace", 0.75f);
+  pilot.Step();
+  EXPECT_TRUE(figure->IsIn("Walk"));
+  EXPECT_EQ(std::pair(figure->inTransition(), figure->clipsPlaying()), std::pair(true, 2));
+  pilot.Wait(0.25f);
+  EXPECT_EQ(std::pair(figure->inTransition(), figure->clipsPlaying()), std::pair(false, 1));
+  EXPECT_TRUE(figure->IsIn("Walk"));
+  figure->SetInt("direction", -1);
+  pilot.Step();
+  EXPECT_TRUE(figure->IsIn("Wave"));
+
+  figure->speed = 4;
+  figure->Play("Walk", 1.75f);
+  EXPECT_EQ(figure->length(), 0.5f);
+  EXPECT_EQ(figure->progress(), 1.75f);
+  EXPECT_EQ(std::tuple(figure->GetInt("direction"), figure->GetFloat("pace"), figure->GetInt("none")),
+            std::tuple(-1, 0.75f, 0));
+}
+
 TEST(Animators, ACopyMovesItsOwnParts) {
   Pilot pilot;
   auto figure = Figure();

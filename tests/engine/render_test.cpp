@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/platform/data_files.h"
 #include "engine/platform/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
@@ -64,18 +65,40 @@ TEST_F(Render, SpritesShowTheirEffects) {
   AddPanel({}, {20, 9}, {2, 2}, kBlue);
   flag(20)->additive = true;
   flag(23)->SetOpacity(0.5f);
+  flag(26)->negative = 1;
+  const Ref<Sprite> turned = flag(29);
+  turned->negative = 0.75f;
+  turned->flash = kBlue.WithAlpha(0.5f);
   Shoot();
   const struct {
     float x;
     Colour topLeft, topRight;
-  } kCases[] = {
-      {2, kGreen, kRed},  {5, kRed, kGreen},  {8, kRed, kBlue},           {11, {0.59, 0.59, 0.59}, {0.3, 0.3, 0.3}},
-      {14, kBlue, kBlue}, {17, kBlack, kRed}, {20, {0, 1, 1}, {1, 0, 1}}, {23, {0, 0.5, 0}, {0.5, 0, 0}}};
+  } kCases[] = {{2, kGreen, kRed},          {5, kRed, kGreen},
+                {8, kRed, kBlue},           {11, {0.59, 0.59, 0.59}, {0.3, 0.3, 0.3}},
+                {14, kBlue, kBlue},         {17, kBlack, kRed},
+                {20, {0, 1, 1}, {1, 0, 1}}, {23, {0, 0.5, 0}, {0.5, 0, 0}},
+                {26, {1, 0, 1}, {0, 1, 1}}, {29, {0.375, 0.125, 0.875}, {0.125, 0.375, 0.875}}};
   for (const auto& sprite : kCases) {
     EXPECT_THAT(At(sprite.x - 0.5f, 9.5), Is(sprite.topLeft)) << sprite.x;
     EXPECT_THAT(At(sprite.x + 0.5f, 9.5), Is(sprite.topRight)) << sprite.x;
   }
   EXPECT_EQ(stats_.drawCalls, 1);
+}
+
+TEST_F(Render, AScrolledPictureComesBackAtTheOtherSide) {
+  const struct {
+    Vec2 scroll;
+    Colour topLeft, bottomRight;
+  } kCases[] = {{{0.9f, 0}, kGreen, kRed}, {{0.5f, 0.5f}, kRed, kGreen}, {{-1.5f, 2.5f}, kRed, kGreen}};
+  for (const auto& scrolled : kCases) {
+    const Ref<Sprite> sprite = AddSprite({}, Flag(), kStageCentre, 4);
+    sprite->scroll = scrolled.scroll;
+    Shoot();
+    EXPECT_THAT(At(15, 10), Is(scrolled.topLeft)) << scrolled.scroll.x;
+    EXPECT_THAT(At(17, 8), Is(scrolled.bottomRight)) << scrolled.scroll.x;
+    EXPECT_EQ(stats_.drawCalls, 1);
+    Destroy(sprite, 0);
+  }
 }
 
 TEST_F(Render, AMaskShowsItsInsideOrItsOutside) {
@@ -165,6 +188,25 @@ TEST_F(Render, ATargetShowsItsCamerasViewTheRightWayUp) {
   EXPECT_THAT(At(15, 8), Is(kRed));
 }
 
+TEST_F(Render, ACameraReadsItsViewBackExactlyAndKeepsItAsAPng) {
+  constexpr Colour kKey = Hex(0xFF00E1);
+  AddSprite({}, Flag(), {100, 0}, 4);
+  Ref<Camera> camera = NewObject({}, "Booth", {100, 0})->Add<Camera>();
+  camera->halfHeight = 4;
+  camera->background = kKey;
+  EXPECT_THROW(camera->Capture(), std::logic_error);
+  camera->target = Picture::RenderTarget(64, 32);
+  const Image shot = camera->Capture();
+  ASSERT_EQ(std::pair(shot.width, shot.height), std::pair(64, 32));
+  EXPECT_EQ(shot.At(1, 1), kKey);
+  EXPECT_THAT(shot.At(30, 10), Is(kGreen));
+  EXPECT_THAT(shot.At(34, 20), Is(kRed));
+  ASSERT_TRUE(data_files::Write("shots/booth.png", shot.ToPng()));
+  const std::optional<Image> kept = Image::FromPng(data_files::Read("shots/booth.png").value_or(""));
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->pixels, shot.pixels);
+}
+
 TEST_F(Render, TheStageIsLetterboxedAndWhatIsOutOfSightCostsNothing) {
   AddPanel({}, kStageCentre, {90, 90}, kRed);
   for (int i = 0; i < 50; ++i) AddSprite({}, Flag(), {40 + i, 9}, 2);
@@ -216,6 +258,26 @@ TEST_F(Render, MeshesAndLinesAreDrawnWhereTheirPointsAre) {
   EXPECT_THAT(At(16, 2), Is(kRed));
   EXPECT_THAT(At(20, 7), Is(kBlue));
   EXPECT_THAT(At(16, 4), Is(kBlack));
+}
+
+TEST_F(Render, AFilledOutlineShowsItsPictureOnlyInsideItself) {
+  const std::vector<Vec2> cup{{0, 0}, {12, 0}, {12, 6}, {8, 6}, {8, 2}, {4, 2}, {4, 6}, {0, 6}};
+  const Ref<Mesh> mesh = NewObject({}, "Mesh", {4, 2})->Add<Mesh>();
+  mesh->picture = Flag();
+  mesh->Fill(cup, kWhite);
+  EXPECT_EQ(mesh->triangles.size(), 3 * (cup.size() - 2));
+  Shoot();
+  // The picture's square runs from y -3 to 9 around the cup, so its green corner starts at the cup's middle height.
+  EXPECT_THAT(At(6, 7), Is(kGreen));
+  EXPECT_THAT(At(14, 7), Is(kRed));
+  EXPECT_THAT(At(10, 3), Is(kRed));
+  EXPECT_THAT(At(10, 6), Is(kBlack));
+
+  mesh->picture = {};
+  mesh->Fill({{0, 6}, {4, 6}, {4, 2}, {0, 2}}, kBlue);
+  Shoot();
+  EXPECT_THAT(At(6, 6), Is(kBlue));
+  EXPECT_THAT(At(14, 6), Is(kBlack));
 }
 
 TEST_F(Render, OneSidedTextIsHiddenWhenTurnedAwayButNotWhenMirrored) {

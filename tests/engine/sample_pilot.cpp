@@ -11,6 +11,9 @@
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/cutting.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/traced_collider.h"
+#include "engine/platform/data_files.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -23,13 +26,19 @@ namespace {
 
 constexpr Colour kSky = Hex(0xDDF1FF), kLand = Hex(0x58B368), kButton = Hex(0xFFC93C), kPurple = Hex(0x7C5CE0);
 constexpr char kCopiesKey[] = "sampleCopies";
+/// A colour that nothing in the booth has, as a screenshot's background.
+constexpr Colour kBoothKey = Hex(0xFF00E1);
+constexpr Colour kInk = Hex(0x2B2B3C);
 
 /// Lists what has worked, once each.
 class Report : public Component {
  public:
+  static constexpr float kRowHeight = 0.8f;
+
   void Worked(const std::string& part) {
     if (!parts_.insert(part).second) return;
-    AddLabel(this, part + " works", {0, -0.95f * static_cast<float>(parts_.size())}, {.size = 6, .align = Align::Left});
+    AddLabel(this, part + " works", {0, -kRowHeight * static_cast<float>(parts_.size())},
+             {.size = 6, .align = Align::Left});
   }
 
  private:
@@ -62,17 +71,40 @@ class Sample : public Component {
   Ref<Report> report;
   Ref<Sprite> original;
   Ref<Label> copies, typed;
+  Ref<Animator> rocket;
+  /// Turns to its negative and back, then dissolves and comes back.
+  Ref<Sprite> potato;
+  Ref<Sprite> belt;
+  /// Its length and its colour, from green to red, follow a health that comes and goes.
+  Ref<Panel> health;
+  /// Draws only when asked, into a picture that is read back.
+  Ref<Camera> booth;
 
   void Start() override {
     ShowCopies();
     StartRoutine(CheckTheUnseenParts());
+    StartRoutine(WatchTheRocket());
+    Every(0.5f, 0.5f, "Tick");
+    After(0.2f, "Tick", Clock::Real);
   }
 
   void Update() override {
     typed->text += input::TypedText();
     if (input::KeyPressed("backspace") && !typed->text.empty()) typed->text.pop_back();
     if (input::WasHidden()) report->Worked("Hiding");
+
+    const float time = static_cast<float>(Now());
+    const float phase = Wrap(time / kEffectSeconds, 1) * 4;
+    potato->negative = Clamp01(1 - std::abs(phase - 1));
+    potato->dissolve = Clamp01(1 - std::abs(phase - 3));
+    belt->scroll.x = Wrap(time * kBeltSpeed, 1);
+    const float share = 0.5f + 0.5f * std::sin(time);
+    health->size.x = kHealthLength * share;
+    health->SetLocalPosition({kHealthLength * (share - 1) / 2, 0});
+    health->colour = Colour::FromHsv(0.4f * share, 1, 1);
   }
+
+  void ListMessages(Messages& messages) const override { messages.Add("Tick", &Sample::Tick); }
 
   Routine Copy() {
     prefs::SetInt(kCopiesKey, prefs::GetInt(kCopiesKey) + 1);
@@ -86,6 +118,8 @@ class Sample : public Component {
   }
 
  private:
+  static constexpr float kEffectSeconds = 6, kBeltSpeed = 0.1f, kHealthLength = 6;
+
   void ShowCopies() { copies->text = fmt::format("Copies made: {}", prefs::GetInt(kCopiesKey)); }
 
   /// An exception must find its way out of a routine, and the libraries must give the same answers everywhere.
@@ -101,13 +135,81 @@ class Sample : public Component {
     if (Image::FromPng(Image::Filled(2, 2, kWhite).ToPng())) report->Worked("PNG");
     // A browser has only the sounds of content/sheets/Words/Sounds.tsv.
     if (!AudioClip::Phonemes("s:").samples().empty()) report->Worked("Phonics");
+    CheckTheBooth();
+  }
+
+  /// The booth's disc is white: its negative is black, and once dissolved only the background is left.
+  void CheckTheBooth() {
+    const Ref<Sprite> disc = booth->GetInChildren<Sprite>();
+    disc->negative = 1;
+    const Image turned = booth->Capture();
+    disc->dissolve = 1;
+    const Image gone = booth->Capture();
+    const int middle = turned.width / 2;
+    if (turned.At(middle, middle) == kBlack && gone.At(middle, middle) == kBoothKey) report->Worked("Sprite effects");
+    data_files::Write("sample/booth.png", turned.ToPng());
+    const std::optional<Image> kept = Image::FromPng(data_files::Read("sample/booth.png").value_or(""));
+    if (turned.At(0, 0) == kBoothKey && kept && kept->pixels == turned.pixels) report->Worked("Read-back");
+  }
+
+  /// The rocket flies round and round until told to wobble once, blending from one state to the other.
+  Routine WatchTheRocket() {
+    const Ref<Animator> flier = rocket;
+    co_await Until([flier] { return flier->IsIn("Fly") && flier->progress() > 1.5f; });
+    flier->SetInt("wobbles", 1);
+    co_await Until([flier] { return flier->IsIn("Wobble"); });
+    const bool blending = flier->inTransition() && flier->clipsPlaying() == 2;
+    flier->SetInt("wobbles", 0);
+    co_await Until([flier] { return flier->IsIn("Fly"); });
+    if (blending) report->Worked("Animator queries");
+  }
+
+  /// Twice on the game's clock and once on the real one.
+  void Tick() {
+    if (++ticks_ < 3) return;
+    CancelCalls("Tick");
+    report->Worked("Timers");
   }
 
   Routine Stumble() {
     co_await Seconds(0.1f);
     Child("no such child");
   }
+
+  int ticks_ = 0;
 };
+
+/// A cup made of pixels catches a ball; then its floor is rubbed out, and the ball falls through to the ground.
+class Dropper : public Component {
+ public:
+  Ref<Report> report;
+  Ref<Sprite> cup;
+
+  void OnCollisionEnter(const Collision& collision) override {
+    if (collision.other->object() != cup->object()) return report->Worked("Pixels");
+    Image pixels = *cup->picture.Pixels();
+    for (int y = pixels.height / 2; y < pixels.height; ++y) {
+      for (int x = pixels.width / 4; x < pixels.width * 3 / 4; ++x) pixels.Set(x, y, kClear);
+    }
+    cup->picture.SetPixels(std::move(pixels));
+  }
+};
+
+void AddPixelCup(Scene& scene, Ref<Report> report) {
+  constexpr int kWidth = 48, kHeight = 24, kWall = 8;
+  Image pixels = Image::Filled(kWidth, kHeight, kPurple);
+  for (int y = 0; y < kHeight - kWall; ++y) {
+    for (int x = kWall; x < kWidth - kWall; ++x) pixels.Set(x, y, kClear);
+  }
+  const Ref<Sprite> cup = AddSprite(scene, Picture::FromImage(std::move(pixels)), {29.5f, 2}, 2);
+  AddTracedCollider2D(cup);
+  const Ref<Sprite> ball = AddSprite(scene, "stock/baseball", {29.5f, 9}, 1);
+  AddCircle2D(ball, 0.5f);
+  ball->Add<Body2D>();
+  const auto dropper = ball->Add<Dropper>();
+  dropper->report = report;
+  dropper->cup = cup;
+}
 
 void AddButton(Scene& scene, Vec2 position, const char* text, std::function<void()> action) {
   constexpr Vec2 kSize{4.5f, 2};
@@ -147,7 +249,14 @@ Ref<Sprite> AddFlyingRocket(Scene& scene, Ref<Report> report) {
   const Ref<Sprite> rocket = AddSprite(scene, "stock/rocket", {26, 12}, 2.5f);
   AnimationClip flight{.length = 2, .loop = true, .events = {{1, "Tell"}}};
   flight.Part("").offset = {{0, {0, 0, 0}}, {1, {3, 3, 0}}, {2, {0, 0, 0}}};
-  rocket->Add<Animator>()->AddState("Fly", flight);
+  AnimationClip wobble{.length = 1};
+  wobble.Part("").angle = {{0, 0}, {0.25f, 20}, {0.75f, -20}, {1, 0}};
+  const Ref<Animator> animator = rocket->Add<Animator>();
+  animator->AddState("Fly", flight);
+  animator->AddState("Wobble", wobble);
+  animator->AddTransition({.from = "Fly", .to = "Wobble", .when = "wobbles", .test = Animator::Test::Above});
+  animator->AddTransition({.from = "Wobble", .to = "Fly"});
+  animator->blendSeconds = 0.2f;
   rocket->Add<Witness>(report, "Animation");
 
   const Ref<Particles> sparks = NewObject(rocket, "Sparks", {-1, -1})->Add<Particles>();
@@ -157,10 +266,75 @@ Ref<Sprite> AddFlyingRocket(Scene& scene, Ref<Report> report) {
   return rocket;
 }
 
+/// A ball drops into a cup whose outline is given as points, filled with a picture and solid where it is drawn.
+void AddPlacedCup(Scene& scene, Ref<Report> report) {
+  const std::vector<Vec2> cup{{0, 0}, {4, 0}, {4, 3}, {3, 3}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};
+  const Ref<Mesh> mesh = NewObject(scene, "Cup", {16, 1})->Add<Mesh>();
+  mesh->picture = "stock/watermelon";
+  mesh->Fill(cup);
+  AddPolygon2D(mesh, cup);
+
+  const Ref<Sprite> ball = AddSprite(scene, "stock/basketball", {18, 7}, 1.2f);
+  AddCircle2D(ball, 0.6f);
+  ball->Add<Body2D>();
+  ball->Add<Witness>(report, "Run-time mesh");
+}
+
+/// A rope of hinged links with a line along it. A pear is fixed to its foot at run time, then the rope lets go.
+class Rope : public Component {
+ public:
+  Ref<Report> report;
+  Ref<HingeJoint2D> top;
+  std::vector<Ref<Body2D>> links;
+  Ref<Line> line;
+  Ref<FixedJoint2D> hook;
+  Ref<Body2D> pear;
+
+  void Start() override { StartRoutine(Swing()); }
+  void LateUpdate() override {
+    line->points.clear();
+    for (const Ref<Body2D>& link : links) line->points.push_back(link->position());
+  }
+
+ private:
+  Routine Swing() {
+    co_await Seconds(0.5f);
+    hook->connectedBody = pear;
+    links.back()->AddForce({300, 0});
+    co_await Seconds(1.5f);
+    top->SetEnabled(false);
+    co_await Seconds(1);
+    const bool fell = line->points[1].y < links.front()->position().y - 4 && pear->position().y < 5;
+    if (line->points.size() == links.size() && fell) report->Worked("Joints");
+  }
+};
+
+void AddRope(Scene& scene, Ref<Report> report) {
+  constexpr int kLinks = 8;
+  constexpr Vec3 kTop{7, 14};
+  const Ref<Rope> rope = NewObject(scene, "Rope")->Add<Rope>();
+  rope->report = report;
+  rope->line = rope->Add<Line>();
+  rope->line->colour = kLand;
+  Ref<Body2D> above = NewObject(rope, "Top", kTop)->Add<Body2D>();
+  above->frozenPosition = {true, true};
+  rope->links.push_back(above);
+  for (int i = 1; i <= kLinks; ++i) {
+    const Ref<Body2D> link = NewObject(rope, "Link", kTop - Vec3{0, i * 0.6f, 0})->Add<Body2D>();
+    const Ref<HingeJoint2D> hinge = link->Add<HingeJoint2D>();
+    hinge->connectedBody = above;
+    hinge->anchor = {0, 0.6f, 0};
+    if (i == 1) rope->top = hinge;
+    rope->links.push_back(above = link);
+  }
+  rope->hook = above->Add<FixedJoint2D>();
+  rope->pear = AddSprite(scene, "stock/pear", above->position() - Vec3{0, 0.6f, 0}, 1.2f)->Add<Body2D>();
+}
+
 /// A melon is cut in two, and a trail coloured along its length and sparks in a disc follow the pieces.
 Routine CutAMelon(Ref<Report> report, Ref<Sprite> melon) {
   co_await Seconds(0.5f);
-  const std::vector<CutPiece> pieces = Cut(melon, {6, 0}, {7.5f, 18}, {.apart = 2, .fadeAfter = 2});
+  const std::vector<CutPiece> pieces = Cut(melon, {30.5f, 0}, {31, 18}, {.apart = 2, .fadeAfter = 2});
   if (pieces.size() != 2) co_return;
   const Ref<Trail> trail = pieces[0].object->Add<Trail>();
   trail->gradient = Gradient{.colours = {{0, kButton}, {1, kPurple}}, .alphas = {{0, 1}, {1, 0}}};
@@ -186,6 +360,29 @@ void AddLens(Scene& scene, Ref<Sprite> rocket) {
   AddSprite(scene, camera->target, {20, 7}, 5)->mask = mask;
 }
 
+/// Stripes that meet themselves across the picture's edges, so that it can scroll for ever.
+Picture BeltPicture() {
+  std::string stripes;
+  for (int i = 0; i < 6; ++i) stripes += fmt::format("<path d='M{} 1.2 h1 l1 -1.2 h-1 z'/>", 2 * i);
+  return Picture::FromSvg(
+      fmt::format("<svg viewBox='0 0 12 1.2'><rect width='12' height='1.2' fill='#3C3C50'/>"
+                  "<g fill='#FFC93C'>{}</g></svg>",
+                  stripes));
+}
+
+/// Far from the stage: a camera that nobody sees, with a white disc in front of it.
+Ref<Camera> AddBooth(Scene& scene) {
+  constexpr Vec3 kPlace{200, 0, 0};
+  const Ref<Camera> camera = NewObject(scene, "Booth", kPlace)->Add<Camera>();
+  camera->halfHeight = 2;
+  camera->background = kBoothKey;
+  camera->target = Picture::RenderTarget(32, 32);
+  camera->picks = false;
+  camera->SetEnabled(false);
+  AddSprite(camera, "stock/white-circle", {}, 3);
+  return camera;
+}
+
 void Build(Scene& scene) {
   scene.camera()->background = kSky;
   const Ref<Sample> sample = NewObject(scene, "Sample")->Add<Sample>();
@@ -195,10 +392,20 @@ void Build(Scene& scene) {
   sample->typed = AddLabel(scene, "", {4, 5}, {.size = 7});
   sample->Add<AudioSource>()->Play("audio/music/Practice");
 
+  sample->potato = AddSprite(scene, "stock/potato", {15, 7}, 2);
+  sample->belt = AddSprite(scene, BeltPicture(), {12, 1.3f}, 0.6f);
+  sample->health = AddPanel(AddPanel(scene, {16, 10}, {6.3f, 0.8f}, kInk, 0.4f), {}, {6, 0.5f}, kLand, 0.25f);
+  sample->booth = AddBooth(scene);
+
   AddTexts(scene);
   AddFallingThings(scene, sample->report);
-  AddLens(scene, AddFlyingRocket(scene, sample->report));
-  const Ref<Sprite> melon = AddSprite(scene, "stock/watermelon", {7, 12}, 2.5f);
+  AddPlacedCup(scene, sample->report);
+  AddRope(scene, sample->report);
+  AddPixelCup(scene, sample->report);
+  const Ref<Sprite> rocket = AddFlyingRocket(scene, sample->report);
+  sample->rocket = rocket->Get<Animator>();
+  AddLens(scene, rocket);
+  const Ref<Sprite> melon = AddSprite(scene, "stock/watermelon", {30.5f, 10}, 2.5f);
   melon->Add<Body2D>()->gravityScale = 0.2f;
   sample->StartRoutine(CutAMelon(sample->report, melon));
   AddButton(scene, {12, 2.8f}, "Copy", Call(sample, &Sample::Copy));

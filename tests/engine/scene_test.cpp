@@ -203,6 +203,25 @@ TEST(Routines, AFailureIsLoggedOnceWithItsPlaceAndTheGameGoesOn) {
   EXPECT_EQ(worker->ticks, 4);
 }
 
+TEST(Routines, NamedCallsComeLaterOrAtARepeatOnEitherClockUntilCancelled) {
+  Pilot pilot;
+  const Ref<Worker> game = NewWorker(), real = NewWorker();
+  game->Every(0.5f, 0.5f, "Tick");
+  game->After(0.25f, "Tick");
+  real->After(0.5f, "Tick", Clock::Real);
+  EXPECT_THROW(game->After(1, "Tock"), std::invalid_argument);
+  SetTimeScale(0.5f);
+  pilot.Wait(2);
+  EXPECT_EQ(std::pair(game->ticks, real->ticks), std::pair(3, 1));
+  EXPECT_NEAR(Now(Clock::Real) - Now(), 1, 0.02);
+  game->StopRoutine("Tick");
+  EXPECT_TRUE(game->Calls("Tick")) << "a routine's name is not a call's";
+  game->CancelCalls("Tick");
+  EXPECT_FALSE(game->Calls("Tick"));
+  pilot.Wait(2);
+  EXPECT_EQ(game->ticks, 3);
+}
+
 TEST(SceneLoads, TheLastRequestWinsAndOnlyKeptObjectsSurvive) {
   Pilot pilot(PilotOptions{.stopOnError = false});
   const Ref<Object> kept = NewObject({}, "Kept"), left = NewObject({}, "Left");

@@ -2,6 +2,7 @@
 
 #include "engine/core/checksum.h"
 #include "engine/core/log.h"
+#include "engine/core/maths.h"
 #include "engine/core/numbers.h"
 #include "engine/core/pattern.h"
 #include "engine/core/strings.h"
@@ -40,6 +41,24 @@ TEST(Numbers, ParsesOnlyAWholeNumberText) {
   EXPECT_EQ(ParseReal("-.5"), -0.5);
   for (const char* bad : {"", "1.5", "12a", "+-1", "99999999999"}) EXPECT_FALSE(ParseInt(bad)) << bad;
   for (const char* bad : {"", ".", "1,5", "1.2.3", "1-2", "nan", "0x10", "1e999"}) EXPECT_FALSE(ParseReal(bad)) << bad;
+}
+
+TEST(Numbers, HueSaturationAndValueGiveTheColoursOfTheWheel) {
+  const struct {
+    float hue, saturation, value;
+    Colour expected;
+  } kCases[] = {{0, 1, 1, {1, 0, 0}},
+                {0.2f, 1, 1, {0.8f, 1, 0}},
+                {0.4f, 1, 1, {0, 1, 0.4f}},
+                {2.0f / 3, 1, 1, {0, 0, 1}},
+                {1, 1, 1, {1, 0, 0}},
+                {0.5f, 0.5f, 0.8f, {0.4f, 0.8f, 0.8f}},
+                {0.3f, 0, 0.25f, {0.25f, 0.25f, 0.25f}}};
+  for (const auto& c : kCases) {
+    const Colour got = Colour::FromHsv(c.hue, c.saturation, c.value);
+    EXPECT_NEAR(Distance({got.r, got.g, got.b}, {c.expected.r, c.expected.g, c.expected.b}), 0, 1e-5) << c.hue;
+    EXPECT_EQ(got.a, 1);
+  }
 }
 
 TEST(Strings, CountAndCutInCharacters) {

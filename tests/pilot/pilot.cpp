@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "editions/school/school_edition.h"
 #include "engine/audio/audio.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
@@ -70,6 +71,7 @@ Pilot::Pilot(PilotOptions options) : options_(std::move(options)) {
   RunOptions run{.seed = options_.seed, .dataFolder = options_.dataFolder, .settings = options_.settings};
   run.calendarStart = options_.calendarStart;
   if (!options_.schoolUrl.empty()) run.settings[setting::kLiveSite] = options_.schoolUrl;
+  UseEdition(std::make_unique<SchoolEdition>());
   runtime_ = std::make_unique<Runtime>(std::move(run));
   for (const auto& prepare : SetUps()) prepare(*this);
 }

@@ -18,8 +18,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr int kArabic = 4, kFrench = 5;
-
 class Texts : public testing::Test {
  protected:
   Texts() {
@@ -126,7 +124,7 @@ TEST_F(Texts, NumbersInWords) {
   };
   for (const auto& [number, words] : cases) EXPECT_EQ(Utilities::ToWords(number), words);
 
-  resources::Mount("texts/tables/Race.tsv", "file\tparagraph\tEnglish\n0\t7\tTwo\n0\t45\tForty\n");
+  resources::Mount("texts/tables/Race.tsv", "file\tparagraph\tEnglish\n0\t47\tForty-Two\n");
   EXPECT_EQ(NumberWords::NumberToWords(-42, *MainCamera()->Add<TextReader>("Race"), 5), "minus Forty-Two");
 }
 

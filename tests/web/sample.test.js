@@ -3,8 +3,10 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {PHONE, Player, TABLET, openBrowser, until} from './harness.js';
 
-const PARTS = ['Copying', 'Recovery', 'Parsing', 'Calendar', 'PNG', 'Phonics', '2D physics', '3D physics', 'Animation',
-  'Cutting'];
+const PARTS = [
+  'Copying', 'Recovery', 'Parsing', 'Calendar', 'PNG', 'Phonics', '2D physics', '3D physics', 'Animation',
+  'Run-time mesh', 'Joints', 'Animator queries', 'Sprite effects', 'Read-back', 'Timers', 'Cutting',
+];
 
 async function openSample(page) {
   await page.goto('/');
@@ -26,6 +28,7 @@ for (const [name, device] of Object.entries({tablet: TABLET, phone: PHONE})) {
     const player = await openSample(page);
     await player.tap('Copy');
     for (const part of PARTS) await player.waitFor(`${part} works`);
+    await player.waitFor('Pixels works');
     await player.shot(`sample-${name}`);
 
     await (await openSample(page)).waitFor('Copies made: 1');

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/render/sprite.h"
@@ -131,7 +132,7 @@ void Animator::Play(std::string_view state, float progress) {
   const auto found = std::find_if(states_.begin(), states_.end(), [&](const State& s) { return s.name == state; });
   if (found == states_.end()) throw std::out_of_range(fmt::format("no animation state \"{}\"", state));
   current_ = found - states_.begin();
-  time_ = progress * length();
+  time_ = progress * clipLength();
   blended_ = blendSeconds > 0 ? 0 : 1;
   justEntered_ = true;
   ++plays_;
@@ -142,6 +143,15 @@ void Animator::SetBool(const std::string& flag, bool value) { flags_[flag] = val
 bool Animator::GetBool(const std::string& flag) const {
   const auto found = flags_.find(flag);
   return found != flags_.end() && found->second;
+}
+
+void Animator::SetInt(const std::string& name, int value) { numbers_[name] = static_cast<float>(value); }
+int Animator::GetInt(const std::string& name) const { return static_cast<int>(std::lround(GetFloat(name))); }
+void Animator::SetFloat(const std::string& name, float value) { numbers_[name] = value; }
+
+float Animator::GetFloat(const std::string& name) const {
+  const auto found = numbers_.find(name);
+  return found != numbers_.end() ? found->second : 0;
 }
 
 void Animator::SetTrigger(const std::string& trigger) {
@@ -162,11 +172,19 @@ const std::string& Animator::state() const {
   return states_.empty() ? kNone : states_[current_].name;
 }
 
-float Animator::length() const { return states_.empty() ? 0 : states_[current_].clip->length; }
+float Animator::clipLength() const { return states_.empty() ? 0 : states_[current_].clip->length; }
+
+float Animator::length() const { return speed != 0 ? clipLength() / std::abs(speed) : clipLength(); }
 
 float Animator::progress() const {
-  if (length() <= 0 || std::abs(time_ - length()) < kTimeSlack) return 1;
-  return static_cast<float>(time_ / length());
+  const float clip = clipLength();
+  if (clip <= 0 || std::abs(time_ - clip) < kTimeSlack) return 1;
+  return static_cast<float>(time_ / clip);
+}
+
+int Animator::clipsPlaying() const {
+  if (states_.empty()) return 0;
+  return inTransition() ? 2 : 1;
 }
 
 void Animator::Update() {
@@ -185,12 +203,28 @@ void Animator::TakeTransition() {
   for (const Transition& transition : transitions_) {
     const bool applies = transition.from.empty() ? transition.to != state() : transition.from == state();
     if (!applies) continue;
-    const bool due = transition.when.empty() ? progress() >= 1 : GetBool(transition.when) == transition.is;
-    if (!due) continue;
+    if (!Holds(transition)) continue;
     ResetTrigger(transition.when);
     Play(transition.to);
     return;
   }
+}
+
+bool Animator::Holds(const Transition& transition) const {
+  if (transition.when.empty()) return progress() >= 1;
+  if (!transition.test) return GetBool(transition.when) == transition.is;
+  const float number = GetFloat(transition.when);
+  switch (*transition.test) {
+    case Test::Above:
+      return number > transition.value;
+    case Test::Below:
+      return number < transition.value;
+    case Test::Equals:
+      return number == transition.value;
+    case Test::NotEquals:
+      return number != transition.value;
+  }
+  return false;
 }
 
 void Animator::ShowPose() {

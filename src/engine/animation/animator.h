@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,37 +57,56 @@ struct AnimationClip {
 };
 
 /// Plays one state at a time, starting with the first that was added. What an earlier state moved and the current one
-/// does not goes back to rest.
+/// does not goes back to rest. An animator is one layer: a second layer is a second animator, on a child.
 class Animator : public Component {
  public:
+  /// How a transition tests a number parameter.
+  enum class Test { Above, Below, Equals, NotEquals };
   struct Transition {
     std::string from;  ///< empty for any other state
     std::string to;
-    std::string when;  ///< a flag or a trigger; empty for when the clip has ended
-    bool is = true;
+    /// A flag, a trigger or a number parameter; empty for when the clip has ended.
+    std::string when;
+    bool is = true;            ///< for a flag or a trigger
+    std::optional<Test> test;  ///< set for a number parameter, which it compares with `value`
+    float value = 0;
   };
 
   float speed = 1;
   Clock clock = Clock::Game;
-  /// Seconds over which one state's pose blends into the next.
+  /// Seconds over which one state's pose blends into the next: the time that the animator is in a transition.
   float blendSeconds = 0;
 
   void AddState(std::string name, AnimationClip clip);
   void AddTransition(Transition transition);
 
-  /// Starts a state from its beginning, or from that share of it. An unknown state throws.
+  /// Starts a state from its beginning, or from that share of it (which may lie outside 0 to 1). An unknown state
+  /// throws.
   void Play(std::string_view state, float progress = 0);
+
+  // Parameters. One that was never set reads as false or 0.
+
   void SetBool(const std::string& flag, bool value);
   bool GetBool(const std::string& flag) const;
-  /// A flag that clears itself when a transition uses it.
+  void SetInt(const std::string& name, int value);
+  int GetInt(const std::string& name) const;
+  void SetFloat(const std::string& name, float value);
+  float GetFloat(const std::string& name) const;
+  /// A flag that stays set until a transition uses it.
   void SetTrigger(const std::string& trigger);
   void ResetTrigger(const std::string& trigger);
 
   bool HasState(std::string_view state) const;
   const std::string& state() const;
+  bool IsIn(std::string_view state) const { return this->state() == state; }
+  /// While the last state's pose still blends into this one's.
+  bool inTransition() const { return blended_ < 1; }
+  /// Seconds that one round of the state takes at the present speed; its clip's length at a speed of 0.
   float length() const;
-  /// 1 at the clip's end; it goes on counting.
+  /// The share of the state played: 1 at the clip's end, and it goes on counting, 2.5 half way through a third round.
   float progress() const;
+  /// 0 with no state, 2 while in a transition, else 1.
+  int clipsPlaying() const;
 
   void Update() override;
 
@@ -121,11 +141,14 @@ class Animator : public Component {
   void TakeTransition();
   void ShowPose();
   void SendEvents(double from, double to);
+  float clipLength() const;
+  bool Holds(const Transition& transition) const;
 
   std::vector<State> states_;
   std::vector<Transition> transitions_;
   std::deque<Part> parts_;
   std::map<std::string, bool> flags_;
+  std::map<std::string, float> numbers_;  ///< ints and floats alike
   std::vector<std::string> triggers_;
   size_t current_ = 0;
   double time_ = 0;  ///< seconds into the state

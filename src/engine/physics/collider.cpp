@@ -71,4 +71,10 @@ Ref<PolygonCollider2D> AddBox2D(Ref<Node> node, Vec2 size, Vec2 centre) {
   return box;
 }
 
+Ref<PolygonCollider2D> AddPolygon2D(Ref<Node> node, std::vector<Vec2> points) {
+  auto polygon = node->Add<PolygonCollider2D>();
+  polygon->points = std::move(points);
+  return polygon;
+}
+
 }  // namespace vorby

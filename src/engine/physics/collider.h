@@ -83,5 +83,7 @@ Ref<BoxCollider> AddTriggerBox(Ref<Node> node, Vec2 size, Vec2 centre = {});
 Ref<SphereCollider> AddSphere(Ref<Node> node, float radius);
 Ref<CircleCollider2D> AddCircle2D(Ref<Node> node, float radius);
 Ref<PolygonCollider2D> AddBox2D(Ref<Node> node, Vec2 size, Vec2 centre = {});
+/// Any simple outline, such as that of a filled mesh.
+Ref<PolygonCollider2D> AddPolygon2D(Ref<Node> node, std::vector<Vec2> points);
 
 }  // namespace vorby

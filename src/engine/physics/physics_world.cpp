@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/run_state.h"
+#include "engine/physics/joint.h"
 #include "engine/runtime.h"
 
 namespace vorby {
@@ -73,6 +74,13 @@ void PhysicsWorld::Add(BodyBase& body) {
 }
 
 void PhysicsWorld::Remove(const BodyBase& body) { bodies_.erase(body.serial_); }
+
+void PhysicsWorld::Add(Joint& joint) {
+  joint.serial_ = ++lastSerial_;
+  joints_[joint.serial_] = &joint;
+}
+
+void PhysicsWorld::Remove(const Joint& joint) { joints_.erase(joint.serial_); }
 
 void PhysicsWorld::SetIgnored(Collider& collider, Ref<Collider> other, bool ignored) {
   std::erase_if(collider.ignored_, [other](Ref<Collider> known) { return !known || known == other; });
@@ -164,9 +172,10 @@ bool PhysicsWorld::Solve(bool is2D, const std::vector<Member>& members, physics:
     return *std::partition_point(members.begin(), members.end(),
                                  [serial](const Member& m) { return m.collider->serial_ < serial; });
   };
-  std::vector<Solid> solids = Solids(is2D, members);
+  const std::vector<physics::Link> links = Links(is2D);
+  std::vector<Solid> solids = Solids(is2D, members, links);
   for (const physics::Touch& touch :
-       solver->Step(solids, [&](int a, int b) { return Ignores(member(a), member(b)); })) {
+       solver->Step(solids, links, [&](int a, int b) { return Ignores(member(a), member(b)); })) {
     const auto [first, second] = std::minmax(touch.first, touch.second);
     const float sign = first == touch.first ? 1 : -1;
     physics::Contact contact = ContactOf(member(first), member(second));
@@ -185,7 +194,8 @@ bool PhysicsWorld::Solve(bool is2D, const std::vector<Member>& members, physics:
   return true;
 }
 
-std::vector<Solid> PhysicsWorld::Solids(bool is2D, const std::vector<Member>& members) const {
+std::vector<Solid> PhysicsWorld::Solids(bool is2D, const std::vector<Member>& members,
+                                        const std::vector<physics::Link>& links) const {
   std::vector<Solid> solids;
   std::unordered_map<const LiveBody*, size_t> places;
   const auto solidOf = [&](const LiveBody& live) -> Solid& {
@@ -196,6 +206,11 @@ std::vector<Solid> PhysicsWorld::Solids(bool is2D, const std::vector<Member>& me
   for (const auto& [serial, live] : bodies_) {
     if (live.is2D == is2D && live.motion) solidOf(live);
   }
+  for (const physics::Link& link : links) {
+    for (const int serial : {link.first, link.second}) {
+      if (serial) solidOf(bodies_.at(serial));
+    }
+  }
   for (const Member& member : members) {
     const Collider& collider = *member.collider;
     if (collider.isTrigger || collider.is2D() != is2D) continue;
@@ -204,6 +219,60 @@ std::vector<Solid> PhysicsWorld::Solids(bool is2D, const std::vector<Member>& me
     solid.parts.push_back({collider.serial_, member.shape, collider.friction, collider.bounciness});
   }
   return solids;
+}
+
+std::vector<physics::Link> PhysicsWorld::Links(bool is2D) {
+  const auto liveOf = [&](Ref<BodyBase> body) -> const LiveBody* {
+    if (!body) return nullptr;
+    const auto found = bodies_.find(body->serial_);
+    const bool here = found != bodies_.end() && found->second.body == body && found->second.is2D == is2D;
+    return here ? &found->second : nullptr;
+  };
+  std::vector<physics::Link> links;
+  for (const auto& [serial, joint] : joints_) {
+    if (joint->is2D() != is2D) continue;
+    const Ref<BodyBase> ownBody = joint->Get<BodyBase>();
+    if (!ownBody && !std::exchange(joint->complained_, true)) log::Error("The joint on {} has no body", joint->name());
+    const LiveBody* own = liveOf(ownBody);
+    const LiveBody* other = liveOf(joint->connectedBody);
+    if (!own) continue;
+    if (joint->connectedBody && !other) continue;
+    if (!joint->attached_ || joint->attachedTo_ != joint->connectedBody) Attach(*joint, *own, other);
+    // The body that it held has gone, or been switched off.
+    if (joint->holdsBody_ && !other) continue;
+    physics::Link link{.serial = serial,
+                       .first = own->body->serial_,
+                       .second = other ? other->body->serial_ : 0,
+                       .anchorFirst = joint->ownAnchor_,
+                       .anchorSecond = joint->otherAnchor_,
+                       .turn = joint->turn_,
+                       .collideConnected = joint->collideConnected};
+    joint->Describe(link);
+    links.push_back(link);
+  }
+  return links;
+}
+
+void PhysicsWorld::Attach(Joint& joint, const LiveBody& own, const LiveBody* other) const {
+  const physics::Pose first = PoseOf(own);
+  const Vec3 point = joint.ToWorld(joint.anchor);
+  const Quat back = first.rotation.Inverse();
+  joint.ownAnchor_ = back * (point - first.position);
+  if (other) {
+    const physics::Pose second = PoseOf(*other);
+    joint.otherAnchor_ = second.rotation.Inverse() * (point - second.position);
+    joint.turn_ = back * second.rotation;
+  } else {
+    joint.otherAnchor_ = point;
+    joint.turn_ = back;
+  }
+  joint.attached_ = true;
+  joint.attachedTo_ = joint.connectedBody;
+  joint.holdsBody_ = other != nullptr;
+}
+
+physics::Pose PhysicsWorld::PoseOf(const LiveBody& live) {
+  return live.motion ? live.motion->pose() : physics::Pose{live.body->position(), live.body->rotation()};
 }
 
 Solid PhysicsWorld::SolidOf(const LiveBody& live) const {

@@ -11,6 +11,8 @@
 
 namespace vorby {
 
+class Joint;
+
 /// Knows the live colliders and bodies, and steps them. Everything is ordered by serial, which is the order of
 /// enabling, so that a run can be repeated. With no body a step does nothing, and a solver exists only while it has a
 /// dynamic body to move.
@@ -26,6 +28,8 @@ class PhysicsWorld {
   void EndContactsOf(const Collider& collider) { contacts_.EndAllOf(collider); }
   void Add(BodyBase& body);
   void Remove(const BodyBase& body);
+  void Add(Joint& joint);
+  void Remove(const Joint& joint);
   static void SetIgnored(Collider& collider, Ref<Collider> other, bool ignored);
   const std::map<int, Ref<Collider>>& colliders() const { return colliders_; }
 
@@ -55,7 +59,12 @@ class PhysicsWorld {
   std::vector<Member> Gather() const;
   /// Returns whether there was anything to move.
   bool Solve(bool is2D, const std::vector<Member>& members, physics::ContactSet& found);
-  std::vector<physics::Solid> Solids(bool is2D, const std::vector<Member>& members) const;
+  std::vector<physics::Solid> Solids(bool is2D, const std::vector<Member>& members,
+                                     const std::vector<physics::Link>& links) const;
+  /// Those of the enabled joints of one world whose bodies are there, taking hold where that is new.
+  std::vector<physics::Link> Links(bool is2D);
+  void Attach(Joint& joint, const LiveBody& own, const LiveBody* other) const;
+  static physics::Pose PoseOf(const LiveBody& live);
   physics::Solid SolidOf(const LiveBody& live) const;
   void FindOverlaps(const std::vector<Member>& members, physics::ContactSet& found) const;
   static bool Ignores(const Member& a, const Member& b);
@@ -64,6 +73,7 @@ class PhysicsWorld {
   int lastSerial_ = 0;
   std::map<int, Ref<Collider>> colliders_;
   std::map<int, LiveBody> bodies_;
+  std::map<int, Ref<Joint>> joints_;
   std::unique_ptr<physics::Solver> solver2D_, solver3D_;
   physics::Contacts contacts_;
   float secondsSinceStep_ = 0;

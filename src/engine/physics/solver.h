@@ -47,14 +47,32 @@ struct Touch {
   Vec3 relativeVelocity;  ///< of the second as the first sees it, before they met
 };
 
+/// Two solids held together by a joint. Anchors and the turn are in each solid's own frame, as they were when the
+/// joint took hold.
+struct Link {
+  enum class Kind { Hinge, Fixed };
+  int serial = 0;  ///< its joint's
+  Kind kind = Kind::Hinge;
+  int first = 0, second = 0;  ///< the solids' serials; 0 for the world
+  Vec3 anchorFirst, anchorSecond;
+  Quat turn;  ///< of the second relative to the first
+  bool collideConnected = false;
+  bool limited = false;
+  float lowest = 0, highest = 0;  ///< degrees of turn from `turn`
+
+  bool operator==(const Link&) const = default;
+};
+
 class Solver {
  public:
   /// Whether the parts with these serials pass through each other.
   using Ignores = std::function<bool(int, int)>;
 
   virtual ~Solver() = default;
-  /// Takes one physics step, and updates the pose, velocity and spin of each dynamic solid.
-  virtual std::vector<Touch> Step(std::vector<Solid>& solids, const Ignores& ignores) = 0;
+  /// Takes one physics step, and updates the pose, velocity and spin of each dynamic solid. Every solid that a link
+  /// names is among `solids`.
+  virtual std::vector<Touch> Step(std::vector<Solid>& solids, const std::vector<Link>& links,
+                                  const Ignores& ignores) = 0;
 };
 
 std::unique_ptr<Solver> MakeSolver2D();

@@ -41,6 +41,7 @@ class Copy {
   ~Copy() { ground_.GetWorld()->DestroyBody(body_); }
 
   const Blueprint& blueprint() const { return blueprint_; }
+  b2Body& body() const { return *body_; }
 
   void BeginStep(const Solid& solid) {
     constexpr float kUnturned = 1e-5f;
@@ -160,6 +161,77 @@ class Listener : public b2ContactListener {
   const Solver::Ignores& ignores_;
 };
 
+/// Box2D's joints for the scene's, rebuilt whenever a joint or a body that it holds changes.
+class Joints : public b2DestructionListener {
+ public:
+  explicit Joints(b2World& world) : world_(world) { world.SetDestructionListener(this); }
+
+  /// `bodyOf` gives Box2D's body for a serial, the ground for 0.
+  template <class BodyOf>
+  void Update(const std::vector<Link>& links, BodyOf bodyOf) {
+    std::map<int, Held> kept;
+    for (const Link& link : links) {
+      b2Body &first = bodyOf(link.first), &second = bodyOf(link.second);
+      auto old = held_.extract(link.serial);
+      if (old && old.mapped().Holds(link, first, second)) {
+        kept.insert(std::move(old));
+        continue;
+      }
+      if (old && old.mapped().joint) world_.DestroyJoint(old.mapped().joint);
+      kept[link.serial] = {link, &first, &second, Make(link, first, second)};
+    }
+    for (auto& [serial, gone] : held_) {
+      if (gone.joint) world_.DestroyJoint(gone.joint);
+    }
+    held_.swap(kept);
+  }
+
+  /// Box2D destroys the joints of a body that it destroys.
+  void SayGoodbye(b2Joint* joint) override {
+    for (auto& [serial, held] : held_) {
+      if (held.joint == joint) held.joint = nullptr;
+    }
+  }
+  void SayGoodbye(b2Fixture*) override {}
+
+ private:
+  struct Held {
+    Link link;
+    b2Body *first = nullptr, *second = nullptr;
+    b2Joint* joint = nullptr;
+
+    bool Holds(const Link& other, b2Body& a, b2Body& b) const {
+      return joint && link == other && first == &a && second == &b;
+    }
+  };
+
+  b2Joint* Make(const Link& link, b2Body& first, b2Body& second) {
+    const float turn = AngleOf((link.turn * Vec3{1, 0, 0}).xy()) * kRadiansPerDegree;
+    const auto fill = [&](b2JointDef& definition, b2Vec2& anchorA, b2Vec2& anchorB, float& reference) {
+      definition.bodyA = &first;
+      definition.bodyB = &second;
+      definition.collideConnected = link.collideConnected;
+      anchorA = ToBox2D(link.anchorFirst);
+      anchorB = ToBox2D(link.anchorSecond);
+      reference = turn;
+    };
+    if (link.kind == Link::Kind::Fixed) {
+      b2WeldJointDef weld;
+      fill(weld, weld.localAnchorA, weld.localAnchorB, weld.referenceAngle);
+      return world_.CreateJoint(&weld);
+    }
+    b2RevoluteJointDef hinge;
+    fill(hinge, hinge.localAnchorA, hinge.localAnchorB, hinge.referenceAngle);
+    hinge.enableLimit = link.limited;
+    hinge.lowerAngle = link.lowest * kRadiansPerDegree;
+    hinge.upperAngle = link.highest * kRadiansPerDegree;
+    return world_.CreateJoint(&hinge);
+  }
+
+  b2World& world_;
+  std::map<int, Held> held_;
+};
+
 class Solver2D : public Solver {
  public:
   Solver2D() {
@@ -169,7 +241,7 @@ class Solver2D : public Solver {
     ground_ = world_.CreateBody(&fixed);
   }
 
-  std::vector<Touch> Step(std::vector<Solid>& solids, const Ignores& ignores) override {
+  std::vector<Touch> Step(std::vector<Solid>& solids, const std::vector<Link>& links, const Ignores& ignores) override {
     std::vector<Copy*> copies;
     float fastest = 0;
     for (const Solid& solid : solids) {
@@ -177,6 +249,7 @@ class Solver2D : public Solver {
       fastest = std::max(fastest, Length(solid.velocity + solid.force * (kPhysicsStepSeconds / solid.mass)));
     }
     DropDeparted(copies_, solids);
+    joints_.Update(links, [this](int serial) -> b2Body& { return serial ? copies_.at(serial)->body() : *ground_; });
 
     Listener listener(ignores);
     world_.SetContactListener(&listener);
@@ -203,6 +276,8 @@ class Solver2D : public Solver {
 
   b2World world_{b2Vec2_zero};
   b2Body* ground_ = nullptr;
+  /// Before the copies, so that it hears of the joints that go with their bodies.
+  Joints joints_{world_};
   std::map<int, std::unique_ptr<Copy>> copies_;
 };
 

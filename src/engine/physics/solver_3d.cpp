@@ -247,7 +247,7 @@ class Solver3D : public Solver {
     tuning.m_splitImpulsePenetrationThreshold = 0;  // pushing things apart never speeds them up
   }
 
-  std::vector<Touch> Step(std::vector<Solid>& solids, const Ignores& ignores) override {
+  std::vector<Touch> Step(std::vector<Solid>& solids, const std::vector<Link>&, const Ignores& ignores) override {
     if (solids.size() > kMostSolids) throw std::length_error("there are too many solid 3D colliders");
     std::vector<Copy*> copies;
     float needed = 1;

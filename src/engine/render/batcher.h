@@ -23,7 +23,9 @@ struct GpuVertex {
 
   // The rest is the same at all corners of a triangle.
 
-  PackedColour second{};  ///< a border, an outline or a flash
+  /// A border or an outline. For a picture, what its colour becomes: rgb × k + `second.rgb` × alpha, with k from 1
+  /// down to -1 kept in `second.a` as 127 × (1 - k), so that zeros change nothing.
+  PackedColour second{};
   /// A picture: its slot. A box: half its width and height, its radius, its border. A glyph: its spread and its
   /// outline, in pixels.
   std::array<float, 4> shape{};

@@ -36,8 +36,11 @@ class Camera : public Component {
   /// What it shows at depth 0.
   Rect view() const;
 
-  /// Draws its view now, enabled or not, and reads the pixels back.
+  /// Draws its view now, enabled or not, and reads the pixels back. To keep them as a file:
+  ///     data_files::Write("shots/hat.png", camera->Capture().ToPng());
   Image Capture(int width, int height) const;
+  /// At the size of its `target`; without one it throws.
+  Image Capture() const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -38,6 +38,7 @@ struct PictureQuad {
   float angle = 0;            ///< about the middle of `area`
   float dissolve = 0;
   Colour flash = kClear;
+  float negative = 0;  ///< applied before the flash
 };
 
 /// A box with round corners, or an oval; the fields are those of `Panel`.

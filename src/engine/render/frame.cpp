@@ -172,6 +172,12 @@ Image Camera::Capture(int width, int height) const {
   return texture.Read();
 }
 
+Image Camera::Capture() const {
+  if (!target) throw std::logic_error(fmt::format("the camera \"{}\" has no picture to draw into", path()));
+  const Vec2 size = target.source()->size;
+  return Capture(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
 void ReleaseGraphics() { delete std::exchange(graphics, nullptr); }
 
 }  // namespace vorby

@@ -42,6 +42,15 @@ PackedColour Premultiplied(Colour colour) {
   return {byte(colour.r), byte(colour.g), byte(colour.b), byte(1)};
 }
 
+/// Turns the colours towards their negatives, then paints the flash over them, in the form that the shader takes.
+PackedColour ColourChange(Colour flash, float negative) {
+  const float cover = Clamp01(flash.a), turn = Clamp01(negative);
+  const float kept = (1 - 2 * turn) * (1 - cover);
+  const auto byte = [](float share) { return static_cast<uint8_t>(Clamp01(share) * 255 + 0.5f); };
+  const auto added = [&](float channel) { return byte(turn * (1 - cover) + Clamp01(channel) * cover); };
+  return {added(flash.r), added(flash.g), added(flash.b), static_cast<uint8_t>(std::lround(127 * (1 - kept)))};
+}
+
 Colour Covering(Colour above, Colour below) {
   const float alpha = Lerp(below.a, 1, above.a);
   return alpha > 0 ? Lerp(below, above, above.a / alpha).WithAlpha(alpha) : kClear;
@@ -156,7 +165,7 @@ void Painter::DrawPicture(const Picture& picture, const PictureQuad& quad) {
   const std::optional<Slot> slot = SlotFor(picture, Times(wholeSize, axes));
   if (!slot) return;
 
-  style.second = Premultiplied(quad.flash);
+  style.second = ColourChange(quad.flash, quad.negative);
   style.shape = AsShape(slot->uv);
   style.fade = quad.dissolve;
   const Rect part = quad.angle == 0 && Upright(toPixels_) ? quad.part : WithFringe(quad.part, slot->fringe);

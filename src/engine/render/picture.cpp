@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -66,9 +67,14 @@ std::shared_ptr<Source> Encoded(Format format, std::string bytes) {
       Source{.format = format, .key = key, .size = *size, .bytes = std::move(bytes), .soft = soft});
 }
 
-std::shared_ptr<Source> Unshared(Format format, Vec2 size, Image image) {
+/// Keys of pictures made at run time, which look like no other.
+uint64_t NewKey() {
   static uint64_t lastKey = 0;
-  return std::make_shared<Source>(Source{.format = format, .key = ++lastKey, .size = size, .image = std::move(image)});
+  return ++lastKey;
+}
+
+std::shared_ptr<Source> Unshared(Format format, Vec2 size, Image image) {
+  return std::make_shared<Source>(Source{.format = format, .key = NewKey(), .size = size, .image = std::move(image)});
 }
 
 std::shared_ptr<Source> Load(const std::string& resource) {
@@ -158,6 +164,37 @@ Picture Picture::Recoloured(const std::vector<Swap>& swaps) const {
   if (picture) picture.source_->name = name();
   return picture;
 }
+
+std::optional<Image> Picture::Pixels(int longerSide) const {
+  if (!source_) return std::nullopt;
+  switch (source_->format) {
+    case Format::Pixels:
+      return source_->image;
+    case Format::Png:
+      return Image::FromPng(source_->bytes);
+    case Format::Svg: {
+      const int side =
+          longerSide > 0 ? longerSide : static_cast<int>(std::ceil(std::max(source_->size.x, source_->size.y)));
+      std::optional<PixelBlock> block = RasteriseSvg(*source_, side);
+      if (block && block->byteCount() > 0) return block->ToImage();
+      return std::nullopt;
+    }
+    case Format::Target:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+void Picture::SetPixels(Image image) {
+  if (!source_ || source_->format != Format::Pixels || image.pixels.empty()) {
+    return log::Error("Only a picture made from pixels can be given new pixels, and only some");
+  }
+  source_->size = {image.width, image.height};
+  source_->image = std::move(image);
+  source_->key = NewKey();
+}
+
+uint64_t Picture::revision() const { return source_ ? source_->key : 0; }
 
 const std::string& Picture::name() const {
   static const std::string kNone;

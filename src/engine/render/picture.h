@@ -45,6 +45,15 @@ class Picture {
   /// The same picture with some of its colours exchanged.
   Picture Recoloured(const std::vector<Swap>& swaps) const;
 
+  /// A copy of its pixels, for code to read: an SVG drawn with its longer side `longerSide` pixels (its own size when
+  /// 0), a PNG decoded. Nothing for no picture, a camera's picture or one that cannot be drawn.
+  std::optional<Image> Pixels(int longerSide = 0) const;
+  /// Gives a picture made by `FromImage` new pixels, which every sprite that shows it and every collider traced from it
+  /// take up. Any other picture is left as it is, and the call is logged as an error.
+  void SetPixels(Image image);
+  /// Changes whenever its pixels do; 0 for no picture.
+  uint64_t revision() const;
+
   explicit operator bool() const { return source_ != nullptr; }
   bool operator==(const Picture&) const = default;
   /// The resource's name; empty for a picture made at run time.

@@ -91,7 +91,7 @@ void main() {
       result = Bordered((texel.a * 255.0 / 128.0 - 1.0) * shape.x + shape.y, shape.y);
     } else {
       result *= texel;
-      result.rgb = result.rgb * (1.0 - second.a) + second.rgb * result.a;
+      result.rgb = result.rgb * (1.0 - second.a * (255.0 / 127.0)) + second.rgb * result.a;
       if (style.y > 0.0) result *= Undissolved();
     }
   }

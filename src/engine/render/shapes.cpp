@@ -30,6 +30,19 @@ Rect Mesh::localBounds() const {
   return extent.rect();
 }
 
+void Mesh::Fill(const std::vector<Vec2>& corners, Colour colour) {
+  Extent extent;
+  for (const Vec2 corner : corners) extent.Add(corner);
+  const Rect bounds = extent.rect();
+  const float side = std::max(bounds.size().x, bounds.size().y);
+  const Vec2 square = bounds.centre() - Vec2{side, side} / 2;
+  vertices.clear();
+  for (const Vec2 corner : corners) {
+    vertices.push_back({{corner.x, corner.y, 0}, colour, side > 0 ? (corner - square) / side : Vec2{}});
+  }
+  triangles = Triangulate(corners);
+}
+
 void Mesh::Draw(Canvas& canvas) const {
   const int count = static_cast<int>(vertices.size());
   if (std::any_of(triangles.begin(), triangles.end(), [&](int index) { return index < 0 || index >= count; })) {

@@ -20,6 +20,10 @@ class Mesh : public Renderer {
   std::vector<int> triangles;  ///< three vertex indices each
   Picture picture;
 
+  /// Fills a simple outline, convex or not and running either way, with one vertex a corner, each of `colour`. The
+  /// picture covers the smallest square that is centred on the outline and holds it, and shows only inside it.
+  void Fill(const std::vector<Vec2>& corners, Colour colour = kWhite);
+
   Rect localBounds() const override;
   void Draw(Canvas& canvas) const override;
   bool flat() const override { return false; }

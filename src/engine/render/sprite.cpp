@@ -28,6 +28,28 @@ void DrawNineSlices(Canvas& canvas, const Sprite& sprite, PictureQuad quad) {
   }
 }
 
+/// Shows the picture moved by `scroll` within its area, in up to four pieces.
+void DrawScrolled(Canvas& canvas, const Picture& picture, PictureQuad quad, Vec2 scroll) {
+  struct Piece {
+    float from, to, part;  ///< shares of the area, and where in the picture the piece begins
+  };
+  const auto pieces = [](float shift) {
+    std::vector<Piece> list{{0, 1 - shift, shift}};
+    if (shift > 0) list.push_back({1 - shift, 1, 0});
+    return list;
+  };
+  const Rect area = quad.area;
+  quad.wholeSize = Absolute(area.size());
+  for (const Piece& across : pieces(Wrap(scroll.x, 1))) {
+    for (const Piece& up : pieces(Wrap(scroll.y, 1))) {
+      quad.area = {PointIn(area, {across.from, up.from}), PointIn(area, {across.to, up.to})};
+      quad.part.min = {across.part, up.part};
+      quad.part.max = quad.part.min + Vec2{across.to - across.from, up.to - up.from};
+      canvas.DrawPicture(picture, quad);
+    }
+  }
+}
+
 }  // namespace
 
 Rect Renderer::bounds() const {
@@ -48,9 +70,12 @@ Rect Sprite::localBounds() const {
 
 void Sprite::Draw(Canvas& canvas) const {
   if (!picture || dissolve >= 1) return;
-  const PictureQuad quad{.area = pictureArea(), .colour = colour, .dissolve = dissolve, .flash = flash};
+  const PictureQuad quad{
+      .area = pictureArea(), .colour = colour, .dissolve = dissolve, .flash = flash, .negative = negative};
   if (sliceCorner > 0) {
     DrawNineSlices(canvas, *this, quad);
+  } else if (scroll != Vec2{}) {
+    DrawScrolled(canvas, picture, quad, scroll);
   } else {
     canvas.DrawPicture(picture, quad);
   }

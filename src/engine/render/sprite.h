@@ -46,6 +46,12 @@ class Sprite : public Renderer {
   float dissolve = 0;
   /// Painted over the picture's shape by its alpha: a flash or a silhouette.
   Colour flash = kClear;
+  /// From 0 (as painted) to 1 (every colour turned to its negative), under the flash.
+  float negative = 0;
+  /// How far the picture has slid across its own area, in shares of its width and height: what leaves at one side
+  /// comes back at the other, as on a scrolling background. (0.25, 0) shows its left quarter at the right. Not for
+  /// nine-slice pictures.
+  Vec2 scroll;
 
   /// The local points of the picture's bottom left and top right, which flipping exchanges.
   Rect pictureArea() const;

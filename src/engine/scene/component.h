@@ -85,8 +85,15 @@ class Component : public Node {
   /// Calls `action` later, also when the object has been switched off by then. A delay of 0 means the next frame.
   RoutineHandle After(float seconds, std::function<void()> action, Clock clock = Clock::Game);
   RoutineHandle Every(float firstAfter, float interval, std::function<void()> action, Clock clock = Clock::Game);
-  /// Drops this component's waiting `After` and `Every` calls.
+  /// The same for one of the names that this component lists in `ListMessages`, as `After(0.5f, "StopEmission")`.
+  /// A name that it does not list throws here, not when the time comes.
+  RoutineHandle After(float seconds, std::string_view message, Clock clock = Clock::Game);
+  RoutineHandle Every(float firstAfter, float interval, std::string_view message, Clock clock = Clock::Game);
+  /// Drops this component's waiting `After` and `Every` calls: all of them, or those of one name.
   void CancelCalls();
+  void CancelCalls(std::string_view message);
+  /// Whether a call of that name is still to come.
+  bool Calls(std::string_view message) const;
 
  protected:
   explicit Component(Kind kind = Kind::Behaviour) : kind_(kind) {}

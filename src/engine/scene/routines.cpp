@@ -55,6 +55,16 @@ Routine CallLater(float firstAfter, std::optional<float> interval, std::function
   }
 }
 
+/// A call of one of the receiver's named messages, with no argument.
+std::function<void()> NamedCall(Component& receiver, std::string_view message) {
+  const Messages::Handler* handler = World::HandlerOf(receiver, message);
+  if (!handler) throw std::invalid_argument(fmt::format("{} has no message \"{}\"", ClassName(receiver), message));
+  return [handler, target = Ref<Component>(&receiver)] {
+    Argument none;
+    (*handler)(*target, none);
+  };
+}
+
 }  // namespace
 
 bool RunningRoutine::IsDue(routines::Moment moment) const {
@@ -126,7 +136,9 @@ RoutineHandle Component::StartRoutine(Routine routine, std::string_view name) {
 }
 
 void Component::StopRoutine(std::string_view name) {
-  StopIf([&](const RunningRoutine& routine) { return routine.owner == this && routine.name == name; });
+  StopIf([&](const RunningRoutine& routine) {
+    return routine.owner == this && routine.name == name && !routine.isDelayedCall;
+  });
 }
 
 void Component::StopAllRoutines() {
@@ -141,8 +153,28 @@ RoutineHandle Component::Every(float firstAfter, float interval, std::function<v
   return Launch(CallLater(firstAfter, interval, std::move(action), clock, this), this, "(call)", true);
 }
 
+RoutineHandle Component::After(float seconds, std::string_view message, Clock clock) {
+  return Launch(CallLater(seconds, std::nullopt, NamedCall(*this, message), clock, this), this, message, true);
+}
+
+RoutineHandle Component::Every(float firstAfter, float interval, std::string_view message, Clock clock) {
+  return Launch(CallLater(firstAfter, interval, NamedCall(*this, message), clock, this), this, message, true);
+}
+
 void Component::CancelCalls() {
   StopIf([&](const RunningRoutine& routine) { return routine.owner == this && routine.isDelayedCall; });
+}
+
+void Component::CancelCalls(std::string_view message) {
+  StopIf([&](const RunningRoutine& routine) {
+    return routine.owner == this && routine.isDelayedCall && routine.name == message;
+  });
+}
+
+bool Component::Calls(std::string_view message) const {
+  return std::any_of(running.begin(), running.end(), [&](const auto& routine) {
+    return !routine->ended() && routine->owner == this && routine->isDelayedCall && routine->name == message;
+  });
 }
 
 void routines::Resume(Moment moment) {

@@ -273,11 +273,15 @@ void World::DestroyDoomed() {
   graveyard_.clear();
 }
 
-bool World::Deliver(Component& component, std::string_view message, Argument& argument) {
-  if (!component.active()) return false;
+const Messages::Handler* World::HandlerOf(Component& component, std::string_view message) {
   std::optional<Messages>& messages = component.type_->messages;
   if (!messages) component.ListMessages(messages.emplace());
-  const Messages::Handler* handler = messages->Find(message);
+  return messages->Find(message);
+}
+
+bool World::Deliver(Component& component, std::string_view message, Argument& argument) {
+  if (!component.active()) return false;
+  const Messages::Handler* handler = HandlerOf(component, message);
   if (handler) Guarded(component, std::string(message).c_str(), [&] { (*handler)(component, argument); });
   return handler != nullptr;
 }

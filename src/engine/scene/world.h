@@ -69,6 +69,8 @@ class World {
   void Destroy(Object& object);
 
   static bool Deliver(Component& component, std::string_view message, Argument& argument);
+  /// What the component's class lists under that name, active or not; null for nothing.
+  static const Messages::Handler* HandlerOf(Component& component, std::string_view message);
   /// Visits the active objects in tree order until `visit` returns true, and returns that object.
   Object* Search(const std::function<bool(Object&)>& visit) const;
   void ForEachLive(Component::Kind kind, const std::function<void(Component&, const Appearance&)>& visit) const;

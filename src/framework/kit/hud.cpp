@@ -80,6 +80,8 @@ void TopBar::ShowTime(std::optional<int> seconds) {
   timer->colour = seconds && *seconds <= kHurrySeconds ? kit::kAttention : kWhite;
 }
 
+void TopBar::ShowClock(bool shown) { timer->parent()->SetActive(shown); }
+
 void PupilBadge::LateUpdate() {
   const Ref<ZavadSave> save = ZavadSave::save;
   if (save && username) username->text = save->loginUsername;

@@ -24,6 +24,8 @@ class TopBar : public Component {
   void AddToScore(int total, int change);
   /// No seconds: an untimed game.
   void ShowTime(std::optional<int> seconds);
+  /// Shows or hides the clock with its pill.
+  void ShowClock(bool shown);
 
   void OnDisable() override;
 

@@ -8,6 +8,7 @@
 #include "engine/physics/body.h"
 #include "engine/text/label.h"
 #include "framework/kit/palette.h"
+#include "framework/minigame/answer_typing.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/motion/travel.h"
 #include "framework/widgets/speech_handler.h"
@@ -126,14 +127,15 @@ void GenericSelection::SetMark(Mark mark) {
 }
 
 void GenericSelection::OnTap() {
-  if (text) GenericSettings::Current()->SetTextmesh(text, this);
+  const Ref<AnswerTyping> typing = AnswerTyping::Current();
+  if (text && typing) typing->SetTextmesh(text, this);
 }
 
 void GenericSelection::Triggered(Ref<Collider> answer) {
   const Ref<GenericSettings> game = GenericSettings::Current();
   const auto dragged = answer->Get<GenericAnswerBoxes>();
   if (!dragged || !dragged->IsLetGo() || answer->tag().empty() || answer->tag() != game->CorrectAnswer()) return;
-  game->SetScore(game->scoreCount + kSlotScore);
+  game->AddPoints(kSlotScore);
   SetMark(Mark::Right);
   game->Answer();
   Destroy(answer);

@@ -73,7 +73,7 @@ class GenericBoxes : public Component {
   bool hoverWasHeld_ = false;
 };
 
-/// An answer slot. A tap makes it the one that the controller's `InputKey` types into, and an answer whose tag is the
+/// An answer slot. A tap makes it the one that the game's `AnswerTyping` types into, and an answer whose tag is the
 /// controller's `CorrectAnswer` scores by falling or sliding into its trigger.
 class GenericSelection : public Component {
  public:

@@ -8,20 +8,14 @@
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "framework/edition.h"
 #include "framework/kit/hud.h"
 #include "framework/kit/panels.h"
-#include "framework/minigame/answer_boxes.h"
-#include "framework/minigame/daily_workout.h"
 #include "framework/minigame/reset.h"
+#include "framework/page/network_manager.h"
 #include "framework/widgets/speech_handler.h"
-#include "service/zavad_save.h"
 
 namespace vorby {
-namespace {
-
-constexpr int kExperienceByGems[] = {10, 50, 100};
-
-}  // namespace
 
 Ref<GenericSettings> GenericSettings::Current() {
   const Ref<Object> player = Find("Player");
@@ -90,6 +84,11 @@ void GenericSettings::WatchForIdleness() {
   if (playing() && (idleSeconds_ > inactiveTime || input::WasHidden())) menu->Pause();
 }
 
+void GenericSettings::StartFinish() {
+  finishing_ = true;
+  infinite = true;
+}
+
 void GenericSettings::NewRound() { infinite = true; }
 void GenericSettings::setTime() { infinite = untimed_ = false; }
 
@@ -107,6 +106,8 @@ void GenericSettings::SetScore(int score) {
   scoreCount = score;
   topBar->SetScore(score);
 }
+
+void GenericSettings::AddPoints(int points) { SetScore(scoreCount + points); }
 
 void GenericSettings::NewChallenge(bool success) {
   ++totalChallenges;
@@ -127,41 +128,12 @@ void GenericSettings::EndGame() {
   GenericSettings::HelpMenu();
   menu->ShowEnd(endScore);
   // A level inside a host page reports to that page instead.
-  if (!MainCamera()->Send("SendScore", endScore)) RecordResult();
-}
-
-void GenericSettings::RecordResult() {
-  const Ref<ZavadSave> save = ZavadSave::save;
-  if (!save) return;
-  save->UpdatePlayerXP(ParseInt(save->GetCurrentGalaxyId()).value_or(0), kExperienceByGems[GemsFor(endScore) - 1]);
-  save->SetScore(LevelID, endScore);
-  if (save->dailyWorkout) PayForDailyWorkout(*save);
-  if (!learnMode) save->DoSave();
-}
-
-void GenericSettings::SetTextmesh(Ref<Label> text, Ref<GenericSelection> relatedSelection) {
-  if (selection && selection->mark() != GenericSelection::Mark::Right) selection->SetMark(GenericSelection::Mark::None);
-  currentText = text;
-  selection = relatedSelection;
-  if (selection->mark() != GenericSelection::Mark::Right) selection->SetMark(GenericSelection::Mark::Selected);
-  selection->UpdateText(text);
-}
-
-void GenericSettings::AnswerAttempt(bool success) {
-  selection->SetMark(success ? GenericSelection::Mark::Right : GenericSelection::Mark::Wrong);
-}
-
-void GenericSettings::InputKey(const std::string& key) {
-  if (!currentText || !selection) return;
-  std::string& text = currentText->text;
-  if (key == "Clear") {
-    text.clear();
-  } else if (key == "Delete") {
-    text = WithoutLastCharacter(text);
-  } else if (CharacterCount(text) < selection->characterLimit) {
-    text += key;
-  }
-  selection->UpdateText(currentText);
+  if (const auto page = MainCamera()->Get<NetworkManager>()) return page->SendScore(endScore);
+  CurrentEdition().TakeResult({.levelId = LevelID,
+                               .score = endScore,
+                               .gems = GemsFor(endScore),
+                               .learnMode = learnMode,
+                               .answers = submission});
 }
 
 void GenericSettings::ListMessages(Messages& messages) const {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "service/records/results.h"
 
 namespace vorby {
 
 class GenericPlayMultipleClips;
-class GenericSelection;
 class Label;
 class Reset;
 class TopBar;
@@ -19,6 +19,8 @@ constexpr int GemsFor(int score) { return score < kSecondGemScore ? 1 : score < 
 
 /// The controller that every minigame's derives from: the countdown, the score, pausing, feedback and the end.
 /// `kit::Minigame` puts it on "Player" and builds its shell. A game starts frozen, on its start page.
+///
+/// Each overridable hook below says when it is called, what the base does, and whether an override must call it.
 class GenericSettings : public Component {
  public:
   /// The scene's controller; empty in a scene that is no minigame.
@@ -33,6 +35,10 @@ class GenericSettings : public Component {
   /// Shown only while the game runs.
   std::vector<Ref<Node>> controls;
 
+  /// The answers that the game hands in with its result, by topic and one by one. A game that keeps them sets it before
+  /// `EndGame`.
+  std::optional<Submission> submission;
+
   int scoreCount = 0;
   int endScore = 0;
   int totalChallenges = 0, successfulChallenges = 0;
@@ -46,66 +52,80 @@ class GenericSettings : public Component {
 
   /// Whether the pupil is playing: started, not paused and not over.
   bool playing() const { return TimeScale() > 0 && started_ && !reachedEndGame; }
+  /// Whether the task is done and the end is on its way (`StartFinish`), so the game can no longer be paused.
+  bool finishing() const { return finishing_; }
+  /// The task is done, and something is counted in before `EndGame`, such as the time bonus: the clock no longer ends
+  /// the game, and the pause menu no longer opens.
+  void StartFinish();
 
-  // Starting and pausing. An override calls the base.
+  // Starting and pausing.
 
+  /// In the scene's first frame, before the start page is tapped. The base freezes time, sets the score to 0, makes a
+  /// game with `timeCount` 0 untimed and hides `controls`. An override calls the base first; the first question can be
+  /// dealt after it.
   void Start() override;
-  /// `StartGame` the first time, `ContinueGame` after that.
+  /// By the start page's play button in a game whose shell has `startsWithBegin`, and by the message "Begin". The base
+  /// calls `StartGame` the first time and `ContinueGame` after that; an override calls the base.
   virtual void Begin();
+  /// The first time the start page's play button is tapped. The base starts the clock, silences `audioQueue`, shows
+  /// the score and then does what `ContinueGame` does. An override calls the base.
   virtual void StartGame();
+  /// Each later time the pause page's play button is tapped. The base sets time going and shows `controls` and the
+  /// top bar. An override calls the base.
   virtual void ContinueGame();
-  /// Freezes the game and hides its controls, for the pause and help pages.
+  /// As the pause or a help page opens, and at the end. The base freezes time, hides `controls` and the top bar and
+  /// silences `audioQueue`. An override calls the base.
   virtual void HelpMenu();
   void ShowObjective();
-  /// The pupil is leaving by the menu; the scene changes straight afterwards.
+  /// When the pupil leaves by the menu's exit, before the edition changes the scene. The base does nothing.
   virtual void OnQuit() {}
 
-  /// The game's own work for each frame, frozen or not.
+  /// Each frame after the clock and the idle watch, frozen or not: the game's own work. The base does nothing.
   virtual void update() {}
 
   // The clock.
 
+  /// In a learn round (`learnMode`), when the countdown reaches 0, in place of `EndGame`. The base stops the countdown
+  /// from ending anything (`infinite`); an override that starts another round calls `setTime` and need not call it.
   virtual void NewRound();
   /// Sets the countdown going again from `timeCount`.
   void setTime();
 
   // Answers and score.
 
+  /// Asked by an answer slot (`GenericSelection`) when an answer is dropped into it: the tag that scores. The base
+  /// answers "", which no answer matches.
   virtual std::string CorrectAnswer() { return ""; }
+  /// After an answer slot has taken the right answer and added its points. The base does nothing.
   virtual void Answer() {}
   /// A tick or a cross at a point of the world, with its sound.
   void GiveFeedback(Vec3 position, bool correct, bool playAudio = true);
+  /// Called by the game for points earned, and by `GenericTimeToScore` for each second left. The base adds them and
+  /// counts up to the new total in the top bar. An override calls the base.
   virtual void IncreaseScore(int newPoints);
   void SetScore(int score);
+  /// Adds to the score at once, with no counting up in the top bar and no `IncreaseScore`.
+  void AddPoints(int points);
   void NewChallenge(bool success);
   /// Floating words at a point of the world, for that many seconds; with 0 they stay.
   Ref<Label> TextPopup(Vec3 position, std::string message, float seconds);
 
-  /// Freezes the game, shows the end menu and records the result. Only its first call does anything, so an override
-  /// that pays or submits tests `reachedEndGame` first.
+  /// When the countdown reaches 0 outside a learn round, or when the game calls it. The base, on its first call only,
+  /// freezes the game, shows the end menu and hands the result with `submission` to the edition
+  /// (`Edition::TakeResult`), or the score to the host page when the level is inside one. An override calls the base,
+  /// and sets what it hands in (`submission`, the score) before; one that pays or submits tests `reachedEndGame` first.
   virtual void EndGame();
-
-  // Typing into answer slots.
-
-  virtual void SetTextmesh(Ref<Label> text, Ref<GenericSelection> relatedSelection);
-  virtual void AnswerAttempt(bool success);
-  /// A character, "Delete" or "Clear".
-  virtual void InputKey(const std::string& key);
 
   void ListMessages(Messages& messages) const override;
   void Update() final;
-
- protected:
-  Ref<Label> currentText;
-  Ref<GenericSelection> selection;
 
  private:
   void CountDown();
   void WatchForIdleness();
   void ShowControls(bool shown);
-  void RecordResult();
 
   bool started_ = false;
+  bool finishing_ = false;
   bool untimed_ = false;
   float idleSeconds_ = 0;
 };

@@ -7,7 +7,6 @@
 #include "framework/kit/characters.h"
 #include "framework/kit/hud.h"
 #include "framework/kit/page_arrows.h"
-#include "framework/minigame/time_to_score.h"
 #include "framework/scene_change.h"
 #include "framework/settings/settings_menu.h"
 #include "texts/text_reader.h"
@@ -73,8 +72,7 @@ void Reset::Play() {
 }
 
 void Reset::Pause() {
-  const auto bonus = FindFirst<GenericTimeToScore>();
-  if (game->reachedEndGame || (bonus && bonus->converting())) return;
+  if (game->reachedEndGame || game->finishing()) return;
   game->HelpMenu();
   ShowMainPage();
 }

@@ -16,14 +16,15 @@ constexpr float kHandDegreesPerSecond = 6;
 }  // namespace
 
 void GenericTimeToScore::StartConvertingTimeToScore() {
-  if (!std::exchange(converting_, true)) StartRoutine(StartEnd());
+  if (std::exchange(converting_, true)) return;
+  GenericSettings::Current()->StartFinish();
+  StartRoutine(StartEnd());
 }
 
 Routine GenericTimeToScore::StartEnd() {
   const Ref<GenericSettings> game = GenericSettings::Current();
   int time = static_cast<int>(game->timeCount);
-  game->infinite = true;
-  game->topBar->timer->parent()->SetActive(false);
+  game->topBar->ShowClock(false);
 
   const Ref<Object> stopbox = kit::Overlay({}, "stopbox", Layer::Hud, 0.4f);
   stopbox->SetOrder(5);

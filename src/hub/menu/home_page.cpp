@@ -1,5 +1,6 @@
 #include "hub/menu/home_page.h"
 
+#include "framework/edition.h"
 #include "framework/effects/generic_pulse.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -14,7 +15,6 @@
 #include "hub/widgets.h"
 #include "service/zavad_save.h"
 #include "texts/text_manager.h"
-#include "topics/hosts/edition.h"
 #include "topics/hosts/launchers.h"
 
 namespace vorby::menu {
@@ -92,7 +92,7 @@ std::vector<Choice> Choices(Ref<ZavadMainMenus> menu) {
   const auto open = [menu](Page page) { return Call(menu, &ZavadMainMenus::Open, page); };
   const topics::Subject* subject = topics::GenericGetZavadText::Current()->subject();
   const bool rated = subject && !subject->ratingSheet.empty();
-  const bool racing = menu->Has(Page::Practice) && !topics::IsHomeEdition() && SceneExists(kLobbyScene);
+  const bool racing = menu->Has(Page::Practice) && CurrentEdition().Has(Feature::Races) && SceneExists(kLobbyScene);
   const zavadSettings& settings = menu->currentAppSettings;
   const bool easyStory =
       ZavadSave::save->CurrentApp().storyMode && settings.map == maps::MapKind::None && SceneExists(settings.easyGame);

@@ -5,13 +5,13 @@
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
 #include "engine/core/numbers.h"
+#include "framework/edition.h"
 #include "framework/effects/animation_switches.h"
 #include "framework/scene_change.h"
 #include "framework/widgets/tooltips.h"
 #include "hub/maps/story_levels.h"
 #include "pet/account.h"
 #include "service/zavad_save.h"
-#include "topics/hosts/edition.h"
 
 namespace vorby::menu {
 namespace {
@@ -24,7 +24,7 @@ constexpr float kSweepDistance = 42;
 
 Ref<ZavadMainMenus> ZavadMainMenus::instance;
 
-std::string HubScene() { return topics::IsHomeEdition() ? "HomeApp/Levels/HomeHub" : "App/Hub"; }
+std::string HubScene() { return CurrentEdition().HubScene(); }
 
 void ZavadMainMenus::OnCreate() { Show(PageAt(std::exchange(ZavadSave::save->forcedCamPos, {}))); }
 

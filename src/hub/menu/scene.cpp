@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "framework/edition.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
@@ -7,7 +8,6 @@
 #include "hub/menu/home_page.h"
 #include "hub/menu/learn_picker.h"
 #include "service/zavad_save.h"
-#include "topics/hosts/edition.h"
 #include "topics/hosts/launchers.h"
 
 namespace vorby::menu {
@@ -90,11 +90,13 @@ void Build(Scene& scene) {
   kit::PlaceOn(scene, app.planetName);
 
   const bool hasTopics = topics::GenericGetZavadText::Current()->subject() && SceneExists(app.gamePath);
-  const bool atSchool = !topics::IsHomeEdition();
+  const Edition& edition = CurrentEdition();
   if (hasTopics) AddPracticePage(scene, menu, app);
   if (SceneExists(menu->currentAppSettings.learnGame)) AddLearnPage(scene, menu, app);
-  if (atSchool && app.storyMode && menu->currentAppSettings.map != maps::MapKind::None) AddStoryPage(scene, menu);
-  if (atSchool && hasTopics && TemplateExists(kDuelsTemplate)) AddDuelPages(scene, menu, app);
+  if (edition.Has(Feature::StoryMaps) && app.storyMode && menu->currentAppSettings.map != maps::MapKind::None) {
+    AddStoryPage(scene, menu);
+  }
+  if (edition.Has(Feature::Duels) && hasTopics && TemplateExists(kDuelsTemplate)) AddDuelPages(scene, menu, app);
   BuildHomePage(NewPage(scene, menu, Page::Home, "Home Page"), menu);
   menu->transition = Transition(scene);
 }

@@ -1,5 +1,6 @@
 #include "hub/trophies/trophy_hub.h"
 
+#include "framework/edition.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/panels.h"
@@ -9,7 +10,6 @@
 #include "hub/pages.h"
 #include "hub/trophies/trophy_model.h"
 #include "service/zavad_save.h"
-#include "topics/hosts/edition.h"
 
 namespace vorby::hub {
 namespace {
@@ -91,7 +91,7 @@ void TrophyHub::GenerateButtons() {
   list->SetName("TrophySubjects");
   subjectButtons_.clear();
   for (const Subject& subject : kSubjects) {
-    if (topics::IsHomeEdition() && !subject.atHome) continue;
+    if (!CurrentEdition().Has(Feature::AllSubjects) && !subject.atHome) continue;
     const Vec2 place = list->NextPlace(kSubjectPitch) + Vec2{kClearOfBar, 0.1};
     subjectButtons_[subject.value] =
         kit::Button(list->content, place, subject.name, {.size = kSubjectSize, .fontSize = 6.5f})

@@ -140,7 +140,7 @@ void LearnmodeSettings::StartNewRound() {
   OpenRound();
 }
 
-void LearnmodeSettings::ShowClock(bool shown) { topBar->timer->parent()->SetActive(shown); }
+void LearnmodeSettings::ShowClock(bool shown) { topBar->ShowClock(shown); }
 
 void LearnmodeSettings::ReportRound() const {
   const Ref<ZavadSave> save = ZavadSave::save;

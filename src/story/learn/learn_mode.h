@@ -52,7 +52,10 @@ class LearnmodeSettings : public GenericSettings {
   Ref<Label> exitText;
   Ref<AudioSource> voice;
 
+  /// Makes the game a learn round timed by its first round, then as `GenericSettings::Start`; reads the topic, reports
+  /// the first round and resumes at the round last reached. An override calls the base.
   void Start() override;
+  /// Times the answer being given. An override calls the base.
   void update() override;
   /// Ends the round, and after the last one the game.
   void NewRound() final;
@@ -64,14 +67,16 @@ class LearnmodeSettings : public GenericSettings {
   void ReadMessage();
   void OpenExit();
   void CloseExit();
+  /// Keeps the round reached, so that the next visit resumes there. An override calls the base.
   void OnQuit() override;
 
  protected:
-  /// Reads the topic that the menus chose. False when there is nothing in it to ask.
+  /// In `Start`, before any round: reads the topic that the menus chose. False when there is nothing in it to ask.
   virtual bool LoadTopic() = 0;
-  /// Asks the round's first question.
+  /// As each round opens: asks the round's first question.
   virtual void SetLearnQuestions() = 0;
-  /// Whether the school hears of every round that is reached, and not only of the first.
+  /// At each new round: whether the school hears of every round that is reached, and not only of the first. The base
+  /// says no.
   virtual bool ReportsEachRound() const { return false; }
 
   void StartAnswerClock() { answerTime_ = 0; }

@@ -9,8 +9,8 @@
 #include "service/zavad_save.h"
 #include "texts/text_manager.h"
 #include "topics/common/question_bank.h"
-#include "topics/hosts/edition.h"
 #include "topics/hosts/launchers.h"
+#include "topics/hosts/leaving.h"
 #include "topics/hosts/lines.h"
 #include "topics/hosts/rewards.h"
 

@@ -1,13 +1,13 @@
 #include "topics/hosts/pages.h"
 
 #include "engine/animation/tween.h"
+#include "framework/edition.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
 #include "topics/common/feedback_pager.h"
-#include "topics/hosts/edition.h"
 
 namespace vorby::topics {
 namespace {
@@ -80,7 +80,7 @@ void EndPage::AddButtons() {
         kit::Button(this, {}, text, {.size = {kPitch - 0.4f, 2.2}, .colour = colour, .icon = icon, .name = name}));
   };
   if (contents_.playAgain) {
-    add("PlayAgain", IsHomeEdition() ? "Try Again" : "Play Again", kit::kGo, "art/ui/restart")->OnTap([] {
+    add("PlayAgain", CurrentEdition().PlayAgainText().c_str(), kit::kGo, "art/ui/restart")->OnTap([] {
       LoadScene(CurrentScenePath());
     });
   }

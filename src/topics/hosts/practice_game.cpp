@@ -5,6 +5,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
+#include "framework/edition.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/message_box.h"
 #include "framework/kit/planet_picture.h"
@@ -13,9 +14,8 @@
 #include "texts/text_manager.h"
 #include "topics/common/question_bank.h"
 #include "topics/common/stored_values.h"
-#include "topics/hosts/edition.h"
+#include "topics/hosts/leaving.h"
 #include "topics/hosts/lines.h"
-#include "topics/hosts/rewards.h"
 #include "topics/hosts/scoring.h"
 
 namespace vorby::topics {
@@ -24,7 +24,7 @@ namespace {
 constexpr float kUsualSeconds = 60, kLongSeconds = 120, kDuelSeconds = 90;
 constexpr float kCorrectionSeconds = 0.5f, kWordCorrectionSeconds = 2;
 constexpr int kWrongPenalty = 10;
-constexpr int kCoinsPerRating = 50, kDuelWinCoins = 100, kDuelDrawCoins = 10;
+constexpr int kDuelWinCoins = 100, kDuelDrawCoins = 10;
 
 std::function<void(Ref<GenericZavadGameSetup>)>& RaceSetUp() {
   static std::function<void(Ref<GenericZavadGameSetup>)> setUp;
@@ -187,7 +187,7 @@ void GenericZavadGameSetup::BackFromGame() {
 }
 
 void GenericZavadGameSetup::ExitGame() {
-  if (std::exchange(state_, State::Ended) == State::Playing) Submit(true);
+  if (std::exchange(state_, State::Ended) == State::Playing) Submit(false);
   view->Hide();
   // A duel that was never begun stays open at the school, but must not make the next game a duel.
   ZavadSave::save->currentActiveDuel.reset();
@@ -195,12 +195,15 @@ void GenericZavadGameSetup::ExitGame() {
   race && race->onExit ? race->onExit() : LeaveTopicGame();
 }
 
-void GenericZavadGameSetup::Submit(bool incomplete) {
-  ZavadSave& save = *ZavadSave::save;
-  if (!incomplete) save.UpdateRatingProgress(save.CurrentApp().backendID, 1);
-  save.aSub = Submission(save.useHWID, answers_.answeredTopics(), answers_.qAnswers());
-  save.aSub.incomplete = incomplete;
-  save.DoSave();
+void GenericZavadGameSetup::Submit(bool finished) {
+  Submission answers(ZavadSave::save->useHWID, answers_.answeredTopics(), answers_.qAnswers());
+  answers.incomplete = !finished;
+  CurrentEdition().TakeResult({.kind = GameKind::Topic,
+                               .score = playerScore_,
+                               .gems = GemsFor(playerScore_),
+                               .finished = finished,
+                               .rated = finished && rated_ && !InDuel(),
+                               .answers = std::move(answers)});
 }
 
 // The end.
@@ -215,9 +218,8 @@ void GenericZavadGameSetup::EndGame() {
   endPage_ = EndPage::Show(Results());
   endPage_->Lock();
   endPage_->WaitToAllow();
-  if (rated_) Rate();
-  EarnExperience(playerScore_);
-  Submit(false);
+  if (rated_) endPage_->Stamp("Rating", std::to_string(ScoreToRating(playerScore_)));
+  Submit(true);
   if (race && race->onEnd) race->onEnd(endPage_);
 }
 
@@ -239,18 +241,6 @@ EndPage::Contents GenericZavadGameSetup::Results() {
           .leave = Call(this, &GenericZavadGameSetup::ExitGame)};
 }
 
-void GenericZavadGameSetup::Rate() {
-  ZavadApp& app = ZavadSave::save->CurrentApp();
-  const int rating = ScoreToRating(playerScore_);
-  AwardRatingTrophy(playerScore_);
-  if (playerScore_ > app.rating) {
-    ZavadSave::save->ChangeCoins(kCoinsPerRating * (rating - ScoreToRating(app.rating)));
-    app.rating = playerScore_;
-    app.abilityLevel = AbilityLevelFor(playerScore_);
-  }
-  endPage_->Stamp("Rating", std::to_string(rating));
-}
-
 void GenericZavadGameSetup::DuelEndgame() {
   endPage_ = EndPage::Show({.heading = "Retrieving final duel scores...",
                             .tiles = {{"OwnScore", "art/characters/vorby", std::to_string(answers_.right()), "You"}},
@@ -264,7 +254,7 @@ void GenericZavadGameSetup::DuelEndgame() {
   endPage_->remark->SetLocalPosition({0, -0.3});
   ZavadSave::save->FetchDuelFinalScoresAndCallback(this, answers_.right());
   // Not held back for the reply: a pupil who tires of waiting may close the game.
-  Submit(false);
+  Submit(true);
 }
 
 void GenericZavadGameSetup::OnScoresFetched(int ownScore) {

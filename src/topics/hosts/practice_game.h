@@ -61,10 +61,10 @@ class GenericZavadGameSetup : public Component {
 
   void EndGame();
   EndPage::Contents Results();
-  void Rate();
   void DuelEndgame();
   void OnScoresFetched(int ownScore);
-  void Submit(bool incomplete);
+  /// Hands the answers to the edition, which also rates a finished rating game.
+  void Submit(bool finished);
 
   const Subject* subject_;
   std::shared_ptr<Homework> homework_;

@@ -1,15 +1,14 @@
 #include "topics/hosts/rewards.h"
 
 #include "engine/core/numbers.h"
-#include "engine/platform/preferences.h"
 #include "engine/platform/resources.h"
+#include "framework/edition.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
 #include "service/zavad_save.h"
 #include "service/zura_background_process.h"
 #include "texts/sheet.h"
-#include "topics/hosts/edition.h"
 #include "topics/hosts/scoring.h"
 
 namespace vorby::topics {
@@ -86,14 +85,16 @@ void RecordRating(int score) {
   ZavadSave& save = *ZavadSave::save;
   ZavadApp& app = save.CurrentApp();
   const int ability = AbilityLevelFor(score);
-  const std::string rankKey = IsHomeEdition() ? HomeRankKey(save.currentApp) : "";
-  const int best = rankKey.empty() ? app.rating : kPointsPerLevel * prefs::GetInt(rankKey);
+  Edition& edition = CurrentEdition();
+  const std::optional<int> rank =
+      edition.Has(Feature::Ranks) ? edition.KeptRank(save.currentApp) : std::optional<int>();
+  const int best = rank ? kPointsPerLevel * *rank : app.rating;
   if (score > best) {
     save.ChangeCoins(kCoinsPerRating * (ScoreToRating(score) - ScoreToRating(app.rating)));
-    if (ability > app.abilityLevel && !IsHomeEdition() && ZuraBackgroundProcess::tamabg) {
+    if (ability > app.abilityLevel && edition.Has(Feature::PetOutfits) && ZuraBackgroundProcess::tamabg) {
       ShowLevelUp(ability, GiveOutfits(ability));
     }
-    if (!rankKey.empty()) prefs::SetInt(rankKey, ability);
+    if (rank) edition.KeepRank(save.currentApp, ability);
   }
   save.UpdateRatingProgress(app.backendID, -1);
   app.rating = score;

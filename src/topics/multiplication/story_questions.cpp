@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "service/zavad_save.h"
+#include "service/current_game.h"
 #include "topics/common/question_bank.h"
 
 namespace vorby::topics::multiplication {
@@ -13,8 +13,7 @@ constexpr char kFallbackKey[] = "mult1";
 }  // namespace
 
 Fact MultiplicationEasyQuestionGeneration::ForTask() {
-  const Ref<ZavadSave> save = ZavadSave::save;
-  const std::string key = save && !save->worksheetTopics.empty() ? save->worksheetTopics.front().topic_key : "";
+  const std::string key = WorksheetTopicKey();
   return ForTopic(IsTopicKey(key) ? key : kFallbackKey);
 }
 

@@ -10,6 +10,7 @@
 #include "hub/organiser.h"
 #include "pilot/inspection.h"
 #include "pilot/players.h"
+#include "pilot/test_edition.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 
@@ -289,11 +290,11 @@ TEST(Ranks, TheTopRankWinsTrophiesThatTheCabinetShowsFirst) {
   EXPECT_EQ(RowText(pilot, "TrophyStand"), "Take part in a class clash.");
 }
 
-TEST(TrophyCabinet, SecretTrophiesHaveNoBoxAndTheHomeEditionHasSixSubjects) {
+TEST(TrophyCabinet, SecretTrophiesHaveNoBoxAndAnEditionOfFewerSubjectsHasSix) {
   Pilot pilot;
   OpenHub(pilot);
   for (ZavadTrophy& trophy : ZavadSave::save->trophies) trophy.showMe = false;
-  NewObject({}, "HomeAppSettings");
+  UseTestEdition().off = {Feature::AllSubjects};
   OpenTab(pilot, "Trophies");
   EXPECT_TRUE(Find("Shelves")->GetAllInChildren<GenericMenus>().empty());
   EXPECT_EQ(RowText(pilot, "TrophySubjects"),

@@ -13,6 +13,7 @@
 #include "pilot/command/workers.h"
 #include "pilot/label_faults.h"
 #include "pilot/monkey.h"
+#include "pilot/scene_faults.h"
 #include "pilot/scene_names.h"
 #include "pilot/script.h"
 #include "pilot/watchdog.h"
@@ -154,6 +155,19 @@ void Questions(const Arguments& arguments) {
   pilot.CheckForErrors();
 }
 
+/// Settles each scene, then reports what its author got wrong (`SceneFaults`).
+void Check(const Arguments& arguments) {
+  const PilotOptions options = OptionsFrom(arguments);
+  ForEachScene(ChosenScenes(arguments.words()), arguments.Number("--jobs", kUsualJobs), [&](const std::string& scene) {
+    Pilot pilot(scene, options);
+    pilot.Step();
+    const std::vector<std::string> faults = SceneFaults(pilot);
+    if (!faults.empty()) throw std::runtime_error(Join(faults, "; "));
+    pilot.CheckForErrors();
+    fmt::print("ok {}\n", scene);
+  });
+}
+
 struct Command {
   std::string_view name, usage;
   void (*run)(const Arguments&);
@@ -165,6 +179,7 @@ constexpr Command kCommands[] = {
     {"monkey", "SCENE...|--all [--seed N] [--seconds S] [--jobs N]", Monkey},
     {"gallery", "DIR [SCENE...] [--start] [--no-hints] [--seed N] [--size WxH] [--jobs N]", Gallery},
     {"bench", "[SCENE...] [--jobs N] [--changes N]", Bench},
+    {"check", "[SCENE...] [--jobs N]", Check},
     {"questions", "SUBJECT [--mode practice|rating|catch-up] [--count N] [--seed N]", Questions},
 };
 

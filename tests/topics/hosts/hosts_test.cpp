@@ -5,6 +5,7 @@
 #include "engine/platform/preferences.h"
 #include "framework/scene_change.h"
 #include "pilot/label_faults.h"
+#include "pilot/test_edition.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "service/zura_stats.h"
@@ -216,11 +217,14 @@ TEST_F(TopicGames, ARatingGameAlwaysLeavesItsOwnRatingAndPaysOnlyForABetterOne) 
   EXPECT_FALSE(PetStats().CheckIfOwned("h6")) << "that outfit is for level 5";
 }
 
-TEST_F(TopicGames, AtHomeTheRankIsKeptOnTheDevice) {
-  Play(kRatingScene, [] { KeepAcrossLoads(NewObject({}, "HomeAppSettings")); });
+TEST_F(TopicGames, AnEditionThatKeepsRanksGetsTheNewRank) {
+  TestEdition& edition = UseTestEdition();
+  edition.on = {Feature::Ranks};
+  edition.playAgain = "Try Again";
+  Play(kRatingScene);
   Answer("++++++++---");
   WaitForEnd();
-  EXPECT_EQ(prefs::GetInt("AdditionRank"), 2);
+  EXPECT_EQ(edition.ranks[kAdditionApp], 2);
   EXPECT_TRUE(pilot.Sees("Try Again"));
 }
 

@@ -35,7 +35,7 @@ void LiteracySettings::SaveResult() {
     save.SaveSpellingGame(ownTopic ? ownTopicKey : save.worksheetTopics.front().topic_key, scoreCount);
   }
   const bool homework = !save.storyModeMap && (!ownTopic || !save.useHWID.empty());
-  if (homework || submitsInStoryMode) save.aSub = record_.ToSubmission();
+  if (homework || submitsInStoryMode) submission = record_.ToSubmission();
 }
 
 }  // namespace vorby::heim

@@ -22,7 +22,11 @@ class LiteracySettings : public GenericSettings {
 
   const AnswerRecord& record() const { return record_; }
 
+  /// As `GenericSettings::Start`, and starts the answers afresh for the homework being played. An override calls the
+  /// base.
   void Start() override;
+  /// The first time only, with a pupil signed in, pays the coins, keeps the story score or hands in the answers; then
+  /// as `GenericSettings::EndGame`. An override calls the base.
   void EndGame() override;
 
  protected:

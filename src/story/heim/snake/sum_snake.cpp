@@ -2,8 +2,8 @@
 
 #include <numeric>
 
-#include "app/destinations.h"
 #include "engine/core/strings.h"
+#include "framework/edition.h"
 #include "story/heim/common/word_picker.h"
 #include "topics/addition/sums.h"
 
@@ -48,9 +48,9 @@ void AdditionSnakeSettings::Start() {
 }
 
 int AdditionSnakeSettings::CurrentLevel() const {
-  int level = LevelForScore(scoreCount);
-  if (const Ref<Object> home = Find(app::kHomeSettings)) home->Send("ReadDifficulty", level);
-  return level;
+  // A chosen difficulty, 1 to 10, stands for the level below it.
+  const std::optional<int> chosen = CurrentEdition().ChosenDifficulty();
+  return chosen ? std::clamp(*chosen - 1, 0, story::kTopLevel) : LevelForScore(scoreCount);
 }
 
 void AdditionSnakeSettings::SpawnEasyQuestion() {

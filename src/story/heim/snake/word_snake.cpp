@@ -2,7 +2,8 @@
 
 #include "engine/audio/speech.h"
 #include "engine/core/strings.h"
-#include "service/zavad_save.h"
+#include "service/current_game.h"
+#include "service/game_choice.h"
 
 namespace vorby::heim::snake {
 namespace {
@@ -28,7 +29,7 @@ void SpellingSnakeSettings::update() {
 }
 
 void SpellingSnakeSettings::NewQuestion() {
-  const bool warmingUp = record().answered() == 0 && !(ZavadSave::save && ZavadSave::save->dailyWorkout);
+  const bool warmingUp = record().answered() == 0 && !(MenuChoices() && MenuChoices()->dailyWorkout);
   word_ = PickWord(warmingUp ? 0 : AbilityLevel());
   currentStep_ = 0;
   card->Ask(word_);

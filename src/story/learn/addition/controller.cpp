@@ -3,7 +3,8 @@
 #include "engine/animation/tween.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
-#include "service/zavad_save.h"
+#include "service/current_game.h"
+#include "service/game_choice.h"
 #include "story/learn/shell.h"
 
 namespace vorby::learn::addition {
@@ -24,7 +25,7 @@ FourRoundsRadazozSettings::FourRoundsRadazozSettings()
                 .zeroCanLead = true}) {}
 
 std::vector<Fact> FourRoundsRadazozSettings::FactsToLearn() const {
-  return AdditionFacts(ZavadSave::save ? ZavadSave::save->LearnMultLevel : "learnbonds5", Random());
+  return AdditionFacts(MenuChoices() ? MenuChoices()->LearnMultLevel : "learnbonds5", Random());
 }
 
 Routine FourRoundsRadazozSettings::Approach() {

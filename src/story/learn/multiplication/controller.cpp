@@ -3,7 +3,8 @@
 #include "framework/kit/bursts.h"
 #include "framework/motion/travel.h"
 #include "framework/widgets/speech_handler.h"
-#include "service/zavad_save.h"
+#include "service/current_game.h"
+#include "service/game_choice.h"
 #include "story/learn/shell.h"
 
 namespace vorby::learn::multiplication {
@@ -22,7 +23,7 @@ FourRoundsMesoSettings::FourRoundsMesoSettings()
                 .zeroCanLead = false}) {}
 
 std::vector<Fact> FourRoundsMesoSettings::FactsToLearn() const {
-  const Ref<ZavadSave> save = ZavadSave::save;
+  const GameChoice* save = MenuChoices();
   return save ? MultiplicationFacts(save->LearnMultNumber, save->LearnMultLevel) : MultiplicationFacts(1, "lower");
 }
 

@@ -5,7 +5,8 @@
 #include "engine/animation/tween.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/layout.h"
-#include "service/zavad_save.h"
+#include "service/current_game.h"
+#include "service/game_choice.h"
 #include "story/learn/phonics/sounds.h"
 #include "topics/words/voice.h"
 
@@ -37,7 +38,7 @@ Vec2 PlaceInRow(int slot, int slots, float spacing) {
 }  // namespace
 
 bool FourRoundPhonicsSettings::LoadTopic() {
-  topic_ = words::PhonicsSheet().OfTopic(ZavadSave::save ? ZavadSave::save->LearnSpellingTopic : "isqu");
+  topic_ = words::PhonicsSheet().OfTopic(MenuChoices() ? MenuChoices()->LearnSpellingTopic : "isqu");
   return !topic_.empty();
 }
 

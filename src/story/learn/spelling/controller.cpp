@@ -4,7 +4,8 @@
 
 #include "engine/core/strings.h"
 #include "framework/kit/palette.h"
-#include "service/zavad_save.h"
+#include "service/current_game.h"
+#include "service/game_choice.h"
 #include "topics/words/voice.h"
 
 namespace vorby::learn::spelling {
@@ -25,8 +26,7 @@ void MarkOption(Ref<GenericMenus> option, bool right) {
 }  // namespace
 
 bool FourRoundsSettings::LoadTopic() {
-  allQuestions_ =
-      words::SpellingSheet().OfTopic(ZavadSave::save ? ZavadSave::save->LearnSpellingTopic : "soundfspeltff");
+  allQuestions_ = words::SpellingSheet().OfTopic(MenuChoices() ? MenuChoices()->LearnSpellingTopic : "soundfspeltff");
   Random().Shuffle(allQuestions_);
   allQuestions_.resize(std::min(allQuestions_.size(), kMostWords));
   queue_ = WordQueue(static_cast<int>(allQuestions_.size()));

@@ -14,7 +14,7 @@ class W6L1S1Settings : public WheelLock {
 class W6L1S2Settings : public W6L1S1Settings {
  public:
   /// A digit, or "Delete", which clears the whole entry.
-  void InputKey(const std::string& key) override;
+  void InputKey(const std::string& key);
   void Submit() override;
 
  private:
@@ -23,6 +23,8 @@ class W6L1S2Settings : public W6L1S1Settings {
   /// The typed number when it is one from 1 to 10, and otherwise 0.
   int TypedNumber() const;
 
+  /// The number that is typed into.
+  Ref<Label> currentText;
   std::string typed_;
 };
 

@@ -26,7 +26,7 @@ void TaskGame::EndGame() {
     if (save.storyModeMap) {
       save.SaveSpellingGame(save.worksheetTopics.at(0).topic_key, scoreCount);
     } else {
-      save.aSub = record_.ToSubmission();
+      submission = record_.ToSubmission();
     }
   }
   GenericSettings::EndGame();

@@ -11,8 +11,11 @@ namespace vorby::meso {
 /// A game that asks a homework's or a topic card's multiplication in place of its own questions, when it has one.
 class TaskGame : public GenericSettings {
  public:
+  /// As `GenericSettings::Start`, then finds whether a homework or a topic card sets a task. An override calls the
+  /// base.
   void Start() override;
-  /// Saves the topic's score, or hands in the homework.
+  /// The first time only, with a task: keeps the topic's score, or hands in the homework; then as
+  /// `GenericSettings::EndGame`. An override calls the base.
   void EndGame() override;
 
  protected:

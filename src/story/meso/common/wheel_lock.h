@@ -35,11 +35,18 @@ class WheelLock : public GenericSettings {
   Ref<kit::Character> vorby;
   Ref<GennericTutorial> tut;
 
+  /// As `GenericSettings::Start`, then wires the dials and draws the first question. An override calls the base.
   void Start() override;
+  /// By the submit button. The base unlocks when the wheels make the target; otherwise it turns a wheel to the answer
+  /// as a hint, takes half the points and shows a cross. A lock that reads its own entry replaces it, and calls
+  /// `Unlock` or `ShowVerdict`.
   virtual void Submit();
 
  protected:
+  /// For each new question, with whether it divides; drawn again until its target differs from the last one's.
   virtual LockQuestion DrawQuestion(bool divides) = 0;
+  /// After each new question is drawn and its wheels are shown. The base unlocks the wheels and shows the target and
+  /// the calculation; a lock that shows the question otherwise replaces it.
   virtual void ShowQuestion();
   /// Scores a right answer and asks the next question.
   void Unlock();

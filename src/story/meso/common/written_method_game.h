@@ -25,11 +25,15 @@ class WrittenMethodGame : public GenericSettings {
 
   /// Adds the store, the paper and the hints to the scene.
   void AddDesk(Scene& scene, int pageCount, const Texts& texts);
+  /// As `GenericSettings::Start`, then shows the first calculation. An override calls the base.
   void Start() override;
 
  protected:
+  /// At the start, and after each finished calculation has been celebrated: the next calculation.
   virtual WrittenCalculation GenerateQuestion() = 0;
+  /// When the pupil turns the store's page: shows where that page's numbers are earned.
   virtual void ShowPage(int page) = 0;
+  /// When a calculation is finished, after its points and tick, before the next one.
   virtual void Celebrate() = 0;
 
   void Earn(int digit, int page, int count);

@@ -29,11 +29,14 @@ class PhonicsGame : public GenericSettings {
   /// Off in a game that chooses its own moment for `PlayClip`.
   bool speaksAtOnce = true;
 
-  /// Deals the first question, which is spoken when play starts.
+  /// As `GenericSettings::Start`, then deals the first question, which is spoken when play starts. An override calls
+  /// the base.
   void Start() override;
+  /// As `GenericSettings::StartGame`, then speaks the word if `speaksAtOnce`. An override calls the base.
   void StartGame() override;
 
  protected:
+  /// At the start and whenever the game wants the next word: shows it, usually through `Ask`.
   virtual void NewQuestion() = 0;
   /// Makes this the word of the listen button, and speaks it.
   void Ask(const Question& question);

@@ -1,7 +1,6 @@
 #include "story/radazoz/number_bonds/controller.h"
 
 #include "service/current_game.h"
-#include "service/zavad_save.h"
 
 namespace vorby::radazoz::number_bonds {
 namespace {
@@ -57,8 +56,8 @@ void NumberBondsNetSettings::EndGame() {
   const bool cutShortByTheClock = !allQuestions_.empty();
   if (cutShortByTheClock && !answerbox->text.empty()) MarkAnswer();
   if (!record_.homeworkId().empty()) {
-    Submission& result = ZavadSave::save->aSub = record_.ToSubmission();
-    result.rating = result.level_achieved = record_.right();
+    submission = record_.ToSubmission();
+    submission->rating = submission->level_achieved = record_.right();
   }
   GenericSettings::EndGame();
 }

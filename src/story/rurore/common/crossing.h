@@ -20,6 +20,7 @@ class CrossingSettings : public GenericSettings {
   Ref<GenericMenus> subButton;
   Ref<GennericTutorial> tutorial;
 
+  /// As `GenericSettings::Start`, then makes the first map. An override calls the base.
   void Start() override;
   /// The go button: Vorby hops as far as the chart is right.
   void CheckPlatforms();
@@ -30,14 +31,17 @@ class CrossingSettings : public GenericSettings {
     bool holds = true;
   };
 
-  /// Puts a new puzzle on a map that is about to come in.
+  /// At the start, and as each finished map is left: puts a new puzzle on the map that is about to come in.
   virtual void GenerateMap(Ref<Node> map) = 0;
-  /// The chart as the pupil has built it, from left to right.
+  /// Before each hop: the chart as the pupil has built it, from left to right.
   virtual std::vector<Foothold> Route() const = 0;
+  /// When the go button sets Vorby off. The base does nothing.
   virtual void OnSetOff() {}
+  /// When Vorby has landed on the foothold of that index, and it held. The base does nothing.
   virtual void OnFoothold(int index) {}
+  /// When Vorby has reached the gem, before the challenge is counted and the next map comes in: score it here.
   virtual void OnGem() = 0;
-  /// The next map has come to rest.
+  /// The next map has come to rest, and Vorby may set off again. The base does nothing.
   virtual void OnNewMap() {}
 
   /// Whether Vorby is on the move; the chart cannot be changed meanwhile.

@@ -1,0 +1,64 @@
+// The fruits of Funky Fruit Fun: flat shapes, the dots round them, their lines of symmetry, and cutting a picture of
+// one along a line. Plain values and functions, with no scene.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/render/picture.h"
+
+namespace vorby::reravezud::funky_fruit_fun {
+
+/// How a fruit looks inside: its skin, its flesh and its pips.
+struct FruitLook {
+  uint32_t skin, flesh, pips;
+};
+
+struct FruitShape {
+  int name;                   ///< the paragraph of the level's text table that names the shape
+  std::vector<Vec2> corners;  ///< about the centre, the furthest one unit away
+  int dots;                   ///< evenly round it, the first at the top, going clockwise
+  FruitLook look;
+};
+
+/// The shapes that the fruits can have, at least two.
+std::span<const FruitShape> Shapes();
+
+/// Which way from the middle of the fruit dot `index` of `count` lies: (0, 1) for the first, then clockwise.
+Vec2 DotDirection(int index, int count);
+
+/// A line between two dots, in the order drawn.
+struct Cut {
+  int from = 0, to = 0;
+  bool operator==(const Cut&) const = default;
+  Cut Reversed() const { return {to, from}; }
+};
+
+/// Whether reflecting the corners in the line through `a` and `b` lays them on themselves.
+bool IsLineOfSymmetry(const std::vector<Vec2>& corners, Vec2 a, Vec2 b);
+/// The lines between dots (each with the lower dot first) that are lines of symmetry of the shape.
+std::vector<Cut> LinesOfSymmetry(const FruitShape& shape);
+bool Matches(const std::vector<Cut>& lines, Cut cut);
+
+/// A shape other than `current` (any when it is below 0).
+int NextShape(RandomSource& random, int count, int current);
+
+/// The fruit drawn in a square picture: flat skin, flesh inside it and pips that keep all of the shape's symmetry.
+std::string FruitSvg(const FruitShape& shape, int side);
+/// Its share of the picture's side from the centre to the furthest corner.
+inline constexpr float kFruitReach = 0.48f;
+
+/// The two sides of a picture cut along the line through two points, in pixels from its top left. Pixels on the line
+/// stay on both sides; the rest are made clear on the side where they do not belong.
+struct Halves {
+  Image left, right;  ///< left and right of the way from the first point to the second, as the picture is seen
+  int leftPixels = 0, rightPixels = 0;  ///< those that are not clear
+  int onLine = 0;                       ///< of those, the ones on both sides
+
+  /// Whether the line runs through what the picture shows, leaving some of it on either side.
+  bool crosses() const { return leftPixels > onLine && rightPixels > onLine; }
+};
+Halves CutAlong(const Image& picture, Vec2 from, Vec2 to);
+
+}  // namespace vorby::reravezud::funky_fruit_fun

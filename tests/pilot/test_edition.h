@@ -1,0 +1,37 @@
+// An edition unlike the school's, for testing that games ask the edition and never which one it is.
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "editions/school/school_edition.h"
+
+namespace vorby {
+
+/// The school edition with features switched off or on, its own words, and ranks that it keeps itself.
+class TestEdition : public SchoolEdition {
+ public:
+  std::set<Feature> off, on;
+  std::string playAgain = "Play Again";
+  std::map<int, int> ranks;  ///< by app
+
+  bool Has(Feature feature) const override {
+    return on.count(feature) > 0 || (off.count(feature) == 0 && SchoolEdition::Has(feature));
+  }
+  std::string PlayAgainText() const override { return playAgain; }
+  std::optional<int> KeptRank(int app) const override {
+    const auto rank = ranks.find(app);
+    return rank == ranks.end() ? 0 : rank->second;
+  }
+  void KeepRank(int app, int rank) override { ranks[app] = rank; }
+};
+
+/// Registers a new one for the rest of the pilot's run.
+inline TestEdition& UseTestEdition() {
+  auto edition = std::make_unique<TestEdition>();
+  TestEdition& registered = *edition;
+  UseEdition(std::move(edition));
+  return registered;
+}
+
+}  // namespace vorby

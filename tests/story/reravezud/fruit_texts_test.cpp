@@ -1,0 +1,53 @@
+// The text tables of Funky Fruit Fun.
+#include <gtest/gtest.h>
+
+#include "pilot/pilot.h"
+#include "texts/text_reader.h"
+
+namespace vorby::reravezud {
+namespace {
+
+constexpr int kLanguages = 9;
+constexpr int kArabic = 4;
+
+TEST(FruitTexts, EveryLanguageHasThirtyParagraphsWithTheSameGapsAndThePlanetsName) {
+  Pilot pilot;
+  for (int language = 0; language < kLanguages; ++language) {
+    SCOPED_TRACE(language);
+    TextReader::ChangeLanguage(language);
+    const std::vector<std::string> words = TextReader("Reravezud/Fruit").GetFile(0);
+    ASSERT_EQ(words.size(), 30u);
+    for (int paragraph = 0; paragraph < 30; ++paragraph) {
+      const bool empty = paragraph == 7 || paragraph == 24 || (paragraph == 0 && language == kArabic);
+      EXPECT_EQ(words[paragraph].empty(), empty) << paragraph;
+    }
+    EXPECT_EQ(words[2].find(language == kArabic ? "Reravezud" : words[0]), 0u);
+    for (int file = 1; file <= 8; ++file) EXPECT_TRUE(TextReader("Reravezud/Fruit").GetFile(file).empty());
+  }
+  TextReader::ChangeLanguage(1);
+  const std::string riverPlate = TableText("Reravezud/Fruit", 0, 1);
+  TextReader::ChangeLanguage(2);
+  EXPECT_NE(TableText("Reravezud/Fruit", 0, 1), riverPlate);
+  EXPECT_EQ(TableText("Reravezud/Fruit", 0, 1).substr(TableText("Reravezud/Fruit", 0, 1).find("\n\n")),
+            riverPlate.substr(riverPlate.find("\n\n")));
+}
+
+TEST(FruitTexts, TheStageTableHoldsTheSameWordsInItsOwnFiles) {
+  Pilot pilot;
+  for (int language = 0; language < 2; ++language) {
+    SCOPED_TRACE(language);
+    TextReader::ChangeLanguage(language);
+    const TextReader stage("ReravezudFruitStage1"), game("Reravezud/Fruit");
+    const std::pair<int, size_t> kFiles[] = {{0, 8}, {1, 0}, {2, 17}, {3, 0}, {4, 1}, {5, 0}, {6, 4}, {7, 0}, {8, 1}};
+    for (const auto& [file, paragraphs] : kFiles) EXPECT_EQ(stage.GetFile(file).size(), paragraphs) << file;
+    EXPECT_EQ(stage.GetFile(2)[0], game.GetFile(0)[8]);
+    EXPECT_EQ(stage.GetFile(6)[3], game.GetFile(0)[29]);
+    EXPECT_TRUE(stage.GetFile(8)[0].empty());
+  }
+  TextReader::ChangeLanguage(0);
+  EXPECT_EQ(TableText("ReravezudFruitStage1", 0, 3), "Identify lines of symmetry  ");
+  EXPECT_EQ(TableText("ReravezudFruitStage1", 2, 0), "Equilateral \nTriangle");
+}
+
+}  // namespace
+}  // namespace vorby::reravezud
