@@ -123,10 +123,9 @@ std::vector<CutPiece> Cut(Ref<Sprite> sprite, Vec2 from, Vec2 to, const CutOptio
     piece.mesh = object->Add<Mesh>();
     piece.mesh->picture = sprite->picture;
     piece.mesh->colour = sprite->colour;
-    for (size_t i = 0; i < part.size(); ++i) {
-      piece.mesh->vertices.push_back({{points[i], 0}, kWhite, Over(part[i] - area.min, area.size())});
-    }
-    piece.mesh->triangles = Triangulate(points);
+    piece.mesh->Fill(points);
+    // The picture lies where it lay on the whole.
+    for (size_t i = 0; i < part.size(); ++i) piece.mesh->vertices[i].uv = Over(part[i] - area.min, area.size());
     piece.collider = object->Add<PolygonCollider2D>();
     piece.collider->points = points;
     if (outline) {
