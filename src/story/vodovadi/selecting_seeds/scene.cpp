@@ -6,6 +6,7 @@
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
 #include "story/common/fitted_hint.h"
+#include "story/vodovadi/common/scrapyard.h"
 #include "story/vodovadi/selecting_seeds/controller.h"
 #include "texts/text_reader.h"
 #include "topics/common/pictures/fraction_shapes.h"
@@ -33,7 +34,7 @@ constexpr SeedKind kKinds[kSeedKinds] = {
 
 constexpr float kBedTop = 2.4f;
 constexpr float kSeedGravity = 0.18f;  ///< of the usual: a gentle throw still rises most of the way up the screen
-constexpr Colour kSoil = Hex(0x7A4B2E), kSky = Hex(0xBFE6FF), kGreenhouse = Hex(0xE6F6FF);
+constexpr Colour kSoil = Hex(0x7A4B2E);
 constexpr Colour kBlade = Hex(0xFFFFFF), kBladeTail = Hex(0x9FD8FF);
 
 std::vector<Vec2> Oval(Vec2 size) {
@@ -64,14 +65,11 @@ Ref<Object> SeedTemplate(Scene& scene, Ref<Vodovadi_Settings_Seeds> game, int ki
   return AsTemplate(seed);
 }
 
+/// A patch of the scrapyard that Vorby has turned into a garden.
 void Garden(Scene& scene) {
-  kit::Sky(scene, kSky, kGreenhouse);
-  kit::Sun(scene, {28, 14.6}, 2.6f);
-  kit::Clouds(scene, 3, 12.5f, 15.5f);
-  kit::LayeredHills(scene, 7.4f, Hex(0x9ED7B0), Hex(0x6FC08F), {.relief = 1.2f});
-  kit::Grass(scene, kBedTop + 0.9f, Hex(0x58B368));
-  kit::Prop(scene, "stock/seedling", {1.4, kBedTop + 0.7f}, 1.6f, kit::Motion::Sway);
-  kit::Prop(scene, "stock/potted-plant", {30.6, kBedTop + 1.4f}, 2.4f, kit::Motion::Sway);
+  vodovadi::Scrapyard(scene, {.shift = 11, .groundTop = kBedTop + 0.9f});
+  vodovadi::ScrapHeap(scene, {29.4, kBedTop + 0.8f}, 3.4f, true);
+  kit::Prop(scene, "stock/potted-plant", {27.2, kBedTop + 1.5f}, 2.2f, kit::Motion::Sway);
 }
 
 Ref<SeedCatcher> Bed(Scene& scene) {
