@@ -7,6 +7,7 @@ namespace vorby::text {
 namespace {
 
 constexpr float kClose = 0.01f;
+// The tests that measure set their text at size 10, where an em is one unit.
 
 TEST(TextLayout, TagsAreObeyedAndAnythingElseIsPrinted) {
   const std::pair<const char*, const char*> cases[] = {
@@ -32,30 +33,31 @@ TEST(TextLayout, ClosingATagRestoresOnlyWhatItChanged) {
 
 TEST(TextLayout, CapitalsSitInTheMiddle) {
   constexpr int kPixels = 200;
-  const PlacedGlyph glyph = LayOut("H", {.box = {6, 3}}).glyphs.at(0);
+  const PlacedGlyph glyph = LayOut("H", {.fontSize = 10, .box = {6, 3}}).glyphs.at(0);
   const Raster ink = Rasterise(glyph.face, glyph.index, kPixels);
   EXPECT_NEAR(glyph.pen.y + (ink.top - ink.height / 2.f) / kPixels, 0, kClose);
   EXPECT_NEAR(glyph.pen.x + (ink.left + ink.width / 2.f) / kPixels, 0, kClose);
 }
 
 TEST(TextLayout, AlignsOnTheOriginOrInTheBox) {
-  EXPECT_NEAR(LayOut("Play", {.align = Align::Left}).bounds.min.x, 0, kClose);
-  const Rect corner = LayOut("Play", {.box = {8, 4}, .align = Align::Right, .upright = Upright::Top}).bounds;
+  EXPECT_NEAR(LayOut("Play", {.fontSize = 10, .align = Align::Left}).bounds.min.x, 0, kClose);
+  const Rect corner =
+      LayOut("Play", {.fontSize = 10, .box = {8, 4}, .align = Align::Right, .upright = Upright::Top}).bounds;
   EXPECT_NEAR(Distance(corner.max, Vec2(4, 2)), 0, kClose);
-  EXPECT_NEAR(LayOut("1\t2", {.align = Align::Left, .tabWidth = 3}).boxes[2].min.x, 3, kClose);
+  EXPECT_NEAR(LayOut("1\t2", {.fontSize = 10, .align = Align::Left, .tabWidth = 3}).boxes[2].min.x, 3, kClose);
 }
 
 TEST(TextLayout, WrapsBetweenWordsAndShrinksBeforeCuttingOne) {
-  const Layout wrapped = LayOut("three little pigs", {.box = {3, 9}});
+  const Layout wrapped = LayOut("three little pigs", {.fontSize = 10, .box = {3, 9}});
   EXPECT_EQ(wrapped.lineCount, 3);
   EXPECT_EQ(wrapped.fontSize, 10);
 
-  const Layout shrunk = LayOut("multiplication", {.box = {5, 9}});
+  const Layout shrunk = LayOut("multiplication", {.fontSize = 10, .box = {5, 9}});
   EXPECT_EQ(shrunk.lineCount, 1);
   EXPECT_NEAR(shrunk.bounds.size().x, 5, 0.05);
   EXPECT_FALSE(shrunk.overflows);
 
-  const Layout cut = LayOut("multiplication", {.box = {2, 9}});
+  const Layout cut = LayOut("multiplication", {.fontSize = 10, .box = {2, 9}});
   EXPECT_EQ(cut.fontSize, 5);
   EXPECT_LE(cut.bounds.size().x, 2);
   EXPECT_TRUE(cut.overflows);
@@ -75,7 +77,7 @@ TEST(TextLayout, CentredParagraphsBreakIntoEvenLines) {
       {"multiplicationtables of ten", Align::Centre, "multiplicationtables\nof ten"},
   };
   for (const auto& [text, align, broken] : cases) {
-    const LayoutOptions options{.box = {11.5, 9}, .align = align};
+    const LayoutOptions options{.fontSize = 10, .box = {11.5, 9}, .align = align};
     EXPECT_NEAR(Distance(LayOut(text, options).boxes.back().min, LayOut(broken, options).boxes.back().min), 0, kClose)
         << text;
   }

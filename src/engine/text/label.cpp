@@ -117,8 +117,7 @@ struct Label::Cached {
 };
 
 const Label::Cached& Label::LaidOut() const {
-  const text::LayoutOptions options{fontSize, box,  align,       upright,       minFontSize, wrap,
-                                    bold,     tags, lineSpacing, letterSpacing, tabWidth};
+  const text::LayoutOptions& options = *this;
   if (!cached_ || cached_->text != text || cached_->options != options) {
     Cached fresh{text, options, text::LayOut(text, options)};
     fresh.pictures.assign(fresh.layout.text.pictures.begin(), fresh.layout.text.pictures.end());

@@ -4,34 +4,18 @@
 #include <string>
 
 #include "engine/render/sprite.h"
+#include "engine/text/layout_options.h"
 
 namespace vorby {
-
-enum class Align { Left, Centre, Right };
-enum class Upright { Top, Middle, Bottom };
 
 /// Text in the scene. Its fields can be changed at any time and its measurements read straight afterwards.
 ///
 /// Tags: <b> <i> <u> <s> <sup> <sub> <color=#RRGGBB[AA]> (or a common name) <alpha=#AA> <size=150%> (or a font size),
 /// each closed as </b>; <br>; <sprite=stock/coin>; <frac=3/4>, a stacked fraction. Anything else prints as it stands.
-class Label : public Renderer {
+/// How it is set (`fontSize`, `box`, `align` and the rest) are the fields of `text::LayoutOptions`.
+class Label : public Renderer, public text::LayoutOptions {
  public:
   std::string text;
-  /// 10 is one local unit to the em. Nothing that a child must read is below 5.5.
-  float fontSize = 8;
-  /// With a width the text wraps inside this box, which is centred on the object. With none it is aligned on the
-  /// object's origin: a left-aligned text starts there.
-  Vec2 box;
-  Align align = Align::Centre;
-  Upright upright = Upright::Middle;
-  /// Text that does not fit the box shrinks, down to this size.
-  float minFontSize = 5;
-  bool wrap = true;
-  bool bold = true;
-  bool tags = true;
-  float lineSpacing = 1;
-  float letterSpacing = 0;  ///< in ems
-  float tabWidth = 2;       ///< in ems
   /// An edge around the letters, in ems, for text that must lie on a picture.
   float outlineWidth = 0;
   Colour outlineColour = kBlack;

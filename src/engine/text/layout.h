@@ -5,28 +5,12 @@
 #include <vector>
 
 #include "engine/text/clusters.h"
-#include "engine/text/label.h"
+#include "engine/text/layout_options.h"
 
 namespace vorby::text {
 
 /// The size of the em, in local units, at font size 1.
 inline constexpr float kUnitsPerFontSize = 0.1f;
-
-/// The fields of a `Label` that decide where its characters go.
-struct LayoutOptions {
-  float fontSize = 10;
-  Vec2 box;
-  Align align = Align::Centre;
-  Upright upright = Upright::Middle;
-  float minFontSize = 5;
-  bool wrap = true;
-  bool bold = true;
-  bool tags = true;
-  float lineSpacing = 1;
-  float letterSpacing = 0;
-  float tabWidth = 2;
-  bool operator==(const LayoutOptions&) const = default;
-};
 
 /// A fraction's bar, or a line under or through some characters.
 struct Stroke {

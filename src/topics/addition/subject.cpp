@@ -63,12 +63,9 @@ std::string Fault(const Row& row) {
 
 const SubjectEntry kSubject({
     .name = "addition",
-    .app = 1,
-    .scene = "Levels/Vadoriraru/Addition/AdditionLevel",
-    .practiceSheet = "Addition",
-    .ratingSheet = "Addition",
-    .catchUpSheet = "Addition",
-    .extraSheet = "AdditionExtra",
+    .app = kAdditionApp,
+    .stem = "Addition",
+    .extras = true,
     .make = Make,
     .makeExtra = MakeExtra,
     .fault = Fault,

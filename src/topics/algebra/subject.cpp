@@ -11,11 +11,8 @@ constexpr int kWording = 5;
 
 const SubjectEntry kSubject({
     .name = "algebra",
-    .app = 10,
-    .scene = "Levels/Vadoriraru/Algebra/AlgebraLevel",
-    .practiceSheet = "Algebra",
-    .ratingSheet = "Algebra",
-    .catchUpSheet = "Algebra",
+    .app = kAlgebraApp,
+    .stem = "Algebra",
     .make = [](const Row& row, Asking& asking) { return AlgebraQuestion(row.key, row[kWording], asking); },
     .fault = [](const Row& row) { return WordingFault(row.key, row[kWording]); },
     .dealing = Dealing::FromBag,

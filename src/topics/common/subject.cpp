@@ -41,6 +41,12 @@ int Asking::FreshBetween(int low, int high) {
 }
 
 SubjectEntry::SubjectEntry(Subject subject) {
+  if (const std::string& stem = subject.stem; !stem.empty()) {
+    if (subject.ownScene) subject.scene = fmt::format("Levels/Vadoriraru/{}/{}Level", stem, stem);
+    subject.practiceSheet = subject.ratingSheet = stem;
+    if (subject.catchUp) subject.catchUpSheet = stem;
+    if (subject.extras) subject.extraSheet = stem + "Extra";
+  }
   const int app = subject.app;
   const Subject& added = TheRegistry().subjects[app] = std::move(subject);
   for (const auto& visit : TheRegistry().visitors) visit(added);

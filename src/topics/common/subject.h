@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "service/records/app.h"
 #include "texts/speech_text.h"
 #include "topics/common/question.h"
 #include "topics/common/sheet.h"
@@ -39,13 +40,23 @@ enum class Dealing {
 struct Subject {
   std::string name;  ///< its id in the catalogue of apps, and its name to the pilot
   int app = 0;       ///< its place in that catalogue
-  /// Its `gamePath` there. Empty for a subject that plays in another's scene.
-  std::string scene;
 
+  /// The one name that its scene and sheets are named after, such as "PlaceValue". `SubjectEntry` derives from it the
+  /// scene "Levels/Vadoriraru/PlaceValue/PlaceValueLevel", the sheet "PlaceValue" for practice, rating and catch-up,
+  /// and "PlaceValueExtra" for extra questions, each as the three below allow.
+  std::string stem;
+  bool ownScene = true;  ///< else it plays in another subject's scene with sheets of its own
+  bool catchUp = true;   ///< it has a catch-up game
+  bool extras = false;   ///< it has a sheet of extra questions
+
+  /// Its `gamePath` in the catalogue. Empty for a subject that plays in another's scene.
+  std::string scene;
   /// Names in content/sheets/Vadoriraru/. One sheet can serve all three; a mode with no sheet is not played.
   std::string practiceSheet, ratingSheet, catchUpSheet;
   /// The comma-separated sheet of extra questions, asked in practice only.
   std::string extraSheet;
+  /// How long its practice game lasts, in seconds, outside homework and duels.
+  float practiceSeconds = 60;
 
   /// The question for a row.
   std::function<Question(const Row&, Asking&)> make;

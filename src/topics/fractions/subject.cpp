@@ -60,12 +60,10 @@ std::string Fault(const Row& row) {
 
 const SubjectEntry kSubject({
     .name = "fractions",
-    .app = 3,
-    .scene = "Levels/Vadoriraru/Fractions/FractionsLevel",
-    .practiceSheet = "Fractions",
-    .ratingSheet = "Fractions",
-    .catchUpSheet = "Fractions",
-    .extraSheet = "FractionsExtra",
+    .app = kFractionsApp,
+    .stem = "Fractions",
+    .extras = true,
+    .practiceSeconds = 120,
     .make = Make,
     .makeExtra = MakeExtra,
     .fault = Fault,

@@ -47,12 +47,9 @@ std::string Fault(const Row& row) {
 
 const SubjectEntry kSubject({
     .name = "geometry",
-    .app = 5,
-    .scene = "Levels/Vadoriraru/Geometry/GeometryLevel",
-    .practiceSheet = "Geometry",
-    .ratingSheet = "Geometry",
-    .catchUpSheet = "Geometry",
-    .extraSheet = "GeometryExtra",
+    .app = kGeometryApp,
+    .stem = "Geometry",
+    .extras = true,
     .make = Make,
     .makeExtra = MakeExtra,
     .fault = Fault,

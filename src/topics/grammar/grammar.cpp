@@ -60,10 +60,8 @@ void DrawMascot(Ref<Node> parent, int form) {
 const SubjectEntry kSubject({
     .name = "grammar",
     .app = kGrammarApp,
-    .scene = "Levels/Vadoriraru/Grammar/GrammarLevel",
-    .practiceSheet = "Grammar",
-    .ratingSheet = "Grammar",
-    .catchUpSheet = "Grammar",
+    .stem = "Grammar",
+    .practiceSeconds = 120,
     .make = Make,
     .fault = [](const Row& row) { return GrammarQuestion::From(row.cells).Fault(); },
     .suits = Suits,

@@ -21,7 +21,7 @@
 namespace vorby::topics {
 namespace {
 
-constexpr float kUsualSeconds = 60, kLongSeconds = 120, kDuelSeconds = 90;
+constexpr float kDuelSeconds = 90;
 constexpr float kCorrectionSeconds = 0.5f, kWordCorrectionSeconds = 2;
 constexpr int kWrongPenalty = 10;
 constexpr int kDuelWinCoins = 100, kDuelDrawCoins = 10;
@@ -116,8 +116,7 @@ std::vector<Row> GenericZavadGameSetup::ChosenRows() const {
 }
 
 void GenericZavadGameSetup::SetLength() {
-  const int app = subject_->app;
-  timeLength_ = app == kSpellingApp || app == kFractionsApp || app == kGrammarApp ? kLongSeconds : kUsualSeconds;
+  timeLength_ = subject_->practiceSeconds;
   if (InDuel()) timeLength_ = kDuelSeconds;
   if (homework_ && homework_->timelimit > 0) timeLength_ = homework_->timelimit;
   questionCount_ > 0 ? hud->ShowQuestionsLeft(questionCount_) : hud->ShowSeconds(timeLength_);

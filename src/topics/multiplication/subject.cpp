@@ -44,12 +44,9 @@ std::string Fault(const Row& row) {
 
 const SubjectEntry kSubject({
     .name = "multiplication",
-    .app = 2,
-    .scene = "Levels/Vadoriraru/Multiplication/MultiplicationLevel",
-    .practiceSheet = "Multiplication",
-    .ratingSheet = "Multiplication",
-    .catchUpSheet = "Multiplication",
-    .extraSheet = "MultiplicationExtra",
+    .app = kMultiplicationApp,
+    .stem = "Multiplication",
+    .extras = true,
     .make = Make,
     .makeExtra = MakeExtra,
     .fault = Fault,

@@ -205,10 +205,9 @@ std::string Fault(const Row& row) {
 
 const SubjectEntry kSubject({
     .name = "number-sense",
-    .app = 12,
-    .scene = "Levels/Vadoriraru/NumberSense/NumberSenseLevel",
-    .practiceSheet = "NumberSense",
-    .ratingSheet = "NumberSense",
+    .app = kNumberSenseApp,
+    .stem = "NumberSense",
+    .catchUp = false,
     .make = [](const Row& row, Asking& asking) { return KindOf(row)->make(row, asking); },
     .fault = Fault,
     .dealing = Dealing::FromBag,

@@ -32,9 +32,8 @@ Question Make(const Row& row, Asking& asking) {
 const SubjectEntry kSubject({
     .name = "phonics",
     .app = kPhonicsApp,
-    .scene = "Levels/Vadoriraru/Phonics/PhonicsLevel",
-    .practiceSheet = "Phonics",
-    .ratingSheet = "Phonics",
+    .stem = "Phonics",
+    .catchUp = false,
     .make = Make,
     .fault = [](const Row& row) { return PhonicsWord::From(row.cells).Fault(); },
     .dealing = Dealing::FromBag,

@@ -57,12 +57,9 @@ bool Suits(const Row& row, Mode mode) {
 
 const SubjectEntry kSubject({
     .name = "place-value",
-    .app = 7,
-    .scene = "Levels/Vadoriraru/PlaceValue/PlaceValueLevel",
-    .practiceSheet = "PlaceValue",
-    .ratingSheet = "PlaceValue",
-    .catchUpSheet = "PlaceValue",
-    .extraSheet = "PlaceValueExtra",
+    .app = kPlaceValueApp,
+    .stem = "PlaceValue",
+    .extras = true,
     .make = Make,
     .makeExtra = NewExtraQuestion,
     .fault = Fault,

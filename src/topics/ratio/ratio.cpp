@@ -101,11 +101,8 @@ std::string Fault(const Row& row) {
 
 const SubjectEntry kSubject({
     .name = "ratio",
-    .app = 13,
-    .scene = "Levels/Vadoriraru/Ratio/RatioLevel",
-    .practiceSheet = "Ratio",
-    .ratingSheet = "Ratio",
-    .catchUpSheet = "Ratio",
+    .app = kRatioApp,
+    .stem = "Ratio",
     .make = Make,
     .fault = Fault,
     .dealing = Dealing::FromBag,

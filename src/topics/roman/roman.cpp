@@ -15,10 +15,9 @@ Question Make(const Row& row, Asking& asking) {
 
 const SubjectEntry kSubject({
     .name = "roman",
-    .app = 9,
-    .scene = "Levels/Vadoriraru/Roman/RomanLevel",
-    .practiceSheet = "Roman",
-    .ratingSheet = "Roman",
+    .app = kRomanApp,
+    .stem = "Roman",
+    .catchUp = false,
     .make = Make,
     .fault = [](const Row& row) { return WrittenFault(row, kLayout); },
     .dealing = Dealing::FromBag,

@@ -54,10 +54,8 @@ std::vector<Row> CustomRows() {
 const SubjectEntry kSubject({
     .name = "spelling",
     .app = kSpellingApp,
-    .scene = "Levels/Vadoriraru/Spelling/SpellingLevel",
-    .practiceSheet = "Spelling",
-    .ratingSheet = "Spelling",
-    .catchUpSheet = "Spelling",
+    .stem = "Spelling",
+    .practiceSeconds = 120,
     .make = Make,
     .fault = [](const Row& row) { return SpellingWord::From(row.cells).Fault(); },
     .customRows = CustomRows,

@@ -52,10 +52,7 @@ std::string FaultOf(const Row& sheetRow) {
 const SubjectEntry kSubject({
     .name = "statistics",
     .app = kStatisticsApp,
-    .scene = "Levels/Vadoriraru/Statistics/StatisticsLevel",
-    .practiceSheet = "Statistics",
-    .ratingSheet = "Statistics",
-    .catchUpSheet = "Statistics",
+    .stem = "Statistics",
     .make = NewQuestion,
     .fault = FaultOf,
     .suits = [](const Row& row, Mode mode) { return mode == Mode::Practice || ChartRow(row).chart1.kind; },

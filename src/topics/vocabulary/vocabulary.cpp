@@ -16,10 +16,9 @@ constexpr WrittenLayout kLayout{.rightColumn = 9, .leastAnswers = 1, .show = AsF
 
 const SubjectEntry kSubject({
     .name = "vocabulary",
-    .app = 14,
-    .scene = "Levels/Vadoriraru/Vocabulary/VocabularyLevel",
-    .practiceSheet = "Vocabulary",
-    .ratingSheet = "Vocabulary",
+    .app = kVocabularyApp,
+    .stem = "Vocabulary",
+    .catchUp = false,
     .make = [](const Row& row, Asking& asking) { return WrittenQuestion(row, kLayout, asking.random); },
     .fault = [](const Row& row) { return WrittenFault(row, kLayout); },
     .dealing = Dealing::FromBag,

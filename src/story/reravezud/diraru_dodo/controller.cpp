@@ -177,6 +177,9 @@ void BlueSettings::AddShape() {
   canMove = false;
   addShape->SetActive(false);
   playButton->SetActive(false);
+  // The view stays put while a shape is built, so there is nowhere to point.
+  arrows[0]->SetActive(false);
+  arrows[1]->SetActive(false);
   currentShape_ = Instantiate(shape, maps[mode1]);
   currentShape_->SetPosition(WorldOf({static_cast<float>(column()), 0}));
   FillPreset();
@@ -223,10 +226,7 @@ void BlueSettings::TapStep() {
   const int x = RoundHalfEven((world.x - origin.x) / gridSize.x) - column();
   const int y = RoundHalfEven((world.y - origin.y) / gridSize.y);
   if (x < 0 || y < 0 || y > kHighestY) return;
-  typed_.Reset();
-  typed_.Digit(x);
-  typed_.Skip();
-  typed_.Digit(y);
+  typed_.Set(x, y);
   AddPoint();
 }
 
@@ -427,7 +427,10 @@ Routine BlueSettings::CamTrack() {
 void BlueSettings::ChangeMap() {
   if (mode1) {
     retry->SetActive(false);
-    monster->SetActive(false);
+    // The rabbit stays at the flag while the time left is paid out.
+    monster->body->kinematic = true;
+    monster->body->velocity = {};
+    monster->SetEnabled(false);
     Get<GenericTimeToScore>()->StartConvertingTimeToScore();
     return;
   }

@@ -9,6 +9,7 @@
 #include "framework/kit/places.h"
 #include "framework/minigame/time_to_score.h"
 #include "story/common/help_pages.h"
+#include "story/reravezud/common/meadow.h"
 #include "story/reravezud/diraru_dodo/controller.h"
 #include "texts/text_reader.h"
 
@@ -53,9 +54,9 @@ constexpr Vec3 kRabbitStart{2.29f, 4.13f, 0};
 constexpr int kFirstColumn = -1, kLastColumn = 44;
 constexpr int kViewColumns = 14;
 constexpr float kGroundFoot = -2;  ///< in rows, below the grid
-constexpr Colour kGrass = Hex(0x6CC25A), kEarth = Hex(0x9A6B45), kGridLine = Hex(0xFFFFFF, 0.45f);
+constexpr Colour kGrass = kColours.ground, kEarth = Hex(0x9A6B45), kGridLine = Hex(0xFFFFFF, 0.45f);
 constexpr Colour kFlood = Hex(0x4F9FE0);
-constexpr Colour kShapeColour = Hex(0xFFB36B);
+constexpr Colour kShapeColour = kWhite;
 
 /// A stretch of solid ground, in grid columns, whose top is `height` rows up.
 struct Stretch {
@@ -74,7 +75,7 @@ Ref<Object> Landscape(Scene& scene, const char* name, std::span<const Stretch> s
   const Ref<Object> map = NewObject(scene, name);
   const Ref<Drawing> land = AddDrawing(map);
   // The flood fills the gaps.
-  land->Box({{kOrigin.x + kFirstColumn * kGridStep.x - 20, 0}, {kOrigin.x + kLastColumn * kGridStep.x + 20, 1.6f}},
+  land->Box({{kOrigin.x + kFirstColumn * kGridStep.x - 20, 0}, {kOrigin.x + kLastColumn * kGridStep.x + 20, 2.2f}},
             kFlood);
   for (const Stretch& stretch : stretches) {
     const Vec2 low{kOrigin.x + stretch.from * kGridStep.x, kOrigin.y + kGroundFoot * kGridStep.y};
@@ -110,14 +111,13 @@ Ref<Object> Landscape(Scene& scene, const char* name, std::span<const Stretch> s
   return map;
 }
 
+/// The meadow stays far off while the ground and the grid scroll past in front of it.
 void Scenery(Scene& scene) {
-  const kit::PlanetColours& colours = kit::kHeimColours;
-  kit::Sky(scene, colours);
-  kit::Clouds(scene, 3);
-  kit::Sun(scene);
-  kit::Mountains(scene, 12.5f, colours.far, {.shift = 4, .left = -20, .right = 110});
-  kit::Hills(scene, 8, colours.middle, {.shift = 2, .left = -20, .right = 110});
-  for (const float x : {12.f, 37.f, 63.f, 88.f}) kit::Prop(scene, "stock/deciduous-tree", {x, 3.9f}, 3.4f);
+  const Ref<Object> far = NewObject(scene, "Far");
+  far->SetLayer(Layer::Sky);
+  Meadow(far, {.hills = 10.5f, .shift = 3, .ground = 1.2f, .windmill = {25.5f, 7.6f}, .sheep = false});
+  bool blossom = false;
+  for (const float x : {7.f, 33.f, 61.f, 79.f}) FruitTree(scene, {x, kOrigin.y}, 3.6f, blossom = !blossom);
 }
 
 /// The axis numbers, which follow the view: a child reads the columns of what is on screen.
@@ -143,8 +143,9 @@ Ref<Object> ShapeTemplate(Scene& scene, Ref<BlueSettings> game) {
   line->colour = kit::kInk;
   const Ref<ShapePrint> print = NewObject(shape, "Print")->Add<ShapePrint>();
   print->colour = kShapeColour;
-  print->picture = "stock/brick";
+  print->picture = "art/reravezud/diraru_dodo/bricks";
   const Ref<Object> remover = NewObject(shape, "Delete");
+  remover->SetActive(false);
   const Ref<GenericMenus> button = kit::IconButton(remover, {}, "Remove", "close", kit::kStop, 1.4f);
   button->OnTap([game, shape] { game->DestroyShape(shape); });
   return AsTemplate(shape);
@@ -156,24 +157,36 @@ Ref<Object> Card(Ref<Node> hud, Vec3 centre, Vec2 size, const char* name) {
   return card->object();
 }
 
-void PresetPanel(Ref<Node> hud, Ref<BlueSettings> game) {
-  game->preset = Card(hud, {3.6f, 9.4f}, {6.6f, 9.4f}, "Preset");
-  for (int i = 0; i < kMostCorners; ++i) {
-    game->presetLabels[i] = AddLabel(game->preset, "", {0, 3.4f - 1.55f * i}, {.size = 8, .name = "Corner"});
-  }
-  kit::Button(game->preset, {0, -3.4f}, Text(kCreateShapeWord),
-              {.size = {5.8f, 1.8f}, .colour = kit::kGo, .fontSize = 6})
+/// The corners of a shape lie in a row above the grid, with the button that makes it beside them.
+constexpr Vec3 kCornerStrip{8.5f, 10.5f}, kCreatePlace{20.3f, 10.5f};
+constexpr Vec2 kCornerStripSize{16.6f, 1.9f};
+constexpr float kCornerPitch = 4.1f;
+
+Vec3 CornerPlace(int i) { return {kCornerPitch * (i - 1.5f), 0}; }
+
+void CreateButton(Ref<Node> parent, Ref<BlueSettings> game) {
+  kit::Button(parent, kCreatePlace, Text(kCreateShapeWord), {.size = {6.4f, 1.9f}, .colour = kit::kGo, .fontSize = 7})
       ->OnTap(game, &BlueSettings::CreateShape);
+}
+
+void PresetPanel(Ref<Node> hud, Ref<BlueSettings> game) {
+  game->preset = NewObject(hud, "Preset");
+  const Ref<Object> strip = Card(game->preset, kCornerStrip, kCornerStripSize, "Strip");
+  for (int i = 0; i < kMostCorners; ++i) {
+    game->presetLabels[i] = AddLabel(strip, "", CornerPlace(i), {.size = 8, .name = "Corner"});
+  }
+  CreateButton(game->preset, game);
 }
 
 void KeypadPanel(Ref<Node> hud, Ref<BlueSettings> game) {
   game->keypad = NewObject(hud, "Keypad panel");
-  const Ref<Object> list = Card(game->keypad, {3.6f, 9.4f}, {6.6f, 9.4f}, "Corners");
+  const Ref<Object> list = Card(game->keypad, kCornerStrip, kCornerStripSize, "Corners");
   for (int i = 0; i < kMostCorners; ++i) {
-    const Ref<Object> row = game->cornerRows[i] = NewObject(list, "Corner row", {0, 3.4f - 1.9f * i});
-    game->cornerLabels[i] = AddLabel(row, "", {-0.9f, 0}, {.size = 7.5f, .name = "Corner"});
-    kit::IconButton(row, {2.1f, 0}, "Remove", "close", kit::kStop, 1.4f)->OnTap(game, &BlueSettings::RemovePoint, i);
+    const Ref<Object> row = game->cornerRows[i] = NewObject(list, "Corner row", CornerPlace(i));
+    game->cornerLabels[i] = AddLabel(row, "", {-0.8f, 0}, {.size = 7, .name = "Corner"});
+    kit::IconButton(row, {1.25f, 0}, "Remove", "close", kit::kStop, 1.5f)->OnTap(game, &BlueSettings::RemovePoint, i);
   }
+  CreateButton(game->keypad, game);
   const Ref<Object> pad = Card(game->keypad, {28.3f, 8.6f}, {7, 13.4f}, "Pad");
   game->entry = AddLabel(pad, "(X,Y)", {0, 5.6f}, {.size = 9, .name = "Entry"});
   const Ref<Keypad> keys = kit::NumberKeypad(pad, {0, 0.6f}, {.pitch = 2.05f, .submit = false});
@@ -184,27 +197,53 @@ void KeypadPanel(Ref<Node> hud, Ref<BlueSettings> game) {
   game->skipKey->OnTap(game, &BlueSettings::Skip);
   kit::Button(pad, {0, -5.6f}, Text(kAddPointWord), {.size = {6, 1.6f}, .colour = kit::kCalm, .fontSize = 6.5f})
       ->OnTap(game, &BlueSettings::AddPoint);
-  kit::Button(game->keypad, {10.4f, 1.4f}, Text(kCreateShapeWord),
-              {.size = {6.4f, 2}, .colour = kit::kGo, .fontSize = 7})
-      ->OnTap(game, &BlueSettings::CreateShape);
 }
 
+/// A help picture: a small grid from (0, 0) to (6, 3) with a dot or a platform on it, and the working beside it.
+std::function<void(Ref<Node>)> GridPicture(std::vector<Vec2> dots, std::vector<Vec2> shape, std::string working) {
+  return [=](Ref<Node> page) {
+    constexpr int kColumns = 6, kRows = 3;
+    constexpr float kCell = 1.45f;
+    const Vec2 origin{-9.5f, -2.4f};
+    const Ref<Drawing> grid = AddDrawing(page);
+    const auto at = [&](Vec2 point) { return origin + point * kCell; };
+    if (!shape.empty()) {
+      std::vector<Vec2> corners;
+      for (const Vec2 corner : shape) corners.push_back(at(corner));
+      grid->Polygon(corners, Hex(0xF09366));
+    }
+    for (int x = 0; x <= kColumns; ++x) {
+      grid->Line(at({static_cast<float>(x), 0}), at({static_cast<float>(x), kRows}), {kit::kCalm.Darker(0.2f), 0.06f});
+      AddLabel(page, std::to_string(x), at({static_cast<float>(x), -0.45f}), {.size = 6});
+    }
+    for (int y = 0; y <= kRows; ++y) {
+      grid->Line(at({0, static_cast<float>(y)}), at({kColumns, static_cast<float>(y)}),
+                 {kit::kCalm.Darker(0.2f), 0.06f});
+      if (y > 0) AddLabel(page, std::to_string(y), at({-0.4f, static_cast<float>(y)}), {.size = 6});
+    }
+    for (const Vec2 dot : dots) grid->Circle(at(dot), 0.3f, kit::kStop);
+    AddLabel(page, working, {5.5f, 0}, {.size = 12});
+  };
+}
+
+std::function<void(Ref<Node>)> DotAt(std::string working) { return GridPicture({{4, 2}}, {}, std::move(working)); }
+
 kit::MinigameOptions Options() {
-  const auto axes = kit::PictureRow({"stock/rabbit", "(4,2)"});
+  const auto platform = GridPicture({}, {{1, 0}, {5, 0}, {5, 1}, {1, 1}}, "(1,0)  (5,0)\n(5,1)  (1,1)");
   return {
       .level = "Lvl_p14",
       .title = "Diraru Dodo",
       .goal = story::Paragraph(kHowToPlay),
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "stock/rabbit",
                                                                   "stock/envelope", "stock/chequered-flag"})},
-                    {story::Paragraph(kAddShapeHint) + " " + story::Paragraph(kTapListHint), axes},
+                    {story::Paragraph(kAddShapeHint) + " " + story::Paragraph(kTapListHint), platform},
                     {story::Paragraph(kPanHint), kit::PictureRow({"art/ui/left", "art/ui/right"})},
-                    {story::Paragraph(kKeypadHint), kit::PictureRow({"(3,0)", "(7,0)", "(7,1)", "(3,1)"})},
+                    {story::Paragraph(kKeypadHint), platform},
                     {story::Paragraph(kRabbitHint), kit::PictureRow({"art/ui/left", "stock/rabbit", "art/ui/right"})}},
-      .theory = {{story::Lesson(kWhatFor, kCoordinatesAre), axes},
-                 {story::Lesson(kWhatIsX, kDotX), kit::PictureRow({Text(kXAxis), "4"})},
-                 {story::Lesson(kWhatIsY, kDotY), kit::PictureRow({Text(kYAxis), "2"})},
-                 {story::Lesson(kTogether, kDotBoth), axes}},
+      .theory = {{story::Lesson(kWhatFor, kCoordinatesAre), DotAt("(4,2)")},
+                 {story::Lesson(kWhatIsX, kDotX), DotAt(Text(kXAxis) + "\nX = 4")},
+                 {story::Lesson(kWhatIsY, kDotY), DotAt(Text(kYAxis) + "\nY = 2")},
+                 {story::Lesson(kTogether, kDotBoth), DotAt("(X,Y)\n(4,2)")}},
       .seconds = 300};
 }
 
@@ -249,18 +288,20 @@ void Build(Scene& scene) {
   game->controls.push_back(hud);
   PresetPanel(hud, game);
   KeypadPanel(hud, game);
-  const kit::ButtonStyle wide{.size = {6.4f, 2}, .colour = kit::kAttention, .fontSize = 7};
-  game->addShape = kit::Button(hud, {16, 1.4f}, Text(kAddShapeWord), wide);
+  // Along the foot of the screen, below the numbers of the x axis.
+  constexpr float kFoot = 0.95f;
+  const kit::ButtonStyle wide{.size = {6.4f, 1.7f}, .colour = kit::kAttention, .fontSize = 7};
+  game->addShape = kit::Button(hud, {16, kFoot}, Text(kAddShapeWord), wide);
   game->addShape->OnTap(game, &BlueSettings::AddShape);
   game->playButton =
-      kit::Button(hud, {28.6f, 1.4f}, Text(kFinishedWord), {.size = {5.6f, 2}, .colour = kit::kGo, .fontSize = 7});
+      kit::Button(hud, {28.6f, kFoot}, Text(kFinishedWord), {.size = {5.6f, 1.7f}, .colour = kit::kGo, .fontSize = 7});
   game->playButton->OnTap(game, &BlueSettings::FinBuild);
-  game->retry =
-      kit::Button(hud, {28.6f, 1.4f}, Text(kRetryWord), {.size = {5.6f, 2}, .colour = kit::kAttention, .fontSize = 7});
+  game->retry = kit::Button(hud, {28.6f, kFoot}, Text(kRetryWord),
+                            {.size = {5.6f, 1.7f}, .colour = kit::kAttention, .fontSize = 7});
   game->retry->OnTap(game, &BlueSettings::Retry);
   game->retry->SetActive(false);
   game->cancel =
-      kit::Button(hud, {21.6f, 1.4f}, Text(kCancelWord), {.size = {4.6f, 2}, .colour = kit::kStop, .fontSize = 7});
+      kit::Button(hud, {16, kFoot}, Text(kCancelWord), {.size = {4.6f, 1.7f}, .colour = kit::kStop, .fontSize = 7});
   game->cancel->OnTap(game, &BlueSettings::Cancel);
   game->cancel->SetActive(false);
   game->arrows[0] = AddSprite(hud, "art/ui/right", {30.6f, 9}, 2)->object();

@@ -1,0 +1,35 @@
+// How a text is set: the options that a label and the layout share.
+#pragma once
+
+#include "engine/core/maths.h"
+
+namespace vorby {
+
+enum class Align { Left, Centre, Right };
+enum class Upright { Top, Middle, Bottom };
+
+namespace text {
+
+/// The fields of a `Label` that decide where its characters go.
+struct LayoutOptions {
+  /// 10 is one local unit to the em. Nothing that a child must read is below 5.5.
+  float fontSize = 8;
+  /// With a width the text wraps inside this box, which is centred on the object. With none it is aligned on the
+  /// object's origin: a left-aligned text starts there.
+  Vec2 box;
+  Align align = Align::Centre;
+  Upright upright = Upright::Middle;
+  /// Text that does not fit the box shrinks, down to this size.
+  float minFontSize = 5;
+  bool wrap = true;
+  bool bold = true;
+  bool tags = true;
+  float lineSpacing = 1;
+  float letterSpacing = 0;  ///< in ems
+  float tabWidth = 2;       ///< in ems
+
+  bool operator==(const LayoutOptions&) const = default;
+};
+
+}  // namespace text
+}  // namespace vorby
