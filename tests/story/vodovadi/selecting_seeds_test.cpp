@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <numeric>
 #include <optional>
 
@@ -109,6 +110,18 @@ TEST(SelectingSeeds, APressWithoutASwipeSlicesNothing) {
   pilot.WaitUntil([&] { return (seed = SeedShowing(pilot, "", true)).has_value(); });
   pilot.TapAt(seed->area.centre());
   pilot.Wait(0.5f);
+  EXPECT_EQ(pilot.Score(), 0);
+}
+
+TEST(SelectingSeeds, SeedsLeftAloneGrowThreePlantsOfEachKindAndNoMore) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.KeyDown("shift");  // keeps the idle pause away
+  pilot.Wait(200);
+  std::map<std::string, int> grown;
+  for (const Ref<Sprite>& sprite : FindAll<Sprite>()) ++grown[sprite->name()];
+  for (const char* plant : {"sunflower", "deciduous-tree", "herb", "evergreen-tree"})
+    EXPECT_EQ(grown[plant], 3) << plant;
   EXPECT_EQ(pilot.Score(), 0);
 }
 
