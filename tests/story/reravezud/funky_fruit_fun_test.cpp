@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/traced_collider.h"
+#include "engine/render/shapes.h"
 #include "pilot/pilot.h"
 #include "story/reravezud/funky_fruit_fun/shapes.h"
 
@@ -169,6 +170,28 @@ TEST(FunkyFruitFun, LinesDrawnWhileAFruitIsBeingCutAreEachJudgedAndCutOnce) {
   pilot.Wait(2);
   EXPECT_EQ(pilot.Score(), 60);
   EXPECT_EQ(Pieces().size(), 6u);
+}
+
+TEST(FunkyFruitFun, MovingOnWhileAFruitIsBeingCutLeavesNoPieceBehind) {
+  // "Next shape" is pressed a frame or a few after the second line, while its two halves are being cut.
+  for (int frames = 0; frames < 6; frames += 2) {
+    SCOPED_TRACE(frames);
+    Pilot pilot(kScene);
+    pilot.StartPlaying();
+    const std::vector<DotPair> lines = FoldLines();
+    DrawLine(pilot, lines[0]);
+    pilot.Wait(1);
+    pilot.Tap(Dots()[lines[1].first]);
+    pilot.Press(pilot.Where(Dots()[lines[1].second]));
+    pilot.Step(frames);
+    pilot.Key("return");
+    pilot.Release();
+    const Ref<Object> before = Find("Shapes");
+    pilot.WaitUntil([&] { return Find("Shapes") != before; });
+    pilot.Wait(0.5f);
+    EXPECT_EQ(Pieces().size(), 1u);
+    EXPECT_EQ(FindAll<Line>().size(), 0u);
+  }
 }
 
 TEST(FunkyFruitFun, ATapAndATapDrawALineButAPressHeldOnOneDotDropsIt) {
