@@ -70,6 +70,20 @@ std::vector<DotPair> FoldLines() {
   return lines;
 }
 
+/// Whether the piece's outline keeps to one side of the line between two dots, give or take the width of the cut.
+bool OnOneSide(const Sprite& piece, DotPair line) {
+  constexpr float kSlack = 0.2f;
+  const Vec2 from = Dots().at(line.first)->position().xy(), to = Dots().at(line.second)->position().xy();
+  const Vec2 along = (to - from) / Length(to - from);
+  float least = 1e9f, most = -1e9f;
+  for (const Vec2 corner : piece.Get<TracedCollider2D>()->points) {
+    const Vec2 offset = piece.ToWorld(Vec3(corner, 0)).xy() - from;
+    const float side = along.x * offset.y - along.y * offset.x;
+    least = std::min(least, side), most = std::max(most, side);
+  }
+  return least > -kSlack || most < kSlack;
+}
+
 void DrawLine(Pilot& pilot, DotPair line, float thinking = kThinkingSeconds) {
   pilot.Wait(thinking);
   const std::vector<Ref<Object>> dots = Dots();
@@ -95,11 +109,18 @@ TEST(FunkyFruitFun, CuttingEveryFruitAlongItsLinesOfSymmetryEarnsThreeGems) {
   pilot.StartPlaying();
   int fruits = 0;
   while (!pilot.GameOver()) {
-    for (const DotPair& line : FoldLines()) {
+    const std::vector<DotPair> lines = FoldLines();
+    for (const DotPair& line : lines) {
       if (!pilot.GameOver()) DrawLine(pilot, line);
     }
     pilot.Wait(1);
-    if (!pilot.GameOver()) NextFruit(pilot);
+    if (pilot.GameOver()) break;
+    // However the fruit is turned, n lines through its middle leave 2n pieces, none of which crosses a line.
+    EXPECT_EQ(Pieces().size(), lines.empty() ? 1 : 2 * lines.size()) << pilot.Read("ShapeName");
+    for (const DotPair& line : lines) {
+      for (const Ref<Sprite>& piece : Pieces()) EXPECT_TRUE(OnOneSide(*piece, line)) << pilot.Read("ShapeName");
+    }
+    NextFruit(pilot);
     ++fruits;
   }
   EXPECT_GE(fruits, 12);
