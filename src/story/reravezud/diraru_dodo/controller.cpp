@@ -226,10 +226,7 @@ void BlueSettings::TapStep() {
   const int x = RoundHalfEven((world.x - origin.x) / gridSize.x) - column();
   const int y = RoundHalfEven((world.y - origin.y) / gridSize.y);
   if (x < 0 || y < 0 || y > kHighestY) return;
-  typed_.Reset();
-  typed_.Digit(x);
-  typed_.Skip();
-  typed_.Digit(y);
+  typed_.Set(x, y);
   AddPoint();
 }
 
@@ -430,7 +427,10 @@ Routine BlueSettings::CamTrack() {
 void BlueSettings::ChangeMap() {
   if (mode1) {
     retry->SetActive(false);
-    monster->SetActive(false);
+    // The rabbit stays at the flag while the time left is paid out.
+    monster->body->kinematic = true;
+    monster->body->velocity = {};
+    monster->SetEnabled(false);
     Get<GenericTimeToScore>()->StartConvertingTimeToScore();
     return;
   }
