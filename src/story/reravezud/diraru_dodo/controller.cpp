@@ -47,22 +47,25 @@ void FluffParent::Restart() {
 
 void FluffParent::Update() {
   if (!sett || !sett->playing()) return;
-  const float x = position().x;
-  const int q = Quarter(x);
+  const int q = Quarter(position().x);
   if (xPos < q - kLeastGain) {
     sett->IncreaseScore(q - xPos);
     xPos = q;
   }
+  Steer();
   // Platforms let a jumping rabbit up through them, and hold it once it comes down.
   const bool rising = !grounded && body->velocity.y > 0;
   for (const Ref<Object>& shape : sett->createdShapes()) {
     IgnoreCollisions(collider, shape->Child("Print")->Get<PolygonCollider2D>(), rising);
   }
+}
+
+void FluffParent::Steer() {
   if (!input::PointerHeld()) {
     moving = 0;
     return;
   }
-  const float w = PointerAt(this).x;
+  const float x = position().x, w = PointerAt(this).x;
   if (moving > 0) {
     if (w > x + kFarTurn && previousDir != 1) previousDir = 1;
     if (w < x - kFarTurn && previousDir != -1) previousDir = -1;

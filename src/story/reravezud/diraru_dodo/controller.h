@@ -40,6 +40,7 @@ class FluffParent : public Component {
   void Restart();
 
  private:
+  void Steer();
   void Hop();
   void Jump();
 };

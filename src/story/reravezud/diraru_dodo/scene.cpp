@@ -106,8 +106,9 @@ Ref<Object> Landscape(Scene& scene, const char* name, std::span<const Stretch> s
   }
   const Vec3 flag{kOrigin.x + kFinishColumn * kGridStep.x, kOrigin.y + 1.6f};
   AddSprite(map, "stock/chequered-flag", flag, 3.2f);
-  const Ref<Object> side = NewObject(map, "Side", flag);
-  AddBox2D(side, {1, 3.2f})->pickable = false;
+  // As tall as the sky, so that no jump can pass the flag by.
+  const Ref<Object> side = NewObject(map, "Side", {flag.x, 18});
+  AddBox2D(side, {1, 30})->pickable = false;
   return map;
 }
 
