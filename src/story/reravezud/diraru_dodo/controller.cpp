@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/animator.h"
 #include "engine/core/numbers.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
@@ -28,6 +30,7 @@ constexpr float kHopForce = 4000, kTopSpeed = 10, kRunSpeed = 10.5f;
 constexpr Vec3 kJumpImpulse{3.5f, 7.5f};
 constexpr float kUnstickForce = 100;
 constexpr int kLeastGain = 5;
+constexpr float kFidgetSeconds = 5;
 
 int Quarter(float x) { return static_cast<int>(std::floor(4 * x)); }
 
@@ -51,6 +54,11 @@ void FluffParent::Update() {
   if (xPos < q - kLeastGain) {
     sett->IncreaseScore(q - xPos);
     xPos = q;
+  }
+  timer += DeltaTime();
+  if (timer > kFidgetSeconds) {
+    timer = 0;
+    anim->Play(Decor().Chance() ? "Idle1" : "Idle2");
   }
   Steer();
   // Platforms let a jumping rabbit up through them, and hold it once it comes down.
@@ -87,6 +95,7 @@ void FluffParent::Steer() {
 
 void FluffParent::Hop() {
   if (!grounded) return;
+  timer = 0;
   if (std::abs(body->velocity.x) < kTopSpeed) {
     body->AddForce({kHopForce * DeltaTime() * previousDir, 0, 0});
   } else {
@@ -96,7 +105,9 @@ void FluffParent::Hop() {
 
 void FluffParent::Jump() {
   if (!grounded) return;
+  timer = 0;
   body->AddImpulse({kJumpImpulse.x * previousDir, kJumpImpulse.y, 0});
+  anim->Play("Rabbit");
   grounded = false;
 }
 
