@@ -24,7 +24,7 @@ struct School::State {
   Response Answer(const Request& request, const RouteMatch& match) {
     try {
       if (request.body.size() > kMaxBodyBytes) throw Refusal(Status::kTooLarge, "The request is too large.");
-      const Call call{request, Form::Of(request), match.path_values, Now(), options, passwords, store, rooms};
+      const Call call{request, Form::Of(request), match.path_values, Now(), options, passwords, throttle, store, rooms};
       return match.route->handler(call);
     } catch (const Refusal& refusal) {
       return refusal.Reply();
@@ -37,6 +37,7 @@ struct School::State {
 
   const Options options;
   Passwords passwords;
+  SignInThrottle throttle;
   Store store;
   Rooms rooms;
 };

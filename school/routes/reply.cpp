@@ -15,7 +15,14 @@ Response Refusal::Reply() const {
   Response response = JsonReply({{"message", what()}});
   response.status = static_cast<int>(status_);
   if (status_ == Status::kUnauthorised) response.headers["WWW-Authenticate"] = "Bearer";
+  if (retry_after_ > 0) response.headers["Retry-After"] = std::to_string(retry_after_);
   return response;
+}
+
+Refusal Refusal::TryAgainAfter(Time seconds) {
+  Refusal refusal(Status::kTooMany, "Too many tries: wait before trying again.");
+  refusal.retry_after_ = seconds;
+  return refusal;
 }
 
 Refusal BadField(std::string_view field) {

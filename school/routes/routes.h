@@ -9,6 +9,7 @@
 #include "school/common/apps.h"
 #include "school/common/dates.h"
 #include "school/common/secrets.h"
+#include "school/common/throttle.h"
 #include "school/routes/form.h"
 #include "school/routes/reply.h"
 #include "school/store/store.h"
@@ -25,6 +26,7 @@ struct Call {
   Time now;
   const Options& options;
   Passwords& passwords;
+  SignInThrottle& throttle;
   Store& store;
   Rooms& rooms;
 };

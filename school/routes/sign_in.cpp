@@ -1,4 +1,6 @@
 // Tokens: giving one for a password or a school-data identity, and knowing whose one is.
+#include <cctype>
+
 #include "school/common/text.h"
 #include "school/routes/routes.h"
 
@@ -10,6 +12,15 @@ constexpr int kPasswordClient = 3;
 /// The game never renews a token, and a tablet can stay signed in for a long time.
 constexpr Time kTokenLifetime = 365 * kDay;
 
+/// The login as the database compares it, so that changing its case or spacing earns no fresh tries.
+std::string AccountOf(std::string_view login) {
+  std::string account;
+  for (const char letter : login) {
+    if (letter != ' ') account += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  }
+  return account;
+}
+
 Refusal NotRecognised() { return Refusal(Status::kUnauthorised, "The sign-in was not recognised."); }
 
 void RequireClient(const Call& call, int client_id, std::string_view secret) {
@@ -17,20 +28,29 @@ void RequireClient(const Call& call, int client_id, std::string_view secret) {
   if (!secret.empty() && !SameSecret(secret, call.form.Bytes("client_secret"))) throw NotRecognised();
 }
 
-/// The user name arrives as the school's id, "#" and what the pupil typed.
+/// The user name arrives as the school's id, "#" and what the pupil typed. An unknown name and a wrong password get
+/// the same answer in the same time, and both count as a failure of that name and of the sender's address.
 Id PupilWithPassword(const Call& call) {
   RequireClient(call, kPasswordClient, call.options.password_client_secret);
   const std::string login = call.form.RequiredText("username");
+  const std::string account = AccountOf(login);
+  if (const Time wait = call.throttle.Wait(account, call.request.address, call.now)) {
+    throw Refusal::TryAgainAfter(wait);
+  }
   const std::size_t mark = login.find('#');
-  if (mark == login.npos) throw NotRecognised();
-  const Json pupil = call.store.Run([&](Database& db) {
+  const Json pupil = mark == login.npos ? Json() : call.store.Run([&](Database& db) {
     return db.Row(
         "SELECT id, password_hash FROM pupils WHERE school_id = ? AND username = trim(?) AND password_hash NOTNULL",
         {ParseInteger(login.substr(0, mark)), login.substr(mark + 1)});
   });
-  if (pupil.is_null() || !call.passwords.Matches(pupil["password_hash"], call.form.Text("password"))) {
+  const std::string password = call.form.Text("password");
+  const bool matches = !pupil.is_null() && call.passwords.Matches(pupil["password_hash"], password);
+  if (pupil.is_null()) call.passwords.MatchNone(password);
+  if (!matches) {
+    call.throttle.Failed(account, call.request.address, call.now);
     throw NotRecognised();
   }
+  call.throttle.Succeeded(account);
   return pupil["id"];
 }
 

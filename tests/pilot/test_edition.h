@@ -14,6 +14,8 @@ class TestEdition : public SchoolEdition {
   std::set<Feature> off, on;
   std::string playAgain = "Play Again";
   std::map<int, int> ranks;  ///< by app
+  /// What the games handed in, which also goes on to the school edition.
+  std::vector<GameResult> results;
 
   bool Has(Feature feature) const override {
     return on.count(feature) > 0 || (off.count(feature) == 0 && SchoolEdition::Has(feature));
@@ -24,6 +26,10 @@ class TestEdition : public SchoolEdition {
     return rank == ranks.end() ? 0 : rank->second;
   }
   void KeepRank(int app, int rank) override { ranks[app] = rank; }
+  void TakeResult(const GameResult& result) override {
+    results.push_back(result);
+    SchoolEdition::TakeResult(result);
+  }
 };
 
 /// Registers a new one for the rest of the pilot's run.

@@ -1,4 +1,5 @@
 // Who gets in, what is refused, and what is kept secret.
+#include <chrono>
 #include <sstream>
 
 #include "school/routes/routes.h"
@@ -25,6 +26,54 @@ TEST_F(Access, OnlyTheRightPasswordSchoolAndClientGetAToken) {
   const Client again = SignIn(school, "10#Ann ");
   EXPECT_EQ(again.Get("/api/details"), (Json{{"name", "Ann A"}, {"username", "ann"}}));
   EXPECT_NE(again.token, ann.token);
+}
+
+Response SignInFrom(School& school, const std::string& address, const std::string& login,
+                    const std::string& password = kPassword) {
+  return school.Handle({"POST", "/oauth/token", {}, UrlEncode(SignInForm(login, password)), false, address});
+}
+
+TEST_F(Access, RepeatedFailuresMakeAnAccountOrAnAddressWaitLongerAndLonger) {
+  const std::string wrong = "tiger-lil";
+  for (const char* login : {"10#ann", "10#nobody"}) {
+    Response reply;
+    for (int i = 0; i < 5; ++i) {
+      reply = SignInFrom(school, "10.0.0.1", login, wrong);
+      EXPECT_EQ(reply.status, 401) << login;
+    }
+    EXPECT_EQ(reply.body, SignInFrom(school, "10.0.0.2", "10#ben", wrong).body);  // No name is told from another.
+    const Response waiting = SignInFrom(school, "10.0.0.3", login, kPassword);
+    EXPECT_EQ(waiting.status, 429) << login;
+    EXPECT_EQ(waiting.headers.at("Retry-After"), "1");
+    EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#cat").status, 200);  // The address itself is not barred yet.
+  }
+  now += 1;
+  EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ann", wrong).status, 401);
+  EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ANN").headers.at("Retry-After"), "2");
+  now += 2;
+  SignIn(school, "10#ann");
+  EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ann", wrong).status, 401);  // Success forgave her failures.
+
+  // A guesser who tries a new name each time is held back by address; the class elsewhere signs in.
+  for (int i = 0; i < 30; ++i) SignInFrom(school, "10.0.0.9", fmt::format("10#guess{}", i), wrong);
+  EXPECT_EQ(SignInFrom(school, "10.0.0.9", "10#dan").status, 429);
+  EXPECT_EQ(SignInFrom(school, "10.0.0.8", "10#dan").status, 200);
+}
+
+TEST(SignInTime, AnUnknownNameTakesAsLongAsAWrongPassword) {
+  School school(":memory:");
+  school.Import(R"({"schools": [{"id": 1, "name": "S", "classes": [{"name": "C", "pupils": [
+      {"username": "ann", "name": "Ann", "password": "tiger-lily"}]}]}]})");
+  const auto fastest = [&](const std::string& login) {
+    auto best = std::chrono::steady_clock::duration::max();
+    for (int i = 0; i < 3; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_EQ(SignInFrom(school, fmt::format("10.1.{}.{}", login.size(), i), login, "wrong-one").status, 401);
+      best = std::min(best, std::chrono::steady_clock::now() - start);
+    }
+    return best;
+  };
+  EXPECT_GT(fastest("1#nobody") * 2, fastest("1#ann"));
 }
 
 TEST_F(Access, AnIdentitySignsInOnlyWithItsConfiguredSecret) {

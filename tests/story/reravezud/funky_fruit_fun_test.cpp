@@ -10,7 +10,7 @@ namespace vorby::reravezud::funky_fruit_fun {
 namespace {
 
 constexpr char kScene[] = "Levels/Reravezud/FunkyFruitFun/Stage1";
-constexpr float kThinkingSeconds = 1.5f;
+constexpr float kThinkingSeconds = 2.5f;
 
 using DotPair = std::pair<int, int>;
 
@@ -195,6 +195,7 @@ TEST(FunkyFruitFun, EveryFruitDiffersFromTheOneBeforeAndTheNextButtonWaitsForThe
   pilot.StartPlaying();
   std::string name = pilot.Read("ShapeName");
   EXPECT_EQ(name, "Square");
+  EXPECT_TRUE(pilot.Heard(name));
   for (int fruit = 0; fruit < 8; ++fruit) {
     const Ref<Object> before = Find("Shapes");
     pilot.Tap("NextShape");
@@ -203,6 +204,7 @@ TEST(FunkyFruitFun, EveryFruitDiffersFromTheOneBeforeAndTheNextButtonWaitsForThe
     pilot.WaitUntil([&] { return Find("Shapes") != before; });
     EXPECT_NE(pilot.Read("ShapeName"), name);
     name = pilot.Read("ShapeName");
+    EXPECT_TRUE(pilot.Heard(name));
     pilot.Wait(0.5f);
     EXPECT_EQ(Pieces().size(), 1u);
   }

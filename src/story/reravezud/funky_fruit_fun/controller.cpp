@@ -9,7 +9,6 @@
 #include "engine/render/geometry.h"
 #include "engine/text/label.h"
 #include "framework/kit/palette.h"
-#include "framework/widgets/speech_handler.h"
 #include "story/common/help_pages.h"
 
 namespace vorby::reravezud::funky_fruit_fun {
@@ -71,6 +70,20 @@ void W1L9S1Settings::Start() {
   currentShape = 4;
   PlaceFruit(0);
   cleanerVorby->SetPosition({kVorbyHome, cleanerVorby->position().y});
+}
+
+void W1L9S1Settings::StartGame() {
+  GenericSettings::StartGame();
+  SayTheName();
+}
+
+void W1L9S1Settings::ContinueGame() {
+  GenericSettings::ContinueGame();
+  SayTheName();
+}
+
+void W1L9S1Settings::SayTheName() {
+  if (playaudio && shapePlayer) shapePlayer->ReadMessage();
 }
 
 Ref<Line> W1L9S1Settings::NewLine(Vec3 from, Vec3 to) {
@@ -222,6 +235,7 @@ Routine W1L9S1Settings::newFruit() {
   currentShape = NextShape(Random(), static_cast<int>(Shapes().size()), currentShape);
   const float tilt = Random().Real(-kTilt, kTilt);
   PlaceFruit(rotate ? tilt : 0);
+  SayTheName();
   clearing = false;
   StartRoutine(VorbyComesBack());
 }
@@ -257,6 +271,7 @@ Routine W1L9S1Settings::Slice() {
         if (std::find(previousCuts.begin(), previousCuts.end(), cut) != previousCuts.end()) continue;
         IncreaseScore(-(baseScore / 2));
         GiveFeedback(Vec3(end, -3), false);
+        cleanerVorby->Play(kit::Move::Sad);
         previousCuts.push_back(cut);
         continue;
       }

@@ -143,6 +143,7 @@ void Build(Scene& scene) {
   game->shapeName->SetName("ShapeName");
   const auto listen = kit::ListenButton(scene, kNamePlace + Vec2{0, -2.2}, game->shapeName);
   listen->SetName("ShapePlayer");
+  game->shapePlayer = listen;
   const auto next = kit::Button(scene, kNextPlace, story::Paragraph(kNextShape),
                                 {.size = {6.4, 1.9}, .colour = kit::kGo, .fontSize = 10, .name = "NextShape"});
   next->OnTap(game, &W1L9S1Settings::Done)->hotkey = "return";
