@@ -24,6 +24,7 @@ struct Request {
   Headers headers;
   std::string body;
   bool from_network = false;  ///< It came in beyond loopback, where demonstration pupils are never served.
+  std::string address;        ///< The client's, as the socket saw it.
 };
 
 /// One HTTP reply.

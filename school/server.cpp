@@ -140,7 +140,8 @@ struct Server::State {
       return Request{.method = from.method,
                      .target = from.target,
                      .headers = {from.headers.begin(), from.headers.end()},
-                     .from_network = on_network};
+                     .from_network = on_network,
+                     .address = from.remote_addr};
     };
     http->Get(".*", [&school, convert](const httplib::Request& from, httplib::Response& reply) {
       Send(school.Handle(convert(from)), reply);

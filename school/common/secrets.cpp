@@ -23,6 +23,7 @@ Passwords::Passwords(bool cheap)
     : passes_(cheap ? crypto_pwhash_argon2id_OPSLIMIT_MIN : kPasses),
       memory_bytes_(cheap ? crypto_pwhash_argon2id_MEMLIMIT_MIN : kMemoryBytes) {
   if (sodium_init() < 0) throw Error("The cryptography library could not start.");
+  dummy_hash_ = Hash(NewToken());
 }
 
 std::string Passwords::Hash(std::string_view password) {
@@ -38,6 +39,8 @@ bool Passwords::Matches(const std::string& hash, std::string_view password) {
   const std::lock_guard turn(NextLane());
   return crypto_pwhash_argon2id_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
+
+void Passwords::MatchNone(std::string_view password) { Matches(dummy_hash_, password); }
 
 std::string NewToken() {
   Bits256 bits;

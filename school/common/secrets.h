@@ -17,6 +17,8 @@ class Passwords {
 
   std::string Hash(std::string_view password);
   bool Matches(const std::string& hash, std::string_view password);
+  /// Takes as long as Matches, for a user name that has no password, so that the time tells no one which exist.
+  void MatchNone(std::string_view password);
 
  private:
   static constexpr std::size_t kAtOnce = 4;
@@ -25,6 +27,7 @@ class Passwords {
 
   unsigned passes_;
   std::size_t memory_bytes_;
+  std::string dummy_hash_;
   std::array<std::mutex, kAtOnce> lanes_;
   std::atomic<std::size_t> turn_ = 0;
 };

@@ -22,6 +22,14 @@ Json ParseFile(std::string_view json) {
   }
 }
 
+/// A shorter one is guessed in a few tries, however slowly the service answers.
+constexpr std::size_t kShortestPassword = 6;
+
+/// The characters of UTF-8 text: every byte but those that carry on a character.
+std::size_t CountCharacters(std::string_view text) {
+  return std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
+}
+
 /// An unchanged password keeps its hash, which is how the import later knows not to sign the pupil out.
 std::string HashFor(Id school_id, const Entry& pupil, Passwords& passwords, Store& store) {
   const std::string username = pupil["username"].Text();
@@ -40,6 +48,10 @@ PasswordHashes HashPasswords(const Entry& file, Passwords& passwords, Store& sto
     for (const Entry& classroom : school["classes"].Items()) {
       for (const Entry& pupil : classroom["pupils"].Items()) {
         if (!pupil["password"].Present()) continue;
+        // The demonstration school's passwords are printed for anyone to read, and it is served on loopback only.
+        if (!school["demonstration"].Flag(false) && CountCharacters(pupil["password"].Text()) < kShortestPassword) {
+          pupil["password"].Fail(fmt::format("must have at least {} characters", kShortestPassword));
+        }
         hashes[{school_id, pupil["username"].Text()}] = HashFor(school_id, pupil, passwords, store);
       }
     }

@@ -12,6 +12,8 @@ constexpr const char* kPetTexts[] = {"ratings", "daily_coins", "state_changed", 
 constexpr std::size_t kLongestPetText = 4096;
 /// A new pupil's pet starts out fed and content.
 constexpr int kNewPetWellbeing = 100;
+/// Happiness and hunger, as the game keeps them.
+constexpr Range kWellbeing{0, kNewPetWellbeing};
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
 Response Details(const Call&, Database& db, const Pupil& pupil) {
@@ -56,7 +58,10 @@ Response SavePet(const Call& call, Database& db, const Pupil& pupil) {
   if (call.form.Bytes("owned_items").empty()) throw BadField("owned_items");
   Json pet = {{"owned_items", call.form.JsonText("owned_items", Json::value_t::array)},
               {"equipped_items", call.form.JsonText("equipped_items", Json::value_t::object)}};
-  for (const char* name : kPetNumbers) pet[name] = call.form.Integer(name);
+  for (const char* name : kPetNumbers) {
+    const bool is_wellbeing = std::string_view(name) == "happiness" || std::string_view(name) == "hunger";
+    pet[name] = call.form.Integer(name, is_wellbeing ? kWellbeing : kNotNegative);
+  }
   for (const char* name : kPetTexts) pet[name] = call.form.Text(name, kLongestPetText);
   RecordSave(db, pupil.id, save_kind::kPet, pet);
   return SavedReply();

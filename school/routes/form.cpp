@@ -146,8 +146,8 @@ int Form::Integer(const std::string& name, Range range) const {
   return *value;
 }
 
-std::optional<int> Form::OptionalInteger(const std::string& name) const {
-  return Bytes(name).empty() ? std::nullopt : std::optional(Integer(name));
+std::optional<int> Form::OptionalInteger(const std::string& name, Range range) const {
+  return Bytes(name).empty() ? std::nullopt : std::optional(Integer(name, range));
 }
 
 double Form::Seconds(const std::string& name) const {

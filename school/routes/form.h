@@ -22,6 +22,8 @@ struct Range {
   int least = std::numeric_limits<int>::min();
   int most = std::numeric_limits<int>::max();
 };
+/// Counts, scores, coins and ratings: the game never sends one below zero.
+constexpr Range kNotNegative{.least = 0};
 
 /// Named fields. Every reader throws a Refusal (400) when its field is not what it asks for.
 class Form {
@@ -44,7 +46,7 @@ class Form {
 
   int Integer(const std::string& name, Range range = {}) const;
   /// Nothing when absent or empty.
-  std::optional<int> OptionalInteger(const std::string& name) const;
+  std::optional<int> OptionalInteger(const std::string& name, Range range = {}) const;
   /// A duration. The mean time of no answers arrives as "NaN"; that, and an absent field, count as 0.
   double Seconds(const std::string& name) const;
 

@@ -18,7 +18,7 @@ Response Ratings(const Call&, Database& db, const Pupil& pupil) {
 
 Response SaveRating(const Call& call, Database& db, const Pupil& pupil) {
   const App& app = RequireApp(AppOfServiceKey(call.form.Text("service_key")), "service_key");
-  RecordRating(db, pupil.id, app.galaxy_id, call.form.Integer("rating", {.least = 0}), call.now);
+  RecordRating(db, pupil.id, app.galaxy_id, call.form.Integer("rating", kNotNegative), call.now);
   return SavedReply();
 }
 
@@ -54,7 +54,7 @@ void MarkHomework(const Call& call, Database& db, const Pupil& pupil, Id homewor
 Response SaveLevelScore(const Call& call, Database& db, const Pupil& pupil) {
   if (!IsNewUpload(call, db, pupil)) return SavedReply();
   const std::string level_id = call.form.RequiredText("level_id");
-  const int score = call.form.Integer("score");
+  const int score = call.form.Integer("score", kNotNegative);
   RecordLevelScore(db, pupil.id, level_id, score);
   if (const auto homework_id = OwnHomework(db, pupil, call.form.OptionalInteger("assignment_id"))) {
     const int mark = std::clamp(score / kPointsPerMark, 0, kFullMark);
@@ -68,7 +68,7 @@ Response SpellingScores(const Call&, Database& db, const Pupil& pupil) {
 }
 
 Response SaveSpellingScore(const Call& call, Database& db, const Pupil& pupil) {
-  RecordTopicScore(db, pupil.id, call.form.RequiredText("topic_key"), call.form.Integer("score"));
+  RecordTopicScore(db, pupil.id, call.form.RequiredText("topic_key"), call.form.Integer("score", kNotNegative));
   return SavedReply();
 }
 

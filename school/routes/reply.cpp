@@ -15,7 +15,19 @@ Response Refusal::Reply() const {
   Response response = JsonReply({{"message", what()}});
   response.status = static_cast<int>(status_);
   if (status_ == Status::kUnauthorised) response.headers["WWW-Authenticate"] = "Bearer";
+  if (retry_after_ > 0) {
+    // Also in the body, where the game reads it.
+    response = JsonReply({{"message", what()}, {"retry_after", retry_after_}});
+    response.status = static_cast<int>(status_);
+    response.headers["Retry-After"] = std::to_string(retry_after_);
+  }
   return response;
+}
+
+Refusal Refusal::TryAgainAfter(Time seconds) {
+  Refusal refusal(Status::kTooMany, "Too many tries: wait before trying again.");
+  refusal.retry_after_ = seconds;
+  return refusal;
 }
 
 Refusal BadField(std::string_view field) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "school/common/dates.h"
 #include "school/school.h"
 #include "school/store/database.h"
 
@@ -16,6 +17,7 @@ enum class Status {
   kNotFound = 404,
   kConflict = 409,
   kTooLarge = 413,
+  kTooMany = 429,
   kFault = 500,
 };
 
@@ -24,10 +26,14 @@ class Refusal : public std::runtime_error {
  public:
   Refusal(Status status, const std::string& message) : std::runtime_error(message), status_(status) {}
 
+  /// 429, to be tried again after `seconds`.
+  static Refusal TryAgainAfter(Time seconds);
+
   Response Reply() const;
 
  private:
   Status status_;
+  Time retry_after_ = 0;
 };
 
 /// The refusal of a request whose `field` is missing or makes no sense.

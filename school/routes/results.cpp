@@ -28,9 +28,10 @@ int CountTopics(const Form& form) {
 }
 
 TopicResult ReadTopic(const Form& form, int index) {
+  const int asked = form.Integer(TopicField(index, "num_asked"), kQuestionCount);
   return {.key = form.Text(TopicField(index, "topic_key")),
-          .asked = form.Integer(TopicField(index, "num_asked"), kQuestionCount),
-          .correct = form.Integer(TopicField(index, "num_correct"), kQuestionCount),
+          .asked = asked,
+          .correct = form.Integer(TopicField(index, "num_correct"), {.least = 0, .most = asked}),
           .average_seconds = form.Seconds(TopicField(index, "average_ans_time")),
           .seconds = form.Seconds(TopicField(index, "total_time_taken"))};
 }
@@ -47,8 +48,8 @@ Submission ReadSubmission(const Call& call, std::string_view kind) {
   Result result{.kind = kind,
                 .galaxy_id = RequireApp(AppOfGalaxy(form.Integer("game_id")), "game_id").galaxy_id,
                 .platform = form.RequiredText("platform"),
-                .level_reached = form.OptionalInteger("level_reached"),
-                .rating = form.OptionalInteger("rating"),
+                .level_reached = form.OptionalInteger("level_reached", kNotNegative),
+                .rating = form.OptionalInteger("rating", kNotNegative),
                 .custom = form.Bytes("custom") == "true",
                 .answers = form.JsonText("questionsAnswered", Json::value_t::object),
                 .created_at = call.now};
@@ -108,7 +109,7 @@ Response SaveTopicStatistics(const Call& call, Database& db, const Pupil& pupil)
                          .galaxy_id = galaxy_id,
                          .homework_id = homework_id,
                          .platform = "Story",
-                         .rating = call.form.OptionalInteger(TopicField(i, "rating")),
+                         .rating = call.form.OptionalInteger(TopicField(i, "rating"), kNotNegative),
                          .created_at = call.now});
     }
     results.back().topics.push_back(ReadTopic(call.form, i));

@@ -9,6 +9,7 @@
 #include "school/common/apps.h"
 #include "school/common/dates.h"
 #include "school/common/secrets.h"
+#include "school/common/throttle.h"
 #include "school/routes/form.h"
 #include "school/routes/reply.h"
 #include "school/store/store.h"
@@ -25,8 +26,10 @@ struct Call {
   Time now;
   const Options& options;
   Passwords& passwords;
+  SignInThrottle& throttle;
   Store& store;
   Rooms& rooms;
+  Id& pupil_id;  ///< Set once the request is known to be a pupil's, for the log.
 };
 
 /// The pupil whose token came with a request.

@@ -1,5 +1,8 @@
 // Tokens: giving one for a password or a school-data identity, and knowing whose one is.
+#include <cctype>
+
 #include "school/common/text.h"
+#include "school/rooms/rooms.h"
 #include "school/routes/routes.h"
 
 namespace vorby::school {
@@ -7,8 +10,18 @@ namespace {
 
 constexpr int kIdentityClient = 1;
 constexpr int kPasswordClient = 3;
-/// The game never renews a token, and a tablet can stay signed in for a long time.
-constexpr Time kTokenLifetime = 365 * kDay;
+/// The game never renews a token, and a tablet can stay signed in for a long time; a token that has not been used for a
+/// school term and its holiday ends. Each day's first use pushes its end on.
+constexpr Time kTokenLifetime = 16 * 7 * kDay;
+
+/// The login as the database compares it, so that changing its case or spacing earns no fresh tries.
+std::string AccountOf(std::string_view login) {
+  std::string account;
+  for (const char letter : login) {
+    if (letter != ' ') account += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  }
+  return account;
+}
 
 Refusal NotRecognised() { return Refusal(Status::kUnauthorised, "The sign-in was not recognised."); }
 
@@ -17,20 +30,29 @@ void RequireClient(const Call& call, int client_id, std::string_view secret) {
   if (!secret.empty() && !SameSecret(secret, call.form.Bytes("client_secret"))) throw NotRecognised();
 }
 
-/// The user name arrives as the school's id, "#" and what the pupil typed.
+/// The user name arrives as the school's id, "#" and what the pupil typed. An unknown name and a wrong password get
+/// the same answer in the same time, and both count as a failure of that name and of the sender's address.
 Id PupilWithPassword(const Call& call) {
   RequireClient(call, kPasswordClient, call.options.password_client_secret);
   const std::string login = call.form.RequiredText("username");
+  const std::string account = AccountOf(login);
+  if (const Time wait = call.throttle.Wait(account, call.request.address, call.now)) {
+    throw Refusal::TryAgainAfter(wait);
+  }
   const std::size_t mark = login.find('#');
-  if (mark == login.npos) throw NotRecognised();
-  const Json pupil = call.store.Run([&](Database& db) {
+  const Json pupil = mark == login.npos ? Json() : call.store.Run([&](Database& db) {
     return db.Row(
         "SELECT id, password_hash FROM pupils WHERE school_id = ? AND username = trim(?) AND password_hash NOTNULL",
         {ParseInteger(login.substr(0, mark)), login.substr(mark + 1)});
   });
-  if (pupil.is_null() || !call.passwords.Matches(pupil["password_hash"], call.form.Text("password"))) {
+  const std::string password = call.form.Text("password");
+  const bool matches = !pupil.is_null() && call.passwords.Matches(pupil["password_hash"], password);
+  if (pupil.is_null()) call.passwords.MatchNone(password);
+  if (!matches) {
+    call.throttle.Failed(account, call.request.address, call.now);
     throw NotRecognised();
   }
+  call.throttle.Succeeded(account);
   return pupil["id"];
 }
 
@@ -58,6 +80,7 @@ Response GrantToken(const Call& call) {
   const std::string grant = call.form.Text("grant_type");
   if (grant != "password" && grant != "client_credentials") throw BadField("grant_type");
   const Id pupil_id = grant == "password" ? PupilWithPassword(call) : PupilWithIdentity(call);
+  call.pupil_id = pupil_id;
   const std::string token = NewToken();
   call.store.Run([&](Database& db) {
     Admit(call, db, pupil_id);
@@ -69,6 +92,21 @@ Response GrantToken(const Call& call) {
 
 Response TestToken(const Call&, Database&, const Pupil&) { return JsonReply({{"signed_in", true}}); }
 
+/// Ends the token that came with the request, and the pupil's multiplayer players once no token of theirs is left.
+Response SignOut(const Call& call) {
+  const std::optional<Id> signed_out = call.store.Run([&](Database& db) -> std::optional<Id> {
+    const Pupil pupil = Authenticate(call, db);
+    db.Execute("DELETE FROM tokens WHERE digest = ?", {Digest(BearerToken(call.request))});
+    if (db.Any("SELECT 1 FROM tokens WHERE pupil_id = ?", {pupil.id})) return std::nullopt;
+    return pupil.id;
+  });
+  if (signed_out) {
+    const std::lock_guard lock(call.rooms.mutex);
+    call.rooms.EndPlayersOf({*signed_out});
+  }
+  return EmptyReply();
+}
+
 }  // namespace
 
 std::string_view BearerToken(const Request& request) {
@@ -78,15 +116,23 @@ std::string_view BearerToken(const Request& request) {
 }
 
 Pupil Authenticate(const Call& call, Database& db) {
-  return Admit(call, db,
-               db.Number("SELECT pupil_id FROM tokens WHERE digest = ? AND expires_at > ?",
-                         {Digest(BearerToken(call.request)), call.now}));
+  const std::string digest = Digest(BearerToken(call.request));
+  const Json token =
+      db.Row("SELECT pupil_id, expires_at FROM tokens WHERE digest = ? AND expires_at > ?", {digest, call.now});
+  if (token.is_null()) throw NotRecognised();
+  const Pupil pupil = Admit(call, db, token["pupil_id"].get<Id>());
+  call.pupil_id = pupil.id;
+  if (token["expires_at"].get<Time>() + kDay < call.now + kTokenLifetime) {
+    db.Execute("UPDATE tokens SET expires_at = ? WHERE digest = ?", {call.now + kTokenLifetime, digest});
+  }
+  return pupil;
 }
 
 Routes SignInRoutes() {
   return {
       {"POST", "/oauth/token", GrantToken},
       {"GET", "/api/test", ForPupil(TestToken)},
+      {"POST", "/api/signout", SignOut},
   };
 }
 

@@ -1,5 +1,9 @@
 // Who gets in, what is refused, and what is kept secret.
+#include <chrono>
+#include <ctime>
 #include <sstream>
+
+#include <fmt/chrono.h>
 
 #include "school/routes/routes.h"
 #include "scratch_folder.h"
@@ -27,6 +31,55 @@ TEST_F(Access, OnlyTheRightPasswordSchoolAndClientGetAToken) {
   EXPECT_NE(again.token, ann.token);
 }
 
+Response SignInFrom(School& school, const std::string& address, const std::string& login,
+                    const std::string& password = kPassword) {
+  return school.Handle({"POST", "/oauth/token", {}, UrlEncode(SignInForm(login, password)), false, address});
+}
+
+TEST_F(Access, RepeatedFailuresMakeAnAccountOrAnAddressWaitLongerAndLonger) {
+  const std::string wrong = "tiger-lil";
+  for (const char* login : {"10#ann", "10#nobody"}) {
+    Response reply;
+    for (int i = 0; i < 5; ++i) {
+      reply = SignInFrom(school, "10.0.0.1", login, wrong);
+      EXPECT_EQ(reply.status, 401) << login;
+    }
+    EXPECT_EQ(reply.body, SignInFrom(school, "10.0.0.2", "10#ben", wrong).body);  // No name is told from another.
+    const Response waiting = SignInFrom(school, "10.0.0.3", login, kPassword);
+    EXPECT_EQ(waiting.status, 429) << login;
+    EXPECT_EQ(waiting.headers.at("Retry-After"), "1");
+    EXPECT_EQ(Json::parse(waiting.body)["retry_after"], 1);
+    EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#cat").status, 200);  // The address itself is not barred yet.
+  }
+  now += 1;
+  EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ann", wrong).status, 401);
+  EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ANN").headers.at("Retry-After"), "2");
+  now += 2;
+  SignIn(school, "10#ann");
+  EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ann", wrong).status, 401);  // Success forgave her failures.
+
+  // A guesser who tries a new name each time is held back by address; the class elsewhere signs in.
+  for (int i = 0; i < 30; ++i) SignInFrom(school, "10.0.0.9", fmt::format("10#guess{}", i), wrong);
+  EXPECT_EQ(SignInFrom(school, "10.0.0.9", "10#dan").status, 429);
+  EXPECT_EQ(SignInFrom(school, "10.0.0.8", "10#dan").status, 200);
+}
+
+TEST(SignInTime, AnUnknownNameTakesAsLongAsAWrongPassword) {
+  School school(":memory:");
+  school.Import(R"({"schools": [{"id": 1, "name": "S", "classes": [{"name": "C", "pupils": [
+      {"username": "ann", "name": "Ann", "password": "tiger-lily"}]}]}]})");
+  const auto fastest = [&](const std::string& login) {
+    auto best = std::chrono::steady_clock::duration::max();
+    for (int i = 0; i < 3; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_EQ(SignInFrom(school, fmt::format("10.1.{}.{}", login.size(), i), login, "wrong-one").status, 401);
+      best = std::min(best, std::chrono::steady_clock::now() - start);
+    }
+    return best;
+  };
+  EXPECT_GT(fastest("1#nobody") * 2, fastest("1#ann"));
+}
+
 TEST_F(Access, AnIdentitySignsInOnlyWithItsConfiguredSecret) {
   const Json token = Json::parse(IdentitySignIn(school, kIdentitySecret, kAnnsIdentity).body);
   EXPECT_EQ((Client{&school, token.at("access_token")}.Get("/api/details")["name"]), "Ann A");
@@ -48,6 +101,17 @@ TEST_F(Access, EveryPupilRouteRefusesAMissingWrongOrExpiredToken) {
     EXPECT_EQ((Client{&school, "guess"}.Send(method, target).status), 401) << target;
     EXPECT_EQ(ann.Send(method, target).status, 401) << target;
   }
+}
+
+TEST_F(Access, ATokenEndsWhenSignedOutOrUnusedForATerm) {
+  for (int week = 0; week < 30; week += 10) {
+    now += 10 * 7 * kDay;
+    EXPECT_EQ(ann.Send("GET", "/api/test").status, 200) << week;
+  }
+  EXPECT_EQ(ben.Send("GET", "/api/test").status, 401);
+  EXPECT_EQ(ann.Post("/api/signout").status, 200);
+  EXPECT_EQ(ann.Send("GET", "/api/test").status, 401);
+  EXPECT_EQ(ann.Post("/api/signout").status, 401);
 }
 
 TEST_F(Access, APupilCannotActAsAnother) {
@@ -97,13 +161,21 @@ TEST_F(Access, NoRouteFailsOnRubbish) {
   }
 }
 
-TEST_F(Access, TheLogHasOnlyRoutesAndStatuses) {
+TEST_F(Access, TheLogHasTheTimeTheSenderThePupilTheRouteAndTheStatusAndNoSecret) {
   log.clear();
-  ann.Post("/oauth/token", SignInForm("10#ann", "wrong"));
+  SignInFrom(school, "10.0.0.5", "10#ann", "wrong");
   IdentitySignIn(school, kIdentitySecret, kAnnsIdentity);
   ann.Send("GET", "/api/duels/scores/4/" + ann.id + "?pin=1234");
   ann.Send("GET", "/" + ann.token);
-  EXPECT_EQ(log, "POST /oauth/token 401\nPOST /oauth/token 200\nGET /api/duels/scores/{}/{} 404\nunknown route 404\n");
+  const std::time_t seconds = now;
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  const std::string time = fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", utc);
+  EXPECT_EQ(log, fmt::format("{0} 10.0.0.5 pupil - POST /oauth/token 401\n"
+                             "{0} - pupil {1} POST /oauth/token 200\n"
+                             "{0} - pupil {1} GET /api/duels/scores/{{}}/{{}} 404\n"
+                             "{0} - pupil - unknown route 404\n",
+                             time, ann.id));
 }
 
 TEST(DatabaseFile, IsPrivateAndHoldsNoPasswordTokenOrIdentity) {

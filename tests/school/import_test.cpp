@@ -33,6 +33,8 @@ TEST_F(Import, AMistakeIsNamedAndNothingIsImported) {
        "schools[0] is not the id of a school"},
       {WithPupil(R"({"username": "fay", "name": "Fay", "pasword": "hunter2"})"),
        "classes[0].pupils[0].pasword is not known"},
+      {WithPupil(R"({"username": "fay", "name": "Fay", "password": "hünt"})"),
+       "password must have at least 6 characters"},
       {WithPupil(R"({"username": "ann", "name": "A"}, {"username": "ANN", "name": "B"})"), "username is used twice"},
       {WithPupil(R"({"username": "ben", "name": "B", "identity": "identity-of-ann"})"), "belongs to another pupil"},
       {WithHomework(R"("app": "latin", "starts": "today", "ends": "today")"), "app must be the id of an app"},
@@ -50,7 +52,8 @@ TEST_F(Import, AMistakeIsNamedAndNothingIsImported) {
 }
 
 TEST_F(Import, ImportingAgainKeepsResultsAndSignInsAndAddsNoHistory) {
-  const std::string fay = WithPupil(R"({"username": "fay", "name": "Fay", "password": "x", "history": {"results": [
+  const std::string fay =
+      WithPupil(R"({"username": "fay", "name": "Fay", "password": "x-ray-1", "history": {"results": [
       {"app": "addition", "at": "today-1", "topic": "add1", "asked": 5, "correct": 4, "seconds": 9}]}})");
   school.Import(fay);
   school.Import(WithHomework(R"("app": "addition", "starts": "today", "ends": "today")"));
@@ -61,17 +64,17 @@ TEST_F(Import, ImportingAgainKeepsResultsAndSignInsAndAddsNoHistory) {
   school.Import(WithHomework(R"("app": "addition", "starts": "today", "ends": "today+9")"));
   EXPECT_EQ(HomeworkNamed(ann, "Sums")["highest_level_reached"], "8");
   EXPECT_EQ(HomeworkNamed(ann, "Sums")["ends_at"], "3/19/2026 11:59:59 PM");
-  EXPECT_EQ(SignIn(school, "10#fay", "x").Get("/api/getpupilrank")["correct"], 4);
+  EXPECT_EQ(SignIn(school, "10#fay", "x-ray-1").Get("/api/getpupilrank")["correct"], 4);
 }
 
 TEST_F(Import, ANewPasswordOrLeavingSignsAPupilOut) {
-  school.Import(WithPupil(R"({"username": "ann", "name": "Ann A", "password": "new"},
+  school.Import(WithPupil(R"({"username": "ann", "name": "Ann A", "password": "new-one"},
                              {"username": "ben", "name": "Ben B", "active": false},
                              {"username": "dan", "name": "Dan D"})"));
   EXPECT_EQ(ann.Send("GET", "/api/test").status, 401);
   EXPECT_EQ(ben.Send("GET", "/api/test").status, 401);
   EXPECT_EQ(ben.Post("/oauth/token", SignInForm("10#ben")).status, 401);
-  const Json classmates = SignIn(school, "10#ann", "new").Get("/api/duels/classrooms")["classrooms"][0]["pupils"];
+  const Json classmates = SignIn(school, "10#ann", "new-one").Get("/api/duels/classrooms")["classrooms"][0]["pupils"];
   EXPECT_THAT(Column(classmates, "username"), ElementsAre("Ann A", "Cat C", "Dan D"));
   SignIn(school, "10#dan");
 }

@@ -106,5 +106,44 @@ TEST_F(Saves, AnAvatarMustBeAWholePng) {
   EXPECT_EQ(upload("GIF89a", "\r\n--cut--\r\n"), 400);
 }
 
+TEST_F(Saves, ValuesTheGameCannotProduceAreRefusedNamingTheFieldAndChangeNothing) {
+  const Fields pet = {{"age", "3"},    {"happiness", "80"},  {"hunger", "55"},
+                      {"coins", "12"}, {"coin_streak", "2"}, {"owned_items", "[]"}};
+  const Fields score = {{"level_id", "L1"}, {"score", "10"}};
+  const Fields spelling = {{"topic_key", "ture"}, {"score", "10"}};
+  const Fields rating = {{"service_key", "addition"}, {"rating", "10"}};
+  const struct {
+    const char* route;
+    Fields fields;
+    const char* field;
+  } cases[] = {
+      {"/api/submissions", Game(100'000, 0), "topicstats[0][num_correct]"},
+      {"/api/submissions", Game(-1), "topicstats[0][num_correct]"},
+      {"/api/submissions", Game(0, -5), "topicstats[0][num_asked]"},
+      {"/api/submissions", With(Game(5), {{"rating", "-3"}}), "rating"},
+      {"/api/endlesssubmission", With(Game(5), {{"level_reached", "-1"}}), "level_reached"},
+      {"/api/topicstats", With(Game(12), {{"topicstats[0][num_asked]", "10"}}), "topicstats[0][num_correct]"},
+      {"/api/vadoriraruRework", With(pet, {{"coins", "-50"}}), "coins"},
+      {"/api/vadoriraruRework", With(pet, {{"happiness", "101"}}), "happiness"},
+      {"/api/vadoriraruRework", With(pet, {{"hunger", "-1"}}), "hunger"},
+      {"/api/scores", With(score, {{"score", "-900"}}), "score"},
+      {"/api/savespellingsaves", With(spelling, {{"score", "-1"}}), "score"},
+      {"/api/ratings", With(rating, {{"rating", "-1"}}), "rating"},
+  };
+  for (const auto& [route, fields, field] : cases) {
+    const Response reply = ann.Post(route, fields);
+    EXPECT_EQ(reply.status, 400) << route << " " << field;
+    EXPECT_THAT(reply.body, HasSubstr(field)) << route;
+  }
+  EXPECT_EQ(ann.Get("/api/topicstats/stats"), Json::array());
+  EXPECT_EQ(ann.Get("/api/scores"), Json::object());
+  EXPECT_EQ(ann.Get("/api/ratings"), Json::array());
+  EXPECT_EQ(ann.Get("/api/getspellingsaves"), Json::array());
+  EXPECT_EQ(ann.Get("/api/vadoriraru")["coins"], 0);
+  // The edges themselves are what the game sends.
+  ann.Ask("/api/vadoriraruRework", With(pet, {{"happiness", "100"}, {"hunger", "0"}, {"coins", "0"}}));
+  ann.Submit(Game(10));
+}
+
 }  // namespace
 }  // namespace vorby::school
