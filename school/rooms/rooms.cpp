@@ -70,6 +70,23 @@ void Rooms::Leave(int player_id) {
   }
 }
 
+void Rooms::EndPlayersOf(const std::set<Id>& pupils) {
+  for (auto it = players_.begin(); it != players_.end();) {
+    if (pupils.contains(it->second.pupil_id)) {
+      Leave(it->second.id);
+      it = players_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+std::set<Id> Rooms::PupilsPlaying() const {
+  std::set<Id> pupils;
+  for (const auto& entry : players_) pupils.insert(entry.second.pupil_id);
+  return pupils;
+}
+
 void Rooms::DropSilent(Time now) {
   std::vector<int> silent;
   for (const auto& entry : rooms_) {

@@ -88,6 +88,21 @@ TEST_F(Multiplayer, ASilentMemberIsDroppedAndASilentHostClosesTheRoom) {
   EXPECT_THAT(other.Get("/api/lobbies"), IsEmpty());
 }
 
+TEST_F(Multiplayer, SigningOutOrBeingBarredEndsAPupilsPlayers) {
+  const Client ann_elsewhere = SignIn(school, "10#ann");
+  EXPECT_EQ(ann.Post("/api/signout").status, 200);
+  EXPECT_EQ(host.Send("GET", path).status, 200);  // She is still signed in on another device.
+  EXPECT_EQ(ann_elsewhere.Post("/api/signout").status, 200);
+  EXPECT_EQ(host.Send("GET", "/api/lobbies").status, 401);
+
+  const Client cats_player = PlayerOf(cat);
+  school.Import(R"({"schools": [{"id": 10, "classes": [{"name": "3A", "pupils": [
+      {"username": "cat", "name": "Cat C", "active": false}]}]}]})");
+  EXPECT_EQ(cats_player.Send("GET", "/api/lobbies").status, 401);
+  EXPECT_EQ(other.Send("GET", "/api/lobbies").status, 401);
+  EXPECT_EQ(member.Send("GET", "/api/lobbies").status, 200);
+}
+
 TEST_F(Multiplayer, MessagesComeOnceInOrderUnderTheirTrueSender) {
   Join(other);
   Json forged = To(-1, "a");
