@@ -35,10 +35,20 @@
 namespace vorby {
 
 struct LoginError {
-  enum Id { kNone = 0, kRefused = 1, kNoToken = 2, kDetails = 3, kTokenTest = 5, kCancelled = 6, kTimedOut = 7 };
+  enum Id {
+    kNone = 0,
+    kRefused = 1,
+    kNoToken = 2,
+    kDetails = 3,
+    kTokenTest = 5,
+    kCancelled = 6,
+    kTimedOut = 7,
+    kTooManyTries = 8,
+  };
 
   int errorID = kNone;
   std::string errorCode;  ///< such as "401 Unauthorized"
+  int waitSeconds = 0;    ///< before the school will take another try, after kTooManyTries
 };
 
 /// Where the pupil's work is when an upload has ended.

@@ -90,6 +90,14 @@ TEST_F(Login, AWrongPasswordIsExplainedAndCanBeMendedWithoutRetyping) {
   pilot.WaitUntil([&] { return hub->active(); });
 }
 
+TEST_F(Login, TooManyTriesTellTheWaitInAPupilsWords) {
+  OpenPastThePolicy();
+  Answer("/oauth/token", {429, R"({"message":"Too many tries","retry_after":90})", "429 Too Many Requests"});
+  FillIn("rockets");
+  pilot.Tap("Log in");
+  pilot.WaitFor("try again in 2 minutes");
+}
+
 TEST_F(Login, AsksForWhatIsMissing) {
   OpenPastThePolicy();
   pilot.Tap("Password");
