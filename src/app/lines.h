@@ -18,5 +18,6 @@ inline constexpr int kKeptOnDevice = 1531;
 inline constexpr int kRepairing = 1532;
 inline constexpr int kNotKept = 1533;
 inline constexpr int kNeedsSignIn = 1534;
+inline constexpr int kPartlyLost = 1535;
 
 }  // namespace vorby::app::line
