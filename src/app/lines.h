@@ -9,6 +9,7 @@ inline constexpr int kTagline = 1503;
 
 inline constexpr int kUnreachable = 1511;
 inline constexpr int kOutOfDate = 1512;
+inline constexpr int kDemonstrationRenewed = 1514;
 inline constexpr int kPrivacyPolicy = 1513;
 
 /// Add a `LoginError::Id`.
