@@ -10,6 +10,7 @@
 #include "engine/core/pattern.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
+#include "engine/physics/cutting.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/traced_collider.h"
 #include "engine/platform/data_files.h"
@@ -200,9 +201,9 @@ void AddPixelCup(Scene& scene, Ref<Report> report) {
   for (int y = 0; y < kHeight - kWall; ++y) {
     for (int x = kWall; x < kWidth - kWall; ++x) pixels.Set(x, y, kClear);
   }
-  const Ref<Sprite> cup = AddSprite(scene, Picture::FromImage(std::move(pixels)), {29.5f, 2}, 2);
+  const Ref<Sprite> cup = AddSprite(scene, Picture::FromImage(std::move(pixels)), {22.6f, 2}, 2);
   AddTracedCollider2D(cup);
-  const Ref<Sprite> ball = AddSprite(scene, "stock/baseball", {29.5f, 9}, 1);
+  const Ref<Sprite> ball = AddSprite(scene, "stock/baseball", {22.6f, 11}, 1);
   AddCircle2D(ball, 0.5f);
   ball->Add<Body2D>();
   const auto dropper = ball->Add<Dropper>();
@@ -242,6 +243,63 @@ void AddFallingThings(Scene& scene, Ref<Report> report) {
   cube->Add<BoxCollider>()->size = cube->size;
   cube->Add<Body>();
   cube->Add<Witness>(report, "3D physics");
+}
+
+Ref<Body> AddCube(Scene& scene, const char* name, Vec3 centre, Vec3 size, Colour colour) {
+  const Ref<Solid> cube = NewObject(scene, name, centre)->Add<Solid>();
+  cube->size = size;
+  cube->colour = colour;
+  cube->Add<BoxCollider>()->size = size;
+  const Ref<Body> body = cube->Add<Body>();
+  body->frozenPosition.z = true;
+  body->frozenRotation = {.x = true, .y = true};
+  return body;
+}
+
+/// Does each step once the one before it has worked.
+class Crane : public Component {
+ public:
+  Ref<Report> report;
+  Ref<Body> trolley, load, pushed, pusher;
+
+  void Start() override { StartRoutine(Show()); }
+
+ private:
+  /// A trolley carries a load on a hinged chain, and lets it go; a pusher shoves a stack along the ground.
+  Routine Show() {
+    const Vec3 from = pushed->position();
+    for (int frame = 0; frame < 90; ++frame) {
+      trolley->Move({-0.02f, 0, 0});
+      pusher->Move({-0.04f, 0, 0});
+      co_await NextPhysicsStep();
+    }
+    co_await Seconds(1);
+    if (load->position().y > 8) report->Worked("Hanging");
+    if (pushed->position().x < from.x - 1.5f) report->Worked("Pushing");
+    Remove(load->Get<FixedJoint>());
+  }
+};
+
+void AddCrane(Scene& scene, Ref<Report> report) {
+  constexpr float kLink = 0.8f, kHook = 12.4f, kX = 25;
+  const Ref<Crane> joints = NewObject(scene, "Crane")->Add<Crane>();
+  joints->report = report;
+  joints->trolley = AddCube(scene, "Trolley", {kX, kHook + 0.25f}, {2, 0.5, 1}, kPurple);
+  joints->trolley->kinematic = true;
+  Ref<Body> above = joints->trolley;
+  for (int i = 0; i < 3; ++i) {
+    const Ref<Body> link = AddCube(scene, "Link", {kX, kHook - kLink * (i + 0.5f)}, {0.2, kLink, 0.2}, kLand);
+    const Ref<HingeJoint> hinge = link->Add<HingeJoint>();
+    hinge->anchor = {0, kLink / 2};
+    hinge->connectedBody = std::exchange(above, link);
+  }
+  joints->load = AddCube(scene, "Load", {kX, kHook - 3 * kLink - 0.5f}, {1, 1, 1}, kButton);
+  joints->load->Add<FixedJoint>()->connectedBody = above;
+  joints->load->Add<Witness>(report, "3D joints");
+
+  for (float y : {1.5f, 2.5f}) joints->pushed = AddCube(scene, "Crate", {22, y}, {1, 1, 1}, kPurple);
+  joints->pusher = AddCube(scene, "Pusher", {23.5f, 2}, {0.5, 2, 1}, kLand);
+  joints->pusher->kinematic = true;
 }
 
 Ref<Sprite> AddFlyingRocket(Scene& scene, Ref<Report> report) {
@@ -310,7 +368,7 @@ class Rope : public Component {
 
 void AddRope(Scene& scene, Ref<Report> report) {
   constexpr int kLinks = 8;
-  constexpr Vec3 kTop{7, 14};
+  constexpr Vec3 kTop{9.4f, 14};
   const Ref<Rope> rope = NewObject(scene, "Rope")->Add<Rope>();
   rope->report = report;
   rope->line = rope->Add<Line>();
@@ -328,6 +386,21 @@ void AddRope(Scene& scene, Ref<Report> report) {
   }
   rope->hook = above->Add<FixedJoint2D>();
   rope->pear = AddSprite(scene, "stock/pear", above->position() - Vec3{0, 0.6f, 0}, 1.2f)->Add<Body2D>();
+}
+
+/// A melon is cut in two, and a trail coloured along its length and sparks in a disc follow the pieces.
+Routine CutAMelon(Ref<Report> report, Ref<Sprite> melon) {
+  co_await Seconds(0.5f);
+  const std::vector<CutPiece> pieces = Cut(melon, {30.5f, 0}, {31, 18}, {.apart = 2, .fadeAfter = 2});
+  if (pieces.size() != 2) co_return;
+  const Ref<Trail> trail = pieces[0].object->Add<Trail>();
+  trail->gradient = Gradient{.colours = {{0, kButton}, {1, kPurple}}, .alphas = {{0, 1}, {1, 0}}};
+  const Ref<Particles> sparks = pieces[1].object->Add<Particles>();
+  sparks->radius = 0.6f;
+  sparks->perUnitMoved = 20;
+  co_await Seconds(0.5f);
+  sparks->Stop();
+  if (sparks->count() > 0 && trail->points.size() > 2) report->Worked("Cutting");
 }
 
 /// A second camera follows the rocket into a picture, which a round mask cuts out.
@@ -385,10 +458,14 @@ void Build(Scene& scene) {
   AddFallingThings(scene, sample->report);
   AddPlacedCup(scene, sample->report);
   AddRope(scene, sample->report);
+  AddCrane(scene, sample->report);
   AddPixelCup(scene, sample->report);
   const Ref<Sprite> rocket = AddFlyingRocket(scene, sample->report);
   sample->rocket = rocket->Get<Animator>();
   AddLens(scene, rocket);
+  const Ref<Sprite> melon = AddSprite(scene, "stock/watermelon", {30.5f, 10}, 2.5f);
+  melon->Add<Body2D>()->gravityScale = 0.2f;
+  sample->StartRoutine(CutAMelon(sample->report, melon));
   AddButton(scene, {12, 2.8f}, "Copy", Call(sample, &Sample::Copy));
   AddButton(scene, {4, 2.8f}, "Type", device::ShowKeyboard);
 }

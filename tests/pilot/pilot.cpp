@@ -12,6 +12,7 @@
 #include "engine/input/pointer.h"
 #include "engine/render/frame.h"
 #include "engine/text/label.h"
+#include "framework/kit/panels.h"
 #include "pilot/sight.h"
 #include "service/site.h"
 
@@ -245,6 +246,14 @@ std::string Pilot::Read(std::string_view objectName) const {
     if (label->live()) return label->plainText();
   }
   Fail(fmt::format("\"{}\" shows no text", objectName));
+}
+
+float Pilot::Filled(std::string_view objectName) const {
+  const Ref<Object> object = Find(objectName);
+  if (!object) Fail(fmt::format("there is no \"{}\" to look at", objectName));
+  const auto bar = object->GetInChildren<kit::ProgressBar>();
+  if (!bar) Fail(fmt::format("\"{}\" has no bar", objectName));
+  return bar->fill->live() ? bar->fill->size.x / bar->track->size.x : 0;
 }
 
 Vec2 Pilot::Where(Ref<Node> node) const { return Middle(node); }

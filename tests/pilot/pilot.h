@@ -90,6 +90,9 @@ class Pilot {
   bool Sees(std::string_view part) const;
   /// The text of the first visible label on or below the object of that name or path.
   std::string Read(std::string_view objectName) const;
+  /// How full the first bar on or below the object of that name or path is drawn: its fill's width over its track's,
+  /// and 0 when the fill is hidden.
+  float Filled(std::string_view objectName) const;
   /// Where on the stage a node appears.
   Vec2 Where(Ref<Node> node) const;
   /// Whether one of the latest sounds or spoken texts has `part` in its name.

@@ -20,6 +20,13 @@ void HingeJoint2D::Describe(physics::Link& link) const {
 
 void FixedJoint2D::Describe(physics::Link& link) const { link.kind = physics::Link::Kind::Fixed; }
 
+void HingeJoint::Describe(physics::Link& link) const {
+  link.kind = physics::Link::Kind::Hinge;
+  link.axis = Normalised(axis);
+}
+
+void FixedJoint::Describe(physics::Link& link) const { link.kind = physics::Link::Kind::Fixed; }
+
 void FreeAllAxes(BodyBase& body) {
   body.frozenPosition = {};
   body.frozenRotation = {};

@@ -1,6 +1,8 @@
 // Joints: bodies held to one another, or to the world, by the physics library.
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/body.h"
 
 namespace vorby {
@@ -18,6 +20,9 @@ class Joint : public Component {
   Ref<BodyBase> connectedBody;
   /// Where it holds its own body, in its object's local units.
   Vec3 anchor;
+  /// Where it holds the connected body, in that body's object's local units. Without one it is wherever the anchor
+  /// is when it takes hold; with one the two points are drawn together, as when a chain is hung from a hook.
+  std::optional<Vec3> connectedAnchor;
   bool collideConnected = false;
 
   void OnEnable() override;
@@ -58,6 +63,27 @@ class HingeJoint2D : public Joint {
 class FixedJoint2D : public Joint {
  public:
   bool is2D() const override { return true; }
+
+ private:
+  void Describe(physics::Link& link) const override;
+};
+
+/// Lets the bodies of the 3D world turn only about `axis` through the anchor, as a rope's links or a door's hinges do.
+class HingeJoint : public Joint {
+ public:
+  /// In its object's local space.
+  Vec3 axis{0, 0, 1};
+
+  bool is2D() const override { return false; }
+
+ private:
+  void Describe(physics::Link& link) const override;
+};
+
+/// Holds two bodies of the 3D world as if they were one.
+class FixedJoint : public Joint {
+ public:
+  bool is2D() const override { return false; }
 
  private:
   void Describe(physics::Link& link) const override;

@@ -260,10 +260,11 @@ void PhysicsWorld::Attach(Joint& joint, const LiveBody& own, const LiveBody* oth
   joint.ownAnchor_ = back * (point - first.position);
   if (other) {
     const physics::Pose second = PoseOf(*other);
-    joint.otherAnchor_ = second.rotation.Inverse() * (point - second.position);
+    const Vec3 held = joint.connectedAnchor ? other->body->ToWorld(*joint.connectedAnchor) : point;
+    joint.otherAnchor_ = second.rotation.Inverse() * (held - second.position);
     joint.turn_ = back * second.rotation;
   } else {
-    joint.otherAnchor_ = point;
+    joint.otherAnchor_ = joint.connectedAnchor.value_or(point);
     joint.turn_ = back;
   }
   joint.attached_ = true;

@@ -55,7 +55,8 @@ struct Link {
   Kind kind = Kind::Hinge;
   int first = 0, second = 0;  ///< the solids' serials; 0 for the world
   Vec3 anchorFirst, anchorSecond;
-  Quat turn;  ///< of the second relative to the first
+  Quat turn;           ///< of the second relative to the first
+  Vec3 axis{0, 0, 1};  ///< a hinge's, in the first solid's frame
   bool collideConnected = false;
   bool limited = false;
   float lowest = 0, highest = 0;  ///< degrees of turn from `turn`

@@ -21,6 +21,7 @@ constexpr size_t kMostSolids = 2000;
 /// Solids that have just gone are still in Bullet's world while their successors are added.
 constexpr unsigned kMostCopies = 2 * kMostSolids + 1;
 constexpr float kWorldReach = 1e5f;
+constexpr int kContactIterations = 10, kJointIterations = 40;
 
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 btTransform ToBullet(const Pose& pose) {
@@ -85,6 +86,11 @@ class Copy {
   ~Copy() { world_.removeRigidBody(body_.get()); }
 
   const Blueprint& blueprint() const { return blueprint_; }
+  /// Different for every copy that is ever made, so that a joint can tell when its body was made anew.
+  uint64_t id() const { return id_; }
+  btRigidBody& body() { return *body_; }
+  /// A frame given in the solid's frame, in Bullet's frame of the body, which is centred on its mass.
+  btTransform InBody(const Pose& frame) const { return centre_.inverse() * ToBullet(frame); }
   const Solid::Part& PartAt(int childIndex) const { return blueprint_.parts()[compound_ ? childIndex : 0]; }
 
   void BeginStep(const Solid& solid) {
@@ -165,7 +171,9 @@ class Copy {
     body_->setInterpolationWorldTransform(body_->getWorldTransform());
   }
 
+  static inline uint64_t lastId_ = 0;
   btDiscreteDynamicsWorld& world_;
+  uint64_t id_ = ++lastId_;
   Blueprint blueprint_;
   Solid::Kind kind_;
   Pose from_, to_;                                   ///< where the last step and this one were told it is
@@ -247,8 +255,14 @@ class Solver3D : public Solver {
     tuning.m_splitImpulsePenetrationThreshold = 0;  // pushing things apart never speeds them up
   }
 
-  std::vector<Touch> Step(std::vector<Solid>& solids, const std::vector<Link>&, const Ignores& ignores) override {
+  ~Solver3D() override {
+    for (auto& [serial, hold] : holds_) world_.removeConstraint(hold.constraint.get());
+  }
+
+  std::vector<Touch> Step(std::vector<Solid>& solids, const std::vector<Link>& links, const Ignores& ignores) override {
     if (solids.size() > kMostSolids) throw std::length_error("there are too many solid 3D colliders");
+    // Out of the world while the bodies are brought up to date, since Bullet may not lose a body that is still held.
+    for (auto& [serial, hold] : holds_) world_.removeConstraint(hold.constraint.get());
     std::vector<Copy*> copies;
     float needed = 1;
     for (const Solid& solid : solids) {
@@ -257,6 +271,9 @@ class Solver3D : public Solver {
       needed = std::max(needed, copy.SubstepsNeeded(solid));
     }
     DropDeparted(copies_, solids);
+    HoldTogether(links);
+    // A long chain stretches under its load unless the joints are worked out more thoroughly than contacts need.
+    world_.getSolverInfo().m_numIterations = links.empty() ? kContactIterations : kJointIterations;
 
     std::vector<Touch> touches;
     const float substeps = std::min<float>(needed, kMostSubsteps);
@@ -269,6 +286,45 @@ class Solver3D : public Solver {
   }
 
  private:
+  /// A joint as Bullet has it, and the copies that it was made for.
+  struct Hold {
+    Link link;
+    uint64_t first = 0, second = 0;
+    std::unique_ptr<btTypedConstraint> constraint;
+  };
+
+  void HoldTogether(const std::vector<Link>& links) {
+    std::map<int, Hold> kept;
+    for (const Link& link : links) {
+      Copy& first = *copies_.at(link.first);
+      Copy* second = link.second ? copies_.at(link.second).get() : nullptr;
+      Hold hold = holds_.count(link.serial) ? std::move(holds_.at(link.serial)) : Hold{};
+      const uint64_t firstId = first.id(), secondId = second ? second->id() : 0;
+      if (!hold.constraint || !(hold.link == link) || hold.first != firstId || hold.second != secondId) {
+        hold = {link, firstId, secondId, MakeConstraint(link, first, second)};
+      }
+      world_.addConstraint(hold.constraint.get(), /*disableCollisionsBetweenLinkedBodies=*/!link.collideConnected);
+      kept.emplace(link.serial, std::move(hold));
+    }
+    holds_.swap(kept);
+  }
+
+  /// Bullet's hinge turns about the z axis of its frames.
+  static std::unique_ptr<btTypedConstraint> MakeConstraint(const Link& link, Copy& first, Copy* second) {
+    const Vec3 across = Cross({0, 0, 1}, link.axis);
+    const float degrees = std::acos(std::clamp(link.axis.z, -1.f, 1.f)) / kRadiansPerDegree;
+    const Quat toAxis = Length(across) > 1e-6f ? Quat::About(across, degrees)
+                        : link.axis.z < 0      ? Quat::About({1, 0, 0}, 180)
+                                               : Quat{};
+    const Pose inFirst{link.anchorFirst, toAxis}, inSecond{link.anchorSecond, link.turn.Inverse() * toAxis};
+    btRigidBody& a = first.body();
+    btRigidBody& b = second ? second->body() : btTypedConstraint::getFixedBody();
+    const btTransform inA = first.InBody(inFirst);
+    const btTransform inB = second ? second->InBody(inSecond) : ToBullet(inSecond);
+    if (link.kind == Link::Kind::Fixed) return std::make_unique<btFixedConstraint>(a, b, inA, inB);
+    return std::make_unique<btHingeConstraint>(a, b, inA, inB);
+  }
+
   Copy& CopyOf(const Solid& solid) {
     std::unique_ptr<Copy>& copy = copies_[solid.serial];
     Blueprint blueprint(solid, solid.pose);
@@ -287,6 +343,7 @@ class Solver3D : public Solver {
   btSequentialImpulseConstraintSolver constraints_;
   World world_{&dispatcher_, &broadphase_, &constraints_, &configuration_};
   std::map<int, std::unique_ptr<Copy>> copies_;
+  std::map<int, Hold> holds_;  ///< by the serial of its joint
 };
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(Derara, FallingOutOfTheSkyAgainAndAgainEndsTheGameWithNoBonus) {
   pilot.Tap("Play");
   pilot.TapAt({12, 7});
   pilot.Wait(2.5f);
-  EXPECT_EQ(FindFirst<RottenReceptionSettings>()->health->health, 90);
+  EXPECT_FLOAT_EQ(pilot.Filled("Health"), 0.9f);
   while (!pilot.GameOver()) {
     pilot.Key("a");
     pilot.Wait(1);

@@ -24,10 +24,10 @@ TEST(LichDuel, WrongAnswersAndTimeOutsCostHealthUntilTheDuelEnds) {
   const auto game = FindFirst<LichSettings>();
   pilot.Wait(15);
   TapAnswer(pilot, false);
-  EXPECT_EQ(game->playerHealthSystem->health, 4);
+  EXPECT_FLOAT_EQ(pilot.Filled("Health"), 4 / 5.f);
 
   pilot.Wait(8);  // the next question had only the five seconds that were left
-  EXPECT_EQ(game->playerHealthSystem->health, 3);
+  EXPECT_FLOAT_EQ(pilot.Filled("Health"), 3 / 5.f);
 
   for (int timeOut = 0; timeOut < 3; ++timeOut) {
     pilot.TapAt(kStageCentre);  // or the game would pause itself

@@ -9,6 +9,7 @@ namespace vorby::heim::mjolnir {
 namespace {
 
 constexpr char kScene[] = "Levels/Heim/Mjolnir/Stage1";
+constexpr float kGameSeconds = 420;  ///< its clock
 constexpr float kListeningSeconds = 3, kSecondsPerLetter = 1.5f;
 
 std::string TapLetter(Pilot& pilot, const std::string& letter, bool right = true) {
@@ -30,7 +31,7 @@ TEST(Mjolnir, FiveZapsWinTheGameWithThreeGems) {
     }
   }
   EXPECT_GE(pilot.Score(), 800);
-  EXPECT_EQ(FindFirst<VezizodavScript>()->healthBar->health, 0);
+  EXPECT_EQ(pilot.Filled("Villain/HealthBar"), 0);
 }
 
 TEST(Mjolnir, AWrongLetterIsRecordedUnderTheCardsTopicAndIdlingLoses) {
@@ -50,7 +51,7 @@ TEST(Mjolnir, AWrongLetterIsRecordedUnderTheCardsTopicAndIdlingLoses) {
     pilot.Tap("SayWord");
     pilot.Wait(10);
   }
-  EXPECT_GT(game->timeCount, 0);
+  EXPECT_LT(SceneTime(), kGameSeconds) << "it was lost before the clock ran out";
 }
 
 }  // namespace

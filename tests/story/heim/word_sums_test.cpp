@@ -146,7 +146,7 @@ TEST(DropTheE, ANewLevelRestoresTheHeartsAndTheLastMistakeStillCounts) {
   EXPECT_EQ(pilot.Read("Level"), "Level 2");
   SendCart(pilot, false);
   EXPECT_TRUE(pilot.GameOver());
-  EXPECT_EQ(GenericSettings::Current()->endScore, 8 * 50 - 5 * 10);
+  EXPECT_EQ(pilot.Read("EndScore"), std::to_string(8 * 50 - 5 * 10));
 }
 
 TEST(DropTheE, NoChoiceIsAKeepAndASecondChoiceIsIgnored) {
@@ -213,7 +213,7 @@ TEST(YToI, KeysDoNothingWhilePausedOrAfterTheThirdMistake) {
   pilot.Type("zz");
   pilot.Key("return");
   EXPECT_EQ(Record().answered(), 0);
-  if (!GenericSettings::Current()->playing()) pilot.Tap("Play");
+  if (pilot.CanTap("Play")) pilot.Tap("Play");
   pilot.Tap("Submit");
   EXPECT_EQ(pilot.Score(), 50);
 

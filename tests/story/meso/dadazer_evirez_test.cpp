@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "framework/minigame/generic_settings.h"
 #include "pilot/players.h"
+#include "pilot/test_edition.h"
 #include "story/common/set_work.h"
 #include "story/meso/action_games.h"
 #include "story/meso/dadazer_evirez/puzzles.h"
@@ -65,6 +66,7 @@ TEST(DadazerEvirez, ADoorPaysOnlyOnce) {
 
 TEST(DadazerEvirez, HomeworkHandsInWrongAnswersToo) {
   Pilot pilot;
+  const TestEdition& edition = UseTestEdition();
   PlayTopic(pilot, kScene, "an unknown topic", "1");
   RunToTheDoor(pilot);
   pilot.Wait(1);
@@ -75,9 +77,12 @@ TEST(DadazerEvirez, HomeworkHandsInWrongAnswersToo) {
   EXPECT_EQ(pilot.Read("Question"), question);
   pilot.Tap(answer);
 
-  GenericSettings::Current()->learnMode = true;  // holds back the upload, which would take the submission away
-  GenericSettings::Current()->EndGame();
-  const TopicInfoHolder tally = ZavadSave::save->aSub.topics.at(0);
+  while (!pilot.GameOver()) {
+    pilot.TapAt({16, 17});  // the clock, which only keeps the game from pausing itself
+    pilot.Wait(20);
+  }
+  ASSERT_THAT(edition.results, testing::SizeIs(1));
+  const TopicInfoHolder tally = edition.results.at(0).answers.value().topics.at(0);
   EXPECT_EQ(tally.topic_key, "mult1");
   EXPECT_EQ(tally.num_asked, 2);
   EXPECT_EQ(tally.num_correct, 1);

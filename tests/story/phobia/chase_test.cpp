@@ -8,6 +8,7 @@ namespace vorby::phobia::chase {
 namespace {
 
 constexpr char kScene[] = "Levels/Phobia/FrankChase/Stage1";
+constexpr float kGameSeconds = 420;  ///< its clock
 
 TEST(PhobiaChase, BouncingFrankBackThroughEveryLevelEarnsThreeGems) {
   Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
@@ -30,19 +31,19 @@ TEST(PhobiaChase, ADoubleTapDoesNotAnswerAWordThatHasNotBeenSpoken) {
 TEST(PhobiaChase, StrikesStopForAPauseOrARightAnswerAndEndTheGameWhenTheBarricadeFalls) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
-  const Ref<HealthSystem> barricade = FindFirst<BarrierScript>()->HealthScript;
-  pilot.WaitUntil([&] { return barricade->health < barricade->maxHealth; });
-  const int afterOneStrike = barricade->health;
+  const auto barricade = [&] { return pilot.Filled("Barricade/HealthBar"); };
+  pilot.WaitUntil([&] { return barricade() < 1; });
+  const float afterOneStrike = barricade();
   pilot.Tap("Pause");
   pilot.Wait(10);
   pilot.Tap("Play");
   pilot.Tap(OptionFor(Listen(pilot)));
   pilot.Wait(5);
-  EXPECT_EQ(barricade->health, afterOneStrike);
+  EXPECT_EQ(barricade(), afterOneStrike);
 
   while (!pilot.GameOver()) Decide(pilot);
-  EXPECT_EQ(barricade->health, 0);
-  EXPECT_GT(GenericSettings::Current()->timeCount, 0);
+  EXPECT_EQ(barricade(), 0);
+  EXPECT_LT(SceneTime(), kGameSeconds) << "it was lost before the clock ran out";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace vorby::phobia::flappy_bat {
 namespace {
 
 constexpr char kScene[] = "Levels/Phobia/FlappyBat/Stage1";
+constexpr float kGameSeconds = 450;  ///< its clock
 
 /// Keeps to the middle of the corridor, without dodging, until an answer is wanted.
 void Fly(Pilot& pilot) {
@@ -37,7 +38,7 @@ TEST(PhobiaFlappyBat, ANewLevelRestoresTheLivesAndThreeWrongAnswersEndTheGame) {
   EXPECT_FALSE(pilot.GameOver());
   FlyAndAnswer(pilot, false);
   EXPECT_TRUE(pilot.GameOver());
-  EXPECT_GT(GenericSettings::Current()->timeCount, 0);
+  EXPECT_LT(SceneTime(), kGameSeconds) << "it was lost before the clock ran out";
 }
 
 TEST(PhobiaFlappyBat, AFingerThatFlapsWhereACardArrivesAnswersNothingBeforeTheWord) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <map>
 #include <regex>
 
@@ -156,6 +157,26 @@ void BuildTheSecondMap(Pilot& pilot) {
     pilot.Step();
   }
   pilot.Tap("Finished");
+}
+
+TEST(DiraruDodo, OnlyTheListedCornersMakeAPlatformAndATappedCornerCanBeTakenBack) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  PanUntil(pilot, kRightEdge, [&] { return pilot.CanTap("Add shape"); });
+  pilot.Tap("Add shape");
+  const std::vector<Vec2> corners = ReadCorners(pilot, "Preset");
+  ASSERT_EQ(corners.size(), 4u);
+  const Axes axes = ReadAxes(pilot);
+  Vec2 wrong = corners[3];
+  while (std::find(corners.begin(), corners.end(), wrong) != corners.end()) wrong.y = std::fmod(wrong.y + 1, 6.f);
+  for (int i = 0; i < 3; ++i) pilot.TapAt(axes.At(corners[i]));
+  pilot.TapAt(axes.At(wrong));
+  pilot.Tap("Create shape");
+  EXPECT_TRUE(pilot.CanTap("Create shape"));
+  pilot.TapAt(axes.At(wrong));
+  pilot.TapAt(axes.At(corners[3]));
+  pilot.Tap("Create shape");
+  EXPECT_FALSE(pilot.CanTap("Create shape"));
 }
 
 TEST(DiraruDodo, BuildingBothMapsAndRunningToTheFlagsEarnsThreeGems) {

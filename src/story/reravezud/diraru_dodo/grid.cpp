@@ -153,6 +153,14 @@ void CoordinateEntry::Digit(int d) {
   }
 }
 
+void CoordinateEntry::Set(int x, int y) {
+  Reset();
+  x_ = x;
+  y_ = y;
+  typingY_ = true;
+  display_ = CornerText({static_cast<float>(x), static_cast<float>(y)});
+}
+
 void CoordinateEntry::Skip() {
   typingY_ = true;
   skipShown_ = false;

@@ -51,6 +51,8 @@ class CoordinateEntry {
   void Digit(int digit);
   /// Takes a lone 1 as X.
   void Skip();
+  /// A whole corner at once, as a tap on the grid gives it.
+  void Set(int x, int y);
   void Reset() { *this = {}; }
 
   int x() const { return x_; }

@@ -9,7 +9,6 @@
 #include "engine/render/geometry.h"
 #include "engine/text/label.h"
 #include "framework/kit/palette.h"
-#include "framework/widgets/speech_handler.h"
 #include "story/common/help_pages.h"
 
 namespace vorby::reravezud::funky_fruit_fun {
@@ -73,6 +72,20 @@ void W1L9S1Settings::Start() {
   cleanerVorby->SetPosition({kVorbyHome, cleanerVorby->position().y});
 }
 
+void W1L9S1Settings::StartGame() {
+  GenericSettings::StartGame();
+  SayTheName();
+}
+
+void W1L9S1Settings::ContinueGame() {
+  GenericSettings::ContinueGame();
+  SayTheName();
+}
+
+void W1L9S1Settings::SayTheName() {
+  if (playaudio && shapePlayer) shapePlayer->ReadMessage();
+}
+
 Ref<Line> W1L9S1Settings::NewLine(Vec3 from, Vec3 to) {
   const Ref<Object> object = NewObject({}, "Line");
   object->SetOrder(20);
@@ -101,7 +114,13 @@ bool W1L9S1Settings::Drawing(int id) {
   const auto waiting = [&](Cut c) {
     return std::any_of(cuts.begin(), cuts.end(), [&](const DrawnLine& drawn) { return drawn.cut == c; });
   };
-  if (waiting(cut) || waiting(cut.Reversed())) return true;
+  if (waiting(cut) || waiting(cut.Reversed())) {
+    if (!drawnLines_.empty()) {
+      if (drawnLines_.back()) Destroy(drawnLines_.back()->object());
+      drawnLines_.pop_back();
+    }
+    return true;
+  }
   // The line ends on the dots themselves, however it was drawn.
   const Ref<Line> line = drawnLines_.empty() ? NewLine({}, {}) : drawnLines_.back();
   const float depth = line->points.front().z;
@@ -210,7 +229,7 @@ Routine W1L9S1Settings::newFruit() {
   cleanerVorby->Play(kit::Move::Walk);
   const float y = cleanerVorby->position().y, seconds = 2.f * vorbySpeed;
   for (float p = 0; p < 1; p += kPhysicsStepSeconds / seconds) {
-    cleanerVorby->SetPosition({Lerp(kSweepFrom, kSweepTo, p), y});
+    cleanerVorby->SetPosition({Lerp(kVorbyHome, kSweepTo, p), y});
     co_await NextPhysicsStep();
   }
   for (const Ref<Object>& piece : falling_) {
@@ -222,6 +241,7 @@ Routine W1L9S1Settings::newFruit() {
   currentShape = NextShape(Random(), static_cast<int>(Shapes().size()), currentShape);
   const float tilt = Random().Real(-kTilt, kTilt);
   PlaceFruit(rotate ? tilt : 0);
+  SayTheName();
   clearing = false;
   StartRoutine(VorbyComesBack());
 }
@@ -257,6 +277,7 @@ Routine W1L9S1Settings::Slice() {
         if (std::find(previousCuts.begin(), previousCuts.end(), cut) != previousCuts.end()) continue;
         IncreaseScore(-(baseScore / 2));
         GiveFeedback(Vec3(end, -3), false);
+        cleanerVorby->Play(kit::Move::Sad);
         previousCuts.push_back(cut);
         continue;
       }
@@ -290,6 +311,7 @@ Routine W1L9S1Settings::Slice() {
     newCuts.clear();
   }
   if (clearing) {
+    DeleteLines();
     cuts.clear();
     newCuts.clear();
   }
@@ -307,6 +329,8 @@ Routine W1L9S1Settings::CutPiece(Ref<Object> piece, Vec2 from, Vec2 to) {
   const Vec2 along = (to - from) / std::max(Length(to - from), 1e-5f), leftward{-along.y, along.x};
   const std::pair<const Image*, int> sides[] = {{&halves.left, halves.leftPixels}, {&halves.right, halves.rightPixels}};
   for (const auto& [half, count] : sides) {
+    // Once the pupil has moved on, the piece flies off as it is.
+    if (clearing) co_return;
     if (count > kSliver && piece) {
       const Ref<Object> copy = Instantiate(piece);
       copy->SetName("Piece");

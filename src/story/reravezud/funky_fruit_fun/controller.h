@@ -11,6 +11,7 @@
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/generic_menus.h"
+#include "framework/widgets/speech_handler.h"
 #include "story/reravezud/funky_fruit_fun/shapes.h"
 
 namespace vorby::reravezud::funky_fruit_fun {
@@ -59,6 +60,8 @@ class W1L9S1Settings : public GenericSettings {
   Ref<kit::Character> cleanerVorby;
   std::vector<Ref<GenericMenus>> control;  ///< [0] "Next shape"
   Ref<Label> shapeName;
+  Ref<GenericSpeechHandler> shapePlayer;  ///< reads the shape's name
+  bool playaudio = true;                  ///< reads it for each new fruit, and when play starts or goes on
   Ref<GennericTutorial> tutorial;
 
   // What the pupil has done to the current fruit.
@@ -80,6 +83,8 @@ class W1L9S1Settings : public GenericSettings {
   bool slicing = false;   ///< while a pass judges and cuts lines
 
   void Start() override;
+  void StartGame() override;
+  void ContinueGame() override;
   void update() override;
 
   /// A dot reports a press, or a release over it. Returns whether that ended a line (or dropped it).
@@ -96,6 +101,7 @@ class W1L9S1Settings : public GenericSettings {
 
  private:
   void PlaceFruit(float tilt);
+  void SayTheName();
   Routine newFruit();
   Routine VorbyComesBack();
   /// One pass, which takes the lines from `cuts` one at a time until none is left. Only one runs at a time.

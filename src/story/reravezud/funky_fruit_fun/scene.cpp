@@ -112,8 +112,8 @@ kit::MinigameOptions Options() {
   return {.level = "Lvl_p04",
           .title = "Funky Fruit Fun",
           .goal = story::Paragraph(kInstructions),
-          .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "→",
-                                                                      "stock/kitchen-knife", "→", "stock/watermelon"})},
+          .howToPlay = {{story::Paragraph(kMission),
+                         kit::PictureRow({"art/characters/vorby", "→", "stock/watermelon", "→", "stock/basket"})},
                         {story::Paragraph(kHowToCut), [](Ref<Node> page) { CuttingExample(page, kit::kGoText, 1, 5); }},
                         {story::Paragraph(kHowToMoveOn), NextButtonExample},
                         {story::Paragraph(kDragHint), story::PointsPicture(20, 10)}},
@@ -143,6 +143,7 @@ void Build(Scene& scene) {
   game->shapeName->SetName("ShapeName");
   const auto listen = kit::ListenButton(scene, kNamePlace + Vec2{0, -2.2}, game->shapeName);
   listen->SetName("ShapePlayer");
+  game->shapePlayer = listen;
   const auto next = kit::Button(scene, kNextPlace, story::Paragraph(kNextShape),
                                 {.size = {6.4, 1.9}, .colour = kit::kGo, .fontSize = 10, .name = "NextShape"});
   next->OnTap(game, &W1L9S1Settings::Done)->hotkey = "return";

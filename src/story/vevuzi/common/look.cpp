@@ -25,7 +25,7 @@ Ref<Object> VolcanoSky(Ref<Node> parent, const SkyOptions& options) {
   kit::Sky(sky, top, bottom);
   kit::Sun(sky, {6, 14.6}, 2.6f);
   kit::Clouds(sky, 3, 12, 16, Hex(0xFFF0E8, 0.8f));
-  kit::Mountains(sky, options.horizon, kColours.far, {.shift = options.volcanoX - 28, .left = -8, .right = 40});
+  kit::Mountains(sky, options.horizon, kColours.far, {.shift = options.volcanoX - 28});
   kit::Smoke(sky, {options.volcanoX, options.horizon + 0.4f}, 1.3f);
   kit::Prop(sky, kVolcano, {options.volcanoX, options.horizon - kVolcanoHeight + 1}, kVolcanoHeight);
   kit::Glow(sky, {options.volcanoX, options.horizon + 0.6f}, 3, kEmber.WithAlpha(0.35f));
@@ -34,13 +34,13 @@ Ref<Object> VolcanoSky(Ref<Node> parent, const SkyOptions& options) {
 
 Ref<Object> Jungle(Ref<Node> parent, float top, float shift) {
   const Ref<Object> jungle = NewScenery(parent, "Jungle");
-  kit::TreeLine(jungle, top, kColours.middle, {.shift = shift, .left = -8, .right = 40});
+  kit::TreeLine(jungle, top, kColours.middle, {.shift = shift});
   kit::Prop(jungle, "stock/sauropod", {8.4f + shift, top - 2.2f}, 3.6f, kit::Motion::Sway)->flipX = true;
-  kit::Hills(jungle, top - 2, kColours.near, {.relief = 1.4f, .shift = 5 + shift, .left = -8, .right = 40});
+  kit::Hills(jungle, top - 2, kColours.near, {.relief = 1.4f, .shift = 5 + shift});
   return jungle;
 }
 
-Ref<Object> Lagoon(Ref<Node> parent, float top) { return kit::Water(parent, top, kLagoon, {.left = -8, .right = 40}); }
+Ref<Object> Lagoon(Ref<Node> parent, float top) { return kit::Water(parent, top, kLagoon, {}); }
 
 Ref<Object> Bank(Ref<Node> parent, Rect area) {
   const Ref<Object> bank = NewScenery(parent, "Bank");

@@ -168,18 +168,18 @@ std::function<void(Ref<Node>)> MultiplesPicture(int multipleIndex) {
 kit::MinigameOptions Options() {
   std::vector<kit::HelpPage> theory;
   for (int k = 0; k < 4; ++k) theory.push_back({story::Paragraph(kFirstLearningTitle + k), MultiplesPicture(k)});
-  const std::string leaf = std::string(kArt) + "leaf|12";
-  return {.level = "Lvl_pr04",
-          .title = "Deda Rezuruvu",
-          .goal = story::Paragraph(kHelp),
-          .howToPlay = {{story::Paragraph(kMission),
-                         kit::PictureRow({"art/characters/vorby", "→", leaf, "→", "stock/gem-stone"})},
-                        {story::Paragraphs({kAnswerQuickly, kFewTeleports}),
-                         kit::PictureRow({std::string(kArt) + "teleport", std::string(kArt) + "sea-monster"})},
-                        {story::Paragraph(kTapLeafHint), story::PointsPicture(30, 30)}},
-          .theory = std::move(theory),
-          .seconds = 300,
-          .startsWithBegin = true};
+  return {
+      .level = "Lvl_pr04",
+      .title = "Deda Rezuruvu",
+      .goal = story::Paragraph(kHelp),
+      .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "6, 12, 18",
+                                                                  std::string(kArt) + "leaf", "→", "stock/gem-stone"})},
+                    {story::Paragraphs({kAnswerQuickly, kFewTeleports}),
+                     story::PictureRowOnBlue({std::string(kArt) + "teleport", std::string(kArt) + "sea-monster"})},
+                    {story::Paragraph(kTapLeafHint), story::PointsPicture(30, 30)}},
+      .theory = std::move(theory),
+      .seconds = 300,
+      .startsWithBegin = true};
 }
 
 void Build(Scene& scene) {
@@ -194,7 +194,7 @@ void Build(Scene& scene) {
   Lagoon(scene, kLagoonTop);
   game->maps = {AddStretch(scene, game, 0), AddStretch(scene, game, 1)};
   AddMonster(scene, game);
-  kit::Water(NewObject(scene, "Near water"), 1.5f, kDeepLagoon, {.left = -8, .right = 40});
+  kit::Water(NewObject(scene, "Near water"), 1.5f, kDeepLagoon, {});
   AddVorby(scene, game);
   AddTeleporterPanel(scene, game);
 

@@ -1,0 +1,64 @@
+// Moving Metal: stacks of metal pieces arrive on a platform, a pusher shoves them off it, and the pupil lifts each one
+// with the magnet crane into the bin of the unit fraction that it equals.
+#pragma once
+
+#include "framework/minigame/generic_settings.h"
+#include "framework/minigame/tutorial.h"
+
+namespace vorby::vodovadi::moving_metal {
+
+/// Only objects with these names are pieces of metal: the denominators of the unit fractions.
+bool IsPiece(const Node& node);
+
+class LevelOneSettings_Vodovadi : public GenericSettings {
+ public:
+  /// 2 and 3 choose a bin after a pick-up, 3 pays more, 4 writes fractions on one line.
+  int stage = 1;
+  Ref<Node> pusher;
+  /// Its children are the pieces that have not been picked up.
+  Ref<Node> spawner;
+  /// One template for each kind of piece, named for its unit fraction's denominator, with its label first.
+  std::vector<Ref<Object>> metalTypes;
+  Ref<GennericTutorial> tutorial;
+
+  void Begin() override;
+  void update() override;
+  /// Starts a sweep of the pusher unless one is under way.
+  void MetalOnTrack();
+  /// Scores one piece that has reached a bin.
+  using GenericSettings::Answer;
+  void Answer(bool correct, Vec3 where);
+
+  void ListMessages(Messages& messages) const override;
+
+ private:
+  void SpawnMetal();
+  Routine CleanUp(float seconds);
+
+  bool running_ = false;
+};
+
+/// Keeps a piece's label level, however the piece lies, so that it can always be read.
+class KeepLevel : public Component {
+ public:
+  void LateUpdate() override { SetRotation({}); }
+};
+
+/// A bin: it takes in each piece that falls into it, and scores it.
+class MetalBin : public Component {
+ public:
+  std::string target;  ///< "2" to "5"
+  Ref<LevelOneSettings_Vodovadi> player;
+
+  void OnTriggerEnter(Ref<Collider> other) override;
+};
+
+/// Where the stacks arrive: while a piece stays there, the pusher sweeps again.
+class CallVorby : public Component {
+ public:
+  Ref<LevelOneSettings_Vodovadi> player;
+
+  void OnTriggerStay(Ref<Collider> other) override;
+};
+
+}  // namespace vorby::vodovadi::moving_metal

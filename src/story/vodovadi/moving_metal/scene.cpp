@@ -1,0 +1,249 @@
+// A robots' scrapyard on Vodovadi: four bins on the left, a track on the right where stacks of metal arrive and a
+// pusher shoves them up against the end stop, and a magnet crane on a rail above it all.
+#include "engine/core/strings.h"
+#include "engine/physics/joint.h"
+#include "engine/render/camera.h"
+#include "engine/render/shapes.h"
+#include "engine/text/label.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/characters.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/panels.h"
+#include "framework/minigame/tutorial.h"
+#include "story/common/help_pages.h"
+#include "story/vodovadi/common/scrapyard.h"
+#include "story/vodovadi/moving_metal/crane.h"
+#include "story/vodovadi/moving_metal/fractions.h"
+#include "texts/text_reader.h"
+
+namespace vorby::vodovadi::moving_metal {
+namespace {
+
+/// The paragraphs of the level's text table.
+enum Text {
+  kMission = 1,
+  kInstructions = 5,
+  kFirstLesson = 6,
+  kHowToMove = 10,
+  kHowToGrab,
+  kHowToSort,
+  kMoveHint,
+  kGrabHint,
+  kDropHint,
+  kFirstCard = 18,
+  kGrabWord = 41,
+  kWaitWord,
+  kDropWord
+};
+
+constexpr char kArt[] = "art/vodovadi/moving_metal/";
+constexpr float kGroundTop = 3;
+constexpr Vec2 kBinSize{3.1f, 2.8f};
+constexpr float kFirstBinX = 2.3f, kBinPitch = 3.45f;
+/// The end of the track, as high as a pile of pieces, so that none can spill into a bin.
+constexpr Vec2 kEndStopPlace{14.7f, kGroundTop}, kEndStopSize{0.5f, 5.5f};
+/// Where the pusher stops, it leaves this much room for the pieces that it has shoved.
+constexpr float kPileRoom = 5;
+constexpr Vec2 kPusherSize{0.8f, 6};
+/// The sweep is 17.5 units long, so the pusher waits off the stage.
+constexpr float kPusherHome = kEndStopPlace.x + kEndStopSize.x / 2 + kPileRoom + 17.5f + kPusherSize.x / 2;
+constexpr Vec2 kSpawnerPlace{28, kGroundTop};
+constexpr float kRailHeight = 15, kTrolleyHeight = 14.4f;
+constexpr Vec2 kCraneLimits{kFirstBinX, kSpawnerPlace.x + 1};
+constexpr Vec2 kLinkSize{0.3f, 0.5f}, kMagnetSize{2, 0.9f}, kPieceSize{2.4f, 1.6f};
+/// The magnet starts above the pusher's reach.
+constexpr int kFirstRopes = 5, kMostRopes = 18;
+constexpr Vec2 kGrabPlace{4.2f, 1.5f};
+/// The arrows lie in a row along the foot of the screen: the rope's two, then the crane's two.
+constexpr float kArrowsHeight = 1.4f, kPadPitch = 1.9f;
+constexpr float kArrowX[] = {22.6f, 24.6f, 28.1f, 30.1f};
+constexpr Vec2 kHintPlace{21.5f, 12.6f};
+
+Ref<Body> FlatBody(Ref<Node> node, float mass) {
+  const auto body = node->Add<Body>();
+  body->mass = mass;
+  body->frozenPosition.z = true;
+  body->frozenRotation = {.x = true, .y = true};
+  return body;
+}
+
+/// A solid block of the yard that nothing moves.
+void Block(Ref<Node> parent, Vec2 centre, Vec2 size) { AddBox(NewObject(parent, "Wall", centre), size); }
+
+Ref<MetalBin> Bin(Scene& scene, Ref<LevelOneSettings_Vodovadi> game, int unit) {
+  const float x = kFirstBinX + kBinPitch * static_cast<float>(unit - kFirstBin);
+  const auto bin = NewObject(scene, "Bin" + std::to_string(unit), {x, kGroundTop})->Add<MetalBin>();
+  bin->target = std::to_string(unit);
+  bin->player = game;
+  AddSprite(bin, std::string(kArt) + "bin", {0, kBinSize.y / 2}, kBinSize.y);
+  constexpr float kWall = 0.2f;
+  Block(bin, {-kBinSize.x / 2, kBinSize.y / 2}, {kWall, kBinSize.y});
+  Block(bin, {kBinSize.x / 2, kBinSize.y / 2}, {kWall, kBinSize.y});
+  AddTriggerBox(bin, {kBinSize.x - 2 * kWall, kBinSize.y - 0.6f}, {0, kBinSize.y / 2});
+  kit::Sign(bin, {0, 1.3f}, {2, 2}, "<frac=1/" + std::to_string(unit) + ">", 10);
+  return bin;
+}
+
+void Yard(Scene& scene, Ref<LevelOneSettings_Vodovadi> game) {
+  Scrapyard(scene, {.shift = 5, .groundTop = kGroundTop});
+  Cog(scene, {27.6f, 9.4f}, 2.2f);
+  ScrapHeap(scene, {25, kGroundTop}, 1.4f, true);
+  Block(scene, {16, kGroundTop - 1}, {40, 2});
+  Block(scene, {-0.2f, 9}, {1, 18});
+  Block(scene, {32.6f, 9}, {1, 18});
+  for (int unit = kFirstBin; unit <= kLastBin; ++unit) Bin(scene, game, unit);
+  const Ref<Panel> endStop =
+      AddPanel(scene, kEndStopPlace + Vec2{0, kEndStopSize.y / 2}, kEndStopSize, kDarkSteel, kEndStopSize.x / 2);
+  AddBox(endStop, kEndStopSize);
+  AddPanel(endStop, {0, kEndStopSize.y / 2 - 0.4f}, {kEndStopSize.x, 0.8f}, kHazard, kEndStopSize.x / 2);
+  const float trackLeft = kEndStopPlace.x + kEndStopSize.x / 2, trackWidth = 40 - trackLeft;
+  AddPanel(scene, {trackLeft + trackWidth / 2, kGroundTop - 0.15f}, {trackWidth, 0.3f}, kHazard, 0.15f);
+  AddPanel(scene, {16, kRailHeight}, {40, 0.45f}, kDarkSteel, 0.2f);
+}
+
+Ref<Object> PieceTemplate(Scene& scene, int unit) {
+  const auto piece = NewObject(scene, std::to_string(unit));
+  const Ref<Label> label = AddLabel(piece, std::to_string(unit), {}, {.size = 6.5f, .name = "Fraction"});
+  label->SetOrder(1);
+  label->Add<KeepLevel>();
+  AddSprite(piece, std::string(kArt) + "metal", {}, kPieceSize.y);
+  AddBox(piece, kPieceSize)->friction = 0.7f;
+  FlatBody(piece, 1);
+  return AsTemplate(piece);
+}
+
+/// One element of the rope, hinged at its top to what is above it.
+Ref<Body> RopeElement(Ref<Node> holder, Vec2 top, Vec2 size, float mass, Ref<Body> above) {
+  const auto element = NewObject(holder, "Rope", top - Vec2{0, size.y / 2});
+  AddBox(element, size);
+  const auto body = FlatBody(element, mass);
+  // A heavy chain in thick air: it swings, but soon hangs still again.
+  body->drag = 2.5f;
+  body->angularDrag = 4;
+  const auto hinge = element->Add<HingeJoint>();
+  hinge->anchor = {0, size.y / 2};
+  hinge->connectedBody = above;
+  hinge->connectedAnchor = above->ToLocal(Vec3(top));
+  return body;
+}
+
+Ref<RopePhysics> Crane(Scene& scene, Ref<LevelOneSettings_Vodovadi> game) {
+  const Vec2 trolleyPlace{14, kTrolleyHeight};
+  const auto crane = NewObject(scene, "Crane", trolleyPlace)->Add<RopePhysics>();
+  const auto trolleyBody = AddKinematicBody(crane);
+  crane->maxRopes = kMostRopes;
+  crane->craneLimits = kCraneLimits;
+  crane->line = NewObject(scene, "RopeLine")->Add<Line>();
+  crane->line->width = 0.16f;
+  crane->line->colour = kit::kInk;
+
+  const auto holder = NewObject(scene, "RopeHolder");
+  Vec2 top = trolleyPlace + crane->pivot.xy();
+  Ref<Body> above = trolleyBody;
+  for (int i = 0; i < kFirstRopes - 1; ++i) {
+    above = crane->allRopes.emplace_back(RopeElement(holder, top, kLinkSize, 0.3f, above));
+    // A link is too thin to push anything, and would only snag on the pieces; the magnet is solid.
+    above->Get<Collider>()->isTrigger = true;
+    top.y -= kLinkSize.y;
+  }
+  const Ref<Body> magnet = crane->allRopes.emplace_back(RopeElement(holder, top, kMagnetSize, 1.5f, above));
+  magnet->object()->SetName("Magnet");
+  AddSprite(magnet, std::string(kArt) + "magnet", {0, -0.05f}, 1);
+  AddSprite(crane, std::string(kArt) + "trolley", {0, 0.1f}, 1.1f);
+
+  const auto beam = AddPanel(scene, {}, {1.4f, 0.18f}, kHazard.WithAlpha(0.8f), 0.09f);
+  beam->Add<BeamAnim>();
+  crane->beam = AsTemplate(beam->object());
+  (void)game;
+  return crane;
+}
+
+void Controls(Scene& scene, Ref<LevelOneSettings_Vodovadi> game, Ref<RopePhysics> crane) {
+  const Ref<ArrowPad> pad = kit::Arrows(scene, {}, kit::Axes::Both, kPadPitch);
+  crane->steering = pad;
+  const auto x = [](Vec2 direction) { return direction.x < 0 ? 2 : direction.x > 0 ? 3 : direction.y > 0 ? 0 : 1; };
+  for (const ArrowPad::Arrow& arrow : pad->arrows)
+    arrow.button->SetPosition({kArrowX[x(arrow.direction)], kArrowsHeight});
+  game->controls.push_back(pad);
+
+  const auto grabArea = NewObject(scene, "GrabArea", kGrabPlace);
+  grabArea->SetLayer(Layer::Hud);
+  const kit::ButtonStyle style{.size = {5.6f, 2.2f}, .colour = kit::kGo, .fontSize = 10};
+  const auto grab = kit::Button(grabArea, {}, story::Paragraph(kGrabWord), style);
+  grab->OnTap(crane, &RopePhysics::Grab)->hotkey = "space";
+  const auto drop = kit::Button(grabArea, {}, story::Paragraph(kDropWord),
+                                {.size = style.size, .colour = kit::kAttention, .fontSize = 10});
+  drop->OnTap(crane, &RopePhysics::Grab)->hotkey = "space";
+  drop->SetActive(false);
+  const auto wait = kit::Sign(grabArea, {}, style.size, story::Paragraph(kWaitWord), 10, kit::kCalm);
+  wait->SetActive(false);
+  crane->grabButton = grab;
+  crane->dropButton = drop;
+  crane->waitSign = wait;
+  game->controls.push_back(grabArea);
+
+  const auto tutorial = game->tutorial = crane->tutorial = kit::Tutorial(scene);
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kMoveHint))});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kGrabHint))});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kDropHint))});
+}
+
+/// A help picture: the five cards of one unit fraction, each with its fraction and its words.
+std::function<void(Ref<Node>)> Cards(int unitIndex) {
+  return [unitIndex](Ref<Node> page) {
+    constexpr int kCards = 5;
+    constexpr float kPitch = 4.4f;
+    for (int k = 0; k < kCards; ++k) {
+      const std::vector<std::string> lines = Split(SceneText(0, kFirstCard + kCards * unitIndex + k), "\n");
+      const float x = (static_cast<float>(k) - 2) * kPitch;
+      kit::Sign(page, {x, 0.9f}, {3.2f, 3.2f}, "<frac=" + lines.at(0) + "/" + lines.at(1) + ">", 12, kit::kCalm);
+      AddLabel(page, lines.at(2), {x, -1.7f}, {.size = 5.5f, .box = {4.2f, 2}});
+    }
+  };
+}
+
+kit::MinigameOptions Options() {
+  const auto bin = [](int unit) { return std::string(kArt) + "bin|<frac=1/" + std::to_string(unit) + ">"; };
+  kit::MinigameOptions options{
+      .level = "Lvl_f01",
+      .title = "Moving Metal",
+      .goal = story::Paragraph(kInstructions),
+      .howToPlay = {{story::Paragraph(kMission), story::PointsPicture(75, 75)},
+                    {story::Paragraph(kHowToMove),
+                     kit::PictureRow({"art/ui/left", std::string(kArt) + "magnet", "art/ui/right"})},
+                    {story::Paragraph(kHowToGrab), kit::PictureRow({std::string(kArt) + "magnet", "art/ui/up",
+                                                                    std::string(kArt) + "metal|<frac=3/12>"})},
+                    {story::Paragraph(kHowToSort),
+                     kit::PictureRow({std::string(kArt) + "metal|<frac=3/12>", "art/ui/next", bin(4)})}},
+      .seconds = 300};
+  for (int unit = 0; unit <= kLastBin - kFirstBin; ++unit) {
+    options.theory.push_back({story::Paragraph(kFirstLesson + unit), Cards(unit)});
+  }
+  return options;
+}
+
+void Build(Scene& scene) {
+  scene.camera()->Add<TextReader>("Vodovadi/MovingMetal");
+  const auto game = kit::Minigame<LevelOneSettings_Vodovadi>(scene, Options());
+  Yard(scene, game);
+  kit::Vorby(scene, {31, kGroundTop}, 2.8f);
+
+  game->spawner = NewObject(scene, "Spawner", kSpawnerPlace);
+  for (int unit = kFirstBin; unit <= kLastBin; ++unit) game->metalTypes.push_back(PieceTemplate(scene, unit));
+  const auto pusher = AddSprite(scene, std::string(kArt) + "pusher",
+                                {kPusherHome, kGroundTop + 0.05f + kPusherSize.y / 2}, kPusherSize.y);
+  AddBox(pusher, kPusherSize);
+  AddKinematicBody(pusher);
+  game->pusher = pusher->object();
+  const auto call = NewObject(scene, "CallVorby", kSpawnerPlace + Vec2{0, 0.9f})->Add<CallVorby>();
+  AddTriggerBox(call, {6, 1.6f});
+  call->player = game;
+
+  const auto crane = Crane(scene, game);
+  Controls(scene, game, crane);
+}
+
+const SceneEntry kScene("Levels/Vodovadi/MovingMetal/Stage1", Build);
+
+}  // namespace
+}  // namespace vorby::vodovadi::moving_metal

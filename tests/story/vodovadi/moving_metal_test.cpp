@@ -1,0 +1,243 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/core/strings.h"
+#include "engine/text/label.h"
+#include "pilot/pilot.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/vodovadi/moving_metal/fractions.h"
+
+namespace vorby::vodovadi::moving_metal {
+namespace {
+
+constexpr char kScene[] = "Levels/Vodovadi/MovingMetal/Stage1";
+/// How close over its target a child brings the magnet, in units.
+constexpr float kAim = 0.2f;
+/// How high the magnet goes to carry a hanging piece over the end of the track.
+constexpr float kCarryHeight = 12.3f;
+
+/// A fraction that the pupil can see, and where.
+struct Seen {
+  MetalFraction fraction;
+  Vec2 at;
+  Ref<Label> label;
+};
+
+/// The fractions on the screen: the pieces', and the bins' one halves to one fifths.
+std::vector<Seen> Fractions(const Pilot& pilot) {
+  std::vector<Seen> seen;
+  for (const SeenText& text : pilot.Texts()) {
+    const std::vector<std::string> parts = Split(text.text, "/");
+    if (parts.size() != 2 || parts[0].empty() || parts[1].empty()) continue;
+    if (!std::isdigit(static_cast<unsigned char>(parts[0][0]))) continue;
+    seen.push_back({{std::stoi(parts[0]), std::stoi(parts[1])}, text.area.centre(), text.label});
+  }
+  return seen;
+}
+
+/// Drives the crane with the arrow keys, as a child at a keyboard does.
+class Driver {
+ public:
+  explicit Driver(Pilot& pilot) : pilot_(pilot) {}
+
+  Vec2 magnet() const { return pilot_.Where(Find("Magnet")); }
+  Vec2 crane() const { return pilot_.Where(Find("Crane")); }
+
+  /// Holds an arrow key until the condition holds, or for at most that long.
+  void Hold(const char* key, const std::function<bool()>& done, float mostSeconds = 8) {
+    pilot_.KeyDown(key);
+    for (float waited = 0; !done() && waited < mostSeconds; waited += 1.f / 60) pilot_.Step();
+    pilot_.KeyUp(key);
+  }
+
+  /// Brings the magnet over that x, and waits for it to stop swinging.
+  void Over(float x) {
+    for (int tries = 0; tries < 6; ++tries) {
+      if (magnet().x < x - kAim) Hold("right", [&] { return crane().x >= x; });
+      if (magnet().x > x + kAim) Hold("left", [&] { return crane().x <= x; });
+      Settle();
+      if (std::abs(magnet().x - x) <= kAim) return;
+    }
+  }
+
+  /// Waits for the magnet to hang still.
+  void Settle() {
+    for (int frame = 0; frame < 300; ++frame) {
+      const Vec2 before = magnet();
+      pilot_.Step();
+      if (Distance(before, magnet()) < 0.005f && std::abs(magnet().x - crane().x) < 0.15f) return;
+    }
+  }
+
+  void Raise() {
+    Hold("up", [&] { return magnet().y > kCarryHeight; });
+  }
+
+  /// Picks up the piece nearest below the magnet at that place, and returns its fraction; none if it missed.
+  std::optional<MetalFraction> PickUp(Vec2 piece) {
+    Raise();
+    Over(piece.x);
+    Hold("down", [&] { return magnet().y < piece.y + 2.6f; });
+    pilot_.Wait(0.5f);
+    if (!pilot_.CanTap("Grab")) return std::nullopt;
+    const std::vector<Seen> before = Fractions(pilot_);
+    pilot_.Tap("Grab");
+    pilot_.Wait(0.2f);
+    if (!pilot_.Sees("Wait") && !pilot_.Sees("Drop")) return std::nullopt;
+    for (int frame = 0; frame < 180 && !pilot_.Sees("Drop"); ++frame) pilot_.Step();
+    if (!pilot_.Sees("Drop")) return std::nullopt;
+    // The one that flew up to the magnet is the one that has moved furthest.
+    std::optional<MetalFraction> held;
+    float furthest = 0;
+    for (const Seen& now : Fractions(pilot_)) {
+      for (const Seen& then : before) {
+        if (then.label == now.label && Distance(then.at, now.at) > furthest) {
+          furthest = Distance(then.at, now.at);
+          held = now.fraction;
+        }
+      }
+    }
+    return held;
+  }
+
+  /// Carries the held piece over the bin of that unit fraction and drops it; returns the points that it made.
+  int DropInto(int unit) {
+    Raise();
+    const auto bins = Fractions(pilot_);
+    const auto bin = std::find_if(bins.begin(), bins.end(), [&](const Seen& seen) {
+      return seen.fraction.numerator == 1 && seen.fraction.denominator == unit;
+    });
+    Over(bin->at.x);
+    const int before = pilot_.Score();
+    if (!pilot_.CanTap("Drop")) return 0;
+    pilot_.Tap("Drop");
+    for (int frame = 0; frame < 240 && pilot_.Score() == before; ++frame) pilot_.Step();
+    return pilot_.Score() - before;
+  }
+
+  /// The piece on top of the others.
+  std::optional<Vec2> NextPiece() const {
+    std::optional<Vec2> next;
+    for (const Seen& seen : Fractions(pilot_)) {
+      if (seen.fraction.numerator != 1 && (!next || seen.at.y > next->y)) next = seen.at;
+    }
+    return next;
+  }
+
+ private:
+  Pilot& pilot_;
+};
+
+TEST(MovingMetal, SortingEveryPieceRightEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  Driver crane(pilot);
+  while (!pilot.GameOver()) {
+    pilot.Wait(1);
+    const auto piece = crane.NextPiece();
+    if (!piece) continue;
+    const auto fraction = crane.PickUp(*piece);
+    if (!fraction) continue;
+    const int points = crane.DropInto(fraction->denominator / fraction->numerator);
+    if (!pilot.GameOver()) EXPECT_EQ(points, 75);
+  }
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f01")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f01"));
+}
+
+TEST(MovingMetal, EveryKindOfPieceCanBeDroppedIntoEveryBin) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  Driver crane(pilot);
+  std::set<std::pair<int, int>> tried;  // the piece's unit fraction, and the bin
+  int games = 1;
+  while (tried.size() < 16 && games <= 3) {
+    if (pilot.GameOver()) {
+      // The kinds come at random, so it may take more than one game.
+      ++games;
+      pilot.Tap("Restart");
+      pilot.StartPlaying();
+    }
+    pilot.Wait(1);
+    const auto piece = crane.NextPiece();
+    if (!piece) continue;
+    const auto fraction = crane.PickUp(*piece);
+    if (!fraction) continue;
+    const int unit = fraction->denominator / fraction->numerator;
+    int bin = unit;
+    for (int other = kFirstBin; other <= kLastBin; ++other) {
+      if (!tried.count({unit, other})) bin = other;
+    }
+    const int points = crane.DropInto(bin);
+    if (pilot.GameOver()) continue;
+    EXPECT_EQ(points, bin == unit ? 75 : -75) << fraction->numerator << "/" << fraction->denominator << " into " << bin;
+    tried.insert({unit, bin});
+  }
+  EXPECT_EQ(tried.size(), 16u);
+}
+
+TEST(MovingMetal, TheRopeChangesALinkAtATimeAndStopsAtItsShortestAndLongest) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  Driver crane(pilot);
+  const auto hold = [&](const char* key, float seconds) {
+    const float before = crane.magnet().y;
+    crane.Hold(
+        key, [] { return false; }, seconds);
+    pilot.Wait(2);
+    return crane.magnet().y - before;
+  };
+  constexpr float kLink = 0.5f;
+  // Twelve frames of the key are time for three links, and no more.
+  EXPECT_NEAR(hold("down", 0.2f), -3 * kLink, 0.15);
+  hold("up", 4);
+  EXPECT_NEAR(hold("up", 1), 0, 0.05) << "a link and the magnet are left";
+  EXPECT_NEAR(crane.crane().y - crane.magnet().y, 0.2 + kLink + 0.45, 0.1);
+  hold("down", 4);
+  EXPECT_NEAR(crane.crane().y - crane.magnet().y, 0.2 + 17 * kLink + 0.45, 0.2) << "at most eighteen";
+}
+
+TEST(MovingMetal, PiecesShowFractionsThatEqualTheirUnitFraction) {
+  RandomSource random;
+  std::set<int> numerators;
+  for (int unit = kFirstBin; unit <= kLastBin; ++unit) {
+    for (int i = 0; i < 40; ++i) {
+      const MetalFraction fraction = EquivalentOf(unit, random);
+      EXPECT_EQ(fraction.denominator, fraction.numerator * unit);
+      EXPECT_EQ(BinOf(fraction), unit);
+      numerators.insert(fraction.numerator);
+    }
+  }
+  EXPECT_EQ(numerators, (std::set{2, 3, 4, 5}));
+  EXPECT_EQ(MetalLabel({3, 12}, false), "<frac=3/12>");
+  EXPECT_EQ(MetalLabel({3, 12}, true), "3 / 12");
+  EXPECT_EQ(BinOf({2, 7}), 0);
+  EXPECT_EQ(BinOf({1, 6}), 0);
+  EXPECT_EQ(PointsFor(true, 3), 125);
+  EXPECT_EQ(PointsFor(true, 1), 75);
+  EXPECT_EQ(PointsFor(false, 3), -75);
+}
+
+TEST(MovingMetal, TheMagnetPullsOnlyWhatLiesNearlyBelowIt) {
+  const Vec3 magnet{10, 10}, down{0, -1};
+  const float twenty = 20 * kRadiansPerDegree, ten = 10 * kRadiansPerDegree;
+  const struct {
+    Vec3 piece;
+    bool pulled;
+  } cases[] = {
+      {{10, 4}, true},                                                  // six straight below
+      {{10, 10}, true},                                                 // at the magnet itself
+      {{10 + 5 * std::sin(twenty), 10 - 5 * std::cos(twenty)}, false},  // five away at 20 degrees
+      {{10 + 5 * std::sin(ten), 10 - 5 * std::cos(ten)}, true},         // five away at 10 degrees
+      {{10, 2.4f}, false},                                              // beyond reach
+      {{10, 14}, false},                                                // above
+  };
+  for (const auto& each : cases) EXPECT_EQ(WithinPull(magnet, down, each.piece), each.pulled) << each.piece.y;
+  EXPECT_TRUE(WithinPull(magnet, Vec3{1, -1}, {13, 7})) << "along a tilted magnet";
+}
+
+}  // namespace
+}  // namespace vorby::vodovadi::moving_metal
