@@ -10,6 +10,19 @@
 #include "school/routes/routes.h"
 
 namespace vorby::school {
+namespace {
+
+/// Such as "2026-03-10T12:00:00Z".
+std::string LogTime(Time time) {
+  const std::time_t seconds = time;
+  std::tm calendar{};
+  gmtime_r(&seconds, &calendar);
+  char text[sizeof "2026-03-10T12:00:00Z"];
+  std::strftime(text, sizeof text, "%FT%TZ", &calendar);
+  return text;
+}
+
+}  // namespace
 
 struct School::State {
   State(const std::string& database_path, Options chosen)
@@ -21,10 +34,18 @@ struct School::State {
     if (options.log) options.log(line);
   }
 
-  Response Answer(const Request& request, const RouteMatch& match) {
+  /// Its time, who sent it, and what became of it: never what was sent, which may hold a password or token.
+  void LogRequest(const Request& request, std::string_view route, int status, Id pupil_id) const {
+    const std::string pupil = pupil_id == 0 ? "-" : std::to_string(pupil_id);
+    Log(fmt::format("{} {} pupil {} {} {}", LogTime(Now()), request.address.empty() ? "-" : request.address, pupil,
+                    route, status));
+  }
+
+  Response Answer(const Request& request, const RouteMatch& match, Id& pupil_id) {
     try {
       if (request.body.size() > kMaxBodyBytes) throw Refusal(Status::kTooLarge, "The request is too large.");
-      const Call call{request, Form::Of(request), match.path_values, Now(), options, passwords, throttle, store, rooms};
+      const Call call{request, Form::Of(request), match.path_values, Now(), options, passwords, throttle, store,
+                      rooms,   pupil_id};
       return match.route->handler(call);
     } catch (const Refusal& refusal) {
       return refusal.Reply();
@@ -50,17 +71,37 @@ School::~School() = default;
 Response School::Handle(const Request& request) {
   const std::optional<RouteMatch> match = FindRoute(request);
   if (!match) {
-    state_->Log("unknown route 404");
+    state_->LogRequest(request, "unknown route", 404, 0);
     return Refusal(Status::kNotFound, "There is no such address.").Reply();
   }
-  Response response = state_->Answer(request, *match);
+  Id pupil_id = 0;
+  Response response = state_->Answer(request, *match, pupil_id);
   if (match->route->logged == Logged::kAlways || response.status != Response().status) {
-    state_->Log(fmt::format("{} {} {}", match->route->method, match->route->path, response.status));
+    state_->LogRequest(request, fmt::format("{} {}", match->route->method, match->route->path), response.status,
+                       pupil_id);
   }
   return response;
 }
 
-void School::Import(std::string_view json) { ImportFile(json, state_->Now(), state_->passwords, state_->store); }
+void School::Import(std::string_view json) {
+  ImportFile(json, state_->Now(), state_->passwords, state_->store);
+  // A pupil whom it barred or signed out with a new password stops playing too.
+  std::set<Id> playing;
+  {
+    const std::lock_guard lock(state_->rooms.mutex);
+    playing = state_->rooms.PupilsPlaying();
+  }
+  std::set<Id> ended;
+  state_->store.Run([&](Database& db) {
+    for (const Id pupil : playing) {
+      if (!db.Any("SELECT 1 FROM tokens t JOIN pupils p ON p.id = t.pupil_id WHERE p.id = ? AND p.active", {pupil})) {
+        ended.insert(pupil);
+      }
+    }
+  });
+  const std::lock_guard lock(state_->rooms.mutex);
+  state_->rooms.EndPlayersOf(ended);
+}
 
 void School::AddDemonstration() {
   if (!HoldsDemonstration()) Import(kDemonstration);

@@ -46,7 +46,7 @@ const Player& Rooms::PlayerOf(std::string_view token, Time now) const {
 Room& Rooms::Open(const Player& host, Time now) {
   const int id = ++last_room_id_;
   Room& room = rooms_[id] = {.id = id, .school_id = host.school_id, .join_code = NewToken()};
-  Admit(room, host, now).client = room.relay.Connect();
+  Admit(room, host, now).client = room.relay.Connect(now);
   return room;
 }
 
@@ -68,6 +68,23 @@ void Rooms::Leave(int player_id) {
     }
     return;
   }
+}
+
+void Rooms::EndPlayersOf(const std::set<Id>& pupils) {
+  for (auto it = players_.begin(); it != players_.end();) {
+    if (pupils.contains(it->second.pupil_id)) {
+      Leave(it->second.id);
+      it = players_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+std::set<Id> Rooms::PupilsPlaying() const {
+  std::set<Id> pupils;
+  for (const auto& entry : players_) pupils.insert(entry.second.pupil_id);
+  return pupils;
 }
 
 void Rooms::DropSilent(Time now) {

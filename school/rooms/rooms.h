@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,10 @@ class Rooms {
   Room& Open(const Player& host, Time now);
   Member& Admit(Room& room, const Player& player, Time now);
   void Leave(int player_id);
+  /// Ends the players of pupils who have signed out or been barred.
+  void EndPlayersOf(const std::set<Id>& pupils);
+  /// The pupils who have players.
+  std::set<Id> PupilsPlaying() const;
   void DropSilent(Time now);
 
   /// Only those of the player's own school can be found.

@@ -15,7 +15,12 @@ Response Refusal::Reply() const {
   Response response = JsonReply({{"message", what()}});
   response.status = static_cast<int>(status_);
   if (status_ == Status::kUnauthorised) response.headers["WWW-Authenticate"] = "Bearer";
-  if (retry_after_ > 0) response.headers["Retry-After"] = std::to_string(retry_after_);
+  if (retry_after_ > 0) {
+    // Also in the body, where the game reads it.
+    response = JsonReply({{"message", what()}, {"retry_after", retry_after_}});
+    response.status = static_cast<int>(status_);
+    response.headers["Retry-After"] = std::to_string(retry_after_);
+  }
   return response;
 }
 

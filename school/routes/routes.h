@@ -29,6 +29,7 @@ struct Call {
   SignInThrottle& throttle;
   Store& store;
   Rooms& rooms;
+  Id& pupil_id;  ///< Set once the request is known to be a pupil's, for the log.
 };
 
 /// The pupil whose token came with a request.

@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "school/common/text.h"
+#include "school/rooms/rooms.h"
 #include "school/routes/routes.h"
 
 namespace vorby::school {
@@ -9,8 +10,9 @@ namespace {
 
 constexpr int kIdentityClient = 1;
 constexpr int kPasswordClient = 3;
-/// The game never renews a token, and a tablet can stay signed in for a long time.
-constexpr Time kTokenLifetime = 365 * kDay;
+/// The game never renews a token, and a tablet can stay signed in for a long time; a token that has not been used for a
+/// school term and its holiday ends. Each day's first use pushes its end on.
+constexpr Time kTokenLifetime = 16 * 7 * kDay;
 
 /// The login as the database compares it, so that changing its case or spacing earns no fresh tries.
 std::string AccountOf(std::string_view login) {
@@ -78,6 +80,7 @@ Response GrantToken(const Call& call) {
   const std::string grant = call.form.Text("grant_type");
   if (grant != "password" && grant != "client_credentials") throw BadField("grant_type");
   const Id pupil_id = grant == "password" ? PupilWithPassword(call) : PupilWithIdentity(call);
+  call.pupil_id = pupil_id;
   const std::string token = NewToken();
   call.store.Run([&](Database& db) {
     Admit(call, db, pupil_id);
@@ -89,6 +92,21 @@ Response GrantToken(const Call& call) {
 
 Response TestToken(const Call&, Database&, const Pupil&) { return JsonReply({{"signed_in", true}}); }
 
+/// Ends the token that came with the request, and the pupil's multiplayer players once no token of theirs is left.
+Response SignOut(const Call& call) {
+  const std::optional<Id> signed_out = call.store.Run([&](Database& db) -> std::optional<Id> {
+    const Pupil pupil = Authenticate(call, db);
+    db.Execute("DELETE FROM tokens WHERE digest = ?", {Digest(BearerToken(call.request))});
+    if (db.Any("SELECT 1 FROM tokens WHERE pupil_id = ?", {pupil.id})) return std::nullopt;
+    return pupil.id;
+  });
+  if (signed_out) {
+    const std::lock_guard lock(call.rooms.mutex);
+    call.rooms.EndPlayersOf({*signed_out});
+  }
+  return EmptyReply();
+}
+
 }  // namespace
 
 std::string_view BearerToken(const Request& request) {
@@ -98,15 +116,23 @@ std::string_view BearerToken(const Request& request) {
 }
 
 Pupil Authenticate(const Call& call, Database& db) {
-  return Admit(call, db,
-               db.Number("SELECT pupil_id FROM tokens WHERE digest = ? AND expires_at > ?",
-                         {Digest(BearerToken(call.request)), call.now}));
+  const std::string digest = Digest(BearerToken(call.request));
+  const Json token =
+      db.Row("SELECT pupil_id, expires_at FROM tokens WHERE digest = ? AND expires_at > ?", {digest, call.now});
+  if (token.is_null()) throw NotRecognised();
+  const Pupil pupil = Admit(call, db, token["pupil_id"].get<Id>());
+  call.pupil_id = pupil.id;
+  if (token["expires_at"].get<Time>() + kDay < call.now + kTokenLifetime) {
+    db.Execute("UPDATE tokens SET expires_at = ? WHERE digest = ?", {call.now + kTokenLifetime, digest});
+  }
+  return pupil;
 }
 
 Routes SignInRoutes() {
   return {
       {"POST", "/oauth/token", GrantToken},
       {"GET", "/api/test", ForPupil(TestToken)},
+      {"POST", "/api/signout", SignOut},
   };
 }
 

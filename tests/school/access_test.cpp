@@ -1,6 +1,9 @@
 // Who gets in, what is refused, and what is kept secret.
 #include <chrono>
+#include <ctime>
 #include <sstream>
+
+#include <fmt/chrono.h>
 
 #include "school/routes/routes.h"
 #include "scratch_folder.h"
@@ -45,6 +48,7 @@ TEST_F(Access, RepeatedFailuresMakeAnAccountOrAnAddressWaitLongerAndLonger) {
     const Response waiting = SignInFrom(school, "10.0.0.3", login, kPassword);
     EXPECT_EQ(waiting.status, 429) << login;
     EXPECT_EQ(waiting.headers.at("Retry-After"), "1");
+    EXPECT_EQ(Json::parse(waiting.body)["retry_after"], 1);
     EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#cat").status, 200);  // The address itself is not barred yet.
   }
   now += 1;
@@ -99,6 +103,17 @@ TEST_F(Access, EveryPupilRouteRefusesAMissingWrongOrExpiredToken) {
   }
 }
 
+TEST_F(Access, ATokenEndsWhenSignedOutOrUnusedForATerm) {
+  for (int week = 0; week < 30; week += 10) {
+    now += 10 * 7 * kDay;
+    EXPECT_EQ(ann.Send("GET", "/api/test").status, 200) << week;
+  }
+  EXPECT_EQ(ben.Send("GET", "/api/test").status, 401);
+  EXPECT_EQ(ann.Post("/api/signout").status, 200);
+  EXPECT_EQ(ann.Send("GET", "/api/test").status, 401);
+  EXPECT_EQ(ann.Post("/api/signout").status, 401);
+}
+
 TEST_F(Access, APupilCannotActAsAnother) {
   EXPECT_EQ(ann.Post("/api/getworksheettask", {{"id", ben.id}, {"code", "x"}}).status, 403);
   EXPECT_EQ(ann.Post("/api/uploadAvatar", {{"id", ben.id}}).status, 403);
@@ -146,13 +161,21 @@ TEST_F(Access, NoRouteFailsOnRubbish) {
   }
 }
 
-TEST_F(Access, TheLogHasOnlyRoutesAndStatuses) {
+TEST_F(Access, TheLogHasTheTimeTheSenderThePupilTheRouteAndTheStatusAndNoSecret) {
   log.clear();
-  ann.Post("/oauth/token", SignInForm("10#ann", "wrong"));
+  SignInFrom(school, "10.0.0.5", "10#ann", "wrong");
   IdentitySignIn(school, kIdentitySecret, kAnnsIdentity);
   ann.Send("GET", "/api/duels/scores/4/" + ann.id + "?pin=1234");
   ann.Send("GET", "/" + ann.token);
-  EXPECT_EQ(log, "POST /oauth/token 401\nPOST /oauth/token 200\nGET /api/duels/scores/{}/{} 404\nunknown route 404\n");
+  const std::time_t seconds = now;
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  const std::string time = fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", utc);
+  EXPECT_EQ(log, fmt::format("{0} 10.0.0.5 pupil - POST /oauth/token 401\n"
+                             "{0} - pupil {1} POST /oauth/token 200\n"
+                             "{0} - pupil {1} GET /api/duels/scores/{{}}/{{}} 404\n"
+                             "{0} - pupil - unknown route 404\n",
+                             time, ann.id));
 }
 
 TEST(DatabaseFile, IsPrivateAndHoldsNoPasswordTokenOrIdentity) {

@@ -6,7 +6,7 @@ import {PHONE, Player, TABLET, openBrowser, until} from './harness.js';
 const PARTS = [
   'Copying', 'Recovery', 'Parsing', 'Calendar', 'PNG', 'Phonics', '2D physics', '3D physics', 'Animation',
   'Run-time mesh', 'Joints', 'Animator queries', 'Sprite effects', 'Read-back', 'Timers', 'Hanging', 'Pushing',
-  '3D joints',
+  '3D joints', 'Cutting',
 ];
 
 async function openSample(page) {

@@ -21,6 +21,7 @@ constexpr size_t kMostSolids = 2000;
 /// Solids that have just gone are still in Bullet's world while their successors are added.
 constexpr unsigned kMostCopies = 2 * kMostSolids + 1;
 constexpr float kWorldReach = 1e5f;
+constexpr int kContactIterations = 10, kJointIterations = 40;
 
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 btTransform ToBullet(const Pose& pose) {
@@ -271,6 +272,8 @@ class Solver3D : public Solver {
     }
     DropDeparted(copies_, solids);
     HoldTogether(links);
+    // A long chain stretches under its load unless the joints are worked out more thoroughly than contacts need.
+    world_.getSolverInfo().m_numIterations = links.empty() ? kContactIterations : kJointIterations;
 
     std::vector<Touch> touches;
     const float substeps = std::min<float>(needed, kMostSubsteps);

@@ -18,7 +18,9 @@ void Particles::Emit(int count) {
 
 void Particles::EmitAt(Vec3 worldOffset) {
   if (particles_.size() >= kMostParticles) return;
-  const Vec2 local{AnyIn({-area.x / 2, area.x / 2}), AnyIn({-area.y / 2, area.y / 2})};
+  // The square root spreads them evenly over the disc instead of crowding its centre.
+  Vec2 local{AnyIn({-area.x / 2, area.x / 2}), AnyIn({-area.y / 2, area.y / 2})};
+  if (radius > 0) local += Direction(AnyIn({0, 360})) * (radius * std::sqrt(AnyIn({0, 1})));
   Vec2 heading = Direction(AnyIn(direction));
   if (inWorld) heading = (rotation() * heading).xy();
   const bool spins = spin.least != 0 || spin.most != 0;
@@ -30,6 +32,12 @@ void Particles::EmitAt(Vec3 worldOffset) {
                         .angle = spins ? AnyIn({0, 360}) : 0,
                         .spin = AnyIn(spin),
                         .colour = startColours.empty() ? kWhite : Decor().Pick(startColours)});
+}
+
+void Particles::Stop(bool clear) {
+  emitting = false;
+  owed_ = 0;
+  if (clear) Clear();
 }
 
 void Particles::Clear() { particles_.clear(); }

@@ -17,8 +17,9 @@ class Particles : public Renderer {
   bool emitting = true;
   float perSecond = 0;
   float perUnitMoved = 0;
-  int burst = 0;  ///< emitted once, at the start
-  Vec2 area;      ///< the size of the local rectangle in which they appear
+  int burst = 0;     ///< emitted once, at the start
+  Vec2 area;         ///< the size of the local rectangle in which they appear
+  float radius = 0;  ///< and how far from a point of it, in any direction
   Range lifetime{1, 1};
   Range speed{1, 2};
   Range direction{0, 360};  ///< degrees, turning with the object
@@ -35,7 +36,10 @@ class Particles : public Renderer {
   bool destroyWhenDone = false;
 
   void Emit(int count);
+  /// Ends the stream; with `clear` those alive go at once, else they live out their lives.
+  void Stop(bool clear = false);
   void Clear();
+  /// How many are alive.
   int count() const;
 
   void Start() override;

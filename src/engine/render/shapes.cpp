@@ -1,5 +1,7 @@
 #include "engine/render/shapes.h"
 
+#include <algorithm>
+
 #include "engine/render/canvas.h"
 #include "engine/render/geometry.h"
 
@@ -8,6 +10,17 @@ namespace {
 
 /// A trail takes a new point once its object has moved this many units.
 constexpr float kTrailStep = 0.05f;
+
+/// A gradient's value at a share of the way, from keys that each hold one.
+template <class Key, class Value>
+Value Blend(const std::vector<Key>& keys, float share, Value none, Value Key::*value) {
+  if (keys.empty()) return none;
+  const auto after = std::find_if(keys.begin(), keys.end(), [&](const Key& key) { return key.share > share; });
+  if (after == keys.begin()) return (*after).*value;
+  if (after == keys.end()) return keys.back().*value;
+  const Key& before = *(after - 1);
+  return Lerp(before.*value, (*after).*value, InverseLerp(before.share, after->share, share));
+}
 
 }  // namespace
 
@@ -57,10 +70,15 @@ void Line::Draw(Canvas& canvas) const {
   for (const Vec3 point : points) {
     if (!path.empty()) reached += Distance(path.back().position, point);
     const float share = InverseLerp(0, length, reached);
-    path.push_back({point, Lerp(width, endWidth.value_or(width), share), Lerp(colour, EndColour(), share)});
+    const Colour shown = gradient ? colour * gradient->At(share) : Lerp(colour, EndColour(), share);
+    path.push_back({point, Lerp(width, endWidth.value_or(width), share), shown});
   }
   if (inWorld) canvas.UseWorldSpace(0);
   canvas.DrawPath(path, loop);
+}
+
+Colour Gradient::At(float share) const {
+  return Blend(colours, share, kWhite, &ColourKey::colour).WithAlpha(Blend(alphas, share, 1.f, &AlphaKey::alpha));
 }
 
 Colour Line::EndColour() const { return endColour.value_or(colour); }

@@ -66,6 +66,22 @@ class Drawing : public Renderer {
 
 Ref<Drawing> AddDrawing(Ref<Node> parent, Vec3 position = {});
 
+/// Colours and alphas at shares of a length, from 0 at its start to 1 at its end, each list in order of share.
+/// Between two keys it blends; before the first and after the last it keeps that key. An empty list gives white or 1.
+struct Gradient {
+  struct ColourKey {
+    float share;
+    Colour colour;
+  };
+  struct AlphaKey {
+    float share, alpha;
+  };
+  std::vector<ColourKey> colours;
+  std::vector<AlphaKey> alphas;
+
+  Colour At(float share) const;
+};
+
 /// A round-ended line through points that may change every frame.
 class Line : public Renderer {
  public:
@@ -75,6 +91,8 @@ class Line : public Renderer {
   float width = 0.15f;
   std::optional<float> endWidth;
   std::optional<Colour> endColour;
+  /// When set, it colours the line along its length in place of `endColour`, multiplied by `colour`.
+  std::optional<Gradient> gradient;
 
   Rect localBounds() const override;
   void Draw(Canvas& canvas) const override;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/destinations.h"
 #include "engine/animation/tween.h"
+#include "framework/edition.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/buttons.h"
 #include "framework/scene_change.h"
@@ -185,7 +185,7 @@ void ZuraAI::Escape() {
   if (!canEscape || tutorial->inTutorial()) return;
   DoSave();
   LoadingScreen::doesSave = false;
-  GoTo(app::kHub);
+  GoTo(CurrentEdition().HubScene());
 }
 
 }  // namespace vorby::pet

@@ -20,7 +20,10 @@ void ExpectRoomForEveryText(const Pilot& pilot) {
 TEST(Translations, FitTheStartPageAndTheFirstScreenOfEveryTranslatedLevel) {
   Pilot pilot;
   for (const std::string& scene : ScenePaths()) {
-    if (!scene.starts_with("Levels/Meso/") && !scene.starts_with("Levels/Rurore/")) continue;
+    if (!scene.starts_with("Levels/Meso/") && !scene.starts_with("Levels/Rurore/") &&
+        !scene.starts_with("Levels/Vodovadi/") && !scene.starts_with("Levels/Reravezud/")) {
+      continue;
+    }
     for (int language = kEnglish + 1; language < kLanguageCount; ++language) {
       SCOPED_TRACE(scene + " in " + kLanguages[language].englishName);
       pilot.Open(scene, [&] { TextReader::ChangeLanguage(language); });

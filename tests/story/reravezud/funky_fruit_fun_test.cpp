@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/traced_collider.h"
+#include "engine/render/shapes.h"
 #include "pilot/pilot.h"
 #include "story/reravezud/funky_fruit_fun/shapes.h"
 
@@ -69,6 +70,20 @@ std::vector<DotPair> FoldLines() {
   return lines;
 }
 
+/// Whether the piece's outline keeps to one side of the line between two dots, give or take the width of the cut.
+bool OnOneSide(const Sprite& piece, DotPair line) {
+  constexpr float kSlack = 0.2f;
+  const Vec2 from = Dots().at(line.first)->position().xy(), to = Dots().at(line.second)->position().xy();
+  const Vec2 along = (to - from) / Length(to - from);
+  float least = 1e9f, most = -1e9f;
+  for (const Vec2 corner : piece.Get<TracedCollider2D>()->points) {
+    const Vec2 offset = piece.ToWorld(Vec3(corner, 0)).xy() - from;
+    const float side = along.x * offset.y - along.y * offset.x;
+    least = std::min(least, side), most = std::max(most, side);
+  }
+  return least > -kSlack || most < kSlack;
+}
+
 void DrawLine(Pilot& pilot, DotPair line, float thinking = kThinkingSeconds) {
   pilot.Wait(thinking);
   const std::vector<Ref<Object>> dots = Dots();
@@ -94,11 +109,18 @@ TEST(FunkyFruitFun, CuttingEveryFruitAlongItsLinesOfSymmetryEarnsThreeGems) {
   pilot.StartPlaying();
   int fruits = 0;
   while (!pilot.GameOver()) {
-    for (const DotPair& line : FoldLines()) {
+    const std::vector<DotPair> lines = FoldLines();
+    for (const DotPair& line : lines) {
       if (!pilot.GameOver()) DrawLine(pilot, line);
     }
     pilot.Wait(1);
-    if (!pilot.GameOver()) NextFruit(pilot);
+    if (pilot.GameOver()) break;
+    // However the fruit is turned, n lines through its middle leave 2n pieces, none of which crosses a line.
+    EXPECT_EQ(Pieces().size(), lines.empty() ? 1 : 2 * lines.size()) << pilot.Read("ShapeName");
+    for (const DotPair& line : lines) {
+      for (const Ref<Sprite>& piece : Pieces()) EXPECT_TRUE(OnOneSide(*piece, line)) << pilot.Read("ShapeName");
+    }
+    NextFruit(pilot);
     ++fruits;
   }
   EXPECT_GE(fruits, 12);
@@ -169,6 +191,28 @@ TEST(FunkyFruitFun, LinesDrawnWhileAFruitIsBeingCutAreEachJudgedAndCutOnce) {
   pilot.Wait(2);
   EXPECT_EQ(pilot.Score(), 60);
   EXPECT_EQ(Pieces().size(), 6u);
+}
+
+TEST(FunkyFruitFun, MovingOnWhileAFruitIsBeingCutLeavesNoPieceBehind) {
+  // "Next shape" is pressed a frame or a few after the second line, while its two halves are being cut.
+  for (int frames = 0; frames < 6; frames += 2) {
+    SCOPED_TRACE(frames);
+    Pilot pilot(kScene);
+    pilot.StartPlaying();
+    const std::vector<DotPair> lines = FoldLines();
+    DrawLine(pilot, lines[0]);
+    pilot.Wait(1);
+    pilot.Tap(Dots()[lines[1].first]);
+    pilot.Press(pilot.Where(Dots()[lines[1].second]));
+    pilot.Step(frames);
+    pilot.Key("return");
+    pilot.Release();
+    const Ref<Object> before = Find("Shapes");
+    pilot.WaitUntil([&] { return Find("Shapes") != before; });
+    pilot.Wait(0.5f);
+    EXPECT_EQ(Pieces().size(), 1u);
+    EXPECT_EQ(FindAll<Line>().size(), 0u);
+  }
 }
 
 TEST(FunkyFruitFun, ATapAndATapDrawALineButAPressHeldOnOneDotDropsIt) {

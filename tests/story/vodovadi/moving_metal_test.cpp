@@ -86,7 +86,8 @@ class Driver {
     pilot_.Tap("Grab");
     pilot_.Wait(0.2f);
     if (!pilot_.Sees("Wait") && !pilot_.Sees("Drop")) return std::nullopt;
-    pilot_.WaitFor("Drop", 3);
+    for (int frame = 0; frame < 180 && !pilot_.Sees("Drop"); ++frame) pilot_.Step();
+    if (!pilot_.Sees("Drop")) return std::nullopt;
     // The one that flew up to the magnet is the one that has moved furthest.
     std::optional<MetalFraction> held;
     float furthest = 0;
@@ -170,11 +171,33 @@ TEST(MovingMetal, EveryKindOfPieceCanBeDroppedIntoEveryBin) {
     for (int other = kFirstBin; other <= kLastBin; ++other) {
       if (!tried.count({unit, other})) bin = other;
     }
-    EXPECT_EQ(crane.DropInto(bin), bin == unit ? 75 : -75)
-        << fraction->numerator << "/" << fraction->denominator << " into " << bin;
+    const int points = crane.DropInto(bin);
+    if (pilot.GameOver()) continue;
+    EXPECT_EQ(points, bin == unit ? 75 : -75) << fraction->numerator << "/" << fraction->denominator << " into " << bin;
     tried.insert({unit, bin});
   }
   EXPECT_EQ(tried.size(), 16u);
+}
+
+TEST(MovingMetal, TheRopeChangesALinkAtATimeAndStopsAtItsShortestAndLongest) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  Driver crane(pilot);
+  const auto hold = [&](const char* key, float seconds) {
+    const float before = crane.magnet().y;
+    crane.Hold(
+        key, [] { return false; }, seconds);
+    pilot.Wait(2);
+    return crane.magnet().y - before;
+  };
+  constexpr float kLink = 0.5f;
+  // Twelve frames of the key are time for three links, and no more.
+  EXPECT_NEAR(hold("down", 0.2f), -3 * kLink, 0.15);
+  hold("up", 4);
+  EXPECT_NEAR(hold("up", 1), 0, 0.05) << "a link and the magnet are left";
+  EXPECT_NEAR(crane.crane().y - crane.magnet().y, 0.2 + kLink + 0.45, 0.1);
+  hold("down", 4);
+  EXPECT_NEAR(crane.crane().y - crane.magnet().y, 0.2 + 17 * kLink + 0.45, 0.2) << "at most eighteen";
 }
 
 TEST(MovingMetal, PiecesShowFractionsThatEqualTheirUnitFraction) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/animator.h"
 #include "engine/core/numbers.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
@@ -28,6 +30,7 @@ constexpr float kHopForce = 4000, kTopSpeed = 10, kRunSpeed = 10.5f;
 constexpr Vec3 kJumpImpulse{3.5f, 7.5f};
 constexpr float kUnstickForce = 100;
 constexpr int kLeastGain = 5;
+constexpr float kFidgetSeconds = 5;
 
 int Quarter(float x) { return static_cast<int>(std::floor(4 * x)); }
 
@@ -47,22 +50,30 @@ void FluffParent::Restart() {
 
 void FluffParent::Update() {
   if (!sett || !sett->playing()) return;
-  const float x = position().x;
-  const int q = Quarter(x);
+  const int q = Quarter(position().x);
   if (xPos < q - kLeastGain) {
     sett->IncreaseScore(q - xPos);
     xPos = q;
   }
+  timer += DeltaTime();
+  if (timer > kFidgetSeconds) {
+    timer = 0;
+    anim->Play(Decor().Chance() ? "Idle1" : "Idle2");
+  }
+  Steer();
   // Platforms let a jumping rabbit up through them, and hold it once it comes down.
   const bool rising = !grounded && body->velocity.y > 0;
   for (const Ref<Object>& shape : sett->createdShapes()) {
     IgnoreCollisions(collider, shape->Child("Print")->Get<PolygonCollider2D>(), rising);
   }
+}
+
+void FluffParent::Steer() {
   if (!input::PointerHeld()) {
     moving = 0;
     return;
   }
-  const float w = PointerAt(this).x;
+  const float x = position().x, w = PointerAt(this).x;
   if (moving > 0) {
     if (w > x + kFarTurn && previousDir != 1) previousDir = 1;
     if (w < x - kFarTurn && previousDir != -1) previousDir = -1;
@@ -84,6 +95,7 @@ void FluffParent::Update() {
 
 void FluffParent::Hop() {
   if (!grounded) return;
+  timer = 0;
   if (std::abs(body->velocity.x) < kTopSpeed) {
     body->AddForce({kHopForce * DeltaTime() * previousDir, 0, 0});
   } else {
@@ -93,7 +105,9 @@ void FluffParent::Hop() {
 
 void FluffParent::Jump() {
   if (!grounded) return;
+  timer = 0;
   body->AddImpulse({kJumpImpulse.x * previousDir, kJumpImpulse.y, 0});
+  anim->Play("Rabbit");
   grounded = false;
 }
 

@@ -13,8 +13,9 @@
 #include "story/reravezud/diraru_dodo/grid.h"
 
 namespace vorby {
+class Animator;
 class Body2D;
-}
+}  // namespace vorby
 
 namespace vorby::reravezud::diraru_dodo {
 
@@ -27,6 +28,8 @@ class FluffParent : public Component {
   Ref<Body2D> body;
   Ref<Collider> collider;
   Ref<Sprite> sprite;
+  Ref<Animator> anim;
+  float timer = 0;  ///< seconds since the last hop or jump
   bool grounded = false;
   int xPos = 0;  ///< the best place reached, in quarter units
   int previousDir = 1;
@@ -40,6 +43,7 @@ class FluffParent : public Component {
   void Restart();
 
  private:
+  void Steer();
   void Hop();
   void Jump();
 };

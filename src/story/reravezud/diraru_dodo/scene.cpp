@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "framework/kit/backdrops.h"
@@ -106,8 +107,9 @@ Ref<Object> Landscape(Scene& scene, const char* name, std::span<const Stretch> s
   }
   const Vec3 flag{kOrigin.x + kFinishColumn * kGridStep.x, kOrigin.y + 1.6f};
   AddSprite(map, "stock/chequered-flag", flag, 3.2f);
-  const Ref<Object> side = NewObject(map, "Side", flag);
-  AddBox2D(side, {1, 3.2f})->pickable = false;
+  // As tall as the sky, so that no jump can pass the flag by.
+  const Ref<Object> side = NewObject(map, "Side", {flag.x, 18});
+  AddBox2D(side, {1, 30})->pickable = false;
   return map;
 }
 
@@ -132,6 +134,22 @@ Ref<Object> Numbers(Scene& scene, Ref<BlueSettings> game) {
     game->numberLabels.push_back(AddLabel(numbers, std::to_string(y), at, {.size = 6, .colour = kit::kInk}));
   }
   return numbers;
+}
+
+/// Two fidgets for standing still, and a stretch for a jump, all on the rabbit's picture.
+Ref<Animator> RabbitMoves(Ref<Object> rabbit) {
+  const Ref<Animator> animator = rabbit->Add<Animator>();
+  AnimationClip squash{.length = 0.6f};
+  squash.Part("Look").scale = {
+      {0, {1, 1}}, {0.15f, {1.12f, 0.88f}}, {0.3f, {1, 1}}, {0.45f, {1.08f, 0.92f}}, {0.6f, {1, 1}}};
+  animator->AddState("Idle1", squash);
+  AnimationClip wiggle{.length = 0.6f};
+  wiggle.Part("Look").angle = {{0, 0}, {0.2f, 9}, {0.4f, -6}, {0.6f, 0}};
+  animator->AddState("Idle2", wiggle);
+  AnimationClip stretch{.length = 0.35f};
+  stretch.Part("Look").scale = {{0, {0.86f, 1.18f}}, {0.35f, {1, 1}}};
+  animator->AddState("Rabbit", stretch);
+  return animator;
 }
 
 /// A shape under construction: its outline, the filled print and the delete button.
@@ -263,13 +281,13 @@ void Build(Scene& scene) {
   AddBox2D(NewObject(scene, "Bottom", {60, -1.5f}), {200, 1})->pickable = false;
   game->numbers = Numbers(scene, game);
 
-  const Ref<Sprite> rabbit = AddSprite(scene, "stock/rabbit", kRabbitStart, 1.4f);
-  rabbit->SetName("Rabbit");
+  const Ref<Object> rabbit = NewObject(scene, "Rabbit", kRabbitStart);
+  const Ref<Sprite> look = AddSprite(rabbit, "stock/rabbit", {}, 1.4f);
+  look->SetName("Look");
   const Ref<CircleCollider2D> outline = AddCircle2D(rabbit, 0.6f);
   outline->pickable = false;
   const Ref<Body2D> body = rabbit->Add<Body2D>();
-  // A light rabbit under strong gravity jumps high enough to climb any platform, but not far enough to cross a wide
-  // gap.
+  // A light rabbit under strong gravity jumps high enough to climb any platform, and comes down again quickly.
   body->mass = 0.45f;
   body->gravityScale = 3.5f;
   body->frozenRotation.z = true;
@@ -277,7 +295,8 @@ void Build(Scene& scene) {
   fluff->sett = game;
   fluff->body = body;
   fluff->collider = outline;
-  fluff->sprite = rabbit;
+  fluff->sprite = look;
+  fluff->anim = RabbitMoves(rabbit);
   rabbit->SetActive(false);
 
   game->shape = ShapeTemplate(scene, game);

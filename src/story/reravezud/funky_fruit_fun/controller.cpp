@@ -114,7 +114,13 @@ bool W1L9S1Settings::Drawing(int id) {
   const auto waiting = [&](Cut c) {
     return std::any_of(cuts.begin(), cuts.end(), [&](const DrawnLine& drawn) { return drawn.cut == c; });
   };
-  if (waiting(cut) || waiting(cut.Reversed())) return true;
+  if (waiting(cut) || waiting(cut.Reversed())) {
+    if (!drawnLines_.empty()) {
+      if (drawnLines_.back()) Destroy(drawnLines_.back()->object());
+      drawnLines_.pop_back();
+    }
+    return true;
+  }
   // The line ends on the dots themselves, however it was drawn.
   const Ref<Line> line = drawnLines_.empty() ? NewLine({}, {}) : drawnLines_.back();
   const float depth = line->points.front().z;
@@ -223,7 +229,7 @@ Routine W1L9S1Settings::newFruit() {
   cleanerVorby->Play(kit::Move::Walk);
   const float y = cleanerVorby->position().y, seconds = 2.f * vorbySpeed;
   for (float p = 0; p < 1; p += kPhysicsStepSeconds / seconds) {
-    cleanerVorby->SetPosition({Lerp(kSweepFrom, kSweepTo, p), y});
+    cleanerVorby->SetPosition({Lerp(kVorbyHome, kSweepTo, p), y});
     co_await NextPhysicsStep();
   }
   for (const Ref<Object>& piece : falling_) {
@@ -305,6 +311,7 @@ Routine W1L9S1Settings::Slice() {
     newCuts.clear();
   }
   if (clearing) {
+    DeleteLines();
     cuts.clear();
     newCuts.clear();
   }
@@ -322,6 +329,8 @@ Routine W1L9S1Settings::CutPiece(Ref<Object> piece, Vec2 from, Vec2 to) {
   const Vec2 along = (to - from) / std::max(Length(to - from), 1e-5f), leftward{-along.y, along.x};
   const std::pair<const Image*, int> sides[] = {{&halves.left, halves.leftPixels}, {&halves.right, halves.rightPixels}};
   for (const auto& [half, count] : sides) {
+    // Once the pupil has moved on, the piece flies off as it is.
+    if (clearing) co_return;
     if (count > kSliver && piece) {
       const Ref<Object> copy = Instantiate(piece);
       copy->SetName("Piece");

@@ -1,0 +1,160 @@
+#include "story/vodovadi/selecting_seeds/controller.h"
+
+#include "engine/animation/tween.h"
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+
+namespace vorby::vodovadi::selecting_seeds {
+namespace {
+
+constexpr float kThrowEvery = 2;  ///< seconds
+constexpr int kLanes = 6;
+constexpr float kFirstLane = 6, kLaneWidth = 4, kThrowHeight = -2;
+constexpr float kThrowSpeed = 6;  ///< units a second upwards
+constexpr int kMostPoints = 60, kWrongCut = -50;
+constexpr int kJuiceDrops = 8;
+constexpr float kSliceForce = 100;
+constexpr float kGarbageSeconds = 5;
+constexpr CutOptions kHalves{.apart = 1.5f, .fadeAfter = 0.8f, .fadeSeconds = 1};
+constexpr float kGrowSeconds = 1.2f;
+
+/// Juice that bursts from a seed sliced right, thrown the way of the swipe.
+void Juice(Vec3 place, Colour colour, Vec2 swipe) {
+  const Ref<Particles> juice = NewObject({}, "Juice", place)->Add<Particles>();
+  juice->burst = 3 * kJuiceDrops;
+  juice->radius = 0.4f;
+  juice->size = {0.25f, 0.55f};
+  juice->endSize = 0.4f;
+  juice->speed = {2, 5};
+  juice->direction = {0, 360};
+  juice->gravity = {swipe.x * 2, swipe.y * 2 - 9};
+  juice->lifetime = {0.5f, 0.9f};
+  juice->startColours = {colour, colour.Lighter(0.35f)};
+  juice->emitting = false;
+  juice->destroyWhenDone = true;
+}
+
+}  // namespace
+
+void Vodovadi_Settings_Seeds::Begin() {
+  if (began) return GenericSettings::Begin();
+  labels_ = {};
+  SpawnQuestion();
+  GenericSettings::Begin();
+  if (tutorial) tutorial->ChangeStage(0);
+  StartRoutine(SpawnFruit());
+}
+
+void Vodovadi_Settings_Seeds::SpawnQuestion() {
+  const SeedQuestion question = NewQuestion(Random());
+  symbol->text = question.subtract ? "−" : "+";
+  fraction1->text = Shown(question.first);
+  fraction2->text = Shown(question.second);
+  answer = question.answer;
+}
+
+Routine Vodovadi_Settings_Seeds::SpawnFruit() {
+  for (;;) {
+    co_await Seconds(kThrowEvery);
+    Throw();
+  }
+}
+
+void Vodovadi_Settings_Seeds::Throw() {
+  const Fraction number = labels_.Next(answer, Random());
+  const float scale = Decor().Real(0.5f, 1);
+  const float torque = Decor().Real(10, 24) * (Decor().Chance() ? -1.f : 1.f);
+  const Ref<Object> seed = Instantiate(Decor().Pick(fruit));
+  seed->SetPosition({kFirstLane + kLaneWidth * static_cast<float>(xMod_), kThrowHeight, 0});
+  seed->SetAngle(torque);
+  xMod_ = (xMod_ + 1) % kLanes;
+
+  const Ref<Body2D> body = seed->Get<Body2D>();
+  body->velocity = {Decor().Real(-1, 1), kThrowSpeed * Decor().Real(0.9f, 1.1f), 0};
+  body->angularVelocity = {0, 0, 4 * torque};
+  const Ref<SeedStuff> stuff = seed->Get<SeedStuff>();
+  seed->SetLocalScale(scale);
+  stuff->label->SetLocalScale(1 / scale);
+  stuff->labelText->text = Shown(number);
+  stuff->number = number;
+}
+
+void Vodovadi_Settings_Seeds::AnswerGiven(bool correct) {
+  if (tutorial) tutorial->ChangeStage(1);
+  GiveFeedback(feedbackPlace, correct);
+  if (vorby) vorby->Play(correct ? kit::Move::Cheer : kit::Move::Sad);
+}
+
+std::string Vodovadi_Settings_Seeds::SliceSound() { return slashes.empty() ? "" : Decor().Pick(slashes); }
+
+void SeedStuff::FruitCut(Vec2 swipe) {
+  if (std::exchange(cut_, true)) return;
+  const bool right = number == settings->answer;
+  settings->IncreaseScore(right ? kMostPoints - static_cast<int>(scoreMod) : kWrongCut);
+  settings->AnswerGiven(right);
+  if (!right) return;
+  Juice(position(), juice, swipe);
+  settings->SpawnQuestion();
+}
+
+void SeedCut::Update() {
+  const Vec3 now = position();
+  movement_ = (now - previousPos_).xy();
+  const Vec2 along = Length(movement_) < 1e-5f ? Vec2{} : Normalised(movement_);
+  point1_ = previousPos_.xy() - along * 10;
+  point2_ = now.xy() + along * 10;
+  previousPos_ = now;
+  trail->emitting = slash->dragging;
+  if (!slash->dragging) trail->Clear();
+}
+
+void SeedCut::Slice(Ref<Collider> other) {
+  const Ref<SeedStuff> seed = other->object()->Get<SeedStuff>();
+  if (!slash->dragging || !seed || seed->cut() || !seed->settings->playing()) return;
+  seed->FruitCut(movement_);
+  seed->SetParent(garbage);
+
+  std::vector<CutPiece> pieces = Cut(seed->picture, point1_, point2_, kHalves);
+  if (pieces.empty()) {
+    // The swipe's line passed beside the seed's shape: it breaks across its middle instead.
+    const Vec2 centre = seed->position().xy();
+    const Vec2 across = movement_ == Vec2{} ? Vec2{1, 0} : Normalised(movement_);
+    pieces = Cut(seed->picture, centre - across, centre + across, kHalves);
+    log::Debug("exploded instead");
+  }
+  Destroy(seed->object(), kGarbageSeconds);
+  if (pieces.empty()) {
+    seed->label->SetActive(false);
+    other->SetEnabled(false);
+    log::Debug("just hide the number and disable collider");
+    return;
+  }
+  const Vec2 push = movement_ == Vec2{} ? Vec2{} : Normalised(movement_) * kSliceForce;
+  for (const CutPiece& piece : pieces) {
+    piece.body->AddForce({push, 0});
+    piece.body->gravityScale = 1;
+    Remove(piece.collider);
+  }
+  PlayOneShot(seed->settings->SliceSound());
+}
+
+void SeedCatcher::OnTriggerEnter(Ref<Collider> other) {
+  const Ref<Object> thing = other->object();
+  // Only what falls lands: not the blade, which is moved by hand, nor seeds thrown up through the bed.
+  const Ref<Body2D> body = thing->Get<Body2D>();
+  if (!body || body->kinematic || body->velocity.y > 0) return;
+  if (const Ref<SeedStuff> seed = thing->Get<SeedStuff>(); seed && !seed->cut()) {
+    const int count = ++planted_[seed->type];
+    const int grown = count / numToSprout;
+    if (count % numToSprout == 0 && grown <= kPlantsOfAKind) {
+      const Ref<Object> plant = plants[seed->type][grown - 1];
+      plant->SetActive(true);
+      plant->SetLocalScale(0.05f);
+      StartRoutine(ScaleTo(plant, 1, kGrowSeconds));
+    }
+  }
+  Destroy(thing);
+}
+
+}  // namespace vorby::vodovadi::selecting_seeds

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <numeric>
+#include <optional>
+
+#include "pilot/pilot.h"
+#include "pilot/players.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/vodovadi/selecting_seeds/sums.h"
+
+namespace vorby::vodovadi::selecting_seeds {
+namespace {
+
+constexpr char kScene[] = "Levels/Vodovadi/SelectingSeeds/Stage1";
+/// How long a child who knows the topic looks at a seed before slicing it.
+constexpr float kThinkingSeconds = 0.6f;
+
+struct Read {
+  int numerator, denominator;
+};
+
+std::optional<Read> FractionIn(const std::string& text) {
+  Read read{};
+  if (std::sscanf(text.c_str(), "%d/%d", &read.numerator, &read.denominator) != 2) return std::nullopt;
+  return read;
+}
+
+/// Works out the sum on the card, in lowest terms, as a child would write it on a seed.
+std::string AnswerOnTheCard(const Pilot& pilot) {
+  const Read a = *FractionIn(pilot.Read("Fraction1")), b = *FractionIn(pilot.Read("Fraction2"));
+  const int bottom = std::lcm(a.denominator, b.denominator);
+  const int left = a.numerator * bottom / a.denominator, right = b.numerator * bottom / b.denominator;
+  const int top = pilot.Read("Symbol") == "+" ? left + right : left - right;
+  const int common = std::gcd(top, bottom);
+  return fmt::format("{}/{}", top / common, bottom / common);
+}
+
+/// A seed in the open air whose label is the wanted one, or with `wrong` any other.
+std::optional<SeenText> SeedShowing(const Pilot& pilot, const std::string& wanted, bool wrong = false) {
+  for (const SeenText& seen : pilot.TextsOn("Seed(Clone)")) {
+    const Vec2 centre = seen.area.centre();
+    if ((seen.text == wanted) != wrong && centre.y > 3.8f && centre.y < 10.5f && centre.x > 2 && centre.x < 30) {
+      return seen;
+    }
+  }
+  return std::nullopt;
+}
+
+/// A short swipe across the seed's label.
+void SliceAcross(Pilot& pilot, const SeenText& seed) {
+  const Vec2 centre = seed.area.centre();
+  pilot.Drag(centre - Vec2{1.2f, 0.5f}, centre + Vec2{1.2f, 0.5f}, 0.1f);
+}
+
+/// Slices the seed that carries the answer once one is up; returns whether one was sliced.
+bool SliceTheAnswer(Pilot& pilot) {
+  const std::optional<SeenText> seed = SeedShowing(pilot, AnswerOnTheCard(pilot));
+  if (!seed) {
+    pilot.Wait(0.1f);
+    return false;
+  }
+  pilot.Wait(kThinkingSeconds);
+  if (const auto still = SeedShowing(pilot, seed->text)) SliceAcross(pilot, *still);
+  pilot.Wait(0.3f);
+  return true;
+}
+
+/// Plays to the end and says how many seeds it sliced.
+int PlaySlicingEveryAnswer(Pilot& pilot) {
+  pilot.Tap("Play");
+  constexpr int kMostLooks = 20000;
+  int sliced = 0;
+  for (int looks = 0; !pilot.GameOver(); ++looks) {
+    if (looks > kMostLooks) throw std::runtime_error("the game does not end");
+    sliced += SliceTheAnswer(pilot);
+  }
+  return sliced;
+}
+
+const ScenePlayer kPlayer(kScene, [](Pilot& pilot) { PlaySlicingEveryAnswer(pilot); });
+
+TEST(SelectingSeeds, SlicingEveryAnswerQuicklyEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  EXPECT_TRUE(pilot.Sees("swipe across the seed"));
+  EXPECT_GT(PlaySlicingEveryAnswer(pilot), 30);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f18")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f18"));
+}
+
+TEST(SelectingSeeds, AWrongSliceCostsFiftyAndKeepsTheSum) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const std::string sum = pilot.Read("Fraction1") + pilot.Read("Symbol") + pilot.Read("Fraction2");
+  std::optional<SeenText> wrong;
+  pilot.WaitUntil([&] { return (wrong = SeedShowing(pilot, AnswerOnTheCard(pilot), true)).has_value(); });
+  SliceAcross(pilot, *wrong);
+  pilot.Wait(0.5f);
+  EXPECT_EQ(pilot.Score(), -50);
+  EXPECT_EQ(pilot.Read("Fraction1") + pilot.Read("Symbol") + pilot.Read("Fraction2"), sum);
+}
+
+TEST(SelectingSeeds, APressWithoutASwipeSlicesNothing) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  std::optional<SeenText> seed;
+  pilot.WaitUntil([&] { return (seed = SeedShowing(pilot, "", true)).has_value(); });
+  pilot.TapAt(seed->area.centre());
+  pilot.Wait(0.5f);
+  EXPECT_EQ(pilot.Score(), 0);
+}
+
+TEST(SelectingSeeds, SeedsLeftAloneGrowThreePlantsOfEachKindAndNoMore) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.KeyDown("shift");  // keeps the idle pause away
+  pilot.Wait(200);
+  std::map<std::string, int> grown;
+  for (const Ref<Sprite>& sprite : FindAll<Sprite>()) ++grown[sprite->name()];
+  for (const char* plant : {"sunflower", "deciduous-tree", "herb", "evergreen-tree"})
+    EXPECT_EQ(grown[plant], 3) << plant;
+  EXPECT_EQ(pilot.Score(), 0);
+}
+
+TEST(SelectingSeedsSums, AreFairAndTheirWrongSeedsAreNeverRight) {
+  RandomSource random(7);
+  for (int i = 0; i < 2000; ++i) {
+    const SeedQuestion question = NewQuestion(random);
+    EXPECT_NE(question.first.denominator, question.second.denominator);
+    const int top = question.first.numerator * question.second.denominator;
+    const int bottom = question.second.numerator * question.first.denominator;
+    if (question.subtract) EXPECT_GT(top, bottom) << "the larger fraction comes first";
+    const int whole = question.first.denominator * question.second.denominator;
+    EXPECT_EQ(question.answer, SimplifiedFraction({question.subtract ? top - bottom : top + bottom, whole}));
+    EXPECT_GT(question.answer.numerator, 0);
+    EXPECT_EQ(GCD(question.answer.numerator, question.answer.denominator), 1);
+    EXPECT_NE(WrongLabel(question.answer, random), question.answer);
+  }
+}
+
+TEST(SelectingSeedsSums, TheAnswerComesAtLeastOnceInThreeSeeds) {
+  RandomSource random(3);
+  SeedLabels labels;
+  const Fraction answer{5, 6};
+  int wrongInARow = 0, answers = 0;
+  for (int i = 0; i < 600; ++i) {
+    const bool mustBeRight = labels.fakes() == 1;
+    const bool right = labels.Next(answer, random) == answer;
+    EXPECT_TRUE(right || !mustBeRight);
+    wrongInARow = right ? 0 : wrongInARow + 1;
+    answers += right;
+    EXPECT_LE(wrongInARow, 2);
+  }
+  EXPECT_GT(answers, 200);
+}
+
+}  // namespace
+}  // namespace vorby::vodovadi::selecting_seeds
