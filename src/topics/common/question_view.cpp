@@ -1,8 +1,13 @@
 #include "topics/common/question_view.h"
 
+#include <algorithm>
+
+#include "engine/audio/output.h"
 #include "engine/audio/speech.h"
+#include "engine/core/run_state.h"
 #include "engine/core/strings.h"
 #include "framework/kit/buttons.h"
+#include "framework/widgets/tooltips.h"
 #include "topics/common/choice_pad.h"
 #include "topics/common/number_pad.h"
 #include "topics/common/question_card.h"
@@ -17,6 +22,21 @@ Ref<Pad> AddPad(Ref<Node> parent, Args... args) {
   pad->Build();
   return pad;
 }
+
+/// Whether the pupil has been told that nothing can be heard, which is said once in a run.
+struct SilenceTold {
+  bool told = false;
+};
+
+/// Whether the word to spell, or the sounds to choose between, can only be heard.
+bool NeedsHearing(const Question& question) {
+  if (question.sound) return true;
+  const auto* choice = std::get_if<Choice>(&question.answer);
+  return choice && std::any_of(choice->options.begin(), choice->options.end(),
+                               [](const Option& option) { return option.hidden && option.sound; });
+}
+
+constexpr char kNoSound[] = "No sound is working. Ask a grown-up!";
 
 }  // namespace
 
@@ -34,6 +54,8 @@ void QuestionView::Show(Question question, TextType speech) {
   AddPadAndCard();
   if (question_.hint) AddHintButton();
   AddListenButtons();
+  if (NeedsHearing(question_) && !audio::Audible() && !std::exchange(RunWide<SilenceTold>().told, true))
+    SayNothingCanBeHeard();
   pad_->onAnswer = [view = Ref(this)](const Answer& answer) { view->onAnswer(answer); };
   if (question_.sound) PlaySound(kSoundDelay);
 }
@@ -88,6 +110,14 @@ void QuestionView::AddListenButtons() {
   if (!question_.readAloud || !speech::Available()) return;
   const auto button = kit::IconButton(this, place, "Listen", question_.sound ? "book" : "speaker", kit::kCalm);
   button->OnTap(this, &QuestionView::ReadAloud)->clicked.clear();
+}
+
+void QuestionView::SayNothingCanBeHeard() {
+  // Left of the question, between the hosts' counters and their Vorby, where it covers nothing to read or tap.
+  constexpr Vec3 kPlace{2.95, 8, 0};
+  constexpr Vec2 kBoxSize{3.7, 3.8};
+  ToolTip(this, {.text = kNoSound, .pos = kPlace, .presetColours = TextBoxInfo::Presets::Error, .maxBoxSize = kBoxSize})
+      ->SetName("NoSound");
 }
 
 void QuestionView::PlaySound(float delay) {

@@ -31,6 +31,8 @@ class QuestionView : public Component {
   void AddListenButtons();
   void ReadAloud();
   void PlaySound(float delay);
+  /// At the left of the question, until the next one.
+  void SayNothingCanBeHeard();
 
   Question question_;
   TextType speech_ = TextType::Numeracy;

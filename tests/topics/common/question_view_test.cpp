@@ -76,6 +76,23 @@ TEST_F(QuestionViewTest, AWordFillsItsGapAndOnlyLiveKeysType) {
   EXPECT_TRUE(pilot.Heard("walk"));
 }
 
+TEST(NoSoundDevice, TheFirstWordToHearSaysSoOnceInSpellingAndPhonics) {
+  constexpr char kNoSound[] = "No sound is working";
+  for (const char* scene : {"Levels/Vadoriraru/Spelling/SpellingLevel", "Levels/Vadoriraru/Phonics/PhonicsLevel"}) {
+    SCOPED_TRACE(scene);
+    Pilot pilot(scene);
+    pilot.Tap("Play");
+    WaitForQuestion(pilot);
+    EXPECT_TRUE(pilot.Sees(kNoSound));
+    EXPECT_THAT(LabelFaults(pilot), IsEmpty());
+    for (int question = 0; question < 2; ++question) {
+      AnswerRightly(pilot);
+      WaitForQuestion(pilot);
+      EXPECT_FALSE(pilot.Sees(kNoSound));
+    }
+  }
+}
+
 TEST_F(QuestionViewTest, SeveralRightOptionsMustAllBeSelectedAndNoOthers) {
   const Choice nouns{{{.text = "cat", .right = true}, {.text = "ran"}, {.text = "mat", .right = true}},
                      Picking::PickAll};
