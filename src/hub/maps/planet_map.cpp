@@ -107,6 +107,19 @@ void StorymodeMap::AddWorld(int id, Vec2 place) {
   plate->SetLocalPosition(name->localPosition() + name->localBounds().centre());
   plate->size = name->localBounds().size() + kPlateMargin;
   kit::MakeTappable(name, kNameSize)->OnTap(this, &StorymodeMap::GoToLevel, id);
+  nodes_[id].name = name;
+  nodes_[id].plate = plate;
+}
+
+void StorymodeMap::ShowWholeNames() {
+  const Vec2 centre = view_->position().xy();
+  const Rect shown{centre - kViewSize / 2, centre + kViewSize / 2};
+  for (const StorymodeNode& node : nodes_) {
+    const Rect plate = node.plate->bounds();
+    const bool whole = plate.min.x >= shown.min.x && plate.max.x <= shown.max.x;
+    node.name->SetEnabled(whole);
+    node.plate->SetEnabled(whole);
+  }
 }
 
 void StorymodeMap::AddInformationBar() {
@@ -157,6 +170,7 @@ void StorymodeMap::PopUp() {
 
 void StorymodeMap::LateUpdate() {
   constexpr float kCatchUpPerFrame = 0.12f;
+  ShowWholeNames();
   if (!animating_) return;
   view_->ScrollTo(Lerp(view_->offset(), ship_->localPosition().x - kViewSize.x / 2, kCatchUpPerFrame));
 }

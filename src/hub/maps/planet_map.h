@@ -6,6 +6,7 @@ namespace vorby {
 class CustomScrollView;
 class GenericMenus;
 class Label;
+class Renderer;
 }  // namespace vorby
 
 namespace vorby::maps {
@@ -29,6 +30,9 @@ class StorymodeMap : public Component {
   struct StorymodeNode {
     Levels level;
     Ref<Object> world;
+    /// Shown only while the whole of it is in sight.
+    Ref<Label> name;
+    Ref<Renderer> plate;
     std::vector<Vec2> path;  ///< to the next node
   };
 
@@ -36,6 +40,8 @@ class StorymodeMap : public Component {
   void AddInformationBar();
   void SetPlayButton();
   Routine TravelToID(int end);
+  /// Hides each name that the edge of the map would cut, while the map scrolls.
+  void ShowWholeNames();
 
   std::vector<StorymodeNode> nodes_;
   int currentLevel_ = 0;

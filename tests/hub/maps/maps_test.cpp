@@ -171,6 +171,31 @@ TEST(PlanetMap, TheShipFliesByWayOfEveryLevelAndTheMapFollowsIt) {
   EXPECT_EQ(pilot.Read("BestScore"), "600");
 }
 
+TEST(PlanetMap, NoNameIsCutOffAtTheEdgeWhereverTheMapIsScrolled) {
+  Pilot pilot;
+  OpenMenu(pilot, kMultiplicationApp, 4, [] { UseLevels(14); });
+  Go(pilot, "Story Mode");
+  const auto shownNames = [&] {
+    int shown = 0;
+    for (const Ref<Label>& name : Find("Chart/Map")->GetAllInChildren<Label>()) {
+      if (!name->enabled()) continue;
+      ++shown;
+      const Rect place = name->bounds();
+      EXPECT_TRUE(kStage.Contains(place.min) && kStage.Contains(place.max)) << name->text;
+    }
+    return shown;
+  };
+  const int atTheStart = shownNames();
+  EXPECT_GT(atTheStart, 0);
+  EXPECT_LT(atTheStart, 14);
+  const Vec2 middle{16, 9.5};
+  for (int swipe = 0; swipe < 3; ++swipe) {
+    pilot.Drag(middle + Vec2{12, 0}, middle - Vec2{12, 0});
+    shownNames();
+  }
+  EXPECT_TRUE(pilot.Sees("Combination Challenge 13"));
+}
+
 TEST(PlanetMap, ALevelIsPlayedAndItsScoreIsOnTheMapAfterwards) {
   Pilot pilot;
   OpenMenu(pilot, kMultiplicationApp, 4, [] { UseLevels(1); });
