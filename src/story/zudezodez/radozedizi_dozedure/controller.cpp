@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/palette.h"
+#include "framework/widgets/speech_handler.h"
 #include "texts/text_reader.h"
 #include "topics/common/figure.h"
 #include "topics/common/pictures/money.h"
@@ -58,6 +59,7 @@ void NodeSS::OnTap() {
 
 void Structure::Hit(int damage) {
   health -= damage;
+  PlayEffect("hurt", 0.6f);
   UpdateSHPText();
 }
 
@@ -137,6 +139,7 @@ void Stage1Settings::Place(Ref<NodeSS> tile) {
   tile->item = item;
   tile->highlight->colour = kClear;
   itemToNerf_ = item;
+  PlayEffect("build");
   nerfKind_ = defence.kind;
   Ask(Question::Purchase, SceneText(0, kAddQuestion), wallet.spentSoFar, defence.price, wallet.SpentWith(defence));
   gt->ChangeStage(2);
@@ -247,6 +250,7 @@ void Stage1Settings::UpdateCurrencyText() { purse->text = Purse(SceneText(0, kPu
 void Stage1Settings::Defeated(story::TowerWalker& walker) {
   if (walker.worth <= 0) return;
   wallet.money += walker.worth;
+  PlayEffect("coin", 0.5f);
   UpdateCurrencyText();
   TextPopup(walker.position() + Vec3{0, 1, -1}, "+" + Money(walker.worth), 0.8f);
 }

@@ -7,6 +7,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/widgets/speech_handler.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/zudezodez/common/desert.h"
@@ -121,6 +122,7 @@ Ref<Object> Slingshot() {
   shooter->damage = 3;
   shooter->bullet = RockShot();
   shooter->firePoint = {0, 0.6, -0.1};
+  shooter->onShoot = [](story::TowerShooter&) { PlayEffect("whoosh", 0.3f); };
   return tower;
 }
 
@@ -138,6 +140,7 @@ Ref<Object> Archer() {
   shooter->onShoot = [yunna](story::TowerShooter& s) {
     yunna->FaceTowards(s.target->position().x);
     yunna->Play(kit::Move::Jump);
+    PlayEffect("shoot", 0.3f);
   };
   return tower;
 }
