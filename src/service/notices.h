@@ -57,6 +57,7 @@ enum class SaveOutcome {
   KeptOnDevice,  ///< something could not be sent, and waits in a file
   NeedsSignIn,   ///< the same, but it cannot go until the pupil has signed in again
   NotKept,       ///< nor could it be written, so it lasts only while the game runs
+  PartlyLost,    ///< the file that kept it on the device was damaged, and some of it could not be read
 };
 
 struct DownloadProgress {

@@ -181,8 +181,9 @@ Routine SaveOnline(ZavadSave& save) {
   save.isSaving = true;
   while (std::exchange(internals.uploadAgain, false)) co_await SendQueue(save);
   save.isSaving = false;
-  if (std::exchange(internals.uploadShown, false)) {
-    notices::Tell(notices::kPopups, "HideSaveSpinner", OutcomeOf(internals));
+  const bool partlyLost = internals.queue.TakePartlyLost();
+  if (std::exchange(internals.uploadShown, false) || partlyLost) {
+    notices::Tell(notices::kPopups, "HideSaveSpinner", partlyLost ? SaveOutcome::PartlyLost : OutcomeOf(internals));
   }
   if (internals.retrying.done()) internals.retrying = save.StartRoutine(KeepTrying(save));
 }
