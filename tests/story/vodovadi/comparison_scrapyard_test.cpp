@@ -41,11 +41,14 @@ std::map<std::pair<int, int>, SeenBox> SeenYard(const Pilot& pilot) {
   return yard;
 }
 
-/// Answers the bonus question from its two numbers, by its symbol or by its words.
-void AnswerTheQuestion(Pilot& pilot) {
+bool AskedABonusQuestion(const Pilot& pilot) { return pilot.CanTap(">") || pilot.CanTap("Greater than"); }
+
+/// Answers the bonus question from its two numbers, by its symbol or by its words; wrongly if asked to.
+void AnswerTheQuestion(Pilot& pilot, bool right = true) {
   const int first = static_cast<int>(std::lround(std::stod(pilot.Read("FirstNumber")) * 100));
   const int second = static_cast<int>(std::lround(std::stod(pilot.Read("SecondNumber")) * 100));
-  const std::string symbol = Comparison(first, second);
+  std::string symbol = Comparison(first, second);
+  if (!right) symbol = symbol == ">" ? "<" : ">";
   if (pilot.Read("Stem") == "?") return pilot.Tap(symbol);
   const std::map<std::string, std::string> words{{">", "Greater than"}, {"=", "Equal to"}, {"<", "Less than"}};
   pilot.Tap(words.at(symbol));
@@ -74,7 +77,7 @@ TEST(ComparisonScrapyard, OrderingTheBottomRowAgainAndAgainEarnsThreeGemsAndTheT
   int questions = 0;
   while (!pilot.GameOver()) {
     pilot.Wait(kThinkingSeconds);
-    if (pilot.Sees("FirstNumber") || pilot.CanTap(">") || pilot.CanTap("Greater than")) {
+    if (AskedABonusQuestion(pilot)) {
       AnswerTheQuestion(pilot);
       ++questions;
       continue;
@@ -84,6 +87,33 @@ TEST(ComparisonScrapyard, OrderingTheBottomRowAgainAndAgainEarnsThreeGemsAndTheT
   EXPECT_GE(pilot.Score(), 800) << questions << " bonus questions";
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f05")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f05"));
+}
+
+TEST(ComparisonScrapyard, AWrongBonusAnswerCostsTwiceAndLeavesTheLinesOtherBoxesFreeToMove) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  while (!AskedABonusQuestion(pilot) && !pilot.GameOver()) {
+    pilot.Wait(kThinkingSeconds);
+    SortBottomRow(pilot);
+  }
+  ASSERT_FALSE(pilot.GameOver()) << "no mystery box came";
+  const int before = pilot.Score();
+  AnswerTheQuestion(pilot, false);
+  pilot.Wait(1.5f);
+  EXPECT_EQ(pilot.Score(), before - 40);
+  // A box of the line that stays can be dragged again.
+  const auto yard = SeenYard(pilot);
+  const auto plain = std::find_if(yard.begin(), yard.end(), [&](const auto& each) {
+    return each.second.kind == BoxKind::Box && each.first.second == 0 && each.first.first < kColumns - 1;
+  });
+  ASSERT_NE(plain, yard.end());
+  const auto [column, row] = plain->first;
+  const int number = plain->second.hundredths;
+  pilot.Drag(plain->second.at, plain->second.at + Vec2{kCell * 1.4f, 0}, 0.25f);
+  pilot.Wait(0.6f);
+  const auto after = SeenYard(pilot);
+  ASSERT_TRUE(after.count({column + 1, row}));
+  EXPECT_EQ(after.at({column + 1, row}).hundredths, number);
 }
 
 Yard Boxes(std::initializer_list<std::tuple<int, int, BoxKind, int>> boxes) {

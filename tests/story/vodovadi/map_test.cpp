@@ -14,6 +14,7 @@ TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
       {"Lvl_f01", "Levels/Vodovadi/MovingMetal/Stage1", "Move the magnet over a piece of metal"},
       {"Lvl_f09", "Levels/Vodovadi/BeamBedlum/Stage1", "Tap the position on the grid"},
       {"Lvl_f05", "Levels/Vodovadi/ComparisonScrapyard/Stage1", "Drag the boxes into order"},
+      {"Lvl_f13", "Levels/Vodovadi/CoreCatastrophe/Stage1", "Drag on the screen to steer"},
   };
   for (const auto& game : games) {
     Pilot pilot;
