@@ -65,7 +65,8 @@ TEST(CoreCatastrophe, SteeringIntoEachRightAnswerEarnsThreeGemsAndTheTrophy) {
   pilot.Tap("Play");
   pilot.Press({kFingerX, 7});
   std::set<std::string> mixed;
-  while (!pilot.GameOver()) {
+  // Ten steps a second for the five minutes, and some to spare.
+  for (int step = 0; step < 4000 && !pilot.GameOver(); ++step) {
     const Vec2 robot = pilot.Where(Find("robot"));
     float aim = robot.y;
     if (const auto answer = Answer(pilot)) {
