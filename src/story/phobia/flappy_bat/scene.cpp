@@ -1,4 +1,5 @@
 // The long corridor of a haunted house.
+#include "engine/render/screen.h"
 #include "story/phobia/common/scene_pieces.h"
 #include "story/phobia/flappy_bat/controller.h"
 
@@ -99,7 +100,7 @@ void Build(Scene& scene) {
                        AsTemplate(Room(scene, story::kPortraitPicture, 7.6f, 4.8f))};
   for (const ObstacleKind& kind : kObstacles) game->items.push_back(AsTemplate(MakeObstacle(scene, kind)));
 
-  const auto anywhere = kit::MakeTappable(NewObject(scene, "Air"), kStage.size(), kStageCentre);
+  const auto anywhere = kit::MakeTappable(NewObject(scene, "Air"), kFullestScreen.size(), kStageCentre);
   game->upButton = kit::IconButton(scene, kUpPlace, "UpButton", "up", kit::kAttention, 2.8f);
   game->upButton->hotkey = "space";
   for (const Ref<GenericMenus>& control : {anywhere, game->upButton}) {
