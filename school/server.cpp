@@ -3,8 +3,10 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <future>
+#include <limits>
 #include <mutex>
 #include <queue>
 #include <thread>
@@ -25,6 +27,9 @@ constexpr std::size_t kMostConnections = 900;
 constexpr std::size_t kMostRequestsPerConnection = 10'000;
 constexpr int kKeepAliveSeconds = 30;
 constexpr std::chrono::milliseconds kPollInterval{1};
+/// Far more than a browser or the game sends.
+constexpr std::size_t kMostHeaders = 64;
+constexpr std::size_t kMostHeaderBytes = 32 * 1024;
 
 /// Grows to a thread for each open connection. A kept-alive connection holds its thread while idle, so a fixed pool
 /// would leave most of a class waiting; and starting threads anew would slow a class that reconnects together.
@@ -117,6 +122,39 @@ bool ReadBody(const httplib::Request& from, const httplib::ContentReader& read, 
   });
 }
 
+Response Refused(Status status, const std::string& why) {
+  Response refusal = Refusal(status, why).Reply();
+  refusal.headers["Connection"] = "close";  // What follows on the connection cannot be trusted to begin a request.
+  return refusal;
+}
+
+/// A request whose length is told in two ways, or twice differently, could be read one way here and another way by a
+/// proxy in front. One with too many headers, or a body too long for any route, is not read further.
+std::optional<Response> FramingFault(const httplib::Request& from) {
+  std::size_t header_bytes = 0;
+  for (const auto& [name, value] : from.headers) header_bytes += name.size() + value.size();
+  if (from.headers.size() > kMostHeaders || header_bytes > kMostHeaderBytes) {
+    return Refused(Status::kHeadersTooLarge, "The request has too many headers.");
+  }
+  const auto lengths = from.headers.equal_range("Content-Length");
+  const auto first = lengths.first;
+  const auto end = lengths.second;
+  const bool conflicting = std::any_of(first, end, [&](const auto& each) { return each.second != first->second; });
+  if (conflicting || (first != end && from.has_header("Transfer-Encoding"))) {
+    return Refused(Status::kMalformed, "The request's length is given more than once.");
+  }
+  // The library would hold the body of these whole; those of the others are read by ReadBody, and dropped when too
+  // long.
+  const bool body_is_read = from.method == "GET" || from.method == "HEAD" || from.method == "OPTIONS";
+  if (!body_is_read || first == end) return std::nullopt;
+  const std::optional<int> length = first->second.size() > std::to_string(kMaxBodyBytes).size()
+                                        ? std::optional(std::numeric_limits<int>::max())
+                                        : ParseInteger(first->second);
+  if (!length || *length < 0) return Refused(Status::kMalformed, "The request's length is not a number.");
+  if (static_cast<std::size_t>(*length) > kMaxBodyBytes) return Refused(Status::kTooLarge, "The request is too large.");
+  return std::nullopt;
+}
+
 std::unique_ptr<httplib::Server> MakeHttpServer(const ServerOptions& options) {
   if (options.certificate_file.empty()) return std::make_unique<httplib::Server>();
   auto server =
@@ -156,6 +194,10 @@ struct Server::State {
     http->Post(".*", with_body).Put(".*", with_body).Patch(".*", with_body).Delete(".*", with_body);
     // The library compresses at its slowest setting, which costs far more than a school's network saves.
     http->set_pre_routing_handler([this, convert](const httplib::Request& from, httplib::Response& reply) {
+      if (std::optional<Response> fault = FramingFault(from)) {
+        Send(std::move(*fault), reply);
+        return httplib::Server::HandlerResponse::Handled;
+      }
       std::optional<Response> file = files ? files->Serve(from.path, convert(from)) : std::nullopt;
       RemoveHeader(from, "Accept-Encoding");
       if (!file) return httplib::Server::HandlerResponse::Unhandled;

@@ -1,11 +1,14 @@
 // Carries messages between the players of one room, in order and once each, however often a request is repeated.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <map>
 #include <memory>
+#include <string>
 
+#include "school/common/dates.h"
 #include "school/routes/reply.h"
 
 namespace vorby::school {
@@ -17,22 +20,35 @@ class Relay {
   static constexpr std::size_t kMostMessageBytes = 80 * 1024;
   /// So is one to a client that has this much still to collect from the same sender.
   static constexpr std::size_t kMostWaitingBytes = 512 * 1024;
+  /// And one that would take what a room holds, or what all rooms hold, beyond these. A message is held once, however
+  /// many are to collect it.
+  static constexpr std::size_t kMostRoomBytes = std::size_t{8} << 20;
+  static constexpr std::size_t kMostHeldBytes = std::size_t{256} << 20;
+  /// A client that has not come for what it was sent for longer has its mailbox closed, and the others hear that it
+  /// left.
+  static constexpr Time kLongestUncollected = 20;
 
   /// Gives the next client id: the first, 0, is the host's. The others hear of both of these.
-  int Connect();
+  int Connect(Time now);
   void Disconnect(int client);
 
   /// Takes the client's `messages`, numbered on from `first`, and gives its events after the number `received`.
-  Json Exchange(int client, const Json& request);
+  /// Throws a Refusal (403) once its mailbox has been closed.
+  Json Exchange(int client, const Json& request, Time now);
+
+  /// The bytes of the messages and notices that wait to be collected, with what it costs to keep each.
+  std::size_t held_bytes() const { return *held_bytes_; }
+  static std::size_t HeldInAll() { return held_in_all_; }
 
  private:
   struct Event {
-    std::shared_ptr<const Json> content;
+    std::shared_ptr<const std::string> content;  ///< As JSON.
     int from = 0;
     std::size_t bytes = 0;
   };
   struct Mailbox {
     std::deque<Event> events;
+    Time came = 0;                             ///< When the client last exchanged.
     std::int64_t collected = 0;                ///< Events that the client has said it has.
     std::int64_t sent = 0;                     ///< Messages taken from it.
     std::map<int, std::size_t> waiting_bytes;  ///< By sender.
@@ -40,9 +56,15 @@ class Relay {
     void DropCollected(std::int64_t received);
   };
 
+  /// Counts the event as held until the last mailbox lets it go.
+  std::shared_ptr<const std::string> Hold(const Json& event);
   void Announce(const char* kind, int client);
   void Forward(int from, const Json& message);
+  void CloseUncollected(Time now);
 
+  inline static std::atomic<std::size_t> held_in_all_ = 0;
+  /// Shared with what it holds, which may outlive a move of the relay.
+  std::shared_ptr<std::size_t> held_bytes_ = std::make_shared<std::size_t>(0);
   std::map<int, Mailbox> mailboxes_;
   int next_client_ = 0;
 };

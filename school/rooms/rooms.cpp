@@ -46,7 +46,7 @@ const Player& Rooms::PlayerOf(std::string_view token, Time now) const {
 Room& Rooms::Open(const Player& host, Time now) {
   const int id = ++last_room_id_;
   Room& room = rooms_[id] = {.id = id, .school_id = host.school_id, .join_code = NewToken()};
-  Admit(room, host, now).client = room.relay.Connect();
+  Admit(room, host, now).client = room.relay.Connect(now);
   return room;
 }
 

@@ -155,7 +155,7 @@ Json JoinRelay(const Call& call, const Player& player) {
   RequireUnlocked(room);
   if (&member == &room.members.front()) throw Refusal(Status::kConflict, "The host is connected already.");
   if (member.client) room.relay.Disconnect(*member.client);
-  member.client = room.relay.Connect();
+  member.client = room.relay.Connect(call.now);
   return {{"client_id", *member.client}};
 }
 
@@ -165,7 +165,7 @@ Json Exchange(const Call& call, const Player& player) {
   Room& room = call.rooms.WithJoinCode(request["join_code"].get<std::string>(), player);
   const Member& member = RequireMember(call, room, player);
   if (!member.client) throw Refusal(Status::kForbidden, "You have not joined the relay.");
-  return room.relay.Exchange(*member.client, request);
+  return room.relay.Exchange(*member.client, request, call.now);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ enum class Status {
   kNotFound = 404,
   kConflict = 409,
   kTooLarge = 413,
+  kHeadersTooLarge = 431,
   kTooMany = 429,
   kFault = 500,
 };

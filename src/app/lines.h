@@ -9,6 +9,7 @@ inline constexpr int kTagline = 1503;
 
 inline constexpr int kUnreachable = 1511;
 inline constexpr int kOutOfDate = 1512;
+inline constexpr int kDemonstrationRenewed = 1514;
 inline constexpr int kPrivacyPolicy = 1513;
 
 /// Add a `LoginError::Id`.
@@ -18,5 +19,6 @@ inline constexpr int kKeptOnDevice = 1531;
 inline constexpr int kRepairing = 1532;
 inline constexpr int kNotKept = 1533;
 inline constexpr int kNeedsSignIn = 1534;
+inline constexpr int kPartlyLost = 1535;
 
 }  // namespace vorby::app::line

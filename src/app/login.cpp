@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "app/lines.h"
 #include "app/school_search.h"
 #include "engine/animation/tween.h"
@@ -50,10 +52,22 @@ Ref<GenericMenus> SchoolRow(Ref<CustomScrollView> list, const SchoolDetails& sch
   return row;
 }
 
+/// How long a child must wait, as a child would say it: "a few seconds", "40 seconds", "1 minute", "15 minutes".
+std::string WaitInWords(int seconds) {
+  constexpr int kFew = 5;
+  constexpr int kMinute = 60;
+  if (seconds <= kFew) return "a few seconds";
+  if (seconds < kMinute) return fmt::format("{} seconds", seconds);
+  const int minutes = (seconds + kMinute - 1) / kMinute;
+  return minutes == 1 ? "1 minute" : fmt::format("{} minutes", minutes);
+}
+
 /// Such as "401: That username or password is not quite right." Only a status is shown before the words: the
 /// first word of any other error text would tell nobody anything.
 std::string ErrorMessage(const LoginError& error) {
-  const std::string words = TextManager::GetText(line::kLoginErrors + error.errorID);
+  std::string words = TextManager::GetText(line::kLoginErrors + error.errorID);
+  if (error.errorID == LoginError::kTooManyTries)
+    words = fmt::format(fmt::runtime(words), WaitInWords(error.waitSeconds));
   const std::string code = Split(error.errorCode, " ").front();
   return ParseInt(code) ? code + ": " + words : words;
 }

@@ -49,7 +49,8 @@ Ref<Node> TrophyCard(Ref<Node> parent, const ZavadTrophy& trophy) {
 Ref<Object> UnsentSign(Ref<Node> parent, SaveOutcome outcome) {
   static const std::map<SaveOutcome, int> kLines = {{SaveOutcome::KeptOnDevice, line::kKeptOnDevice},
                                                     {SaveOutcome::NeedsSignIn, line::kNeedsSignIn},
-                                                    {SaveOutcome::NotKept, line::kNotKept}};
+                                                    {SaveOutcome::NotKept, line::kNotKept},
+                                                    {SaveOutcome::PartlyLost, line::kPartlyLost}};
   const std::string words = TextManager::GetText(kLines.at(outcome));
   const Colour colour = outcome == SaveOutcome::KeptOnDevice ? kit::kCalm : kit::kAttention;
   return kit::Sign(parent, kUnsentPlace, {6.8, 4}, words, 6.5f, colour)->object();

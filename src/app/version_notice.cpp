@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "app/lines.h"
+#include "engine/core/run_state.h"
 #include "engine/core/strings.h"
 #include "engine/platform/preferences.h"
+#include "engine/runtime.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "service/site.h"
 #include "service/zavad_save.h"
 #include "texts/text_manager.h"
 
@@ -15,6 +18,8 @@ namespace {
 
 constexpr char kCheckedPolicy[] = "CheckedPolicy";
 constexpr char kNoAnswer[] = "Unable to connect.";
+bool renewalTold = false;
+const ResetEachRun kForgetRenewal([] { renewalTold = false; });
 /// A notice cannot be dismissed before it could have been read.
 constexpr float kReadingSeconds = 2;
 
@@ -33,6 +38,11 @@ Ref<GenericMenus> GoOnButton(Ref<Node> card, float y, std::string text) {
 }  // namespace
 
 Routine VersionNumberBlocker::Check() {
+  // Told once a run, before anything else.
+  if (CurrentRun().settings.contains(setting::kDemonstrationRenewed) && !std::exchange(renewalTold, true)) {
+    co_await ShowNotice("A fresh start", line::kDemonstrationRenewed, "stock/hammer-and-wrench");
+    co_await Until([this] { return !notice_; });
+  }
   const Ref<ZavadSave> save = ZavadSave::save;
   co_await Until([save] { return !save->storeVersionNo.empty(); });
   const std::vector<std::string> versions = Split(save->storeVersionNo, "|");

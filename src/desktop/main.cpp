@@ -3,6 +3,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <random>
 
 #include "desktop/settings.h"
@@ -40,6 +42,28 @@ class DemonstrationSchool {
   school::Server server_;
 };
 
+/// A damaged database is set aside, so that the game still starts; the window then says why the demonstration begins
+/// anew. Gives whether it did so.
+bool StartDemonstration(std::optional<DemonstrationSchool>& demonstration, const std::filesystem::path& database) {
+  try {
+    demonstration.emplace(database);
+    return false;
+  } catch (const school::Error& error) {
+    fmt::print(stderr, "The demonstration school's database is damaged ({}); it is set aside and a new one made.\n",
+               error.what());
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      std::filesystem::path file = database;
+      file += suffix;
+      std::filesystem::path aside = file;
+      aside += ".damaged";
+      std::filesystem::rename(file, aside, ignored);
+    }
+    demonstration.emplace(database);
+    return true;
+  }
+}
+
 bool NamesASite(const Settings& settings) {
   return std::any_of(std::begin(kSiteSettings), std::end(kSiteSettings),
                      [&](const char* key) { return settings.contains(key) && !settings.at(key).empty(); });
@@ -60,7 +84,9 @@ void Play() {
 
   std::optional<DemonstrationSchool> demonstration;
   if (!NamesASite(settings)) {
-    demonstration.emplace(dataFolder / kDemonstrationDatabase);
+    if (StartDemonstration(demonstration, dataFolder / kDemonstrationDatabase)) {
+      settings[setting::kDemonstrationRenewed] = "yes";
+    }
     for (const char* key : kSiteSettings) settings[key] = demonstration->address();
     settings[setting::kSiteName] = "demonstration";  // its port is another each time
   }

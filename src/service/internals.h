@@ -16,6 +16,9 @@ namespace vorby {
 /// Real seconds after which something that must not be given up is tried again.
 inline constexpr float kRetrySeconds = 30;
 
+/// About kRetrySeconds, give or take half, so that a class that lost its school together does not come back together.
+float RetrySecondsWithJitter();
+
 struct SaveInternals {
   ServiceClient client;
   RoutineHandle logOut;

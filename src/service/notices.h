@@ -35,10 +35,20 @@
 namespace vorby {
 
 struct LoginError {
-  enum Id { kNone = 0, kRefused = 1, kNoToken = 2, kDetails = 3, kTokenTest = 5, kCancelled = 6, kTimedOut = 7 };
+  enum Id {
+    kNone = 0,
+    kRefused = 1,
+    kNoToken = 2,
+    kDetails = 3,
+    kTokenTest = 5,
+    kCancelled = 6,
+    kTimedOut = 7,
+    kTooManyTries = 8,
+  };
 
   int errorID = kNone;
   std::string errorCode;  ///< such as "401 Unauthorized"
+  int waitSeconds = 0;    ///< before the school will take another try, after kTooManyTries
 };
 
 /// Where the pupil's work is when an upload has ended.
@@ -47,6 +57,7 @@ enum class SaveOutcome {
   KeptOnDevice,  ///< something could not be sent, and waits in a file
   NeedsSignIn,   ///< the same, but it cannot go until the pupil has signed in again
   NotKept,       ///< nor could it be written, so it lasts only while the game runs
+  PartlyLost,    ///< the file that kept it on the device was damaged, and some of it could not be read
 };
 
 struct DownloadProgress {

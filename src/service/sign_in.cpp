@@ -12,6 +12,7 @@ constexpr char kEveryPlatinumTrophy[] = "T21";
 constexpr float kClashDataDelay = 2;
 constexpr int kBadRequest = 400;
 constexpr int kUnauthorized = 401;
+constexpr int kTooManyRequests = 429;
 
 /// What is offered for a token: a name and password in the form, or else an identity.
 struct Credentials {
@@ -33,6 +34,11 @@ Routine GetToken(ServiceClient& client, Credentials credentials, LoginError& fai
   const Reply reply = co_await client.Post("/oauth/token", credentials.form, Auth::Identity);
   client.accessToken = reply.json["access_token"].AsString();
   if (!client.accessToken.empty()) co_return;
+  if (reply.status == kTooManyRequests) {
+    const std::optional<Json> refusal = Json::Parse(reply.body);  // A refusal's body is not read for the reply.
+    failure = {LoginError::kTooManyTries, "429", std::max(1, refusal ? (*refusal)["retry_after"].AsInt() : 0)};
+    co_return;
+  }
   const bool refused = reply.status == kUnauthorized || (reply.status == kBadRequest && credentials.identity.empty());
   failure = {refused ? LoginError::kRefused : LoginError::kNoToken, reply.ok() ? "Unreadable reply" : reply.error};
 }
@@ -58,7 +64,7 @@ Routine FetchUntilItComes(ZavadSave& save, std::string path, T& target) {
   bool succeeded = false;
   co_await Fetch(save, path, target, &succeeded);
   while (!succeeded && save.loggedIn) {
-    co_await RealSeconds(kRetrySeconds);
+    co_await RealSeconds(RetrySecondsWithJitter());
     co_await SendWhatWaits(save);
     co_await Fetch(save, path, target, &succeeded);
   }

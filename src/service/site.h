@@ -18,6 +18,8 @@ inline constexpr char kSiteName[] = "site_name";
 inline constexpr char kPasswordClientSecret[] = "password_client_secret";
 /// Signing in with a school-data identity is off without it.
 inline constexpr char kIdentityClientSecret[] = "identity_client_secret";
+/// Set by the desktop game when the demonstration school's database was damaged and a fresh one was made.
+inline constexpr char kDemonstrationRenewed[] = "demonstration_renewed";
 }  // namespace setting
 
 /// The school service that this run talks to.

@@ -52,13 +52,35 @@ void UploadQueue::Fields(JsonFields& f) {
 void UploadQueue::Open(std::string_view site, int pupilId) {
   const std::string file = fmt::format("unsent/{}-{}.json", http::Escape(site), pupilId);
   const std::optional<std::string> stored = data_files::Read(file);
-  const std::optional<UploadQueue> read = FromJson<UploadQueue>(stored.value_or("{}"));
-  if (!read) {
-    log::Warning("The file of unsent results is damaged, and has been set aside");
+  std::optional<UploadQueue> read = FromJson<UploadQueue>(stored.value_or("{}"));
+  const bool damaged = !read;
+  if (damaged) {
+    log::Warning("The file of unsent results is damaged: it is set aside, and what could be read will be sent");
     data_files::Rename(file, file + ".damaged");
+    read = ReadUndamagedPart(*stored);
   }
   *this = read.value_or(UploadQueue());
   file_ = file;
+  partlyLost_ = damaged;
+  if (damaged) Store();
+}
+
+/// The uploads are written last, one after another, so a file cut short or spoilt towards its end still begins with
+/// whole ones: it is closed after the last upload that ends before the damage.
+std::optional<UploadQueue> UploadQueue::ReadUndamagedPart(std::string_view text) {
+  constexpr int kMostTries = 1000;
+  const std::size_t list = text.find('[', text.find(R"("uploads")"));
+  if (list == text.npos) return std::nullopt;
+  std::size_t end = text.size();
+  for (int tries = 0; tries < kMostTries; ++tries) {
+    end = text.rfind('}', end - 1);
+    if (end == text.npos || end < list) break;
+    if (std::optional<UploadQueue> read = FromJson<UploadQueue>(fmt::format("{}]}}", text.substr(0, end + 1)))) {
+      return read;
+    }
+    if (end == 0) break;
+  }
+  return FromJson<UploadQueue>(fmt::format("{}]}}", text.substr(0, list + 1)));
 }
 
 void UploadQueue::Add(Upload upload) {

@@ -56,17 +56,22 @@ class UploadQueue {
   bool HasFailures() const;
   /// Whether what waits would outlive this run.
   bool onDevice() const { return onDevice_; }
+  /// Whether the file was damaged when it was opened, so that some results may never reach the school. Asking
+  /// forgets it, since the pupil is told once.
+  bool TakePartlyLost() { return std::exchange(partlyLost_, false); }
 
   void Fields(JsonFields& f);
 
  private:
   void Store();
+  static std::optional<UploadQueue> ReadUndamagedPart(std::string_view text);
 
   std::string file_;
   std::string lastSave_;
   std::vector<Upload> uploads_;
   int nextId_ = 1;
   bool onDevice_ = false;
+  bool partlyLost_ = false;
 };
 
 }  // namespace vorby

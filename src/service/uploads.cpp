@@ -1,5 +1,8 @@
 // Turns what has changed into forms for the upload queue, and sends the queue.
+#include <random>
+
 #include "engine/core/numbers.h"
+#include "engine/core/random.h"
 #include "engine/platform/device.h"
 #include "engine/runtime.h"
 #include "service/internals.h"
@@ -149,6 +152,16 @@ bool IsRefusal(const Reply& reply) {
   return std::count(std::begin(kRefusals), std::end(kRefusals), reply.status) > 0 && Json::Parse(reply.body);
 }
 
+}  // namespace
+
+float RetrySecondsWithJitter() {
+  // Not the game's own source, whose draws must not depend on the network.
+  static RandomSource source(std::random_device{}());
+  return source.Real(kRetrySeconds / 2, kRetrySeconds * 3 / 2);
+}
+
+namespace {
+
 SaveOutcome OutcomeOf(const SaveInternals& internals) {
   if (!internals.queue.HasFailures()) return SaveOutcome::Sent;
   if (!internals.queue.onDevice()) return SaveOutcome::NotKept;
@@ -158,7 +171,7 @@ SaveOutcome OutcomeOf(const SaveInternals& internals) {
 /// A clash counts only what arrives in time, and the pupil may next play on another device.
 Routine KeepTrying(ZavadSave& save) {
   while (!save.internals().queue.empty()) {
-    co_await RealSeconds(kRetrySeconds);
+    co_await RealSeconds(RetrySecondsWithJitter());
     co_await SendWhatWaits(save);
   }
 }
@@ -168,8 +181,9 @@ Routine SaveOnline(ZavadSave& save) {
   save.isSaving = true;
   while (std::exchange(internals.uploadAgain, false)) co_await SendQueue(save);
   save.isSaving = false;
-  if (std::exchange(internals.uploadShown, false)) {
-    notices::Tell(notices::kPopups, "HideSaveSpinner", OutcomeOf(internals));
+  const bool partlyLost = internals.queue.TakePartlyLost();
+  if (std::exchange(internals.uploadShown, false) || partlyLost) {
+    notices::Tell(notices::kPopups, "HideSaveSpinner", partlyLost ? SaveOutcome::PartlyLost : OutcomeOf(internals));
   }
   if (internals.retrying.done()) internals.retrying = save.StartRoutine(KeepTrying(save));
 }

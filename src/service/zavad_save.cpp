@@ -23,11 +23,14 @@ Ref<Object> NewKeptObject(std::string name) {
   return object;
 }
 
-/// Sends what it can first, since the pupil may next sign in on another device. The rest waits on this one.
+/// Sends what it can first, since the pupil may next sign in on another device. The rest waits on this one. Then the
+/// school ends the token, whether or not its answer comes before the game has moved on.
 Routine SaveAndLeave(ZavadSave& save) {
   if (save.loggedIn) save.DoSave();
   for (float waited = 0; save.isSaving && waited < kLogOutPatienceSeconds; waited += kFrameSeconds)
     co_await NextFrame();
+  const ServiceClient& client = save.internals().client;
+  if (!client.accessToken.empty()) client.Post("/api/signout", {}, Auth::Token);
   save.internals().cache.UnloadAll();
   for (const Ref<Object>& kept : KeptObjects()) kept->SetParent({});
   NewKeptObject("Skip");

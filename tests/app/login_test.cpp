@@ -9,6 +9,7 @@
 #include "framework/widgets/text_field.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
+#include "service/site.h"
 #include "service/zavad_save.h"
 
 namespace vorby::app {
@@ -88,6 +89,14 @@ TEST_F(Login, AWrongPasswordIsExplainedAndCanBeMendedWithoutRetyping) {
   EXPECT_TRUE(pilot.Sees("rocket"));
   pilot.Key("return");
   pilot.WaitUntil([&] { return hub->active(); });
+}
+
+TEST_F(Login, TooManyTriesTellTheWaitInAPupilsWords) {
+  OpenPastThePolicy();
+  Answer("/oauth/token", {429, R"({"message":"Too many tries","retry_after":90})", "429 Too Many Requests"});
+  FillIn("rockets");
+  pilot.Tap("Log in");
+  pilot.WaitFor("try again in 2 minutes");
 }
 
 TEST_F(Login, AsksForWhatIsMissing) {
@@ -186,6 +195,16 @@ TEST_F(Login, AnOldVersionIsToldOfTheNewest) {
   pilot.Wait(2);
   pilot.TapAt({0.5, 9});
   EXPECT_FALSE(pilot.Sees("newer version"));
+}
+
+TEST(DemonstrationNotice, SaysThatADamagedDemonstrationBeganAfreshThenThePolicyFollows) {
+  Pilot pilot({.settings = {{setting::kDemonstrationRenewed, "yes"}}});
+  LoginScreen({}, NewObject({}, "HubContent"));
+  pilot.WaitFor("made a fresh one");
+  EXPECT_FALSE(pilot.Sees("Your privacy"));
+  pilot.Wait(2);
+  pilot.Tap("OK");
+  pilot.WaitFor("Your privacy");
 }
 
 TEST(SchoolSearch, FindsByNameOrPostcodeAndStopsAtEleven) {

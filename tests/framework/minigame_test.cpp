@@ -8,11 +8,13 @@
 #include "framework/kit/keypads.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/answer_boxes.h"
+#include "framework/minigame/answer_typing.h"
 #include "framework/minigame/time_to_score.h"
 #include "framework/minigame/tutorial.h"
 #include "framework/scene_change.h"
 #include "framework/widgets/scroll_view.h"
 #include "pilot/pilot.h"
+#include "pilot/test_edition.h"
 #include "service/zavad_save.h"
 
 namespace vorby {
@@ -102,6 +104,54 @@ TEST(Minigame, HandsInWhatWasPlayedHoweverThePupilLeavesThePausePage) {
     const Ref<ZavadSave> save = ZavadSave::save;
     for (const char* button : {"Play", "Pause", "Settings", way}) pilot.Tap(button);
     EXPECT_EQ(save->levels.front().score, 999) << way;
+  }
+}
+
+TEST(Minigame, HandsItsResultToTheEditionOnceAndLeavesThroughIt) {
+  Pilot pilot(kScene);
+  TestEdition& edition = UseTestEdition();
+  pilot.Tap("Play");
+  pilot.Tap("Point");
+  Find("Player")->Send("EndGame");
+  Find("Player")->Send("EndGame");
+  ASSERT_TRUE(pilot.GameOver());
+  ASSERT_EQ(edition.results.size(), 1u);
+  const GameResult& result = edition.results[0];
+  EXPECT_EQ(result.kind, GameKind::Level);
+  EXPECT_EQ(result.score, 20);
+  EXPECT_EQ(result.gems, 1);
+  EXPECT_FALSE(result.learnMode || result.answers);
+  pilot.Tap("Exit");
+  EXPECT_THAT(edition.left, testing::ElementsAre(GameKind::Level));
+}
+
+TEST(Minigame, TypingGoesIntoTheSlotTappedLastAndOnlyInAGameThatTypes) {
+  for (const bool types : {true, false}) {
+    Pilot pilot(kScene);
+    if (types) GenericSettings::Current()->Add<AnswerTyping>();
+    std::vector<Ref<GenericSelection>> slots;
+    for (const float x : {10, 20}) {
+      const Ref<Label> text = kit::Sign({}, {x, 9}, {3, 2}, "");
+      const auto slot = text->object()->Add<GenericSelection>();
+      slot->text = text;
+      slot->characterLimit = 3;
+      AddBox(slot, {3, 2});
+      slots.push_back(slot);
+    }
+    pilot.Tap("Play");
+    pilot.TapAt({10, 9});
+    pilot.TapAt({20, 9});
+    const Ref<AnswerTyping> typing = AnswerTyping::Current();
+    ASSERT_EQ(static_cast<bool>(typing), types);
+    if (!types) continue;
+    for (const char* key : {"1", "2", "Delete", "3", "4", "5"}) typing->InputKey(key);
+    EXPECT_EQ(slots[0]->text->text + "|" + slots[1]->text->text, "|134");
+    EXPECT_EQ(slots[1]->mark(), GenericSelection::Mark::Selected);
+    EXPECT_EQ(slots[0]->mark(), GenericSelection::Mark::None);
+    typing->AnswerAttempt(true);
+    typing->InputKey("Clear");
+    EXPECT_EQ(slots[1]->text->text, "");
+    EXPECT_EQ(slots[1]->mark(), GenericSelection::Mark::Right);
   }
 }
 

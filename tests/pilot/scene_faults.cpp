@@ -56,7 +56,10 @@ std::vector<std::string> SceneFaults(const Pilot& pilot) {
     return faults;
   }
   if (!game->menu) return faults;  // a controller without the shell: a host of its own, such as learn mode's
-  if (game->controls.empty()) faults.push_back("its `controls` list is empty, so nothing hides while it is paused");
+  const auto control = [](const Ref<Node>& node) { return static_cast<bool>(node); };
+  if (std::none_of(game->controls.begin(), game->controls.end(), control)) {
+    faults.push_back("its `controls` list is empty, so nothing hides while it is paused");
+  }
   for (const Ref<GennericTutorial>& tutorial : FindAll<GennericTutorial>()) {
     if (!AmongControls(*game, tutorial)) {
       faults.push_back(

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "editions/school/school_edition.h"
 
@@ -14,8 +15,9 @@ class TestEdition : public SchoolEdition {
   std::set<Feature> off, on;
   std::string playAgain = "Play Again";
   std::map<int, int> ranks;  ///< by app
-  /// What the games handed in, which also goes on to the school edition.
+  /// What the games handed in, and how they were left; both also go on to the school edition.
   std::vector<GameResult> results;
+  std::vector<GameKind> left;
 
   bool Has(Feature feature) const override {
     return on.count(feature) > 0 || (off.count(feature) == 0 && SchoolEdition::Has(feature));
@@ -26,6 +28,10 @@ class TestEdition : public SchoolEdition {
     return rank == ranks.end() ? 0 : rank->second;
   }
   void KeepRank(int app, int rank) override { ranks[app] = rank; }
+  void LeaveGame(GameKind kind) override {
+    left.push_back(kind);
+    SchoolEdition::LeaveGame(kind);
+  }
   void TakeResult(const GameResult& result) override {
     results.push_back(result);
     SchoolEdition::TakeResult(result);

@@ -1,11 +1,14 @@
-// 300 pupils on loopback sign in at once, then all upload 20 results each without a pause. The database is on disk
-// (under TMPDIR) and passwords are hashed at full strength. Prints one JSON line; fails if any request did.
+// 300 pupils on loopback sign in at once, then all upload 20 results each without a pause; then 1,000 do. The
+// database is on disk (under TMPDIR) and passwords are hashed at full strength. Prints a JSON line for each, with the
+// cores and the peak memory of this process, which holds the service and its pupils alike; fails if any request did.
 #include <httplib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <future>
 #include <iostream>
+#include <thread>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -19,16 +22,16 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kPupils = 300;
+constexpr int kSchoolSizes[] = {300, 1000};
 constexpr int kClassSize = 30;
 constexpr int kUploadsEach = 20;
 constexpr int kTopicsPerGame = 4;
 constexpr int kAnswersPerTopic = 5;
 constexpr const char* kFormType = "application/x-www-form-urlencoded";
 
-std::string SchoolFile() {
+std::string SchoolFile(int pupils) {
   Json classes = Json::array();
-  for (int i = 0; i < kPupils; ++i) {
+  for (int i = 0; i < pupils; ++i) {
     if (i % kClassSize == 0) classes.push_back({{"name", fmt::format("Class {}", classes.size() + 1)}});
     const std::string name = fmt::format("pupil{}", i);
     classes.back()["pupils"].push_back({{"username", name}, {"name", name}, {"password", name}});
@@ -132,15 +135,16 @@ Json AllAtOnce(std::vector<Pupil>& pupils, void (Pupil::*step)()) {
           {"max_ms", percentile(100)}};
 }
 
-int Run() {
+/// The number of failed requests.
+int RunSchool(int size) {
   const ScratchFolder folder;
   School school(folder.File("school.db"));
-  school.Import(SchoolFile());
+  school.Import(SchoolFile(size));
   const Server server(school);
   std::vector<Pupil> pupils;
-  for (int i = 0; i < kPupils; ++i) pupils.emplace_back(server.url(), i);
+  for (int i = 0; i < size; ++i) pupils.emplace_back(server.url(), i);
 
-  Json report = {{"pupils", kPupils}};
+  Json report = {{"pupils", size}};
   report["sign_in"] = AllAtOnce(pupils, &Pupil::SignIn);
   report["upload"] = AllAtOnce(pupils, &Pupil::Upload);
   int failures = 0;
@@ -149,7 +153,17 @@ int Run() {
     failures += pupil.failures;
   }
   report["failures"] = failures;
-  std::cout << report << '\n';
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  report["cores"] = std::thread::hardware_concurrency();
+  report["peak_memory_mib"] = usage.ru_maxrss / 1024;
+  std::cout << report << std::endl;
+  return failures;
+}
+
+int Run() {
+  int failures = 0;
+  for (const int size : kSchoolSizes) failures += RunSchool(size);
   return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

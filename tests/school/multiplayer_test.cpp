@@ -103,6 +103,34 @@ TEST_F(Multiplayer, SigningOutOrBeingBarredEndsAPupilsPlayers) {
   EXPECT_EQ(member.Send("GET", "/api/lobbies").status, 200);
 }
 
+TEST(Relay, HoldsBoundedBytesAndClosesAMailboxThatNobodyEmpties) {
+  constexpr int kClients = 20;
+  Relay relay;
+  Time now = 0;
+  for (int i = 0; i < kClients; ++i) relay.Connect(now);
+  const auto exchange = [&](int client, const Json& messages, unsigned received = 0, unsigned first = 0) {
+    const Json request = {{"first", first}, {"received", received}, {"messages", messages}};
+    return relay.Exchange(client, request, now);
+  };
+  // Every client sends the host, who never collects, all that it may.
+  const Json flood(Relay::kMostWaitingBytes / (Relay::kMostMessageBytes / 2),
+                   Json{{"to", 0}, {"body", std::string(Relay::kMostMessageBytes / 2, 'x')}});
+  for (int i = 1; i < kClients; ++i) exchange(i, flood);
+  EXPECT_LE(relay.held_bytes(), Relay::kMostRoomBytes);
+  EXPECT_GT(relay.held_bytes(), Relay::kMostRoomBytes / 2);
+  EXPECT_EQ(Relay::HeldInAll(), relay.held_bytes());
+
+  // The others come every second and empty theirs.
+  for (; now <= Relay::kLongestUncollected + 1; ++now) {
+    for (int i = 1; i < kClients; ++i) exchange(i, Json::array(), kClients);
+  }
+  EXPECT_LT(relay.held_bytes(), 64 * 1024);
+  EXPECT_THROW(exchange(0, Json::array()), Refusal);
+  exchange(1, Json::array({{{"to", 2}, {"body", "still racing"}}}), 0, flood.size());
+  EXPECT_EQ(exchange(2, Json::array())["events"],
+            Json::array({{{"kind", "message"}, {"from", 1}, {"body", "still racing"}}}));
+}
+
 TEST_F(Multiplayer, MessagesComeOnceInOrderUnderTheirTrueSender) {
   Join(other);
   Json forged = To(-1, "a");

@@ -1,6 +1,9 @@
 // The service over real sockets, and the program that runs it.
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <future>
@@ -65,6 +68,44 @@ TEST_F(Serving, CarriesLongFormsPicturesAndRefusals) {
   EXPECT_EQ(StatusOf(http.Get("/api/rankings?service_key=addition")), 200);
   EXPECT_EQ(StatusOf(http.Get("/nowhere")), 404);
   EXPECT_EQ(SignIn(school, "10#ann").Get("/api/getpupilrank")["correct"], 7);
+}
+
+/// Sends `bytes` on a new connection to the loopback port, and gives what came back before the service closed it or
+/// went quiet.
+std::string RawExchange(int port, const std::string& bytes) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return "";
+  const timeval quiet{.tv_usec = 300'000};
+  setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &quiet, sizeof quiet);
+  send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  std::string reply;
+  char buffer[4096];
+  for (ssize_t got; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, got);
+  close(socket);
+  return reply;
+}
+
+TEST_F(Serving, RefusesAmbiguousLengthsTooManyHeadersAndLongBodiesOfEveryMethod) {
+  const Server server(school);
+  const std::string schools = "GET /avaliableschools HTTP/1.1\r\nHost: school\r\n";
+  std::string many_headers = schools;
+  for (int i = 0; i < 200; ++i) many_headers += fmt::format("X-Padding-{}: {}\r\n", i, std::string(100, 'x'));
+  const std::pair<std::string, std::string> cases[] = {
+      {"POST /oauth/token HTTP/1.1\r\nHost: s\r\nContent-Length: 3\r\nContent-Length: 30\r\n\r\nabc", "HTTP/1.1 400"},
+      {"POST /oauth/token HTTP/1.1\r\nHost: s\r\nContent-Length: 3\r\nTransfer-Encoding: "
+       "chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
+       "HTTP/1.1 400"},
+      {many_headers + "\r\n", "HTTP/1.1 431"},
+      {schools + "Content-Length: 209715200\r\n\r\n" + std::string(1000, 'x'), "HTTP/1.1 413"},
+      {schools + "Content-Length: 99999999999999999999\r\n\r\n", "HTTP/1.1 413"},
+  };
+  for (const auto& [request, status] : cases) {
+    EXPECT_THAT(RawExchange(server.port(), request), testing::StartsWith(status)) << request.substr(0, 80);
+  }
+  httplib::Client http = Connect(server.url());  // And honest work goes on.
+  EXPECT_EQ(Submit(http, Game(3)), 200);
 }
 
 TEST_F(Serving, AClassThatKeepsItsConnectionsOpenIsAllAnswered) {

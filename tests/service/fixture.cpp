@@ -25,7 +25,7 @@ struct Name {
 std::string Words(const auto& value) { return fmt::format(" {}", value); }
 std::string Words(const LoginError& error) { return Words(error.errorID); }
 std::string Words(SaveOutcome outcome) {
-  constexpr const char* kNames[] = {"Sent", "KeptOnDevice", "NeedsSignIn", "NotKept"};
+  constexpr const char* kNames[] = {"Sent", "KeptOnDevice", "NeedsSignIn", "NotKept", "PartlyLost"};
   return Words(kNames[static_cast<int>(outcome)]);
 }
 std::string Words(const ZavadTrophy& trophy) { return Words(trophy.id); }

@@ -1,5 +1,6 @@
 #include "engine/core/strings.h"
 #include "service/fixture.h"
+#include "service/internals.h"
 #include "service/notices.h"
 #include "service/site.h"
 #include "service/zura_stats.h"
@@ -123,7 +124,7 @@ TEST_F(SignInTest, TheTeachersSwitchesAreAskedForUntilTheyCome) {
   canned["/api/classroomsettings"] = {500};
   RestartAs("sam");
   canned["/api/classroomsettings"] = {200, R"({"storymode_enabled": false})"};
-  pilot->Wait(31);
+  pilot->Wait(kRetrySeconds * 3 / 2 + 1);
   EXPECT_FALSE(save->classSettings.storymode_enabled);
 }
 
@@ -158,9 +159,12 @@ TEST_F(SignInTest, LoggingOutLeavesNothingOfThePupilButLosesNoCoins) {
   save->ChangeCoins(77);
   const int coins = save->coins;
   PetStats().AddItem("h1");
+  const std::string token = save->internals().client.accessToken;
   save->LogOut();
   pilot->WaitUntil([&] { return !save && ZavadSave::save; });
   EXPECT_FALSE(ZavadSave::save->loggedIn || PetStats().CheckIfOwned("h1"));
+  pilot->Wait(1);
+  EXPECT_EQ(PilotSchool().Handle({"GET", "/api/test", {{"Authorization", "Bearer " + token}}}).status, 401);
 
   options.dataFolder = folder.path + "/another device";
   RestartAs("noah");

@@ -197,6 +197,27 @@ TEST_F(UploadTest, WhatCanBeNeitherSentNorWrittenIsNotCalledSaved) {
   EXPECT_EQ(AskedAtSchool("add1"), 9);
 }
 
+TEST_F(UploadTest, ADamagedFileOfUnsentResultsIsSentAsFarAsItCanBeReadAndThePupilIsTold) {
+  FailEveryUpload();
+  save->aSub = Played("add1", 7, 9);
+  Save();
+  save->aSub = Played("add1", 3, 5);
+  Save();
+  std::string file;
+  for (const auto& entry : std::filesystem::directory_iterator(options.dataFolder + "/unsent")) file = entry.path();
+  std::string text;
+  std::getline(std::ifstream(file), text, '\0');
+  std::ofstream(file) << text.substr(0, text.rfind("add1"));  // The second result is cut off in the middle.
+
+  canned.clear();
+  RestartAs("noah");
+  EXPECT_EQ(AskedAtSchool("add1"), 9);
+  EXPECT_THAT(told, testing::Contains("NotificationCam.HideSaveSpinner PartlyLost"));
+  EXPECT_TRUE(std::filesystem::exists(file + ".damaged"));
+  RestartAs("noah");
+  EXPECT_EQ(AskedAtSchool("add1"), 9) << "what was read is sent once";
+}
+
 TEST_F(UploadTest, TheModeWordFollowsHowTheGameWasChosen) {
   const auto officialCheck = [&] {
     save->practiceGame = true;

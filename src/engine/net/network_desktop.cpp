@@ -13,6 +13,9 @@ namespace {
 
 constexpr long kMostRedirects = 5;
 constexpr float kMillisecondsPerSecond = 1000;
+/// A whole school signs in at once, and a service serves only so many connections: the rest of a pupil's requests
+/// wait their turn on the device.
+constexpr long kMostConnectionsPerHost = 2;
 
 bool IsOnThisMachine(const std::string& url) {
   static const Pattern kLoopback(R"(^https?://(localhost|127(\.\d+){3}|\[::1\])(:\d+)?(/|$))", Pattern::IgnoreCase);
@@ -98,6 +101,8 @@ class Transfer {
 /// Runs all transfers side by side on the game's own thread.
 class CurlNetwork : public Network {
  public:
+  CurlNetwork() { curl_multi_setopt(multi_.get(), CURLMOPT_MAX_HOST_CONNECTIONS, kMostConnectionsPerHost); }
+
   void Start(std::shared_ptr<Exchange> exchange) override {
     transfers_.emplace_back(multi_.get(), std::move(exchange));
   }

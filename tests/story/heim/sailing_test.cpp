@@ -14,7 +14,7 @@ Ref<ScrollingSpellingSettings> Game() { return FindFirst<ScrollingSpellingSettin
 
 /// The nearest place across the river with nothing about to hit it. It ignores the gems.
 float ClearWater() {
-  const Vec3 boat = Game()->boat->position();
+  const Vec3 boat = Find("Boat")->position();
   const auto risk = [&](float x) {
     float total = std::abs(x - boat.x) + std::abs(x - kStageCentre.x) / 4;
     for (const Ref<Obstacle>& obstacle : FindAll<Obstacle>()) {
@@ -73,7 +73,7 @@ TEST(Sailing, WrongGatesUseUpTheLivesAndAreNotRecorded) {
   Pilot pilot;
   PlayTopic(pilot, kScene, "y3-ture");
   Sail(pilot, false);
-  EXPECT_EQ(Game()->lives->currentLives(), 0);
+  EXPECT_TRUE(pilot.GameOver()) << "the lives are used up";
   EXPECT_EQ(Game()->record().answered(), 0);
   EXPECT_TRUE(pilot.Heard("boom"));
 }

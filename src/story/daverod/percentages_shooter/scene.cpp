@@ -53,7 +53,7 @@ void Build(Scene& scene) {
   kit::Space(scene);
   AddSprite(scene, "art/characters/ship-with-vorby", kField.centre(), 3)->Add<FFVorby>()->SetName("Ship");
   game->questionText = kit::Sign(scene, {16, 14.5}, {15, 2.1}, "", 12);
-  game->controls.push_back(game->questionText->parent());
+  game->controls.push_back(game->questionText);
 }
 
 const SceneEntry kScene("Unlisted/PercentagesShooter", Build);

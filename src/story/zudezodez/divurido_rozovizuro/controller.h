@@ -1,0 +1,101 @@
+// Divurido Rozovizuro: buildings stand at distances in metres or kilometres, and the pupil sets the catapult to each
+// one's distance in the other unit to knock it down. Walking Vezlings are worth a bonus and give the shot back.
+#pragma once
+
+#include <vector>
+
+#include "engine/text/label.h"
+#include "framework/kit/characters.h"
+#include "framework/minigame/generic_settings.h"
+#include "framework/minigame/tutorial.h"
+#include "story/common/catapult.h"
+
+namespace vorby::zudezodez::divurido_rozovizuro {
+
+/// A building to knock down. Its label says how far it is from the catapult.
+class Building : public Component {
+ public:
+  Ref<Sprite> body;
+  Ref<Label> label;
+  Ref<Object> sign;      ///< what holds the label
+  float signHeight = 0;  ///< of the lower of the two rows of signs
+  int metres = 0;
+  bool kilometres = false;
+  bool destroyed = false;
+};
+
+/// A Vezling that wanders among the buildings, its distance over its head.
+class Wanderer : public Component {
+ public:
+  Ref<kit::Character> figure;
+  Ref<Label> label;
+  float speed = 2;                  ///< units a second
+  float nearest = 0, farthest = 0;  ///< where it may walk, in world x
+  float origin = 0;                 ///< the world x from which distances are counted
+  float unitsPerStep = 1;           ///< scene units for 500 m
+  bool kilometres = false;
+  bool hit = false;
+
+  void Start() override;
+  void Update() override;
+  int metres() const;
+
+ private:
+  Routine Wander();
+  int direction_ = 1;
+};
+
+class DRSettings : public GenericSettings {
+ public:
+  Ref<story::Catapult> catapult;
+  Ref<story::DistanceCounter> counter;
+  std::vector<Ref<Building>> buildingKinds;  ///< templates
+  Ref<Wanderer> vezling;                     ///< the template
+  Ref<Object> street;                        ///< where the buildings of a round stand
+  Ref<Label> remaining, warning;
+  Ref<kit::Character> vorby;
+  Ref<GennericTutorial> tut;
+  float groundHeight = 0;
+  float vezlingPath = 0;   ///< the height at which Vezlings walk, in front of the buildings
+  float unitsPerStep = 1;  ///< scene units for 500 m
+  int minBuildings = 3, maxBuildings = 7;
+  int minVezlings = 1, maxVezlings = 4;
+
+  void Start() override;
+  /// The pupil's buttons.
+  void Fire();
+  void UseMetres();
+  void UseKilometres();
+  void Increase();
+  void Decrease();
+  void BigSteps();
+  void SmallSteps();
+
+  /// The number as the counters show it: a word up to 99, then digits.
+  static std::string CountText(int count);
+
+ private:
+  void AdvanceTutorial(int stage);
+  void SetupBuildings();
+  void PlaceBuilding(float distance, bool kilometres);
+  void SpawnVezlings();
+  void RefreshRemaining();
+  story::Landing Landed(const story::Shot& shot, Ref<story::CatapultTarget> target);
+  story::Landing HitBuilding(const story::Shot& shot, Ref<Building> building);
+  void HitVezling(const story::Shot& shot, Ref<Wanderer> wanderer);
+  void Warn(int paragraph, Colour colour);
+  /// Sets up the next round after that many seconds, unless one is already due.
+  void NextRoundIn(float seconds);
+  Routine NextRound(float seconds);
+  Routine Topple(Ref<Building> building);
+
+  std::vector<Ref<Building>> round_;
+  std::vector<Ref<Wanderer>> wanderers_;
+  int demolished_ = 0;
+  int rounds_ = 0;
+  bool nextKilometres_ = true;
+  bool roundDue_ = false;
+  int tutorialStage_ = 0;
+};
+
+}  // namespace vorby::zudezodez::divurido_rozovizuro

@@ -1,0 +1,54 @@
+#include "story/zudezodez/divurido_rozovizuro/distances.h"
+
+#include <cmath>
+
+#include "engine/core/numbers.h"
+
+namespace vorby::zudezodez::divurido_rozovizuro {
+namespace {
+
+/// Draws for one distance before giving up on it. A round of seven finds room in all but a few starts in a million.
+constexpr int kDrawsPerDistance = 200;
+
+bool FarFromAll(float distance, const std::vector<float>& others, float spacing) {
+  for (const float other : others) {
+    if (distance > other - spacing && distance < other + spacing) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+float DrawDistance(RandomSource& random, float low, float high) {
+  return static_cast<float>(RoundHalfEven(random.Real(low, high), 1));
+}
+
+std::vector<float> SpreadDistances(RandomSource& random, int count, std::optional<float> first, float spacing) {
+  std::vector<float> placed;
+  if (first && count > 0) placed.push_back(*first);
+  while (std::ssize(placed) < count) {
+    std::optional<float> found;
+    for (int draw = 0; draw < kDrawsPerDistance && !found; ++draw) {
+      const float distance = DrawDistance(random);
+      if (FarFromAll(distance, placed, spacing)) found = distance;
+    }
+    if (!found) break;
+    placed.push_back(*found);
+  }
+  return placed;
+}
+
+int LabelMetres(float distance) {
+  return static_cast<int>(std::floor(std::round(distance * kMetresPerStep) / 100)) * 100;
+}
+
+std::string LabelText(int metres, bool kilometres) {
+  return kilometres ? FloatText(metres / 1000.0) + "km" : std::to_string(metres) + "m";
+}
+
+Verdict Judge(int shotMetres, bool shotInKilometres, int targetMetres, bool targetInKilometres) {
+  if (shotInKilometres == targetInKilometres) return Verdict::SameUnit;
+  return shotMetres == targetMetres ? Verdict::Right : Verdict::WrongDistance;
+}
+
+}  // namespace vorby::zudezodez::divurido_rozovizuro

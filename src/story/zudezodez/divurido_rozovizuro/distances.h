@@ -1,0 +1,36 @@
+// Divurido Rozovizuro's numbers: where the buildings stand, and what their labels read. Distances along the ground are
+// counted in steps of 500 m from the catapult.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/random.h"
+
+namespace vorby::zudezodez::divurido_rozovizuro {
+
+inline constexpr float kMetresPerStep = 500;
+inline constexpr float kNearest = 1, kFarthest = 18;
+/// Two buildings of a round stand at least this far apart.
+inline constexpr float kSpacing = 2;
+
+/// A distance from `low` to `high`, to one decimal with halves to even.
+float DrawDistance(RandomSource& random, float low = kNearest, float high = kFarthest);
+
+/// Up to `count` distances, each at least `spacing` from the others. When the draws find no room for one, the round
+/// has fewer. `first`, when given, is the first of them.
+std::vector<float> SpreadDistances(RandomSource& random, int count, std::optional<float> first = std::nullopt,
+                                   float spacing = kSpacing);
+
+/// What a label says of a distance, in whole metres: rounded down to a hundred.
+int LabelMetres(float distance);
+
+/// "3km", "2.5km", "3100m".
+std::string LabelText(int metres, bool kilometres);
+
+/// How a shot set to `shotMetres` in one unit fares against a target labelled in the other or the same unit.
+enum class Verdict { Right, SameUnit, WrongDistance };
+Verdict Judge(int shotMetres, bool shotInKilometres, int targetMetres, bool targetInKilometres);
+
+}  // namespace vorby::zudezodez::divurido_rozovizuro

@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/numbers.h"
+#include "pilot/pilot.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/zudezodez/divurido_rozovizuro/distances.h"
+
+namespace vorby::zudezodez::divurido_rozovizuro {
+namespace {
+
+constexpr char kScene[] = "Levels/Zudezodez/DivuridoRozovizuro/Stage1";
+/// What a child who can convert needs to read a sign and work out the other unit.
+constexpr float kThinkingSeconds = 4;
+constexpr float kBetweenTaps = 0.25f;
+constexpr float kSwingSeconds = 0.4f;
+
+struct Sign {
+  int metres = 0;
+  bool kilometres = false;
+};
+
+/// "3km" or "2500m", as the sign shows it.
+Sign ReadSign(const std::string& text) {
+  const bool kilometres = text.ends_with("km");
+  const double value = *ParseReal(text.substr(0, text.size() - (kilometres ? 2 : 1)));
+  return {static_cast<int>(std::lround(kilometres ? value * 1000 : value)), kilometres};
+}
+
+std::vector<Sign> StandingBuildings(Pilot& pilot) {
+  std::vector<Sign> signs;
+  for (const SeenText& seen : pilot.TextsOn("Building(Clone)")) signs.push_back(ReadSign(seen.text));
+  return signs;
+}
+
+void TapTimes(Pilot& pilot, std::string_view button, int times) {
+  for (int i = 0; i < times && !pilot.GameOver(); ++i) {
+    pilot.Tap(button);
+    pilot.Wait(kBetweenTaps);
+  }
+}
+
+/// Fires, and waits until the rock has come down.
+void Fire(Pilot& pilot) {
+  pilot.Tap("Fire");
+  pilot.Wait(kSwingSeconds);
+  pilot.WaitUntil([] { return !Find("Rock"); }, 10);
+}
+
+/// Sets the counter to `metres` in one unit and fires, as a child does: the large steps, then the small ones.
+void Shoot(Pilot& pilot, int metres, bool inKilometres) {
+  TapTimes(pilot, inKilometres ? "Kilometres" : "Metres", 1);
+  TapTimes(pilot, "BigStep", 1);
+  TapTimes(pilot, "Plus", metres / 1000);
+  TapTimes(pilot, "SmallStep", 1);
+  TapTimes(pilot, "Plus", metres % 1000 / 100);
+  if (!pilot.GameOver()) Fire(pilot);
+}
+
+/// Knocks down the nearest building that still stands, converting its distance to the other unit.
+void KnockDownOne(Pilot& pilot) {
+  const std::vector<Sign> signs = StandingBuildings(pilot);
+  if (signs.empty() || pilot.GameOver()) return pilot.Wait(1);
+  pilot.Wait(kThinkingSeconds);
+  Shoot(pilot, signs.front().metres, !signs.front().kilometres);
+}
+
+TEST(DivuridoRozovizuro, ConvertingEveryDistanceEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  EXPECT_EQ(StandingBuildings(pilot).front().metres, 3000);
+  EXPECT_TRUE(StandingBuildings(pilot).front().kilometres);
+  while (!pilot.GameOver()) KnockDownOne(pilot);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_TRUE(pilot.Sees("You Win!"));
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c01")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c01"));
+}
+
+TEST(DivuridoRozovizuro, WarnsOfAnUnconvertedShotAWrongDistanceAndAMiss) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const Sign first = StandingBuildings(pilot).front();  // 3km
+  Shoot(pilot, first.metres, /*inKilometres=*/true);
+  EXPECT_EQ(pilot.Score(), -20);
+  EXPECT_TRUE(pilot.Sees("Convert the distance to the opposite unit of measurement"));
+
+  Shoot(pilot, first.metres + 100, /*inKilometres=*/false);
+  EXPECT_EQ(pilot.Score(), -20);
+  EXPECT_TRUE(pilot.Sees("Incorrect distance"));
+
+  pilot.Tap("Metres");
+  Fire(pilot);
+  EXPECT_TRUE(pilot.Sees("Miss!"));
+  EXPECT_EQ(pilot.Score(), -20);
+}
+
+TEST(DivuridoRozovizuro, TheCounterStaysBetweenNothingAndNineKilometres) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  EXPECT_EQ(pilot.Read("Counter/Number"), "0 m");
+  EXPECT_EQ(pilot.Read("Counter/Unit"), "Metres");
+  TapTimes(pilot, "Minus", 1);
+  EXPECT_EQ(pilot.Read("Counter/Number"), "0 m");
+  TapTimes(pilot, "Plus", 12);
+  EXPECT_EQ(pilot.Read("Counter/Number"), "9000 m");
+
+  pilot.Tap("Kilometres");
+  EXPECT_EQ(pilot.Read("Counter/Number"), "0 km");
+  EXPECT_EQ(pilot.Read("Counter/Unit"), "Kilometres");
+  EXPECT_EQ(pilot.Read("BigStep"), "± 1");
+  EXPECT_EQ(pilot.Read("SmallStep"), "± 0.1");
+  pilot.Tap("SmallStep");
+  TapTimes(pilot, "Plus", 25);
+  EXPECT_EQ(pilot.Read("Counter/Number"), "2.5 km");
+}
+
+TEST(DivuridoRozovizuro, ARoundWhoseLastShotFellsItsLastBuildingIsFollowedByOneRoundOnly) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Tap("Metres");
+  for (int spare = 0; spare < 3; ++spare) {  // three misses at the catapult's foot use up the spare shots
+    Fire(pilot);
+  }
+  while (pilot.Read("Remaining") != "Buildings remaining: Zero") {
+    ASSERT_FALSE(pilot.GameOver());
+    KnockDownOne(pilot);
+  }
+  pilot.Wait(4);
+  const int standing = static_cast<int>(StandingBuildings(pilot).size());
+  constexpr const char* kWords[] = {"Six", "Seven", "Eight", "Nine", "Ten"};
+  ASSERT_GE(standing, 3);
+  EXPECT_EQ(pilot.Read("Ammo"), std::string("Shots remaining: ") + kWords[standing - 3]);
+}
+
+TEST(DivuridoRozovizuro, PlacesBuildingsApartAndGivesUpWhenThereIsNoRoom) {
+  RandomSource random(3);
+  for (int round = 0; round < 200; ++round) {
+    const std::vector<float> placed = SpreadDistances(random, 7, 6.f);
+    EXPECT_EQ(placed.front(), 6.f);
+    for (size_t i = 0; i < placed.size(); ++i) {
+      for (size_t j = i + 1; j < placed.size(); ++j) EXPECT_GE(std::abs(placed[i] - placed[j]), kSpacing - 1e-4f);
+    }
+  }
+  // Nine buildings two apart cannot all fit between 1 and 18 when drawn at random; the round keeps those that do.
+  const std::vector<float> crowded = SpreadDistances(random, 30);
+  EXPECT_LE(crowded.size(), 9u);
+  EXPECT_GE(crowded.size(), 5u);
+}
+
+TEST(DivuridoRozovizuro, LabelsRoundDownToAHundredMetres) {
+  struct Case {
+    float distance;
+    const char* metres;
+    const char* kilometres;
+  };
+  for (const Case& c : {Case{6.0f, "3000m", "3km"}, Case{6.2f, "3100m", "3.1km"}, Case{6.3f, "3100m", "3.1km"},
+                        Case{1.0f, "500m", "0.5km"}, Case{18.0f, "9000m", "9km"}, Case{16.3f, "8100m", "8.1km"}}) {
+    EXPECT_EQ(LabelText(LabelMetres(c.distance), false), c.metres) << c.distance;
+    EXPECT_EQ(LabelText(LabelMetres(c.distance), true), c.kilometres) << c.distance;
+  }
+  EXPECT_EQ(Judge(8100, false, 8100, true), Verdict::Right);
+  EXPECT_EQ(Judge(2600, true, 2500, false), Verdict::WrongDistance);
+  EXPECT_EQ(Judge(3000, true, 3000, true), Verdict::SameUnit);
+}
+
+}  // namespace
+}  // namespace vorby::zudezodez::divurido_rozovizuro
