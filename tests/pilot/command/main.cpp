@@ -220,7 +220,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"scenes", "[SCENE...]", ListScenes},
     {"play", "[--seed N] [--data DIR] [--school URL] [--size WxH] < script", Play},
-    {"monkey", "SCENE...|--all [--seed N] [--seconds S] [--jobs N]", Monkey},
+    {"monkey", "SCENE...|--all [--seed N] [--seconds S] [--size WxH] [--jobs N]", Monkey},
     {"gallery", "DIR [SCENE...] [--start] [--no-hints] [--seed N] [--size WxH] [--jobs N]", Gallery},
     {"bench", "[SCENE...] [--jobs N] [--changes N]", Bench},
     {"check", "[SCENE...] [--jobs N]", Check},
