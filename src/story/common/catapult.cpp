@@ -80,11 +80,11 @@ void DistanceCounter::Refresh() {
     unitWord->colour = shown.colour;
   }
   if (bigButton) {
-    bigButton->SetText("+/- " + CounterNumber(shown, shown.bigStep));
+    bigButton->SetText("± " + CounterNumber(shown, shown.bigStep));
     bigButton->SetToggled(big_);
   }
   if (smallButton) {
-    smallButton->SetText("+/- " + CounterNumber(shown, 1));
+    smallButton->SetText("± " + CounterNumber(shown, 1));
     smallButton->SetToggled(!big_);
   }
   for (int i = 0; i < std::ssize(unitButtons); ++i) unitButtons[i]->SetToggled(i == unit_);

@@ -108,8 +108,8 @@ TEST(DivuridoRozovizuro, TheCounterStaysBetweenNothingAndNineKilometres) {
   pilot.Tap("Kilometres");
   EXPECT_EQ(pilot.Read("Counter/Number"), "0 km");
   EXPECT_EQ(pilot.Read("Counter/Unit"), "Kilometres");
-  EXPECT_EQ(pilot.Read("BigStep"), "+/- 1");
-  EXPECT_EQ(pilot.Read("SmallStep"), "+/- 0.1");
+  EXPECT_EQ(pilot.Read("BigStep"), "± 1");
+  EXPECT_EQ(pilot.Read("SmallStep"), "± 0.1");
   pilot.Tap("SmallStep");
   TapTimes(pilot, "Plus", 25);
   EXPECT_EQ(pilot.Read("Counter/Number"), "2.5 km");
