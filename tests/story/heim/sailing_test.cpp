@@ -11,8 +11,6 @@ namespace {
 constexpr char kScene[] = "Levels/Heim/ScrollingSpelling/Stage1";
 constexpr float kCruisingHeight = 3;
 
-Ref<ScrollingSpellingSettings> Game() { return FindFirst<ScrollingSpellingSettings>(); }
-
 /// The nearest place across the river with nothing about to hit it. It ignores the gems.
 float ClearWater() {
   const Vec3 boat = Find("Boat")->position();
@@ -82,7 +80,8 @@ TEST(Sailing, WrongGatesUseUpTheLivesAndAreNotRecorded) {
 
 TEST(Sailing, AFingerOnAGateTakesThatGateEvenFromTheFarShore) {
   Pilot pilot;
-  PlayTopic(pilot, kScene, "y3-ture");
+  const TestEdition& edition = UseTestEdition();
+  PlayTopic(pilot, kScene, "y3-ture", "1");
   pilot.Press({kStageCentre.x, kCruisingHeight});
   ASSERT_TRUE(SailToTheGates(pilot));
   const std::string word = ReadWordCard(pilot).word;
@@ -95,7 +94,12 @@ TEST(Sailing, AFingerOnAGateTakesThatGateEvenFromTheFarShore) {
   pilot.Wait(6);
   pilot.MoveTo(gate().area.centre());
   pilot.WaitUntil([&] { return !IsAsking(pilot); });
-  EXPECT_EQ(Game()->record().right(), 1);
+  pilot.Release();
+  Sail(pilot, false);  // to the end, which hands in the answers; wrong gates are not among them
+  const std::vector<QuestionAnswered>& answers = edition.answers().questionsAnswered;
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].correct);
+  EXPECT_EQ(answers[0].answer, word);
 }
 
 TEST(Sailing, AWaveKeepsToItsLimitsAndEndsWhenNoKindIsLeft) {
