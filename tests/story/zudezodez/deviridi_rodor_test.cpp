@@ -38,6 +38,7 @@ int CounterTenths(Pilot& pilot) {
 /// Moves the counter from where it stands to `tenths`, in the unit given, as a child does: whole ones first.
 void SetCounter(Pilot& pilot, int tenths, bool inKilometres) {
   TapTimes(pilot, inKilometres ? "Kilometres" : "Miles", 1);
+  if (pilot.GameOver()) return;
   const int change = tenths - CounterTenths(pilot);
   const std::string_view way = change > 0 ? "Plus" : "Minus";
   TapTimes(pilot, "BigStep", 1);
