@@ -2,6 +2,9 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "school/school.h"
 
 namespace vorby::school {
@@ -19,15 +22,30 @@ std::string Hexadecimal(const Bits256& bits) {
 
 }  // namespace
 
+Passwords::Turn::Turn(Passwords& passwords) : passwords_(passwords) {
+  std::unique_lock lock(passwords_.mutex_);
+  passwords_.freed_.wait(lock, [this] { return passwords_.free_places_ > 0; });
+  --passwords_.free_places_;
+}
+
+Passwords::Turn::~Turn() {
+  {
+    const std::lock_guard lock(passwords_.mutex_);
+    ++passwords_.free_places_;
+  }
+  passwords_.freed_.notify_one();
+}
+
 Passwords::Passwords(bool cheap)
     : passes_(cheap ? crypto_pwhash_argon2id_OPSLIMIT_MIN : kPasses),
-      memory_bytes_(cheap ? crypto_pwhash_argon2id_MEMLIMIT_MIN : kMemoryBytes) {
+      memory_bytes_(cheap ? crypto_pwhash_argon2id_MEMLIMIT_MIN : kMemoryBytes),
+      free_places_(std::max(1u, std::thread::hardware_concurrency())) {
   if (sodium_init() < 0) throw Error("The cryptography library could not start.");
   dummy_hash_ = Hash(NewToken());
 }
 
 std::string Passwords::Hash(std::string_view password) {
-  const std::lock_guard turn(NextLane());
+  const Turn turn(*this);
   char hash[crypto_pwhash_argon2id_STRBYTES];
   if (crypto_pwhash_argon2id_str(hash, password.data(), password.size(), passes_, memory_bytes_) != 0) {
     throw Error("There is not enough memory to hash a password.");
@@ -36,7 +54,7 @@ std::string Passwords::Hash(std::string_view password) {
 }
 
 bool Passwords::Matches(const std::string& hash, std::string_view password) {
-  const std::lock_guard turn(NextLane());
+  const Turn turn(*this);
   return crypto_pwhash_argon2id_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

@@ -1,8 +1,7 @@
 // Password hashes, random tokens and the digests under which tokens and identities are stored.
 #pragma once
 
-#include <array>
-#include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -10,7 +9,8 @@
 
 namespace vorby::school {
 
-/// Makes and checks Argon2id hashes, a few at a time: each takes a core and 19 MiB, and a class signs in at once.
+/// Makes and checks Argon2id hashes, one for each core at a time: each takes a core and 19 MiB, and a class signs in
+/// at once.
 class Passwords {
  public:
   explicit Passwords(bool cheap);
@@ -21,15 +21,24 @@ class Passwords {
   void MatchNone(std::string_view password);
 
  private:
-  static constexpr std::size_t kAtOnce = 4;
+  /// Holds one of the places while it lives.
+  class Turn {
+   public:
+    explicit Turn(Passwords& passwords);
+    ~Turn();
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
 
-  std::mutex& NextLane() { return lanes_[turn_++ % kAtOnce]; }
+   private:
+    Passwords& passwords_;
+  };
 
   unsigned passes_;
   std::size_t memory_bytes_;
   std::string dummy_hash_;
-  std::array<std::mutex, kAtOnce> lanes_;
-  std::atomic<std::size_t> turn_ = 0;
+  std::mutex mutex_;
+  std::condition_variable freed_;
+  std::size_t free_places_;
 };
 
 /// 256 random bits, in hexadecimal.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "editions/school/school_edition.h"
 #include "engine/audio/audio.h"
@@ -66,6 +67,24 @@ QuestionLister::QuestionLister(List list) { Registered() = std::move(list); }
 QuestionLister::List& QuestionLister::Registered() {
   static List list;
   return list;
+}
+
+namespace {
+std::map<std::string, QuestionLister::List>& ListersByPrefix() {
+  static std::map<std::string, QuestionLister::List> listers;
+  return listers;
+}
+}  // namespace
+
+QuestionLister::QuestionLister(std::string prefix, List list) {
+  ListersByPrefix()[std::move(prefix)] = std::move(list);
+}
+
+const QuestionLister::List& QuestionLister::For(const std::string& name) {
+  for (const auto& [prefix, list] : ListersByPrefix()) {
+    if (name.starts_with(prefix)) return list;
+  }
+  return Registered();
 }
 
 Pilot::Pilot(PilotOptions options) : options_(std::move(options)) {

@@ -148,12 +148,16 @@ struct ListedQuestion {
   std::string answer;
 };
 
-/// Serves `pilot questions`; it throws for a subject or a mode that it does not know.
+/// Serves `pilot questions`; it throws for a subject or a mode that it does not know. One registered with a prefix
+/// serves the names that start with it (a game's level key), and the one without serves the rest.
 struct QuestionLister {
   using List = std::function<std::vector<ListedQuestion>(Pilot&, const std::string& subject, const std::string& mode,
                                                          int count)>;
   explicit QuestionLister(List list);
+  QuestionLister(std::string prefix, List list);
   static List& Registered();
+  /// The lister for that name; an empty one when none serves it.
+  static const List& For(const std::string& name);
 };
 
 }  // namespace vorby

@@ -141,8 +141,8 @@ void Questions(const Arguments& arguments) {
   const std::string mode = arguments.Text("--mode", "practice");
   if (mode != "practice" && mode != "rating" && mode != "catch-up") throw UsageError("there is no mode " + mode);
   const int count = arguments.Number("--count", kUsualQuestionCount);
-  const QuestionLister::List& list = QuestionLister::Registered();
-  if (!list) throw std::runtime_error("this build has no subjects");
+  const QuestionLister::List& list = QuestionLister::For(arguments.words()[0]);
+  if (!list) throw std::runtime_error("this build lists no questions for " + arguments.words()[0]);
   Pilot pilot(OptionsFrom(arguments));
   for (const ListedQuestion& question : list(pilot, arguments.words()[0], mode, count)) {
     const Json line = Json::Object({{"key", question.key},
@@ -180,7 +180,7 @@ constexpr Command kCommands[] = {
     {"gallery", "DIR [SCENE...] [--start] [--no-hints] [--seed N] [--size WxH] [--jobs N]", Gallery},
     {"bench", "[SCENE...] [--jobs N] [--changes N]", Bench},
     {"check", "[SCENE...] [--jobs N]", Check},
-    {"questions", "SUBJECT [--mode practice|rating|catch-up] [--count N] [--seed N]", Questions},
+    {"questions", "SUBJECT|LEVEL_KEY [--mode practice|rating|catch-up] [--count N] [--seed N]", Questions},
 };
 
 std::string Usage() {

@@ -6,23 +6,33 @@
 namespace vorby::vodovadi {
 namespace {
 
-TEST(VodovadiMap, TheFractionsAppsStoryModeOpensMovingMetalAndShowsItsGoal) {
+TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
   if (Pilot("App/Menu").Texts().empty()) GTEST_SKIP() << "built without the menus";
-  Pilot pilot;
-  pilot.Open("App/Menu", [&] {
-    ZavadSave::save->currentApp = kFractionsApp;
-    ZavadSave::save->CurrentApp().abilityLevel = 1;
-    ZavadSave::save->CurrentApp().rating = 100;
-  });
-  pilot.Wait(2);
-  pilot.Tap("Story Mode");
-  for (const char* button : {"Lvl_f01", "Select Level", "Play"}) {
-    pilot.Wait(4);
-    pilot.Tap(button);
+  const struct {
+    const char *level, *scene, *goal;
+  } games[] = {
+      {"Lvl_f01", "Levels/Vodovadi/MovingMetal/Stage1", "Move the magnet over a piece of metal"},
+      {"Lvl_f09", "Levels/Vodovadi/BeamBedlum/Stage1", "Tap the position on the grid"},
+      {"Lvl_f05", "Levels/Vodovadi/ComparisonScrapyard/Stage1", "Drag the boxes into order"},
+      {"Lvl_f13", "Levels/Vodovadi/CoreCatastrophe/Stage1", "Drag on the screen to steer"},
+  };
+  for (const auto& game : games) {
+    Pilot pilot;
+    pilot.Open("App/Menu", [&] {
+      ZavadSave::save->currentApp = kFractionsApp;
+      ZavadSave::save->CurrentApp().abilityLevel = 1;
+      ZavadSave::save->CurrentApp().rating = 100;
+    });
+    pilot.Wait(2);
+    pilot.Tap("Story Mode");
+    for (const char* button : {game.level, "Select Level", "Play"}) {
+      pilot.Wait(4);
+      pilot.Tap(button);
+    }
+    pilot.WaitForScene(game.scene);
+    pilot.Wait(1);
+    EXPECT_TRUE(pilot.Sees(game.goal)) << game.level;
   }
-  pilot.WaitForScene("Levels/Vodovadi/MovingMetal/Stage1");
-  pilot.Wait(1);
-  EXPECT_TRUE(pilot.Sees("Move the magnet over a piece of metal"));
 }
 
 }  // namespace

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/text/label.h"
+#include "pilot/pilot.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/vodovadi/comparison_scrapyard/boxes.h"
+
+namespace vorby::vodovadi::comparison_scrapyard {
+namespace {
+
+constexpr char kScene[] = "Levels/Vodovadi/ComparisonScrapyard/Stage1";
+/// The yard as the pupil sees it: the centre of the bottom left cell, and the width of a cell.
+constexpr Vec2 kFirstCell{10.8f, 4.6f};
+constexpr float kCell = 2.6f;
+constexpr float kThinkingSeconds = 0.8f;
+
+/// A box standing still in its cell.
+struct SeenBox {
+  BoxKind kind;
+  int hundredths;
+  Vec2 at;
+};
+
+/// The boxes at rest in the yard, by column and row.
+std::map<std::pair<int, int>, SeenBox> SeenYard(const Pilot& pilot) {
+  std::map<std::pair<int, int>, SeenBox> yard;
+  for (const SeenText& text : pilot.Texts()) {
+    const std::string& name = text.label->object()->name();
+    if (name != "Number" && name != "Fuse") continue;
+    const Vec2 at = text.area.centre();
+    const int column = static_cast<int>(std::lround((at.x - kFirstCell.x) / kCell));
+    const int row = static_cast<int>(std::lround((at.y - kFirstCell.y) / kCell));
+    if (std::abs(at.y - kFirstCell.y - kCell * static_cast<float>(row)) > 0.1f || row < 0 || row >= kRows) continue;
+    const BoxKind kind = name == "Fuse" ? BoxKind::Bomb : text.text == "?" ? BoxKind::Mystery : BoxKind::Box;
+    const int hundredths = kind == BoxKind::Box ? static_cast<int>(std::lround(std::stod(text.text) * 100)) : 0;
+    yard[{column, row}] = {kind, hundredths, at};
+  }
+  return yard;
+}
+
+bool AskedABonusQuestion(const Pilot& pilot) { return pilot.CanTap(">") || pilot.CanTap("Greater than"); }
+
+/// Answers the bonus question from its two numbers, by its symbol or by its words; wrongly if asked to.
+void AnswerTheQuestion(Pilot& pilot, bool right = true) {
+  const int first = static_cast<int>(std::lround(std::stod(pilot.Read("FirstNumber")) * 100));
+  const int second = static_cast<int>(std::lround(std::stod(pilot.Read("SecondNumber")) * 100));
+  std::string symbol = Comparison(first, second);
+  if (!right) symbol = symbol == ">" ? "<" : ">";
+  if (pilot.Read("Stem") == "?") return pilot.Tap(symbol);
+  const std::map<std::string, std::string> words{{">", "Greater than"}, {"=", "Equal to"}, {"<", "Less than"}};
+  pilot.Tap(words.at(symbol));
+}
+
+/// How a child orders the bottom row: swaps the first pair of neighbours that stand the wrong way round, with
+/// mystery boxes going left, as they fit anywhere, and bombs right, out of the way.
+bool SortBottomRow(Pilot& pilot) {
+  const auto yard = SeenYard(pilot);
+  const auto key = [&](int column) {
+    const SeenBox& box = yard.at({column, 0});
+    return box.kind == BoxKind::Mystery ? -1 : box.kind == BoxKind::Bomb ? 1'000'000 : box.hundredths;
+  };
+  for (int column = 0; column + 1 < kColumns; ++column) {
+    if (!yard.count({column, 0}) || !yard.count({column + 1, 0}) || key(column) <= key(column + 1)) continue;
+    const Vec2 from = yard.at({column, 0}).at;
+    pilot.Drag(from, from + Vec2{kCell * 1.4f, 0}, 0.25f);
+    return true;
+  }
+  return false;
+}
+
+TEST(ComparisonScrapyard, OrderingTheBottomRowAgainAndAgainEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  int questions = 0;
+  while (!pilot.GameOver()) {
+    pilot.Wait(kThinkingSeconds);
+    if (AskedABonusQuestion(pilot)) {
+      AnswerTheQuestion(pilot);
+      ++questions;
+      continue;
+    }
+    SortBottomRow(pilot);
+  }
+  EXPECT_GE(pilot.Score(), 800) << questions << " bonus questions";
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f05")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f05"));
+}
+
+TEST(ComparisonScrapyard, AWrongBonusAnswerCostsTwiceAndLeavesTheLinesOtherBoxesFreeToMove) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  while (!AskedABonusQuestion(pilot) && !pilot.GameOver()) {
+    pilot.Wait(kThinkingSeconds);
+    SortBottomRow(pilot);
+  }
+  ASSERT_FALSE(pilot.GameOver()) << "no mystery box came";
+  const int before = pilot.Score();
+  AnswerTheQuestion(pilot, false);
+  pilot.Wait(1.5f);
+  EXPECT_EQ(pilot.Score(), before - 40);
+  // A box of the line that stays can be dragged again.
+  const auto yard = SeenYard(pilot);
+  const auto plain = std::find_if(yard.begin(), yard.end(), [&](const auto& each) {
+    return each.second.kind == BoxKind::Box && each.first.second == 0 && each.first.first < kColumns - 1;
+  });
+  ASSERT_NE(plain, yard.end());
+  const auto [column, row] = plain->first;
+  const int number = plain->second.hundredths;
+  pilot.Drag(plain->second.at, plain->second.at + Vec2{kCell * 1.4f, 0}, 0.25f);
+  pilot.Wait(0.6f);
+  const auto after = SeenYard(pilot);
+  ASSERT_TRUE(after.count({column + 1, row}));
+  EXPECT_EQ(after.at({column + 1, row}).hundredths, number);
+}
+
+Yard Boxes(std::initializer_list<std::tuple<int, int, BoxKind, int>> boxes) {
+  Yard yard{};
+  for (auto [column, row, kind, hundredths] : boxes) yard[column][row] = {true, kind, hundredths};
+  return yard;
+}
+
+TEST(ComparisonScrapyard, FourOrMoreInOrderWithNoGapOrBombMakeALine) {
+  constexpr BoxKind box = BoxKind::Box, mystery = BoxKind::Mystery, bomb = BoxKind::Bomb;
+  const struct {
+    const char* what;
+    Yard yard;
+    size_t length;  ///< 0 for none
+    bool mystery;
+  } cases[] = {
+      {"columns 1 to 4, ties in order", Boxes({{1, 0, box, 210}, {2, 0, box, 300}, {3, 0, box, 300}, {4, 0, box, 745}}),
+       4, false},
+      {"a gap", Boxes({{0, 0, box, 210}, {1, 0, box, 300}, {3, 0, box, 300}, {4, 0, box, 745}}), 0, false},
+      {"the last four of five",
+       Boxes({{0, 0, box, 900}, {1, 0, box, 100}, {2, 0, box, 200}, {3, 0, box, 300}, {4, 0, box, 400}}), 4, false},
+      {"the first four of five",
+       Boxes({{0, 0, box, 100}, {1, 0, box, 200}, {2, 0, box, 300}, {3, 0, box, 400}, {4, 0, box, 50}}), 4, false},
+      {"all five", Boxes({{0, 0, box, 100}, {1, 0, box, 200}, {2, 0, box, 300}, {3, 0, box, 400}, {4, 0, box, 500}}), 5,
+       false},
+      {"a mystery box fills the fourth",
+       Boxes({{0, 0, box, 100}, {1, 0, box, 200}, {2, 0, box, 300}, {3, 0, mystery, 0}}), 4, true},
+      {"a bomb breaks it",
+       Boxes({{0, 0, box, 100}, {1, 0, box, 200}, {2, 0, bomb, 0}, {3, 0, box, 300}, {4, 0, box, 400}}), 0, false},
+      {"a column from the bottom up", Boxes({{2, 0, box, 512}, {2, 1, box, 520}, {2, 2, box, 601}, {2, 3, box, 610}}),
+       4, false},
+      {"a column the wrong way", Boxes({{2, 0, box, 610}, {2, 1, box, 601}, {2, 2, box, 520}, {2, 3, box, 512}}), 0,
+       false},
+      // The mystery box of another strip does not make this line ask a question.
+      {"a question only for its own line",
+       Boxes({{0, 1, mystery, 0},
+              {1, 1, box, 900},
+              {2, 1, box, 100},
+              {0, 0, box, 100},
+              {1, 0, box, 200},
+              {2, 0, box, 300},
+              {3, 0, box, 400}}),
+       4, false},
+  };
+  for (const auto& each : cases) {
+    const std::optional<Line> line = FindLine(each.yard, true);
+    EXPECT_EQ(line ? line->cells.size() : 0, each.length) << each.what;
+    if (line) EXPECT_EQ(line->hasMystery, each.mystery) << each.what;
+  }
+  EXPECT_TRUE(FindLine(Boxes({{2, 0, box, 610}, {2, 1, box, 601}, {2, 2, box, 520}, {2, 3, box, 512}}), false));
+  EXPECT_EQ(BoxLabel(350), "3.50");
+  EXPECT_EQ(BoxLabel(1207), "12.07");
+  EXPECT_EQ(Comparison(1076, 1074), ">");
+  EXPECT_EQ(Comparison(758, 758), "=");
+}
+
+TEST(ComparisonScrapyard, BombsAndMysteryBoxesComeOftenerTheLongerSinceTheLast) {
+  RandomSource random;
+  Dropping dropping(true);
+  int bombs = 0, mysteries = 0, plainRun = 0, longestPlainRun = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const BoxKind kind = dropping.Next(random);
+    bombs += kind == BoxKind::Bomb;
+    mysteries += kind == BoxKind::Mystery;
+    plainRun = kind == BoxKind::Box ? plainRun + 1 : 0;
+    longestPlainRun = std::max(longestPlainRun, plainRun);
+  }
+  EXPECT_GT(bombs, 100);
+  EXPECT_GT(mysteries, 200);
+  EXPECT_LE(longestPlainRun, 9) << "after nine plain boxes the next that is no bomb is a mystery";
+  Dropping plain(false);
+  for (int i = 0; i < 200; ++i) EXPECT_NE(plain.Next(random), BoxKind::Mystery);
+}
+
+}  // namespace
+}  // namespace vorby::vodovadi::comparison_scrapyard
