@@ -235,6 +235,7 @@ Ref<Potato> RodorSettings::Place(float distance) {
   nextKilometres_ = !nextKilometres_;
   potato->label->colour = potato->kilometres ? story::kKilometreText : story::kMetreText;
   potato->Update();
+  StartRoutine(PopIn(potato));
   potatoes_.push_back(potato);
   StaggerSigns();
   log::Debug("a potato at {} ({})", distance, potato->label->text);
