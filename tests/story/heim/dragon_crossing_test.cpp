@@ -12,7 +12,7 @@ constexpr char kFirstStage[] = "Levels/Heim/DragonCrossing/Stage1",
 constexpr char kTopic[] = "g3-adverbs";
 constexpr float kThinkingSeconds = 5;
 
-Vec3 VorbyPlace() { return FindFirst<DragonSettings>()->vorby->position(); }
+Vec3 VorbyPlace() { return Find("Vorby")->position(); }
 
 Ref<Label> DragonToRide(const Pilot& pilot, bool right) {
   std::vector<Ref<Label>> options;

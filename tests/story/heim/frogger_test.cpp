@@ -10,8 +10,9 @@ namespace {
 constexpr char kScene[] = "Levels/Heim/FroggerSpelling/Stage1";
 
 Ref<SpellingFroggerSettings> Game() { return FindFirst<SpellingFroggerSettings>(); }
-Vec3 VorbyPlace() { return Game()->vorby->position(); }
-bool OnTheLog() { return Game()->balanceSlider->active(); }
+Vec3 VorbyPlace() { return Find("Vorby")->position(); }
+/// The balance gauge, with its needle, is up while he rides a log.
+bool OnTheLog() { return static_cast<bool>(Find("Needle")); }
 bool AtTheStart() { return VorbyPlace().xy() == kStartSpot; }
 
 void Hold(Pilot& pilot, const char* button, float seconds) {

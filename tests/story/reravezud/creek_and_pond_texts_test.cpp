@@ -1,4 +1,4 @@
-// The text tables of Crocodile Creek and Frantic Frog Feeding.
+// The text tables of Crocodile Creek, Frantic Frog Feeding and Banana Bait.
 #include <gtest/gtest.h>
 
 #include "pilot/pilot.h"
@@ -18,6 +18,7 @@ TEST(CreekAndPondTexts, EveryLanguageHoldsEveryParagraphAndLeavesOnlyTheGapsEmpt
   } kTables[] = {
       {"Reravezud/CrocodileCreek2", 15, {}},
       {"Reravezud/FeedingFrogFrenzy2", 24, {0, 4, 5, 10, 17, 20, 21}},
+      {"Reravezud/BananaBait", 9, {}},
   };
   Pilot pilot;
   for (const auto& table : kTables) {
@@ -56,6 +57,8 @@ TEST(CreekAndPondTexts, TheButtonsSpeakThePupilsLanguage) {
       {"Levels/Reravezud/CrocodileCreek/Stage1", kRussian, "Перпендикулярные"},
       {"Levels/Reravezud/FranticFrogFeeding/Stage1", kArabic, "أصغر من زاوية قائمة"},
       {"Levels/Reravezud/FranticFrogFeeding/Stage1", kRussian, "больше прямого угла"},
+      {"Levels/Reravezud/BananaBait/Stage1", kArabic, "كم قياس هذه الزاوية؟"},
+      {"Levels/Reravezud/BananaBait/Stage1", kRussian, "Огонь"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.scene);

@@ -2,7 +2,10 @@
 
 #include <regex>
 
+#include "framework/minigame/generic_settings.h"
+#include "hub/menu/menu_driver.h"
 #include "pilot/pilot.h"
+#include "service/zavad_save.h"
 #include "story/zudezodez/radozedizi_dozedure/money.h"
 
 namespace vorby::zudezodez::radozedizi_dozedure {
@@ -108,6 +111,29 @@ TEST(RadozediziDozedure, AWrongFirstAnswerWeakensTheDefenceAndASecondCostsItsPoi
   pilot.WaitUntil([&] { return !pilot.CanTap("Submit"); });
   EXPECT_EQ(pilot.Score(), -37);
   EXPECT_EQ(pilot.Read("Purse"), "16.25");
+}
+
+TEST(RadozediziDozedure, IsPlayedFromTheMeasurementMapAndItsScoreStaysThere) {
+  Pilot pilot;
+  menu::OpenMenu(pilot, kMeasurementApp, 3, [] {
+    for (Levels& level : ZavadSave::save->levels) {
+      if (level.id < "Lvl_c10") level.score = 800;
+    }
+  });
+  menu::Go(pilot, "Story Mode");
+  pilot.Tap("Lvl_c10");  // the ship flies there
+  pilot.Wait(3);
+  menu::Go(pilot, "Select Level");
+  pilot.Tap("Play");
+  pilot.WaitForScene(kScene);
+  pilot.StartPlaying();
+  EXPECT_EQ(pilot.Read("Purse"), "20.00");
+  FindFirst<GenericSettings>()->IncreaseScore(850);
+  FindFirst<GenericSettings>()->EndGame();
+  pilot.Wait(5);
+  pilot.Tap("Back to menu");
+  pilot.WaitForScene(menu::kMenu);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c10")->score, 850);
 }
 
 TEST(RadozediziDozedure, MoneyIsWrittenInPoundsWithTwoFiguresOfPence) {

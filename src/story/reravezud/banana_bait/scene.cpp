@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/shapes.h"
 #include "engine/text/label.h"
 #include "framework/kit/backdrops.h"
@@ -12,9 +13,15 @@
 #include "story/common/help_pages.h"
 #include "story/reravezud/banana_bait/controller.h"
 #include "story/reravezud/common/meadow.h"
+#include "texts/text_reader.h"
 
 namespace vorby::reravezud::banana_bait {
 namespace {
+
+/// The paragraphs of the level's text table.
+enum Text { kGoal, kMission, kHeadMonkey, kFireHelp, kWhatIsAnAngle, kKindsOfAngle, kQuestion, kLost, kFireWord };
+
+std::string Words(int paragraph) { return story::Paragraph(paragraph); }
 
 constexpr float kUpperBranch = 12.2f, kLowerBranch = 8.6f, kMonkeyHeight = 1.9f;
 constexpr float kMonkeyStarts[] = {30, 33.5f, 37, 40.5f};
@@ -128,37 +135,27 @@ void TroopExample(Ref<Node> page) {
 }
 
 kit::MinigameOptions Options() {
-  return {.level = "Lvl_p21",
-          .title = "Banana Bait",
-          .goal =
-              "Look at the angle on the board. Tap the monkey that carries its size, then tap Fire to teleport it and "
-              "its troop away before they reach the bananas.",
-          .howToPlay = {{"The cheeky monkeys refuse to leave their jungle, Vorby will have to save them. Help Vorby "
-                         "teleport away the head monkeys, their troops will follow.",
-                         kit::PictureRow({"art/characters/vorby", "stock/monkey", "→", "stock/banana"})},
-                        {"Each monkey carries a number. The head monkey carries the size of the angle on the board. "
-                         "Tap it to aim the cannon at it.",
-                         TroopExample},
-                        {"Tap Fire. The head monkey takes its whole troop away. Any other monkey goes alone, and "
-                         "costs points. If a monkey reaches the bananas, the game is over!",
-                         story::PointsPicture(40, 20)}},
-          .theory = {{"An angle is the amount of turn between two lines that meet. We measure it in degrees: a whole "
-                      "turn is 360°, and a right angle is a quarter turn, 90°.",
-                      [](Ref<Node> page) { AngleExample(page, 90, 0); }},
-                     {"An acute angle is less than 90°. An obtuse angle is between 90° and 180°. A reflex angle is "
-                      "more than 180°.",
-                      KindsOfAngle}},
-          .seconds = 180,
-          .startsWithBegin = true};
+  return {
+      .level = "Lvl_p21",
+      .title = "Banana Bait",
+      .goal = Words(kGoal),
+      .howToPlay = {{Words(kMission), kit::PictureRow({"art/characters/vorby", "stock/monkey", "→", "stock/banana"})},
+                    {Words(kHeadMonkey), TroopExample},
+                    {Words(kFireHelp), story::PointsPicture(40, 20)}},
+      .theory = {{Words(kWhatIsAnAngle), [](Ref<Node> page) { AngleExample(page, 90, 0); }},
+                 {Words(kKindsOfAngle), KindsOfAngle}},
+      .seconds = 180,
+      .startsWithBegin = true};
 }
 
 void Build(Scene& scene) {
+  scene.camera()->Add<TextReader>("Reravezud/BananaBait");
   Jungle(scene);
   const Ref<Object> pile = NewObject(scene, "Banana Pile", kBananaPile);
   for (const Vec3 at : {Vec3{-0.7f, 0}, Vec3{0.7f, 0}, Vec3{0, 0.6f}}) AddSprite(pile, "stock/banana", at, 1.3f);
   const Ref<Panel> board = kit::Card(scene, kBoard, kBoardSize);
   board->SetName("Board");
-  AddLabel(board, "How big is this angle?", {0, 2.55f}, {.size = 7, .box = {8.8f, 1}});
+  AddLabel(board, Words(kQuestion), {0, 2.55f}, {.size = 7, .box = {8.8f, 1}});
   const auto game = kit::Minigame<Reravezud_BananaBait>(scene, Options());
   game->object()->SetPosition({16, 9});
   game->shapeHolder = board;
@@ -169,13 +166,12 @@ void Build(Scene& scene) {
   game->teleportBeam = Ray();
   game->crosshair = AddSprite(scene, "art/gallery/reticle", {16, 11}, 1.6f)->object();
   game->crosshair->SetName("Crosshair");
-  game->loseAnim =
-      kit::Sign(scene, {16, 8}, {16, 2.6f}, "Oh no! The monkeys found the bananas!", 10, kit::kStop)->object();
+  game->loseAnim = kit::Sign(scene, {16, 8}, {16, 2.6f}, Words(kLost), 10, kit::kStop)->object();
   game->loseAnim->SetActive(false);
 
   const Ref<Object> controls = NewObject(scene, "Controls");
   controls->SetLayer(Layer::Hud);
-  const auto fire = kit::Button(controls, kFirePlace, "Fire",
+  const auto fire = kit::Button(controls, kFirePlace, Words(kFireWord),
                                 {.size = {5.4f, 1.9f}, .colour = kit::kAttention, .fontSize = 9, .name = "Fire"});
   fire->OnTap(game, &Reravezud_BananaBait::Fire)->hotkey = "space";
   game->controls.push_back(fire->object());

@@ -11,6 +11,8 @@
 #include "story/vevuzi/common/look.h"
 #include "story/vevuzi/dadiro_vorov/controller.h"
 #include "texts/text_reader.h"
+#include "topics/common/figure.h"
+#include "topics/common/pictures/number_line.h"
 
 namespace vorby::vevuzi::dadiro_vorov {
 namespace {
@@ -94,17 +96,29 @@ void AddBlizzard(Scene& scene) {
   snow->overLife = {kWhite, kWhite, kWhite.WithAlpha(0)};
 }
 
+/// A help picture across the page: marks from `low` to `high`, every one labelled, with a jump from `from` to `to` and
+/// the answer pointed at.
+std::function<void(Ref<Node>)> CountingLine(int low, int high, int from, int to) {
+  topics::pictures::NumberLineParts line;
+  for (int mark = low; mark <= high; ++mark) line.labels.push_back(std::to_string(mark));
+  const auto place = [low](int value) { return static_cast<float>(value - low); };
+  line.jump = {place(from), place(to), fmt::format("{}{}°", to > from ? "+" : "-", std::abs(to - from))};
+  line.pointers = {{place(to), fmt::format("{}°", to)}};
+  return [figure = topics::pictures::NumberLine(line)](Ref<Node> page) {
+    topics::DrawFigure(page, figure, {{-11, -3}, {11, 3}});
+  };
+}
+
 kit::MinigameOptions Options() {
-  return {
-      .level = "Lvl_pr15",
-      .title = "Dadiro Vorov",
-      .goal = story::Paragraph(kHelp),
-      .howToPlay = {{story::Paragraph(kMission),
-                     kit::PictureRow({"stock/wood", "+10°", "stock/fire", "stock/ice", "-10°"})},
-                    {story::Paragraphs({kWarmHint, kCoolHint}), story::PointsPicture(50, 0)}},
-      .theory = {{story::Lesson(kThroughZero, kThroughZero + 1), story::Workings({"-3 + 5", "-2, -1, 0, 1, 2", "= 2"})},
-                 {story::Lesson(kHigherLower, kHigherLower + 1), story::Workings({"5 - 12 = -7", "-20 + 12 = -8"})}},
-      .seconds = 300};
+  return {.level = "Lvl_pr15",
+          .title = "Dadiro Vorov",
+          .goal = story::Paragraph(kHelp),
+          .howToPlay = {{story::Paragraph(kMission),
+                         kit::PictureRow({"stock/wood", "+10°", "stock/fire", "stock/ice", "-10°"})},
+                        {story::Paragraphs({kWarmHint, kCoolHint}), story::PointsPicture(50, 0)}},
+          .theory = {{story::Lesson(kThroughZero, kThroughZero + 1), CountingLine(-5, 5, -3, 2)},
+                     {story::Lesson(kHigherLower, kHigherLower + 1), CountingLine(-8, 6, 5, -7)}},
+          .seconds = 300};
 }
 
 void Build(Scene& scene) {

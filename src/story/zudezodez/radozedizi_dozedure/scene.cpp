@@ -408,7 +408,7 @@ void Build(Scene& scene) {
   };
   const Vec2 shop{kShopX.x, kShopTop};
   tut->AddStage({hint({kSpendWisely, kTapADefence}), kit::PointingHand(tut, shop + Vec2{-1.6, 0})});
-  tut->AddStage({hint({kTapThePath, kTapTheGrass, kHighlights})});
+  tut->AddStage({hint({kTapThePath, kTapTheGrass})});
   tut->AddStage({hint({kAnswerPurchase})});
   tut->AddStage({hint({kKeepBuying}), kit::PointingHand(tut, kWaveButton)});
   tut->AddStage({hint({kAnswerChange})});
