@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "pilot/pilot.h"
-#include "service/zavad_save.h"
+#include "story/common/story_mode.h"
 
 namespace vorby::vodovadi {
 namespace {
@@ -18,19 +18,7 @@ TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
   };
   for (const auto& game : games) {
     Pilot pilot;
-    pilot.Open("App/Menu", [&] {
-      ZavadSave::save->currentApp = kFractionsApp;
-      ZavadSave::save->CurrentApp().abilityLevel = 1;
-      ZavadSave::save->CurrentApp().rating = 100;
-    });
-    pilot.Wait(2);
-    pilot.Tap("Story Mode");
-    for (const char* button : {game.level, "Select Level", "Play"}) {
-      pilot.Wait(4);
-      pilot.Tap(button);
-    }
-    pilot.WaitForScene(game.scene);
-    pilot.Wait(1);
+    story::OpenFromStoryMode(pilot, kFractionsApp, game.level, game.scene);
     EXPECT_TRUE(pilot.Sees(game.goal)) << game.level;
   }
 }
