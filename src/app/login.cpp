@@ -9,6 +9,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/secrets.h"
 #include "framework/kit/buttons.h"
@@ -80,6 +81,9 @@ void ZuraLogin::Start() {
 }
 
 void ZuraLogin::Update() {
+  // A field hands Enter to `Submit` itself; after a tick, or a tap beside the fields, none has the focus.
+  const bool typing = school->focused() || username->focused() || password->focused();
+  if (input::KeyPressed("return") && !typing) Submit();
   // The pupil may have started typing before the list of schools has come.
   if (schoolsHaveCome_ || !ZavadSave::save->allSchools) return;
   schoolsHaveCome_ = true;
@@ -157,8 +161,11 @@ void ZuraLogin::ToggleShowPassword() {
   showPasswordButton->face->Child("Slash")->SetActive(password->options.secret);
 }
 
-void ZuraLogin::SubmitPassword() {
-  if (username->text().empty() || password->text().empty()) return username->Focus();
+void ZuraLogin::Submit() {
+  if (loggingInPage->activeSelf() || errorPage->activeSelf()) return;
+  if (schoolID_ == kNoSchool && school->focused()) SelectSchool(0);
+  if (username->text().empty()) return username->Focus();
+  if (password->text().empty()) return password->Focus();
   Login();
 }
 
@@ -190,7 +197,8 @@ void ZuraLogin::Error(const LoginError& error) {
 
 void ZuraLogin::CloseError(bool retry) {
   errorPage->SetActive(false);
-  if (retry) Login();
+  if (!retry) return;
+  schoolID_ == kNoSchool ? school->Focus() : password->Focus();
 }
 
 Routine ZuraLogin::Return() {

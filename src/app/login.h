@@ -38,10 +38,11 @@ class ZuraLogin : public Component {
   void SelectSchool(size_t index);
   void RepickSchool();
   void ToggleShowPassword();
-  /// Enter in the password field.
-  void SubmitPassword();
+  /// Enter, in any field or none: signs in once the form is filled, else goes to the field that is still empty.
+  void Submit();
   void Login();
   void CancelLoginEarly();
+  /// "Try again" returns to the form, in the field to mend; "Close" only closes the error.
   void CloseError(bool retry);
 
   void Start() override;

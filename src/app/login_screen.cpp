@@ -42,7 +42,7 @@ void SchoolPicker(Ref<ZuraLogin> login, Ref<Node> form) {
   login->school =
       Field(form, kSchoolY, "art/ui/search", {.name = "School", .size = kFieldSize, .placeholder = "School"});
   login->school->onChange = login->school->onFocus = Call(login, &ZuraLogin::RefreshSchools);
-  login->school->onSubmit = Call(login, &ZuraLogin::SelectSchool, 0);
+  login->school->onSubmit = Call(login, &ZuraLogin::Submit);
 
   const auto chosen =
       kit::Button(form, {kFieldX, kSchoolY}, "", {.size = kFieldSize, .colour = kit::kCalm, .name = "ChosenSchool"});
@@ -65,8 +65,7 @@ void NameAndPassword(Ref<ZuraLogin> login, Ref<Node> form) {
   username->next = password;
   password->next = login->school->next = username;
   username->onFocus = password->onFocus = Call(login, &ZuraLogin::CloseSchools);
-  username->onSubmit = Call(password, &TextField::Focus);
-  password->onSubmit = Call(login, &ZuraLogin::SubmitPassword);
+  username->onSubmit = password->onSubmit = Call(login, &ZuraLogin::Submit);
   login->username = username;
   login->password = password;
 

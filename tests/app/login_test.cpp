@@ -91,6 +91,35 @@ TEST_F(Login, AWrongPasswordIsExplainedAndCanBeMendedWithoutRetyping) {
   pilot.WaitUntil([&] { return hub->active(); });
 }
 
+TEST_F(Login, EnterSignsInFromAnyFieldOrATickAndTryAgainGoesBackToTheForm) {
+  OpenPastThePolicy();
+  FillIn("rockets");
+  for (const char* last : {"Username", "Remember me"}) {
+    SCOPED_TRACE(last);
+    pilot.Tap(last);
+    pilot.Key("return");
+    pilot.WaitFor("not quite right");
+    pilot.Tap("Try again");
+    pilot.Wait(1);
+    EXPECT_FALSE(pilot.Sees("not quite right"));
+    EXPECT_TRUE(screen->password->focused());
+  }
+  pilot.Key("backspace");
+  pilot.Key("return");
+  pilot.WaitUntil([&] { return hub->active(); });
+}
+
+TEST(LoginWithAMouse, ClickingAFieldRaisesNoKeysOverTheLogInButton) {
+  Pilot pilot(PilotOptions{.mouse = true});
+  prefs::SetInt("CheckedPolicy", 1);
+  const Ref<ZuraLogin> screen = LoginScreen({}, NewObject({}, "HubContent"));
+  pilot.Wait(0.5f);
+  pilot.Tap("School");
+  EXPECT_TRUE(screen->school->focused());
+  EXPECT_FALSE(Find("ScreenKeys"));
+  EXPECT_TRUE(pilot.CanTap("Log in"));
+}
+
 TEST_F(Login, TooManyTriesTellTheWaitInAPupilsWords) {
   OpenPastThePolicy();
   Answer("/oauth/token", {429, R"({"message":"Too many tries","retry_after":90})", "429 Too Many Requests"});
@@ -121,6 +150,7 @@ TEST_F(Login, ASlowSignInCanBeCancelledAndTimesOut) {
   pilot.WaitFor("400: You stopped");
 
   pilot.Tap("Try again");
+  pilot.Tap("Log in");
   ZavadSave::save->StopAllRoutines();
   pilot.Wait(59);
   EXPECT_TRUE(pilot.Sees("Logging in"));

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/keypads.h"
+#include "framework/kit/message_box.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/answer_boxes.h"
 #include "framework/minigame/answer_typing.h"
@@ -63,6 +64,41 @@ TEST(Minigame, WaitsOnItsStartPageAndPausesForHelpAndIdleness) {
   pilot.Wait(100);
   EXPECT_TRUE(pilot.Sees("Continue"));
   EXPECT_NEAR(GenericSettings::Current()->timeCount, 31, 1);
+}
+
+TEST(Minigame, EscapePausesClosesTheSettingsAndResumes) {
+  Pilot pilot(kScene, {.mouse = true});
+  pilot.Key("escape");
+  EXPECT_TRUE(pilot.CanTap("Play"));
+  pilot.Tap("Play");
+  pilot.Key("escape");
+  EXPECT_TRUE(pilot.Sees("Continue"));
+  EXPECT_FALSE(pilot.CanTap("Point"));
+
+  pilot.Tap("Settings");
+  EXPECT_TRUE(pilot.CanTap("Volume"));
+  pilot.Key("escape");
+  EXPECT_FALSE(pilot.CanTap("Volume"));
+  EXPECT_TRUE(pilot.Sees("Continue"));
+
+  pilot.Key("escape");
+  EXPECT_TRUE(pilot.CanTap("Point"));
+  const std::string before = pilot.Read("Timer");
+  pilot.Wait(2);
+  EXPECT_NE(pilot.Read("Timer"), before);
+  pilot.Key("escape");
+  EXPECT_TRUE(pilot.Sees("Continue"));
+}
+
+TEST(MessageBox, EscapeClosesItWithoutChoosing) {
+  Pilot pilot;
+  bool left = false;
+  kit::ShowMessageBox({}, {.name = "Leaving", .title = "Leave?"},
+                      {{"Leave", kit::kStop, [&] { left = true; }}, {"Stay"}});
+  EXPECT_TRUE(pilot.CanTap("Stay"));
+  pilot.Key("escape");
+  EXPECT_FALSE(pilot.CanTap("Stay"));
+  EXPECT_FALSE(left);
 }
 
 TEST(Minigame, EachBandPaysItsExperienceOnce) {

@@ -29,6 +29,7 @@ struct State {
   Vec2 position{-1, -1};
   bool present = false;
   bool byFinger = false;
+  bool pressedByMouse = false;
   std::optional<int> heldBy;  ///< the finger, or the mouse, that is the pointer
   std::set<int> otherFingers;
   KeySet keysHeld;
@@ -79,6 +80,7 @@ void ApplyToPointer(State& state, const Event& event) {
   state.byFinger = isFinger;
   if (event.type == Event::Type::PointerDown) {
     state.heldBy = event.finger;
+    state.pressedByMouse = !isFinger;
     state.now.pressed = true;
   } else if (event.type == Event::Type::PointerUp) {
     state.now.released = std::exchange(state.heldBy, std::nullopt).has_value();
@@ -148,6 +150,7 @@ bool PointerPresent() { return Input().present; }
 bool PointerHeld() { return Input().heldBy.has_value(); }
 bool PointerPressed() { return Input().now.pressed; }
 bool PointerReleased() { return Input().now.released; }
+bool PressedByMouse() { return Input().pressedByMouse; }
 float Wheel() { return Input().now.wheel; }
 
 bool KeyHeld(std::string_view key) { return Input().keysHeld.contains(key); }

@@ -18,6 +18,8 @@ bool PointerPresent();
 bool PointerHeld();
 bool PointerPressed();
 bool PointerReleased();
+/// Whether the last press was the mouse's rather than a finger's. A computer with a mouse has real keys too.
+bool PressedByMouse();
 /// Notches turned in this frame, away from the user being positive.
 float Wheel();
 

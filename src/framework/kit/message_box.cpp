@@ -22,6 +22,7 @@ MessageBox ShowMessageBox(Ref<Node> parent, const MessageBoxOptions& options,
     style.colour = choice.colour;
     style.icon = choice.icon;
     box.buttons.push_back(Button(dialog.card, place, choice.text, style)->OnTap(choice.action ? choice.action : close));
+    if (!choice.action) box.buttons.back()->hotkey = "escape";
   }
   return box;
 }

@@ -27,7 +27,7 @@ struct MessageBoxOptions {
 struct MessageChoice {
   std::string text;
   Colour colour;
-  /// Without one, the button destroys the box.
+  /// Without one, the button destroys the box, and so does Escape.
   std::function<void()> action;
   Picture icon;
 };

@@ -135,10 +135,12 @@ void Reset::ShowMainPage() {
   const auto listen = kit::ListenButton(card, {8.4, 1.5}, goal);
   if (options.speakGoal && !used_) listen->ReadMessage();
 
-  const std::string play = MenuText(used_ ? MenuWord::Continue : MenuWord::PlayGame);
-  kit::Button(card, {0, -2.6}, play, {{11, 2.4}, kit::kGo, "art/ui/play", 11, "Play", 0.7f})
-      ->OnTap(this, &Reset::Play)
-      ->hotkey = "return";
+  const std::string playText = MenuText(used_ ? MenuWord::Continue : MenuWord::PlayGame);
+  const Ref<GenericMenus> play =
+      kit::Button(card, {0, -2.6}, playText, {{11, 2.4}, kit::kGo, "art/ui/play", 11, "Play", 0.7f})
+          ->OnTap(this, &Reset::Play);
+  play->hotkey = "return";
+  if (used_) play->otherHotkey = "escape";
 
   constexpr Vec2 kSmall{6.1, 1.7};
   constexpr float kRow = -5.3f, kStep = 6.45f;

@@ -67,7 +67,7 @@ void Close(Ref<Object>& page) {
 void ZavadSettingsMenu::DropDown() {
   if (dropDown_) return Close(dropDown_);
   dropDown_ = kit::Overlay({}, "SettingsDropDown", Layer::Popup, 0.45f);
-  dropDown_->Child("Shade")->Add<GenericMenus>()->OnTap(this, &ZavadSettingsMenu::DropDown);
+  dropDown_->Child("Shade")->Add<GenericMenus>()->OnTap(this, &ZavadSettingsMenu::DropDown)->hotkey = "escape";
 
   const Ref<Panel> card = kit::Card(dropDown_, {}, kEntrySize, kit::kSpaceLight);
   const Ref<Object> list = NewObject(card, "Entries");

@@ -1,6 +1,7 @@
 #include "framework/widgets/generic_menus.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
@@ -83,10 +84,15 @@ void GenericMenus::Click() {
 }
 
 void GenericMenus::Update() {
-  if (hotkey.empty() || !canPress_ || !input::KeyPressed(hotkey) || !Reachable()) return;
+  // The press that brought it up, such as Escape on the pause page's play button, is not meant for it too.
+  if (!canPress_ || FrameCount() == shownFrame_ || !Reachable()) return;
+  const auto pressed = [](const std::string& key) { return !key.empty() && input::KeyPressed(key); };
+  if (!pressed(hotkey) && !pressed(otherHotkey)) return;
   PlayClick();
   Click();
 }
+
+void GenericMenus::OnEnable() { shownFrame_ = FrameCount(); }
 
 void GenericMenus::OnDisable() {
   hovered_ = held_ = false;

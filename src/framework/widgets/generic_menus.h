@@ -30,8 +30,10 @@ class GenericMenus : public Component {
   float waitDelay = 0.12f;
   /// Called when a press ends, wherever the pointer is.
   std::function<void()> onRelease;
-  /// A key that taps it too.
+  /// A key that taps it too, while it is reachable.
   std::string hotkey;
+  /// A second such key, as Escape for the button that resumes a paused game.
+  std::string otherHotkey;
 
   // Its looks; any may be empty. The face sinks onto the lip while pressed, so put extra pictures on the face.
   Ref<Object> face;
@@ -67,6 +69,7 @@ class GenericMenus : public Component {
   virtual void Click();
 
   void Update() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnPointerEnter() override;
   void OnPointerExit() override;
@@ -83,6 +86,7 @@ class GenericMenus : public Component {
   std::function<void()> action_;
   std::string reason_;
   bool canPress_ = true;
+  int64_t shownFrame_ = -1;
   bool currentToggle_ = false;
   bool hovered_ = false;
   bool held_ = false;

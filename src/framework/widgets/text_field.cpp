@@ -129,7 +129,7 @@ void TextField::MoveCaret(int place) {
 }
 
 void TextField::ShowKeys() {
-  if (keys_ || device::HasScreenKeyboard()) return;
+  if (keys_ || device::HasScreenKeyboard() || input::PressedByMouse()) return;
   const bool fieldIsLow = OnStage(this, position()).y - options.size.y / 2 < kKeysHeight;
   const Vec2 size{kStage.size().x, options.digitsOnly ? kDigitKeyPitch + kPadding : kKeysHeight};
   const Vec2 centre{kStageCentre.x, fieldIsLow ? kStage.max.y - size.y / 2 : size.y / 2};

@@ -27,7 +27,8 @@ struct TextFieldOptions {
 };
 
 /// A box with a caret. One field at a time has the focus, which a tap gives and a press elsewhere takes away.
-/// It raises the device's keyboard. Where there is none it shows our own keys, until a real key is typed; they cover
+/// It raises the device's keyboard. Where there is none it shows our own keys, unless a mouse gave the focus or until a
+/// real key is typed; they cover
 /// the stage up to `kKeysHeight`, or as much from the top when the field lies lower than that.
 class TextField : public Component {
  public:
