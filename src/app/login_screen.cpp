@@ -2,6 +2,7 @@
 #include "app/login.h"
 #include "app/version_notice.h"
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
 #include "engine/runtime.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -21,7 +22,7 @@ constexpr float kIconX = -6.9f, kFieldX = 0.9f;
 constexpr float kSchoolY = 3.95f, kUsernameY = 1.85f, kPasswordY = -0.25f, kTicksY = -2.3f;
 
 void Backdrop(Ref<Node> screen) {
-  const Ref<Panel> sky = AddPanel(screen, kStageCentre, kStage.size(), Hex(0x3B2B88));
+  const Ref<Panel> sky = AddPanel(screen, kStageCentre, kFullestScreen.size(), Hex(0x3B2B88));
   sky->bottomColour = Hex(0x8565DD);
   AddBox(sky, sky->size);
   kit::Stars(screen)->SetLayer(screen->layer());

@@ -2,6 +2,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/screen.h"
 #include "framework/effects/decorations.h"
 #include "framework/kit/panels.h"
 #include "framework/settings/settings_menu.h"
@@ -38,18 +39,20 @@ void ToggleAnimation() {
 
 void TopBar(Ref<Node> parent) {
   const auto bar = NewObject(parent, "TopBar", {0, kBarY})->Add<PupilDisplay>();
-  bar->avatar = AddSprite(AddPanel(bar, {1.5, 0}, {1.9, 1.9}, kit::kCalm, 0.55f), "art/characters/vorby", {}, 1.6f);
+  const Ref<Panel> frame = KeepToEdges(AddPanel(bar, {1.5, 0}, {1.9, 1.9}, kit::kCalm, 0.55f), {-1, 0});
+  bar->avatar = AddSprite(frame, "art/characters/vorby", {}, 1.6f);
   bar->avatar->size = {1.6, 1.6};
   bar->greeting = AddLabel(bar, "", {9.9, 0},
                            {.size = 11, .colour = kWhite, .box = {14, 1.9}, .align = Align::Left, .name = "Greeting"});
   bar->greeting->tags = bar->greeting->wrap = false;
+  KeepToEdges(bar->greeting, {-1, 0});
 
   bar->coins = kit::Counter(bar, {20.1, 0}, 5, "art/ui/coin", "", "Coins");
   bar->coins->parent()->Add<CoinRandomSparkle>()->coins = {bar->coins->parent()->Child("coin")};
-  TickButton(bar, {26.2, 0}, {6.4, 1.7}, "Animations off", [] {
-    return ZavadSave::save->disableAnimations;
-  })->OnTap(ToggleAnimation);
-  kit::SettingsButton(bar, {30.65, 0}, {.languages = true});
+  const auto tick =
+      TickButton(bar, {26.2, 0}, {6.4, 1.7}, "Animations off", [] { return ZavadSave::save->disableAnimations; });
+  KeepToEdges(tick, {1, 0})->OnTap(ToggleAnimation);
+  KeepToEdges(kit::SettingsButton(bar, {30.65, 0}, {.languages = true}), {1, 0});
 }
 
 }  // namespace vorby::hub

@@ -207,13 +207,15 @@ TEST_F(Render, ACameraReadsItsViewBackExactlyAndKeepsItAsAPng) {
   EXPECT_EQ(kept->pixels, shot.pixels);
 }
 
-TEST_F(Render, TheStageIsLetterboxedAndWhatIsOutOfSightCostsNothing) {
-  AddPanel({}, kStageCentre, {90, 90}, kRed);
+TEST_F(Render, TheStageIsCentredWithTheWorldAroundItAndWhatIsOutOfSightCostsNothing) {
+  AddPanel({}, kStageCentre, kStage.size(), kRed);
+  AddPanel({}, {16, 19}, {32, 2}, kBlue);
   for (int i = 0; i < 50; ++i) AddSprite({}, Flag(), {40 + i, 9}, 2);
   const Image image = CaptureFrame(320, 200, &stats_);
-  EXPECT_THAT(image.At(0, 9), Is(kBlack));
+  EXPECT_THAT(image.At(0, 9), Is(kBlue));
   EXPECT_THAT(image.At(0, 10), Is(kRed));
-  EXPECT_EQ(stats_.vertices, 4);
+  EXPECT_THAT(image.At(0, 190), Is(kBlack));
+  EXPECT_EQ(stats_.vertices, 8);
 }
 
 TEST_F(Render, PicturesStayRightWhileTheAtlasFillsAndIsEmptied) {

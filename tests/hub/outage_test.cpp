@@ -21,7 +21,8 @@ using menu::Go;
 using menu::IsOpen;
 
 constexpr char kWorkoutLevel[] = "Levels/Heim/AnagramSpelling/Stage1";
-constexpr float kRetrySeconds = 31;
+/// The longest that a waiting upload sleeps before it is tried again (30 s, give or take half), and a second.
+constexpr float kRetrySeconds = 46;
 constexpr int kAnswers = 3;
 
 void WaitForAddition(Pilot& pilot) { pilot.WaitForScene(ZavadSave::save->allAppInfo[kAdditionApp].gamePath); }

@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
 #include "engine/text/label.h"
 
 namespace vorby {
@@ -48,7 +49,7 @@ std::vector<std::string> LabelFaults(const Pilot& pilot) {
     const Rect ink = InkOf(*seen);
     const long pixels = std::lround(EmOnStage(seen->label) * kPixelsPerUnit);
     if (seen->label->overflows()) report("overflows its box");
-    if (!kStage.Contains(ink.min) || !kStage.Contains(ink.max)) report("lies partly off the stage");
+    if (!Screen().Contains(ink.min) || !Screen().Contains(ink.max)) report("lies partly off the screen");
     if (pixels < kLeastPixels) report(fmt::format("is only {} px", pixels));
     for (auto behind = texts.begin(); behind != seen; ++behind) {
       // The same text twice in one place is a shadow.

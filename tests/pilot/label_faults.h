@@ -5,7 +5,7 @@
 
 namespace vorby {
 
-/// A sentence for each visible label that overflows its box, lies partly off the stage, overlaps another or is too
+/// A sentence for each visible label that overflows its box, lies partly off the screen, overlaps another or is too
 /// small for a child.
 std::vector<std::string> LabelFaults(const Pilot& pilot);
 

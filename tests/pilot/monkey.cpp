@@ -2,6 +2,7 @@
 
 #include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
 #include "pilot/watchdog.h"
 
 namespace vorby {
@@ -80,14 +81,14 @@ class Monkey {
 
   /// Mostly a point at which some collider is uncovered, each such collider being as likely as any other.
   Vec2 Target() {
-    if (random_.Chance(kChanceOfAnywhere)) return PointIn(kStage);
+    if (random_.Chance(kChanceOfAnywhere)) return PointIn(Screen());
     for (std::vector<Ref<Collider>> colliders = FindAll<Collider>(); !colliders.empty();) {
       const Ref<Collider> collider = random_.Take(colliders);
       if (!collider->live() || !collider->pickable) continue;
       const Vec2 point = OnStage(collider, Vec3(PointIn(collider->bounds()), collider->position().z));
       if (Pick(point) == collider) return point;
     }
-    return PointIn(kStage);
+    return PointIn(Screen());
   }
 
   Pilot& pilot_;

@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "engine/render/frame.h"
+#include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "framework/kit/panels.h"
 #include "pilot/sight.h"
@@ -93,6 +94,7 @@ Pilot::Pilot(PilotOptions options) : options_(std::move(options)) {
   if (!options_.schoolUrl.empty()) run.settings[setting::kLiveSite] = options_.schoolUrl;
   UseEdition(std::make_unique<SchoolEdition>());
   runtime_ = std::make_unique<Runtime>(std::move(run));
+  SetScreenSize(options_.width, options_.height);
   for (const auto& prepare : SetUps()) prepare(*this);
 }
 

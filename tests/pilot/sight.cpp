@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
 #include "engine/scene/walk.h"
 #include "engine/text/label.h"
 
@@ -39,7 +40,7 @@ std::vector<SeenText> VisibleTexts() {
     if (label->oneSided && (label->rotation() * Vec3{0, 0, 1}).z <= 0) return;
     const Rect world = label->bounds();
     const Rect area = AreaOnStage(label, world);
-    if (std::min(area.size().x, area.size().y) < kLeastVisibleSize || !area.Overlaps(kStage)) return;
+    if (std::min(area.size().x, area.size().y) < kLeastVisibleSize || !area.Overlaps(Screen())) return;
     if (appearance.clip && !appearance.clip->Contains(world.centre())) return;
     byDepth[FrontKey(appearance, label->position().z)] = {label, label->plainText(), area};
   });

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "editions/school/school_edition.h"
@@ -18,6 +19,12 @@ class TestEdition : public SchoolEdition {
   /// What the games handed in, and how they were left; both also go on to the school edition.
   std::vector<GameResult> results;
   std::vector<GameKind> left;
+
+  /// The answers that the last game handed in with its result; it throws when there are none.
+  const Submission& answers() const {
+    if (results.empty() || !results.back().answers) throw std::runtime_error("no game has handed in its answers");
+    return *results.back().answers;
+  }
 
   bool Has(Feature feature) const override {
     return on.count(feature) > 0 || (off.count(feature) == 0 && SchoolEdition::Has(feature));

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/runtime.h"
 #include "engine/scene/walk.h"
 
@@ -63,11 +64,11 @@ const FrameHook kDispatch(Phase::Pointer, Dispatch);
 }  // namespace
 
 Ref<Collider> Pick(Vec2 stagePoint) {
-  if (!kStage.Contains(stagePoint)) return {};  // what waits behind the window's black bars cannot be seen
+  if (!Screen().Contains(stagePoint)) return {};  // what lies beyond the window's edges cannot be seen
   const Ray stageRay{{stagePoint, kFarBehind}, {0, 0, 1}};
   std::vector<Sight> sights;
   for (const Ref<Camera>& camera : Cameras()) {
-    if (camera->picks && !camera->target && camera->viewport.Contains(stagePoint)) {
+    if (camera->picks && !camera->target && ReachingEdges(camera->viewport).Contains(stagePoint)) {
       sights.push_back({camera->RayThrough(stagePoint), camera->groups});
     }
   }

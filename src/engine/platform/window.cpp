@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/render/frame.h"
 #include "engine/render/geometry.h"
+#include "engine/render/screen.h"
 
 namespace vorby {
 namespace {
@@ -22,7 +23,7 @@ constexpr int kLeastWidth = 480, kLeastHeight = 270;
 constexpr double kMostFramesAtOnce = 8;
 /// Where between two frames the clock starts, so that a 60 Hz display's jitter never drops or doubles one.
 constexpr double kMidFrame = 0.5;
-constexpr Vec2 kOffStage{-1, -1};
+constexpr Vec2 kOffStage{-1000, -1000};
 
 struct KeyName {
   SDL_Keycode key;
@@ -139,13 +140,14 @@ int Window::TakeDueFrames() {
 void Window::Frame(Runtime& runtime) {
   SDL_Window* const window = window_.handle();
   for (SDL_Event event; SDL_PollEvent(&event);) Report(window, event);
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(window, &width, &height);
+  SetScreenSize(width, height);
 
   const int due = TakeDueFrames();
   for (int i = 0; i < due && !runtime.finished(); ++i) runtime.Step();
   if (due == 0 || (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0) return;
 
-  int width = 0, height = 0;
-  SDL_GL_GetDrawableSize(window, &width, &height);
   RenderFrame(width, height);
   SDL_GL_SwapWindow(window);
 }

@@ -5,6 +5,7 @@
 #include "engine/render/geometry.h"
 #include "engine/render/painter.h"
 #include "engine/render/picture_source.h"
+#include "engine/render/screen.h"
 #include "engine/runtime.h"
 
 namespace vorby {
@@ -52,10 +53,13 @@ class Frame {
   ~Frame() { graphics->atlas.Tidy(); }
 
   void DrawStage(unsigned framebuffer, int width, int height) {
-    const View stage = View::OfStage(Letterbox(width, height));
+    // The stage keeps its place and scale in the window; what lies beyond it is drawn too, out to the window's edges.
+    View stage = View::OfStage(Letterbox(width, height));
+    stage.area = {{}, {width, height}};
+    const Rect shown = ShownArea(width, height);
     DrawSurface(framebuffer, width, height, kBlack, [&] {
       PaintView(stage, kClear, 0, [](const Appearance& a) { return a.layer == Layer::Sky; });
-      for (const Ref<Camera>& camera : stageCameras_) PaintViewport(*camera, stage);
+      for (const Ref<Camera>& camera : stageCameras_) PaintViewport(*camera, stage, shown);
       PaintView(stage, kClear, 0, [](const Appearance& a) { return a.layer >= Layer::Hud; });
     });
   }
@@ -84,10 +88,11 @@ class Frame {
     if (work_ == Work::Draw) graphics->batcher.Draw(framebuffer, width, height, background);
   }
 
-  void PaintViewport(const Camera& camera, const View& stage) {
+  void PaintViewport(const Camera& camera, const View& stage, Rect shown) {
     const auto inPixels = [&](Vec2 point) { return stage.projection.Point(point).xy(); };
     View view = View::Of(camera, {inPixels(camera.viewport.min), inPixels(camera.viewport.max)});
-    view.area = Intersection(WholePixels(view.area), stage.area);
+    const Rect reach = ReachingEdges(camera.viewport, shown);
+    view.area = Intersection(WholePixels({inPixels(reach.min), inPixels(reach.max)}), stage.area);
     if (view.area.size().x > 0 && view.area.size().y > 0) PaintCamera(camera, view, 0);
   }
 

@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "engine/render/particles.h"
+#include "engine/render/screen.h"
 #include "framework/effects/animation_switches.h"
 
 namespace vorby::kit {
 namespace {
 
 constexpr float kStageWidth = kStage.size().x;
+/// Scenery reaches past the stage to the edges of the widest and the tallest screens.
+constexpr Rect kReach = kFullestScreen;
 /// Neighbouring pictures overlap by this much, so that no hairline shows between them.
 constexpr float kOverlap = 0.06f;
 
@@ -47,7 +50,7 @@ class GentleMotion : public Component {
   float phase_, pace_;
 };
 
-/// Crosses the stage from left to right, again and again.
+/// Crosses the screen from left to right, again and again.
 class Drifter : public Component {
  public:
   Drifter(float speed, float margin) : speed_(speed), margin_(margin) {}
@@ -55,7 +58,8 @@ class Drifter : public Component {
   void Update() override {
     if (AnimationsOff()) return;
     Vec3 place = localPosition();
-    place.x = Wrap(place.x + margin_ + speed_ * DeltaTime(Clock::Real), kStageWidth + 2 * margin_) - margin_;
+    const float from = kReach.min.x - margin_, across = kReach.size().x + 2 * margin_;
+    place.x = Wrap(place.x - from + speed_ * DeltaTime(Clock::Real), across) + from;
     SetLocalPosition(place);
   }
 
@@ -108,7 +112,11 @@ Ref<Object> NewLand(Ref<Node> parent, const char* name, const LandOptions& optio
   return land;
 }
 
+float Area(Rect r) { return r.size().x * r.size().y; }
+
+/// Land that stands on the stage's foot goes on down to the screen's.
 Rect Band(const LandOptions& options, float from, float to) {
+  if (from <= kStage.min.y) from = std::min(from, kReach.min.y);
   return {{options.left - kStageWidth, from}, {options.right + kStageWidth, to}};
 }
 
@@ -147,16 +155,23 @@ void ScatterPebbles(Ref<Node> land, float top, Colour colour, const LandOptions&
   }
 }
 
-/// Covers the area with a whole number of square-ish tiles.
+/// Covers the area with a whole number of square-ish tiles. Sides on the stage's edges go on, tile by tile, to the
+/// screen's.
 Ref<Object> Tiled(Ref<Node> parent, const char* name, Picture tile, Rect area, Colour colour) {
   constexpr float kTileSide = 4, kJointShade = 0.2f;
   auto surface = InBackdrop(NewObject(parent, name));
-  Fill(surface, area, colour.Darker(kJointShade));
   const float side = std::min({kTileSide, area.size().x, area.size().y});
   const int columns = std::lround(area.size().x / side), rows = std::lround(area.size().y / side);
   const Vec2 size{area.size().x / columns, area.size().y / rows};
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
+  const Rect reach = ReachingEdges(area, kReach);
+  const auto extra = [](float beyond, float tile) { return static_cast<int>(std::ceil(beyond / tile - 1e-3f)); };
+  const int left = extra(area.min.x - reach.min.x, size.x), right = extra(reach.max.x - area.max.x, size.x);
+  const int below = extra(area.min.y - reach.min.y, size.y), above = extra(reach.max.y - area.max.y, size.y);
+  const Vec2 from = area.min - Vec2{left * size.x, below * size.y};
+  const Vec2 to = area.max + Vec2{right * size.x, above * size.y};
+  Fill(surface, {from, to}, colour.Darker(kJointShade));
+  for (int row = -below; row < rows + above; ++row) {
+    for (int column = -left; column < columns + right; ++column) {
       const Vec2 corner = area.min + Vec2{column * size.x, row * size.y};
       Stretched(surface, tile, {corner, corner + size}, colour);
     }
@@ -174,9 +189,14 @@ Ref<Object> HeavenlyBody(Ref<Node> parent, const char* name, Picture picture, Ve
 }  // namespace
 
 Ref<Panel> Sky(Ref<Node> parent, Colour top, Colour bottom) {
-  auto sky = InSky(AddPanel(parent, kStageCentre, kStage.size() + Vec2{kOverlap, kOverlap}, top));
+  // The stage's height holds the whole gradient; a tall screen sees the top colour above and the bottom one below.
+  const Vec2 size{kReach.size().x, kStage.size().y + kOverlap};
+  auto sky = InSky(AddPanel(parent, kStageCentre, size, top));
   sky->SetName("Sky");
   sky->bottomColour = bottom;
+  const float above = kReach.max.y - kStage.max.y, below = kStage.min.y - kReach.min.y;
+  AddPanel(sky, {0, (size.y + above) / 2}, {size.x, above + kOverlap}, top);
+  AddPanel(sky, {0, -(size.y + below) / 2}, {size.x, below + kOverlap}, bottom);
   return sky;
 }
 
@@ -186,6 +206,10 @@ Ref<Object> Stars(Ref<Node> parent, int count, Rect area) {
   constexpr int kOneBrightStarIn = 7;
   auto stars = InSky(NewObject(parent, "Stars"));
   RandomSource scatter(count);
+  // As thick beyond the stage as on it.
+  const Rect reach = ReachingEdges(area, kReach);
+  count = static_cast<int>(std::lround(count * Area(reach) / std::max(Area(area), 1.f)));
+  area = reach;
   for (int i = 0; i < count; ++i) {
     const Vec2 place{scatter.Real(area.min.x, area.max.x), scatter.Real(area.min.y, area.max.y)};
     const float size = scatter.Real(0.06f, 0.16f);
@@ -340,9 +364,13 @@ Ref<Object> TileFloor(Ref<Node> parent, Rect area, Colour colour) {
 
 Ref<Object> CaveFrame(Ref<Node> parent, Colour colour) {
   auto cave = InBackdrop(NewObject(parent, "Cave"));
-  Stretched(cave, "art/land/stalactites", {{-0.1f, 14.4f}, {32.1f, 18.1f}}, colour.Lighter(0.08f));
-  Stretched(cave, "art/land/cave-side", {{-0.1f, -0.1f}, {3.4f, 18.1f}}, colour);
-  Stretched(cave, "art/land/cave-side", {{28.6f, -0.1f}, {32.1f, 18.1f}}, colour)->flipX = true;
+  const Colour roof = colour.Lighter(0.08f);
+  Fill(cave, {{kReach.min.x, 18}, {kReach.max.x, kReach.max.y}}, roof);
+  Stretched(cave, "art/land/stalactites", {{kReach.min.x, 14.4f}, {kReach.max.x, 18.1f}}, roof);
+  Fill(cave, {{kReach.min.x, kReach.min.y}, {0, kReach.max.y}}, colour);
+  Fill(cave, {{32, kReach.min.y}, {kReach.max.x, kReach.max.y}}, colour);
+  Stretched(cave, "art/land/cave-side", {{-0.1f, kReach.min.y}, {3.4f, kReach.max.y}}, colour);
+  Stretched(cave, "art/land/cave-side", {{28.6f, kReach.min.y}, {32.1f, kReach.max.y}}, colour)->flipX = true;
   return cave;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/numbers.h"
+#include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
 #include "service/zavad_save.h"
 #include "service/zura_background_process.h"
@@ -95,15 +96,16 @@ void PupilBadge::LateUpdate() {
 Ref<TopBar> kit::AddTopBar(Ref<Node> parent) {
   const auto bar = NewObject(parent, "TopBar")->Add<TopBar>();
   bar->SetLayer(Layer::Hud);
-  const Ref<Panel> scorePill = Pill(bar, {4.4, kBarHeight}, {7.6, 1.6});
+  // The score keeps to the screen's left edge, the avatar and the pause button to its right one.
+  const Ref<Panel> scorePill = KeepToEdges(Pill(bar, {4.4, kBarHeight}, {7.6, 1.6}), {-1, 0});
   bar->gems = Gems(scorePill, {-1.65, 0}, 1.05f, 1);
   bar->score = AddLabel(scorePill, "0", {1.9, 0}, {.size = 9, .colour = kWhite, .box = {3.2, 1.6}, .name = "Score"});
   bar->timer = Counter(bar, {16, kBarHeight}, 4.4f, "stock/alarm-clock", "", "Timer");
   bar->infinity = AddSprite(bar->timer, "art/ui/infinity", {}, 1.2f);
   bar->infinity->SetName("InfinitySymbol");
   bar->infinity->SetEnabled(false);
-  Avatar(bar, {26.7, kBarHeight});
-  bar->pause = IconButton(bar, {30.6, kBarHeight}, "Pause", "pause");
+  KeepToEdges(Avatar(bar, {26.7, kBarHeight}), {1, 0});
+  bar->pause = KeepToEdges(IconButton(bar, {30.6, kBarHeight}, "Pause", "pause"), {1, 0});
   bar->pause->hotkey = "escape";
   return bar;
 }

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "framework/edition.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -26,7 +27,7 @@ Ref<Object> NewPage(Scene& scene, Ref<ZavadMainMenus> menu, Page which, std::str
 /// A page over the dimmed planet, with a heading and a way back.
 Ref<Object> InnerPage(Scene& scene, Ref<ZavadMainMenus> menu, Page which, std::string heading, Page back = Page::Home) {
   const Ref<Object> page = NewPage(scene, menu, which, heading + " Page");
-  AddPanel(page, kStageCentre, kStage.size(), kit::kSpaceDark.WithAlpha(0.62f));
+  AddPanel(page, kStageCentre, kFullestScreen.size(), kit::kSpaceDark.WithAlpha(0.62f));
   kit::Heading(page, std::move(heading));
   kit::BackButton(page)->OnTap(menu, &ZavadMainMenus::Open, back);
   return page;
@@ -73,7 +74,7 @@ Ref<Object> Transition(Scene& scene) {
   const Ref<Object> cover = NewObject(scene, "Transition");
   cover->SetLayer(Layer::Top);
   cover->SetActive(false);
-  AddBox(cover, kStage.size(), kStageCentre);
+  AddBox(cover, kFullestScreen.size(), kStageCentre);
   const Ref<Object> band = NewObject(cover, "Band");
   AddPanel(band, kStageCentre, {50, 24}, kit::kAttention, 12);
   AddPanel(band, kStageCentre, {48, 24}, kit::kSpaceDark, 12)->bottomColour = kit::kSpaceLight;

@@ -33,6 +33,15 @@ std::string CounterNumber(const CounterUnit& unit, int steps) {
 
 // The counter.
 
+namespace {
+
+/// A step reads in its shortest form, whatever the counter's decimals: "± 1", "± 0.1".
+std::string StepText(const CounterUnit& unit, int steps) {
+  return FloatText(RoundHalfEven(steps * static_cast<double>(unit.step), 2));
+}
+
+}  // namespace
+
 void DistanceCounter::Start() {
   big_ = true;
   Refresh();
@@ -80,11 +89,11 @@ void DistanceCounter::Refresh() {
     unitWord->colour = shown.colour;
   }
   if (bigButton) {
-    bigButton->SetText("± " + CounterNumber(shown, shown.bigStep));
+    bigButton->SetText("± " + StepText(shown, shown.bigStep));
     bigButton->SetToggled(big_);
   }
   if (smallButton) {
-    smallButton->SetText("± " + CounterNumber(shown, 1));
+    smallButton->SetText("± " + StepText(shown, 1));
     smallButton->SetToggled(!big_);
   }
   for (int i = 0; i < std::ssize(unitButtons); ++i) unitButtons[i]->SetToggled(i == unit_);

@@ -64,6 +64,8 @@ Submission LearnSubmission(Submission submission) {
 }  // namespace
 
 void LearnmodeSettings::Start() {
+  // Each round's place is named after its number, "Round1" onwards, so that one can tell which is shown.
+  for (size_t place = 0; place < rounds.size(); ++place) rounds[place].art->SetName(fmt::format("Round{}", place + 1));
   learnMode = true;
   timeCount = rounds.front().seconds;
   GenericSettings::Start();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/render/particles.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "framework/effects/animation_switches.h"
 #include "framework/kit/backdrops.h"
@@ -66,7 +67,7 @@ void Cockpit::AddWindow() {
   hull->Ellipse({16, 18.4}, {42, 2.85}, kHull.Darker(0.25f));
   hull->Ellipse({16, -1.4}, {26, 6.4}, kHull.Lighter(0.25f));
   hull->Ellipse({16, -1.7}, {26, 6.4}, kHull.Darker(0.25f));
-  redFlash_ = AddPanel(this, kStageCentre, kStage.size(), kClear);
+  redFlash_ = AddPanel(this, kStageCentre, kFullestScreen.size(), kClear);
 }
 
 void Cockpit::AddRoute() {

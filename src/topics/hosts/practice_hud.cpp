@@ -4,6 +4,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/render/particles.h"
+#include "engine/render/screen.h"
 #include "framework/effects/animation_switches.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/buttons.h"
@@ -45,7 +46,7 @@ void PracticeHud::Build(const Subject& subject) {
 
 void PracticeHud::AddTopBar() {
   topBar = NewObject(this, "TopBar");
-  const Ref<Panel> scorePill = kit::Pill(topBar, {4.4, kBarHeight}, {7.6, 1.6});
+  const Ref<Panel> scorePill = KeepToEdges(kit::Pill(topBar, {4.4, kBarHeight}, {7.6, 1.6}), {-1, 0});
   gems_ = kit::Gems(scorePill, {-1.65, 0}, 1.05f, 1);
   score_ = AddLabel(scorePill, "0", {1.9, 0}, {.size = 9, .colour = kWhite, .box = {3.2, 1.6}, .name = "Score"});
   timer_ = kit::Counter(topBar, {14.1, kBarHeight}, 4.2f, "stock/alarm-clock", "", "Timer");
@@ -53,7 +54,7 @@ void PracticeHud::AddTopBar() {
   wrong_ = kit::Counter(topBar, {25.3, kBarHeight}, 3.5f, "art/ui/wrong-mark", "0", "IncorrectAmount");
   markSpot_ = NewObject(topBar, "MarkSpot", {18, kBarHeight});
   markSpot_->SetLocalScale(0.5f);
-  back = kit::IconButton(topBar, {30.55, kBarHeight}, "Back", "exit");
+  back = KeepToEdges(kit::IconButton(topBar, {30.55, kBarHeight}, "Back", "exit"), {1, 0});
 }
 
 void PracticeHud::AddStreak() {

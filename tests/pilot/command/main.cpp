@@ -1,17 +1,23 @@
 // `pilot`: the headless player's command line. Every command exits non-zero when the game logs an error.
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <map>
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "engine/render/frame.h"
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/generic_menus.h"
 #include "pilot/command/arguments.h"
 #include "pilot/command/bench.h"
 #include "pilot/command/workers.h"
 #include "pilot/label_faults.h"
+#include "pilot/look_faults.h"
 #include "pilot/monkey.h"
 #include "pilot/scene_faults.h"
 #include "pilot/scene_names.h"
@@ -168,6 +174,44 @@ void Check(const Arguments& arguments) {
   });
 }
 
+/// Looks at each scene in play as a child would see it at 1280x720 and at 2400x1080 (`LookFaults`), and counts what
+/// it finds by kind. The faults are reported, not failed on, until the scenes have been mended. Each scene is looked
+/// at in a process of its own, which leaves a line a fault in a tally file for the counts at the end.
+void Look(const Arguments& arguments) {
+  constexpr std::pair<int, int> kSizes[] = {{1280, 720}, {2400, 1080}};
+  const std::filesystem::path tally =
+      std::filesystem::temp_directory_path() / fmt::format("vorby-look-{}", static_cast<long>(getpid()));
+  std::filesystem::remove(tally);
+  const std::vector<std::string> scenes = ChosenScenes(arguments.words());
+  for (const auto& size : kSizes) {
+    const int width = size.first, height = size.second;
+    PilotOptions options = OptionsFrom(arguments);
+    options.width = width;
+    options.height = height;
+    ForEachScene(scenes, arguments.Number("--jobs", kUsualJobs), [&](const std::string& scene) {
+      const Watchdog watchdog(scene);
+      Pilot pilot(scene, options);
+      pilot.StartPlaying();
+      const std::vector<LookFault> faults = LookFaults(pilot, CaptureFrame(width, height));
+      pilot.CheckForErrors();
+      std::ofstream kept(tally, std::ios::app);
+      for (const LookFault& fault : faults) {
+        fmt::print("{}x{} {}: {}: {}\n", width, height, scene, fault.kind, fault.what);
+        kept << fmt::format("{} at {}x{}\n", fault.kind, width, height);
+      }
+    });
+  }
+  std::map<std::string, int> counts;
+  std::ifstream kept(tally);
+  for (std::string line; std::getline(kept, line);) ++counts[line];
+  std::filesystem::remove(tally);
+  for (const auto& [width, height] : kSizes) {
+    for (const char* kind : kLookFaultKinds) {
+      fmt::print("{} at {}x{}: {}\n", kind, width, height, counts[fmt::format("{} at {}x{}", kind, width, height)]);
+    }
+  }
+}
+
 struct Command {
   std::string_view name, usage;
   void (*run)(const Arguments&);
@@ -176,10 +220,11 @@ struct Command {
 constexpr Command kCommands[] = {
     {"scenes", "[SCENE...]", ListScenes},
     {"play", "[--seed N] [--data DIR] [--school URL] [--size WxH] < script", Play},
-    {"monkey", "SCENE...|--all [--seed N] [--seconds S] [--jobs N]", Monkey},
+    {"monkey", "SCENE...|--all [--seed N] [--seconds S] [--size WxH] [--jobs N]", Monkey},
     {"gallery", "DIR [SCENE...] [--start] [--no-hints] [--seed N] [--size WxH] [--jobs N]", Gallery},
     {"bench", "[SCENE...] [--jobs N] [--changes N]", Bench},
     {"check", "[SCENE...] [--jobs N]", Check},
+    {"look", "[SCENE...] [--jobs N]", Look},
     {"questions", "SUBJECT|LEVEL_KEY [--mode practice|rating|catch-up] [--count N] [--seed N]", Questions},
 };
 

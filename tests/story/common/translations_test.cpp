@@ -21,7 +21,9 @@ TEST(Translations, FitTheStartPageAndTheFirstScreenOfEveryTranslatedLevel) {
   Pilot pilot;
   for (const std::string& scene : ScenePaths()) {
     if (!scene.starts_with("Levels/Meso/") && !scene.starts_with("Levels/Rurore/") &&
-        !scene.starts_with("Levels/Vodovadi/") && !scene.starts_with("Levels/Reravezud/")) {
+        !scene.starts_with("Levels/Vodovadi/") && !scene.starts_with("Levels/Reravezud/") &&
+        !scene.starts_with("Levels/Zudezodez/DivuridoRozovizuro/") &&
+        !scene.starts_with("Levels/Zudezodez/DeviridiRodor/")) {
       continue;
     }
     for (int language = kEnglish + 1; language < kLanguageCount; ++language) {

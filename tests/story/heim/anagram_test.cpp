@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/strings.h"
+#include "pilot/test_edition.h"
 #include "story/common/set_work.h"
 #include "story/heim/anagram/anagrams.h"
 #include "story/heim/anagram/controller.h"
@@ -54,7 +55,8 @@ TEST(Anagram, UnjumblingEveryWordEarnsThreeGems) {
 
 TEST(Anagram, ASunkBoatBringsTheSameWordAndTheFourthEndsTheGame) {
   Pilot pilot;
-  PlayTopic(pilot, kScene, "y3-ture");
+  const TestEdition& edition = UseTestEdition();
+  PlayTopic(pilot, kScene, "y3-ture", "1");
   const std::string sentence = pilot.Read("Sentence");
   for (const char* lives : {"3", "2", "1", "0"}) {
     EXPECT_EQ(pilot.Read("Lives"), lives);
@@ -65,7 +67,7 @@ TEST(Anagram, ASunkBoatBringsTheSameWordAndTheFourthEndsTheGame) {
   }
   EXPECT_TRUE(pilot.GameOver());
   EXPECT_EQ(pilot.Score(), 4 * -22);
-  EXPECT_EQ(FindFirst<AnagramSpellingSettings>()->record().answeredTopics().at(0).num_asked, 4);
+  EXPECT_EQ(edition.answers().topics.at(0).num_asked, 4);
 }
 
 TEST(Anagram, AsksOnlyWordsThatCanBeJumbledAndNoneTwiceRunning) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "pilot/test_edition.h"
 #include "service/zavad_save.h"
 #include "story/common/set_work.h"
 #include "story/heim/common/literacy_settings.h"
@@ -55,8 +56,9 @@ TEST(Banquet, TwentyFakeFoodsEndIt) {
 }
 
 TEST(Banquet, OnlyOneFoodCountsForAWordAndOnlyOnTheTable) {
-  Pilot pilot(kScene);
-  pilot.Tap("Play");
+  Pilot pilot;
+  const TestEdition& edition = UseTestEdition();
+  PlayTopic(pilot, kScene, HardestTopic(), "1");
   pilot.Wait(1);
   const Vec2 real = FoodSpelt(pilot, true), fake = FoodSpelt(pilot, false);
   pilot.Drag(fake, {3, 3});
@@ -64,7 +66,12 @@ TEST(Banquet, OnlyOneFoodCountsForAWordAndOnlyOnTheTable) {
   pilot.Drag(real, kTable);
   pilot.Drag(fake, kTable);
   EXPECT_EQ(pilot.Score(), 50);
-  EXPECT_EQ(FindFirst<LiteracySettings>()->record().answered(), 1);
+
+  ServeUntilTheEnd(pilot, true);  // which hands in the answers
+  const std::vector<QuestionAnswered>& answers = edition.answers().questionsAnswered;
+  ASSERT_GE(answers.size(), 2u);
+  EXPECT_NE(answers[1].question, answers[0].question) << "the word is recorded once";
+  for (const QuestionAnswered& answer : answers) EXPECT_TRUE(answer.correct) << answer.question;
 }
 
 TEST(Banquet, TheGodsLosePatienceAtTheHigherLevels) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "pilot/test_edition.h"
 #include "story/common/set_work.h"
 #include "story/heim/dragon_crossing/stages.h"
 #include "story/heim/grammarian.h"
@@ -12,7 +13,7 @@ constexpr char kFirstStage[] = "Levels/Heim/DragonCrossing/Stage1",
 constexpr char kTopic[] = "g3-adverbs";
 constexpr float kThinkingSeconds = 5;
 
-Vec3 VorbyPlace() { return FindFirst<DragonSettings>()->vorby->position(); }
+Vec3 VorbyPlace() { return Find("Vorby")->position(); }
 
 Ref<Label> DragonToRide(const Pilot& pilot, bool right) {
   std::vector<Ref<Label>> options;
@@ -46,7 +47,8 @@ TEST(DragonCrossing, RidingTheRightDragonsEarnsThreeGemsOnTheCard) {
 
 TEST(DragonCrossing, AWrongDragonCostsFiveAndAMissNothing) {
   Pilot pilot;
-  PlayTopic(pilot, kFirstStage, kTopic);
+  const TestEdition& edition = UseTestEdition();
+  PlayTopic(pilot, kFirstStage, kTopic, "1");
   const std::string question = pilot.Read("Question");
   const Ref<Label> wrong = DragonToRide(pilot, false);
   Ride(pilot, false);
@@ -61,7 +63,13 @@ TEST(DragonCrossing, AWrongDragonCostsFiveAndAMissNothing) {
 
   Ride(pilot, true);
   EXPECT_EQ(pilot.Score(), 35);
-  EXPECT_EQ(FindFirst<DragonSettings>()->record().answered(), 2);
+
+  for (pilot.Wait(kThinkingSeconds); !pilot.GameOver(); pilot.Wait(kThinkingSeconds)) Ride(pilot, true);
+  const std::vector<QuestionAnswered>& answers = edition.answers().questionsAnswered;
+  ASSERT_GE(answers.size(), 2u);
+  EXPECT_FALSE(answers[0].correct);
+  EXPECT_TRUE(answers[1].correct) << "the miss is not an answer";
+  EXPECT_EQ(answers[1].question, answers[0].question);
 }
 
 TEST(DragonCrossing, TheSecondStageEarnsThreeGemsAndChangesItsMap) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "pilot/test_edition.h"
 #include "story/common/set_work.h"
 #include "story/heim/frogger/controller.h"
 #include "story/heim/speller.h"
@@ -10,8 +11,9 @@ namespace {
 constexpr char kScene[] = "Levels/Heim/FroggerSpelling/Stage1";
 
 Ref<SpellingFroggerSettings> Game() { return FindFirst<SpellingFroggerSettings>(); }
-Vec3 VorbyPlace() { return Game()->vorby->position(); }
-bool OnTheLog() { return Game()->balanceSlider->active(); }
+Vec3 VorbyPlace() { return Find("Vorby")->position(); }
+/// The balance gauge, with its needle, is up while he rides a log.
+bool OnTheLog() { return static_cast<bool>(Find("Needle")); }
 bool AtTheStart() { return VorbyPlace().xy() == kStartSpot; }
 
 void Hold(Pilot& pilot, const char* button, float seconds) {
@@ -81,7 +83,8 @@ TEST(Frogger, AWrongBoatSinksAndTheRightOneCarriesHimOffTheStage) {
 
 TEST(Frogger, WithoutBalancingHeFallsOffTheLogAndTriesAgain) {
   Pilot pilot;
-  PlayTopic(pilot, kScene, "soundfspeltff");
+  const TestEdition& edition = UseTestEdition();
+  PlayTopic(pilot, kScene, "soundfspeltff", "1");
   const std::string word = ReadWordCard(pilot).word;
   for (const char letter : word) {
     Board(pilot, {letter}, true);
@@ -91,7 +94,13 @@ TEST(Frogger, WithoutBalancingHeFallsOffTheLogAndTriesAgain) {
   pilot.WaitUntil([&] { return pilot.Heard("splash"); });
   pilot.WaitUntil(OnTheLog);
   EXPECT_EQ(pilot.Score(), 12 * std::ssize(word));
-  EXPECT_EQ(Game()->record().right(), 1);
+
+  CrossRivers(pilot);  // to the end, which hands in the answers
+  const std::vector<QuestionAnswered>& answers = edition.answers().questionsAnswered;
+  ASSERT_GE(answers.size(), 2u);
+  EXPECT_TRUE(answers[0].correct);
+  EXPECT_EQ(answers[0].answer, word);
+  EXPECT_NE(answers[1].question, answers[0].question) << "the fall does not ask the word again";
 }
 
 TEST(Frogger, ATopicWithNoWordsEndsTheGame) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "pilot/test_edition.h"
 #include "story/common/set_work.h"
 #include "story/heim/grammarian.h"
 #include "story/heim/lich_duel/controller.h"
@@ -19,9 +20,9 @@ TEST(LichDuel, RightAnswersEarnThreeGemsOnTheCard) {
 }
 
 TEST(LichDuel, WrongAnswersAndTimeOutsCostHealthUntilTheDuelEnds) {
-  Pilot pilot(kScene);
-  pilot.Tap("Play");
-  const auto game = FindFirst<LichSettings>();
+  Pilot pilot;
+  const TestEdition& edition = UseTestEdition();
+  PlayTopic(pilot, kScene, kTopic, "1");
   pilot.Wait(15);
   TapAnswer(pilot, false);
   EXPECT_FLOAT_EQ(pilot.Filled("Health"), 4 / 5.f);
@@ -35,7 +36,7 @@ TEST(LichDuel, WrongAnswersAndTimeOutsCostHealthUntilTheDuelEnds) {
   }
   EXPECT_TRUE(pilot.GameOver());
   EXPECT_EQ(pilot.Score(), -10);
-  EXPECT_EQ(game->record().answered(), 1);
+  EXPECT_EQ(edition.answers().questionsAnswered.size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/strings.h"
+#include "pilot/test_edition.h"
 #include "story/common/set_work.h"
 #include "story/heim/mjolnir/controller.h"
 #include "story/heim/speller.h"
@@ -36,22 +37,21 @@ TEST(Mjolnir, FiveZapsWinTheGameWithThreeGems) {
 
 TEST(Mjolnir, AWrongLetterIsRecordedUnderTheCardsTopicAndIdlingLoses) {
   Pilot pilot;
-  PlayTopic(pilot, kScene, "y3-ture");
+  const TestEdition& edition = UseTestEdition();
+  PlayTopic(pilot, kScene, "y3-ture", "1");
   pilot.Wait(kListeningSeconds);
   const std::vector<std::string> word = Characters(ReadWordCard(pilot).word);
   std::string spelt = TapLetter(pilot, word.at(0));
   spelt += TapLetter(pilot, word.at(1), /*right=*/false);
   EXPECT_EQ(pilot.Score(), 1 - 20);
 
-  const auto game = FindFirst<MCSettings>();
-  EXPECT_EQ(game->record().answeredTopics().at(0).topic_key, "y3-ture");
-  EXPECT_EQ(game->record().qAnswers().at(0).answer, spelt);
-
   while (!pilot.GameOver()) {
     pilot.Tap("SayWord");
     pilot.Wait(10);
   }
   EXPECT_LT(SceneTime(), kGameSeconds) << "it was lost before the clock ran out";
+  EXPECT_EQ(edition.answers().topics.at(0).topic_key, "y3-ture");
+  EXPECT_EQ(edition.answers().questionsAnswered.at(0).answer, spelt);
 }
 
 }  // namespace

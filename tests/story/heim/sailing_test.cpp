@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "pilot/test_edition.h"
 #include "story/common/set_work.h"
 #include "story/heim/sailing/controller.h"
 #include "story/heim/speller.h"
@@ -9,8 +10,6 @@ namespace {
 
 constexpr char kScene[] = "Levels/Heim/ScrollingSpelling/Stage1";
 constexpr float kCruisingHeight = 3;
-
-Ref<ScrollingSpellingSettings> Game() { return FindFirst<ScrollingSpellingSettings>(); }
 
 /// The nearest place across the river with nothing about to hit it. It ignores the gems.
 float ClearWater() {
@@ -71,26 +70,36 @@ TEST(Sailing, TheRightGatesEarnThreeGems) {
 
 TEST(Sailing, WrongGatesUseUpTheLivesAndAreNotRecorded) {
   Pilot pilot;
-  PlayTopic(pilot, kScene, "y3-ture");
+  const TestEdition& edition = UseTestEdition();
+  PlayTopic(pilot, kScene, "y3-ture", "1");
   Sail(pilot, false);
   EXPECT_TRUE(pilot.GameOver()) << "the lives are used up";
-  EXPECT_EQ(Game()->record().answered(), 0);
+  EXPECT_TRUE(edition.answers().questionsAnswered.empty());
   EXPECT_TRUE(pilot.Heard("boom"));
 }
 
 TEST(Sailing, AFingerOnAGateTakesThatGateEvenFromTheFarShore) {
   Pilot pilot;
-  PlayTopic(pilot, kScene, "y3-ture");
+  const TestEdition& edition = UseTestEdition();
+  PlayTopic(pilot, kScene, "y3-ture", "1");
   pilot.Press({kStageCentre.x, kCruisingHeight});
   ASSERT_TRUE(SailToTheGates(pilot));
   const std::string word = ReadWordCard(pilot).word;
-  const auto& signs = Game()->answerText;
-  const Ref<Label> gate = *std::find_if(signs.begin(), signs.end(), [&](auto& sign) { return sign->text == word; });
-  pilot.MoveTo({gate == signs.front() ? kRightShore : kLeftShore, 8.5});
+  const auto gate = [&] {
+    const std::vector<SeenText> signs = pilot.TextsOn("Gates");
+    return *std::find_if(signs.begin(), signs.end(), [&](auto& sign) { return sign.text == word; });
+  };
+  const bool leftmost = gate().area.centre().x < kLeftShore + kGateWidth;
+  pilot.MoveTo({leftmost ? kRightShore : kLeftShore, 8.5});
   pilot.Wait(6);
-  pilot.MoveTo(pilot.Where(gate));
+  pilot.MoveTo(gate().area.centre());
   pilot.WaitUntil([&] { return !IsAsking(pilot); });
-  EXPECT_EQ(Game()->record().right(), 1);
+  pilot.Release();
+  Sail(pilot, false);  // to the end, which hands in the answers; wrong gates are not among them
+  const std::vector<QuestionAnswered>& answers = edition.answers().questionsAnswered;
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].correct);
+  EXPECT_EQ(answers[0].answer, word);
 }
 
 TEST(Sailing, AWaveKeepsToItsLimitsAndEndsWhenNoKindIsLeft) {

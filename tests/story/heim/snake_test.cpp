@@ -5,6 +5,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/pattern.h"
 #include "engine/core/strings.h"
+#include "pilot/test_edition.h"
 #include "story/common/set_work.h"
 #include "story/heim/snake/sum_snake.h"
 #include "story/heim/speller.h"
@@ -79,12 +80,13 @@ const ScenePlayer kPlayer(kWords, [](Pilot& pilot) {
 
 TEST(HeimSnake, SpellingEarnsThreeGemsEvenAtATopicsSlowPace) {
   Pilot pilot;
+  const TestEdition& edition = UseTestEdition();
   PlayTopic(pilot, kWords, " Y3-TURE ");
   SpellWords(pilot);
   EXPECT_GE(pilot.Score(), 800);
-  const AnswerRecord& record = FindFirst<SnakeSettings>()->record();
-  ASSERT_EQ(record.answeredTopics().size(), 1u);
-  EXPECT_EQ(record.answeredTopics()[0].topic_key, "y3-ture");
+  const std::vector<TopicInfoHolder>& topics = edition.answers().topics;
+  ASSERT_EQ(topics.size(), 1u);
+  EXPECT_EQ(topics[0].topic_key, "y3-ture");
 }
 
 TEST(HeimSnake, SolvingSumsEarnsThreeGems) {

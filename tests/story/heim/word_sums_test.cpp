@@ -5,6 +5,7 @@
 
 #include "engine/core/strings.h"
 #include "pilot/players.h"
+#include "pilot/test_edition.h"
 #include "service/zavad_save.h"
 #include "story/common/set_work.h"
 #include "story/heim/common/literacy_settings.h"
@@ -134,7 +135,7 @@ TEST(WordSums, AShortLevelIsDealtInWholePasses) {
 TEST(DropTheE, AQuickPupilFinishesAllTwentyLevels) {
   Pilot pilot(kDropTheE);
   pilot.Tap("Play");
-  while (!pilot.GameOver()) SendCart(pilot, true, Record().answered() < 20 ? 4 : 1);
+  for (int cart = 0; !pilot.GameOver(); ++cart) SendCart(pilot, true, cart < 20 ? 4 : 1);
   EXPECT_EQ(pilot.Score(), 200 * 50);
 }
 
@@ -167,12 +168,13 @@ TEST(DropTheE, NoChoiceIsAKeepAndASecondChoiceIsIgnored) {
 
 TEST(DropTheE, HomeworkSparesTheFirstLevelAndReachesTheSchool) {
   Pilot pilot(PilotOptions{.pupil = "mia"});
+  const TestEdition& edition = UseTestEdition();
   pilot.Open(kDropTheE, [] { ZavadSave::save->useHWID = std::to_string(HomeworkOfType("drope")->id); });
   const std::string before = HomeworkOfType("drope")->highest_level_reached;
   pilot.Tap("Play");
   for (int cart = 0; !pilot.GameOver(); ++cart) SendCart(pilot, cart < 4);
-  EXPECT_EQ(Record().answered(), 13);
-  EXPECT_EQ(Record().answeredTopics().at(0).topic_key, "dropehomework");
+  EXPECT_EQ(edition.answers().questionsAnswered.size(), 13u);
+  EXPECT_EQ(edition.answers().topics.at(0).topic_key, "dropehomework");
   pilot.Wait(2);
   ZavadSave::save->UpdateHomework();
   pilot.Wait(1);

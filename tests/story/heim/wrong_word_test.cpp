@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/strings.h"
+#include "pilot/test_edition.h"
 #include "story/common/set_work.h"
 #include "story/heim/anagram/anagrams.h"
 #include "story/heim/common/literacy_settings.h"
@@ -37,7 +38,8 @@ TEST(WrongWord, FindingEveryWrongLetterEarnsThreeGemsUnderTheCardsTopic) {
 
 TEST(WrongWord, AMissIsRecordedOnceAsShownAndTheSignsArePutRight) {
   Pilot pilot;
-  PlayTopic(pilot, kScene, "no such topic");
+  const TestEdition& edition = UseTestEdition();
+  PlayTopic(pilot, kScene, "no such topic", "1");
   pilot.Wait(1);
   const std::string word = ReadWordCard(pilot).word;
   Throw(pilot, false);
@@ -45,12 +47,20 @@ TEST(WrongWord, AMissIsRecordedOnceAsShownAndTheSignsArePutRight) {
   pilot.Wait(3);
 
   EXPECT_EQ(pilot.Score(), -5);
-  const AnswerRecord& record = FindFirst<LiteracySettings>()->record();
-  ASSERT_EQ(record.answered(), 1);
-  EXPECT_NE(record.qAnswers()[0].answer, word);
   std::string shown;
   for (const SeenText& sign : pilot.TextsOn("Signs")) shown += sign.text;
   EXPECT_EQ(shown, word);
+
+  while (PlayingWhen(pilot, [&] { return IsAsking(pilot); })) {  // to the end, which hands in the answers
+    pilot.Wait(5);
+    if (!pilot.GameOver()) Throw(pilot, true);
+    pilot.Wait(3);
+  }
+  const std::vector<QuestionAnswered>& answers = edition.answers().questionsAnswered;
+  ASSERT_GE(answers.size(), 2u);
+  EXPECT_FALSE(answers[0].correct);
+  EXPECT_NE(answers[0].answer, word);
+  EXPECT_NE(answers[1].question, answers[0].question) << "the miss's word is recorded once";
 }
 
 TEST(WrongWord, NeitherAWrongLetterNorAJumbleSpellsSomethingRude) {

@@ -33,8 +33,6 @@ Ref<Object> Showing(const std::vector<Ref<Object>>& objects, const std::string& 
   return *found;
 }
 
-int Round() { return FindFirst<LearnmodeSettings>()->round; }
-
 void TapKeys(Pilot& pilot, const std::string& keys, const std::string& text) {
   std::vector<std::string> taps = Characters(text);
   taps.push_back("Submit");
@@ -110,6 +108,16 @@ int Solve(const std::string& question) {
   if (words[1] == "x") return std::stoi(words[0]) * std::stoi(words[2]);
   if (words[4] != "□") return std::stoi(words[4]) - std::stoi(words[words[0] == "□" ? 2 : 0]);
   return std::stoi(words[0]) + (words[1] == "+" ? 1 : -1) * std::stoi(words[2]);
+}
+
+int Round() {
+  constexpr int kMostRounds = 9;
+  for (int round = 0; round < kMostRounds; ++round) {
+    if (Find(fmt::format("Round{}", round + 1))) return round;
+  }
+  // Between rounds, the card that leads to the next one: "Round 3 of 4: ...".
+  if (const Ref<Object> title = Find("RoundTitle")) return std::stoi(TextOn(title).substr(std::size("Round"))) - 1;
+  throw std::runtime_error("no round is shown");
 }
 
 bool InRound(const Pilot& pilot) { return !pilot.GameOver() && !Find("Transition"); }

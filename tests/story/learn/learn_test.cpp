@@ -44,7 +44,6 @@ class LearnMode : public SaveTest {
   }
 
   std::string Stat(const std::string& name) { return LastField(kSubmissions, "topicstats[0][" + name + "]"); }
-  static int Round() { return FindFirst<LearnmodeSettings>()->round; }
 };
 
 TEST_F(LearnMode, EachGameIsPlayedToThreeGemsItsCoinsAndItsResult) {
@@ -238,8 +237,10 @@ TEST_F(LearnMode, ARoundThatRunsOutOfTimeTakesItsQuestionWithIt) {
   for (const char* scene : {kSpelling, kAddition, kTables, kPhonics}) {
     SCOPED_TRACE(scene);
     PlayFrom(scene, 1);
-    FindFirst<LearnmodeSettings>()->timeCount = 0.5f;
-    pilot->Wait(5);
+    pilot->KeyDown("ctrl");  // keeps the idle pause away while the round's clock runs out
+    pilot->WaitFor("Round 3", 400);
+    pilot->Wait(4.5f);
+    pilot->KeyUp("ctrl");
     pilot->Type("12");
     pilot->Key("return");
     EXPECT_THAT(pilot->Read("RoundTitle"), StartsWith("Round 3"));

@@ -10,6 +10,8 @@ inline constexpr char kAddition[] = "Levels/Radazoz/FourRoundsAdd/Stage1";
 inline constexpr char kTables[] = "Levels/Meso/FourRoundsMult/Stage1";
 inline constexpr char kPhonics[] = "Levels/Phobia/FourRoundsPhobia/Stage1";
 
+/// The round, from 0, whose place is on the screen, or that the card between rounds leads to.
+int Round();
 /// Whether a round is being played, rather than over.
 bool InRound(const Pilot& pilot);
 /// Waits until an answer is wanted. False when the round ends instead.

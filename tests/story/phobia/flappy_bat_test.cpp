@@ -44,17 +44,18 @@ TEST(PhobiaFlappyBat, ANewLevelRestoresTheLivesAndThreeWrongAnswersEndTheGame) {
 TEST(PhobiaFlappyBat, AFingerThatFlapsWhereACardArrivesAnswersNothingBeforeTheWord) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
-  const Ref<FlappySettings> game = FindFirst<FlappySettings>();
-  for (int tapsAtTheGate = 0; tapsAtTheGate < 3; tapsAtTheGate += !game->upButton->canPress()) {
+  const Ref<GenericMenus> up = Find("UpButton")->Get<GenericMenus>();
+  for (int tapsAtTheGate = 0; tapsAtTheGate < 3; tapsAtTheGate += !up->canPress()) {
     pilot.TapAt({22, 10});
     pilot.Wait(0.2f);
   }
-  EXPECT_EQ(game->question->position().x, 22) << "an answer would have sent the gate away";
+  EXPECT_EQ(Find("Question")->position().x, 22) << "an answer would have sent the gate away";
 }
 
 TEST(PhobiaFlappyBat, BeyondTheLastWordsAQuestionThatIsLeftTooLongIsWrong) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
+  // A child answers about 29 gates before the game's clock runs out, short of the timed levels.
   GenericSettings::Current()->timeCount = 1000;
   for (int answer = 0; answer < 40; ++answer) FlyAndAnswer(pilot, true);
   Fly(pilot);

@@ -9,7 +9,7 @@
 namespace vorby::phobia {
 
 std::string Listen(Pilot& pilot) {
-  if (!pilot.GameOver()) pilot.TapAt(pilot.Where(FindFirst<PhonicsGame>()->listenButton));
+  if (!pilot.GameOver()) pilot.TapAt(pilot.Where(Find("Listen")));
   return story::WordHeard();
 }
 

@@ -80,7 +80,6 @@ TEST(CrocodileCreek, FeedingEachCrocodileTheLinesItThinksOfEarnsThreeGems) {
     if (pilot.Score() > before) ++fed;
   }
   EXPECT_GE(pilot.Score(), 800) << fed << " fed";
-  std::printf("%d fed, %d points\n", fed, pilot.Score());
 }
 
 TEST(CrocodileCreek, AWrongFishCostsPointsAndAFedCrocodileTakesNoMore) {

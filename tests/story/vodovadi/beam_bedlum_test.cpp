@@ -146,7 +146,7 @@ TEST(BeamBedlum, ClearingEveryStageByWorkingOutEachGemEarnsThreeGemsAndTheTrophy
   pilot.Tap("Play");
   const Aimer aimer(pilot);
   int shots = 0;
-  while (!pilot.GameOver() && shots < 200) {
+  for (int step = 0; step < 2000 && !pilot.GameOver() && shots < 200; ++step) {
     if (Gems(pilot).empty() || !pilot.CanTap("Fire")) {
       pilot.Wait(0.5f);
       continue;

@@ -41,15 +41,21 @@ std::map<std::pair<int, int>, SeenBox> SeenYard(const Pilot& pilot) {
   return yard;
 }
 
-/// Answers the bonus question from its two numbers, by its symbol or by its words.
-void AnswerTheQuestion(Pilot& pilot) {
+bool AskedABonusQuestion(const Pilot& pilot) { return pilot.CanTap(">") || pilot.CanTap("Greater than"); }
+
+/// Answers the bonus question from its two numbers, by its symbol or by its words; wrongly if asked to.
+void AnswerTheQuestion(Pilot& pilot, bool right = true) {
   const int first = static_cast<int>(std::lround(std::stod(pilot.Read("FirstNumber")) * 100));
   const int second = static_cast<int>(std::lround(std::stod(pilot.Read("SecondNumber")) * 100));
-  const std::string symbol = Comparison(first, second);
+  std::string symbol = Comparison(first, second);
+  if (!right) symbol = symbol == ">" ? "<" : ">";
   if (pilot.Read("Stem") == "?") return pilot.Tap(symbol);
   const std::map<std::string, std::string> words{{">", "Greater than"}, {"=", "Equal to"}, {"<", "Less than"}};
   pilot.Tap(words.at(symbol));
 }
+
+/// Where a child's finger rests between moves, on nothing, so that the game sees someone is there.
+constexpr Vec2 kRestingFinger{27, 7};
 
 /// How a child orders the bottom row: swaps the first pair of neighbours that stand the wrong way round, with
 /// mystery boxes going left, as they fit anywhere, and bombs right, out of the way.
@@ -65,6 +71,7 @@ bool SortBottomRow(Pilot& pilot) {
     pilot.Drag(from, from + Vec2{kCell * 1.4f, 0}, 0.25f);
     return true;
   }
+  pilot.TapAt(kRestingFinger);
   return false;
 }
 
@@ -72,9 +79,9 @@ TEST(ComparisonScrapyard, OrderingTheBottomRowAgainAndAgainEarnsThreeGemsAndTheT
   Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
   pilot.Tap("Play");
   int questions = 0;
-  while (!pilot.GameOver()) {
+  for (int step = 0; step < 1000 && !pilot.GameOver(); ++step) {
     pilot.Wait(kThinkingSeconds);
-    if (pilot.Sees("FirstNumber") || pilot.CanTap(">") || pilot.CanTap("Greater than")) {
+    if (AskedABonusQuestion(pilot)) {
       AnswerTheQuestion(pilot);
       ++questions;
       continue;
@@ -84,6 +91,42 @@ TEST(ComparisonScrapyard, OrderingTheBottomRowAgainAndAgainEarnsThreeGemsAndTheT
   EXPECT_GE(pilot.Score(), 800) << questions << " bonus questions";
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f05")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f05"));
+}
+
+TEST(ComparisonScrapyard, AWrongBonusAnswerCostsTwiceAndLeavesTheLinesOtherBoxesFreeToMove) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  // Enough points first that the cost can be seen: the score never goes below nothing.
+  for (int step = 0; step < 1000 && !(AskedABonusQuestion(pilot) && pilot.Score() >= 100) && !pilot.GameOver();
+       ++step) {
+    if (AskedABonusQuestion(pilot)) AnswerTheQuestion(pilot);
+    pilot.Wait(kThinkingSeconds);
+    SortBottomRow(pilot);
+  }
+  ASSERT_FALSE(pilot.GameOver()) << "no mystery box came";
+  const int before = pilot.Score();
+  AnswerTheQuestion(pilot, false);
+  pilot.Wait(0.8f);
+  EXPECT_EQ(pilot.Score(), before - 40);
+  // The boxes that stay, those of the line among them, can be dragged again: each one a cell sideways.
+  const auto yard = SeenYard(pilot);
+  int moved = 0, plain = 0;
+  for (const auto& seen : yard) {
+    const std::pair<int, int> cell = seen.first;
+    const SeenBox box = seen.second;
+    if (box.kind != BoxKind::Box) continue;
+    ++plain;
+    const int step = cell.first < kColumns - 1 ? 1 : -1;
+    pilot.Drag(box.at, box.at + Vec2{kCell * 1.4f * static_cast<float>(step), 0}, 0.25f);
+    pilot.Wait(0.8f);
+    const auto after = SeenYard(pilot);
+    moved += std::any_of(after.begin(), after.end(), [&](const auto& each) {
+      return each.first.first == cell.first + step && each.second.hundredths == box.hundredths;
+    });
+    break;
+  }
+  ASSERT_GT(plain, 0);
+  EXPECT_EQ(moved, 1);
 }
 
 Yard Boxes(std::initializer_list<std::tuple<int, int, BoxKind, int>> boxes) {

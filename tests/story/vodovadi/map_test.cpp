@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "pilot/pilot.h"
-#include "service/zavad_save.h"
+#include "story/common/story_mode.h"
 
 namespace vorby::vodovadi {
 namespace {
@@ -14,22 +14,11 @@ TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
       {"Lvl_f01", "Levels/Vodovadi/MovingMetal/Stage1", "Move the magnet over a piece of metal"},
       {"Lvl_f09", "Levels/Vodovadi/BeamBedlum/Stage1", "Tap the position on the grid"},
       {"Lvl_f05", "Levels/Vodovadi/ComparisonScrapyard/Stage1", "Drag the boxes into order"},
+      {"Lvl_f13", "Levels/Vodovadi/CoreCatastrophe/Stage1", "Drag on the screen to steer"},
   };
   for (const auto& game : games) {
     Pilot pilot;
-    pilot.Open("App/Menu", [&] {
-      ZavadSave::save->currentApp = kFractionsApp;
-      ZavadSave::save->CurrentApp().abilityLevel = 1;
-      ZavadSave::save->CurrentApp().rating = 100;
-    });
-    pilot.Wait(2);
-    pilot.Tap("Story Mode");
-    for (const char* button : {game.level, "Select Level", "Play"}) {
-      pilot.Wait(4);
-      pilot.Tap(button);
-    }
-    pilot.WaitForScene(game.scene);
-    pilot.Wait(1);
+    story::OpenFromStoryMode(pilot, kFractionsApp, game.level, game.scene);
     EXPECT_TRUE(pilot.Sees(game.goal)) << game.level;
   }
 }

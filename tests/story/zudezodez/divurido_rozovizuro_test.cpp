@@ -4,6 +4,7 @@
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "story/zudezodez/catapult_play.h"
 #include "story/zudezodez/divurido_rozovizuro/distances.h"
 
 namespace vorby::zudezodez::divurido_rozovizuro {
@@ -12,8 +13,6 @@ namespace {
 constexpr char kScene[] = "Levels/Zudezodez/DivuridoRozovizuro/Stage1";
 /// What a child who can convert needs to read a sign and work out the other unit.
 constexpr float kThinkingSeconds = 4;
-constexpr float kBetweenTaps = 0.25f;
-constexpr float kSwingSeconds = 0.4f;
 
 struct Sign {
   int metres = 0;
@@ -31,20 +30,6 @@ std::vector<Sign> StandingBuildings(Pilot& pilot) {
   std::vector<Sign> signs;
   for (const SeenText& seen : pilot.TextsOn("Building(Clone)")) signs.push_back(ReadSign(seen.text));
   return signs;
-}
-
-void TapTimes(Pilot& pilot, std::string_view button, int times) {
-  for (int i = 0; i < times && !pilot.GameOver(); ++i) {
-    pilot.Tap(button);
-    pilot.Wait(kBetweenTaps);
-  }
-}
-
-/// Fires, and waits until the rock has come down.
-void Fire(Pilot& pilot) {
-  pilot.Tap("Fire");
-  pilot.Wait(kSwingSeconds);
-  pilot.WaitUntil([] { return !Find("Rock"); }, 10);
 }
 
 /// Sets the counter to `metres` in one unit and fires, as a child does: the large steps, then the small ones.

@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
@@ -51,7 +52,7 @@ void City(Scene& scene) {
   kit::ScrollLand(kit::Skyline(scene, 9, colours.far, {.shift = 4}), 0.25f);
   kit::ScrollLand(kit::Skyline(scene, 6, colours.middle, {.shift = 17}), 0.55f);
   NewObject(scene, "Buildings")->Add<RottenReceptionMovingBuildings>();
-  const auto air = AddPanel(scene, kStageCentre, kStage.size(), kClear)->Add<RottenReceptionColourChange>();
+  const auto air = AddPanel(scene, kStageCentre, kFullestScreen.size(), kClear)->Add<RottenReceptionColourChange>();
   air->changeFrom = kStink.WithAlpha(0);
   air->changeTo = kStink.WithAlpha(0.45f);
 }
@@ -176,7 +177,7 @@ void Build(Scene& scene) {
   game->eggBoss = AddBoss(scene, game);
   AddVorby(scene, game);
 
-  const auto tapArea = kit::MakeTappable(NewObject(scene, "TapArea", kStageCentre), kStage.size());
+  const auto tapArea = kit::MakeTappable(NewObject(scene, "TapArea", kStageCentre), kFullestScreen.size());
   tapArea->OnTap(game, &RottenReceptionSettings::boost)->actsOnPress = true;
   tapArea->clicked = "";
 

@@ -1,5 +1,6 @@
 #include "engine/core/strings.h"
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
@@ -29,7 +30,7 @@ Ref<GenericMenus> Harbour(Scene& scene) {
   kit::Prop(scene, "art/scenery/longhouse", {27.4, 8}, 2);
   kit::Prop(scene, "art/scenery/pine", {30.4, 8}, 3.6f, kit::Motion::Sway);
   kit::Water(scene, 8.3f, kColours.water);
-  const auto harbour = kit::MakeTappable(NewObject(scene, "Harbour", kStageCentre), kStage.size());
+  const auto harbour = kit::MakeTappable(NewObject(scene, "Harbour", kStageCentre), kFullestScreen.size());
   harbour->clicked.clear();
   return harbour;
 }

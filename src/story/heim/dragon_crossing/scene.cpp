@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
@@ -105,7 +106,7 @@ void AddCrossing(Scene& scene, Ref<DragonSettings> game) {
   for (int row = 0; row < kRows; ++row) AddDragonRow(scene, game, row);
   game->vorby = kit::Vorby(scene, {}, 3, {.shadow = false});
   game->walkSpeedMax = 5.5f;
-  game->fadeScreen = AddPanel(scene, kStageCentre, kStage.size(), kit::kSpaceDark);
+  game->fadeScreen = AddPanel(scene, kStageCentre, kFullestScreen.size(), kit::kSpaceDark);
   game->fadeScreen->SetLayer(Layer::Hud);
   game->fadeScreen->SetOrder(-1);
 

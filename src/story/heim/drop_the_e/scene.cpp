@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
@@ -147,7 +148,7 @@ void Build(Scene& scene) {
   Buttons(scene, game);
   AddWordSumHud(scene, game, {5.3, 2.4}, {17, 14.4});
 
-  game->fadeOverlay = AddPanel(scene, kStageCentre, kStage.size(), kBlack);
+  game->fadeOverlay = AddPanel(scene, kStageCentre, kFullestScreen.size(), kBlack);
   game->fadeOverlay->SetLayer(Layer::Hud);
   game->fadeOverlay->SetOrder(-1);
   game->fadeOverlay->SetOpacity(0);

@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "framework/effects/animation_switches.h"
 #include "framework/kit/backdrops.h"
 #include "story/heim/common/spelling_help.h"
@@ -82,7 +83,7 @@ Ref<ScrollingWeather> Storm(Scene& scene) {
   const auto weather = NewObject(scene, "Weather")->Add<ScrollingWeather>();
   weather->dark = kit::kInk.WithAlpha(0.1f);
   weather->lighter = kWhite.WithAlpha(0.25f);
-  weather->gloom = AddPanel(weather, kStageCentre, kStage.size(), weather->dark);
+  weather->gloom = AddPanel(weather, kStageCentre, kFullestScreen.size(), weather->dark);
 
   const auto rain = NewObject(weather, "Rain", {19, 12})->Add<Particles>();
   rain->picture = "art/effects/drop";

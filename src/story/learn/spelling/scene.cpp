@@ -1,5 +1,6 @@
 // A Viking tale: Vorby waits out the rain, charges a hammer, flies through the storm and guards the village's statue.
 #include "engine/animation/tween.h"
+#include "engine/render/screen.h"
 #include "framework/effects/animation_switches.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
@@ -115,7 +116,7 @@ LearnRound Storm(Scene& scene, Ref<Game> game) {
   kit::Sky(round.art, kColours);
   kit::SnowyMountains(round.art, 8.5f, kColours.far, {.shift = 12});
   kit::PineLine(round.art, 3.6f, kColours.middle);
-  const Ref<Panel> gloom = AddPanel(round.art, kStageCentre, kStage.size(), Hex(0x3A3D70, 0.85f));
+  const Ref<Panel> gloom = AddPanel(round.art, kStageCentre, kFullestScreen.size(), Hex(0x3A3D70, 0.85f));
   NewObject(round.art, "Clouds")->Add<FourRoundsCloudsR3>();
   const auto flier = ArmedVorby(round.art, {5, 7.3}, 3.8f);
   round.vorby = flier.first;

@@ -63,8 +63,8 @@ void NumberStore::SetPage(int page) {
 void NumberStore::AddToNums(int digit, int page, int count) {
   const int before = Stock(digit, page);
   stocks_[page][digit] = std::clamp(before + count, 0, kMostStock);
-  if (page == pageNo_ && Stock(digit, page) > before) StartRoutine(PopIn(items[digit].stock->parent()));
   Show();
+  if (page == pageNo_ && Stock(digit, page) > before) StartRoutine(PopIn(items[digit].stock->parent()));
 }
 
 void NumberStore::Show() {
@@ -72,6 +72,7 @@ void NumberStore::Show() {
     const int stock = Stock(digit, pageNo_);
     items[digit].number->text = std::to_string(digit * PlaceValue(pageNo_));
     items[digit].stock->text = std::to_string(stock);
+    items[digit].stock->parent()->SetActive(digit > 0 && stock > 0);  // an empty stock shows no badge
     items[digit].card->colour = digit == 0 || stock > 0 ? kPlaceColours[pageNo_] : kSoldOut;
   }
   for (int page = 0; page < pageCount(); ++page) pageButtons[page]->SetToggled(page == pageNo_);

@@ -1,5 +1,6 @@
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/minigame.h"
@@ -79,7 +80,7 @@ Ref<Item> ItemTemplate(Scene& scene, bool oil) {
 }
 
 void AddRunner(Scene& scene, Ref<W6L3Settings> game) {
-  const Ref<Panel> darkness = AddPanel(scene, kStageCentre, kStage.size(), kit::kSpaceDark);
+  const Ref<Panel> darkness = AddPanel(scene, kStageCentre, kFullestScreen.size(), kit::kSpaceDark);
   const auto vorby = game->vorby = NewObject(scene, "Runner", {5.5, kFloor})->Add<RunnerVorby>();
   vorby->shadow = darkness;
   vorby->glow = kit::Glow(vorby, {1.5, 2}, 18, kit::kAttention.WithAlpha(0.4f));
@@ -117,7 +118,7 @@ void AddControls(Scene& scene, Ref<W6L3Settings> game) {
   const Ref<Object> controls = NewObject(scene, "Controls");
   controls->SetLayer(Layer::Hud);
   game->controls.push_back(controls);
-  const auto field = kit::MakeTappable(NewObject(scene, "Field", kStageCentre), kStage.size());
+  const auto field = kit::MakeTappable(NewObject(scene, "Field", kStageCentre), kFullestScreen.size());
   field->clicked.clear();
   game->jump = kit::Button(controls, kJumpPlace, SceneText(0, kJumpWord),
                            {.size = {5.6, 2.4}, .colour = kit::kAttention, .fontSize = 11, .name = "Jump"});

@@ -1,5 +1,6 @@
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
@@ -147,7 +148,7 @@ void Build(Scene& scene) {
   while (game->security.size() < std::size(kGuardianStarts)) game->security.push_back(AddGuardian(scene));
   game->player = NewObject(scene, "Walker")->Add<FatVorby>();
   game->player->figure = kit::Vorby(game->player, {0, -0.75}, 2);
-  game->curtain = AddPanel(scene, kStageCentre, kStage.size(), kit::kInk);
+  game->curtain = AddPanel(scene, kStageCentre, kFullestScreen.size(), kit::kInk);
   game->curtain->SetOpacity(0);
   AddCounters(scene, game);
 

@@ -1,4 +1,5 @@
 // The long corridor of a haunted house.
+#include "engine/render/screen.h"
 #include "story/phobia/common/scene_pieces.h"
 #include "story/phobia/flappy_bat/controller.h"
 
@@ -46,7 +47,9 @@ Ref<Object> Room(Scene& scene, Picture feature, float foot, float height) {
   }
   AddSprite(room, story::kCobwebPicture, {16.2, 14}, 3.6f)->SetOpacity(0.35f);
   AddPanel(room, {14.2, 10.1}, {0.9, 15.8}, kColours.far.Darker(0.35f));
-  AddPanel(room, {kStageCentre.x, 17}, {32.2, 2.4}, kColours.far.Darker(0.45f));
+  constexpr float kCeiling = 15.8f;  // and up to the top of the tallest screen
+  AddPanel(room, {kStageCentre.x, (kCeiling + kFullestScreen.max.y) / 2}, {32.2, kFullestScreen.max.y - kCeiling},
+           kColours.far.Darker(0.45f));
   AddPanel(room, {kStageCentre.x, 1}, {32.2, 1.1}, Hex(0xB8476B));
   return room;
 }
@@ -99,7 +102,7 @@ void Build(Scene& scene) {
                        AsTemplate(Room(scene, story::kPortraitPicture, 7.6f, 4.8f))};
   for (const ObstacleKind& kind : kObstacles) game->items.push_back(AsTemplate(MakeObstacle(scene, kind)));
 
-  const auto anywhere = kit::MakeTappable(NewObject(scene, "Air"), kStage.size(), kStageCentre);
+  const auto anywhere = kit::MakeTappable(NewObject(scene, "Air"), kFullestScreen.size(), kStageCentre);
   game->upButton = kit::IconButton(scene, kUpPlace, "UpButton", "up", kit::kAttention, 2.8f);
   game->upButton->hotkey = "space";
   for (const Ref<GenericMenus>& control : {anywhere, game->upButton}) {

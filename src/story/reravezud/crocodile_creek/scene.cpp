@@ -44,7 +44,7 @@ constexpr float kHeadHeight = 2.8f, kBubbleRadius = 1.4f;
 constexpr Vec3 kBubblePlace{-1.4f, 4.2f};
 /// Shallower than the world's, so that the arcs stay on the stage.
 constexpr float kFishGravity = 14;
-constexpr Vec3 kParallelBox{3.4f, 1.2f}, kPerpendicularBox{10.2f, 1.2f}, kFireButton{28.4f, 1.2f};
+constexpr Vec3 kParallelBox{3.8f, 1.2f}, kPerpendicularBox{11.4f, 1.2f}, kFireButton{28.4f, 1.2f};
 constexpr Vec3 kPowerBar{10.6f, 10.6f};
 constexpr Colour kWater = Hex(0x3FA9E6), kRipple = Hex(0x8FD3F5), kBank = Hex(0x5CB85C), kBubble = Hex(0xFFFFFF);
 constexpr const char* kParallelFish = "stock/tropical-fish";
@@ -140,7 +140,7 @@ Ref<Object> ReloadingFish(const char* picture) {
 void FishBox(Ref<Node> parent, Ref<CrocodileCreekSettings> game, Vec3 place, bool parallel) {
   const auto button =
       kit::Button(parent, place, Words(parallel ? kParallelWord : kPerpendicularWord),
-                  {.size = {6.2f, 1.9f}, .fontSize = 8.5f, .name = parallel ? "Parallel" : "Perpendicular"});
+                  {.size = {7, 1.9f}, .fontSize = 8.5f, .name = parallel ? "Parallel" : "Perpendicular"});
   const auto box = button->object()->Add<W1L6S1Selection>();
   box->settings = game;
   box->isParallel = parallel;

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
@@ -166,7 +167,7 @@ void Build(Scene& scene) {
   game->nextButton = next;
 
   game->launcher = ThrowingRange(scene, game);
-  game->transition = AddPanel(scene, kStageCentre, kStage.size(), kit::kSpaceDark);
+  game->transition = AddPanel(scene, kStageCentre, kFullestScreen.size(), kit::kSpaceDark);
   game->transition->SetLayer(Layer::Hud);
   game->transition->SetOpacity(0);
 

@@ -1,6 +1,7 @@
 #include "engine/audio/speech.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/panels.h"
 #include "story/common/fitted_hint.h"
@@ -58,7 +59,7 @@ void Hall(Scene& scene, Ref<Game> game, Colour stone) {
     const Ref<Panel> carving = AddPanel(scene, {12 + 2 * i, 10.6}, {1.7, 1.7}, stone.Darker(0.2f), 0.3f);
     AddSprite(carving, kIcons[i], {}, 1.3f)->flash = stone.Lighter(0.35f);
   }
-  const Ref<Panel> darken = AddPanel(scene, kStageCentre, kStage.size(), kit::kSpaceDark.WithAlpha(0.6f));
+  const Ref<Panel> darken = AddPanel(scene, kStageCentre, kFullestScreen.size(), kit::kSpaceDark.WithAlpha(0.6f));
   darken->SetActive(false);
   game->torches = {AddFire(scene, {9.5, 10.6}, darken), AddFire(scene, {22.5, 10.6}, darken)};
   game->torches[0]->sibling = game->torches[1];

@@ -131,9 +131,9 @@ Ref<Panel> Guide(Scene& scene) {
     box->lipColour = kBoxLip;
     AddLabel(box, numbers[k], {}, {.size = 5.5f})->SetOrder(1);
   }
-  AddLabel(sign, story::Paragraph(kLowest), {-2.4f, -1.75f}, {.size = 5.5f, .box = {3.2f, 1}});
-  AddLabel(sign, story::Paragraph(kHighest), {2.4f, -1.75f}, {.size = 5.5f, .box = {3.2f, 1}});
-  AddSprite(sign, "art/ui/next", {0, -1.75f}, 0.8f)->colour = kit::kInk;
+  AddLabel(sign, story::Paragraph(kLowest), {-2.3f, -1.75f}, {.size = 5.5f, .box = {3.6f, 1}});
+  AddLabel(sign, story::Paragraph(kHighest), {2.3f, -1.75f}, {.size = 5.5f, .box = {3.6f, 1}});
+  AddSprite(sign, "art/ui/next", {0, -1.75f}, 0.7f)->colour = kit::kInk;
   return sign;
 }
 

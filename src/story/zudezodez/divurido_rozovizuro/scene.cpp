@@ -6,6 +6,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
 #include "story/common/help_pages.h"
+#include "story/zudezodez/common/catapult_controls.h"
 #include "story/zudezodez/common/desert.h"
 #include "story/zudezodez/divurido_rozovizuro/controller.h"
 #include "story/zudezodez/divurido_rozovizuro/distances.h"
@@ -15,15 +16,9 @@ namespace vorby::zudezodez::divurido_rozovizuro {
 namespace {
 
 constexpr char kArt[] = "art/zudezodez/divurido_rozovizuro/";
-constexpr float kGround = 4.6f;
-/// Scene units for 500 m. The farthest building, 9 km out, stands near the right of the stage.
-constexpr float kUnitsPerStep = 1.3f;
-constexpr float kCatapultX = 3.9f, kCatapultHeight = 1.6f;
-/// The arm turns about the top of the frame and lets go of the rock a little ahead of it.
-constexpr Vec2 kAxle{0, 1.33f};
-constexpr float kArmLength = 1.62f, kArmRest = 190, kArmRelease = 60;
-constexpr float kRowTop = 3.25f, kRowBottom = 1.2f, kRowMiddle = 2.22f;
-constexpr Vec2 kToggleSize{5.2, 1.7};
+constexpr float kGround = kRangeGround;
+constexpr float kUnitsPerStep = kRangeUnitsPerStep;
+constexpr float kCatapultX = kOnagerX;
 
 // Paragraphs of the table.
 enum Text {
@@ -43,10 +38,6 @@ enum Text {
   kPressFire = 204,
   kUnitRule = 57,
 };
-
-Vec2 ArmTip(float degrees) {
-  return kAxle + Vec2{std::cos(degrees * kRadiansPerDegree), std::sin(degrees * kRadiansPerDegree)} * kArmLength;
-}
 
 /// A sign above a target, with its distance, on an object of its own that can be raised.
 Ref<Label> DistanceSign(Ref<Node> parent, float height) {
@@ -77,33 +68,17 @@ Ref<Wanderer> VezlingKind(Scene& scene, float nearest, float farthest) {
   wanderer->nearest = nearest;
   wanderer->farthest = farthest;
   wanderer->unitsPerStep = kUnitsPerStep;
-  wanderer->origin = kCatapultX + ArmTip(kArmRelease).x;
+  wanderer->origin = kCatapultX + OnagerRelease().x;
   wanderer->Add<story::CatapultTarget>()->box = {{-0.5f, 0}, {0.5f, 1.3f}};
   return AsTemplate(wanderer);
 }
 
 Ref<story::Catapult> AddCatapult(Scene& scene) {
-  const auto catapult = NewObject(scene, "Catapult", {kCatapultX, kGround})->Add<story::Catapult>();
-  const Ref<Sprite> frame = AddSprite(catapult, "art/zudezodez/common/catapult", {}, kCatapultHeight);
-  frame->pivot = {0.5, 0};
-  const Ref<Object> axle = NewObject(catapult, "Axle", {kAxle.x, kAxle.y, -0.05f});
-  catapult->arm = AddSprite(axle, "art/zudezodez/common/catapult-arm", {}, 0.5f);
-  catapult->arm->pivot = {0.07f, 0.5f};
-  catapult->arm->SetLocalAngle(kArmRest);
-  catapult->rock = AddSprite(catapult->arm, "art/zudezodez/common/rock", {kArmLength - 0.15f, 0.3f, -0.01f}, 0.55f);
-  catapult->rock->SetName("CatapultRock");
-  catapult->launchOffset = ArmTip(kArmRelease);
-  catapult->groundHeight = kGround;
-  catapult->firingAngle = 55;
-  catapult->swingDegrees = kArmRest - kArmRelease;
+  const Ref<story::Catapult> catapult = AddOnager(scene, "Catapult", {kCatapultX, kGround});
   return catapult;
 }
 
 Ref<story::DistanceCounter> AddCounter(Scene& scene, Ref<DRSettings> game) {
-  const Ref<Object> controls = NewObject(scene, "Controls");
-  controls->SetLayer(Layer::Hud);
-  game->controls.push_back(controls);
-  const auto counter = controls->Add<story::DistanceCounter>();
   story::CounterUnit metres = story::Metres(kUnitsPerStep), kilometres = story::Kilometres(kUnitsPerStep);
   metres.colour = story::kMetreText;
   metres.rock = story::kKilometreColour;
@@ -111,39 +86,17 @@ Ref<story::DistanceCounter> AddCounter(Scene& scene, Ref<DRSettings> game) {
   kilometres.colour = story::kKilometreText;
   kilometres.rock = story::kMetreColour;
   kilometres.paragraph = kKilometresWord;
-  counter->units = {metres, kilometres};
-
-  const auto toggle = [&](Vec2 at, std::string text, const char* name) {
-    return kit::Button(controls, at, std::move(text), {.size = kToggleSize, .fontSize = 8, .name = name});
-  };
-  const auto metreButton = toggle({3.2, kRowTop}, SceneText(0, kMetresWord), "Metres");
-  metreButton->OnTap(game, &DRSettings::UseMetres);
-  const auto kilometreButton = toggle({3.2, kRowBottom}, SceneText(0, kKilometresWord), "Kilometres");
-  kilometreButton->OnTap(game, &DRSettings::UseKilometres);
-  counter->unitButtons = {metreButton, kilometreButton};
-
-  const kit::ButtonStyle step{.size = {2.6, 2.6}, .colour = kit::kCalm, .fontSize = 16};
-  auto minus = kit::Button(controls, {8.3, kRowMiddle}, "−",
-                           {.size = step.size, .colour = step.colour, .fontSize = step.fontSize, .name = "Minus"});
-  minus->OnTap(game, &DRSettings::Decrease)->hotkey = "down";
-  auto plus = kit::Button(controls, {18.1, kRowMiddle}, "+",
-                          {.size = step.size, .colour = step.colour, .fontSize = step.fontSize, .name = "Plus"});
-  plus->OnTap(game, &DRSettings::Increase)->hotkey = "up";
-
-  const Ref<Panel> card = kit::Card(controls, {13.2, kRowMiddle}, {6.6, 3.7});
-  card->SetName("Counter");
-  counter->number = AddLabel(card, "0 m", {0, 0.5}, {.size = 13, .name = "Number"});
-  counter->unitWord = AddLabel(card, "", {0, -1}, {.size = 6.5, .name = "Unit"});
-
-  counter->bigButton = toggle({22.7, kRowTop}, "", "BigStep");
-  counter->bigButton->OnTap(game, &DRSettings::BigSteps);
-  counter->smallButton = toggle({22.7, kRowBottom}, "", "SmallStep");
-  counter->smallButton->OnTap(game, &DRSettings::SmallSteps);
-
-  auto fire = kit::Button(controls, {28.6, kRowMiddle}, SceneText(0, kFireWord),
-                          {.size = {5.4, 2.9}, .colour = kit::kAttention, .fontSize = 11, .name = "Fire"});
-  fire->OnTap(game, &DRSettings::Fire)->hotkey = "return";
-  return counter;
+  const CatapultControls controls =
+      AddCatapultControls(scene, {metres, kilometres}, {"Metres", "Kilometres"},
+                          {SceneText(0, kMetresWord), SceneText(0, kKilometresWord)}, SceneText(0, kFireWord),
+                          {.units = {[game] { game->UseMetres(); }, [game] { game->UseKilometres(); }},
+                           .minus = [game] { game->Decrease(); },
+                           .plus = [game] { game->Increase(); },
+                           .bigSteps = [game] { game->BigSteps(); },
+                           .smallSteps = [game] { game->SmallSteps(); },
+                           .fire = [game] { game->Fire(); }});
+  game->controls.push_back(controls.row);
+  return controls.counter;
 }
 
 void AddScenery(Scene& scene) {
@@ -190,7 +143,7 @@ void Build(Scene& scene) {
   game->unitsPerStep = kUnitsPerStep;
   game->street = NewObject(scene, "Street");
   game->buildingKinds = {BuildingKind(scene, "house", 1.5f), BuildingKind(scene, "tower", 1.9f)};
-  const float origin = kCatapultX + ArmTip(kArmRelease).x;
+  const float origin = kCatapultX + OnagerRelease().x;
   game->vezling = VezlingKind(scene, origin + 1.5f * kUnitsPerStep, origin + kFarthest * kUnitsPerStep);
   game->vorby = kit::Vorby(scene, {1.3, kGround}, 2.6f);
   game->catapult = AddCatapult(scene);
@@ -200,19 +153,14 @@ void Build(Scene& scene) {
   tally->object()->SetLayer(Layer::Hud);
   game->remaining = AddLabel(tally, "", {-4.5, 0.55}, {.size = 6.5, .align = Align::Left, .name = "Remaining"});
   game->catapult->shotsLabel = AddLabel(tally, "", {-4.5, -0.6}, {.size = 6.5, .align = Align::Left, .name = "Ammo"});
-  game->warning = AddLabel(scene, "", {17, 12}, {.size = 10, .box = {20, 2.4}, .name = "warning"});
-  game->warning->outlineWidth = 0.18f;
-  game->warning->outlineColour = kit::kPaper;
-  game->warning->object()->SetLayer(Layer::Hud);
-  game->warning->Add<FadeTextMesh>(1.2f, 1.2f);
+  game->warning = AddCatapultWarning(scene);
 
   const auto tut = game->tut = kit::Tutorial(scene);
   const Vec2 firstBuilding{origin + 6 * kUnitsPerStep, kGround + 0.7f};
   tut->AddStage(
       {kit::Hint(tut, {17, 10.4}, story::Paragraph(kConvertBuilding)), kit::PointingHand(tut, firstBuilding)});
-  tut->AddStage(
-      {kit::Hint(tut, {17, 10.4}, story::Paragraph(kPressPlusMinus)), kit::PointingHand(tut, {18.1, kRowMiddle})});
-  tut->AddStage({kit::Hint(tut, {17, 10.4}, story::Paragraph(kPressFire)), kit::PointingHand(tut, {28.6, kRowMiddle})});
+  tut->AddStage({kit::Hint(tut, {17, 10.4}, story::Paragraph(kPressPlusMinus)), kit::PointingHand(tut, kPlusPlace)});
+  tut->AddStage({kit::Hint(tut, {17, 10.4}, story::Paragraph(kPressFire)), kit::PointingHand(tut, kFirePlace)});
   tut->AddStage({});
 }
 

@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
 #include "topics/exams/tables_check/controller.h"
 
@@ -7,7 +8,7 @@ namespace {
 void Build(Scene& scene) {
   const auto check = AddExam<MTCSettings>(scene, kit::kMesoColours);
   const Ref<Object> desk = check->desk;
-  check->background = AddPanel(desk, kStageCentre, kStage.size(), kit::kPaper);
+  check->background = AddPanel(desk, kStageCentre, kFullestScreen.size(), kit::kPaper);
   check->background->SetName("Background");
   check->background->SetLayer(Layer::Scenery);
   check->AnswersRemainingText = AddLabel(desk, "", {11, kStripY}, {.size = 10, .name = "Counter"});

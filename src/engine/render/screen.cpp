@@ -1,0 +1,49 @@
+#include "engine/render/screen.h"
+
+#include <algorithm>
+
+#include "engine/core/run_state.h"
+#include "engine/render/frame.h"
+#include "engine/render/geometry.h"
+
+namespace vorby {
+namespace {
+
+struct ScreenShape {
+  Rect shown = kStage;
+};
+
+}  // namespace
+
+Rect ShownArea(int width, int height) {
+  const Rect stage = Letterbox(width, height);
+  const auto toStage = [&](Vec2 pixel) { return PointIn(kStage, Over(pixel - stage.min, stage.size())); };
+  return {toStage({0, 0}), toStage({width, height})};
+}
+
+Rect Screen() { return RunWide<ScreenShape>().shown; }
+
+void SetScreenSize(int width, int height) {
+  if (width > 0 && height > 0) RunWide<ScreenShape>().shown = ShownArea(width, height);
+}
+
+Rect ReachingEdges(Rect viewport, Rect shown) {
+  constexpr float kNear = 1e-3f;
+  if (viewport.min.x <= kStage.min.x + kNear) viewport.min.x = std::min(viewport.min.x, shown.min.x);
+  if (viewport.min.y <= kStage.min.y + kNear) viewport.min.y = std::min(viewport.min.y, shown.min.y);
+  if (viewport.max.x >= kStage.max.x - kNear) viewport.max.x = std::max(viewport.max.x, shown.max.x);
+  if (viewport.max.y >= kStage.max.y - kNear) viewport.max.y = std::max(viewport.max.y, shown.max.y);
+  return viewport;
+}
+
+void EdgeAnchor::LateUpdate() {
+  const Rect screen = Screen();
+  const auto beyond = [](float edge, float low, float high) { return edge < 0 ? low : edge > 0 ? high : 0; };
+  const Vec2 wanted{beyond(edges.x, screen.min.x - kStage.min.x, screen.max.x - kStage.max.x),
+                    beyond(edges.y, screen.min.y - kStage.min.y, screen.max.y - kStage.max.y)};
+  if (wanted == applied_) return;
+  Move(Vec3(wanted - applied_, 0));
+  applied_ = wanted;
+}
+
+}  // namespace vorby

@@ -1,0 +1,46 @@
+// The screen's shape. The stage, 32 by 18 units, is always seen whole and centred; a window of another shape shows
+// more of the world beside it (wider screens) or above and below it (taller ones). Scenery reaches into that margin,
+// and what keeps to the screen's edges follows them with an `EdgeAnchor`.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace vorby {
+
+/// As much as any landscape screen from 4:3 to 21:9 shows, in stage units, with a little to spare: a backdrop that
+/// covers it leaves no edge bare.
+inline constexpr Rect kFullestScreen{{-5.5f, -3.5f}, {37.5f, 21.5f}};
+
+/// What a window of that many pixels shows, in stage units.
+Rect ShownArea(int width, int height);
+
+/// What the current window shows: the stage itself until the window or the pilot gives its size.
+Rect Screen();
+void SetScreenSize(int width, int height);
+
+/// A camera's viewport with those of its sides that lie on the stage's edges moved out to the shown area's, so that a
+/// camera filling the stage fills the screen.
+Rect ReachingEdges(Rect viewport, Rect shown = Screen());
+
+/// Keeps its object as far from the chosen edges of the screen as it was from the stage's: x -1 holds it to the left
+/// edge, 1 to the right, y likewise to the bottom and top; 0 leaves that direction alone. It shifts the object by the
+/// difference, so tweens and layouts that move it still work.
+class EdgeAnchor : public Component {
+ public:
+  Vec2 edges;
+
+  void Start() override { LateUpdate(); }
+  void LateUpdate() override;
+
+ private:
+  Vec2 applied_;
+};
+
+/// Adds an `EdgeAnchor` to the node and returns the node.
+template <class T>
+Ref<T> KeepToEdges(Ref<T> node, Vec2 edges) {
+  node->template Add<EdgeAnchor>()->edges = edges;
+  return node;
+}
+
+}  // namespace vorby

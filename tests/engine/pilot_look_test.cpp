@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/physics/collider.h"
+#include "engine/render/frame.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/text/label.h"
+#include "framework/kit/buttons.h"
+#include "framework/minigame/tutorial.h"
+#include "pilot/look_faults.h"
+
+namespace vorby {
+namespace {
+
+class Pressable : public Component {
+ public:
+  void OnTap() override {}
+};
+
+/// Each fault once: a card only as wide as the stage, a tiny target, a hint over a button, grey words on stripes.
+const SceneEntry kFaulty("PilotLook/Faulty", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kStage.size(), kWhite)->SetLayer(Layer::Sky);
+  const Ref<Object> speck = NewObject(scene, "Speck", {4, 4});
+  AddBox(speck, {0.5, 0.5});
+  speck->Add<Pressable>();
+  kit::MakeTappable(NewObject(scene, "Go", {20, 4}), {3, 2});
+  const Ref<Object> hint = NewObject(scene, "Tutorial");
+  const Ref<Panel> box = AddPanel(hint, {21, 5}, {6, 2}, kWhite, 0.3f);
+  box->SetLayer(Layer::Front);
+  hint->Add<GennericTutorial>()->AddStage({box});
+  for (int stripe = 0; stripe < 8; ++stripe) {
+    AddPanel(scene, {5 + stripe * 0.5f, 12}, {0.25, 3}, stripe % 2 == 0 ? kBlack : kWhite)->SetLayer(Layer::Backdrop);
+  }
+  AddLabel(scene, "Faint", {6.75, 12}, {.size = 10, .colour = Hex(0x808080), .box = {4, 2}});
+});
+
+/// The same things done well.
+const SceneEntry kSound("PilotLook/Sound", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  kit::MakeTappable(NewObject(scene, "Go", {20, 4}), {3, 2});
+  const Ref<Object> hint = NewObject(scene, "Tutorial");
+  const Ref<Panel> box = AddPanel(hint, {20, 10}, {6, 2}, kWhite, 0.3f);
+  hint->Add<GennericTutorial>()->AddStage({box});
+  AddLabel(scene, "Clear", {6.75, 12}, {.size = 10, .colour = Hex(0x24204A), .box = {4, 2}});
+});
+
+std::vector<std::string> KindsOfFault(const std::string& scene, int width, int height) {
+  Pilot pilot(scene, {.width = width, .height = height});
+  std::vector<std::string> kinds;
+  for (const LookFault& fault : LookFaults(pilot, CaptureFrame(width, height))) kinds.push_back(fault.kind);
+  return kinds;
+}
+
+TEST(PilotLook, FindsEachFaultOfLookAndTouchAtTheShapesWhereItShows) {
+  using testing::UnorderedElementsAre;
+  EXPECT_THAT(KindsOfFault("PilotLook/Faulty", 1280, 720),
+              UnorderedElementsAre("small-target", "hint-covers", "low-contrast"));
+  EXPECT_THAT(KindsOfFault("PilotLook/Faulty", 2400, 1080),
+              UnorderedElementsAre("small-target", "hint-covers", "low-contrast", "black-bar"));
+  for (const auto& [width, height] : {std::pair(1280, 720), std::pair(2400, 1080), std::pair(960, 720)}) {
+    EXPECT_THAT(KindsOfFault("PilotLook/Sound", width, height), testing::IsEmpty()) << width << "x" << height;
+  }
+}
+
+}  // namespace
+}  // namespace vorby

@@ -1,0 +1,202 @@
+#include "pilot/look_faults.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/strings.h"
+#include "engine/input/pointer.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/frame.h"
+#include "engine/render/geometry.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/text/label.h"
+#include "framework/minigame/tutorial.h"
+#include "framework/widgets/generic_menus.h"
+#include "pilot/sight.h"
+
+namespace vorby {
+namespace {
+
+constexpr float kLeastTargetPixels = 60;
+constexpr float kLeastContrast = 4.5f;
+/// A background whose brightness spreads wider than this, as a share of the darkest to the lightest, is busy.
+constexpr float kBusySpread = 0.25f;
+/// Pixels this dark make a black bar, when a whole edge of the window is of them.
+constexpr int kBlackest = 6;
+/// A panel smaller than this, in units, is a detail rather than a panel that a hint must keep clear of.
+constexpr float kLeastPanelSide = 2.5f;
+constexpr int kSamplesAcross = 24;
+
+/// Relative luminance, as reading guidelines define it.
+float Luminance(Colour colour) {
+  const auto linear = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * linear(colour.r) + 0.7152f * linear(colour.g) + 0.0722f * linear(colour.b);
+}
+
+float Contrast(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+
+/// Turns stage units into the picture's pixels, counted from its top left.
+struct PixelMap {
+  Rect stage;
+  int height;
+  Vec2 Pixel(Vec2 point) const {
+    const Vec2 pixel = PointIn(stage, Over(point - kStage.min, kStage.size()));
+    return {pixel.x, static_cast<float>(height) - pixel.y};
+  }
+  float Side(Rect area) const { return std::min(area.size().x, area.size().y) * stage.size().y / kStage.size().y; }
+};
+
+bool IsBlack(Colour colour) { return std::max({colour.r, colour.g, colour.b}) * 255 < kBlackest; }
+
+/// An edge of the window that is black for a tenth of its length or more: the world stops short of it there.
+void FindBlackBars(const Image& frame, std::vector<LookFault>& faults) {
+  constexpr float kMostBlack = 0.1f;
+  const auto blackShare = [&](int x0, int y0, int dx, int dy, int count) {
+    int black = 0;
+    for (int i = 0; i < count; ++i) black += IsBlack(frame.At(x0 + i * dx, y0 + i * dy)) ? 1 : 0;
+    return static_cast<float>(black) / static_cast<float>(count);
+  };
+  const std::pair<const char*, float> sides[] = {{"left", blackShare(0, 0, 0, 1, frame.height)},
+                                                 {"right", blackShare(frame.width - 1, 0, 0, 1, frame.height)},
+                                                 {"top", blackShare(0, 0, 1, 0, frame.width)},
+                                                 {"bottom", blackShare(0, frame.height - 1, 1, 0, frame.width)}};
+  std::vector<std::string> black;
+  for (const auto& [side, share] : sides) {
+    if (share >= kMostBlack) black.push_back(fmt::format("{} {:.0f}%", side, share * 100));
+  }
+  if (!black.empty()) faults.push_back({"black-bar", "the window's edges are black: " + Join(black, ", ")});
+}
+
+Rect OnScreen(Ref<Node> node, Rect world) {
+  const float depth = node->position().z;
+  return {OnStage(node, {world.min, depth}), OnStage(node, {world.max, depth})};
+}
+
+/// Buttons that a finger can reach just now, with where they are on the stage.
+std::vector<std::pair<Ref<Collider>, Rect>> Controls() {
+  std::vector<std::pair<Ref<Collider>, Rect>> controls;
+  for (const Ref<GenericMenus>& button : FindAll<GenericMenus>()) {
+    const Ref<Collider> collider = button->Get<Collider>();
+    if (!collider || !collider->enabled()) continue;
+    const Rect area = OnScreen(collider, collider->bounds());
+    const Ref<Collider> front = Pick(area.centre());
+    if (front && (front == collider || front->IsInside(button))) controls.emplace_back(collider, area);
+  }
+  return controls;
+}
+
+/// A collider answers a finger when its object has a behaviour other than a physical body's.
+bool Answers(const Collider& collider) {
+  for (Component* component : collider.object()->components()) {
+    if (component->kind() == Component::Kind::Behaviour && !dynamic_cast<BodyBase*>(component)) return true;
+  }
+  return false;
+}
+
+void FindSmallTargets(const PixelMap& map, std::vector<LookFault>& faults) {
+  for (const Ref<Collider>& collider : FindAll<Collider>()) {
+    if (!collider->enabled() || !Answers(*collider)) continue;
+    const Rect area = OnScreen(collider, collider->bounds());
+    const float side = map.Side(area);
+    if (side >= kLeastTargetPixels - 0.5f || Pick(area.centre()) != collider) continue;
+    faults.push_back({"small-target", fmt::format("{} is {:.0f} px across", collider->path(), side)});
+  }
+}
+
+/// A control that takes a tap anywhere on a large part of the screen, which a hint may well lie over.
+bool IsField(Rect area) { return area.size().x * area.size().y > kStage.size().x * kStage.size().y / 4; }
+
+bool Shows(const Ref<Node>& node) { return node && node->active(); }
+
+void FindCoveringHints(std::vector<LookFault>& faults) {
+  const auto controls = Controls();
+  std::vector<std::pair<Ref<Panel>, Rect>> panels;
+  for (const Ref<Panel>& panel : FindAll<Panel>()) {
+    if (!panel->enabled() || panel->layer() <= Layer::Backdrop || panel->layer() >= Layer::Menu) continue;
+    const Rect area = OnScreen(panel, panel->bounds());
+    // A card has round corners; square panels are scenery and shading.
+    if (panel->radius > 0 && std::min(area.size().x, area.size().y) >= kLeastPanelSide)
+      panels.emplace_back(panel, area);
+  }
+  for (const Ref<GennericTutorial>& tutorial : FindAll<GennericTutorial>()) {
+    for (const Ref<Panel>& box : tutorial->GetAllInChildren<Panel>()) {
+      if (!Shows(box) || !box->enabled()) continue;
+      const Ref<Object> above = box->parent();
+      if (above && above->GetInParents<Panel>() && above->GetInParents<Panel>()->IsInside(tutorial)) continue;
+      const Rect area = OnScreen(box, box->bounds());
+      for (const auto& [control, place] : controls) {
+        if (!control->IsInside(tutorial) && !IsField(place) && area.Overlaps(place))
+          faults.push_back({"hint-covers", fmt::format("{} covers the control {}", box->path(), control->path())});
+      }
+      for (const auto& [panel, place] : panels) {
+        if (!panel->IsInside(tutorial) && !box->IsInside(panel) && area.Overlaps(place))
+          faults.push_back({"hint-covers", fmt::format("{} covers the panel {}", box->path(), panel->path())});
+      }
+    }
+  }
+}
+
+/// Cards, pills and button faces, which give the text on them a plain ground.
+std::vector<Rect> Grounds() {
+  std::vector<Rect> grounds;
+  for (const Ref<Panel>& panel : FindAll<Panel>()) {
+    if (panel->enabled() && panel->colour.a > 0.9f && panel->layer() > Layer::Backdrop)
+      grounds.push_back(OnScreen(panel, panel->bounds()));
+  }
+  return grounds;
+}
+
+bool Within(Rect inner, Rect outer) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
+
+/// Text with an outline, or on a card, is left alone. Elsewhere the background is read in a ring just around the
+/// label's letters.
+void FindLowContrast(const Pilot& pilot, const PixelMap& map, const Image& frame, std::vector<LookFault>& faults) {
+  constexpr float kLettersThemselves = 1.2f, kClearOfLetters = 3;
+  const std::vector<Rect> grounds = Grounds();
+  for (const SeenText& seen : pilot.Texts()) {
+    if (seen.label->outlineWidth > 0) continue;
+    if (std::any_of(grounds.begin(), grounds.end(), [&](const Rect& ground) { return Within(seen.area, ground); }))
+      continue;
+    const float ink = Luminance(seen.label->colour);
+    const Vec2 from = map.Pixel({seen.area.min.x, seen.area.max.y}) - Vec2{kClearOfLetters, kClearOfLetters};
+    const Vec2 to = map.Pixel({seen.area.max.x, seen.area.min.y}) + Vec2{kClearOfLetters, kClearOfLetters};
+    float darkest = 1, lightest = 0, worst = 21;
+    const auto sample = [&](float x, float y) {
+      const int column = static_cast<int>(x), row = static_cast<int>(y);
+      if (column < 0 || row < 0 || column >= frame.width || row >= frame.height) return;
+      const float behind = Luminance(frame.At(column, row));
+      if (Contrast(behind, ink) < kLettersThemselves) return;
+      darkest = std::min(darkest, behind);
+      lightest = std::max(lightest, behind);
+      worst = std::min(worst, Contrast(behind, ink));
+    };
+    for (int i = 0; i < kSamplesAcross; ++i) {
+      const float share = (i + 0.5f) / kSamplesAcross;
+      sample(Lerp(from.x, to.x, share), from.y);
+      sample(Lerp(from.x, to.x, share), to.y);
+      sample(from.x, Lerp(from.y, to.y, share));
+      sample(to.x, Lerp(from.y, to.y, share));
+    }
+    if (lightest - darkest > kBusySpread && worst < kLeastContrast) {
+      faults.push_back(
+          {"low-contrast", fmt::format("\"{}\" falls to {:.1f}:1 on a busy background ({})",
+                                       Replace(seen.text.substr(0, 30), "\n", " "), worst, seen.label->path())});
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame) {
+  const PixelMap map{Letterbox(frame.width, frame.height), frame.height};
+  std::vector<LookFault> faults;
+  FindSmallTargets(map, faults);
+  FindCoveringHints(faults);
+  FindBlackBars(frame, faults);
+  FindLowContrast(pilot, map, frame, faults);
+  return faults;
+}
+
+}  // namespace vorby

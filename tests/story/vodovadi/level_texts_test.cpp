@@ -1,0 +1,103 @@
+// The text tables of Beam Bedlum, Comparison Scrapyard and Core Catastrophe, in nine languages.
+#include <gtest/gtest.h>
+
+#include "engine/core/strings.h"
+#include "pilot/pilot.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
+
+namespace vorby::vodovadi {
+namespace {
+
+constexpr int kRiverPlate = 1, kSpanish = 2, kRussian = 6, kVietnamese = 7;
+
+/// File 0 of a level's table, in that language.
+std::vector<std::string> Rows(const char* level, int language) {
+  TextReader::ChangeLanguage(language);
+  return TextReader(level).GetFile(0);
+}
+
+TEST(BeamBedlumTexts, EveryLanguageHasEveryRowAndItsOwnFireButton) {
+  Pilot pilot;
+  const std::vector<std::string> english = Rows("Vodovadi/BeamBedlum", kEnglish);
+  const char* fire[] = {"Fire", "Fuego", "Fuego", "Ateş", "إطلاق النار", "Tirer", "Огонь", "Khai hỏa", "Disparar"};
+  for (int language = 0; language < kLanguageCount; ++language) {
+    SCOPED_TRACE(kLanguages[language].id);
+    const std::vector<std::string> rows = Rows("Vodovadi/BeamBedlum", language);
+    ASSERT_EQ(rows.size(), 14u);
+    EXPECT_EQ(rows[0], "");
+    EXPECT_EQ(rows[5], rows[10] + "\n\n" + rows[11]);
+    EXPECT_EQ(rows[13], fire[language]);
+    EXPECT_NE(rows[1].find("\n\n"), std::string::npos);
+    EXPECT_EQ(rows[4] == "Vodovadi", language != 4 && language != 6);
+    if (language != kEnglish) {
+      for (int row = 1; row <= 12; ++row) {
+        if (row != 4) EXPECT_NE(rows[row], english[row]) << "untranslated " << row;
+      }
+    }
+  }
+  // The River Plate's questions would otherwise be empty: it reads the Spanish.
+  EXPECT_EQ(Rows("Vodovadi/BeamBedlum", kRiverPlate), Rows("Vodovadi/BeamBedlum", kSpanish));
+  EXPECT_EQ(english[2], "Work fast, if the blue bar reaches the gems you will lose!");
+}
+
+TEST(ComparisonScrapyardTexts, EveryLanguageHasEveryRowTheSymbolsAndTheExamplesNumbers) {
+  Pilot pilot;
+  const std::vector<std::string> english = Rows("Vodovadi/ComparisonScrapyard", kEnglish);
+  for (int language = 0; language < kLanguageCount; ++language) {
+    SCOPED_TRACE(kLanguages[language].id);
+    const std::vector<std::string> rows = Rows("Vodovadi/ComparisonScrapyard", language);
+    ASSERT_EQ(rows.size(), 70u);
+    for (int blank : {10, 36}) EXPECT_EQ(rows[blank], "") << blank;
+    // The equal sign's card teaches "=", not another sign.
+    const char* signs[] = {">", "<", "="};
+    for (int card = 0; card < 3; ++card) {
+      EXPECT_EQ(Split(rows[11 + card], "\n").at(0).substr(0, 1), signs[card]) << 11 + card;
+    }
+    for (const char* number : {"10.76", "10.74", "14.32", "14.98", "7.58"}) {
+      EXPECT_NE((rows[17] + rows[18] + rows[19]).find(number), std::string::npos) << number;
+    }
+    EXPECT_EQ(rows[0].back(), ':');
+    EXPECT_NE(rows[1].find("\n\n"), std::string::npos);
+    for (int letter = 37; letter <= 55; ++letter) {
+      const bool own = language == kRussian || (language == kVietnamese && letter == 49);
+      EXPECT_EQ(rows[letter] == english[letter], !own) << letter;
+    }
+    if (language != kEnglish) {
+      for (int row : {0, 1, 3, 14, 20, 29, 57, 58, 59, 60, 63, 64, 67, 68}) {
+        EXPECT_NE(rows[row], english[row]) << "untranslated " << row;
+      }
+    }
+  }
+  const std::vector<std::string> spanish = Rows("Vodovadi/ComparisonScrapyard", kSpanish),
+                                 riverPlate = Rows("Vodovadi/ComparisonScrapyard", kRiverPlate);
+  for (int row = 0; row < 70; ++row) {
+    const bool own = row == 0 || row == 1 || row == 9 || row == 14;
+    EXPECT_EQ(spanish[row] == riverPlate[row], !own) << row;
+  }
+  EXPECT_EQ(english[13], "=\nEqual to");
+  EXPECT_EQ(english[57], "Can you order the boxes?");
+}
+
+TEST(CoreCatastropheTexts, EveryLanguageHasEveryRowWithTheSameLineBreaks) {
+  Pilot pilot;
+  const std::vector<std::string> english = Rows("Vodovadi/CoreCatastrophe", kEnglish);
+  const auto breaks = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+  for (int language = 0; language < kLanguageCount; ++language) {
+    SCOPED_TRACE(kLanguages[language].id);
+    const std::vector<std::string> rows = Rows("Vodovadi/CoreCatastrophe", language);
+    ASSERT_EQ(rows.size(), 25u);
+    for (int blank : {9, 19}) EXPECT_EQ(rows[blank], "") << blank;
+    for (int row = 0; row < 25; ++row) EXPECT_EQ(breaks(rows[row]), breaks(english[row])) << row;
+    EXPECT_EQ(Split(rows[15], "\n\n\n\n\n").size(), 2u);
+    if (language != kEnglish && language != kRiverPlate) {
+      for (int row : {1, 3, 10, 12, 14, 15, 17, 20, 23, 24})
+        EXPECT_NE(rows[row], english[row]) << "untranslated " << row;
+    }
+  }
+  EXPECT_EQ(Rows("Vodovadi/CoreCatastrophe", kRiverPlate), english);
+  EXPECT_EQ(english[24], "Speed");
+}
+
+}  // namespace
+}  // namespace vorby::vodovadi

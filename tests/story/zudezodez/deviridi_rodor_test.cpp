@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/numbers.h"
+#include "engine/scene/scene.h"
+#include "pilot/pilot.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/zudezodez/catapult_play.h"
+#include "story/zudezodez/deviridi_rodor/controller.h"
+#include "story/zudezodez/deviridi_rodor/march.h"
+
+namespace vorby::zudezodez::deviridi_rodor {
+namespace {
+
+constexpr char kScene[] = "Levels/Zudezodez/DeviridiRodor/Stage1";
+/// What a child who can convert needs to read a sign and work out the other unit.
+constexpr float kThinkingSeconds = 4;
+/// After a shot the potatoes march, and the catapult reloads.
+constexpr float kReloadSeconds = 1.6f;
+
+struct Sign {
+  float value = 0;
+  bool kilometres = false;
+};
+
+/// "3.1km" or "1.9mi.", as the sign shows it.
+Sign ReadSign(const std::string& text) {
+  const bool kilometres = text.ends_with("km");
+  return {static_cast<float>(*ParseReal(text.substr(0, text.size() - (kilometres ? 2 : 3)))), kilometres};
+}
+
+/// The number on the counter, in tenths.
+int CounterTenths(Pilot& pilot) {
+  const std::string shown = pilot.Read("Counter/Number");
+  return static_cast<int>(std::lround(*ParseReal(shown.substr(0, shown.find(' '))) * 10));
+}
+
+/// Moves the counter from where it stands to `tenths`, in the unit given, as a child does: whole ones first.
+void SetCounter(Pilot& pilot, int tenths, bool inKilometres) {
+  TapTimes(pilot, inKilometres ? "Kilometres" : "Miles", 1);
+  if (pilot.GameOver()) return;
+  const int change = tenths - CounterTenths(pilot);
+  const std::string_view way = change > 0 ? "Plus" : "Minus";
+  TapTimes(pilot, "BigStep", 1);
+  TapTimes(pilot, way, std::abs(change) / 10);
+  TapTimes(pilot, "SmallStep", 1);
+  TapTimes(pilot, way, std::abs(change) % 10);
+}
+
+/// The sign of the potato nearest the villa.
+std::optional<Sign> NearestPotato(Pilot& pilot) {
+  std::optional<Sign> nearest;
+  float nearestX = 1e9f;
+  for (const SeenText& seen : pilot.TextsOn("Potato(Clone)")) {
+    if (seen.text.empty() || seen.area.min.x >= nearestX) continue;
+    nearestX = seen.area.min.x;
+    nearest = ReadSign(seen.text);
+  }
+  return nearest;
+}
+
+/// Breaks the spell on the nearest potato, converting its distance to the other unit and rounding to a tenth.
+void FreeOne(Pilot& pilot) {
+  const std::optional<Sign> sign = NearestPotato(pilot);
+  if (!sign || pilot.GameOver()) return pilot.Wait(1);
+  pilot.Wait(kThinkingSeconds);
+  const int tenths = static_cast<int>(std::lround(Converted(sign->value, sign->kilometres) * 10));
+  SetCounter(pilot, tenths, !sign->kilometres);
+  if (!pilot.GameOver()) Fire(pilot, kReloadSeconds);
+}
+
+TEST(DeviridiRodor, ConvertingEveryDistanceEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  EXPECT_EQ(pilot.Read("Counter/Number"), "0.0 mi.");
+  EXPECT_EQ(pilot.Read("BigStep"), "± 1");
+  EXPECT_EQ(pilot.Read("SmallStep"), "± 0.1");
+  while (!pilot.GameOver()) FreeOne(pilot);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_TRUE(pilot.Sees("You Win!"));
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c16")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c16"));
+}
+
+TEST(DeviridiRodor, ARockInThePotatosOwnUnitOrOnTheGroundScoresNothingButMovesThePotatosOn) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const Sign sign = *NearestPotato(pilot);
+  SetCounter(pilot, static_cast<int>(std::lround(sign.value * 10)), sign.kilometres);
+  const float before = Find("Potato(Clone)")->position().x;
+  Fire(pilot, kReloadSeconds);
+  EXPECT_EQ(pilot.Score(), 0);
+  EXPECT_LT(Find("Potato(Clone)")->position().x, before);
+
+  // Twenty of either unit throws past the end of the land: the rock still comes down, and the catapult fires again.
+  TapTimes(pilot, "BigStep", 1);
+  TapTimes(pilot, "Plus", 21);
+  EXPECT_EQ(pilot.Read("Counter/Number"), sign.kilometres ? "20.0 km" : "20.0 mi.");
+  for (int shot = 0; shot < 2; ++shot) {
+    pilot.Tap("Fire");
+    pilot.Wait(kSwingSeconds);
+    ASSERT_TRUE(Find("Rock"));
+    pilot.WaitUntil([] { return !Find("Rock"); }, 10);
+    ASSERT_FALSE(Find("Rock"));
+    EXPECT_TRUE(pilot.Sees("Miss!"));
+    pilot.Wait(kReloadSeconds);
+  }
+  EXPECT_EQ(pilot.Score(), 0);
+}
+
+TEST(DeviridiRodor, SwitchingUnitsKeepsTheNumber) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  TapTimes(pilot, "Plus", 5);
+  EXPECT_EQ(pilot.Read("Counter/Number"), "5.0 mi.");
+  EXPECT_EQ(pilot.Read("Counter/Unit"), "Miles");
+  pilot.Tap("Kilometres");
+  EXPECT_EQ(pilot.Read("Counter/Number"), "5.0 km");
+  EXPECT_EQ(pilot.Read("Counter/Unit"), "Kilometres");
+  TapTimes(pilot, "SmallStep", 1);
+  TapTimes(pilot, "Minus", 3);
+  EXPECT_EQ(pilot.Read("Counter/Number"), "4.7 km");
+}
+
+TEST(DeviridiRodor, AHighScoreStillLeavesThreeSecondsATurn) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const Ref<RodorSettings> game = Find("Player")->Get<RodorSettings>();
+  game->SetScore(2000);
+  pilot.Wait(15.5f);  // the first turn, set at a score of 0, runs out; the next lasts 3 s
+  const size_t potatoes = game->potatoes().size();
+  pilot.Wait(2);
+  EXPECT_EQ(game->potatoes().size(), potatoes);
+  EXPECT_EQ(pilot.Read("TurnClock"), "1s");
+  pilot.Wait(1);
+  EXPECT_LE(game->potatoes().size(), potatoes + 1);
+}
+
+TEST(DeviridiRodor, TurnsShortenWithTheScoreDownToThreeSeconds) {
+  for (const auto& [score, seconds] :
+       std::vector<std::pair<int, int>>{{0, 15}, {99, 15}, {250, 13}, {1000, 5}, {1200, 3}, {1500, 3}, {9000, 3}}) {
+    EXPECT_EQ(TurnSeconds(score), seconds) << score;
+  }
+}
+
+TEST(DeviridiRodor, LabelsAndPointsFollowTheConversion) {
+  EXPECT_FLOAT_EQ(LabelValue(6, true), 3.1f);
+  EXPECT_FLOAT_EQ(LabelValue(6, false), 1.9f);
+  EXPECT_EQ(PointsFor(1.9f, 3.1f, true), 75);   // 3.1 km is 1.93 mi.
+  EXPECT_EQ(PointsFor(3.1f, 1.9f, false), 75);  // 1.9 mi. is 3.06 km
+  EXPECT_EQ(PointsFor(2.5f, 3.1f, true), 25);
+  EXPECT_EQ(PointsFor(1.4f, 3.1f, true), 25);
+}
+
+TEST(DeviridiRodor, PlacesPotatoesApartAndPlacesNoneWhenTheGroundIsFull) {
+  RandomSource random(5);
+  std::vector<float> used;
+  while (const std::optional<float> next = FreeDistance(random, used)) {
+    for (const float other : used) EXPECT_GE(std::abs(*next - other), kSpacing - 1e-4f);
+    used.push_back(*next);
+    ASSERT_LE(used.size(), 12u);
+  }
+  EXPECT_GE(used.size(), 6u);
+  // Every spot from 1 to 18 within 1.6 of one already used: the draws give up.
+  std::vector<float> full;
+  for (float d = kNearest; d <= kFarthest + 1; d += 1.5f) full.push_back(d);
+  EXPECT_FALSE(FreeDistance(random, full));
+  // Far out there is room unless a potato stands near; then it falls back on the near ground, which is full too.
+  EXPECT_GE(*ArrivalDistance(random, {}, full), 1.2f * kFarthest);
+  std::vector<float> crowdedFarOut;
+  for (float d = 20; d <= 34; d += 1) crowdedFarOut.push_back(d);
+  EXPECT_FALSE(ArrivalDistance(random, crowdedFarOut, full));
+}
+
+}  // namespace
+}  // namespace vorby::zudezodez::deviridi_rodor

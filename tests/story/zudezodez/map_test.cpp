@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include "pilot/pilot.h"
+#include "story/common/story_mode.h"
+
+namespace vorby::zudezodez {
+namespace {
+
+TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensTheCatapultGames) {
+  if (Pilot("App/Menu").Texts().empty()) GTEST_SKIP() << "built without the menus";
+  const struct {
+    const char *level, *scene, *goal;
+  } games[] = {
+      {"Lvl_c01", "Levels/Zudezodez/DivuridoRozovizuro/Stage1", "Convert the distance between the building"},
+      {"Lvl_c16", "Levels/Zudezodez/DeviridiRodor/Stage1", "Convert each potato's distance"},
+  };
+  for (const auto& game : games) {
+    Pilot pilot;
+    story::OpenFromStoryMode(pilot, kMeasurementApp, game.level, game.scene);
+    EXPECT_TRUE(pilot.Sees(game.goal)) << game.level;
+  }
+}
+
+}  // namespace
+}  // namespace vorby::zudezodez

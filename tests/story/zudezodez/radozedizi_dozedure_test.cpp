@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "framework/minigame/generic_settings.h"
+#include "hub/menu/menu_driver.h"
+#include "pilot/pilot.h"
+#include "service/zavad_save.h"
+#include "story/zudezodez/radozedizi_dozedure/money.h"
+
+namespace vorby::zudezodez::radozedizi_dozedure {
+namespace {
+
+constexpr char kScene[] = "Levels/Zudezodez/RadozediziDozedure/Stage1";
+constexpr float kThinkingSeconds = 3;
+
+struct Purchase {
+  int shopItem;
+  const char* tile;
+};
+
+/// Where a child who has looked at the map puts things: towers in the bends of the path, traps on its long stretches.
+constexpr Purchase kPlan[] = {
+    {0, "Tile2_3"}, {1, "Tile5_3"}, {0, "Tile6_2"}, {1, "Tile3_2"}, {2, "Tile4_2"}, {0, "Tile5_2"}, {1, "Tile8_3"},
+    {3, "Tile7_3"}, {0, "Tile2_2"}, {1, "Tile6_3"}, {2, "Tile1_2"}, {0, "Tile3_3"}, {1, "Tile8_2"}, {3, "Tile4_3"},
+    {0, "Tile5_0"}, {1, "Tile2_5"}, {0, "Tile8_5"}, {1, "Tile3_5"}, {2, "Tile7_2"}, {0, "Tile6_0"}, {1, "Tile0_3"},
+    {0, "Tile2_1"}, {1, "Tile9_3"}, {3, "Tile1_3"}, {0, "Tile5_5"}, {1, "Tile6_5"}, {0, "Tile3_0"}, {1, "Tile8_0"}};
+
+int Pence(const std::string& pounds, const std::string& pence) { return std::stoi(pounds) * 100 + std::stoi(pence); }
+
+int Purse(Pilot& pilot) {
+  std::smatch found;
+  const std::string text = pilot.Read("Purse");
+  EXPECT_TRUE(std::regex_search(text, found, std::regex(R"((\d+)\.(\d\d))"))) << text;
+  return Pence(found[1], found[2]);
+}
+
+/// Works out the question on the panel and turns the wheels to its answer, off by `slip` pence.
+void Answer(Pilot& pilot, int slip = 0) {
+  pilot.WaitUntil([&] { return pilot.CanTap("Submit"); });
+  const std::string question = pilot.Read("QuestionText");
+  std::smatch found;
+  ASSERT_TRUE(std::regex_search(question, found, std::regex(R"((\d+)\.(\d\d) *([+-]) *(\d+)\.(\d\d))"))) << question;
+  const int first = Pence(found[1], found[2]), second = Pence(found[4], found[5]);
+  const int answer = (found[3] == "+" ? first + second : first - second) + slip;
+  pilot.Wait(kThinkingSeconds);
+  int place = 1000;
+  for (int wheel = 0; wheel < 4; ++wheel, place /= 10) {
+    for (int i = 0; i < answer / place % 10; ++i) pilot.Tap("Up" + std::to_string(wheel));
+  }
+  pilot.Tap("Submit");
+}
+
+/// Buys what it can afford from the plan, answering each question; returns how far along the plan it got.
+int Buy(Pilot& pilot, int next) {
+  for (; next < std::ssize(kPlan); ++next) {
+    const Purchase& purchase = kPlan[next];
+    if (Purse(pilot) < kDefences[purchase.shopItem].price) break;
+    pilot.Tap("Shop" + std::to_string(purchase.shopItem));
+    pilot.Tap(purchase.tile);
+    Answer(pilot);
+    pilot.WaitUntil([&] { return !pilot.CanTap("Submit"); });
+  }
+  return next;
+}
+
+TEST(RadozediziDozedure, AChildWhoWorksOutEverySumDefendsTheStatueThroughThreeWaves) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  EXPECT_EQ(pilot.Read("Purse"), "20.00");
+  EXPECT_EQ(pilot.Read("StatueHealth"), "100/100");
+  int next = 0;
+  for (int wave = 1; wave <= 3; ++wave) {
+    next = Buy(pilot, next);
+    pilot.Tap("FinishedBuying");
+    Answer(pilot);
+    // The wave runs until the last vezling is beaten or has reached the statue.
+    pilot.WaitUntil([&] { return pilot.GameOver() || pilot.CanTap("FinishedBuying"); }, 240);
+  }
+  pilot.WaitUntil([&] { return pilot.GameOver(); });
+  EXPECT_GE(pilot.Score(), 800) << "statue " << pilot.Read("StatueHealth");
+}
+
+TEST(RadozediziDozedure, AWaveIsNotOverWhileVezlingsAreStillToCome) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  Buy(pilot, 0);
+  pilot.Tap("FinishedBuying");
+  Answer(pilot);
+  pilot.Wait(0.5f);
+  // Every vezling sent so far is beaten before the next one comes.
+  for (const Ref<Object>& vezling : Find("Enemies")->children()) DestroyNow(vezling);
+  pilot.Step(3);
+  EXPECT_FALSE(pilot.CanTap("FinishedBuying"));
+  pilot.Wait(1);
+  EXPECT_FALSE(Find("Enemies")->children().empty());
+}
+
+TEST(RadozediziDozedure, AWrongFirstAnswerWeakensTheDefenceAndASecondCostsItsPoints) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  pilot.Tap("Shop1");
+  pilot.Tap("Tile5_3");
+  Answer(pilot, 1);
+  EXPECT_TRUE(pilot.CanTap("Submit"));
+  EXPECT_EQ(pilot.Score(), 0);
+  for (int wheel = 0; wheel < 4; ++wheel) {
+    for (int i = 0; i < 9; ++i) pilot.Tap("Down" + std::to_string(wheel));
+  }
+  Answer(pilot, 1);
+  pilot.WaitUntil([&] { return !pilot.CanTap("Submit"); });
+  EXPECT_EQ(pilot.Score(), -37);
+  EXPECT_EQ(pilot.Read("Purse"), "16.25");
+}
+
+TEST(RadozediziDozedure, IsPlayedFromTheMeasurementMapAndItsScoreStaysThere) {
+  Pilot pilot;
+  menu::OpenMenu(pilot, kMeasurementApp, 3, [] {
+    for (Levels& level : ZavadSave::save->levels) {
+      if (level.id < "Lvl_c10") level.score = 800;
+    }
+  });
+  menu::Go(pilot, "Story Mode");
+  pilot.Tap("Lvl_c10");  // the ship flies there
+  pilot.Wait(3);
+  menu::Go(pilot, "Select Level");
+  pilot.Tap("Play");
+  pilot.WaitForScene(kScene);
+  pilot.StartPlaying();
+  EXPECT_EQ(pilot.Read("Purse"), "20.00");
+  FindFirst<GenericSettings>()->IncreaseScore(850);
+  FindFirst<GenericSettings>()->EndGame();
+  pilot.Wait(5);
+  pilot.Tap("Back to menu");
+  pilot.WaitForScene(menu::kMenu);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c10")->score, 850);
+}
+
+TEST(RadozediziDozedure, MoneyIsWrittenInPoundsWithTwoFiguresOfPence) {
+  EXPECT_EQ(Money(405), "4.05");
+  EXPECT_EQ(Money(2000), "20.00");
+  EXPECT_EQ(MoneyQuestion("How much is XX1.YY1 + XX2.YY2?", 0, 525), "How much is 0.00 + 5.25?");
+  EXPECT_EQ(MoneyQuestion("XX1.YY1 - XX2.YY2", 2000, 900), "20.00 - 9.00");
+}
+
+}  // namespace
+}  // namespace vorby::zudezodez::radozedizi_dozedure
