@@ -81,9 +81,10 @@ void ZuraLogin::Start() {
 }
 
 void ZuraLogin::Update() {
-  // A field hands Enter to `Submit` itself; after a tick, or a tap beside the fields, none has the focus.
+  // A field hands Enter to `Submit` itself; after a tick, or a tap beside the fields, none has the focus. Nothing
+  // may lie over the form, such as the privacy policy.
   const bool typing = school->focused() || username->focused() || password->focused();
-  if (input::KeyPressed("return") && !typing) Submit();
+  if (input::KeyPressed("return") && !typing && loginButton->Reachable()) Submit();
   // The pupil may have started typing before the list of schools has come.
   if (schoolsHaveCome_ || !ZavadSave::save->allSchools) return;
   schoolsHaveCome_ = true;

@@ -27,7 +27,7 @@ class ZuraLogin : public Component {
   Ref<GenericMenus> chosenSchool;
   /// The schools that are found hang from this.
   Ref<Object> schoolItems;
-  Ref<GenericMenus> showPasswordButton, cancelButton;
+  Ref<GenericMenus> showPasswordButton, cancelButton, loginButton;
   /// Each is ticked while it is active.
   Ref<Node> tickbox, schoolTickbox;
   Ref<Object> loggingInPage, errorPage;

@@ -96,8 +96,9 @@ void Form(Ref<ZuraLogin> login) {
   NameAndPassword(login, form);
   login->tickbox = TickBox(form, kIconX, "Remember me");
   login->schoolTickbox = TickBox(form, 0.3f, "Remember school");
-  kit::Button(form, {0, -4.9}, "Log in", {.size = {9, 2.2}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 11})
-      ->OnTap(login, &ZuraLogin::Login);
+  login->loginButton = kit::Button(form, {0, -4.9}, "Log in",
+                                   {.size = {9, 2.2}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 11})
+                           ->OnTap(login, &ZuraLogin::Login);
 }
 
 void LoggingInPage(Ref<ZuraLogin> login) {

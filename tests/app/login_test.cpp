@@ -198,6 +198,8 @@ TEST_F(Login, ALongListOfSchoolsScrollsAndAChoiceCanBeChanged) {
 
 TEST_F(Login, ThePolicyComesBackUntilItIsAccepted) {
   Open();
+  pilot.Key("return");
+  EXPECT_FALSE(screen->username->focused()) << "Enter reached the form under the policy";
   pilot.Tap("Accept");
   pilot.Wait(2);
   pilot.TapAt({0.5, 9});
