@@ -56,7 +56,8 @@ constexpr Vec3 TileCentre(int column, int row) {
 constexpr std::array<std::array<int, 2>, 6> kCorners{{{1, 0}, {1, 4}, {4, 4}, {4, 1}, {7, 1}, {7, 4}}};
 constexpr Vec3 kPathEnd{27.2, 9, 0};
 constexpr Vec3 kStatueFeet{29.2, 6.6, 0};
-constexpr Rect kHintArea{{6.2, 13.3}, {26.6, 15.6}};
+/// Between the board and the statue below and the bar along the top.
+constexpr Rect kHintArea{{6, 13.7}, {31.6, 15.95}};
 constexpr Vec2 kShopX{3, 0};
 constexpr float kShopTop = 13.6f, kShopStep = 2.75f;
 constexpr Vec2 kWaveButton{3, 2.8}, kPurse{3, 0.9};
@@ -283,8 +284,8 @@ void Shop(Scene& scene, Ref<Stage1Settings> game) {
     const Ref<Panel> card = kit::Card(scene, {kShopX.x, kShopTop - i * kShopStep, 0}, {5.2, 2.45});
     card->object()->SetName(fmt::format("Shop{}", i));
     drawings[i](NewObject(card, "Picture", {-1.6, 0.05}), 1);
-    AddLabel(card, SceneText(0, defence.nameParagraph), {0.9, 0.45}, {.size = 5.5, .box = {3.2, 1}});
-    AddLabel(card, "£" + Money(defence.price), {0.9, -0.55}, {.size = 7, .colour = kit::kGoText, .name = "Price"});
+    AddLabel(card, SceneText(0, defence.nameParagraph), {0.85, 0.5}, {.size = 5.5, .box = {3.5, 1.3}});
+    AddLabel(card, "£" + Money(defence.price), {0.85, -0.65}, {.size = 7, .colour = kit::kGoText, .name = "Price"});
     kit::MakeTappable(card, {5.2, 2.45})->OnTap(game, &Stage1Settings::Select, defence.kind);
     game->shopItems.push_back(card);
     game->controls.push_back(card->object());
