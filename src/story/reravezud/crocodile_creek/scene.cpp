@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "engine/text/label.h"
 #include "framework/kit/backdrops.h"
@@ -80,7 +81,10 @@ void Creek(Scene& scene) {
       Meadow(scene, {.hills = 10.4f, .shift = 9, .ground = 7.2f, .windmill = {29, 7}, .sheep = false});
   kit::Prop(meadow, "stock/palm-tree", {1.4f, 7}, 4.6f, kit::Motion::Sway);
   kit::Prop(meadow, "stock/palm-tree", {30.6f, 6.6f}, 4, kit::Motion::Sway);
-  kit::Water(meadow, kWaterTop, kWater);
+  // The waves drift, so the river runs a stage's width past the fullest screen's sides; the shift keeps its waves
+  // where they were on the stage.
+  kit::Water(meadow, kWaterTop, kWater,
+             {.shift = -kFullestScreen.min.x, .left = kFullestScreen.min.x, .right = kFullestScreen.max.x});
   kit::Shoal(meadow, {{12, 0.3f}, {32, 2.6f}}, kRipple, 4);
   // Lily pads and a duck drift past on the far water.
   for (const float x : {16.f, 48.f}) {
@@ -94,7 +98,10 @@ void Creek(Scene& scene) {
   }
   // The bank on which Vorby stands.
   const Ref<Drawing> bank = AddDrawing(meadow);
-  bank->Polygon({{-12, 0}, {-12, 7.2f}, {6.5f, 7.2f}, {9.5f, 6.2f}, {12.5f, 2.4f}, {14, 0}}, kBank);
+  // Its slope goes on down to the foot of the tallest screen.
+  constexpr float kFoot = kFullestScreen.min.y, kSlopeFoot = 14 - kFoot * 1.5f / 2.4f;
+  bank->Polygon({{-12, kFoot}, {-12, 7.2f}, {6.5f, 7.2f}, {9.5f, 6.2f}, {12.5f, 2.4f}, {14, 0}, {kSlopeFoot, kFoot}},
+                kBank);
   bank->Polygon({{-12, 7.2f}, {6.5f, 7.2f}, {9.5f, 6.2f}, {9.1f, 6.7f}, {6.4f, 7.5f}, {-12, 7.5f}},
                 kBank.Lighter(0.25f));
 }

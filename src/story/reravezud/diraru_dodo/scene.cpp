@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/keypads.h"
@@ -75,8 +76,9 @@ Ref<Object> Landscape(Scene& scene, const char* name, std::span<const Stretch> s
                       std::vector<std::vector<float>>* rows) {
   const Ref<Object> map = NewObject(scene, name);
   const Ref<Drawing> land = AddDrawing(map);
-  // The flood fills the gaps.
-  land->Box({{kOrigin.x + kFirstColumn * kGridStep.x - 20, 0}, {kOrigin.x + kLastColumn * kGridStep.x + 20, 2.2f}},
+  // The flood fills the gaps, and goes on down to the foot of the tallest screen.
+  land->Box({{kOrigin.x + kFirstColumn * kGridStep.x - 20, kFullestScreen.min.y},
+             {kOrigin.x + kLastColumn * kGridStep.x + 20, 2.2f}},
             kFlood);
   for (const Stretch& stretch : stretches) {
     const Vec2 low{kOrigin.x + stretch.from * kGridStep.x, kOrigin.y + kGroundFoot * kGridStep.y};
