@@ -62,8 +62,7 @@ void Import(const Arguments& arguments) {
   const std::string& path = arguments.words[1];
   std::ostringstream text;
   if (!(text << std::ifstream(path).rdbuf())) throw Error("Cannot read " + path + ".");
-  School(arguments.values.at("--database")).Import(text.str());
-  std::cout << "Imported " << path << ".\n";
+  std::cout << School(arguments.values.at("--database")).Import(text.str()) << '\n';
 }
 
 ServerOptions ServerOptionsOf(const Arguments& arguments) {

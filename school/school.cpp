@@ -83,8 +83,8 @@ Response School::Handle(const Request& request) {
   return response;
 }
 
-void School::Import(std::string_view json) {
-  ImportFile(json, state_->Now(), state_->passwords, state_->store);
+std::string School::Import(std::string_view json) {
+  std::string summary = ImportFile(json, state_->Now(), state_->passwords, state_->store);
   // A pupil whom it barred or signed out with a new password stops playing too.
   std::set<Id> playing;
   {
@@ -101,6 +101,7 @@ void School::Import(std::string_view json) {
   });
   const std::lock_guard lock(state_->rooms.mutex);
   state_->rooms.EndPlayersOf(ended);
+  return summary;
 }
 
 void School::AddDemonstration() {

@@ -79,8 +79,9 @@ class School {
   /// Answers a request. What it changed is on disk before a reply of success; a refused request changes nothing.
   Response Handle(const Request& request);
 
-  /// Adds and updates schools, classes, pupils, homework and competitions, all or nothing. Throws Error.
-  void Import(std::string_view json);
+  /// Adds and updates schools, classes, pupils, homework and competitions, all or nothing. Throws Error. Gives a
+  /// sentence that says what it added and changed, such as "Added 28 pupils; changed 1 homework."
+  std::string Import(std::string_view json);
 
   /// Imports content/school/demonstration.json, dated from today, unless the database already holds it.
   void AddDemonstration();

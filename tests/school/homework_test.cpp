@@ -77,7 +77,8 @@ TEST_F(Homework, AResultForSomebodyElsesHomeworkIsKeptAsPractice) {
 
 TEST_F(Homework, AWorksheetOpensOnlyByItsCodeInItsClassAndTime) {
   SetHomework(std::string(kSums) +
-              R"(, {"key": "w", "name": "Sheet", "app": "mtc", "code": "MTC", "starts": "today", "ends": "today"})");
+              R"(, {"key": "w", "name": "Sheet", "app": "mtc", "code": "MTC", "starts": "today", "ends": "today",
+                     "topics": [{"key": "MTC7", "name": "Multiply by 7"}]})");
   const auto open = [](const Client& pupil, const char* code) {
     return pupil.Ask("/api/getworksheettask", {{"id", pupil.id}, {"code", code}});
   };
@@ -92,8 +93,9 @@ TEST_F(Homework, AWorksheetOpensOnlyByItsCodeInItsClassAndTime) {
 TEST_F(Homework, AClashCountsAttemptsInTimeAndLeavesTheListWhenItEnds) {
   SetHomework(R"(
       {"key": "1", "name": "First", "app": "addition", "type": "clash", "starts": "today 12:00", "ends": "today 12:30",
-       "max_attempts": 2},
-      {"key": "2", "name": "Second", "app": "addition", "type": "clash", "starts": "today+1", "ends": "today+1"})");
+       "max_attempts": 2, "topics": [{"key": "add1"}]},
+      {"key": "2", "name": "Second", "app": "addition", "type": "clash", "starts": "today+1", "ends": "today+1",
+       "topics": [{"key": "add1"}]})");
   const Fields first = {{"homework_id", HomeworkNamed(ann, "First")["id"].dump()}};
   const Fields second = {{"homework_id", HomeworkNamed(ann, "Second")["id"].dump()}};
   for (int correct : {3, 4, 10}) ann.Submit(With(Game(correct), first));
