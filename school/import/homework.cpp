@@ -44,6 +44,11 @@ constexpr Task kTasks[] = {
     {galaxy::kInfantArithmetic, "", Needs::kNothing},
     {galaxy::kTablesCheck, "", Needs::kTables},
     {galaxy::kAssessments, "", Needs::kPaper},
+    {galaxy::kSpelling, "learn", Needs::kLearnTopic},
+    {galaxy::kPhonics, "learn", Needs::kLearnTopic},
+    {galaxy::kAddition, "learn", Needs::kLearnTopic},
+    {kAnyApp, "learn", Needs::kLearnTable},
+    // A clash is played as topic practice, unless it is one of the above.
     {kAnyApp, "clash", Needs::kTopicsOrWords},
     {kAnyApp, "snake", Needs::kTopics},
     {kAnyApp, "frogger", Needs::kTopics},
@@ -55,10 +60,6 @@ constexpr Task kTasks[] = {
     {kMultiplicationGalaxy, "alpacas", Needs::kTopics},
     {kMultiplicationGalaxy, "maze", Needs::kTopics},
     {kMultiplicationGalaxy, "runner", Needs::kTopics},
-    {galaxy::kSpelling, "learn", Needs::kLearnTopic},
-    {galaxy::kPhonics, "learn", Needs::kLearnTopic},
-    {galaxy::kAddition, "learn", Needs::kLearnTopic},
-    {kAnyApp, "learn", Needs::kLearnTable},
     {kAnyApp, "wordonce", Needs::kWords},
     {kAnyApp, "", Needs::kTopicsOrWords},
 };
