@@ -6,6 +6,7 @@
 
 #include "school/common/embedded.h"
 #include "school/import/import.h"
+#include "school/report/work.h"
 #include "school/rooms/rooms.h"
 #include "school/routes/routes.h"
 
@@ -102,6 +103,10 @@ std::string School::Import(std::string_view json) {
   const std::lock_guard lock(state_->rooms.mutex);
   state_->rooms.EndPlayersOf(ended);
   return summary;
+}
+
+std::vector<WorkDone> School::Work() {
+  return state_->store.Run([](Database& db) { return ReadWork(db); });
 }
 
 void School::AddDemonstration() {

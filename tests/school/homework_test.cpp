@@ -116,3 +116,34 @@ TEST_F(Homework, AClashCountsAttemptsInTimeAndLeavesTheListWhenItEnds) {
 
 }  // namespace
 }  // namespace vorby::school
+
+namespace vorby::school {
+namespace {
+
+TEST_F(Homework, TheTeacherSeesWhatEachPupilDidWithEachHomeworkAndPractice) {
+  SetHomework(std::string(kSums) + R"(,
+      {"key": "c", "name": "Catch-up", "app": "maths-catch-up", "starts": "today", "ends": "today+1",
+       "pupils": ["ben"]})");
+  ann.Submit(With(Game(8), {{"homework_id", HomeworkNamed(ann, "Sums")["id"].dump()}}));
+  now += kHour;
+  ann.Submit(With(Game(6), {{"homework_id", HomeworkNamed(ann, "Sums")["id"].dump()}}));
+  ann.Submit(Game(3, 4));
+  ben.Submit(With(
+      Game(9),
+      {{"homework_id", HomeworkNamed(ben, "Catch-up")["id"].dump()}, {"game_id", "23"}, {"level_reached", "4"}}));
+
+  const std::vector<WorkDone> work = school.Work();
+  EXPECT_EQ(WorkTable(work).substr(0, WorkTable(work).find('\n', WorkTable(work).find("Cat C"))),
+            "Class            Pupil        Work                       Games  Last played       Best\n"
+            "Hill School: 3A  Ann A (ann)  Sums (addition)            2      2026-03-10 13:00  8 of 10 right\n"
+            "                 Ann A (ann)  Practice                   1      2026-03-10 13:00  3 of 4 right\n"
+            "                 Ben B (ben)  Sums (addition)            0                        not yet\n"
+            "                 Ben B (ben)  Catch-up (maths-catch-up)  1      2026-03-10 13:00  level 4\n"
+            "                 Cat C (cat)  Sums (addition)            0                        not yet");
+  EXPECT_THAT(WorkCsv({{"3A", "Ann \"Jo\", A", "Sums", 1, "2026-03-10 13:00", "8 of 10 right"}}),
+              testing::EndsWith("\r\n3A,\"Ann \"\"Jo\"\", A\",Sums,1,2026-03-10 13:00,8 of 10 right\r\n"));
+  EXPECT_THAT(WorkCsv(work), testing::StartsWith("Class,Pupil,Work,Games,Last played,Best\r\nHill School: 3A,Ann A"));
+}
+
+}  // namespace
+}  // namespace vorby::school
