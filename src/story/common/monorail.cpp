@@ -41,6 +41,85 @@ void TakeAway(Ref<TGTrack> piece) {
 
 }  // namespace
 
+// The rules.
+
+namespace {
+
+/// A value from 1 to `most` that is in none of `used`, which it then joins.
+int FreshValue(std::vector<int>& used, int most, RandomSource& random) {
+  int value = 0;
+  do value = random.Between(1, most);
+  while (std::find(used.begin(), used.end(), value) != used.end());
+  used.push_back(value);
+  return value;
+}
+
+bool SameValue(ShownFraction a, ShownFraction b) { return a.top * b.bottom == b.top * a.bottom; }
+
+}  // namespace
+
+HundredthsRun NewHundredthsRun(int pieceCount, RandomSource& random) {
+  if (pieceCount < 2) throw std::invalid_argument("a bridge needs two loose pieces at least");
+  HundredthsRun run;
+  run.start = random.Between(1, 90);
+  std::vector<int> used;
+  for (int k = 0; k <= 6; ++k) used.push_back(run.start + k);
+  for (int i = 0; i < pieceCount; ++i) run.pieces.push_back({FreshValue(used, 90, random), 100});
+  if (random.Real(0, 1) > 0.5f) {
+    ShownFraction& decoy = run.pieces[random.Index(run.pieces)];
+    const auto worthAnAnswer = [&] {
+      return SameValue(decoy, {run.answer1(), 100}) || SameValue(decoy, {run.answer2(), 100});
+    };
+    decoy.bottom = random.Between(1, 100);
+    while (worthAnAnswer()) decoy.bottom = random.Between(1, 100);
+  }
+  const int first = random.Index(run.pieces);
+  int second = first;
+  while (second == first) second = random.Index(run.pieces);
+  run.pieces[first] = {run.answer1(), 100};
+  run.pieces[second] = {run.answer2(), 100};
+  return run;
+}
+
+ShownFraction WrongFuel(int asked, RandomSource& random) {
+  ShownFraction wrong{asked, 100};
+  while (wrong.top == asked) wrong.top = random.Between(1, 98);
+  if (random.Real(0, 1) <= 0.45f) {
+    do {
+      wrong.bottom = random.Between(1, 109);
+      if (wrong.bottom == 100) wrong.bottom = random.Between(1, 98);
+    } while (SameValue(wrong, {asked, 100}));
+  }
+  return wrong;
+}
+
+NextSegment ChooseSegment(RoadPlan& plan, int plainCount, bool hasStation, RandomSource& random) {
+  while (true) {
+    if (plan.q >= 2 || (plan.q == 1 && random.Real(0, 1) > 0.35f)) return {NextSegment::Bridge};
+    if (plan.q == 1) {
+      ++plan.q, ++plan.t;
+      plan.last = random.Range(0, plainCount);
+      return {NextSegment::Plain, plan.last};
+    }
+    if (hasStation && random.Between(0, 99) < plan.t * 10) {
+      ++plan.q;
+      plan.t = 0;
+      return {NextSegment::Station};
+    }
+    const int next = random.Range(0, plainCount);
+    // Never the same plain segment twice: the whole choice starts again. With only one, it can repeat unless a station
+    // is there to end the choice.
+    if (next == plan.last && (plainCount > 1 || hasStation)) continue;
+    plan.last = next;
+    ++plan.q, ++plan.t;
+    return {NextSegment::Plain, next};
+  }
+}
+
+float RobotWait(float drawn, int score, float shortest) {
+  return std::max(shortest, drawn - static_cast<float>(score / 200));
+}
+
 // The runner.
 
 Ref<TGVorby> TGVorby::Find() {
@@ -110,36 +189,20 @@ void TGTerrainGenerator::Update() {
 
 void TGTerrainGenerator::GenerateRoad() {
   if (obstacleRoads.empty()) throw std::logic_error("the monorail has no plain segments");
-  while (true) {
-    int& q = tilesBeforeQuestionSpawn;
-    int& t = tilesBeforeStationSpawn;
-    if (q >= 2 || (q == 1 && Random().Real(0, 1) > 0.35f)) return GenerateQuestionRoad();
-    if (q == 1) {
-      ++q, ++t;
-      roadIdGenerated = Random().Index(obstacleRoads);
-      Place(obstacleRoads[roadIdGenerated]);
-      return;
-    }
-    if (station && Random().Between(0, 99) < t * 10) {
-      ++q;
-      t = 0;
-      const Ref<Road> placed = Place(station);
-      if (onStation) onStation(placed->object());
-      return;
-    }
-    const int next = Random().Index(obstacleRoads);
-    if (next == roadIdGenerated) continue;  // never the same plain segment twice: the whole choice starts again
-    roadIdGenerated = next;
-    ++q, ++t;
-    Place(obstacleRoads[next]);
+  const NextSegment next = ChooseSegment(plan, static_cast<int>(obstacleRoads.size()), bool(station), Random());
+  if (next.kind == NextSegment::Bridge) return GenerateQuestionRoad();
+  if (next.kind == NextSegment::Plain) {
+    Place(obstacleRoads[next.plain]);
     return;
   }
+  const Ref<Road> placed = Place(station);
+  if (onStation) onStation(placed->object());
 }
 
 void TGTerrainGenerator::GenerateQuestionRoad() {
   if (!questionRoad) throw std::logic_error("the monorail has no bridge");
-  tilesBeforeQuestionSpawn = 0;
-  ++tilesBeforeStationSpawn;
+  plan.q = 0;
+  ++plan.t;
   Place(questionRoad)->object()->SetActive(true);
 }
 
@@ -167,7 +230,9 @@ void Grabbable::OnRelease() {
   if (!isGrabbed) return;
   isGrabbed = false;
   dropPoint_ = position();
-  Dropped();
+  // Let go once the game has paused or ended, it only goes home.
+  const Ref<GenericSettings> game = Controller();
+  if (!game || game->playing()) Dropped();
   Return();
 }
 
@@ -227,19 +292,6 @@ void TGBridgeQuestion::Update() {
   runner->SlowDown();
 }
 
-void TGBridgeQuestion::GiveAnswers() {
-  const int first = Random().Index(possibleAnswers);
-  possibleAnswers[first]->SetValue(answer1);
-  possibleAnswers[GetRandomDifferentID(first)]->SetValue(answer2);
-}
-
-int TGBridgeQuestion::GetRandomDifferentID(int notId) const {
-  if (possibleAnswers.size() < 2) throw std::logic_error("a bridge needs two loose pieces at least");
-  int id = notId;
-  while (id == notId) id = Random().Index(possibleAnswers);
-  return id;
-}
-
 void TGBridgeQuestion::CheckAnswer(Ref<TGTrack> track, Ref<TGAnswerSlot> slot) {
   const Ref<GenericSettings> game = Controller();
   const int wanted = slot->id == 1 ? answer1 : answer2;
@@ -273,39 +325,16 @@ void TGBridgeQuestion::Complete(float speedUp) {
   }
 }
 
-namespace {
-
-/// A value from 1 to `most` that is in none of `used`, which it then joins.
-int FreshValue(std::vector<int>& used, int most) {
-  int value = 0;
-  do value = Random().Between(1, most);
-  while (std::find(used.begin(), used.end(), value) != used.end());
-  used.push_back(value);
-  return value;
-}
-
-}  // namespace
-
 void TGQuestion::SetupQuestion() {
-  const int v = Random().Between(1, 90);
-  answer1 = v + 3;
-  answer2 = v + 4;
-  const int shown[] = {v, v + 1, v + 2, v + 5, v + 6};
+  const HundredthsRun run = NewHundredthsRun(static_cast<int>(possibleAnswers.size()), Random());
+  answer1 = run.answer1();
+  answer2 = run.answer2();
+  const int shown[] = {run.start, run.start + 1, run.start + 2, run.start + 5, run.start + 6};
   for (size_t i = 0; i < tracks.size() && i < std::size(shown); ++i) tracks[i]->SetValue(shown[i]);
-  numbersUsed.clear();
-  for (int k = 0; k <= 6; ++k) numbersUsed.push_back(v + k);
-  for (const Ref<TGTrack>& piece : possibleAnswers) piece->SetValue(FreshValue(numbersUsed, 90));
-  if (Random().Real(0, 1) > 0.5f) {
-    // A piece that looks like another fraction, which is never worth either answer.
-    const Ref<TGTrack> decoy = Random().Pick(possibleAnswers);
-    int bottom = Random().Between(1, 100);
-    const auto equalsAnAnswer = [&](int d) {
-      return decoy->value * 100 == answer1 * d || decoy->value * 100 == answer2 * d;
-    };
-    while (equalsAnAnswer(bottom)) bottom = Random().Between(1, 100);
-    if (bottom != 100) decoy->ShowOver(decoy->value, bottom);
+  for (size_t i = 0; i < possibleAnswers.size(); ++i) {
+    possibleAnswers[i]->SetValue(run.pieces[i].top);
+    if (run.pieces[i].bottom != 100) possibleAnswers[i]->ShowOver(run.pieces[i].top, run.pieces[i].bottom);
   }
-  GiveAnswers();
 }
 
 std::pair<float, float> TGKillTrigger::OpenSpan() const {
@@ -369,33 +398,12 @@ Routine TGKillTrigger::PowerDrain() {
 
 // Stations.
 
-namespace {
-
-/// A numerator from 1 to 98 other than the one asked for.
-int WrongHundredths(int asked) {
-  int w = asked;
-  while (w == asked) w = Random().Between(1, 98);
-  return w;
-}
-
-}  // namespace
-
 void TGFuelCan::SetValue(bool correct, Ref<TGTrainstation> stat) {
   station = stat;
   correctValue = correct;
-  const int asked = stat->currentAnswer;
-  int top = asked, bottom = 100;
-  if (!correct) {
-    top = WrongHundredths(asked);
-    if (Random().Real(0, 1) <= 0.45f) {
-      // Another denominator, but never a fraction that equals the one asked for.
-      do {
-        bottom = Random().Between(1, 109);
-        if (bottom == 100) bottom = Random().Between(1, 98);
-      } while (top * 100 == asked * bottom);
-    }
-  }
-  tm->text = "<frac=" + std::to_string(top) + "/" + std::to_string(bottom) + ">";
+  const ShownFraction shown =
+      correct ? ShownFraction{stat->currentAnswer, 100} : WrongFuel(stat->currentAnswer, Random());
+  tm->text = "<frac=" + std::to_string(shown.top) + "/" + std::to_string(shown.bottom) + ">";
 }
 
 void TGFuelCan::Dropped() {
@@ -468,8 +476,7 @@ void TGRobotOverlord::Start() {
 
 Routine TGRobotOverlord::Brain() {
   while (true) {
-    const float drawn = Random().Real(spawnMinMax.x, spawnMinMax.y) - static_cast<float>(gs->scoreCount / 200);
-    const float wait = std::max(shortestWait, drawn);
+    const float wait = RobotWait(Random().Real(spawnMinMax.x, spawnMinMax.y), gs->scoreCount, shortestWait);
     log::Debug("Time to spawn {}", FloatText(wait));
     co_await Seconds(wait);
     const Ref<Object> world = vorby::Find("TerrainGenerator");

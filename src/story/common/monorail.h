@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "story/common/road.h"
@@ -29,6 +30,45 @@ class GenericSettings;
 }  // namespace vorby
 
 namespace vorby::story {
+
+// The rules, as plain functions.
+
+/// A fraction as a piece or a can shows it.
+struct ShownFraction {
+  int top = 0, bottom = 100;
+  bool operator==(const ShownFraction&) const = default;
+};
+
+/// A bridge's run of seven hundredths from `start`, the fourth and fifth missing, and the values of its loose pieces:
+/// two of them the missing ones, the others all different and none in the run. One wrong piece may look like a fraction
+/// over another bottom number, which is never worth either missing value.
+struct HundredthsRun {
+  int start = 1;
+  std::vector<ShownFraction> pieces;
+  int answer1() const { return start + 3; }
+  int answer2() const { return start + 4; }
+};
+HundredthsRun NewHundredthsRun(int pieceCount, RandomSource& random);
+
+/// A wrong can at a station that asks for `asked` hundredths: over 100, or over another bottom number, and never worth
+/// the hundredths asked for.
+ShownFraction WrongFuel(int asked, RandomSource& random);
+
+/// What comes next along the road: `q` segments since the last bridge, `t` since the last station, `last` the plain
+/// segment placed last (-1 for none).
+struct RoadPlan {
+  int q = 0, t = 0, last = -1;
+};
+struct NextSegment {
+  enum Kind { Bridge, Station, Plain } kind;
+  int plain = -1;  ///< which plain segment
+};
+/// After a bridge come one plain segment (65 %) or two; a station can come only right after a bridge, with a chance of
+/// 10 % for each segment since the last station; two plain segments in a row differ when the choice is free.
+NextSegment ChooseSegment(RoadPlan& plan, int plainCount, bool hasStation, RandomSource& random);
+
+/// Seconds until the next robot: the drawn wait, a second shorter for every 200 points, but never below `shortest`.
+float RobotWait(float drawn, int score, float shortest);
 
 /// The runner on the object "Vorby", beside the `HealthSystem` that is its energy. The world scrolls at
 /// `speed` × `multiplier` units a second.
@@ -75,10 +115,8 @@ class TGTerrainGenerator : public RoadGenerator {
   std::vector<Ref<Object>> obstacleRoads;
   Ref<Object> questionRoad;
   Ref<Object> station;
-  int tilesBeforeQuestionSpawn = 0;
-  int tilesBeforeStationSpawn = 0;
-  /// The plain segment placed last; -1 for none.
-  int roadIdGenerated = -1;
+  /// Segments since the last bridge and the last station, and the plain segment placed last.
+  RoadPlan plan;
   /// Given each station as it is placed, to fill it with its questions.
   std::function<void(Ref<Object>)> onStation;
   /// A segment whose end lies this far left of the stage's edge has gone by and is removed.
@@ -174,15 +212,14 @@ class TGBridgeQuestion : public Component {
   std::vector<Ref<TGTrack>> tracks;
   int answer1 = 0, answer2 = 0;
   std::vector<Ref<TGTrack>> possibleAnswers;
-  std::vector<int> numbersUsed;
   std::vector<Ref<TGAnswerSlot>> emptyTiles;
   int increaseScore = 25;
   Ref<TGKillTrigger> killTrigger;
   /// Half the width of what slows the runner, about the question's own x.
   float reach = 1;
 
-  /// Deals the run and the loose pieces, each time the bridge comes into play. An override must set `answer1`,
-  /// `answer2` and the pieces; `GiveAnswers` puts the two answers on two different loose pieces.
+  /// Deals the run and the loose pieces, each time the bridge comes into play. An override sets `answer1`, `answer2`,
+  /// the fixed pieces and the loose ones, two of which carry the answers.
   virtual void SetupQuestion() = 0;
   /// A piece let go on a gap: right fills the gap, wrong costs a quarter of `increaseScore`.
   void CheckAnswer(Ref<TGTrack> track, Ref<TGAnswerSlot> slot);
@@ -190,11 +227,6 @@ class TGBridgeQuestion : public Component {
 
   void OnEnable() override;
   void Update() override;
-
- protected:
-  void GiveAnswers();
-  /// A random index into `possibleAnswers` other than `notId`.
-  int GetRandomDifferentID(int notId) const;
 
  private:
   void Complete(float speedUp);

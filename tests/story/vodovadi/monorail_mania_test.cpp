@@ -9,6 +9,8 @@
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/common/monorail.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vodovadi::monorail_mania {
 namespace {
@@ -118,6 +120,112 @@ TEST(MonorailMania, MendingEveryBridgeAndRefuellingEarnsThreeGemsAndTheTrophy) {
   EXPECT_GE(refuelled, 1);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f12")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f12"));
+}
+
+/// The open gaps of the first bridge, left to right, with the values that they want.
+std::vector<std::pair<Seen, int>> OpenGaps(const Pilot& pilot) {
+  std::vector<std::pair<Seen, int>> gaps;
+  for (const Seen& gap : Numbers(pilot, "GapMark")) {
+    if (const std::optional<int> wanted = GapValue(pilot, gap.at)) gaps.push_back({gap, *wanted});
+  }
+  std::sort(gaps.begin(), gaps.end(), [](const auto& a, const auto& b) { return a.first.at.x < b.first.at.x; });
+  return gaps;
+}
+
+std::optional<Seen> PieceShowing(const Pilot& pilot, std::string_view text) {
+  for (const Seen& piece : Numbers(pilot, "Piece")) {
+    if (piece.text == text) return piece;
+  }
+  return std::nullopt;
+}
+
+/// Waits without answering, touching the sky behind the turret now and then, where a tap fires nothing, so that the
+/// game does not pause itself.
+void WaitWithoutAnswering(Pilot& pilot, const std::function<bool()>& until) {
+  for (int tenth = 0; !until(); ++tenth) {
+    ASSERT_LT(tenth, 600) << "a minute in vain";
+    if (tenth % 50 == 0) pilot.TapAt({10, 12});
+    pilot.Wait(0.1f);
+  }
+}
+
+TEST(MonorailMania, AWrongPieceCostsSixAndTheSecondGapFilledFirstStillPaysTheBridge) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  // Until both gaps and both of their pieces are well on the screen.
+  const auto onScreen = [&](int value) {
+    const std::optional<Seen> piece = PieceShowing(pilot, std::to_string(value) + "/100");
+    return piece && piece->at.x < 30;
+  };
+  pilot.WaitUntil([&] {
+    const auto gaps = OpenGaps(pilot);
+    return gaps.size() == 2 && gaps[1].first.at.x < 30 && onScreen(gaps[0].second) && onScreen(gaps[1].second);
+  });
+  const auto gaps = OpenGaps(pilot);
+  const int first = gaps[0].second, second = gaps[1].second;
+  ASSERT_EQ(second, first + 1);
+  const Ref<story::TGVorby> train = FindFirst<story::TGVorby>();
+
+  // The second gap's piece on the first gap is wrong, and it floats back up to its drone.
+  const std::string secondText = std::to_string(second) + "/100";
+  pilot.Drag(PieceShowing(pilot, secondText)->at, OpenGaps(pilot)[0].first.at, 0.25f);
+  pilot.Step(2);
+  EXPECT_EQ(pilot.Score(), -6);
+  ASSERT_TRUE(PieceShowing(pilot, secondText));
+  EXPECT_GT(PieceShowing(pilot, secondText)->at.y, OpenGaps(pilot)[0].first.at.y + 4);
+
+  pilot.Drag(PieceShowing(pilot, secondText)->at, OpenGaps(pilot)[1].first.at, 0.25f);
+  EXPECT_EQ(pilot.Score(), -6 + 25);
+  ASSERT_EQ(OpenGaps(pilot).size(), 1u);
+  const float before = train->multiplier;
+  pilot.Drag(PieceShowing(pilot, std::to_string(first) + "/100")->at, OpenGaps(pilot)[0].first.at, 0.25f);
+  EXPECT_EQ(pilot.Score(), -6 + 25 + 25 + 12);
+  EXPECT_NEAR(train->multiplier - before, 0.12f, 0.006f);
+  EXPECT_TRUE(OpenGaps(pilot).empty());
+  EXPECT_TRUE(Numbers(pilot, "Piece").empty()) << "the drones take the pieces that were not needed away";
+}
+
+TEST(MonorailMania, AnUnmendedBridgeSlowsTheTrainAndDrainsItsEnergyOnEmergencyRailThatGoesOnceCrossed) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const Ref<story::TGVorby> train = FindFirst<story::TGVorby>();
+  WaitWithoutAnswering(pilot, [&] { return train->slowedDown; });
+  EXPECT_NEAR(train->speed, 1.5f * 0.28f, 1e-4f);
+  WaitWithoutAnswering(pilot, [&] { return bool(Find("EmergencyRail(Clone)")); });
+  const float full = pilot.Filled("EnergyMeter");
+  EXPECT_TRUE(Numbers(pilot, "Piece").empty());
+  EXPECT_EQ(Numbers(pilot, "GapMark").size(), 0u);
+  pilot.Wait(0.5f);
+  EXPECT_LT(pilot.Filled("EnergyMeter"), full - 0.04f) << "one or two a tenth of a second";
+  EXPECT_FALSE(train->slowedDown);
+  EXPECT_FLOAT_EQ(train->speed, 1.5f);
+  WaitWithoutAnswering(pilot, [&] { return !Find("EmergencyRail(Clone)"); });
+  EXPECT_EQ(pilot.Score(), 0);
+}
+
+TEST(MonorailManiaTexts, EveryLanguageAsksForFuelWithOneNumberAndNamesVorby) {
+  Pilot pilot;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    SCOPED_TRACE(kLanguages[language].id);
+    TextReader::ChangeLanguage(language);
+    const std::vector<std::string> rows = TextReader("Vodovadi/MonorailMania").GetFile(0);
+    ASSERT_EQ(rows.size(), 19u);
+    EXPECT_EQ(rows[0], "");
+    EXPECT_EQ(std::count(rows[7].begin(), rows[7].end(), '#'), 1);
+    EXPECT_EQ(Replace(rows[7], "#", "15"), rows[14]);
+    for (int row : {7, 14}) EXPECT_NE(rows[row].find("÷ 100"), std::string::npos) << row;
+    for (const char* bound : {"1/100", "100/100"}) EXPECT_NE(rows[17].find(bound), std::string::npos);
+    for (int row = 1; row <= 18; ++row) {
+      EXPECT_FALSE(rows[row].empty()) << row;
+      EXPECT_EQ(rows[row].find('\n'), std::string::npos) << row;
+    }
+    const bool arabic = language == 4, russian = language == 6;
+    const char* hero = arabic ? "فوربي" : russian ? "Ворби" : "Vorby";
+    for (int row : {1, 7, 14}) EXPECT_NE(rows[row].find(hero), std::string::npos) << row;
+    EXPECT_EQ(rows[2] == "Vodovadi", !arabic && !russian);
+  }
+  TextReader::ChangeLanguage(kEnglish);
+  EXPECT_EQ(TextReader("Vodovadi/MonorailMania").GetFile(0)[7], "Drag the fuel that represents # ÷ 100 to Vorby.");
 }
 
 }  // namespace

@@ -386,8 +386,7 @@ void Build(Scene& scene) {
     roads->currentRoad = InstantiateAt(roads->obstacleRoads[x < 0 ? 0 : 2], {x, 0}, world)->Get<Road>();
     roads->roads.push_back(roads->currentRoad);
   }
-  roads->tilesBeforeQuestionSpawn = 2;
-  roads->roadIdGenerated = 2;
+  roads->plan = {.q = 2, .last = 2};
 
   const auto spawner = NewObject(scene, "RobotOverlord", {34, 13.2f})->Add<story::TGRobotOverlord>();
   spawner->robotPrefab = RobotTemplate(scene);
