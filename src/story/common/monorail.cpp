@@ -16,6 +16,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/widgets/health.h"
+#include "framework/widgets/speech_handler.h"
 
 namespace vorby::story {
 namespace {
@@ -373,6 +374,7 @@ void TGKillTrigger::CrossUnfinished() {
     if (energytrack) tracksSpawned.push_back(InstantiateAt(energytrack, gap->position(), bridge));
   }
   StartRoutine(PowerDrain(), "PowerDrain");
+  PlayEffect("power-up", 0.5f, 0.6f);
   if (shield) shield->SetActive(true);
 }
 
@@ -432,6 +434,7 @@ void TGTrainstation::SetupFuelQuestion() {
   currentAnswer = std::max(0, energy->maxHealth - energy->health);
   runner->speed = 0;
   open_ = true;
+  PlayEffect("chime", 0.6f);
   if (questionCard) questionCard->SetActive(true);
   questionText->text = Replace(questionTemplate, "#", std::to_string(currentAnswer));
   for (size_t i = 0; i < fuelcans.size(); ++i) {
@@ -452,6 +455,7 @@ void TGTrainstation::InputAnswer(Ref<TGFuelCan> can) {
     game->IncreaseScore(60);
     game->GiveFeedback(feedback, true);
     runner->health()->TakeDamage(-currentAnswer);
+    PlayEffect("power-up", 0.6f);
     runner->multiplier += 0.15f;
   } else {
     game->IncreaseScore(-35);
@@ -541,6 +545,7 @@ Routine TGRobot::DropBombs() {
 
 void TGRobot::TakeDamage() {
   HP -= 1;
+  PlayEffect("clang", 0.5f);
   if (HP == 2) {
     if (damaged1) damaged1->SetActive(true);
     speed -= 0.3f, originalSpeed -= 0.3f;
@@ -552,6 +557,7 @@ void TGRobot::TakeDamage() {
   if (HP <= 0) {
     Controller()->IncreaseScore(1);
     kit::Explosion(position());
+    PlayEffect("boom", 0.6f);
     Destroy(object());
   }
   if (speed <= 0) speed = originalSpeed = 0.4f;
@@ -569,6 +575,7 @@ Routine TGBomb::Fall(Ref<TGVorby> runner, Vec3 target) {
     if (!touches && !arrived) continue;
     if (runner) {
       kit::Explosion(at);
+      PlayEffect("boom", 0.7f);
       if (touches) {
         runner->health()->TakeDamage(Random().Between(10, 14));
       } else {
@@ -605,6 +612,7 @@ void TGTurret::FireTurret(Vec3 target) {
   if (currentCoolDown > 0) return;
   currentCoolDown = firingCoolDown;
   const Ref<Object> rocket = InstantiateAt(projectile, firingPoint ? firingPoint->position() : position());
+  PlayEffect("rocket", 0.4f);
   rocket->SetAngle(Degrees(target - rocket->position()) - 90);
   StartRoutine(FiringRocket(rocket, target));
 }
@@ -654,6 +662,7 @@ Routine TGTurret::FiringRocket(Ref<Object> rocket, Vec3 target) {
 void TGRubble::DealDamage(int damage) {
   hp -= damage;
   StartRoutine(SpriteFlicker(0.65f), "SpriteFlicker");
+  PlayEffect("clang", 0.5f);
   if (hp < 1) {
     log::Debug("destroyme");
     kit::Puff(position());
@@ -668,6 +677,7 @@ void TGRubble::Update() {
   runner->DamageSpeed();
   runner->health()->TakeDamage(Random().Between(20, 24));
   kit::Explosion(position());
+  PlayEffect("hit", 0.7f);
   Destroy(object());
 }
 
