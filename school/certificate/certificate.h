@@ -26,7 +26,7 @@ struct ChainDetails {
   std::string authority;           ///< PEM: the last certificate of the chain, the one that devices trust
   std::string fingerprint;         ///< of that one, SHA-256, such as "3F:A0:…"
   std::vector<std::string> names;  ///< the names and addresses that the first certificate is for
-  std::string expires;             ///< when the first certificate ends, such as "2029-04-01 10:00"
+  std::string expires;             ///< the day that the first certificate ends, such as "2029-04-01"
 };
 ChainDetails ReadChain(const std::string& pem);
 
