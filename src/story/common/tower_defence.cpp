@@ -6,6 +6,7 @@
 #include "engine/core/maths.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 
@@ -192,5 +193,14 @@ void BuildSpot::OnTap() {
 }
 
 void BuildSpot::Clear() { highlight->colour = kUnlit; }
+
+Ref<BuildSpot> AddBuildSpot(Ref<Node> tile, Vec2 size, bool path) {
+  constexpr float kInset = 0.12f, kRounding = 0.2f;
+  const Ref<BuildSpot> spot = tile->Add<BuildSpot>();
+  spot->path = path;
+  spot->highlight = AddPanel(tile, {0, 0, -0.05f}, size - Vec2{kInset, kInset}, kUnlit, kRounding);
+  AddBox(tile, size);
+  return spot;
+}
 
 }  // namespace vorby::story

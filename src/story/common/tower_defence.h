@@ -138,4 +138,15 @@ class BuildSpot : public Component {
   void Clear();
 };
 
+/// Makes `tile` a build spot of `size`, with its light and the collider that a tap meets.
+Ref<BuildSpot> AddBuildSpot(Ref<Node> tile, Vec2 size, bool path);
+
+/// Lets a game build on the spot: one that has `canPlace`, `playing()`, `Suits(spot)` and `Place(spot)`.
+template <class Game>
+void BuildsFor(BuildSpot& spot, Ref<Game> game) {
+  spot.open = [game] { return game->canPlace && game->playing(); };
+  spot.suits = [game](const BuildSpot& s) { return game->Suits(s); };
+  spot.build = [game](Ref<BuildSpot> s) { game->Place(s); };
+}
+
 }  // namespace vorby::story
