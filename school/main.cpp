@@ -16,6 +16,7 @@ constexpr int kUsageStatus = 2;
 constexpr int kHighestPort = 65535;
 constexpr std::string_view kUsage = R"(Usage:
   vorby-school import FILE [--database FILE]
+  vorby-school results [--database FILE] [--csv]
   vorby-school serve [--database FILE] [--address ADDRESS] [--port N] [--certificate FILE --key FILE]
                      [--static FOLDER] [--demonstration]
 
@@ -28,6 +29,7 @@ VORBY_PASSWORD_CLIENT_SECRET and VORBY_IDENTITY_CLIENT_SECRET. See docs/school-s
 struct Arguments {
   std::vector<std::string> words;
   bool demonstration = false;
+  bool csv = false;
   std::map<std::string, std::string> values = {
       {"--database", "school.db"},
       {"--address", "127.0.0.1"},
@@ -44,6 +46,8 @@ Arguments ReadArguments(int count, char** given) {
     const std::string word = given[i];
     if (word == "--demonstration") {
       arguments.demonstration = true;
+    } else if (word == "--csv") {
+      arguments.csv = true;
     } else if (arguments.values.contains(word) && i + 1 < count) {
       arguments.values[word] = given[++i];
     } else {
@@ -62,8 +66,15 @@ void Import(const Arguments& arguments) {
   const std::string& path = arguments.words[1];
   std::ostringstream text;
   if (!(text << std::ifstream(path).rdbuf())) throw Error("Cannot read " + path + ".");
-  School(arguments.values.at("--database")).Import(text.str());
-  std::cout << "Imported " << path << ".\n";
+  std::cout << School(arguments.values.at("--database")).Import(text.str()) << '\n';
+}
+
+/// What each pupil did with each homework, and with practice.
+void Results(const Arguments& arguments) {
+  const std::string& path = arguments.values.at("--database");
+  if (path != ":memory:" && !std::ifstream(path)) throw Error("There is no database " + path + ".");
+  const std::vector<WorkDone> work = School(path).Work();
+  std::cout << (arguments.csv ? WorkCsv(work) : WorkTable(work));
 }
 
 ServerOptions ServerOptionsOf(const Arguments& arguments) {
@@ -105,6 +116,8 @@ int Run(const Arguments& arguments) {
   const std::vector<std::string>& words = arguments.words;
   if (words.size() == 1 && words[0] == "serve") {
     Serve(arguments);
+  } else if (words.size() == 1 && words[0] == "results") {
+    Results(arguments);
   } else if (words.size() == 2 && words[0] == "import") {
     Import(arguments);
   } else {
