@@ -13,6 +13,7 @@ TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensTheCatapultGames) {
   } games[] = {
       {"Lvl_c01", "Levels/Zudezodez/DivuridoRozovizuro/Stage1", "Convert the distance between the building"},
       {"Lvl_c16", "Levels/Zudezodez/DeviridiRodor/Stage1", "Convert each potato's distance"},
+      {"Lvl_c07", "Levels/Zudezodez/ZirevadiDade/Stage1", "Shoot the ball into the pins"},
   };
   for (const auto& game : games) {
     Pilot pilot;
