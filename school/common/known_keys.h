@@ -1,0 +1,13 @@
+// The topics and story levels that the game knows, read from the same sheets and catalogues as the game's.
+#pragma once
+
+#include <string_view>
+
+namespace vorby::school {
+
+/// Whether a question sheet or topic list of the game has this topic key. The game hides homework with any other.
+bool IsKnownTopic(std::string_view key);
+/// Whether the game has a story level with this id.
+bool IsKnownLevel(std::string_view id);
+
+}  // namespace vorby::school
