@@ -132,10 +132,10 @@ void Field(Scene& scene) {
   kit::Prop(props, "stock/camel", {34.5f, 3.4f}, 1.6f, kit::Motion::Bob);
 
   const Ref<Object> field = NewObject(scene, "Field");
-  // The board itself: pale sandstone with a darker rim, so that pins and digits stand out.
-  AddPanel(field, {kFieldMiddle, 8.2f, 0.15f}, {kFieldRight - kFieldLeft, 15.2f}, Hex(0xFBE3C4).WithAlpha(0.72f), 0.5f);
-  // The sand into which a missed ball drops.
-  AddPanel(field, {kFieldMiddle, kSandTop / 2, 0.1f}, {kFieldRight - kFieldLeft, kSandTop}, kColours.ground, 0.2f);
+  // The board itself, pale sandstone through which the desert shows, and the sand into which a missed ball drops.
+  const Ref<Drawing> board = AddDrawing(field, {0, 0, 0.15f});
+  board->Box({{kFieldLeft, 0.6f}, {kFieldRight, 15.8f}}, Hex(0xFBE3C4).WithAlpha(0.72f), {}, 0.5f);
+  board->Box({{kFieldLeft, 0}, {kFieldRight, kSandTop}}, kColours.ground, {}, 0.2f);
   Wall(field, kFieldLeft);
   Wall(field, kFieldRight);
 }
@@ -354,10 +354,11 @@ void CartExample(Ref<Node> page) {
 
 /// A month of `days` days, laid out in rows of seven.
 void MonthPage(Ref<Node> page, Vec2 at, const std::string& name, int days, float cell) {
+  constexpr float kHeader = 0.8f;
   const float top = at.y + 2.6f * cell;
-  AddPanel(page, {at.x, top + 0.75f * cell, 0}, {7 * cell + 0.4f, 1.2f * cell + 0.2f}, kit::kStop, 0.15f);
-  AddLabel(page, name, {at.x, top + 0.75f * cell, -0.01f},
-           {.size = 6, .colour = kWhite, .box = {7 * cell + 0.3f, 1.2f * cell + 0.1f}});
+  const float header = top + 0.42f * cell + 0.1f + kHeader / 2;
+  AddPanel(page, {at.x, header, 0}, {7 * cell + 0.4f, kHeader}, kit::kStop, 0.15f);
+  AddLabel(page, name, {at.x, header, -0.01f}, {.size = 6, .colour = kWhite, .box = {7 * cell + 0.2f, kHeader - 0.1f}});
   const Ref<Drawing> grid = AddDrawing(page);
   for (int day = 0; day < days; ++day) {
     const Vec2 centre{at.x + (day % 7 - 3) * cell, top - (day / 7) * cell};
