@@ -173,7 +173,9 @@ TEST(ZirevadiDade, AWrongAnswerCostsTwentyFiveAndKeepsItsDigitsUntilClearGivesTh
   }
   if (typed == answer) std::swap(typed[0], typed[1]);
   if (typed == answer) typed.pop_back();
-  for (const char digit : typed) pilot.Tap(std::string("Key") + digit);
+  // The first digit by its key on the screen, the second on the keyboard.
+  pilot.Tap(std::string("Key") + typed[0]);
+  if (typed.size() > 1) pilot.Key(typed.substr(1, 1));
   EXPECT_EQ(pilot.Read("Answer"), typed);
   EXPECT_EQ(TotalCollected(pilot), before - std::ssize(typed));
   pilot.Tap("Submit");
