@@ -12,6 +12,7 @@
 #include "story/common/help_pages.h"
 #include "story/reravezud/balancing_boxes/controller.h"
 #include "story/reravezud/common/meadow.h"
+#include "story/reravezud/common/shape_picture.h"
 #include "texts/text_reader.h"
 
 namespace vorby::reravezud::balancing_boxes {
@@ -63,32 +64,14 @@ constexpr Colour kShapeColours[kShapes] = {Hex(0xFF6B6B), Hex(0xFF9F43), Hex(0xF
                                            Hex(0x4D96FF), Hex(0x9B5DE5), Hex(0xF15BB5), Hex(0xA3D65C), Hex(0x8C93B8)};
 std::string Words(int paragraph) { return story::Paragraph(paragraph); }
 
-std::vector<Vec2> Scaled(const std::vector<Vec2>& corners, float size) {
-  std::vector<Vec2> scaled;
-  for (const Vec2& corner : corners) scaled.push_back(corner * size);
-  return scaled;
-}
-
-/// A shape filled in its colour with an ink outline, whose corners can be read back from its line.
-Ref<Object> ShapePicture(Ref<Node> parent, const std::vector<Vec2>& corners, Colour colour, Vec3 at = {}) {
-  const Ref<Object> picture = NewObject(parent, "Shape", at);
-  picture->Add<Mesh>()->Fill(corners, colour);
-  const Ref<Line> outline = NewObject(picture, "Outline")->Add<Line>();
-  outline->inWorld = false;
-  outline->loop = true;
-  outline->width = 0.07f;
-  outline->colour = kit::kInk;
-  for (const Vec2& corner : corners) outline->points.push_back(Vec3(corner, 0));
-  return picture;
-}
-
 void PaintCrate(Ref<W1L10S1AnswerBoxes> crate, bool mirrored) {
   const Ref<Object> look = crate->object()->children().at(0);
   for (const Ref<Object>& old : look->children()) {
     if (old->name() == "Shape") DestroyNow(old);
   }
   const Ref<Object> picture =
-      ShapePicture(look, Scaled(ShapeCorners(crate->id), kPictureSize), kShapeColours[crate->id], {0, 0, -0.01f});
+      ShapePicture(look, ShapeCorners(crate->id),
+                   {.size = kPictureSize, .fill = kShapeColours[crate->id], .outline = 0.07f}, {0, 0, -0.01f});
   // The reflection is drawn as the mirror shows it.
   if (mirrored) picture->SetLocalScale(Vec3{-1, 1, 1});
 }
@@ -190,7 +173,8 @@ void Crate(Ref<Node> page, int shape, Vec3 at, bool mirrored, float size = 1) {
   const Ref<Drawing> box = AddDrawing(crate);
   box->Box({{-half, -half}, {half, half}}, kWood, {}, 0.16f);
   box->Box({{-half + 0.1f, -half + 0.1f}, {half - 0.1f, half - 0.1f}}, kWood.Lighter(0.45f), {}, 0.1f);
-  const Ref<Object> picture = ShapePicture(crate, Scaled(ShapeCorners(shape), kPictureSize), kShapeColours[shape]);
+  const Ref<Object> picture =
+      ShapePicture(crate, ShapeCorners(shape), {.size = kPictureSize, .fill = kShapeColours[shape], .outline = 0.07f});
   if (mirrored) picture->SetLocalScale(Vec3{-1, 1, 1});
 }
 
@@ -243,7 +227,8 @@ void ShapeRow(Ref<Node> page, const std::vector<NamedShape>& shapes, int perRow 
     const int row = i / perRow, inRow = std::min(perRow, static_cast<int>(shapes.size()) - row * perRow);
     const float x = (static_cast<float>(i % perRow) - (static_cast<float>(inRow) - 1) / 2) * 5.4f;
     const float y = rows == 1 ? 0.4f : 1.5f - static_cast<float>(row) * 3.1f;
-    ShapePicture(page, Scaled(shapes[i].corners, 1.7f), kShapeColours[shapes[i].colour], {x, y + 0.5f});
+    ShapePicture(page, shapes[i].corners, {.size = 1.7f, .fill = kShapeColours[shapes[i].colour], .outline = 0.07f},
+                 {x, y + 0.5f});
     AddLabel(page, SceneText(0, shapes[i].name), {x, y - 1.05f}, {.size = 5.6f, .box = {5.2f, 1.3f}});
   }
 }
@@ -291,7 +276,8 @@ void SymmetryExample(Ref<Node> page) {
     Vec2 from, to;
   } kExamples[] = {{6, -5, kIsALine, {0, -1.35f}, {0, 1.35f}}, {4, 5, kIsNotALine, {-1.2f, -1}, {1.2f, 1}}};
   for (const auto& example : kExamples) {
-    ShapePicture(page, Scaled(ShapeCorners(example.shape), 2.6f), kShapeColours[example.shape], {example.x, 0.7f});
+    ShapePicture(page, ShapeCorners(example.shape),
+                 {.size = 2.6f, .fill = kShapeColours[example.shape], .outline = 0.07f}, {example.x, 0.7f});
     AddDrawing(page, {example.x, 0.7f, -0.1f})->Line(example.from, example.to, {kit::kInk, 0.09f, 0.25f});
     AddLabel(page, Words(example.caption), {example.x, -1.7f}, {.size = 6, .box = {9.6f, 1.4f}});
   }

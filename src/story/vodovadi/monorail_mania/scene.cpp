@@ -358,8 +358,8 @@ void Build(Scene& scene) {
 
   const auto meter = NewObject(scene, "EnergyMeter", {4.1f, 14.3f});
   meter->SetLayer(Layer::Hud);
-  AddPanel(meter, {}, {7.2f, 1.2f}, kit::kInk.WithAlpha(0.8f), 0.6f);
-  AddLabel(meter, story::Paragraph(kEnergyWord), {-1.9f, 0}, {.size = 6, .colour = kit::kPaper, .box = {3, 1}});
+  AddPanel(meter, {}, {7.8f, 1.2f}, kit::kInk.WithAlpha(0.8f), 0.6f);
+  AddLabel(meter, story::Paragraph(kEnergyWord), {-2.2f, 0}, {.size = 6, .colour = kit::kPaper, .box = {3.6f, 1}});
   const auto energy = kit::HealthBar(meter, {1.6f, 0}, {3.4f, 0.5f});
   energy->lives = kit::Lives(game->topBar, kLives);
 
