@@ -54,6 +54,7 @@ void L1S1Settings::NewQuestion() {
     const std::string shown[] = {bond_.isPositive ? "?" : std::to_string(sum[0]), std::to_string(sum[1]),
                                  bond_.isPositive ? std::to_string(sum[2]) : "?"};
     for (int i = 0; i < 3; ++i) _questionDisplays[i]->text = shown[i];
+    speaker->SetMessage(fmt::format("{} {} {} = {}", shown[0], bond_.isPositive ? "+" : "-", shown[1], shown[2]));
     right_ = std::to_string(bond_.answer());
     labels_ = BondLabels(bond_, Random().Range(0, kBirds), Random());
     return;
@@ -66,6 +67,7 @@ void L1S1Settings::NewQuestion() {
     Asked(asked_.topicKey, {asked_.text, asked_.answer});
   }
   question->text = asked_.text;
+  speaker->label = question;
   right_ = asked_.Label(asked_.answer);
   labels_ = TopicLabels(
       asked_.answer, [&](int value) { return asked_.Label(value); }, Random());

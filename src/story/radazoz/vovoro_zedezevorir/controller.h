@@ -13,6 +13,7 @@
 #include "engine/text/label.h"
 #include "framework/kit/characters.h"
 #include "framework/minigame/tutorial.h"
+#include "framework/widgets/speech_handler.h"
 #include "story/common/task_game.h"
 #include "story/radazoz/common/additions_sheet.h"
 #include "story/radazoz/vovoro_zedezevorir/bonds.h"
@@ -43,6 +44,7 @@ class L1S1Settings : public story::TaskGame {
   Ref<Label> _operatorText, _equalsText;
   /// The question of a topic or the sheet; the bond places are hidden then.
   Ref<Label> question;
+  Ref<GenericSpeechHandler> speaker;  ///< reads the question aloud
   Ref<GennericTutorial> tutorial;
   Ref<kit::Character> vorby;
   /// Without a task, whether the level asks from the additions sheet rather than its own bonds.

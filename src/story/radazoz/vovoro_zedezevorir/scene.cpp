@@ -131,6 +131,8 @@ void QuestionCard(Scene& scene, Ref<L1S1Settings> game) {
   game->_operatorText = AddLabel(card, "", {-2.4f, 0}, {.size = 12, .name = "Operator"});
   game->_equalsText = AddLabel(card, "=", {1.5f, 0}, {.size = 12, .name = "Equals"});
   game->question = AddLabel(card, "", {}, {.size = 11, .box = {12.4f, 1.9f}, .name = "Question"});
+  game->speaker = kit::ListenButton(scene, {23.8f, 14.6f});
+  game->speaker->object()->SetLayer(Layer::Hud);
 }
 
 kit::MinigameOptions Options(bool atYourLevel) {
@@ -169,7 +171,7 @@ void Build(Scene& scene, bool atYourLevel) {
   const auto fire = kit::Button(scene, kFirePlace, story::Paragraph(kFire),
                                 {.size = {6, 2}, .colour = kit::kAttention, .fontSize = 11, .name = "Fire"});
   fire->OnTap(game, &L1S1Settings::FireNet)->hotkey = "space";
-  game->controls = {sea, fire};
+  game->controls = {sea, fire, game->speaker->object()};
 
   game->tutorial = kit::Tutorial(scene);
   const Rect hintArea{{6.5f, 0.1f}, {24.5f, 2.3f}};
