@@ -1,6 +1,7 @@
 // `pilot questions Lvl_t06` lists a Radazoz level's questions as the level shows them: the first stages their own
 // sums, and the second stages (`Lvl_t01_2`, `Lvl_t06_2`) the additions sheet, each level in turn, a row drawn from it.
-// The options are the numbers on the fruit or the birds, the answer among them.
+// The options are the numbers on the fruit or the birds, the answer among them. The gallery's pictures of Peckish
+// Pirate are taken once fruit are in the air.
 #include <algorithm>
 
 #include "engine/core/random.h"
@@ -50,6 +51,12 @@ ListedQuestion Bond(int score, RandomSource& random) {
                                           : fmt::format("{} − {} = ?", sum.sum[0], sum.sum[1]);
   return {"bonds", 1, text, BondLabels(sum, random.Range(0, kBirds), random), std::to_string(sum.answer())};
 }
+
+/// The first fruit is thrown 2 seconds in; a few seconds more put several in the air.
+const Starting kFruitInTheAir("Levels/Radazoz/PeckishPirate/", [](Pilot& pilot) {
+  pilot.Tap("Play");
+  pilot.Wait(7.2f);
+});
 
 const QuestionLister kLevelQuestions("Lvl_t", [](Pilot&, const std::string& key, const std::string& mode, int count) {
   const std::vector<std::string> known{"Lvl_t01", "Lvl_t01_2", "Lvl_t06", "Lvl_t06_2"};
