@@ -17,10 +17,12 @@ inline void OpenFromStoryMode(Pilot& pilot, AppIndex app, const std::string& lev
   });
   pilot.Wait(2);
   pilot.Tap("Story Mode");
-  for (const std::string& button : {level, std::string("Select Level"), std::string("Play")}) {
-    pilot.Wait(4);
-    pilot.Tap(button);
-  }
+  pilot.Wait(4);
+  pilot.Tap(level);
+  pilot.Wait(8);  // the ship flies to the card, for longer the farther along the map it lies
+  pilot.Tap("Select Level");
+  pilot.Wait(4);
+  pilot.Tap("Play");
   pilot.WaitForScene(scene);
   pilot.Wait(1);
 }
