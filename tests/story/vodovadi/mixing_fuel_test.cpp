@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
+#include "framework/widgets/speech_handler.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -49,6 +50,41 @@ TEST(MixingFuel, KeepingEveryBeakerAtItsTargetEarnsThreeGemsAndTheTrophy) {
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f02")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f02"));
+}
+
+/// Listens to a beaker's spoken target and works out its tenths from the words heard.
+int Listen(Pilot& pilot, int beaker) {
+  const std::string button = "Listen" + std::to_string(beaker);
+  pilot.Tap(button);
+  const std::string said = Find(button)->Get<GenericSpeechHandler>()->messageToRead;
+  EXPECT_TRUE(pilot.Heard(said)) << said;
+  TextReader::ChangeLanguage(kEnglish);
+  const std::vector<std::string> rows = TextReader("Vodovadi/MixingFuel").GetFile(0);
+  for (int tenths = kMostTenths; tenths >= kLeastTenths; --tenths) {
+    if (said.find(Split(rows[13 + tenths], "\n").back()) != std::string::npos) return tenths;
+  }
+  ADD_FAILURE() << "no tenths in " << said;
+  return 0;
+}
+
+TEST(MixingFuel, ListeningForEachTargetInTheSecondStageEarnsThreeGems) {
+  Pilot pilot("Levels/Vodovadi/MixingFuel/Stage2", {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  for (int step = 0; step < 4000 && !pilot.GameOver(); ++step) {
+    for (int beaker = 0; beaker < 3 && !pilot.GameOver(); ++beaker) {
+      // A beaker that is off its target shows an alarm on its card.
+      if (pilot.TextsOn("Target" + std::to_string(beaker)).size() < 2) continue;
+      EXPECT_EQ(pilot.Read("Target" + std::to_string(beaker)), "?");
+      const int target = Listen(pilot, beaker), level = Level(pilot, beaker);
+      if (target == level) continue;
+      pilot.Drag(pilot.Where(Find(target > level ? "Flask" : "Dropper")), Into(pilot, beaker), 0.3f);
+      pilot.Wait(0.8f);
+      if (!pilot.GameOver()) EXPECT_EQ(Level(pilot, beaker), target);
+    }
+    pilot.Wait(0.2f);
+  }
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f02_2")->score, pilot.Score());
 }
 
 TEST(MixingFuel, AMoveOnABeakerThatIsRightIsRefusedAndTheScoreFollowsThePurity) {

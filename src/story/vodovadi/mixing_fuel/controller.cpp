@@ -11,6 +11,12 @@
 #include "story/vodovadi/mixing_fuel/tenths.h"
 
 namespace vorby::vodovadi::mixing_fuel {
+namespace {
+
+/// The extra time that a spoken target gives, to listen to it.
+constexpr float kListeningSeconds = 2;
+
+}  // namespace
 
 void LevelTwoSettings_Vodovadi::Start() {
   GenericSettings::Start();
@@ -48,7 +54,7 @@ void LevelTwoSettings_Vodovadi::update() {
       ShowTarget(i);
       PlayEffect("bubble", 0.5f);
     }
-    beaker.timer = ChangeInterval(scoreCount);
+    beaker.timer = ChangeInterval(scoreCount) + (spoken ? kListeningSeconds : 0);
   }
 }
 
@@ -104,7 +110,13 @@ void LevelTwoSettings_Vodovadi::SetLiquid(int beaker, int value) {
 }
 
 void LevelTwoSettings_Vodovadi::ShowTarget(int beaker) {
-  beakers[beaker].requirement->text = "<frac=" + std::to_string(beakers[beaker].target) + "/10>";
+  const int target = beakers[beaker].target;
+  if (spoken) {
+    beakers[beaker].requirement->text = "?";
+    sayers[beaker]->SetMessage(leadIn + tenthWords[target - 1]);
+    return;
+  }
+  beakers[beaker].requirement->text = "<frac=" + std::to_string(target) + "/10>";
 }
 
 }  // namespace vorby::vodovadi::mixing_fuel

@@ -9,6 +9,7 @@
 #include "framework/minigame/answer_boxes.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
+#include "framework/widgets/speech_handler.h"
 
 namespace vorby {
 class Label;
@@ -40,6 +41,12 @@ class LevelTwoSettings_Vodovadi : public GenericSettings {
   Ref<kit::Character> vorby;
   Ref<GennericTutorial> tutorial;
   Ref<GenericAnswerBoxes> flask, dropper;
+  /// The targets are not shown but spoken, each by its card's listen button, and they move a little less often.
+  bool spoken = false;
+  std::array<Ref<GenericSpeechHandler>, 3> sayers;
+  /// What a listen button says before the target, and the target's words, from one tenth to ten tenths.
+  std::string leadIn;
+  std::array<std::string, 10> tenthWords;
 
   void Start() override;
   void StartGame() override;

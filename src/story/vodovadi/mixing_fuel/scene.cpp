@@ -7,11 +7,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
+#include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/tutorial.h"
+#include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vodovadi/common/scrapyard.h"
 #include "story/vodovadi/mixing_fuel/controller.h"
@@ -35,7 +37,9 @@ enum Text {
   kFirstTenth = 14,
   kAdd = 27,
   kRemove,
-  kTargets
+  kTargets,
+  kLeadIn,
+  kListen
 };
 
 constexpr float kGroundTop = 2.4f, kBenchTop = 3.4f;
@@ -43,7 +47,8 @@ constexpr float kBeakerHeight = 6.4f, kBeakerWidth = 3;
 constexpr float kBeakerX[] = {10, 16, 22};
 constexpr float kCardY = 12.1f;
 constexpr Vec3 kFlaskHome{4.6f, kBenchTop + 1.7f, -1}, kDropperHome{27.4f, kBenchTop + 1.9f, -1};
-constexpr Vec3 kHintPlace{16, 1.25f};
+/// On the ground in front of the bench, between the words under the two tools.
+constexpr Rect kHintArea{{6.8f, 0.1f}, {25.2f, 2.5f}};
 /// The most seconds of purity a beaker can hold: ten points each, so a perfect brew of three is worth 1,080.
 constexpr float kSpoilSeconds = 36;
 constexpr Colour kGlass = Hex(0xE6F6FF), kPure = Hex(0x3DDC97), kSpoilt = Hex(0x8A6A55), kWood = Hex(0x9A6A4A);
@@ -142,37 +147,51 @@ std::function<void(Ref<Node>)> TenthsBar(int shaded) {
   };
 }
 
-kit::MinigameOptions Options() {
-  return {.level = "Lvl_f02",
-          .title = "Mixing Fuel",
-          .goal = story::Paragraphs({kCompare, kDragEither}),
-          .howToPlay = {{story::Paragraph(kMission), TenthsBar(6)},
-                        {story::Paragraph(kInstructions), kit::PictureRow({std::string("art/ui/hand")})},
-                        {story::Paragraphs({kFlaskHint, kDropperHint}), TenthsBar(7)},
-                        {story::Paragraph(kMatch), {}}},
+kit::MinigameOptions Options(bool spoken) {
+  std::vector<kit::HelpPage> howToPlay{{story::Paragraph(kMission), TenthsBar(6)}};
+  if (spoken) howToPlay.push_back({story::Paragraph(kListen), kit::PictureRow({std::string("art/ui/speaker")})});
+  howToPlay.push_back({story::Paragraph(kInstructions), kit::PictureRow({std::string("art/ui/hand")})});
+  howToPlay.push_back({story::Paragraphs({kFlaskHint, kDropperHint}), TenthsBar(7)});
+  howToPlay.push_back({story::Paragraph(kMatch), {}});
+  return {.level = spoken ? "Lvl_f02_2" : "Lvl_f02",
+          .title = story::StageTitle("Mixing Fuel", spoken ? 2 : 1),
+          .goal = story::Paragraphs({spoken ? kListen : kCompare, kDragEither}),
+          .howToPlay = std::move(howToPlay),
           .theory = {{story::Lesson(kLearning, kObjective), TenthsBar(3)}}};
 }
 
-void Build(Scene& scene) {
-  scene.camera()->Add<TextReader>("Vodovadi/MixingFuel");
-  const auto game = kit::Minigame<LevelTwoSettings_Vodovadi>(scene, Options());
+void Build(Scene& scene, bool spoken) {
+  scene.camera()->Add<TextReader>(spoken ? "Vodovadi/MixingFuel2" : "Vodovadi/MixingFuel");
+  const auto game = kit::Minigame<LevelTwoSettings_Vodovadi>(scene, Options(spoken));
+  game->spoken = spoken;
   Scrapyard(scene, {.shift = 4, .groundTop = kGroundTop});
   Bench(scene);
   AddLabel(scene, SceneText(0, kTargets), {16, 14.6f}, {.size = 6.5f, .colour = kit::kInk, .box = {16, 1}});
-  for (int i = 0; i < 3; ++i) game->beakers[i] = Beaker(scene, i);
+  for (int i = 0; i < 3; ++i) {
+    game->beakers[i] = Beaker(scene, i);
+    if (!spoken) continue;
+    game->sayers[i] = kit::ListenButton(scene, {kBeakerX[i] - 2.3f, kCardY - 0.6f});
+    game->sayers[i]->SetName("Listen" + std::to_string(i));
+    game->controls.push_back(game->sayers[i]->object());
+  }
+  game->leadIn = SceneText(0, kLeadIn);
+  for (int k = 0; k < kMostTenths; ++k) game->tenthWords[k] = Split(SceneText(0, kFirstTenth + k), "\n").back();
   game->beakerHeight = kBeakerHeight;
   game->liquidColours = {kPure, kSpoilt};
   game->howLongToSpoil = kSpoilSeconds;
   game->vorby = kit::Vorby(scene, {30.2f, kGroundTop - 0.2f}, 3, {.facing = kit::Facing::Left});
   game->flask = Tool(scene, "Flask", kFlaskHome, true, SceneText(0, kAdd));
   game->dropper = Tool(scene, "Dropper", kDropperHome, false, SceneText(0, kRemove));
-  game->controls = {game->flask->object(), game->dropper->object()};
+  game->controls.push_back(game->flask->object());
+  game->controls.push_back(game->dropper->object());
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kCompare))});
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(spoken ? kListen : kCompare))});
 }
 
-const SceneEntry kScene("Levels/Vodovadi/MixingFuel/Stage1", Build);
+const SceneEntry kScene("Levels/Vodovadi/MixingFuel/Stage1", [](Scene& scene) { Build(scene, false); });
+/// The targets are spoken, not shown.
+const SceneEntry kSpoken("Levels/Vodovadi/MixingFuel/Stage2", [](Scene& scene) { Build(scene, true); });
 
 }  // namespace
 }  // namespace vorby::vodovadi::mixing_fuel
