@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/widgets/generic_menus.h"
 #include "pilot/pilot.h"
 #include "service/zavad_save.h"
 
@@ -19,6 +20,14 @@ inline void OpenFromStoryMode(Pilot& pilot, AppIndex app, const std::string& lev
   pilot.Tap("Story Mode");
   for (const std::string& button : {level, std::string("Select Level"), std::string("Play")}) {
     pilot.Wait(4);
+    // The rocket may still be on its way to a far card, with the button greyed until it lands.
+    pilot.WaitUntil(
+        [&] {
+          const Ref<Object> found = Find(button);
+          const Ref<GenericMenus> menu = found ? found->Get<GenericMenus>() : Ref<GenericMenus>{};
+          return !menu || menu->canPress();
+        },
+        10);
     pilot.Tap(button);
   }
   pilot.WaitForScene(scene);
