@@ -320,6 +320,7 @@ void TGBridgeQuestion::Complete(float speedUp) {
   const Ref<TGVorby> runner = TGVorby::Find();
   runner->completedQuestion = true;
   runner->multiplier += speedUp;
+  runner->React(true);
   for (const Ref<TGTrack>& piece : possibleAnswers) {
     if (piece->object()->active()) kit::Puff(piece->position());
     TakeAway(piece);
@@ -455,11 +456,13 @@ void TGTrainstation::InputAnswer(Ref<TGFuelCan> can) {
     game->IncreaseScore(60);
     game->GiveFeedback(feedback, true);
     runner->health()->TakeDamage(-currentAnswer);
+    runner->React(true);
     PlayEffect("power-up", 0.6f);
     runner->multiplier += 0.15f;
   } else {
     game->IncreaseScore(-35);
     game->GiveFeedback(feedback, false);
+    runner->React(false);
   }
   EndQuestion();
 }
@@ -576,6 +579,7 @@ Routine TGBomb::Fall(Ref<TGVorby> runner, Vec3 target) {
     if (runner) {
       kit::Explosion(at);
       PlayEffect("boom", 0.7f);
+      runner->React(false);
       if (touches) {
         runner->health()->TakeDamage(Random().Between(10, 14));
       } else {
@@ -678,6 +682,7 @@ void TGRubble::Update() {
   runner->health()->TakeDamage(Random().Between(20, 24));
   kit::Explosion(position());
   PlayEffect("hit", 0.7f);
+  runner->React(false);
   Destroy(object());
 }
 

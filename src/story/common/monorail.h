@@ -87,12 +87,17 @@ class TGVorby : public Component {
   float halfLength = 2.5f;
   /// Its energy: the `HealthSystem` on its own object when empty.
   Ref<HealthSystem> energy;
+  /// Told of what goes well (a bridge mended, the right fuel) and badly (a hit, the wrong fuel), for the rider.
+  std::function<void(bool good)> react;
 
   /// The runner of the scene, on "Vorby"; throws when there is none.
   static Ref<TGVorby> Find();
 
   /// A hit: a quarter of the speed above 1 is lost.
   void DamageSpeed();
+  void React(bool good) const {
+    if (react) react(good);
+  }
   /// Holds the speed down until `completedQuestion`; a second call while it holds does nothing.
   void SlowDown();
   float scrollSpeed() const { return speed * multiplier; }

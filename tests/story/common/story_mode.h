@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "framework/widgets/generic_menus.h"
 #include "pilot/pilot.h"
 #include "service/zavad_save.h"
 
@@ -18,16 +17,13 @@ inline void OpenFromStoryMode(Pilot& pilot, AppIndex app, const std::string& lev
   });
   pilot.Wait(2);
   pilot.Tap("Story Mode");
-  for (const std::string& button : {level, std::string("Select Level"), std::string("Play")}) {
-    pilot.Wait(4);
-    // The rocket may still be on its way to a far card, with the button greyed until it lands.
-    pilot.WaitUntil(
-        [&] {
-          const Ref<Object> found = Find(button);
-          const Ref<GenericMenus> menu = found ? found->Get<GenericMenus>() : Ref<GenericMenus>{};
-          return !menu || menu->canPress();
-        },
-        10);
+  pilot.Wait(4);
+  pilot.Tap(level);
+  // The ship flies along the path to the level; the way back returns when it lands.
+  pilot.Step();
+  pilot.WaitUntil([&] { return pilot.CanTap("Back"); });
+  for (const std::string& button : {std::string("Select Level"), std::string("Play")}) {
+    pilot.Wait(1);
     pilot.Tap(button);
   }
   pilot.WaitForScene(scene);
