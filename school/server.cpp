@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "school/certificate/certificate.h"
 #include "school/common/text.h"
 #include "school/routes/reply.h"
 #include "school/school.h"
@@ -198,7 +199,8 @@ struct Server::State {
         Send(std::move(*fault), reply);
         return httplib::Server::HandlerResponse::Handled;
       }
-      std::optional<Response> file = files ? files->Serve(from.path, convert(from)) : std::nullopt;
+      std::optional<Response> file = chain ? CertificatePage(from.path, convert(from), *chain) : std::nullopt;
+      if (!file && files) file = files->Serve(from.path, convert(from));
       RemoveHeader(from, "Accept-Encoding");
       if (!file) return httplib::Server::HandlerResponse::Unhandled;
       Send(std::move(*file), reply);
@@ -224,6 +226,7 @@ struct Server::State {
   }
 
   std::optional<StaticFiles> files;
+  std::optional<ChainDetails> chain;  ///< of the certificate, which devices can take from "/certificate"
   std::unique_ptr<httplib::Server> http;
   int port = 0;
   std::string url;
@@ -241,6 +244,7 @@ Server::Server(School& school, const ServerOptions& options) : state_(std::make_
   http.set_tcp_nodelay(true).set_keep_alive_max_count(kMostRequestsPerConnection);
   http.set_keep_alive_timeout(kKeepAliveSeconds);
   if (!options.static_folder.empty()) state_->files.emplace(options.static_folder);
+  if (!options.certificate_file.empty()) state_->chain = ReadChain(ReadWholeFile(options.certificate_file));
   state_->AddRoutes(school, on_network);
   state_->Bind(options);
   state_->listening = std::async(std::launch::async, [&http] { return http.listen_after_bind(); });
