@@ -15,6 +15,7 @@ TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensItsGames) {
       {"Lvl_c02", "Levels/Zudezodez/ZivovidevEzivi/Stage1", "Run into the bombs to defuse them"},
       {"Lvl_c16", "Levels/Zudezodez/DeviridiRodor/Stage1", "Convert each potato's distance"},
       {"Lvl_c07", "Levels/Zudezodez/ZirevadiDade/Stage1", "Shoot the ball into the pins"},
+      {"Lvl_c09", "Levels/Zudezodez/RockingRocks/Stage1", "Vorby is gathering rocks"},
   };
   for (const auto& game : games) {
     Pilot pilot;
