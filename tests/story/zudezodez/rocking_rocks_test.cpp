@@ -136,6 +136,47 @@ TEST(RockingRocks, FillingEveryCartToItsOrderEarnsThreeGemsAndTheTrophy) {
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c09"));
 }
 
+TEST(RockingRocks, ABalloonTakesItsKilogramsOffWhileTiedAndOneLetGoElsewhereFloatsAway) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.WaitUntil([&] { return pilot.CanTap("Arrow"); });
+  pilot.Wait(1.5f);
+  const Vec2 cart = pilot.Where(Find("Cart"));
+  pilot.Drag(pilot.Where(Find("Balloon5")), cart + Vec2{0, 3}, 0.4f);
+  pilot.Wait(0.2f);
+  EXPECT_EQ(ReadCart(pilot).load.kilograms, -5);
+  const Ref<Object> tied = Find("B5(Clone)");
+  ASSERT_TRUE(tied);
+  pilot.Drag(pilot.Where(tied), Vec2{8, 10}, 0.4f);
+  pilot.Wait(0.2f);
+  EXPECT_EQ(ReadCart(pilot).load.kilograms, 0);
+  pilot.Wait(3);
+  EXPECT_FALSE(tied);
+}
+
+TEST(RockingRocks, ACartThatIsTooLightStaysAndOneThatIsTooHeavyGoesWithoutPoints) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.WaitUntil([&] { return pilot.CanTap("Arrow"); });
+  pilot.Wait(1.5f);
+  const Ref<Object> first = Find("RockCart(Clone)");
+  pilot.Tap("Arrow");
+  pilot.Wait(2);
+  EXPECT_TRUE(first);
+  EXPECT_EQ(pilot.Score(), 0);
+  const Weight target = ReadCart(pilot).target;
+  for (const SeenRock& rock : Rocks(pilot)) {
+    if (ReadCart(pilot).load.kilograms > target.kilograms) break;
+    if (rock.weight.kilograms > 0) Fling(pilot, rock.rock);
+  }
+  ASSERT_GT(ReadCart(pilot).load.kilograms, target.kilograms);
+  pilot.Tap("Arrow");
+  pilot.Wait(3);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(pilot.Score(), 0);
+  EXPECT_TRUE(Find("RockCart(Clone)"));
+}
+
 TEST(RockingRocks, JudgesKilogramsAndGramsApart) {
   const Weight target{17, 300};
   EXPECT_EQ(Judge({17, 300}, target), Verdict::Exact);
