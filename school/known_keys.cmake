@@ -1,13 +1,14 @@
-# Writes OUTPUT, a source file that defines the constants kKnownTopics and kKnownLevels of common/embedded.h: the topic
-# keys of the question sheets in SHEETS (their second column) and of the topic lists in TOPICS (their first), and the
-# level ids of the level catalogues in LEVELS (their first), one a line. These are the keys that the game knows.
+# Writes OUTPUT, a source file that defines the constants kKnownTopics, kKnownLevels and kKnownMathsPapers of
+# common/embedded.h: the topic keys of the question sheets in SHEETS (their second column) and of the topic lists in
+# TOPICS (their first), the level ids of the level catalogues in LEVELS (their first), and the ids of the maths papers
+# in MATHS_PAPERS (its first), one a line. These are the keys that the game knows.
 
 cmake_policy(SET CMP0007 NEW)  # Keep empty cells, so that a column is counted right.
 
-# The cells of column `column` (from 0) of each tab-separated file in `folder`, appended to `cells`, one a line.
-function(append_column cells folder column)
+# The cells of column `column` (from 0) of each tab-separated file of `pattern`, appended to `cells`, one a line.
+function(append_column cells pattern column)
   set(found "${${cells}}")
-  file(GLOB files "${folder}/*.tsv")
+  file(GLOB files "${pattern}")
   foreach(file IN LISTS files)
     file(READ "${file}" text)
     # A semicolon would split a line in two, and none is part of a key.
@@ -27,10 +28,13 @@ function(append_column cells folder column)
 endfunction()
 
 set(topics "")
-append_column(topics "${SHEETS}" 1)
-append_column(topics "${TOPICS}" 0)
+append_column(topics "${SHEETS}/*.tsv" 1)
+append_column(topics "${TOPICS}/*.tsv" 0)
 set(levels "")
-append_column(levels "${LEVELS}" 0)
+append_column(levels "${LEVELS}/*.tsv" 0)
+set(papers "")
+append_column(papers "${MATHS_PAPERS}" 0)
 file(WRITE ${OUTPUT} "#include \"school/common/embedded.h\"\n\n"
                      "const std::string_view vorby::school::kKnownTopics = R\"embedded(${topics})embedded\";\n"
-                     "const std::string_view vorby::school::kKnownLevels = R\"embedded(${levels})embedded\";\n")
+                     "const std::string_view vorby::school::kKnownLevels = R\"embedded(${levels})embedded\";\n"
+                     "const std::string_view vorby::school::kKnownMathsPapers = R\"embedded(${papers})embedded\";\n")

@@ -216,6 +216,7 @@ constexpr const char* kPage = R"(<!doctype html>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>Trust this school's Vorby service</title>
+<link rel="icon" href="data:,">
 <style>
 body {{ font-family: Andika, sans-serif; background: #FFF9EE; color: #24204A; margin: 0 auto; max-width: 46rem;
         padding: 1rem 1.5rem; line-height: 1.45; }}

@@ -87,7 +87,7 @@ void CheckTask(Database& db, const App& app, const Entry& homework) {
     case Needs::kNothing:
       return;
     case Needs::kPaper:
-      if (type.empty()) homework["type"].Fail("must name the paper");
+      if (!NamesAKnownPaper(type)) homework["type"].Fail("must name a paper that the game has");
       return;
     case Needs::kWords:
       if (!has_words) homework["words"].Fail("must list the words to spell");

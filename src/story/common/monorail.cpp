@@ -169,6 +169,39 @@ Routine TGVorby::HoldSpeedDown() {
   speed = kept;
 }
 
+// Feeding.
+
+void VezizodavMum::ThrowMeat() {
+  const Ref<Object> head = vorby::Find("DinoHead");
+  if (!head) throw std::logic_error("there is no \"DinoHead\" to throw to");
+  ThrowAt(head);
+}
+
+void VezizodavMum::ThrowAt(Ref<Node> target) {
+  TGVorby::Find()->eating = true;
+  const Ref<Object> meat = InstantiateAt(meatPrefab, throwPosition ? throwPosition->position() : position());
+  StartRoutine(MeatThrow(meat, target), "MeatThrow");
+}
+
+Routine VezizodavMum::MeatThrow(Ref<Object> meat, Ref<Node> target) {
+  Vec3 offset = target->position() - meat->position();
+  offset.z = 0;
+  const Vec3 direction = Length(offset) > kCloseEnough ? Normalised(offset) : Vec3{};
+  float climb = rise;
+  while (Alive(meat) && Alive(target)) {
+    const float goal = target->position().x;
+    if (meat->position().x != goal) {
+      Vec3 at = meat->position() + direction * (projectileSpeed * DeltaTime());
+      // It lands on the head's x, not past it, and waits there to be eaten.
+      if ((direction.x > 0 && at.x > goal) || (direction.x < 0 && at.x < goal)) at.x = goal;
+      at.y += climb * DeltaTime();
+      climb -= gravity * DeltaTime();
+      meat->SetPosition(at);
+    }
+    co_await EndOfFrame();
+  }
+}
+
 // The road.
 
 void TGTerrainGenerator::Start() {
@@ -320,6 +353,7 @@ void TGBridgeQuestion::Complete(float speedUp) {
   const Ref<TGVorby> runner = TGVorby::Find();
   runner->completedQuestion = true;
   runner->multiplier += speedUp;
+  runner->React(true);
   for (const Ref<TGTrack>& piece : possibleAnswers) {
     if (piece->object()->active()) kit::Puff(piece->position());
     TakeAway(piece);
@@ -455,11 +489,13 @@ void TGTrainstation::InputAnswer(Ref<TGFuelCan> can) {
     game->IncreaseScore(60);
     game->GiveFeedback(feedback, true);
     runner->health()->TakeDamage(-currentAnswer);
+    runner->React(true);
     PlayEffect("power-up", 0.6f);
     runner->multiplier += 0.15f;
   } else {
     game->IncreaseScore(-35);
     game->GiveFeedback(feedback, false);
+    runner->React(false);
   }
   EndQuestion();
 }
@@ -576,6 +612,7 @@ Routine TGBomb::Fall(Ref<TGVorby> runner, Vec3 target) {
     if (runner) {
       kit::Explosion(at);
       PlayEffect("boom", 0.7f);
+      runner->React(false);
       if (touches) {
         runner->health()->TakeDamage(Random().Between(10, 14));
       } else {
@@ -678,6 +715,7 @@ void TGRubble::Update() {
   runner->health()->TakeDamage(Random().Between(20, 24));
   kit::Explosion(position());
   PlayEffect("hit", 0.7f);
+  runner->React(false);
   Destroy(object());
 }
 

@@ -12,6 +12,7 @@ TEST(ReravezudMap, TheGeometryAppsStoryModeOpensEachGameAndShowsItsGoal) {
     const char *level, *scene, *goal;
   } games[] = {
       {"Lvl_p01", "Levels/Reravezud/BalancingBoxes/Stage1", "Complete a simple symmetric figure"},
+      {"Lvl_p13", "Levels/Reravezud/MonkeyBusiness/Stage1", "Carefully watch the monkey's movements"},
       {"Lvl_p16", "Levels/Reravezud/Snap/Stage1", "Compare and classify geometric shapes"},
   };
   for (const auto& game : games) {

@@ -10,6 +10,7 @@
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "story/zudezodez/clock_reading.h"
 #include "story/zudezodez/zivovidev_ezivi/times.h"
 
 namespace vorby::zudezodez::zivovidev_ezivi {
@@ -19,26 +20,6 @@ constexpr char kScene[] = "Levels/Zudezodez/ZivovidevEzivi/Stage1";
 /// What a child needs to read a clock before touching the kit.
 constexpr float kThinkingSeconds = 2;
 constexpr float kBetweenTaps = 0.2f;
-
-bool Shown(std::string_view path) {
-  const Ref<Object> object = Find(path);
-  return object && object->active();
-}
-
-/// The hours and minutes that a clock's hands point at, read from how they are turned.
-struct HandsRead {
-  int hour = 12;  ///< 1 to 12
-  int minute = 0;
-};
-HandsRead ReadHands(Ref<Object> face) {
-  const auto clockwise = [&](const char* hand) {
-    const float turned = 360 - face->Child(hand)->angle();
-    return std::fmod(turned + 360, 360.f);
-  };
-  const int minute = static_cast<int>(std::lround(clockwise("MinuteHand") / 6)) % 60;
-  const int hour = static_cast<int>(std::floor(clockwise("HourHand") / 30 + 0.01f)) % 12;
-  return {hour == 0 ? 12 : hour, minute};
-}
 
 /// Taps a digit's arrow until the digit reads as it should.
 void SetDigit(Pilot& pilot, const std::string& column, int index, char wanted) {

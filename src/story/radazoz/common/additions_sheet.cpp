@@ -12,6 +12,7 @@
 #include "topics/addition/addition_rules.h"
 #include "topics/addition/sums.h"
 #include "topics/common/span.h"
+#include "topics/multiplication/facts.h"
 
 namespace vorby::radazoz {
 namespace {
@@ -204,6 +205,18 @@ AdditionQuestion QuestionOn(const std::string& key, topics::Asking& asking) {
   asking.previousKey = std::exchange(asking.key, key);
   const topics::addition::Sum sum = MakeSum(key, asking);
   return {.topicKey = key, .text = sum.text, .answer = sum.ans, .decimal = sum.decimal};
+}
+
+QuestionSource AdditionsAsker::Choose(const std::string& taskTopic, bool fromSheet) {
+  asking_.random.Seed(Random().Range(0, std::numeric_limits<int>::max()));
+  if (topics::multiplication::IsTopicKey(taskTopic)) return QuestionSource::Multiplication;
+  if (IsTopicKey(taskTopic)) topic_ = taskTopic;
+  return fromSheet || !topic_.empty() ? QuestionSource::AdditionsSheet : QuestionSource::OwnRules;
+}
+
+AdditionQuestion AdditionsAsker::Next() {
+  return topic_.empty() ? SpawnEasyQuestion(FFQuestions::Shared(), AdditionsLevel(), asking_)
+                        : QuestionOn(topic_, asking_);
 }
 
 int NearMiss(int answer, RandomSource& random) {

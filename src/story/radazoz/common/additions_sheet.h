@@ -68,6 +68,23 @@ AdditionQuestion SpawnEasyQuestion(const FFQuestions& sheet, int level, topics::
 /// A question on that code, which must pass `IsTopicKey`.
 AdditionQuestion QuestionOn(const std::string& key, topics::Asking& asking);
 
+/// Where a Radazoz game's questions come from, chosen when it starts.
+enum class QuestionSource { OwnRules, AdditionsSheet, Multiplication };
+
+/// A game's questions of adding and taking away: on the topic of its task, or from the sheet at the pupil's level. It
+/// keeps its own draws, so that the same topic twice running never repeats its number.
+class AdditionsAsker {
+ public:
+  /// From the topic of the homework or topic card (empty without one), or else from whether the level asks from the
+  /// sheet.
+  QuestionSource Choose(const std::string& taskTopic, bool fromSheet);
+  AdditionQuestion Next();
+
+ private:
+  std::string topic_;
+  topics::Asking asking_;
+};
+
 /// A wrong answer near the right one: from 9 below it to 9 above, never the answer itself.
 int NearMiss(int answer, RandomSource& random);
 

@@ -6,7 +6,6 @@
 #include "engine/physics/body.h"
 #include "service/current_game.h"
 #include "texts/text_reader.h"
-#include "topics/multiplication/facts.h"
 
 namespace vorby::radazoz::peckish_pirate {
 namespace {
@@ -23,16 +22,7 @@ constexpr float kThrowSpeed = 6;  ///< units a second upwards
 
 void FruitSettings::Start() {
   story::TaskGame::Start();
-  asking_.random.Seed(Random().Range(0, std::numeric_limits<int>::max()));
-  const std::string topic = hasTask() ? WorksheetTopicKey() : "";
-  if (topics::multiplication::IsTopicKey(topic)) {
-    source_ = Source::Multiplication;
-  } else if (IsTopicKey(topic)) {
-    source_ = Source::AdditionsSheet;
-    additionsTopic_ = topic;
-  } else {
-    source_ = storedText ? Source::AdditionsSheet : Source::BuiltIn;
-  }
+  source_ = additions_.Choose(hasTask() ? WorksheetTopicKey() : "", storedText);
   NextQuestion();
 }
 
@@ -45,11 +35,11 @@ void FruitSettings::Begin() {
 
 void FruitSettings::NextQuestion() {
   switch (source_) {
-    case Source::BuiltIn:
+    case QuestionSource::OwnRules:
       return SpawnQuestion();
-    case Source::AdditionsSheet:
+    case QuestionSource::AdditionsSheet:
       return SpawnEasyQuestion();
-    case Source::Multiplication:
+    case QuestionSource::Multiplication:
       return SpawnEasyMultQuestion();
   }
 }
@@ -64,8 +54,7 @@ void FruitSettings::SpawnQuestion() {
 }
 
 void FruitSettings::SpawnEasyQuestion() {
-  asked_ = additionsTopic_.empty() ? radazoz::SpawnEasyQuestion(FFQuestions::Shared(), AdditionsLevel(), asking_)
-                                   : QuestionOn(additionsTopic_, asking_);
+  asked_ = additions_.Next();
   question->text = asked_.text;
   answer = asked_.answer;
   Asked(asked_.topicKey, {asked_.text, answer});

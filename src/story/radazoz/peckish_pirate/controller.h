@@ -21,9 +21,6 @@ namespace vorby::radazoz::peckish_pirate {
 
 class FruitSettings : public story::TaskGame {
  public:
-  /// Where the questions come from.
-  enum class Source { BuiltIn, AdditionsSheet, Multiplication };
-
   // Set by the scene.
   Ref<Label> question;
   /// Fruit templates: each has an `FFFruit`, a 2D body and an outline to cut.
@@ -44,7 +41,6 @@ class FruitSettings : public story::TaskGame {
   /// As the fruit are written for the current question.
   std::string Label(int number) const;
   std::string SliceSound() const;
-  Source source() const { return source_; }
 
  private:
   void SpawnQuestion();
@@ -54,10 +50,8 @@ class FruitSettings : public story::TaskGame {
   Routine SpawnFruit();
   void Throw();
 
-  Source source_ = Source::BuiltIn;
-  /// The task's own topic of adding or taking away; empty for the sheet at the pupil's level.
-  std::string additionsTopic_;
-  topics::Asking asking_;
+  QuestionSource source_ = QuestionSource::OwnRules;
+  AdditionsAsker additions_;
   AdditionQuestion asked_;
   FruitNumbers numbers_;
 };

@@ -295,7 +295,8 @@ Ref<story::TGTurret> Train(Scene& scene, Ref<HealthSystem> energy, Ref<Node>& sh
   AddPanel(train, {0.2f, 0.55f}, {4.4f, 0.25f}, kit::kPaper, 0.12f);
   AddPanel(train, {2.1f, 1.4f}, {0.9f, 1}, kit::kCalm, 0.3f);
   for (float x : {-1.5f, 1.5f}) AddOval(train, {x, -0.05f}, {0.9f, 0.5f}, kDarkSteel);
-  kit::Vorby(train, {0.3f, 1.4f}, 2.1f, {.shadow = false});
+  const Ref<kit::Character> rider = kit::Vorby(train, {0.3f, 1.4f}, 2.1f, {.shadow = false});
+  runner->react = [rider](bool good) { rider->Play(good ? kit::Move::Cheer : kit::Move::Sad); };
   const auto turret = NewObject(train, "Turret", {-1.3f, 2.45f});
   AddOval(turret, {}, {1.2f, 1}, kSteel);
   AddPanel(turret, {0.7f, 0}, {1.3f, 0.36f}, kDarkSteel, 0.15f);
