@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/animation/tween.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/body.h"
@@ -22,6 +24,9 @@ constexpr float kGoneAbove = 22;
 /// Where balloons are tied, about the foot of the cart.
 constexpr float kTieHeight = 7.1f, kTieSpacing = 2.2f;
 constexpr int kTiesInARow = 3;
+/// With this many kilograms of balloons and more, the cart floats up for a while.
+constexpr int kFloatingLoad = -100;
+constexpr float kFloatSeconds = 3;
 
 /// The stages of the first steps: load and fire, the cart's order, the balloons, the arrow; then nothing.
 enum Stage { kSlingStage, kOrderStage, kBalloonStage, kArrowStage, kDoneStage };
@@ -130,6 +135,19 @@ void W2L1S1Settings::Attach(Ref<Balloon> balloon, bool on) {
     cart_->load.kilograms += balloon->weight;
   }
   cart_->Refresh();
+  if (cart_->load.kilograms <= kFloatingLoad && !floated_) {
+    // So many balloons lift the cart off the ground for a moment.
+    floated_ = true;
+    StartRoutine(Float(cartObject_));
+  }
+}
+
+Routine W2L1S1Settings::Float(Ref<Object> cart) {
+  const Vec3 from = cart->position();
+  PlayEffect("whistle", 0.6f);
+  co_await Tween(kFloatSeconds, [cart, from](float t) {
+    if (cart) cart->SetPosition(from + Vec3{0, 2.5f * std::sin(t * kPi), 0});
+  });
 }
 
 void W2L1S1Settings::RandomQuestion() {
@@ -142,6 +160,7 @@ void W2L1S1Settings::RandomQuestion() {
   cart_->target = order_.target;
   cart_->load = {};
   cart_->Refresh();
+  floated_ = false;
   StartRoutine(RollIn(copy));
   const std::array<Rock, 9> pile = Pile(order_.kind);
   for (int i = 0; i < std::ssize(pile); ++i) {

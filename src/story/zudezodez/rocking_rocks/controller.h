@@ -95,11 +95,13 @@ class W2L1S1Settings : public GenericSettings {
   void AdvanceTutorial(int stage);
   Routine NextCart(bool completed);
   Routine RollIn(Ref<Object> cart);
+  Routine Float(Ref<Object> cart);
 
   Ref<W2L1S1Cart> cart_;
   Ref<Object> cartObject_;
   Order order_;
   bool checking_ = false;
+  bool floated_ = false;
   int tutorialStage_ = 0;
   friend class W2L1S1Cart;
 };
