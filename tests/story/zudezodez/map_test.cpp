@@ -17,6 +17,7 @@ TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensItsGames) {
       {"Lvl_c15", "Levels/Zudezodez/RuzirododuRozizid/Stage1", "Sneak around the hideout and find the chests"},
       {"Lvl_c16", "Levels/Zudezodez/DeviridiRodor/Stage1", "Convert each potato's distance"},
       {"Lvl_c07", "Levels/Zudezodez/ZirevadiDade/Stage1", "Shoot the ball into the pins"},
+      {"Lvl_c09", "Levels/Zudezodez/RockingRocks/Stage1", "Vorby is gathering rocks"},
   };
   for (const auto& game : games) {
     Pilot pilot;
