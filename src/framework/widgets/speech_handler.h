@@ -29,6 +29,10 @@ class GenericSpeechHandler : public Component {
   Ref<AudioSource> source_;
 };
 
+/// Where something must be heard and nothing can be: a box at `pos`, local to `parent`, that says "No sound is
+/// working. Ask a grown-up!". It is said once in a run, so a second call shows nothing and returns an empty `Ref`.
+Ref<Object> SayNothingCanBeHeard(Ref<Node> parent, Vec3 pos, Vec2 maxBoxSize);
+
 /// Plays clips one after another, each after its own delay, in real time.
 class GenericPlayMultipleClips : public Component {
  public:
