@@ -18,12 +18,11 @@ struct SilenceTold {
 
 }  // namespace
 
-Ref<Object> SayNothingCanBeHeard(Ref<Node> parent, Vec3 pos, Vec2 maxBoxSize) {
+Ref<Object> SayNothingCanBeHeard(Ref<Node> parent, Vec3 pos, Vec2 maxBoxSize, std::string words) {
   if (std::exchange(RunWide<SilenceTold>().told, true)) return {};
-  const Ref<Object> box = ToolTip(parent, {.text = "No sound is working. Ask a grown-up!",
-                                           .pos = pos,
-                                           .presetColours = TextBoxInfo::Presets::Error,
-                                           .maxBoxSize = maxBoxSize});
+  const Ref<Object> box = ToolTip(
+      parent,
+      {.text = std::move(words), .pos = pos, .presetColours = TextBoxInfo::Presets::Error, .maxBoxSize = maxBoxSize});
   box->SetName("NoSound");
   return box;
 }

@@ -112,6 +112,16 @@ TEST(MixingFuel, TheSpokenStageSaysOnceThatNothingCanBeHeardOnAMachineWithNoSoun
   EXPECT_FALSE(pilot.Sees(kNoSound)) << "it is said once";
 }
 
+TEST(MixingFuel, TheSpokenStageSaysThatNothingCanBeHeardInThePupilsLanguage) {
+  Pilot pilot;
+  pilot.Open("Levels/Vodovadi/MixingFuel/Stage2", [] { TextReader::ChangeLanguage(kArabic); });
+  pilot.StartPlaying();
+  pilot.Wait(1);
+  EXPECT_TRUE(pilot.Sees("الصوت لا يعمل"));
+  EXPECT_THAT(LabelFaults(pilot), IsEmpty());
+  TextReader::ChangeLanguage(kEnglish);
+}
+
 TEST(MixingFuel, AMoveOnABeakerThatIsRightIsRefusedAndTheScoreFollowsThePurity) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

@@ -41,7 +41,8 @@ void LevelTwoSettings_Vodovadi::StartGame() {
   GenericSettings::StartGame();
   if (tutorial) tutorial->ChangeStage(0);
   // The targets are only spoken, so with no sound the pupil must hear why the level cannot be played.
-  if (spoken && (!audio::Audible() || !speech::Available())) SayNothingCanBeHeard(this, silencePlace, silenceSize);
+  if (spoken && (!audio::Audible() || !speech::Available()))
+    SayNothingCanBeHeard(this, silencePlace, silenceSize, nothingHeard);
 }
 
 void LevelTwoSettings_Vodovadi::update() {

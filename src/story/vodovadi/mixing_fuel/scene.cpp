@@ -39,7 +39,8 @@ enum Text {
   kRemove,
   kTargets,
   kLeadIn,
-  kListen
+  kListen,
+  kNoSound
 };
 
 constexpr float kGroundTop = 2.4f, kBenchTop = 3.4f;
@@ -179,6 +180,7 @@ void Build(Scene& scene, bool spoken) {
   }
   game->silencePlace = kMonitor + Vec3{0, 0, -2};
   game->silenceSize = kMonitorSize;
+  if (spoken) game->nothingHeard = SceneText(0, kNoSound);
   game->leadIn = SceneText(0, kLeadIn);
   for (int k = 0; k < kMostTenths; ++k) game->tenthWords[k] = Split(SceneText(0, kFirstTenth + k), "\n").back();
   game->beakerHeight = kBeakerHeight;
