@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/audio/audio.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "service/zavad_save.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr char kDrag[] = "Levels/Radazoz/ZidaruZavovev/Stage1";
 constexpr char kCage[] = "Levels/Radazoz/ZidaruZavovev/Stage2";
+constexpr char kListening[] = "Levels/Radazoz/ZidaruZavovev/Stage3";
 /// Where the cage's arrows are.
 constexpr Vec2 kLeftArrow{2, 1}, kRightArrow{5, 1};
 const char* const kPlaceNames[] = {"1s", "10s", "100s"};
@@ -78,6 +80,21 @@ std::string ExchangeWanted(const SeenColumns& seen, int lastCaught) {
   return "";
 }
 
+/// What was read aloud last.
+std::string LastWordsHeard() {
+  const std::vector<std::string>& heard = SoundsHeard();
+  for (auto sound = heard.rbegin(); sound != heard.rend(); ++sound) {
+    if (sound->starts_with("speech:")) return sound->substr(7);
+  }
+  return "";
+}
+
+/// The exchange that is needed, as it is read aloud.
+std::string SpokenExchange(const SeenColumns& seen, int lastCaught) {
+  if (seen.positive()) return lastCaught == 0 ? "Exchange ten ones for one ten." : "Exchange ten tens for one hundred.";
+  return seen.Top(0) < seen.Bottom(0) ? "Exchange one ten for ten ones." : "Exchange one hundred for ten tens.";
+}
+
 /// Makes the exchange that is asked for; false when none is.
 bool MakeTheExchange(Pilot& pilot, int lastCaught) {
   if (pilot.CanTap("Continue")) {
@@ -91,6 +108,20 @@ bool MakeTheExchange(Pilot& pilot, int lastCaught) {
   const std::vector<SeenText> choices = pilot.TextsOn("Question");
   if (choices.empty()) return false;
   const std::optional<SeenColumns> seen = Columns(pilot);
+  if (pilot.CanTap("Confirm")) {
+    // Listens to each numbered exchange, keeps the one that is needed, and confirms it.
+    const std::string wanted = SpokenExchange(*seen, lastCaught);
+    for (const SeenText& choice : choices) {
+      pilot.TapAt(choice.area.centre());
+      pilot.Wait(0.2f);
+      if (LastWordsHeard() == wanted) {
+        pilot.Tap("Confirm");
+        return true;
+      }
+      pilot.TapAt(choice.area.centre());  // drops it again
+    }
+    throw std::runtime_error("no choice says " + wanted + "; heard " + LastWordsHeard());
+  }
   const std::string wanted = ExchangeWanted(*seen, lastCaught);
   for (const SeenText& choice : choices) {
     if (choice.text == wanted) {
@@ -173,6 +204,10 @@ const ScenePlayer kDragPlayer(kDrag, [](Pilot& pilot) {
   pilot.Tap("Play");
   PlaySolvingEveryColumn(pilot, false);
 });
+const ScenePlayer kListeningPlayer(kListening, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  PlaySolvingEveryColumn(pilot, false);
+});
 const ScenePlayer kCagePlayer(kCage, [](Pilot& pilot) {
   pilot.Tap("Play");
   PlaySolvingEveryColumn(pilot, true);
@@ -193,6 +228,14 @@ TEST(ZidaruZavovev, SteeringTheCageOntoEveryAnswerEarnsThreeGems) {
   pilot.Tap("Play");
   PlaySolvingEveryColumn(pilot, true);
   EXPECT_GE(pilot.Score(), 800);
+}
+
+TEST(ZidaruZavovev, ChoosingEveryExchangeByEarInTheListeningStageEarnsThreeGems) {
+  Pilot pilot(kListening);
+  pilot.Tap("Play");
+  PlaySolvingEveryColumn(pilot, false);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t02_3"));
 }
 
 TEST(ZidaruZavovev, AWrongLobsterCostsItsPointsAndTheSamePlaceIsAskedAgain) {

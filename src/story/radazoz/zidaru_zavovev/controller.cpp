@@ -81,6 +81,9 @@ void L2Settings::StartFishing() {
   columns[activeNet_].answer->colour = kGrey;
   if (NetControls) NetControls->SetActive(NetsMove);
   Prompt(catchWords);
+  const Column& column = columns[activeNet_];
+  if (speaker)
+    speaker->SetMessage(fmt::format("{} {} {}", column.top->text, sum_.positive ? "+" : "-", column.bottom->text));
   After(kSpawnAfter, [this] { SpawnFish(); });
 }
 
@@ -267,6 +270,21 @@ void L2Settings::AskExchange(Exchange exchange) {
     Button->SetPosition({column.x, column.net->position().y - 2.6f, 0});
     return;
   }
+  if (Mystage == Stage::Stage4) {
+    // Three of the four spoken exchanges, numbered, the one that is needed among them.
+    std::vector<int> others;
+    const int wanted = Instruction(exchange.from, carry_);
+    for (int i = 0; i < 4; ++i) {
+      if (i != wanted) others.push_back(i);
+    }
+    Random().Shuffle(others);
+    spoken_ = {wanted, others[0], others[1]};
+    Random().Shuffle(spoken_);
+    selected_ = -1;
+    ShowSelection();
+    ExchangeQuestion->SetActive(true);
+    return;
+  }
   // The panel offers the exchange that is needed, the one of the other place, and a wrong amount.
   const int other = 1 - std::min(exchange.from, 1);
   offered_ = {exchange, {other, other + 1, NextPlace(other)}, {exchange.from, exchange.to, NextPlace(other)}};
@@ -281,8 +299,42 @@ void L2Settings::AskExchange(Exchange exchange) {
   ExchangeQuestion->SetActive(true);
 }
 
+int L2Settings::Instruction(int place, bool carry) { return (carry ? 0 : 2) + std::clamp(place, 0, 1); }
+
 void L2Settings::Choose(int choice) {
-  if (choice >= 0 && choice < static_cast<int>(offered_.size())) CheckExchangeAnswer(offered_[choice]);
+  if (Mystage != Stage::Stage4) {
+    if (choice >= 0 && choice < static_cast<int>(offered_.size())) CheckExchangeAnswer(offered_[choice]);
+    return;
+  }
+  if (!exchanging_ || exchanged_ || !playing() || choice < 0 || choice >= static_cast<int>(spoken_.size())) return;
+  selected_ = selected_ == choice ? -1 : choice;
+  ShowSelection();
+  if (selected_ >= 0 && speaker) {
+    speaker->SetMessage(instructions[spoken_[choice]]);
+    speaker->ReadMessage();
+  }
+}
+
+void L2Settings::ShowSelection() {
+  for (size_t i = 0; i < choices.size(); ++i) {
+    choices[i]->SetText(fmt::format("{}{}", i + 1, static_cast<int>(i) == selected_ ? "  ✓" : ""));
+  }
+}
+
+void L2Settings::ConfirmExchange() {
+  if (!exchanging_ || exchanged_ || !playing()) return;
+  if (selected_ < 0) return GiveFeedback(ExchangeQuestion->position(), false);
+  const int chosen = spoken_[selected_];
+  const int place = chosen % 2;
+  selected_ = -1;
+  ShowSelection();
+  const bool carry = chosen < 2;
+  if (carry != sum_.positive) {
+    GiveFeedback(columns[place].net->position() + Vec3{0, 1.5f, 0}, false);
+    NewChallenge(false);
+    return IncreaseScore(ScoreModifiers[1]);
+  }
+  CheckExchangeAnswer({place, place + 1, NextPlace(place)});
 }
 
 void L2Settings::ExchangeAcrossColumns() {

@@ -14,6 +14,7 @@
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/generic_menus.h"
+#include "framework/widgets/speech_handler.h"
 #include "story/radazoz/zidaru_zavovev/columns.h"
 
 namespace vorby::radazoz::zidaru_zavovev {
@@ -37,7 +38,7 @@ struct Column {
 
 class L2Settings : public GenericSettings {
  public:
-  enum class Stage { Stage1, Stage3 };
+  enum class Stage { Stage1, Stage3, Stage4 };
 
   // Set by the scene.
   Stage Mystage = Stage::Stage1;
@@ -53,6 +54,10 @@ class L2Settings : public GenericSettings {
   Ref<Label> prompt;  ///< tells what to do now
   std::string catchWords, carryWords, borrowWords;
   Ref<kit::Character> vorby;
+  /// The listening stage: reads the column's sum and the numbered exchanges aloud.
+  Ref<GenericSpeechHandler> speaker;
+  /// Spoken exchanges: ten ones for a ten, ten tens for a hundred, a ten for ten ones, a hundred for ten tens.
+  std::string instructions[4];
   Ref<GennericTutorial> tutorial;
   float NetSpeed = 9;  ///< of the cage, units a second
   float lowerLimit = 2.5f, higherLimit = 29.5f;
@@ -74,6 +79,8 @@ class L2Settings : public GenericSettings {
   /// A choice of the panel.
   void Choose(int choice);
   void CheckExchangeAnswer(Exchange exchange);
+  /// The listening stage's confirm button sends the chosen exchange.
+  void ConfirmExchange();
   void EndExchange();
   /// A lobster let go inside the active net, or grabbed by the cage.
   void CheckAnswer(Ref<FishAnswer> fish);
@@ -95,6 +102,8 @@ class L2Settings : public GenericSettings {
   void Correct();
   void UpdateRunningAnswer(int part);
   void Prompt(const std::string& words);
+  void ShowSelection();
+  static int Instruction(int place, bool carry);
   Ref<Object> ActiveCage() const { return columns[activeNet_].net; }
 
   ColumnSum sum_;
@@ -107,6 +116,8 @@ class L2Settings : public GenericSettings {
   bool carry_ = false;       ///< the exchange asked for is a carry
   Exchange pending_;
   std::vector<Exchange> offered_;
+  std::vector<int> spoken_;  ///< the instructions behind the numbered choices
+  int selected_ = -1;
   enum class Cage { Resting, Dropping, Rising } cage_ = Cage::Resting;
   Ref<FishAnswer> held_;
 };

@@ -46,6 +46,12 @@ enum Text {
   kExchangeValues,
   kArrowsHint,
   kCatchHint,
+  kOnesForATen,  // the spoken exchanges
+  kTensForAHundred,
+  kATenForOnes,
+  kAHundredForTens,
+  kListenHint,
+  kConfirm,
 };
 
 constexpr int kLobsters = 5;
@@ -59,7 +65,8 @@ void TreasureCove(Scene& scene) {
   Island(scene, {27.6f, kSurface + 0.9f}, 8);
   const Ref<Object> water = NewObject(scene, "Underwater", {16, kSurface / 2, 0});
   AddPanel(water, {}, {56, kSurface}, kDeepSea.WithAlpha(0.55f))->SetLayer(Layer::Backdrop);
-  AddPanel(water, {0, -kSurface / 2 + 0.6f}, {56, 1.2f}, kColours.ground)->SetLayer(Layer::Backdrop);
+  // The sandy floor runs on below the stage, for screens taller than it.
+  AddPanel(water, {0, -kSurface / 2 - 2.4f}, {56, 7.2f}, kColours.ground)->SetLayer(Layer::Backdrop);
   for (float x : {-5.f, 3.f, 12.5f, 19.f, 26.f, 34.f}) {
     kit::Prop(scene, "stock/coral", {x, 1.1f}, 1.6f, kit::Motion::Sway)->SetLayer(Layer::Backdrop);
   }
@@ -141,7 +148,7 @@ void SumCard(Scene& scene, Ref<L2Settings> game) {
   game->SumAnswer = AddLabel(card, "", {0.6f, -1.2f}, {.size = 10, .name = "SumAnswer"});
 }
 
-void ExchangeControls(Scene& scene, Ref<L2Settings> game) {
+void ExchangeControls(Scene& scene, Ref<L2Settings> game, bool numbered) {
   game->Button = kit::Button(scene, {16, 6.5f}, story::Paragraph(kTapToExchange),
                              {.size = {7.4f, 1.8f}, .colour = kit::kAttention, .fontSize = 8, .name = "Exchange"});
   game->Button->OnTap(game, &L2Settings::ExchangeAcrossColumns);
@@ -149,8 +156,11 @@ void ExchangeControls(Scene& scene, Ref<L2Settings> game) {
   kit::Card(game->ExchangeQuestion, {}, {23, 4.4f});
   AddLabel(game->ExchangeQuestion, story::Paragraph(kExchangeValues), {0, 1.3f}, {.size = 9, .box = {20, 1.2f}});
   for (int i = 0; i < 3; ++i) {
-    const auto choice = kit::Button(game->ExchangeQuestion, {(static_cast<float>(i) - 1) * 7.4f, -0.6f}, "",
-                                    {.size = {7, 1.9f}, .colour = kit::kAttention, .fontSize = 8, .name = "Question"});
+    const Vec3 at = numbered ? Vec3{-7 + 4.6f * static_cast<float>(i), -0.6f, 0}
+                             : Vec3{(static_cast<float>(i) - 1) * 7.4f, -0.6f, 0};
+    const auto choice = kit::Button(
+        game->ExchangeQuestion, at, "",
+        {.size = {numbered ? 3.8f : 7, 1.9f}, .colour = kit::kAttention, .fontSize = 8, .name = "Question"});
     choice->OnTap(game, &L2Settings::Choose, i);
     game->choices.push_back(choice);
   }
@@ -175,11 +185,23 @@ void CageControls(Scene& scene, Ref<L2Settings> game) {
   catchButton->OnTap(game, &L2Settings::CatchFish)->hotkey = "space";
 }
 
-kit::MinigameOptions Options(bool cage) {
+/// The listening stage: a speaker that reads the column's sum, and a confirm button for the numbered exchanges,
+/// each of which is read aloud as it is chosen.
+void Listening(Scene& scene, Ref<L2Settings> game) {
+  game->speaker = kit::ListenButton(scene, {6.4f, 11.3f});
+  game->speaker->object()->SetLayer(Layer::Hud);
+  const auto confirm = kit::Button(game->ExchangeQuestion, {7, -0.6f}, story::Paragraph(kConfirm),
+                                   {.size = {5.4f, 1.9f}, .colour = kit::kGo, .fontSize = 8, .name = "Confirm"});
+  confirm->OnTap(game, &L2Settings::ConfirmExchange);
+}
+
+kit::MinigameOptions Options(int stage) {
+  const bool cage = stage == 2;
   return {
-      .level = cage ? "Lvl_t02_2" : "Lvl_t02",
-      .title = story::StageTitle("Zidaru Zavovev", cage ? 2 : 1),
-      .goal = story::Paragraphs({kSplitHint, cage ? kCageHint : kLobstersHint}),
+      .level = stage == 1 ? "Lvl_t02" : fmt::format("Lvl_t02_{}", stage),
+      .title = story::StageTitle("Zidaru Zavovev", stage),
+      .goal = stage == 3 ? story::Paragraphs({kLobstersHint, kListenHint})
+                         : story::Paragraphs({kSplitHint, cage ? kCageHint : kLobstersHint}),
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"447 + 135", "→", "400 + 40 + 12"})},
                     {story::Paragraph(cage ? kCageHint : kLobstersHint),
                      kit::PictureRow({"stock/lobster|12", "→", "stock/goal-net"})},
@@ -194,11 +216,13 @@ kit::MinigameOptions Options(bool cage) {
       .startsWithBegin = true};
 }
 
-void Build(Scene& scene, bool cage) {
+void Build(Scene& scene, int stage) {
+  const bool cage = stage == 2;
   scene.camera()->Add<TextReader>(kTextTable);
-  const auto game = kit::Minigame<L2Settings>(scene, Options(cage));
+  const auto game = kit::Minigame<L2Settings>(scene, Options(stage));
   game->NetsMove = cage;
-  game->Mystage = cage ? L2Settings::Stage::Stage3 : L2Settings::Stage::Stage1;
+  game->Mystage = stage == 1 ? L2Settings::Stage::Stage1 : cage ? L2Settings::Stage::Stage3 : L2Settings::Stage::Stage4;
+  for (int i = 0; i < 4; ++i) game->instructions[i] = story::Paragraph(kOnesForATen + i);
   game->catchWords = story::Paragraph(kLobstersHint);
   game->carryWords = story::Paragraph(kCarryHint);
   game->borrowWords = story::Paragraph(kBorrowHint);
@@ -208,8 +232,9 @@ void Build(Scene& scene, bool cage) {
   Nets(scene, game);
   Lobsters(scene, game);
   SumCard(scene, game);
-  ExchangeControls(scene, game);
+  ExchangeControls(scene, game, stage == 3);
   if (cage) CageControls(scene, game);
+  if (stage == 3) Listening(scene, game);
   // The exchange buttons and the cage's controls come and go with the play, so the shell does not show them; the
   // controller ignores them while the game is paused.
 
@@ -227,8 +252,9 @@ void Build(Scene& scene, bool cage) {
   game->tutorial->AddStage({});
 }
 
-const SceneEntry kDragScene("Levels/Radazoz/ZidaruZavovev/Stage1", [](Scene& scene) { Build(scene, false); });
-const SceneEntry kCageScene("Levels/Radazoz/ZidaruZavovev/Stage2", [](Scene& scene) { Build(scene, true); });
+const SceneEntry kDragScene("Levels/Radazoz/ZidaruZavovev/Stage1", [](Scene& scene) { Build(scene, 1); });
+const SceneEntry kCageScene("Levels/Radazoz/ZidaruZavovev/Stage2", [](Scene& scene) { Build(scene, 2); });
+const SceneEntry kListeningScene("Levels/Radazoz/ZidaruZavovev/Stage3", [](Scene& scene) { Build(scene, 3); });
 
 }  // namespace
 }  // namespace vorby::radazoz::zidaru_zavovev
