@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/audio/audio.h"
+#include "engine/core/strings.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "service/zavad_save.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr char kDrag[] = "Levels/Radazoz/ZidaruZavovev/Stage1";
 constexpr char kCage[] = "Levels/Radazoz/ZidaruZavovev/Stage2";
 constexpr char kListening[] = "Levels/Radazoz/ZidaruZavovev/Stage3";
+constexpr char kTyping[] = "Levels/Radazoz/ZidaruZavovev/Stage4";
 /// Where the cage's arrows are.
 constexpr Vec2 kLeftArrow{2, 1}, kRightArrow{5, 1};
 const char* const kPlaceNames[] = {"1s", "10s", "100s"};
@@ -99,6 +101,18 @@ std::string SpokenExchange(const SeenColumns& seen, int lastCaught) {
 bool MakeTheExchange(Pilot& pilot, int lastCaught) {
   if (pilot.CanTap("Continue")) {
     pilot.Tap("Continue");
+    return true;
+  }
+  if (pilot.CanTap("Box1")) {
+    // Types "amount: from → to" into the three boxes, as the written choices read.
+    const std::vector<std::string> parts = Split(ExchangeWanted(*Columns(pilot), lastCaught), " ");
+    const std::string typed[] = {parts[0].substr(0, parts[0].size() - 1), parts[2].substr(0, parts[2].size() - 1),
+                                 parts[4].substr(0, parts[4].size() - 1)};  // without ":" and the "s"
+    for (int box = 0; box < 3; ++box) {
+      pilot.Tap(fmt::format("Box{}", box + 1));
+      pilot.Type(typed[box]);
+    }
+    pilot.Key("return");
     return true;
   }
   if (pilot.CanTap("Exchange")) {
@@ -208,6 +222,10 @@ const ScenePlayer kListeningPlayer(kListening, [](Pilot& pilot) {
   pilot.Tap("Play");
   PlaySolvingEveryColumn(pilot, false);
 });
+const ScenePlayer kTypingPlayer(kTyping, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  PlaySolvingEveryColumn(pilot, true);
+});
 const ScenePlayer kCagePlayer(kCage, [](Pilot& pilot) {
   pilot.Tap("Play");
   PlaySolvingEveryColumn(pilot, true);
@@ -236,6 +254,14 @@ TEST(ZidaruZavovev, ChoosingEveryExchangeByEarInTheListeningStageEarnsThreeGems)
   PlaySolvingEveryColumn(pilot, false);
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t02_3"));
+}
+
+TEST(ZidaruZavovev, TypingEveryExchangeWhileSteeringTheCageEarnsThreeGems) {
+  Pilot pilot(kTyping);
+  pilot.Tap("Play");
+  PlaySolvingEveryColumn(pilot, true);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t02_4"));
 }
 
 TEST(ZidaruZavovev, AWrongLobsterCostsItsPointsAndTheSamePlaceIsAskedAgain) {

@@ -5,6 +5,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "engine/render/sprite.h"
+#include "framework/kit/palette.h"
 #include "framework/minigame/answer_boxes.h"
 #include "story/common/help_pages.h"
 
@@ -27,6 +29,16 @@ void L2Settings::Start() {
   Button->object()->SetActive(false);
   ExchangeQuestion->SetActive(false);
   Continuebutton->object()->SetActive(false);
+  if (TypedPanel) {
+    TypedPanel->SetActive(false);
+    keypad->onKey = [this](const std::string& key) {
+      if (exchanging_ && !exchanged_ && typed[typing_]->text.size() < 4) typed[typing_]->text += key;
+    };
+    keypad->onDelete = [this] {
+      if (!typed[typing_]->text.empty()) typed[typing_]->text.pop_back();
+    };
+    keypad->onSubmit = [this] { SubmitTyped(); };
+  }
   if (NetControls) NetControls->SetActive(false);
   for (const Ref<FishAnswer>& fish : _fishGameObjects) {
     if (const Ref<GenericAnswerBoxes> box = fish->object()->Get<GenericAnswerBoxes>()) {
@@ -270,6 +282,12 @@ void L2Settings::AskExchange(Exchange exchange) {
     Button->SetPosition({column.x, column.net->position().y - 2.6f, 0});
     return;
   }
+  if (Mystage == Stage::Stage2) {
+    for (const Ref<Label>& box : typed) box->text = "";
+    TypeInto(0);
+    TypedPanel->SetActive(true);
+    return;
+  }
   if (Mystage == Stage::Stage4) {
     // Three of the four spoken exchanges, numbered, the one that is needed among them.
     std::vector<int> others;
@@ -297,6 +315,31 @@ void L2Settings::AskExchange(Exchange exchange) {
     choices[i]->SetText(fmt::format("{}:  {} → {}", shown.amount, carry_ ? from : to, carry_ ? to : from));
   }
   ExchangeQuestion->SetActive(true);
+}
+
+void L2Settings::TypeInto(int box) {
+  typing_ = std::clamp(box, 0, 2);
+  for (int i = 0; i < 3; ++i) typedBoxes[i]->colour = i == typing_ ? kit::kAttention : kit::kCalm;
+}
+
+void L2Settings::SubmitTyped() {
+  if (!exchanging_ || exchanged_ || !playing()) return;
+  // Written as "amount: from → to", the way that the value moves.
+  const auto place = [](const std::string& value) {
+    return value == "1" ? 0 : value == "10" ? 1 : value == "100" ? 2 : -1;
+  };
+  const std::optional<int> amount = ParseInt(typed[0]->text);
+  const int from = place(typed[1]->text), to = place(typed[2]->text);
+  if (!amount || from < 0 || to < 0) {
+    GiveFeedback(TypedPanel->position(), false);
+    return;
+  }
+  // A borrow brings the value down from the place above.
+  CheckExchangeAnswer(carry_ ? Exchange{from, to, *amount} : Exchange{to, from, *amount});
+  if (!exchanged_) {
+    for (const Ref<Label>& box : typed) box->text = "";
+    TypeInto(0);
+  }
 }
 
 int L2Settings::Instruction(int place, bool carry) { return (carry ? 0 : 2) + std::clamp(place, 0, 1); }
@@ -352,6 +395,7 @@ void L2Settings::CheckExchangeAnswer(Exchange exchange) {
   exchanged_ = true;
   Button->object()->SetActive(false);
   ExchangeQuestion->SetActive(false);
+  if (TypedPanel) TypedPanel->SetActive(false);
   if (sum_.positive) {
     columns[exchange.to].bottom->text = std::to_string(sum_.bottom[exchange.to]);
     columns[exchange.to].bottom->colour = kRight;

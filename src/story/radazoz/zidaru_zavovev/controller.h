@@ -14,6 +14,7 @@
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/generic_menus.h"
+#include "framework/widgets/keypad.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/radazoz/zidaru_zavovev/columns.h"
 
@@ -38,7 +39,7 @@ struct Column {
 
 class L2Settings : public GenericSettings {
  public:
-  enum class Stage { Stage1, Stage3, Stage4 };
+  enum class Stage { Stage1, Stage2, Stage3, Stage4 };
 
   // Set by the scene.
   Stage Mystage = Stage::Stage1;
@@ -56,6 +57,11 @@ class L2Settings : public GenericSettings {
   Ref<kit::Character> vorby;
   /// The listening stage: reads the column's sum and the numbered exchanges aloud.
   Ref<GenericSpeechHandler> speaker;
+  /// The typing stage: the exchange typed as its amount and the place values it moves between.
+  Ref<Object> TypedPanel;
+  Ref<Keypad> keypad;
+  Ref<Label> typed[3];
+  std::vector<Ref<Panel>> typedBoxes;
   /// Spoken exchanges: ten ones for a ten, ten tens for a hundred, a ten for ten ones, a hundred for ten tens.
   std::string instructions[4];
   Ref<GennericTutorial> tutorial;
@@ -81,6 +87,9 @@ class L2Settings : public GenericSettings {
   void CheckExchangeAnswer(Exchange exchange);
   /// The listening stage's confirm button sends the chosen exchange.
   void ConfirmExchange();
+  /// A tap on one of the typed boxes.
+  void TypeInto(int box);
+  void SubmitTyped();
   void EndExchange();
   /// A lobster let go inside the active net, or grabbed by the cage.
   void CheckAnswer(Ref<FishAnswer> fish);
@@ -118,6 +127,7 @@ class L2Settings : public GenericSettings {
   std::vector<Exchange> offered_;
   std::vector<int> spoken_;  ///< the instructions behind the numbered choices
   int selected_ = -1;
+  int typing_ = 0;
   enum class Cage { Resting, Dropping, Rising } cage_ = Cage::Resting;
   Ref<FishAnswer> held_;
 };

@@ -3,6 +3,7 @@
 #include "engine/render/shapes.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/keypads.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
@@ -52,6 +53,7 @@ enum Text {
   kAHundredForTens,
   kListenHint,
   kConfirm,
+  kTypeHint,
 };
 
 constexpr int kLobsters = 5;
@@ -195,13 +197,32 @@ void Listening(Scene& scene, Ref<L2Settings> game) {
   confirm->OnTap(game, &L2Settings::ConfirmExchange);
 }
 
+/// The typing stage: three boxes, "amount: from → to", and a row of keys along the foot.
+void Typing(Scene& scene, Ref<L2Settings> game) {
+  game->TypedPanel = NewObject(scene, "TypedExchange", {16, 6, 0});
+  kit::Card(game->TypedPanel, {}, {20, 4.6f});
+  AddLabel(game->TypedPanel, story::Paragraph(kExchangeValues), {0, 1.4f}, {.size = 9, .box = {19, 1.2f}});
+  constexpr float kBoxX[] = {-6.4f, -0.6f, 5.6f};
+  for (int i = 0; i < 3; ++i) {
+    const Ref<Object> box = NewObject(game->TypedPanel, fmt::format("Box{}", i + 1), {kBoxX[i], -0.6f, 0});
+    game->typedBoxes.push_back(AddPanel(box, {}, {3.6f, 1.9f}, kit::kPaper, 0.4f));
+    game->typed[i] = AddLabel(box, "", {}, {.size = 11, .box = {3.4f, 1.6f}, .name = "Typed"});
+    kit::MakeTappable(box, {3.6f, 1.9f})->OnTap(game, &L2Settings::TypeInto, i);
+  }
+  AddLabel(game->TypedPanel, ":", {-4.1f, -0.6f}, {.size = 11});
+  AddLabel(game->TypedPanel, "s  →", {2, -0.6f}, {.size = 10});
+  AddLabel(game->TypedPanel, "s", {8.1f, -0.6f}, {.size = 10});
+  game->keypad = kit::NumberKeypad(game->TypedPanel, {0, -4.8f}, {.pitch = 2.3f, .row = true});
+}
+
 kit::MinigameOptions Options(int stage) {
-  const bool cage = stage == 2;
+  const bool cage = stage == 2 || stage == 4;
   return {
       .level = stage == 1 ? "Lvl_t02" : fmt::format("Lvl_t02_{}", stage),
       .title = story::StageTitle("Zidaru Zavovev", stage),
-      .goal = stage == 3 ? story::Paragraphs({kLobstersHint, kListenHint})
-                         : story::Paragraphs({kSplitHint, cage ? kCageHint : kLobstersHint}),
+      .goal = stage == 3   ? story::Paragraphs({kLobstersHint, kListenHint})
+              : stage == 4 ? story::Paragraphs({kCageHint, kTypeHint})
+                           : story::Paragraphs({kSplitHint, cage ? kCageHint : kLobstersHint}),
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"447 + 135", "→", "400 + 40 + 12"})},
                     {story::Paragraph(cage ? kCageHint : kLobstersHint),
                      kit::PictureRow({"stock/lobster|12", "→", "stock/goal-net"})},
@@ -217,11 +238,13 @@ kit::MinigameOptions Options(int stage) {
 }
 
 void Build(Scene& scene, int stage) {
-  const bool cage = stage == 2;
+  const bool cage = stage == 2 || stage == 4;
   scene.camera()->Add<TextReader>(kTextTable);
   const auto game = kit::Minigame<L2Settings>(scene, Options(stage));
   game->NetsMove = cage;
-  game->Mystage = stage == 1 ? L2Settings::Stage::Stage1 : cage ? L2Settings::Stage::Stage3 : L2Settings::Stage::Stage4;
+  constexpr L2Settings::Stage kStages[] = {L2Settings::Stage::Stage1, L2Settings::Stage::Stage3,
+                                           L2Settings::Stage::Stage4, L2Settings::Stage::Stage2};
+  game->Mystage = kStages[stage - 1];
   for (int i = 0; i < 4; ++i) game->instructions[i] = story::Paragraph(kOnesForATen + i);
   game->catchWords = story::Paragraph(kLobstersHint);
   game->carryWords = story::Paragraph(kCarryHint);
@@ -235,6 +258,7 @@ void Build(Scene& scene, int stage) {
   ExchangeControls(scene, game, stage == 3);
   if (cage) CageControls(scene, game);
   if (stage == 3) Listening(scene, game);
+  if (stage == 4) Typing(scene, game);
   // The exchange buttons and the cage's controls come and go with the play, so the shell does not show them; the
   // controller ignores them while the game is paused.
 
@@ -255,6 +279,7 @@ void Build(Scene& scene, int stage) {
 const SceneEntry kDragScene("Levels/Radazoz/ZidaruZavovev/Stage1", [](Scene& scene) { Build(scene, 1); });
 const SceneEntry kCageScene("Levels/Radazoz/ZidaruZavovev/Stage2", [](Scene& scene) { Build(scene, 2); });
 const SceneEntry kListeningScene("Levels/Radazoz/ZidaruZavovev/Stage3", [](Scene& scene) { Build(scene, 3); });
+const SceneEntry kTypingScene("Levels/Radazoz/ZidaruZavovev/Stage4", [](Scene& scene) { Build(scene, 4); });
 
 }  // namespace
 }  // namespace vorby::radazoz::zidaru_zavovev
