@@ -32,10 +32,10 @@ void L2Settings::Start() {
   if (TypedPanel) {
     TypedPanel->SetActive(false);
     keypad->onKey = [this](const std::string& key) {
-      if (exchanging_ && !exchanged_ && typed[typing_]->text.size() < 4) typed[typing_]->text += key;
+      if (playing() && exchanging_ && !exchanged_ && typed[typing_]->text.size() < 4) typed[typing_]->text += key;
     };
     keypad->onDelete = [this] {
-      if (!typed[typing_]->text.empty()) typed[typing_]->text.pop_back();
+      if (playing() && !typed[typing_]->text.empty()) typed[typing_]->text.pop_back();
     };
     keypad->onSubmit = [this] { SubmitTyped(); };
   }
