@@ -100,12 +100,31 @@ TEST_F(Serving, RefusesAmbiguousLengthsTooManyHeadersAndLongBodiesOfEveryMethod)
       {many_headers + "\r\n", "HTTP/1.1 431"},
       {schools + "Content-Length: 209715200\r\n\r\n" + std::string(1000, 'x'), "HTTP/1.1 413"},
       {schools + "Content-Length: 99999999999999999999\r\n\r\n", "HTTP/1.1 413"},
+      {schools + "X-Long: " + std::string(100'000, 'x') + "\r\n\r\n", "HTTP/1.1 431"},
+      {schools + "Transfer-Encoding: chunked\r\n\r\n300000\r\n" + std::string(0x300000, 'x') + "\r\n0\r\n\r\n",
+       "HTTP/1.1 413"},
   };
   for (const auto& [request, status] : cases) {
     EXPECT_THAT(RawExchange(server.port(), request), testing::StartsWith(status)) << request.substr(0, 80);
   }
   httplib::Client http = Connect(server.url());  // And honest work goes on.
   EXPECT_EQ(Submit(http, Game(3)), 200);
+}
+
+TEST_F(Serving, AnswersPipelinedRequestsInTurn) {
+  const Server server(school);
+  const std::string sign_in = UrlEncode(SignInForm("10#ann"));
+  const std::string requests = fmt::format(
+      "GET /avaliableschools HTTP/1.1\r\nHost: s\r\n\r\n"
+      "POST /oauth/token HTTP/1.1\r\nHost: s\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}"
+      "GET /nowhere HTTP/1.1\r\nHost: s\r\n\r\n",
+      kFormType, sign_in.size(), sign_in);
+  const std::string replies = RawExchange(server.port(), requests);
+  std::vector<std::string> statuses;
+  for (std::size_t at = 0; (at = replies.find("HTTP/1.1 ", at)) != replies.npos; at += 9) {
+    statuses.push_back(replies.substr(at + 9, 3));
+  }
+  EXPECT_THAT(statuses, testing::ElementsAre("200", "200", "404"));
 }
 
 TEST_F(Serving, AClassThatKeepsItsConnectionsOpenIsAllAnswered) {
