@@ -377,7 +377,8 @@ struct Server::State {
       : school(serving),
         on_network(!IsLoopback(options.address)),
         connections(most_connections),
-        hashing(std::max(1u, std::thread::hardware_concurrency())),
+        // Twice the cores that hash at once, so that the cores go on hashing while a sign-in waits for the database.
+        hashing(2 * std::max(1u, std::thread::hardware_concurrency())),
         quick(std::max(8u, std::thread::hardware_concurrency())) {}
 
   /// Each callback of the library comes with the State as its first argument.
