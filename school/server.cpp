@@ -64,6 +64,17 @@ enum class Phase {
   kAnswering,  ///< On a lane, or sending its reply.
 };
 
+/// One request on its way through.
+struct Exchange {
+  Request request;
+  std::string path;  ///< Decoded, for the static files.
+  bool head_read = false;
+  std::size_t received = 0;  ///< Of its body.
+  bool handed_on = false;
+  Clock::time_point head_at;
+  std::optional<Response> answer;  ///< Set by a lane, before the connection is resumed.
+};
+
 /// Every open connection, for deadlines and for fair shares of the room.
 class Connections {
  public:
@@ -81,7 +92,10 @@ class Connections {
   void Opened(MHD_Connection* connection, int socket, std::string address) {
     const std::lock_guard lock(mutex_);
     ++per_address_[address];
-    open_[connection] = {.socket = socket, .address = std::move(address), .since = Clock::now()};
+    Peer& peer = open_[connection];
+    peer.socket = socket;
+    peer.address = std::move(address);
+    peer.since = Clock::now();
   }
 
   void Closed(MHD_Connection* connection) {
@@ -92,6 +106,16 @@ class Connections {
     const auto count = per_address_.find(found->second.address);
     if (--count->second == 0) per_address_.erase(count);
     open_.erase(found);
+  }
+
+  /// A fresh exchange for the connection's next request. It lives as long as the connection, since the library does
+  /// not say when a request that it refused itself has ended.
+  Exchange& Begin(MHD_Connection* connection, const char* target) {
+    const std::lock_guard lock(mutex_);
+    std::unique_ptr<Exchange>& exchange = open_[connection].exchange;
+    exchange = std::make_unique<Exchange>();
+    exchange->request.target = target;
+    return *exchange;
   }
 
   void Enter(MHD_Connection* connection, Phase phase) {
@@ -120,6 +144,7 @@ class Connections {
     Phase phase = Phase::kWaiting;
     Clock::time_point since;
     bool shed = false;
+    std::unique_ptr<Exchange> exchange;
   };
 
   std::size_t Count(const std::string& address) const {
@@ -353,17 +378,6 @@ MHD_Result Send(MHD_Connection* connection, const Response& response) {
   return queued;
 }
 
-/// One request on its way through.
-struct Exchange {
-  Request request;
-  std::string path;  ///< Decoded, for the static files.
-  bool head_read = false;
-  std::size_t received = 0;  ///< Of its body.
-  bool handed_on = false;
-  Clock::time_point head_at;
-  std::optional<Response> answer;  ///< Set by a lane, before the connection is resumed.
-};
-
 }  // namespace
 
 bool IsLoopback(const std::string& address) {
@@ -397,15 +411,11 @@ struct Server::State {
   }
 
   /// Starts each request's exchange, with its target as it was sent.
-  static void* Begin(void*, const char* target, MHD_Connection*) {
-    auto* exchange = new Exchange;
-    exchange->request.target = target;
-    return exchange;
+  static void* Begin(void* state, const char* target, MHD_Connection* connection) {
+    return &Of(state).connections.Begin(connection, target);
   }
 
-  static void End(void* state, MHD_Connection* connection, void** exchange, MHD_RequestTerminationCode) {
-    delete static_cast<Exchange*>(*exchange);
-    *exchange = nullptr;
+  static void End(void* state, MHD_Connection* connection, void**, MHD_RequestTerminationCode) {
     Of(state).connections.Enter(connection, Phase::kWaiting);
   }
 
