@@ -5,7 +5,7 @@ find_package(fmt REQUIRED)
 find_package(box2d REQUIRED)
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
                   sdl2 SDL2_image glesv2 freetype2 harfbuzz fribidi libutf8proc bullet openal stb espeak-ng libcurl
-                  libpcre2-8 libsecret-1 zlib)
+                  openssl libpcre2-8 libsecret-1 zlib)
 
 add_library(vorby_engine_libraries INTERFACE)
 target_link_libraries(vorby_engine_libraries INTERFACE PkgConfig::ENGINE_LIBRARIES box2d::box2d Threads::Threads)

@@ -6,6 +6,14 @@
 #include <sstream>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include <ctime>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "school/certificate/certificate.h"
 #include "school/common/text.h"
 #include "school/school.h"
 
@@ -14,12 +22,15 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 constexpr int kHighestPort = 65535;
+constexpr int kDefaultPort = 8642;
 constexpr std::string_view kUsage = R"(Usage:
+  vorby-school certificate [--certificate FILE --key FILE] [--port N]
   vorby-school import FILE [--database FILE]
+  vorby-school results [--database FILE] [--csv]
   vorby-school serve [--database FILE] [--address ADDRESS] [--port N] [--certificate FILE --key FILE]
                      [--static FOLDER] [--demonstration]
 
-The database is school.db unless named; the service listens on 127.0.0.1, port 8642 (0 picks a free one).
+The certificate is cert.pem, and its key key.pem, unless named; the database is school.db; the service listens on 127.0.0.1, port 8642 (0 picks a free one).
 Any other address needs a certificate. The client secrets are read from the environment:
 VORBY_PASSWORD_CLIENT_SECRET and VORBY_IDENTITY_CLIENT_SECRET. See docs/school-service.md.
 )";
@@ -28,6 +39,7 @@ VORBY_PASSWORD_CLIENT_SECRET and VORBY_IDENTITY_CLIENT_SECRET. See docs/school-s
 struct Arguments {
   std::vector<std::string> words;
   bool demonstration = false;
+  bool csv = false;
   std::map<std::string, std::string> values = {
       {"--database", "school.db"},
       {"--address", "127.0.0.1"},
@@ -44,6 +56,8 @@ Arguments ReadArguments(int count, char** given) {
     const std::string word = given[i];
     if (word == "--demonstration") {
       arguments.demonstration = true;
+    } else if (word == "--csv") {
+      arguments.csv = true;
     } else if (arguments.values.contains(word) && i + 1 < count) {
       arguments.values[word] = given[++i];
     } else {
@@ -59,11 +73,80 @@ std::string Environment(const char* name) {
 }
 
 void Import(const Arguments& arguments) {
-  const std::string& path = arguments.words[1];
-  std::ostringstream text;
-  if (!(text << std::ifstream(path).rdbuf())) throw Error("Cannot read " + path + ".");
-  School(arguments.values.at("--database")).Import(text.str());
-  std::cout << "Imported " << path << ".\n";
+  const std::string text = ReadWholeFile(arguments.words[1]);
+  std::cout << School(arguments.values.at("--database")).Import(text) << '\n';
+}
+
+/// What each pupil did with each homework, and with practice.
+void Results(const Arguments& arguments) {
+  const std::string& path = arguments.values.at("--database");
+  if (path != ":memory:" && !std::ifstream(path)) throw Error("There is no database " + path + ".");
+  const std::vector<WorkDone> work = School(path).Work();
+  std::cout << (arguments.csv ? WorkCsv(work) : WorkTable(work));
+}
+
+/// Writes a new file that only its owner can read.
+void WritePrivateFile(const std::string& path, const std::string& text) {
+  const mode_t before = umask(077);
+  std::ofstream file(path, std::ios::binary);
+  umask(before);
+  if (!(file << text) || !file.flush()) throw Error("Cannot write " + path + ".");
+}
+
+/// The addresses by which the class can reach a service that listens on `address`, the first the likeliest to work.
+std::vector<std::string> ClassAddresses(const std::string& address, const std::string& scheme, int port) {
+  std::vector<std::string> hosts;
+  if (address == "0.0.0.0" || address == "::") {
+    hosts = ReachableHosts();
+    const std::vector<std::string> names = OwnNames();
+    if (names.size() > 1 && names[1].ends_with(".local")) hosts.push_back(names[1]);
+  } else if (!IsLoopback(address)) {
+    hosts.push_back(Contains(address, ":") ? "[" + address + "]" : address);
+  }
+  std::vector<std::string> urls;
+  for (const std::string& host : hosts) urls.push_back(fmt::format("{}://{}:{}", scheme, host, port));
+  return urls;
+}
+
+std::string FileOption(const Arguments& arguments, const char* option, const char* fallback) {
+  const std::string& given = arguments.values.at(option);
+  return given.empty() ? fallback : given;
+}
+
+/// Makes a certificate and its key for this machine, unless they are there already, and says how devices trust it.
+void Certificate(const Arguments& arguments) {
+  const std::string certificate = FileOption(arguments, "--certificate", "cert.pem");
+  const std::string key = FileOption(arguments, "--key", "key.pem");
+  const bool has_certificate = std::filesystem::exists(certificate);
+  if (has_certificate != std::filesystem::exists(key)) {
+    throw Error(fmt::format("Only one of {} and {} is there. Delete it to make both anew.", certificate, key));
+  }
+  const std::vector<std::string> own = OwnNames();
+  if (!has_certificate) {
+    const MadeCertificate made = MakeCertificate(own, std::time(nullptr));
+    WritePrivateFile(key, made.key);
+    WritePrivateFile(certificate, made.chain);
+  }
+  const ChainDetails details = ReadChain(ReadWholeFile(certificate));
+  fmt::print("{} {} and its key {}, for {}, until {}.\n", has_certificate ? "Kept" : "Made", certificate, key,
+             fmt::join(details.names, ", "), details.expires);
+  std::vector<std::string> missing;
+  for (const std::string& name : own) {
+    if (std::find(details.names.begin(), details.names.end(), name) == details.names.end()) missing.push_back(name);
+  }
+  if (!missing.empty()) {
+    fmt::print(
+        "It does not name {}, by which this machine is reached now. To add them, delete both files and run\n"
+        "this again; every device must then trust the new certificate.\n",
+        fmt::join(missing, ", "));
+  }
+  fmt::print("SHA-256 fingerprint: {}\n", details.fingerprint);
+  const int port = ParseInteger(arguments.values.at("--port")).value_or(kDefaultPort);
+  const std::vector<std::string> urls = ClassAddresses("0.0.0.0", "https", port);
+  fmt::print(
+      "Every tablet and computer of the class must trust it once. Serve with it, then open\n  {}/certificate\n"
+      "on each and follow the steps there.\n",
+      urls.empty() ? fmt::format("https://localhost:{}", port) : urls.front());
 }
 
 ServerOptions ServerOptionsOf(const Arguments& arguments) {
@@ -96,15 +179,28 @@ void Serve(const Arguments& arguments) {
                  .log = [](std::string_view line) { std::cerr << std::string(line) + '\n'; }});
   if (arguments.demonstration) school.AddDemonstration();
   const Server server(school, options);
-  std::cout << "Serving at " << server.url() << std::endl;
+  const std::vector<std::string> urls =
+      ClassAddresses(options.address, options.certificate_file.empty() ? "http" : "https", server.port());
+  std::cout << "Serving at " << (urls.empty() ? server.url() : urls.front()) << '\n';
+  if (urls.size() > 1) {
+    std::cout << fmt::format("and at {}\n", fmt::join(urls.begin() + 1, urls.end(), ", "));
+  }
+  if (!urls.empty() && !options.certificate_file.empty()) {
+    std::cout << "Each tablet and computer trusts its certificate once, from " << urls.front() << "/certificate\n";
+  }
+  std::cout << std::flush;
   int received = 0;
   sigwait(&stop_signals, &received);
 }
 
 int Run(const Arguments& arguments) {
   const std::vector<std::string>& words = arguments.words;
-  if (words.size() == 1 && words[0] == "serve") {
+  if (words.size() == 1 && words[0] == "certificate") {
+    Certificate(arguments);
+  } else if (words.size() == 1 && words[0] == "serve") {
     Serve(arguments);
+  } else if (words.size() == 1 && words[0] == "results") {
+    Results(arguments);
   } else if (words.size() == 2 && words[0] == "import") {
     Import(arguments);
   } else {

@@ -6,6 +6,7 @@
 
 #include "school/common/embedded.h"
 #include "school/import/import.h"
+#include "school/report/work.h"
 #include "school/rooms/rooms.h"
 #include "school/routes/routes.h"
 
@@ -88,8 +89,8 @@ bool School::Hashes(const Request& request) const {
   return match && match->route->work == Work::kHashing;
 }
 
-void School::Import(std::string_view json) {
-  ImportFile(json, state_->Now(), state_->passwords, state_->store);
+std::string School::Import(std::string_view json) {
+  std::string summary = ImportFile(json, state_->Now(), state_->passwords, state_->store);
   // A pupil whom it barred or signed out with a new password stops playing too.
   std::set<Id> playing;
   {
@@ -106,6 +107,11 @@ void School::Import(std::string_view json) {
   });
   const std::lock_guard lock(state_->rooms.mutex);
   state_->rooms.EndPlayersOf(ended);
+  return summary;
+}
+
+std::vector<WorkDone> School::Work() {
+  return state_->store.Run([](Database& db) { return ReadWork(db); });
 }
 
 void School::AddDemonstration() {

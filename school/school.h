@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorby::school {
 
@@ -49,6 +50,20 @@ struct Options {
   std::function<void(std::string_view)> log;  ///< Gets one line a request: method, route and status.
 };
 
+/// What a pupil did with one homework, or with the practice that was no homework, as a teacher's table shows it.
+struct WorkDone {
+  std::string class_name;   ///< With the school's name before it when the service has more than one school.
+  std::string pupil;        ///< The pupil's name and, in brackets, user name.
+  std::string work;         ///< The homework's name (or key) and app, or "Practice".
+  int attempts = 0;         ///< Games played at it.
+  std::string last_played;  ///< Such as "2026-03-09 14:05"; empty when it has not been played.
+  std::string how_well;     ///< The best attempt, such as "8 of 10 right" or "level 5"; "not yet" when not played.
+};
+
+/// The work as a table whose columns line up, with a heading, or as CSV with a header line.
+std::string WorkTable(const std::vector<WorkDone>& work);
+std::string WorkCsv(const std::vector<WorkDone>& work);
+
 /// What a pupil of the demonstration school types to sign in, and the name that the game then shows.
 struct DemonstrationPupil {
   const char* username;
@@ -81,8 +96,12 @@ class School {
   /// Whether answering the request takes a password hash, which keeps a core busy for tens of milliseconds.
   bool Hashes(const Request& request) const;
 
-  /// Adds and updates schools, classes, pupils, homework and competitions, all or nothing. Throws Error.
-  void Import(std::string_view json);
+  /// Adds and updates schools, classes, pupils, homework and competitions, all or nothing. Throws Error. Gives a
+  /// sentence that says what it added and changed, such as "Added 28 pupils; changed 1 homework."
+  std::string Import(std::string_view json);
+
+  /// For every class, pupil and piece of homework set for that pupil, what was done; then each pupil's practice.
+  std::vector<WorkDone> Work();
 
   /// Imports content/school/demonstration.json, dated from today, unless the database already holds it.
   void AddDemonstration();

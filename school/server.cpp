@@ -25,6 +25,7 @@
 
 #include <fmt/format.h>
 
+#include "school/certificate/certificate.h"
 #include "school/common/text.h"
 #include "school/routes/reply.h"
 #include "school/school.h"
@@ -477,7 +478,8 @@ struct Server::State {
         exchange.answer = Busy(Seconds(1));
       } else {
         const Clock::time_point start = Clock::now();
-        std::optional<Response> file = files ? files->Serve(exchange.path, exchange.request) : std::nullopt;
+        std::optional<Response> file = chain ? CertificatePage(exchange.path, exchange.request, *chain) : std::nullopt;
+        if (!file && files) file = files->Serve(exchange.path, exchange.request);
         exchange.answer = file ? std::move(*file) : school.Handle(exchange.request);
         if (hashes) TimeHash(Clock::now() - start);
       }
@@ -512,6 +514,7 @@ struct Server::State {
   School& school;
   const bool on_network;
   std::optional<StaticFiles> files;
+  std::optional<ChainDetails> chain;  ///< of the certificate, which devices can take from "/certificate"
   Connections connections;
   std::atomic<double> hash_seconds = kFirstHashSeconds;
   Lane hashing;
@@ -540,6 +543,7 @@ Server::Server(School& school, const ServerOptions& options) {
   state_ = std::make_unique<State>(school, options, most);
   State& state = *state_;
   if (!options.static_folder.empty()) state.files.emplace(options.static_folder);
+  if (tls) state.chain = ReadChain(certificate);
 
   const int listener = Listen(options.address, options.port);
   state.port = LocalPort(listener);

@@ -19,6 +19,10 @@ struct App {
 
 /// The galaxies that the service treats in a way of their own.
 namespace galaxy {
+constexpr int kSpelling = 10;
+constexpr int kAddition = 14;
+constexpr int kPhonics = 26;
+constexpr int kAssessments = 35;
 constexpr int kTablesCheck = 22;
 constexpr int kMathsCatchUp = 23;
 constexpr int kLiteracyCatchUp = 24;

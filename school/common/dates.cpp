@@ -61,6 +61,13 @@ std::optional<std::tm> ReadDay(std::string_view text, Time now) {
 
 std::string LocalDateText(Time time) { return DateText(LocalCalendar(time)); }
 
+std::string ImportDateText(Time time) {
+  const std::tm calendar = LocalCalendar(time);
+  char text[sizeof "2026-03-10 14:05"];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &calendar);
+  return text;
+}
+
 std::string UtcDateText(Time time) {
   const std::time_t seconds = time;
   std::tm calendar{};

@@ -18,6 +18,8 @@ constexpr Time kDay = 24 * kHour;
 /// The game's pattern, such as "3/9/2026 2:05:00 PM".
 std::string LocalDateText(Time time);
 std::string UtcDateText(Time time);
+/// As an import file writes it, such as "2026-03-09 14:05".
+std::string ImportDateText(Time time);
 std::optional<Time> ParseLocalDateText(const std::string& text);
 
 /// Which moment a day without a time stands for.

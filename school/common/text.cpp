@@ -3,8 +3,18 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "school/school.h"
 
 namespace vorby::school {
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ostringstream text;
+  if (!(text << std::ifstream(path, std::ios::binary).rdbuf())) throw Error("Cannot read " + path + ".");
+  return text.str();
+}
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
   std::vector<std::string_view> pieces;

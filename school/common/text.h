@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,9 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
+/// The whole of a file. Throws Error, naming it, when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
 
 /// The value of a text that is one whole number and nothing else.
 std::optional<int> ParseInteger(std::string_view text, int base = 10);

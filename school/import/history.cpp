@@ -1,4 +1,5 @@
 // What pupils did before they were imported.
+#include "school/common/known_keys.h"
 #include "school/import/sections.h"
 #include "school/store/records.h"
 
@@ -68,9 +69,15 @@ void ImportHistory(const Importing& importing, Id pupil_id, const Entry& history
     RecordRating(db, pupil_id, AppNaming(ratings, app).galaxy_id, ratings[app].Count(), importing.now);
   }
   const Entry scores = history["scores"];
-  for (const std::string& level : scores.Members()) RecordLevelScore(db, pupil_id, level, scores[level].Count());
+  for (const std::string& level : scores.Members()) {
+    if (!IsKnownLevel(level)) scores[level].Fail("is not the id of a story level");
+    RecordLevelScore(db, pupil_id, level, scores[level].Count());
+  }
   const Entry cards = history["topic_scores"];
-  for (const std::string& topic : cards.Members()) RecordTopicScore(db, pupil_id, topic, cards[topic].Count());
+  for (const std::string& topic : cards.Members()) {
+    if (!IsKnownTopic(topic)) cards[topic].Fail("is not a topic that the game knows");
+    RecordTopicScore(db, pupil_id, topic, cards[topic].Count());
+  }
   for (const Entry& result : history["results"].Items()) ImportResult(importing, pupil_id, result);
 }
 

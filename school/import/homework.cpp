@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "school/common/known_keys.h"
+#include "school/common/text.h"
 #include "school/import/sections.h"
 
 namespace vorby::school {
@@ -11,6 +13,119 @@ namespace {
 
 /// The longest worksheet code that the game lets a pupil type.
 constexpr std::size_t kLongestCode = 20;
+
+constexpr int kMultiplicationGalaxy = 9;
+constexpr int kAnyApp = 0;
+/// As many tables as the tables check has: a homework of them all needs no table named.
+constexpr std::size_t kEveryTable = 11;
+
+/// What a homework's game must be given, or the game would hide the homework or open with nothing to ask.
+enum class Needs {
+  kNothing,
+  kPaper,          ///< a type that names the paper
+  kTables,         ///< topics named with their table as the third word, "Multiply by 7", or all of them
+  kTopics,         ///< topics that the game knows
+  kTopicsOrWords,  ///< topics that the game knows, or the teacher's own words
+  kWords,
+  kLearnTopic,  ///< one topic
+  kLearnTable,  ///< one table, "mult7", and a type "learn|lower" or "learn|higher"
+};
+
+/// The games that homework can open, by its app and a word of its type, as the game routes it: the first that fits.
+struct Task {
+  int galaxy_id;
+  const char* word;
+  Needs needs;
+};
+constexpr Task kTasks[] = {
+    {galaxy::kMathsCatchUp, "", Needs::kNothing},
+    {galaxy::kLiteracyCatchUp, "", Needs::kNothing},
+    {galaxy::kSpellingSats, "", Needs::kNothing},
+    {galaxy::kInfantArithmetic, "", Needs::kNothing},
+    {galaxy::kTablesCheck, "", Needs::kTables},
+    {galaxy::kAssessments, "", Needs::kPaper},
+    {galaxy::kSpelling, "learn", Needs::kLearnTopic},
+    {galaxy::kPhonics, "learn", Needs::kLearnTopic},
+    {galaxy::kAddition, "learn", Needs::kLearnTopic},
+    {kAnyApp, "learn", Needs::kLearnTable},
+    // A clash is played as topic practice, unless it is one of the above.
+    {kAnyApp, "clash", Needs::kTopicsOrWords},
+    {kAnyApp, "snake", Needs::kTopics},
+    {kAnyApp, "frogger", Needs::kTopics},
+    {kAnyApp, "anagram", Needs::kTopics},
+    {kAnyApp, "sailing", Needs::kTopics},
+    {kAnyApp, "feast", Needs::kTopics},
+    {kAnyApp, "drope", Needs::kNothing},
+    {kAnyApp, "ytoi", Needs::kNothing},
+    {kMultiplicationGalaxy, "alpacas", Needs::kTopics},
+    {kMultiplicationGalaxy, "maze", Needs::kTopics},
+    {kMultiplicationGalaxy, "runner", Needs::kTopics},
+    {kAnyApp, "wordonce", Needs::kWords},
+    {kAnyApp, "", Needs::kTopicsOrWords},
+};
+
+Needs NeedsOf(const App& app, const std::string& type) {
+  for (const Task& task : kTasks) {
+    if ((task.galaxy_id == kAnyApp || task.galaxy_id == app.galaxy_id) && Contains(type, task.word)) return task.needs;
+  }
+  return Needs::kTopicsOrWords;
+}
+
+/// A topic whose name has "WR" is one that the game makes up itself.
+bool IsOwnTopic(const Entry& topic) { return Contains(topic["name"].Text(""), "WR"); }
+
+/// Refuses a homework that the game would hide, or open with nothing to do, naming what is wrong.
+void CheckTask(Database& db, const App& app, const Entry& homework) {
+  const std::string type = homework["type"].Text("");
+  const std::vector<Entry> topics = homework["topics"].Items();
+  const bool has_words = !homework["words"].Items().empty();
+  const Needs needs = NeedsOf(app, type);
+  const auto need_topic = [&] {
+    if (topics.empty()) homework["topics"].Fail("must list a topic, or the game has nothing to ask");
+  };
+  switch (needs) {
+    case Needs::kNothing:
+      return;
+    case Needs::kPaper:
+      if (!NamesAKnownPaper(type)) homework["type"].Fail("must name a paper that the game has");
+      return;
+    case Needs::kWords:
+      if (!has_words) homework["words"].Fail("must list the words to spell");
+      return;
+    case Needs::kTables:
+      need_topic();
+      if (topics.size() == kEveryTable) return;
+      for (const Entry& topic : topics) {
+        const std::string name =
+            topic["name"].Text(db.Text("SELECT name FROM topics WHERE galaxy_id = ? AND topic_key = ?",
+                                       {app.galaxy_id, topic["key"].Text()})
+                                   .value_or(""));
+        const std::vector<std::string_view> words = Split(name, " ");
+        if (words.size() < 3 || !ParseInteger(words[2])) {
+          topic["name"].Fail(R"(must have the table as its third word, such as "Multiply by 7")");
+        }
+      }
+      return;
+    case Needs::kLearnTable:
+      need_topic();
+      if (!Contains(topics.front()["key"].Text(), "mult"))
+        topics.front()["key"].Fail(R"(must be a table, such as "mult7")");
+      if (Split(type, "|").size() < 2) homework["type"].Fail(R"(must be "learn|lower" or "learn|higher")");
+      return;
+    case Needs::kLearnTopic:
+      need_topic();
+      return;
+    case Needs::kTopics:
+    case Needs::kTopicsOrWords:
+      if (has_words) return;
+      if (needs == Needs::kTopics || topics.empty()) need_topic();
+      for (const Entry& topic : topics) {
+        if (!IsOwnTopic(topic) && !IsKnownTopic(topic["key"].Text()))
+          topic["key"].Fail("is not a topic that the game knows");
+      }
+      return;
+  }
+}
 
 Json ReadTopicIds(Database& db, const App& app, const Entry& topics) {
   Json ids = Json::array();
@@ -63,6 +178,7 @@ void ImportHomework(const Importing& importing, Id school_id, Id class_id, const
   Database& db = importing.db;
   const App& app = homework["app"].ToApp();
   const Period period = ReadPeriod(homework, importing.now);
+  CheckTask(db, app, homework);
   const std::string key = homework["key"].Text();
   // Replacing the row under its old id keeps its results.
   const auto id = db.Number("SELECT id FROM homework WHERE class_id = ? AND key = ?", {class_id, key});

@@ -1,6 +1,8 @@
 #include "school/import/import.h"
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -113,6 +115,66 @@ void ImportCompetition(const Importing& importing, const Entry& competition) {
                         ReadSchoolIds(importing.db, competition["schools"]).dump()});
 }
 
+/// A kind of row that the summary of an import counts.
+struct Counted {
+  const char* one;
+  const char* many;
+  Sql rows;
+};
+constexpr Counted kCounted[] = {
+    {"school", "schools", "SELECT * FROM schools"},
+    {"class", "classes", "SELECT * FROM classes"},
+    {"pupil", "pupils", "SELECT * FROM pupils"},
+    {"homework", "homework", "SELECT * FROM homework"},
+    {"competition", "competitions", "SELECT * FROM competitions"},
+};
+
+/// Every counted row as text, by kind and id.
+using Snapshot = std::vector<std::map<Id, std::string>>;
+
+Snapshot Take(Database& db) {
+  Snapshot snapshot;
+  for (const Counted& kind : kCounted) {
+    std::map<Id, std::string>& rows = snapshot.emplace_back();
+    for (const Json& row : db.Rows(kind.rows)) rows[row["id"].get<Id>()] = row.dump();
+  }
+  return snapshot;
+}
+
+/// Such as "2 pupils and 1 homework"; empty when all are 0.
+std::string Listed(const std::vector<int>& counts) {
+  std::vector<std::string> parts;
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    if (counts[i] > 0)
+      parts.push_back(fmt::format("{} {}", counts[i], counts[i] == 1 ? kCounted[i].one : kCounted[i].many));
+  }
+  if (parts.size() < 2) return parts.empty() ? "" : parts.front();
+  const std::string last = parts.back();
+  parts.pop_back();
+  return fmt::format("{} and {}", fmt::join(parts, ", "), last);
+}
+
+std::string Summary(const Snapshot& before, const Snapshot& after) {
+  std::vector<int> added, changed;
+  for (std::size_t kind = 0; kind < after.size(); ++kind) {
+    int new_rows = 0, changed_rows = 0;
+    for (const auto& [id, row] : after[kind]) {
+      const auto old = before[kind].find(id);
+      new_rows += old == before[kind].end();
+      changed_rows += old != before[kind].end() && old->second != row;
+    }
+    added.push_back(new_rows);
+    changed.push_back(changed_rows);
+  }
+  std::vector<std::string> sentence;
+  if (const std::string list = Listed(added); !list.empty()) sentence.push_back("added " + list);
+  if (const std::string list = Listed(changed); !list.empty()) sentence.push_back("changed " + list);
+  if (sentence.empty()) return "Nothing was added or changed.";
+  std::string text = fmt::format("{}.", fmt::join(sentence, "; "));
+  text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
 }  // namespace
 
 Period ReadPeriod(const Entry& entry, Time now) {
@@ -127,18 +189,20 @@ Json ReadGalaxies(const Entry& apps) {
   return galaxies;
 }
 
-void ImportFile(std::string_view json, Time now, Passwords& passwords, Store& store) {
+std::string ImportFile(std::string_view json, Time now, Passwords& passwords, Store& store) {
   const Json root = ParseFile(json);
   const Entry file(root);
   file.Allow({"settings", "topic_names", "questions", "schools", "competitions"});
   const PasswordHashes hashes = HashPasswords(file, passwords, store);
-  store.Run([&](Database& db) {
+  return store.Run([&](Database& db) {
+    const Snapshot before = Take(db);
     const Importing importing{db, now, hashes};
     ImportSettings(importing, file["settings"]);
     for (const Entry& group : file["topic_names"].Items()) ImportTopicNames(db, group);
     for (const Entry& question : file["questions"].Items()) ImportQuestion(importing, question);
     for (const Entry& school : file["schools"].ItemsUniqueBy("id")) ImportSchool(importing, school);
     for (const Entry& cup : file["competitions"].ItemsUniqueBy("key")) ImportCompetition(importing, cup);
+    return Summary(before, Take(db));
   });
 }
 

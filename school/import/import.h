@@ -1,6 +1,7 @@
 // Bringing schools, pupils, homework and competitions in from JSON. docs/school-service.md describes the file.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "school/common/dates.h"
@@ -9,7 +10,8 @@
 
 namespace vorby::school {
 
-/// Imports all of the file or, throwing Error, none of it. What the file does not mention stays as it is.
-void ImportFile(std::string_view json, Time now, Passwords& passwords, Store& store);
+/// Imports all of the file or, throwing Error, none of it. What the file does not mention stays as it is. Gives a
+/// sentence that counts the schools, classes, pupils, homework and competitions that it added and changed.
+std::string ImportFile(std::string_view json, Time now, Passwords& passwords, Store& store);
 
 }  // namespace vorby::school

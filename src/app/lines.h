@@ -9,6 +9,8 @@ inline constexpr int kTagline = 1503;
 
 inline constexpr int kUnreachable = 1511;
 inline constexpr int kOutOfDate = 1512;
+/// The school service's certificate is not trusted on this device. {0} is the service's address.
+inline constexpr int kUntrusted = 1515;
 inline constexpr int kDemonstrationRenewed = 1514;
 inline constexpr int kPrivacyPolicy = 1513;
 

@@ -17,7 +17,6 @@ namespace vorby::app {
 namespace {
 
 constexpr char kCheckedPolicy[] = "CheckedPolicy";
-constexpr char kNoAnswer[] = "Unable to connect.";
 bool renewalTold = false;
 const ResetEachRun kForgetRenewal([] { renewalTold = false; });
 /// A notice cannot be dismissed before it could have been read.
@@ -52,19 +51,28 @@ Routine VersionNumberBlocker::Check() {
 
   if (current || save->passedLogin) {
     if (!prefs::Has(kCheckedPolicy)) co_await ShowPolicy();
-  } else if (save->storeVersionNo == kNoAnswer) {
+  } else if (save->storeVersionNo == kUnreachableService) {
     schoolDropdownText->text = "Cannot reach list of schools.";
     co_await ShowNotice("No connection", line::kUnreachable, "stock/satellite-antenna");
+  } else if (save->storeVersionNo == kUntrustedService) {
+    schoolDropdownText->text = "Cannot reach list of schools.";
+    const std::string steps =
+        fmt::format(fmt::runtime(TextManager::GetText(line::kUntrusted)), Site::FromSettings().address);
+    co_await ShowNotice("Not trusted yet", steps, "stock/locked");
   } else {
     co_await ShowNotice("Time to update", line::kOutOfDate, "stock/rocket");
   }
 }
 
 Routine VersionNumberBlocker::ShowNotice(std::string title, int words, Picture picture) {
+  return ShowNotice(std::move(title), TextManager::GetText(words), picture);
+}
+
+Routine VersionNumberBlocker::ShowNotice(std::string title, std::string words, Picture picture) {
   const kit::Dialog dialog = kit::Popup(this, "VersionNotice", std::move(title), {22, 11});
   notice_ = dialog.root;
   AddSprite(dialog.card, picture, {-7.8, 0.2}, 3.6f);
-  AddLabel(dialog.card, TextManager::GetText(words), {2.3, 0.2}, {.box = {14.6, 5}, .align = Align::Left});
+  AddLabel(dialog.card, std::move(words), {2.3, 0.2}, {.box = {14.6, 5}, .align = Align::Left});
   co_await EnableAfterReading(GoOnButton(dialog.card, -3.8f, "OK")->OnTap(this, &VersionNumberBlocker::Dismiss));
   notice_->Child("Shade")->Add<GenericMenus>()->OnTap(this, &VersionNumberBlocker::Dismiss);
 }

@@ -20,6 +20,7 @@ class VersionNumberBlocker : public Component {
  private:
   Routine Check();
   Routine ShowNotice(std::string title, int words, Picture picture);
+  Routine ShowNotice(std::string title, std::string words, Picture picture);
   Routine ShowPolicy();
   void Accept();
   void Dismiss();

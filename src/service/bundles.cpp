@@ -80,6 +80,7 @@ class DownloadPass {
       HttpRequest request =
           HttpRequest::Get(address.starts_with('/') ? internals_.client.site.address + address : address);
       request.timeoutSeconds = internals_.client.timeoutSeconds;
+      request.trustedCertificate = internals_.client.site.trustedCertificate;
       running_.push_back({next.bundle, next.tries + 1, http::Send(std::move(request))});
     }
   }

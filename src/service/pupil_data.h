@@ -17,6 +17,10 @@
 
 namespace vorby {
 
+/// What `PupilData::storeVersionNo` holds when the service gave no versions.
+inline constexpr char kUnreachableService[] = "Unable to connect.";
+inline constexpr char kUntrustedService[] = "Certificate not trusted.";
+
 /// The catalogues, with the pupil's own progress through them.
 struct PupilData {
   std::string loginUsername = "Pupil";  ///< the display name, once signed in
@@ -51,7 +55,7 @@ struct PupilData {
 /// What the service has told us about the school, the class and its contests.
 struct SchoolData {
   std::string appVersionNo;
-  std::string storeVersionNo;  ///< empty until the service answers; then its versions, or "Unable to connect."
+  std::string storeVersionNo;  ///< empty until the service answers; then its versions, or one of the two below
   DateTime seasonEnd;
   std::optional<std::vector<SchoolDetails>> allSchools;  ///< unset until the service answers or fails to
   int chosenSchool = 0;

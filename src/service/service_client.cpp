@@ -35,6 +35,7 @@ Request ServiceClient::Send(HttpRequest request, Auth auth, Expect expect) const
   std::string path = request.url.substr(0, request.url.find('?'));
   request.url = site.address + request.url;
   request.timeoutSeconds = timeoutSeconds;
+  request.trustedCertificate = site.trustedCertificate;
   request.With("Accept", "application/json");
   const bool withToken = auth == Auth::Token || auth == Auth::TokenAndIdentity;
   const bool withIdentity = auth == Auth::Identity || auth == Auth::TokenAndIdentity;

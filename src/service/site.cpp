@@ -25,7 +25,7 @@ Site Site::FromSettings() {
   while (address.ends_with('/')) address.pop_back();
   const std::string name = Setting(setting::kSiteName);
   return {address, name.empty() ? address : name, Setting(setting::kPasswordClientSecret),
-          Setting(setting::kIdentityClientSecret)};
+          Setting(setting::kIdentityClientSecret), Setting(setting::kTrustedCertificate)};
 }
 
 }  // namespace vorby

@@ -18,6 +18,8 @@ inline constexpr char kSiteName[] = "site_name";
 inline constexpr char kPasswordClientSecret[] = "password_client_secret";
 /// Signing in with a school-data identity is off without it.
 inline constexpr char kIdentityClientSecret[] = "identity_client_secret";
+/// A certificate that the service's own machine made: a PEM file of it, or its SHA-256 fingerprint.
+inline constexpr char kTrustedCertificate[] = "trusted_certificate";
 /// Set by the desktop game when the demonstration school's database was damaged and a fresh one was made.
 inline constexpr char kDemonstrationRenewed[] = "demonstration_renewed";
 }  // namespace setting
@@ -28,6 +30,7 @@ struct Site {
   std::string name;     ///< the same in every run; the address, unless a setting gives another
   std::string passwordClientSecret;
   std::string identityClientSecret;
+  std::string trustedCertificate;  ///< trusted beside the system's authorities; see HttpRequest
 
   static Site FromSettings();
 };

@@ -20,7 +20,10 @@ Routine CheckVersionNumber(ZavadSave& save) {
   save.appVersionNo = device::Version();
   const Reply reply = co_await Ask(save, "/options/app_version_number", Expect::Anything);
   const std::string versions = Trim(reply.body);
-  save.storeVersionNo = reply.ok() && IsVersionList(versions) ? versions : "Unable to connect.";
+  const bool untrusted = reply.error == http::kUntrustedCertificate;
+  save.storeVersionNo = reply.ok() && IsVersionList(versions) ? versions
+                        : untrusted                           ? kUntrustedService
+                                                              : kUnreachableService;
 }
 
 Routine CheckSeasonEnd(ZavadSave& save) {

@@ -66,10 +66,15 @@ TEST(Minigame, WaitsOnItsStartPageAndPausesForHelpAndIdleness) {
   EXPECT_NEAR(GenericSettings::Current()->timeCount, 31, 1);
 }
 
+TEST(Minigame, EscapeLeavesFromTheStartPage) {
+  Pilot pilot(kScene, {.mouse = true});
+  TestEdition& edition = UseTestEdition();
+  pilot.Key("escape");
+  EXPECT_THAT(edition.left, testing::ElementsAre(GameKind::Level));
+}
+
 TEST(Minigame, EscapePausesClosesTheSettingsAndResumes) {
   Pilot pilot(kScene, {.mouse = true});
-  pilot.Key("escape");
-  EXPECT_TRUE(pilot.CanTap("Play"));
   pilot.Tap("Play");
   pilot.Key("escape");
   EXPECT_TRUE(pilot.Sees("Continue"));

@@ -77,7 +77,8 @@ TEST_F(Homework, AResultForSomebodyElsesHomeworkIsKeptAsPractice) {
 
 TEST_F(Homework, AWorksheetOpensOnlyByItsCodeInItsClassAndTime) {
   SetHomework(std::string(kSums) +
-              R"(, {"key": "w", "name": "Sheet", "app": "mtc", "code": "MTC", "starts": "today", "ends": "today"})");
+              R"(, {"key": "w", "name": "Sheet", "app": "mtc", "code": "MTC", "starts": "today", "ends": "today",
+                     "topics": [{"key": "MTC7", "name": "Multiply by 7"}]})");
   const auto open = [](const Client& pupil, const char* code) {
     return pupil.Ask("/api/getworksheettask", {{"id", pupil.id}, {"code", code}});
   };
@@ -92,8 +93,9 @@ TEST_F(Homework, AWorksheetOpensOnlyByItsCodeInItsClassAndTime) {
 TEST_F(Homework, AClashCountsAttemptsInTimeAndLeavesTheListWhenItEnds) {
   SetHomework(R"(
       {"key": "1", "name": "First", "app": "addition", "type": "clash", "starts": "today 12:00", "ends": "today 12:30",
-       "max_attempts": 2},
-      {"key": "2", "name": "Second", "app": "addition", "type": "clash", "starts": "today+1", "ends": "today+1"})");
+       "max_attempts": 2, "topics": [{"key": "add1"}]},
+      {"key": "2", "name": "Second", "app": "addition", "type": "clash", "starts": "today+1", "ends": "today+1",
+       "topics": [{"key": "add1"}]})");
   const Fields first = {{"homework_id", HomeworkNamed(ann, "First")["id"].dump()}};
   const Fields second = {{"homework_id", HomeworkNamed(ann, "Second")["id"].dump()}};
   for (int correct : {3, 4, 10}) ann.Submit(With(Game(correct), first));
@@ -110,6 +112,37 @@ TEST_F(Homework, AClashCountsAttemptsInTimeAndLeavesTheListWhenItEnds) {
   EXPECT_THAT(Column(league, "totalscore"), ElementsAre(12, 9));
   EXPECT_THAT(Column(league, "battlecount"), ElementsAre(2, 1));
   EXPECT_THAT(dan.Get("/api/classclashscores"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace vorby::school
+
+namespace vorby::school {
+namespace {
+
+TEST_F(Homework, TheTeacherSeesWhatEachPupilDidWithEachHomeworkAndPractice) {
+  SetHomework(std::string(kSums) + R"(,
+      {"key": "c", "name": "Catch-up", "app": "maths-catch-up", "starts": "today", "ends": "today+1",
+       "pupils": ["ben"]})");
+  ann.Submit(With(Game(8), {{"homework_id", HomeworkNamed(ann, "Sums")["id"].dump()}}));
+  now += kHour;
+  ann.Submit(With(Game(6), {{"homework_id", HomeworkNamed(ann, "Sums")["id"].dump()}}));
+  ann.Submit(Game(3, 4));
+  ben.Submit(With(
+      Game(9),
+      {{"homework_id", HomeworkNamed(ben, "Catch-up")["id"].dump()}, {"game_id", "23"}, {"level_reached", "4"}}));
+
+  const std::vector<WorkDone> work = school.Work();
+  EXPECT_EQ(WorkTable(work).substr(0, WorkTable(work).find('\n', WorkTable(work).find("Cat C"))),
+            "Class            Pupil        Work                       Games  Last played       Best\n"
+            "Hill School: 3A  Ann A (ann)  Sums (addition)            2      2026-03-10 13:00  8 of 10 right\n"
+            "                 Ann A (ann)  Practice                   1      2026-03-10 13:00  3 of 4 right\n"
+            "                 Ben B (ben)  Sums (addition)            0                        not yet\n"
+            "                 Ben B (ben)  Catch-up (maths-catch-up)  1      2026-03-10 13:00  level 4\n"
+            "                 Cat C (cat)  Sums (addition)            0                        not yet");
+  EXPECT_THAT(WorkCsv({{"3A", "Ann \"Jo\", A", "Sums", 1, "2026-03-10 13:00", "8 of 10 right"}}),
+              testing::EndsWith("\r\n3A,\"Ann \"\"Jo\"\", A\",Sums,1,2026-03-10 13:00,8 of 10 right\r\n"));
+  EXPECT_THAT(WorkCsv(work), testing::StartsWith("Class,Pupil,Work,Games,Last played,Best\r\nHill School: 3A,Ann A"));
 }
 
 }  // namespace

@@ -41,7 +41,26 @@ TEST_F(Import, AMistakeIsNamedAndNothingIsImported) {
       {WithHomework(R"("app": "mtc", "starts": "2026-02-30", "ends": "today")"), "starts must be a date"},
       {WithHomework(R"("app": "mtc", "starts": "today", "ends": "today 25:00")"), "ends must be a date"},
       {WithHomework(R"("app": "mtc", "starts": "today", "ends": "today-1")"), "ends must be after the start"},
-      {WithHomework(R"("app": "mtc", "starts": "today", "ends": "today", "pupils": ["eve"])"), "pupil of this school"},
+      {WithHomework(R"("app": "maths-catch-up", "starts": "today", "ends": "today", "pupils": ["eve"])"),
+       "pupil of this school"},
+      // What the game would hide, or open with nothing to ask.
+      {WithHomework(R"("app": "addition", "starts": "today", "ends": "today", "topics": [{"key": "add99"}])"),
+       "homework[0].topics[0].key is not a topic that the game knows"},
+      {WithHomework(R"("app": "addition", "starts": "today", "ends": "today")"),
+       "homework[0].topics must list a topic"},
+      {WithHomework(R"("app": "spelling", "type": "wordonce", "starts": "today", "ends": "today")"), "words must list"},
+      {WithHomework(R"("app": "mtc", "starts": "today", "ends": "today", "topics": [{"key": "MTC7"}])"),
+       "topics[0].name must have the table as its third word"},
+      {WithHomework(R"("app": "multiplication", "type": "learn", "starts": "today", "ends": "today",
+                       "topics": [{"key": "mult7"}])"),
+       R"(type must be "learn|lower")"},
+      {WithHomework(R"("app": "assessments", "starts": "today", "ends": "today")"), "type must name a paper"},
+      {WithHomework(R"("app": "assessments", "type": "9_term_autumn_ar", "starts": "today", "ends": "today")"),
+       "homework[0].type must name a paper that the game has"},
+      {WithPupil(R"({"username": "fay", "name": "Fay", "history": {"scores": {"Lvl_m99": 800}}})"),
+       "history.scores.Lvl_m99 is not the id of a story level"},
+      {WithPupil(R"({"username": "fay", "name": "Fay", "history": {"topic_scores": {"nosuch": 400}}})"),
+       "topic_scores.nosuch is not a topic"},
   };
   for (const auto& mistake : cases) {
     EXPECT_THAT([&] { school.Import(mistake.first); },
@@ -56,15 +75,27 @@ TEST_F(Import, ImportingAgainKeepsResultsAndSignInsAndAddsNoHistory) {
       WithPupil(R"({"username": "fay", "name": "Fay", "password": "x-ray-1", "history": {"results": [
       {"app": "addition", "at": "today-1", "topic": "add1", "asked": 5, "correct": 4, "seconds": 9}]}})");
   school.Import(fay);
-  school.Import(WithHomework(R"("app": "addition", "starts": "today", "ends": "today")"));
+  school.Import(WithHomework(R"("app": "addition", "starts": "today", "ends": "today", "topics": [{"key": "add1"}])"));
   ann.Submit(With(Game(8), {{"homework_id", HomeworkNamed(ann, "Sums")["id"].dump()}}));
 
   school.Import(fay);
   school.Import(kTwoSchools);
-  school.Import(WithHomework(R"("app": "addition", "starts": "today", "ends": "today+9")"));
+  school.Import(
+      WithHomework(R"("app": "addition", "starts": "today", "ends": "today+9", "topics": [{"key": "add1"}])"));
   EXPECT_EQ(HomeworkNamed(ann, "Sums")["highest_level_reached"], "8");
   EXPECT_EQ(HomeworkNamed(ann, "Sums")["ends_at"], "3/19/2026 11:59:59 PM");
   EXPECT_EQ(SignIn(school, "10#fay", "x-ray-1").Get("/api/getpupilrank")["correct"], 4);
+}
+
+TEST_F(Import, SaysWhatItAddedAndChanged) {
+  const std::string homework = R"("app": "addition", "starts": "today", "ends": "today", "topics": [{"key": "add1"}])";
+  EXPECT_EQ(school.Import(WithPupil(R"({"username": "fay", "name": "Fay"}, {"username": "gus", "name": "Gus"})")),
+            "Added 2 pupils; changed 1 school.");
+  EXPECT_EQ(school.Import(WithHomework(homework)), "Added 1 homework.");
+  EXPECT_EQ(school.Import(WithHomework(homework)), "Nothing was added or changed.");
+  EXPECT_EQ(school.Import(R"({"schools": [{"id": 10, "classes": [{"name": "5C", "pupils": [
+                                {"username": "fay", "name": "Fay F"}, {"username": "hal", "name": "Hal"}]}]}]})"),
+            "Added 1 class and 1 pupil; changed 1 pupil.");
 }
 
 TEST_F(Import, ANewPasswordOrLeavingSignsAPupilOut) {

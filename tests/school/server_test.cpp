@@ -9,8 +9,10 @@
 #include <future>
 #include <latch>
 
-#include "school/common/text.h"
+#include <sys/stat.h>
 
+#include "school/certificate/certificate.h"
+#include "school/common/text.h"
 #include "scratch_folder.h"
 #include "serving_program.h"
 #include "test_school.h"
@@ -221,6 +223,42 @@ TEST_F(Serving, TheNetworkNeedsTlsAndNoDemonstration) {
   }
   school.AddDemonstration();
   EXPECT_THROW(Server(school, options), Error);
+}
+
+/// What a command printed on standard output.
+std::string Output(const std::string& command) {
+  std::FILE* pipe = popen(command.c_str(), "r");
+  std::string text;
+  char piece[256];
+  while (std::fgets(piece, sizeof piece, pipe)) text += piece;
+  pclose(pipe);
+  return text;
+}
+
+TEST(SchoolProgram, MakesACertificateForThisMachineThatDevicesTakeFromTheServicesPage) {
+  const ScratchFolder folder;
+  const std::string make = fmt::format("cd '{}' && '{}' certificate", folder.path(), VORBY_SCHOOL_PROGRAM);
+  const std::string made = Output(make);
+  EXPECT_THAT(made, testing::StartsWith("Made cert.pem and its key key.pem, for "));
+  EXPECT_THAT(made, HasSubstr("localhost, "));
+  struct stat key {};
+  ASSERT_EQ(stat(folder.File("key.pem").c_str(), &key), 0);
+  EXPECT_EQ(key.st_mode & 0777, 0600);
+  const std::string kept = Output(make);
+  EXPECT_THAT(kept, testing::StartsWith("Kept cert.pem"));
+
+  const ChainDetails chain = ReadChain(ReadWholeFile(folder.File("cert.pem")));
+  EXPECT_THAT(kept, HasSubstr("SHA-256 fingerprint: " + chain.fingerprint));
+  School school(":memory:");
+  const Server server(school,
+                      {.certificate_file = folder.File("cert.pem"), .private_key_file = folder.File("key.pem")});
+  httplib::SSLClient https("localhost", server.port());
+  https.set_ca_cert_path(folder.Write("authority.pem", chain.authority));  // as a device that trusts it
+  const auto page = https.Get("/certificate");
+  ASSERT_EQ(StatusOf(page), 200);
+  EXPECT_THAT(page->body, HasSubstr(chain.fingerprint));
+  EXPECT_THAT(page->body, HasSubstr(fmt::format("live_site = https://localhost:{}", server.port())));
+  EXPECT_EQ(https.Get("/certificate.crt")->body, chain.authority);
 }
 
 int RunImport(const std::string& file, const std::string& database) {

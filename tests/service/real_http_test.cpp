@@ -10,6 +10,7 @@
 #include "engine/core/checksum.h"
 #include "engine/core/strings.h"
 #include "engine/platform/resources.h"
+#include "school/certificate/certificate.h"
 #include "service/fixture.h"
 #include "service/internals.h"
 #include "service/scene_request.h"
@@ -182,6 +183,28 @@ TEST_F(RealHttpTest, AResultOutlivesAServiceThatIsDownAndARestart) {
   server.emplace(school, school::ServerOptions{.port = port});
   SignIn(*pilot, "noah");
   EXPECT_EQ(AskedAtSchool("add1"), 3);
+}
+
+TEST_F(RealHttpTest, AServiceWithTheSchoolsOwnCertificateIsReachedOnceTrustedByItsFileOrFingerprint) {
+  const auto now = DateTime::UtcNow().unixSeconds();
+  const school::MadeCertificate made = school::MakeCertificate({"localhost", "127.0.0.1"}, now);
+  const std::string certificate = folder.path + "/cert.pem", key = folder.path + "/key.pem";
+  std::ofstream(certificate) << made.chain;
+  std::ofstream(key) << made.key;
+  const school::Server secure(school, {.certificate_file = certificate, .private_key_file = key});
+  options.schoolUrl = secure.url();
+  const std::string another = school::ReadChain(school::MakeCertificate({"127.0.0.1"}, now).chain).fingerprint;
+  for (const std::string& trusted : {std::string(), another, folder.path + "/none.pem"}) {
+    options.settings[setting::kTrustedCertificate] = trusted;
+    Restart();
+    WaitForService(*pilot, [&] { return !save->storeVersionNo.empty(); });
+    EXPECT_EQ(save->storeVersionNo, kUntrustedService) << trusted;
+  }
+  for (const std::string& trusted : {school::ReadChain(made.chain).fingerprint, certificate}) {
+    options.settings[setting::kTrustedCertificate] = trusted;
+    RestartAs("noah");
+    EXPECT_TRUE(save->loggedIn) << trusted;
+  }
 }
 
 TEST_F(RealHttpTest, BundlesAreDownloadedCheckedCachedAndUpdated) {

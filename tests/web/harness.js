@@ -9,7 +9,7 @@ import {chromium} from 'playwright-core';
 
 const BUILD = fileURLToPath(new URL('../../build', import.meta.url));
 const SCHOOL = process.env.VORBY_SCHOOL ?? `${BUILD}/release/vorby-school`;
-const SOFTWARE_GRAPHICS = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+export const SOFTWARE_GRAPHICS = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
 const STAGE = {width: 32, height: 18};
 const PATIENCE_MILLISECONDS = 90000;
 const POLL_MILLISECONDS = 40;
@@ -49,9 +49,11 @@ const pageMakers = new WeakMap();
 /**
  * Opens a browser on a school of its own, both for the length of the test. The test fails if anything reaches the
  * console as an error. The site "test_site" has the probe and waits for a Player; "site" is what children get.
+ * With `school`, the address of a service that serves one of them, the browser goes there instead.
  */
-export async function openBrowser(test, {device = TABLET, site = 'test_site', flags = SOFTWARE_GRAPHICS} = {}) {
-  const baseURL = await startSchool(test, site);
+export async function openBrowser(
+    test, {device = TABLET, site = 'test_site', flags = SOFTWARE_GRAPHICS, school = undefined} = {}) {
+  const baseURL = school ?? await startSchool(test, site);
   const browser = await chromium.launch({executablePath: '/usr/bin/chromium', args: flags});
   const errors = [];
   test.after(async () => {

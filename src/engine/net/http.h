@@ -32,6 +32,9 @@ struct HttpRequest {
   std::string body;
   /// Real seconds that the whole exchange may take; 0 for no limit.
   float timeoutSeconds = 60;
+  /// Trusted beside the system's authorities for https: a PEM file of certificates, or the SHA-256 fingerprint of one
+  /// that the server presents (64 hex digits, colons allowed). The browser keeps to its own trust.
+  std::string trustedCertificate;
 
   static HttpRequest Get(std::string url, const HttpFields& query = {});
   static HttpRequest PostForm(std::string url, const HttpFields& fields);
@@ -54,6 +57,9 @@ struct HttpResponse {
 };
 
 namespace http {
+
+/// The `error` of a reply that failed because the server's certificate is not trusted on this device.
+inline constexpr char kUntrustedCertificate[] = "The server's certificate is not trusted here";
 
 struct Exchange;
 

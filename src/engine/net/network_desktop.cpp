@@ -1,7 +1,15 @@
 #include <curl/curl.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 
+#include <cctype>
 #include <list>
+#include <memory>
 
+#include "engine/core/log.h"
 #include "engine/core/pattern.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
@@ -22,12 +30,73 @@ bool IsOnThisMachine(const std::string& url) {
   return kLoopback.Matches(url);
 }
 
+constexpr std::size_t kFingerprintDigits = 64;
+
+/// The hex digits of a fingerprint, in capitals; empty for any other text, such as a file's name.
+std::string FingerprintDigits(std::string_view text) {
+  std::string digits;
+  for (const char c : text) {
+    if (std::isxdigit(static_cast<unsigned char>(c))) {
+      digits += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    } else if (c != ':' && c != ' ') {
+      return "";
+    }
+  }
+  return digits.size() == kFingerprintDigits ? digits : "";
+}
+
+std::string FingerprintOf(X509* certificate) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  X509_digest(certificate, EVP_sha256(), digest, &size);
+  std::string digits;
+  for (unsigned int i = 0; i < size; ++i) digits += fmt::format("{:02X}", digest[i]);
+  return digits;
+}
+
+/// Accepts a chain that fails only for want of an authority, when it holds the certificate of the pinned fingerprint.
+/// The library goes on to check every signature of the chain, its dates and the server's name.
+int AcceptPinned(int verified, X509_STORE_CTX* store) {
+  if (verified == 1) return 1;
+  const int error = X509_STORE_CTX_get_error(store);
+  const bool lacksAuthority = error == X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT ||
+                              error == X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN ||
+                              error == X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY ||
+                              error == X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE || error == X509_V_ERR_CERT_UNTRUSTED;
+  if (!lacksAuthority) return 0;
+  const auto* connection = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
+  const auto* pinned = static_cast<const std::string*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(connection)));
+  STACK_OF(X509)* chain = X509_STORE_CTX_get0_chain(store);
+  for (int i = 0; pinned && i < sk_X509_num(chain); ++i) {
+    if (FingerprintOf(sk_X509_value(chain, i)) == *pinned) {
+      X509_STORE_CTX_set_error(store, X509_V_OK);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+/// Adds the certificates of a PEM file to those that the connection trusts.
+void TrustFile(SSL_CTX* context, const std::string& path) {
+  const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(path.c_str(), "r"), BIO_free);
+  int added = 0;
+  while (file) {
+    X509* certificate = PEM_read_bio_X509(file.get(), nullptr, nullptr, nullptr);
+    if (!certificate) break;
+    added += X509_STORE_add_cert(SSL_CTX_get_cert_store(context), certificate);
+    X509_free(certificate);
+  }
+  ERR_clear_error();
+  if (added == 0) log::Warning("No certificate could be read from the trusted certificate file {}", path);
+}
+
 /// One request in the library's hands, for as long as this lives.
 class Transfer {
  public:
   Transfer(CURLM* multi, std::shared_ptr<Exchange> exchange) : multi_(multi), exchange_(std::move(exchange)) {
     const HttpRequest& request = exchange_->request;
     SetAddress(request.url);
+    SetTrust(request.trustedCertificate);
     SetContent(request);
     curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * kMillisecondsPerSecond));
     curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
@@ -57,6 +126,7 @@ class Transfer {
   }
 
   void Finish(CURLcode result) {
+    if (result == CURLE_PEER_FAILED_VERIFICATION) return exchange_->Finish({.error = kUntrustedCertificate});
     if (result != CURLE_OK) return exchange_->Finish({.error = curl_easy_strerror(result)});
     long status = 0;
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
@@ -81,6 +151,27 @@ class Transfer {
     curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYHOST, 2L);
   }
 
+  void SetTrust(const std::string& trusted) {
+    if (trusted.empty()) return;
+    trusted_ = trusted;
+    pinned_ = FingerprintDigits(trusted);
+    curl_easy_setopt(handle_, CURLOPT_SSL_CTX_DATA, this);
+    curl_easy_setopt(handle_, CURLOPT_SSL_CTX_FUNCTION, &Transfer::PrepareTls);
+  }
+
+  /// Called as each connection begins, with the library's own context, before it verifies anything.
+  static CURLcode PrepareTls(CURL*, void* context, void* transfer) {
+    auto* tls = static_cast<SSL_CTX*>(context);
+    const auto* self = static_cast<const Transfer*>(transfer);
+    if (self->pinned_.empty()) {
+      TrustFile(tls, self->trusted_);
+    } else {
+      SSL_CTX_set_app_data(tls, const_cast<std::string*>(&self->pinned_));
+      SSL_CTX_set_verify(tls, SSL_VERIFY_PEER, AcceptPinned);
+    }
+    return CURLE_OK;
+  }
+
   void SetContent(const HttpRequest& request) {
     for (const auto& [name, value] : request.headers)
       headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
@@ -96,6 +187,8 @@ class Transfer {
   CURL* handle_ = curl_easy_init();
   curl_slist* headers_ = nullptr;
   std::string body_;
+  std::string trusted_;  ///< a file of certificates, unless `pinned_` holds its fingerprint
+  std::string pinned_;
 };
 
 /// Runs all transfers side by side on the game's own thread.

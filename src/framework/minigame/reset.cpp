@@ -124,7 +124,9 @@ void Reset::ShowMainPage() {
   const Ref<Object> page = OpenPage("MainMenu");
   kit::Badge(page, {16, 16.7});
   AddHost(page)->Play(kit::Move::Wave);
-  kit::IconButton(page, {1.5, 16.7}, "Exit", "back")->OnTap(this, &Reset::Back);
+  const Ref<GenericMenus> exit = kit::IconButton(page, {1.5, 16.7}, "Exit", "back")->OnTap(this, &Reset::Back);
+  // Escape leaves from the start page, as a back button does, but on the pause page it resumes the game.
+  if (!used_) exit->hotkey = "escape";
   kit::SettingsButton(page, {30.5, 16.7});
 
   const Ref<Object> card = AddCard(page, kMainCardCentre, kMainCardSize);

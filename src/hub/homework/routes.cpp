@@ -190,6 +190,8 @@ constexpr Route kRoutes[] = {
     {kMultiplicationGalaxy, "alpacas", "Levels/Meso/RudevoDuzo/Stage1", NeedsStoryTopic, Use::NotInClash},
     {kMultiplicationGalaxy, "maze", "Levels/Meso/VadaRevirav/Stage1", NeedsStoryTopic, Use::NotInClash},
     {kMultiplicationGalaxy, "runner", "Levels/Meso/DadazerEvirez/Stage1", NeedsStoryTopic, Use::NotInClash},
+    {kAnyGalaxy, "pirate", "Levels/Radazoz/PeckishPirate/Stage1", NeedsStoryTopic, Use::NotInClash},
+    {kAnyGalaxy, "cannon", "Levels/Radazoz/VovoroZedezevorir/Stage1", NeedsStoryTopic, Use::NotInClash},
 
     {galaxy::kSpelling, "learn", "Levels/Heim/FourRounds/Stage1", LearnTopic},
     {galaxy::kPhonics, "learn", "Levels/Phobia/FourRoundsPhobia/Stage1", LearnTopic},

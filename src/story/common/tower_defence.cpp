@@ -6,6 +6,8 @@
 #include "engine/core/maths.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 
 namespace vorby::story {
@@ -74,13 +76,15 @@ void TowerWaves::SendWave(int count) {
 Routine TowerWaves::Send(int count) {
   for (int i = 0; i < count; ++i) {
     const Ref<Object> kind = templates.at(Random().Index(templates));
-    const Ref<Object> copy = InstantiateAt(kind, path.empty() ? position() : path.front(), container);
+    const std::vector<Vec3>& way =
+        paths.empty() ? path : paths.at(Random().Range(0, std::min<int>(openPaths, std::ssize(paths))));
+    const Ref<Object> copy = InstantiateAt(kind, way.empty() ? position() : way.front(), container);
     copy->SetActive(true);
     const Ref<TowerWalker> walker = copy->Get<TowerWalker>();
-    walker->path = path;
+    walker->path = way;
     walker->next = 0;
     if (onSpawn) onSpawn(*walker);
-    co_await Seconds(gap);
+    co_await Seconds(nextGap ? nextGap() : gap);
   }
   ++waveNumber;
   spawning_ = false;
@@ -166,6 +170,37 @@ void FloorTrap::PhysicsStep() {
     }
   }
   inside_ = std::move(now);
+}
+
+// Build spots.
+
+namespace {
+constexpr Colour kUnlit = Colour{1, 1, 1, 0}, kSuits = Colour{1, 1, 1, 0.9f}, kUnsuited = Colour{1, 0, 0, 0.9f};
+}  // namespace
+
+void BuildSpot::OnPointerEnter() {
+  if (item || !open || !open()) return;
+  highlight->colour = suits && suits(*this) ? kSuits : kUnsuited;
+}
+
+void BuildSpot::OnPointerExit() {
+  if (!item) Clear();
+}
+
+void BuildSpot::OnTap() {
+  if (!item && open && open() && suits && suits(*this) && build) build(Ref<BuildSpot>(this));
+  if (!item) Clear();
+}
+
+void BuildSpot::Clear() { highlight->colour = kUnlit; }
+
+Ref<BuildSpot> AddBuildSpot(Ref<Node> tile, Vec2 size, bool path) {
+  constexpr float kInset = 0.12f, kRounding = 0.2f;
+  const Ref<BuildSpot> spot = tile->Add<BuildSpot>();
+  spot->path = path;
+  spot->highlight = AddPanel(tile, {0, 0, -0.05f}, size - Vec2{kInset, kInset}, kUnlit, kRounding);
+  AddBox(tile, size);
+  return spot;
 }
 
 }  // namespace vorby::story

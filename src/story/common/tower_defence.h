@@ -5,6 +5,7 @@
 //     auto waves = player->Add<story::TowerWaves>();      // sends waves of copies of its templates into "Enemies"
 //     auto tower = turret->Add<story::TowerShooter>();    // fires at the nearest walker of "Enemies" in range
 //     auto oil = patch->Add<story::FloorTrap>();          // slows the walkers that cross it
+//     auto spot = tile->Add<story::BuildSpot>();          // where the child builds a defence with a tap
 #pragma once
 
 #include <functional>
@@ -12,6 +13,10 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+
+namespace vorby {
+class Panel;
+}  // namespace vorby
 
 namespace vorby::story {
 
@@ -48,6 +53,11 @@ class TowerWaves : public Component {
   std::vector<Vec3> path;
   Ref<Object> container;
   float gap = 1;
+  /// Seconds from one walker to the next, asked each time, when set; else `gap`.
+  std::function<float()> nextGap;
+  /// When set, each walker takes one of the first `openPaths` of these at random, in place of `path`.
+  std::vector<std::vector<Vec3>> paths;
+  int openPaths = 1;
   int waveNumber = 1;  ///< the next wave
   std::function<void(TowerWalker&)> onSpawn;
 
@@ -108,5 +118,35 @@ class FloorTrap : public Component {
  private:
   std::vector<Ref<TowerWalker>> inside_;
 };
+
+/// A place of the map where a defence can be built: on the path for traps, beside it for towers. While building is
+/// open it lights up under the pointer, white where the chosen defence may stand and red where not, and a tap builds.
+class BuildSpot : public Component {
+ public:
+  bool path = false;
+  Ref<Object> item;  ///< what stands on it
+  Ref<Panel> highlight;
+  /// Whether defences can be built now; whether the chosen one may stand here; builds it.
+  std::function<bool()> open;
+  std::function<bool(const BuildSpot&)> suits;
+  std::function<void(Ref<BuildSpot>)> build;
+
+  void OnPointerEnter() override;
+  void OnPointerExit() override;
+  void OnTap() override;
+  /// Back to unlit.
+  void Clear();
+};
+
+/// Makes `tile` a build spot of `size`, with its light and the collider that a tap meets.
+Ref<BuildSpot> AddBuildSpot(Ref<Node> tile, Vec2 size, bool path);
+
+/// Lets a game build on the spot: one that has `canPlace`, `playing()`, `Suits(spot)` and `Place(spot)`.
+template <class Game>
+void BuildsFor(BuildSpot& spot, Ref<Game> game) {
+  spot.open = [game] { return game->canPlace && game->playing(); };
+  spot.suits = [game](const BuildSpot& s) { return game->Suits(s); };
+  spot.build = [game](Ref<BuildSpot> s) { game->Place(s); };
+}
 
 }  // namespace vorby::story

@@ -90,6 +90,8 @@ void GenericZavadGameSetup::Start() {
 
   view->onAnswer = [game = Ref(this)](const Answer& answer) { game->Judge(answer); };
   hud->back->OnTap(this, &GenericZavadGameSetup::BackFromGame)->SetActive(!(homework_ && IsClash(*homework_)));
+  // There is no pause page: Escape is the way out, which homework asks about first.
+  hud->back->hotkey = "escape";
   race ? Begin() : ShowStart();
 }
 

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/kit/minigame.h"
 #include "hub/homework/routes.h"
 #include "hub/homework/summary.h"
@@ -11,6 +13,7 @@
 #include "hub/organiser.h"
 #include "pilot/inspection.h"
 #include "pilot/players.h"
+#include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "topics/common/player.h"
 
@@ -110,17 +113,35 @@ TEST(Homework, ImportantHomeworkLocksGamesAndWorkoutUntilItIsDone) {
   EXPECT_TRUE(IsOpen("GamesTab"));
 }
 
+/// Adds to the school's homework list copies of its last homework, each changed as given. The import refuses these, but
+/// an older service, or another, may send them.
+void AddUnplayableHomework(const std::vector<nlohmann::json>& changes) {
+  http::SetTransport([changes](const HttpRequest& request) {
+    HttpResponse reply = AskSchool(PilotSchool(), request);
+    if (!request.url.ends_with("/api/homework")) return reply;
+    nlohmann::json list = nlohmann::json::parse(reply.body);
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+      nlohmann::json homework = list.back();
+      homework.update({{"galaxy_id", 35}, {"subject", "maths"}, {"topics", nlohmann::json::array()}});
+      homework.update(changes[i]);
+      homework["id"] = 1000 + i;
+      list.push_back(homework);
+    }
+    reply.body = list.dump();
+    return reply;
+  });
+}
+
 TEST(Homework, WhatCannotBePlayedLocksNothing) {
   Pilot pilot;
   SetHomework(R"(
       {"key": "a", "name": "Later", "app": "addition", "starts": "today 10:30", "ends": "today+2", "important": true,
        "topics": [{"key": "add1", "name": "Add 1"}]},
-      {"key": "b", "name": "Odd", "app": "assessments", "type": "3_", "starts": "today", "ends": "today+1", "important": true},
-      {"key": "d", "app": "assessments", "type": "9_maths_progress_1", "starts": "today", "ends": "today+1",
-       "important": true},
       {"key": "e", "app": "spelling", "type": "learn", "starts": "today", "ends": "today+1", "important": true,
-       "topics": [{"key": "unheard-of", "name": "Unheard of"}]},
-      {"key": "c", "app": "assessments", "type": "clash", "starts": "today", "ends": "today+1"})");
+       "topics": [{"key": "unheard-of", "name": "Unheard of"}]})");
+  AddUnplayableHomework({{{"homework_name", "Odd"}, {"assessment_type", "3_"}},
+                         {{"homework_name", ""}, {"assessment_type", "9_maths_progress_1"}},
+                         {{"homework_name", ""}, {"assessment_type", "clash"}, {"important", 0}}});
   OpenHub(pilot);
   OpenTab(pilot, "Homework");
   Inspect(pilot, "homework-unavailable");

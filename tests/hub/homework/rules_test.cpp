@@ -143,6 +143,21 @@ TEST_F(HomeworkRoutes, LearnHomeworkAndLearnBattlesOpenTheirOwnSubjectsGame) {
   EXPECT_EQ(battle.choice.LearnSpellingTopic, "0|learnbonds5");
 }
 
+TEST_F(HomeworkRoutes, RadazozGamesOpenOnTheirHomeworksTopic) {
+  struct Case {
+    int galaxy;
+    const char *type, *topic, *scene;
+  };
+  for (const Case& each : {Case{kMultiplication, "pirate", "mult7", "Levels/Radazoz/PeckishPirate/Stage1"},
+                           {kAddition, "pirate", "add3++", "Levels/Radazoz/PeckishPirate/Stage1"},
+                           {kAddition, "cannon", "numberbonds10", "Levels/Radazoz/VovoroZedezevorir/Stage1"}}) {
+    const Launch launch = PlanLaunch(Make(each.galaxy, each.type, {{.topic_key = each.topic}})).value();
+    EXPECT_EQ(launch.scene, each.scene);
+    EXPECT_EQ(launch.worksheetTopics.at(0).topic_key, each.topic);
+  }
+  EXPECT_FALSE(PlanLaunch(Make(kMultiplication, "pirate"))) << "without a topic it would hand in nothing";
+}
+
 TEST_F(HomeworkRoutes, HomeworkWithMissingPartsIsRefused) {
   for (const Homework& homework :
        {Make(galaxy::kAssessments, ""), Make(galaxy::kAssessments, "3_spag"),

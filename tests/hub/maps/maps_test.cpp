@@ -100,6 +100,7 @@ TEST(CardMaps, TwoGemsOpenTheNextCardWhoseGameIsGivenItsTopic) {
                      fmt::format("addition\tcards\tLevels/No/Such\naddition\tcards\t{}\n", kGemGenerator));
   OpenMenu(pilot, kAdditionApp, 1);
   const std::vector<topics::Topic> topics = topics::GenericGetZavadText::Current()->TopicsAt(1);
+  ASSERT_GE(topics.size(), 2u) << "this build holds fewer than two topics of the subject";
   Go(pilot, "Story Mode");
   EXPECT_FALSE(Find("Previous"));
   pilot.Tap("1-2");

@@ -123,6 +123,8 @@ TEST(TopicList, TheChosenTopicsArePractisedEvenAfterARatingGameWasLeft) {
   pilot.Tap("Select all");
   EXPECT_TRUE(Chosen().empty());
 
+  ASSERT_GE(GenericGetZavadText::Current()->TopicsAt(1).size(), 1u);
+  ASSERT_GE(GenericGetZavadText::Current()->TopicsAt(2).size(), 2u);
   const topics::Topic first = GenericGetZavadText::Current()->TopicsAt(1)[0];
   const topics::Topic second = GenericGetZavadText::Current()->TopicsAt(2)[1];
   pilot.Tap(first.name);
@@ -159,6 +161,7 @@ TEST(TopicList, LearningTakesOneTopicAndRemembersAnUnfinishedGame) {
   UseCatalogue("learn_tiles", "");
   OpenMenu(pilot, kAdditionApp, 1);
   const std::vector<topics::Topic> topics = GenericGetZavadText::Current()->TopicsAt(1);
+  ASSERT_GE(topics.size(), 2u) << "this build holds fewer than two topics of the subject";
   ZavadSave::save->playerLearnSaves.push_back({.subject = "14", .topic = topics[1].key, .round = 2});
   Go(pilot, "Learn");
   pilot.Tap(topics[0].name);

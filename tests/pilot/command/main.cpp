@@ -23,6 +23,7 @@
 #include "pilot/scene_names.h"
 #include "pilot/script.h"
 #include "pilot/watchdog.h"
+#include "service/site.h"
 
 namespace vorby::command {
 namespace {
@@ -53,6 +54,7 @@ PilotOptions OptionsFrom(const Arguments& arguments) {
                        .schoolUrl = arguments.Text("--school")};
   // A running school dates its homework by the real calendar.
   if (!options.schoolUrl.empty()) options.calendarStart = std::time(nullptr);
+  if (arguments.Has("--trust")) options.settings[setting::kTrustedCertificate] = arguments.Text("--trust");
   if (!arguments.Has("--size")) return options;
   const std::vector<std::string> sides = Split(arguments.Text("--size"), "x");
   options.width = ParseInt(sides.front()).value_or(0);
@@ -219,7 +221,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"scenes", "[SCENE...]", ListScenes},
-    {"play", "[--seed N] [--data DIR] [--school URL] [--size WxH] < script", Play},
+    {"play", "[--seed N] [--data DIR] [--school URL [--trust CERTIFICATE]] [--size WxH] < script", Play},
     {"monkey", "SCENE...|--all [--seed N] [--seconds S] [--size WxH] [--jobs N]", Monkey},
     {"gallery", "DIR [SCENE...] [--start] [--no-hints] [--seed N] [--size WxH] [--jobs N]", Gallery},
     {"bench", "[SCENE...] [--jobs N] [--changes N]", Bench},

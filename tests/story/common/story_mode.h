@@ -17,8 +17,13 @@ inline void OpenFromStoryMode(Pilot& pilot, AppIndex app, const std::string& lev
   });
   pilot.Wait(2);
   pilot.Tap("Story Mode");
-  for (const std::string& button : {level, std::string("Select Level"), std::string("Play")}) {
-    pilot.Wait(4);
+  pilot.Wait(4);
+  pilot.Tap(level);
+  // The ship flies along the path to the level; the way back returns when it lands.
+  pilot.Step();
+  pilot.WaitUntil([&] { return pilot.CanTap("Back"); });
+  for (const std::string& button : {std::string("Select Level"), std::string("Play")}) {
+    pilot.Wait(1);
     pilot.Tap(button);
   }
   pilot.WaitForScene(scene);

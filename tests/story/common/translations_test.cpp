@@ -22,7 +22,8 @@ TEST(Translations, FitTheStartPageAndTheFirstScreenOfEveryTranslatedLevel) {
   for (const std::string& scene : ScenePaths()) {
     if (!scene.starts_with("Levels/Meso/") && !scene.starts_with("Levels/Rurore/") &&
         !scene.starts_with("Levels/Vodovadi/") && !scene.starts_with("Levels/Reravezud/") &&
-        !scene.starts_with("Levels/Zudezodez/") && !scene.starts_with("Levels/Vevuzi/")) {
+        !scene.starts_with("Levels/Zudezodez/") && !scene.starts_with("Levels/Vevuzi/") &&
+        !scene.starts_with("Levels/Radazoz/")) {
       continue;
     }
     for (int language = kEnglish + 1; language < kLanguageCount; ++language) {

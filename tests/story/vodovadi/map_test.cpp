@@ -15,6 +15,10 @@ TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
       {"Lvl_f09", "Levels/Vodovadi/BeamBedlum/Stage1", "Tap the position on the grid"},
       {"Lvl_f05", "Levels/Vodovadi/ComparisonScrapyard/Stage1", "Drag the boxes into order"},
       {"Lvl_f13", "Levels/Vodovadi/CoreCatastrophe/Stage1", "Drag on the screen to steer"},
+      {"Lvl_f12", "Levels/Vodovadi/MonorailMania/Stage1", "Fix the bridges by dragging"},
+      {"Lvl_f21", "Levels/Vodovadi/RobotRestore/Stage1", "Tap a defence in the shop"},
+      {"Lvl_f02", "Levels/Vodovadi/MixingFuel/Stage1", "Compare the target liquid level"},
+      {"Lvl_f02_2", "Levels/Vodovadi/MixingFuel/Stage2", "Tap the speaker beside a beaker"},
   };
   for (const auto& game : games) {
     Pilot pilot;

@@ -9,14 +9,13 @@
 #include "pilot/players.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "story/common/slicing.h"
 #include "story/vodovadi/selecting_seeds/sums.h"
 
 namespace vorby::vodovadi::selecting_seeds {
 namespace {
 
 constexpr char kScene[] = "Levels/Vodovadi/SelectingSeeds/Stage1";
-/// How long a child who knows the topic looks at a seed before slicing it.
-constexpr float kThinkingSeconds = 0.6f;
 
 struct Read {
   int numerator, denominator;
@@ -38,46 +37,16 @@ std::string AnswerOnTheCard(const Pilot& pilot) {
   return fmt::format("{}/{}", top / common, bottom / common);
 }
 
-/// A seed in the open air whose label is the wanted one, or with `wrong` any other.
+constexpr char kSeed[] = "Seed(Clone)";
+
 std::optional<SeenText> SeedShowing(const Pilot& pilot, const std::string& wanted, bool wrong = false) {
-  for (const SeenText& seen : pilot.TextsOn("Seed(Clone)")) {
-    const Vec2 centre = seen.area.centre();
-    if ((seen.text == wanted) != wrong && centre.y > 3.8f && centre.y < 10.5f && centre.x > 2 && centre.x < 30) {
-      return seen;
-    }
-  }
-  return std::nullopt;
-}
-
-/// A short swipe across the seed's label.
-void SliceAcross(Pilot& pilot, const SeenText& seed) {
-  const Vec2 centre = seed.area.centre();
-  pilot.Drag(centre - Vec2{1.2f, 0.5f}, centre + Vec2{1.2f, 0.5f}, 0.1f);
-}
-
-/// Slices the seed that carries the answer once one is up; returns whether one was sliced.
-bool SliceTheAnswer(Pilot& pilot) {
-  const std::optional<SeenText> seed = SeedShowing(pilot, AnswerOnTheCard(pilot));
-  if (!seed) {
-    pilot.Wait(0.1f);
-    return false;
-  }
-  pilot.Wait(kThinkingSeconds);
-  if (const auto still = SeedShowing(pilot, seed->text)) SliceAcross(pilot, *still);
-  pilot.Wait(0.3f);
-  return true;
+  return story::FlyingLabel(pilot, kSeed, wanted, wrong);
 }
 
 /// Plays to the end and says how many seeds it sliced.
 int PlaySlicingEveryAnswer(Pilot& pilot) {
   pilot.Tap("Play");
-  constexpr int kMostLooks = 20000;
-  int sliced = 0;
-  for (int looks = 0; !pilot.GameOver(); ++looks) {
-    if (looks > kMostLooks) throw std::runtime_error("the game does not end");
-    sliced += SliceTheAnswer(pilot);
-  }
-  return sliced;
+  return story::PlaySlicingEveryAnswer(pilot, kSeed, AnswerOnTheCard);
 }
 
 const ScenePlayer kPlayer(kScene, [](Pilot& pilot) { PlaySlicingEveryAnswer(pilot); });
@@ -97,7 +66,7 @@ TEST(SelectingSeeds, AWrongSliceCostsFiftyAndKeepsTheSum) {
   const std::string sum = pilot.Read("Fraction1") + pilot.Read("Symbol") + pilot.Read("Fraction2");
   std::optional<SeenText> wrong;
   pilot.WaitUntil([&] { return (wrong = SeedShowing(pilot, AnswerOnTheCard(pilot), true)).has_value(); });
-  SliceAcross(pilot, *wrong);
+  story::SliceAcross(pilot, *wrong);
   pilot.Wait(0.5f);
   EXPECT_EQ(pilot.Score(), -50);
   EXPECT_EQ(pilot.Read("Fraction1") + pilot.Read("Symbol") + pilot.Read("Fraction2"), sum);

@@ -6,13 +6,16 @@
 namespace vorby::zudezodez {
 namespace {
 
-TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensTheCatapultGames) {
+TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensItsGames) {
   if (Pilot("App/Menu").Texts().empty()) GTEST_SKIP() << "built without the menus";
   const struct {
     const char *level, *scene, *goal;
   } games[] = {
       {"Lvl_c01", "Levels/Zudezodez/DivuridoRozovizuro/Stage1", "Convert the distance between the building"},
+      {"Lvl_c02", "Levels/Zudezodez/ZivovidevEzivi/Stage1", "Run into the bombs to defuse them"},
+      {"Lvl_c15", "Levels/Zudezodez/RuzirododuRozizid/Stage1", "Sneak around the hideout and find the chests"},
       {"Lvl_c16", "Levels/Zudezodez/DeviridiRodor/Stage1", "Convert each potato's distance"},
+      {"Lvl_c07", "Levels/Zudezodez/ZirevadiDade/Stage1", "Shoot the ball into the pins"},
   };
   for (const auto& game : games) {
     Pilot pilot;

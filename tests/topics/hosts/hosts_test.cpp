@@ -92,7 +92,7 @@ TEST_F(TopicGames, CountedHomeworkHasNoClockAndShowsTheTimePlayed) {
   EXPECT_NEAR(NumbersIn(pilot.Read("Pace")).at(0), 10, 0.5);
 }
 
-TEST_F(TopicGames, LeavingHomeworkAsksFirstAndSendsWhatWasAnswered) {
+TEST_F(TopicGames, LeavingHomeworkByBackOrEscapeAsksFirstAndSendsWhatWasAnswered) {
   PlayHomework("Quick adding");
   const int before = AnswersAtSchool(pilot);
   Answer("+-+");
@@ -101,7 +101,11 @@ TEST_F(TopicGames, LeavingHomeworkAsksFirstAndSendsWhatWasAnswered) {
   Look("asking");
   pilot.Tap("Keep going");
   Answer("+");
-  pilot.Tap("Back");
+  pilot.Key("escape");
+  EXPECT_TRUE(pilot.CanTap("Keep going"));
+  pilot.Key("escape");
+  EXPECT_FALSE(pilot.CanTap("Keep going"));
+  pilot.Key("escape");
   // It stays in the scene, because the hub need not be in this build.
   FindFirst<GenericZavadGameSetup>()->race.emplace().onExit = [] {};
   pilot.Tap("Leave");

@@ -28,7 +28,7 @@ float Draw(Vec2 range) { return Random().Real(range.x, range.y); }
 }  // namespace
 
 void W6L3Settings::Start() {
-  TaskGame::Start();
+  story::TaskGame::Start();
   tablet.typing->SetActive(!hasTask());
   for (const Ref<GenericMenus>& button : tablet.answers) button->SetActive(hasTask());
   StartRoutine(Doors());

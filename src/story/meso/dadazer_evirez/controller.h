@@ -5,7 +5,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/generic_menus.h"
-#include "story/meso/common/task_game.h"
+#include "story/common/task_game.h"
 #include "story/meso/dadazer_evirez/runner.h"
 
 namespace vorby::meso::dadazer_evirez {
@@ -30,7 +30,7 @@ struct Tablet {
   std::vector<Ref<GenericMenus>> answers;
 };
 
-class W6L3Settings : public TaskGame {
+class W6L3Settings : public story::TaskGame {
  public:
   Ref<RunnerVorby> vorby;
   std::vector<Ref<kit::LandScroller>> background;

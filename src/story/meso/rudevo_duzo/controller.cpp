@@ -17,7 +17,7 @@ constexpr Vec3 kFall{0, -2};
 }  // namespace
 
 void L5Settings::Start() {
-  TaskGame::Start();
+  story::TaskGame::Start();
   NewQuestion();
   gallery->DealNumbers();
 }

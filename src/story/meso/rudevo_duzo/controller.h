@@ -3,11 +3,11 @@
 
 #include "framework/kit/characters.h"
 #include "story/common/shooting_gallery.h"
-#include "story/meso/common/task_game.h"
+#include "story/common/task_game.h"
 
 namespace vorby::meso::rudevo_duzo {
 
-class L5Settings : public TaskGame {
+class L5Settings : public story::TaskGame {
  public:
   Ref<shooting_gallery::Gallery> gallery;
   Ref<kit::Character> vorby;

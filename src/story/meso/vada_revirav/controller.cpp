@@ -25,7 +25,7 @@ enum Step { kSteer, kFindAltar, kTakeThemAll };
 }  // namespace
 
 void VorbyManSettings::Start() {
-  TaskGame::Start();
+  story::TaskGame::Start();
   NewBoard();
   WakeGuardians();
 }

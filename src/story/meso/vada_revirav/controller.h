@@ -5,7 +5,7 @@
 #include "framework/minigame/time_to_score.h"
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/health.h"
-#include "story/meso/common/task_game.h"
+#include "story/common/task_game.h"
 #include "story/meso/vada_revirav/walkers.h"
 
 namespace vorby::meso::vada_revirav {
@@ -17,7 +17,7 @@ class Altar : public Component {
   int number = 0;
 };
 
-class VorbyManSettings : public TaskGame {
+class VorbyManSettings : public story::TaskGame {
  public:
   Ref<FatVorby> player;
   std::vector<Ref<Security>> security;

@@ -11,6 +11,7 @@
 #include "engine/render/shapes.h"
 #include "framework/kit/palette.h"
 #include "framework/widgets/speech_handler.h"
+#include "story/reravezud/common/ping_rings.h"
 #include "story/reravezud/frantic_frog_feeding/angles.h"
 
 namespace vorby::reravezud::frantic_frog_feeding {
@@ -57,15 +58,9 @@ Routine TongueTest::Eat() {
 
 void TapThePond::OnPress() {
   const Vec3 at = PointerAt(object());
-  const Ref<Object> ripple = NewObject({}, "Ripple", {at.x, at.y, 2});
-  const Ref<Drawing> ring = AddDrawing(ripple);
-  ring->Circle({}, 0.6f, kClear, {kWhite.WithAlpha(0.8f), 0.08f});
-  ring->Circle({}, 0.35f, kClear, {kWhite.WithAlpha(0.6f), 0.06f});
-  StartRoutine(Tween(1.2f, [ripple](float t) {
-    ripple->SetLocalScale(1 + 2.5f * t);
-    ripple->SetOpacity(1 - t);
-  }));
-  Destroy(ripple, 1.25f);
+  const Ref<CircleLineRenderer> ping =
+      PingRings({}, {at.x, at.y, 2}, {.rings = 2, .colour = kWhite.WithAlpha(0.8f), .reach = 1.5f});
+  ping->StartRoutine(ping->Ping());
 }
 
 void FadeInAndOutRandom::Start() { StartRoutine(DelayTransparency()); }

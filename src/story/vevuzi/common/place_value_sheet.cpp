@@ -10,6 +10,7 @@
 #include "engine/core/strings.h"
 #include "service/current_game.h"
 #include "service/records/app.h"
+#include "story/common/sheet_levels.h"
 #include "texts/sheet_reader.h"
 
 namespace vorby::vevuzi {
@@ -120,13 +121,10 @@ const NumPlaceQuestions& NumPlaceQuestions::Shared() {
 }
 
 int NumPlaceQuestions::NearestLevelWithRows(int level) const {
-  level = std::clamp(level, 0, kSheetLevels - 1);
-  for (int distance = 0; distance < kSheetLevels; ++distance) {
-    for (const int near : {level - distance, level + distance}) {
-      if (near >= 0 && near < kSheetLevels && !iad_[near].rows.empty()) return near;
-    }
-  }
-  throw std::runtime_error("the place-value sheet has no questions");
+  const int near =
+      story::NearestLevelWithRows(iad_, level, [](const NumPlaceGameDifficulty& rows) { return !rows.rows.empty(); });
+  if (near < 0) throw std::runtime_error("the place-value sheet has no questions");
+  return near;
 }
 
 int SheetLevel(int withNoPupil) { return PupilsLevel(kPlaceValueApp, withNoPupil); }

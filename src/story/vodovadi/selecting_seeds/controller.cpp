@@ -13,27 +13,7 @@ constexpr int kLanes = 6;
 constexpr float kFirstLane = 6, kLaneWidth = 4, kThrowHeight = -2;
 constexpr float kThrowSpeed = 6;  ///< units a second upwards
 constexpr int kMostPoints = 60, kWrongCut = -50;
-constexpr int kJuiceDrops = 8;
-constexpr float kSliceForce = 100;
-constexpr float kGarbageSeconds = 5;
-constexpr CutOptions kHalves{.apart = 1.5f, .fadeAfter = 0.8f, .fadeSeconds = 1};
 constexpr float kGrowSeconds = 1.2f;
-
-/// Juice that bursts from a seed sliced right, thrown the way of the swipe.
-void Juice(Vec3 place, Colour colour, Vec2 swipe) {
-  const Ref<Particles> juice = NewObject({}, "Juice", place)->Add<Particles>();
-  juice->burst = 3 * kJuiceDrops;
-  juice->radius = 0.4f;
-  juice->size = {0.25f, 0.55f};
-  juice->endSize = 0.4f;
-  juice->speed = {2, 5};
-  juice->direction = {0, 360};
-  juice->gravity = {swipe.x * 2, swipe.y * 2 - 9};
-  juice->lifetime = {0.5f, 0.9f};
-  juice->startColours = {colour, colour.Lighter(0.35f)};
-  juice->emitting = false;
-  juice->destroyWhenDone = true;
-}
 
 }  // namespace
 
@@ -94,49 +74,15 @@ void SeedStuff::FruitCut(Vec2 swipe) {
   settings->IncreaseScore(right ? kMostPoints - static_cast<int>(scoreMod) : kWrongCut);
   settings->AnswerGiven(right);
   if (!right) return;
-  Juice(position(), juice, swipe);
+  story::JuiceBurst(position(), juice, swipe);
   settings->SpawnQuestion();
-}
-
-void SeedCut::Update() {
-  const Vec3 now = position();
-  movement_ = (now - previousPos_).xy();
-  const Vec2 along = Length(movement_) < 1e-5f ? Vec2{} : Normalised(movement_);
-  point1_ = previousPos_.xy() - along * 10;
-  point2_ = now.xy() + along * 10;
-  previousPos_ = now;
-  trail->emitting = slash->dragging;
-  if (!slash->dragging) trail->Clear();
 }
 
 void SeedCut::Slice(Ref<Collider> other) {
   const Ref<SeedStuff> seed = other->object()->Get<SeedStuff>();
-  if (!slash->dragging || !seed || seed->cut() || !seed->settings->playing()) return;
-  seed->FruitCut(movement_);
-  seed->SetParent(garbage);
-
-  std::vector<CutPiece> pieces = Cut(seed->picture, point1_, point2_, kHalves);
-  if (pieces.empty()) {
-    // The swipe's line passed beside the seed's shape: it breaks across its middle instead.
-    const Vec2 centre = seed->position().xy();
-    const Vec2 across = movement_ == Vec2{} ? Vec2{1, 0} : Normalised(movement_);
-    pieces = Cut(seed->picture, centre - across, centre + across, kHalves);
-    log::Debug("exploded instead");
-  }
-  Destroy(seed->object(), kGarbageSeconds);
-  if (pieces.empty()) {
-    seed->label->SetActive(false);
-    other->SetEnabled(false);
-    log::Debug("just hide the number and disable collider");
-    return;
-  }
-  const Vec2 push = movement_ == Vec2{} ? Vec2{} : Normalised(movement_) * kSliceForce;
-  for (const CutPiece& piece : pieces) {
-    piece.body->AddForce({push, 0});
-    piece.body->gravityScale = 1;
-    Remove(piece.collider);
-  }
-  PlayOneShot(seed->settings->SliceSound());
+  if (!swiping() || !seed || seed->cut() || !seed->settings->playing()) return;
+  seed->FruitCut(movement());
+  if (CutApart(seed->object(), seed->picture, seed->label, other)) PlayOneShot(seed->settings->SliceSound());
 }
 
 void SeedCatcher::OnTriggerEnter(Ref<Collider> other) {

@@ -75,23 +75,13 @@ class SeedStuff : public Component {
 };
 
 /// The blade that follows a swipe and slices the seeds that it passes through.
-class SeedCut : public Component {
+class SeedCut : public story::Blade {
  public:
-  Ref<story::Slash> slash;
-  Ref<Trail> trail;
-  /// The parent of what has been sliced.
-  Ref<Object> garbage;
-
-  void Update() override;
   void OnTriggerEnter(Ref<Collider> other) override { Slice(other); }
   void OnTriggerStay(Ref<Collider> other) override { Slice(other); }
 
  private:
   void Slice(Ref<Collider> other);
-
-  Vec3 previousPos_;  ///< where the blade was a frame ago
-  Vec2 movement_;
-  Vec2 point1_, point2_;
 };
 
 /// The planting bed: each few seeds of a kind that land in it grow one more plant of that kind.

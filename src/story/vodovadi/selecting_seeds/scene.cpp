@@ -35,14 +35,6 @@ constexpr SeedKind kKinds[kSeedKinds] = {
 constexpr float kBedTop = 2.4f;
 constexpr float kSeedGravity = 0.18f;  ///< of the usual: a gentle throw still rises most of the way up the screen
 constexpr Colour kSoil = Hex(0x7A4B2E);
-constexpr Colour kBlade = Hex(0xFFFFFF), kBladeTail = Hex(0x9FD8FF);
-
-std::vector<Vec2> Oval(Vec2 size) {
-  constexpr int kCorners = 14;
-  std::vector<Vec2> points;
-  for (int i = 0; i < kCorners; ++i) points.push_back(Times(Direction(360.f * i / kCorners), size / 2));
-  return points;
-}
 
 Ref<Object> SeedTemplate(Scene& scene, Ref<Vodovadi_Settings_Seeds> game, int kind) {
   const SeedKind& look = kKinds[kind];
@@ -51,15 +43,9 @@ Ref<Object> SeedTemplate(Scene& scene, Ref<Vodovadi_Settings_Seeds> game, int ki
   stuff->type = kind;
   stuff->settings = game;
   stuff->juice = look.juice;
-  stuff->picture = seed->Add<Sprite>();
-  stuff->picture->picture = look.picture;
-  stuff->picture->size = {look.height, look.height};
-  const auto outline = seed->Add<PolygonCollider2D>();
-  outline->points = Oval(look.outline);
-  outline->pickable = false;  // a press on a seed starts a swipe
-  seed->Add<Body2D>()->gravityScale = kSeedGravity;
-
-  stuff->label = NewObject(seed, "Label");
+  const story::Sliceable pieces = story::MakeSliceable(seed, look.picture, look.height, look.outline, kSeedGravity);
+  stuff->picture = pieces.picture;
+  stuff->label = pieces.label;
   AddOval(stuff->label, {}, {1.8f, 2.3f}, kit::kPaper.WithAlpha(0.9f));
   stuff->labelText = AddLabel(stuff->label, "", {}, {.size = 10, .colour = kit::kInk});
   return AsTemplate(seed);
@@ -101,28 +87,6 @@ void QuestionCard(Scene& scene, Ref<Vodovadi_Settings_Seeds> game) {
   game->symbol = part(-1.9f, "Symbol", 16);
   game->fraction2 = part(0.1f, "Fraction2", 16);
   AddLabel(card, "= ?", {3.2f, 0}, {.size = 16, .colour = kit::kInk});
-}
-
-/// The blade and the area across which it is swiped.
-void Blade(Scene& scene, Ref<Vodovadi_Settings_Seeds> game, Ref<Object> garbage) {
-  const Ref<Object> blade = NewObject(scene, "Blade", kStageCentre);
-  const auto edge = AddCircle2D(blade, 0.35f);
-  edge->isTrigger = true;
-  edge->pickable = false;
-  blade->Add<Body2D>()->kinematic = true;
-  const auto cut = blade->Add<SeedCut>();
-  cut->garbage = garbage;
-  cut->trail = blade->Add<Trail>();
-  cut->trail->width = 0.45f;
-  cut->trail->endWidth = 0.05f;
-  cut->trail->seconds = 0.25f;
-  cut->trail->gradient = Gradient{.colours = {{0, kBlade}, {1, kBladeTail}}, .alphas = {{0, 1}, {0.6f, 0.7f}, {1, 0}}};
-
-  const Ref<Object> area = NewObject(scene, "Swipe area", kStageCentre);
-  AddBox(area, kStage.size());
-  cut->slash = area->Add<story::Slash>();
-  cut->slash->slash = blade;
-  game->controls.push_back(area);
 }
 
 /// A help picture: a sum of two fractions, drawn as bars, and its answer.
@@ -170,7 +134,7 @@ void Build(Scene& scene) {
   const Ref<Object> garbage = NewObject(scene, "Garbage");
   Bed(scene);
   QuestionCard(scene, game);
-  Blade(scene, game, garbage);
+  story::AddBlade<SeedCut>(scene, garbage, game->controls);
 
   game->tutorial = kit::Tutorial(scene);
   game->tutorial->AddStage({story::FittedHint(game->tutorial, {{7.5, 0.1}, {24.5, 2.3}}, SceneText(0, kSwipeHint))});

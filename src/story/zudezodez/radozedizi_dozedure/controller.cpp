@@ -17,7 +17,6 @@ enum Text { kAddQuestion = 42, kTakeQuestion = 43, kPurse = 41, kHealth = 32 };
 
 constexpr float kWatchingSeconds = 150;
 constexpr int kChangePoints = 50, kWrongChange = -10, kWaves = 3, kPerWave = 10;
-constexpr Colour kClear = Colour{1, 1, 1, 0}, kWhiteLight = Colour{1, 1, 1, 0.9f}, kRedLight = Colour{1, 0, 0, 0.9f};
 /// The wheels' place values, in pence.
 constexpr std::array<int, 4> kPlaces{1000, 100, 10, 1};
 
@@ -38,22 +37,6 @@ std::vector<std::string> CoinsOf(int pence) {
 }
 
 }  // namespace
-
-// The map.
-
-void NodeSS::OnPointerEnter() {
-  if (item || !settings->canPlace || !settings->playing()) return;
-  highlight->colour = settings->Suits(*this) ? kWhiteLight : kRedLight;
-}
-
-void NodeSS::OnPointerExit() {
-  if (!item) highlight->colour = kClear;
-}
-
-void NodeSS::OnTap() {
-  if (settings->playing()) settings->Place(this);
-  if (!item) highlight->colour = kClear;
-}
 
 // The statue.
 
@@ -126,18 +109,18 @@ void Stage1Settings::Select(DefenceKind kind) {
   }
 }
 
-bool Stage1Settings::Suits(const NodeSS& tile) const {
+bool Stage1Settings::Suits(const story::BuildSpot& tile) const {
   return selected && DefenceOf(*selected).onPath == tile.path && wallet.CanAfford(DefenceOf(*selected));
 }
 
-void Stage1Settings::Place(Ref<NodeSS> tile) {
+void Stage1Settings::Place(Ref<story::BuildSpot> tile) {
   if (tile->item || !canPlace || !Suits(*tile)) return;
   const Defence& defence = DefenceOf(*selected);
   const Ref<Object> item = InstantiateAt(defenceTemplates[static_cast<int>(defence.kind)],
                                          tile->position() + Vec3{0, 0, -0.4f}, tile->object());
   item->SetActive(true);
   tile->item = item;
-  tile->highlight->colour = kClear;
+  tile->Clear();
   itemToNerf_ = item;
   PlayEffect("build");
   nerfKind_ = defence.kind;

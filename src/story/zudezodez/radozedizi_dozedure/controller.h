@@ -15,21 +15,6 @@
 
 namespace vorby::zudezodez::radozedizi_dozedure {
 
-class Stage1Settings;
-
-/// A spot of the map where a defence can stand: on the path for traps, beside it for towers.
-class NodeSS : public Component {
- public:
-  bool path = false;
-  Ref<Object> item;
-  Ref<Panel> highlight;
-  Ref<Stage1Settings> settings;
-
-  void OnPointerEnter() override;
-  void OnPointerExit() override;
-  void OnTap() override;
-};
-
 /// Vorby's statue; it loses health to each vezling that reaches it.
 class Structure : public Component {
  public:
@@ -70,8 +55,8 @@ class Stage1Settings : public GenericSettings {
   void update() override;
 
   void Select(DefenceKind kind);
-  bool Suits(const NodeSS& tile) const;
-  void Place(Ref<NodeSS> tile);
+  bool Suits(const story::BuildSpot& tile) const;
+  void Place(Ref<story::BuildSpot> tile);
   /// The finished-buying button.
   void SW();
   void Turn(int wheel, int by);

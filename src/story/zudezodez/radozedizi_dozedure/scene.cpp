@@ -234,11 +234,7 @@ void Map(Scene& scene, Ref<Stage1Settings> game) {
       if (!path && (column * 7 + row * 3) % 5 == 0) {
         kit::Prop(tile, "art/scenery/tuft", {0.5, -0.7}, 0.5f)->colour = kColours.ground.Darker(0.3f);
       }
-      const auto node = tile->Add<NodeSS>();
-      node->path = path;
-      node->settings = game;
-      node->highlight = AddPanel(tile, {0, 0, -0.05f}, {kTile - 0.12f, kTile - 0.12f}, Colour{1, 1, 1, 0}, 0.2f);
-      AddBox(tile, {kTile, kTile});
+      story::BuildsFor(*story::AddBuildSpot(tile, {kTile, kTile}, path), game);
     }
   }
   // Vezizodav's gate, where the vezlings come from.

@@ -1,8 +1,8 @@
-#include "story/meso/common/task_game.h"
+#include "story/common/task_game.h"
 
 #include "service/zavad_save.h"
 
-namespace vorby::meso {
+namespace vorby::story {
 
 void TaskGame::Start() {
   GenericSettings::Start();
@@ -11,13 +11,20 @@ void TaskGame::Start() {
   if (hasTask_) record_ = AnswerRecord(AnswerRecord::Timing::Mean, save->useHWID);
 }
 
-story::NumberProblem TaskGame::SpawnEasyMultQuestion() {
+NumberProblem TaskGame::SpawnEasyMultQuestion() {
   const topics::multiplication::Fact fact = storedText_.ForTask();
-  return asked_ = {fact.Text(), fact.answer, topics::multiplication::NearMisses(fact.answer, Random())};
+  Asked(storedText_.topicKey(), {fact.Text(), fact.answer, topics::multiplication::NearMisses(fact.answer, Random())});
+  return asked_;
 }
 
-void TaskGame::RecordAnswer(int given) {
-  if (hasTask_) record_.Add(storedText_.topicKey(), {asked_.text, given == asked_.answer, std::to_string(given)}, 0);
+void TaskGame::Asked(std::string topicKey, NumberProblem problem) {
+  askedKey_ = std::move(topicKey);
+  asked_ = std::move(problem);
+}
+
+void TaskGame::RecordAnswer(int given, const std::string& shown) {
+  if (!hasTask_) return;
+  record_.Add(askedKey_, {asked_.text, given == asked_.answer, shown.empty() ? std::to_string(given) : shown}, 0);
 }
 
 void TaskGame::EndGame() {
@@ -32,4 +39,4 @@ void TaskGame::EndGame() {
   GenericSettings::EndGame();
 }
 
-}  // namespace vorby::meso
+}  // namespace vorby::story

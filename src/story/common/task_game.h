@@ -1,4 +1,4 @@
-// What lets three of Meso's action games be set as homework.
+// What lets a story game be set as homework, or be played from a story card on one topic.
 #pragma once
 
 #include "framework/minigame/generic_settings.h"
@@ -6,9 +6,9 @@
 #include "story/common/number_problem.h"
 #include "topics/multiplication/story_questions.h"
 
-namespace vorby::meso {
+namespace vorby::story {
 
-/// A game that asks a homework's or a topic card's multiplication in place of its own questions, when it has one.
+/// A game that asks a homework's or a topic card's topic in place of its own questions, when it has one.
 class TaskGame : public GenericSettings {
  public:
   /// As `GenericSettings::Start`, then finds whether a homework or a topic card sets a task. An override calls the
@@ -20,15 +20,19 @@ class TaskGame : public GenericSettings {
 
  protected:
   bool hasTask() const { return hasTask_; }
-  story::NumberProblem SpawnEasyMultQuestion();
-  /// Counts an answer to the task's current question; without a task it does nothing.
-  void RecordAnswer(int given);
+  /// A question on the task's multiplication topic, or on "mult1" when it has none.
+  NumberProblem SpawnEasyMultQuestion();
+  /// For a game that makes its task's questions in its own way: what it has asked, under which topic.
+  void Asked(std::string topicKey, NumberProblem problem);
+  /// Counts an answer to the task's current question, written as the pupil saw it; without a task it does nothing.
+  void RecordAnswer(int given, const std::string& shown = "");
 
  private:
   bool hasTask_ = false;
   topics::multiplication::MultiplicationEasyQuestionGeneration storedText_;
-  story::NumberProblem asked_;
+  std::string askedKey_;
+  NumberProblem asked_;
   AnswerRecord record_;
 };
 
-}  // namespace vorby::meso
+}  // namespace vorby::story

@@ -1,0 +1,16 @@
+// The topics and story levels that the game knows, read from the same sheets and catalogues as the game's.
+#pragma once
+
+#include <string_view>
+
+namespace vorby::school {
+
+/// Whether a question sheet or topic list of the game has this topic key. The game hides homework with any other.
+bool IsKnownTopic(std::string_view key);
+/// Whether the game has a story level with this id.
+bool IsKnownLevel(std::string_view id);
+/// Whether the game has the maths paper that a homework's type names, such as "3_term_autumn_ar". The type of any other
+/// paper is taken as it is.
+bool NamesAKnownPaper(std::string_view type);
+
+}  // namespace vorby::school

@@ -1,0 +1,40 @@
+# Writes OUTPUT, a source file that defines the constants kKnownTopics, kKnownLevels and kKnownMathsPapers of
+# common/embedded.h: the topic keys of the question sheets in SHEETS (their second column) and of the topic lists in
+# TOPICS (their first), the level ids of the level catalogues in LEVELS (their first), and the ids of the maths papers
+# in MATHS_PAPERS (its first), one a line. These are the keys that the game knows.
+
+cmake_policy(SET CMP0007 NEW)  # Keep empty cells, so that a column is counted right.
+
+# The cells of column `column` (from 0) of each tab-separated file of `pattern`, appended to `cells`, one a line.
+function(append_column cells pattern column)
+  set(found "${${cells}}")
+  file(GLOB files "${pattern}")
+  foreach(file IN LISTS files)
+    file(READ "${file}" text)
+    # A semicolon would split a line in two, and none is part of a key.
+    string(REPLACE ";" "," text "${text}")
+    string(REPLACE "\r" "" text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
+    foreach(line IN LISTS lines)
+      string(REPLACE "\t" ";" fields "${line}")
+      list(LENGTH fields count)
+      if(count GREATER column)
+        list(GET fields ${column} cell)
+        string(APPEND found "${cell}\n")
+      endif()
+    endforeach()
+  endforeach()
+  set(${cells} "${found}" PARENT_SCOPE)
+endfunction()
+
+set(topics "")
+append_column(topics "${SHEETS}/*.tsv" 1)
+append_column(topics "${TOPICS}/*.tsv" 0)
+set(levels "")
+append_column(levels "${LEVELS}/*.tsv" 0)
+set(papers "")
+append_column(papers "${MATHS_PAPERS}" 0)
+file(WRITE ${OUTPUT} "#include \"school/common/embedded.h\"\n\n"
+                     "const std::string_view vorby::school::kKnownTopics = R\"embedded(${topics})embedded\";\n"
+                     "const std::string_view vorby::school::kKnownLevels = R\"embedded(${levels})embedded\";\n"
+                     "const std::string_view vorby::school::kKnownMathsPapers = R\"embedded(${papers})embedded\";\n")

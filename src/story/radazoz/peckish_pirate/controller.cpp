@@ -1,0 +1,129 @@
+#include "story/radazoz/peckish_pirate/controller.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/physics/body.h"
+#include "service/current_game.h"
+#include "texts/text_reader.h"
+
+namespace vorby::radazoz::peckish_pirate {
+namespace {
+
+/// The paragraphs of the level's text table that code reads.
+enum Text { kAdditionTemplate = 18, kSubtractionTemplate };
+
+constexpr float kThrowEvery = 2;  ///< seconds
+constexpr int kFirstLane = 6, kLastLane = 25;
+constexpr float kThrowHeight = -2;
+constexpr float kThrowSpeed = 6;  ///< units a second upwards
+
+}  // namespace
+
+void FruitSettings::Start() {
+  story::TaskGame::Start();
+  source_ = additions_.Choose(hasTask() ? WorksheetTopicKey() : "", storedText);
+  NextQuestion();
+}
+
+void FruitSettings::Begin() {
+  if (began) return story::TaskGame::Begin();
+  story::TaskGame::Begin();
+  if (tutorial) tutorial->ChangeStage(0);
+  StartRoutine(SpawnFruit());
+}
+
+void FruitSettings::NextQuestion() {
+  switch (source_) {
+    case QuestionSource::OwnRules:
+      return SpawnQuestion();
+    case QuestionSource::AdditionsSheet:
+      return SpawnEasyQuestion();
+    case QuestionSource::Multiplication:
+      return SpawnEasyMultQuestion();
+  }
+}
+
+void FruitSettings::SpawnQuestion() {
+  const PirateSum sum = peckish_pirate::SpawnQuestion(Random());
+  const std::string line = SceneText(0, sum.subtract ? kSubtractionTemplate : kAdditionTemplate);
+  question->text =
+      ReplaceFirst(ReplaceFirst(line, "num1", std::to_string(sum.number1)), "num2", std::to_string(sum.number2));
+  answer = sum.answer();
+  asked_ = {.text = question->text, .answer = answer};
+}
+
+void FruitSettings::SpawnEasyQuestion() {
+  asked_ = additions_.Next();
+  question->text = asked_.text;
+  answer = asked_.answer;
+  Asked(asked_.topicKey, {asked_.text, answer});
+}
+
+void FruitSettings::SpawnEasyMultQuestion() {
+  log::Debug("Spawn Easy Mult Question");
+  const story::NumberProblem problem = story::TaskGame::SpawnEasyMultQuestion();
+  question->text = problem.text;
+  answer = problem.answer;
+  asked_ = {.text = problem.text, .answer = answer};
+}
+
+std::string FruitSettings::Label(int number) const { return asked_.Label(number); }
+
+std::string FruitSettings::SliceSound() const { return slashes.empty() ? "" : Decor().Pick(slashes); }
+
+Routine FruitSettings::SpawnFruit() {
+  for (;;) {
+    co_await Seconds(kThrowEvery);
+    Throw();
+  }
+}
+
+void FruitSettings::Throw() {
+  const int number = numbers_.Next(answer, Random());
+  const float scale = Decor().Real(0.5f, 1);
+  const Ref<Object> thrown = Instantiate(Decor().Pick(fruit));
+  thrown->SetPosition({static_cast<float>(Decor().Between(kFirstLane, kLastLane)), kThrowHeight, 0});
+  const Ref<Body2D> body = thrown->Get<Body2D>();
+  body->velocity = {Decor().Real(-2, 2), kThrowSpeed * Decor().Real(0.9f, 1.1f), 0};
+  body->angularVelocity = {0, 0, Decor().Real(-60, 60)};
+  const Ref<FFFruit> stuff = thrown->Get<FFFruit>();
+  thrown->SetLocalScale(scale);
+  stuff->label->SetLocalScale(1 / scale);
+  stuff->labelText->text = Label(number);
+  stuff->number = number;
+}
+
+void FruitSettings::FruitCut(int number, int tenths) {
+  const bool right = number == answer;
+  RecordAnswer(number, Label(number));
+  IncreaseScore(CutPoints(right, tenths));
+  GiveFeedback(feedbackPlace, right);
+  if (tutorial) tutorial->ChangeStage(1);
+  if (vorby) vorby->Play(right ? kit::Move::Cheer : kit::Move::Sad);
+  if (right) NextQuestion();
+}
+
+void FFFruit::FruitCut(Vec2 swipe) {
+  if (std::exchange(cut_, true)) return;
+  const bool right = number == settings->answer;
+  settings->FruitCut(number, static_cast<int>(scoreMod));
+  if (right) story::JuiceBurst(position(), juice, swipe);
+}
+
+void FFCut::Slice(Ref<Collider> other) {
+  const Ref<FFFruit> fruit = other->object()->Get<FFFruit>();
+  if (!swiping() || !fruit || fruit->cut() || !fruit->settings->playing()) return;
+  fruit->FruitCut(movement());
+  if (CutApart(fruit->object(), fruit->picture, fruit->label, other)) PlayOneShot(fruit->settings->SliceSound());
+}
+
+void FruitCatcher::OnTriggerEnter(Ref<Collider> other) {
+  const Ref<Object> thing = other->object();
+  // Only what falls: not the blade, which is moved by hand, nor fruit on their way up.
+  const Ref<Body2D> body = thing->Get<Body2D>();
+  if (!body || body->kinematic || body->velocity.y > 0) return;
+  Destroy(thing);
+}
+
+}  // namespace vorby::radazoz::peckish_pirate

@@ -1,0 +1,197 @@
+// Vorby's fuel bench in the scrapyard: three beakers with their scales of tenths, the target cards above them, the
+// flask on the left and the dropper on the right, and a monitor that watches the brew.
+#include <fmt/format.h>
+
+#include "engine/core/strings.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/text/label.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/characters.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/palette.h"
+#include "framework/kit/panels.h"
+#include "framework/minigame/tutorial.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
+#include "story/vodovadi/common/scrapyard.h"
+#include "story/vodovadi/mixing_fuel/controller.h"
+#include "story/vodovadi/mixing_fuel/tenths.h"
+#include "texts/text_reader.h"
+
+namespace vorby::vodovadi::mixing_fuel {
+namespace {
+
+/// The paragraphs of the level's text table.
+enum Text {
+  kMission = 1,
+  kObjective = 3,
+  kInstructions = 5,
+  kLearning,
+  kCompare,
+  kFlaskHint,
+  kDropperHint,
+  kDragEither,
+  kMatch,
+  kFirstTenth = 14,
+  kAdd = 27,
+  kRemove,
+  kTargets,
+  kLeadIn,
+  kListen
+};
+
+constexpr float kGroundTop = 2.4f, kBenchTop = 3.4f;
+constexpr float kBeakerHeight = 6.4f, kBeakerWidth = 3;
+constexpr float kBeakerX[] = {10, 16, 22};
+constexpr float kCardY = 12.1f;
+constexpr Vec3 kFlaskHome{4.6f, kBenchTop + 1.7f, -1}, kDropperHome{27.4f, kBenchTop + 1.9f, -1};
+/// On the ground in front of the bench, between the words under the two tools.
+constexpr Rect kHintArea{{6.8f, 0.1f}, {25.2f, 2.5f}};
+/// The most seconds of purity a beaker can hold: ten points each, so a perfect brew of three is worth 1,080.
+constexpr float kSpoilSeconds = 36;
+constexpr Colour kGlass = Hex(0xE6F6FF), kPure = Hex(0x3DDC97), kSpoilt = Hex(0x8A6A55), kWood = Hex(0x9A6A4A);
+
+void Bench(Scene& scene) {
+  const Ref<Object> bench = NewObject(scene, "Bench");
+  const Ref<Panel> top = AddPanel(bench, {16, kBenchTop - 0.3f}, {29, 0.6f}, kWood, 0.2f);
+  top->lip = 0.2f;
+  top->lipColour = kWood.Darker(0.3f);
+  for (const float x : {3.0f, 29.0f})
+    AddPanel(bench, {x, (kBenchTop + kGroundTop) / 2 - 0.6f}, {0.7f, 2.4f}, kWood.Darker(0.2f));
+  // The monitor that watches the brew, with a line that runs across it.
+  const Ref<Panel> screen = AddPanel(bench, {3.6f, 10.6f}, {4.6f, 3.4f}, kit::kInk, 0.35f);
+  screen->lip = 0.2f;
+  screen->lipColour = kDarkSteel;
+  for (int blip = 0; blip < 5; ++blip) {
+    const Ref<Panel> dot =
+        AddOval(screen, {-1.6f + 0.8f * static_cast<float>(blip), blip % 2 ? 0.5f : -0.3f}, {0.25f, 0.25f}, kit::kGo);
+    kit::KeepMoving(dot, kit::Motion::Twinkle);
+  }
+  AddPanel(bench, {3.6f, 8.5f}, {0.4f, 1}, kDarkSteel);
+  Cog(bench, {29.5f, 11}, 2.2f);
+}
+
+/// A beaker on the bench with its scale of ten tenths, the liquid inside, and its target card above.
+LevelTwoSettings_Vodovadi::Beaker Beaker(Scene& scene, int index) {
+  LevelTwoSettings_Vodovadi::Beaker beaker;
+  const Ref<Object> holder = NewObject(scene, fmt::format("Beaker{}", index), {kBeakerX[index], kBenchTop});
+  AddPanel(holder, {0, kBeakerHeight / 2}, {kBeakerWidth, kBeakerHeight}, kGlass.WithAlpha(0.55f), 0.35f);
+  beaker.mask = NewObject(holder, "Mask");
+  beaker.liquid = AddPanel(beaker.mask, {0, kBeakerHeight / 2}, {kBeakerWidth - 0.3f, kBeakerHeight}, kPure, 0.3f);
+  const Ref<Object> surface = NewObject(holder, fmt::format("Surface{}", index));
+  AddPanel(surface, {}, {kBeakerWidth - 0.3f, 0.16f}, kWhite.WithAlpha(0.6f), 0.08f);
+  beaker.surface = surface;
+  beaker.bubbles = NewObject(holder, "Bubbles", {0, 0.8f});
+  for (int b = 0; b < 3; ++b) {
+    const Ref<Panel> bubble =
+        AddOval(beaker.bubbles, {-0.7f + 0.7f * static_cast<float>(b), 0.4f * static_cast<float>(b)}, {0.35f, 0.35f},
+                kWhite.WithAlpha(0.7f));
+    kit::KeepMoving(bubble, kit::Motion::Bob);
+  }
+  // The scale: a mark for every tenth, a longer one at five tenths and at the top.
+  for (int tenth = 1; tenth <= kMostTenths; ++tenth) {
+    const bool long_ = tenth == 5 || tenth == 10;
+    AddPanel(holder,
+             {-kBeakerWidth / 2 + (long_ ? 0.45f : 0.3f), kBeakerHeight * static_cast<float>(tenth) / 10, -0.3f},
+             {long_ ? 0.9f : 0.6f, 0.09f}, kit::kInk)
+        ->object()
+        ->SetName(fmt::format("Tick{}_{}", index, tenth));
+  }
+  const Ref<Panel> rim = AddPanel(holder, {0, kBeakerHeight + 0.1f, -0.3f}, {kBeakerWidth + 0.3f, 0.3f}, kGlass, 0.15f);
+  rim->borderWidth = 0.05f;
+  rim->borderColour = kSteel;
+  beaker.card = kit::Card(scene, {kBeakerX[index], kCardY}, {2.8f, 2.9f});
+  beaker.card->object()->SetName(fmt::format("Target{}", index));
+  beaker.requirement = AddLabel(beaker.card, "", {}, {.size = 9, .box = {2.6f, 2.7f}, .name = "Requirement"});
+  beaker.alarm = NewObject(beaker.card, "Alarm", {1.35f, 1.35f, -0.1f});
+  AddOval(beaker.alarm, {}, {1, 1}, kHazard);
+  AddLabel(beaker.alarm, "!", {}, {.size = 7, .colour = kit::kInk, .name = "AlarmMark"});
+  kit::KeepMoving(beaker.alarm, kit::Motion::Bob);
+  AddPanel(scene, {kBeakerX[index], (kCardY + kBeakerHeight + kBenchTop) / 2 - 0.4f}, {0.12f, 0.9f}, kDarkSteel);
+  return beaker;
+}
+
+/// A tool on the bench that the pupil drags onto a beaker, with its word below it.
+Ref<GenericAnswerBoxes> Tool(Scene& scene, const char* name, Vec3 home, bool flask, const std::string& word) {
+  const Ref<Object> tool = NewObject(scene, name, home);
+  if (flask) {
+    AddOval(tool, {0, -0.5f}, {2.2f, 2}, kGlass.WithAlpha(0.8f));
+    AddOval(tool, {0, -0.75f}, {1.8f, 1.3f}, kPure);
+    AddPanel(tool, {0, 0.75f}, {0.8f, 1.2f}, kGlass.WithAlpha(0.8f), 0.2f);
+    AddPanel(tool, {0, 1.4f}, {1, 0.3f}, kRust, 0.12f);
+  } else {
+    AddPanel(tool, {0, -0.3f}, {0.5f, 2.6f}, kGlass.WithAlpha(0.85f), 0.25f);
+    AddPanel(tool, {0, -0.7f}, {0.34f, 1.4f}, kPure, 0.15f);
+    AddOval(tool, {0, 1.3f}, {1.1f, 1.1f}, kit::kStop);
+  }
+  AddTriggerBox(tool, {2.4f, 3.2f});
+  const auto drag = tool->Add<GenericAnswerBoxes>();
+  drag->boxPos = home;
+  const Ref<Panel> sign = AddPanel(scene, {home.x, kBenchTop - 0.95f}, {3.6f, 0.9f}, kit::kInk, 0.45f);
+  AddLabel(sign, word, {}, {.size = 5.5f, .colour = kit::kPaper, .box = {3.4f, 0.8f}});
+  return drag;
+}
+
+/// A help picture: a beaker-like bar of ten tenths with `shaded` filled, and its fraction.
+std::function<void(Ref<Node>)> TenthsBar(int shaded) {
+  return [=](Ref<Node> page) {
+    for (int tenth = 0; tenth < kMostTenths; ++tenth) {
+      AddPanel(page, {-4.5f + 0.9f * static_cast<float>(tenth), 0.6f}, {0.84f, 1.3f},
+               tenth < shaded ? kPure : kit::kCalm, 0.1f);
+    }
+    // The table's label reads the numeral, "10" and the words, a line each.
+    const std::vector<std::string> lines = Split(SceneText(0, kFirstTenth + shaded - 1), "\n");
+    AddLabel(page, "<frac=" + std::to_string(shaded) + "/10>  =  " + lines.back(), {0, -1.1f}, {.size = 8});
+  };
+}
+
+kit::MinigameOptions Options(bool spoken) {
+  std::vector<kit::HelpPage> howToPlay{{story::Paragraph(kMission), TenthsBar(6)}};
+  if (spoken) howToPlay.push_back({story::Paragraph(kListen), kit::PictureRow({std::string("art/ui/speaker")})});
+  howToPlay.push_back({story::Paragraph(kInstructions), kit::PictureRow({std::string("art/ui/hand")})});
+  howToPlay.push_back({story::Paragraphs({kFlaskHint, kDropperHint}), TenthsBar(7)});
+  howToPlay.push_back({story::Paragraph(kMatch), {}});
+  return {.level = spoken ? "Lvl_f02_2" : "Lvl_f02",
+          .title = story::StageTitle("Mixing Fuel", spoken ? 2 : 1),
+          .goal = story::Paragraphs({spoken ? kListen : kCompare, kDragEither}),
+          .howToPlay = std::move(howToPlay),
+          .theory = {{story::Lesson(kLearning, kObjective), TenthsBar(3)}}};
+}
+
+void Build(Scene& scene, bool spoken) {
+  scene.camera()->Add<TextReader>(spoken ? "Vodovadi/MixingFuel2" : "Vodovadi/MixingFuel");
+  const auto game = kit::Minigame<LevelTwoSettings_Vodovadi>(scene, Options(spoken));
+  game->spoken = spoken;
+  Scrapyard(scene, {.shift = 4, .groundTop = kGroundTop});
+  Bench(scene);
+  AddLabel(scene, SceneText(0, kTargets), {16, 14.6f}, {.size = 6.5f, .colour = kit::kInk, .box = {16, 1}});
+  for (int i = 0; i < 3; ++i) {
+    game->beakers[i] = Beaker(scene, i);
+    if (!spoken) continue;
+    game->sayers[i] = kit::ListenButton(scene, {kBeakerX[i] - 2.3f, kCardY - 0.6f});
+    game->sayers[i]->SetName("Listen" + std::to_string(i));
+    game->controls.push_back(game->sayers[i]->object());
+  }
+  game->leadIn = SceneText(0, kLeadIn);
+  for (int k = 0; k < kMostTenths; ++k) game->tenthWords[k] = Split(SceneText(0, kFirstTenth + k), "\n").back();
+  game->beakerHeight = kBeakerHeight;
+  game->liquidColours = {kPure, kSpoilt};
+  game->howLongToSpoil = kSpoilSeconds;
+  game->vorby = kit::Vorby(scene, {30.2f, kGroundTop - 0.2f}, 3, {.facing = kit::Facing::Left});
+  game->flask = Tool(scene, "Flask", kFlaskHome, true, SceneText(0, kAdd));
+  game->dropper = Tool(scene, "Dropper", kDropperHome, false, SceneText(0, kRemove));
+  game->controls.push_back(game->flask->object());
+  game->controls.push_back(game->dropper->object());
+
+  const auto tutorial = game->tutorial = kit::Tutorial(scene);
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(spoken ? kListen : kCompare))});
+}
+
+const SceneEntry kScene("Levels/Vodovadi/MixingFuel/Stage1", [](Scene& scene) { Build(scene, false); });
+/// The targets are spoken, not shown.
+const SceneEntry kSpoken("Levels/Vodovadi/MixingFuel/Stage2", [](Scene& scene) { Build(scene, true); });
+
+}  // namespace
+}  // namespace vorby::vodovadi::mixing_fuel

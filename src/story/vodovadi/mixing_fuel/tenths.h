@@ -1,0 +1,22 @@
+// The rules of Mixing Fuel: beakers whose levels are counted in tenths, targets that move by one tenth while a beaker
+// is right, and a score that is the purity of all the beakers.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/random.h"
+
+namespace vorby::vodovadi::mixing_fuel {
+
+inline constexpr int kLeastTenths = 1, kMostTenths = 10;
+
+/// How a target moves: up or down one tenth, at random, but never past 10 or below 1.
+int TargetChange(int target, RandomSource& random);
+
+/// Seconds until a right beaker's target moves again: quicker as the score grows.
+float ChangeInterval(int score);
+
+/// Ten points for every whole second of purity of each beaker.
+int PurityPoints(const std::vector<float>& purities);
+
+}  // namespace vorby::vodovadi::mixing_fuel

@@ -1,0 +1,26 @@
+// The hours of Ruzirododu Rozizid: which part of the day an hour belongs to, how a 24-hour time reads on a 12-hour
+// clock, and the entry that the pupil steps through.
+#pragma once
+
+#include <string>
+
+#include "engine/core/random.h"
+
+namespace vorby::zudezodez::ruzirododu_rozizid {
+
+/// When a chest can be opened. The four parts of the day are those that the lessons teach.
+enum class DayPart { Any, Morning, Afternoon, Evening, Night };
+/// Morning 5 to 11, afternoon 12 to 16, evening 17 to 20, night 21 to 4.
+bool IsDuring(DayPart part, int hour);
+/// One of the four, each as likely.
+DayPart RandomDayPart(RandomSource& random);
+
+/// The hour and minute that a 12-hour clock shows for a 24-hour time: 0 is "12" and "AM", 13 is "01" and "PM".
+std::string TwelveHourDigits(int hour);
+bool IsPm(int hour);
+
+/// The entry's hour steps round from 23 to 0 and the minute by fives from 55 to 0, both ways.
+int StepHour(int hour, bool up);
+int StepMinute(int minute, bool up);
+
+}  // namespace vorby::zudezodez::ruzirododu_rozizid

@@ -1,0 +1,126 @@
+#include "story/radazoz/common/additions_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/strings.h"
+#include "story/radazoz/radazoz_sums.h"
+#include "texts/sheet_reader.h"
+#include "topics/addition/sums.h"
+
+namespace vorby::radazoz {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+topics::Asking Seeded(uint32_t seed) {
+  topics::Asking asking;
+  asking.random.Seed(seed);
+  return asking;
+}
+
+TEST(AdditionsSheet, HoldsEveryTopicOnceAndNoLevelIsEmpty) {
+  const FFQuestions& sheet = FFQuestions::Shared();
+  std::multiset<std::string> keys;
+  for (const AdditionGameDifficulty& level : sheet.levels()) {
+    EXPECT_FALSE(level.TopicKey.empty());
+    keys.insert(level.TopicKey.begin(), level.TopicKey.end());
+  }
+  EXPECT_EQ(keys.size(), 83u);
+  for (const std::string& key : keys) {
+    EXPECT_EQ(keys.count(key), 1u) << key;
+    EXPECT_TRUE(IsTopicKey(key)) << key;
+  }
+}
+
+TEST(AdditionsSheet, SkipsCommentsAndBadRowsAndKeepsSheetOrderWithinALevel) {
+  const Rows rows = {{"category", "key", "id", "difficulty"},
+                     {"3", "add3", "1", "3"},
+                     {"!old", "add4", "2", "1"},
+                     {"1", "add1", "3", "1"},
+                     {"a!", "sub1", "4", "2"},
+                     {"3", "sub3", "5", "3"},
+                     {"2", "add2", "6", "02"},
+                     {"2", "add2", "7", "11"},
+                     {"2", "add2", "8", "x"},
+                     {"2", "numberbonds5PW", "9", "2"},
+                     {"2", "add2"}};
+  const FFQuestions sheet(rows);
+  EXPECT_EQ(sheet.levels()[0].TopicKey, std::vector<std::string>{"add1"});
+  EXPECT_EQ(sheet.levels()[1].TopicKey, std::vector<std::string>{"add2"});
+  EXPECT_EQ(sheet.levels()[2].TopicKey, (std::vector<std::string>{"add3", "sub3"}));
+  EXPECT_TRUE(sheet.levels()[3].TopicKey.empty());
+}
+
+TEST(AdditionsSheet, AnEmptyLevelAsksFromTheNearestAndAnEmptySheetFromAddingOne) {
+  const FFQuestions sheet(Rows{{"header"}, {"1", "sub2", "1", "2"}, {"1", "add12", "2", "9"}});
+  topics::Asking asking = Seeded(1);
+  EXPECT_EQ(SpawnEasyQuestion(sheet, 0, asking).topicKey, "sub2");
+  EXPECT_EQ(SpawnEasyQuestion(sheet, 9, asking).currentLevel, 8);
+  EXPECT_EQ(SpawnEasyQuestion(sheet, 12, asking).topicKey, "add12");
+  const AdditionQuestion fallback = SpawnEasyQuestion(FFQuestions(Rows{{"header"}}), 4, asking);
+  EXPECT_EQ(fallback.topicKey, "add1");
+  EXPECT_EQ(AnswerTo(fallback.text), std::to_string(fallback.answer));
+}
+
+TEST(AdditionsSheet, EveryTopicsAnswerIsWhatItsQuestionSays) {
+  topics::Asking asking = Seeded(9);
+  for (const AdditionGameDifficulty& level : FFQuestions::Shared().levels()) {
+    for (const std::string& key : level.TopicKey) {
+      for (int i = 0; i < 40; ++i) {
+        const AdditionQuestion asked = QuestionOn(key, asking);
+        EXPECT_EQ(AnswerTo(asked.text), asked.Label(asked.answer)) << key << ": " << asked.text;
+        EXPECT_EQ(asked.decimal, key == "adddec" || key == "subdec") << key;
+      }
+    }
+  }
+}
+
+TEST(AdditionsSheet, TheSameTopicTwiceRunningNeverRepeatsItsNumber) {
+  topics::Asking asking = Seeded(4);
+  for (const char* key : {"add1", "sub3++", "missnum", "countingpowersof10", "numberbonds10"}) {
+    std::string before = QuestionOn(key, asking).text;
+    for (int i = 0; i < 200; ++i) {
+      const std::string now = QuestionOn(key, asking).text;
+      if (std::string_view(key) == "add1" || std::string_view(key) == "sub3++") EXPECT_NE(now, before) << key;
+      before = now;
+    }
+  }
+}
+
+TEST(AdditionsSheet, TheGamesOwnWordingAndSpans) {
+  topics::Asking asking = Seeded(2);
+  bool askedForTen = false;
+  for (int i = 0; i < 500; ++i) {
+    EXPECT_TRUE(QuestionOn("numberbonds10", asking).text.starts_with("Complete this number bond of "));
+    const AdditionQuestion only = QuestionOn("numberbonds10only", asking);
+    EXPECT_TRUE(only.text.ends_with(" + ? = 10")) << only.text;
+    askedForTen |= only.answer == 10;
+    EXPECT_FALSE(Contains(QuestionOn("sub2-8+E", asking).text, "- 2 =")) << "it takes away 3 to 8";
+    const AdditionQuestion bond = QuestionOn("numberbonds20", asking);
+    EXPECT_GE(bond.answer, 1);
+  }
+  EXPECT_TRUE(askedForTen);
+}
+
+TEST(AdditionsSheet, HundredthsAreWrittenAsDecimalsWithoutTrailingZeros) {
+  const AdditionQuestion decimal{.decimal = true};
+  for (const auto& [hundredths, shown] : std::vector<std::pair<int, std::string>>{
+           {50, "0.5"}, {10, "0.1"}, {100, "1"}, {125, "1.25"}, {5, "0.05"}, {0, "0"}}) {
+    EXPECT_EQ(decimal.Label(hundredths), shown);
+  }
+  EXPECT_EQ(AdditionQuestion{}.Label(50), "50");
+}
+
+TEST(AdditionsSheet, NearMissesAreNeverTheAnswer) {
+  RandomSource random(6);
+  for (int i = 0; i < 1000; ++i) {
+    const int miss = NearMiss(3, random);
+    EXPECT_NE(miss, 3);
+    EXPECT_LE(std::abs(miss - 3), 9);
+  }
+}
+
+}  // namespace
+}  // namespace vorby::radazoz

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/core/strings.h"
+#include "pilot/pilot.h"
+#include "pilot/players.h"
+#include "pilot/test_edition.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/common/set_work.h"
+#include "story/common/slicing.h"
+#include "story/common/story_mode.h"
+#include "story/radazoz/peckish_pirate/sums.h"
+#include "story/radazoz/radazoz_sums.h"
+
+namespace vorby::radazoz::peckish_pirate {
+namespace {
+
+constexpr char kScene[] = "Levels/Radazoz/PeckishPirate/Stage1";
+constexpr char kAtYourLevel[] = "Levels/Radazoz/PeckishPirate/Stage2";
+
+std::string AnswerOnTheCard(const Pilot& pilot) { return AnswerTo(pilot.Read("Question")); }
+
+constexpr char kFruit[] = "Fruit(Clone)";
+
+std::optional<SeenText> FruitShowing(const Pilot& pilot, const std::string& wanted, bool wrong = false) {
+  return story::FlyingLabel(pilot, kFruit, wanted, wrong);
+}
+
+bool CutTheAnswer(Pilot& pilot) { return story::SliceTheAnswer(pilot, kFruit, AnswerOnTheCard(pilot)); }
+
+int PlayCuttingEveryAnswer(Pilot& pilot) { return story::PlaySlicingEveryAnswer(pilot, kFruit, AnswerOnTheCard); }
+
+const ScenePlayer kPlayer(kScene, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  PlayCuttingEveryAnswer(pilot);
+});
+const ScenePlayer kAtYourLevelPlayer(kAtYourLevel, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  PlayCuttingEveryAnswer(pilot);
+});
+
+TEST(PeckishPirate, CuttingEveryAnswerQuicklyEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  EXPECT_TRUE(pilot.Sees("slice the"));
+  pilot.Tap("Play");
+  EXPECT_TRUE(pilot.Read("Question").starts_with("How much is "));
+  EXPECT_GT(PlayCuttingEveryAnswer(pilot), 30);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_t06")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t06"));
+}
+
+TEST(PeckishPirate, TheSecondStageOnTheMapAsksFromTheSheetAtThePupilsLevel) {
+  Pilot pilot;
+  story::OpenFromStoryMode(pilot, kAdditionApp, "Peckish Pirate: Stage 2", kAtYourLevel);
+  pilot.Tap("Play");
+  // Level 2 of the sheet adds and takes away within ten, and knows number bonds to ten.
+  for (int i = 0; i < 5 && !pilot.GameOver(); ++i) {
+    const std::string answer = AnswerOnTheCard(pilot);
+    EXPECT_LE(std::stoi(answer), 10) << pilot.Read("Question");
+    while (!CutTheAnswer(pilot)) {
+    }
+  }
+  EXPECT_GT(pilot.Score(), 0);
+}
+
+TEST(PeckishPirate, AWrongCutCostsPointsAndKeepsTheQuestion) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const std::string question = pilot.Read("Question");
+  std::optional<SeenText> wrong;
+  pilot.WaitUntil([&] { return (wrong = FruitShowing(pilot, AnswerOnTheCard(pilot), true)).has_value(); });
+  story::SliceAcross(pilot, *wrong);
+  pilot.Wait(0.5f);
+  EXPECT_LT(pilot.Score(), 0);
+  EXPECT_EQ(pilot.Read("Question"), question);
+}
+
+TEST(PeckishPirate, APressWithoutASwipeCutsNothing) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  std::optional<SeenText> fruit;
+  pilot.WaitUntil([&] { return (fruit = FruitShowing(pilot, "", true)).has_value(); });
+  pilot.TapAt(fruit->area.centre());
+  pilot.Wait(0.5f);
+  EXPECT_EQ(pilot.Score(), 0);
+}
+
+TEST(PeckishPirate, AMultiplicationHomeworkAsksItsTopicAndHandsInEveryCut) {
+  Pilot pilot;
+  const TestEdition& edition = UseTestEdition();
+  PlayTopic(pilot, kScene, "mult4", "1");
+  EXPECT_TRUE(Contains(pilot.Read("Question"), " x 4 =")) << pilot.Read("Question");
+  std::optional<SeenText> wrong;
+  pilot.WaitUntil([&] { return (wrong = FruitShowing(pilot, AnswerOnTheCard(pilot), true)).has_value(); });
+  story::SliceAcross(pilot, *wrong);
+  pilot.Wait(0.5f);
+  EXPECT_LT(pilot.Score(), 0);
+  PlayCuttingEveryAnswer(pilot);
+  EXPECT_GE(pilot.Score(), 800);
+  const TopicInfoHolder& tally = edition.answers().topics.at(0);
+  EXPECT_EQ(tally.topic_key, "mult4");
+  EXPECT_GT(tally.num_correct, 20);
+  EXPECT_GT(tally.num_asked, tally.num_correct) << "the wrong cut is handed in too";
+  EXPECT_EQ(edition.answers().questionsAnswered.size(), static_cast<size_t>(tally.num_asked));
+}
+
+TEST(PeckishPirate, ATopicCardOfAddingAsksItsTopicAndKeepsTheBestScore) {
+  Pilot pilot;
+  PlayTopic(pilot, kScene, "adddec");
+  EXPECT_TRUE(pilot.Read("Question").starts_with("0.")) << pilot.Read("Question");
+  for (int i = 0; i < 3; ++i) {
+    while (!CutTheAnswer(pilot)) {
+    }
+  }
+  // Hundredths are written as decimals on the fruit: 0.5, never 0.50 or 0.05.
+  for (const SeenText& fruit : pilot.TextsOn("Fruit(Clone)")) EXPECT_FALSE(fruit.text.ends_with("0")) << fruit.text;
+  while (!pilot.GameOver()) CutTheAnswer(pilot);
+  EXPECT_EQ(ZavadSave::save->spellingSaves.back().topic_key, "adddec");
+  EXPECT_EQ(ZavadSave::save->spellingSaves.back().score, pilot.Score());
+}
+
+TEST(PeckishPirateSums, AreThreeDigitsAddedOrTakenAwayAndNeverBelowNothing) {
+  RandomSource random(5);
+  for (int i = 0; i < 3000; ++i) {
+    const PirateSum sum = SpawnQuestion(random);
+    EXPECT_GE(sum.number1, sum.subtract ? 101 : 100);
+    EXPECT_LE(sum.number1, sum.subtract ? 999 : 499);
+    EXPECT_GE(sum.number2, 1);
+    EXPECT_GT(sum.answer(), 0);
+    if (sum.subtract) EXPECT_LE(sum.number2, std::max(100, sum.number1 - 2));
+  }
+}
+
+TEST(PeckishPirateSums, TheAnswerComesAtLeastOnceInThreeFruit) {
+  RandomSource random(3);
+  FruitNumbers numbers;
+  int wrongInARow = 0, answers = 0;
+  for (int i = 0; i < 600; ++i) {
+    const int number = numbers.Next(4, random);
+    const bool right = number == 4;
+    if (!right) EXPECT_TRUE(number >= -5 && number <= 13) << number;
+    wrongInARow = right ? 0 : wrongInARow + 1;
+    answers += right;
+    EXPECT_LE(wrongInARow, 2);
+  }
+  EXPECT_GT(answers, 200);
+}
+
+TEST(PeckishPirateSums, ARightCutNeverCostsAndAWrongOneNeverPays) {
+  struct Case {
+    bool right;
+    int tenths, points;
+  };
+  for (const Case& c : {Case{true, 15, 45},
+                        {false, 15, -60},
+                        {false, 75, 0},
+                        {false, 200, 0},
+                        {true, 60, 0},
+                        {true, 2000, 0},
+                        {true, 0, 60}}) {
+    EXPECT_EQ(CutPoints(c.right, c.tenths), c.points) << c.right << " " << c.tenths;
+  }
+}
+
+}  // namespace
+}  // namespace vorby::radazoz::peckish_pirate

@@ -1,0 +1,83 @@
+// `pilot questions Lvl_t06` lists a Radazoz level's questions as the level shows them: the first stages their own
+// sums, and the second stages (`Lvl_t01_2`, `Lvl_t06_2`) the additions sheet, each level in turn, a row drawn from it.
+// The options are the numbers on the fruit or the birds, the answer among them. The gallery's pictures of Peckish
+// Pirate are taken once fruit are in the air.
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "pilot/pilot.h"
+#include "story/radazoz/common/additions_sheet.h"
+#include "story/radazoz/peckish_pirate/sums.h"
+#include "story/radazoz/vovoro_zedezevorir/bonds.h"
+
+namespace vorby::radazoz {
+namespace {
+
+constexpr int kFruitShown = 3;
+
+std::vector<std::string> FruitNumbers(int answer, const std::function<std::string(int)>& write, RandomSource& random) {
+  std::vector<std::string> options{write(answer)};
+  while (std::ssize(options) < kFruitShown) {
+    const std::string wrong = write(NearMiss(answer, random));
+    if (std::find(options.begin(), options.end(), wrong) == options.end()) options.push_back(wrong);
+  }
+  random.Shuffle(options);
+  return options;
+}
+
+ListedQuestion FromTheSheet(const std::string& levelKey, int level, topics::Asking& asking) {
+  const AdditionQuestion asked = SpawnEasyQuestion(FFQuestions::Shared(), level, asking);
+  const auto write = [&](int value) { return asked.Label(value); };
+  std::vector<std::string> options = levelKey.starts_with("Lvl_t01")
+                                         ? vovoro_zedezevorir::TopicLabels(asked.answer, write, asking.random)
+                                         : FruitNumbers(asked.answer, write, asking.random);
+  asking.random.Shuffle(options);
+  return {asked.topicKey, asked.currentLevel + 1, asked.text, options, asked.Label(asked.answer)};
+}
+
+ListedQuestion PirateSum(RandomSource& random) {
+  const peckish_pirate::PirateSum sum = peckish_pirate::SpawnQuestion(random);
+  const std::string text = fmt::format("How much is {} {} {}?", sum.number1, sum.subtract ? "-" : "+", sum.number2);
+  return {"threedigits", 1, text,
+          FruitNumbers(
+              sum.answer(), [](int n) { return std::to_string(n); }, random),
+          std::to_string(sum.answer())};
+}
+
+ListedQuestion Bond(int score, RandomSource& random) {
+  using namespace vovoro_zedezevorir;
+  const BondSum sum = SetNumbers(random.Between(1, 5), random.Chance(), score, 50);
+  const std::string text = sum.isPositive ? fmt::format("? + {} = {}", sum.sum[1], sum.sum[2])
+                                          : fmt::format("{} − {} = ?", sum.sum[0], sum.sum[1]);
+  return {"bonds", 1, text, BondLabels(sum, random.Range(0, kBirds), random), std::to_string(sum.answer())};
+}
+
+/// The first fruit is thrown 2 seconds in; a few seconds more put several in the air.
+const Starting kFruitInTheAir("Levels/Radazoz/PeckishPirate/", [](Pilot& pilot) {
+  pilot.Tap("Play");
+  pilot.Wait(7.2f);
+});
+
+const QuestionLister kLevelQuestions("Lvl_t", [](Pilot&, const std::string& key, const std::string& mode, int count) {
+  const std::vector<std::string> known{"Lvl_t01", "Lvl_t01_2", "Lvl_t06", "Lvl_t06_2"};
+  if (std::find(known.begin(), known.end(), key) == known.end()) {
+    throw std::runtime_error(key + " lists no questions; these do: Lvl_t01 Lvl_t01_2 Lvl_t06 Lvl_t06_2");
+  }
+  if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+  topics::Asking asking;
+  asking.random.Seed(Random().Range(0, std::numeric_limits<int>::max()));
+  std::vector<ListedQuestion> questions;
+  for (int i = 0; std::ssize(questions) < count; ++i) {
+    if (key.ends_with("_2")) {
+      questions.push_back(FromTheSheet(key, i % kSheetLevels, asking));
+    } else if (key == "Lvl_t06") {
+      questions.push_back(PirateSum(asking.random));
+    } else {
+      questions.push_back(Bond(50 * i, asking.random));
+    }
+  }
+  return questions;
+});
+
+}  // namespace
+}  // namespace vorby::radazoz

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+
+#include "engine/core/strings.h"
+#include "pilot/pilot.h"
+#include "pilot/players.h"
+#include "pilot/test_edition.h"
+#include "service/zavad_save.h"
+#include "story/common/set_work.h"
+#include "story/common/story_mode.h"
+#include "story/radazoz/radazoz_sums.h"
+#include "story/radazoz/vovoro_zedezevorir/bonds.h"
+#include "topics/addition/sums.h"
+
+namespace vorby::radazoz::vovoro_zedezevorir {
+namespace {
+
+constexpr char kScene[] = "Levels/Radazoz/VovoroZedezevorir/Stage1";
+constexpr char kAtYourLevel[] = "Levels/Radazoz/VovoroZedezevorir/Stage2";
+/// Seconds that a net takes to reach the flock, near enough.
+constexpr float kNetFlight = 0.35f;
+
+/// Works out the bond on the card, or the sum of a topic.
+std::string AnswerOnTheCard(const Pilot& pilot) {
+  const std::vector<SeenText> places = pilot.TextsOn("Place");
+  if (places.size() != 3) return AnswerTo(pilot.Read("Question"));
+  const std::string a = places[0].text, b = places[1].text, c = places[2].text;
+  if (a == "?") return std::to_string(std::stoi(c) - std::stoi(b));
+  return std::to_string(std::stoi(a) - std::stoi(b));
+}
+
+std::optional<SeenText> SignShowing(const Pilot& pilot, const std::string& wanted, bool wrong = false) {
+  for (const SeenText& sign : pilot.TextsOn("Sign")) {
+    if ((sign.text == wanted) != wrong && sign.area.centre().y < 13) return sign;
+  }
+  return std::nullopt;
+}
+
+/// Aims ahead of the bird with that number, as far as the flock will move while the net flies, and fires.
+bool ShootAt(Pilot& pilot, const std::string& number) {
+  const std::optional<SeenText> before = SignShowing(pilot, number);
+  if (!before) return false;
+  pilot.Wait(0.1f);
+  const std::optional<SeenText> now = SignShowing(pilot, number);
+  if (!now) return false;
+  const float speed = (now->area.centre().x - before->area.centre().x) / 0.1f;
+  pilot.TapAt({now->area.centre().x + speed * (kNetFlight + 0.1f), 8});
+  pilot.Tap("Fire");
+  pilot.Wait(0.6f);
+  return true;
+}
+
+int PlayNettingEveryAnswer(Pilot& pilot) {
+  constexpr int kMostLooks = 20000;
+  int shots = 0;
+  for (int looks = 0; !pilot.GameOver(); ++looks) {
+    if (looks > kMostLooks) throw std::runtime_error("the game does not end");
+    if (ShootAt(pilot, AnswerOnTheCard(pilot))) {
+      ++shots;
+    } else {
+      pilot.Wait(0.2f);
+    }
+  }
+  return shots;
+}
+
+const ScenePlayer kPlayer(kScene, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  PlayNettingEveryAnswer(pilot);
+});
+const ScenePlayer kAtYourLevelPlayer(kAtYourLevel, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  PlayNettingEveryAnswer(pilot);
+});
+
+TEST(VovoroZedezevorir, NettingEveryAnswerEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene);
+  EXPECT_TRUE(pilot.Sees("aim the cannon"));
+  pilot.Tap("Play");
+  PlayNettingEveryAnswer(pilot);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_t01")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t01"));
+}
+
+TEST(VovoroZedezevorir, AFlockLeftAloneStealsTheTreasureAndEndsTheGame) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.KeyDown("shift");  // keeps the idle pause away
+  pilot.WaitUntil([&] { return pilot.GameOver(); }, 290);
+  EXPECT_EQ(pilot.Score(), 0);
+}
+
+TEST(VovoroZedezevorir, AWrongBirdCostsTwentyAndKeepsTheQuestion) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(4);
+  const std::string answer = AnswerOnTheCard(pilot);
+  const std::optional<SeenText> wrong = SignShowing(pilot, answer, true);
+  ASSERT_TRUE(wrong);
+  ShootAt(pilot, wrong->text);
+  pilot.Wait(1);
+  EXPECT_EQ(pilot.Score(), -20);
+  EXPECT_EQ(AnswerOnTheCard(pilot), answer);
+}
+
+TEST(VovoroZedezevorir, TheSecondStageOnTheMapAsksFromTheSheetAtThePupilsLevel) {
+  Pilot pilot;
+  story::OpenFromStoryMode(pilot, kAdditionApp, "Vovoro Zedezevorir: Stage 2", kAtYourLevel);
+  pilot.Tap("Play");
+  pilot.Wait(4);
+  EXPECT_LE(std::stoi(AnswerOnTheCard(pilot)), 10) << pilot.Read("Question");
+  PlayNettingEveryAnswer(pilot);
+  EXPECT_GE(pilot.Score(), 800);
+}
+
+TEST(VovoroZedezevorir, AMultiplicationHomeworkAsksItsTopicAndHandsInItsAnswers) {
+  Pilot pilot;
+  const TestEdition& edition = UseTestEdition();
+  PlayTopic(pilot, kScene, "mult6", "1");
+  pilot.Wait(4);
+  EXPECT_TRUE(Contains(pilot.Read("Question"), " x 6 =")) << pilot.Read("Question");
+  PlayNettingEveryAnswer(pilot);
+  const TopicInfoHolder& tally = edition.answers().topics.at(0);
+  EXPECT_EQ(tally.topic_key, "mult6");
+  EXPECT_GE(tally.num_correct * 50 - (tally.num_asked - tally.num_correct) * 20, 800);
+}
+
+TEST(VovoroZedezevorirBonds, GrowWithTheScoreAndBecomeTensToAHundred) {
+  struct Case {
+    int bond;
+    bool positive;
+    int score;
+    int sum0, sum1, sum2;
+    bool tens;
+  };
+  for (const Case& c : {Case{3, true, 0, 3, 7, 10, false},
+                        {3, false, 0, 10, 3, 7, false},
+                        {4, false, 100, 110, 4, 106, false},
+                        {2, true, -300, 2, 8, 10, false},
+                        {6, true, 1900, 1960, 40, 2000, true}}) {
+    const BondSum sum = SetNumbers(c.bond, c.positive, c.score, 100);
+    EXPECT_EQ(sum.sum[0], c.sum0) << c.score;
+    EXPECT_EQ(sum.sum[1], c.sum1) << c.score;
+    EXPECT_EQ(sum.sum[2], c.sum2) << c.score;
+    EXPECT_EQ(sum.multipleOfTen, c.tens) << c.score;
+    EXPECT_EQ(c.positive ? sum.sum[0] + sum.sum[1] : sum.sum[0] - sum.sum[1], sum.sum[2]) << c.score;
+  }
+}
+
+TEST(VovoroZedezevorirBonds, AFormationShowsTheAnswerOnceAndNoLabelTwice) {
+  RandomSource random(8);
+  for (int score = 0; score < 2000; score += 50) {
+    for (int bond = 1; bond <= 5; ++bond) {
+      const BondSum sum = SetNumbers(bond, score % 100 == 0, score, 50);
+      const int at = random.Range(0, kBirds);
+      const std::vector<std::string> labels = BondLabels(sum, at, random);
+      EXPECT_EQ(std::set<std::string>(labels.begin(), labels.end()).size(), size_t{kBirds});
+      EXPECT_EQ(labels[at], std::to_string(sum.answer()));
+      EXPECT_EQ(std::count(labels.begin(), labels.end(), labels[at]), 1);
+    }
+  }
+  const std::vector<std::string> decimals = TopicLabels(
+      30, [](int hundredths) { return topics::addition::Hundredths(hundredths); }, random);
+  EXPECT_EQ(decimals.front(), "0.3");
+  for (const std::string& label : decimals) EXPECT_TRUE(label.starts_with("0.")) << label;
+}
+
+}  // namespace
+}  // namespace vorby::radazoz::vovoro_zedezevorir

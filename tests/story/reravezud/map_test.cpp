@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "pilot/pilot.h"
+#include "story/common/story_mode.h"
+
+namespace vorby::reravezud {
+namespace {
+
+TEST(ReravezudMap, TheGeometryAppsStoryModeOpensEachGameAndShowsItsGoal) {
+  if (Pilot("App/Menu").Texts().empty()) GTEST_SKIP() << "built without the menus";
+  const struct {
+    const char *level, *scene, *goal;
+  } games[] = {
+      {"Lvl_p01", "Levels/Reravezud/BalancingBoxes/Stage1", "Complete a simple symmetric figure"},
+      {"Lvl_p13", "Levels/Reravezud/MonkeyBusiness/Stage1", "Carefully watch the monkey's movements"},
+      {"Lvl_p16", "Levels/Reravezud/Snap/Stage1", "Compare and classify geometric shapes"},
+  };
+  for (const auto& game : games) {
+    Pilot pilot;
+    story::OpenFromStoryMode(pilot, kGeometryApp, game.level, game.scene);
+    EXPECT_TRUE(pilot.Sees(game.goal)) << game.level;
+  }
+}
+
+}  // namespace
+}  // namespace vorby::reravezud

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/shapes.h"
+#include "pilot/pilot.h"
+#include "story/reravezud/monkey_business/controller.h"
+#include "texts/text_reader.h"
+
+namespace vorby::reravezud::monkey_business {
+namespace {
+
+constexpr char kScene[] = "Levels/Reravezud/MonkeyBusiness/Stage1";
+constexpr float kThinkingSeconds = 0.3f;
+/// The paragraphs of the moves' words and of the turns' instructions.
+constexpr int kFirstMoveWord = 15, kLeftTurnWords = 18, kRightTurnWords = 19, kLeftWord = 13, kRightWord = 14;
+
+/// What the line above the monkey says, or nothing.
+std::string Instruction(Pilot& pilot) {
+  const std::vector<SeenText> seen = pilot.TextsOn("Instruction");
+  return seen.empty() ? "" : seen.front().text;
+}
+
+std::string WithTurns(int paragraph, int turns) {
+  std::string words = SceneText(0, paragraph);
+  words.replace(words.find('X'), 1, std::to_string(turns));
+  return words;
+}
+
+/// The way that a figure's arrow points on its mat: which of front, left, back and right it is nearest.
+int SeenFacing(std::string_view figure) {
+  const Ref<Line> shaft = Find(std::string(figure) + "/Mat/Arrow")->GetInChildren<Line>();
+  const Vec3 tail = shaft->ToWorld(shaft->points.at(0)), tip = shaft->ToWorld(shaft->points.at(1));
+  const Vec2 way = (tip - tail).xy();
+  if (std::abs(way.x) > std::abs(way.y)) return way.x > 0 ? kRight : kLeft;
+  return way.y > 0 ? kBack : kFront;
+}
+
+struct Seen {
+  std::vector<int> moves;
+  int facingBefore = 0, facingAfterTurns = 0;
+};
+
+/// Watches the monkey from its first instruction until the buttons come back, noting each move as it is named.
+/// Past the start page, straight to the monkey's first move, which StartPlaying would let go by.
+void Begin(Pilot& pilot) {
+  pilot.Wait(1);
+  pilot.Tap("Play");
+}
+
+Seen Watch(Pilot& pilot) {
+  Seen seen;
+  pilot.WaitUntil([&] { return pilot.GameOver() || !Instruction(pilot).empty(); }, 20);
+  seen.facingBefore = SeenFacing("Monkey");
+  const std::string turnWords = Instruction(pilot);
+  for (int turns = 1; turns <= 4; ++turns) {
+    for (const int paragraph : {kLeftTurnWords, kRightTurnWords}) {
+      if (turnWords != WithTurns(paragraph, turns)) continue;
+      seen.moves.assign(turns, paragraph == kLeftTurnWords ? kLeftTurn : kRightTurn);
+    }
+  }
+  EXPECT_FALSE(seen.moves.empty()) << turnWords;
+  const size_t turns = seen.moves.size();
+  std::string before = turnWords;
+  while (!pilot.GameOver() && !pilot.CanTap("Submit")) {
+    pilot.Step();
+    const std::string words = Instruction(pilot);
+    if (words == before) continue;
+    before = words;
+    for (int move = kDance; move <= kClap; ++move) {
+      if (words != SceneText(0, kFirstMoveWord + move)) continue;
+      if (seen.moves.size() == turns) seen.facingAfterTurns = SeenFacing("Monkey");
+      seen.moves.push_back(move);
+    }
+  }
+  return seen;
+}
+
+void Copy(Pilot& pilot, const std::vector<int>& moves) {
+  for (const int move : moves) {
+    pilot.Wait(kThinkingSeconds);
+    pilot.Tap(move == kLeftTurn    ? SceneText(0, kLeftWord)
+              : move == kRightTurn ? SceneText(0, kRightWord)
+                                   : SceneText(0, kFirstMoveWord + move));
+  }
+}
+
+TEST(MonkeyBusiness, TurnsGoRoundTheFourFacingsAndRunsOfMatchesEarnMore) {
+  EXPECT_EQ(Turned(kFront, kLeftTurn), kRight);
+  EXPECT_EQ(Turned(Turned(kFront, kLeftTurn), kLeftTurn), kBack);
+  EXPECT_EQ(Turned(kRight, kRightTurn), kFront);
+  EXPECT_EQ(Turned(kBack, kClap), kBack);
+  const std::array<int, kMoves> monkey{kLeftTurn, kLeftTurn, kDance, kJump, kClap};
+  EXPECT_EQ(ReplayPoints(monkey, {kLeftTurn, kLeftTurn, kDance, kJump, kClap}),
+            (std::array<int, kMoves>{3, 9, 18, 30, 45}));
+  EXPECT_EQ(ReplayPoints(monkey, {kLeftTurn, kLeftTurn, kClap, kJump, kClap}),
+            (std::array<int, kMoves>{3, 9, 0, 12, 18}));
+  RandomSource random(5);
+  for (int i = 0; i < 100; ++i) {
+    const Sequence sequence = NewSequence(random);
+    ASSERT_GE(sequence.turns, 1);
+    ASSERT_LE(sequence.turns, 4);
+    for (int move = 0; move < kMoves; ++move) {
+      EXPECT_EQ(sequence.moves[move] == sequence.turnDir, move < sequence.turns);
+      if (move >= sequence.turns) EXPECT_LE(sequence.moves[move], kClap);
+    }
+  }
+}
+
+TEST(MonkeyBusiness, CopyingEverySequenceEarnsThreeGemsAndTheMatShowsEachTurn) {
+  Pilot pilot(kScene);
+  Begin(pilot);
+  int sequences = 0;
+  while (!pilot.GameOver()) {
+    const Seen seen = Watch(pilot);
+    if (pilot.GameOver()) break;
+    ASSERT_EQ(seen.moves.size(), 5u);
+    // The arrow has turned by as many right angles, and the right way, as the monkey said.
+    int facing = seen.facingBefore;
+    for (const int move : seen.moves) facing = Turned(facing, move);
+    EXPECT_EQ(seen.facingAfterTurns, facing);
+    EXPECT_EQ(SeenFacing("Monkey"), facing);
+    const int score = pilot.Score();
+    Copy(pilot, seen.moves);
+    pilot.Tap("Submit");
+    pilot.WaitUntil([&] { return pilot.GameOver() || pilot.Score() == score + 105; }, 10);
+    if (pilot.GameOver()) break;
+    ++sequences;
+    // Vorby ends facing as the monkey does.
+    pilot.WaitUntil([&] { return pilot.GameOver() || !Instruction(pilot).empty(); }, 5);
+    EXPECT_EQ(SeenFacing("Vorby"), facing);
+  }
+  EXPECT_GE(pilot.Score(), 800) << sequences << " sequences";
+}
+
+TEST(MonkeyBusiness, EveryLanguageNamesEachMoveWithItsOwnWordAndTheTurnsHaveOneX) {
+  constexpr int kLanguages = 9, kRiverPlate = 1, kSpanish = 2, kRussian = 6;
+  Pilot pilot;
+  for (int language = 0; language < kLanguages; ++language) {
+    TextReader::ChangeLanguage(language);
+    const std::vector<std::string> words = TextReader("Reravezud/MovinMonkey").GetFile(0);
+    ASSERT_EQ(words.size(), 23u) << language;
+    for (const std::string& text : words) {
+      EXPECT_FALSE(text.empty()) << language;
+      EXPECT_EQ(text.find('\n'), std::string::npos) << language;
+    }
+    for (const int paragraph : {kLeftTurnWords, kRightTurnWords}) {
+      EXPECT_EQ(std::count(words[paragraph].begin(), words[paragraph].end(), 'X'), 1) << language;
+    }
+    // A dance and a jump are told apart in every language.
+    for (int move = kDance; move < kClap; ++move) {
+      EXPECT_NE(words[kFirstMoveWord + move], words[kFirstMoveWord + move + 1]) << language;
+    }
+  }
+  TextReader::ChangeLanguage(kRiverPlate);
+  const std::vector<std::string> riverPlate = TextReader("Reravezud/MovinMonkey").GetFile(0);
+  TextReader::ChangeLanguage(kSpanish);
+  EXPECT_EQ(TextReader("Reravezud/MovinMonkey").GetFile(0), riverPlate);
+  TextReader::ChangeLanguage(kRussian);
+  pilot.Open(kScene);
+  Begin(pilot);
+  pilot.WaitUntil([&] { return !Instruction(pilot).empty(); }, 5);
+  EXPECT_NE(Instruction(pilot).find("прям"), std::string::npos) << Instruction(pilot);
+  pilot.WaitUntil([&] { return pilot.CanTap("Submit"); }, 15);
+  EXPECT_TRUE(pilot.Sees("Готово"));
+  TextReader::ChangeLanguage(0);
+}
+
+TEST(MonkeyBusiness, ASixthMoveAndAShortSequenceAreIgnoredAndAMissBreaksTheRun) {
+  Pilot pilot(kScene);
+  Begin(pilot);
+  Seen seen = Watch(pilot);
+  std::vector<int> moves = seen.moves;
+  Copy(pilot, {moves[0], moves[1], moves[2], moves[3]});
+  pilot.Tap("Submit");
+  pilot.Wait(1);
+  EXPECT_EQ(pilot.Score(), 0);
+  EXPECT_TRUE(pilot.CanTap("Submit"));
+  // A wrong last move, then a sixth that changes nothing.
+  const int wrong = moves[4] == kClap ? kDance : kClap;
+  Copy(pilot, {wrong, kJump});
+  EXPECT_EQ(Find("Player")->Get<MovinMonkeySettings>()->EmoteSequence.size(), 5u);
+  pilot.Tap("Submit");
+  pilot.Wait(6.5f);
+  EXPECT_EQ(pilot.Score(), 3 + 9 + 18 + 30);
+  // Clearing empties what was entered.
+  seen = Watch(pilot);
+  Copy(pilot, {seen.moves[0], seen.moves[1]});
+  pilot.Tap("Clear");
+  EXPECT_TRUE(Find("Player")->Get<MovinMonkeySettings>()->EmoteSequence.empty());
+}
+
+}  // namespace
+}  // namespace vorby::reravezud::monkey_business

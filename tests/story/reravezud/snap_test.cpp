@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/shapes.h"
+#include "pilot/pilot.h"
+#include "story/reravezud/snap/controller.h"
+#include "texts/text_reader.h"
+
+namespace vorby::reravezud::snap {
+namespace {
+
+constexpr char kScene[] = "Levels/Reravezud/Snap/Stage1";
+constexpr float kThinkingSeconds = 0.45f;
+
+Ref<SnapSettings> Game() { return Find("Player")->Get<SnapSettings>(); }
+
+/// The card on top of a table pile, once it has landed.
+Ref<Object> Top(std::string_view pile) {
+  const std::vector<Ref<Object>> cards = Find(pile)->children();
+  for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
+    if (!IsDoomed(*card)) return *card;
+  }
+  return {};
+}
+
+/// The statement on top as the pupil reads it, by its place among the statements.
+int SeenStatement() {
+  const Ref<Object> card = Top("Statements");
+  if (!card) return -1;
+  for (const Ref<Label>& words : card->GetAllInChildren<Label>()) {
+    for (int statement = 0; statement < kStatements; ++statement) {
+      if (SceneText(0, kFirstStatement + statement) == words->text) return statement;
+    }
+  }
+  return -1;
+}
+
+/// The corners of the shape on top, as drawn.
+std::vector<Vec2> SeenShape() {
+  const Ref<Object> card = Top("Shapes");
+  std::vector<Vec2> corners;
+  if (!card) return corners;
+  for (const Ref<Line>& line : card->GetAllInChildren<Line>()) {
+    for (const Vec3& point : line->points) corners.push_back(line->ToWorld(point).xy());
+  }
+  return corners;
+}
+
+/// Whether the pair on top is a match, worked out from the words and the drawing.
+std::optional<bool> Match(Pilot& pilot) {
+  const int statement = SeenStatement();
+  const std::vector<Vec2> corners = SeenShape();
+  if (statement < 0 || corners.size() < 3) return std::nullopt;
+  return Holds(statement, Measure(corners));
+}
+
+bool BluffOffered(Pilot& pilot) { return pilot.CanTap("Bluff"); }
+
+TEST(SnapShapes, WhatIsTrueOfEachShapeIsMeasuredFromItsCorners) {
+  const auto facts = [](int shape) { return Measure(CardShapes().at(shape).corners); };
+  // The square is an oblong, a rhombus, a kite and a parallelogram, but no trapezium.
+  for (const int statement : {kSquare, kOblong, kRhombus, kKite, kParallelogram, kQuadrilateral, kTwoParallelPairs,
+                              kMoreThanTwoLines, kRegular, kNoAcute, kNoObtuse, kEqualParallelPair}) {
+    EXPECT_TRUE(Holds(statement, facts(4))) << statement;
+  }
+  EXPECT_FALSE(Holds(kTrapezium, facts(4)));
+  const struct {
+    int shape, sides, right, acute, obtuse, parallel, lines;
+    bool regular;
+  } kCases[] = {
+      {0, 3, 0, 3, 0, 0, 3, true},    // equilateral triangle
+      {1, 3, 0, 3, 0, 0, 1, false},   // isosceles
+      {2, 3, 0, 2, 1, 0, 0, false},   // scalene, with an obtuse angle
+      {3, 3, 1, 2, 0, 0, 0, false},   // right-angled
+      {5, 4, 4, 0, 0, 2, 2, false},   // oblong
+      {7, 4, 0, 2, 2, 2, 0, false},   // parallelogram
+      {8, 4, 0, 2, 2, 1, 1, false},   // isosceles trapezium
+      {9, 4, 2, 1, 1, 1, 0, false},   // right-angled trapezium
+      {10, 4, 0, 1, 3, 0, 1, false},  // kite
+      {13, 6, 0, 0, 6, 3, 6, true},   // regular hexagon
+      {16, 8, 0, 0, 8, 4, 8, true},   // regular octagon
+  };
+  for (const auto& c : kCases) {
+    const ShapeFacts f = facts(c.shape);
+    EXPECT_EQ(f.sides, c.sides) << c.shape;
+    EXPECT_EQ(f.rightAngles, c.right) << c.shape;
+    EXPECT_EQ(f.acuteAngles, c.acute) << c.shape;
+    EXPECT_EQ(f.obtuseAngles, c.obtuse) << c.shape;
+    EXPECT_EQ(f.parallelPairs, c.parallel) << c.shape;
+    EXPECT_EQ(f.linesOfSymmetry, c.lines) << c.shape;
+    EXPECT_EQ(f.regular, c.regular) << c.shape;
+  }
+  // Every shape has a statement that is true of it, so a forced match can always be met.
+  for (int shape = 0; shape < static_cast<int>(CardShapes().size()); ++shape) {
+    int trues = 0;
+    for (int statement = 0; statement < kStatements; ++statement) trues += Holds(statement, facts(shape));
+    EXPECT_GT(trues, 0) << shape;
+  }
+}
+
+TEST(SnapShapes, AfterFourFalseStatementsTheNextIsTrueAndWithNoneTrueTheFirstDrawStands) {
+  RandomSource random(3);
+  const auto isTrue = [](int statement) { return statement == kOctagon; };
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(DrawStatement(random, isTrue, 4), kOctagon);
+  // No statement is true: the deal goes on with what was drawn.
+  const auto never = [](int) { return false; };
+  for (int i = 0; i < 50; ++i) {
+    const int drawn = DrawStatement(random, never, 4);
+    EXPECT_GE(drawn, 0);
+    EXPECT_LT(drawn, kStatements);
+  }
+  EXPECT_FLOAT_EQ(DealInterval(0), 2.5f);
+  EXPECT_FLOAT_EQ(DealInterval(800), 1);
+  EXPECT_FLOAT_EQ(DealInterval(-900), 4);
+  EXPECT_FALSE(BluffSnaps(random, 0));
+  EXPECT_TRUE(BluffSnaps(random, 11));
+}
+
+TEST(Snap, SnappingEveryMatchAndCallingEveryBluffWinsThreeGems) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  Ref<Object> snapped;
+  int snaps = 0, bluffs = 0;
+  while (!pilot.GameOver()) {
+    pilot.Step();
+    if (BluffOffered(pilot)) {
+      const std::optional<bool> match = Match(pilot);
+      ASSERT_TRUE(match);
+      pilot.Wait(kThinkingSeconds);
+      if (!*match && BluffOffered(pilot)) {
+        pilot.Tap("Bluff");
+        ++bluffs;
+      }
+      pilot.WaitUntil([&] { return pilot.GameOver() || !BluffOffered(pilot); }, 5);
+      continue;
+    }
+    const Ref<Object> top = Top("Shapes"), statement = Top("Statements");
+    if (!top || !statement || Game()->takingDeck) continue;
+    const std::optional<bool> match = Match(pilot);
+    if (!match || !*match || statement == snapped || top == snapped) continue;
+    pilot.Wait(kThinkingSeconds);
+    pilot.Tap("Snap");
+    snapped = Top("Statements") == statement ? statement : top;
+    ++snaps;
+  }
+  EXPECT_GE(pilot.Score(), 800) << snaps << " snaps, " << bluffs << " bluffs";
+}
+
+TEST(Snap, EveryLanguageHoldsEveryParagraphAndTheCardsSpeakIt) {
+  constexpr int kLanguages = 9, kArabic = 4, kRussian = 6;
+  Pilot pilot;
+  for (int language = 0; language < kLanguages; ++language) {
+    TextReader::ChangeLanguage(language);
+    const std::vector<std::string> words = TextReader("Reravezud/Snap").GetFile(0);
+    ASSERT_EQ(words.size(), 73u) << language;
+    for (int paragraph = 0; paragraph < 73; ++paragraph) {
+      EXPECT_EQ(words[paragraph].empty(), paragraph == 11) << language << " " << paragraph;
+    }
+  }
+  for (const auto& [language, word] : {std::pair{kArabic, "التقط!"}, std::pair{kRussian, "Хлоп!"}}) {
+    TextReader::ChangeLanguage(language);
+    pilot.Open(kScene);
+    pilot.StartPlaying();
+    pilot.WaitUntil([&] { return SeenStatement() >= 0; }, 10);
+    EXPECT_TRUE(pilot.Sees(word)) << language;
+  }
+  TextReader::ChangeLanguage(0);
+}
+
+TEST(Snap, AWrongSnapCostsPerCardAndTheScoreShownNeverFalls) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  // With one card on the table a snap does nothing.
+  pilot.WaitUntil([&] { return Top("Statements") && !Game()->takingDeck; }, 10);
+  pilot.Tap("Snap");
+  pilot.Wait(0.5f);
+  EXPECT_EQ(Game()->deck, 1);
+  pilot.WaitUntil([&] { return Top("Shapes") && Match(pilot) == false && !BluffOffered(pilot); }, 60);
+  const int cards = Game()->deck, theirs = Game()->sCards, before = Game()->normalScore;
+  pilot.Tap("Snap");
+  pilot.Wait(1.5f);
+  EXPECT_EQ(Game()->normalScore, before - 14 * cards);
+  EXPECT_EQ(pilot.Score(), 0);
+  EXPECT_EQ(Game()->sCards, theirs + cards);
+  EXPECT_EQ(Game()->deck, 0);
+}
+
+}  // namespace
+}  // namespace vorby::reravezud::snap

@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <set>
+
+#include "engine/scene/scene.h"
+#include "pilot/pilot.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/zudezodez/clock_reading.h"
+#include "story/zudezodez/ruzirododu_rozizid/day.h"
+
+namespace vorby::zudezodez::ruzirododu_rozizid {
+namespace {
+
+constexpr char kScene[] = "Levels/Zudezodez/RuzirododuRozizid/Stage1";
+constexpr float kBetweenTaps = 0.2f;
+constexpr float kThinkingSeconds = 1.5f;
+
+/// Sees Vezizodav in the room, and not busy with his gems, his bed or his sponge.
+bool Danger() {
+  return Shown("Vezizodav/Vezizodav") && !Shown("Vezizodav/Counting") && !Shown("Vezizodav/Sleeping") &&
+         !Shown("Vezizodav/Scrubbing");
+}
+
+int CurrentRoom() {
+  for (int room = 0; room < 3; ++room) {
+    if (Shown("Rooms/Room" + std::to_string(room))) return room;
+  }
+  return -1;
+}
+
+/// The things of that name in the room that Vorby is in, nearest him first.
+std::vector<Ref<Object>> InThisRoom(const std::string& name, float from) {
+  std::vector<Ref<Object>> found;
+  for (const Ref<Object>& thing : Find("Rooms/Room" + std::to_string(CurrentRoom()))->children()) {
+    if (thing->name() == name) found.push_back(thing);
+  }
+  std::sort(found.begin(), found.end(), [from](const Ref<Object>& a, const Ref<Object>& b) {
+    return std::abs(a->position().x - from) < std::abs(b->position().x - from);
+  });
+  return found;
+}
+
+/// Chests whose lid stands open, in all the rooms.
+int OpenedChests() {
+  int opened = 0;
+  for (const Ref<Object>& room : Find("Rooms")->children()) {
+    for (const Ref<Object>& thing : room->children()) {
+      if (thing->name() == "chest" && !thing->Child(0)->activeSelf()) ++opened;
+    }
+  }
+  return opened;
+}
+
+float VorbyX() { return Find("Vorby") ? Find("Vorby")->position().x : 16; }
+
+void TapTimes(Pilot& pilot, const std::string& button, int times) {
+  for (int i = 0; i < times && !pilot.GameOver(); ++i) {
+    pilot.Tap(button);
+    pilot.Wait(kBetweenTaps);
+  }
+}
+
+/// Into the nearest hiding place; waits till Vorby is inside it.
+void Hide(Pilot& pilot) {
+  if (Shown("Question")) pilot.Tap("Back");
+  pilot.Tap(InThisRoom("hiding", VorbyX()).front());
+  pilot.WaitUntil([&] { return Shown("HidePanel") || pilot.GameOver(); }, 10);
+}
+
+void StopHiding(Pilot& pilot) {
+  if (Shown("HidePanel")) pilot.Tap("StopHiding");
+  pilot.Wait(kBetweenTaps);
+}
+
+void WaitWhileHeLooks(Pilot& pilot) {
+  pilot.WaitUntil([&] { return !Danger() || pilot.GameOver(); }, 40);
+}
+
+/// Hides while Vezizodav looks round the room.
+void KeepOutOfSight(Pilot& pilot) {
+  Hide(pilot);
+  WaitWhileHeLooks(pilot);
+  StopHiding(pilot);
+}
+
+/// Reads the chest's clock, as 12-hour time with its AM or PM.
+std::pair<int, int> ReadChestClock(Pilot& pilot) {
+  const Ref<Object> figure = Find("Question/Clock/Figure");
+  const bool pm = pilot.Read("Period") == "PM";
+  int hour = 0, minute = 0;
+  if (figure->FindChild("MinuteHand")) {
+    const HandsRead hands = ReadHands(figure);
+    hour = hands.hour % 12;
+    minute = hands.minute;
+  } else {
+    const std::string shown = pilot.TextsOn("Question/Clock").front().text;  // "01:45"
+    hour = std::stoi(shown.substr(0, 2)) % 12;
+    minute = std::stoi(shown.substr(3, 2));
+  }
+  return {hour + (pm ? 12 : 0), minute};
+}
+
+/// Enters the time in 24-hour form by the shorter way round, and submits it.
+void AnswerChest(Pilot& pilot) {
+  pilot.Wait(kThinkingSeconds);
+  const auto [hour, minute] = ReadChestClock(pilot);
+  if (hour <= 12) {
+    TapTimes(pilot, "HourUp", hour);
+  } else {
+    TapTimes(pilot, "HourDown", 24 - hour);
+  }
+  if (minute <= 30) {
+    TapTimes(pilot, "MinuteUp", minute / 5);
+  } else {
+    TapTimes(pilot, "MinuteDown", (60 - minute) / 5);
+  }
+  if (Danger()) return;  // he will have to be hidden from first
+  EXPECT_EQ(pilot.Read("Hour"), fmt::format("{:02}", hour));
+  pilot.Tap("Submit");
+  pilot.Wait(kBetweenTaps);
+}
+
+/// An hour in the part of the day that a chest's notice names.
+int HourFor(const std::string& notice) {
+  if (notice.find("morning") != std::string::npos) return 8;
+  if (notice.find("afternoon") != std::string::npos) return 14;
+  if (notice.find("evening") != std::string::npos) return 18;
+  return 22;
+}
+
+/// Waits in a hiding place until the hour that the chest needs.
+void WaitForTheHour(Pilot& pilot, int hour) {
+  Hide(pilot);
+  if (pilot.GameOver()) return;
+  TapTimes(pilot, hour <= 12 ? "WaitHourUp" : "WaitHourDown", hour <= 12 ? hour : 24 - hour);
+  pilot.Tap("Wait");
+  pilot.Wait(kBetweenTaps);
+  WaitWhileHeLooks(pilot);
+  StopHiding(pilot);
+}
+
+void GoToTheNextRoom(Pilot& pilot, const std::set<int>& finished) {
+  const int room = CurrentRoom();
+  const bool right = room == 0 || (room == 1 && finished.count(0) > 0);
+  pilot.Tap(right ? "ArrowRight" : "ArrowLeft");
+  pilot.WaitUntil([&] { return CurrentRoom() != room || Danger() || pilot.GameOver(); }, 10);
+}
+
+/// Opens the nearest chest of the room, or goes on to another room.
+void OpenOne(Pilot& pilot, std::set<int>& finished) {
+  if (Danger()) return KeepOutOfSight(pilot);
+  std::vector<Ref<Object>> chests;
+  for (const Ref<Object>& chest : InThisRoom("chest", VorbyX())) {
+    if (chest->Child(0)->activeSelf()) chests.push_back(chest);
+  }
+  if (chests.empty()) {
+    finished.insert(CurrentRoom());
+    return GoToTheNextRoom(pilot, finished);
+  }
+  pilot.Tap(chests.front());
+  pilot.WaitUntil([&] { return Shown("Question") || Shown("Notice") || Danger() || pilot.GameOver(); }, 10);
+  if (Shown("Question") && !Danger()) return AnswerChest(pilot);
+  if (Shown("Notice")) WaitForTheHour(pilot, HourFor(pilot.Read("Notice")));
+}
+
+TEST(RuzirododuRozizid, OpeningEveryChestUnseenEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  std::set<int> finished;
+  for (int steps = 0; !pilot.GameOver() && OpenedChests() < 6; ++steps) {
+    ASSERT_LT(steps, 400);
+    OpenOne(pilot, finished);
+  }
+  // While the time left is counted in, Vezizodav can no longer catch him.
+  const float awareness = pilot.Filled("Awareness");
+  pilot.WaitUntil(
+      [&] {
+        if (pilot.GameOver() || !Shown("Awareness")) return true;
+        EXPECT_LE(pilot.Filled("Awareness"), awareness);
+        return false;
+      },
+      60);
+  pilot.WaitUntil([&] { return pilot.GameOver(); }, 60);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_TRUE(pilot.Sees("You Win!"));
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c15")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c15"));
+}
+
+TEST(RuzirododuRozizid, TheHoursOfTheDayAndTheTwelveHourClock) {
+  struct Case {
+    int hour;
+    const char* face;
+    bool pm;
+    DayPart part;
+  };
+  for (const Case& c : {Case{0, "12", false, DayPart::Night}, Case{4, "04", false, DayPart::Night},
+                        Case{5, "05", false, DayPart::Morning}, Case{11, "11", false, DayPart::Morning},
+                        Case{12, "12", true, DayPart::Afternoon}, Case{16, "04", true, DayPart::Afternoon},
+                        Case{17, "05", true, DayPart::Evening}, Case{20, "08", true, DayPart::Evening},
+                        Case{21, "09", true, DayPart::Night}, Case{23, "11", true, DayPart::Night}}) {
+    EXPECT_EQ(TwelveHourDigits(c.hour), c.face) << c.hour;
+    EXPECT_EQ(IsPm(c.hour), c.pm) << c.hour;
+    for (const DayPart part : {DayPart::Morning, DayPart::Afternoon, DayPart::Evening, DayPart::Night}) {
+      EXPECT_EQ(IsDuring(part, c.hour), part == c.part) << c.hour;
+    }
+    EXPECT_TRUE(IsDuring(DayPart::Any, c.hour));
+  }
+  EXPECT_EQ(StepHour(23, true), 0);
+  EXPECT_EQ(StepHour(0, false), 23);
+  EXPECT_EQ(StepMinute(55, true), 0);
+  EXPECT_EQ(StepMinute(0, false), 55);
+}
+
+}  // namespace
+}  // namespace vorby::zudezodez::ruzirododu_rozizid

@@ -1,0 +1,231 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/input/pointer.h"
+#include "engine/scene/scene.h"
+#include "framework/widgets/generic_menus.h"
+#include "pilot/pilot.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/zudezodez/clock_reading.h"
+#include "story/zudezodez/zivovidev_ezivi/times.h"
+
+namespace vorby::zudezodez::zivovidev_ezivi {
+namespace {
+
+constexpr char kScene[] = "Levels/Zudezodez/ZivovidevEzivi/Stage1";
+/// What a child needs to read a clock before touching the kit.
+constexpr float kThinkingSeconds = 2;
+constexpr float kBetweenTaps = 0.2f;
+
+/// Taps a digit's arrow until the digit reads as it should.
+void SetDigit(Pilot& pilot, const std::string& column, int index, char wanted) {
+  for (int taps = 0; taps < 10; ++taps) {
+    const std::vector<SeenText> digits = pilot.TextsOn("DigitEntry");
+    std::vector<std::string> shown;
+    for (const SeenText& seen : digits) {
+      if (seen.label->object()->name() == "Digit") shown.push_back(seen.text);
+    }
+    if (shown.at(index) == std::string(1, wanted)) return;
+    pilot.Tap(column + "Up");
+    pilot.Wait(kBetweenTaps);
+  }
+  FAIL() << column << " never showed " << wanted;
+}
+
+/// Reads the analogue bomb's face and its sun or moon, and types the time as the kit asks for it.
+void TypeTheTime(Pilot& pilot) {
+  const HandsRead hands = ReadHands(Find("Defusing/AnalogueClock/Face/Figure"));
+  const bool pm = Shown("Defusing/AnalogueClock/Moon");
+  const bool twelveHour = pilot.Read("EntryFormat") == "twelve hour time";
+  const int hour = twelveHour ? hands.hour : hands.hour % 12 + (pm ? 12 : 0);
+  const std::string digits = fmt::format("{:02}{:02}", hour, hands.minute);
+  const char* kColumns[] = {"HourTens", "HourUnits", "MinuteTens", "MinuteUnits"};
+  for (int i = 0; i < 4; ++i) SetDigit(pilot, kColumns[i], i, digits[i]);
+  if (twelveHour) pilot.Tap(pm ? "PM" : "AM");
+  pilot.Wait(kBetweenTaps);
+  pilot.Tap("Defuse");
+}
+
+/// Drags a hand of the answer clock round to point at an angle, as a finger does along its end.
+void DragHand(Pilot& pilot, const char* name, float towards, float reach) {
+  const Ref<Object> hand = Find(std::string("Defusing/HandEntry/AnswerClock/") + name);
+  const Vec2 pivot = OnStage(hand, hand->position());
+  const Vec2 from = pivot + Direction(90 + hand->angle()) * reach;
+  const Vec2 to = pivot + Direction(90 + towards) * reach;
+  pilot.Drag(from, to, 0.4f);
+  pilot.Wait(0.6f);
+}
+
+/// Reads the digital bomb's 24-hour time and sets the hands to it on the 12-hour face.
+void SetTheHands(Pilot& pilot) {
+  const std::string time = pilot.Read("bombText");
+  const int hour24 = std::stoi(time.substr(0, 2)), minute = std::stoi(time.substr(3, 2));
+  const int hour = hour24 % 12 == 0 ? 12 : hour24 % 12;
+  DragHand(pilot, "MinuteHand", -6.f * static_cast<float>(minute), 2.3f);
+  DragHand(pilot, "HourHand", -30.f * static_cast<float>(hour) - 0.5f * static_cast<float>(minute), 1);
+  const HandsRead set = ReadHands(Find("Defusing/HandEntry/AnswerClock"));
+  EXPECT_EQ(set.hour, hour) << time;
+  EXPECT_EQ(set.minute, minute) << time;
+  pilot.Tap("DefuseHands");
+}
+
+/// Jumps a wall that is about to reach Vorby.
+void JumpWalls(Pilot& pilot) {
+  const Ref<Object> road = Find("TerrainGenerator");
+  for (const Ref<Object>& thing : road->children()) {
+    const Ref<Object> bricks = thing->FindChild("Bricks");
+    if (bricks && bricks->active() && thing->position().x > 10 && thing->position().x < 10.8f) {
+      pilot.Key("space");
+      return;
+    }
+  }
+}
+
+/// Runs on, jumping walls, until a bomb is reached or the game ends.
+void RunToABomb(Pilot& pilot) {
+  for (int frames = 0; !pilot.GameOver() && !Shown("Defusing"); frames += 3) {
+    ASSERT_LT(frames, 60 * 60) << "no bomb for a minute";
+    JumpWalls(pilot);
+    pilot.Step(3);
+  }
+}
+
+void DefuseOne(Pilot& pilot) {
+  RunToABomb(pilot);
+  if (pilot.GameOver()) return;
+  pilot.Wait(kThinkingSeconds);
+  if (Shown("Defusing/AnalogueClock")) {
+    TypeTheTime(pilot);
+  } else {
+    SetTheHands(pilot);
+  }
+  pilot.WaitUntil([] { return !Shown("Defusing"); }, 3);
+}
+
+TEST(ZivovidevEzivi, DefusingEveryBombEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  int bombs = 0;
+  while (!pilot.GameOver()) {
+    const int before = pilot.Score();
+    DefuseOne(pilot);
+    if (pilot.GameOver()) break;
+    ++bombs;
+    ASSERT_EQ(pilot.Score(), before + 75) << "bomb " << bombs;
+  }
+  EXPECT_GE(bombs, 11);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_TRUE(pilot.Sees("You Win!"));
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c02")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c02"));
+}
+
+TEST(ZivovidevEzivi, AWrongTimeCostsFiftyPointsAndALifeAndABurntFuseTen) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  EXPECT_EQ(pilot.Read("Lives"), "x5");
+  RunToABomb(pilot);
+  // Nothing set at all is 12:00 on the hands and 00:00 in digits, which this bomb is not.
+  pilot.Tap(Shown("Defusing/AnalogueClock") ? "Defuse" : "DefuseHands");
+  pilot.WaitUntil([] { return !Shown("Defusing"); }, 3);
+  EXPECT_EQ(pilot.Score(), -50);
+  EXPECT_EQ(pilot.Read("Lives"), "x4");
+
+  RunToABomb(pilot);
+  // Fiddling with the kit, without defusing, until the fuse has burnt down.
+  while (Shown("Defusing")) {
+    pilot.Wait(5);
+    if (Shown("Defusing")) pilot.Tap(Shown("Defusing/AnalogueClock") ? "MinuteTensUp" : "MinuteUp");
+  }
+  EXPECT_EQ(pilot.Score(), -60);
+  EXPECT_EQ(pilot.Read("Lives"), "x3");
+}
+
+TEST(ZivovidevEzivi, EachTwelveHourBombStartsAtAmWhateverTheLastOneWasSetTo) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  int twelveHourBombs = 0;
+  while (twelveHourBombs < 2 && !pilot.GameOver()) {
+    DefuseOne(pilot);
+    RunToABomb(pilot);
+    if (!Shown("Defusing/DigitEntry/Period")) continue;
+    ++twelveHourBombs;
+    EXPECT_TRUE(Find("AM")->Get<GenericMenus>()->IsToggled());
+    EXPECT_FALSE(Find("PM")->Get<GenericMenus>()->IsToggled());
+    pilot.Tap("PM");
+  }
+  EXPECT_EQ(twelveHourBombs, 2);
+}
+
+TEST(ZivovidevEzivi, TimesAreWrittenWithMidnightAndNoonAsTwelve) {
+  struct Case {
+    ClockTime time;
+    const char *twelve, *twentyFour;
+  };
+  for (const Case& c :
+       {Case{{19, 45}, "07:45PM", "19:45"}, Case{{0, 25}, "12:25AM", "00:25"}, Case{{12, 25}, "12:25PM", "12:25"},
+        Case{{0, 0}, "12:00AM", "00:00"}, Case{{23, 5}, "11:05PM", "23:05"}, Case{{9, 30}, "09:30AM", "09:30"}}) {
+    EXPECT_EQ(TwelveHourAnswer(c.time), c.twelve);
+    EXPECT_EQ(TwentyFourHourAnswer(c.time), c.twentyFour);
+  }
+  EXPECT_EQ(DialHour(0), 12);
+  EXPECT_EQ(DialHour(15), 3);
+  EXPECT_EQ(DialHour(12), 12);
+}
+
+TEST(ZivovidevEzivi, TheArrowsStepEachDigitRoundAsAClockDoes) {
+  std::string time = BlankEntry(Entry::TwelveHour);
+  StepDigit(time, 4, true, Entry::TwelveHour);
+  StepDigit(time, 4, true, Entry::TwelveHour);
+  EXPECT_EQ(time, "00:00AM");  // minute units go 0, 5, 0
+  StepDigit(time, 3, false, Entry::TwelveHour);
+  EXPECT_EQ(time, "00:50AM");  // minute tens wrap below 0 to 5
+  for (int i = 0; i < 5; ++i) StepDigit(time, 1, true, Entry::TwelveHour);
+  StepDigit(time, 0, true, Entry::TwelveHour);
+  EXPECT_EQ(time, "10:50AM");  // 15 o'clock is no 12-hour time
+  StepDigit(time, 1, false, Entry::TwelveHour);
+  EXPECT_EQ(time, "12:50AM");
+  StepDigit(time, 1, true, Entry::TwelveHour);
+  EXPECT_EQ(time, "10:50AM");
+  StepDigit(time, 0, true, Entry::TwelveHour);
+  EXPECT_EQ(time, "00:50AM");
+
+  std::string day = BlankEntry(Entry::TwentyFourHour);
+  StepDigit(day, 0, false, Entry::TwentyFourHour);
+  StepDigit(day, 1, false, Entry::TwentyFourHour);
+  EXPECT_EQ(day, "29:00");  // the 24-hour entry does not stop at 23
+  EXPECT_TRUE(PutDigit(day, 0, '1', Entry::TwentyFourHour));
+  EXPECT_FALSE(PutDigit(day, 4, '3', Entry::TwentyFourHour));
+  EXPECT_FALSE(PutDigit(day, 3, '6', Entry::TwentyFourHour));
+  EXPECT_EQ(day, "19:00");
+}
+
+TEST(ZivovidevEzivi, LaterTimesAndLowerScoresGiveLongerFuses) {
+  EXPECT_EQ(DefuseSeconds(30, 400, {23, 55}), 30 + 14);
+  EXPECT_EQ(DefuseSeconds(30, 401, {23, 55}), 10 + 14);
+  EXPECT_EQ(DefuseSeconds(30, 0, {1, 39}), 30);
+  EXPECT_EQ(NearestMark(44, 12), 1);
+  EXPECT_EQ(NearestMark(45, 12), 1);
+  EXPECT_EQ(NearestMark(46, 12), 2);
+  EXPECT_EQ(NearestMark(350, 12), 0);
+  EXPECT_EQ(NearestMark(-30, 12), 11);
+  RandomSource random(5);
+  std::array<int, 12> minutes{};
+  for (int i = 0; i < 6000; ++i) {
+    const ClockTime time = RandomTime(random);
+    ASSERT_EQ(time.minute % 5, 0);
+    ++minutes.at(time.minute / 5);
+  }
+  for (const int count : minutes) EXPECT_NEAR(count, 500, 90);
+  EXPECT_EQ(KindFor(0.1f), BombKind::Analogue);
+  EXPECT_EQ(KindFor(0.6f), BombKind::Analogue);
+  EXPECT_EQ(KindFor(0.45f), BombKind::Digital);
+  EXPECT_EQ(KindFor(0.61f), BombKind::Wall);
+}
+
+}  // namespace
+}  // namespace vorby::zudezodez::zivovidev_ezivi
