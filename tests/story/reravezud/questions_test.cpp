@@ -126,8 +126,7 @@ TEST(ReravezudQuestions, EveryLevelListsQuestionsWhoseAnswersItsPictureBearsOut)
       EXPECT_EQ(question.text.find("XXX"), std::string::npos);
       if (key != "Lvl_p20") EXPECT_NE(question.text.find(" ["), std::string::npos) << "a picture to describe";
       const std::set<std::string> options(question.options.begin(), question.options.end());
-      // Two vezlings may carry the same wrong length.
-      if (key != "Lvl_p20") EXPECT_EQ(options.size(), question.options.size()) << "options differ";
+      EXPECT_EQ(options.size(), question.options.size()) << "options differ";
       if (!options.empty() && key != "Lvl_p13") {
         for (const std::string& part : Split(question.answer, " or ")) EXPECT_TRUE(options.contains(part)) << part;
       }
