@@ -9,6 +9,7 @@
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "story/common/pin_aiming.h"
 #include "story/common/pin_board.h"
 #include "story/vevuzi/common/roman.h"
 #include "story/vevuzi/rivadoza_zevo/controller.h"
@@ -48,10 +49,8 @@ int Collected(Pilot& pilot, int digit) {
   return 0;
 }
 
-struct SeenPin {
-  int digit;
-  Vec2 at;
-};
+using story::Meeting;
+using story::SeenPin;
 
 /// The eggs still whole, as the child sees them.
 std::vector<SeenPin> Eggs(Pilot& pilot) {
@@ -64,28 +63,8 @@ std::vector<SeenPin> Eggs(Pilot& pilot) {
   return eggs;
 }
 
-struct Meeting {
-  size_t pin;
-  float miss;  ///< how far from the egg's centre the path passes
-};
-
-/// The first egg that a coconut fired at `degrees` meets, following the path that the dotted line begins.
-std::optional<Meeting> FirstPinMet(const std::vector<SeenPin>& eggs, Vec2 from, float degrees) {
-  const Vec2 velocity = story::LaunchVelocity(degrees);
-  float lowest = from.y;
-  for (const SeenPin& egg : eggs) lowest = std::min(lowest, egg.at.y);
-  std::optional<Meeting> met;
-  for (float t = 0; t < 2; t += 0.003f) {
-    const Vec2 at = story::BallPath(from, velocity, t);
-    if (at.y < lowest - kReach) break;
-    for (size_t i = 0; i < eggs.size(); ++i) {
-      const float miss = Length(at - eggs[i].at);
-      if (met && met->pin == i) met->miss = std::min(met->miss, miss);
-      if (!met && miss < kReach) met = Meeting{i, miss};
-    }
-    if (met && Length(at - eggs[met->pin].at) > kReach) return met;
-  }
-  return met;
+std::optional<Meeting> FirstPinMet(const std::vector<SeenPin>& pins, Vec2 from, float degrees) {
+  return story::FirstPinMet(pins, from, degrees, kReach);
 }
 
 /// Aims at an egg with one of the digits still wanted, as squarely as it can; with none in reach, at whatever lies in

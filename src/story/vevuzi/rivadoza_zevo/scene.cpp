@@ -63,8 +63,6 @@ constexpr float kGroundTop = 0.8f;
 constexpr Rect kHintArea{{0.8f, 2.35f}, {21.2f, 3.85f}};
 /// The right-hand column: the question, the keys and the buttons.
 constexpr float kColumn = 27.1f;
-constexpr float kKeyPitch = 1.76f, kKeySize = 1.6f;
-constexpr float kKeyRows[] = {8.75f, 6.85f};
 constexpr Vec2 kFirePlace{kColumn, 2.25f};
 
 // The eggs and the coconut.
@@ -175,15 +173,7 @@ Ref<story::BallLauncher> Catapult(Scene& scene, Ref<EggcitingEggsSettings> game)
   launcher->ball = Coconut();
   launcher->flying = NewObject(scene, "ballz");
 
-  // The dots of the aiming line.
-  const Ref<Object> dot = NewTemplate("Dot");
-  AddPanel(dot, {}, {0.26f, 0.26f}, kWhite, 0.13f)->oval = true;
-  const Ref<Object> markers = NewObject(scene, "Markers", {0, 0, -0.3f});
-  const auto line = markers->Add<story::AimingLine>();
-  line->launcher = launcher;
-  line->launchPoint = launcher->spot;
-  line->dot = dot;
-  launcher->line = line;
+  story::AddAimingLine(scene, launcher);
 
   const Ref<Object> drag = NewObject(scene, "AimArea", {kPivot.x, 14, 0});
   AddBox(drag, {10, 3.6f});
@@ -191,20 +181,12 @@ Ref<story::BallLauncher> Catapult(Scene& scene, Ref<EggcitingEggsSettings> game)
   return launcher;
 }
 
-Ref<story::BallCatcher> Catcher(Ref<Node> parent, std::string name, Vec3 at, Vec2 size, Ref<EggcitingEggsSettings> game,
-                                bool inCart) {
-  const Ref<Object> object = NewObject(parent, std::move(name), at);
-  const Ref<PolygonCollider2D> box = AddBox2D(object, size);
-  box->isTrigger = true;
-  box->pickable = false;
-  const auto catcher = object->Add<story::BallCatcher>();
-  catcher->onCatch = [game, inCart](Ref<story::BallCatcher>, Ref<story::PinBall> ball) { game->Caught(ball, inCart); };
-  return catcher;
-}
-
 void Cart(Scene& scene, Ref<EggcitingEggsSettings> game) {
-  Catcher(scene, "Floor", {kFieldMiddle, kGroundTop - 0.6f, 0}, {kFieldRight - kFieldLeft, 1.2f}, game, false);
-  const Ref<story::BallCatcher> cart = Catcher(scene, "Cart", {kFieldMiddle, kCartY, -0.1f}, {2.3f, 0.8f}, game, true);
+  story::AddCatcher(scene, "Floor", {kFieldMiddle, kGroundTop - 0.6f, 0}, {kFieldRight - kFieldLeft, 1.2f},
+                    [game](Ref<story::PinBall> ball) { game->Caught(ball, false); });
+  const Ref<story::BallCatcher> cart =
+      story::AddCatcher(scene, "Cart", {kFieldMiddle, kCartY, -0.1f}, {2.3f, 0.8f},
+                        [game](Ref<story::PinBall> ball) { game->Caught(ball, true); });
   cart->Add<Body2D>()->kinematic = true;
   AddSprite(cart, "art/zudezodez/zirevadi_dade/cart", {0, -0.1f, 0}, 1.3f);
   const Ref<Object> strip = NewObject(scene, "CartStrip", {kFieldMiddle, 1.4f, 0.2f});
@@ -227,37 +209,16 @@ void QuestionCard(Scene& scene, Ref<EggcitingEggsSettings> game) {
 }
 
 void Keypad(Scene& scene, Ref<EggcitingEggsSettings> game) {
-  const Ref<Object> pad = NewObject(scene, "buttons");
-  const auto keys = game->keys = pad->Add<story::DigitKeys>();
-  for (int digit = 0; digit < 10; ++digit) {
-    const Vec3 at{kColumn + (digit % 5 - 2) * kKeyPitch, kKeyRows[digit / 5], 0};
-    const Ref<GenericMenus> key =
-        kit::Button(pad, at, std::to_string(digit),
-                    {.size = {kKeySize, kKeySize}, .fontSize = 9, .name = fmt::format("Key{}", digit)});
-    key->OnTap(game, &EggcitingEggsSettings::PressKey, digit);
-    key->hotkey = std::to_string(digit);
-    const Ref<Object> badge =
-        NewObject(key->face ? Ref<Node>(key->face) : Ref<Node>(key), "Count", {0.62f, 0.62f, -0.05f});
-    AddPanel(badge, {}, {0.85f, 0.85f}, kDeepJungle, 0.42f)->oval = true;
-    keys->counts[digit] = AddLabel(badge, "0", {0, 0.02f}, {.size = 5.4f, .colour = kWhite, .name = "Count"});
-    keys->keys[digit] = key;
-    game->controls.push_back(key->object());
-  }
-  const Ref<GenericMenus> clear =
-      kit::Button(scene, {kColumn - 2.25f, 4.75f, 0}, SceneText(0, kClearWord),
-                  {.size = {4.3f, 1.75f}, .colour = kit::kStop, .fontSize = 7, .name = "Clear"});
-  clear->OnTap(game, &EggcitingEggsSettings::Clear);
-  clear->hotkey = "backspace";
-  const Ref<GenericMenus> submit =
-      kit::Button(scene, {kColumn + 2.25f, 4.75f, 0}, SceneText(0, kSubmitWord),
-                  {.size = {4.3f, 1.75f}, .colour = kit::kGo, .fontSize = 7, .name = "Submit"});
-  submit->OnTap(game, &EggcitingEggsSettings::Submit);
-  submit->hotkey = "return";
-  game->fireButton = kit::Button(scene, {kFirePlace.x, kFirePlace.y, 0}, SceneText(0, kFireWord),
-                                 {.size = {8.8f, 2.3f}, .colour = kit::kAttention, .fontSize = 9, .name = "Fire"});
-  game->fireButton->OnTap(game, &EggcitingEggsSettings::Fire);
-  game->fireButton->otherHotkey = "space";
-  game->controls.insert(game->controls.end(), {clear->object(), submit->object(), game->fireButton->object()});
+  const story::PinKeypad pad = story::AddPinKeypad(
+      scene, kColumn, {SceneText(0, kClearWord), SceneText(0, kSubmitWord), SceneText(0, kFireWord)}, kDeepJungle);
+  game->keys = pad.keys;
+  for (int digit = 0; digit < 10; ++digit) pad.digitKeys[digit]->OnTap(game, &EggcitingEggsSettings::PressKey, digit);
+  pad.clear->OnTap(game, &EggcitingEggsSettings::Clear);
+  pad.submit->OnTap(game, &EggcitingEggsSettings::Submit);
+  pad.fire->OnTap(game, &EggcitingEggsSettings::Fire);
+  game->fireButton = pad.fire;
+  const std::vector<Ref<Object>> controls = pad.controls();
+  game->controls.insert(game->controls.end(), controls.begin(), controls.end());
 }
 
 Ref<Object> PowerUp() {

@@ -63,8 +63,6 @@ constexpr float kSandTop = 0.8f;
 constexpr Rect kHintArea{{0.8f, 1.65f}, {21.7f, 3.95f}};
 /// The right-hand column: the question, the keypad, and the buttons.
 constexpr float kColumn = 27.1f;
-constexpr float kKeyPitch = 1.76f, kKeySize = 1.6f;
-constexpr float kKeyRows[] = {8.75f, 6.85f};
 constexpr Vec2 kFirePlace{kColumn, 2.25f};
 
 // The pins and the ball.
@@ -183,31 +181,13 @@ Ref<story::BallLauncher> Catapult(Scene& scene, Ref<PPSettings> game) {
   }
   game->elastic = elastic;
 
-  // The dots of the aiming line.
-  const Ref<Object> dot = NewTemplate("Dot");
-  AddPanel(dot, {}, {0.26f, 0.26f}, kWhite, 0.13f)->oval = true;
-  const Ref<Object> markers = NewObject(scene, "Markers", {0, 0, -0.3f});
-  const auto line = markers->Add<story::AimingLine>();
-  line->launcher = launcher;
-  line->launchPoint = launcher->spot;
-  line->dot = dot;
-  launcher->line = line;
+  story::AddAimingLine(scene, launcher);
 
   // Where the pupil drags to aim: the arc and the space about the catapult.
   const Ref<Object> drag = NewObject(scene, "AimArc", {kPivot.x, 14, 0});
   AddBox(drag, {9, 3.6f});
   drag->Add<AimingArc>()->settings = game;
   return launcher;
-}
-
-Ref<story::BallCatcher> Catcher(Ref<Node> parent, std::string name, Vec3 at, Vec2 size, Ref<PPSettings> game,
-                                bool cart) {
-  const Ref<Object> object = NewObject(parent, std::move(name), at);
-  AddBox2D(object, size)->isTrigger = true;
-  object->Get<PolygonCollider2D>()->pickable = false;
-  const auto catcher = object->Add<story::BallCatcher>();
-  catcher->onCatch = [game, cart](Ref<story::BallCatcher>, Ref<story::PinBall> ball) { game->Caught(ball, cart); };
-  return catcher;
 }
 
 /// Goes to and fro along the foot of the board, pushed by a Vezling.
@@ -231,8 +211,11 @@ class CartRun : public Component {
 };
 
 void Cart(Scene& scene, Ref<PPSettings> game) {
-  Catcher(scene, "Floor", {kFieldMiddle, kSandTop - 0.6f, 0}, {kFieldRight - kFieldLeft, 1.2f}, game, false);
-  const Ref<story::BallCatcher> cart = Catcher(scene, "Cart", {kFieldMiddle, kCartY, -0.1f}, {2.3f, 0.8f}, game, true);
+  story::AddCatcher(scene, "Floor", {kFieldMiddle, kSandTop - 0.6f, 0}, {kFieldRight - kFieldLeft, 1.2f},
+                    [game](Ref<story::PinBall> ball) { game->Caught(ball, false); });
+  const Ref<story::BallCatcher> cart =
+      story::AddCatcher(scene, "Cart", {kFieldMiddle, kCartY, -0.1f}, {2.3f, 0.8f},
+                        [game](Ref<story::PinBall> ball) { game->Caught(ball, true); });
   cart->Add<Body2D>()->kinematic = true;
   AddSprite(cart, std::string(kArt) + "cart", {0, -0.05f, 0}, 1.4f);
   const auto run = cart->Add<CartRun>();
@@ -253,37 +236,17 @@ void QuestionCard(Scene& scene, Ref<PPSettings> game) {
 }
 
 void Keypad(Scene& scene, Ref<PPSettings> game) {
-  const Ref<Object> pad = NewObject(scene, "buttons");
-  const auto keys = game->keys = pad->Add<story::DigitKeys>();
-  for (int digit = 0; digit < 10; ++digit) {
-    const Vec3 at{kColumn + (digit % 5 - 2) * kKeyPitch, kKeyRows[digit / 5], 0};
-    const Ref<GenericMenus> key =
-        kit::Button(pad, at, std::to_string(digit),
-                    {.size = {kKeySize, kKeySize}, .fontSize = 9, .name = fmt::format("Key{}", digit)});
-    key->OnTap(game, &PPSettings::PressKey, digit);
-    key->hotkey = std::to_string(digit);
-    const Ref<Object> badge =
-        NewObject(key->face ? Ref<Node>(key->face) : Ref<Node>(key), "Count", {0.62f, 0.62f, -0.05f});
-    AddPanel(badge, {}, {0.85f, 0.85f}, kTeal.Darker(0.25f), 0.42f)->oval = true;
-    keys->counts[digit] = AddLabel(badge, "0", {0, 0.02f}, {.size = 5.4f, .colour = kWhite, .name = "Count"});
-    keys->keys[digit] = key;
-    game->controls.push_back(key->object());
-  }
-  const Ref<GenericMenus> clear =
-      kit::Button(scene, {kColumn - 2.25f, 4.75f, 0}, SceneText(0, kClearWord),
-                  {.size = {4.3f, 1.75f}, .colour = kit::kStop, .fontSize = 7, .name = "Clear"});
-  clear->OnTap(game, &PPSettings::Clear);
-  clear->hotkey = "backspace";
-  const Ref<GenericMenus> submit =
-      kit::Button(scene, {kColumn + 2.25f, 4.75f, 0}, SceneText(0, kSubmitWord),
-                  {.size = {4.3f, 1.75f}, .colour = kit::kGo, .fontSize = 7, .name = "Submit"});
-  submit->OnTap(game, &PPSettings::Submit);
-  submit->hotkey = "return";
-  game->fireButton = kit::Button(scene, {kFirePlace.x, kFirePlace.y, 0}, SceneText(0, kFireWord),
-                                 {.size = {8.8f, 2.3f}, .colour = kit::kAttention, .fontSize = 9, .name = "Fire"});
-  game->fireButton->OnTap(game, &PPSettings::Fire);
-  game->fireButton->otherHotkey = "space";
-  game->controls.insert(game->controls.end(), {clear->object(), submit->object(), game->fireButton->object()});
+  const story::PinKeypad pad = story::AddPinKeypad(
+      scene, kColumn, {SceneText(0, kClearWord), SceneText(0, kSubmitWord), SceneText(0, kFireWord)},
+      kTeal.Darker(0.25f));
+  game->keys = pad.keys;
+  for (int digit = 0; digit < 10; ++digit) pad.digitKeys[digit]->OnTap(game, &PPSettings::PressKey, digit);
+  pad.clear->OnTap(game, &PPSettings::Clear);
+  pad.submit->OnTap(game, &PPSettings::Submit);
+  pad.fire->OnTap(game, &PPSettings::Fire);
+  game->fireButton = pad.fire;
+  const std::vector<Ref<Object>> controls = pad.controls();
+  game->controls.insert(game->controls.end(), controls.begin(), controls.end());
 }
 
 Ref<Object> PowerUp() {
