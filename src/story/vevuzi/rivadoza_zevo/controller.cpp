@@ -7,7 +7,6 @@
 #include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
 #include "engine/text/label.h"
-#include "framework/effects/generic_pulse.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/generic_menus.h"
 #include "framework/widgets/speech_handler.h"
@@ -15,24 +14,15 @@
 namespace vorby::vevuzi::rivadoza_zevo {
 namespace {
 
-constexpr Vec3 kFeedbackPlace{11, 8, -1};
-/// From a right answer to the next nest, once a coconut is back on the catapult.
-constexpr float kBeforeClearing = 2, kBeforeNextBoard = 0.5f;
-constexpr float kFirePulse = 1.15f;
 constexpr int kGrowthSteps = 10;
 constexpr float kGrowthStep = 0.01f;
 /// Yunna leans with the aim, this many degrees for each of her ways from the middle.
 constexpr float kLeanPerSector = 3;
 constexpr int kMiddleSector = 3;
 
-/// The stages of the first steps: aim, fire, crack eggs, type, clear or submit; then nothing.
-enum Stage { kAimStage, kFireStage, kPinsStage, kTypeStage, kSubmitStage, kDoneStage };
-
 }  // namespace
 
 // The pupil's drags.
-
-void CatapultDrag::OnDrag() { settings->Aim(PointerAt(this).x); }
 
 void CartDrag::OnDrag() {
   held_ = true;
@@ -59,88 +49,35 @@ void CartDrag::Update() {
 
 // The game.
 
-void EggcitingEggsSettings::Start() {
-  GenericSettings::Start();
-  started_ = false;
-  // The fire button waits for the first aim.
-  fireButton->DisableButton();
-  keys->onType = [self = Ref<EggcitingEggsSettings>(this)] { self->AdvanceTutorial(kTypeStage); };
-}
-
-void EggcitingEggsSettings::StartGame() {
-  GenericSettings::StartGame();
-  if (started_) return;
-  started_ = true;
-  RandomQuestion();
-  SpawnBall();
-}
-
-void EggcitingEggsSettings::update() {
-  for (const Ref<story::PinBall>& ball : launcher->flying->GetAllInChildren<story::PinBall>()) {
-    if (!field.Contains(ball->position().xy())) Caught(ball, false);
-  }
-  if (ballsIn_ && newQ_ && launcher->loaded() && !launcher->inFlight() && !reset_) {
-    reset_ = true;
-    StartRoutine(WaitReset(), "WaitReset");
-  }
-}
-
-void EggcitingEggsSettings::AdvanceTutorial(int stage) {
-  if (!gt || stage <= tutorialStage_) return;
-  tutorialStage_ = stage;
-  gt->ChangeStage(stage);
-}
-
-void EggcitingEggsSettings::Aim(float pointerX) {
-  if (!playing()) return;
-  AdvanceTutorial(kFireStage);
-  if (!aimed_) {
-    aimed_ = true;
-    fireButton->EnableButton();
-    fireButton->object()->Add<GenericPulse>()->maxPulse = kFirePulse;
-  }
-  launcher->Aim(pointerX);
+void EggcitingEggsSettings::Aimed() {
   if (!yunna) return;
   const int sector = AimSector(launcher->degrees());
   if (sector != kMiddleSector) yunna->Face(sector < kMiddleSector ? kit::Facing::Left : kit::Facing::Right);
   yunna->SetLocalAngle(-(sector - kMiddleSector) * kLeanPerSector);
 }
 
-void EggcitingEggsSettings::RandomQuestion() {
-  keys->ClearTyped();
-  launcher->Unlock();
-  if (current_) Destroy(current_);
+Ref<Object> EggcitingEggsSettings::DealBoard() {
   const std::array<int, 4> answerPins = DrawAnswerPins(Random());
-  current_ = InstantiateAt(pins, boardPlace, hidestuff);
-  current_->SetName("QUESTION");
-  current_->SetActive(true);
+  const Ref<Object> nest = InstantiateAt(pins, boardPlace, hidestuff);
+  nest->SetName("QUESTION");
+  nest->SetActive(true);
   question_ = DrawQuestion(Random());
   keys->longest = static_cast<int>(question_.answer().size());
   const std::array<int, kPins> digits = BoardDigits(Random(), question_, answerPins);
-  const std::vector<Ref<story::NumberPin>> eggs = current_->GetAllInChildren<story::NumberPin>();
+  const std::vector<Ref<story::NumberPin>> eggs = nest->GetAllInChildren<story::NumberPin>();
   for (int i = 0; i < std::ssize(eggs) && i < kPins; ++i) eggs[i]->SetValue(digits[i]);
   questionText->text = Replace(question_.year ? yearWording : numberWording, "{0}", question_.numeral);
   log::Debug("Rivadoza Zevo: {} is {}, on eggs {} {} {} {}", question_.numeral, question_.number, answerPins[0],
              answerPins[1], answerPins[2], answerPins[3]);
+  return nest;
 }
 
-void EggcitingEggsSettings::SpawnBall() {
-  launcher->Load();
-  ballsIn_ = true;
-}
-
-void EggcitingEggsSettings::Fire() {
-  if (!playing()) return;
-  AdvanceTutorial(kPinsStage);
-  const Ref<story::PinBall> ball = launcher->Fire();
-  if (!ball) return;
-  PlayEffect("whoosh", 0.5f);
+void EggcitingEggsSettings::Fired(Ref<story::PinBall> ball) {
   if (!specialShot_) return;
   // A special coconut does not bounce: it smashes its way down.
   for (const Ref<Collider>& collider : ball->object()->GetAllInChildren<Collider>()) collider->bounciness = 0;
   StartRoutine(GrowBall(ball), "GrowBall");
 }
-
 Routine EggcitingEggsSettings::GrowBall(Ref<story::PinBall> ball) {
   const Vec3 scale = ball->localScale();
   for (int step = 1; step <= kGrowthSteps; ++step) {
@@ -191,50 +128,6 @@ void EggcitingEggsSettings::Caught(Ref<story::PinBall> ball, bool inCart) {
     SpawnBall();
     specialShot_ = false;
   }
-}
-
-void EggcitingEggsSettings::PressKey(int digit) {
-  if (!playing()) return;
-  keys->Press(digit);
-}
-
-void EggcitingEggsSettings::Clear() {
-  if (!playing()) return;
-  keys->Refund();
-  AdvanceTutorial(kSubmitStage);
-}
-
-void EggcitingEggsSettings::Submit() {
-  if (!playing() || newQ_) return;
-  if (keys->typed() == question_.answer()) {
-    newQ_ = true;
-    IncreaseScore(kRightPoints);
-    GiveFeedback(kFeedbackPlace, true);
-    NewChallenge(true);
-    launcher->Lock();
-    keys->ClearTyped();
-    if (yunna) yunna->Play(kit::Move::Cheer);
-    AdvanceTutorial(kSubmitStage);
-  } else {
-    IncreaseScore(kWrongPoints);
-    GiveFeedback(kFeedbackPlace, false);
-    NewChallenge(false);
-    if (yunna) yunna->Play(kit::Move::Sad);
-  }
-}
-
-Routine EggcitingEggsSettings::WaitReset() {
-  co_await Seconds(kBeforeClearing);
-  if (current_) Destroy(current_);
-  current_ = {};
-  questionText->text = "";
-  newQ_ = false;
-  ballsIn_ = false;
-  keys->Forget();
-  co_await Seconds(kBeforeNextBoard);
-  reset_ = false;
-  if (tutorialStage_ == kSubmitStage) AdvanceTutorial(kDoneStage);
-  RandomQuestion();
 }
 
 }  // namespace vorby::vevuzi::rivadoza_zevo

@@ -177,7 +177,7 @@ Ref<story::BallLauncher> Catapult(Scene& scene, Ref<EggcitingEggsSettings> game)
 
   const Ref<Object> drag = NewObject(scene, "AimArea", {kPivot.x, 14, 0});
   AddBox(drag, {10, 3.6f});
-  drag->Add<CatapultDrag>()->settings = game;
+  drag->Add<story::AimingArea>()->game = game;
   return launcher;
 }
 

@@ -186,7 +186,7 @@ Ref<story::BallLauncher> Catapult(Scene& scene, Ref<PPSettings> game) {
   // Where the pupil drags to aim: the arc and the space about the catapult.
   const Ref<Object> drag = NewObject(scene, "AimArc", {kPivot.x, 14, 0});
   AddBox(drag, {9, 3.6f});
-  drag->Add<AimingArc>()->settings = game;
+  drag->Add<story::AimingArea>()->game = game;
   return launcher;
 }
 

@@ -1,0 +1,129 @@
+#include "story/common/pin_board_game.h"
+
+#include "engine/input/pointer.h"
+#include "engine/text/label.h"
+#include "framework/effects/generic_pulse.h"
+#include "framework/widgets/generic_menus.h"
+#include "framework/widgets/speech_handler.h"
+
+namespace vorby::story {
+namespace {
+
+constexpr Vec3 kFeedbackPlace{11, 8, -1};
+/// From a right answer to the next board, once the ball is back on the catapult.
+constexpr float kBeforeClearing = 2, kBeforeNextBoard = 0.5f;
+/// The fire button throbs when it first can be pressed.
+constexpr float kFirePulse = 1.15f;
+
+}  // namespace
+
+void AimingArea::OnDrag() { game->Aim(PointerAt(this).x); }
+
+void PinBoardGame::Start() {
+  GenericSettings::Start();
+  started_ = false;
+  // The fire button waits for the first aim.
+  fireButton->DisableButton();
+  keys->onType = [self = Ref<PinBoardGame>(this)] { self->AdvanceTutorial(kTypeStage); };
+}
+
+void PinBoardGame::StartGame() {
+  GenericSettings::StartGame();
+  if (started_) return;
+  started_ = true;
+  NextBoard();
+  SpawnBall();
+}
+
+void PinBoardGame::update() {
+  for (const Ref<PinBall>& ball : launcher->flying->GetAllInChildren<PinBall>()) {
+    if (!field.Contains(ball->position().xy())) Caught(ball, false);
+  }
+  if (ballsIn_ && newQ_ && launcher->loaded() && !launcher->inFlight() && !reset_) {
+    reset_ = true;
+    StartRoutine(WaitReset(), "WaitReset");
+  }
+}
+
+void PinBoardGame::AdvanceTutorial(int stage) {
+  if (!gt || stage <= tutorialStage_) return;
+  tutorialStage_ = stage;
+  gt->ChangeStage(stage);
+}
+
+void PinBoardGame::Aim(float pointerX) {
+  if (!playing()) return;
+  AdvanceTutorial(kFireStage);
+  if (!aimed_) {
+    aimed_ = true;
+    fireButton->EnableButton();
+    fireButton->object()->Add<GenericPulse>()->maxPulse = kFirePulse;
+  }
+  launcher->Aim(pointerX);
+  Aimed();
+}
+
+void PinBoardGame::NextBoard() {
+  keys->ClearTyped();
+  launcher->Unlock();
+  if (current_) Destroy(current_);
+  current_ = DealBoard();
+}
+
+void PinBoardGame::SpawnBall() {
+  launcher->Load();
+  ballsIn_ = true;
+  Loaded();
+}
+
+void PinBoardGame::Fire() {
+  if (!playing()) return;
+  AdvanceTutorial(kPinsStage);
+  const Ref<PinBall> ball = launcher->Fire();
+  if (!ball) return;
+  PlayEffect("whoosh", 0.5f);
+  Fired(ball);
+}
+
+void PinBoardGame::PressKey(int digit) {
+  if (!playing()) return;
+  keys->Press(digit);
+}
+
+void PinBoardGame::Clear() {
+  if (!playing()) return;
+  keys->Refund();
+  AdvanceTutorial(kSubmitStage);
+}
+
+void PinBoardGame::Submit() {
+  if (!playing() || newQ_) return;
+  const bool right = Accepts(keys->typed());
+  IncreaseScore(right ? kRightPoints : kWrongPoints);
+  GiveFeedback(kFeedbackPlace, right);
+  NewChallenge(right);
+  if (yunna) yunna->Play(right ? kit::Move::Cheer : kit::Move::Sad);
+  // A wrong answer keeps its digits typed, for the pupil to mend or clear.
+  if (!right) return;
+  newQ_ = true;
+  launcher->Lock();
+  keys->ClearTyped();
+  AdvanceTutorial(kSubmitStage);
+}
+
+Routine PinBoardGame::WaitReset() {
+  co_await Seconds(kBeforeClearing);
+  if (current_) Destroy(current_);
+  current_ = {};
+  questionText->text = "";
+  Cleared();
+  newQ_ = false;
+  ballsIn_ = false;
+  keys->Forget();
+  co_await Seconds(kBeforeNextBoard);
+  reset_ = false;
+  if (tutorialStage_ == kSubmitStage) AdvanceTutorial(kDoneStage);
+  NextBoard();
+}
+
+}  // namespace vorby::story
