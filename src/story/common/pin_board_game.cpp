@@ -1,6 +1,9 @@
 #include "story/common/pin_board_game.h"
 
 #include "engine/input/pointer.h"
+#include "engine/physics/collider.h"
+#include "engine/render/shapes.h"
+#include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "framework/effects/generic_pulse.h"
 #include "framework/widgets/generic_menus.h"
@@ -124,6 +127,33 @@ Routine PinBoardGame::WaitReset() {
   reset_ = false;
   if (tutorialStage_ == kSubmitStage) AdvanceTutorial(kDoneStage);
   NextBoard();
+}
+
+HangingCatapult AddHangingCatapult(Ref<Node> parent, Vec3 pivot, const CatapultLook& look, Ref<PinBall> ball,
+                                   Ref<PinBoardGame> game) {
+  HangingCatapult built;
+  const Ref<Object> catapult = NewObject(parent, "Catapult", pivot);
+  const auto launcher = built.launcher = catapult->Add<BallLauncher>();
+  launcher->centreX = pivot.x;
+  const Ref<Object> arm = built.arm = NewObject(catapult, "Arm");
+  launcher->arm = arm;
+  AddPanel(arm, {0, -0.45f, 0.01f}, {0.32f, 0.95f}, look.wood, 0.16f);
+  for (const float side : {-1.f, 1.f}) {
+    const Ref<Panel> prong = AddPanel(arm, {0.34f * side, -1.05f, 0.01f}, {0.26f, 0.8f}, look.wood, 0.13f);
+    prong->object()->SetLocalAngle(28 * side);
+  }
+  AddPanel(arm, {0, -0.85f, 0}, {0.7f, 0.3f}, look.shade, 0.15f);
+  built.leftPost = NewObject(arm, "LeftPost", {-0.55f, -1.4f, -0.02f});
+  built.rightPost = NewObject(arm, "RightPost", {0.55f, -1.4f, -0.02f});
+  launcher->spot = NewObject(arm, "BallSpot", {0, -0.45f, -0.05f});
+  launcher->ball = ball;
+  launcher->flying = NewObject(parent, "ballz");
+  AddAimingLine(parent, launcher);
+  // Where the pupil drags to aim: the space about the catapult.
+  const Ref<Object> area = NewObject(parent, "AimArea", {pivot.x, pivot.y - 0.6f, 0});
+  AddBox(area, {9, 3.6f});
+  area->Add<AimingArea>()->game = game;
+  return built;
 }
 
 }  // namespace vorby::story

@@ -89,4 +89,18 @@ class AimingArea : public Component {
   void OnRelease() override { OnDrag(); }
 };
 
+/// The catapult hanging from `pivot`, with its arm, prongs and the spot where each ball waits; the container of
+/// balls in flight ("ballz"); its aiming line; and the aiming area about it, which turns it for `game`.
+struct HangingCatapult {
+  Ref<BallLauncher> launcher;
+  Ref<Object> arm;
+  /// The tips of its prongs, for an elastic between them.
+  Ref<Object> leftPost, rightPost;
+};
+struct CatapultLook {
+  Colour wood, shade;
+};
+HangingCatapult AddHangingCatapult(Ref<Node> parent, Vec3 pivot, const CatapultLook& look, Ref<PinBall> ball,
+                                   Ref<PinBoardGame> game);
+
 }  // namespace vorby::story

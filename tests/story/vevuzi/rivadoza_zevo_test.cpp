@@ -80,7 +80,7 @@ void AimFor(Pilot& pilot, const std::string& wanted) {
   float best = 0, fittest = 1e9f;
   for (float degrees = -60; degrees <= 60; degrees += 0.5f) {
     const Vec2 ball =
-        pivot + Vec2{std::sin(degrees * kRadiansPerDegree), -std::cos(degrees * kRadiansPerDegree)} * 0.55f;
+        pivot + Vec2{std::sin(degrees * kRadiansPerDegree), -std::cos(degrees * kRadiansPerDegree)} * 0.45f;
     const std::optional<Meeting> met = FirstPinMet(eggs, ball, degrees);
     if (!met) continue;
     const SeenPin& egg = eggs[met->pin];

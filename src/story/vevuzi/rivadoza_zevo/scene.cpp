@@ -151,33 +151,13 @@ Ref<story::BallLauncher> Catapult(Scene& scene, Ref<EggcitingEggsSettings> game)
   AddPanel(hanger, {0, 0.4f, 0.05f}, {0.18f, 0.9f}, kDarkBark, 0.09f);
   AddPanel(hanger, {0, 0, -0.02f}, {0.8f, 0.8f}, kEmber, 0.4f)->oval = true;
 
-  const Ref<Object> catapult = NewObject(scene, "Catapult", kPivot);
-  const auto launcher = catapult->Add<story::BallLauncher>();
-  launcher->centreX = kPivot.x;
-  const Ref<Object> arm = NewObject(catapult, "Arm");
-  launcher->arm = arm;
-  AddPanel(arm, {0, -0.45f, 0.01f}, {0.34f, 0.95f}, kBark, 0.17f);
-  for (const float side : {-1.f, 1.f}) {
-    const Ref<Panel> prong = AddPanel(arm, {0.34f * side, -1.05f, 0.01f}, {0.28f, 0.8f}, kBark, 0.14f);
-    prong->object()->SetLocalAngle(28 * side);
-  }
-  AddPanel(arm, {0, -0.85f, 0}, {0.72f, 0.3f}, kDarkBark, 0.15f);
-  const Ref<Object> leftPost = NewObject(arm, "LeftPost", {-0.55f, -1.4f, -0.02f});
-  const Ref<Object> rightPost = NewObject(arm, "RightPost", {0.55f, -1.4f, -0.02f});
-  const Ref<Line> band = NewObject(arm, "Band")->Add<Line>();
-  band->points = {leftPost->localPosition(), Vec3{0, -0.95f, -0.02f}, rightPost->localPosition()};
+  const story::HangingCatapult built = story::AddHangingCatapult(scene, kPivot, {kBark, kDarkBark}, Coconut(), game);
+  const Ref<Line> band = NewObject(built.arm, "Band")->Add<Line>();
+  band->points = {built.leftPost->localPosition(), Vec3{0, -0.85f, -0.02f}, built.rightPost->localPosition()};
   band->inWorld = false;
   band->width = 0.1f;
   band->colour = kit::kInk;
-  launcher->spot = NewObject(arm, "BallSpot", {0, -0.55f, -0.05f});
-  launcher->ball = Coconut();
-  launcher->flying = NewObject(scene, "ballz");
-
-  story::AddAimingLine(scene, launcher);
-
-  const Ref<Object> drag = NewObject(scene, "AimArea", {kPivot.x, 14, 0});
-  AddBox(drag, {10, 3.6f});
-  drag->Add<story::AimingArea>()->game = game;
+  const Ref<story::BallLauncher> launcher = built.launcher;
   return launcher;
 }
 

@@ -151,42 +151,20 @@ Ref<story::BallLauncher> Catapult(Scene& scene, Ref<PPSettings> game) {
   const auto layout = arc->Add<story::ArcLayout>();
   layout->radius = kArcRadius;
 
-  const Ref<Object> catapult = NewObject(scene, "Catapult", kPivot);
-  const auto launcher = catapult->Add<story::BallLauncher>();
-  launcher->centreX = kPivot.x;
-  const Ref<Object> arm = NewObject(catapult, "Arm");
-  launcher->arm = arm;
-  AddPanel(arm, {0, -0.45f, 0.01f}, {0.32f, 0.95f}, kClay, 0.16f);
-  for (const float side : {-1.f, 1.f}) {
-    const Ref<Panel> prong = AddPanel(arm, {0.34f * side, -1.05f, 0.01f}, {0.26f, 0.8f}, kClay, 0.13f);
-    prong->object()->SetLocalAngle(28 * side);
-  }
-  AddPanel(arm, {0, -0.85f, 0}, {0.7f, 0.3f}, kShade, 0.15f);
-  const Ref<Object> leftPost = NewObject(arm, "LeftPost", {-0.55f, -1.4f, -0.02f});
-  const Ref<Object> rightPost = NewObject(arm, "RightPost", {0.55f, -1.4f, -0.02f});
-  launcher->spot = NewObject(arm, "BallSpot", {0, -0.45f, -0.05f});
-  const Ref<Object> launchPoint = NewObject(arm, "LaunchPoint", {0, -1.4f, 0});
-  launcher->ball = Ball();
-  launcher->flying = NewObject(scene, "ballz");
-
-  const auto elastic = catapult->Add<Elastic>();
-  elastic->leftPost = leftPost;
-  elastic->rightPost = rightPost;
+  const story::HangingCatapult built = story::AddHangingCatapult(scene, kPivot, {kClay, kShade}, Ball(), game);
+  const Ref<story::BallLauncher> launcher = built.launcher;
+  const Ref<Object> launchPoint = NewObject(built.arm, "LaunchPoint", {0, -1.4f, 0});
+  const auto elastic = launcher->object()->Add<Elastic>();
+  elastic->leftPost = built.leftPost;
+  elastic->rightPost = built.rightPost;
   elastic->ballSpot = launcher->spot;
   elastic->launchPoint = launchPoint;
   for (Ref<Line>* band : {&elastic->left, &elastic->right}) {
-    *band = NewObject(catapult, "Band")->Add<Line>();
+    *band = NewObject(launcher->object(), "Band")->Add<Line>();
     (*band)->width = 0.1f;
     (*band)->colour = kit::kInk;
   }
   game->elastic = elastic;
-
-  story::AddAimingLine(scene, launcher);
-
-  // Where the pupil drags to aim: the arc and the space about the catapult.
-  const Ref<Object> drag = NewObject(scene, "AimArc", {kPivot.x, 14, 0});
-  AddBox(drag, {9, 3.6f});
-  drag->Add<story::AimingArea>()->game = game;
   return launcher;
 }
 
