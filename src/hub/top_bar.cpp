@@ -38,7 +38,7 @@ void ToggleAnimation() {
 }  // namespace
 
 void TopBar(Ref<Node> parent) {
-  const auto bar = NewObject(parent, "TopBar", {0, kBarY})->Add<PupilDisplay>();
+  const auto bar = KeepToEdges(NewObject(parent, "TopBar", {0, kBarY}), {0, 1})->Add<PupilDisplay>();
   const Ref<Panel> frame = KeepToEdges(AddPanel(bar, {1.5, 0}, {1.9, 1.9}, kit::kCalm, 0.55f), {-1, 0});
   bar->avatar = AddSprite(frame, "art/characters/vorby", {}, 1.6f);
   bar->avatar->size = {1.6, 1.6};

@@ -89,5 +89,21 @@ TEST_F(Screens, AnAnchoredObjectKeepsToItsEdgesWhateverElseMovesIt) {
   EXPECT_NEAR(clock->position().y, 19.75f, 1e-4f);
 }
 
+TEST_F(Screens, AnObjectThatKeepsToAnEdgeInsideOneThatDoesMovesWithItAndNoFurther) {
+  const Ref<Object> bar = KeepToEdges(NewObject({}, "Bar"), {0, 1});
+  const Ref<Object> lives = KeepToEdges(NewObject(bar, "Lives", {11, 16.75}), {0, 1});
+  const Ref<Object> score = KeepToEdges(NewObject(bar, "Score", {4, 16.75}), {-1, 0});
+  SetScreenSize(960, 720);
+  runtime_.Step();
+  runtime_.Step();
+  EXPECT_NEAR(lives->position().y, 19.75f, 1e-4f);
+  SetScreenSize(2520, 1080);
+  runtime_.Step();
+  runtime_.Step();
+  EXPECT_NEAR(lives->position().y, 16.75f, 1e-4f);
+  EXPECT_NEAR(score->position().x, -1, 1e-4f);
+  EXPECT_NEAR(score->position().y, 16.75f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace vorby

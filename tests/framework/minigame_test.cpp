@@ -244,6 +244,42 @@ TEST(Tutorial, MovesOnlyForwardsAndSkipsOnlySkippableStages) {
   }
 }
 
+TEST(Tutorial, AHintKeepsToTwoLinesMovesOffTheButtonItWouldCoverAndShowsAlone) {
+  Pilot pilot;
+  const Ref<GenericMenus> button = kit::Button({}, {16, 9}, "Jump", {.size = {4, 2}});
+  kit::Card({}, {16, 3}, {30, 4});
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Object> hint =
+      kit::Hint(tutorial, {16, 9},
+                "Tap Jump when the log comes near, and Vorby will leap over it and land safely on the far side.");
+  tutorial->AddStage({hint});
+  pilot.Step();
+  pilot.Wait(1);
+  const Ref<Panel> box = hint->Get<Panel>();
+  const Rect area = Rect::Around(box->position().xy(), box->size);
+  EXPECT_FALSE(area.Overlaps(Rect::Around(button->position().xy(), {4, 2})));
+  EXPECT_FALSE(area.Overlaps({{1, 1}, {31, 5}})) << "nor the card";
+  EXPECT_LE(box->GetInChildren<Label>()->lineCount(), 2);
+  EXPECT_GE(box->GetInChildren<Label>()->shownFontSize(), 5.5f);
+
+  const Ref<Object> later = kit::Hint({}, {16, 14}, "Now tap Jump.");
+  pilot.Step();
+  EXPECT_TRUE(later->active());
+  EXPECT_FALSE(hint->active()) << "one box at a time";
+}
+
+TEST(Counters, ACounterShowsNothingUntilItCountsAndThenKeepsItsZeroInSight) {
+  Pilot pilot;
+  const Ref<Label> lives = kit::Counter({}, {20, 10}, 3.5f, "stock/red-heart", "0", "Lives");
+  const Ref<Panel> pill = lives->parent()->Get<Panel>();
+  for (const auto& [text, shown] : {std::pair("0", false), {"2", true}, {"0", true}}) {
+    lives->text = text;
+    pilot.Step();
+    EXPECT_EQ(lives->enabled(), shown) << text;
+    EXPECT_EQ(pill->enabled(), shown) << text;
+  }
+}
+
 TEST(Keypads, TypeByFingerAndKeyboardUnlessCovered) {
   Pilot pilot;
   const Ref<Label> number = kit::AnswerBox({}, {5, 16}), word = kit::AnswerBox({}, {15, 16});

@@ -7,6 +7,7 @@
 #include "engine/input/pointer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/render/frame.h"
 #include "engine/render/geometry.h"
 #include "engine/render/screen.h"
@@ -25,8 +26,6 @@ constexpr float kLeastContrast = 4.5f;
 constexpr float kBusySpread = 0.25f;
 /// Pixels this dark make a black bar, when a whole edge of the window is of them.
 constexpr int kBlackest = 6;
-/// A panel smaller than this, in units, is a detail rather than a panel that a hint must keep clear of.
-constexpr float kLeastPanelSide = 2.5f;
 constexpr int kSamplesAcross = 24;
 
 /// Relative luminance, as reading guidelines define it.
@@ -74,23 +73,11 @@ Rect OnScreen(Ref<Node> node, Rect world) {
   return {OnStage(node, {world.min, depth}), OnStage(node, {world.max, depth})};
 }
 
-/// Buttons that a finger can reach just now, with where they are on the stage.
-std::vector<std::pair<Ref<Collider>, Rect>> Controls() {
-  std::vector<std::pair<Ref<Collider>, Rect>> controls;
-  for (const Ref<GenericMenus>& button : FindAll<GenericMenus>()) {
-    const Ref<Collider> collider = button->Get<Collider>();
-    if (!collider || !collider->enabled()) continue;
-    const Rect area = OnScreen(collider, collider->bounds());
-    const Ref<Collider> front = Pick(area.centre());
-    if (front && (front == collider || front->IsInside(button))) controls.emplace_back(collider, area);
-  }
-  return controls;
-}
-
-/// A collider answers a finger when its object has a behaviour other than a physical body's.
+/// A collider answers a finger when its object has a behaviour other than a physical body's or a joint's.
 bool Answers(const Collider& collider) {
   for (Component* component : collider.object()->components()) {
-    if (component->kind() == Component::Kind::Behaviour && !dynamic_cast<BodyBase*>(component)) return true;
+    if (component->kind() != Component::Kind::Behaviour) continue;
+    if (!dynamic_cast<BodyBase*>(component) && !dynamic_cast<Joint*>(component)) return true;
   }
   return false;
 }
@@ -105,44 +92,46 @@ void FindSmallTargets(const PixelMap& map, std::vector<LookFault>& faults) {
   }
 }
 
-/// A control that takes a tap anywhere on a large part of the screen, which a hint may well lie over.
-bool IsField(Rect area) { return area.size().x * area.size().y > kStage.size().x * kStage.size().y / 4; }
-
 bool Shows(const Ref<Node>& node) { return node && node->active(); }
 
-void FindCoveringHints(std::vector<LookFault>& faults) {
-  const auto controls = Controls();
-  std::vector<std::pair<Ref<Panel>, Rect>> panels;
-  for (const Ref<Panel>& panel : FindAll<Panel>()) {
-    if (!panel->enabled() || panel->layer() <= Layer::Backdrop || panel->layer() >= Layer::Menu) continue;
-    const Rect area = OnScreen(panel, panel->bounds());
-    // A card has round corners; square panels are scenery and shading.
-    if (panel->radius > 0 && std::min(area.size().x, area.size().y) >= kLeastPanelSide)
-      panels.emplace_back(panel, area);
+/// A tutorial's boxes are its panels that no other panel of it holds.
+std::vector<Ref<Panel>> ShownBoxes(const Ref<GennericTutorial>& tutorial) {
+  std::vector<Ref<Panel>> boxes;
+  for (const Ref<Panel>& box : tutorial->GetAllInChildren<Panel>()) {
+    if (!Shows(box) || !box->enabled()) continue;
+    const Ref<Object> above = box->parent();
+    if (above && above->GetInParents<Panel>() && above->GetInParents<Panel>()->IsInside(tutorial)) continue;
+    boxes.push_back(box);
   }
+  return boxes;
+}
+
+void FindCoveringHints(std::vector<LookFault>& faults) {
+  std::vector<Ref<Panel>> showing;
   for (const Ref<GennericTutorial>& tutorial : FindAll<GennericTutorial>()) {
-    for (const Ref<Panel>& box : tutorial->GetAllInChildren<Panel>()) {
-      if (!Shows(box) || !box->enabled()) continue;
-      const Ref<Object> above = box->parent();
-      if (above && above->GetInParents<Panel>() && above->GetInParents<Panel>()->IsInside(tutorial)) continue;
+    for (const Ref<Panel>& box : ShownBoxes(tutorial)) {
+      showing.push_back(box);
       const Rect area = OnScreen(box, box->bounds());
-      for (const auto& [control, place] : controls) {
-        if (!control->IsInside(tutorial) && !IsField(place) && area.Overlaps(place))
-          faults.push_back({"hint-covers", fmt::format("{} covers the control {}", box->path(), control->path())});
-      }
-      for (const auto& [panel, place] : panels) {
-        if (!panel->IsInside(tutorial) && !box->IsInside(panel) && area.Overlaps(place))
-          faults.push_back({"hint-covers", fmt::format("{} covers the panel {}", box->path(), panel->path())});
+      for (const HintObstacle& obstacle : HintObstacles(tutorial, box)) {
+        if (area.Overlaps(obstacle.area))
+          faults.push_back({"hint-covers", fmt::format("{} covers {}", box->path(), obstacle.what->path())});
       }
     }
   }
+  if (showing.size() > 1) {
+    std::vector<std::string> paths;
+    for (const Ref<Panel>& box : showing) paths.push_back(box->path());
+    faults.push_back({"hint-covers", "more than one tutorial box shows: " + Join(paths, ", ")});
+  }
 }
 
-/// Cards, pills and button faces, which give the text on them a plain ground.
+/// Cards, pills and button faces, which give the text on them a plain ground. A pill lets a little of the picture
+/// behind it through, too little to matter.
 std::vector<Rect> Grounds() {
+  constexpr float kPlainEnough = 0.85f;
   std::vector<Rect> grounds;
   for (const Ref<Panel>& panel : FindAll<Panel>()) {
-    if (panel->enabled() && panel->colour.a > 0.9f && panel->layer() > Layer::Backdrop)
+    if (panel->enabled() && panel->colour.a >= kPlainEnough && panel->layer() > Layer::Backdrop)
       grounds.push_back(OnScreen(panel, panel->bounds()));
   }
   return grounds;

@@ -15,8 +15,8 @@ struct LookFault {
 };
 
 /// For the scene as `frame` shows it, drawn at the pilot's window size: a tappable thing whose shorter side is under
-/// 60 px, a tutorial's box over a control or a panel, a side of the window left black, and text without an outline
-/// whose background is busy and at some point below 4.5:1 against it.
+/// 60 px, a tutorial's box over a control, a card or its own pointing hand, or two boxes at once, a side of the window
+/// left black, and text without an outline whose background is busy and at some point below 4.5:1 against it.
 std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame);
 
 }  // namespace vorby

@@ -39,8 +39,15 @@ Rect ReachingEdges(Rect viewport, Rect shown) {
 void EdgeAnchor::LateUpdate() {
   const Rect screen = Screen();
   const auto beyond = [](float edge, float low, float high) { return edge < 0 ? low : edge > 0 ? high : 0; };
-  const Vec2 wanted{beyond(edges.x, screen.min.x - kStage.min.x, screen.max.x - kStage.max.x),
-                    beyond(edges.y, screen.min.y - kStage.min.y, screen.max.y - kStage.max.y)};
+  Vec2 wanted{beyond(edges.x, screen.min.x - kStage.min.x, screen.max.x - kStage.max.x),
+              beyond(edges.y, screen.min.y - kStage.min.y, screen.max.y - kStage.max.y)};
+  // What an anchor above has moved towards the same edge moves this one too.
+  for (Ref<Object> above = parent(); above; above = above->parent()) {
+    const Ref<EdgeAnchor> anchor = above->Get<EdgeAnchor>();
+    if (!anchor) continue;
+    if (anchor->edges.x == edges.x && edges.x != 0) wanted.x -= anchor->applied_.x;
+    if (anchor->edges.y == edges.y && edges.y != 0) wanted.y -= anchor->applied_.y;
+  }
   if (wanted == applied_) return;
   Move(Vec3(wanted - applied_, 0));
   applied_ = wanted;

@@ -24,7 +24,8 @@ Rect ReachingEdges(Rect viewport, Rect shown = Screen());
 
 /// Keeps its object as far from the chosen edges of the screen as it was from the stage's: x -1 holds it to the left
 /// edge, 1 to the right, y likewise to the bottom and top; 0 leaves that direction alone. It shifts the object by the
-/// difference, so tweens and layouts that move it still work.
+/// difference, so tweens and layouts that move it still work. Inside an object that keeps to the same edge it moves
+/// no further than that object does.
 class EdgeAnchor : public Component {
  public:
   Vec2 edges;

@@ -94,9 +94,9 @@ void PupilBadge::LateUpdate() {
 }
 
 Ref<TopBar> kit::AddTopBar(Ref<Node> parent) {
-  const auto bar = NewObject(parent, "TopBar")->Add<TopBar>();
+  // The bar keeps to the top of the screen, its score to the left edge, the avatar and the pause button to the right.
+  const auto bar = KeepToEdges(NewObject(parent, "TopBar"), {0, 1})->Add<TopBar>();
   bar->SetLayer(Layer::Hud);
-  // The score keeps to the screen's left edge, the avatar and the pause button to its right one.
   const Ref<Panel> scorePill = KeepToEdges(Pill(bar, {4.4, kBarHeight}, {7.6, 1.6}), {-1, 0});
   bar->gems = Gems(scorePill, {-1.65, 0}, 1.05f, 1);
   bar->score = AddLabel(scorePill, "0", {1.9, 0}, {.size = 9, .colour = kWhite, .box = {3.2, 1.6}, .name = "Score"});
@@ -146,9 +146,12 @@ void kit::FeedbackMark(Ref<Node> parent, Vec3 position, bool correct, bool playA
 }
 
 Ref<Label> kit::Caption(Ref<Node> parent, Vec3 position, std::string text, float fontSize) {
-  const Ref<Label> label = AddLabel(parent, std::move(text), position, {.size = fontSize, .colour = kWhite});
+  return Outlined(AddLabel(parent, std::move(text), position, {.size = fontSize, .colour = kWhite}));
+}
+
+Ref<Label> kit::Outlined(Ref<Label> label) {
   label->outlineWidth = 0.09f;
-  label->outlineColour = kInk;
+  label->outlineColour = TextColourOn(label->colour) == kInk ? kPaper : kInk;
   return label;
 }
 

@@ -61,6 +61,8 @@ void FeedbackMark(Ref<Node> parent, Vec3 position, bool correct, bool playAudio 
 
 /// White words with an ink edge, for where there is no card to put them on.
 Ref<Label> Caption(Ref<Node> parent, Vec3 position, std::string text, float fontSize = 9);
+/// Gives a label that lies on a busy picture an edge of ink or of paper, whichever its own colour is not.
+Ref<Label> Outlined(Ref<Label> label);
 
 }  // namespace kit
 }  // namespace vorby

@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/hud.h"
 #include "framework/minigame/reset.h"
@@ -46,7 +47,8 @@ void BuildShell(Scene& scene, Ref<GenericSettings> game, const MinigameOptions& 
   game->topBar = AddTopBar(scene);
   game->topBar->SetOrder(10);
   game->topBar->pause->OnTap(menu, &Reset::Pause);
-  IconButton(game->topBar, game->topBar->pause->localPosition() - Vec2{2, 0}, "Help", "help", kCalm)
+  KeepToEdges(IconButton(game->topBar, game->topBar->pause->localPosition() - Vec2{2, 0}, "Help", "help", kCalm),
+              {1, 0})
       ->OnTap(menu, &Reset::HintMenu);
   options.music.empty() ? PlayPlanetMusic(scene.path()) : PlaySceneMusic(options.music);
 }

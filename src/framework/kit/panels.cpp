@@ -4,6 +4,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
 
 namespace vorby::kit {
 namespace {
@@ -32,6 +33,33 @@ Ref<Label> Write(Ref<Node> object, std::string text, float fontSize, Vec2 box, C
   return label;
 }
 
+/// Hides a counter's pill until it first counts something. Once it has, a zero means something (no lives left), and
+/// stays in sight.
+class HiddenUntilItCounts : public Component {
+ public:
+  Ref<Label> count;
+
+  void Start() override { LateUpdate(); }
+  void LateUpdate() override {
+    if (count->text == "0") {
+      for (const Ref<Renderer>& part : GetAllInChildren<Renderer>()) {
+        if (!part->enabled()) continue;
+        hidden_.push_back(part);
+        part->SetEnabled(false);
+      }
+      return;
+    }
+    for (const Ref<Renderer>& part : hidden_) {
+      if (part) part->SetEnabled(true);
+    }
+    Remove(this);
+  }
+
+ private:
+  /// What it hid, and gives back.
+  std::vector<Ref<Renderer>> hidden_;
+};
+
 }  // namespace
 
 Ref<Panel> Card(Ref<Node> parent, Vec3 centre, Vec2 size, Colour colour) {
@@ -49,7 +77,11 @@ Ref<Label> Sign(Ref<Node> parent, Vec3 centre, Vec2 size, std::string text, floa
 }
 
 Ref<Panel> Pill(Ref<Node> parent, Vec3 centre, Vec2 size) {
-  return Paint(NewObject(parent, "Pill", centre), size, kInk.WithAlpha(0.86f), std::min(size.y / 2, 0.9f));
+  const Ref<Panel> pill =
+      Paint(NewObject(parent, "Pill", centre), size, kInk.WithAlpha(0.86f), std::min(size.y / 2, 0.9f));
+  // One in the top bar's row stays in that row when a taller screen moves the bar up.
+  if (pill->position().y > kTopBarFoot) KeepToEdges(pill, {0, 1});
+  return pill;
 }
 
 Ref<Label> Counter(Ref<Node> parent, Vec3 centre, float width, Picture picture, std::string text, const char* name) {
@@ -60,6 +92,7 @@ Ref<Label> Counter(Ref<Node> parent, Vec3 centre, float width, Picture picture, 
   const auto label =
       AddLabel(pill, std::move(text), {kPictureRoom / 2, 0}, {.colour = kWhite, .box = box, .name = name});
   label->wrap = false;
+  pill->Add<HiddenUntilItCounts>()->count = label;
   return label;
 }
 

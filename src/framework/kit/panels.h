@@ -13,10 +13,11 @@ Ref<Panel> Card(Ref<Node> parent, Vec3 centre, Vec2 size, Colour colour = kPaper
 /// The label's object is the card, so moving or hiding it takes the card along.
 Ref<Label> Sign(Ref<Node> parent, Vec3 centre, Vec2 size, std::string text, float fontSize = 9, Colour colour = kPaper);
 
-/// A dark rounded strip for white words over any backdrop.
+/// A dark rounded strip for white words over any backdrop. Above `kTopBarFoot` it keeps to the top of the screen.
 Ref<Panel> Pill(Ref<Node> parent, Vec3 centre, Vec2 size);
 
-/// A pill with a picture at its left and a short text, which is returned: a clock, coins, lives.
+/// A pill with a picture at its left and a short text, which is returned: a clock, coins, lives. Until the text is
+/// other than "0" the pill shows nothing.
 Ref<Label> Counter(Ref<Node> parent, Vec3 centre, float width, Picture picture, std::string text, const char* name);
 
 /// A menu's heading, white, in the middle of the top edge.

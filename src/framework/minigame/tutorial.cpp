@@ -1,8 +1,15 @@
 #include "framework/minigame/tutorial.h"
 
+#include <algorithm>
+
 #include "engine/animation/tween.h"
+#include "engine/input/pointer.h"
+#include "engine/physics/collider.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/generic_settings.h"
+#include "framework/widgets/generic_menus.h"
 #include "framework/widgets/tooltips.h"
 
 namespace vorby {
@@ -26,7 +33,101 @@ class HandGesture : public Component {
   float time_ = 0;
 };
 
+constexpr float kHintGap = 0.15f, kPlaceStep = 0.25f, kLookAgainSeconds = 0.5f;
+/// A control whose area is more than this share of the stage takes a tap anywhere, and a box may lie over it.
+constexpr float kFieldShare = 1 / 6.f;
+/// A panel smaller than this, in units, is a detail rather than a card that a box must keep clear of.
+constexpr float kLeastCardSide = 2.5f;
+
+Rect OnScreen(Ref<Node> node, Rect world) {
+  const float depth = node->position().z;
+  return {OnStage(node, {world.min, depth}), OnStage(node, {world.max, depth})};
+}
+
+float OverlapArea(Rect a, Rect b) {
+  const float x = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+  const float y = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+  return x > 0 && y > 0 ? x * y : 0;
+}
+
+bool OwnPart(Ref<Node> node, Ref<GennericTutorial> tutorial) { return tutorial && node->IsInside(tutorial); }
+
 }  // namespace
+
+std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node> box) {
+  std::vector<HintObstacle> obstacles;
+  const float fieldArea = kStage.size().x * kStage.size().y * kFieldShare;
+  for (const Ref<GenericMenus>& button : FindAll<GenericMenus>()) {
+    const Ref<Collider> collider = button->Get<Collider>();
+    if (!collider || !collider->enabled() || collider->layer() >= Layer::Menu) continue;
+    if (OwnPart(collider, tutorial) || box->IsInside(button)) continue;
+    const Rect area = OnScreen(collider, collider->bounds());
+    // Only a button in reach counts; the box itself may be what lies over it.
+    const Ref<Collider> front = Pick(area.centre());
+    if (!front || (front != collider && !front->IsInside(button) && !OwnPart(front, tutorial) && !front->IsInside(box)))
+      continue;
+    if (area.size().x * area.size().y <= fieldArea) obstacles.push_back({collider, area, true});
+  }
+  for (const Ref<Panel>& panel : FindAll<Panel>()) {
+    if (!panel->enabled() || panel->layer() <= Layer::Backdrop || panel->layer() >= Layer::Menu) continue;
+    if (OwnPart(panel, tutorial) || box->IsInside(panel) || panel->IsInside(box)) continue;
+    const Rect area = OnScreen(panel, panel->bounds());
+    // A card has round corners; square panels are scenery and shading.
+    if (panel->radius > 0 && std::min(area.size().x, area.size().y) >= kLeastCardSide)
+      obstacles.push_back({panel, area, false});
+  }
+  if (!tutorial) return obstacles;
+  for (const Ref<Sprite>& hand : tutorial->GetAllInChildren<Sprite>()) {
+    if (hand->active() && hand->enabled() && hand->Get<HandGesture>())
+      obstacles.push_back({hand, OnScreen(hand, hand->bounds()), true});
+  }
+  return obstacles;
+}
+
+void KeepsClear::OnEnable() {
+  sinceLooked_ = kLookAgainSeconds;
+  for (const Ref<KeepsClear>& other : FindAll<KeepsClear>()) {
+    if (other != this) other->SetActive(false);
+  }
+}
+
+void KeepsClear::LateUpdate() {
+  // What it must keep clear of can come and go (a start page, a card that slides in), so it looks again now and then.
+  sinceLooked_ += DeltaTime(Clock::Real);
+  if (sinceLooked_ < kLookAgainSeconds) return;
+  sinceLooked_ = 0;
+  const Ref<Panel> box = Get<Panel>();
+  if (!box) return;
+  const std::vector<HintObstacle> obstacles = HintObstacles(GetInParents<GennericTutorial>(), this);
+  const Vec3 at = box->position();
+  const Rect now = OnScreen(box, Rect::Around({at.x, at.y}, box->size));
+  const Vec2 half = box->size / 2 + Vec2{kHintGap, kHintGap};
+  // Covering a button or the hand is far worse than covering a card.
+  const auto covered = [&](Vec2 centre, bool onlyReached) {
+    const Rect area = Rect::Around(centre, half * 2);
+    float sum = 0;
+    for (const HintObstacle& obstacle : obstacles) {
+      if (obstacle.reached || !onlyReached) sum += OverlapArea(area, obstacle.area) * (obstacle.reached ? 10 : 1);
+    }
+    return sum;
+  };
+  const float coveredNow = covered(now.centre(), false);
+  if (coveredNow == 0) return;
+  const Rect screen = Screen();
+  const float top = std::max(screen.min.y + half.y, kit::kTopBarFoot - half.y);
+  Vec2 best = now.centre();
+  float bestCover = coveredNow, bestCost = INFINITY;
+  for (float y = screen.min.y + half.y; y <= top; y += kPlaceStep) {
+    for (float x = screen.min.x + half.x; x <= screen.max.x - half.x; x += kPlaceStep) {
+      const float cover = covered({x, y}, false);
+      const float cost = cover * 1000 + Length(Vec3(Vec2{x, y} - now.centre(), 0));
+      if (cost < bestCost) bestCost = cost, bestCover = cover, best = {x, y};
+    }
+  }
+  // Where there is no clear place, a box that its author laid on a card stays there rather than move onto another.
+  if (bestCover > 0 && covered(now.centre(), true) == 0) return;
+  if (bestCover < coveredNow) Move(Vec3(best - now.centre(), 0));
+}
 
 void GennericTutorial::AddStage(std::vector<Ref<Node>> stageObjects, bool skippable) {
   stages_.push_back({std::move(stageObjects), skippable});
@@ -70,8 +171,9 @@ Ref<GennericTutorial> kit::Tutorial(Ref<Node> parent) {
 
 Ref<Object> kit::Hint(Ref<Node> parent, Vec3 centre, std::string text, float seconds) {
   const Ref<Object> box =
-      ToolTip(parent, {.text = std::move(text), .pos = centre, .maxBoxSize = {18, 4}, .useTTS = true});
+      ToolTip(parent, {.text = std::move(text), .pos = centre, .maxBoxSize = {18, 4}, .useTTS = true, .mostLines = 2});
   box->Add<PopsUp>();
+  box->Add<KeepsClear>();
   if (seconds > 0) box->Add<TutorialOverTime>()->timer = seconds;
   return box;
 }

@@ -59,11 +59,36 @@ class TutorialOverTime : public Component {
   float shownFor_ = 0;
 };
 
+/// Something on the stage that a tutorial's box must keep clear of.
+struct HintObstacle {
+  Ref<Node> what;
+  Rect area;  ///< on the stage
+  /// A button or a pointing hand, which a child must reach or see, rather than a card.
+  bool reached = false;
+};
+
+/// For a box of `tutorial` (which may be empty): the buttons that a finger can reach just now, the cards in play and
+/// the tutorial's own pointing hands, leaving out the tutorial's other parts, what holds the box, and fields that take
+/// a tap anywhere.
+std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node> box);
+
+/// Moves a box of advice, when it is shown and whenever it has come to cover one of its `HintObstacles`, to the
+/// nearest place where it covers none, and hides any other such box that is showing, so that there is one at a time.
+class KeepsClear : public Component {
+ public:
+  void OnEnable() override;
+  void LateUpdate() override;
+
+ private:
+  float sinceLooked_ = 0;
+};
+
 namespace kit {
 
 /// It lies in `Layer::Hud`, so its positions are on the stage, and is seen only while the game runs.
 Ref<GennericTutorial> Tutorial(Ref<Node> parent);
-/// A box of advice with a listen button. With `seconds` it goes by itself.
+/// A box of advice with a listen button, in two lines at most, that keeps clear of controls and cards. With
+/// `seconds` it goes by itself.
 Ref<Object> Hint(Ref<Node> parent, Vec3 centre, std::string text, float seconds = 0);
 /// A hand that taps a place again and again, or drags from it to another.
 Ref<Object> PointingHand(Ref<Node> parent, Vec2 at, std::optional<Vec2> dragTo = std::nullopt);

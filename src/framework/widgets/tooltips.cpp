@@ -31,6 +31,20 @@ Look LookOf(Presets preset) {
   return kLooks[static_cast<int>(preset) - 1];
 }
 
+/// Widens the label's box up to `kWidestBox`, and then shrinks its words down to the smallest that a child reads,
+/// until they take `lines` lines or fewer. Words that cannot are left at their size rather than cut off.
+void FitLines(Ref<Label> label, int lines) {
+  constexpr float kWidestBox = 24, kWiden = 1, kLeastReadable = 5.5f, kShrink = 0.25f;
+  const float fontSize = label->fontSize, height = label->box.y;
+  label->box.y = std::max(height, fontSize / 10 * 1.3f * lines);
+  while (label->lineCount() > lines && label->box.x < kWidestBox) label->box.x += kWiden;
+  label->minFontSize = std::min(label->minFontSize, kLeastReadable);
+  while (label->lineCount() > lines && label->fontSize > kLeastReadable) label->fontSize -= kShrink;
+  if (label->lineCount() <= lines && !label->overflows()) return;
+  label->fontSize = fontSize;
+  label->box.y = std::max(label->box.y, height);
+}
+
 void KeepOnStage(Ref<Node> box, Vec2 size) {
   const Vec2 reach = size / 2 + Vec2{0.2, 0.2};
   const Vec3 at = box->position();
@@ -61,6 +75,7 @@ Ref<Object> ToolTip(Ref<Node> parent, const TextBoxInfo& info) {
   const float listenRoom = info.useTTS ? kListenRoom : 0;
   const Ref<Label> label = AddLabel(box, info.text.empty() ? "Error" : info.text, {(kIconRoom - listenRoom) / 2, 0},
                                     {.size = info.maxFontSize, .box = info.maxBoxSize});
+  if (info.mostLines > 0) FitLines(label, info.mostLines);
   box->size = label->localBounds().size() + kMargin + Vec2{kIconRoom + listenRoom, 0};
   box->size.y = std::max(box->size.y, info.useTTS ? 2.f : 1.6f);
   AddSprite(box, look.icon, {-box->size.x / 2 + 0.9f, 0}, 1);

@@ -18,6 +18,8 @@ struct TextBoxInfo {
   Vec2 maxBoxSize{12, 5};
   bool useTTS = false;  ///< whether it has a listen button
   bool keepOnStage = true;
+  /// With a number, the box grows wider, and then the words smaller, until they take no more lines than that.
+  int mostLines = 0;
 };
 
 /// A box just big enough for its text.

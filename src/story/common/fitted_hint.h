@@ -2,17 +2,21 @@
 #pragma once
 
 #include "framework/kit/panels.h"
+#include "framework/minigame/tutorial.h"
 #include "framework/widgets/tooltips.h"
 
 namespace vorby::story {
 
-/// Like `kit::Hint`, with its words wrapped to keep it inside `area`.
+/// Like `kit::Hint`, with its words wrapped to fit `area` where it starts.
 inline Ref<Object> FittedHint(Ref<Node> parent, Rect area, std::string text) {
   constexpr Vec2 kRoomForIcons{3.7, 0.7};
-  const Ref<Object> box = ToolTip(
-      parent,
-      {.text = std::move(text), .pos = area.centre(), .maxBoxSize = area.size() - kRoomForIcons, .useTTS = true});
+  const Ref<Object> box = ToolTip(parent, {.text = std::move(text),
+                                           .pos = area.centre(),
+                                           .maxBoxSize = area.size() - kRoomForIcons,
+                                           .useTTS = true,
+                                           .mostLines = 2});
   box->Add<kit::PopsUp>();
+  box->Add<KeepsClear>();
   return box;
 }
 

@@ -1,6 +1,7 @@
 #include "story/learn/shell.h"
 
 #include "engine/core/random.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/hud.h"
@@ -65,7 +66,9 @@ void AddExitScreen(Scene& scene, Ref<LearnmodeSettings> game) {
   game->exitScreen = box.root;
   game->exitScreen->SetActive(false);
   game->menu->askBeforeLeaving = Call(game, &LearnmodeSettings::OpenExit);
-  kit::IconButton(game->topBar, {24.7, game->topBar->pause->localPosition().y}, "OpenExit", "exit", kit::kStop)
+  KeepToEdges(
+      kit::IconButton(game->topBar, {24.7, game->topBar->pause->localPosition().y}, "OpenExit", "exit", kit::kStop),
+      {1, 0})
       ->OnTap(game, &LearnmodeSettings::OpenExit);
 }
 

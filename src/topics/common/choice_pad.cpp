@@ -62,25 +62,45 @@ void ShrinkAlike(const std::vector<Ref<GeometrySelect>>& buttons) {
   for (const Ref<GeometrySelect>& button : buttons) button->label->fontSize = size;
 }
 
+/// Options that are heard look alike but for these, so that a child can tell which one said what.
+constexpr Colour kHeardColours[] = {kit::kCalm, Hex(0xFFD6A8), Hex(0xC8F2DC), kit::kLilac};
+
+/// A badge with the option's number, round for the first, square for the second, a diamond for the third.
+void NumberBadge(Ref<Node> button, Vec2 buttonSize, int place) {
+  constexpr float kSide = 1.5f;
+  const Vec2 corner{-buttonSize.x / 2 + 1.2f, buttonSize.y / 2 - 1.1f};
+  const Ref<Panel> badge = place % 3 == 0 ? AddOval(button, corner, {kSide, kSide}, kit::kSpaceLight)
+                                          : AddPanel(button, corner, {kSide, kSide}, kit::kSpaceLight, 0.2f);
+  badge->SetName("Number");
+  if (place % 3 == 2) {
+    badge->size = Vec2{kSide, kSide} * 0.85f;
+    badge->SetLocalRotation(Quat::FromEuler({0, 0, 45}));
+  }
+  const Ref<Label> number = AddLabel(button, std::to_string(place + 1), corner, {.size = 9, .colour = kWhite});
+  number->SetOrder(1);
+}
+
 }  // namespace
 
 void GeometrySelect::Build(Vec2 size, float fontSize) {
   const bool showsText = !option.picture && !option.hidden;
+  if (option.hidden) restColour_ = kHeardColours[place % std::size(kHeardColours)];
   kit::Dress(this, showsText ? option.text : "",
              {.size = size,
-              .colour = option.picture ? kit::kPaper : kit::kCalm,
+              .colour = option.picture ? kit::kPaper : restColour_,
               .icon = option.hidden ? "art/ui/speaker" : "",
               .fontSize = fontSize,
               .radius = 0.7f});
   label->minFontSize = kLeastFontSize;
   label->box = size - kTextMargins;
   if (option.picture) DrawFigure(face, option.picture, Rect::Around({}, size - Vec2{0.7, 0.8}));
+  if (option.hidden) NumberBadge(face, size, place);
 }
 
 void GeometrySelect::SetSelected(bool selected) {
   isClicked = selected;
   SetToggled(selected);
-  if (!option.picture) SetColour(selected ? kit::kAttention : kit::kCalm);
+  if (!option.picture) SetColour(selected ? kit::kAttention : restColour_);
 }
 
 void GeometrySelect::ShowMark() {
@@ -109,6 +129,7 @@ void ChoicePad::Build() {
                       top_ - size.y / 2 - row * (size.y + kGap)};
     const auto button = NewObject(this, fmt::format("Option{}", i + 1), centre)->Add<GeometrySelect>();
     button->option = choice_.options[i];
+    button->place = i;
     button->Build(size, FontSizeFor(choice_.options));
     button->OnTap(this, &ChoicePad::Choose, i);
     buttons_.push_back(button);

@@ -1,6 +1,7 @@
 // The option buttons of a multiple-choice question.
 #pragma once
 
+#include "framework/kit/palette.h"
 #include "framework/widgets/generic_menus.h"
 #include "topics/common/answer_pad.h"
 
@@ -11,11 +12,16 @@ class GeometrySelect : public GenericMenus {
  public:
   Option option;
   bool isClicked = false;
+  /// Its place among the options, from 0. Options that are heard, not read, differ by it in colour, number and shape.
+  int place = 0;
 
   void Build(Vec2 size, float fontSize);
   void SetSelected(bool selected);
   /// A tick when it is right, a cross when it was chosen and is not.
   void ShowMark();
+
+ private:
+  Colour restColour_ = kit::kCalm;
 };
 
 class ChoicePad : public AnswerPad {

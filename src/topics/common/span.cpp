@@ -1,5 +1,9 @@
 #include "topics/common/span.h"
 
+#include <cstdlib>
+
+#include "engine/core/numbers.h"
+
 namespace vorby::topics {
 
 int Draw(Asking& asking, Span span) {
@@ -8,8 +12,12 @@ int Draw(Asking& asking, Span span) {
 
 Choice Among(int right, Span wrong, Asking& asking) {
   constexpr int kWrongOptions = 3;
-  const std::string text = std::to_string(right);
-  const auto draw = [&] { return std::to_string(Draw(asking, wrong)); };
+  // As a teacher writes them: 752,755, but 9999.
+  const auto written = [](int number) {
+    return std::abs(number) >= 10'000 ? WithCommas(number) : std::to_string(number);
+  };
+  const std::string text = written(right);
+  const auto draw = [&] { return written(Draw(asking, wrong)); };
   return OneOf(text, WrongAnswers(text, kWrongOptions, draw), asking.random);
 }
 

@@ -10,7 +10,7 @@ namespace vorby::topics {
 namespace {
 
 constexpr float kKeyboardHeight = 6.6f, kKeyPitch = 2.27f;
-constexpr float kDeadKeyOpacity = 0.2f;
+constexpr float kWithheldKeyOpacity = 0.45f;
 
 }  // namespace
 
@@ -28,8 +28,10 @@ void WordPad::Build() {
   for (const Ref<GenericMenus>& key : keyboard->keys) {
     const bool live = Contains(Lower(entry_.liveKeys + entry_.word), key->name());
     key->SetPressable(live);
-    key->label->SetEnabled(live);
-    if (!live) key->SetOpacity(kDeadKeyOpacity);
+    // A withheld key keeps its letter, faint and flat, so that it reads as not to be used rather than missing.
+    if (live) continue;
+    key->SetOpacity(kWithheldKeyOpacity);
+    key->label->colour = kit::kSoftText;
   }
 }
 

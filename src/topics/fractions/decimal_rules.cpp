@@ -108,9 +108,9 @@ Problem RoundToOnePlace(Draw& draw) {
 
 Problem RoundToTwoPlaces(Draw& draw) {
   const int thousandths = NotEndingInZero(draw.Fresh(100, 898));
-  Problem problem = Rounding(std::to_string(thousandths), thousandths, draw.practice() ? "2dp" : "2 decimal places");
-  if (draw.host == Host::CatchUp) problem.digits = DecimalDigits(problem.answer);
-  return WithMisses(problem, 11, 99);
+  // Two places are kept, 0.90 and not 0.9, in every host.
+  return WithMisses(Rounding(std::to_string(thousandths), thousandths, draw.practice() ? "2dp" : "2 decimal places"),
+                    11, 99);
 }
 
 Problem AddDecimals(Draw& draw) {

@@ -126,11 +126,12 @@ void Cockpit::AddCrew() {
 }
 
 void Cockpit::AddTopBar() {
-  topBar = NewObject(instruments, "TopBar");
+  topBar = KeepToEdges(NewObject(instruments, "TopBar"), {0, 1});
   correctCount_ = kit::Counter(topBar, {2.5, kBarHeight}, 3.8f, "art/ui/right-mark", "0", "CorrectCount");
   liveCount_ = kit::Counter(topBar, {6.6, kBarHeight}, 3.8f, "stock/red-heart", "", "Lives");
+  for (const Ref<Label>& count : {correctCount_, liveCount_}) KeepToEdges(count->parent(), {-1, 0});
   level_ = kit::Counter(topBar, {16, kBarHeight}, 7, "stock/rocket", "", "Level");
-  exit = kit::IconButton(topBar, {30.55, kBarHeight}, "Back", "exit");
+  exit = KeepToEdges(kit::IconButton(topBar, {30.55, kBarHeight}, "Back", "exit"), {1, 0});
 }
 
 void Cockpit::Show(const Ladder& ladder, const std::string& third) {

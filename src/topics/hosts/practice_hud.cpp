@@ -45,7 +45,7 @@ void PracticeHud::Build(const Subject& subject) {
 }
 
 void PracticeHud::AddTopBar() {
-  topBar = NewObject(this, "TopBar");
+  topBar = KeepToEdges(NewObject(this, "TopBar"), {0, 1});
   const Ref<Panel> scorePill = KeepToEdges(kit::Pill(topBar, {4.4, kBarHeight}, {7.6, 1.6}), {-1, 0});
   gems_ = kit::Gems(scorePill, {-1.65, 0}, 1.05f, 1);
   score_ = AddLabel(scorePill, "0", {1.9, 0}, {.size = 9, .colour = kWhite, .box = {3.2, 1.6}, .name = "Score"});

@@ -85,6 +85,8 @@ TEST(FollowingTheClues, ADifferenceOfOneIsWordedRightlyInEachLanguage) {
   EXPECT_EQ(Sentence(clue), "There is one more lion than there are zebras.");
   TextReader::ChangeLanguage(2);
   EXPECT_EQ(Sentence(clue), "Hay más leones que cebras: uno más.");
+  TextReader::ChangeLanguage(kRussian);
+  EXPECT_EQ(Sentence(clue), "Львов на один больше, чем зебр.");
 }
 
 }  // namespace

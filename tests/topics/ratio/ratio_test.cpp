@@ -20,12 +20,14 @@ Solution Equivalent(const Shown& shown, double first, double second) {
 }
 
 Solution SolvePicture(const Shown& shown) {
-  // "What is the ratio of ducks to frogs?"; plurals are matched by their first letters.
+  // "What is the ratio of ducks to frogs?"; plurals are matched by their first letters, and a biscuit is the
+  // picture library's cookie.
   const std::vector<std::string> words = Split(shown.text, " ");
   const auto count = [&](const std::string& plural) {
     const auto sprites = shown.drawn->GetAllInChildren<Sprite>();
+    const std::string start = plural.substr(0, 3) == "bis" ? "cookie" : plural.substr(0, 3);
     return std::count_if(sprites.begin(), sprites.end(),
-                         [&](Ref<Sprite> sprite) { return Contains(sprite->name(), plural.substr(0, 3)); });
+                         [&](Ref<Sprite> sprite) { return Contains(sprite->name(), start); });
   };
   return Equivalent(shown, count(words.at(5)), count(words.at(7)));
 }

@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/hud.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
@@ -129,11 +130,13 @@ Ref<Object> Numbers(Scene& scene, Ref<BlueSettings> game) {
   const Ref<Object> numbers = NewObject(scene, "Numbers", {16, 9, -0.2f});
   for (int k = 0; k < kViewColumns; ++k) {
     const Vec3 at{kOrigin.x + k * kGridStep.x - 16, kOrigin.y - 0.75f - 9};
-    game->numberLabels.push_back(AddLabel(numbers, std::to_string(k), at, {.size = 6, .colour = kWhite}));
+    game->numberLabels.push_back(
+        kit::Outlined(AddLabel(numbers, std::to_string(k), at, {.size = 6, .colour = kWhite})));
   }
   for (int y = 1; y <= kHighestY; ++y) {
     const Vec3 at{kOrigin.x - 16 - 0.55f, kOrigin.y + y * kGridStep.y - 9};
-    game->numberLabels.push_back(AddLabel(numbers, std::to_string(y), at, {.size = 6, .colour = kit::kInk}));
+    game->numberLabels.push_back(
+        kit::Outlined(AddLabel(numbers, std::to_string(y), at, {.size = 6, .colour = kit::kInk})));
   }
   return numbers;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "texts/text_reader.h"
+#include "texts/wording.h"
 
 namespace vorby::rurore::following_the_clues {
 namespace {
@@ -59,7 +60,8 @@ std::string Sentence(const Clue& clue) {
   text = Replace(text, "%", Word(kZeroWord + clue.difference));
   text = Replace(text, "^", subject);
   text = Replace(text, "&", Word(kFirstAnimalWord + (clue.saysFewer ? clue.larger : clue.smaller)));
-  return Replace(text, "#", Word(one ? kIs : kAre));
+  // A language with no word for "is" (Russian) leaves the verb out and begins with the animal.
+  return FirstCharToUpper(Replace(text, "#", Word(one ? kIs : kAre)));
 }
 
 }  // namespace vorby::rurore::following_the_clues

@@ -9,7 +9,6 @@
 #include "framework/kit/panels.h"
 #include "story/common/help_pages.h"
 #include "story/rurore/common/graph_objects.h"
-#include "texts/fit_to_show.h"
 #include "texts/text_reader.h"
 
 namespace vorby::rurore::searching_the_temple {
@@ -19,19 +18,8 @@ constexpr int kFirstClueParagraph = 39;
 constexpr int kLargestCount = 4;
 constexpr ChartLayout kChartLayout{.pictures = kIcons, .most = 5, .cell = {1.1, 0.94}};
 constexpr Vec2 kChartPlaces[] = {{4.2, 12.45}, {27.8, 12.45}};
-constexpr Vec2 kCluePlace{16, 13.9};
+constexpr Vec2 kCluePlace{16, 13.9}, kClueSize{15, 3};
 constexpr float kSoundCooldown = 3;
-
-/// What the board says when the clue has to be heard.
-std::string Gibberish() {
-  constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ    ";
-  constexpr int kLength = 16;
-  std::string text(kLength, ' ');
-  do {
-    for (char& letter : text) letter = Decor().Pick(kLetters);
-  } while (!IsFitToShow(text));
-  return text;
-}
 
 }  // namespace
 
@@ -63,12 +51,13 @@ void LevelThreeSettings_Rurore::GenerateMap(Ref<Node> map) {
 void LevelThreeSettings_Rurore::AddClueBoard(Ref<Node> map) {
   // On a device with no voice the clue has to be read.
   if (!stage.spokenClue || !speech::Available()) {
-    kit::Sign(map, kCluePlace, {15, 3}, clue_, 9, kit::kAttention)->SetName("Clue");
+    kit::Sign(map, kCluePlace, kClueSize, clue_, 9, kit::kAttention)->SetName("Clue");
     return;
   }
-  kit::Sign(map, kCluePlace - Vec2{2.9, 0}, {9.2, 3}, Gibberish(), 7, kit::kAttention)->SetName("Clue");
-  kit::Button(map, kCluePlace + Vec2{4.75, 0}, MenuText(MenuWord::Listen),
-              {.size = {5.7, 3}, .colour = kit::kCalm, .icon = "art/ui/speaker", .name = "SayClue"})
+  // A clue to be heard has one big Listen card where the written clue would stand.
+  kit::Button(
+      map, kCluePlace, MenuText(MenuWord::Listen),
+      {.size = kClueSize, .colour = kit::kAttention, .icon = "art/ui/speaker", .fontSize = 12, .name = "SayClue"})
       ->OnTap(this, &LevelThreeSettings_Rurore::SayClue);
 }
 

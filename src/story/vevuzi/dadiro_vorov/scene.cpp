@@ -5,6 +5,7 @@
 #include "engine/render/particles.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/characters.h"
+#include "framework/kit/hud.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
 #include "story/common/help_pages.h"
@@ -44,7 +45,7 @@ void AddThermometer(Ref<Node> fire, MammothFireStats& stats) {
   const LabelStyle scale{.size = 6, .colour = kit::kInk, .align = Align::Left};
   for (const auto& [height, text] :
        {std::pair{0.f, "-50"}, {kThermometerHeight / 2, "0"}, {kThermometerHeight, "50"}}) {
-    AddLabel(thermometer, text, {0.55f, height, 0}, scale);
+    kit::Outlined(AddLabel(thermometer, text, {0.55f, height, 0}, scale));
   }
   stats.reading = kit::Sign(thermometer, {0, kThermometerHeight + 0.85f, 0}, {2.2f, 1}, "", 7.5f);
   stats.reading->SetName("Reading");

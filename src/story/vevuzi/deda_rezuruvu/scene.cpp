@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "framework/kit/backdrops.h"
+#include "framework/kit/hud.h"
 #include "framework/kit/layout.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
@@ -76,7 +77,7 @@ Ref<VineHolder> AddHolder(Ref<Node> map, Ref<LevelTwoSettings_Vevuzi> game, Vec3
   leafObject->SetOrder(side == kBack ? -1 : 1);
   const Ref<Vines> leaf = leafObject->Add<Vines>();
   AddSprite(leaf, std::string(kArt) + "leaf", {}, kLeafSize.y);
-  leaf->number = AddLabel(leaf, "", {0, -0.05f, 0}, {.size = 9, .colour = kWhite, .name = "Number"});
+  leaf->number = kit::Outlined(AddLabel(leaf, "", {0, -0.05f, 0}, {.size = 9, .colour = kWhite, .name = "Number"}));
   leaf->box = AddBox(leaf, kLeafSize);
   leaf->body = AddKinematicBody(leaf);
   leaf->body->frozenPosition.z = true;

@@ -5,6 +5,7 @@
 #include "engine/text/label.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/hud.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
 #include "framework/widgets/speech_handler.h"
@@ -264,7 +265,8 @@ Ref<Structure> Statue(Scene& scene) {
   const Ref<Object> bar = NewObject(statue, "HealthBar", {-1.5, 6.0});
   AddPanel(bar, {1.5, 0}, {3.0, 0.28}, kit::kGo, 0.1f);
   structure->bar = bar;
-  structure->text = AddLabel(statue, "100/100", {0, 6.7}, {.size = 6, .colour = kWhite, .name = "StatueHealth"});
+  structure->text =
+      kit::Outlined(AddLabel(statue, "100/100", {0, 6.7}, {.size = 6, .colour = kWhite, .name = "StatueHealth"}));
   return structure;
 }
 

@@ -1,0 +1,129 @@
+// Reads every shipped text table and sheet as a translator's mistakes would show in them.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "engine/core/strings.h"
+
+namespace vorby {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+/// The shipped content, beside the test program as the game finds it.
+fs::path ContentFolder() {
+  const fs::path here = fs::exists("content") ? fs::path("content") : fs::read_symlink("/proc/self/exe").parent_path();
+  return fs::exists(here / "texts") ? here : here / "content";
+}
+
+std::vector<fs::path> TextFiles() {
+  std::vector<fs::path> files;
+  for (const char* folder : {"texts", "sheets", "catalogues"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(ContentFolder() / folder)) {
+      const std::string extension = entry.path().extension().string();
+      if (entry.is_regular_file() && (extension == ".tsv" || extension == ".csv" || extension == ".json"))
+        files.push_back(entry.path());
+    }
+  }
+  return files;
+}
+
+char32_t CodePoint(std::string_view character) {
+  const auto byte = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(character[i])); };
+  if (character.size() == 1) return byte(0);
+  char32_t point = byte(0) & (0x7F >> character.size());
+  for (size_t i = 1; i < character.size(); ++i) point = (point << 6) | (byte(i) & 0x3F);
+  return point;
+}
+
+/// The byte that a character came from when UTF-8 was wrongly read as Windows-1252 (or Latin-1).
+std::optional<unsigned> MisreadByte(char32_t point) {
+  static const std::map<char32_t, unsigned> kFromHighRow = {
+      {U'€', 0x80}, {U'‚', 0x82}, {U'ƒ', 0x83}, {U'„', 0x84}, {U'…', 0x85}, {U'†', 0x86}, {U'‡', 0x87},
+      {U'ˆ', 0x88}, {U'‰', 0x89}, {U'Š', 0x8A}, {U'‹', 0x8B}, {U'Œ', 0x8C}, {U'Ž', 0x8E}, {U'‘', 0x91},
+      {U'’', 0x92}, {U'“', 0x93}, {U'”', 0x94}, {U'•', 0x95}, {U'–', 0x96}, {U'—', 0x97}, {U'˜', 0x98},
+      {U'™', 0x99}, {U'š', 0x9A}, {U'›', 0x9B}, {U'œ', 0x9C}, {U'ž', 0x9E}, {U'Ÿ', 0x9F}};
+  if (point < 0x100) return static_cast<unsigned>(point);
+  const auto found = kFromHighRow.find(point);
+  return found == kFromHighRow.end() ? std::nullopt : std::optional(found->second);
+}
+
+/// Runs of characters that are the bytes of one UTF-8 character read one by one, as "Â£" is "£" encoded twice,
+/// and the replacement character that a lost byte leaves.
+std::vector<std::string> TwiceEncoded(std::string_view text) {
+  const std::vector<std::string> characters = Characters(text);
+  std::vector<std::string> found;
+  for (size_t i = 0; i < characters.size(); ++i) {
+    if (CodePoint(characters[i]) == 0xFFFD) found.push_back(characters[i]);
+    const std::optional<unsigned> lead = MisreadByte(CodePoint(characters[i]));
+    if (!lead || *lead < 0xC2 || *lead > 0xF4) continue;
+    const size_t following = *lead < 0xE0 ? 1 : *lead < 0xF0 ? 2 : 3;
+    if (i + following >= characters.size()) continue;
+    bool continues = true;
+    for (size_t j = 1; j <= following; ++j) {
+      const std::optional<unsigned> next = MisreadByte(CodePoint(characters[i + j]));
+      continues = continues && next && *next >= 0x80 && *next <= 0xBF;
+    }
+    if (continues) found.push_back(Join({characters.begin() + i, characters.begin() + i + following + 1}, ""));
+  }
+  return found;
+}
+
+/// What a translation must keep from the English: the markers that code fills in, and the label's tags.
+std::multiset<std::string> Markers(const std::string& text) {
+  static const std::regex kMarker(R"(\{\d*\}|[#%^&*]|<[^<>]+>)");
+  std::multiset<std::string> markers;
+  for (std::sregex_iterator it(text.begin(), text.end(), kMarker), end; it != end; ++it) markers.insert(it->str());
+  return markers;
+}
+
+TEST(ContentTexts, NoTextIsEncodedTwice) {
+  const std::vector<fs::path> files = TextFiles();
+  ASSERT_GT(files.size(), 50u);
+  for (const fs::path& file : files) EXPECT_THAT(TwiceEncoded(ReadFile(file)), testing::IsEmpty()) << file;
+}
+
+TEST(ContentTexts, EveryTranslationKeepsTheEnglishMarkersAndTags) {
+  for (const fs::path& file : TextFiles()) {
+    if (file.parent_path().string().find("texts/tables") == std::string::npos) continue;
+    const std::vector<std::string> rows = Split(ReadFile(file), "\n");
+    const std::vector<std::string> header = Split(rows[0], "\t");
+    const auto english = std::find(header.begin(), header.end(), "English");
+    if (english == header.end()) continue;
+    const size_t column = english - header.begin();
+    for (size_t row = 1; row < rows.size(); ++row) {
+      const std::vector<std::string> cells = Split(rows[row], "\t");
+      if (cells.size() <= column) continue;
+      const std::multiset<std::string> wanted = Markers(cells[column]);
+      for (size_t language = column + 1; language < cells.size(); ++language) {
+        if (cells[language].empty() || cells[language] == "\"\"") continue;
+        const std::multiset<std::string> kept = Markers(cells[language]);
+        EXPECT_TRUE(std::includes(kept.begin(), kept.end(), wanted.begin(), wanted.end()))
+            << file << " row " << row + 1 << " in " << header[language] << ": " << cells[language];
+      }
+    }
+  }
+}
+
+TEST(ContentTexts, TheCheckFindsAPoundSignEncodedTwiceButNotVietnameseLetters) {
+  EXPECT_THAT(TwiceEncoded("# Â£ на 0 больше"), testing::ElementsAre("Â£"));
+  EXPECT_THAT(TwiceEncoded("â€™ and Ð¡"), testing::ElementsAre("â€™", "Ð¡"));
+  EXPECT_THAT(TwiceEncoded("Âm thanh, Điều chỉnh Âm lượng, São Paulo, £5"), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace vorby
