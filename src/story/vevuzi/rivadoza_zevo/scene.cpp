@@ -168,7 +168,7 @@ void Cart(Scene& scene, Ref<EggcitingEggsSettings> game) {
       story::AddCatcher(scene, "Cart", {kFieldMiddle, kCartY, -0.1f}, {2.3f, 0.8f},
                         [game](Ref<story::PinBall> ball) { game->Caught(ball, true); });
   cart->Add<Body2D>()->kinematic = true;
-  AddSprite(cart, "art/zudezodez/zirevadi_dade/cart", {0, -0.1f, 0}, 1.3f);
+  AddSprite(cart, std::string(kArt) + "cart", {0, -0.1f, 0}, 1.3f);
   const Ref<Object> strip = NewObject(scene, "CartStrip", {kFieldMiddle, 1.4f, 0.2f});
   AddBox(strip, {kFieldRight - kFieldLeft, 2.8f});
   const auto drag = game->cart = strip->Add<CartDrag>();
@@ -259,7 +259,7 @@ kit::MinigameOptions Options() {
                         {story::Paragraph(kEggsHelp), EggsExample},
                         {story::Paragraph(kTypingHelp), story::PointsPicture(50, 25)},
                         {story::Paragraph(kCartHelp),
-                         kit::PictureRow({kCoconut, "→", "art/zudezodez/zirevadi_dade/cart", "→", "+7"})}},
+                         kit::PictureRow({kCoconut, "→", std::string(kArt) + "cart", "→", "+7"})}},
           .theory = {{story::Lesson(kLettersLesson, kLettersLesson + 1), SplitNumeral({10, 5, 1})},
                      {story::Lesson(kLongLesson, kLongLesson + 1), SplitNumeral({1000, 900, 90})}},
           .seconds = 300};
