@@ -6,8 +6,10 @@
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "framework/effects/generic_pulse.h"
+#include "framework/kit/panels.h"
 #include "framework/widgets/generic_menus.h"
 #include "framework/widgets/speech_handler.h"
+#include "story/common/spring_popup.h"
 
 namespace vorby::story {
 namespace {
@@ -64,6 +66,17 @@ void PinBoardGame::Aim(float pointerX) {
   }
   launcher->Aim(pointerX);
   Aimed();
+}
+
+void PinBoardGame::Use(const PinKeypad& pad) {
+  keys = pad.keys;
+  for (int digit = 0; digit < 10; ++digit) pad.digitKeys[digit]->OnTap(this, &PinBoardGame::PressKey, digit);
+  pad.clear->OnTap(this, &PinBoardGame::Clear);
+  pad.submit->OnTap(this, &PinBoardGame::Submit);
+  pad.fire->OnTap(this, &PinBoardGame::Fire);
+  fireButton = pad.fire;
+  const std::vector<Ref<Object>> all = pad.controls();
+  controls.insert(controls.end(), all.begin(), all.end());
 }
 
 void PinBoardGame::NextBoard() {
@@ -127,6 +140,17 @@ Routine PinBoardGame::WaitReset() {
   reset_ = false;
   if (tutorialStage_ == kSubmitStage) AdvanceTutorial(kDoneStage);
   NextBoard();
+}
+
+Ref<Object> Announcement(std::string text, Vec3 at) {
+  const Ref<Object> popup = NewTemplate("PowerUp");
+  popup->SetLayer(Layer::Hud);
+  popup->SetLocalPosition(at);
+  AddPanel(popup, {0, 0, 0}, {17.5f, 2.8f}, kit::kInk, 1.4f);
+  AddLabel(popup, std::move(text), {0, 0, -0.01f},
+           {.size = 9, .colour = kWhite, .box = {16, 2.2f}, .name = "PowerUpText"});
+  popup->Add<SpringPopup>();
+  return popup;
 }
 
 HangingCatapult AddHangingCatapult(Ref<Node> parent, Vec3 pivot, const CatapultLook& look, Ref<PinBall> ball,

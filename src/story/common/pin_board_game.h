@@ -42,6 +42,8 @@ class PinBoardGame : public GenericSettings {
   void PressKey(int digit);
   /// From the aiming area, as the pupil drags.
   void Aim(float pointerX);
+  /// Takes the column of keys, wires its buttons to this game and adds them to `controls`.
+  void Use(const PinKeypad& pad);
 
   /// Each ball that falls into a catcher at the foot of the board, `inCart` for the moving one, or leaves the field.
   virtual void Caught(Ref<PinBall> ball, bool inCart) = 0;
@@ -88,6 +90,9 @@ class AimingArea : public Component {
   void OnDrag() override;
   void OnRelease() override { OnDrag(); }
 };
+
+/// A template of a dark banner at `at` that springs up with `text`, as when a shot is powered up.
+Ref<Object> Announcement(std::string text, Vec3 at);
 
 /// The catapult hanging from `pivot`, with its arm, prongs and the spot where each ball waits; the container of
 /// balls in flight ("ballz"); its aiming line; and the aiming area about it, which turns it for `game`.

@@ -14,7 +14,6 @@
 #include "framework/kit/panels.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
-#include "story/common/spring_popup.h"
 #include "story/vevuzi/common/look.h"
 #include "story/vevuzi/common/roman.h"
 #include "story/vevuzi/rivadoza_zevo/controller.h"
@@ -191,26 +190,10 @@ void QuestionCard(Scene& scene, Ref<EggcitingEggsSettings> game) {
 void Keypad(Scene& scene, Ref<EggcitingEggsSettings> game) {
   const story::PinKeypad pad = story::AddPinKeypad(
       scene, kColumn, {SceneText(0, kClearWord), SceneText(0, kSubmitWord), SceneText(0, kFireWord)}, kDeepJungle);
-  game->keys = pad.keys;
-  for (int digit = 0; digit < 10; ++digit) pad.digitKeys[digit]->OnTap(game, &EggcitingEggsSettings::PressKey, digit);
-  pad.clear->OnTap(game, &EggcitingEggsSettings::Clear);
-  pad.submit->OnTap(game, &EggcitingEggsSettings::Submit);
-  pad.fire->OnTap(game, &EggcitingEggsSettings::Fire);
-  game->fireButton = pad.fire;
-  const std::vector<Ref<Object>> controls = pad.controls();
-  game->controls.insert(game->controls.end(), controls.begin(), controls.end());
+  game->Use(pad);
 }
 
-Ref<Object> PowerUp() {
-  const Ref<Object> popup = NewTemplate("PowerUp");
-  popup->SetLayer(Layer::Hud);
-  popup->SetLocalPosition({kFieldMiddle, 9, 0});
-  AddPanel(popup, {0, 0, 0}, {17.5f, 2.8f}, kit::kInk, 1.4f);
-  AddLabel(popup, SceneText(0, kPowerUp), {0, 0, -0.01f},
-           {.size = 9, .colour = kWhite, .box = {16, 2.2f}, .name = "PowerUpText"});
-  popup->Add<story::SpringPopup>();
-  return popup;
-}
+Ref<Object> PowerUp() { return story::Announcement(SceneText(0, kPowerUp), {kFieldMiddle, 9, 0}); }
 
 // The pages.
 

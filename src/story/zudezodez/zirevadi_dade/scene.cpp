@@ -13,7 +13,6 @@
 #include "story/common/arc_layout.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
-#include "story/common/spring_popup.h"
 #include "story/zudezodez/common/desert.h"
 #include "story/zudezodez/zirevadi_dade/controller.h"
 #include "texts/text_reader.h"
@@ -217,26 +216,10 @@ void Keypad(Scene& scene, Ref<PPSettings> game) {
   const story::PinKeypad pad = story::AddPinKeypad(
       scene, kColumn, {SceneText(0, kClearWord), SceneText(0, kSubmitWord), SceneText(0, kFireWord)},
       kTeal.Darker(0.25f));
-  game->keys = pad.keys;
-  for (int digit = 0; digit < 10; ++digit) pad.digitKeys[digit]->OnTap(game, &PPSettings::PressKey, digit);
-  pad.clear->OnTap(game, &PPSettings::Clear);
-  pad.submit->OnTap(game, &PPSettings::Submit);
-  pad.fire->OnTap(game, &PPSettings::Fire);
-  game->fireButton = pad.fire;
-  const std::vector<Ref<Object>> controls = pad.controls();
-  game->controls.insert(game->controls.end(), controls.begin(), controls.end());
+  game->Use(pad);
 }
 
-Ref<Object> PowerUp() {
-  const Ref<Object> popup = NewTemplate("PowerUp");
-  popup->SetLayer(Layer::Hud);
-  popup->SetLocalPosition({kFieldMiddle, 9, 0});
-  AddPanel(popup, {0, 0, 0}, {17.5f, 2.8f}, kit::kInk, 1.4f);
-  AddLabel(popup, SceneText(0, kPowerUp), {0, 0, -0.01f},
-           {.size = 9, .colour = kWhite, .box = {16, 2.2f}, .name = "PowerUpText"});
-  popup->Add<story::SpringPopup>();
-  return popup;
-}
+Ref<Object> PowerUp() { return story::Announcement(SceneText(0, kPowerUp), {kFieldMiddle, 9, 0}); }
 
 // The pages.
 
