@@ -57,16 +57,26 @@ bool OwnPart(Ref<Node> node, Ref<GennericTutorial> tutorial) { return tutorial &
 std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node> box) {
   std::vector<HintObstacle> obstacles;
   const float fieldArea = kStage.size().x * kStage.size().y * kFieldShare;
-  for (const Ref<GenericMenus>& button : FindAll<GenericMenus>()) {
-    const Ref<Collider> collider = button->Get<Collider>();
-    if (!collider || !collider->enabled() || collider->layer() >= Layer::Menu) continue;
-    if (OwnPart(collider, tutorial) || box->IsInside(button)) continue;
+  std::vector<Ref<Collider>> seen;
+  // A button, or any of the game's controls (what a child drags or taps in play).
+  const auto addReachable = [&](Ref<Collider> collider, Ref<Node> owner) {
+    if (!collider || !collider->enabled() || collider->layer() >= Layer::Menu) return;
+    if (OwnPart(collider, tutorial) || box->IsInside(owner)) return;
+    if (std::find(seen.begin(), seen.end(), collider) != seen.end()) return;
+    seen.push_back(collider);
     const Rect area = OnScreen(collider, collider->bounds());
-    // Only a button in reach counts; the box itself may be what lies over it.
+    // Only a control in reach counts; the box itself may be what lies over it.
     const Ref<Collider> front = Pick(area.centre());
-    if (!front || (front != collider && !front->IsInside(button) && !OwnPart(front, tutorial) && !front->IsInside(box)))
-      continue;
+    if (!front || (front != collider && !front->IsInside(owner) && !OwnPart(front, tutorial) && !front->IsInside(box)))
+      return;
     if (area.size().x * area.size().y <= fieldArea) obstacles.push_back({collider, area, true});
+  };
+  for (const Ref<GenericMenus>& button : FindAll<GenericMenus>()) addReachable(button->Get<Collider>(), button);
+  for (const Ref<GenericSettings>& game : FindAll<GenericSettings>()) {
+    for (const Ref<Node>& control : game->controls) {
+      if (!control || !control->active()) continue;
+      for (const Ref<Collider>& collider : control->GetAllInChildren<Collider>()) addReachable(collider, control);
+    }
   }
   for (const Ref<Panel>& panel : FindAll<Panel>()) {
     if (!panel->enabled() || panel->layer() <= Layer::Backdrop || panel->layer() >= Layer::Menu) continue;
