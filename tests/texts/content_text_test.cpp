@@ -84,8 +84,11 @@ std::vector<std::string> TwiceEncoded(std::string_view text) {
 }
 
 /// What a translation must keep from the English: the markers that code fills in, and the label's tags.
-std::multiset<std::string> Markers(const std::string& text) {
+std::multiset<std::string> Markers(const std::string& written) {
   static const std::regex kMarker(R"(\{\d*\}|[#%^&*]|<[^<>]+>)");
+  // A number-bond pair ("13 & 7") is text, which a language may join with its own word.
+  static const std::regex kPair(R"((\d) & (\d))");
+  const std::string text = std::regex_replace(written, kPair, "$1 $2");
   std::multiset<std::string> markers;
   for (std::sregex_iterator it(text.begin(), text.end(), kMarker), end; it != end; ++it) markers.insert(it->str());
   return markers;
