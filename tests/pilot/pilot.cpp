@@ -8,6 +8,7 @@
 #include "editions/school/school_edition.h"
 #include "engine/audio/audio.h"
 #include "engine/core/numbers.h"
+#include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
@@ -86,6 +87,20 @@ const QuestionLister::List& QuestionLister::For(const std::string& name) {
     if (name.starts_with(prefix)) return list;
   }
   return Registered();
+}
+
+PlanetQuestions::PlanetQuestions(std::string prefix, std::string planet, std::map<std::string, LevelQuestions> levels) {
+  QuestionLister(std::move(prefix), [planet = std::move(planet), levels = std::move(levels)](
+                                        Pilot&, const std::string& key, const std::string& mode, int count) {
+    const auto level = levels.find(key);
+    if (level == levels.end()) {
+      std::vector<std::string> known;
+      for (const auto& [each, listing] : levels) known.push_back(each);
+      throw std::runtime_error(key + " is no " + planet + " level that lists questions; these do: " + Join(known, " "));
+    }
+    if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+    return level->second(key, count, Random());
+  });
 }
 
 Pilot::Pilot(PilotOptions options) : options_(std::move(options)) {

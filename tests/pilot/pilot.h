@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -158,6 +159,15 @@ struct QuestionLister {
   static List& Registered();
   /// The lister for that name; an empty one when none serves it.
   static const List& For(const std::string& name);
+};
+
+class RandomSource;
+/// A level's practice questions as its game draws them.
+using LevelQuestions = std::vector<ListedQuestion> (*)(const std::string& key, int count, RandomSource& random);
+/// The lister of a planet's levels, whose keys start with `prefix`; it throws for another key or mode, naming the
+/// keys that it knows.
+struct PlanetQuestions {
+  PlanetQuestions(std::string prefix, std::string planet, std::map<std::string, LevelQuestions> levels);
 };
 
 }  // namespace vorby

@@ -159,23 +159,18 @@ Questions RobotRestore(const std::string& key, int count, RandomSource& random) 
   });
 }
 
-using Listing = Questions (*)(const std::string& key, int count, RandomSource& random);
-const std::map<std::string, Listing> kLevels{
-    {"Lvl_f01", MovingMetal},         {"Lvl_f02", MixingFuel},     {"Lvl_f02_2", MixingFuel},
-    {"Lvl_f05", ComparisonScrapyard}, {"Lvl_f09", BeamBedlum},     {"Lvl_f12", MonorailMania},
-    {"Lvl_f13", CoreCatastrophe},     {"Lvl_f18", SelectingSeeds}, {"Lvl_f21", RobotRestore},
-};
-
-const QuestionLister kQuestions("Lvl_f", [](Pilot&, const std::string& key, const std::string& mode, int count) {
-  const auto level = kLevels.find(key);
-  if (level == kLevels.end()) {
-    std::vector<std::string> known;
-    for (const auto& [each, listing] : kLevels) known.push_back(each);
-    throw std::runtime_error(key + " is no Vodovadi level that lists questions; these do: " + Join(known, " "));
-  }
-  if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
-  return level->second(key, count, Random());
-});
+const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
+                                 {
+                                     {"Lvl_f01", MovingMetal},
+                                     {"Lvl_f02", MixingFuel},
+                                     {"Lvl_f02_2", MixingFuel},
+                                     {"Lvl_f05", ComparisonScrapyard},
+                                     {"Lvl_f09", BeamBedlum},
+                                     {"Lvl_f12", MonorailMania},
+                                     {"Lvl_f13", CoreCatastrophe},
+                                     {"Lvl_f18", SelectingSeeds},
+                                     {"Lvl_f21", RobotRestore},
+                                 });
 
 }  // namespace
 }  // namespace vorby::vodovadi

@@ -9,6 +9,7 @@
 #include "service/zavad_save.h"
 #include "story/zudezodez/clock_reading.h"
 #include "story/zudezodez/ruzirododu_rozizid/day.h"
+#include "texts/language.h"
 
 namespace vorby::zudezodez::ruzirododu_rozizid {
 namespace {
@@ -212,6 +213,35 @@ TEST(RuzirododuRozizid, TheHoursOfTheDayAndTheTwelveHourClock) {
   EXPECT_EQ(StepHour(0, false), 23);
   EXPECT_EQ(StepMinute(55, true), 0);
   EXPECT_EQ(StepMinute(0, false), 55);
+}
+
+TEST(RuzirododuRozizid, TheCountdownSaysEachNumberOfSecondsAsTheLanguageDoes) {
+  const SecondsWords english;
+  const SecondsWords russian{"X секунд", "1 секунду", "2 секунды", "X секунды"};
+  const SecondsWords arabic{"X ثانية", "ثانية واحدة", "ثانيتين", "X ثوانٍ"};
+  struct Case {
+    int language;
+    const SecondsWords& words;
+    const char* notice;
+    int seconds;
+    const char* shown;
+  };
+  for (const Case& c : {
+           Case{kEnglish, english, "He returns in X seconds.", 1, "He returns in 1 second."},
+           Case{kEnglish, english, "He returns in X seconds.", 2, "He returns in 2 seconds."},
+           Case{kEnglish, english, "He returns in X seconds.", 14, "He returns in 14 seconds."},
+           Case{kRussian, russian, "через X секунд!", 1, "через 1 секунду!"},
+           Case{kRussian, russian, "через X секунд!", 3, "через 3 секунды!"},
+           Case{kRussian, russian, "через X секунд!", 11, "через 11 секунд!"},
+           Case{kRussian, russian, "через X секунд!", 12, "через 12 секунд!"},
+           Case{kRussian, russian, "через X секунд!", 5, "через 5 секунд!"},
+           Case{kArabic, arabic, "بعد X ثانية!", 1, "بعد ثانية واحدة!"},
+           Case{kArabic, arabic, "بعد X ثانية!", 2, "بعد ثانيتين!"},
+           Case{kArabic, arabic, "بعد X ثانية!", 10, "بعد 10 ثوانٍ!"},
+           Case{kArabic, arabic, "بعد X ثانية!", 11, "بعد 11 ثانية!"},
+       }) {
+    EXPECT_EQ(WithSeconds(c.notice, c.seconds, c.words, c.language), c.shown) << c.seconds;
+  }
 }
 
 }  // namespace

@@ -32,15 +32,14 @@ constexpr int kOnlyInTheMorning = 39;
 constexpr float kRadarStep = 1.6f;
 constexpr Rect kClockArea = Rect::Around({}, {6.4, 6.4});
 
-std::string WithSeconds(const std::string& text, int seconds) { return Replace(text, "X", std::to_string(seconds)); }
-
 }  // namespace
 
 // Chests.
 
 void Chest::Start() {
-  hoursAns = Random().Between(0, 23);
-  minsAns = Random().Between(0, 11) * 5;
+  const ChestTime time = RandomChestTime(Random());
+  hoursAns = time.hour;
+  minsAns = time.minute;
   if (!anyTime) part = RandomDayPart(Random());
 }
 
@@ -153,7 +152,7 @@ void Patrol::ShowRadar() {
 
 Routine Patrol::ComingHome(int seconds) {
   for (int left = seconds; left > 0; --left) {
-    Warn(WithSeconds(returnText, left));
+    Warn(WithSeconds(returnText, left, secondsWords, SceneLanguage()));
     co_await Seconds(1);
   }
   Warn("");
@@ -168,7 +167,7 @@ Routine Patrol::Distracted(std::string message) {
   const int seconds = Random().Between(kShortestDistraction, kLongestDistraction);
   waitTimer = static_cast<float>(seconds);
   for (int left = seconds; left > 0; --left) {
-    Warn(WithSeconds(message, left));
+    Warn(WithSeconds(message, left, secondsWords, SceneLanguage()));
     co_await Seconds(1);
   }
   distracted = false;

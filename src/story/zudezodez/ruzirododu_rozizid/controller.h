@@ -64,6 +64,7 @@ class Patrol : public Component {
   Ref<Sprite> radarFace;
   Picture busyFace, lookingFace;
   std::string returnText, distractedText, sleepingText, scrubbingText;
+  SecondsWords secondsWords;
   float walkSpeed = 3;   ///< units a second
   float waitTimer = 60;  ///< seconds before he comes home, then before each walk
   int room = kAway;

@@ -15,9 +15,27 @@ bool IsDuring(DayPart part, int hour);
 /// One of the four, each as likely.
 DayPart RandomDayPart(RandomSource& random);
 
+/// The time that a chest's clock shows: any hour, and a minute that is a multiple of five.
+struct ChestTime {
+  int hour = 0, minute = 0;
+};
+ChestTime RandomChestTime(RandomSource& random);
+
 /// The hour and minute that a 12-hour clock shows for a 24-hour time: 0 is "12" and "AM", 13 is "01" and "PM".
 std::string TwelveHourDigits(int hour);
 bool IsPm(int hour);
+
+/// The form that a count of things takes: one, two (where a language has a dual), a few (Russian's 2 to 4, Arabic's
+/// 3 to 10) or many.
+enum class CountForm { One, Two, Few, Many };
+CountForm CountFormOf(int language, int count);
+
+/// A countdown's "X seconds" in one language, and what it becomes for each form of the count.
+struct SecondsWords {
+  std::string many = "X seconds", one = "1 second", two = "2 seconds", few = "X seconds";
+};
+/// A notice with its "X seconds" for that many seconds: "in 1 second", "in 5 seconds".
+std::string WithSeconds(const std::string& text, int seconds, const SecondsWords& words, int language);
 
 /// The entry's hour steps round from 23 to 0 and the minute by fives from 55 to 0, both ways.
 int StepHour(int hour, bool up);

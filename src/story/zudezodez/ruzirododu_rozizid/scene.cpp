@@ -56,7 +56,18 @@ enum Text {
   kStopSleeping,
   kStopWorking,
 };
-enum OwnText { kReturnsIn, kStopDistracted, kTimeIsNow, kIn24Hours, kWaitUntil, kMiddayRule };
+enum OwnText {
+  kReturnsIn,
+  kStopDistracted,
+  kTimeIsNow,
+  kIn24Hours,
+  kWaitUntil,
+  kMiddayRule,
+  kManySeconds,
+  kOneSecond,
+  kTwoSeconds,
+  kFewSeconds,
+};
 constexpr int kOwn = 2;
 
 std::string Own(int paragraph) { return story::Unwrapped(SceneText(kOwn, paragraph)); }
@@ -156,6 +167,7 @@ Ref<Patrol> AddVezizodav(Scene& scene, Ref<HideoutSettings> game) {
   AddSprite(patrol->mop, "stock/sponge", {1, 1}, 0.9f);
   patrol->returnText = Own(kReturnsIn);
   patrol->distractedText = Own(kStopDistracted);
+  patrol->secondsWords = {Own(kManySeconds), Own(kOneSecond), Own(kTwoSeconds), Own(kFewSeconds)};
   patrol->sleepingText = SceneText(0, kStopSleeping);
   patrol->scrubbingText = SceneText(0, kStopWorking);
   patrol->busyFace = Picture("stock/sleeping-face");

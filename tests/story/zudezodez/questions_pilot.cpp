@@ -1,0 +1,181 @@
+// `pilot questions Lvl_c02` lists a Zudezodez level's questions as the level draws them, each by the game's own rules.
+// The picture that holds the question, if any, is described in brackets.
+#include <fmt/format.h>
+
+#include <functional>
+#include <optional>
+
+#include "engine/core/numbers.h"
+#include "engine/core/random.h"
+#include "engine/core/strings.h"
+#include "pilot/pilot.h"
+#include "story/zudezodez/deviridi_rodor/march.h"
+#include "story/zudezodez/divurido_rozovizuro/distances.h"
+#include "story/zudezodez/radozedizi_dozedure/money.h"
+#include "story/zudezodez/rocking_rocks/weights.h"
+#include "story/zudezodez/ruzirododu_rozizid/day.h"
+#include "story/zudezodez/voda_zivivarida/conversions.h"
+#include "story/zudezodez/zirevadi_dade/questions.h"
+#include "story/zudezodez/zivovidev_ezivi/times.h"
+#include "texts/text_reader.h"
+
+namespace vorby::zudezodez {
+namespace {
+
+using Questions = std::vector<ListedQuestion>;
+
+/// `count` questions, the i-th asked by `ask(i)`.
+Questions Each(int count, const std::function<ListedQuestion(int i)>& ask) {
+  Questions questions;
+  for (int i = 0; i < count; ++i) questions.push_back(ask(i));
+  return questions;
+}
+
+/// Each building of a round, labelled in one unit; the catapult is set to its distance in the other.
+Questions DivuridoRozovizuro(const std::string& key, int count, RandomSource& random) {
+  using namespace divurido_rozovizuro;
+  Questions questions;
+  bool kilometres = false;
+  while (std::ssize(questions) < count) {
+    for (const float distance : SpreadDistances(random, random.Between(3, 5))) {
+      const int metres = LabelMetres(distance);
+      questions.push_back({key,
+                           1,
+                           "Set the catapult to the building at " + LabelText(metres, kilometres) + ".",
+                           {},
+                           LabelText(metres, !kilometres)});
+      kilometres = !kilometres;
+    }
+  }
+  questions.resize(count);
+  return questions;
+}
+
+/// A bomb's time on a clock face, set in 12-hour or 24-hour digits, or a 24-hour time set with the hands.
+Questions ZivovidevEzivi(const std::string& key, int count, RandomSource& random) {
+  using namespace zivovidev_ezivi;
+  return Each(count, [&](int i) -> ListedQuestion {
+    const ClockTime time = RandomTime(random);
+    if (i % 3 == 2) {
+      return {key,
+              1,
+              "Set the hands to " + TwentyFourHourAnswer(time) + ".",
+              {},
+              fmt::format("{:02}:{:02}", DialHour(time.hour), time.minute)};
+    }
+    const TwelveHour twelve = ToTwelveHour(time.hour);
+    const std::string face =
+        fmt::format(" [a clock face at {}:{:02} with the {}]", twelve.hour, time.minute, twelve.pm ? "moon" : "sun");
+    if (i % 3 == 0) return {key, 1, "Write the time in 12-hour time." + face, {}, TwelveHourAnswer(time)};
+    return {key, 1, "Write the time in 24-hour time." + face, {}, TwentyFourHourAnswer(time)};
+  });
+}
+
+/// The pin board's questions on units of time.
+Questions ZirevadiDade(const std::string& key, int count, RandomSource& random) {
+  using namespace zirevadi_dade;
+  return Each(count, [&](int) -> ListedQuestion {
+    const TimeQuestion question = DrawQuestion(random);
+    return {key, 1, TableText("Zudezodez/PuzzlingPins", 0, kQuestionParagraph + question.index), {}, question.digits()};
+  });
+}
+
+/// Each cart's sign as it rolls in, and the load that it wants.
+Questions RockingRocks(const std::string& key, int count, RandomSource& random) {
+  using namespace rocking_rocks;
+  return Each(count, [&](int) -> ListedQuestion {
+    const Order order = DrawOrder(random);
+    return {key,
+            order.kind + 1,
+            CartLabel({}, order.target),
+            {},
+            fmt::format("{}kg {}g", order.target.kilograms, order.target.grams)};
+  });
+}
+
+/// A buying phase: each defence bought asks for all spent so far with it, and the phase ends asking for the change.
+Questions RadozediziDozedure(const std::string& key, int count, RandomSource& random) {
+  using namespace radozedizi_dozedure;
+  const std::string add = TableText("Zudezodez/VezlingSurprise", 0, 42);
+  const std::string take = TableText("Zudezodez/VezlingSurprise", 0, 43);
+  Wallet wallet;
+  constexpr int kBuysAPhase = 3;
+  int bought = 0;
+  return Each(count, [&](int) -> ListedQuestion {
+    const Defence& defence = kDefences.at(random.Index(kDefences));
+    if (bought == kBuysAPhase || !wallet.CanAfford(defence)) {
+      const ListedQuestion change{
+          key, 1, MoneyQuestion(take, wallet.startMoney, wallet.spentSoFar), {}, Money(wallet.Change())};
+      wallet.money += random.Between(8, 20) * 100;  // what the wave's vezlings bring in
+      wallet.NewPhase();
+      bought = 0;
+      return change;
+    }
+    const ListedQuestion purchase{
+        key, 1, MoneyQuestion(add, wallet.spentSoFar, defence.price), {}, Money(wallet.SpentWith(defence))};
+    wallet.Pay(defence);
+    ++bought;
+    return purchase;
+  });
+}
+
+/// How far away in time the nearest gem lies, to be turned into its answer unit.
+Questions VodaZivivarida(const std::string& key, int count, RandomSource& random) {
+  using namespace voda_zivivarida;
+  static const char* const kUnits[kTimeTypes] = {"second", "minute", "hour", "day", "week", "month", "year"};
+  const auto units = [](TimeType unit, int amount) {
+    return std::string(kUnits[static_cast<int>(unit)]) + (amount == 1 ? "" : "s");
+  };
+  return Each(count, [&](int) -> ListedQuestion {
+    const GemQuestion question = RandomQuestion(random);
+    const std::string text = fmt::format("The closest gem is {} {} {}. How many {} is that?", question.amount,
+                                         units(question.unit, question.amount), question.ahead ? "ahead" : "behind",
+                                         units(AnswerUnit(question.unit), 2));
+    return {key, 1, text, {}, std::to_string(Converted(question))};
+  });
+}
+
+/// A chest's clock in 12-hour time, to be written in 24-hour time.
+Questions RuzirododuRozizid(const std::string& key, int count, RandomSource& random) {
+  using namespace ruzirododu_rozizid;
+  return Each(count, [&](int) -> ListedQuestion {
+    const ChestTime time = RandomChestTime(random);
+    const std::string text = fmt::format("Write the time in 24-hour time. [a chest's clock at {}:{:02} {}]",
+                                         TwelveHourDigits(time.hour), time.minute, IsPm(time.hour) ? "PM" : "AM");
+    return {key, 1, text, {}, fmt::format("{:02}:{:02}", time.hour, time.minute)};
+  });
+}
+
+/// The potatoes as they are placed, labelled in kilometres or miles; the catapult is set in the other unit, and a
+/// counter within 0.5 of this answer scores.
+Questions DeviridiRodor(const std::string& key, int count, RandomSource& random) {
+  using namespace deviridi_rodor;
+  std::vector<float> used;
+  return Each(count, [&](int i) -> ListedQuestion {
+    std::optional<float> steps = FreeDistance(random, used);
+    if (!steps) used.clear(), steps = FreeDistance(random, used);
+    used.push_back(*steps);
+    const bool kilometres = i % 2 == 0;
+    const float label = LabelValue(*steps, kilometres);
+    return {key,
+            1,
+            "Set the catapult to the potato at " + FixedText(label, 1) + (kilometres ? "km." : "mi."),
+            {},
+            FixedText(Converted(label, kilometres), 1) + (kilometres ? "mi." : "km")};
+  });
+}
+
+const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
+                                 {
+                                     {"Lvl_c01", DivuridoRozovizuro},
+                                     {"Lvl_c02", ZivovidevEzivi},
+                                     {"Lvl_c07", ZirevadiDade},
+                                     {"Lvl_c09", RockingRocks},
+                                     {"Lvl_c10", RadozediziDozedure},
+                                     {"Lvl_c13", VodaZivivarida},
+                                     {"Lvl_c15", RuzirododuRozizid},
+                                     {"Lvl_c16", DeviridiRodor},
+                                 });
+
+}  // namespace
+}  // namespace vorby::zudezodez

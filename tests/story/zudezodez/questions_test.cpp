@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <regex>
+
+#include "engine/core/strings.h"
+#include "pilot/pilot.h"
+#include "service/catalogues.h"
+
+namespace vorby::zudezodez {
+namespace {
+
+std::vector<double> NumbersIn(const std::string& text) {
+  std::vector<double> numbers;
+  const std::regex number(R"(\d+(?:\.\d+)?)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
+    numbers.push_back(std::stod(it->str()));
+  }
+  return numbers;
+}
+
+int Whole(double value) { return static_cast<int>(std::lround(value)); }
+
+std::string Clock(int hour, int minute) { return fmt::format("{:02}:{:02}", hour, minute); }
+
+/// A 12-hour time given as its hour, its minute and whether it is after midday, in 24-hour time.
+std::string TwentyFour(int hour, int minute, bool pm) { return Clock(hour % 12 + (pm ? 12 : 0), minute); }
+
+/// Days in a month, seconds in a minute and days in a year, as a child learns them.
+int Fact(const std::string& question) {
+  if (Contains(question, "seconds")) return 60;
+  if (Contains(question, "February")) return Contains(question, "leap") ? 29 : 28;
+  if (Contains(question, "year")) return Contains(question, "leap") ? 366 : 365;
+  for (const char* month : {"April", "June", "September", "November"}) {
+    if (Contains(question, month)) return 30;
+  }
+  return 31;
+}
+
+/// How many of the smaller unit one of each unit holds: seconds for the clock units, months for the calendar ones.
+int InSmallUnits(std::string unit) {
+  if (!unit.ends_with("s")) unit += "s";
+  static const std::map<std::string, int> kUnits{{"seconds", 1},    {"minutes", 60}, {"hours", 3600}, {"days", 86400},
+                                                 {"weeks", 604800}, {"months", 1},   {"years", 12}};
+  return kUnits.at(unit);
+}
+
+/// The answer that the question's own text asks for, worked out from its numbers.
+std::string WorkedOut(const std::string& level, const std::string& text) {
+  const std::vector<double> n = NumbersIn(text);
+  std::smatch match;
+  if (level == "Lvl_c01") {
+    // The other unit: kilometres to metres, or metres to kilometres.
+    if (Contains(text, "km.")) return fmt::format("{}m", Whole(n.at(0) * 1000));
+    return fmt::format("{:g}km", n.at(0) / 1000);
+  }
+  if (level == "Lvl_c02") {
+    // The time on the clock face in brackets, or the one in the text.
+    const std::vector<double> time = NumbersIn(text.substr(std::min(text.find('['), text.size())));
+    const int hour = Whole((time.empty() ? n : time).at(0)), minute = Whole((time.empty() ? n : time).at(1));
+    if (Contains(text, "hands")) return Clock(hour % 12 == 0 ? 12 : hour % 12, minute);
+    const bool pm = Contains(text, "moon");
+    if (Contains(text, "12-hour")) return Clock(hour, minute) + (pm ? "PM" : "AM");
+    return TwentyFour(hour, minute, pm);
+  }
+  if (level == "Lvl_c07") return std::to_string(Fact(text));
+  if (level == "Lvl_c09") return fmt::format("{}kg {}g", Whole(n.at(1)), Whole(n.at(3)));
+  if (level == "Lvl_c10") {
+    const int first = Whole(n.at(0) * 100), second = Whole(n.at(1) * 100);
+    const int result = Contains(text, "+") ? first + second : first - second;
+    EXPECT_GE(result, 0) << text;
+    return fmt::format("{}.{:02}", result / 100, result % 100);
+  }
+  if (level == "Lvl_c13" &&
+      std::regex_search(text, match, std::regex(R"((\d+) (\w+) (?:ahead|behind)\. How many (\w+))"))) {
+    const int seconds = std::stoi(match[1]) * InSmallUnits(match[2]);
+    EXPECT_EQ(seconds % InSmallUnits(match[3]), 0) << "a whole number of " << match[3];
+    EXPECT_NE(match[2], match[3]);
+    return std::to_string(seconds / InSmallUnits(match[3]));
+  }
+  if (level == "Lvl_c15") return TwentyFour(Whole(n.at(1)), Whole(n.at(2)), Contains(text, "PM"));
+  if (level == "Lvl_c16") {
+    constexpr double kKilometresInAMile = 1.609;
+    return fmt::format("{:.1f}", Contains(text, "km") ? n.at(0) / kKilometresInAMile : n.at(0) * kKilometresInAMile);
+  }
+  return "a question that this test cannot work out";
+}
+
+TEST(ZudezodezQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsksFor) {
+  Pilot pilot;
+  int levels = 0;
+  for (const Levels& level : catalogues::GetLevelsInfo()) {
+    if (!level.id.starts_with("Lvl_c")) continue;
+    SCOPED_TRACE(level.id);
+    ++levels;
+    const QuestionLister::List& list = QuestionLister::For(level.id);
+    ASSERT_TRUE(list);
+    const std::vector<ListedQuestion> questions = list(pilot, level.id, "practice", 60);
+    ASSERT_EQ(questions.size(), 60u);
+    for (const ListedQuestion& question : questions) {
+      EXPECT_EQ(question.key, level.id);
+      const std::string worked = WorkedOut(level.id, question.text);
+      if (level.id == "Lvl_c16") {
+        // A counter within 0.5 of the exact distance scores; the answer is that distance to one decimal.
+        EXPECT_NEAR(std::stod(question.answer), std::stod(worked), 0.051) << question.text;
+        EXPECT_TRUE(question.answer.ends_with(Contains(question.text, "km") ? "mi." : "km")) << question.answer;
+      } else {
+        EXPECT_EQ(question.answer, worked) << question.text;
+      }
+    }
+  }
+  EXPECT_GE(levels, 8);
+  EXPECT_THROW(QuestionLister::For("Lvl_c03")(pilot, "Lvl_c03", "practice", 1), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace vorby::zudezodez
