@@ -128,9 +128,9 @@ TEST_F(Homework, TheTeacherSeesWhatEachPupilDidWithEachHomeworkAndPractice) {
   now += kHour;
   ann.Submit(With(Game(6), {{"homework_id", HomeworkNamed(ann, "Sums")["id"].dump()}}));
   ann.Submit(Game(3, 4));
-  ben.Submit(With(
-      Game(9),
-      {{"homework_id", HomeworkNamed(ben, "Catch-up")["id"].dump()}, {"game_id", "23"}, {"level_reached", "4"}}));
+  ben.Submit(
+      With(Game(9),
+           {{"homework_id", HomeworkNamed(ben, "Catch-up")["id"].dump()}, {"game_id", "23"}, {"level_reached", "4"}}));
 
   const std::vector<WorkDone> work = school.Work();
   EXPECT_EQ(WorkTable(work).substr(0, WorkTable(work).find('\n', WorkTable(work).find("Cat C"))),

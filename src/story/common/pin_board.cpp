@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/render/shapes.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "framework/kit/bursts.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
 #include "framework/widgets/generic_menus.h"
 
 namespace vorby::story {
@@ -245,6 +251,77 @@ void AimingLine::LateUpdate() {
 void BallCatcher::OnTriggerEnter(Ref<Collider> other) {
   const Ref<PinBall> ball = other->GetInParents<PinBall>();
   if (ball && onCatch) onCatch(this, ball);
+}
+
+}  // namespace vorby::story
+
+namespace vorby::story {
+namespace {
+
+constexpr float kKeyPitch = 1.76f, kKeySize = 1.6f;
+constexpr float kKeyRows[] = {8.75f, 6.85f};
+constexpr float kButtonsRow = 4.75f, kFireRow = 2.25f;
+
+}  // namespace
+
+// Building a board's scene.
+
+Ref<BallCatcher> AddCatcher(Ref<Node> parent, std::string name, Vec3 at, Vec2 size,
+                            std::function<void(Ref<PinBall>)> onCatch) {
+  const Ref<Object> object = NewObject(parent, std::move(name), at);
+  const Ref<PolygonCollider2D> box = AddBox2D(object, size);
+  box->isTrigger = true;
+  box->pickable = false;
+  const auto catcher = object->Add<BallCatcher>();
+  catcher->onCatch = [onCatch = std::move(onCatch)](Ref<BallCatcher>, Ref<PinBall> ball) { onCatch(ball); };
+  return catcher;
+}
+
+Ref<AimingLine> AddAimingLine(Ref<Node> parent, Ref<BallLauncher> launcher) {
+  const Ref<Object> dot = NewTemplate("Dot");
+  AddPanel(dot, {}, {0.26f, 0.26f}, kWhite, 0.13f)->oval = true;
+  const Ref<Object> markers = NewObject(parent, "Markers", {0, 0, -0.3f});
+  const auto line = markers->Add<AimingLine>();
+  line->launcher = launcher;
+  line->launchPoint = launcher->spot;
+  line->dot = dot;
+  launcher->line = line;
+  return line;
+}
+
+std::vector<Ref<Object>> PinKeypad::controls() const {
+  std::vector<Ref<Object>> all;
+  for (const Ref<GenericMenus>& key : digitKeys) all.push_back(key->object());
+  all.insert(all.end(), {clear->object(), submit->object(), fire->object()});
+  return all;
+}
+
+PinKeypad AddPinKeypad(Ref<Node> parent, float column, const PinKeypadWords& words, Colour badge) {
+  PinKeypad pad;
+  const Ref<Object> row = NewObject(parent, "buttons");
+  pad.keys = row->Add<DigitKeys>();
+  for (int digit = 0; digit < 10; ++digit) {
+    const Vec3 at{column + (digit % 5 - 2) * kKeyPitch, kKeyRows[digit / 5], 0};
+    const Ref<GenericMenus> key =
+        kit::Button(row, at, std::to_string(digit),
+                    {.size = {kKeySize, kKeySize}, .fontSize = 9, .name = fmt::format("Key{}", digit)});
+    key->hotkey = std::to_string(digit);
+    const Ref<Object> count =
+        NewObject(key->face ? Ref<Node>(key->face) : Ref<Node>(key), "Count", {0.62f, 0.62f, -0.05f});
+    AddPanel(count, {}, {0.85f, 0.85f}, badge, 0.42f)->oval = true;
+    pad.keys->counts[digit] = AddLabel(count, "0", {0, 0.02f}, {.size = 5.4f, .colour = kWhite, .name = "Count"});
+    pad.keys->keys[digit] = pad.digitKeys[digit] = key;
+  }
+  pad.clear = kit::Button(parent, {column - 2.25f, kButtonsRow, 0}, words.clear,
+                          {.size = {4.3f, 1.75f}, .colour = kit::kStop, .fontSize = 7, .name = "Clear"});
+  pad.clear->hotkey = "backspace";
+  pad.submit = kit::Button(parent, {column + 2.25f, kButtonsRow, 0}, words.submit,
+                           {.size = {4.3f, 1.75f}, .colour = kit::kGo, .fontSize = 7, .name = "Submit"});
+  pad.submit->hotkey = "return";
+  pad.fire = kit::Button(parent, {column, kFireRow, 0}, words.fire,
+                         {.size = {8.8f, 2.3f}, .colour = kit::kAttention, .fontSize = 9, .name = "Fire"});
+  pad.fire->otherHotkey = "space";
+  return pad;
 }
 
 }  // namespace vorby::story

@@ -5,12 +5,17 @@
 //     launcher->Aim(PointerAt(launcher).x);            // from a drag along the catapult's arc
 //     if (const Ref<story::PinBall> ball = launcher->Fire()) ...
 //     pin->onStrike = [game](Ref<story::NumberPin> pin, Ref<story::PinBall> ball) { game->IncreaseScore(1); };
+//
+// A scene builds the aiming line, the catchers and the column of keys with `AddAimingLine`, `AddCatcher` and
+// `AddPinKeypad`.
 #pragma once
 
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/core/maths.h"
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
@@ -193,5 +198,29 @@ class BallCatcher : public Component {
 
   void OnTriggerEnter(Ref<Collider> other) override;
 };
+
+// Building a board's scene.
+
+/// A catcher of that size, centred at `at`.
+Ref<BallCatcher> AddCatcher(Ref<Node> parent, std::string name, Vec3 at, Vec2 size,
+                            std::function<void(Ref<PinBall>)> onCatch);
+/// The dotted line that follows the launcher's aim from its ball's spot, on an object "Markers".
+Ref<AimingLine> AddAimingLine(Ref<Node> parent, Ref<BallLauncher> launcher);
+
+/// The column beside the board: two rows of five digit keys, each with its count, on an object "buttons"; Clear and
+/// Submit below them; and the wide Fire button at the foot. Digits, Backspace, Enter and space work as well.
+struct PinKeypad {
+  Ref<DigitKeys> keys;
+  std::array<Ref<GenericMenus>, 10> digitKeys;
+  Ref<GenericMenus> clear, submit, fire;
+
+  /// All of them, for the game's `controls`.
+  std::vector<Ref<Object>> controls() const;
+};
+struct PinKeypadWords {
+  std::string clear, submit, fire;
+};
+/// Centred on x `column`; `badge` is the colour of the counts.
+PinKeypad AddPinKeypad(Ref<Node> parent, float column, const PinKeypadWords& words, Colour badge);
 
 }  // namespace vorby::story

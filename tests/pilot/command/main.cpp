@@ -19,6 +19,7 @@
 #include "pilot/label_faults.h"
 #include "pilot/look_faults.h"
 #include "pilot/monkey.h"
+#include "pilot/question_export.h"
 #include "pilot/scene_faults.h"
 #include "pilot/scene_names.h"
 #include "pilot/script.h"
@@ -163,6 +164,33 @@ void Questions(const Arguments& arguments) {
   pilot.CheckForErrors();
 }
 
+/// Writes a question file, or the fixed maths papers, as script lines for the web pages.
+void ExportQuestions(const Arguments& arguments) {
+  using namespace tools;
+  const bool papers = arguments.Has("--papers");
+  if (arguments.words().size() != (papers ? 0 : 1)) throw UsageError("name one question file, or say --papers");
+  std::vector<AutoCreateCode> groups;
+  if (papers) {
+    const std::string seasonName = arguments.Text("--season", "Summer");
+    const std::map<std::string, AssessmentSeason> seasons = {{"Summer", AssessmentSeason::Summer},
+                                                             {"Autumn", AssessmentSeason::Autumn},
+                                                             {"Spring", AssessmentSeason::Spring}};
+    if (!seasons.count(seasonName)) throw UsageError("there is no season " + seasonName);
+    if (!FixedPapers::Registered()) throw std::runtime_error("this build holds no fixed maths papers");
+    Pilot pilot(OptionsFrom(arguments));  // the papers are read from the game's own sheets
+    groups = ExportPapers(FixedPapers::Registered()(), !arguments.Has("--by-year"), seasons.at(seasonName));
+  } else {
+    std::ifstream file(arguments.words()[0], std::ios::binary);
+    if (!file) throw std::runtime_error("cannot read " + arguments.words()[0]);
+    groups = ExportQuestionFile(std::string(std::istreambuf_iterator<char>(file), {}));
+  }
+  const std::string script = ScriptOf(groups);
+  if (!arguments.Has("--out")) return fmt::print("{}", script);
+  std::ofstream out(arguments.Text("--out"), std::ios::binary);
+  out << script;
+  if (!out.flush()) throw std::runtime_error("cannot write " + arguments.Text("--out"));
+}
+
 /// Settles each scene, then reports what its author got wrong (`SceneFaults`).
 void Check(const Arguments& arguments) {
   const PilotOptions options = OptionsFrom(arguments);
@@ -227,6 +255,8 @@ constexpr Command kCommands[] = {
     {"bench", "[SCENE...] [--jobs N] [--changes N]", Bench},
     {"check", "[SCENE...] [--jobs N]", Check},
     {"look", "[SCENE...] [--jobs N]", Look},
+    {"export-questions", "FILE.json|--papers [--by-year] [--season Summer|Autumn|Spring] [--out FILE]",
+     ExportQuestions},
     {"questions", "SUBJECT|LEVEL_KEY [--mode practice|rating|catch-up] [--count N] [--seed N]", Questions},
 };
 

@@ -10,6 +10,7 @@
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "story/common/pin_aiming.h"
 #include "story/common/pin_board.h"
 #include "story/zudezodez/zirevadi_dade/questions.h"
 
@@ -45,10 +46,8 @@ int Collected(Pilot& pilot, int digit) {
   return 0;
 }
 
-struct SeenPin {
-  int digit;
-  Vec2 at;
-};
+using story::Meeting;
+using story::SeenPin;
 
 std::vector<SeenPin> Pins(Pilot& pilot) {
   std::vector<SeenPin> pins;
@@ -56,31 +55,8 @@ std::vector<SeenPin> Pins(Pilot& pilot) {
   return pins;
 }
 
-struct Meeting {
-  size_t pin;
-  float miss;  ///< how far from the pin's centre the path passes
-};
-
-/// The first pin that a ball fired at `degrees` meets, following the path that the dotted line begins.
 std::optional<Meeting> FirstPinMet(const std::vector<SeenPin>& pins, Vec2 from, float degrees) {
-  const Vec2 velocity = story::LaunchVelocity(degrees);
-  float lowest = from.y;
-  for (const SeenPin& pin : pins) lowest = std::min(lowest, pin.at.y);
-  std::optional<Meeting> met;
-  for (float t = 0; t < 2; t += 0.003f) {
-    const Vec2 at = story::BallPath(from, velocity, t);
-    if (at.y < lowest - kReach) break;
-    for (size_t i = 0; i < pins.size(); ++i) {
-      const float miss = Distance(Vec3{at.x, at.y, 0}, Vec3{pins[i].at.x, pins[i].at.y, 0});
-      if (met && met->pin == i) met->miss = std::min(met->miss, miss);
-      if (!met && miss < kReach) met = Meeting{i, miss};
-    }
-    // Once met, the path is followed on a little to find how squarely.
-    if (met && t > 0 && Distance(Vec3{at.x, at.y, 0}, Vec3{pins[met->pin].at.x, pins[met->pin].at.y, 0}) > kReach) {
-      return met;
-    }
-  }
-  return met;
+  return story::FirstPinMet(pins, from, degrees, kReach);
 }
 
 /// Aims at a pin with one of the digits still wanted, as squarely as it can, by dragging along the arc, and fires.

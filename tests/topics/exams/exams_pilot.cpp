@@ -3,7 +3,10 @@
 
 #include "engine/platform/preferences.h"
 #include "pilot/pilot.h"
+#include "pilot/question_export.h"
 #include "service/zavad_save.h"
+#include "topics/exams/common/sheets.h"
+#include "topics/exams/papers/shelf.h"
 
 namespace vorby::exams {
 namespace {
@@ -32,6 +35,31 @@ const Opening kOpenings[] = {
 const Starting kFirstQuestion(kTablesCheck, [](Pilot& pilot) {
   pilot.Tap("Play");
   pilot.WaitFor("Time left");
+});
+
+/// Each fixed maths paper once, in the order of the papers' sheet, under the first id that opens it.
+const tools::FixedPapers kMathsPapers([] {
+  enum { kBackendId, kSource, kAssessmentId };
+  std::vector<tools::ExportPaper> papers;
+  std::vector<std::string> assessments, ids;
+  ForEachRow(ExamSheet("MathsPapers"), [&](const SheetRow& row) {
+    const std::string& assessment = row.Cell(kAssessmentId);
+    if (std::find(assessments.begin(), assessments.end(), assessment) != assessments.end()) return;
+    assessments.push_back(assessment);
+    ids.push_back(row.Cell(kBackendId));
+  });
+  for (const std::string& id : ids) {
+    tools::ExportPaper& written = papers.emplace_back();
+    written.name = id;
+    for (const PaperQuestion& question : MathsPaper(id).questions) {
+      written.questionText.push_back(question.text);
+      written.Answers.push_back(Join(question.answers, "|"));
+      written.InputType.push_back(static_cast<int>(question.input));
+      written.unit.push_back(question.unit);
+      written.marks.push_back(1);
+    }
+  }
+  return papers;
 });
 
 }  // namespace

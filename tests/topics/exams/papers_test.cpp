@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/platform/resources.h"
 #include "pilot/players.h"
+#include "pilot/question_export.h"
 #include "topics/common/arithmetic.h"
 #include "topics/exams/candidate.h"
 #include "topics/exams/papers/shelf.h"
@@ -91,6 +92,21 @@ TEST_F(ExamPapers, EveryArithmeticPaperHasTheRightAnswers) {
       }
     }
   }
+}
+
+TEST_F(ExamPapers, TheFixedMathsPapersExportAsOneArrayAPaper) {
+  const std::vector<tools::ExportPaper> papers = tools::FixedPapers::Registered()();
+  const std::vector<tools::AutoCreateCode> groups = tools::ExportPapers(papers, true);
+  ASSERT_EQ(groups.size(), papers.size());
+  ASSERT_GE(papers.size(), 18u);
+  EXPECT_EQ(groups[0].name, "1_arithmetic_test_1");
+  const Paper first = MathsPaper("1_arithmetic_test_1");
+  const std::vector<std::string> lines = Split(groups[0].code, "\n");
+  ASSERT_EQ(lines.size(), first.questions.size() + 1);
+  EXPECT_EQ(lines[0], fmt::format("questions1_arithmetic_test_1.push({{ \"question\" : \"{}\", \"answer\" : "
+                                  "\"{}\", \"type\": 0, \"units\" : \"{}\", \"marks\" : 1}})",
+                                  first.questions[0].text, first.questions[0].answers[0], first.questions[0].unit));
+  for (const tools::AutoCreateCode& group : groups) EXPECT_FALSE(group.code.empty()) << group.name;
 }
 
 TEST_F(ExamPapers, EveryYearAndTermHasItsThreeSpagPapers) {

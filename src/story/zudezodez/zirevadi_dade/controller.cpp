@@ -15,18 +15,10 @@
 namespace vorby::zudezodez::zirevadi_dade {
 namespace {
 
-constexpr Vec3 kFeedbackPlace{11, 8, -1};
-/// From a right answer to the next board, once the ball is back on the catapult.
-constexpr float kBeforeClearing = 2, kBeforeNextBoard = 0.5f;
 /// How long the multishot's announcement keeps another from showing.
 constexpr float kAnnouncementSeconds = 1.5f;
-/// The fire button throbs when it first can be pressed.
-constexpr float kFirePulse = 1.15f;
 /// The extra balls of a multishot pass through one another for a moment as they leave.
 constexpr float kExtraBallsSolidAfter = 0.1f;
-
-/// The stages of the first steps: aim, fire, hit the pins, type, clear or submit; then nothing.
-enum Stage { kAimStage, kFireStage, kPinsStage, kTypeStage, kSubmitStage, kDoneStage };
 
 }  // namespace
 
@@ -55,69 +47,21 @@ void Elastic::Draw(Vec3 to) {
   right->points = {rightPost->position(), to};
 }
 
-// The arc.
-
-void AimingArc::OnDrag() { settings->Aim(PointerAt(this).x); }
-
 // The game.
 
-void PPSettings::Start() {
-  GenericSettings::Start();
-  started_ = false;
-  // The fire button waits for the first aim.
-  fireButton->DisableButton();
-  keys->onType = [self = Ref<PPSettings>(this)] { self->AdvanceTutorial(kTypeStage); };
-}
-
-void PPSettings::StartGame() {
-  GenericSettings::StartGame();
-  if (started_) return;
-  started_ = true;
-  RandomQuestion();
-  SpawnBall();
-}
-
-void PPSettings::update() {
-  for (const Ref<story::PinBall>& ball : launcher->flying->GetAllInChildren<story::PinBall>()) {
-    if (!field.Contains(ball->position().xy())) Caught(ball, false);
-  }
-  if (ballsIn_ && newQ_ && launcher->loaded() && !launcher->inFlight() && !reset_) {
-    reset_ = true;
-    StartRoutine(WaitReset(), "WaitReset");
-  }
-}
-
-void PPSettings::AdvanceTutorial(int stage) {
-  if (!gt || stage <= tutorialStage_) return;
-  tutorialStage_ = stage;
-  gt->ChangeStage(stage);
-}
-
-void PPSettings::Aim(float pointerX) {
-  if (!playing()) return;
-  AdvanceTutorial(kFireStage);
-  if (!aimed_) {
-    aimed_ = true;
-    fireButton->EnableButton();
-    const Ref<GenericPulse> pulse = fireButton->object()->Add<GenericPulse>();
-    pulse->maxPulse = kFirePulse;
-  }
-  launcher->Aim(pointerX);
+void PPSettings::Aimed() {
   if (yunna) yunna->FaceTowards(launcher->position().x + launcher->velocity().x);
 }
 
-void PPSettings::RandomQuestion() {
-  keys->ClearTyped();
-  launcher->Unlock();
-  if (current_) Destroy(current_);
+Ref<Object> PPSettings::DealBoard() {
   const std::array<int, 3> answerPins = DrawAnswerPins(Random());
   const int board = Random().Between(0, kBoards - 1);
-  current_ = InstantiateAt(boards.at(board), boardPlace, hidestuff);
-  current_->SetName("QUESTION");
-  current_->SetActive(true);
+  const Ref<Object> current = InstantiateAt(boards.at(board), boardPlace, hidestuff);
+  current->SetName("QUESTION");
+  current->SetActive(true);
   question_ = DrawQuestion(Random());
   const std::array<int, kPins> digits = BoardDigits(Random(), question_, answerPins);
-  const std::vector<Ref<story::NumberPin>> pins = current_->GetAllInChildren<story::NumberPin>();
+  const std::vector<Ref<story::NumberPin>> pins = current->GetAllInChildren<story::NumberPin>();
   for (int i = 0; i < std::ssize(pins) && i < kPins; ++i) pins[i]->SetValue(digits[i]);
   questionText->text = SceneText(0, kQuestionParagraph + question_.index);
   if (questionPicture) {
@@ -128,19 +72,18 @@ void PPSettings::RandomQuestion() {
   }
   log::Debug("question {} wants {}, on pins {} {} {} of board {}", question_.index, question_.number, answerPins[0],
              answerPins[1], answerPins[2], board);
+  return current;
 }
 
-void PPSettings::SpawnBall() {
-  launcher->Load();
-  ballsIn_ = true;
+void PPSettings::Cleared() {
+  if (questionPicture) questionPicture->SetEnabled(false);
+}
+
+void PPSettings::Loaded() {
   if (elastic) elastic->Hold();
 }
 
-void PPSettings::Fire() {
-  if (!playing()) return;
-  AdvanceTutorial(kPinsStage);
-  if (!launcher->Fire()) return;
-  PlayEffect("whoosh", 0.5f);
+void PPSettings::Fired(Ref<story::PinBall>) {
   if (elastic) elastic->Release();
   if (specialShot_) FireExtraBalls();
 }
@@ -188,51 +131,6 @@ void PPSettings::Caught(Ref<story::PinBall> ball, bool cart) {
     kit::Puff(ball->position(), {.size = 0.5f});
   }
   if (ball->original) SpawnBall();
-}
-
-void PPSettings::PressKey(int digit) {
-  if (!playing()) return;
-  keys->Press(digit);
-}
-
-void PPSettings::Clear() {
-  if (!playing()) return;
-  keys->Refund();
-  AdvanceTutorial(kSubmitStage);
-}
-
-void PPSettings::Submit() {
-  if (!playing() || newQ_) return;
-  if (question_.Accepts(keys->typed())) {
-    newQ_ = true;
-    IncreaseScore(kRightPoints);
-    GiveFeedback(kFeedbackPlace, true);
-    NewChallenge(true);
-    launcher->Lock();
-    keys->ClearTyped();
-    if (yunna) yunna->Play(kit::Move::Cheer);
-    AdvanceTutorial(kSubmitStage);
-  } else {
-    IncreaseScore(kWrongPoints);
-    GiveFeedback(kFeedbackPlace, false);
-    NewChallenge(false);
-    if (yunna) yunna->Play(kit::Move::Sad);
-  }
-}
-
-Routine PPSettings::WaitReset() {
-  co_await Seconds(kBeforeClearing);
-  if (current_) Destroy(current_);
-  current_ = {};
-  questionText->text = "";
-  if (questionPicture) questionPicture->SetEnabled(false);
-  newQ_ = false;
-  ballsIn_ = false;
-  keys->Forget();
-  co_await Seconds(kBeforeNextBoard);
-  reset_ = false;
-  if (tutorialStage_ == kSubmitStage) AdvanceTutorial(kDoneStage);
-  RandomQuestion();
 }
 
 }  // namespace vorby::zudezodez::zirevadi_dade

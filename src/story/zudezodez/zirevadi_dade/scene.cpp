@@ -13,7 +13,6 @@
 #include "story/common/arc_layout.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
-#include "story/common/spring_popup.h"
 #include "story/zudezodez/common/desert.h"
 #include "story/zudezodez/zirevadi_dade/controller.h"
 #include "texts/text_reader.h"
@@ -63,8 +62,6 @@ constexpr float kSandTop = 0.8f;
 constexpr Rect kHintArea{{0.8f, 1.65f}, {21.7f, 3.95f}};
 /// The right-hand column: the question, the keypad, and the buttons.
 constexpr float kColumn = 27.1f;
-constexpr float kKeyPitch = 1.76f, kKeySize = 1.6f;
-constexpr float kKeyRows[] = {8.75f, 6.85f};
 constexpr Vec2 kFirePlace{kColumn, 2.25f};
 
 // The pins and the ball.
@@ -153,61 +150,21 @@ Ref<story::BallLauncher> Catapult(Scene& scene, Ref<PPSettings> game) {
   const auto layout = arc->Add<story::ArcLayout>();
   layout->radius = kArcRadius;
 
-  const Ref<Object> catapult = NewObject(scene, "Catapult", kPivot);
-  const auto launcher = catapult->Add<story::BallLauncher>();
-  launcher->centreX = kPivot.x;
-  const Ref<Object> arm = NewObject(catapult, "Arm");
-  launcher->arm = arm;
-  AddPanel(arm, {0, -0.45f, 0.01f}, {0.32f, 0.95f}, kClay, 0.16f);
-  for (const float side : {-1.f, 1.f}) {
-    const Ref<Panel> prong = AddPanel(arm, {0.34f * side, -1.05f, 0.01f}, {0.26f, 0.8f}, kClay, 0.13f);
-    prong->object()->SetLocalAngle(28 * side);
-  }
-  AddPanel(arm, {0, -0.85f, 0}, {0.7f, 0.3f}, kShade, 0.15f);
-  const Ref<Object> leftPost = NewObject(arm, "LeftPost", {-0.55f, -1.4f, -0.02f});
-  const Ref<Object> rightPost = NewObject(arm, "RightPost", {0.55f, -1.4f, -0.02f});
-  launcher->spot = NewObject(arm, "BallSpot", {0, -0.45f, -0.05f});
-  const Ref<Object> launchPoint = NewObject(arm, "LaunchPoint", {0, -1.4f, 0});
-  launcher->ball = Ball();
-  launcher->flying = NewObject(scene, "ballz");
-
-  const auto elastic = catapult->Add<Elastic>();
-  elastic->leftPost = leftPost;
-  elastic->rightPost = rightPost;
+  const story::HangingCatapult built = story::AddHangingCatapult(scene, kPivot, {kClay, kShade}, Ball(), game);
+  const Ref<story::BallLauncher> launcher = built.launcher;
+  const Ref<Object> launchPoint = NewObject(built.arm, "LaunchPoint", {0, -1.4f, 0});
+  const auto elastic = launcher->object()->Add<Elastic>();
+  elastic->leftPost = built.leftPost;
+  elastic->rightPost = built.rightPost;
   elastic->ballSpot = launcher->spot;
   elastic->launchPoint = launchPoint;
   for (Ref<Line>* band : {&elastic->left, &elastic->right}) {
-    *band = NewObject(catapult, "Band")->Add<Line>();
+    *band = NewObject(launcher->object(), "Band")->Add<Line>();
     (*band)->width = 0.1f;
     (*band)->colour = kit::kInk;
   }
   game->elastic = elastic;
-
-  // The dots of the aiming line.
-  const Ref<Object> dot = NewTemplate("Dot");
-  AddPanel(dot, {}, {0.26f, 0.26f}, kWhite, 0.13f)->oval = true;
-  const Ref<Object> markers = NewObject(scene, "Markers", {0, 0, -0.3f});
-  const auto line = markers->Add<story::AimingLine>();
-  line->launcher = launcher;
-  line->launchPoint = launcher->spot;
-  line->dot = dot;
-  launcher->line = line;
-
-  // Where the pupil drags to aim: the arc and the space about the catapult.
-  const Ref<Object> drag = NewObject(scene, "AimArc", {kPivot.x, 14, 0});
-  AddBox(drag, {9, 3.6f});
-  drag->Add<AimingArc>()->settings = game;
   return launcher;
-}
-
-Ref<story::BallCatcher> Catcher(Ref<Node> parent, std::string name, Vec3 at, Vec2 size, Ref<PPSettings> game,
-                                bool cart) {
-  const Ref<Object> object = NewObject(parent, std::move(name), at);
-  AddBox2D(object, size)->isTrigger = true;
-  object->Get<PolygonCollider2D>()->pickable = false;
-  const auto catcher = object->Add<story::BallCatcher>();
-  catcher->onCatch = [game, cart](Ref<story::BallCatcher>, Ref<story::PinBall> ball) { game->Caught(ball, cart); };
-  return catcher;
 }
 
 /// Goes to and fro along the foot of the board, pushed by a Vezling.
@@ -231,8 +188,11 @@ class CartRun : public Component {
 };
 
 void Cart(Scene& scene, Ref<PPSettings> game) {
-  Catcher(scene, "Floor", {kFieldMiddle, kSandTop - 0.6f, 0}, {kFieldRight - kFieldLeft, 1.2f}, game, false);
-  const Ref<story::BallCatcher> cart = Catcher(scene, "Cart", {kFieldMiddle, kCartY, -0.1f}, {2.3f, 0.8f}, game, true);
+  story::AddCatcher(scene, "Floor", {kFieldMiddle, kSandTop - 0.6f, 0}, {kFieldRight - kFieldLeft, 1.2f},
+                    [game](Ref<story::PinBall> ball) { game->Caught(ball, false); });
+  const Ref<story::BallCatcher> cart =
+      story::AddCatcher(scene, "Cart", {kFieldMiddle, kCartY, -0.1f}, {2.3f, 0.8f},
+                        [game](Ref<story::PinBall> ball) { game->Caught(ball, true); });
   cart->Add<Body2D>()->kinematic = true;
   AddSprite(cart, "art/zudezodez/common/cart", {0, -0.05f, 0}, 1.4f);
   const auto run = cart->Add<CartRun>();
@@ -253,49 +213,13 @@ void QuestionCard(Scene& scene, Ref<PPSettings> game) {
 }
 
 void Keypad(Scene& scene, Ref<PPSettings> game) {
-  const Ref<Object> pad = NewObject(scene, "buttons");
-  const auto keys = game->keys = pad->Add<story::DigitKeys>();
-  for (int digit = 0; digit < 10; ++digit) {
-    const Vec3 at{kColumn + (digit % 5 - 2) * kKeyPitch, kKeyRows[digit / 5], 0};
-    const Ref<GenericMenus> key =
-        kit::Button(pad, at, std::to_string(digit),
-                    {.size = {kKeySize, kKeySize}, .fontSize = 9, .name = fmt::format("Key{}", digit)});
-    key->OnTap(game, &PPSettings::PressKey, digit);
-    key->hotkey = std::to_string(digit);
-    const Ref<Object> badge =
-        NewObject(key->face ? Ref<Node>(key->face) : Ref<Node>(key), "Count", {0.62f, 0.62f, -0.05f});
-    AddPanel(badge, {}, {0.85f, 0.85f}, kTeal.Darker(0.25f), 0.42f)->oval = true;
-    keys->counts[digit] = AddLabel(badge, "0", {0, 0.02f}, {.size = 5.4f, .colour = kWhite, .name = "Count"});
-    keys->keys[digit] = key;
-    game->controls.push_back(key->object());
-  }
-  const Ref<GenericMenus> clear =
-      kit::Button(scene, {kColumn - 2.25f, 4.75f, 0}, SceneText(0, kClearWord),
-                  {.size = {4.3f, 1.75f}, .colour = kit::kStop, .fontSize = 7, .name = "Clear"});
-  clear->OnTap(game, &PPSettings::Clear);
-  clear->hotkey = "backspace";
-  const Ref<GenericMenus> submit =
-      kit::Button(scene, {kColumn + 2.25f, 4.75f, 0}, SceneText(0, kSubmitWord),
-                  {.size = {4.3f, 1.75f}, .colour = kit::kGo, .fontSize = 7, .name = "Submit"});
-  submit->OnTap(game, &PPSettings::Submit);
-  submit->hotkey = "return";
-  game->fireButton = kit::Button(scene, {kFirePlace.x, kFirePlace.y, 0}, SceneText(0, kFireWord),
-                                 {.size = {8.8f, 2.3f}, .colour = kit::kAttention, .fontSize = 9, .name = "Fire"});
-  game->fireButton->OnTap(game, &PPSettings::Fire);
-  game->fireButton->otherHotkey = "space";
-  game->controls.insert(game->controls.end(), {clear->object(), submit->object(), game->fireButton->object()});
+  const story::PinKeypad pad = story::AddPinKeypad(
+      scene, kColumn, {SceneText(0, kClearWord), SceneText(0, kSubmitWord), SceneText(0, kFireWord)},
+      kTeal.Darker(0.25f));
+  game->Use(pad);
 }
 
-Ref<Object> PowerUp() {
-  const Ref<Object> popup = NewTemplate("PowerUp");
-  popup->SetLayer(Layer::Hud);
-  popup->SetLocalPosition({kFieldMiddle, 9, 0});
-  AddPanel(popup, {0, 0, 0}, {17.5f, 2.8f}, kit::kInk, 1.4f);
-  AddLabel(popup, SceneText(0, kPowerUp), {0, 0, -0.01f},
-           {.size = 9, .colour = kWhite, .box = {16, 2.2f}, .name = "PowerUpText"});
-  popup->Add<story::SpringPopup>();
-  return popup;
-}
+Ref<Object> PowerUp() { return story::Announcement(SceneText(0, kPowerUp), {kFieldMiddle, 9, 0}); }
 
 // The pages.
 
