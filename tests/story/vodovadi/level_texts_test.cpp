@@ -101,3 +101,35 @@ TEST(CoreCatastropheTexts, EveryLanguageHasEveryRowWithTheSameLineBreaks) {
 
 }  // namespace
 }  // namespace vorby::vodovadi
+
+namespace vorby::vodovadi {
+namespace {
+
+TEST(SortingNutsTexts, EveryLanguageHasEveryRowAndEachFractionUnderItsOwnNumerals) {
+  Pilot pilot;
+  const std::vector<std::string> english = Rows("Vodovadi/SortingNuts", kEnglish);
+  EXPECT_EQ(english[17], "1\n2\nOne Half");
+  EXPECT_EQ(english[27], "9\n10\nNine Tenths");
+  for (int language = 0; language < kLanguageCount; ++language) {
+    SCOPED_TRACE(kLanguages[language].id);
+    const std::vector<std::string> rows = Rows("Vodovadi/SortingNuts", language);
+    ASSERT_EQ(rows.size(), 57u);
+    EXPECT_EQ(rows[49], "__");
+    for (int row = 28; row <= 48; ++row) EXPECT_EQ(rows[row], "") << row;
+    const bool stops = language == 0 || language == 1 || language == 3 || language == 6 || language == 7;
+    EXPECT_EQ(rows[15], stops ? "." : "");
+    EXPECT_NE(rows[1].find("\n\n"), std::string::npos);
+    EXPECT_NE(rows[5].find("\n\n"), std::string::npos);
+    for (int row = 17; row <= 27; ++row) {
+      const std::vector<std::string> lines = Split(rows[row], "\n");
+      ASSERT_EQ(lines.size(), 3u) << row;
+      EXPECT_EQ(lines[0] + "/" + lines[1], Split(english[row], "\n")[0] + "/" + Split(english[row], "\n")[1]);
+    }
+    if (language == kSpanish) {
+      for (const int row : {1, 3, 6, 10, 11}) EXPECT_EQ(rows[row], Rows("Vodovadi/SortingNuts", kRiverPlate)[row]);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorby::vodovadi

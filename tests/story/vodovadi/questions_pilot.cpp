@@ -17,6 +17,7 @@
 #include "story/vodovadi/moving_metal/fractions.h"
 #include "story/vodovadi/robot_restore/rounding.h"
 #include "story/vodovadi/selecting_seeds/sums.h"
+#include "story/vodovadi/sorting_nuts/nuts.h"
 #include "texts/language.h"
 #include "texts/number_words.h"
 #include "topics/common/question.h"
@@ -57,6 +58,21 @@ Questions MixingFuel(const std::string& key, int count, RandomSource& random) {
     const std::string words = NumberInWords(kEnglish, level, NumberForm::Lower) + (level == 1 ? " tenth" : " tenths");
     const std::string asked = spoken ? "Make it " + words + "." : "Keep the beaker at " + Fraction(level, 10) + ".";
     return {key, 1, asked + " [beaker filled to " + Fraction(from, 10) + "]", {}, Fraction(level, 10)};
+  });
+}
+
+/// Each puzzle's four nuts, to be stacked from the largest fraction at the bottom to the smallest on top.
+Questions SortingNuts(const std::string& key, int count, RandomSource& random) {
+  using namespace sorting_nuts;
+  return Each(count, [&](int) -> ListedQuestion {
+    const Puzzle puzzle = DrawPuzzle(random);
+    std::vector<std::string> nuts, order;
+    for (const int pick : puzzle.fractions) nuts.push_back(Fraction(kPool[pick].top, kPool[pick].bottom));
+    for (auto nut = nuts.rbegin(); nut != nuts.rend(); ++nut) order.push_back(*nut);
+    std::vector<std::string> shown = nuts;
+    random.Shuffle(shown);
+    return {key, 1, "Stack the nuts on one screw, the largest at the bottom: " + Join(shown, ", "), shown,
+            Join(order, ", ")};
   });
 }
 
@@ -164,6 +180,7 @@ const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
                                      {"Lvl_f01", MovingMetal},
                                      {"Lvl_f02", MixingFuel},
                                      {"Lvl_f02_2", MixingFuel},
+                                     {"Lvl_f03", SortingNuts},
                                      {"Lvl_f05", ComparisonScrapyard},
                                      {"Lvl_f09", BeamBedlum},
                                      {"Lvl_f12", MonorailMania},

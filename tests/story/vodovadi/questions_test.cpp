@@ -98,6 +98,14 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
     if (level == "Lvl_f18") return fmt::format("{}/{}", result.top, result.bottom);
     return question.answer;  // its value is checked above, and its form below, among the options
   }
+  if (level == "Lvl_f03") {
+    std::vector<std::string> nuts = Split(text.substr(text.find(": ") + 2), ", ");
+    std::sort(nuts.begin(), nuts.end(), [](const std::string& a, const std::string& b) {
+      const Value x = ValueOf(a), y = ValueOf(b);
+      return x.top * y.bottom > y.top * x.bottom;
+    });
+    return Join(nuts, ", ");
+  }
   if (level == "Lvl_f21") {
     const long hundredths = n.at(0) * 100 + n.at(1), step = Contains(text, "whole") ? 100 : 10;
     const long rounded = (hundredths + step / 2) / step * step;

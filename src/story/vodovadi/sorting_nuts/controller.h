@@ -1,0 +1,67 @@
+// Sorting Nuts: four nuts labelled with fractions sit on three upright screws. The pupil picks the top nut of one
+// screw with its "From" button and the screw it goes to with a "To" button; a nut may only rest on a nut with a larger
+// fraction. When all four stand on one screw, the largest at the bottom, they fly away and four fresh ones drop in.
+#pragma once
+
+#include <array>
+
+#include "framework/kit/characters.h"
+#include "framework/minigame/generic_settings.h"
+#include "framework/minigame/tutorial.h"
+#include "framework/widgets/generic_menus.h"
+#include "story/vodovadi/sorting_nuts/nuts.h"
+
+namespace vorby {
+class Label;
+class Panel;
+}  // namespace vorby
+
+namespace vorby::vodovadi::sorting_nuts {
+
+class LevelThreeSettings_Vodovadi : public GenericSettings {
+ public:
+  struct Screw {
+    Ref<Object> body;  ///< its foot is at the object
+    Ref<GenericMenus> from, to;
+  };
+  struct Nut {
+    Ref<Object> object;
+    Ref<Panel> body, glow;
+    Ref<Label> text;
+  };
+  std::array<Screw, kScrews> screws;
+  /// Smallest fraction first: nut n is entry n - 1.
+  std::array<Nut, kNuts> nuts;
+  /// Scales the nuts' widths to the stage; every nut is as high as the next.
+  float nutScale = 1, nutHeight = 2;
+  /// The height that a moving nut is lifted to, and how far above its place a new nut drops from.
+  float liftHeight = 15, dropHeight = 20;
+  Ref<kit::Character> vorby;
+  Ref<GennericTutorial> tutorial;
+
+  void StartGame() override;
+
+  /// The "From" button of a screw: picks its top nut.
+  void SelectScrew(int screw);
+  /// The "To" button of a screw: moves the picked nut there if it may go.
+  void TryMove(int screw);
+
+  const Stacks& stacks() const { return puzzle_.stacks; }
+  bool running() const { return running_; }
+
+ private:
+  Routine GenerateGame(float step);
+  Routine NewGame(float step);
+  Routine ScrewTransition(int nut, Vec3 to, float step);
+  /// Where a nut rests at a level of a screw, over the nuts below it.
+  Vec3 RestPosition(int screw, int level) const;
+  Vec3 FeedbackPlace(int nut) const;
+  void ShowButtons();
+  void HideButtons();
+
+  Puzzle puzzle_;
+  int chosenFrom_ = -1;
+  bool running_ = false;
+};
+
+}  // namespace vorby::vodovadi::sorting_nuts
