@@ -18,6 +18,11 @@ inline void OpenFromStoryMode(Pilot& pilot, AppIndex app, const std::string& lev
   pilot.Wait(2);
   pilot.Tap("Story Mode");
   pilot.Wait(4);
+  // A level far along the map is brought into view as a child does, by dragging the map along.
+  for (int drag = 0; drag < 8 && !pilot.CanTap(level); ++drag) {
+    pilot.Drag(Vec2{26, 11}, Vec2{10, 11}, 0.4f);
+    pilot.Wait(1);
+  }
   pilot.Tap(level);
   // The ship flies along the path to the level; the way back returns when it lands.
   pilot.Step();
