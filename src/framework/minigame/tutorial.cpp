@@ -15,10 +15,32 @@
 namespace vorby {
 namespace {
 
+Rect OnScreen(Ref<Node> node, Rect world);
+
 class HandGesture : public Component {
  public:
   Vec2 from;
   std::optional<Vec2> to;
+
+  /// A hand that taps a button touches its lower edge from below, or its upper edge from above where there is no room
+  /// below, so that the words on the button stay in sight.
+  void Start() override {
+    constexpr float kTouch = 0.2f, kNear = 0.01f;
+    // Only a hand placed in stage units, as a tutorial's own are, can be moved by them.
+    if (to || Length(Vec3(OnStage(this, position()) - from, 0)) > kNear) return;
+    for (const Ref<GenericMenus>& button : FindAll<GenericMenus>()) {
+      const Ref<Collider> collider = button->Get<Collider>();
+      if (!collider || !collider->enabled() || collider->layer() >= Layer::Menu) continue;
+      const Rect area = OnScreen(collider, collider->bounds());
+      if (!area.Contains(from)) continue;
+      const Ref<Sprite> hand = Get<Sprite>();
+      const bool roomBelow = area.min.y - hand->size.y > Screen().min.y;
+      from = {from.x, roomBelow ? area.min.y + kTouch : area.max.y - kTouch};
+      SetLocalPosition(from);
+      if (!roomBelow) SetLocalRotation(Quat::FromEuler({0, 0, 180}));
+      return;
+    }
+  }
 
   void Update() override {
     constexpr float kDragSeconds = 2, kTapSeconds = 0.9f;
