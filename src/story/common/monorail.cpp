@@ -169,6 +169,39 @@ Routine TGVorby::HoldSpeedDown() {
   speed = kept;
 }
 
+// Feeding.
+
+void VezizodavMum::ThrowMeat() {
+  const Ref<Object> head = vorby::Find("DinoHead");
+  if (!head) throw std::logic_error("there is no \"DinoHead\" to throw to");
+  ThrowAt(head);
+}
+
+void VezizodavMum::ThrowAt(Ref<Node> target) {
+  TGVorby::Find()->eating = true;
+  const Ref<Object> meat = InstantiateAt(meatPrefab, throwPosition ? throwPosition->position() : position());
+  StartRoutine(MeatThrow(meat, target), "MeatThrow");
+}
+
+Routine VezizodavMum::MeatThrow(Ref<Object> meat, Ref<Node> target) {
+  Vec3 offset = target->position() - meat->position();
+  offset.z = 0;
+  const Vec3 direction = Length(offset) > kCloseEnough ? Normalised(offset) : Vec3{};
+  float climb = rise;
+  while (Alive(meat) && Alive(target)) {
+    const float goal = target->position().x;
+    if (meat->position().x != goal) {
+      Vec3 at = meat->position() + direction * (projectileSpeed * DeltaTime());
+      // It lands on the head's x, not past it, and waits there to be eaten.
+      if ((direction.x > 0 && at.x > goal) || (direction.x < 0 && at.x < goal)) at.x = goal;
+      at.y += climb * DeltaTime();
+      climb -= gravity * DeltaTime();
+      meat->SetPosition(at);
+    }
+    co_await EndOfFrame();
+  }
+}
+
 // The road.
 
 void TGTerrainGenerator::Start() {

@@ -87,6 +87,8 @@ class TGVorby : public Component {
   float halfLength = 2.5f;
   /// Its energy: the `HealthSystem` on its own object when empty.
   Ref<HealthSystem> energy;
+  /// The runner stops to eat what is thrown to it (another planet's runner, which is fed at its stations).
+  bool eating = false;
   /// Told of what goes well (a bridge mended, the right fuel) and badly (a hit, the wrong fuel), for the rider.
   std::function<void(bool good)> react;
 
@@ -111,6 +113,25 @@ class TGVorby : public Component {
  private:
   Routine Accelerate();
   Routine HoldSpeedDown();
+};
+
+/// Vezizodav's mother at a station of another planet's runner: she throws food in an arc to the runner's head, which
+/// eats it when they meet. Her animation calls `ThrowMeat`.
+class VezizodavMum : public Component {
+ public:
+  Ref<Object> meatPrefab;
+  Ref<Node> throwPosition;
+  float projectileSpeed = 8;  ///< units a second along the throw
+  /// How fast the arc first rises, and how fast it then turns to fall, in units a second and a second squared.
+  float rise = 2, gravity = 4;
+
+  /// Throws at the object "DinoHead".
+  void ThrowMeat();
+  /// Throws at `target`; the runner waits, eating, until its own game clears `eating`.
+  void ThrowAt(Ref<Node> target);
+
+ private:
+  Routine MeatThrow(Ref<Object> meat, Ref<Node> target);
 };
 
 /// The moving parent of the road, on "TerrainGenerator": after a bridge come one or two plain segments, a station only

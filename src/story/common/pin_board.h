@@ -82,8 +82,6 @@ class DigitKeys : public Component {
   std::string typed_;
 };
 
-class PinBall;
-
 /// A pin with a digit on it. The first ball that strikes it gives its digit to `keys` and calls `onStrike`; then the
 /// pin goes, slowly (`FadeAway`) or at once (`Smash`), as the game decides.
 class NumberPin : public Component {

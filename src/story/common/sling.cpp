@@ -7,14 +7,6 @@
 #include "engine/physics/collider.h"
 
 namespace vorby::story {
-namespace {
-
-void SetSolid(Ref<Node> node, bool solid) {
-  for (const Ref<Collider>& collider : node->object()->GetAllInChildren<Collider>()) collider->isTrigger = !solid;
-}
-
-}  // namespace
-
 // The sling.
 
 void Sling::Take(Ref<SlingRock> rock) {
@@ -98,7 +90,13 @@ void SlingRock::OnDestroy() {
 }
 
 void SlingRock::Load() {
-  SetSolid(this, false);
+  // It passes through everything while in the sling; what was solid becomes so again after the launch.
+  solid_.clear();
+  for (const Ref<Collider>& collider : object()->GetAllInChildren<Collider>()) {
+    if (collider->isTrigger) continue;
+    collider->isTrigger = true;
+    solid_.push_back(collider);
+  }
   const Vec3 seat = sling->seat->position();
   SetPosition({seat.x, seat.y, position().z});
   SetLocalAngle(0);
@@ -140,7 +138,9 @@ void SlingRock::Launch() {
 
 Routine SlingRock::AfterLaunch() {
   co_await Seconds(kSolidAfter);
-  SetSolid(this, true);
+  for (const Ref<Collider>& collider : solid_) {
+    if (collider) collider->isTrigger = false;
+  }
   co_await Seconds(kReloadAfter - kSolidAfter);
   shot_ = false;
 }

@@ -15,6 +15,10 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 
+namespace vorby {
+class Collider;
+}
+
 namespace vorby::story {
 
 class SlingRock;
@@ -92,6 +96,7 @@ class SlingRock : public Component {
   Vec2 pressedAt_, pull_;
   Vec3 heldAt_;
   std::vector<Ref<Object>> dots_;
+  std::vector<Ref<Collider>> solid_;
 };
 
 }  // namespace vorby::story

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene.h"
+#include "pilot/pilot.h"
+
 #include <algorithm>
 #include <set>
 
@@ -118,6 +121,27 @@ TEST(Monorail, RobotsComeSoonerAsTheScoreGrowsButNeverMoreThanTwiceASecond) {
     float wait;
   } kCases[] = {{8, 0, 8}, {8, 199, 8}, {8, 200, 7}, {8, 1000, 3}, {8, 1600, 0.5f}, {8, 5000, 0.5f}};
   for (const auto& c : kCases) EXPECT_FLOAT_EQ(RobotWait(c.drawn, c.score, 0.5f), c.wait) << c.score;
+}
+
+TEST(Monorail, VezizodavsMotherThrowsFoodInAnArcThatLandsOnTheHeadAndTheRunnerWaitsForIt) {
+  Pilot pilot;
+  const Ref<TGVorby> runner = NewObject({}, "Vorby", {6, 4})->Add<TGVorby>();
+  NewObject({}, "DinoHead", {6, 6});
+  const Ref<VezizodavMum> mum = NewObject({}, "Mum", {14, 3})->Add<VezizodavMum>();
+  mum->meatPrefab = NewTemplate("Meat");
+  mum->ThrowMeat();
+  EXPECT_TRUE(runner->eating);
+  const Ref<Object> meat = Find("Meat(Clone)");
+  ASSERT_TRUE(meat);
+  float highest = meat->position().y;
+  for (int frame = 0; frame < 120; ++frame) {
+    pilot.Step();
+    highest = std::max(highest, meat->position().y);
+  }
+  EXPECT_FLOAT_EQ(meat->position().x, 6) << "it stops on the head's x";
+  EXPECT_GT(highest, 3 + (6 - 3) * 0.5f) << "it rises on its way";
+  Destroy(meat);  // eaten
+  pilot.Step(2);
 }
 
 }  // namespace

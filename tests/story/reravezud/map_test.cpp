@@ -14,6 +14,7 @@ TEST(ReravezudMap, TheGeometryAppsStoryModeOpensEachGameAndShowsItsGoal) {
       {"Lvl_p01", "Levels/Reravezud/BalancingBoxes/Stage1", "Complete a simple symmetric figure"},
       {"Lvl_p13", "Levels/Reravezud/MonkeyBusiness/Stage1", "Carefully watch the monkey's movements"},
       {"Lvl_p16", "Levels/Reravezud/Snap/Stage1", "Compare and classify geometric shapes"},
+      {"Lvl_p20", "Levels/Reravezud/SneakyVezlings/Stage1", "Zap the Vezling whose sign answers the question"},
   };
   for (const auto& game : games) {
     Pilot pilot;

@@ -234,7 +234,7 @@ void Cart(Scene& scene, Ref<PPSettings> game) {
   Catcher(scene, "Floor", {kFieldMiddle, kSandTop - 0.6f, 0}, {kFieldRight - kFieldLeft, 1.2f}, game, false);
   const Ref<story::BallCatcher> cart = Catcher(scene, "Cart", {kFieldMiddle, kCartY, -0.1f}, {2.3f, 0.8f}, game, true);
   cart->Add<Body2D>()->kinematic = true;
-  AddSprite(cart, std::string(kArt) + "cart", {0, -0.05f, 0}, 1.4f);
+  AddSprite(cart, "art/zudezodez/common/cart", {0, -0.05f, 0}, 1.4f);
   const auto run = cart->Add<CartRun>();
   run->pusher = kit::Vezling(cart, {}, 1.5f);
   run->left = kCartLeft;
@@ -345,7 +345,7 @@ void KeysExample(Ref<Node> page) {
 }
 
 void CartExample(Ref<Node> page) {
-  AddSprite(page, std::string(kArt) + "cart", {-4, -0.8f, 0}, 2.2f);
+  AddSprite(page, "art/zudezodez/common/cart", {-4, -0.8f, 0}, 2.2f);
   AddSprite(page, "art/characters/vorby", {-4, 1.4f, 0}, 1.2f);
   AddLabel(page, "+5", {-4, 2.6f}, {.size = 10, .colour = kit::kGoText});
   AddLabel(page, "→", {0, 0}, {.size = 14});

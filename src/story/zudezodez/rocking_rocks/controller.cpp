@@ -1,0 +1,254 @@
+#include "story/zudezodez/rocking_rocks/controller.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/animation/tween.h"
+#include "engine/input/pointer.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "framework/kit/bursts.h"
+#include "framework/widgets/speech_handler.h"
+
+namespace vorby::zudezodez::rocking_rocks {
+namespace {
+
+/// Each rock of a new pile rolls a little towards the sling as it lands.
+constexpr float kNearPush = 75, kFarPush = 100;
+constexpr int kFarFrom = 4;
+constexpr float kBeforeCart = 0.5f, kRollSeconds = 1.2f;
+/// A balloon let go off the cart floats away at this many units a second.
+constexpr float kFloatSpeed = 6;
+constexpr float kGoneAbove = 22;
+/// Where balloons are tied, about the foot of the cart.
+constexpr float kTieHeight = 7.1f, kTieSpacing = 2.2f;
+constexpr int kTiesInARow = 3;
+/// With this many kilograms of balloons and more, the cart floats up for a while.
+constexpr int kFloatingLoad = -100;
+constexpr float kFloatSeconds = 3;
+
+/// The stages of the first steps: load and fire, the cart's order, the balloons, the arrow; then nothing.
+enum Stage { kSlingStage, kOrderStage, kBalloonStage, kArrowStage, kDoneStage };
+
+}  // namespace
+
+// The cart.
+
+void W2L1S1Cart::Refresh() {
+  if (label) label->text = CartLabel(load, target);
+}
+
+void W2L1S1Cart::OnTriggerEnter(Ref<Collider> other) {
+  const Ref<story::SlingRock> rock = other->GetInParents<story::SlingRock>();
+  if (!rock || rock->loaded() || IsDoomed(rock->object())) return;
+  const Ref<CarriedWeight> weight = rock->Get<CarriedWeight>();
+  if (!weight) return;
+  load.kilograms += weight->weight.kilograms;
+  load.grams += weight->weight.grams;
+  Refresh();
+  PlayEffect("land", 0.6f);
+  kit::Puff(rock->position(), {.size = 0.5f});
+  Destroy(rock->object());
+  if (!settings) return;
+  if (load == target) {
+    settings->AdvanceTutorial(kArrowStage);
+  } else {
+    settings->AdvanceTutorial(load.kilograms > target.kilograms ? kBalloonStage : kOrderStage);
+  }
+}
+
+// The balloons.
+
+void Balloon::OnPress() {
+  if (!settings->playing()) return;
+  if (source) {
+    dragged_ = InstantiateAt(copyFrom->Get<Balloon>(), PointerAt(this), settings->object()->parent());
+    dragged_->SetActive(true);
+    dragged_->held_ = true;
+    return;
+  }
+  held_ = true;
+  flying_ = false;
+  if (attached_) settings->Attach(this, false);
+}
+
+void Balloon::OnDrag() {
+  const Ref<Balloon> moving = source ? dragged_ : Ref<Balloon>(this);
+  if (!moving || !moving->held_) return;
+  const Vec3 pointer = PointerAt(this);
+  moving->SetPosition({pointer.x, pointer.y, moving->position().z});
+}
+
+void Balloon::OnRelease() {
+  const Ref<Balloon> moving = source ? dragged_ : Ref<Balloon>(this);
+  if (source) dragged_ = {};
+  if (!moving || !moving->held_) return;
+  moving->held_ = false;
+  if (settings->OverCart(moving->position())) {
+    settings->Attach(moving, true);
+  } else {
+    moving->flying_ = true;
+  }
+}
+
+void Balloon::Update() {
+  if (!flying_ || TimeScale() == 0) return;
+  Move({0, kFloatSpeed * DeltaTime(), 0});
+  if (position().y > kGoneAbove) Destroy(object());
+}
+
+// The game.
+
+void W2L1S1Settings::Start() {
+  GenericSettings::Start();
+  arrow->SetActive(false);
+  After(kBeforeCart, [self = Ref<W2L1S1Settings>(this)] { self->RandomQuestion(); });
+}
+
+void W2L1S1Settings::AdvanceTutorial(int stage) {
+  if (!tut) return;
+  // The tutorial goes a stage at a time.
+  while (tutorialStage_ < stage) tut->ChangeStage(++tutorialStage_);
+}
+
+bool W2L1S1Settings::OverCart(Vec3 point) const {
+  return cart_ && !checking_ && cartArea.Contains(point.xy() - cart_->position().xy());
+}
+
+void W2L1S1Settings::Attach(Ref<Balloon> balloon, bool on) {
+  if (!cart_ || balloon->attached_ == on) return;
+  balloon->attached_ = on;
+  if (on) {
+    // Tied in rows above the cart's sign, where they hide nothing.
+    int tied = 0;
+    for (const Ref<Balloon>& other : cartObject_->GetAllInChildren<Balloon>())
+      tied += other->attached_ && other != balloon;
+    balloon->SetParent(cartObject_);
+    balloon->SetLocalPosition(
+        {kTieSpacing * (tied % kTiesInARow - 1), kTieHeight + kTieSpacing * (tied / kTiesInARow), -0.5f});
+    cart_->load.kilograms -= balloon->weight;
+    PlayEffect("pop", 0.5f, 1.3f);
+    AdvanceTutorial(kArrowStage);
+  } else {
+    balloon->SetParent(Ref<Node>());
+    cart_->load.kilograms += balloon->weight;
+  }
+  cart_->Refresh();
+  if (cart_->load.kilograms <= kFloatingLoad && !floated_) {
+    // So many balloons lift the cart off the ground for a moment.
+    floated_ = true;
+    StartRoutine(Float(cartObject_));
+  }
+}
+
+Routine W2L1S1Settings::Float(Ref<Object> cart) {
+  const Vec3 from = cart->position();
+  PlayEffect("whistle", 0.6f);
+  co_await Tween(kFloatSeconds, [cart, from](float t) {
+    if (cart) cart->SetPosition(from + Vec3{0, 2.5f * std::sin(t * kPi), 0});
+  });
+}
+
+void W2L1S1Settings::RandomQuestion() {
+  for (const Ref<Object>& rock : rocks->children()) Destroy(rock);
+  order_ = DrawOrder(Random());
+  const Ref<Object> copy = cartObject_ = InstantiateAt(cartTemplate, cartStart);
+  copy->SetActive(true);
+  cart_ = copy->GetInChildren<W2L1S1Cart>();
+  cart_->settings = this;
+  cart_->target = order_.target;
+  cart_->load = {};
+  cart_->Refresh();
+  floated_ = false;
+  StartRoutine(RollIn(copy));
+  const std::array<Rock, 9> pile = Pile(order_.kind);
+  for (int i = 0; i < std::ssize(pile); ++i) {
+    const Ref<story::SlingRock> rock =
+        InstantiateAt(rockKinds.at(static_cast<int>(pile[i])), spawnPoints.at(i)->position(), rocks);
+    rock->SetActive(true);
+    const Weight weight = WeightOf(pile[i], order_.kind);
+    rock->Get<CarriedWeight>()->weight = weight;
+    rock->GetInChildren<Label>()->text =
+        weight.grams > 0 ? fmt::format("{}g", weight.grams) : fmt::format("{}kg", weight.kilograms);
+    rock->Get<Body2D>()->AddForce({i < kFarFrom ? kNearPush : kFarPush, 0, 0});
+  }
+  checking_ = false;
+  arrow->SetActive(true);
+  log::Debug("a cart for {}kg {}g", order_.target.kilograms, order_.target.grams);
+}
+
+Routine W2L1S1Settings::RollIn(Ref<Object> cart) {
+  const Vec3 from = cart->position();
+  co_await Tween(
+      kRollSeconds,
+      [cart, from, to = cartPlace](float t) {
+        if (cart) cart->SetPosition(Lerp(from, to, t));
+      },
+      Ease::Out);
+}
+
+void W2L1S1Settings::Check() {
+  if (!playing() || checking_ || !cart_) return;
+  const Vec3 mark = cart_->position() + Vec3{0, 2.5f, -1};
+  switch (Judge(cart_->load, cart_->target)) {
+    case Verdict::Exact:
+      NewChallenge(true);
+      IncreaseScore(kExactPoints);
+      GiveFeedback(mark, true);
+      if (vorby) vorby->Play(kit::Move::Cheer);
+      arrow->SetActive(false);
+      AdvanceTutorial(kDoneStage);
+      StartRoutine(NextCart(true));
+      break;
+    case Verdict::TooHeavy:
+      NewChallenge(false);
+      GiveFeedback(mark, false);
+      if (vorby) vorby->Play(kit::Move::Sad);
+      arrow->SetActive(false);
+      StartRoutine(NextCart(false));
+      break;
+    case Verdict::NeedsKilograms:
+    case Verdict::NeedsGrams:
+    case Verdict::NeedsBoth:
+      log::Debug("too light: {}", CartLabel(cart_->load, cart_->target));
+      NewChallenge(false);
+      GiveFeedback(mark, false);
+      break;
+    case Verdict::TooManyGrams:
+      break;
+  }
+}
+
+Routine W2L1S1Settings::NextCart(bool completed) {
+  checking_ = true;
+  const Ref<Object> whole = cartObject_;
+  const Vec3 from = whole->position();
+  if (completed) {
+    kit::Confetti(from + Vec3{0, 2, -1});
+    co_await Tween(
+        kRollSeconds,
+        [whole, from](float t) {
+          if (whole) whole->SetPosition(from + Vec3{14 * t, 0, 0});
+        },
+        Ease::In);
+  } else {
+    kit::Puff(from + Vec3{0, 1, -1}, {.size = 1.5f});
+    co_await Tween(
+        kRollSeconds,
+        [whole, from](float t) {
+          if (whole) {
+            whole->SetLocalAngle(-25 * t);
+            whole->SetPosition(from + Vec3{14 * t * t, 0, 0});
+          }
+        },
+        Ease::In);
+  }
+  cart_ = {};
+  Destroy(whole);
+  for (const Ref<Object>& rock : rocks->children()) Destroy(rock);
+  co_await Seconds(kBeforeCart);
+  RandomQuestion();
+}
+
+}  // namespace vorby::zudezodez::rocking_rocks

@@ -1,0 +1,248 @@
+#include <fmt/format.h>
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/shapes.h"
+#include "engine/scene/scene.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/panels.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
+#include "story/zudezodez/common/desert.h"
+#include "story/zudezodez/rocking_rocks/controller.h"
+#include "texts/text_reader.h"
+
+namespace vorby::zudezodez::rocking_rocks {
+namespace {
+
+/// The paragraphs of the level's table.
+enum Text {
+  kMission = 1,
+  kGramAndKilogram = 4,
+  kLoadAndLaunch = 18,
+  kLookAtTheCart = 28,
+  kSlingStep = 29,
+  kBalloonHint = 30,
+  kArrowHint = 31,
+  kUnitFact = 32,
+  kAGram = 33,
+  kAKilogram = 34,
+};
+
+constexpr float kGround = 3;
+constexpr Vec3 kSeat{14.6f, 5.9f, -0.2f};
+constexpr float kPileLeft = 0.9f, kPileStep = 1.5f;
+constexpr Vec3 kCartPlace{25, kGround, 0}, kCartStart{36, kGround, 0};
+constexpr float kTapRadius = 0.76f;
+constexpr Rect kHintArea{{0.6f, 12.3f}, {18.6f, 15.6f}};
+constexpr Vec2 kArrowPlace{30, 1.6f};
+constexpr float kBalloonY = 13.3f;
+constexpr std::array<float, 3> kBalloonX{20.5f, 23.5f, 26.5f};
+
+// The rocks.
+
+Ref<story::SlingRock> RockKind(std::string name, float size, Colour colour, Ref<story::Sling> sling, Ref<Object> dot) {
+  const Ref<Object> object = NewTemplate(std::move(name));
+  const Ref<Sprite> look = AddSprite(object, "art/zudezodez/common/rock", {}, size);
+  look->colour = colour;
+  const Ref<Label> label = AddLabel(object, "", {0, size / 2 + 0.45f, -0.02f}, {.size = 5.6f, .name = "Weight"});
+  AddPanel(label->object(), {0, 0, 0.01f}, {1.5f, 0.72f}, kit::kPaper, 0.3f);
+  const Ref<CircleCollider2D> solid = AddCircle2D(object, size * 0.45f);
+  solid->friction = 0.8f;
+  solid->bounciness = 0.1f;
+  // Easier to tap than its size.
+  AddCircle2D(object, kTapRadius)->isTrigger = true;
+  const Ref<Body2D> body = object->Add<Body2D>();
+  body->frozenRotation.z = true;
+  object->Add<CarriedWeight>();
+  const auto rock = object->Add<story::SlingRock>();
+  rock->sling = sling;
+  rock->dot = dot;
+  rock->multiplier = W2L1S1Settings::kSlingSpeed;
+  rock->lowestDot = kGround;
+  rock->lineParts = 16;
+  return AsTemplate(rock);
+}
+
+Ref<story::Sling> Slingshot(Scene& scene) {
+  const Ref<Object> root = NewObject(scene, "String");
+  const auto sling = root->Add<story::Sling>();
+  const Ref<Object> frame = NewObject(root, "Frame", {kSeat.x, kGround, 0});
+  AddPanel(frame, {0, 1.1f, 0}, {0.45f, 2.3f}, kShade, 0.2f);
+  for (const float side : {-1.f, 1.f}) {
+    const Ref<Panel> prong = AddPanel(frame, {0.45f * side, 2.75f, 0}, {0.36f, 1.5f}, kShade, 0.18f);
+    prong->object()->SetLocalAngle(-22 * side);
+  }
+  sling->seat = NewObject(root, "LaunchPad", kSeat);
+  sling->leftPost = NewObject(root, "LeftPost", {kSeat.x - 0.7f, kSeat.y + 0.35f, -0.1f});
+  sling->rightPost = NewObject(root, "RightPost", {kSeat.x + 0.7f, kSeat.y + 0.35f, -0.3f});
+  for (Ref<Line>* band : {&sling->leftBand, &sling->rightBand}) {
+    *band = NewObject(root, "Band")->Add<Line>();
+    (*band)->width = 0.12f;
+    (*band)->colour = kit::kInk;
+  }
+  return sling;
+}
+
+Ref<Object> Cart(Ref<W2L1S1Settings> game) {
+  const Ref<Object> cart = NewTemplate("RockCart");
+  AddSprite(cart, "art/zudezodez/common/cart", {0, 1.3f, 0.1f}, 2.6f);
+  const Ref<Object> hold = NewObject(cart, "Cart", {0, 1.7f, 0});
+  AddBox2D(hold, {4.2f, 1.8f})->isTrigger = true;
+  hold->Get<PolygonCollider2D>()->pickable = false;
+  hold->Add<Body2D>()->kinematic = true;
+  const auto load = hold->Add<W2L1S1Cart>();
+  load->settings = game;
+  load->label = kit::Sign(cart, {0, 4.1f, -0.1f}, {4.6f, 2.0f}, "", 7.5f);
+  load->label->object()->SetName("Order");
+  return cart;
+}
+
+/// A balloon with what it takes off on a tag below it, and room to be grabbed.
+void DrawBalloon(Ref<Object> balloon, int weight) {
+  AddPanel(balloon, {0, -0.9f, 0.02f}, {0.06f, 1.0f}, kit::kInk.WithAlpha(0.6f));
+  AddSprite(balloon, "stock/balloon", {0, 0.4f, 0}, 2.0f);
+  kit::Sign(balloon, {0, -1.45f, -0.02f}, {2.2f, 0.85f}, fmt::format("-{}kg", weight), 6);
+  AddCircle2D(balloon, 1.0f)->isTrigger = true;
+}
+
+Ref<Object> BalloonCopy(int weight, Ref<W2L1S1Settings> game) {
+  const Ref<Object> object = NewTemplate(fmt::format("B{}", weight));
+  DrawBalloon(object, weight);
+  const auto balloon = object->Add<Balloon>();
+  balloon->settings = game;
+  balloon->weight = weight;
+  return object;
+}
+
+void Balloons(Scene& scene, Ref<W2L1S1Settings> game) {
+  const Ref<Object> stand = NewObject(scene, "Balloons");
+  for (int i = 0; i < std::ssize(kBalloonKilograms); ++i) {
+    const int weight = kBalloonKilograms[i];
+    const Ref<Object> source = NewObject(stand, fmt::format("Balloon{}", weight), {kBalloonX[i], kBalloonY, -0.5f});
+    DrawBalloon(source, weight);
+    const auto balloon = source->Add<Balloon>();
+    balloon->settings = game;
+    balloon->weight = weight;
+    balloon->source = true;
+    balloon->copyFrom = BalloonCopy(weight, game);
+    game->controls.push_back(source);
+  }
+}
+
+void Place(Scene& scene) {
+  Desert(scene, {.shift = -4, .groundTop = kGround, .right = 40, .sun = false, .pyramids = false});
+  kit::Sun(scene, {17.2f, 14.4f}, 1.8f)->SetLayer(Layer::Backdrop);
+  const Ref<Object> props = NewObject(scene, "Props");
+  props->SetLayer(Layer::Backdrop);
+  // The aqueduct that the rocks are for, still being built.
+  kit::Prop(props, "art/zudezodez/deviridi_rodor/aqueduct", {31.5f, kGround + 3.4f, 0}, 6.8f)->colour =
+      kSandstone.Darker(0.05f);
+  DesertPlant(props, {31.4f, kGround}, 3.6f);
+  DesertPlant(props, {-1, kGround}, 3, true);
+  kit::Prop(props, "stock/camel", {9.5f, kGround + 2.4f, 0}, 1.3f, kit::Motion::Bob);
+  Scatter(props, 0, 32, 0.6f);
+  const Ref<PolygonCollider2D> ground = AddBox2D(NewObject(scene, "Ground", {16, kGround - 1, 0}), {80, 2});
+  ground->friction = 0.9f;
+  ground->pickable = false;
+}
+
+// The pages.
+
+void OrderExample(Ref<Node> page) {
+  AddSprite(page, "art/zudezodez/common/cart", {-5, -1.2f, 0}, 2.6f);
+  kit::Sign(page, {-5, 1.6f, 0}, {4.6f, 2}, CartLabel({12, 0}, {17, 300}), 7.5f);
+  for (int i = 0; i < 3; ++i) {
+    const Ref<Sprite> rock = AddSprite(page, "art/zudezodez/common/rock", {2 + 2.2f * i, -1.2f, 0}, 1.3f);
+    rock->colour = i == 2 ? kTeal : kClay;
+    AddLabel(page, i == 2 ? "300g" : (i == 0 ? "3kg" : "2kg"), {2 + 2.2f * i, 0.3f}, {.size = 7});
+  }
+}
+
+void BalloonExample(Ref<Node> page) {
+  AddSprite(page, "art/zudezodez/common/cart", {-4, -1.4f, 0}, 2.6f);
+  AddSprite(page, "stock/balloon", {-4, 1.8f, 0}, 2.2f);
+  AddLabel(page, "-5kg", {-4, 2.0f, -0.01f}, {.size = 7, .colour = kWhite});
+  AddLabel(page, "20kg - 5kg = 15kg", {4, 0}, {.size = 10});
+}
+
+/// A kilogram in the pan of a balance, and a thousand grams, in tens of hundreds, in the other.
+void GramsExample(Ref<Node> page) {
+  const Ref<Drawing> scale = AddDrawing(page);
+  const Stroke ink{kit::kInk, 0.12f};
+  scale->Line({-6, 1.6f}, {6, 1.6f}, ink);
+  scale->Line({0, 1.6f}, {0, -2.4f}, ink);
+  scale->Box({{-1.5f, -2.6f}, {1.5f, -2.3f}}, kit::kInk, {}, 0.1f);
+  for (const float side : {-1.f, 1.f}) {
+    scale->Line({6 * side, 1.6f}, {6 * side - 1.6f, -0.4f}, ink);
+    scale->Line({6 * side, 1.6f}, {6 * side + 1.6f, -0.4f}, ink);
+    scale->Sector({6 * side, -0.4f}, 2, 180, 360, kBrass);
+  }
+  kit::Sign(page, {-6, 0.3f, -0.01f}, {2.6f, 1.1f}, "1kg", 8);
+  for (int i = 0; i < 10; ++i) {
+    AddPanel(page, {4.3f + (i % 5) * 0.85f, -0.1f + (i / 5) * 0.75f, -0.01f}, {0.75f, 0.62f}, kTeal, 0.12f);
+  }
+  AddLabel(page, "10 × 100g", {6, -1.4f, -0.01f}, {.size = 7});
+  AddLabel(page, "1000g", {-6, -1.4f, -0.01f}, {.size = 7});
+}
+
+kit::MinigameOptions Options() {
+  return {.level = "Lvl_c09",
+          .title = "Rocking Rocks",
+          .goal = story::Paragraph(kMission),
+          .howToPlay = {{story::Paragraph(kLoadAndLaunch),
+                         kit::PictureRow({"art/zudezodez/common/rock", "→", "art/zudezodez/common/cart"})},
+                        {story::Paragraph(kLookAtTheCart), OrderExample},
+                        {story::Paragraph(kBalloonHint), BalloonExample},
+                        {story::Paragraph(kArrowHint), story::PointsPicture(100, 0)}},
+          .theory = {{story::Lesson(kGramAndKilogram, kUnitFact), GramsExample},
+                     {story::Paragraphs({kAGram, kAKilogram}),
+                      kit::PictureRow({"stock/paperclip", "1g", "stock/pineapple", "1kg"})}},
+          .seconds = 480};
+}
+
+void Build(Scene& scene) {
+  scene.camera()->Add<TextReader>("Zudezodez/RockingRocks");
+  const auto game = kit::Minigame<W2L1S1Settings>(scene, Options());
+  Place(scene);
+  game->sling = Slingshot(scene);
+  const Ref<Object> dot = NewTemplate("Dot");
+  AddPanel(dot, {}, {0.24f, 0.24f}, kWhite, 0.12f);
+  game->rockKinds = {RockKind("LightRock", 0.9f, kClay.Lighter(0.2f), game->sling, dot),
+                     RockKind("MediumRock", 1.05f, kClay, game->sling, dot),
+                     RockKind("HeavyRock", 1.25f, kShade, game->sling, dot),
+                     RockKind("GramRock", 0.75f, kTeal, game->sling, dot)};
+  game->rocks = NewObject(scene, "Rocks");
+  constexpr std::array<const char*, 9> kPoints{"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+  for (int i = 0; i < std::ssize(kPoints); ++i) {
+    game->spawnPoints.push_back(NewObject(scene, kPoints[i], {kPileLeft + kPileStep * i, kGround + 0.8f, -0.3f}));
+  }
+  game->cartTemplate = Cart(game);
+  game->cartPlace = kCartPlace;
+  game->cartStart = kCartStart;
+  game->cartArea = {{-3.2f, -0.5f}, {3.2f, 11}};
+  game->vorby = kit::Vorby(scene, {17, kGround, -0.1f}, 2.4f);
+  Balloons(scene, game);
+  const Ref<GenericMenus> arrow =
+      kit::IconButton(scene, {kArrowPlace.x, kArrowPlace.y, 0}, "Arrow", "right", kit::kGo, 2.4f);
+  arrow->OnTap(game, &W2L1S1Settings::Check);
+  arrow->hotkey = "return";
+  game->arrow = arrow->object();
+  game->controls.push_back(arrow->object());
+
+  const auto tut = game->tut = kit::Tutorial(scene);
+  const auto hint = [&](int paragraph) { return story::FittedHint(tut, kHintArea, story::Paragraph(paragraph)); };
+  tut->AddStage({hint(kSlingStep), kit::PointingHand(tut, {kSeat.x, kSeat.y}, Vec2{kSeat.x - 1.4f, kSeat.y - 1.4f})});
+  tut->AddStage({hint(kLookAtTheCart)});
+  tut->AddStage({hint(kBalloonHint), kit::PointingHand(tut, {kBalloonX[0], kBalloonY}, Vec2{kCartPlace.x, 6})});
+  tut->AddStage({hint(kArrowHint), kit::PointingHand(tut, kArrowPlace)});
+  tut->AddStage({});
+}
+
+const SceneEntry kScene("Levels/Zudezodez/RockingRocks/Stage1", Build);
+
+}  // namespace
+}  // namespace vorby::zudezodez::rocking_rocks

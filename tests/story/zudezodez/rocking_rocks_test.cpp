@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+
+#include "engine/physics/body.h"
+#include "engine/scene/scene.h"
+#include "pilot/pilot.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/zudezodez/rocking_rocks/controller.h"
+#include "story/zudezodez/rocking_rocks/weights.h"
+
+namespace vorby::zudezodez::rocking_rocks {
+namespace {
+
+constexpr char kScene[] = "Levels/Zudezodez/RockingRocks/Stage1";
+constexpr float kThinkingSeconds = 2;
+
+/// The cart's sign: what is in it and what it wants.
+struct Sign {
+  Weight load, target;
+};
+
+Sign ReadCart(Pilot& pilot) {
+  const std::string text = pilot.Read("Order");
+  std::smatch found;
+  EXPECT_TRUE(std::regex_search(text, found, std::regex(R"((-?\d+)kg/(\d+)kg\s+(\d+)g/(\d+)g)"))) << text;
+  if (found.empty()) return {};
+  return {{std::stoi(found[1]), std::stoi(found[3])}, {std::stoi(found[2]), std::stoi(found[4])}};
+}
+
+struct SeenRock {
+  Ref<Object> rock;
+  Weight weight;
+};
+
+/// The rocks lying about, each with what its tag says.
+std::vector<SeenRock> Rocks(Pilot& pilot) {
+  std::vector<SeenRock> rocks;
+  for (const SeenText& seen : pilot.TextsOn("Rocks")) {
+    const Ref<Object> rock = seen.label->object()->parent();
+    const int number = std::stoi(seen.text);
+    const bool grams = seen.text.ends_with("g") && !seen.text.ends_with("kg");
+    rocks.push_back({rock, grams ? Weight{0, number} : Weight{number, 0}});
+  }
+  return rocks;
+}
+
+/// Pulls the loaded rock back along the diagonal just far enough to drop it in the middle of the cart.
+void Fling(Pilot& pilot, Ref<Object> rock) {
+  pilot.Tap(rock);
+  pilot.Wait(0.4f);
+  const Vec2 seat = pilot.Where(Find("LaunchPad"));
+  const Vec2 cart = pilot.Where(Find("Cart"));
+  // At 45 degrees a rock that leaves at speed v comes down `across` further on, `drop` lower, when
+  // drop = across - g across² / v².
+  const float across = cart.x - seat.x, drop = seat.y - (cart.y + 0.4f);
+  const float speed = std::sqrt(9.81f * across * across / (across + drop));
+  const float pull = speed / std::sqrt(2.f) / W2L1S1Settings::kSlingSpeed;
+  pilot.Press(seat);
+  pilot.MoveTo(seat - Vec2{pull, pull}, 0.4f);
+  pilot.Wait(0.2f);
+  pilot.Release();
+  pilot.Wait(2.2f);
+}
+
+/// Ties balloons on until `over` kilograms are off: threes while more than four are over, then twos.
+void TieBalloons(Pilot& pilot, int over) {
+  while (over > 0 && !pilot.GameOver()) {
+    const int weight = over == 3 || over > 4 ? 3 : 2;
+    pilot.Drag(pilot.Where(Find("Balloon" + std::to_string(weight))), pilot.Where(Find("Cart")) + Vec2{0, 3}, 0.4f);
+    pilot.Wait(0.3f);
+    over -= weight;
+  }
+}
+
+/// Chooses rocks whose kilograms reach the order, and can then be brought down to it by balloons of two and three.
+std::vector<SeenRock> Choose(const std::vector<SeenRock>& rocks, Weight wanted) {
+  std::vector<SeenRock> kilograms, chosen;
+  for (const SeenRock& rock : rocks) {
+    if (rock.weight.grams > 0 && rock.weight.grams <= wanted.grams) chosen.push_back(rock);
+    if (rock.weight.kilograms > 0) kilograms.push_back(rock);
+  }
+  int best = -1, bestMask = 0;
+  for (int mask = 0; mask < (1 << kilograms.size()); ++mask) {
+    int sum = 0;
+    for (size_t i = 0; i < kilograms.size(); ++i) {
+      if (mask & (1 << i)) sum += kilograms[i].weight.kilograms;
+    }
+    const int over = sum - wanted.kilograms;
+    if (over == 0 || over >= 2) {
+      if (best < 0 || over < best) {
+        best = over;
+        bestMask = mask;
+      }
+    }
+  }
+  for (size_t i = 0; i < kilograms.size(); ++i) {
+    if (bestMask & (1 << i)) chosen.push_back(kilograms[i]);
+  }
+  return chosen;
+}
+
+/// Fills one cart to its order and sends it off.
+void FillOne(Pilot& pilot) {
+  pilot.WaitUntil([&] { return pilot.GameOver() || (Find("Order") && pilot.CanTap("Arrow")); }, 10);
+  if (pilot.GameOver()) return;
+  pilot.Wait(1.5f);  // while the cart rolls in
+  const Sign order = ReadCart(pilot);
+  pilot.Wait(kThinkingSeconds);
+  for (int round = 0; round < 4 && !pilot.GameOver(); ++round) {
+    const Sign now = ReadCart(pilot);
+    const Weight missing{order.target.kilograms - now.load.kilograms, order.target.grams - now.load.grams};
+    if (missing.kilograms <= 0 && missing.grams <= 0) break;
+    for (const SeenRock& rock : Choose(Rocks(pilot), missing)) {
+      if (pilot.GameOver()) return;
+      if (rock.rock) Fling(pilot, rock.rock);
+    }
+  }
+  if (pilot.GameOver()) return;
+  const Sign loaded = ReadCart(pilot);
+  TieBalloons(pilot, loaded.load.kilograms - loaded.target.kilograms);
+  if (pilot.GameOver()) return;
+  pilot.Tap("Arrow");
+  pilot.Wait(2);
+}
+
+TEST(RockingRocks, FillingEveryCartToItsOrderEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  while (!pilot.GameOver()) FillOne(pilot);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_TRUE(pilot.Sees("You Win!"));
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c09")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c09"));
+}
+
+TEST(RockingRocks, ABalloonTakesItsKilogramsOffWhileTiedAndOneLetGoElsewhereFloatsAway) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.WaitUntil([&] { return pilot.CanTap("Arrow"); });
+  pilot.Wait(1.5f);
+  const Vec2 cart = pilot.Where(Find("Cart"));
+  pilot.Drag(pilot.Where(Find("Balloon5")), cart + Vec2{0, 3}, 0.4f);
+  pilot.Wait(0.2f);
+  EXPECT_EQ(ReadCart(pilot).load.kilograms, -5);
+  const Ref<Object> tied = Find("B5(Clone)");
+  ASSERT_TRUE(tied);
+  pilot.Drag(pilot.Where(tied), Vec2{8, 10}, 0.4f);
+  pilot.Wait(0.2f);
+  EXPECT_EQ(ReadCart(pilot).load.kilograms, 0);
+  pilot.Wait(3);
+  EXPECT_FALSE(tied);
+}
+
+TEST(RockingRocks, ACartThatIsTooLightStaysAndOneThatIsTooHeavyGoesWithoutPoints) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.WaitUntil([&] { return pilot.CanTap("Arrow"); });
+  pilot.Wait(1.5f);
+  const Ref<Object> first = Find("RockCart(Clone)");
+  pilot.Tap("Arrow");
+  pilot.Wait(2);
+  EXPECT_TRUE(first);
+  EXPECT_EQ(pilot.Score(), 0);
+  const Weight target = ReadCart(pilot).target;
+  for (const SeenRock& rock : Rocks(pilot)) {
+    if (ReadCart(pilot).load.kilograms > target.kilograms) break;
+    if (rock.weight.kilograms > 0) Fling(pilot, rock.rock);
+  }
+  ASSERT_GT(ReadCart(pilot).load.kilograms, target.kilograms);
+  pilot.Tap("Arrow");
+  pilot.Wait(3);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(pilot.Score(), 0);
+  EXPECT_TRUE(Find("RockCart(Clone)"));
+}
+
+TEST(RockingRocks, JudgesKilogramsAndGramsApart) {
+  const Weight target{17, 300};
+  EXPECT_EQ(Judge({17, 300}, target), Verdict::Exact);
+  EXPECT_EQ(Judge({18, 300}, target), Verdict::TooHeavy);
+  EXPECT_EQ(Judge({18, 0}, target), Verdict::TooHeavy);
+  EXPECT_EQ(Judge({12, 300}, target), Verdict::NeedsKilograms);
+  EXPECT_EQ(Judge({17, 0}, target), Verdict::NeedsGrams);
+  EXPECT_EQ(Judge({12, 0}, target), Verdict::NeedsBoth);
+  EXPECT_EQ(CartLabel({12, 0}, target), "12kg/17kg\n0g/300g");
+}
+
+TEST(RockingRocks, EveryOrderCanBeMetFromItsPileWithBalloonsToSpare) {
+  for (int kind = 0; kind < kOrderKinds; ++kind) {
+    int most = 0, grams = 0;
+    for (const Rock rock : Pile(kind)) {
+      most += WeightOf(rock, kind).kilograms;
+      grams += WeightOf(rock, kind).grams;
+    }
+    RandomSource random(kind + 1);
+    for (int draw = 0; draw < 50; ++draw) {
+      const Order order = DrawOrder(random);
+      if (order.kind != kind) continue;
+      EXPECT_EQ(grams, order.target.grams);
+      // All the rocks are at least two over, which balloons of two and three can always take back.
+      EXPECT_GE(most - order.target.kilograms, 2) << kind;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorby::zudezodez::rocking_rocks
