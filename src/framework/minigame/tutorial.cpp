@@ -4,7 +4,9 @@
 
 #include "engine/animation/tween.h"
 #include "engine/input/pointer.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "framework/kit/panels.h"
@@ -76,15 +78,23 @@ bool OwnPart(Ref<Node> node, Ref<GennericTutorial> tutorial) { return tutorial &
 
 }  // namespace
 
+bool AnswersAFinger(const Collider& collider) {
+  for (Component* component : collider.object()->components()) {
+    if (component->kind() != Component::Kind::Behaviour) continue;
+    if (!dynamic_cast<BodyBase*>(component) && !dynamic_cast<Joint*>(component)) return true;
+  }
+  return false;
+}
+
 std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node> box) {
   std::vector<HintObstacle> obstacles;
   const float fieldArea = kStage.size().x * kStage.size().y * kFieldShare;
-  for (const Ref<GenericMenus>& button : FindAll<GenericMenus>()) {
-    const Ref<Collider> collider = button->Get<Collider>();
-    if (!collider || !collider->enabled() || collider->layer() >= Layer::Menu) continue;
+  for (const Ref<Collider>& collider : FindAll<Collider>()) {
+    if (!collider->enabled() || collider->layer() >= Layer::Menu || !AnswersAFinger(*collider)) continue;
+    const Ref<Object> button = collider->object();
     if (OwnPart(collider, tutorial) || box->IsInside(button)) continue;
     const Rect area = OnScreen(collider, collider->bounds());
-    // Only a button in reach counts; the box itself may be what lies over it.
+    // Only a thing in reach counts; the box itself may be what lies over it.
     const Ref<Collider> front = Pick(area.centre());
     if (!front || (front != collider && !front->IsInside(button) && !OwnPart(front, tutorial) && !front->IsInside(box)))
       continue;
@@ -108,6 +118,7 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
 
 void KeepsClear::OnEnable() {
   sinceLooked_ = kLookAgainSeconds;
+  lastCovered_ = -1;
   for (const Ref<KeepsClear>& other : FindAll<KeepsClear>()) {
     if (other != this) other->SetActive(false);
   }
@@ -134,7 +145,8 @@ void KeepsClear::LateUpdate() {
     return sum;
   };
   const float coveredNow = covered(now.centre(), false);
-  if (coveredNow == 0) return;
+  // Nothing has changed since it last looked for a better place.
+  if (coveredNow == 0 || coveredNow == lastCovered_) return;
   const Rect screen = Screen();
   const float top = std::max(screen.min.y + half.y, kit::kTopBarFoot - half.y);
   Vec2 best = now.centre();
@@ -147,8 +159,11 @@ void KeepsClear::LateUpdate() {
     }
   }
   // Where there is no clear place, a box that its author laid on a card stays there rather than move onto another.
+  lastCovered_ = coveredNow;
   if (bestCover > 0 && covered(now.centre(), true) == 0) return;
-  if (bestCover < coveredNow) Move(Vec3(best - now.centre(), 0));
+  if (bestCover >= coveredNow) return;
+  Move(Vec3(best - now.centre(), 0));
+  lastCovered_ = bestCover;
 }
 
 void GennericTutorial::AddStage(std::vector<Ref<Node>> stageObjects, bool skippable) {
