@@ -89,16 +89,29 @@ bool AnswersAFinger(const Collider& collider) {
 std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node> box) {
   std::vector<HintObstacle> obstacles;
   const float fieldArea = kStage.size().x * kStage.size().y * kFieldShare;
-  for (const Ref<Collider>& collider : FindAll<Collider>()) {
-    if (!collider->enabled() || collider->layer() >= Layer::Menu || !AnswersAFinger(*collider)) continue;
-    const Ref<Object> button = collider->object();
-    if (OwnPart(collider, tutorial) || box->IsInside(button)) continue;
+  std::vector<Ref<Collider>> seen;
+  // A button, any of the game's controls, or anything else that a finger can use (what a child drags or taps).
+  const auto addReachable = [&](Ref<Collider> collider, Ref<Node> owner) {
+    if (!collider || !collider->enabled() || collider->layer() >= Layer::Menu) return;
+    if (OwnPart(collider, tutorial) || box->IsInside(owner)) return;
+    if (std::find(seen.begin(), seen.end(), collider) != seen.end()) return;
+    seen.push_back(collider);
     const Rect area = OnScreen(collider, collider->bounds());
-    // Only a thing in reach counts; the box itself may be what lies over it.
+    // Only a control in reach counts; the box itself may be what lies over it.
     const Ref<Collider> front = Pick(area.centre());
-    if (!front || (front != collider && !front->IsInside(button) && !OwnPart(front, tutorial) && !front->IsInside(box)))
-      continue;
+    if (!front || (front != collider && !front->IsInside(owner) && !OwnPart(front, tutorial) && !front->IsInside(box)))
+      return;
     if (area.size().x * area.size().y <= fieldArea) obstacles.push_back({collider, area, true});
+  };
+  for (const Ref<GenericMenus>& button : FindAll<GenericMenus>()) addReachable(button->Get<Collider>(), button);
+  for (const Ref<Collider>& collider : FindAll<Collider>()) {
+    if (AnswersAFinger(*collider)) addReachable(collider, collider->object());
+  }
+  for (const Ref<GenericSettings>& game : FindAll<GenericSettings>()) {
+    for (const Ref<Node>& control : game->controls) {
+      if (!control || !control->active()) continue;
+      for (const Ref<Collider>& collider : control->GetAllInChildren<Collider>()) addReachable(collider, control);
+    }
   }
   for (const Ref<Panel>& panel : FindAll<Panel>()) {
     if (!panel->enabled() || panel->layer() <= Layer::Backdrop || panel->layer() >= Layer::Menu) continue;

@@ -1,10 +1,31 @@
 #include "framework/widgets/speech_handler.h"
 
+#include <utility>
+
 #include "engine/audio/speech.h"
+#include "engine/core/run_state.h"
 #include "engine/text/label.h"
+#include "framework/widgets/tooltips.h"
 #include "texts/text_reader.h"
 
 namespace vorby {
+namespace {
+
+/// Whether the pupil has been told that nothing can be heard.
+struct SilenceTold {
+  bool told = false;
+};
+
+}  // namespace
+
+Ref<Object> SayNothingCanBeHeard(Ref<Node> parent, Vec3 pos, Vec2 maxBoxSize, std::string words) {
+  if (std::exchange(RunWide<SilenceTold>().told, true)) return {};
+  const Ref<Object> box = ToolTip(
+      parent,
+      {.text = std::move(words), .pos = pos, .presetColours = TextBoxInfo::Presets::Error, .maxBoxSize = maxBoxSize});
+  box->SetName("NoSound");
+  return box;
+}
 
 void GenericSpeechHandler::Start() {
   if (!phonicsAudio && !speech::Available()) SetActive(false);

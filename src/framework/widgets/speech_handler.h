@@ -29,6 +29,13 @@ class GenericSpeechHandler : public Component {
   Ref<AudioSource> source_;
 };
 
+/// What a child is told when nothing can be heard.
+inline constexpr char kNothingHeard[] = "No sound is working. Ask a grown-up!";
+/// Where something must be heard and nothing can be: a box at `pos`, local to `parent`, that says so, in a scene's
+/// own language when it has the words. It is said once in a run, so a second call shows nothing and returns an empty
+/// `Ref`.
+Ref<Object> SayNothingCanBeHeard(Ref<Node> parent, Vec3 pos, Vec2 maxBoxSize, std::string words = kNothingHeard);
+
 /// Plays clips one after another, each after its own delay, in real time.
 class GenericPlayMultipleClips : public Component {
  public:

@@ -4,10 +4,9 @@
 
 #include "engine/audio/output.h"
 #include "engine/audio/speech.h"
-#include "engine/core/run_state.h"
 #include "engine/core/strings.h"
 #include "framework/kit/buttons.h"
-#include "framework/widgets/tooltips.h"
+#include "framework/widgets/speech_handler.h"
 #include "topics/common/choice_pad.h"
 #include "topics/common/number_pad.h"
 #include "topics/common/question_card.h"
@@ -23,11 +22,6 @@ Ref<Pad> AddPad(Ref<Node> parent, Args... args) {
   return pad;
 }
 
-/// Whether the pupil has been told that nothing can be heard, which is said once in a run.
-struct SilenceTold {
-  bool told = false;
-};
-
 /// Whether the word to spell, or the sounds to choose between, can only be heard.
 bool NeedsHearing(const Question& question) {
   if (question.sound) return true;
@@ -35,8 +29,6 @@ bool NeedsHearing(const Question& question) {
   return choice && std::any_of(choice->options.begin(), choice->options.end(),
                                [](const Option& option) { return option.hidden && option.sound; });
 }
-
-constexpr char kNoSound[] = "No sound is working. Ask a grown-up!";
 
 }  // namespace
 
@@ -54,8 +46,7 @@ void QuestionView::Show(Question question, TextType speech) {
   AddPadAndCard();
   if (question_.hint) AddHintButton();
   AddListenButtons();
-  if (NeedsHearing(question_) && !audio::Audible() && !std::exchange(RunWide<SilenceTold>().told, true))
-    SayNothingCanBeHeard();
+  if (NeedsHearing(question_) && !audio::Audible()) SayNothingCanBeHeard();
   pad_->onAnswer = [view = Ref(this)](const Answer& answer) { view->onAnswer(answer); };
   if (question_.sound) PlaySound(kSoundDelay);
 }
@@ -116,8 +107,7 @@ void QuestionView::SayNothingCanBeHeard() {
   // Left of the question, between the hosts' counters and their Vorby, where it covers nothing to read or tap.
   constexpr Vec3 kPlace{2.95, 8, 0};
   constexpr Vec2 kBoxSize{3.7, 3.8};
-  ToolTip(this, {.text = kNoSound, .pos = kPlace, .presetColours = TextBoxInfo::Presets::Error, .maxBoxSize = kBoxSize})
-      ->SetName("NoSound");
+  vorby::SayNothingCanBeHeard(this, kPlace, kBoxSize);
 }
 
 void QuestionView::PlaySound(float delay) {

@@ -201,5 +201,22 @@ TEST(ComparisonScrapyard, BombsAndMysteryBoxesComeOftenerTheLongerSinceTheLast) 
   for (int i = 0; i < 200; ++i) EXPECT_NE(plain.Next(random), BoxKind::Mystery);
 }
 
+TEST(ComparisonScrapyard, TheNumbersWidenWithTheScoreButNeverFallBelowNothing) {
+  RandomSource random;
+  NumberRange range;
+  int least = range.centre, most = range.centre;
+  for (int score = 0; score <= 3000; score += 100) {
+    range.Widen(score);
+    for (int i = 0; i < 50; ++i) {
+      const auto [first, second] = ComparisonPair(range, random);
+      least = std::min({least, first, second});
+      most = std::max({most, first, second});
+    }
+  }
+  EXPECT_EQ(least, 0);
+  EXPECT_GT(most, 1500);
+  EXPECT_EQ(BoxLabel(least), "0.00");
+}
+
 }  // namespace
 }  // namespace vorby::vodovadi::comparison_scrapyard

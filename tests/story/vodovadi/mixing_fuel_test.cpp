@@ -1,8 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "framework/widgets/speech_handler.h"
+#include "pilot/label_faults.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -12,6 +14,8 @@
 
 namespace vorby::vodovadi::mixing_fuel {
 namespace {
+
+using testing::IsEmpty;
 
 constexpr char kScene[] = "Levels/Vodovadi/MixingFuel/Stage1";
 
@@ -85,6 +89,37 @@ TEST(MixingFuel, ListeningForEachTargetInTheSecondStageEarnsThreeGems) {
   }
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f02_2")->score, pilot.Score());
+}
+
+TEST(MixingFuel, TheSpokenStageSaysOnceThatNothingCanBeHeardOnAMachineWithNoSound) {
+  constexpr char kNoSound[] = "No sound is working. Ask a grown-up!";
+  {
+    Pilot shown(kScene);
+    shown.Tap("Play");
+    shown.Wait(1);
+    EXPECT_FALSE(shown.Sees(kNoSound)) << "the first stage shows its targets";
+  }
+
+  Pilot pilot("Levels/Vodovadi/MixingFuel/Stage2");
+  EXPECT_FALSE(pilot.Sees(kNoSound)) << "not over the start page";
+  pilot.Tap("Play");
+  pilot.Wait(1);
+  EXPECT_TRUE(pilot.Sees(kNoSound));
+  EXPECT_THAT(LabelFaults(pilot), IsEmpty());
+  pilot.Open("Levels/Vodovadi/MixingFuel/Stage2");
+  pilot.Tap("Play");
+  pilot.Wait(1);
+  EXPECT_FALSE(pilot.Sees(kNoSound)) << "it is said once";
+}
+
+TEST(MixingFuel, TheSpokenStageSaysThatNothingCanBeHeardInThePupilsLanguage) {
+  Pilot pilot;
+  pilot.Open("Levels/Vodovadi/MixingFuel/Stage2", [] { TextReader::ChangeLanguage(kArabic); });
+  pilot.StartPlaying();
+  pilot.Wait(1);
+  EXPECT_TRUE(pilot.Sees("الصوت لا يعمل"));
+  EXPECT_THAT(LabelFaults(pilot), IsEmpty());
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(MixingFuel, AMoveOnABeakerThatIsRightIsRefusedAndTheScoreFollowsThePurity) {

@@ -63,6 +63,12 @@ std::string BoxLabel(int hundredths) {
   return std::to_string(hundredths / 100) + "." + (hundredths % 100 < 10 ? "0" : "") + std::to_string(hundredths % 100);
 }
 
+std::pair<int, int> ComparisonPair(const NumberRange& range, RandomSource& random) {
+  constexpr float kEqualChance = 0.15f;
+  const int first = range.Draw(random);
+  return {first, random.Chance(kEqualChance) ? first : range.Draw(random)};
+}
+
 std::string Comparison(int first, int second) { return first > second ? ">" : first < second ? "<" : "="; }
 
 }  // namespace vorby::vodovadi::comparison_scrapyard

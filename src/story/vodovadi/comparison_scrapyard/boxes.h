@@ -3,6 +3,7 @@
 // number and bombs break a line.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -51,16 +52,20 @@ class Dropping {
 struct NumberRange {
   int centre = 500, above = 100, below = 0;  ///< hundredths
   int Draw(RandomSource& random) const { return random.Between(centre - below, centre + above); }
+  /// Never below nothing, which a box could not show.
   void Widen(int score) {
     above = 100 + score / 2;
-    below = score / 2;
+    below = std::min(score / 2, centre);
   }
 };
 
 /// "3.50".
 std::string BoxLabel(int hundredths);
 
-/// The bonus question: how the first number compares with the second, as ">", "<" or "=".
+/// The bonus question's two numbers, drawn from the boxes' range; now and then the same number twice, so that "=" is
+/// sometimes the answer.
+std::pair<int, int> ComparisonPair(const NumberRange& range, RandomSource& random);
+/// How the first number compares with the second, as ">", "<" or "=".
 std::string Comparison(int first, int second);
 
 }  // namespace vorby::vodovadi::comparison_scrapyard

@@ -1,5 +1,7 @@
 #include "story/vodovadi/comparison_scrapyard/controller.h"
 
+#include <tuple>
+
 #include "engine/animation/tween.h"
 #include "engine/core/numbers.h"
 #include "engine/input/input.h"
@@ -16,8 +18,6 @@ namespace {
 constexpr float kFallSeconds = 0.3f, kSlideSeconds = 0.1f, kSwapSeconds = 0.2f, kDropSeconds = 0.35f;
 constexpr float kShowLineSeconds = 0.5f;
 constexpr float kHeldScale = 1.1f;
-/// A bonus question now and then compares two equal numbers, so that "=" is sometimes the answer.
-constexpr float kEqualChance = 0.15f;
 constexpr float kSlowestSpawn = 3, kSpawnQuicker = 0.05f, kSpawnSlower = 0.1f;
 const Colour kCellColour = kit::kPaper.WithAlpha(0.35f);
 
@@ -270,8 +270,7 @@ Routine WarehouseSettings::RemoveBoxes(Line line) {
 void WarehouseSettings::SetQuestion() {
   questionShown_ = true;
   correct_ = false;
-  num1_ = BoxValues.Draw(Random());
-  num2_ = Random().Chance(kEqualChance) ? num1_ : BoxValues.Draw(Random());
+  std::tie(num1_, num2_) = ComparisonPair(BoxValues, Random());
   firstNumber->text = BoxLabel(num1_);
   secondNumber->text = BoxLabel(num2_);
   const bool symbols = Random().Chance();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/output.h"
+#include "engine/audio/speech.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
@@ -21,7 +23,7 @@ constexpr float kListeningSeconds = 2;
 void LevelTwoSettings_Vodovadi::Start() {
   GenericSettings::Start();
   for (int i = 0; i < std::ssize(beakers); ++i) {
-    const int value = Random().Between(kLeastTenths, kMostTenths);
+    const int value = FirstTarget(Random());
     beakers[i].target = value;
     beakers[i].purity = 0;
     beakers[i].timer = 1;
@@ -38,6 +40,9 @@ void LevelTwoSettings_Vodovadi::Start() {
 void LevelTwoSettings_Vodovadi::StartGame() {
   GenericSettings::StartGame();
   if (tutorial) tutorial->ChangeStage(0);
+  // The targets are only spoken, so with no sound the pupil must hear why the level cannot be played.
+  if (spoken && (!audio::Audible() || !speech::Available()))
+    SayNothingCanBeHeard(this, silencePlace, silenceSize, nothingHeard);
 }
 
 void LevelTwoSettings_Vodovadi::update() {

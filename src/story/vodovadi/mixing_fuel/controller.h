@@ -47,6 +47,11 @@ class LevelTwoSettings_Vodovadi : public GenericSettings {
   /// What a listen button says before the target, and the target's words, from one tenth to ten tenths.
   std::string leadIn;
   std::array<std::string, 10> tenthWords;
+  /// Where a spoken stage says, once, that nothing can be heard: the middle of a free place and its size, and the
+  /// words.
+  Vec3 silencePlace;
+  Vec2 silenceSize;
+  std::string nothingHeard = kNothingHeard;
 
   void Start() override;
   void StartGame() override;

@@ -39,13 +39,17 @@ enum Text {
   kRemove,
   kTargets,
   kLeadIn,
-  kListen
+  kListen,
+  kNoSound
 };
 
 constexpr float kGroundTop = 2.4f, kBenchTop = 3.4f;
 constexpr float kBeakerHeight = 6.4f, kBeakerWidth = 3;
 constexpr float kBeakerX[] = {10, 16, 22};
 constexpr float kCardY = 12.1f;
+/// The monitor above the flask, where a spoken stage says that nothing can be heard.
+constexpr Vec3 kMonitor{3.6f, 10.6f, 0};
+constexpr Vec2 kMonitorSize{4.6f, 3.4f};
 constexpr Vec3 kFlaskHome{4.6f, kBenchTop + 1.7f, -1}, kDropperHome{27.4f, kBenchTop + 1.9f, -1};
 /// On the ground in front of the bench, between the words under the two tools.
 constexpr Rect kHintArea{{6.8f, 0.1f}, {25.2f, 2.5f}};
@@ -61,7 +65,7 @@ void Bench(Scene& scene) {
   for (const float x : {3.0f, 29.0f})
     AddPanel(bench, {x, (kBenchTop + kGroundTop) / 2 - 0.6f}, {0.7f, 2.4f}, kWood.Darker(0.2f));
   // The monitor that watches the brew, with a line that runs across it.
-  const Ref<Panel> screen = AddPanel(bench, {3.6f, 10.6f}, {4.6f, 3.4f}, kit::kInk, 0.35f);
+  const Ref<Panel> screen = AddPanel(bench, kMonitor, kMonitorSize, kit::kInk, 0.35f);
   screen->lip = 0.2f;
   screen->lipColour = kDarkSteel;
   for (int blip = 0; blip < 5; ++blip) {
@@ -174,6 +178,9 @@ void Build(Scene& scene, bool spoken) {
     game->sayers[i]->SetName("Listen" + std::to_string(i));
     game->controls.push_back(game->sayers[i]->object());
   }
+  game->silencePlace = kMonitor + Vec3{0, 0, -2};
+  game->silenceSize = kMonitorSize;
+  if (spoken) game->nothingHeard = SceneText(0, kNoSound);
   game->leadIn = SceneText(0, kLeadIn);
   for (int k = 0; k < kMostTenths; ++k) game->tenthWords[k] = Split(SceneText(0, kFirstTenth + k), "\n").back();
   game->beakerHeight = kBeakerHeight;

@@ -4,6 +4,8 @@
 
 namespace vorby::vodovadi::mixing_fuel {
 
+int FirstTarget(RandomSource& random) { return random.Between(kLeastTenths, kMostTenths); }
+
 int TargetChange(int target, RandomSource& random) {
   int change = 0;
   while (change == 0) change = random.Between(-1, 1);

@@ -10,6 +10,9 @@ namespace vorby::vodovadi::mixing_fuel {
 
 inline constexpr int kLeastTenths = 1, kMostTenths = 10;
 
+/// A beaker's first target, which its liquid starts at.
+int FirstTarget(RandomSource& random);
+
 /// How a target moves: up or down one tenth, at random, but never past 10 or below 1.
 int TargetChange(int target, RandomSource& random);
 

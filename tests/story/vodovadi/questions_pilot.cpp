@@ -1,0 +1,181 @@
+// `pilot questions Lvl_f13` lists a Vodovadi level's questions as the level draws and shows them, each by the game's
+// own rules. A fraction is written "3/8" and a mixed number "1 3/8"; the picture that holds the answer, if any, is
+// described in brackets.
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <utility>
+
+#include "engine/core/random.h"
+#include "engine/core/strings.h"
+#include "pilot/pilot.h"
+#include "story/common/monorail.h"
+#include "story/vodovadi/beam_bedlum/gems.h"
+#include "story/vodovadi/comparison_scrapyard/boxes.h"
+#include "story/vodovadi/core_catastrophe/sums.h"
+#include "story/vodovadi/mixing_fuel/tenths.h"
+#include "story/vodovadi/moving_metal/fractions.h"
+#include "story/vodovadi/robot_restore/rounding.h"
+#include "story/vodovadi/selecting_seeds/sums.h"
+#include "texts/language.h"
+#include "texts/number_words.h"
+#include "topics/common/question.h"
+
+namespace vorby::vodovadi {
+namespace {
+
+using Questions = std::vector<ListedQuestion>;
+
+std::string Fraction(int top, int bottom) { return fmt::format("{}/{}", top, bottom); }
+
+/// `count` questions, the i-th asked by `ask(i)`.
+Questions Each(int count, const std::function<ListedQuestion(int i)>& ask) {
+  Questions questions;
+  for (int i = 0; i < count; ++i) questions.push_back(ask(i));
+  return questions;
+}
+
+/// Each piece of metal shows a fraction equal to the unit fraction of one of the bins.
+Questions MovingMetal(const std::string& key, int count, RandomSource& random) {
+  using namespace moving_metal;
+  std::vector<std::string> bins;
+  for (int unit = kFirstBin; unit <= kLastBin; ++unit) bins.push_back(Fraction(1, unit));
+  return Each(count, [&](int) -> ListedQuestion {
+    const MetalFraction piece = EquivalentOf(random.Between(kFirstBin, kLastBin), random);
+    return {key, 1, "Which bin does " + topics::PlainText(MetalLabel(piece, false)) + " belong in?", bins,
+            Fraction(1, BinOf(piece))};
+  });
+}
+
+/// A beaker's target as it moves from its first one; the first stage shows it, the second says it.
+Questions MixingFuel(const std::string& key, int count, RandomSource& random) {
+  using namespace mixing_fuel;
+  const bool spoken = key.ends_with("_2");
+  int level = FirstTarget(random);
+  return Each(count, [&](int) -> ListedQuestion {
+    const int from = std::exchange(level, level + TargetChange(level, random));
+    const std::string words = NumberInWords(kEnglish, level, NumberForm::Lower) + (level == 1 ? " tenth" : " tenths");
+    const std::string asked = spoken ? "Make it " + words + "." : "Keep the beaker at " + Fraction(level, 10) + ".";
+    return {key, 1, asked + " [beaker filled to " + Fraction(from, 10) + "]", {}, Fraction(level, 10)};
+  });
+}
+
+/// The bonus question, whose numbers are drawn as the boxes' are, from a range that widens with the score.
+Questions ComparisonScrapyard(const std::string& key, int count, RandomSource& random) {
+  using namespace comparison_scrapyard;
+  constexpr int kScoreStep = 40;
+  NumberRange range;
+  return Each(count, [&](int i) -> ListedQuestion {
+    range.Widen(kScoreStep * i);
+    const auto [first, second] = ComparisonPair(range, random);
+    return {key, 1, BoxLabel(first) + " ? " + BoxLabel(second), {">", "<", "="}, Comparison(first, second)};
+  });
+}
+
+/// The sum under the cannon, whose answer is a gem's value; the strip below it shows the whole in equal parts.
+Questions BeamBedlum(const std::string& key, int count, RandomSource& random) {
+  using namespace beam_bedlum;
+  return Each(count, [&](int) -> ListedQuestion {
+    const Sum sum = NextSum(StageMap(random.Range(0, kStages)), random);
+    const std::string text =
+        fmt::format("{} × {} = ? [a strip of {} parts with {} dots in each]", Fraction(sum.numerator, sum.denominator),
+                    sum.whole, sum.denominator, sum.whole / sum.denominator);
+    return {key, 1, text, {"1", "2", "3"}, std::to_string(sum.product())};
+  });
+}
+
+std::vector<std::string> Shuffled(std::vector<std::string> options, RandomSource& random) {
+  random.Shuffle(options);
+  return options;
+}
+
+/// Bridges with two hundredths missing and the fuel stations between them, in turn.
+Questions MonorailMania(const std::string& key, int count, RandomSource& random) {
+  using namespace story;
+  // As the bridges and stations of the level have them.
+  constexpr int kRunLength = 7, kLoosePieces = 4, kFuelCans = 4;
+  const auto shown = [](ShownFraction fraction) { return Fraction(fraction.top, fraction.bottom); };
+  return Each(count, [&](int i) -> ListedQuestion {
+    std::vector<std::string> options;
+    if (i % 2 == 0) {
+      const HundredthsRun run = NewHundredthsRun(kLoosePieces, random);
+      std::vector<std::string> track;
+      for (int k = 0; k < kRunLength; ++k) track.push_back(k == 3 || k == 4 ? "?" : Fraction(run.start + k, 100));
+      for (const ShownFraction& piece : run.pieces) options.push_back(shown(piece));
+      return {key, 1, "Which pieces mend the bridge? " + Join(track, ", "), options,
+              Fraction(run.answer1(), 100) + ", " + Fraction(run.answer2(), 100)};
+    }
+    // The fuel asked for is the energy that the train has lost, which play decides.
+    const int asked = random.Between(1, 99);
+    options.push_back(Fraction(asked, 100));
+    while (std::ssize(options) < kFuelCans) options.push_back(shown(WrongFuel(asked, random)));
+    return {key, 1, fmt::format("Drag the fuel that represents {} ÷ 100 to Vorby.", asked), Shuffled(options, random),
+            Fraction(asked, 100)};
+  });
+}
+
+/// The sum on the card and the three anomalies that fly at the robot; from 400 points a result of a whole or more is
+/// written as a mixed number, as the second half of the list has it.
+Questions CoreCatastrophe(const std::string& key, int count, RandomSource& random) {
+  using namespace core_catastrophe;
+  return Each(count, [&](int i) -> ListedQuestion {
+    const Sum sum = NewSum(random);
+    const bool mixed = 2 * i >= count;
+    const auto label = [&](int top) { return topics::PlainText(ResultLabel(top, sum.bottom, mixed)); };
+    const std::string text = fmt::format("{} {} {} = ?", Fraction(sum.top1, sum.bottom), sum.subtract ? "−" : "+",
+                                         Fraction(sum.top2, sum.bottom));
+    return {key, 1, text, Shuffled({label(sum.answer), label(sum.wrong1), label(sum.wrong2)}, random),
+            label(sum.answer)};
+  });
+}
+
+/// The sum at the top and the seeds thrown while it stands, up to the one that carries its answer.
+Questions SelectingSeeds(const std::string& key, int count, RandomSource& random) {
+  using namespace selecting_seeds;
+  const auto shown = [](selecting_seeds::Fraction fraction) { return topics::PlainText(Shown(fraction)); };
+  SeedLabels labels;
+  return Each(count, [&](int) -> ListedQuestion {
+    const SeedQuestion question = NewQuestion(random);
+    std::vector<std::string> seeds;
+    for (;;) {
+      const selecting_seeds::Fraction seed = labels.Next(question.answer, random);
+      if (std::find(seeds.begin(), seeds.end(), shown(seed)) == seeds.end()) seeds.push_back(shown(seed));
+      if (seed == question.answer) break;
+    }
+    const std::string text =
+        shown(question.first) + (question.subtract ? " − " : " + ") + shown(question.second) + " = ?";
+    return {key, 1, text, Shuffled(seeds, random), shown(question.answer)};
+  });
+}
+
+/// The number to round, answered on the four digit wheels, two before the point and two after.
+Questions RobotRestore(const std::string& key, int count, RandomSource& random) {
+  using namespace robot_restore;
+  return Each(count, [&](int) -> ListedQuestion {
+    const Rounding rounding = NewRounding(random);
+    const std::string text = "Round " + TwoDecimals(rounding.hundredths) +
+                             (rounding.toWhole ? " to the nearest whole number." : " to one decimal place.");
+    return {key, 1, text, {}, TwoDecimals(rounding.answer())};
+  });
+}
+
+using Listing = Questions (*)(const std::string& key, int count, RandomSource& random);
+const std::map<std::string, Listing> kLevels{
+    {"Lvl_f01", MovingMetal},         {"Lvl_f02", MixingFuel},     {"Lvl_f02_2", MixingFuel},
+    {"Lvl_f05", ComparisonScrapyard}, {"Lvl_f09", BeamBedlum},     {"Lvl_f12", MonorailMania},
+    {"Lvl_f13", CoreCatastrophe},     {"Lvl_f18", SelectingSeeds}, {"Lvl_f21", RobotRestore},
+};
+
+const QuestionLister kQuestions("Lvl_f", [](Pilot&, const std::string& key, const std::string& mode, int count) {
+  const auto level = kLevels.find(key);
+  if (level == kLevels.end()) {
+    std::vector<std::string> known;
+    for (const auto& [each, listing] : kLevels) known.push_back(each);
+    throw std::runtime_error(key + " is no Vodovadi level that lists questions; these do: " + Join(known, " "));
+  }
+  if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+  return level->second(key, count, Random());
+});
+
+}  // namespace
+}  // namespace vorby::vodovadi
