@@ -57,7 +57,7 @@ class HandGesture : public Component {
   float time_ = 0;
 };
 
-constexpr float kHintGap = 0.15f, kPlaceStep = 0.25f, kLookAgainSeconds = 0.5f;
+constexpr float kHintGap = 0.15f, kPlaceStep = 0.25f, kLookAgainSeconds = 2;
 /// A control whose area is more than this share of the stage takes a tap anywhere, and a box may lie over it.
 constexpr float kFieldShare = 1 / 6.f;
 /// A panel smaller than this, in units, is a detail rather than a card that a box must keep clear of.
