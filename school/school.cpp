@@ -84,6 +84,11 @@ Response School::Handle(const Request& request) {
   return response;
 }
 
+bool School::Hashes(const Request& request) const {
+  const std::optional<RouteMatch> match = FindRoute(request);
+  return match && match->route->work == Work::kHashing;
+}
+
 std::string School::Import(std::string_view json) {
   std::string summary = ImportFile(json, state_->Now(), state_->passwords, state_->store);
   // A pupil whom it barred or signed out with a new password stops playing too.

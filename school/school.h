@@ -93,6 +93,8 @@ class School {
 
   /// Answers a request. What it changed is on disk before a reply of success; a refused request changes nothing.
   Response Handle(const Request& request);
+  /// Whether answering the request takes a password hash, which keeps a core busy for tens of milliseconds.
+  bool Hashes(const Request& request) const;
 
   /// Adds and updates schools, classes, pupils, homework and competitions, all or nothing. Throws Error. Gives a
   /// sentence that says what it added and changed, such as "Added 28 pupils; changed 1 homework."
@@ -120,6 +122,8 @@ struct ServerOptions {
   std::string certificate_file;  ///< PEM. With it the server speaks HTTPS; without it, it stays on loopback.
   std::string private_key_file;  ///< PEM.
   std::string static_folder;     ///< Files served to anyone from "/": the browser build and content bundles.
+  /// Open at once, of which each client address may hold a quarter; fewer when the process may open fewer files.
+  std::size_t most_connections = 4096;
 };
 
 /// Serves a School over HTTP or HTTPS, on threads of its own, from construction to destruction.

@@ -1,15 +1,26 @@
-// HTTP and HTTPS in front of a School.
+// HTTP and HTTPS in front of a School. A few threads watch every connection at once (epoll), and no thread waits on
+// a client: a request is answered on a lane of worker threads once its head and body have come, and a connection
+// that is slow to send a request, or idle when the service is full, is closed.
 #include <arpa/inet.h>
-#include <httplib.h>
+#include <fcntl.h>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
 #include <condition_variable>
-#include <future>
-#include <limits>
+#include <deque>
+#include <fstream>
 #include <mutex>
-#include <queue>
+#include <sstream>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include <fmt/format.h>
@@ -23,104 +34,285 @@
 namespace vorby::school {
 namespace {
 
-/// The HTTP library waits with select(), which cannot watch a socket numbered FD_SETSIZE or more.
-constexpr std::size_t kMostConnections = 900;
-constexpr std::size_t kMostRequestsPerConnection = 10'000;
-constexpr int kKeepAliveSeconds = 30;
-constexpr std::chrono::milliseconds kPollInterval{1};
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+/// They only wait on sockets, so a few serve thousands of connections.
+constexpr unsigned kSocketThreads = 4;
 /// Far more than a browser or the game sends.
 constexpr std::size_t kMostHeaders = 64;
 constexpr std::size_t kMostHeaderBytes = 32 * 1024;
+/// Of a body that is too long: beyond this the connection is closed with no reply.
+constexpr std::size_t kMostDropped = 4 * kMaxBodyBytes;
+/// What the library may hold of one connection: its request head and what it has read ahead.
+constexpr std::size_t kConnectionMemory = 64 * 1024;
+/// A connection must send a whole request head this soon after it opens, or after the reply before: the game sends
+/// its heads at once, and a connection that trickles one, or sits idle, makes room for others.
+constexpr Clock::duration kHeadDeadline = std::chrono::seconds(10);
+/// And the whole body this soon after the head.
+constexpr Clock::duration kBodyDeadline = std::chrono::seconds(30);
+/// For a client that stops reading a reply.
+constexpr unsigned kQuietSeconds = 30;
+/// The game gives up on a request after 15 s; an answer must leave in time to reach it.
+constexpr Clock::duration kAnswerWithin = std::chrono::seconds(13);
+constexpr Clock::duration kSweepInterval = std::chrono::milliseconds(250);
+/// Before a first hash has been timed: Argon2id at full strength on a slow core.
+constexpr double kFirstHashSeconds = 0.05;
 
-/// Grows to a thread for each open connection. A kept-alive connection holds its thread while idle, so a fixed pool
-/// would leave most of a class waiting; and starting threads anew would slow a class that reconnects together.
-class GrowingPool : public httplib::TaskQueue {
+enum class Phase {
+  kWaiting,    ///< For a request head, after opening or after a reply.
+  kReading,    ///< The request's body.
+  kAnswering,  ///< On a lane, or sending its reply.
+};
+
+/// One request on its way through.
+struct Exchange {
+  Request request;
+  std::string path;  ///< Decoded, for the static files.
+  bool head_read = false;
+  std::size_t received = 0;  ///< Of its body.
+  bool handed_on = false;
+  Clock::time_point head_at;
+  std::optional<Response> answer;  ///< Set by a lane, before the connection is resumed.
+};
+
+/// Every open connection, for deadlines and for fair shares of the room.
+class Connections {
  public:
-  void enqueue(std::function<void()> serve) override {
-    {
-      std::unique_lock lock(mutex_);
-      has_room_.wait(lock, [this] { return open_ < kMostConnections; });
-      waiting_.push(std::move(serve));
-      has_work_.notify_one();
-      if (++open_ <= threads_.size()) return;
-    }
-    threads_.emplace_back(&GrowingPool::Work, this);
+  explicit Connections(std::size_t most) : most_(most), share_(std::max<std::size_t>(1, most / 4)) {}
+
+  /// Whether a connection from `address` may open now. When the service, or the address's share, is full, the
+  /// connection that has waited longest for a request is closed to make room; with none waiting, the new one is
+  /// refused.
+  bool Admit(const std::string& address) {
+    const std::lock_guard lock(mutex_);
+    if (Count(address) >= share_ && !ShedOneWaiting(&address)) return false;
+    return open_.size() - shed_ < most_ || ShedOneWaiting(nullptr);
   }
 
-  void shutdown() override {
+  void Opened(MHD_Connection* connection, int socket, std::string address) {
+    const std::lock_guard lock(mutex_);
+    ++per_address_[address];
+    Peer& peer = open_[connection];
+    peer.socket = socket;
+    peer.address = std::move(address);
+    peer.since = Clock::now();
+  }
+
+  void Closed(MHD_Connection* connection) {
+    const std::lock_guard lock(mutex_);
+    const auto found = open_.find(connection);
+    if (found == open_.end()) return;
+    if (found->second.shed) --shed_;
+    const auto count = per_address_.find(found->second.address);
+    if (--count->second == 0) per_address_.erase(count);
+    open_.erase(found);
+  }
+
+  /// A fresh exchange for the connection's next request. It lives as long as the connection, since the library does
+  /// not say when a request that it refused itself has ended.
+  Exchange& Begin(MHD_Connection* connection, const char* target) {
+    const std::lock_guard lock(mutex_);
+    std::unique_ptr<Exchange>& exchange = open_[connection].exchange;
+    exchange = std::make_unique<Exchange>();
+    exchange->request.target = target;
+    return *exchange;
+  }
+
+  void Enter(MHD_Connection* connection, Phase phase) {
+    const std::lock_guard lock(mutex_);
+    const auto found = open_.find(connection);
+    if (found == open_.end()) return;
+    found->second.phase = phase;
+    found->second.since = Clock::now();
+  }
+
+  /// Closes the connections that have missed their deadline for a head or a body.
+  void Sweep() {
+    const std::lock_guard lock(mutex_);
+    const Clock::time_point now = Clock::now();
+    for (auto& [connection, peer] : open_) {
+      const bool late = (peer.phase == Phase::kWaiting && now - peer.since > kHeadDeadline) ||
+                        (peer.phase == Phase::kReading && now - peer.since > kBodyDeadline);
+      if (late) Shed(peer);
+    }
+  }
+
+ private:
+  struct Peer {
+    int socket = -1;
+    std::string address;
+    Phase phase = Phase::kWaiting;
+    Clock::time_point since;
+    bool shed = false;
+    std::unique_ptr<Exchange> exchange;
+  };
+
+  std::size_t Count(const std::string& address) const {
+    const auto found = per_address_.find(address);
+    return found == per_address_.end() ? 0 : found->second;
+  }
+
+  /// The socket stays open for the library to close, so that its number is not reused under it.
+  void Shed(Peer& peer) {
+    if (peer.shed) return;
+    shutdown(peer.socket, SHUT_RDWR);
+    peer.shed = true;
+    ++shed_;
+  }
+
+  /// The one of `address` that has waited longest; or, when it is null, that of the address holding most.
+  bool ShedOneWaiting(const std::string* address) {
+    Peer* chosen = nullptr;
+    std::size_t chosen_count = 0;
+    for (auto& [connection, peer] : open_) {
+      if (peer.phase != Phase::kWaiting || peer.shed || (address && peer.address != *address)) continue;
+      const std::size_t count = address ? 0 : Count(peer.address);
+      if (!chosen || count > chosen_count || (count == chosen_count && peer.since < chosen->since)) {
+        chosen = &peer;
+        chosen_count = count;
+      }
+    }
+    if (chosen) Shed(*chosen);
+    return chosen != nullptr;
+  }
+
+  const std::size_t most_;
+  const std::size_t share_;
+  std::mutex mutex_;
+  std::unordered_map<MHD_Connection*, Peer> open_;
+  std::unordered_map<std::string, std::size_t> per_address_;
+  std::size_t shed_ = 0;  ///< Closed here, and not yet by the library.
+};
+
+/// Threads that take jobs from one queue in turn.
+class Lane {
+ public:
+  explicit Lane(unsigned threads) {
+    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back(&Lane::Work, this);
+  }
+
+  ~Lane() { Stop(); }
+
+  /// Does every job already queued, and takes no more.
+  void Stop() {
     {
       const std::lock_guard lock(mutex_);
       closing_ = true;
     }
     has_work_.notify_all();
     for (std::thread& thread : threads_) thread.join();
+    threads_.clear();
   }
+
+  /// False once it has stopped.
+  bool Add(std::function<void()> job) {
+    {
+      const std::lock_guard lock(mutex_);
+      if (closing_) return false;
+      jobs_.push_back(std::move(job));
+      ++busy_;
+    }
+    has_work_.notify_one();
+    return true;
+  }
+
+  /// Jobs queued or running.
+  std::size_t busy() const {
+    const std::lock_guard lock(mutex_);
+    return busy_;
+  }
+
+  std::size_t threads() const { return std::max<std::size_t>(1, threads_.size()); }
 
  private:
   void Work() {
     std::unique_lock lock(mutex_);
     while (true) {
-      has_work_.wait(lock, [this] { return closing_ || !waiting_.empty(); });
-      if (waiting_.empty()) return;
-      const std::function<void()> serve = std::move(waiting_.front());
-      waiting_.pop();
+      has_work_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;
+      const std::function<void()> job = std::move(jobs_.front());
+      jobs_.pop_front();
       lock.unlock();
-      serve();
+      job();
       lock.lock();
-      --open_;
-      has_room_.notify_one();
+      --busy_;
     }
   }
 
-  std::vector<std::thread> threads_;  ///< Touched only by the thread that accepts connections.
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable has_work_;
-  std::condition_variable has_room_;
-  std::queue<std::function<void()>> waiting_;
-  std::size_t open_ = 0;
+  std::deque<std::function<void()>> jobs_;
+  std::size_t busy_ = 0;
   bool closing_ = false;
+  std::vector<std::thread> threads_;
 };
 
 /// The local port of a TCP socket; 0 for any other file.
 int LocalPort(int socket) {
   sockaddr_in6 address{};  // Its port lies where that of an IPv4 address does.
   socklen_t size = sizeof address;
-  int type = 0;
-  socklen_t type_size = sizeof type;
-  const bool is_tcp = getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0 &&
-                      (address.sin6_family == AF_INET || address.sin6_family == AF_INET6) &&
-                      getsockopt(socket, SOL_SOCKET, SO_TYPE, &type, &type_size) == 0 && type == SOCK_STREAM;
-  return is_tcp ? ntohs(address.sin6_port) : 0;
+  const bool named = getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0 &&
+                     (address.sin6_family == AF_INET || address.sin6_family == AF_INET6);
+  return named ? ntohs(address.sin6_port) : 0;
 }
 
-/// Ends the wait for a next request on every connection to `port`; a reply in progress is still sent. The library
-/// keeps its sockets to itself, and would sit out each idle connection's timeout before it stopped.
-void StopReading(int port) {
-  for (int socket = 0; socket < FD_SETSIZE; ++socket) {
-    if (LocalPort(socket) == port) shutdown(socket, SHUT_RD);
+/// Such as "10.0.0.5" or "::1".
+std::string AddressText(const sockaddr* address) {
+  char text[INET6_ADDRSTRLEN] = "";
+  if (address == nullptr) return "";
+  if (address->sa_family == AF_INET) {
+    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof text);
+  } else if (address->sa_family == AF_INET6) {
+    inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, text, sizeof text);
   }
+  return text;
 }
 
-/// The library offers no other way to change how it treats a request, whose object is not really constant.
-void RemoveHeader(const httplib::Request& request, const char* name) {
-  const_cast<httplib::Request&>(request).headers.erase(name);
+/// Whether the client has closed its side, and so will read no reply.
+bool HasGone(int socket) {
+  pollfd watch{.fd = socket, .events = POLLRDHUP};
+  return poll(&watch, 1, 0) > 0 && (watch.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
-void Send(Response response, httplib::Response& reply) {
-  reply.status = response.status;
-  reply.headers.insert(response.headers.begin(), response.headers.end());
-  reply.body = std::move(response.body);
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (!file) throw Error("The certificate or its private key could not be read.");
+  return text.str();
 }
 
-/// Reads the body as it was sent, stopping once it is too long. False when it was cut short.
-bool ReadBody(const httplib::Request& from, const httplib::ContentReader& read, std::string& body) {
-  if (!from.has_header("Content-Length") && !from.has_header("Transfer-Encoding")) return true;
-  RemoveHeader(from, "Content-Type");  // Or the library would take a multipart body apart itself.
-  return read([&](const char* bytes, std::size_t size) {
-    // The rest of an oversized body is read and dropped, so that its sender gets to hear the refusal.
-    if (body.size() <= kMaxBodyBytes) body.append(bytes, size);
-    return true;
-  });
+/// Lets the process hold as many connections as its hard limit allows; gives that limit.
+std::size_t RaiseOpenFileLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 1024;
+  if (limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    getrlimit(RLIMIT_NOFILE, &limit);
+  }
+  return limit.rlim_cur;
+}
+
+/// A listening socket on `address` and `port`, with a queue long enough for a class that connects at once.
+int Listen(const std::string& address, int port) {
+  addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+  addrinfo* found = nullptr;
+  const std::string service = std::to_string(port);
+  const std::string error = fmt::format("Cannot listen on {} port {}.", address, port);
+  if (getaddrinfo(address.c_str(), service.c_str(), &hints, &found) != 0) throw Error(error);
+  int listener = socket(found->ai_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  // Not SO_REUSEPORT, under which a second service would silently share the port.
+  const int yes = 1;
+  const bool listening = listener >= 0 && setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) == 0 &&
+                         bind(listener, found->ai_addr, found->ai_addrlen) == 0 && listen(listener, SOMAXCONN) == 0;
+  freeaddrinfo(found);
+  if (!listening) {
+    if (listener >= 0) close(listener);
+    throw Error(error);
+  }
+  return listener;
 }
 
 Response Refused(Status status, const std::string& why) {
@@ -129,40 +321,62 @@ Response Refused(Status status, const std::string& why) {
   return refusal;
 }
 
+using HeaderList = std::vector<std::pair<std::string, std::string>>;
+
+HeaderList HeadersOf(MHD_Connection* connection) {
+  HeaderList headers;
+  MHD_get_connection_values(
+      connection, MHD_HEADER_KIND,
+      [](void* into, MHD_ValueKind, const char* name, const char* value) {
+        static_cast<HeaderList*>(into)->emplace_back(name, value ? value : "");
+        return MHD_YES;
+      },
+      &headers);
+  return headers;
+}
+
 /// A request whose length is told in two ways, or twice differently, could be read one way here and another way by a
 /// proxy in front. One with too many headers, or a body too long for any route, is not read further.
-std::optional<Response> FramingFault(const httplib::Request& from) {
+std::optional<Response> FramingFault(const HeaderList& headers, std::string_view method) {
   std::size_t header_bytes = 0;
-  for (const auto& [name, value] : from.headers) header_bytes += name.size() + value.size();
-  if (from.headers.size() > kMostHeaders || header_bytes > kMostHeaderBytes) {
+  std::vector<std::string> lengths;
+  bool chunked = false;
+  for (const auto& [name, value] : headers) {
+    header_bytes += name.size() + value.size();
+    if (EqualIgnoringCase(name, "Content-Length")) lengths.push_back(value);
+    if (EqualIgnoringCase(name, "Transfer-Encoding")) chunked = true;
+  }
+  if (headers.size() > kMostHeaders || header_bytes > kMostHeaderBytes) {
     return Refused(Status::kHeadersTooLarge, "The request has too many headers.");
   }
-  const auto lengths = from.headers.equal_range("Content-Length");
-  const auto first = lengths.first;
-  const auto end = lengths.second;
-  const bool conflicting = std::any_of(first, end, [&](const auto& each) { return each.second != first->second; });
-  if (conflicting || (first != end && from.has_header("Transfer-Encoding"))) {
+  const bool conflicting = std::any_of(lengths.begin(), lengths.end(), [&](auto& each) { return each != lengths[0]; });
+  if (conflicting || (!lengths.empty() && chunked)) {
     return Refused(Status::kMalformed, "The request's length is given more than once.");
   }
-  // The library would hold the body of these whole; those of the others are read by ReadBody, and dropped when too
-  // long.
-  const bool body_is_read = from.method == "GET" || from.method == "HEAD" || from.method == "OPTIONS";
-  if (!body_is_read || first == end) return std::nullopt;
-  const std::optional<int> length = first->second.size() > std::to_string(kMaxBodyBytes).size()
-                                        ? std::optional(std::numeric_limits<int>::max())
-                                        : ParseInteger(first->second);
-  if (!length || *length < 0) return Refused(Status::kMalformed, "The request's length is not a number.");
-  if (static_cast<std::size_t>(*length) > kMaxBodyBytes) return Refused(Status::kTooLarge, "The request is too large.");
+  if (lengths.empty()) return std::nullopt;
+  const std::string& length = lengths[0];
+  if (length.empty() || !std::all_of(length.begin(), length.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return Refused(Status::kMalformed, "The request's length is not a number.");
+  }
+  // No route reads a body of these, which are refused before it comes; another is read, and dropped if too long.
+  const bool body_unread = method == "GET" || method == "HEAD" || method == "OPTIONS";
+  const std::size_t most = body_unread ? kMaxBodyBytes : kMostDropped;
+  if (length.size() > std::to_string(most).size() || std::stoull(length) > most) {
+    return Refused(Status::kTooLarge, "The request is too large.");
+  }
   return std::nullopt;
 }
 
-std::unique_ptr<httplib::Server> MakeHttpServer(const ServerOptions& options) {
-  if (options.certificate_file.empty()) return std::make_unique<httplib::Server>();
-  auto server =
-      std::make_unique<httplib::SSLServer>(options.certificate_file.c_str(), options.private_key_file.c_str());
-  if (!server->is_valid()) throw Error("The certificate or its private key could not be read.");
-  SSL_CTX_set_min_proto_version(server->ssl_context(), TLS1_2_VERSION);
-  return server;
+MHD_Result Send(MHD_Connection* connection, const Response& response) {
+  MHD_Response* reply = MHD_create_response_from_buffer(response.body.size(), const_cast<char*>(response.body.data()),
+                                                        MHD_RESPMEM_MUST_COPY);
+  if (reply == nullptr) return MHD_NO;
+  for (const auto& [name, value] : response.headers) {
+    if (!EqualIgnoringCase(name, "Content-Length")) MHD_add_response_header(reply, name.c_str(), value.c_str());
+  }
+  const MHD_Result queued = MHD_queue_response(connection, response.status, reply);
+  MHD_destroy_response(reply);
+  return queued;
 }
 
 }  // namespace
@@ -174,89 +388,210 @@ bool IsLoopback(const std::string& address) {
 }
 
 struct Server::State {
-  void AddRoutes(School& school, bool on_network) {
-    const auto convert = [on_network](const httplib::Request& from) {
-      return Request{.method = from.method,
-                     .target = from.target,
-                     .headers = {from.headers.begin(), from.headers.end()},
-                     .from_network = on_network,
-                     .address = from.remote_addr};
-    };
-    http->Get(".*", [&school, convert](const httplib::Request& from, httplib::Response& reply) {
-      Send(school.Handle(convert(from)), reply);
-    });
-    const auto with_body = [&school, convert](const httplib::Request& from, httplib::Response& reply,
-                                              const httplib::ContentReader& read) {
-      Request request = convert(from);
-      const bool whole = ReadBody(from, read, request.body);
-      Send(whole ? school.Handle(request) : Refusal(Status::kMalformed, "The request was cut short.").Reply(), reply);
-    };
-    // Only POST has routes, but the library would hold the whole of another method's body, however large.
-    http->Post(".*", with_body).Put(".*", with_body).Patch(".*", with_body).Delete(".*", with_body);
-    // The library compresses at its slowest setting, which costs far more than a school's network saves.
-    http->set_pre_routing_handler([this, convert](const httplib::Request& from, httplib::Response& reply) {
-      if (std::optional<Response> fault = FramingFault(from)) {
-        Send(std::move(*fault), reply);
-        return httplib::Server::HandlerResponse::Handled;
-      }
-      std::optional<Response> file = chain ? CertificatePage(from.path, convert(from), *chain) : std::nullopt;
-      if (!file && files) file = files->Serve(from.path, convert(from));
-      RemoveHeader(from, "Accept-Encoding");
-      if (!file) return httplib::Server::HandlerResponse::Unhandled;
-      Send(std::move(*file), reply);
-      return httplib::Server::HandlerResponse::Handled;
-    });
+  State(School& serving, const ServerOptions& options, std::size_t most_connections)
+      : school(serving),
+        on_network(!IsLoopback(options.address)),
+        connections(most_connections),
+        // Twice the cores that hash at once, so that the cores go on hashing while a sign-in waits for the database.
+        hashing(2 * std::max(1u, std::thread::hardware_concurrency())),
+        quick(std::max(8u, std::thread::hardware_concurrency())) {}
+
+  /// Each callback of the library comes with the State as its first argument.
+  static State& Of(void* state) { return *static_cast<State*>(state); }
+
+  static MHD_Result Admit(void* state, const sockaddr* address, socklen_t) {
+    return Of(state).connections.Admit(AddressText(address)) ? MHD_YES : MHD_NO;
   }
 
-  void Bind(const ServerOptions& options) {
-    int listener = -1;
-    // Not the library's default, SO_REUSEPORT, under which a second service would silently share the port.
-    http->set_socket_options([&listener](int socket) {
-      const int yes = 1;
-      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-      listener = socket;
-    });
-    if (!http->bind_to_port(options.address, options.port)) {
-      throw Error(fmt::format("Cannot listen on {} port {}.", options.address, options.port));
+  static void Notice(void* state, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
+    Connections& connections = Of(state).connections;
+    if (code == MHD_CONNECTION_NOTIFY_CLOSED) return connections.Closed(connection);
+    const MHD_ConnectionInfo* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    const MHD_ConnectionInfo* client = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    connections.Opened(connection, socket->connect_fd, AddressText(client ? client->client_addr : nullptr));
+  }
+
+  /// Starts each request's exchange, with its target as it was sent.
+  static void* Begin(void* state, const char* target, MHD_Connection* connection) {
+    return &Of(state).connections.Begin(connection, target);
+  }
+
+  static void End(void* state, MHD_Connection* connection, void**, MHD_RequestTerminationCode) {
+    Of(state).connections.Enter(connection, Phase::kWaiting);
+  }
+
+  static MHD_Result Serve(void* state, MHD_Connection* connection, const char* path, const char* method, const char*,
+                          const char* upload, std::size_t* upload_size, void** context) {
+    return Of(state).Serve(connection, path, method, upload, upload_size, *static_cast<Exchange*>(*context));
+  }
+
+  MHD_Result Serve(MHD_Connection* connection, const char* path, const char* method, const char* upload,
+                   std::size_t* upload_size, Exchange& exchange) {
+    if (exchange.answer) return Send(connection, *exchange.answer);
+    if (!exchange.head_read) return ReadHead(connection, path, method, exchange);
+    if (*upload_size > 0) {
+      // The rest of a long body is read and dropped, so that its sender gets to hear the refusal, up to a point.
+      exchange.received += *upload_size;
+      if (exchange.received > kMostDropped) return MHD_NO;
+      if (exchange.received <= kMaxBodyBytes) exchange.request.body.append(upload, *upload_size);
+      *upload_size = 0;
+      return MHD_YES;
     }
-    listen(listener, SOMAXCONN);  // The library's own queue holds five, and a class connects at once.
-    port = LocalPort(listener);
-    const std::string host = Contains(options.address, ":") ? "[" + options.address + "]" : options.address;
-    url = fmt::format("{}://{}:{}", options.certificate_file.empty() ? "http" : "https", host, port);
+    if (exchange.received > kMaxBodyBytes)
+      return Send(connection, Refused(Status::kTooLarge, "The request is too large."));
+    if (exchange.handed_on) return MHD_YES;  // Woken with nothing to send yet.
+    return HandOn(connection, exchange);
   }
 
+  MHD_Result ReadHead(MHD_Connection* connection, const char* path, const char* method, Exchange& exchange) {
+    exchange.head_read = true;
+    exchange.head_at = Clock::now();
+    connections.Enter(connection, Phase::kReading);
+    const HeaderList headers = HeadersOf(connection);
+    if (std::optional<Response> fault = FramingFault(headers, method)) return Send(connection, *fault);
+    Request& request = exchange.request;
+    request.method = method;
+    request.headers.insert(headers.begin(), headers.end());
+    request.from_network = on_network;
+    const MHD_ConnectionInfo* client = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    request.address = AddressText(client ? client->client_addr : nullptr);
+    exchange.path = path;
+    return MHD_YES;
+  }
+
+  /// Has a lane answer the request, and wakes the connection when it has. A hash that could not be done before the
+  /// game gives up is refused at once, and one whose client has gone is not done.
+  MHD_Result HandOn(MHD_Connection* connection, Exchange& exchange) {
+    exchange.handed_on = true;
+    connections.Enter(connection, Phase::kAnswering);
+    const bool hashes = school.Hashes(exchange.request);
+    if (hashes) {
+      const Seconds wait =
+          Seconds(HashSeconds()) * (static_cast<double>(hashing.busy()) + 1) / static_cast<double>(hashing.threads());
+      if (wait > kAnswerWithin) return Send(connection, Busy(wait));
+    }
+    const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+    MHD_suspend_connection(connection);
+    Lane& lane = hashes ? hashing : quick;
+    const bool added = lane.Add([this, connection, &exchange, socket, hashes] {
+      if (hashes && (Clock::now() - exchange.head_at > kAnswerWithin || HasGone(socket))) {
+        exchange.answer = Busy(Seconds(1));
+      } else {
+        const Clock::time_point start = Clock::now();
+        std::optional<Response> file = chain ? CertificatePage(exchange.path, exchange.request, *chain) : std::nullopt;
+        if (!file && files) file = files->Serve(exchange.path, exchange.request);
+        exchange.answer = file ? std::move(*file) : school.Handle(exchange.request);
+        if (hashes) TimeHash(Clock::now() - start);
+      }
+      MHD_resume_connection(connection);
+    });
+    if (!added) {
+      exchange.answer = Refused(Status::kUnavailable, "The school service is stopping.");
+      MHD_resume_connection(connection);
+    }
+    return MHD_YES;
+  }
+
+  static Response Busy(Seconds wait) {
+    const Time seconds = std::max<Time>(1, static_cast<Time>(std::ceil(wait.count())));
+    return Refusal::TryAgainAfter(seconds, "The school service is busy: try again soon.").Reply();
+  }
+
+  double HashSeconds() const { return hash_seconds.load(std::memory_order_relaxed); }
+
+  /// A moving average, since the machine may be shared.
+  void TimeHash(Clock::duration took) {
+    constexpr double kWeight = 0.1;
+    const double seconds = Seconds(took).count();
+    hash_seconds.store(HashSeconds() * (1 - kWeight) + seconds * kWeight, std::memory_order_relaxed);
+  }
+
+  void Sweep() {
+    std::unique_lock lock(sweeping);
+    while (!stopping.wait_for(lock, kSweepInterval, [this] { return stop; })) connections.Sweep();
+  }
+
+  School& school;
+  const bool on_network;
   std::optional<StaticFiles> files;
   std::optional<ChainDetails> chain;  ///< of the certificate, which devices can take from "/certificate"
-  std::unique_ptr<httplib::Server> http;
+  Connections connections;
+  std::atomic<double> hash_seconds = kFirstHashSeconds;
+  Lane hashing;
+  Lane quick;
+  MHD_Daemon* daemon = nullptr;
   int port = 0;
   std::string url;
-  std::future<bool> listening;
+  std::mutex sweeping;
+  std::condition_variable stopping;
+  bool stop = false;
+  std::thread sweeper;
 };
 
-Server::Server(School& school, const ServerOptions& options) : state_(std::make_unique<State>()) {
+Server::Server(School& school, const ServerOptions& options) {
   const bool on_network = !IsLoopback(options.address);
   if (on_network && options.certificate_file.empty()) throw Error("Serving beyond loopback needs a TLS certificate.");
   if (on_network && school.HoldsDemonstration()) throw Error("The demonstration school is served on loopback only.");
+  const bool tls = !options.certificate_file.empty();
+  const std::string key = tls ? ReadFile(options.private_key_file) : "";
+  const std::string certificate = tls ? ReadFile(options.certificate_file) : "";
 
-  state_->http = MakeHttpServer(options);
-  httplib::Server& http = *state_->http;
-  http.new_task_queue = [] { return new GrowingPool; };
-  http.set_tcp_nodelay(true).set_keep_alive_max_count(kMostRequestsPerConnection);
-  http.set_keep_alive_timeout(kKeepAliveSeconds);
-  if (!options.static_folder.empty()) state_->files.emplace(options.static_folder);
-  if (!options.certificate_file.empty()) state_->chain = ReadChain(ReadWholeFile(options.certificate_file));
-  state_->AddRoutes(school, on_network);
-  state_->Bind(options);
-  state_->listening = std::async(std::launch::async, [&http] { return http.listen_after_bind(); });
-  // A server can only be stopped once it runs.
-  while (!http.is_running() && state_->listening.wait_for(kPollInterval) != std::future_status::ready) continue;
+  // Each connection takes a file, and some are kept for the database and the service's own.
+  constexpr std::size_t kFilesKept = 64;
+  const std::size_t files = RaiseOpenFileLimit();
+  const std::size_t most = std::min(options.most_connections, files > 2 * kFilesKept ? files - kFilesKept : kFilesKept);
+  state_ = std::make_unique<State>(school, options, most);
+  State& state = *state_;
+  if (!options.static_folder.empty()) state.files.emplace(options.static_folder);
+  if (tls) state.chain = ReadChain(certificate);
+
+  const int listener = Listen(options.address, options.port);
+  state.port = LocalPort(listener);
+  const std::string host = Contains(options.address, ":") ? "[" + options.address + "]" : options.address;
+  state.url = fmt::format("{}://{}:{}", tls ? "https" : "http", host, state.port);
+
+  const auto callback = [](auto function) { return reinterpret_cast<intptr_t>(function); };
+  std::vector<MHD_OptionItem> settings = {
+      {MHD_OPTION_LISTEN_SOCKET, listener, nullptr},
+      {MHD_OPTION_THREAD_POOL_SIZE, kSocketThreads, nullptr},
+      // Room beyond the shares, for the moment between closing a connection to make room and its going.
+      {MHD_OPTION_CONNECTION_LIMIT, static_cast<intptr_t>(most + most / 4 + kSocketThreads), nullptr},
+      {MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, nullptr},
+      {MHD_OPTION_CONNECTION_TIMEOUT, kQuietSeconds, nullptr},
+      {MHD_OPTION_NOTIFY_CONNECTION, callback(&State::Notice), &state},
+      {MHD_OPTION_URI_LOG_CALLBACK, callback(&State::Begin), &state},
+      {MHD_OPTION_NOTIFY_COMPLETED, callback(&State::End), &state},
+  };
+  unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
+  if (tls) {
+    flags |= MHD_USE_TLS;
+    settings.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, const_cast<char*>(key.c_str())});
+    settings.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, const_cast<char*>(certificate.c_str())});
+    settings.push_back(
+        {MHD_OPTION_HTTPS_PRIORITIES, 0, const_cast<char*>("NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2")});
+  }
+  settings.push_back({MHD_OPTION_END, 0, nullptr});
+  state.daemon = MHD_start_daemon(flags, 0, &State::Admit, &state, &State::Serve, &state, MHD_OPTION_ARRAY,
+                                  settings.data(), MHD_OPTION_END);
+  if (state.daemon == nullptr) {
+    close(listener);
+    throw Error(tls ? "The certificate or its private key could not be read."
+                    : fmt::format("Cannot serve on {} port {}.", options.address, options.port));
+  }
+  state.sweeper = std::thread(&State::Sweep, &state);
 }
 
 Server::~Server() {
-  state_->http->stop();
-  do {
-    StopReading(state_->port);
-  } while (state_->listening.wait_for(kPollInterval) != std::future_status::ready);
+  {
+    const std::lock_guard lock(state_->sweeping);
+    state_->stop = true;
+  }
+  state_->stopping.notify_all();
+  state_->sweeper.join();
+  // Answers what the lanes hold, so that no connection is left asleep, and then closes every connection.
+  state_->hashing.Stop();
+  state_->quick.Stop();
+  MHD_stop_daemon(state_->daemon);
 }
 
 int Server::port() const { return state_->port; }

@@ -1,9 +1,14 @@
 #include "school/common/secrets.h"
 
+#include <argon2.h>
 #include <sodium.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "school/school.h"
 
@@ -14,6 +19,103 @@ constexpr unsigned kPasses = 2;
 constexpr std::size_t kMemoryBytes = std::size_t{19} << 20;
 
 using Bits256 = std::array<unsigned char, 32>;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::size_t kSaltBytes = 16;
+constexpr std::size_t kDigestBytes = 32;
+constexpr int kBase64 = sodium_base64_VARIANT_ORIGINAL_NO_PADDING;
+
+/// The work memory of the place that the calling thread holds.
+thread_local Bytes* place_memory = nullptr;
+
+int LendPlaceMemory(std::uint8_t** memory, std::size_t bytes) {
+  if (place_memory == nullptr) return ARGON2_MEMORY_ALLOCATION_ERROR;
+  if (place_memory->size() < bytes) place_memory->resize(bytes);
+  *memory = place_memory->data();
+  return ARGON2_OK;
+}
+
+/// Argon2 has wiped it already.
+void KeepPlaceMemory(std::uint8_t*, std::size_t) {}
+
+/// An Argon2id hash as it is stored: "$argon2id$v=19$m=19456,t=2,p=1$SALT$DIGEST", in unpadded Base64.
+struct Argon2idHash {
+  std::uint32_t kibibytes = 0;
+  std::uint32_t passes = 0;
+  std::uint32_t lanes = 0;
+  Bytes salt;
+  Bytes digest;
+
+  static std::optional<Argon2idHash> Read(std::string_view text) {
+    Argon2idHash hash;
+    constexpr std::string_view kStart = "$argon2id$v=19$m=";
+    if (!text.starts_with(kStart)) return std::nullopt;
+    const char* at = text.data() + kStart.size();
+    const char* end = text.data() + text.size();
+    const auto number = [&](std::uint32_t& value, std::string_view after) {
+      const auto [next, error] = std::from_chars(at, end, value);
+      if (error != std::errc() || std::string_view(next, end - next).substr(0, after.size()) != after) return false;
+      at = next + after.size();
+      return true;
+    };
+    if (!number(hash.kibibytes, ",t=") || !number(hash.passes, ",p=") || !number(hash.lanes, "$")) {
+      return std::nullopt;
+    }
+    const std::string_view rest(at, end - at);
+    const std::size_t mark = rest.find('$');
+    if (mark == rest.npos || !Decode(rest.substr(0, mark), hash.salt) || !Decode(rest.substr(mark + 1), hash.digest)) {
+      return std::nullopt;
+    }
+    return hash;
+  }
+
+  std::string Text() const {
+    return "$argon2id$v=19$m=" + std::to_string(kibibytes) + ",t=" + std::to_string(passes) +
+           ",p=" + std::to_string(lanes) + "$" + Encode(salt) + "$" + Encode(digest);
+  }
+
+  /// The digest of `password` under this hash's salt and costs, in the memory of the place held.
+  Bytes Of(std::string_view password) const {
+    Bytes made(digest.empty() ? kDigestBytes : digest.size());
+    Bytes salt_copy = salt;
+    std::string password_copy(password);
+    argon2_context context{};
+    context.out = made.data();
+    context.outlen = static_cast<std::uint32_t>(made.size());
+    context.pwd = reinterpret_cast<std::uint8_t*>(password_copy.data());
+    context.pwdlen = static_cast<std::uint32_t>(password_copy.size());
+    context.salt = salt_copy.data();
+    context.saltlen = static_cast<std::uint32_t>(salt_copy.size());
+    context.t_cost = passes;
+    context.m_cost = kibibytes;
+    context.lanes = context.threads = lanes;
+    context.version = ARGON2_VERSION_13;
+    context.allocate_cbk = LendPlaceMemory;
+    context.free_cbk = KeepPlaceMemory;
+    context.flags = ARGON2_FLAG_CLEAR_PASSWORD;
+    const int result = argon2id_ctx(&context);
+    if (result == ARGON2_MEMORY_ALLOCATION_ERROR) throw Error("There is not enough memory to hash a password.");
+    if (result != ARGON2_OK) return {};
+    return made;
+  }
+
+ private:
+  static bool Decode(std::string_view text, Bytes& bytes) {
+    bytes.resize(text.size());
+    std::size_t size = 0;
+    const bool read =
+        sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &size, nullptr, kBase64) == 0;
+    bytes.resize(size);
+    return read && size > 0;
+  }
+
+  static std::string Encode(const Bytes& bytes) {
+    std::string text(sodium_base64_ENCODED_LEN(bytes.size(), kBase64), '\0');
+    sodium_bin2base64(text.data(), text.size(), bytes.data(), bytes.size(), kBase64);
+    text.resize(text.find('\0'));
+    return text;
+  }
+};
 
 std::string Hexadecimal(const Bits256& bits) {
   char text[2 * sizeof bits + 1];
@@ -24,14 +126,17 @@ std::string Hexadecimal(const Bits256& bits) {
 
 Passwords::Turn::Turn(Passwords& passwords) : passwords_(passwords) {
   std::unique_lock lock(passwords_.mutex_);
-  passwords_.freed_.wait(lock, [this] { return passwords_.free_places_ > 0; });
-  --passwords_.free_places_;
+  passwords_.freed_.wait(lock, [this] { return !passwords_.free_places_.empty(); });
+  place_ = passwords_.free_places_.back();
+  passwords_.free_places_.pop_back();
+  place_memory = &passwords_.memories_[place_];
 }
 
 Passwords::Turn::~Turn() {
+  place_memory = nullptr;
   {
     const std::lock_guard lock(passwords_.mutex_);
-    ++passwords_.free_places_;
+    passwords_.free_places_.push_back(place_);
   }
   passwords_.freed_.notify_one();
 }
@@ -39,23 +144,28 @@ Passwords::Turn::~Turn() {
 Passwords::Passwords(bool cheap)
     : passes_(cheap ? crypto_pwhash_argon2id_OPSLIMIT_MIN : kPasses),
       memory_bytes_(cheap ? crypto_pwhash_argon2id_MEMLIMIT_MIN : kMemoryBytes),
-      free_places_(std::max(1u, std::thread::hardware_concurrency())) {
+      memories_(std::max(1u, std::thread::hardware_concurrency())) {
   if (sodium_init() < 0) throw Error("The cryptography library could not start.");
+  for (std::size_t place = 0; place < memories_.size(); ++place) free_places_.push_back(place);
   dummy_hash_ = Hash(NewToken());
 }
 
 std::string Passwords::Hash(std::string_view password) {
+  Argon2idHash hash{.kibibytes = static_cast<std::uint32_t>(memory_bytes_ / 1024), .passes = passes_, .lanes = 1};
+  hash.salt.resize(kSaltBytes);
+  randombytes_buf(hash.salt.data(), hash.salt.size());
   const Turn turn(*this);
-  char hash[crypto_pwhash_argon2id_STRBYTES];
-  if (crypto_pwhash_argon2id_str(hash, password.data(), password.size(), passes_, memory_bytes_) != 0) {
-    throw Error("There is not enough memory to hash a password.");
-  }
-  return hash;
+  hash.digest = hash.Of(password);
+  if (hash.digest.empty()) throw Error("A password could not be hashed.");
+  return hash.Text();
 }
 
 bool Passwords::Matches(const std::string& hash, std::string_view password) {
   const Turn turn(*this);
-  return crypto_pwhash_argon2id_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+  const std::optional<Argon2idHash> read = Argon2idHash::Read(hash);
+  if (!read) return crypto_pwhash_argon2id_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+  const Bytes digest = read->Of(password);
+  return digest.size() == read->digest.size() && sodium_memcmp(digest.data(), read->digest.data(), digest.size()) == 0;
 }
 
 void Passwords::MatchNone(std::string_view password) { Matches(dummy_hash_, password); }

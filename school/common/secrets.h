@@ -3,14 +3,17 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorby::school {
 
 /// Makes and checks Argon2id hashes, one for each core at a time: each takes a core and 19 MiB, and a class signs in
-/// at once.
+/// at once. Each core's 19 MiB is kept for its next hash: were it mapped anew each time, the threads would queue on
+/// the kernel's map of the process's memory, and hashing would hardly go faster on more than a few cores.
 class Passwords {
  public:
   explicit Passwords(bool cheap);
@@ -31,6 +34,7 @@ class Passwords {
 
    private:
     Passwords& passwords_;
+    std::size_t place_ = 0;
   };
 
   unsigned passes_;
@@ -38,7 +42,8 @@ class Passwords {
   std::string dummy_hash_;
   std::mutex mutex_;
   std::condition_variable freed_;
-  std::size_t free_places_;
+  std::vector<std::vector<std::uint8_t>> memories_;  ///< One for each place.
+  std::vector<std::size_t> free_places_;
 };
 
 /// 256 random bits, in hexadecimal.

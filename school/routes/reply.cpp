@@ -24,8 +24,8 @@ Response Refusal::Reply() const {
   return response;
 }
 
-Refusal Refusal::TryAgainAfter(Time seconds) {
-  Refusal refusal(Status::kTooMany, "Too many tries: wait before trying again.");
+Refusal Refusal::TryAgainAfter(Time seconds, const std::string& why) {
+  Refusal refusal(Status::kTooMany, why);
   refusal.retry_after_ = seconds;
   return refusal;
 }

@@ -20,6 +20,7 @@ enum class Status {
   kHeadersTooLarge = 431,
   kTooMany = 429,
   kFault = 500,
+  kUnavailable = 503,
 };
 
 /// Thrown to refuse a request. Whatever the request had written is undone.
@@ -28,7 +29,7 @@ class Refusal : public std::runtime_error {
   Refusal(Status status, const std::string& message) : std::runtime_error(message), status_(status) {}
 
   /// 429, to be tried again after `seconds`.
-  static Refusal TryAgainAfter(Time seconds);
+  static Refusal TryAgainAfter(Time seconds, const std::string& why = "Too many tries: wait before trying again.");
 
   Response Reply() const;
 

@@ -39,11 +39,14 @@ struct Pupil {
   Id school_id = 0;
 };
 
-/// Runs on the request's own thread, outside any transaction. Most are made by ForAnyone or ForPupil.
+/// Runs on one of the server's worker threads, outside any transaction. Most are made by ForAnyone or ForPupil.
 using Handler = std::function<Response(const Call&)>;
 
 /// What a class asks many times a second would drown the log.
 enum class Logged { kAlways, kWhenRefused };
+
+/// What answering takes: a password hash takes a core for tens of milliseconds, and is queued apart.
+enum class Work { kQuick, kHashing };
 
 /// One row of the table.
 struct Route {
@@ -51,6 +54,7 @@ struct Route {
   std::string_view path;  ///< "{}" stands for a whole number.
   Handler handler;
   Logged logged = Logged::kAlways;
+  Work work = Work::kQuick;
 };
 using Routes = std::vector<Route>;
 

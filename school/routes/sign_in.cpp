@@ -130,7 +130,7 @@ Pupil Authenticate(const Call& call, Database& db) {
 
 Routes SignInRoutes() {
   return {
-      {"POST", "/oauth/token", GrantToken},
+      {"POST", "/oauth/token", GrantToken, Logged::kAlways, Work::kHashing},
       {"GET", "/api/test", ForPupil(TestToken)},
       {"POST", "/api/signout", SignOut},
   };

@@ -104,12 +104,60 @@ TEST_F(Serving, RefusesAmbiguousLengthsTooManyHeadersAndLongBodiesOfEveryMethod)
       {many_headers + "\r\n", "HTTP/1.1 431"},
       {schools + "Content-Length: 209715200\r\n\r\n" + std::string(1000, 'x'), "HTTP/1.1 413"},
       {schools + "Content-Length: 99999999999999999999\r\n\r\n", "HTTP/1.1 413"},
+      {schools + "X-Long: " + std::string(100'000, 'x') + "\r\n\r\n", "HTTP/1.1 431"},
+      {schools + "Transfer-Encoding: chunked\r\n\r\n300000\r\n" + std::string(0x300000, 'x') + "\r\n0\r\n\r\n",
+       "HTTP/1.1 413"},
   };
   for (const auto& [request, status] : cases) {
     EXPECT_THAT(RawExchange(server.port(), request), testing::StartsWith(status)) << request.substr(0, 80);
   }
   httplib::Client http = Connect(server.url());  // And honest work goes on.
   EXPECT_EQ(Submit(http, Game(3)), 200);
+}
+
+TEST_F(Serving, AnswersPipelinedRequestsInTurn) {
+  const Server server(school);
+  const std::string sign_in = UrlEncode(SignInForm("10#ann"));
+  const std::string requests = fmt::format(
+      "GET /avaliableschools HTTP/1.1\r\nHost: s\r\n\r\n"
+      "POST /oauth/token HTTP/1.1\r\nHost: s\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}"
+      "GET /nowhere HTTP/1.1\r\nHost: s\r\n\r\n",
+      kFormType, sign_in.size(), sign_in);
+  const std::string replies = RawExchange(server.port(), requests);
+  std::vector<std::string> statuses;
+  for (std::size_t at = 0; (at = replies.find("HTTP/1.1 ", at)) != replies.npos; at += 9) {
+    statuses.push_back(replies.substr(at + 9, 3));
+  }
+  EXPECT_THAT(statuses, testing::ElementsAre("200", "200", "404"));
+}
+
+/// A connection to the loopback port on which `bytes` have been sent.
+int SendOnNewConnection(int port, const std::string& bytes) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  return socket;
+}
+
+TEST(ServingAtFullStrength, HashesNoSignInWhoseClientHasGone) {
+  std::atomic<int> signed_in = 0;
+  School school(":memory:", {.log = [&](std::string_view line) { signed_in += Contains(line, "/oauth/token 200"); }});
+  school.Import(kTwoSchools);
+  const Server server(school);
+  const std::string form = UrlEncode(SignInForm("10#ann"));
+  const std::string request =
+      fmt::format("POST /oauth/token HTTP/1.1\r\nHost: s\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}",
+                  kFormType, form.size(), form);
+  // They give up while the first few are hashed.
+  constexpr int kGivingUp = 200;
+  std::vector<int> sockets;
+  for (int i = 0; i < kGivingUp; ++i) sockets.push_back(SendOnNewConnection(server.port(), request));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  for (const int socket : sockets) close(socket);
+  Connect(server.url());  // Answered after all of them.
+  EXPECT_LT(signed_in - 1, kGivingUp / 2);
 }
 
 TEST_F(Serving, AClassThatKeepsItsConnectionsOpenIsAllAnswered) {

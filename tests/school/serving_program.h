@@ -29,6 +29,7 @@ class ServingProgram {
   }
 
   void Kill() const { kill(process_, SIGKILL); }
+  int process() const { return process_; }
 
   std::string url;
 

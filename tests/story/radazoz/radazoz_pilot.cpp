@@ -1,14 +1,17 @@
 // `pilot questions Lvl_t06` lists a Radazoz level's questions as the level shows them: the first stages their own
 // sums, and the second stages (`Lvl_t01_2`, `Lvl_t06_2`) the additions sheet, each level in turn, a row drawn from it.
+// Zidaru Zavovev's stages (`Lvl_t02`...) list column sums by their ones column, with its lobsters.
 // The options are the numbers on the fruit or the birds, the answer among them. The gallery's pictures of Peckish
 // Pirate are taken once fruit are in the air.
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "pilot/pilot.h"
 #include "story/radazoz/common/additions_sheet.h"
 #include "story/radazoz/peckish_pirate/sums.h"
 #include "story/radazoz/vovoro_zedezevorir/bonds.h"
+#include "story/radazoz/zidaru_zavovev/columns.h"
 
 namespace vorby::radazoz {
 namespace {
@@ -52,6 +55,21 @@ ListedQuestion Bond(int score, RandomSource& random) {
   return {"bonds", 1, text, BondLabels(sum, random.Range(0, kBirds), random), std::to_string(sum.answer())};
 }
 
+/// A column sum, additions and subtractions in turn, as its first lobsters ask it: the ones column, after any
+/// borrowing, among the lobsters of that column.
+ListedQuestion ColumnSum(bool positive, RandomSource& random) {
+  using namespace zidaru_zavovev;
+  const zidaru_zavovev::ColumnSum asked = NewColumnSum(positive, random);
+  zidaru_zavovev::ColumnSum sum = asked;
+  for (std::optional<Exchange> borrow; !positive && (borrow = ExchangeNeeded(sum, 0));) Apply(sum, *borrow);
+  const char* sign = positive ? "+" : "-";
+  const std::string text =
+      fmt::format("{} {} {}, ones: {} {} {}", asked.Top(), sign, asked.Bottom(), sum.top[0], sign, sum.bottom[0]);
+  std::vector<std::string> options = LobsterNumbers(sum.Result(0), 0, 5, random);
+  random.Shuffle(options);
+  return {"columns", 1, text, options, std::to_string(sum.Result(0))};
+}
+
 /// The first fruit is thrown 2 seconds in; a few seconds more put several in the air.
 const Starting kFruitInTheAir("Levels/Radazoz/PeckishPirate/", [](Pilot& pilot) {
   pilot.Tap("Play");
@@ -59,16 +77,19 @@ const Starting kFruitInTheAir("Levels/Radazoz/PeckishPirate/", [](Pilot& pilot) 
 });
 
 const QuestionLister kLevelQuestions("Lvl_t", [](Pilot&, const std::string& key, const std::string& mode, int count) {
-  const std::vector<std::string> known{"Lvl_t01", "Lvl_t01_2", "Lvl_t06", "Lvl_t06_2"};
+  const std::vector<std::string> known{"Lvl_t01",   "Lvl_t01_2", "Lvl_t02", "Lvl_t02_2",
+                                       "Lvl_t02_3", "Lvl_t02_4", "Lvl_t06", "Lvl_t06_2"};
   if (std::find(known.begin(), known.end(), key) == known.end()) {
-    throw std::runtime_error(key + " lists no questions; these do: Lvl_t01 Lvl_t01_2 Lvl_t06 Lvl_t06_2");
+    throw std::runtime_error(key + " lists no questions; these do: " + Join(known, " "));
   }
   if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
   topics::Asking asking;
   asking.random.Seed(Random().Range(0, std::numeric_limits<int>::max()));
   std::vector<ListedQuestion> questions;
   for (int i = 0; std::ssize(questions) < count; ++i) {
-    if (key.ends_with("_2")) {
+    if (key.starts_with("Lvl_t02")) {
+      questions.push_back(ColumnSum(i % 2 == 0, asking.random));
+    } else if (key.ends_with("_2")) {
       questions.push_back(FromTheSheet(key, i % kSheetLevels, asking));
     } else if (key == "Lvl_t06") {
       questions.push_back(PirateSum(asking.random));

@@ -1,5 +1,8 @@
 #include "story/reravezud/sneaky_vezlings/questions.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace vorby::reravezud::sneaky_vezlings {
 namespace {
 
@@ -26,9 +29,12 @@ Question NewQuestion(RandomSource& random, const std::array<std::string, 4>& lin
   const size_t at = question.line.find("XXX");
   if (at != std::string::npos) question.line.replace(at, 3, std::to_string(2 * radius));
   question.answers = {Length(radius, true)};
-  for (int i = 0; i < 3; ++i) {
-    int other = radius;
-    while (other == radius) other = random.Between(1, kLongestRadius);
+  // Three other lengths, no two alike, so no two Vezlings carry the same sign.
+  std::vector<int> used{radius};
+  while (used.size() < 4) {
+    const int other = random.Between(1, kLongestRadius);
+    if (std::find(used.begin(), used.end(), other) != used.end()) continue;
+    used.push_back(other);
     question.answers.push_back(Length(other));
   }
   return question;

@@ -1,0 +1,285 @@
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/shapes.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/keypads.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/palette.h"
+#include "framework/kit/panels.h"
+#include "framework/minigame/answer_boxes.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
+#include "story/radazoz/common/sea.h"
+#include "story/radazoz/zidaru_zavovev/controller.h"
+#include "texts/text_reader.h"
+
+namespace vorby::radazoz::zidaru_zavovev {
+namespace {
+
+constexpr char kTextTable[] = "Radazoz/ColumnFishing";
+
+/// The paragraphs of its text table.
+enum Text {
+  kMission = 1,
+  kHowToPlay = 76,
+  kSplittingHeading,
+  kSplitting,
+  kCarryingHeading,
+  kCarrying,
+  kHundredsLabel,
+  kTensLabel,
+  kOnesLabel,
+  kCarryingHow,
+  kCarryingExample,
+  kBorrowingHeading,
+  kBorrowing,
+  kBorrowingExample,
+  kTotal,
+  kSplitHint,
+  kLobstersHint,
+  kCatch,
+  kCageHint,
+  kDisplayHint,
+  kCarryHint,
+  kBorrowHint,
+  kTapToExchange,
+  kExchangeValues,
+  kArrowsHint,
+  kCatchHint,
+  kOnesForATen,  // the spoken exchanges
+  kTensForAHundred,
+  kATenForOnes,
+  kAHundredForTens,
+  kListenHint,
+  kConfirm,
+  kTypeHint,
+};
+
+constexpr int kLobsters = 5;
+constexpr float kSurface = 9.6f, kChestTop = 10.6f;
+constexpr float kColumnX[kPlaces] = {21.6f, 16, 10.4f};  // ones, tens, hundreds
+constexpr Colour kNetColour = Hex(0xF4E9C9), kCage = Hex(0x5A3A22);
+
+/// Under the waves by Vorby's island: the open chest on the beach above, the sandy floor with its coral below.
+void TreasureCove(Scene& scene) {
+  OpenSea(scene, {.horizon = 12.4f, .shift = 9, .ship = false});
+  Island(scene, {27.6f, kSurface + 0.9f}, 8);
+  const Ref<Object> water = NewObject(scene, "Underwater", {16, kSurface / 2, 0});
+  AddPanel(water, {}, {56, kSurface}, kDeepSea.WithAlpha(0.55f))->SetLayer(Layer::Backdrop);
+  // The sandy floor runs on below the stage, for screens taller than it.
+  AddPanel(water, {0, -kSurface / 2 - 2.4f}, {56, 7.2f}, kColours.ground)->SetLayer(Layer::Backdrop);
+  for (float x : {-5.f, 3.f, 12.5f, 19.f, 26.f, 34.f}) {
+    kit::Prop(scene, "stock/coral", {x, 1.1f}, 1.6f, kit::Motion::Sway)->SetLayer(Layer::Backdrop);
+  }
+  kit::Prop(scene, "stock/spiral-shell", {8, 0.8f}, 0.8f)->SetLayer(Layer::Backdrop);
+  kit::Prop(scene, "stock/tropical-fish", {30, 8.4f}, 1, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
+  kit::Prop(scene, "stock/jellyfish", {0.5f, 7.6f}, 1.3f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
+}
+
+/// The chest, open, and a column of the sum above it for each place.
+void Chest(Scene& scene, Ref<L2Settings> game) {
+  const Ref<Object> chest = NewObject(scene, "Treasure", {16, kSurface, 0});
+  AddPanel(chest, {0, 0.6f}, {17.6f, 1.4f}, kTimber, 0.2f)->lip = 0.15f;
+  AddPanel(chest, {0, 1.2f}, {17.6f, 0.3f}, kDarkTimber);
+  for (int place = 0; place < kPlaces; ++place) {
+    Column& column = game->columns[place];
+    column.x = kColumnX[place];
+    const Ref<Panel> card = kit::Card(scene, {column.x, 13.1f}, {4.8f, 4.6f});
+    card->SetLayer(Layer::Hud);
+    column.top = AddLabel(card, "", {0.4f, 1.35f}, {.size = 12, .name = "Top"});
+    column.sign = AddLabel(card, "", {-1.7f, 0.15f}, {.size = 12, .name = "Operator"});
+    column.bottom = AddLabel(card, "", {0.4f, 0.15f}, {.size = 12, .name = "Bottom"});
+    AddPanel(card, {0, -0.75f}, {4, 0.12f}, kit::kInk);
+    column.answer = AddLabel(card, "", {0.4f, -1.55f}, {.size = 12, .name = "Answer"});
+    const char* places[] = {"1s", "10s", "100s"};
+    kit::Card(scene, {column.x, kChestTop - 0.4f}, {2.2f, 0.9f}, kRope)->SetLayer(Layer::Hud);
+    AddLabel(scene, places[place], {column.x, kChestTop - 0.4f, 0}, {.size = 7, .name = "Place"})
+        ->object()
+        ->SetLayer(Layer::Hud);
+  }
+}
+
+/// A net on a rope, or a cage that drops, for each place.
+void Nets(Scene& scene, Ref<L2Settings> game) {
+  for (int place = 0; place < kPlaces; ++place) {
+    Column& column = game->columns[place];
+    column.net = NewObject(scene, "Net", {column.x, game->NetRest, 0});
+    const Ref<Drawing> drawing = AddDrawing(column.net);
+    drawing->Line({0, 1}, {0, 5}, {kRope, 0.12f});
+    if (game->NetsMove) {
+      drawing->Box({{-1.3f, -1.1f}, {1.3f, 1.1f}}, kCage.WithAlpha(0.15f), {kCage, 0.16f}, 0.2f);
+      for (float x : {-0.65f, 0.f, 0.65f}) drawing->Line({x, -1.1f}, {x, 1.1f}, {kCage, 0.1f});
+    } else {
+      drawing->Circle({0, 0}, 1.5f, kNetColour.WithAlpha(0.2f), {kNetColour, 0.14f});
+      for (float x : {-0.8f, 0.f, 0.8f}) drawing->Line({x, -1.3f}, {x, 1.3f}, {kNetColour, 0.06f});
+      for (float y : {-0.8f, 0.f, 0.8f}) drawing->Line({-1.3f, y}, {1.3f, y}, {kNetColour, 0.06f});
+      drawing->Line({-1.2f, 0.9f}, {0, 1}, {kRope, 0.1f});
+      drawing->Line({1.2f, 0.9f}, {0, 1}, {kRope, 0.1f});
+    }
+    const char* places[] = {"1s", "10s", "100s"};
+    AddPanel(column.net, {0, 1.6f, -0.05f}, {1.6f, 0.75f}, kRope, 0.2f);
+    AddLabel(column.net, places[place], {0, 1.6f, -0.1f}, {.size = 6, .colour = kit::kInk, .name = "NetTag"});
+  }
+}
+
+void Lobsters(Scene& scene, Ref<L2Settings> game) {
+  for (int i = 0; i < kLobsters; ++i) {
+    const Ref<Object> lobster = NewObject(scene, "Fish", {-20, 4, 0});
+    const auto fish = lobster->Add<FishAnswer>();
+    fish->picture = kit::Prop(lobster, "stock/lobster", {0, 0.35f}, 2.2f);
+    fish->picture->SetAngle(90);
+    const Ref<Panel> board = AddPanel(lobster, {0, -0.55f, -0.05f}, {2.3f, 1.15f}, kit::kPaper, 0.3f);
+    board->lip = 0.08f;
+    fish->Text = AddLabel(lobster, "", {0, -0.55f, -0.1f},
+                          {.size = 8, .colour = kit::kInk, .box = {1.7f, 0.75f}, .name = "Sign"});
+    AddBox(lobster, {2.6f, 2});
+    if (!game->NetsMove) lobster->Add<GenericAnswerBoxes>();
+    lobster->SetActive(false);
+    game->_fishGameObjects.push_back(fish);
+  }
+}
+
+void SumCard(Scene& scene, Ref<L2Settings> game) {
+  const Ref<Panel> card = kit::Card(scene, {3.9f, 12.9f}, {6.4f, 5});
+  card->SetLayer(Layer::Hud);
+  game->SumTop = AddLabel(card, "", {0.6f, 1.5f}, {.size = 10, .name = "SumTop"});
+  game->SumSign = AddLabel(card, "", {-1.9f, 0.4f}, {.size = 10, .name = "SumSign"});
+  game->SumBottom = AddLabel(card, "", {0.6f, 0.4f}, {.size = 10, .name = "SumBottom"});
+  AddPanel(card, {0.2f, -0.4f}, {5, 0.1f}, kit::kInk);
+  game->SumAnswer = AddLabel(card, "", {0.6f, -1.2f}, {.size = 10, .name = "SumAnswer"});
+}
+
+void ExchangeControls(Scene& scene, Ref<L2Settings> game, bool numbered) {
+  game->Button = kit::Button(scene, {16, 6.5f}, story::Paragraph(kTapToExchange),
+                             {.size = {7.4f, 1.8f}, .colour = kit::kAttention, .fontSize = 8, .name = "Exchange"});
+  game->Button->OnTap(game, &L2Settings::ExchangeAcrossColumns);
+  game->ExchangeQuestion = NewObject(scene, "ExchangePanel", {16, 5.2f, 0});
+  kit::Card(game->ExchangeQuestion, {}, {23, 4.4f});
+  AddLabel(game->ExchangeQuestion, story::Paragraph(kExchangeValues), {0, 1.3f}, {.size = 9, .box = {20, 1.2f}});
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 at = numbered ? Vec3{-7 + 4.6f * static_cast<float>(i), -0.6f, 0}
+                             : Vec3{(static_cast<float>(i) - 1) * 7.4f, -0.6f, 0};
+    const auto choice = kit::Button(
+        game->ExchangeQuestion, at, "",
+        {.size = {numbered ? 3.8f : 7, 1.9f}, .colour = kit::kAttention, .fontSize = 8, .name = "Question"});
+    choice->OnTap(game, &L2Settings::Choose, i);
+    game->choices.push_back(choice);
+  }
+  game->Continuebutton = kit::IconButton(scene, {16, 4.4f}, "Continue", "next", kit::kGo, 2);
+  game->Continuebutton->OnTap(game, &L2Settings::EndExchange);
+}
+
+void CageControls(Scene& scene, Ref<L2Settings> game) {
+  game->NetControls = NewObject(scene, "NetControls", {});
+  const auto left = kit::IconButton(game->NetControls, {2, 1}, "Left", "left", kit::kAttention, 1.8f);
+  const auto right = kit::IconButton(game->NetControls, {5, 1}, "Right", "right", kit::kAttention, 1.8f);
+  for (const auto& [arrow, direction] : {std::pair{left, -1}, {right, 1}}) {
+    arrow->canHoldDownButton = true;
+    arrow->holdDownDelay = 0;
+    arrow->waitDelay = 0;
+    arrow->OnTap(game, &L2Settings::NewMove, direction);
+  }
+  left->hotkey = "left";
+  right->hotkey = "right";
+  const auto catchButton = kit::Button(game->NetControls, {28.6f, 1}, story::Paragraph(kCatch),
+                                       {.size = {5, 1.8f}, .colour = kit::kStop, .fontSize = 10, .name = "Catch"});
+  catchButton->OnTap(game, &L2Settings::CatchFish)->hotkey = "space";
+}
+
+/// The listening stage: a speaker that reads the column's sum, and a confirm button for the numbered exchanges,
+/// each of which is read aloud as it is chosen.
+void Listening(Scene& scene, Ref<L2Settings> game) {
+  game->speaker = kit::ListenButton(scene, {6.4f, 11.3f});
+  game->speaker->object()->SetLayer(Layer::Hud);
+  const auto confirm = kit::Button(game->ExchangeQuestion, {7, -0.6f}, story::Paragraph(kConfirm),
+                                   {.size = {5.4f, 1.9f}, .colour = kit::kGo, .fontSize = 8, .name = "Confirm"});
+  confirm->OnTap(game, &L2Settings::ConfirmExchange);
+}
+
+/// The typing stage: three boxes, "amount: from → to", and a row of keys along the foot.
+void Typing(Scene& scene, Ref<L2Settings> game) {
+  game->TypedPanel = NewObject(scene, "TypedExchange", {16, 6, 0});
+  kit::Card(game->TypedPanel, {}, {20, 4.6f});
+  AddLabel(game->TypedPanel, story::Paragraph(kExchangeValues), {0, 1.4f}, {.size = 9, .box = {19, 1.2f}});
+  constexpr float kBoxX[] = {-6.4f, -0.6f, 5.6f};
+  for (int i = 0; i < 3; ++i) {
+    const Ref<Object> box = NewObject(game->TypedPanel, fmt::format("Box{}", i + 1), {kBoxX[i], -0.6f, 0});
+    game->typedBoxes.push_back(AddPanel(box, {}, {3.6f, 1.9f}, kit::kPaper, 0.4f));
+    game->typed[i] = AddLabel(box, "", {}, {.size = 11, .box = {3.4f, 1.6f}, .name = "Typed"});
+    kit::MakeTappable(box, {3.6f, 1.9f})->OnTap(game, &L2Settings::TypeInto, i);
+  }
+  AddLabel(game->TypedPanel, ":", {-4.1f, -0.6f}, {.size = 11});
+  AddLabel(game->TypedPanel, "s  →", {2, -0.6f}, {.size = 10});
+  AddLabel(game->TypedPanel, "s", {8.1f, -0.6f}, {.size = 10});
+  game->keypad = kit::NumberKeypad(game->TypedPanel, {0, -4.8f}, {.pitch = 2.3f, .row = true});
+}
+
+kit::MinigameOptions Options(int stage) {
+  const bool cage = stage == 2 || stage == 4;
+  return {
+      .level = stage == 1 ? "Lvl_t02" : fmt::format("Lvl_t02_{}", stage),
+      .title = story::StageTitle("Zidaru Zavovev", stage),
+      .goal = stage == 3   ? story::Paragraphs({kLobstersHint, kListenHint})
+              : stage == 4 ? story::Paragraphs({kCageHint, kTypeHint})
+                           : story::Paragraphs({kSplitHint, cage ? kCageHint : kLobstersHint}),
+      .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"447 + 135", "→", "400 + 40 + 12"})},
+                    {story::Paragraph(cage ? kCageHint : kLobstersHint),
+                     kit::PictureRow({"stock/lobster|12", "→", "stock/goal-net"})},
+                    {story::Paragraph(cage ? kBorrowHint : kCarryHint), kit::PictureRow({"12", "→", "10 + 2"})},
+                    {story::Paragraph(kHowToPlay), story::PointsPicture(25, 25)}},
+      .theory = {{story::Lesson(kSplittingHeading, kSplitting), kit::PictureRow({"400 + 100", "40 + 30", "7 + 5"})},
+                 {story::Lesson(kCarryingHeading, kCarrying), kit::PictureRow({"7 + 5 = 12", "→", "10 + 2"})},
+                 {story::Paragraphs({kCarryingHow, kCarryingExample}),
+                  kit::PictureRow({"12 = 10 + 2", "120 = 100 + 20"})},
+                 {story::Lesson(kBorrowingHeading, kBorrowing), kit::PictureRow({"452 − 178", "→", "300 + 140 + 12"})},
+                 {story::Paragraphs({kBorrowingExample, kTotal}), kit::PictureRow({"12 − 8 = 4", "140 − 70 = 70"})}},
+      .startsWithBegin = true};
+}
+
+void Build(Scene& scene, int stage) {
+  const bool cage = stage == 2 || stage == 4;
+  scene.camera()->Add<TextReader>(kTextTable);
+  const auto game = kit::Minigame<L2Settings>(scene, Options(stage));
+  game->NetsMove = cage;
+  constexpr L2Settings::Stage kStages[] = {L2Settings::Stage::Stage1, L2Settings::Stage::Stage3,
+                                           L2Settings::Stage::Stage4, L2Settings::Stage::Stage2};
+  game->Mystage = kStages[stage - 1];
+  for (int i = 0; i < 4; ++i) game->instructions[i] = story::Paragraph(kOnesForATen + i);
+  game->catchWords = story::Paragraph(kLobstersHint);
+  game->carryWords = story::Paragraph(kCarryHint);
+  game->borrowWords = story::Paragraph(kBorrowHint);
+  TreasureCove(scene);
+  Chest(scene, game);
+  game->vorby = kit::Vorby(scene, {27.4f, kSurface + 0.8f}, 3.4f);
+  Nets(scene, game);
+  Lobsters(scene, game);
+  SumCard(scene, game);
+  ExchangeControls(scene, game, stage == 3);
+  if (cage) CageControls(scene, game);
+  if (stage == 3) Listening(scene, game);
+  if (stage == 4) Typing(scene, game);
+  // The exchange buttons and the cage's controls come and go with the play, so the shell does not show them; the
+  // controller ignores them while the game is paused.
+
+  game->tutorial = kit::Tutorial(scene);
+  const Rect hintArea{{7.5f, 0.1f}, {24.5f, 2.5f}};
+  if (cage) {
+    game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kArrowsHint)),
+                              kit::PointingHand(game->tutorial, {5, 1})});
+    game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kCatchHint)),
+                              kit::PointingHand(game->tutorial, {28.6f, 1})});
+  } else {
+    game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kLobstersHint)),
+                              kit::PointingHand(game->tutorial, {12, 4}, Vec2{kColumnX[0], game->NetLowered})});
+  }
+  game->tutorial->AddStage({});
+}
+
+const SceneEntry kDragScene("Levels/Radazoz/ZidaruZavovev/Stage1", [](Scene& scene) { Build(scene, 1); });
+const SceneEntry kCageScene("Levels/Radazoz/ZidaruZavovev/Stage2", [](Scene& scene) { Build(scene, 2); });
+const SceneEntry kListeningScene("Levels/Radazoz/ZidaruZavovev/Stage3", [](Scene& scene) { Build(scene, 3); });
+const SceneEntry kTypingScene("Levels/Radazoz/ZidaruZavovev/Stage4", [](Scene& scene) { Build(scene, 4); });
+
+}  // namespace
+}  // namespace vorby::radazoz::zidaru_zavovev

@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/audio/audio.h"
+#include "engine/core/strings.h"
+#include "pilot/pilot.h"
+#include "pilot/players.h"
+#include "service/zavad_save.h"
+#include "story/radazoz/zidaru_zavovev/columns.h"
+
+namespace vorby::radazoz::zidaru_zavovev {
+namespace {
+
+constexpr char kDrag[] = "Levels/Radazoz/ZidaruZavovev/Stage1";
+constexpr char kCage[] = "Levels/Radazoz/ZidaruZavovev/Stage2";
+constexpr char kListening[] = "Levels/Radazoz/ZidaruZavovev/Stage3";
+constexpr char kTyping[] = "Levels/Radazoz/ZidaruZavovev/Stage4";
+/// Where the cage's arrows are.
+constexpr Vec2 kLeftArrow{2, 1}, kRightArrow{5, 1};
+const char* const kPlaceNames[] = {"1s", "10s", "100s"};
+
+/// The chest's columns as the screen shows them, ones first.
+struct SeenColumns {
+  std::vector<SeenText> top, bottom, sign, answer;
+  bool positive() const { return sign.front().text == "+"; }
+  int Top(int place) const { return std::stoi(top[place].text); }
+  int Bottom(int place) const { return std::stoi(bottom[place].text); }
+  /// The place whose answer is asked for now.
+  std::optional<int> Asked() const {
+    for (const SeenText& cell : answer) {
+      if (cell.text != "?") continue;
+      for (int place = 0; place < kPlaces; ++place) {
+        if (std::abs(top[place].area.centre().x - cell.area.centre().x) < 1) return place;
+      }
+    }
+    return std::nullopt;
+  }
+  int Result(int place) const { return positive() ? Top(place) + Bottom(place) : Top(place) - Bottom(place); }
+};
+
+std::vector<SeenText> RightToLeft(std::vector<SeenText> texts) {
+  std::sort(texts.begin(), texts.end(),
+            [](const SeenText& a, const SeenText& b) { return a.area.centre().x > b.area.centre().x; });
+  return texts;
+}
+
+std::optional<SeenColumns> Columns(const Pilot& pilot) {
+  SeenColumns seen{RightToLeft(pilot.TextsOn("Top")), RightToLeft(pilot.TextsOn("Bottom")),
+                   RightToLeft(pilot.TextsOn("Operator")), RightToLeft(pilot.TextsOn("Answer"))};
+  if (seen.top.size() != kPlaces || seen.bottom.size() != kPlaces || seen.sign.size() != kPlaces) return {};
+  if (seen.top.front().text.empty()) return {};
+  return seen;
+}
+
+std::optional<SeenText> Lobster(const Pilot& pilot, const std::string& number, bool wrong = false) {
+  for (const SeenText& sign : pilot.TextsOn("Sign")) {
+    if (!sign.text.empty() && (sign.text == number) != wrong) return sign;
+  }
+  return std::nullopt;
+}
+
+/// The net of the place asked for: the lowest one.
+SeenText ActiveNet(const Pilot& pilot) {
+  std::vector<SeenText> nets = pilot.TextsOn("NetTag");
+  return *std::min_element(nets.begin(), nets.end(),
+                           [](const SeenText& a, const SeenText& b) { return a.area.centre().y < b.area.centre().y; });
+}
+
+/// The exchange that the columns need, as the panel writes it: the place that carries, after its answer was caught,
+/// or the lowest place that must borrow.
+std::string ExchangeWanted(const SeenColumns& seen, int lastCaught) {
+  if (seen.positive()) {
+    return fmt::format("{}:  {} → {}", NextPlace(lastCaught), kPlaceNames[lastCaught], kPlaceNames[lastCaught + 1]);
+  }
+  for (int place = 0; place < kPlaces; ++place) {
+    if (seen.Top(place) < seen.Bottom(place)) {
+      return fmt::format("{}:  {} → {}", NextPlace(place), kPlaceNames[place + 1], kPlaceNames[place]);
+    }
+  }
+  return "";
+}
+
+/// What was read aloud last.
+std::string LastWordsHeard() {
+  const std::vector<std::string>& heard = SoundsHeard();
+  for (auto sound = heard.rbegin(); sound != heard.rend(); ++sound) {
+    if (sound->starts_with("speech:")) return sound->substr(7);
+  }
+  return "";
+}
+
+/// The exchange that is needed, as it is read aloud.
+std::string SpokenExchange(const SeenColumns& seen, int lastCaught) {
+  if (seen.positive()) return lastCaught == 0 ? "Exchange ten ones for one ten." : "Exchange ten tens for one hundred.";
+  return seen.Top(0) < seen.Bottom(0) ? "Exchange one ten for ten ones." : "Exchange one hundred for ten tens.";
+}
+
+/// Makes the exchange that is asked for; false when none is.
+bool MakeTheExchange(Pilot& pilot, int lastCaught) {
+  if (pilot.CanTap("Continue")) {
+    pilot.Tap("Continue");
+    return true;
+  }
+  if (pilot.CanTap("Box1")) {
+    // Types "amount: from → to" into the three boxes, as the written choices read.
+    const std::vector<std::string> parts = Split(ExchangeWanted(*Columns(pilot), lastCaught), " ");
+    const std::string typed[] = {parts[0].substr(0, parts[0].size() - 1), parts[2].substr(0, parts[2].size() - 1),
+                                 parts[4].substr(0, parts[4].size() - 1)};  // without ":" and the "s"
+    for (int box = 0; box < 3; ++box) {
+      pilot.Tap(fmt::format("Box{}", box + 1));
+      pilot.Type(typed[box]);
+    }
+    pilot.Key("return");
+    return true;
+  }
+  if (pilot.CanTap("Exchange")) {
+    pilot.Tap("Exchange");
+    return true;
+  }
+  const std::vector<SeenText> choices = pilot.TextsOn("Question");
+  if (choices.empty()) return false;
+  const std::optional<SeenColumns> seen = Columns(pilot);
+  if (pilot.CanTap("Confirm")) {
+    // Listens to each numbered exchange, keeps the one that is needed, and confirms it.
+    const std::string wanted = SpokenExchange(*seen, lastCaught);
+    for (const SeenText& choice : choices) {
+      pilot.TapAt(choice.area.centre());
+      pilot.Wait(0.2f);
+      if (LastWordsHeard() == wanted) {
+        pilot.Tap("Confirm");
+        return true;
+      }
+      pilot.TapAt(choice.area.centre());  // drops it again
+    }
+    throw std::runtime_error("no choice says " + wanted + "; heard " + LastWordsHeard());
+  }
+  const std::string wanted = ExchangeWanted(*seen, lastCaught);
+  for (const SeenText& choice : choices) {
+    if (choice.text == wanted) {
+      pilot.TapAt(choice.area.centre());
+      return true;
+    }
+  }
+  throw std::runtime_error("no choice reads " + wanted);
+}
+
+bool DragTheAnswer(Pilot& pilot, const std::string& number) {
+  const std::optional<SeenText> lobster = Lobster(pilot, number);
+  if (!lobster) return false;
+  pilot.Drag(lobster->area.centre(), ActiveNet(pilot).area.centre() - Vec2{0, 1.6f}, 0.4f);
+  pilot.Wait(0.5f);
+  return true;
+}
+
+/// Steers the cage over the lobster and drops it once no other lobster swims in the way.
+bool DropTheCage(Pilot& pilot, const std::string& number) {
+  for (int steps = 0; steps < 60; ++steps) {
+    const std::optional<SeenText> lobster = Lobster(pilot, number);
+    if (!lobster) return false;
+    const float dx = lobster->area.centre().x - ActiveNet(pilot).area.centre().x;
+    if (std::abs(dx) < 0.4f) {
+      const float y = lobster->area.centre().y;
+      bool clear = true;
+      for (const SeenText& other : pilot.TextsOn("Sign")) {
+        if (other.text != number && !other.text.empty() && other.area.centre().y > y - 0.5f &&
+            std::abs(other.area.centre().x - lobster->area.centre().x) < 3) {
+          clear = false;
+        }
+      }
+      if (!clear) {
+        pilot.Wait(0.2f);
+        continue;
+      }
+      pilot.Tap("Catch");
+      pilot.Wait(2);
+      return true;
+    }
+    pilot.Press(dx < 0 ? kLeftArrow : kRightArrow);
+    pilot.Wait(std::min(std::abs(dx) / 12, 0.15f));
+    pilot.Release();
+  }
+  return false;
+}
+
+/// Solves every column, ones first, and makes every exchange; returns the sums finished.
+int PlaySolvingEveryColumn(Pilot& pilot, bool cage) {
+  int lastCaught = 0;
+  for (int looks = 0; !pilot.GameOver(); ++looks) {
+    if (looks > 20000) throw std::runtime_error("the game does not end");
+    if (MakeTheExchange(pilot, lastCaught)) {
+      pilot.Wait(0.4f);
+      continue;
+    }
+    const std::optional<SeenColumns> seen = Columns(pilot);
+    const std::optional<int> asked = seen ? seen->Asked() : std::nullopt;
+    if (!asked) {
+      // A finished sum shows its whole answer, every column's part added in.
+      if (seen && seen->answer.size() == kPlaces && lastCaught == kPlaces - 1) {
+        const int top = std::stoi(pilot.Read("SumTop")), bottom = std::stoi(pilot.Read("SumBottom"));
+        EXPECT_EQ(pilot.Read("SumAnswer"), std::to_string(seen->positive() ? top + bottom : top - bottom));
+      }
+      pilot.Wait(0.2f);
+      continue;
+    }
+    const std::string answer = std::to_string(seen->Result(*asked));
+    if (cage ? DropTheCage(pilot, answer) : DragTheAnswer(pilot, answer)) {
+      lastCaught = *asked;
+    } else {
+      pilot.Wait(0.2f);
+    }
+  }
+  return 0;
+}
+
+const ScenePlayer kDragPlayer(kDrag, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  PlaySolvingEveryColumn(pilot, false);
+});
+const ScenePlayer kListeningPlayer(kListening, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  PlaySolvingEveryColumn(pilot, false);
+});
+const ScenePlayer kTypingPlayer(kTyping, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  PlaySolvingEveryColumn(pilot, true);
+});
+const ScenePlayer kCagePlayer(kCage, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  PlaySolvingEveryColumn(pilot, true);
+});
+
+TEST(ZidaruZavovev, DraggingEveryAnswerIntoTheNetEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kDrag);
+  EXPECT_TRUE(pilot.Sees("lobster"));
+  pilot.Tap("Play");
+  PlaySolvingEveryColumn(pilot, false);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_t02")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t02"));
+}
+
+TEST(ZidaruZavovev, SteeringTheCageOntoEveryAnswerEarnsThreeGems) {
+  Pilot pilot(kCage);
+  pilot.Tap("Play");
+  PlaySolvingEveryColumn(pilot, true);
+  EXPECT_GE(pilot.Score(), 800);
+}
+
+TEST(ZidaruZavovev, ChoosingEveryExchangeByEarInTheListeningStageEarnsThreeGems) {
+  Pilot pilot(kListening);
+  pilot.Tap("Play");
+  PlaySolvingEveryColumn(pilot, false);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t02_3"));
+}
+
+TEST(ZidaruZavovev, TypingEveryExchangeWhileSteeringTheCageEarnsThreeGems) {
+  Pilot pilot(kTyping);
+  pilot.Tap("Play");
+  PlaySolvingEveryColumn(pilot, true);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t02_4"));
+}
+
+TEST(ZidaruZavovev, AWrongLobsterCostsItsPointsAndTheSamePlaceIsAskedAgain) {
+  Pilot pilot(kDrag);
+  pilot.Tap("Play");
+  pilot.Wait(1.5f);
+  const std::optional<SeenColumns> seen = Columns(pilot);
+  ASSERT_TRUE(seen && seen->Asked() == 0);
+  const std::optional<SeenText> wrong = Lobster(pilot, std::to_string(seen->Result(0)), true);
+  ASSERT_TRUE(wrong);
+  pilot.Drag(wrong->area.centre(), ActiveNet(pilot).area.centre() - Vec2{0, 1.6f}, 0.4f);
+  pilot.Wait(1.5f);
+  EXPECT_EQ(pilot.Score(), -25);
+  EXPECT_EQ(Columns(pilot)->Asked(), 0);
+  EXPECT_TRUE(Lobster(pilot, std::to_string(seen->Result(0))));
+}
+
+TEST(ZidaruZavovevColumns, ExchangesAreJudgedByTheirPlacesAndAmount) {
+  ColumnSum add{{7, 40, 400}, {5, 30, 100}, true};
+  EXPECT_EQ(add.Answer(), 447 + 135);
+  EXPECT_TRUE(IsRight(add, 0, {0, 1, 10}));
+  EXPECT_FALSE(IsRight(add, 0, {1, 2, 100}));
+  EXPECT_FALSE(IsRight(add, 0, {0, 1, 100}));
+  EXPECT_FALSE(IsRight(add, 0, {0, 2, 10}));
+  Apply(add, {0, 1, 10});
+  EXPECT_EQ(add.bottom[1], 40);
+  EXPECT_EQ(WithoutCarry(add.Result(0), 0), 2);
+  EXPECT_EQ(add.Result(1), 80);
+  EXPECT_FALSE(ExchangeNeeded(add, 1));
+
+  ColumnSum take{{2, 50, 400}, {8, 70, 100}, false};
+  EXPECT_FALSE(IsRight(take, 0, {1, 2, 100}));  // the ones borrow first
+  EXPECT_FALSE(IsRight(take, 0, {0, 2, 10}));   // and from the tens only
+  ASSERT_TRUE(IsRight(take, 0, {0, 1, 10}));
+  Apply(take, {0, 1, 10});
+  ASSERT_TRUE(IsRight(take, 0, {1, 2, 100}));
+  Apply(take, {1, 2, 100});
+  EXPECT_FALSE(ExchangeNeeded(take, 0));
+  EXPECT_EQ(take.Result(0), 4);
+  EXPECT_EQ(take.Result(1), 70);
+  EXPECT_EQ(take.Result(2), 200);
+}
+
+TEST(ZidaruZavovevColumns, SumsStayInRangeAndLobstersShowTheAnswerOnceAmongDecoysOfItsPlace) {
+  RandomSource random(3);
+  for (int i = 0; i < 400; ++i) {
+    const ColumnSum sum = NewColumnSum(i % 2 == 0, random);
+    EXPECT_GE(sum.Top(), 400);
+    EXPECT_LE(sum.Top(), 699);
+    EXPECT_GE(sum.Answer(), 0);
+    EXPECT_GT(sum.Result(2), 0);
+    const int place = i % kPlaces;
+    const std::vector<std::string> numbers = LobsterNumbers(sum.Result(place), place, 9, random);
+    EXPECT_EQ(numbers.front(), std::to_string(sum.Result(place)));
+    EXPECT_EQ(std::set<std::string>(numbers.begin(), numbers.end()).size(), numbers.size());
+    const int scale = place == 0 ? 1 : place == 1 ? 10 : 100;
+    for (size_t n = 1; n < numbers.size(); ++n) {
+      const int decoy = std::stoi(numbers[n]);
+      EXPECT_EQ(decoy % scale, 0);
+      EXPECT_GE(decoy, 2 * scale);
+      EXPECT_LE(decoy, (place == 2 ? 10 : 18) * scale);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorby::radazoz::zidaru_zavovev

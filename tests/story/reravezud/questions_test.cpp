@@ -1,0 +1,140 @@
+// `pilot questions` for every Reravezud level: each answer is worked out again from the picture's numbers in the
+// question's brackets, and stands among the options shown.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+#include "pilot/pilot.h"
+#include "story/reravezud/crocodile_creek/lines.h"
+#include "story/reravezud/diraru_dodo/grid.h"
+#include "story/reravezud/frantic_frog_feeding/angles.h"
+#include "story/reravezud/snap/controller.h"
+#include "story/reravezud/snap/shapes.h"
+#include "texts/text_reader.h"
+
+namespace vorby::reravezud {
+namespace {
+
+constexpr int kListed = 40;
+
+std::vector<std::string> Split(const std::string& text, const std::string& between) {
+  std::vector<std::string> parts;
+  for (size_t from = 0;;) {
+    const size_t at = text.find(between, from);
+    parts.push_back(text.substr(from, at - from));
+    if (at == std::string::npos) return parts;
+    from = at + between.size();
+  }
+}
+
+std::string Picture(const ListedQuestion& question) {
+  const size_t at = question.text.rfind('[');
+  return at == std::string::npos ? "" : question.text.substr(at);
+}
+
+std::string Word(const char* table, int paragraph) {
+  std::string text = TableText(table, 0, paragraph);
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }), text.end());
+  return text;
+}
+
+/// The answer worked out afresh from the picture, or empty where the listing alone is checked.
+std::string Expected(const std::string& key, const ListedQuestion& question) {
+  const std::string picture = Picture(question);
+  if (key == "Lvl_p21") {
+    int degrees = 0;
+    EXPECT_EQ(std::sscanf(picture.c_str(), "[an angle of %d", &degrees), 1) << picture;
+    return std::to_string(degrees) + "°";
+  }
+  if (key == "Lvl_p09") {
+    crocodile_creek::LinePair lines;
+    EXPECT_EQ(
+        std::sscanf(picture.c_str(),
+                    "[the crocodile's bubble: a line from (%f, %f) to (%f, %f) and one from (%f, %f) to (%f, %f)]",
+                    &lines.first.from.x, &lines.first.from.y, &lines.first.to.x, &lines.first.to.y,
+                    &lines.second.from.x, &lines.second.from.y, &lines.second.to.x, &lines.second.to.y),
+        8)
+        << picture;
+    const crocodile_creek::LineKind kind = crocodile_creek::KindOf(lines, 2);
+    EXPECT_NE(kind, crocodile_creek::LineKind::Neither) << picture;
+    return Word("Reravezud/CrocodileCreek2", kind == crocodile_creek::LineKind::Parallel ? 4 : 3);
+  }
+  if (key == "Lvl_p03") {
+    int facing = 0, bug = 0;
+    EXPECT_EQ(std::sscanf(picture.c_str(), "[Vorby faces %d°, the bug is at %d", &facing, &bug), 2) << picture;
+    // The smaller turn between the two headings, worked out by hand.
+    const int turn = std::abs(facing - bug) % 360, angle = std::min(turn, 360 - turn);
+    EXPECT_TRUE(frantic_frog_feeding::Askable(static_cast<float>(angle))) << picture;
+    return Word("Reravezud/FeedingFrogFrenzy2", angle < 90 ? 8 : 9);
+  }
+  if (key == "Lvl_p16") {
+    int shape = -1, statement = -1;
+    EXPECT_EQ(std::sscanf(picture.substr(picture.rfind('(')).c_str(), "(shape %d)", &shape), 1) << picture;
+    for (int s = 0; s < snap::kStatements; ++s) {
+      if (question.text.starts_with(Word("Reravezud/Snap", snap::kFirstStatement + s) + " [")) statement = s;
+    }
+    EXPECT_GE(statement, 0) << question.text;
+    if (shape < 0 || statement < 0) return "";
+    const bool holds = snap::Holds(statement, snap::Measure(snap::CardShapes().at(shape).corners));
+    return holds ? Word("Reravezud/Snap", 43) : "-";
+  }
+  if (key == "Lvl_p20") {
+    int diameter = 0;
+    for (const std::string& word : Split(question.text, " ")) {
+      if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) diameter = std::stoi(word);
+    }
+    if (diameter > 0) return std::to_string(diameter / 2) + "cm";
+    for (int part = 0; part < 3; ++part) {
+      if (question.text == Word("Reravezud/SneakyVezlings", 2 + part)) {
+        return "[a circle with its " + Word("Reravezud/SneakyVezlings", 16 + part) + " marked]";
+      }
+    }
+    ADD_FAILURE() << question.text;
+  }
+  if (key == "Lvl_p14") {
+    diraru_dodo::Corners corners;
+    for (const std::string& corner : Split(question.answer, " ")) {
+      int x = -1, y = -1;
+      EXPECT_EQ(std::sscanf(corner.c_str(), "(%d,%d)", &x, &y), 2) << corner;
+      EXPECT_TRUE(x >= 0 && x <= diraru_dodo::kHighestX && y >= 0 && y <= diraru_dodo::kHighestY) << corner;
+      corners.push_back({static_cast<float>(x), static_cast<float>(y)});
+    }
+    EXPECT_GE(corners.size(), 3u);
+    EXPECT_EQ(diraru_dodo::CheckIntersections(corners), diraru_dodo::Outline::Simple) << question.answer;
+  }
+  return "";
+}
+
+TEST(ReravezudQuestions, EveryLevelListsQuestionsWhoseAnswersItsPictureBearsOut) {
+  Pilot pilot;
+  for (const std::string key :
+       {"Lvl_p01", "Lvl_p03", "Lvl_p04", "Lvl_p09", "Lvl_p13", "Lvl_p14", "Lvl_p16", "Lvl_p20", "Lvl_p21"}) {
+    SCOPED_TRACE(key);
+    const QuestionLister::List& list = QuestionLister::For(key);
+    ASSERT_TRUE(list);
+    const std::vector<ListedQuestion> questions = list(pilot, key, "practice", kListed);
+    ASSERT_EQ(std::ssize(questions), kListed);
+    for (const ListedQuestion& question : questions) {
+      SCOPED_TRACE(question.text);
+      EXPECT_EQ(question.key, key);
+      EXPECT_FALSE(question.answer.empty());
+      EXPECT_EQ(question.text.find("XXX"), std::string::npos);
+      if (key != "Lvl_p20") EXPECT_NE(question.text.find(" ["), std::string::npos) << "a picture to describe";
+      const std::set<std::string> options(question.options.begin(), question.options.end());
+      EXPECT_EQ(options.size(), question.options.size()) << "options differ";
+      if (!options.empty() && key != "Lvl_p13") {
+        for (const std::string& part : Split(question.answer, " or ")) EXPECT_TRUE(options.contains(part)) << part;
+      }
+      const std::string expected = Expected(key, question);
+      if (!expected.empty()) EXPECT_EQ(question.answer, expected);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorby::reravezud

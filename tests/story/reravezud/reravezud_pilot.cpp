@@ -1,0 +1,224 @@
+// `pilot questions Lvl_p21` lists a Reravezud level's questions as its game draws them. The pictures are the
+// questions here, so each text ends with what its picture shows, in brackets, drawn from the same numbers.
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/random.h"
+#include "pilot/pilot.h"
+#include "story/reravezud/balancing_boxes/pattern.h"
+#include "story/reravezud/banana_bait/angles.h"
+#include "story/reravezud/crocodile_creek/lines.h"
+#include "story/reravezud/diraru_dodo/grid.h"
+#include "story/reravezud/frantic_frog_feeding/angles.h"
+#include "story/reravezud/funky_fruit_fun/shapes.h"
+#include "story/reravezud/monkey_business/moves.h"
+#include "story/reravezud/snap/controller.h"
+#include "story/reravezud/snap/shapes.h"
+#include "story/reravezud/sneaky_vezlings/questions.h"
+#include "texts/text_reader.h"
+
+namespace vorby::reravezud {
+namespace {
+
+std::string Point(Vec2 at) { return fmt::format("({:.2f}, {:.2f})", at.x, at.y); }
+
+std::string Joined(const std::vector<std::string>& words, std::string_view between) {
+  std::string joined;
+  for (const std::string& word : words) joined += (joined.empty() ? "" : std::string(between)) + word;
+  return joined;
+}
+
+/// One line of the text, as a label shows it.
+std::string OneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }), text.end());
+  return text;
+}
+
+ListedQuestion BalancingBoxes(const std::string& key, RandomSource& random) {
+  using namespace balancing_boxes;
+  const Pattern pattern = DrawPattern(random);
+  const std::vector<Target> targets = TargetsFor(pattern);
+  std::vector<std::string> rows;
+  for (int row = kRows - 1; row >= 0; --row) {
+    std::string cells;
+    for (int column = kColumns - 1; column >= 0; --column) {
+      const int shape = pattern[kColumns * row + column];
+      cells += shape == kEmpty ? "." : std::to_string(shape);
+    }
+    rows.push_back(cells);
+  }
+  const std::array<int, 3> offered = OfferedShapes(NeededShape(targets, random), random);
+  std::vector<std::string> options;
+  for (const int shape : offered) options.push_back("shape " + std::to_string(shape));
+  const std::string answer = options.front();
+  random.Shuffle(options);
+  return {key, 1,
+          fmt::format("{} [crates left of the mast, top row first, shape numbers: {}]",
+                      OneLine(TableText("Reravezud/Balance", 0, 31)), Joined(rows, " / ")),
+          options, answer};
+}
+
+ListedQuestion FunkyFruitFun(const std::string& key, RandomSource& random) {
+  using namespace funky_fruit_fun;
+  const int index = NextShape(random, static_cast<int>(Shapes().size()), -1);
+  const FruitShape& shape = Shapes()[index];
+  std::vector<std::string> options, answers;
+  for (int a = 0; a < shape.dots; ++a) {
+    for (int b = a + 1; b < shape.dots; ++b) options.push_back(fmt::format("{}-{}", a + 1, b + 1));
+  }
+  for (const Cut& cut : LinesOfSymmetry(shape)) answers.push_back(fmt::format("{}-{}", cut.from + 1, cut.to + 1));
+  // A shape with no line of symmetry is passed over with the button for the next one.
+  const std::string next = OneLine(TableText("Reravezud/Fruit", 0, 4));
+  options.push_back(next);
+  if (answers.empty()) answers.push_back(next);
+  return {key, 1,
+          fmt::format("{} [a {} (shape {}) with {} dots round it, numbered clockwise from the top]",
+                      OneLine(TableText("Reravezud/Fruit", 0, 25)),
+                      OneLine(TableText("Reravezud/Fruit", 0, shape.name)), index, shape.dots),
+          options, Joined(answers, " or ")};
+}
+
+ListedQuestion DiraruDodo(const std::string& key, RandomSource& random) {
+  using namespace diraru_dodo;
+  const auto shapes = PresetShapes(random);
+  const int index = random.Index(shapes);
+  // The corners are typed as the view shows them: the first view, scrolled along, that holds the whole platform.
+  int column = 0;
+  while (!PlatformInView(shapes[index], column).inView && column < 100) ++column;
+  std::vector<std::string> corners;
+  for (const Vec2 corner : shapes[index]) corners.push_back(CornerText({corner.x - column, corner.y}));
+  return {key,
+          1,
+          fmt::format("{} [platform {} of {} outlined on the grid, the view scrolled {} columns along]",
+                      OneLine(TableText("Reravezud/RabbitRush", 0, 13)), index + 1, kShapesToBuild, column),
+          {},
+          Joined(corners, " ")};
+}
+
+ListedQuestion CrocodileCreek(const std::string& key, RandomSource& random) {
+  using namespace crocodile_creek;
+  const bool parallel = random.Range(0, 2) == 0;
+  const LinePair& lines = random.Pick(parallel ? ParallelPictures() : PerpendicularPictures());
+  const std::string perpendicular = TableText("Reravezud/CrocodileCreek2", 0, 3);
+  const std::string parallelWord = TableText("Reravezud/CrocodileCreek2", 0, 4);
+  return {key,
+          1,
+          fmt::format("{} [the crocodile's bubble: a line from {} to {} and one from {} to {}]",
+                      OneLine(TableText("Reravezud/CrocodileCreek2", 0, 2)), Point(lines.first.from),
+                      Point(lines.first.to), Point(lines.second.from), Point(lines.second.to)),
+          {perpendicular, parallelWord},
+          parallel ? parallelWord : perpendicular};
+}
+
+ListedQuestion FranticFrogFeeding(const std::string& key, RandomSource& random) {
+  using namespace frantic_frog_feeding;
+  int facing = 0, bug = 0;
+  float angle = 0;
+  do {
+    facing = random.Range(0, 360);
+    bug = random.Range(0, 360);
+    angle = AngleToBug(static_cast<float>(facing), static_cast<float>(bug));
+  } while (!Askable(angle));
+  const std::string less = OneLine(TableText("Reravezud/FeedingFrogFrenzy2", 0, 8));
+  const std::string more = OneLine(TableText("Reravezud/FeedingFrogFrenzy2", 0, 9));
+  return {key,
+          1,
+          fmt::format("{} [Vorby faces {}°, the bug is at {}°]",
+                      OneLine(TableText("Reravezud/FeedingFrogFrenzy2", 0, 11)), facing, bug),
+          {less, more},
+          IsAcute(angle) ? less : more};
+}
+
+ListedQuestion MonkeyBusiness(const std::string& key, RandomSource& random) {
+  using namespace monkey_business;
+  constexpr int kMoveWords[kMoves] = {15, 16, 17, 13, 14};
+  const Sequence sequence = NewSequence(random);
+  std::vector<std::string> options, answer;
+  for (const int word : kMoveWords) options.push_back(TableText("Reravezud/MovinMonkey", 0, word));
+  for (const int move : sequence.moves) answer.push_back(options[move]);
+  return {key, 1,
+          fmt::format("{} [the monkey: {}]", OneLine(TableText("Reravezud/MovinMonkey", 0, 1)), Joined(answer, ", ")),
+          options, Joined(answer, ", ")};
+}
+
+ListedQuestion Snap(const std::string& key, int& stack, RandomSource& random) {
+  using namespace snap;
+  const int shape = random.Index(CardShapes());
+  const auto isTrue = [shape](int statement) {
+    const std::vector<int> shapes = TrueFor(statement);
+    return std::find(shapes.begin(), shapes.end(), shape) != shapes.end();
+  };
+  const int statement = DrawStatement(random, isTrue, stack);
+  stack = isTrue(statement) ? 0 : stack + 1;
+  const std::string snapWord = TableText("Reravezud/Snap", 0, 43);
+  return {key,
+          1,
+          fmt::format("{} [the shape card: {} (shape {})]",
+                      OneLine(TableText("Reravezud/Snap", 0, kFirstStatement + statement)),
+                      OneLine(TableText("Reravezud/Snap", 0, CardShapes()[shape].name)), shape),
+          {snapWord, "-"},
+          isTrue(statement) ? snapWord : "-"};
+}
+
+ListedQuestion SneakyVezlings(const std::string& key, RandomSource& random) {
+  using namespace sneaky_vezlings;
+  std::array<std::string, 4> lines;
+  for (int i = 0; i < 4; ++i) lines[i] = OneLine(TableText("Reravezud/SneakyVezlings", 0, 2 + i));
+  const Question question = NewQuestion(random, lines);
+  std::vector<std::string> options;
+  std::string answer;
+  for (const SneakyVezlingAnimal& sign : question.answers) {
+    const std::string shown = sign.circle >= 0 ? fmt::format("[a circle with its {} marked]",
+                                                             TableText("Reravezud/SneakyVezlings", 0, 16 + sign.circle))
+                                               : sign.radOrDia;
+    options.push_back(shown);
+    if (sign.correct) answer = shown;
+  }
+  random.Shuffle(options);
+  return {key, 1, question.line, options, answer};
+}
+
+ListedQuestion BananaBait(const std::string& key, RandomSource& random) {
+  using namespace banana_bait;
+  const AngleQuestion angle = random.Pick(AllAngles());
+  std::vector<std::string> options;
+  for (const int value : angle.values) options.push_back(std::to_string(value) + "°");
+  random.Shuffle(options);
+  return {key, 1,
+          fmt::format("{} [an angle of {}° between two arms, the first turned {}° from the horizontal]",
+                      OneLine(TableText("Reravezud/BananaBait", 0, 6)), angle.degrees, angle.turn),
+          options, std::to_string(angle.degrees) + "°"};
+}
+
+std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::string& mode, int count) {
+  if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+  RandomSource& random = Random();
+  int stack = 0;
+  std::vector<ListedQuestion> questions;
+  for (int i = 0; i < count; ++i) {
+    if (key == "Lvl_p01") questions.push_back(BalancingBoxes(key, random));
+    if (key == "Lvl_p03") questions.push_back(FranticFrogFeeding(key, random));
+    if (key == "Lvl_p04") questions.push_back(FunkyFruitFun(key, random));
+    if (key == "Lvl_p09") questions.push_back(CrocodileCreek(key, random));
+    if (key == "Lvl_p13") questions.push_back(MonkeyBusiness(key, random));
+    if (key == "Lvl_p14") questions.push_back(DiraruDodo(key, random));
+    if (key == "Lvl_p16") questions.push_back(Snap(key, stack, random));
+    if (key == "Lvl_p20") questions.push_back(SneakyVezlings(key, random));
+    if (key == "Lvl_p21") questions.push_back(BananaBait(key, random));
+  }
+  if (questions.empty() && count > 0) {
+    throw std::runtime_error(key +
+                             " lists no questions; Reravezud's levels are Lvl_p01 Lvl_p03 Lvl_p04 Lvl_p09 "
+                             "Lvl_p13 Lvl_p14 Lvl_p16 Lvl_p20 Lvl_p21");
+  }
+  return questions;
+}
+
+// Each level by its whole key: Vevuzi's sheet has the prefix "Lvl_pr".
+const QuestionLister kLevels[] = {{"Lvl_p01", Listed}, {"Lvl_p03", Listed}, {"Lvl_p04", Listed},
+                                  {"Lvl_p09", Listed}, {"Lvl_p13", Listed}, {"Lvl_p14", Listed},
+                                  {"Lvl_p16", Listed}, {"Lvl_p20", Listed}, {"Lvl_p21", Listed}};
+
+}  // namespace
+}  // namespace vorby::reravezud
