@@ -268,6 +268,21 @@ TEST(Tutorial, AHintKeepsToTwoLinesMovesOffTheButtonItWouldCoverAndShowsAlone) {
   EXPECT_FALSE(hint->active()) << "one box at a time";
 }
 
+TEST(Tutorial, AHandTappingAButtonTouchesItsEdgeAndLeavesItsWordsInSight) {
+  Pilot pilot;
+  kit::Button({}, {10, 9}, "Jump", {.size = {4, 2}});
+  kit::Button({}, {22, 1}, "Fire", {.size = {4, 1.6}});
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Object> high = kit::PointingHand(tutorial, {10, 9}), low = kit::PointingHand(tutorial, {22, 1});
+  tutorial->AddStage({high, low});
+  pilot.Step();
+  const Rect highHand = high->Get<Sprite>()->bounds(), lowHand = low->Get<Sprite>()->bounds();
+  EXPECT_FALSE(highHand.Overlaps(Rect::Around({10, 9}, {3, 1}))) << "it hangs below";
+  EXPECT_LT(highHand.max.y, 8.5f);
+  EXPECT_FALSE(lowHand.Overlaps(Rect::Around({22, 1}, {3, 0.8f}))) << "with no room below, it points down from above";
+  EXPECT_GT(lowHand.min.y, 1.3f);
+}
+
 TEST(Counters, ACounterShowsNothingUntilItCountsAndThenKeepsItsZeroInSight) {
   Pilot pilot;
   const Ref<Label> lives = kit::Counter({}, {20, 10}, 3.5f, "stock/red-heart", "0", "Lives");

@@ -5,9 +5,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/input/pointer.h"
-#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/joint.h"
 #include "engine/render/frame.h"
 #include "engine/render/geometry.h"
 #include "engine/render/screen.h"
@@ -73,18 +71,9 @@ Rect OnScreen(Ref<Node> node, Rect world) {
   return {OnStage(node, {world.min, depth}), OnStage(node, {world.max, depth})};
 }
 
-/// A collider answers a finger when its object has a behaviour other than a physical body's or a joint's.
-bool Answers(const Collider& collider) {
-  for (Component* component : collider.object()->components()) {
-    if (component->kind() != Component::Kind::Behaviour) continue;
-    if (!dynamic_cast<BodyBase*>(component) && !dynamic_cast<Joint*>(component)) return true;
-  }
-  return false;
-}
-
 void FindSmallTargets(const PixelMap& map, std::vector<LookFault>& faults) {
   for (const Ref<Collider>& collider : FindAll<Collider>()) {
-    if (!collider->enabled() || !Answers(*collider)) continue;
+    if (!collider->enabled() || !AnswersAFinger(*collider)) continue;
     const Rect area = OnScreen(collider, collider->bounds());
     const float side = map.Side(area);
     if (side >= kLeastTargetPixels - 0.5f || Pick(area.centre()) != collider) continue;

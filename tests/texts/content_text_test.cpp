@@ -83,14 +83,17 @@ std::vector<std::string> TwiceEncoded(std::string_view text) {
   return found;
 }
 
-/// What a translation must keep from the English: the markers that code fills in, and the label's tags.
+/// What a translation must keep from the English: the label's tags, numbered gaps, and the signs that code fills in.
+/// A lone sign may be a word, so signs count only in a template that has two kinds of them or more, and a number-bond
+/// pair ("13 & 7") is text, which a language may join with its own word.
 std::multiset<std::string> Markers(const std::string& written) {
   static const std::regex kMarker(R"(\{\d*\}|[#%^&*]|<[^<>]+>)");
-  // A number-bond pair ("13 & 7") is text, which a language may join with its own word.
   static const std::regex kPair(R"((\d) & (\d))");
   const std::string text = std::regex_replace(written, kPair, "$1 $2");
-  std::multiset<std::string> markers;
-  for (std::sregex_iterator it(text.begin(), text.end(), kMarker), end; it != end; ++it) markers.insert(it->str());
+  std::multiset<std::string> markers, signs;
+  for (std::sregex_iterator it(text.begin(), text.end(), kMarker), end; it != end; ++it)
+    (it->length() == 1 ? signs : markers).insert(it->str());
+  if (std::set<std::string>(signs.begin(), signs.end()).size() >= 2) markers.insert(signs.begin(), signs.end());
   return markers;
 }
 

@@ -4,7 +4,9 @@
 
 #include "engine/animation/tween.h"
 #include "engine/input/pointer.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "framework/kit/panels.h"
@@ -15,10 +17,32 @@
 namespace vorby {
 namespace {
 
+Rect OnScreen(Ref<Node> node, Rect world);
+
 class HandGesture : public Component {
  public:
   Vec2 from;
   std::optional<Vec2> to;
+
+  /// A hand that taps a button touches its lower edge from below, or its upper edge from above where there is no room
+  /// below, so that the words on the button stay in sight.
+  void Start() override {
+    constexpr float kTouch = 0.2f, kNear = 0.01f;
+    // Only a hand placed in stage units, as a tutorial's own are, can be moved by them.
+    if (to || Length(Vec3(OnStage(this, position()) - from, 0)) > kNear) return;
+    for (const Ref<GenericMenus>& button : FindAll<GenericMenus>()) {
+      const Ref<Collider> collider = button->Get<Collider>();
+      if (!collider || !collider->enabled() || collider->layer() >= Layer::Menu) continue;
+      const Rect area = OnScreen(collider, collider->bounds());
+      if (!area.Contains(from)) continue;
+      const Ref<Sprite> hand = Get<Sprite>();
+      const bool roomBelow = area.min.y - hand->size.y > Screen().min.y;
+      from = {from.x, roomBelow ? area.min.y + kTouch : area.max.y - kTouch};
+      SetLocalPosition(from);
+      if (!roomBelow) SetLocalRotation(Quat::FromEuler({0, 0, 180}));
+      return;
+    }
+  }
 
   void Update() override {
     constexpr float kDragSeconds = 2, kTapSeconds = 0.9f;
@@ -33,7 +57,7 @@ class HandGesture : public Component {
   float time_ = 0;
 };
 
-constexpr float kHintGap = 0.15f, kPlaceStep = 0.25f, kLookAgainSeconds = 0.5f;
+constexpr float kHintGap = 0.15f, kPlaceStep = 0.25f, kLookAgainSeconds = 2;
 /// A control whose area is more than this share of the stage takes a tap anywhere, and a box may lie over it.
 constexpr float kFieldShare = 1 / 6.f;
 /// A panel smaller than this, in units, is a detail rather than a card that a box must keep clear of.
@@ -54,11 +78,19 @@ bool OwnPart(Ref<Node> node, Ref<GennericTutorial> tutorial) { return tutorial &
 
 }  // namespace
 
+bool AnswersAFinger(const Collider& collider) {
+  for (Component* component : collider.object()->components()) {
+    if (component->kind() != Component::Kind::Behaviour) continue;
+    if (!dynamic_cast<BodyBase*>(component) && !dynamic_cast<Joint*>(component)) return true;
+  }
+  return false;
+}
+
 std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node> box) {
   std::vector<HintObstacle> obstacles;
   const float fieldArea = kStage.size().x * kStage.size().y * kFieldShare;
   std::vector<Ref<Collider>> seen;
-  // A button, or any of the game's controls (what a child drags or taps in play).
+  // A button, any of the game's controls, or anything else that a finger can use (what a child drags or taps).
   const auto addReachable = [&](Ref<Collider> collider, Ref<Node> owner) {
     if (!collider || !collider->enabled() || collider->layer() >= Layer::Menu) return;
     if (OwnPart(collider, tutorial) || box->IsInside(owner)) return;
@@ -72,6 +104,9 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     if (area.size().x * area.size().y <= fieldArea) obstacles.push_back({collider, area, true});
   };
   for (const Ref<GenericMenus>& button : FindAll<GenericMenus>()) addReachable(button->Get<Collider>(), button);
+  for (const Ref<Collider>& collider : FindAll<Collider>()) {
+    if (AnswersAFinger(*collider)) addReachable(collider, collider->object());
+  }
   for (const Ref<GenericSettings>& game : FindAll<GenericSettings>()) {
     for (const Ref<Node>& control : game->controls) {
       if (!control || !control->active()) continue;
@@ -96,6 +131,7 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
 
 void KeepsClear::OnEnable() {
   sinceLooked_ = kLookAgainSeconds;
+  lastCovered_ = -1;
   for (const Ref<KeepsClear>& other : FindAll<KeepsClear>()) {
     if (other != this) other->SetActive(false);
   }
@@ -122,7 +158,8 @@ void KeepsClear::LateUpdate() {
     return sum;
   };
   const float coveredNow = covered(now.centre(), false);
-  if (coveredNow == 0) return;
+  // Nothing has changed since it last looked for a better place.
+  if (coveredNow == 0 || coveredNow == lastCovered_) return;
   const Rect screen = Screen();
   const float top = std::max(screen.min.y + half.y, kit::kTopBarFoot - half.y);
   Vec2 best = now.centre();
@@ -135,8 +172,11 @@ void KeepsClear::LateUpdate() {
     }
   }
   // Where there is no clear place, a box that its author laid on a card stays there rather than move onto another.
+  lastCovered_ = coveredNow;
   if (bestCover > 0 && covered(now.centre(), true) == 0) return;
-  if (bestCover < coveredNow) Move(Vec3(best - now.centre(), 0));
+  if (bestCover >= coveredNow) return;
+  Move(Vec3(best - now.centre(), 0));
+  lastCovered_ = bestCover;
 }
 
 void GennericTutorial::AddStage(std::vector<Ref<Node>> stageObjects, bool skippable) {

@@ -67,7 +67,10 @@ struct HintObstacle {
   bool reached = false;
 };
 
-/// For a box of `tutorial` (which may be empty): the buttons that a finger can reach just now, the cards in play and
+/// Whether a finger can do something with it: its object has a behaviour other than a physical body's or a joint's.
+bool AnswersAFinger(const Collider& collider);
+
+/// For a box of `tutorial` (which may be empty): the things that a finger can reach just now, the cards in play and
 /// the tutorial's own pointing hands, leaving out the tutorial's other parts, what holds the box, and fields that take
 /// a tap anywhere.
 std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node> box);
@@ -81,6 +84,8 @@ class KeepsClear : public Component {
 
  private:
   float sinceLooked_ = 0;
+  /// How much it covered when it last looked for a place, in square units.
+  float lastCovered_ = -1;
 };
 
 namespace kit {

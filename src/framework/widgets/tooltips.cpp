@@ -34,7 +34,7 @@ Look LookOf(Presets preset) {
 /// Widens the label's box up to `kWidestBox`, and then shrinks its words down to the smallest that a child reads,
 /// until they take `lines` lines or fewer. Words that cannot are left at their size rather than cut off.
 void FitLines(Ref<Label> label, int lines) {
-  constexpr float kWidestBox = 24, kWiden = 1, kLeastReadable = 5.5f, kShrink = 0.25f;
+  constexpr float kWidestBox = 20, kWiden = 1, kLeastReadable = 5.5f, kShrink = 0.25f;
   const float fontSize = label->fontSize, height = label->box.y;
   label->box.y = std::max(height, fontSize / 10 * 1.3f * lines);
   while (label->lineCount() > lines && label->box.x < kWidestBox) label->box.x += kWiden;
