@@ -101,6 +101,8 @@ struct Argon2idHash {
 
  private:
   static bool Decode(std::string_view text, Bytes& bytes) {
+    // An empty field decodes to nothing, and the decoder must not be handed an empty buffer.
+    if (text.empty()) return false;
     bytes.resize(text.size());
     std::size_t size = 0;
     const bool read =
