@@ -9,6 +9,8 @@
 #include "framework/kit/panels.h"
 #include "framework/widgets/generic_menus.h"
 #include "framework/widgets/speech_handler.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
 #include "story/common/spring_popup.h"
 
 namespace vorby::story {
@@ -178,6 +180,16 @@ HangingCatapult AddHangingCatapult(Ref<Node> parent, Vec3 pivot, const CatapultL
   AddBox(area, {9, 3.6f});
   area->Add<AimingArea>()->game = game;
   return built;
+}
+
+void AddPinBoardTutorial(Ref<Node> parent, Ref<PinBoardGame> game, Rect hintArea, Vec3 pivot, Vec2 firePlace,
+                         const std::array<int, 5>& paragraphs) {
+  const auto tut = game->gt = kit::Tutorial(parent);
+  const auto hint = [&](int stage) { return FittedHint(tut, hintArea, Paragraph(paragraphs[stage])); };
+  tut->AddStage({hint(0), kit::PointingHand(tut, {pivot.x - 2, 13.4f}, Vec2{pivot.x + 2, 13.4f})});
+  tut->AddStage({hint(1), kit::PointingHand(tut, firePlace)});
+  for (int stage = 2; stage < 5; ++stage) tut->AddStage({hint(stage)});
+  tut->AddStage({});
 }
 
 }  // namespace vorby::story

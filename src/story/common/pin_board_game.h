@@ -3,6 +3,7 @@
 // derives from it, deals its boards and judges answers; its scene sets the fields.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "framework/kit/characters.h"
@@ -107,5 +108,11 @@ struct CatapultLook {
 };
 HangingCatapult AddHangingCatapult(Ref<Node> parent, Vec3 pivot, const CatapultLook& look, Ref<PinBall> ball,
                                    Ref<PinBoardGame> game);
+
+/// The first steps of a pin-board game, one hint a stage in `hintArea`, from the paragraphs of aiming, firing,
+/// striking pins, typing and submitting: a hand shows the drag beside the catapult hanging from `pivot`, then taps the
+/// fire button at `firePlace`.
+void AddPinBoardTutorial(Ref<Node> parent, Ref<PinBoardGame> game, Rect hintArea, Vec3 pivot, Vec2 firePlace,
+                         const std::array<int, 5>& paragraphs);
 
 }  // namespace vorby::story

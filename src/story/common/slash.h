@@ -47,8 +47,13 @@ class Blade : public Component {
 
   /// Follows the swipe's direction. An override calls the base.
   void Update() override;
+  /// Whatever the blade meets or passes through is offered to `Slice`, every frame that it touches it.
+  void OnTriggerEnter(Ref<Collider> other) override { Slice(other); }
+  void OnTriggerStay(Ref<Collider> other) override { Slice(other); }
 
  protected:
+  /// The game's own cut: what it slices of what the blade touches, and what that scores.
+  virtual void Slice(Ref<Collider> other) = 0;
   bool swiping() const { return slash && slash->dragging; }
   /// How far the blade moved over the last frame.
   Vec2 movement() const { return movement_; }

@@ -2,9 +2,13 @@
 // way.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "pilot/pilot.h"
 #include "story/common/pin_board.h"
 
 namespace vorby::story {
@@ -37,6 +41,45 @@ inline std::optional<Meeting> FirstPinMet(const std::vector<SeenPin>& pins, Vec2
     if (met && t > 0 && Length(at - pins[met->pin].at) > reach) return met;
   }
   return met;
+}
+
+/// How many of `digit` the column of keys holds.
+inline int Collected(Pilot& pilot, int digit) {
+  for (const SeenText& seen : pilot.TextsOn("Key" + std::to_string(digit))) {
+    if (seen.label->name() == "Count") return std::stoi(seen.text);
+  }
+  return 0;
+}
+
+/// The digits of `answer` that the keys do not yet hold as often as it needs them.
+inline std::string MissingDigits(Pilot& pilot, const std::string& answer) {
+  std::map<char, int> needed;
+  for (const char digit : answer) ++needed[digit];
+  std::string missing;
+  for (const auto& [digit, count] : needed) {
+    if (Collected(pilot, digit - '0') < count) missing += digit;
+  }
+  return missing;
+}
+
+/// Shoots for the missing digits of `answer` until the keys hold them all, or the game ends.
+inline void CollectDigits(Pilot& pilot, const std::string& answer,
+                          const std::function<void(const std::string& missing)>& shootFor) {
+  for (std::string missing = MissingDigits(pilot, answer); !missing.empty() && !pilot.GameOver();
+       missing = MissingDigits(pilot, answer)) {
+    shootFor(missing);
+  }
+}
+
+/// Collects the digits of `answer`, types it, submits it and waits for the next question.
+inline void CollectAndSubmit(Pilot& pilot, const std::string& question, const std::string& answer,
+                             const std::function<void(const std::string& missing)>& shootFor) {
+  CollectDigits(pilot, answer, shootFor);
+  if (pilot.GameOver()) return;
+  for (const char digit : answer) pilot.Tap(std::string("Key") + digit);
+  pilot.Tap("Submit");
+  pilot.WaitUntil([&] { return pilot.GameOver() || pilot.Read("Question") != question; }, 20);
+  pilot.WaitUntil([&] { return pilot.GameOver() || !pilot.Read("Question").empty(); }, 20);
 }
 
 }  // namespace vorby::story

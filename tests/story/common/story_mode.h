@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "pilot/pilot.h"
 #include "service/zavad_save.h"
@@ -33,6 +36,20 @@ inline void OpenFromStoryMode(Pilot& pilot, AppIndex app, const std::string& lev
   }
   pilot.WaitForScene(scene);
   pilot.Wait(1);
+}
+
+/// A story game as its map test opens it: its level key, its scene, and words of the goal that its start page shows.
+struct MapGame {
+  const char *level, *scene, *goal;
+};
+
+/// Opens each game from the app's story mode, as a child does, and reads its goal on its start page.
+inline void OpensEachGameFromItsMap(AppIndex app, const std::vector<MapGame>& games) {
+  for (const MapGame& game : games) {
+    Pilot pilot;
+    OpenFromStoryMode(pilot, app, game.level, game.scene);
+    EXPECT_TRUE(pilot.Sees(game.goal)) << game.level;
+  }
 }
 
 }  // namespace vorby::story

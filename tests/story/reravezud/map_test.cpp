@@ -8,19 +8,14 @@ namespace {
 
 TEST(ReravezudMap, TheGeometryAppsStoryModeOpensEachGameAndShowsItsGoal) {
   if (Pilot("App/Menu").Texts().empty()) GTEST_SKIP() << "built without the menus";
-  const struct {
-    const char *level, *scene, *goal;
-  } games[] = {
-      {"Lvl_p01", "Levels/Reravezud/BalancingBoxes/Stage1", "Complete a simple symmetric figure"},
-      {"Lvl_p13", "Levels/Reravezud/MonkeyBusiness/Stage1", "Carefully watch the monkey's movements"},
-      {"Lvl_p16", "Levels/Reravezud/Snap/Stage1", "Compare and classify geometric shapes"},
-      {"Lvl_p20", "Levels/Reravezud/SneakyVezlings/Stage1", "Zap the Vezling whose sign answers the question"},
-  };
-  for (const auto& game : games) {
-    Pilot pilot;
-    story::OpenFromStoryMode(pilot, kGeometryApp, game.level, game.scene);
-    EXPECT_TRUE(pilot.Sees(game.goal)) << game.level;
-  }
+  story::OpensEachGameFromItsMap(
+      kGeometryApp,
+      {
+          {"Lvl_p01", "Levels/Reravezud/BalancingBoxes/Stage1", "Complete a simple symmetric figure"},
+          {"Lvl_p13", "Levels/Reravezud/MonkeyBusiness/Stage1", "Carefully watch the monkey's movements"},
+          {"Lvl_p16", "Levels/Reravezud/Snap/Stage1", "Compare and classify geometric shapes"},
+          {"Lvl_p20", "Levels/Reravezud/SneakyVezlings/Stage1", "Zap the Vezling whose sign answers the question"},
+      });
 }
 
 }  // namespace

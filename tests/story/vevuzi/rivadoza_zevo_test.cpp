@@ -42,13 +42,8 @@ std::string AnswerTo(const std::string& question) {
   return std::to_string(FromRoman(numeral));
 }
 
-int Collected(Pilot& pilot, int digit) {
-  for (const SeenText& seen : pilot.TextsOn("Key" + std::to_string(digit))) {
-    if (seen.label->name() == "Count") return std::stoi(seen.text);
-  }
-  return 0;
-}
-
+using story::CollectAndSubmit;
+using story::Collected;
 using story::Meeting;
 using story::SeenPin;
 
@@ -107,30 +102,12 @@ void ShootFor(Pilot& pilot, const std::string& wanted) {
   pilot.Wait(0.3f);
 }
 
-std::string Missing(Pilot& pilot, const std::string& answer) {
-  std::map<char, int> needed;
-  for (const char digit : answer) ++needed[digit];
-  std::string missing;
-  for (const auto& [digit, count] : needed) {
-    if (Collected(pilot, digit - '0') < count) missing += digit;
-  }
-  return missing;
-}
-
 void AnswerOne(Pilot& pilot) {
   const std::string question = pilot.Read("Question");
   if (question.empty()) return pilot.Wait(0.5f);
   const std::string answer = AnswerTo(question);
   pilot.Wait(kThinkingSeconds);
-  for (std::string missing = Missing(pilot, answer); !missing.empty() && !pilot.GameOver();
-       missing = Missing(pilot, answer)) {
-    ShootFor(pilot, missing);
-  }
-  if (pilot.GameOver()) return;
-  for (const char digit : answer) pilot.Tap(std::string("Key") + digit);
-  pilot.Tap("Submit");
-  pilot.WaitUntil([&] { return pilot.GameOver() || pilot.Read("Question") != question; }, 20);
-  pilot.WaitUntil([&] { return pilot.GameOver() || !pilot.Read("Question").empty(); }, 20);
+  CollectAndSubmit(pilot, question, answer, [&](const std::string& missing) { ShootFor(pilot, missing); });
 }
 
 TEST(RivadozaZevo, ReadingEveryNumeralAndCrackingItsDigitsEarnsThreeGemsAndTheTrophy) {

@@ -8,24 +8,18 @@ namespace {
 
 TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
   if (Pilot("App/Menu").Texts().empty()) GTEST_SKIP() << "built without the menus";
-  const struct {
-    const char *level, *scene, *goal;
-  } games[] = {
-      {"Lvl_f01", "Levels/Vodovadi/MovingMetal/Stage1", "Move the magnet over a piece of metal"},
-      {"Lvl_f09", "Levels/Vodovadi/BeamBedlum/Stage1", "Tap the position on the grid"},
-      {"Lvl_f05", "Levels/Vodovadi/ComparisonScrapyard/Stage1", "Drag the boxes into order"},
-      {"Lvl_f13", "Levels/Vodovadi/CoreCatastrophe/Stage1", "Drag on the screen to steer"},
-      {"Lvl_f12", "Levels/Vodovadi/MonorailMania/Stage1", "Fix the bridges by dragging"},
-      {"Lvl_f21", "Levels/Vodovadi/RobotRestore/Stage1", "Tap a defence in the shop"},
-      {"Lvl_f02", "Levels/Vodovadi/MixingFuel/Stage1", "Compare the target liquid level"},
-      {"Lvl_f02_2", "Levels/Vodovadi/MixingFuel/Stage2", "Tap the speaker beside a beaker"},
-      {"Lvl_f03", "Levels/Vodovadi/SortingNuts/Stage1", "Compare the fractions and stack the nuts"},
-  };
-  for (const auto& game : games) {
-    Pilot pilot;
-    story::OpenFromStoryMode(pilot, kFractionsApp, game.level, game.scene);
-    EXPECT_TRUE(pilot.Sees(game.goal)) << game.level;
-  }
+  story::OpensEachGameFromItsMap(
+      kFractionsApp, {
+                         {"Lvl_f01", "Levels/Vodovadi/MovingMetal/Stage1", "Move the magnet over a piece of metal"},
+                         {"Lvl_f09", "Levels/Vodovadi/BeamBedlum/Stage1", "Tap the position on the grid"},
+                         {"Lvl_f05", "Levels/Vodovadi/ComparisonScrapyard/Stage1", "Drag the boxes into order"},
+                         {"Lvl_f13", "Levels/Vodovadi/CoreCatastrophe/Stage1", "Drag on the screen to steer"},
+                         {"Lvl_f12", "Levels/Vodovadi/MonorailMania/Stage1", "Fix the bridges by dragging"},
+                         {"Lvl_f21", "Levels/Vodovadi/RobotRestore/Stage1", "Tap a defence in the shop"},
+                         {"Lvl_f02", "Levels/Vodovadi/MixingFuel/Stage1", "Compare the target liquid level"},
+                         {"Lvl_f02_2", "Levels/Vodovadi/MixingFuel/Stage2", "Tap the speaker beside a beaker"},
+                         {"Lvl_f03", "Levels/Vodovadi/SortingNuts/Stage1", "Compare the fractions and stack the nuts"},
+                     });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
 #include "service/catalogues.h"
+#include "story/common/listed_questions.h"
 #include "texts/language.h"
 #include "texts/number_words.h"
 
@@ -116,16 +117,10 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
 
 TEST(VodovadiQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsksFor) {
   Pilot pilot;
-  int levels = 0;
-  for (const Levels& level : catalogues::GetLevelsInfo()) {
-    if (!level.id.starts_with("Lvl_f")) continue;
+  const std::vector<story::ListedLevel> levels = story::ListedForEveryLevel(pilot, "Lvl_f", 60);
+  for (const story::ListedLevel& level : levels) {
     SCOPED_TRACE(level.id);
-    ++levels;
-    const QuestionLister::List& list = QuestionLister::For(level.id);
-    ASSERT_TRUE(list);
-    const std::vector<ListedQuestion> questions = list(pilot, level.id, "practice", 60);
-    ASSERT_EQ(questions.size(), 60u);
-    for (const ListedQuestion& question : questions) {
+    for (const ListedQuestion& question : level.questions) {
       SCOPED_TRACE(question.text);
       EXPECT_EQ(question.key, level.id);
       EXPECT_EQ(question.answer, WorkedOut(level.id, question));
@@ -142,7 +137,7 @@ TEST(VodovadiQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsksF
       }
     }
   }
-  EXPECT_GE(levels, 9);
+  EXPECT_GE(std::ssize(levels), 9);
   EXPECT_THROW(QuestionLister::For("Lvl_f04")(pilot, "Lvl_f04", "practice", 1), std::runtime_error);
 }
 

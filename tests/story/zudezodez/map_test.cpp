@@ -8,22 +8,17 @@ namespace {
 
 TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensItsGames) {
   if (Pilot("App/Menu").Texts().empty()) GTEST_SKIP() << "built without the menus";
-  const struct {
-    const char *level, *scene, *goal;
-  } games[] = {
-      {"Lvl_c01", "Levels/Zudezodez/DivuridoRozovizuro/Stage1", "Convert the distance between the building"},
-      {"Lvl_c02", "Levels/Zudezodez/ZivovidevEzivi/Stage1", "Run into the bombs to defuse them"},
-      {"Lvl_c13", "Levels/Zudezodez/VodaZivivarida/Stage1", "Scan for gems, then type the time"},
-      {"Lvl_c15", "Levels/Zudezodez/RuzirododuRozizid/Stage1", "Sneak around the hideout and find the chests"},
-      {"Lvl_c16", "Levels/Zudezodez/DeviridiRodor/Stage1", "Convert each potato's distance"},
-      {"Lvl_c07", "Levels/Zudezodez/ZirevadiDade/Stage1", "Shoot the ball into the pins"},
-      {"Lvl_c09", "Levels/Zudezodez/RockingRocks/Stage1", "Vorby is gathering rocks"},
-  };
-  for (const auto& game : games) {
-    Pilot pilot;
-    story::OpenFromStoryMode(pilot, kMeasurementApp, game.level, game.scene);
-    EXPECT_TRUE(pilot.Sees(game.goal)) << game.level;
-  }
+  story::OpensEachGameFromItsMap(
+      kMeasurementApp,
+      {
+          {"Lvl_c01", "Levels/Zudezodez/DivuridoRozovizuro/Stage1", "Convert the distance between the building"},
+          {"Lvl_c02", "Levels/Zudezodez/ZivovidevEzivi/Stage1", "Run into the bombs to defuse them"},
+          {"Lvl_c13", "Levels/Zudezodez/VodaZivivarida/Stage1", "Scan for gems, then type the time"},
+          {"Lvl_c15", "Levels/Zudezodez/RuzirododuRozizid/Stage1", "Sneak around the hideout and find the chests"},
+          {"Lvl_c16", "Levels/Zudezodez/DeviridiRodor/Stage1", "Convert each potato's distance"},
+          {"Lvl_c07", "Levels/Zudezodez/ZirevadiDade/Stage1", "Shoot the ball into the pins"},
+          {"Lvl_c09", "Levels/Zudezodez/RockingRocks/Stage1", "Vorby is gathering rocks"},
+      });
 }
 
 }  // namespace

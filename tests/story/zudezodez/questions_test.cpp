@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
 #include "service/catalogues.h"
+#include "story/common/listed_questions.h"
 
 namespace vorby::zudezodez {
 namespace {
@@ -90,16 +91,10 @@ std::string WorkedOut(const std::string& level, const std::string& text) {
 
 TEST(ZudezodezQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsksFor) {
   Pilot pilot;
-  int levels = 0;
-  for (const Levels& level : catalogues::GetLevelsInfo()) {
-    if (!level.id.starts_with("Lvl_c")) continue;
+  const std::vector<story::ListedLevel> levels = story::ListedForEveryLevel(pilot, "Lvl_c", 60);
+  for (const story::ListedLevel& level : levels) {
     SCOPED_TRACE(level.id);
-    ++levels;
-    const QuestionLister::List& list = QuestionLister::For(level.id);
-    ASSERT_TRUE(list);
-    const std::vector<ListedQuestion> questions = list(pilot, level.id, "practice", 60);
-    ASSERT_EQ(questions.size(), 60u);
-    for (const ListedQuestion& question : questions) {
+    for (const ListedQuestion& question : level.questions) {
       EXPECT_EQ(question.key, level.id);
       const std::string worked = WorkedOut(level.id, question.text);
       if (level.id == "Lvl_c16") {
@@ -111,7 +106,7 @@ TEST(ZudezodezQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsks
       }
     }
   }
-  EXPECT_GE(levels, 8);
+  EXPECT_GE(std::ssize(levels), 8);
   EXPECT_THROW(QuestionLister::For("Lvl_c03")(pilot, "Lvl_c03", "practice", 1), std::runtime_error);
 }
 

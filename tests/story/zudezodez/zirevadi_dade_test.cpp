@@ -39,13 +39,8 @@ int AnswerTo(const std::string& question) {
 }
 
 /// The digits collected so far, as the keys' badges show them.
-int Collected(Pilot& pilot, int digit) {
-  for (const SeenText& seen : pilot.TextsOn("Key" + std::to_string(digit))) {
-    if (seen.label->name() == "Count") return std::stoi(seen.text);
-  }
-  return 0;
-}
-
+using story::CollectAndSubmit;
+using story::Collected;
 using story::Meeting;
 using story::SeenPin;
 
@@ -91,22 +86,7 @@ void AnswerOne(Pilot& pilot) {
   if (question.empty()) return pilot.Wait(0.5f);
   const std::string answer = std::to_string(AnswerTo(question));
   pilot.Wait(kThinkingSeconds);
-  while (!pilot.GameOver()) {
-    std::string missing;
-    std::map<char, int> needed;
-    for (const char digit : answer) ++needed[digit];
-    for (const auto& [digit, count] : needed) {
-      if (Collected(pilot, digit - '0') < count) missing += digit;
-    }
-    if (missing.empty()) break;
-
-    ShootFor(pilot, missing);
-  }
-  if (pilot.GameOver()) return;
-  for (const char digit : answer) pilot.Tap(std::string("Key") + digit);
-  pilot.Tap("Submit");
-  pilot.WaitUntil([&] { return pilot.GameOver() || pilot.Read("Question") != question; }, 20);
-  pilot.WaitUntil([&] { return pilot.GameOver() || !pilot.Read("Question").empty(); }, 20);
+  CollectAndSubmit(pilot, question, answer, [&](const std::string& missing) { ShootFor(pilot, missing); });
 }
 
 TEST(ZirevadiDade, CollectingTheDigitsOfEveryAnswerEarnsThreeGemsAndTheTrophy) {
@@ -167,16 +147,7 @@ TEST(ZirevadiDade, ARightAnswerScoresOnceAndTheNextBoardComesWithEmptyKeys) {
   pilot.Tap("Play");
   const std::string question = pilot.Read("Question");
   const std::string answer = std::to_string(AnswerTo(question));
-  std::string missing = answer;
-  while (!missing.empty()) {
-    ShootFor(pilot, missing);
-    missing.clear();
-    std::map<char, int> needed;
-    for (const char digit : answer) ++needed[digit];
-    for (const auto& [digit, count] : needed) {
-      if (Collected(pilot, digit - '0') < count) missing += digit;
-    }
-  }
+  story::CollectDigits(pilot, answer, [&](const std::string& missing) { ShootFor(pilot, missing); });
   for (const char digit : answer) pilot.Tap(std::string("Key") + digit);
   const int before = pilot.Score();
   pilot.Tap("Submit");

@@ -81,12 +81,8 @@ class FFFruit : public Component {
 
 /// The blade that follows a swipe and slices the fruit that it passes through.
 class FFCut : public story::Blade {
- public:
-  void OnTriggerEnter(Ref<Collider> other) override { Slice(other); }
-  void OnTriggerStay(Ref<Collider> other) override { Slice(other); }
-
- private:
-  void Slice(Ref<Collider> other);
+ protected:
+  void Slice(Ref<Collider> other) override;
 };
 
 /// Lies below the deck: whatever falls into it is gone.

@@ -76,12 +76,8 @@ class SeedStuff : public Component {
 
 /// The blade that follows a swipe and slices the seeds that it passes through.
 class SeedCut : public story::Blade {
- public:
-  void OnTriggerEnter(Ref<Collider> other) override { Slice(other); }
-  void OnTriggerStay(Ref<Collider> other) override { Slice(other); }
-
- private:
-  void Slice(Ref<Collider> other);
+ protected:
+  void Slice(Ref<Collider> other) override;
 };
 
 /// The planting bed: each few seeds of a kind that land in it grow one more plant of that kind.

@@ -94,4 +94,26 @@ CatapultControls AddCatapultControls(Scene& scene, std::array<story::CounterUnit
   return {controls, counter, fire};
 }
 
+CatapultActions CounterActions(std::function<Ref<story::DistanceCounter>()> counter,
+                               std::function<Ref<story::Catapult>()> catapult,
+                               std::function<void(int stage)> advanceTutorial, std::function<void()> fire) {
+  const auto unit = [=](int index) {
+    return [=] {
+      advanceTutorial(1);
+      counter()->SwitchUnit(index);
+      catapult()->ShowUnit();
+    };
+  };
+  return {.units = {unit(0), unit(1)},
+          .minus = [=] { counter()->Decrement(); },
+          .plus =
+              [=] {
+                counter()->Increment();
+                advanceTutorial(2);
+              },
+          .bigSteps = [=] { counter()->SelectBig(); },
+          .smallSteps = [=] { counter()->SelectSmall(); },
+          .fire = std::move(fire)};
+}
+
 }  // namespace vorby::zudezodez

@@ -21,6 +21,13 @@ struct CatapultActions {
   std::function<void()> minus, plus, bigSteps, smallSteps, fire;
 };
 
+/// What the counter's buttons do in every catapult game: a unit switch shows the unit on the catapult and moves the
+/// first steps on to stage 1, plus to stage 2; the game gives only what fires. The game's counter and catapult are
+/// asked for when a button is pressed, as the scene sets them after the row is built.
+CatapultActions CounterActions(std::function<Ref<story::DistanceCounter>()> counter,
+                               std::function<Ref<story::Catapult>()> catapult,
+                               std::function<void(int stage)> advanceTutorial, std::function<void()> fire);
+
 struct CatapultControls {
   Ref<Object> row;
   Ref<story::DistanceCounter> counter;

@@ -154,27 +154,6 @@ void RodorSettings::Fire() {
   catapult->Fire();
 }
 
-void RodorSettings::UseMiles() {
-  AdvanceTutorial(1);
-  counter->SwitchUnit(0);
-  catapult->ShowUnit();
-}
-
-void RodorSettings::UseKilometres() {
-  AdvanceTutorial(1);
-  counter->SwitchUnit(1);
-  catapult->ShowUnit();
-}
-
-void RodorSettings::Increase() {
-  counter->Increment();
-  AdvanceTutorial(2);
-}
-
-void RodorSettings::Decrease() { counter->Decrement(); }
-void RodorSettings::BigSteps() { counter->SelectBig(); }
-void RodorSettings::SmallSteps() { counter->SelectSmall(); }
-
 void RodorSettings::AdvanceTutorial(int stage) {
   if (!tut || stage <= tutorialStage_) return;
   tutorialStage_ = stage;

@@ -88,12 +88,8 @@ class RodorSettings : public GenericSettings {
   void update() override;
   /// The pupil's buttons.
   void Fire();
-  void UseMiles();
-  void UseKilometres();
-  void Increase();
-  void Decrease();
-  void BigSteps();
-  void SmallSteps();
+  /// Moves the first steps on to `stage`, never back.
+  void AdvanceTutorial(int stage);
 
   /// Every potato takes its next step.
   void MovePotatoes();
@@ -109,7 +105,6 @@ class RodorSettings : public GenericSettings {
   Ref<Potato> RandomPotato();
   story::Landing Landed(const story::Shot& shot, Ref<story::CatapultTarget> target);
   void Warn(int file, int paragraph, Colour colour);
-  void AdvanceTutorial(int stage);
   void RefreshClock();
   /// Neighbouring signs take turns at two heights, so that they do not meet.
   void StaggerSigns();

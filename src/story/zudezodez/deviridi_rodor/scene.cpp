@@ -80,15 +80,11 @@ void AddControls(Scene& scene, Ref<RodorSettings> game) {
                                       .colour = story::kMetreText,
                                       .rock = story::kMetreColour,
                                       .paragraph = kKilometresWord};
-  const CatapultControls controls =
-      AddCatapultControls(scene, {miles, kilometres}, {"Miles", "Kilometres"},
-                          {SceneText(kOwn, kMilesWord), SceneText(0, kKilometresWord)}, SceneText(0, kFireWord),
-                          {.units = {[game] { game->UseMiles(); }, [game] { game->UseKilometres(); }},
-                           .minus = [game] { game->Decrease(); },
-                           .plus = [game] { game->Increase(); },
-                           .bigSteps = [game] { game->BigSteps(); },
-                           .smallSteps = [game] { game->SmallSteps(); },
-                           .fire = [game] { game->Fire(); }});
+  const CatapultControls controls = AddCatapultControls(
+      scene, {miles, kilometres}, {"Miles", "Kilometres"}, {SceneText(kOwn, kMilesWord), SceneText(0, kKilometresWord)},
+      SceneText(0, kFireWord),
+      CounterActions([game] { return game->counter; }, [game] { return game->catapult; },
+                     [game](int stage) { game->AdvanceTutorial(stage); }, [game] { game->Fire(); }));
   controls.counter->keepNumberOnSwitch = true;
   game->controls.push_back(controls.row);
   game->counter = game->catapult->counter = controls.counter;

@@ -89,32 +89,11 @@ void DRSettings::Fire() {
   catapult->Fire();
 }
 
-void DRSettings::UseMetres() {
-  AdvanceTutorial(1);
-  counter->SwitchUnit(0);
-  catapult->ShowUnit();
-}
-
-void DRSettings::UseKilometres() {
-  AdvanceTutorial(1);
-  counter->SwitchUnit(1);
-  catapult->ShowUnit();
-}
-
-void DRSettings::Increase() {
-  counter->Increment();
-  AdvanceTutorial(2);
-}
-
 void DRSettings::AdvanceTutorial(int stage) {
   if (!tut || stage <= tutorialStage_) return;
   tutorialStage_ = stage;
   tut->ChangeStage(stage);
 }
-
-void DRSettings::Decrease() { counter->Decrement(); }
-void DRSettings::BigSteps() { counter->SelectBig(); }
-void DRSettings::SmallSteps() { counter->SelectSmall(); }
 
 void DRSettings::SetupBuildings() {
   roundDue_ = false;

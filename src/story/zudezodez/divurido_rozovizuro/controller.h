@@ -64,18 +64,13 @@ class DRSettings : public GenericSettings {
   void Start() override;
   /// The pupil's buttons.
   void Fire();
-  void UseMetres();
-  void UseKilometres();
-  void Increase();
-  void Decrease();
-  void BigSteps();
-  void SmallSteps();
+  /// Moves the first steps on to `stage`, never back.
+  void AdvanceTutorial(int stage);
 
   /// The number as the counters show it: a word up to 99, then digits.
   static std::string CountText(int count);
 
  private:
-  void AdvanceTutorial(int stage);
   void SetupBuildings();
   void PlaceBuilding(float distance, bool kilometres);
   void SpawnVezlings();

@@ -86,15 +86,11 @@ Ref<story::DistanceCounter> AddCounter(Scene& scene, Ref<DRSettings> game) {
   kilometres.colour = story::kKilometreText;
   kilometres.rock = story::kMetreColour;
   kilometres.paragraph = kKilometresWord;
-  const CatapultControls controls =
-      AddCatapultControls(scene, {metres, kilometres}, {"Metres", "Kilometres"},
-                          {SceneText(0, kMetresWord), SceneText(0, kKilometresWord)}, SceneText(0, kFireWord),
-                          {.units = {[game] { game->UseMetres(); }, [game] { game->UseKilometres(); }},
-                           .minus = [game] { game->Decrease(); },
-                           .plus = [game] { game->Increase(); },
-                           .bigSteps = [game] { game->BigSteps(); },
-                           .smallSteps = [game] { game->SmallSteps(); },
-                           .fire = [game] { game->Fire(); }});
+  const CatapultControls controls = AddCatapultControls(
+      scene, {metres, kilometres}, {"Metres", "Kilometres"}, {SceneText(0, kMetresWord), SceneText(0, kKilometresWord)},
+      SceneText(0, kFireWord),
+      CounterActions([game] { return game->counter; }, [game] { return game->catapult; },
+                     [game](int stage) { game->AdvanceTutorial(stage); }, [game] { game->Fire(); }));
   game->controls.push_back(controls.row);
   return controls.counter;
 }

@@ -338,14 +338,8 @@ void Build(Scene& scene) {
   QuestionCard(scene, game);
   game->powerUp = PowerUp();
 
-  const auto tut = game->gt = kit::Tutorial(scene);
-  const auto hint = [&](int paragraph) { return story::FittedHint(tut, kHintArea, story::Paragraph(paragraph)); };
-  tut->AddStage({hint(kAimStep), kit::PointingHand(tut, {kPivot.x - 2, 13.4f}, Vec2{kPivot.x + 2, 13.4f})});
-  tut->AddStage({hint(kFireStep), kit::PointingHand(tut, kFirePlace)});
-  tut->AddStage({hint(kPinsStep)});
-  tut->AddStage({hint(kTypeStep)});
-  tut->AddStage({hint(kSubmitStep)});
-  tut->AddStage({});
+  story::AddPinBoardTutorial(scene, game, kHintArea, kPivot, kFirePlace,
+                             {kAimStep, kFireStep, kPinsStep, kTypeStep, kSubmitStep});
 }
 
 const SceneEntry kScene("Levels/Zudezodez/ZirevadiDade/Stage1", Build);
