@@ -9,6 +9,7 @@
 #include "engine/physics/joint.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/text/label.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/widgets/generic_menus.h"
@@ -111,6 +112,14 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     for (const Ref<Node>& control : game->controls) {
       if (!control || !control->active()) continue;
       for (const Ref<Collider>& collider : control->GetAllInChildren<Collider>()) addReachable(collider, control);
+      // What a control says on itself (a balloon's tag) must stay readable too; a button's word goes with the button,
+      // and a box that is part of the control keeps its author's place.
+      if (box->IsInside(control)) continue;
+      for (const Ref<Label>& label : control->GetAllInChildren<Label>()) {
+        if (!label->enabled() || label->text.empty() || OwnPart(label, tutorial) || label->GetInParents<GenericMenus>())
+          continue;
+        obstacles.push_back({label, OnScreen(label, label->bounds()), true});
+      }
     }
   }
   for (const Ref<Panel>& panel : FindAll<Panel>()) {
