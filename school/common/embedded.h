@@ -14,5 +14,13 @@ extern const std::string_view kKnownTopics;
 extern const std::string_view kKnownLevels;
 /// The ids of the maths papers, the first column of sheets/Vadoriraru/Exams/MathsPapers.tsv, one a line.
 extern const std::string_view kKnownMathsPapers;
+/// The other papers' sheets of sheets/Vadoriraru/Exams, which the import reads to know the papers that homework names.
+extern const std::string_view kSpellingPapers;  ///< SightWords.csv
+extern const std::string_view kGrammarPapers;   ///< GrammarPapers.csv
+extern const std::string_view kInfantPapers;    ///< KS1Fixed.csv
+extern const std::string_view kSpagAutumn;      ///< SpagAutumn.tsv
+extern const std::string_view kSpagSpring;      ///< SpagSpring.tsv
+extern const std::string_view kSpagSummer;      ///< SpagSummer.tsv
+extern const std::string_view kSpagTyped;       ///< SpagBrennick.tsv
 
 }  // namespace vorby::school

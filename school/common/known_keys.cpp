@@ -1,7 +1,13 @@
 #include "school/common/known_keys.h"
 
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -31,15 +37,167 @@ bool IsKnownLevel(std::string_view id) {
   return known.contains(id);
 }
 
-/// The papers that are not maths papers, each known by a word of its type, as the game routes them.
-constexpr std::string_view kOtherPapers[] = {"newspelling", "grammar_", "ks1fixed", "spag", "numberbonds", "mtc"};
+namespace {
 
-bool NamesAKnownPaper(std::string_view type) {
-  for (const std::string_view word : kOtherPapers) {
-    if (Contains(type, word)) return true;
+/// The rows below the heading of one of the game's paper sheets, as cells: comma-separated with quotes in a .csv,
+/// tab-separated otherwise. Lines with "!" in their first cell are notes, as the game reads them.
+std::vector<std::vector<std::string>> Rows(std::string_view sheet, bool commas) {
+  std::vector<std::vector<std::string>> rows;
+  bool heading = true;
+  for (std::string_view line : Split(sheet, "\n")) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (std::exchange(heading, false) || line.empty()) continue;
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const char c = line[i];
+      if (!commas && c == '\t') {
+        cells.emplace_back();
+      } else if (commas && c == '"') {
+        if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+          cells.back() += '"';
+          ++i;
+        } else {
+          quoted = !quoted;
+        }
+      } else if (commas && c == ',' && !quoted) {
+        cells.emplace_back();
+      } else {
+        cells.back() += c;
+      }
+    }
+    if (!Contains(cells.front(), "!")) rows.push_back(std::move(cells));
   }
+  return rows;
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+/// Lower case without spaces, as the game compares the names of papers.
+std::string Squashed(std::string_view text) {
+  std::string squashed;
+  for (const char c : Lower(text)) {
+    if (c != ' ') squashed += c;
+  }
+  return squashed;
+}
+
+std::string Trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == text.npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
+const std::string& Cell(const std::vector<std::string>& row, std::size_t column) {
+  static const std::string kBeyond;
+  return column < row.size() ? row[column] : kBeyond;
+}
+
+bool AnyRow(std::string_view sheet, bool commas, const std::function<bool(const std::vector<std::string>&)>& fits) {
+  const auto rows = Rows(sheet, commas);
+  return std::any_of(rows.begin(), rows.end(), fits);
+}
+
+// Each of these answers whether the game finds a question for the paper that a homework's type names, reading the
+// same sheet by the same rule.
+
+/// "newspelling_" then set, group and paper, squashed, separated by "_"; an empty group or paper allows any.
+bool HasSpellingPaper(std::string_view type) {
+  std::string id;
+  for (const std::string_view piece : Split(type, "newspelling_")) id += piece;
+  std::vector<std::string_view> named = Split(id = Squashed(id), "_");
+  named.resize(3);
+  return AnyRow(kSpellingPapers, true, [&](const auto& row) {
+    const auto allows = [&](int column, std::string_view part) {
+      return part.empty() || Squashed(Cell(row, column)) == part;
+    };
+    return Squashed(Cell(row, 1)) == named[0] && allows(2, named[1]) && allows(3, named[2]);
+  });
+}
+
+/// "grammar_" then year, type and paper, such as "grammar_2_Baseline_PaperA".
+bool HasGrammarPaper(std::string_view type) {
+  const std::vector<std::string_view> parts = Split(type, "_");
+  if (parts.size() < 4 || !ParseInteger(parts[1])) return false;
+  return AnyRow(kGrammarPapers, true, [&](const auto& row) {
+    return ParseInteger(Cell(row, 0)) == ParseInteger(parts[1]) && Contains(Lower(Cell(row, 1)), Lower(parts[2])) &&
+           Contains(Squashed(Cell(row, 2)), Squashed(parts[3]));
+  });
+}
+
+/// "ks1fixed" then the set's code, year, term and half term, such as "ks1fixed_nb20_2_autumn_1".
+bool HasInfantPaper(std::string_view type) {
+  static const std::map<std::string, std::string, std::less<>> kSets = {
+      {"NB5", "Number Bonds to 5 (12 questions, 20 seconds to answer)"},
+      {"NB10", "Number Bonds to 10 (15 questions, 12 seconds to answer)"},
+      {"NB20", "Number Bonds to 20 (20 questions, 12 seconds to answer)"},
+      {"FA20", "Foundational Assessment"},
+      {"FA12", "Foundational Assessment"},
+      {"FA", "Foundational Assessment"},
+  };
+  const std::vector<std::string_view> parts = Split(type, "_");
+  if (parts.size() != 5 || !EqualIgnoringCase(Trim(parts[0]), "ks1fixed")) return false;
+  std::string code = Trim(parts[1]);
+  for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const auto set = kSets.find(code);
+  const std::optional<int> year = ParseInteger(parts[2]);
+  if (set == kSets.end() || !year) return false;
+  const std::string half = "Half Term " + Trim(parts[4]);
+  return AnyRow(kInfantPapers, true, [&](const auto& row) {
+    return ParseInteger(Cell(row, 0)) == year && EqualIgnoringCase(Trim(Cell(row, 2)), Trim(parts[3])) &&
+           EqualIgnoringCase(Trim(Cell(row, 3)), half) && Contains(Lower(Cell(row, 1)), Lower(set->second));
+  });
+}
+
+/// Year, "spag", term and "spelling", "grammar" or "brennick", such as "3_spag_autumn_grammar".
+bool HasSpagPaper(std::string_view type) {
+  const std::vector<std::string_view> parts = Split(type, "_");
+  if (parts.size() < 4 || parts[3].empty()) return false;
+  // The game looks for the paper under year, term and kind run together, such as "3autumngrammar".
+  const std::string id =
+      Lower(parts[3] == "brennick" ? std::string(type) : fmt::format("{}{}{}", parts[0], parts[2], parts[3]));
+  if (Contains(id, "brennick")) {
+    const std::vector<std::string_view> named = Split(id, "_");
+    return named.size() >= 3 && AnyRow(kSpagTyped, false, [&](const auto& row) {
+             return Cell(row, 0) == named[0] && EqualIgnoringCase(Cell(row, 1), named[2]);
+           });
+  }
+  const std::pair<std::string_view, std::string_view> kTerms[] = {
+      {"autumn", kSpagAutumn}, {"spring", kSpagSpring}, {"summer", kSpagSummer}};
+  const std::size_t year = id.find_first_of("123456");
+  for (const char* subject : {"Spelling", "Grammar"}) {
+    if (!Contains(id, Lower(subject))) continue;
+    for (const auto& [term, sheet] : kTerms) {
+      if (year == id.npos || !Contains(id, term)) continue;
+      return AnyRow(sheet, false, [&](const auto& row) {
+        return Contains(Cell(row, 0), id.substr(year, 1)) && Contains(Cell(row, 2), subject);
+      });
+    }
+    return false;
+  }
+  return false;
+}
+
+/// A multiplication tables check, such as "mtcnet" or "mtcfixed|3|autumn|1"; in a clash only the two that may be.
+bool IsTablesCheck(std::string_view type) {
+  const std::string_view form = Split(type, "|").front();
+  for (const std::string_view key : {"mtcnet", "mtcnetlimited"}) {
+    if (form == key) return true;
+  }
+  if (Contains(type, "clash")) return false;
+  for (const std::string_view key : {"mtc6", "mtcnetlimited2", "mtcnetlimited3", "mtcfixed"}) {
+    if (form == key) return true;
+  }
+  return false;
+}
+
+/// A maths paper named by its parts: year, series, term and kind, such as "3_term_autumn_ar" for the paper "3autumnar".
+bool HasMathsPaper(std::string_view type) {
   static const auto known = Lines(kKnownMathsPapers);
-  // Named by its parts: year, series, term and kind, such as "3_term_autumn_ar" for the paper "3autumnar".
   const std::vector<std::string_view> parts = Split(type, "_");
   if (parts.size() < 4 || parts[3].empty()) return false;
   std::string id;
@@ -52,6 +210,19 @@ bool NamesAKnownPaper(std::string_view type) {
     id = fmt::format("{}{}{}", parts[0], by_term ? parts[2] : "", parts[3]);
   }
   return known.contains(id);
+}
+
+}  // namespace
+
+bool NamesAKnownPaper(std::string_view type) {
+  // In the game's order of routes: the first whose word the type holds takes it. A clash plays none of the first three.
+  const bool clash = Contains(type, "clash");
+  if (!clash && Contains(type, "newspelling")) return HasSpellingPaper(type);
+  if (!clash && Contains(type, "grammar_")) return HasGrammarPaper(type);
+  if (!clash && Contains(type, "ks1fixed")) return HasInfantPaper(type);
+  if (Contains(type, "spag")) return HasSpagPaper(type);
+  if (type == "numberbonds1020" || IsTablesCheck(type)) return true;
+  return HasMathsPaper(type);
 }
 
 }  // namespace vorby::school

@@ -9,8 +9,8 @@ namespace vorby::school {
 bool IsKnownTopic(std::string_view key);
 /// Whether the game has a story level with this id.
 bool IsKnownLevel(std::string_view id);
-/// Whether the game has the maths paper that a homework's type names, such as "3_term_autumn_ar". The type of any other
-/// paper is taken as it is.
+/// Whether the game has questions for the paper that an assessment homework's type names: a maths paper such as
+/// "3_term_autumn_ar", a spelling, grammar, infant or SPaG paper, a tables check or the number bonds test.
 bool NamesAKnownPaper(std::string_view type);
 
 }  // namespace vorby::school

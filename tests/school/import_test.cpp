@@ -19,6 +19,9 @@ class Import : public SchoolTest {
   static std::string WithHomework(const std::string& members) {
     return WithClass(R"({"name": "3A", "homework": [{"key": "h", "name": "Sums", )" + members + "}]}");
   }
+  static std::string PaperHomework(const std::string& type) {
+    return WithHomework(R"("app": "assessments", "starts": "today", "ends": "today", "type": ")" + type + R"(")");
+  }
 
   std::string Open(const std::string& target) { return school.Handle({"GET", target}).body; }
 };
@@ -57,6 +60,16 @@ TEST_F(Import, AMistakeIsNamedAndNothingIsImported) {
       {WithHomework(R"("app": "assessments", "starts": "today", "ends": "today")"), "type must name a paper"},
       {WithHomework(R"("app": "assessments", "type": "9_term_autumn_ar", "starts": "today", "ends": "today")"),
        "homework[0].type must name a paper that the game has"},
+      {PaperHomework("newspelling_NoSuchWords__PaperA"), "type must name a paper that the game has"},
+      {PaperHomework("grammar_2_Baseline_PaperZ"), "type must name a paper that the game has"},
+      {PaperHomework("grammar_9_Baseline_PaperA"), "type must name a paper that the game has"},
+      {PaperHomework("ks1fixed_nb20_2_autumn_9"), "type must name a paper that the game has"},
+      {PaperHomework("ks1fixed_nb30_2_autumn_1"), "type must name a paper that the game has"},
+      {PaperHomework("3_spag_winter_grammar"), "type must name a paper that the game has"},
+      {PaperHomework("8_spag_autumn_grammar"), "type must name a paper that the game has"},
+      {PaperHomework("9_spag_autumn_brennick"), "type must name a paper that the game has"},
+      {PaperHomework("numberbonds20"), "type must name a paper that the game has"},
+      {PaperHomework("mtcfixed|3|autumn|1|clash"), "type must name a paper that the game has"},
       {WithPupil(R"({"username": "fay", "name": "Fay", "history": {"scores": {"Lvl_m99": 800}}})"),
        "history.scores.Lvl_m99 is not the id of a story level"},
       {WithPupil(R"({"username": "fay", "name": "Fay", "history": {"topic_scores": {"nosuch": 400}}})"),
@@ -68,6 +81,17 @@ TEST_F(Import, AMistakeIsNamedAndNothingIsImported) {
   }
   EXPECT_THAT(Column(Json::parse(Open("/avaliableschools")), "school_name"), ElementsAre("Hill School", "Vale School"));
   EXPECT_EQ(ann.Get("/api/details")["name"], "Ann A");
+}
+
+// The papers of the demonstration school import too; these are the same papers named as a teacher may write them.
+TEST_F(Import, APaperIsKnownAsTheGameFindsIt) {
+  for (const char* type : {"newspelling_FirstHundredSightWords-25Words",
+                           "newspelling_first hundred sight words - 25 "
+                           "words_year 1_paper a",
+                           "grammar_2_baseline_papera", "ks1fixed_NB5_1_Autumn_1", "3_spag_spring_spelling",
+                           "4_spag_summer_brennick", "mtcfixed|3|autumn|1", "mtcnet|clash", "3_term_autumn_ar"}) {
+    EXPECT_NO_THROW(school.Import(PaperHomework(type))) << type;
+  }
 }
 
 TEST_F(Import, ImportingAgainKeepsResultsAndSignInsAndAddsNoHistory) {
