@@ -22,6 +22,7 @@
 #include "pilot/question_export.h"
 #include "pilot/scene_faults.h"
 #include "pilot/scene_names.h"
+#include "pilot/screenshots.h"
 #include "pilot/script.h"
 #include "pilot/watchdog.h"
 #include "service/site.h"
@@ -36,6 +37,8 @@ constexpr int kLongestWindowSide = 8192;
 /// Time for a start page to slide in.
 constexpr float kSecondsToSettle = 1;
 constexpr int kWrongUsage = 2;
+/// Seconds of game time for a run of the screenshot tool, which shoots about ten pictures a second.
+constexpr float kLongestScreenshotRun = 600;
 
 /// Every scene when no name is given.
 std::vector<std::string> ChosenScenes(const std::vector<std::string>& names) {
@@ -242,6 +245,33 @@ void Look(const Arguments& arguments) {
   }
 }
 
+void Screenshots(const Arguments& arguments) {
+  using namespace tools;
+  if (arguments.words().size() != 1) throw UsageError("name the folder for the pictures");
+  const std::string modeName = arguments.Text("--mode", "normal");
+  const std::optional<ScreenshotMode> mode = ScreenshotModeNamed(modeName);
+  if (!mode) throw UsageError("there is no mode " + modeName);
+  const std::filesystem::path folder = arguments.words()[0];
+  std::filesystem::create_directories(folder);
+
+  Pilot pilot(kScreenshotScene, OptionsFrom(arguments));
+  const Ref<ScreenshotTool> tool = FindFirst<ScreenshotTool>();
+  if (!tool) throw std::runtime_error(std::string(kScreenshotScene) + " has no screenshot tool");
+  tool->mode = *mode;
+  tool->targetID = arguments.Text("--target");
+  if (arguments.Has("--size")) tool->UseSize(pilot.options().width, pilot.options().height);
+  tool->save = [&](const std::string& name, const Image& picture) {
+    const std::filesystem::path file = folder / (name + ".png");
+    std::ofstream out(file, std::ios::binary);
+    out << picture.ToPng();
+    if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
+    fmt::print("{}\n", file.string());
+  };
+  pilot.Key("space");
+  pilot.WaitUntil([&] { return tool->finishedRuns() > 0; }, kLongestScreenshotRun);
+  pilot.CheckForErrors();
+}
+
 struct Command {
   std::string_view name, usage;
   void (*run)(const Arguments&);
@@ -257,6 +287,10 @@ constexpr Command kCommands[] = {
     {"look", "[SCENE...] [--jobs N]", Look},
     {"export-questions", "FILE.json|--papers [--by-year] [--season Summer|Autumn|Spring] [--out FILE]",
      ExportQuestions},
+    {"screenshots",
+     "DIR [--mode normal|block|multiple|combine|vadoriraru|cosmetic-preview|default-vorby|individual-id] "
+     "[--target ID] [--size WxH]",
+     Screenshots},
     {"questions", "SUBJECT|LEVEL_KEY [--mode practice|rating|catch-up] [--count N] [--seed N]", Questions},
 };
 
