@@ -328,6 +328,28 @@ TEST_F(Render, ParticlesComeWithTimeAndDistanceAndTheirObjectGoesWhenTheyDo) {
   EXPECT_FALSE(sparks);
 }
 
+TEST_F(Render, AWindowThatWouldShowTheSameIsNotDrawnAgain) {
+  constexpr int kWidth = 320, kHeight = 180;
+  const Ref<Sprite> flag = AddSprite({}, Flag(), {8, 9}, 4);
+  Shoot();  // makes the drawing context
+  EXPECT_TRUE(RenderFrame(kWidth, kHeight).drawn);
+  EXPECT_FALSE(RenderFrame(kWidth, kHeight).drawn);
+  EXPECT_TRUE(RenderFrame(kWidth + 10, kHeight).drawn) << "another size";
+  EXPECT_FALSE(RenderFrame(kWidth + 10, kHeight).drawn);
+
+  flag->Move({0.5f, 0});
+  EXPECT_TRUE(RenderFrame(kWidth, kHeight).drawn) << "something moved";
+  flag->colour = kBlue;
+  EXPECT_TRUE(RenderFrame(kWidth, kHeight).drawn) << "something changed colour";
+  EXPECT_FALSE(RenderFrame(kWidth, kHeight).drawn);
+  // The same triangles over a texture that has changed.
+  AddLabel({}, "new words", {20, 4}, {.size = 6})->SetActive(true);
+  EXPECT_TRUE(RenderFrame(kWidth, kHeight).drawn) << "text was added";
+  EXPECT_FALSE(RenderFrame(kWidth, kHeight).drawn);
+  RedrawWindow();
+  EXPECT_TRUE(RenderFrame(kWidth, kHeight).drawn) << "the window was uncovered";
+}
+
 TEST(Triangulate, CoversAConcaveOutlineOnceWhicheverWayItRuns) {
   std::vector<Vec2> comb{{0, 0}, {2, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {1, 1}, {1, 3}, {0, 3}, {0, 3}};
   for (int way = 0; way < 2; ++way) {

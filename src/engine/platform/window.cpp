@@ -74,6 +74,11 @@ void ReportFinger(SDL_Window* window, const SDL_TouchFingerEvent& event) {
 }
 
 void ReportWindowChange(const SDL_WindowEvent& event) {
+  // What the window showed may be gone: it is drawn again, whether or not anything in it has changed.
+  if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SHOWN ||
+      event.event == SDL_WINDOWEVENT_RESTORED) {
+    RedrawWindow();
+  }
   if (event.event == SDL_WINDOWEVENT_HIDDEN || event.event == SDL_WINDOWEVENT_MINIMIZED) {
     input::Post({.type = Type::Hidden});
   } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -148,8 +153,7 @@ void Window::Frame(Runtime& runtime) {
   for (int i = 0; i < due && !runtime.finished(); ++i) runtime.Step();
   if (due == 0 || (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0) return;
 
-  RenderFrame(width, height);
-  SDL_GL_SwapWindow(window);
+  if (RenderFrame(width, height).drawn) SDL_GL_SwapWindow(window);
 }
 
 void Window::Run(Runtime& runtime) {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <cstring>
 
 #include "engine/render/shader.h"
 
@@ -91,7 +92,26 @@ void Batcher::Count(FrameStats& stats) const {
   stats.vertices += static_cast<int>(vertices_.size());
 }
 
+namespace {
+
+static_assert(sizeof(GpuVertex) == 25 * 4, "a vertex is compared byte for byte, so it has no gaps");
+
+/// Byte for byte: every member of these is a number, with no gaps between them.
+template <class T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+}  // namespace
+
+bool Batcher::RepeatsWindow(int width, int height, Colour background) const {
+  return windowKnown_ && window_.width == width && window_.height == height && window_.background == background &&
+         SameBytes(window_.vertices, vertices_) && SameBytes(window_.indices, indices_) &&
+         SameBytes(window_.batches, batches_);
+}
+
 void Batcher::Draw(unsigned framebuffer, int width, int height, Colour background) {
+  if (framebuffer != 0) CountTextureChange();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
@@ -107,6 +127,16 @@ void Batcher::Draw(unsigned framebuffer, int width, int height, Colour backgroun
     Apply(batch.needs, placeholder_.id());
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
     offset += batch.indexCount * sizeof(uint32_t);
+  }
+  if (framebuffer == 0) {
+    // Kept by swapping: what is gathered next starts from an emptied list anyway.
+    window_.vertices.swap(vertices_);
+    window_.indices.swap(indices_);
+    window_.batches.swap(batches_);
+    window_.width = width;
+    window_.height = height;
+    window_.background = background;
+    windowKnown_ = true;
   }
 }
 

@@ -55,6 +55,11 @@ class Batcher {
   void Clear();
   /// Clears a framebuffer of that size to a premultiplied colour and draws into it.
   void Draw(unsigned framebuffer, int width, int height, Colour background);
+  /// Whether what has been gathered is what the window was last drawn with, at the same size on the same background:
+  /// drawing it again would change no pixel, given the same textures.
+  bool RepeatsWindow(int width, int height, Colour background) const;
+  /// The next drawing of the window is done whatever it repeats: after it was uncovered, say.
+  void ForgetWindow() { windowKnown_ = false; }
   /// Adds what drawing it takes.
   void Count(FrameStats& stats) const;
 
@@ -64,9 +69,20 @@ class Batcher {
     int indexCount = 0;
   };
 
+  /// What the window was last drawn with.
+  struct Drawn {
+    std::vector<GpuVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Batch> batches;
+    int width, height;
+    Colour background;
+  };
+
   std::vector<GpuVertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<Batch> batches_;
+  Drawn window_{};
+  bool windowKnown_ = false;
   unsigned program_ = 0, layout_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   int sizeUniform_ = 0;
   /// Bound where any texture will do: with none, the software renderer would compile the shader again.

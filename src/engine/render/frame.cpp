@@ -22,6 +22,8 @@ struct Graphics {
 };
 /// Never freed at exit, when the context may be gone already.
 Graphics* graphics = nullptr;
+/// `TextureChanges()` when the window was last drawn.
+uint64_t windowTextures = 0;
 
 const FrameHook kMakeRoom(Phase::SceneChange, [] {
   if (graphics) graphics->atlas.MakeRoomForScene();
@@ -85,7 +87,15 @@ class Frame {
       paint();
     });
     graphics->batcher.Count(stats_);
-    if (work_ == Work::Draw) graphics->batcher.Draw(framebuffer, width, height, background);
+    if (work_ != Work::Draw) return;
+    // Nothing new for the window: the same triangles over the same textures as the last time it was drawn.
+    if (framebuffer == 0 && TextureChanges() == windowTextures &&
+        graphics->batcher.RepeatsWindow(width, height, background)) {
+      stats_.drawn = false;
+      return;
+    }
+    graphics->batcher.Draw(framebuffer, width, height, background);
+    if (framebuffer == 0) windowTextures = TextureChanges();
   }
 
   void PaintViewport(const Camera& camera, const View& stage, Rect shown) {
@@ -181,6 +191,10 @@ Image Camera::Capture() const {
   if (!target) throw std::logic_error(fmt::format("the camera \"{}\" has no picture to draw into", path()));
   const Vec2 size = target.source()->size;
   return Capture(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+void RedrawWindow() {
+  if (graphics) graphics->batcher.ForgetWindow();
 }
 
 void ReleaseGraphics() { delete std::exchange(graphics, nullptr); }

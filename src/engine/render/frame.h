@@ -8,10 +8,15 @@ namespace vorby {
 struct FrameStats {
   int drawCalls = 0;
   int vertices = 0;
+  /// False when the window would have been drawn as it is already, so it was not.
+  bool drawn = true;
 };
 
-/// Draws the stage, letterboxed, into the current OpenGL context's window of that many pixels.
+/// Draws the stage, letterboxed, into the current OpenGL context's window of that many pixels, unless the window
+/// shows that already: a still screen costs no drawing.
 FrameStats RenderFrame(int width, int height);
+/// The next `RenderFrame` draws whatever it repeats, as when the window was covered and is shown again.
+void RedrawWindow();
 
 /// Draws the same off screen and reads it back. With no context yet it makes one that needs no display.
 Image CaptureFrame(int width, int height, FrameStats* stats = nullptr);

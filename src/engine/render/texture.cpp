@@ -5,8 +5,17 @@
 #include <algorithm>
 
 namespace vorby {
+namespace {
+
+uint64_t textureChanges = 0;
+
+}  // namespace
+
+uint64_t TextureChanges() { return textureChanges; }
+void CountTextureChange() { ++textureChanges; }
 
 Texture::Texture(int width, int height) : width_(width), height_(height) {
+  CountTextureChange();
   glGenTextures(1, &id_);
   glBindTexture(GL_TEXTURE_2D, id_);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
@@ -22,6 +31,7 @@ Texture::~Texture() {
 }
 
 void Texture::Write(int x, int y, const Image& premultiplied) {
+  CountTextureChange();
   glBindTexture(GL_TEXTURE_2D, id_);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, premultiplied.width, premultiplied.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   premultiplied.pixels.data());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/picture.h"
 
 namespace vorby {
@@ -27,6 +29,11 @@ class Texture {
   int width_, height_;
   unsigned id_ = 0, framebuffer_ = 0;
 };
+
+/// Counts every change to the pixels of any texture: made, written or drawn into. The window, drawn again with the
+/// same triangles, shows the same only while this stays the same.
+uint64_t TextureChanges();
+void CountTextureChange();
 
 /// The longest side that a texture can have here.
 int LongestTextureSide();
