@@ -241,6 +241,7 @@ void Rework_Race::StartNewRace() {
   modifierUsed.clear();
   placement.clear();
   podiumSection->SetActive(false);
+  if (topBox) topBox->SetActive(true);
   log::Debug("Start New Race");
   for (const Ref<Object>& track : tracks) track->SetActive(false);
   const int chosen = GetRandomTrack();
@@ -410,6 +411,7 @@ void Rework_Race::PlayerFinishRace() {
 void Rework_Race::EndRace() {
   StartRoutine(PauseGame(), "PauseGame");
   podiumSection->SetActive(true);
+  if (topBox) topBox->SetActive(false);
   const Ref<GenericSettings> game = GenericSettings::Current();
   for (int place = 0; place < 3; ++place) {
     const Ref<Object> finisher = placement[place];

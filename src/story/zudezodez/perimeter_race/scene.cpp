@@ -225,13 +225,16 @@ void PupilsSide(Scene& scene, Ref<Rework_Race> race, Ref<Rework_PlayerChariot> v
 Ref<Object> Podium(Scene& scene, Ref<Rework_Race> race, Ref<GenericSettings> game) {
   const Ref<Object> podium = NewObject(scene, "Podium");
   podium->SetLayer(Layer::Popup);
-  kit::Card(podium, {16, 8.6f, 0.2f}, {18, 11.4f});
+  AddPanel(podium, {16, 9, 0.3f}, {80, 40}, kit::kInk.WithAlpha(0.45f));
+  kit::Card(podium, {16, 8.4f, 0.2f}, {18, 13});
+  AddLabel(podium, TableText(race->words, 0, Rework_Race::kFinished), {16, 13.6f, 0.1f},
+           {.size = 11, .colour = kit::kInk, .name = "PodiumTitle"});
   // Second, first and third, from left to right, each with the three drivers' pictures, one of which it shows.
-  constexpr float kStepX[3] = {16, 11.2f, 20.8f}, kStepHeight[3] = {3.0f, 2.1f, 1.4f};
+  constexpr float kStepX[3] = {16, 11.2f, 20.8f}, kStepHeight[3] = {3.0f, 2.1f, 1.4f}, kStepFoot = 5.2f;
   constexpr Colour kStepColour[3] = {kBrass, Hex(0xC9CDE0), Hex(0xD9905F)};
   for (int place = 0; place < 3; ++place) {
-    const float top = 4.2f + kStepHeight[place];
-    AddPanel(podium, {kStepX[place], 4.2f + kStepHeight[place] / 2, 0.1f}, {4.2f, kStepHeight[place]},
+    const float top = kStepFoot + kStepHeight[place];
+    AddPanel(podium, {kStepX[place], kStepFoot + kStepHeight[place] / 2, 0.1f}, {4.2f, kStepHeight[place]},
              kStepColour[place], 0.2f);
     AddLabel(podium, std::to_string(place + 1), {kStepX[place], top - 0.7f, 0.05f}, {.size = 9, .colour = kit::kInk});
     const Ref<Object> step = NewObject(podium, fmt::format("Place{}", place + 1), {kStepX[place], top, 0});
@@ -240,9 +243,9 @@ Ref<Object> Podium(Scene& scene, Ref<Rework_Race> race, Ref<GenericSettings> gam
     AddSprite(NewObject(step, "potato chariot"), "art/zudezodez/deviridi_rodor/potato", {0, 1.2f, 0}, 2.4f);
     race->steps.push_back(step);
   }
-  race->confetti = NewObject(podium, "ConfettiSpot", {16, 12, 0});
+  race->confetti = NewObject(podium, "ConfettiSpot", {16, 11, 0});
   const Ref<GenericMenus> next =
-      kit::Button(podium, {16, 3.7f, -0.3f}, TableText("Zudezodez/IrregularPerimeter", 0, Rework_Race::kNextRace),
+      kit::Button(podium, {16, 3.3f, -0.3f}, TableText(race->words, 0, Rework_Race::kNextRace),
                   {.size = {6.6f, 1.9f}, .colour = kit::kGo, .name = "NextRace"});
   next->OnTap(race, &Rework_Race::StartNewRace);
   game->controls.push_back(next);
