@@ -11,6 +11,7 @@
 #include "pilot/pilot.h"
 #include "story/zudezodez/deviridi_rodor/march.h"
 #include "story/zudezodez/divurido_rozovizuro/distances.h"
+#include "story/zudezodez/perimeter_race/tracks.h"
 #include "story/zudezodez/radozedizi_dozedure/money.h"
 #include "story/zudezodez/rocking_rocks/weights.h"
 #include "story/zudezodez/ruzirododu_rozizid/day.h"
@@ -165,11 +166,50 @@ Questions DeviridiRodor(const std::string& key, int count, RandomSource& random)
   });
 }
 
+/// A race's corners as Vorby's chariot reaches them: each asks for the sides from the lap's start up to the next
+/// corner, the sides being the track's times the lap's factor.
+Questions PerimeterRace(const std::vector<perimeter_race::TrackShape>& tracks, const std::string& key, int count,
+                        RandomSource& random) {
+  using namespace perimeter_race;
+  Questions questions;
+  while (std::ssize(questions) < count) {
+    const TrackShape& track = tracks.at(random.Index(tracks));
+    std::vector<int> used;
+    for (int lap = 0; lap < kLaps; ++lap) {
+      const int factor = NextFactor(random, used);
+      std::vector<int> sides = SideLengths(track);
+      std::string shown;
+      for (int& side : sides) {
+        side *= factor;
+        shown += (shown.empty() ? "" : ", ") + SideLabel(static_cast<float>(side), track.centimetres);
+      }
+      for (int corner = 0; corner < std::ssize(sides); ++corner) {
+        questions.push_back(
+            {key,
+             1,
+             fmt::format("The sides are {}. How far is it from the start to corner {}?", shown, corner + 1),
+             {},
+             NumberText(static_cast<float>(DistanceTo(sides, corner)))});
+      }
+    }
+  }
+  questions.resize(count);
+  return questions;
+}
+
 const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                  {
                                      {"Lvl_c01", DivuridoRozovizuro},
                                      {"Lvl_c02", ZivovidevEzivi},
+                                     {"Lvl_c04",
+                                      [](const std::string& key, int count, RandomSource& random) {
+                                        return PerimeterRace(perimeter_race::IrregularTracks(), key, count, random);
+                                      }},
                                      {"Lvl_c07", ZirevadiDade},
+                                     {"Lvl_c08",
+                                      [](const std::string& key, int count, RandomSource& random) {
+                                        return PerimeterRace(perimeter_race::RegularTracks(), key, count, random);
+                                      }},
                                      {"Lvl_c09", RockingRocks},
                                      {"Lvl_c10", RadozediziDozedure},
                                      {"Lvl_c13", VodaZivivarida},

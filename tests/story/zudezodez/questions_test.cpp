@@ -66,6 +66,14 @@ std::string WorkedOut(const std::string& level, const std::string& text) {
     if (Contains(text, "12-hour")) return Clock(hour, minute) + (pm ? "PM" : "AM");
     return TwentyFour(hour, minute, pm);
   }
+  if (level == "Lvl_c04" || level == "Lvl_c08") {
+    // The sides from the start up to the corner named last.
+    const int corner = Whole(n.back());
+    double sum = 0;
+    for (int k = 0; k < corner; ++k) sum += n.at(k);
+    EXPECT_EQ(n.size(), static_cast<size_t>(std::count(text.begin(), text.end(), ',') + 2)) << text;
+    return fmt::format("{}", Whole(sum));
+  }
   if (level == "Lvl_c07") return std::to_string(Fact(text));
   if (level == "Lvl_c09") return fmt::format("{}kg {}g", Whole(n.at(1)), Whole(n.at(3)));
   if (level == "Lvl_c10") {
@@ -106,7 +114,7 @@ TEST(ZudezodezQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsks
       }
     }
   }
-  EXPECT_GE(std::ssize(levels), 8);
+  EXPECT_GE(std::ssize(levels), 10);
   EXPECT_THROW(QuestionLister::For("Lvl_c03")(pilot, "Lvl_c03", "practice", 1), std::runtime_error);
 }
 

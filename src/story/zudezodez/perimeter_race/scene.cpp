@@ -1,0 +1,322 @@
+#include <fmt/format.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/shapes.h"
+#include "engine/scene/scene.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/keypads.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/palette.h"
+#include "framework/kit/panels.h"
+#include "framework/minigame/tutorial.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
+#include "story/zudezodez/common/desert.h"
+#include "story/zudezodez/perimeter_race/controller.h"
+#include "texts/text_reader.h"
+
+namespace vorby::zudezodez::perimeter_race {
+namespace {
+
+/// Where each level's table keeps the texts of its pages; the race's own words are the irregular race's.
+struct Pages {
+  int mission, instruction, units, lengthOfSide, addNext, keypadStep, perimeterDone, theory;
+};
+constexpr Pages kIrregularPages{1, 4, 105, 108, 109, 110, 111, 125};
+constexpr Pages kRegularPages{1, 57, 55, 59, 60, 61, 62, 126};
+
+struct Level {
+  const char* id;
+  const char* title;
+  const char* table;
+  const std::vector<TrackShape>& (*tracks)();
+  Pages pages;
+  float shift;  ///< of the far land, so that the two arenas differ
+};
+
+/// The field that the tracks are fitted into, with room around them for their labels.
+constexpr Rect kField{{2.6f, 2.1f}, {20.4f, 10.4f}};
+/// The rivals' lanes lie inside Vorby's, this far apart.
+constexpr float kLaneGap = 0.9f;
+constexpr float kLabelOut = 1.15f;
+constexpr float kWallTop = 12.6f;
+/// The pupil's side of the stage.
+constexpr Vec3 kKeypadPlace{27.3f, 6.3f, -1};
+constexpr Vec3 kAnswerPlace{27.3f, 13.9f, -1};
+constexpr Vec3 kTopBox{11.5f, 14.1f, -1};
+constexpr float kPlayerSpeed = 1.f, kVezizodavSpeed = 1.25f, kPotatoSpeed = 1.05f;
+constexpr Colour kTrackColour = Hex(0xD99A6C), kInfield = Hex(0x9CCB73), kLaneLine = Hex(0xFFF3DE);
+constexpr Rect kHintArea{{0.6f, 12.3f}, {22.4f, 15.6f}};
+
+// The chariots.
+
+/// A horse pulling a two-wheeled cart with its driver standing in it, facing right; the object's origin is on the
+/// lane, under the cart.
+Ref<Object> ChariotLook(Ref<Node> chariot, Colour cart) {
+  const Ref<Object> look = NewObject(chariot, "Look");
+  const Ref<Sprite> horse = AddSprite(look, "stock/horse", {1.15f, 0.62f, 0.02f}, 1.35f);
+  horse->flipX = true;
+  AddPanel(look, {0.45f, 0.62f, 0.03f}, {0.9f, 0.1f}, kit::kInk.WithAlpha(0.7f));
+  AddPanel(look, {-0.35f, 0.7f, 0.01f}, {1.15f, 0.62f}, cart, 0.18f);
+  AddSprite(look, "stock/wheel", {-0.35f, 0.38f, -0.02f}, 0.8f);
+  AddOval(look, {0.3f, 0.02f, 0.05f}, {2.6f, 0.35f}, kit::kInk.WithAlpha(0.18f));
+  return look;
+}
+
+template <class ChariotKind>
+Ref<ChariotKind> NewChariot(Ref<Node> parent, const char* name, Colour cart, float speed, Vec3 start) {
+  const Ref<Object> object = NewObject(parent, name, start);
+  const auto chariot = object->Add<ChariotKind>();
+  chariot->look = ChariotLook(object, cart);
+  chariot->speed = speed;
+  return chariot;
+}
+
+// The tracks.
+
+/// Draws a track and lays its three lanes, Vorby's outside with a label on each side.
+Ref<Object> Track(Ref<Node> parent, const TrackShape& shape) {
+  const Ref<Object> track = NewObject(parent, shape.name);
+  // The shape fitted to the field, with its lengths in proportion.
+  Vec2 low = shape.corners[0], high = shape.corners[0];
+  for (const Vec2 corner : shape.corners) {
+    low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+    high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+  }
+  const float scale = std::min(kField.size().x / (high.x - low.x), kField.size().y / (high.y - low.y));
+  const Vec2 middle = kField.centre() - (low + high) / 2 * scale;
+  std::vector<Vec2> outer;
+  for (const Vec2 corner : shape.corners) outer.push_back(middle + corner * scale);
+
+  const Ref<Drawing> ground = AddDrawing(track, {0, 0, 0.5f});
+  ground->Polygon(Offset(outer, 0.55f), kTrackColour.Darker(0.12f));
+  ground->Polygon(Offset(outer, 0.45f), kTrackColour);
+  ground->Polygon(Offset(outer, -2 * kLaneGap - 0.45f), kInfield);
+  for (int line = 0; line < 2; ++line) {
+    std::vector<Vec2> lane = Offset(outer, -(line + 0.5f) * kLaneGap);
+    lane.push_back(lane.front());
+    ground->Polyline(lane, {kLaneLine.WithAlpha(0.8f), 0.07f});
+  }
+  // The flag at the start and finish, corner 0, just outside the track.
+  const Vec2 flag = Offset(outer, 0.9f)[0];
+  kit::Prop(track, "stock/chequered-flag", {flag.x - 0.3f, flag.y - 0.6f, 0.3f}, 1.5f, kit::Motion::Sway);
+
+  const auto sides = SideLengths(shape);
+  for (int lane = 0; lane < 3; ++lane) {
+    const Ref<Object> laneObject = NewObject(track, fmt::format("Lane{}", lane));
+    const auto lanePath = laneObject->Add<Rework_Track>();
+    lanePath->isCentimetres = shape.centimetres;
+    const std::vector<Vec2> corners = Offset(outer, -lane * kLaneGap);
+    for (int k = 0; k < std::ssize(corners); ++k) {
+      lanePath->nodeList.push_back(NewObject(laneObject, fmt::format("Corner{}", k), {corners[k].x, corners[k].y, 0}));
+    }
+    if (lane != 0) continue;
+    for (int k = 0; k < std::ssize(corners); ++k) {
+      const Vec2 along = (corners[k] + corners[(k + 1) % corners.size()]) / 2;
+      const Vec2 out = along + OutwardNormal(corners, k) * kLabelOut;
+      const Ref<Object> sign = NewObject(laneObject, fmt::format("Side{}", k), {out.x, out.y, -0.4f});
+      const auto edge = sign->Add<Edge>();
+      edge->back = AddPanel(sign, {}, {2.3f, 1.05f}, kit::kPaper, 0.35f);
+      edge->label = AddLabel(sign, "", {0, 0, -0.01f}, {.size = 6.6f, .name = "Length"});
+      edge->edgeOriginalLength = edge->edgeLength = static_cast<float>(sides[k]);
+      edge->centimetres = shape.centimetres;
+      edge->SetText();
+      lanePath->edges.push_back(edge);
+    }
+  }
+  return track;
+}
+
+// The arena.
+
+void Arena(Scene& scene, const Level& level) {
+  const Ref<Object> land = NewObject(scene, "Backdrop");
+  land->SetLayer(Layer::Backdrop);
+  kit::Sky(land, kColours);
+  kit::Clouds(land, 2, 15.4f, 17.4f, kWhite.WithAlpha(0.6f));
+  kit::Mesas(land, kWallTop + 3.8f, kColours.far, {.shift = 6 + level.shift, .right = 40});
+  kit::Dunes(land, kWallTop + 2.2f, kColours.middle, {.shift = -3 - level.shift, .right = 40});
+  kit::Ground(land, kWallTop + 0.6f, kSandstone.Lighter(0.35f), {.right = 40});
+  // The arena's wall, with its arches, and the sand inside it.
+  kit::Ground(land, kWallTop - 0.4f, kColours.ground, {.right = 40});
+  const Ref<Object> wall = NewObject(land, "Wall");
+  AddPanel(wall, {16, kWallTop - 0.05f, 0}, {80, 0.9f}, kSandstone);
+  for (float x = -8; x < 44; x += 2.4f) AddPanel(wall, {x, kWallTop - 0.15f, -0.01f}, {1.1f, 0.55f}, kShade, 0.27f);
+  DesertPlant(land, {-1.5f, kWallTop + 0.5f}, 3.2f);
+  DesertPlant(land, {33.5f, kWallTop + 0.5f}, 3.4f);
+  ClockTower(land, {20.5f, kWallTop + 0.4f}, 3.6f);
+}
+
+/// The potatoes who watch from the wall, and jump when their chariot finishes.
+std::vector<Ref<Node>> Spectators(Scene& scene) {
+  std::vector<Ref<Node>> potatoes;
+  const Ref<Object> stand = NewObject(scene, "Spectators");
+  stand->SetLayer(Layer::Scenery);
+  for (const float x : {19.7f, 21.1f, 22.5f, -1.2f, -2.7f, 33.2f, 34.7f}) {
+    const Ref<Object> potato = NewObject(stand, "Spectator", {x, kWallTop + 0.35f, 0});
+    kit::Prop(potato, "art/zudezodez/deviridi_rodor/potato", {0, 0, 0}, 1.1f, kit::Motion::Bob);
+    potatoes.push_back(potato);
+  }
+  return potatoes;
+}
+
+// The pages.
+
+/// A help picture: a rectangle with its sides, and the running total along them.
+void RunningTotal(Ref<Node> page) {
+  const Ref<Drawing> drawing = AddDrawing(page);
+  const std::vector<Vec2> corners{{-9, -2.2f}, {-1, -2.2f}, {-1, 2.2f}, {-9, 2.2f}};
+  drawing->Polygon(corners, kTrackColour, {kit::kInk, 0.12f});
+  AddLabel(page, "8m", {-5, -2.9f}, {.size = 7});
+  AddLabel(page, "4m", {-0.1f, 0}, {.size = 7});
+  AddLabel(page, "8m", {-5, 2.9f}, {.size = 7});
+  AddLabel(page, "4m", {-9.9f, 0}, {.size = 7});
+  AddLabel(page, "8\n8 + 4 = 12\n12 + 8 = 20\n20 + 4 = 24", {5, 0}, {.size = 7.5f});
+}
+
+kit::MinigameOptions Options(const Level& level) {
+  const Pages& text = level.pages;
+  return {.level = level.id,
+          .title = level.title,
+          .goal = story::Paragraph(text.mission),
+          .howToPlay = {{story::Paragraph(text.instruction), RunningTotal},
+                        {story::Paragraphs({text.keypadStep, text.perimeterDone}),
+                         kit::PictureRow({"art/ui/right-mark", "+20", "art/ui/wrong-mark", "-8"})},
+                        {TableText("Zudezodez/IrregularPerimeter", 0, Rework_Race::kTapRapidly),
+                         kit::PictureRow({"stock/carrot", "→", "stock/horse"})}},
+          .theory = {{story::Paragraph(text.theory), RunningTotal},
+                     {story::Paragraphs({text.units, text.units + 1}), kit::PictureRow({"1m = 100cm"})}},
+          .seconds = 480};
+}
+
+/// The keypad and its answer box, and the carrot with the horse's hunger, which take turns on the right.
+void PupilsSide(Scene& scene, Ref<Rework_Race> race, Ref<Rework_PlayerChariot> vorby, Ref<GenericSettings> game) {
+  const Ref<Object> side = NewObject(scene, "RaceControls");
+  side->SetLayer(Layer::Hud);
+  race->keypad = NewObject(side, "Answering");
+  const Ref<Label> typed = kit::AnswerBox(race->keypad, kAnswerPlace, {6.8f, 2.2f});
+  typed->object()->SetName("Typed");
+  const Ref<Keypad> keys = kit::NumberKeypad(race->keypad, kKeypadPlace, {.pitch = 2.35f});
+  race->entry = race->keypad->Add<MorvikKeypad>();
+  race->entry->display = typed;
+  race->entry->judge = race;
+  race->entry->Connect(keys);
+  // An empty answer is no answer.
+  keys->onSubmit = [entry = race->entry] {
+    if (!entry->value.empty()) entry->InputAnswer();
+  };
+
+  race->carrot = NewObject(side, "Carrot");
+  const std::string words = "Zudezodez/IrregularPerimeter";
+  AddLabel(race->carrot, TableText(words, 0, Rework_Race::kTapRapidly), {27.3f, 12.6f, 0},
+           {.size = 6.4f, .colour = kit::kInk, .box = {7.6f, 2.6f}, .name = "TapRapidly"});
+  AddPanel(race->carrot, {27.3f, 12.6f, 0.01f}, {8.2f, 2.9f}, kit::kPaper, 0.5f);
+  const Ref<GenericMenus> feed = kit::Button(
+      race->carrot, {27.3f, 7.4f, 0}, TableText(words, 0, Rework_Race::kFeed),
+      {.size = {6.4f, 5.6f}, .colour = kit::kAttention, .icon = "stock/carrot", .fontSize = 9.5f, .name = "Feed"});
+  feed->OnTap(vorby, &Rework_PlayerChariot::Feed);
+  feed->hotkey = "space";
+  AddSprite(race->carrot, "stock/horse-face", {24.8f, 3.1f, 0}, 1.6f);
+  vorby->hungerBar = kit::Bar(race->carrot, {28.1f, 3.1f, 0}, {5.4f, 0.8f}, kit::kGo);
+  game->controls.push_back(side);
+}
+
+Ref<Object> Podium(Scene& scene, Ref<Rework_Race> race, Ref<GenericSettings> game) {
+  const Ref<Object> podium = NewObject(scene, "Podium");
+  podium->SetLayer(Layer::Popup);
+  AddPanel(podium, {16, 9, 0.3f}, {80, 40}, kit::kInk.WithAlpha(0.45f));
+  kit::Card(podium, {16, 8.4f, 0.2f}, {18, 13});
+  AddLabel(podium, TableText(race->words, 0, Rework_Race::kFinished), {16, 13.6f, 0.1f},
+           {.size = 11, .colour = kit::kInk, .name = "PodiumTitle"});
+  // Second, first and third, from left to right, each with the three drivers' pictures, one of which it shows.
+  constexpr float kStepX[3] = {16, 11.2f, 20.8f}, kStepHeight[3] = {3.0f, 2.1f, 1.4f}, kStepFoot = 5.2f;
+  constexpr Colour kStepColour[3] = {kBrass, Hex(0xC9CDE0), Hex(0xD9905F)};
+  for (int place = 0; place < 3; ++place) {
+    const float top = kStepFoot + kStepHeight[place];
+    AddPanel(podium, {kStepX[place], kStepFoot + kStepHeight[place] / 2, 0.1f}, {4.2f, kStepHeight[place]},
+             kStepColour[place], 0.2f);
+    AddLabel(podium, std::to_string(place + 1), {kStepX[place], top - 0.7f, 0.05f}, {.size = 9, .colour = kit::kInk});
+    const Ref<Object> step = NewObject(podium, fmt::format("Place{}", place + 1), {kStepX[place], top, 0});
+    AddSprite(NewObject(step, "vorby chariot"), "art/characters/vorby", {0, 1.5f, 0}, 3);
+    AddSprite(NewObject(step, "vezizodav chariot"), "art/characters/vezizodav", {0, 1.6f, 0}, 3.2f);
+    AddSprite(NewObject(step, "potato chariot"), "art/zudezodez/deviridi_rodor/potato", {0, 1.2f, 0}, 2.4f);
+    race->steps.push_back(step);
+  }
+  race->confetti = NewObject(podium, "ConfettiSpot", {16, 11, 0});
+  const Ref<GenericMenus> next =
+      kit::Button(podium, {16, 3.3f, -0.3f}, TableText(race->words, 0, Rework_Race::kNextRace),
+                  {.size = {6.6f, 1.9f}, .colour = kit::kGo, .name = "NextRace"});
+  next->OnTap(race, &Rework_Race::StartNewRace);
+  game->controls.push_back(next);
+  podium->SetActive(false);
+  return podium;
+}
+
+void Build(Scene& scene, const Level& level) {
+  scene.camera()->Add<TextReader>(level.table);
+  const auto game = kit::Minigame<GenericSettings>(scene, Options(level));
+  Arena(scene, level);
+  const std::vector<Ref<Node>> spectators = Spectators(scene);
+
+  const Ref<Object> raceObject = NewObject(scene, "RaceManager");
+  const auto race = raceObject->Add<Rework_Race>();
+  const Ref<Object> field = NewObject(scene, "Tracks");
+  field->SetLayer(Layer::Scenery);
+  for (const TrackShape& shape : level.tracks()) race->tracks.push_back(Track(field, shape));
+
+  const Ref<Object> racers = NewObject(scene, "Racers");
+  racers->SetLayer(Layer::Game);
+  race->potatoChariot = NewChariot<Rework_EnemyChariot>(racers, "potato chariot", kClay, kPotatoSpeed, {0, 0, -0.2f});
+  race->potatoChariot->racer = "Potato";
+  race->potatoChariot->potatoes = spectators;
+  race->potatoChariot->driver = nullptr;
+  kit::Prop(race->potatoChariot->look, "art/zudezodez/deviridi_rodor/potato", {-0.35f, 0.85f, -0.01f}, 1.25f);
+  race->vezizodavChariot =
+      NewChariot<Rework_EnemyChariot>(racers, "vezizodav chariot", Hex(0x6B4FA8), kVezizodavSpeed, {0, 0, -0.4f});
+  race->vezizodavChariot->driver = kit::Vezizodav(race->vezizodavChariot->look, {-0.35f, 0.8f, -0.01f}, 1.6f);
+  race->playerChariot = NewChariot<Rework_PlayerChariot>(racers, "vorby chariot", kTeal, kPlayerSpeed, {0, 0, -0.6f});
+  race->playerChariot->driver = kit::Vorby(race->playerChariot->look, {-0.35f, 0.8f, -0.01f}, 1.5f);
+  race->playerChariot->race = race;
+  race->vezizodavChariot->race = race;
+  race->potatoChariot->race = race;
+
+  // What the race says: the lap, and the distance travelled in words.
+  const Ref<Object> top = NewObject(scene, "top box", kTopBox);
+  top->SetLayer(Layer::Hud);
+  race->topBox = top;
+  kit::Card(top, {0, 0, 0.02f}, {14.5f, 3.0f});
+  race->perimeterHeading = AddLabel(top, TableText(race->words, 0, Rework_Race::kDistanceTravelled), {0, 0.75f, 0},
+                                    {.size = 5.6f, .colour = kit::kSoftText, .name = "perimeter"});
+  race->perimeterText = AddLabel(top, "", {0, -0.45f, 0}, {.size = 8.6f, .box = {14, 1.6f}, .name = "perimeter value"});
+  const Ref<Object> lap = NewObject(scene, "LapSign", {2.9f, 14.1f, -1});
+  lap->SetLayer(Layer::Hud);
+  race->lapText = kit::Sign(lap, {}, {4.8f, 1.7f}, "", 7.5f, kit::kAttention);
+  race->lapText->object()->SetName("Lap");
+
+  PupilsSide(scene, race, race->playerChariot, game);
+  race->podiumSection = Podium(scene, race, game);
+
+  const auto tut = race->tut = kit::Tutorial(scene);
+  const auto hint = [&](int paragraph) { return story::FittedHint(tut, kHintArea, story::Paragraph(paragraph)); };
+  tut->AddStage({story::FittedHint(
+      tut, kHintArea, story::Paragraph(level.pages.lengthOfSide) + " " + story::Paragraph(level.pages.keypadStep))});
+  // The carrot's own sign says what to do with it.
+  tut->AddStage({kit::PointingHand(tut, {27.3f, 7.4f})});
+  tut->AddStage({hint(level.pages.addNext)});
+  tut->AddStage({hint(level.pages.perimeterDone)});
+  tut->AddStage({});
+}
+
+const Level kIrregular{
+    "Lvl_c04", "Irregular Perimeter Race", "Zudezodez/IrregularPerimeter", IrregularTracks, kIrregularPages, 0};
+const Level kRegular{"Lvl_c08", "Regular Perimeter Race", "Zudezodez/RegularPerimeter", RegularTracks, kRegularPages,
+                     5};
+
+const SceneEntry kIrregularScene("Levels/Zudezodez/IrregularPerimeterRace/Stage1",
+                                 [](Scene& scene) { Build(scene, kIrregular); });
+const SceneEntry kRegularScene("Levels/Zudezodez/RegularPerimeterRace/Stage1",
+                               [](Scene& scene) { Build(scene, kRegular); });
+
+}  // namespace
+}  // namespace vorby::zudezodez::perimeter_race

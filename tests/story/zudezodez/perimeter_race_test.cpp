@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <regex>
+
+#include "engine/core/strings.h"
+#include "engine/scene/scene.h"
+#include "pilot/pilot.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/zudezodez/perimeter_race/controller.h"
+#include "story/zudezodez/perimeter_race/tracks.h"
+#include "texts/text_reader.h"
+
+namespace vorby::zudezodez::perimeter_race {
+namespace {
+
+constexpr char kIrregular[] = "Levels/Zudezodez/IrregularPerimeterRace/Stage1";
+constexpr char kRegular[] = "Levels/Zudezodez/RegularPerimeterRace/Stage1";
+constexpr float kThinkingSeconds = 2;
+/// A child taps the carrot about five times a second.
+constexpr float kBetweenCarrots = 0.2f;
+
+/// The lengths written on the sides of Vorby's lane, in the order in which he drives them.
+std::vector<int> SidesOnScreen(Pilot& pilot) {
+  std::vector<int> sides;
+  for (int k = 0; Find("Lane0")->FindChild("Side" + std::to_string(k)); ++k) {
+    sides.push_back(std::stoi(pilot.Read("Side" + std::to_string(k))));
+  }
+  return sides;
+}
+
+/// A tap on the carrot, which may have gone by the time the finger lands, when the chariot reaches its corner.
+void Feed(Pilot& pilot) {
+  if (const Ref<Object> carrot = Find("Feed")) pilot.TapAt(pilot.Where(carrot));
+}
+
+/// Types a number on the keypad and submits it.
+void Answer(Pilot& pilot, int number) {
+  for (const char digit : std::to_string(number)) pilot.Tap(Find("Keypad")->FindChild(std::string(1, digit)));
+  pilot.Tap("Submit");
+}
+
+/// Drives Vorby's chariot round its three laps as a child does: at each corner adds the next side to what it has
+/// travelled since the lap's start, and feeds the horse while it runs. Returns at the podium or the end.
+void RaceOnce(Pilot& pilot) {
+  int corner = 0, travelled = 0;
+  while (!pilot.GameOver() && !pilot.CanTap("NextRace")) {
+    if (pilot.CanTap("Submit")) {
+      const std::vector<int> sides = SidesOnScreen(pilot);
+      pilot.Wait(kThinkingSeconds);
+      Answer(pilot, travelled + sides.at(corner));
+      travelled += sides.at(corner);
+      if (++corner == std::ssize(sides)) {
+        corner = travelled = 0;
+        pilot.WaitUntil([&] { return !pilot.CanTap("Submit"); }, 5);
+      }
+      pilot.Wait(0.3f);
+    } else if (pilot.CanTap("Feed")) {
+      Feed(pilot);
+      pilot.Wait(kBetweenCarrots);
+    } else {
+      pilot.Wait(0.1f);
+    }
+  }
+}
+
+void PlaysToTheTopBand(const char* scene, const std::string& level) {
+  Pilot pilot(scene, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  while (!pilot.GameOver()) {
+    RaceOnce(pilot);
+    if (pilot.GameOver()) break;
+    EXPECT_TRUE(pilot.Sees("Finished!"));
+    pilot.Wait(1.5f);
+    pilot.Tap("NextRace");
+    pilot.Wait(0.5f);
+  }
+  EXPECT_GE(pilot.Score(), 800);
+  std::cout << level << " scored " << pilot.Score() << "\n";
+  EXPECT_EQ(ZavadSave::save->FindLevel(level)->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("T" + level));
+}
+
+TEST(PerimeterRace, RacingEveryIrregularTrackEarnsThreeGemsAndTheTrophy) { PlaysToTheTopBand(kIrregular, "Lvl_c04"); }
+
+TEST(PerimeterRace, RacingEveryRegularTrackEarnsThreeGemsAndTheTrophy) { PlaysToTheTopBand(kRegular, "Lvl_c08"); }
+
+TEST(PerimeterRace, AWrongDistanceCostsPointsAndTheChariotWaitsForTheRightOne) {
+  Pilot pilot(kIrregular);
+  pilot.Tap("Play");
+  const int first = SidesOnScreen(pilot).at(0);
+  Answer(pilot, first + 1);
+  pilot.Wait(0.5f);
+  EXPECT_EQ(pilot.Score(), -8);
+  EXPECT_TRUE(pilot.CanTap("Submit"));
+  Answer(pilot, first);
+  pilot.Wait(0.5f);
+  EXPECT_EQ(pilot.Score(), 12);
+  EXPECT_TRUE(pilot.CanTap("Feed"));
+  EXPECT_FALSE(pilot.CanTap("Submit"));
+}
+
+TEST(PerimeterRace, ThePerimeterTypedAgainWhileTheLapChangesCountsForNothing) {
+  Pilot pilot(kRegular);
+  pilot.Tap("Play");
+  int travelled = 0, corner = 0, score = 0;
+  std::vector<int> sides = SidesOnScreen(pilot);
+  while (corner < std::ssize(sides)) {
+    pilot.WaitUntil([&] {
+      Feed(pilot);
+      return pilot.CanTap("Submit");
+    });
+    travelled += sides[corner++];
+    Answer(pilot, travelled);
+    score += 20;
+    pilot.Wait(0.2f);
+  }
+  // The lap's perimeter again, and again, while its labels change.
+  Answer(pilot, travelled);
+  Answer(pilot, travelled);
+  pilot.Wait(2);
+  EXPECT_EQ(pilot.Score(), score);
+  // The next lap has a factor of its own.
+  EXPECT_NE(SidesOnScreen(pilot).at(0), sides.at(0));
+  EXPECT_TRUE(pilot.Sees("Distance Travelled"));
+}
+
+TEST(PerimeterRace, TheRegularRaceSaysItsLapAndDistanceInTheRaceWords) {
+  for (const int language : {0, 5}) {
+    Pilot pilot(kRegular);
+    TextReader::ChangeLanguage(language);
+    pilot.Open(kRegular);
+    pilot.Tap(language == 0 ? "Play" : MenuText(MenuWord::PlayGame));
+    const std::string lap = TableText("Zudezodez/IrregularPerimeter", 0, Rework_Race::kLap) + " 1/3";
+    EXPECT_EQ(pilot.Read("Lap"), lap);
+    const int first = SidesOnScreen(pilot).at(0);
+    Answer(pilot, first);
+    pilot.Wait(0.5f);
+    const std::string words = pilot.Read("perimeter value");
+    EXPECT_EQ(words.substr(0, words.find(' ')),
+              Lower(TableText("Zudezodez/IrregularPerimeter", 0, Rework_Race::kZero + first)))
+        << words;
+    if (language == 0) EXPECT_TRUE(std::regex_match(words, std::regex("[a-z-]+ (metres|centimetres)"))) << words;
+    TextReader::ChangeLanguage(0);
+  }
+}
+
+TEST(PerimeterRace, EachCornerAsksForTheSidesSoFarAndEachLapHasItsOwnFactor) {
+  const std::vector<int> sides{4, 6, 4, 6};
+  const int expected[] = {4, 10, 14, 20};
+  for (int corner = 0; corner < 4; ++corner) EXPECT_EQ(DistanceTo(sides, corner), expected[corner]);
+  RandomSource random(3);
+  for (int race = 0; race < 20; ++race) {
+    std::vector<int> used;
+    for (int lap = 0; lap < kLaps; ++lap) NextFactor(random, used);
+    std::sort(used.begin(), used.end());
+    EXPECT_EQ(used, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(NextFactor(random, used), 0);
+  }
+  EXPECT_EQ(SideLabel(12, false), "12m");
+  EXPECT_EQ(SideLabel(7, true, true), "?cm");
+}
+
+TEST(PerimeterRace, EveryTrackClosesAndItsThirdLapCanBeSaidInWords) {
+  for (const auto* tracks : {&IrregularTracks(), &RegularTracks()}) {
+    for (const TrackShape& shape : *tracks) {
+      SCOPED_TRACE(shape.name);
+      const std::vector<int> sides = SideLengths(shape);
+      EXPECT_LT(Perimeter(shape) * kLargestFactor, 100);
+      EXPECT_LE(std::to_string(Perimeter(shape) * kLargestFactor).size(), 4u);
+      // The drawn lengths are the labelled ones.
+      for (int k = 0; k < std::ssize(sides); ++k) {
+        const Vec2 from = shape.corners[k], to = shape.corners[(k + 1) % sides.size()];
+        EXPECT_NEAR(std::hypot(to.x - from.x, to.y - from.y), sides[k], 0.01) << k;
+      }
+    }
+  }
+  for (const TrackShape& shape : RegularTracks()) {
+    const std::vector<int> sides = SideLengths(shape);
+    EXPECT_EQ(std::count(sides.begin(), sides.end(), sides[0]), std::ssize(sides)) << shape.name;
+  }
+}
+
+}  // namespace
+}  // namespace vorby::zudezodez::perimeter_race
