@@ -163,10 +163,7 @@ void Floor(Scene& scene) {
 
 /// Stars and the planet, which stay on the stage while the camera goes round the store.
 void Space(Scene& scene) {
-  const auto sky = NewObject(scene, "Sky");
-  sky->SetLayer(Layer::Sky);
-  kit::Sky(sky, kit::kSpaceColours);
-  kit::Stars(sky, 80, kFullestScreen);
+  const auto sky = OuterSpace(scene);
   kit::Prop(sky, "art/planets/vodovadi", {3, 3}, 7, kit::Motion::Bob);
 }
 
