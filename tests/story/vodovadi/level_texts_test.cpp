@@ -133,3 +133,51 @@ TEST(SortingNutsTexts, EveryLanguageHasEveryRowAndEachFractionUnderItsOwnNumeral
 
 }  // namespace
 }  // namespace vorby::vodovadi
+
+namespace vorby::vodovadi {
+namespace {
+
+TEST(ExplosiveExerciseTexts, EveryLanguageHasEveryRowAndTheStageTableRepeatsTheEnglish) {
+  Pilot pilot;
+  const std::vector<std::string> english = Rows("Vodovadi/ExplosiveExercise", kEnglish);
+  const char* learning[] = {"Multiplying by fractions",
+                            "Multiplicar por fracciones",
+                            "Multiplicar por fracciones",
+                            "Kesirlerle çarpma",
+                            "ضرب الكسور",
+                            "Multiplier par des fractions",
+                            "Умножение на дроби",
+                            "Nhân phân số",
+                            "Multiplicando por frações"};
+  for (int language = 0; language < kLanguageCount; ++language) {
+    SCOPED_TRACE(kLanguages[language].id);
+    const std::vector<std::string> rows = Rows("Vodovadi/ExplosiveExercise", language);
+    ASSERT_EQ(rows.size(), 19u);
+    EXPECT_EQ(rows[2], "");
+    EXPECT_EQ(rows[3], learning[language]);
+    EXPECT_EQ(rows[4] == "Vodovadi", language != 4 && language != 6);
+    for (int row : {1, 5, 18}) EXPECT_NE(rows[row].find("\n\n"), std::string::npos) << row;
+    const bool stops = language == 8;
+    for (int row : {16, 17}) EXPECT_EQ(rows[row].back() == '.', stops) << row;
+    if (language != kEnglish) {
+      for (int row = 0; row < 19; ++row) {
+        if (row != 2 && row != 4) EXPECT_NE(rows[row], english[row]) << "untranslated " << row;
+      }
+    }
+  }
+  EXPECT_EQ(Rows("Vodovadi/ExplosiveExercise", kRiverPlate), Rows("Vodovadi/ExplosiveExercise", kSpanish));
+  EXPECT_EQ(english[17], "Click an answer button to drop a bomb");
+
+  for (int language : {kEnglish, kRiverPlate}) {
+    TextReader::ChangeLanguage(language);
+    TextReader stage("VodovadiExplosiveExerciseStage1");
+    const std::vector<std::string> level = stage.GetFile(0);
+    ASSERT_EQ(level.size(), 18u);
+    for (int row = 1; row < 18; ++row) EXPECT_EQ(level[row], english[row]) << row;
+    EXPECT_EQ(stage.GetFile(2), (std::vector<std::string>{english[18], ""}));
+    for (int file : {4, 6, 8}) EXPECT_EQ(stage.GetFile(file), std::vector<std::string>{""});
+  }
+}
+
+}  // namespace
+}  // namespace vorby::vodovadi

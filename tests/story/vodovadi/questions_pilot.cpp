@@ -13,6 +13,7 @@
 #include "story/vodovadi/beam_bedlum/gems.h"
 #include "story/vodovadi/comparison_scrapyard/boxes.h"
 #include "story/vodovadi/core_catastrophe/sums.h"
+#include "story/vodovadi/explosive_exercise/store.h"
 #include "story/vodovadi/mixing_fuel/tenths.h"
 #include "story/vodovadi/moving_metal/fractions.h"
 #include "story/vodovadi/robot_restore/rounding.h"
@@ -85,6 +86,19 @@ Questions ComparisonScrapyard(const std::string& key, int count, RandomSource& r
     range.Widen(kScoreStep * i);
     const auto [first, second] = ComparisonPair(range, random);
     return {key, 1, BoxLabel(first) + " ? " + BoxLabel(second), {">", "<", "="}, Comparison(first, second)};
+  });
+}
+
+/// The sum on a crate or barrel, whose answer is the value of the bomb that destroys it.
+Questions ExplosiveExercise(const std::string& key, int count, RandomSource& random) {
+  using namespace explosive_exercise;
+  std::vector<std::string> bombs;
+  for (const int value : kAnswers) bombs.push_back(std::to_string(value));
+  return Each(count, [&](int) -> ListedQuestion {
+    const int answer = random.Pick(kAnswers);
+    const explosive_exercise::Sum sum = NewSum(answer, random);
+    return {key, 1, fmt::format("{} × {} = ?", Fraction(sum.numerator, sum.denominator), sum.whole), bombs,
+            std::to_string(answer)};
   });
 }
 
@@ -182,6 +196,7 @@ const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
                                      {"Lvl_f02_2", MixingFuel},
                                      {"Lvl_f03", SortingNuts},
                                      {"Lvl_f05", ComparisonScrapyard},
+                                     {"Lvl_f08", ExplosiveExercise},
                                      {"Lvl_f09", BeamBedlum},
                                      {"Lvl_f12", MonorailMania},
                                      {"Lvl_f13", CoreCatastrophe},

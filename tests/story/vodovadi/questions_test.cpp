@@ -74,6 +74,11 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
     const long first = n.at(0) * 100 + n.at(1), second = n.at(2) * 100 + n.at(3);
     return first > second ? ">" : first < second ? "<" : "=";
   }
+  if (level == "Lvl_f08") {
+    EXPECT_LT(n.at(0), n.at(1)) << "a proper fraction: " << text;
+    EXPECT_EQ(n.at(0) * n.at(2) % n.at(1), 0) << "a whole answer: " << text;
+    return std::to_string(n.at(0) * n.at(2) / n.at(1));
+  }
   if (level == "Lvl_f09") {
     EXPECT_EQ(n.at(3), n.at(1)) << "the strip has as many parts as the fraction's bottom: " << text;
     EXPECT_EQ(n.at(3) * n.at(4), n.at(2)) << "the strip holds the whole: " << text;

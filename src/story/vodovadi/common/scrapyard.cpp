@@ -1,5 +1,8 @@
 #include "story/vodovadi/common/scrapyard.h"
 
+#include "engine/render/screen.h"
+#include "framework/kit/places.h"
+
 namespace vorby::vodovadi {
 
 Ref<Object> Scrapyard(Ref<Node> parent, const YardOptions& options) {
@@ -14,6 +17,14 @@ Ref<Object> Scrapyard(Ref<Node> parent, const YardOptions& options) {
   kit::Hills(yard, options.groundTop + 1.4f, kColours.near, {.relief = 1.2f, .shift = 8 - options.shift});
   kit::Ground(yard, options.groundTop, kColours.ground);
   return yard;
+}
+
+Ref<Object> OuterSpace(Ref<Node> parent, int stars) {
+  const auto sky = NewObject(parent, "Space");
+  sky->SetLayer(Layer::Sky);
+  kit::Sky(sky, kit::kSpaceColours);
+  kit::Stars(sky, stars, kFullestScreen);
+  return sky;
 }
 
 Ref<Sprite> ScrapHeap(Ref<Node> parent, Vec2 foot, float height, bool flipped) {

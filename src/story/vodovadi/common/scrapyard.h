@@ -25,6 +25,8 @@ struct YardOptions {
 
 /// A sky, distant works, dunes of scrap and level ground, in `Layer::Backdrop` when the parent is the scene.
 Ref<Object> Scrapyard(Ref<Node> parent, const YardOptions& options = {});
+/// The dark of space above the planet, with its stars, in `Layer::Sky` so that it stays while a camera moves.
+Ref<Object> OuterSpace(Ref<Node> parent, int stars = 80);
 /// A heap of old parts whose foot is at `foot`.
 Ref<Sprite> ScrapHeap(Ref<Node> parent, Vec2 foot, float height, bool flipped = false);
 /// A big rusty cog that turns slowly about `centre`.

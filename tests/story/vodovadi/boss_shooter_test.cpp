@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/strings.h"
+#include "engine/text/label.h"
+#include "pilot/pilot.h"
+#include "story/vodovadi/boss_shooter/controller.h"
+
+namespace vorby::vodovadi::boss_shooter {
+namespace {
+
+constexpr char kScene[] = "Levels/Vodovadi/BossShooter/Stage1";
+/// A held answer hangs this far above the rocket's middle.
+constexpr float kHoldHeight = 4;
+
+/// A decimal read from the screen in thousandths: "0.45" is 450.
+long ReadThousandths(const std::string& text) {
+  const size_t point = text.find('.');
+  if (point == std::string::npos) return std::stol(text) * 1000;
+  std::string decimals = text.substr(point + 1);
+  decimals.resize(3, '0');
+  return std::stol(text.substr(0, point)) * 1000 + std::stol(decimals);
+}
+
+/// The sum on the card worked out: "0.4 x 100 = ?" is 40, "45 ÷ 100 = ?" is 0.45.
+std::optional<long> Worked(const Pilot& pilot) {
+  if (pilot.TextsOn("Question").empty()) return std::nullopt;
+  const std::vector<std::string> words = Split(pilot.Read("Question"), " ");
+  const long first = ReadThousandths(words.at(0)), by = std::stol(words.at(2));
+  return words.at(1) == "÷" ? first / by : first * by;
+}
+
+struct Flying {
+  long value;
+  Vec2 at;
+};
+
+std::vector<Flying> Answers(const Pilot& pilot) {
+  std::vector<Flying> seen;
+  for (const SeenText& text : pilot.Texts()) {
+    if (text.label->object()->name() == "Value") seen.push_back({ReadThousandths(text.text), text.area.centre()});
+  }
+  return seen;
+}
+
+/// Whether a wrong answer is close enough to ram the rocket soon.
+bool Threatened(const std::vector<Flying>& answers, long right, Vec2 rocket, float x) {
+  return std::any_of(answers.begin(), answers.end(), [&](const Flying& each) {
+    return each.value != right && std::abs(each.at.x - x) < 2 && each.at.y > rocket.y - 1 && each.at.y < rocket.y + 3;
+  });
+}
+
+/// Plays as a child does: flies under the right answer so that the beam takes it, then under the ship, and lets go
+/// with the finger right below the answer so that it flies straight up. A wrong answer that the beam takes is carried
+/// away from the ship and let go there.
+void Play(Pilot& pilot, float seconds) {
+  std::optional<float> lastBossX;
+  bool holding = false, letGo = false;
+  for (float t = 0; t < seconds && !pilot.GameOver(); t += 0.05f) {
+    const Vec2 rocket = pilot.Where(Find("VorbyRocket"));
+    const Vec2 boss = pilot.Where(Find("Boss"));
+    const float bossSpeed = lastBossX ? (boss.x - *lastBossX) / 0.05f : 0;
+    lastBossX = boss.x;
+    const long answer = Worked(pilot).value_or(-1);
+    const std::vector<Flying> answers = Answers(pilot);
+    const Vec2 holdPoint = rocket + Vec2{0, kHoldHeight};
+    const auto held = std::find_if(answers.begin(), answers.end(),
+                                   [&](const Flying& each) { return Distance(each.at, holdPoint) < 0.4f; });
+    std::optional<Vec2> finger;
+    if (letGo) {
+      letGo = false;
+    } else if (held != answers.end()) {
+      if (held->value == answer) {
+        const float aim = boss.x + bossSpeed * 0.5f;
+        const float x = Threatened(answers, answer, rocket, rocket.x) ? rocket.x + (rocket.x < 16 ? 3.f : -3.f) : aim;
+        finger = Vec2{std::clamp(x, 3.f, 29.f), 3};
+        if (std::abs(aim - held->at.x) < 1) {
+          // One moment with the finger right below it, so that it flies straight up, then let go.
+          finger = Vec2{held->at.x, 3};
+          letGo = true;
+        }
+      } else {
+        // A wrong one is shot away sideways, the finger far to the side of the ship, so that it tilts away from it.
+        finger = Vec2{held->at.x + (boss.x > held->at.x ? 10.f : -10.f), 3};
+        letGo = true;
+      }
+    } else if (answer >= 0) {
+      const auto right =
+          std::find_if(answers.begin(), answers.end(), [&](const Flying& each) { return each.value == answer; });
+      if (right != answers.end()) finger = Vec2{right->at.x, std::clamp(right->at.y - 5, 1.5f, 4.f)};
+    }
+    if (finger && !holding) pilot.Press(*finger);
+    if (finger && holding) pilot.MoveTo(*finger);
+    if (!finger && holding) pilot.Release();
+    holding = finger.has_value();
+    pilot.Wait(0.05f);
+  }
+  if (holding) pilot.Release();
+}
+
+TEST(BossShooter, ShootingEachRightAnswerBackAtTheShipBeatsItForThreeGems) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  Play(pilot, 320);
+  EXPECT_TRUE(pilot.GameOver());
+  EXPECT_GE(pilot.Score(), 800);
+}
+
+TEST(BossShooter, TheBeamTakesOnlyAnAnswerAboveTheRocketAndNeverOneAlreadyShot) {
+  Pilot pilot(kScene);
+  const Vec2 rocket = Find("VorbyRocket")->position().xy();
+  const auto answer = [&](float rise) {
+    return NewObject(Find("Answers"), "Answer", Vec3{rocket + Vec2{0, rise}, 0})->Add<GalagaAnswer>();
+  };
+  // One that the beam refuses is not held, so the rocket is still free to catch the next.
+  const Ref<GalagaAnswer> low = answer(0.5f), high = answer(3);
+  EXPECT_FALSE(low->Tractor(rocket));
+  EXPECT_FALSE(low->pause);
+  EXPECT_TRUE(high->Tractor(rocket));
+  high->ShootMe(rocket.x);
+  EXPECT_FALSE(high->Tractor(rocket));
+}
+
+TEST(BossShooter, ValuesAreWholeThousandthsSoNoWrongAnswerEqualsTheRightOne) {
+  RandomSource random;
+  for (const int score : {0, 450, 700}) {
+    for (int i = 0; i < 300; ++i) {
+      const DecimalQuestion question = NewDecimalQuestion(score, random);
+      const Thousandths wrong = WrongAnswer(question, score, random);
+      EXPECT_NE(wrong, question.answer());
+      if (question.divide) {
+        EXPECT_LT(wrong, 1000) << "wrong answers to a division are below one";
+      } else {
+        EXPECT_EQ(wrong % 1000, 0) << "wrong answers to a multiplication are whole";
+      }
+    }
+  }
+  const struct {
+    DecimalQuestion question;
+    const char* text;
+    const char* answer;
+  } cases[] = {
+      {{false, 300, 100}, "0.3 x 100 = ?", "30"},  // 30.000002 in single precision
+      {{true, 45000, 100}, "45 ÷ 100 = ?", "0.45"},
+      {{true, 456000, 1000}, "456 ÷ 1000 = ?", "0.456"},
+      {{false, 111, 1000}, "0.111 x 1000 = ?", "111"},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(QuestionText(each.question), each.text);
+    EXPECT_EQ(DecimalText(each.question.answer()), each.answer);
+  }
+}
+
+}  // namespace
+}  // namespace vorby::vodovadi::boss_shooter
