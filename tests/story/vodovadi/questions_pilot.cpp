@@ -16,6 +16,7 @@
 #include "story/vodovadi/mixing_fuel/tenths.h"
 #include "story/vodovadi/moving_metal/fractions.h"
 #include "story/vodovadi/power_puzzle/switchboard.h"
+#include "story/vodovadi/projected_pipes/pipes.h"
 #include "story/vodovadi/robot_restore/rounding.h"
 #include "story/vodovadi/selecting_seeds/sums.h"
 #include "story/vodovadi/sorting_nuts/nuts.h"
@@ -176,6 +177,25 @@ Questions RobotRestore(const std::string& key, int count, RandomSource& random) 
   });
 }
 
+/// The sum over the grid, and the three numerators that its nine answer boxes share.
+Questions ProjectedPipes(const std::string& key, int count, RandomSource& random) {
+  using namespace projected_pipes;
+  std::vector<Sum> pool = QuestionPool();
+  return Each(count, [&](int) -> ListedQuestion {
+    if (pool.empty()) pool = QuestionPool();
+    const Question question = NewQuestion(pool, random);
+    const Sum& sum = question.sum;
+    std::vector<std::string> boxes;
+    for (const int top : question.boxes) {
+      if (std::find(boxes.begin(), boxes.end(), Fraction(top, sum.denominator)) == boxes.end())
+        boxes.push_back(Fraction(top, sum.denominator));
+    }
+    const std::string text = fmt::format("{} {} {} = ?", Fraction(sum.first, sum.denominator),
+                                         sum.second >= 0 ? "+" : "−", Fraction(std::abs(sum.second), sum.denominator));
+    return {key, 1, text, boxes, Fraction(sum.result(), sum.denominator)};
+  });
+}
+
 /// Each building's switchboard as the game wires it: its three columns, mixed so that no row matches yet.
 Questions PowerPuzzle(const std::string& key, int count, RandomSource& random) {
   using namespace power_puzzle;
@@ -221,6 +241,7 @@ const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
                                      {"Lvl_f09", BeamBedlum},
                                      {"Lvl_f12", MonorailMania},
                                      {"Lvl_f13", CoreCatastrophe},
+                                     {"Lvl_f15", ProjectedPipes},
                                      {"Lvl_f17", PowerPuzzle},
                                      {"Lvl_f18", SelectingSeeds},
                                      {"Lvl_f21", RobotRestore},

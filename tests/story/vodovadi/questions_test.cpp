@@ -108,6 +108,12 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
     });
     return Join(nuts, ", ");
   }
+  if (level == "Lvl_f15") {
+    EXPECT_EQ(n.at(1), n.at(3)) << "one denominator: " << text;
+    const long top = Contains(text, "+") ? n.at(0) + n.at(2) : n.at(0) - n.at(2);
+    EXPECT_TRUE(top > 0 && top < n.at(1)) << "within one whole: " << text;
+    return fmt::format("{}/{}", top, n.at(1));
+  }
   if (level == "Lvl_f17") {
     // "...: fractions 1/2, 3/8; decimals 0.375, 0.5; percentages 50%, 37.5%": each fraction with its own two.
     const auto column = [&](const std::string& name) {
