@@ -20,6 +20,8 @@ TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
                          {"Lvl_f02_2", "Levels/Vodovadi/MixingFuel/Stage2", "Tap the speaker beside a beaker"},
                          {"Lvl_f03", "Levels/Vodovadi/SortingNuts/Stage1", "Compare the fractions and stack the nuts"},
                          {"Lvl_f08", "Levels/Vodovadi/ExplosiveExercise/Stage1", "Press where you want the robot"},
+                         {"Lvl_f17", "Levels/Vodovadi/PowerPuzzle/Stage1", "Tap two nodes in the same column"},
+                         {"Lvl_f15", "Levels/Vodovadi/ProjectedPipes/Stage1", "Drag the pipes and drop them"},
                      });
 }
 

@@ -16,6 +16,8 @@
 #include "story/vodovadi/explosive_exercise/store.h"
 #include "story/vodovadi/mixing_fuel/tenths.h"
 #include "story/vodovadi/moving_metal/fractions.h"
+#include "story/vodovadi/power_puzzle/switchboard.h"
+#include "story/vodovadi/projected_pipes/pipes.h"
 #include "story/vodovadi/robot_restore/rounding.h"
 #include "story/vodovadi/selecting_seeds/sums.h"
 #include "story/vodovadi/sorting_nuts/nuts.h"
@@ -189,6 +191,60 @@ Questions RobotRestore(const std::string& key, int count, RandomSource& random) 
   });
 }
 
+/// The sum over the grid, and the three numerators that its nine answer boxes share.
+Questions ProjectedPipes(const std::string& key, int count, RandomSource& random) {
+  using namespace projected_pipes;
+  std::vector<Sum> pool = QuestionPool();
+  return Each(count, [&](int) -> ListedQuestion {
+    if (pool.empty()) pool = QuestionPool();
+    const Question question = NewQuestion(pool, random);
+    const Sum& sum = question.sum;
+    std::vector<std::string> boxes;
+    for (const int top : question.boxes) {
+      if (std::find(boxes.begin(), boxes.end(), Fraction(top, sum.denominator)) == boxes.end())
+        boxes.push_back(Fraction(top, sum.denominator));
+    }
+    const std::string text = fmt::format("{} {} {} = ?", Fraction(sum.first, sum.denominator),
+                                         sum.second >= 0 ? "+" : "−", Fraction(std::abs(sum.second), sum.denominator));
+    return {key, 1, text, boxes, Fraction(sum.result(), sum.denominator)};
+  });
+}
+
+/// Each building's switchboard as the game wires it: its three columns, mixed so that no row matches yet.
+Questions PowerPuzzle(const std::string& key, int count, RandomSource& random) {
+  using namespace power_puzzle;
+  constexpr int kBoards = 7, kRows = 3;
+  std::vector<power_puzzle::Fraction> pool;
+  Boards boards;
+  return Each(count, [&](int i) -> ListedQuestion {
+    if (i % kBoards == 0) {
+      pool.assign(kAmounts.begin(), kAmounts.begin() + kBoards * kRows);
+      ShufflePool(pool, random);
+      boards = MixedBoards(kBoards * kRows, kRows, random);
+    }
+    const int board = i % kBoards;
+    std::array<std::vector<std::string>, kColumns> shown;
+    std::vector<std::string> rows;
+    for (int row = board * kRows; row < (board + 1) * kRows; ++row) {
+      const auto label = [&](int column) {
+        const power_puzzle::Fraction amount = pool[boards.columns[column][row]];
+        return column == kFractions  ? Fraction(amount.top, amount.bottom)
+               : column == kDecimals ? DecimalLabel(amount)
+                                     : PercentLabel(amount);
+      };
+      for (int column = 0; column < kColumns; ++column) shown[column].push_back(label(column));
+      const power_puzzle::Fraction amount = pool[boards.columns[kFractions][row]];
+      rows.push_back(Fraction(amount.top, amount.bottom) + " = " + DecimalLabel(amount) + " = " + PercentLabel(amount));
+    }
+    return {key,
+            1,
+            "Swap the nodes until each row matches: fractions " + Join(shown[kFractions], ", ") + "; decimals " +
+                Join(shown[kDecimals], ", ") + "; percentages " + Join(shown[kPercentages], ", "),
+            {},
+            Join(rows, ", ")};
+  });
+}
+
 const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
                                  {
                                      {"Lvl_f01", MovingMetal},
@@ -200,6 +256,8 @@ const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
                                      {"Lvl_f09", BeamBedlum},
                                      {"Lvl_f12", MonorailMania},
                                      {"Lvl_f13", CoreCatastrophe},
+                                     {"Lvl_f15", ProjectedPipes},
+                                     {"Lvl_f17", PowerPuzzle},
                                      {"Lvl_f18", SelectingSeeds},
                                      {"Lvl_f21", RobotRestore},
                                  });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <regex>
 
@@ -111,6 +112,37 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
       return x.top * y.bottom > y.top * x.bottom;
     });
     return Join(nuts, ", ");
+  }
+  if (level == "Lvl_f15") {
+    EXPECT_EQ(n.at(1), n.at(3)) << "one denominator: " << text;
+    const long top = Contains(text, "+") ? n.at(0) + n.at(2) : n.at(0) - n.at(2);
+    EXPECT_TRUE(top > 0 && top < n.at(1)) << "within one whole: " << text;
+    return fmt::format("{}/{}", top, n.at(1));
+  }
+  if (level == "Lvl_f17") {
+    // "...: fractions 1/2, 3/8; decimals 0.375, 0.5; percentages 50%, 37.5%": each fraction with its own two.
+    const auto column = [&](const std::string& name) {
+      const size_t from = text.find(name + " ") + name.size() + 1;
+      return Split(text.substr(from, text.find(';', from) - from), ", ");
+    };
+    const auto amount = [](const std::string& label) {
+      if (Contains(label, "/")) {
+        const std::vector<std::string> parts = Split(label, "/");
+        return std::stod(parts.at(0)) / std::stod(parts.at(1));
+      }
+      return Contains(label, "%") ? std::stod(label) / 100 : std::stod(label);
+    };
+    std::vector<std::string> rows;
+    for (const std::string& fraction : column("fractions")) {
+      std::string row = fraction;
+      for (const char* other : {"decimals", "percentages"}) {
+        for (const std::string& label : column(other)) {
+          if (std::abs(amount(label) - amount(fraction)) < 1e-9) row += " = " + label;
+        }
+      }
+      rows.push_back(row);
+    }
+    return Join(rows, ", ");
   }
   if (level == "Lvl_f21") {
     const long hundredths = n.at(0) * 100 + n.at(1), step = Contains(text, "whole") ? 100 : 10;
