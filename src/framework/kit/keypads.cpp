@@ -122,6 +122,23 @@ Ref<Keypad> LetterKeyboard(Ref<Node> parent, Vec3 centre, const KeyboardOptions&
   return keypad;
 }
 
+Ref<Keypad> CharacterKeypad(Ref<Node> parent, Vec3 centre, std::string_view characters,
+                            const CharacterKeypadOptions& options) {
+  std::vector<Cell> cells;
+  for (const std::string& character : Characters(characters)) cells.push_back({character});
+  cells.push_back({kDelete});
+  const int rows = std::max(options.rows, 1);
+  const size_t perRow = (cells.size() + rows - 1) / rows;
+  std::vector<Row> laidOut;
+  for (size_t first = 0; first < cells.size(); first += perRow) {
+    laidOut.emplace_back(cells.begin() + first, cells.begin() + std::min(first + perRow, cells.size()));
+  }
+  const float pitch = std::min(options.pitch, options.width / static_cast<float>(perRow));
+  const auto keypad = NewObject(parent, "Keypad", centre)->Add<Keypad>();
+  AddRows(keypad, laidOut, {pitch, options.rowHeight});
+  return keypad;
+}
+
 Ref<Keypad> FullKeyboard(Ref<Node> parent, Vec3 centre) {
   constexpr Vec2 kPitch{2.08, 1.68};
   std::vector<Row> rows{RowOf("1234567890-_=", {{kDelete, 2}}), RowOf("qwertyuiop@#!?&"),

@@ -38,6 +38,17 @@ int KeyboardRows(std::string_view mustType);
 /// An object named "Keyboard", with the letters, apostrophe and hyphen, "Shift", "Delete" and "Submit".
 Ref<Keypad> LetterKeyboard(Ref<Node> parent, Vec3 centre, const KeyboardOptions& options = {});
 
+struct CharacterKeypadOptions {
+  /// The widest that a key with its gap may be; keys narrow so that a row keeps within `width`.
+  float pitch = 2.2f, rowHeight = 2.1f, width = 20;
+  int rows = 2;
+};
+
+/// An object named "Keypad" with a key for each of the characters, in the order given, spread evenly over the rows,
+/// and "Delete" at the end. For a game whose answers are a few known words in any script.
+Ref<Keypad> CharacterKeypad(Ref<Node> parent, Vec3 centre, std::string_view characters,
+                            const CharacterKeypadOptions& options = {});
+
 /// Letters, digits and signs across the whole stage, four rows high: what a `TextField` brings up.
 Ref<Keypad> FullKeyboard(Ref<Node> parent, Vec3 centre);
 

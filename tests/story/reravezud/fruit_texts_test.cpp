@@ -1,6 +1,8 @@
 // The text tables of Funky Fruit Fun.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "pilot/pilot.h"
 #include "texts/text_reader.h"
 
@@ -47,6 +49,29 @@ TEST(FruitTexts, TheStageTableHoldsTheSameWordsInItsOwnFiles) {
   TextReader::ChangeLanguage(0);
   EXPECT_EQ(TableText("ReravezudFruitStage1", 0, 3), "Identify lines of symmetry  ");
   EXPECT_EQ(TableText("ReravezudFruitStage1", 2, 0), "Equilateral \nTriangle");
+}
+
+TEST(FruitTexts, TheNamingStagesHaveEveryWordInEveryLanguageAndStage1sWordsBeside) {
+  Pilot pilot;
+  for (int language = 0; language < kLanguages; ++language) {
+    SCOPED_TRACE(language);
+    TextReader::ChangeLanguage(language);
+    const TextReader naming("Reravezud/FruitNaming"), fruit("Reravezud/Fruit");
+    const std::vector<std::string> words = naming.GetFile(0);
+    ASSERT_EQ(words.size(), 38u);
+    for (int paragraph = 0; paragraph < 30; ++paragraph) EXPECT_EQ(words[paragraph], fruit.GetFile(0)[paragraph]);
+    for (int paragraph = 30; paragraph < 38; ++paragraph) EXPECT_FALSE(words[paragraph].empty()) << paragraph;
+    // Eight things and two colours, from paragraph 1, each its own word.
+    const std::pair<int, size_t> kLists[] = {{6, 8}, {8, 2}};
+    for (const auto& [file, count] : kLists) {
+      const std::vector<std::string> list = naming.GetFile(file);
+      ASSERT_EQ(list.size(), count + 1) << file;
+      EXPECT_TRUE(list[0].empty());
+      EXPECT_EQ(std::set<std::string>(list.begin() + 1, list.end()).size(), count) << file;
+      for (size_t i = 1; i < list.size(); ++i) EXPECT_FALSE(list[i].empty()) << file;
+    }
+  }
+  TextReader::ChangeLanguage(0);
 }
 
 }  // namespace

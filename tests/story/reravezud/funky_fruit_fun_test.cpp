@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <set>
 
 #include "engine/physics/traced_collider.h"
 #include "engine/render/shapes.h"
@@ -90,9 +92,9 @@ void DrawLine(Pilot& pilot, DotPair line, float thinking = kThinkingSeconds) {
   pilot.Drag(dots.at(line.first), dots.at(line.second));
 }
 
-/// The next-shape button throbs.
-bool Invited(Pilot& pilot) {
-  const Ref<Object> next = Find("NextShape");
+/// The next-shape button, or another, throbs.
+bool Invited(Pilot& pilot, std::string_view button = "NextShape") {
+  const Ref<Object> next = Find(button);
   float largest = 0;
   for (int frame = 0; frame < 40; ++frame, pilot.Step()) largest = std::max(largest, next->localScale().x);
   return largest > 1.02f;
@@ -252,6 +254,198 @@ TEST(FunkyFruitFun, EveryFruitDiffersFromTheOneBeforeAndTheNextButtonWaitsForThe
     pilot.Wait(0.5f);
     EXPECT_EQ(Pieces().size(), 1u);
   }
+}
+
+// The naming stages.
+
+constexpr char kDragStage[] = "Levels/Reravezud/FunkyFruitFun/Stage2",
+               kTypeStage[] = "Levels/Reravezud/FunkyFruitFun/Stage3";
+/// What a child calls the things drawn round the fruit, in the order of the drawings that the test compares them with.
+constexpr const char* kThingWords[] = {"star", "heart", "moon", "sun", "leaf", "drop", "cloud", "ring"};
+
+struct DotName {
+  std::string thing;
+  bool blue = false;
+  bool operator==(const DotName&) const = default;
+};
+
+/// What a dot shows: the thing whose outline its picture matches best, and whether it is more blue than red.
+DotName ReadDot(const Ref<Object>& dot) {
+  const Image seen = *dot->GetInChildren<Sprite>()->picture.Pixels();
+  int best = 0, fewest = INT_MAX;
+  for (int thing = 0; thing < kThings; ++thing) {
+    const Image drawn = *Picture::FromSvg(MarkerSvg(thing, 0, seen.width)).Pixels();
+    int mismatched = 0;
+    for (int y = 0; y < seen.height; ++y) {
+      for (int x = 0; x < seen.width; ++x) mismatched += (seen.At(x, y).a > 0.5f) != (drawn.At(x, y).a > 0.5f);
+    }
+    if (mismatched < fewest) best = thing, fewest = mismatched;
+  }
+  float red = 0, blue = 0;
+  for (int y = 0; y < seen.height; ++y) {
+    for (int x = 0; x < seen.width; ++x) {
+      if (seen.At(x, y).a > 0.5f) red += seen.At(x, y).r, blue += seen.At(x, y).b;
+    }
+  }
+  return {kThingWords[best], blue > red};
+}
+
+/// Puts the name of a dot into a box, by dragging its word card or by typing it on the keys, and sets the box's colour.
+void NameEnd(Pilot& pilot, int slot, const DotName& name, bool typed) {
+  const std::string box = fmt::format("Slot{}", slot), colour = fmt::format("Colour{}", slot);
+  if (typed) {
+    pilot.Tap(box);
+    for (const char letter : name.thing) {
+      pilot.Tap(std::string(1, letter));
+      pilot.Wait(0.2f);
+    }
+  } else {
+    for (int card = 0; card < kThings; ++card) {
+      const std::string word = fmt::format("Word{}", card);
+      if (pilot.Read(word) == name.thing) pilot.Drag(Find(word), Find(box));
+    }
+  }
+  if (pilot.Read(colour) != (name.blue ? "blue" : "red")) pilot.Tap(colour);
+}
+
+/// Longer than for drawing a line: the child finds both pictures and their words.
+constexpr float kNamingSeconds = 4;
+
+void NameLine(Pilot& pilot, DotPair line, bool typed) {
+  pilot.Wait(kNamingSeconds);
+  const std::vector<Ref<Object>> dots = Dots();
+  for (const int slot : {0, 1}) {
+    if (!pilot.GameOver()) NameEnd(pilot, slot, ReadDot(dots.at(slot == 0 ? line.first : line.second)), typed);
+  }
+  if (pilot.GameOver()) return;
+  pilot.Tap("Cut");
+  pilot.Wait(1);
+}
+
+TEST(FunkyFruitFunNaming, NamingTheEndsOfEveryLineOfSymmetryEarnsThreeGemsInBothStages) {
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed ? "typed" : "dragged");
+    Pilot pilot(typed ? kTypeStage : kDragStage);
+    pilot.StartPlaying();
+    int fruits = 0, lines = 0;
+    while (!pilot.GameOver()) {
+      size_t cut = 0;
+      for (const DotPair& line : FoldLines()) {
+        if (pilot.GameOver()) break;
+        NameLine(pilot, line, typed);
+        if (pilot.GameOver()) break;
+        // Every line through the middle cuts every piece that it runs through: n lines leave 2n pieces.
+        EXPECT_EQ(Pieces().size(), 2 * ++cut) << pilot.Read("ShapeName");
+        ++lines;
+      }
+      if (pilot.GameOver()) break;
+      NextFruit(pilot);
+      ++fruits;
+    }
+    EXPECT_GE(pilot.Score(), 800) << fruits << " fruits, " << lines << " lines";
+  }
+}
+
+TEST(FunkyFruitFunNaming, EveryDotOfEveryFruitHasAPictureOfItsOwn) {
+  for (int shape = 0; shape < std::ssize(Shapes()); ++shape) {
+    std::set<int> labels;
+    for (int dot = 0; dot < Shapes()[shape].dots; ++dot) {
+      labels.insert(LabelOfDot(shape, dot));
+      EXPECT_NE(LabelOfDot(shape, dot) % kThings, LabelOfDot(shape, (dot + 1) % Shapes()[shape].dots) % kThings);
+    }
+    EXPECT_EQ(std::ssize(labels), Shapes()[shape].dots) << shape;
+    const std::array<int, kLabels> dots = RelationShips(shape);
+    for (int label = 0; label < kLabels; ++label) {
+      EXPECT_EQ(dots[label] == kNoDot, !labels.contains(label));
+      if (dots[label] != kNoDot) EXPECT_EQ(LabelOfDot(shape, dots[label]), label);
+    }
+  }
+}
+
+/// The first fruit is the square; the test finds which of its labels name a line of symmetry, one that does not, and
+/// a label that no dot carries.
+struct SquareNames {
+  DotPair line;
+  DotName from, to;
+};
+
+SquareNames ReadSquare() {
+  const DotPair line = FoldLines().at(0);
+  return {line, ReadDot(Dots()[line.first]), ReadDot(Dots()[line.second])};
+}
+
+TEST(FunkyFruitFunNaming, TheSameDotTwiceIsAWrongLineAndALabelThatNoDotCarriesCostsNothing) {
+  Pilot pilot(kDragStage);
+  pilot.StartPlaying();
+  const SquareNames square = ReadSquare();
+  NameEnd(pilot, 0, square.from, false);
+  NameEnd(pilot, 1, square.from, false);
+  EXPECT_FALSE(Invited(pilot, "Cut"));
+  pilot.Tap("Cut");
+  pilot.Wait(1);
+  EXPECT_EQ(pilot.Score(), -10);
+  EXPECT_EQ(Pieces().size(), 1u);
+  EXPECT_EQ(pilot.Read("Slot0") + pilot.Read("Slot1"), "");
+
+  // The square has eight dots, so of each thing's two colours one is not round it.
+  std::set<std::pair<std::string, bool>> round;
+  for (const Ref<Object>& dot : Dots()) round.insert({ReadDot(dot).thing, ReadDot(dot).blue});
+  DotName missing;
+  for (const char* thing : kThingWords) {
+    for (const bool blue : {false, true}) {
+      if (!round.contains({thing, blue})) missing = {thing, blue};
+    }
+  }
+  ASSERT_FALSE(missing.thing.empty());
+  NameEnd(pilot, 0, missing, false);
+  NameEnd(pilot, 1, square.to, false);
+  pilot.Tap("Cut");
+  pilot.Wait(1);
+  EXPECT_EQ(pilot.Score(), -10);
+  EXPECT_EQ(pilot.Read("Slot0") + pilot.Read("Slot1"), "");
+  EXPECT_EQ(FindAll<Line>().size(), 0u);
+}
+
+TEST(FunkyFruitFunNaming, ChangingAColourAfterTheWordNamesTheOtherDotWithThatPicture) {
+  Pilot pilot(kDragStage);
+  pilot.StartPlaying();
+  const SquareNames square = ReadSquare();
+  NameEnd(pilot, 0, {square.from.thing, !square.from.blue}, false);
+  NameEnd(pilot, 1, square.to, false);
+  const std::string word = pilot.Read("Slot0");
+  pilot.Tap("Colour0");
+  EXPECT_EQ(pilot.Read("Slot0"), word);
+  EXPECT_TRUE(Invited(pilot, "Cut"));
+  pilot.Tap("Cut");
+  pilot.Wait(1);
+  EXPECT_EQ(pilot.Score(), 20);
+  EXPECT_EQ(Pieces().size(), 2u);
+  // The colours stay as they were set.
+  EXPECT_EQ(pilot.Read("Colour0"), square.from.blue ? "blue" : "red");
+}
+
+TEST(FunkyFruitFunNaming, AWordEditedIntoNoWordNamesNothingUntilItIsMended) {
+  Pilot pilot(kTypeStage);
+  pilot.StartPlaying();
+  const SquareNames square = ReadSquare();
+  NameEnd(pilot, 1, square.to, true);
+  NameEnd(pilot, 0, square.from, true);
+  // One letter more, and the box no longer names the dot: Cut does nothing, and no colour change brings it back.
+  pilot.Tap(std::string(1, square.from.thing[0]));
+  pilot.Tap("Colour0");
+  pilot.Tap("Colour0");
+  EXPECT_FALSE(Invited(pilot, "Cut"));
+  pilot.Tap("Cut");
+  pilot.Wait(1);
+  EXPECT_EQ(pilot.Score(), 0);
+  EXPECT_EQ(Pieces().size(), 1u);
+  EXPECT_EQ(pilot.Read("Slot0"), square.from.thing + square.from.thing[0]);
+  // Mended with the real keyboard's Backspace, it names the dot again.
+  pilot.Key("backspace");
+  pilot.Key("return");
+  pilot.Wait(1);
+  EXPECT_EQ(pilot.Score(), 30);
+  EXPECT_EQ(Pieces().size(), 2u);
 }
 
 TEST(FunkyFruitFunShapes, EachHasTheLinesOfSymmetryOfItsKind) {

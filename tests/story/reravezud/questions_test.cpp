@@ -12,6 +12,7 @@
 #include "story/reravezud/crocodile_creek/lines.h"
 #include "story/reravezud/diraru_dodo/grid.h"
 #include "story/reravezud/frantic_frog_feeding/angles.h"
+#include "story/reravezud/funky_fruit_fun/shapes.h"
 #include "story/reravezud/snap/controller.h"
 #include "story/reravezud/snap/shapes.h"
 #include "texts/text_reader.h"
@@ -96,6 +97,30 @@ std::string Expected(const std::string& key, const ListedQuestion& question) {
     }
     ADD_FAILURE() << question.text;
   }
+  if (key == "Lvl_p04_2" || key == "Lvl_p04_3") {
+    // The dots lie evenly round the fruit: a pair names a line of symmetry when reflecting in it keeps the corners.
+    using namespace funky_fruit_fun;
+    int shape = -1;
+    EXPECT_EQ(std::sscanf(picture.substr(picture.find('(')).c_str(), "(shape %d)", &shape), 1) << picture;
+    if (shape < 0) return "";
+    const std::vector<std::string> dots =
+        Split(picture.substr(picture.find(": ") + 2, picture.size() - 3 - picture.find(": ")), ", ");
+    EXPECT_EQ(std::ssize(dots), Shapes()[shape].dots);
+    EXPECT_EQ(std::set<std::string>(dots.begin(), dots.end()).size(), dots.size()) << "every dot has its own name";
+    std::vector<std::string> lines;
+    const int count = static_cast<int>(dots.size());
+    for (int a = 0; a < count; ++a) {
+      for (int b = a + 1; b < count; ++b) {
+        if (IsLineOfSymmetry(Shapes()[shape].corners, DotDirection(a, count), DotDirection(b, count))) {
+          lines.push_back(dots[a] + " - " + dots[b]);
+        }
+      }
+    }
+    if (lines.empty()) return question.options.back();
+    std::string joined;
+    for (const std::string& line : lines) joined += (joined.empty() ? "" : " or ") + line;
+    return joined;
+  }
   if (key == "Lvl_p14") {
     diraru_dodo::Corners corners;
     for (const std::string& corner : Split(question.answer, " ")) {
@@ -112,8 +137,8 @@ std::string Expected(const std::string& key, const ListedQuestion& question) {
 
 TEST(ReravezudQuestions, EveryLevelListsQuestionsWhoseAnswersItsPictureBearsOut) {
   Pilot pilot;
-  for (const std::string key :
-       {"Lvl_p01", "Lvl_p03", "Lvl_p04", "Lvl_p09", "Lvl_p13", "Lvl_p14", "Lvl_p16", "Lvl_p20", "Lvl_p21"}) {
+  for (const std::string key : {"Lvl_p01", "Lvl_p03", "Lvl_p04", "Lvl_p04_2", "Lvl_p04_3", "Lvl_p09", "Lvl_p13",
+                                "Lvl_p14", "Lvl_p16", "Lvl_p20", "Lvl_p21"}) {
     SCOPED_TRACE(key);
     const QuestionLister::List& list = QuestionLister::For(key);
     ASSERT_TRUE(list);

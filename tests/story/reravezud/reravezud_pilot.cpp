@@ -179,6 +179,33 @@ ListedQuestion SneakyVezlings(const std::string& key, RandomSource& random) {
   return {key, 1, question.line, options, answer};
 }
 
+/// The naming stages: each dot is named by its label, and a line of symmetry by the labels at its two ends.
+ListedQuestion FunkyFruitNaming(const std::string& key, RandomSource& random) {
+  using namespace funky_fruit_fun;
+  constexpr char kTable[] = "Reravezud/FruitNaming";
+  const int index = NextShape(random, static_cast<int>(Shapes().size()), -1);
+  const FruitShape& shape = Shapes()[index];
+  const auto name = [&](int dot) {
+    const int label = LabelOfDot(index, dot);
+    return OneLine(TableText(kTable, 8, label / kThings + 1)) + " " +
+           OneLine(TableText(kTable, 6, label % kThings + 1));
+  };
+  std::vector<std::string> dots, options, answers;
+  for (int a = 0; a < shape.dots; ++a) {
+    dots.push_back(name(a));
+    for (int b = a + 1; b < shape.dots; ++b) options.push_back(name(a) + " - " + name(b));
+  }
+  for (const Cut& cut : LinesOfSymmetry(shape)) answers.push_back(name(cut.from) + " - " + name(cut.to));
+  const std::string next = OneLine(TableText(kTable, 0, 4));
+  options.push_back(next);
+  if (answers.empty()) answers.push_back(next);
+  return {key, 1,
+          fmt::format("{} [a {} (shape {}) with dots round it, clockwise from the top: {}]",
+                      OneLine(TableText(kTable, 0, key == "Lvl_p04_3" ? 31 : 30)),
+                      OneLine(TableText(kTable, 0, shape.name)), index, Joined(dots, ", ")),
+          options, Joined(answers, " or ")};
+}
+
 ListedQuestion BananaBait(const std::string& key, RandomSource& random) {
   using namespace banana_bait;
   const AngleQuestion angle = random.Pick(AllAngles());
@@ -200,6 +227,7 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
     if (key == "Lvl_p01") questions.push_back(BalancingBoxes(key, random));
     if (key == "Lvl_p03") questions.push_back(FranticFrogFeeding(key, random));
     if (key == "Lvl_p04") questions.push_back(FunkyFruitFun(key, random));
+    if (key == "Lvl_p04_2" || key == "Lvl_p04_3") questions.push_back(FunkyFruitNaming(key, random));
     if (key == "Lvl_p09") questions.push_back(CrocodileCreek(key, random));
     if (key == "Lvl_p13") questions.push_back(MonkeyBusiness(key, random));
     if (key == "Lvl_p14") questions.push_back(DiraruDodo(key, random));
@@ -208,17 +236,19 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
     if (key == "Lvl_p21") questions.push_back(BananaBait(key, random));
   }
   if (questions.empty() && count > 0) {
-    throw std::runtime_error(key +
-                             " lists no questions; Reravezud's levels are Lvl_p01 Lvl_p03 Lvl_p04 Lvl_p09 "
-                             "Lvl_p13 Lvl_p14 Lvl_p16 Lvl_p20 Lvl_p21");
+    throw std::runtime_error(
+        key +
+        " lists no questions; Reravezud's levels are Lvl_p01 Lvl_p03 Lvl_p04 Lvl_p04_2 Lvl_p04_3 Lvl_p09 "
+        "Lvl_p13 Lvl_p14 Lvl_p16 Lvl_p20 Lvl_p21");
   }
   return questions;
 }
 
 // Each level by its whole key: Vevuzi's sheet has the prefix "Lvl_pr".
-const QuestionLister kLevels[] = {{"Lvl_p01", Listed}, {"Lvl_p03", Listed}, {"Lvl_p04", Listed},
-                                  {"Lvl_p09", Listed}, {"Lvl_p13", Listed}, {"Lvl_p14", Listed},
-                                  {"Lvl_p16", Listed}, {"Lvl_p20", Listed}, {"Lvl_p21", Listed}};
+const QuestionLister kLevels[] = {{"Lvl_p01", Listed},   {"Lvl_p03", Listed},   {"Lvl_p04", Listed},
+                                  {"Lvl_p04_2", Listed}, {"Lvl_p04_3", Listed}, {"Lvl_p09", Listed},
+                                  {"Lvl_p13", Listed},   {"Lvl_p14", Listed},   {"Lvl_p16", Listed},
+                                  {"Lvl_p20", Listed},   {"Lvl_p21", Listed}};
 
 }  // namespace
 }  // namespace vorby::reravezud

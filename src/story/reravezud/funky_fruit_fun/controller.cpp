@@ -27,8 +27,8 @@ constexpr float kLineWidth = 0.25f;
 /// How far the two sides of a cut move apart, in units.
 constexpr float kGap = 0.07f;
 constexpr Colour kRightLine = kit::kGo, kWrongLine = kit::kStop;
-/// Where Vorby waits, and where his sweep begins and ends.
-constexpr float kVorbyHome = 2.8f, kSweepFrom = -4, kSweepTo = 36;
+/// Where Vorby's sweep begins and ends.
+constexpr float kSweepFrom = -4, kSweepTo = 36;
 
 /// A point of the world in the pixels of the sprite's picture, counted from its top left.
 Vec2 PixelOf(const Sprite& sprite, Vec2 world, const Image& image) {
@@ -43,7 +43,7 @@ Vec2 PixelOf(const Sprite& sprite, Vec2 world, const Image& image) {
 // The dots.
 
 void W1L9S1Selection::OnPress() {
-  if (cooldown_ || !setting->playing()) return;
+  if (cooldown_ || !setting->playing() || !setting->drawByHand) return;
   CoolDown();
   if (!setting->Drawing(id)) {
     const Vec3 at = PointerAt(this->object());
@@ -69,7 +69,7 @@ void W1L9S1Settings::Start() {
   GenericSettings::Start();
   currentShape = 4;
   PlaceFruit(0);
-  cleanerVorby->SetPosition({kVorbyHome, cleanerVorby->position().y});
+  cleanerVorby->SetPosition({vorbyHome, cleanerVorby->position().y});
 }
 
 void W1L9S1Settings::StartGame() {
@@ -131,7 +131,7 @@ bool W1L9S1Settings::Drawing(int id) {
 }
 
 void W1L9S1Settings::update() {
-  if (!input::PointerReleased()) return;
+  if (!drawByHand || !input::PointerReleased()) return;
   const Vec2 pointer = PointerAt(shapes).xy();
   const auto dot = std::find_if(dots_.begin(), dots_.end(), [&](const Ref<Object>& d) {
     return Distance(d->position().xy(), pointer) <= kDotReach;
@@ -189,7 +189,7 @@ void W1L9S1Settings::PlaceFruit(float tilt) {
     const auto selection = dot->Get<W1L9S1Selection>();
     selection->setting = this;
     selection->id = i;
-    dot->GetInChildren<Sprite>()->picture = markers[i % markers.size()];
+    dot->GetInChildren<Sprite>()->picture = MarkerFor(i);
     dots_.push_back(dot);
   }
   shapeName->text = story::Unwrapped(story::Paragraph(record().name));
@@ -229,7 +229,7 @@ Routine W1L9S1Settings::newFruit() {
   cleanerVorby->Play(kit::Move::Walk);
   const float y = cleanerVorby->position().y, seconds = 2.f * vorbySpeed;
   for (float p = 0; p < 1; p += kPhysicsStepSeconds / seconds) {
-    cleanerVorby->SetPosition({Lerp(kVorbyHome, kSweepTo, p), y});
+    cleanerVorby->SetPosition({Lerp(vorbyHome, kSweepTo, p), y});
     co_await NextPhysicsStep();
   }
   for (const Ref<Object>& piece : falling_) {
@@ -249,11 +249,11 @@ Routine W1L9S1Settings::newFruit() {
 Routine W1L9S1Settings::VorbyComesBack() {
   const float y = cleanerVorby->position().y;
   cleanerVorby->SetPosition({kSweepFrom, y});
-  for (float x = kSweepFrom; x < kVorbyHome; x += kPhysicsStepSeconds * 6) {
+  for (float x = kSweepFrom; x < vorbyHome; x += kPhysicsStepSeconds * 6) {
     cleanerVorby->SetPosition({x, y});
     co_await NextPhysicsStep();
   }
-  cleanerVorby->SetPosition({kVorbyHome, y});
+  cleanerVorby->SetPosition({vorbyHome, y});
   cleanerVorby->Play(kit::Move::Idle);
 }
 

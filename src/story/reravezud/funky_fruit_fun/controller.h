@@ -49,12 +49,15 @@ class W1L9S1Settings : public GenericSettings {
  public:
   // Set by the scene.
   Vec2 fruitCentre;
-  float fruitSize = 9;    ///< the picture's side, in units
-  float dotReach = 5.6f;  ///< from the centre to the dots
-  bool rotate = true;     ///< new fruits are turned a little, either way
-  int vorbySpeed = 1;     ///< the sweep lasts twice this many seconds
-  int baseScore = 20;     ///< for a new line of symmetry; a new wrong line costs half
-  Ref<Object> chopped;    ///< a template piece: a sprite with a traced collider
+  float fruitSize = 9;     ///< the picture's side, in units
+  float dotReach = 5.6f;   ///< from the centre to the dots
+  bool rotate = true;      ///< new fruits are turned a little, either way
+  int vorbySpeed = 1;      ///< the sweep lasts twice this many seconds
+  int baseScore = 20;      ///< for a new line of symmetry; a new wrong line costs half
+  float vorbyHome = 2.8f;  ///< where Vorby waits between sweeps
+  /// Lines are drawn from dot to dot; when off, the dots are only looked at and the lines are named.
+  bool drawByHand = true;
+  Ref<Object> chopped;  ///< a template piece: a sprite with a traced collider
   Ref<Object> dotTemplate;
   std::vector<Picture> markers;  ///< on the dots, by turns
   Ref<kit::Character> cleanerVorby;
@@ -99,6 +102,12 @@ class W1L9S1Settings : public GenericSettings {
   /// The line that a dot is drawing, or that the pupil has just drawn; empty when there is none.
   Ref<Line> NewLine(Vec3 from, Vec3 to);
 
+ protected:
+  /// The picture on dot `dot` of the current fruit. The default takes `markers` by turns.
+  virtual Picture MarkerFor(int dot) const { return markers[dot % markers.size()]; }
+  /// Where dot `id` of the current fruit is in the world.
+  Vec2 DotAt(int id) const;
+
  private:
   void PlaceFruit(float tilt);
   void SayTheName();
@@ -110,7 +119,6 @@ class W1L9S1Settings : public GenericSettings {
   Routine SliceColour(Ref<Line> line, bool correct);
   /// When the line through two points of the world runs through the piece, puts its two sides in its place.
   Routine CutPiece(Ref<Object> piece, Vec2 from, Vec2 to);
-  Vec2 DotAt(int id) const;
   /// Whether "Next shape" throbs, for as long as it takes the pupil to tap it.
   void PulseNext(bool on);
 

@@ -1,9 +1,12 @@
+#include "engine/core/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/traced_collider.h"
 #include "engine/render/camera.h"
 #include "engine/text/label.h"
+#include "framework/effects/generic_pulse.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/keypads.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
 #include "framework/widgets/speech_handler.h"
@@ -11,6 +14,7 @@
 #include "story/common/help_pages.h"
 #include "story/reravezud/common/meadow.h"
 #include "story/reravezud/funky_fruit_fun/controller.h"
+#include "story/reravezud/funky_fruit_fun/naming.h"
 #include "texts/text_reader.h"
 
 namespace vorby::reravezud::funky_fruit_fun {
@@ -30,6 +34,15 @@ enum Text {
   kHowToMoveOn,
   kDragHint,
   kNextHint,
+  // The naming stages' own.
+  kDragGoal,
+  kTypeGoal,
+  kCut,
+  kDragWordsHint,
+  kTypeWordsHint,
+  kColourHelp,
+  kNamingMission,
+  kNamingPoints,
 };
 
 constexpr Vec2 kFruitCentre{16, 8.7};
@@ -40,18 +53,20 @@ constexpr Rect kHintArea{{6.4, 0.1}, {24, 2.2}};
 constexpr const char* kMarkers[] = {"stock/star", "stock/blossom", "stock/heart-suit"};
 constexpr float kMarkerSize = 1.1f, kDotTouch = 1.7f;
 
-void Orchard(Scene& scene) {
-  const Ref<Object> meadow = Meadow(scene, {.hills = 10, .shift = 5, .windmill = {29.4, 5.4}});
+/// The naming stages keep the right for their boxes, so the blossom tree and the windmill stand further off.
+void Orchard(Scene& scene, Vec2 centre = kFruitCentre, float boardSize = kBoardSize, bool roomOnRight = false) {
+  const Ref<Object> meadow =
+      Meadow(scene, {.hills = 10, .shift = 5, .windmill = roomOnRight ? Vec2{35.4, 5.4} : Vec2{29.4, 5.4}});
   FruitTree(meadow, {1.6, 3.2}, 7.5f);
-  FruitTree(meadow, {25.4, 3.4}, 5.5f, true);
+  FruitTree(meadow, roomOnRight ? Vec2{-3.6, 3.4} : Vec2{25.4, 3.4}, 5.5f, true);
   kit::Prop(meadow, "stock/basket", {28.8, 3.3}, 2.2f);
   kit::Prop(meadow, "stock/watermelon", {27.3, 3.1}, 1.4f);
   Flowers(meadow);
   // The chopping board on which the fruit lies.
-  const Ref<Panel> board = AddOval(scene, kFruitCentre, {kBoardSize, kBoardSize}, kPath);
+  const Ref<Panel> board = AddOval(scene, centre, {boardSize, boardSize}, kPath);
   board->lip = 0.45f;
   board->lipColour = kBark;
-  AddOval(board, {}, {kBoardSize - 3.4f, kBoardSize - 3.4f}, kPath.Lighter(0.35f));
+  AddOval(board, {}, {boardSize - 3.4f, boardSize - 3.4f}, kPath.Lighter(0.35f));
 }
 
 Ref<Object> Piece() {
@@ -65,10 +80,10 @@ Ref<Object> Piece() {
   return host == piece ? piece : host;
 }
 
-Ref<Object> Dot(Ref<W1L9S1Settings> game) {
+Ref<Object> Dot(Ref<W1L9S1Settings> game, float markerSize = kMarkerSize) {
   const Ref<Object> dot = NewTemplate("Dot");
-  AddOval(dot, {}, {1.5, 1.5}, kit::kPaper)->lip = 0.15f;
-  AddSprite(dot, {}, {}, kMarkerSize)->SetName("Marker");
+  AddOval(dot, {}, Vec2{1.5, 1.5} * (markerSize / kMarkerSize), kit::kPaper)->lip = 0.15f;
+  AddSprite(dot, {}, {}, markerSize)->SetName("Marker");
   AddBox(dot, {kDotTouch, kDotTouch});
   dot->Add<W1L9S1Selection>()->setting = game;
   return dot;
@@ -160,7 +175,220 @@ void Build(Scene& scene) {
       {story::FittedHint(tutorial, kHintArea, story::Paragraph(kNextHint)), kit::PointingHand(tutorial, kNextPlace)});
 }
 
+// The naming stages.
+
+/// Both stages keep the boxes, the colours, "Cut" and "Next shape" on the right.
+constexpr float kSlotRows[] = {12.6f, 9.8f};
+constexpr float kColourKeyX = 25.3f, kSlotX = 29.4f, kCutY = 7.0f;
+constexpr Vec2 kSlotSize{4.4, 1.9}, kColourKeySize{3, 1.9};
+constexpr float kSlotMarkerSize = 1.2f;
+constexpr uint32_t kInkRgb = 0x24204A;
+
+struct NamingLayout {
+  Vec2 fruitCentre;
+  float scale;      ///< of the fruit, its board and its dots, against the drawing stage
+  float vorbyHome;  ///< clear of the words and keys
+  Vec2 nextPlace;
+  Rect hintArea;
+};
+
+/// The colour that a label of the thing would have in the first or second colour.
+Picture ThingPicture(int thing, int colour) { return Picture::FromSvg(MarkerSvg(thing, kLabelColours[colour], 128)); }
+
+/// A help picture: a fruit whose dots carry labels, and the line that two of them name.
+void NamingExample(Ref<Node> page) {
+  constexpr int kShape = 4;
+  const FruitShape& square = Shapes()[kShape];
+  constexpr float kSize = 3.6f, kReach = kSize * 0.63f;
+  const Vec2 centre{-3.5, 0.4};
+  AddSprite(page, Picture::FromSvg(FruitSvg(square, 256)), centre, kSize);
+  const auto drawing = AddDrawing(page);
+  const Cut line = LinesOfSymmetry(square)[0];
+  for (int dot = 0; dot < square.dots; ++dot) {
+    drawing->Circle(centre + DotDirection(dot, square.dots) * kReach, 0.55f, kit::kPaper.Darker(0.04f));
+  }
+  drawing->Line(centre + DotDirection(line.from, square.dots) * kReach,
+                centre + DotDirection(line.to, square.dots) * kReach, {kit::kGoText, 0.14f});
+  for (int dot = 0; dot < square.dots; ++dot) {
+    const int label = LabelOfDot(kShape, dot);
+    AddSprite(page, ThingPicture(label % kThings, label / kThings), centre + DotDirection(dot, square.dots) * kReach,
+              0.8f);
+  }
+  // The two boxes as the game shows them: the colour, then the thing.
+  for (const int end : {0, 1}) {
+    const int label = LabelOfDot(kShape, end == 0 ? line.from : line.to);
+    const Vec2 at{4.2, 1.2f - 2.1f * end};
+    kit::Button(page, at - Vec2{2, 0}, SceneText(8, label / kThings + 1),
+                {.size = {2.8, 1.6}, .colour = Hex(kLabelColours[label / kThings]).Lighter(0.62f), .fontSize = 7});
+    const Ref<Panel> box = kit::Card(page, at + Vec2{1.6, 0}, {4, 1.6});
+    AddSprite(box, ThingPicture(label % kThings, label / kThings), {-1.35, 0}, 1);
+    AddLabel(box, Trim(SceneText(6, label % kThings + 1)), {0.45, 0}, {.size = 7, .box = {2.8, 1.3}});
+  }
+}
+
+/// A help picture: the same thing in both colours, each with its colour word.
+void ColourExample(Ref<Node> page) {
+  for (const int colour : {0, 1}) {
+    const float x = colour == 0 ? -3 : 3;
+    AddSprite(page, ThingPicture(0, colour), {x, 1}, 2.4f);
+    kit::Button(page, {x, -1.4}, SceneText(8, colour + 1),
+                {.size = kColourKeySize, .colour = Hex(kLabelColours[colour]).Lighter(0.62f), .fontSize = 9});
+  }
+}
+
+kit::MinigameOptions NamingOptions(int stage) {
+  const bool typed = stage == 3;
+  kit::MinigameOptions options = Options();
+  options.level = typed ? "Lvl_p04_3" : "Lvl_p04_2";
+  options.title = story::StageTitle("Funky Fruit Fun", stage);
+  options.goal = story::Paragraph(typed ? kTypeGoal : kDragGoal);
+  options.howToPlay = {
+      {story::Paragraph(kNamingMission),
+       kit::PictureRow({"art/characters/vorby", "→", "stock/watermelon", "→", "stock/basket"})},
+      {story::Paragraph(typed ? kTypeGoal : kDragGoal), NamingExample},
+      {story::Paragraph(kColourHelp), ColourExample},
+      {story::Paragraph(kHowToMoveOn), NextButtonExample},
+      {story::Paragraph(kNamingPoints), typed ? story::PointsPicture(30, 15) : story::PointsPicture(20, 10)}};
+  return options;
+}
+
+void BuildNaming(Scene& scene, int stage, const NamingLayout& layout) {
+  scene.camera()->Add<TextReader>("Reravezud/FruitNaming");
+  const auto game = kit::Minigame<W1L9S2Settings>(scene, NamingOptions(stage));
+  game->Stage3 = stage == 3;
+  // Typing both ends takes longer than dragging them.
+  if (game->Stage3) game->baseScore = 30;
+  Orchard(scene, layout.fruitCentre, kBoardSize * layout.scale, true);
+  game->fruitCentre = layout.fruitCentre;
+  game->fruitSize = kFruitSize * layout.scale;
+  game->dotReach = kDotReach * layout.scale;
+  game->vorbyHome = layout.vorbyHome;
+  game->chopped = Piece();
+  game->dotTemplate = Dot(game, 1.3f);
+  game->cleanerVorby = kit::Vorby(scene, {layout.vorbyHome, 0.6}, 3.6f);
+  game->cleanerVorby->Hold("stock/broom", 2.2f);
+
+  const auto drop = NewObject(scene, "DestroyBox", {16, -7});
+  AddBox2D(drop, {80, 4})->isTrigger = true;
+  drop->Add<W1L9S1DestroyBox>();
+
+  const Vec2 namePlace{4.9, 13.6};
+  game->shapeName = kit::Sign(scene, namePlace, {6.8, 2.2}, story::Paragraph(kSquareName), 9, kit::kCalm);
+  game->shapeName->SetName("ShapeName");
+  const auto listen = kit::ListenButton(scene, namePlace + Vec2{0, -2.2}, game->shapeName);
+  listen->SetName("ShapePlayer");
+  game->shapePlayer = listen;
+  game->controls.push_back(listen->object());
+
+  // The two boxes, each with its colour on its left.
+  Ref<W1L9S3Typing> typing;
+  if (game->Stage3) (typing = game->object()->Add<W1L9S3Typing>())->game = game;
+  for (const int slot : {0, 1}) {
+    const float y = kSlotRows[slot];
+    const auto colourKey = kit::Button(scene, {kColourKeyX, y}, "",
+                                       {.size = kColourKeySize, .fontSize = 9, .name = fmt::format("Colour{}", slot)});
+    colourKey->OnTap(game, &W1L9S2Settings::ToggleColour, slot);
+    game->colourKeys[slot] = colourKey;
+    game->controls.push_back(colourKey);
+
+    const Ref<Object> box = NewObject(scene, fmt::format("Slot{}", slot), {kSlotX, y});
+    const Ref<Panel> background = kit::Card(box, {}, kSlotSize);
+    const auto selection = box->Add<GenericSelection>();
+    selection->background = background;
+    selection->text = AddLabel(box, "", {0.5, 0}, {.size = 8, .box = {kSlotSize.x - 1.7f, 1.4}, .name = "Words"});
+    selection->characterLimit = 12;
+    game->slotMarkers[slot] = AddSprite(box, {}, {-kSlotSize.x / 2 + 0.85f, 0}, kSlotMarkerSize);
+    game->slots[slot] = selection;
+    if (game->Stage3) {
+      AddBox(box, kSlotSize);
+    } else {
+      const auto target = box->Add<GenericBoxes>();
+      target->label = selection->text;
+      target->destroy = false;
+      AddTriggerBox(target, kSlotSize);
+      target->onDrop = [game, slot](Ref<GenericBoxes> into, const std::string&) {
+        if (const auto word = into->hover ? into->hover->Get<W1L9S2AnswerBoxes>() : Ref<W1L9S2AnswerBoxes>()) {
+          game->UpdateWordbank(slot, word->ID);
+        }
+      };
+    }
+  }
+
+  const auto cut = kit::Button(scene, {(kColourKeyX + kSlotX) / 2 - 0.5f, kCutY}, story::Paragraph(kCut),
+                               {.size = {6.4, 1.9}, .colour = kit::kAttention, .fontSize = 10, .name = "Cut"});
+  cut->OnTap(game, &W1L9S2Settings::TextCut)->hotkey = "return";
+  cut->Add<GenericPulse>()->pulse = false;
+  game->cutKey = cut;
+  game->controls.push_back(cut);
+
+  const auto next = kit::Button(scene, layout.nextPlace, story::Paragraph(kNextShape),
+                                {.size = {6.2, 1.9}, .colour = kit::kGo, .fontSize = 10, .name = "NextShape"});
+  next->OnTap(game, &W1L9S1Settings::Done);
+  next->Add<GenericPulse>()->pulse = false;
+  game->control = {next, cut};
+  game->controls.push_back(next);
+
+  // Where the first step's hand points, and where it drags to.
+  std::pair<Vec2, std::optional<Vec2>> firstStep;
+  if (game->Stage3) {
+    std::vector<std::string> letters;
+    for (int thing = 0; thing < kThings; ++thing) {
+      for (const std::string& letter : Characters(Lower(Trim(SceneText(6, thing + 1))))) {
+        if (std::find(letters.begin(), letters.end(), letter) == letters.end()) letters.push_back(letter);
+      }
+    }
+    std::sort(letters.begin(), letters.end());
+    std::string characters;
+    for (const std::string& letter : letters) characters += letter;
+    const auto keypad = kit::CharacterKeypad(scene, {15.4, 2.6}, characters, {.width = 19});
+    keypad->onKey = [typing](const std::string& key) { typing->InputKey(key); };
+    keypad->onDelete = [typing] { typing->InputKey("Delete"); };
+    game->controls.push_back(keypad->object());
+    firstStep = {{kSlotX, kSlotRows[0]}, std::nullopt};
+  } else {
+    // The word bank, in two columns on the left.
+    for (int thing = 0; thing < kThings; ++thing) {
+      const Vec2 home{2.6f + 4.3f * (thing / 4), 8.8f - 1.9f * (thing % 4)};
+      const Ref<Object> card = NewObject(scene, fmt::format("Word{}", thing), home);
+      kit::Card(card, {}, {4, 1.6});
+      AddSprite(card, Picture::FromSvg(MarkerSvg(thing, kInkRgb, 128)), {-1.35, 0}, 0.9f);
+      AddLabel(card, Trim(SceneText(6, thing + 1)), {0.45, 0}, {.size = 7.5, .box = {2.8, 1.3}});
+      AddBox(card, {4, 1.6});
+      card->Add<W1L9S2AnswerBoxes>()->ID = thing;
+      game->controls.push_back(card);
+    }
+    firstStep = {{2.6, 8.8}, Vec2{kSlotX, kSlotRows[0]}};
+  }
+
+  const auto tutorial = game->tutorial = kit::Tutorial(scene);
+  tutorial->AddStage(
+      {story::FittedHint(tutorial, layout.hintArea, story::Paragraph(game->Stage3 ? kTypeWordsHint : kDragWordsHint)),
+       kit::PointingHand(tutorial, firstStep.first, firstStep.second)});
+  tutorial->AddStage({story::FittedHint(tutorial, layout.hintArea, story::Paragraph(kNextHint)),
+                      kit::PointingHand(tutorial, layout.nextPlace)});
+}
+
+void BuildDragStage(Scene& scene) {
+  BuildNaming(scene, 2,
+              {.fruitCentre = {16, 8.6},
+               .scale = 0.9f,
+               .vorbyHome = 22.6f,
+               .nextPlace = {27.6, 1.6},
+               .hintArea = {{9, 0.1}, {21, 2.3}}});
+}
+
+void BuildTypeStage(Scene& scene) {
+  BuildNaming(scene, 3,
+              {.fruitCentre = {16, 10.5},
+               .scale = 0.7f,
+               .vorbyHome = 2.8f,
+               .nextPlace = {28.4, 1.6},
+               .hintArea = {{0.4, 5}, {9.6, 9.6}}});
+}
+
 const SceneEntry kScene("Levels/Reravezud/FunkyFruitFun/Stage1", Build);
+const SceneEntry kDragScene("Levels/Reravezud/FunkyFruitFun/Stage2", BuildDragStage);
+const SceneEntry kTypeScene("Levels/Reravezud/FunkyFruitFun/Stage3", BuildTypeStage);
 
 }  // namespace
 }  // namespace vorby::reravezud::funky_fruit_fun

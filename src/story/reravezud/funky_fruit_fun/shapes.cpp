@@ -142,6 +142,73 @@ std::string FruitSvg(const FruitShape& shape, int side) {
   return svg + "</svg>";
 }
 
+int LabelOfDot(int shape, int dot) {
+  // Seven steps round sixteen labels reach each of them before any comes again.
+  constexpr int kStep = 7, kShift = 3;
+  return (kStep * dot + kShift * shape) % kLabels;
+}
+
+std::array<int, kLabels> RelationShips(int shape) {
+  std::array<int, kLabels> dots;
+  dots.fill(kNoDot);
+  for (int dot = 0; dot < Shapes()[shape].dots; ++dot) dots[LabelOfDot(shape, dot)] = dot;
+  return dots;
+}
+
+bool PossibleShapes(int shape, int first, int second) {
+  if (first < 0 || second < 0 || first >= kLabels || second >= kLabels) return false;
+  const std::array<int, kLabels> dots = RelationShips(shape);
+  return dots[first] != kNoDot && dots[second] != kNoDot && dots[first] != dots[second];
+}
+
+std::string MarkerSvg(int thing, uint32_t colour, int side) {
+  // Each drawn in a square of 100, about its middle.
+  std::string shape;
+  switch (thing % kThings) {
+    case 0: {  // a star
+      std::string points;
+      for (int i = 0; i < 10; ++i) {
+        const Vec2 at = DotDirection(i, 10) * (i % 2 ? 20.f : 47.f);
+        points += fmt::format("{:.1f},{:.1f} ", 50 + at.x, 53 - at.y);
+      }
+      shape = fmt::format(R"(<polygon points="{}"/>)", points);
+      break;
+    }
+    case 1:  // a heart
+      shape =
+          R"(<path d="M50 90 C22 70 5 52 5 33 C5 18 17 8 30 8 C39 8 46 13 50 21 C54 13 61 8 70 8 C83 8 95 18 95 33 C95 52 78 70 50 90 Z"/>)";
+      break;
+    case 2:  // a moon
+      shape = R"(<path d="M60 6 A44 44 0 1 0 94 68 A36 36 0 1 1 60 6 Z"/>)";
+      break;
+    case 3: {  // a sun
+      shape = R"(<circle cx="50" cy="50" r="25"/>)";
+      for (int i = 0; i < 8; ++i) {
+        const Vec2 at = DotDirection(i, 8) * 40.f;
+        shape += fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="8"/>)", 50 + at.x, 50 - at.y);
+      }
+      break;
+    }
+    case 4:  // a leaf
+      shape = R"(<path d="M10 90 C8 44 38 10 92 8 C92 62 58 92 10 90 Z"/>)";
+      break;
+    case 5:  // a drop
+      shape = R"(<path d="M50 4 C50 4 16 46 16 64 A34 34 0 0 0 84 64 C84 46 50 4 50 4 Z"/>)";
+      break;
+    case 6:  // a cloud
+      shape = R"(<circle cx="30" cy="60" r="20"/><circle cx="54" cy="44" r="26"/><circle cx="74" cy="62" r="18"/>)"
+              R"(<rect x="30" y="56" width="44" height="24"/>)";
+      break;
+    default:  // a ring
+      shape = R"(<circle cx="50" cy="50" r="34" fill="none" stroke-width="18" stroke="#)" +
+              fmt::format("{:06x}", colour) + R"("/>)";
+      break;
+  }
+  return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" viewBox="0 0 100 100">)"
+                     R"(<g fill="#{1:06x}">{2}</g></svg>)",
+                     side, colour, shape);
+}
+
 Halves CutAlong(const Image& picture, Vec2 from, Vec2 to) {
   Halves halves{.left = picture, .right = picture};
   const Vec2 along = to - from;

@@ -2,7 +2,9 @@
 // one along a line. Plain values and functions, with no scene.
 #pragma once
 
+#include <array>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -43,6 +45,24 @@ bool Matches(const std::vector<Cut>& lines, Cut cut);
 
 /// A shape other than `current` (any when it is below 0).
 int NextShape(RandomSource& random, int count, int current);
+
+/// In the stages that name lines, each dot carries a label: a small picture of one of eight things in one of two
+/// colours. A label's number is its thing, plus `kThings` for the second colour.
+inline constexpr int kThings = 8, kLabels = 2 * kThings;
+/// A label that names no thing, and a label that no dot of the fruit carries.
+inline constexpr int kNoLabel = -1, kNoDot = -10;
+
+/// The label on dot `dot` of the fruit `Shapes()[shape]`. Neighbouring dots carry different things, both colours are
+/// used, and the same dot carries another label on another fruit.
+int LabelOfDot(int shape, int dot);
+/// For each label, the dot of that fruit that carries it, or `kNoDot`.
+std::array<int, kLabels> RelationShips(int shape);
+/// Whether two labels name two different dots of the fruit.
+bool PossibleShapes(int shape, int first, int second);
+/// The picture of a thing in a colour, drawn flat in a square.
+std::string MarkerSvg(int thing, uint32_t colour, int side);
+/// The two colours, as the labels show them.
+inline constexpr uint32_t kLabelColours[] = {0xE5484D, 0x2F6FE0};
 
 /// The fruit drawn in a square picture: flat skin, flesh inside it and pips that keep all of the shape's symmetry.
 std::string FruitSvg(const FruitShape& shape, int side);
