@@ -45,7 +45,7 @@ void AddKey(Ref<Keypad> keypad, const std::string& key, Vec2 centre, Vec2 size) 
     keypad->submitKey = Button(keypad, centre, roomForWord ? kSubmit : "", style)->OnTap(keypad, &Keypad::PressSubmit);
     keypad->submitKey->hotkey = "return";
   } else {
-    const auto button = Button(keypad, centre, key == " " ? "space" : key, style);
+    const auto button = Button(keypad, centre, key == " " ? "␣" : key, style);
     keypad->keys.push_back(button->OnTap(keypad, &Keypad::PressKey, key));
   }
 }

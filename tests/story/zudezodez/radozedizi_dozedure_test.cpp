@@ -121,9 +121,12 @@ TEST(RadozediziDozedure, IsPlayedFromTheMeasurementMapAndItsScoreStaysThere) {
     }
   });
   menu::Go(pilot, "Story Mode");
-  pilot.Tap("Lvl_c10");  // the ship flies there
-  pilot.Wait(3);
+  pilot.Tap("Lvl_c10");
+  // The ship flies along the path to the level; the way back returns when it lands.
+  pilot.Step();
+  pilot.WaitUntil([&] { return pilot.CanTap("Back"); });
   menu::Go(pilot, "Select Level");
+  pilot.Wait(1);
   pilot.Tap("Play");
   pilot.WaitForScene(kScene);
   pilot.StartPlaying();

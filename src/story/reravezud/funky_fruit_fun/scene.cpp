@@ -374,7 +374,7 @@ void BuildDragStage(Scene& scene) {
                .scale = 0.9f,
                .vorbyHome = 22.6f,
                .nextPlace = {27.6, 1.6},
-               .hintArea = {{9, 0.1}, {21, 2.3}}});
+               .hintArea = {{8.8, 0.1}, {24.2, 2.4}}});
 }
 
 void BuildTypeStage(Scene& scene) {

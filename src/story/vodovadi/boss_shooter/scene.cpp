@@ -139,7 +139,7 @@ void Build(Scene& scene) {
   game->controls.push_back(rocket->surface);
 }
 
-const SceneEntry kScene("Levels/Vodovadi/BossShooter/Stage1", Build);
+const SceneEntry kScene("Unlisted/BossShooter", Build);
 
 }  // namespace
 }  // namespace vorby::vodovadi::boss_shooter
