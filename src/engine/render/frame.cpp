@@ -1,5 +1,7 @@
 #include "engine/render/frame.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/platform/gl_window.h"
 #include "engine/render/camera.h"
 #include "engine/render/geometry.h"
@@ -195,6 +197,13 @@ Image Camera::Capture() const {
 
 void RedrawWindow() {
   if (graphics) graphics->batcher.ForgetWindow();
+}
+
+FrameStats RenderFrameAndWait(int width, int height) {
+  Frame frame;
+  frame.DrawStage(CaptureTexture(width, height).framebuffer(), width, height);
+  glFinish();
+  return frame.stats();
 }
 
 void ReleaseGraphics() { delete std::exchange(graphics, nullptr); }

@@ -17,6 +17,9 @@ struct FrameStats {
 FrameStats RenderFrame(int width, int height);
 /// The next `RenderFrame` draws whatever it repeats, as when the window was covered and is shown again.
 void RedrawWindow();
+/// Draws a frame as the window would be drawn, whatever it repeats, off screen, and waits until the graphics driver
+/// has finished: for measuring.
+FrameStats RenderFrameAndWait(int width, int height);
 
 /// Draws the same off screen and reads it back. With no context yet it makes one that needs no display.
 Image CaptureFrame(int width, int height, FrameStats* stats = nullptr);

@@ -18,12 +18,20 @@ namespace {
 
 constexpr int kFrames = 600;
 constexpr int kFramesPerPicture = 200;
+/// One frame in so many is drawn as the window would be, for the processor time that drawing takes.
+constexpr int kFramesPerDrawing = 30;
 constexpr double kBytesPerMegabyte = 1024 * 1024;
 
-double Milliseconds() {
+/// Processor time of this thread, or with `CLOCK_PROCESS_CPUTIME_ID` of all, the graphics driver's too.
+double Milliseconds(clockid_t clock = CLOCK_THREAD_CPUTIME_ID) {
   timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  clock_gettime(clock, &time);
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double Median(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return RoundHalfAway(times[times.size() / 2], 3);
 }
 
 long PeakMegabytes() {
@@ -70,7 +78,7 @@ Json Measure(const std::string& scene) {
   const double load = MillisecondsToLoad(pilot, scene);
   pilot.StartPlaying();
 
-  std::vector<double> steps, drawings;
+  std::vector<double> steps, drawings, rasterShares;
   int drawCalls = 0;
   for (int frame = 0; frame < kFrames; ++frame) {
     watchdog.Feed();
@@ -81,14 +89,22 @@ Json Measure(const std::string& scene) {
     drawings.push_back(Milliseconds() - stepped);
     steps.push_back(stepped - start);
     if (frame % kFramesPerPicture == 0) CaptureFrame(width, height);
+    if (frame % kFramesPerDrawing == 0) {
+      // The whole drawing, on the graphics driver's threads too if it has any, less the game's own part of it.
+      const double before = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+      RenderFrameAndWait(width, height);
+      rasterShares.push_back(std::max(0.0, Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - before - drawings.back()));
+    }
   }
   pilot.CheckForErrors();
-  return Json::Object({{"scene", scene},
-                       {"load_ms", RoundHalfAway(load, 1)},
-                       {"step_ms_p99", NinetyNinthPercentile(steps)},
-                       {"draw_ms_p99", NinetyNinthPercentile(drawings)},
-                       {"draw_calls", drawCalls},
-                       {"peak_rss_mb", PeakMegabytes()}});
+  return Json::Object(
+      {{"scene", scene},
+       {"load_ms", RoundHalfAway(load, 1)},
+       {"step_ms_p99", NinetyNinthPercentile(steps)},
+       {"draw_ms_p99", NinetyNinthPercentile(drawings)},
+       {"draw_calls", drawCalls},
+       {"frame_cpu_ms", Json::Object({{"game", Median(drawings)}, {"rasteriser", Median(rasterShares)}})},
+       {"peak_rss_mb", PeakMegabytes()}});
 }
 
 void MeasureChanges(const std::vector<std::string>& scenes, int changes,
