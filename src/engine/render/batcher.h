@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -55,11 +56,14 @@ class Batcher {
   void Clear();
   /// Clears a framebuffer of that size to a premultiplied colour and draws into it.
   void Draw(unsigned framebuffer, int width, int height, Colour background);
-  /// Whether what has been gathered is what the window was last drawn with, at the same size on the same background:
-  /// drawing it again would change no pixel, given the same textures.
-  bool RepeatsWindow(int width, int height, Colour background) const;
-  /// The next drawing of the window is done whatever it repeats: after it was uncovered, say.
+  /// Draws the window, of that size and background, anew only where what has been gathered differs from what it
+  /// showed; with `everything`, as after a texture changed, all of it. Gives the pixels drawn anew: none when nothing
+  /// differed, and the window shows what it showed.
+  int DrawWindow(int width, int height, Colour background, bool everything);
+  /// The next drawing of the window is done whole: after it was uncovered, say.
   void ForgetWindow() { windowKnown_ = false; }
+  /// What the window shows, read back: for tests.
+  Image ReadWindow();
   /// Adds what drawing it takes.
   void Count(FrameStats& stats) const;
 
@@ -68,21 +72,38 @@ class Batcher {
     Needs needs;
     int indexCount = 0;
   };
+  /// The triangles of one `Add`, which are compared with the last frame's to find what changed.
+  struct Piece {
+    uint32_t firstVertex, vertexCount, firstIndex, indexCount;
+    Needs needs;
+  };
 
   /// What the window was last drawn with.
   struct Drawn {
     std::vector<GpuVertex> vertices;
     std::vector<uint32_t> indices;
-    std::vector<Batch> batches;
+    std::vector<Piece> pieces;
     int width, height;
     Colour background;
   };
 
+  /// Where the pixels of a piece of this frame, or of the window's last one, may lie.
+  Rect PixelsOf(const Piece& piece, const std::vector<GpuVertex>& vertices) const;
+  bool SamePiece(const Piece& now, const Piece& then) const;
+  /// The parts of the window to draw again, few and not overlapping much; empty when nothing changed.
+  std::vector<Rect> Damage(int width, int height) const;
+  void DrawBatches(const std::vector<Rect>& areas);
+  /// In each of these parts, only the pieces that reach into it: for a few small parts.
+  void DrawPieces(const std::vector<Rect>& areas);
+
   std::vector<GpuVertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<Batch> batches_;
+  std::vector<Piece> pieces_;
   Drawn window_{};
   bool windowKnown_ = false;
+  /// Holds what the window shows between frames, so that a frame draws only what changed and is then copied whole.
+  std::unique_ptr<Texture> canvas_;
   unsigned program_ = 0, layout_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   int sizeUniform_ = 0;
   /// Bound where any texture will do: with none, the software renderer would compile the shader again.

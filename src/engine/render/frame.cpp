@@ -51,6 +51,7 @@ class Frame {
         stageCameras_.push_back(camera);
       } else if (camera->target.source()->format == Picture::Source::Format::Target) {
         DrawCamera(*camera, graphics->atlas.TargetOf(camera->target));
+        CountTextureChange();  // a picture that others may show
       }
     }
   }
@@ -90,14 +91,11 @@ class Frame {
     });
     graphics->batcher.Count(stats_);
     if (work_ != Work::Draw) return;
-    // Nothing new for the window: the same triangles over the same textures as the last time it was drawn.
-    if (framebuffer == 0 && TextureChanges() == windowTextures &&
-        graphics->batcher.RepeatsWindow(width, height, background)) {
-      stats_.drawn = false;
-      return;
-    }
-    graphics->batcher.Draw(framebuffer, width, height, background);
-    if (framebuffer == 0) windowTextures = TextureChanges();
+    if (framebuffer != 0) return graphics->batcher.Draw(framebuffer, width, height, background);
+    // The window is drawn again only where its triangles changed, unless a texture that any of them shows did.
+    stats_.redrawnPixels = graphics->batcher.DrawWindow(width, height, background, TextureChanges() != windowTextures);
+    stats_.drawn = stats_.redrawnPixels > 0;
+    windowTextures = TextureChanges();
   }
 
   void PaintViewport(const Camera& camera, const View& stage, Rect shown) {
@@ -199,9 +197,11 @@ void RedrawWindow() {
   if (graphics) graphics->batcher.ForgetWindow();
 }
 
-FrameStats RenderFrameAndWait(int width, int height) {
+Image ReadWindow() { return graphics ? graphics->batcher.ReadWindow() : Image{}; }
+
+FrameStats RenderFrameAndWait(int width, int height, bool asTheWindow) {
   Frame frame;
-  frame.DrawStage(CaptureTexture(width, height).framebuffer(), width, height);
+  frame.DrawStage(asTheWindow ? 0 : CaptureTexture(width, height).framebuffer(), width, height);
   glFinish();
   return frame.stats();
 }

@@ -8,18 +8,22 @@ namespace vorby {
 struct FrameStats {
   int drawCalls = 0;
   int vertices = 0;
-  /// False when the window would have been drawn as it is already, so it was not.
+  /// False when the window would have been drawn as it is already, so nothing was.
   bool drawn = true;
+  /// Of the window, those drawn anew.
+  int redrawnPixels = 0;
 };
 
-/// Draws the stage, letterboxed, into the current OpenGL context's window of that many pixels, unless the window
-/// shows that already: a still screen costs no drawing.
+/// Draws the stage, letterboxed, into the current OpenGL context's window of that many pixels: anew only where it
+/// differs from what the window shows, so that a still screen costs no drawing, and one where little moves little.
 FrameStats RenderFrame(int width, int height);
-/// The next `RenderFrame` draws whatever it repeats, as when the window was covered and is shown again.
+/// The next `RenderFrame` draws the whole window, as when it was covered and is shown again.
 void RedrawWindow();
-/// Draws a frame as the window would be drawn, whatever it repeats, off screen, and waits until the graphics driver
-/// has finished: for measuring.
-FrameStats RenderFrameAndWait(int width, int height);
+/// What `RenderFrame` has drawn, read back: for tests.
+Image ReadWindow();
+/// For measuring, waits until the graphics driver has finished drawing a frame: the whole of it, off screen, or with
+/// `asTheWindow` only what changed since the last, as `RenderFrame` does.
+FrameStats RenderFrameAndWait(int width, int height, bool asTheWindow = false);
 
 /// Draws the same off screen and reads it back. With no context yet it makes one that needs no display.
 Image CaptureFrame(int width, int height, FrameStats* stats = nullptr);

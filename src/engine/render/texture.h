@@ -30,8 +30,8 @@ class Texture {
   unsigned id_ = 0, framebuffer_ = 0;
 };
 
-/// Counts every change to the pixels of any texture: made, written or drawn into. The window, drawn again with the
-/// same triangles, shows the same only while this stays the same.
+/// Counts every change to the pixels of a texture that pictures show: made, written, or drawn into by a camera. The
+/// window, drawn again with the same triangles, shows the same only while this stays the same.
 uint64_t TextureChanges();
 void CountTextureChange();
 

@@ -20,6 +20,8 @@ constexpr int kFrames = 600;
 constexpr int kFramesPerPicture = 200;
 /// One frame in so many is drawn as the window would be, for the processor time that drawing takes.
 constexpr int kFramesPerDrawing = 30;
+/// Frames in which the window is drawn, as it is drawn, only where something changed.
+constexpr int kFirstWindowFrame = 300, kWindowFrames = 60;
 constexpr double kBytesPerMegabyte = 1024 * 1024;
 
 /// Processor time of this thread, or with `CLOCK_PROCESS_CPUTIME_ID` of all, the graphics driver's too.
@@ -78,7 +80,7 @@ Json Measure(const std::string& scene) {
   const double load = MillisecondsToLoad(pilot, scene);
   pilot.StartPlaying();
 
-  std::vector<double> steps, drawings, rasterShares;
+  std::vector<double> steps, drawings, rasterShares, windowDrawings;
   int drawCalls = 0;
   for (int frame = 0; frame < kFrames; ++frame) {
     watchdog.Feed();
@@ -89,7 +91,11 @@ Json Measure(const std::string& scene) {
     drawings.push_back(Milliseconds() - stepped);
     steps.push_back(stepped - start);
     if (frame % kFramesPerPicture == 0) CaptureFrame(width, height);
-    if (frame % kFramesPerDrawing == 0) {
+    if (frame >= kFirstWindowFrame && frame < kFirstWindowFrame + kWindowFrames) {
+      const double before = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+      RenderFrameAndWait(width, height, /*asTheWindow=*/true);
+      windowDrawings.push_back(Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - before);
+    } else if (frame % kFramesPerDrawing == 0) {
       // The whole drawing, on the graphics driver's threads too if it has any, less the game's own part of it.
       const double before = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
       RenderFrameAndWait(width, height);
@@ -97,14 +103,15 @@ Json Measure(const std::string& scene) {
     }
   }
   pilot.CheckForErrors();
-  return Json::Object(
-      {{"scene", scene},
-       {"load_ms", RoundHalfAway(load, 1)},
-       {"step_ms_p99", NinetyNinthPercentile(steps)},
-       {"draw_ms_p99", NinetyNinthPercentile(drawings)},
-       {"draw_calls", drawCalls},
-       {"frame_cpu_ms", Json::Object({{"game", Median(drawings)}, {"rasteriser", Median(rasterShares)}})},
-       {"peak_rss_mb", PeakMegabytes()}});
+  return Json::Object({{"scene", scene},
+                       {"load_ms", RoundHalfAway(load, 1)},
+                       {"step_ms_p99", NinetyNinthPercentile(steps)},
+                       {"draw_ms_p99", NinetyNinthPercentile(drawings)},
+                       {"draw_calls", drawCalls},
+                       {"frame_cpu_ms", Json::Object({{"game", Median(drawings)},
+                                                      {"rasteriser", Median(rasterShares)},
+                                                      {"window", Median(windowDrawings)}})},
+                       {"peak_rss_mb", PeakMegabytes()}});
 }
 
 void MeasureChanges(const std::vector<std::string>& scenes, int changes,
