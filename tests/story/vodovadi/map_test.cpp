@@ -21,6 +21,7 @@ TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
                          {"Lvl_f03", "Levels/Vodovadi/SortingNuts/Stage1", "Compare the fractions and stack the nuts"},
                          {"Lvl_f17", "Levels/Vodovadi/PowerPuzzle/Stage1", "Tap two nodes in the same column"},
                          {"Lvl_f15", "Levels/Vodovadi/ProjectedPipes/Stage1", "Drag the pipes and drop them"},
+                         {"Lvl_f10", "Levels/Vodovadi/RadicalRefinery/Stage1", "Once scrap metal is inside"},
                      });
 }
 

@@ -17,6 +17,7 @@
 #include "story/vodovadi/moving_metal/fractions.h"
 #include "story/vodovadi/power_puzzle/switchboard.h"
 #include "story/vodovadi/projected_pipes/pipes.h"
+#include "story/vodovadi/radical_refinery/rounding.h"
 #include "story/vodovadi/robot_restore/rounding.h"
 #include "story/vodovadi/selecting_seeds/sums.h"
 #include "story/vodovadi/sorting_nuts/nuts.h"
@@ -177,6 +178,15 @@ Questions RobotRestore(const std::string& key, int count, RandomSource& random) 
   });
 }
 
+/// The decimal on each cube that reaches the machine, from a range that widens at 100 points, a cube's worth each.
+Questions RadicalRefinery(const std::string& key, int count, RandomSource& random) {
+  using namespace radical_refinery;
+  return Each(count, [&](int i) -> ListedQuestion {
+    const Scrap scrap = NewScrap(kRightPoints * i, random);
+    return {key, 1, "What is " + ScrapLabel(scrap) + " rounded to?", {}, std::to_string(scrap.answer())};
+  });
+}
+
 /// The sum over the grid, and the three numerators that its nine answer boxes share.
 Questions ProjectedPipes(const std::string& key, int count, RandomSource& random) {
   using namespace projected_pipes;
@@ -241,6 +251,7 @@ const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
                                      {"Lvl_f09", BeamBedlum},
                                      {"Lvl_f12", MonorailMania},
                                      {"Lvl_f13", CoreCatastrophe},
+                                     {"Lvl_f10", RadicalRefinery},
                                      {"Lvl_f15", ProjectedPipes},
                                      {"Lvl_f17", PowerPuzzle},
                                      {"Lvl_f18", SelectingSeeds},
