@@ -19,6 +19,7 @@
 #include "story/vodovadi/projected_pipes/pipes.h"
 #include "story/vodovadi/radical_refinery/rounding.h"
 #include "story/vodovadi/robot_restore/rounding.h"
+#include "story/vodovadi/robotic_recycling/fractions.h"
 #include "story/vodovadi/selecting_seeds/sums.h"
 #include "story/vodovadi/sorting_nuts/nuts.h"
 #include "texts/language.h"
@@ -178,6 +179,18 @@ Questions RobotRestore(const std::string& key, int count, RandomSource& random) 
   });
 }
 
+/// The fraction on each asteroid, and the four beams, of which the one of the same value converts it.
+Questions RoboticRecycling(const std::string& key, int count, RandomSource& random) {
+  using namespace robotic_recycling;
+  std::vector<std::string> beams;
+  for (int beam = 0; beam < kBeams; ++beam) beams.push_back(Fraction(1, BeamUnit(beam)));
+  return Each(count, [&](int) -> ListedQuestion {
+    const AsteroidFraction rock = NewAsteroidFraction(random);
+    return {key, 1, "Which beam turns " + Fraction(rock.top, rock.bottom()) + " into a gem?", beams,
+            Fraction(1, rock.unit)};
+  });
+}
+
 /// The decimal on each cube that reaches the machine, from a range that widens at 100 points, a cube's worth each.
 Questions RadicalRefinery(const std::string& key, int count, RandomSource& random) {
   using namespace radical_refinery;
@@ -251,6 +264,7 @@ const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
                                      {"Lvl_f09", BeamBedlum},
                                      {"Lvl_f12", MonorailMania},
                                      {"Lvl_f13", CoreCatastrophe},
+                                     {"Lvl_f06", RoboticRecycling},
                                      {"Lvl_f10", RadicalRefinery},
                                      {"Lvl_f15", ProjectedPipes},
                                      {"Lvl_f17", PowerPuzzle},
