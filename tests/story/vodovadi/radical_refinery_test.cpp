@@ -8,6 +8,7 @@
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "story/common/expected_texts.h"
 #include "story/vodovadi/radical_refinery/rounding.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
@@ -157,6 +158,30 @@ TEST(RadicalRefinery, TheTextsTeachRoundingUpAndDownInEveryLanguage) {
     pilot.WaitUntil([&] { return pilot.CanTap("Submit"); }, 20);
     EXPECT_TRUE(Contains(pilot.Read("QuestionText"), ",")) << "a decimal comma";
     EXPECT_THAT(LabelFaults(pilot), IsEmpty());
+  }
+}
+
+TEST(RadicalRefinery, TheStageTableHoldsItsSixFilesInBothLanguages) {
+  constexpr char kStage[] = "VodovadiRefineryStage1";
+  story::ExpectTexts({{kEnglish, kStage, 0, 0, "Mission Log 1"},
+                      {kEnglish, kStage, 2, 4, "Enter your answer into the keypad and then press the green button."},
+                      {kRiverPlate, kStage, 2, 4, "Enter your answer into the keypad and then press the green button."},
+                      {kRiverPlate, kStage, 4, 1, "What is"},
+                      {kEnglish, kStage, 6, 0, "Ten"},
+                      {kEnglish, kStage, 8, 0, "Zero"},
+                      {kEnglish, kStage, 8, 10, "Ten"},
+                      {kEnglish, kStage, 8, 21, "Twenty-One"},
+                      {kEnglish, kStage, 8, 90, "Ninety"},
+                      {kRiverPlate, kStage, 8, 99, "Ninety-Nine"},
+                      {kEnglish, kStage, 10, 0, "You round .5 and above up to the next whole number."}});
+  Pilot pilot;
+  for (const int language : {kEnglish, kRiverPlate}) {
+    TextReader::ChangeLanguage(language);
+    const TextReader stage(kStage);
+    const std::pair<int, size_t> files[] = {{0, 4}, {1, 0}, {2, 5}, {3, 0}, {4, 3}, {6, 5}, {8, 100}, {10, 3}};
+    for (const auto& [file, paragraphs] : files) EXPECT_EQ(stage.GetFile(file).size(), paragraphs) << file;
+    const std::string story = stage.GetFile(0).at(1);
+    EXPECT_EQ(std::count(story.begin(), story.end(), '\n'), language == kEnglish ? 2 : 6);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "story/common/expected_texts.h"
 #include "story/vodovadi/robotic_recycling/fractions.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
@@ -167,6 +168,29 @@ TEST(RoboticRecycling, TheTextsHaveEveryRowInEveryLanguage) {
     // The asteroids drift through everything and off the edges; the words of the game are what must read well.
     std::erase_if(faults, [](const std::string& fault) { return std::regex_search(fault, std::regex(R"(\d/\d)")); });
     EXPECT_THAT(faults, IsEmpty());
+  }
+}
+
+TEST(RoboticRecycling, TheStageTableSpreadsTheLevelsRowsOverFiveFiles) {
+  constexpr char kStage[] = "VodovadiRoboticRecyclingStage1";
+  story::ExpectTexts({{kEnglish, kStage, 0, 3, "Recognising equivalent fractions"},
+                      {kEnglish, kStage, 2, 2, "1\n2\nOne Half"},
+                      {kEnglish, kStage, 2, 21, "9\n45\nNine over\nForty-Five"},
+                      {kEnglish, kStage, 8, 11, "Your health is critical!"},
+                      {kRiverPlate, kStage, 8, 3, "1\n2"},
+                      {kRiverPlate, kStage, 8, 8, "Tenés la salud completa"}});
+  Pilot pilot;
+  for (const int language : {kEnglish, kRiverPlate}) {
+    TextReader::ChangeLanguage(language);
+    const TextReader stage(kStage), level("Vodovadi/RoboticRecycling");
+    const std::pair<int, size_t> files[] = {{0, 17}, {1, 0}, {2, 23}, {4, 1}, {6, 1}, {8, 12}, {9, 0}};
+    for (const auto& [file, paragraphs] : files) EXPECT_EQ(stage.GetFile(file).size(), paragraphs) << file;
+    std::vector<std::string> joined;
+    for (const int file : {0, 2, 8}) {
+      const std::vector<std::string> rows = stage.GetFile(file);
+      joined.insert(joined.end(), rows.begin(), rows.end());
+    }
+    EXPECT_EQ(joined, level.GetFile(0));
   }
 }
 
