@@ -65,6 +65,7 @@ float Apart(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 bool ShootOne(Pilot& pilot) {
   const std::vector<Seen> before = Asteroids(pilot);
   pilot.Step(6);
+  if (pilot.GameOver()) return true;
   const std::vector<Seen> after = Asteroids(pilot);
   const Vec2 ship = pilot.Where(Find("Ship"));
   std::optional<std::pair<Seen, Vec2>> best;
@@ -84,6 +85,7 @@ bool ShootOne(Pilot& pilot) {
   pilot.Press(best->second);
   pilot.Step(2);
   pilot.Release();
+  if (pilot.GameOver()) return true;
   pilot.Tap(fmt::format("Beam{}", best->first.unit));
   pilot.Wait(0.6f);
   return true;
@@ -112,23 +114,31 @@ TEST(RoboticRecycling, AWrongBeamScoresNothingAndTheHealthSaysHowTheRobotIs) {
   pilot.Tap("Play");
   pilot.Wait(3);
   EXPECT_EQ(pilot.Read("HealthText"), "You have full health");
-  // Fire a wrong beam at an asteroid, again and again, until one is hit: it blows up and nothing is scored.
-  for (int tries = 0; tries < 40 && pilot.Score() == 0; ++tries) {
+  // Fire, at one asteroid after another, a beam that no asteroid on the field equals, until one is blown up.
+  for (int tries = 0; tries < 40 && !Find("Blast(Clone)"); ++tries) {
     const std::vector<Seen> rocks = Asteroids(pilot);
+    int unused = 2;
+    while (std::any_of(rocks.begin(), rocks.end(), [&](const Seen& rock) { return rock.unit == unused; })) ++unused;
     const Vec2 ship = pilot.Where(Find("Ship"));
     for (const Seen& rock : rocks) {
-      if (Apart(rock.at, ship) < 4 || rock.at.y > 12.5f) continue;
+      if (Apart(rock.at, ship) < 4 || rock.at.y > 12.5f || unused > 5) continue;
       pilot.Press(rock.at);
       pilot.Step(2);
       pilot.Release();
-      pilot.Tap(fmt::format("Beam{}", rock.unit == 2 ? 3 : 2));
+      pilot.Tap(fmt::format("Beam{}", unused));
       break;
     }
     pilot.Wait(0.6f);
   }
+  EXPECT_TRUE(Find("Blast(Clone)"));
   EXPECT_EQ(pilot.Score(), 0);
-  // Left where the asteroids fly, the robot is rammed, and says so.
-  pilot.WaitUntil([&] { return pilot.Read("HealthText") != "You have full health"; }, 120);
+  // Flown into an asteroid, the robot is damaged, and says so.
+  for (int tries = 0; tries < 200 && pilot.Read("HealthText") == "You have full health"; ++tries) {
+    const std::vector<Seen> rocks = Asteroids(pilot);
+    if (!rocks.empty()) pilot.Press(rocks.front().at);
+    pilot.Wait(0.3f);
+    pilot.Release();
+  }
   EXPECT_EQ(pilot.Read("HealthText"), "You have minor damage");
 }
 
