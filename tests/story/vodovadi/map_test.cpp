@@ -22,6 +22,8 @@ TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
                          {"Lvl_f08", "Levels/Vodovadi/ExplosiveExercise/Stage1", "Press where you want the robot"},
                          {"Lvl_f17", "Levels/Vodovadi/PowerPuzzle/Stage1", "Tap two nodes in the same column"},
                          {"Lvl_f15", "Levels/Vodovadi/ProjectedPipes/Stage1", "Drag the pipes and drop them"},
+                         {"Lvl_f10", "Levels/Vodovadi/RadicalRefinery/Stage1", "Once scrap metal is inside"},
+                         {"Lvl_f06", "Levels/Vodovadi/RoboticRecycling/Stage1", "Press anywhere in space"},
                      });
 }
 

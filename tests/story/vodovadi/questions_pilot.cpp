@@ -18,7 +18,9 @@
 #include "story/vodovadi/moving_metal/fractions.h"
 #include "story/vodovadi/power_puzzle/switchboard.h"
 #include "story/vodovadi/projected_pipes/pipes.h"
+#include "story/vodovadi/radical_refinery/rounding.h"
 #include "story/vodovadi/robot_restore/rounding.h"
+#include "story/vodovadi/robotic_recycling/fractions.h"
 #include "story/vodovadi/selecting_seeds/sums.h"
 #include "story/vodovadi/sorting_nuts/nuts.h"
 #include "texts/language.h"
@@ -191,6 +193,27 @@ Questions RobotRestore(const std::string& key, int count, RandomSource& random) 
   });
 }
 
+/// The fraction on each asteroid, and the four beams, of which the one of the same value converts it.
+Questions RoboticRecycling(const std::string& key, int count, RandomSource& random) {
+  using namespace robotic_recycling;
+  std::vector<std::string> beams;
+  for (int beam = 0; beam < kBeams; ++beam) beams.push_back(Fraction(1, BeamUnit(beam)));
+  return Each(count, [&](int) -> ListedQuestion {
+    const AsteroidFraction rock = NewAsteroidFraction(random);
+    return {key, 1, "Which beam turns " + Fraction(rock.top, rock.bottom()) + " into a gem?", beams,
+            Fraction(1, rock.unit)};
+  });
+}
+
+/// The decimal on each cube that reaches the machine, from a range that widens at 100 points, a cube's worth each.
+Questions RadicalRefinery(const std::string& key, int count, RandomSource& random) {
+  using namespace radical_refinery;
+  return Each(count, [&](int i) -> ListedQuestion {
+    const Scrap scrap = NewScrap(kRightPoints * i, random);
+    return {key, 1, "What is " + ScrapLabel(scrap) + " rounded to?", {}, std::to_string(scrap.answer())};
+  });
+}
+
 /// The sum over the grid, and the three numerators that its nine answer boxes share.
 Questions ProjectedPipes(const std::string& key, int count, RandomSource& random) {
   using namespace projected_pipes;
@@ -256,6 +279,8 @@ const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
                                      {"Lvl_f09", BeamBedlum},
                                      {"Lvl_f12", MonorailMania},
                                      {"Lvl_f13", CoreCatastrophe},
+                                     {"Lvl_f06", RoboticRecycling},
+                                     {"Lvl_f10", RadicalRefinery},
                                      {"Lvl_f15", ProjectedPipes},
                                      {"Lvl_f17", PowerPuzzle},
                                      {"Lvl_f18", SelectingSeeds},

@@ -113,6 +113,14 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
     });
     return Join(nuts, ", ");
   }
+  if (level == "Lvl_f06") {
+    EXPECT_EQ(n.at(1) % n.at(0), 0) << text;
+    return fmt::format("1/{}", n.at(1) / n.at(0));
+  }
+  if (level == "Lvl_f10") {
+    EXPECT_TRUE(n.at(1) >= 1 && n.at(1) <= 8) << "never .0 or .9: " << text;
+    return std::to_string(n.at(1) >= 5 ? n.at(0) + 1 : n.at(0));
+  }
   if (level == "Lvl_f15") {
     EXPECT_EQ(n.at(1), n.at(3)) << "one denominator: " << text;
     const long top = Contains(text, "+") ? n.at(0) + n.at(2) : n.at(0) - n.at(2);

@@ -208,20 +208,22 @@ std::function<void(Ref<Node>)> Route() {
 /// A help picture: a bar of sevenths for each fraction of the sum, and one for its result.
 std::function<void(Ref<Node>)> SumBars(int first, int second, int denominator) {
   return [=](Ref<Node> page) {
-    const int result = first + second;
-    const int rows[][2] = {{first, 0}, {std::abs(second), second < 0 ? 1 : 0}, {result, 0}};
+    const int result = first + second, taken = std::abs(second);
+    const int tops[] = {first, taken, result};
     const char* signs[] = {"", second < 0 ? "−" : "+", "="};
     constexpr float kWidth = 8;
     for (int row = 0; row < 3; ++row) {
       const float y = 1.6f - 1.5f * static_cast<float>(row);
       const float part = kWidth / static_cast<float>(denominator);
       for (int piece = 0; piece < denominator; ++piece) {
-        const Colour colour = piece < rows[row][0] ? (rows[row][1] ? kHot : kWater) : kit::kCalm;
+        // What is taken away is marked at the end of the first amount, where it comes from; what is added follows it.
+        const int from = second < 0 ? first - taken : first;
+        const bool shaded = row == 1 ? piece >= from && piece < from + taken : piece < tops[row];
+        const Colour colour = !shaded ? kit::kCalm : row == 1 && second < 0 ? kHot : kWater;
         AddPanel(page, {-4.6f + part * (static_cast<float>(piece) + 0.5f), y}, {part - 0.08f, 1}, colour, 0.1f);
       }
       AddLabel(page, signs[row], {-5.5f, y}, {.size = 9});
-      AddLabel(page, fmt::format("<frac={}/{}>", rows[row][0], denominator), {4.5f, y},
-               {.size = 8, .box = {1.6f, 1.4f}});
+      AddLabel(page, fmt::format("<frac={}/{}>", tops[row], denominator), {4.5f, y}, {.size = 8, .box = {1.6f, 1.4f}});
     }
   };
 }

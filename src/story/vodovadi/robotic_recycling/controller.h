@@ -1,0 +1,124 @@
+// Robotic Recycling: Vorby flies the recycling robot through a field of drifting asteroids, each carrying a fraction
+// equal to one half, one third, one quarter or one fifth. Holding a point of space steers the robot towards it, and
+// four beam buttons fire a conversion beam of 1/2, 1/3, 1/4 or 1/5 where it faces. The matching beam turns an
+// asteroid into a gem, which flies to the robot and mends it; a wrong beam blows the asteroid up, and an asteroid that
+// rams the robot damages it. The game ends when the robot's health runs out or the clock does.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "framework/kit/characters.h"
+#include "framework/minigame/generic_settings.h"
+#include "framework/minigame/tutorial.h"
+#include "story/vodovadi/robotic_recycling/fractions.h"
+
+namespace vorby {
+class Label;
+class Panel;
+}  // namespace vorby
+namespace vorby::kit {
+class ProgressBar;
+}  // namespace vorby::kit
+
+namespace vorby::vodovadi::robotic_recycling {
+
+class LevelSixSettings_Vodovadi;
+
+/// Space itself, and each asteroid: holding it steers the robot towards the pointer.
+class Steers : public Component {
+ public:
+  Ref<LevelSixSettings_Vodovadi> settings;
+  void OnPress() override;
+  void OnDrag() override;
+  void OnRelease() override;
+  void OnPressCancelled() override { OnRelease(); }
+};
+
+/// One asteroid.
+class Meteor : public Component {
+ public:
+  AsteroidFraction fraction;
+  float speed = 1;    ///< units a second along its heading
+  float heading = 0;  ///< degrees from the x axis
+  float radius = 1;
+  float age = 0;  ///< seconds since it came in
+  int spawnPoint = -1;
+  Ref<Label> label;
+};
+
+/// A beam shot, with the unit fraction of its button.
+class Projectile : public Component {
+ public:
+  int unit = 2;
+  float heading = 0;
+  float speed = 16;
+};
+
+/// A gem made from an asteroid: it grows, then flies to the robot and mends it.
+class HealGem : public Component {
+ public:
+  float grown = 0;  ///< seconds of its growing
+};
+
+class LevelSixSettings_Vodovadi : public GenericSettings {
+ public:
+  /// Where asteroids come in from, just off the field, and the way each faces.
+  struct SpawnPoint {
+    Vec3 place;
+    float heading;
+  };
+  int stage = 1;
+  Ref<Object> meteor, beam, gem, blast, shootingStar;
+  std::array<Colour, kBeams> beamColours;
+  std::vector<SpawnPoint> spawns;
+  /// The chance, in per cent, of a shooting star each tenth of a second.
+  int probability = 3;
+  /// The robot, the muzzle from which its beams leave and its two jets.
+  Ref<Object> ship, muzzle;
+  std::array<Ref<Object>, 2> jets;
+  float shipSpeed = 4, shipRadius = 1;
+  Ref<kit::ProgressBar> healthBar;
+  Ref<Label> healthText;
+  std::array<Colour, 3> healthColours;
+  /// The far nebula, which shifts a little as the robot flies.
+  Ref<Object> background;
+  Ref<kit::Character> vorby;
+  Ref<GennericTutorial> tutorial;
+
+  void StartGame() override;
+  void update() override;
+
+  /// A beam button: fires that beam, 0 to 3 for 1/2 to 1/5, if the last shot has cooled down.
+  void Fire(int which);
+  /// Steering from a held pointer, and its end.
+  void Steer(Vec3 towards);
+  void StopSteering() { steering_ = false; }
+  /// A negative amount heals.
+  void TakeDamage(int damage);
+
+  int health() const { return health_; }
+  int minMeteors() const { return minMeteors_; }
+
+ private:
+  void Scored(bool correct, Vec3 at);
+  void SpawnMeteor();
+  void Fly(float step);
+  void MoveMeteors(float step);
+  void MoveBeams(float step);
+  void MoveGems(float step);
+  void Blast(Vec3 at, float size);
+  Routine ShootingStars();
+
+  std::vector<Ref<Meteor>> meteors_;
+  std::vector<Ref<Projectile>> beams_;
+  std::vector<Ref<HealGem>> gems_;
+  std::vector<bool> spawnInUse_;
+  int minMeteors_ = 3;
+  int health_ = kFullHealth;
+  float cooldown_ = 0, shipHeading_ = 0;
+  bool steering_ = false;
+  Vec3 target_;
+};
+
+}  // namespace vorby::vodovadi::robotic_recycling

@@ -1,0 +1,216 @@
+// Above Vodovadi, among the rubble that rings the planet: a field of drifting asteroids, Vorby in the recycling
+// robot, and the four beam buttons along the foot of the screen.
+#include <fmt/format.h>
+
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/text/label.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/characters.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/palette.h"
+#include "framework/kit/panels.h"
+#include "framework/minigame/tutorial.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
+#include "story/vodovadi/common/scrapyard.h"
+#include "story/vodovadi/robotic_recycling/controller.h"
+#include "texts/text_reader.h"
+
+namespace vorby::vodovadi::robotic_recycling {
+namespace {
+
+/// The paragraphs of the level's text table.
+enum Text {
+  kMission = 1,
+  kObjective = 3,
+  kInstructions = 5,
+  kLearnHalf,
+  kLearnThird,
+  kLearnQuarter,
+  kLearnFifth,
+  kMoving,
+  kTask,
+  kFiring,
+  kConverting,
+  kHealth,
+  kMovePrompt,
+  kFirePrompt,
+};
+
+constexpr Rect kHintArea{{7.5f, 13.4f}, {24.5f, 15.75f}};
+constexpr float kButtonY = 1.5f;
+constexpr Colour kBeamColours[kBeams] = {Hex(0xFF6B6B), Hex(0x3DDC97), Hex(0xFFD23F), Hex(0x7FC8F8)};
+
+void Space(Scene& scene, Ref<LevelSixSettings_Vodovadi> game) {
+  const Ref<Object> sky = NewObject(scene, "Sky");
+  sky->SetLayer(Layer::Sky);
+  kit::Sky(sky, kit::kSpaceDark, kit::kSpaceLight);
+  kit::Stars(sky, 70, kFullestScreen);
+  game->background = NewObject(scene, "Nebula", {16, 9, 5});
+  game->background->SetLayer(Layer::Backdrop);
+  kit::Prop(game->background, "art/planets/vodovadi", {-14, -9.5f}, 9, kit::Motion::Still);
+  kit::Prop(game->background, "stock/ringed-planet", {11, 4.5f}, 2.2f, kit::Motion::Bob);
+  kit::Glow(game->background, {-8, 3, 0.1f}, 9, kit::kSpaceLight.Lighter(0.2f).WithAlpha(0.5f));
+  // Space itself: holding it anywhere steers the robot.
+  const Ref<Object> space = NewObject(scene, "Clickable", {16, 9, 2});
+  AddBox(space, {44, 20});
+  space->Add<Steers>()->settings = game;
+}
+
+Ref<Object> Asteroid(Ref<LevelSixSettings_Vodovadi> game) {
+  const Ref<Object> asteroid = NewTemplate("asteroid");
+  const auto rock = asteroid->Add<Meteor>();
+  const Ref<Sprite> stone = AddSprite(asteroid, "art/scenery/rock", {}, 1.2f);
+  stone->colour = Hex(0xD9C7B0);
+  kit::KeepMoving(stone->object(), kit::Motion::Spin);
+  const Ref<Panel> tag = AddOval(asteroid, {0, 0, -0.1f}, {0.78f, 0.78f}, kit::kPaper);
+  rock->label = AddLabel(tag, "", {0, 0, -0.05f}, {.size = 3, .box = {0.62f, 0.7f}, .name = "Fraction"});
+  AddBox(asteroid, {1.1f, 1.1f});
+  asteroid->Add<Steers>()->settings = game;
+  return asteroid;
+}
+
+Ref<Object> Beam() {
+  const Ref<Object> beam = NewTemplate("projectile");
+  beam->Add<Projectile>();
+  AddPanel(beam, {-0.6f, 0, 0}, {1.6f, 0.22f}, kWhite, 0.11f)->softness = 0.05f;
+  AddPanel(beam, {-1.6f, 0, 0.01f}, {1.4f, 0.12f}, kWhite.WithAlpha(0.5f), 0.06f);
+  return beam;
+}
+
+Ref<Object> Gem() {
+  const Ref<Object> gem = NewTemplate("Gem");
+  gem->Add<HealGem>();
+  AddSprite(gem, "stock/gem-stone", {}, 1);
+  kit::KeepMoving(gem, kit::Motion::Twinkle);
+  return gem;
+}
+
+Ref<Object> Blast() {
+  const Ref<Object> blast = NewTemplate("Blast");
+  AddSprite(blast, "stock/collision", {}, 1);
+  return blast;
+}
+
+Ref<Object> ShootingStar() {
+  const Ref<Object> star = NewTemplate("ShootingStar");
+  star->SetLayer(Layer::Backdrop);
+  const Ref<Panel> tail = AddPanel(star, {-0.8f, 0.5f}, {2, 0.1f}, kWhite.WithAlpha(0.6f), 0.05f);
+  tail->object()->SetLocalAngle(-33);
+  AddOval(star, {}, {0.25f, 0.25f}, kWhite);
+  return star;
+}
+
+/// The recycling robot, Vorby in its cockpit, facing along x.
+void Ship(Scene& scene, Ref<LevelSixSettings_Vodovadi> game) {
+  const Ref<Object> ship = game->ship = NewObject(scene, "Ship", {8, 8, -0.5f});
+  for (int side = 0; side < 2; ++side) {
+    const float y = side == 0 ? -0.55f : 0.55f;
+    AddPanel(ship, {-0.4f, y, 0.05f}, {1.2f, 0.45f}, kDarkSteel, 0.2f);
+    const Ref<Object> jet = NewObject(ship, fmt::format("Jet{}", side), {-1.2f, y, 0.1f});
+    AddOval(jet, {}, {0.8f, 0.35f}, kHazard);
+    AddOval(jet, {0.1f, 0, -0.01f}, {0.45f, 0.2f}, kWhite);
+    kit::KeepMoving(jet, kit::Motion::Twinkle);
+    game->jets[side] = jet;
+  }
+  const Ref<Panel> hull = AddPanel(ship, {}, {2.2f, 1.5f}, kSteel, 0.6f);
+  hull->bottomColour = kDarkSteel;
+  AddPanel(ship, {1.05f, 0, 0.02f}, {0.6f, 0.4f}, kRust, 0.15f);
+  AddOval(ship, {0, 0, -0.02f}, {1.1f, 1.1f}, kit::kCalm.WithAlpha(0.9f));
+  AddSprite(ship, "art/characters/vorby", {0, -0.05f, -0.04f}, 0.9f);
+  game->muzzle = NewObject(ship, "Muzzle", {1.4f, 0, -0.1f});
+}
+
+void Controls(Scene& scene, Ref<LevelSixSettings_Vodovadi> game) {
+  for (int beam = 0; beam < kBeams; ++beam) {
+    const auto button = kit::Button(scene, {7.6f + 4.1f * static_cast<float>(beam), kButtonY, -1},
+                                    fmt::format("<frac=1/{}>", BeamUnit(beam)),
+                                    {.size = {3.6f, 2.4f},
+                                     .colour = kBeamColours[beam],
+                                     .fontSize = 9,
+                                     .name = fmt::format("Beam{}", BeamUnit(beam))});
+    button->OnTap(game, &LevelSixSettings_Vodovadi::Fire, beam);
+    button->hotkey = std::to_string(BeamUnit(beam));
+    button->object()->SetLayer(Layer::Hud);
+    game->controls.push_back(button->object());
+  }
+  const Ref<Panel> panel = kit::Card(scene, {27.4f, kButtonY, -1}, {8, 2.4f}, kit::kInk.WithAlpha(0.85f));
+  panel->object()->SetName("Health");
+  panel->object()->SetLayer(Layer::Hud);
+  game->healthBar = kit::Bar(panel, {0, 0.5f, -0.05f}, {7, 0.5f}, kit::kGo);
+  game->healthText =
+      AddLabel(panel, "", {0, -0.4f, -0.05f}, {.size = 5.5f, .colour = kWhite, .box = {7.4f, 1}, .name = "HealthText"});
+  game->healthColours = {kit::kGo, kit::kAttention, kit::kStop};
+}
+
+/// A help picture: a fraction, the same amount as a unit fraction, and the bars that show it.
+std::function<void(Ref<Node>)> Equivalent(int unit, int top) {
+  return [=](Ref<Node> page) {
+    constexpr float kWidth = 8;
+    for (int row = 0; row < 2; ++row) {
+      const int parts = row == 0 ? unit : unit * top, shaded = row == 0 ? 1 : top;
+      const float y = 0.9f - 1.8f * static_cast<float>(row), part = kWidth / static_cast<float>(parts);
+      for (int p = 0; p < parts; ++p) {
+        AddPanel(page, {-5 + part * (static_cast<float>(p) + 0.5f), y}, {part - (parts > 20 ? 0.03f : 0.07f), 1.1f},
+                 p < shaded ? kBeamColours[unit - 2] : kit::kCalm, 0.05f);
+      }
+      AddLabel(page, fmt::format("<frac={}/{}>", shaded, parts), {0.5f + kWidth / 2, y}, {.size = 8, .box = {2, 1.6f}});
+    }
+  };
+}
+
+kit::MinigameOptions Options() {
+  return {.level = "Lvl_f06",
+          .title = "Robotic Recycling",
+          .goal = story::Paragraphs({kMoving, kTask, kFiring}),
+          .howToPlay = {{story::Paragraph(kMission),
+                         kit::PictureRow({std::string("stock/rock"), "→", std::string("stock/gem-stone")})},
+                        {story::Paragraphs({kTask, kFiring, kConverting}), Equivalent(3, 7)},
+                        {story::Paragraph(kHealth),
+                         kit::PictureRow({std::string("stock/collision"), fmt::format("−{}", kRamDamage),
+                                          std::string("stock/gem-stone"), fmt::format("+{}", kGemHealing)})}},
+          .theory = {{story::Paragraph(kLearnHalf), Equivalent(2, 6)},
+                     {story::Paragraph(kLearnThird), Equivalent(3, 7)},
+                     {story::Paragraph(kLearnQuarter), Equivalent(4, 8)},
+                     {story::Paragraph(kLearnFifth), Equivalent(5, 9)}}};
+}
+
+void Build(Scene& scene) {
+  scene.camera()->Add<TextReader>("Vodovadi/RoboticRecycling");
+  const auto game = kit::Minigame<LevelSixSettings_Vodovadi>(scene, Options());
+  Space(scene, game);
+  game->meteor = Asteroid(game);
+  game->beam = Beam();
+  game->gem = Gem();
+  game->blast = Blast();
+  game->shootingStar = ShootingStar();
+  std::copy(std::begin(kBeamColours), std::end(kBeamColours), game->beamColours.begin());
+  // Round the field, just off it, each facing inwards.
+  for (const float y : {3.f, 8.f, 13.f}) {
+    game->spawns.push_back({{-3, y, 0}, 0});
+    game->spawns.push_back({{35, y, 0}, 180});
+  }
+  for (const float x : {6.f, 16.f, 26.f}) {
+    game->spawns.push_back({{x, 20, 0}, -90});
+    game->spawns.push_back({{x, -3, 0}, 90});
+  }
+  Ship(scene, game);
+  Controls(scene, game);
+  game->vorby = kit::Vorby(scene, {2.6f, 0.3f}, 2.4f);
+  game->vorby->object()->SetLayer(Layer::Hud);
+
+  const auto tutorial = game->tutorial = kit::Tutorial(scene);
+  for (const int hint : {kMovePrompt, kFirePrompt}) {
+    tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(hint))});
+  }
+}
+
+const SceneEntry kScene("Levels/Vodovadi/RoboticRecycling/Stage1", Build);
+
+}  // namespace
+}  // namespace vorby::vodovadi::robotic_recycling

@@ -1,0 +1,208 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <regex>
+
+#include "engine/core/strings.h"
+#include "pilot/label_faults.h"
+#include "pilot/pilot.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/common/expected_texts.h"
+#include "story/vodovadi/robotic_recycling/fractions.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
+
+namespace vorby::vodovadi::robotic_recycling {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr char kScene[] = "Levels/Vodovadi/RoboticRecycling/Stage1";
+
+TEST(RoboticRecycling, EveryAsteroidEqualsAUnitFractionAndMoreComeAsTheScoreGrows) {
+  RandomSource random(2);
+  for (int draw = 0; draw < 300; ++draw) {
+    const AsteroidFraction fraction = NewAsteroidFraction(random);
+    EXPECT_TRUE(fraction.unit >= 2 && fraction.unit <= 5);
+    EXPECT_TRUE(fraction.top >= 6 && fraction.top <= 9);
+    EXPECT_EQ(fraction.bottom() % fraction.top, 0);
+  }
+  const struct {
+    int score, meteors;
+  } bands[] = {{0, 3}, {200, 3}, {201, 4}, {400, 4}, {401, 5}, {600, 5}, {601, 6}, {800, 6}, {801, 7}};
+  for (const auto& c : bands) EXPECT_EQ(MinMeteors(c.score), c.meteors) << c.score;
+  const struct {
+    int health, paragraph;
+  } messages[] = {{100, 48}, {99, 49}, {51, 49}, {50, 50}, {21, 50}, {20, 51}, {1, 51}};
+  for (const auto& c : messages) EXPECT_EQ(HealthParagraph(c.health), c.paragraph) << c.health;
+}
+
+struct Seen {
+  Vec2 at;
+  int unit;
+};
+
+/// The asteroids on the field, each with the unit fraction that its label equals, worked out from the label.
+std::vector<Seen> Asteroids(const Pilot& pilot) {
+  std::vector<Seen> seen;
+  for (const SeenText& text : pilot.TextsOn("asteroid")) {
+    const std::vector<std::string> parts = Split(text.text, "/");
+    if (parts.size() != 2) continue;
+    const int top = std::stoi(parts[0]), bottom = std::stoi(parts[1]);
+    EXPECT_EQ(bottom % top, 0) << text.text;
+    seen.push_back({text.area.centre(), bottom / top});
+  }
+  return seen;
+}
+
+float Apart(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+/// Turns the robot towards a well placed asteroid, leading it by where it will be when the beam arrives, and fires
+/// the beam of its unit fraction.
+bool ShootOne(Pilot& pilot) {
+  const std::vector<Seen> before = Asteroids(pilot);
+  pilot.Step(6);
+  if (pilot.GameOver()) return true;
+  const std::vector<Seen> after = Asteroids(pilot);
+  const Vec2 ship = pilot.Where(Find("Ship"));
+  std::optional<std::pair<Seen, Vec2>> best;
+  for (const Seen& rock : after) {
+    const float distance = Apart(rock.at, ship);
+    if (rock.at.x < 1 || rock.at.x > 31 || rock.at.y < 4 || rock.at.y > 12.5f || distance < 4 || distance > 12)
+      continue;
+    // Its velocity, from the nearest asteroid of the same sum a tenth of a second before.
+    Vec2 velocity{};
+    for (const Seen& earlier : before) {
+      if (earlier.unit == rock.unit && Apart(earlier.at, rock.at) < 0.5f) velocity = (rock.at - earlier.at) * 10.f;
+    }
+    const Vec2 aim = rock.at + velocity * (distance / 16 + 0.1f);
+    if (!best || distance < Apart(best->first.at, ship)) best = {{rock, aim}};
+  }
+  if (!best) return false;
+  pilot.Press(best->second);
+  pilot.Step(2);
+  pilot.Release();
+  if (pilot.GameOver()) return true;
+  pilot.Tap(fmt::format("Beam{}", best->first.unit));
+  pilot.Wait(0.6f);
+  return true;
+}
+
+TEST(RoboticRecycling, BeamingEveryAsteroidWithItsUnitFractionEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  pilot.Wait(3);
+  while (!pilot.GameOver()) {
+    if (!ShootOne(pilot)) {
+      // Nothing well placed: fly back towards the middle.
+      pilot.Press({16, 8});
+      pilot.Wait(0.3f);
+      pilot.Release();
+    }
+  }
+  RecordProperty("score", pilot.Score());
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f06")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f06"));
+}
+
+TEST(RoboticRecycling, AWrongBeamScoresNothingAndTheHealthSaysHowTheRobotIs) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(3);
+  EXPECT_EQ(pilot.Read("HealthText"), "You have full health");
+  // Fire, at one asteroid after another, a beam that no asteroid on the field equals, until one is blown up.
+  for (int tries = 0; tries < 40 && !Find("Blast(Clone)"); ++tries) {
+    const std::vector<Seen> rocks = Asteroids(pilot);
+    int unused = 2;
+    while (std::any_of(rocks.begin(), rocks.end(), [&](const Seen& rock) { return rock.unit == unused; })) ++unused;
+    const Vec2 ship = pilot.Where(Find("Ship"));
+    for (const Seen& rock : rocks) {
+      if (Apart(rock.at, ship) < 4 || rock.at.y > 12.5f || unused > 5) continue;
+      pilot.Press(rock.at);
+      pilot.Step(2);
+      pilot.Release();
+      pilot.Tap(fmt::format("Beam{}", unused));
+      break;
+    }
+    pilot.Wait(0.6f);
+  }
+  EXPECT_TRUE(Find("Blast(Clone)"));
+  EXPECT_EQ(pilot.Score(), 0);
+  // Flown into an asteroid, the robot is damaged, and says so.
+  for (int tries = 0; tries < 200 && pilot.Read("HealthText") == "You have full health"; ++tries) {
+    const std::vector<Seen> rocks = Asteroids(pilot);
+    if (!rocks.empty()) pilot.Press(rocks.front().at);
+    pilot.Wait(0.3f);
+    pilot.Release();
+  }
+  EXPECT_EQ(pilot.Read("HealthText"), "You have minor damage");
+}
+
+TEST(RoboticRecycling, TheTextsHaveEveryRowInEveryLanguage) {
+  Pilot pilot;
+  const auto rows = [](int language) {
+    TextReader::ChangeLanguage(language);
+    return TextReader("Vodovadi/RoboticRecycling").GetFile(0);
+  };
+  const std::vector<std::string> english = rows(kEnglish);
+  for (int language = 0; language < kLanguageCount; ++language) {
+    SCOPED_TRACE(kLanguages[language].id);
+    const std::vector<std::string> texts = rows(language);
+    ASSERT_EQ(texts.size(), 52u);
+    for (const int blank : {0, 2, 17, 18, 39, 40, 41}) EXPECT_EQ(texts[blank], "") << blank;
+    for (int beam = 0; beam < 4; ++beam) EXPECT_EQ(texts[43 + beam], fmt::format("1\n{}", beam + 2));
+    for (int card = 19; card <= 38; ++card) {
+      const std::vector<std::string> lines = Split(texts[card], "\n"), inEnglish = Split(english[card], "\n");
+      EXPECT_EQ(lines.at(0) + "/" + lines.at(1), inEnglish.at(0) + "/" + inEnglish.at(1)) << card;
+    }
+    EXPECT_EQ(texts[4] == "Vodovadi",
+              language == kEnglish || language == kTurkish || language == kFrench || language == kVietnamese);
+    if (language != kEnglish) {
+      for (const int row : {1, 3, 5, 10, 14, 15, 48, 49, 50, 51}) EXPECT_NE(texts[row], english[row]) << row;
+    }
+  }
+  EXPECT_EQ(english[51], "Your health is critical!");
+  EXPECT_EQ(english[21], "7\n14\nSeven over\nFourteen");
+  EXPECT_EQ(english[38], "9\n45\nNine over\nForty-Five");
+  const std::vector<std::string> spanish = rows(kSpanish), riverPlate = rows(kRiverPlate);
+  EXPECT_NE(spanish[12], riverPlate[12]);
+  for (const int language : {kArabic, kTurkish}) {
+    pilot.Open(kScene, [&] { TextReader::ChangeLanguage(language); });
+    pilot.StartPlaying();
+    pilot.Wait(1);
+    std::vector<std::string> faults = LabelFaults(pilot);
+    // The asteroids drift through everything and off the edges; the words of the game are what must read well.
+    std::erase_if(faults, [](const std::string& fault) { return std::regex_search(fault, std::regex(R"(\d/\d)")); });
+    EXPECT_THAT(faults, IsEmpty());
+  }
+}
+
+TEST(RoboticRecycling, TheStageTableSpreadsTheLevelsRowsOverFiveFiles) {
+  constexpr char kStage[] = "VodovadiRoboticRecyclingStage1";
+  story::ExpectTexts({{kEnglish, kStage, 0, 3, "Recognising equivalent fractions"},
+                      {kEnglish, kStage, 2, 2, "1\n2\nOne Half"},
+                      {kEnglish, kStage, 2, 21, "9\n45\nNine over\nForty-Five"},
+                      {kEnglish, kStage, 8, 11, "Your health is critical!"},
+                      {kRiverPlate, kStage, 8, 3, "1\n2"},
+                      {kRiverPlate, kStage, 8, 8, "Tenés la salud completa"}});
+  Pilot pilot;
+  for (const int language : {kEnglish, kRiverPlate}) {
+    TextReader::ChangeLanguage(language);
+    const TextReader stage(kStage), level("Vodovadi/RoboticRecycling");
+    const std::pair<int, size_t> files[] = {{0, 17}, {1, 0}, {2, 23}, {4, 1}, {6, 1}, {8, 12}, {9, 0}};
+    for (const auto& [file, paragraphs] : files) EXPECT_EQ(stage.GetFile(file).size(), paragraphs) << file;
+    std::vector<std::string> joined;
+    for (const int file : {0, 2, 8}) {
+      const std::vector<std::string> rows = stage.GetFile(file);
+      joined.insert(joined.end(), rows.begin(), rows.end());
+    }
+    EXPECT_EQ(joined, level.GetFile(0));
+  }
+}
+
+}  // namespace
+}  // namespace vorby::vodovadi::robotic_recycling
