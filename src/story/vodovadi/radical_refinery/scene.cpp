@@ -47,7 +47,7 @@ constexpr float kGroundTop = 1.6f, kBeltSurface = 5.2f, kDropSize = 1.8f;
 constexpr float kBeltLeft = -6, kBeltRight = 19.2f, kEntranceX = 18.6f, kStopX = 21.3f;
 constexpr Vec3 kDropStart{4.6f, 10.2f, -0.5f}, kBucket{25.6f, 2.6f, -0.6f};
 constexpr Rect kBin{{7.2f, kGroundTop}, {11.8f, 4.3f}};
-constexpr Rect kHintArea{{18.2f, 13.2f}, {31.6f, 15.75f}};
+constexpr Rect kHintArea{{16.6f, 13.1f}, {31.6f, 15.75f}};
 constexpr Colour kBelt = Hex(0x3A3F5C), kMachine = Hex(0xD9824A), kGlass = Hex(0x2A2F45), kToxic = Hex(0x9BE15D),
                  kBinGreen = Hex(0x3DBE7A);
 
