@@ -18,6 +18,7 @@ TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensItsGames) {
           {"Lvl_c16", "Levels/Zudezodez/DeviridiRodor/Stage1", "Convert each potato's distance"},
           {"Lvl_c07", "Levels/Zudezodez/ZirevadiDade/Stage1", "Shoot the ball into the pins"},
           {"Lvl_c09", "Levels/Zudezodez/RockingRocks/Stage1", "Vorby is gathering rocks"},
+          {"Lvl_c12", "Levels/Zudezodez/ReduzadoVured/Stage1", "Vorby is testing the catapults"},
       });
 }
 
