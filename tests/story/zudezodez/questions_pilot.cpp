@@ -12,9 +12,11 @@
 #include "story/zudezodez/deviridi_rodor/march.h"
 #include "story/zudezodez/divurido_rozovizuro/distances.h"
 #include "story/zudezodez/radozedizi_dozedure/money.h"
+#include "story/zudezodez/reduzado_vured/field.h"
 #include "story/zudezodez/rocking_rocks/weights.h"
 #include "story/zudezodez/ruzirododu_rozizid/day.h"
 #include "story/zudezodez/voda_zivivarida/conversions.h"
+#include "story/zudezodez/zezozire_zavud/day.h"
 #include "story/zudezodez/zirevadi_dade/questions.h"
 #include "story/zudezodez/zivovidev_ezivi/times.h"
 #include "texts/text_reader.h"
@@ -165,13 +167,47 @@ Questions DeviridiRodor(const std::string& key, int count, RandomSource& random)
   });
 }
 
+/// A found pair of cards of one activity, which asks for the third of its start, end and hours.
+Questions ZezozireZavud(const std::string& key, int count, RandomSource& random) {
+  using namespace zezozire_zavud;
+  return Each(count, [&](int) -> ListedQuestion {
+    const int activity = random.Between(0, kActivities - 1);
+    const PairKinds kinds = DrawPairKinds(random);
+    const int first = DrawCardNumber(kinds.first, random), second = DrawCardNumber(kinds.second, random);
+    const PairQuestion question = QuestionFor(kinds.first, first, kinds.second, second);
+    const std::string text = QuestionText(
+        question, activity, [](int paragraph) { return TableText("Zudezodez/ComparingCards", 0, paragraph); });
+    return {key, 1, text, {}, AnswerText(question.answer)};
+  });
+}
+
+/// Where each rock came to rest, to be given in the unit that its challenge card asks for, or else in metres.
+Questions ReduzadoVured(const std::string& key, int count, RandomSource& random) {
+  using namespace reduzado_vured;
+  return Each(count, [&](int i) -> ListedQuestion {
+    const Challenge& card = kChallenges[i % std::ssize(kChallenges)];
+    const int metres = random.Between(1, kFieldMetres);
+    const Unit unit = card.Has(Goal::Unit) ? card.unit : Unit::Metres;
+    const int goal = card.IndexOf(Goal::Unit);
+    const std::string ask = goal < 0 ? "" : " " + TableText("Zudezodez/SlingingShots", 0, card.captions[goal]) + ".";
+    return {
+        key,
+        1,
+        TableText("Zudezodez/SlingingShots", 0, 30) + ask + fmt::format(" [a rock resting at the {} m mark]", metres),
+        {},
+        std::to_string(static_cast<long long>(metres) * PerMetre(unit)) + Symbol(unit)};
+  });
+}
+
 const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                  {
                                      {"Lvl_c01", DivuridoRozovizuro},
                                      {"Lvl_c02", ZivovidevEzivi},
+                                     {"Lvl_c03", ZezozireZavud},
                                      {"Lvl_c07", ZirevadiDade},
                                      {"Lvl_c09", RockingRocks},
                                      {"Lvl_c10", RadozediziDozedure},
+                                     {"Lvl_c12", ReduzadoVured},
                                      {"Lvl_c13", VodaZivivarida},
                                      {"Lvl_c15", RuzirododuRozizid},
                                      {"Lvl_c16", DeviridiRodor},

@@ -9,31 +9,14 @@
 namespace vorby::zudezodez::zezozire_zavud {
 namespace {
 
-/// The paragraphs of the level's table that questions are made of.
-enum Text {
-  kTimeIsNow = 18,
-  kHoursWord = 20,
-  kDidFor = 28,
-  kWillFor = 35,
-  kStartedAt = 42,
-  kHowLong = 49,
-  kWhenDidItStart = 64,
-  kWhenWillItEnd = 65,
-};
+/// The paragraph of the level's table with the word for hours.
+constexpr int kHoursWord = 20;
 
 /// Long enough to see both cards of a pair that does not match.
 constexpr float kLookSeconds = 1.1f, kJudgeSeconds = 0.1f, kMoveSeconds = 0.5f;
 constexpr float kPairScale = 1.15f, kCheerSeconds = 0.7f;
 constexpr Vec3 kGone{40, 9, -5};
 constexpr Vec3 kFeedback{16, 9, -5};
-
-/// A fragment with the number put in its place: where it has an ellipsis, as Turkish ones do, the number fills it;
-/// otherwise it follows after a space.
-std::string Joined(const std::string& fragment, const std::string& number) {
-  const size_t gap = fragment.find("...");
-  if (gap == std::string::npos) return fragment + " " + number;
-  return fragment.substr(0, gap) + number + fragment.substr(gap + 3);
-}
 
 }  // namespace
 
@@ -149,23 +132,7 @@ Routine CompareCardSettings::CheckCards() {
 void CompareCardSettings::SpawnQuestion() {
   const Ref<Cards1> a = selectedCard1_, b = selectedCard2_;
   asked_ = QuestionFor(a->cardValue, a->cardTimeDuration, b->cardValue, b->cardTimeDuration);
-  const int activity = a->pairNumber;
-  const std::string now = " " + SceneText(0, kTimeIsNow) + " ";
-  const std::string hours = std::to_string(asked_.hours) + " " + SceneText(0, kHoursWord);
-  switch (asked_.asked) {
-    case Asked::HowLong:
-      question->text = Joined(SceneText(0, kStartedAt + activity), TimeText(asked_.start)) + now +
-                       TimeText(asked_.end) + ".\n " + SceneText(0, kHowLong + activity);
-      break;
-    case Asked::WhenItEnds:
-      question->text = Joined(SceneText(0, kWillFor + activity), hours) + now + TimeText(asked_.start) + ".\n" +
-                       SceneText(0, kWhenWillItEnd);
-      break;
-    case Asked::WhenItBegan:
-      question->text = Joined(SceneText(0, kDidFor + activity), hours) + now + TimeText(asked_.end) + ".\n " +
-                       SceneText(0, kWhenDidItStart);
-      break;
-  }
+  question->text = QuestionText(asked_, a->pairNumber, [](int paragraph) { return SceneText(0, paragraph); });
   submitAnswer_ = 1;
   ampmAnswer_ = asked_.asked == Asked::HowLong ? "" : "am";
   halfControls->SetActive(asked_.asked != Asked::HowLong);

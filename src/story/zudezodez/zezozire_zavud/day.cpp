@@ -9,6 +9,24 @@ namespace {
 constexpr int kEarliestStart = 9, kLatestStart = 13, kEarliestEnd = 14, kLatestEnd = 21, kLongest = 8;
 constexpr int kNoon = 12;
 
+/// The paragraphs of the level's table that questions are made of.
+enum Text {
+  kTimeIsNow = 18,
+  kHoursWord = 20,
+  kDidFor = 28,
+  kWillFor = 35,
+  kStartedAt = 42,
+  kHowLong = 49,
+  kWhenDidItStart = 64,
+  kWhenWillItEnd = 65,
+};
+
+std::string Joined(const std::string& fragment, const std::string& number) {
+  const size_t gap = fragment.find("...");
+  if (gap == std::string::npos) return fragment + " " + number;
+  return fragment.substr(0, gap) + number + fragment.substr(gap + 3);
+}
+
 }  // namespace
 
 PairKinds DrawPairKinds(RandomSource& random) {
@@ -59,5 +77,24 @@ PairQuestion QuestionFor(CardKind a, int numberA, CardKind b, int numberB) {
   }
   return question;
 }
+
+std::string QuestionText(const PairQuestion& question, int activity, const std::function<std::string(int)>& paragraph) {
+  const std::string now = " " + paragraph(kTimeIsNow) + " ";
+  const std::string hours = std::to_string(question.hours) + " " + paragraph(kHoursWord);
+  switch (question.asked) {
+    case Asked::HowLong:
+      return Joined(paragraph(kStartedAt + activity), TimeText(question.start)) + now + TimeText(question.end) +
+             ".\n " + paragraph(kHowLong + activity);
+    case Asked::WhenItEnds:
+      return Joined(paragraph(kWillFor + activity), hours) + now + TimeText(question.start) + ".\n" +
+             paragraph(kWhenWillItEnd);
+    case Asked::WhenItBegan:
+      break;
+  }
+  return Joined(paragraph(kDidFor + activity), hours) + now + TimeText(question.end) + ".\n " +
+         paragraph(kWhenDidItStart);
+}
+
+std::string AnswerText(const TwelveHour& answer) { return std::to_string(answer.hour) + answer.half; }
 
 }  // namespace vorby::zudezodez::zezozire_zavud

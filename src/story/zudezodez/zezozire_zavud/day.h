@@ -2,6 +2,7 @@
 // that a found pair asks for: how long, when it ends, or when it began.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/random.h"
@@ -42,5 +43,13 @@ struct PairQuestion {
 };
 /// From the two cards' kinds and numbers, in either order.
 PairQuestion QuestionFor(CardKind a, int numberA, CardKind b, int numberB);
+
+/// The question's words, from the paragraphs of the level's table for that activity: "Vorby started collecting
+/// olives at 10am , the time is now 5pm.\n How long did Vorby collect olives for?" A fragment with an ellipsis, as
+/// the Turkish ones have, takes the number in its place.
+std::string QuestionText(const PairQuestion& question, int activity, const std::function<std::string(int)>& paragraph);
+
+/// The answer as the panel shows it: "2pm", or "7" for a number of hours.
+std::string AnswerText(const TwelveHour& answer);
 
 }  // namespace vorby::zudezodez::zezozire_zavud
