@@ -13,6 +13,7 @@
 #include "story/zudezodez/divurido_rozovizuro/distances.h"
 #include "story/zudezodez/radozedizi_dozedure/money.h"
 #include "story/zudezodez/reduzado_vured/field.h"
+#include "story/zudezodez/ridoduzezizo_veredoviza/area.h"
 #include "story/zudezodez/rocking_rocks/weights.h"
 #include "story/zudezodez/ruzirododu_rozizid/day.h"
 #include "story/zudezodez/voda_zivivarida/conversions.h"
@@ -199,6 +200,20 @@ Questions ReduzadoVured(const std::string& key, int count, RandomSource& random)
   });
 }
 
+/// Each building along the site with its base and height marked, growing with the points that a right area earns.
+Questions RidoduzezizoVeredoviza(const std::string& key, int count, RandomSource& random) {
+  using namespace ridoduzezizo_veredoviza;
+  constexpr int kPointsEach = 50;
+  return Each(count, [&](int i) -> ListedQuestion {
+    const Shape shape = random.Between(0, 1) == 0 ? Shape::Triangle : Shape::Parallelogram;
+    const Building building = DrawBuilding(shape, i * kPointsEach, random);
+    const std::string text =
+        fmt::format("{} [a {} with a base of {}m and a height of {}m]", TableText("Zudezodez/Construction", 0, 2),
+                    shape == Shape::Triangle ? "triangle" : "parallelogram", building.base, building.height);
+    return {key, 1, text, {}, AreaText(building.area())};
+  });
+}
+
 const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                  {
                                      {"Lvl_c01", DivuridoRozovizuro},
@@ -211,6 +226,7 @@ const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                      {"Lvl_c13", VodaZivivarida},
                                      {"Lvl_c15", RuzirododuRozizid},
                                      {"Lvl_c16", DeviridiRodor},
+                                     {"Lvl_c19", RidoduzezizoVeredoviza},
                                  });
 
 }  // namespace

@@ -105,6 +105,11 @@ std::string WorkedOut(const std::string& level, const std::string& text) {
     constexpr double kKilometresInAMile = 1.609;
     return fmt::format("{:.1f}", Contains(text, "km") ? n.at(0) / kKilometresInAMile : n.at(0) * kKilometresInAMile);
   }
+  if (level == "Lvl_c19") {
+    // Base times height, halved for a triangle.
+    const double area = n.at(0) * n.at(1) / (Contains(text, "triangle") ? 2 : 1);
+    return std::fmod(area, 1) == 0 ? std::to_string(Whole(area)) : fmt::format("{:.1f}", area);
+  }
   return "a question that this test cannot work out";
 }
 
@@ -125,7 +130,7 @@ TEST(ZudezodezQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsks
       }
     }
   }
-  EXPECT_GE(std::ssize(levels), 10);
+  EXPECT_GE(std::ssize(levels), 11);
   EXPECT_THROW(QuestionLister::For("Lvl_c99")(pilot, "Lvl_c99", "practice", 1), std::runtime_error);
 }
 

@@ -7,7 +7,6 @@
 #include "engine/render/shapes.h"
 #include "engine/scene/scene.h"
 #include "framework/effects/fades.h"
-#include "framework/effects/followers.h"
 #include "framework/effects/rock_respawn.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -105,31 +104,8 @@ Ref<story::SlingRock> Rock(const RockKind& kind, Ref<story::Sling> sling, Ref<Ob
 
 // The field.
 
-/// Land that moves with the camera by `follows` of its movement, and so seems further off the more it follows.
-Ref<Object> Distant(Ref<Object> land, float follows) {
-  land->Add<ParallaxLayer>()->speedX = follows;
-  return land;
-}
-
 void Place(Scene& scene) {
-  const Ref<Object> sky = NewObject(scene, "Backdrop");
-  kit::Sky(sky, kColours);
-  kit::Stars(sky, 10, {{0, 14.8f}, {32, 18}});
-  kit::Sun(sky, {27.5f, 13.6f}, 2.4f);
-  kit::Clouds(sky, 2, 12.6f, 15, kWhite.WithAlpha(0.6f));
-  const Ref<Object> land = NewObject(scene, "Land");
-  land->SetLayer(Layer::Backdrop);
-  const auto along = [](float follows) {
-    return kit::LandOptions{.left = -8, .right = 44 + (1 - follows) * (kFieldEnd + 10)};
-  };
-  kit::LandOptions far = along(0.94f), middle = along(0.8f), near = along(0.55f);
-  far.shift = 5;
-  middle.shift = -7;
-  near.shift = 13;
-  Distant(kit::Mesas(land, kGround + 5.8f, kColours.far, far), 0.94f);
-  Distant(kit::Dunes(land, kGround + 3.4f, kColours.middle, middle), 0.8f);
-  Distant(kit::Dunes(land, kGround + 1.6f, kColours.near, near), 0.55f);
-  kit::Ground(land, kGround, kColours.ground, {.left = -8, .right = kFieldEnd + 40});
+  LongDesert(scene, {.groundTop = kGround, .length = kFieldEnd});
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
   ClockTower(props, {15.6f, kGround + 0.2f}, 5.5f);
