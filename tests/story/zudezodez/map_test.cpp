@@ -20,6 +20,9 @@ TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensItsGames) {
           {"Lvl_c09", "Levels/Zudezodez/RockingRocks/Stage1", "Vorby is gathering rocks"},
           {"Lvl_c04", "Levels/Zudezodez/IrregularPerimeterRace/Stage1", "Vezizodav has challenged Vorby to a race"},
           {"Lvl_c08", "Levels/Zudezodez/RegularPerimeterRace/Stage1", "Vezizodav has challenged Vorby to a race"},
+          {"Lvl_c12", "Levels/Zudezodez/ReduzadoVured/Stage1", "Vorby is testing the catapults"},
+          {"Lvl_c03", "Levels/Zudezodez/ZezozireZavud/Stage1", "Find the matching pairs of cards"},
+          {"Lvl_c19", "Levels/Zudezodez/RidoduzezizoVeredoviza/Stage1", "Walk to each building and type its area"},
       });
 }
 

@@ -13,9 +13,12 @@
 #include "story/zudezodez/divurido_rozovizuro/distances.h"
 #include "story/zudezodez/perimeter_race/tracks.h"
 #include "story/zudezodez/radozedizi_dozedure/money.h"
+#include "story/zudezodez/reduzado_vured/field.h"
+#include "story/zudezodez/ridoduzezizo_veredoviza/area.h"
 #include "story/zudezodez/rocking_rocks/weights.h"
 #include "story/zudezodez/ruzirododu_rozizid/day.h"
 #include "story/zudezodez/voda_zivivarida/conversions.h"
+#include "story/zudezodez/zezozire_zavud/day.h"
 #include "story/zudezodez/zirevadi_dade/questions.h"
 #include "story/zudezodez/zivovidev_ezivi/times.h"
 #include "texts/text_reader.h"
@@ -197,6 +200,52 @@ Questions PerimeterRace(const std::vector<perimeter_race::TrackShape>& tracks, c
   return questions;
 }
 
+/// A found pair of cards of one activity, which asks for the third of its start, end and hours.
+Questions ZezozireZavud(const std::string& key, int count, RandomSource& random) {
+  using namespace zezozire_zavud;
+  return Each(count, [&](int) -> ListedQuestion {
+    const int activity = random.Between(0, kActivities - 1);
+    const PairKinds kinds = DrawPairKinds(random);
+    const int first = DrawCardNumber(kinds.first, random), second = DrawCardNumber(kinds.second, random);
+    const PairQuestion question = QuestionFor(kinds.first, first, kinds.second, second);
+    const std::string text = QuestionText(
+        question, activity, [](int paragraph) { return TableText("Zudezodez/ComparingCards", 0, paragraph); });
+    return {key, 1, text, {}, AnswerText(question.answer)};
+  });
+}
+
+/// Where each rock came to rest, to be given in the unit that its challenge card asks for, or else in metres.
+Questions ReduzadoVured(const std::string& key, int count, RandomSource& random) {
+  using namespace reduzado_vured;
+  return Each(count, [&](int i) -> ListedQuestion {
+    const Challenge& card = kChallenges[i % std::ssize(kChallenges)];
+    const int metres = random.Between(1, kFieldMetres);
+    const Unit unit = card.Has(Goal::Unit) ? card.unit : Unit::Metres;
+    const int goal = card.IndexOf(Goal::Unit);
+    const std::string ask = goal < 0 ? "" : " " + TableText("Zudezodez/SlingingShots", 0, card.captions[goal]) + ".";
+    return {
+        key,
+        1,
+        TableText("Zudezodez/SlingingShots", 0, 30) + ask + fmt::format(" [a rock resting at the {} m mark]", metres),
+        {},
+        std::to_string(static_cast<long long>(metres) * PerMetre(unit)) + Symbol(unit)};
+  });
+}
+
+/// Each building along the site with its base and height marked, growing with the points that a right area earns.
+Questions RidoduzezizoVeredoviza(const std::string& key, int count, RandomSource& random) {
+  using namespace ridoduzezizo_veredoviza;
+  constexpr int kPointsEach = 50;
+  return Each(count, [&](int i) -> ListedQuestion {
+    const Shape shape = random.Between(0, 1) == 0 ? Shape::Triangle : Shape::Parallelogram;
+    const Building building = DrawBuilding(shape, i * kPointsEach, random);
+    const std::string text =
+        fmt::format("{} [a {} with a base of {}m and a height of {}m]", TableText("Zudezodez/Construction", 0, 2),
+                    shape == Shape::Triangle ? "triangle" : "parallelogram", building.base, building.height);
+    return {key, 1, text, {}, AreaText(building.area())};
+  });
+}
+
 const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                  {
                                      {"Lvl_c01", DivuridoRozovizuro},
@@ -205,6 +254,7 @@ const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                       [](const std::string& key, int count, RandomSource& random) {
                                         return PerimeterRace(perimeter_race::IrregularTracks(), key, count, random);
                                       }},
+                                     {"Lvl_c03", ZezozireZavud},
                                      {"Lvl_c07", ZirevadiDade},
                                      {"Lvl_c08",
                                       [](const std::string& key, int count, RandomSource& random) {
@@ -212,9 +262,11 @@ const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                       }},
                                      {"Lvl_c09", RockingRocks},
                                      {"Lvl_c10", RadozediziDozedure},
+                                     {"Lvl_c12", ReduzadoVured},
                                      {"Lvl_c13", VodaZivivarida},
                                      {"Lvl_c15", RuzirododuRozizid},
                                      {"Lvl_c16", DeviridiRodor},
+                                     {"Lvl_c19", RidoduzezizoVeredoviza},
                                  });
 
 }  // namespace

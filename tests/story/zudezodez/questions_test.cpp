@@ -74,6 +74,18 @@ std::string WorkedOut(const std::string& level, const std::string& text) {
     EXPECT_EQ(n.size(), static_cast<size_t>(std::count(text.begin(), text.end(), ',') + 2)) << text;
     return fmt::format("{}", Whole(sum));
   }
+  if (level == "Lvl_c03") {
+    // Hours between the two times, or the time so many hours after the start or before the end.
+    std::vector<int> hours;
+    const std::regex time(R"((\d+)(am|pm))");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), time); it != std::sregex_iterator(); ++it) {
+      hours.push_back(std::stoi((*it)[1]) % 12 + ((*it)[2] == "pm" ? 12 : 0));
+    }
+    if (Contains(text, "How long")) return std::to_string(hours.at(1) - hours.at(0));
+    const int duration = Whole(n.at(0)),
+              at = Contains(text, "finishes") ? hours.at(0) + duration : hours.at(0) - duration;
+    return std::to_string(at % 12 == 0 ? 12 : at % 12) + (at < 12 ? "am" : "pm");
+  }
   if (level == "Lvl_c07") return std::to_string(Fact(text));
   if (level == "Lvl_c09") return fmt::format("{}kg {}g", Whole(n.at(1)), Whole(n.at(3)));
   if (level == "Lvl_c10") {
@@ -81,6 +93,13 @@ std::string WorkedOut(const std::string& level, const std::string& text) {
     const int result = Contains(text, "+") ? first + second : first - second;
     EXPECT_GE(result, 0) << text;
     return fmt::format("{}.{:02}", result / 100, result % 100);
+  }
+  if (level == "Lvl_c12") {
+    // The mark in brackets, in the unit that the question asks for.
+    const int metres = Whole(n.back());
+    if (Contains(text, "millimetres")) return fmt::format("{}mm", metres * 1000);
+    if (Contains(text, "centimetres")) return fmt::format("{}cm", metres * 100);
+    return fmt::format("{}m", metres);
   }
   if (level == "Lvl_c13" &&
       std::regex_search(text, match, std::regex(R"((\d+) (\w+) (?:ahead|behind)\. How many (\w+))"))) {
@@ -93,6 +112,11 @@ std::string WorkedOut(const std::string& level, const std::string& text) {
   if (level == "Lvl_c16") {
     constexpr double kKilometresInAMile = 1.609;
     return fmt::format("{:.1f}", Contains(text, "km") ? n.at(0) / kKilometresInAMile : n.at(0) * kKilometresInAMile);
+  }
+  if (level == "Lvl_c19") {
+    // Base times height, halved for a triangle.
+    const double area = n.at(0) * n.at(1) / (Contains(text, "triangle") ? 2 : 1);
+    return std::fmod(area, 1) == 0 ? std::to_string(Whole(area)) : fmt::format("{:.1f}", area);
   }
   return "a question that this test cannot work out";
 }
@@ -114,8 +138,8 @@ TEST(ZudezodezQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsks
       }
     }
   }
-  EXPECT_GE(std::ssize(levels), 10);
-  EXPECT_THROW(QuestionLister::For("Lvl_c03")(pilot, "Lvl_c03", "practice", 1), std::runtime_error);
+  EXPECT_GE(std::ssize(levels), 13);
+  EXPECT_THROW(QuestionLister::For("Lvl_c99")(pilot, "Lvl_c99", "practice", 1), std::runtime_error);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "story/zudezodez/common/desert.h"
 
+#include "framework/effects/followers.h"
 #include "framework/kit/backdrops.h"
 
 namespace vorby::zudezodez {
@@ -27,6 +28,35 @@ Ref<Object> Desert(Ref<Node> parent, const DesertOptions& options) {
   kit::Dunes(desert, options.groundTop + 1.6f, kColours.near, near);
   kit::Ground(desert, options.groundTop, kColours.ground, wide);
   return desert;
+}
+
+Ref<Object> LongDesert(Ref<Node> parent, const LongDesertOptions& options) {
+  const Ref<Object> sky = NewObject(parent, "Backdrop");
+  kit::Sky(sky, kColours);
+  kit::Stars(sky, 10, {{0, 14.8f}, {32, 18}});
+  kit::Sun(sky, {27 - options.shift / 4, 13.5f}, 2.4f);
+  kit::Clouds(sky, 3, 12.4f, 15, kWhite.WithAlpha(0.6f));
+  const Ref<Object> land = NewObject(parent, "Land");
+  land->SetLayer(Layer::Backdrop);
+  // Each layer follows the camera by a share of its movement, and so needs only the rest of the way.
+  const auto distant = [&](float follows, float shift) {
+    constexpr float kBeyondTheStage = 44;
+    return kit::LandOptions{.shift = shift, .left = -8, .right = kBeyondTheStage + (1 - follows) * options.length};
+  };
+  struct Range {
+    Ref<Object> (*make)(Ref<Node>, float, Colour, const kit::LandOptions&);
+    float top, follows, shift;
+    Colour colour;
+  };
+  for (const Range& range :
+       {Range{kit::Mesas, 5.6f, 0.95f, 3, kColours.far}, Range{kit::Dunes, 3.3f, 0.8f, -5, kColours.middle},
+        Range{kit::Dunes, 1.5f, 0.58f, 11, kColours.near}}) {
+    const Ref<Object> made = range.make(land, options.groundTop + range.top, range.colour,
+                                        distant(range.follows, range.shift + options.shift));
+    made->Add<ParallaxLayer>()->speedX = range.follows;
+  }
+  kit::Ground(land, options.groundTop, kColours.ground, {.left = -8, .right = options.length + 40});
+  return land;
 }
 
 Ref<Sprite> ClockTower(Ref<Node> parent, Vec2 foot, float height) {

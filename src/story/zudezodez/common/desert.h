@@ -30,6 +30,16 @@ struct DesertOptions {
 /// A sky with a few early stars, far mesas, two rows of dunes and level sand, in `Layer::Backdrop` when the parent is
 /// the scene.
 Ref<Object> Desert(Ref<Node> parent, const DesertOptions& options = {});
+struct LongDesertOptions {
+  float groundTop = kit::kPlaceGround + 0.6f;
+  /// How far to the right the camera goes.
+  float length = 100;
+  float shift = 0;
+};
+
+/// A desert for a game whose camera travels far to the right: the sky stays, the mesas and dunes slide by the more
+/// slowly the further off they are, and the sand runs the whole way. The land is returned, in `Layer::Backdrop`.
+Ref<Object> LongDesert(Ref<Node> parent, const LongDesertOptions& options);
 /// A tower with a clock face, whose foot is at `foot`.
 Ref<Sprite> ClockTower(Ref<Node> parent, Vec2 foot, float height);
 /// A palm that sways gently; a cactus when `cactus` is set.

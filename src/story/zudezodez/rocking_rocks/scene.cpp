@@ -12,6 +12,7 @@
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/zudezodez/common/desert.h"
+#include "story/zudezodez/common/slingshot.h"
 #include "story/zudezodez/rocking_rocks/controller.h"
 #include "texts/text_reader.h"
 
@@ -65,26 +66,6 @@ Ref<story::SlingRock> RockKind(std::string name, float size, Colour colour, Ref<
   rock->lowestDot = kGround;
   rock->lineParts = 16;
   return AsTemplate(rock);
-}
-
-Ref<story::Sling> Slingshot(Scene& scene) {
-  const Ref<Object> root = NewObject(scene, "String");
-  const auto sling = root->Add<story::Sling>();
-  const Ref<Object> frame = NewObject(root, "Frame", {kSeat.x, kGround, 0});
-  AddPanel(frame, {0, 1.1f, 0}, {0.45f, 2.3f}, kShade, 0.2f);
-  for (const float side : {-1.f, 1.f}) {
-    const Ref<Panel> prong = AddPanel(frame, {0.45f * side, 2.75f, 0}, {0.36f, 1.5f}, kShade, 0.18f);
-    prong->object()->SetLocalAngle(-22 * side);
-  }
-  sling->seat = NewObject(root, "LaunchPad", kSeat);
-  sling->leftPost = NewObject(root, "LeftPost", {kSeat.x - 0.7f, kSeat.y + 0.35f, -0.1f});
-  sling->rightPost = NewObject(root, "RightPost", {kSeat.x + 0.7f, kSeat.y + 0.35f, -0.3f});
-  for (Ref<Line>* band : {&sling->leftBand, &sling->rightBand}) {
-    *band = NewObject(root, "Band")->Add<Line>();
-    (*band)->width = 0.12f;
-    (*band)->colour = kit::kInk;
-  }
-  return sling;
 }
 
 Ref<Object> Cart(Ref<W2L1S1Settings> game) {
@@ -208,7 +189,7 @@ void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Zudezodez/RockingRocks");
   const auto game = kit::Minigame<W2L1S1Settings>(scene, Options());
   Place(scene);
-  game->sling = Slingshot(scene);
+  game->sling = AddSlingshot(scene, kSeat, kGround);
   const Ref<Object> dot = NewTemplate("Dot");
   AddPanel(dot, {}, {0.24f, 0.24f}, kWhite, 0.12f);
   game->rockKinds = {RockKind("LightRock", 0.9f, kClay.Lighter(0.2f), game->sling, dot),

@@ -1,0 +1,100 @@
+#include "story/zudezodez/zezozire_zavud/day.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace vorby::zudezodez::zezozire_zavud {
+namespace {
+
+constexpr int kEarliestStart = 9, kLatestStart = 13, kEarliestEnd = 14, kLatestEnd = 21, kLongest = 8;
+constexpr int kNoon = 12;
+
+/// The paragraphs of the level's table that questions are made of.
+enum Text {
+  kTimeIsNow = 18,
+  kHoursWord = 20,
+  kDidFor = 28,
+  kWillFor = 35,
+  kStartedAt = 42,
+  kHowLong = 49,
+  kWhenDidItStart = 64,
+  kWhenWillItEnd = 65,
+};
+
+std::string Joined(const std::string& fragment, const std::string& number) {
+  const size_t gap = fragment.find("...");
+  if (gap == std::string::npos) return fragment + " " + number;
+  return fragment.substr(0, gap) + number + fragment.substr(gap + 3);
+}
+
+}  // namespace
+
+PairKinds DrawPairKinds(RandomSource& random) {
+  switch (random.Between(0, 2)) {
+    case 0:
+      return {CardKind::Start, CardKind::End};
+    case 1:
+      return {CardKind::Start, CardKind::Duration};
+    default:
+      return {CardKind::End, CardKind::Duration};
+  }
+}
+
+int DrawCardNumber(CardKind kind, RandomSource& random) {
+  switch (kind) {
+    case CardKind::Start:
+      return random.Between(kEarliestStart, kLatestStart);
+    case CardKind::End:
+      return random.Between(kEarliestEnd, kLatestEnd);
+    case CardKind::Duration:
+      break;
+  }
+  return random.Between(1, kLongest);
+}
+
+TwelveHour ToTwelveHour(int hour24) {
+  const int hour = hour24 % kNoon == 0 ? kNoon : hour24 % kNoon;
+  return {hour, hour24 % 24 < kNoon ? "am" : "pm"};
+}
+
+std::string TimeText(int hour24) {
+  const TwelveHour time = ToTwelveHour(hour24);
+  return std::to_string(time.hour) + time.half;
+}
+
+PairQuestion QuestionFor(CardKind a, int numberA, CardKind b, int numberB) {
+  if (a > b) {
+    std::swap(a, b);
+    std::swap(numberA, numberB);
+  }
+  PairQuestion question{};
+  if (a == CardKind::Start && b == CardKind::End) {
+    question = {Asked::HowLong, numberA, numberB, 0, {std::abs(numberB - numberA), ""}};
+  } else if (a == CardKind::Start) {
+    question = {Asked::WhenItEnds, numberA, 0, numberB, ToTwelveHour(numberA + numberB)};
+  } else {
+    question = {Asked::WhenItBegan, 0, numberA, numberB, ToTwelveHour(numberA - numberB)};
+  }
+  return question;
+}
+
+std::string QuestionText(const PairQuestion& question, int activity, const std::function<std::string(int)>& paragraph) {
+  const std::string now = " " + paragraph(kTimeIsNow) + " ";
+  const std::string hours = std::to_string(question.hours) + " " + paragraph(kHoursWord);
+  switch (question.asked) {
+    case Asked::HowLong:
+      return Joined(paragraph(kStartedAt + activity), TimeText(question.start)) + now + TimeText(question.end) +
+             ".\n " + paragraph(kHowLong + activity);
+    case Asked::WhenItEnds:
+      return Joined(paragraph(kWillFor + activity), hours) + now + TimeText(question.start) + ".\n" +
+             paragraph(kWhenWillItEnd);
+    case Asked::WhenItBegan:
+      break;
+  }
+  return Joined(paragraph(kDidFor + activity), hours) + now + TimeText(question.end) + ".\n " +
+         paragraph(kWhenDidItStart);
+}
+
+std::string AnswerText(const TwelveHour& answer) { return std::to_string(answer.hour) + answer.half; }
+
+}  // namespace vorby::zudezodez::zezozire_zavud

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/scene/scene.h"
+#include "pilot/pilot.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/zudezodez/ridoduzezizo_veredoviza/area.h"
+
+namespace vorby::zudezodez::ridoduzezizo_veredoviza {
+namespace {
+
+constexpr char kScene[] = "Levels/Zudezodez/RidoduzezizoVeredoviza/Stage1";
+constexpr float kThinkingSeconds = 1.5f;
+
+int Metres(const std::string& label) { return std::stoi(label); }
+
+/// The unfinished building that Vorby stands at, with what its labels say.
+struct Seen {
+  std::string name;
+  int base = 0, height = 0;
+};
+
+Seen BuildingAt(Pilot& pilot) {
+  const float x = pilot.Where(Find("Vorby")).x;
+  Seen nearest;
+  float best = 1e9f;
+  for (const Ref<Object>& building : Find("Gaia")->children()) {
+    const std::string& name = building->name();
+    if (!name.starts_with("Triangle") && !name.starts_with("Parallelogram")) continue;
+    const float gap = std::abs(pilot.Where(building).x - x);
+    if (gap > best) continue;
+    Seen seen{name};
+    for (const SeenText& text : pilot.TextsOn(name)) {
+      if (text.label->name() == "Base") seen.base = Metres(text.text);
+      if (text.label->name() == "Height") seen.height = Metres(text.text);
+    }
+    if (seen.base > 0) best = gap, nearest = seen;
+  }
+  return nearest;
+}
+
+/// A potato ahead of Vorby, close enough to jump onto.
+bool PotatoAhead(Pilot& pilot) {
+  const float x = pilot.Where(Find("Vorby")).x;
+  for (const Ref<Object>& thing : Find("Gaia")->children()) {
+    if (thing->name() != "Potato") continue;
+    const float ahead = pilot.Where(thing).x - x;
+    if (ahead > 0.5f && ahead < 3.2f) return true;
+  }
+  return false;
+}
+
+void TypeArea(Pilot& pilot, const std::string& area) {
+  for (const char c : area) {
+    pilot.Tap("Keypad/" + std::string(1, c));
+    pilot.Wait(0.15f);
+  }
+  pilot.Tap("Keypad/Submit");
+}
+
+/// Walks on to the next unfinished building, over or onto any potato on the way, and gives its area.
+void BuildNext(Pilot& pilot) {
+  const Vec2 right = pilot.Where(Find("Right"));
+  pilot.Press(right);
+  pilot.WaitUntil([&] { return pilot.GameOver() || pilot.CanTap("Keypad/Submit") || PotatoAhead(pilot); }, 20);
+  pilot.Release();
+  if (pilot.GameOver()) return;
+  if (!pilot.CanTap("Keypad/Submit")) {
+    pilot.Tap("Jump");
+    pilot.Wait(2.2f);
+    return;
+  }
+  pilot.Wait(kThinkingSeconds);
+  const Seen seen = BuildingAt(pilot);
+  const double area = seen.name.starts_with("Triangle") ? seen.base * seen.height / 2.0 : seen.base * seen.height;
+  TypeArea(pilot, std::fmod(area, 1) == 0 ? std::to_string(static_cast<int>(area)) : std::to_string(int(area)) + ".5");
+  pilot.Wait(0.6f);
+}
+
+TEST(RidoduzezizoVeredoviza, WalkingToEachBuildingAndGivingItsAreaEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  while (!pilot.GameOver()) BuildNext(pilot);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_TRUE(pilot.Sees("You Win!"));
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c19")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c19"));
+}
+
+TEST(RidoduzezizoVeredoviza, AWrongAreaCostsTwentyAndTheBuildingStaysOpenUntilItIsRight) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Press(pilot.Where(Find("Right")));
+  pilot.WaitUntil([&] { return pilot.CanTap("Keypad/Submit"); }, 20);
+  pilot.Release();
+  const Seen seen = BuildingAt(pilot);
+  const double area = seen.name.starts_with("Triangle") ? seen.base * seen.height / 2.0 : seen.base * seen.height;
+  TypeArea(pilot, std::to_string(static_cast<int>(area) + 1));
+  pilot.Wait(0.3f);
+  EXPECT_EQ(pilot.Score(), -20);
+  ASSERT_TRUE(pilot.CanTap("Keypad/Submit"));
+  // Written with a nought after the point, the right area still counts.
+  TypeArea(pilot, std::fmod(area, 1) == 0 ? std::to_string(static_cast<int>(area)) + ".0"
+                                          : std::to_string(static_cast<int>(area)) + ".50");
+  pilot.Wait(0.3f);
+  EXPECT_EQ(pilot.Score(), 30);
+  EXPECT_FALSE(pilot.CanTap("Keypad/Submit"));
+}
+
+TEST(RidoduzezizoVeredoviza, AnAreaIsRightHoweverTheNumberIsWritten) {
+  struct Case {
+    const char* typed;
+    double area;
+    bool right;
+  };
+  for (const Case& c : {Case{"7.5", 7.5, true}, Case{"7.50", 7.5, true}, Case{"6.0", 6, true}, Case{"06", 6, true},
+                        Case{"6", 6, true}, Case{"7", 7.5, false}, Case{".5", 0.5, true}, Case{"1..5", 1.5, false},
+                        Case{".", 0, false}, Case{"", 0, false}}) {
+    EXPECT_EQ(IsArea(c.typed, c.area), c.right) << c.typed;
+  }
+  EXPECT_EQ(AreaText(4.5), "4.5");
+  EXPECT_EQ(AreaText(110), "110");
+}
+
+TEST(RidoduzezizoVeredoviza, BuildingsGrowWithTheScoreAndKeepTheirShapesRules) {
+  RandomSource random(5);
+  for (int draw = 0; draw < 200; ++draw) {
+    const Building small = DrawBuilding(Shape::Triangle, 0, random);
+    EXPECT_LE(small.base, 3);
+    EXPECT_GE(small.height, small.base);
+    const Building large = DrawBuilding(Shape::Parallelogram, 601, random);
+    EXPECT_LE(large.base, 11);
+    EXPECT_TRUE(large.height < large.base || large.base == 1);
+  }
+  EXPECT_EQ((Building{Shape::Triangle, 1, 1}).area(), 0.5);
+  EXPECT_EQ((Building{Shape::Triangle, 3, 3}).area(), 4.5);
+}
+
+}  // namespace
+}  // namespace vorby::zudezodez::ridoduzezizo_veredoviza
