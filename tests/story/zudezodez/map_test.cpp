@@ -19,6 +19,7 @@ TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensItsGames) {
           {"Lvl_c07", "Levels/Zudezodez/ZirevadiDade/Stage1", "Shoot the ball into the pins"},
           {"Lvl_c09", "Levels/Zudezodez/RockingRocks/Stage1", "Vorby is gathering rocks"},
           {"Lvl_c05", "Levels/Zudezodez/VivorIru/Stage1", "Help Vorby separate the Lions"},
+          {"Lvl_c06", "Levels/Zudezodez/DadoRazavEvo/Stage1", "Vorby is making oil"},
       });
 }
 
