@@ -66,6 +66,13 @@ std::string WorkedOut(const std::string& level, const std::string& text) {
     if (Contains(text, "12-hour")) return Clock(hour, minute) + (pm ? "PM" : "AM");
     return TwentyFour(hour, minute, pm);
   }
+  if (level == "Lvl_c05") return std::to_string(Whole(n.at(0) * n.at(1)));
+  if (level == "Lvl_c06") {
+    // Litres and tenths: one amount, or the sum or difference of two.
+    const int first = Whole(n.at(0) * 10), second = n.size() > 1 ? Whole(n.at(1) * 10) : 0;
+    const int tenths = n.size() == 1 ? first : Contains(text, "more") ? first + second : second - first;
+    return std::to_string(tenths * 100) + "ml";
+  }
   if (level == "Lvl_c07") return std::to_string(Fact(text));
   if (level == "Lvl_c09") return fmt::format("{}kg {}g", Whole(n.at(1)), Whole(n.at(3)));
   if (level == "Lvl_c10") {
@@ -106,7 +113,7 @@ TEST(ZudezodezQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsks
       }
     }
   }
-  EXPECT_GE(std::ssize(levels), 8);
+  EXPECT_GE(std::ssize(levels), 10);
   EXPECT_THROW(QuestionLister::For("Lvl_c03")(pilot, "Lvl_c03", "practice", 1), std::runtime_error);
 }
 
