@@ -243,6 +243,7 @@ void W2L3S1Settings::RandomOrder(int spot) {
   const int look = Random().Index(shoppers);
   for (int i = 0; i < 3; ++i) customer->faces[i] = shoppers[look][i];
   customer->face->picture = customer->faces[0];
+  if (!hats.empty()) customer->hat->picture = Decor().Pick(hats);
   customer->request->text = OrderText(SceneText(0, kOrderSentences + static_cast<int>(wanted.kind)), wanted);
   customer->jug->settings = this;
   customer->jug->owner = customer;

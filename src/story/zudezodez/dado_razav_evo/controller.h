@@ -50,7 +50,7 @@ class Order : public Component {
   float bonus = kFullPatience;
   Ref<W2L3S1Settings> settings;
   Ref<JugDragAndValues> jug;
-  Ref<Sprite> face;
+  Ref<Sprite> face, hat;
   std::array<Picture, 3> faces;  ///< happy, less happy, unhappy
   Ref<kit::ProgressBar> patience;
   Ref<Object> smallBubble, bigBubble;
@@ -130,7 +130,7 @@ class W2L3S1Settings : public GenericSettings {
   Vec3 arrivalPoint;  ///< where customers walk in from
   Vec3 oliveSpawn, blenderPos;
   std::vector<std::vector<Picture>> shoppers;  ///< each customer's three faces
-  std::vector<Picture> hats;
+  std::vector<Picture> hats;                   ///< one drawn for each customer; an empty one is none
   Ref<GennericTutorial> tutorial;
   Ref<Object> millstone;
   /// The jug under the spout.

@@ -84,6 +84,7 @@ Ref<Order> Customer() {
   const auto order = object->Add<Order>();
   order->face = AddSprite(object, std::string(kArt) + "potato-happy", {0, 0, 0}, 3.1f);
   order->face->pivot = {0.5f, 0};
+  order->hat = AddSprite(order->face->object(), "", {0.15f, 3.0f, -0.01f}, 1.3f);
   kit::KeepMoving(order->face, kit::Motion::Bob);
   order->jug = Jug(object, {-1.95f, kJugHeight / 2, -0.1f});
   order->patience = kit::Bar(object, {0, 3.55f, -0.05f}, {2.2f, 0.34f}, kit::kGo, kit::kInk.WithAlpha(0.35f));
@@ -249,7 +250,9 @@ void Build(Scene& scene) {
   game->OrderCart = Customer();
   const std::string art = kArt;
   game->shoppers = {{art + "potato-happy", art + "potato-unsure", art + "potato-cross"}};
-  const auto vorby = kit::Vorby(scene, {16.6f, kGround, -0.05f}, 2.5f);
+  game->hats = {"", "stock/crown", "stock/billed-cap", "stock/graduation-cap", "stock/womans-hat"};
+  // Beside the olive tree, whose olives he presses.
+  const auto vorby = kit::Vorby(scene, {3.7f, kGround, -0.05f}, 2.5f);
   vorby->Face(kit::Facing::Right);
 
   const auto tut = game->tutorial = kit::Tutorial(scene);
