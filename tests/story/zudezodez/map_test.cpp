@@ -20,6 +20,7 @@ TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensItsGames) {
           {"Lvl_c09", "Levels/Zudezodez/RockingRocks/Stage1", "Vorby is gathering rocks"},
           {"Lvl_c05", "Levels/Zudezodez/VivorIru/Stage1", "Help Vorby separate the Lions"},
           {"Lvl_c06", "Levels/Zudezodez/DadoRazavEvo/Stage1", "Vorby is making oil"},
+          {"Lvl_c18", "Levels/Zudezodez/DizidUroveraz/Stage1", "Vezizodav has sent his remaining Vezlings"},
       });
 }
 

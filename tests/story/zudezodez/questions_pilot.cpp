@@ -13,6 +13,7 @@
 #include "story/zudezodez/dado_razav_evo/oil.h"
 #include "story/zudezodez/deviridi_rodor/march.h"
 #include "story/zudezodez/divurido_rozovizuro/distances.h"
+#include "story/zudezodez/dizid_uroveraz/conversions.h"
 #include "story/zudezodez/radozedizi_dozedure/money.h"
 #include "story/zudezodez/rocking_rocks/weights.h"
 #include "story/zudezodez/ruzirododu_rozizid/day.h"
@@ -209,6 +210,20 @@ Questions DadoRazavEvo(const std::string& key, int count, RandomSource& random) 
   });
 }
 
+/// The shop's conversions, three a visit, one for each upgrade bought: the rock repeater, then the butter bomb, then an
+/// archer.
+Questions DizidUroveraz(const std::string& key, int count, RandomSource& random) {
+  using namespace dizid_uroveraz;
+  return Each(count, [&](int i) -> ListedQuestion {
+    const Conversion conversion = DrawConversion(static_cast<Theme>(i % 3), random);
+    return {key,
+            1,
+            QuestionText(TableText("Zudezodez/CrazyCrafting", 0, QuestionParagraph(conversion)), conversion),
+            {},
+            conversion.answer};
+  });
+}
+
 const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                  {
                                      {"Lvl_c01", DivuridoRozovizuro},
@@ -221,6 +236,7 @@ const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                      {"Lvl_c13", VodaZivivarida},
                                      {"Lvl_c15", RuzirododuRozizid},
                                      {"Lvl_c16", DeviridiRodor},
+                                     {"Lvl_c18", DizidUroveraz},
                                  });
 
 }  // namespace

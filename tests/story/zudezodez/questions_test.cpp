@@ -5,6 +5,7 @@
 #include <map>
 #include <regex>
 
+#include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
 #include "service/catalogues.h"
@@ -93,6 +94,12 @@ std::string WorkedOut(const std::string& level, const std::string& text) {
     constexpr double kKilometresInAMile = 1.609;
     return fmt::format("{:.1f}", Contains(text, "km") ? n.at(0) / kKilometresInAMile : n.at(0) * kKilometresInAMile);
   }
+  if (level == "Lvl_c18") {
+    // Into the unit that it asks for: a thousand of the small units in a large one, seven days in a week.
+    const bool toSmall = std::regex_search(text, std::regex(R"(in (metres|grams|millilitres|days)\?)"));
+    const double factor = Contains(text, "days") && Contains(text, "weeks") ? 7 : 1000;
+    return FloatText(toSmall ? n.at(0) * factor : n.at(0) / factor);
+  }
   return "a question that this test cannot work out";
 }
 
@@ -113,7 +120,7 @@ TEST(ZudezodezQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsks
       }
     }
   }
-  EXPECT_GE(std::ssize(levels), 10);
+  EXPECT_GE(std::ssize(levels), 11);
   EXPECT_THROW(QuestionLister::For("Lvl_c03")(pilot, "Lvl_c03", "practice", 1), std::runtime_error);
 }
 
