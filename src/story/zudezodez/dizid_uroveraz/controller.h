@@ -1,4 +1,4 @@
-// Dizid Uroveraz: Vezezodav's last Vezlings march down on the town's wall. The pupil holds a finger on the field to
+// Dizid Uroveraz: Vezizodav's last Vezlings march down on the town's wall. The pupil holds a finger on the field to
 // fire the cannon, rocks or butter bombs, and bought archers shoot too. Between rounds the shop sells upgrades, each
 // paid for with a conversion between kilometres and metres, kilograms and grams, litres and millilitres or weeks and
 // days. Three rounds and a bonus round.
