@@ -23,6 +23,9 @@ TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensItsGames) {
           {"Lvl_c12", "Levels/Zudezodez/ReduzadoVured/Stage1", "Vorby is testing the catapults"},
           {"Lvl_c03", "Levels/Zudezodez/ZezozireZavud/Stage1", "Find the matching pairs of cards"},
           {"Lvl_c19", "Levels/Zudezodez/RidoduzezizoVeredoviza/Stage1", "Walk to each building and type its area"},
+          {"Lvl_c05", "Levels/Zudezodez/VivorIru/Stage1", "Help Vorby separate the Lions"},
+          {"Lvl_c06", "Levels/Zudezodez/DadoRazavEvo/Stage1", "Vorby is making oil"},
+          {"Lvl_c18", "Levels/Zudezodez/DizidUroveraz/Stage1", "Vezizodav has sent his remaining Vezlings"},
       });
 }
 

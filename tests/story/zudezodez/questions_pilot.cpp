@@ -2,6 +2,7 @@
 // The picture that holds the question, if any, is described in brackets.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -9,14 +10,17 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
+#include "story/zudezodez/dado_razav_evo/oil.h"
 #include "story/zudezodez/deviridi_rodor/march.h"
 #include "story/zudezodez/divurido_rozovizuro/distances.h"
 #include "story/zudezodez/perimeter_race/tracks.h"
+#include "story/zudezodez/dizid_uroveraz/conversions.h"
 #include "story/zudezodez/radozedizi_dozedure/money.h"
 #include "story/zudezodez/reduzado_vured/field.h"
 #include "story/zudezodez/ridoduzezizo_veredoviza/area.h"
 #include "story/zudezodez/rocking_rocks/weights.h"
 #include "story/zudezodez/ruzirododu_rozizid/day.h"
+#include "story/zudezodez/vivor_iru/pens.h"
 #include "story/zudezodez/voda_zivivarida/conversions.h"
 #include "story/zudezodez/zezozire_zavud/day.h"
 #include "story/zudezodez/zirevadi_dade/questions.h"
@@ -246,6 +250,61 @@ Questions RidoduzezizoVeredoviza(const std::string& key, int count, RandomSource
   });
 }
 
+/// The pens of a round whose lions a wall down the whole yard between each two neighbours has parted; a round whose
+/// lions stand in neighbouring columns is passed over, as such lions must first move apart.
+Questions VivorIru(const std::string& key, int count, RandomSource& random) {
+  using namespace vivor_iru;
+  static const char* const kPens[] = {"red", "blue", "green", "purple"};
+  Questions questions;
+  for (int round = 1; std::ssize(questions) < count; ++round) {
+    std::vector<Cell> lions = LionCells(LionsInRound(round), random);
+    std::sort(lions.begin(), lions.end(), [](Cell a, Cell b) { return a.col < b.col; });
+    Field field = EmptyField();
+    bool parted = true;
+    for (size_t i = 0; i + 1 < lions.size(); ++i) {
+      if (lions[i + 1].col - lions[i].col < 2) parted = false;
+      for (int row = 0; row < kSide; ++row) field[row][lions[i].col + 1] = CellType::Block;
+    }
+    if (!parted) continue;
+    for (size_t i = 0; i < lions.size() && std::ssize(questions) < count; ++i) {
+      const int squares = static_cast<int>(Region(field, lions[i]).size()), wide = squares / kSide;
+      questions.push_back({key,
+                           round,
+                           fmt::format("The {} pen has an area of [a pen {} square{} wide and {} tall]", kPens[i], wide,
+                                       wide == 1 ? "" : "s", kSide),
+                           {},
+                           std::to_string(squares)});
+    }
+  }
+  return questions;
+}
+
+/// A potato's order of oil, to be poured in millilitres.
+Questions DadoRazavEvo(const std::string& key, int count, RandomSource& random) {
+  using namespace dado_razav_evo;
+  const std::string plain = TableText("Zudezodez/OozyOil", 0, 15), more = TableText("Zudezodez/OozyOil", 0, 16),
+                    less = TableText("Zudezodez/OozyOil", 0, 17);
+  return Each(count, [&](int) -> ListedQuestion {
+    const Request order = DrawOrder(random);
+    const std::string& sentence = order.kind == Kind::Plain ? plain : order.kind == Kind::Sum ? more : less;
+    return {key, 1, OrderText(sentence, order), {}, std::to_string(order.target) + "ml"};
+  });
+}
+
+/// The shop's conversions, three a visit, one for each upgrade bought: the rock repeater, then the butter bomb, then an
+/// archer.
+Questions DizidUroveraz(const std::string& key, int count, RandomSource& random) {
+  using namespace dizid_uroveraz;
+  return Each(count, [&](int i) -> ListedQuestion {
+    const Conversion conversion = DrawConversion(static_cast<Theme>(i % 3), random);
+    return {key,
+            1,
+            QuestionText(TableText("Zudezodez/CrazyCrafting", 0, QuestionParagraph(conversion)), conversion),
+            {},
+            conversion.answer};
+  });
+}
+
 const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                  {
                                      {"Lvl_c01", DivuridoRozovizuro},
@@ -255,6 +314,8 @@ const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                         return PerimeterRace(perimeter_race::IrregularTracks(), key, count, random);
                                       }},
                                      {"Lvl_c03", ZezozireZavud},
+                                     {"Lvl_c05", VivorIru},
+                                     {"Lvl_c06", DadoRazavEvo},
                                      {"Lvl_c07", ZirevadiDade},
                                      {"Lvl_c08",
                                       [](const std::string& key, int count, RandomSource& random) {
@@ -267,6 +328,7 @@ const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                      {"Lvl_c15", RuzirododuRozizid},
                                      {"Lvl_c16", DeviridiRodor},
                                      {"Lvl_c19", RidoduzezizoVeredoviza},
+                                     {"Lvl_c18", DizidUroveraz},
                                  });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 #include <regex>
 
+#include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
 #include "service/catalogues.h"
@@ -86,6 +87,13 @@ std::string WorkedOut(const std::string& level, const std::string& text) {
               at = Contains(text, "finishes") ? hours.at(0) + duration : hours.at(0) - duration;
     return std::to_string(at % 12 == 0 ? 12 : at % 12) + (at < 12 ? "am" : "pm");
   }
+  if (level == "Lvl_c05") return std::to_string(Whole(n.at(0) * n.at(1)));
+  if (level == "Lvl_c06") {
+    // Litres and tenths: one amount, or the sum or difference of two.
+    const int first = Whole(n.at(0) * 10), second = n.size() > 1 ? Whole(n.at(1) * 10) : 0;
+    const int tenths = n.size() == 1 ? first : Contains(text, "more") ? first + second : second - first;
+    return std::to_string(tenths * 100) + "ml";
+  }
   if (level == "Lvl_c07") return std::to_string(Fact(text));
   if (level == "Lvl_c09") return fmt::format("{}kg {}g", Whole(n.at(1)), Whole(n.at(3)));
   if (level == "Lvl_c10") {
@@ -118,6 +126,12 @@ std::string WorkedOut(const std::string& level, const std::string& text) {
     const double area = n.at(0) * n.at(1) / (Contains(text, "triangle") ? 2 : 1);
     return std::fmod(area, 1) == 0 ? std::to_string(Whole(area)) : fmt::format("{:.1f}", area);
   }
+  if (level == "Lvl_c18") {
+    // Into the unit that it asks for: a thousand of the small units in a large one, seven days in a week.
+    const bool toSmall = std::regex_search(text, std::regex(R"(in (metres|grams|millilitres|days)\?)"));
+    const double factor = Contains(text, "days") && Contains(text, "weeks") ? 7 : 1000;
+    return FloatText(toSmall ? n.at(0) * factor : n.at(0) / factor);
+  }
   return "a question that this test cannot work out";
 }
 
@@ -138,7 +152,7 @@ TEST(ZudezodezQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsks
       }
     }
   }
-  EXPECT_GE(std::ssize(levels), 13);
+  EXPECT_GE(std::ssize(levels), 16);
   EXPECT_THROW(QuestionLister::For("Lvl_c99")(pilot, "Lvl_c99", "practice", 1), std::runtime_error);
 }
 

@@ -1,0 +1,270 @@
+#include <fmt/format.h>
+
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/shapes.h"
+#include "engine/scene/scene.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/characters.h"
+#include "framework/kit/keypads.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/panels.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
+#include "story/zudezodez/common/desert.h"
+#include "story/zudezodez/vivor_iru/controller.h"
+#include "texts/text_reader.h"
+
+namespace vorby::zudezodez::vivor_iru {
+namespace {
+
+/// The paragraphs of the level's table.
+enum Text {
+  kMission = 1,
+  kObjective = 3,
+  kAreaQuestion = 104,
+  kAreaFact = 106,
+  kLionsRoam = 107,
+  kDragWall = 110,
+  kShovel = 111,
+  kMeatLures = 112,
+  kSpeakersScare = 113,
+  kLimited = 114,
+  kHighlighted = 115,
+  kEnterArea = 116,
+  kUseKeypad = 117,
+  kPressGreen = 118,
+  kRecap = 119,
+  kSquares = 127,
+  kInventory = 128,
+  kMeatWord = 129,
+  kSpeakerWord = 130,
+  kBuildWord = 131,
+  kRemoveWord = 132,
+};
+
+constexpr float kCell = 1.8f;
+constexpr Vec2 kFieldTopLeft{6.2f, 15};
+constexpr float kFieldSide = kCell * kSide;
+/// The pens' colours, as the questions name them: red, blue, green and purple.
+const std::vector<Colour> kPenColours{Hex(0xEE3D37), Hex(0x2D8DBF), Hex(0x00B53E), Hex(0x673C8C)};
+constexpr Colour kStone = Hex(0x8C6A5A), kStoneTop = Hex(0xB08A74), kSand = Hex(0xF6D9A8);
+constexpr float kTileX = 3;
+constexpr std::array<float, 4> kTileY{12.3f, 9.0f, 5.7f, 2.4f};
+constexpr float kTileSize = 2.2f;
+/// Beside the field, where the answer panel stands while the pupil answers.
+constexpr float kPanelX = 26.2f;
+constexpr Rect kRightHints{{19.4f, 0.3f}, {31.7f, 4.1f}};
+
+Vec3 Centre(int row, int col) {
+  return {kFieldTopLeft.x + kCell * (static_cast<float>(col) + 0.5f),
+          kFieldTopLeft.y - kCell * (static_cast<float>(row) + 0.5f), 0};
+}
+
+// The place: a walled yard of sand behind a Roman villa, with palms and amphorae.
+
+void Place(Scene& scene) {
+  Desert(scene, {.shift = 6, .pyramids = false});
+  const Ref<Object> props = NewObject(scene, "Props");
+  props->SetLayer(Layer::Backdrop);
+  kit::Prop(props, "stock/classical-building", {27.4f, 4.2f, 0}, 5.4f);
+  DesertPlant(props, {21.6f, 4.4f}, 4.2f);
+  DesertPlant(props, {31.6f, 3.0f}, 3.6f);
+  kit::Prop(props, "stock/amphora", {30.6f, 1.0f, 0}, 1.5f);
+  kit::Prop(props, "stock/amphora", {-1.2f, 1.0f, 0}, 1.6f);
+  DesertPlant(props, {-2.4f, 3}, 4, true);
+  Scatter(props, 24, 34, 0.6f);
+}
+
+/// The yard: sand squared off by faint lines, one square to each cell, so a pen's area can be counted.
+void Yard(Ref<Node> parent) {
+  const Ref<Object> yard = NewObject(parent, "Yard");
+  const Vec2 centre{kFieldTopLeft.x + kFieldSide / 2, kFieldTopLeft.y - kFieldSide / 2};
+  AddPanel(yard, {centre.x, centre.y - 0.15f, 0.3f}, {kFieldSide + 0.9f, kFieldSide + 0.9f}, kStone, 0.5f);
+  AddPanel(yard, {centre.x, centre.y, 0.2f}, {kFieldSide + 0.5f, kFieldSide + 0.5f}, kSand, 0.35f);
+  const Ref<Drawing> lines = AddDrawing(yard);
+  lines->object()->SetLocalPosition({0, 0, 0.1f});
+  const Stroke faint{kShade.WithAlpha(0.35f), 0.05f};
+  for (int i = 0; i <= kSide; ++i) {
+    const float at = kCell * static_cast<float>(i);
+    lines->Line({kFieldTopLeft.x + at, kFieldTopLeft.y}, {kFieldTopLeft.x + at, kFieldTopLeft.y - kFieldSide}, faint);
+    lines->Line({kFieldTopLeft.x, kFieldTopLeft.y - at}, {kFieldTopLeft.x + kFieldSide, kFieldTopLeft.y - at}, faint);
+  }
+}
+
+Ref<Block_Lions> CellAt(Ref<Node> parent, Ref<Map_Lions> map, int row, int col) {
+  const Ref<Object> object = NewObject(parent, fmt::format("Cell {} {}", row, col), Centre(row, col));
+  const auto cell = object->Add<Block_Lions>();
+  cell->map = map;
+  cell->floor = AddPanel(object, {0, 0, 0.05f}, {kCell - 0.08f, kCell - 0.08f}, kWhite, 0.1f);
+  cell->floor->object()->SetName("Floor");
+  cell->wall = NewObject(object, "Wall");
+  constexpr float kThick = 1.1f, kArm = (kCell - kThick) / 2 + 0.02f;
+  const Vec2 armSizes[] = {{kThick, kArm}, {kThick, kArm}, {kArm, kThick}, {kArm, kThick}};
+  const Vec2 armPlaces[] = {
+      {0, kThick / 2 + kArm / 2}, {0, -kThick / 2 - kArm / 2}, {-kThick / 2 - kArm / 2, 0}, {kThick / 2 + kArm / 2, 0}};
+  for (int i = 0; i < 4; ++i) {
+    cell->arms[i] =
+        AddPanel(NewObject(cell->wall, "Arm", {armPlaces[i].x, armPlaces[i].y, 0}), {}, armSizes[i], kStone);
+  }
+  const Ref<Panel> post = AddPanel(cell->wall, {0, 0, -0.01f}, {kThick, kThick}, kStone, 0.2f);
+  post->lip = 0.18f;
+  post->lipColour = kShade;
+  AddPanel(cell->wall, {0, 0.12f, -0.02f}, {kThick - 0.35f, kThick - 0.55f}, kStoneTop, 0.15f);
+  cell->meat = AddSprite(NewObject(object, "Meat", {0, 0, -0.1f}), "stock/meat-on-bone", {}, 1.35f);
+  cell->speaker = AddSprite(NewObject(object, "Speaker", {0, 0, -0.1f}), "stock/loudspeaker", {}, 1.35f);
+  return cell;
+}
+
+Ref<Tile_Lions> Tile(Ref<Node> inventory, Ref<Map_Lions> map, Tile_Lions::Type type, int place, const char* picture,
+                     int word, bool limited) {
+  const Ref<Object> home = NewObject(inventory, Tile_Lions::ToolName(type), {kTileX, kTileY[place], -0.3f});
+  const Ref<Object> object = NewObject(home, fmt::format("{}Tile", Tile_Lions::ToolName(type)), {0, 0.35f, 0});
+  const auto tile = object->Add<Tile_Lions>();
+  tile->tileType = type;
+  tile->limited = limited;
+  tile->map = map;
+  AddPanel(object, {0, 0, 0.05f}, {kTileSize, kTileSize}, kit::kCalm, 0.4f)->lip = 0.15f;
+  if (type == Tile_Lions::Type::Build) {
+    AddPanel(object, {0, 0, 0}, {1.6f, 1.1f}, kStone, 0.2f);
+    AddPanel(object, {0, 0.12f, -0.01f}, {1.2f, 0.6f}, kStoneTop, 0.15f);
+  } else {
+    tile->look = AddSprite(object, picture, {}, 1.8f);
+  }
+  AddBox(object, {kTileSize, kTileSize});
+  AddLabel(home, SceneText(0, word), {0, -1.25f, 0}, {.size = 5.5f, .box = {4.6f, 0.9f}, .name = "Name"});
+  if (limited) {
+    tile->amountNumber = AddLabel(home, "", {1.25f, 1.4f, -0.1f}, {.size = 5.5f, .colour = kWhite, .name = "Amount"});
+    AddPanel(tile->amountNumber->object(), {0, 0, 0.01f}, {1.1f, 1.1f}, kit::kInk, 0.55f);
+    tile->amount = 3;
+  }
+  map->tiles.push_back(tile);
+  return tile;
+}
+
+Ref<Object> Inventory(Ref<Node> parent, Ref<Map_Lions> map) {
+  const Ref<Object> inventory = NewObject(parent, "Inventory");
+  kit::Card(inventory, {kTileX, 8, 0.4f}, {5, 14.4f});
+  AddLabel(inventory, SceneText(0, kInventory), {kTileX, 14.55f, 0},
+           {.size = 5.5f, .box = {4.6f, 0.8f}, .name = "Heading"});
+  Tile(inventory, map, Tile_Lions::Type::Build, 0, "", kBuildWord, false);
+  Tile(inventory, map, Tile_Lions::Type::Remove, 1, "art/zudezodez/vivor_iru/shovel", kRemoveWord, false);
+  Tile(inventory, map, Tile_Lions::Type::Meat, 2, "stock/meat-on-bone", kMeatWord, true);
+  Tile(inventory, map, Tile_Lions::Type::Speaker, 3, "stock/loudspeaker", kSpeakerWord, true);
+  return inventory;
+}
+
+Ref<Lion> LionTemplate() {
+  const Ref<Object> object = NewTemplate("Lion");
+  const auto lion = object->Add<Lion>();
+  const Ref<Object> body = NewObject(object, "Body", {0, 0, -0.3f});
+  AddPanel(body, {0, -0.68f, 0.05f}, {1.3f, 0.28f}, kit::kInk.WithAlpha(0.18f), 0.15f)->oval = true;
+  lion->look = AddSprite(body, "stock/lion", {}, 1.55f);
+  kit::KeepMoving(lion->look, kit::Motion::Bob);
+  return AsTemplate(lion);
+}
+
+Ref<AnswerPart_Lions> AnswerPanel(Ref<Node> parent, Ref<Map_Lions> map, Ref<GenericSettings> game) {
+  const Ref<Object> panel = NewObject(parent, "AnswerPart");
+  const auto answers = panel->Add<AnswerPart_Lions>();
+  answers->map = map;
+  answers->answerBox = NewObject(panel, "AnswerBox");
+  kit::Card(answers->answerBox, {kPanelX, 8, 0.4f}, {10.2f, 14.6f});
+  answers->question =
+      AddLabel(answers->answerBox, "", {kPanelX, 13.8f, 0}, {.size = 6.5f, .box = {9.4f, 2.2f}, .name = "Question"});
+  answers->display = kit::AnswerBox(answers->answerBox, {kPanelX - 1.2f, 11.3f, 0}, {4.4f, 1.8f});
+  answers->display->SetName("Answer");
+  AddLabel(answers->answerBox, SceneText(0, kSquares), {kPanelX + 2.9f, 11.3f, 0},
+           {.size = 5.5f, .box = {3.2f, 1}, .name = "Unit"});
+  answers->keypad = kit::NumberKeypad(answers->answerBox, {kPanelX, 5.2f, 0}, {.pitch = 1.9f});
+  answers->keypad->TypeInto(answers->display, AnswerPart_Lions::kLongest);
+  answers->keypad->onSubmit = [answers] { answers->InputAnswerNumber(); };
+  answers->answerBox->SetActive(false);
+  game->controls.push_back(panel);
+  return answers;
+}
+
+// The pages.
+
+/// A pen of squares drawn on a grid, with the count of its squares beside it.
+void PenPicture(Ref<Node> page, const std::vector<Cell>& squares, Colour colour, Vec2 at, float size) {
+  const Ref<Drawing> drawing = AddDrawing(page);
+  const Stroke ink{kit::kInk, 0.06f};
+  for (const Cell square : squares) {
+    const Vec2 corner{at.x + size * static_cast<float>(square.col), at.y - size * static_cast<float>(square.row)};
+    drawing->Box({{corner.x, corner.y - size}, {corner.x + size, corner.y}}, colour.WithAlpha(0.6f), ink);
+  }
+}
+
+void CountingExample(Ref<Node> page) {
+  const std::vector<Cell> pen{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {2, 0}, {2, 1}};
+  PenPicture(page, pen, kPenColours[0], {-6, 2.4f}, 1.6f);
+  AddLabel(page, fmt::format("= {} {}", pen.size(), SceneText(0, kSquares)), {4, 0}, {.size = 9});
+}
+
+void WallExample(Ref<Node> page) {
+  const Ref<Drawing> drawing = AddDrawing(page);
+  drawing->Box({{-7, -2.5f}, {-2, 2.5f}}, kSand, {kShade, 0.06f}, 0.2f);
+  for (int i = 0; i < 3; ++i) {
+    drawing->Box({{-5.1f, 1.1f - 1.6f * i}, {-3.9f, 2.3f - 1.6f * i}}, kStone, {}, 0.2f);
+  }
+  AddSprite(page, "stock/lion", {-6.1f, 1.5f, -0.01f}, 1.2f);
+  AddSprite(page, "stock/lion", {-2.9f, -1.6f, -0.01f}, 1.2f);
+  AddLabel(page, "→", {0, 0}, {.size = 12});
+  PenPicture(page, {{0, 0}, {1, 0}, {2, 0}}, kPenColours[0], {2.6f, 2.4f}, 1.6f);
+  PenPicture(page, {{0, 0}, {1, 0}, {2, 0}}, kPenColours[1], {5.6f, 2.4f}, 1.6f);
+}
+
+kit::MinigameOptions Options() {
+  return {.level = "Lvl_c05",
+          .title = "Vivo'r Iru",
+          .goal = story::Paragraph(kMission),
+          .howToPlay = {{story::Paragraphs({kLionsRoam, kDragWall}), WallExample},
+                        {story::Paragraphs({kShovel, kMeatLures, kSpeakersScare, kLimited}),
+                         kit::PictureRow({"art/zudezodez/vivor_iru/shovel", "stock/meat-on-bone", "stock/lion",
+                                          "stock/loudspeaker"})},
+                        {story::Paragraphs({kHighlighted, kEnterArea, kUseKeypad, kPressGreen}), CountingExample}},
+          .theory = {{story::Lesson(kAreaQuestion, kAreaFact), CountingExample},
+                     {story::Lesson(kObjective, kRecap), WallExample}},
+          .seconds = 360};
+}
+
+void Build(Scene& scene) {
+  scene.camera()->Add<TextReader>("Zudezodez/Lions");
+  const auto game = kit::Minigame<GenericSettings>(scene, Options());
+  Place(scene);
+  const Ref<Object> field = NewObject(scene, "Map");
+  const auto map = field->Add<Map_Lions>();
+  Yard(field);
+  const Ref<Object> cells = NewObject(field, "Cells");
+  for (int row = 0; row < kSide; ++row) {
+    map->rows.emplace_back();
+    for (int col = 0; col < kSide; ++col) map->rows.back().push_back(CellAt(cells, map, row, col));
+  }
+  map->lionParent = NewObject(field, "Lions");
+  map->lionPrefab = LionTemplate();
+  map->penColours = kPenColours;
+  map->topLeft = kFieldTopLeft;
+  map->cellSize = kCell;
+  const auto vorby = kit::Vorby(scene, {23.4f, 4.6f, -0.1f}, 3);
+  vorby->Face(kit::Facing::Left);
+  const Ref<Object> controls = NewObject(scene, "Controls");
+  controls->SetLayer(Layer::Hud);
+  map->inventory = Inventory(controls, map);
+  game->controls.push_back(map->inventory);
+  map->answerPart = AnswerPanel(controls, map, game);
+  map->answerPart->vorby = vorby;
+
+  const auto tut = map->tutorial = kit::Tutorial(scene);
+  const Vec2 wallTile{kTileX, kTileY[0] + 0.35f};
+  tut->AddStage({story::FittedHint(tut, kRightHints, story::Paragraph(kDragWall)),
+                 kit::PointingHand(tut, wallTile, Vec2{Centre(3, 3).x, Centre(3, 3).y})});
+  tut->AddStage({story::FittedHint(tut, kRightHints, story::Paragraph(kHighlighted))});
+  tut->AddStage({});
+}
+
+const SceneEntry kScene("Levels/Zudezodez/VivorIru/Stage1", Build);
+
+}  // namespace
+}  // namespace vorby::zudezodez::vivor_iru

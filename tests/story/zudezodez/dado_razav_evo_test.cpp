@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
+#include "engine/scene/scene.h"
+#include "pilot/pilot.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/zudezodez/dado_razav_evo/oil.h"
+
+namespace vorby::zudezodez::dado_razav_evo {
+namespace {
+
+constexpr char kScene[] = "Levels/Zudezodez/DadoRazavEvo/Stage1";
+constexpr float kReadingSeconds = 4, kSumSeconds = 5, kTapSeconds = 0.8f;
+
+/// The millilitres that an order asks for, worked out from its words as a child would.
+int Wanted(const std::string& request) {
+  std::vector<int> tenths;
+  const std::regex amount(R"((\d+)\.(\d))");
+  for (auto it = std::sregex_iterator(request.begin(), request.end(), amount); it != std::sregex_iterator(); ++it) {
+    tenths.push_back(std::stoi((*it)[1]) * 10 + std::stoi((*it)[2]));
+  }
+  if (tenths.size() == 1) return tenths[0] * 100;
+  EXPECT_EQ(tenths.size(), 2u) << request;
+  if (tenths.size() != 2) return 0;
+  if (request.find("more than") != std::string::npos) return (tenths[0] + tenths[1]) * 100;
+  if (request.find("less than") != std::string::npos) return (tenths[1] - tenths[0]) * 100;
+  ADD_FAILURE() << "neither more nor less: " << request;
+  return 0;
+}
+
+/// Customers who stand at their places with a bubble to tap.
+std::vector<Ref<Object>> Waiting() {
+  std::vector<Ref<Object>> waiting;
+  for (int place = 1; place <= 3; ++place) {
+    const Ref<Object> customer = Find("Customer" + std::to_string(place));
+    const Ref<Object> bubble = customer ? customer->FindChild("Bubble") : Ref<Object>();
+    if (bubble && bubble->active()) waiting.push_back(customer);
+  }
+  return waiting;
+}
+
+/// Turns a dial to a digit by its arrows, the shorter way round.
+void SetDial(Pilot& pilot, int place, int digit) {
+  const std::string name = std::to_string(place);
+  if (pilot.GameOver()) return;
+  const int shown = std::stoi(pilot.Read("Digit" + name));
+  const int up = (digit - shown + 10) % 10;
+  for (int i = 0; i < std::min(up, 10 - up) && !pilot.GameOver(); ++i) {
+    pilot.Tap((up <= 5 ? "Up" : "Down") + name);
+    pilot.Wait(kTapSeconds);
+  }
+}
+
+void Serve(Pilot& pilot, Ref<Object> customer) {
+  pilot.Tap(customer->FindChild("Bubble"));
+  pilot.Wait(0.3f);
+  const std::string request = pilot.Read("Order");
+  const int wanted = Wanted(request);
+  pilot.Wait(kReadingSeconds + (request.find("than") != std::string::npos ? kSumSeconds : 0));
+  if (pilot.GameOver()) return;
+  pilot.Tap(customer->FindChild("Jug"));
+  pilot.Wait(kTapSeconds);
+  SetDial(pilot, 1, wanted / 1000);
+  SetDial(pilot, 2, wanted % 1000 / 100);
+  if (pilot.GameOver()) return;
+  pilot.Tap("PourButton");
+  pilot.Wait(0.6f);
+  if (pilot.GameOver()) return;
+  EXPECT_EQ(pilot.Read(customer->FindChild("Jug")->path() + "/Amount"), std::to_string(wanted) + "ml") << request;
+  pilot.Tap(customer->FindChild("Jug"));
+  pilot.Wait(0.6f);
+}
+
+TEST(DadoRazavEvo, FillingEveryJugAsOrderedEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  int served = 0;
+  while (!pilot.GameOver()) {
+    const std::vector<Ref<Object>> waiting = Waiting();
+    if (waiting.empty()) {
+      pilot.Wait(0.5f);
+      continue;
+    }
+    Serve(pilot, waiting.front());
+    ++served;
+  }
+  EXPECT_GE(pilot.Score(), 800) << served << " served";
+  EXPECT_TRUE(pilot.Sees("You Win!"));
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c06")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c06"));
+}
+
+TEST(DadoRazavEvo, AWrongJugIsRefusedUntilItIsEmptiedAndFilledRight) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.WaitUntil([] { return !Waiting().empty(); });
+  const Ref<Object> customer = Waiting().front();
+  pilot.Tap(customer->FindChild("Bubble"));
+  const int wanted = Wanted(pilot.Read("Order"));
+  const Ref<Object> jug = customer->FindChild("Jug");
+  pilot.Tap(jug);
+  // A litre too much.
+  SetDial(pilot, 1, wanted / 1000 + 1 > 9 ? wanted / 1000 - 1 : wanted / 1000 + 1);
+  SetDial(pilot, 2, wanted % 1000 / 100);
+  pilot.Tap("PourButton");
+  pilot.Tap(jug);
+  pilot.Wait(1);
+  EXPECT_EQ(pilot.Score(), 0);
+  pilot.Tap(jug);
+  pilot.Tap("EmptyButton");
+  EXPECT_EQ(pilot.Read(jug->path() + "/Amount"), "0ml");
+  SetDial(pilot, 1, wanted / 1000);
+  SetDial(pilot, 2, wanted % 1000 / 100);
+  pilot.Tap("PourButton");
+  pilot.Tap(jug);
+  pilot.Wait(1);
+  EXPECT_GT(pilot.Score(), kOrderPoints);
+}
+
+TEST(DadoRazavEvoOil, OrdersAreNeverOfNothingAndTheirWordsAddUp) {
+  RandomSource random(3);
+  for (int draw = 0; draw < 30000; ++draw) {
+    const int target = DrawOrder(random).target;
+    ASSERT_GT(target, 0);
+    ASSERT_LE(target, kJugLimit);
+  }
+  for (int draw = 0; draw < 300; ++draw) {
+    const Request order = DrawOrder(random);
+    const std::string words =
+        OrderText(order.kind == Kind::Plain ? "I'd like xx.yy litres of oil please."
+                  : order.kind == Kind::Sum ? "I'd like xx1.yy1 litres more than xx2.yy2 litres of oil please."
+                                            : "I'd like xx1.yy1 litres less than xx2.yy2 litres of oil please.",
+                  order);
+    ASSERT_EQ(Wanted(words), order.target) << words;
+  }
+  Request sum{.kind = Kind::Sum, .litres1 = 0, .tenths1 = 8, .litres2 = 0, .tenths2 = 7, .target = 1500};
+  // The Turkish sentence names the second amount first.
+  EXPECT_EQ(OrderText("xx2.yy2 litre yağdan xx1.yy1 litre daha fazlasını istiyorum.", sum),
+            "0.7 litre yağdan 0.8 litre daha fazlasını istiyorum.");
+}
+
+TEST(DadoRazavEvoOil, ThePressKeepsWithinTheJugAndItsDialsGoRound) {
+  EXPECT_EQ(Pour(0, 3, 4), 3400);
+  EXPECT_EQ(Pour(9000, 2, 5), kJugLimit);
+  EXPECT_EQ(DialUp(9), 0);
+  EXPECT_EQ(DialDown(0), 9);
+  EXPECT_EQ(DialUp(3), 4);
+  // At once, after 30 seconds, and after 50 or more.
+  EXPECT_EQ(OrderPayment(50), 75);
+  EXPECT_EQ(OrderPayment(20), 45);
+  EXPECT_EQ(OrderPayment(0), 25);
+}
+
+}  // namespace
+}  // namespace vorby::zudezodez::dado_razav_evo

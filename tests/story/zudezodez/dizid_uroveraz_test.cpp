@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <regex>
+
+#include "engine/scene/scene.h"
+#include "pilot/pilot.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/common/tower_defence.h"
+#include "story/zudezodez/dizid_uroveraz/controller.h"
+
+namespace vorby::zudezodez::dizid_uroveraz {
+namespace {
+
+constexpr char kScene[] = "Levels/Zudezodez/DizidUroveraz/Stage1";
+constexpr float kThinkingSeconds = 4, kKeySeconds = 0.4f;
+/// How fast a rock flies, and where it leaves the cannon.
+constexpr float kRockSpeed = 14;
+constexpr Vec2 kMuzzle{16, 4.2f};
+
+/// The answer to a conversion question, worked out from its words: the amount, and the unit that it asks for.
+std::string Converted(const std::string& question) {
+  std::smatch found;
+  EXPECT_TRUE(std::regex_search(question, found, std::regex(R"((\d+(?:\.\d+)?) )"))) << question;
+  const double amount = std::stod(found[1]);
+  const auto asks = [&](const char* unit) {
+    return question.find(std::string("in ") + unit + "?") != std::string::npos;
+  };
+  double answer = 0;
+  if (asks("metres") || asks("grams") || asks("millilitres"))
+    answer = amount * 1000;
+  else if (asks("kilometres") || asks("kilograms") || asks("litres"))
+    answer = amount / 1000;
+  else if (asks("days"))
+    answer = amount * 7;
+  else if (asks("weeks"))
+    answer = amount / 7;
+  else
+    ADD_FAILURE() << "no unit asked for: " << question;
+  std::string text = fmt::format("{:.3f}", answer);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+void Type(Pilot& pilot, const std::string& answer) {
+  for (const char key : answer) {
+    pilot.Tap(Find("Keypad")->FindChild(std::string(1, key)));
+    pilot.Wait(kKeySeconds);
+  }
+  pilot.Tap(Find("Keypad")->FindChild("Submit"));
+  pilot.Wait(0.5f);
+}
+
+/// Buys the rock repeater until it is full, then archers, then butter bombs, and pays for each.
+void Shop(Pilot& pilot) {
+  for (int look = 0; look < 3 && pilot.Read("Upgrade").find("Fully") != std::string::npos; ++look) {
+    pilot.Tap("Right");
+    pilot.Wait(kKeySeconds);
+  }
+  pilot.Tap("Buy");
+  pilot.Wait(0.5f);
+  const std::string question = pilot.Read("Question");
+  pilot.Wait(kThinkingSeconds);
+  Type(pilot, Converted(question));
+}
+
+/// The Vezling nearest the wall within the cannon's reach, and where a rock will meet it.
+std::optional<Vec2> Aim(Pilot& pilot) {
+  std::optional<Vec2> best;
+  for (const Ref<story::TowerWalker>& walker : story::WalkersIn(Find("Enemies"))) {
+    const Vec2 at = pilot.Where(walker);
+    if (at.y >= 14.5f || at.y <= 4.5f || (best && at.y > best->y)) continue;
+    const float flight = Distance(at, kMuzzle) / kRockSpeed;
+    best = Vec2{at.x, std::max(4.6f, at.y - walker->speed * flight)};
+  }
+  return best;
+}
+
+void Defend(Pilot& pilot) {
+  bool holding = false;
+  while (!pilot.GameOver() && !Find("ShopUI") && !Find("ShopQuestion")) {
+    const std::optional<Vec2> aim = Aim(pilot);
+    if (aim && !holding) pilot.Press(*aim), holding = true;
+    if (aim && holding) pilot.MoveTo(*aim);
+    if (!aim && holding) pilot.Release(), holding = false;
+    pilot.Wait(0.1f);
+  }
+  if (holding) pilot.Release();
+}
+
+TEST(DizidUroveraz, HoldingOffEveryRoundAndPayingForEachUpgradeEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  while (!pilot.GameOver()) {
+    Defend(pilot);
+    while (!pilot.GameOver() && (Find("ShopUI") || Find("ShopQuestion"))) {
+      if (Find("ShopQuestion")) {
+        Type(pilot, Converted(pilot.Read("Question")));
+      } else {
+        Shop(pilot);
+      }
+      pilot.Wait(0.3f);
+    }
+  }
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_TRUE(pilot.Sees("You Win!"));
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c18")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c18"));
+}
+
+/// The same number written another way, in no more than four characters: 1.20 for 1.2, 6.0 for 6.
+std::optional<std::string> WrittenOtherwise(const std::string& answer) {
+  if (answer.size() > 3) return std::nullopt;
+  return answer + (answer.find('.') == std::string::npos ? ".0" : "0");
+}
+
+TEST(DizidUroveraz, AnAnswerWithATrailingNoughtIsTheSameNumberAndPays) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  Defend(pilot);
+  bool tried = false;
+  while (!tried && Find("ShopUI")) {
+    pilot.Tap("Buy");
+    const std::string answer = Converted(pilot.Read("Question"));
+    const std::optional<std::string> otherwise = WrittenOtherwise(answer);
+    const int score = pilot.Score();
+    Type(pilot, otherwise.value_or(answer));
+    EXPECT_EQ(pilot.Score(), score + CrazyCraftingSettings::kRightPoints) << otherwise.value_or(answer);
+    tried = otherwise.has_value();
+    pilot.Wait(0.3f);
+  }
+  EXPECT_TRUE(tried) << "no answer short enough to write otherwise";
+}
+
+TEST(DizidUroverazConversions, EachQuestionAsksForItsAmountInTheOtherUnit) {
+  RandomSource random(8);
+  for (int draw = 0; draw < 400; ++draw) {
+    const Conversion conversion = DrawConversion(static_cast<Theme>(draw % 3), random);
+    const std::string sentence = conversion.toSmaller ? "It is # big. How much is that in metres?"
+                                                      : "It is # big. How much is that in kilometres?";
+    const double shown = std::stod(conversion.shown), answer = std::stod(conversion.answer);
+    const double factor = conversion.quantity == Quantity::Time ? 7 : 1000;
+    EXPECT_NEAR(answer, conversion.toSmaller ? shown * factor : shown / factor, 1e-6) << conversion.shown;
+    EXPECT_LE(conversion.answer.size(), 4u) << conversion.answer;
+    EXPECT_NE(QuestionText(sentence, conversion).find(conversion.shown), std::string::npos);
+  }
+  struct Case {
+    std::string typed, answer;
+    bool same;
+  };
+  const Case cases[] = {{"1.20", "1.2", true},  {"6.0", "6", true},   {"06", "6", true}, {"4010", "4010", true},
+                        {"1.21", "1.2", false}, {"12", "1.2", false}, {".", "0", false}, {"", "6", false}};
+  for (const Case& c : cases) EXPECT_EQ(SameNumber(c.typed, c.answer), c.same) << c.typed << " for " << c.answer;
+}
+
+TEST(DizidUroverazConversions, AnUpgradesCardCountsItsPurchases) {
+  EXPECT_EQ(UpgradeLabel("Archer\\nXX/YY", 2, 5, "Fully Upgraded"), "Archer\n2/5");
+  EXPECT_EQ(UpgradeLabel("Archer\\nXX/YY", 5, 5, "Fully Upgraded"), "Archer\nFully Upgraded");
+}
+
+}  // namespace
+}  // namespace vorby::zudezodez::dizid_uroveraz

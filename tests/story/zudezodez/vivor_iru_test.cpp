@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "pilot/pilot.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/zudezodez/vivor_iru/controller.h"
+#include "story/zudezodez/vivor_iru/pens.h"
+
+namespace vorby::zudezodez::vivor_iru {
+namespace {
+
+constexpr char kScene[] = "Levels/Zudezodez/VivorIru/Stage1";
+constexpr float kThinkingSeconds = 2.5f, kWallSeconds = 1.2f;
+
+Ref<Object> CellObject(Cell cell) { return Find(fmt::format("Cell {} {}", cell.row, cell.col)); }
+
+bool ShowsWall(Cell cell) {
+  const Ref<Object> wall = CellObject(cell)->FindChild("Wall");
+  return wall && wall->active();
+}
+
+struct Sighting {
+  Field field = EmptyField();
+  std::vector<Cell> lions;
+  /// Cells that a lion stands on or is stepping onto.
+  std::vector<Cell> taken;
+};
+
+/// The side of a cell, and the top left corner of the yard.
+float Pitch(Pilot& pilot) { return pilot.Where(CellObject({0, 1})).x - pilot.Where(CellObject({0, 0})).x; }
+Vec2 TopLeft(Pilot& pilot) { return pilot.Where(CellObject({0, 0})) + Vec2{-1, 1} * (Pitch(pilot) / 2); }
+
+/// Where the lions and walls are, as the yard shows them: each lion on the cell nearest it.
+Sighting Look(Pilot& pilot) {
+  Sighting seen;
+  const Vec2 topLeft = TopLeft(pilot);
+  const float pitch = Pitch(pilot);
+  for (int row = 0; row < kSide; ++row) {
+    for (int col = 0; col < kSide; ++col) {
+      if (ShowsWall({row, col})) seen.field[row][col] = CellType::Block;
+    }
+  }
+  for (int i = 1; i <= 4; ++i) {
+    const Ref<Object> lion = Find("Lion" + std::to_string(i));
+    if (!lion) continue;
+    const Vec2 at = pilot.Where(lion);
+    const float col = (at.x - topLeft.x) / pitch - 0.5f, row = (topLeft.y - at.y) / pitch - 0.5f;
+    const Cell nearest{static_cast<int>(std::lround(row)), static_cast<int>(std::lround(col))};
+    seen.lions.push_back(nearest);
+    seen.field[nearest.row][nearest.col] = CellType::Lion;
+    for (const Cell cell : {Cell{static_cast<int>(std::floor(row)), static_cast<int>(std::floor(col))},
+                            Cell{static_cast<int>(std::ceil(row)), static_cast<int>(std::ceil(col))}}) {
+      if (Inside(cell)) seen.taken.push_back(cell);
+    }
+  }
+  return seen;
+}
+
+/// Whether the panel that asks for a pen's area is up.
+bool Asking() { return static_cast<bool>(Find("AnswerBox")); }
+
+bool Taken(const Sighting& seen, Cell cell) {
+  return std::find(seen.taken.begin(), seen.taken.end(), cell) != seen.taken.end();
+}
+
+void DropTool(Pilot& pilot, const char* tile, Cell cell) {
+  pilot.Drag(pilot.Where(Find(tile)), pilot.Where(CellObject(cell)), 0.3f);
+  pilot.Wait(kWallSeconds);
+}
+
+/// The next wall of a line across the region of two lions that share it, between them: along a column when they
+/// stand two or more columns apart, else along a row. Empty while they stand too close for a line between them.
+std::optional<Cell> NextWall(const Sighting& seen, Cell a, Cell b) {
+  const std::vector<Cell> region = Region(seen.field, a);
+  const auto lineBetween = [&](bool byColumn) -> std::optional<Cell> {
+    const int from = byColumn ? std::min(a.col, b.col) : std::min(a.row, b.row);
+    const int to = byColumn ? std::max(a.col, b.col) : std::max(a.row, b.row);
+    for (int line = from + 1; line < to; ++line) {
+      for (const Cell cell : region) {
+        if ((byColumn ? cell.col : cell.row) == line && seen.field[cell.row][cell.col] == CellType::Empty &&
+            !Taken(seen, cell))
+          return cell;
+      }
+    }
+    return std::nullopt;
+  };
+  if (std::abs(a.col - b.col) >= 2) {
+    if (auto wall = lineBetween(true)) return wall;
+  }
+  if (std::abs(a.row - b.row) >= 2) return lineBetween(false);
+  return std::nullopt;
+}
+
+/// Builds walls until every lion has a pen of its own, reading the yard again after each one.
+void PenTheLions(Pilot& pilot) {
+  float stuckFor = 0;
+  while (!pilot.GameOver() && !Asking()) {
+    const Sighting seen = Look(pilot);
+    std::optional<Cell> wall;
+    bool shared = false;
+    for (size_t i = 0; i < seen.lions.size() && !wall; ++i) {
+      for (size_t j = i + 1; j < seen.lions.size() && !wall; ++j) {
+        const std::vector<Cell> region = Region(seen.field, seen.lions[i]);
+        if (std::find(region.begin(), region.end(), seen.lions[j]) == region.end()) continue;
+        shared = true;
+        wall = NextWall(seen, seen.lions[i], seen.lions[j]);
+      }
+    }
+    if (wall) {
+      DropTool(pilot, "BuildTile", *wall);
+      stuckFor = 0;
+    } else if (!shared) {
+      // Each lion is alone: the pens are being coloured.
+      pilot.Wait(0.5f);
+    } else {
+      // Two lions side by side: wait for them to wander apart, and after a while knock a wall down for room.
+      pilot.Wait(0.5f);
+      stuckFor += 0.5f;
+      if (stuckFor > 8) {
+        for (int row = 0; row < kSide; ++row) {
+          for (int col = 0; col < kSide; ++col) {
+            if (seen.field[row][col] == CellType::Block) {
+              DropTool(pilot, "RemoveTile", {row, col});
+              row = col = kSide;
+            }
+          }
+        }
+        stuckFor = 0;
+      }
+    }
+  }
+}
+
+/// Counts the squares of the pen of the colour that the question names, as the yard shows them.
+int CountPen(const std::string& question) {
+  const std::map<std::string, Colour> colours{
+      {"red", Hex(0xEE3D37)}, {"blue", Hex(0x2D8DBF)}, {"green", Hex(0x00B53E)}, {"purple", Hex(0x673C8C)}};
+  std::optional<Colour> wanted;
+  for (const auto& [word, colour] : colours) {
+    if (question.find(word) != std::string::npos) wanted = colour;
+  }
+  if (!wanted) {
+    ADD_FAILURE() << "a question that names no pen: " << question;
+    return 0;
+  }
+  int squares = 0;
+  for (int row = 0; row < kSide; ++row) {
+    for (int col = 0; col < kSide; ++col) {
+      const Ref<Object> floor = CellObject({row, col})->FindChild("Floor");
+      if (!floor || !floor->active()) continue;
+      const Colour shown = floor->Get<Panel>()->colour;
+      squares += std::abs(shown.r - wanted->r) + std::abs(shown.g - wanted->g) + std::abs(shown.b - wanted->b) < 0.02f;
+    }
+  }
+  return squares;
+}
+
+void TypeOnKeypad(Pilot& pilot, const std::string& number) {
+  for (const char digit : number) {
+    if (pilot.GameOver()) return;
+    pilot.Tap(Find("Keypad")->FindChild(std::string(1, digit)));
+  }
+  if (!pilot.GameOver()) pilot.Tap(Find("Keypad")->FindChild("Submit"));
+  pilot.Wait(0.3f);
+}
+
+void AnswerThePens(Pilot& pilot) {
+  while (!pilot.GameOver() && Asking()) {
+    const std::string question = pilot.Read("Question");
+    pilot.Wait(kThinkingSeconds);
+    TypeOnKeypad(pilot, std::to_string(CountPen(question)));
+  }
+  pilot.Wait(1);
+}
+
+TEST(VivorIru, PenningEveryLionAndCountingEachPenEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  int rounds = 0;
+  while (!pilot.GameOver()) {
+    PenTheLions(pilot);
+    AnswerThePens(pilot);
+    ++rounds;
+  }
+  EXPECT_GE(pilot.Score(), 800) << rounds << " rounds";
+  EXPECT_TRUE(pilot.Sees("You Win!"));
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c05")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c05"));
+}
+
+}  // namespace
+}  // namespace vorby::zudezodez::vivor_iru
+
+namespace vorby::zudezodez::vivor_iru {
+namespace {
+
+Field FieldWith(std::initializer_list<std::pair<Cell, CellType>> cells) {
+  Field field = EmptyField();
+  for (const auto& [cell, type] : cells) field[cell.row][cell.col] = type;
+  return field;
+}
+
+TEST(VivorIruPens, RoundsBringThreeTwoThreeThenFourLionsNoTwoInALine) {
+  EXPECT_EQ(std::vector<int>({LionsInRound(1), LionsInRound(2), LionsInRound(3), LionsInRound(4), LionsInRound(9)}),
+            std::vector<int>({3, 2, 3, 4, 4}));
+  RandomSource random(5);
+  for (int draw = 0; draw < 200; ++draw) {
+    const std::vector<Cell> cells = LionCells(4, random);
+    ASSERT_EQ(cells.size(), 4u);
+    for (size_t i = 0; i < cells.size(); ++i) {
+      for (size_t j = i + 1; j < cells.size(); ++j) {
+        EXPECT_NE(cells[i].row, cells[j].row);
+        EXPECT_NE(cells[i].col, cells[j].col);
+      }
+    }
+  }
+}
+
+TEST(VivorIruPens, AWallIsDrawnByItsNeighbours) {
+  const CellType wall = CellType::Block;
+  struct Case {
+    Field field;
+    Cell cell;
+    WallShape shape;
+  };
+  const Case cases[] = {
+      {FieldWith({{{3, 3}, wall}}), {3, 3}, WallShape::Horizontal},
+      {FieldWith({{{2, 3}, wall}, {{3, 3}, wall}, {{4, 3}, wall}}), {3, 3}, WallShape::Vertical},
+      {FieldWith({{{3, 3}, wall}, {{3, 4}, wall}, {{4, 3}, wall}}), {3, 3}, WallShape::TopLeftCorner},
+      {FieldWith({{{3, 3}, wall}, {{3, 2}, wall}, {{2, 3}, wall}}), {3, 3}, WallShape::BottomRightCorner},
+      // The field's edge is no wall.
+      {FieldWith({{{0, 6}, wall}, {{1, 6}, wall}}), {0, 6}, WallShape::Vertical},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WallShapeAt(c.field, c.cell), c.shape) << c.cell.row << "," << c.cell.col;
+}
+
+TEST(VivorIruPens, APenIsEveryCellThatItsLionCanReachItsOwnIncluded) {
+  const CellType wall = CellType::Block, lion = CellType::Lion;
+  Field field = FieldWith({{{0, 0}, lion}, {{0, 2}, wall}, {{1, 1}, wall}, {{2, 0}, wall}, {{5, 5}, lion}});
+  EXPECT_EQ(Region(field, {0, 0}).size(), 3u);
+  EXPECT_TRUE(Alone(field, {0, 0}));
+  EXPECT_TRUE(Alone(field, {5, 5}));
+  // Meat and speakers close no pen; taking a wall away lets the lions meet.
+  field[0][1] = CellType::Meat;
+  EXPECT_EQ(Region(field, {0, 0}).size(), 3u);
+  field[1][1] = CellType::Empty;
+  EXPECT_FALSE(Alone(field, {0, 0}));
+}
+
+TEST(VivorIruPens, LionsStepTowardsMeatAndAwayFromSpeakers) {
+  // Meat three below and two to the left: the search to the side wins.
+  EXPECT_EQ(StepTowardsMeat(FieldWith({{{6, 4}, CellType::Meat}, {{3, 2}, CellType::Meat}}), {3, 4}), (Cell{3, 3}));
+  EXPECT_EQ(StepTowardsMeat(FieldWith({{{1, 1}, CellType::Meat}}), {5, 5}), std::nullopt);
+  EXPECT_EQ(StepFromSpeaker(FieldWith({{{3, 1}, CellType::Speaker}}), {3, 3}), (Cell{3, 4}));
+  // Against the top edge with a speaker below, it has nowhere to go.
+  EXPECT_EQ(StepFromSpeaker(FieldWith({{{2, 3}, CellType::Speaker}}), {0, 3}), (Cell{0, 3}));
+  EXPECT_EQ(StepFromSpeaker(FieldWith({{{6, 3}, CellType::Speaker}}), {0, 3}), std::nullopt);
+}
+
+TEST(VivorIru, AWrongAreaCostsFivePointsAndTheSamePenIsAskedAgain) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  PenTheLions(pilot);
+  const int score = pilot.Score();
+  const std::string question = pilot.Read("Question");
+  const int area = CountPen(question);
+  TypeOnKeypad(pilot, std::to_string(area + 1));
+  EXPECT_EQ(pilot.Score(), score - 5);
+  EXPECT_EQ(pilot.Read("Question"), question);
+  TypeOnKeypad(pilot, std::to_string(area));
+  EXPECT_EQ(pilot.Score(), score - 5 + 30 + area / 4);
+  EXPECT_NE(pilot.Read("Question"), question);
+}
+
+/// The cell of a lion, by where it stands.
+Cell CellOf(Pilot& pilot, Ref<Object> lion) {
+  const Vec2 topLeft = TopLeft(pilot), at = pilot.Where(lion);
+  const float pitch = Pitch(pilot);
+  return {static_cast<int>(std::floor((topLeft.y - at.y) / pitch)),
+          static_cast<int>(std::floor((at.x - topLeft.x) / pitch))};
+}
+
+TEST(VivorIru, MeatThatALionHasEatenNoLongerEmptiesItsCellUnderIt) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const Ref<Object> lion = Find("Lion1");
+  const Cell start = CellOf(pilot, lion);
+  const Cell meat{start.row, start.col < kSide - 1 ? start.col + 1 : start.col - 1};
+  pilot.Wait(0.1f);
+  DropTool(pilot, "MeatTile", meat);
+  // Until it has reached the meat and eaten it.
+  pilot.WaitUntil([&] { return Distance(pilot.Where(lion), pilot.Where(CellObject(meat))) < 0.01f; }, 10);
+  pilot.Wait(0.1f);
+  // Keeps it there, fed, past the meat's fifteen seconds.
+  lion->Get<Lion>()->lionspeed = 0;
+  pilot.Wait(16);
+  ASSERT_EQ(CellOf(pilot, lion), meat);
+  DropTool(pilot, "BuildTile", meat);
+  EXPECT_FALSE(ShowsWall(meat)) << "a wall was built on the lion";
+}
+
+}  // namespace
+}  // namespace vorby::zudezodez::vivor_iru
