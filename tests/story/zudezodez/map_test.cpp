@@ -20,6 +20,7 @@ TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensItsGames) {
           {"Lvl_c09", "Levels/Zudezodez/RockingRocks/Stage1", "Vorby is gathering rocks"},
           {"Lvl_c04", "Levels/Zudezodez/IrregularPerimeterRace/Stage1", "Vezizodav has challenged Vorby to a race"},
           {"Lvl_c08", "Levels/Zudezodez/RegularPerimeterRace/Stage1", "Vezizodav has challenged Vorby to a race"},
+          {"Lvl_c17", "Levels/Zudezodez/PitfallPreparation/Stage1", "Vezizodav has dug rows of pits"},
       });
 }
 

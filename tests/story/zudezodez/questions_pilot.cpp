@@ -12,6 +12,7 @@
 #include "story/zudezodez/deviridi_rodor/march.h"
 #include "story/zudezodez/divurido_rozovizuro/distances.h"
 #include "story/zudezodez/perimeter_race/tracks.h"
+#include "story/zudezodez/pitfall_preparation/questions.h"
 #include "story/zudezodez/radozedizi_dozedure/money.h"
 #include "story/zudezodez/rocking_rocks/weights.h"
 #include "story/zudezodez/ruzirododu_rozizid/day.h"
@@ -197,6 +198,34 @@ Questions PerimeterRace(const std::vector<perimeter_race::TrackShape>& tracks, c
   return questions;
 }
 
+/// The rows of pits, each asking of a rectangle; the answer is what the right cover shows, a rectangle as its sides.
+Questions PitfallPreparation(const std::string& key, int count, RandomSource& random) {
+  using namespace pitfall_preparation;
+  const std::string table = "Zudezodez/PitfallPreparation";
+  Wording wording;
+  for (int ask = 0; ask < kAsks; ++ask) wording.asks[ask] = TableText(table, 0, 4 + ask);
+  wording.areaUnknown = TableText(table, 0, 8);
+  wording.perimeterUnknown = TableText(table, 0, 9);
+  Questions questions;
+  for (const QuestionContent& q : MakeQuestions(count, wording, random)) {
+    const bool drawn = q.question.length > 0;
+    const std::string text =
+        drawn ? fmt::format("{} [a rectangle of {} by {}]", q.questionText, q.questionSide1, q.questionSide2)
+              : q.questionText;
+    const auto shown = [&](const std::string& areaPerim, const std::string& side1, const std::string& side2) {
+      return drawn ? areaPerim : side1 + " by " + side2;
+    };
+    // The covers in the order in which the row shows them.
+    std::vector<std::string> covers{shown(q.answer1AreaPerim, q.answer1Side1, q.answer1Side2),
+                                    shown(q.answer2AreaPerim, q.answer2Side1, q.answer2Side2),
+                                    shown(q.answer3AreaPerim, q.answer3Side1, q.answer3Side2)};
+    const std::string right = covers[0];
+    random.Shuffle(covers);
+    questions.push_back({key, 1, text, covers, right});
+  }
+  return questions;
+}
+
 const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                  {
                                      {"Lvl_c01", DivuridoRozovizuro},
@@ -215,6 +244,7 @@ const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                      {"Lvl_c13", VodaZivivarida},
                                      {"Lvl_c15", RuzirododuRozizid},
                                      {"Lvl_c16", DeviridiRodor},
+                                     {"Lvl_c17", PitfallPreparation},
                                  });
 
 }  // namespace

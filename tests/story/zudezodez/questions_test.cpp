@@ -49,7 +49,7 @@ int InSmallUnits(std::string unit) {
 }
 
 /// The answer that the question's own text asks for, worked out from its numbers.
-std::string WorkedOut(const std::string& level, const std::string& text) {
+std::string WorkedOut(const std::string& level, const std::string& text, const std::vector<std::string>& options) {
   const std::vector<double> n = NumbersIn(text);
   std::smatch match;
   if (level == "Lvl_c01") {
@@ -75,6 +75,17 @@ std::string WorkedOut(const std::string& level, const std::string& text) {
     return fmt::format("{}", Whole(sum));
   }
   if (level == "Lvl_c07") return std::to_string(Fact(text));
+  if (level == "Lvl_c17") {
+    // A rectangle's area or perimeter, or the rectangle of the options that has the one asked for.
+    const bool area = Contains(text, "area");
+    const auto value = [&](double length, double width) { return Whole(area ? length * width : 2 * (length + width)); };
+    if (Contains(text, "["))
+      return fmt::format("{}{}", value(n.at(0), n.at(1)), Contains(text, "cm") ? "cm" : "m") + (area ? "²" : "");
+    for (const std::string& option : options) {
+      const std::vector<double> sides = NumbersIn(option);
+      if (value(sides.at(0), sides.at(1)) == Whole(n.at(0))) return option;
+    }
+  }
   if (level == "Lvl_c09") return fmt::format("{}kg {}g", Whole(n.at(1)), Whole(n.at(3)));
   if (level == "Lvl_c10") {
     const int first = Whole(n.at(0) * 100), second = Whole(n.at(1) * 100);
@@ -104,7 +115,7 @@ TEST(ZudezodezQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsks
     SCOPED_TRACE(level.id);
     for (const ListedQuestion& question : level.questions) {
       EXPECT_EQ(question.key, level.id);
-      const std::string worked = WorkedOut(level.id, question.text);
+      const std::string worked = WorkedOut(level.id, question.text, question.options);
       if (level.id == "Lvl_c16") {
         // A counter within 0.5 of the exact distance scores; the answer is that distance to one decimal.
         EXPECT_NEAR(std::stod(question.answer), std::stod(worked), 0.051) << question.text;
@@ -114,7 +125,7 @@ TEST(ZudezodezQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsks
       }
     }
   }
-  EXPECT_GE(std::ssize(levels), 10);
+  EXPECT_GE(std::ssize(levels), 11);
   EXPECT_THROW(QuestionLister::For("Lvl_c03")(pilot, "Lvl_c03", "practice", 1), std::runtime_error);
 }
 
