@@ -16,6 +16,7 @@
 #include "story/common/help_pages.h"
 #include "story/common/progress_counter.h"
 #include "story/zudezodez/common/desert.h"
+#include "story/zudezodez/common/run_keys.h"
 #include "story/zudezodez/pitfall_preparation/controller.h"
 #include "texts/text_reader.h"
 
@@ -196,18 +197,9 @@ void QuestionSign(Scene& scene, Ref<PitfallPrepSettings> game) {
 void Controls(Scene& scene, Ref<PitfallPrepSettings> game) {
   game->ui = NewObject(scene, "RunAndJump");
   game->ui->SetLayer(Layer::Hud);
-  const Ref<GenericMenus> run =
-      kit::Button(game->ui, {27.6f, 2.3f, -1}, story::Paragraph(kRun),
-                  {.size = {6, 2.8f}, .colour = kit::kGo, .icon = "art/ui/next", .name = "Run"});
-  KeepToEdges(run->object(), {1, 0});
-  run->actsOnPress = true;
-  run->OnTap(game, &PitfallPrepSettings::StartRunning);
-  run->onRelease = [game] { game->StopRunning(); };
-  const Ref<GenericMenus> jump = kit::Button(game->ui, {4.4f, 2.3f, -1}, story::Paragraph(kJump),
-                                             {.size = {6, 2.8f}, .colour = kit::kAttention, .name = "Jump"});
-  KeepToEdges(jump->object(), {-1, 0});
-  jump->actsOnPress = true;
-  jump->OnTap(game, &PitfallPrepSettings::Jump);
+  RunAndJumpKeys(
+      game->ui, {.run = story::Paragraph(kRun), .jump = story::Paragraph(kJump), .runIcon = "art/ui/next"},
+      [game](bool held) { held ? game->StartRunning() : game->StopRunning(); }, [game] { game->Jump(); });
   const Ref<Object> controls = NewObject(scene, "Controls");
   game->ui->SetParent(controls);
   game->controls.push_back(controls);
