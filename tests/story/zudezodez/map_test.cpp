@@ -21,6 +21,7 @@ TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensItsGames) {
           {"Lvl_c04", "Levels/Zudezodez/IrregularPerimeterRace/Stage1", "Vezizodav has challenged Vorby to a race"},
           {"Lvl_c08", "Levels/Zudezodez/RegularPerimeterRace/Stage1", "Vezizodav has challenged Vorby to a race"},
           {"Lvl_c17", "Levels/Zudezodez/PitfallPreparation/Stage1", "Vezizodav has dug rows of pits"},
+          {"Lvl_c14", "Levels/Zudezodez/DozizeZod/Stage1", "Read the question, then tap on the tile"},
       });
 }
 

@@ -11,6 +11,7 @@
 #include "pilot/pilot.h"
 #include "story/zudezodez/deviridi_rodor/march.h"
 #include "story/zudezodez/divurido_rozovizuro/distances.h"
+#include "story/zudezodez/dozize_zod/mosaic.h"
 #include "story/zudezodez/perimeter_race/tracks.h"
 #include "story/zudezodez/pitfall_preparation/questions.h"
 #include "story/zudezodez/radozedizi_dozedure/money.h"
@@ -226,6 +227,37 @@ Questions PitfallPreparation(const std::string& key, int count, RandomSource& ra
   return questions;
 }
 
+/// Each step along a mosaic's path: the perimeter asked for, and the tiles within Vorby's reach, each by its sides.
+Questions DozizeZod(const std::string& key, int count, RandomSource& random) {
+  using namespace dozize_zod;
+  const std::string stem = TableText("Zudezodez/MosaicGame", 0, 4);
+  Questions questions;
+  for (int difficulty = 0; std::ssize(questions) < count; difficulty = (difficulty + 1) % 3) {
+    const Mosaic mosaic = GenerateMosaic(difficulty, random);
+    std::optional<Cell> at;
+    for (const Cell next : mosaic.nodes) {
+      std::vector<std::string> tiles;
+      std::string answer;
+      for (int row = 0; row < kRows; ++row) {
+        for (int col = 0; col < kColumns; ++col) {
+          const Cell cell{row, col};
+          if (at ? !CheckSurrounding(cell, at) : row != 0) continue;
+          std::vector<std::string> sides;
+          for (const int side : mosaic.at(cell).sides) sides.push_back(LengthText(side, mosaic.at(cell).centimetres));
+          tiles.push_back(Join(sides, ", "));
+          if (cell == next) answer = tiles.back();
+        }
+      }
+      const TileShape& wanted = mosaic.at(next);
+      questions.push_back(
+          {key, difficulty + 1, stem + " " + LengthText(wanted.perimeter, wanted.centimetres), tiles, answer});
+      at = next;
+    }
+  }
+  questions.resize(count);
+  return questions;
+}
+
 const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                  {
                                      {"Lvl_c01", DivuridoRozovizuro},
@@ -242,6 +274,7 @@ const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                      {"Lvl_c09", RockingRocks},
                                      {"Lvl_c10", RadozediziDozedure},
                                      {"Lvl_c13", VodaZivivarida},
+                                     {"Lvl_c14", DozizeZod},
                                      {"Lvl_c15", RuzirododuRozizid},
                                      {"Lvl_c16", DeviridiRodor},
                                      {"Lvl_c17", PitfallPreparation},

@@ -75,6 +75,15 @@ std::string WorkedOut(const std::string& level, const std::string& text, const s
     return fmt::format("{}", Whole(sum));
   }
   if (level == "Lvl_c07") return std::to_string(Fact(text));
+  if (level == "Lvl_c14") {
+    // The tile within reach whose sides add up to the perimeter asked for, in its unit.
+    const bool centimetres = text.ends_with("cm");
+    for (const std::string& option : options) {
+      double sum = 0;
+      for (const double side : NumbersIn(option)) sum += side;
+      if (Whole(sum) == Whole(n.back()) && Contains(option, "cm") == centimetres) return option;
+    }
+  }
   if (level == "Lvl_c17") {
     // A rectangle's area or perimeter, or the rectangle of the options that has the one asked for.
     const bool area = Contains(text, "area");
@@ -125,7 +134,7 @@ TEST(ZudezodezQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsks
       }
     }
   }
-  EXPECT_GE(std::ssize(levels), 11);
+  EXPECT_GE(std::ssize(levels), 12);
   EXPECT_THROW(QuestionLister::For("Lvl_c03")(pilot, "Lvl_c03", "practice", 1), std::runtime_error);
 }
 
