@@ -15,6 +15,7 @@
 #include "service/zavad_save.h"
 #include "story/zudezodez/dozize_zod/controller.h"
 #include "story/zudezodez/dozize_zod/mosaic.h"
+#include "texts/text_reader.h"
 
 namespace vorby::zudezodez::dozize_zod {
 namespace {
@@ -261,6 +262,19 @@ TEST(DozizeZod, AStunDuringAStunOrAJumpLeavesVorbyAtHisOwnSpeed) {
   pilot.Wait(4);
   EXPECT_FLOAT_EQ(vorby->speed, own);
   EXPECT_TRUE(vorby->canMove);
+}
+
+TEST(DozizeZod, EveryLanguageAsksTheQuestionInItsOwnWordsTheRiverPlateInSpains) {
+  Pilot pilot;
+  for (const int language : {1, 2, 4, 6}) {
+    TextReader::ChangeLanguage(language);
+    EXPECT_FALSE(TableText("Zudezodez/MosaicGame", 0, 4).empty()) << language;
+    EXPECT_FALSE(TableText("Zudezodez/MosaicGame", 0, 25).empty()) << language;
+  }
+  TextReader::ChangeLanguage(1);
+  EXPECT_EQ(TableText("Zudezodez/MosaicGame", 0, 4), "La teja correcta tiene el perímetro");
+  TextReader::ChangeLanguage(0);
+  EXPECT_EQ(LengthText(15, true), "15cm");
 }
 
 }  // namespace

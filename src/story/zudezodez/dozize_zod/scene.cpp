@@ -54,7 +54,7 @@ constexpr float kMosaicHeight = kRows * kRowPitch;
 constexpr float kMosaicStep = kMosaicHeight + 2 + kRunLength + kBelowMosaic;
 /// How hard each mosaic's shapes are.
 constexpr int kDifficulty[kMosaics] = {0, 1, 2};
-constexpr float kVorbySpeed = 5, kVezizodavSpeed = 0.8f;
+constexpr float kVorbySpeed = 5, kVezizodavSpeed = 0.7f;
 constexpr float kVezizodavStart = -14;
 constexpr Colour kPlaza = Hex(0xF2D2A2), kPath = Hex(0xE3B57F);
 constexpr Colour kTileColours[3] = {Hex(0xBFE6FF), Hex(0xFFE3B3), Hex(0xD6F0D0)};
