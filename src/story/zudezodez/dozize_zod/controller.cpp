@@ -1,5 +1,7 @@
 #include "story/zudezodez/dozize_zod/controller.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/animation/tween.h"
@@ -84,6 +86,7 @@ void Mosaic_Mosaic::Touched(Ref<Mosaic_Tile> tile) {
 void Mosaic_Vorby::Start() {
   baseSpeed_ = speed;
   startpos = position();
+  if (mosaicsCounter) mosaicsCounter->text = fmt::format("1/{}", mosaics.size());
   mosaic = mosaics.at(0);
   mosaic->NextNode(mosaic->mosaic.nodes.at(0));
   actionUI->SetActive(false);
@@ -248,6 +251,7 @@ Routine Mosaic_Vorby::NextMosaic() {
     co_return;
   }
   mosaic = mosaics.at(mosaicNum);
+  if (mosaicsCounter) mosaicsCounter->text = fmt::format("{}/{}", mosaicNum + 1, mosaics.size());
   row = 0;
   startpos = position();
   currentTile = {};

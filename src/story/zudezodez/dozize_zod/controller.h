@@ -77,6 +77,8 @@ class Mosaic_Vorby : public Component {
   Ref<kit::Character> figure;
   Ref<Object> actionUI;
   Ref<Object> questionPanel;
+  /// Which mosaic this is, of how many, on the top bar.
+  Ref<Label> mosaicsCounter;
   Ref<Mosaic_Vezizodav> vezizodav;
   Ref<GennericTutorial> tut;
 

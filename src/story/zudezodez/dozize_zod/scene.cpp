@@ -15,6 +15,7 @@
 #include "framework/kit/panels.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
+#include "story/common/progress_counter.h"
 #include "story/zudezodez/common/desert.h"
 #include "story/zudezodez/common/run_keys.h"
 #include "story/zudezodez/dozize_zod/controller.h"
@@ -175,7 +176,15 @@ void Runs(Scene& scene, const std::vector<Ref<Mosaic_Mosaic>>& mosaics, Vec3 shi
   for (int m = 0; m < kMosaics; ++m) {
     const float from = mosaics[m]->runStart->position().y;
     const float to = m + 1 < kMosaics ? mosaics[m + 1]->vorbyStart->position().y : ship.y;
+    AddPanel(runs, {16, (from + to) / 2, 0.31f}, {6.1f, to - from + 1.4f}, kShade.Lighter(0.25f), 1);
     AddPanel(runs, {16, (from + to) / 2, 0.3f}, {5.5f, to - from + 1}, kPath, 0.8f);
+    // Paving stones along its edges, and arrows that show the way.
+    for (float y = from + 1; y < to - 1; y += 2.2f) {
+      for (const float side : {-1.f, 1.f}) AddOval(runs, {16 + 2.2f * side, y, 0.25f}, {0.7f, 0.45f}, kSandstone);
+      if (static_cast<int>((y - from) / 2.2f) % 4 == 2) {
+        AddSprite(runs, "art/ui/up", {16, y, 0.25f}, 0.9f)->colour = kWhite.WithAlpha(0.5f);
+      }
+    }
     // A hole to jump, a ball and a guard to wait for; more of them further up.
     Obstacle(runs, "hole", {16, from + 5}, 0);
     Obstacle(runs, "ball", {16, from + 10}, 1.3f + 0.3f * m);
@@ -255,6 +264,7 @@ void Build(Scene& scene) {
   vorby->ship = NewObject(scene, "VorbyStart3", ship);
   vorby->figure = kit::Vorby(vorbyObject, {0, 0, -0.1f}, 2.4f);
   vorby->questionPanel = panel;
+  vorby->mosaicsCounter = story::ProgressCounter(game, "stock/gem-stone", "Mosaics");
   AddTriggerBox(vorbyObject, {0.8f, 0.6f})->pickable = false;
   AddKinematicBody(vorbyObject);
   for (const Ref<Mosaic_Mosaic>& mosaic : mosaics) mosaic->vorby = vorby;
@@ -267,7 +277,7 @@ void Build(Scene& scene) {
   vez->figure = kit::Vezizodav(vezObject, {0, 0, -0.1f}, 2.6f);
   vorby->vezizodav = vez;
   // Where he is while below the screen.
-  vez->vezizodavIcon = KeepToEdges(NewObject(scene, "VezizodavIcon", {2.5f, 1.2f, -1}), {-1, 0});
+  vez->vezizodavIcon = KeepToEdges(NewObject(scene, "VezizodavIcon", {2.6f, 12.4f, -1}), {-1, 0});
   vez->vezizodavIcon->SetLayer(Layer::Hud);
   kit::Pill(vez->vezizodavIcon, {0, 0, 0.05f}, {4.6f, 1.5f});
   AddSprite(vez->vezizodavIcon, "art/characters/vezizodav", {-1.5f, -0.65f, 0}, 1.3f);
