@@ -13,8 +13,10 @@
 #include "story/zudezodez/dado_razav_evo/oil.h"
 #include "story/zudezodez/deviridi_rodor/march.h"
 #include "story/zudezodez/divurido_rozovizuro/distances.h"
+#include "story/zudezodez/dozize_zod/mosaic.h"
 #include "story/zudezodez/perimeter_race/tracks.h"
 #include "story/zudezodez/dizid_uroveraz/conversions.h"
+#include "story/zudezodez/pitfall_preparation/questions.h"
 #include "story/zudezodez/radozedizi_dozedure/money.h"
 #include "story/zudezodez/reduzado_vured/field.h"
 #include "story/zudezodez/ridoduzezizo_veredoviza/area.h"
@@ -279,6 +281,34 @@ Questions VivorIru(const std::string& key, int count, RandomSource& random) {
   return questions;
 }
 
+/// The rows of pits, each asking of a rectangle; the answer is what the right cover shows, a rectangle as its sides.
+Questions PitfallPreparation(const std::string& key, int count, RandomSource& random) {
+  using namespace pitfall_preparation;
+  const std::string table = "Zudezodez/PitfallPreparation";
+  Wording wording;
+  for (int ask = 0; ask < kAsks; ++ask) wording.asks[ask] = TableText(table, 0, 4 + ask);
+  wording.areaUnknown = TableText(table, 0, 8);
+  wording.perimeterUnknown = TableText(table, 0, 9);
+  Questions questions;
+  for (const QuestionContent& q : MakeQuestions(count, wording, random)) {
+    const bool drawn = q.question.length > 0;
+    const std::string text =
+        drawn ? fmt::format("{} [a rectangle of {} by {}]", q.questionText, q.questionSide1, q.questionSide2)
+              : q.questionText;
+    const auto shown = [&](const std::string& areaPerim, const std::string& side1, const std::string& side2) {
+      return drawn ? areaPerim : side1 + " by " + side2;
+    };
+    // The covers in the order in which the row shows them.
+    std::vector<std::string> covers{shown(q.answer1AreaPerim, q.answer1Side1, q.answer1Side2),
+                                    shown(q.answer2AreaPerim, q.answer2Side1, q.answer2Side2),
+                                    shown(q.answer3AreaPerim, q.answer3Side1, q.answer3Side2)};
+    const std::string right = covers[0];
+    random.Shuffle(covers);
+    questions.push_back({key, 1, text, covers, right});
+  }
+  return questions;
+}
+
 /// A potato's order of oil, to be poured in millilitres.
 Questions DadoRazavEvo(const std::string& key, int count, RandomSource& random) {
   using namespace dado_razav_evo;
@@ -305,6 +335,37 @@ Questions DizidUroveraz(const std::string& key, int count, RandomSource& random)
   });
 }
 
+/// Each step along a mosaic's path: the perimeter asked for, and the tiles within Vorby's reach, each by its sides.
+Questions DozizeZod(const std::string& key, int count, RandomSource& random) {
+  using namespace dozize_zod;
+  const std::string stem = TableText("Zudezodez/MosaicGame", 0, 4);
+  Questions questions;
+  for (int difficulty = 0; std::ssize(questions) < count; difficulty = (difficulty + 1) % 3) {
+    const Mosaic mosaic = GenerateMosaic(difficulty, random);
+    std::optional<Cell> at;
+    for (const Cell next : mosaic.nodes) {
+      std::vector<std::string> tiles;
+      std::string answer;
+      for (int row = 0; row < kRows; ++row) {
+        for (int col = 0; col < kColumns; ++col) {
+          const Cell cell{row, col};
+          if (at ? !CheckSurrounding(cell, at) : row != 0) continue;
+          std::vector<std::string> sides;
+          for (const int side : mosaic.at(cell).sides) sides.push_back(LengthText(side, mosaic.at(cell).centimetres));
+          tiles.push_back(Join(sides, ", "));
+          if (cell == next) answer = tiles.back();
+        }
+      }
+      const TileShape& wanted = mosaic.at(next);
+      questions.push_back(
+          {key, difficulty + 1, stem + " " + LengthText(wanted.perimeter, wanted.centimetres), tiles, answer});
+      at = next;
+    }
+  }
+  questions.resize(count);
+  return questions;
+}
+
 const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                  {
                                      {"Lvl_c01", DivuridoRozovizuro},
@@ -325,10 +386,12 @@ const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                      {"Lvl_c10", RadozediziDozedure},
                                      {"Lvl_c12", ReduzadoVured},
                                      {"Lvl_c13", VodaZivivarida},
+                                     {"Lvl_c14", DozizeZod},
                                      {"Lvl_c15", RuzirododuRozizid},
                                      {"Lvl_c16", DeviridiRodor},
                                      {"Lvl_c19", RidoduzezizoVeredoviza},
                                      {"Lvl_c18", DizidUroveraz},
+                                     {"Lvl_c17", PitfallPreparation},
                                  });
 
 }  // namespace

@@ -50,7 +50,7 @@ int InSmallUnits(std::string unit) {
 }
 
 /// The answer that the question's own text asks for, worked out from its numbers.
-std::string WorkedOut(const std::string& level, const std::string& text) {
+std::string WorkedOut(const std::string& level, const std::string& text, const std::vector<std::string>& options) {
   const std::vector<double> n = NumbersIn(text);
   std::smatch match;
   if (level == "Lvl_c01") {
@@ -95,6 +95,26 @@ std::string WorkedOut(const std::string& level, const std::string& text) {
     return std::to_string(tenths * 100) + "ml";
   }
   if (level == "Lvl_c07") return std::to_string(Fact(text));
+  if (level == "Lvl_c14") {
+    // The tile within reach whose sides add up to the perimeter asked for, in its unit.
+    const bool centimetres = text.ends_with("cm");
+    for (const std::string& option : options) {
+      double sum = 0;
+      for (const double side : NumbersIn(option)) sum += side;
+      if (Whole(sum) == Whole(n.back()) && Contains(option, "cm") == centimetres) return option;
+    }
+  }
+  if (level == "Lvl_c17") {
+    // A rectangle's area or perimeter, or the rectangle of the options that has the one asked for.
+    const bool area = Contains(text, "area");
+    const auto value = [&](double length, double width) { return Whole(area ? length * width : 2 * (length + width)); };
+    if (Contains(text, "["))
+      return fmt::format("{}{}", value(n.at(0), n.at(1)), Contains(text, "cm") ? "cm" : "m") + (area ? "²" : "");
+    for (const std::string& option : options) {
+      const std::vector<double> sides = NumbersIn(option);
+      if (value(sides.at(0), sides.at(1)) == Whole(n.at(0))) return option;
+    }
+  }
   if (level == "Lvl_c09") return fmt::format("{}kg {}g", Whole(n.at(1)), Whole(n.at(3)));
   if (level == "Lvl_c10") {
     const int first = Whole(n.at(0) * 100), second = Whole(n.at(1) * 100);
@@ -142,7 +162,7 @@ TEST(ZudezodezQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsks
     SCOPED_TRACE(level.id);
     for (const ListedQuestion& question : level.questions) {
       EXPECT_EQ(question.key, level.id);
-      const std::string worked = WorkedOut(level.id, question.text);
+      const std::string worked = WorkedOut(level.id, question.text, question.options);
       if (level.id == "Lvl_c16") {
         // A counter within 0.5 of the exact distance scores; the answer is that distance to one decimal.
         EXPECT_NEAR(std::stod(question.answer), std::stod(worked), 0.051) << question.text;
@@ -152,7 +172,7 @@ TEST(ZudezodezQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsks
       }
     }
   }
-  EXPECT_GE(std::ssize(levels), 16);
+  EXPECT_GE(std::ssize(levels), 18);
   EXPECT_THROW(QuestionLister::For("Lvl_c99")(pilot, "Lvl_c99", "practice", 1), std::runtime_error);
 }
 

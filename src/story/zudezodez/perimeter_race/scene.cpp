@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/backdrops.h"
@@ -192,7 +193,7 @@ kit::MinigameOptions Options(const Level& level) {
 
 /// The keypad and its answer box, and the carrot with the horse's hunger, which take turns on the right.
 void PupilsSide(Scene& scene, Ref<Rework_Race> race, Ref<Rework_PlayerChariot> vorby, Ref<GenericSettings> game) {
-  const Ref<Object> side = NewObject(scene, "RaceControls");
+  const Ref<Object> side = KeepToEdges(NewObject(scene, "RaceControls"), {1, 0});
   side->SetLayer(Layer::Hud);
   race->keypad = NewObject(side, "Answering");
   const Ref<Label> typed = kit::AnswerBox(race->keypad, kAnswerPlace, {6.8f, 2.2f});
@@ -289,7 +290,7 @@ void Build(Scene& scene, const Level& level) {
   race->perimeterHeading = AddLabel(top, TableText(race->words, 0, Rework_Race::kDistanceTravelled), {0, 0.75f, 0},
                                     {.size = 5.6f, .colour = kit::kSoftText, .name = "perimeter"});
   race->perimeterText = AddLabel(top, "", {0, -0.45f, 0}, {.size = 8.6f, .box = {14, 1.6f}, .name = "perimeter value"});
-  const Ref<Object> lap = NewObject(scene, "LapSign", {2.9f, 14.1f, -1});
+  const Ref<Object> lap = KeepToEdges(NewObject(scene, "LapSign", {2.9f, 14.1f, -1}), {-1, 0});
   lap->SetLayer(Layer::Hud);
   race->lapText = kit::Sign(lap, {}, {4.8f, 1.7f}, "", 7.5f, kit::kAttention);
   race->lapText->object()->SetName("Lap");
@@ -302,7 +303,7 @@ void Build(Scene& scene, const Level& level) {
   tut->AddStage({story::FittedHint(
       tut, kHintArea, story::Paragraph(level.pages.lengthOfSide) + " " + story::Paragraph(level.pages.keypadStep))});
   // The carrot's own sign says what to do with it.
-  tut->AddStage({kit::PointingHand(tut, {27.3f, 7.4f})});
+  tut->AddStage({KeepToEdges(kit::PointingHand(tut, {27.3f, 7.4f}), {1, 0})});
   tut->AddStage({hint(level.pages.addNext)});
   tut->AddStage({hint(level.pages.perimeterDone)});
   tut->AddStage({});
