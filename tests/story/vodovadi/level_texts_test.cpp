@@ -181,3 +181,43 @@ TEST(ExplosiveExerciseTexts, EveryLanguageHasEveryRowAndTheStageTableRepeatsTheE
 
 }  // namespace
 }  // namespace vorby::vodovadi
+
+namespace vorby::vodovadi {
+namespace {
+
+TEST(DesolateDefenderTexts, EveryLanguageHasEveryRowItsQuestionsMarkersAndItsNumberCards) {
+  Pilot pilot;
+  const std::vector<std::string> english = Rows("Vodovadi/DesolateDefender", kEnglish);
+  const char* buy[] = {"Buy", "Comprar", "Comprar", "Satın al", "اشتري", "Acheter", "Купить", "Mua", "Compre"};
+  for (int language = 0; language < kLanguageCount; ++language) {
+    SCOPED_TRACE(kLanguages[language].id);
+    const std::vector<std::string> rows = Rows("Vodovadi/DesolateDefender", language);
+    ASSERT_EQ(rows.size(), 75u);
+    EXPECT_EQ(rows[0], "");
+    EXPECT_EQ(rows[11], buy[language]);
+    // The merchant writes the amounts where the questions have their one "0" and one "#".
+    for (int question : {7, 12}) {
+      EXPECT_EQ(std::count(rows[question].begin(), rows[question].end(), '0'), 1) << question;
+      EXPECT_EQ(std::count(rows[question].begin(), rows[question].end(), '#'), 1) << question;
+    }
+    // Each number card has its numeral, a line break and its word, in Spanish too.
+    for (int n = 0; n <= 30; ++n) {
+      const std::vector<std::string> card = Split(rows[30 + n], "\n");
+      ASSERT_EQ(card.size(), 2u) << n;
+      EXPECT_EQ(card[0], std::to_string(n));
+      EXPECT_FALSE(card[1].empty());
+    }
+    for (int d = 1; d <= 9; ++d) EXPECT_NE(rows[60 + d].find("\n"), std::string::npos) << d;
+    if (language != kEnglish) {
+      for (int row : {1, 3, 4, 5, 6, 7, 9, 12, 14, 15, 17, 22, 25, 72, 73, 74}) {
+        EXPECT_NE(rows[row], english[row]) << "untranslated " << row;
+      }
+    }
+  }
+  EXPECT_EQ(Rows("Vodovadi/DesolateDefender", kRiverPlate), Rows("Vodovadi/DesolateDefender", kSpanish));
+  EXPECT_EQ(english[51], "21\nTwenty-one");
+  EXPECT_EQ(english[61], "1.1\nOne point one");
+}
+
+}  // namespace
+}  // namespace vorby::vodovadi

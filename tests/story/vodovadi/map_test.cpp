@@ -24,6 +24,7 @@ TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
                          {"Lvl_f15", "Levels/Vodovadi/ProjectedPipes/Stage1", "Drag the pipes and drop them"},
                          {"Lvl_f10", "Levels/Vodovadi/RadicalRefinery/Stage1", "Once scrap metal is inside"},
                          {"Lvl_f06", "Levels/Vodovadi/RoboticRecycling/Stage1", "Press anywhere in space"},
+                         {"Lvl_f11", "Levels/Vodovadi/DesolateDefender/Stage1", "Tap anywhere to fire rockets"},
                      });
 }
 

@@ -13,6 +13,7 @@
 #include "story/vodovadi/beam_bedlum/gems.h"
 #include "story/vodovadi/comparison_scrapyard/boxes.h"
 #include "story/vodovadi/core_catastrophe/sums.h"
+#include "story/vodovadi/desolate_defender/credits.h"
 #include "story/vodovadi/explosive_exercise/store.h"
 #include "story/vodovadi/mixing_fuel/tenths.h"
 #include "story/vodovadi/moving_metal/fractions.h"
@@ -103,6 +104,35 @@ Questions ExplosiveExercise(const std::string& key, int count, RandomSource& ran
     const explosive_exercise::Sum sum = NewSum(answer, random);
     return {key, 1, fmt::format("{} × {} = ?", Fraction(sum.numerator, sum.denominator), sum.whole), bombs,
             std::to_string(answer)};
+  });
+}
+
+/// The merchant's two questions after each round: the credits now held, and what an upgrade leaves.
+Questions DesolateDefender(const std::string& key, int count, RandomSource& random) {
+  using namespace desolate_defender;
+  Hundredths credits = kStartCredits, price = 800;
+  return Each(count, [&](int i) -> ListedQuestion {
+    if (i % 2 == 0) {
+      const Hundredths before = credits;
+      credits += random.Between(4, 20) * 50;
+      return {key,
+              1,
+              fmt::format("Before the mission you had {} credits and you earnt {} credits on this mission. How many "
+                          "credits do you have now?",
+                          MoneyText(before), MoneyText(credits - before)),
+              {},
+              MoneyText(credits)};
+    }
+    price = NextPrice(price, random);
+    if (price >= credits) price = AffordablePrice(credits, random);
+    const Hundredths had = std::exchange(credits, credits - price);
+    return {key,
+            1,
+            fmt::format("You have {} credits, the upgrade costs {} credits, how much will you have left after "
+                        "purchasing it?",
+                        MoneyText(had), MoneyText(price)),
+            {},
+            MoneyText(credits)};
   });
 }
 
@@ -277,6 +307,7 @@ const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
                                      {"Lvl_f05", ComparisonScrapyard},
                                      {"Lvl_f08", ExplosiveExercise},
                                      {"Lvl_f09", BeamBedlum},
+                                     {"Lvl_f11", DesolateDefender},
                                      {"Lvl_f12", MonorailMania},
                                      {"Lvl_f13", CoreCatastrophe},
                                      {"Lvl_f06", RoboticRecycling},

@@ -80,6 +80,12 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
     EXPECT_EQ(n.at(0) * n.at(2) % n.at(1), 0) << "a whole answer: " << text;
     return std::to_string(n.at(0) * n.at(2) / n.at(1));
   }
+  if (level == "Lvl_f11") {
+    const long first = n.at(0) * 100 + n.at(1), second = n.at(2) * 100 + n.at(3);
+    const long left = Contains(text, "earnt") ? first + second : first - second;
+    EXPECT_GE(left, 0) << text;
+    return fmt::format("{}.{:02}", left / 100, left % 100);
+  }
   if (level == "Lvl_f09") {
     EXPECT_EQ(n.at(3), n.at(1)) << "the strip has as many parts as the fraction's bottom: " << text;
     EXPECT_EQ(n.at(3) * n.at(4), n.at(2)) << "the strip holds the whole: " << text;

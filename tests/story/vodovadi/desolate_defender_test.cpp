@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+
+#include "engine/core/strings.h"
+#include "engine/text/label.h"
+#include "framework/widgets/keypad.h"
+#include "pilot/pilot.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/vodovadi/desolate_defender/credits.h"
+
+namespace vorby::vodovadi::desolate_defender {
+namespace {
+
+constexpr char kScene[] = "Levels/Vodovadi/DesolateDefender/Stage1";
+constexpr float kStep = 0.1f, kRocketSpeed = 12, kCoolDown = 0.8f;
+constexpr Vec2 kTurret{16, 4.2};
+
+/// The amounts in a question, in hundredths, in the order written.
+std::vector<long> Amounts(const std::string& text) {
+  std::vector<long> amounts;
+  const std::regex amount(R"((\d+)\.(\d\d))");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), amount); it != std::sregex_iterator(); ++it) {
+    amounts.push_back(std::stol((*it)[1]) * 100 + std::stol((*it)[2]));
+  }
+  return amounts;
+}
+
+/// Types an amount on the merchant's keypad as a child does, the shortest way: 23.5 for 23.50, 24 for 24.00.
+void TypeOnKeypad(Pilot& pilot, long hundredths) {
+  std::string typed = MoneyText(hundredths);
+  if (typed.ends_with("00")) typed.resize(typed.size() - 3);
+  if (typed.ends_with('0') && typed.find('.') != std::string::npos) typed.pop_back();
+  const Ref<Keypad> keypad = FindFirst<Keypad>();
+  for (const char c : typed) pilot.Tap(keypad->KeyFor(std::string(1, c)));
+  pilot.Tap(keypad->submitKey);
+}
+
+/// Answers the merchant's question that is on the screen, if any, worked out from its amounts.
+bool AnswerTheMerchant(Pilot& pilot) {
+  if (!FindFirst<Keypad>() || !FindFirst<Keypad>()->object()->active()) return false;
+  const std::string question = pilot.Read("Question");
+  const std::vector<long> amounts = Amounts(question);
+  if (amounts.size() != 2) return false;
+  pilot.Wait(1);
+  // "Before the mission you had 15.50 credits and you earnt 8.00": add. "You have 21.00 credits, the upgrade costs
+  // 20.50": take away.
+  TypeOnKeypad(pilot, Contains(question, "earnt") ? amounts[0] + amounts[1] : amounts[0] - amounts[1]);
+  pilot.Wait(0.5f);
+  return true;
+}
+
+bool Shop(Pilot& pilot) {
+  if (!pilot.CanTap("Buy")) return false;
+  pilot.Wait(1);
+  pilot.Tap("Buy");
+  pilot.Wait(0.3f);
+  if (pilot.Sees("You can't afford this!")) pilot.Tap(Find("NextUpgrade"));
+  return true;
+}
+
+/// Taps where the lowest falling thing will be when a rocket gets there.
+class Gunner {
+ public:
+  void Aim(Pilot& pilot) {
+    std::map<Node*, Vec2> now;
+    std::optional<Vec2> best;
+    float lowest = 100;
+    for (const Ref<Object>& each : Find("Enemies")->children()) {
+      const Vec2 at = pilot.Where(each);
+      now[each.get()] = at;
+      const auto before = last_.find(each.get());
+      if (before == last_.end()) continue;
+      const Vec2 velocity = (at - before->second) / kStep;
+      const Vec2 ahead = at + velocity * (Distance(at, kTurret) / kRocketSpeed + 0.05f);
+      if (ahead.y > 4.4f && ahead.y < 14.8f && ahead.x > 0.5f && ahead.x < 31.5f && ahead.y < lowest) {
+        lowest = ahead.y, best = ahead;
+      }
+    }
+    last_ = now;
+    if ((sinceShot_ += kStep) < kCoolDown || !best) return;
+    pilot.TapAt(*best);
+    sinceShot_ = 0;
+  }
+
+ private:
+  std::map<Node*, Vec2> last_;
+  float sinceShot_ = 0;
+};
+
+TEST(DesolateDefender, DefendingTheTownAndAnsweringTheMerchantEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  Gunner gunner;
+  int answered = 0;
+  std::vector<std::string> firstUpgrades;
+  for (int step = 0; step < 4000 && !pilot.GameOver(); ++step) {
+    if (AnswerTheMerchant(pilot)) {
+      if (++answered != 2) continue;
+      // Once the purchase is answered, more keys while the doors close count for nothing.
+      const int score = pilot.Score();
+      pilot.Type("1");
+      pilot.Key("return");
+      pilot.Wait(0.5f);
+      EXPECT_EQ(pilot.Score(), score);
+      EXPECT_TRUE(pilot.Sees("Round 2/3"));
+    } else if (pilot.CanTap("Buy")) {
+      firstUpgrades.push_back(pilot.Read("UpgradeName"));
+      Shop(pilot);
+    } else {
+      gunner.Aim(pilot);
+      pilot.Wait(kStep);
+    }
+  }
+  EXPECT_EQ(answered, 6);
+  ASSERT_EQ(firstUpgrades.size(), 3u);
+  for (const std::string& shown : firstUpgrades) EXPECT_TRUE(shown.starts_with("Increase damage")) << shown;
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f11")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f11"));
+}
+
+TEST(DesolateDefender, AmountsAreExactHundredthsAndEveryUpgradeCanBeBought) {
+  const struct {
+    const char* typed;
+    std::optional<long> read;
+  } typed[] = {{"23.5", 2350}, {"23.50", 2350}, {"24", 2400}, {"24.0", 2400}, {"0.5", 50},
+               {"23.555", {}}, {"2.3.5", {}},   {".5", {}},   {"24.", {}},    {"", {}}};
+  for (const auto& each : typed) EXPECT_EQ(ParseMoney(each.typed), each.read) << each.typed;
+  EXPECT_EQ(MoneyText(1550), "15.50");
+  EXPECT_EQ(AsteroidWorth(0.8f) + AsteroidWorth(1.2f) + AsteroidWorth(1.7f), 100 + 150 + 200);
+  EXPECT_EQ(FillAmounts("Before 0 and # now?", 1550, 550), "Before 15.50 and 5.50 now?");
+  RandomSource random;
+  for (int i = 0; i < 500; ++i) {
+    const long credits = random.Between(0, 4000);
+    const long price = AffordablePrice(credits, random);
+    EXPECT_GE(price, 0);
+    EXPECT_LE(price, credits) << "an upgrade priced so that the shop can be left";
+    const long next = NextPrice(credits, random);
+    EXPECT_GT(next, credits);
+    EXPECT_TRUE(next % 100 == 1 || next % 100 == 5 || next % 100 == 50 || next % 100 == 55) << next;
+  }
+}
+
+}  // namespace
+}  // namespace vorby::vodovadi::desolate_defender
