@@ -131,5 +131,25 @@ TEST(SortingNutsTexts, EveryLanguageHasEveryRowAndEachFractionUnderItsOwnNumeral
   }
 }
 
+TEST(VezlingInvasionTexts, EveryLanguageHasItsOwnWordsAndTheExamplesNumbers) {
+  Pilot pilot;
+  const std::vector<std::string> english = Rows("Vodovadi/VezlingInvasion", kEnglish);
+  ASSERT_EQ(english.size(), 19u);
+  EXPECT_EQ(english[12], "What is the highest common factor of:");
+  EXPECT_EQ(english[13], "Simplify using the highest common factor:");
+  EXPECT_EQ(english[14], "Find the below fractions expressed with the same denominator:");
+  for (int language = 1; language < kLanguageCount; ++language) {
+    SCOPED_TRACE(kLanguages[language].id);
+    const std::vector<std::string> rows = Rows("Vodovadi/VezlingInvasion", language);
+    ASSERT_EQ(rows.size(), english.size());
+    for (size_t row = 0; row < rows.size(); ++row) EXPECT_NE(rows[row], english[row]) << "untranslated " << row;
+    // The help pages' pictures show these numbers, so the words must name them too.
+    for (const char* example : {"<frac=12/18> = <frac=2/3>", "<frac=1/2> = <frac=3/6>", "<frac=1/3> = <frac=2/6>"}) {
+      EXPECT_NE((rows[9] + rows[11]).find(example), std::string::npos) << example;
+    }
+    EXPECT_NE(rows[7].find("6"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace vorby::vodovadi

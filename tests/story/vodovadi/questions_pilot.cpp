@@ -18,6 +18,7 @@
 #include "story/vodovadi/robot_restore/rounding.h"
 #include "story/vodovadi/selecting_seeds/sums.h"
 #include "story/vodovadi/sorting_nuts/nuts.h"
+#include "story/vodovadi/vezling_invasion/questions.h"
 #include "texts/language.h"
 #include "texts/number_words.h"
 #include "topics/common/question.h"
@@ -175,6 +176,27 @@ Questions RobotRestore(const std::string& key, int count, RandomSource& random) 
   });
 }
 
+/// The question above the formation and the answers on the Vezlings' signs, as the score rises from 0 to 1,200 so that
+/// common denominators come in; two fractions over one denominator read "3/6 & 2/6".
+Questions VezlingInvasion(const std::string& key, int count, RandomSource& random) {
+  using namespace vezling_invasion;
+  constexpr int kTopScore = 1200;
+  return Each(count, [&](int i) -> ListedQuestion {
+    const Question question = NewQuestion(kTopScore * i / std::max(count, 1), kMostDrones, random);
+    const std::string asked =
+        question.kind == Kind::HighestFactor ? fmt::format("What is the highest common factor of: {} and {}",
+                                                           question.pair.smaller, question.pair.larger)
+        : question.kind == Kind::Simplify
+            ? "Simplify using the highest common factor: " + Fraction(question.pair.smaller, question.pair.larger)
+            : "Find the below fractions expressed with the same denominator: " +
+                  Fraction(question.first.top, question.first.bottom) + " and " +
+                  Fraction(question.second.top, question.second.bottom);
+    std::vector<std::string> options;
+    for (const std::string& answer : question.answers) options.push_back(topics::PlainText(answer));
+    return {key, 1, asked, Shuffled(options, random), options.front()};
+  });
+}
+
 const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
                                  {
                                      {"Lvl_f01", MovingMetal},
@@ -186,6 +208,7 @@ const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
                                      {"Lvl_f12", MonorailMania},
                                      {"Lvl_f13", CoreCatastrophe},
                                      {"Lvl_f18", SelectingSeeds},
+                                     {"Lvl_f20", VezlingInvasion},
                                      {"Lvl_f21", RobotRestore},
                                  });
 

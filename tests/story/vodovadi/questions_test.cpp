@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <regex>
+#include <set>
 
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
@@ -112,6 +113,16 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
     const long rounded = (hundredths + step / 2) / step * step;
     return fmt::format("{}.{:02}", rounded / 100, rounded % 100);
   }
+  if (level == "Lvl_f20" && Contains(text, "highest common factor of"))
+    return std::to_string(std::gcd(n.at(0), n.at(1)));
+  if (level == "Lvl_f20" && Contains(text, "Simplify")) {
+    const Value lowest = Lowest(n.at(0), n.at(1));
+    return fmt::format("{}/{}", lowest.top, lowest.bottom);
+  }
+  if (level == "Lvl_f20") {
+    const long bottom = std::lcm(n.at(1), n.at(3));
+    return fmt::format("{}/{} & {}/{}", n.at(0) * bottom / n.at(1), bottom, n.at(2) * bottom / n.at(3), bottom);
+  }
   return "a level that this test does not know";
 }
 
@@ -130,6 +141,11 @@ TEST(VodovadiQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsksF
         const auto& options = question.options;
         EXPECT_NE(std::find(options.begin(), options.end(), part), options.end());
         if (level.id == "Lvl_f05") continue;
+        if (level.id == "Lvl_f20") {
+          // A simplifying question may offer the same fraction unsimplified; each sign is still different.
+          EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(), options.size());
+          continue;
+        }
         const Value right = ValueOf(part);
         EXPECT_EQ(std::count_if(options.begin(), options.end(),
                                 [&](const std::string& option) { return ValueOf(option) == right; }),
