@@ -20,6 +20,7 @@ TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
                          {"Lvl_f02_2", "Levels/Vodovadi/MixingFuel/Stage2", "Tap the speaker beside a beaker"},
                          {"Lvl_f03", "Levels/Vodovadi/SortingNuts/Stage1", "Compare the fractions and stack the nuts"},
                          {"Lvl_f20", "Levels/Vodovadi/VezlingInvasion/Stage1", "Drive the cart under the Vezling"},
+                         {"Lvl_f16", "Levels/Vodovadi/SpaceScavenging/Stage1", "dig it up and throw it"},
                      });
 }
 

@@ -18,6 +18,7 @@
 #include "story/vodovadi/robot_restore/rounding.h"
 #include "story/vodovadi/selecting_seeds/sums.h"
 #include "story/vodovadi/sorting_nuts/nuts.h"
+#include "story/vodovadi/space_scavenging/values.h"
 #include "story/vodovadi/vezling_invasion/questions.h"
 #include "texts/language.h"
 #include "texts/number_words.h"
@@ -197,6 +198,26 @@ Questions VezlingInvasion(const std::string& key, int count, RandomSource& rando
   });
 }
 
+/// Each of a game's ten rocks, and the decimals on the carts beside the one that it belongs in.
+Questions SpaceScavenging(const std::string& key, int count, RandomSource& random) {
+  using namespace space_scavenging;
+  constexpr int kCarts = 5;
+  std::vector<SpacePercentages> rocks;
+  return Each(count, [&](int i) -> ListedQuestion {
+    if (i % kRocks == 0) rocks = NewValues(random);
+    const SpacePercentages& rock = rocks[i % kRocks];
+    std::vector<std::string> options{CartLabel(rock.hundredths())};
+    for (const SpacePercentages& other : rocks) {
+      const std::string decimal = CartLabel(other.hundredths());
+      if (std::ssize(options) < kCarts && std::find(options.begin(), options.end(), decimal) == options.end()) {
+        options.push_back(decimal);
+      }
+    }
+    return {key, 1, "This rock's value is " + topics::PlainText(RockLabel(rock)) + ". Which cart does it go in?",
+            Shuffled(options, random), options.front()};
+  });
+}
+
 const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
                                  {
                                      {"Lvl_f01", MovingMetal},
@@ -207,6 +228,7 @@ const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
                                      {"Lvl_f09", BeamBedlum},
                                      {"Lvl_f12", MonorailMania},
                                      {"Lvl_f13", CoreCatastrophe},
+                                     {"Lvl_f16", SpaceScavenging},
                                      {"Lvl_f18", SelectingSeeds},
                                      {"Lvl_f20", VezlingInvasion},
                                      {"Lvl_f21", RobotRestore},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <regex>
 #include <set>
@@ -113,6 +114,15 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
     const long rounded = (hundredths + step / 2) / step * step;
     return fmt::format("{}.{:02}", rounded / 100, rounded % 100);
   }
+  if (level == "Lvl_f16") {
+    // "This rock's value is 3/12." or "... 45%.", as a decimal to two places, without trailing zeros.
+    const long hundredths =
+        Contains(text, "%") ? n.at(0) : static_cast<long>(std::nearbyint(100.0 * n.at(0) / n.at(1)));  // halves to even
+    std::string decimal = fmt::format("{}.{:02}", hundredths / 100, hundredths % 100);
+    while (decimal.back() == '0') decimal.pop_back();
+    if (decimal.back() == '.') decimal.pop_back();
+    return decimal;
+  }
   if (level == "Lvl_f20" && Contains(text, "highest common factor of"))
     return std::to_string(std::gcd(n.at(0), n.at(1)));
   if (level == "Lvl_f20" && Contains(text, "Simplify")) {
@@ -141,7 +151,7 @@ TEST(VodovadiQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsksF
         const auto& options = question.options;
         EXPECT_NE(std::find(options.begin(), options.end(), part), options.end());
         if (level.id == "Lvl_f05") continue;
-        if (level.id == "Lvl_f20") {
+        if (level.id == "Lvl_f20" || level.id == "Lvl_f16") {
           // A simplifying question may offer the same fraction unsimplified; each sign is still different.
           EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(), options.size());
           continue;
