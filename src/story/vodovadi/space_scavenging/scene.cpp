@@ -4,6 +4,7 @@
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -120,6 +121,7 @@ Ref<Object> Rocks(Scene& scene, Ref<SpaceSettings> game, Ref<Node> returnPoints)
 Ref<Object> Radar(Scene& scene, Ref<SpaceSettings> game) {
   const Ref<Object> radar = NewObject(scene, "Radar", {2.4f, 13.4f});
   radar->SetLayer(Layer::Hud);
+  KeepToEdges(radar, {-1, 1});
   const Ref<Panel> screen = AddOval(radar, {}, Vec2{1, 1} * (game->radarSize + 0.5f), kit::kInk.WithAlpha(0.9f));
   screen->borderWidth = 0.12f;
   screen->borderColour = kSteel;
@@ -250,6 +252,7 @@ void Build(Scene& scene) {
                                {.size = {5.2f, 2}, .colour = kit::kAttention, .fontSize = 9, .name = "Dig"});
   dig->OnTap(game, &SpaceSettings::Dig)->hotkey = "space";
   dig->object()->SetLayer(Layer::Hud);
+  KeepToEdges(dig->object(), {1, -1});
   game->controls.push_back(dig->object());
 
   const auto tutorial = game->tut = kit::Tutorial(scene);
