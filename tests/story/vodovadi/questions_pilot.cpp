@@ -20,6 +20,7 @@
 #include "story/vodovadi/sorting_nuts/nuts.h"
 #include "story/vodovadi/space_scavenging/values.h"
 #include "story/vodovadi/vezling_invasion/questions.h"
+#include "story/vodovadi/waste_filled_waters/barrels.h"
 #include "texts/language.h"
 #include "texts/number_words.h"
 #include "topics/common/question.h"
@@ -218,6 +219,20 @@ Questions SpaceScavenging(const std::string& key, int count, RandomSource& rando
   });
 }
 
+/// A barrel as it rises, its fraction shown or, in the second stage, said, and the rays that can grab it.
+Questions WasteFilledWaters(const std::string& key, int count, RandomSource& random) {
+  using namespace waste_filled_waters;
+  const bool spoken = key.ends_with("_2");
+  const std::vector<std::string> rays{"0.25", "0.5", "0.75"};
+  return Each(count, [&](int) -> ListedQuestion {
+    const Barrel barrel = NewBarrel(random);
+    const std::string fraction = Fraction(barrel.top(), barrel.bottom());
+    const std::string asked = spoken ? "Which ray grabs the barrel that says " + fraction + "?"
+                                     : "Which ray grabs the barrel showing " + fraction + "?";
+    return {key, 1, asked, rays, rays[barrel.myFraction]};
+  });
+}
+
 const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
                                  {
                                      {"Lvl_f01", MovingMetal},
@@ -225,6 +240,8 @@ const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
                                      {"Lvl_f02_2", MixingFuel},
                                      {"Lvl_f03", SortingNuts},
                                      {"Lvl_f05", ComparisonScrapyard},
+                                     {"Lvl_f07", WasteFilledWaters},
+                                     {"Lvl_f07_2", WasteFilledWaters},
                                      {"Lvl_f09", BeamBedlum},
                                      {"Lvl_f12", MonorailMania},
                                      {"Lvl_f13", CoreCatastrophe},

@@ -114,6 +114,12 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
     const long rounded = (hundredths + step / 2) / step * step;
     return fmt::format("{}.{:02}", rounded / 100, rounded % 100);
   }
+  if (level == "Lvl_f07" || level == "Lvl_f07_2") {
+    const Value value = Lowest(n.at(0), n.at(1));
+    EXPECT_EQ(100 % value.bottom, 0) << text;
+    const long hundredths = 100 * value.top / value.bottom;
+    return hundredths % 10 == 0 ? fmt::format("0.{}", hundredths / 10) : fmt::format("0.{}", hundredths);
+  }
   if (level == "Lvl_f16") {
     // "This rock's value is 3/12." or "... 45%.", as a decimal to two places, without trailing zeros.
     const long hundredths =
@@ -151,7 +157,7 @@ TEST(VodovadiQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsksF
         const auto& options = question.options;
         EXPECT_NE(std::find(options.begin(), options.end(), part), options.end());
         if (level.id == "Lvl_f05") continue;
-        if (level.id == "Lvl_f20" || level.id == "Lvl_f16") {
+        if (level.id == "Lvl_f20" || level.id == "Lvl_f16" || level.id.starts_with("Lvl_f07")) {
           // A simplifying question may offer the same fraction unsimplified; each sign is still different.
           EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(), options.size());
           continue;
