@@ -131,6 +131,45 @@ TEST(SortingNutsTexts, EveryLanguageHasEveryRowAndEachFractionUnderItsOwnNumeral
   }
 }
 
+/// A table of our own, in which every row of every language is translated and the help pages' numbers are named, so
+/// that the words agree with the pictures beside them. Returns the English rows.
+std::vector<std::string> ExpectTranslatedWithItsExamples(const char* table, size_t size,
+                                                         const std::vector<std::pair<int, const char*>>& examples) {
+  const std::vector<std::string> english = Rows(table, kEnglish);
+  EXPECT_EQ(english.size(), size);
+  for (int language = 0; language < kLanguageCount; ++language) {
+    SCOPED_TRACE(kLanguages[language].id);
+    const std::vector<std::string> rows = Rows(table, language);
+    if (rows.size() != english.size()) {
+      ADD_FAILURE() << rows.size() << " rows";
+      continue;
+    }
+    for (size_t row = 0; language > 0 && row < rows.size(); ++row) {
+      EXPECT_NE(rows[row], english[row]) << "untranslated " << row;
+    }
+    for (const auto& [row, example] : examples) EXPECT_NE(rows[row].find(example), std::string::npos) << example;
+  }
+  return english;
+}
+
+TEST(VezlingInvasionTexts, EveryLanguageHasItsOwnWordsAndTheExamplesNumbers) {
+  Pilot pilot;
+  const std::vector<std::string> english = ExpectTranslatedWithItsExamples(
+      "Vodovadi/VezlingInvasion", 19,
+      {{7, "6"}, {9, "<frac=12/18> = <frac=2/3>"}, {11, "<frac=1/2> = <frac=3/6>"}, {11, "<frac=1/3> = <frac=2/6>"}});
+  EXPECT_EQ(english.at(12), "What is the highest common factor of:");
+  EXPECT_EQ(english.at(13), "Simplify using the highest common factor:");
+  EXPECT_EQ(english.at(14), "Find the below fractions expressed with the same denominator:");
+}
+
+TEST(SpaceScavengingTexts, EveryLanguageHasItsOwnWordsAndTheExamplesNumbers) {
+  Pilot pilot;
+  const std::vector<std::string> english = ExpectTranslatedWithItsExamples(
+      "Vodovadi/SpaceScavenging", 17,
+      {{7, "<frac=3/4> = 3 ÷ 4 = 0.75"}, {9, "45"}, {9, "0.45"}, {11, "<frac=2/4>"}, {11, "<frac=5/10>"}, {11, "0.5"}});
+  EXPECT_EQ(english.at(12), "This rock's value is");
+}
+
 }  // namespace
 }  // namespace vorby::vodovadi
 

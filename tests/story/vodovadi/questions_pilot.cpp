@@ -24,6 +24,9 @@
 #include "story/vodovadi/robotic_recycling/fractions.h"
 #include "story/vodovadi/selecting_seeds/sums.h"
 #include "story/vodovadi/sorting_nuts/nuts.h"
+#include "story/vodovadi/space_scavenging/values.h"
+#include "story/vodovadi/vezling_invasion/questions.h"
+#include "story/vodovadi/waste_filled_waters/barrels.h"
 #include "texts/language.h"
 #include "texts/number_words.h"
 #include "topics/common/question.h"
@@ -298,6 +301,61 @@ Questions PowerPuzzle(const std::string& key, int count, RandomSource& random) {
   });
 }
 
+/// The question above the formation and the answers on the Vezlings' signs, as the score rises from 0 to 1,200 so that
+/// common denominators come in; two fractions over one denominator read "3/6 & 2/6".
+Questions VezlingInvasion(const std::string& key, int count, RandomSource& random) {
+  using namespace vezling_invasion;
+  constexpr int kTopScore = 1200;
+  return Each(count, [&](int i) -> ListedQuestion {
+    const Question question = NewQuestion(kTopScore * i / std::max(count, 1), kMostDrones, random);
+    const std::string asked =
+        question.kind == Kind::HighestFactor ? fmt::format("What is the highest common factor of: {} and {}",
+                                                           question.pair.smaller, question.pair.larger)
+        : question.kind == Kind::Simplify
+            ? "Simplify using the highest common factor: " + Fraction(question.pair.smaller, question.pair.larger)
+            : "Find the below fractions expressed with the same denominator: " +
+                  Fraction(question.first.top, question.first.bottom) + " and " +
+                  Fraction(question.second.top, question.second.bottom);
+    std::vector<std::string> options;
+    for (const std::string& answer : question.answers) options.push_back(topics::PlainText(answer));
+    return {key, 1, asked, Shuffled(options, random), options.front()};
+  });
+}
+
+/// Each of a game's ten rocks, and the decimals on the carts beside the one that it belongs in.
+Questions SpaceScavenging(const std::string& key, int count, RandomSource& random) {
+  using namespace space_scavenging;
+  constexpr int kCarts = 5;
+  std::vector<SpacePercentages> rocks;
+  return Each(count, [&](int i) -> ListedQuestion {
+    if (i % kRocks == 0) rocks = NewValues(random);
+    const SpacePercentages& rock = rocks[i % kRocks];
+    std::vector<std::string> options{CartLabel(rock.hundredths())};
+    for (const SpacePercentages& other : rocks) {
+      const std::string decimal = CartLabel(other.hundredths());
+      if (std::ssize(options) < kCarts && std::find(options.begin(), options.end(), decimal) == options.end()) {
+        options.push_back(decimal);
+      }
+    }
+    return {key, 1, "This rock's value is " + topics::PlainText(RockLabel(rock)) + ". Which cart does it go in?",
+            Shuffled(options, random), options.front()};
+  });
+}
+
+/// A barrel as it rises, its fraction shown or, in the second stage, said, and the rays that can grab it.
+Questions WasteFilledWaters(const std::string& key, int count, RandomSource& random) {
+  using namespace waste_filled_waters;
+  const bool spoken = key.ends_with("_2");
+  const std::vector<std::string> rays{"0.25", "0.5", "0.75"};
+  return Each(count, [&](int) -> ListedQuestion {
+    const Barrel barrel = NewBarrel(random);
+    const std::string fraction = Fraction(barrel.top(), barrel.bottom());
+    const std::string asked = spoken ? "Which ray grabs the barrel that says " + fraction + "?"
+                                     : "Which ray grabs the barrel showing " + fraction + "?";
+    return {key, 1, asked, rays, rays[barrel.myFraction]};
+  });
+}
+
 const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
                                  {
                                      {"Lvl_f01", MovingMetal},
@@ -306,6 +364,8 @@ const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
                                      {"Lvl_f03", SortingNuts},
                                      {"Lvl_f05", ComparisonScrapyard},
                                      {"Lvl_f08", ExplosiveExercise},
+                                     {"Lvl_f07", WasteFilledWaters},
+                                     {"Lvl_f07_2", WasteFilledWaters},
                                      {"Lvl_f09", BeamBedlum},
                                      {"Lvl_f11", DesolateDefender},
                                      {"Lvl_f12", MonorailMania},
@@ -314,7 +374,9 @@ const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
                                      {"Lvl_f10", RadicalRefinery},
                                      {"Lvl_f15", ProjectedPipes},
                                      {"Lvl_f17", PowerPuzzle},
+                                     {"Lvl_f16", SpaceScavenging},
                                      {"Lvl_f18", SelectingSeeds},
+                                     {"Lvl_f20", VezlingInvasion},
                                      {"Lvl_f21", RobotRestore},
                                  });
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 #include <regex>
+#include <set>
 
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
@@ -163,6 +164,31 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
     const long rounded = (hundredths + step / 2) / step * step;
     return fmt::format("{}.{:02}", rounded / 100, rounded % 100);
   }
+  if (level == "Lvl_f07" || level == "Lvl_f07_2") {
+    const Value value = Lowest(n.at(0), n.at(1));
+    EXPECT_EQ(100 % value.bottom, 0) << text;
+    const long hundredths = 100 * value.top / value.bottom;
+    return hundredths % 10 == 0 ? fmt::format("0.{}", hundredths / 10) : fmt::format("0.{}", hundredths);
+  }
+  if (level == "Lvl_f16") {
+    // "This rock's value is 3/12." or "... 45%.", as a decimal to two places, without trailing zeros.
+    const long hundredths =
+        Contains(text, "%") ? n.at(0) : static_cast<long>(std::nearbyint(100.0 * n.at(0) / n.at(1)));  // halves to even
+    std::string decimal = fmt::format("{}.{:02}", hundredths / 100, hundredths % 100);
+    while (decimal.back() == '0') decimal.pop_back();
+    if (decimal.back() == '.') decimal.pop_back();
+    return decimal;
+  }
+  if (level == "Lvl_f20" && Contains(text, "highest common factor of"))
+    return std::to_string(std::gcd(n.at(0), n.at(1)));
+  if (level == "Lvl_f20" && Contains(text, "Simplify")) {
+    const Value lowest = Lowest(n.at(0), n.at(1));
+    return fmt::format("{}/{}", lowest.top, lowest.bottom);
+  }
+  if (level == "Lvl_f20") {
+    const long bottom = std::lcm(n.at(1), n.at(3));
+    return fmt::format("{}/{} & {}/{}", n.at(0) * bottom / n.at(1), bottom, n.at(2) * bottom / n.at(3), bottom);
+  }
   return "a level that this test does not know";
 }
 
@@ -181,6 +207,11 @@ TEST(VodovadiQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsksF
         const auto& options = question.options;
         EXPECT_NE(std::find(options.begin(), options.end(), part), options.end());
         if (level.id == "Lvl_f05") continue;
+        if (level.id == "Lvl_f20" || level.id == "Lvl_f16" || level.id.starts_with("Lvl_f07")) {
+          // A simplifying question may offer the same fraction unsimplified; each sign is still different.
+          EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(), options.size());
+          continue;
+        }
         const Value right = ValueOf(part);
         EXPECT_EQ(std::count_if(options.begin(), options.end(),
                                 [&](const std::string& option) { return ValueOf(option) == right; }),

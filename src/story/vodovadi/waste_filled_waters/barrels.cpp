@@ -1,0 +1,33 @@
+#include "story/vodovadi/waste_filled_waters/barrels.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/strings.h"
+
+namespace vorby::vodovadi::waste_filled_waters {
+namespace {
+
+/// Where the table's lists of equivalent fractions start: a row for the decimal, then one for each multiplier.
+constexpr int kFirstList = 17, kListRows = 5;
+
+}  // namespace
+
+Barrel NewBarrel(RandomSource& random) {
+  Barrel barrel;
+  barrel.myMod = random.Between(1, kMostMultiplier);
+  barrel.myFraction = random.Range(0, kBases);
+  return barrel;
+}
+
+std::string BarrelLabel(const Barrel& barrel, bool spoken) {
+  if (spoken) return "?";
+  return fmt::format("<frac={}/{}>", barrel.top(), barrel.bottom());
+}
+
+int WordsParagraph(const Barrel& barrel) { return kFirstList + kListRows * barrel.myFraction + barrel.myMod; }
+
+std::string PurityText(const std::string& label, int correctAnswers) {
+  return Replace(label, "?", std::to_string(kPurityStep * correctAnswers));
+}
+
+}  // namespace vorby::vodovadi::waste_filled_waters

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+
+#include "engine/core/numbers.h"
+#include "engine/core/strings.h"
+#include "pilot/pilot.h"
+#include "pilot/players.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/vodovadi/space_scavenging/values.h"
+
+namespace vorby::vodovadi::space_scavenging {
+namespace {
+
+constexpr char kScene[] = "Levels/Vodovadi/SpaceScavenging/Stage1";
+constexpr float kThrowSpeed = 10;  ///< units a second, as a child soon sees
+
+/// "This rock's value is 3/12" or "... 45%", in hundredths rounded as a cart shows them.
+int Hundredths(const std::string& value) {
+  const std::string last = value.substr(value.rfind(' ') + 1);
+  if (last.back() == '%') return std::stoi(last);
+  const std::vector<std::string> parts = Split(last, "/");
+  return RoundHalfEven(100.0 * std::stoi(parts.at(0)) / std::stoi(parts.at(1)));
+}
+
+/// How a child writes that many hundredths as a decimal.
+std::string Decimal(int hundredths) {
+  std::string text = fmt::format("{}.{:02}", hundredths / 100, hundredths % 100);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+Vec2 VorbyAt(const Pilot& pilot) { return pilot.Where(Find("Vorby")); }
+
+void WalkTo(Pilot& pilot, Vec2 to) {
+  pilot.TapAt(to);
+  pilot.WaitUntil([&] { return Distance(VorbyAt(pilot), to) < 0.2f || pilot.GameOver(); }, 10);
+}
+
+std::optional<Vec2> CartShowing(const Pilot& pilot, const std::string& decimal) {
+  for (const SeenText& text : pilot.Texts()) {
+    if (text.label->object()->name() == "Decimal" && text.text == decimal) return text.area.centre();
+  }
+  return std::nullopt;
+}
+
+/// Throws at where the cart will be when the rock gets there. Returns whether it was delivered.
+bool ThrowInto(Pilot& pilot, const std::string& decimal) {
+  const std::optional<Vec2> first = CartShowing(pilot, decimal);
+  if (!first) return false;
+  pilot.Wait(0.1f);
+  const std::optional<Vec2> second = CartShowing(pilot, decimal);
+  if (!second) return false;
+  const Vec2 velocity = (*second - *first) / 0.1f, from = VorbyAt(pilot);
+  Vec2 aim = *second;
+  for (int round = 0; round < 4; ++round) aim = *second + velocity * (Distance(aim, from) / kThrowSpeed);
+  const int before = pilot.Score();
+  pilot.TapAt(aim);
+  for (float waited = 0; waited < 2.5f && pilot.Score() == before; waited += 0.1f) pilot.Wait(0.1f);
+  return pilot.Score() > before;
+}
+
+/// A rock that has come back and lies on the ground: where it is.
+std::optional<Vec2> LyingRock(Pilot& pilot) {
+  for (const Ref<Object>& rock : Find("Rocks")->children()) {
+    if (!rock->active()) continue;
+    const Vec2 at = pilot.Where(rock);
+    pilot.Step();
+    if (Distance(at, pilot.Where(rock)) < 0.001f && at.x < 20.5f && at.y < 13.4f) return at;
+  }
+  return std::nullopt;
+}
+
+/// Plays as a child who knows the topic: walks to the mounds, digs, reads the rock's value and throws it into the
+/// cart that shows the same decimal, picking up any rock that comes back.
+void DeliverEveryRock(Pilot& pilot) {
+  pilot.Tap("Play");
+  std::vector<Vec2> mounds;
+  for (const Ref<Object>& spot : Find("Spots")->children()) mounds.push_back(pilot.Where(spot));
+  int delivered = 0;
+  for (int step = 0; step < 400 && delivered < kRocks; ++step) {
+    if (pilot.Sees("This rock's value is")) {
+      const std::string decimal = Decimal(Hundredths(pilot.Read("Value")));
+      pilot.Wait(2);  // working out the decimal
+      ThrowInto(pilot, decimal) ? ++delivered : (pilot.Wait(0.5f), 0);
+    } else if (const auto rock = LyingRock(pilot)) {
+      WalkTo(pilot, *rock);
+      pilot.Tap("Dig");
+    } else if (!mounds.empty()) {
+      const Vec2 at = VorbyAt(pilot);
+      const auto nearest = std::min_element(mounds.begin(), mounds.end(),
+                                            [&](Vec2 a, Vec2 b) { return Distance(a, at) < Distance(b, at); });
+      const Vec2 mound = *nearest;
+      mounds.erase(nearest);
+      WalkTo(pilot, mound);
+      pilot.Tap("Dig");
+    } else {
+      pilot.Wait(0.5f);
+    }
+    pilot.Wait(0.1f);
+  }
+  pilot.WaitUntil([&] { return pilot.GameOver(); }, 320);
+}
+
+const ScenePlayer kPlayer(kScene, DeliverEveryRock);
+
+TEST(SpaceScavenging, DeliveringEveryRockQuicklyEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  EXPECT_TRUE(pilot.Sees("dig it up and throw it"));
+  DeliverEveryRock(pilot);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f16")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f16"));
+}
+
+TEST(SpaceScavenging, DiggingWhileHoldingARockKeepsTheRockInHand) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const auto blips = [&] {
+    int shown = 0;
+    for (const Ref<Object>& blip : Find("Radar/Blips")->children()) shown += blip->activeSelf();
+    return shown;
+  };
+  std::vector<Vec2> mounds;
+  for (const Ref<Object>& spot : Find("Spots")->children()) mounds.push_back(pilot.Where(spot));
+  std::string held;
+  for (const Vec2 mound : mounds) {
+    WalkTo(pilot, mound);
+    pilot.Tap("Dig");
+    if (held.empty() && pilot.Sees("This rock's value is")) {
+      held = pilot.Read("Value");
+      EXPECT_EQ(blips(), kRocks - 1) << "the radar no longer shows the rock in Vorby's hands";
+    }
+  }
+  ASSERT_FALSE(held.empty());
+  EXPECT_EQ(pilot.Read("Value"), held);
+  EXPECT_EQ(blips(), kRocks - 1) << "every other rock is still buried";
+}
+
+TEST(SpaceScavenging, ARockThrownIntoAWrongCartScoresNothingAndComesBackToBePickedUp) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  for (const Ref<Object>& spot : Find("Spots")->children()) {
+    WalkTo(pilot, pilot.Where(spot));
+    pilot.Tap("Dig");
+    if (pilot.Sees("This rock's value is")) break;
+  }
+  const std::string held = pilot.Read("Value");
+  std::string wrong;
+  for (const SeenText& text : pilot.TextsOn("Train")) {
+    if (text.text != Decimal(Hundredths(held))) wrong = text.text;
+  }
+  ASSERT_FALSE(ThrowInto(pilot, wrong));
+  EXPECT_EQ(pilot.Score(), 0);
+  std::optional<Vec2> back;
+  pilot.WaitUntil([&] { return (back = LyingRock(pilot)).has_value(); }, 15);
+  EXPECT_LT(back->x, 20.5f) << "it lies on the asteroid";
+  WalkTo(pilot, *back);
+  pilot.Tap("Dig");
+  EXPECT_EQ(pilot.Read("Value"), held);
+}
+
+TEST(SpaceScavengingValues, RocksMatchCartsByTheDecimalThatTheCartsShow) {
+  const struct {
+    SpacePercentages value;
+    int hundredths;
+    const char* cart;
+  } cases[] = {
+      {{1, 3}, 33, "0.33"},  {{33, 100}, 33, "0.33"},  // the same decimal on a cart, so either rock scores in it
+      {{2, 4}, 50, "0.5"},   {{50, 100}, 50, "0.5"},  {{20, 100}, 20, "0.2"},
+      {{1, 8}, 12, "0.12"},  {{3, 8}, 38, "0.38"},  // halves to even
+      {{8, 12}, 67, "0.67"}, {{5, 100}, 5, "0.05"},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(each.value.hundredths(), each.hundredths) << each.value.top << "/" << each.value.bottom;
+    EXPECT_EQ(CartLabel(each.hundredths), each.cart);
+  }
+  RandomSource random(4);
+  for (int i = 0; i < 500; ++i) {
+    const SpacePercentages value = NewValue(random);
+    EXPECT_GT(value.top, 0);
+    EXPECT_LT(value.top, value.bottom);
+    if (!value.percentage()) EXPECT_LE(value.bottom, 25);
+  }
+}
+
+TEST(SpaceScavengingValues, EveryRockStillToBeDeliveredCanFindACart) {
+  using Carts = std::vector<std::optional<int>>;
+  const struct {
+    const char* what;
+    Carts carts;
+    std::vector<bool> ready;
+    std::vector<int> inPlay, buried;
+    Carts expected;
+  } cases[] = {
+      {"a cart keeps its value while a rock has it", {50, 33}, {true, true}, {50}, {33}, {50, 33}},
+      {"a filled cart that is ready takes the rock in hand", {std::nullopt, 33}, {true, true}, {75}, {33}, {75, 33}},
+      {"a filled cart waits for its tick to go", {std::nullopt, 33}, {false, true}, {}, {33, 20}, {std::nullopt, 33}},
+      {"a buried rock's cart gives way to the rock in hand", {20, 33}, {false, false}, {75}, {20, 33}, {75, 33}},
+      {"a cart whose rocks are all delivered takes another", {50, 33}, {false, false}, {}, {33, 20}, {20, 33}},
+      {"with nothing left to show a cart stays empty", {50, std::nullopt}, {true, true}, {50}, {}, {50, std::nullopt}},
+  };
+  RandomSource random;
+  for (const auto& each : cases) {
+    EXPECT_EQ(Relabelled(each.carts, each.ready, each.inPlay, each.buried, random), each.expected) << each.what;
+  }
+}
+
+}  // namespace
+}  // namespace vorby::vodovadi::space_scavenging

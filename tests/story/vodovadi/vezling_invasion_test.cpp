@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <optional>
+#include <regex>
+#include <set>
+
+#include "engine/core/strings.h"
+#include "engine/platform/preferences.h"
+#include "pilot/pilot.h"
+#include "pilot/players.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/vodovadi/vezling_invasion/questions.h"
+
+namespace vorby::vodovadi::vezling_invasion {
+namespace {
+
+constexpr char kScene[] = "Levels/Vodovadi/VezlingInvasion/Stage1";
+constexpr float kCartHeight = 2.4f;  ///< where a finger taps the cart, above the ground
+
+struct Read {
+  int top, bottom;  ///< a whole number has no bottom
+};
+
+/// The numbers and fractions on the card's second line, in order.
+std::vector<Read> Items(const std::string& question) {
+  const std::string line = question.substr(question.find('\n') + 1);
+  std::vector<Read> items;
+  const std::regex item(R"((\d+)(?:/(\d+))?)");
+  for (auto it = std::sregex_iterator(line.begin(), line.end(), item); it != std::sregex_iterator(); ++it) {
+    items.push_back({std::stoi((*it)[1]), (*it)[2].matched ? std::stoi((*it)[2]) : 0});
+  }
+  return items;
+}
+
+/// The question's answer, worked out from the card and written as a Vezling's sign reads.
+std::string WorkedOut(const std::string& question) {
+  const std::vector<Read> n = Items(question);
+  if (Contains(question, "highest common factor of")) return std::to_string(std::gcd(n.at(0).top, n.at(1).top));
+  if (Contains(question, "Simplify")) {
+    const int common = std::gcd(n.at(0).top, n.at(0).bottom);
+    return fmt::format("{}/{}", n.at(0).top / common, n.at(0).bottom / common);
+  }
+  const int bottom = std::lcm(n.at(0).bottom, n.at(1).bottom);
+  return fmt::format("{}/{} & {}/{}", n.at(0).top * bottom / n.at(0).bottom, bottom,
+                     n.at(1).top * bottom / n.at(1).bottom, bottom);
+}
+
+std::optional<Vec2> SignShowing(const Pilot& pilot, const std::string& wanted, bool wrong = false) {
+  for (const SeenText& text : pilot.Texts()) {
+    if (text.label->object()->name() == "Answer" && !text.text.empty() && (text.text == wanted) != wrong) {
+      return text.area.centre();
+    }
+  }
+  return std::nullopt;
+}
+
+float CartX(const Pilot& pilot) { return pilot.Where(Find("Cart")).x; }
+
+/// The x of goo that is about to land on the cart.
+std::optional<float> GooAbove(const Pilot& pilot, float cart) {
+  for (const Ref<Object>& shot : Find("Shots")->children()) {
+    const Vec2 at = pilot.Where(shot);
+    if (shot->name() == "Goo(Clone)" && std::abs(at.x - cart) < 2.4f && at.y > 2 && at.y < 7.5f) return at.x;
+  }
+  return std::nullopt;
+}
+
+/// Drives the cart under a sign, out of the way of goo, and fires once it is there. Returns whether it fired.
+bool DriveAndFire(Pilot& pilot, float x, bool& holding) {
+  const float cart = CartX(pilot);
+  if (const auto goo = GooAbove(pilot, cart)) x = cart + (*goo > cart || cart > 28 ? -3.f : 3.f);
+  const float gap = x - cart;
+  if (std::abs(gap) > 0.5f) {
+    // A finger just over two units ahead drives the cart on until it is under the sign.
+    const Vec2 finger{std::clamp(x + (gap > 0 ? 2.05f : -2.05f), 0.2f, 31.8f), kCartHeight};
+    holding ? pilot.MoveTo(finger) : pilot.Press(finger);
+    holding = true;
+    pilot.Wait(0.05f);
+    return false;
+  }
+  if (holding) pilot.Release(), pilot.Wait(0.05f);
+  holding = false;
+  pilot.TapAt({cart, kCartHeight});
+  pilot.Wait(0.3f);
+  return true;
+}
+
+/// Plays to the end as a child who knows the topic: reads each question, thinks, and shoots the right Vezling.
+void ShootEveryAnswer(Pilot& pilot) {
+  pilot.Tap("Play");
+  std::string asked;
+  bool holding = false;
+  for (int step = 0; step < 20000 && !pilot.GameOver(); ++step) {
+    const std::string question = pilot.Read("Question");
+    if (question != asked) {
+      asked = question;
+      pilot.Wait(2.5f);  // reading and working it out
+    }
+    if (const auto sign = SignShowing(pilot, WorkedOut(question))) {
+      DriveAndFire(pilot, sign->x, holding);
+    } else {
+      pilot.Wait(0.1f);  // the formation is still coming in
+    }
+  }
+  if (holding) pilot.Release();
+}
+
+const ScenePlayer kPlayer(kScene, ShootEveryAnswer);
+
+TEST(VezlingInvasion, ShootingEveryRightVezlingEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  EXPECT_TRUE(pilot.Sees("tap the cart to fire"));
+  ShootEveryAnswer(pilot);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f20")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f20"));
+}
+
+/// How fast the formation marches, in units a second, measured over a second of play.
+float MarchSpeed(Pilot& pilot) {
+  float fastest = 0;
+  for (int sample = 0; sample < 4; ++sample) {
+    Ref<Object> drone;
+    for (const Ref<Object>& each : Find("Invaders")->children()) {
+      if (each->activeSelf()) drone = each;
+    }
+    const Vec2 from = pilot.Where(drone);
+    pilot.Wait(0.25f);
+    fastest = std::max(fastest, std::abs(pilot.Where(drone).x - from.x) / 0.25f);
+  }
+  return fastest;
+}
+
+TEST(VezlingInvasion, ANewGameMarchesAtTheFirstSpeedAgain) {
+  float first = 0;
+  {
+    Pilot pilot(kScene);
+    pilot.Tap("Play");
+    first = MarchSpeed(pilot);
+    std::string asked;
+    bool holding = false;
+    while (pilot.Score() < 300) {
+      if (const auto sign = SignShowing(pilot, WorkedOut(pilot.Read("Question")))) {
+        DriveAndFire(pilot, sign->x, holding);
+      } else {
+        pilot.Wait(0.1f);
+      }
+    }
+    if (holding) pilot.Release();
+    EXPECT_GT(MarchSpeed(pilot), 1.8f * first) << "the march speeds up with the score";
+  }
+  Pilot again(kScene);
+  again.Tap("Play");
+  EXPECT_NEAR(MarchSpeed(again), first, 0.05f);
+}
+
+TEST(VezlingInvasion, AWrongVezlingCostsTenAndLeavesTheQuestionAndTheOtherSigns) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const std::string question = pilot.Read("Question");
+  const auto signs = [&] {
+    std::multiset<std::string> shown;
+    for (const SeenText& text : pilot.TextsOn("Invaders")) shown.insert(text.text);
+    return shown;
+  };
+  const std::multiset<std::string> before = signs();
+  bool holding = false;
+  while (pilot.Score() == 0) DriveAndFire(pilot, SignShowing(pilot, WorkedOut(question), true)->x, holding);
+  EXPECT_EQ(pilot.Score(), -10);
+  EXPECT_EQ(pilot.Read("Question"), question);
+  const std::multiset<std::string> after = signs();
+  EXPECT_EQ(after.size(), before.size() - 1);
+  EXPECT_TRUE(std::includes(before.begin(), before.end(), after.begin(), after.end()));
+}
+
+TEST(VezlingInvasionQuestions, AtFirstAskOnlyForHighestCommonFactorsOfSmallNumbers) {
+  RandomSource random(5);
+  for (int i = 0; i < 300; ++i) {
+    const Question question = NewQuestion(0, kMostDrones, random);
+    ASSERT_EQ(question.kind, Kind::HighestFactor);
+    EXPECT_EQ(question.pair.larger % 3, 0);
+    EXPECT_LE(question.pair.larger, 24);
+    EXPECT_LT(question.pair.smaller, question.pair.larger);
+    EXPECT_EQ(question.pair.factor, std::gcd(question.pair.larger, question.pair.smaller));
+    EXPECT_GE(question.pair.factor, 3);
+    EXPECT_LE(question.pair.factor, 12);
+    EXPECT_EQ(question.answers.front(), std::to_string(question.pair.factor));
+  }
+}
+
+TEST(VezlingInvasionQuestions, EveryVezlingCarriesADifferentAnswerEvenWhenNearbyNumbersRunOut) {
+  RandomSource random(2);
+  // A factor of 3 has only seven neighbours from 1 to 7; asking for more widens the range instead of never ending.
+  std::vector<int> three = FactorAnswers(3, kMostDrones, random);
+  std::sort(three.begin(), three.end());
+  EXPECT_EQ(three, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+  for (const int count : {kMostDrones, 9, 12}) {
+    for (int factor = 3; factor <= 12; ++factor) {
+      const std::vector<int> answers = FactorAnswers(factor, count, random);
+      EXPECT_EQ(answers.front(), factor);
+      EXPECT_EQ(std::set<int>(answers.begin(), answers.end()).size(), static_cast<size_t>(count));
+    }
+  }
+  for (int score : {0, 500, 1000, 1400}) {
+    for (int i = 0; i < 200; ++i) {
+      const Question question = NewQuestion(score, kMostDrones, random);
+      EXPECT_EQ(std::set<std::string>(question.answers.begin(), question.answers.end()).size(), 7u);
+    }
+  }
+}
+
+TEST(VezlingInvasionQuestions, NoWrongPairIsTheRightOneAtAnyScore) {
+  const struct {
+    Fraction first, second;
+    FractionPair right;
+  } cases[] = {
+      {{1, 2}, {1, 3}, {{3, 6}, {2, 6}}},
+      {{2, 5}, {3, 10}, {{4, 10}, {3, 10}}},
+      {{3, 4}, {5, 6}, {{9, 12}, {10, 12}}},
+  };
+  for (const auto& each : cases) EXPECT_EQ(OverLowestDenominator(each.first, each.second), each.right);
+  RandomSource random(11);
+  // From 800 points some wrong pairs are guessed over the right denominator; a guess can no longer be right.
+  for (const int score : {0, 800, 1000, 1200}) {
+    for (int first = 2; first <= 5; ++first) {
+      for (int second = 2; second <= 10; ++second) {
+        if (second == first) continue;
+        const Fraction a{random.Between(1, first - 1), first}, b{random.Between(1, second - 1), second};
+        for (int i = 0; i < 20; ++i) {
+          const std::vector<FractionPair> pool = WrongPairs(a, b, score, random);
+          EXPECT_EQ(pool.size(), 8u);
+          EXPECT_EQ(std::count(pool.begin(), pool.end(), OverLowestDenominator(a, b)), 0);
+          for (const FractionPair& pair : pool) EXPECT_EQ(std::count(pool.begin(), pool.end(), pair), 1);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorby::vodovadi::vezling_invasion
