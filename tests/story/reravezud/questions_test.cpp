@@ -121,6 +121,30 @@ std::string Expected(const std::string& key, const ListedQuestion& question) {
     for (const std::string& line : lines) joined += (joined.empty() ? "" : " or ") + line;
     return joined;
   }
+  if (key == "Lvl_p19") {
+    // The points to mark: those named, or the shape's corners moved by the vector, or with the sign of x changed.
+    std::vector<std::pair<int, int>> points;
+    const std::string named = question.text.substr(0, question.text.find(" ["));
+    const bool moving = picture.starts_with("[Vorby stands on");
+    const std::string source = moving ? picture : named;
+    for (size_t at = source.find('('); at != std::string::npos; at = source.find('(', at + 1)) {
+      int x = 0, y = 0;
+      if (std::sscanf(source.c_str() + at, "(%d, %d)", &x, &y) == 2) points.push_back({x, y});
+    }
+    int dx = 0, dy = 0;
+    const bool reflect = moving && named.find('(') == std::string::npos;
+    if (moving && !reflect) EXPECT_EQ(std::sscanf(named.c_str() + named.rfind('('), "(%d, %d)", &dx, &dy), 2);
+    std::set<std::string> expected, given;
+    for (auto [x, y] : points) {
+      if (moving) x = reflect ? -x : x + dx, y = reflect ? y : y + dy;
+      EXPECT_TRUE(x >= -4 && x <= 4 && y >= -2 && y <= 1) << x << "," << y;
+      expected.insert(fmt::format("({}, {})", x, y));
+    }
+    for (const std::string& point : Split(question.answer, ", ("))
+      given.insert(point.starts_with("(") ? point : "(" + point);
+    EXPECT_EQ(given, expected) << question.answer;
+    return "";
+  }
   if (key == "Lvl_p14") {
     diraru_dodo::Corners corners;
     for (const std::string& corner : Split(question.answer, " ")) {
@@ -138,7 +162,7 @@ std::string Expected(const std::string& key, const ListedQuestion& question) {
 TEST(ReravezudQuestions, EveryLevelListsQuestionsWhoseAnswersItsPictureBearsOut) {
   Pilot pilot;
   for (const std::string key : {"Lvl_p01", "Lvl_p03", "Lvl_p04", "Lvl_p04_2", "Lvl_p04_3", "Lvl_p09", "Lvl_p13",
-                                "Lvl_p14", "Lvl_p16", "Lvl_p20", "Lvl_p21"}) {
+                                "Lvl_p14", "Lvl_p16", "Lvl_p19", "Lvl_p20", "Lvl_p21"}) {
     SCOPED_TRACE(key);
     const QuestionLister::List& list = QuestionLister::For(key);
     ASSERT_TRUE(list);

@@ -8,6 +8,7 @@
 #include "story/reravezud/balancing_boxes/pattern.h"
 #include "story/reravezud/banana_bait/angles.h"
 #include "story/reravezud/crocodile_creek/lines.h"
+#include "story/reravezud/dedada_dizuz/swamp.h"
 #include "story/reravezud/diraru_dodo/grid.h"
 #include "story/reravezud/frantic_frog_feeding/angles.h"
 #include "story/reravezud/funky_fruit_fun/shapes.h"
@@ -206,6 +207,32 @@ ListedQuestion FunkyFruitNaming(const std::string& key, RandomSource& random) {
           options, Joined(answers, " or ")};
 }
 
+/// A swamp's two questions by turns: the shape to mark, then its move, whose bracket names the shape moved.
+struct Swamp {
+  int asked = 0, kind = 0;
+  dedada_dizuz::Point first;
+};
+
+ListedQuestion DedadaDizuz(const std::string& key, Swamp& swamp, RandomSource& random) {
+  using namespace dedada_dizuz;
+  constexpr char kTable[] = "Reravezud/DedadaDizuz";
+  int& kind = swamp.kind;
+  dedada_dizuz::Point& first = swamp.first;
+  if (swamp.asked++ % 2 == 0) {
+    kind = random.Between(0, kShapeKinds - 1);
+    first = DrawFirstCorner(random);
+    const std::string corners = PointsText(Corners(kind, first));
+    return {key, 1, TableText(kTable, 0, 0) + corners + " [a grid from (-4, -2) to (4, 1)]", {}, corners};
+  }
+  const ShapeMove move = DrawMove(random, first);
+  const std::string text = move.reflect ? TableText(kTable, 0, 2) : TableText(kTable, 0, 1) + PointText(move.by);
+  return {key,
+          1,
+          fmt::format("{} [Vorby stands on the shape {}]", text, PointsText(Corners(kind, first))),
+          {},
+          PointsText(Moved(kind, first, move))};
+}
+
 ListedQuestion BananaBait(const std::string& key, RandomSource& random) {
   using namespace banana_bait;
   const AngleQuestion angle = random.Pick(AllAngles());
@@ -222,6 +249,7 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
   if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
   RandomSource& random = Random();
   int stack = 0;
+  Swamp swamp;
   std::vector<ListedQuestion> questions;
   for (int i = 0; i < count; ++i) {
     if (key == "Lvl_p01") questions.push_back(BalancingBoxes(key, random));
@@ -232,6 +260,7 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
     if (key == "Lvl_p13") questions.push_back(MonkeyBusiness(key, random));
     if (key == "Lvl_p14") questions.push_back(DiraruDodo(key, random));
     if (key == "Lvl_p16") questions.push_back(Snap(key, stack, random));
+    if (key == "Lvl_p19") questions.push_back(DedadaDizuz(key, swamp, random));
     if (key == "Lvl_p20") questions.push_back(SneakyVezlings(key, random));
     if (key == "Lvl_p21") questions.push_back(BananaBait(key, random));
   }
@@ -239,7 +268,7 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
     throw std::runtime_error(
         key +
         " lists no questions; Reravezud's levels are Lvl_p01 Lvl_p03 Lvl_p04 Lvl_p04_2 Lvl_p04_3 Lvl_p09 "
-        "Lvl_p13 Lvl_p14 Lvl_p16 Lvl_p20 Lvl_p21");
+        "Lvl_p13 Lvl_p14 Lvl_p16 Lvl_p19 Lvl_p20 Lvl_p21");
   }
   return questions;
 }
@@ -248,7 +277,7 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
 const QuestionLister kLevels[] = {{"Lvl_p01", Listed},   {"Lvl_p03", Listed},   {"Lvl_p04", Listed},
                                   {"Lvl_p04_2", Listed}, {"Lvl_p04_3", Listed}, {"Lvl_p09", Listed},
                                   {"Lvl_p13", Listed},   {"Lvl_p14", Listed},   {"Lvl_p16", Listed},
-                                  {"Lvl_p20", Listed},   {"Lvl_p21", Listed}};
+                                  {"Lvl_p19", Listed},   {"Lvl_p20", Listed},   {"Lvl_p21", Listed}};
 
 }  // namespace
 }  // namespace vorby::reravezud
