@@ -121,6 +121,20 @@ std::string Expected(const std::string& key, const ListedQuestion& question) {
     for (const std::string& line : lines) joined += (joined.empty() ? "" : " or ") + line;
     return joined;
   }
+  if (key == "Lvl_p02") {
+    // The lanes whose solid is the one that the order names.
+    const std::string wanted = question.text.substr(10, question.text.find(" [") - 10);
+    std::vector<std::string> lanes;
+    for (const std::string& lane :
+         Split(picture.substr(picture.find(", ") + 2, picture.size() - 3 - picture.find(", ")), ", ")) {
+      const size_t colon = lane.find(": ");
+      if (lane.substr(colon + 2) == wanted) lanes.push_back(lane.substr(0, colon));
+    }
+    EXPECT_FALSE(lanes.empty()) << picture;
+    std::string joined;
+    for (const std::string& lane : lanes) joined += (joined.empty() ? "" : " or ") + lane;
+    return joined;
+  }
   if (key == "Lvl_p19") {
     // The points to mark: those named, or the shape's corners moved by the vector, or with the sign of x changed.
     std::vector<std::pair<int, int>> points;

@@ -16,6 +16,7 @@
 #include "story/reravezud/snap/controller.h"
 #include "story/reravezud/snap/shapes.h"
 #include "story/reravezud/sneaky_vezlings/questions.h"
+#include "story/reravezud/vuvazoro_razudo/solids.h"
 #include "texts/text_reader.h"
 
 namespace vorby::reravezud {
@@ -233,6 +234,30 @@ ListedQuestion DedadaDizuz(const std::string& key, Swamp& swamp, RandomSource& r
           PointsText(Moved(kind, first, move))};
 }
 
+/// A wave: the order, and the solids on the lanes by what they are, each tapped by its lane's number.
+ListedQuestion VuvazoroRazudo(const std::string& key, RandomSource& random) {
+  using namespace vuvazoro_razudo;
+  constexpr char kTable[] = "Reravezud/ShootingShapes";
+  constexpr int kFirstOrder = 10;
+  const Wave wave = DrawWave(random, 0);
+  // An order names its solid after "Shoot the ".
+  const auto name = [&](int target) { return TableText(kTable, 0, kFirstOrder + target).substr(10); };
+  std::vector<std::string> lanes, options;
+  for (int lane = 0; lane < kLanes; ++lane) {
+    if (wave.lanes[lane] < 0) continue;
+    lanes.push_back(fmt::format("lane {}: {}", lane + 1, name(wave.lanes[lane])));
+    options.push_back(fmt::format("lane {}", lane + 1));
+  }
+  std::vector<std::string> answers;
+  for (int lane = 0; lane < kLanes; ++lane) {
+    if (wave.lanes[lane] == wave.target) answers.push_back(fmt::format("lane {}", lane + 1));
+  }
+  return {key, 1,
+          fmt::format("{} [solids drawn from their corners, {}]", TableText(kTable, 0, kFirstOrder + wave.target),
+                      Joined(lanes, ", ")),
+          options, Joined(answers, " or ")};
+}
+
 ListedQuestion BananaBait(const std::string& key, RandomSource& random) {
   using namespace banana_bait;
   const AngleQuestion angle = random.Pick(AllAngles());
@@ -253,6 +278,7 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
   std::vector<ListedQuestion> questions;
   for (int i = 0; i < count; ++i) {
     if (key == "Lvl_p01") questions.push_back(BalancingBoxes(key, random));
+    if (key == "Lvl_p02") questions.push_back(VuvazoroRazudo(key, random));
     if (key == "Lvl_p03") questions.push_back(FranticFrogFeeding(key, random));
     if (key == "Lvl_p04") questions.push_back(FunkyFruitFun(key, random));
     if (key == "Lvl_p04_2" || key == "Lvl_p04_3") questions.push_back(FunkyFruitNaming(key, random));
@@ -267,17 +293,17 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
   if (questions.empty() && count > 0) {
     throw std::runtime_error(
         key +
-        " lists no questions; Reravezud's levels are Lvl_p01 Lvl_p03 Lvl_p04 Lvl_p04_2 Lvl_p04_3 Lvl_p09 "
+        " lists no questions; Reravezud's levels are Lvl_p01 Lvl_p02 Lvl_p03 Lvl_p04 Lvl_p04_2 Lvl_p04_3 Lvl_p09 "
         "Lvl_p13 Lvl_p14 Lvl_p16 Lvl_p19 Lvl_p20 Lvl_p21");
   }
   return questions;
 }
 
 // Each level by its whole key: Vevuzi's sheet has the prefix "Lvl_pr".
-const QuestionLister kLevels[] = {{"Lvl_p01", Listed},   {"Lvl_p03", Listed},   {"Lvl_p04", Listed},
-                                  {"Lvl_p04_2", Listed}, {"Lvl_p04_3", Listed}, {"Lvl_p09", Listed},
-                                  {"Lvl_p13", Listed},   {"Lvl_p14", Listed},   {"Lvl_p16", Listed},
-                                  {"Lvl_p19", Listed},   {"Lvl_p20", Listed},   {"Lvl_p21", Listed}};
+const QuestionLister kLevels[] = {
+    {"Lvl_p01", Listed},   {"Lvl_p02", Listed}, {"Lvl_p03", Listed}, {"Lvl_p04", Listed}, {"Lvl_p04_2", Listed},
+    {"Lvl_p04_3", Listed}, {"Lvl_p09", Listed}, {"Lvl_p13", Listed}, {"Lvl_p14", Listed}, {"Lvl_p16", Listed},
+    {"Lvl_p19", Listed},   {"Lvl_p20", Listed}, {"Lvl_p21", Listed}};
 
 }  // namespace
 }  // namespace vorby::reravezud
