@@ -121,6 +121,26 @@ std::string Expected(const std::string& key, const ListedQuestion& question) {
     for (const std::string& line : lines) joined += (joined.empty() ? "" : " or ") + line;
     return joined;
   }
+  if (key == "Lvl_p05") {
+    // Each shape's square corners that point outwards, counted from its corners.
+    int right = 0;
+    for (const std::string& shape : Split(picture.substr(picture.find("with ") + 5), "; ")) {
+      std::vector<Vec2> c;
+      for (size_t at = shape.find('('); at != std::string::npos; at = shape.find('(', at + 1)) {
+        Vec2 p;
+        if (std::sscanf(shape.c_str() + at, "(%f, %f)", &p.x, &p.y) == 2) c.push_back(p);
+      }
+      const int n = static_cast<int>(c.size());
+      float area = 0;
+      for (int i = 0; i < n; ++i) area += c[i].x * c[(i + 1) % n].y - c[(i + 1) % n].x * c[i].y;
+      for (int i = 0; i < n; ++i) {
+        const Vec2 in = c[i] - c[(i + n - 1) % n], out = c[(i + 1) % n] - c[i];
+        const bool square = std::abs(in.x * out.x + in.y * out.y) < 0.02f * Length(in) * Length(out);
+        right += square && ((in.x * out.y - in.y * out.x > 0) == (area > 0));
+      }
+    }
+    return std::to_string(right);
+  }
   if (key == "Lvl_p02") {
     // The lanes whose solid is the one that the order names.
     const std::string wanted = question.text.substr(10, question.text.find(" [") - 10);
@@ -175,8 +195,8 @@ std::string Expected(const std::string& key, const ListedQuestion& question) {
 
 TEST(ReravezudQuestions, EveryLevelListsQuestionsWhoseAnswersItsPictureBearsOut) {
   Pilot pilot;
-  for (const std::string key : {"Lvl_p01", "Lvl_p03", "Lvl_p04", "Lvl_p04_2", "Lvl_p04_3", "Lvl_p09", "Lvl_p13",
-                                "Lvl_p14", "Lvl_p16", "Lvl_p19", "Lvl_p20", "Lvl_p21"}) {
+  for (const std::string key : {"Lvl_p01", "Lvl_p03", "Lvl_p04", "Lvl_p05", "Lvl_p04_2", "Lvl_p04_3", "Lvl_p09",
+                                "Lvl_p13", "Lvl_p14", "Lvl_p16", "Lvl_p19", "Lvl_p20", "Lvl_p21"}) {
     SCOPED_TRACE(key);
     const QuestionLister::List& list = QuestionLister::For(key);
     ASSERT_TRUE(list);

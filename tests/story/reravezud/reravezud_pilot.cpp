@@ -17,6 +17,7 @@
 #include "story/reravezud/snap/shapes.h"
 #include "story/reravezud/sneaky_vezlings/questions.h"
 #include "story/reravezud/vuvazoro_razudo/solids.h"
+#include "story/reravezud/zuzid_adoreza_zeroru/leaves.h"
 #include "texts/text_reader.h"
 
 namespace vorby::reravezud {
@@ -258,6 +259,27 @@ ListedQuestion VuvazoroRazudo(const std::string& key, RandomSource& random) {
           options, Joined(answers, " or ")};
 }
 
+/// A falling leaf: its shapes by their corners, and the box of its right angles among the nine.
+ListedQuestion ZuzidAdorezaZeroru(const std::string& key, RandomSource& random) {
+  using namespace zuzid_adoreza_zeroru;
+  const int index = random.Between(0, static_cast<int>(Leaves().size()) - 1);
+  std::vector<std::string> shapes, options;
+  for (const LeafShape& shape : Leaves()[index].shapes) {
+    if (shape.corners.empty()) {
+      shapes.push_back(fmt::format("a circle of radius {:.2f}", shape.radius));
+      continue;
+    }
+    std::vector<std::string> corners;
+    for (const Vec2 c : shape.corners) corners.push_back(Point(c));
+    shapes.push_back("corners " + Joined(corners, " "));
+  }
+  for (int box = 0; box <= 8; ++box) options.push_back(std::to_string(box));
+  return {key, 1,
+          fmt::format("{} [a leaf with {}]", OneLine(TableText("Reravezud/SuperFallingLeaves", 0, 43)),
+                      Joined(shapes, "; ")),
+          options, std::to_string(RightAngles(Leaves()[index]))};
+}
+
 ListedQuestion BananaBait(const std::string& key, RandomSource& random) {
   using namespace banana_bait;
   const AngleQuestion angle = random.Pick(AllAngles());
@@ -280,6 +302,7 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
     if (key == "Lvl_p01") questions.push_back(BalancingBoxes(key, random));
     if (key == "Lvl_p02") questions.push_back(VuvazoroRazudo(key, random));
     if (key == "Lvl_p03") questions.push_back(FranticFrogFeeding(key, random));
+    if (key == "Lvl_p05") questions.push_back(ZuzidAdorezaZeroru(key, random));
     if (key == "Lvl_p04") questions.push_back(FunkyFruitFun(key, random));
     if (key == "Lvl_p04_2" || key == "Lvl_p04_3") questions.push_back(FunkyFruitNaming(key, random));
     if (key == "Lvl_p09") questions.push_back(CrocodileCreek(key, random));
@@ -291,19 +314,19 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
     if (key == "Lvl_p21") questions.push_back(BananaBait(key, random));
   }
   if (questions.empty() && count > 0) {
-    throw std::runtime_error(
-        key +
-        " lists no questions; Reravezud's levels are Lvl_p01 Lvl_p02 Lvl_p03 Lvl_p04 Lvl_p04_2 Lvl_p04_3 Lvl_p09 "
-        "Lvl_p13 Lvl_p14 Lvl_p16 Lvl_p19 Lvl_p20 Lvl_p21");
+    throw std::runtime_error(key +
+                             " lists no questions; Reravezud's levels are Lvl_p01 Lvl_p02 Lvl_p03 Lvl_p04 Lvl_p05 "
+                             "Lvl_p04_2 Lvl_p04_3 Lvl_p09 "
+                             "Lvl_p13 Lvl_p14 Lvl_p16 Lvl_p19 Lvl_p20 Lvl_p21");
   }
   return questions;
 }
 
 // Each level by its whole key: Vevuzi's sheet has the prefix "Lvl_pr".
 const QuestionLister kLevels[] = {
-    {"Lvl_p01", Listed},   {"Lvl_p02", Listed}, {"Lvl_p03", Listed}, {"Lvl_p04", Listed}, {"Lvl_p04_2", Listed},
-    {"Lvl_p04_3", Listed}, {"Lvl_p09", Listed}, {"Lvl_p13", Listed}, {"Lvl_p14", Listed}, {"Lvl_p16", Listed},
-    {"Lvl_p19", Listed},   {"Lvl_p20", Listed}, {"Lvl_p21", Listed}};
+    {"Lvl_p01", Listed},   {"Lvl_p02", Listed},   {"Lvl_p03", Listed}, {"Lvl_p05", Listed}, {"Lvl_p04", Listed},
+    {"Lvl_p04_2", Listed}, {"Lvl_p04_3", Listed}, {"Lvl_p09", Listed}, {"Lvl_p13", Listed}, {"Lvl_p14", Listed},
+    {"Lvl_p16", Listed},   {"Lvl_p19", Listed},   {"Lvl_p20", Listed}, {"Lvl_p21", Listed}};
 
 }  // namespace
 }  // namespace vorby::reravezud
