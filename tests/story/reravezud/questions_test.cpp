@@ -155,6 +155,13 @@ std::string Expected(const std::string& key, const ListedQuestion& question) {
     for (const std::string& lane : lanes) joined += (joined.empty() ? "" : " or ") + lane;
     return joined;
   }
+  if (key == "Lvl_p18") {
+    // The hole that the call names, which lies on the field.
+    int x = 9, y = 9;
+    EXPECT_EQ(std::sscanf(question.text.c_str() + question.text.find('('), "(%d,%d)", &x, &y), 2);
+    EXPECT_TRUE(std::abs(x) <= 2 && std::abs(y) <= 2) << question.text;
+    return fmt::format("({},{})", x, y);
+  }
   if (key == "Lvl_p19") {
     // The points to mark: those named, or the shape's corners moved by the vector, or with the sign of x changed.
     std::vector<std::pair<int, int>> points;
@@ -196,7 +203,7 @@ std::string Expected(const std::string& key, const ListedQuestion& question) {
 TEST(ReravezudQuestions, EveryLevelListsQuestionsWhoseAnswersItsPictureBearsOut) {
   Pilot pilot;
   for (const std::string key : {"Lvl_p01", "Lvl_p03", "Lvl_p04", "Lvl_p05", "Lvl_p04_2", "Lvl_p04_3", "Lvl_p09",
-                                "Lvl_p13", "Lvl_p14", "Lvl_p16", "Lvl_p19", "Lvl_p20", "Lvl_p21"}) {
+                                "Lvl_p13", "Lvl_p14", "Lvl_p16", "Lvl_p18", "Lvl_p19", "Lvl_p20", "Lvl_p21"}) {
     SCOPED_TRACE(key);
     const QuestionLister::List& list = QuestionLister::For(key);
     ASSERT_TRUE(list);

@@ -13,6 +13,7 @@
 #include "story/reravezud/frantic_frog_feeding/angles.h"
 #include "story/reravezud/funky_fruit_fun/shapes.h"
 #include "story/reravezud/monkey_business/moves.h"
+#include "story/reravezud/rescue_mission/calls.h"
 #include "story/reravezud/snap/controller.h"
 #include "story/reravezud/snap/shapes.h"
 #include "story/reravezud/sneaky_vezlings/questions.h"
@@ -280,6 +281,26 @@ ListedQuestion ZuzidAdorezaZeroru(const std::string& key, RandomSource& random) 
           options, std::to_string(RightAngles(Leaves()[index]))};
 }
 
+/// A call: the creature and its hole, to be covered by a net for a mole or by the carrot for a rabbit.
+ListedQuestion RescueMission(const std::string& key, std::vector<rescue_mission::Item>& open, RandomSource& random) {
+  using namespace rescue_mission;
+  constexpr char kTable[] = "Reravezud/RescueMission";
+  // At most three calls are open at once, and never two rabbits.
+  if (open.size() == 3) open.erase(open.begin());
+  const bool rabbitOpen = std::any_of(open.begin(), open.end(), [](const Item& call) { return call.rabbit; });
+  const bool rabbit = !rabbitOpen && random.Between(0, 2) == 0;
+  const Cell hole = UnusedPos(random, open, rabbit);
+  open.push_back({rabbit, 15, hole});
+  std::vector<std::string> options;
+  for (int x = -kReach; x <= kReach; ++x) {
+    for (int y = -kReach; y <= kReach; ++y) options.push_back(CellText({x, y}));
+  }
+  return {key, 1,
+          fmt::format("{} {} [a field of holes from (-2,-2) to (2,2); put the {} on its hole]",
+                      OneLine(TableText(kTable, 0, rabbit ? 0 : 1)), CellText(hole), rabbit ? "carrot" : "net"),
+          options, CellText(hole)};
+}
+
 ListedQuestion BananaBait(const std::string& key, RandomSource& random) {
   using namespace banana_bait;
   const AngleQuestion angle = random.Pick(AllAngles());
@@ -297,6 +318,7 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
   RandomSource& random = Random();
   int stack = 0;
   Swamp swamp;
+  std::vector<rescue_mission::Item> calls;
   std::vector<ListedQuestion> questions;
   for (int i = 0; i < count; ++i) {
     if (key == "Lvl_p01") questions.push_back(BalancingBoxes(key, random));
@@ -309,6 +331,7 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
     if (key == "Lvl_p13") questions.push_back(MonkeyBusiness(key, random));
     if (key == "Lvl_p14") questions.push_back(DiraruDodo(key, random));
     if (key == "Lvl_p16") questions.push_back(Snap(key, stack, random));
+    if (key == "Lvl_p18") questions.push_back(RescueMission(key, calls, random));
     if (key == "Lvl_p19") questions.push_back(DedadaDizuz(key, swamp, random));
     if (key == "Lvl_p20") questions.push_back(SneakyVezlings(key, random));
     if (key == "Lvl_p21") questions.push_back(BananaBait(key, random));
@@ -317,7 +340,7 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
     throw std::runtime_error(key +
                              " lists no questions; Reravezud's levels are Lvl_p01 Lvl_p02 Lvl_p03 Lvl_p04 Lvl_p05 "
                              "Lvl_p04_2 Lvl_p04_3 Lvl_p09 "
-                             "Lvl_p13 Lvl_p14 Lvl_p16 Lvl_p19 Lvl_p20 Lvl_p21");
+                             "Lvl_p13 Lvl_p14 Lvl_p16 Lvl_p18 Lvl_p19 Lvl_p20 Lvl_p21");
   }
   return questions;
 }
@@ -326,7 +349,7 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
 const QuestionLister kLevels[] = {
     {"Lvl_p01", Listed},   {"Lvl_p02", Listed},   {"Lvl_p03", Listed}, {"Lvl_p05", Listed}, {"Lvl_p04", Listed},
     {"Lvl_p04_2", Listed}, {"Lvl_p04_3", Listed}, {"Lvl_p09", Listed}, {"Lvl_p13", Listed}, {"Lvl_p14", Listed},
-    {"Lvl_p16", Listed},   {"Lvl_p19", Listed},   {"Lvl_p20", Listed}, {"Lvl_p21", Listed}};
+    {"Lvl_p16", Listed},   {"Lvl_p18", Listed},   {"Lvl_p19", Listed}, {"Lvl_p20", Listed}, {"Lvl_p21", Listed}};
 
 }  // namespace
 }  // namespace vorby::reravezud
