@@ -121,6 +121,71 @@ std::string Expected(const std::string& key, const ListedQuestion& question) {
     for (const std::string& line : lines) joined += (joined.empty() ? "" : " or ") + line;
     return joined;
   }
+  if (key == "Lvl_p05") {
+    // Each shape's square corners that point outwards, counted from its corners.
+    int right = 0;
+    for (const std::string& shape : Split(picture.substr(picture.find("with ") + 5), "; ")) {
+      std::vector<Vec2> c;
+      for (size_t at = shape.find('('); at != std::string::npos; at = shape.find('(', at + 1)) {
+        Vec2 p;
+        if (std::sscanf(shape.c_str() + at, "(%f, %f)", &p.x, &p.y) == 2) c.push_back(p);
+      }
+      const int n = static_cast<int>(c.size());
+      float area = 0;
+      for (int i = 0; i < n; ++i) area += c[i].x * c[(i + 1) % n].y - c[(i + 1) % n].x * c[i].y;
+      for (int i = 0; i < n; ++i) {
+        const Vec2 in = c[i] - c[(i + n - 1) % n], out = c[(i + 1) % n] - c[i];
+        const bool square = std::abs(in.x * out.x + in.y * out.y) < 0.02f * Length(in) * Length(out);
+        right += square && ((in.x * out.y - in.y * out.x > 0) == (area > 0));
+      }
+    }
+    return std::to_string(right);
+  }
+  if (key == "Lvl_p02") {
+    // The lanes whose solid is the one that the order names.
+    const std::string wanted = question.text.substr(10, question.text.find(" [") - 10);
+    std::vector<std::string> lanes;
+    for (const std::string& lane :
+         Split(picture.substr(picture.find(", ") + 2, picture.size() - 3 - picture.find(", ")), ", ")) {
+      const size_t colon = lane.find(": ");
+      if (lane.substr(colon + 2) == wanted) lanes.push_back(lane.substr(0, colon));
+    }
+    EXPECT_FALSE(lanes.empty()) << picture;
+    std::string joined;
+    for (const std::string& lane : lanes) joined += (joined.empty() ? "" : " or ") + lane;
+    return joined;
+  }
+  if (key == "Lvl_p18") {
+    // The hole that the call names, which lies on the field.
+    int x = 9, y = 9;
+    EXPECT_EQ(std::sscanf(question.text.c_str() + question.text.find('('), "(%d,%d)", &x, &y), 2);
+    EXPECT_TRUE(std::abs(x) <= 2 && std::abs(y) <= 2) << question.text;
+    return fmt::format("({},{})", x, y);
+  }
+  if (key == "Lvl_p19") {
+    // The points to mark: those named, or the shape's corners moved by the vector, or with the sign of x changed.
+    std::vector<std::pair<int, int>> points;
+    const std::string named = question.text.substr(0, question.text.find(" ["));
+    const bool moving = picture.starts_with("[Vorby stands on");
+    const std::string source = moving ? picture : named;
+    for (size_t at = source.find('('); at != std::string::npos; at = source.find('(', at + 1)) {
+      int x = 0, y = 0;
+      if (std::sscanf(source.c_str() + at, "(%d, %d)", &x, &y) == 2) points.push_back({x, y});
+    }
+    int dx = 0, dy = 0;
+    const bool reflect = moving && named.find('(') == std::string::npos;
+    if (moving && !reflect) EXPECT_EQ(std::sscanf(named.c_str() + named.rfind('('), "(%d, %d)", &dx, &dy), 2);
+    std::set<std::string> expected, given;
+    for (auto [x, y] : points) {
+      if (moving) x = reflect ? -x : x + dx, y = reflect ? y : y + dy;
+      EXPECT_TRUE(x >= -4 && x <= 4 && y >= -2 && y <= 1) << x << "," << y;
+      expected.insert(fmt::format("({}, {})", x, y));
+    }
+    for (const std::string& point : Split(question.answer, ", ("))
+      given.insert(point.starts_with("(") ? point : "(" + point);
+    EXPECT_EQ(given, expected) << question.answer;
+    return "";
+  }
   if (key == "Lvl_p14") {
     diraru_dodo::Corners corners;
     for (const std::string& corner : Split(question.answer, " ")) {
@@ -137,8 +202,8 @@ std::string Expected(const std::string& key, const ListedQuestion& question) {
 
 TEST(ReravezudQuestions, EveryLevelListsQuestionsWhoseAnswersItsPictureBearsOut) {
   Pilot pilot;
-  for (const std::string key : {"Lvl_p01", "Lvl_p03", "Lvl_p04", "Lvl_p04_2", "Lvl_p04_3", "Lvl_p09", "Lvl_p13",
-                                "Lvl_p14", "Lvl_p16", "Lvl_p20", "Lvl_p21"}) {
+  for (const std::string key : {"Lvl_p01", "Lvl_p03", "Lvl_p04", "Lvl_p05", "Lvl_p04_2", "Lvl_p04_3", "Lvl_p09",
+                                "Lvl_p13", "Lvl_p14", "Lvl_p16", "Lvl_p18", "Lvl_p19", "Lvl_p20", "Lvl_p21"}) {
     SCOPED_TRACE(key);
     const QuestionLister::List& list = QuestionLister::For(key);
     ASSERT_TRUE(list);

@@ -8,13 +8,17 @@
 #include "story/reravezud/balancing_boxes/pattern.h"
 #include "story/reravezud/banana_bait/angles.h"
 #include "story/reravezud/crocodile_creek/lines.h"
+#include "story/reravezud/dedada_dizuz/swamp.h"
 #include "story/reravezud/diraru_dodo/grid.h"
 #include "story/reravezud/frantic_frog_feeding/angles.h"
 #include "story/reravezud/funky_fruit_fun/shapes.h"
 #include "story/reravezud/monkey_business/moves.h"
+#include "story/reravezud/rescue_mission/calls.h"
 #include "story/reravezud/snap/controller.h"
 #include "story/reravezud/snap/shapes.h"
 #include "story/reravezud/sneaky_vezlings/questions.h"
+#include "story/reravezud/vuvazoro_razudo/solids.h"
+#include "story/reravezud/zuzid_adoreza_zeroru/leaves.h"
 #include "texts/text_reader.h"
 
 namespace vorby::reravezud {
@@ -206,6 +210,97 @@ ListedQuestion FunkyFruitNaming(const std::string& key, RandomSource& random) {
           options, Joined(answers, " or ")};
 }
 
+/// A swamp's two questions by turns: the shape to mark, then its move, whose bracket names the shape moved.
+struct Swamp {
+  int asked = 0, kind = 0;
+  dedada_dizuz::Point first;
+};
+
+ListedQuestion DedadaDizuz(const std::string& key, Swamp& swamp, RandomSource& random) {
+  using namespace dedada_dizuz;
+  constexpr char kTable[] = "Reravezud/DedadaDizuz";
+  int& kind = swamp.kind;
+  dedada_dizuz::Point& first = swamp.first;
+  if (swamp.asked++ % 2 == 0) {
+    kind = random.Between(0, kShapeKinds - 1);
+    first = DrawFirstCorner(random);
+    const std::string corners = PointsText(Corners(kind, first));
+    return {key, 1, TableText(kTable, 0, 0) + corners + " [a grid from (-4, -2) to (4, 1)]", {}, corners};
+  }
+  const ShapeMove move = DrawMove(random, first);
+  const std::string text = move.reflect ? TableText(kTable, 0, 2) : TableText(kTable, 0, 1) + PointText(move.by);
+  return {key,
+          1,
+          fmt::format("{} [Vorby stands on the shape {}]", text, PointsText(Corners(kind, first))),
+          {},
+          PointsText(Moved(kind, first, move))};
+}
+
+/// A wave: the order, and the solids on the lanes by what they are, each tapped by its lane's number.
+ListedQuestion VuvazoroRazudo(const std::string& key, RandomSource& random) {
+  using namespace vuvazoro_razudo;
+  constexpr char kTable[] = "Reravezud/ShootingShapes";
+  constexpr int kFirstOrder = 10;
+  const Wave wave = DrawWave(random, 0);
+  // An order names its solid after "Shoot the ".
+  const auto name = [&](int target) { return TableText(kTable, 0, kFirstOrder + target).substr(10); };
+  std::vector<std::string> lanes, options;
+  for (int lane = 0; lane < kLanes; ++lane) {
+    if (wave.lanes[lane] < 0) continue;
+    lanes.push_back(fmt::format("lane {}: {}", lane + 1, name(wave.lanes[lane])));
+    options.push_back(fmt::format("lane {}", lane + 1));
+  }
+  std::vector<std::string> answers;
+  for (int lane = 0; lane < kLanes; ++lane) {
+    if (wave.lanes[lane] == wave.target) answers.push_back(fmt::format("lane {}", lane + 1));
+  }
+  return {key, 1,
+          fmt::format("{} [solids drawn from their corners, {}]", TableText(kTable, 0, kFirstOrder + wave.target),
+                      Joined(lanes, ", ")),
+          options, Joined(answers, " or ")};
+}
+
+/// A falling leaf: its shapes by their corners, and the box of its right angles among the nine.
+ListedQuestion ZuzidAdorezaZeroru(const std::string& key, RandomSource& random) {
+  using namespace zuzid_adoreza_zeroru;
+  const int index = random.Between(0, static_cast<int>(Leaves().size()) - 1);
+  std::vector<std::string> shapes, options;
+  for (const LeafShape& shape : Leaves()[index].shapes) {
+    if (shape.corners.empty()) {
+      shapes.push_back(fmt::format("a circle of radius {:.2f}", shape.radius));
+      continue;
+    }
+    std::vector<std::string> corners;
+    for (const Vec2 c : shape.corners) corners.push_back(Point(c));
+    shapes.push_back("corners " + Joined(corners, " "));
+  }
+  for (int box = 0; box <= 8; ++box) options.push_back(std::to_string(box));
+  return {key, 1,
+          fmt::format("{} [a leaf with {}]", OneLine(TableText("Reravezud/SuperFallingLeaves", 0, 43)),
+                      Joined(shapes, "; ")),
+          options, std::to_string(RightAngles(Leaves()[index]))};
+}
+
+/// A call: the creature and its hole, to be covered by a net for a mole or by the carrot for a rabbit.
+ListedQuestion RescueMission(const std::string& key, std::vector<rescue_mission::Item>& open, RandomSource& random) {
+  using namespace rescue_mission;
+  constexpr char kTable[] = "Reravezud/RescueMission";
+  // At most three calls are open at once, and never two rabbits.
+  if (open.size() == 3) open.erase(open.begin());
+  const bool rabbitOpen = std::any_of(open.begin(), open.end(), [](const Item& call) { return call.rabbit; });
+  const bool rabbit = !rabbitOpen && random.Between(0, 2) == 0;
+  const Cell hole = UnusedPos(random, open, rabbit);
+  open.push_back({rabbit, 15, hole});
+  std::vector<std::string> options;
+  for (int x = -kReach; x <= kReach; ++x) {
+    for (int y = -kReach; y <= kReach; ++y) options.push_back(CellText({x, y}));
+  }
+  return {key, 1,
+          fmt::format("{} {} [a field of holes from (-2,-2) to (2,2); put the {} on its hole]",
+                      OneLine(TableText(kTable, 0, rabbit ? 0 : 1)), CellText(hole), rabbit ? "carrot" : "net"),
+          options, CellText(hole)};
+}
+
 ListedQuestion BananaBait(const std::string& key, RandomSource& random) {
   using namespace banana_bait;
   const AngleQuestion angle = random.Pick(AllAngles());
@@ -222,33 +317,39 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
   if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
   RandomSource& random = Random();
   int stack = 0;
+  Swamp swamp;
+  std::vector<rescue_mission::Item> calls;
   std::vector<ListedQuestion> questions;
   for (int i = 0; i < count; ++i) {
     if (key == "Lvl_p01") questions.push_back(BalancingBoxes(key, random));
+    if (key == "Lvl_p02") questions.push_back(VuvazoroRazudo(key, random));
     if (key == "Lvl_p03") questions.push_back(FranticFrogFeeding(key, random));
+    if (key == "Lvl_p05") questions.push_back(ZuzidAdorezaZeroru(key, random));
     if (key == "Lvl_p04") questions.push_back(FunkyFruitFun(key, random));
     if (key == "Lvl_p04_2" || key == "Lvl_p04_3") questions.push_back(FunkyFruitNaming(key, random));
     if (key == "Lvl_p09") questions.push_back(CrocodileCreek(key, random));
     if (key == "Lvl_p13") questions.push_back(MonkeyBusiness(key, random));
     if (key == "Lvl_p14") questions.push_back(DiraruDodo(key, random));
     if (key == "Lvl_p16") questions.push_back(Snap(key, stack, random));
+    if (key == "Lvl_p18") questions.push_back(RescueMission(key, calls, random));
+    if (key == "Lvl_p19") questions.push_back(DedadaDizuz(key, swamp, random));
     if (key == "Lvl_p20") questions.push_back(SneakyVezlings(key, random));
     if (key == "Lvl_p21") questions.push_back(BananaBait(key, random));
   }
   if (questions.empty() && count > 0) {
-    throw std::runtime_error(
-        key +
-        " lists no questions; Reravezud's levels are Lvl_p01 Lvl_p03 Lvl_p04 Lvl_p04_2 Lvl_p04_3 Lvl_p09 "
-        "Lvl_p13 Lvl_p14 Lvl_p16 Lvl_p20 Lvl_p21");
+    throw std::runtime_error(key +
+                             " lists no questions; Reravezud's levels are Lvl_p01 Lvl_p02 Lvl_p03 Lvl_p04 Lvl_p05 "
+                             "Lvl_p04_2 Lvl_p04_3 Lvl_p09 "
+                             "Lvl_p13 Lvl_p14 Lvl_p16 Lvl_p18 Lvl_p19 Lvl_p20 Lvl_p21");
   }
   return questions;
 }
 
 // Each level by its whole key: Vevuzi's sheet has the prefix "Lvl_pr".
-const QuestionLister kLevels[] = {{"Lvl_p01", Listed},   {"Lvl_p03", Listed},   {"Lvl_p04", Listed},
-                                  {"Lvl_p04_2", Listed}, {"Lvl_p04_3", Listed}, {"Lvl_p09", Listed},
-                                  {"Lvl_p13", Listed},   {"Lvl_p14", Listed},   {"Lvl_p16", Listed},
-                                  {"Lvl_p20", Listed},   {"Lvl_p21", Listed}};
+const QuestionLister kLevels[] = {
+    {"Lvl_p01", Listed},   {"Lvl_p02", Listed},   {"Lvl_p03", Listed}, {"Lvl_p05", Listed}, {"Lvl_p04", Listed},
+    {"Lvl_p04_2", Listed}, {"Lvl_p04_3", Listed}, {"Lvl_p09", Listed}, {"Lvl_p13", Listed}, {"Lvl_p14", Listed},
+    {"Lvl_p16", Listed},   {"Lvl_p18", Listed},   {"Lvl_p19", Listed}, {"Lvl_p20", Listed}, {"Lvl_p21", Listed}};
 
 }  // namespace
 }  // namespace vorby::reravezud

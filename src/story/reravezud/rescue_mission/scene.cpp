@@ -1,0 +1,158 @@
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/shapes.h"
+#include "engine/text/label.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/characters.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/panels.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
+#include "story/reravezud/common/meadow.h"
+#include "story/reravezud/rescue_mission/controller.h"
+#include "texts/text_reader.h"
+
+namespace vorby::reravezud::rescue_mission {
+namespace {
+
+/// The paragraphs of the level's text table.
+enum Text {
+  kRabbit,
+  kMole,
+  kGoal,
+  kMission,
+  kNetHint,
+  kCarrotHint,
+  kWrongMarkers,
+  kCoordinatesHeading,
+  kCoordinatesLesson,
+  kCallsHeading,
+};
+
+constexpr Vec3 kCentre{17.4, 7.7, 0};
+constexpr Vec2 kGap{2.35, 2.2};
+constexpr Vec2 kListPlace{5.1, 10.6}, kListSize{9.4, 6.6};
+constexpr Vec2 kNetHomes[] = {{26.6, 9.6}, {29.6, 9.6}};
+constexpr Vec2 kCarrotHome{28.1, 6.6};
+constexpr Vec3 kCannon{25.6, 2.4, 0};
+
+/// A mole, drawn flat: a round grey-brown body, a pink nose and paws.
+constexpr char kMoleSvg[] =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128">)"
+    R"(<ellipse cx="64" cy="74" rx="44" ry="42" fill="#7A6A7E"/>)"
+    R"(<ellipse cx="64" cy="88" rx="28" ry="24" fill="#A898AA"/>)"
+    R"(<circle cx="48" cy="56" r="6" fill="#24204A"/><circle cx="80" cy="56" r="6" fill="#24204A"/>)"
+    R"(<ellipse cx="64" cy="70" rx="12" ry="9" fill="#FF8FB1"/>)"
+    R"(<ellipse cx="30" cy="104" rx="14" ry="9" fill="#FFB3C8"/>)"
+    R"(<ellipse cx="98" cy="104" rx="14" ry="9" fill="#FFB3C8"/></svg>)";
+
+void Field(Scene& scene) {
+  const Ref<Object> meadow = Meadow(scene, {.hills = 14.6f, .shift = 17, .ground = 13.4f, .windmill = {-1, 0}});
+  FruitTree(meadow, {1.2, 1}, 4.4f, true);
+  FruitTree(meadow, {31.2, 0.6}, 4.2f);
+  Flowers(meadow, 0.8f);
+  // The field, its holes in rows and columns, and the axes through the middle.
+  const Ref<Object> field = NewObject(scene, "Field", kCentre);
+  field->SetLayer(Layer::Scenery);
+  AddPanel(field, {0, 0, 0.2f}, {kGap.x * 5.2f, kGap.y * 5.3f}, Hex(0xC9A06A), 0.9f);
+  const auto axes = AddDrawing(field);
+  axes->Line({-kGap.x * 2.45f, 0}, {kGap.x * 2.45f, 0}, {kit::kInk, 0.07f});
+  axes->Line({0, -kGap.y * 2.45f}, {0, kGap.y * 2.45f}, {kit::kInk, 0.07f});
+  for (int x = -kReach; x <= kReach; ++x) {
+    for (int y = -kReach; y <= kReach; ++y) {
+      kit::Prop(field, "stock/hole", {x * kGap.x, y * kGap.y - 0.45f, -0.1f}, 0.9f);
+    }
+    AddLabel(field, std::to_string(x), {x * kGap.x, -kGap.y * 2.5f - 0.35f}, {.size = 6.5});
+  }
+  for (int y = -kReach; y <= kReach; ++y) {
+    if (y != 0) AddLabel(field, std::to_string(y), {-kGap.x * 2.6f - 0.3f, y * kGap.y}, {.size = 6.5});
+  }
+}
+
+Ref<NetAnswerBox> Marker(Scene& scene, Ref<CreatureSettings> game, const char* name, const char* picture, Vec2 home) {
+  const Ref<Object> marker = NewObject(scene, name, home);
+  marker->SetLayer(Layer::Front);
+  AddSprite(marker, picture, {}, 1.9f);
+  AddBox(marker, {1.9, 1.9});
+  const auto box = marker->Add<NetAnswerBox>();
+  box->settings = game;
+  return box;
+}
+
+/// A help picture: the field's holes, and one named by its coordinates.
+void GridExample(Ref<Node> page) {
+  const auto grid = AddDrawing(page);
+  constexpr float kStep = 0.8f;
+  const Vec2 origin{0, 0.6};
+  for (int x = -2; x <= 2; ++x) {
+    for (int y = -2; y <= 2; ++y) {
+      grid->Circle(origin + Vec2{x * kStep, y * kStep}, 0.12f, kit::kInk);
+    }
+  }
+  grid->Line(origin - Vec2{2.4f * kStep, 0}, origin + Vec2{2.4f * kStep, 0}, {kit::kInk, 0.04f});
+  grid->Line(origin - Vec2{0, 2.4f * kStep}, origin + Vec2{0, 2.4f * kStep}, {kit::kInk, 0.04f});
+  AddSprite(page, "stock/carrot", Vec3(origin + Vec2{-2 * kStep, 1 * kStep}, 0), 0.9f);
+  AddLabel(page, "(-2,1)", Vec3(origin + Vec2{-2 * kStep - 1.6f, 1 * kStep}, 0), {.size = 6});
+}
+
+kit::MinigameOptions Options() {
+  return {.level = "Lvl_p18",
+          .title = "Rescue Mission",
+          .goal = story::Paragraph(kGoal),
+          .howToPlay = {{story::Paragraph(kMission),
+                         kit::PictureRow({"art/characters/vorby", "stock/rabbit", "stock/carrot"})},
+                        {story::Paragraph(kNetHint), kit::PictureRow({"stock/goal-net", "→", "stock/hole"})},
+                        {story::Paragraph(kCarrotHint), kit::PictureRow({"stock/carrot", "→", "stock/rabbit"})},
+                        {story::Paragraph(kWrongMarkers), story::PointsPicture(kCatch, -kMissed)}},
+          .theory = {{story::Lesson(kCoordinatesHeading, kCoordinatesLesson), GridExample}},
+          .seconds = 300};
+}
+
+void Build(Scene& scene) {
+  scene.camera()->Add<TextReader>("Reravezud/RescueMission");
+  const auto game = kit::Minigame<CreatureSettings>(scene, Options());
+  Field(scene);
+  game->centerPos = kCentre;
+  game->gap = kGap;
+  game->rabbit = "stock/rabbit";
+  game->mole = Picture::FromSvg(kMoleSvg);
+  game->rabbitName = story::Paragraph(kRabbit);
+  game->moleName = story::Paragraph(kMole);
+
+  // The list of calls.
+  const Ref<Object> list = NewObject(scene, "Calls", Vec3(kListPlace, 0));
+  list->SetLayer(Layer::Hud);
+  kit::Card(list, {}, kListSize);
+  AddLabel(list, story::Paragraph(kCallsHeading), {0, 2.55f}, {.size = 7, .box = {kListSize.x - 0.6f, 1}});
+  for (int row = 0; row < 3; ++row) {
+    const float y = 1.2f - row * 1.75f;
+    const Ref<Object> line = NewObject(list, fmt::format("Call{}", row), {0, y});
+    game->questions[row] = {AddLabel(line, "", {-2.6f, 0}, {.size = 7, .box = {3.6, 1.2}, .name = "Name"}),
+                            AddLabel(line, "", {0.75f, 0}, {.size = 6.5, .box = {2.8, 1.2}, .name = "Time"}),
+                            AddLabel(line, "", {3.4f, 0}, {.size = 8, .box = {2.6, 1.2}, .name = "Hole"})};
+  }
+
+  game->nets = {Marker(scene, game, "Net1", "stock/goal-net", kNetHomes[0]),
+                Marker(scene, game, "Net2", "stock/goal-net", kNetHomes[1])};
+  game->carrot = Marker(scene, game, "Carrot", "stock/carrot", kCarrotHome);
+  for (const auto& marker : {game->nets[0], game->nets[1], game->carrot}) game->controls.push_back(marker->object());
+
+  game->cannon = NewObject(scene, "Cannon", kCannon);
+  game->cannon->SetLayer(Layer::Front);
+  AddPanel(game->cannon, {0.9f, 0}, {2.2, 0.9}, Hex(0x4A4470), 0.4f);
+  AddOval(scene, kCannon - Vec3(0, 0.4f, 0), {1.3, 1.3}, Hex(0x8A5A3C))->SetOrder(5);
+  game->hand = NewObject(scene, "Hand", kCannon + Vec3(1.6f, 0, -0.1f));
+  game->hand->SetLayer(Layer::Front);
+  AddSprite(game->hand, "stock/raised-hand", {}, 1.2f);
+  kit::Vorby(scene, {29.9, 0.8}, 2.8f, {.facing = kit::Facing::Left});
+
+  const auto tutorial = game->tut = kit::Tutorial(scene);
+  tutorial->AddStage({story::FittedHint(tutorial, {{0.3, 0.2}, {10.6, 4.6}}, story::Paragraph(kNetHint))});
+  tutorial->AddStage({story::FittedHint(tutorial, {{0.3, 0.2}, {10.6, 4.6}}, story::Paragraph(kCarrotHint))});
+}
+
+const SceneEntry kScene("Levels/Reravezud/RescueMission/Stage1", Build);
+
+}  // namespace
+}  // namespace vorby::reravezud::rescue_mission

@@ -1,0 +1,144 @@
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/text/label.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/characters.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/panels.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
+#include "story/reravezud/common/meadow.h"
+#include "story/reravezud/common/shape_picture.h"
+#include "story/reravezud/zuzid_adoreza_zeroru/controller.h"
+#include "texts/text_reader.h"
+
+namespace vorby::reravezud::zuzid_adoreza_zeroru {
+namespace {
+
+/// The paragraphs of the level's text table.
+enum Text {
+  kMission = 1,
+  kObjective = 4,
+  kRightAngleWord = 6,
+  kFirstBoxLabel = 7,
+  kThisIsARightAngle = 17,
+  kFourRightAngles,
+  kFirstShapeName,
+  kFirstShapeHint = 39,
+  kDragHint,
+  kSeveralShapesHint,
+  kShuffleHint,
+  kShortHint,
+  kGoal = 45,
+  kNumbersHeading,
+  kRightAngleHeading,
+  kShapesHeading,
+};
+
+constexpr float kBoxPitch = 3.52f, kBoxY = 1.55f;
+constexpr Vec2 kBoxSize{3.3, 2.7};
+constexpr Colour kCrate = Hex(0xC98B52);
+constexpr const char* kBoxNames[] = {"Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
+
+void Forest(Scene& scene) {
+  const Ref<Object> meadow = Meadow(scene, {.hills = 11, .shift = 13, .ground = 3.2f, .windmill = {-1, 0}});
+  kit::TreeLine(meadow, 9.6f, kColours.near.Darker(0.15f), {.shift = 6});
+  for (const auto& [x, height, blossom] : {std::tuple(1.8f, 8.5f, false), {8.5f, 6.2f, true}, {29.8f, 8.8f, false}}) {
+    FruitTree(meadow, {x, 3}, height, blossom);
+  }
+  // Vorby's rocket, down in the forest and out of fuel.
+  kit::Prop(meadow, "art/characters/ship", {5.6, 3.1}, 3.4f)->SetAngle(14);
+  Flowers(meadow, 0.8f);
+}
+
+Ref<Object> LeafTemplate(float size) {
+  const Ref<Object> leaf = NewTemplate("Leaf");
+  leaf->SetLayer(Layer::Game);
+  AddSprite(leaf, {}, {}, size);
+  AddBox(leaf, {size * 0.8f, size * 0.8f});
+  leaf->Add<W1L1S1LeavesFalling>();
+  return leaf;
+}
+
+/// A help picture: a square, its four right angles marked.
+void RightAngleExample(Ref<Node> page) {
+  const std::vector<Vec2> square{{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+  ShapePicture(page, square, {.size = 1.4f, .fill = kit::kCalm, .outline = 0.08f}, {-3.4, 0.8});
+  const auto marks = AddDrawing(page);
+  for (const Vec2 corner : square) {
+    const Vec2 at = Vec2{-3.4f, 0.8f} + corner * 1.4f, in = corner * -0.45f;
+    marks->Line(at + Vec2{in.x, 0}, at + in, {kit::kInk, 0.06f});
+    marks->Line(at + Vec2{0, in.y}, at + in, {kit::kInk, 0.06f});
+  }
+  AddLabel(page, story::Paragraph(kFourRightAngles), {3.2, 0.8}, {.size = 6.5, .box = {7, 2.6}});
+}
+
+/// A help picture: the numbers of the boxes.
+void NumbersExample(Ref<Node> page) {
+  for (int number = 0; number < 9; ++number) {
+    const float x = (number - 4) * 1.75f;
+    kit::Card(page, {x, 0.8}, {1.6, 1.9}, kCrate.Lighter(0.3f));
+    AddLabel(page, SceneText(0, kFirstBoxLabel + number), {x, 0.8}, {.size = 4.5, .box = {1.5, 1.8}});
+  }
+}
+
+/// A help picture: the names of some shapes, drawn.
+void ShapesExample(Ref<Node> page) {
+  const std::vector<std::vector<Vec2>> shapes = {
+      {{0, 0.8f}, {0.7f, -0.4f}, {-0.7f, -0.4f}},
+      {{-0.7f, 0.7f}, {0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}},
+      {{-0.9f, 0.5f}, {0.9f, 0.5f}, {0.9f, -0.5f}, {-0.9f, -0.5f}},
+  };
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    const float x = (static_cast<float>(i) - 1) * 4.4f;
+    ShapePicture(page, shapes[i], {.fill = kit::kCalm, .outline = 0.07f}, {x, 1});
+    AddLabel(page, SceneText(0, kFirstShapeName + 1 + static_cast<int>(i)), {x, -0.9f}, {.size = 6, .box = {4, 1}});
+  }
+}
+
+kit::MinigameOptions Options() {
+  return {
+      .level = "Lvl_p05",
+      .title = "Zuzid Adoreza Zeroru",
+      .goal = story::Unwrapped(story::Paragraph(kShortHint)),
+      .howToPlay = {{story::Paragraph(kMission),
+                     kit::PictureRow({"art/characters/ship", "←", "stock/leaf-fluttering-in-wind"})},
+                    {story::Unwrapped(story::Paragraph(kSeveralShapesHint)), RightAngleExample},
+                    {story::Unwrapped(story::Paragraph(kShuffleHint)), NumbersExample},
+                    {story::Unwrapped(story::Paragraph(kDragHint)), story::PointsPicture(W1L1S1Settings::kScore, 0)}},
+      .theory = {{story::Paragraph(kNumbersHeading), NumbersExample},
+                 {story::Paragraph(kRightAngleHeading) + "\n" + story::Paragraph(kThisIsARightAngle),
+                  RightAngleExample},
+                 {story::Paragraph(kShapesHeading), ShapesExample}},
+      .seconds = 300};
+}
+
+void Build(Scene& scene) {
+  scene.camera()->Add<TextReader>("Reravezud/SuperFallingLeaves");
+  const auto game = kit::Minigame<W1L1S1Settings>(scene, Options());
+  Forest(scene);
+  game->leafSize = 4.3f;
+  game->minX = 16.5f;
+  game->maxX = 27.8f;
+  game->leafTemplate = LeafTemplate(game->leafSize);
+  game->boxSize = kBoxSize;
+  const Ref<Object> row = NewObject(scene, "NumberBoxes");
+  row->SetLayer(Layer::Scenery);
+  for (int number = 0; number < 9; ++number) {
+    const Ref<Object> box = NewObject(row, kBoxNames[number], {16 + (number - 4) * kBoxPitch, kBoxY});
+    const Ref<Panel> face = kit::Card(box, {}, kBoxSize, kCrate.Lighter(0.35f));
+    AddLabel(box, SceneText(0, kFirstBoxLabel + number), {}, {.size = 7.5, .box = kBoxSize - Vec2{0.3, 0.3}});
+    game->boxes[number] = {number, box, face};
+  }
+  kit::Vorby(scene, {30.6, 3.1}, 2.6f, {.facing = kit::Facing::Left});
+
+  const auto tutorial = game->tut = kit::Tutorial(scene);
+  tutorial->AddStage(
+      {story::FittedHint(tutorial, {{0.2, 8.6}, {11.6, 13.4}}, story::Unwrapped(story::Paragraph(kFirstShapeHint)))});
+}
+
+const SceneEntry kScene("Levels/Reravezud/ZuzidAdorezaZeroru/Stage1", Build);
+
+}  // namespace
+}  // namespace vorby::reravezud::zuzid_adoreza_zeroru

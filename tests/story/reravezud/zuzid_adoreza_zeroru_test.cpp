@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <set>
+
+#include "engine/render/sprite.h"
+#include "pilot/pilot.h"
+#include "story/reravezud/zuzid_adoreza_zeroru/controller.h"
+#include "story/reravezud/zuzid_adoreza_zeroru/leaves.h"
+#include "texts/text_reader.h"
+
+namespace vorby::reravezud::zuzid_adoreza_zeroru {
+namespace {
+
+constexpr char kScene[] = "Levels/Reravezud/ZuzidAdorezaZeroru/Stage1";
+constexpr float kCountingSeconds = 2;
+
+/// Square corners, counted by hand: the sides meet at 90°, and the corner points outwards.
+int CountRightAngles(const std::vector<Vec2>& corners) {
+  const int n = static_cast<int>(corners.size());
+  float turning = 0;
+  for (int i = 0; i < n; ++i) turning += corners[i].x * corners[(i + 1) % n].y - corners[(i + 1) % n].x * corners[i].y;
+  int right = 0;
+  for (int i = 0; i < n; ++i) {
+    const Vec2 a = corners[(i + n - 1) % n] - corners[i], b = corners[(i + 1) % n] - corners[i];
+    const float degrees = std::acos((a.x * b.x + a.y * b.y) / (Length(a) * Length(b))) * 180 / kPi;
+    const float cross = (corners[i] - corners[(i + n - 1) % n]).x * (corners[(i + 1) % n] - corners[i]).y -
+                        (corners[i] - corners[(i + n - 1) % n]).y * (corners[(i + 1) % n] - corners[i]).x;
+    if (std::abs(degrees - 90) < 0.5f && (cross > 0) == (turning > 0)) ++right;
+  }
+  return right;
+}
+
+/// Which leaf a picture shows, by laying it over each leaf's drawing.
+int Identify(const Sprite& sprite) {
+  const Image seen = *sprite.picture.Pixels();
+  int best = -1, fewest = INT_MAX;
+  for (int i = 0; i < std::ssize(Leaves()); ++i) {
+    const Image drawn = *Picture::FromSvg(LeafSvg(Leaves()[i], seen.width)).Pixels();
+    int differ = 0;
+    for (int y = 0; y < seen.height; y += 2) {
+      for (int x = 0; x < seen.width; x += 2) differ += std::abs(seen.At(x, y).r - drawn.At(x, y).r) > 0.2f;
+    }
+    if (differ < fewest) best = i, fewest = differ;
+  }
+  EXPECT_EQ(fewest, 0) << "a leaf that is none of the leaves";
+  return best;
+}
+
+/// How many right angles a child counts on the leaf as it is drawn.
+int Count(const Ref<Object>& leaf) {
+  int right = 0;
+  for (const LeafShape& shape : Leaves()[Identify(*leaf->GetInChildren<Sprite>())].shapes) {
+    if (!shape.corners.empty()) right += CountRightAngles(shape.corners);
+  }
+  return right;
+}
+
+/// The leaves that can be seen whole and picked up alone, lowest first.
+std::vector<Ref<Object>> LeavesInView() {
+  const std::vector<Ref<W1L1S1LeavesFalling>> all = FindAll<W1L1S1LeavesFalling>();
+  std::vector<Ref<Object>> leaves;
+  for (const Ref<W1L1S1LeavesFalling>& leaf : all) {
+    if (IsDoomed(leaf) || leaf->position().y > 14 || leaf->position().y < 5 || leaf->isLetGo) continue;
+    const bool alone = std::none_of(all.begin(), all.end(), [&](const Ref<W1L1S1LeavesFalling>& other) {
+      return other != leaf && !IsDoomed(other) && Distance(other->position(), leaf->position()) < 4.4f;
+    });
+    if (alone) leaves.push_back(leaf->object());
+  }
+  std::sort(leaves.begin(), leaves.end(),
+            [](const Ref<Object>& a, const Ref<Object>& b) { return a->position().y < b->position().y; });
+  return leaves;
+}
+
+/// The box whose label begins with the number.
+Ref<Object> BoxFor(const Pilot& pilot, int number) {
+  for (const Ref<Object>& box : Find("NumberBoxes")->children()) {
+    if (pilot.Read(box->name()).starts_with(std::to_string(number))) return box;
+  }
+  return {};
+}
+
+bool BoxesMoving(Pilot& pilot) {
+  std::vector<Vec2> before;
+  for (const Ref<Object>& box : Find("NumberBoxes")->children()) before.push_back(pilot.Where(box));
+  pilot.Step(2);
+  std::vector<Vec2> after;
+  for (const Ref<Object>& box : Find("NumberBoxes")->children()) after.push_back(pilot.Where(box));
+  return before != after;
+}
+
+TEST(ZuzidAdorezaZeroru, SortingEveryLeafByItsRightAnglesEarnsThreeGems) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  int sorted = 0;
+  while (!pilot.GameOver()) {
+    const std::vector<Ref<Object>> leaves = LeavesInView();
+    if (leaves.empty()) {
+      pilot.Wait(0.2f);
+      continue;
+    }
+    pilot.Wait(kCountingSeconds);
+    if (pilot.GameOver() || !leaves.front() || IsDoomed(leaves.front())) continue;
+    const Ref<Object> leaf = leaves.front();
+    // Another leaf has come too near to pick this one up alone, or the boxes are changing places: wait.
+    const std::vector<Ref<Object>> now = LeavesInView();
+    if (std::find(now.begin(), now.end(), leaf) == now.end() || BoxesMoving(pilot)) continue;
+    const int count = Count(leaf);
+    // The picture and the leaf's own number agree.
+    EXPECT_EQ(W1L1S1Settings::NumberIn(leaf->name()), count);
+    const int before = pilot.Score();
+    pilot.Drag(leaf, BoxFor(pilot, count));
+    pilot.Step(2);
+    if (pilot.GameOver()) break;
+    EXPECT_EQ(pilot.Score(), before + 20);
+    ++sorted;
+  }
+  EXPECT_GE(sorted, 40);
+  EXPECT_GE(pilot.Score(), 800);
+}
+
+TEST(ZuzidAdorezaZeroru, AWrongBoxScoresNothingAndAnUntouchedLeafFallsThrough) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  pilot.WaitUntil([&] { return !LeavesInView().empty(); });
+  Ref<Object> leaf = LeavesInView().front();
+  pilot.Drag(leaf, BoxFor(pilot, (Count(leaf) + 1) % 9));
+  pilot.Step(2);
+  EXPECT_EQ(pilot.Score(), 0);
+  EXPECT_TRUE(!leaf || IsDoomed(leaf));
+  // The next leaf is left alone: it lights no score on its way through the boxes and is gone below them.
+  pilot.WaitUntil([&] { return !LeavesInView().empty(); });
+  leaf = LeavesInView().front();
+  pilot.WaitUntil([&] { return !leaf || IsDoomed(leaf); }, 30);
+  EXPECT_EQ(pilot.Score(), 0);
+}
+
+TEST(ZuzidAdorezaZeroru, EveryLeafIsNamedByItsRightAnglesAndEveryCountHasOne) {
+  std::set<int> counts;
+  for (const Leaf& leaf : Leaves()) {
+    int right = 0;
+    for (const LeafShape& shape : leaf.shapes) {
+      if (!shape.corners.empty()) right += CountRightAngles(shape.corners);
+    }
+    EXPECT_EQ(RightAngles(leaf), right);
+    counts.insert(right);
+  }
+  EXPECT_EQ(counts.size(), 9u);
+  for (int first = 0; first < 5; ++first) EXPECT_EQ(Leaves()[first].shapes.size(), 1u);
+  // An L has five right angles, not six: its sixth corner turns inwards.
+  EXPECT_EQ(RightAngles(Leaves()[5]), 5);
+}
+
+TEST(ZuzidAdorezaZeroru, ReversingTheBoxesLeavesFourInItsPlaceAndSwapsThePairs) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  const auto game = Find("Player")->Get<W1L1S1Settings>();
+  std::array<float, 9> before;
+  for (int i = 0; i < 9; ++i) before[i] = game->boxes[i].box->position().x;
+  game->random = 3;
+  game->transitionOne = true;
+  pilot.Wait(2);
+  game->transitionOne = false;
+  for (int i = 0; i < 9; ++i) EXPECT_NEAR(game->boxes[i].box->position().x, before[8 - i], 0.01f) << i;
+  game->random = 4;
+  game->transitionTwo = true;
+  pilot.Wait(1);
+  for (int i = 0; i < 9; ++i) EXPECT_NEAR(game->boxes[i].box->position().x, before[8 - i], 0.01f) << i;
+}
+
+TEST(ZuzidAdorezaZeroru, EveryLanguageHasEveryParagraphWithTheSameGaps) {
+  Pilot pilot;
+  for (int language = 0; language < 9; ++language) {
+    SCOPED_TRACE(language);
+    TextReader::ChangeLanguage(language);
+    const std::vector<std::string> words = TextReader("Reravezud/SuperFallingLeaves").GetFile(0);
+    ASSERT_EQ(words.size(), 49u);
+    for (int paragraph = 0; paragraph < 49; ++paragraph) {
+      EXPECT_EQ(words[paragraph].empty(), paragraph == 29 || paragraph == 44) << paragraph;
+    }
+    EXPECT_EQ(words[3], words[2]);
+    // Each box's label begins with its digit.
+    for (int box = 0; box <= 9; ++box) EXPECT_TRUE(words[7 + box].starts_with(std::to_string(box) + "\n"));
+  }
+  TextReader::ChangeLanguage(0);
+}
+
+}  // namespace
+}  // namespace vorby::reravezud::zuzid_adoreza_zeroru
