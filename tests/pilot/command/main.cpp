@@ -204,9 +204,9 @@ void Check(const Arguments& arguments) {
   });
 }
 
-/// Looks at each scene in play as a child would see it at 1280x720 and at 2400x1080 (`LookFaults`), and counts what
-/// it finds by kind. The faults are reported, not failed on, until the scenes have been mended. Each scene is looked
-/// at in a process of its own, which leaves a line a fault in a tally file for the counts at the end.
+/// Looks at each scene in play as a child would see it at 1280x720 and at 2400x1080 (`LookFaults`), counts what it
+/// finds by kind, and fails when it finds anything. Each scene is looked at in a process of its own, which leaves a
+/// line a fault in a tally file for the counts at the end.
 void Look(const Arguments& arguments) {
   constexpr std::pair<int, int> kSizes[] = {{1280, 720}, {2400, 1080}};
   const std::filesystem::path tally =
@@ -235,11 +235,15 @@ void Look(const Arguments& arguments) {
   std::ifstream kept(tally);
   for (std::string line; std::getline(kept, line);) ++counts[line];
   std::filesystem::remove(tally);
+  int found = 0;
   for (const auto& [width, height] : kSizes) {
     for (const char* kind : kLookFaultKinds) {
-      fmt::print("{} at {}x{}: {}\n", kind, width, height, counts[fmt::format("{} at {}x{}", kind, width, height)]);
+      const int count = counts[fmt::format("{} at {}x{}", kind, width, height)];
+      fmt::print("{} at {}x{}: {}\n", kind, width, height, count);
+      found += count;
     }
   }
+  if (found > 0) throw std::runtime_error(fmt::format("{} faults of look or touch, listed above", found));
 }
 
 struct Command {

@@ -103,8 +103,12 @@ void AddAlcove(Scene& scene, Ref<GameSettings> game) {
   game->yunna = kit::Yunna(alcove, {-1.5, -2.1}, 3.6f);
 }
 
+/// The table's card has an object of its own, so that it can fit the columns without moving them.
 Ref<Guide> AddTable(Ref<Node> card) {
   const auto table = card->Add<TableGuide>();
+  const Ref<Panel> face = card->Get<Panel>();
+  table->card = kit::Card(card, {}, face->size);
+  face->SetEnabled(false);
   AddLabel(card, Text(Word::XPosition), {-9.3, 0.6}, {.size = 7, .box = {4.8, 1.1}});
   AddLabel(card, Text(Word::YPosition), {-9.3, -0.6}, {.size = 7, .box = {4.8, 1.1}});
   table->cells = NewObject(card, "Table", {-5.6, 0});
