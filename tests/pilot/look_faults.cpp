@@ -165,6 +165,26 @@ void FindLowContrast(const Pilot& pilot, const PixelMap& map, const Image& frame
   }
 }
 
+/// The pills that lie over the game, leaving out those of menus and pages over it, and trays that hold keys.
+void FindCrowdedHud(std::vector<LookFault>& faults) {
+  constexpr size_t kMostPills = 4;
+  constexpr float kTallestPill = 2.5f;
+  std::vector<std::string> pills;
+  for (const Ref<Panel>& panel : FindAll<Panel>()) {
+    if (panel->name() != "Pill" || !panel->enabled() || panel->layer() >= Layer::Menu || panel->opacity() <= 0 ||
+        panel->size.y > kTallestPill)
+      continue;
+    pills.push_back(panel->parent() ? panel->parent()->path() : panel->path());
+    // A tally at nothing is noise; the score, which every game starts at 0, is not a tally.
+    for (const Ref<Label>& label : panel->GetAllInChildren<Label>()) {
+      if (label->enabled() && label->text == "0" && label->name() != "Score")
+        faults.push_back({"crowded-hud", fmt::format("{} counts nothing, and shows it", label->path())});
+    }
+  }
+  if (pills.size() > kMostPills)
+    faults.push_back({"crowded-hud", fmt::format("{} pills show: {}", pills.size(), Join(pills, ", "))});
+}
+
 }  // namespace
 
 std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame) {
@@ -174,6 +194,7 @@ std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame) {
   FindCoveringHints(faults);
   FindBlackBars(frame, faults);
   FindLowContrast(pilot, map, frame, faults);
+  FindCrowdedHud(faults);
   return faults;
 }
 
