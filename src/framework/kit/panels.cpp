@@ -121,6 +121,7 @@ Ref<Label> AnswerBox(Ref<Node> parent, Vec3 centre, Vec2 size) {
   box->borderColour = kAttention;
   const Ref<Label> label = Write(box, "", std::min(13.f, size.y * 6), size - Vec2{0.6, 0.2}, kInk);
   label->wrap = false;
+  label->groupsDigits = true;
   return label;
 }
 

@@ -27,7 +27,8 @@ Ref<Label> BoardCounter(Ref<Node> parent, Vec3 centre, float width, Picture pict
 /// A menu's heading, white, in the middle of the top edge.
 Ref<Label> Heading(Ref<Node> parent, std::string text);
 
-/// The white box with a yellow edge in which a typed answer appears. The label's object is the box.
+/// The white box with a yellow edge in which a typed answer appears, a long number with its thousands commas. The
+/// label's object is the box.
 Ref<Label> AnswerBox(Ref<Node> parent, Vec3 centre, Vec2 size = {6.5, 2.4});
 
 /// Dims the whole stage and catches every touch. Its origin is the stage's, so what is added to it uses stage

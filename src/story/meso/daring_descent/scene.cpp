@@ -85,6 +85,7 @@ void AddQuestionPanel(Scene& scene, Ref<DaringDescentSettings> game) {
     const auto plate = kit::Button(game->panel, {kLanes[lane], 11.1}, "0",
                                    {.size = {6, 2.4}, .colour = kit::kCalm, .fontSize = 12, .name = kLaneNames[lane]});
     plate->OnTap(game, &DaringDescentSettings::Jump, lane)->hotkey = kLaneKeys[lane];
+    plate->label->groupsDigits = true;
     game->plates.push_back(plate);
   }
 }
