@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
 #include "framework/minigame/tutorial.h"
 #include "pilot/look_faults.h"
 
@@ -18,7 +19,8 @@ class Pressable : public Component {
   void OnTap() override {}
 };
 
-/// Each fault once: a card only as wide as the stage, a tiny target, a hint over a button, grey words on stripes.
+/// Each fault once: a card only as wide as the stage, a tiny target, a hint over a button, grey words on stripes,
+/// and five pills, two of them tallies in the game's own row.
 const SceneEntry kFaulty("PilotLook/Faulty", [](Scene& scene) {
   AddPanel(scene, kStageCentre, kStage.size(), kWhite)->SetLayer(Layer::Sky);
   const Ref<Object> speck = NewObject(scene, "Speck", {4, 4});
@@ -33,6 +35,7 @@ const SceneEntry kFaulty("PilotLook/Faulty", [](Scene& scene) {
     AddPanel(scene, {5 + stripe * 0.5f, 12}, {0.25, 3}, stripe % 2 == 0 ? kBlack : kWhite)->SetLayer(Layer::Backdrop);
   }
   AddLabel(scene, "Faint", {6.75, 12}, {.size = 10, .colour = Hex(0x808080), .box = {4, 2}});
+  for (int pill = 0; pill < 5; ++pill) kit::Pill(scene, {4 + pill * 6.f, pill < 3 ? 16.75f : 14.5f}, {5, 1.6});
 });
 
 /// The same things done well.
@@ -43,6 +46,10 @@ const SceneEntry kSound("PilotLook/Sound", [](Scene& scene) {
   const Ref<Panel> box = AddPanel(hint, {20, 10}, {6, 2}, kWhite, 0.3f);
   hint->Add<GennericTutorial>()->AddStage({box});
   AddLabel(scene, "Clear", {6.75, 12}, {.size = 10, .colour = Hex(0x24204A), .box = {4, 2}});
+  // Four pills, a counter at nothing, which shows nothing, and a tally on a board.
+  for (int pill = 0; pill < 4; ++pill) kit::Pill(scene, {4 + pill * 6.f, 16.75f}, {5, 1.6});
+  kit::Counter(scene, {4, 14.5}, 4, "art/ui/right-mark", "0", "None");
+  kit::BoardCounter(scene, {10, 14.5}, 4, "art/ui/right-mark", "3", "Tally", kit::kOrange);
 });
 
 std::vector<std::string> KindsOfFault(const std::string& scene, int width, int height) {
@@ -55,9 +62,9 @@ std::vector<std::string> KindsOfFault(const std::string& scene, int width, int h
 TEST(PilotLook, FindsEachFaultOfLookAndTouchAtTheShapesWhereItShows) {
   using testing::UnorderedElementsAre;
   EXPECT_THAT(KindsOfFault("PilotLook/Faulty", 1280, 720),
-              UnorderedElementsAre("small-target", "hint-covers", "low-contrast"));
+              UnorderedElementsAre("small-target", "hint-covers", "low-contrast", "crowded-hud"));
   EXPECT_THAT(KindsOfFault("PilotLook/Faulty", 2400, 1080),
-              UnorderedElementsAre("small-target", "hint-covers", "low-contrast", "black-bar"));
+              UnorderedElementsAre("small-target", "hint-covers", "low-contrast", "black-bar", "crowded-hud"));
   for (const auto& [width, height] : {std::pair(1280, 720), std::pair(2400, 1080), std::pair(960, 720)}) {
     EXPECT_THAT(KindsOfFault("PilotLook/Sound", width, height), testing::IsEmpty()) << width << "x" << height;
   }

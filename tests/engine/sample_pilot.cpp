@@ -26,6 +26,8 @@ namespace {
 
 constexpr Colour kSky = Hex(0xDDF1FF), kLand = Hex(0x58B368), kButton = Hex(0xFFC93C), kPurple = Hex(0x7C5CE0);
 constexpr char kCopiesKey[] = "sampleCopies";
+/// What a finger can touch is 60 px across or more at 1280 by 720, even a ball that only falls.
+constexpr float kLeastTarget = 1.6f;
 /// A colour that nothing in the booth has, as a screenshot's background.
 constexpr Colour kBoothKey = Hex(0xFF00E1);
 constexpr Colour kInk = Hex(0x2B2B3C);
@@ -203,8 +205,8 @@ void AddPixelCup(Scene& scene, Ref<Report> report) {
   }
   const Ref<Sprite> cup = AddSprite(scene, Picture::FromImage(std::move(pixels)), {22.6f, 2}, 2);
   AddTracedCollider2D(cup);
-  const Ref<Sprite> ball = AddSprite(scene, "stock/baseball", {22.6f, 11}, 1);
-  AddCircle2D(ball, 0.5f);
+  const Ref<Sprite> ball = AddSprite(scene, "stock/baseball", {22.6f, 11}, kLeastTarget);
+  AddCircle2D(ball, kLeastTarget / 2);
   ball->Add<Body2D>();
   const auto dropper = ball->Add<Dropper>();
   dropper->report = report;
@@ -293,7 +295,8 @@ void AddCrane(Scene& scene, Ref<Report> report) {
     hinge->anchor = {0, kLink / 2};
     hinge->connectedBody = std::exchange(above, link);
   }
-  joints->load = AddCube(scene, "Load", {kX, kHook - 3 * kLink - 0.5f}, {1, 1, 1}, kButton);
+  joints->load =
+      AddCube(scene, "Load", {kX, kHook - 3 * kLink - kLeastTarget / 2}, {kLeastTarget, kLeastTarget, 1}, kButton);
   joints->load->Add<FixedJoint>()->connectedBody = above;
   joints->load->Add<Witness>(report, "3D joints");
 
@@ -331,8 +334,8 @@ void AddPlacedCup(Scene& scene, Ref<Report> report) {
   mesh->Fill(cup);
   AddPolygon2D(mesh, cup);
 
-  const Ref<Sprite> ball = AddSprite(scene, "stock/basketball", {18, 7}, 1.2f);
-  AddCircle2D(ball, 0.6f);
+  const Ref<Sprite> ball = AddSprite(scene, "stock/basketball", {18, 7}, kLeastTarget);
+  AddCircle2D(ball, kLeastTarget / 2);
   ball->Add<Body2D>();
   ball->Add<Witness>(report, "Run-time mesh");
 }

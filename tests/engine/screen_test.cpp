@@ -105,5 +105,22 @@ TEST_F(Screens, AnObjectThatKeepsToAnEdgeInsideOneThatDoesMovesWithItAndNoFurthe
   EXPECT_NEAR(score->position().y, 16.75f, 1e-4f);
 }
 
+TEST_F(Screens, WhatKeepsToAnEdgeStaysClearOfAPhonesNotch) {
+  const Ref<Object> pause = KeepToEdges(NewObject({}, "Pause", {30.6, 16.75}), {1, 1});
+  const Ref<Object> score = KeepToEdges(NewObject({}, "Score", {4, 16.75}), {-1, 1});
+  SetScreenSize(2400, 1080);
+  SetSafeInsets({.left = 120, .top = 30});
+  runtime_.Step();
+  // 60 pixels make a unit at that size.
+  EXPECT_NEAR(score->position().x, 2, 1e-3f) << "moved out by the 4 units beside the stage, and back 2 for the notch";
+  EXPECT_NEAR(score->position().y, 16.25f, 1e-3f);
+  EXPECT_NEAR(pause->position().x, 34.6f, 1e-3f) << "the other side has no notch";
+  EXPECT_NEAR(SafeScreen().min.x, -2, 1e-3f);
+  SetSafeInsets({});
+  runtime_.Step();
+  EXPECT_NEAR(score->position().x, 0, 1e-3f);
+  EXPECT_EQ(SafeScreen(), Screen());
+}
+
 }  // namespace
 }  // namespace vorby

@@ -36,6 +36,20 @@ TEST(Numbers, GroupsThousandsAndMinutes) {
   EXPECT_EQ(TimeParse(65), "1:05");
 }
 
+TEST(Numbers, GroupsLongNumbersInATextAsATeacherWritesThem) {
+  const std::pair<const char*, const char*> kCases[] = {{"12000", "12,000"},
+                                                        {"1200", "1200"},
+                                                        {"-123456", "-123,456"},
+                                                        {"12345 + 6789", "12,345 + 6789"},
+                                                        {"3.14159", "3.14159"},
+                                                        {"10000.25", "10,000.25"},
+                                                        {"12,345", "12,345"},
+                                                        {"year 2026", "year 2026"},
+                                                        {"1234567 km", "1,234,567 km"},
+                                                        {"", ""}};
+  for (const auto& [text, shown] : kCases) EXPECT_EQ(GroupedDigits(text), shown) << text;
+}
+
 TEST(Numbers, ParsesOnlyAWholeNumberText) {
   EXPECT_EQ(ParseInt(" +12 "), 12);
   EXPECT_EQ(ParseReal("-.5"), -0.5);

@@ -42,7 +42,6 @@ struct PixelMap {
     const Vec2 pixel = PointIn(stage, Over(point - kStage.min, kStage.size()));
     return {pixel.x, static_cast<float>(height) - pixel.y};
   }
-  float Side(Rect area) const { return std::min(area.size().x, area.size().y) * stage.size().y / kStage.size().y; }
 };
 
 bool IsBlack(Colour colour) { return std::max({colour.r, colour.g, colour.b}) * 255 < kBlackest; }
@@ -71,13 +70,15 @@ Rect OnScreen(Ref<Node> node, Rect world) {
   return {OnStage(node, {world.min, depth}), OnStage(node, {world.max, depth})};
 }
 
-void FindSmallTargets(const PixelMap& map, std::vector<LookFault>& faults) {
+/// Sizes are measured as at 1280 by 720, where the stage is 720 pixels high, whatever the window's size.
+void FindSmallTargets(std::vector<LookFault>& faults) {
+  constexpr float kUsualPixelsPerUnit = 720 / kStage.size().y;
   for (const Ref<Collider>& collider : FindAll<Collider>()) {
     if (!collider->enabled() || !AnswersAFinger(*collider)) continue;
     const Rect area = OnScreen(collider, collider->bounds());
-    const float side = map.Side(area);
+    const float side = std::min(area.size().x, area.size().y) * kUsualPixelsPerUnit;
     if (side >= kLeastTargetPixels - 0.5f || Pick(area.centre()) != collider) continue;
-    faults.push_back({"small-target", fmt::format("{} is {:.0f} px across", collider->path(), side)});
+    faults.push_back({"small-target", fmt::format("{} is {:.0f} px across at 1280x720", collider->path(), side)});
   }
 }
 
@@ -165,15 +166,36 @@ void FindLowContrast(const Pilot& pilot, const PixelMap& map, const Image& frame
   }
 }
 
+/// The pills that lie over the game, leaving out those of menus and pages over it, and trays that hold keys.
+void FindCrowdedHud(std::vector<LookFault>& faults) {
+  constexpr size_t kMostPills = 4;
+  constexpr float kTallestPill = 2.5f;
+  std::vector<std::string> pills;
+  for (const Ref<Panel>& panel : FindAll<Panel>()) {
+    if (panel->name() != "Pill" || !panel->enabled() || panel->layer() >= Layer::Menu || panel->opacity() <= 0 ||
+        panel->size.y > kTallestPill)
+      continue;
+    pills.push_back(panel->parent() ? panel->parent()->path() : panel->path());
+    // A tally at nothing is noise; the score, which every game starts at 0, is not a tally.
+    for (const Ref<Label>& label : panel->GetAllInChildren<Label>()) {
+      if (label->enabled() && label->text == "0" && label->name() != "Score")
+        faults.push_back({"crowded-hud", fmt::format("{} counts nothing, and shows it", label->path())});
+    }
+  }
+  if (pills.size() > kMostPills)
+    faults.push_back({"crowded-hud", fmt::format("{} pills show: {}", pills.size(), Join(pills, ", "))});
+}
+
 }  // namespace
 
 std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame) {
   const PixelMap map{Letterbox(frame.width, frame.height), frame.height};
   std::vector<LookFault> faults;
-  FindSmallTargets(map, faults);
+  FindSmallTargets(faults);
   FindCoveringHints(faults);
   FindBlackBars(frame, faults);
   FindLowContrast(pilot, map, frame, faults);
+  FindCrowdedHud(faults);
   return faults;
 }
 

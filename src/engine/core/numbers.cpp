@@ -75,6 +75,30 @@ std::string WithCommas(int64_t value) {
   return text;
 }
 
+std::string GroupedDigits(std::string_view text) {
+  constexpr size_t kLeastGrouped = 5, kGroup = 3;
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  std::string grouped;
+  for (size_t at = 0; at < text.size();) {
+    if (!isDigit(text[at])) {
+      grouped += text[at++];
+      continue;
+    }
+    size_t end = at;
+    while (end < text.size() && isDigit(text[end])) ++end;
+    const std::string_view run = text.substr(at, end - at);
+    const char before = at > 0 ? text[at - 1] : ' ', after = end < text.size() ? text[end] : ' ';
+    // A run after a point is a decimal's fraction, and one beside a comma is grouped already.
+    const bool plain = before != '.' && before != ',' && after != ',';
+    for (size_t i = 0; i < run.size(); ++i) {
+      if (plain && run.size() >= kLeastGrouped && i > 0 && (run.size() - i) % kGroup == 0) grouped += ',';
+      grouped += run[i];
+    }
+    at = end;
+  }
+  return grouped;
+}
+
 std::string TimeParse(int seconds) {
   const int64_t length = std::abs(static_cast<int64_t>(seconds));
   return fmt::format("{}{}:{:02}", seconds < 0 ? "-" : "", length / 60, length % 60);

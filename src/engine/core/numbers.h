@@ -19,6 +19,9 @@ std::string FloatText(double value);
 std::string FixedText(double value, int places);
 /// "1,234,567".
 std::string WithCommas(int64_t value);
+/// The text with thousands commas in each whole number of five or more digits, as a teacher writes them: "12345 + 6"
+/// gives "12,345 + 6". The digits after a decimal point, and numbers that already have commas, stay as they are.
+std::string GroupedDigits(std::string_view text);
 /// Minutes and seconds: 299 gives "4:59".
 std::string TimeParse(int seconds);
 

@@ -26,6 +26,9 @@ void SetKeyboardShown(bool shown) {
   }
 }
 
+// A desktop window has no notch; its edges are all in sight.
+int SafeInset(const char*) { return 0; }
+
 void OpenAddress(const std::string& address) {
   if (SDL_OpenURL(address.c_str()) != 0) log::Warning("Could not open {}: {}", address, SDL_GetError());
 }

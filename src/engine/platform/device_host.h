@@ -10,5 +10,7 @@ void SetClipboard(const std::string& text);
 bool HasScreenKeyboard();
 void SetKeyboardShown(bool shown);
 void OpenAddress(const std::string& address);
+/// In pixels of the window's drawing: what a notch or rounded corners cover.
+int SafeInset(const char* side);
 
 }  // namespace vorby::device::host

@@ -20,4 +20,6 @@ void SetKeyboardShown(bool shown) { Device().call<void>("showKeyboard", shown); 
 
 void OpenAddress(const std::string& address) { Device().call<void>("open", address); }
 
+int SafeInset(const char* side) { return Device().call<int>("safeInset", std::string(side)); }
+
 }  // namespace vorby::device::host

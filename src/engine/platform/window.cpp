@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/platform/device_host.h"
 #include "engine/render/frame.h"
 #include "engine/render/geometry.h"
 #include "engine/render/screen.h"
@@ -148,6 +149,13 @@ void Window::Frame(Runtime& runtime) {
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(window, &width, &height);
   SetScreenSize(width, height);
+  // A phone that turns changes its size and its notch's side together.
+  if (width != shownWidth_ || height != shownHeight_) {
+    shownWidth_ = width;
+    shownHeight_ = height;
+    using device::host::SafeInset;
+    SetSafeInsets({SafeInset("left"), SafeInset("right"), SafeInset("top"), SafeInset("bottom")});
+  }
 
   const int due = TakeDueFrames();
   for (int i = 0; i < due && !runtime.finished(); ++i) runtime.Step();

@@ -26,6 +26,8 @@ class Window {
   GlWindow window_;
   uint64_t lastTick_ = 0;
   double owedFrames_ = 0;
+  /// The drawing size when the safe insets were last asked for.
+  int shownWidth_ = 0, shownHeight_ = 0;
 };
 
 }  // namespace vorby

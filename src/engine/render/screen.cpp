@@ -11,6 +11,8 @@ namespace {
 
 struct ScreenShape {
   Rect shown = kStage;
+  int width = 0, height = 0;
+  SafeInsets insets;
 };
 
 }  // namespace
@@ -24,7 +26,22 @@ Rect ShownArea(int width, int height) {
 Rect Screen() { return RunWide<ScreenShape>().shown; }
 
 void SetScreenSize(int width, int height) {
-  if (width > 0 && height > 0) RunWide<ScreenShape>().shown = ShownArea(width, height);
+  if (width <= 0 || height <= 0) return;
+  ScreenShape& shape = RunWide<ScreenShape>();
+  shape.shown = ShownArea(width, height);
+  shape.width = width;
+  shape.height = height;
+}
+
+void SetSafeInsets(SafeInsets pixels) { RunWide<ScreenShape>().insets = pixels; }
+
+Rect SafeScreen() {
+  const ScreenShape& shape = RunWide<ScreenShape>();
+  if (shape.width == 0 || shape.insets == SafeInsets{}) return shape.shown;
+  const float unit = shape.shown.size().x / static_cast<float>(shape.width);
+  const SafeInsets& inset = shape.insets;
+  return {shape.shown.min + Vec2{static_cast<float>(inset.left), static_cast<float>(inset.bottom)} * unit,
+          shape.shown.max - Vec2{static_cast<float>(inset.right), static_cast<float>(inset.top)} * unit};
 }
 
 Rect ReachingEdges(Rect viewport, Rect shown) {
@@ -37,7 +54,7 @@ Rect ReachingEdges(Rect viewport, Rect shown) {
 }
 
 void EdgeAnchor::LateUpdate() {
-  const Rect screen = Screen();
+  const Rect screen = SafeScreen();
   const auto beyond = [](float edge, float low, float high) { return edge < 0 ? low : edge > 0 ? high : 0; };
   Vec2 wanted{beyond(edges.x, screen.min.x - kStage.min.x, screen.max.x - kStage.max.x),
               beyond(edges.y, screen.min.y - kStage.min.y, screen.max.y - kStage.max.y)};

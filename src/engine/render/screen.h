@@ -18,13 +18,23 @@ Rect ShownArea(int width, int height);
 Rect Screen();
 void SetScreenSize(int width, int height);
 
+/// The window's edges, in pixels, that a phone's notch, rounded corners or bars may cover.
+struct SafeInsets {
+  int left = 0, right = 0, top = 0, bottom = 0;
+  bool operator==(const SafeInsets&) const = default;
+};
+/// Set by the window as the device reports them; a desktop has none.
+void SetSafeInsets(SafeInsets pixels);
+/// What the window shows clear of those insets, in stage units: where the HUD and the controls keep to.
+Rect SafeScreen();
+
 /// A camera's viewport with those of its sides that lie on the stage's edges moved out to the shown area's, so that a
 /// camera filling the stage fills the screen.
 Rect ReachingEdges(Rect viewport, Rect shown = Screen());
 
-/// Keeps its object as far from the chosen edges of the screen as it was from the stage's: x -1 holds it to the left
-/// edge, 1 to the right, y likewise to the bottom and top; 0 leaves that direction alone. It shifts the object by the
-/// difference, so tweens and layouts that move it still work. Inside an object that keeps to the same edge it moves
+/// Keeps its object as far from the chosen edges of the safe screen as it was from the stage's: x -1 holds it to the
+/// left edge, 1 to the right, y likewise to the bottom and top; 0 leaves that direction alone. It shifts the object by
+/// the difference, so tweens and layouts that move it still work. Inside an object that keeps to the same edge it moves
 /// no further than that object does.
 class EdgeAnchor : public Component {
  public:

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/core/numbers.h"
 #include "engine/render/canvas.h"
 #include "engine/text/distance_field.h"
 #include "engine/text/layout.h"
@@ -119,7 +120,7 @@ struct Label::Cached {
 const Label::Cached& Label::LaidOut() const {
   const text::LayoutOptions& options = *this;
   if (!cached_ || cached_->text != text || cached_->options != options) {
-    Cached fresh{text, options, text::LayOut(text, options)};
+    Cached fresh{text, options, text::LayOut(groupsDigits ? GroupedDigits(text) : text, options)};
     fresh.pictures.assign(fresh.layout.text.pictures.begin(), fresh.layout.text.pictures.end());
     cached_ = std::make_shared<const Cached>(std::move(fresh));
   }

@@ -24,6 +24,9 @@ struct LayoutOptions {
   bool wrap = true;
   bool bold = true;
   bool tags = true;
+  /// Shows each whole number of five or more digits with thousands commas, as `GroupedDigits` does, leaving the text
+  /// itself as it is: for what a child types, and for numbers that a game writes without them.
+  bool groupsDigits = false;
   float lineSpacing = 1;
   float letterSpacing = 0;  ///< in ems
   float tabWidth = 2;       ///< in ems

@@ -84,16 +84,30 @@ Ref<Panel> Pill(Ref<Node> parent, Vec3 centre, Vec2 size) {
   return pill;
 }
 
-Ref<Label> Counter(Ref<Node> parent, Vec3 centre, float width, Picture picture, std::string text, const char* name) {
+namespace {
+
+Ref<Label> Count(Ref<Panel> ground, Picture picture, std::string text, const char* name, Colour ink) {
   constexpr float kPictureRoom = 1.2f;
-  const Ref<Panel> pill = Pill(parent, centre, {width, kCounterHeight});
-  AddSprite(pill, picture, {-width / 2 + 1, 0}, 1);
+  const float width = ground->size.x;
+  AddSprite(ground, picture, {-width / 2 + 1, 0}, 1);
   const Vec2 box{width - kPictureRoom - 0.7f, kCounterHeight};
   const auto label =
-      AddLabel(pill, std::move(text), {kPictureRoom / 2, 0}, {.colour = kWhite, .box = box, .name = name});
+      AddLabel(ground, std::move(text), {kPictureRoom / 2, 0}, {.colour = ink, .box = box, .name = name});
   label->wrap = false;
-  pill->Add<HiddenUntilItCounts>()->count = label;
+  ground->Add<HiddenUntilItCounts>()->count = label;
   return label;
+}
+
+}  // namespace
+
+Ref<Label> Counter(Ref<Node> parent, Vec3 centre, float width, Picture picture, std::string text, const char* name) {
+  return Count(Pill(parent, centre, {width, kCounterHeight}), picture, std::move(text), name, kWhite);
+}
+
+Ref<Label> BoardCounter(Ref<Node> parent, Vec3 centre, float width, Picture picture, std::string text, const char* name,
+                        Colour colour) {
+  return Count(Card(parent, centre, {width, kCounterHeight}, colour), picture, std::move(text), name,
+               TextColourOn(colour));
 }
 
 Ref<Label> Heading(Ref<Node> parent, std::string text) {
@@ -107,6 +121,7 @@ Ref<Label> AnswerBox(Ref<Node> parent, Vec3 centre, Vec2 size) {
   box->borderColour = kAttention;
   const Ref<Label> label = Write(box, "", std::min(13.f, size.y * 6), size - Vec2{0.6, 0.2}, kInk);
   label->wrap = false;
+  label->groupsDigits = true;
   return label;
 }
 

@@ -19,11 +19,16 @@ Ref<Panel> Pill(Ref<Node> parent, Vec3 centre, Vec2 size);
 /// A pill with a picture at its left and a short text, which is returned: a clock, coins, lives. Until the text is
 /// other than "0" the pill shows nothing.
 Ref<Label> Counter(Ref<Node> parent, Vec3 centre, float width, Picture picture, std::string text, const char* name);
+/// The same on a board of the place's own `colour`, such as a plaque on a wall: for a game's own tallies, which the
+/// top bar's pills (four at most) have no room for.
+Ref<Label> BoardCounter(Ref<Node> parent, Vec3 centre, float width, Picture picture, std::string text, const char* name,
+                        Colour colour);
 
 /// A menu's heading, white, in the middle of the top edge.
 Ref<Label> Heading(Ref<Node> parent, std::string text);
 
-/// The white box with a yellow edge in which a typed answer appears. The label's object is the box.
+/// The white box with a yellow edge in which a typed answer appears, a long number with its thousands commas. The
+/// label's object is the box.
 Ref<Label> AnswerBox(Ref<Node> parent, Vec3 centre, Vec2 size = {6.5, 2.4});
 
 /// Dims the whole stage and catches every touch. Its origin is the stage's, so what is added to it uses stage

@@ -169,7 +169,7 @@ void KeepsClear::LateUpdate() {
   const float coveredNow = covered(now.centre(), false);
   // Nothing has changed since it last looked for a better place.
   if (coveredNow == 0 || coveredNow == lastCovered_) return;
-  const Rect screen = Screen();
+  const Rect screen = SafeScreen();
   const float top = std::max(screen.min.y + half.y, kit::kTopBarFoot - half.y);
   Vec2 best = now.centre();
   float bestCover = coveredNow, bestCost = INFINITY;

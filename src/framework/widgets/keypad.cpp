@@ -91,7 +91,10 @@ void MorvikKeypad::InputAnswer() {
   ResetValue();
 }
 
-void MorvikKeypad::UpdateDisplay() { display->text = value; }
+void MorvikKeypad::UpdateDisplay() {
+  display->text = value;
+  display->groupsDigits = true;
+}
 
 void MorvikKeypad::ListMessages(Messages& messages) const { messages.Add("SetAnswer", &MorvikKeypad::SetAnswer); }
 

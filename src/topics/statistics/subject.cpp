@@ -2,17 +2,28 @@
 #include "topics/common/subject.h"
 
 #include "engine/core/numbers.h"
+#include "engine/core/strings.h"
 #include "service/records/app.h"
 #include "topics/statistics/charts.h"
 
 namespace vorby::topics::statistics {
 namespace {
 
-/// A number is multiplied by the increment and takes a line graph's unit; a time or a word stands as it is.
+/// What the options count in: a line graph's unit, or for a pie chart what its question asks for, a share in per cent
+/// or an angle in degrees.
+std::string UnitOf(const ChartRow& row) {
+  if (row.chart1.kind == ChartKind::Line) return row.chart2.Label(0);
+  if (row.chart1.kind != ChartKind::Pie) return "";
+  if (Contains(row.question, "percentage")) return "%";
+  if (Contains(row.question, "degrees")) return "°";
+  return "";
+}
+
+/// A number is multiplied by the increment and takes its unit; a time or a word stands as it is.
 std::string OptionText(const ChartRow& row, const std::string& entry) {
   const std::optional<double> number = ParseReal(entry);
   if (!number) return entry;
-  return FloatText(*number * row.increment) + (row.chart1.kind == ChartKind::Line ? row.chart2.Label(0) : "");
+  return FloatText(*number * row.increment) + UnitOf(row);
 }
 
 Question NewQuestion(const Row& sheetRow, Asking& asking) {

@@ -207,16 +207,18 @@ void Check(const Arguments& arguments) {
   });
 }
 
-/// Looks at each scene in play as a child would see it at 1280x720 and at 2400x1080 (`LookFaults`), and counts what
-/// it finds by kind. The faults are reported, not failed on, until the scenes have been mended. Each scene is looked
-/// at in a process of its own, which leaves a line a fault in a tally file for the counts at the end.
+/// Looks at each scene in play as a child would see it at 1280x720 and at 2400x1080, or at the size given
+/// (`LookFaults`), counts what it
+/// finds by kind, and fails when it finds anything. Each scene is looked at in a process of its own, which leaves a
+/// line a fault in a tally file for the counts at the end.
 void Look(const Arguments& arguments) {
-  constexpr std::pair<int, int> kSizes[] = {{1280, 720}, {2400, 1080}};
+  std::vector<std::pair<int, int>> sizes = {{1280, 720}, {2400, 1080}};
+  if (arguments.Has("--size")) sizes = {{OptionsFrom(arguments).width, OptionsFrom(arguments).height}};
   const std::filesystem::path tally =
       std::filesystem::temp_directory_path() / fmt::format("vorby-look-{}", static_cast<long>(getpid()));
   std::filesystem::remove(tally);
   const std::vector<std::string> scenes = ChosenScenes(arguments.words());
-  for (const auto& size : kSizes) {
+  for (const auto& size : sizes) {
     const int width = size.first, height = size.second;
     PilotOptions options = OptionsFrom(arguments);
     options.width = width;
@@ -238,11 +240,15 @@ void Look(const Arguments& arguments) {
   std::ifstream kept(tally);
   for (std::string line; std::getline(kept, line);) ++counts[line];
   std::filesystem::remove(tally);
-  for (const auto& [width, height] : kSizes) {
+  int found = 0;
+  for (const auto& [width, height] : sizes) {
     for (const char* kind : kLookFaultKinds) {
-      fmt::print("{} at {}x{}: {}\n", kind, width, height, counts[fmt::format("{} at {}x{}", kind, width, height)]);
+      const int count = counts[fmt::format("{} at {}x{}", kind, width, height)];
+      fmt::print("{} at {}x{}: {}\n", kind, width, height, count);
+      found += count;
     }
   }
+  if (found > 0) throw std::runtime_error(fmt::format("{} faults of look or touch, listed above", found));
 }
 
 void Screenshots(const Arguments& arguments) {
@@ -284,7 +290,7 @@ constexpr Command kCommands[] = {
     {"gallery", "DIR [SCENE...] [--start] [--no-hints] [--seed N] [--size WxH] [--jobs N]", Gallery},
     {"bench", "[SCENE...] [--jobs N] [--changes N]", Bench},
     {"check", "[SCENE...] [--jobs N]", Check},
-    {"look", "[SCENE...] [--jobs N]", Look},
+    {"look", "[SCENE...] [--size WxH] [--jobs N]", Look},
     {"export-questions", "FILE.json|--papers [--by-year] [--season Summer|Autumn|Spring] [--out FILE]",
      ExportQuestions},
     {"screenshots",

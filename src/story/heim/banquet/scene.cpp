@@ -52,9 +52,9 @@ Ref<FoodDrag> FoodOnTray(Ref<Node> trays, Ref<GodsBanquetteSettings> game, int n
   return food;
 }
 
-/// An empty meter on a named plate.
+/// An empty meter on a named plate of oak, hung on the hall's wall.
 Ref<HealthSystem> FoodMeter(Scene& scene, Vec2 centre, const char* title, Colour colour) {
-  const Ref<Panel> plate = kit::Pill(scene, centre, {4.8, 1.9});
+  const Ref<Panel> plate = kit::Card(scene, centre, {4.8, 1.9}, kTallyBoard);
   AddLabel(plate, title, {0, 0.35}, {.size = 6.5, .colour = kWhite});
   const auto meter = kit::HealthBar(plate, {0, -0.4}, {3.6, 0.4}, kFoodsToEnd);
   meter->healthColours.fill(colour);

@@ -7,6 +7,8 @@
 namespace vorby::heim {
 
 inline constexpr char kAxe[] = "art/heim/axe", kBarrel[] = "art/heim/barrel";
+/// The dark oak of the boards on which a hall keeps its tallies, with white words.
+inline constexpr Colour kTallyBoard = Hex(0x6E4326);
 
 /// A counter named "Level", to the right of the top bar's clock.
 Ref<Label> AddLevelCounter(Ref<Node> parent);

@@ -55,9 +55,10 @@ void AddWordSumHud(Ref<Node> parent, Ref<WordSumSettings> game, Vec2 countsPlace
   game->controls.push_back(hud);
   game->hearts = kit::Lives(hud, WordSumSettings::kHearts);
   game->levelText = AddLevelCounter(hud);
-  game->correctCountText = kit::Counter(hud, countsPlace - Vec2{1.8, 0}, 3.4f, "art/ui/right-mark", "0", "RightCount");
+  game->correctCountText =
+      kit::BoardCounter(hud, countsPlace - Vec2{1.8, 0}, 3.4f, "art/ui/right-mark", "0", "RightCount", kTallyBoard);
   game->incorrectCountText =
-      kit::Counter(hud, countsPlace + Vec2{1.8, 0}, 3.4f, "art/ui/wrong-mark", "0", "WrongCount");
+      kit::BoardCounter(hud, countsPlace + Vec2{1.8, 0}, 3.4f, "art/ui/wrong-mark", "0", "WrongCount", kTallyBoard);
 
   game->correction = kit::Sign(hud, correctionPlace, {12, 1.7}, "", 9, kit::kAttention);
   game->correction->wrap = false;

@@ -68,7 +68,7 @@ void Typing(Scene& scene, Ref<YToISettings> game) {
   game->promptText = kit::Sign(typing, {16.4, 14.5}, {12, 2.2}, "", 14);
   game->promptText->SetName("Prompt");
   AddSayWordButton(typing, {9.2, 14.5})->OnTap(game, &YToISettings::ReadMessage);
-  game->progressText = kit::Counter(typing, {2.9, 14.8}, 4.6f, "art/heim/hammer", "", "Progress");
+  game->progressText = kit::BoardCounter(typing, {2.9, 14.8}, 4.6f, "art/heim/hammer", "", "Progress", kTallyBoard);
   game->answerDisplayText = kit::AnswerBox(typing, {16.4, 12.1}, {12, 2});
 
   game->keyboard = kit::LetterKeyboard(typing, {16, 3.4});

@@ -19,6 +19,8 @@ constexpr float kDropReach = 1.5f;
 /// A row with a box in this place has no room for a note.
 constexpr int kWidestPlace = 3;
 constexpr float kLockedOpacity = 0.3f;
+/// Paper left below the last row's boxes, in units.
+constexpr float kPaperFoot = 0.35f;
 
 /// The second file of the written method's table.
 enum class Word { Times, Divide, Carry, WithoutCarry };
@@ -83,7 +85,16 @@ void CalculationSheet::Show(WrittenCalculation calculation) {
   AddPanel(this, {(left + kOnesX) / 2, y - 0.8f}, {kOnesX - left + kColumnPitch, 0.1}, kit::kInk);
   y -= 0.1f;
   for (const WrittenStep& step : calculation_.steps) rows_.push_back(AddRow(step, y -= kRowPitch));
+  FitPaper(y);
   Check();
+}
+
+void CalculationSheet::FitPaper(float lastRow) {
+  if (!paper) return;
+  const float top = paper->localPosition().y + paper->size.y / 2;
+  const float foot = localPosition().y + lastRow - kBoxSize.y / 2 - kPaperFoot;
+  paper->size.y = std::min(kSheetSize.y, top - foot);
+  paper->SetLocalPosition({paper->localPosition().x, top - paper->size.y / 2});
 }
 
 void CalculationSheet::ShowSolved(WrittenCalculation calculation) {

@@ -19,6 +19,9 @@ class DigitBox : public Component {
 
 class CalculationSheet : public Component {
  public:
+  /// The card that it is written on, if any, whose top edge stays and whose foot comes up to the last row.
+  Ref<Panel> paper;
+
   /// Sets it out afresh, with a 0 in every box.
   void Show(WrittenCalculation calculation);
   /// Fills in every row, as a worked example. That is shown small, so it has no column headings.
@@ -41,6 +44,8 @@ class CalculationSheet : public Component {
   std::string NoteFor(const WrittenStep& step) const;
   int Entered(size_t row) const;
   void ShowRows();
+  /// Brings the paper's foot up to the row at that height.
+  void FitPaper(float lastRow);
 
   WrittenCalculation calculation_;
   Ref<Node> headings_;

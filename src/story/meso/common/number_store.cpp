@@ -13,7 +13,7 @@
 namespace vorby::meso {
 namespace {
 
-constexpr Vec2 kTrayCentre{16, 1.6}, kTraySize{29, 2.7};
+constexpr Vec2 kTrayCentre{16, 1.5}, kTraySize{29, 2.5};
 constexpr Vec2 kItemSize{2.3, 1.7}, kPageButtonSize{2.5, 1.6};
 constexpr float kItemPitch = 2.8f, kPageButtonPitch = 2.75f;
 constexpr float kReturnSpeed = 3;

@@ -8,16 +8,17 @@
 namespace vorby::meso {
 namespace {
 
-constexpr Vec2 kSheetCentre{21.9, 10.5}, kPageBarCentre{21.9, 4.25};
-/// The foot of the paper, which the first calculations leave empty.
-constexpr Rect kHintArea{{15.7, 5.1}, {28.1, 7.75}};
+constexpr Vec2 kSheetCentre{21.9, 10.5}, kPageBarCentre{21.9, 3.75};
+/// Below the paper, which shrinks to the first calculations, and above the place value buttons.
+constexpr Rect kHintArea{{16.3, 4.65}, {27.5, 7.35}};
 constexpr float kWarningSeconds = 2, kNextQuestionSeconds = 2;
 
 }  // namespace
 
 void WrittenMethodGame::AddDesk(Scene& scene, int pageCount, const Texts& texts) {
-  kit::Card(scene, kSheetCentre, kSheetSize);
+  const Ref<Panel> paper = kit::Card(scene, kSheetCentre, kSheetSize);
   sheet_ = AddCalculationSheet(scene, kSheetCentre);
+  sheet_->paper = paper;
   store_ = AddNumberStore(scene, pageCount, kPageBarCentre);
   store_->onDrop = [this](int digit, Vec3 position) { Drop(digit, position); };
   store_->onPageTurned = [this] { TurnPage(); };

@@ -16,6 +16,10 @@ constexpr Colour kEarth = Hex(0xC98A5C), kDeepRock = Hex(0x7A62C4);
 constexpr Colour kCrystals[] = {kit::kCalm, kit::kGo, Hex(0xFF8FB8)};
 constexpr const char* kLaneNames[] = {"Left", "Middle", "Right"};
 constexpr const char* kLaneKeys[] = {"left", "down", "right"};
+/// Where a tap chooses a lane, around its middle: from the top of Vorby's slab to the answers, which leaves the floor
+/// below for the first-steps hint.
+constexpr Rect kLaneField{{-3.5, 3}, {3.5, 10}};
+constexpr Vec3 kHintPlace{16, 1.5};
 
 void Rim(Scene& scene) {
   kit::Sky(scene, kit::kMesoColours);
@@ -76,11 +80,12 @@ void AddQuestionPanel(Scene& scene, Ref<DaringDescentSettings> game) {
   AddSprite(timer, kLightning, {-1.1, 0}, 1.7f);
   game->countdown = AddLabel(timer, "", {0.6, 0}, {.size = 12, .colour = kit::kAttention});
   for (int lane = 0; lane < std::ssize(kLanes); ++lane) {
-    kit::MakeTappable(NewObject(game->panel, "Lane", {kLanes[lane], 5}), {7, 10})
+    kit::MakeTappable(NewObject(game->panel, "Lane", Vec2{kLanes[lane], 0} + kLaneField.centre()), kLaneField.size())
         ->OnTap(game, &DaringDescentSettings::Jump, lane);
     const auto plate = kit::Button(game->panel, {kLanes[lane], 11.1}, "0",
                                    {.size = {6, 2.4}, .colour = kit::kCalm, .fontSize = 12, .name = kLaneNames[lane]});
     plate->OnTap(game, &DaringDescentSettings::Jump, lane)->hotkey = kLaneKeys[lane];
+    plate->label->groupsDigits = true;
     game->plates.push_back(plate);
   }
 }
@@ -146,8 +151,8 @@ void Build(Scene& scene) {
   AddQuestionPanel(scene, game);
 
   const auto tut = game->tut = kit::Tutorial(scene);
-  tut->AddStage({kit::Hint(tut, {16, 1.4}, "Tap the right answer to stand under it.")});
-  tut->AddStage({kit::Hint(tut, {16, 1.4}, "Now wait for the lightning!")});
+  tut->AddStage({kit::Hint(tut, kHintPlace, "Tap the right answer to stand under it.")});
+  tut->AddStage({kit::Hint(tut, kHintPlace, "Now wait for the lightning!")});
 }
 
 const SceneEntry kScene("Levels/Meso/DaringDescent/Stage1", Build);

@@ -28,8 +28,8 @@ enum Text {
   kNextWord = 72
 };
 
-constexpr Vec2 kTablePlace{15.6, 7.7}, kNextPlace{27.9, 1.7};
-constexpr Rect kHintArea{{7.6, 0.1}, {23.8, 2.5}};
+constexpr Vec2 kTablePlace{15.6, 8}, kNextPlace{27.9, 1.7};
+constexpr Rect kHintArea{{7.6, 0.1}, {23.8, 2.75}};
 constexpr Vec2 kRightStampPlace{27.9, 10}, kWrongStampPlace{27.9, 5.6};
 constexpr Colour kWood = Hex(0xB9814F), kRope = Hex(0x7A5230);
 

@@ -9,7 +9,7 @@ namespace vorby::rurore::rezure {
 namespace {
 
 constexpr Vec2 kCellSize{1.7, 1.1};
-constexpr float kCellPitch = 1.82f, kTableRowOffset = 0.6f;
+constexpr float kCellPitch = 1.82f, kTableRowOffset = 0.6f, kCardMargin = 0.6f;
 constexpr float kTallestBar = 2.3f, kBarGrowSeconds = 0.6f, kCountAboveBar = 0.4f;
 constexpr float kPieRadius = 1.25f;
 
@@ -36,6 +36,11 @@ void TableGuide::Show(const Room& room, int multiplier) {
     AddCell(cells, {i * kCellPitch, kTableRowOffset}, i + 1, kit::kCalm, "TableX");
     AddCell(cells, {i * kCellPitch, -kTableRowOffset}, room.answers[i] * multiplier, kit::kAttention, "TableY");
   }
+  if (!card) return;
+  const float left = card->localPosition().x - card->size.x / 2;
+  const float right = cells->localPosition().x + (room.columns() - 1) * kCellPitch + kCellSize.x / 2 + kCardMargin;
+  card->size.x = right - left;
+  card->SetLocalPosition({(left + right) / 2, card->localPosition().y});
 }
 
 void BarDisplay::SpawnBars(int odds, int evens) {

@@ -13,10 +13,11 @@ class Guide : public Component {
   virtual void Show(const Room& room, int multiplier) = 0;
 };
 
-/// A table of every mirror's X value and right Y value.
+/// A table of every mirror's X value and right Y value, on a card that grows to the right as columns come.
 class TableGuide : public Guide {
  public:
   Ref<Object> cells;  ///< its origin is the middle of the first column
+  Ref<Panel> card;    ///< a child of the table's object, whose left edge stays where it is
 
   void Show(const Room& room, int multiplier) override;
 };

@@ -22,6 +22,10 @@ constexpr Vec2 kArrowsPlace{kSideX, 3.4}, kResetPlace{kSideX, 7.7}, kCheckPlace{
 constexpr Vec2 kAlcovePlace{kSideX, 13.3}, kAlcoveSize{6.4, 4.6};
 constexpr float kVorbyHeight = 1.75f;
 
+/// Each chamber of the temple is a hall of its own: the picture laid in its floor, and what grows, gleams or hangs on
+/// the walls around it.
+enum class Hall { Sun, Serpent, Treasury, Moon };
+
 struct Level {
   const char* id;
   int number;
@@ -30,14 +34,51 @@ struct Level {
   int scoreThreshold;
   float seconds;
   Colour stone;
+  Hall hall;
 };
 
 constexpr Level kLevels[] = {
-    {"Lvl_a05", 1, Stage::Stage1, 3, 100, 480, Hex(0xE0A85F)},
-    {"Lvl_a05_2", 2, Stage::Stage2X3, 3, 300, 600, Hex(0x7FBFA8)},
-    {"Lvl_a05_3", 3, Stage::Stage2X3, 4, 200, 660, Hex(0xE08F80)},
-    {"Lvl_a05_4", 4, Stage::Stage4, 3, 100, 300, Hex(0x8FAEE0)},
+    {"Lvl_a05", 1, Stage::Stage1, 3, 100, 480, Hex(0xE0A85F), Hall::Sun},
+    {"Lvl_a05_2", 2, Stage::Stage2X3, 3, 300, 600, Hex(0x7FBFA8), Hall::Serpent},
+    {"Lvl_a05_3", 3, Stage::Stage2X3, 4, 200, 660, Hex(0xE08F80), Hall::Treasury},
+    {"Lvl_a05_4", 4, Stage::Stage4, 3, 100, 300, Hex(0x8FAEE0), Hall::Moon},
 };
+
+constexpr const char* kMosaics[] = {"art/rurore/rezure/mosaic", "stock/snake", "stock/gem-stone",
+                                    "stock/crescent-moon"};
+
+/// The walls beside and above the chamber, which wider screens show more of.
+void DressHall(Ref<Node> chamber, Hall hall) {
+  switch (hall) {
+    case Hall::Sun:
+      for (const float x : {-2.5f, 34.5f}) kit::Prop(chamber, "art/rurore/column", {x, 0}, 16);
+      return;
+    case Hall::Serpent:
+      for (const float x : {-3.5f, 0.9f, 24.1f, 35.f}) {
+        kit::Prop(chamber, "art/scenery/fern", {x, 0}, 3.2f, kit::Motion::Sway);
+      }
+      for (const float x : {-2.5f, 34.8f}) kit::Prop(chamber, "stock/potted-plant", {x, 9}, 2.4f, kit::Motion::Sway);
+      kit::Prop(chamber, "stock/snake", {-2.2f, 14}, 2.2f, kit::Motion::Bob);
+      return;
+    case Hall::Treasury:
+      for (const float x : {-3.5f, 0.9f, 34.5f}) {
+        kit::Glow(chamber, {x, 1.5f}, 4, kit::kAttention.WithAlpha(0.45f));
+        kit::Prop(chamber, "stock/amphora", {x, 0}, 2.6f);
+      }
+      for (const float x : {-2.f, 35.5f}) kit::Prop(chamber, "art/scenery/crystals", {x, 5}, 3)->colour = kit::kCalm;
+      kit::Prop(chamber, "stock/coin", {-2.5f, 12}, 1.2f, kit::Motion::Spin);
+      return;
+    case Hall::Moon:
+      for (const float x : {-2.5f, 35.f}) {
+        const Ref<Panel> window = AddOval(chamber, {x, 12}, {3.2f, 3.2f}, kNight);
+        window->borderWidth = 0.2f;
+        window->borderColour = kit::kAttention.Darker(0.15f);
+        kit::Prop(chamber, "stock/crescent-moon", {x, 12}, 2, kit::Motion::Twinkle);
+      }
+      for (const float x : {-1.5f, 24.2f}) kit::Prop(chamber, "stock/bat", {x, 15.9f}, 1.1f, kit::Motion::Bob);
+      return;
+  }
+}
 
 /// Returns the slab that closes it, which hangs from its top edge.
 Ref<Object> AddDoor(Ref<Node> chamber, float x) {
@@ -61,13 +102,23 @@ Ref<Object> MirrorTemplate(Scene& scene) {
   return AsTemplate(mirror);
 }
 
-void AddChamber(Scene& scene, Ref<GameSettings> game, Colour stone) {
+void AddChamber(Scene& scene, Ref<GameSettings> game, const Level& level) {
+  const Colour stone = level.stone;
   kit::StoneWall(scene, kStage, stone.Darker(0.2f));
   const Ref<Object> chamber = game->chamber = NewObject(scene, "Chamber");
+  DressHall(chamber, level.hall);
   const Ref<Panel> floor = AddPanel(chamber, {12.3, 9.4}, {20.9, 12.5}, kNight, 0.5f);
   floor->borderWidth = 0.15f;
   floor->borderColour = kit::kAttention.Darker(0.15f);
-  AddSprite(chamber, "art/rurore/rezure/mosaic", kGrid.centre(), kGrid.size().y - 0.4f)->colour = stone.WithAlpha(0.1f);
+  const float mosaicHeight = kGrid.size().y - (level.hall == Hall::Sun ? 0.4f : 2.5f);
+  const Ref<Sprite> mosaic = AddSprite(chamber, kMosaics[static_cast<int>(level.hall)], kGrid.centre(), mosaicHeight);
+  mosaic->colour = level.hall == Hall::Sun ? stone.WithAlpha(0.1f) : kWhite.WithAlpha(0.12f);
+  // The moon's hall is open to the night sky.
+  constexpr Vec2 kStarSpots[] = {{3.4, 14.6},  {8.5, 15},   {14.2, 14.7}, {19.6, 15},
+                                 {21.6, 11.2}, {21.4, 6.2}, {11, 5.2}};
+  if (level.hall == Hall::Moon) {
+    for (const Vec2 spot : kStarSpots) kit::Prop(chamber, "stock/star", spot, 0.45f, kit::Motion::Twinkle);
+  }
   AddLabel(chamber, Text(Word::YAxis), {2.3, 15.05}, {.size = 5.5, .colour = kit::kAttention, .align = Align::Left});
   kit::Sign(chamber, {23.55, 4.35}, {2.6, 1}, Text(Word::XAxis), 5.5, kit::kCalm);
   for (const float x : {kEntranceX, kExitX}) {
@@ -103,8 +154,12 @@ void AddAlcove(Scene& scene, Ref<GameSettings> game) {
   game->yunna = kit::Yunna(alcove, {-1.5, -2.1}, 3.6f);
 }
 
+/// The table's card has an object of its own, so that it can fit the columns without moving them.
 Ref<Guide> AddTable(Ref<Node> card) {
   const auto table = card->Add<TableGuide>();
+  const Ref<Panel> face = card->Get<Panel>();
+  table->card = kit::Card(card, {}, face->size);
+  face->SetEnabled(false);
   AddLabel(card, Text(Word::XPosition), {-9.3, 0.6}, {.size = 7, .box = {4.8, 1.1}});
   AddLabel(card, Text(Word::YPosition), {-9.3, -0.6}, {.size = 7, .box = {4.8, 1.1}});
   table->cells = NewObject(card, "Table", {-5.6, 0});
@@ -238,7 +293,7 @@ void Build(Scene& scene, const Level& level) {
   game->firstColumns = level.firstColumns;
   game->ScoreThreshold = level.scoreThreshold;
   game->MyStage = level.stage;
-  AddChamber(scene, game, level.stone);
+  AddChamber(scene, game, level);
   AddControls(scene, game, level.stone);
   AddGuide(scene, game);
   AddHints(scene, game);

@@ -12,6 +12,7 @@
 #include "framework/kit/panels.h"
 #include "framework/minigame/time_to_score.h"
 #include "framework/minigame/tutorial.h"
+#include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vodovadi/beam_bedlum/controller.h"
 #include "story/vodovadi/common/scrapyard.h"
@@ -35,7 +36,7 @@ enum Text {
 };
 
 constexpr float kGroundTop = 2.4f;
-constexpr Vec3 kFirstCell{10, 14.7f};
+constexpr Vec3 kFirstCell{18.6f, 14.7f};
 constexpr Vec2 kSpacing{1.5f, 1.3f};
 constexpr float kGemSize = 1.42f;
 constexpr float kLeftWall = kFirstCell.x - kSpacing.x / 2;
@@ -45,11 +46,12 @@ constexpr float kChamberFoot = 0.2f, kChamberTop = kFirstCell.y + kSpacing.y / 2
 constexpr Vec3 kLauncherPlace{kMiddle, 1.1f};
 /// The bar's top edge starts a little below the launcher's muzzle.
 constexpr Vec3 kBarStart{kMiddle, 0.6f};
-constexpr Vec3 kBoardPlace{4.8f, 10.4f};
+/// The chamber stands on the right, and the sum, the first steps and the fire button share the left.
+constexpr Vec3 kBoardPlace{8.8f, 12.2f};
 constexpr Vec2 kBoardSize{8.6f, 6.4f};
-constexpr Vec3 kFirePlace{27, 3.6f};
-/// Over the empty foot of the chamber, below the gems, where it hides neither the sum nor the fire button.
-constexpr Vec3 kHintPlace{kMiddle, 5.6f};
+constexpr Vec3 kFirePlace{13.4f, 3.4f};
+/// Between the sum and the fire button, where it hides neither of them nor the gems.
+constexpr Rect kHintArea{{0.4f, 5}, {17.2f, 8.6f}};
 /// The values' colours, each light enough for ink digits.
 const std::vector<Colour> kGemColours{Hex(0xFFD23F), Hex(0x7FD8FF), Hex(0xFF9EC4)};
 
@@ -123,7 +125,6 @@ void Board(Scene& scene, Ref<LevelNineSettings_Vodovadi> game) {
   AddLabel(board, "= ?", {2.6f, 0.9f}, {.size = 12});
   game->sum = AddLabel(board, "", {-1.1f, 0.9f}, {.size = 16, .name = "Sum"});
   game->strip = NewObject(board, "Strip", {0, -1.6f});
-  AddPanel(scene, kBoardPlace + Vec3{0, -kBoardSize.y / 2 - 1.8f}, {0.5f, 3.6f}, kDarkSteel, 0.2f)->SetOrder(-1);
 }
 
 void Controls(Scene& scene, Ref<LevelNineSettings_Vodovadi> game) {
@@ -134,8 +135,8 @@ void Controls(Scene& scene, Ref<LevelNineSettings_Vodovadi> game) {
   game->controls.push_back(fire);
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kAimHint))});
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kFireHint))});
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kAimHint))});
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kFireHint))});
 }
 
 /// A gem of a help picture, in a cell of the grid; what happens to it next.
@@ -201,9 +202,9 @@ void Build(Scene& scene) {
   const auto game = kit::Minigame<LevelNineSettings_Vodovadi>(scene, Options());
   game->Add<GenericTimeToScore>();
   Scrapyard(scene, {.shift = -4, .groundTop = kGroundTop});
-  Cog(scene, {29.5f, 9.6f}, 2.4f);
-  Cog(scene, {27.4f, 8.2f}, 1.4f);
-  ScrapHeap(scene, {30, kGroundTop}, 1.6f, true);
+  Cog(scene, {15.4f, 13.4f}, 2.4f);
+  Cog(scene, {14.6f, 10.9f}, 1.4f);
+  ScrapHeap(scene, {34, kGroundTop}, 1.6f, true);
   ScrapHeap(scene, {1.2f, kGroundTop}, 1.2f);
   game->vorby = kit::Vorby(scene, {5.6f, kGroundTop}, 2.8f);
 

@@ -46,19 +46,20 @@ enum Text {
   kSubmit = 40,
 };
 
-/// The map: tiles two units wide, in columns from x 6 and rows from y 1.
+/// The map: tiles two units wide, in columns from x 6 and rows from y 0.6, low enough to leave room above it for
+/// two lines of first steps.
 constexpr int kColumns = 10, kRows = 6;
 constexpr float kTile = 2;
-constexpr Vec2 kMapCorner{6, 1};
+constexpr Vec2 kMapCorner{6, 0.6};
 constexpr Vec3 TileCentre(int column, int row) {
   return {kMapCorner.x + kTile * (column + 0.5f), kMapCorner.y + kTile * (row + 0.5f), 0};
 }
 /// The path's corners, as tiles; the vezlings come up from below the first and end at the statue.
 constexpr std::array<std::array<int, 2>, 6> kCorners{{{1, 0}, {1, 4}, {4, 4}, {4, 1}, {7, 1}, {7, 4}}};
-constexpr Vec3 kPathEnd{27.2, 9, 0};
-constexpr Vec3 kStatueFeet{29.2, 6.6, 0};
-/// Between the board and the statue below and the bar along the top.
-constexpr Rect kHintArea{{6, 13.7}, {31.6, 15.95}};
+constexpr Vec3 kPathEnd{27.2, 8.6, 0};
+constexpr Vec3 kStatueFeet{29.2, 5.9, 0};
+/// Between the board below and the bar along the top, left of the statue's health.
+constexpr Rect kHintArea{{6, 13.1}, {27.4, 15.95}};
 constexpr Vec2 kShopX{3, 0};
 constexpr float kShopTop = 13.6f, kShopStep = 2.75f;
 constexpr Vec2 kWaveButton{3, 2.8}, kPurse{3, 0.9};

@@ -94,4 +94,20 @@ export class Device {
   open(address) {
     window.open(address, '_blank', 'noopener');
   }
+
+  /**
+   * How much of one side of the canvas, in its own pixels, a notch or rounded corners cover: the browser's
+   * env(safe-area-inset-*), read through a hidden element that page.css pads with them.
+   */
+  safeInset(side) {
+    let probe = document.getElementById('safe-area');
+    if (!probe) {
+      probe = Object.assign(document.createElement('div'), {id: 'safe-area'});
+      probe.setAttribute('aria-hidden', 'true');
+      document.body.append(probe);
+    }
+    const cssPixels = parseFloat(getComputedStyle(probe).getPropertyValue(`padding-${side}`)) || 0;
+    const scale = this.#canvas.clientWidth > 0 ? this.#canvas.width / this.#canvas.clientWidth : 1;
+    return Math.round(cssPixels * scale);
+  }
 }
