@@ -6,9 +6,11 @@
 
 namespace vorby::story {
 
-/// A counter on the top bar, to the right of the clock, for how far the pupil has come.
-inline Ref<Label> ProgressCounter(Ref<GenericSettings> game, Picture picture, const char* name) {
-  return kit::Counter(game->topBar, {22, kit::kLivesPlace.y}, 4.8f, std::move(picture), "", name);
+/// A counter on the top bar, to the right of the clock, for how far the pupil has come; wider for a word as well as
+/// the numbers.
+inline Ref<Label> ProgressCounter(Ref<GenericSettings> game, Picture picture, const char* name, float width = 4.8f) {
+  // Its left end stays beside the clock.
+  return kit::Counter(game->topBar, {22 + (width - 4.8f) / 2, kit::kLivesPlace.y}, width, std::move(picture), "", name);
 }
 
 }  // namespace vorby::story

@@ -191,7 +191,7 @@ TEST(ReduzadoVured, WhileAnAnswerIsDueNoOtherRockLoadsAndANearlyRightOneCostsFiv
   EXPECT_TRUE(pilot.Sees("Try again"));
   // Seven digits, enough for 1000 m in millimetres, and no more.
   for (int i = 0; i < 9; ++i) pilot.Tap("Keypad/1");
-  EXPECT_EQ(pilot.Read("Distance"), "1111111cm");
+  EXPECT_EQ(pilot.Read("Distance"), "1,111,111cm");
 }
 
 TEST(ReduzadoVured, ARockThatFallsShortOfTheRulerGoesBackToThePileToBeShotAgain) {

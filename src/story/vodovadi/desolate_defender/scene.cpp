@@ -272,7 +272,7 @@ void Build(Scene& scene) {
   mc->enemies = NewObject(scene, "Enemies");
   mc->rockets = NewObject(scene, "Rockets");
   mc->roundWord = story::Paragraph(kRoundWord);
-  mc->roundText = story::ProgressCounter(game, "stock/shield", "Round");
+  mc->roundText = story::ProgressCounter(game, "stock/shield", "Round", 6.6f);
 
   mc->turret->surface = NewObject(scene, "Sky")->Add<story::TouchSurface>();
   game->controls.push_back(mc->turret->surface);

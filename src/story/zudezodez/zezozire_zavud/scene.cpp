@@ -55,7 +55,7 @@ Ref<Cards1> Card(int activity) {
   const Ref<Object> object = NewTemplate(fmt::format("Card{}", activity));
   const auto card = object->Add<Cards1>();
   AddTriggerBox(object, kCardSize);
-  card->back = NewObject(object, "Back");
+  card->back = NewObject(object, "Face down");
   AddPanel(card->back, {0, -0.12f, 0.02f}, kCardSize, kTeal.Darker(0.25f), 0.45f);
   AddPanel(card->back, {}, kCardSize, kTeal, 0.45f);
   AddPanel(card->back, {}, kCardSize - Vec2{0.7f, 0.7f}, kTeal.Lighter(0.18f), 0.3f);
