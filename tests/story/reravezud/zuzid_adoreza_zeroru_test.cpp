@@ -65,7 +65,7 @@ std::vector<Ref<Object>> LeavesInView() {
   for (const Ref<W1L1S1LeavesFalling>& leaf : all) {
     if (IsDoomed(leaf) || leaf->position().y > 14 || leaf->position().y < 5 || leaf->isLetGo) continue;
     const bool alone = std::none_of(all.begin(), all.end(), [&](const Ref<W1L1S1LeavesFalling>& other) {
-      return other != leaf && !IsDoomed(other) && Distance(other->position(), leaf->position()) < 4.4f;
+      return other != leaf && !IsDoomed(other) && Distance(other->position(), leaf->position()) < 3.6f;
     });
     if (alone) leaves.push_back(leaf->object());
   }
