@@ -114,6 +114,9 @@ TEST(ZuzidAdorezaZeroru, SortingEveryLeafByItsRightAnglesEarnsThreeGems) {
     pilot.Drag(leaf, BoxFor(pilot, count));
     pilot.Step(2);
     if (pilot.GameOver()) break;
+    // Boxes that set off to change places as the leaf came may take it into the wrong one, or leave it to glide
+    // back and be sorted again.
+    if (BoxesMoving(pilot) || (leaf && !IsDoomed(leaf))) continue;
     EXPECT_EQ(pilot.Score(), before + 20);
     ++sorted;
   }
