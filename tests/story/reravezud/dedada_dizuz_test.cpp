@@ -130,12 +130,12 @@ TEST(DedadaDizuz, MarkingEveryShapeAndItsMoveCrossesAllEightSwampsToThreeGems) {
     const std::vector<Point> corners = WorkOut(Question(pilot), standingOn);
     const int before = pilot.Score();
     MarkAndSubmit(pilot, corners);
-    EXPECT_EQ(pilot.Score(), before + 40) << Question(pilot);
+    EXPECT_EQ(pilot.Score(), before + 40);
+    // The next question waits until Vorby has landed.
+    EXPECT_EQ(Question(pilot), "");
     ExpectLilypadOn(pilot, corners);
     standingOn = corners;
     ++answered;
-    // The next question waits until Vorby has landed.
-    EXPECT_EQ(Question(pilot), "");
   }
   EXPECT_EQ(answered, 16);
   EXPECT_GE(pilot.Score(), 800);

@@ -383,7 +383,7 @@ TEST(FunkyFruitFunNaming, TheSameDotTwiceIsAWrongLineAndALabelThatNoDotCarriesCo
   EXPECT_FALSE(Invited(pilot, "Cut"));
   pilot.Tap("Cut");
   pilot.Wait(1);
-  EXPECT_EQ(pilot.Score(), -10);
+  EXPECT_EQ(pilot.Score(), -12);
   EXPECT_EQ(Pieces().size(), 1u);
   EXPECT_EQ(pilot.Read("Slot0") + pilot.Read("Slot1"), "");
 
@@ -401,7 +401,7 @@ TEST(FunkyFruitFunNaming, TheSameDotTwiceIsAWrongLineAndALabelThatNoDotCarriesCo
   NameEnd(pilot, 1, square.to, false);
   pilot.Tap("Cut");
   pilot.Wait(1);
-  EXPECT_EQ(pilot.Score(), -10);
+  EXPECT_EQ(pilot.Score(), -12);
   EXPECT_EQ(pilot.Read("Slot0") + pilot.Read("Slot1"), "");
   EXPECT_EQ(FindAll<Line>().size(), 0u);
 }
@@ -418,7 +418,7 @@ TEST(FunkyFruitFunNaming, ChangingAColourAfterTheWordNamesTheOtherDotWithThatPic
   EXPECT_TRUE(Invited(pilot, "Cut"));
   pilot.Tap("Cut");
   pilot.Wait(1);
-  EXPECT_EQ(pilot.Score(), 20);
+  EXPECT_EQ(pilot.Score(), 25);
   EXPECT_EQ(Pieces().size(), 2u);
   // The colours stay as they were set.
   EXPECT_EQ(pilot.Read("Colour0"), square.from.blue ? "blue" : "red");

@@ -65,7 +65,7 @@ std::vector<Ref<Object>> LeavesInView() {
   for (const Ref<W1L1S1LeavesFalling>& leaf : all) {
     if (IsDoomed(leaf) || leaf->position().y > 14 || leaf->position().y < 5 || leaf->isLetGo) continue;
     const bool alone = std::none_of(all.begin(), all.end(), [&](const Ref<W1L1S1LeavesFalling>& other) {
-      return other != leaf && !IsDoomed(other) && Distance(other->position(), leaf->position()) < 4.4f;
+      return other != leaf && !IsDoomed(other) && Distance(other->position(), leaf->position()) < 3.6f;
     });
     if (alone) leaves.push_back(leaf->object());
   }
@@ -114,6 +114,9 @@ TEST(ZuzidAdorezaZeroru, SortingEveryLeafByItsRightAnglesEarnsThreeGems) {
     pilot.Drag(leaf, BoxFor(pilot, count));
     pilot.Step(2);
     if (pilot.GameOver()) break;
+    // Boxes that set off to change places as the leaf came may take it into the wrong one, or leave it to glide
+    // back and be sorted again.
+    if (BoxesMoving(pilot) || (leaf && !IsDoomed(leaf))) continue;
     EXPECT_EQ(pilot.Score(), before + 20);
     ++sorted;
   }

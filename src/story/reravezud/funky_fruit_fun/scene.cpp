@@ -183,6 +183,8 @@ constexpr float kColourKeyX = 25.3f, kSlotX = 29.4f, kCutY = 7.0f;
 constexpr Vec2 kSlotSize{4.4, 1.9}, kColourKeySize{3, 1.9};
 constexpr float kSlotMarkerSize = 1.2f;
 constexpr uint32_t kInkRgb = 0x24204A;
+/// Points for a line of symmetry named by dragging its words, or by typing them.
+constexpr int kDraggedScore = 25, kTypedScore = 30;
 
 struct NamingLayout {
   Vec2 fruitCentre;
@@ -248,7 +250,8 @@ kit::MinigameOptions NamingOptions(int stage) {
       {story::Paragraph(typed ? kTypeGoal : kDragGoal), NamingExample},
       {story::Paragraph(kColourHelp), ColourExample},
       {story::Paragraph(kHowToMoveOn), NextButtonExample},
-      {story::Paragraph(kNamingPoints), typed ? story::PointsPicture(30, 15) : story::PointsPicture(20, 10)}};
+      {story::Paragraph(kNamingPoints), typed ? story::PointsPicture(kTypedScore, kTypedScore / 2)
+                                              : story::PointsPicture(kDraggedScore, kDraggedScore / 2)}};
   return options;
 }
 
@@ -256,8 +259,8 @@ void BuildNaming(Scene& scene, int stage, const NamingLayout& layout) {
   scene.camera()->Add<TextReader>("Reravezud/FruitNaming");
   const auto game = kit::Minigame<W1L9S2Settings>(scene, NamingOptions(stage));
   game->Stage3 = stage == 3;
-  // Typing both ends takes longer than dragging them.
-  if (game->Stage3) game->baseScore = 30;
+  // Naming both ends takes longer than drawing a line, and typing them longer still.
+  game->baseScore = game->Stage3 ? kTypedScore : kDraggedScore;
   Orchard(scene, layout.fruitCentre, kBoardSize * layout.scale, true);
   game->fruitCentre = layout.fruitCentre;
   game->fruitSize = kFruitSize * layout.scale;

@@ -49,7 +49,7 @@ class W1L1S1Settings : public GenericSettings {
   // Set by the scene.
   Ref<Object> leafTemplate;  ///< a sprite with a box collider and `W1L1S1LeavesFalling`
   float leafSize = 4.6f;
-  float minX = 12, maxX = 26, spawnY = 17;
+  float minX = 12, maxX = 26, spawnY = 15.2f;
   float catchY = -3;  ///< a leaf that falls below this is lost
   Vec2 boxSize{3.3, 2.6};
   std::array<NumberBox, 9> boxes;
