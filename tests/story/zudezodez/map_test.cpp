@@ -21,6 +21,7 @@ TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensItsGames) {
           {"Lvl_c12", "Levels/Zudezodez/ReduzadoVured/Stage1", "Vorby is testing the catapults"},
           {"Lvl_c03", "Levels/Zudezodez/ZezozireZavud/Stage1", "Find the matching pairs of cards"},
           {"Lvl_c19", "Levels/Zudezodez/RidoduzezizoVeredoviza/Stage1", "Walk to each building and type its area"},
+          {"Lvl_c11", "Levels/Zudezodez/ShoppingForVorby/Stage1", "Vorby is making equipment"},
       });
 }
 
