@@ -55,6 +55,7 @@ enum Text {
 };
 
 constexpr float kGround = 0.6f;
+constexpr char kMoneyBag[] = "art/zudezodez/shopping_for_vorby/money-bag";
 constexpr float kBigVorby = 8;
 constexpr std::array<const char*, kKinds> kKindPictures{"stock/yarn", "stock/thread", "stock/wood", "stock/chains",
                                                         "stock/gem-stone"};
@@ -155,7 +156,7 @@ void Estimate(Ref<Object> part, Ref<ShopKeeper> keeper) {
   for (int bag = 0; bag < std::ssize(kBags); ++bag) {
     const Vec3 at{4.4f + 4.65f * bag, 3.6f, -0.1f};
     const Ref<Object> object = NewObject(part, fmt::format("Bag{}", bag), at);
-    AddSprite(object, "stock/money-bag", {0, 0.4f, 0}, 3);
+    AddSprite(object, kMoneyBag, {0, 0.4f, 0}, 3);
     kit::Sign(object, {0, -1.4f, -0.02f}, {2.4f, 1}, Pounds(kBags[bag], true), 7.5f, kit::kPaper)
         ->SetName(fmt::format("BagAmount{}", bag));
     kit::MakeTappable(object, {3, 3.8f})->OnTap([keeper, bag] { keeper->Offer(bag); });
@@ -165,16 +166,13 @@ void Estimate(Ref<Object> part, Ref<ShopKeeper> keeper) {
 // The change.
 
 /// A coin drawn to its value: copper, silver, gold or both, round or, for 20p and 50p, seven-sided.
-Ref<Coin> CoinKind(int pence) {
-  const Ref<Object> object = NewTemplate(CoinLabel(pence));
-  const auto coin = object->Add<Coin>();
-  coin->pence = pence;
+float DrawCoin(Ref<Node> parent, int pence, Vec3 centre) {
   const std::map<int, float> kSizes{{1, 1.6f},  {2, 2},     {5, 1.5f},   {10, 1.9f},
                                     {20, 1.7f}, {50, 2.1f}, {100, 1.8f}, {200, 2.2f}};
   const float radius = kSizes.at(pence) / 2;
   const Colour copper = Hex(0xD08650), silver = Hex(0xCBD2DE), gold = Hex(0xF2C14E);
   const Colour face = pence <= 2 ? copper : pence >= 100 ? gold : silver;
-  const Ref<Drawing> drawing = AddDrawing(object);
+  const Ref<Drawing> drawing = AddDrawing(parent, centre);
   if (pence == 20 || pence == 50) {
     std::vector<Vec2> corners;
     for (int i = 0; i < 7; ++i) corners.push_back(Vec2{std::sin(i * 2 * kPi / 7), std::cos(i * 2 * kPi / 7)} * radius);
@@ -183,7 +181,15 @@ Ref<Coin> CoinKind(int pence) {
     drawing->Circle({}, radius, pence == 200 ? silver : face, {face.Darker(0.25f), 0.08f});
     if (pence == 200) drawing->Circle({}, radius * 0.72f, gold);
   }
-  AddLabel(object, CoinLabel(pence), {0, 0, -0.01f}, {.size = pence >= 100 ? 6.5f : 6, .name = "Value"});
+  AddLabel(parent, CoinLabel(pence), centre + Vec3{0, 0, -0.01f}, {.size = pence >= 100 ? 6.5f : 6, .name = "Value"});
+  return radius;
+}
+
+Ref<Coin> CoinKind(int pence) {
+  const Ref<Object> object = NewTemplate(CoinLabel(pence));
+  const auto coin = object->Add<Coin>();
+  coin->pence = pence;
+  const float radius = DrawCoin(object, pence, {});
   AddTriggerBox(object, {radius * 2, radius * 2});
   const auto drag = object->Add<GenericAnswerBoxes>();
   drag->SlideBack = false;
@@ -264,10 +270,23 @@ void ShelfExample(Ref<Node> page) {
   AddLabel(page, "£1.80 < £2.45 < £3.10", {6, 0}, {.size = 7.5f});
 }
 
+/// A pound coin beside a hundred pence, in coins of 50p, 20p, 20p and 10p.
+void CoinsExample(Ref<Node> page) {
+  DrawCoin(page, 100, {-7, 0.6f, 0});
+  AddLabel(page, SceneText(0, kPoundWord), {-7, -1.6f}, {.size = 6.5f});
+  AddLabel(page, "=", {-3.6f, 0.6f}, {.size = 10});
+  float x = -1.2f;
+  for (const int pence : {50, 20, 20, 10}) {
+    DrawCoin(page, pence, {x, 0.6f, 0});
+    x += 2.5f;
+  }
+  AddLabel(page, SceneText(0, kPenceWord), {2.6f, -1.6f}, {.size = 6.5f});
+}
+
 void ChangeExample(Ref<Node> page) {
   AddLabel(page, "£15 − £12.37 = £2.63", {-4, 1.2f}, {.size = 8});
   AddLabel(page, "£2 + 50p + 10p + 2p + 1p", {-4, -0.6f}, {.size = 7});
-  AddSprite(page, "stock/money-bag", {7, 0, 0}, 3.4f);
+  AddSprite(page, kMoneyBag, {7, 0, 0}, 3.4f);
 }
 
 kit::MinigameOptions Options() {
@@ -278,8 +297,7 @@ kit::MinigameOptions Options() {
                         {story::Paragraphs({kTapTheBag, kDragChange, kPressReceive}), ChangeExample},
                         {story::Paragraphs({kDragOntoVorby, kMakeEach}),
                          kit::PictureRow({kItemPictures[0], "→", "art/characters/vorby"})}},
-          .theory = {{story::Lesson(kCurrencyHeading, kPoundInPence),
-                      kit::PictureRow({"stock/coin", SceneText(0, kPoundWord), SceneText(0, kPenceWord)})},
+          .theory = {{story::Lesson(kCurrencyHeading, kPoundInPence), CoinsExample},
                      {story::Paragraph(kChangeMeans), ChangeExample}},
           .seconds = 600};
 }
