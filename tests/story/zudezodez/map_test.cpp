@@ -28,6 +28,7 @@ TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensItsGames) {
           {"Lvl_c18", "Levels/Zudezodez/DizidUroveraz/Stage1", "Vezizodav has sent his remaining Vezlings"},
           {"Lvl_c17", "Levels/Zudezodez/PitfallPreparation/Stage1", "Vezizodav has dug rows of pits"},
           {"Lvl_c14", "Levels/Zudezodez/DozizeZod/Stage1", "Read the question, then tap on the tile"},
+          {"Lvl_c11", "Levels/Zudezodez/ShoppingForVorby/Stage1", "Vorby is making equipment"},
       });
 }
 

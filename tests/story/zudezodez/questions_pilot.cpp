@@ -23,6 +23,7 @@
 #include "story/zudezodez/rocking_rocks/weights.h"
 #include "story/zudezodez/ruzirododu_rozizid/day.h"
 #include "story/zudezodez/vivor_iru/pens.h"
+#include "story/zudezodez/shopping_for_vorby/shop.h"
 #include "story/zudezodez/voda_zivivarida/conversions.h"
 #include "story/zudezodez/zezozire_zavud/day.h"
 #include "story/zudezodez/zirevadi_dade/questions.h"
@@ -366,6 +367,51 @@ Questions DozizeZod(const std::string& key, int count, RandomSource& random) {
   return questions;
 }
 
+/// Each round's ingredients, the cheapest or dearest of the shelf for the item's recipe: first what to offer for
+/// them, then the change from that offer.
+Questions ShoppingForVorby(const std::string& key, int count, RandomSource& random) {
+  using namespace shopping_for_vorby;
+  Questions questions;
+  int score = 0;
+  for (int round = 0; std::ssize(questions) < count; ++round) {
+    const std::vector<Product> shelf = DrawShelf(random, score);
+    const bool cheapest = round == 0 || random.Between(0, 99) > 49;
+    const Recipe& recipe = kRecipes[round % kItems];
+    int cost = 0;
+    std::vector<std::string> prices;
+    for (const Kind kind : recipe.kinds) {
+      int chosen = cheapest ? 1 << 30 : 0;
+      for (const Product& product : shelf) {
+        if (product.kind == kind) chosen = cheapest ? std::min(chosen, product.pence) : std::max(chosen, product.pence);
+      }
+      cost += chosen;
+      prices.push_back(Pounds(chosen));
+    }
+    int bag = kBags.back();
+    for (const int amount : kBags) {
+      if (amount >= cost) {
+        bag = amount;
+        break;
+      }
+    }
+    questions.push_back({key,
+                         1,
+                         TableText("Zudezodez/Shopping", 0, 133) +
+                             fmt::format(" [{} + {} + {}; bags of £5 to £30]", prices[0], prices[1], prices[2]),
+                         {},
+                         Pounds(bag, true)});
+    questions.push_back({key,
+                         1,
+                         fmt::format("{} {} {} {}", TableText("Zudezodez/Shopping", 0, 147), Pounds(bag, true),
+                                     TableText("Zudezodez/Shopping", 0, 148), Pounds(cost)),
+                         {},
+                         Pounds(bag - cost)});
+    score += 210;
+  }
+  questions.resize(count);
+  return questions;
+}
+
 const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                  {
                                      {"Lvl_c01", DivuridoRozovizuro},
@@ -384,6 +430,7 @@ const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                       }},
                                      {"Lvl_c09", RockingRocks},
                                      {"Lvl_c10", RadozediziDozedure},
+                                     {"Lvl_c11", ShoppingForVorby},
                                      {"Lvl_c12", ReduzadoVured},
                                      {"Lvl_c13", VodaZivivarida},
                                      {"Lvl_c14", DozizeZod},

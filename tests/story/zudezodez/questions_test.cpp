@@ -122,6 +122,16 @@ std::string WorkedOut(const std::string& level, const std::string& text, const s
     EXPECT_GE(result, 0) << text;
     return fmt::format("{}.{:02}", result / 100, result % 100);
   }
+  if (level == "Lvl_c11") {
+    // The smallest bag of whole fives that covers the three prices, or what is left of the amount paid.
+    const auto pence = [](double pounds) { return Whole(pounds * 100); };
+    if (Contains(text, "You paid")) {
+      const int change = pence(n.at(0)) - pence(n.at(1));
+      return fmt::format("£{}.{:02}", change / 100, change % 100);
+    }
+    const int cost = pence(n.at(0)) + pence(n.at(1)) + pence(n.at(2));
+    return fmt::format("£{}", (cost + 499) / 500 * 5);
+  }
   if (level == "Lvl_c12") {
     // The mark in brackets, in the unit that the question asks for.
     const int metres = Whole(n.back());
@@ -172,7 +182,7 @@ TEST(ZudezodezQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsks
       }
     }
   }
-  EXPECT_GE(std::ssize(levels), 18);
+  EXPECT_EQ(std::ssize(levels), 19) << "every game of the planet";
   EXPECT_THROW(QuestionLister::For("Lvl_c99")(pilot, "Lvl_c99", "practice", 1), std::runtime_error);
 }
 

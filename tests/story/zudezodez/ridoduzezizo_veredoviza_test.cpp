@@ -109,6 +109,32 @@ TEST(RidoduzezizoVeredoviza, AWrongAreaCostsTwentyAndTheBuildingStaysOpenUntilIt
   EXPECT_FALSE(pilot.CanTap("Keypad/Submit"));
 }
 
+TEST(RidoduzezizoVeredoviza, ARockFallsWhereVorbyStoodAndAPotatoHitsHimFromTheSide) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  EXPECT_FLOAT_EQ(pilot.Filled("Health"), 1);
+  // Standing still, he is under the rock that the warning marks.
+  pilot.Wait(12);
+  EXPECT_NEAR(pilot.Filled("Health"), 0.9f, 0.01f);
+  // Walking up to a patrolling potato and staying there, he is hit.
+  pilot.Wait(2);
+  const Vec2 right = pilot.Where(Find("Right"));
+  pilot.Press(right);
+  pilot.WaitUntil(
+      [&] {
+        for (const Ref<Object>& thing : Find("Gaia")->children()) {
+          if (thing->name() == "Potato" && std::abs(pilot.Where(thing).x - pilot.Where(Find("Vorby")).x) < 0.8f) {
+            return true;
+          }
+        }
+        return false;
+      },
+      20);
+  pilot.Release();
+  pilot.Wait(1.5f);
+  EXPECT_LT(pilot.Filled("Health"), 0.89f);
+}
+
 TEST(RidoduzezizoVeredoviza, AnAreaIsRightHoweverTheNumberIsWritten) {
   struct Case {
     const char* typed;

@@ -1,0 +1,350 @@
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/shapes.h"
+#include "engine/scene/scene.h"
+#include "framework/effects/fades.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/panels.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
+#include "story/zudezodez/common/desert.h"
+#include "story/zudezodez/shopping_for_vorby/controller.h"
+#include "texts/text_reader.h"
+
+namespace vorby::zudezodez::shopping_for_vorby {
+namespace {
+
+/// The paragraphs of the level's table.
+enum Text {
+  kMission = 1,
+  kPoundWord = 104,
+  kPenceWord = 105,
+  kChangeMeans = 106,
+  kPoundInPence = 107,
+  kReadTheRule = 108,
+  kMakeEach = 111,
+  kDragIngredients = 112,
+  kPressBuy = 113,
+  kTapTheBag = 114,
+  kDragChange = 115,
+  kMoreCoins = 116,
+  kPressReceive = 117,
+  kDragOntoVorby = 118,
+  kBuyIngredients = 122,
+  kTryAgain = 131,
+  kCorrect = 132,
+  kHowMuchToOffer = 133,
+  kPutTheChange = 134,
+  kYourChange = 135,
+  kAddMoreCoins = 136,
+  kReceiveChange = 137,
+  kCloser = 138,
+  kTunic = 151,
+  kBelt = 152,
+  kHelmet = 153,
+  kBodyArmour = 154,
+  kUseTheBags = 144,
+  kMakeTheCombination = 258,
+  kCurrencyHeading = 262,
+};
+
+constexpr float kGround = 0.6f;
+constexpr char kMoneyBag[] = "art/zudezodez/shopping_for_vorby/money-bag";
+constexpr float kBigVorby = 8;
+constexpr std::array<const char*, kKinds> kKindPictures{"stock/yarn", "stock/thread", "stock/wood", "stock/chains",
+                                                        "stock/gem-stone"};
+constexpr std::array<const char*, kItems> kItemPictures{"stock/t-shirt", "stock/shield", "stock/military-helmet",
+                                                        "art/zudezodez/shopping_for_vorby/belt"};
+constexpr float kShelfLeft = 1.9f, kShelfStep = 2.72f;
+constexpr std::array<float, 2> kShelfRows{10.4f, 6.55f};
+constexpr std::array<float, kBenchSize> kBenchX{4.6f, 8.2f, 11.8f};
+constexpr float kBenchY = 2.3f;
+constexpr Rect kHintArea{{20.8f, 0.2f}, {31.8f, 3.9f}};
+constexpr Rect kBuyHintArea{{1, 12.4f}, {20.4f, 15.7f}};
+/// The belt is long and low: it is drawn at this share of the height that the others have.
+constexpr float kBeltHeight = 0.32f;
+
+/// An item's picture, the belt drawn lower than the rest so that all seem the same size.
+Ref<Sprite> ItemSprite(Ref<Node> parent, int item, Vec3 at, float size) {
+  return AddSprite(parent, kItemPictures[item], at, item == static_cast<int>(Item::Belt) ? size * kBeltHeight : size);
+}
+
+// The shop.
+
+Ref<ProductView> Place(Ref<Node> parent, int place, Vec2 centre) {
+  const Ref<Object> object = NewObject(parent, fmt::format("Place{}", place), {centre.x, centre.y, -0.2f});
+  const auto view = object->Add<ProductView>();
+  view->place = place;
+  view->shown = NewObject(object, "Shown");
+  view->picture = AddSprite(view->shown, "stock/yarn", {0, 0.35f, 0}, 1.5f);
+  view->price = kit::Sign(view->shown, {0, -0.95f, -0.02f}, {2.2f, 0.85f}, "", 5.8f, kBrass.Lighter(0.45f));
+  view->price->SetName("Price");
+  AddTriggerBox(object, {2.3f, 2.7f});
+  object->Add<GenericAnswerBoxes>();
+  return view;
+}
+
+void Shop(Ref<Object> part, Ref<ShopKeeper> keeper) {
+  // Two shelves of seven, and the bench of three below.
+  const Ref<Drawing> planks = AddDrawing(part, {0, 0, 0.1f});
+  for (const float y : kShelfRows) {
+    planks->Box({{0.5f, y - 1.72f}, {19.7f, y - 1.38f}}, kShade, {}, 0.1f);
+    planks->Box({{0.5f, y - 1.9f}, {19.7f, y - 1.7f}}, kShade.Darker(0.2f), {}, 0.05f);
+  }
+  const Ref<Object> places = NewObject(part, "Shelf");
+  for (int row = 0; row < 2; ++row) {
+    for (int i = 0; i < 7; ++i) keeper->placeCentres.push_back({kShelfLeft + kShelfStep * i, kShelfRows[row]});
+  }
+  AddPanel(part, {8.2f, kBenchY, 0.1f}, {11.6f, 3.6f}, kClay, 0.4f);
+  for (const float x : kBenchX) {
+    AddPanel(part, {x, kBenchY, 0.05f}, {3.1f, 3.1f}, kSandstone.Lighter(0.35f), 0.35f);
+    keeper->placeCentres.push_back({x, kBenchY});
+  }
+  for (int place = 0; place < std::ssize(keeper->placeCentres); ++place) {
+    keeper->places.push_back(Place(places, place, keeper->placeCentres[place]));
+  }
+  AddLabel(part, "=", {14.6f, kBenchY}, {.size = 12});
+  keeper->result = NewObject(part, "Result", {17, kBenchY, -0.1f});
+  keeper->resultPicture = AddSprite(keeper->result, kItemPictures[0], {0, 0.3f, 0}, 2.1f);
+  kit::Sign(keeper->result, {0, -1.25f, -0.02f}, {1.6f, 0.85f}, "?", 6.5f, kBrass.Lighter(0.45f));
+  const Ref<GenericMenus> buy = kit::Button(part, {26.1f, 5.3f, -0.3f}, SceneText(0, kBuyIngredients),
+                                            {.size = {8.4f, 1.9f}, .colour = kit::kGo, .name = "Buy"});
+  buy->OnTap(keeper, &ShopKeeper::Buy);
+  keeper->buyButton = buy->object();
+
+  // The rule, and the recipes with the wanted one marked and the made ones ticked.
+  const Ref<Panel> card = kit::Card(part, {26.1f, 9.5f}, {10.8f, 11.4f});
+  keeper->rulesText = AddLabel(card, "", {0, 4.6f}, {.size = 6.2f, .box = {10.2f, 1}, .name = "Rule"});
+  keeper->makeThis = AddLabel(card, "", {0, 3.5f}, {.size = 5.8f, .box = {10.2f, 1}, .name = "Make"});
+  for (int item = 0; item < kItems; ++item) {
+    const float y = 1.9f - 1.65f * item;
+    keeper->wantedMarks[item] = AddPanel(card, {0, y, 0.01f}, {10.2f, 1.5f}, kBrass.Lighter(0.4f), 0.4f)->object();
+    ItemSprite(card, item, {-4, y, -0.01f}, 1.2f);
+    AddLabel(card, "=", {-2.9f, y, -0.01f}, {.size = 7});
+    const Recipe& recipe = kRecipes[item];
+    for (int i = 0; i < kBenchSize; ++i) {
+      AddSprite(card, kKindPictures[static_cast<int>(recipe.kinds[i])], {-1.5f + 2.05f * i, y, -0.01f}, 1.1f);
+      if (i < kBenchSize - 1) AddLabel(card, "+", {-0.47f + 2.05f * i, y, -0.01f}, {.size = 6});
+    }
+    keeper->wornTicks[item] = AddSprite(card, "art/ui/tick", {4.3f, y, -0.02f}, 0.9f)->object();
+    keeper->wornTicks[item]->Get<Sprite>()->colour = kit::kGo.Darker(0.25f);
+  }
+}
+
+// The estimate.
+
+void Estimate(Ref<Object> part, Ref<ShopKeeper> keeper) {
+  AddLabel(part, SceneText(0, kHowMuchToOffer), {16, 14.4f}, {.size = 8, .box = {26, 1.6f}, .name = "Question"});
+  const Ref<Panel> card = kit::Card(part, {16, 10}, {22, 5});
+  for (int i = 0; i < kBenchSize; ++i) {
+    const float x = -8.4f + 4.4f * i;
+    keeper->chosenPictures[i] = AddSprite(card, kKindPictures[0], {x, 0.6f, -0.01f}, 1.8f);
+    keeper->chosenPrices[i] = kit::Sign(card, {x, -1.4f, -0.02f}, {2.6f, 1}, "", 6.5f, kBrass.Lighter(0.45f));
+    keeper->chosenPrices[i]->SetName(fmt::format("Chosen{}", i));
+    if (i < kBenchSize - 1) AddLabel(card, "+", {x + 2.2f, 0, -0.01f}, {.size = 9});
+  }
+  AddLabel(card, "=", {4.6f, 0, -0.01f}, {.size = 10});
+  keeper->estimatePicture = AddSprite(card, kItemPictures[0], {7.8f, 0.6f, -0.01f}, 2.2f);
+  kit::Sign(card, {7.8f, -1.4f, -0.02f}, {1.8f, 1}, "?", 7, kBrass.Lighter(0.45f));
+  AddLabel(part, SceneText(0, kUseTheBags), {16, 6.9f}, {.size = 6, .box = {26, 1.2f}});
+  for (int bag = 0; bag < std::ssize(kBags); ++bag) {
+    const Vec3 at{4.4f + 4.65f * bag, 3.6f, -0.1f};
+    const Ref<Object> object = NewObject(part, fmt::format("Bag{}", bag), at);
+    AddSprite(object, kMoneyBag, {0, 0.4f, 0}, 3);
+    kit::Sign(object, {0, -1.4f, -0.02f}, {2.4f, 1}, Pounds(kBags[bag], true), 7.5f, kit::kPaper)
+        ->SetName(fmt::format("BagAmount{}", bag));
+    kit::MakeTappable(object, {3, 3.8f})->OnTap([keeper, bag] { keeper->Offer(bag); });
+  }
+}
+
+// The change.
+
+/// A coin drawn to its value: copper, silver, gold or both, round or, for 20p and 50p, seven-sided.
+float DrawCoin(Ref<Node> parent, int pence, Vec3 centre) {
+  const std::map<int, float> kSizes{{1, 1.6f},  {2, 2},     {5, 1.5f},   {10, 1.9f},
+                                    {20, 1.7f}, {50, 2.1f}, {100, 1.8f}, {200, 2.2f}};
+  const float radius = kSizes.at(pence) / 2;
+  const Colour copper = Hex(0xD08650), silver = Hex(0xCBD2DE), gold = Hex(0xF2C14E);
+  const Colour face = pence <= 2 ? copper : pence >= 100 ? gold : silver;
+  const Ref<Drawing> drawing = AddDrawing(parent, centre);
+  if (pence == 20 || pence == 50) {
+    std::vector<Vec2> corners;
+    for (int i = 0; i < 7; ++i) corners.push_back(Vec2{std::sin(i * 2 * kPi / 7), std::cos(i * 2 * kPi / 7)} * radius);
+    drawing->Polygon(corners, face, {face.Darker(0.25f), 0.08f});
+  } else {
+    drawing->Circle({}, radius, pence == 200 ? silver : face, {face.Darker(0.25f), 0.08f});
+    if (pence == 200) drawing->Circle({}, radius * 0.72f, gold);
+  }
+  AddLabel(parent, CoinLabel(pence), centre + Vec3{0, 0, -0.01f}, {.size = pence >= 100 ? 6.5f : 6, .name = "Value"});
+  return radius;
+}
+
+Ref<Coin> CoinKind(int pence) {
+  const Ref<Object> object = NewTemplate(CoinLabel(pence));
+  const auto coin = object->Add<Coin>();
+  coin->pence = pence;
+  const float radius = DrawCoin(object, pence, {});
+  AddTriggerBox(object, {radius * 2, radius * 2});
+  const auto drag = object->Add<GenericAnswerBoxes>();
+  drag->SlideBack = false;
+  drag->limits = Rect{{0.5f, 0.5f}, {31.5f, 12.5f}};
+  return AsTemplate(coin);
+}
+
+void Change(Ref<Object> part, Ref<ShopKeeper> keeper) {
+  keeper->paidText = AddLabel(part, "", {1.2f, 14.4f}, {.size = 7.5f, .align = Align::Left, .name = "Paid"});
+  keeper->costText = AddLabel(part, "", {1.2f, 13.1f}, {.size = 7.5f, .align = Align::Left, .name = "Cost"});
+  keeper->changePicture = AddSprite(part, kItemPictures[0], {11.8f, 13.7f, 0}, 2.2f);
+  AddLabel(part, SceneText(0, kPutTheChange), {22.8f, 13.8f}, {.size = 6, .box = {15, 2.2f}});
+  keeper->changeBox = {{17.6f, 3}, {30.8f, 11.4f}};
+  AddPanel(part, {24.2f, 7.2f, 0.1f}, {13.2f, 8.4f}, kClay, 0.5f);
+  AddPanel(part, {24.2f, 7.0f, 0.05f}, {12.4f, 7.6f}, kSandstone.Lighter(0.3f), 0.4f);
+  AddLabel(part, SceneText(0, kYourChange), {24.2f, 10.3f, 0}, {.size = 6.5f});
+  AddPanel(part, {8.6f, 3.4f, 0.1f}, {16.6f, 3.4f}, kShade.Lighter(0.15f), 0.4f);
+  for (int i = 0; i < std::ssize(kCoins); ++i) {
+    keeper->coinKinds.push_back(CoinKind(kCoins[i]));
+    keeper->coinPlaces.push_back({1.5f + 2.05f * i, 3.4f, -0.2f});
+  }
+  keeper->coinsParent = NewObject(part, "Coins");
+  kit::Button(part, {8.6f, 6.5f, -0.1f}, SceneText(0, kAddMoreCoins), {.size = {7, 1.9f}, .colour = kit::kCalm})
+      ->OnTap(keeper, &ShopKeeper::AddMoreCoins);
+  kit::Button(part, {24.2f, 1.4f, -0.1f}, SceneText(0, kReceiveChange),
+              {.size = {7.6f, 2}, .colour = kit::kGo, .name = "Receive"})
+      ->OnTap(keeper, &ShopKeeper::ReceiveChange);
+}
+
+// Vorby.
+
+/// The four pieces drawn on a figure of Vorby `height` tall, hidden until he wears them.
+std::array<Ref<Object>, kItems> Equipment(Ref<Node> vorby, float height) {
+  const std::array<Vec3, kItems> at{Vec3{0, 0.34f, -0.05f}, Vec3{0.2f, 0.36f, -0.08f}, Vec3{0, 0.84f, -0.07f},
+                                    Vec3{0, 0.22f, -0.06f}};
+  const std::array<float, kItems> size{0.36f, 0.28f, 0.3f, 0.1f};
+  std::array<Ref<Object>, kItems> pieces;
+  for (int item = 0; item < kItems; ++item) {
+    pieces[item] = AddSprite(vorby, kItemPictures[item], at[item] * height, size[item] * height)->object();
+  }
+  return pieces;
+}
+
+void Deliver(Ref<Object> part, Ref<ShopKeeper> keeper) {
+  AddLabel(part, SceneText(0, kDragOntoVorby), {16, 14.4f}, {.size = 8, .box = {26, 1.6f}});
+  const Ref<Object> item = NewObject(part, "Finished", {7.5f, 8, -0.3f});
+  keeper->finishedPicture = AddSprite(item, kItemPictures[0], {}, 3.4f);
+  AddTriggerBox(item, {3.6f, 3.6f});
+  keeper->finished = item->Add<GenericAnswerBoxes>();
+  keeper->vorby = kit::Vorby(part, {21, 1.4f, 0}, kBigVorby);
+  keeper->bigEquipment = Equipment(keeper->vorby, kBigVorby);
+  keeper->vorbyArea = {{17.5f, 1.4f}, {24.5f, 1.4f + kBigVorby}};
+}
+
+void Backdrop(Scene& scene) {
+  Desert(scene, {.shift = -6, .groundTop = kGround + 0.2f, .sun = true, .pyramids = false});
+  const Ref<Object> shop = NewObject(scene, "ShopFront");
+  shop->SetLayer(Layer::Backdrop);
+  // The shop's back wall and awning, behind the shelves.
+  const Ref<Drawing> front = AddDrawing(shop, {0, 0, 0.5f});
+  front->Box({{0, 4.4f}, {20.4f, 14.8f}}, kSandstone.Lighter(0.25f), {}, 0.5f);
+  for (int stripe = 0; stripe < 8; ++stripe) {
+    front->Box({{0.9f + 2.6f * stripe, 14.55f}, {3.5f + 2.6f * stripe, 15.65f}},
+               stripe % 2 == 0 ? kit::kStop.Lighter(0.2f) : kit::kPaper, {}, 0.2f);
+  }
+  kit::Prop(shop, "stock/camel", {30.5f, kGround + 2.2f, 0}, 1.4f, kit::Motion::Bob);
+}
+
+// The pages.
+
+void ShelfExample(Ref<Node> page) {
+  const std::array<int, 3> prices{245, 180, 310};
+  for (int i = 0; i < 3; ++i) {
+    const float x = -7 + 3.6f * i;
+    AddSprite(page, "stock/yarn", {x, 0.6f, 0}, 1.6f);
+    kit::Sign(page, {x, -1.2f, -0.01f}, {2.4f, 0.9f}, Pounds(prices[i]), 6.5f, kBrass.Lighter(0.45f));
+  }
+  AddLabel(page, "£1.80 < £2.45 < £3.10", {6, 0}, {.size = 7.5f});
+}
+
+/// A pound coin beside a hundred pence, in coins of 50p, 20p, 20p and 10p.
+void CoinsExample(Ref<Node> page) {
+  DrawCoin(page, 100, {-7, 0.6f, 0});
+  AddLabel(page, SceneText(0, kPoundWord), {-7, -1.6f}, {.size = 6.5f});
+  AddLabel(page, "=", {-3.6f, 0.6f}, {.size = 10});
+  float x = -1.2f;
+  for (const int pence : {50, 20, 20, 10}) {
+    DrawCoin(page, pence, {x, 0.6f, 0});
+    x += 2.5f;
+  }
+  AddLabel(page, SceneText(0, kPenceWord), {2.6f, -1.6f}, {.size = 6.5f});
+}
+
+void ChangeExample(Ref<Node> page) {
+  AddLabel(page, "£15 − £12.37 = £2.63", {-4, 1.2f}, {.size = 8});
+  AddLabel(page, "£2 + 50p + 10p + 2p + 1p", {-4, -0.6f}, {.size = 7});
+  AddSprite(page, kMoneyBag, {7, 0, 0}, 3.4f);
+}
+
+kit::MinigameOptions Options() {
+  return {.level = "Lvl_c11",
+          .title = "Shopping for Vorby",
+          .goal = story::Paragraph(kMission),
+          .howToPlay = {{story::Paragraphs({kReadTheRule, kDragIngredients, kPressBuy}), ShelfExample},
+                        {story::Paragraphs({kTapTheBag, kDragChange, kPressReceive}), ChangeExample},
+                        {story::Paragraphs({kDragOntoVorby, kMakeEach}),
+                         kit::PictureRow({kItemPictures[0], "→", "art/characters/vorby"})}},
+          .theory = {{story::Lesson(kCurrencyHeading, kPoundInPence), CoinsExample},
+                     {story::Paragraph(kChangeMeans), ChangeExample}},
+          .seconds = 600};
+}
+
+void Build(Scene& scene) {
+  scene.camera()->Add<TextReader>("Zudezodez/Shopping");
+  const auto game = kit::Minigame<GenericSettings>(scene, Options());
+  Backdrop(scene);
+  const auto keeper = NewObject(scene, "PartManager")->Add<ShopKeeper>();
+  keeper->game = game;
+  for (int i = 0; i < kKinds; ++i) keeper->kindPictures[i] = kKindPictures[i];
+  for (int i = 0; i < kItems; ++i) keeper->itemPictures[i] = kItemPictures[i];
+  keeper->itemWords = {kTunic, kBodyArmour, kHelmet, kBelt};
+  const Ref<Object> controls = NewObject(scene, "Controls");
+  controls->SetLayer(Layer::Front);
+  for (int part = 0; part < 4; ++part) keeper->parts[part] = NewObject(controls, fmt::format("part{}", part + 1));
+  Shop(keeper->parts[0], keeper);
+  const Ref<kit::Character> small = kit::Vorby(keeper->parts[0], {19.7f, kGround, -0.2f}, 2.6f);
+  small->SetName("small_vorby");
+  keeper->smallEquipment = Equipment(small, 2.6f);
+  Estimate(keeper->parts[1], keeper);
+  Change(keeper->parts[2], keeper);
+  Deliver(keeper->parts[3], keeper);
+  const auto message = [&](int paragraph, const char* name) {
+    const Ref<Label> label =
+        AddLabel(controls, SceneText(0, paragraph), {16, 8.6f, -1}, {.size = 11, .box = {20, 2.4f}, .name = name});
+    label->outlineWidth = 0.18f;
+    label->outlineColour = kit::kPaper;
+    label->Add<FadeTextMesh>(0.8f, 0.7f);
+    label->object()->SetActive(false);
+    return label;
+  };
+  keeper->correct = message(kCorrect, "Correct!");
+  keeper->closer = message(kCloser, "Closer");
+  keeper->tryAgain = message(kTryAgain, "Try again!");
+  game->controls = {controls};
+
+  const auto tut = keeper->tut = kit::Tutorial(scene);
+  const auto hint = [&](int paragraph, Rect area) { return story::FittedHint(tut, area, story::Paragraph(paragraph)); };
+  // The later steps say on their own pages what to do.
+  tut->AddStage({hint(kMakeTheCombination, kHintArea),
+                 kit::PointingHand(tut, {kShelfLeft, kShelfRows[0]}, Vec2{kBenchX[0], kBenchY})});
+  tut->AddStage({hint(kPressBuy, kBuyHintArea), kit::PointingHand(tut, {26.1f, 5.3f})});
+  tut->AddStage({});
+}
+
+const SceneEntry kScene("Levels/Zudezodez/ShoppingForVorby/Stage1", Build);
+
+}  // namespace
+}  // namespace vorby::zudezodez::shopping_for_vorby

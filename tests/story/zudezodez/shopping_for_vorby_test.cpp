@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "pilot/pilot.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/zudezodez/shopping_for_vorby/shop.h"
+
+namespace vorby::zudezodez::shopping_for_vorby {
+namespace {
+
+constexpr char kScene[] = "Levels/Zudezodez/ShoppingForVorby/Stage1";
+constexpr float kThinkingSeconds = 1.5f;
+const std::map<std::string, Kind> kPictures{{"stock/yarn", Kind::Wool},
+                                            {"stock/thread", Kind::Thread},
+                                            {"stock/wood", Kind::Wood},
+                                            {"stock/chains", Kind::Chain},
+                                            {"stock/gem-stone", Kind::Gem}};
+
+/// "£12.37" in pence.
+int PenceIn(const std::string& text) {
+  const size_t pound = text.find("£");
+  const std::string number = text.substr(pound == std::string::npos ? 0 : pound + std::string("£").size());
+  const size_t point = number.find('.');
+  if (point == std::string::npos) return std::stoi(number) * 100;
+  return std::stoi(number.substr(0, point)) * 100 + std::stoi(number.substr(point + 1, 2));
+}
+
+struct OnShelf {
+  int place;
+  Kind kind;
+  int pence;
+};
+
+/// What the shelf shows: each ingredient's picture and price tag.
+std::vector<OnShelf> ReadShelf(Pilot& pilot) {
+  std::vector<OnShelf> shelf;
+  for (int place = 0; place < kShelfSize; ++place) {
+    const std::string name = "Place" + std::to_string(place);
+    const Ref<Object> shown = Find(name + "/Shown");
+    if (!shown) continue;
+    const std::string picture = shown->GetInChildren<Sprite>()->picture.name();
+    shelf.push_back({place, kPictures.at(picture), PenceIn(pilot.Read(name + "/Shown/Price"))});
+  }
+  return shelf;
+}
+
+Item ItemAskedFor(Pilot& pilot) {
+  const std::string make = pilot.Read("Make");
+  if (make.ends_with("tunic")) return Item::Tunic;
+  if (make.ends_with("body armour")) return Item::BodyArmour;
+  if (make.ends_with("helmet")) return Item::Helmet;
+  return Item::Belt;
+}
+
+/// Builds the recipe from the cheapest or dearest of each kind, and buys it.
+void Compare(Pilot& pilot) {
+  const bool cheapest = pilot.Read("Rule").find("cheapest") != std::string::npos;
+  const Recipe& recipe = kRecipes[static_cast<int>(ItemAskedFor(pilot))];
+  std::vector<OnShelf> shelf = ReadShelf(pilot);
+  for (int i = 0; i < kBenchSize; ++i) {
+    auto best = shelf.end();
+    for (auto it = shelf.begin(); it != shelf.end(); ++it) {
+      if (it->kind != recipe.kinds[i]) continue;
+      if (best == shelf.end() || (cheapest ? it->pence < best->pence : it->pence > best->pence)) best = it;
+    }
+    pilot.Drag(pilot.Where(Find("Place" + std::to_string(best->place))),
+               pilot.Where(Find("Place" + std::to_string(kShelfSize + i))), 0.4f);
+    pilot.Wait(0.4f);
+    shelf.erase(best);
+  }
+  pilot.Wait(kThinkingSeconds);
+  pilot.Tap("Buy");
+  pilot.Wait(1.3f);
+}
+
+/// Adds the three prices and offers the smallest bag that covers them.
+void EstimateTheCost(Pilot& pilot) {
+  int cost = 0;
+  for (int i = 0; i < kBenchSize; ++i) cost += PenceIn(pilot.Read("Chosen" + std::to_string(i)));
+  pilot.Wait(kThinkingSeconds);
+  for (int bag = 0; bag < std::ssize(kBags); ++bag) {
+    if (PenceIn(pilot.Read("BagAmount" + std::to_string(bag))) >= cost) {
+      pilot.Tap(Find("Bag" + std::to_string(bag)));
+      break;
+    }
+  }
+  pilot.Wait(1.3f);
+}
+
+/// Counts the change into the box, the largest coins first.
+void CountTheChange(Pilot& pilot) {
+  int change = PenceIn(pilot.Read("Paid")) - PenceIn(pilot.Read("Cost"));
+  const Vec2 box = pilot.Where(Find("Receive")) + Vec2{0, 5};
+  int dropped = 0;
+  for (int round = 0; round < 3 && change > 0; ++round) {
+    for (auto coin = kCoins.rbegin(); coin != kCoins.rend() && change > 0; ++coin) {
+      for (const SeenText& seen : pilot.TextsOn("Coins")) {
+        if (change < *coin) break;
+        if (seen.text != CoinLabel(*coin) || seen.area.centre().x > 17) continue;
+        pilot.Drag(seen.area.centre(), box + Vec2{float(dropped % 5) * 1.6f - 3.2f, float(dropped / 5 % 3) * 1.8f - 2},
+                   0.3f);
+        pilot.Wait(0.2f);
+        change -= *coin;
+        ++dropped;
+      }
+    }
+    if (change > 0) {
+      pilot.Tap("Add More Coins");
+      pilot.Wait(0.3f);
+    }
+  }
+  pilot.Wait(kThinkingSeconds);
+  pilot.Tap("Receive");
+  pilot.Wait(1.3f);
+}
+
+void PlayARound(Pilot& pilot) {
+  pilot.WaitUntil([&] { return pilot.GameOver() || (Find("part1") && Find("Place0/Shown")); }, 10);
+  if (pilot.GameOver()) return;
+  pilot.Wait(kThinkingSeconds);
+  Compare(pilot);
+  EstimateTheCost(pilot);
+  CountTheChange(pilot);
+  pilot.Drag(pilot.Where(Find("Finished")), Vec2{21, 6}, 0.5f);
+  pilot.Wait(2);
+}
+
+TEST(ShoppingForVorby, MakingEachItemFromTheRightIngredientsAndCountingTheChangeEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  for (int round = 0; round < kItems && !pilot.GameOver(); ++round) PlayARound(pilot);
+  pilot.WaitUntil([&] { return pilot.GameOver(); }, 5);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_TRUE(pilot.Sees("You Win!"));
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c11")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c11"));
+}
+
+TEST(ShoppingForVorby, PricesAreWholePenceEveryCostHasABagAndEveryChangeHasItsCoins) {
+  RandomSource random(9);
+  for (int draw = 0; draw < 100; ++draw) {
+    const std::vector<Product> shelf = DrawShelf(random, draw < 50 ? 0 : 900);
+    ASSERT_EQ(std::ssize(shelf), kShelfSize);
+    std::map<int, int> kinds;
+    for (const Product& product : shelf) {
+      ++kinds[static_cast<int>(product.kind)];
+      EXPECT_EQ(std::count(shelf.begin(), shelf.end(), product), 1);
+    }
+    for (const auto& [kind, count] : kinds) EXPECT_GE(count, 2);
+  }
+  // The dearest three ingredients cost £26.94; the £30 bag is within £5 of it.
+  EXPECT_EQ(JudgeOffer(3000, 3 * 898), Offer::Best);
+  EXPECT_EQ(JudgeOffer(1500, 1500), Offer::Best);
+  EXPECT_EQ(JudgeOffer(2000, 1500), Offer::Best);
+  EXPECT_EQ(JudgeOffer(2000, 1499), Offer::Near);
+  EXPECT_EQ(JudgeOffer(2500, 1500), Offer::Near);
+  EXPECT_EQ(JudgeOffer(2500, 1499), Offer::Refused);
+  EXPECT_EQ(JudgeOffer(1000, 1001), Offer::Refused);
+  // Three handfuls of one of each coin pay any change up to £10 to the penny.
+  for (int change = 0; change <= 1000; ++change) {
+    int left = change;
+    for (auto coin = kCoins.rbegin(); coin != kCoins.rend(); ++coin) left -= std::min(left / *coin, kHandfuls) * *coin;
+    EXPECT_EQ(left, 0) << change;
+  }
+}
+
+TEST(ShoppingForVorby, OnlyTheWantedItemInItsOrderCanBeBought) {
+  using Bench = std::array<std::optional<Product>, kBenchSize>;
+  const Bench tunic{Product{Kind::Wool, 100}, Product{Kind::Thread, 200}, Product{Kind::Gem, 300}};
+  EXPECT_EQ(RecipeOn(tunic), Item::Tunic);
+  EXPECT_EQ(RecipeOn(Bench{tunic[1], tunic[0], tunic[2]}), std::nullopt);
+  EXPECT_EQ(RecipeOn(Bench{tunic[0], tunic[1], std::nullopt}), std::nullopt);
+  const std::vector<Product> shelf{{Kind::Wool, 150}, {Kind::Thread, 120}, {Kind::Gem, 310}};
+  EXPECT_FALSE(RightChoice(shelf, tunic, Rule::Cheapest));
+  EXPECT_TRUE(RightChoice({{Kind::Wool, 150}, {Kind::Thread, 250}, {Kind::Gem, 310}}, tunic, Rule::Cheapest));
+  EXPECT_FALSE(RightChoice({{Kind::Wool, 150}, {Kind::Thread, 250}, {Kind::Gem, 310}}, tunic, Rule::Dearest));
+}
+
+TEST(ShoppingForVorby, TheBuyButtonGoesWhenASwapMakesTheBenchAnotherItem) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.WaitUntil([&] { return bool(Find("Place0/Shown")); });
+  pilot.Wait(1);
+  const Recipe& tunic = kRecipes[static_cast<int>(Item::Tunic)];
+  std::vector<OnShelf> shelf = ReadShelf(pilot);
+  for (int i = 0; i < kBenchSize; ++i) {
+    const auto it =
+        std::find_if(shelf.begin(), shelf.end(), [&](const OnShelf& s) { return s.kind == tunic.kinds[i]; });
+    pilot.Drag(pilot.Where(Find("Place" + std::to_string(it->place))),
+               pilot.Where(Find("Place" + std::to_string(kShelfSize + i))), 0.4f);
+    pilot.Wait(0.4f);
+    shelf.erase(it);
+  }
+  EXPECT_TRUE(pilot.CanTap("Buy"));
+  // Swapping two places on the bench makes no recipe of it, and nothing can be bought.
+  pilot.Drag(pilot.Where(Find("Place14")), pilot.Where(Find("Place15")), 0.4f);
+  pilot.Wait(0.4f);
+  EXPECT_FALSE(pilot.CanTap("Buy"));
+}
+
+}  // namespace
+}  // namespace vorby::zudezodez::shopping_for_vorby
