@@ -13,7 +13,7 @@ constexpr Vec3 kRunPlace{27.6f, 2.3f, -1}, kJumpPlace{4.4f, 2.3f, -1};
 }  // namespace
 
 RunKeys RunAndJumpKeys(Ref<Node> parent, const RunKeyWords& words, std::function<void(bool held)> hold,
-                       std::function<void()> jump, const std::string& runHotkey) {
+                       std::function<void()> jump) {
   RunKeys keys;
   keys.run = kit::Button(parent, kRunPlace, words.run,
                          {.size = kKeySize, .colour = kit::kGo, .icon = words.runIcon, .name = "Run"});
@@ -21,7 +21,6 @@ RunKeys RunAndJumpKeys(Ref<Node> parent, const RunKeyWords& words, std::function
   keys.run->actsOnPress = true;
   keys.run->OnTap([hold] { hold(true); });
   keys.run->onRelease = [hold] { hold(false); };
-  keys.run->hotkey = runHotkey;
   keys.jump =
       kit::Button(parent, kJumpPlace, words.jump, {.size = kKeySize, .colour = kit::kAttention, .name = "Jump"});
   KeepToEdges(keys.jump->object(), {-1, 0});

@@ -27,8 +27,9 @@ struct RunKeys {
 };
 
 /// `hold` hears true when the run key goes down and false when it is let go; `jump` a press of the jump key. The keys
-/// are named "Run" and "Jump", and the arrow key of `runIcon`'s way and Space press them too.
+/// are named "Run" and "Jump", and Space presses the jump key; a game reads its own arrow key for running, which is
+/// held rather than pressed.
 RunKeys RunAndJumpKeys(Ref<Node> parent, const RunKeyWords& words, std::function<void(bool held)> hold,
-                       std::function<void()> jump, const std::string& runHotkey = "");
+                       std::function<void()> jump);
 
 }  // namespace vorby::zudezodez

@@ -7,6 +7,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "framework/kit/bursts.h"
@@ -95,6 +96,11 @@ void Mosaic_Vorby::Start() {
 void Mosaic_Vorby::Update() {
   // One base speed: held still while stunned or landing, a little faster in the air.
   speed = holds_ > 0 ? 0 : airborne ? baseSpeed_ * kJumpSpeedUp : baseSpeed_;
+  // The up arrow key is a run key too.
+  if (const bool held = input::KeyHeld("up"); held != keyRunning_) {
+    keyRunning_ = held;
+    held ? ContinueRunning() : StopRunning();
+  }
   // A finger that stays on the run key after a stun runs him on again.
   if (runHeld && canMove && holds_ == 0 && actionUI->activeSelf()) running = true;
   if (const Ref<Camera> camera = MainCamera()) {

@@ -111,7 +111,8 @@ class Mosaic_Vorby : public Component {
   Vec3 ReturnPoint() const;
 
   float baseSpeed_ = 0;
-  int holds_ = 0;  ///< stuns and landings under way, each of which holds him still
+  bool keyRunning_ = false;  ///< the up arrow key is held
+  int holds_ = 0;            ///< stuns and landings under way, each of which holds him still
 };
 
 /// Vezizodav: he heads straight for Vorby, follows the path of a mosaic that Vorby stands on, and sprints when he falls

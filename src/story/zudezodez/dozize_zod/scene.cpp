@@ -289,7 +289,7 @@ void Build(Scene& scene) {
   vorby->actionUI->SetLayer(Layer::Hud);
   RunAndJumpKeys(
       vorby->actionUI, {.run = story::Paragraph(kRun), .jump = story::Paragraph(kJump), .runIcon = "art/ui/up"},
-      [vorby](bool held) { held ? vorby->ContinueRunning() : vorby->StopRunning(); }, [vorby] { vorby->Jump(); }, "up");
+      [vorby](bool held) { held ? vorby->ContinueRunning() : vorby->StopRunning(); }, [vorby] { vorby->Jump(); });
   game->controls = {controls, panel};
 
   const auto tut = vorby->tut = kit::Tutorial(scene);

@@ -22,6 +22,8 @@ constexpr float kHungerSeconds = 0.55f, kHungerWhileDriving = 1, kHungerWhileWai
 constexpr float kLapChangeSeconds = 1.5f;
 /// A rival's speed changes every frame: up to this much faster or slower, and a little faster each lap.
 constexpr float kMostFaster = 2.5f, kMostSlower = 3.5f, kFasterEachLap = 1 / 2.5f, kSlowest = 0.01f;
+/// Once Vorby has finished, the others go this many times faster.
+constexpr float kHurryAfterVorby = 3;
 /// A wrong answer costs this share of a right one's points.
 constexpr float kWrongShare = 2.5f;
 /// The potatoes' jump for joy: how much they grow, and how fast.
@@ -167,6 +169,7 @@ void Rework_PlayerChariot::ListMessages(Messages& messages) const { messages.Add
 
 void Rework_EnemyChariot::SetupChariot(Ref<Rework_Track> track) {
   startSpeed = startSpeed > 0 ? startSpeed : speed;
+  hurry = 1;
   PlaceOn(track);
   StopAllRoutines();
   StartRoutine(ChariotAI(), "ChariotAI");
@@ -199,6 +202,7 @@ Routine Rework_EnemyChariot::VaryingSpeed() {
   while (racing) {
     speed = startSpeed + Decor().Real(0, kMostFaster) - Decor().Real(0, kMostSlower) + lap * kFasterEachLap;
     if (speed < 0) speed = kSlowest;
+    speed *= hurry;
     co_await NextFrame();
   }
   speed = startSpeed;
@@ -406,6 +410,7 @@ void Rework_Race::PlayerFinishRace() {
   carrot->SetActive(false);
   ShowKeypad(false);
   lapText->text = Word(kFinished);
+  for (const Ref<Rework_EnemyChariot>& rival : {vezizodavChariot, potatoChariot}) rival->hurry = kHurryAfterVorby;
 }
 
 void Rework_Race::EndRace() {

@@ -101,6 +101,9 @@ class Rework_EnemyChariot : public Chariot {
  public:
   Ref<Rework_Race> race;
   std::string racer;  ///< "Potato" for the potato chariot
+  /// How many times faster than usual it goes: once Vorby has finished, the others hurry to the line, so that the
+  /// pupil is not kept waiting for the podium.
+  float hurry = 1;
   /// The potatoes in the stand, which jump for joy when the potato chariot finishes.
   std::vector<Ref<Node>> potatoes;
 
