@@ -39,9 +39,18 @@ Ref<GenericSettings> Game() { return GenericSettings::Current(); }
 
 // The tiles.
 
+/// Of a side's length, on the stage.
+constexpr float kLabelHalfHeight = 0.35f;
+
 void Mosaic_Tile::HideTile() {
   for (const Ref<Label>& label : labels) label->text = "";
   destroyed = true;
+}
+
+void Mosaic_Tile::LateUpdate() {
+  for (const Ref<Label>& label : labels) {
+    label->SetActive(MainCamera()->WorldToStage(label->position()).y + kLabelHalfHeight < labelsBelow);
+  }
 }
 
 void Mosaic_Tile::OnRelease() {
