@@ -79,7 +79,7 @@ constexpr SeaFloor kCoves[] = {
 /// Under the waves by Vorby's island: the open chest on the beach above, the sandy floor below with what grows there.
 void TreasureCove(Scene& scene, int stage) {
   const SeaFloor& cove = kCoves[stage - 1];
-  OpenSea(scene, {.horizon = 12.4f, .shift = 9.f + 5 * (stage - 1), .ship = false});
+  OpenSea(scene, {.horizon = 12.4f, .shift = 9.f + 5 * (stage - 1), .ship = false, .sunset = stage == 4});
   Island(scene, {27.6f, kSurface + 0.9f}, 8);
   const Ref<Object> water = NewObject(scene, "Underwater", {16, kSurface / 2, 0});
   AddPanel(water, {}, {56, kSurface}, kDeepSea.WithAlpha(cove.waterAlpha))->SetLayer(Layer::Backdrop);
