@@ -99,7 +99,16 @@ Ref<Label> DrawQuestionCard(Ref<Node> parent, const Question& question, Rect are
   const Ref<Panel> card = kit::Card(parent, area.centre(), area.size());
   card->SetName("QuestionCard");
   const Vec2 space = area.size() - 2 * kMargin;
-  return (question.picture ? AddWordsAndPicture(card, question, space) : AddWordsAlone(card, question, space)).text;
+  if (question.picture) return AddWordsAndPicture(card, question, space).text;
+  // Words alone take the card's height only as far as they need it, so that the place shows below, and the card
+  // keeps its top edge, where the listen buttons are.
+  constexpr float kLeastShare = 0.55f, kAirAround = 1.6f;
+  const Words words = AddWordsAlone(card, question, space);
+  const float height =
+      std::clamp(words.height + 2 * kMargin.y + kAirAround, kLeastShare * area.size().y, area.size().y);
+  card->size.y = height;
+  card->SetLocalPosition({area.centre().x, area.max.y - height / 2});
+  return words.text;
 }
 
 std::string WithGapFilled(const std::string& text, const std::string& filling) {

@@ -8,6 +8,7 @@
 #include "framework/edition.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/message_box.h"
+#include "framework/kit/places.h"
 #include "framework/kit/planet_picture.h"
 #include "service/current_game.h"
 #include "service/zavad_save.h"
@@ -39,19 +40,18 @@ int RaceDifficulty(int lobbyDifficulty) {
   return lobbyDifficulty < 0 ? kLevels : std::clamp(lobbyDifficulty, 1, kLevels);
 }
 
-void Backdrop(Scene& scene) {
-  const kit::PlanetColours& colours = kit::kSpaceColours;
-  kit::Sky(scene, colours);
-  kit::Stars(scene, 80);
-  kit::Hills(scene, 4.8f, colours.middle, {.relief = 1.7f});
-  kit::Hills(scene, 2.2f, colours.near, {.relief = 1.4f, .shift = 12});
+/// The subject's own planet, as its app's menu shows it: sky, land, props and something that moves.
+void Backdrop(Scene& scene, const Subject& subject) {
+  const std::vector<ZavadApp>& apps = ZavadSave::Create()->allAppInfo;
+  const bool known = subject.app >= 0 && subject.app < std::ssize(apps);
+  kit::PlaceOn(scene, known ? std::string_view(apps[subject.app].planetName) : std::string_view());
 }
 
 void BuildScene(Scene& scene, const Subject& owner) {
   // An app can play in another's scene with sheets of its own.
   const Subject* current = SubjectOfApp(ZavadSave::Create()->currentApp);
   const Subject& subject = current && current->scene.empty() ? *current : owner;
-  Backdrop(scene);
+  Backdrop(scene, subject);
   const auto game = scene.camera()->Add<GenericZavadGameSetup>(subject);
   game->hud = NewObject(scene, "Hud")->Add<PracticeHud>();
   game->hud->Build(subject);

@@ -37,11 +37,17 @@ void PracticeHud::Build(const Subject& subject) {
   AddTopBar();
   AddStreak();
   mascot_ = NewObject(streakColumn, "Mascot", kMascotFeet);
-  if (subject.mascot) {
-    subject.mascot(mascot_, form_);
-  } else {
+  if (!subject.mascot) {
     vorby_ = kit::Vorby(mascot_, {}, 5.2f);
+    return;
   }
+  // A subject's own mascot stands beside Vorby, who is in every game.
+  constexpr Vec2 kBeside{1.3f, 0};
+  constexpr float kShare = 0.7f;
+  mascot_->Move(Vec3(kBeside, 0));
+  mascot_->SetLocalScale(kShare);
+  vorby_ = kit::Vorby(streakColumn, kMascotFeet - kBeside, 3.8f);
+  subject.mascot(mascot_, form_);
 }
 
 void PracticeHud::AddTopBar() {

@@ -22,8 +22,10 @@ Ref<Object> NewScenery(Ref<Node> parent, std::string name) {
 Ref<Object> OpenSea(Ref<Node> parent, const SeaOptions& options) {
   const Ref<Object> sea = NewScenery(parent, "Radazoz sea");
   const float horizon = options.horizon;
-  kit::Sky(sea, kColours);
-  kit::Sun(sea, {24 - options.shift, horizon + 5.2f}, 2.6f);
+  constexpr kit::PlanetColours kEvening{Hex(0xF08A7E), Hex(0xFFD9A8),   kColours.far,   kColours.middle,
+                                        kColours.near, kColours.ground, kColours.water, kColours.accent};
+  kit::Sky(sea, options.sunset ? kEvening : kColours);
+  kit::Sun(sea, {24 - options.shift, horizon + (options.sunset ? 1.6f : 5.2f)}, options.sunset ? 3.4f : 2.6f);
   kit::Clouds(sea, 3, horizon + 3.2f, 16.5f, kWhite.WithAlpha(0.85f));
   // Far islands along the horizon, pale with the distance.
   kit::Hills(sea, horizon + 1.1f, kColours.far, {.relief = 0.9f, .shift = 7 + options.shift, .bottom = horizon - 1});

@@ -23,6 +23,8 @@ struct SeaOptions {
   float shift = 0;
   /// A pirate ship sailing on the horizon, which a busy game may leave out.
   bool ship = true;
+  /// The evening, with a low sun in a warm sky, for a later stage of a game.
+  bool sunset = false;
 };
 
 /// A sky with the sun and drifting clouds, far islands, and rolling waves from the horizon down to the foot, in

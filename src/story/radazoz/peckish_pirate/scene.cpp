@@ -62,9 +62,10 @@ Ref<Object> FruitTemplate(Scene& scene, Ref<FruitSettings> game, const FruitKind
   return AsTemplate(fruit);
 }
 
-/// The deck of Vorby's pirate ship out at sea, with his crew waiting for their fruit.
-void ShipDeck(Scene& scene) {
-  OpenSea(scene, {.horizon = 9.4f, .shift = 3});
+/// The deck of Vorby's pirate ship out at sea, with his crew waiting for their fruit; in the evening at the pupil's
+/// own level.
+void ShipDeck(Scene& scene, bool atYourLevel) {
+  OpenSea(scene, {.horizon = 9.4f, .shift = 3, .sunset = atYourLevel});
   Island(scene, {5.5f, 8.6f}, 5);
   Mast(scene, {29.4f, kDeckTop}, 10.4f);
   Deck(scene, kDeckTop);
@@ -100,7 +101,7 @@ void Build(Scene& scene, bool atYourLevel) {
   game->storedText = atYourLevel;
   game->slashes = {"audio/effects/whoosh", "audio/effects/splash", "audio/effects/pop", "audio/effects/whoosh",
                    "audio/effects/flip"};
-  ShipDeck(scene);
+  ShipDeck(scene, atYourLevel);
   game->vorby = kit::Vorby(scene, {2.6f, kDeckTop - 0.4f}, 3.8f);
   game->vorby->Hold("stock/dagger", 1.4f);
   kit::Yunna(scene, {25.4f, kDeckTop - 0.3f}, 3.6f, {.facing = kit::Facing::Left});

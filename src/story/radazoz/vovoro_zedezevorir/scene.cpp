@@ -52,9 +52,9 @@ std::function<void(Ref<Node>)> Pairs(int first, int count) {
   return kit::PictureRow(pairs);
 }
 
-/// A beach on a little island, where Vorby guards his treasure.
-void TreasureBeach(Scene& scene) {
-  OpenSea(scene, {.horizon = 11.2f, .shift = -5});
+/// A beach on a little island, where Vorby guards his treasure; in the evening at the pupil's own level.
+void TreasureBeach(Scene& scene, bool atYourLevel) {
+  OpenSea(scene, {.horizon = 11.2f, .shift = -5, .sunset = atYourLevel});
   Island(scene, {25.5f, 10.6f}, 4.2f);
   kit::Dunes(scene, kBeachTop + 0.6f, kColours.near, {.relief = 0.8f, .shift = 4, .left = -8, .right = 48});
   kit::Ground(scene, kBeachTop, kColours.ground, {.left = -8, .right = 48});
@@ -156,7 +156,7 @@ void Build(Scene& scene, bool atYourLevel) {
   scene.camera()->Add<TextReader>(kTextTable);
   const auto game = kit::Minigame<L1S1Settings>(scene, Options(atYourLevel));
   game->storedText = atYourLevel;
-  TreasureBeach(scene);
+  TreasureBeach(scene, atYourLevel);
   game->_treasureChest = Chest(scene);
   game->vorby = kit::Vorby(scene, {5, kBeachTop - 0.6f}, 3.6f);
   game->CannonBarrel = Cannon(scene);

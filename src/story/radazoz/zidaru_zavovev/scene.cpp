@@ -61,20 +61,39 @@ constexpr float kSurface = 9.6f, kChestTop = 10.6f;
 constexpr float kColumnX[kPlaces] = {21.6f, 16, 10.4f};  // ones, tens, hundreds
 constexpr Colour kNetColour = Hex(0xF4E9C9), kCage = Hex(0x5A3A22);
 
-/// Under the waves by Vorby's island: the open chest on the beach above, the sandy floor with its coral below.
-void TreasureCove(Scene& scene) {
-  OpenSea(scene, {.horizon = 12.4f, .shift = 9, .ship = false});
+/// What lives on the sea floor of a stage, and what swims above it: each stage dives in a cove of its own.
+struct SeaFloor {
+  const char* growth;  ///< along the floor
+  float growthHeight;
+  const char* lying;  ///< on the sand, here and there
+  const char* swimmers[2];
+  float waterAlpha;  ///< deeper coves are darker
+};
+constexpr SeaFloor kCoves[] = {
+    {"stock/coral", 1.6f, "stock/spiral-shell", {"stock/tropical-fish", "stock/jellyfish"}, 0.55f},
+    {"art/scenery/fern", 2.4f, "stock/crab", {"stock/blowfish", "stock/jellyfish"}, 0.62f},
+    {"art/scenery/rock", 1.4f, "stock/spiral-shell", {"stock/dolphin", "stock/tropical-fish"}, 0.5f},
+    {"stock/coral", 2.2f, "stock/anchor", {"stock/seal", "stock/jellyfish"}, 0.72f},
+};
+
+/// Under the waves by Vorby's island: the open chest on the beach above, the sandy floor below with what grows there.
+void TreasureCove(Scene& scene, int stage) {
+  const SeaFloor& cove = kCoves[stage - 1];
+  OpenSea(scene, {.horizon = 12.4f, .shift = 9.f + 5 * (stage - 1), .ship = false, .sunset = stage == 4});
   Island(scene, {27.6f, kSurface + 0.9f}, 8);
   const Ref<Object> water = NewObject(scene, "Underwater", {16, kSurface / 2, 0});
-  AddPanel(water, {}, {56, kSurface}, kDeepSea.WithAlpha(0.55f))->SetLayer(Layer::Backdrop);
+  AddPanel(water, {}, {56, kSurface}, kDeepSea.WithAlpha(cove.waterAlpha))->SetLayer(Layer::Backdrop);
   // The sandy floor runs on below the stage, for screens taller than it.
   AddPanel(water, {0, -kSurface / 2 - 2.4f}, {56, 7.2f}, kColours.ground)->SetLayer(Layer::Backdrop);
   for (float x : {-5.f, 3.f, 12.5f, 19.f, 26.f, 34.f}) {
-    kit::Prop(scene, "stock/coral", {x, 1.1f}, 1.6f, kit::Motion::Sway)->SetLayer(Layer::Backdrop);
+    const Ref<Sprite> growth =
+        kit::Prop(scene, cove.growth, {x + stage - 1, 0.6f}, cove.growthHeight, kit::Motion::Sway);
+    growth->SetLayer(Layer::Backdrop);
+    if (stage == 2) growth->colour = Hex(0x5FBF7A);  // weed, in the fern's shape
   }
-  kit::Prop(scene, "stock/spiral-shell", {8, 0.8f}, 0.8f)->SetLayer(Layer::Backdrop);
-  kit::Prop(scene, "stock/tropical-fish", {30, 8.4f}, 1, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
-  kit::Prop(scene, "stock/jellyfish", {0.5f, 7.6f}, 1.3f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
+  kit::Prop(scene, cove.lying, {8, 0.6f}, stage == 4 ? 2 : 0.9f)->SetLayer(Layer::Backdrop);
+  kit::Prop(scene, cove.swimmers[0], {30, 8.4f}, 1, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
+  kit::Prop(scene, cove.swimmers[1], {0.5f, 7.6f}, 1.3f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
 }
 
 /// The chest, open, and a column of the sum above it for each place.
@@ -249,7 +268,7 @@ void Build(Scene& scene, int stage) {
   game->catchWords = story::Paragraph(kLobstersHint);
   game->carryWords = story::Paragraph(kCarryHint);
   game->borrowWords = story::Paragraph(kBorrowHint);
-  TreasureCove(scene);
+  TreasureCove(scene, stage);
   Chest(scene, game);
   game->vorby = kit::Vorby(scene, {27.4f, kSurface + 0.8f}, 3.4f);
   Nets(scene, game);

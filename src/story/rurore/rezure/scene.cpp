@@ -6,6 +6,7 @@
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/common/scene_props.h"
+#include "story/rurore/common/temple_halls.h"
 #include "story/rurore/common/torch.h"
 #include "story/rurore/rezure/controller.h"
 #include "story/rurore/rezure/words.h"
@@ -21,10 +22,6 @@ constexpr Vec2 kGuidePlace{12.6, 1.6}, kGuideSize{24.2, 2.7}, kListenOffset{-8, 
 constexpr Vec2 kArrowsPlace{kSideX, 3.4}, kResetPlace{kSideX, 7.7}, kCheckPlace{kSideX, 9.7};
 constexpr Vec2 kAlcovePlace{kSideX, 13.3}, kAlcoveSize{6.4, 4.6};
 constexpr float kVorbyHeight = 1.75f;
-
-/// Each chamber of the temple is a hall of its own: the picture laid in its floor, and what grows, gleams or hangs on
-/// the walls around it.
-enum class Hall { Sun, Serpent, Treasury, Moon };
 
 struct Level {
   const char* id;
@@ -43,42 +40,6 @@ constexpr Level kLevels[] = {
     {"Lvl_a05_3", 3, Stage::Stage2X3, 4, 200, 660, Hex(0xE08F80), Hall::Treasury},
     {"Lvl_a05_4", 4, Stage::Stage4, 3, 100, 300, Hex(0x8FAEE0), Hall::Moon},
 };
-
-constexpr const char* kMosaics[] = {"art/rurore/rezure/mosaic", "stock/snake", "stock/gem-stone",
-                                    "stock/crescent-moon"};
-
-/// The walls beside and above the chamber, which wider screens show more of.
-void DressHall(Ref<Node> chamber, Hall hall) {
-  switch (hall) {
-    case Hall::Sun:
-      for (const float x : {-2.5f, 34.5f}) kit::Prop(chamber, "art/rurore/column", {x, 0}, 16);
-      return;
-    case Hall::Serpent:
-      for (const float x : {-3.5f, 0.9f, 24.1f, 35.f}) {
-        kit::Prop(chamber, "art/scenery/fern", {x, 0}, 3.2f, kit::Motion::Sway);
-      }
-      for (const float x : {-2.5f, 34.8f}) kit::Prop(chamber, "stock/potted-plant", {x, 9}, 2.4f, kit::Motion::Sway);
-      kit::Prop(chamber, "stock/snake", {-2.2f, 14}, 2.2f, kit::Motion::Bob);
-      return;
-    case Hall::Treasury:
-      for (const float x : {-3.5f, 0.9f, 34.5f}) {
-        kit::Glow(chamber, {x, 1.5f}, 4, kit::kAttention.WithAlpha(0.45f));
-        kit::Prop(chamber, "stock/amphora", {x, 0}, 2.6f);
-      }
-      for (const float x : {-2.f, 35.5f}) kit::Prop(chamber, "art/scenery/crystals", {x, 5}, 3)->colour = kit::kCalm;
-      kit::Prop(chamber, "stock/coin", {-2.5f, 12}, 1.2f, kit::Motion::Spin);
-      return;
-    case Hall::Moon:
-      for (const float x : {-2.5f, 35.f}) {
-        const Ref<Panel> window = AddOval(chamber, {x, 12}, {3.2f, 3.2f}, kNight);
-        window->borderWidth = 0.2f;
-        window->borderColour = kit::kAttention.Darker(0.15f);
-        kit::Prop(chamber, "stock/crescent-moon", {x, 12}, 2, kit::Motion::Twinkle);
-      }
-      for (const float x : {-1.5f, 24.2f}) kit::Prop(chamber, "stock/bat", {x, 15.9f}, 1.1f, kit::Motion::Bob);
-      return;
-  }
-}
 
 /// Returns the slab that closes it, which hangs from its top edge.
 Ref<Object> AddDoor(Ref<Node> chamber, float x) {
@@ -111,7 +72,7 @@ void AddChamber(Scene& scene, Ref<GameSettings> game, const Level& level) {
   floor->borderWidth = 0.15f;
   floor->borderColour = kit::kAttention.Darker(0.15f);
   const float mosaicHeight = kGrid.size().y - (level.hall == Hall::Sun ? 0.4f : 2.5f);
-  const Ref<Sprite> mosaic = AddSprite(chamber, kMosaics[static_cast<int>(level.hall)], kGrid.centre(), mosaicHeight);
+  const Ref<Sprite> mosaic = AddSprite(chamber, HallMosaic(level.hall), kGrid.centre(), mosaicHeight);
   mosaic->colour = level.hall == Hall::Sun ? stone.WithAlpha(0.1f) : kWhite.WithAlpha(0.12f);
   // The moon's hall is open to the night sky.
   constexpr Vec2 kStarSpots[] = {{3.4, 14.6},  {8.5, 15},   {14.2, 14.7}, {19.6, 15},

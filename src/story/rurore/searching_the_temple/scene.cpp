@@ -8,6 +8,7 @@
 #include "story/common/help_pages.h"
 #include "story/rurore/common/lessons.h"
 #include "story/rurore/common/magnifier.h"
+#include "story/rurore/common/temple_halls.h"
 #include "story/rurore/common/torch.h"
 #include "story/rurore/searching_the_temple/controller.h"
 #include "texts/text_reader.h"
@@ -50,8 +51,14 @@ Ref<Fire> AddFire(Scene& scene, Vec2 place, Ref<Node> darken) {
   return torch;
 }
 
-void Hall(Scene& scene, Ref<Game> game, Colour stone) {
+/// The temple's halls, in the order in which its stages are searched.
+constexpr rurore::Hall kHalls[] = {rurore::Hall::Sun, rurore::Hall::Serpent, rurore::Hall::Treasury,
+                                   rurore::Hall::Moon};
+
+void Hall(Scene& scene, Ref<Game> game, const Stage& stage) {
+  const Colour stone = stage.stone;
   kit::BrickWall(scene, kStage, stone);
+  DressHall(scene, kHalls[stage.number - 1]);
   for (const float x : {1.3f, 30.7f}) {
     AddSprite(scene, "art/rurore/column", {x, 9.2}, 11)->colour = stone.Lighter(0.5f);
   }
@@ -108,7 +115,7 @@ void Build(Scene& scene, const Stage& stage) {
   scene.camera()->Add<TextReader>("Rurore/SearchingTheTemple");
   const auto game = kit::Minigame<Game>(scene, Options(stage));
   game->stage = stage;
-  Hall(scene, game, stage.stone);
+  Hall(scene, game, stage);
   SetUpCrossing(scene, game, stage.stone.Darker(0.25f), story::Paragraph(kGoWord));
   AddExplorersCamera(scene, {4.3, 1.5});
   AddMagnifier(scene, {1.8, 1.6}, {{3, 11}, {29, 14.5}}, stage.stone);

@@ -8,7 +8,9 @@ namespace vorby::vodovadi {
 Ref<Object> Scrapyard(Ref<Node> parent, const YardOptions& options) {
   auto yard = NewObject(parent, "Backdrop");
   if (!yard->parent()) yard->SetLayer(Layer::Backdrop);
-  kit::Sky(yard, kColours);
+  constexpr kit::PlanetColours kDusk{Hex(0xF5A77E), Hex(0xFFE3C2),   kColours.far,   kColours.middle,
+                                     kColours.near, kColours.ground, kColours.water, kColours.accent};
+  kit::Sky(yard, options.dusk ? kDusk : kColours);
   if (options.moon) kit::Prop(yard, "art/planets/ice", {25, 12.4}, 3.2f, kit::Motion::Bob)->SetLayer(Layer::Sky);
   kit::Clouds(yard, 3, 12.5f, 16);
   kit::Factories(yard, 11, kColours.far, {.shift = 9 + options.shift});

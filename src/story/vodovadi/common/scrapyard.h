@@ -21,6 +21,8 @@ struct YardOptions {
   float groundTop = kit::kPlaceGround + 0.6f;
   /// The icy moon in the sky, which a busy game may leave out.
   bool moon = true;
+  /// The end of the day, with a warm sky, for a later stage of a game.
+  bool dusk = false;
 };
 
 /// A sky, distant works, dunes of scrap and level ground, in `Layer::Backdrop` when the parent is the scene.

@@ -168,7 +168,8 @@ void Build(Scene& scene, bool spoken) {
   scene.camera()->Add<TextReader>(spoken ? "Vodovadi/MixingFuel2" : "Vodovadi/MixingFuel");
   const auto game = kit::Minigame<LevelTwoSettings_Vodovadi>(scene, Options(spoken));
   game->spoken = spoken;
-  Scrapyard(scene, {.shift = 4, .groundTop = kGroundTop});
+  // The spoken stage is the evening shift, with the works further along.
+  Scrapyard(scene, {.shift = spoken ? -3.f : 4.f, .groundTop = kGroundTop, .dusk = spoken});
   Bench(scene);
   AddLabel(scene, SceneText(0, kTargets), {16, 14.6f}, {.size = 6.5f, .colour = kit::kInk, .box = {16, 1}});
   for (int i = 0; i < 3; ++i) {
