@@ -41,7 +41,8 @@ void AddPlinth(Ref<Node> parent, const char* numeral) {
   AddPanel(parent, {0, kPlinthHeight / 2}, {3, kPlinthHeight}, kit::kPaper);
   for (const float y : {kSlab / 2, kPlinthHeight - kSlab / 2})
     AddPanel(parent, {0, y}, {3.7, kSlab}, kit::kLilac, 0.1f);
-  AddLabel(parent, numeral, {0, kPlinthHeight / 2}, {.size = 7, .name = "StatueForm"});
+  // Seen at seven tenths of its size beside Vorby, it still reads.
+  AddLabel(parent, numeral, {0, kPlinthHeight / 2}, {.size = 10, .name = "StatueForm"});
 }
 
 /// Two sprigs that grow from the sides of the head towards the brow.
