@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <regex>
+
+#include "engine/core/strings.h"
+#include "engine/scene/scene.h"
+#include "engine/text/label.h"
+#include "framework/widgets/health.h"
+#include "pilot/pilot.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/vevuzi/dino_dash/bridges.h"
+#include "story/vevuzi/dino_dash/controller.h"
+
+namespace vorby::vevuzi::dino_dash {
+namespace {
+
+constexpr char kScene[] = "Levels/Vevuzi/DinoDash/Stage1";
+constexpr float kTile = 3.2f;
+const std::vector<std::string> kPlaceNames{
+    "ones", "tens", "hundreds", "thousands", "ten thousands", "hundred thousands", "millions"};
+
+/// Seconds a child takes to compare the numbers before dragging one.
+constexpr float kThinking = 2.5f;
+
+bool Between(int value, int low, int high) { return value > low && value < high; }
+
+TEST(DuraruvIvizavizBridges, OnlyTheTwoAnswersMakeTheBridgeRiseAndTheNumbersGrowWithTheScore) {
+  RandomSource random;
+  struct Band {
+    int score, lowest, highest, spacing;
+  };
+  for (const Band& band : {Band{0, 100, 9998, 1}, Band{200, 100, 9998, 1}, Band{201, 100, 99998, 1},
+                           Band{450, 100, 9999998, 1}, Band{501, 100000, 8999999, 10}}) {
+    for (int draw = 0; draw < 300; ++draw) {
+      const Bridge bridge = OrderingBridge(band.score, 4, random);
+      ASSERT_GE(bridge.run[0], band.lowest);
+      ASSERT_LE(bridge.run[0], band.highest);
+      ASSERT_TRUE(Between(bridge.run[1] - bridge.run[0], 99 * band.spacing, 199 * band.spacing)) << band.score;
+      for (int i = 1; i < kRunLength; ++i) ASSERT_LT(bridge.run[i - 1], bridge.run[i]);
+      int fitting = 0;
+      for (const int piece : bridge.pieces) fitting += Between(piece, bridge.run[1], bridge.run[4]);
+      ASSERT_EQ(fitting, 2) << "a wrong piece that would make the bridge rise";
+      ASSERT_EQ(std::count(bridge.pieces.begin(), bridge.pieces.end(), bridge.answer1()), 1);
+      ASSERT_EQ(std::count(bridge.pieces.begin(), bridge.pieces.end(), bridge.answer2()), 1);
+    }
+  }
+}
+
+TEST(DuraruvIvizavizBridges, CountingStepsByLevelAndEnoughWrongNumbersEvenForFivePieces) {
+  RandomSource random;
+  for (const auto& [level, lowest, highest] : {std::tuple{0, 1, 1}, {4, 5, 5}, {8, 9, 9}, {9, 11, 12}, {15, 11, 12}}) {
+    for (int draw = 0; draw < 200; ++draw) {
+      const Bridge bridge = CountingBridge(level, kMostPieces, random);
+      const int step = bridge.run[1] - bridge.run[0];
+      ASSERT_GE(step, lowest);
+      ASSERT_LE(step, highest);
+      ASSERT_GE(bridge.run[0], 1);
+      ASSERT_LE(bridge.run[0], 19);
+      for (int i = 2; i < kRunLength; ++i) ASSERT_EQ(bridge.run[i] - bridge.run[i - 1], step);
+      std::vector<int> wrong(bridge.pieces);
+      std::sort(wrong.begin(), wrong.end());
+      ASSERT_EQ(std::adjacent_find(wrong.begin(), wrong.end()), wrong.end()) << "two pieces alike";
+      for (const int piece : bridge.pieces) {
+        if (piece == bridge.answer1() || piece == bridge.answer2()) continue;
+        ASSERT_FALSE(Between(piece, bridge.run[2], bridge.run[4])) << piece;
+        ASSERT_GT(piece, bridge.run[0] + 5);
+      }
+    }
+  }
+}
+
+TEST(DuraruvIvizavizVillages, TheMarkedDigitAndItsPlace) {
+  EXPECT_EQ(PlaceOf(1234567, 0), 6);
+  EXPECT_EQ(PlaceOf(1234567, 6), 0);
+  EXPECT_EQ(PlaceOf(4385, 1), 2);
+  EXPECT_EQ(Highlighted(1234567, 4), "1,234,<u><color=#E8413C><size=125%>5</size></color></u>67");
+  EXPECT_EQ(Highlighted(1000, 0), "<u><color=#E8413C><size=125%>1</size></color></u>,000");
+  RandomSource random;
+  for (int draw = 0; draw < 100; ++draw) {
+    const int number = VillageNumber(random);
+    std::vector<int> asked;
+    for (int question = 0; question < 3; ++question) NewDigit(number, asked, random);
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(std::adjacent_find(asked.begin(), asked.end()), asked.end());
+    const std::vector<int> choices = PlaceChoices(PlaceOf(number, asked[0]), 4, random);
+    EXPECT_EQ(choices.size(), 4u);
+    EXPECT_EQ(std::count(choices.begin(), choices.end(), PlaceOf(number, asked[0])), 1);
+  }
+}
+
+struct Seen {
+  std::string text;
+  Vec2 at;
+};
+
+/// The texts below the objects of that name: the bridge's planks ("Track", "Filled"), the loose ones ("Piece"), the
+/// gaps ("GapMark").
+std::vector<Seen> Numbers(const Pilot& pilot, std::string_view holder) {
+  std::vector<Seen> seen;
+  for (const SeenText& text : pilot.TextsOn(holder)) {
+    if (!text.text.empty()) seen.push_back({text.text, text.area.centre()});
+  }
+  return seen;
+}
+
+int Value(const std::string& shown) { return std::stoi(Replace(shown, ",", "")); }
+
+/// The number on the plank nearest `x` on the bridge's line, if one lies within half a plank.
+std::optional<int> PlankAt(const Pilot& pilot, Vec2 gap, float x) {
+  for (const char* holder : {"Track", "Filled"}) {
+    for (const Seen& plank : Numbers(pilot, holder)) {
+      if (std::abs(plank.at.y - gap.y) < 0.5f && std::abs(plank.at.x - x) < kTile / 2) return Value(plank.text);
+    }
+  }
+  return std::nullopt;
+}
+
+/// Drags into the leftmost open gap the smallest loose number between the planks on either side of it: what keeps the
+/// bridge rising; without `drag` it only looks. False when there is none to fill.
+bool FindAPiece(Pilot& pilot, bool drag) {
+  std::vector<Seen> gaps = Numbers(pilot, "GapMark");
+  std::sort(gaps.begin(), gaps.end(), [](const Seen& a, const Seen& b) { return a.at.x < b.at.x; });
+  for (const Seen& gap : gaps) {
+    if (gap.at.x < 8 || gap.at.x > 30) continue;
+    const std::optional<int> low = PlankAt(pilot, gap.at, gap.at.x - kTile);
+    const std::optional<int> high = PlankAt(pilot, gap.at, gap.at.x + kTile)
+                                        ? PlankAt(pilot, gap.at, gap.at.x + kTile)
+                                        : PlankAt(pilot, gap.at, gap.at.x + 2 * kTile);
+    if (!low || !high) continue;
+    std::optional<Seen> best;
+    for (const Seen& piece : Numbers(pilot, "Piece")) {
+      const int value = Value(piece.text);
+      if (!Between(value, *low, *high) || piece.at.x < 1 || piece.at.x > 31) continue;
+      if (!best || value < Value(best->text)) best = piece;
+    }
+    if (!best) continue;
+    if (!drag) return true;
+    pilot.Drag(best->at, gap.at, 0.25f);
+    return true;
+  }
+  return false;
+}
+
+/// Thinks for as long as a child would, and mends.
+bool MendABridge(Pilot& pilot) {
+  if (!FindAPiece(pilot, false)) return false;
+  pilot.Wait(kThinking);
+  FindAPiece(pilot, true);
+  return true;
+}
+
+/// At a village: finds the marked digit, counts the digits after it, and taps the name of its place.
+bool AnswerTheVillage(Pilot& pilot) {
+  const std::vector<SeenText> number = pilot.TextsOn("VillageNumber");
+  if (number.empty() || number[0].label->text.empty()) return false;
+  const std::string shown = number[0].label->text;
+  std::smatch marked;
+  if (!std::regex_search(shown, marked, std::regex("<u>.*?(\\d)<.*</u>(.*)$"))) return false;
+  const std::string after = Replace(marked[2].str(), ",", "");
+  pilot.Wait(1);  // reads it
+  if (pilot.GameOver()) return false;
+  pilot.Tap(kPlaceNames.at(after.size()));
+  return true;
+}
+
+/// Taps the sky a little ahead of the first pterodactyl that is in reach, clear of the loose planks.
+void Shoot(Pilot& pilot) {
+  const std::vector<Seen> pieces = Numbers(pilot, "Piece");
+  const auto clear = [&](Vec2 point) {
+    return std::none_of(pieces.begin(), pieces.end(),
+                        [&](const Seen& piece) { return Distance(piece.at, point) < 2.4f; });
+  };
+  for (const Ref<DGEnemy>& flyer : FindAll<DGEnemy>()) {
+    const Vec2 at = pilot.Where(flyer) - Vec2{1.8f, 0};
+    if (!flyer->falling() && at.x > 15 && at.x < 30 && clear(at)) return pilot.TapAt(at);
+  }
+}
+
+TEST(DuraruvIvizaviz, MendingTheBridgesAndAnsweringTheVillagesEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  int villages = 0;
+  for (int step = 0; step < 4000 && !pilot.GameOver(); ++step) {
+    if (AnswerTheVillage(pilot)) {
+      ++villages;
+    } else if (!MendABridge(pilot)) {
+      Shoot(pilot);
+    }
+    pilot.Wait(0.15f);
+  }
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_GE(villages, 3);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_pr13")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_pr13"));
+}
+
+TEST(DuraruvIvizaviz, AnUnmendedBridgeIsLeaptAndTheLandingCostsFortyEnergy) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const Ref<DinoRider> rider = FindFirst<DinoRider>();
+  const Ref<HealthSystem> energy = FindFirst<story::TGVorby>()->health();
+  for (int tenth = 0; !rider->inTheAir(); ++tenth) {
+    ASSERT_LT(tenth, 600) << "a minute in vain";
+    if (tenth % 50 == 0) pilot.TapAt({10, 12});  // behind the slingshot: nothing fires, and the game stays awake
+    pilot.Wait(0.1f);
+  }
+  EXPECT_TRUE(Numbers(pilot, "Piece").empty());
+  EXPECT_TRUE(Numbers(pilot, "GapMark").empty());
+  const int before = energy->health;
+  pilot.WaitUntil([&] { return !rider->inTheAir(); }, 10);
+  EXPECT_LE(energy->health, before - 40);
+  EXPECT_GE(energy->health, before - 43) << "and the drain of a few seconds";
+  EXPECT_EQ(pilot.Score(), 0);
+}
+
+}  // namespace
+}  // namespace vorby::vevuzi::dino_dash
