@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <regex>
+#include <tuple>
 
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
@@ -117,51 +119,103 @@ std::optional<int> PlankAt(const Pilot& pilot, Vec2 gap, float x) {
   return std::nullopt;
 }
 
-/// Drags into the leftmost open gap the smallest loose number between the planks on either side of it: what keeps the
-/// bridge rising; without `drag` it only looks. False when there is none to fill.
-bool FindAPiece(Pilot& pilot, bool drag) {
+/// What belongs in an open gap: on the first stage, of the loose numbers between the planks on either side of it, the
+/// smallest, which keeps the bridge rising; on the second, the plank before it and the step on from the one before.
+std::optional<int> Wanted(const Pilot& pilot, Vec2 gap, bool counting) {
+  const std::optional<int> low = PlankAt(pilot, gap, gap.x - kTile);
+  if (!low) return std::nullopt;
+  if (counting) {
+    const std::optional<int> before = PlankAt(pilot, gap, gap.x - 2 * kTile);
+    if (!before) return std::nullopt;
+    return *low + (*low - *before);
+  }
+  const std::optional<int> high =
+      PlankAt(pilot, gap, gap.x + kTile) ? PlankAt(pilot, gap, gap.x + kTile) : PlankAt(pilot, gap, gap.x + 2 * kTile);
+  if (!high) return std::nullopt;
+  std::optional<int> best;
+  for (const Seen& piece : Numbers(pilot, "Piece")) {
+    const int value = Value(piece.text);
+    if (Between(value, *low, *high) && (!best || value < *best)) best = value;
+  }
+  return best;
+}
+
+/// Drags what belongs in the leftmost open gap onto it; without `drag` it only looks. False when there is none to fill.
+bool FindAPiece(Pilot& pilot, bool counting, bool drag) {
   std::vector<Seen> gaps = Numbers(pilot, "GapMark");
   std::sort(gaps.begin(), gaps.end(), [](const Seen& a, const Seen& b) { return a.at.x < b.at.x; });
   for (const Seen& gap : gaps) {
     if (gap.at.x < 8 || gap.at.x > 30) continue;
-    const std::optional<int> low = PlankAt(pilot, gap.at, gap.at.x - kTile);
-    const std::optional<int> high = PlankAt(pilot, gap.at, gap.at.x + kTile)
-                                        ? PlankAt(pilot, gap.at, gap.at.x + kTile)
-                                        : PlankAt(pilot, gap.at, gap.at.x + 2 * kTile);
-    if (!low || !high) continue;
-    std::optional<Seen> best;
+    const std::optional<int> wanted = Wanted(pilot, gap.at, counting);
+    if (!wanted) continue;
     for (const Seen& piece : Numbers(pilot, "Piece")) {
-      const int value = Value(piece.text);
-      if (!Between(value, *low, *high) || piece.at.x < 1 || piece.at.x > 31) continue;
-      if (!best || value < Value(best->text)) best = piece;
+      if (Value(piece.text) != *wanted || piece.at.x < 1 || piece.at.x > 31) continue;
+      if (drag) pilot.Drag(piece.at, gap.at, 0.25f);
+      return true;
     }
-    if (!best) continue;
-    if (!drag) return true;
-    pilot.Drag(best->at, gap.at, 0.25f);
-    return true;
   }
   return false;
 }
 
 /// Thinks for as long as a child would, and mends.
-bool MendABridge(Pilot& pilot) {
-  if (!FindAPiece(pilot, false)) return false;
+bool MendABridge(Pilot& pilot, bool counting) {
+  if (!FindAPiece(pilot, counting, false)) return false;
   pilot.Wait(kThinking);
-  FindAPiece(pilot, true);
+  FindAPiece(pilot, counting, true);
   return true;
 }
 
-/// At a village: finds the marked digit, counts the digits after it, and taps the name of its place.
-bool AnswerTheVillage(Pilot& pilot) {
+/// A number as the sheet writes it, with commas, a minus or a point.
+double Number(const std::string& text) { return std::stod(Replace(text, ",", "")); }
+
+/// Works out a question of the place-value sheet from its words.
+double Solve(const std::string& question) {
+  const std::string number = R"((-?[\d,]+(?:\.\d+)?))";
+  std::smatch m;
+  const auto is = [&](const std::string& pattern) { return std::regex_search(question, m, std::regex(pattern)); };
+  if (is("What is " + number + " more than " + number)) return Number(m[2]) + Number(m[1]);
+  if (is("What is " + number + " less than " + number)) return Number(m[2]) - Number(m[1]);
+  if (is("next number\\? " + number + "; " + number + "; " + number + "; " + number)) {
+    return Number(m[4]) + Number(m[2]) - Number(m[1]);
+  }
+  if (is("Which digit is in the ([a-z ]+) place\\? " + number)) {
+    const std::string digits = Replace(m[2].str(), ",", "");
+    const size_t place = std::find(kPlaceNames.begin(), kPlaceNames.end(), m[1].str()) - kPlaceNames.begin();
+    return digits.at(digits.size() - 1 - place) - '0';
+  }
+  if (is("Round " + number + " to the nearest " + number)) {
+    const double value = Number(m[1]), nearest = Number(m[2]);
+    return std::copysign(std::floor(std::abs(value) / nearest + 0.5), value) * nearest;
+  }
+  if (is("It is " + number + " °C. It gets " + number + " degrees (colder|warmer)")) {
+    return Number(m[1]) + (m[3] == "colder" ? -1 : 1) * Number(m[2]);
+  }
+  if (is(number + "\\+ _ \\+" + number + " = " + number)) return Number(m[3]) - Number(m[1]) - Number(m[2]);
+  if (is(number + " ÷ " + number + " =")) return Number(m[1]) / Number(m[2]);
+  throw std::runtime_error("no working for " + question);
+}
+
+/// At a village: on the first stage finds the marked digit, counts the digits after it, and taps the name of its
+/// place; on the second works out the villagers' question and taps its answer.
+bool AnswerTheVillage(Pilot& pilot, bool fromSheet) {
   const std::vector<SeenText> number = pilot.TextsOn("VillageNumber");
-  if (number.empty() || number[0].label->text.empty()) return false;
-  const std::string shown = number[0].label->text;
-  std::smatch marked;
-  if (!std::regex_search(shown, marked, std::regex("<u>.*?(\\d)<.*</u>(.*)$"))) return false;
-  const std::string after = Replace(marked[2].str(), ",", "");
-  pilot.Wait(1);  // reads it
+  const std::vector<SeenText> question = pilot.TextsOn("VillageQuestion");
+  if (question.empty() || question[0].text.empty()) return false;
+  std::string answer;
+  if (fromSheet) {
+    const double wanted = Solve(question[0].text);
+    for (const SeenText& option : pilot.TextsOn("Answer")) {
+      if (std::abs(Number(option.text) - wanted) < 1e-9) answer = option.text;
+    }
+  } else {
+    std::smatch marked;
+    if (number.empty() || !std::regex_search(number[0].label->text, marked, std::regex("</u>(.*)$"))) return false;
+    answer = kPlaceNames.at(Replace(marked[1].str(), ",", "").size());
+  }
+  pilot.Wait(kThinking);  // reads it
   if (pilot.GameOver()) return false;
-  pilot.Tap(kPlaceNames.at(after.size()));
+  if (answer.empty()) throw std::runtime_error("no answer is " + question[0].text);
+  pilot.Tap(answer);
   return true;
 }
 
@@ -178,22 +232,31 @@ void Shoot(Pilot& pilot) {
   }
 }
 
-TEST(DuraruvIvizaviz, MendingTheBridgesAndAnsweringTheVillagesEarnsThreeGemsAndTheTrophy) {
-  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+/// Plays a stage through as a child would, and says how many villages' questions it answered.
+int PlayThrough(Pilot& pilot, bool secondStage) {
   pilot.Tap("Play");
-  int villages = 0;
+  int answered = 0;
   for (int step = 0; step < 4000 && !pilot.GameOver(); ++step) {
-    if (AnswerTheVillage(pilot)) {
-      ++villages;
-    } else if (!MendABridge(pilot)) {
+    if (AnswerTheVillage(pilot, secondStage)) {
+      ++answered;
+    } else if (!MendABridge(pilot, secondStage)) {
       Shoot(pilot);
     }
     pilot.Wait(0.15f);
   }
-  EXPECT_GE(pilot.Score(), 800);
-  EXPECT_GE(villages, 3);
-  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_pr13")->score, pilot.Score());
-  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_pr13"));
+  return answered;
+}
+
+TEST(DuraruvIvizaviz, EachStagePlayedThroughEarnsThreeGemsAndItsTrophy) {
+  for (const auto& [scene, level, second] :
+       {std::tuple{kScene, "Lvl_pr13", false}, {"Levels/Vevuzi/DinoDash/Stage2", "Lvl_pr13_2", true}}) {
+    SCOPED_TRACE(scene);
+    Pilot pilot(scene, {.pupil = school::kNewPupil.username});
+    EXPECT_GE(PlayThrough(pilot, second), 3);
+    EXPECT_GE(pilot.Score(), 800);
+    EXPECT_EQ(ZavadSave::save->FindLevel(level)->score, pilot.Score());
+    EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy(std::string("T") + level));
+  }
 }
 
 TEST(DuraruvIvizaviz, AnUnmendedBridgeIsLeaptAndTheLandingCostsFortyEnergy) {

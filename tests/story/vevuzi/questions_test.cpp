@@ -43,5 +43,30 @@ TEST(VevuziQuestions, DuraruvIvizavizListsBridgesAndPlacesWithTheirRightAnswers)
   }
 }
 
+/// Its second stage: every other question a bridge that counts on from its first two numbers, and the sheet's between.
+TEST(VevuziQuestions, DuraruvIvizavizsSecondStageListsCountingBridgesWithTheSheetsQuestions) {
+  Pilot pilot;
+  const std::vector<ListedQuestion> listed = QuestionLister::For("Lvl_pr13_2")(pilot, "Lvl_pr13_2", "practice", 40);
+  ASSERT_EQ(listed.size(), 40u);
+  for (size_t i = 0; i < listed.size(); ++i) {
+    const ListedQuestion& question = listed[i];
+    SCOPED_TRACE(question.text);
+    if (i % 2 == 1) {
+      EXPECT_EQ(std::count(question.options.begin(), question.options.end(), question.answer), 1);
+      continue;
+    }
+    ASSERT_EQ(question.key, "counting");
+    const std::vector<std::string> shown = Split(question.text, "  ");
+    ASSERT_EQ(shown.size(), 5u);
+    const int step = Value(shown[1]) - Value(shown[0]);
+    EXPECT_EQ(Value(shown[4]), Value(shown[1]) + 3 * step);
+    EXPECT_EQ(question.answer, WithCommas(Value(shown[1]) + step) + " and " + WithCommas(Value(shown[1]) + 2 * step));
+    for (const int gap : {1, 2}) {
+      EXPECT_EQ(std::count(question.options.begin(), question.options.end(), WithCommas(Value(shown[1]) + gap * step)),
+                1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorby::vevuzi

@@ -13,8 +13,20 @@ namespace vorby::vevuzi {
 namespace {
 
 /// The levels that can ask from the sheet.
-const std::vector<std::string> kSheetLevelKeys{"Lvl_pr01", "Lvl_pr06", "Lvl_pr07", "Lvl_pr10"};
+const std::vector<std::string> kSheetLevelKeys{"Lvl_pr01", "Lvl_pr06", "Lvl_pr07", "Lvl_pr10", "Lvl_pr13_2"};
 constexpr int kMostShown = 4;
+
+/// A bridge of Duraruv Ivizaviz as a question: its numbers with the gaps, the loose pieces, and the two that fit.
+ListedQuestion BridgeQuestion(const dino_dash::Bridge& bridge, std::string key, int level) {
+  std::vector<std::string> options;
+  for (const int piece : bridge.pieces) options.push_back(WithCommas(piece));
+  return {.key = std::move(key),
+          .level = level,
+          .text = fmt::format("{}  {}  ?  ?  {}", WithCommas(bridge.run[0]), WithCommas(bridge.run[1]),
+                              WithCommas(bridge.run[4])),
+          .options = options,
+          .answer = WithCommas(bridge.answer1()) + " and " + WithCommas(bridge.answer2())};
+}
 
 /// Duraruv Ivizaviz's own questions: an ordering bridge at each score band in turn, and a village's place of a digit.
 std::vector<ListedQuestion> DinoDashQuestions(int count) {
@@ -25,15 +37,7 @@ std::vector<ListedQuestion> DinoDashQuestions(int count) {
   for (int i = 0; std::ssize(questions) < count; ++i) {
     if (i % 2 == 0) {
       const int score = kBandScores[(i / 2) % std::size(kBandScores)];
-      const dino_dash::Bridge bridge = dino_dash::OrderingBridge(score, 4, Random());
-      std::vector<std::string> options;
-      for (const int piece : bridge.pieces) options.push_back(WithCommas(piece));
-      questions.push_back({.key = "ordering",
-                           .level = score,
-                           .text = fmt::format("{}  {}  ?  ?  {}", WithCommas(bridge.run[0]), WithCommas(bridge.run[1]),
-                                               WithCommas(bridge.run[4])),
-                           .options = options,
-                           .answer = WithCommas(bridge.answer1()) + " and " + WithCommas(bridge.answer2())});
+      questions.push_back(BridgeQuestion(dino_dash::OrderingBridge(score, 4, Random()), "ordering", score));
       continue;
     }
     const int number = dino_dash::VillageNumber(Random());
@@ -77,6 +81,13 @@ const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key
                          .text = asked.text,
                          .options = AnswersToShow(asked, kMostShown, Random()),
                          .answer = asked.correctAnswerString()});
+  }
+  if (key == "Lvl_pr13_2") {
+    // Its bridges count on in steps, one more than the pupil's level: every other question is one.
+    for (size_t i = 0; i < questions.size(); i += 2) {
+      const int level = static_cast<int>(i / 2) % kSheetLevels;
+      questions[i] = BridgeQuestion(dino_dash::CountingBridge(level, 4, Random()), "counting", level + 1);
+    }
   }
   return questions;
 });

@@ -71,8 +71,9 @@ Bridge CountingBridge(int level, int pieceCount, RandomSource& random) {
   const int start = random.Between(1, 19), step = CountingStep(level, random);
   Bridge bridge;
   for (int i = 0; i < kRunLength; ++i) bridge.run[i] = start + i * step;
-  // The first missing number could stand in the second gap's place, so no wrong piece repeats it either.
-  std::vector<int> used{start, start + 1, start + 2, start + 3, start + 4, start + 5, bridge.run[2]};
+  // No wrong piece repeats a number of the bridge.
+  std::vector<int> used{start,     start + 1,     start + 2,     start + 3,    start + 4,
+                        start + 5, bridge.run[1], bridge.run[2], bridge.run[4]};
   const auto allowed = [&](int value) {
     return !Has(used, value) && !(value > bridge.run[2] && value < bridge.run[4]);
   };

@@ -29,7 +29,7 @@ struct Bridge {
 Bridge OrderingBridge(int score, int pieceCount, RandomSource& random);
 
 /// Counting: from a start of 1 to 19 in equal steps, one more than the pupil's level from 0 (at level 9, 11 or 12).
-/// The wrong pieces are near the start, never the third number and never between it and the fifth.
+/// The wrong pieces are near the start, never a number of the bridge and never between the third and fifth.
 Bridge CountingBridge(int level, int pieceCount, RandomSource& random);
 /// The step of `CountingBridge` at that level.
 int CountingStep(int level, RandomSource& random);

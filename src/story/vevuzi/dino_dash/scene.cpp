@@ -45,6 +45,10 @@ enum Text {
   kOrderingLesson,
   kPlaceTitle,
   kPlaceLesson,
+  kCountingBridges,
+  kSheetVillages,
+  kCountingTitle,
+  kCountingLesson,
 };
 
 constexpr float kGroundTop = 3.6f;
@@ -59,6 +63,7 @@ constexpr float kPlainLength = 12, kStationLength = 18;
 constexpr float kSpeed = 2.4f;
 constexpr float kSlowingReach = 8;
 constexpr float kAskAhead = 44;
+constexpr char kPterodactyl[] = "art/vevuzi/dino_dash/pterodactyl";
 constexpr Vec3 kHintPlace{20, 6.9f};
 constexpr float kShootingHintSeconds = 6;
 constexpr Colour kPlank = Hex(0xC9925C), kPlankLip = Hex(0x8A5A3C), kRope = Hex(0xE8C48A), kRavine = Hex(0x5B3B52),
@@ -143,7 +148,7 @@ Ref<TGTrack> LoosePiece(Ref<Node> bridge, Vec3 centre) {
   return track;
 }
 
-Ref<Object> BridgeSegment(Scene& scene) {
+Ref<Object> BridgeSegment(Scene& scene, bool counting) {
   const float length = kRamp * 2 + kTile * kRunLength;
   const auto segment = Segment(scene, "Bridge", length);
   // A ravine with a river far below.
@@ -165,6 +170,7 @@ Ref<Object> BridgeSegment(Scene& scene) {
   const auto question = NewObject(segment, "Question", {kRamp, kGroundTop})->Add<DDQuestion>();
   // The dinosaur slows well before the ravine, so that there is time to read the planks.
   question->reach = kSlowingReach;
+  question->counting = counting;
   const auto tileAt = [&](int i) {
     return Vec3{kRamp + kTile * (static_cast<float>(i) + 0.5f), kGroundTop - kTileHeight / 2};
   };
@@ -207,7 +213,7 @@ struct VillageParts {
   std::vector<Ref<GenericMenus>> buttons;
 };
 
-Ref<Object> StationSegment(Scene& scene, const VillageParts& parts) {
+Ref<Object> StationSegment(Scene& scene, const VillageParts& parts, bool fromSheet) {
   const auto segment = Segment(scene, "Village", kStationLength);
   Earth(segment, 0, kStationLength);
   for (const auto& [x, height] : {std::pair{3.5f, 3.6f}, {15.5f, 3.2f}}) {
@@ -235,13 +241,14 @@ Ref<Object> StationSegment(Scene& scene, const VillageParts& parts) {
   village->greeting = SceneText(0, kGreeting);
   for (int place = 0; place < kPlaces; ++place) village->placeValues.push_back(SceneText(0, kFirstPlace + place));
   village->vezizodavMum = mum;
+  village->fromSheet = fromSheet;
   village->restartSpeed = kSpeed;
   return AsTemplate(segment);
 }
 
 Ref<Object> PterodactylTemplate(Scene& scene) {
   const auto ptero = NewObject(scene, "Pterodactyl");
-  AddSprite(ptero, "art/vevuzi/dino_dash/pterodactyl", {}, 2.2f);
+  AddSprite(ptero, kPterodactyl, {}, 2.2f);
   const auto flyer = ptero->Add<DGEnemy>();
   const auto hand = NewObject(ptero, "Hand", {0.1f, -1});
   AddSprite(hand, "stock/rock", {}, 0.8f);
@@ -315,25 +322,40 @@ std::function<void(Ref<Node>)> PlaceChart(int number) {
   };
 }
 
-kit::MinigameOptions Options() {
-  return {
-      .level = "Lvl_pr13",
-      .title = "Duraruv Ivizaviz",
-      .goal = story::Paragraphs({kBridges, kShooting}),
-      .howToPlay = {{story::Paragraph(kMission), BridgePicture({2140, 2365, 2519, 2782, 2960})},
-                    {story::Paragraph(kBridges), BridgePicture({45120, 45260, 45390, 45471, 45610})},
-                    {story::Paragraph(kVillages), PlaceChart(4385)},
-                    {story::Paragraph(kShooting), kit::PictureRow({"art/ui/hand", "art/vevuzi/dino_dash/pterodactyl"})},
-                    {story::Paragraph(kEnergyText),
-                     kit::PictureRow({"stock/meat-on-bone", "+60", "stock/rock", "-25"})}},
-      .theory = {{story::Lesson(kOrderingTitle, kOrderingLesson), BridgePicture({3208, 3290, 3415, 3502, 3680})},
-                 {story::Lesson(kPlaceTitle, kPlaceLesson), PlaceChart(306512)}},
-      .seconds = 300};
+kit::MinigameOptions Options(int stage) {
+  if (stage == 1) {
+    return {.level = "Lvl_pr13",
+            .title = "Duraruv Ivizaviz",
+            .goal = story::Paragraphs({kBridges, kShooting}),
+            .howToPlay = {{story::Paragraph(kMission), BridgePicture({2140, 2365, 2519, 2782, 2960})},
+                          {story::Paragraph(kBridges), BridgePicture({45120, 45260, 45390, 45471, 45610})},
+                          {story::Paragraph(kVillages), PlaceChart(4385)},
+                          {story::Paragraph(kShooting), kit::PictureRow({"art/ui/hand", kPterodactyl})},
+                          {story::Paragraph(kEnergyText),
+                           kit::PictureRow({"stock/meat-on-bone", "+60", "stock/rock", "-25"})}},
+            .theory = {{story::Lesson(kOrderingTitle, kOrderingLesson), BridgePicture({3208, 3290, 3415, 3502, 3680})},
+                       {story::Lesson(kPlaceTitle, kPlaceLesson), PlaceChart(306512)}},
+            .seconds = 300};
+  }
+  return {.level = "Lvl_pr13_2",
+          .title = story::StageTitle("Duraruv Ivizaviz", stage),
+          .goal = story::Paragraphs({kCountingBridges, kShooting}),
+          .howToPlay = {{story::Paragraph(kMission), BridgePicture({5, 9, 13, 17, 21})},
+                        {story::Paragraph(kCountingBridges), BridgePicture({12, 18, 24, 30, 36})},
+                        {story::Paragraph(kSheetVillages), kit::PictureRow({"stock/hut", "stock/meat-on-bone", "+60"})},
+                        {story::Paragraph(kShooting), kit::PictureRow({"art/ui/hand", kPterodactyl})},
+                        {story::Paragraph(kEnergyText),
+                         kit::PictureRow({"stock/meat-on-bone", "+60", "stock/rock", "-25"})}},
+          .theory = {{story::Lesson(kCountingTitle, kCountingLesson), BridgePicture({4, 7, 10, 13, 16})},
+                     {story::Lesson(kPlaceTitle, kPlaceLesson), PlaceChart(306512)}},
+          .seconds = 300};
 }
 
-void Build(Scene& scene) {
+/// The first stage orders big numbers and asks the places of digits; the second counts on in steps and asks the
+/// place-value sheet's questions, both at the pupil's level.
+void Build(Scene& scene, int stage) {
   scene.camera()->Add<TextReader>("Vevuzi/DinoDash");
-  const auto game = kit::Minigame<GenericSettings>(scene, Options());
+  const auto game = kit::Minigame<GenericSettings>(scene, Options(stage));
   VolcanoSky(scene, {.volcanoX = 22});
   Jungle(scene, 8.6f, 3);
 
@@ -349,7 +371,10 @@ void Build(Scene& scene) {
   const auto card = kit::Card(scene, {16, 12.5f}, {24, 3.8f});
   card->object()->SetLayer(Layer::Hud);
   village.card = card->object();
-  village.question = AddLabel(card, "", {0, 0.85f}, {.size = 6, .box = {22, 1.6f}, .name = "VillageQuestion"});
+  // The second stage's questions are the sheet's, which stand alone and larger; the first's greet above the number.
+  village.question = stage == 1
+                         ? AddLabel(card, "", {0, 0.85f}, {.size = 6, .box = {22, 1.6f}, .name = "VillageQuestion"})
+                         : AddLabel(card, "", {}, {.size = 8, .box = {22, 3.4f}, .name = "VillageQuestion"});
   village.number = AddLabel(card, "", {0, -0.8f}, {.size = 11, .box = {22, 1.9f}, .name = "VillageNumber"});
   for (int i = 0; i < 4; ++i) {
     const auto button = kit::Button(scene, {5.2f + 7.2f * static_cast<float>(i), 9.2f}, "",
@@ -364,8 +389,8 @@ void Build(Scene& scene) {
   const auto roads = world->Add<story::TGTerrainGenerator>();
   roads->obstacleRoads = {PlainSegment(scene, "Palms", 0), PlainSegment(scene, "Rocks", 1),
                           PlainSegment(scene, "Ferns", 2)};
-  roads->questionRoad = BridgeSegment(scene);
-  roads->station = StationSegment(scene, village);
+  roads->questionRoad = BridgeSegment(scene, stage == 2);
+  roads->station = StationSegment(scene, village, stage == 2);
   // Two plain stretches, then a bridge, so that the run starts with time to read the first question.
   for (float x : {-6.0f, kPlainLength - 6}) {
     roads->currentRoad = InstantiateAt(roads->obstacleRoads[x < 0 ? 0 : 2], {x, 0}, world)->Get<Road>();
@@ -386,7 +411,8 @@ void Build(Scene& scene) {
   NewObject(scene, "FirstSteps")->Add<FirstSteps>()->tutorial = tutorial;
 }
 
-const SceneEntry kScene("Levels/Vevuzi/DinoDash/Stage1", Build);
+const SceneEntry kStage1("Levels/Vevuzi/DinoDash/Stage1", [](Scene& scene) { Build(scene, 1); });
+const SceneEntry kStage2("Levels/Vevuzi/DinoDash/Stage2", [](Scene& scene) { Build(scene, 2); });
 
 }  // namespace
 }  // namespace vorby::vevuzi::dino_dash
