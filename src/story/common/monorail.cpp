@@ -117,6 +117,8 @@ NextSegment ChooseSegment(RoadPlan& plan, int plainCount, bool hasStation, Rando
   }
 }
 
+Vec3 FlightDestination(Vec3 start, float height) { return {start.x < 0 ? 34.0f : -3.0f, height, start.z}; }
+
 float RobotWait(float drawn, int score, float shortest) {
   return std::max(shortest, drawn - static_cast<float>(score / 200));
 }
@@ -533,10 +535,8 @@ void TGRobotOverlord::Launch(Ref<Object> robot) {
 void TGRobot::ActivateRobot() {
   originalSpeed = speed;
   speed += Random().Real(0, 0.5f);
-  if (position().x < 0) {
-    destination = {34, flightHeight, position().z};
-  } else {
-    destination = {-3, flightHeight, position().z};
+  destination = FlightDestination(position(), flightHeight);
+  if (destination.x < position().x) {
     const Vec3 scale = localScale();
     SetLocalScale({-scale.x, scale.y, scale.z});
   }
@@ -614,10 +614,10 @@ Routine TGBomb::Fall(Ref<TGVorby> runner, Vec3 target) {
       PlayEffect("boom", 0.7f);
       runner->React(false);
       if (touches) {
-        runner->health()->TakeDamage(Random().Between(10, 14));
+        runner->health()->TakeDamage(Random().Between(hitDamage.first, hitDamage.second));
       } else {
         runner->DamageSpeed();
-        runner->health()->TakeDamage(Random().Between(15, 19));
+        runner->health()->TakeDamage(Random().Between(landDamage.first, landDamage.second));
       }
     }
     Destroy(object());

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -66,6 +67,10 @@ struct NextSegment {
 /// After a bridge come one plain segment (65 %) or two; a station can come only right after a bridge, with a chance of
 /// 10 % for each segment since the last station; two plain segments in a row differ when the choice is free.
 NextSegment ChooseSegment(RoadPlan& plan, int plainCount, bool hasStation, RandomSource& random);
+
+/// Where a flyer that sets off from `start` crosses the sky to, at `height`: from the left it heads for the far right,
+/// otherwise for the far left.
+Vec3 FlightDestination(Vec3 start, float height);
 
 /// Seconds until the next robot: the drawn wait, a second shorter for every 200 points, but never below `shortest`.
 float RobotWait(float drawn, int score, float shortest);
@@ -379,6 +384,9 @@ class TGRobot : public Component {
 class TGBomb : public Component {
  public:
   float speed = 3;
+  /// The energy lost, from the first to the second number, when it hits the train, and when it lands where the train
+  /// was, which also costs speed.
+  std::pair<int, int> hitDamage{10, 14}, landDamage{15, 19};
 
   void TowardsTarget(Ref<TGVorby> runner);
 

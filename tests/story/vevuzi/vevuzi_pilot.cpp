@@ -1,20 +1,66 @@
 // `pilot questions Lvl_pr10` lists the place-value sheet's questions as the Vevuzi games that ask from it show them:
-// each level in turn, a row drawn from it.
+// each level in turn, a row drawn from it. The games that make their own questions list them in the same way.
 #include <algorithm>
 
+#include "engine/core/numbers.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
 #include "story/vevuzi/common/place_value_sheet.h"
+#include "story/vevuzi/dino_dash/bridges.h"
 
 namespace vorby::vevuzi {
 namespace {
 
 /// The levels that can ask from the sheet.
-const std::vector<std::string> kSheetLevelKeys{"Lvl_pr01", "Lvl_pr06", "Lvl_pr07", "Lvl_pr10", "Lvl_pr13"};
+const std::vector<std::string> kSheetLevelKeys{"Lvl_pr01", "Lvl_pr06", "Lvl_pr07", "Lvl_pr10", "Lvl_pr13_2"};
 constexpr int kMostShown = 4;
 
+/// A bridge of Duraruv Ivizaviz as a question: its numbers with the gaps, the loose pieces, and the two that fit.
+ListedQuestion BridgeQuestion(const dino_dash::Bridge& bridge, std::string key, int level) {
+  std::vector<std::string> options;
+  for (const int piece : bridge.pieces) options.push_back(WithCommas(piece));
+  return {.key = std::move(key),
+          .level = level,
+          .text = fmt::format("{}  {}  ?  ?  {}", WithCommas(bridge.run[0]), WithCommas(bridge.run[1]),
+                              WithCommas(bridge.run[4])),
+          .options = options,
+          .answer = WithCommas(bridge.answer1()) + " and " + WithCommas(bridge.answer2())};
+}
+
+/// Duraruv Ivizaviz's own questions: an ordering bridge at each score band in turn, and a village's place of a digit.
+std::vector<ListedQuestion> DinoDashQuestions(int count) {
+  constexpr int kBandScores[] = {0, 250, 350, 450, 550};
+  const std::vector<std::string> places{
+      "ones", "tens", "hundreds", "thousands", "ten thousands", "hundred thousands", "millions"};
+  std::vector<ListedQuestion> questions;
+  for (int i = 0; std::ssize(questions) < count; ++i) {
+    if (i % 2 == 0) {
+      const int score = kBandScores[(i / 2) % std::size(kBandScores)];
+      questions.push_back(BridgeQuestion(dino_dash::OrderingBridge(score, 4, Random()), "ordering", score));
+      continue;
+    }
+    const int number = dino_dash::VillageNumber(Random());
+    std::vector<int> asked;
+    const int digit = dino_dash::NewDigit(number, asked, Random());
+    const int place = dino_dash::PlaceOf(number, digit);
+    std::vector<std::string> options;
+    for (const int choice : dino_dash::PlaceChoices(place, kMostShown, Random())) options.push_back(places[choice]);
+    questions.push_back(
+        {.key = "place",
+         .level = 0,
+         .text = "Hello Vorby, help us solve the place value for this number: " + dino_dash::Highlighted(number, digit),
+         .options = options,
+         .answer = places[place]});
+  }
+  return questions;
+}
+
 const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key, const std::string& mode, int count) {
+  if (key == "Lvl_pr13") {
+    if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+    return DinoDashQuestions(count);
+  }
   if (std::find(kSheetLevelKeys.begin(), kSheetLevelKeys.end(), key) == kSheetLevelKeys.end()) {
     throw std::runtime_error(key +
                              " asks no questions from the place-value sheet; these do: " + Join(kSheetLevelKeys, " "));
@@ -35,6 +81,13 @@ const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key
                          .text = asked.text,
                          .options = AnswersToShow(asked, kMostShown, Random()),
                          .answer = asked.correctAnswerString()});
+  }
+  if (key == "Lvl_pr13_2") {
+    // Its bridges count on in steps, one more than the pupil's level: every other question is one.
+    for (size_t i = 0; i < questions.size(); i += 2) {
+      const int level = static_cast<int>(i / 2) % kSheetLevels;
+      questions[i] = BridgeQuestion(dino_dash::CountingBridge(level, 4, Random()), "counting", level + 1);
+    }
   }
   return questions;
 });

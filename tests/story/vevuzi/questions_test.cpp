@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
+#include "engine/core/numbers.h"
+#include "engine/core/strings.h"
+#include "pilot/pilot.h"
+
+namespace vorby::vevuzi {
+namespace {
+
+int Value(const std::string& shown) { return std::stoi(Replace(shown, ",", "")); }
+
+/// Works out each listed question of Duraruv Ivizaviz again: of the loose pieces, those between the second and fifth
+/// numbers of the bridge, smaller first; and the place of the marked digit from the digits after it.
+TEST(VevuziQuestions, DuraruvIvizavizListsBridgesAndPlacesWithTheirRightAnswers) {
+  Pilot pilot;
+  const std::vector<std::string> places{
+      "ones", "tens", "hundreds", "thousands", "ten thousands", "hundred thousands", "millions"};
+  const std::vector<ListedQuestion> listed = QuestionLister::For("Lvl_pr13")(pilot, "Lvl_pr13", "practice", 40);
+  ASSERT_EQ(listed.size(), 40u);
+  for (const ListedQuestion& question : listed) {
+    SCOPED_TRACE(question.text);
+    if (question.key == "ordering") {
+      const std::vector<std::string> shown = Split(question.text, "  ");
+      ASSERT_EQ(shown.size(), 5u);
+      std::vector<int> fitting;
+      for (const std::string& option : question.options) {
+        if (Value(option) > Value(shown[1]) && Value(option) < Value(shown[4])) fitting.push_back(Value(option));
+      }
+      ASSERT_EQ(fitting.size(), 2u);
+      std::sort(fitting.begin(), fitting.end());
+      EXPECT_EQ(question.answer, WithCommas(fitting[0]) + " and " + WithCommas(fitting[1]));
+    } else {
+      std::smatch marked;
+      ASSERT_TRUE(std::regex_search(question.text, marked, std::regex("</u>([\\d,]*)$")));
+      const std::string after = Replace(marked[1].str(), ",", "");
+      EXPECT_EQ(question.answer, places.at(after.size()));
+      EXPECT_EQ(question.options.size(), 4u);
+      EXPECT_EQ(std::count(question.options.begin(), question.options.end(), question.answer), 1);
+    }
+  }
+}
+
+/// Its second stage: every other question a bridge that counts on from its first two numbers, and the sheet's between.
+TEST(VevuziQuestions, DuraruvIvizavizsSecondStageListsCountingBridgesWithTheSheetsQuestions) {
+  Pilot pilot;
+  const std::vector<ListedQuestion> listed = QuestionLister::For("Lvl_pr13_2")(pilot, "Lvl_pr13_2", "practice", 40);
+  ASSERT_EQ(listed.size(), 40u);
+  for (size_t i = 0; i < listed.size(); ++i) {
+    const ListedQuestion& question = listed[i];
+    SCOPED_TRACE(question.text);
+    if (i % 2 == 1) {
+      EXPECT_EQ(std::count(question.options.begin(), question.options.end(), question.answer), 1);
+      continue;
+    }
+    ASSERT_EQ(question.key, "counting");
+    const std::vector<std::string> shown = Split(question.text, "  ");
+    ASSERT_EQ(shown.size(), 5u);
+    const int step = Value(shown[1]) - Value(shown[0]);
+    EXPECT_EQ(Value(shown[4]), Value(shown[1]) + 3 * step);
+    EXPECT_EQ(question.answer, WithCommas(Value(shown[1]) + step) + " and " + WithCommas(Value(shown[1]) + 2 * step));
+    for (const int gap : {1, 2}) {
+      EXPECT_EQ(std::count(question.options.begin(), question.options.end(), WithCommas(Value(shown[1]) + gap * step)),
+                1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorby::vevuzi
