@@ -1,6 +1,7 @@
 // `pilot questions Lvl_t06` lists a Radazoz level's questions as the level shows them: the first stages their own
 // sums, and the second stages (`Lvl_t01_2`, `Lvl_t06_2`) the additions sheet, each level in turn, a row drawn from it.
-// Zidaru Zavovev's stages (`Lvl_t02`...) list column sums by their ones column, with its lobsters.
+// Zidaru Zavovev's stages (`Lvl_t02`...) list column sums by their ones column, with its lobsters. Estimation Diving
+// (`Lvl_t03`) lists its sums as the diver meets them, growing harder, with the numbers on a wave's two bubbles.
 // The options are the numbers on the fruit or the birds, the answer among them. The gallery's pictures of Peckish
 // Pirate are taken once fruit are in the air.
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
 #include "story/radazoz/common/additions_sheet.h"
+#include "story/radazoz/estimation_diving/estimates.h"
 #include "story/radazoz/peckish_pirate/sums.h"
 #include "story/radazoz/vovoro_zedezevorir/bonds.h"
 #include "story/radazoz/zidaru_zavovev/columns.h"
@@ -70,15 +72,33 @@ ListedQuestion ColumnSum(bool positive, RandomSource& random) {
   return {"columns", 1, text, options, std::to_string(sum.Result(0))};
 }
 
+/// A diving sum, additions and subtractions in turn, a step harder each time, back to the easiest after the hardest.
+ListedQuestion DivingQuestion(int i, RandomSource& random) {
+  using namespace estimation_diving;
+  const float difficulty = 2 + 0.5f * static_cast<float>(i % 9);
+  const estimation_diving::DivingSum sum = GenerateTheNumbers(difficulty, 100, i % 2 == 0, random);
+  std::vector<std::string> options{std::to_string(sum.estimate()),
+                                   std::to_string(Distractor(sum, difficulty, 100, random))};
+  random.Shuffle(options);
+  const std::string text = fmt::format("{} {} {} ≈ ?", sum.a, sum.addition ? "+" : "−", sum.b);
+  return {"estimate", 1, text, options, std::to_string(sum.estimate())};
+}
+
 /// The first fruit is thrown 2 seconds in; a few seconds more put several in the air.
 const Starting kFruitInTheAir("Levels/Radazoz/PeckishPirate/", [](Pilot& pilot) {
   pilot.Tap("Play");
   pilot.Wait(7.2f);
 });
 
+/// The diver meets the first bubbles a few seconds down.
+const Starting kFirstBubbles("Levels/Radazoz/EstimationDiving/", [](Pilot& pilot) {
+  pilot.Tap("Play");
+  pilot.Wait(4);
+});
+
 const QuestionLister kLevelQuestions("Lvl_t", [](Pilot&, const std::string& key, const std::string& mode, int count) {
-  const std::vector<std::string> known{"Lvl_t01",   "Lvl_t01_2", "Lvl_t02", "Lvl_t02_2",
-                                       "Lvl_t02_3", "Lvl_t02_4", "Lvl_t06", "Lvl_t06_2"};
+  const std::vector<std::string> known{"Lvl_t01",   "Lvl_t01_2", "Lvl_t02", "Lvl_t02_2", "Lvl_t02_3",
+                                       "Lvl_t02_4", "Lvl_t03",   "Lvl_t06", "Lvl_t06_2"};
   if (std::find(known.begin(), known.end(), key) == known.end()) {
     throw std::runtime_error(key + " lists no questions; these do: " + Join(known, " "));
   }
@@ -87,7 +107,9 @@ const QuestionLister kLevelQuestions("Lvl_t", [](Pilot&, const std::string& key,
   asking.random.Seed(Random().Range(0, std::numeric_limits<int>::max()));
   std::vector<ListedQuestion> questions;
   for (int i = 0; std::ssize(questions) < count; ++i) {
-    if (key.starts_with("Lvl_t02")) {
+    if (key == "Lvl_t03") {
+      questions.push_back(DivingQuestion(i, asking.random));
+    } else if (key.starts_with("Lvl_t02")) {
       questions.push_back(ColumnSum(i % 2 == 0, asking.random));
     } else if (key.ends_with("_2")) {
       questions.push_back(FromTheSheet(key, i % kSheetLevels, asking));

@@ -1,0 +1,40 @@
+#include "story/radazoz/estimation_diving/estimates.h"
+
+#include <cmath>
+
+namespace vorby::radazoz::estimation_diving {
+
+int RoundToNearest(int value, int step) {
+  return static_cast<int>(std::floor(static_cast<double>(value) / step + 0.5)) * step;
+}
+
+DivingSum GenerateTheNumbers(float difficulty, int largest, bool addition, RandomSource& random) {
+  const float low = difficulty * 10, high = difficulty * static_cast<float>(largest);
+  for (;;) {
+    int first = static_cast<int>(random.Real(low, high)), second = static_cast<int>(random.Real(low, high));
+    if (addition) return {first, second, true};
+    if (first < second) std::swap(first, second);
+    const DivingSum sum{first, second, false};
+    if (sum.estimate() > 0) return sum;
+  }
+}
+
+int Distractor(const DivingSum& sum, float difficulty, int largest, RandomSource& random) {
+  const int step = sum.a <= 100 || sum.b <= 100 ? 10 : 100;
+  const int highest = static_cast<int>(difficulty * static_cast<float>(largest));
+  for (;;) {
+    const int wrong = RoundToNearest(random.Between(step, highest), step);
+    if (wrong != sum.estimate() && wrong > 0) return wrong;
+  }
+}
+
+bool IsInverse(const DivingSum& sum, int x, int y, int z) {
+  if (x == sum.exact() && y == sum.b && z == sum.a) return true;
+  return sum.addition ? z == x - y : z == x + y;
+}
+
+float AfterRightEstimate(float difficulty, float easiest, float hardest) {
+  return difficulty < hardest ? difficulty + 0.5f : easiest;
+}
+
+}  // namespace vorby::radazoz::estimation_diving

@@ -1,0 +1,38 @@
+// The sums of Estimation Diving: an addition or a subtraction of two whole numbers, whose answer is estimated to the
+// nearest ten and then tested by turning the sum round.
+#pragma once
+
+#include <string>
+
+#include "engine/core/random.h"
+
+namespace vorby::radazoz::estimation_diving {
+
+/// Rounds to the nearest multiple of `step`, halves up: 45 gives 50, 44 gives 40.
+int RoundToNearest(int value, int step);
+
+struct DivingSum {
+  int a = 0, b = 0;
+  bool addition = true;
+
+  int exact() const { return addition ? a + b : a - b; }
+  /// The exact answer to the nearest ten: the estimate that the right bubble carries.
+  int estimate() const { return RoundToNearest(exact(), 10); }
+};
+
+/// Two numbers from `difficulty` × 10 to `difficulty` × `largest`; a subtraction takes the larger first, and its
+/// difference is never below 5, so that its estimate is above 0.
+DivingSum GenerateTheNumbers(float difficulty, int largest, bool addition, RandomSource& random);
+
+/// A wrong estimate for a bubble: a multiple of ten up to `difficulty` × `largest` (of a hundred when both numbers are
+/// over 100), never the right one.
+int Distractor(const DivingSum& sum, float difficulty, int largest, RandomSource& random);
+
+/// Whether the board, reading `x` op `y` = `z` with the inverse operator, tests the sum: a + b = c becomes
+/// c − b = a, and a − b = c becomes c + b = a.
+bool IsInverse(const DivingSum& sum, int x, int y, int z);
+
+/// The difficulty after a right estimate: half a step up, and back to the easiest after the hardest.
+float AfterRightEstimate(float difficulty, float easiest, float hardest);
+
+}  // namespace vorby::radazoz::estimation_diving

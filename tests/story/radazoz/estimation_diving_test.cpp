@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "engine/scene/scene.h"
+#include "pilot/pilot.h"
+#include "pilot/players.h"
+#include "service/zavad_save.h"
+#include "story/radazoz/estimation_diving/estimates.h"
+
+namespace vorby::radazoz::estimation_diving {
+namespace {
+
+constexpr char kScene[] = "Levels/Radazoz/EstimationDiving/Stage1";
+/// How near the diver must be to a bubble, sideways, before the stick is let go.
+constexpr float kCloseEnough = 0.3f;
+
+/// The sum on the card, as the pupil reads it, while Vorby dives.
+struct SeenSum {
+  int a = 0, b = 0;
+  bool addition = true;
+  /// To the nearest ten, halves up, worked out here.
+  int Estimate() const {
+    const int exact = addition ? a + b : a - b;
+    return (exact + 5) / 10 * 10;
+  }
+};
+
+std::optional<SeenSum> SumOnTheCard(const Pilot& pilot) {
+  const std::vector<SeenText> first = pilot.TextsOn("First"), second = pilot.TextsOn("Second"),
+                              sign = pilot.TextsOn("Operator");
+  if (first.empty() || second.empty() || sign.empty() || first[0].text.empty()) return {};
+  return SeenSum{std::stoi(first[0].text), std::stoi(second[0].text), sign[0].text == "+"};
+}
+
+/// The board's three boxes, left to right, and its sign; empty while it is not up.
+std::vector<SeenText> Boxes(const Pilot& pilot) {
+  std::vector<SeenText> boxes = pilot.TextsOn("Box");
+  std::sort(boxes.begin(), boxes.end(),
+            [](const SeenText& a, const SeenText& b) { return a.area.centre().x < b.area.centre().x; });
+  return boxes;
+}
+
+bool Holds(int x, const std::string& sign, int y, int z) { return sign == "+" ? x + y == z : x - y == z; }
+
+/// Finds the swap of two boxes after which the board reads a true sum, and drags one onto the other.
+bool TurnTheSumRound(Pilot& pilot) {
+  const std::vector<SeenText> boxes = Boxes(pilot);
+  if (boxes.size() != 3) return false;
+  const std::string sign = pilot.TextsOn("Operator").at(0).text;
+  for (int i = 0; i < 3; ++i) {
+    for (int j = i + 1; j < 3; ++j) {
+      int shown[] = {std::stoi(boxes[0].text), std::stoi(boxes[1].text), std::stoi(boxes[2].text)};
+      std::swap(shown[i], shown[j]);
+      if (!Holds(shown[0], sign == "+" ? "+" : "-", shown[1], shown[2])) continue;
+      pilot.Drag(boxes[i].area.centre(), boxes[j].area.centre(), 0.4f);
+      pilot.Wait(0.6f);
+      return true;
+    }
+  }
+  throw std::runtime_error("no swap makes a true sum of the board");
+}
+
+/// The lowest bubble still below the diver that carries that number.
+std::optional<SeenText> BubbleBelow(const Pilot& pilot, int number) {
+  const float diver = pilot.Where(Find("Diver")).y;
+  std::optional<SeenText> found;
+  for (const SeenText& bubble : pilot.TextsOn("Estimate")) {
+    if (bubble.text != std::to_string(number) || bubble.area.centre().y > diver) continue;
+    if (!found || bubble.area.centre().y > found->area.centre().y) found = bubble;
+  }
+  return found;
+}
+
+/// Holds the stick sideways until the diver is above the bubble.
+void SteerOver(Pilot& pilot, const SeenText& bubble) {
+  const Vec2 stick = pilot.Where(Find("Joystick"));
+  const auto apart = [&] { return bubble.area.centre().x - pilot.Where(Find("Diver")).x; };
+  if (std::abs(apart()) < kCloseEnough) return;
+  pilot.Press(stick);
+  for (int frame = 0; frame < 240 && std::abs(apart()) >= kCloseEnough && !pilot.GameOver(); ++frame) {
+    pilot.MoveTo(stick + Vec2{apart() > 0 ? 1 : -1, 0} * std::min(1.2f, 0.4f + std::abs(apart())));
+    pilot.Step();
+  }
+  pilot.Release();
+}
+
+/// Dives to the end, catching the bubble with each estimate and turning each sum round; returns the sums tested.
+int PlayEstimatingEverySum(Pilot& pilot) {
+  int tested = 0;
+  for (int looks = 0; !pilot.GameOver(); ++looks) {
+    if (looks > 20000) throw std::runtime_error("the game does not end");
+    if (TurnTheSumRound(pilot)) {
+      ++tested;
+      continue;
+    }
+    const std::optional<SeenSum> sum = SumOnTheCard(pilot);
+    const std::optional<SeenText> bubble = sum ? BubbleBelow(pilot, sum->Estimate()) : std::nullopt;
+    if (bubble) SteerOver(pilot, *bubble);
+    pilot.Wait(0.15f);
+  }
+  return tested;
+}
+
+const ScenePlayer kPlayer(kScene, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  PlayEstimatingEverySum(pilot);
+});
+
+TEST(EstimationDiving, CatchingEachEstimateAndTestingItEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene);
+  EXPECT_TRUE(pilot.Sees("nearest ten"));
+  pilot.Tap("Play");
+  const int tested = PlayEstimatingEverySum(pilot);
+  EXPECT_GE(tested, 8);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_t03")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t03"));
+}
+
+TEST(EstimationDiving, EstimatesAreToTheNearestTenWithHalvesUp) {
+  const struct {
+    DivingSum sum;
+    int estimate;
+  } cases[] = {{{23, 19, true}, 40},  {{25, 20, true}, 50},  {{300, 47, true}, 350}, {{302, 42, true}, 340},
+               {{94, 49, false}, 50}, {{500, 1, true}, 500}, {{995, 5, true}, 1000}, {{61, 57, false}, 0}};
+  for (const auto& [sum, estimate] : cases) EXPECT_EQ(sum.estimate(), estimate) << sum.a << " " << sum.b;
+}
+
+TEST(EstimationDiving, SumsAndWrongBubblesAreFairAtEveryDifficulty) {
+  RandomSource random(7);
+  for (float difficulty = 2; difficulty <= 6; difficulty += 0.5f) {
+    for (int i = 0; i < 200; ++i) {
+      const DivingSum sum = GenerateTheNumbers(difficulty, 100, i % 2 == 0, random);
+      EXPECT_GE(std::min(sum.a, sum.b), static_cast<int>(difficulty * 10));
+      EXPECT_GT(sum.estimate(), 0) << sum.a << " - " << sum.b;
+      const int wrong = Distractor(sum, difficulty, 100, random);
+      EXPECT_NE(wrong, sum.estimate());
+      EXPECT_EQ(wrong % (sum.a > 100 && sum.b > 100 ? 100 : 10), 0) << wrong;
+    }
+  }
+}
+
+TEST(EstimationDiving, OnlyTheTurnedRoundSumTestsTheEstimate) {
+  const DivingSum addition{30, 12, true}, subtraction{50, 20, false};
+  const struct {
+    const DivingSum& sum;
+    int x, y, z;
+    bool tests;
+  } cases[] = {{addition, 42, 12, 30, true},     {addition, 30, 42, 12, false},   {addition, 30, 12, 42, false},
+               {addition, 12, 30, 42, false},    {subtraction, 30, 20, 50, true}, {subtraction, 50, 30, 20, false},
+               {subtraction, 50, 20, 30, false}, {subtraction, 20, 50, 30, false}};
+  for (const auto& [sum, x, y, z, tests] : cases)
+    EXPECT_EQ(IsInverse(sum, x, y, z), tests) << x << " " << y << " " << z;
+}
+
+TEST(EstimationDiving, TheBoardShowsTheInverseSignAndTakesOnlyATrueSum) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.KeyDown("shift");  // keeps the idle pause away
+  for (int looks = 0; Boxes(pilot).size() != 3; ++looks) {
+    ASSERT_LT(looks, 2000) << "no estimate was caught";
+    const std::optional<SeenSum> sum = SumOnTheCard(pilot);
+    const std::optional<SeenText> bubble = sum ? BubbleBelow(pilot, sum->Estimate()) : std::nullopt;
+    if (bubble) SteerOver(pilot, *bubble);
+    pilot.Wait(0.15f);
+  }
+  // The first sum is an addition: the board asks for a subtraction, from the same numbers.
+  EXPECT_EQ(pilot.TextsOn("Operator").at(0).text, "−");
+  const int score = pilot.Score();
+  std::vector<SeenText> boxes = Boxes(pilot);
+  const std::string a = boxes[0].text, b = boxes[1].text, c = boxes[2].text;
+  pilot.Drag(boxes[1].area.centre(), boxes[2].area.centre(), 0.4f);  // a − c = b cannot hold
+  pilot.Wait(0.6f);
+  boxes = Boxes(pilot);
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[1].text, c);
+  EXPECT_EQ(pilot.Score(), score);
+  pilot.Tap("Reset");
+  pilot.Wait(0.2f);
+  EXPECT_EQ(Boxes(pilot)[1].text, b);
+  pilot.Drag(boxes[0].area.centre(), boxes[2].area.centre(), 0.4f);  // c − b = a
+  pilot.Wait(1);
+  EXPECT_TRUE(Boxes(pilot).empty());
+  EXPECT_EQ(pilot.Score(), score + 50);
+  EXPECT_EQ(pilot.TextsOn("Operator").at(0).text, "−");  // the next sum is a subtraction
+}
+
+TEST(EstimationDiving, ADiverLeftAloneRunsOutOfOxygenAndIsPulledUp) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.KeyDown("shift");
+  pilot.WaitUntil([&] { return pilot.GameOver(); }, 60);
+  EXPECT_LE(pilot.Score(), 0);
+}
+
+TEST(EstimationDiving, EachListedAnswerIsItsSumToTheNearestTen) {
+  Pilot pilot;
+  for (const ListedQuestion& question : QuestionLister::For("Lvl_t03")(pilot, "Lvl_t03", "practice", 40)) {
+    int a = 0, b = 0;
+    char sign[4] = {};
+    ASSERT_EQ(std::sscanf(question.text.c_str(), "%d %3s %d", &a, sign, &b), 3) << question.text;
+    const SeenSum sum{a, b, std::string(sign) == "+"};
+    EXPECT_EQ(question.answer, std::to_string(sum.Estimate())) << question.text;
+    EXPECT_EQ(std::count(question.options.begin(), question.options.end(), question.answer), 1) << question.text;
+  }
+}
+
+}  // namespace
+}  // namespace vorby::radazoz::estimation_diving

@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "pilot/pilot.h"
+#include "story/common/story_mode.h"
+
+namespace vorby::radazoz {
+namespace {
+
+TEST(RadazozMap, TheAdditionAppsStoryModeOpensEachGameAndShowsItsGoal) {
+  if (Pilot("App/Menu").Texts().empty()) GTEST_SKIP() << "built without the menus";
+  story::OpensEachGameFromItsMap(kAdditionApp,
+                                 {
+                                     {"Lvl_t01", "Levels/Radazoz/VovoroZedezevorir/Stage1", "aim the cannon"},
+                                     {"Lvl_t02", "Levels/Radazoz/ZidaruZavovev/Stage1", "lobster"},
+                                     {"Lvl_t03", "Levels/Radazoz/EstimationDiving/Stage1", "nearest ten"},
+                                     {"Lvl_t06", "Levels/Radazoz/PeckishPirate/Stage1", "slice the"},
+                                 });
+}
+
+}  // namespace
+}  // namespace vorby::radazoz
