@@ -16,6 +16,7 @@ TEST(ReravezudMap, TheGeometryAppsStoryModeOpensEachGameAndShowsItsGoal) {
           {"Lvl_p04_3", "Levels/Reravezud/FunkyFruitFun/Stage3", "Name a line of symmetry: tap a box"},
           {"Lvl_p02", "Levels/Reravezud/VuvazoroRazudo/Stage1", "Read the colour and name of the shape"},
           {"Lvl_p05", "Levels/Reravezud/ZuzidAdorezaZeroru/Stage1", "Count the number of right angles"},
+          {"Lvl_p17", "Levels/Reravezud/CrateConfusion/Stage1", "Tap to scan for gems"},
           {"Lvl_p18", "Levels/Reravezud/RescueMission/Stage1", "Read where each creature will come up"},
           {"Lvl_p19", "Levels/Reravezud/DedadaDizuz/Stage1", "Tap the grid points that the question names"},
           {"Lvl_p13", "Levels/Reravezud/MonkeyBusiness/Stage1", "Carefully watch the monkey's movements"},

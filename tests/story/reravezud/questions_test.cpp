@@ -155,6 +155,18 @@ std::string Expected(const std::string& key, const ListedQuestion& question) {
     for (const std::string& lane : lanes) joined += (joined.empty() ? "" : " or ") + lane;
     return joined;
   }
+  if (key == "Lvl_p17") {
+    // From the claw's cell to the gem's: columns across, then rows up or down.
+    int clawX = 0, clawY = 0, gemX = 0, gemY = 0;
+    EXPECT_EQ(std::sscanf(picture.c_str(), "[the claw at (%d, %d), a gem at (%d, %d)", &clawX, &clawY, &gemX, &gemY),
+              4);
+    EXPECT_TRUE(gemX >= 0 && gemX <= 6 && gemY >= 1 && gemY <= 4) << picture;
+    std::string moves;
+    if (gemX != clawX) moves = fmt::format("{} x{}", gemX > clawX ? "right" : "left", std::abs(gemX - clawX));
+    if (gemY != clawY)
+      moves += fmt::format("{}{} x{}", moves.empty() ? "" : ", ", gemY > clawY ? "up" : "down", std::abs(gemY - clawY));
+    return moves;
+  }
   if (key == "Lvl_p18") {
     // The hole that the call names, which lies on the field.
     int x = 9, y = 9;
@@ -202,8 +214,9 @@ std::string Expected(const std::string& key, const ListedQuestion& question) {
 
 TEST(ReravezudQuestions, EveryLevelListsQuestionsWhoseAnswersItsPictureBearsOut) {
   Pilot pilot;
-  for (const std::string key : {"Lvl_p01", "Lvl_p03", "Lvl_p04", "Lvl_p05", "Lvl_p04_2", "Lvl_p04_3", "Lvl_p09",
-                                "Lvl_p13", "Lvl_p14", "Lvl_p16", "Lvl_p18", "Lvl_p19", "Lvl_p20", "Lvl_p21"}) {
+  for (const std::string key :
+       {"Lvl_p01", "Lvl_p03", "Lvl_p04", "Lvl_p05", "Lvl_p04_2", "Lvl_p04_3", "Lvl_p09", "Lvl_p13", "Lvl_p14",
+        "Lvl_p16", "Lvl_p17", "Lvl_p18", "Lvl_p19", "Lvl_p20", "Lvl_p21"}) {
     SCOPED_TRACE(key);
     const QuestionLister::List& list = QuestionLister::For(key);
     ASSERT_TRUE(list);

@@ -7,6 +7,7 @@
 #include "pilot/pilot.h"
 #include "story/reravezud/balancing_boxes/pattern.h"
 #include "story/reravezud/banana_bait/angles.h"
+#include "story/reravezud/crate_confusion/warehouse.h"
 #include "story/reravezud/crocodile_creek/lines.h"
 #include "story/reravezud/dedada_dizuz/swamp.h"
 #include "story/reravezud/diraru_dodo/grid.h"
@@ -301,6 +302,27 @@ ListedQuestion RescueMission(const std::string& key, std::vector<rescue_mission:
           options, CellText(hole)};
 }
 
+/// A scan has found a gem: the arrows must take the claw there, so many columns across and then so many rows.
+ListedQuestion CrateConfusion(const std::string& key, RandomSource& random) {
+  using namespace crate_confusion;
+  constexpr char kTable[] = "Reravezud/Claw";
+  const auto draw = [&random] { return Cell{random.Range(0, kMapSize.x), random.Range(0, kMapSize.y)}; };
+  const Cell claw = draw();
+  Cell gem = draw();
+  while (gem == claw) gem = draw();
+  std::vector<std::string> moves;
+  if (gem.x != claw.x)
+    moves.push_back(fmt::format("{} x{}", TableText(kTable, 0, gem.x > claw.x ? 18 : 19), std::abs(gem.x - claw.x)));
+  if (gem.y != claw.y)
+    moves.push_back(fmt::format("{} x{}", TableText(kTable, 0, gem.y > claw.y ? 20 : 21), std::abs(gem.y - claw.y)));
+  return {key,
+          1,
+          fmt::format("{} [the claw at {}, a gem at {}, on a grid of columns 0 to 6 and rows 1 to 4]",
+                      OneLine(TableText(kTable, 0, 14)), CellText(claw), CellText(gem)),
+          {},
+          Joined(moves, ", ")};
+}
+
 ListedQuestion BananaBait(const std::string& key, RandomSource& random) {
   using namespace banana_bait;
   const AngleQuestion angle = random.Pick(AllAngles());
@@ -331,6 +353,7 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
     if (key == "Lvl_p13") questions.push_back(MonkeyBusiness(key, random));
     if (key == "Lvl_p14") questions.push_back(DiraruDodo(key, random));
     if (key == "Lvl_p16") questions.push_back(Snap(key, stack, random));
+    if (key == "Lvl_p17") questions.push_back(CrateConfusion(key, random));
     if (key == "Lvl_p18") questions.push_back(RescueMission(key, calls, random));
     if (key == "Lvl_p19") questions.push_back(DedadaDizuz(key, swamp, random));
     if (key == "Lvl_p20") questions.push_back(SneakyVezlings(key, random));
@@ -340,16 +363,17 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
     throw std::runtime_error(key +
                              " lists no questions; Reravezud's levels are Lvl_p01 Lvl_p02 Lvl_p03 Lvl_p04 Lvl_p05 "
                              "Lvl_p04_2 Lvl_p04_3 Lvl_p09 "
-                             "Lvl_p13 Lvl_p14 Lvl_p16 Lvl_p18 Lvl_p19 Lvl_p20 Lvl_p21");
+                             "Lvl_p13 Lvl_p14 Lvl_p16 Lvl_p17 Lvl_p18 Lvl_p19 Lvl_p20 Lvl_p21");
   }
   return questions;
 }
 
 // Each level by its whole key: Vevuzi's sheet has the prefix "Lvl_pr".
 const QuestionLister kLevels[] = {
-    {"Lvl_p01", Listed},   {"Lvl_p02", Listed},   {"Lvl_p03", Listed}, {"Lvl_p05", Listed}, {"Lvl_p04", Listed},
-    {"Lvl_p04_2", Listed}, {"Lvl_p04_3", Listed}, {"Lvl_p09", Listed}, {"Lvl_p13", Listed}, {"Lvl_p14", Listed},
-    {"Lvl_p16", Listed},   {"Lvl_p18", Listed},   {"Lvl_p19", Listed}, {"Lvl_p20", Listed}, {"Lvl_p21", Listed}};
+    {"Lvl_p01", Listed}, {"Lvl_p02", Listed},   {"Lvl_p03", Listed},   {"Lvl_p05", Listed},
+    {"Lvl_p04", Listed}, {"Lvl_p04_2", Listed}, {"Lvl_p04_3", Listed}, {"Lvl_p09", Listed},
+    {"Lvl_p13", Listed}, {"Lvl_p14", Listed},   {"Lvl_p16", Listed},   {"Lvl_p17", Listed},
+    {"Lvl_p18", Listed}, {"Lvl_p19", Listed},   {"Lvl_p20", Listed},   {"Lvl_p21", Listed}};
 
 }  // namespace
 }  // namespace vorby::reravezud

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <optional>
+
+#include "pilot/pilot.h"
+#include "story/reravezud/crate_confusion/warehouse.h"
+#include "texts/text_reader.h"
+
+namespace vorby::reravezud::crate_confusion {
+namespace {
+
+constexpr char kScene[] = "Levels/Reravezud/CrateConfusion/Stage1";
+
+/// The floor as its numbers show it: each column's x along the foot, each row's y up the left side.
+struct Floor {
+  std::map<int, float> columns, rows;
+
+  explicit Floor(const Pilot& pilot) {
+    float foot = 1e9f;
+    for (const SeenText& seen : pilot.TextsOn("Floor")) foot = std::min(foot, seen.area.centre().y);
+    for (const SeenText& seen : pilot.TextsOn("Floor")) {
+      const bool onFoot = seen.area.centre().y < foot + 0.1f;
+      (onFoot ? columns[std::stoi(seen.text)] : rows[std::stoi(seen.text)]) =
+          onFoot ? seen.area.centre().x : seen.area.centre().y;
+    }
+  }
+  Vec2 Centre(Cell cell) const { return {columns.at(cell.x), rows.at(cell.y)}; }
+  /// The cell, named as the numbers name it, that a point lies in.
+  Cell Under(Vec2 at) const {
+    Cell nearest;
+    for (const auto& [column, x] : columns) {
+      if (std::abs(x - at.x) < std::abs(columns.at(nearest.x) - at.x)) nearest.x = column;
+    }
+    nearest.y = rows.begin()->first;
+    for (const auto& [row, y] : rows) {
+      if (std::abs(y - at.y) < std::abs(rows.at(nearest.y) - at.y)) nearest.y = row;
+    }
+    return nearest;
+  }
+};
+
+std::optional<Cell> ReadScan(const Pilot& pilot) {
+  Cell cell;
+  if (std::sscanf(pilot.Read("Found").c_str(), "(%d, %d)", &cell.x, &cell.y) != 2) return std::nullopt;
+  return cell;
+}
+
+/// Taps the floor here and there until the display names a gem.
+std::optional<Cell> ScanForAGem(Pilot& pilot, const Floor& floor) {
+  for (const Cell spot : {Cell{1, 2}, Cell{1, 3}, Cell{3, 2}, Cell{3, 3}, Cell{5, 2}, Cell{5, 3}}) {
+    pilot.TapAt(floor.Centre(spot));
+    pilot.Wait(0.8f);
+    if (const std::optional<Cell> gem = ReadScan(pilot)) return gem;
+  }
+  return std::nullopt;
+}
+
+/// Enters the translation from the claw's cell to `to` with the arrows, and presses Move.
+void FlyTo(Pilot& pilot, Cell from, Cell to) {
+  for (int x = from.x; x != to.x; x += to.x > from.x ? 1 : -1) pilot.Tap(to.x > from.x ? "right" : "left");
+  for (int y = from.y; y != to.y; y += to.y > from.y ? 1 : -1) pilot.Tap(to.y > from.y ? "up" : "down");
+  pilot.Wait(0.3f);
+  pilot.Tap("Move");
+  pilot.Wait(std::abs(to.x - from.x) * 0.3f + std::abs(to.y - from.y) * 0.5f + 2.6f);
+}
+
+TEST(CrateConfusion, FlyingTheClawToEachScannedGemAndEachRobotWithAGemEarnsThreeGems) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  const Floor floor(pilot);
+  int flights = 0;
+  while (!pilot.GameOver()) {
+    // The time left turns into points once the last gem is home.
+    if (!pilot.CanTap("Move")) {
+      pilot.Wait(0.5f);
+      continue;
+    }
+    const Cell claw = floor.Under(pilot.Where(Find("Claw")));
+    if (const Ref<Object> thief = Find("VezGem")) {
+      FlyTo(pilot, claw, floor.Under(pilot.Where(thief)));
+    } else if (const std::optional<Cell> gem = ScanForAGem(pilot, floor)) {
+      pilot.Wait(1.5f);
+      FlyTo(pilot, claw, *gem);
+    } else {
+      pilot.Wait(0.5f);
+      continue;
+    }
+    ++flights;
+  }
+  EXPECT_LE(flights, 40);
+  EXPECT_GE(pilot.Score(), 800);
+}
+
+TEST(CrateConfusion, AScanWhileTheClawGlidesNamesTheGemsOwnCell) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  const Floor floor(pilot);
+  std::optional<Cell> gem = ScanForAGem(pilot, floor);
+  ASSERT_TRUE(gem);
+  const Cell claw = floor.Under(pilot.Where(Find("Claw")));
+  for (int x = claw.x; x != 0; --x) pilot.Tap("left");
+  pilot.Tap("Move");
+  pilot.Wait(0.3f);
+  pilot.TapAt(floor.Centre(*gem));
+  pilot.Step();
+  EXPECT_EQ(ReadScan(pilot), gem);
+}
+
+TEST(CrateConfusionWarehouse, CountsTranslationsNamesAndRobotSteps) {
+  constexpr Range kCrates{6, 8}, kRobots{1, 3}, kGems{3, 4};
+  const struct {
+    int score, crates, robots, gems;
+  } kCounts[] = {{-50, 6, 1, 3}, {0, 6, 1, 3},   {175, 6, 2, 3},  {350, 6, 2, 3},
+                 {700, 6, 3, 3}, {999, 6, 3, 3}, {1000, 8, 3, 4}, {2000, 8, 3, 4}};
+  for (const auto& c : kCounts) {
+    const MapCounts counts = CountsFor(c.score, kCrates, kRobots, kGems);
+    EXPECT_EQ(counts.crates, c.crates) << c.score;
+    EXPECT_EQ(counts.robots, c.robots) << c.score;
+    EXPECT_EQ(counts.gems, c.gems) << c.score;
+  }
+  EXPECT_EQ(CountsFor(350, kCrates, {1, 4}, kGems).robots, 2) << "2.5 rounds to the even 2";
+  EXPECT_LE(kCrates.high + kRobots.high + kGems.high, kMapSize.x * kMapSize.y);
+
+  // The arrows never lead off the grid.
+  EXPECT_EQ(AddToQueue({3, 0}, {1, 0}, {3, 1}), (Cell{3, 0}));
+  EXPECT_EQ(AddToQueue({-3, 0}, {-1, 0}, {3, 1}), (Cell{-3, 0}));
+  EXPECT_EQ(AddToQueue({0, -1}, {0, -1}, {3, 1}), (Cell{0, -1}));
+  EXPECT_EQ(AddToQueue({0, 1}, {0, 1}, {3, 1}), (Cell{0, 2}));
+  EXPECT_EQ(CellText({0, 0}), "(0, 1)");
+  EXPECT_EQ(CellText({6, 3}), "(6, 4)");
+
+  // A robot turns back only at a dead end, and never steps off the grid or onto a crate.
+  const std::vector<Cell> corridor = {{0, 0}, {1, 0}, {2, 0}};
+  EXPECT_EQ(OpenSteps({1, 0}, corridor, 1), std::vector<int>{0});
+  EXPECT_EQ(OpenSteps({2, 0}, corridor, 0), std::vector<int>{1});
+  EXPECT_EQ(OpenSteps({0, 0}, {{0, 0}}, -1), std::vector<int>{});
+  EXPECT_EQ(OpenSteps({6, 3}, {{6, 3}, {5, 3}, {6, 2}}, -1), (std::vector<int>{1, 3}));
+}
+
+TEST(CrateConfusionTexts, EveryLanguageHasEveryWord) {
+  Pilot pilot;
+  for (int language = 0; language < 9; ++language) {
+    TextReader::ChangeLanguage(language);
+    const std::vector<std::string> words = TextReader("Reravezud/Claw").GetFile(0);
+    ASSERT_EQ(words.size(), 28u) << language;
+    for (int paragraph = 0; paragraph < 28; ++paragraph) {
+      const bool empty = paragraph == 8 || paragraph == 12 || paragraph == 16 || paragraph == 23;
+      EXPECT_EQ(words[paragraph].empty(), empty) << language << " " << paragraph;
+    }
+    EXPECT_EQ(TextReader("Reravezud/Claw").GetText(1, 0), "There is no such text file!");
+  }
+  TextReader::ChangeLanguage(0);
+}
+
+}  // namespace
+}  // namespace vorby::reravezud::crate_confusion
