@@ -1,7 +1,7 @@
 # Turns the folders of src/ into targets. Sources are found, never listed, so adding a game changes no build file.
 
-# The layers that every build needs, whatever VORBY_AREAS says.
-set(VORBY_BASE_AREAS engine texts service framework app editions/school pilot school)
+# The layers that every build needs, whatever VORBY_AREAS says. The pilot's screenshot tool dresses the pet.
+set(VORBY_BASE_AREAS engine texts service framework app pet editions/school pilot school)
 
 # Sets `result` to the areas whose headers the sources and tests of `area` include. A header belongs to a story game,
 # to a folder of story/, topics/ or editions/, or else to a whole layer.
