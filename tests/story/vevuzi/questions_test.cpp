@@ -43,6 +43,22 @@ TEST(VevuziQuestions, DuraruvIvizavizListsBridgesAndPlacesWithTheirRightAnswers)
   }
 }
 
+/// Works out each of Dozuzadezur Idozu's roundings again, halves going up.
+TEST(VevuziQuestions, DozuzadezurIdozuListsRoundingsWithTheirRightAnswers) {
+  Pilot pilot;
+  const std::vector<ListedQuestion> listed = QuestionLister::For("Lvl_pr01")(pilot, "Lvl_pr01", "practice", 60);
+  ASSERT_EQ(listed.size(), 60u);
+  for (const ListedQuestion& question : listed) {
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(question.text, match, std::regex(R"((\d+) to the nearest (ten|hundred|thousand)\?)")))
+        << question.text;
+    const int number = std::stoi(match[1]), size = match[2] == "ten" ? 10 : match[2] == "hundred" ? 100 : 1000;
+    const int below = number / size * size;
+    EXPECT_EQ(question.answer, std::to_string(number % size >= size / 2 ? below + size : below)) << question.text;
+    EXPECT_NE(number % size, 0) << question.text;
+  }
+}
+
 /// Its second stage: every other question a bridge that counts on from its first two numbers, and the sheet's between.
 TEST(VevuziQuestions, DuraruvIvizavizsSecondStageListsCountingBridgesWithTheSheetsQuestions) {
   Pilot pilot;
