@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <regex>
+#include <tuple>
 
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
@@ -9,6 +11,7 @@
 #include "service/zavad_save.h"
 #include "story/vevuzi/prehistoric_panic/controller.h"
 #include "story/vevuzi/prehistoric_panic/rounding.h"
+#include "story/vevuzi/sheet_answers.h"
 
 namespace vorby::vevuzi::prehistoric_panic {
 namespace {
@@ -57,15 +60,17 @@ int Rounded(const std::string& question) {
   return number - below >= size / 2 ? below + size : below;
 }
 
-/// Walks Vorby's net under the lowest bird that shows its number, by the arrow keys.
+/// Walks Vorby's net under the lowest gliding bird, by the arrow keys.
 void FollowABird(Pilot& pilot, std::string& held) {
-  const std::vector<SeenText> birds = pilot.TextsOn("BirdNumber");
+  std::optional<Vec2> lowest;
+  for (const Ref<BabyBird>& bird : FindAll<BabyBird>()) {
+    if (bird->state() != BabyBird::State::Gliding) continue;
+    const Vec2 at = pilot.Where(bird);
+    if (!lowest || at.y < lowest->y) lowest = at;
+  }
   std::string wanted;
-  if (!birds.empty()) {
-    const auto lowest = std::min_element(birds.begin(), birds.end(), [](const SeenText& a, const SeenText& b) {
-      return a.area.centre().y < b.area.centre().y;
-    });
-    const float gap = lowest->area.centre().x - pilot.Where(Find("DinoSpot")).x;
+  if (lowest) {
+    const float gap = lowest->x - pilot.Where(Find("DinoSpot")).x;
     if (gap > 0.3f) wanted = "right";
     if (gap < -0.3f) wanted = "left";
   }
@@ -75,30 +80,46 @@ void FollowABird(Pilot& pilot, std::string& held) {
   held = wanted;
 }
 
-TEST(DozuzadezurIdozu, CatchingTheBirdsAndRoundingTheirNumbersEarnsThreeGemsAndTheTrophy) {
-  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
-  pilot.Tap("Play");
-  std::string held;
-  int answered = 0;
-  for (int step = 0; step < 6000 && !pilot.GameOver(); ++step) {
-    const std::vector<SeenText> shown = pilot.TextsOn("Question");
-    const std::string question = shown.empty() ? "" : shown[0].text;
-    if (!question.empty()) {
-      if (!held.empty()) pilot.KeyUp(held);
-      held.clear();
-      pilot.Wait(kThinking);
-      pilot.Type(std::to_string(Rounded(question)));
-      pilot.Key("return");
-      ++answered;
-    } else {
-      FollowABird(pilot, held);
-    }
-    pilot.Wait(0.1f);
+/// Answers the open question: on the first stage types the rounding, on the second taps the sheet question's answer.
+void Answer(Pilot& pilot, const std::string& question, bool fromSheet) {
+  pilot.Wait(kThinking);
+  if (!fromSheet) {
+    pilot.Type(std::to_string(Rounded(question)));
+    pilot.Key("return");
+    return;
   }
-  EXPECT_GE(answered, 20);
-  EXPECT_GE(pilot.Score(), 800);
-  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_pr01")->score, pilot.Score());
-  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_pr01"));
+  const double wanted = SolveSheetQuestion(question);
+  for (const SeenText& choice : pilot.TextsOn("Choice")) {
+    if (std::abs(SheetNumber(choice.text) - wanted) < 1e-9) return pilot.TapAt(choice.area.centre());
+  }
+  throw std::runtime_error("no answer is " + question);
+}
+
+TEST(DozuzadezurIdozu, EachStagePlayedThroughEarnsThreeGemsAndItsTrophy) {
+  for (const auto& [scene, level, fromSheet] :
+       {std::tuple{kScene, "Lvl_pr01", false}, {"Levels/Vevuzi/PrehistoricPanic/Stage2", "Lvl_pr01_2", true}}) {
+    SCOPED_TRACE(scene);
+    Pilot pilot(scene, {.pupil = school::kNewPupil.username});
+    pilot.Tap("Play");
+    std::string held;
+    int answered = 0;
+    for (int step = 0; step < 6000 && !pilot.GameOver(); ++step) {
+      const std::vector<SeenText> shown = pilot.TextsOn("Question");
+      if (!shown.empty()) {
+        if (!held.empty()) pilot.KeyUp(held);
+        held.clear();
+        Answer(pilot, shown[0].text, fromSheet);
+        ++answered;
+      } else {
+        FollowABird(pilot, held);
+      }
+      pilot.Wait(0.1f);
+    }
+    EXPECT_GE(answered, 20);
+    EXPECT_GE(pilot.Score(), 800);
+    EXPECT_EQ(ZavadSave::save->FindLevel(level)->score, pilot.Score());
+    EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy(std::string("T") + level));
+  }
 }
 
 int Gliding(const std::vector<Ref<BabyBird>>& birds) {

@@ -14,7 +14,7 @@ namespace vorby::vevuzi {
 namespace {
 
 /// The levels that can ask from the sheet.
-const std::vector<std::string> kSheetLevelKeys{"Lvl_pr01", "Lvl_pr06", "Lvl_pr07", "Lvl_pr10", "Lvl_pr13_2"};
+const std::vector<std::string> kSheetLevelKeys{"Lvl_pr01_2", "Lvl_pr06", "Lvl_pr07", "Lvl_pr10", "Lvl_pr13_2"};
 constexpr int kMostShown = 4;
 
 /// Dozuzadezur Idozu's birds, at scores from the start to the widest numbers, as their questions read.

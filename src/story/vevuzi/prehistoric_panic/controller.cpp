@@ -11,6 +11,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/widgets/speech_handler.h"
+#include "story/vevuzi/common/place_value_sheet.h"
 
 namespace vorby::vevuzi::prehistoric_panic {
 namespace {
@@ -256,10 +257,30 @@ void QuestionManager_Net::OpenQuestion(Ref<BabyBird> bird) {
   timesWrong_ = 0;
   questionBox->SetActive(true);
   for (const Ref<Node>& control : ui) control->SetActive(false);
+  if (fromSheet) return SpawnEasyQuestion();
   inputBox->ResetValue();
   questionText->text = head + " " + std::to_string(bird->number.number) + " " + link + " " +
                        Lower(units.at(static_cast<int>(bird->number.unit))) + "?";
   inputBox->SetAnswer(std::to_string(bird->number.closest));
+}
+
+void QuestionManager_Net::SpawnEasyQuestion() {
+  const SheetQuestion asked = vevuzi::SpawnEasyQuestion(NumPlaceQuestions::Shared(), SheetLevel(), Random());
+  questionText->text = asked.text;
+  const std::vector<std::string> shown = AnswersToShow(asked, static_cast<int>(answerButtons.size()), Random());
+  const Ref<QuestionManager_Net> self(this);
+  for (size_t i = 0; i < answerButtons.size(); ++i) {
+    answerButtons[i]->object()->SetActive(i < shown.size());
+    if (i >= shown.size()) continue;
+    answerButtons[i]->GetInChildren<Label>()->text = shown[i];
+    const bool right = shown[i] == asked.correctAnswerString();
+    answerButtons[i]->OnTap([self, right] {
+      if (!self) return;
+      right ? self->Correct() : self->Wrong();
+      // After a wrong answer a new question takes its place at once.
+      if (!right && self->bird_) self->SpawnEasyQuestion();
+    });
+  }
 }
 
 void QuestionManager_Net::Correct() {

@@ -10,6 +10,7 @@
 #include "engine/scene/routine.h"
 #include "engine/text/label.h"
 #include "framework/kit/characters.h"
+#include "framework/widgets/generic_menus.h"
 #include "framework/widgets/keypad.h"
 #include "framework/widgets/steering.h"
 #include "story/vevuzi/prehistoric_panic/rounding.h"
@@ -126,6 +127,9 @@ class QuestionManager_Net : public Component {
   /// The question's words: its head, its link words, and the names of the three units.
   std::string head, link;
   std::vector<std::string> units;
+  /// Questions from the place-value sheet, answered on `answerButtons`, instead of roundings typed on the keypad.
+  bool fromSheet = false;
+  std::vector<Ref<GenericMenus>> answerButtons;
 
   void OpenQuestion(Ref<BabyBird> bird);
   void Correct();
@@ -134,6 +138,8 @@ class QuestionManager_Net : public Component {
   void ListMessages(Messages& messages) const override;
 
  private:
+  void SpawnEasyQuestion();
+
   Ref<BabyBird> bird_;
   int timesWrong_ = 0;
 };

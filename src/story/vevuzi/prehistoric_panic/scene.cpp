@@ -40,6 +40,7 @@ enum Text {
   kHead,
   kLink,
   kUnitWords = 26,
+  kTapTheAnswer = 130,
 };
 
 constexpr float kGroundTop = 2.4f;
@@ -153,23 +154,28 @@ void BaseTenBlocks(Ref<Node> page) {
   AddLabel(page, "1000", {4.4f, -3}, {.size = 8});
 }
 
-kit::MinigameOptions Options() {
+kit::MinigameOptions Options(int stage) {
+  const int answering = stage == 1 ? kKeypad : kTapTheAnswer;
   return {
-      .level = "Lvl_pr01",
-      .title = "Dozuzadezur Idozu",
-      .goal = story::Paragraphs({kGoal, kMoving, kKeypad}),
+      .level = stage == 1 ? "Lvl_pr01" : "Lvl_pr01_2",
+      .title = story::StageTitle("Dozuzadezur Idozu", stage),
+      .goal = story::Paragraphs({kGoal, kMoving, answering}),
       .howToPlay = {{story::Paragraph(kMission), RoundingLine(49, 10)},
                     {story::Paragraphs({kMoving, kCatching}),
                      kit::PictureRow({"art/ui/left", "art/ui/right", "art/ui/up"})},
-                    {story::Paragraphs({kReading, kExample, kKeypad}), RoundingLine(49, 10)}},
+                    {stage == 1 ? story::Paragraphs({kReading, kExample, kKeypad})
+                                : story::Paragraphs({kReading, kTapTheAnswer}),
+                     RoundingLine(49, 10)}},
       .theory = {{story::Lesson(kUnitsTitle, kTen) + "\n" + story::Paragraphs({kHundred, kThousand}), BaseTenBlocks},
                  {story::Lesson(kRoundingTitle, kRule), RoundingLine(2468, 1000)}},
       .seconds = 300};
 }
 
-void Build(Scene& scene) {
+/// The first stage types each bird's rounding; the second answers the place-value sheet's questions at the pupil's
+/// level, and its birds carry no numbers.
+void Build(Scene& scene, int stage) {
   scene.camera()->Add<TextReader>("Vevuzi/PrehistoricPanic");
-  const auto game = kit::Minigame<GenericSettings>(scene, Options());
+  const auto game = kit::Minigame<GenericSettings>(scene, Options(stage));
   VolcanoSky(scene, {.volcanoX = 23});
   Jungle(scene, 8.2f, 6);
   kit::Grass(scene, kGroundTop, kColours.ground);
@@ -180,7 +186,10 @@ void Build(Scene& scene) {
 
   const auto spawner = NewObject(scene, "EggManager")->Add<EggManager>();
   const auto mother = MotherTemplate(scene);
-  for (const Vec3 nest : kNests) spawner->birds.push_back(Bird(scene, nest, mother));
+  for (const Vec3 nest : kNests) {
+    spawner->birds.push_back(Bird(scene, nest, mother));
+    spawner->birds.back()->showNumber = stage == 1;
+  }
 
   const auto vorbyObject = NewObject(scene, "Vorby", kVorbyPlace);
   vorbyObject->SetOrder(3);
@@ -213,6 +222,16 @@ void Build(Scene& scene) {
   entry->judge = questions->object();
   entry->Connect(keypad);
   questions->inputBox = entry;
+  if (stage == 2) {
+    questions->fromSheet = true;
+    answer->object()->SetActive(false);
+    keypad->object()->SetActive(false);
+    for (int i = 0; i < 4; ++i) {
+      const Vec3 at{kCardPlace.x - 7.2f + 4.8f * static_cast<float>(i), 11};
+      questions->answerButtons.push_back(
+          kit::Button(box, at, "", {.size = {4.5f, 1.9f}, .colour = kit::kAttention, .name = "Choice"}));
+    }
+  }
   questions->questionBox = box;
   questions->ui = {arrows->object(), jump->object()};
   questions->head = SceneText(0, kHead);
@@ -223,13 +242,14 @@ void Build(Scene& scene) {
   const auto tutorial = kit::Tutorial(scene);
   tutorial->AddStage(
       {kit::Hint(tutorial, {16, 8.5f}, story::Paragraph(kMoving)), kit::PointingHand(tutorial, {3.2f, 1.6f})});
-  tutorial->AddStage({kit::Hint(tutorial, {12.4f, 8.4f}, story::Paragraph(kKeypad))});
+  tutorial->AddStage({kit::Hint(tutorial, {12.4f, 8.4f}, story::Paragraph(stage == 1 ? kKeypad : kTapTheAnswer))});
   const auto steps = NewObject(scene, "FirstSteps")->Add<FirstSteps>();
   steps->tutorial = tutorial;
   steps->vorby = vorby;
 }
 
-const SceneEntry kScene("Levels/Vevuzi/PrehistoricPanic/Stage1", Build);
+const SceneEntry kStage1("Levels/Vevuzi/PrehistoricPanic/Stage1", [](Scene& scene) { Build(scene, 1); });
+const SceneEntry kStage2("Levels/Vevuzi/PrehistoricPanic/Stage2", [](Scene& scene) { Build(scene, 2); });
 
 }  // namespace
 }  // namespace vorby::vevuzi::prehistoric_panic
