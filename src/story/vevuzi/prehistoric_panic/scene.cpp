@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
@@ -207,6 +208,8 @@ void Build(Scene& scene, int stage) {
   const auto jump = kit::IconButton(scene, {29.6f, 1.6f}, "Jump", "up", kit::kAttention, 2.3f);
   jump->object()->SetLayer(Layer::Hud);
   jump->OnTap(vorby, &NetVorby::Jump);
+  KeepToEdges(arrows->object(), {-1, 0});
+  KeepToEdges(jump->object(), {1, 0});
   game->controls = {arrows->object(), jump->object()};
 
   const auto questions = NewObject(scene, "QuestionManager")->Add<QuestionManager_Net>();
@@ -217,6 +220,7 @@ void Build(Scene& scene, int stage) {
   const auto answer = kit::AnswerBox(box, kAnswerPlace);
   answer->object()->SetName("Answer");
   const auto keypad = kit::NumberKeypad(box, kKeypadPlace, {.pitch = 2.5f});
+  KeepToEdges(keypad->object(), {1, 0});
   const auto entry = box->Add<MorvikKeypad>();
   entry->display = answer;
   entry->judge = questions->object();
@@ -240,8 +244,8 @@ void Build(Scene& scene, int stage) {
   box->SetActive(false);
 
   const auto tutorial = kit::Tutorial(scene);
-  tutorial->AddStage(
-      {kit::Hint(tutorial, {16, 8.5f}, story::Paragraph(kMoving)), kit::PointingHand(tutorial, {3.2f, 1.6f})});
+  const auto hand = KeepToEdges(kit::PointingHand(tutorial, {3.2f, 1.6f}), {-1, 0});
+  tutorial->AddStage({kit::Hint(tutorial, {16, 8.5f}, story::Paragraph(kMoving)), hand});
   tutorial->AddStage({kit::Hint(tutorial, {12.4f, 8.4f}, story::Paragraph(stage == 1 ? kKeypad : kTapTheAnswer))});
   const auto steps = NewObject(scene, "FirstSteps")->Add<FirstSteps>();
   steps->tutorial = tutorial;
