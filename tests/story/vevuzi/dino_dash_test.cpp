@@ -14,6 +14,7 @@
 #include "service/zavad_save.h"
 #include "story/vevuzi/dino_dash/bridges.h"
 #include "story/vevuzi/dino_dash/controller.h"
+#include "story/vevuzi/sheet_answers.h"
 
 namespace vorby::vevuzi::dino_dash {
 namespace {
@@ -165,36 +166,6 @@ bool MendABridge(Pilot& pilot, bool counting) {
   return true;
 }
 
-/// A number as the sheet writes it, with commas, a minus or a point.
-double Number(const std::string& text) { return std::stod(Replace(text, ",", "")); }
-
-/// Works out a question of the place-value sheet from its words.
-double Solve(const std::string& question) {
-  const std::string number = R"((-?[\d,]+(?:\.\d+)?))";
-  std::smatch m;
-  const auto is = [&](const std::string& pattern) { return std::regex_search(question, m, std::regex(pattern)); };
-  if (is("What is " + number + " more than " + number)) return Number(m[2]) + Number(m[1]);
-  if (is("What is " + number + " less than " + number)) return Number(m[2]) - Number(m[1]);
-  if (is("next number\\? " + number + "; " + number + "; " + number + "; " + number)) {
-    return Number(m[4]) + Number(m[2]) - Number(m[1]);
-  }
-  if (is("Which digit is in the ([a-z ]+) place\\? " + number)) {
-    const std::string digits = Replace(m[2].str(), ",", "");
-    const size_t place = std::find(kPlaceNames.begin(), kPlaceNames.end(), m[1].str()) - kPlaceNames.begin();
-    return digits.at(digits.size() - 1 - place) - '0';
-  }
-  if (is("Round " + number + " to the nearest " + number)) {
-    const double value = Number(m[1]), nearest = Number(m[2]);
-    return std::copysign(std::floor(std::abs(value) / nearest + 0.5), value) * nearest;
-  }
-  if (is("It is " + number + " °C. It gets " + number + " degrees (colder|warmer)")) {
-    return Number(m[1]) + (m[3] == "colder" ? -1 : 1) * Number(m[2]);
-  }
-  if (is(number + "\\+ _ \\+" + number + " = " + number)) return Number(m[3]) - Number(m[1]) - Number(m[2]);
-  if (is(number + " ÷ " + number + " =")) return Number(m[1]) / Number(m[2]);
-  throw std::runtime_error("no working for " + question);
-}
-
 /// At a village: on the first stage finds the marked digit, counts the digits after it, and taps the name of its
 /// place; on the second works out the villagers' question and taps its answer.
 bool AnswerTheVillage(Pilot& pilot, bool fromSheet) {
@@ -203,9 +174,9 @@ bool AnswerTheVillage(Pilot& pilot, bool fromSheet) {
   if (question.empty() || question[0].text.empty()) return false;
   std::string answer;
   if (fromSheet) {
-    const double wanted = Solve(question[0].text);
+    const double wanted = SolveSheetQuestion(question[0].text);
     for (const SeenText& option : pilot.TextsOn("Answer")) {
-      if (std::abs(Number(option.text) - wanted) < 1e-9) answer = option.text;
+      if (std::abs(SheetNumber(option.text) - wanted) < 1e-9) answer = option.text;
     }
   } else {
     std::smatch marked;

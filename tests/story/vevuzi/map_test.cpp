@@ -12,6 +12,8 @@ TEST(VevuziMap, TheNumberAndPlaceAppsStoryModeOpensEachGameAndShowsItsGoal) {
       kPlaceValueApp, {
                           {"Lvl_pr14", "Levels/Vevuzi/EggcitingEggs/Stage1", "Drag by the catapult to aim"},
                           {"Lvl_pr15", "Levels/Vevuzi/MammothHeating/Stage1", "Drag logs and ice onto the fires"},
+                          {"Lvl_pr01", "Levels/Vevuzi/PrehistoricPanic/Stage1", "Catch the baby dinosaurs"},
+                          {"Lvl_pr01_2", "Levels/Vevuzi/PrehistoricPanic/Stage2", "Tap the right answer"},
                           {"Lvl_pr13", "Levels/Vevuzi/DinoDash/Stage1", "Drag the two missing numbers onto the gaps"},
                           {"Lvl_pr13_2", "Levels/Vevuzi/DinoDash/Stage2", "Each bridge counts on in equal steps"},
                       });

@@ -6,6 +6,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
+#include "story/vevuzi/sheet_answers.h"
 
 namespace vorby::vevuzi {
 namespace {
@@ -40,6 +41,34 @@ TEST(VevuziQuestions, DuraruvIvizavizListsBridgesAndPlacesWithTheirRightAnswers)
       EXPECT_EQ(question.options.size(), 4u);
       EXPECT_EQ(std::count(question.options.begin(), question.options.end(), question.answer), 1);
     }
+  }
+}
+
+/// Works out each of Dozuzadezur Idozu's roundings again, halves going up.
+TEST(VevuziQuestions, DozuzadezurIdozuListsRoundingsWithTheirRightAnswers) {
+  Pilot pilot;
+  const std::vector<ListedQuestion> listed = QuestionLister::For("Lvl_pr01")(pilot, "Lvl_pr01", "practice", 60);
+  ASSERT_EQ(listed.size(), 60u);
+  for (const ListedQuestion& question : listed) {
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(question.text, match, std::regex(R"((\d+) to the nearest (ten|hundred|thousand)\?)")))
+        << question.text;
+    const int number = std::stoi(match[1]), size = match[2] == "ten" ? 10 : match[2] == "hundred" ? 100 : 1000;
+    const int below = number / size * size;
+    EXPECT_EQ(question.answer, std::to_string(number % size >= size / 2 ? below + size : below)) << question.text;
+    EXPECT_NE(number % size, 0) << question.text;
+  }
+}
+
+/// The sheet's questions as Dozuzadezur Idozu's second stage lists them, each worked out again from its words.
+TEST(VevuziQuestions, TheSheetsListedQuestionsHaveTheAnswersThatTheirWordsAskFor) {
+  Pilot pilot;
+  const std::vector<ListedQuestion> listed = QuestionLister::For("Lvl_pr01_2")(pilot, "Lvl_pr01_2", "practice", 100);
+  ASSERT_EQ(listed.size(), 100u);
+  for (const ListedQuestion& question : listed) {
+    SCOPED_TRACE(question.text);
+    EXPECT_NEAR(SolveSheetQuestion(question.text), SheetNumber(question.answer), 1e-9);
+    EXPECT_EQ(std::count(question.options.begin(), question.options.end(), question.answer), 1);
   }
 }
 

@@ -8,13 +8,33 @@
 #include "pilot/pilot.h"
 #include "story/vevuzi/common/place_value_sheet.h"
 #include "story/vevuzi/dino_dash/bridges.h"
+#include "story/vevuzi/prehistoric_panic/rounding.h"
 
 namespace vorby::vevuzi {
 namespace {
 
 /// The levels that can ask from the sheet.
-const std::vector<std::string> kSheetLevelKeys{"Lvl_pr01", "Lvl_pr06", "Lvl_pr07", "Lvl_pr10", "Lvl_pr13_2"};
+const std::vector<std::string> kSheetLevelKeys{"Lvl_pr01_2", "Lvl_pr06", "Lvl_pr07", "Lvl_pr10", "Lvl_pr13_2"};
 constexpr int kMostShown = 4;
+
+/// Dozuzadezur Idozu's birds, at scores from the start to the widest numbers, as their questions read.
+std::vector<ListedQuestion> RoundingQuestions(int count) {
+  constexpr int kScores[] = {0, 150, 300, 450};
+  constexpr const char* kUnits[] = {"ten", "hundred", "thousand"};
+  std::vector<ListedQuestion> questions;
+  prehistoric_panic::Unit unit = prehistoric_panic::Unit::Tens;
+  for (int i = 0; std::ssize(questions) < count; ++i) {
+    const int score = kScores[i % std::size(kScores)];
+    const prehistoric_panic::BirdNumber bird = prehistoric_panic::DrawBirdNumber(score, true, unit, Random());
+    unit = bird.unit;
+    questions.push_back(
+        {.key = kUnits[static_cast<int>(bird.unit)],
+         .level = score,
+         .text = fmt::format("Can you round {} to the nearest {}?", bird.number, kUnits[static_cast<int>(bird.unit)]),
+         .answer = std::to_string(bird.closest)});
+  }
+  return questions;
+}
 
 /// A bridge of Duraruv Ivizaviz as a question: its numbers with the gaps, the loose pieces, and the two that fit.
 ListedQuestion BridgeQuestion(const dino_dash::Bridge& bridge, std::string key, int level) {
@@ -57,6 +77,10 @@ std::vector<ListedQuestion> DinoDashQuestions(int count) {
 }
 
 const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key, const std::string& mode, int count) {
+  if (key == "Lvl_pr01") {
+    if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+    return RoundingQuestions(count);
+  }
   if (key == "Lvl_pr13") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
     return DinoDashQuestions(count);

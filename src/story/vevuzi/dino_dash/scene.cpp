@@ -63,7 +63,7 @@ constexpr float kPlainLength = 12, kStationLength = 18;
 constexpr float kSpeed = 2.4f;
 constexpr float kSlowingReach = 8;
 constexpr float kAskAhead = 44;
-constexpr char kPterodactyl[] = "art/vevuzi/dino_dash/pterodactyl";
+constexpr char kPterodactyl[] = "art/vevuzi/pterodactyl";
 constexpr Vec3 kHintPlace{20, 6.9f};
 constexpr float kShootingHintSeconds = 6;
 constexpr Colour kPlank = Hex(0xC9925C), kPlankLip = Hex(0x8A5A3C), kRope = Hex(0xE8C48A), kRavine = Hex(0x5B3B52),

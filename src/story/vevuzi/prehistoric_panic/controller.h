@@ -1,0 +1,147 @@
+// Dozuzadezur Idozu: baby pterodactyls glide down from their nests one at a time, and Vorby runs under them with his
+// net. A caught bird asks for its number rounded to the nearest ten, hundred or thousand; the right answer flings it
+// back into the sky and makes the birds quicker. A bird that reaches the ground is fetched by its mother.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "engine/text/label.h"
+#include "framework/kit/characters.h"
+#include "framework/widgets/generic_menus.h"
+#include "framework/widgets/keypad.h"
+#include "framework/widgets/steering.h"
+#include "story/vevuzi/prehistoric_panic/rounding.h"
+
+namespace vorby {
+class GenericSettings;
+}
+
+namespace vorby::vevuzi::prehistoric_panic {
+
+class NetVorby;
+class QuestionManager_Net;
+
+/// A baby pterodactyl: in its nest, gliding, in the net, flying away, landed, carried by its mother, or dropping home.
+class BabyBird : public Component {
+ public:
+  enum class State { Idle, Gliding, Caught, FlyingAway, Landed, Carried, Dropping };
+
+  float speed = 5;      ///< units a second along a glide or a flight
+  float arcHeight = 4;  ///< how far a glide's arc rises above the straight line
+  Vec3 targetPos;
+  Vec3 flightDestination{20, 19, 0};
+  float groundY = 2;
+  BirdNumber number;
+  Ref<Label> paperText;  ///< the number it shows while it glides
+  Ref<Node> paper;
+  Ref<kit::Character> look;  ///< none: a picture that bobs
+  Ref<Object> motherbird;
+  bool showNumber = true;
+
+  State state() const { return state_; }
+  bool idle() const { return state_ == State::Idle; }
+  /// Leaves the nest for a point on the ground between `fromX` and `toX`.
+  void GlideDown(int score, bool wide, float fromX, float toX);
+  /// After a right answer: out of the net and up into the sky.
+  void ReleaseBird();
+  /// Back into its nest, from just above it.
+  void DropHome();
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  /// One step along the arc from `startPos_` towards `to`; true once there.
+  bool ArcTowards(Vec3 to, float height);
+  Routine PickedUp();
+
+  State state_ = State::Idle;
+  Vec3 nest_, startPos_;
+  float flightArc_ = 0;
+};
+
+/// Sends the birds one at a time, every `spawnDelay` seconds, and holds them nearly still while one is in the net.
+class EggManager : public Component {
+ public:
+  std::vector<Ref<BabyBird>> birds;
+  int birdsAvailable = 3;
+  float speed = 3, arcHeight = 3, maxSpeed = 7, maxArcHeight = 5;
+  float spawnDelay = 15;
+  /// Where the birds come down, along the ground.
+  float fromX = 14, toX = 30;
+  bool wideNumbers = true;
+  /// From this score the fourth bird joins.
+  int bigDifficultyScore = 401;
+  bool frozen() const { return frozen_; }
+
+  /// After a right answer: quicker, higher and more often, and a new bird as soon as the net is empty.
+  void ReduceSpawnDelay();
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  Routine BirdOverlord();
+  void Release();
+  bool frozen_ = false, bigDifficulty_ = false;
+};
+
+/// Vorby with his net, moved by the arrows and made to jump.
+class NetVorby : public Component {
+ public:
+  float movementSpeed = 5;
+  float jumpHeight = 2.5f;
+  float xLimit = 31, xLimitLower = 1;
+  Ref<ArrowPad> arrows;
+  Ref<kit::Character> look;
+  /// The point of the net where a caught bird is held, in the world.
+  Ref<Node> dinoSpot;
+  Ref<BabyBird> babyBird;
+  /// A bird is in the net, or Vorby is in the air.
+  bool birdInNet = false;
+  bool canMove = true;
+
+  void Jump();
+  /// A right answer: Vorby throws the bird back into the air.
+  void Fling();
+
+  void Update() override;
+
+ private:
+  Routine Jumping();
+  Routine Flinging();
+};
+
+/// The question of the bird in the net: its number to round, typed on the keypad.
+class QuestionManager_Net : public Component {
+ public:
+  Ref<Node> questionBox;
+  Ref<Label> questionText;
+  int scoreToAdd = 30;
+  Ref<MorvikKeypad> inputBox;
+  /// The controls hidden while a question is open.
+  std::vector<Ref<Node>> ui;
+  /// The question's words: its head, its link words, and the names of the three units.
+  std::string head, link;
+  std::vector<std::string> units;
+  /// Questions from the place-value sheet, answered on `answerButtons`, instead of roundings typed on the keypad.
+  bool fromSheet = false;
+  std::vector<Ref<GenericMenus>> answerButtons;
+
+  void OpenQuestion(Ref<BabyBird> bird);
+  void Correct();
+  void Wrong();
+
+  void ListMessages(Messages& messages) const override;
+
+ private:
+  void SpawnEasyQuestion();
+
+  Ref<BabyBird> bird_;
+  int timesWrong_ = 0;
+};
+
+}  // namespace vorby::vevuzi::prehistoric_panic

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <regex>
+#include <tuple>
+
+#include "engine/scene/scene.h"
+#include "pilot/pilot.h"
+#include "service/school_pilot.h"
+#include "service/zavad_save.h"
+#include "story/vevuzi/prehistoric_panic/controller.h"
+#include "story/vevuzi/prehistoric_panic/rounding.h"
+#include "story/vevuzi/sheet_answers.h"
+
+namespace vorby::vevuzi::prehistoric_panic {
+namespace {
+
+constexpr char kScene[] = "Levels/Vevuzi/PrehistoricPanic/Stage1";
+/// Seconds a child takes to work a rounding out.
+constexpr float kThinking = 2.5f;
+
+TEST(DozuzadezurIdozuRounding, HalvesGoUpAndEveryBirdNeedsRoundingWithAnEvenLeadingPart) {
+  for (const auto& [number, size, rounded] : {std::tuple{25, 10, 30},
+                                              {250, 100, 300},
+                                              {2500, 1000, 3000},
+                                              {8985, 10, 8990},
+                                              {44, 10, 40},
+                                              {2468, 1000, 2000},
+                                              {-25, 10, -30}}) {
+    EXPECT_EQ(RoundTo(number, size), rounded) << number;
+  }
+  RandomSource random;
+  for (const int score : {0, 99, 150, 300, 450}) {
+    for (int draw = 0; draw < 300; ++draw) {
+      const BirdNumber bird = DrawBirdNumber(score, true, Unit::Tens, random);
+      const int size = UnitSize(bird.unit);
+      ASSERT_NE(bird.number % size, 0);
+      ASSERT_EQ((bird.number / size) % 2, 0);
+      ASSERT_EQ(bird.closest, RoundTo(bird.number, size));
+      if (score < 100) {
+        ASSERT_EQ(bird.unit, Unit::Tens);
+        ASSERT_GE(bird.number, 21);
+        ASSERT_LE(bird.number, 89);
+      }
+      ASSERT_LE(bird.number, 8999);
+    }
+  }
+}
+
+/// Works the rounding out from the question's words.
+int Rounded(const std::string& question) {
+  std::smatch match;
+  if (!std::regex_search(question, match, std::regex(R"((\d+) to the nearest (ten|hundred|thousand))"))) {
+    throw std::runtime_error("no rounding in " + question);
+  }
+  const int number = std::stoi(match[1]);
+  const int size = match[2] == "ten" ? 10 : match[2] == "hundred" ? 100 : 1000;
+  const int below = number / size * size;
+  return number - below >= size / 2 ? below + size : below;
+}
+
+/// Walks Vorby's net under the lowest gliding bird, by the arrow keys.
+void FollowABird(Pilot& pilot, std::string& held) {
+  std::optional<Vec2> lowest;
+  for (const Ref<BabyBird>& bird : FindAll<BabyBird>()) {
+    if (bird->state() != BabyBird::State::Gliding) continue;
+    const Vec2 at = pilot.Where(bird);
+    if (!lowest || at.y < lowest->y) lowest = at;
+  }
+  std::string wanted;
+  if (lowest) {
+    const float gap = lowest->x - pilot.Where(Find("DinoSpot")).x;
+    if (gap > 0.3f) wanted = "right";
+    if (gap < -0.3f) wanted = "left";
+  }
+  if (held == wanted) return;
+  if (!held.empty()) pilot.KeyUp(held);
+  if (!wanted.empty()) pilot.KeyDown(wanted);
+  held = wanted;
+}
+
+/// Answers the open question: on the first stage types the rounding, on the second taps the sheet question's answer.
+void Answer(Pilot& pilot, const std::string& question, bool fromSheet) {
+  pilot.Wait(kThinking);
+  if (!fromSheet) {
+    pilot.Type(std::to_string(Rounded(question)));
+    pilot.Key("return");
+    return;
+  }
+  const double wanted = SolveSheetQuestion(question);
+  for (const SeenText& choice : pilot.TextsOn("Choice")) {
+    if (std::abs(SheetNumber(choice.text) - wanted) < 1e-9) return pilot.TapAt(choice.area.centre());
+  }
+  throw std::runtime_error("no answer is " + question);
+}
+
+TEST(DozuzadezurIdozu, EachStagePlayedThroughEarnsThreeGemsAndItsTrophy) {
+  for (const auto& [scene, level, fromSheet] :
+       {std::tuple{kScene, "Lvl_pr01", false}, {"Levels/Vevuzi/PrehistoricPanic/Stage2", "Lvl_pr01_2", true}}) {
+    SCOPED_TRACE(scene);
+    Pilot pilot(scene, {.pupil = school::kNewPupil.username});
+    pilot.Tap("Play");
+    std::string held;
+    int answered = 0;
+    for (int step = 0; step < 6000 && !pilot.GameOver(); ++step) {
+      const std::vector<SeenText> shown = pilot.TextsOn("Question");
+      if (!shown.empty()) {
+        if (!held.empty()) pilot.KeyUp(held);
+        held.clear();
+        Answer(pilot, shown[0].text, fromSheet);
+        ++answered;
+      } else {
+        FollowABird(pilot, held);
+      }
+      pilot.Wait(0.1f);
+    }
+    EXPECT_GE(answered, 20);
+    EXPECT_GE(pilot.Score(), 800);
+    EXPECT_EQ(ZavadSave::save->FindLevel(level)->score, pilot.Score());
+    EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy(std::string("T") + level));
+  }
+}
+
+int Gliding(const std::vector<Ref<BabyBird>>& birds) {
+  return static_cast<int>(
+      std::count_if(birds.begin(), birds.end(), [](const Ref<BabyBird>& bird) { return !bird->idle(); }));
+}
+
+TEST(DozuzadezurIdozu, BirdsKeepComingAfterAPauseAndTheFirstThreeWrongAnswersEachCostHalf) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const std::vector<Ref<BabyBird>> birds = FindAll<BabyBird>();
+  ASSERT_EQ(Gliding(birds), 1) << "the first bird leaves at once";
+  pilot.Tap("Pause");
+  pilot.Wait(20);
+  pilot.Tap("Play");
+  pilot.KeyDown("shift");                                    // keeps the idle pause away
+  pilot.WaitUntil([&] { return Gliding(birds) == 0; }, 20);  // the first is home again
+  pilot.WaitUntil([&] { return Gliding(birds) == 1; }, 20);
+  pilot.KeyUp("shift");
+
+  const Ref<QuestionManager_Net> questions = FindFirst<QuestionManager_Net>();
+  questions->OpenQuestion(birds[0]);
+  for (int wrong = 0; wrong < 4; ++wrong) {
+    pilot.Type("1");
+    pilot.Key("return");
+  }
+  EXPECT_EQ(pilot.Score(), -45) << "15 for each of the first three";
+  EXPECT_FALSE(pilot.TextsOn("Question").empty()) << "the question stays open";
+}
+
+}  // namespace
+}  // namespace vorby::vevuzi::prehistoric_panic
