@@ -26,6 +26,7 @@ enum class Feature {
   StoryMaps,    ///< an app's menu has a story page with its planet's map of levels
   AllSubjects,  ///< the trophies of every subject; without it only those of the subjects played at home
   PetOutfits,   ///< a new ability level dresses the pet
+  School,       ///< the pupil signs in to a school, and the game asks its service for the season, versions and schools
 };
 
 enum class GameKind {
