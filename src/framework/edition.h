@@ -77,6 +77,11 @@ class Edition {
   virtual void SceneLoaded(const std::string& path) {}
 };
 
+/// The level, 0 to 9, at which a question generator asks: one below the difficulty that the player chose, when the
+/// edition lets them choose one, and otherwise `ownLevel` (the pupil's ability, or the game's own). The chosen
+/// difficulty always wins, so that a harder difficulty asks harder questions whatever the ability.
+int AskingLevel(int ownLevel);
+
 /// The edition registered last. Before any is, an edition that has no menus, keeps nothing and leaves nowhere, so that
 /// a scene can be played on its own.
 Edition& CurrentEdition();

@@ -3,6 +3,7 @@
 #include "editions/home/home_edition.h"
 #include "editions/home/home_planets.h"
 #include "editions/home/home_settings.h"
+#include "editions/school/school_edition.h"
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 #include "pilot/pilot.h"
@@ -164,6 +165,17 @@ TEST_F(HomeSettings, EveryBuiltStoryLevelIsAGameAtTenDifficulties) {
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->gameId, game.gameId);
   EXPECT_EQ(copy->image, game.image);
+}
+
+TEST_F(HomeSettings, TheChosenDifficultyDecidesTheQuestionsWhateverThePupilsAbility) {
+  HomeAppSettings& settings = Start();
+  for (const int difficulty : {1, 7, 10}) {
+    settings.currentDifficulty = difficulty - 1;
+    EXPECT_EQ(AskingLevel(2), difficulty - 1);
+    EXPECT_EQ(AskingLevel(9), difficulty - 1);
+  }
+  UseEdition(std::make_unique<SchoolEdition>());
+  EXPECT_EQ(AskingLevel(2), 2);
 }
 
 TEST(HomeRecharge, CountsDownToTheNextMidnight) {
