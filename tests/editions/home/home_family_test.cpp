@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "editions/home/home_edition.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
@@ -29,6 +32,28 @@ void TurnUntil(Pilot& pilot, const std::function<bool()>& found) {
     pilot.Tap("Next");
     pilot.Wait(0.5f);
   }
+}
+
+/// What a grown-up knows.
+const std::map<std::string, std::string> kGrownUpAnswers = {
+    {"What did a VCR do?", "Recorded and played video tapes"},
+    {"What is the capital city of Australia?", "Canberra"},
+    {"Which bank holiday falls on 26 December?", "Boxing Day"},
+    {"Which vitamin are oranges best known for?", "Vitamin C"},
+    {"Which element comes first in the periodic table?", "Hydrogen"},
+};
+
+/// Answers the parental gate, rightly or not, by tapping one of its four buttons.
+void AnswerGate(Pilot& pilot, bool rightly) {
+  const std::string right = kGrownUpAnswers.at(pilot.Read("GateQuestion"));
+  for (const SeenText& seen : pilot.TextsOn("ParentalGate")) {
+    if (seen.label->name() == "GateQuestion" || seen.text == "For grown-ups" || (seen.text == right) != rightly)
+      continue;
+    pilot.Tap(seen.label);
+    pilot.Wait(0.5f);
+    return;
+  }
+  throw std::runtime_error("no answer to tap");
 }
 
 /// From the first menu to Mjolnir's ten difficulties, by way of Heim.
@@ -84,13 +109,48 @@ TEST(HomeFamily, PlaysAGameUnlocksAHarderOneAndFindsItAllAgainAfterARestart) {
     pilot->Tap("Unlock 2");
     EXPECT_EQ(pilot->Read("Gems"), "3");
     EXPECT_TRUE(pilot->CanTap("Play 2"));
+
+    // Gems bought with the coins that the trophy paid, once a grown-up has answered the gate.
+    for (int pages = 0; pages < 3; ++pages) pilot->Tap("Back");
+    pilot->WaitForScene(kHomeMenu);
+    pilot->Wait(1);
+    const std::string coins = pilot->Read("Coins");
+    pilot->Tap("Shop");
+    pilot->Tap("Buy 5 gems");
+    AnswerGate(*pilot, false);
+    EXPECT_FALSE(pilot->CanTap("Buy 5 gems")) << "a wrong answer closes the shop";
+    EXPECT_EQ(pilot->Read("Gems"), "3");
+    pilot->Tap("Shop");
+    pilot->Tap("Buy 5 gems");
+    AnswerGate(*pilot, true);
+    EXPECT_EQ(pilot->Read("Gems"), "8");
+    EXPECT_EQ(pilot->Read("Coins"), std::to_string(std::stoi(coins) - 50));
   }
   const auto pilot = StartAtHome(options);
   EXPECT_EQ(pilot->Read("Energy"), "80");
-  EXPECT_EQ(pilot->Read("Gems"), "3");
+  EXPECT_EQ(pilot->Read("Gems"), "8");
   OpenMjolnir(*pilot);
   EXPECT_TRUE(pilot->CanTap("Play 2"));
   EXPECT_TRUE(pilot->CanTap("Unlock 3"));
+}
+
+TEST(HomeFamily, TheGateAsksEveryQuestionWithItsRightAnswerInEveryPlace) {
+  const auto pilot = StartAtHome({});
+  std::set<std::string> asked;
+  std::set<std::pair<float, float>> rightPlaces;
+  for (int opening = 0; opening < 60; ++opening) {
+    pilot->Tap("Shop");
+    pilot->Tap("Buy 20 energy");
+    const std::string right = kGrownUpAnswers.at(pilot->Read("GateQuestion"));
+    asked.insert(pilot->Read("GateQuestion"));
+    for (const SeenText& seen : pilot->TextsOn("ParentalGate")) {
+      if (seen.text == right) rightPlaces.insert({seen.area.centre().x, seen.area.centre().y});
+    }
+    AnswerGate(*pilot, false);
+  }
+  EXPECT_EQ(asked.size(), 5u);
+  EXPECT_EQ(rightPlaces.size(), 4u);
+  EXPECT_EQ(pilot->Read("Energy"), "100");
 }
 
 }  // namespace
