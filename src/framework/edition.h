@@ -73,6 +73,9 @@ class Edition {
   virtual std::optional<int> KeptRank(int app) const { return std::nullopt; }
   /// With `Feature::Ranks`: keeps a new rank for an app that has one.
   virtual void KeepRank(int app, int rank) {}
+  /// Asked when a game is played again from its pause or end page. An edition that charges for a game takes its price
+  /// and gives true, or gives false when it cannot be paid, and the game is then left as by `LeaveGame`.
+  virtual bool PayToPlayAgain() { return true; }
   /// Told by the Loading scene of each scene that it has opened.
   virtual void SceneLoaded(const std::string& path) {}
 };

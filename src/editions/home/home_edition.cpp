@@ -80,6 +80,14 @@ void HomeEdition::KeepRank(int app, int rank) {
   if (!key.empty()) prefs::SetInt(key, rank);
 }
 
+bool HomeEdition::PayToPlayAgain() {
+  const Ref<HomeAppSettings> settings = HomeAppSettings::settings;
+  if (!settings) return true;
+  if (!settings->HasEnoughEnergy(settings->defaultEnergyCost)) return false;
+  settings->RemoveEnergy();
+  return true;
+}
+
 void HomeEdition::SceneLoaded(const std::string& path) {
   if (HomeAppSettings::settings) ++HomeAppSettings::settings->stagesLoadCounts[path];
 }

@@ -29,6 +29,8 @@ class HomeEdition : public Edition {
   /// From the device's preferences, for the four subjects that the home hub ranks.
   std::optional<int> KeptRank(int app) const override;
   void KeepRank(int app, int rank) override;
+  /// Takes a game's energy; without enough the player goes back to the planet, where the game says what it costs.
+  bool PayToPlayAgain() override;
   /// Counts the scene's loads in this run.
   void SceneLoaded(const std::string& path) override;
 };

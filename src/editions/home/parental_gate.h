@@ -32,7 +32,6 @@ class ParentalGate : public Component {
   void Answer(bool right);
 
  private:
-
   std::function<void()> passed_, failed_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "editions/home/home_edition.h"
 #include "engine/core/strings.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "school/scratch_folder.h"
@@ -132,6 +133,31 @@ TEST(HomeFamily, PlaysAGameUnlocksAHarderOneAndFindsItAllAgainAfterARestart) {
   OpenMjolnir(*pilot);
   EXPECT_TRUE(pilot->CanTap("Play 2"));
   EXPECT_TRUE(pilot->CanTap("Unlock 3"));
+}
+
+TEST(HomeFamily, PlayingAgainCostsEnergyAndWithoutEnoughLeadsBackToThePlanet) {
+  const school::ScratchFolder folder;
+  {
+    const auto first = StartAtHome({.dataFolder = folder.File("device")});
+    prefs::SetInt("energy", 50);
+    first->Step();
+  }
+  const auto pilot = StartAtHome({.dataFolder = folder.File("device")});
+  OpenMjolnir(*pilot);
+  pilot->Tap("Play 1");  // 30 left
+  pilot->WaitForScene(kMjolnir);
+  pilot->Tap("Play");
+  pilot->Wait(1);
+  pilot->Tap("Pause");
+  pilot->Tap("Restart");  // 10 left
+  pilot->Wait(1);
+  pilot->Tap("Play");
+  pilot->Wait(1);
+  pilot->Tap("Pause");
+  pilot->Tap("Restart");
+  pilot->WaitForScene(kHomePlanets);
+  pilot->Wait(1);
+  EXPECT_EQ(pilot->Read("Energy"), "10");
 }
 
 TEST(HomeFamily, TheGateAsksEveryQuestionWithItsRightAnswerInEveryPlace) {
