@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/start_up.h"
+#include "editions/home/grown_ups.h"
 #include "editions/home/home_bar.h"
 #include "editions/home/home_edition.h"
 #include "editions/home/home_settings.h"
@@ -116,7 +117,9 @@ void Build(Scene& scene) {
   kit::Button(content, {16, 8.2}, "Planets",
               {.size = {8, 2.6}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 11})
       ->OnTap([] { GoTo(kHomePlanets); });
-  Shop(content, AddParentalGate(content));
+  const Ref<ParentalGate> gate = AddParentalGate(content);
+  Shop(content, gate);
+  GrownUpsCorner(content, {4.4, 1.3}, gate);
 }
 
 const SceneEntry kScene(kHomeMenu, Build);

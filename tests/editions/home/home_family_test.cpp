@@ -160,6 +160,22 @@ TEST(HomeFamily, PlayingAgainCostsEnergyAndWithoutEnoughLeadsBackToThePlanet) {
   EXPECT_EQ(pilot->Read("Energy"), "10");
 }
 
+TEST(HomeFamily, TheGrownUpsPagesOpenOnlyForTheRightAnswer) {
+  const auto pilot = StartAtHome({});
+  pilot->Tap("Grown-ups");
+  AnswerGate(*pilot, false);
+  EXPECT_FALSE(pilot->CanTap("Privacy"));
+  pilot->Tap("Grown-ups");
+  AnswerGate(*pilot, true);
+  EXPECT_TRUE(pilot->Sees("you agree to these few rules"));
+  pilot->Tap("Privacy");
+  EXPECT_TRUE(pilot->Sees("keeps everything on this device"));
+  pilot->Tap("Rate Vorby");
+  EXPECT_TRUE(pilot->Sees("Thank you for playing Vorby!"));
+  pilot->Tap("Close");
+  EXPECT_TRUE(pilot->CanTap("Planets"));
+}
+
 TEST(HomeFamily, TheGateAsksEveryQuestionWithItsRightAnswerInEveryPlace) {
   const auto pilot = StartAtHome({});
   std::set<std::string> asked;
