@@ -1,9 +1,9 @@
 // The first scene. A ship drops the letters of the name one by one, and Vorby jumps into the gap to be its "o".
-#include "app/destinations.h"
 #include "app/lines.h"
 #include "app/start_up.h"
 #include "engine/animation/tween.h"
 #include "engine/text/label.h"
+#include "framework/edition.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/characters.h"
@@ -113,11 +113,12 @@ class PlayVideoOnStart : public Component {
     StartServices();
     player->StartRoutine(player->Play());
     co_await Seconds(kLoadDelay);
-    SceneLoad hub = LoadSceneHeld(kHub);
+    const std::string firstMenu = CurrentEdition().FirstMenu();
+    SceneLoad hub = LoadSceneHeld(firstMenu);
     if (!hub) co_return;
     co_await Seconds(kClipSeconds - kLoadDelay);
     while (hub.progress() < SceneLoad::kReady) co_await NextFrame();
-    LoadingScreen::stage = kHub;
+    LoadingScreen::stage = firstMenu;
     hub.AllowActivation();
   }
 };

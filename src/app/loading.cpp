@@ -26,7 +26,8 @@ constexpr float kCaptionHeight = 4.6f;
 
 bool StartUpHasAnswered() {
   const Ref<ZavadSave> save = ZavadSave::save;
-  return !save || (!save->updatingQuestions && !save->storeVersionNo.empty() && save->allSchools);
+  return !save || !CurrentEdition().Has(Feature::School) ||
+         (!save->updatingQuestions && !save->storeVersionNo.empty() && save->allSchools);
 }
 
 /// Carries out the request in `LoadingScreen`.

@@ -9,7 +9,7 @@
 namespace vorby::app {
 
 void StartServices() {
-  ZavadSave::Create();
+  ZavadSave::Create(CurrentEdition().Has(Feature::School));
   Notifications::Create();
   MusicMixer::Create()->Loading();
 }

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "desktop/settings.h"
+#include "editions/home/home_edition.h"
 #include "editions/school/school_edition.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scene.h"
@@ -77,13 +78,14 @@ Window OpenWindow() {
   }
 }
 
-void Play() {
+/// `vorby home` plays the home edition, for a family with no school; `vorby` the school's.
+void Play(bool home) {
   Settings settings = ReadSettings();
   Window window = OpenWindow();
   const std::filesystem::path dataFolder = DataFolder(settings);
 
   std::optional<DemonstrationSchool> demonstration;
-  if (!NamesASite(settings)) {
+  if (!home && !NamesASite(settings)) {
     if (StartDemonstration(demonstration, dataFolder / kDemonstrationDatabase)) {
       settings[setting::kDemonstrationRenewed] = "yes";
     }
@@ -91,7 +93,11 @@ void Play() {
     settings[setting::kSiteName] = "demonstration";  // its port is another each time
   }
 
-  UseEdition(std::make_unique<SchoolEdition>());
+  if (home) {
+    UseEdition(std::make_unique<HomeEdition>());
+  } else {
+    UseEdition(std::make_unique<SchoolEdition>());
+  }
   Runtime runtime(
       {.seed = std::random_device()(), .dataFolder = dataFolder.string(), .devices = true, .settings = settings});
   LoadScene(kFirstScene);
@@ -101,11 +107,16 @@ void Play() {
 }  // namespace
 }  // namespace vorby::desktop
 
-int main() {
+int main(int argc, char** argv) {
   // A connection that closes early is an error to handle, not a reason to end.
   std::signal(SIGPIPE, SIG_IGN);
   try {
-    vorby::desktop::Play();
+    const bool home = argc > 1 && std::string_view(argv[1]) == "home";
+    if (argc > 2 || (argc == 2 && !home)) {
+      fmt::print(stderr, "Usage: vorby [home]\n");
+      return EXIT_FAILURE;
+    }
+    vorby::desktop::Play(home);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "Vorby cannot run: {}.\n", error.what());

@@ -1,5 +1,7 @@
 #include "framework/edition.h"
 
+#include <algorithm>
+
 namespace vorby {
 namespace {
 
@@ -20,6 +22,12 @@ std::unique_ptr<Edition>& Registered() {
 }  // namespace
 
 Edition& CurrentEdition() { return *Registered(); }
+
+int AskingLevel(int ownLevel) {
+  constexpr int kTopAskingLevel = 9;
+  const std::optional<int> chosen = CurrentEdition().ChosenDifficulty();
+  return chosen ? std::clamp(*chosen - 1, 0, kTopAskingLevel) : ownLevel;
+}
 
 void UseEdition(std::unique_ptr<Edition> edition) {
   Registered() = edition ? std::move(edition) : std::make_unique<NoEdition>();

@@ -26,6 +26,7 @@ enum class Feature {
   StoryMaps,    ///< an app's menu has a story page with its planet's map of levels
   AllSubjects,  ///< the trophies of every subject; without it only those of the subjects played at home
   PetOutfits,   ///< a new ability level dresses the pet
+  School,       ///< the pupil signs in to a school, and the game asks its service for the season, versions and schools
 };
 
 enum class GameKind {
@@ -72,9 +73,17 @@ class Edition {
   virtual std::optional<int> KeptRank(int app) const { return std::nullopt; }
   /// With `Feature::Ranks`: keeps a new rank for an app that has one.
   virtual void KeepRank(int app, int rank) {}
+  /// Asked when a game is played again from its pause or end page. An edition that charges for a game takes its price
+  /// and gives true, or gives false when it cannot be paid, and the game is then left as by `LeaveGame`.
+  virtual bool PayToPlayAgain() { return true; }
   /// Told by the Loading scene of each scene that it has opened.
   virtual void SceneLoaded(const std::string& path) {}
 };
+
+/// The level, 0 to 9, at which a question generator asks: one below the difficulty that the player chose, when the
+/// edition lets them choose one, and otherwise `ownLevel` (the pupil's ability, or the game's own). The chosen
+/// difficulty always wins, so that a harder difficulty asks harder questions whatever the ability.
+int AskingLevel(int ownLevel);
 
 /// The edition registered last. Before any is, an edition that has no menus, keeps nothing and leaves nowhere, so that
 /// a scene can be played on its own.

@@ -39,10 +39,11 @@ Routine SaveAndLeave(ZavadSave& save) {
 
 }  // namespace
 
-Ref<ZavadSave> ZavadSave::Create() {
+Ref<ZavadSave> ZavadSave::Create(bool askSchool) {
   if (save) return save;
   ZuraBackgroundProcess::tamabg = NewKeptObject("ZuraBackgroundProcess")->Add<ZuraBackgroundProcess>();
   save = NewKeptObject("Save Object")->Add<ZavadSave>();
+  if (askSchool) StartChecks(*save);
   return save;
 }
 
@@ -60,7 +61,6 @@ ZavadSave::ZavadSave() : lines(catalogues::ReadBundleManifest()), internals_(std
 
 void ZavadSave::OnCreate() {
   HoldQuitWhile([self = Ref<ZavadSave>(this)] { return self && self->isSaving; });
-  StartChecks(*this);
 }
 
 void ZavadSave::OnDestroy() { KeepUnsavedState(*this); }

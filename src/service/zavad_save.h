@@ -28,8 +28,8 @@ class ZavadSave : public Component, public PupilData, public SchoolData, public 
   static Ref<ZavadSave> save;
 
   /// Makes "Save Object" and "ZuraBackgroundProcess", both kept across loads, unless they exist already. The catalogues
-  /// are ready at once; the version, season, story modes and schools are asked for.
-  static Ref<ZavadSave> Create();
+  /// are ready at once; the version, season, story modes and schools are asked for, unless the edition has no school.
+  static Ref<ZavadSave> Create(bool askSchool = true);
   ZavadSave();
 
   bool combinedApp = true;  ///< one hub shows every app

@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "editions/home/home_edition.h"
 #include "editions/school/school_edition.h"
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
@@ -18,6 +19,8 @@ using emscripten::val;
 using Settings = std::map<std::string, std::string>;
 
 constexpr char kFirstScene[] = "App/Intro";
+/// The page's "edition" setting: "home" plays the home edition, anything else the school's.
+constexpr char kEditionSetting[] = "edition";
 
 /// It lasts as long as the page.
 struct Game {
@@ -35,8 +38,14 @@ struct Game {
 std::optional<Game> game;
 
 void StartGame(const std::string& dataFolder, const std::string& settingsJson) {
-  UseEdition(std::make_unique<SchoolEdition>());
-  game.emplace(dataFolder, FromJson<Settings>(settingsJson).value_or(Settings()));
+  const Settings settings = FromJson<Settings>(settingsJson).value_or(Settings());
+  const auto edition = settings.find(kEditionSetting);
+  if (edition != settings.end() && edition->second == "home") {
+    UseEdition(std::make_unique<HomeEdition>());
+  } else {
+    UseEdition(std::make_unique<SchoolEdition>());
+  }
+  game.emplace(dataFolder, settings);
   LoadScene(kFirstScene);
 }
 

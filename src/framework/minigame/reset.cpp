@@ -1,6 +1,7 @@
 #include "framework/minigame/reset.h"
 
 #include "engine/audio/speech.h"
+#include "framework/edition.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/buttons.h"
@@ -77,7 +78,10 @@ void Reset::Pause() {
   ShowMainPage();
 }
 
-void Reset::Restart() { LoadScene(CurrentScenePath()); }
+void Reset::Restart() {
+  if (!CurrentEdition().PayToPlayAgain()) return QuitToMenu();
+  LoadScene(CurrentScenePath());
+}
 
 void Reset::QuitToMenu() {
   game->OnQuit();

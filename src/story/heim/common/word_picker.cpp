@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "framework/edition.h"
 #include "service/current_game.h"
 #include "service/records/app.h"
 
@@ -19,7 +20,7 @@ std::optional<SpellingWord> PickAmong(std::vector<SpellingWord> candidates, cons
 
 }  // namespace
 
-int AbilityLevel() { return PupilsLevel(kSpellingApp); }
+int AbilityLevel() { return AskingLevel(PupilsLevel(kSpellingApp)); }
 
 bool HasSetTopics() { return !words::WorksheetKeys().empty(); }
 

@@ -47,11 +47,7 @@ void AdditionSnakeSettings::Start() {
   asking_.random.Seed(Random().Range(0, std::numeric_limits<int>::max()));
 }
 
-int AdditionSnakeSettings::CurrentLevel() const {
-  // A chosen difficulty, 1 to 10, stands for the level below it.
-  const std::optional<int> chosen = CurrentEdition().ChosenDifficulty();
-  return chosen ? std::clamp(*chosen - 1, 0, story::kTopLevel) : LevelForScore(scoreCount);
-}
+int AdditionSnakeSettings::CurrentLevel() const { return AskingLevel(LevelForScore(scoreCount)); }
 
 void AdditionSnakeSettings::SpawnEasyQuestion() {
   const SnakeSum sum = MakeSnakeSum(storedText_.DrawKey(CurrentLevel(), Random()), asking_);

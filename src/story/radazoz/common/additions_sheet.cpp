@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "framework/edition.h"
 #include "service/current_game.h"
 #include "story/common/sheet_levels.h"
 #include "texts/sheet_reader.h"
@@ -185,7 +186,7 @@ std::string AdditionQuestion::Label(int value) const {
   return decimal ? topics::addition::Hundredths(value) : std::to_string(value);
 }
 
-int AdditionsLevel() { return PupilsLevel(kAdditionApp); }
+int AdditionsLevel() { return AskingLevel(PupilsLevel(kAdditionApp)); }
 
 AdditionQuestion SpawnEasyQuestion(const FFQuestions& sheet, int level, topics::Asking& asking) {
   const int found = sheet.NearestLevelWithRows(level);

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "framework/edition.h"
 #include "service/current_game.h"
 #include "service/records/app.h"
 #include "story/common/sheet_levels.h"
@@ -127,7 +128,7 @@ int NumPlaceQuestions::NearestLevelWithRows(int level) const {
   return near;
 }
 
-int SheetLevel(int withNoPupil) { return PupilsLevel(kPlaceValueApp, withNoPupil); }
+int SheetLevel(int withNoPupil) { return AskingLevel(PupilsLevel(kPlaceValueApp, withNoPupil)); }
 
 bool IsBuiltIn(std::string_view topicKey) { return topicKey == "num36" || topicKey == "num37" || topicKey == "num38"; }
 

@@ -1,0 +1,128 @@
+// The home edition's first menu: Vorby and Yunna at home among the stars, the family's coins, gems and energy, and the
+// way to the planets.
+#include <fmt/format.h>
+
+#include "app/start_up.h"
+#include "editions/home/grown_ups.h"
+#include "editions/home/home_bar.h"
+#include "editions/home/home_edition.h"
+#include "editions/home/home_settings.h"
+#include "editions/home/parental_gate.h"
+#include "engine/audio/audio.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/characters.h"
+#include "framework/kit/panels.h"
+#include "framework/kit/places.h"
+#include "framework/scene_change.h"
+
+namespace vorby {
+namespace {
+
+constexpr float kGround = 3.2f;
+
+/// What the shop sells for coins.
+struct Offer {
+  const char* name;
+  int amount;
+  int price;
+  bool gems;  ///< else energy
+};
+constexpr Offer kOffers[] = {
+    {"5 gems", 5, 50, true},
+    {"15 gems", 15, 120, true},
+    {"20 energy", 20, 30, false},
+    {"100 energy", 100, 120, false},
+};
+
+void Backdrop(Scene& scene) {
+  const kit::PlanetColours& colours = kit::kSpaceColours;
+  kit::Sky(scene, colours);
+  kit::Stars(scene, 80);
+  kit::Glow(scene, {8, 12}, 20, kit::kCalm.WithAlpha(0.3f));
+  kit::Prop(scene, "art/planets/home", {26.6, 9.6}, 4.6f, kit::Motion::Bob);
+  kit::Prop(scene, "art/planets/ringed", {5, 13.8}, 2.4f, kit::Motion::Bob);
+  kit::Hills(scene, 5.2f, colours.middle, {.relief = 1.6f});
+  kit::Hills(scene, kGround, colours.near, {.relief = 1.2f, .shift = 9});
+  kit::Prop(scene, "art/scenery/crystals", {2.2, 2.4}, 2.2f);
+  kit::Prop(scene, "art/scenery/crystals", {30, 3}, 1.6f);
+}
+
+void Characters(Scene& scene) {
+  const auto vorby = kit::Vorby(scene, {9, kGround - 1}, 4.4f)->Add<Stroller>();
+  vorby->left = 3, vorby->right = 14;
+  const auto yunna = kit::Yunna(scene, {23, kGround - 1.2f}, 4)->Add<Stroller>();
+  yunna->left = 18, yunna->right = 29;
+}
+
+/// The shop: gems and energy for coins, each purchase behind the parental gate.
+class HomeShop : public Component {
+ public:
+  Ref<ParentalGate> gate;
+  Ref<Label> said;
+
+  void Buy(const Offer& offer) {
+    gate->Open(
+        [this, offer] {
+          HomeAppSettings& settings = *HomeAppSettings::settings;
+          const bool bought =
+              offer.gems ? settings.BuyGems(offer.amount, offer.price) : settings.BuyEnergy(offer.amount, offer.price);
+          said->text =
+              bought ? fmt::format("Thank you! You have {} more {}.", offer.amount, offer.gems ? "gems" : "energy")
+                     : fmt::format("That costs {} coins, and you have {}.", offer.price, settings.Coins());
+          if (bought) PlayOneShot("audio/effects/coin");
+        },
+        [this] { object()->SetActive(false); });
+  }
+};
+
+void Shop(Ref<Node> parent, Ref<ParentalGate> gate) {
+  const kit::Dialog dialog = kit::Popup(parent, "Shop", "Shop", {26, 12.4});
+  const auto shop = dialog.root->Add<HomeShop>();
+  shop->gate = gate;
+  for (size_t i = 0; i < std::size(kOffers); ++i) {
+    const Offer& offer = kOffers[i];
+    const Vec3 place{(static_cast<int>(i % 2) - 0.5f) * 11.6f, i < 2 ? 1.6f : -1.6f};
+    const Ref<Panel> card = kit::Card(dialog.card, place, {10.8, 2.8}, offer.gems ? kit::kCalm : Hex(0xD6F7E8));
+    AddSprite(card, offer.gems ? "stock/gem-stone" : "art/home/energy", {-4.2, 0}, 1.8f);
+    AddLabel(card, offer.name, {-1.2, 0}, {.size = 8, .box = {4, 1.8}, .name = "Offer"});
+    kit::Button(card, {3.0, 0}, std::to_string(offer.price),
+                {.size = {4, 1.8},
+                 .colour = kit::kAttention,
+                 .icon = "art/ui/coin",
+                 .fontSize = 8,
+                 .name = fmt::format("Buy {}", offer.name)})
+        ->OnTap([shop, &offer] { shop->Buy(offer); });
+  }
+  shop->said = AddLabel(dialog.card, "Gems unlock harder levels. Energy pays for a game.", {0, -4},
+                        {.size = 7, .box = {24, 1.6}, .name = "ShopSays"});
+  kit::IconButton(dialog.card, {12, 5.2}, "Close", "close")->OnTap([root = dialog.root] { root->SetActive(false); });
+  dialog.root->SetActive(false);
+  kit::Button(parent, {16, 4.9}, "Shop",
+              {.size = {6, 2}, .colour = kit::kAttention, .icon = "art/ui/coin", .fontSize = 9})
+      ->OnTap([root = dialog.root, shop] {
+        shop->said->text = "Gems unlock harder levels. Energy pays for a game.";
+        root->SetActive(true);
+      });
+}
+
+void Build(Scene& scene) {
+  app::StartServices();
+  HomeAppSettings::Create();
+  Backdrop(scene);
+  Characters(scene);
+  const Ref<Object> content = NewObject(scene, "HomeMenu");
+  HomeBar(content);
+  kit::Sign(content, {16, 12.4}, {13, 2.6}, "Vorby at Home", 12, kit::kPaper);
+  kit::Button(content, {16, 8.2}, "Planets",
+              {.size = {8, 2.6}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 11})
+      ->OnTap([] { GoTo(kHomePlanets); });
+  const Ref<ParentalGate> gate = AddParentalGate(content);
+  Shop(content, gate);
+  GrownUpsCorner(content, {4.4, 1.3}, gate);
+}
+
+const SceneEntry kScene(kHomeMenu, Build);
+
+}  // namespace
+}  // namespace vorby

@@ -1,0 +1,285 @@
+// The planet screen: the planets turn on a carousel; a planet opens the list of its games, and a game its ten
+// difficulties, each played for energy once it is unlocked with gems.
+#include <fmt/format.h>
+
+#include "app/start_up.h"
+#include "editions/home/home_bar.h"
+#include "editions/home/home_edition.h"
+#include "editions/home/home_planets.h"
+#include "editions/home/home_settings.h"
+#include "engine/animation/tween.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/page_arrows.h"
+#include "framework/kit/panels.h"
+#include "framework/kit/places.h"
+#include "framework/scene_change.h"
+
+namespace vorby {
+namespace {
+
+constexpr int kCardsPerPage = 4;
+constexpr float kCardGap = 7.2f;
+constexpr float kPlanetSize = 7.5f, kSidePlanetSize = 3.6f;
+constexpr float kSidePlanetReach = 10.5f;
+constexpr float kTurnSeconds = 0.35f;
+constexpr int kRowsPerColumn = 5;
+
+bool IsUnlocked(const HomeAppSettings& settings, const HomeGame& game) {
+  return game.alwaysUnlocked || settings.HasBoughtGame(game.gameId);
+}
+
+int GemsWon(const HomeAppSettings& settings, const HomeGame& game) {
+  const HomeGameSave* save = settings.GetGameSave(game.gameId);
+  return save ? save->gemsUnlocked : 0;
+}
+
+/// The first difficulty of each of a planet's games.
+std::vector<const HomeGame*> LevelsOf(const HomePlanet& planet) {
+  std::vector<const HomeGame*> levels;
+  for (const HomeGame& game : planet.games) {
+    if (game.difficulty == 1) levels.push_back(&game);
+  }
+  return levels;
+}
+
+/// What the carousel, the list of a planet's games and a game's difficulties show, one at a time.
+class HomePlanetScreen : public Component {
+ public:
+  Ref<Object> carousel, levels, difficulties, notice;
+  Ref<Sprite> planet, previous, next;
+  Ref<Label> planetName, planetSubject, noticeText;
+  Ref<Object> levelCards, difficultyRows;
+  Ref<Label> levelsTitle, gameTitle, gameDescription;
+  kit::PageArrows levelArrows;
+
+  void Start() override {
+    const HomeAppSettings& settings = *HomeAppSettings::settings;
+    for (size_t i = 0; i < settings.planets.size(); ++i) {
+      if (settings.previousPlanet && settings.planets[i].planetName == settings.previousPlanet->planetName) {
+        current_ = static_cast<int>(i);
+      }
+    }
+    ShowPlanet();
+    if (settings.previousPlanet) EnterPlanet();
+  }
+
+  void Turn(int steps) {
+    const int count = static_cast<int>(HomeAppSettings::settings->planets.size());
+    current_ = ((current_ + steps) % count + count) % count;
+    ShowPlanet();
+    planet->SetLocalScale(0.6f);
+    StartRoutine(ScaleTo(planet->object(), 1, kTurnSeconds));
+  }
+
+  void EnterPlanet() {
+    page_ = 0;
+    carousel->SetActive(false);
+    levels->SetActive(true);
+    levelsTitle->text = Planet().planetName;
+    ShowLevels();
+  }
+
+  void OpenGame(const HomeGame& first) {
+    game_ = first.gameId.substr(0, first.gameId.rfind('_'));
+    levels->SetActive(false);
+    difficulties->SetActive(true);
+    gameTitle->text = first.gameName;
+    gameDescription->text = first.description;
+    ShowDifficulties();
+  }
+
+  void TurnPage(int pages) {
+    page_ += pages;
+    ShowLevels();
+  }
+
+  void Back() {
+    if (notice->activeSelf()) return notice->SetActive(false);
+    if (difficulties->activeSelf()) {
+      difficulties->SetActive(false);
+      levels->SetActive(true);
+      return ShowLevels();
+    }
+    if (levels->activeSelf()) {
+      HomeAppSettings::settings->previousPlanet.reset();
+      levels->SetActive(false);
+      return carousel->SetActive(true);
+    }
+    GoTo(kHomeMenu);
+  }
+
+ private:
+  const HomePlanet& Planet() const { return HomeAppSettings::settings->planets.at(current_); }
+
+  void ShowPlanet() {
+    const std::vector<HomePlanet>& planets = HomeAppSettings::settings->planets;
+    const int count = static_cast<int>(planets.size());
+    planet->picture = Planet().picture;
+    previous->picture = planets[(current_ + count - 1) % count].picture;
+    next->picture = planets[(current_ + 1) % count].picture;
+    planetName->text = Planet().planetName;
+    planetSubject->text = Planet().planetSubject;
+  }
+
+  void ShowLevels() {
+    levelCards->DestroyChildren();
+    const std::vector<const HomeGame*> games = LevelsOf(Planet());
+    const int pages = (static_cast<int>(games.size()) + kCardsPerPage - 1) / kCardsPerPage;
+    page_ = std::clamp(page_, 0, std::max(0, pages - 1));
+    const int first = page_ * kCardsPerPage;
+    const int shown = std::min(kCardsPerPage, static_cast<int>(games.size()) - first);
+    for (int i = 0; i < shown; ++i) {
+      const HomeGame& game = *games[first + i];
+      const float x = (i - (shown - 1) / 2.0f) * kCardGap;
+      const Ref<Panel> card = kit::Card(levelCards, {x, 0}, {6.6, 8.4});
+      card->SetName(game.gameName);
+      if (!game.image.empty()) {
+        const Ref<Sprite> picture = AddSprite(card, game.image, {0, 1.3}, 3.9f);
+        picture->size = {5.8, 3.9};
+      }
+      AddLabel(card, game.gameName, {0, -1.6}, {.size = 8, .box = {6, 1.9}, .name = "Name"});
+      int won = 0;
+      for (const HomeGame& each : Planet().games) {
+        if (each.gameId.starts_with(game.gameId.substr(0, game.gameId.rfind('_') + 1))) {
+          won += GemsWon(*HomeAppSettings::settings, each);
+        }
+      }
+      const Ref<Label> gems = kit::Counter(card, {0, -3.2}, 3.6f, "stock/gem-stone", std::to_string(won), "Won");
+      gems->parent()->SetActive(won > 0);
+      kit::MakeTappable(card->object(), {6.6, 8.4})->OnTap([this, game] { OpenGame(game); });
+    }
+    levelArrows.ShowFor(page_, pages);
+  }
+
+  void ShowDifficulties() {
+    difficultyRows->DestroyChildren();
+    const HomeAppSettings& settings = *HomeAppSettings::settings;
+    for (const HomeGame& game : Planet().games) {
+      if (game.gameId.substr(0, game.gameId.rfind('_')) != game_) continue;
+      const int row = (game.difficulty - 1) % kRowsPerColumn, column = (game.difficulty - 1) / kRowsPerColumn;
+      const Vec3 place{column == 0 ? -7.4f : 7.4f, 4 - row * 2.2f};
+      const Ref<Panel> strip = kit::Card(difficultyRows, place, {14, 2}, column == 0 ? kit::kPaper : kit::kCalm);
+      strip->SetName(fmt::format("Level {}", game.difficulty));
+      AddLabel(strip, fmt::format("Level {}", game.difficulty), {-4.7, 0},
+               {.size = 8, .box = {4.2, 1.7}, .align = Align::Left, .name = "Difficulty"});
+      kit::Gems(strip, {-0.6, 0}, 1.1f, GemsWon(settings, game));
+      const bool unlocked = IsUnlocked(settings, game);
+      const std::string text =
+          unlocked ? fmt::format("Play {}", kHomeEnergyCost) : fmt::format("Unlock {}", game.gemCost);
+      kit::Button(strip, {4.3, 0}, text,
+                  {.size = {5, 1.6},
+                   .colour = unlocked ? kit::kGo : kit::kAttention,
+                   .icon = unlocked ? "art/home/energy" : "stock/gem-stone",
+                   .fontSize = 7,
+                   .name = fmt::format("{} {}", unlocked ? "Play" : "Unlock", game.difficulty)})
+          ->OnTap([this, game, unlocked] { unlocked ? Play(game) : Unlock(game); });
+    }
+  }
+
+  void Tell(std::string words) {
+    noticeText->text = std::move(words);
+    notice->SetActive(true);
+  }
+
+  void Unlock(const HomeGame& game) {
+    HomeAppSettings& settings = *HomeAppSettings::settings;
+    if (settings.gems < game.gemCost) {
+      return Tell(fmt::format("This level needs {} gems, and you have {}.\nWin gems by playing the levels you have!",
+                              game.gemCost, settings.gems));
+    }
+    settings.gems -= game.gemCost;
+    settings.AddGameSave(HomeGameSave(game.gameId, true, 0));
+    settings.SaveAll();
+    ShowDifficulties();
+  }
+
+  void Play(const HomeGame& game) {
+    HomeAppSettings& settings = *HomeAppSettings::settings;
+    if (!settings.HasEnoughEnergy(kHomeEnergyCost)) {
+      return Tell(fmt::format("You need {} energy to play, and you have {}.\nIt is full again tomorrow.",
+                              kHomeEnergyCost, settings.energyLevel));
+    }
+    settings.RemoveEnergy(kHomeEnergyCost);
+    settings.currentDifficulty = game.difficulty - 1;
+    settings.currentGame = game;
+    settings.previousPlanet = Planet();
+    LoadingScreen::bundles = game.bundles;
+    LoadingScreen::doesSave = false;
+    GoTo(game.levelPath);
+  }
+
+  int current_ = 0;
+  int page_ = 0;
+  std::string game_;  ///< the level id of the game whose difficulties are shown
+};
+
+void Backdrop(Scene& scene) {
+  const kit::PlanetColours& colours = kit::kSpaceColours;
+  kit::Sky(scene, colours);
+  kit::Stars(scene, 90);
+  kit::Glow(scene, {16, 8.6}, 16, kit::kCalm.WithAlpha(0.28f));
+}
+
+void Carousel(Scene& scene, HomePlanetScreen& screen) {
+  screen.carousel = NewObject(scene, "Carousel");
+  screen.planet = AddSprite(screen.carousel, "", {16, 10.2}, kPlanetSize);
+  screen.planet->SetName("Planet");
+  kit::MakeTappable(screen.planet->object(), {kPlanetSize, kPlanetSize})
+      ->OnTap(&screen, &HomePlanetScreen::EnterPlanet);
+  screen.previous = AddSprite(screen.carousel, "", {16 - kSidePlanetReach, 10.2}, kSidePlanetSize);
+  screen.next = AddSprite(screen.carousel, "", {16 + kSidePlanetReach, 10.2}, kSidePlanetSize);
+  for (const Ref<Sprite>& side : {screen.previous, screen.next}) side->SetOpacity(0.6f);
+  kit::AddPageArrows(screen.carousel, {16, 10.2}, 13.8f, [&screen](int steps) { screen.Turn(steps); });
+  screen.planetName =
+      AddLabel(screen.carousel, "", {16, 5.3}, {.size = 13, .colour = kWhite, .box = {12, 2}, .name = "PlanetName"});
+  screen.planetSubject =
+      AddLabel(screen.carousel, "", {16, 3.9}, {.size = 8, .colour = kit::kCalm, .box = {12, 1.4}, .name = "Subject"});
+  kit::Button(screen.carousel, {16, 1.8}, "Choose this planet", {.size = {9.5, 1.8}, .colour = kit::kGo})
+      ->OnTap(&screen, &HomePlanetScreen::EnterPlanet);
+}
+
+void LevelList(Scene& scene, HomePlanetScreen& screen) {
+  screen.levels = NewObject(scene, "Levels");
+  screen.levelsTitle = kit::Sign(screen.levels, {16, 14.2}, {12, 2.2}, "", 11);
+  screen.levelCards = NewObject(screen.levels, "Cards", {16, 7.4});
+  screen.levelArrows =
+      kit::AddPageArrows(screen.levels, {16, 7.4}, 15, [&screen](int pages) { screen.TurnPage(pages); });
+  screen.levels->SetActive(false);
+}
+
+void Difficulties(Scene& scene, HomePlanetScreen& screen) {
+  screen.difficulties = NewObject(scene, "Difficulties");
+  screen.gameTitle = kit::Sign(screen.difficulties, {16, 14.4}, {16, 2.2}, "", 11);
+  screen.gameDescription = AddLabel(screen.difficulties, "", {16, 12.2},
+                                    {.size = 7, .colour = kWhite, .box = {28, 1.9}, .name = "Description"});
+  screen.difficultyRows = NewObject(screen.difficulties, "Rows", {16, 6.2});
+  screen.difficulties->SetActive(false);
+}
+
+void Notice(Scene& scene, HomePlanetScreen& screen) {
+  const kit::Dialog dialog = kit::Popup(scene, "Notice", "", {17, 7.5});
+  screen.notice = dialog.root;
+  screen.noticeText = AddLabel(dialog.card, "", {0, 0.9}, {.size = 8, .box = {15.4, 3.6}, .name = "NoticeText"});
+  kit::Button(dialog.card, {0, -2.2}, "OK", {.size = {5, 1.8}, .colour = kit::kGo})->OnTap([notice = dialog.root] {
+    notice->SetActive(false);
+  });
+  screen.notice->SetActive(false);
+}
+
+void Build(Scene& scene) {
+  app::StartServices();
+  HomeAppSettings::Create();
+  Backdrop(scene);
+  const auto screen = NewObject(scene, "Planets")->Add<HomePlanetScreen>();
+  Carousel(scene, *screen);
+  LevelList(scene, *screen);
+  Difficulties(scene, *screen);
+  Notice(scene, *screen);
+  HomeBar(scene, [screen] { screen->Back(); });
+}
+
+const SceneEntry kScene(kHomePlanets, Build);
+
+}  // namespace
+}  // namespace vorby

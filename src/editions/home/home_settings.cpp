@@ -1,0 +1,226 @@
+#include "editions/home/home_settings.h"
+
+#include <fmt/format.h>
+
+#include "editions/home/home_planets.h"
+#include "engine/core/log.h"
+#include "engine/core/run_state.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/scene.h"
+#include "service/zavad_save.h"
+
+namespace vorby {
+namespace {
+
+constexpr char kEnergyKey[] = "energy";
+constexpr char kEnergyDateKey[] = "EnergyDate";
+constexpr char kGemsKey[] = "gems";
+constexpr char kCoinsKey[] = "coins";
+constexpr char kSaveKey[] = "homesave";
+constexpr char kFeedbackKey[] = "feedback";
+/// What a new family starts with: enough for a first purchase in the shop.
+constexpr int kStartingCoins = 100;
+constexpr int kTwoGemScore = 400;
+constexpr int kThreeGemScore = 800;
+constexpr int kSecondsPerDay = 86400;
+
+const ResetEachRun kReset([] { HomeAppSettings::settings = nullptr; });
+
+/// A stored value that cannot be read is kept under a new key beside it, where it is never written over.
+void SetAside(std::string_view key, const std::string& text) {
+  std::string aside;
+  int number = 1;
+  do {
+    aside = fmt::format("{}.damaged-{}", key, number++);
+  } while (prefs::Has(aside));
+  prefs::SetString(aside, text);
+  log::Error("The stored {} could not be read; it is kept as {} and a new one begun", key, aside);
+}
+
+}  // namespace
+
+Ref<HomeAppSettings> HomeAppSettings::settings;
+
+int HomeGemsFor(int score) {
+  if (score <= 0) return 0;
+  return score < kTwoGemScore ? 1 : score < kThreeGemScore ? 2 : 3;
+}
+
+Ref<HomeAppSettings> HomeAppSettings::Create() {
+  if (settings) return settings;
+  const Ref<Object> object = NewObject({}, "HomeAppSettings");
+  KeepAcrossLoads(object);
+  settings = object->Add<HomeAppSettings>();
+  if (ZavadSave::save) settings->planets = HomePlanets(ZavadSave::save->levels, ZavadSave::save->allAppInfo);
+  settings->Setup();
+  return settings;
+}
+
+void HomeAppSettings::OnDestroy() {
+  if (settings.get() == this) settings = nullptr;
+}
+
+void HomeAppSettings::Setup() {
+  GetEnergy();
+  GetCoins();
+  GetGems();
+  GetGameSaves();
+  SetGameSaves();
+  hasGivenFeedback = prefs::Has(kFeedbackKey);
+  KeepTrophiesWon();
+}
+
+void HomeAppSettings::GetEnergy() {
+  if (!prefs::Has(kEnergyKey)) {
+    energyLevel = kFullEnergy;
+    prefs::SetInt(kEnergyKey, energyLevel);
+    return;
+  }
+  energyLevel = prefs::GetInt(kEnergyKey, kFullEnergy);
+  // A date that cannot be read counts as none: no refill, and the rest still loads.
+  const std::optional<DateTime> spent = DateTime::Parse(prefs::GetString(kEnergyDateKey));
+  if (spent && DateTime::Today() >= spent->date().AddDays(1) && energyLevel < kFullEnergy) {
+    energyLevel = kFullEnergy;
+    prefs::SetInt(kEnergyKey, energyLevel);
+  }
+}
+
+void HomeAppSettings::GetCoins() {
+  const Ref<ZavadSave> save = ZavadSave::save;
+  if (!prefs::Has(kCoinsKey)) {
+    prefs::SetInt(kCoinsKey, kStartingCoins);
+    if (save) save->coins = save->pInfo.coins = kStartingCoins;
+    return;
+  }
+  if (save) save->coins = save->pInfo.coins = prefs::GetInt(kCoinsKey);
+}
+
+void HomeAppSettings::GetGems() {
+  if (!prefs::Has(kGemsKey)) prefs::SetInt(kGemsKey, kStartingGems);
+  gems = prefs::GetInt(kGemsKey, kStartingGems);
+}
+
+void HomeAppSettings::GetGameSaves() {
+  if (!prefs::Has(kSaveKey)) return;
+  const std::string text = prefs::GetString(kSaveKey);
+  if (std::optional<HomeSave> stored = FromJson<HomeSave>(text)) {
+    homeSave = std::move(*stored);
+    return;
+  }
+  SetAside(kSaveKey, text);
+  homeSave = {};
+}
+
+void HomeAppSettings::SetGameSaves() { prefs::SetString(kSaveKey, ToJson(homeSave)); }
+
+void HomeAppSettings::SaveEnergy() {
+  prefs::SetInt(kEnergyKey, energyLevel);
+  prefs::SetString(kEnergyDateKey, DateTime::Now().Format());
+}
+
+void HomeAppSettings::RemoveEnergy(int amount) {
+  energyLevel = std::max(0, energyLevel - amount);
+  SaveEnergy();
+}
+
+int HomeAppSettings::Coins() const { return ZavadSave::save ? ZavadSave::save->coins : 0; }
+
+void HomeAppSettings::AddCoins(int amount) {
+  if (ZavadSave::save) ZavadSave::save->ChangeCoins(amount);
+}
+
+bool HomeAppSettings::BuyEnergy(int energy, int price) {
+  if (price > Coins() || !ZavadSave::save->ChangeCoins(-price)) return false;
+  AddEnergy(energy);
+  SaveAll();
+  return true;
+}
+
+bool HomeAppSettings::BuyGems(int count, int price) {
+  if (price > Coins() || !ZavadSave::save->ChangeCoins(-price)) return false;
+  AddGems(count);
+  SaveAll();
+  return true;
+}
+
+bool HomeAppSettings::SpendGems(int count) {
+  if (count > gems) return false;
+  gems -= count;
+  SaveAll();
+  return true;
+}
+
+void HomeAppSettings::SaveAll() {
+  prefs::SetInt(kEnergyKey, energyLevel);
+  prefs::SetInt(kGemsKey, gems);
+  prefs::SetInt(kCoinsKey, Coins());
+  SetGameSaves();
+  prefs::Flush();
+}
+
+void HomeAppSettings::AddGameSave(const HomeGameSave& result) {
+  HomeGameSave* kept = nullptr;
+  for (HomeGameSave& game : homeSave.gameSaves) {
+    if (game.gameId == result.gameId) kept = &game;
+  }
+  if (!kept) {
+    log::Debug("Unlocked: {}", result.gemsUnlocked);
+    homeSave.gameSaves.push_back(result);
+    AddGems(result.gemsUnlocked);
+    UnlockTrophyOf(result);
+  } else if (result.score > kept->score) {
+    kept->score = result.score;
+    if (kept->gemsUnlocked < result.gemsUnlocked) {
+      AddGems(result.gemsUnlocked - kept->gemsUnlocked);
+      kept->gemsUnlocked = result.gemsUnlocked;
+      UnlockTrophyOf(result);
+    }
+  }
+  SetGameSaves();
+}
+
+const HomeGame* HomeAppSettings::TrophyGame(const HomeGameSave& result) const {
+  if (result.score < kThreeGemScore || !ZavadSave::save) return nullptr;
+  // A game that no planet offers any more keeps its score; only its trophy is passed over.
+  const HomeGame* game = GetHomeGame(result.gameId);
+  return game && !game->trophyid.empty() ? game : nullptr;
+}
+
+void HomeAppSettings::UnlockTrophyOf(const HomeGameSave& result) {
+  if (const HomeGame* game = TrophyGame(result)) ZavadSave::save->UnlockTrophy(game->trophyid);
+}
+
+void HomeAppSettings::KeepTrophiesWon() {
+  // The trophies were paid for when they were won; at a restart they are only shown as won again.
+  bool any = false;
+  for (const HomeGameSave& result : homeSave.gameSaves) {
+    const HomeGame* game = TrophyGame(result);
+    ZavadTrophy* trophy = game ? ZavadSave::save->FindTrophy(game->trophyid) : nullptr;
+    if (trophy && !trophy->unlocked) trophy->unlocked = any = true;
+  }
+  if (any) ZavadSave::save->CheckNumUnlocked();
+}
+
+const HomeGameSave* HomeAppSettings::GetGameSave(std::string_view gameId) const {
+  for (const HomeGameSave& game : homeSave.gameSaves) {
+    if (game.gameId == gameId) return &game;
+  }
+  return nullptr;
+}
+
+const HomeGame* HomeAppSettings::GetHomeGame(std::string_view id) const {
+  for (const HomePlanet& planet : planets) {
+    for (const HomeGame& game : planet.games) {
+      if (game.gameId == id) return &game;
+    }
+  }
+  log::Debug("No planet has the game {}", id);
+  return nullptr;
+}
+
+std::string HomeAppSettings::SecondsLeft(DateTime now) {
+  const int left = kSecondsPerDay - 3600 * now.hour() - 60 * now.minute() - now.second();
+  return fmt::format("Full Recharge in:\n{:02}:{:02}:{:02}", left / 3600, left % 3600 / 60, left % 60);
+}
+
+}  // namespace vorby

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "editions/home/home_edition.h"
+#include "engine/core/strings.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/scene.h"
+#include "pilot/pilot.h"
+#include "school/scratch_folder.h"
+#include "story/heim/speller.h"
+
+namespace vorby {
+namespace {
+
+constexpr char kMjolnir[] = "Levels/Heim/Mjolnir/Stage1";
+constexpr float kListeningSeconds = 3, kSecondsPerLetter = 1.5f;
+
+/// Starts the home edition on the device as `./play home` does, and waits for its first menu.
+std::unique_ptr<Pilot> StartAtHome(const PilotOptions& options) {
+  auto pilot = std::make_unique<Pilot>(options);
+  UseEdition(std::make_unique<HomeEdition>());
+  LoadScene("App/Intro");
+  pilot->WaitForScene(kHomeMenu);
+  pilot->Wait(1);
+  return pilot;
+}
+
+void TurnUntil(Pilot& pilot, const std::function<bool()>& found) {
+  for (int turns = 0; !found(); ++turns) {
+    if (turns > 20) throw std::runtime_error("it is not on any page");
+    pilot.Tap("Next");
+    pilot.Wait(0.5f);
+  }
+}
+
+/// What a grown-up knows.
+const std::map<std::string, std::string> kGrownUpAnswers = {
+    {"What did a VCR do?", "Recorded and played video tapes"},
+    {"What is the capital city of Australia?", "Canberra"},
+    {"Which bank holiday falls on 26 December?", "Boxing Day"},
+    {"Which vitamin are oranges best known for?", "Vitamin C"},
+    {"Which element comes first in the periodic table?", "Hydrogen"},
+};
+
+/// Answers the parental gate, rightly or not, by tapping one of its four buttons.
+void AnswerGate(Pilot& pilot, bool rightly) {
+  const std::string right = kGrownUpAnswers.at(pilot.Read("GateQuestion"));
+  for (const SeenText& seen : pilot.TextsOn("ParentalGate")) {
+    if (seen.label->name() == "GateQuestion" || seen.text == "For grown-ups" || (seen.text == right) != rightly)
+      continue;
+    pilot.Tap(seen.label);
+    pilot.Wait(0.5f);
+    return;
+  }
+  throw std::runtime_error("no answer to tap");
+}
+
+/// From the first menu to Mjolnir's ten difficulties, by way of Heim.
+void OpenMjolnir(Pilot& pilot) {
+  pilot.Tap("Planets");
+  pilot.WaitForScene(kHomePlanets);
+  TurnUntil(pilot, [&] { return pilot.Read("PlanetName") == "Heim"; });
+  pilot.Tap("Choose this planet");
+  TurnUntil(pilot, [&] { return pilot.CanTap("Mjolnir"); });
+  pilot.Tap("Mjolnir");
+}
+
+/// Spells each word on the card letter by letter until the hammer has won.
+void PlayMjolnir(Pilot& pilot) {
+  pilot.Tap("Play");
+  for (pilot.Wait(kListeningSeconds); !pilot.GameOver(); pilot.Wait(kListeningSeconds)) {
+    for (const std::string& letter : Characters(heim::ReadWordCard(pilot).word)) {
+      pilot.Wait(kSecondsPerLetter);
+      if (pilot.GameOver()) break;
+      for (const SeenText& seen : pilot.TextsOn("Letters")) {
+        if (seen.text != letter) continue;
+        pilot.Tap(seen.label);
+        break;
+      }
+    }
+  }
+}
+
+TEST(HomeFamily, PlaysAGameUnlocksAHarderOneAndFindsItAllAgainAfterARestart) {
+  const school::ScratchFolder folder;
+  const PilotOptions options{.dataFolder = folder.File("device")};
+  {
+    const auto pilot = StartAtHome(options);
+    EXPECT_FALSE(pilot->Sees("Sign in"));
+    EXPECT_EQ(pilot->Read("Energy"), "100");
+    EXPECT_EQ(pilot->Read("Gems"), "5");
+    OpenMjolnir(*pilot);
+    EXPECT_TRUE(pilot->CanTap("Unlock 2"));
+    pilot->Tap("Play 1");
+    pilot->WaitForScene(kMjolnir);
+    PlayMjolnir(*pilot);
+    EXPECT_GE(pilot->Score(), 800);
+    pilot->Wait(2);
+    pilot->Tap("Back to menu");
+    pilot->WaitForScene(kHomePlanets);
+    pilot->Wait(1);
+    // Back on the same planet's games, a game's energy spent and three gems won.
+    EXPECT_EQ(pilot->Read("Levels/Sign"), "Heim");
+    EXPECT_EQ(pilot->Read("Energy"), "80");
+    EXPECT_EQ(pilot->Read("Gems"), "8");
+    TurnUntil(*pilot, [&] { return pilot->CanTap("Mjolnir"); });
+    pilot->Tap("Mjolnir");
+    pilot->Tap("Unlock 2");
+    EXPECT_EQ(pilot->Read("Gems"), "3");
+    EXPECT_TRUE(pilot->CanTap("Play 2"));
+
+    // Gems bought with the coins that the trophy paid, once a grown-up has answered the gate.
+    for (int pages = 0; pages < 3; ++pages) pilot->Tap("Back");
+    pilot->WaitForScene(kHomeMenu);
+    pilot->Wait(1);
+    const std::string coins = pilot->Read("Coins");
+    pilot->Tap("Shop");
+    pilot->Tap("Buy 5 gems");
+    AnswerGate(*pilot, false);
+    EXPECT_FALSE(pilot->CanTap("Buy 5 gems")) << "a wrong answer closes the shop";
+    EXPECT_EQ(pilot->Read("Gems"), "3");
+    pilot->Tap("Shop");
+    pilot->Tap("Buy 5 gems");
+    AnswerGate(*pilot, true);
+    EXPECT_EQ(pilot->Read("Gems"), "8");
+    EXPECT_EQ(pilot->Read("Coins"), std::to_string(std::stoi(coins) - 50));
+  }
+  const auto pilot = StartAtHome(options);
+  EXPECT_EQ(pilot->Read("Energy"), "80");
+  EXPECT_EQ(pilot->Read("Gems"), "8");
+  OpenMjolnir(*pilot);
+  EXPECT_TRUE(pilot->CanTap("Play 2"));
+  EXPECT_TRUE(pilot->CanTap("Unlock 3"));
+}
+
+TEST(HomeFamily, PlayingAgainCostsEnergyAndWithoutEnoughLeadsBackToThePlanet) {
+  const school::ScratchFolder folder;
+  {
+    const auto first = StartAtHome({.dataFolder = folder.File("device")});
+    prefs::SetInt("energy", 50);
+    first->Step();
+  }
+  const auto pilot = StartAtHome({.dataFolder = folder.File("device")});
+  OpenMjolnir(*pilot);
+  pilot->Tap("Play 1");  // 30 left
+  pilot->WaitForScene(kMjolnir);
+  pilot->Tap("Play");
+  pilot->Wait(1);
+  pilot->Tap("Pause");
+  pilot->Tap("Restart");  // 10 left
+  pilot->Wait(1);
+  pilot->Tap("Play");
+  pilot->Wait(1);
+  pilot->Tap("Pause");
+  pilot->Tap("Restart");
+  pilot->WaitForScene(kHomePlanets);
+  pilot->Wait(1);
+  EXPECT_EQ(pilot->Read("Energy"), "10");
+}
+
+TEST(HomeFamily, TheGrownUpsPagesOpenOnlyForTheRightAnswer) {
+  const auto pilot = StartAtHome({});
+  pilot->Tap("Grown-ups");
+  AnswerGate(*pilot, false);
+  EXPECT_FALSE(pilot->CanTap("Privacy"));
+  pilot->Tap("Grown-ups");
+  AnswerGate(*pilot, true);
+  EXPECT_TRUE(pilot->Sees("you agree to these few rules"));
+  pilot->Tap("Privacy");
+  EXPECT_TRUE(pilot->Sees("keeps everything on this device"));
+  pilot->Tap("Rate Vorby");
+  EXPECT_TRUE(pilot->Sees("Thank you for playing Vorby!"));
+  pilot->Tap("Close");
+  EXPECT_TRUE(pilot->CanTap("Planets"));
+}
+
+TEST(HomeFamily, TheGateAsksEveryQuestionWithItsRightAnswerInEveryPlace) {
+  const auto pilot = StartAtHome({});
+  std::set<std::string> asked;
+  std::set<std::pair<float, float>> rightPlaces;
+  for (int opening = 0; opening < 60; ++opening) {
+    pilot->Tap("Shop");
+    pilot->Tap("Buy 20 energy");
+    const std::string right = kGrownUpAnswers.at(pilot->Read("GateQuestion"));
+    asked.insert(pilot->Read("GateQuestion"));
+    for (const SeenText& seen : pilot->TextsOn("ParentalGate")) {
+      if (seen.text == right) rightPlaces.insert({seen.area.centre().x, seen.area.centre().y});
+    }
+    AnswerGate(*pilot, false);
+  }
+  EXPECT_EQ(asked.size(), 5u);
+  EXPECT_EQ(rightPlaces.size(), 4u);
+  EXPECT_EQ(pilot->Read("Energy"), "100");
+}
+
+}  // namespace
+}  // namespace vorby
