@@ -105,19 +105,26 @@ TEST(AppMenuText, EachTranslatedRowNamesItsOwnThingInThreeFields) {
 
 TEST(AppMenuText, TextsStandAsWrittenWithTheirOddSpellingsAndEdgeBlanks) {
   Pilot pilot;
-  EXPECT_EQ(MenuFileIn(kEnglish, kAchievements)[0], "Ach_p01|Balancing Boxes|Completed Balancing Boxes.");
-  EXPECT_EQ(MenuFileIn(kEnglish, kAchievements)[1], "Ach_p02|Vuvazoro Razudo|Completed Vuvazoro Razudo");
-  EXPECT_EQ(MenuFileIn(kEnglish, kAchievements)[13], "Ach_p14|Rabbit Run|Completed Diraru Dodo.");
-  EXPECT_EQ(MenuFileIn(kEnglish, kAchievements)[24], "Ach_m05|Calender Clicker|Completed Calender Clicker.");
-  EXPECT_EQ(MenuFileIn(kEnglish, kAchievements)[37], "Ach_f09|Beam Bedlum|Completed Beam Bedlum.");
-  EXPECT_EQ(MenuFileIn(kEnglish, kAchievements)[43], "Ach_f15|Projected Pipes|Completed Programable Pipes.");
-  EXPECT_EQ(MenuFileIn(kEnglish, kAchievements)[58], "Ach_c15|Ruzirododu Rozizid| Completed Ruzirododu Rozizid.");
-  EXPECT_EQ(MenuFileIn(kEnglish, kAchievements)[80], "Ach_Vodovadi|Vodovadi|Completed Vodovadi.");
-
-  EXPECT_EQ(MenuFileIn(kEnglish, kCollectables)[0], "Col1_a01|Vorby|The story's brave protagonist");
-  EXPECT_EQ(MenuFileIn(kEnglish, kCollectables)[14], "Col2_a01|Red Ship|");
-  EXPECT_EQ(MenuFileIn(kEnglish, kCollectables)[22], "Col2_a09|Camo Ship|");
-  EXPECT_EQ(MenuFileIn(kEnglish, kCollectables)[63], "Col2_e10|Tribal Explorer|");
+  struct Row {
+    MenuFile file;
+    int row;
+    std::string text;
+  };
+  const Row rows[] = {
+      {kAchievements, 0, "Ach_p01|Balancing Boxes|Completed Balancing Boxes."},
+      {kAchievements, 1, "Ach_p02|Vuvazoro Razudo|Completed Vuvazoro Razudo"},
+      {kAchievements, 13, "Ach_p14|Rabbit Run|Completed Diraru Dodo."},
+      {kAchievements, 24, "Ach_m05|Calender Clicker|Completed Calender Clicker."},
+      {kAchievements, 37, "Ach_f09|Beam Bedlum|Completed Beam Bedlum."},
+      {kAchievements, 43, "Ach_f15|Projected Pipes|Completed Programable Pipes."},
+      {kAchievements, 58, "Ach_c15|Ruzirododu Rozizid| Completed Ruzirododu Rozizid."},
+      {kAchievements, 80, "Ach_Vodovadi|Vodovadi|Completed Vodovadi."},
+      {kCollectables, 0, "Col1_a01|Vorby|The story's brave protagonist"},
+      {kCollectables, 14, "Col2_a01|Red Ship|"},
+      {kCollectables, 22, "Col2_a09|Camo Ship|"},
+      {kCollectables, 63, "Col2_e10|Tribal Explorer|"},
+  };
+  for (const auto& [file, row, text] : rows) EXPECT_EQ(MenuFileIn(kEnglish, file).at(row), text);
 
   EXPECT_EQ(Fields(kLevelCards, 13)[1], "Diraru Dodo");
   EXPECT_EQ(Fields(kLevelCards, 29)[1], "Calendar Clicker");
