@@ -61,6 +61,7 @@ void CatchUpAssessmentSettings::Start() {
   answers_ = AnswerLog(AnswerLog::Timing::Rolling, ZavadSave::save->useHWID);
   view->onAnswer = [game = Ref(this)](const Answer& answer) { game->Submit(answer); };
   cockpit->exit->OnTap(ExitGame);
+  cockpit->SetPlace(app.planetName);
   cockpit->ShowInstruments(false);
   ShowStartPage({app.fullAppName, "Assessment", TextManager::GetText(lines::kCatchUpHelp), kit::PlanetPicture(app)},
                 Call(this, &CatchUpAssessmentSettings::Begin), ExitGame);
@@ -100,7 +101,8 @@ Routine CatchUpAssessmentSettings::ScalePlanet(bool afterMistake) {
   }
   view->Hide();
   subject_ = round_[questionCycle_++ % round_.size()];
-  co_await cockpit->FlyTo(kit::PlanetPicture(ZavadSave::save->allAppInfo.at(subject_->app)));
+  const ZavadApp& app = ZavadSave::save->allAppInfo.at(subject_->app);
+  co_await cockpit->FlyTo(kit::PlanetPicture(app), app.planetName);
 
   if (!asking_.contains(subject_)) {
     asking_[subject_] = {.mode = Mode::CatchUp, .random = RandomSource(Random().Range(0, INT_MAX))};

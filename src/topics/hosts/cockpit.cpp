@@ -9,6 +9,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/hud.h"
+#include "framework/kit/places.h"
 
 namespace vorby::topics {
 namespace {
@@ -48,8 +49,9 @@ void Cockpit::ShowInstruments(bool shown) {
 }
 
 void Cockpit::AddWindow() {
-  kit::Sky(this, kit::kSpaceColours);
-  kit::Stars(this);
+  space_ = NewObject(this, "Space");
+  kit::Sky(space_, kit::kSpaceColours);
+  kit::Stars(space_);
   stars_ = NewObject(this, "StarEffect", kPlanetPlace)->Add<Particles>();
   stars_->perSecond = kCruisingStars;
   stars_->emitting = !AnimationsOff();
@@ -195,9 +197,16 @@ Routine Cockpit::Announce(int level) {
 
 void Cockpit::SetPlanet(Picture picture) { planet_->picture = goal_->picture = picture; }
 
+void Cockpit::SetPlace(std::string_view planet) {
+  DestroyNow(place_);
+  // At the top of the scene, so that the place lies behind the cockpit as the practice games' does.
+  place_ = kit::PlaceOn({}, planet);
+  space_->SetActive(false);
+}
+
 Routine Cockpit::GrowPlanet(int level) { return ScaleTo(planet_, 1 + level / 10.f, 0.15f); }
 
-Routine Cockpit::FlyTo(Picture picture) {
+Routine Cockpit::FlyTo(Picture picture, std::string planet) {
   constexpr float kLeavingSeconds = 1.75f, kArrivingSeconds = 0.87f, kArrivedScale = 1.5f;
   if (planet_->picture) {
     StartRoutine(ScaleTo(planet_, 4, kLeavingSeconds, Ease::In));
@@ -205,6 +214,7 @@ Routine Cockpit::FlyTo(Picture picture) {
     co_await NextFrame();
   }
   SetPlanet(picture);
+  SetPlace(planet);
   planet_->SetLocalPosition(kPlanetPlace);
   planet_->SetLocalScale(0);
   co_await ScaleTo(planet_, kArrivedScale, kArrivingSeconds);

@@ -33,10 +33,12 @@ class Cockpit : public Component {
   void LevelUp(Ladder::Climb climb, int level);
 
   void SetPlanet(Picture picture);
+  /// The window looks down on that planet's own place, such as "Heim"; space for any other name.
+  void SetPlace(std::string_view planet);
   /// To the size that goes with a level.
   Routine GrowPlanet(int level);
-  /// The planet in the window flies past, and another grows in its place.
-  Routine FlyTo(Picture picture);
+  /// The planet in the window flies past, and another grows in its place over its own land.
+  Routine FlyTo(Picture picture, std::string planet);
 
   void Update() override;
   void LateUpdate() override;
@@ -57,6 +59,8 @@ class Cockpit : public Component {
   std::vector<Ref<Panel>> meter_, redLights_;
   Ref<Panel> boostButton_, redFlash_;
   Ref<Object> dashboard_, gearStick_, crew_;
+  /// Space with its stars until a planet's place is seen; then that place.
+  Ref<Object> space_, place_;
   bool lastLife_ = false;
 };
 

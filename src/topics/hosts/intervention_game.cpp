@@ -65,6 +65,7 @@ void GenericInterventionSettings::Start() {
   view->onAnswer = [game = Ref(this)](const Answer& answer) { game->Submit(answer); };
   cockpit->exit->OnTap(LeaveTopicGame);
   cockpit->SetPlanet(kit::PlanetPicture(app));
+  cockpit->SetPlace(app.planetName);
   cockpit->ShowInstruments(false);
   if (endless_) AddEndlessDisplays();
   ShowStanding();

@@ -120,6 +120,8 @@ void PracticeHud::React(bool right, float seconds, int combo) {
 }
 
 void PracticeHud::ShowStreak(int combo) {
+  // No streak shows no circle: a counter at nothing is noise.
+  circle_->object()->SetActive(combo > 0);
   combo_->text = std::to_string(combo);
   multiplier_->text = fmt::format("×{}", PointsAfterStreak(combo) / PointsAfterStreak(0));
   const float share = AnimationsAllowed() ? Clamp01(static_cast<float>(combo) / kFullStreak) : 0;

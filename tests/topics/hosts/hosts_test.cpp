@@ -64,12 +64,17 @@ class TopicGames : public testing::Test {
 
 TEST_F(TopicGames, PracticeScoresStreaksAndForgivesTheFirstMistake) {
   Play(kAddition);
-  std::vector<std::string> scores;
+  std::vector<std::string> scores, streaks;
+  const auto streak = [&] { return pilot.Sees("in a row") ? pilot.Read("Combo") : "none"; };
+  streaks.push_back(streak());
   for (const char* answers : {"-", "+", "-", "-", "+++++", "+"}) {
     Answer(answers);
     scores.push_back(pilot.Read("Score"));
+    streaks.push_back(streak());
   }
   EXPECT_THAT(scores, testing::ElementsAre("0", "10", "10", "0", "150", "200"));
+  EXPECT_THAT(streaks, testing::ElementsAre("none", "none", "1", "none", "none", "5", "6"))
+      << "no streak shows no circle";
 
   pilot.WaitFor("Time's up!", 61);
   pilot.Tap("Exit");

@@ -87,8 +87,8 @@ void Exam::ShowEndPage(const Ending& ending) {
   PlayOneShot("audio/effects/chime");
 }
 
-void PrepareDesk(Scene& scene, Ref<Exam> exam, const kit::PlanetColours& colours) {
-  Backdrop(scene, colours);
+void PrepareDesk(Scene& scene, Ref<Exam> exam, std::string_view planet) {
+  Backdrop(scene, planet);
   exam->desk = NewObject(scene, "Desk");
   kit::IconButton(exam->desk, {1.5, kStripY}, "LeaveTest", "exit")->OnTap(exam, &Exam::AskToLeave);
 }

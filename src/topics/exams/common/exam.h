@@ -60,12 +60,12 @@ class Exam : public Component {
 };
 
 /// Gives a test its backdrop, and an empty desk with the way out.
-void PrepareDesk(Scene& scene, Ref<Exam> exam, const kit::PlanetColours& colours);
+void PrepareDesk(Scene& scene, Ref<Exam> exam, std::string_view planet);
 
 template <class Controller>
-Ref<Controller> AddExam(Scene& scene, const kit::PlanetColours& colours) {
+Ref<Controller> AddExam(Scene& scene, std::string_view planet) {
   const Ref<Controller> exam = NewObject(scene, "Exam")->Add<Controller>();
-  PrepareDesk(scene, exam, colours);
+  PrepareDesk(scene, exam, planet);
   return exam;
 }
 

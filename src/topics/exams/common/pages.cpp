@@ -3,6 +3,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/places.h"
 
 namespace vorby::exams {
 namespace {
@@ -11,16 +12,9 @@ constexpr float kCounterWidth = 4.4f;
 
 }  // namespace
 
-Ref<Object> Backdrop(Ref<Node> parent, const kit::PlanetColours& colours) {
-  const Ref<Object> backdrop = NewObject(parent, "Backdrop");
+Ref<Object> Backdrop(Ref<Node> parent, std::string_view planet) {
+  const Ref<Object> backdrop = kit::PlaceOn(parent, planet);
   backdrop->SetLayer(Layer::Backdrop);
-  kit::Sky(backdrop, colours);
-  kit::Clouds(backdrop, 3, 12.5f, 15.5f);
-  kit::Hills(backdrop, 9, colours.far, {.shift = 4});
-  kit::Hills(backdrop, 6, colours.middle, {.shift = 9});
-  // Trees at the screen's sides, beside the paper, in the colours of the land they stand on.
-  for (const float x : {-2.5f, 34.5f}) kit::Prop(backdrop, "art/scenery/tree", {x, 2.6f}, 6, kit::Motion::Sway);
-  kit::Hills(backdrop, 3, colours.ground, {.relief = 1});
   return backdrop;
 }
 

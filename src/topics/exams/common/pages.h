@@ -10,8 +10,8 @@ namespace vorby::exams {
 /// The height of the strip along the top, which has the way out, the question's number and the clock.
 inline constexpr float kStripY = 16.75f;
 
-/// A sky over hills, in a planet's colours.
-Ref<Object> Backdrop(Ref<Node> parent, const kit::PlanetColours& colours);
+/// The place of the planet with that name, such as "Heim", behind the paper; space for any other name.
+Ref<Object> Backdrop(Ref<Node> parent, std::string_view planet);
 
 /// White words on a pill in the top strip.
 Ref<Label> StripLabel(Ref<Node> parent, const char* name, float x, float width);

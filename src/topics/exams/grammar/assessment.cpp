@@ -96,7 +96,7 @@ class GrammarAssessmentSettings : public Exam {
 };
 
 void Build(Scene& scene) {
-  const auto exam = AddExam<GrammarAssessmentSettings>(scene, kit::kHeimColours);
+  const auto exam = AddExam<GrammarAssessmentSettings>(scene, "Heim");
   exam->questionCount = StripLabel(exam->desk, "Counter", 16, 5);
   exam->questionTimerDisplay = ClockLabel(exam->desk);
   exam->tally = AddTally(exam->desk, {3, 14.2}, {3, 12.2});

@@ -80,7 +80,7 @@ class KS1FixedSettings : public Exam {
 };
 
 void Build(Scene& scene) {
-  const auto exam = AddExam<KS1FixedSettings>(scene, kit::kReravezudColours);
+  const auto exam = AddExam<KS1FixedSettings>(scene, "Reravezud");
   exam->tally = AddTally(exam->desk, {5.4, kStripY}, {10.2, kStripY});
   exam->questionCount = StripLabel(exam->desk, "Counter", 16, 5);
   exam->questionTimerDisplay = ClockLabel(exam->desk);

@@ -11,9 +11,8 @@
 namespace vorby::exams {
 namespace {
 
-constexpr kit::PlanetColours kRoundColours[] = {kit::kRadazozColours, kit::kReravezudColours, kit::kZudezodezColours,
-                                                kit::kVevuziColours, kit::kSpaceColours};
-constexpr int kRounds = std::size(kRoundColours), kQuestionsInRound = 5, kRightToPass = 3;
+constexpr std::string_view kRoundPlaces[] = {"Radazoz", "Reravezud", "Zudezodez", "Vevuzi", "Space"};
+constexpr int kRounds = std::size(kRoundPlaces), kQuestionsInRound = 5, kRightToPass = 3;
 constexpr int kCoinsForARound = 15;
 /// For the pupil's answer, and then again for the right one.
 constexpr float kCorrectionSeconds = 1.5f;
@@ -121,7 +120,7 @@ class KS1Settings : public Exam {
   void NextRound() {
     Destroy(inbetweenScreen_);
     Destroy(Find("Backdrop"));
-    Backdrop({}, kRoundColours[round_++]);
+    Backdrop({}, kRoundPlaces[round_++]);
     correctInRound_ = 0;
     sum.root->SetActive(true);
     GenerateQuestion();
@@ -147,7 +146,7 @@ class KS1Settings : public Exam {
 };
 
 void Build(Scene& scene) {
-  const auto exam = AddExam<KS1Settings>(scene, kRoundColours[0]);
+  const auto exam = AddExam<KS1Settings>(scene, kRoundPlaces[0]);
   exam->tally = AddTally(exam->desk, {24.5, kStripY}, {29.3, kStripY});
   exam->questionCount = StripLabel(exam->desk, "Counter", 16, 6);
   exam->sum = AddSumDesk(exam->desk, kLongestInfantAnswer);

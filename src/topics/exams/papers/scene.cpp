@@ -24,15 +24,13 @@ void AddTopStrip(Ref<PagedPaper> paper) {
 }
 
 constexpr char kMathsPath[] = "Levels/NewAssessment/NewAssessment/AssessmentLevel";
-const SceneEntry kMaths(kMathsPath,
-                        [](Scene& scene) { AddTopStrip(AddExam<NewAssessmentSettings>(scene, kit::kRuroreColours)); });
+const SceneEntry kMaths(kMathsPath, [](Scene& scene) { AddTopStrip(AddExam<NewAssessmentSettings>(scene, "Rurore")); });
 const topics::QuestionCheck kMathsCheck(kMathsPath, [](const GameChoice& choice) {
   return !MathsPaper(choice.MathsAssessmentBackendID).questions.empty();
 });
 
 constexpr char kSpagPath[] = "Levels/NewAssessment/SPAGAssessment/SPAGAssessmentLevel";
-const SceneEntry kSpag(kSpagPath,
-                       [](Scene& scene) { AddTopStrip(AddExam<SpagAssessmentSettings>(scene, kit::kHeimColours)); });
+const SceneEntry kSpag(kSpagPath, [](Scene& scene) { AddTopStrip(AddExam<SpagAssessmentSettings>(scene, "Heim")); });
 const topics::QuestionCheck kSpagCheck(kSpagPath, [](const GameChoice& choice) {
   return !SpagPaper(choice.MathsAssessmentBackendID).questions.empty();
 });

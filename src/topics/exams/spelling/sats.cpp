@@ -19,8 +19,7 @@ constexpr int kCompetitionCoinsForAWord = 10;
 constexpr float kSecondsBeforeCorrection = 0.5f, kCorrectionSeconds = 2;
 constexpr Colour kCorrectionColour = Hex(0x028303);
 constexpr Vec2 kMarkPlace{28, 8.9};
-constexpr kit::PlanetColours kLevelColours[kSatsLevels] = {
-    kit::kHeimColours, kit::kReravezudColours, kit::kRuroreColours, kit::kVevuziColours, kit::kSpaceColours};
+constexpr std::string_view kLevelPlaces[kSatsLevels] = {"Heim", "Reravezud", "Rurore", "Vevuzi", "Space"};
 
 }  // namespace
 
@@ -33,7 +32,7 @@ void SpellingSatsSettings::Start() {
     if (practice()) roundLength_ = std::max(1, save->SpellingSatQuestionsTotal);
   }
   record_ = AnswerRecord(AnswerRecord::Timing::MeanOfRight, HomeworkId());
-  backdrop_ = Backdrop({}, kLevelColours[0]);
+  backdrop_ = Backdrop({}, kLevelPlaces[0]);
 }
 
 void SpellingSatsSettings::StartGame() {
@@ -45,7 +44,7 @@ void SpellingSatsSettings::update() { answerTime_ += DeltaTime(); }
 
 void SpellingSatsSettings::Play() {
   Destroy(backdrop_);
-  backdrop_ = Backdrop({}, kLevelColours[currentLevel_ - 1]);
+  backdrop_ = Backdrop({}, kLevelPlaces[currentLevel_ - 1]);
   breakScreen->DestroyChildren();
   desk.root->SetActive(true);
   roundAsked_ = roundCorrect_ = 0;

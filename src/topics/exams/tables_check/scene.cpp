@@ -6,7 +6,7 @@ namespace vorby::exams {
 namespace {
 
 void Build(Scene& scene) {
-  const auto check = AddExam<MTCSettings>(scene, kit::kMesoColours);
+  const auto check = AddExam<MTCSettings>(scene, "Meso");
   const Ref<Object> desk = check->desk;
   check->background = AddPanel(desk, kStageCentre, kFullestScreen.size(), kit::kPaper);
   check->background->SetName("Background");
