@@ -40,7 +40,7 @@ void Backdrop(Scene& scene) {
   kit::Sky(scene, colours);
   kit::Stars(scene, 80);
   kit::Glow(scene, {8, 12}, 20, kit::kCalm.WithAlpha(0.3f));
-  kit::Prop(scene, "art/planets/home", {26.6, 9.6}, 4.6f, kit::Motion::Bob);
+  kit::Prop(scene, "art/planets/home", {27.4, 8.4}, 4.2f, kit::Motion::Bob);
   kit::Prop(scene, "art/planets/ringed", {5, 13.8}, 2.4f, kit::Motion::Bob);
   kit::Hills(scene, 5.2f, colours.middle, {.relief = 1.6f});
   kit::Hills(scene, kGround, colours.near, {.relief = 1.2f, .shift = 9});
