@@ -15,8 +15,9 @@ constexpr int kLongestTypedWord = 30;
 
 SumDesk AddSumDesk(Ref<Node> parent, int longestAnswer, bool submitKey) {
   SumDesk desk{.root = NewObject(parent, "SumDesk")};
-  desk.card = kit::Card(desk.root, {11, 10.6}, {19, 8.6});
-  desk.question = AddLabel(desk.card, "", {}, {.size = 28, .box = {18, 7.6}, .name = "QuestionText"});
+  // A sum is one line: the card is no taller than it needs, so the place shows round it.
+  desk.card = kit::Card(desk.root, {11, 10.6}, {19, 6.4});
+  desk.question = AddLabel(desk.card, "", {}, {.size = 28, .box = {18, 5.4}, .name = "QuestionText"});
   desk.question->wrap = false;
   desk.answer = kit::AnswerBox(desk.root, {11, 3.6}, {9, 3});
   desk.answer->fontSize = 18;
