@@ -1,6 +1,7 @@
 #include "topics/exams/common/desks.h"
 
 #include "framework/kit/buttons.h"
+#include "framework/kit/characters.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/panels.h"
 #include "topics/common/answer_pad.h"
@@ -15,8 +16,9 @@ constexpr int kLongestTypedWord = 30;
 
 SumDesk AddSumDesk(Ref<Node> parent, int longestAnswer, bool submitKey) {
   SumDesk desk{.root = NewObject(parent, "SumDesk")};
-  desk.card = kit::Card(desk.root, {11, 10.6}, {19, 8.6});
-  desk.question = AddLabel(desk.card, "", {}, {.size = 28, .box = {18, 7.6}, .name = "QuestionText"});
+  // A sum is one line: the card is no taller than it needs, so the place shows round it.
+  desk.card = kit::Card(desk.root, {11, 10.6}, {19, 6.4});
+  desk.question = AddLabel(desk.card, "", {}, {.size = 28, .box = {18, 5.4}, .name = "QuestionText"});
   desk.question->wrap = false;
   desk.answer = kit::AnswerBox(desk.root, {11, 3.6}, {9, 3});
   desk.answer->fontSize = 18;
@@ -45,9 +47,11 @@ Ref<WordVoice> AddWordVoice(Ref<Node> parent, Vec2 position) {
 
 WordDesk AddWordDesk(Ref<Node> parent, const WordDeskOptions& options) {
   WordDesk desk{.root = NewObject(parent, "WordDesk")};
-  const Ref<Panel> card = kit::Card(desk.root, {16, 11.4}, {26.8, 7.6});
-  desk.voice = AddWordVoice(card, {-11.4, 0});
-  const Vec2 place{1.6, options.answerBox ? 1.5 : 0}, room{22, options.answerBox ? 3.8 : 6.6};
+  // Vorby stands on the keyboard's edge, beside the card.
+  kit::Vorby(desk.root, {3, 7}, 4.4f);
+  const Ref<Panel> card = kit::Card(desk.root, {17.9, 11.4}, {23, 7.6});
+  desk.voice = AddWordVoice(card, {-9.6, 0});
+  const Vec2 place{1.6, options.answerBox ? 1.5 : 0}, room{18.8, options.answerBox ? 3.8 : 6.6};
   desk.sentence = AddLabel(card, "", place, {.size = 12, .box = room, .name = "QuestionText"});
   desk.keyboard = kit::LetterKeyboard(desk.root, {16, 3.8}, {.submit = options.submitKey});
   if (options.answerBox) {

@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/characters.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
@@ -161,6 +162,8 @@ void AddCard(Ref<Node> page, const PaperQuestion& question, Rect area) {
 void FillPage(Ref<Node> page, const PaperQuestion& question, const std::string& stored, const StoreAnswer& store) {
   if (question.input == InputType::Word) return AddWordInput(page, question, stored, store);
   if (question.input == InputType::Choice) {
+    // Below a card of words alone; a card with a picture fills the area and is drawn over him.
+    kit::Vorby(page, {3.2, 0.8}, 4.8f);
     AddCard(page, question, kCardBesideOptions);
     return AddOptions(page, question.answers, stored, store);
   }
