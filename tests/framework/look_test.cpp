@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/frame.h"
+#include "framework/effects/animation_switches.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/characters.h"
@@ -47,6 +48,27 @@ TEST(Look, WithAnimationsOffEveryPlaceAndACheeringCharacterComeToRest) {
     pilot.Wait(1.3f);
     EXPECT_TRUE(CaptureFrame(320, 180).pixels == before.pixels) << planet;
   }
+}
+
+TEST(Look, LeftAloneTheSceneryComesToRestAndATouchSetsItGoingAgain) {
+  Pilot pilot;
+  if (!ZavadSave::save) ZavadSave::Create();
+  kit::Sky({}, kit::kSpaceColours);
+  kit::Stars({});
+  kit::Mist({}, 8);
+  kit::ScrollLand(kit::Hills({}, 5, kWhite), 3, Clock::Real);
+  kit::Smoke({}, {25, 6});
+  for (const auto motion : {kit::Motion::Sway, kit::Motion::Bob, kit::Motion::Spin, kit::Motion::Twinkle})
+    kit::Prop({}, "stock/star", {4 + 4 * static_cast<float>(motion), 12}, 2, motion);
+  kit::Vorby({}, {16, 2}, 5, {.clock = Clock::Real});
+  pilot.Wait(kSceneryRestSeconds + 4);  // the last puffs of smoke die away
+  const Image resting = CaptureFrame(320, 180);
+  pilot.Wait(1.3f);
+  EXPECT_TRUE(CaptureFrame(320, 180).pixels == resting.pixels);
+
+  pilot.MoveTo({5, 5});
+  pilot.Wait(1.3f);
+  EXPECT_FALSE(CaptureFrame(320, 180).pixels == resting.pixels);
 }
 
 TEST(Look, ScrollingLandNeverRunsOut) {

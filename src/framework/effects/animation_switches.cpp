@@ -2,7 +2,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/core/run_state.h"
+#include "engine/input/input.h"
 #include "engine/render/particles.h"
+#include "engine/runtime.h"
 #include "service/zavad_save.h"
 
 namespace vorby {
@@ -10,6 +13,25 @@ namespace vorby {
 bool AnimationsAllowed() { return ZavadSave::save && !ZavadSave::save->disableAnimations; }
 
 bool AnimationsOff() { return ZavadSave::save && ZavadSave::save->disableAnimations; }
+
+namespace {
+
+/// When the pupil last did something, or a scene opened, in real seconds.
+struct LastStir {
+  double at = 0;
+};
+
+void Stir() { RunWide<LastStir>().at = Now(Clock::Real); }
+void StirOnActivity() {
+  if (input::AnyActivity()) Stir();
+}
+
+const FrameHook kWatchActivity(Phase::Pointer, StirOnActivity);
+const FrameHook kWatchScenes(Phase::SceneChange, Stir);
+
+}  // namespace
+
+bool SceneryResting() { return AnimationsOff() || Now(Clock::Real) - RunWide<LastStir>().at > kSceneryRestSeconds; }
 
 void DisableAnimation::ApplyDisableSettings() {
   if (AnimationsAllowed()) return;

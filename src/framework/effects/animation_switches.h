@@ -9,6 +9,11 @@ namespace vorby {
 bool AnimationsAllowed();
 /// True only when the pupil has turned them off. Whatever moves merely to look alive then stands still.
 bool AnimationsOff();
+/// Real seconds without a touch, a key or a new scene after which the scenery's gentle motions come to rest, so that a
+/// screen nobody uses stops redrawing itself. The first touch sets them going again.
+inline constexpr float kSceneryRestSeconds = 20;
+/// True when what moves merely to look alive stands still: when animations are off, or while the screen is left alone.
+bool SceneryResting();
 
 /// Takes the particles and animators off its object and everything below, unless animations are allowed.
 class DisableAnimation : public Component {

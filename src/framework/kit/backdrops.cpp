@@ -24,7 +24,7 @@ class GentleMotion : public Component {
 
   void Update() override {
     constexpr float kRadiansPerSecond = 1.4f, kSwayDegrees = 2, kBobHeight = 0.15f, kSpinDegreesPerSecond = 14;
-    if (AnimationsOff()) return;
+    if (SceneryResting()) return;
     const float seconds = DeltaTime(Clock::Real);
     const float before = std::sin(phase_);
     phase_ = Wrap(phase_ + seconds * pace_ * kRadiansPerSecond, 2 * kPi);
@@ -56,7 +56,7 @@ class Drifter : public Component {
   Drifter(float speed, float margin) : speed_(speed), margin_(margin) {}
 
   void Update() override {
-    if (AnimationsOff()) return;
+    if (SceneryResting()) return;
     Vec3 place = localPosition();
     const float from = kReach.min.x - margin_, across = kReach.size().x + 2 * margin_;
     place.x = Wrap(place.x - from + speed_ * DeltaTime(Clock::Real), across) + from;
@@ -65,6 +65,14 @@ class Drifter : public Component {
 
  private:
   float speed_, margin_;
+};
+
+/// Lets its particles go while the screen is in use, and lets the last of them die away once it is left alone.
+class RestingEmitter : public Component {
+ public:
+  void Update() override {
+    if (const auto particles = Get<Particles>()) particles->emitting = !SceneryResting();
+  }
 };
 
 template <class T>
@@ -329,7 +337,7 @@ Ref<Object> Water(Ref<Node> parent, float top, Colour colour, const LandOptions&
 }
 
 void LandScroller::Update() {
-  if (clock == Clock::Real && AnimationsOff()) return;
+  if (clock == Clock::Real && SceneryResting()) return;
   Vec3 place = localPosition();
   place.x = -Wrap(speed * DeltaTime(clock) - place.x, kStageWidth);
   SetLocalPosition(place);
@@ -407,6 +415,7 @@ Ref<Object> Smoke(Ref<Node> parent, Vec3 source, float size, Colour colour) {
   puffs->inWorld = false;
   puffs->clock = Clock::Real;
   puffs->emitting = !AnimationsOff();
+  smoke->Add<RestingEmitter>();
   return smoke;
 }
 

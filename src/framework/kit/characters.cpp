@@ -201,14 +201,20 @@ void Character::Update() {
   if (seconds <= 0) return;
   time_ += seconds;
   const float length = ActOf(move_).seconds;
-  // With animations off a character still answers what happens, once, but does not fidget.
+  // With animations off a character still answers what happens, once, but does not fidget; nor does it while the
+  // screen is left alone.
   const bool calm = AnimationsOff();
   const bool repeats = looping_ && (!calm || ActOf(move_).airborne);
   if (!repeats && length > 0 && time_ >= length) Play(kit::Move::Idle);
-  const Pose pose = calm && move_ == kit::Move::Idle ? Pose{} : ActOf(move_).pose(time_);
+  const bool still = move_ == kit::Move::Idle && SceneryResting();
+  const Pose pose = still ? Pose{} : ActOf(move_).pose(time_);
   pose_ = Blend(pose_, pose, Clamp01(seconds * kBlendPerSecond));
   ShowPose();
-  if (!calm) Blink(seconds);
+  if (still) {
+    eyes_->SetLocalScale({1, 1, 1});
+  } else if (!calm) {
+    Blink(seconds);
+  }
 }
 
 void Character::ShowPose() {
