@@ -356,29 +356,17 @@ Questions WasteFilledWaters(const std::string& key, int count, RandomSource& ran
   });
 }
 
-const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
-                                 {
-                                     {"Lvl_f01", MovingMetal},
-                                     {"Lvl_f02", MixingFuel},
-                                     {"Lvl_f02_2", MixingFuel},
-                                     {"Lvl_f03", SortingNuts},
-                                     {"Lvl_f05", ComparisonScrapyard},
-                                     {"Lvl_f08", ExplosiveExercise},
-                                     {"Lvl_f07", WasteFilledWaters},
-                                     {"Lvl_f07_2", WasteFilledWaters},
-                                     {"Lvl_f09", BeamBedlum},
-                                     {"Lvl_f11", DesolateDefender},
-                                     {"Lvl_f12", MonorailMania},
-                                     {"Lvl_f13", CoreCatastrophe},
-                                     {"Lvl_f06", RoboticRecycling},
-                                     {"Lvl_f10", RadicalRefinery},
-                                     {"Lvl_f15", ProjectedPipes},
-                                     {"Lvl_f17", PowerPuzzle},
-                                     {"Lvl_f16", SpaceScavenging},
-                                     {"Lvl_f18", SelectingSeeds},
-                                     {"Lvl_f20", VezlingInvasion},
-                                     {"Lvl_f21", RobotRestore},
-                                 });
+const PlanetQuestions kQuestions(
+    "Lvl_f", "Vodovadi",
+    {
+        {"Lvl_f01", MovingMetal},       {"Lvl_f02", MixingFuel},          {"Lvl_f02_2", MixingFuel},
+        {"Lvl_f03", SortingNuts},       {"Lvl_f05", ComparisonScrapyard}, {"Lvl_f08", ExplosiveExercise},
+        {"Lvl_f07", WasteFilledWaters}, {"Lvl_f07_2", WasteFilledWaters}, {"Lvl_f09", BeamBedlum},
+        {"Lvl_f11", DesolateDefender},  {"Lvl_f12", MonorailMania},       {"Lvl_f13", CoreCatastrophe},
+        {"Lvl_f06", RoboticRecycling},  {"Lvl_f10", RadicalRefinery},     {"Lvl_f15", ProjectedPipes},
+        {"Lvl_f17", PowerPuzzle},       {"Lvl_f16", SpaceScavenging},     {"Lvl_f18", SelectingSeeds},
+        {"Lvl_f20", VezlingInvasion},   {"Lvl_f21", RobotRestore},
+    });
 
 }  // namespace
 }  // namespace vorby::vodovadi
