@@ -143,6 +143,13 @@ int Window::TakeDueFrames() {
   return due;
 }
 
+uint32_t Window::MillisecondsToNextFrame() const {
+  const double since =
+      static_cast<double>(SDL_GetPerformanceCounter() - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  const double seconds = (1 - owedFrames_) * kFrameSeconds - since;
+  return static_cast<uint32_t>(std::max(1.0, seconds * 1000));
+}
+
 void Window::Frame(Runtime& runtime) {
   SDL_Window* const window = window_.handle();
   for (SDL_Event event; SDL_PollEvent(&event);) Report(window, event);
@@ -169,8 +176,9 @@ void Window::Run(Runtime& runtime) {
   lastTick_ = SDL_GetPerformanceCounter();  // the time taken to start is not caught up with
   while (!runtime.finished()) {
     Frame(runtime);
-    // A display that is faster than the game, or does not make it wait, must not keep a core busy.
-    SDL_Delay(1);
+    // A display that is faster than the game, or does not make it wait, or a still screen that is not drawn at all,
+    // must not keep a core busy: the loop sleeps until the next logic frame is due.
+    SDL_Delay(MillisecondsToNextFrame());
   }
 }
 

@@ -22,6 +22,8 @@ class Window {
 
  private:
   int TakeDueFrames();
+  /// Whole milliseconds until the next logic frame is due, at least one.
+  uint32_t MillisecondsToNextFrame() const;
 
   GlWindow window_;
   uint64_t lastTick_ = 0;
