@@ -13,6 +13,7 @@ TEST(RadazozMap, TheAdditionAppsStoryModeOpensEachGameAndShowsItsGoal) {
                                      {"Lvl_t01", "Levels/Radazoz/VovoroZedezevorir/Stage1", "aim the cannon"},
                                      {"Lvl_t02", "Levels/Radazoz/ZidaruZavovev/Stage1", "lobster"},
                                      {"Lvl_t03", "Levels/Radazoz/EstimationDiving/Stage1", "nearest ten"},
+                                     {"Lvl_t04", "Levels/Radazoz/VuruRiZev/Stage1", "islands in order"},
                                      {"Lvl_t06", "Levels/Radazoz/PeckishPirate/Stage1", "slice the"},
                                  });
 }

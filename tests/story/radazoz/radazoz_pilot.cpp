@@ -2,17 +2,20 @@
 // sums, and the second stages (`Lvl_t01_2`, `Lvl_t06_2`) the additions sheet, each level in turn, a row drawn from it.
 // Zidaru Zavovev's stages (`Lvl_t02`...) list column sums by their ones column, with its lobsters. Estimation Diving
 // (`Lvl_t03`) lists its sums as the diver meets them, growing harder, with the numbers on a wave's two bubbles.
+// Vuru Ri Zev's stages (`Lvl_t04`...) list their islands, B to E, a set at a time.
 // The options are the numbers on the fruit or the birds, the answer among them. The gallery's pictures of Peckish
 // Pirate are taken once fruit are in the air.
 #include <algorithm>
 
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "story/radazoz/common/additions_sheet.h"
 #include "story/radazoz/estimation_diving/estimates.h"
 #include "story/radazoz/peckish_pirate/sums.h"
 #include "story/radazoz/vovoro_zedezevorir/bonds.h"
+#include "story/radazoz/vuru_ri_zev/route.h"
 #include "story/radazoz/zidaru_zavovev/columns.h"
 
 namespace vorby::radazoz {
@@ -84,6 +87,44 @@ ListedQuestion DivingQuestion(int i, RandomSource& random) {
   return {"estimate", 1, text, options, std::to_string(sum.estimate())};
 }
 
+/// An island of Vuru Ri Zev, B to E of a set in turn, each set at the next difficulty, as the level asks it: a chain
+/// step with the islands before it, the blanks to fill, a calculation to make, or the step heard from the island
+/// before. The options of the blanks are its calculation buttons' values.
+ListedQuestion IslandQuestion(const std::string& key, int i, RandomSource& random) {
+  using namespace vuru_ri_zev;
+  const int stage = key == "Lvl_t04" ? 0 : key.back() - '1';
+  const int difficulty = std::min(1 + i / 4, 6), island = 1 + i % 4;
+  const int low = 5 * difficulty, high = 10 * difficulty;
+  const IslandSet set = stage == 3 ? ListeningChain(low, high, random) : StepChain(Stage(stage), low, high, random);
+  const std::string answer = std::to_string(set.answers[island]);
+  const char letter = static_cast<char>('A' + island), before = static_cast<char>(letter - 1);
+  switch (stage) {
+    case 0: {
+      std::string known;
+      for (int j = 0; j < island; ++j) known += fmt::format(", {} = {}", static_cast<char>('A' + j), set.answers[j]);
+      return {"twostep", difficulty, fmt::format("Island {}: {}{}", letter, set.questions[island], known), {}, answer};
+    }
+    case 1: {
+      const Split split = SplitOf(set.answers[island], random);
+      const std::string text = fmt::format("Island {} = {}: □ {} □", letter, answer, split.isPositive ? "+" : "−");
+      return {"twostep",
+              difficulty,
+              text,
+              {std::to_string(split.first), std::to_string(split.second)},
+              split.isPositive ? fmt::format("{} + {}", split.first, split.second)
+                               : fmt::format("{} − {}", split.second, split.first)};
+    }
+    case 2:
+      return {"twostep", difficulty, fmt::format("Island {}: {}", letter, set.questions[island]), {}, answer};
+    default: {
+      const int step = set.answers[island] - set.answers[island - 1];
+      const std::string text = fmt::format("Island {} = {}. You need {} {} than island {}.", before,
+                                           set.answers[island - 1], std::abs(step), step < 0 ? "less" : "more", before);
+      return {"twostep", difficulty, text, {}, answer};
+    }
+  }
+}
+
 /// The first fruit is thrown 2 seconds in; a few seconds more put several in the air.
 const Starting kFruitInTheAir("Levels/Radazoz/PeckishPirate/", [](Pilot& pilot) {
   pilot.Tap("Play");
@@ -96,9 +137,19 @@ const Starting kFirstBubbles("Levels/Radazoz/EstimationDiving/", [](Pilot& pilot
   pilot.Wait(4);
 });
 
+/// The gallery's pictures of Vuru Ri Zev show the ship at island B, with its question on the panel.
+const Starting kAtIslandB("Levels/Radazoz/VuruRiZev/", [](Pilot& pilot) {
+  pilot.Tap("Play");
+  pilot.Press(pilot.Where(Find("Island B")));
+  pilot.WaitUntil([&] { return !pilot.TextsOn("Question").empty(); }, 10);
+  pilot.Release();
+  pilot.Wait(0.5f);
+});
+
 const QuestionLister kLevelQuestions("Lvl_t", [](Pilot&, const std::string& key, const std::string& mode, int count) {
-  const std::vector<std::string> known{"Lvl_t01",   "Lvl_t01_2", "Lvl_t02", "Lvl_t02_2", "Lvl_t02_3",
-                                       "Lvl_t02_4", "Lvl_t03",   "Lvl_t06", "Lvl_t06_2"};
+  const std::vector<std::string> known{"Lvl_t01",   "Lvl_t01_2", "Lvl_t02",  "Lvl_t02_2", "Lvl_t02_3",
+                                       "Lvl_t02_4", "Lvl_t03",   "Lvl_t04",  "Lvl_t04_2", "Lvl_t04_3",
+                                       "Lvl_t04_4", "Lvl_t06",   "Lvl_t06_2"};
   if (std::find(known.begin(), known.end(), key) == known.end()) {
     throw std::runtime_error(key + " lists no questions; these do: " + Join(known, " "));
   }
@@ -107,7 +158,9 @@ const QuestionLister kLevelQuestions("Lvl_t", [](Pilot&, const std::string& key,
   asking.random.Seed(Random().Range(0, std::numeric_limits<int>::max()));
   std::vector<ListedQuestion> questions;
   for (int i = 0; std::ssize(questions) < count; ++i) {
-    if (key == "Lvl_t03") {
+    if (key.starts_with("Lvl_t04")) {
+      questions.push_back(IslandQuestion(key, i, asking.random));
+    } else if (key == "Lvl_t03") {
       questions.push_back(DivingQuestion(i, asking.random));
     } else if (key.starts_with("Lvl_t02")) {
       questions.push_back(ColumnSum(i % 2 == 0, asking.random));

@@ -1,0 +1,265 @@
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/shapes.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/keypads.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/palette.h"
+#include "framework/kit/panels.h"
+#include "framework/kit/wildlife.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
+#include "story/radazoz/common/sea.h"
+#include "story/radazoz/vuru_ri_zev/controller.h"
+#include "texts/text_reader.h"
+
+namespace vorby::radazoz::vuru_ri_zev {
+namespace {
+
+constexpr char kTextTable[] = "Radazoz/LostAtSea";
+
+/// The paragraphs of its text table.
+enum Text {
+  kMission = 1,
+  kGameTitle = 3,
+  kTwoSteps = 10,
+  kHowToPlay = 11,
+  kBrackets = 12,
+  kSmallSumsFirst = 13,
+  kThenFinally = 14,
+  kHoldToSail = 16,
+  kAvoidWhirlpools = 17,
+  kCollectBottles = 18,
+  kRightMakesBottle = 19,
+  kTypeAndSubmit = 20,
+  kSubmit = 21,
+  kInOrder = 27,
+  kBlanksGoal = 100,
+  kFreeGoal,
+  kListeningGoal,
+  kBlanksTip,
+  kFreeTip,
+  kListeningTip,
+  kClear = 107,
+  kIsland = 110,
+  kBlanksQuestion,
+  kCreateQuestion,
+  kListenQuestion,
+};
+
+constexpr Vec3 kShipHome{16, 6.6f, 0};
+constexpr Vec3 kIslandA{16, 11.6f, 0};
+constexpr Vec3 kCorners[] = {{5.6f, 11.2f, 0}, {26.4f, 11.2f, 0}, {26.4f, 4.6f, 0}, {5.6f, 4.6f, 0}};
+constexpr Vec3 kWhirlpoolPlaces[] = {{10.4f, 7.6f, 0}, {21.6f, 7.4f, 0}};
+constexpr Vec3 kPanelLeft{6.6f, 8, 0}, kPanelRight{25.4f, 8, 0};
+constexpr Vec2 kPanelSize{12.4f, 15};
+constexpr float kKeyPitch = 1.65f;
+constexpr const char* kLetters[] = {"A", "B", "C", "D", "E"};
+
+/// The sea seen from above: deep water with ripples that drift, and sea life here and there.
+void SeaMap(Scene& scene) {
+  const Rect reach = kFullestScreen;
+  kit::Sky(scene, kColours.water.Lighter(0.12f), kDeepSea);
+  const Ref<Object> ripples = NewObject(scene, "Ripples");
+  ripples->SetLayer(Layer::Backdrop);
+  for (int i = 0; i < 22; ++i) {
+    const Vec3 place{Decor().Real(reach.min.x, reach.max.x), Decor().Real(0.5f, 15.5f), 0};
+    const Ref<Panel> ripple = AddOval(ripples, place, {Decor().Real(1.4f, 2.6f), 0.22f}, kWhite.WithAlpha(0.28f));
+    kit::KeepMoving(ripple, kit::Motion::Bob);
+  }
+  kit::Shoal(scene, {{2, 1}, {30, 15}}, kColours.water.Lighter(0.3f), 5)->SetLayer(Layer::Backdrop);
+  kit::Prop(scene, "stock/dolphin", {12.8f, 2.2f, 0}, 1.6f, kit::Motion::Bob);
+  kit::Prop(scene, "stock/seal", {19.6f, 13.2f, 0}, 1.3f, kit::Motion::Sway);
+}
+
+Ref<IslandQuestion> NewIsland(Scene& scene, int index, Vec3 place) {
+  const Ref<Object> holder = NewObject(scene, fmt::format("Island {}", kLetters[index]), place);
+  const Ref<Object> art = Island(holder, {}, 4.6f);
+  art->SetLocalPosition({0, 0.2f, 0});
+  const auto island = holder->Add<IslandQuestion>();
+  island->letter = kLetters[index];
+  island->Text = kit::Sign(holder, {-1.1f, 1.7f, 0}, {3.6f, 1.5f}, kLetters[index], 9);
+  island->Text->object()->SetName("Board");
+  island->FlagLocation = NewObject(holder, "Flag place", {1.3f, 0.4f, 0});
+  island->Button = kit::IconButton(holder, {1.9f, -1.1f, 0}, "Again", "restart", kit::kAttention, 1.6f);
+  island->Button->OnTap(island, &IslandQuestion::NewQuestion);
+  return island;
+}
+
+Ref<Object> Ship(Scene& scene, Ref<L4Settings> game) {
+  const Ref<Object> ship = NewObject(scene, "Ship", kShipHome);
+  const auto mover = ship->Add<ShipMovement>();
+  mover->Ship = NewObject(ship, "Looks");
+  kit::Prop(mover->Ship, "art/scenery/pirate-ship", {0, -1, 0}, 2.8f, kit::Motion::Bob);
+  game->vorby = kit::Vorby(mover->Ship, {0.1f, 0.2f, 0}, 1.3f);
+  const Ref<Object> wake = NewTemplate("Wake");
+  AddOval(wake, {}, {0.9f, 0.35f}, kWhite.WithAlpha(0.7f));
+  mover->wakeTemplate = wake;
+  game->Ship = mover;
+  return ship;
+}
+
+Ref<Object> Bottle() {
+  const Ref<Object> bottle = NewTemplate("Pickup");
+  const Ref<Object> looks = NewObject(bottle, "Looks");
+  looks->SetAngle(-25);
+  AddPanel(looks, {0, 0}, {0.8f, 1.3f}, kit::kCalm.WithAlpha(0.9f), 0.35f)->lip = 0.1f;
+  AddPanel(looks, {0, 0.85f}, {0.38f, 0.5f}, kit::kCalm.WithAlpha(0.9f), 0.12f);
+  AddPanel(looks, {0, 1.15f}, {0.42f, 0.25f}, kTimber, 0.08f);
+  kit::Prop(looks, "stock/scroll", {0, -0.4f, 0}, 0.8f);
+  kit::KeepMoving(looks, kit::Motion::Bob);
+  return bottle;
+}
+
+void Panel(Scene& scene, Ref<L4Settings> game) {
+  const Ref<Object> panel = NewObject(scene, "Keypad panel", kPanelRight);
+  panel->SetLayer(Layer::Hud);
+  kit::Card(panel, {}, kPanelSize);
+  AddBox(panel, kPanelSize);  // presses on the panel do not steer the ship
+  game->Keypad = panel;
+  game->panelLeft = NewObject(scene, "Panel left", kPanelLeft);
+  game->panelRight = NewObject(scene, "Panel right", kPanelRight);
+  game->questionText = AddLabel(panel, "", {0, 5.8f}, {.size = 7, .box = {11.6f, 2.8f}, .name = "Question"});
+
+  const auto slot = [&](Vec3 centre, Vec2 size, std::string name) {
+    const Ref<Label> box = kit::AnswerBox(panel, centre, size);
+    box->object()->SetName(name);
+    const int index = static_cast<int>(game->SelectionText.size());
+    game->SelectionText.push_back(box);
+    game->slotButtons.push_back(kit::MakeTappable(box, size)->OnTap(game, &L4Settings::SelectSlot, index));
+  };
+  const auto keypad = [&](float y) {
+    game->keys = kit::NumberKeypad(panel, {0, y, 0}, {.pitch = kKeyPitch});
+    game->keys->onSubmit = Call(game, &L4Settings::CheckAnswer);
+  };
+  switch (game->MyStage) {
+    case Stage::Chains:
+    case Stage::Listening:
+      slot({0, 3.3f, 0}, {6, 2.2f}, "Answer");
+      keypad(-3.2f);
+      if (game->MyStage == Stage::Listening) {
+        game->listenButton = kit::IconButton(panel, {4.6f, 3.3f, 0}, "Listen", "speaker", kit::kCalm, 1.9f);
+        game->listenButton->OnTap(game, &L4Settings::Listen);
+      }
+      break;
+    case Stage::BlankSections:
+      slot({-3.3f, 3.3f, 0}, {4.8f, 2.1f}, "First blank");
+      game->CalculationText = AddLabel(panel, "+", {0, 3.3f}, {.size = 12, .name = "Sign"});
+      slot({3.3f, 3.3f, 0}, {4.8f, 2.1f}, "Second blank");
+      for (int i = 0; i < 4; ++i) {
+        const Vec3 at{i % 2 == 0 ? -2.9f : 2.9f, i < 2 ? 0.4f : -2.2f, 0};
+        const auto button = kit::Button(
+            panel, at, "",
+            {.size = {5.4f, 2.1f}, .colour = kit::kCalm, .fontSize = 9, .name = fmt::format("Calculation {}", i + 1)});
+        button->OnTap(game, &L4Settings::AddCalculationToAnswer, i);
+        game->calculations.push_back(button);
+      }
+      kit::Button(panel, {-2.9f, -5.6f, 0}, story::Paragraph(kClear), {.size = {5, 1.9f}, .name = "Clear"})
+          ->OnTap(game, &L4Settings::ResetQuestionInputs);
+      kit::Button(panel, {2.9f, -5.6f, 0}, story::Paragraph(kSubmit),
+                  {.size = {5, 1.9f}, .colour = kit::kGo, .name = "Submit"})
+          ->OnTap(game, &L4Settings::CheckAnswer);
+      break;
+    case Stage::FreeCalculations: {
+      // (a ± b) ± (c ± d): each pair on a tray of its own, the signs between.
+      for (const float x : {-3.25f, 3.25f}) AddPanel(panel, {x, 3.5f}, {5.8f, 2.5f}, kit::kCalm, 0.5f);
+      const float xs[] = {-4.7f, -1.8f, 1.8f, 4.7f};
+      for (int i = 0; i < 4; ++i) slot({xs[i], 3.5f, 0}, {2.5f, 2}, fmt::format("Number {}", i + 1));
+      const float signs[] = {-3.25f, 0, 3.25f};
+      for (int i = 0; i < 3; ++i) {
+        const auto sign = kit::Button(
+            panel, {signs[i], 1.2f, 0}, "",
+            {.size = {1.7f, 1.6f}, .colour = kit::kAttention, .fontSize = 11, .name = fmt::format("Sign {}", i + 1)});
+        sign->OnTap(game, &L4Settings::ToggleSign, i);
+        game->OperatorButtons[i] = sign;
+        game->operatorLabels[i] = sign->label;
+      }
+      keypad(-3.9f);
+      break;
+    }
+  }
+}
+
+void Hud(Scene& scene, Ref<L4Settings> game, Ref<Object> ship) {
+  const Ref<Object> gauge = NewObject(scene, "Health", {4.4f, 0.95f, 0});
+  gauge->SetLayer(Layer::Hud);
+  kit::Pill(gauge, {}, {7, 1.4f});
+  kit::Prop(gauge, "stock/red-heart", {-2.5f, 0, 0}, 0.95f);
+  game->health = ship->Add<HealthSystem>();
+  game->health->bar = kit::Bar(gauge, {0.6f, 0, 0}, {4.6f, 0.6f});
+}
+
+kit::MinigameOptions Options(Stage stage) {
+  constexpr const char* kLevels[] = {"Lvl_t04", "Lvl_t04_2", "Lvl_t04_3", "Lvl_t04_4"};
+  constexpr const char* kTitles[] = {"Vuru Ri Zev", "Vuru Ri Zev: Stage 2", "Vuru Ri Zev: Stage 3",
+                                     "Vuru Ri Zev: Stage 4"};
+  const int goals[] = {kHowToPlay, kBlanksGoal, kFreeGoal, kListeningGoal};
+  const int tips[] = {kTypeAndSubmit, kBlanksTip, kFreeTip, kListeningTip};
+  const int at = static_cast<int>(stage);
+  return {
+      .level = kLevels[at],
+      .title = kTitles[at],
+      .goal = story::Paragraph(goals[at]),
+      .howToPlay = {{story::Paragraphs({kMission}),
+                     kit::PictureRow({"art/scenery/pirate-ship", "→", "art/scenery/palm"})},
+                    {story::Paragraphs({kHoldToSail, kInOrder}), kit::PictureRow({"art/ui/hand", "→", "A", "B", "C"})},
+                    {story::Paragraph(tips[at]), kit::PictureRow({"B = A + 7", "→", "12 + 7 = 19"})},
+                    {story::Paragraphs({kAvoidWhirlpools, kCollectBottles, kRightMakesBottle}),
+                     kit::PictureRow({"stock/cyclone", "stock/scroll", "+10"})}},
+      .theory = {{story::Lesson(kGameTitle, kTwoSteps), kit::PictureRow({"A = 1 + 3", "B = 4 + 2", "→", "A + B = 10"})},
+                 {story::Paragraph(kBrackets), kit::PictureRow({"(82 + 3) − (17 + 9) + (24 − 7)"})},
+                 {story::Paragraphs({kSmallSumsFirst, kThenFinally}),
+                  kit::PictureRow({"85 − 26 = 59", "→", "59 + 17 = 76"})}}};
+}
+
+void Build(Scene& scene, Stage stage) {
+  scene.camera()->Add<TextReader>(kTextTable);
+  const auto game = kit::Minigame<L4Settings>(scene, Options(stage));
+  game->MyStage = stage;
+  game->object()->Add<GenericPlayMultipleClips>();
+  SeaMap(scene);
+  const Ref<Object> surface = NewObject(scene, "Sea");
+  const auto sea = surface->Add<story::TouchSurface>();
+  for (int i = 0; i < kIslands; ++i) game->Islands.push_back(NewIsland(scene, i, i == 0 ? kIslandA : kCorners[i - 1]));
+  game->corners.assign(std::begin(kCorners), std::end(kCorners));
+  for (const Vec3 place : kWhirlpoolPlaces) {
+    const Ref<Object> whirlpool = NewObject(scene, fmt::format("Obstacle {}", game->Whirlpools.size() + 1), place);
+    kit::Prop(whirlpool, "stock/cyclone", {}, 2.2f, kit::Motion::Spin)->SetOpacity(0.85f);
+    game->Whirlpools.push_back(whirlpool);
+  }
+  const Ref<Object> ship = Ship(scene, game);
+  game->Ship->sea = sea;
+  game->Pickup = Bottle();
+  const Ref<Object> flag = NewTemplate("Flag");
+  kit::Prop(flag, "stock/triangular-flag", {}, 1.6f, kit::Motion::Sway);
+  game->FlagPrefab = flag;
+  const Rect reach = kFullestScreen;
+  game->Fog = AddPanel(scene, reach.centre(), reach.size(), kWhite.WithAlpha(0.9f))->object();
+  game->Fog->SetName("Fog");
+  Panel(scene, game);
+  Hud(scene, game, ship);
+  game->notice = kit::Sign(scene, {16, 14.2f, 0}, {13, 2.3f}, "", 8, kit::kAttention);
+  game->notice->object()->SetLayer(Layer::Hud);
+  game->notice->object()->SetName("Notice");
+  game->inOrderText = story::Paragraph(kInOrder);
+  game->listenText = story::Paragraph(kListenQuestion);
+  game->words = {story::Paragraph(kIsland), story::Paragraph(kBlanksQuestion), story::Paragraph(kCreateQuestion)};
+  game->controls = {surface};
+
+  game->tutorial = kit::Tutorial(scene);
+  const Rect hintArea{{9, 0.2f}, {23, 2.5f}};
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kHoldToSail)),
+                            kit::PointingHand(game->tutorial, kShipHome.xy() + Vec2{0, 1.5f}, kIslandA.xy())});
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kAvoidWhirlpools))}, true);
+  game->tutorial->AddStage({});
+}
+
+const SceneEntry kChains("Levels/Radazoz/VuruRiZev/Stage1", [](Scene& scene) { Build(scene, Stage::Chains); });
+const SceneEntry kBlanks("Levels/Radazoz/VuruRiZev/Stage2", [](Scene& scene) { Build(scene, Stage::BlankSections); });
+const SceneEntry kFree("Levels/Radazoz/VuruRiZev/Stage3", [](Scene& scene) { Build(scene, Stage::FreeCalculations); });
+const SceneEntry kListening("Levels/Radazoz/VuruRiZev/Stage4", [](Scene& scene) { Build(scene, Stage::Listening); });
+
+}  // namespace
+}  // namespace vorby::radazoz::vuru_ri_zev

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "engine/audio/audio.h"
+#include "engine/core/strings.h"
+#include "engine/scene/scene.h"
+#include "pilot/pilot.h"
+#include "pilot/players.h"
+#include "service/zavad_save.h"
+#include "story/radazoz/vuru_ri_zev/route.h"
+
+namespace vorby::radazoz::vuru_ri_zev {
+namespace {
+
+constexpr const char* kStages[] = {"Levels/Radazoz/VuruRiZev/Stage1", "Levels/Radazoz/VuruRiZev/Stage2",
+                                   "Levels/Radazoz/VuruRiZev/Stage3", "Levels/Radazoz/VuruRiZev/Stage4"};
+constexpr const char* kLetters[] = {"A", "B", "C", "D", "E"};
+/// How far from a whirlpool's middle the ship's course keeps.
+constexpr float kWhirlpoolBerth = 2.4f;
+/// Seconds a child takes over a question.
+constexpr float kThinking = 4;
+
+float Apart(Vec2 a, Vec2 b) { return Length(Vec3{a - b}); }
+
+/// The distance from `point` to the course from `from` to `to`.
+float OffCourse(Vec2 point, Vec2 from, Vec2 to) {
+  const Vec2 course = to - from;
+  const float along =
+      std::clamp(Dot(Vec3{point - from}, Vec3{course}) / std::max(Dot(Vec3{course}, Vec3{course}), 1e-4f), 0.f, 1.f);
+  return Apart(point, from + course * along);
+}
+
+/// Holds a finger on the sea ahead of the ship, round any whirlpool in the way, until it reaches the island.
+void SailTo(Pilot& pilot, const std::string& letter) {
+  const Vec2 island = pilot.Where(Find("Island " + letter));
+  const auto ship = [&] { return pilot.Where(Find("Ship")); };
+  for (float waited = 0; Apart(ship(), island) > 1; waited += 0.1f) {
+    if (pilot.GameOver()) return;
+    if (waited > 20) throw std::runtime_error("the ship does not reach island " + letter);
+    Vec2 aim = island;
+    for (const char* name : {"Obstacle 1", "Obstacle 2"}) {
+      const Vec2 whirlpool = pilot.Where(Find(name));
+      if (OffCourse(whirlpool, ship(), aim) > kWhirlpoolBerth) continue;
+      // Round it on the side the ship is already on, or inward from the edge.
+      const Vec2 across = Normalised(Vec2{-(aim - ship()).y, (aim - ship()).x});
+      float side = Dot(Vec3{ship() - whirlpool}, Vec3{across}) >= 0 ? 1.f : -1.f;
+      const Vec2 detour = whirlpool + across * side * (kWhirlpoolBerth + 1);
+      if (detour.y < 2.5f || detour.y > 13.5f || detour.x < 3.5f || detour.x > 28.5f) side = -side;
+      aim = whirlpool + across * side * (kWhirlpoolBerth + 1);
+    }
+    pilot.Press(aim);
+    pilot.Wait(0.1f);
+    pilot.Release();
+  }
+  pilot.Wait(0.3f);
+}
+
+std::map<std::string, int> IslandValues(const Pilot& pilot) {
+  std::map<std::string, int> values;
+  const std::regex board(R"(([A-E]) = (\d+))");
+  for (const SeenText& seen : pilot.TextsOn("Board")) {
+    std::smatch found;
+    if (std::regex_match(seen.text, found, board)) values[found[1]] = std::stoi(found[2]);
+  }
+  return values;
+}
+
+/// Works out a chain question such as "Island D + Island B − Island C" from the islands' boards.
+int Chain(const std::string& question, const std::map<std::string, int>& values) {
+  const std::string sum = question.substr(question.find(':') + 1);
+  int total = 0, sign = 1;
+  const std::vector<std::string> words = vorby::Split(sum, " ");
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (words[i].empty()) continue;
+    if (words[i] == "+")
+      sign = 1;
+    else if (words[i] == "−" || words[i] == "-")
+      sign = -1;
+    else if (words[i] == "Island")
+      total += sign * values.at(words[++i]);
+    else
+      total += sign * std::stoi(words[i]);
+  }
+  return total;
+}
+
+void Type(Pilot& pilot, int number) {
+  for (const std::string& digit : Characters(std::to_string(number))) pilot.Tap("Keypad/" + digit);
+}
+
+int NumberAfter(const std::string& text, const std::string& words) {
+  return std::stoi(text.substr(text.find(words) + words.size()));
+}
+
+/// Reads the island's question on the panel and answers it as the stage asks.
+void Answer(Pilot& pilot, Stage stage, const std::string& letter, const std::map<std::string, int>& known) {
+  const std::string question = pilot.Read("Question");
+  switch (stage) {
+    case Stage::Chains:
+      Type(pilot, Chain(question, known));
+      pilot.Tap("Keypad/Submit");
+      break;
+    case Stage::BlankSections: {
+      const int answer = NumberAfter(question, "= ");
+      const bool plus = pilot.Read("Sign") == "+";
+      std::vector<int> values;
+      for (int i = 1; i <= 4; ++i) {
+        const std::vector<std::string> parts = vorby::Split(pilot.Read(fmt::format("Calculation {}", i)), " + ");
+        values.push_back(std::stoi(parts[0]) + std::stoi(parts[1]));
+      }
+      for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+          if (i == j || (plus ? values[i] + values[j] : values[i] - values[j]) != answer) continue;
+          pilot.Tap(fmt::format("Calculation {}", i + 1));
+          pilot.Tap(fmt::format("Calculation {}", j + 1));
+          pilot.Tap("Submit");
+          return;
+        }
+      }
+      throw std::runtime_error("no two calculations make " + std::to_string(answer));
+    }
+    case Stage::FreeCalculations: {
+      const int answer = NumberAfter(question, "equals ");
+      // 1 + 1 + 1 + (n − 3), or (n + 1 − 1) + (2 − 2) for the smallest.
+      const std::array<int, 4> numbers = answer > 3 ? std::array{1, 1, 1, answer - 3} : std::array{answer + 1, 1, 2, 2};
+      for (int i = 0; i < 4; ++i) {
+        pilot.Tap(fmt::format("Number {}", i + 1));
+        Type(pilot, numbers[i]);
+      }
+      if (answer <= 3) {
+        pilot.Tap("Sign 1");
+        pilot.Tap("Sign 3");
+      }
+      pilot.Tap("Keypad/Submit");
+      break;
+    }
+    case Stage::Listening: {
+      std::smatch found;
+      std::string clue;
+      for (const std::string& heard : SoundsHeard()) {
+        if (Contains(heard, "You need")) clue = heard;
+      }
+      const std::regex hint(R"(You need (\d+) (more|less) than island ([A-E]))");
+      if (!std::regex_search(clue, found, hint)) throw std::runtime_error("no clue heard at island " + letter);
+      const int step = std::stoi(found[1]);
+      Type(pilot, known.at(found[3]) + (found[2] == "more" ? step : -step));
+      pilot.Tap("Keypad/Submit");
+      break;
+    }
+  }
+}
+
+/// Sails to every island in turn, answering each, and picks up the bottles on the way.
+void PlayTheLevel(Pilot& pilot, Stage stage) {
+  pilot.Tap("Play");
+  while (!pilot.GameOver()) {
+    const std::map<std::string, int> known = IslandValues(pilot);
+    std::string next;
+    for (const char* letter : kLetters) {
+      if (!known.contains(letter)) {
+        next = letter;
+        break;
+      }
+    }
+    if (next.empty()) {
+      pilot.Wait(0.5f);  // the fog and the next set
+      continue;
+    }
+    SailTo(pilot, next);
+    if (pilot.GameOver()) break;
+    pilot.WaitUntil(
+        [&] {
+          const std::vector<SeenText> question = pilot.TextsOn("Question");
+          return !question.empty() && Contains(question[0].text, "Island " + next);
+        },
+        3);
+    pilot.Wait(kThinking);
+    Answer(pilot, stage, next, known);
+    pilot.Wait(1);
+  }
+}
+
+class VuruRiZevStages : public testing::TestWithParam<int> {};
+
+TEST_P(VuruRiZevStages, SailingToEachIslandAndAnsweringReachesTheTopBand) {
+  Pilot pilot(kStages[GetParam()]);
+  PlayTheLevel(pilot, static_cast<Stage>(GetParam()));
+  EXPECT_GE(pilot.Score(), 800);
+  const std::string key = GetParam() == 0 ? "Lvl_t04" : fmt::format("Lvl_t04_{}", GetParam() + 1);
+  EXPECT_EQ(ZavadSave::save->FindLevel(key)->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("T" + key));
+}
+
+INSTANTIATE_TEST_SUITE_P(VuruRiZev, VuruRiZevStages, testing::Range(0, 4));
+
+TEST(VuruRiZev, EachListedAnswerIsWorkedOutAgain) {
+  Pilot pilot;
+  for (const std::string key : {"Lvl_t04", "Lvl_t04_2", "Lvl_t04_3", "Lvl_t04_4"}) {
+    for (const ListedQuestion& question : QuestionLister::For(key)(pilot, key, "practice", 24)) {
+      const std::string& text = question.text;
+      if (key == "Lvl_t04") {
+        // "Island C: Island B − 4, A = 7, B = 15"
+        std::map<std::string, int> known;
+        const std::regex board(R"(([A-E]) = (\d+))");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), board); it != std::sregex_iterator(); ++it) {
+          known[(*it)[1]] = std::stoi((*it)[2]);
+        }
+        EXPECT_EQ(question.answer, std::to_string(Chain(text.substr(0, text.find(',')), known))) << text;
+      } else if (key == "Lvl_t04_2") {
+        const int value = NumberAfter(text, "= ");
+        const std::vector<std::string> parts = vorby::Split(question.answer, " ");
+        ASSERT_EQ(parts.size(), 3u) << question.answer;
+        EXPECT_EQ(
+            parts[1] == "+" ? std::stoi(parts[0]) + std::stoi(parts[2]) : std::stoi(parts[0]) - std::stoi(parts[2]),
+            value)
+            << text;
+      } else if (key == "Lvl_t04_3") {
+        EXPECT_EQ(question.answer, std::to_string(NumberAfter(text, "equals "))) << text;
+      } else {
+        std::smatch found;
+        const std::regex hint(R"(= (\d+)\. You need (\d+) (more|less))");
+        ASSERT_TRUE(std::regex_search(text, found, hint)) << text;
+        const int step = std::stoi(found[2]);
+        EXPECT_EQ(question.answer, std::to_string(std::stoi(found[1]) + (found[3] == "more" ? step : -step))) << text;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorby::radazoz::vuru_ri_zev
+
+namespace vorby::radazoz::vuru_ri_zev {
+namespace {
+
+TEST(VuruRiZevRoute, ChainsHoldTheirStepsAndNeverGoBelowOne) {
+  RandomSource random;
+  for (int seed = 0; seed < 500; ++seed) {
+    random.Seed(seed);
+    const int low = 5 * (1 + seed % 6), high = 10 * (1 + seed % 6);
+    const IslandSet set = StepChain(Stage::Chains, low, high, random);
+    const auto& [a, b, c, d, e] = set.answers;
+    EXPECT_GE(a, low);
+    EXPECT_LT(a, high);
+    EXPECT_GE(c, 1) << "island C is the new B less a step drawn below it";
+    EXPECT_EQ(e, d + b - c);
+    const IslandSet heard = ListeningChain(low, high, random);
+    for (const int value : heard.answers) {
+      EXPECT_GE(value, 0);
+      EXPECT_LE(value, kLargestSpoken) << "every number can be spoken";
+    }
+  }
+}
+
+TEST(VuruRiZevRoute, AFreeCalculationNeedsFourNumbersFrom1To999AndCountsOnceInAnyOrder) {
+  struct Case {
+    std::array<int, 4> numbers;
+    std::array<bool, 3> minus;
+    bool valid;
+    int value;
+  };
+  for (const Case& c : {Case{{10, 5, 3, 2}, {}, true, 20}, Case{{12, 0, 3, 4}, {}, false, 19},
+                        Case{{1200, 5, 3, 2}, {}, false, 1210}, Case{{30, 12, 9, 3}, {true, true, true}, true, 12}}) {
+    const FreeCalculation calculation{c.numbers, c.minus};
+    EXPECT_EQ(calculation.Valid(), c.valid);
+    EXPECT_EQ(calculation.Value(), c.value);
+  }
+  EXPECT_TRUE(SameNumbers({10, 5, 3, 2}, {3, 10, 5, 2}));
+  EXPECT_FALSE(SameNumbers({10, 5, 3, 2}, {10, 5, 3, 3}));
+}
+
+TEST(VuruRiZevRoute, EachSplitMakesTheIslandsNumber) {
+  RandomSource random;
+  for (int answer = 1; answer < 300; ++answer) {
+    const Split split = SplitOf(answer, random);
+    EXPECT_EQ(split.isPositive ? split.first + split.second : split.second - split.first, answer);
+    EXPECT_GE(split.firstShown, 1);
+    EXPECT_LE(split.firstShown, split.first);
+    EXPECT_LE(split.secondShown, split.second);
+  }
+}
+
+}  // namespace
+}  // namespace vorby::radazoz::vuru_ri_zev
