@@ -62,6 +62,7 @@ TEST(Look, LeftAloneTheSceneryComesToRestAndATouchSetsItGoingAgain) {
     kit::Prop({}, "stock/star", {4 + 4 * static_cast<float>(motion), 12}, 2, motion);
   kit::Vorby({}, {16, 2}, 5, {.clock = Clock::Real});
   pilot.Wait(kSceneryRestSeconds + 4);  // the last puffs of smoke die away
+  CaptureFrame(320, 180);               // The very first frame can differ a little from those that follow.
   const Image resting = CaptureFrame(320, 180);
   pilot.Wait(1.3f);
   EXPECT_TRUE(CaptureFrame(320, 180).pixels == resting.pixels);
