@@ -11,7 +11,8 @@ namespace vorby::vevuzi {
 namespace {
 
 /// The levels that can ask from the sheet.
-const std::vector<std::string> kSheetLevelKeys{"Lvl_pr01", "Lvl_pr06", "Lvl_pr07", "Lvl_pr10", "Lvl_pr13"};
+const std::vector<std::string> kSheetLevelKeys{"Lvl_pr01", "Lvl_pr06", "Lvl_pr06_2",
+                                               "Lvl_pr07", "Lvl_pr10", "Lvl_pr13"};
 constexpr int kMostShown = 4;
 
 const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key, const std::string& mode, int count) {
