@@ -8,13 +8,14 @@
 #include "pilot/pilot.h"
 #include "story/vevuzi/common/place_value_sheet.h"
 #include "story/vevuzi/dino_dash/bridges.h"
+#include "story/vevuzi/dudid_u_riri/hatchery.h"
 #include "story/vevuzi/prehistoric_panic/rounding.h"
 
 namespace vorby::vevuzi {
 namespace {
 
 /// The levels that can ask from the sheet.
-const std::vector<std::string> kSheetLevelKeys{"Lvl_pr01_2", "Lvl_pr06", "Lvl_pr07", "Lvl_pr10", "Lvl_pr13_2"};
+const std::vector<std::string> kSheetLevelKeys{"Lvl_pr01_2", "Lvl_pr06_2", "Lvl_pr07", "Lvl_pr10", "Lvl_pr13_2"};
 constexpr int kMostShown = 4;
 
 /// Dozuzadezur Idozu's birds, at scores from the start to the widest numbers, as their questions read.
@@ -76,7 +77,31 @@ std::vector<ListedQuestion> DinoDashQuestions(int count) {
   return questions;
 }
 
+/// Dudid U Riri's first stage: each set of eggs, of which the one with the next multiple hatches.
+std::vector<ListedQuestion> HatcheryQuestions(int count) {
+  using namespace dudid_u_riri;
+  std::vector<ListedQuestion> questions;
+  while (std::ssize(questions) < count) {
+    for (const int multiple : {4, 8, 50, 100}) {
+      for (int hatched = 0; hatched < kRightPerMultiple && std::ssize(questions) < count; ++hatched) {
+        std::vector<std::string> eggs;
+        for (const int number : EggNumbers(multiple, hatched)) eggs.push_back(std::to_string(number));
+        questions.push_back({.key = "Lvl_pr06",
+                             .level = 1,
+                             .text = fmt::format("Count on in {}s: which egg hatches next?", multiple),
+                             .options = eggs,
+                             .answer = eggs[kRightEgg]});
+      }
+    }
+  }
+  return questions;
+}
+
 const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key, const std::string& mode, int count) {
+  if (key == "Lvl_pr06") {
+    if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+    return HatcheryQuestions(count);
+  }
   if (key == "Lvl_pr01") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
     return RoundingQuestions(count);

@@ -1,0 +1,19 @@
+// The counting of Dudid U Riri: the numbers on each set of eggs, and how long an egg stays up.
+#pragma once
+
+#include <array>
+
+namespace vorby::vevuzi::dudid_u_riri {
+
+/// Eggs in a set while counting in multiples, right eggs hatched on each multiple, and the right egg's place in a set.
+inline constexpr int kEggsPerSet = 3, kRightPerMultiple = 10, kRightEgg = 1;
+
+/// The numbers on a set's eggs by their place in it, once `hatched` right eggs of this multiple have hatched: one
+/// below the next multiple, the multiple itself, one above.
+std::array<int, kEggsPerSet> EggNumbers(int multiple, int hatched);
+
+/// The seconds that an egg stays up at this score, for the set about to be laid out; it rises and sinks in half of
+/// that each. Eggs that carry a question's answers stay up longer, for there is more to read.
+float EggSeconds(int score, bool carriesAnswers);
+
+}  // namespace vorby::vevuzi::dudid_u_riri

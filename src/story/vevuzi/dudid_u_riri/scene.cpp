@@ -1,0 +1,147 @@
+// A hatchery in a jungle clearing under the volcano: two rows of holes in the earth, out of which numbered eggs pop
+// up, the clue on its sign above them, Vorby by the first hole, and the nursery on the right, where the babies run.
+#include "engine/core/strings.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/hud.h"
+#include "framework/kit/layout.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/panels.h"
+#include "framework/minigame/time_to_score.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
+#include "story/vevuzi/common/look.h"
+#include "story/vevuzi/dudid_u_riri/controller.h"
+#include "story/vevuzi/dudid_u_riri/hatchery.h"
+#include "texts/text_reader.h"
+
+namespace vorby::vevuzi::dudid_u_riri {
+namespace {
+
+constexpr char kArt[] = "art/vevuzi/dudid_u_riri/";
+// Paragraphs of the level's table.
+constexpr int kMission = 1, kHelp = 5, kFirstLearningTitle = 6, kReadClueHint = 10, kTapEggHint = 11;
+constexpr int kFirstLabel = 16, kLabelsPerMultiple = 10, kClueTemplate = 56, kNursery = 62, kFirstClue = 64;
+constexpr int kSheetMission = 65, kSheetHelp = 66;
+
+constexpr int kMultiples[] = {4, 8, 50, 100};
+constexpr float kBankTop = 9.6f, kPathY = 1.3f;
+constexpr Vec3 kSpots[] = {{9.5f, 8.1f, 0}, {16.5f, 8.1f, 0}, {23.5f, 8.1f, 0},
+                           {6, 4.2f, 0},    {13, 4.2f, 0},    {20, 4.2f, 0}};
+constexpr float kEggHeight = 2.7f, kWindowHeight = 3.6f;
+constexpr Vec3 kNurseryPlace{28.6f, 2.2f, 0};
+
+/// The egg that the controller copies, with its hammer and its baby dinosaur.
+Ref<Object> EggTemplate(Ref<LevelFourSettings_Vevuzi> game, bool fromSheet) {
+  const Ref<Object> root = NewTemplate("Egg");
+  const Ref<HatchEggs> egg = root->Add<HatchEggs>();
+  egg->player = game;
+  egg->whole = AddSprite(root, std::string(kArt) + "egg", {0, kEggHeight / 2, 0}, kEggHeight);
+  egg->cracked = AddSprite(root, std::string(kArt) + "egg-cracked", {0, kEggHeight / 2, 0}, kEggHeight);
+  egg->cracked->SetActive(false);
+  egg->tag =
+      AddPanel(root, {0, kEggHeight * 0.45f, 0}, {fromSheet ? 3.8f : 2.2f, 1.05f}, kit::kPaper.WithAlpha(0.92f), 0.45f);
+  egg->number = AddLabel(egg->tag, "", {}, {.size = 8, .colour = kit::kInk, .box = {3.5f, 1}, .name = "Number"});
+  egg->box = AddBox(root, {2.5f, kEggHeight + 0.2f}, {0, kEggHeight / 2});
+  egg->box->SetEnabled(false);
+
+  egg->hammerPrefab = NewTemplate("Hammer");
+  AddSprite(egg->hammerPrefab, "stock/hammer", {}, 2.2f)->SetOrder(8);
+  egg->hammerSpawn = {1, kEggHeight + 0.6f, 0};
+
+  egg->dinoPrefab = NewTemplate("Baby dinosaur");
+  AddSprite(egg->dinoPrefab, "stock/sauropod", {0, 0.8f, 0}, 1.6f)->SetOrder(9);
+  const Ref<DinoRunning> dino = egg->dinoPrefab->Add<DinoRunning>();
+  dino->nurseryPos = kNurseryPlace;
+  dino->pathHeight = kPathY;
+  egg->dinoSpawn = {0, 0.3f, 0};
+  return root;
+}
+
+/// A hole in the earth: its dark inside behind the egg, the window above it in which the egg shows, and the heap of
+/// earth in front that hides the egg's foot.
+EggSpot AddHole(Scene& scene, Vec3 place) {
+  const Ref<Object> hole = NewObject(scene, "Hole", place);
+  AddSprite(hole, std::string(kArt) + "hole", {0, 0.05f, 0}, 1.1f);
+  const Ref<Sprite> window =
+      AddSprite(hole, std::string(kArt) + "window", {0, kWindowHeight / 2 - 0.1f, 0}, kWindowHeight);
+  window->SetEnabled(false);
+  const Ref<Sprite> mound = AddSprite(hole, std::string(kArt) + "mound", {0, -0.2f, 0}, 1.1f);
+  mound->SetOrder(6);
+  return {place, window};
+}
+
+void AddNursery(Scene& scene) {
+  kit::Prop(scene, "stock/hut", {kNurseryPlace.x, kNurseryPlace.y - 0.2f, 0}, 4.6f);
+  kit::Sign(scene, {kNurseryPlace.x, kNurseryPlace.y + 5.2f, 0}, {5, 1.1f}, story::Paragraph(kNursery), 7,
+            kit::kAttention);
+  kit::Prop(scene, "stock/sauropod", {27.8f, kBankTop - 0.4f, 0}, 4.6f, kit::Motion::Bob);
+  kit::Prop(scene, "stock/nest-with-eggs", {31, kNurseryPlace.y - 0.3f, 0}, 1.6f);
+}
+
+/// A card for each of a multiple's ten multiples, with its number and its name.
+std::function<void(Ref<Node>)> MultiplesPicture(int multipleIndex) {
+  return [multipleIndex](Ref<Node> page) {
+    constexpr int kColumns = 2, kRows = 5;
+    constexpr Vec2 kCard{10.4f, 1.15f};
+    for (int j = 0; j < kColumns * kRows; ++j) {
+      const int column = j / kRows, row = j % kRows;
+      const Vec3 centre{(kCard.x + 0.5f) * kit::FromMiddle(column, kColumns), -1.3f * (row - 2), 0};
+      const std::string label = SceneText(0, kFirstLabel + kLabelsPerMultiple * multipleIndex + j);
+      kit::Sign(page, centre, kCard, Replace(label, "\n", "  "), 6, kit::kCalm);
+    }
+  };
+}
+
+kit::MinigameOptions Options(bool fromSheet) {
+  std::vector<kit::HelpPage> theory;
+  for (int k = 0; k < 4; ++k) theory.push_back({story::Paragraph(kFirstLearningTitle + k), MultiplesPicture(k)});
+  const std::string egg = std::string(kArt) + "egg";
+  return {.level = fromSheet ? "Lvl_pr06_2" : "Lvl_pr06",
+          .title = story::StageTitle("Dudid U Riri", fromSheet ? 2 : 1),
+          .goal = story::Paragraph(fromSheet ? kSheetHelp : kHelp),
+          .howToPlay = {{story::Paragraph(fromSheet ? kSheetMission : kMission),
+                         kit::PictureRow({egg + "|7", egg + "|8", egg + "|9", "→", "stock/sauropod", "stock/hut"})},
+                        {story::Paragraphs({kReadClueHint, kTapEggHint}), story::PointsPicture(20, 20)}},
+          .theory = std::move(theory),
+          .seconds = 300,
+          .startsWithBegin = true};
+}
+
+void Build(Scene& scene, bool fromSheet) {
+  scene.camera()->Add<TextReader>("Vevuzi/Hatchery");
+  const auto game = kit::Minigame<LevelFourSettings_Vevuzi>(scene, Options(fromSheet));
+  game->Add<GenericTimeToScore>();
+  game->allMults.assign(std::begin(kMultiples), std::end(kMultiples));
+  game->storedText = fromSheet;
+  game->clueTemplate = SceneText(0, kClueTemplate);
+
+  VolcanoSky(scene, {.volcanoX = 7});
+  Jungle(scene, 12, 6);
+  Bank(scene, {{-8, 0}, {40, kBankTop}});
+  AddPanel(scene, {16, kPathY, 0},
+           {
+               60,
+               1.8f,
+           },
+           kSand, 0.9f);
+  kit::Prop(scene, "art/scenery/palm", {1, kBankTop - 0.3f, 0}, 6.5f, kit::Motion::Sway);
+  AddNursery(scene);
+  for (const Vec3 place : kSpots) game->eggSpots.push_back(AddHole(scene, place));
+  game->vorby = kit::Vorby(scene, {2.6f, 3.4f, 0}, 3.2f);
+  game->eggPrefab = EggTemplate(game, fromSheet);
+
+  game->clue = kit::Sign(scene, {16, 14.3f, 0}, {24, 1.9f}, fromSheet ? "" : story::Paragraph(kFirstClue), 8.5f);
+  game->clue->SetName("Clue");
+
+  game->tutorial = kit::Tutorial(scene);
+  game->tutorial->AddStage(
+      {story::FittedHint(game->tutorial, {{5, 11.2f}, {27, 12.9f}}, story::Paragraphs({kReadClueHint, kTapEggHint}))});
+}
+
+const SceneEntry kStage1("Levels/Vevuzi/Hatchery/Stage1", [](Scene& scene) { Build(scene, false); });
+const SceneEntry kStage2("Levels/Vevuzi/Hatchery/Stage2", [](Scene& scene) { Build(scene, true); });
+
+}  // namespace
+}  // namespace vorby::vevuzi::dudid_u_riri
