@@ -249,7 +249,7 @@ void Build(Scene& scene, Stage stage) {
   game->controls = {surface};
 
   game->tutorial = kit::Tutorial(scene);
-  const Rect hintArea{{9, 0.2f}, {23, 2.5f}};
+  const Rect hintArea{{7.4f, 0.15f}, {24.6f, 2.6f}};
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kHoldToSail)),
                             kit::PointingHand(game->tutorial, kShipHome.xy() + Vec2{0, 1.5f}, kIslandA.xy())});
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kAvoidWhirlpools))}, true);
