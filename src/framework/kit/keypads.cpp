@@ -38,11 +38,10 @@ void AddKey(Ref<Keypad> keypad, const std::string& key, Vec2 centre, Vec2 size) 
     style.icon = "art/ui/shift";
     keypad->shiftKey = Button(keypad, centre, "", style)->OnTap(keypad, &Keypad::PressShift);
   } else if (key == kSubmit) {
-    const bool roomForWord = size.x > 3.2f;
+    // A tick says it in every language, where the word would be English in all of them.
     style.colour = kGo;
-    style.fontSize = std::min(style.fontSize, 10.f);
-    if (!roomForWord) style.icon = "art/ui/tick";
-    keypad->submitKey = Button(keypad, centre, roomForWord ? kSubmit : "", style)->OnTap(keypad, &Keypad::PressSubmit);
+    style.icon = "art/ui/tick";
+    keypad->submitKey = Button(keypad, centre, "", style)->OnTap(keypad, &Keypad::PressSubmit);
     keypad->submitKey->hotkey = "return";
   } else {
     const auto button = Button(keypad, centre, key == " " ? "␣" : key, style);
