@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,10 +6,13 @@
 #include <optional>
 
 #include "engine/scene/scene.h"
+#include "pilot/label_faults.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "service/zavad_save.h"
 #include "story/radazoz/estimation_diving/estimates.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::radazoz::estimation_diving {
 namespace {
@@ -80,26 +84,32 @@ void SteerOver(Pilot& pilot, const SeenText& bubble) {
   const auto apart = [&] { return bubble.area.centre().x - pilot.Where(Find("Diver")).x; };
   if (std::abs(apart()) < kCloseEnough) return;
   pilot.Press(stick);
-  for (int frame = 0; frame < 240 && std::abs(apart()) >= kCloseEnough && !pilot.GameOver(); ++frame) {
+  for (int frame = 0; frame < 240 && std::abs(apart()) >= kCloseEnough && SumOnTheCard(pilot); ++frame) {
     pilot.MoveTo(stick + Vec2{apart() > 0 ? 1 : -1, 0} * std::min(1.2f, 0.4f + std::abs(apart())));
     pilot.Step();
   }
   pilot.Release();
 }
 
-/// Dives to the end, catching the bubble with each estimate and turning each sum round; returns the sums tested.
-int PlayEstimatingEverySum(Pilot& pilot) {
-  int tested = 0;
-  for (int looks = 0; !pilot.GameOver(); ++looks) {
-    if (looks > 20000) throw std::runtime_error("the game does not end");
-    if (TurnTheSumRound(pilot)) {
-      ++tested;
-      continue;
-    }
+/// Catches the bubble with the estimate of the sum on the card, looking again while the sum changes; false when the
+/// game ends or no estimate is caught in a few minutes.
+bool CatchAnEstimate(Pilot& pilot) {
+  for (int looks = 0; looks < 2000 && !pilot.GameOver(); ++looks) {
+    if (Boxes(pilot).size() == 3) return true;
     const std::optional<SeenSum> sum = SumOnTheCard(pilot);
     const std::optional<SeenText> bubble = sum ? BubbleBelow(pilot, sum->Estimate()) : std::nullopt;
     if (bubble) SteerOver(pilot, *bubble);
     pilot.Wait(0.15f);
+  }
+  return false;
+}
+
+/// Dives to the end, catching the bubble with each estimate and turning each sum round; returns the sums tested.
+int PlayEstimatingEverySum(Pilot& pilot) {
+  int tested = 0;
+  for (int looks = 0; !pilot.GameOver(); ++looks) {
+    if (looks > 200) throw std::runtime_error("the game does not end");
+    if (CatchAnEstimate(pilot) && TurnTheSumRound(pilot)) ++tested;
   }
   return tested;
 }
@@ -160,13 +170,7 @@ TEST(EstimationDiving, TheBoardShowsTheInverseSignAndTakesOnlyATrueSum) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
   pilot.KeyDown("shift");  // keeps the idle pause away
-  for (int looks = 0; Boxes(pilot).size() != 3; ++looks) {
-    ASSERT_LT(looks, 2000) << "no estimate was caught";
-    const std::optional<SeenSum> sum = SumOnTheCard(pilot);
-    const std::optional<SeenText> bubble = sum ? BubbleBelow(pilot, sum->Estimate()) : std::nullopt;
-    if (bubble) SteerOver(pilot, *bubble);
-    pilot.Wait(0.15f);
-  }
+  ASSERT_TRUE(CatchAnEstimate(pilot));
   // The first sum is an addition: the board asks for a subtraction, from the same numbers.
   EXPECT_EQ(pilot.TextsOn("Operator").at(0).text, "−");
   const int score = pilot.Score();
@@ -194,6 +198,27 @@ TEST(EstimationDiving, ADiverLeftAloneRunsOutOfOxygenAndIsPulledUp) {
   pilot.KeyDown("shift");
   pilot.WaitUntil([&] { return pilot.GameOver(); }, 60);
   EXPECT_LE(pilot.Score(), 0);
+}
+
+TEST(EstimationDiving, TheDiveAndItsBoardReadInArabicAndTurkish) {
+  const struct {
+    int language;
+    const char *title, *estimate, *invert;
+  } cases[] = {{kArabic, "غوص التخمين", "قدّر الإجابة:", "اسحب الصناديق أدناه"},
+               {kTurkish, "Tahmin Dalışı", "Cevabı tahmin et:", "aşağıdaki kutuları sürükle"}};
+  for (const auto& c : cases) {
+    Pilot pilot;
+    pilot.Open(kScene, [&] { TextReader::ChangeLanguage(c.language); });
+    EXPECT_TRUE(pilot.Sees(c.title));
+    EXPECT_THAT(LabelFaults(pilot), testing::IsEmpty());
+    pilot.Tap("Play");
+    pilot.KeyDown("shift");
+    pilot.Wait(1);
+    EXPECT_TRUE(pilot.Sees(c.estimate));  // bubbles rise into sight from below the screen, so only the board is checked
+    ASSERT_TRUE(CatchAnEstimate(pilot));
+    EXPECT_TRUE(pilot.Sees(c.invert));
+    EXPECT_THAT(LabelFaults(pilot), testing::IsEmpty());
+  }
 }
 
 TEST(EstimationDiving, EachListedAnswerIsItsSumToTheNearestTen) {

@@ -20,6 +20,7 @@ constexpr float kTopOfTheSea = 19;  ///< where what rises leaves the screen
 constexpr float kCreatureSpawnY = -1.5f, kBubbleSpawnY = -2;
 constexpr float kNoWavesAboveTheFloor = 12;  ///< units: the sea bed is left clear
 constexpr float kTangleDelay = 0.5f;
+constexpr float kGlideDown = 1.2f;            ///< seconds from the last wave down to the chest
 constexpr float kSwapReach = 2.2f;            ///< how near a dropped box must lie to the box it swaps with
 constexpr float kLossShown = 1.5f;            ///< units of oxygen a second by which the second bar catches up
 constexpr int kVariantDepths[] = {0, 8, 16};  ///< waves after which the deeper fish come
@@ -303,16 +304,24 @@ void L3AltSettings::EndGameDisplay(bool reachedTreasure) {
 }
 
 Routine L3AltSettings::Ending(bool reachedTreasure) {
+  questionCard->SetActive(false);
   if (reachedTreasure) {
+    // He swims down beside the chest, and it opens.
+    const Vec3 from = Player->position(), to{treasure->position().x - 3.2f, SeaBedY + 1.3f, 0};
+    vorby->Face(to.x < from.x ? kit::Facing::Left : kit::Facing::Right);
+    vorby->Play(kit::Move::Walk);
+    for (float t = 0; t < kGlideDown; t += DeltaTime()) {
+      Player->SetPosition(from + (to - from) * (t / kGlideDown));
+      co_await NextFrame();
+    }
+    Player->SetPosition(to);
+    vorby->Face(kit::Facing::Right);
     vorby->Play(kit::Move::Cheer);
-    co_await Seconds(0.8f);
     PlayOneShot(kChest);
     lid->SetLocalAngle(35);
     kit::Confetti(treasure->position() + Vec3{0, 2, 0});
-    for (float t = 0; t < 1; t += DeltaTime()) {
-      treasure->Move({0, 1.2f * DeltaTime(), 0});
-      co_await NextFrame();
-    }
+    kit::Sparkles(treasure->position() + Vec3{0, 1.5f, 0});
+    co_await Seconds(1.5f);
   } else {
     // Out of oxygen: he is pulled back up to the surface.
     vorby->Play(kit::Move::Sad);

@@ -69,6 +69,7 @@ class L3AltSettings : public GenericSettings {
   float MovementSpeed = 7.5f;     ///< units a second sideways
   float LeftLimit = 4, RightLimit = 28;
   float DiverY = 10.5f;
+  float SeaBedY = 2.6f;  ///< where the sea bed lies on the screen once the diver is all the way down
   float OxygenMax = 100, OxygenMin = 2, ReducePerSecond = 4;
   float GoodEntitiesModifier = 24, BadEntitiesModifier = -20;
   int AnswerPoints = 50;

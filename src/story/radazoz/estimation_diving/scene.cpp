@@ -69,7 +69,7 @@ void Dive(Scene& scene, Ref<L3AltSettings> game) {
   kit::Prop(sea, "art/scenery/pirate-ship", {22, kSurface + 1.2f}, 4, kit::Motion::Bob);
 
   // Rock walls on both sides, with coral, weed and shells that differ from one stretch to the next.
-  const float floor = game->DiverY - 1.8f - game->FloorDepth;
+  const float floor = game->SeaBedY - game->FloorDepth;
   const Picture growths[] = {"stock/coral", "stock/spiral-shell", "stock/herb", "stock/coral"};
   for (float y = kSurface - 2; y > floor - 6; y -= kWallSpacing) {
     for (const float side : {-1.f, 1.f}) {
@@ -86,7 +86,7 @@ void Dive(Scene& scene, Ref<L3AltSettings> game) {
   kit::Prop(sea, "stock/anchor", {6, floor + 1, 0}, 2.4f);
   kit::Prop(sea, "stock/coral", {27, floor + 1, 0}, 2.2f, kit::Motion::Sway);
   kit::Prop(sea, "stock/crab", {10.5f, floor + 0.3f, 0}, 1.1f, kit::Motion::Sway);
-  game->treasure = NewObject(sea, "Treasure", {22, floor + 0.2f, 0});
+  game->treasure = NewObject(sea, "Treasure", {17.5f, floor + 0.2f, 0});
   AddPanel(game->treasure, {0, 0.7f}, {2.8f, 1.4f}, kTimber, 0.2f)->lip = 0.15f;
   AddPanel(game->treasure, {0, 0.9f}, {0.5f, 0.6f}, kit::kAttention, 0.1f);
   game->lid = NewObject(game->treasure, "Lid", {-1.4f, 1.4f, 0});
