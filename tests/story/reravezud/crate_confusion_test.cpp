@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -106,6 +107,29 @@ TEST(CrateConfusion, AScanWhileTheClawGlidesNamesTheGemsOwnCell) {
   pilot.TapAt(floor.Centre(*gem));
   pilot.Step();
   EXPECT_EQ(ReadScan(pilot), gem);
+}
+
+TEST(CrateConfusion, APlainCrateCostsFortyOnlyOnceAndAnEmptyCellTwenty) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  const Floor floor(pilot);
+  std::vector<Cell> taken;
+  for (const char* container : {"Crates", "Gems"}) {
+    for (const Ref<Object>& box : Find(container)->children()) taken.push_back(floor.Under(pilot.Where(box)));
+  }
+  const Cell crate = floor.Under(pilot.Where(Find("Crates")->Child(0)));
+  FlyTo(pilot, floor.Under(pilot.Where(Find("Claw"))), crate);
+  EXPECT_EQ(pilot.Score(), -40);
+  FlyTo(pilot, crate, crate);
+  EXPECT_EQ(pilot.Score(), -40) << "an opened crate costs nothing more";
+  Cell empty = crate;
+  for (int x = 0; x < kMapSize.x && empty == crate; ++x) {
+    for (int y = 1; y <= kMapSize.y; ++y) {
+      if (std::find(taken.begin(), taken.end(), Cell{x, y}) == taken.end()) empty = {x, y};
+    }
+  }
+  FlyTo(pilot, crate, empty);
+  EXPECT_EQ(pilot.Score(), -60);
 }
 
 TEST(CrateConfusionWarehouse, CountsTranslationsNamesAndRobotSteps) {
