@@ -221,3 +221,33 @@ TEST(DesolateDefenderTexts, EveryLanguageHasEveryRowItsQuestionsMarkersAndItsNum
 
 }  // namespace
 }  // namespace vorby::vodovadi
+
+namespace vorby::vodovadi {
+namespace {
+
+TEST(ScrappingSatellitesTexts, EveryLanguageHasEveryRowAndEachQuestionItsPlaceholdersOnce) {
+  Pilot pilot;
+  const std::vector<std::string> english = Rows("Vodovadi/Pool", kEnglish);
+  const auto count = [](const std::string& text, char c) { return std::count(text.begin(), text.end(), c); };
+  for (int language = 0; language < kLanguageCount; ++language) {
+    SCOPED_TRACE(kLanguages[language].id);
+    const std::vector<std::string> rows = Rows("Vodovadi/Pool", language);
+    ASSERT_EQ(rows.size(), 30u);
+    for (int blank : {0, 2, 16, 20, 25}) EXPECT_EQ(rows[blank], "") << blank;
+    EXPECT_EQ(count(rows[17], 'X'), 1);
+    EXPECT_EQ(count(rows[17], 'Y'), 1);
+    EXPECT_EQ(rows[17].find("÷") != std::string::npos, language != 4);
+    for (int question : {18, 19}) EXPECT_EQ(count(rows[question], 'X'), 1) << question;
+    EXPECT_EQ(rows[9], "20 / 10 = 2");
+    EXPECT_EQ(rows[12], "300 / 100 = 3");
+    for (int row : {22, 24, 26, 27}) EXPECT_EQ(count(rows[row], '\n'), 1) << row;
+    if (language != kEnglish) {
+      for (int row : {1, 3, 4, 5, 13, 17, 18, 19, 21, 28, 29}) EXPECT_NE(rows[row], english[row]) << row;
+    }
+  }
+  EXPECT_EQ(Rows("Vodovadi/Pool", kRiverPlate), Rows("Vodovadi/Pool", kSpanish));
+  EXPECT_EQ(english[23], "What is 5 tenths as a decimal number?");
+}
+
+}  // namespace
+}  // namespace vorby::vodovadi

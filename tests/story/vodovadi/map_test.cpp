@@ -21,6 +21,7 @@ TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
                          {"Lvl_f03", "Levels/Vodovadi/SortingNuts/Stage1", "Compare the fractions and stack the nuts"},
                          {"Lvl_f08", "Levels/Vodovadi/ExplosiveExercise/Stage1", "Press where you want the robot"},
                          {"Lvl_f11", "Levels/Vodovadi/DesolateDefender/Stage1", "Tap anywhere to fire rockets"},
+                         {"Lvl_f14", "Levels/Vodovadi/ScrappingSatellites/Stage1", "Knock the numbers you need"},
                      });
 }
 

@@ -18,6 +18,7 @@
 #include "story/vodovadi/mixing_fuel/tenths.h"
 #include "story/vodovadi/moving_metal/fractions.h"
 #include "story/vodovadi/robot_restore/rounding.h"
+#include "story/vodovadi/scrapping_satellites/decimals.h"
 #include "story/vodovadi/selecting_seeds/sums.h"
 #include "story/vodovadi/sorting_nuts/nuts.h"
 #include "texts/language.h"
@@ -132,6 +133,24 @@ Questions DesolateDefender(const std::string& key, int count, RandomSource& rand
   });
 }
 
+/// The decimal asked for, whose digits lie on the satellites among fillers; the answer is lined up on the bar.
+Questions ScrappingSatellites(const std::string& key, int count, RandomSource& random) {
+  using namespace scrapping_satellites;
+  constexpr int kSatellites = 8;
+  std::vector<std::pair<int, int>> asked;
+  return Each(count, [&](int) -> ListedQuestion {
+    const PoolQuestion question = NewPoolQuestion(asked, random);
+    const std::string text = question.division ? fmt::format("What is {} ÷ {}?", question.x, question.y)
+                                               : fmt::format("What is {} {} as a decimal number?", question.x,
+                                                             question.y == 10 ? "tenths" : "hundredths");
+    std::vector<std::string> satellites;
+    for (const int digit : SatelliteLabels(AnswerDigits(question.x, question.y), kSatellites, random)) {
+      satellites.push_back(std::to_string(digit));
+    }
+    return {key, 1, text + " [satellites " + Join(satellites, " ") + "]", {}, AnswerText(question.x, question.y)};
+  });
+}
+
 /// The sum under the cannon, whose answer is a gem's value; the strip below it shows the whole in equal parts.
 Questions BeamBedlum(const std::string& key, int count, RandomSource& random) {
   using namespace beam_bedlum;
@@ -229,6 +248,7 @@ const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
                                      {"Lvl_f08", ExplosiveExercise},
                                      {"Lvl_f09", BeamBedlum},
                                      {"Lvl_f11", DesolateDefender},
+                                     {"Lvl_f14", ScrappingSatellites},
                                      {"Lvl_f12", MonorailMania},
                                      {"Lvl_f13", CoreCatastrophe},
                                      {"Lvl_f18", SelectingSeeds},
