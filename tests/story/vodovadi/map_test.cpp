@@ -19,6 +19,7 @@ TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
                          {"Lvl_f02", "Levels/Vodovadi/MixingFuel/Stage1", "Compare the target liquid level"},
                          {"Lvl_f02_2", "Levels/Vodovadi/MixingFuel/Stage2", "Tap the speaker beside a beaker"},
                          {"Lvl_f03", "Levels/Vodovadi/SortingNuts/Stage1", "Compare the fractions and stack the nuts"},
+                         {"Lvl_f03_4", "Levels/Vodovadi/SortingNuts/Stage4", "Tap the speaker on each nut"},
                          {"Lvl_f08", "Levels/Vodovadi/ExplosiveExercise/Stage1", "Press where you want the robot"},
                          {"Lvl_f11", "Levels/Vodovadi/DesolateDefender/Stage1", "Tap anywhere to fire rockets"},
                          {"Lvl_f14", "Levels/Vodovadi/ScrappingSatellites/Stage1", "Knock the numbers you need"},

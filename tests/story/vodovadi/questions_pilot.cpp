@@ -64,9 +64,11 @@ Questions MixingFuel(const std::string& key, int count, RandomSource& random) {
   });
 }
 
-/// Each puzzle's four nuts, to be stacked from the largest fraction at the bottom to the smallest on top.
+/// Each puzzle's four nuts, to be stacked from the largest fraction at the bottom to the smallest on top; in the
+/// spoken stage each nut says its fraction instead of showing it.
 Questions SortingNuts(const std::string& key, int count, RandomSource& random) {
   using namespace sorting_nuts;
+  const std::string lead = key.ends_with("_4") ? "Listen to the nuts and stack them" : "Stack the nuts";
   return Each(count, [&](int) -> ListedQuestion {
     const Puzzle puzzle = DrawPuzzle(random);
     std::vector<std::string> nuts, order;
@@ -74,8 +76,7 @@ Questions SortingNuts(const std::string& key, int count, RandomSource& random) {
     for (auto nut = nuts.rbegin(); nut != nuts.rend(); ++nut) order.push_back(*nut);
     std::vector<std::string> shown = nuts;
     random.Shuffle(shown);
-    return {key, 1, "Stack the nuts on one screw, the largest at the bottom: " + Join(shown, ", "), shown,
-            Join(order, ", ")};
+    return {key, 1, lead + " on one screw, the largest at the bottom: " + Join(shown, ", "), shown, Join(order, ", ")};
   });
 }
 
@@ -244,6 +245,7 @@ const PlanetQuestions kQuestions("Lvl_f", "Vodovadi",
                                      {"Lvl_f02", MixingFuel},
                                      {"Lvl_f02_2", MixingFuel},
                                      {"Lvl_f03", SortingNuts},
+                                     {"Lvl_f03_4", SortingNuts},
                                      {"Lvl_f05", ComparisonScrapyard},
                                      {"Lvl_f08", ExplosiveExercise},
                                      {"Lvl_f09", BeamBedlum},

@@ -126,7 +126,7 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
     if (level == "Lvl_f18") return fmt::format("{}/{}", result.top, result.bottom);
     return question.answer;  // its value is checked above, and its form below, among the options
   }
-  if (level == "Lvl_f03") {
+  if (level == "Lvl_f03" || level == "Lvl_f03_4") {
     std::vector<std::string> nuts = Split(text.substr(text.find(": ") + 2), ", ");
     std::sort(nuts.begin(), nuts.end(), [](const std::string& a, const std::string& b) {
       const Value x = ValueOf(a), y = ValueOf(b);
