@@ -251,3 +251,46 @@ TEST(ScrappingSatellitesTexts, EveryLanguageHasEveryRowAndEachQuestionItsPlaceho
 
 }  // namespace
 }  // namespace vorby::vodovadi
+
+namespace vorby::vodovadi {
+namespace {
+
+TEST(StageTexts, TheDefendersAndTheNutsStageTablesHoldTheirLevelsRowsInTheirOwnFiles) {
+  Pilot pilot;
+  for (int language : {kEnglish, kRiverPlate}) {
+    TextReader::ChangeLanguage(language);
+    TextReader defender("VodovadiMissileCommandStage1");
+    const std::vector<std::string> english = Rows("Vodovadi/DesolateDefender", kEnglish);
+    EXPECT_EQ(defender.GetFile(0).size(), 5u);
+    ASSERT_EQ(defender.GetFile(2).size(), 20u);
+    EXPECT_EQ(defender.GetFile(4).size(), 5u);
+    ASSERT_EQ(defender.GetFile(6).size(), 45u);
+    // This table marks the earnt or held credits with "*", once in each question.
+    for (int question : {2, 7}) {
+      const std::string text = defender.GetFile(2)[question];
+      EXPECT_EQ(std::count(text.begin(), text.end(), '*'), 1) << question;
+      EXPECT_EQ(std::count(text.begin(), text.end(), '0'), 1) << question;
+    }
+    EXPECT_EQ(defender.GetFile(4)[4], "Round");
+    EXPECT_EQ(defender.GetFile(6)[21], "21\nTwenty-one");
+    EXPECT_EQ(defender.GetFile(6)[31], "1.1\nOne point one");
+    EXPECT_EQ(defender.GetFile(6)[42], english[72]);
+
+    TextReader nuts("VodovadiSortingNutsStage1");
+    const std::vector<std::string> level = Rows("Vodovadi/SortingNuts", language);
+    TextReader::ChangeLanguage(language);
+    const std::pair<int, int> files[] = {{0, 0}, {2, 15}, {4, 29}, {8, 50}};
+    const size_t sizes[] = {15, 14, 21, 8};
+    for (int f = 0; f < 4; ++f) {
+      const std::vector<std::string> rows = nuts.GetFile(files[f].first);
+      ASSERT_EQ(rows.size(), sizes[f]) << files[f].first;
+      for (size_t row = 0; row + (f == 3 ? 1 : 0) < rows.size(); ++row) {
+        EXPECT_EQ(rows[row], level[files[f].second + row]) << files[f].first << "/" << row;
+      }
+    }
+    EXPECT_EQ(nuts.GetFile(6), std::vector<std::string>{""});
+  }
+}
+
+}  // namespace
+}  // namespace vorby::vodovadi
