@@ -183,7 +183,8 @@ void Panel(Scene& scene, Ref<PoolSettings> game) {
   AddSprite(refuel->face, "stock/fuel-pump", {0, 0, -0.01f}, 1.5f);
   game->refuel = refuel->object();
   refuel->object()->SetActive(false);
-  const auto submit = kit::Button(scene, {kPanelX, kBarY}, "Submit", {.size = {4.6f, 2}, .colour = kit::kGo});
+  // A tick says "submit" in every language.
+  const auto submit = kit::IconButton(scene, {kPanelX, kBarY}, "Submit", "tick", kit::kGo, 2.3f);
   submit->OnTap(game, &PoolSettings::Submit)->hotkey = "return";
   game->controls.push_back(submit);
   game->blocker = NewObject(scene, "Blocker");
