@@ -107,7 +107,8 @@ TEST(DesolateDefender, DefendingTheTownAndAnsweringTheMerchantEarnsThreeGemsAndT
       EXPECT_EQ(pilot.Score(), score);
       EXPECT_TRUE(pilot.Sees("Round 2/3"));
     } else if (pilot.CanTap("Buy")) {
-      firstUpgrades.push_back(pilot.Read("UpgradeName"));
+      // The upgrade that each visit's shop opens on.
+      if (std::ssize(firstUpgrades) == answered / 2) firstUpgrades.push_back(pilot.Read("UpgradeName"));
       Shop(pilot);
     } else {
       gunner.Aim(pilot);

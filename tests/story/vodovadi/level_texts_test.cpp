@@ -260,3 +260,76 @@ TEST(DesolateDefenderTexts, EveryLanguageHasEveryRowItsQuestionsMarkersAndItsNum
 
 }  // namespace
 }  // namespace vorby::vodovadi
+
+namespace vorby::vodovadi {
+namespace {
+
+TEST(ScrappingSatellitesTexts, EveryLanguageHasEveryRowAndEachQuestionItsPlaceholdersOnce) {
+  Pilot pilot;
+  const std::vector<std::string> english = Rows("Vodovadi/Pool", kEnglish);
+  const auto count = [](const std::string& text, char c) { return std::count(text.begin(), text.end(), c); };
+  for (int language = 0; language < kLanguageCount; ++language) {
+    SCOPED_TRACE(kLanguages[language].id);
+    const std::vector<std::string> rows = Rows("Vodovadi/Pool", language);
+    ASSERT_EQ(rows.size(), 30u);
+    for (int blank : {0, 2, 16, 20, 25}) EXPECT_EQ(rows[blank], "") << blank;
+    EXPECT_EQ(count(rows[17], 'X'), 1);
+    EXPECT_EQ(count(rows[17], 'Y'), 1);
+    EXPECT_EQ(rows[17].find("÷") != std::string::npos, language != 4);
+    for (int question : {18, 19}) EXPECT_EQ(count(rows[question], 'X'), 1) << question;
+    EXPECT_EQ(rows[9], "20 / 10 = 2");
+    EXPECT_EQ(rows[12], "300 / 100 = 3");
+    for (int row : {22, 24, 26, 27}) EXPECT_EQ(count(rows[row], '\n'), 1) << row;
+    if (language != kEnglish) {
+      for (int row : {1, 3, 4, 5, 13, 17, 18, 19, 21, 28, 29}) EXPECT_NE(rows[row], english[row]) << row;
+    }
+  }
+  EXPECT_EQ(Rows("Vodovadi/Pool", kRiverPlate), Rows("Vodovadi/Pool", kSpanish));
+  EXPECT_EQ(english[23], "What is 5 tenths as a decimal number?");
+}
+
+}  // namespace
+}  // namespace vorby::vodovadi
+
+namespace vorby::vodovadi {
+namespace {
+
+TEST(StageTexts, TheDefendersAndTheNutsStageTablesHoldTheirLevelsRowsInTheirOwnFiles) {
+  Pilot pilot;
+  for (int language : {kEnglish, kRiverPlate}) {
+    TextReader::ChangeLanguage(language);
+    TextReader defender("VodovadiMissileCommandStage1");
+    const std::vector<std::string> english = Rows("Vodovadi/DesolateDefender", kEnglish);
+    EXPECT_EQ(defender.GetFile(0).size(), 5u);
+    ASSERT_EQ(defender.GetFile(2).size(), 20u);
+    EXPECT_EQ(defender.GetFile(4).size(), 5u);
+    ASSERT_EQ(defender.GetFile(6).size(), 45u);
+    // This table marks the earnt or held credits with "*", once in each question.
+    for (int question : {2, 7}) {
+      const std::string text = defender.GetFile(2)[question];
+      EXPECT_EQ(std::count(text.begin(), text.end(), '*'), 1) << question;
+      EXPECT_EQ(std::count(text.begin(), text.end(), '0'), 1) << question;
+    }
+    EXPECT_EQ(defender.GetFile(4)[4], "Round");
+    EXPECT_EQ(defender.GetFile(6)[21], "21\nTwenty-one");
+    EXPECT_EQ(defender.GetFile(6)[31], "1.1\nOne point one");
+    EXPECT_EQ(defender.GetFile(6)[42], english[72]);
+
+    TextReader nuts("VodovadiSortingNutsStage1");
+    const std::vector<std::string> level = Rows("Vodovadi/SortingNuts", language);
+    TextReader::ChangeLanguage(language);
+    const std::pair<int, int> files[] = {{0, 0}, {2, 15}, {4, 29}, {8, 50}};
+    const size_t sizes[] = {15, 14, 21, 8};
+    for (int f = 0; f < 4; ++f) {
+      const std::vector<std::string> rows = nuts.GetFile(files[f].first);
+      ASSERT_EQ(rows.size(), sizes[f]) << files[f].first;
+      for (size_t row = 0; row + (f == 3 ? 1 : 0) < rows.size(); ++row) {
+        EXPECT_EQ(rows[row], level[files[f].second + row]) << files[f].first << "/" << row;
+      }
+    }
+    EXPECT_EQ(nuts.GetFile(6), std::vector<std::string>{""});
+  }
+}
+
+}  // namespace
+}  // namespace vorby::vodovadi

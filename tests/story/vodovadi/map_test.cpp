@@ -30,6 +30,8 @@ TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
           {"Lvl_f16", "Levels/Vodovadi/SpaceScavenging/Stage1", "dig it up and throw it"},
           {"Lvl_f07", "Levels/Vodovadi/WasteFilledWaters/Stage1", "Press the button of the fraction ray"},
           {"Lvl_f07_2", "Levels/Vodovadi/WasteFilledWaters/Stage2", "Tap a barrel to hear its fraction"},
+          {"Lvl_f03_4", "Levels/Vodovadi/SortingNuts/Stage4", "Tap the speaker on each nut"},
+          {"Lvl_f14", "Levels/Vodovadi/ScrappingSatellites/Stage1", "Knock the numbers you need"},
       });
 }
 

@@ -22,6 +22,7 @@
 #include "story/vodovadi/radical_refinery/rounding.h"
 #include "story/vodovadi/robot_restore/rounding.h"
 #include "story/vodovadi/robotic_recycling/fractions.h"
+#include "story/vodovadi/scrapping_satellites/decimals.h"
 #include "story/vodovadi/selecting_seeds/sums.h"
 #include "story/vodovadi/sorting_nuts/nuts.h"
 #include "story/vodovadi/space_scavenging/values.h"
@@ -70,9 +71,11 @@ Questions MixingFuel(const std::string& key, int count, RandomSource& random) {
   });
 }
 
-/// Each puzzle's four nuts, to be stacked from the largest fraction at the bottom to the smallest on top.
+/// Each puzzle's four nuts, to be stacked from the largest fraction at the bottom to the smallest on top; in the
+/// spoken stage each nut says its fraction instead of showing it.
 Questions SortingNuts(const std::string& key, int count, RandomSource& random) {
   using namespace sorting_nuts;
+  const std::string lead = key.ends_with("_4") ? "Listen to the nuts and stack them" : "Stack the nuts";
   return Each(count, [&](int) -> ListedQuestion {
     const Puzzle puzzle = DrawPuzzle(random);
     std::vector<std::string> nuts, order;
@@ -80,8 +83,7 @@ Questions SortingNuts(const std::string& key, int count, RandomSource& random) {
     for (auto nut = nuts.rbegin(); nut != nuts.rend(); ++nut) order.push_back(*nut);
     std::vector<std::string> shown = nuts;
     random.Shuffle(shown);
-    return {key, 1, "Stack the nuts on one screw, the largest at the bottom: " + Join(shown, ", "), shown,
-            Join(order, ", ")};
+    return {key, 1, lead + " on one screw, the largest at the bottom: " + Join(shown, ", "), shown, Join(order, ", ")};
   });
 }
 
@@ -136,6 +138,24 @@ Questions DesolateDefender(const std::string& key, int count, RandomSource& rand
                         MoneyText(had), MoneyText(price)),
             {},
             MoneyText(credits)};
+  });
+}
+
+/// The decimal asked for, whose digits lie on the satellites among fillers; the answer is lined up on the bar.
+Questions ScrappingSatellites(const std::string& key, int count, RandomSource& random) {
+  using namespace scrapping_satellites;
+  constexpr int kSatellites = 8;
+  std::vector<std::pair<int, int>> asked;
+  return Each(count, [&](int) -> ListedQuestion {
+    const PoolQuestion question = NewPoolQuestion(asked, random);
+    const std::string text = question.division ? fmt::format("What is {} ÷ {}?", question.x, question.y)
+                                               : fmt::format("What is {} {} as a decimal number?", question.x,
+                                                             question.y == 10 ? "tenths" : "hundredths");
+    std::vector<std::string> satellites;
+    for (const int digit : SatelliteLabels(AnswerDigits(question.x, question.y), kSatellites, random)) {
+      satellites.push_back(std::to_string(digit));
+    }
+    return {key, 1, text + " [satellites " + Join(satellites, " ") + "]", {}, AnswerText(question.x, question.y)};
   });
 }
 
@@ -359,13 +379,14 @@ Questions WasteFilledWaters(const std::string& key, int count, RandomSource& ran
 const PlanetQuestions kQuestions(
     "Lvl_f", "Vodovadi",
     {
-        {"Lvl_f01", MovingMetal},       {"Lvl_f02", MixingFuel},          {"Lvl_f02_2", MixingFuel},
-        {"Lvl_f03", SortingNuts},       {"Lvl_f05", ComparisonScrapyard}, {"Lvl_f08", ExplosiveExercise},
-        {"Lvl_f07", WasteFilledWaters}, {"Lvl_f07_2", WasteFilledWaters}, {"Lvl_f09", BeamBedlum},
-        {"Lvl_f11", DesolateDefender},  {"Lvl_f12", MonorailMania},       {"Lvl_f13", CoreCatastrophe},
-        {"Lvl_f06", RoboticRecycling},  {"Lvl_f10", RadicalRefinery},     {"Lvl_f15", ProjectedPipes},
-        {"Lvl_f17", PowerPuzzle},       {"Lvl_f16", SpaceScavenging},     {"Lvl_f18", SelectingSeeds},
-        {"Lvl_f20", VezlingInvasion},   {"Lvl_f21", RobotRestore},
+        {"Lvl_f01", MovingMetal},         {"Lvl_f02", MixingFuel},          {"Lvl_f02_2", MixingFuel},
+        {"Lvl_f03", SortingNuts},         {"Lvl_f05", ComparisonScrapyard}, {"Lvl_f08", ExplosiveExercise},
+        {"Lvl_f07", WasteFilledWaters},   {"Lvl_f07_2", WasteFilledWaters}, {"Lvl_f09", BeamBedlum},
+        {"Lvl_f11", DesolateDefender},    {"Lvl_f12", MonorailMania},       {"Lvl_f13", CoreCatastrophe},
+        {"Lvl_f06", RoboticRecycling},    {"Lvl_f10", RadicalRefinery},     {"Lvl_f15", ProjectedPipes},
+        {"Lvl_f17", PowerPuzzle},         {"Lvl_f16", SpaceScavenging},     {"Lvl_f18", SelectingSeeds},
+        {"Lvl_f20", VezlingInvasion},     {"Lvl_f21", RobotRestore},        {"Lvl_f03_4", SortingNuts},
+        {"Lvl_f14", ScrappingSatellites},
     });
 
 }  // namespace

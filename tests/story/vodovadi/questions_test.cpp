@@ -87,6 +87,22 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
     EXPECT_GE(left, 0) << text;
     return fmt::format("{}.{:02}", left / 100, left % 100);
   }
+  if (level == "Lvl_f14") {
+    const long y = Contains(text, "tenths") ? 10 : Contains(text, "hundredths") ? 100 : n.at(1);
+    const long hundredths = n.at(0) * 100 / y;
+    std::string shown = fmt::format("{}.{:02}", hundredths / 100, hundredths % 100);
+    while (shown.back() == '0') shown.pop_back();
+    if (shown.back() == '.') shown.pop_back();
+    // Every digit of the answer lies on a satellite.
+    std::string satellites = text.substr(text.find("[satellites"));
+    for (const char digit : shown) {
+      if (digit == '.') continue;
+      const size_t at = satellites.find(digit);
+      EXPECT_NE(at, std::string::npos) << text;
+      if (at != std::string::npos) satellites[at] = '_';
+    }
+    return shown;
+  }
   if (level == "Lvl_f09") {
     EXPECT_EQ(n.at(3), n.at(1)) << "the strip has as many parts as the fraction's bottom: " << text;
     EXPECT_EQ(n.at(3) * n.at(4), n.at(2)) << "the strip holds the whole: " << text;
@@ -112,7 +128,7 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
     if (level == "Lvl_f18") return fmt::format("{}/{}", result.top, result.bottom);
     return question.answer;  // its value is checked above, and its form below, among the options
   }
-  if (level == "Lvl_f03") {
+  if (level == "Lvl_f03" || level == "Lvl_f03_4") {
     std::vector<std::string> nuts = Split(text.substr(text.find(": ") + 2), ", ");
     std::sort(nuts.begin(), nuts.end(), [](const std::string& a, const std::string& b) {
       const Value x = ValueOf(a), y = ValueOf(b);

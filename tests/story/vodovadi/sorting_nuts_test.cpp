@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <map>
 
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
+#include "framework/widgets/speech_handler.h"
 #include "pilot/label_faults.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
@@ -53,13 +55,38 @@ TEST(SortingNuts, TheNutsGrowAlikeAsTheScoreRises) {
   for (const Fraction fraction : kPool) EXPECT_FLOAT_EQ(NutWidth(fraction.value(), Tolerance(700)), 6);
 }
 
-/// The nuts as the screen shows them: on each screw from the bottom up, numbered by their fractions' values.
-Stacks Look(const Pilot& pilot) {
+/// How a child learns the value of the nut with that object number.
+using NutValue = std::function<double(Pilot&, int nut)>;
+
+/// From its label: "3/4".
+double Shown(Pilot& pilot, int nut) {
+  const std::vector<std::string> parts = Split(pilot.Read("Nut" + std::to_string(nut)), "/");
+  return std::stod(parts.at(0)) / std::stod(parts.at(1));
+}
+
+/// From what its speaker says: "This nut is Three Quarters", matched against the fractions' names.
+double Heard(Pilot& pilot, int nut) {
+  const std::string speaker = "Listen" + std::to_string(nut);
+  pilot.Tap(Find("Nut" + std::to_string(nut))->FindChild("Panel/" + speaker));
+  const std::string said =
+      Find("Nut" + std::to_string(nut))->FindChild("Panel/" + speaker)->Get<GenericSpeechHandler>()->messageToRead;
+  EXPECT_TRUE(pilot.Heard(said)) << said;
+  TextReader::ChangeLanguage(kEnglish);
+  const std::vector<std::string> rows = TextReader("Vodovadi/SortingNuts").GetFile(0);
+  for (int row = 17; row <= 27; ++row) {
+    const std::vector<std::string> card = Split(rows[row], "\n");
+    if (said.ends_with(" " + card.at(2))) return std::stod(card[0]) / std::stod(card[1]);
+  }
+  ADD_FAILURE() << "no fraction in \"" << said << "\"";
+  return 0;
+}
+
+/// The nuts as the child finds them: on each screw from the bottom up, numbered by their fractions' values.
+Stacks Look(Pilot& pilot, const NutValue& value = Shown) {
   std::vector<std::pair<double, int>> values;  // each nut object's value, to number them smallest first
   std::vector<Vec2> places;
   for (int i = 0; i < kNuts; ++i) {
-    const std::vector<std::string> parts = Split(pilot.Read("Nut" + std::to_string(i)), "/");
-    values.push_back({std::stod(parts.at(0)) / std::stod(parts.at(1)), i});
+    values.push_back({value(pilot, i), i});
     places.push_back(pilot.Where(Find("Nut" + std::to_string(i))));
   }
   std::sort(values.begin(), values.end());
@@ -115,15 +142,15 @@ bool Idle(const Pilot& pilot) {
   return false;
 }
 
-TEST(SortingNuts, StackingEveryPuzzleEarnsThreeGemsAndTheTrophy) {
-  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
-  pilot.Tap("Play");
+/// Solves puzzle after puzzle until the clock ends the game; returns how many.
+int PlayThrough(Pilot& pilot, const NutValue& value) {
   int solved = 0;
   while (!pilot.GameOver()) {
     pilot.WaitUntil([&] { return pilot.GameOver() || Idle(pilot); });
     if (pilot.GameOver()) break;
-    const std::vector<std::pair<int, int>> moves = Solve(Look(pilot));
-    ASSERT_FALSE(moves.empty());
+    const std::vector<std::pair<int, int>> moves = Solve(Look(pilot, value));
+    EXPECT_FALSE(moves.empty());
+    if (moves.empty()) break;
     for (const auto& [from, to] : moves) {
       pilot.WaitUntil([&] { return pilot.GameOver() || Idle(pilot); });
       if (pilot.GameOver()) break;
@@ -133,10 +160,27 @@ TEST(SortingNuts, StackingEveryPuzzleEarnsThreeGemsAndTheTrophy) {
     if (!pilot.GameOver()) ++solved;
     pilot.Wait(1.5f);
   }
-  EXPECT_GE(solved, 6);
+  return solved;
+}
+
+TEST(SortingNuts, StackingEveryPuzzleEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  EXPECT_GE(PlayThrough(pilot, Shown), 6);
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f03")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f03"));
+}
+
+TEST(SortingNuts, ListeningToEachNutInTheSpokenStageAndStackingThemEarnsThreeGems) {
+  Pilot pilot("Levels/Vodovadi/SortingNuts/Stage4", {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  pilot.WaitUntil([&] { return Idle(pilot); });
+  for (int i = 0; i < kNuts; ++i) EXPECT_EQ(pilot.Read("Nut" + std::to_string(i)), "?");
+  EXPECT_GE(PlayThrough(pilot, Heard), 4);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f03_4")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f03_4"));
 }
 
 TEST(SortingNuts, ALargerNutOnASmallerOneIsRefusedAndCostsFivePointsButTheSameScrewOnlyEndsTheChoice) {

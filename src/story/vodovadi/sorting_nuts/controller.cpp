@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/animation/tween.h"
+#include "engine/audio/output.h"
+#include "engine/audio/speech.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
 #include "framework/widgets/speech_handler.h"
@@ -12,6 +14,8 @@ namespace vorby::vodovadi::sorting_nuts {
 void LevelThreeSettings_Vodovadi::StartGame() {
   GenericSettings::StartGame();
   StartRoutine(GenerateGame(0.5f));
+  // The fractions are only spoken, so with no sound the pupil must be told why the stage cannot be played.
+  if (spoken && (!audio::Audible() || !speech::Available())) SayNothingCanBeHeard(this, silencePlace, silenceSize);
 }
 
 Vec3 LevelThreeSettings_Vodovadi::RestPosition(int screw, int level) const {
@@ -45,7 +49,12 @@ Routine LevelThreeSettings_Vodovadi::GenerateGame(float step) {
   for (int i = 0; i < kNuts; ++i) {
     const Fraction fraction = kPool[puzzle_.fractions[i]];
     Nut& nut = nuts[i];
-    nut.text->text = fmt::format("<frac={}/{}>", fraction.top, fraction.bottom);
+    if (spoken) {
+      nut.text->text = "?";
+      nut.sayer->SetMessage(leadIn + " " + fractionNames.at(puzzle_.fractions[i]));
+    } else {
+      nut.text->text = fmt::format("<frac={}/{}>", fraction.top, fraction.bottom);
+    }
     nut.body->size = {NutWidth(fraction.value(), tolerance) * nutScale, nutHeight};
     nut.glow->size = nut.body->size + Vec2{0.8f, 0.8f};
     nut.glow->object()->SetActive(false);
@@ -111,7 +120,7 @@ Routine LevelThreeSettings_Vodovadi::ScrewTransition(int nut, Vec3 to, float ste
   running_ = false;
   ShowButtons();
   if (!Solved(puzzle_.stacks)) co_return;
-  IncreaseScore(kSolvedPoints);
+  IncreaseScore(solvedPoints);
   vorby->Play(kit::Move::Cheer);
   GiveFeedback(FeedbackPlace(0), true);
   StartRoutine(NewGame(0.5f));

@@ -1,6 +1,7 @@
 // Sorting Nuts: four nuts labelled with fractions sit on three upright screws. The pupil picks the top nut of one
 // screw with its "From" button and the screw it goes to with a "To" button; a nut may only rest on a nut with a larger
 // fraction. When all four stand on one screw, the largest at the bottom, they fly away and four fresh ones drop in.
+// In the spoken stage the nuts show no fraction: each says its own when its speaker is tapped.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/generic_menus.h"
+#include "framework/widgets/speech_handler.h"
 #include "story/vodovadi/sorting_nuts/nuts.h"
 
 namespace vorby {
@@ -28,6 +30,8 @@ class LevelThreeSettings_Vodovadi : public GenericSettings {
     Ref<Object> object;
     Ref<Panel> body, glow;
     Ref<Label> text;
+    /// Its speaker, in the spoken stage only.
+    Ref<GenericSpeechHandler> sayer;
   };
   std::array<Screw, kScrews> screws;
   /// Smallest fraction first: nut n is entry n - 1.
@@ -38,6 +42,14 @@ class LevelThreeSettings_Vodovadi : public GenericSettings {
   float liftHeight = 15, dropHeight = 20;
   Ref<kit::Character> vorby;
   Ref<GennericTutorial> tutorial;
+  /// The spoken stage: what a nut's speaker says before its fraction, and each pool fraction's name, in pool order.
+  bool spoken = false;
+  std::string leadIn;
+  std::vector<std::string> fractionNames;
+  /// Where to say, when nothing can be heard, that the spoken stage cannot be played.
+  Vec3 silencePlace;
+  Vec2 silenceSize;
+  int solvedPoints = kSolvedPoints;
 
   void StartGame() override;
 

@@ -33,9 +33,14 @@ enum Text {
   kChooseWhere,
   kSmallerOnLarger,
   kGoal,
+  kFirstFraction = 17,
   kTo = 55,
-  kFrom
+  kFrom,
+  kLeadIn,
+  kListen,
 };
+
+constexpr int kSpokenStage = 4, kSpokenPoints = 200;
 
 constexpr float kGroundTop = 3.2f, kFootY = 3.6f;
 constexpr float kScrewX[] = {7.5f, 16, 24.5f};
@@ -65,7 +70,7 @@ void Screw(Scene& scene, LevelThreeSettings_Vodovadi& game, int index) {
   game.controls.push_back(game.screws[index].to->object());
 }
 
-LevelThreeSettings_Vodovadi::Nut Nut(Scene& scene, int index) {
+LevelThreeSettings_Vodovadi::Nut Nut(Scene& scene, int index, bool spoken) {
   LevelThreeSettings_Vodovadi::Nut nut;
   nut.object = NewObject(scene, fmt::format("Nut{}", index), {16, 30});
   nut.glow = AddPanel(nut.object, {0, 0, 0.05f}, {4, 2.6f}, kHazard, 0.6f);
@@ -76,7 +81,14 @@ LevelThreeSettings_Vodovadi::Nut Nut(Scene& scene, int index) {
   nut.body->borderWidth = 0.08f;
   nut.body->borderColour = kDarkSteel;
   const Ref<Panel> face = AddPanel(nut.object, {0, 0, -0.05f}, {2.5f, kNutHeight - 0.2f}, kit::kPaper, 0.25f);
-  nut.text = AddLabel(face, "", {0, 0, -0.05f}, {.size = 7, .box = {2.3f, kNutHeight - 0.3f}, .name = "Text"});
+  if (!spoken) {
+    nut.text = AddLabel(face, "", {0, 0, -0.05f}, {.size = 7, .box = {2.3f, kNutHeight - 0.3f}, .name = "Text"});
+    return nut;
+  }
+  // A question mark and the speaker that says the fraction.
+  nut.text = AddLabel(face, "", {-0.6f, 0, -0.05f}, {.size = 8, .box = {1, kNutHeight - 0.3f}, .name = "Text"});
+  nut.sayer = kit::ListenButton(face, {0.5f, 0, -0.1f});
+  nut.sayer->SetName(fmt::format("Listen{}", index));
   return nut;
 }
 
@@ -114,20 +126,27 @@ std::function<void(Ref<Node>)> Bars(std::vector<Fraction> fractions) {
   };
 }
 
-kit::MinigameOptions Options() {
+kit::MinigameOptions Options(bool spoken) {
   const std::vector<Fraction> sorted{{4, 5}, {2, 3}, {1, 2}, {1, 4}};
-  return {.level = "Lvl_f03",
-          .title = "Sorting Nuts",
-          .goal = story::Paragraphs({kCompare, kHowToMove}),
-          .howToPlay = {{story::Paragraph(kMission), Stack(sorted)},
-                        {story::Paragraph(kInstructions), kit::PictureRow({std::string("art/ui/hand")})},
-                        {story::Paragraphs({kRule, kGoal}), Stack({{3, 4}, {3, 10}})}},
-          .theory = {{story::Lesson(kLearning, kObjective), Bars({{1, 4}, {1, 2}, {3, 4}})}}};
+  kit::MinigameOptions options{
+      .level = spoken ? "Lvl_f03_4" : "Lvl_f03",
+      .title = story::StageTitle("Sorting Nuts", spoken ? kSpokenStage : 1),
+      .goal = story::Paragraphs({spoken ? kListen : kCompare, kHowToMove}),
+      .howToPlay = {{story::Paragraph(kMission), Stack(sorted)},
+                    {story::Paragraph(kInstructions), kit::PictureRow({std::string("art/ui/hand")})},
+                    {story::Paragraphs({kRule, kGoal}), Stack({{3, 4}, {3, 10}})}},
+      .theory = {{story::Lesson(kLearning, kObjective), Bars({{1, 4}, {1, 2}, {3, 4}})}}};
+  if (spoken) {
+    options.howToPlay.insert(options.howToPlay.begin() + 1,
+                             {story::Paragraph(kListen), kit::PictureRow({std::string("art/ui/speaker")})});
+  }
+  return options;
 }
 
-void Build(Scene& scene) {
-  scene.camera()->Add<TextReader>("Vodovadi/SortingNuts");
-  const auto game = kit::Minigame<LevelThreeSettings_Vodovadi>(scene, Options());
+void Build(Scene& scene, bool spoken) {
+  scene.camera()->Add<TextReader>(spoken ? "Vodovadi/SortingNuts4" : "Vodovadi/SortingNuts");
+  const auto game = kit::Minigame<LevelThreeSettings_Vodovadi>(scene, Options(spoken));
+  game->spoken = spoken;
   Scrapyard(scene, {.shift = 10, .groundTop = kGroundTop});
   const Ref<Panel> bench = AddPanel(scene, {16, kFootY - 0.75f, 0.3f}, {28, 0.9f}, kDarkSteel.Darker(0.2f), 0.2f);
   bench->lip = 0.2f;
@@ -135,19 +154,31 @@ void Build(Scene& scene) {
   ScrapHeap(scene, {1.5f, kGroundTop}, 3.5f);
   Cog(scene, {30, 12}, 2.6f);
   for (int s = 0; s < kScrews; ++s) Screw(scene, *game, s);
-  for (int n = 0; n < kNuts; ++n) game->nuts[n] = Nut(scene, n);
+  for (int n = 0; n < kNuts; ++n) game->nuts[n] = Nut(scene, n, spoken);
+  if (spoken) {
+    game->solvedPoints = kSpokenPoints;
+    game->leadIn = story::Paragraph(kLeadIn);
+    // A fraction's name is the last line of its card: "1\n2\nOne Half".
+    for (size_t f = 0; f < kPool.size(); ++f) {
+      const std::string card = SceneText(0, kFirstFraction + static_cast<int>(f));
+      game->fractionNames.push_back(card.substr(card.rfind('\n') + 1));
+    }
+    game->silencePlace = {16, 9, -2};
+    game->silenceSize = {20, 4};
+  }
   game->nutScale = kNutScale;
   game->nutHeight = kNutHeight;
   game->liftHeight = kLift;
   game->vorby = kit::Vorby(scene, {30, kGroundTop - 0.2f}, 3, {.facing = kit::Facing::Left});
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kChooseTop))});
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(spoken ? kListen : kChooseTop))});
   tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kChooseWhere))});
   tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kSmallerOnLarger))});
 }
 
-const SceneEntry kScene("Levels/Vodovadi/SortingNuts/Stage1", Build);
+const SceneEntry kScene("Levels/Vodovadi/SortingNuts/Stage1", [](Scene& scene) { Build(scene, false); });
+const SceneEntry kSpokenScene("Levels/Vodovadi/SortingNuts/Stage4", [](Scene& scene) { Build(scene, true); });
 
 }  // namespace
 }  // namespace vorby::vodovadi::sorting_nuts
