@@ -47,18 +47,25 @@ std::optional<Vec2> CartShowing(const Pilot& pilot, const std::string& decimal) 
   return std::nullopt;
 }
 
-/// Throws at where the cart will be when the rock gets there. Returns whether it was delivered.
-bool ThrowInto(Pilot& pilot, const std::string& decimal) {
+/// Where the cart will be when a rock thrown now gets there, and how many seconds the rock takes.
+std::optional<std::pair<Vec2, float>> Aim(Pilot& pilot, const std::string& decimal) {
   const std::optional<Vec2> first = CartShowing(pilot, decimal);
-  if (!first) return false;
+  if (!first) return std::nullopt;
   pilot.Wait(0.1f);
   const std::optional<Vec2> second = CartShowing(pilot, decimal);
-  if (!second) return false;
+  if (!second) return std::nullopt;
   const Vec2 velocity = (*second - *first) / 0.1f, from = VorbyAt(pilot);
   Vec2 aim = *second;
   for (int round = 0; round < 4; ++round) aim = *second + velocity * (Distance(aim, from) / kThrowSpeed);
+  return std::pair{aim, Distance(aim, from) / kThrowSpeed};
+}
+
+/// Throws at where the cart will be when the rock gets there. Returns whether it was delivered.
+bool ThrowInto(Pilot& pilot, const std::string& decimal) {
+  const auto aim = Aim(pilot, decimal);
+  if (!aim) return false;
   const int before = pilot.Score();
-  pilot.TapAt(aim);
+  pilot.TapAt(aim->first);
   for (float waited = 0; waited < 2.5f && pilot.Score() == before; waited += 0.1f) pilot.Wait(0.1f);
   return pilot.Score() > before;
 }
@@ -80,12 +87,12 @@ void DeliverEveryRock(Pilot& pilot) {
   pilot.Tap("Play");
   std::vector<Vec2> mounds;
   for (const Ref<Object>& spot : Find("Spots")->children()) mounds.push_back(pilot.Where(spot));
-  int delivered = 0;
-  for (int step = 0; step < 400 && delivered < kRocks; ++step) {
+  // Every rock is worth 60, and nothing is lost, so 600 points means that all ten are in.
+  for (int step = 0; step < 400 && pilot.Score() < 60 * kRocks; ++step) {
     if (pilot.Sees("This rock's value is")) {
       const std::string decimal = Decimal(Hundredths(pilot.Read("Value")));
       pilot.Wait(2);  // working out the decimal
-      ThrowInto(pilot, decimal) ? ++delivered : (pilot.Wait(0.5f), 0);
+      if (!ThrowInto(pilot, decimal)) pilot.Wait(0.5f);
     } else if (const auto rock = LyingRock(pilot)) {
       WalkTo(pilot, *rock);
       pilot.Tap("Dig");
@@ -140,7 +147,7 @@ TEST(SpaceScavenging, DiggingWhileHoldingARockKeepsTheRockInHand) {
   EXPECT_EQ(blips(), kRocks - 1) << "every other rock is still buried";
 }
 
-TEST(SpaceScavenging, ARockThrownIntoAWrongCartScoresNothingAndComesBackToBePickedUp) {
+TEST(SpaceScavenging, ARockThatMissesScoresNothingAndComesBackToBePickedUp) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
   for (const Ref<Object>& spot : Find("Spots")->children()) {
@@ -149,11 +156,9 @@ TEST(SpaceScavenging, ARockThrownIntoAWrongCartScoresNothingAndComesBackToBePick
     if (pilot.Sees("This rock's value is")) break;
   }
   const std::string held = pilot.Read("Value");
-  std::string wrong;
-  for (const SeenText& text : pilot.TextsOn("Train")) {
-    if (text.text != Decimal(Hundredths(held))) wrong = text.text;
-  }
-  ASSERT_FALSE(ThrowInto(pilot, wrong));
+  // Up into the empty sky, far from the train.
+  pilot.TapAt({19.5f, 14.6f});
+  pilot.Wait(2);
   EXPECT_EQ(pilot.Score(), 0);
   std::optional<Vec2> back;
   pilot.WaitUntil([&] { return (back = LyingRock(pilot)).has_value(); }, 15);

@@ -58,19 +58,46 @@ std::optional<Vec2> SignShowing(const Pilot& pilot, const std::string& wanted, b
 
 float CartX(const Pilot& pilot) { return pilot.Where(Find("Cart")).x; }
 
-/// The x of goo that is about to land on the cart.
-std::optional<float> GooAbove(const Pilot& pilot, float cart) {
+/// The x of goo that is about to land where the cart is, or anywhere it would drive through to get to `to`.
+std::optional<float> GooAbove(const Pilot& pilot, float cart, std::optional<float> to = std::nullopt) {
+  constexpr float kCartReach = 2.4f;
+  const float from = std::min(cart, to.value_or(cart)) - kCartReach,
+              upTo = std::max(cart, to.value_or(cart)) + kCartReach;
   for (const Ref<Object>& shot : Find("Shots")->children()) {
     const Vec2 at = pilot.Where(shot);
-    if (shot->name() == "Goo(Clone)" && std::abs(at.x - cart) < 2.4f && at.y > 2 && at.y < 7.5f) return at.x;
+    if (shot->name() == "Goo(Clone)" && at.x > from && at.x < upTo && at.y > 1.4f && at.y < 7.5f) return at.x;
   }
   return std::nullopt;
+}
+
+/// Where the cart is clear of goo falling at that x: on the side away from it, unless the yard ends there.
+float OutOfTheWay(float goo, float cart) {
+  constexpr float kClear = 3.2f, kLeftEnd = 2.5f, kRightEnd = 29.5f;
+  const float away = goo > cart ? goo - kClear : goo + kClear;
+  if (away >= kLeftEnd && away <= kRightEnd) return away;
+  return goo > cart ? goo + kClear : goo - kClear;
+}
+
+/// Drives the cart towards x, a frame or two at a time, without firing.
+void DriveAndFireless(Pilot& pilot, float x, bool& holding) {
+  const float gap = x - CartX(pilot);
+  const Vec2 finger{std::clamp(x + (gap > 0 ? 2.05f : -2.05f), 0.2f, 31.8f), kCartHeight};
+  holding ? pilot.MoveTo(finger) : pilot.Press(finger);
+  holding = true;
+  pilot.Step();
 }
 
 /// Drives the cart under a sign, out of the way of goo, and fires once it is there. Returns whether it fired.
 bool DriveAndFire(Pilot& pilot, float x, bool& holding) {
   const float cart = CartX(pilot);
-  if (const auto goo = GooAbove(pilot, cart)) x = cart + (*goo > cart || cart > 28 ? -3.f : 3.f);
+  if (const auto goo = GooAbove(pilot, cart)) {
+    x = OutOfTheWay(*goo, cart);
+  } else if (GooAbove(pilot, cart, x)) {
+    // Goo is falling on the way there: wait for it to land.
+    if (holding) pilot.Release(), holding = false;
+    pilot.Wait(0.05f);
+    return false;
+  }
   const float gap = x - cart;
   if (std::abs(gap) > 0.5f) {
     // A finger just over two units ahead drives the cart on until it is under the sign.
@@ -82,6 +109,7 @@ bool DriveAndFire(Pilot& pilot, float x, bool& holding) {
   }
   if (holding) pilot.Release(), pilot.Wait(0.05f);
   holding = false;
+  if (pilot.GameOver()) return false;  // the end menu lies over the cart
   pilot.TapAt({cart, kCartHeight});
   pilot.Wait(0.3f);
   return true;
@@ -96,7 +124,16 @@ void ShootEveryAnswer(Pilot& pilot) {
     const std::string question = pilot.Read("Question");
     if (question != asked) {
       asked = question;
-      pilot.Wait(2.5f);  // reading and working it out
+      // Reading and working it out, with an eye on the goo.
+      for (float thought = 0; thought < 2.5f && !pilot.GameOver(); thought += 0.05f) {
+        if (const auto goo = GooAbove(pilot, CartX(pilot))) {
+          DriveAndFire(pilot, OutOfTheWay(*goo, CartX(pilot)), holding);
+        } else {
+          if (holding) pilot.Release(), holding = false;
+          pilot.Wait(0.05f);
+        }
+      }
+      continue;
     }
     if (const auto sign = SignShowing(pilot, WorkedOut(question))) {
       DriveAndFire(pilot, sign->x, holding);
@@ -173,6 +210,39 @@ TEST(VezlingInvasion, AWrongVezlingCostsTenAndLeavesTheQuestionAndTheOtherSigns)
   const std::multiset<std::string> after = signs();
   EXPECT_EQ(after.size(), before.size() - 1);
   EXPECT_TRUE(std::includes(before.begin(), before.end(), after.begin(), after.end()));
+}
+
+TEST(VezlingInvasion, ABlobOfGooHarmsTheCartOnceHoweverItWobblesUnderIt) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  Ref<Object> blob;
+  pilot.WaitUntil([&] {
+    for (const Ref<Object>& shot : Find("Shots")->children()) {
+      if (shot->name() == "Goo(Clone)" && pilot.Where(shot).y > 6) blob = shot;
+    }
+    return static_cast<bool>(blob);
+  });
+  const float x = pilot.Where(blob).x;
+  bool holding = false;
+  while (std::abs(CartX(pilot) - x) > 0.5f) DriveAndFireless(pilot, x, holding);
+  if (holding) pilot.Release();
+  // In and out of its way, again and again, as it falls through; any other blob that lands meanwhile is counted.
+  std::set<Object*> landed;
+  for (int wobble = 0; blob && pilot.Where(blob).y > 1.7f; ++wobble) {
+    pilot.Press({CartX(pilot) + (wobble % 2 == 0 ? 2.3f : -2.3f), kCartHeight});
+    for (int frame = 0; frame < 15; ++frame) {
+      pilot.Step();
+      for (const Ref<Object>& shot : Find("Shots")->children()) {
+        const Vec2 at = pilot.Where(shot);
+        if (shot->name() == "Goo(Clone)" && std::abs(at.x - CartX(pilot)) < 1.7f && at.y < 4 && at.y > 1.6f) {
+          landed.insert(&*shot);
+        }
+      }
+    }
+    pilot.Release();
+  }
+  EXPECT_GE(landed.size(), 1u);
+  EXPECT_NEAR(pilot.Filled("HealthBar"), 1 - 0.2f * static_cast<float>(landed.size()), 0.001f);
 }
 
 TEST(VezlingInvasionQuestions, AtFirstAskOnlyForHighestCommonFactorsOfSmallNumbers) {

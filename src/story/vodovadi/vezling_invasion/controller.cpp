@@ -260,13 +260,13 @@ void InvaderProjectile::Update() {
   if (TimeScale() == 0 || !sett) return;
   Move({0, -speed * DeltaTime(), 0});
   const Ref<Object> stick = sett->turret->FindChild("Stick");
-  const bool inside = stick && Rect::Around(stick->position().xy(), kCartHitBox).Contains(position().xy());
-  if (inside && !inside_) {
+  // A blob harms the cart once: one that the cart wobbles in and out of would otherwise drain it all.
+  if (!spent_ && stick && Rect::Around(stick->position().xy(), kCartHitBox).Contains(position().xy())) {
+    spent_ = true;
     if (system) system->TakeDamage(damage);
     PlayEffect("hurt", 0.5f);
     if (sett->vorby) sett->vorby->Play(kit::Move::Sad);
   }
-  inside_ = inside;
   if (position().y < ground) {
     kit::Splash(position(), {.size = 0.5f, .colour = kit::kGo});
     Destroy(object());

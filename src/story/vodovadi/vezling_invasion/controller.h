@@ -84,7 +84,7 @@ class Invaders : public Component {
   Vec2 limits{2, 30};  ///< the x range of the march
   /// Together they give the march's speed in units a second: this times the game's `droneSpeed`, shared out among
   /// the formation's Vezlings.
-  float speedMulti = 2.2f;
+  float speedMulti = 1.8f;
   bool direction = false;  ///< towards -x
   bool changingDirection = false;
   float yPos = 0;  ///< the local height at which a step down ends
@@ -95,7 +95,7 @@ class Invaders : public Component {
   Ref<kit::Character> rider;
   Ref<Object> projectile;  ///< its goo
   /// Seconds between drops of goo, from and to: at 0 points, and from 1,000.
-  Vec2 projectileMinTime{9, 15}, projectileMaxTime{5, 9};
+  Vec2 projectileMinTime{12, 20}, projectileMaxTime{7, 12};
 
   void Start() override;
   void Update() override;
@@ -121,10 +121,10 @@ class PlayerShot : public Component {
   void Update() override;
 };
 
-/// Goo dropped by a Vezling: it falls, harms the cart each time it enters it, and splats on the ground.
+/// Goo dropped by a Vezling: it falls, harms the cart the first time that it meets it, and splats on the ground.
 class InvaderProjectile : public Component {
  public:
-  float speed = 4;  ///< units a second, down
+  float speed = 3.2f;  ///< units a second, down
   float ground = 0;
   int damage = 20;
   Ref<HealthSystem> system;
@@ -133,7 +133,7 @@ class InvaderProjectile : public Component {
   void Update() override;
 
  private:
-  bool inside_ = false;
+  bool spent_ = false;
 };
 
 }  // namespace vorby::vodovadi::vezling_invasion
