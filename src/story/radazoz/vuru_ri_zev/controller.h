@@ -149,7 +149,6 @@ class L4Settings : public GenericSettings {
   int selected_ = 0;
   std::array<bool, 3> minus_{};
   std::array<int, 2> chosen_{};
-  std::array<int, 4> calculationValues_{};
   std::vector<Ref<Object>> bottles_;
   bool pulled_ = false, changing_ = false;
   bool waiting_ = false;  ///< at an island that must wait for an earlier one
