@@ -123,7 +123,10 @@ void PracticeHud::ShowStreak(int combo) {
   // No streak shows no circle: a counter at nothing is noise.
   circle_->object()->SetActive(combo > 0);
   combo_->text = std::to_string(combo);
-  multiplier_->text = fmt::format("×{}", PointsAfterStreak(combo) / PointsAfterStreak(0));
+  // Nor does the rocket until a streak multiplies the points.
+  const int times = PointsAfterStreak(combo) / PointsAfterStreak(0);
+  multiplier_->parent()->SetActive(times > 1);
+  multiplier_->text = fmt::format("×{}", times);
   const float share = AnimationsAllowed() ? Clamp01(static_cast<float>(combo) / kFullStreak) : 0;
   circle_->colour = Lerp(kNoStreak, kit::kAttention, std::sqrt(share));
   lightning_->SetOpacity(std::sqrt(share));
