@@ -45,7 +45,8 @@ enum Text {
 
 constexpr int kRows = 12;
 /// Along the path: where Vorby sets off, the first row, the gap between rows, and each row's start and far side.
-constexpr float kSetOff = 3, kFirstRow = 17, kRowSpacing = 20, kRowReach = 6.5f;
+// The gap keeps the next row beyond the edge of a 21:9 screen, clear of the Run key, until Vorby nears it.
+constexpr float kSetOff = 3, kFirstRow = 17, kRowSpacing = 25, kRowReach = 6.5f;
 constexpr float kPathY = 5.4f;
 constexpr float kPitY[3] = {2.3f, 5.4f, 8.5f};
 constexpr Vec2 kCoverSize{5.2f, 2.7f};
