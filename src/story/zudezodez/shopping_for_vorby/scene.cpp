@@ -191,18 +191,18 @@ void RecipesPanel(Ref<Node> parent, Ref<ShopKeeper> keeper) {
 
 void Estimate(Ref<Object> part, Ref<ShopKeeper> keeper) {
   AddLabel(part, SceneText(0, kHowMuchToOffer), {16, 14.4f}, {.size = 8, .box = {26, 1.6f}, .name = "Question"});
-  const Ref<Panel> card = kit::Card(part, {16, 10}, {22, 5});
+  const Ref<Panel> card = kit::Card(part, {16, 10}, {28, 5.2f});
   // Each price is wide enough to be written in words, on two lines.
   for (int i = 0; i < kBenchSize; ++i) {
-    const float x = -8.2f + 5.2f * i;
+    const float x = -10.4f + 6.4f * i;
     keeper->chosenPictures[i] = AddSprite(card, kKindPictures[0], {x, 0.9f, -0.01f}, 1.7f);
-    keeper->chosenPrices[i] = kit::Sign(card, {x, -1.25f, -0.02f}, {4.9f, 1.9f}, "", 6.5f, kBrass.Lighter(0.45f));
+    keeper->chosenPrices[i] = kit::Sign(card, {x, -1.25f, -0.02f}, {6, 1.9f}, "", 6.5f, kBrass.Lighter(0.45f));
     keeper->chosenPrices[i]->SetName(fmt::format("Chosen{}", i));
-    if (i < kBenchSize - 1) AddLabel(card, "+", {x + 2.6f, 0, -0.01f}, {.size = 9});
+    if (i < kBenchSize - 1) AddLabel(card, "+", {x + 3.2f, 0, -0.01f}, {.size = 9});
   }
-  AddLabel(card, "=", {5.2f, 0, -0.01f}, {.size = 10});
-  keeper->estimatePicture = AddSprite(card, kItemPictures[0], {8.3f, 0.8f, -0.01f}, 2.2f);
-  kit::Sign(card, {8.3f, -1.3f, -0.02f}, {1.8f, 1}, "?", 7, kBrass.Lighter(0.45f));
+  AddLabel(card, "=", {6.2f, 0, -0.01f}, {.size = 10});
+  keeper->estimatePicture = AddSprite(card, kItemPictures[0], {9.9f, 0.8f, -0.01f}, 2.2f);
+  kit::Sign(card, {9.9f, -1.3f, -0.02f}, {1.8f, 1}, "?", 7, kBrass.Lighter(0.45f));
   AddLabel(part, SceneText(0, kUseTheBags), {16, 6.9f}, {.size = 6, .box = {26, 1.2f}});
   for (int bag = 0; bag < std::ssize(kBags); ++bag) {
     const Vec3 at{4.4f + 4.65f * bag, 3.6f, -0.1f};
