@@ -386,7 +386,7 @@ const PlanetQuestions kQuestions(
         {"Lvl_f06", RoboticRecycling},    {"Lvl_f10", RadicalRefinery},     {"Lvl_f15", ProjectedPipes},
         {"Lvl_f17", PowerPuzzle},         {"Lvl_f16", SpaceScavenging},     {"Lvl_f18", SelectingSeeds},
         {"Lvl_f20", VezlingInvasion},     {"Lvl_f21", RobotRestore},        {"Lvl_f03_4", SortingNuts},
-        {"Lvl_f14", ScrappingSatellites},
+        {"Lvl_f14", ScrappingSatellites}, {"Lvl_f06_4", RoboticRecycling},
     });
 
 }  // namespace

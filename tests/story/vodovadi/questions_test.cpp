@@ -136,7 +136,7 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
     });
     return Join(nuts, ", ");
   }
-  if (level == "Lvl_f06") {
+  if (level == "Lvl_f06" || level == "Lvl_f06_4") {
     EXPECT_EQ(n.at(1) % n.at(0), 0) << text;
     return fmt::format("1/{}", n.at(1) / n.at(0));
   }

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "engine/core/strings.h"
+#include "framework/widgets/speech_handler.h"
 #include "pilot/label_faults.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
@@ -21,6 +22,7 @@ namespace {
 using testing::IsEmpty;
 
 constexpr char kScene[] = "Levels/Vodovadi/RoboticRecycling/Stage1";
+constexpr char kListening[] = "Levels/Vodovadi/RoboticRecycling/Stage4";
 
 TEST(RoboticRecycling, EveryAsteroidEqualsAUnitFractionAndMoreComeAsTheScoreGrows) {
   RandomSource random(2);
@@ -42,13 +44,17 @@ TEST(RoboticRecycling, EveryAsteroidEqualsAUnitFractionAndMoreComeAsTheScoreGrow
 
 struct Seen {
   Vec2 at;
-  int unit;
+  int unit;  ///< 0 while it is only heard
 };
 
 /// The asteroids on the field, each with the unit fraction that its label equals, worked out from the label.
 std::vector<Seen> Asteroids(const Pilot& pilot) {
   std::vector<Seen> seen;
   for (const SeenText& text : pilot.TextsOn("asteroid")) {
+    if (text.text == "?") {
+      seen.push_back({text.area.centre(), 0});
+      continue;
+    }
     const std::vector<std::string> parts = Split(text.text, "/");
     if (parts.size() != 2) continue;
     const int top = std::stoi(parts[0]), bottom = std::stoi(parts[1]);
@@ -59,6 +65,24 @@ std::vector<Seen> Asteroids(const Pilot& pilot) {
 }
 
 float Apart(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+/// Taps an asteroid and hears its fraction; the unit fraction it equals is worked out from the words, found in the
+/// level's own list of fractions in words.
+int Listen(Pilot& pilot, Vec2 rock) {
+  pilot.TapAt(rock);
+  const std::string said = Find("Player")->Get<GenericSpeechHandler>()->messageToRead;
+  EXPECT_TRUE(pilot.Heard(said)) << said;
+  TextReader::ChangeLanguage(kEnglish);
+  const std::vector<std::string> rows = TextReader("Vodovadi/RoboticRecycling").GetFile(0);
+  for (int row = 19; row <= 38; ++row) {
+    std::vector<std::string> lines = Split(rows[row], "\n");
+    if (lines.size() < 3 || lines[0] == "1") continue;
+    const std::string words = Join(std::vector<std::string>(lines.begin() + 2, lines.end()), " ");
+    if (said.ends_with(" " + words)) return std::stoi(lines[1]) / std::stoi(lines[0]);
+  }
+  ADD_FAILURE() << "no fraction in " << said;
+  return 0;
+}
 
 /// Turns the robot towards a well placed asteroid, leading it by where it will be when the beam arrives, and fires
 /// the beam of its unit fraction.
@@ -82,6 +106,19 @@ bool ShootOne(Pilot& pilot) {
     if (!best || distance < Apart(best->first.at, ship)) best = {{rock, aim}};
   }
   if (!best) return false;
+  if (best->first.unit == 0) {
+    // Heard, then aimed afresh from where it has drifted meanwhile.
+    best->first.unit = Listen(pilot, best->first.at);
+    pilot.Wait(0.8f);
+    if (pilot.GameOver()) return true;
+    const std::vector<Seen> now = Asteroids(pilot);
+    const auto drifted = std::min_element(now.begin(), now.end(), [&](const Seen& a, const Seen& b) {
+      return Apart(a.at, best->second) < Apart(b.at, best->second);
+    });
+    if (drifted == now.end() || best->first.unit == 0) return false;
+    const float distance = Apart(drifted->at, ship);
+    best->second = drifted->at + (drifted->at - best->first.at) * (1.f / 0.8f) * (distance / 16 + 0.1f);
+  }
   pilot.Press(best->second);
   pilot.Step(2);
   pilot.Release();
@@ -91,8 +128,7 @@ bool ShootOne(Pilot& pilot) {
   return true;
 }
 
-TEST(RoboticRecycling, BeamingEveryAsteroidWithItsUnitFractionEarnsThreeGemsAndTheTrophy) {
-  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+void ClearTheField(Pilot& pilot) {
   pilot.Tap("Play");
   pilot.Wait(3);
   while (!pilot.GameOver()) {
@@ -103,10 +139,25 @@ TEST(RoboticRecycling, BeamingEveryAsteroidWithItsUnitFractionEarnsThreeGemsAndT
       pilot.Release();
     }
   }
+}
+
+TEST(RoboticRecycling, BeamingEveryAsteroidWithItsUnitFractionEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  ClearTheField(pilot);
   RecordProperty("score", pilot.Score());
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f06")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f06"));
+}
+
+TEST(RoboticRecycling, HearingEachAsteroidInTheListeningStageAndBeamingItEarnsThreeGemsToo) {
+  Pilot pilot(kListening, {.pupil = school::kNewPupil.username});
+  EXPECT_TRUE(pilot.Sees("The asteroids do not show their fractions"));
+  ClearTheField(pilot);
+  RecordProperty("score", pilot.Score());
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f06_4")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f06_4"));
 }
 
 TEST(RoboticRecycling, AWrongBeamScoresNothingAndTheHealthSaysHowTheRobotIs) {
@@ -152,7 +203,7 @@ TEST(RoboticRecycling, TheTextsHaveEveryRowInEveryLanguage) {
   for (int language = 0; language < kLanguageCount; ++language) {
     SCOPED_TRACE(kLanguages[language].id);
     const std::vector<std::string> texts = rows(language);
-    ASSERT_EQ(texts.size(), 52u);
+    ASSERT_EQ(texts.size(), 56u);
     for (const int blank : {0, 2, 17, 18, 39, 40, 41}) EXPECT_EQ(texts[blank], "") << blank;
     for (int beam = 0; beam < 4; ++beam) EXPECT_EQ(texts[43 + beam], fmt::format("1\n{}", beam + 2));
     for (int card = 19; card <= 38; ++card) {
@@ -162,7 +213,9 @@ TEST(RoboticRecycling, TheTextsHaveEveryRowInEveryLanguage) {
     EXPECT_EQ(texts[4] == "Vodovadi",
               language == kEnglish || language == kTurkish || language == kFrench || language == kVietnamese);
     if (language != kEnglish) {
-      for (const int row : {1, 3, 5, 10, 14, 15, 48, 49, 50, 51}) EXPECT_NE(texts[row], english[row]) << row;
+      for (const int row : {1, 3, 5, 10, 14, 15, 48, 49, 50, 51, 52, 53, 54, 55}) {
+        EXPECT_NE(texts[row], english[row]) << row;
+      }
     }
   }
   EXPECT_EQ(english[51], "Your health is critical!");
@@ -200,7 +253,9 @@ TEST(RoboticRecycling, TheStageTableSpreadsTheLevelsRowsOverFiveFiles) {
       const std::vector<std::string> rows = stage.GetFile(file);
       joined.insert(joined.end(), rows.begin(), rows.end());
     }
-    EXPECT_EQ(joined, level.GetFile(0));
+    // The listening stage's own rows follow the ones that the stage table spreads.
+    const std::vector<std::string> flat = level.GetFile(0);
+    EXPECT_EQ(joined, std::vector<std::string>(flat.begin(), flat.begin() + std::min(flat.size(), joined.size())));
   }
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/strings.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/zudezodez/shopping_for_vorby/shop.h"
+#include "texts/text_reader.h"
 
 namespace vorby::zudezodez::shopping_for_vorby {
 namespace {
@@ -36,15 +38,30 @@ struct OnShelf {
   int pence;
 };
 
-/// What the shelf shows: each ingredient's picture and price tag.
-std::vector<OnShelf> ReadShelf(Pilot& pilot) {
+/// Opens a price tag with a double tap, reads it and closes it with a tap.
+int ReadPrice(Pilot& pilot, const std::string& place) {
+  const Vec2 at = pilot.Where(Find(place));
+  pilot.TapAt(at);
+  pilot.Wait(0.1f);
+  pilot.TapAt(at);
+  pilot.Wait(0.2f);
+  EXPECT_TRUE(Find(place + "/Shown/Tag")) << place;
+  if (!Find(place + "/Shown/Tag")) return 0;
+  const int pence = PenceIn(pilot.Read(place + "/Shown/Tag"));
+  pilot.TapAt(at);
+  pilot.Wait(0.2f);
+  return pence;
+}
+
+/// What the shelf shows: each ingredient's picture, and the price on its tag when `prices`.
+std::vector<OnShelf> ReadShelf(Pilot& pilot, bool prices = true) {
   std::vector<OnShelf> shelf;
   for (int place = 0; place < kShelfSize; ++place) {
     const std::string name = "Place" + std::to_string(place);
     const Ref<Object> shown = Find(name + "/Shown");
     if (!shown) continue;
     const std::string picture = shown->GetInChildren<Sprite>()->picture.name();
-    shelf.push_back({place, kPictures.at(picture), PenceIn(pilot.Read(name + "/Shown/Price"))});
+    shelf.push_back({place, kPictures.at(picture), prices ? ReadPrice(pilot, name) : 0});
   }
   return shelf;
 }
@@ -78,13 +95,37 @@ void Compare(Pilot& pilot) {
   pilot.Wait(1.3f);
 }
 
-/// Adds the three prices and offers the smallest bag that covers them.
+/// "Three Pounds\nForty-Five Pence", "Five", "Twenty-Five": a number word or two, in pence or in pounds.
+int NumberIn(const std::string& words) {
+  static const std::vector<std::string> kUnits{
+      "Zero", "One",    "Two",    "Three",    "Four",     "Five",    "Six",     "Seven",     "Eight",    "Nine",
+      "Ten",  "Eleven", "Twelve", "Thirteen", "Fourteen", "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
+  static const std::vector<std::string> kTens{"",      "",      "Twenty",  "Thirty", "Forty",
+                                              "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
+  for (int n = 99; n >= 0; --n) {
+    const std::string word = n < 20 ? kUnits[n] : kTens[n / 10] + (n % 10 ? "-" + kUnits[n % 10] : "");
+    if (words == word) return n;
+  }
+  ADD_FAILURE() << "no number in " << words;
+  return 0;
+}
+
+/// A price as the shop writes it, in figures or in words.
+int PriceIn(const std::string& text) {
+  if (text.find("£") != std::string::npos) return PenceIn(text);
+  const std::vector<std::string> lines = Split(text, "\n");
+  const auto number = [](const std::string& line) { return NumberIn(line.substr(0, line.rfind(' '))); };
+  return number(lines.at(0)) * 100 + number(lines.at(1));
+}
+
+/// Adds the three prices and offers the smallest bag that covers them, whether in figures or in words.
 void EstimateTheCost(Pilot& pilot) {
   int cost = 0;
-  for (int i = 0; i < kBenchSize; ++i) cost += PenceIn(pilot.Read("Chosen" + std::to_string(i)));
+  for (int i = 0; i < kBenchSize; ++i) cost += PriceIn(pilot.Read("Chosen" + std::to_string(i)));
   pilot.Wait(kThinkingSeconds);
   for (int bag = 0; bag < std::ssize(kBags); ++bag) {
-    if (PenceIn(pilot.Read("BagAmount" + std::to_string(bag))) >= cost) {
+    const std::string amount = pilot.Read("BagAmount" + std::to_string(bag));
+    if ((amount.find("£") != std::string::npos ? PenceIn(amount) : NumberIn(amount) * 100) >= cost) {
       pilot.Tap(Find("Bag" + std::to_string(bag)));
       break;
     }
@@ -187,7 +228,7 @@ TEST(ShoppingForVorby, TheBuyButtonGoesWhenASwapMakesTheBenchAnotherItem) {
   pilot.WaitUntil([&] { return bool(Find("Place0/Shown")); });
   pilot.Wait(1);
   const Recipe& tunic = kRecipes[static_cast<int>(Item::Tunic)];
-  std::vector<OnShelf> shelf = ReadShelf(pilot);
+  std::vector<OnShelf> shelf = ReadShelf(pilot, false);
   for (int i = 0; i < kBenchSize; ++i) {
     const auto it =
         std::find_if(shelf.begin(), shelf.end(), [&](const OnShelf& s) { return s.kind == tunic.kinds[i]; });
@@ -201,6 +242,81 @@ TEST(ShoppingForVorby, TheBuyButtonGoesWhenASwapMakesTheBenchAnotherItem) {
   pilot.Drag(pilot.Where(Find("Place14")), pilot.Where(Find("Place15")), 0.4f);
   pilot.Wait(0.4f);
   EXPECT_FALSE(pilot.CanTap("Buy"));
+}
+
+}  // namespace
+}  // namespace vorby::zudezodez::shopping_for_vorby
+
+namespace vorby::zudezodez::shopping_for_vorby {
+namespace {
+
+MoneyWords EnglishWords() {
+  TextReader::ChangeLanguage(kEnglish);
+  const TextReader table("Zudezodez/Shopping");
+  MoneyWords words;
+  for (int n = 0; n < 100; ++n) words.numbers[n] = table.GetText(0, 156 + n);
+  words.pounds = table.GetText(0, 139);
+  words.pence = table.GetText(0, 140);
+  words.pound = table.GetText(0, 141);
+  return words;
+}
+
+TEST(ShoppingForVorby, PricesInWordsTakeTheWholePoundsAndOffersInWordsAnyCapitals) {
+  const MoneyWords words = EnglishWords();
+  EXPECT_EQ(PriceInWords(345, words), "Three Pounds Forty-Five Pence");
+  EXPECT_EQ(PriceInWords(1250, words, "\n"), "Twelve Pounds\nFifty Pence");
+  EXPECT_EQ(PriceInWords(105, words), "One Pound Five Pence");
+  EXPECT_EQ(PriceInWords(45, words), "Zero Pounds Forty-Five Pence");
+  EXPECT_EQ(PriceInWords(2694, words), "Twenty-Six Pounds Ninety-Four Pence");
+  const std::vector<std::pair<std::string, int>> offers{{"twenty-five", 25}, {"Twenty-Five", 25}, {"THIRTY", 30},
+                                                        {"five", 5},         {"zero", 0},         {"twenty five", 0},
+                                                        {" ten", 0},         {"six", 0}};
+  for (const auto& [word, pounds] : offers) EXPECT_EQ(PoundsNamed(word, words), pounds) << word;
+  // The dearest three ingredients have a right word offer.
+  EXPECT_EQ(JudgeOffer(PoundsNamed("thirty", words) * 100, 3 * 898), Offer::Best);
+}
+
+TEST(ShoppingForVorby, ADoubleTapOpensAPriceTagWhichHoldsItsProductUntilATapClosesIt) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.WaitUntil([&] { return bool(Find("Place0/Shown")); });
+  pilot.Wait(1);
+  const Vec2 at = pilot.Where(Find("Place0"));
+  pilot.TapAt(at);
+  pilot.Wait(0.8f);
+  pilot.TapAt(at);
+  pilot.Wait(0.1f);
+  EXPECT_FALSE(Find("Place0/Shown/Tag")) << "two taps far apart open nothing";
+  pilot.TapAt(at);
+  pilot.Wait(0.1f);
+  ASSERT_TRUE(Find("Place0/Shown/Tag"));
+  EXPECT_EQ(pilot.Read("Place0/Shown/Tag").rfind("£", 0), 0u);
+  // An open tag holds the product on its shelf.
+  pilot.Drag(at, pilot.Where(Find("Place14")), 0.4f);
+  pilot.Wait(0.4f);
+  EXPECT_FALSE(Find("Place14/Shown"));
+  pilot.TapAt(at);
+  pilot.Wait(0.1f);
+  EXPECT_FALSE(Find("Place0/Shown/Tag"));
+  pilot.Drag(at, pilot.Where(Find("Place14")), 0.4f);
+  pilot.Wait(0.4f);
+  EXPECT_TRUE(Find("Place14/Shown"));
+  EXPECT_FALSE(Find("Place14/Shown/Tag"));
+}
+
+TEST(ShoppingForVorby, TheRecipeButtonShowsEveryRecipeUntilItIsClosed) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.WaitUntil([&] { return bool(Find("Place0/Shown")); });
+  EXPECT_FALSE(Find("RecipeList"));
+  EXPECT_TRUE(Find("Wanted0"));
+  pilot.Tap("Recipes");
+  pilot.Wait(0.3f);
+  ASSERT_TRUE(Find("RecipeList"));
+  EXPECT_TRUE(Find("BigVorby"));
+  pilot.Tap("Close");
+  pilot.Wait(0.3f);
+  EXPECT_FALSE(Find("RecipeList"));
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include <cmath>
 
 #include "engine/animation/tween.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/output.h"
+#include "engine/audio/speech.h"
+#include "engine/core/strings.h"
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -33,6 +37,9 @@ float Apart(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 void Steers::OnPress() { settings->Steer(PointerAt(settings->ship)); }
 void Steers::OnDrag() { settings->Steer(PointerAt(settings->ship)); }
 void Steers::OnRelease() { settings->StopSteering(); }
+void Steers::OnTap() {
+  if (const Ref<Meteor> rock = object()->Get<Meteor>()) settings->SayFraction(rock);
+}
 
 void LevelSixSettings_Vodovadi::StartGame() {
   GenericSettings::StartGame();
@@ -41,6 +48,22 @@ void LevelSixSettings_Vodovadi::StartGame() {
   StartRoutine(ShootingStars());
   TakeDamage(0);
   if (tutorial) tutorial->ChangeStage(0);
+  // The fractions are only heard, so with no sound the pupil must be told why the level cannot be played.
+  if (stage == kListeningStage && (!audio::Audible() || !speech::Available())) {
+    if (const Ref<Object> box = SayNothingCanBeHeard(this, {16, 9}, {15, 2.2f}, nothingHeard)) {
+      box->SetLayer(Layer::Hud);
+    }
+  }
+}
+
+void LevelSixSettings_Vodovadi::SayFraction(Ref<Meteor> rock) {
+  if (stage != kListeningStage || !playing() || !speaker) return;
+  // The words follow the fraction's top and bottom, each on a line of its own.
+  const std::vector<std::string> lines = Split(SceneText(0, WordsParagraph(rock->fraction)), "\n");
+  std::string words = leadIn;
+  for (size_t line = 2; line < lines.size(); ++line) words += " " + lines[line];
+  speaker->SetMessage(words);
+  speaker->ReadMessage();
 }
 
 void LevelSixSettings_Vodovadi::Steer(Vec3 towards) {
@@ -95,7 +118,7 @@ void LevelSixSettings_Vodovadi::SpawnMeteor() {
   const Ref<Object> copy = Instantiate(meteor);
   copy->SetName("asteroid");
   const Ref<Meteor> rock = copy->Get<Meteor>();
-  rock->speed = Random().Real(1, 2);
+  rock->speed = stage == kListeningStage ? 1 : Random().Real(1, 2);
   const float scale = 4 - rock->speed;
   copy->SetLocalScale(scale);
   rock->radius = 0.55f * scale;
@@ -104,7 +127,8 @@ void LevelSixSettings_Vodovadi::SpawnMeteor() {
   rock->spawnPoint = point;
   spawnInUse_[point] = true;
   rock->fraction = NewAsteroidFraction(Random());
-  rock->label->text = fmt::format("<frac={}/{}>", rock->fraction.top, rock->fraction.bottom());
+  rock->label->text =
+      stage == kListeningStage ? "?" : fmt::format("<frac={}/{}>", rock->fraction.top, rock->fraction.bottom());
   copy->Get<Steers>()->settings = Ref<LevelSixSettings_Vodovadi>(this);
   meteors_.push_back(rock);
 }

@@ -14,6 +14,7 @@
 #include "story/vodovadi/robotic_recycling/fractions.h"
 
 namespace vorby {
+class GenericSpeechHandler;
 class Label;
 class Panel;
 }  // namespace vorby
@@ -33,6 +34,8 @@ class Steers : public Component {
   void OnDrag() override;
   void OnRelease() override;
   void OnPressCancelled() override { OnRelease(); }
+  /// In the listening stage, a tapped asteroid says its fraction.
+  void OnTap() override;
 };
 
 /// One asteroid.
@@ -85,6 +88,9 @@ class LevelSixSettings_Vodovadi : public GenericSettings {
   Ref<Object> background;
   Ref<kit::Character> vorby;
   Ref<GennericTutorial> tutorial;
+  /// The listening stage's voice: the lead-in, then the asteroid's fraction in words; and what it says with no sound.
+  Ref<GenericSpeechHandler> speaker;
+  std::string leadIn, nothingHeard;
 
   void StartGame() override;
   void update() override;
@@ -94,6 +100,8 @@ class LevelSixSettings_Vodovadi : public GenericSettings {
   /// Steering from a held pointer, and its end.
   void Steer(Vec3 towards);
   void StopSteering() { steering_ = false; }
+  /// In the listening stage, says the asteroid's fraction, cutting off what was being said.
+  void SayFraction(Ref<Meteor> rock);
   /// A negative amount heals.
   void TakeDamage(int damage);
 

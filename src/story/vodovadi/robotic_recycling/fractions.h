@@ -20,6 +20,12 @@ constexpr int BeamUnit(int beam) { return beam + 2; }
 /// How many asteroids stay in play: 3 up to 200 points, one more for each further 200, and 7 above 800.
 int MinMeteors(int score);
 
+/// Of the level's text table: the asteroid's fraction, as its top, its bottom and its words on lines of their own.
+constexpr int WordsParagraph(AsteroidFraction fraction) { return 20 + (fraction.unit - 2) * 5 + fraction.top - 6; }
+
+/// The stage whose asteroids are heard and not read.
+inline constexpr int kListeningStage = 4;
+
 /// Of the level's text table: what the ship's health says, from full to critical.
 int HealthParagraph(int health);
 

@@ -15,6 +15,7 @@
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/tutorial.h"
+#include "framework/widgets/speech_handler.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vodovadi/common/scrapyard.h"
@@ -40,6 +41,10 @@ enum Text {
   kHealth,
   kMovePrompt,
   kFirePrompt,
+  kLeadIn = 52,
+  kListening,
+  kNothingHeardText,
+  kListenPrompt,
 };
 
 constexpr Rect kHintArea{{7.5f, 13.4f}, {24.5f, 15.75f}};
@@ -164,25 +169,35 @@ std::function<void(Ref<Node>)> Equivalent(int unit, int top) {
   };
 }
 
-kit::MinigameOptions Options() {
-  return {.level = "Lvl_f06",
-          .title = "Robotic Recycling",
-          .goal = story::Paragraphs({kMoving, kTask, kFiring}),
-          .howToPlay = {{story::Paragraph(kMission),
-                         kit::PictureRow({std::string("stock/rock"), "→", std::string("stock/gem-stone")})},
-                        {story::Paragraphs({kTask, kFiring, kConverting}), Equivalent(3, 7)},
-                        {story::Paragraph(kHealth),
-                         kit::PictureRow({std::string("stock/collision"), fmt::format("−{}", kRamDamage),
-                                          std::string("stock/gem-stone"), fmt::format("+{}", kGemHealing)})}},
+kit::MinigameOptions Options(bool listening) {
+  std::vector<kit::HelpPage> howToPlay{
+      {story::Paragraph(kMission), kit::PictureRow({std::string("stock/rock"), "→", std::string("stock/gem-stone")})},
+      {story::Paragraphs({kTask, kFiring, kConverting}), Equivalent(3, 7)},
+      {story::Paragraph(kHealth), kit::PictureRow({std::string("stock/collision"), fmt::format("−{}", kRamDamage),
+                                                   std::string("stock/gem-stone"), fmt::format("+{}", kGemHealing)})}};
+  if (listening) {
+    howToPlay.insert(howToPlay.begin() + 1,
+                     {story::Paragraph(kListening), kit::PictureRow({std::string("art/ui/speaker"), "?"})});
+  }
+  return {.level = listening ? "Lvl_f06_4" : "Lvl_f06",
+          .title = story::StageTitle("Robotic Recycling", listening ? kListeningStage : 1),
+          .goal = listening ? story::Paragraphs({kMoving, kListening}) : story::Paragraphs({kMoving, kTask, kFiring}),
+          .howToPlay = howToPlay,
           .theory = {{story::Paragraph(kLearnHalf), Equivalent(2, 6)},
                      {story::Paragraph(kLearnThird), Equivalent(3, 7)},
                      {story::Paragraph(kLearnQuarter), Equivalent(4, 8)},
                      {story::Paragraph(kLearnFifth), Equivalent(5, 9)}}};
 }
 
-void Build(Scene& scene) {
+void Build(Scene& scene, bool listening) {
   scene.camera()->Add<TextReader>("Vodovadi/RoboticRecycling");
-  const auto game = kit::Minigame<LevelSixSettings_Vodovadi>(scene, Options());
+  const auto game = kit::Minigame<LevelSixSettings_Vodovadi>(scene, Options(listening));
+  game->stage = listening ? kListeningStage : 1;
+  if (listening) {
+    game->speaker = game->object()->Add<GenericSpeechHandler>();
+    game->leadIn = SceneText(0, kLeadIn);
+    game->nothingHeard = SceneText(0, kNothingHeardText);
+  }
   Space(scene, game);
   game->meteor = Asteroid(game);
   game->beam = Beam();
@@ -205,12 +220,13 @@ void Build(Scene& scene) {
   game->vorby->object()->SetLayer(Layer::Hud);
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  for (const int hint : {kMovePrompt, kFirePrompt}) {
+  for (const int hint : {listening ? kListenPrompt : kMovePrompt, kFirePrompt}) {
     tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(hint))});
   }
 }
 
-const SceneEntry kScene("Levels/Vodovadi/RoboticRecycling/Stage1", Build);
+const SceneEntry kStage1("Levels/Vodovadi/RoboticRecycling/Stage1", [](Scene& scene) { Build(scene, false); });
+const SceneEntry kStage4("Levels/Vodovadi/RoboticRecycling/Stage4", [](Scene& scene) { Build(scene, true); });
 
 }  // namespace
 }  // namespace vorby::vodovadi::robotic_recycling

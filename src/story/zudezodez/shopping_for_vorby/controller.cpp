@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "framework/effects/fades.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
@@ -18,17 +20,37 @@ enum Text {
   kCreateDearest = 155,
   kYouPaid = 147,
   kItemCost = 148,
+  kPoundsWord = 139,
+  kPenceWord = 140,
+  kPoundWord = 141,
+  kNumberWords = 156,
 };
 
 const Colour kGreen{0, 0.7f, 0.3f, 1}, kRed{0.9f, 0.1f, 0.1f, 1}, kOrange{0.95f, 0.5f, 0.05f, 1};
 constexpr float kNextPartAfter = 0.8f, kEndAfter = 1;
 /// Each handful of coins lies a little above the last, so that all can be seen.
 constexpr float kHandfulRise = 0.25f;
+/// A release this far from its place, in units, was a drag and not a tap.
+constexpr float kTapSlop = 0.3f;
+
+MoneyWords WordsOfTheTable() {
+  MoneyWords words;
+  for (int n = 0; n < std::ssize(words.numbers); ++n) words.numbers[n] = SceneText(0, kNumberWords + n);
+  words.pounds = SceneText(0, kPoundsWord);
+  words.pence = SceneText(0, kPenceWord);
+  words.pound = SceneText(0, kPoundWord);
+  return words;
+}
 
 }  // namespace
 
+void ProductView::OnTap() { keeper->TapProduct(this); }
+
 void ShopKeeper::Start() {
   products_.assign(places.size(), std::nullopt);
+  words_ = WordsOfTheTable();
+  recipesPanel->SetActive(false);
+  for (const Ref<Object>& piece : panelEquipment) piece->SetActive(false);
   finished->onLetGo = [self = Ref(this)](Ref<GenericAnswerBoxes> box) { self->Deliver(box->position()); };
   for (const Ref<ProductView>& view : places) {
     view->Get<GenericAnswerBoxes>()->onLetGo = [self = Ref(this), view](Ref<GenericAnswerBoxes> box) {
@@ -45,13 +67,19 @@ void ShopKeeper::NewRound() {
   rule_ = round_ == 0 || Random().Between(0, 99) > 49 ? Rule::Cheapest : Rule::Dearest;
   const std::vector<Product> shelf = DrawShelf(Random(), game->scoreCount);
   products_.assign(places.size(), std::nullopt);
+  tagOpen_.assign(places.size(), false);
+  tappedAt_.assign(places.size(), -1);
   for (int i = 0; i < std::ssize(shelf); ++i) products_[i] = shelf[i];
   rulesText->text = SceneText(0, rule_ == Rule::Cheapest ? kChooseCheapest : kChooseDearest);
   makeThis->text =
       SceneText(0, rule_ == Rule::Cheapest ? kCreateCheapest : kCreateDearest) + " " + SceneText(0, itemWords[round_]);
   for (int item = 0; item < kItems; ++item) {
     wantedMarks[item]->SetActive(item == round_);
+    wantedRecipes[item]->SetActive(item == round_);
     wornTicks[item]->SetActive(worn_[item]);
+  }
+  for (int bag = 0; bag < std::ssize(bagAmounts); ++bag) {
+    bagAmounts[bag]->text = wordRound() ? SceneText(0, kNumberWords + kWordOffers[bag]) : Pounds(kBags[bag], true);
   }
   Show(0);
   Refresh();
@@ -76,8 +104,11 @@ std::array<std::optional<Product>, kBenchSize> ShopKeeper::bench() const {
 void ShopKeeper::Refresh() {
   for (const Ref<ProductView>& view : places) {
     const std::optional<Product>& product = products_[view->place];
+    const bool open = tagOpen_[view->place];
     view->shown->SetActive(product.has_value());
-    view->Get<GenericAnswerBoxes>()->grabable = product.has_value();
+    view->Get<GenericAnswerBoxes>()->grabable = product.has_value() && !open;
+    view->tag->SetActive(open);
+    view->closedTag->SetActive(!open);
     if (!product) continue;
     view->picture->picture = kindPictures[static_cast<int>(product->kind)];
     view->price->text = Pounds(product->pence);
@@ -91,12 +122,15 @@ void ShopKeeper::Refresh() {
 
 void ShopKeeper::Drop(Ref<ProductView> view, Vec3 at) {
   view->SetLocalPosition(view->Get<GenericAnswerBoxes>()->boxPos);
-  if (!game->playing() || busy_) return;
+  moved_ = Length(at.xy() - placeCentres[view->place]) > kTapSlop;
+  if (!game->playing() || busy_ || recipesPanel->activeSelf()) return;
   for (int place = 0; place < std::ssize(placeCentres); ++place) {
     const Rect area{placeCentres[place] - placeSize / 2, placeCentres[place] + placeSize / 2};
     if (place == view->place || !area.Contains(at.xy())) continue;
     // Onto an empty place it moves; onto a full one the two change places.
     std::swap(products_[place], products_[view->place]);
+    CloseTag(place);
+    CloseTag(view->place);
     PlayEffect("pick-up", 0.5f);
     if (place >= kShelfSize || view->place >= kShelfSize) AdvanceTutorial(kBuyStage);
     break;
@@ -104,8 +138,37 @@ void ShopKeeper::Drop(Ref<ProductView> view, Vec3 at) {
   Refresh();
 }
 
+void ShopKeeper::TapProduct(Ref<ProductView> view) {
+  const bool dragged = std::exchange(moved_, false);
+  const int place = view->place;
+  if (!game->playing() || busy_ || dragged || !products_[place] || recipesPanel->activeSelf()) return;
+  if (tagOpen_[place]) {
+    CloseTag(place);
+  } else if (tappedAt_[place] >= 0 && SceneTime() - tappedAt_[place] <= kDoubleTap) {
+    tagOpen_[place] = true;
+    tappedAt_[place] = -1;
+    PlayEffect("pop", 0.4f);
+    AdvanceTutorial(kDragStage);
+  } else {
+    tappedAt_[place] = SceneTime();
+  }
+  Refresh();
+}
+
+void ShopKeeper::CloseTag(int place) {
+  tagOpen_[place] = false;
+  tappedAt_[place] = -1;
+}
+
+void ShopKeeper::OpenRecipes() {
+  if (!game->playing() || busy_) return;
+  recipesPanel->SetActive(true);
+}
+
+void ShopKeeper::CloseRecipes() { recipesPanel->SetActive(false); }
+
 void ShopKeeper::Buy() {
-  if (!game->playing() || busy_ || !buyButton->activeSelf()) return;
+  if (!game->playing() || busy_ || !buyButton->activeSelf() || recipesPanel->activeSelf()) return;
   std::vector<Product> shelf;
   for (int i = 0; i < kShelfSize; ++i) {
     if (products_[i]) shelf.push_back(*products_[i]);
@@ -126,7 +189,7 @@ void ShopKeeper::Buy() {
     const Product& product = *products_[kShelfSize + i];
     cost_ += product.pence;
     chosenPictures[i]->picture = kindPictures[static_cast<int>(product.kind)];
-    chosenPrices[i]->text = Pounds(product.pence);
+    chosenPrices[i]->text = wordRound() ? PriceInWords(product.pence, words_, "\n") : Pounds(product.pence);
   }
   ShowItem(estimatePicture, round_);
   AdvanceTutorial(kDoneStage);
@@ -135,10 +198,11 @@ void ShopKeeper::Buy() {
 
 void ShopKeeper::Offer(int bag) {
   if (!game->playing() || busy_ || !parts[1]->activeSelf()) return;
-  const int offered = kBags.at(bag);
-  switch (JudgeOffer(offered, cost_)) {
+  // A word offer is judged by the word on its bag, which names nothing when it is not one of the offers.
+  const int offered = wordRound() ? PoundsNamed(bagAmounts.at(bag)->text, words_) * 100 : kBags.at(bag);
+  switch (offered == 0 ? shopping_for_vorby::Offer::Refused : JudgeOffer(offered, cost_)) {
     case shopping_for_vorby::Offer::Best:
-      game->IncreaseScore(kBestOffer);
+      game->IncreaseScore(wordRound() ? kBestWordOffer : kBestOffer);
       game->GiveFeedback({16, 9, -5}, true);
       Say(correct, kGreen);
       break;
@@ -208,6 +272,7 @@ void ShopKeeper::Deliver(Vec3 at) {
   worn_[round_] = true;
   bigEquipment[round_]->SetActive(true);
   smallEquipment[round_]->SetActive(true);
+  panelEquipment[round_]->SetActive(true);
   game->IncreaseScore(kDeliverPoints);
   game->GiveFeedback(vorby->position() + Vec3{0, 6, -5}, true);
   kit::Confetti(vorby->position() + Vec3{0, 5, -2});

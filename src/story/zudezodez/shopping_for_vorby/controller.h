@@ -18,13 +18,19 @@ namespace vorby::zudezodez::shopping_for_vorby {
 
 class ShopKeeper;
 
-/// A place on the shelf or the bench, and the ingredient that it shows, which can be dragged to another place.
+/// A place on the shelf or the bench, and the ingredient that it shows, which can be dragged to another place. Its
+/// price is on a tag that a double tap opens and a tap closes.
 class ProductView : public Component {
  public:
   int place = 0;  ///< 0 to 13 the shelf, then the bench
+  Ref<ShopKeeper> keeper;
   Ref<Sprite> picture;
-  Ref<Label> price;
-  Ref<Object> shown;  ///< what is hidden while the place is empty
+  Ref<Object> shown;      ///< what is hidden while the place is empty
+  Ref<Object> closedTag;  ///< the folded tag, which hides the price
+  Ref<Object> tag;        ///< the open tag
+  Ref<Label> price;       ///< on the open tag
+
+  void OnTap() override;
 };
 
 /// A coin of the change.
@@ -50,11 +56,16 @@ class ShopKeeper : public Component {
   Ref<Object> buyButton;
   Ref<Sprite> resultPicture;
   Ref<Object> result;
+  /// The wanted item's recipe on the card, and the list of all four that the recipe button opens.
+  std::array<Ref<Object>, kItems> wantedRecipes;
+  Ref<Object> recipesPanel;
+  std::array<Ref<Object>, kItems> panelEquipment;
 
   // Estimate.
   std::array<Ref<Sprite>, kBenchSize> chosenPictures;
   std::array<Ref<Label>, kBenchSize> chosenPrices;
   Ref<Sprite> estimatePicture;
+  std::vector<Ref<Label>> bagAmounts;  ///< by `kBags`, or in words by `kWordOffers`
 
   // Change.
   Ref<Label> paidText, costText;
@@ -74,14 +85,20 @@ class ShopKeeper : public Component {
   Ref<Label> correct, closer, tryAgain;
   Ref<GennericTutorial> tut;
 
-  static constexpr int kBuyPoints = 50, kWrongBuy = -5, kBestOffer = 60, kNearOffer = 5, kRefusedOffer = -10;
+  static constexpr int kBuyPoints = 50, kWrongBuy = -5, kBestOffer = 60, kBestWordOffer = 50, kNearOffer = 5,
+                       kRefusedOffer = -10;
   static constexpr int kChangePoints = 50, kWrongChange = -1, kDeliverPoints = 50;
-  /// The first steps: drag ingredients, buy; then nothing, as the later pages say what to do.
-  enum Stage { kDragStage, kBuyStage, kDoneStage };
+  /// Two taps this close together, in seconds, open a price tag.
+  static constexpr float kDoubleTap = 0.5f;
+  /// The first steps: open a tag, drag ingredients, buy; then nothing, as the later pages say what to do.
+  enum Stage { kTagStage, kDragStage, kBuyStage, kDoneStage };
 
   void Start() override;
 
   void Drop(Ref<ProductView> view, Vec3 at);
+  void TapProduct(Ref<ProductView> view);
+  void OpenRecipes();
+  void CloseRecipes();
   void Buy();
   void Offer(int bag);
   void AddMoreCoins();
@@ -89,6 +106,8 @@ class ShopKeeper : public Component {
   void Deliver(Vec3 at);
 
   int round() const { return round_; }
+  /// The second and fourth items are priced and paid for in words.
+  bool wordRound() const { return round_ % 2 == 1; }
   int changeInBox() const;
 
  private:
@@ -102,7 +121,13 @@ class ShopKeeper : public Component {
   void AdvanceTutorial(int stage);
   std::array<std::optional<Product>, kBenchSize> bench() const;
 
+  void CloseTag(int place);
+
   std::vector<std::optional<Product>> products_;  ///< by place
+  std::vector<bool> tagOpen_;                     ///< by place
+  std::vector<float> tappedAt_;                   ///< by place: the scene time of its last tap
+  bool moved_ = false;                            ///< the last release moved a product
+  MoneyWords words_;
   Rule rule_ = Rule::Cheapest;
   int round_ = 0, cost_ = 0, paid_ = 0, handfuls_ = 0;
   std::array<bool, kItems> worn_{};

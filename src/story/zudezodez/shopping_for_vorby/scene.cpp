@@ -28,6 +28,8 @@ enum Text {
   kChangeMeans = 106,
   kPoundInPence = 107,
   kReadTheRule = 108,
+  kDoubleTapPrice = 109,
+  kRecipeButton = 110,
   kMakeEach = 111,
   kDragIngredients = 112,
   kPressBuy = 113,
@@ -45,6 +47,7 @@ enum Text {
   kAddMoreCoins = 136,
   kReceiveChange = 137,
   kCloser = 138,
+  kCombinations = 121,
   kTunic = 151,
   kBelt = 152,
   kHelmet = 153,
@@ -56,7 +59,7 @@ enum Text {
 
 constexpr float kGround = 0.6f;
 constexpr char kMoneyBag[] = "art/zudezodez/shopping_for_vorby/money-bag";
-constexpr float kBigVorby = 8;
+constexpr float kBigVorby = 8, kPanelVorby = 6.5f;
 constexpr std::array<const char*, kKinds> kKindPictures{"stock/yarn", "stock/thread", "stock/wood", "stock/chains",
                                                         "stock/gem-stone"};
 constexpr std::array<const char*, kItems> kItemPictures{"stock/t-shirt", "stock/shield", "stock/military-helmet",
@@ -75,15 +78,46 @@ Ref<Sprite> ItemSprite(Ref<Node> parent, int item, Vec3 at, float size) {
   return AddSprite(parent, kItemPictures[item], at, item == static_cast<int>(Item::Belt) ? size * kBeltHeight : size);
 }
 
+/// An item, "=", and its three ingredients in their order, `size` high, centred on `at`.
+Ref<Object> RecipeRow(Ref<Node> parent, int item, Vec3 at, float size) {
+  const Ref<Object> row = NewObject(parent, "Recipe", at);
+  const float step = size * 1.5f;
+  ItemSprite(row, item, {-2 * step, 0, 0}, size);
+  AddLabel(row, "=", {-step, 0, 0}, {.size = 5.2f * size});
+  const Recipe& recipe = kRecipes[item];
+  for (int i = 0; i < kBenchSize; ++i) {
+    AddSprite(row, kKindPictures[static_cast<int>(recipe.kinds[i])], {i * step, 0, 0}, size * 0.92f);
+    if (i < kBenchSize - 1) AddLabel(row, "+", {(i + 0.5f) * step, 0, 0}, {.size = 4.5f * size});
+  }
+  return row;
+}
+
+/// The four pieces drawn on a figure of Vorby `height` tall, hidden until he wears them.
+std::array<Ref<Object>, kItems> Equipment(Ref<Node> vorby, float height) {
+  const std::array<Vec3, kItems> at{Vec3{0, 0.34f, -0.05f}, Vec3{0.2f, 0.36f, -0.08f}, Vec3{0, 0.84f, -0.07f},
+                                    Vec3{0, 0.22f, -0.06f}};
+  const std::array<float, kItems> size{0.36f, 0.28f, 0.3f, 0.1f};
+  std::array<Ref<Object>, kItems> pieces;
+  for (int item = 0; item < kItems; ++item) {
+    pieces[item] = AddSprite(vorby, kItemPictures[item], at[item] * height, size[item] * height)->object();
+  }
+  return pieces;
+}
+
 // The shop.
 
-Ref<ProductView> Place(Ref<Node> parent, int place, Vec2 centre) {
+/// A place, with its ingredient's price on a tag that is folded until a double tap opens it.
+Ref<ProductView> Place(Ref<Node> parent, Ref<ShopKeeper> keeper, int place, Vec2 centre) {
   const Ref<Object> object = NewObject(parent, fmt::format("Place{}", place), {centre.x, centre.y, -0.2f});
   const auto view = object->Add<ProductView>();
   view->place = place;
+  view->keeper = keeper;
   view->shown = NewObject(object, "Shown");
   view->picture = AddSprite(view->shown, "stock/yarn", {0, 0.35f, 0}, 1.5f);
-  view->price = kit::Sign(view->shown, {0, -0.95f, -0.02f}, {2.2f, 0.85f}, "", 5.8f, kBrass.Lighter(0.45f));
+  view->closedTag = NewObject(view->shown, "Folded", {0, -0.95f, -0.02f});
+  kit::Sign(view->closedTag, {}, {1.3f, 0.85f}, "£?", 6, kBrass);
+  view->tag = NewObject(view->shown, "Tag", {0, -0.8f, -0.06f});
+  view->price = kit::Sign(view->tag, {}, {2.5f, 1.25f}, "", 7.5f, kit::kPaper);
   view->price->SetName("Price");
   AddTriggerBox(object, {2.3f, 2.7f});
   object->Add<GenericAnswerBoxes>();
@@ -107,58 +141,77 @@ void Shop(Ref<Object> part, Ref<ShopKeeper> keeper) {
     keeper->placeCentres.push_back({x, kBenchY});
   }
   for (int place = 0; place < std::ssize(keeper->placeCentres); ++place) {
-    keeper->places.push_back(Place(places, place, keeper->placeCentres[place]));
+    keeper->places.push_back(Place(places, keeper, place, keeper->placeCentres[place]));
   }
   AddLabel(part, "=", {14.6f, kBenchY}, {.size = 12});
   keeper->result = NewObject(part, "Result", {17, kBenchY, -0.1f});
   keeper->resultPicture = AddSprite(keeper->result, kItemPictures[0], {0, 0.3f, 0}, 2.1f);
   kit::Sign(keeper->result, {0, -1.25f, -0.02f}, {1.6f, 0.85f}, "?", 6.5f, kBrass.Lighter(0.45f));
-  const Ref<GenericMenus> buy = kit::Button(part, {26.1f, 5.3f, -0.3f}, SceneText(0, kBuyIngredients),
+  const Ref<GenericMenus> buy = kit::Button(part, {26.1f, 4.6f, -0.3f}, SceneText(0, kBuyIngredients),
                                             {.size = {8.4f, 1.9f}, .colour = kit::kGo, .name = "Buy"});
   buy->OnTap(keeper, &ShopKeeper::Buy);
   keeper->buyButton = buy->object();
+  kit::Button(part, {26.1f, 7.1f, -0.3f}, SceneText(0, kCombinations),
+              {.size = {7.4f, 1.8f}, .colour = kit::kCalm, .name = "Recipes"})
+      ->OnTap(keeper, &ShopKeeper::OpenRecipes);
 
-  // The rule, and the recipes with the wanted one marked and the made ones ticked.
-  const Ref<Panel> card = kit::Card(part, {26.1f, 9.5f}, {10.8f, 11.4f});
-  keeper->rulesText = AddLabel(card, "", {0, 4.6f}, {.size = 6.2f, .box = {10.2f, 1}, .name = "Rule"});
-  keeper->makeThis = AddLabel(card, "", {0, 3.5f}, {.size = 5.8f, .box = {10.2f, 1}, .name = "Make"});
+  // The rule, and the wanted item's recipe.
+  const Ref<Panel> card = kit::Card(part, {26.1f, 11.9f}, {10.8f, 6.6f});
+  keeper->rulesText = AddLabel(card, "", {0, 2.3f}, {.size = 6.2f, .box = {10.2f, 1}, .name = "Rule"});
+  keeper->makeThis = AddLabel(card, "", {0, 1.1f}, {.size = 5.8f, .box = {10.2f, 1}, .name = "Make"});
   for (int item = 0; item < kItems; ++item) {
-    const float y = 1.9f - 1.65f * item;
-    keeper->wantedMarks[item] = AddPanel(card, {0, y, 0.01f}, {10.2f, 1.5f}, kBrass.Lighter(0.4f), 0.4f)->object();
-    ItemSprite(card, item, {-4, y, -0.01f}, 1.2f);
-    AddLabel(card, "=", {-2.9f, y, -0.01f}, {.size = 7});
-    const Recipe& recipe = kRecipes[item];
-    for (int i = 0; i < kBenchSize; ++i) {
-      AddSprite(card, kKindPictures[static_cast<int>(recipe.kinds[i])], {-1.5f + 2.05f * i, y, -0.01f}, 1.1f);
-      if (i < kBenchSize - 1) AddLabel(card, "+", {-0.47f + 2.05f * i, y, -0.01f}, {.size = 6});
-    }
-    keeper->wornTicks[item] = AddSprite(card, "art/ui/tick", {4.3f, y, -0.02f}, 0.9f)->object();
+    keeper->wantedRecipes[item] = RecipeRow(card, item, {0, -1.3f, -0.01f}, 1.35f);
+    keeper->wantedRecipes[item]->SetName(fmt::format("Wanted{}", item));
+  }
+}
+
+/// The list of all four recipes, the wanted one marked and the made ones ticked, beside Vorby in what he wears.
+void RecipesPanel(Ref<Node> parent, Ref<ShopKeeper> keeper) {
+  const Ref<Object> panel = keeper->recipesPanel = NewObject(parent, "RecipeList", {0, 0, -1.5f});
+  // Over the shop, and catching the taps meant for it.
+  AddTriggerBox(panel, {64, 36}, {16, 9});
+  // Clear of the first-steps hint at the bottom right.
+  const Ref<Panel> card = kit::Card(panel, {15.4f, 9.8f}, {24.6f, 11.4f});
+  AddLabel(card, SceneText(0, kCombinations), {-3, 4.75f}, {.size = 8});
+  for (int item = 0; item < kItems; ++item) {
+    const float y = 2.75f - 2.1f * item;
+    keeper->wantedMarks[item] = AddPanel(card, {-3, y, -0.005f}, {16.4f, 1.9f}, kBrass.Lighter(0.4f), 0.5f)->object();
+    RecipeRow(card, item, {-3.4f, y, -0.01f}, 1.5f);
+    keeper->wornTicks[item] = AddSprite(card, "art/ui/tick", {3.9f, y, -0.02f}, 1.1f)->object();
     keeper->wornTicks[item]->Get<Sprite>()->colour = kit::kGo.Darker(0.25f);
   }
+  const Ref<kit::Character> vorby = kit::Vorby(card, {8.4f, -5.3f, -0.05f}, kPanelVorby);
+  vorby->SetName("BigVorby");
+  keeper->panelEquipment = Equipment(vorby, kPanelVorby);
+  kit::IconButton(card, {11, 4.4f, -0.1f}, "Close", "close", kit::kStop, 1.9f)
+      ->OnTap(keeper, &ShopKeeper::CloseRecipes);
 }
 
 // The estimate.
 
 void Estimate(Ref<Object> part, Ref<ShopKeeper> keeper) {
   AddLabel(part, SceneText(0, kHowMuchToOffer), {16, 14.4f}, {.size = 8, .box = {26, 1.6f}, .name = "Question"});
-  const Ref<Panel> card = kit::Card(part, {16, 10}, {22, 5});
+  const Ref<Panel> card = kit::Card(part, {16, 10}, {28, 5.2f});
+  // Each price is wide enough to be written in words, on two lines.
   for (int i = 0; i < kBenchSize; ++i) {
-    const float x = -8.4f + 4.4f * i;
-    keeper->chosenPictures[i] = AddSprite(card, kKindPictures[0], {x, 0.6f, -0.01f}, 1.8f);
-    keeper->chosenPrices[i] = kit::Sign(card, {x, -1.4f, -0.02f}, {2.6f, 1}, "", 6.5f, kBrass.Lighter(0.45f));
+    const float x = -10.4f + 6.4f * i;
+    keeper->chosenPictures[i] = AddSprite(card, kKindPictures[0], {x, 0.9f, -0.01f}, 1.7f);
+    keeper->chosenPrices[i] = kit::Sign(card, {x, -1.25f, -0.02f}, {6, 1.9f}, "", 6.5f, kBrass.Lighter(0.45f));
     keeper->chosenPrices[i]->SetName(fmt::format("Chosen{}", i));
-    if (i < kBenchSize - 1) AddLabel(card, "+", {x + 2.2f, 0, -0.01f}, {.size = 9});
+    if (i < kBenchSize - 1) AddLabel(card, "+", {x + 3.2f, 0, -0.01f}, {.size = 9});
   }
-  AddLabel(card, "=", {4.6f, 0, -0.01f}, {.size = 10});
-  keeper->estimatePicture = AddSprite(card, kItemPictures[0], {7.8f, 0.6f, -0.01f}, 2.2f);
-  kit::Sign(card, {7.8f, -1.4f, -0.02f}, {1.8f, 1}, "?", 7, kBrass.Lighter(0.45f));
+  AddLabel(card, "=", {6.2f, 0, -0.01f}, {.size = 10});
+  keeper->estimatePicture = AddSprite(card, kItemPictures[0], {9.9f, 0.8f, -0.01f}, 2.2f);
+  kit::Sign(card, {9.9f, -1.3f, -0.02f}, {1.8f, 1}, "?", 7, kBrass.Lighter(0.45f));
   AddLabel(part, SceneText(0, kUseTheBags), {16, 6.9f}, {.size = 6, .box = {26, 1.2f}});
   for (int bag = 0; bag < std::ssize(kBags); ++bag) {
     const Vec3 at{4.4f + 4.65f * bag, 3.6f, -0.1f};
     const Ref<Object> object = NewObject(part, fmt::format("Bag{}", bag), at);
     AddSprite(object, kMoneyBag, {0, 0.4f, 0}, 3);
-    kit::Sign(object, {0, -1.4f, -0.02f}, {2.4f, 1}, Pounds(kBags[bag], true), 7.5f, kit::kPaper)
-        ->SetName(fmt::format("BagAmount{}", bag));
+    const Ref<Label> amount =
+        kit::Sign(object, {0, -1.4f, -0.02f}, {4.3f, 1.1f}, Pounds(kBags[bag], true), 7, kit::kPaper);
+    amount->SetName(fmt::format("BagAmount{}", bag));
+    keeper->bagAmounts.push_back(amount);
     kit::MakeTappable(object, {3, 3.8f})->OnTap([keeper, bag] { keeper->Offer(bag); });
   }
 }
@@ -221,18 +274,6 @@ void Change(Ref<Object> part, Ref<ShopKeeper> keeper) {
 
 // Vorby.
 
-/// The four pieces drawn on a figure of Vorby `height` tall, hidden until he wears them.
-std::array<Ref<Object>, kItems> Equipment(Ref<Node> vorby, float height) {
-  const std::array<Vec3, kItems> at{Vec3{0, 0.34f, -0.05f}, Vec3{0.2f, 0.36f, -0.08f}, Vec3{0, 0.84f, -0.07f},
-                                    Vec3{0, 0.22f, -0.06f}};
-  const std::array<float, kItems> size{0.36f, 0.28f, 0.3f, 0.1f};
-  std::array<Ref<Object>, kItems> pieces;
-  for (int item = 0; item < kItems; ++item) {
-    pieces[item] = AddSprite(vorby, kItemPictures[item], at[item] * height, size[item] * height)->object();
-  }
-  return pieces;
-}
-
 void Deliver(Ref<Object> part, Ref<ShopKeeper> keeper) {
   AddLabel(part, SceneText(0, kDragOntoVorby), {16, 14.4f}, {.size = 8, .box = {26, 1.6f}});
   const Ref<Object> item = NewObject(part, "Finished", {7.5f, 8, -0.3f});
@@ -293,7 +334,10 @@ kit::MinigameOptions Options() {
   return {.level = "Lvl_c11",
           .title = "Shopping for Vorby",
           .goal = story::Paragraph(kMission),
-          .howToPlay = {{story::Paragraphs({kReadTheRule, kDragIngredients, kPressBuy}), ShelfExample},
+          .howToPlay = {{story::Paragraphs({kReadTheRule, kDoubleTapPrice, kDragIngredients}), ShelfExample},
+                        {story::Paragraphs({kRecipeButton, kPressBuy}),
+                         kit::PictureRow(
+                             {kItemPictures[0], "=", kKindPictures[0], "+", kKindPictures[1], "+", kKindPictures[4]})},
                         {story::Paragraphs({kTapTheBag, kDragChange, kPressReceive}), ChangeExample},
                         {story::Paragraphs({kDragOntoVorby, kMakeEach}),
                          kit::PictureRow({kItemPictures[0], "→", "art/characters/vorby"})}},
@@ -321,6 +365,7 @@ void Build(Scene& scene) {
   Estimate(keeper->parts[1], keeper);
   Change(keeper->parts[2], keeper);
   Deliver(keeper->parts[3], keeper);
+  RecipesPanel(keeper->parts[0], keeper);
   const auto message = [&](int paragraph, const char* name) {
     const Ref<Label> label =
         AddLabel(controls, SceneText(0, paragraph), {16, 8.6f, -1}, {.size = 11, .box = {20, 2.4f}, .name = name});
@@ -338,9 +383,10 @@ void Build(Scene& scene) {
   const auto tut = keeper->tut = kit::Tutorial(scene);
   const auto hint = [&](int paragraph, Rect area) { return story::FittedHint(tut, area, story::Paragraph(paragraph)); };
   // The later steps say on their own pages what to do.
+  tut->AddStage({hint(kDoubleTapPrice, kHintArea), kit::PointingHand(tut, {kShelfLeft, kShelfRows[0]})});
   tut->AddStage({hint(kMakeTheCombination, kHintArea),
                  kit::PointingHand(tut, {kShelfLeft, kShelfRows[0]}, Vec2{kBenchX[0], kBenchY})});
-  tut->AddStage({hint(kPressBuy, kBuyHintArea), kit::PointingHand(tut, {26.1f, 5.3f})});
+  tut->AddStage({hint(kPressBuy, kBuyHintArea), kit::PointingHand(tut, {26.1f, 4.6f})});
   tut->AddStage({});
 }
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "engine/core/strings.h"
+
 namespace vorby::zudezodez::shopping_for_vorby {
 namespace {
 
@@ -93,6 +95,20 @@ std::string Pounds(int pence, bool shortForm) {
 
 std::string CoinLabel(int pence) {
   return pence >= kPence ? fmt::format("£{}", pence / kPence) : fmt::format("{}p", pence);
+}
+
+std::string PriceInWords(int pence, const MoneyWords& words, std::string_view separator) {
+  const int pounds = pence / kPence, rest = pence % kPence;
+  return fmt::format("{} {}{}{} {}", words.numbers.at(pounds), pounds == 1 ? words.pound : words.pounds, separator,
+                     words.numbers.at(rest), words.pence);
+}
+
+int PoundsNamed(std::string_view word, const MoneyWords& words) {
+  const std::string typed = Lower(word);
+  for (const int pounds : kWordOffers) {
+    if (typed == Lower(words.numbers.at(pounds))) return pounds;
+  }
+  return 0;
 }
 
 }  // namespace vorby::zudezodez::shopping_for_vorby

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -57,5 +58,17 @@ inline constexpr int kHandfuls = 3;
 std::string Pounds(int pence, bool shortForm = false);
 /// "1p", "50p", "£1", "£2".
 std::string CoinLabel(int pence);
+
+/// The words of the level's table that amounts are written in, in the pupil's language.
+struct MoneyWords {
+  std::array<std::string, 100> numbers;  ///< "Zero" to "Ninety-Nine"
+  std::string pounds, pence, pound;
+};
+/// "Three Pounds", `separator`, "Forty-Five Pence": whole pounds and pence, a zero part written out.
+std::string PriceInWords(int pence, const MoneyWords& words, std::string_view separator = " ");
+/// The offers made in words, in pounds: up to thirty, so that the dearest cost has a right word.
+inline constexpr std::array<int, 6> kWordOffers{5, 10, 15, 20, 25, 30};
+/// The pounds that a word offer names, whatever its capitals; 0 for a word that names none of them.
+int PoundsNamed(std::string_view word, const MoneyWords& words);
 
 }  // namespace vorby::zudezodez::shopping_for_vorby
