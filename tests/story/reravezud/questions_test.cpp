@@ -198,6 +198,14 @@ std::string Expected(const std::string& key, const ListedQuestion& question) {
     EXPECT_EQ(given, expected) << question.answer;
     return "";
   }
+  if (key == "Lvl_p11") {
+    // An upright line asks for a ladder, a level one for a bridge.
+    Vec2 from, to;
+    EXPECT_EQ(std::sscanf(picture.c_str(), "[a red line from (%f, %f) to (%f, %f)]", &from.x, &from.y, &to.x, &to.y), 4)
+        << picture;
+    EXPECT_TRUE(from.x == to.x || from.y == to.y) << picture;
+    return Word("Reravezud/CrossingConundrum", from.x == to.x ? 22 : 23);
+  }
   if (key == "Lvl_p14") {
     diraru_dodo::Corners corners;
     for (const std::string& corner : Split(question.answer, " ")) {
@@ -215,8 +223,8 @@ std::string Expected(const std::string& key, const ListedQuestion& question) {
 TEST(ReravezudQuestions, EveryLevelListsQuestionsWhoseAnswersItsPictureBearsOut) {
   Pilot pilot;
   for (const std::string key :
-       {"Lvl_p01", "Lvl_p03", "Lvl_p04", "Lvl_p05", "Lvl_p04_2", "Lvl_p04_3", "Lvl_p09", "Lvl_p13", "Lvl_p14",
-        "Lvl_p16", "Lvl_p17", "Lvl_p18", "Lvl_p19", "Lvl_p20", "Lvl_p21"}) {
+       {"Lvl_p01", "Lvl_p03", "Lvl_p04", "Lvl_p05", "Lvl_p04_2", "Lvl_p04_3", "Lvl_p09", "Lvl_p11", "Lvl_p13",
+        "Lvl_p14", "Lvl_p16", "Lvl_p17", "Lvl_p18", "Lvl_p19", "Lvl_p20", "Lvl_p21"}) {
     SCOPED_TRACE(key);
     const QuestionLister::List& list = QuestionLister::For(key);
     ASSERT_TRUE(list);

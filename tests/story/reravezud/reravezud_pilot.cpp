@@ -9,6 +9,7 @@
 #include "story/reravezud/banana_bait/angles.h"
 #include "story/reravezud/crate_confusion/warehouse.h"
 #include "story/reravezud/crocodile_creek/lines.h"
+#include "story/reravezud/crossing_conundrum/map.h"
 #include "story/reravezud/dedada_dizuz/swamp.h"
 #include "story/reravezud/diraru_dodo/grid.h"
 #include "story/reravezud/frantic_frog_feeding/angles.h"
@@ -335,12 +336,29 @@ ListedQuestion BananaBait(const std::string& key, RandomSource& random) {
           options, std::to_string(angle.degrees) + "°"};
 }
 
+/// A spot of the map: its red line, upright or level, asks for the word that builds a ladder or a bridge there.
+ListedQuestion CrossingConundrum(const std::string& key, std::vector<crossing_conundrum::Spot>& spots,
+                                 RandomSource& random) {
+  constexpr char kTable[] = "Reravezud/CrossingConundrum";
+  while (spots.empty()) spots = crossing_conundrum::Generate(random).spots;
+  const crossing_conundrum::Spot spot = spots.front();
+  spots.erase(spots.begin());
+  const std::string vertical = TableText(kTable, 0, 22), horizontal = TableText(kTable, 0, 23);
+  return {
+      key,
+      1,
+      fmt::format("{} [a red line from {} to {}]", OneLine(TableText(kTable, 0, 21)), Point(spot.from), Point(spot.to)),
+      {vertical, horizontal},
+      spot.ladder ? vertical : horizontal};
+}
+
 std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::string& mode, int count) {
   if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
   RandomSource& random = Random();
   int stack = 0;
   Swamp swamp;
   std::vector<rescue_mission::Item> calls;
+  std::vector<crossing_conundrum::Spot> spots;
   std::vector<ListedQuestion> questions;
   for (int i = 0; i < count; ++i) {
     if (key == "Lvl_p01") questions.push_back(BalancingBoxes(key, random));
@@ -350,6 +368,7 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
     if (key == "Lvl_p04") questions.push_back(FunkyFruitFun(key, random));
     if (key == "Lvl_p04_2" || key == "Lvl_p04_3") questions.push_back(FunkyFruitNaming(key, random));
     if (key == "Lvl_p09") questions.push_back(CrocodileCreek(key, random));
+    if (key == "Lvl_p11") questions.push_back(CrossingConundrum(key, spots, random));
     if (key == "Lvl_p13") questions.push_back(MonkeyBusiness(key, random));
     if (key == "Lvl_p14") questions.push_back(DiraruDodo(key, random));
     if (key == "Lvl_p16") questions.push_back(Snap(key, stack, random));
@@ -362,7 +381,7 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
   if (questions.empty() && count > 0) {
     throw std::runtime_error(key +
                              " lists no questions; Reravezud's levels are Lvl_p01 Lvl_p02 Lvl_p03 Lvl_p04 Lvl_p05 "
-                             "Lvl_p04_2 Lvl_p04_3 Lvl_p09 "
+                             "Lvl_p04_2 Lvl_p04_3 Lvl_p09 Lvl_p11 "
                              "Lvl_p13 Lvl_p14 Lvl_p16 Lvl_p17 Lvl_p18 Lvl_p19 Lvl_p20 Lvl_p21");
   }
   return questions;
@@ -370,10 +389,10 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
 
 // Each level by its whole key: Vevuzi's sheet has the prefix "Lvl_pr".
 const QuestionLister kLevels[] = {
-    {"Lvl_p01", Listed}, {"Lvl_p02", Listed},   {"Lvl_p03", Listed},   {"Lvl_p05", Listed},
-    {"Lvl_p04", Listed}, {"Lvl_p04_2", Listed}, {"Lvl_p04_3", Listed}, {"Lvl_p09", Listed},
-    {"Lvl_p13", Listed}, {"Lvl_p14", Listed},   {"Lvl_p16", Listed},   {"Lvl_p17", Listed},
-    {"Lvl_p18", Listed}, {"Lvl_p19", Listed},   {"Lvl_p20", Listed},   {"Lvl_p21", Listed}};
+    {"Lvl_p01", Listed},   {"Lvl_p02", Listed},   {"Lvl_p03", Listed}, {"Lvl_p05", Listed}, {"Lvl_p04", Listed},
+    {"Lvl_p04_2", Listed}, {"Lvl_p04_3", Listed}, {"Lvl_p09", Listed}, {"Lvl_p11", Listed}, {"Lvl_p13", Listed},
+    {"Lvl_p14", Listed},   {"Lvl_p16", Listed},   {"Lvl_p17", Listed}, {"Lvl_p18", Listed}, {"Lvl_p19", Listed},
+    {"Lvl_p20", Listed},   {"Lvl_p21", Listed}};
 
 }  // namespace
 }  // namespace vorby::reravezud

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/render/shapes.h"
+#include "pilot/pilot.h"
+#include "story/reravezud/crossing_conundrum/map.h"
+
+namespace vorby::reravezud::crossing_conundrum {
+namespace {
+
+constexpr char kScene[] = "Levels/Reravezud/CrossingConundrum/Stage1";
+
+bool Holds(Ref<Node> node, std::string_view name) {
+  if (node->name() == name) return true;
+  for (const Ref<Object>& child : node->children()) {
+    if (Holds(child, name)) return true;
+  }
+  return false;
+}
+
+/// A spot as the screen shows it: its red line's middle, and whether the line stands upright.
+struct SeenSpot {
+  Ref<Object> mark;
+  Vec2 middle;
+  bool upright = false;
+  Rect line;
+};
+
+std::vector<SeenSpot> Spots(const Pilot& pilot) {
+  std::vector<SeenSpot> spots;
+  for (const Ref<Object>& mark : Find("Spots")->children()) {
+    if (!mark->active()) continue;
+    const Rect bounds = mark->GetInChildren<Drawing>()->bounds();
+    const Vec2 shift = pilot.Where(mark) - mark->position().xy();
+    const Rect line{bounds.min + shift, bounds.max + shift};
+    spots.push_back({mark, line.centre(), line.size().y > line.size().x, line});
+  }
+  return spots;
+}
+
+/// Plays as a child does: walks to the nearest gem, bridging each gap on the way and jumping at each robot; a gem
+/// up high is reached by a ladder built below it.
+class Player {
+ public:
+  explicit Player(Pilot& pilot) : pilot_(pilot) {}
+
+  Vec2 Vorby() const { return pilot_.Where(Find("Vorby")); }
+  float ground() const { return ground_; }
+
+  void Play() {
+    ground_ = Vorby().y;
+    while (!pilot_.GameOver()) {
+      const Ref<Object> gem = NearestGem();
+      if (!gem) {
+        pilot_.Wait(0.5f);
+        continue;
+      }
+      if (pilot_.Where(gem).y > ground_ + 3) {
+        Climb(gem);
+      } else {
+        WalkTo(gem, 0.8f);
+      }
+    }
+  }
+
+  /// The gems lying about, and those that robots hold up.
+  Ref<Object> NearestGem() const {
+    Ref<Object> nearest;
+    const Vec2 vorby = Vorby();
+    const auto consider = [&](Ref<Object> gem) {
+      if (!nearest || std::abs(pilot_.Where(gem).x - vorby.x) < std::abs(pilot_.Where(nearest).x - vorby.x)) {
+        nearest = gem;
+      }
+    };
+    for (const Ref<Object>& gem : Find("Gems")->children()) consider(gem);
+    for (const Ref<Object>& robot : Find("Vezlings")->children()) {
+      if (Holds(robot, "Gem")) consider(robot);
+    }
+    return nearest;
+  }
+
+  /// The word that the picture asks for, dropped on the middle of its line.
+  void Build(const SeenSpot& spot) {
+    pilot_.Drag(pilot_.Where(Find(spot.upright ? "Vertical" : "Horizontal")), spot.middle, 0.4f);
+    pilot_.Wait(0.3f);
+  }
+
+  void WalkTo(Ref<Object> target, float close) {
+    const bool right = pilot_.Where(target).x > Vorby().x;
+    const Vec2 button = pilot_.Where(Find(right ? "Right" : "Left"));
+    pilot_.Press(button);
+    for (int frame = 0; frame < 60 * 40 && !pilot_.GameOver(); ++frame) {
+      if (!target || IsDoomed(target) || (target->name() != "Gem" && !Holds(target, "Gem"))) break;
+      const float x = pilot_.Where(target).x;
+      const Vec2 vorby = Vorby();
+      if ((x - vorby.x) * (right ? 1 : -1) < -close) break;
+      if (std::abs(vorby.x - x) < close) break;
+      const float ahead = right ? 1 : -1;
+      // A gap near by is bridged before he reaches it.
+      for (const SeenSpot& spot : Spots(pilot_)) {
+        const float to = std::abs(spot.middle.x - vorby.x);
+        if (!spot.upright && to < 10 && spot.middle.x > 1 && spot.middle.x < 31) {
+          pilot_.Release();
+          Build(spot);
+          pilot_.Press(button);
+        }
+      }
+      // A robot coming up is jumped on, from far enough back to land on it.
+      for (const Ref<Object>& robot : Find("Vezlings")->children()) {
+        const Vec2 at = pilot_.Where(robot);
+        const float to = (at.x - vorby.x) * ahead;
+        if (std::abs(robot->angle()) > 1 || std::abs(vorby.y - ground_) > 0.05f) continue;
+        // Never into a gap that has no bridge yet.
+        const std::vector<SeenSpot> spots = Spots(pilot_);
+        const bool gapAhead = std::any_of(spots.begin(), spots.end(), [&](const SeenSpot& spot) {
+          return !spot.upright && (spot.middle.x - vorby.x) * ahead > 0 && (spot.middle.x - vorby.x) * ahead < 12;
+        });
+        if (to > 4.6f && to < 5.4f && !gapAhead) {
+          pilot_.Release();
+          pilot_.Tap("Jump");
+          pilot_.Wait(1.7f);
+          pilot_.Press(button);
+          break;
+        }
+        // Too close to land on: back away first.
+        if (to > -0.5f && to <= 4.6f) {
+          pilot_.Release();
+          pilot_.Press(pilot_.Where(Find(right ? "Left" : "Right")));
+          pilot_.Wait(0.6f);
+          pilot_.Release();
+          pilot_.Press(button);
+          break;
+        }
+      }
+      pilot_.Step();
+    }
+    pilot_.Release();
+  }
+
+  void Climb(Ref<Object> target) {
+    WalkTo(target, 0.2f);
+    if (!target || IsDoomed(target) || pilot_.GameOver() || std::abs(pilot_.Where(target).x - Vorby().x) > 0.3f) {
+      return;
+    }
+    const Vec2 gem = pilot_.Where(target);
+    for (const SeenSpot& spot : Spots(pilot_)) {
+      if (spot.upright && std::abs(spot.middle.x - gem.x) < 0.5f) Build(spot);
+    }
+    pilot_.Press(pilot_.Where(Find("Up")));
+    for (int frame = 0; frame < 60 * 5 && Vorby().y < gem.y - 1.2f; ++frame) pilot_.Step();
+    pilot_.Release();
+    if (pilot_.GameOver()) return;
+    pilot_.Press(pilot_.Where(Find("Down")));
+    for (int frame = 0; frame < 60 * 6 && Vorby().y > ground_ + 1e-4f; ++frame) pilot_.Step();
+    pilot_.Release();
+    pilot_.Wait(0.3f);
+  }
+
+ private:
+  Pilot& pilot_;
+  float ground_ = 0;
+};
+
+TEST(CrossingConundrum, BridgingTheGapsClimbingToTheHighGemsAndJumpingOnRobotsEarnsThreeGems) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  Player(pilot).Play();
+  EXPECT_GE(pilot.Score(), 800);
+}
+
+TEST(CrossingConundrum, EachSpotsRedLineIsUprightUnderAHighPlatformAndLevelAcrossAGap) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  int ladders = 0, bridges = 0;
+  for (const SeenSpot& spot : Spots(pilot)) {
+    if (spot.upright) {
+      // From the ground up to the top of the platform right above it.
+      ++ladders;
+      bool under = false;
+      for (const Ref<Object>& upper : Find("Platforms")->children()) {
+        if (upper->name() != "Upper") continue;
+        const Vec2 top = pilot.Where(upper);
+        under = under || (std::abs(top.x - spot.middle.x) < 1e-3f && std::abs(top.y - kUpper) < 1e-3f);
+      }
+      EXPECT_TRUE(under) << spot.middle.x;
+      EXPECT_NEAR(spot.line.size().y, kUpper - kGround, 0.3f);
+    } else {
+      ++bridges;
+      EXPECT_NEAR(spot.middle.y, kGround, 0.3f);
+      EXPECT_GT(spot.line.size().x, 6);
+    }
+  }
+  EXPECT_GT(ladders + bridges, 0);
+}
+
+TEST(CrossingConundrum, TheWrongWordBuildsNothingAndTheRightOneBuildsOnce) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  Player player(pilot);
+  const std::vector<SeenSpot> spots = Spots(pilot);
+  ASSERT_FALSE(spots.empty());
+  const SeenSpot spot = *std::min_element(spots.begin(), spots.end(),
+                                          [](const SeenSpot& a, const SeenSpot& b) { return a.middle.x < b.middle.x; });
+  const char* wrong = spot.upright ? "Horizontal" : "Vertical";
+  pilot.Drag(pilot.Where(Find(wrong)), spot.middle, 0.4f);
+  pilot.Wait(1.5f);
+  EXPECT_EQ(Find("Ladders")->childCount() + Find("Bridges")->childCount(), 0);
+  player.Build(spot);
+  pilot.Wait(1.5f);
+  player.Build(spot);
+  EXPECT_EQ(Find("Ladders")->childCount() + Find("Bridges")->childCount(), 1);
+  EXPECT_EQ(pilot.Score(), 0) << "building costs and pays nothing";
+}
+
+TEST(CrossingConundrumMap, EveryMapHasSevenPiecesFiveRobotsAndTenReachableGems) {
+  for (uint32_t seed = 1; seed <= 60; ++seed) {
+    RandomSource random(seed);
+    const Map map = Generate(random);
+    ASSERT_EQ(map.pieces.size(), 1u + kMainPieces);
+    EXPECT_EQ(map.upperDraws, kMainPieces);
+    EXPECT_EQ(map.robots.size(), static_cast<size_t>(kRobots));
+    const auto carriers = std::count_if(map.robots.begin(), map.robots.end(), [](const Robot& r) { return r.hasGem; });
+    EXPECT_EQ(static_cast<int>(map.gems.size() + carriers), kGems) << seed;
+    const std::vector<Span> ground = map.Ground();
+    const auto onGround = [&](float x) {
+      return std::any_of(ground.begin(), ground.end(), [x](const Span& s) { return s.Holds(x); });
+    };
+    for (const Vec2 gem : map.gems) {
+      if (gem.y > kUpper) {
+        // A gem up high lies over a ladder's spot, whose foot stands on the ground.
+        const bool ladder = std::any_of(map.spots.begin(), map.spots.end(), [&](const Spot& s) {
+          return s.ladder && std::abs(s.from.x - gem.x) < 1e-3f && onGround(s.from.x);
+        });
+        EXPECT_TRUE(ladder) << seed << " " << gem.x;
+      } else {
+        EXPECT_TRUE(onGround(gem.x)) << seed << " " << gem.x;
+      }
+    }
+    for (const Robot& robot : map.robots) {
+      EXPECT_TRUE(onGround(robot.at.x - robot.reach) && onGround(robot.at.x + robot.reach)) << seed;
+    }
+    // Every upper platform has its ladder, and every gap is too wide to jump.
+    for (const Upper& upper : map.uppers) EXPECT_GE(upper.kind, kFirstUpperWithLadder);
+    for (const Spot& spot : map.spots) {
+      if (!spot.ladder) EXPECT_GT(spot.to.x - spot.from.x, 5.8f);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorby::reravezud::crossing_conundrum
