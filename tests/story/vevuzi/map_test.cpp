@@ -18,6 +18,7 @@ TEST(VevuziMap, TheNumberAndPlaceAppsStoryModeOpensEachGameAndShowsItsGoal) {
                           {"Lvl_pr01_2", "Levels/Vevuzi/PrehistoricPanic/Stage2", "Tap the right answer"},
                           {"Lvl_pr13", "Levels/Vevuzi/DinoDash/Stage1", "Drag the two missing numbers onto the gaps"},
                           {"Lvl_pr13_2", "Levels/Vevuzi/DinoDash/Stage2", "Each bridge counts on in equal steps"},
+                          {"Lvl_pr05", "Levels/Vevuzi/VarizudEvo/Stage1", "Find the seven paintings in the cave"},
                       });
 }
 

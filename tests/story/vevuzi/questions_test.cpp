@@ -44,6 +44,32 @@ TEST(VevuziQuestions, DuraruvIvizavizListsBridgesAndPlacesWithTheirRightAnswers)
   }
 }
 
+/// Works out each of Varizud Evo's paintings again: the number to mark or paint is the answer, and a count is the sum
+/// of the listed worths.
+TEST(VevuziQuestions, VarizudEvoListsItsPaintingsWithTheirRightAnswers) {
+  Pilot pilot;
+  const std::vector<ListedQuestion> listed = QuestionLister::For("Lvl_pr05")(pilot, "Lvl_pr05", "practice", 30);
+  ASSERT_EQ(listed.size(), 30u);
+  for (const ListedQuestion& question : listed) {
+    SCOPED_TRACE(question.text);
+    if (question.key == "count") {
+      int total = 0;
+      for (const std::string& worth : Split(question.text.substr(question.text.find('.') + 2), " ")) {
+        if (worth != "-") total += std::stoi(worth);
+      }
+      EXPECT_EQ(question.answer, std::to_string(total));
+      continue;
+    }
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(question.text, match, std::regex(R"(number (\d+))")));
+    EXPECT_EQ(question.answer, match[1].str());
+    const int number = std::stoi(match[1]);
+    if (question.key == "line") EXPECT_LE(number, 100);
+    if (question.key == "paint")
+      EXPECT_TRUE(number % 10 >= 1 && number % 10 <= 3 && number / 10 % 10 <= 3 && number <= 333);
+  }
+}
+
 /// Works out each of Dozuzadezur Idozu's roundings again, halves going up.
 TEST(VevuziQuestions, DozuzadezurIdozuListsRoundingsWithTheirRightAnswers) {
   Pilot pilot;

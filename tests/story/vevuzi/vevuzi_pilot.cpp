@@ -10,6 +10,7 @@
 #include "story/vevuzi/dino_dash/bridges.h"
 #include "story/vevuzi/dudid_u_riri/hatchery.h"
 #include "story/vevuzi/prehistoric_panic/rounding.h"
+#include "story/vevuzi/varizud_evo/paintings.h"
 
 namespace vorby::vevuzi {
 namespace {
@@ -97,7 +98,42 @@ std::vector<ListedQuestion> HatcheryQuestions(int count) {
   return questions;
 }
 
+/// Varizud Evo's paintings in the cave's order: a number line, a count of paintings worth 1, 10 and 100 (listed by
+/// their worths, an empty slot as "-"), and a number to paint.
+std::vector<ListedQuestion> PaintingQuestions(int count) {
+  using namespace varizud_evo;
+  std::vector<ListedQuestion> questions;
+  for (int i = 0; std::ssize(questions) < count; ++i) {
+    if (i % 3 == 0) {
+      const int number = NewLineNumber(Random());
+      questions.push_back({.key = "line",
+                           .level = 1,
+                           .text = fmt::format("Mark where you think the number {} is.", number),
+                           .answer = std::to_string(number)});
+    } else if (i % 3 == 1) {
+      const Slots slots = NewSlots(Random());
+      std::vector<std::string> shown;
+      for (const Worth slot : slots) shown.push_back(slot == Worth::None ? "-" : std::to_string(ValueOf(slot)));
+      questions.push_back({.key = "count",
+                           .level = 1,
+                           .text = "What is the number the paintings represent. " + Join(shown, " "),
+                           .answer = std::to_string(Total(slots))});
+    } else {
+      const int number = NewPaintNumber(Random());
+      questions.push_back({.key = "paint",
+                           .level = 1,
+                           .text = fmt::format("Draw paintings to show the number {}.", number),
+                           .answer = std::to_string(number)});
+    }
+  }
+  return questions;
+}
+
 const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key, const std::string& mode, int count) {
+  if (key == "Lvl_pr05") {
+    if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+    return PaintingQuestions(count);
+  }
   if (key == "Lvl_pr06") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
     return HatcheryQuestions(count);
