@@ -8,6 +8,7 @@
 #include "pilot/pilot.h"
 #include "story/vevuzi/dudid_u_riri/controller.h"
 #include "story/vevuzi/dudid_u_riri/hatchery.h"
+#include "story/vevuzi/multiples_clue.h"
 
 namespace vorby::vevuzi::dudid_u_riri {
 namespace {
@@ -73,16 +74,6 @@ bool HatchTheRightEgg(Pilot& pilot, const std::function<bool(const std::string&)
     pilot.Step(6);
   }
   return false;
-}
-
-/// The multiple that the clue names, as a numeral or in words.
-int MultipleOnTheClue(const Pilot& pilot) {
-  const std::string clue = pilot.Read("Clue");
-  for (const auto& [word, multiple] :
-       {std::pair{"4.", 4}, {"four.", 4}, {"eight.", 8}, {"fifty.", 50}, {"one hundred.", 100}}) {
-    if (clue.ends_with(std::string("of ") + word)) return multiple;
-  }
-  return 0;
 }
 
 TEST(DudidURiri, CountingOnInFoursEightsFiftiesAndHundredsHatchesFortyEggsAndTurnsTheTimeLeftIntoScore) {

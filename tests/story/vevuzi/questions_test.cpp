@@ -86,18 +86,22 @@ TEST(VevuziQuestions, DozuzadezurIdozuListsRoundingsWithTheirRightAnswers) {
   }
 }
 
-/// Dudid U Riri's eggs: the one that hatches is a multiple of the step counted in, between its neighbours.
-TEST(VevuziQuestions, DudidURiriListsTheNextMultipleAmongItsNeighbours) {
+/// Dudid U Riri's and Vivezuri Doza's eggs: the one that hatches is a multiple of the step counted in, between its
+/// neighbours.
+TEST(VevuziQuestions, TheHatcheriesListTheNextMultipleAmongItsNeighbours) {
   Pilot pilot;
-  const std::vector<ListedQuestion> listed = QuestionLister::For("Lvl_pr06")(pilot, "Lvl_pr06", "practice", 45);
-  ASSERT_EQ(listed.size(), 45u);
-  for (const ListedQuestion& question : listed) {
-    std::smatch match;
-    ASSERT_TRUE(std::regex_search(question.text, match, std::regex(R"(in (\d+)s)"))) << question.text;
-    const int step = std::stoi(match[1]), answer = std::stoi(question.answer);
-    EXPECT_EQ(answer % step, 0) << question.text;
-    EXPECT_EQ(question.options,
-              (std::vector<std::string>{std::to_string(answer - 1), question.answer, std::to_string(answer + 1)}));
+  for (const std::string key : {"Lvl_pr06", "Lvl_pr03"}) {
+    const std::vector<ListedQuestion> listed = QuestionLister::For(key)(pilot, key, "practice", 45);
+    ASSERT_EQ(listed.size(), 45u);
+    for (const ListedQuestion& question : listed) {
+      std::smatch match;
+      ASSERT_TRUE(std::regex_search(question.text, match, std::regex(R"(in (\d+)s)"))) << question.text;
+      const int step = std::stoi(match[1]), answer = std::stoi(question.answer);
+      EXPECT_EQ(answer % step, 0) << question.text;
+      EXPECT_EQ(question.options,
+                (std::vector<std::string>{std::to_string(answer - 1), question.answer, std::to_string(answer + 1)}));
+      EXPECT_EQ(question.key, key);
+    }
   }
 }
 

@@ -78,8 +78,9 @@ std::vector<ListedQuestion> DinoDashQuestions(int count) {
   return questions;
 }
 
-/// Dudid U Riri's first stage: each set of eggs, of which the one with the next multiple hatches.
-std::vector<ListedQuestion> HatcheryQuestions(int count) {
+/// Dudid U Riri's first stage and Vivezuri Doza, under `key`: each set of eggs, of which the one with the next multiple
+/// hatches.
+std::vector<ListedQuestion> HatcheryQuestions(const std::string& key, int count) {
   using namespace dudid_u_riri;
   std::vector<ListedQuestion> questions;
   while (std::ssize(questions) < count) {
@@ -87,7 +88,7 @@ std::vector<ListedQuestion> HatcheryQuestions(int count) {
       for (int hatched = 0; hatched < kRightPerMultiple && std::ssize(questions) < count; ++hatched) {
         std::vector<std::string> eggs;
         for (const int number : EggNumbers(multiple, hatched)) eggs.push_back(std::to_string(number));
-        questions.push_back({.key = "Lvl_pr06",
+        questions.push_back({.key = key,
                              .level = 1,
                              .text = fmt::format("Count on in {}s: which egg hatches next?", multiple),
                              .options = eggs,
@@ -134,9 +135,9 @@ const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
     return PaintingQuestions(count);
   }
-  if (key == "Lvl_pr06") {
+  if (key == "Lvl_pr06" || key == "Lvl_pr03") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
-    return HatcheryQuestions(count);
+    return HatcheryQuestions(key, count);
   }
   if (key == "Lvl_pr01") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/animation/tween.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/physics/collider.h"
@@ -32,7 +33,7 @@ float Step(float t, float seconds) { return std::min(1.f, t + DeltaTime() / seco
 }  // namespace
 
 void HatchEggs::OnTap() {
-  if (!player->playing() || !movable) return;
+  if (!player->playing() || striking_ || !box->enabled()) return;
   StartRoutine(Hatch(), "Hatch");
 }
 
@@ -45,13 +46,26 @@ void HatchEggs::ShowIn(Ref<Sprite> window) {
 
 Routine HatchEggs::Hatch() {
   movable = false;
-  box->SetEnabled(false);
+  striking_ = true;
+  const bool last = ++taps_ >= player->tapsToHatch || !player->IsRight(*this);
+  if (last) box->SetEnabled(false);
   const Ref<Object> hammer = Instantiate(hammerPrefab);
   hammer->SetPosition(position() + hammerSpawn);
   co_await Seconds(kHammerSeconds);
   Destroy(hammer);
+  striking_ = false;
+  if (!last) {
+    PlayEffect("hit");
+    if (crazed) {
+      whole->SetActive(false);
+      crazed->SetActive(true);
+    }
+    co_await Shake(crazed ? crazed : whole, 0.12f, 0.25f);
+    co_return;
+  }
   tag->SetActive(false);
   whole->SetActive(false);
+  if (crazed) crazed->SetActive(false);
   cracked->SetActive(true);
   PlayEffect("shatter");
   kit::Puff(position() + Vec3{0, 1.2f, 0}, {.colour = kWhite});
@@ -178,11 +192,16 @@ Routine LevelFourSettings_Vevuzi::MoveEggs(Ref<HatchEggs> egg) {
     co_await Rise(egg, below, top);
     egg->box->SetEnabled(true);
     co_await Seconds(eggSpeed_);
-    egg->box->SetEnabled(false);
+    // A tapped egg stays up, and can be tapped again until it cracks.
     if (!egg->movable) co_return;
+    egg->box->SetEnabled(false);
     co_await Rise(egg, top, below);
     spotsTaken_[spot] = false;
   }
+}
+
+bool LevelFourSettings_Vevuzi::IsRight(const HatchEggs& egg) const {
+  return storedText ? egg.myString == correctAnswerString_ : egg.myNum == kRightEgg;
 }
 
 bool LevelFourSettings_Vevuzi::CheckEggs(int which) { return Checked(which == kRightEgg); }
@@ -237,6 +256,7 @@ Routine LevelFourSettings_Vevuzi::PreGenChecks() {
   numberCorrect_ = 0;
   ++currentMult_;
   if (currentMult_ >= static_cast<int>(allMults.size())) {
+    while (finale && finale->running()) co_await NextFrame();
     Get<GenericTimeToScore>()->StartConvertingTimeToScore();
     log::Debug("Game is over");
     co_return;

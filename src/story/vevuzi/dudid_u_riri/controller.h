@@ -24,7 +24,8 @@ struct EggSpot {
   Ref<Sprite> window;
 };
 
-/// An egg on the field. Tapping it starts `Hatch`.
+/// An egg on the field. Tapping it starts `Hatch`. Where the scene asks for several taps, the first stops a right egg
+/// where it stands, crazed, and the last cracks it; a decoy cracks at once.
 class HatchEggs : public Component {
  public:
   Ref<LevelFourSettings_Vevuzi> player;
@@ -32,6 +33,8 @@ class HatchEggs : public Component {
   Ref<Panel> tag;
   Ref<Label> number;
   Ref<Sprite> whole, cracked;
+  /// Optional: the egg with a crack across it, shown between the first tap and the last.
+  Ref<Sprite> crazed;
   Ref<BoxCollider> box;  ///< on only while the egg is up
   /// Its place in a set while counting; the answer it carries from the sheet.
   int myNum = 0;
@@ -47,6 +50,9 @@ class HatchEggs : public Component {
 
  private:
   Routine Hatch();
+
+  int taps_ = 0;
+  bool striking_ = false;
 };
 
 /// A hatched baby dinosaur: it hops out of its egg down to the path, then runs along it to the nursery.
@@ -62,6 +68,13 @@ class DinoRunning : public Component {
   Routine DinoRun();
 };
 
+/// What a scene can add to the hatchery: a show of its own after the last right egg, which the time left waits for
+/// before it turns into score.
+class HatcheryFinale : public Component {
+ public:
+  virtual bool running() const = 0;
+};
+
 class LevelFourSettings_Vevuzi : public GenericSettings {
  public:
   Ref<Label> clue;
@@ -75,11 +88,17 @@ class LevelFourSettings_Vevuzi : public GenericSettings {
   Ref<kit::Character> vorby;
   /// The clue template, with "?" where a multiple's name goes.
   std::string clueTemplate;
+  /// The taps of the hammer that crack an egg.
+  int tapsToHatch = 1;
+  /// Optional.
+  Ref<HatcheryFinale> finale;
 
   void Begin() override;
   /// A tapped egg: whether it was the right one.
   bool CheckEggs(int which);
   bool CheckEggString(const std::string& answer);
+  /// Whether the egg carries the right number or answer: a decoy cracks at its first tap.
+  bool IsRight(const HatchEggs& egg) const;
 
   float eggSpeed() const { return eggSpeed_; }
   int numberCorrect() const { return numberCorrect_; }

@@ -1,7 +1,6 @@
 // A hatchery in a jungle clearing under the volcano: two rows of holes in the earth, out of which numbered eggs pop
 // up, the clue on its sign above them, Vorby by the first hole, and the nursery on the right, where the babies run.
 #include "engine/core/strings.h"
-#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/hud.h"
@@ -13,6 +12,7 @@
 #include "story/common/help_pages.h"
 #include "story/vevuzi/common/look.h"
 #include "story/vevuzi/dudid_u_riri/controller.h"
+#include "story/vevuzi/dudid_u_riri/eggs.h"
 #include "story/vevuzi/dudid_u_riri/hatchery.h"
 #include "texts/text_reader.h"
 
@@ -29,47 +29,16 @@ constexpr int kMultiples[] = {4, 8, 50, 100};
 constexpr float kBankTop = 9.6f, kPathY = 1.3f;
 constexpr Vec3 kSpots[] = {{9.5f, 8.1f, 0}, {16.5f, 8.1f, 0}, {23.5f, 8.1f, 0},
                            {6, 4.2f, 0},    {13, 4.2f, 0},    {20, 4.2f, 0}};
-constexpr float kEggHeight = 2.7f, kWindowHeight = 3.6f;
 constexpr Vec3 kNurseryPlace{28.6f, 2.2f, 0};
 
-/// The egg that the controller copies, with its hammer and its baby dinosaur.
-Ref<Object> EggTemplate(Ref<LevelFourSettings_Vevuzi> game, bool fromSheet) {
-  const Ref<Object> root = NewTemplate("Egg");
-  const Ref<HatchEggs> egg = root->Add<HatchEggs>();
-  egg->player = game;
-  egg->whole = AddSprite(root, std::string(kArt) + "egg", {0, kEggHeight / 2, 0}, kEggHeight);
-  egg->cracked = AddSprite(root, std::string(kArt) + "egg-cracked", {0, kEggHeight / 2, 0}, kEggHeight);
-  egg->cracked->SetActive(false);
-  egg->tag =
-      AddPanel(root, {0, kEggHeight * 0.45f, 0}, {fromSheet ? 3.8f : 2.2f, 1.05f}, kit::kPaper.WithAlpha(0.92f), 0.45f);
-  egg->number = AddLabel(egg->tag, "", {}, {.size = 8, .colour = kit::kInk, .box = {3.5f, 1}, .name = "Number"});
-  egg->box = AddBox(root, {2.5f, kEggHeight + 0.2f}, {0, kEggHeight / 2});
-  egg->box->SetEnabled(false);
-
-  egg->hammerPrefab = NewTemplate("Hammer");
-  AddSprite(egg->hammerPrefab, "stock/hammer", {}, 2.2f)->SetOrder(8);
-  egg->hammerSpawn = {1, kEggHeight + 0.6f, 0};
-
-  egg->dinoPrefab = NewTemplate("Baby dinosaur");
-  AddSprite(egg->dinoPrefab, "stock/sauropod", {0, 0.8f, 0}, 1.6f)->SetOrder(9);
-  const Ref<DinoRunning> dino = egg->dinoPrefab->Add<DinoRunning>();
+/// The baby dinosaur of a right egg, which runs to the nursery.
+Ref<Object> BabyTemplate() {
+  const Ref<Object> baby = NewTemplate("Baby dinosaur");
+  AddSprite(baby, "stock/sauropod", {0, 0.8f, 0}, 1.6f)->SetOrder(9);
+  const Ref<DinoRunning> dino = baby->Add<DinoRunning>();
   dino->nurseryPos = kNurseryPlace;
   dino->pathHeight = kPathY;
-  egg->dinoSpawn = {0, 0.3f, 0};
-  return root;
-}
-
-/// A hole in the earth: its dark inside behind the egg, the window above it in which the egg shows, and the heap of
-/// earth in front that hides the egg's foot.
-EggSpot AddHole(Scene& scene, Vec3 place) {
-  const Ref<Object> hole = NewObject(scene, "Hole", place);
-  AddSprite(hole, std::string(kArt) + "hole", {0, 0.05f, 0}, 1.1f);
-  const Ref<Sprite> window =
-      AddSprite(hole, std::string(kArt) + "window", {0, kWindowHeight / 2 - 0.1f, 0}, kWindowHeight);
-  window->SetEnabled(false);
-  const Ref<Sprite> mound = AddSprite(hole, std::string(kArt) + "mound", {0, -0.2f, 0}, 1.1f);
-  mound->SetOrder(6);
-  return {place, window};
+  return baby;
 }
 
 void AddNursery(Scene& scene) {
@@ -80,23 +49,11 @@ void AddNursery(Scene& scene) {
   kit::Prop(scene, "stock/nest-with-eggs", {31, kNurseryPlace.y - 0.3f, 0}, 1.6f);
 }
 
-/// A card for each of a multiple's ten multiples, with its number and its name.
-std::function<void(Ref<Node>)> MultiplesPicture(int multipleIndex) {
-  return [multipleIndex](Ref<Node> page) {
-    constexpr int kColumns = 2, kRows = 5;
-    constexpr Vec2 kCard{10.4f, 1.15f};
-    for (int j = 0; j < kColumns * kRows; ++j) {
-      const int column = j / kRows, row = j % kRows;
-      const Vec3 centre{(kCard.x + 0.5f) * kit::FromMiddle(column, kColumns), -1.3f * (row - 2), 0};
-      const std::string label = SceneText(0, kFirstLabel + kLabelsPerMultiple * multipleIndex + j);
-      kit::Sign(page, centre, kCard, Replace(label, "\n", "  "), 6, kit::kCalm);
-    }
-  };
-}
-
 kit::MinigameOptions Options(bool fromSheet) {
   std::vector<kit::HelpPage> theory;
-  for (int k = 0; k < 4; ++k) theory.push_back({story::Paragraph(kFirstLearningTitle + k), MultiplesPicture(k)});
+  for (int k = 0; k < 4; ++k)
+    theory.push_back(
+        {story::Paragraph(kFirstLearningTitle + k), MultiplesPicture(kFirstLabel + kLabelsPerMultiple * k)});
   const std::string egg = std::string(kArt) + "egg";
   return {.level = fromSheet ? "Lvl_pr06_2" : "Lvl_pr06",
           .title = story::StageTitle("Dudid U Riri", fromSheet ? 2 : 1),
@@ -130,7 +87,7 @@ void Build(Scene& scene, bool fromSheet) {
   AddNursery(scene);
   for (const Vec3 place : kSpots) game->eggSpots.push_back(AddHole(scene, place));
   game->vorby = kit::Vorby(scene, {2.6f, 3.4f, 0}, 3.2f);
-  game->eggPrefab = EggTemplate(game, fromSheet);
+  game->eggPrefab = EggTemplate(game, fromSheet ? 3.8f : 2.2f, BabyTemplate());
 
   game->clue = kit::Sign(scene, {16, 14.3f, 0}, {24, 1.9f}, fromSheet ? "" : story::Paragraph(kFirstClue), 8.5f);
   game->clue->SetName("Clue");
