@@ -14,6 +14,7 @@ TEST(RadazozMap, TheAdditionAppsStoryModeOpensEachGameAndShowsItsGoal) {
                                      {"Lvl_t02", "Levels/Radazoz/ZidaruZavovev/Stage1", "lobster"},
                                      {"Lvl_t03", "Levels/Radazoz/EstimationDiving/Stage1", "nearest ten"},
                                      {"Lvl_t04", "Levels/Radazoz/VuruRiZev/Stage1", "islands in order"},
+                                     {"Lvl_t05", "Levels/Radazoz/ZaveRurozid/Stage1", "shovel"},
                                      {"Lvl_t06", "Levels/Radazoz/PeckishPirate/Stage1", "slice the"},
                                  });
 }

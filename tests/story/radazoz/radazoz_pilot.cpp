@@ -2,7 +2,8 @@
 // sums, and the second stages (`Lvl_t01_2`, `Lvl_t06_2`) the additions sheet, each level in turn, a row drawn from it.
 // Zidaru Zavovev's stages (`Lvl_t02`...) list column sums by their ones column, with its lobsters. Estimation Diving
 // (`Lvl_t03`) lists its sums as the diver meets them, growing harder, with the numbers on a wave's two bubbles.
-// Vuru Ri Zev's stages (`Lvl_t04`...) list their islands, B to E, a set at a time.
+// Vuru Ri Zev's stages (`Lvl_t04`...) list their islands, B to E, a set at a time. Zave Rurozid (`Lvl_t05`) lists
+// the column sums of its chests' locks, whose answer is set on dials, so it has no options.
 // The options are the numbers on the fruit or the birds, the answer among them. The gallery's pictures of Peckish
 // Pirate are taken once fruit are in the air.
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "story/radazoz/peckish_pirate/sums.h"
 #include "story/radazoz/vovoro_zedezevorir/bonds.h"
 #include "story/radazoz/vuru_ri_zev/route.h"
+#include "story/radazoz/zave_rurozid/island.h"
 #include "story/radazoz/zidaru_zavovev/columns.h"
 
 namespace vorby::radazoz {
@@ -36,9 +38,10 @@ std::vector<std::string> FruitNumbers(int answer, const std::function<std::strin
 ListedQuestion FromTheSheet(const std::string& levelKey, int level, topics::Asking& asking) {
   const AdditionQuestion asked = SpawnEasyQuestion(FFQuestions::Shared(), level, asking);
   const auto write = [&](int value) { return asked.Label(value); };
-  std::vector<std::string> options = levelKey.starts_with("Lvl_t01")
-                                         ? vovoro_zedezevorir::TopicLabels(asked.answer, write, asking.random)
-                                         : FruitNumbers(asked.answer, write, asking.random);
+  std::vector<std::string> options =
+      levelKey.starts_with("Lvl_t01")   ? vovoro_zedezevorir::TopicLabels(asked.answer, write, asking.random)
+      : levelKey.starts_with("Lvl_t05") ? NearLabels(asked.answer, 4, write, asking.random)
+                                        : FruitNumbers(asked.answer, write, asking.random);
   asking.random.Shuffle(options);
   return {asked.topicKey, asked.currentLevel + 1, asked.text, options, asked.Label(asked.answer)};
 }
@@ -73,6 +76,15 @@ ListedQuestion ColumnSum(bool positive, RandomSource& random) {
   std::vector<std::string> options = LobsterNumbers(sum.Result(0), 0, 5, random);
   random.Shuffle(options);
   return {"columns", 1, text, options, std::to_string(sum.Result(0))};
+}
+
+ListedQuestion LockSum(RandomSource& random) {
+  const zave_rurozid::LockSum sum = zave_rurozid::LockQuestion(random);
+  return {"columns",
+          1,
+          fmt::format("{} {} {}", sum.num1, sum.subtract ? "-" : "+", sum.num2),
+          {},
+          std::to_string(sum.target())};
 }
 
 /// A diving sum, additions and subtractions in turn, a step harder each time, back to the easiest after the hardest.
@@ -137,6 +149,16 @@ const Starting kFirstBubbles("Levels/Radazoz/EstimationDiving/", [](Pilot& pilot
   pilot.Wait(4);
 });
 
+/// The gallery's pictures of Zave Rurozid show ground dug open, and the chest's lock once it is found.
+const Starting kDugOpen("Levels/Radazoz/ZaveRurozid/", [](Pilot& pilot) {
+  pilot.Tap("Play");
+  for (int i = 0; i < 36 && !Find("Lock") && !Find("Chest question") && !pilot.GameOver(); ++i) {
+    pilot.Tap(fmt::format("Tile ({},{})", (i / 6) % 6, i % 6));
+    pilot.Tap("Dig");
+    pilot.Wait(0.7f);
+  }
+});
+
 /// The gallery's pictures of Vuru Ri Zev show the ship at island B, with its question on the panel.
 const Starting kAtIslandB("Levels/Radazoz/VuruRiZev/", [](Pilot& pilot) {
   pilot.Tap("Play");
@@ -147,9 +169,9 @@ const Starting kAtIslandB("Levels/Radazoz/VuruRiZev/", [](Pilot& pilot) {
 });
 
 const QuestionLister kLevelQuestions("Lvl_t", [](Pilot&, const std::string& key, const std::string& mode, int count) {
-  const std::vector<std::string> known{"Lvl_t01",   "Lvl_t01_2", "Lvl_t02",  "Lvl_t02_2", "Lvl_t02_3",
-                                       "Lvl_t02_4", "Lvl_t03",   "Lvl_t04",  "Lvl_t04_2", "Lvl_t04_3",
-                                       "Lvl_t04_4", "Lvl_t06",   "Lvl_t06_2"};
+  const std::vector<std::string> known{"Lvl_t01",   "Lvl_t01_2", "Lvl_t02",   "Lvl_t02_2", "Lvl_t02_3",
+                                       "Lvl_t02_4", "Lvl_t03",   "Lvl_t04",   "Lvl_t04_2", "Lvl_t04_3",
+                                       "Lvl_t04_4", "Lvl_t05",   "Lvl_t05_2", "Lvl_t06",   "Lvl_t06_2"};
   if (std::find(known.begin(), known.end(), key) == known.end()) {
     throw std::runtime_error(key + " lists no questions; these do: " + Join(known, " "));
   }
@@ -160,6 +182,8 @@ const QuestionLister kLevelQuestions("Lvl_t", [](Pilot&, const std::string& key,
   for (int i = 0; std::ssize(questions) < count; ++i) {
     if (key.starts_with("Lvl_t04")) {
       questions.push_back(IslandQuestion(key, i, asking.random));
+    } else if (key == "Lvl_t05") {
+      questions.push_back(LockSum(asking.random));
     } else if (key == "Lvl_t03") {
       questions.push_back(DivingQuestion(i, asking.random));
     } else if (key.starts_with("Lvl_t02")) {

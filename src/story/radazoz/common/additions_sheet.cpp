@@ -225,4 +225,14 @@ int NearMiss(int answer, RandomSource& random) {
   return random.Chance() ? answer - step : answer + step;
 }
 
+std::vector<std::string> NearLabels(int answer, int count, const std::function<std::string(int)>& write,
+                                    RandomSource& random) {
+  std::vector<std::string> labels{write(answer)};
+  while (std::ssize(labels) < count) {
+    const std::string label = write(NearMiss(answer, random));
+    if (std::find(labels.begin(), labels.end(), label) == labels.end()) labels.push_back(label);
+  }
+  return labels;
+}
+
 }  // namespace vorby::radazoz

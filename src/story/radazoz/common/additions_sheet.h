@@ -10,6 +10,7 @@
 // The sheet is tab-separated with a header row: category, topic key, id, difficulty, topic.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,5 +88,8 @@ class AdditionsAsker {
 
 /// A wrong answer near the right one: from 9 below it to 9 above, never the answer itself.
 int NearMiss(int answer, RandomSource& random);
+/// `count` different labels, the right one first and near misses after it, each written as `write` writes it.
+std::vector<std::string> NearLabels(int answer, int count, const std::function<std::string(int)>& write,
+                                    RandomSource& random);
 
 }  // namespace vorby::radazoz

@@ -68,12 +68,7 @@ std::vector<std::string> BondLabels(const BondSum& question, int answerAt, Rando
 }
 
 std::vector<std::string> TopicLabels(int answer, const std::function<std::string(int)>& write, RandomSource& random) {
-  std::vector<std::string> labels{write(answer)};
-  while (std::ssize(labels) < kBirds) {
-    const std::string label = write(NearMiss(answer, random));
-    if (!Has(labels, label)) labels.push_back(label);
-  }
-  return labels;
+  return NearLabels(answer, kBirds, write, random);
 }
 
 }  // namespace vorby::radazoz::vovoro_zedezevorir
