@@ -3,7 +3,8 @@
 // Zidaru Zavovev's stages (`Lvl_t02`...) list column sums by their ones column, with its lobsters. Estimation Diving
 // (`Lvl_t03`) lists its sums as the diver meets them, growing harder, with the numbers on a wave's two bubbles.
 // Vuru Ri Zev's stages (`Lvl_t04`...) list their islands, B to E, a set at a time. Zave Rurozid (`Lvl_t05`) lists
-// the column sums of its chests' locks, whose answer is set on dials, so it has no options.
+// the column sums of its chests' locks, whose answer is set on dials, so it has no options. Stolen Schematics
+// (`Lvl_t07`, `Lvl_t07_2`) lists its questions with the numbers on the first schematics.
 // The options are the numbers on the fruit or the birds, the answer among them. The gallery's pictures of Peckish
 // Pirate are taken once fruit are in the air.
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "story/radazoz/common/additions_sheet.h"
 #include "story/radazoz/estimation_diving/estimates.h"
 #include "story/radazoz/peckish_pirate/sums.h"
+#include "story/radazoz/stolen_schematics/schematics.h"
 #include "story/radazoz/vovoro_zedezevorir/bonds.h"
 #include "story/radazoz/vuru_ri_zev/route.h"
 #include "story/radazoz/zave_rurozid/island.h"
@@ -137,6 +139,28 @@ ListedQuestion IslandQuestion(const std::string& key, int i, RandomSource& rando
   }
 }
 
+/// A question of Stolen Schematics with the numbers on its first schematics: the right one and two decoys. The first
+/// stage's sums are estimated, the second stage's come from the sheet, each level in turn.
+ListedQuestion SchematicQuestion(const std::string& key, int i, topics::Asking& asking) {
+  using namespace stolen_schematics;
+  if (key == "Lvl_t07_2") {
+    const AdditionQuestion asked = SpawnEasyQuestion(FFQuestions::Shared(), i % kSheetLevels, asking);
+    std::vector<std::string> options{asked.Label(asked.answer)};
+    while (options.size() < 3) {
+      const std::string decoy = asked.Label(stolen_schematics::DecoyValue(asked.answer, false, asking.random));
+      if (std::find(options.begin(), options.end(), decoy) == options.end()) options.push_back(decoy);
+    }
+    asking.random.Shuffle(options);
+    return {asked.topicKey, asked.currentLevel + 1, asked.text, options, asked.Label(asked.answer)};
+  }
+  const EstimationSum sum = RandomQuestion(asking.random);
+  const int right = sum.roundedAnswer();
+  std::vector<std::string> options{std::to_string(right), std::to_string(right - 10), std::to_string(right + 10)};
+  asking.random.Shuffle(options);
+  return {"estimate", 1, fmt::format("{} {} {} ≈ ?", sum.num1, sum.addition ? "+" : "−", sum.num2), options,
+          std::to_string(right)};
+}
+
 /// The first fruit is thrown 2 seconds in; a few seconds more put several in the air.
 const Starting kFruitInTheAir("Levels/Radazoz/PeckishPirate/", [](Pilot& pilot) {
   pilot.Tap("Play");
@@ -169,9 +193,9 @@ const Starting kAtIslandB("Levels/Radazoz/VuruRiZev/", [](Pilot& pilot) {
 });
 
 const QuestionLister kLevelQuestions("Lvl_t", [](Pilot&, const std::string& key, const std::string& mode, int count) {
-  const std::vector<std::string> known{"Lvl_t01",   "Lvl_t01_2", "Lvl_t02",   "Lvl_t02_2", "Lvl_t02_3",
-                                       "Lvl_t02_4", "Lvl_t03",   "Lvl_t04",   "Lvl_t04_2", "Lvl_t04_3",
-                                       "Lvl_t04_4", "Lvl_t05",   "Lvl_t05_2", "Lvl_t06",   "Lvl_t06_2"};
+  const std::vector<std::string> known{"Lvl_t01",   "Lvl_t01_2", "Lvl_t02",   "Lvl_t02_2", "Lvl_t02_3", "Lvl_t02_4",
+                                       "Lvl_t03",   "Lvl_t04",   "Lvl_t04_2", "Lvl_t04_3", "Lvl_t04_4", "Lvl_t05",
+                                       "Lvl_t05_2", "Lvl_t06",   "Lvl_t06_2", "Lvl_t07",   "Lvl_t07_2"};
   if (std::find(known.begin(), known.end(), key) == known.end()) {
     throw std::runtime_error(key + " lists no questions; these do: " + Join(known, " "));
   }
@@ -180,7 +204,9 @@ const QuestionLister kLevelQuestions("Lvl_t", [](Pilot&, const std::string& key,
   asking.random.Seed(Random().Range(0, std::numeric_limits<int>::max()));
   std::vector<ListedQuestion> questions;
   for (int i = 0; std::ssize(questions) < count; ++i) {
-    if (key.starts_with("Lvl_t04")) {
+    if (key.starts_with("Lvl_t07")) {
+      questions.push_back(SchematicQuestion(key, i, asking));
+    } else if (key.starts_with("Lvl_t04")) {
       questions.push_back(IslandQuestion(key, i, asking.random));
     } else if (key == "Lvl_t05") {
       questions.push_back(LockSum(asking.random));

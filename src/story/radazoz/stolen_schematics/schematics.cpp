@@ -1,0 +1,60 @@
+#include "story/radazoz/stolen_schematics/schematics.h"
+
+namespace vorby::radazoz::stolen_schematics {
+namespace {
+
+constexpr int kAddendLow = 100, kAddendHigh = 493;
+constexpr int kMinuendLow = 300, kMinuendHigh = 999, kSubtrahendLow = 100, kSubtrahendGap = 101;
+constexpr int kOddsAfterARightOne = 4;
+constexpr int kLargestDecoyStep = 9, kEstimateDecoyStep = 10;
+constexpr float kLowHealth = 50;
+
+}  // namespace
+
+int RoundToTen(int number) {
+  const int units = number % 10;
+  return units < 5 ? number - units : number - units + 10;
+}
+
+int EstimationSum::roundedAnswer() const {
+  return addition ? RoundToTen(num1) + RoundToTen(num2) : RoundToTen(num1) - RoundToTen(num2);
+}
+
+EstimationSum RandomQuestion(RandomSource& random) {
+  if (random.Chance()) {
+    const int num1 = random.Between(kAddendLow, kAddendHigh);
+    return {num1, random.Between(kAddendLow, kAddendHigh), true};
+  }
+  const int num1 = random.Between(kMinuendLow, kMinuendHigh);
+  return {num1, random.Between(kSubtrahendLow, num1 - kSubtrahendGap), false};
+}
+
+bool IsInverse(const EstimationSum& sum, int first, int second, int third) {
+  if (first == 0 || second == 0 || third == 0) return false;
+  return sum.addition ? first - second == third : first + second == third;
+}
+
+bool SchematicDraw::NextIsRight(RandomSource& random) {
+  if (random.Range(0, fakeChance_) == 0) {
+    fakeChance_ = kOddsAfterARightOne;
+    return true;
+  }
+  --fakeChance_;
+  return false;
+}
+
+int DecoyValue(int right, bool estimating, RandomSource& random) {
+  const bool above = random.Chance();
+  const int step = estimating ? kEstimateDecoyStep : random.Between(1, kLargestDecoyStep);
+  // A number below nothing would give the right one away.
+  return above || right - step < 0 ? right + step : right - step;
+}
+
+Upgrade NextUpgrade(int upgrades, float health) {
+  constexpr std::array kFirst{Upgrade::TripleCannons, Upgrade::FasterSailing, Upgrade::RapidFire,
+                              Upgrade::MultipleTorpedoes};
+  if (upgrades < static_cast<int>(kFirst.size())) return kFirst[upgrades];
+  return health <= kLowHealth ? Upgrade::Health : Upgrade::MoreTorpedoes;
+}
+
+}  // namespace vorby::radazoz::stolen_schematics

@@ -1,0 +1,297 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "engine/scene/scene.h"
+#include "pilot/label_faults.h"
+#include "pilot/pilot.h"
+#include "pilot/players.h"
+#include "service/zavad_save.h"
+#include "story/common/story_mode.h"
+#include "story/radazoz/radazoz_sums.h"
+#include "story/radazoz/stolen_schematics/controller.h"
+#include "story/radazoz/stolen_schematics/ribbon_trail.h"
+#include "story/radazoz/stolen_schematics/schematics.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
+
+namespace vorby::radazoz::stolen_schematics {
+namespace {
+
+constexpr char kScene[] = "Levels/Radazoz/StolenSchematics/Stage1";
+constexpr char kAtYourLevel[] = "Levels/Radazoz/StolenSchematics/Stage2";
+/// Where the finger steers, between Vorby's ship and the small ships' lanes.
+constexpr float kSteerY = 5.6f;
+constexpr float kLeftmost = 9.5f, kRightmost = 30.5f;
+
+/// To the nearest ten, halves up, as a child rounds.
+int Rounded(int n) { return (n + 5) / 10 * 10; }
+
+/// The number the right schematic carries, worked out from the card: both numbers rounded for an estimate, else the
+/// exact answer.
+std::string Wanted(const Pilot& pilot) {
+  const std::string heading = pilot.Read("Heading"), question = pilot.Read("Question");
+  if (heading != "Estimate:") return AnswerTo(question);
+  int a = 0, b = 0;
+  char sign[8] = {};
+  if (std::sscanf(question.c_str(), "%d %7s %d", &a, sign, &b) != 3) return "";
+  return std::to_string(std::string(sign) == "+" ? Rounded(a) + Rounded(b) : Rounded(a) - Rounded(b));
+}
+
+/// Drags the three numbers of the panel into the turned-round calculation, and submits it.
+void TurnTheSumRound(Pilot& pilot) {
+  const std::string shown = pilot.Read("Inverse question");
+  int a = 0, b = 0, c = 0;
+  char sign[8] = {};
+  ASSERT_EQ(std::sscanf(shown.substr(shown.find('\n') + 1).c_str(), "%d %7s %d = %d", &a, sign, &b, &c), 4) << shown;
+  // a + b = c is checked by c − b = a, and a − b = c by c + b = a.
+  const int order[] = {c, b, a};
+  for (int slot = 0; slot < 3; ++slot) {
+    for (const SeenText& box : pilot.TextsOn("Number")) {
+      if (box.text != std::to_string(order[slot]) || box.area.centre().y > pilot.Where(Find("Slot 1")).y - 1) continue;
+      pilot.Drag(box.area.centre(), pilot.Where(Find(fmt::format("Slot {}", slot + 1))), 0.4f);
+      pilot.Wait(0.3f);
+      break;
+    }
+  }
+  pilot.Tap("Submit");
+  pilot.Wait(0.5f);
+}
+
+/// Steers under the big ship to hit it, catches each schematic that carries the answer and sails clear of the others
+/// and of the shells, and sends a torpedo at the big ship now and then.
+void PlayCatchingEveryAnswer(Pilot& pilot) {
+  bool pressed = false;
+  const auto steer = [&](float x) {
+    const Vec2 at{std::clamp(x, kLeftmost, kRightmost), kSteerY};
+    pressed ? pilot.MoveTo(at) : pilot.Press(at);
+    pressed = true;
+  };
+  for (int look = 0; !pilot.GameOver(); ++look) {
+    if (look > 20000) throw std::runtime_error("the game does not end");
+    if (!pilot.TextsOn("Inverse question").empty() && !pilot.Read("Inverse question").empty()) {
+      if (pressed) pilot.Release();
+      pressed = false;
+      TurnTheSumRound(pilot);
+      continue;
+    }
+    const std::string wanted = Wanted(pilot);
+    const Vec2 ship = pilot.Where(Find("Player"));
+    float x = pilot.Where(Find("Big ship")).x;
+    // What falls toward the ship, and how far from it the ship must keep.
+    std::vector<std::pair<float, float>> dangers;
+    bool chasing = false;
+    for (const SeenText& schematic : pilot.TextsOn("Schematic")) {
+      const Vec2 at = schematic.area.centre();
+      if (at.y < ship.y - 1) continue;
+      if (schematic.text == wanted) {
+        x = at.x;
+        chasing = true;
+      } else if (at.y < ship.y + 6) {
+        dangers.push_back({at.x, 3.2f});
+      }
+    }
+    for (const Ref<StolenSEnemyProjectile>& shell : FindAll<StolenSEnemyProjectile>()) {
+      const Vec3 at = shell->position();
+      if (at.y > ship.y - 0.5f && at.y < ship.y + 6) dangers.push_back({at.x, 1.8f});
+    }
+    const auto safe = [&](float place) {
+      return std::all_of(dangers.begin(), dangers.end(),
+                         [&](const auto& danger) { return std::abs(danger.first - place) >= danger.second; });
+    };
+    if (!safe(x)) {
+      for (float away = 0.5f; away < 22; away += 0.5f) {
+        if (x - away >= kLeftmost && safe(x - away)) {
+          x -= away;
+          break;
+        }
+        if (x + away <= kRightmost && safe(x + away)) {
+          x += away;
+          break;
+        }
+      }
+    }
+    if (!chasing && look % 40 == 0 && pilot.Read("Torpedoes") != "x0") {
+      if (pressed) pilot.Release();
+      pressed = false;
+      pilot.TapAt(pilot.Where(Find("Big ship")));
+    }
+    steer(x);
+    pilot.Wait(0.05f);
+  }
+  if (pressed) pilot.Release();
+}
+
+const ScenePlayer kPlayer(kScene, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  PlayCatchingEveryAnswer(pilot);
+});
+const ScenePlayer kAtYourLevelPlayer(kAtYourLevel, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  PlayCatchingEveryAnswer(pilot);
+});
+
+TEST(StolenSchematics, CatchingEachEstimateAndTurningItRoundEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene);
+  EXPECT_TRUE(pilot.Sees("invert them"));
+  pilot.Tap("Play");
+  PlayCatchingEveryAnswer(pilot);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_t07")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t07"));
+}
+
+TEST(StolenSchematics, TheSecondStageOnTheMapAsksTheSheetsSumsAndEarnsThreeGems) {
+  Pilot pilot;
+  story::OpenFromStoryMode(pilot, kAdditionApp, "Stolen Schematics: Stage 2", kAtYourLevel);
+  pilot.Tap("Play");
+  EXPECT_EQ(pilot.Read("Heading"), "Work out:");
+  PlayCatchingEveryAnswer(pilot);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_t07_2")->score, pilot.Score());
+}
+
+TEST(StolenSchematics, EstimatesRoundBothNumbersToTheNearestTenWithHalvesUp) {
+  const struct {
+    EstimationSum sum;
+    int rounded, exact;
+  } cases[] = {{{377, 234, true}, 610, 611}, {{125, 135, true}, 270, 260}, {{845, 312, false}, 540, 533}};
+  for (const auto& [sum, rounded, exact] : cases) {
+    EXPECT_EQ(sum.roundedAnswer(), rounded) << sum.num1;
+    EXPECT_EQ(sum.answer(), exact) << sum.num1;
+  }
+  RandomSource random(3);
+  for (int i = 0; i < 500; ++i) {
+    const EstimationSum sum = RandomQuestion(random);
+    EXPECT_GE(std::min(sum.num1, sum.num2), 100);
+    EXPECT_GE(sum.answer(), sum.addition ? 200 : 101) << sum.num1 << " " << sum.num2;
+  }
+}
+
+TEST(StolenSchematics, OnlyAFullTurnedRoundSumChecksTheEstimate) {
+  const EstimationSum addition{377, 234, true}, subtraction{845, 312, false};
+  const struct {
+    const EstimationSum& sum;
+    int first, second, third;
+    bool checks;
+  } cases[] = {{addition, 611, 377, 234, true},     {addition, 611, 234, 377, true},
+               {addition, 377, 234, 611, false},    {addition, 0, 0, 0, false},
+               {subtraction, 312, 533, 845, true},  {subtraction, 533, 312, 845, true},
+               {subtraction, 845, 312, 533, false}, {subtraction, 0, 533, 533, false}};
+  for (const auto& [sum, first, second, third, checks] : cases)
+    EXPECT_EQ(IsInverse(sum, first, second, third), checks) << first << " " << second << " " << third;
+}
+
+TEST(StolenSchematics, DecoysAreNearTheAnswerAndAtMostThreeFallInARow) {
+  RandomSource random(5);
+  for (int i = 0; i < 200; ++i) {
+    const int estimate = DecoyValue(610, true, random), exact = DecoyValue(47, false, random);
+    EXPECT_TRUE(estimate == 600 || estimate == 620) << estimate;
+    EXPECT_TRUE(exact != 47 && std::abs(exact - 47) <= 9) << exact;
+    EXPECT_GE(DecoyValue(3, false, random), 0);
+  }
+  SchematicDraw draw;
+  int decoysInARow = 0;
+  for (int i = 0; i < 2000; ++i) {
+    if (draw.NextIsRight(random)) {
+      EXPECT_EQ(draw.fakeChance(), 4);
+      decoysInARow = 0;
+    } else {
+      EXPECT_LE(++decoysInARow, 3);
+    }
+  }
+}
+
+TEST(StolenSchematics, UpgradesComeInTheirOrderAndThenMendOrArm) {
+  const Upgrade first[] = {Upgrade::TripleCannons, Upgrade::FasterSailing, Upgrade::RapidFire,
+                           Upgrade::MultipleTorpedoes};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(NextUpgrade(i, 100), first[i]);
+  EXPECT_EQ(NextUpgrade(4, 50), Upgrade::Health);
+  EXPECT_EQ(NextUpgrade(7, 60), Upgrade::MoreTorpedoes);
+}
+
+TEST(StolenSchematics, AnEmptySlotMakesTheTurnedRoundSumWrong) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const auto game = Find("Player")->Get<StolenSchematicSettings>();
+  game->roundedAnswer = 610;
+  game->Collect(610, {20, 4, 0});  // as the right schematic reaching the ship does
+  pilot.Wait(0.5f);
+  ASSERT_FALSE(pilot.Read("Inverse question").empty());
+  const int score = pilot.Score();
+  pilot.Tap("Submit");
+  pilot.Wait(0.3f);
+  EXPECT_EQ(pilot.Score(), score - 25);
+  EXPECT_FALSE(pilot.Read("Inverse question").empty());
+  TurnTheSumRound(pilot);
+  EXPECT_EQ(pilot.Score(), score + 25);
+  EXPECT_TRUE(pilot.TextsOn("Inverse question").empty());
+  EXPECT_TRUE(pilot.Sees("Triple cannons!"));
+}
+
+TEST(StolenSchematics, ATorpedoRibbonClosesFadesAndTakesItsTorpedoWithIt) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.KeyDown("shift");
+  pilot.TapAt(pilot.Where(Find("Big ship")));
+  pilot.Wait(0.1f);
+  const std::vector<Ref<StolenSTorpedo>> torpedoes = FindAll<StolenSTorpedo>();
+  ASSERT_EQ(torpedoes.size(), 1u);
+  EXPECT_EQ(pilot.Read("Torpedoes"), "x2");
+  const Ref<RibbonTrail> trail = torpedoes[0]->Get<RibbonTrail>();
+  pilot.WaitUntil([&] { return !trail || trail->shown() >= 2; }, 3);
+  ASSERT_TRUE(trail);
+  EXPECT_LT(trail->samples(), RibbonTrail::kMostSamples);
+  pilot.WaitUntil([&] { return !torpedoes[0]; }, 16);
+  EXPECT_FALSE(torpedoes[0]);
+  EXPECT_TRUE(FindAll<RibbonTrail>().empty());
+}
+
+TEST(StolenSchematics, AnEndlessRibbonClosesBeforeItsSamplesRunOut) {
+  Pilot pilot(kScene);
+  const Ref<Object> carrier = NewObject({}, "Carrier", {0, 5, 0});
+  const Ref<RibbonTrail> trail = carrier->Add<RibbonTrail>();
+  pilot.Step();
+  for (int frame = 0; frame < 200 && trail; ++frame) {
+    carrier->Move({0.6f, 0, 0});  // a new sample every frame, with the game clock standing still
+    pilot.Step();
+  }
+  ASSERT_TRUE(trail);
+  EXPECT_FALSE(trail->emit());
+  EXPECT_LE(trail->samples(), RibbonTrail::kMostSamples);
+  EXPECT_EQ(trail->shown(), trail->curvePoints());
+}
+
+TEST(StolenSchematics, TheChaseReadsInArabicAndRussian) {
+  for (const int language : {kArabic, kRussian}) {
+    Pilot pilot;
+    pilot.Open(kScene, [&] { TextReader::ChangeLanguage(language); });
+    EXPECT_THAT(LabelFaults(pilot), testing::IsEmpty());
+    pilot.Tap("Play");
+    pilot.Wait(1);
+    EXPECT_TRUE(pilot.Sees(language == kArabic ? "قدّر:" : "Прикинь:"));
+    EXPECT_THAT(LabelFaults(pilot), testing::IsEmpty());
+  }
+}
+
+TEST(StolenSchematics, EachListedAnswerIsWhatTheRightSchematicCarries) {
+  Pilot pilot;
+  for (const std::string key : {"Lvl_t07", "Lvl_t07_2"}) {
+    for (const ListedQuestion& question : QuestionLister::For(key)(pilot, key, "practice", 30)) {
+      int a = 0, b = 0;
+      char sign[8] = {};
+      const std::string worked =
+          key == "Lvl_t07" && std::sscanf(question.text.c_str(), "%d %7s %d", &a, sign, &b) == 3
+              ? std::to_string(std::string(sign) == "+" ? Rounded(a) + Rounded(b) : Rounded(a) - Rounded(b))
+              : AnswerTo(question.text);
+      EXPECT_EQ(question.answer, worked) << question.text;
+      EXPECT_EQ(std::count(question.options.begin(), question.options.end(), question.answer), 1) << question.text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorby::radazoz::stolen_schematics
