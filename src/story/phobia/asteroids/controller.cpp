@@ -16,8 +16,6 @@ constexpr float kRadiusPerScale = 0.72f, kShipReach = 0.6f, kShotReach = 0.3f;
 constexpr float kHasteOutOfSight = 6;
 constexpr float kLeastGap = 4;  ///< between the middles of two meteors
 constexpr float kSecondsBeforeNumbers = 1;
-constexpr float kStarChance = 0.3f, kStarSeconds = 1;
-constexpr Vec2 kStarFlight{16, -10};
 
 }  // namespace
 
@@ -44,11 +42,6 @@ void AsteroidPhonicsMeteor::KeepClearOf(const AsteroidPhonicsMeteor& other, Vec2
 void AsteroidPhonicsMeteor::Update() {
   const float haste = inSight.Contains(position().xy()) ? 1 : kHasteOutOfSight;
   SetPosition(WrappedRoundStage(position().xy() + velocity_ * haste * DeltaTime()));
-}
-
-void AsteroidPhonicSettings::StartGame() {
-  PhonicsGame::StartGame();
-  Every(kStarSeconds, kStarSeconds, Call(this, &AsteroidPhonicSettings::ShootingStarSpawn));
 }
 
 void AsteroidPhonicSettings::NewQuestion() {
@@ -111,18 +104,6 @@ void AsteroidPhonicSettings::Hit(Ref<AsteroidPhonicsMeteor> target) {
   for (const Ref<Projectile>& shot : FindAll<Projectile>()) DestroyNow(shot);
   for (const Ref<AsteroidPhonicsMeteor>& old : std::exchange(mets_, {})) DestroyNow(old);
   NewQuestion();
-}
-
-void AsteroidPhonicSettings::ShootingStarSpawn() {
-  if (!Decor().Chance(kStarChance)) return;
-  const Vec2 aboveStage{Decor().Real(0, kStage.max.x), kStage.max.y + 1},
-      leftOfStage{-1, Decor().Real(0, kStage.max.y)};
-  const Vec2 start = Decor().Chance() ? aboveStage : leftOfStage;
-  const Ref<Object> star = InstantiateAt(shootingStar, start, shootingStars);
-  star->SetAngle(AngleOf(kStarFlight));
-  StartRoutine(MoveTo(star, start + kStarFlight, kStarSeconds, Ease::Linear));
-  StartRoutine(FadeTo(star, 0, kStarSeconds));
-  Destroy(star, kStarSeconds);
 }
 
 }  // namespace vorby::phobia::asteroids

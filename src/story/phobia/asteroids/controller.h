@@ -28,13 +28,10 @@ class AsteroidPhonicSettings : public PhonicsGame {
  public:
   Ref<AsteroidPhonicsMeteor> meteor;  ///< the template
   Ref<AsteroidPhonicsHealGem> gem;    ///< the template
-  Ref<Object> shootingStar;           ///< the template
-  Ref<Object> shootingStars;          ///< their parent
   Ref<AsteroidPhonicsShip> ship;
   /// Where a sum is written. A scene that has it plays with numbers instead of words.
   Ref<Label> questionText;
 
-  void StartGame() override;
   void update() override;
 
  private:
@@ -44,7 +41,6 @@ class AsteroidPhonicSettings : public PhonicsGame {
   Routine DelayMeteorSpawn(std::vector<topics::fractions::NumberOption> options);
   bool IsHit(const AsteroidPhonicsMeteor& target);
   void Hit(Ref<AsteroidPhonicsMeteor> target);
-  void ShootingStarSpawn();
 
   std::vector<Ref<AsteroidPhonicsMeteor>> mets_;
   topics::fractions::FractionsEasyQuestionsGeneration easyStoredText_;

@@ -1,4 +1,5 @@
 // Deep space above Phobia, for words and for numbers.
+#include "story/common/shooting_stars.h"
 #include "story/phobia/asteroids/controller.h"
 #include "story/phobia/common/scene_pieces.h"
 
@@ -57,10 +58,15 @@ Ref<AsteroidPhonicsMeteor> Meteor(Scene& scene) {
 
 Ref<AsteroidPhonicSettings> BuildGame(Scene& scene, const kit::MinigameOptions& options, const Sector& sector) {
   const auto game = PhonicsMinigame<AsteroidPhonicSettings>(scene, options);
-  game->shootingStars = Space(scene, sector);
-  game->shootingStar = AsTemplate(AddSprite(scene, "art/phobia/shooting-star", {}, 0.8f)->object());
+  const Ref<Object> background = Space(scene, sector);
+  const auto stars = background->Add<story::ShootingStars>();
+  stars->percent = 30;
+  stars->tick = 1;
+  stars->flight = {16, -10};
+  stars->picture = "art/phobia/shooting-star";
+  stars->fades = true;
   game->ship = Ship(scene);
-  game->ship->background = game->shootingStars;
+  game->ship->background = background;
   game->ship->tutorial = game->tutorial;
   game->ship->steeringArea = {{0, sector.hiddenBelow}, {32, 16}};
   game->meteor = AsTemplate(Meteor(scene));

@@ -45,7 +45,6 @@ void LevelSixSettings_Vodovadi::StartGame() {
   GenericSettings::StartGame();
   spawnInUse_.assign(spawns.size(), false);
   minMeteors_ = 3;
-  StartRoutine(ShootingStars());
   TakeDamage(0);
   if (tutorial) tutorial->ChangeStage(0);
   // The fractions are only heard, so with no sound the pupil must be told why the level cannot be played.
@@ -259,18 +258,6 @@ void LevelSixSettings_Vodovadi::TakeDamage(int damage) {
   const int colour = health_ > 50 ? 0 : health_ > 20 ? 1 : 2;
   healthBar->fill->colour = healthColours[colour];
   healthText->text = SceneText(0, HealthParagraph(health_));
-}
-
-Routine LevelSixSettings_Vodovadi::ShootingStars() {
-  for (;;) {
-    co_await Seconds(0.1f);
-    if (Decor().Between(0, 100) >= probability) continue;
-    const int b = Decor().Between(0, 49);
-    const Ref<Object> star = Instantiate(shootingStar);
-    star->SetPosition(b <= 17 ? Vec3{-1, static_cast<float>(b), 1} : Vec3{static_cast<float>(b - 18), 19, 1});
-    star->Add<DestroyAfterTime>()->DestroyMe(1);
-    StartRoutine(MoveTo(star, star->position() + Vec3{14, -9, 0}, 1, Ease::Linear));
-  }
 }
 
 }  // namespace vorby::vodovadi::robotic_recycling

@@ -72,11 +72,9 @@ class LevelSixSettings_Vodovadi : public GenericSettings {
     float heading;
   };
   int stage = 1;
-  Ref<Object> meteor, beam, gem, blast, shootingStar;
+  Ref<Object> meteor, beam, gem, blast;
   std::array<Colour, kBeams> beamColours;
   std::vector<SpawnPoint> spawns;
-  /// The chance, in per cent, of a shooting star each tenth of a second.
-  int probability = 3;
   /// The robot, the muzzle from which its beams leave and its two jets.
   Ref<Object> ship, muzzle;
   std::array<Ref<Object>, 2> jets;
@@ -116,7 +114,6 @@ class LevelSixSettings_Vodovadi : public GenericSettings {
   void MoveBeams(float step);
   void MoveGems(float step);
   void Blast(Vec3 at, float size);
-  Routine ShootingStars();
 
   std::vector<Ref<Meteor>> meteors_;
   std::vector<Ref<Projectile>> beams_;

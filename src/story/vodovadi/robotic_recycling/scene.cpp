@@ -18,6 +18,7 @@
 #include "framework/widgets/speech_handler.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
+#include "story/common/shooting_stars.h"
 #include "story/vodovadi/common/scrapyard.h"
 #include "story/vodovadi/robotic_recycling/controller.h"
 #include "texts/text_reader.h"
@@ -61,6 +62,9 @@ void Space(Scene& scene, Ref<LevelSixSettings_Vodovadi> game) {
   kit::Prop(game->background, "art/planets/vodovadi", {-14, -9.5f}, 9, kit::Motion::Still);
   kit::Prop(game->background, "stock/ringed-planet", {11, 4.5f}, 2.2f, kit::Motion::Bob);
   kit::Glow(game->background, {-8, 3, 0.1f}, 9, kit::kSpaceLight.Lighter(0.2f).WithAlpha(0.5f));
+  const Ref<Object> stars = NewObject(scene, "ShootingStars", {0, 0, 1});
+  stars->SetLayer(Layer::Backdrop);
+  stars->Add<story::ShootingStars>();
   // Space itself: holding it anywhere steers the robot.
   const Ref<Object> space = NewObject(scene, "Clickable", {16, 9, 2});
   AddBox(space, {44, 20});
@@ -100,15 +104,6 @@ Ref<Object> Blast() {
   const Ref<Object> blast = NewTemplate("Blast");
   AddSprite(blast, "stock/collision", {}, 1);
   return blast;
-}
-
-Ref<Object> ShootingStar() {
-  const Ref<Object> star = NewTemplate("ShootingStar");
-  star->SetLayer(Layer::Backdrop);
-  const Ref<Panel> tail = AddPanel(star, {-0.8f, 0.5f}, {2, 0.1f}, kWhite.WithAlpha(0.6f), 0.05f);
-  tail->object()->SetLocalAngle(-33);
-  AddOval(star, {}, {0.25f, 0.25f}, kWhite);
-  return star;
 }
 
 /// The recycling robot, Vorby in its cockpit, facing along x.
@@ -203,7 +198,6 @@ void Build(Scene& scene, bool listening) {
   game->beam = Beam();
   game->gem = Gem();
   game->blast = Blast();
-  game->shootingStar = ShootingStar();
   std::copy(std::begin(kBeamColours), std::end(kBeamColours), game->beamColours.begin());
   // Round the field, just off it, each facing inwards.
   for (const float y : {3.f, 8.f, 13.f}) {

@@ -14,6 +14,7 @@
 #include "framework/minigame/answer_boxes.h"
 #include "framework/minigame/tutorial.h"
 #include "story/common/help_pages.h"
+#include "story/common/shooting_stars.h"
 #include "story/vodovadi/common/scrapyard.h"
 #include "story/vodovadi/scrapping_satellites/controller.h"
 #include "texts/text_reader.h"
@@ -233,6 +234,9 @@ void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Vodovadi/Pool");
   const auto game = kit::Minigame<PoolSettings>(scene, Options());
   OuterSpace(scene, 90);
+  const Ref<Object> stars = NewObject(scene, "ShootingStars", {0, 0, 1});
+  stars->SetLayer(Layer::Sky);
+  stars->Add<story::ShootingStars>();
   kit::Prop(scene, "art/planets/vodovadi", {30.5f, 15.5f}, 5, kit::Motion::Bob)->SetLayer(Layer::Sky);
   Cog(scene, {-1.5f, 15}, 3)->SetLayer(Layer::Sky);
 

@@ -15,6 +15,7 @@
 #include "framework/minigame/time_to_score.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
+#include "story/common/shooting_stars.h"
 #include "story/vodovadi/common/scrapyard.h"
 #include "story/vodovadi/space_scavenging/controller.h"
 #include "texts/text_reader.h"
@@ -55,31 +56,17 @@ constexpr Vec2 kSpots[] = {{3, 2.2},    {7.5, 1.8}, {12.5, 2.4}, {17, 2},     {4
                            {18.5, 5.6}, {3.2, 9.6}, {8, 9.2},    {12.8, 9.8}, {17.5, 9.4}, {10.5, 12.2}, {15.5, 12.4}};
 constexpr Vec2 kReturnPoints[] = {{17.6, 3.8}, {17.6, 7.6}, {16, 11.2}};
 
-/// Now and then a star shoots across the sky.
-class ShootingStars : public Component {
- public:
-  void Update() override {
-    if (TimeScale() == 0 || (untilNext_ -= DeltaTime()) > 0) return;
-    untilNext_ = Decor().Real(1.5f, 4);
-    const Ref<Object> star = NewObject(object(), "ShootingStar", {34, Decor().Real(9, 17.5f), 0.5f});
-    AddPanel(star, {0.8f, 0}, {1.8f, 0.1f}, kWhite.WithAlpha(0.6f), 0.05f);
-    AddOval(star, {}, {0.22f, 0.22f}, kWhite);
-    star->SetAngle(-12);
-    StartRoutine(MoveTo(star, star->position() + Vec3{-40, -8, 0}, 1.4f, Ease::Linear));
-    Destroy(star, 1.4f);
-  }
-
- private:
-  float untilNext_ = 1;
-};
-
 void Asteroid(Scene& scene) {
   const Ref<Object> sky = NewObject(scene, "Backdrop");
   sky->SetLayer(Layer::Backdrop);
   kit::Sky(sky, kit::kSpaceDark, kit::kSpaceLight);
   kit::Stars(sky, 70);
   kit::Prop(sky, "art/planets/vodovadi", {23.5f, 15}, 2.4f, kit::Motion::Bob)->SetLayer(Layer::Sky);
-  NewObject(sky, "Shooting stars")->Add<ShootingStars>();
+  // Over the far half of the sky only, clear of the field of dust.
+  const auto stars = NewObject(sky, "Shooting stars", {0, 0, 0.5f})->Add<story::ShootingStars>();
+  stars->flight = {-40, -8};
+  stars->seconds = 1.4f;
+  stars->sky = {{0, 9}, {32, 17.5f}};
   AddOval(sky, {8.5f, 5.6f}, {30, 18.6f}, kDarkDust);
   AddOval(sky, {8.5f, 6}, {29, 17.6f}, kDust);
   for (const auto& [at, size] : std::initializer_list<std::pair<Vec3, Vec2>>{{{1.2f, 4}, {2.4f, 1.1f}},

@@ -15,6 +15,7 @@
 #include "framework/minigame/time_to_score.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
+#include "story/common/shooting_stars.h"
 #include "story/vodovadi/common/scrapyard.h"
 #include "story/vodovadi/waste_filled_waters/controller.h"
 #include "texts/text_reader.h"
@@ -193,6 +194,12 @@ void Build(Scene& scene, bool spoken) {
   game->purityLabel = SceneText(0, kPurity);
 
   game->sky = kit::Sky(scene, kit::kCalm, kit::kCalm);
+  // Behind the shore, which they set behind.
+  const Ref<Object> stars = NewObject(scene, "ShootingStars", {0, 0, 1});
+  stars->SetLayer(Layer::Sky);
+  const auto shooting = stars->Add<story::ShootingStars>();
+  shooting->tick = 0.05f;
+  shooting->sky = {{0, 8}, {32, 17}};
   const Ref<Object> shore = Shore(scene);
   const Ref<Panel> farWater = WaterBand(scene, kWaterTop, 12, "Water");
   const Ref<Object> spawns = NewObject(scene, "Spawns");
