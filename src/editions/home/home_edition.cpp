@@ -1,5 +1,6 @@
 #include "editions/home/home_edition.h"
 
+#include "app/start_up.h"
 #include "editions/home/home_settings.h"
 #include "engine/platform/preferences.h"
 #include "framework/scene_change.h"
@@ -89,7 +90,9 @@ bool HomeEdition::PayToPlayAgain() {
 }
 
 void HomeEdition::SceneLoaded(const std::string& path) {
-  if (HomeAppSettings::settings) ++HomeAppSettings::settings->stagesLoadCounts[path];
+  // The first load after the start-up's may come before any home scene has made the settings.
+  app::StartServices();
+  HomeAppSettings::Create()->CountLoad(path);
 }
 
 }  // namespace vorby

@@ -31,7 +31,7 @@ class HomeEdition : public Edition {
   void KeepRank(int app, int rank) override;
   /// Takes a game's energy; without enough the player goes back to the planet, where the game says what it costs.
   bool PayToPlayAgain() override;
-  /// Counts the scene's loads in this run.
+  /// Counts the scene's loads in this run, after which a home menu may ask for feedback.
   void SceneLoaded(const std::string& path) override;
 };
 

@@ -6,6 +6,7 @@
 #include "editions/home/grown_ups.h"
 #include "editions/home/home_bar.h"
 #include "editions/home/home_edition.h"
+#include "editions/home/home_service.h"
 #include "editions/home/home_settings.h"
 #include "editions/home/parental_gate.h"
 #include "engine/audio/audio.h"
@@ -20,6 +21,8 @@ namespace vorby {
 namespace {
 
 constexpr float kGround = 3.2f;
+/// The row of buttons, clear of Vorby and Yunna as they stroll.
+constexpr float kRowY = 6.9f;
 
 /// What the shop sells for coins.
 struct Offer {
@@ -98,8 +101,8 @@ void Shop(Ref<Node> parent, Ref<ParentalGate> gate) {
                         {.size = 7, .box = {24, 1.6}, .name = "ShopSays"});
   kit::IconButton(dialog.card, {12, 5.2}, "Close", "close")->OnTap([root = dialog.root] { root->SetActive(false); });
   dialog.root->SetActive(false);
-  kit::Button(parent, {16, 4.9}, "Shop",
-              {.size = {6, 2}, .colour = kit::kAttention, .icon = "art/ui/coin", .fontSize = 9})
+  kit::Button(parent, {16, kRowY}, "Shop",
+              {.size = {6.4, 2}, .colour = kit::kAttention, .icon = "art/ui/coin", .fontSize = 9})
       ->OnTap([root = dialog.root, shop] {
         shop->said->text = "Gems unlock harder levels. Energy pays for a game.";
         root->SetActive(true);
@@ -109,12 +112,13 @@ void Shop(Ref<Node> parent, Ref<ParentalGate> gate) {
 void Build(Scene& scene) {
   app::StartServices();
   HomeAppSettings::Create();
+  NewObject(scene, "Connection")->Add<ConnectionCheck>();
   Backdrop(scene);
   Characters(scene);
   const Ref<Object> content = NewObject(scene, "HomeMenu");
   HomeBar(content);
-  kit::Sign(content, {16, 12.4}, {13, 2.6}, "Vorby at Home", 12, kit::kPaper);
-  kit::Button(content, {16, 8.2}, "Planets",
+  kit::Sign(content, {16, 13.2}, {13, 2.6}, "Vorby at Home", 12, kit::kPaper);
+  kit::Button(content, {16, 9.9}, "Planets",
               {.size = {8, 2.6}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 11})
       ->OnTap([] { GoTo(kHomePlanets); });
   const Ref<ParentalGate> gate = AddParentalGate(content);

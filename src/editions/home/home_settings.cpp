@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "editions/home/feedback.h"
 #include "editions/home/home_planets.h"
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
@@ -23,6 +24,9 @@ constexpr int kStartingCoins = 100;
 constexpr int kTwoGemScore = 400;
 constexpr int kThreeGemScore = 800;
 constexpr int kSecondsPerDay = 86400;
+constexpr int kLoadsBeforeAsking = 3;
+/// The scenes after whose loads the feedback question may come: the home menus, never a game.
+constexpr char kHomeScenes[] = "HomeApp/";
 
 const ResetEachRun kReset([] { HomeAppSettings::settings = nullptr; });
 
@@ -51,6 +55,7 @@ Ref<HomeAppSettings> HomeAppSettings::Create() {
   const Ref<Object> object = NewObject({}, "HomeAppSettings");
   KeepAcrossLoads(object);
   settings = object->Add<HomeAppSettings>();
+  settings->feedback = AddFeedbackForm(object);
   if (ZavadSave::save) settings->planets = HomePlanets(ZavadSave::save->levels, ZavadSave::save->allAppInfo);
   settings->Setup();
   return settings;
@@ -216,6 +221,24 @@ const HomeGame* HomeAppSettings::GetHomeGame(std::string_view id) const {
   }
   log::Debug("No planet has the game {}", id);
   return nullptr;
+}
+
+void HomeAppSettings::CountLoad(const std::string& path) {
+  const int loads = ++stagesLoadCounts[path];
+  log::Debug("Loaded: {} Times: {}", path, loads);
+  if (loads >= kLoadsBeforeAsking && !hasGivenFeedback && hasInternetConnection && path.starts_with(kHomeScenes)) {
+    OpenFeedbackForm();
+  }
+}
+
+void HomeAppSettings::OpenFeedbackForm() {
+  if (feedback) feedback->Open();
+}
+
+void HomeAppSettings::GiveFeedback() {
+  hasGivenFeedback = true;
+  prefs::SetInt(kFeedbackKey, 1);
+  prefs::Flush();
 }
 
 std::string HomeAppSettings::SecondsLeft(DateTime now) {

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 
-#include "editions/home/home_edition.h"
+#include "editions/home/at_home.h"
 #include "engine/core/strings.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
@@ -17,44 +16,12 @@ namespace {
 constexpr char kMjolnir[] = "Levels/Heim/Mjolnir/Stage1";
 constexpr float kListeningSeconds = 3, kSecondsPerLetter = 1.5f;
 
-/// Starts the home edition on the device as `./play home` does, and waits for its first menu.
-std::unique_ptr<Pilot> StartAtHome(const PilotOptions& options) {
-  auto pilot = std::make_unique<Pilot>(options);
-  UseEdition(std::make_unique<HomeEdition>());
-  LoadScene("App/Intro");
-  pilot->WaitForScene(kHomeMenu);
-  pilot->Wait(1);
-  return pilot;
-}
-
 void TurnUntil(Pilot& pilot, const std::function<bool()>& found) {
   for (int turns = 0; !found(); ++turns) {
     if (turns > 20) throw std::runtime_error("it is not on any page");
     pilot.Tap("Next");
     pilot.Wait(0.5f);
   }
-}
-
-/// What a grown-up knows.
-const std::map<std::string, std::string> kGrownUpAnswers = {
-    {"What did a VCR do?", "Recorded and played video tapes"},
-    {"What is the capital city of Australia?", "Canberra"},
-    {"Which bank holiday falls on 26 December?", "Boxing Day"},
-    {"Which vitamin are oranges best known for?", "Vitamin C"},
-    {"Which element comes first in the periodic table?", "Hydrogen"},
-};
-
-/// Answers the parental gate, rightly or not, by tapping one of its four buttons.
-void AnswerGate(Pilot& pilot, bool rightly) {
-  const std::string right = kGrownUpAnswers.at(pilot.Read("GateQuestion"));
-  for (const SeenText& seen : pilot.TextsOn("ParentalGate")) {
-    if (seen.label->name() == "GateQuestion" || seen.text == "For grown-ups" || (seen.text == right) != rightly)
-      continue;
-    pilot.Tap(seen.label);
-    pilot.Wait(0.5f);
-    return;
-  }
-  throw std::runtime_error("no answer to tap");
 }
 
 /// From the first menu to Mjolnir's ten difficulties, by way of Heim.
