@@ -42,6 +42,7 @@ bool HomeEdition::Has(Feature feature) const {
     case Feature::Energy:
     case Feature::Ranks:
     case Feature::PetOutfits:
+    case Feature::AllSubjects:  // the planets hold the games of every subject
       return true;
     default:
       return false;

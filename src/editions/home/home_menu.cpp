@@ -10,12 +10,15 @@
 #include "editions/home/home_settings.h"
 #include "editions/home/parental_gate.h"
 #include "engine/audio/audio.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/places.h"
 #include "framework/scene_change.h"
+#include "hub/alerts.h"
+#include "hub/trophies/trophy_hub.h"
 
 namespace vorby {
 namespace {
@@ -109,6 +112,29 @@ void Shop(Ref<Node> parent, Ref<ParentalGate> gate) {
       });
 }
 
+/// A page over the whole menu, which uses stage positions, with the way back at the top right.
+Ref<Object> MenuPage(Ref<Node> parent, std::string name, std::string title) {
+  const Ref<Object> page = kit::Overlay(parent, std::move(name), Layer::Popup, 0.92f);
+  kit::Sign(page, {16, 16.7}, {11, 1.9}, std::move(title), 10, kit::kPaper);
+  const Ref<GenericMenus> close = kit::IconButton(page, {30.6, 16.7}, "Close", "close");
+  KeepToEdges(close, {1, 1})->OnTap([page] { page->SetActive(false); });
+  page->SetActive(false);
+  return page;
+}
+
+/// The trophies won on this device, by subject, in the school's cabinet.
+void TrophiesPage(Ref<Node> parent, Vec3 buttonPlace) {
+  const Ref<Object> page = MenuPage(parent, "TrophiesMenu", "Trophies");
+  const Ref<hub::TrophyHub> cabinet = NewObject(page, "Cabinet")->Add<hub::TrophyHub>();
+  kit::Button(parent, buttonPlace, "Trophies",
+              {.size = {6.4, 2}, .colour = kit::kPaper, .icon = "stock/trophy", .fontSize = 8})
+      ->OnTap([page, cabinet] {
+        hub::RememberTrophiesSeen();
+        page->SetActive(true);
+        cabinet->OpenHub();
+      });
+}
+
 void Build(Scene& scene) {
   app::StartServices();
   HomeAppSettings::Create();
@@ -123,6 +149,7 @@ void Build(Scene& scene) {
       ->OnTap([] { GoTo(kHomePlanets); });
   const Ref<ParentalGate> gate = AddParentalGate(content);
   Shop(content, gate);
+  TrophiesPage(content, {23.2, kRowY});
   GrownUpsCorner(content, {4.4, 1.3}, gate);
 }
 

@@ -14,6 +14,7 @@ namespace vorby {
 namespace {
 
 constexpr char kMjolnir[] = "Levels/Heim/Mjolnir/Stage1";
+constexpr char kMjolnirTrophy[] = "TLvl_h_mjolnir";
 constexpr float kListeningSeconds = 3, kSecondsPerLetter = 1.5f;
 
 void TurnUntil(Pilot& pilot, const std::function<bool()>& found) {
@@ -21,6 +22,15 @@ void TurnUntil(Pilot& pilot, const std::function<bool()>& found) {
     if (turns > 20) throw std::runtime_error("it is not on any page");
     pilot.Tap("Next");
     pilot.Wait(0.5f);
+  }
+}
+
+/// Scrolls a list down, as a mouse wheel does, until the words can be tapped.
+void ScrollTo(Pilot& pilot, std::string_view list, std::string_view words) {
+  for (int notches = 0; !pilot.CanTap(words); ++notches) {
+    if (notches > 30) throw std::runtime_error(std::string(words) + " is not in the list");
+    pilot.Scroll(pilot.Where(Find(list)), -1);
+    pilot.Wait(0.2f);
   }
 }
 
@@ -97,6 +107,13 @@ TEST(HomeFamily, PlaysAGameUnlocksAHarderOneAndFindsItAllAgainAfterARestart) {
   const auto pilot = StartAtHome(options);
   EXPECT_EQ(pilot->Read("Energy"), "80");
   EXPECT_EQ(pilot->Read("Gems"), "8");
+  // The game's trophy stands in the cabinet, won, among the spelling trophies.
+  pilot->Tap("Trophies");
+  ScrollTo(*pilot, "TrophySubjects", "Spelling");
+  pilot->Tap("Spelling");
+  pilot->Tap(kMjolnirTrophy);
+  EXPECT_EQ(pilot->Read("TrophyName"), "Mjolnir");
+  pilot->Tap("Close");
   OpenMjolnir(*pilot);
   EXPECT_TRUE(pilot->CanTap("Play 2"));
   EXPECT_TRUE(pilot->CanTap("Unlock 3"));
