@@ -97,3 +97,12 @@ void HomeEdition::SceneLoaded(const std::string& path) {
 }
 
 }  // namespace vorby
+
+namespace vorby {
+
+bool HomeEdition::KeepOnDevice() {
+  if (HomeAppSettings::settings) HomeAppSettings::settings->SaveAll();
+  return true;
+}
+
+}  // namespace vorby

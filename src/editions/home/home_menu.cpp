@@ -18,6 +18,7 @@
 #include "framework/kit/places.h"
 #include "framework/scene_change.h"
 #include "hub/alerts.h"
+#include "hub/pet_page.h"
 #include "hub/trophies/trophy_hub.h"
 
 namespace vorby {
@@ -135,6 +136,18 @@ void TrophiesPage(Ref<Node> parent, Vec3 buttonPlace) {
       });
 }
 
+/// The family's own pet: how it is, and the way into its room. It is drawn afresh at each opening.
+void PetPage(Ref<Node> parent, Vec3 buttonPlace) {
+  const Ref<Object> page = MenuPage(parent, "YourPet", "Your Vorby");
+  kit::Button(parent, buttonPlace, "Your pet",
+              {.size = {6.4, 2}, .colour = kit::kPaper, .icon = "art/characters/vorby", .fontSize = 8})
+      ->OnTap([page] {
+        if (const Ref<Object> old = page->FindChild("PetView")) DestroyNow(old);
+        hub::AddPetPanel(NewObject(page, "PetView"));
+        page->SetActive(true);
+      });
+}
+
 void Build(Scene& scene) {
   app::StartServices();
   HomeAppSettings::Create();
@@ -148,6 +161,7 @@ void Build(Scene& scene) {
               {.size = {8, 2.6}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 11})
       ->OnTap([] { GoTo(kHomePlanets); });
   const Ref<ParentalGate> gate = AddParentalGate(content);
+  PetPage(content, {8.8, kRowY});
   Shop(content, gate);
   TrophiesPage(content, {23.2, kRowY});
   GrownUpsCorner(content, {4.4, 1.3}, gate);

@@ -138,6 +138,7 @@ class HomeAppSettings : public Component {
   bool BuyGems(int count, int price);
   /// Spends gems; false, with nothing changed, when there are too few.
   bool SpendGems(int count);
+  /// Energy, gems, coins, the game save and the pet.
   void SaveAll();
   /// Keeps a game's result: a new game pays its gems, a better band pays the difference, and 800 or more wins the
   /// game's trophy. Stores the save.
@@ -163,6 +164,9 @@ class HomeAppSettings : public Component {
   const HomeGame* TrophyGame(const HomeGameSave& result) const;
   void UnlockTrophyOf(const HomeGameSave& result);
   void KeepTrophiesWon();
+  /// The pet, kept on the device in place of the school's record of it; a fresh egg when none is kept.
+  void LoadPet();
+  void SavePet();
 };
 
 }  // namespace vorby

@@ -6,8 +6,11 @@
 #include "engine/core/strings.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
+#include "pet/account.h"
+#include "pet/room/zura_ai.h"
 #include "pilot/pilot.h"
 #include "school/scratch_folder.h"
+#include "service/zura_background_process.h"
 #include "story/heim/speller.h"
 
 namespace vorby {
@@ -142,6 +145,35 @@ TEST(HomeFamily, PlayingAgainCostsEnergyAndWithoutEnoughLeadsBackToThePlanet) {
   pilot->WaitForScene(kHomePlanets);
   pilot->Wait(1);
   EXPECT_EQ(pilot->Read("Energy"), "10");
+}
+
+TEST(HomeFamily, TheFamilysPetHatchesInItsRoomAndIsStillThereAfterARestart) {
+  const school::ScratchFolder folder;
+  const PilotOptions options{.dataFolder = folder.File("device")};
+  {
+    const auto pilot = StartAtHome(options);
+    pilot->Tap("Your pet");
+    EXPECT_TRUE(pilot->Sees("Age: 0 days"));
+    pilot->Tap("Visit");
+    pilot->WaitForScene(pet::kPetScene);
+    pilot->Key("escape");
+    pilot->Wait(5);
+    for (int box = 0; box < 6; ++box) {
+      pilot->Tap("NextStage");
+      pilot->Wait(0.6f);
+    }
+    pilot->TapAt({16, 14});
+    for (int tap = 0; tap < 3; ++tap) pilot->Tap(FindFirst<pet::ZuraAI>()->vorby);
+    pilot->Wait(3);
+    ASSERT_EQ(PetStats().state, ZuraStats::LifeState::Baby);
+    pilot->Tap("Back");
+    pilot->WaitForScene(kHomeMenu);
+    pilot->Wait(1);
+  }
+  const auto pilot = StartAtHome(options);
+  EXPECT_EQ(PetStats().state, ZuraStats::LifeState::Baby);
+  pilot->Tap("Your pet");
+  EXPECT_TRUE(pilot->Sees("Age: 1 day"));
 }
 
 TEST(HomeFamily, TheGrownUpsPagesOpenOnlyForTheRightAnswer) {
