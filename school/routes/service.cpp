@@ -1,4 +1,5 @@
-// What is the same for every pupil: the start-up checks, the list of schools, banned words and question updates.
+// What is the same for every pupil: the start-up checks, the list of schools, banned words and question updates;
+// and what a family at home sends.
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -8,6 +9,9 @@
 
 namespace vorby::school {
 namespace {
+
+/// The game's form takes 200 characters, which may be four bytes each.
+constexpr std::size_t kMostFeedbackBytes = 800;
 
 Json Setting(Database& db, const char* name, const Json& fallback) {
   const auto value = db.Text("SELECT value FROM settings WHERE name = ?", {name});
@@ -66,6 +70,15 @@ Response SampleScore(const Call& call, Database& db) {
                                call.form.Integer("scoreCount"), call.form.Integer("level_id")));
 }
 
+/// What a family typed into the home edition's feedback form, kept for whoever runs the service to read.
+Response Feedback(const Call& call, Database& db) {
+  const std::string text = call.form.Text("feedback", kMostFeedbackBytes);
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) throw BadField("feedback");
+  db.Execute("INSERT INTO feedback (text, platform, stage, created_at) VALUES (?, ?, ?, ?)",
+             {text, call.form.Text("platform"), call.form.Text("stage"), call.now});
+  return TextReply("Thank you");
+}
+
 }  // namespace
 
 Routes ServiceRoutes() {
@@ -73,7 +86,7 @@ Routes ServiceRoutes() {
       {"GET", "/options/app_version_number", ForAnyone(Versions)}, {"GET", "/options/season_end", ForAnyone(SeasonEnd)},
       {"GET", "/options/app_storymodes", ForAnyone(StoryModes)},   {"GET", "/avaliableschools", ForAnyone(Schools)},
       {"POST", "/score/submit", ForAnyone(SampleScore)},           {"GET", "/api/badwords", ForPupil(BadWords)},
-      {"GET", "/api/appquestions", ForPupil(QuestionUpdates)},
+      {"GET", "/api/appquestions", ForPupil(QuestionUpdates)},     {"POST", "/api/feedback", ForAnyone(Feedback)},
   };
 }
 

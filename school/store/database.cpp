@@ -13,7 +13,12 @@
 namespace vorby::school {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
+/// What each version added to the one before, from version 2.
+constexpr const char* kUpgrades[] = {
+    "CREATE TABLE feedback (id INTEGER PRIMARY KEY, text TEXT NOT NULL, platform TEXT NOT NULL, stage TEXT NOT NULL,"
+    " created_at INTEGER NOT NULL);",
+};
 /// How long to wait for an import that another process is writing.
 constexpr int kBusyMilliseconds = 10'000;
 
@@ -81,9 +86,15 @@ Database::Database(const std::string& path) {
 
 void Database::MakeTables() {
   Execute("BEGIN IMMEDIATE");
-  const auto version = Number("PRAGMA user_version");
+  const std::int64_t version = Number("PRAGMA user_version").value_or(0);
   if (version > kSchemaVersion) throw Error("The database was made by a newer version of the service.");
-  if (version == 0) RunScript(fmt::format("{} PRAGMA user_version = {}", kSchema, kSchemaVersion));
+  if (version == 0) {
+    RunScript(fmt::format("{} PRAGMA user_version = {}", kSchema, kSchemaVersion));
+  } else {
+    for (std::int64_t upgrade = version; upgrade < kSchemaVersion; ++upgrade) {
+      RunScript(fmt::format("{} PRAGMA user_version = {}", kUpgrades[upgrade - 1], upgrade + 1));
+    }
+  }
   Execute("COMMIT");
 }
 

@@ -68,6 +68,15 @@ CREATE TABLE ratings (
   UNIQUE (pupil_id, galaxy_id)
 );
 
+-- What families at home typed into the game's feedback form.
+CREATE TABLE feedback (
+  id INTEGER PRIMARY KEY,
+  text TEXT NOT NULL,
+  platform TEXT NOT NULL,
+  stage TEXT NOT NULL,  -- the screen it was sent from
+  created_at INTEGER NOT NULL
+);
+
 CREATE TABLE level_scores (
   pupil_id INTEGER NOT NULL REFERENCES pupils,
   level_id TEXT NOT NULL,

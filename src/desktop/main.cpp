@@ -9,6 +9,7 @@
 
 #include "desktop/settings.h"
 #include "editions/home/home_edition.h"
+#include "editions/home/home_service.h"
 #include "editions/school/school_edition.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scene.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr char kFirstScene[] = "App/Intro";
 constexpr char kDemonstrationDatabase[] = "demonstration-school.db";
+constexpr char kHomeDatabase[] = "home-service.db";
 constexpr const char* kSiteSettings[] = {setting::kLiveSite, setting::kTestSite, setting::kUpgradedSite};
 
 /// Stands in for a real school, for this machine only. Its passwords are no secret, and hashing them the slow way would
@@ -65,6 +67,19 @@ bool StartDemonstration(std::optional<DemonstrationSchool>& demonstration, const
   }
 }
 
+/// What a family's home edition reaches when no setting names another service: one on this machine, which keeps the
+/// feedback that they send and publishes the list of content bundles. No pupil is ever in it.
+class HomeService {
+ public:
+  explicit HomeService(const std::filesystem::path& database) : school_(database.string()), server_(school_) {}
+
+  const std::string& address() const { return server_.url(); }
+
+ private:
+  school::School school_;
+  school::Server server_;
+};
+
 bool NamesASite(const Settings& settings) {
   return std::any_of(std::begin(kSiteSettings), std::end(kSiteSettings),
                      [&](const char* key) { return settings.contains(key) && !settings.at(key).empty(); });
@@ -91,6 +106,17 @@ void Play(bool home) {
     }
     for (const char* key : kSiteSettings) settings[key] = demonstration->address();
     settings[setting::kSiteName] = "demonstration";  // its port is another each time
+  }
+
+  std::optional<HomeService> homeService;
+  if (home && (!settings.contains(setting::kHomeSite) || settings.at(setting::kHomeSite).empty())) {
+    try {
+      homeService.emplace(dataFolder / kHomeDatabase);
+      settings[setting::kHomeSite] = homeService->address();
+    } catch (const school::Error& error) {
+      // The game plays on without it, as on a device with no internet.
+      fmt::print(stderr, "The home service could not start ({}); feedback cannot be sent.\n", error.what());
+    }
   }
 
   if (home) {

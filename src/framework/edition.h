@@ -78,6 +78,10 @@ class Edition {
   virtual bool PayToPlayAgain() { return true; }
   /// Told by the Loading scene of each scene that it has opened.
   virtual void SceneLoaded(const std::string& path) {}
+  /// Asked when the player has changed something outside a game, such as the pet. An edition that keeps such things
+  /// on the device itself stores them and gives true; the default gives false, and the caller saves them as the
+  /// school's save object does.
+  virtual bool KeepOnDevice() { return false; }
 };
 
 /// The level, 0 to 9, at which a question generator asks: one below the difficulty that the player chose, when the

@@ -1,6 +1,8 @@
 // The hub's page about the pet: how it is, what it has collected, and the way into its scene.
 #include <algorithm>
 
+#include "hub/pet_page.h"
+
 #include "framework/kit/buttons.h"
 #include "framework/scene_change.h"
 #include "hub/alerts.h"
@@ -91,7 +93,8 @@ class VadoriraruHubEngine : public Component {
     constexpr float kFirstRow = 2.5f, kRowPitch = 1.24f;
     const Ref<Panel> card = kit::Card(this, kCardCentre, kCardSize);
     AddLabel(card, pet::Nickname(), {0, 4.9}, {.size = 11, .box = {13, 1.6}})->tags = false;
-    AddLabel(card, fmt::format("Age: {} days", PetStats().age), {0, 3.7}, {.size = 7, .colour = kit::kSoftText});
+    AddLabel(card, fmt::format("Age: {} {}", PetStats().age, PetStats().age == 1 ? "day" : "days"), {0, 3.7},
+             {.size = 7, .colour = kit::kSoftText});
     float y = kFirstRow;
     for (const Collection& collection : Collections()) CollectionRow(card, std::exchange(y, y - kRowPitch), collection);
   }
@@ -101,10 +104,7 @@ class VadoriraruHubEngine : public Component {
   Ref<pet::ZuraVorby> vorby_;
 };
 
-void Build(Ref<Object>, Ref<Object> view) {
-  PetStats().state = ZuraStats::StateForAge(PetStats().age);
-  view->Add<VadoriraruHubEngine>();
-}
+void Build(Ref<Object>, Ref<Object> view) { AddPetPanel(view); }
 
 const PageEntry kPage({.tab = Tab::Pet,
                        .title = "Your Vorby",
@@ -114,4 +114,10 @@ const PageEntry kPage({.tab = Tab::Pet,
                        .lock = PetLock});
 
 }  // namespace
+
+void AddPetPanel(Ref<Node> view) {
+  PetStats().state = ZuraStats::StateForAge(PetStats().age);
+  view->Add<VadoriraruHubEngine>();
+}
+
 }  // namespace vorby::hub

@@ -1,5 +1,6 @@
 #include "pet/account.h"
 
+#include "framework/edition.h"
 #include "service/zavad_save.h"
 #include "service/zura_background_process.h"
 
@@ -19,11 +20,11 @@ void UnlockTrophy(std::string_view id) {
 }
 
 void DoSave() {
-  if (ZavadSave::save) ZavadSave::save->DoSave();
+  if (!CurrentEdition().KeepOnDevice() && ZavadSave::save) ZavadSave::save->DoSave();
 }
 
 void KeepOnDevice() {
-  if (ZuraBackgroundProcess::tamabg) ZuraBackgroundProcess::tamabg->KeepOnDevice();
+  if (!CurrentEdition().KeepOnDevice() && ZuraBackgroundProcess::tamabg) ZuraBackgroundProcess::tamabg->KeepOnDevice();
 }
 
 std::string Nickname() {

@@ -1,5 +1,7 @@
 #include "editions/home/grown_ups.h"
 
+#include "editions/home/feedback.h"
+#include "editions/home/home_settings.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "framework/widgets/scroll_view.h"
@@ -24,9 +26,17 @@ constexpr const char* kAgreement[] = {
 constexpr const char* kPrivacy[] = {
     "The home edition keeps everything on this device: your child's scores, gems, energy and trophies.",
     "It asks for no name, no email address and no sign-in, and it sends nothing about your child anywhere.",
+    ("Only what a grown-up types into the feedback form is sent to us, with the name of the screen it was sent from "
+     "and the kind of device. Please do not type names or addresses into it."),
     "Removing the game from this device removes everything that it kept.",
     "The game shows no advertisements and has no links to other websites.",
 };
+
+constexpr char kRateThanks[] =
+    "Thank you for playing Vorby! There is no app store here to leave a review in, so please tell your child's "
+    "teacher or your friends what you think.";
+constexpr char kNoInternet[] =
+    "Sending us your thoughts needs the internet. Please try again when this device is online.";
 
 /// The paragraphs, one below another, in a list with a scroll bar.
 void FillText(Ref<CustomScrollView> list, std::span<const char* const> paragraphs) {
@@ -50,25 +60,35 @@ void GrownUpsCorner(Ref<Node> parent, Vec3 buttonPlace, Ref<ParentalGate> gate) 
   const kit::Dialog page = kit::Popup(parent, "GrownUps", "For grown-ups", {26, 15});
   const Ref<CustomScrollView> text = kit::ScrollList(page.card, {0, -1.9}, kTextWindow);
   const Ref<Object> thanks = NewObject(page.card, "Thanks");
-  AddLabel(thanks,
-           "Thank you for playing Vorby! There is no app store here to leave a review in, so please tell "
-           "your child's teacher or your friends what you think.",
-           {0, -1.1}, {.size = 8, .box = {20, 6}, .name = "ThanksText"});
+  const Ref<Label> thanksText =
+      AddLabel(thanks, kRateThanks, {0, -1.1}, {.size = 8, .box = {20, 6}, .name = "ThanksText"});
   thanks->SetActive(false);
   const auto show = [text, thanks](std::span<const char* const> paragraphs) {
     thanks->SetActive(false);
     text->SetActive(true);
     FillText(text, paragraphs);
   };
-  constexpr Vec2 kTab{6.6, 1.7};
-  kit::Button(page.card, {-7.2, 3.9}, "Agreement", {.size = kTab, .colour = kit::kCalm, .fontSize = 7})->OnTap([show] {
+  constexpr Vec2 kTab{5.8, 1.7};
+  kit::Button(page.card, {-9.3, 3.9}, "Agreement", {.size = kTab, .colour = kit::kCalm, .fontSize = 7})->OnTap([show] {
     show(kAgreement);
   });
-  kit::Button(page.card, {0, 3.9}, "Privacy", {.size = kTab, .colour = kit::kCalm, .fontSize = 7})->OnTap([show] {
+  kit::Button(page.card, {-3.1, 3.9}, "Privacy", {.size = kTab, .colour = kit::kCalm, .fontSize = 7})->OnTap([show] {
     show(kPrivacy);
   });
-  kit::Button(page.card, {7.2, 3.9}, "Rate Vorby", {.size = kTab, .colour = kit::kAttention, .fontSize = 7})
-      ->OnTap([text, thanks] {
+  kit::Button(page.card, {3.1, 3.9}, "Rate Vorby", {.size = kTab, .colour = kit::kAttention, .fontSize = 7})
+      ->OnTap([text, thanks, thanksText] {
+        thanksText->text = kRateThanks;
+        text->SetActive(false);
+        thanks->SetActive(true);
+      });
+  kit::Button(page.card, {9.3, 3.9}, "Tell us", {.size = kTab, .colour = kit::kGo, .fontSize = 7})
+      ->OnTap([root = page.root, text, thanks, thanksText] {
+        const HomeAppSettings& settings = *HomeAppSettings::settings;
+        if (settings.hasInternetConnection && settings.feedback) {
+          root->SetActive(false);
+          return settings.feedback->Write();
+        }
+        thanksText->text = kNoInternet;
         text->SetActive(false);
         thanks->SetActive(true);
       });

@@ -1,5 +1,6 @@
 #include "editions/home/home_edition.h"
 
+#include "app/start_up.h"
 #include "editions/home/home_settings.h"
 #include "engine/platform/preferences.h"
 #include "framework/scene_change.h"
@@ -41,6 +42,7 @@ bool HomeEdition::Has(Feature feature) const {
     case Feature::Energy:
     case Feature::Ranks:
     case Feature::PetOutfits:
+    case Feature::AllSubjects:  // the planets hold the games of every subject
       return true;
     default:
       return false;
@@ -89,7 +91,18 @@ bool HomeEdition::PayToPlayAgain() {
 }
 
 void HomeEdition::SceneLoaded(const std::string& path) {
-  if (HomeAppSettings::settings) ++HomeAppSettings::settings->stagesLoadCounts[path];
+  // The first load after the start-up's may come before any home scene has made the settings.
+  app::StartServices();
+  HomeAppSettings::Create()->CountLoad(path);
+}
+
+}  // namespace vorby
+
+namespace vorby {
+
+bool HomeEdition::KeepOnDevice() {
+  if (HomeAppSettings::settings) HomeAppSettings::settings->SaveAll();
+  return true;
 }
 
 }  // namespace vorby

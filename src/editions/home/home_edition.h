@@ -31,8 +31,10 @@ class HomeEdition : public Edition {
   void KeepRank(int app, int rank) override;
   /// Takes a game's energy; without enough the player goes back to the planet, where the game says what it costs.
   bool PayToPlayAgain() override;
-  /// Counts the scene's loads in this run.
+  /// Counts the scene's loads in this run, after which a home menu may ask for feedback.
   void SceneLoaded(const std::string& path) override;
+  /// Stores everything, the pet with it.
+  bool KeepOnDevice() override;
 };
 
 /// The preference that keeps an app's rank, by its id in the app list; empty for an app that has none.

@@ -6,20 +6,27 @@
 #include "editions/home/grown_ups.h"
 #include "editions/home/home_bar.h"
 #include "editions/home/home_edition.h"
+#include "editions/home/home_service.h"
 #include "editions/home/home_settings.h"
 #include "editions/home/parental_gate.h"
 #include "engine/audio/audio.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/places.h"
 #include "framework/scene_change.h"
+#include "hub/alerts.h"
+#include "hub/pet_page.h"
+#include "hub/trophies/trophy_hub.h"
 
 namespace vorby {
 namespace {
 
 constexpr float kGround = 3.2f;
+/// The row of buttons, clear of Vorby and Yunna as they stroll.
+constexpr float kRowY = 6.9f;
 
 /// What the shop sells for coins.
 struct Offer {
@@ -98,27 +105,65 @@ void Shop(Ref<Node> parent, Ref<ParentalGate> gate) {
                         {.size = 7, .box = {24, 1.6}, .name = "ShopSays"});
   kit::IconButton(dialog.card, {12, 5.2}, "Close", "close")->OnTap([root = dialog.root] { root->SetActive(false); });
   dialog.root->SetActive(false);
-  kit::Button(parent, {16, 4.9}, "Shop",
-              {.size = {6, 2}, .colour = kit::kAttention, .icon = "art/ui/coin", .fontSize = 9})
+  kit::Button(parent, {16, kRowY}, "Shop",
+              {.size = {6.4, 2}, .colour = kit::kAttention, .icon = "art/ui/coin", .fontSize = 9})
       ->OnTap([root = dialog.root, shop] {
         shop->said->text = "Gems unlock harder levels. Energy pays for a game.";
         root->SetActive(true);
       });
 }
 
+/// A page over the whole menu, which uses stage positions, with the way back at the top right.
+Ref<Object> MenuPage(Ref<Node> parent, std::string name, std::string title) {
+  const Ref<Object> page = kit::Overlay(parent, std::move(name), Layer::Popup, 0.92f);
+  kit::Sign(page, {16, 16.7}, {11, 1.9}, std::move(title), 10, kit::kPaper);
+  const Ref<GenericMenus> close = kit::IconButton(page, {30.6, 16.7}, "Close", "close");
+  KeepToEdges(close, {1, 1})->OnTap([page] { page->SetActive(false); });
+  page->SetActive(false);
+  return page;
+}
+
+/// The trophies won on this device, by subject, in the school's cabinet.
+void TrophiesPage(Ref<Node> parent, Vec3 buttonPlace) {
+  const Ref<Object> page = MenuPage(parent, "TrophiesMenu", "Trophies");
+  const Ref<hub::TrophyHub> cabinet = NewObject(page, "Cabinet")->Add<hub::TrophyHub>();
+  kit::Button(parent, buttonPlace, "Trophies",
+              {.size = {6.4, 2}, .colour = kit::kPaper, .icon = "stock/trophy", .fontSize = 8})
+      ->OnTap([page, cabinet] {
+        hub::RememberTrophiesSeen();
+        page->SetActive(true);
+        cabinet->OpenHub();
+      });
+}
+
+/// The family's own pet: how it is, and the way into its room. It is drawn afresh at each opening.
+void PetPage(Ref<Node> parent, Vec3 buttonPlace) {
+  const Ref<Object> page = MenuPage(parent, "YourPet", "Your Vorby");
+  kit::Button(parent, buttonPlace, "Your pet",
+              {.size = {6.4, 2}, .colour = kit::kPaper, .icon = "art/characters/vorby", .fontSize = 8})
+      ->OnTap([page] {
+        if (const Ref<Object> old = page->FindChild("PetView")) DestroyNow(old);
+        hub::AddPetPanel(NewObject(page, "PetView"));
+        page->SetActive(true);
+      });
+}
+
 void Build(Scene& scene) {
   app::StartServices();
   HomeAppSettings::Create();
+  NewObject(scene, "Connection")->Add<ConnectionCheck>();
   Backdrop(scene);
   Characters(scene);
   const Ref<Object> content = NewObject(scene, "HomeMenu");
   HomeBar(content);
-  kit::Sign(content, {16, 12.4}, {13, 2.6}, "Vorby at Home", 12, kit::kPaper);
-  kit::Button(content, {16, 8.2}, "Planets",
+  kit::Sign(content, {16, 13.2}, {13, 2.6}, "Vorby at Home", 12, kit::kPaper);
+  kit::Button(content, {16, 9.9}, "Planets",
               {.size = {8, 2.6}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 11})
       ->OnTap([] { GoTo(kHomePlanets); });
   const Ref<ParentalGate> gate = AddParentalGate(content);
+  PetPage(content, {8.8, kRowY});
   Shop(content, gate);
+  TrophiesPage(content, {23.2, kRowY});
   GrownUpsCorner(content, {4.4, 1.3}, gate);
 }
 

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "editions/home/feedback.h"
 #include "editions/home/home_planets.h"
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "service/zavad_save.h"
+#include "service/zura_background_process.h"
 
 namespace vorby {
 namespace {
@@ -18,11 +20,16 @@ constexpr char kGemsKey[] = "gems";
 constexpr char kCoinsKey[] = "coins";
 constexpr char kSaveKey[] = "homesave";
 constexpr char kFeedbackKey[] = "feedback";
+constexpr char kPetKey[] = "ZuraSave";
+constexpr char kPetSavedKey[] = "LastSave";
 /// What a new family starts with: enough for a first purchase in the shop.
 constexpr int kStartingCoins = 100;
 constexpr int kTwoGemScore = 400;
 constexpr int kThreeGemScore = 800;
 constexpr int kSecondsPerDay = 86400;
+constexpr int kLoadsBeforeAsking = 3;
+/// The scenes after whose loads the feedback question may come: the home menus, never a game.
+constexpr char kHomeScenes[] = "HomeApp/";
 
 const ResetEachRun kReset([] { HomeAppSettings::settings = nullptr; });
 
@@ -36,6 +43,27 @@ void SetAside(std::string_view key, const std::string& text) {
   prefs::SetString(aside, text);
   log::Error("The stored {} could not be read; it is kept as {} and a new one begun", key, aside);
 }
+
+/// What the device keeps of the pet: the school's record of it, less what the home edition keeps apart.
+struct StoredPet {
+  int age = 0;
+  int happiness = 0;
+  int hunger = 0;
+  std::string equipped_items;
+  std::string owned_items = "[]";
+  std::string state_changed;
+  std::string nickname;
+
+  void Fields(JsonFields& f) {
+    f("age", age);
+    f("happiness", happiness);
+    f("hunger", hunger);
+    f("equipped_items", equipped_items);
+    f("owned_items", owned_items);
+    f("state_changed", state_changed);
+    f("nickname", nickname);
+  }
+};
 
 }  // namespace
 
@@ -51,6 +79,7 @@ Ref<HomeAppSettings> HomeAppSettings::Create() {
   const Ref<Object> object = NewObject({}, "HomeAppSettings");
   KeepAcrossLoads(object);
   settings = object->Add<HomeAppSettings>();
+  settings->feedback = AddFeedbackForm(object);
   if (ZavadSave::save) settings->planets = HomePlanets(ZavadSave::save->levels, ZavadSave::save->allAppInfo);
   settings->Setup();
   return settings;
@@ -68,6 +97,39 @@ void HomeAppSettings::Setup() {
   SetGameSaves();
   hasGivenFeedback = prefs::Has(kFeedbackKey);
   KeepTrophiesWon();
+  LoadPet();
+}
+
+void HomeAppSettings::LoadPet() {
+  const Ref<ZavadSave> save = ZavadSave::save;
+  if (!save || !ZuraBackgroundProcess::tamabg) return;
+  if (prefs::Has(kPetKey) && prefs::Has(kPetSavedKey)) {
+    const std::string text = prefs::GetString(kPetKey);
+    if (const std::optional<StoredPet> pet = FromJson<StoredPet>(text)) {
+      ZavadInfo& record = save->pInfo;
+      record.age = pet->age;
+      record.happiness = pet->happiness;
+      record.hunger = pet->hunger;
+      record.equipped_items = pet->equipped_items;
+      record.owned_items = pet->owned_items;
+      record.state_changed = pet->state_changed;
+      record.nickname = pet->nickname;
+      record.last_save = prefs::GetString(kPetSavedKey);
+    } else {
+      SetAside(kPetKey, text);
+    }
+  }
+  ZuraBackgroundProcess::tamabg->LoadSave(*save);
+}
+
+void HomeAppSettings::SavePet() {
+  const Ref<ZavadSave> save = ZavadSave::save;
+  if (!save || !ZuraBackgroundProcess::tamabg) return;
+  ZuraBackgroundProcess::OnlineSave(*save);
+  const ZavadInfo& record = save->pInfo;
+  prefs::SetString(kPetKey, ToJson(StoredPet{record.age, record.happiness, record.hunger, record.equipped_items,
+                                             record.owned_items, record.state_changed, record.nickname}));
+  prefs::SetString(kPetSavedKey, DateTime::Now().Format());
 }
 
 void HomeAppSettings::GetEnergy() {
@@ -155,6 +217,7 @@ void HomeAppSettings::SaveAll() {
   prefs::SetInt(kGemsKey, gems);
   prefs::SetInt(kCoinsKey, Coins());
   SetGameSaves();
+  SavePet();
   prefs::Flush();
 }
 
@@ -216,6 +279,24 @@ const HomeGame* HomeAppSettings::GetHomeGame(std::string_view id) const {
   }
   log::Debug("No planet has the game {}", id);
   return nullptr;
+}
+
+void HomeAppSettings::CountLoad(const std::string& path) {
+  const int loads = ++stagesLoadCounts[path];
+  log::Debug("Loaded: {} Times: {}", path, loads);
+  if (loads >= kLoadsBeforeAsking && !hasGivenFeedback && hasInternetConnection && path.starts_with(kHomeScenes)) {
+    OpenFeedbackForm();
+  }
+}
+
+void HomeAppSettings::OpenFeedbackForm() {
+  if (feedback) feedback->Open();
+}
+
+void HomeAppSettings::GiveFeedback() {
+  hasGivenFeedback = true;
+  prefs::SetInt(kFeedbackKey, 1);
+  prefs::Flush();
 }
 
 std::string HomeAppSettings::SecondsLeft(DateTime now) {

@@ -21,6 +21,8 @@
 
 namespace vorby {
 
+class FeedbackForm;
+
 /// How many gems a score earns: none for 0, then 1, 2 and 3 from the bands 1, 400 and 800.
 int HomeGemsFor(int score);
 
@@ -110,6 +112,7 @@ class HomeAppSettings : public Component {
   bool hasInternetConnection = false;
   bool hasGivenFeedback = false;
   std::map<std::string, int> stagesLoadCounts;  ///< loads of each scene in this run
+  Ref<FeedbackForm> feedback;
   std::optional<HomePlanet> previousPlanet;
   std::optional<HomeGame> currentGame;
 
@@ -135,6 +138,7 @@ class HomeAppSettings : public Component {
   bool BuyGems(int count, int price);
   /// Spends gems; false, with nothing changed, when there are too few.
   bool SpendGems(int count);
+  /// Energy, gems, coins, the game save and the pet.
   void SaveAll();
   /// Keeps a game's result: a new game pays its gems, a better band pays the difference, and 800 or more wins the
   /// game's trophy. Stores the save.
@@ -144,6 +148,12 @@ class HomeAppSettings : public Component {
   bool HasBoughtGame(std::string_view gameId) const { return GetGameSave(gameId) != nullptr; }
   /// Null when no planet has that game.
   const HomeGame* GetHomeGame(std::string_view id) const;
+  /// Counts a load of the scene. The third and every later load of the same home menu in a run asks for feedback,
+  /// until it is given, when the internet can be reached.
+  void CountLoad(const std::string& path);
+  void OpenFeedbackForm();
+  /// For good, on this device.
+  void GiveFeedback();
   /// "Full Recharge in:" and the time to the next midnight, as 07:04:09.
   static std::string SecondsLeft(DateTime now);
 
@@ -154,6 +164,9 @@ class HomeAppSettings : public Component {
   const HomeGame* TrophyGame(const HomeGameSave& result) const;
   void UnlockTrophyOf(const HomeGameSave& result);
   void KeepTrophiesWon();
+  /// The pet, kept on the device in place of the school's record of it; a fresh egg when none is kept.
+  void LoadPet();
+  void SavePet();
 };
 
 }  // namespace vorby

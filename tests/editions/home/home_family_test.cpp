@@ -1,31 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 
-#include "editions/home/home_edition.h"
+#include "editions/home/at_home.h"
 #include "engine/core/strings.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
+#include "pet/account.h"
+#include "pet/room/zura_ai.h"
 #include "pilot/pilot.h"
 #include "school/scratch_folder.h"
+#include "service/zura_background_process.h"
 #include "story/heim/speller.h"
 
 namespace vorby {
 namespace {
 
 constexpr char kMjolnir[] = "Levels/Heim/Mjolnir/Stage1";
+constexpr char kMjolnirTrophy[] = "TLvl_h_mjolnir";
 constexpr float kListeningSeconds = 3, kSecondsPerLetter = 1.5f;
-
-/// Starts the home edition on the device as `./play home` does, and waits for its first menu.
-std::unique_ptr<Pilot> StartAtHome(const PilotOptions& options) {
-  auto pilot = std::make_unique<Pilot>(options);
-  UseEdition(std::make_unique<HomeEdition>());
-  LoadScene("App/Intro");
-  pilot->WaitForScene(kHomeMenu);
-  pilot->Wait(1);
-  return pilot;
-}
 
 void TurnUntil(Pilot& pilot, const std::function<bool()>& found) {
   for (int turns = 0; !found(); ++turns) {
@@ -35,26 +28,13 @@ void TurnUntil(Pilot& pilot, const std::function<bool()>& found) {
   }
 }
 
-/// What a grown-up knows.
-const std::map<std::string, std::string> kGrownUpAnswers = {
-    {"What did a VCR do?", "Recorded and played video tapes"},
-    {"What is the capital city of Australia?", "Canberra"},
-    {"Which bank holiday falls on 26 December?", "Boxing Day"},
-    {"Which vitamin are oranges best known for?", "Vitamin C"},
-    {"Which element comes first in the periodic table?", "Hydrogen"},
-};
-
-/// Answers the parental gate, rightly or not, by tapping one of its four buttons.
-void AnswerGate(Pilot& pilot, bool rightly) {
-  const std::string right = kGrownUpAnswers.at(pilot.Read("GateQuestion"));
-  for (const SeenText& seen : pilot.TextsOn("ParentalGate")) {
-    if (seen.label->name() == "GateQuestion" || seen.text == "For grown-ups" || (seen.text == right) != rightly)
-      continue;
-    pilot.Tap(seen.label);
-    pilot.Wait(0.5f);
-    return;
+/// Scrolls a list down, as a mouse wheel does, until the words can be tapped.
+void ScrollTo(Pilot& pilot, std::string_view list, std::string_view words) {
+  for (int notches = 0; !pilot.CanTap(words); ++notches) {
+    if (notches > 30) throw std::runtime_error(std::string(words) + " is not in the list");
+    pilot.Scroll(pilot.Where(Find(list)), -1);
+    pilot.Wait(0.2f);
   }
-  throw std::runtime_error("no answer to tap");
 }
 
 /// From the first menu to Mjolnir's ten difficulties, by way of Heim.
@@ -130,6 +110,13 @@ TEST(HomeFamily, PlaysAGameUnlocksAHarderOneAndFindsItAllAgainAfterARestart) {
   const auto pilot = StartAtHome(options);
   EXPECT_EQ(pilot->Read("Energy"), "80");
   EXPECT_EQ(pilot->Read("Gems"), "8");
+  // The game's trophy stands in the cabinet, won, among the spelling trophies.
+  pilot->Tap("Trophies");
+  ScrollTo(*pilot, "TrophySubjects", "Spelling");
+  pilot->Tap("Spelling");
+  pilot->Tap(kMjolnirTrophy);
+  EXPECT_EQ(pilot->Read("TrophyName"), "Mjolnir");
+  pilot->Tap("Close");
   OpenMjolnir(*pilot);
   EXPECT_TRUE(pilot->CanTap("Play 2"));
   EXPECT_TRUE(pilot->CanTap("Unlock 3"));
@@ -158,6 +145,35 @@ TEST(HomeFamily, PlayingAgainCostsEnergyAndWithoutEnoughLeadsBackToThePlanet) {
   pilot->WaitForScene(kHomePlanets);
   pilot->Wait(1);
   EXPECT_EQ(pilot->Read("Energy"), "10");
+}
+
+TEST(HomeFamily, TheFamilysPetHatchesInItsRoomAndIsStillThereAfterARestart) {
+  const school::ScratchFolder folder;
+  const PilotOptions options{.dataFolder = folder.File("device")};
+  {
+    const auto pilot = StartAtHome(options);
+    pilot->Tap("Your pet");
+    EXPECT_TRUE(pilot->Sees("Age: 0 days"));
+    pilot->Tap("Visit");
+    pilot->WaitForScene(pet::kPetScene);
+    pilot->Key("escape");
+    pilot->Wait(5);
+    for (int box = 0; box < 6; ++box) {
+      pilot->Tap("NextStage");
+      pilot->Wait(0.6f);
+    }
+    pilot->TapAt({16, 14});
+    for (int tap = 0; tap < 3; ++tap) pilot->Tap(FindFirst<pet::ZuraAI>()->vorby);
+    pilot->Wait(3);
+    ASSERT_EQ(PetStats().state, ZuraStats::LifeState::Baby);
+    pilot->Tap("Back");
+    pilot->WaitForScene(kHomeMenu);
+    pilot->Wait(1);
+  }
+  const auto pilot = StartAtHome(options);
+  EXPECT_EQ(PetStats().state, ZuraStats::LifeState::Baby);
+  pilot->Tap("Your pet");
+  EXPECT_TRUE(pilot->Sees("Age: 1 day"));
 }
 
 TEST(HomeFamily, TheGrownUpsPagesOpenOnlyForTheRightAnswer) {

@@ -141,9 +141,10 @@ TEST_F(HomeSettings, ADamagedSaveIsSetAsideAndNeverWrittenOver) {
   EXPECT_EQ(prefs::GetString("homesave.damaged-1"), "{\"gameSaves\":[{\"gameId\":");
   HomeAppSettings::settings->AddGameSave(HomeGameSave("Lvl_x_1", true, 200));
   pilot_->Step();
-  Start(0, {{"homesave", "not a save"}});
+  Start(0, {{"homesave", "not a save"}, {"ZuraSave", "no pet"}, {"LastSave", "3/16/2026 9:00:00 AM"}});
   EXPECT_EQ(prefs::GetString("homesave.damaged-1"), "{\"gameSaves\":[{\"gameId\":");
   EXPECT_EQ(prefs::GetString("homesave.damaged-2"), "not a save");
+  EXPECT_EQ(prefs::GetString("ZuraSave.damaged-1"), "no pet");
 }
 
 TEST_F(HomeSettings, EveryBuiltStoryLevelIsAGameAtTenDifficulties) {
