@@ -135,7 +135,7 @@ Ref<Saving> Saving::Create() {
   if (save) return save;
   const Ref<Object> object = NewObject({}, "Story Menu Save");
   KeepAcrossLoads(object);
-  const Ref<Saving> made = object->Add<Saving>();
+  const Ref<Saving> made = save = object->Add<Saving>();
   const std::vector<std::string> trophies = Keys(kAchievementTexts);
   made->achievements = AchievementTable(trophies);
   made->levels = LevelTable(trophies);
