@@ -17,7 +17,9 @@ constexpr Range kWellbeing{0, kNewPetWellbeing};
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
 Response Details(const Call&, Database& db, const Pupil& pupil) {
-  return JsonReply(db.Row("SELECT name, username FROM pupils WHERE id = ?", {pupil.id}));
+  Json details = StoryMenuProfile(db, pupil);
+  details.update(db.Row("SELECT name, username FROM pupils WHERE id = ?", {pupil.id}));
+  return JsonReply(details);
 }
 
 Response ClassSettings(const Call&, Database& db, const Pupil& pupil) {

@@ -118,6 +118,14 @@ std::size_t Form::CountBeginningWith(std::string_view prefix) const {
                        [&](const auto& field) { return field.first.starts_with(prefix); });
 }
 
+std::vector<std::string> Form::NamesBeginningWith(std::string_view prefix) const {
+  std::vector<std::string> names;
+  for (const auto& field : fields_) {
+    if (field.first.starts_with(prefix)) names.push_back(field.first);
+  }
+  return names;
+}
+
 std::string_view Form::Bytes(const std::string& name) const {
   const auto found = fields_.find(name);
   return found == fields_.end() ? std::string_view("") : found->second;

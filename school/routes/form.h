@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "school/routes/reply.h"
 
@@ -35,6 +36,8 @@ class Form {
 
   bool Has(const std::string& name) const { return fields_.contains(name); }
   std::size_t CountBeginningWith(std::string_view prefix) const;
+  /// In the order of their names.
+  std::vector<std::string> NamesBeginningWith(std::string_view prefix) const;
 
   /// Any bytes; empty when absent.
   std::string_view Bytes(const std::string& name) const;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Routes (*kConcerns[])() = {
     ServiceRoutes, SignInRoutes, AccountRoutes,     ProgressRoutes, ResultRoutes,      HomeworkRoutes,
-    LeagueRoutes,  ClashRoutes,  CompetitionRoutes, DuelRoutes,     MultiplayerRoutes,
+    LeagueRoutes,  ClashRoutes,  CompetitionRoutes, DuelRoutes,     MultiplayerRoutes, StoryMenuRoutes,
 };
 
 Routes GatherRoutes() {

@@ -86,6 +86,10 @@ Routes ClashRoutes();
 Routes CompetitionRoutes();
 Routes DuelRoutes();
 Routes MultiplayerRoutes();
+Routes StoryMenuRoutes();
+
+/// The story menu's profile of the pupil, which the details of the pupil carry too.
+Json StoryMenuProfile(Database& db, const Pupil& pupil);
 
 /// The rows of every concern that routes.cpp lists.
 const Routes& AllRoutes();

@@ -1,6 +1,8 @@
 #include "framework/edition.h"
+#include "framework/edition_handover.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vorby {
 namespace {
@@ -32,5 +34,7 @@ int AskingLevel(int ownLevel) {
 void UseEdition(std::unique_ptr<Edition> edition) {
   Registered() = edition ? std::move(edition) : std::make_unique<NoEdition>();
 }
+
+std::unique_ptr<Edition> TakeEdition() { return std::exchange(Registered(), std::make_unique<NoEdition>()); }
 
 }  // namespace vorby

@@ -27,8 +27,7 @@ constexpr Vec2 kBerth{0, 1.25};
 constexpr Vec2 kNameSize{2 * kShortestStep - 0.3f, 1.8};
 /// A name lies on a plate, which hides the stars behind it.
 constexpr Vec2 kPlateMargin{0.4, 0.1};
-constexpr int kPathPieces = 16;
-constexpr float kDotSpacing = 0.6f;
+constexpr float kDotSpacing = 0.6f, kDotSize = 0.24f;
 constexpr const char* kWorldPictures[] = {"art/planets/ice", "art/planets/candy", "art/planets/moon",
                                           "art/planets/home"};
 
@@ -39,27 +38,6 @@ std::vector<Vec2> WorldPlaces(int count) {
   const float swing = count > kMostWorldsInCloseUp ? kSwing : 0;
   for (int i = 0; i < count; ++i) places.push_back({first + i * step, i % 2 == 0 ? -swing : swing});
   return places;
-}
-
-/// An S that leaves and arrives level.
-std::vector<Vec2> PathBetween(Vec2 from, Vec2 to) {
-  std::vector<Vec2> points;
-  for (int i = 0; i <= kPathPieces; ++i) {
-    const float share = static_cast<float>(i) / kPathPieces;
-    points.push_back({Lerp(from.x, to.x, share), Lerp(from.y, to.y, Eased(Ease::InOut, share))});
-  }
-  return points;
-}
-
-void AddDots(Ref<Node> parent, const std::vector<Vec2>& path) {
-  float owed = 0;
-  for (size_t i = 1; i < path.size(); ++i) {
-    const float length = Distance(path[i - 1], path[i]);
-    for (; owed < length; owed += kDotSpacing) {
-      AddOval(parent, MoveTowards(path[i - 1], path[i], owed), {0.24, 0.24}, kit::kAttention);
-    }
-    owed -= length;
-  }
 }
 
 }  // namespace
@@ -78,7 +56,7 @@ void StorymodeMap::Setup(std::vector<Levels> levels) {
   for (Levels& level : levels) nodes_.push_back({.level = std::move(level)});
   for (size_t id = 0; id + 1 < places.size(); ++id) {
     nodes_[id].path = PathBetween(places[id], places[id + 1]);
-    AddDots(route_, nodes_[id].path);
+    AddDots(route_, nodes_[id].path, kit::kAttention, kDotSize, kDotSpacing);
   }
   for (int id = 0; id < std::ssize(places); ++id) AddWorld(id, places[id]);
   ship_ = SetupShip(NewObject(chart, "Flight", kBerth), places.front(), kShipHeight);

@@ -40,6 +40,26 @@ Ref<Object> SetupShip(Ref<Node> parent, Vec3 position, float height) {
   return ship;
 }
 
+std::vector<Vec2> PathBetween(Vec2 from, Vec2 to) {
+  constexpr int kPathPieces = 16;
+  std::vector<Vec2> points;
+  for (int i = 0; i <= kPathPieces; ++i) {
+    const float share = static_cast<float>(i) / kPathPieces;
+    points.push_back({Lerp(from.x, to.x, share), Lerp(from.y, to.y, Eased(Ease::InOut, share))});
+  }
+  return points;
+}
+
+void AddDots(Ref<Node> parent, const std::vector<Vec2>& path, Colour colour, float size, float spacing) {
+  float owed = 0;
+  for (size_t i = 1; i < path.size(); ++i) {
+    const float length = Distance(path[i - 1], path[i]);
+    for (; owed < length; owed += spacing)
+      AddOval(parent, MoveTowards(path[i - 1], path[i], owed), {size, size}, colour);
+    owed -= length;
+  }
+}
+
 float GetAngle(Vec2 one, Vec2 two) { return Wrap(AngleOf(one - two) - 90, 360); }
 
 Routine Fly(Ref<Object> ship, std::vector<std::vector<Vec2>> paths) {

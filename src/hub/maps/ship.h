@@ -13,6 +13,11 @@ Ref<Object> SetupShip(Ref<Node> parent, Vec3 position, float height);
 /// The facing of a ship that flies from `two` towards `one`: 0 is up, 90 left and 270 right.
 float GetAngle(Vec2 one, Vec2 two);
 
+/// An S from one stop of a map to the next, which leaves and arrives level.
+std::vector<Vec2> PathBetween(Vec2 from, Vec2 to);
+/// Draws a path as dots that far apart.
+void AddDots(Ref<Node> parent, const std::vector<Vec2>& path, Colour colour, float size, float spacing);
+
 /// Turns the ship towards the first path, flies each path in the same time whatever its length, and turns it upright.
 /// The points are local to the ship's parent.
 Routine Fly(Ref<Object> ship, std::vector<std::vector<Vec2>> paths);

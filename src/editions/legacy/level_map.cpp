@@ -1,0 +1,234 @@
+#include "editions/legacy/level_map.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "editions/legacy/level_card.h"
+#include "editions/legacy/planets.h"
+#include "engine/animation/tween.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/scene.h"
+#include "framework/effects/generic_pulse.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/bursts.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/layout.h"
+#include "framework/kit/page_arrows.h"
+#include "framework/kit/panels.h"
+#include "framework/scene_change.h"
+#include "hub/maps/ship.h"
+#include "texts/text_reader.h"
+
+namespace vorby::legacy {
+namespace {
+
+/// Continents lie this far apart, one stage wide.
+constexpr float kContinentWidth = 32;
+constexpr int kMostLevelsOnAContinent = 7;
+constexpr float kFirstX = 4, kLastX = 28, kLowY = 6.6f, kHighY = 10.8f;
+constexpr float kStopSize = 2.6f, kShipHeight = 2;
+constexpr Vec2 kBerth{0, 1.6};
+constexpr float kDotSpacing = 0.55f, kDotSize = 0.3f;
+constexpr float kSlideSeconds = 0.6f;
+constexpr int kSelectLevelWord = 29;
+
+/// The planet's levels in the save's order, split into continents of nearly equal length.
+std::vector<int> LevelsOf(int planet) {
+  std::vector<int> levels;
+  const std::vector<Level>& table = Saving::save->levels;
+  for (int i = 0; i < std::ssize(table); ++i) {
+    const auto of = PlanetOf(table[i].id);
+    if (of && static_cast<int>(*of) == planet) levels.push_back(i);
+  }
+  return levels;
+}
+
+}  // namespace
+
+void LevelMap::Setup(int planet) {
+  planet_ = planet;
+  const PlanetLook& look = kPlanetLooks[planet];
+  const std::vector<int> levels = LevelsOf(planet);
+  const int continents =
+      std::max(1, (static_cast<int>(levels.size()) + kMostLevelsOnAContinent - 1) / kMostLevelsOnAContinent);
+  route_ = NewObject(this, "Route");
+  size_t next = 0;
+  for (int continent = 0; continent < continents; ++continent) {
+    if (continent > 0) {
+      icons_.push_back({});
+      stops_.push_back({.isBreak = true});
+    }
+    const size_t count = (levels.size() - next) / (continents - continent);
+    for (size_t i = 0; i < count; ++i) {
+      const float x = count > 1 ? Lerp(kFirstX, kLastX, static_cast<float>(i) / (count - 1)) : kContinentWidth / 2;
+      icons_.push_back(
+          {.level = levels[next++], .place = {continent * kContinentWidth + x, i % 2 == 0 ? kLowY : kHighY}});
+      stops_.push_back({});
+    }
+  }
+  for (size_t i = 0; i + 1 < icons_.size(); ++i) {
+    if (icons_[i].level < 0 || icons_[i + 1].level < 0) continue;
+    icons_[i].path = maps::PathBetween(icons_[i].place, icons_[i + 1].place);
+    maps::AddDots(route_, icons_[i].path, kit::kPaper.WithAlpha(0.85f), kDotSize, kDotSpacing);
+  }
+  int number = 0;
+  for (Icon& icon : icons_) {
+    if (icon.level >= 0) AddIcon(icon, ++number);
+  }
+  ship_ = maps::SetupShip(NewObject(route_, "Flight", kBerth), icons_.front().place, kShipHeight);
+
+  const Ref<Panel> bar = kit::Card(this, {16, 1.7}, {23, 2.5});
+  levelName_ =
+      AddLabel(bar, "", {-3.7, 0}, {.size = 10, .box = {14, 2.2}, .align = Align::Left, .name = "CurrentLevel"});
+  playButton_ = kit::Button(bar, {7.5, 0}, SceneText(kMenuWords, kSelectLevelWord),
+                            {.size = {7.2, 1.9}, .colour = kit::kGo, .fontSize = 9, .name = "Select level"});
+  playButton_->OnTap(this, &LevelMap::PopUp)->hotkey = "return";
+  playButton_->Add<GenericPulse>()->pulse = false;
+  const kit::PageArrows arrows =
+      kit::AddPageArrows(this, {16, 4.6}, 14.6f, [this](int step) { ChangeContinent(step); });
+  previous_ = arrows.previous;
+  next_ = arrows.next;
+  kit::Sign(this, {19.2, 16.7}, {8, 1.7}, SceneText(kMenuWords, look.nameWord), 10, look.colours.accent)
+      ->object()
+      ->SetName("PlanetName");
+  card_ = Add<LevelCard>();
+  RefreshPadlocks();
+  PlaceAt(0);
+}
+
+void LevelMap::AddIcon(Icon& icon, int number) {
+  const Level& level = Saving::save->levels[icon.level];
+  const PlanetLook& look = kPlanetLooks[planet_];
+  icon.stop = NewObject(route_, level.id, icon.place);
+  kit::Glow(icon.stop, {}, kStopSize * 1.6f, kit::kPaper.WithAlpha(0.35f));
+  AddOval(icon.stop, {0, -0.15}, {kStopSize, kStopSize}, kit::LipOf(look.colours.accent));
+  AddOval(icon.stop, {}, {kStopSize, kStopSize}, look.colours.accent);
+  AddLabel(icon.stop, std::to_string(number), {}, {.size = 11, .colour = kit::TextColourOn(look.colours.accent)});
+  const int gems = ScoreToGems(level.score);
+  if (gems > 0) kit::Gems(kit::Pill(icon.stop, {0, -1.9}, {3.1, 1.05}), {}, 0.8f, gems);
+  icon.padlock = AddSprite(icon.stop, "stock/locked", {0.9, 0.9}, 1.3f)->object();
+  const int stop = static_cast<int>(&icon - icons_.data());
+  kit::MakeTappable(icon.stop, {kStopSize + 0.4f, kStopSize + 0.4f})->OnTap(this, &LevelMap::GoToLevel, stop);
+}
+
+void LevelMap::RefreshPadlocks() {
+  std::vector<Level>& table = Saving::save->levels;
+  for (size_t i = 0; i < icons_.size(); ++i) {
+    if (icons_[i].level < 0) continue;
+    const Level& level = table[icons_[i].level];
+    stops_[i] = {.year = level.year, .score = level.score, .playable = level.playable(), .unlocked = level.unlocked};
+  }
+  legacy::RefreshPadlocks(stops_, Saving::save->buildYear);
+  for (size_t i = 0; i < icons_.size(); ++i) {
+    if (icons_[i].level < 0) continue;
+    table[icons_[i].level].unlocked = stops_[i].unlocked;
+    icons_[i].padlock->SetActive(!stops_[i].unlocked);
+    icons_[i].stop->SetGrey(!stops_[i].unlocked);
+  }
+}
+
+void LevelMap::PlaceAt(int stop) {
+  stop = std::clamp(stop, 0, static_cast<int>(icons_.size()) - 1);
+  if (icons_[stop].level < 0) ++stop;
+  continent_ = ContinentOf(stops_, stop);
+  route_->SetLocalPosition({-continent_ * kContinentWidth, 0});
+  ship_->SetLocalPosition(icons_[stop].place);
+  ship_->SetAngle(0);
+  currentStop_ = stop;
+  ShowArrows();
+  SetPlayButton();
+  RefreshPadlocks();
+}
+
+void LevelMap::ShowArrows() {
+  const int last = ContinentCount(stops_) - 1;
+  previous_->object()->SetActive(continent_ > 0);
+  next_->object()->SetActive(continent_ < last);
+}
+
+void LevelMap::ChangeContinent(int step) {
+  const int to = continent_ + step;
+  if (animating_ || card_->open() || to < 0 || to >= ContinentCount(stops_)) return;
+  continent_ = to;
+  currentStop_ = FirstStopOf(stops_, continent_);
+  StartRoutine(Slide(-continent_ * kContinentWidth));
+}
+
+Routine LevelMap::Slide(float to) {
+  animating_ = true;
+  ShowArrows();
+  PlayOneShot("audio/effects/whoosh");
+  const float from = route_->localPosition().x;
+  co_await Tween(
+      kSlideSeconds,
+      [this, from, to](float share) {
+        route_->SetLocalPosition({Lerp(from, to, share), 0});
+      },
+      Ease::InOut);
+  ship_->SetLocalPosition(icons_[currentStop_].place);
+  SetPlayButton();
+  animating_ = false;
+}
+
+void LevelMap::SetPlayButton() {
+  const Icon& icon = icons_[currentStop_];
+  const Level& level = Saving::save->levels[icon.level];
+  levelName_->text = level.name;
+  stops_[currentStop_].unlocked ? playButton_->SetColour(kit::kGo) : playButton_->SetColour(kit::kLilac);
+}
+
+void LevelMap::GoToLevel(int stop) {
+  if (animating_ || card_->open()) return;
+  if (stop == currentStop_) return PopUp();
+  StartRoutine(TravelToID(stop));
+}
+
+Routine LevelMap::TravelToID(int end) {
+  std::vector<std::vector<Vec2>> paths;
+  for (int id = currentStop_; id < end; ++id) paths.push_back(icons_[id].path);
+  for (int id = currentStop_ - 1; id >= end; --id) paths.emplace_back(icons_[id].path.rbegin(), icons_[id].path.rend());
+  animating_ = true;
+  playButton_->DisableButton();
+  co_await maps::Fly(ship_, std::move(paths));
+  kit::Sparkles(icons_[end].stop->position(), {.size = 1.5f, .layer = Layer::Menu});
+  currentStop_ = end;
+  playButton_->EnableButton();
+  SetPlayButton();
+  animating_ = false;
+}
+
+void LevelMap::PopUp() {
+  if (animating_) return;
+  const Icon& icon = icons_[currentStop_];
+  const Level& level = Saving::save->levels[icon.level];
+  card_->Open(icon.stop->position().xy(), level, stops_[currentStop_].unlocked, planet_, [this] { Select(); });
+}
+
+void LevelMap::Select() {
+  const Icon& icon = icons_[currentStop_];
+  const Level& level = Saving::save->levels[icon.level];
+  if (animating_ || !stops_[currentStop_].unlocked || !level.playable()) return;
+  Saving::save->SetCurrLevel(planet_, currentStop_);
+  LoadingScreen::doesSave = false;
+  GoTo(level.levelPath);
+}
+
+void LevelMap::ClosePlanet() {
+  if (animating_) return;
+  if (card_->open()) return card_->Hide();
+  Saving::save->SetCurrLevel(-1, -1);
+  if (onClose) onClose();
+}
+
+Ref<LevelMap> AddLevelMap(Ref<Node> parent, int planet) {
+  const Ref<Object> root = NewObject(parent, "LevelMap");
+  root->SetLayer(Layer::Menu);
+  const Ref<Object> place = kit::PlaceOn(root, kPlanetNames[planet]);
+  kit::MoveToLayer(place, Layer::Backdrop);
+  const Ref<LevelMap> map = root->Add<LevelMap>();
+  map->Setup(planet);
+  return map;
+}
+
+}  // namespace vorby::legacy

@@ -1,0 +1,73 @@
+// One planet's map of levels in the story menu: its continents one at a time, the levels joined by a drawn path, the
+// ship that stands on the chosen level and flies to the next one tapped, and the card that plays it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editions/legacy/map_rules.h"
+#include "engine/scene/component.h"
+
+namespace vorby {
+class GenericMenus;
+class Label;
+struct PageArrows;
+}  // namespace vorby
+
+namespace vorby::legacy {
+
+class LevelCard;
+
+class LevelMap : public Component {
+ public:
+  /// Called when the pupil leaves the planet.
+  std::function<void()> onClose;
+
+  /// Lays the map out for one of the carousel's planets, with the ship on its first level.
+  void Setup(int planet);
+  /// Shows the continent of a stop and puts the ship on it.
+  void PlaceAt(int stop);
+  void GoToLevel(int stop);
+  void Left() { ChangeContinent(-1); }
+  void Right() { ChangeContinent(1); }
+  /// Opens the card of the level where the ship stands.
+  void PopUp();
+  void ClosePlanet();
+  int currentStop() const { return currentStop_; }
+  int planet() const { return planet_; }
+
+ private:
+  struct Icon {
+    int level = -1;  ///< in the save's table; -1 for a break
+    Ref<Object> stop;
+    Ref<Object> padlock;
+    Vec2 place;
+    std::vector<Vec2> path;  ///< to the next stop of its continent
+  };
+
+  void AddIcon(Icon& icon, int number);
+  void RefreshPadlocks();
+  void ChangeContinent(int step);
+  void ShowArrows();
+  void SetPlayButton();
+  void Select();
+  Routine TravelToID(int end);
+  Routine Slide(float to);
+
+  int planet_ = 0;
+  std::vector<MapStop> stops_;
+  std::vector<Icon> icons_;
+  int currentStop_ = 0;
+  int continent_ = 0;
+  bool animating_ = false;
+  Ref<Object> route_, ship_;
+  Ref<Label> levelName_;
+  Ref<GenericMenus> playButton_, previous_, next_;
+  Ref<LevelCard> card_;
+};
+
+/// A planet's map, over everything else of `parent`.
+Ref<LevelMap> AddLevelMap(Ref<Node> parent, int planet);
+
+}  // namespace vorby::legacy

@@ -1,0 +1,147 @@
+#include "editions/legacy/login_page.h"
+
+#include "editions/legacy/saving.h"
+#include "engine/animation/tween.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/characters.h"
+#include "framework/kit/panels.h"
+#include "framework/widgets/text_field.h"
+#include "texts/text_reader.h"
+
+namespace vorby::legacy {
+namespace {
+
+/// Paragraphs of the menu words, file 3 of the story menu's table.
+enum Word {
+  kLoginWord = 1,
+  kGuestWord = 3,
+  kUsernameWord = 4,
+  kPasswordWord = 5,
+  kLoggingInWord = 124,
+  kFailedWord = 125,
+  kCancelWord = 126,
+  kRetryWord = 127
+};
+constexpr int kMenuWords = 3;
+constexpr float kSpinDegreesPerSecond = -360;
+
+std::string Word(int paragraph) { return SceneText(kMenuWords, paragraph); }
+
+/// What a child is told, by the kind of failure.
+std::string WhyItFailed(int errorId) {
+  switch (errorId) {
+    case kRefused:
+      return "That user name or password is not quite right. Check them with your teacher.";
+    case kUnreachable:
+      return "The school could not be reached. Try again in a moment.";
+    default:
+      return "Your school answered, but not everything came. Try again.";
+  }
+}
+
+Ref<Object> Box(Ref<Node> parent, const std::string& name, Vec2 size) {
+  const Ref<Object> root = kit::Overlay(parent, name, Layer::Top);
+  kit::Card(root, {16, 9}, size)->object()->SetName("Box");
+  root->SetActive(false);
+  return root;
+}
+
+}  // namespace
+
+void LoginPage::Login() {
+  if (loggingIn_ || closing_ || !object()->activeSelf()) return;
+  if (username->text().empty()) return username->Focus();
+  if (password->text().empty()) return password->Focus();
+  username->Blur();
+  password->Blur();
+  loggingIn_ = true;
+  waiting->SetActive(true);
+  Saving::save->StartLogin(username->text(), password->text());
+}
+
+void LoginPage::Error(int errorId) {
+  loggingIn_ = false;
+  waiting->SetActive(false);
+  failureText->text = WhyItFailed(errorId);
+  retry->object()->SetActive(errorId != kRefused);
+  failure->SetActive(true);
+}
+
+void LoginPage::CloseError(bool retrying) {
+  failure->SetActive(false);
+  if (retrying) Login();
+}
+
+void LoginPage::PlayAsGuest() {
+  if (loggingIn_ || closing_) return;
+  Saving::save->GuestLogin();
+  StartRoutine(Close());
+}
+
+void LoginPage::Passed() {
+  loggingIn_ = false;
+  waiting->SetActive(false);
+  StartRoutine(Close());
+}
+
+void LoginPage::Update() {
+  if (loggingIn_) spinner->SetLocalAngle(spinner->localAngle() + kSpinDegreesPerSecond * DeltaTime());
+}
+
+Routine LoginPage::Close() {
+  closing_ = true;
+  const Ref<Object> card = object()->Child("Card");
+  co_await Tween(
+      0.25f,
+      [card](float share) {
+        card->SetLocalPosition({16, 9 + 18 * share});
+      },
+      Ease::In);
+  object()->SetActive(false);
+  card->SetLocalPosition({16, 9});
+  closing_ = false;
+  if (onDone) onDone();
+}
+
+Ref<LoginPage> AddLoginPage(Ref<Node> parent) {
+  const Ref<Object> root = kit::Overlay(parent, "LoginPage", Layer::Popup, 0.5f);
+  const auto page = root->Add<LoginPage>();
+  const Ref<Object> card = kit::Card(root, {16, 9}, {17, 13.5})->object();
+  card->SetName("Card");
+  kit::Vorby(card, {-6.6, -5.4}, 3.2f, {.clock = Clock::Real});
+  AddLabel(card, Word(kLoginWord), {0, 5.4}, {.size = 12, .box = {14, 2}, .name = "LoginTitle"});
+  page->username = kit::TextBox(
+      card, {0.8, 2.6}, {.name = "Username", .size = {12, 2}, .placeholder = Word(kUsernameWord), .maxLength = 40});
+  page->password = kit::TextBox(
+      card, {0.8, -0.1},
+      {.name = "Password", .size = {12, 2}, .placeholder = Word(kPasswordWord), .maxLength = 40, .secret = true});
+  page->username->next = page->password;
+  page->password->next = page->username;
+  page->username->onSubmit = [page] { page->password->Focus(); };
+  page->password->onSubmit = Call(page, &LoginPage::Login);
+  kit::Button(card, {2.4, -3}, Word(kLoginWord),
+              {.size = {8, 2.2}, .colour = kit::kGo, .fontSize = 10, .name = "Log in"})
+      ->OnTap(page, &LoginPage::Login);
+  kit::Button(card, {2.4, -5.4}, Word(kGuestWord), {.size = {8, 1.9}, .colour = kit::kCalm, .name = "Play as guest"})
+      ->OnTap(page, &LoginPage::PlayAsGuest);
+
+  page->waiting = Box(root, "LoggingIn", {12, 7});
+  const Ref<Object> waitingBox = page->waiting->Child("Box");
+  AddLabel(waitingBox, Word(kLoggingInWord), {0, 2}, {.size = 11, .box = {10, 2}});
+  page->spinner = AddSprite(waitingBox, "stock/ringed-planet", {0, -1}, 3)->object();
+
+  page->failure = Box(root, "LoginFailed", {18, 9});
+  const Ref<Object> failureBox = page->failure->Child("Box");
+  AddLabel(failureBox, Word(kFailedWord), {0, 3}, {.size = 11, .box = {15, 2}});
+  page->failureText = AddLabel(failureBox, "", {0, 0.6}, {.box = {15.5, 2.8}, .bold = false, .name = "Why"});
+  kit::Button(failureBox, {-4, -2.7}, Word(kCancelWord), {.size = {6.5, 2.2}, .colour = kit::kStop, .name = "Cancel"})
+      ->OnTap(page, &LoginPage::CloseError, false);
+  page->retry =
+      kit::Button(failureBox, {4, -2.7}, Word(kRetryWord), {.size = {6.5, 2.2}, .colour = kit::kGo, .name = "Retry"});
+  page->retry->OnTap(page, &LoginPage::CloseError, true);
+  return page;
+}
+
+}  // namespace vorby::legacy

@@ -1,0 +1,46 @@
+// The story menu's sign-in page: a user name and a password, a wait while the school service answers, and a box that
+// says why a sign-in failed. The pupil can also play on this device without signing in.
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/component.h"
+
+namespace vorby {
+class GenericMenus;
+class Label;
+class TextField;
+}  // namespace vorby
+
+namespace vorby::legacy {
+
+class LoginPage : public Component {
+ public:
+  Ref<TextField> username, password;
+  Ref<Object> waiting, spinner, failure;
+  Ref<Label> failureText;
+  Ref<GenericMenus> retry;
+  /// Called once the page has been put away, signed in or not.
+  std::function<void()> onDone;
+
+  void Login();
+  /// Shows why the sign-in failed. A refused name or password cannot be tried again as it stands.
+  void Error(int errorId);
+  void CloseError(bool retrying);
+  void PlayAsGuest();
+  /// The sign-in has put the profile in place.
+  void Passed();
+  bool loggingIn() const { return loggingIn_; }
+
+  void Update() override;
+
+ private:
+  Routine Close();
+  bool loggingIn_ = false;
+  bool closing_ = false;
+};
+
+/// Builds the page, shown, over everything else of `parent`.
+Ref<LoginPage> AddLoginPage(Ref<Node> parent);
+
+}  // namespace vorby::legacy

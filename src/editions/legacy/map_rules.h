@@ -1,0 +1,30 @@
+// Which levels of a planet's map are open. The map's stops are its levels in travel order, with a break between
+// continents: a level opens once the level before it has been passed (400 or more), once it has been passed itself,
+// or as the first of its continent. A level whose game this build lacks stays locked, and the levels beside it count
+// as neighbours.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace vorby::legacy {
+
+struct MapStop {
+  bool isBreak = false;  ///< between two continents
+  int year = 0;
+  int score = 0;
+  bool playable = true;  ///< the build has its game
+  bool unlocked = false;
+};
+
+/// Opens what the rule opens, and locks what cannot be played; it never locks a level that it finds open. Gives the
+/// last level that it opened, or none.
+std::optional<int> RefreshPadlocks(std::vector<MapStop>& stops, int buildYear);
+
+/// The number of breaks before a stop.
+int ContinentOf(const std::vector<MapStop>& stops, int stop);
+/// The first stop of a continent: the one after its break, and 0 for the first continent or one that is not there.
+int FirstStopOf(const std::vector<MapStop>& stops, int continent);
+int ContinentCount(const std::vector<MapStop>& stops);
+
+}  // namespace vorby::legacy

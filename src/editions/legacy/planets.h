@@ -1,0 +1,30 @@
+// How each of the story menu's seven planets looks, in the carousel's order.
+#pragma once
+
+#include <array>
+
+#include "editions/legacy/saving.h"
+#include "framework/kit/places.h"
+
+namespace vorby::legacy {
+
+struct PlanetLook {
+  const char* picture;
+  const kit::PlanetColours& colours;
+  int nameWord, subjectWord;  ///< paragraphs of the menu's words
+};
+
+inline const std::array<PlanetLook, kPlanetCount> kPlanetLooks = {{
+    {"art/planets/rurore", kit::kRuroreColours, 20, 21},
+    {"art/planets/zudezodez", kit::kZudezodezColours, 22, 23},
+    {"art/planets/vodovadi", kit::kVodovadiColours, 24, 25},
+    {"art/planets/meso", kit::kMesoColours, 14, 15},
+    {"art/planets/reravezud", kit::kReravezudColours, 12, 13},
+    {"art/planets/vevuzi", kit::kVevuziColours, 16, 17},
+    {"art/planets/radazoz", kit::kRadazozColours, 18, 19},
+}};
+
+/// The file of the story menu's table that holds its words.
+inline constexpr int kMenuWords = 3;
+
+}  // namespace vorby::legacy

@@ -1,0 +1,172 @@
+// The story menu: the sign-in page, the mode menu, the carousel of planets and each planet's map. The pupil comes
+// here from the hub, and the way back at the top left leads back, page by page, to the hub.
+#include <fmt/format.h>
+
+#include "editions/legacy/level_map.h"
+#include "editions/legacy/login_page.h"
+#include "editions/legacy/planet_carousel.h"
+#include "editions/legacy/planets.h"
+#include "editions/legacy/story_menu_edition.h"
+#include "engine/animation/tween.h"
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/characters.h"
+#include "framework/kit/message_box.h"
+#include "framework/kit/panels.h"
+#include "texts/text_reader.h"
+
+namespace vorby::legacy {
+namespace {
+
+enum Word { kGameModeWord = 76, kSoloPlayWord = 77, kDailyCoinsWord = 123 };
+constexpr float kPageSeconds = 0.25f;
+constexpr float kPageDrop = 18;
+
+/// The menu's controller: which page is shown, and what the save tells the pupil.
+class MenuManager : public Component {
+ public:
+  Ref<Object> modePage, planetsPage;
+  Ref<PlanetView> carousel;
+  Ref<LoginPage> login;
+  Ref<Label> playerName, coinsLabel;
+  Ref<Sprite> avatar;
+  Ref<GenericMenus> back;
+
+  void Start() override {
+    Saving& save = *Saving::save;
+    save.menu = {
+        .loginFailed = [self = Ref<MenuManager>(this)](int id) { self->login->Error(id); },
+        .loggedIn = [self = Ref<MenuManager>(this)] { self->login->Passed(); },
+        .coinsWon = [self = Ref<MenuManager>(this)](int coins) { self->CoinPop(coins); },
+        .displaysChanged = [self = Ref<MenuManager>(this)] { self->ShowPlayer(); },
+    };
+    save.onAssignment = 0;
+    save.onAssessment = false;
+    const bool returning = save.passedLogin;
+    if (!returning) save.DoEverythingLocally();
+    login->object()->SetActive(!returning);
+    login->onDone = [self = Ref<MenuManager>(this)] { self->ShowPlayer(); };
+    ShowPlayer();
+    if (save.currPlanet >= 0 && save.currLevel >= 0) {
+      ShowPage(planetsPage);
+      carousel->Face(save.currPlanet);
+      OpenPlanet(save.currPlanet)->PlaceAt(save.currLevel);
+    }
+  }
+
+  void OnDestroy() override {
+    if (Saving::save) Saving::save->menu = {};
+  }
+
+  void ShowPlayer() {
+    const Saving& save = *Saving::save;
+    playerName->text = save.username;
+    coinsLabel->text = std::to_string(save.coins);
+    if (const Collectable* chosen = save.ChosenAvatar()) avatar->picture = chosen->picture;
+  }
+
+  /// The day's coins, once the sign-in page is out of the way.
+  void CoinPop(int coins) {
+    if (login->object()->activeSelf()) {
+      login->onDone = [self = Ref<MenuManager>(this), coins] {
+        self->ShowPlayer();
+        self->CoinPop(coins);
+      };
+      return;
+    }
+    PlayOneShot("audio/effects/coin");
+    kit::ShowMessageBox(this,
+                        {.name = "CoinPopup",
+                         .title = SceneText(kMenuWords, kDailyCoinsWord),
+                         .message = fmt::format("You have {} more coins to spend.", coins)},
+                        {{"OK", kit::kGo}});
+  }
+
+  void ShowPage(Ref<Object> page) {
+    for (const Ref<Object>& each : {modePage, planetsPage}) each->SetActive(each == page);
+    StartRoutine(Tween(
+        kPageSeconds,
+        [page](float share) {
+          page->SetLocalPosition({0, kPageDrop * (1 - share)});
+        },
+        Ease::Out));
+  }
+
+  Ref<LevelMap> OpenPlanet(int planet) {
+    planetsPage->SetActive(false);
+    map_ = AddLevelMap(object(), planet);
+    map_->onClose = [self = Ref<MenuManager>(this)] { self->ClosePlanet(); };
+    return map_;
+  }
+
+  void ClosePlanet() {
+    if (map_) Destroy(map_->object());
+    map_ = nullptr;
+    ShowPage(planetsPage);
+  }
+
+  void Back() {
+    if (map_) return map_->ClosePlanet();
+    if (planetsPage->activeSelf()) return ShowPage(modePage);
+    LeaveStoryMenu();
+  }
+
+ private:
+  Ref<LevelMap> map_;
+};
+
+void Backdrop(Scene& scene) {
+  const kit::PlanetColours& colours = kit::kSpaceColours;
+  kit::Sky(scene, colours);
+  kit::Stars(scene, 90);
+  kit::Glow(scene, {16, 9}, 22, kit::kCalm.WithAlpha(0.18f));
+  kit::Prop(scene, "stock/comet", {4, 14.5}, 1.6f, kit::Motion::Bob);
+  kit::Prop(scene, "stock/satellite", {29, 13.6}, 1.4f, kit::Motion::Bob);
+}
+
+void TopBar(Ref<MenuManager> menu) {
+  menu->back = kit::BackButton(menu);
+  menu->back->OnTap(menu, &MenuManager::Back);
+  const Ref<Panel> player = kit::Pill(menu, {8.6, 16.7}, {8.6, 1.7});
+  menu->avatar = AddSprite(player, "art/characters/vorby", {-3.5, 0}, 1.4f);
+  menu->playerName =
+      AddLabel(player, "", {0.6, 0}, {.size = 7.5, .colour = kWhite, .box = {6.4, 1.4}, .name = "PlayerName"});
+  menu->coinsLabel = kit::Counter(menu, {28.4, 16.7}, 5, "art/ui/coin", "", "Coins");
+}
+
+Ref<Object> ModePage(Ref<MenuManager> menu) {
+  const Ref<Object> page = NewObject(menu, "ModeMenu");
+  kit::Sign(page, {16, 13.2}, {12, 2.4}, SceneText(kMenuWords, kGameModeWord), 12, kit::kPaper);
+  kit::Vorby(page, {6.5, 2.2}, 5, {.clock = Clock::Real});
+  kit::Yunna(page, {25.5, 2.2}, 4.6f, {.facing = kit::Facing::Left, .clock = Clock::Real});
+  kit::Prop(page, "art/characters/ship-with-vorby", {16, 8.1}, 3.2f, kit::Motion::Bob);
+  kit::Button(page, {16, 5.6}, SceneText(kMenuWords, kSoloPlayWord),
+              {.size = {9, 3}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 12, .name = "Solo Play"})
+      ->OnTap([menu] { menu->ShowPage(menu->planetsPage); });
+  return page;
+}
+
+void Build(Scene& scene) {
+  scene.camera()->Add<TextReader>("AppMenuText");
+  Saving::Create();
+  Backdrop(scene);
+  const Ref<Object> root = NewObject(scene, "StoryMenu");
+  root->SetLayer(Layer::Menu);
+  const Ref<MenuManager> menu = root->Add<MenuManager>();
+  menu->modePage = ModePage(menu);
+  menu->planetsPage = NewObject(menu, "Planets");
+  menu->carousel = menu->planetsPage->Add<PlanetView>();
+  menu->carousel->Build();
+  menu->carousel->onOpen = [menu](int planet) { menu->OpenPlanet(planet); };
+  menu->planetsPage->SetActive(false);
+  TopBar(menu);
+  menu->login = AddLoginPage(root);
+}
+
+const SceneEntry kScene(kStoryMenu, Build);
+
+}  // namespace
+}  // namespace vorby::legacy

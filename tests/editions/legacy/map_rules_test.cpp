@@ -1,0 +1,59 @@
+// Which levels of a planet's map are open: a table of maps, each with what the rule must leave open.
+#include <gtest/gtest.h>
+
+#include "editions/legacy/map_rules.h"
+
+namespace vorby::legacy {
+namespace {
+
+const MapStop kBreak{.isBreak = true};
+MapStop Scored(int score, bool unlocked = false) { return {.score = score, .unlocked = unlocked}; }
+MapStop NotBuilt() { return {.playable = false}; }
+MapStop OfYear(int year, int score = 0) { return {.year = year, .score = score}; }
+
+std::string Open(std::vector<MapStop> stops, int buildYear = 0) {
+  RefreshPadlocks(stops, buildYear);
+  std::string open;
+  for (const MapStop& stop : stops) open += stop.isBreak ? '|' : stop.unlocked ? 'o' : '-';
+  return open;
+}
+
+TEST(MapRules, ALevelOpensOnceTheOneBeforeIsPassedOrItIsPassedItself) {
+  struct Case {
+    std::vector<MapStop> stops;
+    int buildYear;
+    std::string open;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {{Scored(399), Scored(0), Scored(0)}, 0, "o--", "399 is not a pass"},
+      {{Scored(400), Scored(0), Scored(0)}, 0, "oo-", "400 is"},
+      {{Scored(100), Scored(0), Scored(450)}, 0, "o-o", "a level passed itself stays open"},
+      {{Scored(800), Scored(500), Scored(0), kBreak, Scored(0), Scored(0)},
+       0,
+       "ooo|o-",
+       "the first level of a continent needs no score"},
+      {{Scored(600), NotBuilt(), Scored(0), Scored(0)}, 0, "o-o-", "a game not built is passed over, and stays locked"},
+      {{NotBuilt(), Scored(0)}, 0, "-o", "nor does it hold up the map's first game"},
+      {{OfYear(3, 500), OfYear(4), OfYear(3)}, 3, "oo-", "in a year-3 build the next level opens whatever its year"},
+      {{OfYear(3, 500), OfYear(4, 500), OfYear(3)},
+       3,
+       "o-o",
+       "and one of another year, passed, opens the next of this year"},
+      {{Scored(0), Scored(0, true)}, 0, "oo", "an open level is never locked"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Open(c.stops, c.buildYear), c.open) << c.why;
+}
+
+TEST(MapRules, ContinentsAreCountedByTheirBreaks) {
+  const std::vector<MapStop> stops = {Scored(0), Scored(0), kBreak, Scored(0), kBreak, Scored(0)};
+  EXPECT_EQ(ContinentCount(stops), 3);
+  EXPECT_EQ(ContinentOf(stops, 1), 0);
+  EXPECT_EQ(ContinentOf(stops, 3), 1);
+  EXPECT_EQ(FirstStopOf(stops, 0), 0);
+  EXPECT_EQ(FirstStopOf(stops, 2), 5);
+  EXPECT_EQ(FirstStopOf(stops, 7), 0);
+}
+
+}  // namespace
+}  // namespace vorby::legacy

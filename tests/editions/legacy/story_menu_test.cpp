@@ -1,0 +1,143 @@
+// The story menu as a pupil meets it: from the hub's tile, through the sign-in page and the planets, into a level and
+// back, and again after the game has been closed.
+#include <gtest/gtest.h>
+
+#include "editions/legacy/saving.h"
+#include "pilot/pilot.h"
+#include "pilot/players.h"
+#include "school/scratch_folder.h"
+
+namespace vorby::legacy {
+namespace {
+
+constexpr char kStoryMenu[] = "StoryMenu";
+constexpr char kFirstLevel[] = "Levels/Radazoz/VovoroZedezevorir/Stage1";
+constexpr Vec2 kHubTiles{8.3, 9};
+
+void EnterFromTheHub(Pilot& pilot) {
+  pilot.Open("App/Hub");
+  pilot.Wait(1);
+  for (int turns = 0; !pilot.CanTap("Story Planets"); ++turns) {
+    if (turns > 30) throw std::runtime_error("the hub has no tile for the story menu");
+    pilot.Scroll(kHubTiles, -2);
+    pilot.Wait(0.2f);
+  }
+  pilot.Tap("Story Planets");
+  pilot.WaitForScene(kStoryMenu);
+  pilot.Wait(1);
+}
+
+void TypeInto(Pilot& pilot, const std::string& field, const std::string& text) {
+  pilot.Tap(field);
+  for (int letter = 0; letter < 12; ++letter) pilot.Key("backspace");
+  pilot.Type(text);
+}
+
+void SignIn(Pilot& pilot, const std::string& password) {
+  TypeInto(pilot, "Username", "sam");
+  TypeInto(pilot, "Password", password);
+  // Coming back to the password field keeps what was typed.
+  pilot.Tap("Username");
+  pilot.Tap("Password");
+  pilot.Key("return");
+  pilot.Wait(1);
+}
+
+/// From the mode menu to Radazoz's map, one planet to the left of the first.
+void OpenRadazoz(Pilot& pilot) {
+  pilot.Tap("Solo Play");
+  pilot.Wait(0.5f);
+  pilot.Tap("Previous");
+  pilot.Wait(1);
+  pilot.Tap("Visit planet");
+  pilot.Wait(0.5f);
+  ASSERT_EQ(pilot.Read("PlanetName"), "RADAZOZ");
+}
+
+/// Flies to the map's second level and opens its card.
+void ToTheSecondLevel(Pilot& pilot) {
+  pilot.Tap("Lvl_t02");
+  pilot.Wait(2);
+  ASSERT_EQ(pilot.Read("CurrentLevel"), "Zidaru Zavovev");
+  pilot.Tap("Select level");
+  pilot.Wait(1);
+}
+
+TEST(StoryMenu, APupilSignsInPlaysALevelOpensTheNextAndFindsItAfterARestart) {
+  const school::ScratchFolder folder;
+  const PilotOptions options{.dataFolder = folder.File("device"), .schoolDatabase = folder.File("school.db")};
+  std::string coins;
+  {
+    Pilot pilot(options);
+    EnterFromTheHub(pilot);
+    SignIn(pilot, "not-quite");
+    EXPECT_TRUE(pilot.Sees("Login Failed"));
+    EXPECT_FALSE(pilot.CanTap("Retry")) << "a refused password is not tried again as it stands";
+    pilot.Tap("Cancel");
+    SignIn(pilot, "rocket");
+    EXPECT_FALSE(pilot.Sees("Login Failed"));
+    EXPECT_EQ(pilot.Read("PlayerName"), "Sam");
+    pilot.Key("return");
+    EXPECT_FALSE(Saving::save->doingLogin) << "Enter on a page put away signs nobody in";
+
+    OpenRadazoz(pilot);
+    ToTheSecondLevel(pilot);
+    EXPECT_FALSE(pilot.CanTap("Play level")) << "locked until the first level is passed";
+    EXPECT_TRUE(pilot.Sees("Score 400 in the level before"));
+    pilot.Tap("Close");
+    pilot.Wait(1);
+    pilot.Tap("Lvl_t01");
+    pilot.Wait(2);
+    pilot.Tap("Select level");
+    pilot.Tap("Play level");
+    pilot.WaitForScene(kFirstLevel);
+    PlayToTheEnd(pilot);
+    EXPECT_GE(pilot.Score(), 800);
+    pilot.Wait(2);
+    pilot.Tap("Back to menu");
+    pilot.WaitForScene(kStoryMenu);
+    pilot.Wait(1);
+    // Back on the planet's map, where the level was played.
+    EXPECT_EQ(pilot.Read("PlanetName"), "RADAZOZ");
+    EXPECT_EQ(pilot.Read("CurrentLevel"), "Vovoro Zedezevorir");
+    ToTheSecondLevel(pilot);
+    EXPECT_TRUE(pilot.CanTap("Play level"));
+    coins = pilot.Read("Coins");
+    pilot.Wait(2);
+  }
+  Pilot pilot(options);
+  EnterFromTheHub(pilot);
+  SignIn(pilot, "rocket");
+  EXPECT_EQ(pilot.Read("Coins"), coins);
+  OpenRadazoz(pilot);
+  ToTheSecondLevel(pilot);
+  EXPECT_TRUE(pilot.CanTap("Play level"));
+  pilot.Tap("Close");
+  pilot.Wait(1);
+  // And the way back leads, page by page, to the hub.
+  for (int page = 0; page < 3; ++page) {
+    pilot.Tap("Back");
+    pilot.Wait(1);
+  }
+  pilot.WaitForScene("App/Hub");
+}
+
+TEST(StoryMenu, AGuestPlaysOnTheDeviceAndACardWhoseGameIsNotBuiltIsLocked) {
+  Pilot pilot;
+  EnterFromTheHub(pilot);
+  pilot.Tap("Play as guest");
+  pilot.Wait(1);
+  EXPECT_EQ(pilot.Read("PlayerName"), "Vorby");
+  EXPECT_EQ(pilot.Read("Coins"), "1000");
+  OpenRadazoz(pilot);
+  pilot.Tap("Next");
+  pilot.Wait(1);
+  // Zave Rurozid, the fifth level, has no game in this build.
+  pilot.Tap("Select level");
+  pilot.Wait(1);
+  EXPECT_TRUE(pilot.Sees("This game is still being built."));
+  EXPECT_FALSE(pilot.CanTap("Play level"));
+}
+
+}  // namespace
+}  // namespace vorby::legacy
