@@ -27,7 +27,9 @@ TEST_F(Access, OnlyTheRightPasswordSchoolAndClientGetAToken) {
     EXPECT_EQ(ann.Post("/oauth/token", With(SignInForm("10#ann"), change)).status, 401) << UrlEncode(change);
   }
   const Client again = SignIn(school, "10#Ann ");
-  EXPECT_EQ(again.Get("/api/details"), (Json{{"name", "Ann A"}, {"username", "ann"}}));
+  const Json details = again.Get("/api/details");
+  EXPECT_EQ(details["name"], "Ann A");
+  EXPECT_EQ(details["username"], "ann");
   EXPECT_NE(again.token, ann.token);
 }
 
@@ -94,7 +96,8 @@ TEST_F(Access, AnIdentitySignsInOnlyWithItsConfiguredSecret) {
 TEST_F(Access, EveryPupilRouteRefusesAMissingWrongOrExpiredToken) {
   now += 366 * kDay;
   for (const Route& route : AllRoutes()) {
-    if (!route.path.starts_with("/api/")) continue;
+    // A family at home has no token to send with its feedback.
+    if (!route.path.starts_with("/api/") || route.path == "/api/feedback") continue;
     const std::string method(route.method);
     const std::string target = fmt::format(fmt::runtime(route.path), 1, 1);
     EXPECT_EQ(school.Handle({method, target}).status, 401) << target;

@@ -129,10 +129,24 @@ TEST(StoryMenu, AGuestPlaysOnTheDeviceAndACardWhoseGameIsNotBuiltIsLocked) {
   pilot.Wait(1);
   EXPECT_EQ(pilot.Read("PlayerName"), "Vorby");
   EXPECT_EQ(pilot.Read("Coins"), "1000");
-  OpenRadazoz(pilot);
-  pilot.Tap("Next");
-  pilot.Wait(1);
-  // Zave Rurozid, the fifth level, has no game in this build.
+  // Vodovadi, two planets to the right of the first, has Charging Batteries, which has words but no game.
+  pilot.Tap("Solo Play");
+  pilot.Wait(0.5f);
+  for (int turns = 0; turns < 2; ++turns) {
+    pilot.Tap("Next");
+    pilot.Wait(1);
+  }
+  pilot.Tap("Visit planet");
+  pilot.Wait(0.5f);
+  ASSERT_EQ(pilot.Read("PlanetName"), "VODOVADI");
+  for (int continents = 0; !pilot.CanTap("Lvl_f04"); ++continents) {
+    ASSERT_LT(continents, 4) << "no continent of the map has Charging Batteries";
+    pilot.Tap("Next");
+    pilot.Wait(1);
+  }
+  pilot.Tap("Lvl_f04");
+  pilot.Wait(6);  // The ship flies by every level on the way.
+  ASSERT_EQ(pilot.Read("CurrentLevel"), "Charging Batteries");
   pilot.Tap("Select level");
   pilot.Wait(1);
   EXPECT_TRUE(pilot.Sees("This game is still being built."));
