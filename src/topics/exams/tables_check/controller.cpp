@@ -76,6 +76,7 @@ void MTCSettings::ToggleColour(int scheme) {
 void MTCSettings::ApplyColours() {
   const Scheme& scheme = kSchemes[scheme_];
   background->colour = scheme.colour2;
+  background->lipColour = kit::LipOf(scheme.colour2);
   sum_.card->SetEnabled(false);
   for (const Ref<Label>& label : {TimeText, AnswersRemainingText, BigQuestionText, sum_.question}) {
     label->colour = scheme.colour1;

@@ -1,5 +1,5 @@
-#include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
 #include "topics/exams/tables_check/controller.h"
 
 namespace vorby::exams {
@@ -8,9 +8,9 @@ namespace {
 void Build(Scene& scene) {
   const auto check = AddExam<MTCSettings>(scene, "Meso");
   const Ref<Object> desk = check->desk;
-  check->background = AddPanel(desk, kStageCentre, kFullestScreen.size(), kit::kPaper);
+  // The check's page is a card in the chosen colours, on the planet's land.
+  check->background = kit::Card(desk, {16.95, 9}, {29.1, 17.2});
   check->background->SetName("Background");
-  check->background->SetLayer(Layer::Scenery);
   check->AnswersRemainingText = AddLabel(desk, "", {11, kStripY}, {.size = 10, .name = "Counter"});
   check->TimeText = AddLabel(desk, "", {26.4, kStripY}, {.size = 10, .name = "Clock"});
   check->BigQuestionText = AddLabel(desk, "", {16, 10.4}, {.size = 22, .name = "Banner"});
