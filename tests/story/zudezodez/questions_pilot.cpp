@@ -368,12 +368,19 @@ Questions DozizeZod(const std::string& key, int count, RandomSource& random) {
 }
 
 /// Each round's ingredients, the cheapest or dearest of the shelf for the item's recipe: first what to offer for
-/// them, then the change from that offer.
+/// them, then the change from that offer. The second and fourth items are priced and paid for in words.
 Questions ShoppingForVorby(const std::string& key, int count, RandomSource& random) {
   using namespace shopping_for_vorby;
+  const auto text = [](int paragraph) { return TableText("Zudezodez/Shopping", 0, paragraph); };
+  MoneyWords words;
+  for (int n = 0; n < std::ssize(words.numbers); ++n) words.numbers[n] = text(156 + n);
+  words.pounds = text(139);
+  words.pence = text(140);
+  words.pound = text(141);
   Questions questions;
   int score = 0;
   for (int round = 0; std::ssize(questions) < count; ++round) {
+    const bool inWords = round % 2 == 1;
     const std::vector<Product> shelf = DrawShelf(random, score);
     const bool cheapest = round == 0 || random.Between(0, 99) > 49;
     const Recipe& recipe = kRecipes[round % kItems];
@@ -385,7 +392,7 @@ Questions ShoppingForVorby(const std::string& key, int count, RandomSource& rand
         if (product.kind == kind) chosen = cheapest ? std::min(chosen, product.pence) : std::max(chosen, product.pence);
       }
       cost += chosen;
-      prices.push_back(Pounds(chosen));
+      prices.push_back(inWords ? PriceInWords(chosen, words) : Pounds(chosen));
     }
     int bag = kBags.back();
     for (const int amount : kBags) {
@@ -394,19 +401,21 @@ Questions ShoppingForVorby(const std::string& key, int count, RandomSource& rand
         break;
       }
     }
+    const std::string bags = inWords ? fmt::format("bags of {} to {} pounds", words.numbers[kWordOffers.front()],
+                                                   words.numbers[kWordOffers.back()])
+                                     : "bags of £5 to £30";
     questions.push_back({key,
                          1,
-                         TableText("Zudezodez/Shopping", 0, 133) +
-                             fmt::format(" [{} + {} + {}; bags of £5 to £30]", prices[0], prices[1], prices[2]),
+                         text(133) + fmt::format(" [{} + {} + {}; {}]", prices[0], prices[1], prices[2], bags),
                          {},
-                         Pounds(bag, true)});
+                         inWords ? words.numbers[bag / 100] : Pounds(bag, true)});
     questions.push_back({key,
                          1,
                          fmt::format("{} {} {} {}", TableText("Zudezodez/Shopping", 0, 147), Pounds(bag, true),
                                      TableText("Zudezodez/Shopping", 0, 148), Pounds(cost)),
                          {},
                          Pounds(bag - cost)});
-    score += 210;
+    score += inWords ? 200 : 210;
   }
   questions.resize(count);
   return questions;

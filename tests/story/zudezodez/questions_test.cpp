@@ -10,6 +10,8 @@
 #include "pilot/pilot.h"
 #include "service/catalogues.h"
 #include "story/common/listed_questions.h"
+#include "texts/language.h"
+#include "texts/number_words.h"
 
 namespace vorby::zudezodez {
 namespace {
@@ -128,6 +130,23 @@ std::string WorkedOut(const std::string& level, const std::string& text, const s
     if (Contains(text, "You paid")) {
       const int change = pence(n.at(0)) - pence(n.at(1));
       return fmt::format("£{}.{:02}", change / 100, change % 100);
+    }
+    if (Contains(text, " Pence")) {
+      // Prices in words, such as "Three Pounds Forty-Five Pence", and the offer in words too.
+      std::vector<int> amounts;
+      const std::regex word(R"(([A-Z][a-z]+(?:-[A-Z][a-z]+)?) (Pounds?|Pence))");
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it) {
+        int number = -1;
+        for (int k = 0; k < 100; ++k) {
+          if (NumberInWords(kEnglish, k) == (*it)[1].str()) number = k;
+        }
+        EXPECT_GE(number, 0) << (*it)[1];
+        amounts.push_back((*it)[2] == "Pence" ? number : number * 100);
+      }
+      EXPECT_EQ(amounts.size(), 6u) << text;
+      int cost = 0;
+      for (const int amount : amounts) cost += amount;
+      return NumberInWords(kEnglish, (cost + 499) / 500 * 5);
     }
     const int cost = pence(n.at(0)) + pence(n.at(1)) + pence(n.at(2));
     return fmt::format("£{}", (cost + 499) / 500 * 5);

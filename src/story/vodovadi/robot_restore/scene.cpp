@@ -2,6 +2,7 @@
 // the robot's core, the shop of defences beside it, and the panel of digit wheels that installs each defence.
 #include <fmt/format.h>
 
+#include "engine/core/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -341,11 +342,13 @@ std::function<void(Ref<Node>)> RoundingLine(int hundredths, bool toWhole) {
       const float x = -kWidth / 2 + kWidth * static_cast<float>(tick) / 10;
       AddPanel(page, {x, 0}, {0.08f, tick == 5 ? 0.7f : 0.4f}, kit::kInk);
     }
-    AddLabel(page, TwoDecimals(below), {xOf(below), -0.9f}, {.size = 6});
-    AddLabel(page, TwoDecimals(below + step), {xOf(below + step), -0.9f}, {.size = 6});
+    // Written with the language's own decimal sign, as the questions are.
+    const auto written = [](int value) { return Replace(TwoDecimals(value), ".", SceneText(0, kDecimalSign)); };
+    AddLabel(page, written(below), {xOf(below), -0.9f}, {.size = 6});
+    AddLabel(page, written(below + step), {xOf(below + step), -0.9f}, {.size = 6});
     AddOval(page, {xOf(hundredths), 0.55f}, {0.5f, 0.5f}, kit::kStop);
-    AddLabel(page, TwoDecimals(hundredths), {xOf(hundredths), 1.3f}, {.size = 6.5f, .colour = kit::kStopText});
-    AddLabel(page, "→ " + TwoDecimals(rounding.answer()), {kWidth / 2 + 2.2f, 0}, {.size = 8});
+    AddLabel(page, written(hundredths), {xOf(hundredths), 1.3f}, {.size = 6.5f, .colour = kit::kStopText});
+    AddLabel(page, "→ " + written(rounding.answer()), {kWidth / 2 + 2.2f, 0}, {.size = 8});
   };
 }
 

@@ -176,7 +176,8 @@ kit::MinigameOptions Options(bool listening) {
   }
   return {.level = listening ? "Lvl_f06_4" : "Lvl_f06",
           .title = story::StageTitle("Robotic Recycling", listening ? kListeningStage : 1),
-          .goal = listening ? story::Paragraphs({kMoving, kListening}) : story::Paragraphs({kMoving, kTask, kFiring}),
+          // Short enough to read at its size in every language; the pages say the rest.
+          .goal = listening ? story::Paragraphs({kMoving, kListening}) : story::Paragraph(kInstructions),
           .howToPlay = howToPlay,
           .theory = {{story::Paragraph(kLearnHalf), Equivalent(2, 6)},
                      {story::Paragraph(kLearnThird), Equivalent(3, 7)},
