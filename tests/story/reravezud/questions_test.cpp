@@ -206,6 +206,23 @@ std::string Expected(const std::string& key, const ListedQuestion& question) {
     EXPECT_TRUE(from.x == to.x || from.y == to.y) << picture;
     return Word("Reravezud/CrossingConundrum", from.x == to.x ? 22 : 23);
   }
+  if (key == "Lvl_p15") {
+    // The acute angles, smallest first, from the near dot; the obtuse ones, largest first, from the island's.
+    std::vector<float> acute, obtuse;
+    for (const std::string& ramp : question.options) {
+      const float degrees = std::stof(ramp);
+      EXPECT_NE(degrees, 90) << ramp;
+      (degrees < 90 ? acute : obtuse).push_back(degrees);
+    }
+    std::sort(acute.begin(), acute.end());
+    std::sort(obtuse.rbegin(), obtuse.rend());
+    const auto joined = [](const std::vector<float>& angles) {
+      std::string text;
+      for (const float degrees : angles) text += fmt::format("{}{:.1f}°", text.empty() ? "" : ", ", degrees);
+      return text;
+    };
+    return "near: " + joined(acute) + "; island: " + joined(obtuse);
+  }
   if (key == "Lvl_p14") {
     diraru_dodo::Corners corners;
     for (const std::string& corner : Split(question.answer, " ")) {
@@ -238,7 +255,7 @@ TEST(ReravezudQuestions, EveryLevelListsQuestionsWhoseAnswersItsPictureBearsOut)
       if (key != "Lvl_p20") EXPECT_NE(question.text.find(" ["), std::string::npos) << "a picture to describe";
       const std::set<std::string> options(question.options.begin(), question.options.end());
       EXPECT_EQ(options.size(), question.options.size()) << "options differ";
-      if (!options.empty() && key != "Lvl_p13") {
+      if (!options.empty() && key != "Lvl_p13" && key != "Lvl_p15") {
         for (const std::string& part : Split(question.answer, " or ")) EXPECT_TRUE(options.contains(part)) << part;
       }
       const std::string expected = Expected(key, question);

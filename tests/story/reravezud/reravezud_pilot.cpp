@@ -16,6 +16,7 @@
 #include "story/reravezud/funky_fruit_fun/shapes.h"
 #include "story/reravezud/monkey_business/moves.h"
 #include "story/reravezud/rescue_mission/calls.h"
+#include "story/reravezud/rivavovuz_ovuvo/ramps.h"
 #include "story/reravezud/snap/controller.h"
 #include "story/reravezud/snap/shapes.h"
 #include "story/reravezud/sneaky_vezlings/questions.h"
@@ -352,6 +353,21 @@ ListedQuestion CrossingConundrum(const std::string& key, std::vector<crossing_co
       spot.ladder ? vertical : horizontal};
 }
 
+/// A puzzle: the ramp pieces in the tray by their angles, to be chained in order from each red dot.
+ListedQuestion RivavovuzOvuvo(const std::string& key, RandomSource& random) {
+  using namespace rivavovuz_ovuvo;
+  constexpr char kTable[] = "Reravezud/RepairingRamps";
+  const Puzzle puzzle = Spawn(random, {6, 3.6f}, 20.5f);
+  std::vector<std::string> tray, acute, obtuse;
+  for (const float degrees : puzzle.acute) acute.push_back(fmt::format("{:.1f}°", degrees));
+  for (const float degrees : puzzle.obtuse) obtuse.push_back(fmt::format("{:.1f}°", degrees));
+  for (const TraySlot& slot : ShuffleTray(random, kPieces, 0.4f, 2.8f, 4.1f)) {
+    tray.push_back(slot.piece < kPieces ? acute[slot.piece] : obtuse[slot.piece - kPieces]);
+  }
+  return {key, 1, fmt::format("{} [ramps in the tray at {}]", OneLine(TableText(kTable, 0, 8)), Joined(tray, ", ")),
+          tray, "near: " + Joined(acute, ", ") + "; island: " + Joined(obtuse, ", ")};
+}
+
 std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::string& mode, int count) {
   if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
   RandomSource& random = Random();
@@ -371,6 +387,7 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
     if (key == "Lvl_p11") questions.push_back(CrossingConundrum(key, spots, random));
     if (key == "Lvl_p13") questions.push_back(MonkeyBusiness(key, random));
     if (key == "Lvl_p14") questions.push_back(DiraruDodo(key, random));
+    if (key == "Lvl_p15") questions.push_back(RivavovuzOvuvo(key, random));
     if (key == "Lvl_p16") questions.push_back(Snap(key, stack, random));
     if (key == "Lvl_p17") questions.push_back(CrateConfusion(key, random));
     if (key == "Lvl_p18") questions.push_back(RescueMission(key, calls, random));
@@ -382,7 +399,7 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
     throw std::runtime_error(key +
                              " lists no questions; Reravezud's levels are Lvl_p01 Lvl_p02 Lvl_p03 Lvl_p04 Lvl_p05 "
                              "Lvl_p04_2 Lvl_p04_3 Lvl_p09 Lvl_p11 "
-                             "Lvl_p13 Lvl_p14 Lvl_p16 Lvl_p17 Lvl_p18 Lvl_p19 Lvl_p20 Lvl_p21");
+                             "Lvl_p13 Lvl_p14 Lvl_p15 Lvl_p16 Lvl_p17 Lvl_p18 Lvl_p19 Lvl_p20 Lvl_p21");
   }
   return questions;
 }
@@ -391,8 +408,8 @@ std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::st
 const QuestionLister kLevels[] = {
     {"Lvl_p01", Listed},   {"Lvl_p02", Listed},   {"Lvl_p03", Listed}, {"Lvl_p05", Listed}, {"Lvl_p04", Listed},
     {"Lvl_p04_2", Listed}, {"Lvl_p04_3", Listed}, {"Lvl_p09", Listed}, {"Lvl_p11", Listed}, {"Lvl_p13", Listed},
-    {"Lvl_p14", Listed},   {"Lvl_p16", Listed},   {"Lvl_p17", Listed}, {"Lvl_p18", Listed}, {"Lvl_p19", Listed},
-    {"Lvl_p20", Listed},   {"Lvl_p21", Listed}};
+    {"Lvl_p14", Listed},   {"Lvl_p15", Listed},   {"Lvl_p16", Listed}, {"Lvl_p17", Listed}, {"Lvl_p18", Listed},
+    {"Lvl_p19", Listed},   {"Lvl_p20", Listed},   {"Lvl_p21", Listed}};
 
 }  // namespace
 }  // namespace vorby::reravezud
