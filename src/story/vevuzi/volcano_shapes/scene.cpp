@@ -12,6 +12,7 @@
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vevuzi/common/look.h"
+#include "story/vevuzi/common/runner_road.h"
 #include "story/vevuzi/volcano_shapes/controller.h"
 #include "texts/text_reader.h"
 
@@ -24,11 +25,9 @@ constexpr int kMission = 0, kGoal = 1, kRegularWording = 2, kIrregularWording = 
 constexpr Colour kRock = Hex(0x4A2F45), kDarkRock = Hex(0x2E1D33), kStone = Hex(0x8A6A7E), kGlowing = Hex(0xFF7A3D);
 constexpr float kLavaTop = 1.5f, kRoof = 14.6f;
 constexpr float kSegment = 18, kGatesAt = 12, kAskAhead = 9;
-constexpr float kEndMarker = 38, kGrinderX = -24;
+constexpr RunnerRoad kRoad{.length = kSegment, .height = 8};
 constexpr float kGateYs[] = {4.3f, 10.3f};
 constexpr float kHintSeconds = 4;
-
-void Sensor(Ref<Node> node, Vec2 size, Vec2 centre = {}) { AddTriggerBox(node, size, centre)->pickable = false; }
 
 Ref<Object> Gate(Ref<Node> pair, float y, Ref<VolcanoObstaclePair> question) {
   const Ref<Object> gate = NewObject(pair, "Gate", {0, y, 0});
@@ -52,12 +51,7 @@ class AskAhead : public Component {
 };
 
 Ref<Object> Segment(bool gates, float shift) {
-  const Ref<Object> segment = NewTemplate(gates ? "Rock with gates" : "Rock");
-  segment->Add<Road>();
-  NewObject(segment, "RoadEnd", {kSegment, 0});
-  const Ref<Object> start = NewObject(segment, "Start", {0, 8, 0});
-  start->Add<RoadStart>();
-  Sensor(start, {0.5f, 3});
+  const Ref<Object> segment = kRoad.Segment(gates ? "Rock with gates" : "Rock");
   AddPanel(segment, {kSegment / 2, kRoof + 3, 0}, {kSegment + 0.05f, 6}, kRock);
   for (float x = 1 + shift; x < kSegment; x += 3.3f) {
     const Ref<Mesh> rock = NewObject(segment, "Stalactite")->Add<Mesh>();
@@ -79,18 +73,7 @@ Ref<Object> Segment(bool gates, float shift) {
 }
 
 Ref<RandomRoadGenerator> AddRock(Scene& scene) {
-  const auto road = NewObject(scene, "TerrainGenerator")->Add<RandomRoadGenerator>();
-  road->noRepeat = true;
-  road->roadsToGenerate = {Segment(true, 0), Segment(true, 1.1f), Segment(true, 2.2f)};
-  const Ref<Object> plain = Segment(false, 0.5f);
-  const Ref<Object> first[] = {plain, plain, road->roadsToGenerate[0], road->roadsToGenerate[1]};
-  for (int i = 0; i < 4; ++i) {
-    road->currentRoad = InstantiateAt(first[i], {kEndMarker + kSegment * (i - 3), 0, 0}, road)->Get<Road>();
-    road->roads.push_back(road->currentRoad);
-  }
-  Sensor(NewObject(scene, "End", {kEndMarker, 8, 0}), {0.5f, 3});
-  Sensor(NewObject(scene, "Grinder", {kGrinderX, 8, 0})->Add<Grinder>(), {1, 24});
-  return road;
+  return kRoad.Lay(scene, {Segment(true, 0), Segment(true, 1.1f), Segment(true, 2.2f)}, Segment(false, 0.5f));
 }
 
 void AddVolcano(Scene& scene) {

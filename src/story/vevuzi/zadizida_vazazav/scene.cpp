@@ -14,6 +14,7 @@
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vevuzi/common/look.h"
+#include "story/vevuzi/common/runner_road.h"
 #include "story/vevuzi/zadizida_vazazav/controller.h"
 #include "texts/text_reader.h"
 
@@ -27,11 +28,9 @@ constexpr int kLowerLabel = 28, kHigherLabel = 29, kFirstWording = 130, kListenG
 constexpr Colour kIce = Hex(0xCFEFFF), kDeepIce = Hex(0x8FCBEF), kRockIce = Hex(0x5E8FC4), kCaveDark = Hex(0x1D3468);
 constexpr float kFloor = 1.6f, kRoof = 16, kMiddle = 8.4f;
 constexpr float kSegment = 18, kIceAt = 12, kAskAhead = 7;
-constexpr float kEndMarker = 38, kGrinderX = -24;
+constexpr RunnerRoad kRoad{.length = kSegment, .height = 9};
 constexpr Vec3 kTopTrack{7, 11.2f, 0}, kBottomTrack{7, 5.2f, 0};
 constexpr float kButtonXs[] = {9.5f, 16, 22.5f};
-
-void Sensor(Ref<Node> node, Vec2 size, Vec2 centre = {}) { AddTriggerBox(node, size, centre)->pickable = false; }
 
 Ref<Mesh> Shape(Ref<Node> parent, const std::vector<Vec2>& corners, Colour colour) {
   const Ref<Mesh> mesh = NewObject(parent, "Shape")->Add<Mesh>();
@@ -80,32 +79,18 @@ void AddIce(Ref<Node> segment, bool high, bool jagged) {
 }
 
 Ref<Object> Segment(std::optional<bool> high, bool jagged, float shift) {
-  const Ref<Object> segment = NewTemplate(high ? "Cave with ice" : "Cave");
-  segment->Add<Road>();
-  NewObject(segment, "RoadEnd", {kSegment, 0});
-  const Ref<Object> start = NewObject(segment, "Start", {0, 9, 0});
-  start->Add<RoadStart>();
-  Sensor(start, {0.5f, 3});
+  const Ref<Object> segment = kRoad.Segment(high ? "Cave with ice" : "Cave");
   AddFloorAndRoof(segment, shift);
   if (high) AddIce(segment, *high, jagged);
   return segment;
 }
 
 Ref<RandomRoadGenerator> AddCave(Scene& scene) {
-  const auto road = NewObject(scene, "TerrainGenerator")->Add<RandomRoadGenerator>();
-  road->noRepeat = true;
-  road->roadsToGenerate = {Segment(true, false, 0), Segment(false, false, 0.8f), Segment(true, true, 1.5f),
-                           Segment(false, true, 2.2f)};
   // Plain cave up to the rocket, and the first blocks of ice soon after it.
-  const Ref<Object> plain = Segment(std::nullopt, false, 0.4f);
-  const Ref<Object> first[] = {plain, plain, road->roadsToGenerate[0], road->roadsToGenerate[1]};
-  for (int i = 0; i < 4; ++i) {
-    road->currentRoad = InstantiateAt(first[i], {kEndMarker + kSegment * (i - 3), 0, 0}, road)->Get<Road>();
-    road->roads.push_back(road->currentRoad);
-  }
-  Sensor(NewObject(scene, "End", {kEndMarker, 9, 0}), {0.5f, 3});
-  Sensor(NewObject(scene, "Grinder", {kGrinderX, 9, 0})->Add<Grinder>(), {1, 24});
-  return road;
+  return kRoad.Lay(
+      scene,
+      {Segment(true, false, 0), Segment(false, false, 0.8f), Segment(true, true, 1.5f), Segment(false, true, 2.2f)},
+      Segment(std::nullopt, false, 0.4f));
 }
 
 void AddBackdrop(Scene& scene) {
