@@ -22,6 +22,8 @@ TEST(VevuziMap, TheNumberAndPlaceAppsStoryModeOpensEachGameAndShowsItsGoal) {
           {"Lvl_pr13", "Levels/Vevuzi/DinoDash/Stage1", "Drag the two missing numbers onto the gaps"},
           {"Lvl_pr13_2", "Levels/Vevuzi/DinoDash/Stage2", "Each bridge counts on in equal steps"},
           {"Lvl_pr05", "Levels/Vevuzi/VarizudEvo/Stage1", "Find the seven paintings in the cave"},
+          {"Lvl_pr02", "Levels/Vevuzi/Flappy/Stage1", "Enter 1000 lower to dodge down"},
+          {"Lvl_pr02_2", "Levels/Vevuzi/Flappy/Stage2", "The ice hides its number"},
       });
 }
 

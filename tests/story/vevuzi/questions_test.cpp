@@ -6,6 +6,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
+#include "story/common/spoken_number.h"
 #include "story/vevuzi/sheet_answers.h"
 
 namespace vorby::vevuzi {
@@ -39,6 +40,29 @@ TEST(VevuziQuestions, DuraruvIvizavizListsBridgesAndPlacesWithTheirRightAnswers)
       const std::string after = Replace(marked[1].str(), ",", "");
       EXPECT_EQ(question.answer, places.at(after.size()));
       EXPECT_EQ(question.options.size(), 4u);
+      EXPECT_EQ(std::count(question.options.begin(), question.options.end(), question.answer), 1);
+    }
+  }
+}
+
+/// Works out each of Zadizida Vazazav's blocks of ice again, from the number shown or from its words.
+TEST(VevuziQuestions, ZadizidaVazazavListsOneThousandMoreOrLess) {
+  Pilot pilot;
+  std::map<std::string, int> said;
+  for (int n = 1500; n <= 8998; ++n) said[Join(story::SpokenNumberWords(n), " ")] = n;
+  for (const char* key : {"Lvl_pr02", "Lvl_pr02_2"}) {
+    for (const ListedQuestion& question : QuestionLister::For(key)(pilot, key, "practice", 30)) {
+      SCOPED_TRACE(question.text);
+      std::smatch match;
+      int number = 0;
+      if (std::regex_search(question.text, match, std::regex(R"(than ([\d,]+)\?)"))) {
+        number = Value(match[1]);
+      } else {
+        ASSERT_TRUE(std::regex_search(question.text, match, std::regex(R"(Listen: ([a-z -]+)\.)")));
+        number = said.at(match[1]);
+      }
+      const bool more = question.text.find("more") != std::string::npos;
+      EXPECT_EQ(question.answer, WithCommas(more ? number + 1000 : number - 1000));
       EXPECT_EQ(std::count(question.options.begin(), question.options.end(), question.answer), 1);
     }
   }

@@ -6,11 +6,13 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
+#include "story/common/spoken_number.h"
 #include "story/vevuzi/common/place_value_sheet.h"
 #include "story/vevuzi/dino_dash/bridges.h"
 #include "story/vevuzi/dudid_u_riri/hatchery.h"
 #include "story/vevuzi/prehistoric_panic/rounding.h"
 #include "story/vevuzi/varizud_evo/paintings.h"
+#include "story/vevuzi/zadizida_vazazav/thousands.h"
 
 namespace vorby::vevuzi {
 namespace {
@@ -130,7 +132,35 @@ std::vector<ListedQuestion> PaintingQuestions(int count) {
   return questions;
 }
 
+/// Zadizida Vazazav's blocks of ice, up and down by turns, with two answers and then three as the score grows; in the
+/// second stage the number is heard, as its words, and there are always three.
+std::vector<ListedQuestion> IceQuestions(int count, bool listening) {
+  using namespace zadizida_vazazav;
+  std::vector<ListedQuestion> questions;
+  for (int i = 0; std::ssize(questions) < count; ++i) {
+    const int score = i % 4 < 2 ? 0 : kTwoButtonsUpTo + 1;
+    const Obstacle obstacle = NewObstacle(i % 2 == 0, Random());
+    const Buttons buttons = NewButtons(obstacle, ButtonCount(score, listening), Random());
+    std::vector<std::string> options;
+    for (const int number : buttons.numbers) options.push_back(WithCommas(number));
+    const char* way = obstacle.high ? "more" : "less";
+    questions.push_back(
+        {.key = obstacle.high ? "up" : "down",
+         .level = score,
+         .text = listening ? fmt::format("Listen: {}. Which is one thousand {}?",
+                                         Join(story::SpokenNumberWords(obstacle.number), " "), way)
+                           : fmt::format("What number is one thousand {} than {}?", way, WithCommas(obstacle.number)),
+         .options = options,
+         .answer = options[buttons.right]});
+  }
+  return questions;
+}
+
 const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key, const std::string& mode, int count) {
+  if (key == "Lvl_pr02" || key == "Lvl_pr02_2") {
+    if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+    return IceQuestions(count, key == "Lvl_pr02_2");
+  }
   if (key == "Lvl_pr05") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
     return PaintingQuestions(count);

@@ -1,0 +1,40 @@
+#include "story/common/spoken_number.h"
+
+#include "engine/core/strings.h"
+#include "texts/number_words.h"
+
+namespace vorby::story {
+namespace {
+
+constexpr int kEnglish = 0, kLargest = 9999;
+
+std::string Below100(int number) { return NumberInWords(kEnglish, number, NumberForm::Lower); }
+
+}  // namespace
+
+std::vector<std::string> SpokenNumberWords(int number) {
+  if (number < 0 || number > kLargest) return {};
+  if (number < 100) return {Below100(number)};
+  std::vector<std::string> words;
+  const int thousands = number / 1000, hundreds = number / 100 % 10, rest = number % 100;
+  if (thousands > 0) {
+    words.push_back(Below100(thousands));
+    words.push_back("thousand");
+  }
+  if (hundreds > 0) {
+    words.push_back(Below100(hundreds));
+    words.push_back("hundred");
+  }
+  if (rest > 0) {
+    words.push_back("and");
+    words.push_back(Below100(rest));
+  }
+  return words;
+}
+
+AudioClip SpokenNumber(int number) {
+  const std::vector<std::string> words = SpokenNumberWords(number);
+  return words.empty() ? AudioClip() : AudioClip::Spoken(Join(words, " "));
+}
+
+}  // namespace vorby::story

@@ -1,0 +1,215 @@
+// An ice cave under the volcano, its floor and roof sliding past: blocks of ice rise from the floor or hang from the
+// roof, each with a number, and crystals glint on the far walls. Vorby's rocket flies on the left between the two
+// tracks; the question runs along the top and the answers along the bottom.
+#include "engine/scene/scene.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/particles.h"
+#include "engine/render/shapes.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/hud.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/panels.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
+#include "story/vevuzi/common/look.h"
+#include "story/vevuzi/common/runner_road.h"
+#include "story/vevuzi/zadizida_vazazav/controller.h"
+#include "texts/text_reader.h"
+
+namespace vorby::vevuzi::zadizida_vazazav {
+namespace {
+
+// Paragraphs of the level's table.
+constexpr int kMission = 1, kGoal = 4, kDown = 5, kUp = 6, kPress = 7, kBoth = 8, kThousands = 9;
+constexpr int kLowerLabel = 28, kHigherLabel = 29, kFirstWording = 130, kListenGoal = 134;
+
+constexpr Colour kIce = Hex(0xCFEFFF), kDeepIce = Hex(0x8FCBEF), kRockIce = Hex(0x5E8FC4), kCaveDark = Hex(0x1D3468);
+constexpr float kFloor = 1.6f, kRoof = 16, kMiddle = 8.4f;
+constexpr float kSegment = 18, kIceAt = 12, kAskAhead = 7;
+constexpr RunnerRoad kRoad{.length = kSegment, .height = 9};
+constexpr Vec3 kTopTrack{7, 11.2f, 0}, kBottomTrack{7, 5.2f, 0};
+constexpr float kButtonXs[] = {9.5f, 16, 22.5f};
+
+Ref<Mesh> Shape(Ref<Node> parent, const std::vector<Vec2>& corners, Colour colour) {
+  const Ref<Mesh> mesh = NewObject(parent, "Shape")->Add<Mesh>();
+  mesh->Fill(corners, colour);
+  return mesh;
+}
+
+/// The floor and the roof of a stretch of cave, with icicles along the roof and lumps along the floor.
+void AddFloorAndRoof(Ref<Node> segment, float shift) {
+  AddPanel(segment, {kSegment / 2, kFloor - 3, 0}, {kSegment + 0.05f, 6}, kRockIce);
+  AddPanel(segment, {kSegment / 2, kFloor - 0.12f, 0}, {kSegment + 0.05f, 0.25f}, kIce);
+  AddPanel(segment, {kSegment / 2, kRoof + 3, 0}, {kSegment + 0.05f, 6}, kRockIce);
+  for (float x = 1 + shift; x < kSegment; x += 3.1f) {
+    const float length = 0.8f + std::fmod(x * 0.37f, 0.9f);
+    Shape(segment, {{x - 0.45f, kRoof + 0.05f}, {x + 0.45f, kRoof + 0.05f}, {x, kRoof - length}}, kDeepIce);
+    Shape(segment, {{x + 1.2f, kFloor - 0.05f}, {x + 2.1f, kFloor - 0.05f}, {x + 1.6f, kFloor + 0.4f}}, kDeepIce);
+  }
+}
+
+/// A block of ice that fills the lower track (`high`: dodged upwards) or the upper one, with its number.
+void AddIce(Ref<Node> segment, bool high, bool jagged) {
+  const Ref<Object> root = NewObject(segment, "Ice", {kIceAt, 0, 0});
+  const Ref<FlappyObstacle> obstacle = root->Add<FlappyObstacle>();
+  obstacle->high = high;
+  obstacle->ice = NewObject(root, "Block");
+  const float from = high ? kFloor - 0.1f : kRoof + 0.1f, to = high ? kMiddle + 0.3f : kMiddle - 0.3f;
+  const float tip = jagged ? 0.4f : -0.3f;
+  Shape(obstacle->ice, {{-1.5f, from}, {1.5f, from}, {1.1f + tip, to}, {-0.9f, (from + 3 * to) / 4}, {-0.2f, to}},
+        kIce);
+  Shape(obstacle->ice, {{-0.9f, from}, {-0.3f, from}, {-0.5f, (from + to) / 2}}, kWhite.WithAlpha(0.7f));
+  const float middle = (from + to) / 2;
+  const Ref<Label> sign = kit::Sign(root, {0, middle, 0}, {3.3f, 1.35f}, "", 8.5f);
+  sign->SetName("Number");
+  sign->object()->SetOrder(3);
+  obstacle->text = sign;
+  AddBox(root, {3.2f, std::abs(to - from)}, {0, middle});
+
+  const Ref<Object> ask = NewObject(root, "Ask", {-kAskAhead, 9, 0});
+  Sensor(ask, {1, 20});
+  ask->Add<ObstacleTrigger>()->obstacle = obstacle;
+  const Ref<Object> crash = NewObject(root, "Crash");
+  Sensor(crash, {2.4f, std::abs(to - from) - 0.4f}, {0, middle});
+  const Ref<ObstacleTrigger> breaks = crash->Add<ObstacleTrigger>();
+  breaks->obstacle = obstacle;
+  breaks->asks = false;
+}
+
+Ref<Object> Segment(std::optional<bool> high, bool jagged, float shift) {
+  const Ref<Object> segment = kRoad.Segment(high ? "Cave with ice" : "Cave");
+  AddFloorAndRoof(segment, shift);
+  if (high) AddIce(segment, *high, jagged);
+  return segment;
+}
+
+Ref<RandomRoadGenerator> AddCave(Scene& scene) {
+  // Plain cave up to the rocket, and the first blocks of ice soon after it.
+  return kRoad.Lay(
+      scene,
+      {Segment(true, false, 0), Segment(false, false, 0.8f), Segment(true, true, 1.5f), Segment(false, true, 2.2f)},
+      Segment(std::nullopt, false, 0.4f));
+}
+
+void AddBackdrop(Scene& scene) {
+  const Ref<Object> far = NewObject(scene, "Ice cave");
+  far->SetLayer(Layer::Backdrop);
+  kit::Sky(far, kCaveDark, Hex(0x5FA8DC));
+  kit::Stars(far, 40, {{-6, 2}, {38, 16}});
+  const Ref<Object> walls = kit::Mountains(far, 12.5f, Hex(0x3F6FAE), {.shift = 3});
+  kit::ScrollLand(walls, 0.6f);
+  const Ref<Object> near = kit::SnowyMountains(far, 8, Hex(0x4F86C6), {.shift = 9});
+  kit::ScrollLand(near, 1.2f);
+  for (const Vec2 at : {Vec2{4, 3.4f}, {20, 2.8f}, {29, 13.2f}}) {
+    kit::Prop(far, "art/scenery/crystals", {at.x, at.y, 0}, 1.8f, kit::Motion::Twinkle)->colour = kIce;
+  }
+  kit::Mist(far, 6, kWhite.WithAlpha(0.15f));
+}
+
+Ref<Object> Arrow(Ref<Node> rocket, bool up, const std::string& label) {
+  const Ref<Object> arrow = NewObject(rocket, up ? "Up arrow" : "Down arrow", {2.8f, up ? 1.9f : -1.9f, 0});
+  AddOval(arrow, {}, {1.3f, 1.3f}, kit::kAttention);
+  AddSprite(arrow, up ? "art/ui/up" : "art/ui/down", {}, 0.8f)->colour = kit::kInk;
+  const Ref<Object> hint = NewObject(arrow, "Hint", {3.6f, 0, 0});
+  kit::Sign(hint, {0.5f, 0, 0}, {6.6f, 1}, label, 6.5f, kit::kCalm);
+  return arrow;
+}
+
+Ref<RocketVorby> AddRocket(Scene& scene) {
+  const Ref<Object> object = NewObject(scene, "Vorby", kBottomTrack);
+  object->SetOrder(4);
+  const Ref<RocketVorby> rocket = object->Add<RocketVorby>();
+  rocket->ship = NewObject(object, "Ship");
+  AddSprite(rocket->ship, "art/characters/ship-with-vorby", {}, 2.4f);
+  const Ref<Object> flame = NewObject(rocket->ship, "Flame", {-1.5f, -0.1f, 0});
+  const Ref<Particles> trail = flame->Add<Particles>();
+  trail->perSecond = 30;
+  trail->lifetime = {0.3f, 0.5f};
+  trail->speed = {3, 5};
+  trail->direction = {170, 190};
+  trail->size = {0.15f, 0.35f};
+  trail->startColours = {kit::kAttention, kLava};
+  trail->overLife = {kWhite, kWhite, kWhite.WithAlpha(0)};
+  AddBox(object, {2.4f, 1.3f})->pickable = false;
+  rocket->upArrow = Arrow(object, true, SceneText(0, kHigherLabel));
+  rocket->downArrow = Arrow(object, false, SceneText(0, kLowerLabel));
+  rocket->topTrackPos = kTopTrack;
+  rocket->botTrackPos = kBottomTrack;
+  return rocket;
+}
+
+void AddQuestion(Scene& scene, Ref<GenericSettings> game, Ref<RocketVorby> rocket) {
+  const Ref<Object> hud = NewObject(scene, "Controls");
+  hud->SetLayer(Layer::Hud);
+  game->controls.push_back(hud);
+  rocket->question = kit::Sign(hud, {16, 14.3f, 0}, {21, 1.8f}, "", 8.5f);
+  rocket->question->SetName("Question");
+  rocket->questionObject = rocket->question->object();
+  rocket->listenButton = kit::IconButton(rocket->questionObject, {12.3f, 0, 0}, "Listen", "speaker", kit::kCalm)
+                             ->OnTap([rocket] {
+                               if (rocket->currentObstacle) rocket->Speak(rocket->currentObstacle);
+                             })
+                             ->object();
+  rocket->buttonHolder = NewObject(hud, "Answers");
+  for (int i = 0; i < 3; ++i) {
+    const Ref<GenericMenus> button = kit::Button(
+        rocket->buttonHolder, {kButtonXs[i], 1.25f, 0}, "0000",
+        {.size = {5.6f, 2}, .colour = kit::kPaper, .fontSize = 10, .name = fmt::format("Answer {}", i + 1)});
+    button->OnTap([rocket, i] { rocket->AnswerQuestion(i); });
+    rocket->buttons.push_back(button);
+  }
+}
+
+/// A help picture: a number, and the numbers one thousand above and below it.
+void ThousandPicture(Ref<Node> page) {
+  kit::Sign(page, {0, 0, 0}, {5, 1.8f}, "4,305", 11, kit::kCalm);
+  kit::Sign(page, {0, 2.3f, 0}, {5, 1.6f}, "5,305", 10, kit::kGo);
+  kit::Sign(page, {0, -2.3f, 0}, {5, 1.6f}, "3,305", 10, kit::kAttention);
+  AddLabel(page, "+1,000 ↑", {5.2f, 1.2f, 0}, {.size = 8});
+  AddLabel(page, "-1,000 ↓", {5.2f, -1.2f, 0}, {.size = 8});
+}
+
+/// A help picture: the thousands up to ten thousand, in digits over words.
+void ThousandsPicture(Ref<Node> page) {
+  for (int i = 0; i < 10; ++i) {
+    const Vec3 at{-8.8f + 4.4f * static_cast<float>(i % 5), i < 5 ? 1.6f : -1.6f, 0};
+    kit::Sign(page, at, {4.1f, 2.6f}, SceneText(0, kThousands + 1 + i), 5.5f, kit::kCalm);
+  }
+}
+
+kit::MinigameOptions Options(bool listening) {
+  return {.level = listening ? "Lvl_pr02_2" : "Lvl_pr02",
+          .title = story::StageTitle("Zadizida Vazazav", listening ? 2 : 1),
+          .goal = story::Paragraph(listening ? kListenGoal : kBoth),
+          .howToPlay = {{story::Paragraph(kMission),
+                         kit::PictureRow({"art/characters/ship-with-vorby", "→", "stock/gem-stone"})},
+                        {story::Paragraphs({kUp, kDown}), ThousandPicture},
+                        {story::Paragraph(kPress), story::PointsPicture(5, 2)}},
+          .theory = {{story::Paragraph(kThousands), ThousandsPicture}},
+          .seconds = 300};
+}
+
+void Build(Scene& scene, bool listening) {
+  scene.camera()->Add<TextReader>("Vevuzi/Flappy");
+  const auto game = kit::Minigame<GenericSettings>(scene, Options(listening));
+  AddBackdrop(scene);
+  const Ref<RandomRoadGenerator> road = AddCave(scene);
+  const Ref<RocketVorby> rocket = AddRocket(scene);
+  rocket->road = road;
+  rocket->listening = listening;
+  for (int i = 0; i < 4; ++i) rocket->wordings.push_back(SceneText(0, kFirstWording + i));
+  AddQuestion(scene, game, rocket);
+
+  const Ref<GennericTutorial> tutorial = kit::Tutorial(scene);
+  rocket->tutorial = tutorial;
+  tutorial->AddStage(
+      {story::FittedHint(tutorial, {{5, 12.4f}, {27, 13.2f}}, story::Paragraph(listening ? kListenGoal : kGoal))});
+}
+
+const SceneEntry kStage1("Levels/Vevuzi/Flappy/Stage1", [](Scene& scene) { Build(scene, false); });
+const SceneEntry kStage2("Levels/Vevuzi/Flappy/Stage2", [](Scene& scene) { Build(scene, true); });
+
+}  // namespace
+}  // namespace vorby::vevuzi::zadizida_vazazav

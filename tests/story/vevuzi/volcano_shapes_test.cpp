@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/shapes.h"
+#include "engine/scene/scene.h"
+#include "pilot/pilot.h"
+#include "story/vevuzi/volcano_shapes/controller.h"
+
+namespace vorby::vevuzi::volcano_shapes {
+namespace {
+
+constexpr char kScene[] = "Unlisted/Vevuzi/VolcanoShapes";
+
+TEST(VolcanoShapesRules, RegularShapesAndTheMultiplier) {
+  for (int sides = 3; sides < 3 + kRegularKinds; ++sides) EXPECT_TRUE(IsRegular(RegularShape(sides, 1))) << sides;
+  for (int which = 0; which < kIrregularKinds; ++which) EXPECT_FALSE(IsRegular(IrregularShape(which, 1))) << which;
+  EXPECT_FLOAT_EQ(AfterGate(1.5f, false), 1);
+  EXPECT_FLOAT_EQ(AfterGate(3, false), 1.5f);
+  EXPECT_FLOAT_EQ(AfterGate(1, true), 1.25f);
+}
+
+/// Whether a drawn shape has all its sides the same, as a child checks by eye.
+bool SidesAllAlike(const Mesh& mesh) {
+  std::vector<float> sides;
+  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+    const Vec3 a = mesh.vertices[i].position, b = mesh.vertices[(i + 1) % mesh.vertices.size()].position;
+    sides.push_back(std::hypot(b.x - a.x, b.y - a.y));
+  }
+  return *std::max_element(sides.begin(), sides.end()) - *std::min_element(sides.begin(), sides.end()) < 0.01f;
+}
+
+/// The gate that the sign asks for among the nearest pair ahead of Vorby.
+Ref<VolcanoShape> WantedGate(const std::string& sign, float vorbyX) {
+  const bool regular = sign.find("irregular") == std::string::npos;
+  Ref<VolcanoShape> best;
+  for (const Ref<VolcanoShape>& gate : FindAll<VolcanoShape>()) {
+    if (gate->passed || gate->position().x < vorbyX) continue;
+    if (SidesAllAlike(*gate->object()->FindChild("Shape")->Get<Mesh>()) != regular) continue;
+    if (!best || gate->position().x < best->position().x) best = gate;
+  }
+  return best;
+}
+
+TEST(VolcanoShapes, SteeringThroughEveryShapeThatTheSignAsksForReachesThreeGems) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const Ref<Object> vorby = Find("Vorby");
+  while (!pilot.GameOver()) {
+    pilot.WaitUntil([&] { return pilot.GameOver() || Find("Question"); }, 30);
+    if (pilot.GameOver()) break;
+    pilot.Wait(0.6f);  // reads it
+    if (!Find("Question")) continue;
+    const Ref<VolcanoShape> gate = WantedGate(pilot.Read("Question"), vorby->position().x);
+    ASSERT_TRUE(gate);
+    // Holds a finger level with the gate, at the left where nothing else is, until Vorby has gone through.
+    pilot.Press({3, gate->position().y});
+    pilot.WaitUntil([&] { return pilot.GameOver() || !gate || gate->passed; }, 20);
+    pilot.Release();
+  }
+  EXPECT_GE(pilot.Score(), 800);
+}
+
+}  // namespace
+}  // namespace vorby::vevuzi::volcano_shapes
