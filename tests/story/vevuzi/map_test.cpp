@@ -13,6 +13,8 @@ TEST(VevuziMap, TheNumberAndPlaceAppsStoryModeOpensEachGameAndShowsItsGoal) {
       {
           {"Lvl_pr04", "Levels/Vevuzi/VineSwinging/Stage1", "The clue tells you which multiple to count in"},
           {"Lvl_pr03", "Levels/Vevuzi/VivezuriDoza/Stage1", "Read the clue and count up in its multiple"},
+          {"Lvl_pr10", "Levels/Vevuzi/NumberNursery/Stage1", "Read the request and catch the right"},
+          {"Lvl_pr10_2", "Levels/Vevuzi/NumberNursery/Stage2", "Read the question at the top"},
           {"Lvl_pr06", "Levels/Vevuzi/Hatchery/Stage1", "Use the clue to find the egg"},
           {"Lvl_pr06_2", "Levels/Vevuzi/Hatchery/Stage2", "Read the question on the sign"},
           {"Lvl_pr14", "Levels/Vevuzi/EggcitingEggs/Stage1", "Drag by the catapult to aim"},

@@ -129,6 +129,26 @@ TEST(VevuziQuestions, TheHatcheriesListTheNextMultipleAmongItsNeighbours) {
   }
 }
 
+/// Rovove Daverir's requests: the babies listed as right are those whose digit in the asked place is the asked one.
+TEST(VevuziQuestions, RovoveDaverirListsEveryBabyThatAnswersItsRequest) {
+  Pilot pilot;
+  const std::vector<ListedQuestion> listed = QuestionLister::For("Lvl_pr10")(pilot, "Lvl_pr10", "practice", 60);
+  ASSERT_EQ(listed.size(), 60u);
+  const std::vector<std::string> places{"ones", "tens", "hundreds", "thousands"};
+  for (const ListedQuestion& question : listed) {
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(question.text, match, std::regex(R"(value of (\d) (\w+)\.)"))) << question.text;
+    const int digit = std::stoi(match[1]);
+    const size_t place = std::find(places.begin(), places.end(), match[2].str()) - places.begin();
+    std::vector<std::string> right;
+    for (const std::string& option : question.options) {
+      if (option[option.size() - 1 - place] - '0' == digit) right.push_back(option);
+    }
+    EXPECT_FALSE(right.empty()) << question.text;
+    EXPECT_EQ(question.answer, Join(right, " or ")) << question.text;
+  }
+}
+
 /// The sheet's questions as Dozuzadezur Idozu's second stage lists them, each worked out again from its words.
 TEST(VevuziQuestions, TheSheetsListedQuestionsHaveTheAnswersThatTheirWordsAskFor) {
   Pilot pilot;

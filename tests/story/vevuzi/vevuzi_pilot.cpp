@@ -1,4 +1,4 @@
-// `pilot questions Lvl_pr10` lists the place-value sheet's questions as the Vevuzi games that ask from it show them:
+// `pilot questions Lvl_pr06_2` lists the place-value sheet's questions as the Vevuzi games that ask from it show them:
 // each level in turn, a row drawn from it. The games that make their own questions list them in the same way.
 #include <algorithm>
 
@@ -11,6 +11,7 @@
 #include "story/vevuzi/dino_dash/bridges.h"
 #include "story/vevuzi/dudid_u_riri/hatchery.h"
 #include "story/vevuzi/prehistoric_panic/rounding.h"
+#include "story/vevuzi/rovove_daverir/place_values.h"
 #include "story/vevuzi/varizud_evo/paintings.h"
 #include "story/vevuzi/zadizida_vazazav/thousands.h"
 
@@ -18,7 +19,7 @@ namespace vorby::vevuzi {
 namespace {
 
 /// The levels that can ask from the sheet.
-const std::vector<std::string> kSheetLevelKeys{"Lvl_pr01_2", "Lvl_pr06_2", "Lvl_pr07", "Lvl_pr10", "Lvl_pr13_2"};
+const std::vector<std::string> kSheetLevelKeys{"Lvl_pr01_2", "Lvl_pr06_2", "Lvl_pr07", "Lvl_pr10_2", "Lvl_pr13_2"};
 constexpr int kMostShown = 4;
 
 /// Dozuzadezur Idozu's birds, at scores from the start to the widest numbers, as their questions read.
@@ -156,6 +157,30 @@ std::vector<ListedQuestion> IceQuestions(int count, bool listening) {
   return questions;
 }
 
+/// Rovove Daverir's requests, each made from a pen of three to five babies, every one of which that answers it right.
+std::vector<ListedQuestion> NurseryQuestions(int count) {
+  using namespace rovove_daverir;
+  const std::vector<std::string> places{"ones", "tens", "hundreds", "thousands"};
+  std::vector<ListedQuestion> questions;
+  for (int i = 0; std::ssize(questions) < count; ++i) {
+    std::vector<int> pen;
+    for (int baby = 0; baby < 3 + i % 3; ++baby) pen.push_back(NewDinoNumber(Random()));
+    const Request request = DrawRequest(pen, Random());
+    std::vector<std::string> options, right;
+    for (const int number : pen) {
+      options.push_back(std::to_string(number));
+      if (Answers(number, request)) right.push_back(options.back());
+    }
+    questions.push_back({.key = "place",
+                         .level = static_cast<int>(pen.size()),
+                         .text = fmt::format("Catch the dinosaur that has a digit with a value of {} {}.",
+                                             request.digit, places[static_cast<int>(request.place)]),
+                         .options = options,
+                         .answer = Join(right, " or ")});
+  }
+  return questions;
+}
+
 const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key, const std::string& mode, int count) {
   if (key == "Lvl_pr02" || key == "Lvl_pr02_2") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
@@ -172,6 +197,10 @@ const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key
   if (key == "Lvl_pr01") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
     return RoundingQuestions(count);
+  }
+  if (key == "Lvl_pr10") {
+    if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+    return NurseryQuestions(count);
   }
   if (key == "Lvl_pr13") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");

@@ -1,0 +1,163 @@
+// A dinosaur nursery in a jungle clearing: a fenced pen of grass, seen from above and in front, with the hollow tree
+// stump at the back where the teacher, Yunna, waits. The babies wander about the middle, Vorby walks where the finger
+// holds, the request hangs at the top and the grab button stands at the bottom right.
+#include <string>
+
+#include "engine/render/camera.h"
+#include "engine/render/shapes.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/panels.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
+#include "story/vevuzi/common/look.h"
+#include "story/vevuzi/rovove_daverir/controller.h"
+#include "texts/text_reader.h"
+#include "topics/common/pictures/place_value.h"
+
+namespace vorby::vevuzi::rovove_daverir {
+namespace {
+
+constexpr char kStump[] = "art/vevuzi/rovove_daverir/stump";
+// Paragraphs of the level's table.
+constexpr int kMission = 1, kMovingHelp = 5, kGoalHelp = 6, kExampleRequest = 7, kGrabHelp = 8, kDropHelp = 9;
+constexpr int kTheoryTitle = 10, kTheory = 11, kHowToPlay = 12, kGrab = 13, kDrop = 14, kRequest = 15;
+constexpr int kValueWords = 16, kFirstPlaceWord = 17, kSheetMission = 21, kSheetGoal = 22;
+
+/// The grass of the pen; where Vorby may walk and a baby may roll; where the babies wander.
+constexpr float kPenTop = 12;
+constexpr Rect kPen{{1.2f, 0.9f}, {30.8f, 10.1f}}, kWander{{6, 3}, {25, 8}};
+constexpr Vec2 kStumpPlace{16, 10.2f};
+constexpr Colour kFence = Hex(0xB07A4E), kFencePost = Hex(0x8A5A3C), kTongue = Hex(0xFF7FA8);
+
+/// A rail with posts from `left` to `right` at `y`.
+void Fence(Ref<Node> parent, float left, float right, float y, int order) {
+  const Ref<Drawing> fence = AddDrawing(parent);
+  fence->SetOrder(order);
+  fence->Box({{left, y + 0.35f}, {right, y + 0.6f}}, kFence, {}, 0.12f);
+  fence->Box({{left, y + 0.9f}, {right, y + 1.15f}}, kFence, {}, 0.12f);
+  for (float x = left; x <= right + 0.01f; x += 2)
+    fence->Box({{x - 0.18f, y}, {x + 0.18f, y + 1.5f}}, kFencePost, {}, 0.1f);
+}
+
+void Place(Scene& scene) {
+  VolcanoSky(scene, {.volcanoX = 27});
+  Jungle(scene, 13.6f, 9);
+  Bank(scene, {{-8, 0}, {40, kPenTop}});
+  kit::Prop(scene, "art/scenery/palm", {29.5f, kPenTop - 0.5f, 0}, 5, kit::Motion::Sway);
+  Fence(scene, -6, 38, kPenTop - 1.2f, 1);
+  kit::Prop(scene, kStump, {kStumpPlace.x, kStumpPlace.y - 1.2f, 0}, 2.3f)->SetOrder(6);
+  kit::Yunna(scene, {19.6f, kStumpPlace.y - 0.8f, 0}, 2.4f, {.facing = kit::Facing::Left})->SetOrder(6);
+  kit::Prop(scene, "stock/nest-with-eggs", {27.5f, 10.1f, 0}, 1.3f)->SetOrder(8);
+  // In the back corner, a mother keeps watch.
+  kit::Prop(scene, "stock/sauropod", {3.4f, 9.4f, 0}, 3, kit::Motion::Bob)->SetOrder(8);
+  kit::Prop(scene, "art/scenery/fern", {0.8f, 4, 0}, 1.8f, kit::Motion::Sway)->SetOrder(40);
+}
+
+/// A baby: its picture, chosen as it comes in, and its number on a tag above it.
+Ref<Object> BabyTemplate(bool fromSheet) {
+  const Ref<Object> root = NewTemplate("BabyDino");
+  const Ref<BabyDino> baby = root->Add<BabyDino>();
+  baby->body = AddSprite(root, "stock/sauropod", {0, 0.8f, 0}, 1.7f);
+  const Ref<Panel> tag = AddPanel(root, {0, 2.1f, 0}, {fromSheet ? 4.2f : 2.6f, 0.95f}, kit::kPaper, 0.4f);
+  tag->SetOrder(1);
+  baby->label = AddLabel(tag, "", {}, {.size = 7, .box = {fromSheet ? 4 : 2.4f, 0.9f}, .name = "Dinosaur number"});
+  return root;
+}
+
+Ref<Object> FootprintTemplate() {
+  const Ref<Object> print = NewTemplate("Footprint");
+  AddOval(print, {}, {0.32f, 0.45f}, kDeepJungle.WithAlpha(0.55f));
+  print->SetOrder(2);
+  print->Add<FadeOutFP>();
+  return print;
+}
+
+/// The place-value grid of 1234, with its working.
+std::function<void(Ref<Node>)> PlacesPicture() {
+  return story::WorkedFigure(topics::pictures::PlaceValueGrid(1234, 4), "1234 = 1000 + 200 + 30 + 4");
+}
+
+kit::MinigameOptions Options(bool fromSheet) {
+  const std::string baby = "stock/sauropod";
+  return {.level = fromSheet ? "Lvl_pr10_2" : "Lvl_pr10",
+          .title = story::StageTitle("Rovove Daverir", fromSheet ? 2 : 1),
+          .goal = story::Paragraph(fromSheet ? kSheetGoal : kHowToPlay),
+          .howToPlay = {{story::Paragraph(fromSheet ? kSheetMission : kMission),
+                         kit::PictureRow({"art/characters/vorby", "→", baby + "|4075", "→", kStump})},
+                        {story::Paragraph(kMovingHelp),
+                         kit::PictureRow({"stock/backhand-index-pointing-down", "art/characters/vorby"})},
+                        {story::Paragraphs({kGoalHelp, fromSheet ? kSheetGoal : kExampleRequest}),
+                         kit::PictureRow({baby + "|1253", baby + "|4083", "→", kStump})},
+                        {story::Paragraphs({kGrabHelp, kDropHelp}), story::PointsPicture(50, 25)}},
+          .theory = {{story::Lesson(kTheoryTitle, kTheory), PlacesPicture()}},
+          .seconds = 300,
+          .startsWithBegin = true};
+}
+
+void Build(Scene& scene, bool fromSheet) {
+  scene.camera()->Add<TextReader>("Vevuzi/NumberNursery");
+  const auto game = kit::Minigame<NurserySettings>(scene, Options(fromSheet));
+  game->storedText = fromSheet;
+  game->requestTemplate = SceneText(0, kRequest);
+  for (int place = 0; place < kPlaces; ++place) game->placeWords.push_back(SceneText(0, kFirstPlaceWord + place));
+  game->stump = kStumpPlace;
+  game->pen = kPen;
+  game->wander = kWander;
+
+  Place(scene);
+  const Ref<Object> field = NewObject(scene, "Pen");
+  const auto surface = field->Add<story::TouchSurface>();
+  game->dinos = NewObject(scene, "Dinos");
+  game->babyDino = BabyTemplate(fromSheet);
+
+  const auto vorby = kit::Vorby(scene, {16, 3.5f, 0}, 2.6f);
+  // Where his tongue will go: dots from his mouth, behind him.
+  const Ref<Object> aim = NewObject(vorby, "Facing", {0, 1.3f, 0});
+  const Ref<Drawing> dots = AddDrawing(aim);
+  for (float x = 1; x <= 4.3f; x += 0.55f) dots->Circle({x, 0}, 0.1f + 0.02f * x, kit::kPaper.WithAlpha(0.75f));
+  aim->SetOrder(-30);
+  aim->SetLocalAngle(90);
+  const auto walker = field->Add<TapToWalk>();
+  walker->surface = surface;
+  walker->vorby = vorby;
+  walker->aim = aim;
+  walker->settings = game;
+  walker->footprint = FootprintTemplate();
+
+  const Ref<Tongue> tongue = vorby->object()->Add<Tongue>();
+  tongue->settings = game;
+  tongue->walker = walker;
+  tongue->tongue = NewObject(vorby, "Tongue")->Add<Line>();
+  tongue->tongue->colour = kTongue;
+  tongue->tongue->width = 0.32f;
+  tongue->tongue->object()->SetOrder(4);
+  tongue->tongue->object()->SetActive(false);
+  tongue->valueWords = SceneText(0, kValueWords);
+  tongue->grabWord = SceneText(0, kGrab);
+  tongue->dropWord = SceneText(0, kDrop);
+
+  Fence(scene, -6, 38, -0.3f, 200);
+  game->request = kit::Sign(scene, {16, 14.3f, 0}, {27, 2.2f}, "", 7.5f);
+  game->request->SetName("Request");
+  tongue->dinoText = kit::Sign(scene, {15, 1.2f, 0}, {15, 1.4f}, "", 7);
+  tongue->dinoText->SetName("Held value");
+  tongue->dinoText->object()->SetOrder(210);
+  tongue->dinoText->object()->SetActive(false);
+  tongue->fireButton = kit::Button(scene, {28.3f, 1.6f, 0}, tongue->grabWord,
+                                   {.size = {4.8f, 1.9f}, .colour = kit::kAttention, .name = "Grab"});
+  tongue->fireButton->OnTap(tongue, &Tongue::GrabOrDrop);
+  tongue->fireButton->hotkey = "Space";
+  tongue->fireButton->object()->SetOrder(210);
+  game->controls.push_back(tongue->fireButton->object());
+
+  game->tutorial = kit::Tutorial(scene);
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, {{3, 11.8f}, {29, 13}}, story::Paragraph(kGrabHelp))});
+}
+
+const SceneEntry kStage1("Levels/Vevuzi/NumberNursery/Stage1", [](Scene& scene) { Build(scene, false); });
+const SceneEntry kStage2("Levels/Vevuzi/NumberNursery/Stage2", [](Scene& scene) { Build(scene, true); });
+
+}  // namespace
+}  // namespace vorby::vevuzi::rovove_daverir

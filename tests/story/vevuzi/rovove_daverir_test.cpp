@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <regex>
+
+#include "engine/core/strings.h"
+#include "engine/scene/scene.h"
+#include "pilot/pilot.h"
+#include "story/vevuzi/rovove_daverir/place_values.h"
+#include "story/vevuzi/sheet_answers.h"
+
+namespace vorby::vevuzi::rovove_daverir {
+namespace {
+
+constexpr char kDigits[] = "Levels/Vevuzi/NumberNursery/Stage1", kSheet[] = "Levels/Vevuzi/NumberNursery/Stage2";
+/// The stump's opening, and how far above a baby's feet its tag stands.
+constexpr Vec2 kStump{16, 10.2f};
+constexpr float kTagAboveFeet = 2.1f;
+
+TEST(RovoveDaverirPlaces, ABabysNumberHasFourDigitsAndAnyBabyWithTheAskedDigitInThePlaceAnswers) {
+  for (int i = 0; i < 200; ++i) {
+    const int number = NewDinoNumber(Random());
+    ASSERT_GE(number, 1000);
+    ASSERT_LE(number, 9999);
+  }
+  EXPECT_EQ(DigitIn(4075, Place::Thousands), 4);
+  EXPECT_EQ(DigitIn(4075, Place::Hundreds), 0);
+  EXPECT_EQ(DigitIn(4075, Place::Tens), 7);
+  EXPECT_EQ(DigitIn(4075, Place::Ones), 5);
+  // Three in the tens: not only the baby that the request was made from.
+  EXPECT_TRUE(Answers(1234, {3, Place::Tens}));
+  EXPECT_TRUE(Answers(9930, {3, Place::Tens}));
+  EXPECT_FALSE(Answers(3333 - 30, {3, Place::Tens}));
+  for (int i = 0; i < 200; ++i) {
+    const Request request = DrawRequest({1234, 5608}, Random());
+    EXPECT_TRUE(Answers(1234, request) || Answers(5608, request));
+    if (request.place == Place::Thousands) EXPECT_NE(request.digit, 0);
+  }
+}
+
+struct Baby {
+  std::string text;
+  Vec2 feet;
+};
+
+Vec2 VorbyAt(const Pilot& pilot) { return pilot.Where(Find("Vorby")); }
+
+/// The number or answer of the baby that Vorby carries, as the bottom of the screen shows it; empty when he has none.
+std::string Held(const Pilot& pilot) {
+  if (!pilot.Sees("Drop")) return "";
+  return Replace(pilot.Read("Held value"), "This dinosaurs value is ", "");
+}
+
+/// The babies that walk or roll in the pen, by their tags; not the one that Vorby carries above his head.
+std::vector<Baby> Babies(const Pilot& pilot) {
+  std::vector<Baby> babies;
+  const std::string held = Held(pilot);
+  for (const SeenText& seen : pilot.TextsOn("Dinosaur number")) {
+    if (seen.text != held) babies.push_back({seen.text, seen.area.centre() - Vec2{0, kTagAboveFeet}});
+  }
+  return babies;
+}
+
+std::optional<Vec2> Feet(const Pilot& pilot, const std::string& text) {
+  for (const Baby& baby : Babies(pilot)) {
+    if (baby.text == text) return baby.feet;
+  }
+  return std::nullopt;
+}
+
+/// Holds a finger on the pen where `target` is, following it as it moves, until Vorby is within `near` of it.
+void WalkTo(Pilot& pilot, const std::function<std::optional<Vec2>()>& target, float near) {
+  std::optional<Vec2> at = target();
+  if (!at) return;
+  pilot.Press(*at);
+  for (int frame = 0; frame < 900 && at && !pilot.GameOver(); ++frame) {
+    pilot.MoveTo(*at);
+    if (Length(VorbyAt(pilot) - *at) < near) break;
+    pilot.Step();
+    at = target();
+  }
+  pilot.Release();
+}
+
+/// Walks up to the baby with that tag, grabs it and carries it to the stump, then drops it in. The score's change.
+int CatchAndDrop(Pilot& pilot, const std::string& tag) {
+  const int before = pilot.Score();
+  for (int attempt = 0; attempt < 6 && Held(pilot) != tag && !pilot.GameOver(); ++attempt) {
+    if (!Held(pilot).empty()) {
+      // Another baby was in the way: let it go down and away from the stump, clear of the button.
+      const Vec2 vorby = VorbyAt(pilot);
+      const Vec2 away{std::clamp(vorby.x < 16 ? vorby.x - 4 : vorby.x + 4, 3.f, 24.f), 2.5f};
+      WalkTo(
+          pilot, [&] { return std::optional<Vec2>(away); }, 2);
+      pilot.Tap("Drop");
+      pilot.Wait(1.2f);
+    }
+    WalkTo(
+        pilot, [&] { return Feet(pilot, tag); }, 2.4f);
+    if (pilot.GameOver()) return 0;
+    pilot.Tap("Grab");
+    pilot.Wait(0.6f);
+  }
+  if (Held(pilot) != tag) return 0;
+  WalkTo(
+      pilot, [] { return std::optional<Vec2>(kStump); }, 3.2f);
+  pilot.Wait(0.2f);
+  pilot.Tap("Drop");
+  pilot.WaitUntil([&] { return pilot.Score() != before || pilot.GameOver(); }, 2);
+  return pilot.Score() - before;
+}
+
+/// The request's digit and place, as the child reads them.
+std::optional<Request> ReadRequest(const Pilot& pilot) {
+  std::smatch m;
+  const std::string text = pilot.Read("Request");
+  if (!std::regex_search(text, m, std::regex(R"(value of (\d) (ones|tens|hundreds|thousands)\.)"))) return {};
+  const std::vector<std::string> places{"ones", "tens", "hundreds", "thousands"};
+  return Request{std::stoi(m[1]), static_cast<Place>(std::find(places.begin(), places.end(), m[2]) - places.begin())};
+}
+
+TEST(RovoveDaverir, CatchingTheBabiesWithTheAskedDigitInTheAskedPlaceReachesTheTopBand) {
+  Pilot pilot(kDigits);
+  pilot.Tap("Play");
+  int caught = 0;
+  while (!pilot.GameOver()) {
+    pilot.Wait(3);
+    const std::optional<Request> request = ReadRequest(pilot);
+    ASSERT_TRUE(request) << pilot.Read("Request");
+    std::optional<Baby> right;
+    for (const Baby& baby : Babies(pilot)) {
+      if (Answers(std::stoi(baby.text), *request) &&
+          (!right || Length(baby.feet - VorbyAt(pilot)) < Length(right->feet - VorbyAt(pilot)))) {
+        right = baby;
+      }
+    }
+    ASSERT_TRUE(right) << pilot.Read("Request");
+    const int change = CatchAndDrop(pilot, right->text);
+    if (pilot.GameOver()) break;
+    EXPECT_EQ(change, 50) << right->text << " for " << pilot.Read("Request");
+    if (change == 50) ++caught;
+  }
+  EXPECT_GE(caught, 16);
+  EXPECT_GE(pilot.Score(), 800);
+}
+
+TEST(RovoveDaverir, AWrongBabyInTheStumpCostsTwentyFiveAndWandersOnWithTheRequestUnchanged) {
+  Pilot pilot(kDigits);
+  pilot.Tap("Play");
+  std::optional<Baby> wrong;
+  pilot.WaitUntil(
+      [&] {
+        const std::optional<Request> request = ReadRequest(pilot);
+        for (const Baby& baby : Babies(pilot)) {
+          if (!Answers(std::stoi(baby.text), *request)) wrong = baby;
+        }
+        return wrong.has_value();
+      },
+      10);
+  const std::string asked = pilot.Read("Request");
+  EXPECT_EQ(CatchAndDrop(pilot, wrong->text), -25);
+  pilot.Wait(2);
+  EXPECT_EQ(pilot.Read("Request"), asked);
+  EXPECT_TRUE(Feet(pilot, wrong->text));
+  EXPECT_FALSE(pilot.Sees("Drop"));
+}
+
+TEST(RovoveDaverir, ATongueThatMissesLeavesTheGrabButtonAndGrabbingShowsTheHeldValue) {
+  Pilot pilot(kDigits);
+  pilot.Tap("Play");
+  // Out to the empty corner, facing away from the pen.
+  WalkTo(
+      pilot,
+      [] {
+        return std::optional<Vec2>(Vec2{2, 1.2f});
+      },
+      0.3f);
+  pilot.Tap("Grab");
+  pilot.Wait(0.8f);
+  EXPECT_TRUE(pilot.Sees("Grab"));
+  EXPECT_FALSE(pilot.Sees("This dinosaurs value is"));
+  const std::string tag = Babies(pilot).front().text;
+  WalkTo(
+      pilot, [&] { return Feet(pilot, tag); }, 2.4f);
+  pilot.Tap("Grab");
+  pilot.Wait(0.8f);
+  EXPECT_EQ(pilot.Read("Held value"), "This dinosaurs value is " + tag);
+}
+
+TEST(RovoveDaverir, CatchingTheBabyThatCarriesEachSheetAnswerReachesTheTopBand) {
+  Pilot pilot(kSheet);
+  pilot.Tap("Play");
+  int caught = 0;
+  while (!pilot.GameOver()) {
+    pilot.Wait(4);
+    const std::string question = pilot.Read("Request");
+    const double answer = SolveSheetQuestion(question);
+    std::optional<Baby> right;
+    const std::vector<Baby> babies = Babies(pilot);
+    ASSERT_LE(babies.size(), 4u) << question;
+    for (const Baby& baby : babies) {
+      if (std::abs(SheetNumber(baby.text) - answer) < 1e-6) right = baby;
+    }
+    ASSERT_TRUE(right) << question;
+    const int change = CatchAndDrop(pilot, right->text);
+    if (pilot.GameOver()) break;
+    EXPECT_EQ(change, 50) << question;
+    if (change == 50) ++caught;
+  }
+  EXPECT_GE(caught, 16);
+  EXPECT_GE(pilot.Score(), 800);
+}
+
+}  // namespace
+}  // namespace vorby::vevuzi::rovove_daverir
