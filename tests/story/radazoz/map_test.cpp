@@ -16,6 +16,7 @@ TEST(RadazozMap, TheAdditionAppsStoryModeOpensEachGameAndShowsItsGoal) {
                                      {"Lvl_t04", "Levels/Radazoz/VuruRiZev/Stage1", "islands in order"},
                                      {"Lvl_t05", "Levels/Radazoz/ZaveRurozid/Stage1", "shovel"},
                                      {"Lvl_t06", "Levels/Radazoz/PeckishPirate/Stage1", "slice the"},
+                                     {"Lvl_t08", "Levels/Radazoz/DidodevuRidiriz/Stage1", "steer the submarine"},
                                  });
 }
 
