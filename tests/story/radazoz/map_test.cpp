@@ -17,6 +17,7 @@ TEST(RadazozMap, TheAdditionAppsStoryModeOpensEachGameAndShowsItsGoal) {
                                      {"Lvl_t05", "Levels/Radazoz/ZaveRurozid/Stage1", "shovel"},
                                      {"Lvl_t06", "Levels/Radazoz/PeckishPirate/Stage1", "slice the"},
                                      {"Lvl_t07", "Levels/Radazoz/StolenSchematics/Stage1", "invert them"},
+                                     {"Lvl_t08", "Levels/Radazoz/DidodevuRidiriz/Stage1", "steer the submarine"},
                                  });
 }
 

@@ -3,8 +3,9 @@
 // Zidaru Zavovev's stages (`Lvl_t02`...) list column sums by their ones column, with its lobsters. Estimation Diving
 // (`Lvl_t03`) lists its sums as the diver meets them, growing harder, with the numbers on a wave's two bubbles.
 // Vuru Ri Zev's stages (`Lvl_t04`...) list their islands, B to E, a set at a time. Zave Rurozid (`Lvl_t05`) lists
-// the column sums of its chests' locks, whose answer is set on dials, so it has no options. Stolen Schematics
-// (`Lvl_t07`, `Lvl_t07_2`) lists its questions with the numbers on the first schematics.
+// the column sums of its chests' locks, whose answer is set on dials, so it has no options; Didodevu Ridiriz
+// (`Lvl_t08`) the word problems at its doors, typed on a keypad. Stolen Schematics (`Lvl_t07`, `Lvl_t07_2`) lists its
+// questions with the numbers on the first schematics.
 // The options are the numbers on the fruit or the birds, the answer among them. The gallery's pictures of Peckish
 // Pirate are taken once fruit are in the air.
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "story/radazoz/common/additions_sheet.h"
+#include "story/radazoz/didodevu_ridiriz/problems.h"
 #include "story/radazoz/estimation_diving/estimates.h"
 #include "story/radazoz/peckish_pirate/sums.h"
 #include "story/radazoz/stolen_schematics/schematics.h"
@@ -21,6 +23,7 @@
 #include "story/radazoz/vuru_ri_zev/route.h"
 #include "story/radazoz/zave_rurozid/island.h"
 #include "story/radazoz/zidaru_zavovev/columns.h"
+#include "texts/text_reader.h"
 
 namespace vorby::radazoz {
 namespace {
@@ -87,6 +90,13 @@ ListedQuestion LockSum(RandomSource& random) {
           fmt::format("{} {} {}", sum.num1, sum.subtract ? "-" : "+", sum.num2),
           {},
           std::to_string(sum.target())};
+}
+
+ListedQuestion DoorProblem(RandomSource& random) {
+  using namespace didodevu_ridiriz;
+  const WordProblem problem = NewProblem(random);
+  const std::string story = TableText(didodevu_ridiriz::kTextTable, 0, kFirstStory + problem.form);
+  return {"multistep", 1, Written(problem, story), {}, std::to_string(problem.answer)};
 }
 
 /// A diving sum, additions and subtractions in turn, a step harder each time, back to the easiest after the hardest.
@@ -183,6 +193,14 @@ const Starting kDugOpen("Levels/Radazoz/ZaveRurozid/", [](Pilot& pilot) {
   }
 });
 
+/// The gallery's pictures of Didodevu Ridiriz show the submarine under way among the rocks.
+const Starting kUnderWay("Levels/Radazoz/DidodevuRidiriz/", [](Pilot& pilot) {
+  pilot.Tap("Play");
+  pilot.Press({10, 6.6f});
+  pilot.Wait(5.5f);
+  pilot.Release();
+});
+
 /// The gallery's pictures of Vuru Ri Zev show the ship at island B, with its question on the panel.
 const Starting kAtIslandB("Levels/Radazoz/VuruRiZev/", [](Pilot& pilot) {
   pilot.Tap("Play");
@@ -195,7 +213,7 @@ const Starting kAtIslandB("Levels/Radazoz/VuruRiZev/", [](Pilot& pilot) {
 const QuestionLister kLevelQuestions("Lvl_t", [](Pilot&, const std::string& key, const std::string& mode, int count) {
   const std::vector<std::string> known{"Lvl_t01",   "Lvl_t01_2", "Lvl_t02",   "Lvl_t02_2", "Lvl_t02_3", "Lvl_t02_4",
                                        "Lvl_t03",   "Lvl_t04",   "Lvl_t04_2", "Lvl_t04_3", "Lvl_t04_4", "Lvl_t05",
-                                       "Lvl_t05_2", "Lvl_t06",   "Lvl_t06_2", "Lvl_t07",   "Lvl_t07_2"};
+                                       "Lvl_t05_2", "Lvl_t06",   "Lvl_t06_2", "Lvl_t07",   "Lvl_t07_2", "Lvl_t08"};
   if (std::find(known.begin(), known.end(), key) == known.end()) {
     throw std::runtime_error(key + " lists no questions; these do: " + Join(known, " "));
   }
@@ -208,6 +226,8 @@ const QuestionLister kLevelQuestions("Lvl_t", [](Pilot&, const std::string& key,
       questions.push_back(SchematicQuestion(key, i, asking));
     } else if (key.starts_with("Lvl_t04")) {
       questions.push_back(IslandQuestion(key, i, asking.random));
+    } else if (key == "Lvl_t08") {
+      questions.push_back(DoorProblem(asking.random));
     } else if (key == "Lvl_t05") {
       questions.push_back(LockSum(asking.random));
     } else if (key == "Lvl_t03") {

@@ -1,0 +1,253 @@
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/shapes.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/keypads.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/palette.h"
+#include "framework/kit/panels.h"
+#include "framework/minigame/time_to_score.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
+#include "story/radazoz/common/sea.h"
+#include "story/radazoz/didodevu_ridiriz/controller.h"
+#include "texts/text_reader.h"
+
+namespace vorby::radazoz::didodevu_ridiriz {
+namespace {
+
+/// The paragraphs of its text table.
+enum Text {
+  kMission = 1,
+  kSteer,
+  kAtEachDoor,
+  kCounter,
+  kKraken,
+  kSixDoors,
+  kReadingHeading = kFirstStory + kForms,
+  kReading,
+  kAddOrTakeHeading,
+  kAddOrTake,
+  kTwoStepsHeading,
+  kTwoSteps,
+  kBackwardsHeading,
+  kBackwards,
+  kCheckHeading,
+  kCheck,
+  kSteerHint,
+  kRocksHint,
+  kTypeHint,
+};
+
+constexpr float kSubX = 7, kDoorX = 15.5f;
+constexpr Colour kDeep = Hex(0x0E3D6B), kShallow = Hex(0x1F7FB0), kRock = Hex(0x3A3566), kFarRock = Hex(0x2B5C85),
+                 kSuckers = Hex(0xF3B8E6), kTentacle = Hex(0xA35BC8), kDoorIron = Hex(0x6B6F9E);
+
+/// A stretch of cave, 32 units wide, with a jagged roof and floor, that wraps round as the submarine passes.
+Ref<Object> CaveStretch(Scene& scene, Ref<SSSettings> game, float x, float parallax, Colour colour, int seed) {
+  const Ref<Object> stretch = NewObject(scene, "Cave", {x, 0, parallax < 1 ? 6.f : 3.f});
+  const Ref<Drawing> rock = AddDrawing(stretch);
+  RandomSource shape(static_cast<uint32_t>(seed));
+  const float depth = parallax < 1 ? 1.2f : 0.f;
+  std::vector<Vec2> roof{{-16.2f, 19}}, floor{{-16.2f, -2}};
+  for (float step = -16; step <= 16.01f; step += 2) {
+    const bool edge = step < -15.9f || step > 15.9f;
+    roof.push_back({step, 16.2f - depth - (edge ? 0 : shape.Real(0, 1.4f))});
+    floor.push_back({step, 2.2f + depth + (edge ? 0 : shape.Real(0, 1.2f))});
+  }
+  roof.push_back({16.2f, 19});
+  floor.push_back({16.2f, -2});
+  rock->Polygon(roof, colour);
+  rock->Polygon(floor, colour);
+  stretch->SetLayer(Layer::Backdrop);
+  const auto mover = stretch->Add<SSMovingBackground>();
+  mover->settings = game;
+  mover->moveBack = true;
+  mover->parallax = parallax;
+  if (parallax >= 1) {
+    kit::Prop(stretch, "stock/coral", {-9, 2.6f, -0.1f}, 1.6f, kit::Motion::Sway);
+    kit::Prop(stretch, "art/scenery/fern", {6, 2.4f, -0.1f}, 2.2f, kit::Motion::Sway)->colour = Hex(0x5FBF7A);
+  }
+  return stretch;
+}
+
+void Caves(Scene& scene, Ref<SSSettings> game) {
+  kit::Sky(scene, kShallow, kDeep);
+  for (float x : {16.f, 48.f}) {
+    CaveStretch(scene, game, x, 0.5f, kFarRock, static_cast<int>(x));
+    CaveStretch(scene, game, x, 1, kRock, static_cast<int>(x) + 7);
+  }
+  kit::Prop(scene, "stock/jellyfish", {26, 11.5f, 7}, 1.6f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
+}
+
+Ref<Object> Obstacle(Ref<SSSettings> game, const char* name, Rect area, std::function<void(Ref<Drawing>)> draw) {
+  const Ref<Object> rock = NewTemplate(name);
+  draw(AddDrawing(rock));
+  const auto obstacle = rock->Add<SSObstacle>();
+  obstacle->settings = game;
+  obstacle->area = area;
+  return rock;
+}
+
+void Obstacles(Ref<SSSettings> game) {
+  game->randomObstacle[0] = Obstacle(game, "Boulder", Rect::Around({}, {2.4f, 2.4f}), [](Ref<Drawing> drawing) {
+    drawing->Polygon({{-1.5f, -0.9f}, {-0.8f, 1.4f}, {0.9f, 1.3f}, {1.6f, -0.4f}, {0.5f, -1.4f}}, Hex(0x8C86B8));
+    drawing->Polygon({{-0.8f, 1.4f}, {0.9f, 1.3f}, {0.3f, 0.5f}}, Hex(0xA9A3D1));
+  });
+  game->randomObstacle[0]->Get<SSObstacle>()->ownSpeed = 7.5f;
+  game->randomObstacle[1] = Obstacle(game, "Stalactite", {{-1.3f, -6.3f}, {1.3f, 1}}, [](Ref<Drawing> drawing) {
+    drawing->Polygon({{-2, 1.5f}, {2, 1.5f}, {0.3f, -6.5f}}, kRock.Lighter(0.15f));
+    drawing->Polygon({{0.8f, 1.5f}, {2, 1.5f}, {0.3f, -6.5f}}, kRock.Lighter(0.3f));
+  });
+  game->randomObstacle[2] = Obstacle(game, "Stalagmite", {{-1.3f, -1}, {1.3f, 6.3f}}, [](Ref<Drawing> drawing) {
+    drawing->Polygon({{-2, -1.5f}, {2, -1.5f}, {-0.2f, 6.5f}}, kRock.Lighter(0.15f));
+    drawing->Polygon({{-2, -1.5f}, {-0.9f, -1.5f}, {-0.2f, 6.5f}}, kRock.Lighter(0.3f));
+  });
+}
+
+void Decorations(Ref<SSSettings> game) {
+  constexpr std::pair<const char*, float> kPieces[] = {{"stock/coral", 1.8f},
+                                                       {"stock/spiral-shell", 0.9f},
+                                                       {"stock/crab", 1.1f},
+                                                       {"stock/tropical-fish", 1.1f},
+                                                       {"stock/blowfish", 1.2f}};
+  for (const auto& [picture, height] : kPieces) {
+    const Ref<Object> piece = NewTemplate("Scenery");
+    kit::Prop(piece, picture, {0, height / 2 + 1.4f}, height, kit::Motion::Bob);
+    piece->SetLayer(Layer::Scenery);
+    piece->Add<SSMovingBackground>()->settings = game;
+    game->decorations.push_back(piece);
+  }
+}
+
+void Submarine(Scene& scene, Ref<SSSettings> game) {
+  game->sub = NewObject(scene, "Submarine", {kSubX, 8.4f, 0});
+  game->bubbles = NewObject(game->sub, "Bubbles", {-2.6f, 0, 0.1f});
+  kit::Prop(game->bubbles, "stock/bubbles", {-0.4f, 0.3f}, 1.1f, kit::Motion::Bob);
+  kit::Prop(game->bubbles, "stock/bubbles", {-1.6f, -0.2f}, 0.7f, kit::Motion::Bob);
+  kit::Prop(game->sub, "art/radazoz/didodevu_ridiriz/submarine", {0, -1.1f}, 2.2f);
+  // Vorby looks out of the big porthole.
+  game->vorby = kit::Vorby(game->sub, {0.55f, -0.42f, -0.05f}, 0.72f);
+}
+
+void Door(Scene& scene, Ref<SSSettings> game) {
+  for (int i = 0; i < 2; ++i) {
+    const Ref<Object> half =
+        NewObject(scene, i == 0 ? "Upper door" : "Lower door", {kDoorX, i == 0 ? 20.2f : -4.5f, 0.5f});
+    const float height = i == 0 ? 7.2f : 9;
+    AddPanel(half, {}, {4.2f, height}, kDoorIron.Darker(0.25f), 0.3f);
+    AddPanel(half, {0, 0, -0.02f}, {3.4f, height - 0.4f}, kDoorIron, 0.25f)->lip = 0.15f;
+    for (float x : {-1.f, 1.f}) {
+      for (float y : {-2.4f, 0.f, 2.4f}) AddOval(half, {x, y, -0.05f}, {0.45f, 0.45f}, kDoorIron.Lighter(0.3f));
+    }
+    AddPanel(half, {0, (i == 0 ? -1 : 1) * (height / 2 - 0.3f), -0.05f}, {4.2f, 0.6f}, kit::kAttention, 0.1f);
+    if (i == 0) kit::Prop(half, "stock/locked", {0, -2.9f, -0.1f}, 1.4f);
+    game->doorHalves[i] = half;
+  }
+  game->vault = NewObject(scene, "Vault", {24, 6, 1});
+  AddOval(game->vault, {0, 0.6f}, {9, 3}, Hex(0xFFD23F).WithAlpha(0.35f));
+  kit::Prop(game->vault, "stock/crown", {0, 2.6f}, 2);
+  kit::Prop(game->vault, "stock/gem-stone", {-2, 1}, 1.6f);
+  kit::Prop(game->vault, "stock/coin", {2, 1}, 1.6f);
+  kit::Prop(game->vault, "stock/coin", {0.6f, 0.8f}, 1.3f);
+}
+
+void Kraken(Ref<SSSettings> game) {
+  game->krakenEye = NewTemplate("Eye");
+  game->krakenEye->SetPosition({25, 9.4f, 8});
+  game->krakenEye->SetLayer(Layer::Backdrop);
+  AddOval(game->krakenEye, {}, {7.4f, 4.4f}, kTentacle);
+  AddOval(game->krakenEye, {0, 0, -0.05f}, {6, 3.4f}, kWhite);
+  const Ref<Object> iris = NewObject(game->krakenEye, "Iris", {0, 0, -0.1f});
+  const Ref<Object> look = NewObject(iris, "Look", {});
+  AddOval(look, {}, {2.2f, 2.2f}, Hex(0x3DDC97));
+  AddOval(look, {0, 0, -0.02f}, {1.1f, 1.1f}, kit::kInk);
+  AddOval(look, {0.35f, 0.35f, -0.04f}, {0.4f, 0.4f}, kWhite);
+  iris->Add<SSIris>()->player = game->sub;
+
+  game->krakenArms = NewTemplate("Kraken arm");
+  const Ref<Object> arm = NewObject(game->krakenArms, "Arm", {});
+  const Ref<Drawing> tentacle = AddDrawing(arm);
+  tentacle->Polygon(
+      {{-9, 0.9f}, {-2, 0.8f}, {3, 0.5f}, {6.5f, 0.5f}, {7.2f, 0}, {6.5f, -0.3f}, {3, -0.5f}, {-2, -0.8f}, {-9, -0.9f}},
+      kTentacle);
+  for (float x : {-5.f, -2.5f, 0.f, 2.5f, 4.8f}) {
+    tentacle->Circle({x, -0.45f + 0.03f * x}, 0.28f - 0.02f * x, kSuckers);
+  }
+  const auto kraken = game->krakenArms->Add<SSkraken>();
+  kraken->settings = game;
+  kraken->arm = arm;
+}
+
+void QuestionPanel(Scene& scene, Ref<SSSettings> game) {
+  const Ref<Panel> card = kit::Card(scene, {23.5f, 10.2f, 0}, {16.4f, 9.6f});
+  card->SetLayer(Layer::Hud);
+  game->question = card->object();
+  game->question->SetName("Door problem");
+  game->questionText =
+      AddLabel(game->question, "", {0, 1.3f, -0.1f}, {.size = 7.2f, .box = {15.4f, 6.4f}, .name = "Question"});
+  game->answerText = kit::AnswerBox(game->question, {0, -3.3f, -0.1f}, {6.4f, 2});
+  game->answerText->object()->SetName("Answer");
+  const Ref<Keypad> keypad = kit::NumberKeypad(game->question, {-7.5f, -8.8f, -0.1f}, {.pitch = 2.45f, .row = true});
+  keypad->onKey = [game](const std::string& key) { game->KeyPad(key); };
+  keypad->onDelete = [game] { game->KeyPad("Clear"); };
+  keypad->onSubmit = [game] { game->KeyPad("Submitmission"); };
+}
+
+kit::MinigameOptions Options() {
+  return {
+      .level = "Lvl_t08",
+      .title = "Didodevu Ridiriz",
+      .goal = story::Paragraphs({kSteer, kAtEachDoor}),
+      .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/radazoz/didodevu_ridiriz/submarine", "→",
+                                                                  "stock/door", "→", "stock/crown"})},
+                    {story::Paragraph(kSteer),
+                     kit::PictureRow({"art/ui/up", "art/radazoz/didodevu_ridiriz/submarine", "art/ui/down"})},
+                    {story::Paragraph(kCounter), kit::PictureRow({"stock/door|42", "stock/rock"})},
+                    {story::Paragraph(kAtEachDoor), story::PointsPicture(100, 10)},
+                    {story::Paragraph(kKraken), kit::PictureRow({"stock/octopus", "stock/eye"})},
+                    {story::Paragraph(kSixDoors), kit::PictureRow({"stock/stopwatch", "→", "stock/gem-stone"})}},
+      .theory = {{story::Lesson(kReadingHeading, kReading), story::Workings({"Vorby: 78 gems\nVezizodav: 13 gems"})},
+                 {story::Lesson(kAddOrTakeHeading, kAddOrTake),
+                  story::Workings({"combined\n78 + 13 = 91", "how many more?\n78 − 13 = 65"})},
+                 {story::Lesson(kTwoStepsHeading, kTwoSteps),
+                  story::Workings({"Yunna: 60 − 15 = 45 kg", "320 − 60 − 45\n= 215 kg"})},
+                 {story::Lesson(kBackwardsHeading, kBackwards),
+                  story::Workings({"? × 3 + 4 = 25", "25 − 4 = 21\n21 ÷ 3 = 7"})},
+                 {story::Lesson(kCheckHeading, kCheck), story::Workings({"7 × 3 = 21", "21 + 4 = 25 ✓"})}},
+      .startsWithBegin = true};
+}
+
+void Build(Scene& scene) {
+  scene.camera()->Add<TextReader>(kTextTable);
+  const auto game = kit::Minigame<SSSettings>(scene, Options());
+  game->object()->Add<GenericTimeToScore>()->scoreIncreaseAmount = 3;
+  for (int i = 0; i < kForms; ++i) game->stories[i] = story::Paragraph(kFirstStory + i);
+  Caves(scene, game);
+  Obstacles(game);
+  Decorations(game);
+  Door(scene, game);
+  Submarine(scene, game);
+  Kraken(game);
+
+  const Ref<Object> water = NewObject(scene, "Steering", {16, 8, 5});
+  AddBox(water, {60, 16});
+  water->Add<SSTapArea>()->settings = game;
+  game->distanceFromQuestion = kit::BoardCounter(scene, {4.4f, 14.2f, 0}, 5, "stock/door", "60", "Distance", kTimber);
+  QuestionPanel(scene, game);
+  game->controls = {water};
+
+  game->tut = kit::Tutorial(scene);
+  const Rect top{{8.5f, 12.2f}, {24.5f, 15.4f}}, left{{0.4f, 10.2f}, {13.2f, 13.3f}};
+  game->tut->AddStage({story::FittedHint(game->tut, top, story::Paragraph(kSteerHint)),
+                       kit::PointingHand(game->tut, {12, 6}, Vec2{12, 11})});
+  game->tut->AddStage({story::FittedHint(game->tut, top, story::Paragraph(kRocksHint))});
+  game->tut->AddStage({story::FittedHint(game->tut, left, story::Paragraph(kTypeHint))});
+  game->tut->AddStage({});
+}
+
+const SceneEntry kScene("Levels/Radazoz/DidodevuRidiriz/Stage1", Build);
+
+}  // namespace
+}  // namespace vorby::radazoz::didodevu_ridiriz
