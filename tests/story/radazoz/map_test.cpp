@@ -18,6 +18,7 @@ TEST(RadazozMap, TheAdditionAppsStoryModeOpensEachGameAndShowsItsGoal) {
                                      {"Lvl_t06", "Levels/Radazoz/PeckishPirate/Stage1", "slice the"},
                                      {"Lvl_t07", "Levels/Radazoz/StolenSchematics/Stage1", "invert them"},
                                      {"Lvl_t08", "Levels/Radazoz/DidodevuRidiriz/Stage1", "steer the submarine"},
+                                     {"Lvl_t09", "Levels/Radazoz/RadazozConclusion/Stage1", "Stand at each star"},
                                  });
 }
 

@@ -5,7 +5,7 @@
 // Vuru Ri Zev's stages (`Lvl_t04`...) list their islands, B to E, a set at a time. Zave Rurozid (`Lvl_t05`) lists
 // the column sums of its chests' locks, whose answer is set on dials, so it has no options; Didodevu Ridiriz
 // (`Lvl_t08`) the word problems at its doors, typed on a keypad. Stolen Schematics (`Lvl_t07`, `Lvl_t07_2`) lists its
-// questions with the numbers on the first schematics.
+// questions with the numbers on the first schematics, and the Radazoz Conclusion (`Lvl_t09`) its word problems.
 // The options are the numbers on the fruit or the birds, the answer among them. The gallery's pictures of Peckish
 // Pirate are taken once fruit are in the air.
 #include <algorithm>
@@ -18,12 +18,14 @@
 #include "story/radazoz/didodevu_ridiriz/problems.h"
 #include "story/radazoz/estimation_diving/estimates.h"
 #include "story/radazoz/peckish_pirate/sums.h"
+#include "story/radazoz/radazoz_conclusion/cave.h"
 #include "story/radazoz/stolen_schematics/schematics.h"
 #include "story/radazoz/vovoro_zedezevorir/bonds.h"
 #include "story/radazoz/vuru_ri_zev/route.h"
 #include "story/radazoz/zave_rurozid/island.h"
 #include "story/radazoz/zidaru_zavovev/columns.h"
 #include "texts/text_reader.h"
+#include "texts/text_table.h"
 
 namespace vorby::radazoz {
 namespace {
@@ -171,6 +173,19 @@ ListedQuestion SchematicQuestion(const std::string& key, int i, topics::Asking& 
           std::to_string(right)};
 }
 
+/// The Radazoz Conclusion's word problems, the cave's stars in turn, in English.
+ListedQuestion CaveQuestion(int i, RandomSource& random) {
+  using namespace radazoz_conclusion;
+  static const std::vector<std::string> kTemplates = [] {
+    std::vector<std::string> templates;
+    const GenericStorage::File& file = *GenericStorage::Named("Radazoz/RadazozConclusion").GetTextStorage(kEnglish)[0];
+    for (int kind = 0; kind < kProblemKinds; ++kind) templates.push_back(file.at(20 + kind));
+    return templates;
+  }();
+  const WordProblem problem = NewQuestion(i % kProblemKinds, kTemplates, random);
+  return {"wordproblem", 1, problem.text, {}, std::to_string(problem.answer)};
+}
+
 /// The first fruit is thrown 2 seconds in; a few seconds more put several in the air.
 const Starting kFruitInTheAir("Levels/Radazoz/PeckishPirate/", [](Pilot& pilot) {
   pilot.Tap("Play");
@@ -211,9 +226,10 @@ const Starting kAtIslandB("Levels/Radazoz/VuruRiZev/", [](Pilot& pilot) {
 });
 
 const QuestionLister kLevelQuestions("Lvl_t", [](Pilot&, const std::string& key, const std::string& mode, int count) {
-  const std::vector<std::string> known{"Lvl_t01",   "Lvl_t01_2", "Lvl_t02",   "Lvl_t02_2", "Lvl_t02_3", "Lvl_t02_4",
-                                       "Lvl_t03",   "Lvl_t04",   "Lvl_t04_2", "Lvl_t04_3", "Lvl_t04_4", "Lvl_t05",
-                                       "Lvl_t05_2", "Lvl_t06",   "Lvl_t06_2", "Lvl_t07",   "Lvl_t07_2", "Lvl_t08"};
+  const std::vector<std::string> known{"Lvl_t01",   "Lvl_t01_2", "Lvl_t02",   "Lvl_t02_2", "Lvl_t02_3",
+                                       "Lvl_t02_4", "Lvl_t03",   "Lvl_t04",   "Lvl_t04_2", "Lvl_t04_3",
+                                       "Lvl_t04_4", "Lvl_t05",   "Lvl_t05_2", "Lvl_t06",   "Lvl_t06_2",
+                                       "Lvl_t07",   "Lvl_t07_2", "Lvl_t08",   "Lvl_t09"};
   if (std::find(known.begin(), known.end(), key) == known.end()) {
     throw std::runtime_error(key + " lists no questions; these do: " + Join(known, " "));
   }
@@ -222,7 +238,9 @@ const QuestionLister kLevelQuestions("Lvl_t", [](Pilot&, const std::string& key,
   asking.random.Seed(Random().Range(0, std::numeric_limits<int>::max()));
   std::vector<ListedQuestion> questions;
   for (int i = 0; std::ssize(questions) < count; ++i) {
-    if (key.starts_with("Lvl_t07")) {
+    if (key == "Lvl_t09") {
+      questions.push_back(CaveQuestion(i, asking.random));
+    } else if (key.starts_with("Lvl_t07")) {
       questions.push_back(SchematicQuestion(key, i, asking));
     } else if (key.starts_with("Lvl_t04")) {
       questions.push_back(IslandQuestion(key, i, asking.random));

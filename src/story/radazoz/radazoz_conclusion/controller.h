@@ -1,0 +1,163 @@
+// The Radazoz Conclusion: Vorby walks and jumps through the lost sea cave of Radazoz with the left, right and jump
+// keys. Question stars block the way: standing at one and tapping it opens a word problem, typed on a calculator,
+// and a right answer wakes the platforms and water jets that carry him on. Vezlings patrol the ledges: jumping on one
+// scatters it for a while, and walking into one hurts. A fall into the sea brings Vorby back to his last checkpoint.
+// At the end of the cave every second left and every point of health is a point more.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/scene/routine.h"
+#include "engine/text/label.h"
+#include "framework/kit/characters.h"
+#include "framework/kit/panels.h"
+#include "framework/minigame/generic_settings.h"
+#include "framework/minigame/tutorial.h"
+#include "framework/widgets/keypad.h"
+#include "story/radazoz/radazoz_conclusion/cave.h"
+
+namespace vorby::radazoz::radazoz_conclusion {
+
+class TCSettings;
+
+/// Something solid of the cave, in the world, that Vorby stands on and cannot walk through.
+class TCSolid : public Component {
+ public:
+  Vec2 size;
+  Rect area() const;
+};
+
+/// A platform that, once woken, sails to and fro between where it starts and `moveTo`, carrying Vorby.
+class TCMovingPlatform : public Component {
+ public:
+  Vec3 moveTo;
+  float speed = 2.5f;
+  bool active = false;
+  /// Carried along while it stands on the platform.
+  Ref<Node> rider;
+
+  void Start() override { startPosition_ = position(); }
+  void Update() override;
+  void Activate() { active = true; }
+  Vec3 startPosition() const { return startPosition_; }
+
+ private:
+  Vec3 startPosition_;
+  bool moveToNewSpot_ = true;
+};
+
+/// A water jet that, once woken, throws Vorby high.
+class TCWaterBoost : public Component {
+ public:
+  Ref<Object> water;  ///< shown once it bursts
+  Vec2 size{2.4f, 3};
+  bool active = false;
+
+  void Activate();
+  bool Lifts(Vec3 feet) const;
+};
+
+/// A Vezling that patrols a ledge. From above, Vorby scatters it for a while; from the side it hurts.
+class TCEnemy : public Component {
+ public:
+  Vec3 moveTo;
+  float speed = 1.6f;
+  std::vector<Ref<Object>> parts;  ///< thrown apart when stomped
+  Ref<kit::Character> looks;
+
+  void Start() override;
+  void Update() override;
+  /// Whether it can touch Vorby now.
+  bool canMove() const { return canMove_; }
+  void Stomped();
+
+ private:
+  Routine Reassemble();
+  Vec3 startPosition_;
+  bool moveToNewSpot_ = false, canMove_ = true;
+  std::vector<Vec3> startPositions_, velocities_;
+  std::vector<float> startAngles_;
+};
+
+/// A question star. Standing at it and tapping it opens its word problem.
+class TCQuestionPoint : public Component {
+ public:
+  Ref<TCSettings> settings;
+  std::vector<Ref<Node>> activateThese;  ///< platforms and jets
+  int questionType = 0;
+  Ref<Object> star;
+  Vec2 reach{3.4f, 3.6f};  ///< the area around it in which Vorby stands at it
+  std::string answer;
+  std::string text;
+
+  bool done() const { return done_; }
+  bool Contains(Vec3 feet) const;
+  void NewQuestion(int qNum);
+  void OnTap() override;
+  void ActivatePlatforms();
+  void Done();
+
+ private:
+  bool done_ = false;
+};
+
+class TCSettings : public GenericSettings {
+ public:
+  // Set by the scene.
+  Ref<kit::Character> vorby;
+  Ref<Object> mascot;  ///< what is drawn, turned to face the way he walks
+  std::vector<Ref<TCSolid>> solids;
+  std::vector<Ref<TCMovingPlatform>> platforms;
+  std::vector<Ref<TCWaterBoost>> jets;
+  std::vector<Ref<TCEnemy>> enemies;
+  std::vector<Ref<TCQuestionPoint>> points;
+  std::vector<Vec3> checkpoints;   ///< where a right answer's third fall comes back to, one for each point in order
+  std::vector<Ref<Object>> flags;  ///< touched on the way, each moving the place to come back to once
+  Ref<Object> endOfTheCave;
+  Vec2 endSize{3, 4};
+  std::vector<std::string> templates;
+  Ref<kit::ProgressBar> health;
+  Ref<Label> starsLeft;
+  Ref<GennericTutorial> tutorial;
+  /// The question panel, its text, the typed answer and its calculator.
+  Ref<Object> panel;
+  Ref<Label> questionText, calcAnswerBox;
+  Ref<vorby::Keypad> calculator;
+  float speed = 4.2f;  ///< units a second of walking
+  float hp = 100;
+  float fallBelow = -1.5f;
+
+  void Start() override;
+  void update() override;
+  /// The left and right keys, held, and the jump key, pressed.
+  void Hold(int direction, bool held);
+  void Jump();
+  void Open(Ref<TCQuestionPoint> point);
+  void Submit();
+  void TakeDamage(float damage);
+
+  Vec3 spawnPoint;
+  bool canJump = false;
+  Vec3 velocity;  ///< units a second
+  Ref<TCQuestionPoint> open() const { return open_; }
+  Ref<TCMovingPlatform> riding() const { return riding_; }
+
+ private:
+  void Walk(float seconds);
+  void Move(float seconds);
+  void Touches();
+  void VorbyDied();
+  void Answered(bool right);
+  Rect Box(Vec3 feet) const;
+
+  Respawning respawning_;
+  std::array<bool, 2> held_{};  ///< left, right
+  bool facingLeft = false, jumpAsked_ = false, walking = false, ended_ = false;
+  float hurtFor_ = 0;  ///< seconds
+  Ref<TCQuestionPoint> open_;
+  Ref<TCMovingPlatform> riding_;
+};
+
+}  // namespace vorby::radazoz::radazoz_conclusion

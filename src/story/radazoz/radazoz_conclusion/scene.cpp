@@ -1,0 +1,291 @@
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/shapes.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/keypads.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/palette.h"
+#include "framework/kit/panels.h"
+#include "story/common/camera_follow.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
+#include "story/radazoz/common/sea.h"
+#include "story/radazoz/radazoz_conclusion/controller.h"
+#include "texts/text_reader.h"
+
+namespace vorby::radazoz::radazoz_conclusion {
+namespace {
+
+constexpr char kTextTable[] = "Radazoz/RadazozConclusion";
+
+/// The paragraphs of its text table.
+enum Text {
+  kMission = 1,
+  kGoal,
+  kWalkTip,
+  kJumpTip,
+  kStarTip,
+  kCalculatorTip,
+  kVezlingTip,
+  kFallTip,
+  kEndTip,
+  kWalkHint,
+  kJumpHint,
+  kStarHint,
+  kPiecesHint,
+  kWordProblemsHeading,
+  kWordProblems,
+  kFindTheNumbersHeading,
+  kFindTheNumbers,
+  kSubmit,
+  kTemplates = 20,
+};
+
+constexpr float kGround = 3, kLedge = 9, kSectionWidth = 18, kFirstSection = 10;
+constexpr int kSections = 8;
+constexpr Vec3 kStart{4, kGround, 0};
+constexpr Colour kRock = Hex(0x3D3A7A), kRockTop = Hex(0x6A62B8), kCaveTop = Hex(0x1D2B5C), kCaveFoot = Hex(0x2D6E9E),
+                 kSea = Hex(0x2FA8E0), kMoss = Hex(0x3DDC97);
+
+float SectionStart(int k) { return kFirstSection + kSectionWidth * static_cast<float>(k); }
+float CaveEnd() { return SectionStart(kSections) + 16; }
+
+/// A block of rock whose top is at `top`, from `left` to `right`, that Vorby walks on.
+Ref<TCSolid> Rock(Scene& scene, Ref<TCSettings> game, float left, float right, float top, float bottom = -3) {
+  const Vec3 centre{(left + right) / 2, (top + bottom) / 2, 0};
+  const Ref<Object> rock = NewObject(scene, "Rock", centre);
+  AddPanel(rock, {}, {right - left, top - bottom}, kRock, 0.4f);
+  AddPanel(rock, {0, (top - bottom) / 2 - 0.25f}, {right - left, 0.5f}, kRockTop, 0.25f);
+  for (float x = left + 1.2f; x < right - 0.8f; x += Decor().Real(2.5f, 4.5f)) {
+    AddOval(rock, Vec3{x - centre.x, (top - bottom) / 2 - 0.05f, 0}, {Decor().Real(0.6f, 1.2f), 0.3f}, kMoss);
+    if (Decor().Chance(0.3f)) {
+      kit::Prop(rock, Decor().Pick({"stock/coral", "stock/spiral-shell", "stock/herb", "art/scenery/crystals"}),
+                Vec3{x - centre.x + 0.8f, (top - bottom) / 2 + 0.4f, 0.1f}, Decor().Real(0.7f, 1.1f),
+                kit::Motion::Sway);
+    }
+  }
+  const auto solid = rock->Add<TCSolid>();
+  solid->size = {right - left, top - bottom};
+  game->solids.push_back(solid);
+  return solid;
+}
+
+/// The lost cave: a dark ceiling with hanging rock and glowing crystals, the sea below, shells and coral about.
+void Cave(Scene& scene) {
+  kit::Sky(scene, kCaveTop, kCaveFoot);
+  const Ref<Object> back = NewObject(scene, "Cave");
+  back->SetLayer(Layer::Backdrop);
+  for (float x = -8; x < CaveEnd() + 10; x += Decor().Real(3, 5)) {
+    AddOval(back, {x, 18.2f, 0}, {Decor().Real(3, 5.5f), Decor().Real(2.4f, 4.2f)}, kCaveTop.Darker(0.25f));
+    if (Decor().Chance(0.35f)) kit::Prop(back, "art/scenery/crystals", {x, 15.2f, 0}, 1.4f)->SetAngle(180);
+    if (Decor().Chance(0.3f)) kit::Glow(back, {x, 11, 0}, 5, kit::kCalm.WithAlpha(0.12f));
+  }
+  // Rock pillars far back in the gloom.
+  for (float x = 0; x < CaveEnd() + 8; x += Decor().Real(7, 11)) {
+    AddPanel(back, {x, 8, 0}, {Decor().Real(2.2f, 3.6f), 16}, kCaveTop.Lighter(0.08f), 1.2f);
+  }
+  kit::Water(back, 0.6f, kSea, {.left = -10, .right = CaveEnd() + 12, .bottom = -4});
+  for (float x = 2; x < CaveEnd(); x += Decor().Real(9, 14)) {
+    kit::Prop(back, Decor().Pick({"stock/tropical-fish", "stock/jellyfish", "stock/blowfish"}), {x, -0.6f, 0}, 1,
+              kit::Motion::Bob);
+  }
+}
+
+Ref<Object> Vezling(Scene& scene, Ref<TCSettings> game, float from, float to, float y) {
+  const Ref<Object> holder = NewObject(scene, "Vezling", {from, y, 0});
+  const auto enemy = holder->Add<TCEnemy>();
+  const Ref<Object> body = NewObject(holder, "Body");
+  enemy->looks = kit::Vezling(body, {}, 1.6f);
+  const Ref<Object> helmet = NewObject(holder, "Helmet", {0, 1.5f, 0});
+  kit::Prop(helmet, "stock/spiral-shell", {}, 0.8f);
+  enemy->parts = {body, helmet};
+  enemy->moveTo = {to, y, 0};
+  game->enemies.push_back(enemy);
+  return holder;
+}
+
+Ref<TCQuestionPoint> QuestionStar(Scene& scene, Ref<TCSettings> game, Vec3 at, int kind) {
+  const Ref<Object> holder = NewObject(scene, fmt::format("Star {}", game->points.size() + 1), at);
+  const auto point = holder->Add<TCQuestionPoint>();
+  point->star = NewObject(holder, "Marker", {0, 2.6f, 0});
+  kit::Glow(point->star, {}, 3.4f, kit::kAttention.WithAlpha(0.35f));
+  kit::Prop(point->star, "stock/glowing-star", {}, 1.9f, kit::Motion::Bob);
+  AddOval(point->star, {0.95f, 0.95f, 0}, {1.1f, 1.1f}, kit::kPaper);
+  AddLabel(point->star, "?", {0.95f, 0.95f, 0}, {.size = 7, .colour = kit::kInk});
+  AddBox(holder, {2.4f, 2.4f}, {0, 2.6f});
+  point->questionType = kind;
+  game->points.push_back(point);
+  return point;
+}
+
+Ref<Object> Flag(Scene& scene, Ref<TCSettings> game, Vec3 at) {
+  const Ref<Object> flag = NewObject(scene, "Checkpoint", at);
+  AddPanel(flag, {0, 1}, {0.16f, 2}, kDarkTimber);
+  kit::Prop(flag, "stock/triangular-flag", {0.45f, 1.6f, 0}, 1, kit::Motion::Sway);
+  game->flags.push_back(flag);
+  return flag;
+}
+
+/// A pit of sea too wide to jump, and the raft that crosses it once its star is answered.
+void PitSection(Scene& scene, Ref<TCSettings> game, int k) {
+  const float x0 = SectionStart(k);
+  const auto star = QuestionStar(scene, game, {x0 + 2.2f, kGround, 0}, k);
+  const Ref<Object> raft = NewObject(scene, "Raft", {x0 + 6.5f, kGround - 0.3f, 0});
+  AddPanel(raft, {}, {3, 0.6f}, kTimber, 0.2f)->lip = 0.12f;
+  for (const float x : {-1.f, 0.f, 1.f}) AddPanel(raft, {x, 0}, {0.12f, 0.6f}, kDarkTimber);
+  const auto solid = raft->Add<TCSolid>();
+  solid->size = {3, 0.6f};
+  game->solids.push_back(solid);
+  const auto platform = raft->Add<TCMovingPlatform>();
+  platform->moveTo = {x0 + 13.5f, kGround - 0.3f, 0};
+  game->platforms.push_back(platform);
+  star->activateThese = {raft};
+  game->checkpoints.push_back({x0 + 16, kGround, 0});
+}
+
+/// A ledge too high to jump, and the water jet at its foot that throws Vorby up once its star is answered.
+void LedgeSection(Scene& scene, Ref<TCSettings> game, int k) {
+  const float x0 = SectionStart(k);
+  const auto star = QuestionStar(scene, game, {x0 + 3.5f, kGround, 0}, k);
+  Rock(scene, game, x0 + 9, x0 + 16, kLedge);
+  const Ref<Object> jet = NewObject(scene, "Water jet", {x0 + 7.6f, kGround, 0});
+  AddOval(jet, {0, 0.05f, 0}, {2, 0.5f}, kRock.Darker(0.4f));
+  const auto boost = jet->Add<TCWaterBoost>();
+  boost->water = NewObject(jet, "Water");
+  AddPanel(boost->water, {0, 2.5f}, {1.4f, 5}, kit::kCalm.WithAlpha(0.75f), 0.7f);
+  kit::Prop(boost->water, "stock/droplet", {0, 5.2f, 0}, 1.1f, kit::Motion::Bob);
+  boost->water->SetActive(false);
+  game->jets.push_back(boost);
+  star->activateThese = {jet};
+  Vezling(scene, game, x0 + 10.5f, x0 + 14.5f, kLedge);
+  game->checkpoints.push_back({x0 + 12, kLedge, 0});
+}
+
+void Route(Scene& scene, Ref<TCSettings> game) {
+  Rock(scene, game, -8, -1, 17);  // the wall behind the start
+  float groundFrom = -1;
+  for (int k = 0; k < kSections; ++k) {
+    const float x0 = SectionStart(k);
+    if (k > 0) Flag(scene, game, {x0 - 1.2f, kGround, 0});
+    if (k % 2 == 0) {
+      Rock(scene, game, groundFrom, x0 + 5, kGround);
+      PitSection(scene, game, k);
+      groundFrom = x0 + 15;
+    } else {
+      Rock(scene, game, groundFrom, x0 + 9, kGround);
+      LedgeSection(scene, game, k);
+      groundFrom = x0 + 16;
+    }
+  }
+  Rock(scene, game, groundFrom, CaveEnd() + 4, kGround);
+  Rock(scene, game, CaveEnd() + 4, CaveEnd() + 12, 17);
+  Vezling(scene, game, 6.5f, 9, kGround);
+  // The way out: the cave's treasure, with Yunna waiting beside it.
+  const Ref<Object> end = NewObject(scene, "Treasure", {CaveEnd(), kGround, 0});
+  AddPanel(end, {0, 0.7f}, {2.8f, 1.4f}, kTimber, 0.2f)->lip = 0.15f;
+  AddPanel(end, {0, 1.6f}, {2.8f, 0.6f}, kDarkTimber, 0.3f);
+  kit::Prop(end, "stock/gem-stone", {-0.5f, 2.3f, 0}, 0.9f, kit::Motion::Bob);
+  kit::Prop(end, "stock/coin", {0.6f, 2.2f, 0}, 0.8f, kit::Motion::Bob);
+  kit::Yunna(end, {2.6f, 0, 0}, 2.2f, {.facing = kit::Facing::Left})->Loop(kit::Move::Wave);
+  game->endOfTheCave = end;
+  game->endSize = {3, 5};
+}
+
+void Controls(Scene& scene, Ref<TCSettings> game) {
+  const auto hold = [&](Vec3 at, std::string name, std::string_view icon, int direction) {
+    const auto button = kit::IconButton(scene, at, std::move(name), icon, kit::kPaper, 2.6f);
+    button->object()->SetLayer(Layer::Hud);
+    button->actsOnPress = true;
+    button->OnTap([game, direction] { game->Hold(direction, true); });
+    button->onRelease = [game, direction] { game->Hold(direction, false); };
+    KeepToEdges(button->object(), {direction < 0 ? -1.f : -1.f, -1});
+    game->controls.push_back(button->object());
+  };
+  hold({2, 1.7f, 0}, "Left", "left", -1);
+  hold({5.2f, 1.7f, 0}, "Right", "right", 1);
+  const auto jump = kit::IconButton(scene, {30, 1.7f, 0}, "Jump", "up", kit::kAttention, 2.6f);
+  jump->object()->SetLayer(Layer::Hud);
+  jump->actsOnPress = true;
+  jump->OnTap(game, &TCSettings::Jump);
+  KeepToEdges(jump->object(), {1, -1});
+  game->controls.push_back(jump->object());
+}
+
+void Hud(Scene& scene, Ref<TCSettings> game) {
+  const Ref<Object> gauge = NewObject(scene, "Health", {4.6f, 14.4f, 0});
+  gauge->SetLayer(Layer::Hud);
+  KeepToEdges(gauge, {-1, 1});
+  kit::Pill(gauge, {}, {7.6f, 1.4f});
+  kit::Prop(gauge, "stock/red-heart", {-2.8f, 0, 0}, 0.95f);
+  game->health = kit::Bar(gauge, {0.5f, 0, 0}, {5.2f, 0.6f});
+  game->starsLeft = kit::BoardCounter(scene, {27.6f, 14.4f, 0}, 4.6f, "stock/glowing-star", "", "Stars", kit::kCalm);
+  game->starsLeft->object()->parent()->SetLayer(Layer::Hud);
+}
+
+/// The word problem, its typed answer and the calculator.
+void QuestionPanel(Scene& scene, Ref<TCSettings> game) {
+  const Ref<Object> panel = NewObject(scene, "Question panel", {17.2f, 9.3f, 0});
+  panel->SetLayer(Layer::Hud);
+  kit::Card(panel, {}, {21.6f, 11});
+  AddBox(panel, {21.6f, 11});
+  game->panel = panel;
+  game->questionText = AddLabel(panel, "", {-3.9f, 1.6f, 0}, {.size = 7, .box = {12.6f, 6.6f}, .name = "Word problem"});
+  game->calcAnswerBox = kit::AnswerBox(panel, {-3.9f, -3.6f, 0}, {7, 2.4f});
+  game->calcAnswerBox->object()->SetName("Typed answer");
+  game->calculator = kit::NumberKeypad(panel, {6.2f, 0, 0}, {.pitch = 1.95f});
+}
+
+kit::MinigameOptions Options() {
+  return {.level = "Lvl_t09",
+          .title = "Radazoz Conclusion",
+          .goal = story::Paragraph(kGoal),
+          .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "→", "stock/gem-stone"})},
+                        {story::Paragraphs({kWalkTip, kJumpTip}),
+                         kit::PictureRow({"art/ui/left", "art/ui/right", "art/ui/up"})},
+                        {story::Paragraphs({kStarTip, kCalculatorTip}),
+                         kit::PictureRow({"stock/glowing-star", "→", "24 + 17 = 41"})},
+                        {story::Paragraphs({kVezlingTip, kFallTip}),
+                         kit::PictureRow({"art/characters/vezling", "stock/water-wave"})},
+                        {story::Paragraph(kEndTip), story::PointsPicture(75, 10)}},
+          .theory = {{story::Lesson(kWordProblemsHeading, kWordProblems),
+                      kit::PictureRow({"24 gems", "+", "17 gems", "=", "41 gems"})},
+                     {story::Lesson(kFindTheNumbersHeading, kFindTheNumbers),
+                      kit::PictureRow({"20 ÷ 10 = 2", "→", "2 trips"})}}};
+}
+
+void Build(Scene& scene) {
+  scene.camera()->Add<TextReader>(kTextTable);
+  const auto game = kit::Minigame<TCSettings>(scene, Options());
+  for (int i = 0; i < kProblemKinds; ++i) game->templates.push_back(story::Paragraph(kTemplates + i));
+  Cave(scene);
+  Route(scene, game);
+  game->object()->SetPosition(kStart);
+  game->mascot = NewObject(game->object(), "Looks");
+  game->vorby = kit::Vorby(game->mascot, {}, 2.2f);
+  const auto follow = scene.camera()->object()->Add<CameraFollow>();
+  follow->objectToFollow = game->object();
+  follow->xLimitLower = 16;
+  follow->xLimitUpper = CaveEnd() - 6;
+  follow->isCamera = true;
+  Hud(scene, game);
+  Controls(scene, game);
+  QuestionPanel(scene, game);
+
+  game->tutorial = kit::Tutorial(scene);
+  const Rect hintArea{{8, 10.6f}, {25, 13.2f}};
+  const auto hint = [&](int paragraph) {
+    return story::FittedHint(game->tutorial, hintArea, story::Paragraph(paragraph));
+  };
+  game->tutorial->AddStage({hint(kWalkHint)});
+  game->tutorial->AddStage({hint(kJumpHint)}, true);
+  game->tutorial->AddStage({hint(kStarHint)}, true);
+  game->tutorial->AddStage({});
+  game->tutorial->AddStage({hint(kPiecesHint)}, true);
+}
+
+const SceneEntry kScene("Levels/Radazoz/RadazozConclusion/Stage1", Build);
+
+}  // namespace
+}  // namespace vorby::radazoz::radazoz_conclusion

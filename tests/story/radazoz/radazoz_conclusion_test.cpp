@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <regex>
+
+#include "engine/core/strings.h"
+#include "engine/scene/scene.h"
+#include "pilot/label_faults.h"
+#include "pilot/pilot.h"
+#include "pilot/players.h"
+#include "service/zavad_save.h"
+#include "story/radazoz/radazoz_conclusion/cave.h"
+#include "story/radazoz/radazoz_conclusion/controller.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
+
+namespace vorby::radazoz::radazoz_conclusion {
+namespace {
+
+constexpr char kScene[] = "Levels/Radazoz/RadazozConclusion/Stage1";
+
+/// Works out a word problem from its words, as a child does: which two numbers, and whether to put them together,
+/// take one from the other, multiply or share.
+int Solve(const std::string& problem) {
+  std::vector<int> numbers;
+  const std::regex number("[0-9]+");
+  for (auto it = std::sregex_iterator(problem.begin(), problem.end(), number); it != std::sregex_iterator(); ++it) {
+    numbers.push_back(std::stoi(it->str()));
+  }
+  if (numbers.size() != 2) throw std::runtime_error("a word problem without two numbers: " + problem);
+  const int a = numbers[0], b = numbers[1];
+  if (Contains(problem, "trips") || Contains(problem, "days")) return a / b;
+  if (Contains(problem, "box") || Contains(problem, "cost")) return a * b;
+  if (Contains(problem, "older") || Contains(problem, "more gems does")) return a - b;
+  return a + b;
+}
+
+bool Standing() { return Find("Player")->Get<TCSettings>()->canJump; }
+
+class Explorer {
+ public:
+  explicit Explorer(Pilot& pilot) : pilot_(pilot) {}
+
+  /// Walks the cave to its end: to each star, answering it, across each pit on its raft, up each ledge by its jet,
+  /// over the Vezlings.
+  void PlayToTheEnd() {
+    for (int look = 0; !pilot_.GameOver(); ++look) {
+      if (look > 12000) throw std::runtime_error("the cave has no end");
+      if (!pilot_.TextsOn("Word problem").empty()) {
+        Hold(0);
+        pilot_.Type(std::to_string(Solve(pilot_.Read("Word problem"))));
+        pilot_.Tap("Submit");
+        pilot_.Wait(0.3f);
+        continue;
+      }
+      Step();
+      pilot_.Wait(0.05f);
+    }
+    Hold(0);
+  }
+
+ private:
+  Vec3 Vorby() const { return Find("Player")->position(); }
+
+  void Hold(int direction) {
+    if (direction == held_) return;
+    if (held_ != 0) pilot_.Release();
+    held_ = direction;
+    if (direction != 0) pilot_.Press(pilot_.Where(Find(direction > 0 ? "Right" : "Left")));
+  }
+
+  void Step() {
+    const Vec3 vorby = Vorby();
+    std::vector<Ref<TCQuestionPoint>> points = FindAll<TCQuestionPoint>();
+    std::sort(points.begin(), points.end(), [](auto& a, auto& b) { return a->position().x < b->position().x; });
+    for (const Ref<TCQuestionPoint>& point : points) {
+      if (point->done()) continue;
+      const float ahead = point->position().x - vorby.x;
+      if (!Standing() || ahead > 1) break;
+      if (ahead < -1) return Hold(-1);  // jumped past it
+      Hold(0);
+      pilot_.Tap(point->object());
+      pilot_.Wait(0.3f);
+      return;
+    }
+    // A pit ahead: wait at its edge for the raft, ride it across, and step off.
+    for (const Ref<TCMovingPlatform>& raft : FindAll<TCMovingPlatform>()) {
+      if (!raft->active) continue;
+      const float start = raft->startPosition().x, far = raft->moveTo.x;
+      const float edge = start - 1.5f;
+      if (vorby.x < edge - 3 || vorby.x > far + 1) continue;
+      const bool onIt = vorby.x > edge + 0.5f && std::abs(vorby.x - raft->position().x) < 1.5f;
+      if (vorby.x < edge - 0.6f) return Hold(1);
+      if (onIt) return Hold(raft->position().x >= far - 0.3f ? 1 : 0);
+      // At the edge: on board while the raft lies against it.
+      Hold(raft->position().x - 1.5f <= edge + 0.3f ? 1 : 0);
+      return;
+    }
+    Hold(1);
+    for (const Ref<TCEnemy>& enemy : FindAll<TCEnemy>()) {
+      const Vec3 at = enemy->position();
+      if (enemy->canMove() && at.x > vorby.x && at.x - vorby.x < 2.6f && std::abs(at.y - vorby.y) < 1) {
+        pilot_.Key("space");
+      }
+    }
+  }
+
+  Pilot& pilot_;
+  int held_ = 0;
+};
+
+/// Walks to the first star with the arrow key, jumping the Vezling on the way.
+void WalkToTheFirstStar(Pilot& pilot) {
+  pilot.KeyDown("right");
+  for (int look = 0; look < 400; ++look) {
+    const Vec3 vorby = Find("Player")->position();
+    if (FindAll<TCQuestionPoint>()[0]->Contains(vorby) && Standing()) break;
+    for (const Ref<TCEnemy>& enemy : FindAll<TCEnemy>()) {
+      const float ahead = enemy->position().x - vorby.x;
+      if (enemy->canMove() && ahead > 0 && ahead < 2.6f && std::abs(enemy->position().y - vorby.y) < 1) {
+        pilot.Key("space");
+      }
+    }
+    pilot.Wait(0.05f);
+  }
+  pilot.KeyUp("right");
+  pilot.Wait(0.5f);
+  ASSERT_TRUE(FindAll<TCQuestionPoint>()[0]->Contains(Find("Player")->position()));
+}
+
+const ScenePlayer kPlayer(kScene, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  Explorer(pilot).PlayToTheEnd();
+});
+
+TEST(RadazozConclusion, AnsweringEveryStarAndReachingTheTreasureEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene);
+  EXPECT_TRUE(pilot.Sees("Stand at each star"));
+  pilot.Tap("Play");
+  Explorer(pilot).PlayToTheEnd();
+  const std::vector<Ref<TCQuestionPoint>> stars = FindAll<TCQuestionPoint>();
+  EXPECT_TRUE(std::all_of(stars.begin(), stars.end(), [](const auto& point) { return point->done(); }));
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_t09")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t09"));
+}
+
+TEST(RadazozConclusion, WordProblemsComeOutWholeWithinTheirRanges) {
+  const std::vector<std::string> templates(kProblemKinds, "XX YY");
+  RandomSource random(11);
+  for (int kind = 0; kind < kProblemKinds; ++kind) {
+    for (int i = 0; i < 300; ++i) {
+      const WordProblem problem = NewQuestion(kind, templates, random);
+      EXPECT_EQ(problem.text, fmt::format("{} {}", problem.XX, problem.YY));
+      if (kind == 2) EXPECT_TRUE(problem.answer >= 6 && problem.answer <= 94) << problem.answer;
+      if (kind >= 6) {
+        EXPECT_EQ(problem.answer * problem.YY, problem.XX);
+        EXPECT_TRUE(problem.YY >= 10 && problem.YY <= 19 && problem.answer >= 2 && problem.answer <= 15);
+      }
+    }
+  }
+}
+
+TEST(RadazozConclusion, TheThirdFallAfterAnAnswerMovesTheComingBackToItsCheckpoint) {
+  Respawning respawning;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(respawning.Died(), -1);  // before the first answer nothing is counted
+  respawning.Answered();
+  EXPECT_EQ(respawning.Died(), -1);
+  EXPECT_EQ(respawning.Died(), -1);
+  EXPECT_EQ(respawning.Died(), 0);
+  respawning.Answered();
+  EXPECT_EQ(respawning.Died(), -1);
+  EXPECT_EQ(respawning.Died(), -1);
+  EXPECT_EQ(respawning.Died(), 1);
+  EXPECT_EQ(EndBonus(12.9f, 47.5f), 59);
+}
+
+TEST(RadazozConclusion, AWrongAnswerCostsTenAndKeepsTheStarWhileAFallCostsHealth) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  WalkToTheFirstStar(pilot);
+  pilot.Tap(Find("Star 1"));
+  pilot.Wait(0.3f);
+  const std::string answer = std::to_string(Solve(pilot.Read("Word problem")));
+  const int score = pilot.Score();
+  pilot.Type(answer == "1" ? "2" : "1");
+  pilot.Tap("Submit");
+  pilot.Wait(0.3f);
+  EXPECT_EQ(pilot.Score(), score - 10);
+  EXPECT_FALSE(pilot.TextsOn("Word problem").empty());
+  pilot.Key("backspace");
+  pilot.Type(answer + "9999");  // the calculator takes no more digits than the answer has
+  EXPECT_EQ(pilot.Read("Typed answer"), answer);
+  pilot.Tap("Submit");
+  pilot.Wait(0.3f);
+  EXPECT_EQ(pilot.Score(), score + 65);
+  EXPECT_TRUE(pilot.TextsOn("Word problem").empty());
+  // Into the sea before the raft comes: back at the start, a little hurt.
+  const float health = pilot.Filled("Health");
+  pilot.KeyDown("right");
+  pilot.WaitUntil([&] { return Find("Player")->position().y < 0; }, 10);
+  pilot.KeyUp("right");
+  pilot.Wait(0.3f);
+  EXPECT_LT(Find("Player")->position().x, 10);
+  EXPECT_LT(pilot.Filled("Health"), health);
+}
+
+TEST(RadazozConclusion, EachListedAnswerIsItsWordProblemWorkedOut) {
+  Pilot pilot;
+  for (const ListedQuestion& question : QuestionLister::For("Lvl_t09")(pilot, "Lvl_t09", "practice", 40)) {
+    EXPECT_EQ(question.answer, std::to_string(Solve(question.text))) << question.text;
+  }
+}
+
+TEST(RadazozConclusion, TheCaveReadsInArabicAndTurkish) {
+  for (const int language : {kArabic, kTurkish}) {
+    Pilot pilot;
+    pilot.Open(kScene, [&] { TextReader::ChangeLanguage(language); });
+    EXPECT_THAT(LabelFaults(pilot), testing::IsEmpty());
+    pilot.Tap("Play");
+    WalkToTheFirstStar(pilot);
+    pilot.Tap(Find("Star 1"));
+    pilot.Wait(0.3f);
+    EXPECT_FALSE(pilot.Read("Word problem").empty());
+    EXPECT_THAT(LabelFaults(pilot), testing::IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace vorby::radazoz::radazoz_conclusion
