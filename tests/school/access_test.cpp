@@ -94,7 +94,8 @@ TEST_F(Access, AnIdentitySignsInOnlyWithItsConfiguredSecret) {
 TEST_F(Access, EveryPupilRouteRefusesAMissingWrongOrExpiredToken) {
   now += 366 * kDay;
   for (const Route& route : AllRoutes()) {
-    if (!route.path.starts_with("/api/")) continue;
+    // A family at home, whom nobody signs in, sends feedback.
+    if (!route.path.starts_with("/api/") || route.path == "/api/feedback") continue;
     const std::string method(route.method);
     const std::string target = fmt::format(fmt::runtime(route.path), 1, 1);
     EXPECT_EQ(school.Handle({method, target}).status, 401) << target;

@@ -151,7 +151,7 @@ void PetPage(Ref<Node> parent, Vec3 buttonPlace) {
 void Build(Scene& scene) {
   app::StartServices();
   HomeAppSettings::Create();
-  NewObject(scene, "Connection")->Add<ConnectionCheck>();
+  NewObject(scene, "Downloads")->Add<HomeDownloads>();
   Backdrop(scene);
   Characters(scene);
   const Ref<Object> content = NewObject(scene, "HomeMenu");
