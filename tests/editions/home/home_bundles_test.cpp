@@ -49,15 +49,6 @@ std::unique_ptr<Pilot> StartWith(HomeService& service, const std::string& folder
   return pilot;
 }
 
-/// Another visit to the first menu, which fetches the list again.
-void Revisit(Pilot& pilot) {
-  pilot.Tap("Planets");
-  pilot.WaitForScene(kHomePlanets);
-  pilot.Tap("Back");
-  pilot.WaitForScene(kHomeMenu);
-  pilot.Wait(2);
-}
-
 bool Cached(std::string_view name) {
   for (const std::string& file : data_files::List("bundles")) {
     if (file.starts_with(std::string(name) + "@")) return true;
@@ -73,12 +64,12 @@ TEST(HomeBundles, OnlyReadableRowsAreKeptAndARemoveRowEmptiesTheCache) {
   const auto pilot = StartWith(service, folder.File("device"));
   AdditionBundles().levelPack = "old-sums";
   service.list = std::string(kHeader) + "\n" + Row("old-sums");
-  Revisit(*pilot);
+  VisitThePlanets(*pilot);
   ASSERT_TRUE(Cached("old-sums"));
 
   service.list = std::string(kHeader) + "\r\n" + Row("extra-sums") + "\r\n" + "broken\tab\r\n" +
                  "bad-hash\t/x.json\tone\t2\t3\t4\tbad-hash\t\r\n" + "REMOVE\t/gone.json\t1\t2\t3\t4\told-sums\t\r\n";
-  Revisit(*pilot);
+  VisitThePlanets(*pilot);
   EXPECT_EQ(ZavadSave::save->lines,
             (std::vector<std::string>{kHeader, Row("extra-sums", std::string(kSite) + "/bundles/extra-sums.json")}));
   EXPECT_FALSE(Cached("old-sums"));
@@ -91,22 +82,22 @@ TEST(HomeBundles, AllIsMarkedFetchedOnlyOnceEveryBundleHasCome) {
   AdditionBundles().levelPack = "extra-sums";
   service.list = std::string(kHeader) + "\n" + Row("extra-sums");
   service.bundlesFail = true;
-  Revisit(*pilot);
+  VisitThePlanets(*pilot);
   EXPECT_FALSE(prefs::Has("downloadedAllBundles"));
   EXPECT_EQ(AdditionBundles().updatesRequired, 1);
 
   service.bundlesFail = false;
   service.listFails = true;
-  Revisit(*pilot);
+  VisitThePlanets(*pilot);
   EXPECT_FALSE(prefs::Has("downloadedAllBundles")) << "the list did not come";
 
   service.listFails = false;
-  Revisit(*pilot);
+  VisitThePlanets(*pilot);
   EXPECT_TRUE(Cached("extra-sums"));
   EXPECT_EQ(prefs::GetInt("downloadedAllBundles"), 1);
 
   service.offline = true;
-  Revisit(*pilot);
+  VisitThePlanets(*pilot);
   EXPECT_FALSE(HomeAppSettings::settings->hasInternetConnection);
 }
 
