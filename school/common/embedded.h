@@ -6,6 +6,7 @@
 namespace vorby::school {
 
 extern const std::string_view kAppCatalogue;   ///< content/catalogues/apps.tsv
+extern const std::string_view kBundleList;     ///< content/catalogues/bundles.tsv
 extern const std::string_view kBadWords;       ///< content/school/bad_words.json
 extern const std::string_view kDemonstration;  ///< content/school/demonstration.json
 extern const std::string_view kSchema;         ///< school/store/schema.sql

@@ -79,14 +79,22 @@ Response Feedback(const Call& call, Database& db) {
   return TextReply("Thank you");
 }
 
+/// The content bundles that the service publishes: the game's own list, unless the static folder holds another.
+Response BundleList(const Call&, Database&) { return TextReply(std::string(kBundleList)); }
+
 }  // namespace
 
 Routes ServiceRoutes() {
   return {
-      {"GET", "/options/app_version_number", ForAnyone(Versions)}, {"GET", "/options/season_end", ForAnyone(SeasonEnd)},
-      {"GET", "/options/app_storymodes", ForAnyone(StoryModes)},   {"GET", "/avaliableschools", ForAnyone(Schools)},
-      {"POST", "/score/submit", ForAnyone(SampleScore)},           {"GET", "/api/badwords", ForPupil(BadWords)},
-      {"GET", "/api/appquestions", ForPupil(QuestionUpdates)},     {"POST", "/api/feedback", ForAnyone(Feedback)},
+      {"GET", "/options/app_version_number", ForAnyone(Versions)},
+      {"GET", "/options/season_end", ForAnyone(SeasonEnd)},
+      {"GET", "/options/app_storymodes", ForAnyone(StoryModes)},
+      {"GET", "/avaliableschools", ForAnyone(Schools)},
+      {"POST", "/score/submit", ForAnyone(SampleScore)},
+      {"GET", "/api/badwords", ForPupil(BadWords)},
+      {"GET", "/api/appquestions", ForPupil(QuestionUpdates)},
+      {"POST", "/api/feedback", ForAnyone(Feedback)},
+      {"GET", "/bundles.tsv", ForAnyone(BundleList)},
   };
 }
 

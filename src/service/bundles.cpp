@@ -207,6 +207,10 @@ RoutineHandle ZavadSave::DownloadAppBundles(int app, std::string message, bool h
 
 void ZavadSave::CancelDownload() { internals_->cancelDownloads = true; }
 
+void ZavadSave::RemoveCachedBundle(std::string cacheName) {
+  internals_->cache.Remove({.cacheName = std::move(cacheName)});
+}
+
 RoutineHandle ZavadSave::UninstallGame(int app, std::string message) {
   return downloading ? RoutineHandle() : StartRoutine(Uninstall(*this, app, std::move(message)));
 }

@@ -155,6 +155,8 @@ class ZavadSave : public Component, public PupilData, public SchoolData, public 
   /// Fetches those not yet in the cache, so it also repeats failed ones. With `homework`, only the app's level packs.
   RoutineHandle DownloadAppBundles(int app, std::string message, bool homework);
   void CancelDownload();
+  /// Removes every version of the bundle that the download cache keeps under that name.
+  void RemoveCachedBundle(std::string cacheName);
   /// Keeps the bundles that another downloaded app uses.
   RoutineHandle UninstallGame(int app, std::string message);
   /// Puts a downloaded bundle's files in front of the shipped ones. False when it is not there or is damaged.

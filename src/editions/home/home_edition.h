@@ -12,6 +12,8 @@ namespace vorby {
 /// The home edition's menus: the first one, and the planets with their games.
 inline constexpr char kHomeMenu[] = "HomeApp/Levels/HomeMenu";
 inline constexpr char kHomePlanets[] = "HomeApp/Levels/HomeAdventureMenu";
+/// The subjects, each with its trophies, its rank and the way into its menu.
+inline constexpr char kHomeHub[] = "HomeApp/Levels/HomeHub";
 
 class HomeEdition : public Edition {
  public:

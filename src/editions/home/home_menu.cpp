@@ -151,15 +151,18 @@ void PetPage(Ref<Node> parent, Vec3 buttonPlace) {
 void Build(Scene& scene) {
   app::StartServices();
   HomeAppSettings::Create();
-  NewObject(scene, "Connection")->Add<ConnectionCheck>();
+  NewObject(scene, "Downloads")->Add<HomeDownloads>();
   Backdrop(scene);
   Characters(scene);
   const Ref<Object> content = NewObject(scene, "HomeMenu");
   HomeBar(content);
   kit::Sign(content, {16, 13.2}, {13, 2.6}, "Vorby at Home", 12, kit::kPaper);
-  kit::Button(content, {16, 9.9}, "Planets",
+  kit::Button(content, {11.6, 9.9}, "Planets",
               {.size = {8, 2.6}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 11})
       ->OnTap([] { GoTo(kHomePlanets); });
+  kit::Button(content, {20.4, 9.9}, "Subjects",
+              {.size = {8, 2.6}, .colour = kit::kCalm, .icon = "stock/books", .fontSize = 11})
+      ->OnTap([] { GoTo(kHomeHub); });
   const Ref<ParentalGate> gate = AddParentalGate(content);
   PetPage(content, {8.8, kRowY});
   Shop(content, gate);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -22,14 +24,22 @@ std::string InternetProbe();
 /// What the feedback form calls this device, such as "Linux" or "Browser".
 std::string PlatformName();
 
-/// Asks, each time the home menu opens, whether the internet can be reached, and tells `HomeAppSettings`. Until it
-/// answers, or when it cannot, the menus offer nothing that needs it.
-class ConnectionCheck : public Component {
+/// Each time the home menu opens: reads the list of content bundles that the home service publishes, asks whether the
+/// internet can be reached (and tells `HomeAppSettings`), and then fetches, app by app, the bundles that are missing or
+/// that failed before. Until the answer comes, or when it cannot, the menus offer nothing that needs the internet.
+class HomeDownloads : public Component {
  public:
+  /// Whether everything was fetched once, on this device.
+  static bool FetchedAll();
+
   void Start() override;
 
  private:
-  Routine Probe();
+  Routine DownloadingAll();
 };
+
+/// The rows of a published bundle list that can be read, its header first, with addresses on the home site made
+/// whole. A row "REMOVE" removes the cached copies of the bundle that it names, and is not kept.
+std::vector<std::string> ReadPublishedList(std::string_view text, const std::string& site);
 
 }  // namespace vorby

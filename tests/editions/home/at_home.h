@@ -22,6 +22,16 @@ inline std::unique_ptr<Pilot> StartAtHome(const PilotOptions& options) {
   return pilot;
 }
 
+/// To the planets and back: another load of the first menu through the Loading scene (the start-up's own load is not
+/// one), which fetches the published bundle list again.
+inline void VisitThePlanets(Pilot& pilot) {
+  pilot.Tap("Planets");
+  pilot.WaitForScene(kHomePlanets);
+  pilot.Tap("Back");
+  pilot.WaitForScene(kHomeMenu);
+  pilot.Wait(2);
+}
+
 /// The right answers to the parental gate's questions.
 inline const std::map<std::string, std::string> kGrownUpAnswers = {
     {"What did a VCR do?", "Recorded and played video tapes"},

@@ -27,16 +27,6 @@ struct Sent {
   }
 };
 
-/// To the planets and back: another load of the first menu through the Loading scene (the start-up's own load is not
-/// one).
-void VisitThePlanets(Pilot& pilot) {
-  pilot.Tap("Planets");
-  pilot.WaitForScene(kHomePlanets);
-  pilot.Tap("Back");
-  pilot.WaitForScene(kHomeMenu);
-  pilot.Wait(1);
-}
-
 /// Answers the question "not yet", passes the gate and sends the words from the form.
 void SayNotYet(Pilot& pilot, std::string_view words) {
   pilot.Tap("Not yet");

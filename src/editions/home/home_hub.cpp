@@ -1,0 +1,113 @@
+// The home edition's subjects: a card for each app that the home edition offers, and for the chosen one its planet,
+// what it teaches, the trophies won in it, the rank reached, and the way into its menu.
+#include <fmt/format.h>
+
+#include "app/start_up.h"
+#include "editions/home/home_bar.h"
+#include "editions/home/home_edition.h"
+#include "editions/home/home_settings.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+#include "framework/kit/planet_picture.h"
+#include "framework/scene_change.h"
+#include "service/zavad_save.h"
+#include "topics/hosts/launchers.h"
+
+namespace vorby {
+namespace {
+
+/// Below the recharge countdown.
+constexpr float kCardsY = 11.3f;
+constexpr Vec2 kCardSize{6.6, 3.2};
+constexpr float kCardPitch = 7.2f;
+/// Rating points for each step of rank.
+constexpr int kRatingPerRank = 150;
+
+/// The apps that the home edition offers, in the app list's order, by their place in it.
+std::vector<int> HomeApps() {
+  std::vector<int> apps;
+  const std::vector<ZavadApp>& all = ZavadSave::save->allAppInfo;
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (all[i].inHomeVersion) apps.push_back(static_cast<int>(i));
+  }
+  return apps;
+}
+
+class HomeAppHubOrganiser : public Component {
+ public:
+  std::vector<Ref<GenericMenus>> cards;
+  std::vector<int> apps;  ///< each card's app, by its place in the app list
+  Ref<Sprite> planet, icon;
+  Ref<Label> appName, description, trophyCount, rating;
+  Ref<GenericMenus> open;
+
+  void Start() override { LoadLevelDetails(0); }
+
+  void LoadLevelDetails(int card) {
+    if (card < 0 || card >= std::ssize(cards)) card = 0;
+    for (int i = 0; i < std::ssize(cards); ++i) cards[i]->SetColour(i == card ? kit::kAttention : kit::kPaper);
+    const int index = apps[card];
+    ZavadApp& app = ZavadSave::save->allAppInfo[index];
+    planet->picture = kit::PlanetPicture(app);
+    icon->picture = app.appIcon;
+    appName->text = app.fullAppName;
+    description->text = app.levelDescription;
+    open->label->text = fmt::format("Play {}", app.shortName);
+    open->OnTap([index] { topics::AppSelection::PickApp(index); });
+
+    int won = 0, all = 0;
+    for (const ZavadTrophy& trophy : ZavadSave::save->trophies) {
+      if (static_cast<int>(trophy.belongsTo) != app.myTrophyGroup) continue;
+      ++all;
+      won += trophy.unlocked;
+    }
+    trophyCount->text = fmt::format("{}/{}", won, all);
+    // The rank that the home edition keeps for the app makes its level in the app's games.
+    const int rank = CurrentEdition().KeptRank(index).value_or(0);
+    rating->text = std::to_string(rank);
+    app.rating = rank * kRatingPerRank;
+    app.abilityLevel = rank;
+  }
+};
+
+void Build(Scene& scene) {
+  app::StartServices();
+  HomeAppSettings::Create();
+  kit::Sky(scene, kit::kSpaceColours);
+  kit::Stars(scene, 80);
+  kit::Glow(scene, {7, 6}, 14, kit::kCalm.WithAlpha(0.25f));
+  HomeBar(scene, [] { GoTo(kHomeMenu); });
+
+  const auto hub = NewObject(scene, "HomeHub")->Add<HomeAppHubOrganiser>();
+  hub->apps = HomeApps();
+  const int count = std::ssize(hub->apps);
+  for (int i = 0; i < count; ++i) {
+    const ZavadApp& app = ZavadSave::save->allAppInfo[hub->apps[i]];
+    const Vec3 place{16 + (i - (count - 1) / 2.0f) * kCardPitch, kCardsY};
+    const Ref<GenericMenus> card =
+        kit::Button(hub, place, app.shortName, {.size = kCardSize, .icon = app.appIcon, .fontSize = 7, .name = app.id});
+    card->OnTap(hub, &HomeAppHubOrganiser::LoadLevelDetails, i);
+    hub->cards.push_back(card);
+  }
+
+  const Ref<Panel> details = kit::Card(hub, {16, 5.1}, {28, 7.8});
+  hub->planet = AddSprite(details, "", {-10, 0.4}, 6);
+  hub->icon = AddSprite(details, "", {-7.6, -2.2}, 2.4f);
+  hub->appName = AddLabel(details, "", {3, 2.7}, {.size = 10, .box = {19, 1.8}, .name = "AppName"});
+  hub->description =
+      AddLabel(details, "", {3, 0.9}, {.size = 7, .box = {19, 1.8}, .bold = false, .name = "AppDescription"});
+  AddSprite(details, "stock/trophy", {-2.6, -1.2}, 1.3f);
+  AddLabel(details, "Trophies", {0.6, -1.2}, {.size = 7, .box = {4.6, 1.3}, .align = Align::Left});
+  hub->trophyCount = AddLabel(details, "", {5.6, -1.2}, {.size = 8, .box = {3, 1.3}, .name = "TrophyCount"});
+  AddSprite(details, "stock/star", {8.6, -1.2}, 1.3f);
+  AddLabel(details, "Rank", {11.2, -1.2}, {.size = 7, .box = {3.6, 1.3}, .align = Align::Left});
+  hub->rating = AddLabel(details, "", {13, -1.2}, {.size = 8, .box = {1.6, 1.3}, .name = "Rating"});
+  hub->open =
+      kit::Button(details, {3, -2.9}, "", {.size = {11, 1.9}, .colour = kit::kGo, .fontSize = 8, .name = "Open"});
+}
+
+const SceneEntry kScene(kHomeHub, Build);
+
+}  // namespace
+}  // namespace vorby
