@@ -31,7 +31,7 @@ void AddPicture(Ref<Node> card, const Level& level, int planet) {
 }
 
 void AddScore(Ref<Node> card, const Level& level) {
-  AddLabel(card, "Best score", {-10.9, -3.5}, {.size = 7, .colour = kit::kSoftText, .align = Align::Left});
+  AddLabel(card, Said(Say::BestScore), {-10.9, -3.5}, {.size = 7, .colour = kit::kSoftText, .align = Align::Left});
   AddLabel(card, std::to_string(level.score), {-0.4, -3.5}, {.size = 10, .align = Align::Right, .name = "BestScore"});
   kit::Bar(card, {-7.6, -5.2}, {6.6, 0.8})->SetShare(static_cast<float>(level.score) / kTopScore);
   kit::Gems(card, {-2.1, -5.2}, 1.2f, ScoreToGems(level.score));
@@ -48,7 +48,7 @@ void AddTrophies(Ref<Node> card, const Level& level) {
 }
 
 std::string WhyLocked(const Level& level) {
-  return level.playable() ? "Score 400 in the level before to open this one." : "This game is still being built.";
+  return Said(level.playable() ? Say::PassTheLevelBefore : Say::NotBuiltYet);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "editions/legacy/login_page.h"
 
-#include "editions/legacy/saving.h"
+#include "editions/legacy/planets.h"
 #include "engine/animation/tween.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
@@ -33,11 +33,11 @@ std::string Word(int paragraph) { return SceneText(kMenuWords, paragraph); }
 std::string WhyItFailed(int errorId) {
   switch (errorId) {
     case kRefused:
-      return "That user name or password is not quite right. Check them with your teacher.";
+      return Said(Say::WrongNameOrPassword);
     case kUnreachable:
-      return "The school could not be reached. Try again in a moment.";
+      return Said(Say::SchoolUnreachable);
     default:
-      return "Your school answered, but not everything came. Try again.";
+      return Said(Say::DownloadIncomplete);
   }
 }
 

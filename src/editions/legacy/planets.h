@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "editions/legacy/saving.h"
 #include "framework/kit/places.h"
@@ -26,5 +27,19 @@ inline const std::array<PlanetLook, kPlanetCount> kPlanetLooks = {{
 
 /// The file of the story menu's table that holds its words.
 inline constexpr int kMenuWords = 3;
+
+/// The menu's own words beyond its table's, from content/texts/tables/StoryMenu.tsv; "#" and "%" stand for numbers.
+enum class Say {
+  VisitPlanet,
+  LevelsPassed,
+  PassTheLevelBefore,
+  NotBuiltYet,
+  WrongNameOrPassword,
+  SchoolUnreachable,
+  DownloadIncomplete,
+  CoinsWon,
+  BestScore,
+};
+std::string Said(Say what, int first = 0, int second = 0);
 
 }  // namespace vorby::legacy

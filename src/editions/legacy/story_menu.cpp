@@ -78,11 +78,10 @@ class MenuManager : public Component {
       return;
     }
     PlayOneShot("audio/effects/coin");
-    kit::ShowMessageBox(this,
-                        {.name = "CoinPopup",
-                         .title = SceneText(kMenuWords, kDailyCoinsWord),
-                         .message = fmt::format("You have {} more coins to spend.", coins)},
-                        {{"OK", kit::kGo}});
+    kit::ShowMessageBox(
+        this,
+        {.name = "CoinPopup", .title = SceneText(kMenuWords, kDailyCoinsWord), .message = Said(Say::CoinsWon, coins)},
+        {{"OK", kit::kGo}});
   }
 
   void ShowPage(Ref<Object> page) {

@@ -129,7 +129,16 @@ TEST(StoryMenu, AGuestPlaysOnTheDeviceAndACardWhoseGameIsNotBuiltIsLocked) {
   pilot.Wait(1);
   EXPECT_EQ(pilot.Read("PlayerName"), "Vorby");
   EXPECT_EQ(pilot.Read("Coins"), "1000");
-  OpenRadazoz(pilot);
+  pilot.Tap("Solo Play");
+  pilot.Wait(0.5f);
+  pilot.Drag(Vec2{9, 11}, Vec2{15, 11});
+  pilot.Wait(1);
+  EXPECT_EQ(pilot.Read("FrontPlanet"), "RURORE") << "too short a swipe";
+  pilot.Drag(Vec2{9, 11}, Vec2{25, 11});
+  pilot.Wait(1);
+  EXPECT_EQ(pilot.Read("FrontPlanet"), "RADAZOZ") << "a swipe to the right brings the planet on the left";
+  pilot.Tap("Visit planet");
+  pilot.Wait(0.5f);
   pilot.Tap("Next");
   pilot.Wait(1);
   // Zave Rurozid, the fifth level, has no game in this build.
