@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "editions/legacy/collectable_look.h"
 #include "editions/legacy/level_card.h"
 #include "editions/legacy/planets.h"
 #include "engine/animation/tween.h"
@@ -44,6 +45,16 @@ std::vector<int> LevelsOf(int planet) {
   return levels;
 }
 
+/// The ship that the pupil has chosen in the market, in an object named "Model" that a flight mirrors.
+Ref<Object> AddShip(Ref<Node> parent, Vec2 place) {
+  const Ref<Object> ship = NewObject(parent, "Ship", place);
+  const Collectable* chosen = Saving::save->ChosenShip();
+  const Ref<Object> model = NewObject(ship, "Model");
+  AddSprite(model, chosen ? LookOf(*chosen) : Picture("art/characters/ship"), {}, kShipHeight);
+  kit::KeepMoving(model, kit::Motion::Bob);
+  return ship;
+}
+
 }  // namespace
 
 void LevelMap::Setup(int planet) {
@@ -76,7 +87,7 @@ void LevelMap::Setup(int planet) {
   for (Icon& icon : icons_) {
     if (icon.level >= 0) AddIcon(icon, ++number);
   }
-  ship_ = maps::SetupShip(NewObject(route_, "Flight", kBerth), icons_.front().place, kShipHeight);
+  ship_ = AddShip(NewObject(route_, "Flight", kBerth), icons_.front().place);
 
   const Ref<Panel> bar = kit::Card(this, {16, 1.7}, {23, 2.5});
   levelName_ =

@@ -39,6 +39,7 @@ enum class Say {
   DownloadIncomplete,
   CoinsWon,
   BestScore,
+  InUse,
 };
 std::string Said(Say what, int first = 0, int second = 0);
 

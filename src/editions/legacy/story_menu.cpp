@@ -4,6 +4,7 @@
 
 #include "editions/legacy/level_map.h"
 #include "editions/legacy/login_page.h"
+#include "editions/legacy/market.h"
 #include "editions/legacy/planet_carousel.h"
 #include "editions/legacy/planets.h"
 #include "editions/legacy/story_menu_edition.h"
@@ -21,7 +22,7 @@
 namespace vorby::legacy {
 namespace {
 
-enum Word { kGameModeWord = 76, kSoloPlayWord = 77, kDailyCoinsWord = 123 };
+enum Word { kMarketWord = 32, kGameModeWord = 76, kSoloPlayWord = 77, kDailyCoinsWord = 123 };
 constexpr float kPageSeconds = 0.25f;
 constexpr float kPageDrop = 18;
 
@@ -34,6 +35,7 @@ class MenuManager : public Component {
   Ref<Label> playerName, coinsLabel;
   Ref<Sprite> avatar;
   Ref<GenericMenus> back;
+  Ref<Market> market;
 
   void Start() override {
     Saving& save = *Saving::save;
@@ -139,12 +141,15 @@ void TopBar(Ref<MenuManager> menu) {
 Ref<Object> ModePage(Ref<MenuManager> menu) {
   const Ref<Object> page = NewObject(menu, "ModeMenu");
   kit::Sign(page, {16, 13.2}, {12, 2.4}, SceneText(kMenuWords, kGameModeWord), 12, kit::kPaper);
-  kit::Vorby(page, {6.5, 2.2}, 5, {.clock = Clock::Real});
-  kit::Yunna(page, {25.5, 2.2}, 4.6f, {.facing = kit::Facing::Left, .clock = Clock::Real});
+  kit::Vorby(page, {4.6, 2.2}, 5, {.clock = Clock::Real});
+  kit::Yunna(page, {27.4, 2.2}, 4.6f, {.facing = kit::Facing::Left, .clock = Clock::Real});
   kit::Prop(page, "art/characters/ship-with-vorby", {16, 8.1}, 3.2f, kit::Motion::Bob);
   kit::Button(page, {16, 5.6}, SceneText(kMenuWords, kSoloPlayWord),
               {.size = {9, 3}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 12, .name = "Solo Play"})
       ->OnTap([menu] { menu->ShowPage(menu->planetsPage); });
+  kit::Button(page, {16, 2.2}, SceneText(kMenuWords, kMarketWord),
+              {.size = {5.6, 2.1}, .colour = kit::kAttention, .icon = "art/ui/coin", .fontSize = 9, .name = "Market"})
+      ->OnTap([menu] { menu->market->Open(); });
   return page;
 }
 
@@ -162,6 +167,7 @@ void Build(Scene& scene) {
   menu->carousel->onOpen = [menu](int planet) { menu->OpenPlanet(planet); };
   menu->planetsPage->SetActive(false);
   TopBar(menu);
+  menu->market = AddMarket(root);
   menu->login = AddLoginPage(root);
 }
 

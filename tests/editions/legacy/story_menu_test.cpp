@@ -2,6 +2,9 @@
 // back, and again after the game has been closed.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include "editions/legacy/planets.h"
 #include "editions/legacy/saving.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
@@ -54,6 +57,32 @@ void OpenRadazoz(Pilot& pilot) {
   ASSERT_EQ(pilot.Read("PlanetName"), "RADAZOZ");
 }
 
+/// Buys the green saucer with coins, and flies it from now on.
+void BuyAShip(Pilot& pilot) {
+  const int coins = std::stoi(pilot.Read("Coins"));
+  pilot.Tap("Market");
+  pilot.Tap("Spaceships");
+  pilot.Tap("Next");
+  pilot.Tap("Col2_b03");
+  EXPECT_EQ(pilot.Read("Cost"), fmt::format("{} - 320 = {}", coins, coins - 320));
+  pilot.Tap("Buy");
+  pilot.Tap("Confirm");
+  pilot.Wait(0.5f);
+  EXPECT_EQ(pilot.Read("Coins"), std::to_string(coins - 320));
+  EXPECT_FALSE(pilot.CanTap("Buy")) << "what is owned is not sold again";
+  pilot.Tap("Use it");
+  EXPECT_TRUE(pilot.Sees(Said(Say::InUse)));
+  // The dearest explorer costs more than is left.
+  pilot.Tap("Next");
+  pilot.Tap("Next");
+  pilot.Tap("Next");
+  pilot.Tap("Col2_e10");
+  EXPECT_EQ(pilot.Read("Cost"), fmt::format("{} - 890 = {}", coins - 320, coins - 320 - 890));
+  EXPECT_FALSE(pilot.CanTap("Buy"));
+  pilot.Tap("Close");
+  pilot.Wait(0.5f);
+}
+
 /// Flies to the map's second level and opens its card.
 void ToTheSecondLevel(Pilot& pilot) {
   pilot.Tap("Lvl_t02");
@@ -80,6 +109,7 @@ TEST(StoryMenu, APupilSignsInPlaysALevelOpensTheNextAndFindsItAfterARestart) {
     pilot.Key("return");
     EXPECT_FALSE(Saving::save->doingLogin) << "Enter on a page put away signs nobody in";
 
+    BuyAShip(pilot);
     OpenRadazoz(pilot);
     ToTheSecondLevel(pilot);
     EXPECT_FALSE(pilot.CanTap("Play level")) << "locked until the first level is passed";
@@ -109,6 +139,7 @@ TEST(StoryMenu, APupilSignsInPlaysALevelOpensTheNextAndFindsItAfterARestart) {
   EnterFromTheHub(pilot);
   SignIn(pilot, "rocket");
   EXPECT_EQ(pilot.Read("Coins"), coins);
+  EXPECT_EQ(Saving::save->pInfo.Ship, "Col2_b03");
   OpenRadazoz(pilot);
   ToTheSecondLevel(pilot);
   EXPECT_TRUE(pilot.CanTap("Play level"));
