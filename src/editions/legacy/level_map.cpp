@@ -32,7 +32,6 @@ constexpr float kStopSize = 2.6f, kShipHeight = 2;
 constexpr Vec2 kBerth{0, 1.6};
 constexpr float kDotSpacing = 0.55f, kDotSize = 0.3f;
 constexpr float kSlideSeconds = 0.6f;
-constexpr int kSelectLevelWord = 29;
 
 /// The planet's levels in the save's order, split into continents of nearly equal length.
 std::vector<int> LevelsOf(int planet) {
@@ -92,7 +91,7 @@ void LevelMap::Setup(int planet) {
   const Ref<Panel> bar = kit::Card(this, {16, 1.7}, {23, 2.5});
   levelName_ =
       AddLabel(bar, "", {-3.7, 0}, {.size = 10, .box = {14, 2.2}, .align = Align::Left, .name = "CurrentLevel"});
-  playButton_ = kit::Button(bar, {7.5, 0}, SceneText(kMenuWords, kSelectLevelWord),
+  playButton_ = kit::Button(bar, {7.5, 0}, WordOf(Word::SelectLevel),
                             {.size = {7.2, 1.9}, .colour = kit::kGo, .fontSize = 9, .name = "Select level"});
   playButton_->OnTap(this, &LevelMap::PopUp)->hotkey = "return";
   playButton_->Add<GenericPulse>()->pulse = false;

@@ -17,17 +17,6 @@
 namespace vorby::legacy {
 namespace {
 
-enum Word {
-  kMarketWord = 32,
-  kCancelWord = 37,
-  kConfirmWord = 38,
-  kBuyWord = 39,
-  kSetWord = 41,
-  kSpaceshipsWord = 48,
-  kAvatarsWord = 49,
-  kSureWord = 59,
-  kNoRefundWord = 60
-};
 constexpr int kShipModels = 5;
 constexpr Vec2 kMarketSize{30, 15.4};
 constexpr Vec2 kItemSize{2.1, 2.6};
@@ -35,8 +24,6 @@ constexpr float kAvatarPitch = 2.3f, kShipPitch = 2.8f;
 constexpr float kItemsX = -5.6f, kRowsY[] = {1.2f, -2.2f};
 constexpr float kPanelX = 9.2f;
 constexpr Colour kSelectedHalo = kit::kAttention;
-
-std::string Word(int paragraph) { return SceneText(kMenuWords, paragraph); }
 
 }  // namespace
 
@@ -135,8 +122,9 @@ void Market::ShowSelected() {
 void Market::Purchase() {
   if (!Selected()) return;
   confirm_ =
-      kit::ShowMessageBox(this, {.name = "ConfirmPurchase", .title = Word(kSureWord), .message = Word(kNoRefundWord)},
-                          {{Word(kConfirmWord), kit::kGo, Call(this, &Market::Buy)}, {Word(kCancelWord), kit::kStop}})
+      kit::ShowMessageBox(
+          this, {.name = "ConfirmPurchase", .title = WordOf(Word::AreYouSure), .message = WordOf(Word::NoRefund)},
+          {{WordOf(Word::Confirm), kit::kGo, Call(this, &Market::Buy)}, {WordOf(Word::Cancel), kit::kStop}})
           .root;
 }
 
@@ -159,11 +147,11 @@ void Market::SetAsPrimary() {
 }
 
 Ref<Market> AddMarket(Ref<Node> parent) {
-  const kit::Dialog dialog = kit::Popup(parent, "Market", Word(kMarketWord), kMarketSize, Layer::Popup);
+  const kit::Dialog dialog = kit::Popup(parent, "Market", WordOf(Word::Market), kMarketSize, Layer::Popup);
   const Ref<Market> market = dialog.root->Add<Market>();
   const Ref<Object> card = dialog.card;
-  market->tabs = {kit::Button(card, {-10.6, 4.4}, Word(kAvatarsWord), {.size = {5.6, 1.8}, .colour = kit::kCalm}),
-                  kit::Button(card, {-4.6, 4.4}, Word(kSpaceshipsWord), {.size = {5.6, 1.8}, .colour = kit::kCalm})};
+  market->tabs = {kit::Button(card, {-10.6, 4.4}, WordOf(Word::Avatars), {.size = {5.6, 1.8}, .colour = kit::kCalm}),
+                  kit::Button(card, {-4.6, 4.4}, WordOf(Word::Spaceships), {.size = {5.6, 1.8}, .colour = kit::kCalm})};
   market->tabs[0]->OnTap(market, &Market::SwitchTo, Market::Page::Avatars);
   market->tabs[1]->OnTap(market, &Market::SwitchTo, Market::Page::Ships);
   market->items = NewObject(card, "Items");
@@ -178,11 +166,11 @@ Ref<Market> AddMarket(Ref<Node> parent) {
       AddLabel(card, "", {kPanelX, -1.3}, {.size = 6.5, .box = {9.6, 1.8}, .bold = false, .name = "ItemDescription"});
   market->cost = AddLabel(card, "", {kPanelX, -3.1}, {.size = 8, .box = {9.6, 1.3}, .name = "Cost"});
   market->buyButton =
-      kit::Button(card, {kPanelX, -5.2}, Word(kBuyWord),
+      kit::Button(card, {kPanelX, -5.2}, WordOf(Word::Buy),
                   {.size = {6, 2}, .colour = kit::kGo, .icon = "art/ui/coin", .fontSize = 9, .name = "Buy"});
   market->buyButton->OnTap(market, &Market::Purchase);
-  market->useButton =
-      kit::Button(card, {kPanelX, -5.2}, Word(kSetWord), {.size = {6, 2}, .colour = kit::kAttention, .name = "Use it"});
+  market->useButton = kit::Button(card, {kPanelX, -5.2}, WordOf(Word::Set),
+                                  {.size = {6, 2}, .colour = kit::kAttention, .name = "Use it"});
   market->useButton->OnTap(market, &Market::SetAsPrimary);
   market->inUse = NewObject(card, "InUse", {kPanelX, -5.2});
   AddSprite(market->inUse, "stock/check-mark-button", {-2.2, 0}, 1.3f);

@@ -5,6 +5,8 @@
 
 namespace vorby::legacy {
 
+std::string WordOf(Word word) { return SceneText(kMenuWords, static_cast<int>(word)); }
+
 std::string Said(Say what, int first, int second) {
   const std::string text = TableText("StoryMenu", 0, static_cast<int>(what));
   return ReplaceFirst(ReplaceFirst(text, "#", std::to_string(first)), "%", std::to_string(second));

@@ -28,6 +28,33 @@ inline const std::array<PlanetLook, kPlanetCount> kPlanetLooks = {{
 /// The file of the story menu's table that holds its words.
 inline constexpr int kMenuWords = 3;
 
+/// Paragraphs of the menu's words, file 3 of its table.
+enum class Word {
+  Login = 1,
+  PlayAsGuest = 3,
+  Username = 4,
+  Password = 5,
+  SelectLevel = 29,
+  PlayLevel = 30,
+  Market = 32,
+  Cancel = 37,
+  Confirm = 38,
+  Buy = 39,
+  Set = 41,
+  Spaceships = 48,
+  Avatars = 49,
+  AreYouSure = 59,
+  NoRefund = 60,
+  GameMode = 76,
+  SoloPlay = 77,
+  DailyCoins = 123,
+  LoggingIn = 124,
+  LoginFailed = 125,
+  CancelLogin = 126,
+  Retry = 127,
+};
+std::string WordOf(Word word);
+
 /// The menu's own words beyond its table's, from content/texts/tables/StoryMenu.tsv; "#" and "%" stand for numbers.
 enum class Say {
   VisitPlanet,

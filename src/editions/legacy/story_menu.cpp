@@ -22,7 +22,6 @@
 namespace vorby::legacy {
 namespace {
 
-enum Word { kMarketWord = 32, kGameModeWord = 76, kSoloPlayWord = 77, kDailyCoinsWord = 123 };
 constexpr float kPageSeconds = 0.25f;
 constexpr float kPageDrop = 18;
 
@@ -80,10 +79,9 @@ class MenuManager : public Component {
       return;
     }
     PlayOneShot("audio/effects/coin");
-    kit::ShowMessageBox(
-        this,
-        {.name = "CoinPopup", .title = SceneText(kMenuWords, kDailyCoinsWord), .message = Said(Say::CoinsWon, coins)},
-        {{"OK", kit::kGo}});
+    kit::ShowMessageBox(this,
+                        {.name = "CoinPopup", .title = WordOf(Word::DailyCoins), .message = Said(Say::CoinsWon, coins)},
+                        {{"OK", kit::kGo}});
   }
 
   void ShowPage(Ref<Object> page) {
@@ -140,14 +138,14 @@ void TopBar(Ref<MenuManager> menu) {
 
 Ref<Object> ModePage(Ref<MenuManager> menu) {
   const Ref<Object> page = NewObject(menu, "ModeMenu");
-  kit::Sign(page, {16, 13.2}, {12, 2.4}, SceneText(kMenuWords, kGameModeWord), 12, kit::kPaper);
+  kit::Sign(page, {16, 13.2}, {12, 2.4}, WordOf(Word::GameMode), 12, kit::kPaper);
   kit::Vorby(page, {4.6, 2.2}, 5, {.clock = Clock::Real});
   kit::Yunna(page, {27.4, 2.2}, 4.6f, {.facing = kit::Facing::Left, .clock = Clock::Real});
   kit::Prop(page, "art/characters/ship-with-vorby", {16, 8.1}, 3.2f, kit::Motion::Bob);
-  kit::Button(page, {16, 5.6}, SceneText(kMenuWords, kSoloPlayWord),
+  kit::Button(page, {16, 5.6}, WordOf(Word::SoloPlay),
               {.size = {9, 3}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 12, .name = "Solo Play"})
       ->OnTap([menu] { menu->ShowPage(menu->planetsPage); });
-  kit::Button(page, {16, 2.2}, SceneText(kMenuWords, kMarketWord),
+  kit::Button(page, {16, 2.2}, WordOf(Word::Market),
               {.size = {5.6, 2.1}, .colour = kit::kAttention, .icon = "art/ui/coin", .fontSize = 9, .name = "Market"})
       ->OnTap([menu] { menu->market->Open(); });
   return page;
