@@ -52,6 +52,9 @@ enum class Word {
   LoginFailed = 125,
   CancelLogin = 126,
   Retry = 127,
+  Trophies = 47,
+  Profile = 119,
+  Language = 121,
 };
 std::string WordOf(Word word);
 

@@ -7,7 +7,9 @@
 #include "editions/legacy/market.h"
 #include "editions/legacy/planet_carousel.h"
 #include "editions/legacy/planets.h"
+#include "editions/legacy/profile_page.h"
 #include "editions/legacy/story_menu_edition.h"
+#include "editions/legacy/trophy_room.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
@@ -17,6 +19,8 @@
 #include "framework/kit/characters.h"
 #include "framework/kit/message_box.h"
 #include "framework/kit/panels.h"
+#include "framework/scene_change.h"
+#include "framework/settings/settings_menu.h"
 #include "texts/text_reader.h"
 
 namespace vorby::legacy {
@@ -35,6 +39,8 @@ class MenuManager : public Component {
   Ref<Sprite> avatar;
   Ref<GenericMenus> back;
   Ref<Market> market;
+  Ref<ProfilePage> profile;
+  Ref<TrophyRoom> trophies;
 
   void Start() override {
     Saving& save = *Saving::save;
@@ -133,7 +139,8 @@ void TopBar(Ref<MenuManager> menu) {
   menu->avatar = AddSprite(player, "art/characters/vorby", {-3.5, 0}, 1.4f);
   menu->playerName =
       AddLabel(player, "", {0.6, 0}, {.size = 7.5, .colour = kWhite, .box = {6.4, 1.4}, .name = "PlayerName"});
-  menu->coinsLabel = kit::Counter(menu, {28.4, 16.7}, 5, "art/ui/coin", "", "Coins");
+  menu->coinsLabel = kit::Counter(menu, {24.4, 16.7}, 5, "art/ui/coin", "", "Coins");
+  kit::SettingsButton(menu, {30.5, 16.7}, {.account = false});
 }
 
 Ref<Object> ModePage(Ref<MenuManager> menu) {
@@ -145,9 +152,15 @@ Ref<Object> ModePage(Ref<MenuManager> menu) {
   kit::Button(page, {16, 5.6}, WordOf(Word::SoloPlay),
               {.size = {9, 3}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 12, .name = "Solo Play"})
       ->OnTap([menu] { menu->ShowPage(menu->planetsPage); });
-  kit::Button(page, {16, 2.2}, WordOf(Word::Market),
-              {.size = {5.6, 2.1}, .colour = kit::kAttention, .icon = "art/ui/coin", .fontSize = 9, .name = "Market"})
+  kit::Button(page, {9.6, 2.2}, WordOf(Word::Market),
+              {.size = {5.8, 2.1}, .colour = kit::kAttention, .icon = "art/ui/coin", .fontSize = 9, .name = "Market"})
       ->OnTap([menu] { menu->market->Open(); });
+  kit::Button(page, {16, 2.2}, WordOf(Word::Trophies),
+              {.size = {5.8, 2.1}, .colour = kit::kOrange, .icon = "art/ui/star", .fontSize = 9, .name = "Trophies"})
+      ->OnTap([menu] { menu->trophies->Open(); });
+  kit::Button(page, {22.4, 2.2}, WordOf(Word::Profile),
+              {.size = {5.8, 2.1}, .colour = kit::kCalm, .icon = "art/ui/person", .fontSize = 9, .name = "Profile"})
+      ->OnTap([menu] { menu->profile->Open(); });
   return page;
 }
 
@@ -166,6 +179,12 @@ void Build(Scene& scene) {
   menu->planetsPage->SetActive(false);
   TopBar(menu);
   menu->market = AddMarket(root);
+  menu->trophies = AddTrophyRoom(root);
+  // Another language shows the whole menu again in it, with the save's texts read anew.
+  menu->profile = AddProfilePage(root, [] {
+    Saving::save->ParseInfo();
+    GoTo(kStoryMenu);
+  });
   menu->login = AddLoginPage(root);
 }
 

@@ -6,6 +6,8 @@
 
 #include "editions/legacy/planets.h"
 #include "editions/legacy/saving.h"
+#include "editions/legacy/trophy_room.h"
+#include "engine/text/label.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "school/scratch_folder.h"
@@ -177,6 +179,42 @@ TEST(StoryMenu, AGuestPlaysOnTheDeviceAndACardWhoseGameIsNotBuiltIsLocked) {
   pilot.Wait(1);
   EXPECT_TRUE(pilot.Sees("This game is still being built."));
   EXPECT_FALSE(pilot.CanTap("Play level"));
+}
+
+TEST(StoryMenu, TheProfileCountsWhatIsOwnedAndTheMenuSpeaksTheLanguageChosen) {
+  Pilot pilot;
+  EnterFromTheHub(pilot);
+  pilot.Tap("Play as guest");
+  pilot.Wait(1);
+  pilot.Tap("Profile");
+  EXPECT_EQ(pilot.Read("AvatarCount"), "1/14");
+  EXPECT_EQ(pilot.Read("SpaceshipCount"), "1/50");
+  EXPECT_EQ(pilot.Read("TrophyCount"), "0/84");
+  pilot.Tap("English");
+  pilot.Tap("Français");
+  pilot.WaitFor("Jouer seul");
+  EXPECT_TRUE(pilot.Sees("Mode de jeu"));
+  EXPECT_FALSE(pilot.Sees("Play as Guest")) << "the pupil stays in";
+}
+
+TEST(StoryMenu, AWonTrophyTellsItsNameAtAReadableSize) {
+  Pilot pilot;
+  EnterFromTheHub(pilot);
+  pilot.Tap("Play as guest");
+  pilot.Wait(1);
+  Saving::save->SetScore("Lvl_c04", 900);
+  pilot.Tap("Trophies");
+  pilot.Tap("Next");
+  EXPECT_EQ(pilot.Read("TrophyPlanet"), "ZUDEZODEZ");
+  EXPECT_EQ(pilot.Read("TrophiesWon"), "1/16");
+  pilot.Tap("Ach_c04");
+  pilot.Wait(0.5f);
+  const std::vector<SeenText> name = pilot.TextsOn("TrophyName");
+  ASSERT_EQ(name.size(), 1u);
+  EXPECT_EQ(name[0].text, "Irregular Perimeter Race");
+  EXPECT_GE(name[0].label->shownFontSize(), kLeastNameSize);
+  EXPECT_FALSE(name[0].label->overflows());
+  EXPECT_TRUE(pilot.Sees("Completed Irregular Perimeter Race."));
 }
 
 }  // namespace
