@@ -18,7 +18,6 @@ namespace {
 constexpr float kGrowSeconds = 0.3f, kSettleSeconds = 0.1f, kOvershoot = 1.3f;
 constexpr Vec2 kCardSize{24, 14};
 constexpr Vec2 kPicturePlace{-5.6, 1}, kPictureSize{10.4, 5.85};
-constexpr int kPlayLevelWord = 30;
 
 void AddPicture(Ref<Node> card, const Level& level, int planet) {
   AddPanel(card, kPicturePlace, kPictureSize + Vec2{0.5, 0.5}, kit::kSpaceDark, 0.4f);
@@ -31,7 +30,7 @@ void AddPicture(Ref<Node> card, const Level& level, int planet) {
 }
 
 void AddScore(Ref<Node> card, const Level& level) {
-  AddLabel(card, "Best score", {-10.9, -3.5}, {.size = 7, .colour = kit::kSoftText, .align = Align::Left});
+  AddLabel(card, Said(Say::BestScore), {-10.9, -3.5}, {.size = 7, .colour = kit::kSoftText, .align = Align::Left});
   AddLabel(card, std::to_string(level.score), {-0.4, -3.5}, {.size = 10, .align = Align::Right, .name = "BestScore"});
   kit::Bar(card, {-7.6, -5.2}, {6.6, 0.8})->SetShare(static_cast<float>(level.score) / kTopScore);
   kit::Gems(card, {-2.1, -5.2}, 1.2f, ScoreToGems(level.score));
@@ -48,7 +47,7 @@ void AddTrophies(Ref<Node> card, const Level& level) {
 }
 
 std::string WhyLocked(const Level& level) {
-  return level.playable() ? "Score 400 in the level before to open this one." : "This game is still being built.";
+  return Said(level.playable() ? Say::PassTheLevelBefore : Say::NotBuiltYet);
 }
 
 }  // namespace
@@ -75,7 +74,7 @@ void LevelCard::Build(const Level& level, bool unlocked, int planet) {
   AddScore(card_, level);
   AddTrophies(card_, level);
   if (unlocked && level.playable()) {
-    kit::Button(card_, {7.7, -4.6}, SceneText(kMenuWords, kPlayLevelWord),
+    kit::Button(card_, {7.7, -4.6}, WordOf(Word::PlayLevel),
                 {.size = {7.6, 2.6}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 10, .name = "Play level"})
         ->OnTap(this, &LevelCard::Play)
         ->hotkey = "return";

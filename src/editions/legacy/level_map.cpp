@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "editions/legacy/collectable_look.h"
 #include "editions/legacy/level_card.h"
 #include "editions/legacy/planets.h"
 #include "engine/animation/tween.h"
@@ -31,7 +32,6 @@ constexpr float kStopSize = 2.6f, kShipHeight = 2;
 constexpr Vec2 kBerth{0, 1.6};
 constexpr float kDotSpacing = 0.55f, kDotSize = 0.3f;
 constexpr float kSlideSeconds = 0.6f;
-constexpr int kSelectLevelWord = 29;
 
 /// The planet's levels in the save's order, split into continents of nearly equal length.
 std::vector<int> LevelsOf(int planet) {
@@ -42,6 +42,16 @@ std::vector<int> LevelsOf(int planet) {
     if (of && static_cast<int>(*of) == planet) levels.push_back(i);
   }
   return levels;
+}
+
+/// The ship that the pupil has chosen in the market, in an object named "Model" that a flight mirrors.
+Ref<Object> AddShip(Ref<Node> parent, Vec2 place) {
+  const Ref<Object> ship = NewObject(parent, "Ship", place);
+  const Collectable* chosen = Saving::save->ChosenShip();
+  const Ref<Object> model = NewObject(ship, "Model");
+  AddSprite(model, chosen ? LookOf(*chosen) : Picture("art/characters/ship"), {}, kShipHeight);
+  kit::KeepMoving(model, kit::Motion::Bob);
+  return ship;
 }
 
 }  // namespace
@@ -76,12 +86,12 @@ void LevelMap::Setup(int planet) {
   for (Icon& icon : icons_) {
     if (icon.level >= 0) AddIcon(icon, ++number);
   }
-  ship_ = maps::SetupShip(NewObject(route_, "Flight", kBerth), icons_.front().place, kShipHeight);
+  ship_ = AddShip(NewObject(route_, "Flight", kBerth), icons_.front().place);
 
   const Ref<Panel> bar = kit::Card(this, {16, 1.7}, {23, 2.5});
   levelName_ =
       AddLabel(bar, "", {-3.7, 0}, {.size = 10, .box = {14, 2.2}, .align = Align::Left, .name = "CurrentLevel"});
-  playButton_ = kit::Button(bar, {7.5, 0}, SceneText(kMenuWords, kSelectLevelWord),
+  playButton_ = kit::Button(bar, {7.5, 0}, WordOf(Word::SelectLevel),
                             {.size = {7.2, 1.9}, .colour = kit::kGo, .fontSize = 9, .name = "Select level"});
   playButton_->OnTap(this, &LevelMap::PopUp)->hotkey = "return";
   playButton_->Add<GenericPulse>()->pulse = false;

@@ -1,6 +1,6 @@
 #include "editions/legacy/login_page.h"
 
-#include "editions/legacy/saving.h"
+#include "editions/legacy/planets.h"
 #include "engine/animation/tween.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
@@ -13,31 +13,17 @@
 namespace vorby::legacy {
 namespace {
 
-/// Paragraphs of the menu words, file 3 of the story menu's table.
-enum Word {
-  kLoginWord = 1,
-  kGuestWord = 3,
-  kUsernameWord = 4,
-  kPasswordWord = 5,
-  kLoggingInWord = 124,
-  kFailedWord = 125,
-  kCancelWord = 126,
-  kRetryWord = 127
-};
-constexpr int kMenuWords = 3;
 constexpr float kSpinDegreesPerSecond = -360;
-
-std::string Word(int paragraph) { return SceneText(kMenuWords, paragraph); }
 
 /// What a child is told, by the kind of failure.
 std::string WhyItFailed(int errorId) {
   switch (errorId) {
     case kRefused:
-      return "That user name or password is not quite right. Check them with your teacher.";
+      return Said(Say::WrongNameOrPassword);
     case kUnreachable:
-      return "The school could not be reached. Try again in a moment.";
+      return Said(Say::SchoolUnreachable);
     default:
-      return "Your school answered, but not everything came. Try again.";
+      return Said(Say::DownloadIncomplete);
   }
 }
 
@@ -111,35 +97,37 @@ Ref<LoginPage> AddLoginPage(Ref<Node> parent) {
   const Ref<Object> card = kit::Card(root, {16, 9}, {17, 13.5})->object();
   card->SetName("Card");
   kit::Vorby(card, {-6.6, -5.4}, 3.2f, {.clock = Clock::Real});
-  AddLabel(card, Word(kLoginWord), {0, 5.4}, {.size = 12, .box = {14, 2}, .name = "LoginTitle"});
+  AddLabel(card, WordOf(Word::Login), {0, 5.4}, {.size = 12, .box = {14, 2}, .name = "LoginTitle"});
   page->username = kit::TextBox(
-      card, {0.8, 2.6}, {.name = "Username", .size = {12, 2}, .placeholder = Word(kUsernameWord), .maxLength = 40});
+      card, {0.8, 2.6}, {.name = "Username", .size = {12, 2}, .placeholder = WordOf(Word::Username), .maxLength = 40});
   page->password = kit::TextBox(
       card, {0.8, -0.1},
-      {.name = "Password", .size = {12, 2}, .placeholder = Word(kPasswordWord), .maxLength = 40, .secret = true});
+      {.name = "Password", .size = {12, 2}, .placeholder = WordOf(Word::Password), .maxLength = 40, .secret = true});
   page->username->next = page->password;
   page->password->next = page->username;
   page->username->onSubmit = [page] { page->password->Focus(); };
   page->password->onSubmit = Call(page, &LoginPage::Login);
-  kit::Button(card, {2.4, -3}, Word(kLoginWord),
+  kit::Button(card, {2.4, -3}, WordOf(Word::Login),
               {.size = {8, 2.2}, .colour = kit::kGo, .fontSize = 10, .name = "Log in"})
       ->OnTap(page, &LoginPage::Login);
-  kit::Button(card, {2.4, -5.4}, Word(kGuestWord), {.size = {8, 1.9}, .colour = kit::kCalm, .name = "Play as guest"})
+  kit::Button(card, {2.4, -5.4}, WordOf(Word::PlayAsGuest),
+              {.size = {8, 1.9}, .colour = kit::kCalm, .name = "Play as guest"})
       ->OnTap(page, &LoginPage::PlayAsGuest);
 
   page->waiting = Box(root, "LoggingIn", {12, 7});
   const Ref<Object> waitingBox = page->waiting->Child("Box");
-  AddLabel(waitingBox, Word(kLoggingInWord), {0, 2}, {.size = 11, .box = {10, 2}});
+  AddLabel(waitingBox, WordOf(Word::LoggingIn), {0, 2}, {.size = 11, .box = {10, 2}});
   page->spinner = AddSprite(waitingBox, "stock/ringed-planet", {0, -1}, 3)->object();
 
   page->failure = Box(root, "LoginFailed", {18, 9});
   const Ref<Object> failureBox = page->failure->Child("Box");
-  AddLabel(failureBox, Word(kFailedWord), {0, 3}, {.size = 11, .box = {15, 2}});
+  AddLabel(failureBox, WordOf(Word::LoginFailed), {0, 3}, {.size = 11, .box = {15, 2}});
   page->failureText = AddLabel(failureBox, "", {0, 0.6}, {.box = {15.5, 2.8}, .bold = false, .name = "Why"});
-  kit::Button(failureBox, {-4, -2.7}, Word(kCancelWord), {.size = {6.5, 2.2}, .colour = kit::kStop, .name = "Cancel"})
+  kit::Button(failureBox, {-4, -2.7}, WordOf(Word::CancelLogin),
+              {.size = {6.5, 2.2}, .colour = kit::kStop, .name = "Cancel"})
       ->OnTap(page, &LoginPage::CloseError, false);
-  page->retry =
-      kit::Button(failureBox, {4, -2.7}, Word(kRetryWord), {.size = {6.5, 2.2}, .colour = kit::kGo, .name = "Retry"});
+  page->retry = kit::Button(failureBox, {4, -2.7}, WordOf(Word::Retry),
+                            {.size = {6.5, 2.2}, .colour = kit::kGo, .name = "Retry"});
   page->retry->OnTap(page, &LoginPage::CloseError, true);
   return page;
 }

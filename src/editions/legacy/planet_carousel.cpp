@@ -7,6 +7,7 @@
 #include "editions/legacy/planets.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/page_arrows.h"
@@ -21,6 +22,7 @@ constexpr Vec2 kRingCentre{16, 9.6};
 constexpr float kRingWidth = 11.5f, kRingDepth = 1.6f;
 constexpr float kNearSize = 6.4f, kFarSize = 2.2f;
 constexpr float kTurnSeconds = 0.5f;
+constexpr float kSwipeLength = kStage.size().x / 5;
 
 /// How near the front a planet at that angle from the front stands: 1 at the front, 0 at the back.
 float Nearness(float degrees) { return (std::cos(degrees * kRadiansPerDegree) + 1) / 2; }
@@ -56,12 +58,19 @@ void PlanetView::Build() {
   frontName_ = AddLabel(plate, "", {0, 0.7}, {.size = 11, .box = {12, 1.6}, .name = "FrontPlanet"});
   frontSubject_ = AddLabel(plate, "", {0, -0.6}, {.size = 7, .colour = kit::kSoftText, .box = {12, 1.1}});
   progress_ = AddLabel(this, "", {16, 14.6}, {.size = 7.5, .colour = kWhite, .box = {14, 1.3}, .name = "Progress"});
-  kit::Button(this, {26.4, 3.1}, "Visit planet",
+  kit::Button(this, {26.4, 3.1}, Said(Say::VisitPlanet),
               {.size = {8, 2.4}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 9})
       ->OnTap(this, &PlanetView::OpenPlanet)
       ->hotkey = "return";
   kit::AddPageArrows(this, {16, 9.6}, 14.2f, [this](int step) { Turn(step); });
   Layout(angle_);
+}
+
+void PlanetView::Update() {
+  if (input::PointerPressed()) pressedAt_ = input::PointerPosition().x;
+  if (!input::PointerReleased() || !pressedAt_) return;
+  const float swiped = input::PointerPosition().x - *std::exchange(pressedAt_, std::nullopt);
+  if (std::abs(swiped) > kSwipeLength) swiped > 0 ? Left() : Right();
 }
 
 void PlanetView::Face(int planet) {
@@ -121,7 +130,7 @@ void PlanetView::ShowLabels() {
   frontName_->text = SceneText(kMenuWords, look.nameWord);
   frontSubject_->text = SceneText(kMenuWords, look.subjectWord);
   const auto [passed, total] = Passed(planetno_);
-  progress_->text = fmt::format("{} of {} levels passed", passed, total);
+  progress_->text = Said(Say::LevelsPassed, passed, total);
   for (int planet = 0; planet < kPlanetCount; ++planet) {
     const int away = std::abs(Wrapped(planet - planetno_ + kPlanetCount / 2) - kPlanetCount / 2);
     planets_[planet].name->SetActive(away == 1 && !rotating_);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -27,6 +28,8 @@ class PlanetView : public Component {
   int planetno() const { return planetno_; }
   /// Shows a planet at the front at once.
   void Face(int planet);
+  /// A swipe across a fifth of the stage turns the ring: to the right, it brings the planet on the left to the front.
+  void Update() override;
 
  private:
   struct Shown {
@@ -43,6 +46,7 @@ class PlanetView : public Component {
   float angle_ = 0;  ///< degrees; planet i is at the front at i times a seventh of a turn
   int planetno_ = 0;
   bool rotating_ = false;
+  std::optional<float> pressedAt_;  ///< where on the stage the pointer went down
 };
 
 }  // namespace vorby::legacy

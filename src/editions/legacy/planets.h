@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "editions/legacy/saving.h"
 #include "framework/kit/places.h"
@@ -26,5 +27,50 @@ inline const std::array<PlanetLook, kPlanetCount> kPlanetLooks = {{
 
 /// The file of the story menu's table that holds its words.
 inline constexpr int kMenuWords = 3;
+
+/// Paragraphs of the menu's words, file 3 of its table.
+enum class Word {
+  Login = 1,
+  PlayAsGuest = 3,
+  Username = 4,
+  Password = 5,
+  SelectLevel = 29,
+  PlayLevel = 30,
+  Market = 32,
+  Cancel = 37,
+  Confirm = 38,
+  Buy = 39,
+  Set = 41,
+  Spaceships = 48,
+  Avatars = 49,
+  AreYouSure = 59,
+  NoRefund = 60,
+  GameMode = 76,
+  SoloPlay = 77,
+  DailyCoins = 123,
+  LoggingIn = 124,
+  LoginFailed = 125,
+  CancelLogin = 126,
+  Retry = 127,
+  Trophies = 47,
+  Profile = 119,
+  Language = 121,
+};
+std::string WordOf(Word word);
+
+/// The menu's own words beyond its table's, from content/texts/tables/StoryMenu.tsv; "#" and "%" stand for numbers.
+enum class Say {
+  VisitPlanet,
+  LevelsPassed,
+  PassTheLevelBefore,
+  NotBuiltYet,
+  WrongNameOrPassword,
+  SchoolUnreachable,
+  DownloadIncomplete,
+  CoinsWon,
+  BestScore,
+  InUse,
+};
+std::string Said(Say what, int first = 0, int second = 0);
 
 }  // namespace vorby::legacy

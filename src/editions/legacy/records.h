@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,8 @@ struct Collectable {
   std::string name, description;
   CollectableType colType = CollectableType::Avatar;
   int shipStyle = 0;    ///< which of the menu's big ships a skin shows
-  std::string picture;  ///< an avatar's picture, or a ship's hull colour as "#RRGGBB"
+  std::string picture;  ///< an avatar's picture; a ship skin's model
+  uint32_t hull = 0;    ///< a ship skin's colour, 0xRRGGBB
   int cost = 0;         ///< coins
   bool unlocked = false;
   bool overrideLock = false;  ///< owned from the start

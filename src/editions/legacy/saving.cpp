@@ -91,10 +91,7 @@ std::optional<PlanetId> PlanetOf(std::string_view levelId) {
 
 void Saving::OnCreate() {
   save = Ref<Saving>(this);
-  for (const char* volume : {"Vol_0", "Vol_1", "Vol_2"}) {
-    if (!prefs::Has(volume)) prefs::SetFloat(volume, 0.5f);
-  }
-  if (!prefs::Has("Mute")) prefs::SetInt("Mute", 0);
+  // The volumes and the mute switch are the whole game's, with its own defaults.
   uniqueID = prefs::GetString(kLastPlayer);
 }
 

@@ -4,9 +4,12 @@
 
 #include "editions/legacy/level_map.h"
 #include "editions/legacy/login_page.h"
+#include "editions/legacy/market.h"
 #include "editions/legacy/planet_carousel.h"
 #include "editions/legacy/planets.h"
+#include "editions/legacy/profile_page.h"
 #include "editions/legacy/story_menu_edition.h"
+#include "editions/legacy/trophy_room.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
@@ -16,12 +19,13 @@
 #include "framework/kit/characters.h"
 #include "framework/kit/message_box.h"
 #include "framework/kit/panels.h"
+#include "framework/scene_change.h"
+#include "framework/settings/settings_menu.h"
 #include "texts/text_reader.h"
 
 namespace vorby::legacy {
 namespace {
 
-enum Word { kGameModeWord = 76, kSoloPlayWord = 77, kDailyCoinsWord = 123 };
 constexpr float kPageSeconds = 0.25f;
 constexpr float kPageDrop = 18;
 
@@ -34,6 +38,9 @@ class MenuManager : public Component {
   Ref<Label> playerName, coinsLabel;
   Ref<Sprite> avatar;
   Ref<GenericMenus> back;
+  Ref<Market> market;
+  Ref<ProfilePage> profile;
+  Ref<TrophyRoom> trophies;
 
   void Start() override {
     Saving& save = *Saving::save;
@@ -79,9 +86,7 @@ class MenuManager : public Component {
     }
     PlayOneShot("audio/effects/coin");
     kit::ShowMessageBox(this,
-                        {.name = "CoinPopup",
-                         .title = SceneText(kMenuWords, kDailyCoinsWord),
-                         .message = fmt::format("You have {} more coins to spend.", coins)},
+                        {.name = "CoinPopup", .title = WordOf(Word::DailyCoins), .message = Said(Say::CoinsWon, coins)},
                         {{"OK", kit::kGo}});
   }
 
@@ -134,18 +139,28 @@ void TopBar(Ref<MenuManager> menu) {
   menu->avatar = AddSprite(player, "art/characters/vorby", {-3.5, 0}, 1.4f);
   menu->playerName =
       AddLabel(player, "", {0.6, 0}, {.size = 7.5, .colour = kWhite, .box = {6.4, 1.4}, .name = "PlayerName"});
-  menu->coinsLabel = kit::Counter(menu, {28.4, 16.7}, 5, "art/ui/coin", "", "Coins");
+  menu->coinsLabel = kit::Counter(menu, {24.4, 16.7}, 5, "art/ui/coin", "", "Coins");
+  kit::SettingsButton(menu, {30.5, 16.7}, {.account = false});
 }
 
 Ref<Object> ModePage(Ref<MenuManager> menu) {
   const Ref<Object> page = NewObject(menu, "ModeMenu");
-  kit::Sign(page, {16, 13.2}, {12, 2.4}, SceneText(kMenuWords, kGameModeWord), 12, kit::kPaper);
-  kit::Vorby(page, {6.5, 2.2}, 5, {.clock = Clock::Real});
-  kit::Yunna(page, {25.5, 2.2}, 4.6f, {.facing = kit::Facing::Left, .clock = Clock::Real});
+  kit::Sign(page, {16, 13.2}, {12, 2.4}, WordOf(Word::GameMode), 12, kit::kPaper);
+  kit::Vorby(page, {4.6, 2.2}, 5, {.clock = Clock::Real});
+  kit::Yunna(page, {27.4, 2.2}, 4.6f, {.facing = kit::Facing::Left, .clock = Clock::Real});
   kit::Prop(page, "art/characters/ship-with-vorby", {16, 8.1}, 3.2f, kit::Motion::Bob);
-  kit::Button(page, {16, 5.6}, SceneText(kMenuWords, kSoloPlayWord),
+  kit::Button(page, {16, 5.6}, WordOf(Word::SoloPlay),
               {.size = {9, 3}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 12, .name = "Solo Play"})
       ->OnTap([menu] { menu->ShowPage(menu->planetsPage); });
+  kit::Button(page, {9.6, 2.2}, WordOf(Word::Market),
+              {.size = {5.8, 2.1}, .colour = kit::kAttention, .icon = "art/ui/coin", .fontSize = 9, .name = "Market"})
+      ->OnTap([menu] { menu->market->Open(); });
+  kit::Button(page, {16, 2.2}, WordOf(Word::Trophies),
+              {.size = {5.8, 2.1}, .colour = kit::kOrange, .icon = "art/ui/star", .fontSize = 9, .name = "Trophies"})
+      ->OnTap([menu] { menu->trophies->Open(); });
+  kit::Button(page, {22.4, 2.2}, WordOf(Word::Profile),
+              {.size = {5.8, 2.1}, .colour = kit::kCalm, .icon = "art/ui/person", .fontSize = 9, .name = "Profile"})
+      ->OnTap([menu] { menu->profile->Open(); });
   return page;
 }
 
@@ -163,6 +178,13 @@ void Build(Scene& scene) {
   menu->carousel->onOpen = [menu](int planet) { menu->OpenPlanet(planet); };
   menu->planetsPage->SetActive(false);
   TopBar(menu);
+  menu->market = AddMarket(root);
+  menu->trophies = AddTrophyRoom(root);
+  // Another language shows the whole menu again in it, with the save's texts read anew.
+  menu->profile = AddProfilePage(root, [] {
+    Saving::save->ParseInfo();
+    GoTo(kStoryMenu);
+  });
   menu->login = AddLoginPage(root);
 }
 

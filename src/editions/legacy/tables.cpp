@@ -42,8 +42,12 @@ constexpr Avatar kAvatars[] = {
     {"stock/potato", 400},
 };
 /// A ship's colour by the last two digits of its id, and its model by the letter before them.
-constexpr const char* kShipColours[] = {"#FF6B6B", "#4F8EF7", "#3DDC97", "#FF9F43", "#9B6BFF",
-                                        "#FFD23F", "#FF8FB8", "#3A3550", "#6B8E4E", "#C9755A"};
+constexpr uint32_t kShipColours[] = {0xFF6B6B, 0x4F8EF7, 0x3DDC97, 0xFF9F43, 0x9B6BFF,
+                                     0xFFD23F, 0xFF8FB8, 0x4A4466, 0x6B8E4E, 0xC9755A};
+/// The models by the letter of their ids: ship, saucer, rocket, ranger and explorer.
+constexpr const char* kShipModels[] = {"art/story_menu/ships/ship", "art/characters/ship",
+                                       "art/story_menu/ships/rocket", "art/story_menu/ships/ranger",
+                                       "art/story_menu/ships/explorer"};
 constexpr int kShipPrices[] = {150, 300, 450, 600, 800};
 
 const GenericStorage::File& EnglishFile(int file) {
@@ -114,7 +118,8 @@ std::vector<Collectable> CollectableTable() {
       item.colType = CollectableType::ShipSkin;
       item.shipStyle = std::clamp(id[5] - 'a', 0, 4);
       const int colour = std::clamp(ParseInt(id.substr(6)).value_or(1) - 1, 0, 9);
-      item.picture = kShipColours[colour];
+      item.picture = kShipModels[item.shipStyle];
+      item.hull = kShipColours[colour];
       item.cost = id == "Col2_a01" ? 0 : kShipPrices[item.shipStyle] + 10 * colour;
     }
     item.overrideLock = item.unlocked = item.cost == 0;

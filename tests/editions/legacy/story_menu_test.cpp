@@ -2,7 +2,12 @@
 // back, and again after the game has been closed.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include "editions/legacy/planets.h"
 #include "editions/legacy/saving.h"
+#include "editions/legacy/trophy_room.h"
+#include "engine/text/label.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "school/scratch_folder.h"
@@ -54,6 +59,32 @@ void OpenRadazoz(Pilot& pilot) {
   ASSERT_EQ(pilot.Read("PlanetName"), "RADAZOZ");
 }
 
+/// Buys the green saucer with coins, and flies it from now on.
+void BuyAShip(Pilot& pilot) {
+  const int coins = std::stoi(pilot.Read("Coins"));
+  pilot.Tap("Market");
+  pilot.Tap("Spaceships");
+  pilot.Tap("Next");
+  pilot.Tap("Col2_b03");
+  EXPECT_EQ(pilot.Read("Cost"), fmt::format("{} - 320 = {}", coins, coins - 320));
+  pilot.Tap("Buy");
+  pilot.Tap("Confirm");
+  pilot.Wait(0.5f);
+  EXPECT_EQ(pilot.Read("Coins"), std::to_string(coins - 320));
+  EXPECT_FALSE(pilot.CanTap("Buy")) << "what is owned is not sold again";
+  pilot.Tap("Use it");
+  EXPECT_TRUE(pilot.Sees(Said(Say::InUse)));
+  // The dearest explorer costs more than is left.
+  pilot.Tap("Next");
+  pilot.Tap("Next");
+  pilot.Tap("Next");
+  pilot.Tap("Col2_e10");
+  EXPECT_EQ(pilot.Read("Cost"), fmt::format("{} - 890 = {}", coins - 320, coins - 320 - 890));
+  EXPECT_FALSE(pilot.CanTap("Buy"));
+  pilot.Tap("Close");
+  pilot.Wait(0.5f);
+}
+
 /// Flies to the map's second level and opens its card.
 void ToTheSecondLevel(Pilot& pilot) {
   pilot.Tap("Lvl_t02");
@@ -80,6 +111,7 @@ TEST(StoryMenu, APupilSignsInPlaysALevelOpensTheNextAndFindsItAfterARestart) {
     pilot.Key("return");
     EXPECT_FALSE(Saving::save->doingLogin) << "Enter on a page put away signs nobody in";
 
+    BuyAShip(pilot);
     OpenRadazoz(pilot);
     ToTheSecondLevel(pilot);
     EXPECT_FALSE(pilot.CanTap("Play level")) << "locked until the first level is passed";
@@ -109,6 +141,7 @@ TEST(StoryMenu, APupilSignsInPlaysALevelOpensTheNextAndFindsItAfterARestart) {
   EnterFromTheHub(pilot);
   SignIn(pilot, "rocket");
   EXPECT_EQ(pilot.Read("Coins"), coins);
+  EXPECT_EQ(Saving::save->pInfo.Ship, "Col2_b03");
   OpenRadazoz(pilot);
   ToTheSecondLevel(pilot);
   EXPECT_TRUE(pilot.CanTap("Play level"));
@@ -129,10 +162,16 @@ TEST(StoryMenu, AGuestPlaysOnTheDeviceAndACardWhoseGameIsNotBuiltIsLocked) {
   pilot.Wait(1);
   EXPECT_EQ(pilot.Read("PlayerName"), "Vorby");
   EXPECT_EQ(pilot.Read("Coins"), "1000");
-  // Vodovadi, two planets to the right of the first, has Charging Batteries, which has words but no game.
   pilot.Tap("Solo Play");
   pilot.Wait(0.5f);
-  for (int turns = 0; turns < 2; ++turns) {
+  pilot.Drag(Vec2{9, 11}, Vec2{15, 11});
+  pilot.Wait(1);
+  EXPECT_EQ(pilot.Read("FrontPlanet"), "RURORE") << "too short a swipe";
+  pilot.Drag(Vec2{9, 11}, Vec2{25, 11});
+  pilot.Wait(1);
+  EXPECT_EQ(pilot.Read("FrontPlanet"), "RADAZOZ") << "a swipe to the right brings the planet on the left";
+  // Vodovadi, three planets on, has Charging Batteries, which has words but no game.
+  for (int turns = 0; turns < 3; ++turns) {
     pilot.Tap("Next");
     pilot.Wait(1);
   }
@@ -151,6 +190,42 @@ TEST(StoryMenu, AGuestPlaysOnTheDeviceAndACardWhoseGameIsNotBuiltIsLocked) {
   pilot.Wait(1);
   EXPECT_TRUE(pilot.Sees("This game is still being built."));
   EXPECT_FALSE(pilot.CanTap("Play level"));
+}
+
+TEST(StoryMenu, TheProfileCountsWhatIsOwnedAndTheMenuSpeaksTheLanguageChosen) {
+  Pilot pilot;
+  EnterFromTheHub(pilot);
+  pilot.Tap("Play as guest");
+  pilot.Wait(1);
+  pilot.Tap("Profile");
+  EXPECT_EQ(pilot.Read("AvatarCount"), "1/14");
+  EXPECT_EQ(pilot.Read("SpaceshipCount"), "1/50");
+  EXPECT_EQ(pilot.Read("TrophyCount"), "0/84");
+  pilot.Tap("English");
+  pilot.Tap("Français");
+  pilot.WaitFor("Jouer seul");
+  EXPECT_TRUE(pilot.Sees("Mode de jeu"));
+  EXPECT_FALSE(pilot.Sees("Play as Guest")) << "the pupil stays in";
+}
+
+TEST(StoryMenu, AWonTrophyTellsItsNameAtAReadableSize) {
+  Pilot pilot;
+  EnterFromTheHub(pilot);
+  pilot.Tap("Play as guest");
+  pilot.Wait(1);
+  Saving::save->SetScore("Lvl_c04", 900);
+  pilot.Tap("Trophies");
+  pilot.Tap("Next");
+  EXPECT_EQ(pilot.Read("TrophyPlanet"), "ZUDEZODEZ");
+  EXPECT_EQ(pilot.Read("TrophiesWon"), "1/16");
+  pilot.Tap("Ach_c04");
+  pilot.Wait(0.5f);
+  const std::vector<SeenText> name = pilot.TextsOn("TrophyName");
+  ASSERT_EQ(name.size(), 1u);
+  EXPECT_EQ(name[0].text, "Irregular Perimeter Race");
+  EXPECT_GE(name[0].label->shownFontSize(), kLeastNameSize);
+  EXPECT_FALSE(name[0].label->overflows());
+  EXPECT_TRUE(pilot.Sees("Completed Irregular Perimeter Race."));
 }
 
 }  // namespace

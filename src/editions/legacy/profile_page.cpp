@@ -1,0 +1,63 @@
+#include "editions/legacy/profile_page.h"
+
+#include <fmt/format.h>
+
+#include "editions/legacy/collectable_look.h"
+#include "editions/legacy/planets.h"
+#include "engine/scene/scene.h"
+#include "engine/text/label.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
+#include "framework/settings/language_picker.h"
+
+namespace vorby::legacy {
+namespace {
+
+constexpr Vec2 kPageSize{24, 14};
+constexpr float kCountsY = -2.8f;
+
+Ref<Label> AddCount(Ref<Node> card, float x, Picture picture, Word caption, const char* name) {
+  const Ref<Panel> tile = kit::Card(card, {x, kCountsY}, {6.4, 3.4}, kit::kCalm);
+  AddSprite(tile, picture, {-1.9, 0.4}, 1.5f);
+  AddLabel(tile, WordOf(caption), {0, -1}, {.size = 6.5, .box = {6, 1.1}, .bold = false});
+  return AddLabel(tile, "", {0.9, 0.4}, {.size = 10, .box = {3.6, 1.6}, .name = name});
+}
+
+std::string Counted(std::pair<int, int> count) { return fmt::format("{}/{}", count.first, count.second); }
+
+}  // namespace
+
+void ProfilePage::Open() {
+  const Saving& save = *Saving::save;
+  if (const Collectable* chosen = save.ChosenAvatar()) avatar->picture = LookOf(*chosen);
+  name->text = save.username;
+  coins->text = std::to_string(save.coins);
+  trophies->text = Counted(save.TotalUnlockedAchievements());
+  spaceships->text = Counted(save.PurchaseProgress(CollectableType::ShipSkin));
+  avatars->text = Counted(save.PurchaseProgress(CollectableType::Avatar));
+  object()->SetActive(true);
+}
+
+void ProfilePage::Close() { object()->SetActive(false); }
+
+Ref<ProfilePage> AddProfilePage(Ref<Node> parent, std::function<void()> languageChosen) {
+  const kit::Dialog dialog = kit::Popup(parent, "Profile", WordOf(Word::Profile), kPageSize);
+  const Ref<ProfilePage> page = dialog.root->Add<ProfilePage>();
+  const Ref<Object> card = dialog.card;
+  page->avatar = AddSprite(card, "art/characters/vorby", {-8.6, 2.2}, 3.2f);
+  page->name =
+      AddLabel(card, "", {-2.9, 3.1}, {.size = 11, .box = {7.6, 1.8}, .align = Align::Left, .name = "ProfileName"});
+  AddSprite(card, "art/ui/coin", {-6.2, 1.2}, 1.1f);
+  page->coins =
+      AddLabel(card, "", {-3.2, 1.2}, {.size = 9, .box = {4.4, 1.4}, .align = Align::Left, .name = "ProfileCoins"});
+  page->trophies = AddCount(card, -7.4, "stock/trophy", Word::Trophies, "TrophyCount");
+  page->spaceships = AddCount(card, 0, "art/story_menu/ships/rocket", Word::Spaceships, "SpaceshipCount");
+  page->avatars = AddCount(card, 7.4, "art/characters/yunna", Word::Avatars, "AvatarCount");
+  AddLabel(card, WordOf(Word::Language), {6.2, 3.6}, {.size = 7, .colour = kit::kSoftText, .box = {8.6, 1.2}});
+  kit::LanguagePicker(card, {6.2, 2.1}, {8.6, 1.8}, std::move(languageChosen));
+  kit::IconButton(card, {10.6, 5.6}, "Close", "close", kit::kStop)->OnTap(page, &ProfilePage::Close)->hotkey = "escape";
+  dialog.root->SetActive(false);
+  return page;
+}
+
+}  // namespace vorby::legacy
