@@ -81,13 +81,15 @@ Ref<Sprite> ItemSprite(Ref<Node> parent, int item, Vec3 at, float size) {
 /// An item, "=", and its three ingredients in their order, `size` high, centred on `at`.
 Ref<Object> RecipeRow(Ref<Node> parent, int item, Vec3 at, float size) {
   const Ref<Object> row = NewObject(parent, "Recipe", at);
-  const float step = size * 1.5f;
-  ItemSprite(row, item, {-2 * step, 0, 0}, size);
-  AddLabel(row, "=", {-step, 0, 0}, {.size = 5.2f * size});
+  // The item, "=" and the ingredients a step apart, the row's middle at `at`.
+  const float step = size * 1.5f, first = -1.7f * step;
+  ItemSprite(row, item, {first - 0.2f * step, 0, 0}, size);
+  AddLabel(row, "=", {first + 0.6f * step, 0, 0}, {.size = 5.2f * size});
   const Recipe& recipe = kRecipes[item];
   for (int i = 0; i < kBenchSize; ++i) {
-    AddSprite(row, kKindPictures[static_cast<int>(recipe.kinds[i])], {i * step, 0, 0}, size * 0.92f);
-    if (i < kBenchSize - 1) AddLabel(row, "+", {(i + 0.5f) * step, 0, 0}, {.size = 4.5f * size});
+    const float x = first + (1.5f + i) * step;
+    AddSprite(row, kKindPictures[static_cast<int>(recipe.kinds[i])], {x, 0, 0}, size * 0.92f);
+    if (i < kBenchSize - 1) AddLabel(row, "+", {x + 0.5f * step, 0, 0}, {.size = 4.5f * size});
   }
   return row;
 }
