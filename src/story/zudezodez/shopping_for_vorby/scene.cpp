@@ -81,13 +81,15 @@ Ref<Sprite> ItemSprite(Ref<Node> parent, int item, Vec3 at, float size) {
 /// An item, "=", and its three ingredients in their order, `size` high, centred on `at`.
 Ref<Object> RecipeRow(Ref<Node> parent, int item, Vec3 at, float size) {
   const Ref<Object> row = NewObject(parent, "Recipe", at);
-  const float step = size * 1.5f;
-  ItemSprite(row, item, {-2 * step, 0, 0}, size);
-  AddLabel(row, "=", {-step, 0, 0}, {.size = 5.2f * size});
+  // The item, "=" and the ingredients a step apart, the row's middle at `at`.
+  const float step = size * 1.5f, first = -1.7f * step;
+  ItemSprite(row, item, {first - 0.2f * step, 0, 0}, size);
+  AddLabel(row, "=", {first + 0.6f * step, 0, 0}, {.size = 5.2f * size});
   const Recipe& recipe = kRecipes[item];
   for (int i = 0; i < kBenchSize; ++i) {
-    AddSprite(row, kKindPictures[static_cast<int>(recipe.kinds[i])], {i * step, 0, 0}, size * 0.92f);
-    if (i < kBenchSize - 1) AddLabel(row, "+", {(i + 0.5f) * step, 0, 0}, {.size = 4.5f * size});
+    const float x = first + (1.5f + i) * step;
+    AddSprite(row, kKindPictures[static_cast<int>(recipe.kinds[i])], {x, 0, 0}, size * 0.92f);
+    if (i < kBenchSize - 1) AddLabel(row, "+", {x + 0.5f * step, 0, 0}, {.size = 4.5f * size});
   }
   return row;
 }
@@ -157,7 +159,9 @@ void Shop(Ref<Object> part, Ref<ShopKeeper> keeper) {
 
   // The rule, and the wanted item's recipe.
   const Ref<Panel> card = kit::Card(part, {26.1f, 11.9f}, {10.8f, 6.6f});
-  keeper->rulesText = AddLabel(card, "", {0, 2.3f}, {.size = 6.2f, .box = {10.2f, 1}, .name = "Rule"});
+  keeper->rulesText = AddLabel(card, "", {-0.8f, 2.3f}, {.size = 6.2f, .box = {8.6f, 1}, .name = "Rule"});
+  // The rule is read aloud on a tap, for a child who cannot yet read it.
+  kit::ListenButton(card, {4.45f, 2.3f, -0.05f}, keeper->rulesText)->SetName("SayRule");
   keeper->makeThis = AddLabel(card, "", {0, 1.1f}, {.size = 5.8f, .box = {10.2f, 1}, .name = "Make"});
   for (int item = 0; item < kItems; ++item) {
     keeper->wantedRecipes[item] = RecipeRow(card, item, {0, -1.3f, -0.01f}, 1.35f);
