@@ -159,7 +159,7 @@ void Shop(Ref<Object> part, Ref<ShopKeeper> keeper) {
 
   // The rule, and the wanted item's recipe.
   const Ref<Panel> card = kit::Card(part, {26.1f, 11.9f}, {10.8f, 6.6f});
-  keeper->rulesText = AddLabel(card, "", {-0.8f, 2.3f}, {.size = 6.2f, .box = {8.6f, 1}, .name = "Rule"});
+  keeper->rulesText = AddLabel(card, "", {-0.8f, 2.4f}, {.size = 6.2f, .box = {8.6f, 1.4f}, .name = "Rule"});
   // The rule is read aloud on a tap, for a child who cannot yet read it.
   kit::ListenButton(card, {4.45f, 2.3f, -0.05f}, keeper->rulesText)->SetName("SayRule");
   keeper->makeThis = AddLabel(card, "", {0, 1.1f}, {.size = 5.8f, .box = {10.2f, 1}, .name = "Make"});
