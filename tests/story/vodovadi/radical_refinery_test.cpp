@@ -3,12 +3,15 @@
 
 #include <regex>
 
+#include "engine/core/developer_build.h"
 #include "engine/core/strings.h"
+#include "engine/scene/scene.h"
 #include "pilot/label_faults.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/common/expected_texts.h"
+#include "story/vodovadi/radical_refinery/controller.h"
 #include "story/vodovadi/radical_refinery/rounding.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
@@ -102,6 +105,22 @@ TEST(RadicalRefinery, RoundingEveryCubeAndRecyclingEveryBarrelEarnsThreeGemsAndT
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f10")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f10"));
+}
+
+TEST(RadicalRefinery, KeyTDropsABarrelAndKeySACubeInADevelopersBuildOnly) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(0.5f);
+  const auto count = [](DropperObject::Type type) {
+    const auto drops = FindAll<DropperObject>();
+    return std::count_if(drops.begin(), drops.end(), [&](const auto& drop) { return drop->type == type; });
+  };
+  for (const auto& [key, type] : {std::pair{"t", DropperObject::Type::Toxic}, {"s", DropperObject::Type::Scrap}}) {
+    const auto before = count(type);
+    pilot.Key(key);
+    pilot.Wait(0.02f);
+    EXPECT_EQ(count(type) - before, kDeveloperKeys ? 1 : 0) << key;
+  }
 }
 
 TEST(RadicalRefinery, AWrongRoundingLosesHalfTheRightPointsAndABarrelLeftOnTheBeltExplodes) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/animation/tween.h"
+#include "engine/core/developer_build.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
@@ -67,6 +69,10 @@ void RefinerySettings::DropOne(bool toxic) {
 void RefinerySettings::update() {
   std::erase_if(drops_, [](const Ref<DropperObject>& drop) { return !drop; });
   if (!playing()) return;
+  if constexpr (kDeveloperKeys) {
+    if (input::KeyPressed("t")) DropOne(true);
+    if (input::KeyPressed("s")) DropOne(false);
+  }
   const float speed = BeltSpeed(baseSpeed, scoreCount), step = DeltaTime();
   for (const Ref<Object>& stripe : stripes) {
     Vec3 at = stripe->localPosition();
