@@ -33,7 +33,7 @@ class TCSolid : public Component {
 class TCMovingPlatform : public Component {
  public:
   Vec3 moveTo;
-  float speed = 2.5f;
+  float speed = 3;
   bool active = false;
   /// Carried along while it stands on the platform.
   Ref<Node> rider;

@@ -238,6 +238,7 @@ void QuestionPanel(Scene& scene, Ref<TCSettings> game) {
 }
 
 kit::MinigameOptions Options() {
+  // Seven minutes: a child who walks the cave with care in five still has two minutes left for the bonus.
   return {.level = "Lvl_t09",
           .title = "Radazoz Conclusion",
           .goal = story::Paragraph(kGoal),
@@ -252,7 +253,8 @@ kit::MinigameOptions Options() {
           .theory = {{story::Lesson(kWordProblemsHeading, kWordProblems),
                       kit::PictureRow({"24 gems", "+", "17 gems", "=", "41 gems"})},
                      {story::Lesson(kFindTheNumbersHeading, kFindTheNumbers),
-                      kit::PictureRow({"20 ÷ 10 = 2", "→", "2 trips"})}}};
+                      kit::PictureRow({"20 ÷ 10 = 2", "→", "2 trips"})}},
+          .seconds = 420};
 }
 
 void Build(Scene& scene) {
