@@ -28,6 +28,8 @@ void CurvedLineRenderer::Redraw() {
   line->points = LineSmoother::SmoothLine(positions, lineSegmentSize);
   line->width = lineWidth;
   line->endWidth = lineWidth;
+  if (c1) line->colour = *c1;
+  if (c2) line->endColour = *c2;
   linePositionsOld_ = std::move(positions);
 }
 

@@ -1,6 +1,8 @@
 // A smooth line through points that move, such as the links of a rope.
 #pragma once
 
+#include <optional>
+
 #include "engine/render/shapes.h"
 
 namespace vorby {
@@ -14,6 +16,8 @@ class CurvedLineRenderer : public Component {
  public:
   float lineSegmentSize = 0.15f;  ///< about this far between the points of the drawn line
   float lineWidth = 0.1f;
+  /// When set, the line fades from the first colour at its first point to the second at its last.
+  std::optional<Colour> c1, c2;
   /// On its object; made when it is first needed.
   Ref<Line> line;
 

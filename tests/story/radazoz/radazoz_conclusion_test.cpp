@@ -11,8 +11,10 @@
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "service/zavad_save.h"
+#include "story/common/story_mode.h"
 #include "story/radazoz/radazoz_conclusion/cave.h"
 #include "story/radazoz/radazoz_conclusion/controller.h"
+#include "story/radazoz/radazoz_sums.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
 
@@ -20,6 +22,7 @@ namespace vorby::radazoz::radazoz_conclusion {
 namespace {
 
 constexpr char kScene[] = "Levels/Radazoz/RadazozConclusion/Stage1";
+constexpr char kAtYourLevel[] = "Levels/Radazoz/RadazozConclusion/Stage2";
 
 /// Works out a word problem from its words, as a child does: which two numbers, and whether to put them together,
 /// take one from the other, multiply or share.
@@ -50,9 +53,7 @@ class Explorer {
       if (look > 12000) throw std::runtime_error("the cave has no end");
       if (!pilot_.TextsOn("Word problem").empty()) {
         Hold(0);
-        pilot_.Type(std::to_string(Solve(pilot_.Read("Word problem"))));
-        pilot_.Tap("Submit");
-        pilot_.Wait(0.3f);
+        AnswerTheStar();
         continue;
       }
       Step();
@@ -62,6 +63,18 @@ class Explorer {
   }
 
  private:
+  /// Types a word problem's answer, or taps the button that carries a sum's.
+  void AnswerTheStar() {
+    const std::string question = pilot_.Read("Word problem");
+    if (pilot_.TextsOn("Answer 1").empty()) {
+      pilot_.Type(std::to_string(Solve(question)));
+      pilot_.Tap("Submit");
+    } else {
+      pilot_.Tap(AnswerTo(question));
+    }
+    pilot_.Wait(0.3f);
+  }
+
   Vec3 Vorby() const { return Find("Player")->position(); }
 
   void Hold(int direction) {
@@ -145,6 +158,30 @@ TEST(RadazozConclusion, AnsweringEveryStarAndReachingTheTreasureEarnsThreeGemsAn
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_t09")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t09"));
+}
+
+const ScenePlayer kAtYourLevelPlayer(kAtYourLevel, [](Pilot& pilot) {
+  pilot.Tap("Play");
+  Explorer(pilot).PlayToTheEnd();
+});
+
+TEST(RadazozConclusion, TheSecondStageOnTheMapAsksTheSheetsSumsOnButtonsAndEarnsThreeGems) {
+  Pilot pilot;
+  story::OpenFromStoryMode(pilot, kAdditionApp, "Radazoz Conclusion: Stage 2", kAtYourLevel);
+  pilot.Tap("Play");
+  Explorer(pilot).PlayToTheEnd();
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_t09_2")->score, pilot.Score());
+}
+
+TEST(RadazozConclusion, EachListedSumOfTheSecondStageHasItsAnswerOnceAmongFourAndNoneBelowNothing) {
+  Pilot pilot;
+  for (const ListedQuestion& question : QuestionLister::For("Lvl_t09_2")(pilot, "Lvl_t09_2", "practice", 60)) {
+    EXPECT_EQ(question.answer, AnswerTo(question.text)) << question.text;
+    ASSERT_EQ(question.options.size(), 4u);
+    EXPECT_EQ(std::count(question.options.begin(), question.options.end(), question.answer), 1) << question.text;
+    for (const std::string& option : question.options) EXPECT_FALSE(option.starts_with("-")) << question.text;
+  }
 }
 
 TEST(RadazozConclusion, WordProblemsComeOutWholeWithinTheirRanges) {

@@ -5,7 +5,8 @@
 // Vuru Ri Zev's stages (`Lvl_t04`...) list their islands, B to E, a set at a time. Zave Rurozid (`Lvl_t05`) lists
 // the column sums of its chests' locks, whose answer is set on dials, so it has no options; Didodevu Ridiriz
 // (`Lvl_t08`) the word problems at its doors, typed on a keypad. Stolen Schematics (`Lvl_t07`, `Lvl_t07_2`) lists its
-// questions with the numbers on the first schematics, and the Radazoz Conclusion (`Lvl_t09`) its word problems.
+// questions with the numbers on the first schematics, and the Radazoz Conclusion its word problems (`Lvl_t09`) and its
+// stars' sums from the sheet (`Lvl_t09_2`).
 // The options are the numbers on the fruit or the birds, the answer among them. The gallery's pictures of Peckish
 // Pirate are taken once fruit are in the air.
 #include <algorithm>
@@ -186,6 +187,20 @@ ListedQuestion CaveQuestion(int i, RandomSource& random) {
   return {"wordproblem", 1, problem.text, {}, std::to_string(problem.answer)};
 }
 
+/// The second stage's stars: a row of the sheet at each level in turn, with the four answers on its buttons.
+ListedQuestion CaveSheetQuestion(int level, topics::Asking& asking) {
+  const AdditionQuestion asked = SpawnEasyQuestion(FFQuestions::Shared(), level, asking);
+  std::vector<int> values{asked.answer};
+  while (values.size() < 4) {
+    const int option = asking.random.Between(std::max(0, asked.answer - 10), asked.answer + 9);
+    if (std::find(values.begin(), values.end(), option) == values.end()) values.push_back(option);
+  }
+  asking.random.Shuffle(values);
+  std::vector<std::string> options;
+  for (const int value : values) options.push_back(asked.Label(value));
+  return {asked.topicKey, asked.currentLevel + 1, asked.text, options, asked.Label(asked.answer)};
+}
+
 /// The first fruit is thrown 2 seconds in; a few seconds more put several in the air.
 const Starting kFruitInTheAir("Levels/Radazoz/PeckishPirate/", [](Pilot& pilot) {
   pilot.Tap("Play");
@@ -229,7 +244,7 @@ const QuestionLister kLevelQuestions("Lvl_t", [](Pilot&, const std::string& key,
   const std::vector<std::string> known{"Lvl_t01",   "Lvl_t01_2", "Lvl_t02",   "Lvl_t02_2", "Lvl_t02_3",
                                        "Lvl_t02_4", "Lvl_t03",   "Lvl_t04",   "Lvl_t04_2", "Lvl_t04_3",
                                        "Lvl_t04_4", "Lvl_t05",   "Lvl_t05_2", "Lvl_t06",   "Lvl_t06_2",
-                                       "Lvl_t07",   "Lvl_t07_2", "Lvl_t08",   "Lvl_t09"};
+                                       "Lvl_t07",   "Lvl_t07_2", "Lvl_t08",   "Lvl_t09",   "Lvl_t09_2"};
   if (std::find(known.begin(), known.end(), key) == known.end()) {
     throw std::runtime_error(key + " lists no questions; these do: " + Join(known, " "));
   }
@@ -240,6 +255,8 @@ const QuestionLister kLevelQuestions("Lvl_t", [](Pilot&, const std::string& key,
   for (int i = 0; std::ssize(questions) < count; ++i) {
     if (key == "Lvl_t09") {
       questions.push_back(CaveQuestion(i, asking.random));
+    } else if (key == "Lvl_t09_2") {
+      questions.push_back(CaveSheetQuestion(i % kSheetLevels, asking));
     } else if (key.starts_with("Lvl_t07")) {
       questions.push_back(SchematicQuestion(key, i, asking));
     } else if (key.starts_with("Lvl_t04")) {

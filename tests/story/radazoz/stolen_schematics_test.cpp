@@ -41,8 +41,8 @@ std::string Wanted(const Pilot& pilot) {
   return std::to_string(std::string(sign) == "+" ? Rounded(a) + Rounded(b) : Rounded(a) - Rounded(b));
 }
 
-/// Drags the three numbers of the panel into the turned-round calculation, and submits it.
-void TurnTheSumRound(Pilot& pilot) {
+/// Drags the three numbers of the panel into the turned-round calculation.
+void PlaceTheTurnedRoundSum(Pilot& pilot) {
   const std::string shown = pilot.Read("Inverse question");
   int a = 0, b = 0, c = 0;
   char sign[8] = {};
@@ -57,6 +57,10 @@ void TurnTheSumRound(Pilot& pilot) {
       break;
     }
   }
+}
+
+void TurnTheSumRound(Pilot& pilot) {
+  PlaceTheTurnedRoundSum(pilot);
   pilot.Tap("Submit");
   pilot.Wait(0.5f);
 }
@@ -213,7 +217,7 @@ TEST(StolenSchematics, UpgradesComeInTheirOrderAndThenMendOrArm) {
   EXPECT_EQ(NextUpgrade(7, 60), Upgrade::MoreTorpedoes);
 }
 
-TEST(StolenSchematics, AnEmptySlotMakesTheTurnedRoundSumWrong) {
+TEST(StolenSchematics, AnEmptySlotMakesTheTurnedRoundSumWrongAlsoWhenItsBoxIsTakenOut) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
   const auto game = Find("Player")->Get<StolenSchematicSettings>();
@@ -226,8 +230,15 @@ TEST(StolenSchematics, AnEmptySlotMakesTheTurnedRoundSumWrong) {
   pilot.Wait(0.3f);
   EXPECT_EQ(pilot.Score(), score - 25);
   EXPECT_FALSE(pilot.Read("Inverse question").empty());
+  // All three in place, then the first taken out again and let go on the panel: its slot is empty once more.
+  PlaceTheTurnedRoundSum(pilot);
+  pilot.Drag(pilot.Where(Find("Slot 1")), pilot.Where(Find("Slot 1")) + Vec2{0, 4.2f}, 0.4f);
+  pilot.Wait(0.6f);
+  pilot.Tap("Submit");
+  pilot.Wait(0.3f);
+  EXPECT_EQ(pilot.Score(), score - 50);
   TurnTheSumRound(pilot);
-  EXPECT_EQ(pilot.Score(), score + 25);
+  EXPECT_EQ(pilot.Score(), score);
   EXPECT_TRUE(pilot.TextsOn("Inverse question").empty());
   EXPECT_TRUE(pilot.Sees("Triple cannons!"));
 }

@@ -8,6 +8,7 @@
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "service/zavad_save.h"
+#include "story/common/curved_line.h"
 #include "story/radazoz/vuru_ri_zev/route.h"
 
 namespace vorby::radazoz::vuru_ri_zev {
@@ -176,6 +177,7 @@ void PlayTheLevel(Pilot& pilot, Stage stage) {
         },
         3);
     pilot.Wait(kThinking);
+    if (pilot.GameOver()) break;  // the clock ran out while thinking
     Answer(pilot, stage, next, known);
     pilot.Wait(1);
   }
@@ -193,6 +195,28 @@ TEST_P(VuruRiZevStages, SailingToEachIslandAndAnsweringReachesTheTopBand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(VuruRiZev, VuruRiZevStages, testing::Range(0, 4));
+
+TEST(VuruRiZev, ATapSetsACourseThatTheStopButtonEndsAndTheCourseLineFollowsTheShip) {
+  Pilot pilot(kStages[0]);
+  pilot.Tap("Play");
+  pilot.KeyDown("shift");  // keeps the idle pause away
+  const auto ship = [&] { return pilot.Where(Find("Ship")); };
+  const Vec2 home = ship();
+  EXPECT_FALSE(pilot.CanTap("Stop"));
+  pilot.TapAt(home + Vec2{-6, -3.4f});  // open sea, clear of the islands and whirlpools
+  pilot.Wait(0.5f);
+  const Vec2 sailed = ship();
+  EXPECT_GT(Apart(sailed, home), 1.5f);  // on by itself, with no finger held
+  const std::vector<Vec3>& course = Find("CurvedLine")->Get<CurvedLineRenderer>()->points();
+  ASSERT_GT(course.size(), 3u);
+  EXPECT_LT(Apart(course.back().xy(), sailed), 0.6f);  // the line runs up to the ship
+  pilot.Tap("Stop");
+  pilot.Wait(0.5f);
+  const Vec2 stopped = ship();
+  pilot.Wait(0.5f);
+  EXPECT_LT(Apart(ship(), stopped), 0.01f);
+  EXPECT_FALSE(pilot.CanTap("Stop"));
+}
 
 TEST(VuruRiZev, EachListedAnswerIsWorkedOutAgain) {
   Pilot pilot;

@@ -134,6 +134,22 @@ void TCQuestionPoint::NewQuestion(int qNum) {
   log::Debug("{}: {} = {}", object()->name(), text, answer);
 }
 
+void TCQuestionPoint::SpawnEasyQuestion(AdditionsAsker& asker) {
+  const AdditionQuestion asked = asker.Next();
+  text = asked.text;
+  answer = asked.Label(asked.answer);
+  // The answer and three more from ten below it to nine above, none twice and none below nothing.
+  std::vector<int> options{asked.answer};
+  while (options.size() < 4) {
+    const int option = Random().Between(std::max(0, asked.answer - 10), asked.answer + 9);
+    if (std::find(options.begin(), options.end(), option) == options.end()) options.push_back(option);
+  }
+  Random().Shuffle(options);
+  optionalAnswers.clear();
+  for (const int option : options) optionalAnswers.push_back(asked.Label(option));
+  log::Debug("{}: {} = {}", object()->name(), text, answer);
+}
+
 void TCQuestionPoint::OnTap() {
   if (done_ || !settings->playing() || !Contains(settings->position())) return;
   settings->Open(Ref<TCQuestionPoint>(this));
@@ -162,10 +178,18 @@ void TCSettings::Start() {
   facingLeft = false;
   spawnPoint = position();
   panel->SetActive(false);
+  additions_.Choose("", true);
   for (const Ref<TCQuestionPoint>& point : points) {
     point->settings = Ref<TCSettings>(this);
-    point->NewQuestion(point->questionType);
+    if (fromSheet) {
+      point->SpawnEasyQuestion(additions_);
+    } else {
+      point->NewQuestion(point->questionType);
+    }
   }
+  calculator->object()->SetActive(!fromSheet);
+  calcAnswerBox->object()->SetActive(!fromSheet);
+  for (const Ref<GenericMenus>& button : answerButtons) button->object()->SetActive(fromSheet);
   calculator->onKey = [this](const std::string& key) {
     if (open_ && calcAnswerBox->text.size() < open_->answer.size()) calcAnswerBox->text += key;
   };
@@ -346,12 +370,22 @@ void TCSettings::Open(Ref<TCQuestionPoint> point) {
   panel->SetActive(true);
   questionText->text = point->text;
   calcAnswerBox->text.clear();
+  for (size_t i = 0; i < answerButtons.size() && i < point->optionalAnswers.size(); ++i) {
+    answerButtons[i]->SetText(point->optionalAnswers[i]);
+  }
+  // No hint shows over the question: an open question is a stage without one.
   if (tutorial && tutorial->currentStage() < 3) tutorial->ChangeStage(3);
+  if (tutorial && tutorial->currentStage() == 4) tutorial->ChangeStage(5);
 }
 
 void TCSettings::Submit() {
   if (!open_) return;
   Answered(calcAnswerBox->text == open_->answer);
+}
+
+void TCSettings::EasyAnswer(int button) {
+  if (!open_ || button >= static_cast<int>(open_->optionalAnswers.size())) return;
+  Answered(open_->optionalAnswers[button] == open_->answer);
 }
 
 void TCSettings::Answered(bool right) {
@@ -367,7 +401,8 @@ void TCSettings::Answered(bool right) {
   panel->SetActive(false);
   const auto left = std::count_if(points.begin(), points.end(), [](const auto& p) { return !p->done(); });
   starsLeft->text = std::to_string(left);
-  if (tutorial && tutorial->currentStage() < 4) tutorial->ChangeStage(4);
+  // After the first right answer, once: the way is open.
+  if (tutorial && tutorial->currentStage() == 3) tutorial->ChangeStage(4);
 }
 
 }  // namespace vorby::radazoz::radazoz_conclusion

@@ -15,7 +15,9 @@
 #include "framework/kit/panels.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
+#include "framework/widgets/generic_menus.h"
 #include "framework/widgets/keypad.h"
+#include "story/radazoz/common/additions_sheet.h"
 #include "story/radazoz/radazoz_conclusion/cave.h"
 
 namespace vorby::radazoz::radazoz_conclusion {
@@ -33,7 +35,7 @@ class TCSolid : public Component {
 class TCMovingPlatform : public Component {
  public:
   Vec3 moveTo;
-  float speed = 2.5f;
+  float speed = 3;
   bool active = false;
   /// Carried along while it stands on the platform.
   Ref<Node> rider;
@@ -91,10 +93,14 @@ class TCQuestionPoint : public Component {
   Vec2 reach{3.4f, 3.6f};  ///< the area around it in which Vorby stands at it
   std::string answer;
   std::string text;
+  /// In the second stage: the four answers on its buttons, the right one among them.
+  std::vector<std::string> optionalAnswers;
 
   bool done() const { return done_; }
   bool Contains(Vec3 feet) const;
   void NewQuestion(int qNum);
+  /// A question of the additions sheet, with four answers to choose from.
+  void SpawnEasyQuestion(AdditionsAsker& asker);
   void OnTap() override;
   void ActivatePlatforms();
   void Done();
@@ -106,6 +112,8 @@ class TCQuestionPoint : public Component {
 class TCSettings : public GenericSettings {
  public:
   // Set by the scene.
+  bool fromSheet = false;  ///< the second stage: the stars ask the additions sheet's sums at the pupil's level
+  std::array<Ref<GenericMenus>, 4> answerButtons;
   Ref<kit::Character> vorby;
   Ref<Object> mascot;  ///< what is drawn, turned to face the way he walks
   std::vector<Ref<TCSolid>> solids;
@@ -136,6 +144,8 @@ class TCSettings : public GenericSettings {
   void Jump();
   void Open(Ref<TCQuestionPoint> point);
   void Submit();
+  /// An answer button of the second stage, with the answer as it is written on it.
+  void EasyAnswer(int button);
   void TakeDamage(float damage);
 
   Vec3 spawnPoint;
@@ -153,6 +163,7 @@ class TCSettings : public GenericSettings {
   Rect Box(Vec3 feet) const;
 
   Respawning respawning_;
+  AdditionsAsker additions_;
   std::array<bool, 2> held_{};  ///< left, right
   bool facingLeft = false, jumpAsked_ = false, walking = false, ended_ = false;
   float hurtFor_ = 0;  ///< seconds

@@ -41,6 +41,8 @@ enum Text {
   kFindTheNumbers,
   kSubmit,
   kTemplates = 20,
+  kSheetGoal = 30,
+  kButtonsTip,
 };
 
 constexpr float kGround = 3, kLedge = 9, kSectionWidth = 18, kFirstSection = 10;
@@ -73,8 +75,9 @@ Ref<TCSolid> Rock(Scene& scene, Ref<TCSettings> game, float left, float right, f
 }
 
 /// The lost cave: a dark ceiling with hanging rock and glowing crystals, the sea below, shells and coral about.
-void Cave(Scene& scene) {
-  kit::Sky(scene, kCaveTop, kCaveFoot);
+void Cave(Scene& scene, bool deeper) {
+  // Deeper in, the cave is darker and its water greener.
+  kit::Sky(scene, deeper ? kCaveTop.Darker(0.2f) : kCaveTop, deeper ? Hex(0x2D8E8A) : kCaveFoot);
   const Ref<Object> back = NewObject(scene, "Cave");
   back->SetLayer(Layer::Backdrop);
   for (float x = -8; x < CaveEnd() + 10; x += Decor().Real(3, 5)) {
@@ -225,7 +228,7 @@ void Hud(Scene& scene, Ref<TCSettings> game) {
 }
 
 /// The word problem, its typed answer and the calculator.
-void QuestionPanel(Scene& scene, Ref<TCSettings> game) {
+void QuestionPanel(Scene& scene, Ref<TCSettings> game, bool fromSheet) {
   const Ref<Object> panel = NewObject(scene, "Question panel", {17.2f, 9.3f, 0});
   panel->SetLayer(Layer::Hud);
   kit::Card(panel, {}, {21.6f, 11});
@@ -235,16 +238,24 @@ void QuestionPanel(Scene& scene, Ref<TCSettings> game) {
   game->calcAnswerBox = kit::AnswerBox(panel, {-3.9f, -3.6f, 0}, {7, 2.4f});
   game->calcAnswerBox->object()->SetName("Typed answer");
   game->calculator = kit::NumberKeypad(panel, {6.2f, 0, 0}, {.pitch = 1.95f});
+  for (int i = 0; i < 4; ++i) {
+    const Vec3 at{i % 2 == 0 ? 3.8f : 8.4f, i < 2 ? 1.4f : -2.2f, 0};
+    game->answerButtons[i] = kit::Button(
+        panel, at, "",
+        {.size = {4.2f, 2.6f}, .colour = kit::kCalm, .fontSize = 11, .name = fmt::format("Answer {}", i + 1)});
+    game->answerButtons[i]->OnTap(game, &TCSettings::EasyAnswer, i);
+  }
 }
 
-kit::MinigameOptions Options() {
-  return {.level = "Lvl_t09",
-          .title = "Radazoz Conclusion",
-          .goal = story::Paragraph(kGoal),
+kit::MinigameOptions Options(bool fromSheet) {
+  // Seven minutes: a child who walks the cave with care in five still has two minutes left for the bonus.
+  return {.level = fromSheet ? "Lvl_t09_2" : "Lvl_t09",
+          .title = fromSheet ? "Radazoz Conclusion: Stage 2" : "Radazoz Conclusion",
+          .goal = story::Paragraph(fromSheet ? kSheetGoal : kGoal),
           .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "→", "stock/gem-stone"})},
                         {story::Paragraphs({kWalkTip, kJumpTip}),
                          kit::PictureRow({"art/ui/left", "art/ui/right", "art/ui/up"})},
-                        {story::Paragraphs({kStarTip, kCalculatorTip}),
+                        {story::Paragraphs({kStarTip, fromSheet ? kButtonsTip : kCalculatorTip}),
                          kit::PictureRow({"stock/glowing-star", "→", "24 + 17 = 41"})},
                         {story::Paragraphs({kVezlingTip, kFallTip}),
                          kit::PictureRow({"art/characters/vezling", "stock/water-wave"})},
@@ -252,14 +263,16 @@ kit::MinigameOptions Options() {
           .theory = {{story::Lesson(kWordProblemsHeading, kWordProblems),
                       kit::PictureRow({"24 gems", "+", "17 gems", "=", "41 gems"})},
                      {story::Lesson(kFindTheNumbersHeading, kFindTheNumbers),
-                      kit::PictureRow({"20 ÷ 10 = 2", "→", "2 trips"})}}};
+                      kit::PictureRow({"20 ÷ 10 = 2", "→", "2 trips"})}},
+          .seconds = 420};
 }
 
-void Build(Scene& scene) {
+void Build(Scene& scene, bool fromSheet) {
   scene.camera()->Add<TextReader>(kTextTable);
-  const auto game = kit::Minigame<TCSettings>(scene, Options());
+  const auto game = kit::Minigame<TCSettings>(scene, Options(fromSheet));
+  game->fromSheet = fromSheet;
   for (int i = 0; i < kProblemKinds; ++i) game->templates.push_back(story::Paragraph(kTemplates + i));
-  Cave(scene);
+  Cave(scene, fromSheet);
   Route(scene, game);
   game->object()->SetPosition(kStart);
   game->mascot = NewObject(game->object(), "Looks");
@@ -271,7 +284,7 @@ void Build(Scene& scene) {
   follow->isCamera = true;
   Hud(scene, game);
   Controls(scene, game);
-  QuestionPanel(scene, game);
+  QuestionPanel(scene, game, fromSheet);
 
   game->tutorial = kit::Tutorial(scene);
   const Rect hintArea{{8, 10.6f}, {25, 13.2f}};
@@ -283,9 +296,11 @@ void Build(Scene& scene) {
   game->tutorial->AddStage({hint(kStarHint)}, true);
   game->tutorial->AddStage({});
   game->tutorial->AddStage({hint(kPiecesHint)}, true);
+  game->tutorial->AddStage({});
 }
 
-const SceneEntry kScene("Levels/Radazoz/RadazozConclusion/Stage1", Build);
+const SceneEntry kScene("Levels/Radazoz/RadazozConclusion/Stage1", [](Scene& scene) { Build(scene, false); });
+const SceneEntry kAtYourLevelScene("Levels/Radazoz/RadazozConclusion/Stage2", [](Scene& scene) { Build(scene, true); });
 
 }  // namespace
 }  // namespace vorby::radazoz::radazoz_conclusion

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kWakePieces = 6;
 constexpr float kWakeEvery = 0.25f;
+constexpr float kTapSeconds = 0.3f;    ///< a press no longer than this is a tap, which sets a course
+constexpr float kMarkerEvery = 0.35f;  ///< seconds between the course line's markers
 constexpr float kPullSpeed = 8, kShrinkSpeed = 1.5f, kGrowSpeed = 3, kHomeWait = 0.2f;
 constexpr float kFogSeconds = 1;
 constexpr float kIslandClearance = 3.4f;  ///< bottles and whirlpools keep this far from an island's middle
@@ -77,13 +79,25 @@ void ShipMovement::Update() {
   if (TimeScale() == 0) return;
   sinceWake_ += DeltaTime();
   const std::optional<Vec2> held = sea ? sea->HeldPoint() : std::nullopt;
-  if (!held || movementSpeed == 0) return;
+  if (held) {
+    heldFor_ += DeltaTime();
+    lastHeld_ = *held;
+    SetCourse(std::nullopt);
+  } else if (heldFor_ > 0) {
+    // A quick tap sets a course that the ship keeps to by itself.
+    if (heldFor_ <= kTapSeconds) SetCourse(lastHeld_);
+    heldFor_ = 0;
+  }
+  const std::optional<Vec2> target = held ? held : course_;
+  if (!target || movementSpeed == 0) return;
   const Vec3 here = object()->position();
-  const Vec2 toward = *held - here.xy();
-  if (Length(Vec3{toward}) < 0.05f) return;
-  const Vec2 next = Clamp(MoveTowards(here.xy(), *held, movementSpeed * DeltaTime()), limits);
+  const Vec2 toward = *target - here.xy();
+  if (Length(Vec3{toward}) < 0.05f) return SetCourse(std::nullopt);
+  const Vec2 next = Clamp(MoveTowards(here.xy(), *target, movementSpeed * DeltaTime()), limits);
+  if (course_ && Length(Vec3{next - here.xy()}) < 1e-4f) return SetCourse(std::nullopt);  // against the sea's edge
   object()->SetPosition({next, here.z});
   if (Ship && std::abs(toward.x) > 0.05f) Ship->SetLocalScale({toward.x > 0 ? -1.f : 1.f, 1, 1});
+  PlotCourse(here);
   if (wakeTemplate && sinceWake_ >= kWakeEvery) {
     sinceWake_ = 0;
     const Ref<Object> piece = Instantiate(wakeTemplate);
@@ -101,10 +115,33 @@ void ShipMovement::Update() {
   }
 }
 
+void ShipMovement::PlotCourse(Vec3 here) {
+  if (!courseLine || courseLine->object()->childCount() == 0) return;
+  const Ref<Object> line = courseLine->object();
+  // The newest marker stays with the ship; every so often the oldest is brought up to it, to be left behind.
+  sinceMarker_ += DeltaTime();
+  if (sinceMarker_ >= kMarkerEvery) {
+    sinceMarker_ = 0;
+    line->Child(0)->SetSiblingIndex(line->childCount() - 1);
+  }
+  line->Child(line->childCount() - 1)->SetPosition({object()->position().xy(), here.z});
+}
+
+void ShipMovement::SetCourse(std::optional<Vec2> course) {
+  course_ = course;
+  if (stopButton) stopButton->object()->SetActive(course.has_value());
+}
+
+void ShipMovement::StopMoving() { SetCourse(std::nullopt); }
+
 void ShipMovement::Reset() {
   object()->SetPosition(_startVector);
+  SetCourse(std::nullopt);
   for (const Ref<Object>& piece : wake_) Destroy(piece);
   wake_.clear();
+  if (courseLine) {
+    for (const Ref<Object>& marker : courseLine->object()->children()) marker->SetPosition(_startVector);
+  }
 }
 
 // The level.

@@ -19,6 +19,7 @@
 #include "framework/widgets/health.h"
 #include "framework/widgets/keypad.h"
 #include "framework/widgets/speech_handler.h"
+#include "story/common/curved_line.h"
 #include "story/common/touch_surface.h"
 #include "story/radazoz/vuru_ri_zev/route.h"
 
@@ -55,22 +56,35 @@ class IslandQuestion : public Component {
   bool _flagSpawned = false;
 };
 
-/// Sails the ship toward the held finger, leaves a fading wake, and keeps inside the sea.
+/// Sails the ship toward the held finger, or after a tap on the sea to the tapped place until it arrives or the
+/// stop button is tapped. It leaves a fading wake, draws its course behind it as a smooth line that fades towards its
+/// tail, and keeps inside the sea.
 class ShipMovement : public Component {
  public:
   Ref<story::TouchSurface> sea;
   Ref<Object> Ship;  ///< the picture, mirrored to face the way it sails
   Ref<Object> wakeTemplate;
-  float movementSpeed = 6;  ///< units a second; 0 while a whirlpool holds it
+  /// The course line, whose markers are its children in order from the tail to the ship.
+  Ref<CurvedLineRenderer> courseLine;
+  Ref<GenericMenus> stopButton;  ///< shown while the ship sails to a tapped place
+  float movementSpeed = 6;       ///< units a second; 0 while a whirlpool holds it
   Rect limits{{3, 2}, {29, 14}};
   Vec3 _startVector;
 
   void OnCreate() override { _startVector = object()->position(); }
   void Update() override;
   void Reset();
+  /// The stop button: the ship stays where it is.
+  void StopMoving();
+  bool sailingToATap() const { return course_.has_value(); }
 
  private:
-  float sinceWake_ = 0;
+  void SetCourse(std::optional<Vec2> course);
+  void PlotCourse(Vec3 here);
+
+  float sinceWake_ = 0, sinceMarker_ = 0, heldFor_ = 0;
+  Vec2 lastHeld_;
+  std::optional<Vec2> course_;
   std::vector<Ref<Object>> wake_;
 };
 

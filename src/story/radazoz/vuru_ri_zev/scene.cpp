@@ -47,6 +47,7 @@ enum Text {
   kBlanksQuestion,
   kCreateQuestion,
   kListenQuestion,
+  kTapToSail,
 };
 
 constexpr Vec3 kShipHome{16, 6.6f, 0};
@@ -56,6 +57,7 @@ constexpr Vec3 kWhirlpoolPlaces[] = {{10.4f, 7.6f, 0}, {21.6f, 7.4f, 0}};
 constexpr Vec3 kPanelLeft{6.6f, 8, 0}, kPanelRight{25.4f, 8, 0};
 constexpr Vec2 kPanelSize{12.4f, 15};
 constexpr float kKeyPitch = 1.65f;
+constexpr int kCourseMarkers = 10;
 constexpr const char* kLetters[] = {"A", "B", "C", "D", "E"};
 
 /// The sea seen from above: deep water with ripples that drift, and sea life here and there.
@@ -88,9 +90,22 @@ Ref<IslandQuestion> NewIsland(Scene& scene, int index, Vec3 place) {
   return island;
 }
 
+/// The course that the ship has sailed, drawn as a smooth line behind it through markers that it leaves as it goes.
+Ref<CurvedLineRenderer> CourseLine(Scene& scene) {
+  const Ref<Object> line = NewObject(scene, "CurvedLine");
+  const auto curve = line->Add<CurvedLineRenderer>();
+  curve->lineWidth = 0.3f;
+  curve->c1 = kit::kAttention.WithAlpha(0);
+  curve->c2 = kit::kAttention.WithAlpha(0.9f);
+  for (int i = 0; i < kCourseMarkers; ++i) NewObject(line, "Course", kShipHome)->Add<CurvedLinePoint>();
+  return curve;
+}
+
 Ref<Object> Ship(Scene& scene, Ref<L4Settings> game) {
+  const Ref<CurvedLineRenderer> course = CourseLine(scene);
   const Ref<Object> ship = NewObject(scene, "Ship", kShipHome);
   const auto mover = ship->Add<ShipMovement>();
+  mover->courseLine = course;
   mover->Ship = NewObject(ship, "Looks");
   kit::Prop(mover->Ship, "art/scenery/pirate-ship", {0, -1, 0}, 2.8f, kit::Motion::Bob);
   game->vorby = kit::Vorby(mover->Ship, {0.1f, 0.2f, 0}, 1.3f);
@@ -98,6 +113,11 @@ Ref<Object> Ship(Scene& scene, Ref<L4Settings> game) {
   AddOval(wake, {}, {0.9f, 0.35f}, kWhite.WithAlpha(0.7f));
   mover->wakeTemplate = wake;
   game->Ship = mover;
+  mover->stopButton = kit::IconButton(scene, {2.1f, 3, 0}, "Stop", "close", kit::kStop, 2);
+  mover->stopButton->object()->SetLayer(Layer::Hud);
+  mover->stopButton->OnTap(mover, &ShipMovement::StopMoving);
+  KeepToEdges(mover->stopButton->object(), {-1, -1});
+  mover->stopButton->object()->SetActive(false);
   return ship;
 }
 
@@ -204,7 +224,8 @@ kit::MinigameOptions Options(Stage stage) {
       .goal = story::Paragraph(goals[at]),
       .howToPlay = {{story::Paragraphs({kMission}),
                      kit::PictureRow({"art/scenery/pirate-ship", "→", "art/scenery/palm"})},
-                    {story::Paragraphs({kHoldToSail, kInOrder}), kit::PictureRow({"art/ui/hand", "→", "A", "B", "C"})},
+                    {story::Paragraphs({kHoldToSail, kTapToSail, kInOrder}),
+                     kit::PictureRow({"art/ui/hand", "→", "A", "B", "C"})},
                     {story::Paragraph(tips[at]), kit::PictureRow({"B = A + 7", "→", "12 + 7 = 19"})},
                     {story::Paragraphs({kAvoidWhirlpools, kCollectBottles, kRightMakesBottle}),
                      kit::PictureRow({"stock/cyclone", "stock/scroll", "+10"})}},
