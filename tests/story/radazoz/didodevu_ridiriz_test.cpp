@@ -123,6 +123,38 @@ TEST(DidodevuRidiriz, SubmittingWhileTheDoorOpensAfterARightAnswerCostsNothing) 
   EXPECT_EQ(pilot.Score(), 100);
 }
 
+/// How far the submarine travels in a second, read from the counter.
+int TravelledInASecond(Pilot& pilot) {
+  const int before = std::stoi(pilot.Read("Distance"));
+  pilot.Wait(1);
+  return before - std::stoi(pilot.Read("Distance"));
+}
+
+TEST(DidodevuRidiriz, SteeringIntoARockSlowsTheSubmarineRightDown) {
+  Pilot pilot(kScene);
+  // The first stretch is clear of rocks; they come after the first door.
+  TypeOnTheKeypad(pilot, std::to_string(Solve(ToTheFirstDoor(pilot))));
+  pilot.Tap(Find("Door problem/Keypad/Submit"));
+  pilot.Wait(1.5f);
+  pilot.Press({10, kCruising});
+  Ref<SSObstacle> rock;
+  pilot.WaitUntil(
+      [&] {
+        const std::vector<Ref<SSObstacle>> rocks = FindAll<SSObstacle>();
+        if (!rocks.empty()) rock = rocks.front();
+        return static_cast<bool>(rock);
+      },
+      60);
+  // Into it: level with a boulder, or up under the roof's spike, or down by the floor's.
+  const float into = rock->ownSpeed > 0 ? rock->position().y : rock->position().y > 9 ? 13.5f : 3.5f;
+  pilot.MoveTo({10, into});
+  const int fast = TravelledInASecond(pilot);
+  // It touches the submarine's nose from x 10 on, and then the whole sea slows down with it.
+  pilot.WaitUntil([&] { return !rock || rock->position().x < 9.8f; }, 20);
+  EXPECT_GE(fast, 4);
+  EXPECT_LE(TravelledInASecond(pilot), 2);
+}
+
 TEST(DidodevuRidiriz, EveryListedProblemCanBeWorkedOutFromItsWords) {
   Pilot pilot;
   for (const ListedQuestion& question : QuestionLister::For("Lvl_t08")(pilot, "Lvl_t08", "practice", 300)) {

@@ -1,7 +1,8 @@
 // `pilot questions Lvl_t06` lists a Radazoz level's questions as the level shows them: the first stages their own
 // sums, and the second stages (`Lvl_t01_2`, `Lvl_t06_2`) the additions sheet, each level in turn, a row drawn from it.
 // Zidaru Zavovev's stages (`Lvl_t02`...) list column sums by their ones column, with its lobsters. Estimation Diving
-// (`Lvl_t03`) lists its sums as the diver meets them, growing harder, with the numbers on a wave's two bubbles.
+// (`Lvl_t03`) lists its sums as the diver meets them, growing harder, with the numbers on a wave's two bubbles; its
+// second stage (`Lvl_t03_2`) its sums with a deal of three bubbles.
 // Vuru Ri Zev's stages (`Lvl_t04`...) list their islands, B to E, a set at a time. Zave Rurozid (`Lvl_t05`) lists
 // the column sums of its chests' locks, whose answer is set on dials, so it has no options; Didodevu Ridiriz
 // (`Lvl_t08`) the word problems at its doors, typed on a keypad. Stolen Schematics (`Lvl_t07`, `Lvl_t07_2`) lists its
@@ -100,6 +101,17 @@ ListedQuestion DoorProblem(RandomSource& random) {
   const WordProblem problem = NewProblem(random);
   const std::string story = TableText(didodevu_ridiriz::kTextTable, 0, kFirstStory + problem.form);
   return {"multistep", 1, Written(problem, story), {}, std::to_string(problem.answer)};
+}
+
+/// A sum of the second diving stage, with the numbers of a deal of three bubbles, one of them its estimate.
+ListedQuestion ColumnSum(RandomSource& random) {
+  const estimation_diving::DivingSum sum = estimation_diving::SeaSum(random);
+  std::vector<std::string> options{std::to_string(sum.estimate())};
+  while (options.size() < 3)
+    options.push_back(std::to_string(estimation_diving::WrongEstimate(sum.estimate(), random)));
+  random.Shuffle(options);
+  return {"estimate", 1, fmt::format("{} {} {} ≈ ?", sum.a, sum.addition ? "+" : "−", sum.b), options,
+          std::to_string(sum.estimate())};
 }
 
 /// A diving sum, additions and subtractions in turn, a step harder each time, back to the easiest after the hardest.
@@ -241,10 +253,10 @@ const Starting kAtIslandB("Levels/Radazoz/VuruRiZev/", [](Pilot& pilot) {
 });
 
 const QuestionLister kLevelQuestions("Lvl_t", [](Pilot&, const std::string& key, const std::string& mode, int count) {
-  const std::vector<std::string> known{"Lvl_t01",   "Lvl_t01_2", "Lvl_t02",   "Lvl_t02_2", "Lvl_t02_3",
-                                       "Lvl_t02_4", "Lvl_t03",   "Lvl_t04",   "Lvl_t04_2", "Lvl_t04_3",
-                                       "Lvl_t04_4", "Lvl_t05",   "Lvl_t05_2", "Lvl_t06",   "Lvl_t06_2",
-                                       "Lvl_t07",   "Lvl_t07_2", "Lvl_t08",   "Lvl_t09",   "Lvl_t09_2"};
+  const std::vector<std::string> known{"Lvl_t01", "Lvl_t01_2", "Lvl_t02",  "Lvl_t02_2", "Lvl_t02_3", "Lvl_t02_4",
+                                       "Lvl_t03", "Lvl_t03_2", "Lvl_t04",  "Lvl_t04_2", "Lvl_t04_3", "Lvl_t04_4",
+                                       "Lvl_t05", "Lvl_t05_2", "Lvl_t06",  "Lvl_t06_2", "Lvl_t07",   "Lvl_t07_2",
+                                       "Lvl_t08", "Lvl_t09",   "Lvl_t09_2"};
   if (std::find(known.begin(), known.end(), key) == known.end()) {
     throw std::runtime_error(key + " lists no questions; these do: " + Join(known, " "));
   }
@@ -265,6 +277,8 @@ const QuestionLister kLevelQuestions("Lvl_t", [](Pilot&, const std::string& key,
       questions.push_back(DoorProblem(asking.random));
     } else if (key == "Lvl_t05") {
       questions.push_back(LockSum(asking.random));
+    } else if (key == "Lvl_t03_2") {
+      questions.push_back(ColumnSum(asking.random));
     } else if (key == "Lvl_t03") {
       questions.push_back(DivingQuestion(i, asking.random));
     } else if (key.starts_with("Lvl_t02")) {

@@ -255,6 +255,44 @@ TEST(ZaveRurozid, AWrongCodeCostsFiftyAndAChestOpenedVeryLateScoresNothing) {
   EXPECT_FALSE(Find("Lock"));
 }
 
+int HeartsShown() {
+  int shown = 0;
+  for (const Ref<Object>& heart : Find("Health")->children()) {
+    shown += heart->name() == "Heart" && heart->activeSelf() ? 1 : 0;
+  }
+  return shown;
+}
+
+int BombsShowing() {
+  int bombs = 0;
+  for (int i = 0; i < kTiles; ++i) bombs += Showing({i % kSide, i / kSide}, "Bomb") ? 1 : 0;
+  return bombs;
+}
+
+TEST(ZaveRurozid, EachBombTakesAHeartAndTheFifthEndsTheGame) {
+  Pilot pilot(kDials);
+  pilot.Tap("Play");
+  pilot.KeyDown("shift");  // keeps the idle pause away
+  int lost = 0;
+  for (int cell = 0; !pilot.GameOver(); cell = (cell + 1) % kTiles) {
+    if (Find("Lock")) {
+      SetTheDials(pilot);
+      pilot.Wait(4);  // the fog brings the next island
+      continue;
+    }
+    const GridCell tile{cell % kSide, cell / kSide};
+    if (Showing(tile, "Dug")) continue;
+    const int before = BombsShowing();
+    pilot.Tap(TileName(tile));
+    pilot.Tap("Dig");
+    pilot.Wait(0.6f);
+    if (pilot.GameOver()) break;
+    lost += BombsShowing() - before;
+    EXPECT_EQ(HeartsShown(), kLives - lost);
+  }
+  EXPECT_EQ(lost, kLives - 1);  // the fifth ended the game before it could be counted here
+}
+
 TEST(ZaveRurozid, TappingTheShovelsTileFlagsItAndAFlaggedTileCannotBeDug) {
   Pilot pilot(kDials);
   pilot.Tap("Play");

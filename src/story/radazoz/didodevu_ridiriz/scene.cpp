@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/shapes.h"
@@ -168,12 +170,25 @@ void Kraken(Ref<SSSettings> game) {
 
   game->krakenArms = NewTemplate("Kraken arm");
   const Ref<Object> arm = NewObject(game->krakenArms, "Arm", {});
+  // A wavy arm that tapers to a curled tip, with suckers along its underside.
   const Ref<Drawing> tentacle = AddDrawing(arm);
-  tentacle->Polygon(
-      {{-9, 0.9f}, {-2, 0.8f}, {3, 0.5f}, {6.5f, 0.5f}, {7.2f, 0}, {6.5f, -0.3f}, {3, -0.5f}, {-2, -0.8f}, {-9, -0.9f}},
-      kTentacle);
-  for (float x : {-5.f, -2.5f, 0.f, 2.5f, 4.8f}) {
-    tentacle->Circle({x, -0.45f + 0.03f * x}, 0.28f - 0.02f * x, kSuckers);
+  constexpr int kSteps = 16;
+  constexpr float kFrom = -9, kLength = 16;
+  const auto middle = [](float t) { return 0.35f * std::sin(7.5f * t); };
+  const auto half = [](float t) { return 0.95f * (1 - t) + 0.18f; };
+  std::vector<Vec2> outline;
+  for (int i = 0; i <= kSteps; ++i) {
+    const float t = static_cast<float>(i) / kSteps;
+    outline.push_back({kFrom + kLength * t, middle(t) + half(t)});
+  }
+  for (int i = kSteps; i >= 0; --i) {
+    const float t = static_cast<float>(i) / kSteps;
+    outline.push_back({kFrom + kLength * t, middle(t) - half(t)});
+  }
+  tentacle->Polygon(outline, kTentacle);
+  tentacle->Circle({kFrom + kLength + 0.1f, middle(1) + 0.15f}, 0.3f, kTentacle);
+  for (float t : {0.35f, 0.5f, 0.63f, 0.75f, 0.86f}) {
+    tentacle->Circle({kFrom + kLength * t, middle(t) - half(t) * 0.55f}, 0.32f * half(t) + 0.06f, kSuckers);
   }
   const auto kraken = game->krakenArms->Add<SSkraken>();
   kraken->settings = game;

@@ -37,4 +37,26 @@ float AfterRightEstimate(float difficulty, float easiest, float hardest) {
   return difficulty < hardest ? difficulty + 0.5f : easiest;
 }
 
+DivingSum SeaSum(RandomSource& random) {
+  const int a = random.Between(10, 499), b = random.Between(10, 499);
+  if (random.Chance()) return {a, b, true};
+  return {a + b, a, false};
+}
+
+int WrongEstimate(int answer, RandomSource& random) {
+  const bool tens = answer < 100 || random.Between(0, 2) == 1;
+  const int step = tens ? 10 : 100, digit = answer / step % 10;
+  if (random.Chance() && digit > 1) return answer - step * random.Between(1, digit - 1);
+  if (digit < 9) return answer + step * random.Between(1, 9 - digit);
+  return answer - step * random.Between(1, 8);
+}
+
+int BubbleDeal::Next(int answer, RandomSource& random) {
+  if (ratio_.empty()) ratio_ = {false, false, true};
+  const int drawn = random.Index(ratio_);
+  const bool right = ratio_[drawn];
+  ratio_.erase(ratio_.begin() + drawn);
+  return right ? answer : WrongEstimate(answer, random);
+}
+
 }  // namespace vorby::radazoz::estimation_diving

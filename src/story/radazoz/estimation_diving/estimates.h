@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/random.h"
 
@@ -34,5 +35,23 @@ bool IsInverse(const DivingSum& sum, int x, int y, int z);
 
 /// The difficulty after a right estimate: half a step up, and back to the easiest after the hardest.
 float AfterRightEstimate(float difficulty, float easiest, float hardest);
+
+// The second stage dives past a column of bubbles with sums of its own.
+
+/// a + b, or (a + b) - a, with a and b from 10 to 499: its estimate is the answer to the nearest ten, up to 1000.
+DivingSum SeaSum(RandomSource& random);
+
+/// A wrong estimate: `answer` with one digit changed, its tens (always when the answer has fewer than three digits,
+/// else one time in three) or else its hundreds.
+int WrongEstimate(int answer, RandomSource& random);
+
+/// Deals the bubbles' labels: of every three in turn, one is the right estimate.
+class BubbleDeal {
+ public:
+  int Next(int answer, RandomSource& random);
+
+ private:
+  std::vector<bool> ratio_;
+};
 
 }  // namespace vorby::radazoz::estimation_diving

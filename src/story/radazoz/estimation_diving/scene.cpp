@@ -12,6 +12,7 @@
 #include "story/common/help_pages.h"
 #include "story/radazoz/common/sea.h"
 #include "story/radazoz/estimation_diving/controller.h"
+#include "story/radazoz/estimation_diving/diving.h"
 #include "texts/text_reader.h"
 
 namespace vorby::radazoz::estimation_diving {
@@ -43,6 +44,12 @@ enum Text {
   kFindTheEstimate,
   kInvertPrompt,
   kReset,
+  kSwimHint = 114,
+  kNearestTenHint,
+  kInvertToProve,
+  kSlotsHint,
+  kCheck,
+  kEstimateToTen,
 };
 
 constexpr float kSurface = 16.2f;  ///< where the sea meets the sky when the dive begins
@@ -53,15 +60,20 @@ constexpr float kBoxSpacing = 6.2f;
 constexpr Colour kWater = Hex(0x2C9BD6), kDeepWater = Hex(0x163D7A), kRock = Hex(0x3C4F8C), kSand = Hex(0xF2D49B),
                  kBubbleSkin = Hex(0xE6F7FF);
 
-/// Sea all the way down: the surface with the boat far above, rocky walls with coral, and the sea bed with the chest.
-void Dive(Scene& scene, Ref<L3AltSettings> game) {
+struct SeaBed {
+  Ref<Object> sea, treasure, lid;
+};
+
+/// Sea all the way down to `floor`, below the sea's origin: the surface with the boat far above, rocky walls with
+/// coral, and the sea bed with the chest.
+SeaBed Dive(Scene& scene, float floor) {
   kit::Sky(scene, kWater, kDeepWater);
   kit::Glow(scene, {9, 16, 0}, 14, kWhite.WithAlpha(0.12f))->object()->SetLayer(Layer::Backdrop);
   kit::Shoal(scene, {{3, 2}, {29, 13}}, kWater.Lighter(0.25f), 4)->SetLayer(Layer::Backdrop);
 
   const Ref<Object> sea = NewObject(scene, "Sea");
   sea->SetLayer(Layer::Backdrop);
-  game->Background = sea;
+  SeaBed bed{sea};
   const Rect reach = kFullestScreen;
   // The surface, which drops out of sight at the top as Vorby goes down.
   AddPanel(sea, {16, kSurface + 6}, {reach.size().x, 12}, kit::kRadazozColours.sky);
@@ -69,7 +81,6 @@ void Dive(Scene& scene, Ref<L3AltSettings> game) {
   kit::Prop(sea, "art/scenery/pirate-ship", {22, kSurface + 1.2f}, 4, kit::Motion::Bob);
 
   // Rock walls on both sides, with coral, weed and shells that differ from one stretch to the next.
-  const float floor = game->SeaBedY - game->FloorDepth;
   const Picture growths[] = {"stock/coral", "stock/spiral-shell", "stock/herb", "stock/coral"};
   for (float y = kSurface - 2; y > floor - 6; y -= kWallSpacing) {
     for (const float side : {-1.f, 1.f}) {
@@ -86,28 +97,35 @@ void Dive(Scene& scene, Ref<L3AltSettings> game) {
   kit::Prop(sea, "stock/anchor", {6, floor + 1, 0}, 2.4f);
   kit::Prop(sea, "stock/coral", {27, floor + 1, 0}, 2.2f, kit::Motion::Sway);
   kit::Prop(sea, "stock/crab", {10.5f, floor + 0.3f, 0}, 1.1f, kit::Motion::Sway);
-  game->treasure = NewObject(sea, "Treasure", {17.5f, floor + 0.2f, 0});
-  AddPanel(game->treasure, {0, 0.7f}, {2.8f, 1.4f}, kTimber, 0.2f)->lip = 0.15f;
-  AddPanel(game->treasure, {0, 0.9f}, {0.5f, 0.6f}, kit::kAttention, 0.1f);
-  game->lid = NewObject(game->treasure, "Lid", {-1.4f, 1.4f, 0});
-  AddPanel(game->lid, {1.4f, 0.3f}, {2.8f, 0.7f}, kDarkTimber, 0.3f);
-  kit::Prop(game->treasure, "stock/gem-stone", {-0.5f, 1.6f, 0}, 0.8f)->SetOrder(-1);
-  kit::Prop(game->treasure, "stock/coin", {0.6f, 1.6f, 0}, 0.8f)->SetOrder(-1);
+  bed.treasure = NewObject(sea, "Treasure", {17.5f, floor + 0.2f, 0});
+  AddPanel(bed.treasure, {0, 0.7f}, {2.8f, 1.4f}, kTimber, 0.2f)->lip = 0.15f;
+  AddPanel(bed.treasure, {0, 0.9f}, {0.5f, 0.6f}, kit::kAttention, 0.1f);
+  bed.lid = NewObject(bed.treasure, "Lid", {-1.4f, 1.4f, 0});
+  AddPanel(bed.lid, {1.4f, 0.3f}, {2.8f, 0.7f}, kDarkTimber, 0.3f);
+  kit::Prop(bed.treasure, "stock/gem-stone", {-0.5f, 1.6f, 0}, 0.8f)->SetOrder(-1);
+  kit::Prop(bed.treasure, "stock/coin", {0.6f, 1.6f, 0}, 0.8f)->SetOrder(-1);
+  return bed;
 }
 
-Ref<Object> Diver(Scene& scene, Ref<L3AltSettings> game) {
-  const Ref<Object> diver = NewObject(scene, "Diver", {16, game->DiverY, 0});
+Ref<Object> Diver(Scene& scene, float y, Ref<kit::Character>& vorby) {
+  const Ref<Object> diver = NewObject(scene, "Diver", {16, y, 0});
   AddPanel(diver, {-0.75f, 0.1f}, {0.6f, 1.3f}, kit::kAttention.Darker(0.1f), 0.3f);  // his oxygen tank
-  game->vorby = kit::Vorby(diver, {0, -1.3f, 0}, 2.6f);
+  vorby = kit::Vorby(diver, {0, -1.3f, 0}, 2.6f);
   AddOval(diver, {0.25f, 0.45f, 0}, {1.3f, 0.8f}, kBubbleSkin.WithAlpha(0.45f));  // his mask
   return diver;
 }
 
-Ref<Object> Bubble() {
+/// A bubble's skin, with its shine.
+Ref<Object> BubbleSkin() {
   const Ref<Object> bubble = NewTemplate("Bubble");
   const Ref<Drawing> skin = AddDrawing(bubble);
   skin->Circle({}, 1.25f, kBubbleSkin.WithAlpha(0.85f), {kWhite, 0.12f});
   skin->Circle({-0.5f, 0.55f}, 0.22f, kWhite);
+  return bubble;
+}
+
+Ref<Object> Bubble() {
+  const Ref<Object> bubble = BubbleSkin();
   const auto entity = bubble->Add<DivingEntity>();
   entity->kind = DivingEntity::Kind::Bubble;
   entity->number = AddLabel(bubble, "", {}, {.size = 9, .box = {2.3f, 1.2f}, .name = "Estimate"});
@@ -136,14 +154,19 @@ void QuestionCard(Scene& scene, Ref<L3AltSettings> game) {
       AddLabel(card, "", {3.9f, -0.45f}, {.size = 12, .colour = kit::kInk.Lighter(0.3f), .name = "Chosen"});
 }
 
-/// The oxygen left, with what was lost lately behind it, and how far down the treasure lies.
-void Gauges(Scene& scene, Ref<L3AltSettings> game) {
+/// The oxygen left, with what was lost lately behind it.
+std::pair<Ref<kit::ProgressBar>, Ref<kit::ProgressBar>> OxygenGauge(Scene& scene) {
   const Ref<Object> oxygen = NewObject(scene, "Oxygen", {4.6f, 13.7f, 0});
   oxygen->SetLayer(Layer::Hud);
   kit::Pill(oxygen, {0.4f, 0, 0}, {7.2f, 1.5f});
   kit::Prop(oxygen, "stock/bubbles", {-2.4f, 0, 0}, 1.1f);
-  game->ReductionBar = kit::Bar(oxygen, {1, 0, 0}, {4.6f, 0.7f}, kit::kStop.Lighter(0.25f), kit::kInk.Lighter(0.3f));
-  game->OxygenBar = kit::Bar(oxygen, {1, 0, 0}, {4.6f, 0.7f}, kit::kCalm, kit::kLilac.WithAlpha(0));
+  const auto reduction = kit::Bar(oxygen, {1, 0, 0}, {4.6f, 0.7f}, kit::kStop.Lighter(0.25f), kit::kInk.Lighter(0.3f));
+  return {kit::Bar(oxygen, {1, 0, 0}, {4.6f, 0.7f}, kit::kCalm, kit::kLilac.WithAlpha(0)), reduction};
+}
+
+/// The oxygen gauge, and how far down the treasure lies.
+void Gauges(Scene& scene, Ref<L3AltSettings> game) {
+  std::tie(game->OxygenBar, game->ReductionBar) = OxygenGauge(scene);
   const Ref<Object> depth = NewObject(scene, "Depth", {27.4f, 13.7f, 0});
   depth->SetLayer(Layer::Hud);
   kit::Pill(depth, {-0.4f, 0, 0}, {7.2f, 1.5f});
@@ -172,22 +195,26 @@ void Board(Scene& scene, Ref<L3AltSettings> game) {
   AddLabel(card, "=", {kBoxSpacing / 2, -0.5f}, {.size = 12});
 }
 
-kit::MinigameOptions Options() {
+/// Both stages teach estimating, and testing an estimate by turning the sum round.
+std::vector<kit::HelpPage> Theory() {
   return {
-      .level = "Lvl_t03",
-      .title = story::Paragraph(kGameTitle),
-      .goal = story::Paragraph(kHowToPlay),
-      .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "→", "stock/gem-stone"})},
-                    {story::Paragraph(kJoystickTip), kit::PictureRow({"art/ui/hand", "→", "art/characters/vorby"})},
-                    {story::Paragraphs({kBubbleTip, kNumberTip}), kit::PictureRow({"57 + 34 = 91", "→", "≈ 90"})},
-                    {story::Paragraphs({kOxygenTip, kWildlifeTip}),
-                     kit::PictureRow({"stock/tropical-fish", "stock/blowfish", "stock/jellyfish"})},
-                    {story::Paragraph(kInvertTip), kit::PictureRow({"42 + 19 = 61", "→", "61 − 19 = 42"})},
-                    {story::Paragraph(kResetTip), story::PointsPicture(50, 50)}},
-      .theory = {{story::Lesson(kEstimatingHeading, kEstimating),
-                  kit::PictureRow({"77 ≈ 80", "34 ≈ 30", "→", "80 + 30 = 110"})},
-                 {story::Lesson(kInvertingHeading, kInverting), kit::PictureRow({"19 + 31 = 50", "→", "50 − 31 = 19"})},
-                 {story::Paragraph(kInvertingExample), kit::PictureRow({"72 − 25 = 47", "→", "47 + 25 = 72"})}}};
+      {story::Lesson(kEstimatingHeading, kEstimating), kit::PictureRow({"77 ≈ 80", "34 ≈ 30", "→", "80 + 30 = 110"})},
+      {story::Lesson(kInvertingHeading, kInverting), kit::PictureRow({"19 + 31 = 50", "→", "50 − 31 = 19"})},
+      {story::Paragraph(kInvertingExample), kit::PictureRow({"72 − 25 = 47", "→", "47 + 25 = 72"})}};
+}
+
+kit::MinigameOptions Options() {
+  return {.level = "Lvl_t03",
+          .title = story::Paragraph(kGameTitle),
+          .goal = story::Paragraph(kHowToPlay),
+          .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "→", "stock/gem-stone"})},
+                        {story::Paragraph(kJoystickTip), kit::PictureRow({"art/ui/hand", "→", "art/characters/vorby"})},
+                        {story::Paragraphs({kBubbleTip, kNumberTip}), kit::PictureRow({"57 + 34 = 91", "→", "≈ 90"})},
+                        {story::Paragraphs({kOxygenTip, kWildlifeTip}),
+                         kit::PictureRow({"stock/tropical-fish", "stock/blowfish", "stock/jellyfish"})},
+                        {story::Paragraph(kInvertTip), kit::PictureRow({"42 + 19 = 61", "→", "61 − 19 = 42"})},
+                        {story::Paragraph(kResetTip), story::PointsPicture(50, 50)}},
+          .theory = Theory()};
 }
 
 void Build(Scene& scene) {
@@ -195,11 +222,14 @@ void Build(Scene& scene) {
   const auto game = kit::Minigame<L3AltSettings>(scene, Options());
   game->diveInstruction = story::Paragraph(kEstimatePrompt);
   game->tangleInstruction = story::Paragraph(kInvertPrompt);
-  Dive(scene, game);
+  const SeaBed bed = Dive(scene, game->SeaBedY - game->FloorDepth);
+  game->Background = bed.sea;
+  game->treasure = bed.treasure;
+  game->lid = bed.lid;
   game->bubbleTemplate = Bubble();
   game->creatureTemplates = {Creature("stock/tropical-fish", 1.8f), Creature("stock/blowfish", 1.9f),
                              Creature("stock/jellyfish", 2.1f)};
-  game->Player = Diver(scene, game);
+  game->Player = Diver(scene, game->DiverY, game->vorby);
   QuestionCard(scene, game);
   Gauges(scene, game);
   Board(scene, game);
@@ -223,7 +253,120 @@ void Build(Scene& scene) {
   game->tutorial->AddStage({});
 }
 
+// The second stage.
+
+constexpr float kSeaBedOnScreen = 2.6f, kSeaStart = -6, kDiverHeight = 9.6f;
+constexpr Vec3 kProvePlace{15.4f, 8.6f, 0};
+constexpr float kSlotSpacing = 5.4f;
+
+/// A bubble of the column, with its number.
+Ref<Object> ColumnBubble(Ref<DivingSettings> game) {
+  const Ref<Object> bubble = BubbleSkin();
+  const auto item = bubble->Add<DivingItems>();
+  item->settings = game;
+  item->number = AddLabel(bubble, "", {}, {.size = 9, .box = {2.3f, 1.2f}, .name = "Estimate"});
+  return bubble;
+}
+
+/// Fish and jellyfish at every depth of the dive, swimming from side to side.
+void SeaCreatures(Ref<DivingSettings> game) {
+  const Picture kinds[] = {"stock/tropical-fish", "stock/blowfish", "stock/jellyfish", "stock/fish"};
+  for (float y = -14; y > -game->floorY + 10; y -= Random().Real(11, 15)) {
+    const Ref<Object> creature = NewObject(game->background, "Creature", {Random().Real(5, 27), y, -0.2f});
+    const auto item = creature->Add<DivingItems>();
+    item->settings = game;
+    item->enemy = true;
+    item->speed = Random().Chance() ? 1.5f : -1.5f;
+    item->looks = kit::Prop(creature, Random().Pick(kinds), {}, 1.8f, kit::Motion::Bob)->object();
+    creature->SetLayer(Layer::Game);
+  }
+}
+
+void SumCard(Scene& scene, Ref<DivingSettings> game) {
+  const Ref<Panel> card = kit::Card(scene, {16, 13.7f}, {12, 3.2f});
+  card->SetLayer(Layer::Hud);
+  game->questionCard = card->object();
+  AddLabel(card, story::Paragraph(kEstimateToTen), {0, 0.85f}, {.size = 6.5f, .box = {11.4f, 1}, .name = "Task"});
+  game->question = AddLabel(card, "", {-1.2f, -0.45f}, {.size = 12, .box = {8, 1.6f}, .name = "Question"});
+  AddLabel(card, "≈ ?", {3.9f, -0.45f}, {.size = 12});
+}
+
+/// The panel on the sea floor: the sum to prove, three slots for its inverse, and the three boxes to put in them.
+void ProvePanel(Scene& scene, Ref<DivingSettings> game) {
+  const Ref<Panel> card = kit::Card(scene, kProvePlace, {21, 8.2f});
+  card->SetLayer(Layer::Hud);
+  card->object()->SetName("Prove");
+  game->iquestionBox = card->object();
+  game->proveText = AddLabel(card, "", {0, 3.1f}, {.size = 8, .box = {20, 1.3f}, .name = "Task"});
+  for (int i = 0; i < 3; ++i) {
+    const Ref<Object> slot = NewObject(card, "Slot", {(static_cast<float>(i) - 1) * kSlotSpacing - 2.2f, 0.9f, -0.05f});
+    AddDrawing(slot)->Box(Rect::Around({}, {3.9f, 2.5f}), kit::kCalm.WithAlpha(0.35f), {kit::kInk, 0.1f, 0.25f}, 0.45f);
+    game->slots[i] = slot;
+  }
+  game->inverseSign = AddLabel(card, "", {-kSlotSpacing / 2 - 2.2f, 0.9f, -0.05f}, {.size = 12, .name = "Operator"});
+  AddLabel(card, "=", {kSlotSpacing / 2 - 2.2f, 0.9f, -0.05f}, {.size = 12});
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 home{(static_cast<float>(i) - 1) * 4.6f - 2.2f, -2.3f, -0.2f};
+    const Ref<Object> box = NewObject(card, "Box", home);
+    AddPanel(box, {}, {3.7f, 2.3f}, kit::kAttention, 0.45f)->lip = 0.15f;
+    AddBox(box, {3.7f, 2.3f});
+    game->boxLabels[i] = AddLabel(box, "", {0, 0, -0.05f}, {.size = 11, .box = {3.5f, 2}, .name = "Number"});
+    game->boxes[i] = box->Add<GenericAnswerBoxes>();
+    game->boxes[i]->boxPos = home;
+    game->boxes[i]->limits = Rect{{1, 1}, {31, 15}};
+  }
+  const auto check = kit::Button(card, {7.8f, -2.3f, -0.2f}, story::Paragraph(kCheck),
+                                 {.size = {4.2f, 2}, .colour = kit::kGo, .fontSize = 10, .name = "Check"});
+  check->OnTap(game, &DivingSettings::IAnswer)->hotkey = "return";
+}
+
+kit::MinigameOptions SecondOptions() {
+  return {
+      .level = "Lvl_t03_2",
+      .title = story::StageTitle(story::Paragraph(kGameTitle), 2),
+      .goal = story::Paragraphs({kSwimHint, kNearestTenHint}),
+      .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "→", "stock/gem-stone"})},
+                    {story::Paragraph(kSwimHint), kit::PictureRow({"art/ui/hand", "→", "art/characters/vorby"})},
+                    {story::Paragraphs({kBubbleTip, kNumberTip}), kit::PictureRow({"347 + 25 = 372", "→", "≈ 370"})},
+                    {story::Paragraphs({kOxygenTip, kWildlifeTip}),
+                     kit::PictureRow({"stock/tropical-fish", "stock/blowfish", "stock/jellyfish"})},
+                    {story::Paragraph(kSlotsHint), kit::PictureRow({"42 + 19 = 61", "→", "61 − 19 = 42"})},
+                    {story::Paragraph(kNearestTenHint), story::PointsPicture(50, 25)}},
+      .theory = Theory()};
+}
+
+void BuildSecond(Scene& scene) {
+  scene.camera()->Add<TextReader>(kTextTable);
+  const auto game = kit::Minigame<DivingSettings>(scene, SecondOptions());
+  game->provePrefix = story::Paragraph(kInvertToProve);
+  const SeaBed bed = Dive(scene, kSeaBedOnScreen - game->floorY);
+  game->background = bed.sea;
+  game->background->SetPosition({0, kSeaStart, 0});
+  game->treasureLid = bed.lid;
+  game->bubbleHolder = NewObject(game->background, "Bubbles", {16, -kSeaStart - 4, -0.1f});
+  game->bubbleHolder->SetLayer(Layer::Game);
+  game->bubble = ColumnBubble(game);
+  SeaCreatures(game);
+  game->player = Diver(scene, kDiverHeight, game->vorby);
+  const Ref<Object> water = NewObject(scene, "Water", {16, 7.5f, 5});
+  AddBox(water, {60, 15});
+  water->Add<DivingWater>()->settings = game;
+  SumCard(scene, game);
+  std::tie(game->oxygenBar, game->reductionBar) = OxygenGauge(scene);
+  ProvePanel(scene, game);
+  game->controls = {water};
+
+  game->tutorial = kit::Tutorial(scene);
+  const Rect hintArea{{0.6f, 0.2f}, {31.4f, 2.4f}};
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kSwimHint)),
+                            kit::PointingHand(game->tutorial, {22, 7})});
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kNearestTenHint))});
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kSlotsHint))});
+  game->tutorial->AddStage({});
+}
+
 const SceneEntry kScene("Levels/Radazoz/EstimationDiving/Stage1", Build);
+const SceneEntry kSecondScene("Levels/Radazoz/EstimationDiving/Stage2", BuildSecond);
 
 }  // namespace
 }  // namespace vorby::radazoz::estimation_diving
