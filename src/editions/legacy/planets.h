@@ -55,6 +55,8 @@ enum class Word {
   Trophies = 47,
   Profile = 119,
   Language = 121,
+  GamesForYou = 128,
+  Assessments = 129,
 };
 std::string WordOf(Word word);
 
@@ -70,6 +72,7 @@ enum class Say {
   CoinsWon,
   BestScore,
   InUse,
+  QuizScore,
 };
 std::string Said(Say what, int first = 0, int second = 0);
 

@@ -8,6 +8,7 @@
 #include "editions/legacy/planet_carousel.h"
 #include "editions/legacy/planets.h"
 #include "editions/legacy/profile_page.h"
+#include "editions/legacy/short_assessment.h"
 #include "editions/legacy/story_menu_edition.h"
 #include "editions/legacy/trophy_room.h"
 #include "engine/animation/tween.h"
@@ -41,6 +42,7 @@ class MenuManager : public Component {
   Ref<Market> market;
   Ref<ProfilePage> profile;
   Ref<TrophyRoom> trophies;
+  Ref<ShortAssessment> quiz;
 
   void Start() override {
     Saving& save = *Saving::save;
@@ -149,9 +151,12 @@ Ref<Object> ModePage(Ref<MenuManager> menu) {
   kit::Vorby(page, {4.6, 2.2}, 5, {.clock = Clock::Real});
   kit::Yunna(page, {27.4, 2.2}, 4.6f, {.facing = kit::Facing::Left, .clock = Clock::Real});
   kit::Prop(page, "art/characters/ship-with-vorby", {16, 8.1}, 3.2f, kit::Motion::Bob);
-  kit::Button(page, {16, 5.6}, WordOf(Word::SoloPlay),
-              {.size = {9, 3}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 12, .name = "Solo Play"})
+  kit::Button(page, {11.6, 5.6}, WordOf(Word::SoloPlay),
+              {.size = {8.4, 3}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 11, .name = "Solo Play"})
       ->OnTap([menu] { menu->ShowPage(menu->planetsPage); });
+  kit::Button(page, {20.6, 5.6}, WordOf(Word::Assessments),
+              {.size = {8.4, 3}, .colour = kit::kCalm, .icon = "art/ui/book", .fontSize = 11, .name = "Assessments"})
+      ->OnTap([menu] { menu->quiz->Open(); });
   kit::Button(page, {9.6, 2.2}, WordOf(Word::Market),
               {.size = {5.8, 2.1}, .colour = kit::kAttention, .icon = "art/ui/coin", .fontSize = 9, .name = "Market"})
       ->OnTap([menu] { menu->market->Open(); });
@@ -180,6 +185,12 @@ void Build(Scene& scene) {
   TopBar(menu);
   menu->market = AddMarket(root);
   menu->trophies = AddTrophyRoom(root);
+  menu->quiz = AddShortAssessment(root);
+  menu->quiz->play = [](const Level& level) {
+    Saving::save->SetCurrLevel(-1, -1);
+    LoadingScreen::doesSave = false;
+    GoTo(level.levelPath);
+  };
   // Another language shows the whole menu again in it, with the save's texts read anew.
   menu->profile = AddProfilePage(root, [] {
     Saving::save->ParseInfo();

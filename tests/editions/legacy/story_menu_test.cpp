@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+#include <map>
+
 #include "editions/legacy/planets.h"
 #include "editions/legacy/saving.h"
 #include "editions/legacy/trophy_room.h"
@@ -92,6 +95,67 @@ void ToTheSecondLevel(Pilot& pilot) {
   ASSERT_EQ(pilot.Read("CurrentLevel"), "Zidaru Zavovev");
   pilot.Tap("Select level");
   pilot.Wait(1);
+}
+
+/// Works out the answer to a question of the short assessment, as a child who knows the topic would.
+std::string WorkOut(const std::string& number, const std::vector<std::string>& options) {
+  const auto fraction = [](const std::string& text) {
+    const size_t bar = text.find('/');
+    return std::stod(text.substr(0, bar)) / std::stod(text.substr(bar + 1));
+  };
+  const auto withValue = [&](double value) {
+    for (const std::string& option : options) {
+      if (std::abs(fraction(option) - value) < 1e-9) return option;
+    }
+    return std::string();
+  };
+  const auto largest = [&] {
+    return *std::max_element(options.begin(), options.end(),
+                             [&](const std::string& a, const std::string& b) { return fraction(a) < fraction(b); });
+  };
+  const auto between = [&](int low, int high) {
+    for (const std::string& option : options) {
+      if (std::stoi(option) > low && std::stoi(option) < high) return option;
+    }
+    return std::string();
+  };
+  const std::map<std::string, std::function<std::string()>> answers = {
+      {"1/18", [] { return std::to_string(37 + 9); }},
+      {"2/18", [&] { return between(3599, 3789); }},
+      {"3/18", [] { return std::string("100,000"); }},
+      {"4/18", [] { return std::to_string(572 - 6); }},
+      {"5/18", [] { return std::to_string(80 - 49); }},
+      {"6/18", [] { return std::to_string(78 - 13); }},
+      {"7/18", [&] { return withValue(4.0 / 12); }},
+      {"8/18", [] { return std::to_string(24 / 3); }},
+      {"9/18", [] { return std::to_string(22 * 2) + "kg"; }},
+      {"10/18", largest},
+      {"11/18", [] { return std::to_string(15 / 5); }},
+      {"12/18", [] { return std::string("10x"); }},
+      {"13/18", [] { return std::to_string(3 * 60 + 60 * 3 / 4); }},
+      {"14/18", [] { return std::to_string(6 + 4); }},
+      {"15/18", [] { return fmt::format("{:.2f}", 10 * 0.621371); }},
+      {"16/18", [] { return std::to_string(4 + 2 + 1); }},
+      {"17/18", [] { return std::string("Cylinder"); }},
+      {"18/18", [] { return std::string("(-2,-3)"); }},
+  };
+  return answers.at(number)();
+}
+
+void TakeTheShortAssessment(Pilot& pilot) {
+  pilot.Tap("Assessments");
+  pilot.Wait(0.5f);
+  for (int question = 1; question <= 18; ++question) {
+    const std::string number = pilot.Read("QuestionNumber");
+    ASSERT_EQ(number, fmt::format("{}/18", question));
+    std::vector<std::string> options;
+    for (int button = 1; button <= 4; ++button) options.push_back(pilot.Read(fmt::format("Answer{}", button)));
+    const std::string answer = WorkOut(number, options);
+    const auto chosen = std::find(options.begin(), options.end(), answer);
+    ASSERT_NE(chosen, options.end()) << number << " has no option " << answer;
+    pilot.Tap(fmt::format("Answer{}", chosen - options.begin() + 1));
+    pilot.Wait(1);
+  }
 }
 
 TEST(StoryMenu, APupilSignsInPlaysALevelOpensTheNextAndFindsItAfterARestart) {
@@ -215,6 +279,33 @@ TEST(StoryMenu, AWonTrophyTellsItsNameAtAReadableSize) {
   EXPECT_GE(name[0].label->shownFontSize(), kLeastNameSize);
   EXPECT_FALSE(name[0].label->overflows());
   EXPECT_TRUE(pilot.Sees("Completed Irregular Perimeter Race."));
+}
+
+TEST(StoryMenu, TheShortAssessmentIsWorkedThroughAndSuggestsGamesThatAreKeptAndSent) {
+  const school::ScratchFolder folder;
+  const PilotOptions options{.dataFolder = folder.File("device"), .schoolDatabase = folder.File("school.db")};
+  {
+    Pilot pilot(options);
+    EnterFromTheHub(pilot);
+    SignIn(pilot, "rocket");
+    TakeTheShortAssessment(pilot);
+    EXPECT_EQ(pilot.Read("QuizScore"), Said(Say::QuizScore, 18, 18));
+    EXPECT_TRUE(pilot.Sees(WordOf(Word::GamesForYou)));
+    EXPECT_TRUE(Saving::save->firstAssessment.assessmentCompleted);
+    pilot.Tap("Lvl_t06");
+    pilot.WaitForScene("Levels/Radazoz/PeckishPirate/Stage1");
+    EXPECT_TRUE(Saving::save->onAssessment);
+    pilot.Wait(1);
+  }
+  // The answers went to the school: a new device's sign-in brings them back.
+  Pilot pilot(PilotOptions{.schoolDatabase = options.schoolDatabase});
+  EnterFromTheHub(pilot);
+  SignIn(pilot, "rocket");
+  pilot.WaitUntil([] { return Saving::save->studentLogin; });
+  const Assessment& taken = Saving::save->firstAssessment;
+  EXPECT_TRUE(taken.assessmentCompleted);
+  EXPECT_TRUE(std::all_of(taken.allQuestions.begin(), taken.allQuestions.end(),
+                          [](const AssessmentQuestion& q) { return q.correct; }));
 }
 
 }  // namespace
