@@ -55,6 +55,10 @@ enum class Word {
   Trophies = 47,
   Profile = 119,
   Language = 121,
+  Suggested = 104,
+  FirstTry = 109,
+  Improvement = 110,
+  YourProgress = 120,
   GamesForYou = 128,
   Assessments = 129,
 };

@@ -2,12 +2,14 @@
 // here from the hub, and the way back at the top left leads back, page by page, to the hub.
 #include <fmt/format.h>
 
+#include "editions/legacy/level_card.h"
 #include "editions/legacy/level_map.h"
 #include "editions/legacy/login_page.h"
 #include "editions/legacy/market.h"
 #include "editions/legacy/planet_carousel.h"
 #include "editions/legacy/planets.h"
 #include "editions/legacy/profile_page.h"
+#include "editions/legacy/progress_panel.h"
 #include "editions/legacy/short_assessment.h"
 #include "editions/legacy/story_menu_edition.h"
 #include "editions/legacy/trophy_room.h"
@@ -43,6 +45,8 @@ class MenuManager : public Component {
   Ref<ProfilePage> profile;
   Ref<TrophyRoom> trophies;
   Ref<ShortAssessment> quiz;
+  Ref<ProgressPanel> progress;
+  Ref<LevelCard> suggestion;
 
   void Start() override {
     Saving& save = *Saving::save;
@@ -115,6 +119,19 @@ class MenuManager : public Component {
     ShowPage(planetsPage);
   }
 
+  /// A card of the first level not yet passed, planet by planet.
+  void Suggest() {
+    std::vector<std::string> worlds(kPlanetNames.begin(), kPlanetNames.end());
+    const Level* level = SuggestedLevel(Saving::save->levels, worlds);
+    if (!level) return;
+    const int planet = static_cast<int>(PlanetOf(level->id).value_or(PlanetId::Rurore));
+    suggestion->Open({5.4, 3.1}, *level, true, planet, [path = level->levelPath] {
+      Saving::save->SetCurrLevel(-1, -1);
+      LoadingScreen::doesSave = false;
+      GoTo(path);
+    });
+  }
+
   void Back() {
     if (map_) return map_->ClosePlanet();
     if (planetsPage->activeSelf()) return ShowPage(modePage);
@@ -181,6 +198,11 @@ void Build(Scene& scene) {
   menu->carousel = menu->planetsPage->Add<PlanetView>();
   menu->carousel->Build();
   menu->carousel->onOpen = [menu](int planet) { menu->OpenPlanet(planet); };
+  menu->suggestion = menu->planetsPage->Add<LevelCard>();
+  kit::Button(
+      menu->planetsPage, {5.4, 3.1}, WordOf(Word::Suggested),
+      {.size = {6.4, 2.4}, .colour = kit::kAttention, .icon = "art/ui/star", .fontSize = 9, .name = "Suggested"})
+      ->OnTap([menu] { menu->Suggest(); });
   menu->planetsPage->SetActive(false);
   TopBar(menu);
   menu->market = AddMarket(root);
@@ -192,10 +214,14 @@ void Build(Scene& scene) {
     GoTo(level.levelPath);
   };
   // Another language shows the whole menu again in it, with the save's texts read anew.
-  menu->profile = AddProfilePage(root, [] {
-    Saving::save->ParseInfo();
-    GoTo(kStoryMenu);
-  });
+  menu->profile = AddProfilePage(
+      root,
+      [] {
+        Saving::save->ParseInfo();
+        GoTo(kStoryMenu);
+      },
+      [menu] { menu->progress->Open(); });
+  menu->progress = AddProgressPanel(root);
   menu->login = AddLoginPage(root);
 }
 

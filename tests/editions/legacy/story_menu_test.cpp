@@ -234,6 +234,12 @@ TEST(StoryMenu, AGuestPlaysOnTheDeviceAndACardWhoseGameIsNotBuiltIsLocked) {
   pilot.Drag(Vec2{9, 11}, Vec2{25, 11});
   pilot.Wait(1);
   EXPECT_EQ(pilot.Read("FrontPlanet"), "RADAZOZ") << "a swipe to the right brings the planet on the left";
+  pilot.Tap("Suggested");
+  pilot.Wait(1);
+  EXPECT_EQ(pilot.Read("LevelName"), "Counting Animals") << "Rurore's first level, not yet passed";
+  EXPECT_TRUE(pilot.CanTap("Play level"));
+  pilot.Tap("Close");
+  pilot.Wait(1);
   pilot.Tap("Visit planet");
   pilot.Wait(0.5f);
   pilot.Tap("Next");
@@ -254,6 +260,9 @@ TEST(StoryMenu, TheProfileCountsWhatIsOwnedAndTheMenuSpeaksTheLanguageChosen) {
   EXPECT_EQ(pilot.Read("AvatarCount"), "1/14");
   EXPECT_EQ(pilot.Read("SpaceshipCount"), "1/50");
   EXPECT_EQ(pilot.Read("TrophyCount"), "0/84");
+  pilot.Tap("Your Progress");
+  EXPECT_EQ(pilot.Read("Worlds/Radazoz/Gems"), "0/15");
+  pilot.Tap("Close");
   pilot.Tap("English");
   pilot.Tap("Français");
   pilot.WaitFor("Jouer seul");
