@@ -2,6 +2,7 @@
 // here from the hub, and the way back at the top left leads back, page by page, to the hub.
 #include <fmt/format.h>
 
+#include "editions/legacy/assignment_lobby.h"
 #include "editions/legacy/level_card.h"
 #include "editions/legacy/level_map.h"
 #include "editions/legacy/login_page.h"
@@ -15,6 +16,7 @@
 #include "editions/legacy/trophy_room.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
+#include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/backdrops.h"
@@ -47,6 +49,9 @@ class MenuManager : public Component {
   Ref<ShortAssessment> quiz;
   Ref<ProgressPanel> progress;
   Ref<LevelCard> suggestion;
+  Ref<AssignmentLobby> lobby;
+  Ref<GenericMenus> assignments;
+  Ref<Label> unfinished, daysLeft;
 
   void Start() override {
     Saving& save = *Saving::save;
@@ -55,11 +60,15 @@ class MenuManager : public Component {
         .loggedIn = [self = Ref<MenuManager>(this)] { self->login->Passed(); },
         .coinsWon = [self = Ref<MenuManager>(this)](int coins) { self->CoinPop(coins); },
         .displaysChanged = [self = Ref<MenuManager>(this)] { self->ShowPlayer(); },
+        .assignmentSummary = [self = Ref<MenuManager>(this)](
+                                 int unfinished,
+                                 std::optional<int> daysLeft) { self->ShowAssignments(unfinished, daysLeft); },
     };
     save.onAssignment = 0;
     save.onAssessment = false;
     const bool returning = save.passedLogin;
     if (!returning) save.DoEverythingLocally();
+    if (returning && save.studentLogin) save.PostAssignmentLogin();
     login->object()->SetActive(!returning);
     login->onDone = [self = Ref<MenuManager>(this)] { self->ShowPlayer(); };
     ShowPlayer();
@@ -72,6 +81,14 @@ class MenuManager : public Component {
 
   void OnDestroy() override {
     if (Saving::save) Saving::save->menu = {};
+  }
+
+  /// The homework button, once a sign-in has brought the homework, with the number still to do.
+  void ShowAssignments(int toDo, std::optional<int> days) {
+    assignments->object()->SetActive(!Saving::save->allAssignments.empty());
+    unfinished->text = std::to_string(toDo);
+    unfinished->object()->SetActive(toDo > 0);
+    daysLeft->text = days ? Replace(WordOf(Word::DaysLeft), "#", std::to_string(*days)) : "";
   }
 
   void ShowPlayer() {
@@ -174,6 +191,14 @@ Ref<Object> ModePage(Ref<MenuManager> menu) {
   kit::Button(page, {20.6, 5.6}, WordOf(Word::Assessments),
               {.size = {8.4, 3}, .colour = kit::kCalm, .icon = "art/ui/book", .fontSize = 11, .name = "Assessments"})
       ->OnTap([menu] { menu->quiz->Open(); });
+  menu->assignments = kit::Button(
+      page, {5.6, 11.4}, WordOf(Word::Assignments),
+      {.size = {7.4, 2.3}, .colour = kit::kAttention, .icon = "art/ui/book", .fontSize = 9, .name = "Assignments"});
+  menu->assignments->OnTap([menu] { menu->lobby->Open(); });
+  menu->unfinished = kit::Sign(menu->assignments, {4.1, 1.2}, {1.3, 1.3}, "", 7, kit::kStop);
+  menu->unfinished->object()->SetName("Unfinished");
+  menu->assignments->object()->SetActive(false);
+  menu->daysLeft = AddLabel(page, "", {20.6, 7.9}, {.size = 6, .colour = kWhite, .box = {9, 1.2}, .name = "DaysLeft"});
   kit::Button(page, {9.6, 2.2}, WordOf(Word::Market),
               {.size = {5.8, 2.1}, .colour = kit::kAttention, .icon = "art/ui/coin", .fontSize = 9, .name = "Market"})
       ->OnTap([menu] { menu->market->Open(); });
@@ -208,6 +233,13 @@ void Build(Scene& scene) {
   menu->market = AddMarket(root);
   menu->trophies = AddTrophyRoom(root);
   menu->quiz = AddShortAssessment(root);
+  menu->lobby = AddAssignmentLobby(root);
+  menu->lobby->play = [](const Assignment& assignment, const Level& level) {
+    Saving::save->onAssignment = assignment.id;
+    Saving::save->SetCurrLevel(-1, -1);
+    LoadingScreen::doesSave = false;
+    GoTo(level.levelPath);
+  };
   menu->quiz->play = [](const Level& level) {
     Saving::save->SetCurrLevel(-1, -1);
     LoadingScreen::doesSave = false;

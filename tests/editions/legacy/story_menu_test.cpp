@@ -10,10 +10,12 @@
 #include "editions/legacy/planets.h"
 #include "editions/legacy/saving.h"
 #include "editions/legacy/trophy_room.h"
+#include "engine/core/strings.h"
 #include "engine/text/label.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "school/scratch_folder.h"
+#include "service/school_pilot.h"
 
 namespace vorby::legacy {
 namespace {
@@ -41,7 +43,7 @@ void TypeInto(Pilot& pilot, const std::string& field, const std::string& text) {
   pilot.Type(text);
 }
 
-void SignIn(Pilot& pilot, const std::string& password) {
+void SignInOnThePage(Pilot& pilot, const std::string& password) {
   TypeInto(pilot, "Username", "sam");
   TypeInto(pilot, "Password", password);
   // Coming back to the password field keeps what was typed.
@@ -165,11 +167,11 @@ TEST(StoryMenu, APupilSignsInPlaysALevelOpensTheNextAndFindsItAfterARestart) {
   {
     Pilot pilot(options);
     EnterFromTheHub(pilot);
-    SignIn(pilot, "not-quite");
+    SignInOnThePage(pilot, "not-quite");
     EXPECT_TRUE(pilot.Sees("Login Failed"));
     EXPECT_FALSE(pilot.CanTap("Retry")) << "a refused password is not tried again as it stands";
     pilot.Tap("Cancel");
-    SignIn(pilot, "rocket");
+    SignInOnThePage(pilot, "rocket");
     EXPECT_FALSE(pilot.Sees("Login Failed"));
     EXPECT_EQ(pilot.Read("PlayerName"), "Sam");
     pilot.Key("return");
@@ -203,7 +205,7 @@ TEST(StoryMenu, APupilSignsInPlaysALevelOpensTheNextAndFindsItAfterARestart) {
   }
   Pilot pilot(options);
   EnterFromTheHub(pilot);
-  SignIn(pilot, "rocket");
+  SignInOnThePage(pilot, "rocket");
   EXPECT_EQ(pilot.Read("Coins"), coins);
   EXPECT_EQ(Saving::save->pInfo.Ship, "Col2_b03");
   OpenRadazoz(pilot);
@@ -296,7 +298,7 @@ TEST(StoryMenu, TheShortAssessmentIsWorkedThroughAndSuggestsGamesThatAreKeptAndS
   {
     Pilot pilot(options);
     EnterFromTheHub(pilot);
-    SignIn(pilot, "rocket");
+    SignInOnThePage(pilot, "rocket");
     TakeTheShortAssessment(pilot);
     EXPECT_EQ(pilot.Read("QuizScore"), Said(Say::QuizScore, 18, 18));
     EXPECT_TRUE(pilot.Sees(WordOf(Word::GamesForYou)));
@@ -309,12 +311,37 @@ TEST(StoryMenu, TheShortAssessmentIsWorkedThroughAndSuggestsGamesThatAreKeptAndS
   // The answers went to the school: a new device's sign-in brings them back.
   Pilot pilot(PilotOptions{.schoolDatabase = options.schoolDatabase});
   EnterFromTheHub(pilot);
-  SignIn(pilot, "rocket");
+  SignInOnThePage(pilot, "rocket");
   pilot.WaitUntil([] { return Saving::save->studentLogin; });
+  EXPECT_EQ(pilot.Read("DaysLeft"), Replace(WordOf(Word::DaysLeft), "#", "14"));
   const Assessment& taken = Saving::save->firstAssessment;
   EXPECT_TRUE(taken.assessmentCompleted);
   EXPECT_TRUE(std::all_of(taken.allQuestions.begin(), taken.allQuestions.end(),
                           [](const AssessmentQuestion& q) { return q.correct; }));
+}
+
+TEST(StoryMenu, AStoryLevelSetAsHomeworkIsPlayedFromItsListAndThenDone) {
+  Pilot pilot;
+  PilotSchool().Import(R"({"schools": [{"id": 1, "classes": [{"name": "Oak Class", "homework": [
+      {"key": "story-birds", "name": "Catch the birds", "app": "addition", "type": "Lvl_t01", "starts": "today",
+       "ends": "today+7", "topics": [{"key": "add1"}]}]}]}]})");
+  EnterFromTheHub(pilot);
+  EXPECT_FALSE(pilot.CanTap("Assignments")) << "no list before a sign-in has brought it";
+  SignInOnThePage(pilot, "rocket");
+  pilot.WaitUntil([] { return Saving::save->studentLogin; });
+  EXPECT_EQ(pilot.Read("Unfinished"), "1");
+  pilot.Tap("Assignments");
+  EXPECT_EQ(pilot.Read("Catch the birds/Status"), WordOf(Word::ToDo));
+  pilot.Tap("Play Catch the birds");
+  pilot.WaitForScene(kFirstLevel);
+  PlayToTheEnd(pilot);
+  pilot.Wait(2);
+  pilot.Tap("Back to menu");
+  pilot.WaitForScene(kStoryMenu);
+  pilot.Wait(2);
+  EXPECT_FALSE(pilot.Sees("Unfinished"));
+  pilot.Tap("Assignments");
+  EXPECT_EQ(pilot.Read("Catch the birds/Status"), WordOf(Word::Done));
 }
 
 }  // namespace
