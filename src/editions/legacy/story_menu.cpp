@@ -59,6 +59,7 @@ class MenuManager : public Component {
         .loginFailed = [self = Ref<MenuManager>(this)](int id) { self->login->Error(id); },
         .loggedIn = [self = Ref<MenuManager>(this)] { self->login->Passed(); },
         .coinsWon = [self = Ref<MenuManager>(this)](int coins) { self->CoinPop(coins); },
+        .achievementRose = [self = Ref<MenuManager>(this)](const Achievement& a) { self->TrophyPop(a.id); },
         .displaysChanged = [self = Ref<MenuManager>(this)] { self->ShowPlayer(); },
         .assignmentSummary = [self = Ref<MenuManager>(this)](
                                  int unfinished,
@@ -69,6 +70,9 @@ class MenuManager : public Component {
     const bool returning = save.passedLogin;
     if (!returning) save.DoEverythingLocally();
     if (returning && save.studentLogin) save.PostAssignmentLogin();
+    // The best of the trophies won in the level just played.
+    if (!save.risenAchievements.empty()) TrophyPop(save.risenAchievements.back());
+    save.risenAchievements.clear();
     login->object()->SetActive(!returning);
     login->onDone = [self = Ref<MenuManager>(this)] { self->ShowPlayer(); };
     ShowPlayer();
@@ -111,6 +115,18 @@ class MenuManager : public Component {
     kit::ShowMessageBox(this,
                         {.name = "CoinPopup", .title = WordOf(Word::DailyCoins), .message = Said(Say::CoinsWon, coins)},
                         {{"OK", kit::kGo}});
+  }
+
+  void TrophyPop(const std::string& id) {
+    for (const Achievement& trophy : Saving::save->achievements) {
+      if (trophy.id != id) continue;
+      PlayOneShot("audio/effects/level-up");
+      kit::ShowMessageBox(this,
+                          {.name = "TrophyPopup",
+                           .title = MenuText(MenuWord::AchievementUnlocked),
+                           .message = trophy.name + "\n" + trophy.description},
+                          {{"OK", kit::kGo, {}, TrophyPicture(trophy.unlocked)}});
+    }
   }
 
   void ShowPage(Ref<Object> page) {

@@ -195,6 +195,8 @@ TEST(StoryMenu, APupilSignsInPlaysALevelOpensTheNextAndFindsItAfterARestart) {
     pilot.Tap("Back to menu");
     pilot.WaitForScene(kStoryMenu);
     pilot.Wait(1);
+    EXPECT_TRUE(pilot.Sees("Completed Vovoro Zedezevorir.")) << "the trophy won is shown";
+    pilot.Tap("OK");
     // Back on the planet's map, where the level was played.
     EXPECT_EQ(pilot.Read("PlanetName"), "RADAZOZ");
     EXPECT_EQ(pilot.Read("CurrentLevel"), "Vovoro Zedezevorir");
@@ -278,6 +280,7 @@ TEST(StoryMenu, AWonTrophyTellsItsNameAtAReadableSize) {
   pilot.Tap("Play as guest");
   pilot.Wait(1);
   Saving::save->SetScore("Lvl_c04", 900);
+  pilot.Tap("OK");
   pilot.Tap("Trophies");
   pilot.Tap("Next");
   EXPECT_EQ(pilot.Read("TrophyPlanet"), "ZUDEZODEZ");
@@ -339,6 +342,7 @@ TEST(StoryMenu, AStoryLevelSetAsHomeworkIsPlayedFromItsListAndThenDone) {
   pilot.Tap("Back to menu");
   pilot.WaitForScene(kStoryMenu);
   pilot.Wait(2);
+  pilot.Tap("OK");
   EXPECT_FALSE(pilot.Sees("Unfinished"));
   pilot.Tap("Assignments");
   EXPECT_EQ(pilot.Read("Catch the birds/Status"), WordOf(Word::Done));
