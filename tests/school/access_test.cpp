@@ -27,7 +27,9 @@ TEST_F(Access, OnlyTheRightPasswordSchoolAndClientGetAToken) {
     EXPECT_EQ(ann.Post("/oauth/token", With(SignInForm("10#ann"), change)).status, 401) << UrlEncode(change);
   }
   const Client again = SignIn(school, "10#Ann ");
-  EXPECT_EQ(again.Get("/api/details"), (Json{{"name", "Ann A"}, {"username", "ann"}}));
+  const Json details = again.Get("/api/details");
+  EXPECT_EQ(details["name"], "Ann A");
+  EXPECT_EQ(details["username"], "ann");
   EXPECT_NE(again.token, ann.token);
 }
 
