@@ -99,7 +99,7 @@ void LevelMap::Setup(int planet) {
       kit::AddPageArrows(this, {16, 4.6}, 14.6f, [this](int step) { ChangeContinent(step); });
   previous_ = arrows.previous;
   next_ = arrows.next;
-  kit::Sign(this, {19.2, 16.7}, {8, 1.7}, SceneText(kMenuWords, look.nameWord), 10, look.colours.accent)
+  kit::Sign(this, {17.3, 16.7}, {7, 1.7}, SceneText(kMenuWords, look.nameWord), 10, look.colours.accent)
       ->object()
       ->SetName("PlanetName");
   card_ = Add<LevelCard>();

@@ -55,6 +55,19 @@ enum class Word {
   Trophies = 47,
   Profile = 119,
   Language = 121,
+  SelectAssignment = 65,
+  PlayNow = 67,
+  Done = 70,
+  ToDo = 71,
+  DueDate = 72,
+  Assignments = 73,
+  DaysLeft = 133,
+  Suggested = 104,
+  FirstTry = 109,
+  Improvement = 110,
+  YourProgress = 120,
+  GamesForYou = 128,
+  Assessments = 129,
 };
 std::string WordOf(Word word);
 
@@ -70,6 +83,7 @@ enum class Say {
   CoinsWon,
   BestScore,
   InUse,
+  QuizScore,
 };
 std::string Said(Say what, int first = 0, int second = 0);
 

@@ -40,7 +40,8 @@ void ProfilePage::Open() {
 
 void ProfilePage::Close() { object()->SetActive(false); }
 
-Ref<ProfilePage> AddProfilePage(Ref<Node> parent, std::function<void()> languageChosen) {
+Ref<ProfilePage> AddProfilePage(Ref<Node> parent, std::function<void()> languageChosen,
+                                std::function<void()> showProgress) {
   const kit::Dialog dialog = kit::Popup(parent, "Profile", WordOf(Word::Profile), kPageSize);
   const Ref<ProfilePage> page = dialog.root->Add<ProfilePage>();
   const Ref<Object> card = dialog.card;
@@ -55,6 +56,9 @@ Ref<ProfilePage> AddProfilePage(Ref<Node> parent, std::function<void()> language
   page->avatars = AddCount(card, 7.4, "art/characters/yunna", Word::Avatars, "AvatarCount");
   AddLabel(card, WordOf(Word::Language), {6.2, 3.6}, {.size = 7, .colour = kit::kSoftText, .box = {8.6, 1.2}});
   kit::LanguagePicker(card, {6.2, 2.1}, {8.6, 1.8}, std::move(languageChosen));
+  kit::Button(card, {0, -5.8}, WordOf(Word::YourProgress),
+              {.size = {8, 1.9}, .colour = kit::kGo, .icon = "art/ui/star", .fontSize = 8, .name = "Your Progress"})
+      ->OnTap(std::move(showProgress));
   kit::IconButton(card, {10.6, 5.6}, "Close", "close", kit::kStop)->OnTap(page, &ProfilePage::Close)->hotkey = "escape";
   dialog.root->SetActive(false);
   return page;

@@ -25,6 +25,8 @@ class ProfilePage : public Component {
 };
 
 /// `languageChosen` is called once another language has been kept.
-Ref<ProfilePage> AddProfilePage(Ref<Node> parent, std::function<void()> languageChosen);
+/// `showProgress` opens the progress of each planet.
+Ref<ProfilePage> AddProfilePage(Ref<Node> parent, std::function<void()> languageChosen,
+                                std::function<void()> showProgress);
 
 }  // namespace vorby::legacy

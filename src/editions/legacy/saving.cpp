@@ -402,7 +402,11 @@ void Saving::UnlockAchievement(std::string_view id, int band) {
     if (achievement.id != id || achievement.unlocked >= band) continue;
     if (achievement.achType == AchievementType::Undefined) prefs::SetInt(Key(achievement.id), band);
     achievement.unlocked = band;
-    if (menu.achievementRose) menu.achievementRose(achievement);
+    if (menu.achievementRose) {
+      menu.achievementRose(achievement);
+    } else {
+      risenAchievements.push_back(achievement.id);
+    }
   }
 }
 

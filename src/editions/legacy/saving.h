@@ -84,6 +84,8 @@ class Saving : public Component {
   int pupilID = 0;
   ServiceClient client;
   MenuHooks menu;
+  /// Trophies raised while no menu was there to say so, such as in a level; the menu shows them when it opens.
+  std::vector<std::string> risenAchievements;
 
   void OnCreate() override;
   void OnDestroy() override;

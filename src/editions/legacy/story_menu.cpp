@@ -2,16 +2,21 @@
 // here from the hub, and the way back at the top left leads back, page by page, to the hub.
 #include <fmt/format.h>
 
+#include "editions/legacy/assignment_lobby.h"
+#include "editions/legacy/level_card.h"
 #include "editions/legacy/level_map.h"
 #include "editions/legacy/login_page.h"
 #include "editions/legacy/market.h"
 #include "editions/legacy/planet_carousel.h"
 #include "editions/legacy/planets.h"
 #include "editions/legacy/profile_page.h"
+#include "editions/legacy/progress_panel.h"
+#include "editions/legacy/short_assessment.h"
 #include "editions/legacy/story_menu_edition.h"
 #include "editions/legacy/trophy_room.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
+#include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/backdrops.h"
@@ -41,6 +46,12 @@ class MenuManager : public Component {
   Ref<Market> market;
   Ref<ProfilePage> profile;
   Ref<TrophyRoom> trophies;
+  Ref<ShortAssessment> quiz;
+  Ref<ProgressPanel> progress;
+  Ref<LevelCard> suggestion;
+  Ref<AssignmentLobby> lobby;
+  Ref<GenericMenus> assignments;
+  Ref<Label> unfinished, daysLeft;
 
   void Start() override {
     Saving& save = *Saving::save;
@@ -48,12 +59,20 @@ class MenuManager : public Component {
         .loginFailed = [self = Ref<MenuManager>(this)](int id) { self->login->Error(id); },
         .loggedIn = [self = Ref<MenuManager>(this)] { self->login->Passed(); },
         .coinsWon = [self = Ref<MenuManager>(this)](int coins) { self->CoinPop(coins); },
+        .achievementRose = [self = Ref<MenuManager>(this)](const Achievement& a) { self->TrophyPop(a.id); },
         .displaysChanged = [self = Ref<MenuManager>(this)] { self->ShowPlayer(); },
+        .assignmentSummary = [self = Ref<MenuManager>(this)](
+                                 int unfinished,
+                                 std::optional<int> daysLeft) { self->ShowAssignments(unfinished, daysLeft); },
     };
     save.onAssignment = 0;
     save.onAssessment = false;
     const bool returning = save.passedLogin;
     if (!returning) save.DoEverythingLocally();
+    if (returning && save.studentLogin) save.PostAssignmentLogin();
+    // The best of the trophies won in the level just played.
+    if (!save.risenAchievements.empty()) TrophyPop(save.risenAchievements.back());
+    save.risenAchievements.clear();
     login->object()->SetActive(!returning);
     login->onDone = [self = Ref<MenuManager>(this)] { self->ShowPlayer(); };
     ShowPlayer();
@@ -66,6 +85,14 @@ class MenuManager : public Component {
 
   void OnDestroy() override {
     if (Saving::save) Saving::save->menu = {};
+  }
+
+  /// The homework button, once a sign-in has brought the homework, with the number still to do.
+  void ShowAssignments(int toDo, std::optional<int> days) {
+    assignments->object()->SetActive(!Saving::save->allAssignments.empty());
+    unfinished->text = std::to_string(toDo);
+    unfinished->object()->SetActive(toDo > 0);
+    daysLeft->text = days ? Replace(WordOf(Word::DaysLeft), "#", std::to_string(*days)) : "";
   }
 
   void ShowPlayer() {
@@ -90,6 +117,18 @@ class MenuManager : public Component {
                         {{"OK", kit::kGo}});
   }
 
+  void TrophyPop(const std::string& id) {
+    for (const Achievement& trophy : Saving::save->achievements) {
+      if (trophy.id != id) continue;
+      PlayOneShot("audio/effects/level-up");
+      kit::ShowMessageBox(this,
+                          {.name = "TrophyPopup",
+                           .title = MenuText(MenuWord::AchievementUnlocked),
+                           .message = trophy.name + "\n" + trophy.description},
+                          {{"OK", kit::kGo, {}, TrophyPicture(trophy.unlocked)}});
+    }
+  }
+
   void ShowPage(Ref<Object> page) {
     for (const Ref<Object>& each : {modePage, planetsPage}) each->SetActive(each == page);
     StartRoutine(Tween(
@@ -111,6 +150,19 @@ class MenuManager : public Component {
     if (map_) Destroy(map_->object());
     map_ = nullptr;
     ShowPage(planetsPage);
+  }
+
+  /// A card of the first level not yet passed, planet by planet.
+  void Suggest() {
+    std::vector<std::string> worlds(kPlanetNames.begin(), kPlanetNames.end());
+    const Level* level = SuggestedLevel(Saving::save->levels, worlds);
+    if (!level) return;
+    const int planet = static_cast<int>(PlanetOf(level->id).value_or(PlanetId::Rurore));
+    suggestion->Open({5.4, 3.1}, *level, true, planet, [path = level->levelPath] {
+      Saving::save->SetCurrLevel(-1, -1);
+      LoadingScreen::doesSave = false;
+      GoTo(path);
+    });
   }
 
   void Back() {
@@ -149,9 +201,20 @@ Ref<Object> ModePage(Ref<MenuManager> menu) {
   kit::Vorby(page, {4.6, 2.2}, 5, {.clock = Clock::Real});
   kit::Yunna(page, {27.4, 2.2}, 4.6f, {.facing = kit::Facing::Left, .clock = Clock::Real});
   kit::Prop(page, "art/characters/ship-with-vorby", {16, 8.1}, 3.2f, kit::Motion::Bob);
-  kit::Button(page, {16, 5.6}, WordOf(Word::SoloPlay),
-              {.size = {9, 3}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 12, .name = "Solo Play"})
+  kit::Button(page, {11.6, 5.6}, WordOf(Word::SoloPlay),
+              {.size = {8.4, 3}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 11, .name = "Solo Play"})
       ->OnTap([menu] { menu->ShowPage(menu->planetsPage); });
+  kit::Button(page, {20.6, 5.6}, WordOf(Word::Assessments),
+              {.size = {8.4, 3}, .colour = kit::kCalm, .icon = "art/ui/book", .fontSize = 11, .name = "Assessments"})
+      ->OnTap([menu] { menu->quiz->Open(); });
+  menu->assignments = kit::Button(
+      page, {5.6, 11.4}, WordOf(Word::Assignments),
+      {.size = {7.4, 2.3}, .colour = kit::kAttention, .icon = "art/ui/book", .fontSize = 9, .name = "Assignments"});
+  menu->assignments->OnTap([menu] { menu->lobby->Open(); });
+  menu->unfinished = kit::Sign(menu->assignments, {4.1, 1.2}, {1.3, 1.3}, "", 7, kit::kStop);
+  menu->unfinished->object()->SetName("Unfinished");
+  menu->assignments->object()->SetActive(false);
+  menu->daysLeft = AddLabel(page, "", {20.6, 7.9}, {.size = 6, .colour = kWhite, .box = {9, 1.2}, .name = "DaysLeft"});
   kit::Button(page, {9.6, 2.2}, WordOf(Word::Market),
               {.size = {5.8, 2.1}, .colour = kit::kAttention, .icon = "art/ui/coin", .fontSize = 9, .name = "Market"})
       ->OnTap([menu] { menu->market->Open(); });
@@ -176,15 +239,37 @@ void Build(Scene& scene) {
   menu->carousel = menu->planetsPage->Add<PlanetView>();
   menu->carousel->Build();
   menu->carousel->onOpen = [menu](int planet) { menu->OpenPlanet(planet); };
+  menu->suggestion = menu->planetsPage->Add<LevelCard>();
+  kit::Button(
+      menu->planetsPage, {5.4, 3.1}, WordOf(Word::Suggested),
+      {.size = {6.4, 2.4}, .colour = kit::kAttention, .icon = "art/ui/star", .fontSize = 9, .name = "Suggested"})
+      ->OnTap([menu] { menu->Suggest(); });
   menu->planetsPage->SetActive(false);
   TopBar(menu);
   menu->market = AddMarket(root);
   menu->trophies = AddTrophyRoom(root);
+  menu->quiz = AddShortAssessment(root);
+  menu->lobby = AddAssignmentLobby(root);
+  menu->lobby->play = [](const Assignment& assignment, const Level& level) {
+    Saving::save->onAssignment = assignment.id;
+    Saving::save->SetCurrLevel(-1, -1);
+    LoadingScreen::doesSave = false;
+    GoTo(level.levelPath);
+  };
+  menu->quiz->play = [](const Level& level) {
+    Saving::save->SetCurrLevel(-1, -1);
+    LoadingScreen::doesSave = false;
+    GoTo(level.levelPath);
+  };
   // Another language shows the whole menu again in it, with the save's texts read anew.
-  menu->profile = AddProfilePage(root, [] {
-    Saving::save->ParseInfo();
-    GoTo(kStoryMenu);
-  });
+  menu->profile = AddProfilePage(
+      root,
+      [] {
+        Saving::save->ParseInfo();
+        GoTo(kStoryMenu);
+      },
+      [menu] { menu->progress->Open(); });
+  menu->progress = AddProgressPanel(root);
   menu->login = AddLoginPage(root);
 }
 

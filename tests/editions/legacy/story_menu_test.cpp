@@ -4,13 +4,18 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+#include <map>
+
 #include "editions/legacy/planets.h"
 #include "editions/legacy/saving.h"
 #include "editions/legacy/trophy_room.h"
+#include "engine/core/strings.h"
 #include "engine/text/label.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "school/scratch_folder.h"
+#include "service/school_pilot.h"
 
 namespace vorby::legacy {
 namespace {
@@ -38,7 +43,7 @@ void TypeInto(Pilot& pilot, const std::string& field, const std::string& text) {
   pilot.Type(text);
 }
 
-void SignIn(Pilot& pilot, const std::string& password) {
+void SignInOnThePage(Pilot& pilot, const std::string& password) {
   TypeInto(pilot, "Username", "sam");
   TypeInto(pilot, "Password", password);
   // Coming back to the password field keeps what was typed.
@@ -94,6 +99,67 @@ void ToTheSecondLevel(Pilot& pilot) {
   pilot.Wait(1);
 }
 
+/// Works out the answer to a question of the short assessment, as a child who knows the topic would.
+std::string WorkOut(const std::string& number, const std::vector<std::string>& options) {
+  const auto fraction = [](const std::string& text) {
+    const size_t bar = text.find('/');
+    return std::stod(text.substr(0, bar)) / std::stod(text.substr(bar + 1));
+  };
+  const auto withValue = [&](double value) {
+    for (const std::string& option : options) {
+      if (std::abs(fraction(option) - value) < 1e-9) return option;
+    }
+    return std::string();
+  };
+  const auto largest = [&] {
+    return *std::max_element(options.begin(), options.end(),
+                             [&](const std::string& a, const std::string& b) { return fraction(a) < fraction(b); });
+  };
+  const auto between = [&](int low, int high) {
+    for (const std::string& option : options) {
+      if (std::stoi(option) > low && std::stoi(option) < high) return option;
+    }
+    return std::string();
+  };
+  const std::map<std::string, std::function<std::string()>> answers = {
+      {"1/18", [] { return std::to_string(37 + 9); }},
+      {"2/18", [&] { return between(3599, 3789); }},
+      {"3/18", [] { return std::string("100,000"); }},
+      {"4/18", [] { return std::to_string(572 - 6); }},
+      {"5/18", [] { return std::to_string(80 - 49); }},
+      {"6/18", [] { return std::to_string(78 - 13); }},
+      {"7/18", [&] { return withValue(4.0 / 12); }},
+      {"8/18", [] { return std::to_string(24 / 3); }},
+      {"9/18", [] { return std::to_string(22 * 2) + "kg"; }},
+      {"10/18", largest},
+      {"11/18", [] { return std::to_string(15 / 5); }},
+      {"12/18", [] { return std::string("10x"); }},
+      {"13/18", [] { return std::to_string(3 * 60 + 60 * 3 / 4); }},
+      {"14/18", [] { return std::to_string(6 + 4); }},
+      {"15/18", [] { return fmt::format("{:.2f}", 10 * 0.621371); }},
+      {"16/18", [] { return std::to_string(4 + 2 + 1); }},
+      {"17/18", [] { return std::string("Cylinder"); }},
+      {"18/18", [] { return std::string("(-2,-3)"); }},
+  };
+  return answers.at(number)();
+}
+
+void TakeTheShortAssessment(Pilot& pilot) {
+  pilot.Tap("Assessments");
+  pilot.Wait(0.5f);
+  for (int question = 1; question <= 18; ++question) {
+    const std::string number = pilot.Read("QuestionNumber");
+    ASSERT_EQ(number, fmt::format("{}/18", question));
+    std::vector<std::string> options;
+    for (int button = 1; button <= 4; ++button) options.push_back(pilot.Read(fmt::format("Answer{}", button)));
+    const std::string answer = WorkOut(number, options);
+    const auto chosen = std::find(options.begin(), options.end(), answer);
+    ASSERT_NE(chosen, options.end()) << number << " has no option " << answer;
+    pilot.Tap(fmt::format("Answer{}", chosen - options.begin() + 1));
+    pilot.Wait(1);
+  }
+}
+
 TEST(StoryMenu, APupilSignsInPlaysALevelOpensTheNextAndFindsItAfterARestart) {
   const school::ScratchFolder folder;
   const PilotOptions options{.dataFolder = folder.File("device"), .schoolDatabase = folder.File("school.db")};
@@ -101,11 +167,11 @@ TEST(StoryMenu, APupilSignsInPlaysALevelOpensTheNextAndFindsItAfterARestart) {
   {
     Pilot pilot(options);
     EnterFromTheHub(pilot);
-    SignIn(pilot, "not-quite");
+    SignInOnThePage(pilot, "not-quite");
     EXPECT_TRUE(pilot.Sees("Login Failed"));
     EXPECT_FALSE(pilot.CanTap("Retry")) << "a refused password is not tried again as it stands";
     pilot.Tap("Cancel");
-    SignIn(pilot, "rocket");
+    SignInOnThePage(pilot, "rocket");
     EXPECT_FALSE(pilot.Sees("Login Failed"));
     EXPECT_EQ(pilot.Read("PlayerName"), "Sam");
     pilot.Key("return");
@@ -129,6 +195,8 @@ TEST(StoryMenu, APupilSignsInPlaysALevelOpensTheNextAndFindsItAfterARestart) {
     pilot.Tap("Back to menu");
     pilot.WaitForScene(kStoryMenu);
     pilot.Wait(1);
+    EXPECT_TRUE(pilot.Sees("Completed Vovoro Zedezevorir.")) << "the trophy won is shown";
+    pilot.Tap("OK");
     // Back on the planet's map, where the level was played.
     EXPECT_EQ(pilot.Read("PlanetName"), "RADAZOZ");
     EXPECT_EQ(pilot.Read("CurrentLevel"), "Vovoro Zedezevorir");
@@ -139,7 +207,7 @@ TEST(StoryMenu, APupilSignsInPlaysALevelOpensTheNextAndFindsItAfterARestart) {
   }
   Pilot pilot(options);
   EnterFromTheHub(pilot);
-  SignIn(pilot, "rocket");
+  SignInOnThePage(pilot, "rocket");
   EXPECT_EQ(pilot.Read("Coins"), coins);
   EXPECT_EQ(Saving::save->pInfo.Ship, "Col2_b03");
   OpenRadazoz(pilot);
@@ -170,6 +238,12 @@ TEST(StoryMenu, AGuestPlaysOnTheDeviceAndACardWhoseGameIsNotBuiltIsLocked) {
   pilot.Drag(Vec2{9, 11}, Vec2{25, 11});
   pilot.Wait(1);
   EXPECT_EQ(pilot.Read("FrontPlanet"), "RADAZOZ") << "a swipe to the right brings the planet on the left";
+  pilot.Tap("Suggested");
+  pilot.Wait(1);
+  EXPECT_EQ(pilot.Read("LevelName"), "Counting Animals") << "Rurore's first level, not yet passed";
+  EXPECT_TRUE(pilot.CanTap("Play level"));
+  pilot.Tap("Close");
+  pilot.Wait(1);
   // Vodovadi, three planets on, has Charging Batteries, which has words but no game.
   for (int turns = 0; turns < 3; ++turns) {
     pilot.Tap("Next");
@@ -201,6 +275,9 @@ TEST(StoryMenu, TheProfileCountsWhatIsOwnedAndTheMenuSpeaksTheLanguageChosen) {
   EXPECT_EQ(pilot.Read("AvatarCount"), "1/14");
   EXPECT_EQ(pilot.Read("SpaceshipCount"), "1/50");
   EXPECT_EQ(pilot.Read("TrophyCount"), "0/84");
+  pilot.Tap("Your Progress");
+  EXPECT_EQ(pilot.Read("Worlds/Radazoz/Gems"), "0/15");
+  pilot.Tap("Close");
   pilot.Tap("English");
   pilot.Tap("Français");
   pilot.WaitFor("Jouer seul");
@@ -214,6 +291,7 @@ TEST(StoryMenu, AWonTrophyTellsItsNameAtAReadableSize) {
   pilot.Tap("Play as guest");
   pilot.Wait(1);
   Saving::save->SetScore("Lvl_c04", 900);
+  pilot.Tap("OK");
   pilot.Tap("Trophies");
   pilot.Tap("Next");
   EXPECT_EQ(pilot.Read("TrophyPlanet"), "ZUDEZODEZ");
@@ -226,6 +304,59 @@ TEST(StoryMenu, AWonTrophyTellsItsNameAtAReadableSize) {
   EXPECT_GE(name[0].label->shownFontSize(), kLeastNameSize);
   EXPECT_FALSE(name[0].label->overflows());
   EXPECT_TRUE(pilot.Sees("Completed Irregular Perimeter Race."));
+}
+
+TEST(StoryMenu, TheShortAssessmentIsWorkedThroughAndSuggestsGamesThatAreKeptAndSent) {
+  const school::ScratchFolder folder;
+  const PilotOptions options{.dataFolder = folder.File("device"), .schoolDatabase = folder.File("school.db")};
+  {
+    Pilot pilot(options);
+    EnterFromTheHub(pilot);
+    SignInOnThePage(pilot, "rocket");
+    TakeTheShortAssessment(pilot);
+    EXPECT_EQ(pilot.Read("QuizScore"), Said(Say::QuizScore, 18, 18));
+    EXPECT_TRUE(pilot.Sees(WordOf(Word::GamesForYou)));
+    EXPECT_TRUE(Saving::save->firstAssessment.assessmentCompleted);
+    pilot.Tap("Lvl_t06");
+    pilot.WaitForScene("Levels/Radazoz/PeckishPirate/Stage1");
+    EXPECT_TRUE(Saving::save->onAssessment);
+    pilot.Wait(1);
+  }
+  // The answers went to the school: a new device's sign-in brings them back.
+  Pilot pilot(PilotOptions{.schoolDatabase = options.schoolDatabase});
+  EnterFromTheHub(pilot);
+  SignInOnThePage(pilot, "rocket");
+  pilot.WaitUntil([] { return Saving::save->studentLogin; });
+  EXPECT_EQ(pilot.Read("DaysLeft"), Replace(WordOf(Word::DaysLeft), "#", "14"));
+  const Assessment& taken = Saving::save->firstAssessment;
+  EXPECT_TRUE(taken.assessmentCompleted);
+  EXPECT_TRUE(std::all_of(taken.allQuestions.begin(), taken.allQuestions.end(),
+                          [](const AssessmentQuestion& q) { return q.correct; }));
+}
+
+TEST(StoryMenu, AStoryLevelSetAsHomeworkIsPlayedFromItsListAndThenDone) {
+  Pilot pilot;
+  PilotSchool().Import(R"({"schools": [{"id": 1, "classes": [{"name": "Oak Class", "homework": [
+      {"key": "story-birds", "name": "Catch the birds", "app": "addition", "type": "Lvl_t01", "starts": "today",
+       "ends": "today+7", "topics": [{"key": "add1"}]}]}]}]})");
+  EnterFromTheHub(pilot);
+  EXPECT_FALSE(pilot.CanTap("Assignments")) << "no list before a sign-in has brought it";
+  SignInOnThePage(pilot, "rocket");
+  pilot.WaitUntil([] { return Saving::save->studentLogin; });
+  EXPECT_EQ(pilot.Read("Unfinished"), "1");
+  pilot.Tap("Assignments");
+  EXPECT_EQ(pilot.Read("Catch the birds/Status"), WordOf(Word::ToDo));
+  pilot.Tap("Play Catch the birds");
+  pilot.WaitForScene(kFirstLevel);
+  PlayToTheEnd(pilot);
+  pilot.Wait(2);
+  pilot.Tap("Back to menu");
+  pilot.WaitForScene(kStoryMenu);
+  pilot.Wait(2);
+  pilot.Tap("OK");
+  EXPECT_FALSE(pilot.Sees("Unfinished"));
+  pilot.Tap("Assignments");
+  EXPECT_EQ(pilot.Read("Catch the birds/Status"), WordOf(Word::Done));
 }
 
 }  // namespace
