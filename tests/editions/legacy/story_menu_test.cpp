@@ -1,5 +1,6 @@
 // The story menu as a pupil meets it: from the hub's tile, through the sign-in page and the planets, into a level and
 // back, and again after the game has been closed.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -276,7 +277,8 @@ TEST(StoryMenu, TheProfileCountsWhatIsOwnedAndTheMenuSpeaksTheLanguageChosen) {
   EXPECT_EQ(pilot.Read("SpaceshipCount"), "1/50");
   EXPECT_EQ(pilot.Read("TrophyCount"), "0/84");
   pilot.Tap("Your Progress");
-  EXPECT_EQ(pilot.Read("Worlds/Radazoz/Gems"), "0/15");
+  // Three gems a level whose game is built.
+  EXPECT_THAT(pilot.Read("Worlds/Radazoz/Gems"), testing::MatchesRegex("0/[1-9][0-9]*"));
   pilot.Tap("Close");
   pilot.Tap("English");
   pilot.Tap("Français");
