@@ -400,7 +400,7 @@ void CrossingConundrumSettings::TakeGem() {
   PlayEffect("gem", 0.7f);
   ++GemsPickedUp;
   for (const Ref<Object>& blip : gemdar->children()) {
-    if (!IsDoomed(blip)) {
+    if (blip->name() == "Blip" && !IsDoomed(blip)) {
       Destroy(blip);
       break;
     }
