@@ -52,7 +52,9 @@ class Player {
 
   void Play() {
     ground_ = Vorby().y;
+    const size_t radar = RadarParts();
     while (!pilot_.GameOver()) {
+      EXPECT_EQ(RadarParts(), radar) << "a gem taken takes only its blip off the radar";
       const Ref<Object> gem = NearestGem();
       if (!gem) {
         pilot_.Wait(0.5f);
@@ -64,6 +66,12 @@ class Player {
         WalkTo(gem, 0.8f);
       }
     }
+  }
+
+  /// What the radar is drawn with, blips left out.
+  static size_t RadarParts() {
+    const std::vector<Ref<Object>> parts = Find("gemdar")->children();
+    return std::count_if(parts.begin(), parts.end(), [](const Ref<Object>& part) { return part->name() != "Blip"; });
   }
 
   /// The gems lying about, and those that robots hold up.

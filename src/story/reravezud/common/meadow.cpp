@@ -11,13 +11,17 @@ Ref<Object> Meadow(Ref<Node> parent, const MeadowOptions& options) {
   kit::Sky(place, kColours);
   kit::Sun(place, {6.5, 14.4}, 2.8f);
   kit::Clouds(place, 3);
-  kit::LayeredHills(place, options.hills, kColours.far, kColours.near, {.shift = options.shift});
+  if (options.farHillsOnly) {
+    kit::Hills(place, options.hills, kColours.far, {.shift = options.shift});
+  } else {
+    kit::LayeredHills(place, options.hills, kColours.far, kColours.near, {.shift = options.shift});
+  }
   if (options.sheep) kit::Grazer(place, "stock/ewe", {20 + options.shift / 4, options.ground + 0.8f}, 1.1f);
   if (options.windmill.x >= 0) {
     kit::Prop(place, "art/scenery/windmill", options.windmill, 4);
     kit::Prop(place, "art/scenery/sails", options.windmill + Vec2{0, 2.9}, 4.4f, kit::Motion::Spin);
   }
-  kit::Grass(place, options.ground, kColours.ground);
+  if (!options.farHillsOnly) kit::Grass(place, options.ground, kColours.ground);
   return place;
 }
 

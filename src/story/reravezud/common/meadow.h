@@ -22,6 +22,8 @@ struct MeadowOptions {
   /// Where the windmill stands; none when x is below 0.
   Vec2 windmill{25, 5.6};
   bool sheep = true;
+  /// Only the farthest range of hills, and no grass: for a scene whose own land, such as a tree line, hides the rest.
+  bool farHillsOnly = false;
 };
 
 /// Sky, sun, clouds, hills, grass and a windmill whose sails turn: the back of every Reravezud scene.

@@ -8,6 +8,7 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/bursts.h"
+#include "framework/widgets/speech_handler.h"
 
 namespace vorby::reravezud::crossing_conundrum {
 namespace {
@@ -123,6 +124,7 @@ void CrossingConundrumSettings::Dropped(const std::string& word, Vec2 stagePoint
     return;
   }
   built[at] = true;
+  PlayEffect("build", 0.6f);
   if (build) build(spot);
   if (at < static_cast<int>(spotMarks.size()) && spotMarks[at]) spotMarks[at]->SetActive(false);
   GiveFeedback(middle, true);
@@ -152,6 +154,7 @@ void CrossingConundrumSettings::update() {
   if (feet.y < kWaterTop) {
     hp -= kWaterCost;
     kit::Splash(Vec3(feet, -1));
+    PlayEffect("splash", 0.7f);
     feet = jumpPoint;
     velocity = {};
     onLadder = false;
@@ -233,6 +236,7 @@ void CrossingConundrumSettings::Jump() {
     velocity = {facingLeft ? -kJump.x : facingRight ? kJump.x : 0, kJump.y};
   }
   canJump = false;
+  PlayEffect("jump", 0.5f);
   kit::Puff(Vec3(feet, -1), {.size = 0.5f});
 }
 
@@ -357,6 +361,7 @@ void CrossingConundrumSettings::Robots(float dt) {
     if (facingHim) {
       velocity.x = robot.right ? kPushSpeed : -kPushSpeed;
       hp -= kPushCost;
+      PlayEffect("hurt", 0.6f);
       GiveFeedback(Vec3(feet + Vec2{0, kHeight + 0.4f}, -1), false, false);
       vorby->Play(kit::Move::Sad);
     }
@@ -369,6 +374,7 @@ void CrossingConundrumSettings::Break(CCVezling& robot) {
   robot.walk = false;
   robot.brokenFor = 0;
   robot.body->Play(kit::Move::Sad);
+  PlayEffect("clang", 0.6f);
   kit::Explosion(robot.body->position() + Vec3{0, 0.7f, -1}, {.size = 0.8f});
   // A little bounce off it.
   velocity.y = 4;
@@ -391,9 +397,10 @@ void CrossingConundrumSettings::PickUpGems() {
 
 void CrossingConundrumSettings::TakeGem() {
   IncreaseScore(kGemScore);
+  PlayEffect("gem", 0.7f);
   ++GemsPickedUp;
   for (const Ref<Object>& blip : gemdar->children()) {
-    if (!IsDoomed(blip)) {
+    if (blip->name() == "Blip" && !IsDoomed(blip)) {
       Destroy(blip);
       break;
     }

@@ -8,8 +8,10 @@
 #include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "framework/effects/animation_switches.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
+#include "framework/widgets/speech_handler.h"
 
 namespace vorby::reravezud::rivavovuz_ovuvo {
 namespace {
@@ -55,6 +57,7 @@ void RampConnector::Return() {
 void RampConnector::Fall() {
   if (fallen) return;
   fallen = true;
+  PlayEffect("fall", 0.5f);
   connected = false;
   grabable = false;
   fallSpeed_ = 0.1f;
@@ -121,6 +124,8 @@ void RampConnector::OnRelease() {
   player->Dropped(Ref<RampConnector>(this));
 }
 
+void RollingFluff::Start() { blinkIn_ = Decor().Real(1, 4); }
+
 void RollingFluff::OnTap() {
   if (blinkIn_ < 2.5f) blinkFor_ = 0.2f;
 }
@@ -130,6 +135,7 @@ void RollingFluff::Flinch() { blinkFor_ = 0.4f; }
 void RollingFluff::Splash() {
   phase = Phase::Floating;
   kit::Splash(position() + Vec3{0, 0, -0.5f}, {.size = 0.6f});
+  PlayEffect("splash", 0.6f);
   Flinch();
   settings->Input(false, Ref<RollingFluff>(this));
 }
@@ -171,6 +177,7 @@ void RollingFluff::Update() {
       if (piece_ >= static_cast<int>(acute.size()) || acute[piece_]->fallen) {
         // Off the end of the ramp, on the flight that the puzzle planned.
         velocity_ = direction_ * kLaunchSpeed;
+        PlayEffect("boing", 0.4f, 1 + 0.1f * Decor().Real(-1, 1));
         phase = Phase::Flying;
         break;
       }
@@ -272,6 +279,27 @@ void RollingFluff::Update() {
   SetPosition(Vec3(at, position().z));
 }
 
+void BubbleGen::Update() {
+  if (AnimationsOff()) return;
+  const float dt = DeltaTime();
+  if ((next_ -= dt) <= 0) {
+    next_ = Decor().Real(genTime.x, genTime.y);
+    const float across = Decor().Real(size.x, size.y);
+    const Ref<Object> bubble = NewObject(object(), "Bubble", {Decor().Real(xPos.x, xPos.y), bottom, -0.05f});
+    AddOval(bubble, {}, {across, across}, kWhite.WithAlpha(0.55f));
+    bubbles_.push_back({bubble, Decor().Real(speed.x, speed.y)});
+  }
+  for (Bubble& bubble : bubbles_) {
+    bubble.object->Move({0, bubble.speed * dt, 0});
+    if (bubble.object->position().y < top) continue;
+    // At the surface it pops.
+    PlayEffect("pop", 0.12f, Decor().Real(0.9f, 1.3f));
+    Destroy(bubble.object);
+    bubble.object = {};
+  }
+  std::erase_if(bubbles_, [](const Bubble& bubble) { return !bubble.object; });
+}
+
 void RapidRampsSettings::Start() {
   GenericSettings::Start();
   currFluffs = Instantiate(fluffs);
@@ -355,6 +383,7 @@ void RapidRampsSettings::Dropped(Ref<RampConnector> piece) {
     piece->Look(false);
     chains[chain].push_back(piece);
     kit::Sparkles(Vec3(point, -1), {.size = 0.4f});
+    PlayEffect("click", 0.6f);
     if (tutorial) tutorial->ChangeStage(1);
     return;
   }

@@ -66,6 +66,7 @@ class RollingFluff : public Component {
   float delay = 0;  ///< seconds after Go before it sets off
   Ref<Object> eyes;
 
+  void Start() override;
   void Update() override;
   void OnTap() override;
 
@@ -76,6 +77,26 @@ class RollingFluff : public Component {
   float along_ = 0;  ///< units along that piece
   Vec2 velocity_, direction_{1, 0};
   float blinkIn_ = 3, blinkFor_ = 0;
+};
+
+/// Bubbles that rise through the water and pop at its surface.
+class BubbleGen : public Component {
+ public:
+  Vec2 genTime{0.5f, 1.4f};  ///< seconds between two new bubbles, least and most
+  Vec2 xPos{7, 20};          ///< where they rise
+  Vec2 size{0.16f, 0.34f};   ///< across
+  Vec2 speed{0.5f, 1.1f};    ///< units a second upwards
+  float bottom = 0, top = 2;
+
+  void Update() override;
+
+ private:
+  struct Bubble {
+    Ref<Object> object;
+    float speed = 0;
+  };
+  std::vector<Bubble> bubbles_;
+  float next_ = 0;
 };
 
 class RapidRampsSettings : public GenericSettings {

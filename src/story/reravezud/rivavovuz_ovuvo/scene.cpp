@@ -87,6 +87,9 @@ void Land(Scene& scene, Ref<RapidRampsSettings> game) {
   const Ref<Object> land = NewObject(scene, "Land");
   land->SetLayer(Layer::Scenery);
   kit::Water(land, RapidRampsSettings::kWaterTop, Hex(0x3FA9E8), {.left = -8, .right = 40});
+  const auto bubbles = NewObject(land, "Bubbles")->Add<BubbleGen>();
+  bubbles->xPos = {kNearStart.x + 0.6f, kIslandStart.x - 0.6f};
+  bubbles->top = RapidRampsSettings::kWaterTop - 0.25f;
   AddPanel(land, {kNearStart.x / 2 - 4, kNearStart.y / 2 - 1, 0}, {kNearStart.x + 8, kNearStart.y + 2}, kRock, 0.3f)
       ->bottomColour = kRockDark;
   AddPanel(land, {kNearStart.x / 2 - 4, kNearStart.y - 0.2f, -0.01f}, {kNearStart.x + 8.2f, 0.5f}, kColours.ground,

@@ -42,7 +42,9 @@ constexpr Colour kCrate = Hex(0xC98B52);
 constexpr const char* kBoxNames[] = {"Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
 
 void Forest(Scene& scene) {
-  const Ref<Object> meadow = Meadow(scene, {.hills = 11, .shift = 13, .ground = 3.2f, .windmill = {-1, 0}});
+  // The tree line hides the nearer hills, the grass and the sheep that a meadow would have.
+  const Ref<Object> meadow = Meadow(
+      scene, {.hills = 11, .shift = 13, .ground = 3.2f, .windmill = {-1, 0}, .sheep = false, .farHillsOnly = true});
   kit::TreeLine(meadow, 9.6f, kColours.near.Darker(0.15f), {.shift = 6});
   for (const auto& [x, height, blossom] : {std::tuple(1.8f, 8.5f, false), {8.5f, 6.2f, true}, {29.8f, 8.8f, false}}) {
     FruitTree(meadow, {x, 3}, height, blossom);
