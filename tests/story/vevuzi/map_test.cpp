@@ -9,19 +9,22 @@ namespace {
 TEST(VevuziMap, TheNumberAndPlaceAppsStoryModeOpensEachGameAndShowsItsGoal) {
   if (Pilot("App/Menu").Texts().empty()) GTEST_SKIP() << "built without the menus";
   story::OpensEachGameFromItsMap(
-      kPlaceValueApp, {
-                          {"Lvl_pr06", "Levels/Vevuzi/Hatchery/Stage1", "Use the clue to find the egg"},
-                          {"Lvl_pr06_2", "Levels/Vevuzi/Hatchery/Stage2", "Read the question on the sign"},
-                          {"Lvl_pr14", "Levels/Vevuzi/EggcitingEggs/Stage1", "Drag by the catapult to aim"},
-                          {"Lvl_pr15", "Levels/Vevuzi/MammothHeating/Stage1", "Drag logs and ice onto the fires"},
-                          {"Lvl_pr01", "Levels/Vevuzi/PrehistoricPanic/Stage1", "Catch the baby dinosaurs"},
-                          {"Lvl_pr01_2", "Levels/Vevuzi/PrehistoricPanic/Stage2", "Tap the right answer"},
-                          {"Lvl_pr13", "Levels/Vevuzi/DinoDash/Stage1", "Drag the two missing numbers onto the gaps"},
-                          {"Lvl_pr13_2", "Levels/Vevuzi/DinoDash/Stage2", "Each bridge counts on in equal steps"},
-                          {"Lvl_pr05", "Levels/Vevuzi/VarizudEvo/Stage1", "Find the seven paintings in the cave"},
-                          {"Lvl_pr02", "Levels/Vevuzi/Flappy/Stage1", "Enter 1000 lower to dodge down"},
-                          {"Lvl_pr02_2", "Levels/Vevuzi/Flappy/Stage2", "The ice hides its number"},
-                      });
+      kPlaceValueApp,
+      {
+          {"Lvl_pr06", "Levels/Vevuzi/Hatchery/Stage1", "Use the clue to find the egg"},
+          {"Lvl_pr06_2", "Levels/Vevuzi/Hatchery/Stage2", "Read the question on the sign"},
+          {"Lvl_pr14", "Levels/Vevuzi/EggcitingEggs/Stage1", "Drag by the catapult to aim"},
+          {"Lvl_pr15", "Levels/Vevuzi/MammothHeating/Stage1", "Drag logs and ice onto the fires"},
+          {"Lvl_pr01", "Levels/Vevuzi/PrehistoricPanic/Stage1", "Catch the baby dinosaurs"},
+          {"Lvl_pr01_2", "Levels/Vevuzi/PrehistoricPanic/Stage2", "Tap the right answer"},
+          {"Lvl_pr13", "Levels/Vevuzi/DinoDash/Stage1", "Drag the two missing numbers onto the gaps"},
+          {"Lvl_pr13_2", "Levels/Vevuzi/DinoDash/Stage2", "Each bridge counts on in equal steps"},
+          {"Lvl_pr05", "Levels/Vevuzi/VarizudEvo/Stage1", "Find the seven paintings in the cave"},
+          {"Lvl_pr02", "Levels/Vevuzi/Flappy/Stage1", "Enter 1000 lower to dodge down"},
+          {"Lvl_pr02_2", "Levels/Vevuzi/Flappy/Stage2", "The ice hides its number"},
+          {"Lvl_pr07", "Levels/Vevuzi/DiruroZevez/Stage1", "The sign on each bank shows the count back"},
+          {"Lvl_pr07_2", "Levels/Vevuzi/DiruroZevez/Stage2", "Read the question at the top"},
+      });
 }
 
 }  // namespace

@@ -45,6 +45,17 @@ TEST(VevuziQuestions, DuraruvIvizavizListsBridgesAndPlacesWithTheirRightAnswers)
   }
 }
 
+/// Works out each of Diruro Zevez's crossings again: the missing number lies halfway between the two signs.
+TEST(VevuziQuestions, DiruroZevezListsTheNumberBetweenItsSigns) {
+  Pilot pilot;
+  for (const ListedQuestion& question : QuestionLister::For("Lvl_pr07")(pilot, "Lvl_pr07", "practice", 30)) {
+    const std::vector<std::string> signs = Split(question.text, "  ?  ");
+    ASSERT_EQ(signs.size(), 2u) << question.text;
+    EXPECT_EQ(question.answer, std::to_string((std::stoi(signs[0]) + std::stoi(signs[1])) / 2)) << question.text;
+    EXPECT_EQ(std::count(question.options.begin(), question.options.end(), question.answer), 1);
+  }
+}
+
 /// Works out each of Zadizida Vazazav's blocks of ice again, from the number shown or from its words.
 TEST(VevuziQuestions, ZadizidaVazazavListsOneThousandMoreOrLess) {
   Pilot pilot;

@@ -9,6 +9,7 @@
 #include "story/common/spoken_number.h"
 #include "story/vevuzi/common/place_value_sheet.h"
 #include "story/vevuzi/dino_dash/bridges.h"
+#include "story/vevuzi/diruro_zevez/counting.h"
 #include "story/vevuzi/dudid_u_riri/hatchery.h"
 #include "story/vevuzi/prehistoric_panic/rounding.h"
 #include "story/vevuzi/varizud_evo/paintings.h"
@@ -18,7 +19,7 @@ namespace vorby::vevuzi {
 namespace {
 
 /// The levels that can ask from the sheet.
-const std::vector<std::string> kSheetLevelKeys{"Lvl_pr01_2", "Lvl_pr06_2", "Lvl_pr07", "Lvl_pr10", "Lvl_pr13_2"};
+const std::vector<std::string> kSheetLevelKeys{"Lvl_pr01_2", "Lvl_pr06_2", "Lvl_pr07_2", "Lvl_pr10", "Lvl_pr13_2"};
 constexpr int kMostShown = 4;
 
 /// Dozuzadezur Idozu's birds, at scores from the start to the widest numbers, as their questions read.
@@ -155,10 +156,32 @@ std::vector<ListedQuestion> IceQuestions(int count, bool listening) {
   return questions;
 }
 
+/// Diruro Zevez's crossings: the two signs with a gap between, and the row's five numbers, of which one fills it.
+std::vector<ListedQuestion> CrossingQuestions(int count) {
+  using namespace diruro_zevez;
+  constexpr int kSteps[] = {2, 3, 4, 5, 10, 25};
+  std::vector<ListedQuestion> questions;
+  while (std::ssize(questions) < count) {
+    const Crossing crossing = NewCrossing({std::begin(kSteps), std::end(kSteps)}, Random());
+    std::vector<std::string> options;
+    for (const int number : crossing.blocks[0]) options.push_back(std::to_string(number));
+    questions.push_back({.key = std::to_string(crossing.step),
+                         .level = 1,
+                         .text = fmt::format("{}  ?  {}", crossing.signs[0], crossing.signs[1]),
+                         .options = options,
+                         .answer = std::to_string(crossing.right[0])});
+  }
+  return questions;
+}
+
 const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key, const std::string& mode, int count) {
   if (key == "Lvl_pr02" || key == "Lvl_pr02_2") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
     return IceQuestions(count, key == "Lvl_pr02_2");
+  }
+  if (key == "Lvl_pr07") {
+    if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+    return CrossingQuestions(count);
   }
   if (key == "Lvl_pr05") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
