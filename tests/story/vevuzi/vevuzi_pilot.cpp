@@ -12,6 +12,7 @@
 #include "story/vevuzi/diruro_zevez/counting.h"
 #include "story/vevuzi/dudid_u_riri/hatchery.h"
 #include "story/vevuzi/prehistoric_panic/rounding.h"
+#include "story/vevuzi/rar_ovurireveza/ordering.h"
 #include "story/vevuzi/varizud_evo/paintings.h"
 #include "story/vevuzi/zadizida_vazazav/thousands.h"
 
@@ -174,10 +175,36 @@ std::vector<ListedQuestion> CrossingQuestions(int count) {
   return questions;
 }
 
+/// Rar Ovurireveza's rows of ice: four numbers and the order that they must go in; the answer is the row in order.
+std::vector<ListedQuestion> IceRowQuestions(int count) {
+  using namespace rar_ovurireveza;
+  std::vector<ListedQuestion> questions;
+  while (std::ssize(questions) < count) {
+    const bool ascending = Random().Between(0, 1) == 0;
+    std::vector<int> row = NewRow(4, Random());
+    std::vector<std::string> options;
+    for (const int number : row) options.push_back(std::to_string(number));
+    std::sort(row.begin(), row.end());
+    if (!ascending) std::reverse(row.begin(), row.end());
+    std::vector<std::string> sorted;
+    for (const int number : row) sorted.push_back(std::to_string(number));
+    questions.push_back({.key = ascending ? "ascending" : "descending",
+                         .level = 1,
+                         .text = std::string(ascending ? "Ascending" : "Descending") + ": " + Join(options, " "),
+                         .options = options,
+                         .answer = Join(sorted, " ")});
+  }
+  return questions;
+}
+
 const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key, const std::string& mode, int count) {
   if (key == "Lvl_pr02" || key == "Lvl_pr02_2") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
     return IceQuestions(count, key == "Lvl_pr02_2");
+  }
+  if (key == "Lvl_pr11") {
+    if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+    return IceRowQuestions(count);
   }
   if (key == "Lvl_pr07") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
