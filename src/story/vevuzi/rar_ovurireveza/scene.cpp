@@ -55,7 +55,7 @@ void AddWall(Ref<Node> segment, Ref<IceVorby> boat, Ref<kit::Character> yunna, R
     row.gameObject = NewObject(root, "Row", {0, kSlotYs[i], 0});
     row.gameObject->SetOrder(3);
     wall->slots.push_back(row.gameObject->localPosition());
-    row.orderText = kit::Sign(row.gameObject, {-8.9f, 0, 0}, {4.6f, 1.3f}, "", 6.5f, kit::kAttention);
+    row.orderText = kit::Sign(row.gameObject, {-9.3f, 0, 0}, {5.4f, 1.3f}, "", 6.5f, kit::kAttention);
     row.orderText->SetName("Order");
     for (size_t k = 0; k < std::size(kBlockXs); ++k) {
       const Ref<Object> block = NewObject(row.gameObject, "Block", {kBlockXs[k], 0, 0});
@@ -128,7 +128,7 @@ void Build(Scene& scene) {
   const Ref<Object> hud = NewObject(scene, "Controls");
   hud->SetLayer(Layer::Hud);
   game->controls.push_back(hud);
-  kit::Sign(hud, {16, 14.75f, 0}, {20, 1.1f}, story::Paragraph(kInstruction), 6.5f)->SetName("Instruction");
+  kit::Sign(hud, {14, 14.7f, 0}, {24, 1.6f}, story::Paragraph(kInstruction), 6.5f)->SetName("Instruction");
 }
 
 const SceneEntry kScene("Levels/Vevuzi/IceBlocks/Stage1", Build);
