@@ -45,6 +45,32 @@ TEST(VevuziQuestions, DuraruvIvizavizListsBridgesAndPlacesWithTheirRightAnswers)
   }
 }
 
+/// Works out each of Rar Ovurireveza's rows again: its numbers in the order that its label asks for.
+TEST(VevuziQuestions, RarOvurirevezaListsEachRowInItsOrder) {
+  Pilot pilot;
+  for (const ListedQuestion& question : QuestionLister::For("Lvl_pr11")(pilot, "Lvl_pr11", "practice", 30)) {
+    std::vector<int> values;
+    for (const std::string& option : question.options) values.push_back(std::stoi(option));
+    std::sort(values.begin(), values.end());
+    if (question.key == "descending") std::reverse(values.begin(), values.end());
+    std::vector<std::string> sorted;
+    for (const int value : values) sorted.push_back(std::to_string(value));
+    EXPECT_EQ(question.answer, Join(sorted, " ")) << question.text;
+    EXPECT_NE(question.answer, Join(question.options, " ")) << "a row never starts in its order";
+  }
+}
+
+/// Works out each of Diruro Zevez's crossings again: the missing number lies halfway between the two signs.
+TEST(VevuziQuestions, DiruroZevezListsTheNumberBetweenItsSigns) {
+  Pilot pilot;
+  for (const ListedQuestion& question : QuestionLister::For("Lvl_pr07")(pilot, "Lvl_pr07", "practice", 30)) {
+    const std::vector<std::string> signs = Split(question.text, "  ?  ");
+    ASSERT_EQ(signs.size(), 2u) << question.text;
+    EXPECT_EQ(question.answer, std::to_string((std::stoi(signs[0]) + std::stoi(signs[1])) / 2)) << question.text;
+    EXPECT_EQ(std::count(question.options.begin(), question.options.end(), question.answer), 1);
+  }
+}
+
 /// Works out each of Zadizida Vazazav's blocks of ice again, from the number shown or from its words.
 TEST(VevuziQuestions, ZadizidaVazazavListsOneThousandMoreOrLess) {
   Pilot pilot;

@@ -9,8 +9,10 @@
 #include "story/common/spoken_number.h"
 #include "story/vevuzi/common/place_value_sheet.h"
 #include "story/vevuzi/dino_dash/bridges.h"
+#include "story/vevuzi/diruro_zevez/counting.h"
 #include "story/vevuzi/dudid_u_riri/hatchery.h"
 #include "story/vevuzi/prehistoric_panic/rounding.h"
+#include "story/vevuzi/rar_ovurireveza/ordering.h"
 #include "story/vevuzi/rovove_daverir/place_values.h"
 #include "story/vevuzi/varizud_evo/paintings.h"
 #include "story/vevuzi/zadizida_vazazav/thousands.h"
@@ -19,7 +21,7 @@ namespace vorby::vevuzi {
 namespace {
 
 /// The levels that can ask from the sheet.
-const std::vector<std::string> kSheetLevelKeys{"Lvl_pr01_2", "Lvl_pr06_2", "Lvl_pr07", "Lvl_pr10_2", "Lvl_pr13_2"};
+const std::vector<std::string> kSheetLevelKeys{"Lvl_pr01_2", "Lvl_pr06_2", "Lvl_pr07_2", "Lvl_pr10_2", "Lvl_pr13_2"};
 constexpr int kMostShown = 4;
 
 /// Dozuzadezur Idozu's birds, at scores from the start to the widest numbers, as their questions read.
@@ -181,10 +183,58 @@ std::vector<ListedQuestion> NurseryQuestions(int count) {
   return questions;
 }
 
+/// Diruro Zevez's crossings: the two signs with a gap between, and the row's five numbers, of which one fills it.
+std::vector<ListedQuestion> CrossingQuestions(int count) {
+  using namespace diruro_zevez;
+  constexpr int kSteps[] = {2, 3, 4, 5, 10, 25};
+  std::vector<ListedQuestion> questions;
+  while (std::ssize(questions) < count) {
+    const Crossing crossing = NewCrossing({std::begin(kSteps), std::end(kSteps)}, Random());
+    std::vector<std::string> options;
+    for (const int number : crossing.blocks[0]) options.push_back(std::to_string(number));
+    questions.push_back({.key = std::to_string(crossing.step),
+                         .level = 1,
+                         .text = fmt::format("{}  ?  {}", crossing.signs[0], crossing.signs[1]),
+                         .options = options,
+                         .answer = std::to_string(crossing.right[0])});
+  }
+  return questions;
+}
+
+/// Rar Ovurireveza's rows of ice: four numbers and the order that they must go in; the answer is the row in order.
+std::vector<ListedQuestion> IceRowQuestions(int count) {
+  using namespace rar_ovurireveza;
+  std::vector<ListedQuestion> questions;
+  while (std::ssize(questions) < count) {
+    const bool ascending = Random().Between(0, 1) == 0;
+    std::vector<int> row = NewRow(4, Random());
+    std::vector<std::string> options;
+    for (const int number : row) options.push_back(std::to_string(number));
+    std::sort(row.begin(), row.end());
+    if (!ascending) std::reverse(row.begin(), row.end());
+    std::vector<std::string> sorted;
+    for (const int number : row) sorted.push_back(std::to_string(number));
+    questions.push_back({.key = ascending ? "ascending" : "descending",
+                         .level = 1,
+                         .text = std::string(ascending ? "Ascending" : "Descending") + ": " + Join(options, " "),
+                         .options = options,
+                         .answer = Join(sorted, " ")});
+  }
+  return questions;
+}
+
 const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key, const std::string& mode, int count) {
   if (key == "Lvl_pr02" || key == "Lvl_pr02_2") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
     return IceQuestions(count, key == "Lvl_pr02_2");
+  }
+  if (key == "Lvl_pr11") {
+    if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+    return IceRowQuestions(count);
+  }
+  if (key == "Lvl_pr07") {
+    if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+    return CrossingQuestions(count);
   }
   if (key == "Lvl_pr05") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");

@@ -204,8 +204,7 @@ void Build(Scene& scene, bool listening) {
 
   const Ref<GennericTutorial> tutorial = kit::Tutorial(scene);
   rocket->tutorial = tutorial;
-  tutorial->AddStage(
-      {story::FittedHint(tutorial, {{5, 12.4f}, {27, 13.2f}}, story::Paragraph(listening ? kListenGoal : kGoal))});
+  tutorial->AddStage({story::FittedHint(tutorial, {{5, 12.4f}, {27, 13.2f}}, story::Paragraph(kGoal))});
 }
 
 const SceneEntry kStage1("Levels/Vevuzi/Flappy/Stage1", [](Scene& scene) { Build(scene, false); });

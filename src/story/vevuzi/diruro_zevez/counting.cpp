@@ -1,0 +1,28 @@
+#include "story/vevuzi/diruro_zevez/counting.h"
+
+namespace vorby::vevuzi::diruro_zevez {
+
+Crossing NewCrossing(const std::vector<int>& steps, RandomSource& random) {
+  Crossing crossing;
+  crossing.step = random.Pick(steps);
+  const int m = crossing.step;
+  crossing.start = random.Between(1, 4 * m - 1);
+  for (int i = 0; i < kRows; ++i) crossing.signs[i] = crossing.start - 2 * i * m;
+  for (int j = 0; j < kRows; ++j) {
+    const int v = crossing.start - (2 * j + 1) * m, d = random.Between(0, kBlocksInARow - 1);
+    crossing.right[j] = v;
+    crossing.rightBlock[j] = d;
+    for (int k = 0; k < kBlocksInARow; ++k) {
+      crossing.blocks[j][k] = v + kOffsets[((k - d) % kBlocksInARow + kBlocksInARow) % kBlocksInARow];
+    }
+  }
+  return crossing;
+}
+
+float MammothPause(int score) {
+  if (score < 500) return 8.5f;
+  if (score >= 800) return 4.5f;
+  return 7.5f - static_cast<float>((score - 500) / 100);
+}
+
+}  // namespace vorby::vevuzi::diruro_zevez

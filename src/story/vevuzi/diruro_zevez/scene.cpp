@@ -1,0 +1,145 @@
+// A partly frozen river under the volcano, seen from above: a snowy near bank where Vorby starts, a row of ice
+// drifting right, the middle bank where the mammoths charge, a row drifting left and the far bank with the gem. The
+// signs on the banks show the count back; each block of ice shows a number, or an answer.
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/hud.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/panels.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
+#include "story/vevuzi/common/look.h"
+#include "story/vevuzi/diruro_zevez/controller.h"
+#include "texts/text_reader.h"
+
+namespace vorby::vevuzi::diruro_zevez {
+namespace {
+
+// Paragraphs of the level's table.
+constexpr int kMission = 1, kInstructions = 4, kLearning = 5, kMoveHint = 7, kFlickHint = 8, kWater = 9;
+constexpr int kMethod = 13, kExample = 14, kExampleAnswer = 15, kGoal = 16, kSheetGoal = 17;
+
+constexpr Colour kSnow = Hex(0xF4F8FF), kSnowEdge = Hex(0xD8E4F4), kIceFace = Hex(0xDDF3FF), kRiver = Hex(0x3FA7D6);
+constexpr float kMapHeight = 18;
+constexpr float kSpots[] = {1.3f, 4.6f, 7.7f, 10.7f, 13.9f};
+constexpr float kNearTop = 3.2f, kMiddleFoot = 7.2f, kMiddleTop = 9.1f, kFarFoot = 13.3f;
+constexpr float kRowAbove = 0.9f, kPitch = 7.6f;
+constexpr Vec2 kBlock{3.6f, 2.2f};
+constexpr Vec3 kGemPlace{26, 13.9f, 0};
+constexpr int kSteps[] = {2, 3, 4, 5, 10, 25};
+
+void Bank(Ref<Node> map, float foot, float top) {
+  AddPanel(map, {16, (foot + top) / 2, 0}, {44, top - foot}, kSnow);
+  AddPanel(map, {16, top - 0.1f, 0}, {44, 0.2f}, kSnowEdge);
+  AddPanel(map, {16, foot + 0.1f, 0}, {44, 0.2f}, kSnowEdge);
+}
+
+std::vector<Ref<Ice>> Row(Ref<Node> map, int row) {
+  std::vector<Ref<Ice>> blocks;
+  const float y = kSpots[2 * row + 1] + kRowAbove;
+  const int dir = row == 0 ? 1 : -1;
+  const Ref<Object> holder = NewObject(map, "Ice Row", {0, y, 0});
+  for (int k = 0; k < kBlocksInARow; ++k) {
+    const Ref<Object> object = NewObject(holder, "Ice", {-3 + kPitch * (static_cast<float>(k) + 0.5f), 0, 0});
+    const Ref<Ice> block = object->Add<Ice>();
+    block->dir = dir;
+    block->max = dir == 1 ? 35 : -3;
+    block->spawn = dir == 1 ? -3 : 35;
+    block->speed = row == 0 ? 0.9f : 1.1f;
+    block->label = AddLabel(object, "", {0, 0.05f, 0}, {.size = 9, .box = {3.3f, 1.6f}, .name = "Number"});
+    block->label->object()->SetOrder(2);
+    block->face = AddPanel(object, {}, kBlock, kIceFace, 0.5f);
+    AddPanel(object, {-0.9f, 0.55f, 0}, {1.1f, 0.25f}, kWhite, 0.12f)->SetOrder(1);
+    AddBox(object, kBlock);
+    blocks.push_back(block);
+  }
+  return blocks;
+}
+
+RiverMap AddMap(Scene& scene, float y, bool fromSheet) {
+  RiverMap map;
+  map.root = NewObject(scene, "Map", {0, y, 0});
+  // The banks reach the foot and the top of the tallest screen, and the far one meets the next stretch's near one.
+  Bank(map.root, -3.5f, kNearTop);
+  Bank(map.root, kMiddleFoot, kMiddleTop);
+  Bank(map.root, kFarFoot, kMapHeight + kNearTop);
+  for (const float x : {1.2f, 30.6f}) kit::Prop(map.root, "stock/evergreen-tree", {x, kFarFoot + 0.4f, 0}, 3);
+  kit::Prop(map.root, "art/scenery/rock", {29.5f, kMiddleFoot + 0.3f, 0}, 1.1f);
+  for (int i = 0; i < kRows; ++i) {
+    map.signs[i] = kit::Sign(map.root, {3.2f, kSpots[2 * i] + 0.9f, 0}, {3.6f, 1.4f}, "", 9, kit::kAttention);
+    map.signs[i]->SetName(fmt::format("Sign {}", i));
+    // The questions come on a board of their own; the signs only count.
+    map.signs[i]->object()->SetActive(!fromSheet);
+  }
+  for (int j = 0; j < kRows; ++j) map.rows[j] = Row(map.root, j);
+  map.gem = NewObject(map.root, "Gem", kGemPlace);
+  kit::Prop(map.gem, "stock/gem-stone", {0, 0, 0}, 1.5f, kit::Motion::Twinkle);
+  return map;
+}
+
+std::function<void(Ref<Node>)> ExamplePicture() {
+  return [](Ref<Node> page) {
+    kit::Sign(page, {0, 0.4f, 0}, {12, 2.2f}, SceneText(0, kExample), 12, kit::kCalm);
+    AddLabel(page, story::Unwrapped(SceneText(0, kExampleAnswer)), {0, -2.3f, 0}, {.size = 6.5f, .box = {22, 2}});
+  };
+}
+
+kit::MinigameOptions Options(bool fromSheet) {
+  return {.level = fromSheet ? "Lvl_pr07_2" : "Lvl_pr07",
+          .title = story::StageTitle("Diruro Zevez", fromSheet ? 2 : 1),
+          .goal = story::Paragraph(fromSheet ? kSheetGoal : kGoal),
+          .howToPlay = {{story::Paragraph(kMission),
+                         kit::PictureRow({"art/characters/vorby", "→", "stock/ice", "→", "stock/gem-stone"})},
+                        {story::Paragraphs({kMoveHint, kFlickHint}), story::PointsPicture(100, 0)},
+                        {story::Paragraphs({kInstructions, kWater}), kit::PictureRow({"stock/mammoth", "stock/ice"})}},
+          .theory = {{story::Lesson(kLearning, kMethod), ExamplePicture()}},
+          .seconds = 300};
+}
+
+void Build(Scene& scene, bool fromSheet) {
+  scene.camera()->Add<TextReader>("Vevuzi/DiruroZevez");
+  const auto game = kit::Minigame<LevelThreeSettings_Vevuzi>(scene, Options(fromSheet));
+  game->storedText = fromSheet;
+  game->allMults.assign(std::begin(kSteps), std::end(kSteps));
+  std::copy(std::begin(kSpots), std::end(kSpots), game->jumpSpots.begin());
+
+  const Ref<Object> water = NewObject(scene, "River");
+  water->SetLayer(Layer::Backdrop);
+  kit::Sky(water, kRiver.Lighter(0.1f), kRiver);
+  kit::Water(water, 18, kRiver, {.left = -6, .right = 38, .bottom = -4});
+  game->maps = {AddMap(scene, 0, fromSheet), AddMap(scene, kMapHeight, fromSheet)};
+  game->maps[1].root->SetActive(false);
+
+  for (int i = 0; i < 2; ++i) {
+    const Ref<Object> beast = NewObject(scene, "Mammoth", {-4.f - 6 * static_cast<float>(i), kSpots[2], 0});
+    beast->SetOrder(6);
+    kit::Prop(beast, "stock/mammoth", {}, 2.6f)->flipX = true;
+    AddBox(beast, {2.8f, 2.4f}, {0, 1.2f});
+    game->mammoth.push_back(beast);
+  }
+  game->vorby = kit::Vorby(scene, {15.5f, kSpots[0], 0}, 2);
+  game->vorby->object()->SetOrder(8);
+  AddBox(game->vorby, {2, 2.4f}, {0, 1.1f});
+  game->vorby->Add<VorbyFrogger>()->settings = game;
+
+  const Ref<Object> hud = NewObject(scene, "Controls");
+  hud->SetLayer(Layer::Hud);
+  game->controls.push_back(hud);
+  game->clue = kit::Sign(hud, {13, 14.5f, 0}, {22, 1.8f}, "", 8.5f);
+  game->clue->SetName("Question");
+  game->clue->object()->SetActive(fromSheet);
+
+  game->tutorial = kit::Tutorial(scene);
+  const Rect area{{4, 13.4f}, {22, 15.3f}};
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, area, story::Paragraph(kMoveHint))});
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, area, story::Paragraph(kFlickHint)),
+                            kit::PointingHand(game->tutorial, {15.5f, 2.6f}, Vec2{15.5f, 5.6f})},
+                           true);
+}
+
+const SceneEntry kStage1("Levels/Vevuzi/DiruroZevez/Stage1", [](Scene& scene) { Build(scene, false); });
+const SceneEntry kStage2("Levels/Vevuzi/DiruroZevez/Stage2", [](Scene& scene) { Build(scene, true); });
+
+}  // namespace
+}  // namespace vorby::vevuzi::diruro_zevez

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/strings.h"
+#include "engine/scene/scene.h"
+#include "pilot/pilot.h"
+#include "story/vevuzi/diruro_zevez/controller.h"
+#include "story/vevuzi/sheet_answers.h"
+
+namespace vorby::vevuzi::diruro_zevez {
+namespace {
+
+TEST(DiruroZevezCounting, SignsRowsAndPauses) {
+  RandomSource random;
+  for (int draw = 0; draw < 300; ++draw) {
+    const Crossing crossing = NewCrossing({2, 10, 25}, random);
+    const int m = crossing.step;
+    ASSERT_TRUE(crossing.start >= 1 && crossing.start <= 4 * m - 1);
+    EXPECT_EQ(crossing.signs[1], crossing.start - 2 * m);
+    EXPECT_EQ(crossing.right[0], crossing.start - m);
+    EXPECT_EQ(crossing.right[1], crossing.start - 3 * m);
+    for (int row = 0; row < kRows; ++row) {
+      const auto& blocks = crossing.blocks[row];
+      const int d = crossing.rightBlock[row], v = crossing.right[row];
+      EXPECT_EQ(blocks[d], v);
+      EXPECT_EQ(blocks[(d + 1) % 5], v + 1);
+      EXPECT_EQ(blocks[(d + 2) % 5], v + 2);
+      EXPECT_EQ(blocks[(d + 3) % 5], v - 2);
+      EXPECT_EQ(blocks[(d + 4) % 5], v - 1);
+    }
+  }
+  for (const auto& [score, pause] : {std::pair{499, 8.5f}, {500, 7.5f}, {650, 6.5f}, {799, 5.5f}, {800, 4.5f}}) {
+    EXPECT_EQ(MammothPause(score), pause) << score;
+  }
+}
+
+LevelThreeSettings_Vevuzi& Game() { return *dynamic_cast<LevelThreeSettings_Vevuzi*>(&*GenericSettings::Current()); }
+Ref<Object> Vorby() { return Game().vorby->object(); }
+
+/// Whether a block's words are that number.
+bool Shows(const std::string& text, double wanted) {
+  try {
+    return std::abs(SheetNumber(text) - wanted) < 1e-9;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+/// The block of the row ahead that shows `wanted`, as the child reads the row.
+Ref<Ice> BlockShowing(double wanted, int row) {
+  for (const Ref<Ice>& block : FindAll<Ice>()) {
+    const float y = block->position().y, ahead = Game().jumpSpots[2 * row + 1] + 0.9f;
+    if (std::abs(y - ahead) < 0.3f && block->label->active() && Shows(block->label->text, wanted)) return block;
+  }
+  return {};
+}
+
+/// Walks Vorby under the block, holding a finger on the bank on the side that it is, and flicks him up onto it.
+void HopOnto(Pilot& pilot, const std::function<Ref<Ice>()>& find) {
+  pilot.WaitUntil([&] { return !Game().running; }, 20);
+  Ref<Ice> block;
+  const auto inReach = [&] { return (block = find()) && block->position().x > 3 && block->position().x < 27; };
+  const auto aim = [&] { return block->position().x + static_cast<float>(block->dir) * block->speed * 0.9f; };
+  const auto under = [&] { return std::abs(Vorby()->position().x - aim()) < 0.5f; };
+  for (;;) {
+    // A block out of reach at an edge comes round again.
+    pilot.WaitUntil(inReach, 40);
+    if (under()) break;
+    pilot.Press({aim() > Vorby()->position().x ? 31.5f : 0.5f, 0.6f});
+    pilot.WaitUntil([&] { return !inReach() || under(); }, 10);
+    pilot.Release();
+    if (inReach() && under()) break;
+  }
+  const Vec2 feet = pilot.Where(Vorby());
+  pilot.Drag(feet + Vec2{0, 1}, feet + Vec2{0, 3.5f}, 0.15f);
+  pilot.Wait(0.8f);
+}
+
+void Flick(Pilot& pilot) {
+  pilot.WaitUntil([&] { return !Game().running; }, 20);
+  const Vec2 feet = pilot.Where(Vorby());
+  pilot.Drag(feet + Vec2{0, 1}, feet + Vec2{0, 3.5f}, 0.15f);
+  pilot.Wait(0.8f);
+}
+
+class DiruroZevez : public testing::TestWithParam<bool> {};
+
+TEST_P(DiruroZevez, CrossingTheRiverByTheRightIceReachesThreeGems) {
+  const bool fromSheet = GetParam();
+  Pilot pilot(fromSheet ? "Levels/Vevuzi/DiruroZevez/Stage2" : "Levels/Vevuzi/DiruroZevez/Stage1");
+  pilot.Tap("Play");
+  while (!pilot.GameOver()) {
+    const int spot = Game().currentIce;
+    if (spot == 0 || spot == 2) {
+      const int row = spot / 2;
+      double wanted = 0;
+      if (fromSheet) {
+        pilot.Wait(1);  // reads the question
+        if (pilot.GameOver()) break;
+        wanted = SolveSheetQuestion(pilot.Read("Question"));
+      } else {
+        // The sign below is one end of the count, and the missing number lies a step on from it.
+        const int near = std::stoi(pilot.Read("Sign 0")), middle = std::stoi(pilot.Read("Sign 1"));
+        const int step = (near - middle) / 2;
+        wanted = row == 0 ? near - step : middle - step;
+      }
+      HopOnto(pilot, [&] { return BlockShowing(wanted, row); });
+    } else {
+      Flick(pilot);
+    }
+    if (pilot.GameOver()) break;
+    pilot.WaitUntil([&] { return pilot.GameOver() || !Game().running; }, 20);
+  }
+  EXPECT_GE(pilot.Score(), 800);
+}
+
+TEST(DiruroZevezFaults, AWrongBlockBreaksAndVorbyStartsAgainAndThereIsNoSixthSpot) {
+  Pilot pilot("Levels/Vevuzi/DiruroZevez/Stage1");
+  pilot.Tap("Play");
+  const int near = std::stoi(pilot.Read("Sign 0")), middle = std::stoi(pilot.Read("Sign 1"));
+  const int right = near - (near - middle) / 2;
+  HopOnto(pilot, [&] { return BlockShowing(right + 1, 0); });
+  pilot.WaitUntil([&] { return !Game().running; }, 10);
+  EXPECT_EQ(Game().currentIce, 0);
+  EXPECT_EQ(pilot.Score(), 0);
+  int broken = 0;
+  for (const Ref<Ice>& block : FindAll<Ice>()) broken += block->broken;
+  EXPECT_EQ(broken, 1);
+  // Past the far bank there is nowhere to jump to.
+  Game().currentIce = 4;
+  Game().JumpForward();
+  EXPECT_EQ(Game().currentIce, 4);
+  EXPECT_FALSE(Game().running);
+}
+
+/// The sheet's questions put on the ice at most four answers, exactly one of them right, and hide the spare block.
+TEST(DiruroZevezFaults, EachQuestionRowShowsTheRightAnswerOnceAndNoBlankBlock) {
+  Pilot pilot("Levels/Vevuzi/DiruroZevez/Stage2");
+  pilot.Tap("Play");
+  const double wanted = SolveSheetQuestion(pilot.Read("Question"));
+  int shown = 0, right = 0;
+  for (const Ref<Ice>& block : FindAll<Ice>()) {
+    if (std::abs(block->position().y - (Game().jumpSpots[1] + 0.9f)) > 0.3f) continue;
+    ++shown;
+    EXPECT_FALSE(block->label->text.empty());
+    right += Shows(block->label->text, wanted);
+  }
+  EXPECT_LE(shown, 4);
+  EXPECT_GE(shown, 3);
+  EXPECT_EQ(right, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, DiruroZevez, testing::Bool());
+
+}  // namespace
+}  // namespace vorby::vevuzi::diruro_zevez
