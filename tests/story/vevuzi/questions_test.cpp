@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
 
 #include "engine/core/numbers.h"
@@ -76,6 +77,27 @@ TEST(VevuziQuestions, TheHatcheriesListTheNextMultipleAmongItsNeighbours) {
                 (std::vector<std::string>{std::to_string(answer - 1), question.answer, std::to_string(answer + 1)}));
       EXPECT_EQ(question.key, key);
     }
+  }
+}
+
+/// Voruruzo Dezar's exits: each numeral of the question read back, summed or taken away, and written again.
+TEST(VevuziQuestions, VoruruzoDezarListsRomanSumsAndDifferencesWithTheirNumerals) {
+  Pilot pilot;
+  const std::map<char, int> kValues{{'I', 1}, {'V', 5}, {'X', 10}, {'L', 50}, {'C', 100}};
+  const auto value = [&](const std::string& numeral) {
+    int total = 0;
+    for (size_t i = 0; i < numeral.size(); ++i) {
+      const int v = kValues.at(numeral[i]);
+      total += i + 1 < numeral.size() && kValues.at(numeral[i + 1]) > v ? -v : v;
+    }
+    return total;
+  };
+  for (const ListedQuestion& question : QuestionLister::For("Lvl_pr09")(pilot, "Lvl_pr09", "practice", 50)) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(question.text, m, std::regex(R"(([IVXLC]+) (\+|−) ([IVXLC]+))"))) << question.text;
+    const int answer = m[2] == "+" ? value(m[1]) + value(m[3]) : value(m[1]) - value(m[3]);
+    EXPECT_GE(answer, 1) << question.text;
+    EXPECT_EQ(value(question.answer), answer) << question.text;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "story/vevuzi/dudid_u_riri/hatchery.h"
 #include "story/vevuzi/prehistoric_panic/rounding.h"
 #include "story/vevuzi/rovove_daverir/place_values.h"
+#include "story/vevuzi/voruruzo_dezar/maze.h"
 
 namespace vorby::vevuzi {
 namespace {
@@ -123,6 +124,22 @@ std::vector<ListedQuestion> NurseryQuestions(int count) {
   return questions;
 }
 
+/// Voruruzo Dezar's exits, at a score in each band of its numbers in turn; the tiles are the five letters.
+std::vector<ListedQuestion> MazeQuestions(int count) {
+  constexpr int kScores[] = {0, 200, 400, 550, 700};
+  std::vector<ListedQuestion> questions;
+  for (int i = 0; std::ssize(questions) < count; ++i) {
+    const int score = kScores[i % std::size(kScores)];
+    const voruruzo_dezar::MazeQuestion asked = voruruzo_dezar::GenerateQuestion(score, Random());
+    questions.push_back({.key = asked.op == '+' ? "roman sum" : "roman difference",
+                         .level = score,
+                         .text = asked.text,
+                         .options = {"I", "X", "L", "C", "V"},
+                         .answer = asked.requiredTiles});
+  }
+  return questions;
+}
+
 const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key, const std::string& mode, int count) {
   if (key == "Lvl_pr06" || key == "Lvl_pr03") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
@@ -131,6 +148,10 @@ const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key
   if (key == "Lvl_pr01") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
     return RoundingQuestions(count);
+  }
+  if (key == "Lvl_pr09") {
+    if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+    return MazeQuestions(count);
   }
   if (key == "Lvl_pr10") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
