@@ -16,6 +16,7 @@ TEST(VevuziMap, TheNumberAndPlaceAppsStoryModeOpensEachGameAndShowsItsGoal) {
           {"Lvl_pr10", "Levels/Vevuzi/NumberNursery/Stage1", "Read the request and catch the right"},
           {"Lvl_pr10_2", "Levels/Vevuzi/NumberNursery/Stage2", "Read the question at the top"},
           {"Lvl_pr09", "Levels/Vevuzi/PacMaze/Stage1", "Collect the tiles while you avoid the dinosaurs"},
+          {"Lvl_pr12", "Levels/Vevuzi/Restaurant/Stage1", "Round the oven's number"},
           {"Lvl_pr06", "Levels/Vevuzi/Hatchery/Stage1", "Use the clue to find the egg"},
           {"Lvl_pr06_2", "Levels/Vevuzi/Hatchery/Stage2", "Read the question on the sign"},
           {"Lvl_pr14", "Levels/Vevuzi/EggcitingEggs/Stage1", "Drag by the catapult to aim"},

@@ -80,6 +80,18 @@ TEST(VevuziQuestions, TheHatcheriesListTheNextMultipleAmongItsNeighbours) {
   }
 }
 
+/// Vezidi Verud's oven: each number rounded again to its unit, halves going up, and the unit never above the number.
+TEST(VevuziQuestions, VezidiVerudListsRoundingsWithTheirAnswers) {
+  Pilot pilot;
+  for (const ListedQuestion& question : QuestionLister::For("Lvl_pr12")(pilot, "Lvl_pr12", "practice", 80)) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(question.text, m, std::regex(R"(([\d,]+) to the nearest ([\d,]+))"))) << question.text;
+    const int number = Value(m[1]), unit = Value(m[2]);
+    EXPECT_LE(unit, number) << question.text;
+    EXPECT_EQ(std::stoi(question.answer), (number + unit / 2) / unit * unit) << question.text;
+  }
+}
+
 /// Voruruzo Dezar's exits: each numeral of the question read back, summed or taken away, and written again.
 TEST(VevuziQuestions, VoruruzoDezarListsRomanSumsAndDifferencesWithTheirNumerals) {
   Pilot pilot;

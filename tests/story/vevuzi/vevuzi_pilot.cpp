@@ -11,6 +11,7 @@
 #include "story/vevuzi/dudid_u_riri/hatchery.h"
 #include "story/vevuzi/prehistoric_panic/rounding.h"
 #include "story/vevuzi/rovove_daverir/place_values.h"
+#include "story/vevuzi/vezidi_verud/kitchen.h"
 #include "story/vevuzi/voruruzo_dezar/maze.h"
 
 namespace vorby::vevuzi {
@@ -140,6 +141,23 @@ std::vector<ListedQuestion> MazeQuestions(int count) {
   return questions;
 }
 
+/// Vezidi Verud's oven, one question after another as a game asks them, at a score in each band in turn.
+std::vector<ListedQuestion> OvenQuestions(int count) {
+  constexpr int kScores[] = {0, 100, 400, 600};
+  std::vector<ListedQuestion> questions;
+  int unit = 10;
+  for (int i = 0; std::ssize(questions) < count; ++i) {
+    const int score = kScores[i % std::size(kScores)];
+    const vezidi_verud::OvenQuestion asked = vezidi_verud::NewOvenQuestion(score, unit, Random());
+    unit = asked.unit;
+    questions.push_back({.key = "round to " + WithCommas(asked.unit),
+                         .level = score,
+                         .text = fmt::format("{} to the nearest {}", WithCommas(asked.number), WithCommas(asked.unit)),
+                         .answer = std::to_string(asked.answer)});
+  }
+  return questions;
+}
+
 const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key, const std::string& mode, int count) {
   if (key == "Lvl_pr06" || key == "Lvl_pr03") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
@@ -148,6 +166,10 @@ const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key
   if (key == "Lvl_pr01") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
     return RoundingQuestions(count);
+  }
+  if (key == "Lvl_pr12") {
+    if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+    return OvenQuestions(count);
   }
   if (key == "Lvl_pr09") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
