@@ -80,6 +80,27 @@ TEST(VevuziQuestions, TheHatcheriesListTheNextMultipleAmongItsNeighbours) {
   }
 }
 
+/// Rudodo Rado's rounds: the sticks sorted again from their options, and each comparison worked out.
+TEST(VevuziQuestions, RudodoRadoListsTheSticksInOrderAndTheComparisons) {
+  Pilot pilot;
+  for (const std::string key : {"Lvl_pr08", "Lvl_pr08_3"}) {
+    for (const ListedQuestion& question : QuestionLister::For(key)(pilot, key, "practice", 30)) {
+      if (question.key == "compare") {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(question.text, m, std::regex(R"(is (\d+) greater than or less than (\d+)\?)")));
+        EXPECT_EQ(question.answer, std::stoi(m[1]) > std::stoi(m[2]) ? "Greater" : "Less") << question.text;
+        continue;
+      }
+      std::vector<int> sticks;
+      for (const std::string& option : question.options) sticks.push_back(std::stoi(option));
+      std::sort(sticks.begin(), sticks.end());
+      std::vector<std::string> ordered;
+      for (const int stick : sticks) ordered.push_back(std::to_string(stick));
+      EXPECT_EQ(question.answer, Join(ordered, ", "));
+    }
+  }
+}
+
 /// Vezidi Verud's oven: each number rounded again to its unit, halves going up, and the unit never above the number.
 TEST(VevuziQuestions, VezidiVerudListsRoundingsWithTheirAnswers) {
   Pilot pilot;

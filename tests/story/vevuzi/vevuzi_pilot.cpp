@@ -11,6 +11,7 @@
 #include "story/vevuzi/dudid_u_riri/hatchery.h"
 #include "story/vevuzi/prehistoric_panic/rounding.h"
 #include "story/vevuzi/rovove_daverir/place_values.h"
+#include "story/vevuzi/rudodo_rado/sticks.h"
 #include "story/vevuzi/vezidi_verud/kitchen.h"
 #include "story/vevuzi/voruruzo_dezar/maze.h"
 
@@ -158,6 +159,35 @@ std::vector<ListedQuestion> OvenQuestions(int count) {
   return questions;
 }
 
+/// Rudodo Rado's rounds: the five sticks, to be put in ascending order; in its later stages, every other question is
+/// one of its comparisons.
+std::vector<ListedQuestion> StickQuestions(const std::string& key, int count) {
+  std::vector<ListedQuestion> questions;
+  for (int i = 0; std::ssize(questions) < count; ++i) {
+    if (key != "Lvl_pr08" && i % 2 == 1) {
+      const int stick = Random().Between(100, 999);
+      const rudodo_rado::Comparison c = rudodo_rado::NewComparison(stick, Random());
+      questions.push_back({.key = "compare",
+                           .level = 1,
+                           .text = fmt::format("is {} greater than or less than {}?", stick, c.compareNum),
+                           .options = {"Less", "Greater"},
+                           .answer = c.greater ? "Greater" : "Less"});
+      continue;
+    }
+    std::vector<int> sticks = rudodo_rado::RandomiseSeeds(Random());
+    std::vector<std::string> shown, ordered;
+    for (const int stick : sticks) ordered.push_back(std::to_string(stick));
+    Random().Shuffle(sticks);
+    for (const int stick : sticks) shown.push_back(std::to_string(stick));
+    questions.push_back({.key = "ascending",
+                         .level = 1,
+                         .text = "Melt the trees using an ascending order of sticks.",
+                         .options = shown,
+                         .answer = Join(ordered, ", ")});
+  }
+  return questions;
+}
+
 const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key, const std::string& mode, int count) {
   if (key == "Lvl_pr06" || key == "Lvl_pr03") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
@@ -166,6 +196,10 @@ const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key
   if (key == "Lvl_pr01") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
     return RoundingQuestions(count);
+  }
+  if (key == "Lvl_pr08" || key == "Lvl_pr08_2" || key == "Lvl_pr08_3") {
+    if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+    return StickQuestions(key, count);
   }
   if (key == "Lvl_pr12") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
