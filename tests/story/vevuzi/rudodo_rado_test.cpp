@@ -141,6 +141,11 @@ TEST(RudodoRado, AStickAtTheWrongTreeCostsTwentyFiveAndStaysInVorbysHands) {
   const int stick = TakeToTheFirstTree(pilot, false);
   EXPECT_EQ(pilot.Score(), -25);
   EXPECT_TRUE(pilot.Sees(std::to_string(stick)));
+  // No key clears the round for a pupil.
+  pilot.Key("d");
+  pilot.Wait(1.5f);
+  EXPECT_EQ(pilot.Score(), -25);
+  EXPECT_TRUE(pilot.TextsOn("Tree stick").empty());
 }
 
 TEST(RudodoRado, AWrongComparisonCostsThirtyFiveAndTheBoxWaitsForTheRightAnswer) {

@@ -115,6 +115,11 @@ TEST(VezidiVerud, AWrongRoundingBurnsTheFoodAndCostsTenAndTheBinEmptiesThePlate)
   pilot.Tap("Play");
   pilot.Drag(pilot.Where(Find("fish")), pilot.Where(Find("QuestionManager")) + Vec2{0, 1.5f}, 0.5f);
   pilot.Wait(1);
+  // No key draws another question for a pupil.
+  const std::string asked = pilot.Read("Oven number");
+  pilot.Key("space");
+  pilot.Wait(0.2f);
+  EXPECT_EQ(pilot.Read("Oven number"), asked);
   pilot.Tap("1");
   pilot.Tap("Submit");
   pilot.Wait(2.5f);
