@@ -15,6 +15,11 @@ TEST(VevuziMap, TheNumberAndPlaceAppsStoryModeOpensEachGameAndShowsItsGoal) {
           {"Lvl_pr03", "Levels/Vevuzi/VivezuriDoza/Stage1", "Read the clue and count up in its multiple"},
           {"Lvl_pr10", "Levels/Vevuzi/NumberNursery/Stage1", "Read the request and catch the right"},
           {"Lvl_pr10_2", "Levels/Vevuzi/NumberNursery/Stage2", "Read the question at the top"},
+          {"Lvl_pr09", "Levels/Vevuzi/PacMaze/Stage1", "Collect the tiles while you avoid the dinosaurs"},
+          {"Lvl_pr12", "Levels/Vevuzi/Restaurant/Stage1", "Round the oven's number"},
+          {"Lvl_pr08", "Levels/Vevuzi/Seeds/Stage1", "Melt the trees using an ascending order"},
+          {"Lvl_pr08_2", "Levels/Vevuzi/Seeds/Stage2", "Melt the trees using an ascending order"},
+          {"Lvl_pr08_3", "Levels/Vevuzi/Seeds/Stage3", "Melt the trees using an ascending order"},
           {"Lvl_pr06", "Levels/Vevuzi/Hatchery/Stage1", "Use the clue to find the egg"},
           {"Lvl_pr06_2", "Levels/Vevuzi/Hatchery/Stage2", "Read the question on the sign"},
           {"Lvl_pr14", "Levels/Vevuzi/EggcitingEggs/Stage1", "Drag by the catapult to aim"},
@@ -29,6 +34,17 @@ TEST(VevuziMap, TheNumberAndPlaceAppsStoryModeOpensEachGameAndShowsItsGoal) {
           {"Lvl_pr07", "Levels/Vevuzi/DiruroZevez/Stage1", "The sign on each bank shows the count back"},
           {"Lvl_pr07_2", "Levels/Vevuzi/DiruroZevez/Stage2", "Read the question at the top"},
       });
+}
+
+TEST(VevuziMap, TheRomanNumeralsAppsStoryModeOpensTheRuinsMaze) {
+  if (Pilot("App/Menu").Texts().empty()) GTEST_SKIP() << "built without the menus";
+  Pilot pilot;
+  pilot.Open("App/Menu", [] { ZavadSave::save->currentApp = kRomanApp; });
+  pilot.Wait(2);
+  pilot.Tap("Story Mode");
+  pilot.WaitForScene("Levels/Vevuzi/PacMaze/Stage1");
+  pilot.Wait(1);
+  EXPECT_TRUE(pilot.Sees("Collect the tiles while you avoid the dinosaurs"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
 
 #include "engine/core/numbers.h"
@@ -152,6 +153,60 @@ TEST(VevuziQuestions, TheHatcheriesListTheNextMultipleAmongItsNeighbours) {
                 (std::vector<std::string>{std::to_string(answer - 1), question.answer, std::to_string(answer + 1)}));
       EXPECT_EQ(question.key, key);
     }
+  }
+}
+
+/// Rudodo Rado's rounds: the sticks sorted again from their options, and each comparison worked out.
+TEST(VevuziQuestions, RudodoRadoListsTheSticksInOrderAndTheComparisons) {
+  Pilot pilot;
+  for (const std::string key : {"Lvl_pr08", "Lvl_pr08_3"}) {
+    for (const ListedQuestion& question : QuestionLister::For(key)(pilot, key, "practice", 30)) {
+      if (question.key == "compare") {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(question.text, m, std::regex(R"(is (\d+) greater than or less than (\d+)\?)")));
+        EXPECT_EQ(question.answer, std::stoi(m[1]) > std::stoi(m[2]) ? "Greater" : "Less") << question.text;
+        continue;
+      }
+      std::vector<int> sticks;
+      for (const std::string& option : question.options) sticks.push_back(std::stoi(option));
+      std::sort(sticks.begin(), sticks.end());
+      std::vector<std::string> ordered;
+      for (const int stick : sticks) ordered.push_back(std::to_string(stick));
+      EXPECT_EQ(question.answer, Join(ordered, ", "));
+    }
+  }
+}
+
+/// Vezidi Verud's oven: each number rounded again to its unit, halves going up, and the unit never above the number.
+TEST(VevuziQuestions, VezidiVerudListsRoundingsWithTheirAnswers) {
+  Pilot pilot;
+  for (const ListedQuestion& question : QuestionLister::For("Lvl_pr12")(pilot, "Lvl_pr12", "practice", 80)) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(question.text, m, std::regex(R"(([\d,]+) to the nearest ([\d,]+))"))) << question.text;
+    const int number = Value(m[1]), unit = Value(m[2]);
+    EXPECT_LE(unit, number) << question.text;
+    EXPECT_EQ(std::stoi(question.answer), (number + unit / 2) / unit * unit) << question.text;
+  }
+}
+
+/// Voruruzo Dezar's exits: each numeral of the question read back, summed or taken away, and written again.
+TEST(VevuziQuestions, VoruruzoDezarListsRomanSumsAndDifferencesWithTheirNumerals) {
+  Pilot pilot;
+  const std::map<char, int> kValues{{'I', 1}, {'V', 5}, {'X', 10}, {'L', 50}, {'C', 100}};
+  const auto value = [&](const std::string& numeral) {
+    int total = 0;
+    for (size_t i = 0; i < numeral.size(); ++i) {
+      const int v = kValues.at(numeral[i]);
+      total += i + 1 < numeral.size() && kValues.at(numeral[i + 1]) > v ? -v : v;
+    }
+    return total;
+  };
+  for (const ListedQuestion& question : QuestionLister::For("Lvl_pr09")(pilot, "Lvl_pr09", "practice", 50)) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(question.text, m, std::regex(R"(([IVXLC]+) (\+|−) ([IVXLC]+))"))) << question.text;
+    const int answer = m[2] == "+" ? value(m[1]) + value(m[3]) : value(m[1]) - value(m[3]);
+    EXPECT_GE(answer, 1) << question.text;
+    EXPECT_EQ(value(question.answer), answer) << question.text;
   }
 }
 

@@ -14,7 +14,10 @@
 #include "story/vevuzi/prehistoric_panic/rounding.h"
 #include "story/vevuzi/rar_ovurireveza/ordering.h"
 #include "story/vevuzi/rovove_daverir/place_values.h"
+#include "story/vevuzi/rudodo_rado/sticks.h"
 #include "story/vevuzi/varizud_evo/paintings.h"
+#include "story/vevuzi/vezidi_verud/kitchen.h"
+#include "story/vevuzi/voruruzo_dezar/maze.h"
 #include "story/vevuzi/zadizida_vazazav/thousands.h"
 
 namespace vorby::vevuzi {
@@ -223,7 +226,81 @@ std::vector<ListedQuestion> IceRowQuestions(int count) {
   return questions;
 }
 
+/// Voruruzo Dezar's exits, at a score in each band of its numbers in turn; the tiles are the five letters.
+std::vector<ListedQuestion> MazeQuestions(int count) {
+  constexpr int kScores[] = {0, 200, 400, 550, 700};
+  std::vector<ListedQuestion> questions;
+  for (int i = 0; std::ssize(questions) < count; ++i) {
+    const int score = kScores[i % std::size(kScores)];
+    const voruruzo_dezar::MazeQuestion asked = voruruzo_dezar::GenerateQuestion(score, Random());
+    questions.push_back({.key = asked.op == '+' ? "roman sum" : "roman difference",
+                         .level = score,
+                         .text = asked.text,
+                         .options = {"I", "X", "L", "C", "V"},
+                         .answer = asked.requiredTiles});
+  }
+  return questions;
+}
+
+/// Vezidi Verud's oven, one question after another as a game asks them, at a score in each band in turn.
+std::vector<ListedQuestion> OvenQuestions(int count) {
+  constexpr int kScores[] = {0, 100, 400, 600};
+  std::vector<ListedQuestion> questions;
+  int unit = 10;
+  for (int i = 0; std::ssize(questions) < count; ++i) {
+    const int score = kScores[i % std::size(kScores)];
+    const vezidi_verud::OvenQuestion asked = vezidi_verud::NewOvenQuestion(score, unit, Random());
+    unit = asked.unit;
+    questions.push_back({.key = "round to " + WithCommas(asked.unit),
+                         .level = score,
+                         .text = fmt::format("{} to the nearest {}", WithCommas(asked.number), WithCommas(asked.unit)),
+                         .answer = std::to_string(asked.answer)});
+  }
+  return questions;
+}
+
+/// Rudodo Rado's rounds: the five sticks, to be put in ascending order; in its later stages, every other question is
+/// one of its comparisons.
+std::vector<ListedQuestion> StickQuestions(const std::string& key, int count) {
+  std::vector<ListedQuestion> questions;
+  for (int i = 0; std::ssize(questions) < count; ++i) {
+    if (key != "Lvl_pr08" && i % 2 == 1) {
+      const int stick = Random().Between(100, 999);
+      const rudodo_rado::Comparison c = rudodo_rado::NewComparison(stick, Random());
+      questions.push_back({.key = "compare",
+                           .level = 1,
+                           .text = fmt::format("is {} greater than or less than {}?", stick, c.compareNum),
+                           .options = {"Less", "Greater"},
+                           .answer = c.greater ? "Greater" : "Less"});
+      continue;
+    }
+    std::vector<int> sticks = rudodo_rado::RandomiseSeeds(Random());
+    std::vector<std::string> shown, ordered;
+    for (const int stick : sticks) ordered.push_back(std::to_string(stick));
+    Random().Shuffle(sticks);
+    for (const int stick : sticks) shown.push_back(std::to_string(stick));
+    questions.push_back({.key = "ascending",
+                         .level = 1,
+                         .text = "Melt the trees using an ascending order of sticks.",
+                         .options = shown,
+                         .answer = Join(ordered, ", ")});
+  }
+  return questions;
+}
+
 const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key, const std::string& mode, int count) {
+  if (key == "Lvl_pr08" || key == "Lvl_pr08_2" || key == "Lvl_pr08_3") {
+    if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+    return StickQuestions(key, count);
+  }
+  if (key == "Lvl_pr12") {
+    if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+    return OvenQuestions(count);
+  }
+  if (key == "Lvl_pr09") {
+    if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+    return MazeQuestions(count);
+  }
   if (key == "Lvl_pr02" || key == "Lvl_pr02_2") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
     return IceQuestions(count, key == "Lvl_pr02_2");

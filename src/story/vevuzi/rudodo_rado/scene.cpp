@@ -1,0 +1,195 @@
+// A snowy valley under the volcano: the pile of sticks and its bag on the left, five frozen trees in a row with their
+// places in the order on ice badges, hungry mammoths among them, and birds that swoop low over the snow. The arrows
+// and the jump key stand bottom left, the action key bottom right.
+#include <string>
+
+#include "engine/render/camera.h"
+#include "engine/render/shapes.h"
+#include "engine/scene/scene.h"
+#include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
+#include "framework/kit/minigame.h"
+#include "framework/kit/panels.h"
+#include "story/common/fitted_hint.h"
+#include "story/common/help_pages.h"
+#include "story/vevuzi/common/look.h"
+#include "story/vevuzi/rudodo_rado/controller.h"
+#include "texts/text_reader.h"
+
+namespace vorby::vevuzi::rudodo_rado {
+namespace {
+
+// Paragraphs of the level's table, file 0, and the words of file 4.
+constexpr int kMission = 1, kGoal = 4, kAscending = 7, kDescending = 8, kOrderQuestion = 9, kMoveHint = 10;
+constexpr int kJumpHint = 11, kGrabHint = 12, kTapStickHint = 13, kBirdWarning = 15, kGrab = 19, kDrop = 20;
+constexpr int kMelt = 21, kSticksWord = 22, kCompareHelp = 123;
+constexpr int kWordsFile = 4, kLessButton = 5, kGreaterButton = 6;
+
+constexpr float kGround = 2.6f;
+constexpr float kTreeXs[] = {9, 13.5f, 18, 22.5f, 27};
+constexpr Colour kIce = Hex(0xBFE6FF, 0.78f), kSnow = Hex(0xF4FAFF);
+
+void Place(Scene& scene) {
+  VolcanoSky(scene, {.volcanoX = 23, .horizon = 10.5f});
+  kit::Hills(scene, 6.5f, Hex(0xDCEBFA), {.relief = 1.2f, .shift = 2});
+  kit::Ground(scene, kGround, kSnow);
+  kit::Prop(scene, "stock/mammoth", {31.2f, kGround - 0.2f, 0}, 3.2f, kit::Motion::Bob)->flipX = true;
+  kit::Prop(scene, "stock/mammoth", {6.4f, kGround - 0.2f, 0}, 2.2f, kit::Motion::Bob);
+  kit::Prop(scene, "stock/snowflake", {5, 15, 0}, 0.8f, kit::Motion::Spin);
+  kit::Prop(scene, "stock/snowflake", {20.5f, 14.4f, 0}, 0.6f, kit::Motion::Spin);
+}
+
+FrozenTree Tree(Scene& scene, int order, float x) {
+  FrozenTree tree{.orderNeeded = order, .x = x};
+  tree.leaves = NewObject(scene, "tree", {x, kGround - 0.2f, 0});
+  kit::Prop(tree.leaves, "stock/deciduous-tree", {}, 5.2f);
+  tree.ice = NewObject(scene, "Ice", {x, kGround + 2.5f, 0});
+  AddPanel(tree.ice, {}, {3.5f, 5.2f}, kIce, 1);
+  AddPanel(tree.ice, {-0.8f, 1, 0}, {0.5f, 2.4f}, kWhite.WithAlpha(0.55f), 0.25f);
+  // Its place in the order, on an ice badge at its foot.
+  const Ref<Panel> badge = AddPanel(scene, {x, kGround + 0.7f, 0}, {1.3f, 1.1f}, kit::kPaper, 0.5f);
+  badge->SetOrder(5);
+  AddLabel(badge, std::to_string(order + 1), {}, {.size = 8, .box = {1.2f, 1}, .name = "Tree place"});
+  const Ref<Panel> held = AddPanel(scene, {x + 1.3f, kGround + 3.2f, 0}, {2, 0.9f}, kit::kAttention, 0.35f);
+  tree.stick = AddLabel(held, "", {}, {.size = 7, .box = {1.9f, 0.85f}, .name = "Tree stick"});
+  return tree;
+}
+
+/// The stick that Vorby carries, above his head, with its number.
+Ref<Object> Carried(Ref<StickVorby> vorby) {
+  const Ref<Object> carried = NewObject(vorby, "Carried stick", {0, 3.2f, 0});
+  AddSprite(carried, "stock/wood", {}, 1.2f);
+  const Ref<Panel> tag = AddPanel(carried, {0, 0.95f, 0}, {2, 0.9f}, kit::kPaper, 0.35f);
+  vorby->carriedNumber = AddLabel(tag, "", {}, {.size = 7, .box = {1.9f, 0.85f}, .name = "Carried number"});
+  carried->SetActive(false);
+  return carried;
+}
+
+/// The bag's panel: its five sticks, each a button with its number.
+void Bag(Scene& scene, Ref<SeedManager> seeds) {
+  seeds->bagPanel = NewObject(scene, "Bag", {11.5f, 9.8f, 0});
+  seeds->bagPanel->SetOrder(60);
+  kit::Card(seeds->bagPanel, {}, {19, 3.4f});
+  AddLabel(seeds->bagPanel, SceneText(0, kSticksWord), {-8, 1.1f, 0}, {.size = 6, .align = Align::Left});
+  for (int i = 0; i < kSticks; ++i) {
+    const Ref<GenericMenus> stick =
+        kit::Button(seeds->bagPanel, {3.5f * (i - 2), -0.2f, 0}, "000",
+                    {.size = {3.1f, 2}, .colour = Hex(0xE8C18A), .fontSize = 9, .name = "Stick"});
+    stick->label->SetName("Stick number");
+    stick->OnTap(seeds, &SeedManager::GrabSeed, i);
+    seeds->stickButtons[i] = stick;
+  }
+  seeds->bagPanel->SetActive(false);
+}
+
+/// The box of stages 2 and 3: the sentence and its two answers.
+void CompareBox(Scene& scene, Ref<SeedManager> seeds) {
+  seeds->compareBox = NewObject(scene, "Comparison", {16, 11.6f, 0});
+  seeds->compareBox->SetOrder(70);
+  kit::Card(seeds->compareBox, {}, {22, 4.6f});
+  seeds->compareText = AddLabel(seeds->compareBox, "", {0, 1, 0}, {.size = 9, .box = {21, 1.6f}, .name = "Comparison"});
+  kit::Button(seeds->compareBox, {-4, -1, 0}, SceneText(kWordsFile, kLessButton),
+              {.size = {6, 1.9f}, .colour = kit::kCalm, .name = "Less"})
+      ->OnTap(seeds, &SeedManager::AnswerQuestion, false);
+  kit::Button(seeds->compareBox, {4, -1, 0}, SceneText(kWordsFile, kGreaterButton),
+              {.size = {6, 1.9f}, .colour = kit::kCalm, .name = "Greater"})
+      ->OnTap(seeds, &SeedManager::AnswerQuestion, true);
+  seeds->compareBox->SetActive(false);
+}
+
+/// A help picture: five sticks in ascending order.
+std::function<void(Ref<Node>)> OrderPicture() { return story::Workings({"128 < 305 < 472 < 690 < 851"}); }
+
+kit::MinigameOptions Options(int stage) {
+  std::vector<kit::HelpPage> howToPlay{
+      {story::Paragraphs({kMission}),
+       kit::PictureRow({"stock/wood|305", "→", "stock/deciduous-tree", "stock/mammoth"})},
+      {story::Paragraphs({kMoveHint, kJumpHint, kBirdWarning}),
+       kit::PictureRow({"art/characters/vorby", "stock/bird"})},
+      {story::Paragraphs({kGrabHint, kTapStickHint}), story::PointsPicture(30, 25)}};
+  if (stage > 1) howToPlay.push_back({story::Paragraph(kCompareHelp), story::Workings({"537 > 212", "212 < 537"})});
+  return {.level = stage == 1 ? "Lvl_pr08" : "Lvl_pr08_" + std::to_string(stage),
+          .title = story::StageTitle("Rudodo Rado", stage),
+          .goal = story::Paragraphs({kGoal, kAscending}),
+          .howToPlay = std::move(howToPlay),
+          .theory = {{story::Paragraphs({kOrderQuestion, kAscending, kDescending}), OrderPicture()}},
+          .seconds = 300,
+          .startsWithBegin = true};
+}
+
+/// A key that acts while it is held.
+Ref<GenericMenus> HoldKey(Scene& scene, Vec3 at, std::string icon, std::string name, Ref<StickVorby> vorby, int way) {
+  const Ref<GenericMenus> key = kit::IconButton(scene, at, std::move(name), icon);
+  key->actsOnPress = true;
+  key->OnTap([vorby, way] { vorby->held = way; });
+  key->onRelease = [vorby] { vorby->held = 0; };
+  return key;
+}
+
+void Build(Scene& scene, int stage) {
+  scene.camera()->Add<TextReader>("Vevuzi/RudodoRado");
+  const auto game = kit::Minigame<GenericSettings>(scene, Options(stage));
+  Place(scene);
+  const Ref<SeedManager> seeds = NewObject(scene, "SeedManager")->Add<SeedManager>();
+  seeds->gs = game;
+  seeds->stage = stage;
+  seeds->grabWord = SceneText(0, kGrab);
+  seeds->dropWord = SceneText(0, kDrop);
+  seeds->meltWord = SceneText(0, kMelt);
+  for (int i = 0; i < 5; ++i) seeds->words[i] = SceneText(kWordsFile, i);
+  // The pile of sticks and its bag.
+  const Ref<Object> pile = NewObject(scene, "Sticks", {seeds->sackX, kGround, 0});
+  for (int i = 0; i < 3; ++i) kit::Prop(pile, "stock/wood", {0.5f * (i - 1), 0.3f * i, 0}, 1.4f);
+  kit::Prop(pile, "art/vevuzi/rudodo_rado/bag", {-1.2f, 0, 0}, 1.8f);
+  for (int i = 0; i < kSticks; ++i) seeds->trees.push_back(Tree(scene, i, kTreeXs[i]));
+
+  const Ref<StickVorby> vorby = NewObject(scene, "Vorby", {seeds->sackX + 1.2f, kGround, 0})->Add<StickVorby>();
+  vorby->body = kit::Vorby(vorby, {}, 2.6f);
+  vorby->gs = game;
+  vorby->groundY = kGround;
+  vorby->carried = Carried(vorby);
+  vorby->object()->SetOrder(30);
+  seeds->vorby = vorby;
+
+  for (int i = 0; i < 3; ++i) {
+    const Ref<Bird> bird = NewObject(scene, "Bird", {40, 3.8f, 0})->Add<Bird>();
+    bird->object()->SetTag("Bird");
+    bird->body = AddSprite(bird, "stock/bird", {}, 1.3f);
+    bird->vorby = vorby;
+    bird->seeds = seeds;
+    bird->object()->SetOrder(40);
+    seeds->birds.push_back(bird);
+  }
+  Bag(scene, seeds);
+  CompareBox(scene, seeds);
+
+  const Ref<Object> keys = NewObject(scene, "Keys");
+  HoldKey(scene, {1.6f, 1.3f, 0}, "left", "Left", vorby, -1)->object()->SetParent(keys);
+  HoldKey(scene, {4, 1.3f, 0}, "right", "Right", vorby, 1)->object()->SetParent(keys);
+  const Ref<GenericMenus> jump = kit::IconButton(keys, {6.4f, 1.3f, 0}, "Jump", "up", kit::kCalm);
+  jump->OnTap(vorby, &StickVorby::Jump);
+  seeds->actionButton = kit::Button(keys, {28.6f, 1.3f, 0}, seeds->grabWord,
+                                    {.size = {5, 1.9f}, .colour = kit::kAttention, .name = "Action"});
+  seeds->actionButton->OnTap(seeds, &SeedManager::Action);
+  seeds->actionButton->hotkey = "space";
+  seeds->actionButton->object()->SetActive(false);
+  game->controls.push_back(keys);
+
+  seeds->darkness = AddPanel(scene, {16, 9, 0}, {60, 30}, kit::kInk)->object();
+  seeds->darkness->SetOrder(90);
+  seeds->darkness->SetOpacity(0);
+  seeds->darkness->SetActive(false);
+
+  seeds->tutorial = kit::Tutorial(scene);
+  for (const int hint : {kGrabHint, kTapStickHint, kGoal}) {
+    seeds->tutorial->AddStage({story::FittedHint(seeds->tutorial, {{2, 13.6f}, {30, 15.6f}}, story::Paragraph(hint))});
+  }
+  seeds->tutorial->ChangeStage(0);
+}
+
+const SceneEntry kStage1("Levels/Vevuzi/Seeds/Stage1", [](Scene& scene) { Build(scene, 1); });
+const SceneEntry kStage2("Levels/Vevuzi/Seeds/Stage2", [](Scene& scene) { Build(scene, 2); });
+const SceneEntry kStage3("Levels/Vevuzi/Seeds/Stage3", [](Scene& scene) { Build(scene, 3); });
+
+}  // namespace
+}  // namespace vorby::vevuzi::rudodo_rado

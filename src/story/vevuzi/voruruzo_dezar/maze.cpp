@@ -1,0 +1,95 @@
+#include "story/vevuzi/voruruzo_dezar/maze.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "story/vevuzi/common/roman.h"
+
+namespace vorby::vevuzi::voruruzo_dezar {
+namespace {
+
+struct Band {
+  int below;  ///< the score that ends the band
+  int mostFirst, mostSecond;
+};
+constexpr Band kBands[] = {{200, 5, 3}, {400, 11, 9}, {550, 19, 14}, {700, 40, 20}};
+constexpr Band kTop{0, 60, 40};
+
+}  // namespace
+
+MazeQuestion GenerateQuestion(int score, RandomSource& random) {
+  Band band = kTop;
+  for (const Band& b : kBands) {
+    if (score < b.below) {
+      band = b;
+      break;
+    }
+  }
+  MazeQuestion q;
+  q.firstNum = random.Between(1, band.mostFirst);
+  q.secondNum = random.Between(1, band.mostSecond);
+  const bool subtract = random.Between(0, 1) == 1 && q.secondNum < q.firstNum;
+  q.op = subtract ? '-' : '+';
+  q.answer = subtract ? q.firstNum - q.secondNum : q.firstNum + q.secondNum;
+  q.text = ToRoman(q.firstNum) + (subtract ? " − " : " + ") + ToRoman(q.secondNum);
+  q.requiredTiles = ToRoman(q.answer);
+  return q;
+}
+
+MazeMap::MazeMap(const std::vector<std::string_view>& rows) {
+  rows_ = static_cast<int>(rows.size());
+  cols_ = rows_ == 0 ? 0 : static_cast<int>(rows.front().size());
+  walls_.assign(static_cast<size_t>(cols_ * rows_), false);
+  for (int r = 0; r < rows_; ++r) {
+    const std::string_view line = rows[rows_ - 1 - r];
+    if (static_cast<int>(line.size()) != cols_) throw std::invalid_argument("a maze's rows must be of one length");
+    for (int c = 0; c < cols_; ++c) {
+      const Cell cell{c, r};
+      switch (line[c]) {
+        case '#':
+          walls_[r * cols_ + c] = true;
+          break;
+        case 'S':
+          start_ = cell;
+          break;
+        case 'E':
+          exit_ = cell;
+          break;
+        case 'D':
+          dinoSpawns_.push_back(cell);
+          break;
+        case 'T':
+          tileSpawns_.push_back(cell);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+}
+
+bool MazeMap::IsWall(Cell cell) const {
+  if (cell.col < 0 || cell.row < 0 || cell.col >= cols_ || cell.row >= rows_) return true;
+  return walls_[cell.row * cols_ + cell.col];
+}
+
+std::vector<Cell> MazeMap::OpenNeighbours(Cell cell) const {
+  std::vector<Cell> open;
+  for (const Cell step : {Cell{0, 1}, Cell{0, -1}, Cell{1, 0}, Cell{-1, 0}}) {
+    const Cell next{cell.col + step.col, cell.row + step.row};
+    if (!IsWall(next)) open.push_back(next);
+  }
+  return open;
+}
+
+bool MazeMap::ClearLine(Vec2 from, Vec2 to) const {
+  const Vec2 along = to - from;
+  const int steps = static_cast<int>(std::ceil(std::max(std::abs(along.x), std::abs(along.y)) * 4)) + 1;
+  for (int i = 0; i <= steps; ++i) {
+    const Vec2 at = from + along * (static_cast<float>(i) / steps);
+    if (IsWall({static_cast<int>(std::floor(at.x + 0.5f)), static_cast<int>(std::floor(at.y + 0.5f))})) return false;
+  }
+  return true;
+}
+
+}  // namespace vorby::vevuzi::voruruzo_dezar
