@@ -2,6 +2,7 @@
 
 #include "editions/home/feedback.h"
 #include "editions/home/home_settings.h"
+#include "engine/platform/device.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "framework/widgets/scroll_view.h"
@@ -93,6 +94,9 @@ void GrownUpsCorner(Ref<Node> parent, Vec3 buttonPlace, Ref<ParentalGate> gate) 
         thanks->SetActive(true);
       });
   kit::IconButton(page.card, {12, 6.5}, "Close", "close")->OnTap([root = page.root] { root->SetActive(false); });
+  AddLabel(
+      page.card, "Version: " + device::Version(), {9.6, -6.7},
+      {.size = 5.5f, .colour = kit::kSoftText, .box = {6, 1}, .align = Align::Right, .bold = false, .name = "Version"});
   page.root->SetActive(false);
 
   kit::Button(parent, buttonPlace, "Grown-ups",
