@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "texts/text_reader.h"
+
 namespace vorby {
 namespace {
 
@@ -24,6 +26,10 @@ std::unique_ptr<Edition>& Registered() {
 }  // namespace
 
 Edition& CurrentEdition() { return *Registered(); }
+
+std::string Edition::PlayAgainText(GameKind kind) const {
+  return MenuText(kind == GameKind::Level ? MenuWord::Restart : MenuWord::PlayAgain);
+}
 
 int AskingLevel(int ownLevel) {
   constexpr int kTopAskingLevel = 9;

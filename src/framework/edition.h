@@ -64,8 +64,9 @@ class Edition {
   /// Takes a game's result once: keeps the score, pays for it and sends it wherever this edition sends results.
   virtual void TakeResult(const GameResult& result) = 0;
 
-  /// The words on an end page's button that plays the same game again.
-  virtual std::string PlayAgainText() const { return "Play Again"; }
+  /// The words, in the player's language, on the button of an end page that plays the same game again: by default
+  /// "Restart" after a minigame and "Play Again" after a topic game.
+  virtual std::string PlayAgainText(GameKind kind) const;
   /// The difficulty that the player chose before the game, in an edition that lets them; a question generator that
   /// gets one asks at it in place of its own level.
   virtual std::optional<int> ChosenDifficulty() const { return std::nullopt; }

@@ -48,7 +48,9 @@ enum class MenuWord {
   Mute,
   MasterVolume,
   SoundEffects,
-  Background
+  Background,
+  PlayAgain,  ///< an end page's button that plays the same game again
+  TryAgain2,  ///< the same, in an edition that says "Try Again"
 };
 
 /// Gives a scene its text table:  scene.camera()->Add<TextReader>("Meso/Bejewled");

@@ -14,7 +14,7 @@ namespace vorby {
 class TestEdition : public SchoolEdition {
  public:
   std::set<Feature> off, on;
-  std::string playAgain = "Play Again";
+  std::string playAgain;     ///< the school's words when empty
   std::map<int, int> ranks;  ///< by app
   /// What the games handed in, and how they were left; both also go on to the school edition.
   std::vector<GameResult> results;
@@ -29,7 +29,9 @@ class TestEdition : public SchoolEdition {
   bool Has(Feature feature) const override {
     return on.count(feature) > 0 || (off.count(feature) == 0 && SchoolEdition::Has(feature));
   }
-  std::string PlayAgainText() const override { return playAgain; }
+  std::string PlayAgainText(GameKind kind) const override {
+    return playAgain.empty() ? SchoolEdition::PlayAgainText(kind) : playAgain;
+  }
   std::optional<int> KeptRank(int app) const override {
     const auto rank = ranks.find(app);
     return rank == ranks.end() ? 0 : rank->second;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "editions/home/parental_gate.h"
 #include "framework/widgets/text_field.h"
@@ -19,6 +21,10 @@ class FeedbackForm : public Component {
   Ref<TextField> box;
   Ref<Label> said;  ///< under the box: why nothing was sent
   Ref<Label> thanksText;
+  /// The words that stay: the pages' titles, the question and the buttons, filled in the family's language at each
+  /// opening.
+  std::vector<std::pair<Ref<Label>, int>> words;
+  Ref<Label> okLabel;
   Ref<ParentalGate> gate;
 
   /// Asks the question, with an empty form behind it.
@@ -36,7 +42,8 @@ class FeedbackForm : public Component {
 
  private:
   Routine Send(std::string text);
-  void Thank(std::string words);
+  void Thank(int paragraph);
+  void Fill();
 
   bool sending_ = false;
 };

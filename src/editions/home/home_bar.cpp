@@ -1,6 +1,7 @@
 #include "editions/home/home_bar.h"
 
 #include "editions/home/home_settings.h"
+#include "editions/home/home_text.h"
 #include "engine/core/numbers.h"
 #include "engine/core/random.h"
 #include "engine/render/screen.h"
@@ -8,6 +9,7 @@
 #include "framework/kit/characters.h"
 #include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
+#include "framework/settings/settings_menu.h"
 #include "service/zavad_save.h"
 
 namespace vorby {
@@ -15,6 +17,7 @@ namespace {
 
 constexpr float kBarY = 16.75f;
 constexpr float kPauseShortest = 1.5f, kPauseLongest = 4;
+constexpr int kRechargeWords = 9;
 
 }  // namespace
 
@@ -24,12 +27,14 @@ void CurrencyDisplay::Update() {
   coins->text = WithCommas(settings->Coins());
   gems->text = std::to_string(settings->gems);
   energy->text = std::to_string(settings->energyLevel);
-  recharge->text = HomeAppSettings::SecondsLeft(DateTime::Now());
+  recharge->text = HomeAppSettings::SecondsLeft(DateTime::Now(), HomeText(home_text::kMenu, kRechargeWords));
 }
 
 Ref<CurrencyDisplay> HomeBar(Ref<Node> parent, std::function<void()> back) {
   const auto bar = KeepToEdges(NewObject(parent, "HomeBar", {0, kBarY}), {0, 1})->Add<CurrencyDisplay>();
   kit::MoveToLayer(bar, Layer::Hud);
+  bar->Add<RedrawOnLanguage>();
+  KeepToEdges(kit::SettingsButton(bar, {30.6, 0}, {.languages = true, .account = false}), {1, 0});
   if (back) {
     const Ref<GenericMenus> button = kit::BackButton(parent);
     kit::MoveToLayer(button, Layer::Hud);

@@ -5,6 +5,7 @@
 #include "engine/platform/preferences.h"
 #include "framework/scene_change.h"
 #include "service/zavad_save.h"
+#include "texts/text_reader.h"
 
 namespace vorby {
 namespace {
@@ -65,6 +66,8 @@ void HomeEdition::TakeResult(const GameResult& result) {
   }
   settings->SaveAll();
 }
+
+std::string HomeEdition::PlayAgainText(GameKind) const { return MenuText(MenuWord::TryAgain2); }
 
 std::optional<int> HomeEdition::ChosenDifficulty() const {
   if (!HomeAppSettings::settings) return std::nullopt;

@@ -25,7 +25,8 @@ class HomeEdition : public Edition {
   /// A level's score is kept under its id and difficulty, paying its gems and, from 800, its trophy; then everything
   /// is stored on the device. A learn round and a game left early keep nothing.
   void TakeResult(const GameResult& result) override;
-  std::string PlayAgainText() const override { return "Try Again"; }
+  /// "Try Again", after any game.
+  std::string PlayAgainText(GameKind kind) const override;
   /// The difficulty, 1 to 10, of the game chosen on the planet screen.
   std::optional<int> ChosenDifficulty() const override;
   /// From the device's preferences, for the four subjects that the home hub ranks.

@@ -6,6 +6,7 @@
 #include "editions/home/home_bar.h"
 #include "editions/home/home_edition.h"
 #include "editions/home/home_settings.h"
+#include "editions/home/home_text.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
@@ -23,6 +24,7 @@ constexpr Vec2 kCardSize{6.6, 3.2};
 constexpr float kCardPitch = 7.2f;
 /// Rating points for each step of rank.
 constexpr int kRatingPerRank = 150;
+constexpr int kTrophiesWord = 5, kRankWord = 8, kPlayWord = 2;
 
 /// The apps that the home edition offers, in the app list's order, by their place in it.
 std::vector<int> HomeApps() {
@@ -53,7 +55,7 @@ class HomeAppHubOrganiser : public Component {
     icon->picture = app.appIcon;
     appName->text = app.fullAppName;
     description->text = app.levelDescription;
-    open->label->text = fmt::format("Play {}", app.shortName);
+    open->label->text = HomeText(home_text::kPlanets, kPlayWord, app.shortName);
     open->OnTap([index] { topics::AppSelection::PickApp(index); });
 
     int won = 0, all = 0;
@@ -98,10 +100,12 @@ void Build(Scene& scene) {
   hub->description =
       AddLabel(details, "", {3, 0.9}, {.size = 7, .box = {19, 1.8}, .bold = false, .name = "AppDescription"});
   AddSprite(details, "stock/trophy", {-2.6, -1.2}, 1.3f);
-  AddLabel(details, "Trophies", {0.6, -1.2}, {.size = 7, .box = {4.6, 1.3}, .align = Align::Left});
+  AddLabel(details, HomeText(home_text::kMenu, kTrophiesWord), {0.6, -1.2},
+           {.size = 7, .box = {4.6, 1.3}, .align = Align::Left});
   hub->trophyCount = AddLabel(details, "", {5.6, -1.2}, {.size = 8, .box = {3, 1.3}, .name = "TrophyCount"});
   AddSprite(details, "stock/star", {8.6, -1.2}, 1.3f);
-  AddLabel(details, "Rank", {11.2, -1.2}, {.size = 7, .box = {3.6, 1.3}, .align = Align::Left});
+  AddLabel(details, HomeText(home_text::kMenu, kRankWord), {11.2, -1.2},
+           {.size = 7, .box = {3.6, 1.3}, .align = Align::Left});
   hub->rating = AddLabel(details, "", {13, -1.2}, {.size = 8, .box = {1.6, 1.3}, .name = "Rating"});
   hub->open =
       kit::Button(details, {3, -2.9}, "", {.size = {11, 1.9}, .colour = kit::kGo, .fontSize = 8, .name = "Open"});

@@ -8,6 +8,7 @@
 #include "editions/home/home_edition.h"
 #include "editions/home/home_service.h"
 #include "editions/home/home_settings.h"
+#include "editions/home/home_text.h"
 #include "editions/home/parental_gate.h"
 #include "engine/audio/audio.h"
 #include "engine/render/screen.h"
@@ -28,9 +29,11 @@ constexpr float kGround = 3.2f;
 /// The row of buttons, clear of Vorby and Yunna as they stroll.
 constexpr float kRowY = 6.9f;
 
+using namespace home_text;
+
 /// What the shop sells for coins.
 struct Offer {
-  const char* name;
+  const char* name;  ///< its button's, "Buy" and this
   int amount;
   int price;
   bool gems;  ///< else energy
@@ -41,6 +44,9 @@ constexpr Offer kOffers[] = {
     {"20 energy", 20, 30, false},
     {"100 energy", 100, 120, false},
 };
+constexpr int kOfferNames[] = {0, 1};   ///< of gems, of energy
+constexpr int kBoughtWords[] = {3, 4};  ///< the thanks for gems, for energy
+constexpr int kShopHint = 2, kTooDear = 5;
 
 void Backdrop(Scene& scene) {
   const kit::PlanetColours& colours = kit::kSpaceColours;
@@ -74,9 +80,8 @@ class HomeShop : public Component {
           HomeAppSettings& settings = *HomeAppSettings::settings;
           const bool bought =
               offer.gems ? settings.BuyGems(offer.amount, offer.price) : settings.BuyEnergy(offer.amount, offer.price);
-          said->text =
-              bought ? fmt::format("Thank you! You have {} more {}.", offer.amount, offer.gems ? "gems" : "energy")
-                     : fmt::format("That costs {} coins, and you have {}.", offer.price, settings.Coins());
+          said->text = bought ? HomeText(kShop, kBoughtWords[offer.gems ? 0 : 1], offer.amount)
+                              : HomeText(kShop, kTooDear, offer.price, settings.Coins());
           if (bought) PlayOneShot("audio/effects/coin");
         },
         [this] { object()->SetActive(false); });
@@ -84,7 +89,7 @@ class HomeShop : public Component {
 };
 
 void Shop(Ref<Node> parent, Ref<ParentalGate> gate) {
-  const kit::Dialog dialog = kit::Popup(parent, "Shop", "Shop", {26, 12.4});
+  const kit::Dialog dialog = kit::Popup(parent, "Shop", HomeText(kMenu, 4), {26, 12.4});
   const auto shop = dialog.root->Add<HomeShop>();
   shop->gate = gate;
   for (size_t i = 0; i < std::size(kOffers); ++i) {
@@ -92,7 +97,8 @@ void Shop(Ref<Node> parent, Ref<ParentalGate> gate) {
     const Vec3 place{(static_cast<int>(i % 2) - 0.5f) * 11.6f, i < 2 ? 1.6f : -1.6f};
     const Ref<Panel> card = kit::Card(dialog.card, place, {10.8, 2.8}, offer.gems ? kit::kCalm : Hex(0xD6F7E8));
     AddSprite(card, offer.gems ? "stock/gem-stone" : "art/home/energy", {-4.2, 0}, 1.8f);
-    AddLabel(card, offer.name, {-1.2, 0}, {.size = 8, .box = {4, 1.8}, .name = "Offer"});
+    AddLabel(card, HomeText(kShop, kOfferNames[offer.gems ? 0 : 1], offer.amount), {-1.2, 0},
+             {.size = 8, .box = {4, 1.8}, .name = "Offer"});
     kit::Button(card, {3.0, 0}, std::to_string(offer.price),
                 {.size = {4, 1.8},
                  .colour = kit::kAttention,
@@ -101,14 +107,14 @@ void Shop(Ref<Node> parent, Ref<ParentalGate> gate) {
                  .name = fmt::format("Buy {}", offer.name)})
         ->OnTap([shop, &offer] { shop->Buy(offer); });
   }
-  shop->said = AddLabel(dialog.card, "Gems unlock harder levels. Energy pays for a game.", {0, -4},
-                        {.size = 7, .box = {24, 1.6}, .name = "ShopSays"});
+  shop->said =
+      AddLabel(dialog.card, HomeText(kShop, kShopHint), {0, -4}, {.size = 7, .box = {24, 1.6}, .name = "ShopSays"});
   kit::IconButton(dialog.card, {12, 5.2}, "Close", "close")->OnTap([root = dialog.root] { root->SetActive(false); });
   dialog.root->SetActive(false);
-  kit::Button(parent, {16, kRowY}, "Shop",
-              {.size = {6.4, 2}, .colour = kit::kAttention, .icon = "art/ui/coin", .fontSize = 9})
+  kit::Button(parent, {16, kRowY}, HomeText(kMenu, 4),
+              {.size = {6.4, 2}, .colour = kit::kAttention, .icon = "art/ui/coin", .fontSize = 9, .name = "Shop"})
       ->OnTap([root = dialog.root, shop] {
-        shop->said->text = "Gems unlock harder levels. Energy pays for a game.";
+        shop->said->text = HomeText(kShop, kShopHint);
         root->SetActive(true);
       });
 }
@@ -125,10 +131,10 @@ Ref<Object> MenuPage(Ref<Node> parent, std::string name, std::string title) {
 
 /// The trophies won on this device, by subject, in the school's cabinet.
 void TrophiesPage(Ref<Node> parent, Vec3 buttonPlace) {
-  const Ref<Object> page = MenuPage(parent, "TrophiesMenu", "Trophies");
+  const Ref<Object> page = MenuPage(parent, "TrophiesMenu", HomeText(kMenu, 5));
   const Ref<hub::TrophyHub> cabinet = NewObject(page, "Cabinet")->Add<hub::TrophyHub>();
-  kit::Button(parent, buttonPlace, "Trophies",
-              {.size = {6.4, 2}, .colour = kit::kPaper, .icon = "stock/trophy", .fontSize = 8})
+  kit::Button(parent, buttonPlace, HomeText(kMenu, 5),
+              {.size = {6.4, 2}, .colour = kit::kPaper, .icon = "stock/trophy", .fontSize = 8, .name = "Trophies"})
       ->OnTap([page, cabinet] {
         hub::RememberTrophiesSeen();
         page->SetActive(true);
@@ -138,9 +144,10 @@ void TrophiesPage(Ref<Node> parent, Vec3 buttonPlace) {
 
 /// The family's own pet: how it is, and the way into its room. It is drawn afresh at each opening.
 void PetPage(Ref<Node> parent, Vec3 buttonPlace) {
-  const Ref<Object> page = MenuPage(parent, "YourPet", "Your Vorby");
-  kit::Button(parent, buttonPlace, "Your pet",
-              {.size = {6.4, 2}, .colour = kit::kPaper, .icon = "art/characters/vorby", .fontSize = 8})
+  const Ref<Object> page = MenuPage(parent, "YourPet", HomeText(kMenu, 7));
+  kit::Button(
+      parent, buttonPlace, HomeText(kMenu, 3),
+      {.size = {6.4, 2}, .colour = kit::kPaper, .icon = "art/characters/vorby", .fontSize = 8, .name = "Your pet"})
       ->OnTap([page] {
         if (const Ref<Object> old = page->FindChild("PetView")) DestroyNow(old);
         hub::AddPetPanel(NewObject(page, "PetView"));
@@ -156,12 +163,12 @@ void Build(Scene& scene) {
   Characters(scene);
   const Ref<Object> content = NewObject(scene, "HomeMenu");
   HomeBar(content);
-  kit::Sign(content, {16, 13.2}, {13, 2.6}, "Vorby at Home", 12, kit::kPaper);
-  kit::Button(content, {11.6, 9.9}, "Planets",
-              {.size = {8, 2.6}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 11})
+  kit::Sign(content, {16, 13.2}, {13, 2.6}, HomeText(kMenu, 0), 12, kit::kPaper);
+  kit::Button(content, {11.6, 9.9}, HomeText(kMenu, 1),
+              {.size = {8, 2.6}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 11, .name = "Planets"})
       ->OnTap([] { GoTo(kHomePlanets); });
-  kit::Button(content, {20.4, 9.9}, "Subjects",
-              {.size = {8, 2.6}, .colour = kit::kCalm, .icon = "stock/books", .fontSize = 11})
+  kit::Button(content, {20.4, 9.9}, HomeText(kMenu, 2),
+              {.size = {8, 2.6}, .colour = kit::kCalm, .icon = "stock/books", .fontSize = 11, .name = "Subjects"})
       ->OnTap([] { GoTo(kHomeHub); });
   const Ref<ParentalGate> gate = AddParentalGate(content);
   PetPage(content, {8.8, kRowY});

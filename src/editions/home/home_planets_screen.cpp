@@ -7,6 +7,7 @@
 #include "editions/home/home_edition.h"
 #include "editions/home/home_planets.h"
 #include "editions/home/home_settings.h"
+#include "editions/home/home_text.h"
 #include "engine/animation/tween.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -24,6 +25,10 @@ constexpr float kPlanetSize = 7.5f, kSidePlanetSize = 3.6f;
 constexpr float kSidePlanetReach = 10.5f;
 constexpr float kTurnSeconds = 0.35f;
 constexpr int kRowsPerColumn = 5;
+
+using namespace home_text;
+/// The paragraphs of the table's file of the planets.
+enum Words { kChoose, kLevel, kPlay, kUnlock, kTooFewGems, kTooLittleEnergy, kOk };
 
 bool IsUnlocked(const HomeAppSettings& settings, const HomeGame& game) {
   return game.alwaysUnlocked || settings.HasBoughtGame(game.gameId);
@@ -161,12 +166,12 @@ class HomePlanetScreen : public Component {
       const Vec3 place{column == 0 ? -7.4f : 7.4f, 4 - row * 2.2f};
       const Ref<Panel> strip = kit::Card(difficultyRows, place, {14, 2}, column == 0 ? kit::kPaper : kit::kCalm);
       strip->SetName(fmt::format("Level {}", game.difficulty));
-      AddLabel(strip, fmt::format("Level {}", game.difficulty), {-4.7, 0},
+      AddLabel(strip, HomeText(kPlanets, kLevel, game.difficulty), {-4.7, 0},
                {.size = 8, .box = {4.2, 1.7}, .align = Align::Left, .name = "Difficulty"});
       kit::Gems(strip, {-0.6, 0}, 1.1f, GemsWon(settings, game));
       const bool unlocked = IsUnlocked(settings, game);
       const std::string text =
-          unlocked ? fmt::format("Play {}", kHomeEnergyCost) : fmt::format("Unlock {}", game.gemCost);
+          unlocked ? HomeText(kPlanets, kPlay, kHomeEnergyCost) : HomeText(kPlanets, kUnlock, game.gemCost);
       kit::Button(strip, {4.3, 0}, text,
                   {.size = {5, 1.6},
                    .colour = unlocked ? kit::kGo : kit::kAttention,
@@ -185,8 +190,7 @@ class HomePlanetScreen : public Component {
   void Unlock(const HomeGame& game) {
     HomeAppSettings& settings = *HomeAppSettings::settings;
     if (settings.gems < game.gemCost) {
-      return Tell(fmt::format("This level needs {} gems, and you have {}.\nWin gems by playing the levels you have!",
-                              game.gemCost, settings.gems));
+      return Tell(HomeText(kPlanets, kTooFewGems, game.gemCost, settings.gems));
     }
     settings.gems -= game.gemCost;
     settings.AddGameSave(HomeGameSave(game.gameId, true, 0));
@@ -197,8 +201,7 @@ class HomePlanetScreen : public Component {
   void Play(const HomeGame& game) {
     HomeAppSettings& settings = *HomeAppSettings::settings;
     if (!settings.HasEnoughEnergy(kHomeEnergyCost)) {
-      return Tell(fmt::format("You need {} energy to play, and you have {}.\nIt is full again tomorrow.",
-                              kHomeEnergyCost, settings.energyLevel));
+      return Tell(HomeText(kPlanets, kTooLittleEnergy, kHomeEnergyCost, settings.energyLevel));
     }
     settings.RemoveEnergy(kHomeEnergyCost);
     settings.currentDifficulty = game.difficulty - 1;
@@ -235,7 +238,8 @@ void Carousel(Scene& scene, HomePlanetScreen& screen) {
       AddLabel(screen.carousel, "", {16, 5.3}, {.size = 13, .colour = kWhite, .box = {12, 2}, .name = "PlanetName"});
   screen.planetSubject =
       AddLabel(screen.carousel, "", {16, 3.9}, {.size = 8, .colour = kit::kCalm, .box = {12, 1.4}, .name = "Subject"});
-  kit::Button(screen.carousel, {16, 1.8}, "Choose this planet", {.size = {9.5, 1.8}, .colour = kit::kGo})
+  kit::Button(screen.carousel, {16, 1.8}, HomeText(kPlanets, kChoose),
+              {.size = {9.5, 1.8}, .colour = kit::kGo, .name = "Choose this planet"})
       ->OnTap(&screen, &HomePlanetScreen::EnterPlanet);
 }
 
@@ -261,9 +265,8 @@ void Notice(Scene& scene, HomePlanetScreen& screen) {
   const kit::Dialog dialog = kit::Popup(scene, "Notice", "", {17, 7.5});
   screen.notice = dialog.root;
   screen.noticeText = AddLabel(dialog.card, "", {0, 0.9}, {.size = 8, .box = {15.4, 3.6}, .name = "NoticeText"});
-  kit::Button(dialog.card, {0, -2.2}, "OK", {.size = {5, 1.8}, .colour = kit::kGo})->OnTap([notice = dialog.root] {
-    notice->SetActive(false);
-  });
+  kit::Button(dialog.card, {0, -2.2}, HomeText(kPlanets, kOk), {.size = {5, 1.8}, .colour = kit::kGo, .name = "OK"})
+      ->OnTap([notice = dialog.root] { notice->SetActive(false); });
   screen.notice->SetActive(false);
 }
 

@@ -299,9 +299,9 @@ void HomeAppSettings::GiveFeedback() {
   prefs::Flush();
 }
 
-std::string HomeAppSettings::SecondsLeft(DateTime now) {
+std::string HomeAppSettings::SecondsLeft(DateTime now, std::string_view heading) {
   const int left = kSecondsPerDay - 3600 * now.hour() - 60 * now.minute() - now.second();
-  return fmt::format("Full Recharge in:\n{:02}:{:02}:{:02}", left / 3600, left % 3600 / 60, left % 60);
+  return fmt::format("{}\n{:02}:{:02}:{:02}", heading, left / 3600, left % 3600 / 60, left % 60);
 }
 
 }  // namespace vorby

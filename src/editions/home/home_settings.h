@@ -154,8 +154,8 @@ class HomeAppSettings : public Component {
   void OpenFeedbackForm();
   /// For good, on this device.
   void GiveFeedback();
-  /// "Full Recharge in:" and the time to the next midnight, as 07:04:09.
-  static std::string SecondsLeft(DateTime now);
+  /// The heading, "Full Recharge in:" in English, and on the next line the time to the next midnight, as 07:04:09.
+  static std::string SecondsLeft(DateTime now, std::string_view heading = "Full Recharge in:");
 
   void OnDestroy() override;
 

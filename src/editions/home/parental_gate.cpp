@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editions/home/home_text.h"
 #include "engine/core/random.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
@@ -9,28 +10,25 @@
 namespace vorby {
 namespace {
 
+constexpr int kQuestions = 5;
+/// A question's paragraph in the table, and its answers after it.
+constexpr int kParagraphsPerQuestion = 5;
+
 /// The two-by-two grid of answers, on the gate's card.
 constexpr std::array<Vec3, 4> kAnswerPlaces{Vec3{-4.2, -0.9}, Vec3{4.2, -0.9}, Vec3{-4.2, -3.2}, Vec3{4.2, -3.2}};
 
 }  // namespace
 
-const GateQuestion kGateQuestions[5] = {
-    {"What did a VCR do?", {"Recorded and played video tapes", "Toasted bread", "Washed the dishes", "Cooled food"}},
-    {"What is the capital city of Australia?", {"Canberra", "Sydney", "Melbourne", "Perth"}},
-    {"Which bank holiday falls on 26 December?", {"Boxing Day", "Easter Monday", "May Day", "Whit Monday"}},
-    {"Which vitamin are oranges best known for?", {"Vitamin C", "Vitamin D", "Vitamin K", "Vitamin B12"}},
-    {"Which element comes first in the periodic table?", {"Hydrogen", "Helium", "Oxygen", "Carbon"}},
-};
-
 void ParentalGate::Open(std::function<void()> passed, std::function<void()> failed) {
   passed_ = std::move(passed);
   failed_ = std::move(failed);
-  const GateQuestion& asked = Random().Pick(kGateQuestions);
-  question->text = asked.question;
+  const int asked = Random().Range(0, kQuestions) * kParagraphsPerQuestion;
+  title->text = HomeText(home_text::kFeedback, 0);
+  question->text = HomeText(home_text::kGate, asked);
   std::vector<Vec3> places(kAnswerPlaces.begin(), kAnswerPlaces.end());
   for (size_t i = 0; i < answers.size(); ++i) {
     answers[i]->SetLocalPosition(Random().Take(places));
-    answers[i]->label->text = asked.answers[i];
+    answers[i]->label->text = HomeText(home_text::kGate, asked + 1 + static_cast<int>(i));
   }
   object()->SetActive(true);
 }
@@ -45,6 +43,7 @@ void ParentalGate::Answer(bool right) {
 Ref<ParentalGate> AddParentalGate(Ref<Node> parent) {
   const kit::Dialog dialog = kit::Popup(parent, "ParentalGate", "For grown-ups", {19, 10.4}, Layer::Top);
   const auto gate = dialog.root->Add<ParentalGate>();
+  gate->title = dialog.title;
   gate->question = AddLabel(dialog.card, "", {0, 1.6}, {.size = 8, .box = {17, 2.2}, .name = "GateQuestion"});
   for (size_t i = 0; i < kAnswerPlaces.size(); ++i) {
     const Ref<GenericMenus> button =

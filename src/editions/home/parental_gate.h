@@ -12,17 +12,11 @@
 
 namespace vorby {
 
-struct GateQuestion {
-  const char* question;
-  const char* answers[4];  ///< the first is right
-};
-
-/// General knowledge for grown-ups.
-extern const GateQuestion kGateQuestions[5];
-
+/// Asks one of five questions of general knowledge for grown-ups, from the home edition's table, each with four answers
+/// of which the first is right.
 class ParentalGate : public Component {
  public:
-  Ref<Label> question;
+  Ref<Label> title, question;
   std::vector<Ref<GenericMenus>> answers;  ///< four buttons, each with a label
 
   /// Shows a new question, its answers in a new order. A right answer hides the gate and calls `passed`; a wrong

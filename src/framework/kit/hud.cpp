@@ -1,5 +1,7 @@
 #include "framework/kit/hud.h"
 
+#include "framework/limited_to_app_type.h"
+
 #include "engine/animation/tween.h"
 #include "engine/core/numbers.h"
 #include "engine/render/screen.h"
@@ -129,6 +131,7 @@ Ref<PupilBadge> kit::Badge(Ref<Node> parent, Vec3 centre) {
   const Ref<PupilBadge> badge = Avatar(pill, {-4.7, 0});
   LabelStyle style{.size = 7, .colour = kWhite, .box = {4.8, 1.4}, .align = Align::Left, .name = "Username2DISPLAY"};
   badge->username = AddLabel(pill, "", {-1.2, 0}, style);
+  LimitToEdition(badge->username, AppType::Skolary);  // where nobody signs in, there is no name to show
   AddSprite(pill, "art/ui/coin", {1.9, 0}, 1);
   style.box.x = 2.6f;
   style.name = "Coins2DISPLAY";

@@ -204,7 +204,8 @@ void Reset::ShowEnd(int score) {
   AddLabel(card, std::to_string(score), {0, -2.3}, {.size = 18, .name = "EndScore"});
 
   constexpr Vec2 kButton{7.6, 2.1};
-  kit::Button(card, {-4, -5.1}, MenuText(MenuWord::Restart), {kButton, kit::kAttention, "art/ui/restart", 8, "Restart"})
+  kit::Button(card, {-4, -5.1}, CurrentEdition().PlayAgainText(GameKind::Level),
+              {kButton, kit::kAttention, "art/ui/restart", 8, "Restart"})
       ->OnTap(this, &Reset::Restart);
   kit::Button(card, {4, -5.1}, MenuText(MenuWord::BackToMenu), {kButton, kit::kGo, "art/ui/home", 8, "Exit"})
       ->OnTap(this, &Reset::QuitToMenu);

@@ -80,7 +80,7 @@ void EndPage::AddButtons() {
         kit::Button(this, {}, text, {.size = {kPitch - 0.4f, 2.2}, .colour = colour, .icon = icon, .name = name}));
   };
   if (contents_.playAgain) {
-    add("PlayAgain", CurrentEdition().PlayAgainText().c_str(), kit::kGo, "art/ui/restart")->OnTap([] {
+    add("PlayAgain", CurrentEdition().PlayAgainText(GameKind::Topic).c_str(), kit::kGo, "art/ui/restart")->OnTap([] {
       LoadScene(CurrentScenePath());
     });
   }

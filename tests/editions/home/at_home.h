@@ -36,7 +36,7 @@ inline void VisitThePlanets(Pilot& pilot) {
 inline const std::map<std::string, std::string> kGrownUpAnswers = {
     {"What did a VCR do?", "Recorded and played video tapes"},
     {"What is the capital city of Australia?", "Canberra"},
-    {"Which bank holiday falls on 26 December?", "Boxing Day"},
+    {"Which holiday falls on 1 January?", "New Year's Day"},
     {"Which vitamin are oranges best known for?", "Vitamin C"},
     {"Which element comes first in the periodic table?", "Hydrogen"},
 };

@@ -4,6 +4,7 @@
 
 #include "editions/home/at_home.h"
 #include "engine/core/strings.h"
+#include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "pet/account.h"
@@ -78,6 +79,9 @@ TEST(HomeFamily, PlaysAGameUnlocksAHarderOneAndFindsItAllAgainAfterARestart) {
     PlayMjolnir(*pilot);
     EXPECT_GE(pilot->Score(), 800);
     pilot->Wait(2);
+    // Nobody has signed in, so no pupil's name shows; and the game can be tried again.
+    EXPECT_FALSE(pilot->Sees("Pupil"));
+    EXPECT_EQ(pilot->Read("Restart"), "Try Again");
     pilot->Tap("Back to menu");
     pilot->WaitForScene(kHomePlanets);
     pilot->Wait(1);
@@ -184,6 +188,7 @@ TEST(HomeFamily, TheGrownUpsPagesOpenOnlyForTheRightAnswer) {
   pilot->Tap("Grown-ups");
   AnswerGate(*pilot, true);
   EXPECT_TRUE(pilot->Sees("you agree to these few rules"));
+  EXPECT_EQ(pilot->Read("Version"), "Version: " + device::Version());
   pilot->Tap("Privacy");
   EXPECT_TRUE(pilot->Sees("keeps everything on this device"));
   pilot->Tap("Rate Vorby");

@@ -95,12 +95,13 @@ TEST(HomeFeedback, ClosingTheFormTakesTheKeysAwayAndAGrownUpCanWriteFromTheirCor
   AnswerGate(*pilot, true);
   pilot->Tap("Tell us");
   EXPECT_TRUE(pilot->Sees("Tap to enter feedback"));
+  // With a finger, on the keys that the screen shows below the form.
   pilot->Tap("FeedbackText");
-  pilot->Type("Lovely");
-  pilot->Key("return");
+  for (const char* key : {"f", "u", "n"}) pilot->Tap(key);
+  pilot->Tap("Send");
   pilot->Wait(1);
   ASSERT_EQ(sent.bodies.size(), 1u);
-  EXPECT_EQ(sent.bodies[0], "feedback=Lovely&platform=Linux&stage=HomeMenu");
+  EXPECT_EQ(sent.bodies[0], "feedback=fun&platform=Linux&stage=HomeMenu");
 }
 
 TEST(HomeFeedback, AYesIsThankedBehindTheGateAndNotAskedAgain) {
