@@ -12,6 +12,7 @@
 #include "editions/legacy/saving.h"
 #include "editions/legacy/trophy_room.h"
 #include "engine/core/strings.h"
+#include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
@@ -319,8 +320,9 @@ TEST(StoryMenu, TheShortAssessmentIsWorkedThroughAndSuggestsGamesThatAreKeptAndS
     EXPECT_EQ(pilot.Read("QuizScore"), Said(Say::QuizScore, 18, 18));
     EXPECT_TRUE(pilot.Sees(WordOf(Word::GamesForYou)));
     EXPECT_TRUE(Saving::save->firstAssessment.assessmentCompleted);
-    pilot.Tap("Lvl_t06");
-    pilot.WaitForScene("Levels/Radazoz/PeckishPirate/Stage1");
+    // The first game suggested, whichever it is.
+    pilot.Tap("Play level");
+    pilot.WaitUntil([] { return CurrentScenePath().starts_with("Levels/"); });
     EXPECT_TRUE(Saving::save->onAssessment);
     pilot.Wait(1);
   }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/scene.h"
 #include "framework/kit/panels.h"
 #include "hub/menu/menu_driver.h"
 #include "hub/menu/topic_list.h"
@@ -38,6 +39,12 @@ TEST(AppMenu, EveryAppHasAReadableMenuWhosePagesLeadBack) {
     for (const std::string page : {"Practice", "Learn", "Story Mode"}) {
       if (!Find("Home Page/" + page)) continue;
       Go(pilot, page);
+      if (CurrentScenePath() != kMenu) {
+        // An app with one story game opens it at once.
+        EXPECT_EQ(page, "Story Mode") << record.id;
+        pilot.WaitUntil([] { return CurrentScenePath().starts_with("Levels/"); });
+        continue;
+      }
       Inspect(pilot, page + "-" + record.id);
       Go(pilot, "Back");
       EXPECT_TRUE(Find("Home Page")) << record.id << ", " << page;
