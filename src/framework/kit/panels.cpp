@@ -129,7 +129,9 @@ Ref<Object> Overlay(Ref<Node> parent, std::string name, Layer layer, float dimmi
   const Ref<Object> overlay = NewObject(parent, std::move(name));
   overlay->SetLayer(layer);
   overlay->SetPosition({0, 0, 0});
-  const Ref<Panel> shade = AddPanel(overlay, kStageCentre, kStage.size() * 1.1f, kSpaceDark.WithAlpha(dimming));
+  // Out to the edges of the widest screen, so that nothing kept to an edge can be touched through it.
+  const Ref<Panel> shade =
+      AddPanel(overlay, kFullestScreen.centre(), kFullestScreen.size(), kSpaceDark.WithAlpha(dimming));
   shade->SetName("Shade");
   AddBox(shade, shade->size);
   return overlay;

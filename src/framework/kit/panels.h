@@ -31,7 +31,7 @@ Ref<Label> Heading(Ref<Node> parent, std::string text);
 /// label's object is the box.
 Ref<Label> AnswerBox(Ref<Node> parent, Vec3 centre, Vec2 size = {6.5, 2.4});
 
-/// Dims the whole stage and catches every touch. Its origin is the stage's, so what is added to it uses stage
+/// Dims the whole screen and catches every touch. Its origin is the stage's, so what is added to it uses stage
 /// positions. It lies in that layer, which must be one fixed to the stage.
 Ref<Object> Overlay(Ref<Node> parent, std::string name, Layer layer = Layer::Popup, float dimming = 0.72f);
 

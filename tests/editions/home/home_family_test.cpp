@@ -197,6 +197,16 @@ TEST(HomeFamily, TheGrownUpsPagesOpenOnlyForTheRightAnswer) {
   EXPECT_TRUE(pilot->CanTap("Planets"));
 }
 
+TEST(HomeFamily, OnAWidePhoneNothingAtTheEdgesCanBeTouchedThroughAnOpenPage) {
+  const auto pilot = StartAtHome({.width = 2400, .height = 1080});
+  EXPECT_TRUE(pilot->CanTap("Settings"));
+  for (const char* page : {"Shop", "Trophies", "Your pet"}) {
+    pilot->Tap(page);
+    EXPECT_FALSE(pilot->CanTap("Settings")) << page;
+    pilot->Tap("Close");
+  }
+}
+
 TEST(HomeFamily, TheGateAsksEveryQuestionWithItsRightAnswerInEveryPlace) {
   const auto pilot = StartAtHome({});
   std::set<std::string> asked;

@@ -104,6 +104,17 @@ TEST(HomeFeedback, ClosingTheFormTakesTheKeysAwayAndAGrownUpCanWriteFromTheirCor
   EXPECT_EQ(sent.bodies[0], "feedback=fun&platform=Linux&stage=HomeMenu");
 }
 
+TEST(HomeFeedback, WithoutTheInternetItIsNeverAskedAndTheGrownUpsAreToldWhy) {
+  const auto pilot = StartAtHome({});
+  http::SetTransport([](const HttpRequest&) { return HttpResponse{.status = 0}; });
+  for (int visit = 0; visit < 4; ++visit) VisitThePlanets(*pilot);
+  EXPECT_FALSE(pilot->CanTap("Not yet"));
+  pilot->Tap("Grown-ups");
+  AnswerGate(*pilot, true);
+  pilot->Tap("Tell us");
+  EXPECT_TRUE(pilot->Sees("needs the internet"));
+}
+
 TEST(HomeFeedback, AYesIsThankedBehindTheGateAndNotAskedAgain) {
   const auto pilot = StartAtHome({});
   VisitThePlanets(*pilot);
