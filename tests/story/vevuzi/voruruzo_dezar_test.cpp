@@ -59,6 +59,27 @@ TEST(VoruruzoDezarMaze, ADinosaurSeesOnlyAlongAClearLine) {
   EXPECT_EQ(maze.OpenNeighbours({1, 2}).size(), 2u);
 }
 
+TEST(VoruruzoDezarMaze, ADinosaurComesBackToTheNearestFloorAndWaitsWhenBoxedIn) {
+  const MazeMap maze({"#######",  //
+                      "#S.#.D#",  //
+                      "###.###",  //
+                      "#.....E",  //
+                      "#######"});
+  // Far from any floor, in a wall, on the floor: the floor cell nearest.
+  EXPECT_EQ(maze.NearestFloor({-20, -20}), (Cell{1, 1}));
+  EXPECT_EQ(maze.NearestFloor({5.4f, 2.2f}), (Cell{5, 3}));
+  EXPECT_EQ(maze.NearestFloor({3.1f, 2.3f}), (Cell{3, 2}));
+
+  RandomSource random(1);
+  EXPECT_EQ(NextRoamCell(maze, {3, 2}, 0, random), (Cell{3, 1})) << "back, at a dead end";
+  EXPECT_EQ(NextRoamCell(maze, {2, 1}, 2, random), (Cell{3, 1})) << "on, rather than back";
+  EXPECT_EQ(NextRoamCell(maze, {3, 1}, 2, random), (Cell{4, 1})) << "on, rather than to the side";
+  const MazeMap boxed({"###",  //
+                       "#D#",  //
+                       "###"});
+  EXPECT_EQ(NextRoamCell(boxed, {1, 1}, -1, random), std::nullopt);
+}
+
 struct Screen {
   std::set<std::pair<int, int>> walls;
   std::map<std::string, std::pair<int, int>> tiles;

@@ -200,22 +200,9 @@ bool PacDino::FoundPlayer() const {
 
 void PacDino::Roam(float step) {
   if (!movingToNode_) {
-    const std::vector<Cell> open = maze->map().OpenNeighbours(node_);
-    // With nowhere to go it waits a frame.
-    if (open.empty()) return;
-    // Onwards if it can, else to the side, and back only at a dead end; a random choice among the equally good.
-    const Cell ahead = directionMoved_ < 0 ? node_
-                                           : Cell{node_.col + (directionMoved_ == 2) - (directionMoved_ == 3),
-                                                  node_.row + (directionMoved_ == 0) - (directionMoved_ == 1)};
-    const Cell back{2 * node_.col - ahead.col, 2 * node_.row - ahead.row};
-    std::vector<Cell> best;
-    int bestScore = 1 << 30;
-    for (const Cell cell : open) {
-      const int score = cell == ahead ? 0 : cell == back && directionMoved_ >= 0 ? 2 : 1;
-      if (score < bestScore) best.clear(), bestScore = score;
-      if (score == bestScore) best.push_back(cell);
-    }
-    nextNode_ = Random().Pick(best);
+    const std::optional<Cell> next = NextRoamCell(maze->map(), node_, directionMoved_, Random());
+    if (!next) return;  // Boxed in, it waits a frame.
+    nextNode_ = *next;
     const Cell moved{nextNode_.col - node_.col, nextNode_.row - node_.row};
     directionMoved_ = moved.row > 0 ? 0 : moved.row < 0 ? 1 : moved.col > 0 ? 2 : 3;
     movingToNode_ = true;
@@ -248,10 +235,7 @@ void PacDino::Update() {
       SetPosition(Vec3(Towards(position().xy(), vorbyLatestPosition_, chase)));
       if (Length(position().xy() - vorbyLatestPosition_) > kArrived && !vorby->stunned()) break;
       // Back onto the nearest floor cell, and roaming from there.
-      const Vec2 inCells = maze->InCells(position().xy());
-      Cell nearest{static_cast<int>(std::lround(inCells.x)), static_cast<int>(std::lround(inCells.y))};
-      if (maze->map().IsWall(nearest)) nearest = node_;
-      node_ = nextNode_ = nearest;
+      node_ = nextNode_ = maze->map().NearestFloor(maze->InCells(position().xy()));
       movingToNode_ = true;
       state = State::Roam;
       break;

@@ -1,5 +1,7 @@
 #include "story/vevuzi/voruruzo_dezar/maze.h"
 
+#include <limits>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -90,6 +92,37 @@ bool MazeMap::ClearLine(Vec2 from, Vec2 to) const {
     if (IsWall({static_cast<int>(std::floor(at.x + 0.5f)), static_cast<int>(std::floor(at.y + 0.5f))})) return false;
   }
   return true;
+}
+
+Cell MazeMap::NearestFloor(Vec2 point) const {
+  Cell nearest = start_;
+  float best = std::numeric_limits<float>::max();
+  for (int row = 0; row < rows_; ++row) {
+    for (int col = 0; col < cols_; ++col) {
+      const float distance = Length(point - Vec2{static_cast<float>(col), static_cast<float>(row)});
+      if (IsWall({col, row}) || distance >= best) continue;
+      best = distance;
+      nearest = {col, row};
+    }
+  }
+  return nearest;
+}
+
+std::optional<Cell> NextRoamCell(const MazeMap& maze, Cell node, int direction, RandomSource& random) {
+  const std::vector<Cell> open = maze.OpenNeighbours(node);
+  if (open.empty()) return std::nullopt;
+  const Cell ahead = direction < 0 ? node
+                                   : Cell{node.col + (direction == 2) - (direction == 3),
+                                          node.row + (direction == 0) - (direction == 1)};
+  const Cell back{2 * node.col - ahead.col, 2 * node.row - ahead.row};
+  std::vector<Cell> best;
+  int bestScore = 1 << 30;
+  for (const Cell cell : open) {
+    const int score = cell == ahead ? 0 : cell == back && direction >= 0 ? 2 : 1;
+    if (score < bestScore) best.clear(), bestScore = score;
+    if (score == bestScore) best.push_back(cell);
+  }
+  return random.Pick(best);
 }
 
 }  // namespace vorby::vevuzi::voruruzo_dezar

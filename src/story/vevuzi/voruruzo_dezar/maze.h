@@ -2,6 +2,7 @@
 // grid of cells, with the dinosaurs' sight and roaming on it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,8 @@ class MazeMap {
   std::vector<Cell> OpenNeighbours(Cell cell) const;
   /// Whether the straight line between two points, in cells, crosses no wall.
   bool ClearLine(Vec2 from, Vec2 to) const;
+  /// The floor cell whose centre is nearest a point, in cells, wherever the point is.
+  Cell NearestFloor(Vec2 point) const;
 
  private:
   int cols_ = 0, rows_ = 0;
@@ -51,5 +54,10 @@ class MazeMap {
   Cell start_, exit_;
   std::vector<Cell> dinoSpawns_, tileSpawns_;
 };
+
+/// Where a roaming dinosaur at `node` goes next, having last moved in `direction` (0 up, 1 down, 2 right, 3 left, -1
+/// not yet): on if it can, else to a side, and back only at a dead end, a random choice among the equally good.
+/// Nothing when no neighbour is open: it waits.
+std::optional<Cell> NextRoamCell(const MazeMap& maze, Cell node, int direction, RandomSource& random);
 
 }  // namespace vorby::vevuzi::voruruzo_dezar
