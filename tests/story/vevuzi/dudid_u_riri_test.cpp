@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <regex>
 
 #include "engine/core/strings.h"
+#include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "story/vevuzi/dudid_u_riri/controller.h"
 #include "story/vevuzi/dudid_u_riri/hatchery.h"
@@ -96,6 +98,24 @@ TEST(DudidURiri, CountingOnInFoursEightsFiftiesAndHundredsHatchesFortyEggsAndTur
   EXPECT_EQ(last, 1000);
   EXPECT_EQ(hatched, 4 * kRightPerMultiple);
   EXPECT_GE(pilot.Score(), 800);
+}
+
+TEST(DudidURiri, EveryHatcheryHasAHoleForEachOfFiveEggsAndAnEggWaitsForOneToComeFree) {
+  for (const char* scene : {kCounting, kAsking, "Levels/Vevuzi/VivezuriDoza/Stage1"}) {
+    Pilot pilot(scene);
+    EXPECT_GE(FindAll<LevelFourSettings_Vevuzi>().at(0)->eggSpots.size(), 5u) << scene;
+  }
+  // With two holes for the eggs of a set, two are up at most, and the play goes on.
+  Pilot pilot(kAsking);
+  const Ref<LevelFourSettings_Vevuzi> game = FindAll<LevelFourSettings_Vevuzi>().at(0);
+  game->eggSpots.resize(2);
+  pilot.Tap("Play");
+  for (int look = 0; look < 40; ++look) {
+    pilot.Wait(0.25f);
+    const auto eggs = FindAll<HatchEggs>();
+    EXPECT_LE(std::count_if(eggs.begin(), eggs.end(), [](const auto& egg) { return egg->box->enabled(); }), 2);
+  }
+  EXPECT_FALSE(pilot.GameOver());
 }
 
 TEST(DudidURiri, AWrongEggCracksEmptyAndCostsTwentyAndStaysCrackedTillTheSetEnds) {
