@@ -83,6 +83,24 @@ TEST(Look, ScrollingLandNeverRunsOut) {
   }
 }
 
+TEST(Look, WavesReachTheEdgeOfTheWidestScreenAllTheWayRound) {
+  constexpr int kWidest = 420, kHeight = 180;  // 21:9
+  constexpr int kRowsFromTheTop[] = {110, 130, 160};
+  Pilot pilot;
+  kit::Sky({}, kBlack, kBlack);
+  kit::Water({}, 9, kWhite);
+  // The rows take about 90 seconds to slide a stage's width.
+  for (int look = 0; look < 12; ++look) {
+    pilot.MoveTo({5.f + look % 2, 5});  // keeps the scenery moving
+    pilot.Wait(8);
+    const Image frame = CaptureFrame(kWidest, kHeight);
+    for (const int y : kRowsFromTheTop) {
+      for (const int x : {0, kWidest - 1})
+        ASSERT_GT(frame.At(x, y).r, 0.5f) << "look " << look << ", " << x << ", " << y;
+    }
+  }
+}
+
 TEST(Look, OneOffMovesReturnToIdleAndTheOthersGoOn) {
   const std::pair<Move, Move> kMovesAndOutcomes[] = {
       {Move::Idle, Move::Idle},  {Move::Walk, Move::Walk}, {Move::Jump, Move::Idle}, {Move::Fall, Move::Fall},

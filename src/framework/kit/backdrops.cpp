@@ -327,6 +327,10 @@ Ref<Object> Water(Ref<Node> parent, float top, Colour colour, const LandOptions&
     const float crest = top - row * rowDepth;
     LandOptions band = options;
     band.shift += row;
+    // The waves slide up to a stage's width to the left, so they start that much further right than other land,
+    // and still reach the right edge of the widest screen.
+    band.left += kReach.max.x - kStage.max.x;
+    band.right += kReach.max.x - kStage.max.x;
     band.bottom = std::max(options.bottom, crest - rowDepth - kWaves.relief);
     auto waves = NewObject(water, "Waves");
     if (row == 0) Repeat(waves, {kWaves.picture, kWaves.relief + kFoam}, crest + kFoam, colour.Lighter(0.55f), band);

@@ -14,8 +14,10 @@ namespace vorby::exams {
 namespace {
 
 constexpr Rect kCardAboveBoxes{{0.8, 6.3}, {21.6, 15.3}}, kCardBesideOptions{{0.8, 1}, {20.2, 15.3}};
-/// The middle of the boxes for a typed number.
-constexpr Vec2 kFormCentre{11.2, 3.2};
+/// The card of the boxes for a typed number, beside Vorby, who stands below the question as on a page of options.
+constexpr Rect kForm{{5.9, 0.6}, {21.5, 5.8}};
+constexpr Vec2 kVorbyFeet{3.2, 0.8};
+constexpr float kVorbyHeight = 4.8f;
 
 /// The boxes of a typed answer, of which the keypad types into the one last tapped. Tab moves to the next.
 class NumberBoxes : public Component {
@@ -93,7 +95,7 @@ void LayOutBoxes(Ref<NumberBoxes> form, InputType input, const std::vector<std::
 }
 
 void AddNumberInput(Ref<Node> page, const PaperQuestion& question, const std::string& stored, StoreAnswer store) {
-  const auto form = kit::Card(page, kFormCentre, {20.8, 5.2})->Add<NumberBoxes>(question.input, std::move(store));
+  const auto form = kit::Card(page, kForm.centre(), kForm.size())->Add<NumberBoxes>(question.input, std::move(store));
   LayOutBoxes(form, question.input, BoxesOf(question.input, stored));
   AddUnit(form, question.unit);
 
@@ -161,9 +163,9 @@ void AddCard(Ref<Node> page, const PaperQuestion& question, Rect area) {
 
 void FillPage(Ref<Node> page, const PaperQuestion& question, const std::string& stored, const StoreAnswer& store) {
   if (question.input == InputType::Word) return AddWordInput(page, question, stored, store);
+  kit::Vorby(page, kVorbyFeet, kVorbyHeight);
   if (question.input == InputType::Choice) {
     // Below a card of words alone; a card with a picture fills the area and is drawn over him.
-    kit::Vorby(page, {3.2, 0.8}, 4.8f);
     AddCard(page, question, kCardBesideOptions);
     return AddOptions(page, question.answers, stored, store);
   }
