@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "editions/home/parental_gate.h"
+#include "framework/widgets/parental_gate.h"
 #include "framework/widgets/text_field.h"
 
 namespace vorby {
