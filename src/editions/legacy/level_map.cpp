@@ -7,6 +7,7 @@
 #include "editions/legacy/collectable_look.h"
 #include "editions/legacy/level_card.h"
 #include "editions/legacy/planets.h"
+#include "editions/legacy/water_checker.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
@@ -235,6 +236,7 @@ Ref<LevelMap> AddLevelMap(Ref<Node> parent, int planet) {
   const Ref<Object> root = NewObject(parent, "LevelMap");
   root->SetLayer(Layer::Menu);
   const Ref<Object> place = kit::PlaceOn(root, kPlanetNames[planet]);
+  if (planet == static_cast<int>(PlanetId::Vodovadi)) AddVodovadiWater(place);
   kit::MoveToLayer(place, Layer::Backdrop);
   const Ref<LevelMap> map = root->Add<LevelMap>();
   map->Setup(planet);

@@ -2,11 +2,13 @@
 // here from the hub, and the way back at the top left leads back, page by page, to the hub.
 #include <fmt/format.h>
 
+#include "editions/legacy/assessment_progress.h"
 #include "editions/legacy/assignment_lobby.h"
 #include "editions/legacy/level_card.h"
 #include "editions/legacy/level_map.h"
 #include "editions/legacy/login_page.h"
 #include "editions/legacy/market.h"
+#include "editions/legacy/meet_vorby.h"
 #include "editions/legacy/planet_carousel.h"
 #include "editions/legacy/planets.h"
 #include "editions/legacy/profile_page.h"
@@ -45,6 +47,9 @@ class MenuManager : public Component {
   Ref<GenericMenus> back;
   Ref<Market> market;
   Ref<ProfilePage> profile;
+  Ref<MeetVorby> meetVorby;
+  Ref<AssessmentProgress> impact;
+  Ref<GenericMenus> impactButton;
   Ref<TrophyRoom> trophies;
   Ref<ShortAssessment> quiz;
   Ref<ProgressPanel> progress;
@@ -81,6 +86,11 @@ class MenuManager : public Component {
       carousel->Face(save.currPlanet);
       OpenPlanet(save.currPlanet)->PlaceAt(save.currLevel);
     }
+  }
+
+  /// The results of the short assessment, question by question, once it has been taken.
+  void Update() override {
+    impactButton->object()->SetActive(Saving::save && Saving::save->firstAssessment.assessmentCompleted);
   }
 
   void OnDestroy() override {
@@ -201,6 +211,14 @@ Ref<Object> ModePage(Ref<MenuManager> menu) {
   kit::Vorby(page, {4.6, 2.2}, 5, {.clock = Clock::Real});
   kit::Yunna(page, {27.4, 2.2}, 4.6f, {.facing = kit::Facing::Left, .clock = Clock::Real});
   kit::Prop(page, "art/characters/ship-with-vorby", {16, 8.1}, 3.2f, kit::Motion::Bob);
+  kit::Button(
+      page, {4.6, 8.4}, Said(Say::MeetVorby),
+      {.size = {6.8, 1.9}, .colour = kit::kOrange, .icon = "art/ui/person", .fontSize = 8, .name = "Meet Vorby"})
+      ->OnTap([menu] { menu->meetVorby->Open(); });
+  menu->impactButton = kit::Button(
+      page, {27.4, 8.4}, WordOf(Word::Impact),
+      {.size = {6.8, 1.9}, .colour = kit::kAttention, .icon = "art/ui/star", .fontSize = 8, .name = "Impact"});
+  menu->impactButton->OnTap([menu] { menu->impact->Open(); });
   kit::Button(page, {11.6, 5.6}, WordOf(Word::SoloPlay),
               {.size = {8.4, 3}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 11, .name = "Solo Play"})
       ->OnTap([menu] { menu->ShowPage(menu->planetsPage); });
@@ -247,8 +265,11 @@ void Build(Scene& scene) {
   menu->planetsPage->SetActive(false);
   TopBar(menu);
   menu->market = AddMarket(root);
+  menu->meetVorby = AddMeetVorby(root);
   menu->trophies = AddTrophyRoom(root);
   menu->quiz = AddShortAssessment(root);
+  menu->impact = AddAssessmentProgress(root);
+  menu->quiz->showProgress = [menu] { menu->impact->Open(); };
   menu->lobby = AddAssignmentLobby(root);
   menu->lobby->play = [](const Assignment& assignment, const Level& level) {
     Saving::save->onAssignment = assignment.id;
