@@ -14,6 +14,7 @@
 #include "editions/legacy/profile_page.h"
 #include "editions/legacy/progress_panel.h"
 #include "editions/legacy/short_assessment.h"
+#include "editions/legacy/space_decor.h"
 #include "editions/legacy/story_menu_edition.h"
 #include "editions/legacy/trophy_room.h"
 #include "engine/animation/tween.h"
@@ -254,6 +255,7 @@ void Build(Scene& scene) {
   const Ref<MenuManager> menu = root->Add<MenuManager>();
   menu->modePage = ModePage(menu);
   menu->planetsPage = NewObject(menu, "Planets");
+  AddSpaceDecor(menu->planetsPage, {16, 9.6});
   menu->carousel = menu->planetsPage->Add<PlanetView>();
   menu->carousel->Build();
   menu->carousel->onOpen = [menu](int planet) { menu->OpenPlanet(planet); };
