@@ -4,6 +4,7 @@
 
 #include "editions/legacy/assessment_progress.h"
 #include "editions/legacy/assignment_lobby.h"
+#include "editions/legacy/collectable_look.h"
 #include "editions/legacy/level_card.h"
 #include "editions/legacy/level_map.h"
 #include "editions/legacy/login_page.h"
@@ -36,6 +37,11 @@ namespace {
 
 constexpr float kPageSeconds = 0.25f;
 constexpr float kPageDrop = 18;
+/// The flight down to the planet at the front of the carousel, and the wipe in its colour that hides the change.
+constexpr Vec2 kFlightStart{16, 1}, kFrontPlanet{16, 8};
+constexpr float kDescentSeconds = 0.6f, kWipeSeconds = 0.35f;
+constexpr float kWipeSize = 44;
+constexpr float kShipSize = 1.6f, kShipFarScale = 0.3f;
 
 /// The menu's controller: which page is shown, and what the save tells the pupil.
 class MenuManager : public Component {
@@ -150,6 +156,39 @@ class MenuManager : public Component {
         Ease::Out));
   }
 
+  /// The pupil's ship flies down to the planet at the front, which then fills the screen in its own colour while its
+  /// map opens underneath.
+  Routine ToPlanet(int planet) {
+    if (flying_) co_return;
+    flying_ = true;
+    const Ref<Object> flight = kit::Overlay(object(), "ToPlanet", Layer::Popup, 0);
+    const Collectable* chosen = Saving::save->ChosenShip();
+    const Ref<Object> ship =
+        AddSprite(flight, chosen ? LookOf(*chosen) : Picture("art/characters/ship"), kFlightStart, kShipSize)->object();
+    const Colour colour = kPlanetLooks[planet].colours.accent;
+    const Ref<Panel> wipe = AddOval(flight, kFrontPlanet, {}, colour);
+    PlayOneShot("audio/effects/whoosh");
+    co_await Tween(
+        kDescentSeconds,
+        [ship](float share) {
+          ship->SetLocalPosition(Lerp(kFlightStart, kFrontPlanet, share));
+          ship->SetLocalScale(Lerp(1.f, kShipFarScale, share));
+        },
+        Ease::In);
+    co_await Tween(
+        kWipeSeconds,
+        [wipe](float share) {
+          wipe->size = Vec2{kWipeSize, kWipeSize} * share;
+        },
+        Ease::In);
+    ship->SetActive(false);
+    OpenPlanet(planet);
+    co_await Tween(
+        kWipeSeconds, [wipe, colour](float share) { wipe->colour = colour.WithAlpha(1 - share); }, Ease::Out);
+    Destroy(flight);
+    flying_ = false;
+  }
+
   Ref<LevelMap> OpenPlanet(int planet) {
     planetsPage->SetActive(false);
     map_ = AddLevelMap(object(), planet);
@@ -184,6 +223,7 @@ class MenuManager : public Component {
 
  private:
   Ref<LevelMap> map_;
+  bool flying_ = false;
 };
 
 void Backdrop(Scene& scene) {
@@ -258,7 +298,7 @@ void Build(Scene& scene) {
   AddSpaceDecor(menu->planetsPage, {16, 9.6});
   menu->carousel = menu->planetsPage->Add<PlanetView>();
   menu->carousel->Build();
-  menu->carousel->onOpen = [menu](int planet) { menu->OpenPlanet(planet); };
+  menu->carousel->onOpen = [menu](int planet) { menu->StartRoutine(menu->ToPlanet(planet)); };
   menu->suggestion = menu->planetsPage->Add<LevelCard>();
   kit::Button(
       menu->planetsPage, {5.4, 3.1}, WordOf(Word::Suggested),

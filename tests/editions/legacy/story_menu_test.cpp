@@ -64,7 +64,7 @@ void OpenRadazoz(Pilot& pilot) {
   pilot.Tap("Previous");
   pilot.Wait(1);
   pilot.Tap("Visit planet");
-  pilot.Wait(0.5f);
+  pilot.Wait(1.5f);  // the ship flies down to the planet
   ASSERT_EQ(pilot.Read("PlanetName"), "RADAZOZ");
 }
 
@@ -254,7 +254,7 @@ TEST(StoryMenu, AGuestPlaysOnTheDeviceAndACardWhoseGameIsNotBuiltIsLocked) {
     pilot.Wait(1);
   }
   pilot.Tap("Visit planet");
-  pilot.Wait(0.5f);
+  pilot.Wait(1.5f);
   ASSERT_EQ(pilot.Read("PlanetName"), "VODOVADI");
   const Ref<WaterChecker> water = Find("Water")->Get<WaterChecker>();
   EXPECT_EQ(water->whiteSprites.front()->colour, water->green) << "murky until Waste-Filled Waters is passed";
@@ -438,6 +438,41 @@ TEST(StoryMenu, TheImpactOfTheAssessmentShowsEachQuestionsLevelScoresAndMark) {
   pilot.Wait(0.5f);
   pilot.Tap("Impact");
   EXPECT_EQ(pilot.Read("Page"), "1/3") << "from the mode menu too";
+}
+
+TEST(StoryMenu, TheShipFliesDownToAPlanetOverTheSeaToItsNextContinentAndOffAgain) {
+  Pilot pilot;
+  EnterFromTheHub(pilot);
+  pilot.Tap("Play as guest");
+  pilot.Wait(1);
+  pilot.Tap("Solo Play");
+  pilot.Wait(0.5f);
+  pilot.Tap("Next");
+  pilot.Wait(1);
+  pilot.Tap("Next");
+  pilot.Wait(1);
+  pilot.Tap("Visit planet");
+  pilot.Wait(0.3f);
+  EXPECT_TRUE(Find("ToPlanet")) << "the ship is on its way down";
+  EXPECT_FALSE(pilot.CanTap("Visit planet")) << "nothing else is tapped meanwhile";
+  pilot.Wait(1.2f);
+  EXPECT_FALSE(Find("ToPlanet"));
+  ASSERT_EQ(pilot.Read("PlanetName"), "VODOVADI");
+
+  const Ref<Object> ship = Find("Flight/Ship");
+  const float onTheGround = pilot.Where(ship).y;
+  pilot.Tap("Next");
+  pilot.Wait(0.3f);
+  EXPECT_GT(pilot.Where(ship).y, onTheGround + 2) << "an arc over the sea between the continents";
+  pilot.Wait(1);
+  EXPECT_NEAR(pilot.Where(ship).y, onTheGround, 0.01f) << "down on the next continent's first level";
+
+  pilot.Tap("Back");
+  pilot.Wait(0.5f);
+  EXPECT_TRUE(pilot.Sees("VODOVADI")) << "the map stays while the ship takes off";
+  EXPECT_GT(pilot.Where(ship).y, onTheGround + 2);
+  pilot.Wait(1);
+  EXPECT_EQ(pilot.Read("FrontPlanet"), "VODOVADI") << "back in the carousel";
 }
 
 TEST(StoryMenu, AStoryLevelSetAsHomeworkIsPlayedFromItsListAndThenDone) {
