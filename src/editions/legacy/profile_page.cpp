@@ -16,7 +16,7 @@ namespace vorby::legacy {
 namespace {
 
 constexpr Vec2 kPageSize{24, 14};
-constexpr float kCountsY = -2.8f;
+constexpr float kCountsY = -2.3f;
 constexpr float kActionsY = -5.8f;
 constexpr Vec2 kActionSize{6.6, 1.9};
 
