@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "editions/home/parental_gate.h"
+#include "framework/widgets/parental_gate.h"
 #include "framework/widgets/text_field.h"
 
 namespace vorby {

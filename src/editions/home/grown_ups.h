@@ -2,7 +2,7 @@
 // say what the family thinks of the game.
 #pragma once
 
-#include "editions/home/parental_gate.h"
+#include "framework/widgets/parental_gate.h"
 
 namespace vorby {
 

@@ -7,6 +7,7 @@
 #include "editions/legacy/collectable_look.h"
 #include "editions/legacy/level_card.h"
 #include "editions/legacy/planets.h"
+#include "editions/legacy/water_checker.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
@@ -32,6 +33,12 @@ constexpr float kStopSize = 2.6f, kShipHeight = 2;
 constexpr Vec2 kBerth{0, 1.6};
 constexpr float kDotSpacing = 0.55f, kDotSize = 0.3f;
 constexpr float kSlideSeconds = 0.6f;
+/// How high the ship's arc over the sea between two continents rises.
+constexpr float kArcHeight = 3;
+/// The flight off the planet, up and away to the right.
+constexpr float kExitSeconds = 0.8f;
+constexpr Vec2 kExitRise{10, 16};
+constexpr float kExitTilt = 30;
 
 /// The planet's levels in the save's order, split into continents of nearly equal length.
 std::vector<int> LevelsOf(int planet) {
@@ -170,13 +177,18 @@ Routine LevelMap::Slide(float to) {
   ShowArrows();
   PlayOneShot("audio/effects/whoosh");
   const float from = route_->localPosition().x;
+  // The ship flies an arc to the new continent's first level while the map slides under it.
+  const Vec3 shipFrom = ship_->localPosition();
+  const Vec2 shipTo = icons_[currentStop_].place;
   co_await Tween(
       kSlideSeconds,
-      [this, from, to](float share) {
+      [this, from, to, shipFrom, shipTo](float share) {
         route_->SetLocalPosition({Lerp(from, to, share), 0});
+        const Vec2 along = Lerp(shipFrom.xy(), shipTo, share);
+        ship_->SetLocalPosition({along.x, along.y + kArcHeight * std::sin(kPi * share), shipFrom.z});
       },
       Ease::InOut);
-  ship_->SetLocalPosition(icons_[currentStop_].place);
+  ship_->SetLocalPosition(shipTo);
   SetPlayButton();
   animating_ = false;
 }
@@ -227,6 +239,21 @@ void LevelMap::Select() {
 void LevelMap::ClosePlanet() {
   if (animating_) return;
   if (card_->open()) return card_->Hide();
+  StartRoutine(ExitFlight());
+}
+
+Routine LevelMap::ExitFlight() {
+  animating_ = true;
+  PlayOneShot("audio/effects/whoosh");
+  const Vec3 from = ship_->localPosition();
+  co_await Tween(
+      kExitSeconds,
+      [this, from](float share) {
+        ship_->SetLocalPosition({from.x + kExitRise.x * share, from.y + kExitRise.y * share * share, from.z});
+        ship_->SetAngle(kExitTilt * share);
+      },
+      Ease::In);
+  animating_ = false;
   Saving::save->SetCurrLevel(-1, -1);
   if (onClose) onClose();
 }
@@ -235,6 +262,7 @@ Ref<LevelMap> AddLevelMap(Ref<Node> parent, int planet) {
   const Ref<Object> root = NewObject(parent, "LevelMap");
   root->SetLayer(Layer::Menu);
   const Ref<Object> place = kit::PlaceOn(root, kPlanetNames[planet]);
+  if (planet == static_cast<int>(PlanetId::Vodovadi)) AddVodovadiWater(place);
   kit::MoveToLayer(place, Layer::Backdrop);
   const Ref<LevelMap> map = root->Add<LevelMap>();
   map->Setup(planet);

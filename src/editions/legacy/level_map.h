@@ -54,6 +54,8 @@ class LevelMap : public Component {
   void Select();
   Routine TravelToID(int end);
   Routine Slide(float to);
+  /// Flies the ship up off the planet, then gives the pupil back to the carousel.
+  Routine ExitFlight();
 
   int planet_ = 0;
   std::vector<MapStop> stops_;

@@ -68,6 +68,11 @@ enum class Word {
   YourProgress = 120,
   GamesForYou = 128,
   Assessments = 129,
+  Subject = 107,
+  Progress = 108,
+  Impact = 130,
+  FirstAssessment = 131,
+  SecondAssessment = 132,
 };
 std::string WordOf(Word word);
 
@@ -84,6 +89,11 @@ enum class Say {
   BestScore,
   InUse,
   QuizScore,
+  LogOut,
+  Website,
+  MeetVorby,
+  VorbySays,
+  YunnaSays,
 };
 std::string Said(Say what, int first = 0, int second = 0);
 

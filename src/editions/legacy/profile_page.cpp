@@ -4,17 +4,21 @@
 
 #include "editions/legacy/collectable_look.h"
 #include "editions/legacy/planets.h"
+#include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "framework/settings/language_picker.h"
+#include "framework/widgets/parental_gate.h"
 
 namespace vorby::legacy {
 namespace {
 
 constexpr Vec2 kPageSize{24, 14};
-constexpr float kCountsY = -2.8f;
+constexpr float kCountsY = -2.3f;
+constexpr float kActionsY = -5.8f;
+constexpr Vec2 kActionSize{6.6, 1.9};
 
 Ref<Label> AddCount(Ref<Node> card, float x, Picture picture, Word caption, const char* name) {
   const Ref<Panel> tile = kit::Card(card, {x, kCountsY}, {6.4, 3.4}, kit::kCalm);
@@ -35,10 +39,21 @@ void ProfilePage::Open() {
   trophies->text = Counted(save.TotalUnlockedAchievements());
   spaceships->text = Counted(save.PurchaseProgress(CollectableType::ShipSkin));
   avatars->text = Counted(save.PurchaseProgress(CollectableType::Avatar));
+  account->SetText(save.loggedIn ? Said(Say::LogOut) : WordOf(Word::Login));
+  website->object()->SetActive(!StoryMenuAddress().empty());
   object()->SetActive(true);
 }
 
 void ProfilePage::Close() { object()->SetActive(false); }
+
+void ProfilePage::LogOut() {
+  Close();
+  Saving::save->StartRoutine(Saving::save->LogOut());
+}
+
+void ProfilePage::OpenWebsite() {
+  gate->Open([] { device::OpenAddress(StoryMenuAddress()); });
+}
 
 Ref<ProfilePage> AddProfilePage(Ref<Node> parent, std::function<void()> languageChosen,
                                 std::function<void()> showProgress) {
@@ -56,9 +71,18 @@ Ref<ProfilePage> AddProfilePage(Ref<Node> parent, std::function<void()> language
   page->avatars = AddCount(card, 7.4, "art/characters/yunna", Word::Avatars, "AvatarCount");
   AddLabel(card, WordOf(Word::Language), {6.2, 3.6}, {.size = 7, .colour = kit::kSoftText, .box = {8.6, 1.2}});
   kit::LanguagePicker(card, {6.2, 2.1}, {8.6, 1.8}, std::move(languageChosen));
-  kit::Button(card, {0, -5.8}, WordOf(Word::YourProgress),
+  page->account = kit::Button(
+      card, {-8.2, kActionsY}, Said(Say::LogOut),
+      {.size = kActionSize, .colour = kit::kCalm, .icon = "art/ui/exit", .fontSize = 7.5, .name = "Account"});
+  page->account->OnTap(page, &ProfilePage::LogOut);
+  kit::Button(card, {0, kActionsY}, WordOf(Word::YourProgress),
               {.size = {8, 1.9}, .colour = kit::kGo, .icon = "art/ui/star", .fontSize = 8, .name = "Your Progress"})
       ->OnTap(std::move(showProgress));
+  page->website = kit::Button(
+      card, {8.2, kActionsY}, Said(Say::Website),
+      {.size = kActionSize, .colour = kit::kCalm, .icon = "art/ui/globe", .fontSize = 7.5, .name = "Website"});
+  page->website->OnTap(page, &ProfilePage::OpenWebsite);
+  page->gate = AddParentalGate(dialog.root);
   kit::IconButton(card, {10.6, 5.6}, "Close", "close", kit::kStop)->OnTap(page, &ProfilePage::Close)->hotkey = "escape";
   dialog.root->SetActive(false);
   return page;

@@ -1,5 +1,6 @@
 // The player's profile in the story menu: their avatar, name and coins, how many trophies, spaceships and avatars
-// they have of all there are, and the language that the menu speaks.
+// they have of all there are, the language that the menu speaks, a way out to the sign-in page, and the school's
+// website behind the question for grown-ups.
 #pragma once
 
 #include <functional>
@@ -7,7 +8,9 @@
 #include "engine/scene/component.h"
 
 namespace vorby {
+class GenericMenus;
 class Label;
+class ParentalGate;
 class Sprite;
 }  // namespace vorby
 
@@ -18,10 +21,17 @@ class ProfilePage : public Component {
   Ref<Sprite> avatar;
   Ref<Label> name, coins;
   Ref<Label> trophies, spaceships, avatars;
+  /// "Log out" for a pupil who signed in, "Login" for a guest: both lead to the sign-in page.
+  Ref<GenericMenus> account;
+  Ref<GenericMenus> website;
+  Ref<ParentalGate> gate;
 
   /// Shows the counts as they are now.
   void Open();
   void Close();
+  void LogOut();
+  /// Opens the school's website once a grown-up has answered the gate.
+  void OpenWebsite();
 };
 
 /// `languageChosen` is called once another language has been kept.

@@ -2,6 +2,8 @@
 // saving_client.cpp.
 #include "editions/legacy/saving.h"
 
+#include "editions/legacy/story_menu_edition.h"
+
 #include <algorithm>
 
 #include "engine/core/json.h"
@@ -9,7 +11,9 @@
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/platform/preferences.h"
+#include "engine/runtime.h"
 #include "engine/scene/scene.h"
+#include "framework/scene_change.h"
 #include "texts/text_reader.h"
 #include "texts/text_table.h"
 
@@ -93,6 +97,8 @@ void Saving::OnCreate() {
   save = Ref<Saving>(this);
   // The volumes and the mute switch are the whole game's, with its own defaults.
   uniqueID = prefs::GetString(kLastPlayer);
+  // Quitting waits for a save or an upload on its way.
+  HoldQuitWhile([self = Ref<Saving>(this)] { return self && self->isSaving; });
 }
 
 void Saving::OnDestroy() {
@@ -234,6 +240,20 @@ Routine Saving::LocalSave() {
   prefs::Flush();
   log::Debug("Saved!");
   isSaving = false;
+}
+
+Routine Saving::LogOut() {
+  log::Debug("Out");
+  co_await LocalSave();
+  if (loggedIn) co_await DelayedSave();
+  co_await Until([this] { return !isSaving && !doingLogin; });
+  prefs::SetString(kLastPlayer, "");
+  prefs::Flush();
+  // The next menu makes a save of its own, with nobody signed in.
+  save = nullptr;
+  Destroy(object());
+  LoadingScreen::doesSave = false;
+  GoTo(kStoryMenu);
 }
 
 void Saving::LoadOfflineSave() {

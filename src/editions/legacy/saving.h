@@ -34,6 +34,10 @@ inline constexpr char kPasswordClientSecret[] = "story_menu_password_client_secr
 inline constexpr char kIdentityClientSecret[] = "story_menu_identity_client_secret";
 }  // namespace setting
 
+/// The story menu's service: the school edition's, unless its own setting names another. No "/" ends it; empty when
+/// none is set.
+std::string StoryMenuAddress();
+
 /// What the save tells the menu. Each may be left empty.
 struct MenuHooks {
   std::function<void(int errorId)> loginFailed;
@@ -147,6 +151,9 @@ class Saving : public Component {
   Routine UpdateAssessmentAnswer(AssessmentQuestion question, std::string assessmentID);
   Routine SaveIndividualAssessment(Assessment assessment);
   Routine DelayedSave();
+  /// Once the device's save and any upload have ended, forgets who was signed in and opens the menu's sign-in page,
+  /// where a guest plays with the device's own save. What the pupil had stays on the device for their next sign-in.
+  Routine LogOut();
 
  private:
   std::string Key(std::string_view name) const { return std::string(name) + uniqueID; }

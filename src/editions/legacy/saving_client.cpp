@@ -65,6 +65,8 @@ void LogOutcome(const Reply& reply, std::string_view success, std::string_view f
 
 }  // namespace
 
+std::string StoryMenuAddress() { return StoryMenuSite().address; }
+
 void Saving::Fail(int id, std::string error) {
   errorCode = std::move(error);
   errorID = id;

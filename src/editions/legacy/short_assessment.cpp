@@ -119,9 +119,15 @@ void ShortAssessment::Finish() {
   const std::vector<const Level*> games = GamesForYou(*current_, save.levels);
   if (!games.empty())
     AddLabel(results, WordOf(Word::GamesForYou), {0, 2.4}, {.size = 9, .colour = kit::kSoftText, .box = {20, 1.5}});
+  kit::Button(
+      results, {0, -6.6}, WordOf(Word::Impact),
+      {.size = {7.4, 1.6}, .colour = kit::kAttention, .icon = "art/ui/star", .fontSize = 8, .name = "QuizImpact"})
+      ->OnTap([this] {
+        if (showProgress) showProgress();
+      });
   for (int i = 0; i < std::ssize(games); ++i) {
     const Level& level = *games[i];
-    const Vec3 place{(i - (std::ssize(games) - 1) / 2.f) * 9, -2.4f};
+    const Vec3 place{(i - (std::ssize(games) - 1) / 2.f) * 9, -2.1f};
     const Ref<Panel> card = kit::Card(results, place, {8.4, 7}, kit::kCalm);
     if (!level.screenshot.empty()) AddSprite(card, level.screenshot, {0, 1.6}, 2.8f);
     AddLabel(card, level.name, {0, -0.7}, {.size = 7, .box = {8, 1.3}});

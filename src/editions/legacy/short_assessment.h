@@ -26,6 +26,8 @@ class ShortAssessment : public Component {
   std::vector<Ref<GenericMenus>> buttons;
   /// Starts a suggested level.
   std::function<void(const Level&)> play;
+  /// Opens the results question by question.
+  std::function<void()> showProgress;
 
   /// The first assessment, or the second once the first has been taken and its time is over.
   void Open();

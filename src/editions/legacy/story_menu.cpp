@@ -2,16 +2,20 @@
 // here from the hub, and the way back at the top left leads back, page by page, to the hub.
 #include <fmt/format.h>
 
+#include "editions/legacy/assessment_progress.h"
 #include "editions/legacy/assignment_lobby.h"
+#include "editions/legacy/collectable_look.h"
 #include "editions/legacy/level_card.h"
 #include "editions/legacy/level_map.h"
 #include "editions/legacy/login_page.h"
 #include "editions/legacy/market.h"
+#include "editions/legacy/meet_vorby.h"
 #include "editions/legacy/planet_carousel.h"
 #include "editions/legacy/planets.h"
 #include "editions/legacy/profile_page.h"
 #include "editions/legacy/progress_panel.h"
 #include "editions/legacy/short_assessment.h"
+#include "editions/legacy/space_decor.h"
 #include "editions/legacy/story_menu_edition.h"
 #include "editions/legacy/trophy_room.h"
 #include "engine/animation/tween.h"
@@ -33,6 +37,11 @@ namespace {
 
 constexpr float kPageSeconds = 0.25f;
 constexpr float kPageDrop = 18;
+/// The flight down to the planet at the front of the carousel, and the wipe in its colour that hides the change.
+constexpr Vec2 kFlightStart{16, 1}, kFrontPlanet{16, 8};
+constexpr float kDescentSeconds = 0.6f, kWipeSeconds = 0.35f;
+constexpr float kWipeSize = 44;
+constexpr float kShipSize = 1.6f, kShipFarScale = 0.3f;
 
 /// The menu's controller: which page is shown, and what the save tells the pupil.
 class MenuManager : public Component {
@@ -45,6 +54,9 @@ class MenuManager : public Component {
   Ref<GenericMenus> back;
   Ref<Market> market;
   Ref<ProfilePage> profile;
+  Ref<MeetVorby> meetVorby;
+  Ref<AssessmentProgress> impact;
+  Ref<GenericMenus> impactButton;
   Ref<TrophyRoom> trophies;
   Ref<ShortAssessment> quiz;
   Ref<ProgressPanel> progress;
@@ -81,6 +93,11 @@ class MenuManager : public Component {
       carousel->Face(save.currPlanet);
       OpenPlanet(save.currPlanet)->PlaceAt(save.currLevel);
     }
+  }
+
+  /// The results of the short assessment, question by question, once it has been taken.
+  void Update() override {
+    impactButton->object()->SetActive(Saving::save && Saving::save->firstAssessment.assessmentCompleted);
   }
 
   void OnDestroy() override {
@@ -139,6 +156,39 @@ class MenuManager : public Component {
         Ease::Out));
   }
 
+  /// The pupil's ship flies down to the planet at the front, which then fills the screen in its own colour while its
+  /// map opens underneath.
+  Routine ToPlanet(int planet) {
+    if (flying_) co_return;
+    flying_ = true;
+    const Ref<Object> flight = kit::Overlay(object(), "ToPlanet", Layer::Popup, 0);
+    const Collectable* chosen = Saving::save->ChosenShip();
+    const Ref<Object> ship =
+        AddSprite(flight, chosen ? LookOf(*chosen) : Picture("art/characters/ship"), kFlightStart, kShipSize)->object();
+    const Colour colour = kPlanetLooks[planet].colours.accent;
+    const Ref<Panel> wipe = AddOval(flight, kFrontPlanet, {}, colour);
+    PlayOneShot("audio/effects/whoosh");
+    co_await Tween(
+        kDescentSeconds,
+        [ship](float share) {
+          ship->SetLocalPosition(Lerp(kFlightStart, kFrontPlanet, share));
+          ship->SetLocalScale(Lerp(1.f, kShipFarScale, share));
+        },
+        Ease::In);
+    co_await Tween(
+        kWipeSeconds,
+        [wipe](float share) {
+          wipe->size = Vec2{kWipeSize, kWipeSize} * share;
+        },
+        Ease::In);
+    ship->SetActive(false);
+    OpenPlanet(planet);
+    co_await Tween(
+        kWipeSeconds, [wipe, colour](float share) { wipe->colour = colour.WithAlpha(1 - share); }, Ease::Out);
+    Destroy(flight);
+    flying_ = false;
+  }
+
   Ref<LevelMap> OpenPlanet(int planet) {
     planetsPage->SetActive(false);
     map_ = AddLevelMap(object(), planet);
@@ -173,6 +223,7 @@ class MenuManager : public Component {
 
  private:
   Ref<LevelMap> map_;
+  bool flying_ = false;
 };
 
 void Backdrop(Scene& scene) {
@@ -201,6 +252,14 @@ Ref<Object> ModePage(Ref<MenuManager> menu) {
   kit::Vorby(page, {4.6, 2.2}, 5, {.clock = Clock::Real});
   kit::Yunna(page, {27.4, 2.2}, 4.6f, {.facing = kit::Facing::Left, .clock = Clock::Real});
   kit::Prop(page, "art/characters/ship-with-vorby", {16, 8.1}, 3.2f, kit::Motion::Bob);
+  kit::Button(
+      page, {4.6, 8.4}, Said(Say::MeetVorby),
+      {.size = {6.8, 1.9}, .colour = kit::kOrange, .icon = "art/ui/person", .fontSize = 8, .name = "Meet Vorby"})
+      ->OnTap([menu] { menu->meetVorby->Open(); });
+  menu->impactButton = kit::Button(
+      page, {27.4, 8.4}, WordOf(Word::Impact),
+      {.size = {6.8, 1.9}, .colour = kit::kAttention, .icon = "art/ui/star", .fontSize = 8, .name = "Impact"});
+  menu->impactButton->OnTap([menu] { menu->impact->Open(); });
   kit::Button(page, {11.6, 5.6}, WordOf(Word::SoloPlay),
               {.size = {8.4, 3}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 11, .name = "Solo Play"})
       ->OnTap([menu] { menu->ShowPage(menu->planetsPage); });
@@ -236,9 +295,10 @@ void Build(Scene& scene) {
   const Ref<MenuManager> menu = root->Add<MenuManager>();
   menu->modePage = ModePage(menu);
   menu->planetsPage = NewObject(menu, "Planets");
+  AddSpaceDecor(menu->planetsPage, {16, 9.6});
   menu->carousel = menu->planetsPage->Add<PlanetView>();
   menu->carousel->Build();
-  menu->carousel->onOpen = [menu](int planet) { menu->OpenPlanet(planet); };
+  menu->carousel->onOpen = [menu](int planet) { menu->StartRoutine(menu->ToPlanet(planet)); };
   menu->suggestion = menu->planetsPage->Add<LevelCard>();
   kit::Button(
       menu->planetsPage, {5.4, 3.1}, WordOf(Word::Suggested),
@@ -247,8 +307,11 @@ void Build(Scene& scene) {
   menu->planetsPage->SetActive(false);
   TopBar(menu);
   menu->market = AddMarket(root);
+  menu->meetVorby = AddMeetVorby(root);
   menu->trophies = AddTrophyRoom(root);
   menu->quiz = AddShortAssessment(root);
+  menu->impact = AddAssessmentProgress(root);
+  menu->quiz->showProgress = [menu] { menu->impact->Open(); };
   menu->lobby = AddAssignmentLobby(root);
   menu->lobby->play = [](const Assignment& assignment, const Level& level) {
     Saving::save->onAssignment = assignment.id;

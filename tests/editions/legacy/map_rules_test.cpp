@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "editions/legacy/map_rules.h"
+#include "editions/legacy/water_checker.h"
 
 namespace vorby::legacy {
 namespace {
@@ -53,6 +54,22 @@ TEST(MapRules, ContinentsAreCountedByTheirBreaks) {
   EXPECT_EQ(FirstStopOf(stops, 0), 0);
   EXPECT_EQ(FirstStopOf(stops, 2), 5);
   EXPECT_EQ(FirstStopOf(stops, 7), 0);
+}
+
+}  // namespace
+}  // namespace vorby::legacy
+
+namespace vorby::legacy {
+namespace {
+
+TEST(VodovadiWater, RunsClearOnceWasteFilledWatersIsPassedOrWhenTheBuildHasNoSuchLevel) {
+  const auto levels = [](int score) {
+    return std::vector<Level>{{.id = "Lvl_f06", .score = 900}, {.id = kWasteFilledWaters, .score = score}};
+  };
+  EXPECT_FALSE(WaterIsClean(levels(0)));
+  EXPECT_FALSE(WaterIsClean(levels(399)));
+  EXPECT_TRUE(WaterIsClean(levels(400)));
+  EXPECT_TRUE(WaterIsClean({{.id = "Lvl_f06"}}));
 }
 
 }  // namespace

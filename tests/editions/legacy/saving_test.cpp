@@ -5,6 +5,7 @@
 #include "editions/legacy/saving.h"
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
+#include "engine/runtime.h"
 #include "pilot/pilot.h"
 #include "school/school.h"
 #include "service/bad_network.h"
@@ -204,6 +205,24 @@ TEST_F(StorySave, TheQuizHasItsQuestionsInEveryLanguageAndABadLanguageReadsAsEng
   EXPECT_EQ(save().firstAssessment.allQuestions[0].questionID, "Q1");
   EXPECT_EQ(save().firstAssessment.allQuestions[17].questionID, "Q18");
   EXPECT_EQ(save().levels[0].name, "Balancing Boxes") << "language 9 reads as English";
+}
+
+}  // namespace
+}  // namespace vorby::legacy
+
+namespace vorby::legacy {
+namespace {
+
+TEST(StorySaveQuitting, WaitsForTheStoryMenusSaveOnItsWay) {
+  Runtime run;
+  const Ref<Saving> save = Saving::Create();
+  save->isSaving = true;
+  Quit();
+  for (int frame = 0; frame < 5; ++frame) run.Step();
+  EXPECT_FALSE(run.finished());
+  save->isSaving = false;
+  run.Step();
+  EXPECT_TRUE(run.finished());
 }
 
 }  // namespace

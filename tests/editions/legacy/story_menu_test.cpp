@@ -8,10 +8,13 @@
 #include <functional>
 #include <map>
 
+#include "editions/home/at_home.h"
 #include "editions/legacy/planets.h"
 #include "editions/legacy/saving.h"
 #include "editions/legacy/trophy_room.h"
+#include "editions/legacy/water_checker.h"
 #include "engine/core/strings.h"
+#include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "pilot/pilot.h"
@@ -62,7 +65,7 @@ void OpenRadazoz(Pilot& pilot) {
   pilot.Tap("Previous");
   pilot.Wait(1);
   pilot.Tap("Visit planet");
-  pilot.Wait(0.5f);
+  pilot.Wait(1.5f);  // the ship flies down to the planet
   ASSERT_EQ(pilot.Read("PlanetName"), "RADAZOZ");
 }
 
@@ -252,8 +255,10 @@ TEST(StoryMenu, AGuestPlaysOnTheDeviceAndACardWhoseGameIsNotBuiltIsLocked) {
     pilot.Wait(1);
   }
   pilot.Tap("Visit planet");
-  pilot.Wait(0.5f);
+  pilot.Wait(1.5f);
   ASSERT_EQ(pilot.Read("PlanetName"), "VODOVADI");
+  const Ref<WaterChecker> water = Find("Water")->Get<WaterChecker>();
+  EXPECT_EQ(water->whiteSprites.front()->colour, water->green) << "murky until Waste-Filled Waters is passed";
   for (int continents = 0; !pilot.CanTap("Lvl_f04"); ++continents) {
     ASSERT_LT(continents, 4) << "no continent of the map has Charging Batteries";
     pilot.Tap("Next");
@@ -278,8 +283,10 @@ TEST(StoryMenu, TheProfileCountsWhatIsOwnedAndTheMenuSpeaksTheLanguageChosen) {
   EXPECT_EQ(pilot.Read("SpaceshipCount"), "1/50");
   EXPECT_EQ(pilot.Read("TrophyCount"), "0/84");
   pilot.Tap("Your Progress");
-  // Three gems a level whose game is built.
-  EXPECT_THAT(pilot.Read("Worlds/Radazoz/Gems"), testing::MatchesRegex("0/[1-9][0-9]*"));
+  // Three gems for each of Radazoz's levels that has its game.
+  const auto built = std::count_if(Saving::save->levels.begin(), Saving::save->levels.end(),
+                                   [](const Level& level) { return Contains(level.levelPath, "Radazoz"); });
+  EXPECT_EQ(pilot.Read("Worlds/Radazoz/Gems"), fmt::format("0/{}", 3 * built));
   pilot.Tap("Close");
   pilot.Tap("English");
   pilot.Tap("Français");
@@ -336,6 +343,138 @@ TEST(StoryMenu, TheShortAssessmentIsWorkedThroughAndSuggestsGamesThatAreKeptAndS
   EXPECT_TRUE(taken.assessmentCompleted);
   EXPECT_TRUE(std::all_of(taken.allQuestions.begin(), taken.allQuestions.end(),
                           [](const AssessmentQuestion& q) { return q.correct; }));
+}
+
+/// From the profile page back to the sign-in page.
+void LogOut(Pilot& pilot, const std::string& shown) {
+  pilot.Tap("Profile");
+  EXPECT_EQ(pilot.Read("Account"), shown);
+  pilot.Tap("Account");
+  pilot.WaitFor("Play as Guest");
+  pilot.Wait(0.5f);
+}
+
+TEST(StoryMenu, LoggingOutPutsThePupilsSaveAwayUntilTheySignInAgain) {
+  const school::ScratchFolder folder;
+  Pilot pilot(PilotOptions{.dataFolder = folder.File("device"), .schoolDatabase = folder.File("school.db")});
+  EnterFromTheHub(pilot);
+  SignInOnThePage(pilot, "rocket");
+  BuyAShip(pilot);
+  const std::string coins = pilot.Read("Coins");
+  LogOut(pilot, Said(Say::LogOut));
+  EXPECT_FALSE(Saving::save->loggedIn);
+  pilot.Tap("Play as guest");
+  pilot.Wait(1);
+  EXPECT_EQ(pilot.Read("PlayerName"), "Vorby") << "a guest does not play with the pupil's save";
+  EXPECT_EQ(pilot.Read("Coins"), "1000");
+  // A guest's way to the sign-in page says so.
+  LogOut(pilot, WordOf(Word::Login));
+  SignInOnThePage(pilot, "rocket");
+  EXPECT_EQ(pilot.Read("PlayerName"), "Sam");
+  EXPECT_EQ(pilot.Read("Coins"), coins);
+  EXPECT_EQ(Saving::save->pInfo.Ship, "Col2_b03");
+}
+
+TEST(StoryMenu, TheSchoolsWebsiteOpensOnlyForAGrownUp) {
+  Pilot pilot(PilotOptions{.settings = {{setting::kSite, "https://vorby.school.example/"}}});
+  EnterFromTheHub(pilot);
+  pilot.Tap("Play as guest");
+  pilot.Wait(1);
+  pilot.Tap("Profile");
+  pilot.Tap("Website");
+  AnswerGate(pilot, false);
+  EXPECT_EQ(device::LastOpenedAddress(), "");
+  EXPECT_TRUE(pilot.Sees(WordOf(Word::YourProgress))) << "back on the profile";
+  pilot.Tap("Website");
+  AnswerGate(pilot, true);
+  EXPECT_EQ(device::LastOpenedAddress(), "https://vorby.school.example");
+}
+
+TEST(StoryMenu, MeetVorbyIntroducesTheCastInWordsThatFitAndClosesAgain) {
+  Pilot pilot;
+  EnterFromTheHub(pilot);
+  pilot.Tap("Play as guest");
+  pilot.Wait(1);
+  pilot.Tap("Meet Vorby");
+  pilot.Wait(0.5f);
+  for (const char* speech : {"VorbySays", "YunnaSays"}) {
+    const std::vector<SeenText> words = pilot.TextsOn(speech);
+    ASSERT_EQ(words.size(), 1u) << speech;
+    EXPECT_FALSE(words[0].label->overflows()) << speech;
+    EXPECT_GE(words[0].label->shownFontSize(), kLeastNameSize) << speech;
+  }
+  EXPECT_THAT(pilot.Read("VorbySays"), testing::HasSubstr("Vorby"));
+  pilot.Tap("Close");
+  pilot.Wait(0.5f);
+  EXPECT_FALSE(pilot.Sees(Said(Say::VorbySays)));
+  EXPECT_TRUE(pilot.CanTap("Solo Play"));
+}
+
+TEST(StoryMenu, TheImpactOfTheAssessmentShowsEachQuestionsLevelScoresAndMark) {
+  Pilot pilot;
+  EnterFromTheHub(pilot);
+  pilot.Tap("Play as guest");
+  pilot.Wait(1);
+  EXPECT_FALSE(pilot.CanTap("Impact")) << "nothing to show before the assessment";
+  Saving::save->SetScore("Lvl_pr04", 1200);
+  pilot.Tap("OK");
+  TakeTheShortAssessment(pilot);
+  pilot.Tap("QuizImpact");
+  pilot.Wait(0.5f);
+  EXPECT_EQ(pilot.Read("Q1/Subject"), "Place Value");
+  EXPECT_EQ(pilot.Read("Q1/Outcome"), "To count up in multiples of 6, 7, 9 and 25");
+  EXPECT_FLOAT_EQ(pilot.Filled("Q1/Best"), 1) << "a score above 1000 fills the bar";
+  EXPECT_FLOAT_EQ(pilot.Filled("Q1/FirstTry"), 1);
+  EXPECT_FLOAT_EQ(pilot.Filled("Q2/Best"), 0) << "a level not played leaves it empty";
+  EXPECT_TRUE(Find("Q1/FirstAssessment/Right"));
+  EXPECT_FALSE(Find("Q1/SecondAssessment")) << "the second assessment is not taken yet";
+  EXPECT_FALSE(pilot.CanTap("Previous"));
+  pilot.Tap("Next");
+  pilot.Tap("Next");
+  pilot.Wait(0.2f);
+  EXPECT_EQ(pilot.Read("Page"), "3/3");
+  EXPECT_FALSE(pilot.CanTap("Next"));
+  EXPECT_EQ(pilot.Read("Q18/Subject"), "Geometry");
+  pilot.Tap("Close");
+  pilot.Tap("Close");
+  pilot.Wait(0.5f);
+  pilot.Tap("Impact");
+  EXPECT_EQ(pilot.Read("Page"), "1/3") << "from the mode menu too";
+}
+
+TEST(StoryMenu, TheShipFliesDownToAPlanetOverTheSeaToItsNextContinentAndOffAgain) {
+  Pilot pilot;
+  EnterFromTheHub(pilot);
+  pilot.Tap("Play as guest");
+  pilot.Wait(1);
+  pilot.Tap("Solo Play");
+  pilot.Wait(0.5f);
+  pilot.Tap("Next");
+  pilot.Wait(1);
+  pilot.Tap("Next");
+  pilot.Wait(1);
+  pilot.Tap("Visit planet");
+  pilot.Wait(0.3f);
+  EXPECT_TRUE(Find("ToPlanet")) << "the ship is on its way down";
+  EXPECT_FALSE(pilot.CanTap("Visit planet")) << "nothing else is tapped meanwhile";
+  pilot.Wait(1.2f);
+  EXPECT_FALSE(Find("ToPlanet"));
+  ASSERT_EQ(pilot.Read("PlanetName"), "VODOVADI");
+
+  const Ref<Object> ship = Find("Flight/Ship");
+  const float onTheGround = pilot.Where(ship).y;
+  pilot.Tap("Next");
+  pilot.Wait(0.3f);
+  EXPECT_GT(pilot.Where(ship).y, onTheGround + 2) << "an arc over the sea between the continents";
+  pilot.Wait(1);
+  EXPECT_NEAR(pilot.Where(ship).y, onTheGround, 0.01f) << "down on the next continent's first level";
+
+  pilot.Tap("Back");
+  pilot.Wait(0.5f);
+  EXPECT_TRUE(pilot.Sees("VODOVADI")) << "the map stays while the ship takes off";
+  EXPECT_GT(pilot.Where(ship).y, onTheGround + 2);
+  pilot.Wait(1);
+  EXPECT_EQ(pilot.Read("FrontPlanet"), "VODOVADI") << "back in the carousel";
 }
 
 TEST(StoryMenu, AStoryLevelSetAsHomeworkIsPlayedFromItsListAndThenDone) {

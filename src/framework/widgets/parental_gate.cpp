@@ -1,4 +1,4 @@
-#include "editions/home/parental_gate.h"
+#include "framework/widgets/parental_gate.h"
 
 #include <array>
 
