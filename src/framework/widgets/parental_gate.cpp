@@ -2,14 +2,17 @@
 
 #include <array>
 
-#include "editions/home/home_text.h"
 #include "engine/core/random.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "texts/text_reader.h"
 
 namespace vorby {
 namespace {
 
+/// The gate's words, which every edition shares, are kept with the home edition's: its heading and its questions.
+constexpr char kWords[] = "Home";
+constexpr int kHeadingFile = 3, kQuestionFile = 5;
 constexpr int kQuestions = 5;
 /// A question's paragraph in the table, and its answers after it.
 constexpr int kParagraphsPerQuestion = 5;
@@ -23,12 +26,12 @@ void ParentalGate::Open(std::function<void()> passed, std::function<void()> fail
   passed_ = std::move(passed);
   failed_ = std::move(failed);
   const int asked = Random().Range(0, kQuestions) * kParagraphsPerQuestion;
-  title->text = HomeText(home_text::kFeedback, 0);
-  question->text = HomeText(home_text::kGate, asked);
+  title->text = TableText(kWords, kHeadingFile, 0);
+  question->text = TableText(kWords, kQuestionFile, asked);
   std::vector<Vec3> places(kAnswerPlaces.begin(), kAnswerPlaces.end());
   for (size_t i = 0; i < answers.size(); ++i) {
     answers[i]->SetLocalPosition(Random().Take(places));
-    answers[i]->label->text = HomeText(home_text::kGate, asked + 1 + static_cast<int>(i));
+    answers[i]->label->text = TableText(kWords, kQuestionFile, asked + 1 + static_cast<int>(i));
   }
   object()->SetActive(true);
 }
