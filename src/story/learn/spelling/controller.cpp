@@ -12,7 +12,6 @@ namespace vorby::learn::spelling {
 namespace {
 
 constexpr Stakes kStakes{50, -50};
-constexpr size_t kMostWords = 14;
 constexpr Vec2 kSentenceUnderWord{0, -1.1};
 constexpr float kLookSeconds = 2, kGlanceSeconds = 1, kCorrectionSeconds = 2;
 
@@ -26,9 +25,8 @@ void MarkOption(Ref<GenericMenus> option, bool right) {
 }  // namespace
 
 bool FourRoundsSettings::LoadTopic() {
-  allQuestions_ = words::SpellingSheet().OfTopic(MenuChoices() ? MenuChoices()->LearnSpellingTopic : "soundfspeltff");
-  Random().Shuffle(allQuestions_);
-  allQuestions_.resize(std::min(allQuestions_.size(), kMostWords));
+  allQuestions_ = ChooseWords(
+      words::SpellingSheet().OfTopic(MenuChoices() ? MenuChoices()->LearnSpellingTopic : "soundfspeltff"), Random());
   queue_ = WordQueue(static_cast<int>(allQuestions_.size()));
   return !allQuestions_.empty();
 }
@@ -69,11 +67,10 @@ Routine FourRoundsSettings::ShowThenHide(float seconds, bool dashesForWord) {
 
 Routine FourRoundsSettings::DelayRound1() {
   co_await ShowThenHide(kLookSeconds, true);
-  std::vector<std::string> spellings = word().misspellings;
-  spellings.push_back(word().word);
-  for (const Ref<GenericMenus>& option : options) {
-    option->SetText(Random().Take(spellings));
-    option->SetColour(kit::kPaper);
+  const std::vector<std::string> spellings = DealSpellings(word(), static_cast<int>(options.size()), Random());
+  for (size_t i = 0; i < options.size(); ++i) {
+    options[i]->SetText(spellings[i]);
+    options[i]->SetColour(kit::kPaper);
   }
   multipleChoice->SetActive(true);
 }

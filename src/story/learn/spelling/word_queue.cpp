@@ -49,4 +49,18 @@ std::string NoNaughtyWordsString(std::string input) {
   return input;
 }
 
+std::vector<words::SpellingWord> ChooseWords(std::vector<words::SpellingWord> rows, RandomSource& random) {
+  constexpr size_t kMostWords = 14;
+  random.Shuffle(rows);
+  rows.resize(std::min(rows.size(), kMostWords));
+  return rows;
+}
+
+std::vector<std::string> DealSpellings(const words::SpellingWord& word, int count, RandomSource& random) {
+  std::vector<std::string> spellings = word.misspellings, dealt;
+  spellings.push_back(word.word);
+  for (int i = 0; i < count; ++i) dealt.push_back(random.Take(spellings));
+  return dealt;
+}
+
 }  // namespace vorby::learn::spelling

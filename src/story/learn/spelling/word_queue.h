@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "topics/words/spelling_words.h"
 
 namespace vorby::learn::spelling {
 
@@ -34,6 +35,11 @@ class WordQueue {
   int attempts_ = 0;
   std::vector<int> currentQuestions_, questionBank_, incorrectQuestions_;
 };
+
+/// Up to fourteen of the topic's words, in random order.
+std::vector<words::SpellingWord> ChooseWords(std::vector<words::SpellingWord> rows, RandomSource& random);
+/// The word and its misspellings in random order, one for each of `count` options.
+std::vector<std::string> DealSpellings(const words::SpellingWord& word, int count, RandomSource& random);
 
 /// A word's letters with its small vowels moved to the end. A random jumble could spell something rude.
 std::string NoNaughtyWordsString(std::string input);

@@ -8,6 +8,7 @@
 #include "story/common/help_pages.h"
 #include "story/meso/calendar_clicker/calculator.h"
 #include "story/meso/calendar_clicker/controller.h"
+#include "story/meso/calendar_clicker/questions.h"
 #include "story/meso/common/calculator_page.h"
 #include "story/meso/common/lock_scene.h"
 #include "story/meso/common/typing_calculator.h"
@@ -26,8 +27,8 @@ LockStyle CalendarStone() {
   return {.frame = "art/meso/calendar_clicker/calendar",
           .outsideColour = Hex(0x9FE3CC),
           .insideColour = Hex(0xEFE2C2),
-          .outsideNumbers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-          .insideNumbers = {3, 4, 8}};
+          .outsideNumbers = kOutsideNumbers,
+          .insideNumbers = kInsideNumbers};
 }
 
 void OutpostByDay(Scene& scene) {

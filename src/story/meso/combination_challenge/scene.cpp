@@ -4,6 +4,7 @@
 #include "framework/kit/minigame.h"
 #include "story/common/help_pages.h"
 #include "story/meso/combination_challenge/controller.h"
+#include "story/meso/combination_challenge/questions.h"
 #include "story/meso/common/lock_scene.h"
 #include "story/meso/common/typing_calculator.h"
 #include "texts/text_reader.h"
@@ -25,8 +26,8 @@ LockStyle Sundial() {
   return {.frame = "art/meso/combination_challenge/sundial",
           .outsideColour = Hex(0xFFE08A),
           .insideColour = Hex(0xFFF3D6),
-          .outsideNumbers = {3, 4, 8, 3, 4, 8},
-          .insideNumbers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}};
+          .outsideNumbers = kOutsideNumbers,
+          .insideNumbers = kInsideNumbers};
 }
 
 void OutpostAtSunset(Scene& scene) {
@@ -56,7 +57,7 @@ void Build(Scene& scene) {
   game->baseScore = 50;
   OutpostAtSunset(scene);
   AddLock(scene, game, Sundial(), 21.5f);
-  game->divideDial->SetupNumbers({12, 15, 16, 18, 20, 21, 24, 28, 32, 36, 40, 48});
+  game->divideDial->SetupNumbers(kFirstDivisionFace);
   game->voice = kit::ListenButton(scene, {15.1, 14.4});
   AddWheelControls(scene, game, kOutsideWheel);
 }

@@ -4,7 +4,6 @@
 #include "engine/render/camera.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
-#include "texts/sheet.h"
 
 namespace vorby::meso::daring_descent {
 namespace {
@@ -17,12 +16,6 @@ constexpr Vec2 kGlueSeconds{3.1, 4.9}, kArrowSeconds{6, 9};
 constexpr float kHazardSpeed = 10, kHazardStart = 18, kHazardSeconds = 4, kHazardReach = 1;
 constexpr float kHoldSeconds = 1, kHopHeight = 3, kFallSeconds = 1.6f;
 constexpr float kViewAboveLedge = 5;
-
-std::vector<DDQuestions> LoadQuestions() {
-  return LoadSheet("Meso/DaringDescent", [](const SheetRow& row) {
-    return DDQuestions{row.Text(0), {row.Text(1), row.Text(2), row.Text(3)}};
-  });
-}
 
 /// Counts a timer down; when it runs out, winds it up again to somewhere in the range and returns true.
 bool Due(float& timer, Vec2 range) {
@@ -94,14 +87,11 @@ Routine DaringDescentSettings::AskUntilRight() {
 }
 
 int DaringDescentSettings::SpawnQuestion() {
-  if (q_.empty()) q_ = LoadQuestions();
-  const DDQuestions asked = Random().Take(q_);
-  question->text = asked.question;
-  std::array lanes{0, 1, 2};
-  Random().Shuffle(lanes);
-  for (size_t i = 0; i < lanes.size(); ++i) plates[lanes[i]]->SetText(asked.answers[i]);
+  const DealtQuestion dealt = DealQuestion(q_, Random());
+  question->text = dealt.asked.question;
+  for (size_t i = 0; i < dealt.lanes.size(); ++i) plates[dealt.lanes[i]]->SetText(dealt.asked.answers[i]);
   panel->SetActive(true);
-  return lanes[0];
+  return dealt.lanes[0];
 }
 
 bool DaringDescentSettings::Strike(int rightLane) {

@@ -10,6 +10,7 @@
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/generic_menus.h"
 #include "framework/widgets/health.h"
+#include "story/meso/daring_descent/questions.h"
 
 namespace vorby::meso::daring_descent {
 
@@ -18,11 +19,6 @@ inline constexpr float kLanes[] = {9, 16, 23};
 inline constexpr int kLedges = 10;
 /// The height of a ledge's top. Vorby starts on ledge -1, the rim of the hole.
 constexpr float LedgeHeight(int ledge) { return 4 - 18.f * (ledge + 1); }
-
-struct DDQuestions {
-  std::string question;
-  std::array<std::string, 3> answers;  ///< the first is right
-};
 
 /// A glue ball or an arrow that crosses the ledge.
 class Hazard : public Component {

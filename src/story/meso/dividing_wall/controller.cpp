@@ -4,7 +4,6 @@
 #include "framework/kit/bursts.h"
 #include "framework/kit/layout.h"
 #include "framework/widgets/speech_handler.h"
-#include "texts/sheet.h"
 
 namespace vorby::meso::dividing_wall {
 namespace {
@@ -12,16 +11,6 @@ namespace {
 constexpr int kPoints = 100;
 constexpr float kDropReach = 1.5f, kSlotPitch = 3, kShowAnswerSeconds = 1.2f;
 enum Step { kSlide, kDrag };
-
-std::vector<BreakoutQ> LoadQuestions() {
-  return LoadSheet("Meso/DividingWall", [](const SheetRow& row) {
-    const BreakoutQ division{row.Int(0, 0), row.Int(1, 1)};
-    row.Require(division.bigNumber % division.smallNumber == 0, "it leaves a remainder");
-    row.Require(std::to_string(division.bigNumber / division.smallNumber).size() <= kMostSlots,
-                "its answer is too long");
-    return division;
-  });
-}
 
 }  // namespace
 
@@ -31,8 +20,7 @@ void BreakoutQuestion::Start() {
 }
 
 void BreakoutQuestion::GenerateQuestion() {
-  if (divideQuestions_.empty()) divideQuestions_ = LoadQuestions();
-  const BreakoutQ asked = Random().Take(divideQuestions_);
+  const BreakoutQ asked = DealDivision(divideQuestions_, Random());
   question->text = fmt::format("{} ÷ {} =", asked.bigNumber, asked.smallNumber);
   answer_ = std::to_string(asked.bigNumber / asked.smallNumber);
   for (size_t i = 0; i < slots.size(); ++i) {

@@ -5,15 +5,11 @@
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
 #include "story/meso/dividing_wall/court.h"
+#include "story/meso/dividing_wall/questions.h"
 
 namespace vorby::meso::dividing_wall {
 
-inline constexpr int kDigits = 10, kMostSlots = 3;
-
-/// An exact division.
-struct BreakoutQ {
-  int bigNumber = 0, smallNumber = 1;
-};
+inline constexpr int kDigits = 10;
 
 class BreakoutQuestion : public GenericSettings {
  public:

@@ -1,0 +1,27 @@
+// The questions of Daring Descent: word problems from its sheet, each with its right answer and two wrong ones.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/random.h"
+
+namespace vorby::meso::daring_descent {
+
+struct DDQuestions {
+  std::string question;
+  std::array<std::string, 3> answers;  ///< the first is right
+};
+
+/// A question on the plates over the three lanes.
+struct DealtQuestion {
+  DDQuestions asked;
+  std::array<int, 3> lanes;  ///< the lane of each answer
+};
+
+/// Takes a question from `deck`, which is dealt afresh from the sheet once it is empty, so that none comes twice
+/// before all have been asked.
+DealtQuestion DealQuestion(std::vector<DDQuestions>& deck, RandomSource& random);
+
+}  // namespace vorby::meso::daring_descent
