@@ -83,10 +83,13 @@ QuestionLister::QuestionLister(std::string prefix, List list) {
 }
 
 const QuestionLister::List& QuestionLister::For(const std::string& name) {
+  // The longest prefix that fits: Phobia's "Lvl_p" serves "Lvl_p1", and Reravezud's "Lvl_p13" its own level.
+  const QuestionLister::List* found = &Registered();
+  size_t longest = 0;
   for (const auto& [prefix, list] : ListersByPrefix()) {
-    if (name.starts_with(prefix)) return list;
+    if (name.starts_with(prefix) && prefix.size() >= longest) found = &list, longest = prefix.size();
   }
-  return Registered();
+  return *found;
 }
 
 PlanetQuestions::PlanetQuestions(std::string prefix, std::string planet, std::map<std::string, LevelQuestions> levels) {

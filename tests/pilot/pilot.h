@@ -150,7 +150,8 @@ struct ListedQuestion {
 };
 
 /// Serves `pilot questions`; it throws for a subject or a mode that it does not know. One registered with a prefix
-/// serves the names that start with it (a game's level key), and the one without serves the rest.
+/// serves the names that start with it (a game's level key), the longest such prefix winning, and the one without
+/// serves the rest.
 struct QuestionLister {
   using List = std::function<std::vector<ListedQuestion>(Pilot&, const std::string& subject, const std::string& mode,
                                                          int count)>;

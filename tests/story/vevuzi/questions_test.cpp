@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
 #include "story/common/spoken_number.h"
+#include "story/vevuzi/roman_reading.h"
 #include "story/vevuzi/sheet_answers.h"
 
 namespace vorby::vevuzi {
@@ -264,6 +265,64 @@ TEST(VevuziQuestions, DuraruvIvizavizsSecondStageListsCountingBridgesWithTheShee
       EXPECT_EQ(std::count(question.options.begin(), question.options.end(), WithCommas(Value(shown[1]) + gap * step)),
                 1);
     }
+  }
+}
+
+/// Deda Rezuruvu's leaves: of each pair, the number that is a multiple of the one counted on, each the next after the
+/// pair before, from the first multiple of each.
+TEST(VevuziQuestions, DedaRezuruvuListsTheStrongVinesOfEachMultipleInTurn) {
+  Pilot pilot;
+  int counted = 0, last = 0;
+  for (const ListedQuestion& question : QuestionLister::For("Lvl_pr04")(pilot, "Lvl_pr04", "practice", 45)) {
+    SCOPED_TRACE(question.text);
+    const int multiple = std::stoi(question.key);
+    if (multiple != counted) counted = multiple, last = 0;
+    std::smatch leaves;
+    ASSERT_TRUE(std::regex_search(question.text, leaves, std::regex(R"(leaf (\d+), a back vine's leaf (\d+)\]$)")));
+    std::vector<int> right;
+    for (const int leaf : {std::stoi(leaves[1]), std::stoi(leaves[2])}) {
+      if (leaf % multiple == 0) right.push_back(leaf);
+    }
+    ASSERT_EQ(right.size(), 1u);
+    EXPECT_EQ(right.front(), last + multiple);
+    EXPECT_EQ(question.answer, std::to_string(right.front()));
+    last = right.front();
+  }
+}
+
+/// Rivadoza Zevo's numerals read by hand, and the answer's digits found on the nest, one row after another.
+TEST(VevuziQuestions, RivadozaZevoListsNumeralsWhoseDigitsLieOnTheEggs) {
+  Pilot pilot;
+  for (const ListedQuestion& question : QuestionLister::For("Lvl_pr14")(pilot, "Lvl_pr14", "practice", 40)) {
+    SCOPED_TRACE(question.text);
+    std::smatch numeral, eggs;
+    ASSERT_TRUE(std::regex_search(question.text, numeral, std::regex(R"(\b([IVXLCDM]+)\b)")));
+    EXPECT_EQ(question.answer, std::to_string(FromRoman(numeral[1])));
+    if (question.key == "year") EXPECT_TRUE(FromRoman(numeral[1]) >= 1990 && FromRoman(numeral[1]) <= 2020);
+    ASSERT_TRUE(std::regex_search(question.text, eggs, std::regex(R"(from the top: ([\d /]+)\]$)")));
+    const std::vector<std::string> rows = Split(eggs[1].str(), " / ");
+    ASSERT_EQ(rows.size(), 4u);
+    for (size_t digit = 0; digit < question.answer.size(); ++digit) {
+      EXPECT_NE(rows[digit].find(question.answer[digit]), std::string::npos) << "row " << digit;
+    }
+  }
+}
+
+/// Dadiro Vorov's targets: the temperature named, or that many degrees below or above the one named, give or take 8.
+TEST(VevuziQuestions, DadiroVorovListsTheTemperatureThatEachTargetAsks) {
+  Pilot pilot;
+  for (const ListedQuestion& question : QuestionLister::For("Lvl_pr15")(pilot, "Lvl_pr15", "practice", 40)) {
+    SCOPED_TRACE(question.text);
+    std::smatch m;
+    int wanted = 0;
+    if (std::regex_match(question.text, m, std::regex(R"(Keep the fires at (-?\d+)° (lower|higher) than (-?\d+)°)"))) {
+      wanted = std::stoi(m[3]) + (m[2] == "lower" ? -1 : 1) * std::stoi(m[1]);
+    } else {
+      ASSERT_TRUE(std::regex_match(question.text, m, std::regex(R"(Keep the fires at (-?\d+)°)")));
+      wanted = std::stoi(m[1]);
+    }
+    EXPECT_TRUE(wanted >= -50 && wanted <= 50);
+    EXPECT_EQ(question.answer, fmt::format("{}° to {}°", wanted - 8, wanted + 8));
   }
 }
 

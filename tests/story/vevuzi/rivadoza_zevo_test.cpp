@@ -14,6 +14,7 @@
 #include "story/vevuzi/common/roman.h"
 #include "story/vevuzi/rivadoza_zevo/controller.h"
 #include "story/vevuzi/rivadoza_zevo/eggs.h"
+#include "story/vevuzi/roman_reading.h"
 
 namespace vorby::vevuzi::rivadoza_zevo {
 namespace {
@@ -22,17 +23,6 @@ constexpr char kScene[] = "Levels/Vevuzi/EggcitingEggs/Stage1";
 constexpr float kThinkingSeconds = 2.5f;
 /// A coconut and an egg meet when their centres come this near.
 constexpr float kReach = 1.0f;
-
-/// How a child reads a numeral: each letter's value, taken away when a bigger one follows.
-int FromRoman(const std::string& numeral) {
-  const std::map<char, int> values{{'I', 1}, {'V', 5}, {'X', 10}, {'L', 50}, {'C', 100}, {'D', 500}, {'M', 1000}};
-  int total = 0;
-  for (size_t i = 0; i < numeral.size(); ++i) {
-    const int value = values.at(numeral[i]);
-    total += i + 1 < numeral.size() && values.at(numeral[i + 1]) > value ? -value : value;
-  }
-  return total;
-}
 
 /// The answer to the question on the card, worked out from the numeral that follows "numeral".
 std::string AnswerTo(const std::string& question) {

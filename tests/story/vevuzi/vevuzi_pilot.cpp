@@ -8,17 +8,21 @@
 #include "pilot/pilot.h"
 #include "story/common/spoken_number.h"
 #include "story/vevuzi/common/place_value_sheet.h"
+#include "story/vevuzi/dadiro_vorov/temperature.h"
+#include "story/vevuzi/deda_rezuruvu/controller.h"
 #include "story/vevuzi/dino_dash/bridges.h"
 #include "story/vevuzi/diruro_zevez/counting.h"
 #include "story/vevuzi/dudid_u_riri/hatchery.h"
 #include "story/vevuzi/prehistoric_panic/rounding.h"
 #include "story/vevuzi/rar_ovurireveza/ordering.h"
+#include "story/vevuzi/rivadoza_zevo/eggs.h"
 #include "story/vevuzi/rovove_daverir/place_values.h"
 #include "story/vevuzi/rudodo_rado/sticks.h"
 #include "story/vevuzi/varizud_evo/paintings.h"
 #include "story/vevuzi/vezidi_verud/kitchen.h"
 #include "story/vevuzi/voruruzo_dezar/maze.h"
 #include "story/vevuzi/zadizida_vazazav/thousands.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vevuzi {
 namespace {
@@ -288,7 +292,78 @@ std::vector<ListedQuestion> StickQuestions(const std::string& key, int count) {
   return questions;
 }
 
+/// Deda Rezuruvu's vines, pair by pair, three stretches on each multiple in turn: the clue, and the numbers on the
+/// leaves of the front and the back vine, of which the strong one's is the next multiple.
+std::vector<ListedQuestion> VineQuestions(int count) {
+  using namespace deda_rezuruvu;
+  constexpr char kTable[] = "Vevuzi/VineSwinging";
+  std::vector<ListedQuestion> questions;
+  for (int stretch = 0; std::ssize(questions) < count; ++stretch) {
+    const int index = stretch / kStretchesPerMultiple % static_cast<int>(std::size(kMultiples));
+    const std::string clue =
+        Replace(TableText(kTable, 0, kClueParagraph), "?", TableText(kTable, 0, kFirstMultipleWord + index));
+    for (const Pair& pair : LayOutStretch(kMultiples[index], index, stretch % kStretchesPerMultiple, Random())) {
+      questions.push_back(
+          {.key = std::to_string(kMultiples[index]),
+           .level = index + 1,
+           .text = fmt::format("{} [a front vine's leaf {}, a back vine's leaf {}]", clue, pair.front, pair.back),
+           .options = {std::to_string(pair.front), std::to_string(pair.back)},
+           .answer = std::to_string(pair.right())});
+    }
+  }
+  questions.resize(count);
+  return questions;
+}
+
+/// Rivadoza Zevo's numerals, with the digits on the eggs of the nest, from which the answer is typed.
+std::vector<ListedQuestion> EggQuestions(int count) {
+  using namespace rivadoza_zevo;
+  constexpr char kTable[] = "Vevuzi/EggcitingEggs";
+  constexpr int kNumberWording = 10, kYearWording = 11;
+  std::vector<ListedQuestion> questions;
+  while (std::ssize(questions) < count) {
+    const std::array<int, 4> answerPins = DrawAnswerPins(Random());
+    const RomanQuestion question = DrawQuestion(Random());
+    const std::array<int, kPins> digits = BoardDigits(Random(), question, answerPins);
+    std::vector<std::string> rows;
+    for (const auto& [from, to] : {std::pair{0, 2}, {2, 5}, {5, 8}, {8, 11}}) {
+      std::vector<std::string> row;
+      for (int pin = from; pin < to; ++pin) row.push_back(std::to_string(digits[pin]));
+      rows.push_back(Join(row, " "));
+    }
+    questions.push_back(
+        {.key = question.year ? "year" : "number",
+         .level = 1,
+         .text = fmt::format(
+             "{} [the eggs' digits, row by row from the top: {}]",
+             Replace(TableText(kTable, 0, question.year ? kYearWording : kNumberWording), "{0}", question.numeral),
+             Join(rows, " / ")),
+         .answer = question.answer()});
+  }
+  return questions;
+}
+
+/// Dadiro Vorov's targets in their three wordings; the answer is the temperature to keep every fire near.
+std::vector<ListedQuestion> FireQuestions(int count) {
+  using namespace dadiro_vorov;
+  constexpr int kFirstWording = 8;
+  std::vector<ListedQuestion> questions;
+  while (std::ssize(questions) < count) {
+    const Target target = NewTarget(Random());
+    questions.push_back(
+        {.key = "temperature",
+         .level = 1,
+         .text = Asked(target, TableText("Vevuzi/MammothHeating", 0, kFirstWording + static_cast<int>(target.wording))),
+         .answer = fmt::format("{}° to {}°", target.wanted - kReach, target.wanted + kReach)});
+  }
+  return questions;
+}
+
 const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key, const std::string& mode, int count) {
+  if (key == "Lvl_pr04" || key == "Lvl_pr14" || key == "Lvl_pr15") {
+    if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+    return key == "Lvl_pr04" ? VineQuestions(count) : key == "Lvl_pr14" ? EggQuestions(count) : FireQuestions(count);
+  }
   if (key == "Lvl_pr08" || key == "Lvl_pr08_2" || key == "Lvl_pr08_3") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
     return StickQuestions(key, count);

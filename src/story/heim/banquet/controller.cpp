@@ -11,7 +11,6 @@ namespace {
 constexpr int kRightPoints = 50, kWrongPoints = -10, kImpatiencePoints = -25;
 constexpr int kRightAnswersPerLevel = 2;
 /// The third food joins for good when a word is drawn from one of these levels.
-constexpr int kFirstLevelOfThirdFood = 3, kLastLevelOfThirdFood = 5;
 constexpr int kFirstImpatientLevel = 4;
 constexpr float kPatienceLostPerSecond = 2.5f;
 constexpr float kShowAnswerSeconds = 1, kEndingStepSeconds = 2;

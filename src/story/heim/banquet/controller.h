@@ -13,6 +13,8 @@ namespace vorby::heim::banquet {
 
 /// That many real foods end the banquet well, and that many fake ones badly.
 inline constexpr int kFoodsToEnd = 20;
+/// Two foods are offered, and a third from this level on.
+inline constexpr int kFirstLevelOfThirdFood = 3, kLastLevelOfThirdFood = 5;
 inline constexpr int kFullPatience = 100;
 
 /// A food with a spelling on it. Its parent is its tray.

@@ -63,4 +63,10 @@ std::vector<std::string> DecoysFor(const std::string& character, int count, Rand
   return pool;
 }
 
+std::vector<std::string> LettersToOffer(const std::string& wanted, int count, RandomSource& random) {
+  std::vector<std::string> letters = DecoysFor(wanted, count, random);
+  letters[random.Index(letters)] = wanted;
+  return letters;
+}
+
 }  // namespace vorby::heim

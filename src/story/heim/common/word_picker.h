@@ -38,6 +38,8 @@ std::string SentenceSolved(const SpellingWord& word);
 
 /// The word among `count` − 1 of its misspellings, in random order.
 std::vector<std::string> SpellingsToOffer(const SpellingWord& word, int count, RandomSource& random);
+/// `count` characters to choose from, one of them `wanted` and the others its decoys, in random order.
+std::vector<std::string> LettersToOffer(const std::string& wanted, int count, RandomSource& random);
 /// `count` different characters that could stand for this one: letters of its case, or else punctuation.
 std::vector<std::string> DecoysFor(const std::string& character, int count, RandomSource& random);
 

@@ -13,16 +13,15 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr int kCrossingsPerMap = 3;
 constexpr float kLiftHeight = 10, kLiftSeconds = 1;
 
-/// The question with only one of its right answers left among the options.
-GrammarQuestion WithOneRightAnswer(GrammarQuestion question) {
-  const std::string chosen = Random().Pick(question.CorrectAnswers);
+}  // namespace
+
+GrammarQuestion WithOneRightAnswer(GrammarQuestion question, RandomSource& random) {
+  const std::string chosen = random.Pick(question.CorrectAnswers);
   question.Options = question.WrongOptions();
   question.Options.push_back(chosen);
   question.CorrectAnswers = {chosen};
   return question;
 }
-
-}  // namespace
 
 void DragonGameSimpleSettings::NewQuestion() {
   DrawQuestion();
@@ -59,7 +58,7 @@ void DragonGameSettings::NewQuestion() {
 }
 
 void DragonGameSettings::GenerateMap() {
-  SetupDragonRow(OptionsToShow(WithOneRightAnswer(currentGrammarQuestion), RowLength(), Random()));
+  SetupDragonRow(OptionsToShow(WithOneRightAnswer(currentGrammarQuestion, Random()), RowLength(), Random()));
 }
 
 void DragonGameSettings::CheckAnswer(const std::string& selectedAnswer) {

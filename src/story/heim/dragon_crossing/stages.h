@@ -5,6 +5,9 @@
 
 namespace vorby::heim::dragon_crossing {
 
+/// The question with only one of its right answers left among the options, as the second stage deals it to the dragons.
+GrammarQuestion WithOneRightAnswer(GrammarQuestion question, RandomSource& random);
+
 /// The first stage: every landing is an answer, and is scored and recorded.
 class DragonGameSimpleSettings : public DragonSettings {
  private:

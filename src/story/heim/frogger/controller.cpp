@@ -67,8 +67,8 @@ void SpellingFroggerSettings::GenerateMap(Ref<River> map) {
     return;
   }
   card->ShowLetters(currentLetter_);
-  std::vector<std::string> letters = DecoysFor(WantedLetter(), static_cast<int>(map->boats.size()), Random());
-  letters[Random().Index(letters)] = WantedLetter();
+  const std::vector<std::string> letters =
+      LettersToOffer(WantedLetter(), static_cast<int>(map->boats.size()), Random());
   for (size_t i = 0; i < letters.size(); ++i) map->boats[i]->Reset(letters[i]);
 }
 

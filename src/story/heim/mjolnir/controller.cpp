@@ -33,9 +33,8 @@ void MCSettings::NewQuestion() {
 void MCSettings::NextLetter() {
   card->ShowLetters(wordStep_);
   const std::string wanted = Substring(word_.word, wordStep_, 1);
-  std::vector<std::string> letters = DecoysFor(wanted, static_cast<int>(answers.size()) - 1, Random());
-  letters.push_back(wanted);
-  for (const Ref<GenericMenus>& button : answers) button->SetText(Random().Take(letters));
+  const std::vector<std::string> letters = LettersToOffer(wanted, static_cast<int>(answers.size()), Random());
+  for (size_t i = 0; i < answers.size(); ++i) answers[i]->SetText(letters[i]);
 }
 
 void MCSettings::AnswerGiven(int whichAnswer) {

@@ -10,7 +10,6 @@ namespace {
 
 /// Each with the snake's size on top.
 constexpr int kLetterPoints = 25, kWordPoints = 75;
-constexpr int kDecoys = 2;
 constexpr float kRepeatWordSeconds = 5;
 constexpr float kSayWordAfter = 0.6f;
 constexpr Vec3 kSpeltWordPlace{27.3, 12.3};
@@ -39,7 +38,7 @@ void SpellingSnakeSettings::NewQuestion() {
 
 void SpellingSnakeSettings::SpawnLetters() {
   const std::string next = Substring(word_.word, currentStep_, 1);
-  std::vector<std::string> letters = DecoysFor(next, kDecoys, Random());
+  std::vector<std::string> letters = DecoysFor(next, kLetterDecoys, Random());
   letters.insert(letters.begin(), next);
   SpawnFruits(letters);
 }

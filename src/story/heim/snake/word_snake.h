@@ -5,6 +5,9 @@
 
 namespace vorby::heim::snake {
 
+/// The letters that lie beside the one to eat next.
+inline constexpr int kLetterDecoys = 2;
+
 /// The snake that eats the letters of a word in order.
 class SpellingSnakeSettings : public SnakeSettings {
  public:

@@ -9,7 +9,7 @@ namespace vorby::phobia::chase {
 namespace {
 
 constexpr int kRightPoints = 5, kWrongPoints = -25, kLevelPoints = 75;
-constexpr int kFirstPictureLevel = 2, kMaxLevel = 10;
+constexpr int kMaxLevel = 10;
 constexpr int kFirstHealth = 20;
 /// What Frank gains with each level.
 constexpr int kMoreDamage = 2, kMoreHealth = 20;

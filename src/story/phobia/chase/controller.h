@@ -7,6 +7,9 @@
 
 namespace vorby::phobia::chase {
 
+/// Its words are shown in pictures at this level and the next.
+inline constexpr int kFirstPictureLevel = 2;
+
 class FrankensteinMainGame : public PhonicsGame {
  public:
   Ref<Monster> Frank;

@@ -8,9 +8,6 @@ namespace vorby::phobia::mummy_maze {
 namespace {
 
 constexpr int kRightPoints = 100, kWrongPoints = -50, kKeyPoints = 1, kGemPoints = 10, kCaughtPoints = -5;
-constexpr int kFirstPictureLevel = 2;
-/// How many words of a level are tried for one that fits, before an easier level is.
-constexpr int kDrawsPerLevel = 50;
 constexpr float kReach = 1.05f;
 constexpr float kKeyFlightSeconds = 0.4f;
 
@@ -19,19 +16,9 @@ constexpr float kKeyFlightSeconds = 0.4f;
 void MMSettings::NewQuestion() {
   maze_ = Random().Pick(Mazes());
   LayOutMaze();
-  const Question question = DrawQuestion();
+  const Question question = DrawQuestion(maze_, LevelForScore(scoreCount), Random());
   PlaceKeys(question.word);
   Ask(question, {Doors[0]->option, Doors[1]->option});
-}
-
-Question MMSettings::DrawQuestion() const {
-  for (int level = LevelForScore(scoreCount); level >= 0; --level) {
-    for (int draw = 0; draw < kDrawsPerLevel; ++draw) {
-      const Question question = LevelQuestion(level, kFirstPictureLevel, Random());
-      if (maze_.Fits(question.word)) return question;
-    }
-  }
-  throw std::runtime_error("no phonics word fits the maze");
 }
 
 void MMSettings::LayOutMaze() {

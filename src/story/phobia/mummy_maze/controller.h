@@ -39,7 +39,6 @@ class MMSettings : public PhonicsGame {
 
  private:
   void NewQuestion() override;
-  Question DrawQuestion() const;
   void LayOutMaze();
   void PlaceKeys(const std::string& word);
   bool Reached(Ref<Node> thing) const;

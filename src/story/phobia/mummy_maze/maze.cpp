@@ -1,6 +1,8 @@
 #include "story/phobia/mummy_maze/maze.h"
 
 #include <algorithm>
+#include <stdexcept>
+
 #include "framework/motion/travel.h"
 
 namespace vorby::phobia::mummy_maze {
@@ -94,6 +96,18 @@ std::string KeyLetters(std::string_view word, RandomSource& random) {
   std::string letters(word);
   for (size_t i = 0; i < kWrongKeys; ++i) letters += random.Pick(others);
   return letters;
+}
+
+Question DrawQuestion(const Maze& maze, int level, RandomSource& random) {
+  // How many words of a level are tried for one that fits, before an easier level is.
+  constexpr int kDrawsPerLevel = 50;
+  for (; level >= 0; --level) {
+    for (int draw = 0; draw < kDrawsPerLevel; ++draw) {
+      const Question question = LevelQuestion(level, kFirstPictureLevel, random);
+      if (maze.Fits(question.word)) return question;
+    }
+  }
+  throw std::runtime_error("no phonics word fits the maze");
 }
 
 }  // namespace vorby::phobia::mummy_maze

@@ -8,6 +8,7 @@
 
 #include "engine/core/maths.h"
 #include "engine/core/random.h"
+#include "story/phobia/common/questions.h"
 
 namespace vorby::phobia::mummy_maze {
 
@@ -36,5 +37,11 @@ const std::vector<Maze>& Mazes();
 
 /// The word's letters in order, then two that are not in it.
 std::string KeyLetters(std::string_view word, RandomSource& random);
+
+/// Its words are shown in pictures at this level and the next.
+inline constexpr int kFirstPictureLevel = 2;
+
+/// A question of the level whose word fits the maze's keys, or failing that of an easier level.
+Question DrawQuestion(const Maze& maze, int level, RandomSource& random);
 
 }  // namespace vorby::phobia::mummy_maze

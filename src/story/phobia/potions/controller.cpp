@@ -7,7 +7,6 @@ namespace vorby::phobia::potions {
 namespace {
 
 constexpr int kRightPoints = 25, kWrongPoints = -15, kPotionPoints = 20;
-constexpr int kFirstPictureLevel = 2;
 constexpr int kWerewolfLevels[] = {1, 4, 8};
 /// How near to its target a jar, and a potion, must be let go, in units.
 constexpr float kCauldronReach = 3.6f, kWerewolfReach = 3.4f;

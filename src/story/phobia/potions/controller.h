@@ -8,6 +8,9 @@
 
 namespace vorby::phobia::potions {
 
+/// Its words are shown in pictures at this level and the next.
+inline constexpr int kFirstPictureLevel = 2;
+
 /// A jar with an option on its label.
 class PotionIngredientScript : public GenericAnswerBoxes {
  public:

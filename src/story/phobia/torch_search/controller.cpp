@@ -11,7 +11,7 @@ namespace vorby::phobia::torch_search {
 namespace {
 
 constexpr int kRightPoints = 50, kWrongPoints = -25;
-constexpr int kAnswersPerLevel = 2, kFirstPictureLevel = 3, kMaxLevel = 10;
+constexpr int kAnswersPerLevel = 2, kMaxLevel = 10;
 constexpr int kGhostLevels[] = {3, 5, 7};
 constexpr int kMostGhostVisits = 3;
 constexpr float kFullTorch = 6;

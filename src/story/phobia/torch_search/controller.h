@@ -8,6 +8,9 @@
 
 namespace vorby::phobia::torch_search {
 
+/// Its words are shown in pictures at this level and the next.
+inline constexpr int kFirstPictureLevel = 3;
+
 class SearchMainGame : public PhonicsGame {
  public:
   Ref<TorchRestrictions> Torch;

@@ -48,8 +48,7 @@ void MammothHeatingSettings::NewQuestion() {
   while (Meets(Temperatures(), target_.wanted));
   temperatureWanted = target_.wanted;
   const std::string& wording = wordings.at(static_cast<size_t>(target_.wording));
-  const int first = target_.wording == Wording::Direct ? target_.wanted : target_.degrees;
-  question = Replace(Replace(wording, "{0}", Degrees(first)), "{1}", Degrees(target_.reference()));
+  question = Asked(target_, wording);
   questionObject->text = question;
   log::Debug("Dadiro Vorov: {} (wanted {})", question, temperatureWanted);
   for (MammothFireStats& fire : fires) {

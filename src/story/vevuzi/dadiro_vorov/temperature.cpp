@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/strings.h"
+
 namespace vorby::vevuzi::dadiro_vorov {
 
 int Target::reference() const {
@@ -34,5 +36,10 @@ float BlizzardWait(int score, Vec2 minmaxDelay) {
 }
 
 int BlowsAt(int score) { return 1 + (score > 400) + (score > 800); }
+
+std::string Asked(const Target& target, const std::string& wording) {
+  const int first = target.wording == Wording::Direct ? target.wanted : target.degrees;
+  return Replace(Replace(wording, "{0}", std::to_string(first)), "{1}", std::to_string(target.reference()));
+}
 
 }  // namespace vorby::vevuzi::dadiro_vorov

@@ -1,6 +1,7 @@
 // Dadiro Vorov's sums: a fire's temperature, the target the pupil must keep every fire near, and the blizzard's rhythm.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/maths.h"
@@ -28,6 +29,8 @@ struct Target {
 };
 
 Target NewTarget(RandomSource& random);
+/// The question as it reads, from the target's wording with "{0}" and "{1}" for its numbers.
+std::string Asked(const Target& target, const std::string& wording);
 /// Whether every fire lies from `wanted` - 8 to `wanted` + 8.
 bool Meets(const std::vector<int>& temperatures, int wanted);
 /// The seconds before the blizzard's next blow: a second less for each 300 points, down to `minmaxDelay.x`.

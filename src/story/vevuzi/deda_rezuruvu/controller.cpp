@@ -13,7 +13,6 @@ namespace vorby::vevuzi::deda_rezuruvu {
 namespace {
 
 // Paragraphs of the level's table.
-constexpr int kClueParagraph = 65, kFirstMultipleWord = 66;
 
 /// From a point of a rope to Vorby's feet, when his hands hold it there.
 constexpr Vec3 kHangFront{-0.45f, -2.3f, 0}, kHangBack{-0.35f, -1.75f, 0};

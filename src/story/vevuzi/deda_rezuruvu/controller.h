@@ -14,6 +14,9 @@
 
 namespace vorby::vevuzi::deda_rezuruvu {
 
+/// The level's table: the clue, with "?" for the multiple's word, and the first of those words.
+inline constexpr int kClueParagraph = 65, kFirstMultipleWord = 66;
+
 class LevelTwoSettings_Vevuzi;
 class Vines;
 

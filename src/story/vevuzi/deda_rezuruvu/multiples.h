@@ -7,6 +7,8 @@
 
 namespace vorby::vevuzi::deda_rezuruvu {
 
+/// The multiples counted on, in turn.
+inline constexpr int kMultiples[] = {6, 7, 9, 25};
 /// Pairs of vines across one stretch of water, and stretches counted on each multiple.
 inline constexpr int kPairs = 3, kStretchesPerMultiple = 3;
 /// The front vine of a pair, and the smaller back one.

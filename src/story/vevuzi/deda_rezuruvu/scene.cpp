@@ -22,7 +22,6 @@ constexpr int kMission = 1, kHelp = 5, kFirstLearningTitle = 6, kTapLeafHint = 1
 constexpr int kFewTeleports = 13, kFirstLabel = 16, kLabelsPerMultiple = 10, kDanger = 57;
 constexpr int kAttemptParagraphs[] = {58, 60, 61, 62, 63};
 
-constexpr int kMultiples[] = {6, 7, 9, 25};
 constexpr float kBankTop = 4.4f, kLagoonTop = 3.9f, kBoughHeight = 13.9f, kClueHeight = 14.85f;
 constexpr Vec3 kVorbyStart{3, kBankTop, 0}, kGemPlace{29, kBankTop, 0};
 constexpr float kFirstPairX = 8.3f, kPairPitch = 6, kBackBeside = 2.3f;
