@@ -100,10 +100,34 @@ std::string Converted(const std::string& text) {
   return "(" + Listed(slices) + ")";
 }
 
-/// Statements comparing a pie's segments by size; empty for another kind of statement.
+/// Whether a statement holds of the line graph's points.
+std::string JudgedLine(const std::string& text) {
+  static const std::vector<std::string> kSigns{"bird", "lion", "snake", "bowl", "hand"};
+  const std::vector<int> values = Bracketed(text, 0);
+  const auto at = [&](std::string sign) {
+    if (sign.ends_with('s')) sign.pop_back();
+    return values.at(std::find(kSigns.begin(), kSigns.end(), sign) - kSigns.begin());
+  };
+  std::smatch m;
+  const auto verdict = [](bool holds) { return std::string(holds ? "True" : "False"); };
+  if (std::regex_search(text, m, std::regex(R"(The (\w+) has the largest population)")))
+    return verdict(at(m[1]) == *std::max_element(values.begin(), values.end()));
+  if (std::regex_search(text, m, std::regex(R"(The (\w+) has smallest population)")))
+    return verdict(at(m[1]) == *std::min_element(values.begin(), values.end()));
+  if (std::regex_search(text, m, std::regex(R"(There are (\d+) more (\w+) than (\w+)\.)")))
+    return verdict(at(m[2]) - at(m[3]) == std::stoi(m[1]));
+  if (std::regex_search(text, m, std::regex(R"(There are (\d+) less (\w+) than (\w+)\.)")))
+    return verdict(at(m[3]) - at(m[2]) == std::stoi(m[1]));
+  if (std::regex_search(text, m, std::regex(R"(There are as many (\w+) as (\w+)\.)")))
+    return verdict(at(m[1]) == at(m[2]));
+  ADD_FAILURE() << text;
+  return "";
+}
+
+/// Whether a statement holds of the pie's segments, from the values that they stand for.
 std::string Judged(const std::string& text) {
   static const std::vector<std::string> kColours{"red", "blue", "green", "yellow"};
-  if (text.find("segment") == std::string::npos) return "";
+  if (text.find("segment") == std::string::npos) return JudgedLine(text);
   const std::vector<int> values = Bracketed(text, 0);
   const auto at = [&](const std::string& colour) {
     return values.at(std::find(kColours.begin(), kColours.end(), colour) - kColours.begin());

@@ -6,7 +6,6 @@
 
 #include "engine/core/random.h"
 #include "pilot/pilot.h"
-#include "story/rurore/common/line_graph.h"
 #include "story/rurore/counting_animals/animal_map.h"
 #include "story/rurore/following_the_clues/clues.h"
 #include "story/rurore/rezure/controller.h"
@@ -14,6 +13,7 @@
 #include "story/rurore/rezure/room.h"
 #include "story/rurore/rezure/words.h"
 #include "story/rurore/searching_the_temple/paths.h"
+#include "story/rurore/unstable_footing/controller.h"
 #include "story/rurore/unstable_footing/pie.h"
 #include "story/rurore/unstable_footing/statements.h"
 #include "texts/text_reader.h"
@@ -108,17 +108,16 @@ Questions SearchingTheTemple(const std::string& key, int count, RandomSource& ra
   return questions;
 }
 
-/// The maps come by turns: a pie to paint, a line to set, then a statement about a pie and one about a line.
+/// Each map in its turn: a table to build as a pie or a line graph, or a statement about one to judge.
 Questions UnstableFooting(const std::string& key, int count, RandomSource& random) {
   using namespace unstable_footing;
   Questions questions;
   for (int i = 0; i < count; ++i) {
-    const bool onLine = i % 2 == 1, asks = i % 4 >= 2;
+    const bool onLine = MapIsLine(i), asks = MapAsksQuestion(i);
     std::vector<int> values;
     PieTable table;
     if (onLine) {
-      values.resize(kIconKinds);
-      for (int& value : values) value = random.Between(0, kHighestPlatform);
+      values = NewLineValues(random);
     } else {
       table = NewPieTable(random);
       for (int colour = 0; colour < kSegments; ++colour) values.push_back(table.ValueOf(colour));
