@@ -37,12 +37,9 @@ Questions Derara(const std::string& key, int count, RandomSource& random) {
 Questions Rureve(const std::string& key, int count, RandomSource& random) {
   using namespace rureve;
   std::vector<Fraction> fractions = LoadFractions();
-  const int pages = static_cast<int>(fractions.size()) / kFractionsPerPage;
   Questions questions;
   for (int building = 0; building < count; ++building) {
-    if (building % pages == 0 && building > 0) random.Shuffle(fractions);
-    const auto first = fractions.begin() + building % pages * kFractionsPerPage;
-    const Page page = ShuffledPage({first, first + kFractionsPerPage}, random);
+    const Page page = BuildingPage(fractions, building, random);
     std::vector<std::string> columns, rows;
     for (int column = 0; column < kColumnCount; ++column) {
       std::vector<std::string> windows;
