@@ -74,7 +74,7 @@ std::string Stamped(const std::string& text) {
   const std::vector<int> counts = Bracketed(text, 0);
   const int first = counts.at(kind(match[3])), second = counts.at(kind(match[4]));
   const bool fits = (match[2] == "more" ? first - second : second - first) == by;
-  return fits ? "fits the clue" : "does not fit";
+  return fits ? "[the tick stamp]" : "[the cross stamp]";
 }
 
 std::string Combined(const std::string& text) {

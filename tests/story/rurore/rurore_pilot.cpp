@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "pilot/pilot.h"
+#include "story/common/help_pages.h"
 #include "story/rurore/counting_animals/animal_map.h"
 #include "story/rurore/following_the_clues/clues.h"
 #include "story/rurore/rezure/controller.h"
@@ -24,13 +25,6 @@ namespace {
 using Questions = std::vector<ListedQuestion>;
 
 std::string Joined(const std::vector<int>& values) { return fmt::format("{}", fmt::join(values, ", ")); }
-
-/// One line of the text, as a label shows it.
-std::string OneLine(std::string text) {
-  std::replace(text.begin(), text.end(), '\n', ' ');
-  text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }), text.end());
-  return text;
-}
 
 /// A chart's counts, one for each row, whatever kind of chart draws them.
 std::string Counts(const GraphObjects& chart) { return "(" + Joined(chart.cValues) + ")"; }
@@ -52,13 +46,14 @@ Questions CountingAnimals(const std::string& key, int count, RandomSource& rando
       }
       rows.push_back(cells);
     }
-    questions.push_back({key,
-                         1,
-                         fmt::format("{} [the savannah, front row first, each cell an animal's kind 0 to 3 or ., "
-                                     "then T for a tree or r for a rock in front: {}]",
-                                     OneLine(TableText("Rurore/CountingAnimals", 0, 12)), fmt::join(rows, " / ")),
-                         {},
-                         "(" + Joined(map.cValues) + ")"});
+    questions.push_back(
+        {key,
+         1,
+         fmt::format("{} [the savannah, front row first, each cell an animal's kind 0 to 3 or ., "
+                     "then T for a tree or r for a rock in front: {}]",
+                     story::Unwrapped(TableText("Rurore/CountingAnimals", 0, 12)), fmt::join(rows, " / ")),
+         {},
+         "(" + Joined(map.cValues) + ")"});
   }
   return questions;
 }
@@ -66,7 +61,8 @@ Questions CountingAnimals(const std::string& key, int count, RandomSource& rando
 /// Each graph stamped in turn under each clue, as long as the earlier clues kept it.
 Questions FollowingTheClues(const std::string& key, int count, RandomSource& random) {
   using namespace following_the_clues;
-  const std::string fits = "fits the clue", fails = "does not fit";
+  // The pupil stamps a chart with the tick when it fits the clue, and with the cross when it does not.
+  const std::string fits = "[the tick stamp]", fails = "[the cross stamp]";
   Questions questions;
   while (std::ssize(questions) < count) {
     const Puzzle puzzle = TheRules(random);
@@ -96,14 +92,14 @@ Questions SearchingTheTemple(const std::string& key, int count, RandomSource& ra
   Questions questions;
   for (int i = 0; i < count; ++i) {
     const HallPuzzle puzzle = NewHallPuzzle(random);
-    questions.push_back(
-        {key,
-         1,
-         fmt::format("{} [two charts of the five signs: {} and {}]",
-                     OneLine(TableText("Rurore/SearchingTheTemple", 0, kFirstClue + static_cast<int>(puzzle.clue))),
-                     Counts(puzzle.charts[0]), Counts(puzzle.charts[1])),
-         {},
-         "(" + Joined(puzzle.heights) + ")"});
+    questions.push_back({key,
+                         1,
+                         fmt::format("{} [two charts of the five signs: {} and {}]",
+                                     story::Unwrapped(TableText("Rurore/SearchingTheTemple", 0,
+                                                                kFirstClue + static_cast<int>(puzzle.clue))),
+                                     Counts(puzzle.charts[0]), Counts(puzzle.charts[1])),
+                         {},
+                         "(" + Joined(puzzle.heights) + ")"});
   }
   return questions;
 }
@@ -183,8 +179,8 @@ Questions TempleOfMirrors(const std::string& key, int count, RandomSource& rando
       const Room room = NewClueRoom(columns, random);
       std::vector<std::string> clues;
       for (int kind = 0; kind < kClueCount; ++kind) {
-        clues.push_back(
-            OneLine(ClueText(static_cast<ClueKind>(kind), DrawClue(room, static_cast<ClueKind>(kind), random))));
+        clues.push_back(story::Unwrapped(
+            ClueText(static_cast<ClueKind>(kind), DrawClue(room, static_cast<ClueKind>(kind), random))));
       }
       questions.push_back({key,
                            1,
