@@ -30,12 +30,7 @@ void TheRocket_RepellingRockets::Start() {
 }
 
 void TheRocket_RepellingRockets::RandomMap() {
-  const int pageCount = static_cast<int>(theFractions.size()) / kFractionsPerPage;
-  if (pageCount == 0) throw std::runtime_error("there are too few fractions for a building");
-  const int pageIndex = currentBuilding_ % pageCount;
-  if (pageIndex == 0 && currentBuilding_ > 0) Random().Shuffle(theFractions);
-  const auto first = theFractions.begin() + pageIndex * kFractionsPerPage;
-  page_ = ShuffledPage({first, first + kFractionsPerPage}, Random());
+  page_ = BuildingPage(theFractions, currentBuilding_, Random());
 
   for (int column = 0; column < kColumnCount; ++column) {
     for (int row = 0; row < kFractionsPerPage; ++row) ShowTitle({static_cast<Column>(column), row});

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "engine/core/numbers.h"
 #include "texts/sheet.h"
 
@@ -49,6 +51,15 @@ Page ShuffledPage(const std::vector<Fraction>& fractions, RandomSource& random) 
   Page page{fractions, fractions, fractions};
   for (int column = 0; column < kColumnCount; ++column) ShuffleRange(page, column, random);
   return page;
+}
+
+Page BuildingPage(std::vector<Fraction>& fractions, int building, RandomSource& random) {
+  const int pageCount = static_cast<int>(fractions.size()) / kFractionsPerPage;
+  if (pageCount == 0) throw std::runtime_error("there are too few fractions for a building");
+  const int pageIndex = building % pageCount;
+  if (pageIndex == 0 && building > 0) random.Shuffle(fractions);
+  const auto first = fractions.begin() + pageIndex * kFractionsPerPage;
+  return ShuffledPage({first, first + kFractionsPerPage}, random);
 }
 
 }  // namespace vorby::daverod::rureve

@@ -32,4 +32,8 @@ int CheckConnections(const Page& page);
 /// Shuffles every column so that, if the values allow it, no row starts connected.
 Page ShuffledPage(const std::vector<Fraction>& fractions, RandomSource& random);
 
+/// The page of the building of that number, from 0: the fractions are taken a page at a time, and shuffled each
+/// time that they have all been used. It throws when there are too few for a page.
+Page BuildingPage(std::vector<Fraction>& fractions, int building, RandomSource& random);
+
 }  // namespace vorby::daverod::rureve

@@ -17,6 +17,13 @@ struct Difficulty {
 };
 Difficulty ScaleDifficulty(int score);
 
+/// How a stage's maps are scored and wooded: points for each right chart, and the share of obstacles that are trees.
+struct Woodland {
+  int pointsPerMap = 0;
+  float largeBlockRate = 0;
+};
+inline constexpr Woodland kMorningWoods{75, 0.25f}, kSunsetWoods{50, 0.5f};
+
 enum class Obstacle { None, Small, Large };
 
 struct Cell {

@@ -23,14 +23,21 @@ struct Stage {
 };
 constexpr Stage kMorning{1,
                          "Lvl_a01",
-                         75,
-                         0.25f,
+                         kMorningWoods.pointsPerMap,
+                         kMorningWoods.largeBlockRate,
                          kit::kRuroreColours.sky,
                          kit::kRuroreColours.horizon,
                          kit::kRuroreColours.far,
                          Hex(0xD5D872),
                          {11.5, 14.4}};
-constexpr Stage kSunset{4,           "Lvl_a01_4", 50, 0.5f, Hex(0xF07F8F), Hex(0xFFE9A8), Hex(0xB56A94), Hex(0xB9C77C),
+constexpr Stage kSunset{4,
+                        "Lvl_a01_4",
+                        kSunsetWoods.pointsPerMap,
+                        kSunsetWoods.largeBlockRate,
+                        Hex(0xF07F8F),
+                        Hex(0xFFE9A8),
+                        Hex(0xB56A94),
+                        Hex(0xB9C77C),
                         {11.5, 13.2}};
 
 enum Text {

@@ -7,6 +7,11 @@
 #include "story/common/scene_props.h"
 
 namespace vorby::rurore::rezure {
+
+int ColumnsAt(int firstColumns, int scoreThreshold, int score) {
+  return std::min(firstColumns + score / scoreThreshold, kMostColumns);
+}
+
 namespace {
 
 constexpr float kStepSeconds = 0.13f;
@@ -16,8 +21,6 @@ constexpr float kBeamDelay = 0.75f, kResetSeconds = 0.5f;
 constexpr float kDoorSeconds = 0.3f, kDoorwaySeconds = 0.5f, kCrossingSeconds = 0.9f, kScrollSeconds = 0.5f;
 constexpr Vec3 kScroll{25, 0};
 constexpr float kMirrorLift = 16;
-/// These two are for the table: clues and speech name one mirror, and count in rows.
-constexpr int WrongAnswerMax = 3, kHighestMultiplier = 10;
 constexpr Stroke kGridLine{Hex(0x6C63A8), 0.05f}, kAxisLine{kit::kPaper, 0.12f};
 constexpr Vec2 kXLabelOffset{0, -0.75}, kYLabelOffset{-0.9, 0};
 enum TutorialStep { kMoveStep, kCheckStep };
@@ -68,9 +71,9 @@ Routine GameSettings::StartVorby() {
 }
 
 Room GameSettings::CreateNewGraph() const {
-  const int columns = std::min(firstColumns + scoreCount / ScoreThreshold, kMostColumns);
+  const int columns = ColumnsAt(firstColumns, ScoreThreshold, scoreCount);
   if (MyStage == Stage::Stage2X3) return NewClueRoom(columns, Random());
-  return NewRoom(columns, MyStage == Stage::Stage1 ? WrongAnswerMax : 1, Random());
+  return NewRoom(columns, MyStage == Stage::Stage1 ? kMostWrongMirrors : 1, Random());
 }
 
 void GameSettings::CreateBoxes() {

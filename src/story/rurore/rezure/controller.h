@@ -16,8 +16,13 @@ inline constexpr float kRowHeight = kGrid.size().y / (kHighestRow + 1);
 inline constexpr int kDoorRow = 5;
 inline constexpr float kEntranceX = 1.1f, kExitX = 23.7f;
 inline constexpr int kPointsPerRoom = 100;
+/// These two are for the table: clues and speech name one mirror, and count in rows.
+inline constexpr int kMostWrongMirrors = 3, kHighestMultiplier = 10;
 
 constexpr float HeightOfRow(int row) { return kGrid.min.y + row * kRowHeight; }
+
+/// The columns of a room once the pupil has `score` points: one more for every `scoreThreshold`.
+int ColumnsAt(int firstColumns, int scoreThreshold, int score);
 
 /// How the pupil learns where the mirrors belong: from a table, from clues and charts, or by ear.
 enum class Stage { Stage1, Stage2X3, Stage4 };

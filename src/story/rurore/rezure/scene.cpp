@@ -9,6 +9,7 @@
 #include "story/rurore/common/temple_halls.h"
 #include "story/rurore/common/torch.h"
 #include "story/rurore/rezure/controller.h"
+#include "story/rurore/rezure/levels.h"
 #include "story/rurore/rezure/words.h"
 #include "texts/text_reader.h"
 
@@ -22,24 +23,6 @@ constexpr Vec2 kGuidePlace{12.6, 1.6}, kGuideSize{24.2, 2.7}, kListenOffset{-8, 
 constexpr Vec2 kArrowsPlace{kSideX, 3.4}, kResetPlace{kSideX, 7.7}, kCheckPlace{kSideX, 9.7};
 constexpr Vec2 kAlcovePlace{kSideX, 13.3}, kAlcoveSize{6.4, 4.6};
 constexpr float kVorbyHeight = 1.75f;
-
-struct Level {
-  const char* id;
-  int number;
-  Stage stage;
-  int firstColumns;
-  int scoreThreshold;
-  float seconds;
-  Colour stone;
-  Hall hall;
-};
-
-constexpr Level kLevels[] = {
-    {"Lvl_a05", 1, Stage::Stage1, 3, 100, 480, Hex(0xE0A85F), Hall::Sun},
-    {"Lvl_a05_2", 2, Stage::Stage2X3, 3, 300, 600, Hex(0x7FBFA8), Hall::Serpent},
-    {"Lvl_a05_3", 3, Stage::Stage2X3, 4, 200, 660, Hex(0xE08F80), Hall::Treasury},
-    {"Lvl_a05_4", 4, Stage::Stage4, 3, 100, 300, Hex(0x8FAEE0), Hall::Moon},
-};
 
 /// Returns the slab that closes it, which hangs from its top edge.
 Ref<Object> AddDoor(Ref<Node> chamber, float x) {

@@ -14,7 +14,7 @@ std::string FirstWording(std::string_view text) { return story::Unwrapped(text.s
 
 }  // namespace
 
-std::string Text(Word word) { return FirstWording(SceneText(0, static_cast<int>(word))); }
+std::string Text(Word word) { return FirstWording(TableText(kTextTable, 0, static_cast<int>(word))); }
 
 std::string Text(Extra extra) {
   return FirstWording(TableText("Rurore/TempleOfMirrorsExtras", 0, static_cast<int>(extra)));

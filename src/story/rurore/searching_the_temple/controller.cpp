@@ -15,7 +15,6 @@ namespace vorby::rurore::searching_the_temple {
 namespace {
 
 constexpr int kFirstClueParagraph = 39;
-constexpr int kLargestCount = 4;
 constexpr ChartLayout kChartLayout{.pictures = kIcons, .most = 5, .cell = {1.1, 0.94}};
 constexpr Vec2 kChartPlaces[] = {{4.2, 12.45}, {27.8, 12.45}};
 constexpr Vec2 kCluePlace{16, 13.9}, kClueSize{15, 3};
@@ -23,25 +22,12 @@ constexpr float kSoundCooldown = 3;
 
 }  // namespace
 
-int Combine(ClueKind clue, int a, int b) {
-  if (clue == ClueKind::Sum) return a + b;
-  return clue == ClueKind::Difference ? std::abs(a - b) : std::max(a, b);
-}
-
 void LevelThreeSettings_Rurore::GenerateMap(Ref<Node> map) {
-  const ClueKind chosenClue = Random().Pick({ClueKind::Sum, ClueKind::Difference, ClueKind::Larger});
-  clue_ = story::Paragraph(kFirstClueParagraph + static_cast<int>(chosenClue));
+  const HallPuzzle puzzle = NewHallPuzzle(Random());
+  clue_ = story::Paragraph(kFirstClueParagraph + static_cast<int>(puzzle.clue));
   AddClueBoard(map);
-
-  // Combined with nought, a count stays as it is under every clue.
-  perfectPlaces_.assign(kIconKinds, 0);
-  for (const Vec2 place : kChartPlaces) {
-    GraphObjects chart{.graph = Random().Pick(kChartKinds)};
-    for (int& perfect : perfectPlaces_) {
-      perfect = Combine(chosenClue, perfect, chart.cValues.emplace_back(Random().Between(0, kLargestCount)));
-    }
-    AddChart(map, place, chart, kChartLayout);
-  }
+  perfectPlaces_ = puzzle.heights;
+  for (int i = 0; i < kChartCount; ++i) AddChart(map, kChartPlaces[i], puzzle.charts[i], kChartLayout);
   graph_ = AddLineGraph(map, [this] {
     tutorial->ChangeStage(kPressGo);
     return !running();

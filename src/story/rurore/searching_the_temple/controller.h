@@ -2,13 +2,10 @@
 #pragma once
 
 #include "story/rurore/common/crossing.h"
+#include "story/rurore/searching_the_temple/paths.h"
 #include "story/rurore/searching_the_temple/props.h"
 
 namespace vorby::rurore::searching_the_temple {
-
-/// In the order of the clues in the text table.
-enum class ClueKind { Sum, Difference, Larger };
-int Combine(ClueKind clue, int a, int b);
 
 /// How a stage differs from the others.
 struct Stage {

@@ -38,8 +38,7 @@ void PieSettings::GeneratePie(Ref<Node> map) {
 }
 
 void PieSettings::GenerateLine(Ref<Node> map) {
-  perfectPlaces_.resize(kIconKinds);
-  for (int& value : perfectPlaces_) value = Random().Between(0, kHighestPlatform);
+  perfectPlaces_ = NewLineValues(Random());
   line_ = AddLineGraph(map, [this] {
     tutorial->ChangeStage(kSetTheRest);
     return !running();

@@ -25,6 +25,10 @@ struct StatementLayout {
   Vec2 statement, listenButton, trueButton, falseButton;
 };
 
+/// What the map of that number, from 0, is drawn as and asks.
+constexpr bool MapIsLine(int map) { return map % 2 == 1; }
+constexpr bool MapAsksQuestion(int map) { return map % 4 >= 2; }
+
 /// The maps come in turn: a pie to fill, a line to fill, statements on a pie, statements on a line.
 class PieSettings : public CrossingSettings {
  public:
@@ -37,8 +41,8 @@ class PieSettings : public CrossingSettings {
   void update() override;
 
  private:
-  bool onLine() const { return map_ % 2 == 1; }
-  bool asksQuestion() const { return map_ % 4 >= 2; }
+  bool onLine() const { return MapIsLine(map_); }
+  bool asksQuestion() const { return MapAsksQuestion(map_); }
 
   void GenerateMap(Ref<Node> map) override;
   std::vector<Foothold> Route() const override;

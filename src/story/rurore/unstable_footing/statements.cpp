@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/strings.h"
+#include "story/rurore/common/graph_objects.h"
+#include "story/rurore/common/line_graph.h"
 
 namespace vorby::rurore::unstable_footing {
 namespace {
@@ -79,6 +81,12 @@ int Largest(const std::vector<int>& values) { return *std::max_element(values.be
 int Smallest(const std::vector<int>& values) { return *std::min_element(values.begin(), values.end()); }
 
 }  // namespace
+
+std::vector<int> NewLineValues(RandomSource& random) {
+  std::vector<int> values(kIconKinds);
+  for (int& value : values) value = random.Between(0, kHighestPlatform);
+  return values;
+}
 
 Statements Statements::AboutPie(const PieTable& table) {
   Names names;

@@ -8,6 +8,9 @@
 
 namespace vorby::rurore::unstable_footing {
 
+/// The heights of a line graph's points, one for each sign on the temple's walls.
+std::vector<int> NewLineValues(RandomSource& random);
+
 struct Statement {
   std::string text;
   bool isCorrect = false;
