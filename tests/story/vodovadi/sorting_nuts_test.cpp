@@ -143,11 +143,13 @@ bool Idle(const Pilot& pilot) {
 }
 
 /// Solves puzzle after puzzle until the clock ends the game; returns how many.
-int PlayThrough(Pilot& pilot, const NutValue& value) {
+/// `eachPuzzle` looks at the screen before each puzzle is solved.
+int PlayThrough(Pilot& pilot, const NutValue& value, const std::function<void()>& eachPuzzle = {}) {
   int solved = 0;
   while (!pilot.GameOver()) {
     pilot.WaitUntil([&] { return pilot.GameOver() || Idle(pilot); });
     if (pilot.GameOver()) break;
+    if (eachPuzzle) eachPuzzle();
     const std::vector<std::pair<int, int>> moves = Solve(Look(pilot, value));
     EXPECT_FALSE(moves.empty());
     if (moves.empty()) break;
@@ -177,7 +179,8 @@ TEST(SortingNuts, ListeningToEachNutInTheSpokenStageAndStackingThemEarnsThreeGem
   pilot.Tap("Play");
   pilot.WaitUntil([&] { return Idle(pilot); });
   for (int i = 0; i < kNuts; ++i) EXPECT_EQ(pilot.Read("Nut" + std::to_string(i)), "?");
-  EXPECT_GE(PlayThrough(pilot, Heard), 4);
+  // With no sound the notice that says so covers no nut's "?", however the nuts are stacked.
+  EXPECT_GE(PlayThrough(pilot, Heard, [&] { EXPECT_THAT(LabelFaults(pilot), IsEmpty()); }), 4);
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f03_4")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f03_4"));

@@ -1,9 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "engine/core/strings.h"
 #include "framework/widgets/speech_handler.h"
+#include "pilot/label_faults.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "service/school_pilot.h"
@@ -115,6 +117,8 @@ TEST(WasteFilledWaters, ListeningToEachBarrelInTheSecondStageCleansTheWaterToo) 
   pilot.Tap("Play");
   pilot.WaitUntil([&] { return !Barrels(pilot).empty(); });
   for (const SeenBarrel& barrel : Barrels(pilot)) EXPECT_EQ(barrel.label, "?");
+  // With no sound, the notice that says so covers no barrel's "?".
+  EXPECT_THAT(LabelFaults(pilot), testing::IsEmpty());
   pilot.Open(kStage2);
   CleanTheWater(pilot);
   EXPECT_GE(pilot.Score(), 800);

@@ -235,9 +235,9 @@ void Build(Scene& scene, bool spoken) {
     game->speaker = game->object()->Add<GenericSpeechHandler>();
     game->introClip = SceneText(0, kLeadIn);
     game->nothingHeard = SceneText(0, kNothingHeardText);
-    // Over the barrels' "?", which no one can hear then, clear of the first-steps hint and the robot.
-    game->silencePlace = {16, 7.3f};
-    game->silenceSize = {15, 2.2f};
+    // In the strip of sky between the barrels' "?" and the robot's magnet, clear of the first-steps hint.
+    game->silencePlace = {16, 8.65f};
+    game->silenceSize = {15, 1.6f};
   }
 
   const auto tutorial = game->tutorial = bot->tutorial = kit::Tutorial(scene);
