@@ -349,6 +349,37 @@ TEST(SchoolProgram, MakesACertificateForThisMachineThatDevicesTakeFromTheService
   EXPECT_EQ(https.Get("/certificate.crt")->body, chain.authority);
 }
 
+/// Whether process `id` has ended, though its parent may not have reaped it yet.
+bool HasEnded(pid_t id) {
+  std::ifstream stat(fmt::format("/proc/{}/stat", id));
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  return text.empty() || text.substr(text.rfind(')') + 2, 1) == "Z";
+}
+
+TEST(SchoolProgram, AServiceThatATestStartsEndsWhenTheTestIsKilled) {
+  const ScratchFolder folder;
+  int pipe_ends[2];
+  ASSERT_EQ(pipe(pipe_ends), 0);
+  const pid_t test = fork();
+  if (test == 0) {
+    const ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", folder.File("school.db")));
+    const pid_t service = program.process();
+    if (write(pipe_ends[1], &service, sizeof service) != sizeof service) _exit(1);
+    pause();
+  }
+  pid_t service = 0;
+  ASSERT_EQ(read(pipe_ends[0], &service, sizeof service), sizeof service);
+  close(pipe_ends[0]);
+  close(pipe_ends[1]);
+  kill(test, SIGKILL);
+  waitpid(test, nullptr, 0);
+  for (int tries = 0; tries < 100 && !HasEnded(service); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(HasEnded(service));
+  if (!HasEnded(service)) kill(service, SIGKILL);
+}
+
 int RunImport(const std::string& file, const std::string& database) {
   return std::system(
       fmt::format("'{}' import '{}' --database '{}' >/dev/null 2>&1", VORBY_SCHOOL_PROGRAM, file, database).c_str());
