@@ -1,6 +1,7 @@
 // The school service: pupils' accounts, saves, homework and tables, kept in SQLite. See docs/school-service.md.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -124,6 +125,9 @@ struct ServerOptions {
   std::string static_folder;     ///< Files served to anyone from "/": the browser build and content bundles.
   /// Open at once, of which each client address may hold a quarter; fewer when the process may open fewer files.
   std::size_t most_connections = 4096;
+  /// A sign-in that could not be answered this soon is refused at once, with a time to try again, and one that has
+  /// waited this long is not answered at all. The game gives up on a request after 15 s; its answer must reach it.
+  std::chrono::milliseconds answer_within{13'000};
 };
 
 /// Serves a School over HTTP or HTTPS, on threads of its own, from construction to destruction.

@@ -6,6 +6,7 @@
 #include <microhttpd.h>
 #include <netdb.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -26,6 +27,7 @@
 #include <fmt/format.h>
 
 #include "school/certificate/certificate.h"
+#include "school/common/cores.h"
 #include "school/common/text.h"
 #include "school/routes/reply.h"
 #include "school/school.h"
@@ -53,9 +55,9 @@ constexpr Clock::duration kHeadDeadline = std::chrono::seconds(10);
 constexpr Clock::duration kBodyDeadline = std::chrono::seconds(30);
 /// For a client that stops reading a reply.
 constexpr unsigned kQuietSeconds = 30;
-/// The game gives up on a request after 15 s; an answer must leave in time to reach it.
-constexpr Clock::duration kAnswerWithin = std::chrono::seconds(13);
 constexpr Clock::duration kSweepInterval = std::chrono::milliseconds(250);
+constexpr unsigned kQuickThreadsPerCore = 4;
+constexpr unsigned kLeastQuickThreads = 16;
 /// Before a first hash has been timed: Argon2id at full strength on a slow core.
 constexpr double kFirstHashSeconds = 0.05;
 
@@ -188,8 +190,12 @@ class Connections {
 /// Threads that take jobs from one queue in turn.
 class Lane {
  public:
-  explicit Lane(unsigned threads) {
-    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back(&Lane::Work, this);
+  /// `name` is what a list of the process's threads shows for each, at most 15 letters.
+  Lane(unsigned threads, const char* name) {
+    for (unsigned i = 0; i < threads; ++i) {
+      threads_.emplace_back(&Lane::Work, this);
+      pthread_setname_np(threads_.back().native_handle(), name);
+    }
   }
 
   ~Lane() { Stop(); }
@@ -391,10 +397,13 @@ struct Server::State {
   State(School& serving, const ServerOptions& options, std::size_t most_connections)
       : school(serving),
         on_network(!IsLoopback(options.address)),
+        answer_within(options.answer_within),
         connections(most_connections),
         // Twice the cores that hash at once, so that the cores go on hashing while a sign-in waits for the database.
-        hashing(2 * std::max(1u, std::thread::hardware_concurrency())),
-        quick(std::max(8u, std::thread::hardware_concurrency())) {}
+        hashing(2 * Cores(), "school-hashing"),
+        // An upload spends most of its time waiting for its commit to reach the disk, and all that wait together
+        // share one: the more threads wait at once, the fewer times the disk is flushed.
+        quick(std::max(kLeastQuickThreads, kQuickThreadsPerCore * Cores()), "school-quick") {}
 
   /// Each callback of the library comes with the State as its first argument.
   static State& Of(void* state) { return *static_cast<State*>(state); }
@@ -468,13 +477,13 @@ struct Server::State {
     if (hashes) {
       const Seconds wait =
           Seconds(HashSeconds()) * (static_cast<double>(hashing.busy()) + 1) / static_cast<double>(hashing.threads());
-      if (wait > kAnswerWithin) return Send(connection, Busy(wait));
+      if (wait > answer_within) return Send(connection, Busy(wait));
     }
     const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
     MHD_suspend_connection(connection);
     Lane& lane = hashes ? hashing : quick;
     const bool added = lane.Add([this, connection, &exchange, socket, hashes] {
-      if (hashes && (Clock::now() - exchange.head_at > kAnswerWithin || HasGone(socket))) {
+      if (hashes && (Clock::now() - exchange.head_at > answer_within || HasGone(socket))) {
         exchange.answer = Busy(Seconds(1));
       } else {
         const Clock::time_point start = Clock::now();
@@ -513,6 +522,7 @@ struct Server::State {
 
   School& school;
   const bool on_network;
+  const Clock::duration answer_within;
   std::optional<StaticFiles> files;
   std::optional<ChainDetails> chain;  ///< of the certificate, which devices can take from "/certificate"
   Connections connections;
@@ -579,6 +589,7 @@ Server::Server(School& school, const ServerOptions& options) {
                     : fmt::format("Cannot serve on {} port {}.", options.address, options.port));
   }
   state.sweeper = std::thread(&State::Sweep, &state);
+  pthread_setname_np(state.sweeper.native_handle(), "school-sweeper");
 }
 
 Server::~Server() {

@@ -7,9 +7,9 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
-#include <thread>
 #include <vector>
 
+#include "school/common/cores.h"
 #include "school/school.h"
 
 namespace vorby::school {
@@ -146,7 +146,7 @@ Passwords::Turn::~Turn() {
 Passwords::Passwords(bool cheap)
     : passes_(cheap ? crypto_pwhash_argon2id_OPSLIMIT_MIN : kPasses),
       memory_bytes_(cheap ? crypto_pwhash_argon2id_MEMLIMIT_MIN : kMemoryBytes),
-      memories_(std::max(1u, std::thread::hardware_concurrency())) {
+      memories_(Cores()) {
   if (sodium_init() < 0) throw Error("The cryptography library could not start.");
   for (std::size_t place = 0; place < memories_.size(); ++place) free_places_.push_back(place);
   dummy_hash_ = Hash(NewToken());

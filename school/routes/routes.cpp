@@ -34,15 +34,22 @@ std::optional<std::vector<int>> MatchPath(std::string_view pattern, std::string_
   return values;
 }
 
+/// A GET seldom writes (a token's first use of the day pushes its end on), so it is first tried as a read, which waits
+/// for no other request.
+template <typename Work>
+Response InTransaction(const Call& call, const Work& work) {
+  return call.request.method == "GET" ? call.store.Read(work) : call.store.Run(work);
+}
+
 }  // namespace
 
 Handler ForAnyone(Response (*answer)(const Call&, Database&)) {
-  return [answer](const Call& call) { return call.store.Run([&](Database& db) { return answer(call, db); }); };
+  return [answer](const Call& call) { return InTransaction(call, [&](Database& db) { return answer(call, db); }); };
 }
 
 Handler ForPupil(Response (*answer)(const Call&, Database&, const Pupil&)) {
   return [answer](const Call& call) {
-    return call.store.Run([&](Database& db) { return answer(call, db, Authenticate(call, db)); });
+    return InTransaction(call, [&](Database& db) { return answer(call, db, Authenticate(call, db)); });
   };
 }
 

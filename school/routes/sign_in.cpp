@@ -40,7 +40,7 @@ Id PupilWithPassword(const Call& call) {
     throw Refusal::TryAgainAfter(wait);
   }
   const std::size_t mark = login.find('#');
-  const Json pupil = mark == login.npos ? Json() : call.store.Run([&](Database& db) {
+  const Json pupil = mark == login.npos ? Json() : call.store.Read([&](Database& db) {
     return db.Row(
         "SELECT id, password_hash FROM pupils WHERE school_id = ? AND username = trim(?) AND password_hash NOTNULL",
         {ParseInteger(login.substr(0, mark)), login.substr(mark + 1)});

@@ -72,13 +72,19 @@ void CreatePrivately(const std::string& path) {
 void Database::Release::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 void Database::Release::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-Database::Database(const std::string& path) {
-  if (path != ":memory:") CreatePrivately(path);
+Database::Database(const std::string& path, Access access) {
+  const bool writing = access == Access::kWriting;
+  if (writing && path != ":memory:") CreatePrivately(path);
   sqlite3* connection = nullptr;
+  // Read and write even to read, since a reader of a database in WAL mode writes to its shared memory.
   const int opened = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   connection_.reset(connection);
   Check(opened);
   sqlite3_busy_timeout(connection, kBusyMilliseconds);
+  if (!writing) {
+    RunScript("PRAGMA query_only = ON; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
+    return;
+  }
   RunScript(
       "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
   MakeTables();
@@ -154,9 +160,10 @@ sqlite3_stmt* Database::Prepared(Sql sql) {
 }
 
 void Database::Check(int code) const {
-  if (code != SQLITE_OK && code != SQLITE_DONE) {
-    throw Error(fmt::format("Database error: {}.", sqlite3_errmsg(connection_.get())));
-  }
+  if (code == SQLITE_OK || code == SQLITE_DONE) return;
+  const std::string error = fmt::format("Database error: {}.", sqlite3_errmsg(connection_.get()));
+  if (code == SQLITE_READONLY) throw WriteRefused(error);
+  throw Error(error);
 }
 
 }  // namespace vorby::school

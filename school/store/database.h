@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "school/school.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -49,13 +51,23 @@ struct Sql {
   const char* text;
 };
 
+/// Thrown when a statement would write where it cannot: on a connection that only reads, or to a read-only file.
+class WriteRefused : public Error {
+ public:
+  using Error::Error;
+};
+
 /// A connection, for one thread at a time. Every member throws Error when SQLite fails.
 class Database {
  public:
   using Parameters = std::initializer_list<Parameter>;
 
-  /// Opens the file, making it and its tables when it is new.
-  explicit Database(const std::string& path);
+  enum class Access {
+    kWriting,  ///< Makes the file and its tables when it is new, and brings older ones up to date.
+    kReading,  ///< Of a file that a writing connection has opened already; any statement that would write throws.
+  };
+
+  explicit Database(const std::string& path, Access access = Access::kWriting);
 
   void Execute(Sql sql, Parameters parameters = {}) { Rows(sql, parameters); }
   /// Runs an INSERT and gives the new row's id.

@@ -1,10 +1,14 @@
 #include "school/store/store.h"
 
+#include <pthread.h>
+
 #include <utility>
 
 namespace vorby::school {
 
-Store::Store(const std::string& path) : database_(path), thread_(&Store::Serve, this) {}
+Store::Store(const std::string& path) : path_(path), database_(path), thread_(&Store::Serve, this) {
+  pthread_setname_np(thread_.native_handle(), "school-database");
+}
 
 Store::~Store() {
   {
@@ -61,6 +65,47 @@ void Store::Attempt(Job& job) {
     database_.Execute("ROLLBACK TO job");
   }
   database_.Execute("RELEASE job");
+}
+
+bool Store::TryReading(const std::function<void(Database&)>& work) {
+  if (path_ == ":memory:") return false;
+  std::unique_ptr<Database> reader = TakeReader();
+  std::exception_ptr failure;
+  bool wrote = false;
+  try {
+    reader->Execute("BEGIN");
+    work(*reader);
+    reader->Execute("COMMIT");
+  } catch (const WriteRefused&) {
+    wrote = true;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  GiveBack(std::move(reader));
+  if (failure) std::rethrow_exception(failure);
+  return !wrote;
+}
+
+std::unique_ptr<Database> Store::TakeReader() {
+  {
+    const std::lock_guard lock(readers_mutex_);
+    if (!idle_readers_.empty()) {
+      std::unique_ptr<Database> reader = std::move(idle_readers_.back());
+      idle_readers_.pop_back();
+      return reader;
+    }
+  }
+  return std::make_unique<Database>(path_, Database::Access::kReading);
+}
+
+void Store::GiveBack(std::unique_ptr<Database> reader) {
+  try {
+    if (reader->InTransaction()) reader->Execute("ROLLBACK");
+  } catch (const Error&) {
+    return;  // Closed, for a fresh one to take its place.
+  }
+  const std::lock_guard lock(readers_mutex_);
+  idle_readers_.push_back(std::move(reader));
 }
 
 }  // namespace vorby::school

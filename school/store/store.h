@@ -1,10 +1,13 @@
-// The database behind a queue, so that many threads can use it and share their writes to disk.
+// The database behind a queue, so that many threads can use it and share their writes to disk, and beside it as many
+// connections as there are threads reading at once.
 #pragma once
 
 #include <condition_variable>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -34,6 +37,21 @@ class Store {
     }
   }
 
+  /// As Run, for work that only reads: it runs at once, in a transaction of its own on a connection that only reads,
+  /// so that readers wait neither for each other nor for the disk. Work that turns out to write is undone there and
+  /// given to Run, so it must be work that can be done twice. A database in memory has one connection, and Read is Run.
+  template <typename Work>
+  auto Read(const Work& work) {
+    using Outcome = std::invoke_result_t<Work, Database&>;
+    if constexpr (std::is_void_v<Outcome>) {
+      if (!TryReading(work)) Submit(work);
+    } else {
+      std::optional<Outcome> outcome;
+      if (!TryReading([&](Database& db) { outcome.emplace(work(db)); })) return Run(work);
+      return std::move(*outcome);
+    }
+  }
+
  private:
   struct Job {
     std::function<void(Database&)> work;
@@ -46,8 +64,15 @@ class Store {
   void Serve();
   void Commit(std::vector<Job>& batch);
   void Attempt(Job& job);
+  /// False, having changed nothing, when the work would write or there is no connection for reading.
+  bool TryReading(const std::function<void(Database&)>& work);
+  std::unique_ptr<Database> TakeReader();
+  void GiveBack(std::unique_ptr<Database> reader);
 
+  const std::string path_;
   Database database_;
+  std::mutex readers_mutex_;
+  std::vector<std::unique_ptr<Database>> idle_readers_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::vector<Job> waiting_;

@@ -1,9 +1,13 @@
 // 300 pupils on loopback sign in at once, as the game does, then all upload 20 results each without a pause; then
-// 1,000 do. The service is the program, serving a database on disk (under TMPDIR) with passwords hashed at full
-// strength. Prints a JSON line for each, with the cores, and the service's peak memory and processor time; fails if any
-// request failed after its three tries, or any acknowledged upload is missing.
+// 1,000 do (or the school sizes given as arguments). The service is the program, serving a database on disk (under
+// TMPDIR) with passwords hashed at full strength; VORBY_SERVICE_CORES, such as "0-7", holds it to those cores.
+// Prints a JSON line for each, with the load average, the cores that the service and the pupils kept busy in each
+// phase, and the service's peak memory and processor time; fails if any request failed after its three tries, or any
+// acknowledged upload is missing.
+#include <sched.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 #include <future>
 #include <iostream>
@@ -66,6 +70,35 @@ double ProcessorSeconds(int id) {
   return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+/// Holds the service to the cores that VORBY_SERVICE_CORES lists, such as "0-7", so that it can be measured as on a
+/// machine of that many while the pupils run on the others.
+std::string ServiceLauncher() {
+  const char* cores = std::getenv("VORBY_SERVICE_CORES");
+  return cores && *cores ? fmt::format("taskset -c '{}'", cores) : "";
+}
+
+/// The cores that process `id` may run on.
+int CoresOf(int id) {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  return sched_getaffinity(id, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 0;
+}
+
+/// Has every pupil do `step` at the same moment. Gives how long that took, and how many cores the service and the
+/// pupils kept busy meanwhile.
+Json Phase(std::vector<std::unique_ptr<GamePupil>>& pupils, const ServingProgram& server,
+           const std::function<void(GamePupil&)>& step) {
+  const double service_before = ProcessorSeconds(server.process());
+  const double pupils_before = ProcessorSeconds(getpid());
+  const double took_ms = AllAtOnce(pupils, step);
+  const auto cores = [&](double before, int process) {
+    return std::round(10 * (ProcessorSeconds(process) - before) / (took_ms / 1000)) / 10;
+  };
+  return {{"all_ms", std::lround(took_ms)},
+          {"service_cores_busy", cores(service_before, server.process())},
+          {"pupils_cores_busy", cores(pupils_before, getpid())}};
+}
+
 /// The number of failed requests.
 int RunSchool(int size) {
   const ScratchFolder folder;
@@ -73,13 +106,15 @@ int RunSchool(int size) {
   const std::string import = fmt::format("'{}' import '{}' --database '{}' >/dev/null", VORBY_SCHOOL_PROGRAM,
                                          folder.Write("school.json", SchoolOfPupils(size)), database);
   if (std::system(import.c_str()) != 0) throw std::runtime_error("The school could not be imported.");
-  const ServingProgram server(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", database));
+  const ServingProgram server(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", database), ServiceLauncher());
   std::vector<std::unique_ptr<GamePupil>> pupils;
   for (int i = 0; i < size; ++i) pupils.push_back(std::make_unique<GamePupil>(server.url, PupilAddress(i), i));
 
-  Json report = {{"pupils", size}};
-  const double signing_in = AllAtOnce(pupils, [](GamePupil& pupil) { pupil.SignIn(); });
-  const double uploading = AllAtOnce(pupils, [](GamePupil& pupil) {
+  double load[1] = {0};
+  getloadavg(load, 1);
+  Json report = {{"pupils", size}, {"service_cores", CoresOf(server.process())}, {"load_average", load[0]}};
+  const Json signing_in = Phase(pupils, server, [](GamePupil& pupil) { pupil.SignIn(); });
+  const Json uploading = Phase(pupils, server, [](GamePupil& pupil) {
     for (int i = 0; i < kUploadsEach; ++i) pupil.Upload();
   });
   std::vector<double> sign_in, fetch, upload;
@@ -91,25 +126,28 @@ int RunSchool(int size) {
     failures += pupil->failures() + (pupil->HoldsUploads() ? 0 : 1);
   }
   report["sign_in"] = Summary(sign_in);
-  report["sign_in"]["all_ms"] = std::lround(signing_in);
+  report["sign_in"].update(signing_in);
   report["after_sign_in"] = Summary(fetch);
   report["upload"] = Summary(upload);
-  report["upload"]["all_ms"] = std::lround(uploading);
+  report["upload"].update(uploading);
   report["failures"] = failures;
-  report["cores"] = std::thread::hardware_concurrency();
   report["service_peak_memory_mib"] = ProcessStatus(server.process(), "VmHWM") / 1024;
   report["service_processor_s"] = std::lround(ProcessorSeconds(server.process()));
   std::cout << report << std::endl;
   return failures;
 }
 
-int Run() {
+/// The school sizes given, or 300 and then 1,000.
+int Run(int count, char** sizes) {
+  std::vector<int> schools(std::begin(kSchoolSizes), std::end(kSchoolSizes));
+  if (count > 1) schools.clear();
+  for (int i = 1; i < count; ++i) schools.push_back(std::atoi(sizes[i]));
   int failures = 0;
-  for (const int size : kSchoolSizes) failures += RunSchool(size);
+  for (const int size : schools) failures += RunSchool(size);
   return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
 }  // namespace vorby::school
 
-int main() { return vorby::school::Run(); }
+int main(int count, char** sizes) { return vorby::school::Run(count, sizes); }

@@ -1,17 +1,21 @@
 // The service over real sockets, and the program that runs it.
 #include <arpa/inet.h>
 #include <httplib.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <future>
 #include <latch>
 
 #include <sys/stat.h>
 
 #include "school/certificate/certificate.h"
+#include "school/common/cores.h"
 #include "school/common/text.h"
 #include "scratch_folder.h"
 #include "serving_program.h"
@@ -160,6 +164,90 @@ TEST(ServingAtFullStrength, HashesNoSignInWhoseClientHasGone) {
   EXPECT_LT(signed_in - 1, kGivingUp / 2);
 }
 
+/// A reply to a request sent on a connection of its own, and how long after the sending it began to come.
+struct TimedReply {
+  std::string text;
+  std::chrono::duration<double> took{};
+
+  std::string Status() const { return text.substr(0, 12); }
+};
+
+/// Opens `count` connections, and sends `request`, which asks for the connection to be closed after it, on each in
+/// turn while their replies are read; gives the replies, once every connection has been closed or a minute has gone.
+std::vector<TimedReply> SendAllAtOnce(int port, const std::string& request, int count) {
+  using Clock = std::chrono::steady_clock;
+  std::vector<pollfd> sockets;
+  for (int i = 0; i < count; ++i) sockets.push_back({.fd = SendOnNewConnection(port, ""), .events = POLLIN});
+  std::vector<Clock::time_point> sent(count), began(count);
+  std::thread sending([&] {
+    for (int i = 0; i < count; ++i) {
+      sent[i] = Clock::now();
+      send(sockets[i].fd, request.data(), request.size(), MSG_NOSIGNAL);
+    }
+  });
+  std::vector<TimedReply> replies(count);
+  const Clock::time_point give_up = Clock::now() + std::chrono::minutes(1);
+  std::vector<bool> closed(count);
+  for (int open = count; open > 0 && Clock::now() < give_up;) {
+    poll(sockets.data(), sockets.size(), 100);
+    for (int i = 0; i < count; ++i) {
+      if (closed[i] || sockets[i].revents == 0) continue;
+      char buffer[4096];
+      const ssize_t got = recv(sockets[i].fd, buffer, sizeof buffer, MSG_DONTWAIT);
+      if (got < 0 && errno == EAGAIN) continue;
+      if (got > 0 && replies[i].text.empty()) began[i] = Clock::now();
+      if (got > 0) replies[i].text.append(buffer, got);
+      if (got > 0) continue;
+      closed[i] = true;
+      sockets[i].events = 0;
+      --open;
+    }
+  }
+  sending.join();
+  for (int i = 0; i < count; ++i) {
+    close(sockets[i].fd);
+    replies[i].took = began[i] - sent[i];
+  }
+  return replies;
+}
+
+TEST(ServingAtFullStrength, RefusesAtOnceSignInsThatCouldNotBeAnsweredInTimeAndGoesOnWithOtherWork) {
+  School school(":memory:");
+  school.Import(kTwoSchools);
+  constexpr auto kAnswerWithin = std::chrono::milliseconds(500);
+  const Server server(school, {.answer_within = kAnswerWithin});
+  httplib::Client honest = Connect(server.url());
+  const std::string form = UrlEncode(SignInForm("10#ann"));
+  const std::string request = fmt::format(
+      "POST /oauth/token HTTP/1.1\r\nHost: s\r\nConnection: close\r\nContent-Type: {}\r\nContent-Length: "
+      "{}\r\n\r\n{}",
+      kFormType, form.size(), form);
+  // Many times the hashes that the cores can do in that time.
+  const int signing_in = 40 * static_cast<int>(Cores());
+  std::future<std::vector<int>> uploading = std::async(std::launch::async, [&] {
+    std::vector<int> statuses;
+    for (int i = 0; i < 5; ++i) statuses.push_back(Submit(honest, Game(1)));
+    return statuses;
+  });
+  const std::vector<TimedReply> replies = SendAllAtOnce(server.port(), request, signing_in);
+
+  // Every one is answered or refused, and most refusals come before the time is up, not once it is.
+  int answered = 0, refused = 0, refused_at_once = 0;
+  for (const TimedReply& reply : replies) {
+    answered += reply.Status() == "HTTP/1.1 200";
+    if (reply.Status() != "HTTP/1.1 429") continue;
+    EXPECT_THAT(reply.text, testing::ContainsRegex("Retry-After: [1-9]"));
+    ++refused;
+    refused_at_once += reply.took < kAnswerWithin;
+  }
+  EXPECT_GT(answered, 0);
+  EXPECT_EQ(answered + refused, signing_in);
+  EXPECT_GT(refused_at_once, signing_in / 4) << answered << " of " << signing_in << " were answered";
+  EXPECT_THAT(uploading.get(), testing::Each(200));
+  httplib::Client later = Connect(server.url());
+  EXPECT_EQ(Submit(later, Game(1)), 200);
+}
+
 TEST_F(Serving, AClassThatKeepsItsConnectionsOpenIsAllAnswered) {
   constexpr int kPupils = 300;
   const Server server(school);
@@ -259,6 +347,37 @@ TEST(SchoolProgram, MakesACertificateForThisMachineThatDevicesTakeFromTheService
   EXPECT_THAT(page->body, HasSubstr(chain.fingerprint));
   EXPECT_THAT(page->body, HasSubstr(fmt::format("live_site = https://localhost:{}", server.port())));
   EXPECT_EQ(https.Get("/certificate.crt")->body, chain.authority);
+}
+
+/// Whether process `id` has ended, though its parent may not have reaped it yet.
+bool HasEnded(pid_t id) {
+  std::ifstream stat(fmt::format("/proc/{}/stat", id));
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  return text.empty() || text.substr(text.rfind(')') + 2, 1) == "Z";
+}
+
+TEST(SchoolProgram, AServiceThatATestStartsEndsWhenTheTestIsKilled) {
+  const ScratchFolder folder;
+  int pipe_ends[2];
+  ASSERT_EQ(pipe(pipe_ends), 0);
+  const pid_t test = fork();
+  if (test == 0) {
+    const ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", folder.File("school.db")));
+    const pid_t service = program.process();
+    if (write(pipe_ends[1], &service, sizeof service) != sizeof service) _exit(1);
+    pause();
+  }
+  pid_t service = 0;
+  ASSERT_EQ(read(pipe_ends[0], &service, sizeof service), sizeof service);
+  close(pipe_ends[0]);
+  close(pipe_ends[1]);
+  kill(test, SIGKILL);
+  waitpid(test, nullptr, 0);
+  for (int tries = 0; tries < 100 && !HasEnded(service); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(HasEnded(service));
+  if (!HasEnded(service)) kill(service, SIGKILL);
 }
 
 int RunImport(const std::string& file, const std::string& database) {

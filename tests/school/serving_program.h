@@ -1,6 +1,9 @@
 #pragma once
 
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -10,32 +13,58 @@
 
 namespace vorby::school {
 
-/// `vorby-school serve` as a process of its own, on a free port.
+/// `vorby-school serve` as a process of its own, on a free port. It ends with this object, and also when the process
+/// that started it ends in any way, so that a test or benchmark that is killed leaves no service behind.
 class ServingProgram {
  public:
-  ServingProgram(const std::string& program, const std::string& options) {
-    const std::string command = fmt::format("echo $$; exec '{}' serve --port 0 {} 2>/dev/null", program, options);
-    output_ = popen(command.c_str(), "r");
+  /// `options` are the shell's words after "serve"; `launcher`, if any, is a command that runs the program, such as
+  /// "taskset -c 0-7".
+  ServingProgram(const std::string& program, const std::string& options, const std::string& launcher = "") {
+    const std::string command = fmt::format("exec {} '{}' serve --port 0 {} 2>/dev/null", launcher, program, options);
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) throw std::runtime_error("The service could not be started.");
+    const pid_t parent = getpid();
+    process_ = fork();
+    if (process_ == 0) {
+      // Survives the exec, and is asked of the kernel before the parent can have gone.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (getppid() != parent) _exit(1);
+      dup2(pipe_ends[1], STDOUT_FILENO);
+      close(pipe_ends[0]);
+      close(pipe_ends[1]);
+      execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(pipe_ends[1]);
+    output_ = fdopen(pipe_ends[0], "r");
     char address[100] = "";
-    if (std::fscanf(output_, "%d Serving at %99s", &process_, address) != 2) {
+    if (process_ < 0 || output_ == nullptr || std::fscanf(output_, "Serving at %99s", address) != 1) {
+      Stop();
       throw std::runtime_error("The service did not start.");
     }
     url = address;
   }
   ServingProgram(const ServingProgram&) = delete;
-  ~ServingProgram() {
-    Kill();
-    pclose(output_);
-  }
+  ~ServingProgram() { Stop(); }
 
-  void Kill() const { kill(process_, SIGKILL); }
+  void Kill() const {
+    if (process_ > 0) kill(process_, SIGKILL);
+  }
   int process() const { return process_; }
 
   std::string url;
 
  private:
-  std::FILE* output_;
-  int process_ = 0;
+  void Stop() {
+    Kill();
+    if (process_ > 0) waitpid(process_, nullptr, 0);
+    if (output_) std::fclose(output_);
+    process_ = 0;
+    output_ = nullptr;
+  }
+
+  std::FILE* output_ = nullptr;
+  pid_t process_ = 0;
 };
 
 }  // namespace vorby::school

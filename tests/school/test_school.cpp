@@ -88,11 +88,11 @@ Client SignIn(School& school, const std::string& login, const std::string& passw
 }
 
 SchoolTest::SchoolTest()
-    : school(":memory:", {.clock = [this] { return now.load(); },
-                          .password_client_secret = kPasswordSecret,
-                          .identity_client_secret = kIdentitySecret,
-                          .cheap_password_hashing = true,
-                          .log = [this](std::string_view line) { log += std::string(line) + "\n"; }}) {
+    : school(folder.File("school.db"), {.clock = [this] { return now.load(); },
+                                        .password_client_secret = kPasswordSecret,
+                                        .identity_client_secret = kIdentitySecret,
+                                        .cheap_password_hashing = true,
+                                        .log = [this](std::string_view line) { log += std::string(line) + "\n"; }}) {
   school.Import(kTwoSchools);
   ann = SignIn(school, "10#ann");
   ben = SignIn(school, "10#ben");

@@ -13,6 +13,7 @@
 
 #include "school/common/dates.h"
 #include "school/school.h"
+#include "scratch_folder.h"
 
 namespace vorby::school {
 
@@ -58,7 +59,8 @@ struct Client {
 /// Expects success. `login` is the school's id, "#" and the user name.
 Client SignIn(School& school, const std::string& login, const std::string& password = kPassword);
 
-/// The two schools in memory, at noon on 10 March 2026, with everybody signed in.
+/// The two schools, in a database on disk as the service keeps them, at noon on 10 March 2026, with everybody signed
+/// in.
 class SchoolTest : public testing::Test {
  protected:
   SchoolTest();
@@ -70,6 +72,7 @@ class SchoolTest : public testing::Test {
 
   std::atomic<Time> now = *ParseLocalDateText("3/10/2026 12:00:00 PM");
   std::string log;
+  ScratchFolder folder;
   School school;
   Client ann, ben, cat, dan, eve;
 };
