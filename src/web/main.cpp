@@ -58,10 +58,23 @@ bool StartLevel(const std::string& scene, const std::string& dataPath, val callP
   return true;
 }
 
-/// False once the game has quit.
-bool Frame() {
-  game->window.Frame(game->runtime);
-  return !game->runtime.finished();
+/// What a frame did, as the page reads it.
+enum class PageFrame { Finished = 0, Drawn = 1, Unchanged = 2, NothingDue = 3 };
+
+/// The page asks the display for the next frame only after one that drew; otherwise the screen stands still, and a
+/// timer at the game's own rate is enough.
+int Frame() {
+  const Window::Shown shown = game->window.Frame(game->runtime);
+  if (game->runtime.finished()) return static_cast<int>(PageFrame::Finished);
+  switch (shown) {
+    case Window::Shown::Drawn:
+      return static_cast<int>(PageFrame::Drawn);
+    case Window::Shown::Unchanged:
+      return static_cast<int>(PageFrame::Unchanged);
+    case Window::Shown::NothingDue:
+      break;
+  }
+  return static_cast<int>(PageFrame::NothingDue);
 }
 
 /// A named message from the host page, with a whole number or a text.

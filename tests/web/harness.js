@@ -36,8 +36,13 @@ async function startSchool(test, site) {
  */
 function holdFrames() {
   const request = requestAnimationFrame.bind(window);
+  const wait = setTimeout.bind(window);
+  const started = () => document.querySelector('#cover[hidden]');
   let held;
-  window.requestAnimationFrame = (frame) => document.querySelector('#cover[hidden]') ? held = frame : request(frame);
+  window.requestAnimationFrame = (frame) => started() ? held = frame : request(frame);
+  // A still screen's frames come from a timer instead, and are held the same way: the page's loop is named "frame".
+  window.setTimeout = (callback, ...rest) =>
+      started() && callback.name === 'frame' ? held = callback : wait(callback, ...rest);
   window.playFrame = () => new Promise((done) => request(() => done(held())));
 }
 

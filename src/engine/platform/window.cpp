@@ -150,7 +150,7 @@ uint32_t Window::MillisecondsToNextFrame() const {
   return static_cast<uint32_t>(std::max(1.0, seconds * 1000));
 }
 
-void Window::Frame(Runtime& runtime) {
+Window::Shown Window::Frame(Runtime& runtime) {
   SDL_Window* const window = window_.handle();
   for (SDL_Event event; SDL_PollEvent(&event);) Report(window, event);
   int width = 0, height = 0;
@@ -166,9 +166,12 @@ void Window::Frame(Runtime& runtime) {
 
   const int due = TakeDueFrames();
   for (int i = 0; i < due && !runtime.finished(); ++i) runtime.Step();
-  if (due == 0 || (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0) return;
-
-  if (RenderFrame(width, height).drawn) SDL_GL_SwapWindow(window);
+  if (due == 0 || (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0) {
+    return Shown::NothingDue;
+  }
+  if (!RenderFrame(width, height).drawn) return Shown::Unchanged;
+  SDL_GL_SwapWindow(window);
+  return Shown::Drawn;
 }
 
 void Window::Run(Runtime& runtime) {

@@ -14,9 +14,16 @@ class Window {
   Window();
   ~Window();
 
+  /// What a call of `Frame` did to the window.
+  enum class Shown {
+    NothingDue,  ///< no logic frame was due yet, or the window cannot be seen
+    Unchanged,   ///< the frames that were due left the window as it was, so it was not drawn
+    Drawn,
+  };
+
   /// Reports what has happened, plays the logic frames that are due and draws. It never sleeps, so that a browser can
-  /// call it for each frame of its display.
-  void Frame(Runtime& runtime);
+  /// call it for each frame of its display, or from a timer while the screen stands still.
+  Shown Frame(Runtime& runtime);
   /// Calls `Frame` until the run has finished.
   void Run(Runtime& runtime);
 

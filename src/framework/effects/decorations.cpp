@@ -35,7 +35,7 @@ void CoinRandomSparkle::Start() { StartRoutine(Sparkle()); }
 Routine CoinRandomSparkle::Sparkle() {
   while (!coins.empty()) {
     co_await RealSeconds(Decor().Real(kShortestRest, kLongestRest));
-    if (!AnimationsOff()) StartRoutine(CoinGleam(Decor().Pick(coins)));
+    if (!SceneryResting()) StartRoutine(CoinGleam(Decor().Pick(coins)));
   }
 }
 

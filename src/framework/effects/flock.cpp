@@ -22,6 +22,7 @@ void Agent::Start() {
 }
 
 void Agent::Update() {
+  if (SceneryResting()) return;  // fish only look alive
   std::erase_if(surroundingAgents_, [](const Ref<Agent>& agent) { return !agent; });
   if (!surroundingAgents_.empty()) {
     Cohesion();
@@ -50,6 +51,7 @@ void Agent::Separation() {
 void Agent_New::Start() { speed = Decor().Real(minmaxSpeed.x, minmaxSpeed.y); }
 
 void Agent_New::Update() {
+  if (SceneryResting()) return;
   MoveToDestination();
   if (!master) return;
   KeepWithFlock();

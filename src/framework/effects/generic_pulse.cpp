@@ -1,5 +1,7 @@
 #include "framework/effects/generic_pulse.h"
 
+#include "framework/effects/animation_switches.h"
+
 namespace vorby {
 
 void GenericPulse::ChangePulse(bool doPulse, bool infinite, float mPulse, float pRate, float pDuration) {
@@ -42,6 +44,8 @@ Routine GenericPulse::Pulse() {
   const Vec3 resting = localScale();
   float elapsed = 0;
   while (infinitePulse || elapsed < pulseDuration) {
+    // One that never ends waits at its own size while the screen is left alone, so that a still screen is not drawn.
+    while (infinitePulse && SceneryResting()) co_await NextFrame();
     for (const bool growing : kHalfCycles) {
       float progress = 0;
       while (progress < 1) {

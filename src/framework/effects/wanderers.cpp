@@ -5,11 +5,14 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/render/sprite.h"
+#include "framework/effects/animation_switches.h"
 
 namespace vorby {
 namespace {
 
+/// Wanderers only look alive, so they stand still while the screen is left alone.
 void StepTowards(Node& node, Vec3 target, float speed) {
+  if (SceneryResting()) return;
   node.SetLocalPosition(MoveTowards(node.localPosition(), target, speed * DeltaTime()));
 }
 
@@ -51,6 +54,7 @@ Routine BovineBehaviour::Eat() {
 
 Routine BovineBehaviour::NewRoam() {
   constexpr float kLongestWalkSeconds = 3;
+  while (SceneryResting()) co_await NextFrame();  // it grazes on, facing the same way
   ShowWalking(true);
   const Vec3 target = RandomPointInBox(localPosition(), areaSize);
   if (animate) {
@@ -72,7 +76,8 @@ Routine BovineBehaviour::TurnTowards(Vec3 target) {
   constexpr float kTurnSeconds = 8.5f, kDrawnFacing = 90;
   const float goal = AngleOf((target - localPosition()).xy()) - kDrawnFacing;
   for (float turned = 0; turned <= kTurnSeconds; turned += DeltaTime()) {
-    SetLocalAngle(localAngle() + AngleBetween(localAngle(), goal) * Clamp01(speed * DeltaTime()));
+    if (!SceneryResting())
+      SetLocalAngle(localAngle() + AngleBetween(localAngle(), goal) * Clamp01(speed * DeltaTime()));
     co_await NextFrame();
   }
 }

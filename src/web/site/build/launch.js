@@ -1,4 +1,4 @@
-// Loads the program behind a progress bar, gives it the browser's services and plays a frame for each of the display's.
+// Loads the program behind a progress bar, gives it the browser's services and plays it, drawing only what changes.
 import {Device} from './device.js';
 import {downloadFirstFiles, downloadLaterFiles, unpack} from './files.js';
 import {network} from './network.js';
@@ -46,9 +46,19 @@ function startSoundOnTouch(game) {
   }
 }
 
-/** The browser gives a hidden tab no frames, so the game stands still there. */
+/** What `game.frame()` gives: the game has quit, it drew, the frames due changed nothing, or none was due yet. */
+const FINISHED = 0, DRAWN = 1, UNCHANGED = 2;
+/** The game's own rate, at which a still screen is stepped without asking the browser to draw. */
+const FRAME_MILLISECONDS = 1000 / 60;
+
+/**
+ * While something moves the game takes a frame for each of the display's. Once a frame changes nothing it asks the
+ * display for none, and a timer steps it at its own rate until something does. The browser gives a hidden tab no
+ * frames, so the game stands still there.
+ */
 function play(game) {
   let canDraw = true;
+  let still = false;
   canvas.addEventListener('webglcontextlost', (event) => {
     event.preventDefault();  // Or it would never be restored.
     canDraw = false;
@@ -56,11 +66,19 @@ function play(game) {
   });
   canvas.addEventListener('webglcontextrestored', () => canDraw = true);
 
+  // The tests' page holds the frames that are asked for either way; it knows this function by its name.
   requestAnimationFrame(function frame() {
     try {
-      if (canDraw && !game.frame()) return location.reload();
+      const shown = canDraw ? game.frame() : DRAWN;
+      if (shown === FINISHED) return location.reload();
       cover.hidden = true;
-      requestAnimationFrame(frame);
+      if (shown === DRAWN) still = false;
+      if (shown === UNCHANGED) still = true;
+      if (still && !document.hidden) {
+        setTimeout(frame, FRAME_MILLISECONDS);
+      } else {
+        requestAnimationFrame(frame);
+      }
     } catch (failure) {
       showFailure(failure);
     }

@@ -1,0 +1,76 @@
+// A screen that nobody touches comes to rest, so that it stops being drawn and a tablet's battery lasts.
+#include <gmock/gmock.h>
+
+#include <map>
+#include <sstream>
+
+#include "engine/render/frame.h"
+#include "engine/scene/walk.h"
+#include "framework/effects/animation_switches.h"
+#include "pilot/pilot.h"
+
+namespace vorby {
+namespace {
+
+/// How each thing drawn looks: where it is, how big and in what colour.
+std::map<std::string, std::string> Looks() {
+  std::map<std::string, std::string> looks;
+  ForEachLive(Component::Kind::Renderer, [&](Component& renderer, const Appearance& appearance) {
+    const Vec3 place = renderer.position(), scale = renderer.worldScale();
+    std::ostringstream look;
+    look << place.x << ' ' << place.y << ' ' << scale.x << ' ' << scale.y << ' ' << appearance.tint.r << ' '
+         << appearance.tint.g << ' ' << appearance.tint.b << ' ' << appearance.tint.a;
+    looks[renderer.path()] += look.str() + ";";
+  });
+  return looks;
+}
+
+/// The paths of what was drawn otherwise, or came or went, between two looks.
+std::vector<std::string> Changed(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after) {
+  std::vector<std::string> changed;
+  for (const auto& [path, look] : after) {
+    const auto was = before.find(path);
+    if (was == before.end() || was->second != look) changed.push_back(path);
+  }
+  for (const auto& [path, look] : before) {
+    if (!after.contains(path)) changed.push_back(path);
+  }
+  return changed;
+}
+
+/// Leaves the screen alone until its scenery rests, then expects nothing drawn to change for a few seconds.
+void ExpectItComesToRest(Pilot& pilot) {
+  constexpr int kWidth = 640, kHeight = 360;
+  pilot.Wait(kSceneryRestSeconds + 5);
+  CaptureFrame(kWidth, kHeight);  // The very first frame can differ a little from those that follow.
+  const auto looks = Looks();
+  const Image resting = CaptureFrame(kWidth, kHeight);
+  pilot.Wait(3);
+  EXPECT_THAT(Changed(looks, Looks()), testing::IsEmpty());
+  EXPECT_TRUE(CaptureFrame(kWidth, kHeight).pixels == resting.pixels);
+}
+
+TEST(RestingScreens, TheHubLeftAloneComesToRest) {
+  Pilot pilot("App/Hub");
+  ExpectItComesToRest(pilot);
+}
+
+TEST(RestingScreens, AnAppMenuAndAPausedGameLeftAloneComeToRest) {
+  constexpr char kAppMenu[] = "App/Menu";
+  constexpr char kGameOnAFarm[] = "Levels/Rurore/CountingAnimals/Stage1";
+  for (const char* scene : {kAppMenu, kGameOnAFarm}) {
+    SCOPED_TRACE(scene);
+    if (!SceneExists(scene)) continue;  // a build of some areas only
+    Pilot pilot(scene);
+    if (scene == kGameOnAFarm) {
+      pilot.Tap("Play");
+      pilot.Wait(1);
+      pilot.Tap("Pause");
+    }
+    ExpectItComesToRest(pilot);
+  }
+}
+
+}  // namespace
+}  // namespace vorby
