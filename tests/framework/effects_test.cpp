@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/text/label.h"
+#include "framework/effects/animation_switches.h"
 #include "framework/effects/background_spawner.h"
 #include "framework/effects/fades.h"
 #include "framework/effects/flock.h"
@@ -81,7 +82,10 @@ TEST_F(Effects, TheShuttlingMoversReachBothEnds) {
   shuttle->minX = 9;
   const auto crosser = NewObject({}, "Crosser")->Add<RandomDestinationMover>();
   for (const Ref<Node>& mover : {Ref<Node>(shuttle), Ref<Node>(crosser)}) {
-    for (const float end : {-9.f, 9.f, -9.f}) pilot.WaitUntil([&] { return mover->position().x == end; }, 60);
+    // Somebody is at the screen, or they would come to rest.
+    for (const float end : {-9.f, 9.f, -9.f}) {
+      pilot.WaitUntil([&] { return StirScenery(), mover->position().x == end; }, 60);
+    }
   }
 }
 

@@ -31,7 +31,9 @@ const FrameHook kWatchScenes(Phase::SceneChange, Stir);
 
 }  // namespace
 
-bool SceneryResting() { return AnimationsOff() || Now(Clock::Real) - RunWide<LastStir>().at > kSceneryRestSeconds; }
+bool LeftAlone() { return Now(Clock::Real) - RunWide<LastStir>().at > kSceneryRestSeconds; }
+bool SceneryResting() { return AnimationsOff() || LeftAlone(); }
+void StirScenery() { Stir(); }
 
 void DisableAnimation::ApplyDisableSettings() {
   if (AnimationsAllowed()) return;

@@ -12,8 +12,12 @@ bool AnimationsOff();
 /// Real seconds without a touch, a key or a new scene after which the scenery's gentle motions come to rest, so that a
 /// screen nobody uses stops redrawing itself. The first touch sets them going again.
 inline constexpr float kSceneryRestSeconds = 20;
+/// True while the screen is left alone: no touch, key or new scene for `kSceneryRestSeconds`.
+bool LeftAlone();
 /// True when what moves merely to look alive stands still: when animations are off, or while the screen is left alone.
 bool SceneryResting();
+/// As a touch does: sets the resting scenery going again.
+void StirScenery();
 
 /// Takes the particles and animators off its object and everything below, unless animations are allowed.
 class DisableAnimation : public Component {

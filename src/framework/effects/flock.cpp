@@ -22,7 +22,7 @@ void Agent::Start() {
 }
 
 void Agent::Update() {
-  if (SceneryResting()) return;  // fish only look alive
+  if (LeftAlone()) return;  // fish only look alive
   std::erase_if(surroundingAgents_, [](const Ref<Agent>& agent) { return !agent; });
   if (!surroundingAgents_.empty()) {
     Cohesion();
@@ -51,7 +51,7 @@ void Agent::Separation() {
 void Agent_New::Start() { speed = Decor().Real(minmaxSpeed.x, minmaxSpeed.y); }
 
 void Agent_New::Update() {
-  if (SceneryResting()) return;
+  if (LeftAlone()) return;
   MoveToDestination();
   if (!master) return;
   KeepWithFlock();

@@ -12,7 +12,7 @@ namespace {
 
 /// Wanderers only look alive, so they stand still while the screen is left alone.
 void StepTowards(Node& node, Vec3 target, float speed) {
-  if (SceneryResting()) return;
+  if (LeftAlone()) return;
   node.SetLocalPosition(MoveTowards(node.localPosition(), target, speed * DeltaTime()));
 }
 
@@ -54,7 +54,7 @@ Routine BovineBehaviour::Eat() {
 
 Routine BovineBehaviour::NewRoam() {
   constexpr float kLongestWalkSeconds = 3;
-  while (SceneryResting()) co_await NextFrame();  // it grazes on, facing the same way
+  while (LeftAlone()) co_await NextFrame();  // it grazes on, facing the same way
   ShowWalking(true);
   const Vec3 target = RandomPointInBox(localPosition(), areaSize);
   if (animate) {
@@ -76,8 +76,7 @@ Routine BovineBehaviour::TurnTowards(Vec3 target) {
   constexpr float kTurnSeconds = 8.5f, kDrawnFacing = 90;
   const float goal = AngleOf((target - localPosition()).xy()) - kDrawnFacing;
   for (float turned = 0; turned <= kTurnSeconds; turned += DeltaTime()) {
-    if (!SceneryResting())
-      SetLocalAngle(localAngle() + AngleBetween(localAngle(), goal) * Clamp01(speed * DeltaTime()));
+    if (!LeftAlone()) SetLocalAngle(localAngle() + AngleBetween(localAngle(), goal) * Clamp01(speed * DeltaTime()));
     co_await NextFrame();
   }
 }
