@@ -62,10 +62,12 @@ std::function<void(Ref<Node>)> PointsPicture(int won, int lost) {
   return kit::PictureRow({"art/ui/right-mark", fmt::format("+{}", won), "art/ui/wrong-mark", fmt::format("−{}", lost)});
 }
 
-std::function<void(Ref<Node>)> WorkedFigure(topics::Figure figure, std::string working) {
-  return [figure = std::move(figure), working = std::move(working)](Ref<Node> page) {
-    topics::DrawFigure(page, figure, {{-11, -3}, {-0.5, 3}});
-    AddWorking(page, working, {{0.3, -3}, {11.3, 3}});
+std::function<void(Ref<Node>)> WorkedFigure(topics::Figure figure, std::string working, float figureShare) {
+  return [figure = std::move(figure), working = std::move(working), figureShare](Ref<Node> page) {
+    constexpr float kLeft = -11, kRight = 11.3f, kGap = 0.8f;
+    const float split = kLeft + (kRight - kLeft) * figureShare;
+    topics::DrawFigure(page, figure, {{kLeft, -3}, {split - kGap / 2, 3}});
+    AddWorking(page, working, {{split + kGap / 2, -3}, {kRight, 3}});
   };
 }
 

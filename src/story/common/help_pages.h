@@ -26,8 +26,9 @@ std::string StageTitle(const std::string& title, int stage);
 
 /// A help picture: what a right answer wins and a wrong one loses.
 std::function<void(Ref<Node>)> PointsPicture(int won, int lost);
-/// A help picture: a figure, with its working beside it.
-std::function<void(Ref<Node>)> WorkedFigure(topics::Figure figure, std::string working);
+/// A help picture: a figure, with its working beside it. A wide figure, such as a grid of four places, takes a larger
+/// share of the width so that its words stay readable.
+std::function<void(Ref<Node>)> WorkedFigure(topics::Figure figure, std::string working, float figureShare = 0.5f);
 /// A help picture: pieces of working side by side, each with its lines one above the other.
 std::function<void(Ref<Node>)> Workings(std::vector<std::string> workings);
 /// `kit::PictureRow` on blue, for pictures with white parts that would vanish on the page's paper.

@@ -76,7 +76,7 @@ Ref<Object> FootprintTemplate() {
 
 /// The place-value grid of 1234, with its working.
 std::function<void(Ref<Node>)> PlacesPicture() {
-  return story::WorkedFigure(topics::pictures::PlaceValueGrid(1234, 4), "1234 = 1000 + 200 + 30 + 4");
+  return story::WorkedFigure(topics::pictures::PlaceValueGrid(1234, 4), "1234 =\n1000 + 200\n+ 30 + 4", 0.66f);
 }
 
 kit::MinigameOptions Options(bool fromSheet) {
