@@ -91,6 +91,14 @@ Routine LoginPage::Close() {
   if (onDone) onDone();
 }
 
+void LoginPage::OnEnable() {
+  if (behind) behind->SetActive(false);
+}
+
+void LoginPage::OnDisable() {
+  if (behind) behind->SetActive(true);
+}
+
 Ref<LoginPage> AddLoginPage(Ref<Node> parent) {
   const Ref<Object> root = kit::Overlay(parent, "LoginPage", Layer::Popup, 0.5f);
   const auto page = root->Add<LoginPage>();

@@ -22,6 +22,8 @@ class LoginPage : public Component {
   Ref<GenericMenus> retry;
   /// Called once the page has been put away, signed in or not.
   std::function<void()> onDone;
+  /// The page that it stands in front of, put away while it shows so that none of its buttons peek out around it.
+  Ref<Object> behind;
 
   void Login();
   /// Shows why the sign-in failed. A refused name or password cannot be tried again as it stands.
@@ -33,6 +35,8 @@ class LoginPage : public Component {
   bool loggingIn() const { return loggingIn_; }
 
   void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   Routine Close();

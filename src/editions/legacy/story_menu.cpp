@@ -334,6 +334,7 @@ void Build(Scene& scene) {
       [menu] { menu->progress->Open(); });
   menu->progress = AddProgressPanel(root);
   menu->login = AddLoginPage(root);
+  menu->login->behind = menu->modePage;
 }
 
 const SceneEntry kScene(kStoryMenu, Build);
