@@ -36,10 +36,13 @@ struct School::State {
   }
 
   /// Its time, who sent it, and what became of it: never what was sent, which may hold a password or token.
-  void LogRequest(const Request& request, std::string_view route, int status, Id pupil_id) const {
+  void LogRequest(const Request& request, std::string_view route, int status, Id pupil_id,
+                  std::string_view reason = "") const {
+    if (!options.log) return;
     const std::string pupil = pupil_id == 0 ? "-" : std::to_string(pupil_id);
-    Log(fmt::format("{} {} pupil {} {} {}", LogTime(Now()), request.address.empty() ? "-" : request.address, pupil,
-                    route, status));
+    const std::string outcome = status == 0 ? "-" : std::to_string(status);
+    Log(fmt::format("{} {} pupil {} {} {}{}{}", LogTime(Now()), request.address.empty() ? "-" : request.address, pupil,
+                    route, outcome, reason.empty() ? "" : " ", reason));
   }
 
   Response Answer(const Request& request, const RouteMatch& match, Id& pupil_id) {
@@ -82,6 +85,14 @@ Response School::Handle(const Request& request) {
                        pupil_id);
   }
   return response;
+}
+
+void School::LogRefusal(const Request& request, int status, std::string_view reason) {
+  const std::optional<RouteMatch> match = request.method.empty() ? std::nullopt : FindRoute(request);
+  const std::string route = match                    ? fmt::format("{} {}", match->route->method, match->route->path)
+                            : request.method.empty() ? "connection"
+                                                     : "unknown route";
+  state_->LogRequest(request, route, status, 0, reason);
 }
 
 bool School::Hashes(const Request& request) const {

@@ -44,11 +44,13 @@ class Error : public std::runtime_error {
 
 /// How a School behaves. The two functions are called on the threads that call the School.
 struct Options {
-  std::function<std::int64_t()> clock;        ///< Unix seconds; the machine's clock when empty.
-  std::string password_client_secret;         ///< Asked of every password sign-in, unless empty.
-  std::string identity_client_secret;         ///< Asked of every identity sign-in; these are off when it is empty.
-  bool cheap_password_hashing = false;        ///< The least work that Argon2id allows: never for real pupils.
-  std::function<void(std::string_view)> log;  ///< Gets one line a request: method, route and status.
+  std::function<std::int64_t()> clock;  ///< Unix seconds; the machine's clock when empty.
+  std::string password_client_secret;   ///< Asked of every password sign-in, unless empty.
+  std::string identity_client_secret;   ///< Asked of every identity sign-in; these are off when it is empty.
+  bool cheap_password_hashing = false;  ///< The least work that Argon2id allows: never for real pupils.
+  /// Gets a line for each sign-in, each refusal and each connection closed or refused: the time, the client's
+  /// address, the pupil once known, the route and the status, and for a refusal by the server why.
+  std::function<void(std::string_view)> log;
 };
 
 /// What a pupil did with one homework, or with the practice that was no homework, as a teacher's table shows it.
@@ -94,6 +96,9 @@ class School {
 
   /// Answers a request. What it changed is on disk before a reply of success; a refused request changes nothing.
   Response Handle(const Request& request);
+  /// Logs a request that was refused before it could be answered, or, for one with no method, a connection that was
+  /// closed or refused; `status` is 0 where no reply was sent, and `reason` says why, in a few words.
+  void LogRefusal(const Request& request, int status, std::string_view reason);
   /// Whether answering the request takes a password hash, which keeps a core busy for tens of milliseconds.
   bool Hashes(const Request& request) const;
 

@@ -78,6 +78,13 @@ struct Exchange {
   std::optional<Response> answer;  ///< Set by a lane, before the connection is resumed.
 };
 
+/// A connection closed or refused by the service, and why.
+struct Closing {
+  std::string address;
+  const char* reason;
+};
+using Closings = std::vector<Closing>;
+
 /// Every open connection, for deadlines and for fair shares of the room.
 class Connections {
  public:
@@ -85,11 +92,16 @@ class Connections {
 
   /// Whether a connection from `address` may open now. When the service, or the address's share, is full, the
   /// connection that has waited longest for a request is closed to make room; with none waiting, the new one is
-  /// refused.
-  bool Admit(const std::string& address) {
+  /// refused. Adds to `closings` what it closed or refused.
+  bool Admit(const std::string& address, Closings& closings) {
     const std::lock_guard lock(mutex_);
-    if (Count(address) >= share_ && !ShedOneWaiting(&address)) return false;
-    return open_.size() - shed_ < most_ || ShedOneWaiting(nullptr);
+    if (Count(address) >= share_ && !ShedOneWaiting(&address, closings)) {
+      closings.push_back({address, "refused: the address holds its share of the connections"});
+      return false;
+    }
+    if (open_.size() - shed_ < most_ || ShedOneWaiting(nullptr, closings)) return true;
+    closings.push_back({address, "refused: the service is full"});
+    return false;
   }
 
   void Opened(MHD_Connection* connection, int socket, std::string address) {
@@ -101,11 +113,18 @@ class Connections {
     peer.since = Clock::now();
   }
 
-  void Closed(MHD_Connection* connection) {
+  /// Adds to `closings` a request that the library refused itself, with a reply of its own, before this service saw
+  /// its head: its line had come, and the rest did not.
+  void Closed(MHD_Connection* connection, Closings& closings) {
     const std::lock_guard lock(mutex_);
     const auto found = open_.find(connection);
     if (found == open_.end()) return;
     if (found->second.shed) --shed_;
+    const Exchange* exchange = found->second.exchange.get();
+    if (!found->second.shed && exchange && !exchange->head_read) {
+      closings.push_back(
+          {found->second.address, "closed: the request head was too large or malformed, or left unsent"});
+    }
     const auto count = per_address_.find(found->second.address);
     if (--count->second == 0) per_address_.erase(count);
     open_.erase(found);
@@ -129,15 +148,22 @@ class Connections {
     found->second.since = Clock::now();
   }
 
-  /// Closes the connections that have missed their deadline for a head or a body.
-  void Sweep() {
+  /// Closes the connections that have missed their deadline for a head or a body, and gives them.
+  Closings Sweep() {
     const std::lock_guard lock(mutex_);
     const Clock::time_point now = Clock::now();
+    Closings closings;
     for (auto& [connection, peer] : open_) {
-      const bool late = (peer.phase == Phase::kWaiting && now - peer.since > kHeadDeadline) ||
-                        (peer.phase == Phase::kReading && now - peer.since > kBodyDeadline);
-      if (late) Shed(peer);
+      if (peer.shed) continue;
+      if (peer.phase == Phase::kWaiting && now - peer.since > kHeadDeadline) {
+        Shed(peer);
+        closings.push_back({peer.address, "closed: no whole request head in time"});
+      } else if (peer.phase == Phase::kReading && now - peer.since > kBodyDeadline) {
+        Shed(peer);
+        closings.push_back({peer.address, "closed: no whole body in time"});
+      }
     }
+    return closings;
   }
 
  private:
@@ -164,7 +190,7 @@ class Connections {
   }
 
   /// The one of `address` that has waited longest; or, when it is null, that of the address holding most.
-  bool ShedOneWaiting(const std::string* address) {
+  bool ShedOneWaiting(const std::string* address, Closings& closings) {
     Peer* chosen = nullptr;
     std::size_t chosen_count = 0;
     for (auto& [connection, peer] : open_) {
@@ -175,8 +201,10 @@ class Connections {
         chosen_count = count;
       }
     }
-    if (chosen) Shed(*chosen);
-    return chosen != nullptr;
+    if (!chosen) return false;
+    Shed(*chosen);
+    closings.push_back({chosen->address, "closed while waiting, to make room"});
+    return true;
   }
 
   const std::size_t most_;
@@ -321,8 +349,8 @@ int Listen(const std::string& address, int port) {
   return listener;
 }
 
-Response Refused(Status status, const std::string& why) {
-  Response refusal = Refusal(status, why).Reply();
+Response Refused(Status status, std::string_view why) {
+  Response refusal = Refusal(status, std::string(why)).Reply();
   refusal.headers["Connection"] = "close";  // What follows on the connection cannot be trusted to begin a request.
   return refusal;
 }
@@ -341,9 +369,15 @@ HeaderList HeadersOf(MHD_Connection* connection) {
   return headers;
 }
 
+/// Why a request is refused before it is read, with a status.
+struct Fault {
+  Status status;
+  const char* why;
+};
+
 /// A request whose length is told in two ways, or twice differently, could be read one way here and another way by a
 /// proxy in front. One with too many headers, or a body too long for any route, is not read further.
-std::optional<Response> FramingFault(const HeaderList& headers, std::string_view method) {
+std::optional<Fault> FramingFault(const HeaderList& headers, std::string_view method) {
   std::size_t header_bytes = 0;
   std::vector<std::string> lengths;
   bool chunked = false;
@@ -353,22 +387,22 @@ std::optional<Response> FramingFault(const HeaderList& headers, std::string_view
     if (EqualIgnoringCase(name, "Transfer-Encoding")) chunked = true;
   }
   if (headers.size() > kMostHeaders || header_bytes > kMostHeaderBytes) {
-    return Refused(Status::kHeadersTooLarge, "The request has too many headers.");
+    return Fault{Status::kHeadersTooLarge, "The request has too many headers."};
   }
   const bool conflicting = std::any_of(lengths.begin(), lengths.end(), [&](auto& each) { return each != lengths[0]; });
   if (conflicting || (!lengths.empty() && chunked)) {
-    return Refused(Status::kMalformed, "The request's length is given more than once.");
+    return Fault{Status::kMalformed, "The request's length is given more than once."};
   }
   if (lengths.empty()) return std::nullopt;
   const std::string& length = lengths[0];
   if (length.empty() || !std::all_of(length.begin(), length.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return Refused(Status::kMalformed, "The request's length is not a number.");
+    return Fault{Status::kMalformed, "The request's length is not a number."};
   }
   // No route reads a body of these, which are refused before it comes; another is read, and dropped if too long.
   const bool body_unread = method == "GET" || method == "HEAD" || method == "OPTIONS";
   const std::size_t most = body_unread ? kMaxBodyBytes : kMostDropped;
   if (length.size() > std::to_string(most).size() || std::stoull(length) > most) {
-    return Refused(Status::kTooLarge, "The request is too large.");
+    return Fault{Status::kTooLarge, "The request is too large."};
   }
   return std::nullopt;
 }
@@ -409,12 +443,29 @@ struct Server::State {
   static State& Of(void* state) { return *static_cast<State*>(state); }
 
   static MHD_Result Admit(void* state, const sockaddr* address, socklen_t) {
-    return Of(state).connections.Admit(AddressText(address)) ? MHD_YES : MHD_NO;
+    Closings closings;
+    const bool admitted = Of(state).connections.Admit(AddressText(address), closings);
+    Of(state).Log(closings);
+    return admitted ? MHD_YES : MHD_NO;
+  }
+
+  void Log(const Closings& closings) {
+    for (const Closing& closing : closings) school.LogRefusal({.address = closing.address}, 0, closing.reason);
+  }
+
+  /// Refuses a request that no route will answer, and logs why.
+  Response Refuse(const Request& request, Status status, std::string_view why) {
+    school.LogRefusal(request, static_cast<int>(status), why);
+    return Refused(status, why);
   }
 
   static void Notice(void* state, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
     Connections& connections = Of(state).connections;
-    if (code == MHD_CONNECTION_NOTIFY_CLOSED) return connections.Closed(connection);
+    if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+      Closings closings;
+      connections.Closed(connection, closings);
+      return Of(state).Log(closings);
+    }
     const MHD_ConnectionInfo* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
     const MHD_ConnectionInfo* client = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
     connections.Opened(connection, socket->connect_fd, AddressText(client ? client->client_addr : nullptr));
@@ -441,13 +492,17 @@ struct Server::State {
     if (*upload_size > 0) {
       // The rest of a long body is read and dropped, so that its sender gets to hear the refusal, up to a point.
       exchange.received += *upload_size;
-      if (exchange.received > kMostDropped) return MHD_NO;
+      if (exchange.received > kMostDropped) {
+        school.LogRefusal(exchange.request, 0, "closed: the body is far too large");
+        return MHD_NO;
+      }
       if (exchange.received <= kMaxBodyBytes) exchange.request.body.append(upload, *upload_size);
       *upload_size = 0;
       return MHD_YES;
     }
-    if (exchange.received > kMaxBodyBytes)
-      return Send(connection, Refused(Status::kTooLarge, "The request is too large."));
+    if (exchange.received > kMaxBodyBytes) {
+      return Send(connection, Refuse(exchange.request, Status::kTooLarge, "The request is too large."));
+    }
     if (exchange.handed_on) return MHD_YES;  // Woken with nothing to send yet.
     return HandOn(connection, exchange);
   }
@@ -456,14 +511,16 @@ struct Server::State {
     exchange.head_read = true;
     exchange.head_at = Clock::now();
     connections.Enter(connection, Phase::kReading);
-    const HeaderList headers = HeadersOf(connection);
-    if (std::optional<Response> fault = FramingFault(headers, method)) return Send(connection, *fault);
     Request& request = exchange.request;
     request.method = method;
-    request.headers.insert(headers.begin(), headers.end());
-    request.from_network = on_network;
     const MHD_ConnectionInfo* client = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
     request.address = AddressText(client ? client->client_addr : nullptr);
+    const HeaderList headers = HeadersOf(connection);
+    if (std::optional<Fault> fault = FramingFault(headers, method)) {
+      return Send(connection, Refuse(request, fault->status, fault->why));
+    }
+    request.headers.insert(headers.begin(), headers.end());
+    request.from_network = on_network;
     exchange.path = path;
     return MHD_YES;
   }
@@ -477,13 +534,20 @@ struct Server::State {
     if (hashes) {
       const Seconds wait =
           Seconds(HashSeconds()) * (static_cast<double>(hashing.busy()) + 1) / static_cast<double>(hashing.threads());
-      if (wait > answer_within) return Send(connection, Busy(wait));
+      if (wait > answer_within) {
+        school.LogRefusal(exchange.request, static_cast<int>(Status::kTooMany),
+                          fmt::format("busy: {:.1f} s of sign-ins ahead", wait.count()));
+        return Send(connection, Busy(wait));
+      }
     }
     const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
     MHD_suspend_connection(connection);
     Lane& lane = hashes ? hashing : quick;
     const bool added = lane.Add([this, connection, &exchange, socket, hashes] {
-      if (hashes && (Clock::now() - exchange.head_at > answer_within || HasGone(socket))) {
+      const bool late = hashes && Clock::now() - exchange.head_at > answer_within;
+      if (late || (hashes && HasGone(socket))) {
+        school.LogRefusal(exchange.request, static_cast<int>(Status::kTooMany),
+                          late ? "busy: waited too long to be answered" : "the client has gone");
         exchange.answer = Busy(Seconds(1));
       } else {
         const Clock::time_point start = Clock::now();
@@ -495,7 +559,7 @@ struct Server::State {
       MHD_resume_connection(connection);
     });
     if (!added) {
-      exchange.answer = Refused(Status::kUnavailable, "The school service is stopping.");
+      exchange.answer = Refuse(exchange.request, Status::kUnavailable, "The school service is stopping.");
       MHD_resume_connection(connection);
     }
     return MHD_YES;
@@ -517,7 +581,7 @@ struct Server::State {
 
   void Sweep() {
     std::unique_lock lock(sweeping);
-    while (!stopping.wait_for(lock, kSweepInterval, [this] { return stop; })) connections.Sweep();
+    while (!stopping.wait_for(lock, kSweepInterval, [this] { return stop; })) Log(connections.Sweep());
   }
 
   School& school;

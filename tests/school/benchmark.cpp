@@ -1,9 +1,10 @@
 // 300 pupils on loopback sign in at once, as the game does, then all upload 20 results each without a pause; then
 // 1,000 do (or the school sizes given as arguments). The service is the program, serving a database on disk (under
-// TMPDIR) with passwords hashed at full strength; VORBY_SERVICE_CORES, such as "0-7", holds it to those cores.
+// TMPDIR) with passwords hashed at full strength; VORBY_SERVICE_CORES, such as "0-7", holds it to those cores, and
+// VORBY_SERVICE_LOG, a file name, keeps the service's log in that file with the school size after it.
 // Prints a JSON line for each, with the load average, the cores that the service and the pupils kept busy in each
 // phase, and the service's peak memory and processor time; fails if any request failed after its three tries, or any
-// acknowledged upload is missing.
+// acknowledged upload is missing, and says which.
 #include <sched.h>
 #include <unistd.h>
 
@@ -106,7 +107,9 @@ int RunSchool(int size) {
   const std::string import = fmt::format("'{}' import '{}' --database '{}' >/dev/null", VORBY_SCHOOL_PROGRAM,
                                          folder.Write("school.json", SchoolOfPupils(size)), database);
   if (std::system(import.c_str()) != 0) throw std::runtime_error("The school could not be imported.");
-  const ServingProgram server(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", database), ServiceLauncher());
+  const char* log = std::getenv("VORBY_SERVICE_LOG");
+  const ServingProgram server(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", database), ServiceLauncher(),
+                              log && *log ? fmt::format("{}.{}", log, size) : "/dev/null");
   std::vector<std::unique_ptr<GamePupil>> pupils;
   for (int i = 0; i < size; ++i) pupils.push_back(std::make_unique<GamePupil>(server.url, PupilAddress(i), i));
 
@@ -119,11 +122,13 @@ int RunSchool(int size) {
   });
   std::vector<double> sign_in, fetch, upload;
   int failures = 0;
+  Json failed = Json::array();
   for (auto& pupil : pupils) {
     sign_in.insert(sign_in.end(), pupil->sign_in_ms.begin(), pupil->sign_in_ms.end());
     fetch.insert(fetch.end(), pupil->fetch_ms.begin(), pupil->fetch_ms.end());
     upload.insert(upload.end(), pupil->upload_ms.begin(), pupil->upload_ms.end());
     failures += pupil->failures() + (pupil->HoldsUploads() ? 0 : 1);
+    for (const auto& each : pupil->failed()) failed.push_back(each);
   }
   report["sign_in"] = Summary(sign_in);
   report["sign_in"].update(signing_in);
@@ -131,6 +136,7 @@ int RunSchool(int size) {
   report["upload"] = Summary(upload);
   report["upload"].update(uploading);
   report["failures"] = failures;
+  if (!failed.empty()) report["failed"] = failed;
   report["service_peak_memory_mib"] = ProcessStatus(server.process(), "VmHWM") / 1024;
   report["service_processor_s"] = std::lround(ProcessorSeconds(server.process()));
   std::cout << report << std::endl;

@@ -119,7 +119,7 @@ void ClassWorksOn(const Server& server, Clock::time_point until, const std::stri
   working.clear();
   std::vector<double> times;
   for (auto& pupil : pupils) {
-    EXPECT_EQ(pupil->failures(), 0);
+    EXPECT_EQ(pupil->failures(), 0) << pupil->failed().dump();
     EXPECT_TRUE(pupil->HoldsUploads());
     for (const auto* some : {&pupil->sign_in_ms, &pupil->fetch_ms, &pupil->upload_ms}) {
       times.insert(times.end(), some->begin(), some->end());

@@ -96,11 +96,22 @@ class GamePupil {
   /// Whether the service holds every answer of every upload that it acknowledged.
   bool HoldsUploads() {
     const httplib::Result reply = connections_[0]->Get("/api/getpupilrank");
-    return reply && reply->status == 200 &&
-           nlohmann::json::parse(reply->body)["correct"] == acknowledged_ * kTopics * kAnswersPerTopic;
+    const int status = reply ? reply->status : 0;
+    const long held = status == 200 ? nlohmann::json::parse(reply->body)["correct"].get<long>() : -1;
+    if (held == acknowledged_ * kTopics * kAnswersPerTopic) return true;
+    const std::lock_guard lock(mutex_);
+    failed_.push_back({{"pupil", name_},
+                       {"route", "GET /api/getpupilrank"},
+                       {"status", status},
+                       {"error", reply ? "" : httplib::to_string(reply.error())},
+                       {"answers_held", held},
+                       {"answers_acknowledged", acknowledged_ * kTopics * kAnswersPerTopic}});
+    return false;
   }
 
   int failures() const { return failures_; }
+  /// What failed after its tries: the route, the status of each try (0 for no reply) and the error of the last.
+  const nlohmann::ordered_json& failed() const { return failed_; }
 
   std::vector<double> sign_in_ms;  ///< Of the token's request, with its tries.
   std::vector<double> fetch_ms;    ///< Of the requests that follow it.
@@ -173,17 +184,22 @@ class GamePupil {
                                      const std::string& body, std::vector<double>& times) {
     httplib::Client& http = *connections_[connection];
     const Clock::time_point start = Clock::now();
+    std::vector<nlohmann::ordered_json> tries;
     for (int attempt = 1;; ++attempt) {
       const httplib::Result reply = std::string_view(method) == "GET"
                                         ? http.Get(path.c_str())
                                         : http.Post(path.c_str(), body, "application/x-www-form-urlencoded");
       const int status = reply ? reply->status : 0;
+      tries.push_back({{"status", status},
+                       {"error", reply ? "" : httplib::to_string(reply.error())},
+                       {"after_ms", std::lround(MillisecondsSince(start))}});
       const bool again = status == 0 || status == 429 || status >= 500;
       if (status == 200 || !again || attempt == kTries) {
         const std::lock_guard lock(mutex_);
         times.push_back(MillisecondsSince(start));
         if (status != 200) {
           ++failures_;
+          failed_.push_back({{"pupil", name_}, {"route", fmt::format("{} {}", method, path)}, {"tries", tries}});
           return std::nullopt;
         }
         if (path == "/api/submissions") ++acknowledged_;
@@ -206,6 +222,7 @@ class GamePupil {
   std::mutex mutex_;
   std::minstd_rand random_{std::random_device{}()};
   std::atomic<int> failures_ = 0;
+  nlohmann::ordered_json failed_ = nlohmann::ordered_json::array();
   int acknowledged_ = 0;
   int uploads_ = 0;
 };

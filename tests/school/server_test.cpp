@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <latch>
 
@@ -78,6 +80,16 @@ TEST_F(Serving, CarriesLongFormsPicturesAndRefusals) {
   EXPECT_EQ(SignIn(school, "10#ann").Get("/api/getpupilrank")["correct"], 7);
 }
 
+/// A connection to the loopback port on which `bytes` have been sent.
+int SendOnNewConnection(int port, const std::string& bytes) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  return socket;
+}
+
 /// Sends `bytes` on a new connection to the loopback port, and gives what came back before the service closed it or
 /// went quiet.
 std::string RawExchange(int port, const std::string& bytes) {
@@ -119,6 +131,65 @@ TEST_F(Serving, RefusesAmbiguousLengthsTooManyHeadersAndLongBodiesOfEveryMethod)
   EXPECT_EQ(Submit(http, Game(3)), 200);
 }
 
+/// The log's lines, from any thread.
+class LogLines {
+ public:
+  std::function<void(std::string_view)> Writer() {
+    return [this](std::string_view line) {
+      const std::lock_guard lock(mutex_);
+      lines_.emplace_back(line);
+    };
+  }
+  std::vector<std::string> Lines() {
+    const std::lock_guard lock(mutex_);
+    return lines_;
+  }
+  /// How many hold `text`.
+  long Count(std::string_view text) {
+    const std::vector<std::string> lines = Lines();
+    return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return Contains(line, text); });
+  }
+  /// Whether one holds `text` within a second, since a connection's end is logged as the service sees it.
+  bool Holds(std::string_view text) {
+    for (int tries = 0; tries < 20 && Count(text) == 0; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return Count(text) > 0;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::string> lines_;
+};
+
+TEST(ServingWithALog, LogsEachRefusalAndClosedConnectionWithItsTimeAddressAndReason) {
+  LogLines log;
+  School school(":memory:", {.cheap_password_hashing = true, .log = log.Writer()});
+  // Room for four connections, of which one address may hold one.
+  const Server server(school, {.most_connections = 4});
+  const std::string schools = "GET /avaliableschools HTTP/1.1\r\nHost: school\r\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"POST /oauth/token HTTP/1.1\r\nHost: s\r\nContent-Length: 3\r\nContent-Length: 30\r\n\r\nabc",
+       "pupil - POST /oauth/token 400 The request's length is given more than once."},
+      {schools + "X-Long: " + std::string(100'000, 'x') + "\r\n\r\n",
+       "pupil - connection - closed: the request head was too large or malformed, or left unsent"},
+      {schools + "Content-Length: 209715200\r\n\r\n", "pupil - GET /avaliableschools 413 The request is too large."},
+  };
+  for (const auto& [request, line] : cases) {
+    RawExchange(server.port(), request);
+    EXPECT_TRUE(log.Holds(line)) << line;
+  }
+  // A second connection from the same address closes the first, which has sent nothing.
+  const int waiting = SendOnNewConnection(server.port(), "");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const int second = SendOnNewConnection(server.port(), "");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  close(waiting);
+  close(second);
+  EXPECT_TRUE(log.Holds("127.0.0.1 pupil - connection - closed while waiting, to make room"));
+  EXPECT_THAT(log.Lines(), testing::Each(testing::MatchesRegex("20[0-9-]+T[0-9:]+Z 127\\.0\\.0\\.1 pupil - .*")));
+}
+
 TEST_F(Serving, AnswersPipelinedRequestsInTurn) {
   const Server server(school);
   const std::string sign_in = UrlEncode(SignInForm("10#ann"));
@@ -133,16 +204,6 @@ TEST_F(Serving, AnswersPipelinedRequestsInTurn) {
     statuses.push_back(replies.substr(at + 9, 3));
   }
   EXPECT_THAT(statuses, testing::ElementsAre("200", "200", "404"));
-}
-
-/// A connection to the loopback port on which `bytes` have been sent.
-int SendOnNewConnection(int port, const std::string& bytes) {
-  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
-  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-  EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-  return socket;
 }
 
 TEST(ServingAtFullStrength, HashesNoSignInWhoseClientHasGone) {
@@ -212,7 +273,8 @@ std::vector<TimedReply> SendAllAtOnce(int port, const std::string& request, int 
 }
 
 TEST(ServingAtFullStrength, RefusesAtOnceSignInsThatCouldNotBeAnsweredInTimeAndGoesOnWithOtherWork) {
-  School school(":memory:");
+  LogLines log;
+  School school(":memory:", {.log = log.Writer()});
   school.Import(kTwoSchools);
   constexpr auto kAnswerWithin = std::chrono::milliseconds(500);
   const Server server(school, {.answer_within = kAnswerWithin});
@@ -243,6 +305,7 @@ TEST(ServingAtFullStrength, RefusesAtOnceSignInsThatCouldNotBeAnsweredInTimeAndG
   EXPECT_GT(answered, 0);
   EXPECT_EQ(answered + refused, signing_in);
   EXPECT_GT(refused_at_once, signing_in / 4) << answered << " of " << signing_in << " were answered";
+  EXPECT_EQ(log.Count("POST /oauth/token 429 busy"), refused);
   EXPECT_THAT(uploading.get(), testing::Each(200));
   httplib::Client later = Connect(server.url());
   EXPECT_EQ(Submit(later, Game(1)), 200);
@@ -356,28 +419,50 @@ bool HasEnded(pid_t id) {
   return text.empty() || text.substr(text.rfind(')') + 2, 1) == "Z";
 }
 
-TEST(SchoolProgram, AServiceThatATestStartsEndsWhenTheTestIsKilled) {
-  const ScratchFolder folder;
-  int pipe_ends[2];
-  ASSERT_EQ(pipe(pipe_ends), 0);
-  const pid_t test = fork();
-  if (test == 0) {
-    const ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", folder.File("school.db")));
-    const pid_t service = program.process();
-    if (write(pipe_ends[1], &service, sizeof service) != sizeof service) _exit(1);
-    pause();
+/// Waits a few seconds for `ended`.
+bool Within5Seconds(const std::function<bool()>& ended) {
+  for (int tries = 0; tries < 100 && !ended(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return ended();
+}
+
+/// What a test or benchmark starts, a service on a database in a scratch folder, ends with it however it is ended:
+/// killed, or by Ctrl+C, which reaches its whole process group.
+TEST(SchoolProgram, WhatATestStartsEndsWhenTheTestIsKilled) {
+  for (const bool whole_group : {false, true}) {
+    SCOPED_TRACE(whole_group ? "Ctrl+C" : "killed");
+    int pipe_ends[2];
+    ASSERT_EQ(pipe(pipe_ends), 0);
+    const pid_t test = fork();
+    if (test == 0) {
+      setpgid(0, 0);  // as a program started from a terminal
+      const ScratchFolder folder;
+      const ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", folder.File("school.db")));
+      const pid_t service = program.process();
+      char path[PATH_MAX] = "";
+      folder.path().copy(path, sizeof path - 1);
+      if (write(pipe_ends[1], &service, sizeof service) != sizeof service ||
+          write(pipe_ends[1], path, sizeof path) != sizeof path) {
+        _exit(1);
+      }
+      pause();
+    }
+    pid_t service = 0;
+    char path[PATH_MAX] = "";
+    ASSERT_EQ(read(pipe_ends[0], &service, sizeof service), sizeof service);
+    ASSERT_EQ(read(pipe_ends[0], path, sizeof path), sizeof path);
+    close(pipe_ends[0]);
+    close(pipe_ends[1]);
+    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(path) / "school.db"));
+    if (whole_group) {
+      kill(-test, SIGINT);
+    } else {
+      kill(test, SIGKILL);
+    }
+    waitpid(test, nullptr, 0);
+    EXPECT_TRUE(Within5Seconds([&] { return HasEnded(service); }));
+    if (!HasEnded(service)) kill(service, SIGKILL);
+    EXPECT_TRUE(Within5Seconds([&] { return !std::filesystem::exists(path); })) << path;
   }
-  pid_t service = 0;
-  ASSERT_EQ(read(pipe_ends[0], &service, sizeof service), sizeof service);
-  close(pipe_ends[0]);
-  close(pipe_ends[1]);
-  kill(test, SIGKILL);
-  waitpid(test, nullptr, 0);
-  for (int tries = 0; tries < 100 && !HasEnded(service); ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  EXPECT_TRUE(HasEnded(service));
-  if (!HasEnded(service)) kill(service, SIGKILL);
 }
 
 int RunImport(const std::string& file, const std::string& database) {

@@ -18,9 +18,10 @@ namespace vorby::school {
 class ServingProgram {
  public:
   /// `options` are the shell's words after "serve"; `launcher`, if any, is a command that runs the program, such as
-  /// "taskset -c 0-7".
-  ServingProgram(const std::string& program, const std::string& options, const std::string& launcher = "") {
-    const std::string command = fmt::format("exec {} '{}' serve --port 0 {} 2>/dev/null", launcher, program, options);
+  /// "taskset -c 0-7"; `log` is the file that its log goes to.
+  ServingProgram(const std::string& program, const std::string& options, const std::string& launcher = "",
+                 const std::string& log = "/dev/null") {
+    const std::string command = fmt::format("exec {} '{}' serve --port 0 {} 2>'{}'", launcher, program, options, log);
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0) throw std::runtime_error("The service could not be started.");
     const pid_t parent = getpid();
