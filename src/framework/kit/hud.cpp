@@ -154,7 +154,8 @@ Ref<Label> kit::Caption(Ref<Node> parent, Vec3 position, std::string text, float
 
 Ref<Label> kit::Outlined(Ref<Label> label) {
   label->outlineWidth = 0.09f;
-  label->outlineColour = TextColourOn(label->colour) == kInk ? kPaper : kInk;
+  // Dark words get a light edge and light words a dark one, so that the edge parts them from the picture.
+  label->outlineColour = TextColourOn(label->colour) == kInk ? kInk : kPaper;
   return label;
 }
 

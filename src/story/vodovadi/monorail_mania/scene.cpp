@@ -114,7 +114,7 @@ Ref<TGTrack> Tile(Ref<Node> parent, Vec3 centre, const char* name) {
   block->lipColour = kit::kLilac;
   const auto track = holder->Add<TGTrack>();
   track->tm =
-      AddLabel(holder, "", {0, 0.05f}, {.size = 6, .box = {kTile - 0.3f, kTileHeight - 0.2f}, .name = "Number"});
+      AddLabel(holder, "", {0, 0.05f}, {.size = 8, .box = {kTile - 0.3f, kTileHeight - 0.2f}, .name = "Number"});
   track->tm->object()->SetOrder(2);
   return track;
 }

@@ -104,7 +104,7 @@ void Yard(Scene& scene, Ref<LevelOneSettings_Vodovadi> game) {
 
 Ref<Object> PieceTemplate(Scene& scene, int unit) {
   const auto piece = NewObject(scene, std::to_string(unit));
-  const Ref<Label> label = kit::Outlined(AddLabel(piece, std::to_string(unit), {}, {.size = 6.5f, .name = "Fraction"}));
+  const Ref<Label> label = kit::Outlined(AddLabel(piece, std::to_string(unit), {}, {.size = 8, .name = "Fraction"}));
   label->SetOrder(1);
   label->Add<KeepLevel>();
   AddSprite(piece, std::string(kArt) + "metal", {}, kPieceSize.y);
