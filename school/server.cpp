@@ -7,6 +7,7 @@
 #include <netdb.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -56,6 +57,9 @@ constexpr Clock::duration kBodyDeadline = std::chrono::seconds(30);
 /// For a client that stops reading a reply.
 constexpr unsigned kQuietSeconds = 30;
 constexpr Clock::duration kSweepInterval = std::chrono::milliseconds(250);
+/// A connection whose request began this recently, or has bytes not yet read, is not idle whatever its deadline: to
+/// close it then would lose the reply to a request that is answered all the same.
+constexpr Clock::duration kArriving = std::chrono::seconds(1);
 constexpr unsigned kQuickThreadsPerCore = 4;
 constexpr unsigned kLeastQuickThreads = 16;
 /// Before a first hash has been timed: Argon2id at full strength on a slow core.
@@ -74,6 +78,7 @@ struct Exchange {
   bool head_read = false;
   std::size_t received = 0;  ///< Of its body.
   bool handed_on = false;
+  Clock::time_point begun_at;  ///< When its first line came.
   Clock::time_point head_at;
   std::optional<Response> answer;  ///< Set by a lane, before the connection is resumed.
 };
@@ -137,6 +142,7 @@ class Connections {
     std::unique_ptr<Exchange>& exchange = open_[connection].exchange;
     exchange = std::make_unique<Exchange>();
     exchange->request.target = target;
+    exchange->begun_at = Clock::now();
     return *exchange;
   }
 
@@ -155,7 +161,7 @@ class Connections {
     Closings closings;
     for (auto& [connection, peer] : open_) {
       if (peer.shed) continue;
-      if (peer.phase == Phase::kWaiting && now - peer.since > kHeadDeadline) {
+      if (peer.phase == Phase::kWaiting && now - peer.since > kHeadDeadline && !Arriving(peer, now)) {
         Shed(peer);
         closings.push_back({peer.address, "closed: no whole request head in time"});
       } else if (peer.phase == Phase::kReading && now - peer.since > kBodyDeadline) {
@@ -189,22 +195,41 @@ class Connections {
     ++shed_;
   }
 
-  /// The one of `address` that has waited longest; or, when it is null, that of the address holding most.
+  /// Whether a request is coming on it, though the library has not yet handed over its head.
+  static bool Arriving(const Peer& peer, Clock::time_point now) {
+    if (peer.exchange && !peer.exchange->head_read && now - peer.exchange->begun_at < kArriving) return true;
+    int unread = 0;
+    return ioctl(peer.socket, FIONREAD, &unread) == 0 && unread > 0;
+  }
+
+  /// The one of `address` that has waited longest; or, when it is null, that of the address holding most. Passes
+  /// over a few on which a request is arriving.
   bool ShedOneWaiting(const std::string* address, Closings& closings) {
-    Peer* chosen = nullptr;
-    std::size_t chosen_count = 0;
-    for (auto& [connection, peer] : open_) {
-      if (peer.phase != Phase::kWaiting || peer.shed || (address && peer.address != *address)) continue;
-      const std::size_t count = address ? 0 : Count(peer.address);
-      if (!chosen || count > chosen_count || (count == chosen_count && peer.since < chosen->since)) {
-        chosen = &peer;
-        chosen_count = count;
+    constexpr int kChoices = 4;
+    const Clock::time_point now = Clock::now();
+    std::vector<const Peer*> arriving;
+    for (int choice = 0; choice < kChoices; ++choice) {
+      Peer* chosen = nullptr;
+      std::size_t chosen_count = 0;
+      for (auto& [connection, peer] : open_) {
+        if (peer.phase != Phase::kWaiting || peer.shed || (address && peer.address != *address)) continue;
+        if (std::find(arriving.begin(), arriving.end(), &peer) != arriving.end()) continue;
+        const std::size_t count = address ? 0 : Count(peer.address);
+        if (!chosen || count > chosen_count || (count == chosen_count && peer.since < chosen->since)) {
+          chosen = &peer;
+          chosen_count = count;
+        }
       }
+      if (!chosen) return false;
+      if (Arriving(*chosen, now)) {
+        arriving.push_back(chosen);
+        continue;
+      }
+      Shed(*chosen);
+      closings.push_back({chosen->address, "closed while waiting, to make room"});
+      return true;
     }
-    if (!chosen) return false;
-    Shed(*chosen);
-    closings.push_back({chosen->address, "closed while waiting, to make room"});
-    return true;
+    return false;
   }
 
   const std::size_t most_;
@@ -565,9 +590,15 @@ struct Server::State {
     return MHD_YES;
   }
 
+  /// Says so, for the game to try again by itself after the wait, as against a refusal of too many tries.
   static Response Busy(Seconds wait) {
     const Time seconds = std::max<Time>(1, static_cast<Time>(std::ceil(wait.count())));
-    return Refusal::TryAgainAfter(seconds, "The school service is busy: try again soon.").Reply();
+    const Response refusal = Refusal::TryAgainAfter(seconds, "The school service is busy: try again soon.").Reply();
+    Response busy = JsonReply(
+        {{"message", "The school service is busy: try again soon."}, {"retry_after", seconds}, {"busy", true}});
+    busy.status = refusal.status;
+    busy.headers.insert(refusal.headers.begin(), refusal.headers.end());
+    return busy;
   }
 
   double HashSeconds() const { return hash_seconds.load(std::memory_order_relaxed); }

@@ -86,10 +86,12 @@ class GamePupil {
     second.join();
   }
 
-  /// The results of one game.
+  /// The results of one game, with an id of their own as the game sends, so that a try whose reply was lost is not
+  /// stored twice.
   void Upload() {
     static const std::string body = SubmissionBody();
-    Send(uploads_ % kConnections, "POST", "/api/submissions", body, upload_ms);
+    const std::string upload_id = fmt::format("{}-{}", name_, uploads_);
+    Send(uploads_ % kConnections, "POST", "/api/submissions", body + "&upload_id=" + upload_id, upload_ms);
     ++uploads_;
   }
 

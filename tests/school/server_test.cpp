@@ -90,19 +90,21 @@ int SendOnNewConnection(int port, const std::string& bytes) {
   return socket;
 }
 
-/// Sends `bytes` on a new connection to the loopback port, and gives what came back before the service closed it or
-/// went quiet.
-std::string RawExchange(int port, const std::string& bytes) {
-  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
-  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-  if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return "";
+/// What comes back on `socket` before the service closes it or goes quiet.
+std::string ReplyOn(int socket) {
   const timeval quiet{.tv_usec = 300'000};
   setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &quiet, sizeof quiet);
-  send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
   std::string reply;
   char buffer[4096];
   for (ssize_t got; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, got);
+  return reply;
+}
+
+/// Sends `bytes` on a new connection to the loopback port, and gives what came back before the service closed it or
+/// went quiet.
+std::string RawExchange(int port, const std::string& bytes) {
+  const int socket = SendOnNewConnection(port, bytes);
+  std::string reply = ReplyOn(socket);
   close(socket);
   return reply;
 }
@@ -188,6 +190,19 @@ TEST(ServingWithALog, LogsEachRefusalAndClosedConnectionWithItsTimeAddressAndRea
   close(second);
   EXPECT_TRUE(log.Holds("127.0.0.1 pupil - connection - closed while waiting, to make room"));
   EXPECT_THAT(log.Lines(), testing::Each(testing::MatchesRegex("20[0-9-]+T[0-9:]+Z 127\\.0\\.0\\.1 pupil - .*")));
+}
+
+TEST_F(Serving, ARequestOnItsWayIsNotCutOffToMakeRoom) {
+  // Room for four connections, of which one address may hold one.
+  const Server server(school, {.most_connections = 4});
+  const int coming = SendOnNewConnection(server.port(), "GET /avaliableschools HTTP/1.1\r\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const int another = SendOnNewConnection(server.port(), "");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  send(coming, "Host: s\r\n\r\n", 11, MSG_NOSIGNAL);
+  EXPECT_THAT(ReplyOn(coming), testing::StartsWith("HTTP/1.1 200"));
+  close(coming);
+  close(another);
 }
 
 TEST_F(Serving, AnswersPipelinedRequestsInTurn) {
@@ -299,6 +314,7 @@ TEST(ServingAtFullStrength, RefusesAtOnceSignInsThatCouldNotBeAnsweredInTimeAndG
     answered += reply.Status() == "HTTP/1.1 200";
     if (reply.Status() != "HTTP/1.1 429") continue;
     EXPECT_THAT(reply.text, testing::ContainsRegex("Retry-After: [1-9]"));
+    EXPECT_THAT(reply.text, HasSubstr(R"("busy":true)"));
     ++refused;
     refused_at_once += reply.took < kAnswerWithin;
   }

@@ -1,15 +1,13 @@
 // The home edition's first menu: Vorby and Yunna at home among the stars, the family's coins, gems and energy, and the
 // way to the planets.
-#include <fmt/format.h>
-
 #include "app/start_up.h"
 #include "editions/home/grown_ups.h"
 #include "editions/home/home_bar.h"
 #include "editions/home/home_edition.h"
 #include "editions/home/home_service.h"
 #include "editions/home/home_settings.h"
+#include "editions/home/home_shop.h"
 #include "editions/home/home_text.h"
-#include "engine/audio/audio.h"
 #include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -31,23 +29,6 @@ constexpr float kRowY = 6.9f;
 
 using namespace home_text;
 
-/// What the shop sells for coins.
-struct Offer {
-  const char* name;  ///< its button's, "Buy" and this
-  int amount;
-  int price;
-  bool gems;  ///< else energy
-};
-constexpr Offer kOffers[] = {
-    {"5 gems", 5, 50, true},
-    {"15 gems", 15, 120, true},
-    {"20 energy", 20, 30, false},
-    {"100 energy", 100, 120, false},
-};
-constexpr int kOfferNames[] = {0, 1};   ///< of gems, of energy
-constexpr int kBoughtWords[] = {3, 4};  ///< the thanks for gems, for energy
-constexpr int kShopHint = 2, kTooDear = 5;
-
 void Backdrop(Scene& scene) {
   const kit::PlanetColours& colours = kit::kSpaceColours;
   kit::Sky(scene, colours);
@@ -68,55 +49,12 @@ void Characters(Scene& scene) {
   yunna->left = 18, yunna->right = 29;
 }
 
-/// The shop: gems and energy for coins, each purchase behind the parental gate.
-class HomeShop : public Component {
- public:
-  Ref<ParentalGate> gate;
-  Ref<Label> said;
-
-  void Buy(const Offer& offer) {
-    gate->Open(
-        [this, offer] {
-          HomeAppSettings& settings = *HomeAppSettings::settings;
-          const bool bought =
-              offer.gems ? settings.BuyGems(offer.amount, offer.price) : settings.BuyEnergy(offer.amount, offer.price);
-          said->text = bought ? HomeText(kShop, kBoughtWords[offer.gems ? 0 : 1], offer.amount)
-                              : HomeText(kShop, kTooDear, offer.price, settings.Coins());
-          if (bought) PlayOneShot("audio/effects/coin");
-        },
-        [this] { object()->SetActive(false); });
-  }
-};
-
-void Shop(Ref<Node> parent, Ref<ParentalGate> gate) {
-  const kit::Dialog dialog = kit::Popup(parent, "Shop", HomeText(kMenu, 4), {26, 12.4});
-  const auto shop = dialog.root->Add<HomeShop>();
-  shop->gate = gate;
-  for (size_t i = 0; i < std::size(kOffers); ++i) {
-    const Offer& offer = kOffers[i];
-    const Vec3 place{(static_cast<int>(i % 2) - 0.5f) * 11.6f, i < 2 ? 1.6f : -1.6f};
-    const Ref<Panel> card = kit::Card(dialog.card, place, {10.8, 2.8}, offer.gems ? kit::kCalm : Hex(0xD6F7E8));
-    AddSprite(card, offer.gems ? "stock/gem-stone" : "art/home/energy", {-4.2, 0}, 1.8f);
-    AddLabel(card, HomeText(kShop, kOfferNames[offer.gems ? 0 : 1], offer.amount), {-1.2, 0},
-             {.size = 8, .box = {4, 1.8}, .name = "Offer"});
-    kit::Button(card, {3.0, 0}, std::to_string(offer.price),
-                {.size = {4, 1.8},
-                 .colour = kit::kAttention,
-                 .icon = "art/ui/coin",
-                 .fontSize = 8,
-                 .name = fmt::format("Buy {}", offer.name)})
-        ->OnTap([shop, &offer] { shop->Buy(offer); });
-  }
-  shop->said =
-      AddLabel(dialog.card, HomeText(kShop, kShopHint), {0, -4}, {.size = 7, .box = {24, 1.6}, .name = "ShopSays"});
-  kit::IconButton(dialog.card, {12, 5.2}, "Close", "close")->OnTap([root = dialog.root] { root->SetActive(false); });
-  dialog.root->SetActive(false);
+/// The shop's button in the row; the shop itself opens over the whole menu.
+void ShopButton(Ref<Node> parent, Ref<ParentalGate> gate) {
+  const Ref<HomeShop> shop = AddHomeShop(parent, gate);
   kit::Button(parent, {16, kRowY}, HomeText(kMenu, 4),
               {.size = {6.4, 2}, .colour = kit::kAttention, .icon = "art/ui/coin", .fontSize = 9, .name = "Shop"})
-      ->OnTap([root = dialog.root, shop] {
-        shop->said->text = HomeText(kShop, kShopHint);
-        root->SetActive(true);
-      });
+      ->OnTap(shop, &HomeShop::OpenShop);
 }
 
 /// A page over the whole menu, which uses stage positions, with the way back at the top right.
@@ -172,7 +110,7 @@ void Build(Scene& scene) {
       ->OnTap([] { GoTo(kHomeHub); });
   const Ref<ParentalGate> gate = AddParentalGate(content);
   PetPage(content, {8.8, kRowY});
-  Shop(content, gate);
+  ShopButton(content, gate);
   TrophiesPage(content, {23.2, kRowY});
   GrownUpsCorner(content, {4.4, 1.3}, gate);
 }

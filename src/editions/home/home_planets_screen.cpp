@@ -7,6 +7,7 @@
 #include "editions/home/home_edition.h"
 #include "editions/home/home_planets.h"
 #include "editions/home/home_settings.h"
+#include "editions/home/home_shop.h"
 #include "editions/home/home_text.h"
 #include "engine/animation/tween.h"
 #include "framework/kit/backdrops.h"
@@ -15,6 +16,7 @@
 #include "framework/kit/panels.h"
 #include "framework/kit/places.h"
 #include "framework/scene_change.h"
+#include "framework/widgets/parental_gate.h"
 
 namespace vorby {
 namespace {
@@ -28,7 +30,23 @@ constexpr int kRowsPerColumn = 5;
 
 using namespace home_text;
 /// The paragraphs of the table's file of the planets.
-enum Words { kChoose, kLevel, kPlay, kUnlock, kTooFewGems, kTooLittleEnergy, kOk };
+enum Words { kChoose, kLevel, kPlay, kUnlock, kTooFewGems, kTooLittleEnergy, kOk, kNotEnoughGems };
+
+/// What a difficulty's button does: play it, unlock it with gems, or, with too few gems to unlock it, go to the shop.
+enum class Action { kPlay, kUnlock, kBuyGems };
+constexpr const char* kActionNames[] = {"Play", "Unlock", "Not enough gems"};
+
+std::string ActionText(Action action, const HomeGame& game) {
+  switch (action) {
+    case Action::kPlay:
+      return HomeText(kPlanets, kPlay, kHomeEnergyCost);
+    case Action::kUnlock:
+      return HomeText(kPlanets, kUnlock, game.gemCost);
+    case Action::kBuyGems:
+      break;
+  }
+  return HomeText(kPlanets, kNotEnoughGems);
+}
 
 bool IsUnlocked(const HomeAppSettings& settings, const HomeGame& game) {
   return game.alwaysUnlocked || settings.HasBoughtGame(game.gameId);
@@ -57,6 +75,7 @@ class HomePlanetScreen : public Component {
   Ref<Object> levelCards, difficultyRows;
   Ref<Label> levelsTitle, gameTitle, gameDescription;
   kit::PageArrows levelArrows;
+  Ref<HomeShop> shop;
 
   void Start() override {
     const HomeAppSettings& settings = *HomeAppSettings::settings;
@@ -97,6 +116,11 @@ class HomePlanetScreen : public Component {
   void TurnPage(int pages) {
     page_ += pages;
     ShowLevels();
+  }
+
+  /// After the shop, whose gems may unlock more.
+  void Refresh() {
+    if (difficulties->activeSelf()) ShowDifficulties();
   }
 
   void Back() {
@@ -169,17 +193,30 @@ class HomePlanetScreen : public Component {
       AddLabel(strip, HomeText(kPlanets, kLevel, game.difficulty), {-4.7, 0},
                {.size = 8, .box = {4.2, 1.7}, .align = Align::Left, .name = "Difficulty"});
       kit::Gems(strip, {-0.6, 0}, 1.1f, GemsWon(settings, game));
-      const bool unlocked = IsUnlocked(settings, game);
-      const std::string text =
-          unlocked ? HomeText(kPlanets, kPlay, kHomeEnergyCost) : HomeText(kPlanets, kUnlock, game.gemCost);
-      kit::Button(strip, {4.3, 0}, text,
-                  {.size = {5, 1.6},
-                   .colour = unlocked ? kit::kGo : kit::kAttention,
-                   .icon = unlocked ? "art/home/energy" : "stock/gem-stone",
-                   .fontSize = 7,
-                   .name = fmt::format("{} {}", unlocked ? "Play" : "Unlock", game.difficulty)})
-          ->OnTap([this, game, unlocked] { unlocked ? Play(game) : Unlock(game); });
+      const Action action = IsUnlocked(settings, game)      ? Action::kPlay
+                            : settings.gems >= game.gemCost ? Action::kUnlock
+                                                            : Action::kBuyGems;
+      const Ref<GenericMenus> button =
+          kit::Button(strip, {4.3, 0}, ActionText(action, game),
+                      {.size = {5, 1.6},
+                       .colour = action == Action::kPlay ? kit::kGo : kit::kAttention,
+                       .icon = action == Action::kPlay ? "art/home/energy" : "stock/gem-stone",
+                       .fontSize = 7,
+                       .name = fmt::format("{} {}", kActionNames[static_cast<int>(action)], game.difficulty)});
+      button->OnTap([this, game, action] {
+        if (action == Action::kPlay) return Play(game);
+        if (action == Action::kUnlock) return Unlock(game);
+        BuyGems(game);
+      });
     }
+  }
+
+  /// The gems tab of the shop, which says how many the game needs. Closing it leads back to the game's difficulties,
+  /// which then offer what the gems bought can unlock.
+  void BuyGems(const HomeGame& game) {
+    shop->OpenShop();
+    shop->OpenGems();
+    shop->said->text = HomeText(kPlanets, kTooFewGems, game.gemCost, HomeAppSettings::settings->gems);
   }
 
   void Tell(std::string words) {
@@ -280,6 +317,8 @@ void Build(Scene& scene) {
   Difficulties(scene, *screen);
   Notice(scene, *screen);
   HomeBar(scene, [screen] { screen->Back(); });
+  screen->shop = AddHomeShop(scene, AddParentalGate(scene));
+  screen->shop->onClose = [screen] { screen->Refresh(); };
 }
 
 const SceneEntry kScene(kHomePlanets, Build);

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <set>
 
@@ -101,11 +104,13 @@ TEST(HomeFamily, PlaysAGameUnlocksAHarderOneAndFindsItAllAgainAfterARestart) {
     pilot->Wait(1);
     const std::string coins = pilot->Read("Coins");
     pilot->Tap("Shop");
+    pilot->Tap("Gems tab");
     pilot->Tap("Buy 5 gems");
     AnswerGate(*pilot, false);
     EXPECT_FALSE(pilot->CanTap("Buy 5 gems")) << "a wrong answer closes the shop";
     EXPECT_EQ(pilot->Read("Gems"), "3");
     pilot->Tap("Shop");
+    pilot->Tap("Gems tab");
     pilot->Tap("Buy 5 gems");
     AnswerGate(*pilot, true);
     EXPECT_EQ(pilot->Read("Gems"), "8");
@@ -124,6 +129,63 @@ TEST(HomeFamily, PlaysAGameUnlocksAHarderOneAndFindsItAllAgainAfterARestart) {
   OpenMjolnir(*pilot);
   EXPECT_TRUE(pilot->CanTap("Play 2"));
   EXPECT_TRUE(pilot->CanTap("Unlock 3"));
+}
+
+/// The family's gems as the top bar shows them; a counter at zero shows nothing.
+std::string GemsShown(const Pilot& pilot) { return pilot.TextsOn("Gems").empty() ? "0" : pilot.Read("Gems"); }
+
+/// The offers that the shop shows just now, among these.
+std::vector<std::string> OffersShown(const Pilot& pilot) {
+  std::vector<std::string> shown;
+  for (const char* offer : {"Buy 20 energy", "Buy 100 energy", "Buy 5 gems", "Buy 40 gems"}) {
+    if (pilot.CanTap(offer)) shown.push_back(offer);
+  }
+  return shown;
+}
+
+TEST(HomeFamily, TheShopOpensOnEnergyFromTheMenuAndOnGemsFromALevelThatNeedsThem) {
+  using testing::ElementsAre;
+  const school::ScratchFolder folder;
+  const PilotOptions options{.dataFolder = folder.File("device")};
+  int coins = 0;
+  {
+    const auto pilot = StartAtHome(options);
+    coins = std::stoi(pilot->Read("Coins"));
+    ASSERT_EQ(coins, 100) << "a new family's coins";
+    pilot->Tap("Shop");
+    EXPECT_THAT(OffersShown(*pilot), ElementsAre("Buy 20 energy", "Buy 100 energy"));
+    pilot->Tap("Buy 20 energy");
+    AnswerGate(*pilot, true);
+    EXPECT_EQ(pilot->Read("Energy"), "120");
+    EXPECT_EQ(pilot->Read("Coins"), std::to_string(coins -= 30));
+    pilot->Tap("Gems tab");
+    EXPECT_THAT(OffersShown(*pilot), ElementsAre("Buy 5 gems", "Buy 40 gems"));
+    pilot->Tap("Buy 5 gems");
+    AnswerGate(*pilot, true);
+    EXPECT_EQ(pilot->Read("Gems"), "10");
+    EXPECT_EQ(pilot->Read("Coins"), std::to_string(coins -= 50));
+    pilot->Tap("Close");
+
+    // Two harder levels take the gems; the next one's button leads to the gems for sale.
+    OpenMjolnir(*pilot);
+    pilot->Tap("Unlock 2");
+    pilot->Tap("Unlock 3");
+    EXPECT_EQ(GemsShown(*pilot), "0");
+    pilot->Tap("Not enough gems 4");
+    EXPECT_THAT(OffersShown(*pilot), ElementsAre("Buy 5 gems", "Buy 40 gems"));
+    EXPECT_TRUE(pilot->Sees("This level needs 5 gems, and you have 0."));
+    // What costs more than is left is refused, and says so.
+    pilot->Tap("Buy 5 gems");
+    AnswerGate(*pilot, true);
+    EXPECT_EQ(pilot->Read("ShopSays"), fmt::format("That costs 50 coins, and you have {}.", coins));
+    EXPECT_EQ(GemsShown(*pilot), "0");
+    pilot->Key("escape");
+    EXPECT_TRUE(pilot->CanTap("Not enough gems 4")) << "back at the level's difficulties";
+  }
+  const auto pilot = StartAtHome(options);
+  EXPECT_EQ(pilot->Read("Energy"), "120");
+  EXPECT_EQ(GemsShown(*pilot), "0");
+  EXPECT_EQ(pilot->Read("Coins"), std::to_string(coins));
 }
 
 TEST(HomeFamily, PlayingAgainCostsEnergyAndWithoutEnoughLeadsBackToThePlanet) {

@@ -42,5 +42,18 @@ TEST(ZudezodezStageTables, TheStageLayoutsHoldTheFlatTablesTextsWithTheirOwnSpac
   EXPECT_TRUE(log::TakeErrors().empty());
 }
 
+TEST(ZudezodezStageTables, TheTimeMachinesTwoLanguageTableIsTheTimeGamesFirstFileWordForWord) {
+  Pilot pilot;
+  const GenericStorage& machine = GenericStorage::Named("Zudezodez/TimeMachine");
+  const GenericStorage& game = GenericStorage::Named("Zudezodez/TimeTurbulence");
+  for (const int language : {kEnglish, kRiverPlate}) {
+    const GenericStorage::Files& files = machine.GetTextStorage(language);
+    ASSERT_EQ(files.at(0)->size(), 158u);
+    EXPECT_EQ(*files.at(0), *game.GetTextStorage(language).at(0));
+  }
+  EXPECT_EQ(At(machine.GetTextStorage(kEnglish), 0, 12), "Collect the gem to gain points.");
+  EXPECT_TRUE(log::TakeErrors().empty());
+}
+
 }  // namespace
 }  // namespace vorby::zudezodez

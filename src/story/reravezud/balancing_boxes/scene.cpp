@@ -286,7 +286,7 @@ void SymmetryExample(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_p01",
           .title = "Balancing Boxes",
-          .goal = Words(kGoal),
+          .goal = story::Paragraphs({kGoal, kPickHint, kUseArrows}),
           .howToPlay = {{Words(kMission),
                          kit::PictureRow({"art/characters/vorby", "stock/package", "→", "stock/sailboat"})},
                         {Words(kInstructions), MirrorExample},

@@ -109,7 +109,7 @@ std::function<void(Ref<Node>)> SolidRow(std::vector<int> targets, std::vector<st
     for (size_t i = 0; i < targets.size(); ++i) {
       const float x = first + static_cast<float>(i) * step;
       AddSprite(page, SolidPicture(targets[i]), {x, 1}, size);
-      if (i < names.size()) AddLabel(page, names[i], {x, -1}, {.size = 5.5, .box = {step, 1.4}});
+      if (i < names.size()) AddLabel(page, names[i], {x, -1.3f}, {.size = 6, .box = {step, 1.8f}});
     }
   };
 }
@@ -143,7 +143,7 @@ kit::MinigameOptions Options() {
                      story::PointsPicture(W1L4S1Settings::kRightScore, W1L4S1Settings::kWrongCost)}},
       .theory = {{story::Paragraph(kColoursHeading), SolidRow(colours, RowWords(kColourWords, kColourNames))},
                  {story::Paragraph(kPropertiesHeading), PropertiesExample},
-                 {story::Paragraph(kSolidsHeading), SolidRow(solids, RowWords(kSolidWords, kSolidKinds), 1.9f)}},
+                 {story::Paragraph(kSolidsHeading), SolidRow(solids, RowWords(kSolidWords, kSolidKinds), 2.3f)}},
       .seconds = 300};
 }
 

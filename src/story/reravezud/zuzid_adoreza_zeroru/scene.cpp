@@ -79,9 +79,9 @@ void RightAngleExample(Ref<Node> page) {
 /// A help picture: the numbers of the boxes.
 void NumbersExample(Ref<Node> page) {
   for (int number = 0; number < 9; ++number) {
-    const float x = (number - 4) * 1.75f;
-    kit::Card(page, {x, 0.8}, {1.6, 1.9}, kCrate.Lighter(0.3f));
-    AddLabel(page, SceneText(0, kFirstBoxLabel + number), {x, 0.8}, {.size = 4.5, .box = {1.5, 1.8}});
+    const float x = (number - 4) * 2.65f;
+    kit::Card(page, {x, 0.8}, {2.45, 2.6}, kCrate.Lighter(0.3f));
+    AddLabel(page, SceneText(0, kFirstBoxLabel + number), {x, 0.8}, {.size = 6.5, .box = {2.3, 2.4}});
   }
 }
 

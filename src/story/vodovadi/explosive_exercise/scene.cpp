@@ -50,6 +50,8 @@ constexpr Colour kFloorTile = Hex(0x3E4A6B), kSeam = Hex(0x33405E), kAcidGreen =
 constexpr std::array<Colour, 4> kBombColours{Hex(0xFFD23F), Hex(0x7FD8FF), Hex(0xFF9EC4), Hex(0xB8F08A)};
 constexpr float kButtonsX = 29.6f;
 constexpr Vec2 kButtonSize{3.6f, 2.5f};
+/// How much of the right of the screen the bomb buttons' column covers.
+constexpr float kBombColumnWidth = kButtonSize.x + 0.8f;
 
 Ref<Object> Wall(Scene& scene) {
   const auto wall = NewObject(scene, "Wall");
@@ -171,7 +173,7 @@ void Buttons(Scene& scene, Ref<LevelEightSettings_Vodovadi> game) {
   const auto column = NewObject(scene, "BombButtons", {kButtonsX, 0});
   column->SetLayer(Layer::Hud);
   KeepToEdges(column, {1, 0});
-  AddPanel(column, {0, 8.1f}, {kButtonSize.x + 0.8f, 12.4f}, kit::kInk.WithAlpha(0.55f), 0.8f);
+  AddPanel(column, {0, 8.1f}, {kBombColumnWidth, 12.4f}, kit::kInk.WithAlpha(0.55f), 0.8f);
   for (int i = 0; i < std::ssize(kAnswers); ++i) {
     const std::string value = std::to_string(kAnswers[i]);
     const auto button = kit::Button(column, {0, 12.7f - 3.05f * static_cast<float>(i)}, value,
@@ -261,7 +263,10 @@ void Build(Scene& scene) {
   game->exploColors = kBombColours;
   game->driver = Robot(scene, game);
   game->startCell = {1, 1};
-  game->camLimits = {{14, 5}, {28, 33}};
+  // The camera keeps the robot in the middle of what the bomb buttons leave, and can go far enough right for the
+  // store's far wall to come clear of them.
+  game->cameraOffset = {kBombColumnWidth / 2, 1};
+  game->camLimits = {{14, 5}, {28 + kBombColumnWidth * 0.7f, 33}};
 
   game->surface = NewObject(scene, "Clickable")->Add<story::TouchSurface>();
   game->controls.push_back(game->surface);

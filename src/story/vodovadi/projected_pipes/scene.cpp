@@ -231,11 +231,11 @@ std::function<void(Ref<Node>)> SumBars(int first, int second, int denominator) {
 /// A help picture: one half, with what its two numbers are called.
 std::function<void(Ref<Node>)> PartsOfAFraction() {
   return [](Ref<Node> page) {
-    AddLabel(page, "<frac=1/2>", {-3.8f, 0.2f}, {.size = 16, .box = {2.4f, 4}});
-    AddLabel(page, SceneText(0, kNumerator), {1.6f, 1.3f}, {.size = 6, .box = {8, 1.8f}});
-    AddLabel(page, SceneText(0, kDenominator), {1.6f, -0.9f}, {.size = 6, .box = {8, 1.8f}});
-    AddPanel(page, {-2.1f, 1.2f}, {1.2f, 0.1f}, kit::kInk);
-    AddPanel(page, {-2.1f, -0.8f}, {1.2f, 0.1f}, kit::kInk);
+    AddLabel(page, "<frac=1/2>", {-6.4f, 0.2f}, {.size = 16, .box = {2.4f, 4}});
+    AddLabel(page, SceneText(0, kNumerator), {4.2f, 1.3f}, {.size = 6.5f, .box = {15, 2}});
+    AddLabel(page, SceneText(0, kDenominator), {4.2f, -0.9f}, {.size = 6.5f, .box = {15, 2}});
+    AddPanel(page, {-4.6f, 1.2f}, {1.2f, 0.1f}, kit::kInk);
+    AddPanel(page, {-4.6f, -0.8f}, {1.2f, 0.1f}, kit::kInk);
   };
 }
 

@@ -202,7 +202,7 @@ void ConversionsPicture(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_c18",
           .title = "Dizid Uroveraz",
-          .goal = story::Paragraph(kMission),
+          .goal = story::Paragraphs({kHowToFire, kHowToShop}),
           .howToPlay = {{story::Paragraphs({kHowToFire, kHowToChoose}),
                          kit::PictureRow({"stock/rock", "→", "art/characters/vezling"})},
                         {story::Paragraph(kHowToShop), ConversionsPicture},
