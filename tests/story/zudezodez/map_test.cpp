@@ -25,7 +25,7 @@ TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensItsGames) {
           {"Lvl_c19", "Levels/Zudezodez/RidoduzezizoVeredoviza/Stage1", "Walk to each building and type its area"},
           {"Lvl_c05", "Levels/Zudezodez/VivorIru/Stage1", "Help Vorby separate the Lions"},
           {"Lvl_c06", "Levels/Zudezodez/DadoRazavEvo/Stage1", "Vorby is making oil"},
-          {"Lvl_c18", "Levels/Zudezodez/DizidUroveraz/Stage1", "Vezizodav has sent his remaining Vezlings"},
+          {"Lvl_c18", "Levels/Zudezodez/DizidUroveraz/Stage1", "Touch the field and hold to fire"},
           {"Lvl_c17", "Levels/Zudezodez/PitfallPreparation/Stage1", "Vezizodav has dug rows of pits"},
           {"Lvl_c14", "Levels/Zudezodez/DozizeZod/Stage1", "Read the question, then tap on the tile"},
           {"Lvl_c11", "Levels/Zudezodez/ShoppingForVorby/Stage1", "Vorby is making equipment"},
