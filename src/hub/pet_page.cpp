@@ -82,7 +82,7 @@ class VadoriraruHubEngine : public Component {
   }
 
  private:
-  static void LoadZura() { GoTo(pet::kPetScene); }
+  static void LoadZura() { pet::OpenRoom(); }
 
   void UpdateHealthHunger() {
     hunger_->ZuraValue(PetStats().food);

@@ -1,6 +1,9 @@
 #include "pet/account.h"
 
+#include "engine/core/run_state.h"
+#include "engine/scene/scene.h"
 #include "framework/edition.h"
+#include "framework/scene_change.h"
 #include "service/zavad_save.h"
 #include "service/zura_background_process.h"
 
@@ -17,6 +20,23 @@ bool Pay(int cost) {
 
 void UnlockTrophy(std::string_view id) {
   if (ZavadSave::save) ZavadSave::save->UnlockTrophy(id);
+}
+
+namespace {
+/// The scene that opened the pet's room last, in this run.
+struct RoomOpener {
+  std::string scene;
+};
+}  // namespace
+
+void OpenRoom() {
+  RunWide<RoomOpener>().scene = CurrentScenePath();
+  GoTo(kPetScene);
+}
+
+std::string RoomExit() {
+  const std::string& opener = RunWide<RoomOpener>().scene;
+  return opener.empty() || opener == kPetScene ? CurrentEdition().HubScene() : opener;
 }
 
 void DoSave() {

@@ -20,6 +20,11 @@ inline constexpr char kDressed[] = "T28";
 inline constexpr char kPlayed[] = "T29";
 }  // namespace trophy
 
+/// Opens the pet's room from the scene that is showing, to which the room's way back then leads.
+void OpenRoom();
+/// Where the room's way back leads: the scene that opened it, or else the edition's hub.
+std::string RoomExit();
+
 /// What the shops may spend.
 int GetCoins();
 /// False, with nothing paid, when there are too few coins.

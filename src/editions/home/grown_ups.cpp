@@ -49,38 +49,48 @@ void GrownUpsCorner(Ref<Node> parent, Vec3 buttonPlace, Ref<ParentalGate> gate) 
   const Ref<Label> thanksText =
       AddLabel(thanks, HomeText(kGrownUps, kRateThanks), {0, -1.1}, {.size = 8, .box = {20, 6}, .name = "ThanksText"});
   thanks->SetActive(false);
-  const auto show = [text, thanks](Paragraphs paragraphs) {
+  constexpr Vec2 kTab{5.8, 1.7};
+  const auto tab = [&](float x, int words, Colour colour, const char* name) {
+    return kit::Button(page.card, {x, 3.9}, HomeText(kGrownUps, words),
+                       {.size = kTab, .colour = colour, .fontSize = 7, .name = name});
+  };
+  const std::vector<Ref<GenericMenus>> tabs = {tab(-9.3, kAgreementTab, kit::kCalm, "Agreement"),
+                                               tab(-3.1, kPrivacyTab, kit::kCalm, "Privacy"),
+                                               tab(3.1, kRateTab, kit::kAttention, "Rate Vorby")};
+  // The page shown wears the ring of its tab.
+  const auto choose = [tabs](int chosen) {
+    for (int i = 0; i < std::ssize(tabs); ++i) tabs[i]->SetToggled(i == chosen);
+  };
+  const auto show = [text, thanks, choose](Paragraphs paragraphs) {
+    choose(paragraphs.first == kAgreement.first ? kAgreementTab : kPrivacyTab);
     thanks->SetActive(false);
     text->SetActive(true);
     FillText(text, paragraphs);
   };
-  constexpr Vec2 kTab{5.8, 1.7};
-  kit::Button(page.card, {-9.3, 3.9}, HomeText(kGrownUps, kAgreementTab),
-              {.size = kTab, .colour = kit::kCalm, .fontSize = 7, .name = "Agreement"})
-      ->OnTap([show] { show(kAgreement); });
-  kit::Button(page.card, {-3.1, 3.9}, HomeText(kGrownUps, kPrivacyTab),
-              {.size = kTab, .colour = kit::kCalm, .fontSize = 7, .name = "Privacy"})
-      ->OnTap([show] { show(kPrivacy); });
-  kit::Button(page.card, {3.1, 3.9}, HomeText(kGrownUps, kRateTab),
-              {.size = kTab, .colour = kit::kAttention, .fontSize = 7, .name = "Rate Vorby"})
-      ->OnTap([text, thanks, thanksText] {
-        thanksText->text = HomeText(kGrownUps, kRateThanks);
-        text->SetActive(false);
-        thanks->SetActive(true);
-      });
+  tabs[kAgreementTab]->OnTap([show] { show(kAgreement); });
+  tabs[kPrivacyTab]->OnTap([show] { show(kPrivacy); });
+  tabs[kRateTab]->OnTap([text, thanks, thanksText, choose] {
+    choose(kRateTab);
+    thanksText->text = HomeText(kGrownUps, kRateThanks);
+    text->SetActive(false);
+    thanks->SetActive(true);
+  });
   kit::Button(page.card, {9.3, 3.9}, HomeText(kGrownUps, kTellUsTab),
               {.size = kTab, .colour = kit::kGo, .fontSize = 7, .name = "Tell us"})
-      ->OnTap([root = page.root, text, thanks, thanksText] {
+      ->OnTap([root = page.root, text, thanks, thanksText, choose] {
         const HomeAppSettings& settings = *HomeAppSettings::settings;
         if (settings.hasInternetConnection && settings.feedback) {
           root->SetActive(false);
           return settings.feedback->Write();
         }
+        choose(-1);
         thanksText->text = HomeText(kGrownUps, kNoInternet);
         text->SetActive(false);
         thanks->SetActive(true);
       });
-  kit::IconButton(page.card, {12, 6.5}, "Close", "close")->OnTap([root = page.root] { root->SetActive(false); });
+  const Ref<GenericMenus> close = kit::IconButton(page.card, {12, 6.5}, "Close", "close");
+  close->hotkey = "escape";
+  close->OnTap([root = page.root] { root->SetActive(false); });
   AddLabel(
       page.card, HomeText(kGrownUps, kVersion, device::Version()), {9.6, -6.7},
       {.size = 5.5f, .colour = kit::kSoftText, .box = {6, 1}, .align = Align::Right, .bold = false, .name = "Version"});

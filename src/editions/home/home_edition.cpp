@@ -54,7 +54,13 @@ void HomeEdition::LeaveGame(GameKind) {
   const Ref<HomeAppSettings> settings = HomeAppSettings::settings;
   const bool fromPlanet = settings && settings->currentGame;
   if (settings) settings->currentGame.reset();
-  GoTo(fromPlanet ? kHomePlanets : kHomeMenu);
+  if (fromPlanet) return GoTo(kHomePlanets);
+  // Any other game was opened from a subject's menu, or else straight from the subjects.
+  const Ref<ZavadSave> save = ZavadSave::save;
+  if (!save || save->CurrentApp().menuPath.empty()) return GoTo(kHomeHub);
+  LoadingScreen::bundles = save->CurrentApp().zavadBundles.GetMenupacks();
+  LoadingScreen::doesSave = false;
+  GoTo(save->CurrentApp().menuPath);
 }
 
 void HomeEdition::TakeResult(const GameResult& result) {

@@ -19,8 +19,9 @@ class HomeEdition : public Edition {
  public:
   bool Has(Feature feature) const override;
   std::string FirstMenu() const override { return kHomeMenu; }
-  std::string HubScene() const override { return kHomeMenu; }
-  /// Back to the planet of the game, or else to the first menu.
+  /// The subjects, to which an app's menu goes back.
+  std::string HubScene() const override { return kHomeHub; }
+  /// Back to the planet of the game, or else to the menu of the subject that it was opened from.
   void LeaveGame(GameKind kind) override;
   /// A level's score is kept under its id and difficulty, paying its gems and, from 800, its trophy; then everything
   /// is stored on the device. A learn round and a game left early keep nothing.

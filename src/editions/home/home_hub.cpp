@@ -48,7 +48,10 @@ class HomeAppHubOrganiser : public Component {
 
   void LoadLevelDetails(int card) {
     if (card < 0 || card >= std::ssize(cards)) card = 0;
-    for (int i = 0; i < std::ssize(cards); ++i) cards[i]->SetColour(i == card ? kit::kAttention : kit::kPaper);
+    for (int i = 0; i < std::ssize(cards); ++i) {
+      cards[i]->SetColour(i == card ? kit::kAttention : kit::kPaper);
+      cards[i]->SetToggled(i == card);
+    }
     const int index = apps[card];
     ZavadApp& app = ZavadSave::save->allAppInfo[index];
     planet->picture = kit::PlanetPicture(app);

@@ -131,9 +131,10 @@ Ref<LoginPage> AddLoginPage(Ref<Node> parent) {
   const Ref<Object> failureBox = page->failure->Child("Box");
   AddLabel(failureBox, WordOf(Word::LoginFailed), {0, 3}, {.size = 11, .box = {15, 2}});
   page->failureText = AddLabel(failureBox, "", {0, 0.6}, {.box = {15.5, 2.8}, .bold = false, .name = "Why"});
-  kit::Button(failureBox, {-4, -2.7}, WordOf(Word::CancelLogin),
-              {.size = {6.5, 2.2}, .colour = kit::kStop, .name = "Cancel"})
-      ->OnTap(page, &LoginPage::CloseError, false);
+  const Ref<GenericMenus> cancel = kit::Button(failureBox, {-4, -2.7}, WordOf(Word::CancelLogin),
+                                               {.size = {6.5, 2.2}, .colour = kit::kStop, .name = "Cancel"});
+  cancel->hotkey = "escape";
+  cancel->OnTap(page, &LoginPage::CloseError, false);
   page->retry = kit::Button(failureBox, {4, -2.7}, WordOf(Word::Retry),
                             {.size = {6.5, 2.2}, .colour = kit::kGo, .name = "Retry"});
   page->retry->OnTap(page, &LoginPage::CloseError, true);

@@ -36,6 +36,11 @@ void ParentalGate::Open(std::function<void()> passed, std::function<void()> fail
   object()->SetActive(true);
 }
 
+void ParentalGate::Cancel() {
+  object()->SetActive(false);
+  passed_ = failed_ = nullptr;
+}
+
 void ParentalGate::Answer(bool right) {
   object()->SetActive(false);
   const std::function<void()> next = right ? std::move(passed_) : std::move(failed_);
@@ -55,6 +60,10 @@ Ref<ParentalGate> AddParentalGate(Ref<Node> parent) {
     button->OnTap([gate = gate, right = i == 0] { gate->Answer(right); });
     gate->answers.push_back(button);
   }
+  // A grown-up who did not mean to come here goes back to what stood behind the gate.
+  const Ref<GenericMenus> close = kit::IconButton(dialog.card, {8.3, 4}, "Close", "close");
+  close->hotkey = "escape";
+  close->OnTap(gate, &ParentalGate::Cancel);
   dialog.root->SetActive(false);
   return gate;
 }

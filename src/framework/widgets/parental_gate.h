@@ -24,6 +24,8 @@ class ParentalGate : public Component {
   void Open(std::function<void()> passed, std::function<void()> failed = {});
   /// Called by the answer buttons.
   void Answer(bool right);
+  /// Hides it, calling neither: its close button and Escape.
+  void Cancel();
 
  private:
   std::function<void()> passed_, failed_;

@@ -79,7 +79,7 @@ void ZavadMainMenus::LaunchMultiplayerLobby() {
   LoadScene(kLobbyScene);
 }
 
-void ZavadMainMenus::LoadVadoriraru() { GoTo(pet::kPetScene); }
+void ZavadMainMenus::LoadVadoriraru() { pet::OpenRoom(); }
 
 void ZavadMainMenus::AppSelect() { GoTo(HubScene()); }
 

@@ -102,6 +102,7 @@ void TrophyHub::GenerateButtons() {
 void TrophyHub::ChangeSubject(BelongsTo subject) {
   for (const auto& [value, button] : subjectButtons_) {
     button->SetColour(value == subject ? kit::kAttention : kit::kPaper);
+    button->SetToggled(value == subject);
   }
   GenerateTrophies(subject);
 }

@@ -101,12 +101,14 @@ void Build(Scene& scene) {
   Notice(note, "stock/love-letter", TextManager::GetText(line::kGoneHome))->OnTap(ai, &ZuraAI::CloseNote);
 
   ai->tutorial =
-      AddTutorial(scene, {{"This is your very own Vorby. It grows a little every day!", {kPetMarker.x, 8.4}},
-                          {"These bars show how full and how happy it is. Keep them green!", {17.8, kTopRow}},
-                          {"Win coins in your games. Spend them on food in the Shop.", kShopPlace},
-                          {"Tap Feed, then drag some food to your pet. Babies only drink milk.", kFeedPlace},
-                          {"When it is a toddler, play games together to make it happy.", kPlayPlace},
-                          {"Buy toys, friends and ships here, and clothes once it is grown up.", {22.7, kBottomRow}}});
+      AddTutorial(scene,
+                  {{"This is your very own Vorby. It grows a little every day!", {kPetMarker.x, 8.4}},
+                   {"These bars show how full and how happy it is. Keep them green!", {17.8, kTopRow}},
+                   {"Win coins in your games. Spend them on food in the Shop.", kShopPlace},
+                   {"Tap Feed, then drag some food to your pet. Babies only drink milk.", kFeedPlace},
+                   {"When it is a toddler, play games together to make it happy.", kPlayPlace},
+                   {"Buy toys, friends and ships here, and clothes once it is grown up.", {22.7, kBottomRow}}},
+                  Call(ai, &ZuraAI::Escape));
 }
 
 const SceneEntry kScene(kPetScene, Build);

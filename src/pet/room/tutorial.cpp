@@ -1,6 +1,7 @@
 #include "pet/room/tutorial.h"
 
 #include "engine/platform/preferences.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
@@ -33,12 +34,17 @@ void ZuraTutorial::PlayTutorial() {
   prefs::SetInt(SeenKey(), 1);
 }
 
+void ZuraTutorial::PutAway() {
+  if (inTutorial_) boxes.at(currentStage_)->SetActive(false);
+  inTutorial_ = false;
+}
+
 void ZuraTutorial::NextStage() {
   boxes.at(currentStage_++)->SetActive(false);
   PlayTutorial();
 }
 
-Ref<ZuraTutorial> AddTutorial(Ref<Node> parent, const std::vector<TutorialStage>& stages) {
+Ref<ZuraTutorial> AddTutorial(Ref<Node> parent, const std::vector<TutorialStage>& stages, std::function<void()> back) {
   const auto tutorial = NewObject(parent, "TutorialManager")->Add<ZuraTutorial>();
   for (const TutorialStage& stage : stages) {
     const Ref<Object> box = tutorial->boxes.emplace_back(kit::Overlay(tutorial, "TutorialBox", Layer::Popup, 0.15f));
@@ -49,6 +55,15 @@ Ref<ZuraTutorial> AddTutorial(Ref<Node> parent, const std::vector<TutorialStage>
                 {.size = {5.2, 1.8}, .colour = kit::kGo, .name = "NextStage"})
         ->OnTap(tutorial, &ZuraTutorial::NextStage);
     Arrow(box, stage.target);
+    // The box covers the room, but not its way out, which a tap takes; Escape waits for the tutorial's end.
+    if (back) {
+      const Ref<GenericMenus> leave = KeepToEdges(kit::BackButton(box), {-1, 1});
+      leave->hotkey.clear();
+      leave->OnTap([tutorial, back] {
+        tutorial->PutAway();
+        back();
+      });
+    }
     box->SetActive(false);
   }
   return tutorial;

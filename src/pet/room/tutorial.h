@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace vorby::pet {
@@ -11,6 +14,8 @@ class ZuraTutorial : public Component {
 
   bool inTutorial() const { return inTutorial_; }
   void NextStage();
+  /// Hides it for this visit; it starts again at the next.
+  void PutAway();
 
   void Start() override;
 
@@ -28,6 +33,9 @@ struct TutorialStage {
   Vec2 target;
 };
 
-Ref<ZuraTutorial> AddTutorial(Ref<Node> parent, const std::vector<TutorialStage>& stages);
+/// Each box, which covers the whole room, has a back button of its own that puts the tutorial away and calls `back`,
+/// when given.
+Ref<ZuraTutorial> AddTutorial(Ref<Node> parent, const std::vector<TutorialStage>& stages,
+                              std::function<void()> back = {});
 
 }  // namespace vorby::pet

@@ -185,7 +185,7 @@ void ZuraAI::Escape() {
   if (!canEscape || tutorial->inTutorial()) return;
   DoSave();
   LoadingScreen::doesSave = false;
-  GoTo(CurrentEdition().HubScene());
+  GoTo(RoomExit());
 }
 
 }  // namespace vorby::pet

@@ -48,7 +48,7 @@ TEST(HomeHub, EachSubjectShowsItsOwnTrophiesAndRankAndOpensItsMenu) {
   pilot->Wait(1);
   EXPECT_TRUE(pilot->CanTap("Practice"));
   pilot->Tap("Back");
-  pilot->WaitForScene(kHomeMenu);
+  pilot->WaitForScene(kHomeHub);
 }
 
 }  // namespace

@@ -1,0 +1,346 @@
+#include "pilot/menu_walk.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+
+#include "engine/audio/audio.h"
+#include "engine/core/strings.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/text/label.h"
+#include "framework/widgets/generic_menus.h"
+#include "pilot/sight.h"
+
+namespace vorby {
+namespace {
+
+constexpr int kMostWaysOut = 8;
+constexpr const char* kWaysOut[] = {"Leave", "Exit", "LeaveTest", "Back", "Close", "Pause"};
+constexpr const char* kWaysBack[] = {"Back", "Close"};
+
+bool IsLoading(const std::string& scene) { return scene.ends_with("Loading"); }
+
+/// The settings' ways out of the game, and their choice of another language, which would change every word after it.
+bool LeavesTheGame(const std::string& path) {
+  const std::string name = path.substr(path.rfind('/') + 1);
+  return name == "Quit" || name == "Log out" || (Contains(path, "/Language/") && name != "DropdownButton");
+}
+
+/// The settings button, the same on every screen, whose menu is walked from the first screen that has it.
+bool IsSettings(const std::string& path) { return path.ends_with("SettingsONMAINMENU/Settings"); }
+
+/// The keys of an on-screen keyboard, each of which types; the forms that have one test their typing themselves.
+bool Types(const std::string& path) { return Contains(path, "/Keyboard/"); }
+
+/// Digits stand for any digit, so that a clock or a counter does not make a screen new.
+std::string Shape(std::string text) {
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }, '#');
+  return text;
+}
+
+std::string PathOf(Ref<Node> node) {
+  std::vector<std::string> names;
+  for (Ref<Node> each = node; each; each = each->parent()) names.push_back(each->name());
+  std::reverse(names.begin(), names.end());
+  return Join(names, "/");
+}
+
+/// A button that a finger can reach just now, named by its path and, among buttons of the same path, its place.
+struct Reachable {
+  std::string id;
+  std::string look;  ///< its words and whether it is the chosen one of its kind
+  Ref<GenericMenus> button;
+};
+
+std::vector<Reachable> ReachableButtons() {
+  std::vector<Reachable> found;
+  std::map<std::string, int> seen;
+  const Rect screen = Screen();
+  for (const Ref<GenericMenus>& button : FindAll<GenericMenus>()) {
+    if (!button->live() || !button->active() || !button->canPress() || !button->Reachable()) continue;
+    if (!screen.Contains(Middle(button))) continue;
+    const std::string path = PathOf(button);
+    const std::string words = button->label ? Shape(button->label->plainText()) : "";
+    found.push_back({fmt::format("{}#{}", path, seen[path]++),
+                     fmt::format("{}|{}", words, button->IsToggled() ? "on" : "off"), button});
+  }
+  return found;
+}
+
+/// What a child sees of a screen, to tell whether a tap changed it.
+struct View {
+  std::string scene, key;
+  std::vector<std::string> looks;
+  std::multiset<std::string> texts;
+  std::vector<std::string> heard;
+
+  bool LooksLike(const View& other) const { return key == other.key && looks == other.looks && texts == other.texts; }
+};
+
+/// Whether the button was the chosen one of its kind.
+bool WasChosen(const View& view, const std::string& id) {
+  const std::string prefix = id + "=";
+  return std::any_of(view.looks.begin(), view.looks.end(),
+                     [&](const std::string& look) { return look.starts_with(prefix) && look.ends_with("|on"); });
+}
+
+class Walker {
+ public:
+  Walker(Pilot& pilot, WalkRules rules) : pilot_(pilot), rules_(std::move(rules)) {
+    if (!rules_.leave) rules_.leave = [this](Pilot& pilot) { LeaveForAMenu(pilot, rules_); };
+  }
+  Walker(const Walker&) = delete;
+
+  MenuWalk Walk() {
+    rules_.start(pilot_);
+    Settle();
+    const View first = Look();
+    walk_.scenesReached.insert(first.scene);
+    AddScreen(first, -1, {});
+    Explore(0);
+    return std::move(walk_);
+  }
+
+ private:
+  struct Visit {
+    std::string key, scene;
+    int parent = -1;                 ///< where its way back leads
+    std::vector<std::string> entry;  ///< the buttons that open it from there
+    int depth = 0;
+    std::vector<int> children;
+  };
+
+  View Look() const {
+    View view{.scene = CurrentScenePath()};
+    std::vector<std::string> ids;
+    for (const Reachable& each : ReachableButtons()) {
+      ids.push_back(each.id);
+      view.looks.push_back(each.id + "=" + each.look);
+    }
+    view.key = view.scene + "\n" + rules_.context() + "\n" + Join(ids, "\n");
+    for (const SeenText& seen : VisibleTexts()) view.texts.insert(Shape(seen.text));
+    view.heard = SoundsHeard();
+    return view;
+  }
+
+  void Settle() {
+    pilot_.Wait(rules_.settleSeconds);
+    if (!IsLoading(CurrentScenePath())) return;
+    pilot_.WaitUntil([] { return !IsLoading(CurrentScenePath()); });
+    pilot_.Wait(rules_.settleSeconds * 2);
+  }
+
+  std::string Describe(int screen) const {
+    const Visit& s = screens_[screen];
+    std::vector<std::string> route;
+    for (int each = screen; each >= 0; each = screens_[each].parent) {
+      for (auto tap = screens_[each].entry.rbegin(); tap != screens_[each].entry.rend(); ++tap) {
+        route.push_back(tap->substr(tap->rfind('/') + 1));
+      }
+    }
+    std::reverse(route.begin(), route.end());
+    return fmt::format("{} [{}]", s.scene, Join(route, " > "));
+  }
+
+  void AddScreen(const View& view, int parent, std::vector<std::string> entry) {
+    const int depth = parent < 0 ? 0 : screens_[parent].depth + 1;
+    known_[view.key] = static_cast<int>(screens_.size());
+    screens_.push_back({view.key, view.scene, parent, std::move(entry), depth, {}});
+    if (parent >= 0) screens_[parent].children.push_back(static_cast<int>(screens_.size()) - 1);
+    if (std::getenv("VORBY_WALK_TRACE")) std::cerr << "screen " << Describe(std::ssize(screens_) - 1) << "\n";
+  }
+
+  bool TapButton(const std::string& id) {
+    for (const Reachable& each : ReachableButtons()) {
+      if (each.id != id) continue;
+      pilot_.TapAt(Middle(each.button));
+      ++walk_.taps;
+      Settle();
+      return true;
+    }
+    return false;
+  }
+
+  /// Escape, or else a back or close button.
+  void GoBack() {
+    const std::string before = Look().key;
+    pilot_.Key("escape");
+    Settle();
+    if (Look().key != before) return;
+    for (const char* name : kWaysBack) {
+      for (const Reachable& each : ReachableButtons()) {
+        if (each.button->name() != name) continue;
+        pilot_.TapAt(Middle(each.button));
+        Settle();
+        return;
+      }
+    }
+  }
+
+  /// Brings the screen back: from one of the screens on its way, or else from the start.
+  bool Restore(int screen) { return Restore(screen, false) || Restore(screen, true); }
+
+  bool Restore(int screen, bool fromTheStart) {
+    std::vector<int> chain;
+    for (int each = screen; each >= 0; each = screens_[each].parent) chain.push_back(each);
+    const auto onTheWay = [&] {
+      const std::string now = Look().key;
+      return std::find_if(chain.begin(), chain.end(), [&](int each) { return screens_[each].key == now; });
+    };
+    auto from = fromTheStart ? chain.end() : onTheWay();
+    if (from == chain.end() && !fromTheStart) {
+      GoBack();
+      from = onTheWay();
+    }
+    if (from == chain.end()) {
+      rules_.start(pilot_);
+      Settle();
+      from = chain.end() - 1;
+      if (Look().key != screens_[*from].key) return false;
+    }
+    bool tapped = true;
+    for (auto step = std::make_reverse_iterator(from); tapped && step != chain.rend(); ++step) {
+      for (const std::string& id : screens_[*step].entry) {
+        if (Look().key == screens_[screen].key || !TapButton(id)) {
+          tapped = false;
+          break;
+        }
+      }
+    }
+    const View now = Look();
+    if (now.key == screens_[screen].key) return true;
+    // The same way may find the screen changed by what was bought or unlocked on it meanwhile.
+    if (!tapped || now.scene != screens_[screen].scene) return false;
+    known_.try_emplace(now.key, screen);
+    screens_[screen].key = now.key;
+    return true;
+  }
+
+  void Fault(std::string what) { walk_.faults.push_back(std::move(what)); }
+  void Lost(int screen) {
+    walk_.lost.push_back(Describe(screen));
+    if (std::getenv("VORBY_WALK_TRACE")) {
+      std::cerr << "lost " << Describe(screen) << "\nwanted:\n"
+                << screens_[screen].key << "\nfound:\n"
+                << Look().key << "\n";
+    }
+  }
+
+  /// Screens alike but for their numbers, such as the difficulties of two games, have the same shape.
+  std::string ShapeOf(const std::vector<std::string>& ids) const {
+    std::vector<std::string> shapes;
+    for (const std::string& id : ids) shapes.push_back(Shape(id));
+    return fmt::format("{}\n{}\n{}", CurrentScenePath(), rules_.distinct(), Join(shapes, "\n"));
+  }
+
+  void Explore(int screen) {
+    ++walk_.screens;
+    std::vector<std::string> ids, all;
+    for (const Reachable& each : ReachableButtons()) {
+      all.push_back(each.id);
+      const std::string path = each.id.substr(0, each.id.rfind('#'));
+      if (LeavesTheGame(path) || Types(path) || rules_.skip(path)) continue;
+      if (IsSettings(path) && std::exchange(settingsWalked_, true)) continue;
+      ids.push_back(each.id);
+    }
+    // On a screen like one walked before, what stayed in its scene there is not tried again.
+    const std::string shape = ShapeOf(all);
+    const bool alike = staysDone_.contains(shape);
+    std::set<std::string>& staysDone = staysDone_[shape];
+    if (alike) {
+      std::erase_if(ids, [&](const std::string& id) { return staysDone.contains(Shape(id)); });
+    }
+    for (const std::string& id : ids) {
+      if (!Restore(screen)) return Lost(screen);
+      const View before = Look();
+      if (!TapButton(id)) continue;
+      const View after = Look();
+      const std::string name = id.substr(id.rfind('/') + 1);
+      if (std::getenv("VORBY_WALK_TRACE")) {
+        std::cerr << "tap " << name << " on " << Describe(screen) << (known_.contains(after.key) ? " known" : "")
+                  << (after.key == before.key ? " same" : "") << "\n";
+      }
+      if (after.scene != before.scene) walk_.scenesReached.insert(after.scene);
+      if (after.scene == before.scene) staysDone.insert(Shape(id));
+      if (after.scene != before.scene && !rules_.isMenu(after.scene)) {
+        rules_.leave(pilot_);
+        if (CurrentScenePath() != before.scene) {
+          Fault(fmt::format("{} on {} leads to {}, which leads back to {}", name, Describe(screen), after.scene,
+                            CurrentScenePath()));
+        }
+        continue;
+      }
+      const bool heard = after.heard != before.heard &&
+                         std::any_of(after.heard.end() - std::min<size_t>(after.heard.size(), 3), after.heard.end(),
+                                     [](const std::string& sound) { return !Contains(sound, "click"); });
+      // The chosen one of a row of tabs rightly does nothing, as does the tap that opened a view in place, again.
+      const bool again = !screens_[screen].entry.empty() && screens_[screen].entry.back() == id;
+      if (after.LooksLike(before) && !heard && !WasChosen(before, id) && !again) {
+        Fault(fmt::format("{} on {} leads nowhere", name, Describe(screen)));
+        continue;
+      }
+      if (after.key == before.key || known_.contains(after.key)) continue;
+      if (static_cast<int>(screens_.size()) >= rules_.mostScreens || screens_[screen].depth >= rules_.mostDepth) {
+        continue;
+      }
+      GoBack();
+      const View back = Look();
+      const int parent = screens_[screen].parent;
+      if (back.key == before.key || (after.scene != before.scene && back.scene == before.scene)) {
+        AddScreen(after, screen, {id});
+      } else if (parent >= 0 && back.key == screens_[parent].key) {
+        std::vector<std::string> entry = screens_[screen].entry;
+        entry.push_back(id);
+        AddScreen(after, parent, std::move(entry));
+      } else {
+        Fault(fmt::format("{} on {} opens a screen with no way back (it leads to {})", name, Describe(screen),
+                          back.scene));
+        known_[after.key] = -1;
+      }
+    }
+    for (size_t child = 0; child < screens_[screen].children.size(); ++child) {
+      const int next = screens_[screen].children[child];
+      if (!Restore(next)) {
+        Lost(next);
+        continue;
+      }
+      Explore(next);
+    }
+  }
+
+  Pilot& pilot_;
+  WalkRules rules_;
+  MenuWalk walk_;
+  std::vector<Visit> screens_;
+  std::map<std::string, int> known_;
+  std::map<std::string, std::set<std::string>> staysDone_;
+  bool settingsWalked_ = false;
+};
+
+}  // namespace
+
+MenuWalk WalkMenus(Pilot& pilot, const WalkRules& rules) { return Walker(pilot, rules).Walk(); }
+
+void LeaveForAMenu(Pilot& pilot, const WalkRules& rules) {
+  for (int tries = 0; tries < kMostWaysOut; ++tries) {
+    const std::string scene = CurrentScenePath();
+    if (!IsLoading(scene) && rules.isMenu(scene)) return;
+    const auto way =
+        std::find_if(std::begin(kWaysOut), std::end(kWaysOut), [&](const char* name) { return pilot.CanTap(name); });
+    if (way == std::end(kWaysOut)) {
+      pilot.Key("escape");
+    } else {
+      pilot.Tap(*way);
+    }
+    pilot.Wait(rules.settleSeconds);
+    if (IsLoading(CurrentScenePath())) pilot.WaitUntil([] { return !IsLoading(CurrentScenePath()); });
+    pilot.Wait(rules.settleSeconds);
+  }
+}
+
+}  // namespace vorby

@@ -1,0 +1,61 @@
+// A walk through a game's menus by real taps, as a curious child makes it: every button of every screen that it
+// reaches, each screen's buttons before the screens that they open.
+//
+//     MenuWalk walk = WalkMenus(pilot, {.start = SignInAsANewPupil, .isMenu = IsMenu});
+//     EXPECT_THAT(walk.faults, IsEmpty());
+//
+// A screen is a scene and the buttons that a finger can reach on it. A tap must lead somewhere: to another scene, or
+// to buttons, words or sounds that the screen did not have. Each screen that a tap opens needs a way back, its back
+// button or Escape, to the screen it was opened from; one that leads to where the screen itself goes back to is a
+// second view of that screen, such as a tab. Scenes that are no menu, the games, are only entered and left.
+// With VORBY_WALK_TRACE set in the environment it tells each tap, each new screen and each screen lost on standard
+// error.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "pilot/pilot.h"
+
+namespace vorby {
+
+struct WalkRules {
+  /// Brings a fresh pilot to the first screen; the walk calls it again whenever it has lost its way.
+  std::function<void(Pilot&)> start;
+  /// The scenes whose buttons the walk taps; from any other it only comes back.
+  std::function<bool(const std::string& scene)> isMenu;
+  /// Comes back from a scene that is no menu.
+  std::function<void(Pilot&)> leave;
+  /// Buttons, by their path, that it must not tap. It never taps the settings' "Quit" or "Log out", nor another
+  /// language.
+  std::function<bool(const std::string& path)> skip = [](const std::string&) { return false; };
+  /// Whatever else tells two screens with the same buttons apart, such as the subject whose menu it is.
+  std::function<std::string()> context = [] { return std::string(); };
+  /// What makes a screen worth walking whole although one like it was walked: the buttons of a screen like one walked
+  /// before are tapped again only where they led out of its scene, unless this differs.
+  std::function<std::string()> distinct = [] { return std::string(); };
+  /// At most this many screens are walked, and at most this deep.
+  int mostScreens = 400;
+  int mostDepth = 8;
+  /// How long a screen is given to settle after a tap, in game seconds.
+  float settleSeconds = 0.6f;
+};
+
+struct MenuWalk {
+  int screens = 0;  ///< walked
+  int taps = 0;
+  std::set<std::string> scenesReached;
+  /// Each a sentence: a button that leads nowhere, or a screen with no way back.
+  std::vector<std::string> faults;
+  /// Screens that it could not find again by the taps that first led there, so whose buttons it tapped only in part.
+  std::vector<std::string> lost;
+};
+
+MenuWalk WalkMenus(Pilot& pilot, const WalkRules& rules);
+
+/// Taps the way out of a game until a menu shows: its "Leave", "Exit", "Back" or pause button, or Escape.
+void LeaveForAMenu(Pilot& pilot, const WalkRules& rules);
+
+}  // namespace vorby
