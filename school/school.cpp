@@ -1,6 +1,7 @@
 #include "school/school.h"
 
 #include <ctime>
+#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -127,6 +128,19 @@ std::vector<WorkDone> School::Work() {
 
 void School::AddDemonstration() {
   if (!HoldsDemonstration()) Import(kDemonstration);
+}
+
+bool SetAsideIfDamaged(const std::string& path) {
+  try {
+    const Store opened(path);
+    return false;
+  } catch (const Error&) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      std::filesystem::rename(path + suffix, path + suffix + ".damaged", ignored);
+    }
+    return true;
+  }
 }
 
 bool School::HoldsDemonstration() {

@@ -118,6 +118,10 @@ class School {
   std::unique_ptr<State> state_;
 };
 
+/// Sets the database at `path` aside, with its journal, under the same names with ".damaged" after them, when it
+/// cannot be opened, so that a School can make a fresh one there. Gives whether it did.
+bool SetAsideIfDamaged(const std::string& path);
+
 /// Whether only this machine can reach a server that listens on `address`.
 bool IsLoopback(const std::string& address);
 

@@ -67,7 +67,7 @@ std::string WaitInWords(int seconds) {
 /// first word of any other error text would tell nobody anything.
 std::string ErrorMessage(const LoginError& error) {
   std::string words = TextManager::GetText(line::kLoginErrors + error.errorID);
-  if (error.errorID == LoginError::kTooManyTries)
+  if (error.errorID == LoginError::kTooManyTries || error.errorID == LoginError::kBusy)
     words = fmt::format(fmt::runtime(words), WaitInWords(error.waitSeconds));
   const std::string code = Split(error.errorCode, " ").front();
   return ParseInt(code) ? code + ": " + words : words;

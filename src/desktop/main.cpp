@@ -48,23 +48,11 @@ class DemonstrationSchool {
 /// A damaged database is set aside, so that the game still starts; the window then says why the demonstration begins
 /// anew. Gives whether it did so.
 bool StartDemonstration(std::optional<DemonstrationSchool>& demonstration, const std::filesystem::path& database) {
-  try {
-    demonstration.emplace(database);
-    return false;
-  } catch (const school::Error& error) {
-    fmt::print(stderr, "The demonstration school's database is damaged ({}); it is set aside and a new one made.\n",
-               error.what());
-    std::error_code ignored;
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-      std::filesystem::path file = database;
-      file += suffix;
-      std::filesystem::path aside = file;
-      aside += ".damaged";
-      std::filesystem::rename(file, aside, ignored);
-    }
-    demonstration.emplace(database);
-    return true;
-  }
+  const bool renewed = school::SetAsideIfDamaged(database.string());
+  if (renewed)
+    fmt::print(stderr, "The demonstration school's database was damaged: it is set aside and a new one made.\n");
+  demonstration.emplace(database);
+  return renewed;
 }
 
 /// What a family's home edition reaches when no setting names another service: one on this machine, which keeps the

@@ -16,8 +16,10 @@ namespace vorby {
 /// Real seconds after which something that must not be given up is tried again.
 inline constexpr float kRetrySeconds = 30;
 
-/// About kRetrySeconds, give or take half, so that a class that lost its school together does not come back together.
-float RetrySecondsWithJitter();
+/// About `seconds`, give or take half, so that a class that was turned away together does not come back together.
+float WithJitter(float seconds);
+/// About kRetrySeconds, give or take half.
+inline float RetrySecondsWithJitter() { return WithJitter(kRetrySeconds); }
 
 struct SaveInternals {
   ServiceClient client;

@@ -44,11 +44,12 @@ struct LoginError {
     kCancelled = 6,
     kTimedOut = 7,
     kTooManyTries = 8,
+    kBusy = 9,  ///< The school could not take the sign-in in time, even when tried again.
   };
 
   int errorID = kNone;
   std::string errorCode;  ///< such as "401 Unauthorized"
-  int waitSeconds = 0;    ///< before the school will take another try, after kTooManyTries
+  int waitSeconds = 0;    ///< before the school will take another try, after kTooManyTries or kBusy
 };
 
 /// Where the pupil's work is when an upload has ended.

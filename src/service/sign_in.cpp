@@ -13,6 +13,8 @@ constexpr float kClashDataDelay = 2;
 constexpr int kBadRequest = 400;
 constexpr int kUnauthorized = 401;
 constexpr int kTooManyRequests = 429;
+/// A school too busy to take a sign-in says when to come back; the game comes back by itself, up to this many tries.
+constexpr int kBusyTries = 3;
 
 /// What is offered for a token: a name and password in the form, or else an identity.
 struct Credentials {
@@ -29,18 +31,30 @@ void Fail(ZavadSave& save, LoginError error) {
   Tell(notices::kLogin, "Error", error);
 }
 
+/// A school that is too busy is asked again after the wait that it gives, with jitter; one that refuses too many
+/// tries is not, since the pupil may have mistyped.
 Routine GetToken(ServiceClient& client, Credentials credentials, LoginError& failure) {
   client.wondeUPI = credentials.identity;
-  const Reply reply = co_await client.Post("/oauth/token", credentials.form, Auth::Identity);
-  client.accessToken = reply.json["access_token"].AsString();
-  if (!client.accessToken.empty()) co_return;
-  if (reply.status == kTooManyRequests) {
-    const std::optional<Json> refusal = Json::Parse(reply.body);  // A refusal's body is not read for the reply.
-    failure = {LoginError::kTooManyTries, "429", std::max(1, refusal ? (*refusal)["retry_after"].AsInt() : 0)};
+  for (int attempt = 1;; ++attempt) {
+    const Reply reply = co_await client.Post("/oauth/token", credentials.form, Auth::Identity);
+    client.accessToken = reply.json["access_token"].AsString();
+    if (!client.accessToken.empty()) co_return;
+    if (reply.status == kTooManyRequests) {
+      const std::optional<Json> refusal = Json::Parse(reply.body);  // A refusal's body is not read for the reply.
+      const int wait = std::max(1, refusal ? (*refusal)["retry_after"].AsInt() : 0);
+      const bool busy = refusal && (*refusal)["busy"].AsBool();
+      if (busy && attempt < kBusyTries) {
+        log::Debug("The school is busy: the sign-in is tried again in about {} s", wait);
+        co_await RealSeconds(WithJitter(static_cast<float>(wait)));
+        continue;
+      }
+      failure = {busy ? LoginError::kBusy : LoginError::kTooManyTries, "429", wait};
+      co_return;
+    }
+    const bool refused = reply.status == kUnauthorized || (reply.status == kBadRequest && credentials.identity.empty());
+    failure = {refused ? LoginError::kRefused : LoginError::kNoToken, reply.ok() ? "Unreadable reply" : reply.error};
     co_return;
   }
-  const bool refused = reply.status == kUnauthorized || (reply.status == kBadRequest && credentials.identity.empty());
-  failure = {refused ? LoginError::kRefused : LoginError::kNoToken, reply.ok() ? "Unreadable reply" : reply.error};
 }
 
 Routine CheckDownloadStatus(ZavadSave& save) {

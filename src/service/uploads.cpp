@@ -154,10 +154,10 @@ bool IsRefusal(const Reply& reply) {
 
 }  // namespace
 
-float RetrySecondsWithJitter() {
+float WithJitter(float seconds) {
   // Not the game's own source, whose draws must not depend on the network.
   static RandomSource source(std::random_device{}());
-  return source.Real(kRetrySeconds / 2, kRetrySeconds * 3 / 2);
+  return source.Real(seconds / 2, seconds * 3 / 2);
 }
 
 namespace {

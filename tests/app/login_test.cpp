@@ -50,9 +50,23 @@ class Login : public testing::Test {
     });
   }
 
+  /// The school is too busy for the first `times` sign-ins, and says to come back in 4 s; gives how many were sent.
+  const int& AnswerBusy(int times) {
+    http::SetTransport([this, times](const HttpRequest& request) {
+      if (request.url.ends_with("/oauth/token") && ++signInsSent_ <= times) {
+        return HttpResponse{429, R"({"message":"Busy","retry_after":4,"busy":true})", "429 Too Many Requests"};
+      }
+      return AskSchool(PilotSchool(), request);
+    });
+    return signInsSent_;
+  }
+
   Pilot pilot;
   Ref<Object> hub;
   Ref<ZuraLogin> screen;
+
+ private:
+  int signInsSent_ = 0;
 };
 
 TEST_F(Login, APupilSignsInByTouchAlone) {
@@ -126,6 +140,28 @@ TEST_F(Login, TooManyTriesTellTheWaitInAPupilsWords) {
   FillIn("rockets");
   pilot.Tap("Log in");
   pilot.WaitFor("try again in 2 minutes");
+}
+
+TEST_F(Login, ABusySchoolIsAskedAgainByItselfAfterTheWaitThatItGives) {
+  OpenPastThePolicy();
+  const int& asked = AnswerBusy(2);
+  FillIn("rocket");
+  pilot.Tap("Log in");
+  pilot.Wait(1.5f);  // Sooner than half the wait.
+  EXPECT_EQ(asked, 1);
+  pilot.WaitUntil([&] { return !screen->active(); });
+  EXPECT_EQ(asked, 3);
+  EXPECT_TRUE(ZavadSave::save->loggedIn);
+}
+
+TEST_F(Login, ASchoolThatStaysBusyIsAskedThreeTimesAndThenTheWaitIsTold) {
+  OpenPastThePolicy();
+  const int& asked = AnswerBusy(100);
+  FillIn("rocket");
+  pilot.Tap("Log in");
+  pilot.WaitFor(
+      "Your school is very busy just now, with lots of pupils logging in. Please try again in a few seconds.");
+  EXPECT_EQ(asked, 3);
 }
 
 TEST_F(Login, AsksForWhatIsMissing) {

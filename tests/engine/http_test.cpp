@@ -118,6 +118,52 @@ TEST_F(Http, ATransportAnswersNextFrameUnlessAborted) {
   EXPECT_EQ(asked, 1);
 }
 
+TEST(HttpConnections, AtMostTwoGoToAServerAtOnceAndTheyCarryTheRequestsThatWait) {
+  Runtime run;
+  const int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t size = sizeof address;
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+  listen(listener, 16);
+  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+  const std::string url = fmt::format("http://127.0.0.1:{}/api", ntohs(address.sin_port));
+  constexpr int kRequests = 6;
+  std::vector<http::Call> calls;
+  for (int i = 0; i < kRequests; ++i) calls.push_back(http::Send(HttpRequest::Get(url)));
+  std::vector<int> connections;
+  std::vector<std::string> received;
+  const auto step = [&] {
+    run.Step();
+    for (int connection; (connection = accept(listener, nullptr, nullptr)) >= 0;) {
+      connections.push_back(connection);
+      received.emplace_back();
+    }
+  };
+  for (int frame = 0; frame < 60; ++frame) step();
+  EXPECT_EQ(connections.size(), 2u) << "while the first requests wait for their replies";
+
+  int answered = 0;
+  for (int frame = 0; frame < 600 && answered < kRequests; ++frame) {
+    step();
+    for (std::size_t i = 0; i < connections.size(); ++i) {
+      char piece[4096];
+      const ssize_t got = recv(connections[i], piece, sizeof piece, MSG_DONTWAIT);
+      if (got > 0) received[i].append(piece, got);
+      for (std::size_t end; (end = received[i].find("\r\n\r\n")) != std::string::npos; ++answered) {
+        received[i].erase(0, end + 4);
+        constexpr std::string_view kReply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+        send(connections[i], kReply.data(), kReply.size(), MSG_NOSIGNAL);
+      }
+    }
+  }
+  for (int frame = 0; frame < 60; ++frame) step();
+  EXPECT_EQ(answered, kRequests);
+  for (const http::Call& call : calls) EXPECT_EQ(call.response().body, "ok");
+  EXPECT_EQ(connections.size(), 2u);
+  for (const int connection : connections) close(connection);
+  close(listener);
+}
+
 TEST(HttpRequest, AMultipartBoundaryIsNeverInTheContent) {
   const HttpRequest request =
       HttpRequest::PostMultipart("", {{"id", "7"}}, {{"file", "a\".txt", "text/plain", "vorby-form-boundary-0"}});

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "school/common/apps.h"
+#include "school/common/text.h"
 #include "test_school.h"
 
 namespace vorby::school {
@@ -214,6 +215,21 @@ TEST_F(Demonstration, IsDatedOnceAndNeverServedToTheNetwork) {
       401);
   EXPECT_EQ(from_network({"GET", "/api/test", {{"Authorization", "Bearer " + pupil.token}}}).status, 401);
   EXPECT_EQ(from_network({"GET", "/api/test", {{"Authorization", "Bearer " + ann.token}}}).status, 200);
+}
+
+TEST(DamagedDatabase, IsSetAsideForAFreshOne) {
+  const ScratchFolder folder;
+  const std::string damaged = "SQLite format 2, half written";
+  const std::string path = folder.Write("school.db", damaged);
+  EXPECT_THROW(School{path}, Error);
+  EXPECT_TRUE(SetAsideIfDamaged(path));
+  EXPECT_EQ(ReadWholeFile(path + ".damaged"), damaged);
+  {
+    School fresh(path);
+    fresh.AddDemonstration();
+  }
+  EXPECT_FALSE(SetAsideIfDamaged(path));
+  EXPECT_TRUE(School(path).HoldsDemonstration());
 }
 
 }  // namespace

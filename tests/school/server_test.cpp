@@ -481,6 +481,26 @@ TEST(SchoolProgram, WhatATestStartsEndsWhenTheTestIsKilled) {
   }
 }
 
+/// The threads of process `id` that are named `name`.
+int ThreadsNamed(pid_t id, const std::string& name) {
+  int count = 0;
+  for (const auto& task : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", id))) {
+    std::string comm;
+    std::getline(std::ifstream(task.path() / "comm"), comm);
+    count += comm == name;
+  }
+  return count;
+}
+
+TEST(SchoolProgram, HashesOnTwoThreadsForEachCoreThatItMayUse) {
+  const ScratchFolder folder;
+  for (const auto& [cores, threads] : {std::pair{"0", 2}, std::pair{"0-1", 4}}) {
+    const ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", folder.File("school.db")),
+                                 fmt::format("taskset -c {}", cores));
+    EXPECT_EQ(ThreadsNamed(program.process(), "school-hashing"), threads) << cores;
+  }
+}
+
 int RunImport(const std::string& file, const std::string& database) {
   return std::system(
       fmt::format("'{}' import '{}' --database '{}' >/dev/null 2>&1", VORBY_SCHOOL_PROGRAM, file, database).c_str());
