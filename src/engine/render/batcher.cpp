@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -27,19 +28,43 @@ constexpr Attribute kAttributes[] = {
     {offsetof(GpuVertex, clip), 4, GL_FLOAT},           {offsetof(GpuVertex, maskSlot), 4, GL_FLOAT},
 };
 
+/// Pieces that the full program would draw in place of a plainer one are drawn with their neighbours while they cover
+/// fewer pixels than this.
+constexpr float kSmallPiecePixels = 96 * 96;
+
 bool Agree(unsigned texture, unsigned other) { return texture == other || texture == 0 || other == 0; }
 
 bool CanShare(const Batcher::Needs& a, const Batcher::Needs& b) {
-  return Agree(a.texture, b.texture) && Agree(a.maskTexture, b.maskTexture) && a.scissor == b.scissor;
+  return Agree(a.texture, b.texture) && Agree(a.maskTexture, b.maskTexture) && a.scissor == b.scissor &&
+         a.shading == b.shading;
 }
 
-void Apply(const Batcher::Needs& needs, unsigned placeholder) {
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, needs.maskTexture != 0 ? needs.maskTexture : placeholder);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, needs.texture != 0 ? needs.texture : placeholder);
-  const Vec2 corner = needs.scissor.min, size = needs.scissor.size();
-  glScissor(static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(size.x), static_cast<int>(size.y));
+/// Of the box round the triangles, in pixels; anything behind the eye counts as large.
+float BoundsArea(std::span<const GpuVertex> vertices) {
+  Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, high = -low;
+  for (const GpuVertex& vertex : vertices) {
+    if (!(vertex.position.z > 1e-4f)) return std::numeric_limits<float>::max();
+    const Vec2 pixel{vertex.position.x / vertex.position.z, vertex.position.y / vertex.position.z};
+    low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+    high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
+  }
+  return vertices.empty() ? 0 : (high.x - low.x) * (high.y - low.y);
+}
+
+bool Blank(const PackedColour& colour) { return colour == PackedColour{}; }
+
+/// The cheapest program that draws the triangles as the full one would.
+Shading ShadingOf(std::span<const GpuVertex> vertices) {
+  const auto plain = [](const GpuVertex& vertex, Paint paint) {
+    return vertex.paint == static_cast<float>(paint) && vertex.grey == 0 && vertex.maskSide == 0 &&
+           (paint == Paint::Flat || (vertex.fade == 0 && Blank(vertex.second)));
+  };
+  for (const Paint paint : {Paint::Flat, Paint::Picture}) {
+    if (std::all_of(vertices.begin(), vertices.end(), [&](const GpuVertex& vertex) { return plain(vertex, paint); })) {
+      return paint == Paint::Flat ? Shading::PlainFlat : Shading::PlainPicture;
+    }
+  }
+  return Shading::Full;
 }
 
 template <class T>
@@ -49,7 +74,10 @@ void Upload(GLenum buffer, const std::vector<T>& items) {
 
 }  // namespace
 
-Batcher::Batcher() : program_(BuildShader()), sizeUniform_(glGetUniformLocation(program_, "surfaceSize")) {
+Batcher::Batcher() : programs_(BuildShaders()) {
+  for (int shading = 0; shading < kShadings; ++shading) {
+    sizeUniforms_[shading] = glGetUniformLocation(programs_[shading], "surfaceSize");
+  }
   glGenVertexArrays(1, &layout_);
   glBindVertexArray(layout_);
   glGenBuffers(1, &vertexBuffer_);
@@ -70,12 +98,49 @@ Batcher::~Batcher() {
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteVertexArrays(1, &layout_);
-  glDeleteProgram(program_);
+  for (const unsigned program : programs_) glDeleteProgram(program);
 }
 
-void Batcher::Add(const Needs& needs, std::span<const GpuVertex> vertices, std::span<const int> triangles) {
-  if (batches_.empty() || !CanShare(batches_.back().needs, needs)) batches_.push_back({needs});
+void Batcher::Apply(const Needs& needs) {
+  const int shading = static_cast<int>(needs.shading);
+  if (shading != shading_) glUseProgram(programs_[shading]);
+  shading_ = shading;
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, needs.maskTexture != 0 ? needs.maskTexture : placeholder_.id());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, needs.texture != 0 ? needs.texture : placeholder_.id());
+  const Vec2 corner = needs.scissor.min, size = needs.scissor.size();
+  glScissor(static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+void Batcher::UseSurface(int width, int height) {
+  for (int shading = 0; shading < kShadings; ++shading) {
+    glUseProgram(programs_[shading]);
+    glUniform2f(sizeUniforms_[shading], static_cast<float>(width), static_cast<float>(height));
+  }
+  shading_ = kShadings - 1;
+}
+
+void Batcher::Add(const Needs& given, std::span<const GpuVertex> vertices, std::span<const int> triangles) {
+  Needs needs = given;
+  needs.shading = ShadingOf(vertices);
+  // A piece joins its neighbour's draw call under the full program where that draws only a few pixels the dearer way:
+  // a call costs more than those.
+  const float pixels = BoundsArea(vertices);
+  Needs asLast = needs;
+  if (!batches_.empty()) {
+    const Batch& last = batches_.back();
+    const float dearer =
+        (needs.shading != Shading::Full ? pixels : 0) + (last.needs.shading != Shading::Full ? last.pixels : 0);
+    if (dearer < kSmallPiecePixels) asLast.shading = last.needs.shading;
+  }
+  if (batches_.empty() || !CanShare(batches_.back().needs, asLast)) {
+    batches_.push_back({needs});
+  } else if (batches_.back().needs.shading != needs.shading) {
+    batches_.back().needs.shading = Shading::Full;
+  }
   Batch& batch = batches_.back();
+  batch.pixels += pixels;
   if (needs.texture != 0) batch.needs.texture = needs.texture;
   if (needs.maskTexture != 0) batch.needs.maskTexture = needs.maskTexture;
 
@@ -107,8 +172,18 @@ static_assert(sizeof(GpuVertex) == 25 * 4, "a vertex is compared byte for byte, 
 constexpr size_t kMostDamagedAreas = 40;
 /// Two parts that one would hold with no more than this many pixels to spare are drawn as one.
 constexpr float kJoiningSlack = 48 * 48;
+/// The damage is gathered in squares of this many pixels.
+constexpr float kDamageCell = 16;
 /// Around each changed piece, for the softened edges that a piece draws out to the rim of its triangles.
 constexpr float kDamageMargin = 2;
+/// Frames for which a piece must not have changed, and the textures that any piece shows, to be kept in a still layer.
+constexpr int64_t kSettlingFrames = 20;
+/// Each costs a picture of the window's size.
+constexpr size_t kMostStillLayers = 4;
+/// A run of pieces is kept as a layer only where drawing them would cost this many times as much as copying them, or
+/// more. Copying a pixel costs about as much as drawing one of a plain picture, and a third of one with the full
+/// program.
+constexpr float kLeastLayerSaving = 1.5f, kFullShadingCost = 3;
 
 bool SameBytes(const void* a, const void* b, size_t bytes) { return bytes == 0 || std::memcmp(a, b, bytes) == 0; }
 
@@ -160,6 +235,56 @@ void AddArea(std::vector<Rect>& areas, Rect area) {
   }
 }
 
+/// The parts of the window that changed areas touch, in cells of `kDamageCell` pixels, as few rectangles: each row's
+/// runs of touched cells, carried on down while the rows below have the same run. So a tall thing and a wide one that
+/// cross do not make the whole of the box round both.
+std::vector<Rect> CoveringCells(const std::vector<Rect>& changed, const Rect& window) {
+  const int columns = static_cast<int>(std::ceil(window.max.x / kDamageCell));
+  const int rows = static_cast<int>(std::ceil(window.max.y / kDamageCell));
+  std::vector<bool> touched(static_cast<size_t>(columns * rows));
+  const auto cell = [](float pixel, int most) { return std::clamp(static_cast<int>(pixel / kDamageCell), 0, most); };
+  for (const Rect& area : changed) {
+    if (Empty(area)) continue;
+    const int left = cell(area.min.x, columns), right = cell(std::ceil(area.max.x + kDamageCell - 1), columns);
+    const int bottom = cell(area.min.y, rows), top = cell(std::ceil(area.max.y + kDamageCell - 1), rows);
+    for (int row = bottom; row < top; ++row) {
+      for (int column = left; column < right; ++column) touched[row * columns + column] = true;
+    }
+  }
+  struct Run {
+    int from, to, firstRow;
+  };
+  std::vector<Rect> areas;
+  std::vector<Run> open, next;
+  const auto close = [&](const Run& run, int row) {
+    const Rect cells{{run.from * kDamageCell, run.firstRow * kDamageCell}, {run.to * kDamageCell, row * kDamageCell}};
+    AddArea(areas, Intersection(cells, window));
+  };
+  for (int row = 0; row <= rows; ++row) {
+    next.clear();
+    for (int column = 0; row < rows && column < columns;) {
+      if (!touched[row * columns + column]) {
+        ++column;
+        continue;
+      }
+      Run run{column, column, row};
+      while (run.to < columns && touched[row * columns + run.to]) ++run.to;
+      column = run.to;
+      for (const Run& above : open) {
+        if (above.from == run.from && above.to == run.to) run.firstRow = above.firstRow;
+      }
+      next.push_back(run);
+    }
+    for (const Run& above : open) {
+      const bool carried = std::any_of(next.begin(), next.end(),
+                                       [&](const Run& run) { return run.from == above.from && run.to == above.to; });
+      if (!carried) close(above, row);
+    }
+    open.swap(next);
+  }
+  return areas;
+}
+
 void Scissor(const Rect& area) {
   const Vec2 corner = area.min, size = area.size();
   glScissor(static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(size.x), static_cast<int>(size.y));
@@ -201,33 +326,122 @@ bool Batcher::SamePiece(const Piece& now, const Piece& then) const {
   return true;
 }
 
-std::vector<Rect> Batcher::Damage(int width, int height) const {
+std::vector<bool> Batcher::MatchPieces() {
   const std::vector<Piece>& before = window_.pieces;
-  const Rect window{{}, {static_cast<float>(width), static_cast<float>(height)}};
-  std::vector<Rect> areas;
-  const auto changed = [&](const Piece& piece, const std::vector<GpuVertex>& vertices) {
-    AddArea(areas, Intersection(PixelsOf(piece, vertices), window));
+  std::vector<bool> unmatched(before.size(), true);
+  const auto match = [&](size_t now, size_t then) {
+    pieces_[now].identity = before[then].identity;
+    pieces_[now].since = before[then].since;
+    unmatched[then] = false;
   };
+  for (Piece& piece : pieces_) {
+    piece.identity = ++identities_;
+    piece.since = frame_;
+  }
+  if (!windowKnown_) return unmatched;
   if (pieces_.size() == before.size()) {
     // The same number of pieces: each is the one that stood in its place before, or stands where that one did.
     for (size_t i = 0; i < pieces_.size(); ++i) {
-      if (SamePiece(pieces_[i], before[i])) continue;
-      changed(pieces_[i], vertices_);
-      changed(before[i], window_.vertices);
+      if (SamePiece(pieces_[i], before[i])) match(i, i);
     }
-    return areas;
+    return unmatched;
   }
   // Some came or went: what is the same at the start and at the end of both frames stays, and the rest has changed.
   size_t same = 0;
-  while (same < pieces_.size() && same < before.size() && SamePiece(pieces_[same], before[same])) ++same;
-  size_t sameAtEnd = 0;
-  while (sameAtEnd < pieces_.size() - same && sameAtEnd < before.size() - same &&
-         SamePiece(pieces_[pieces_.size() - 1 - sameAtEnd], before[before.size() - 1 - sameAtEnd])) {
-    ++sameAtEnd;
+  for (; same < pieces_.size() && same < before.size() && SamePiece(pieces_[same], before[same]); ++same) {
+    match(same, same);
   }
-  for (size_t i = same; i + sameAtEnd < pieces_.size(); ++i) changed(pieces_[i], vertices_);
-  for (size_t i = same; i + sameAtEnd < before.size(); ++i) changed(before[i], window_.vertices);
-  return areas;
+  for (size_t end = 1; end <= pieces_.size() - same && end <= before.size() - same &&
+                       SamePiece(pieces_[pieces_.size() - end], before[before.size() - end]);
+       ++end) {
+    match(pieces_.size() - end, before.size() - end);
+  }
+  return unmatched;
+}
+
+std::vector<Rect> Batcher::Damage(int width, int height, const std::vector<bool>& unmatched) const {
+  const Rect window{{}, {static_cast<float>(width), static_cast<float>(height)}};
+  std::vector<Rect> changed;
+  for (size_t i = 0; i < pieces_.size(); ++i) {
+    if (pieces_[i].since == frame_) changed.push_back(Intersection(pixels_[i], window));
+  }
+  for (size_t i = 0; i < unmatched.size(); ++i) {
+    if (unmatched[i]) changed.push_back(Intersection(PixelsOf(window_.pieces[i], window_.vertices), window));
+  }
+  return CoveringCells(changed, window);
+}
+
+void Batcher::KeepStillLayers(const Rect& window) {
+  layerAt_.assign(pieces_.size(), -1);
+  std::vector<StillLayer> kept;
+  if (frame_ - texturesChanged_ >= kSettlingFrames) {
+    // The runs of still pieces, those that save the most drawing first.
+    struct Run {
+      size_t from, to;
+      Rect area;
+      float saving;
+    };
+    std::vector<Run> runs;
+    for (size_t from = 0; from < pieces_.size();) {
+      size_t to = from;
+      Rect area;
+      float cost = 0;
+      for (; to < pieces_.size() && frame_ - pieces_[to].since >= kSettlingFrames; ++to) {
+        const Rect pixels = Intersection(pixels_[to], window);
+        if (pieces_[to].indexCount == 0 || Empty(pixels)) continue;
+        area = Union(area, pixels);
+        cost += AreaOf(pixels) * (pieces_[to].needs.shading == Shading::Full ? kFullShadingCost : 1);
+      }
+      const float copying = AreaOf(area);
+      if (to - from >= 2 && cost >= kLeastLayerSaving * copying) runs.push_back({from, to, area, cost - copying});
+      from = to + 1;
+    }
+    std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.saving > b.saving; });
+    if (runs.size() > kMostStillLayers) runs.resize(kMostStillLayers);
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.from < b.from; });
+
+    for (const Run& run : runs) {
+      StillLayer layer{.area = run.area, .from = run.from, .to = run.to};
+      for (size_t i = run.from; i < run.to; ++i) layer.pieces.push_back(pieces_[i].identity);
+      const auto found = std::find_if(layers_.begin(), layers_.end(), [&](const StillLayer& other) {
+        return other.picture && other.picture->width() == window_.width && other.picture->height() == window_.height &&
+               other.pieces == layer.pieces && other.area == layer.area;
+      });
+      if (found != layers_.end()) {
+        layer.picture = std::move(found->picture);
+        layer.drawn = found->drawn;
+      }
+      kept.push_back(std::move(layer));
+    }
+  }
+  for (StillLayer& old : layers_) {
+    if (old.picture && sparePictures_.size() < kMostStillLayers) sparePictures_.push_back(std::move(old.picture));
+  }
+  for (StillLayer& layer : kept) {
+    while (!layer.picture && !sparePictures_.empty()) {
+      std::unique_ptr<Texture> spare = std::move(sparePictures_.back());
+      sparePictures_.pop_back();
+      if (spare->width() == window_.width && spare->height() == window_.height) layer.picture = std::move(spare);
+    }
+    if (!layer.picture) layer.picture = std::make_unique<Texture>(window_.width, window_.height);
+  }
+  layers_ = std::move(kept);
+
+  // The copies of the layers, as pictures that cover them, pixel for pixel.
+  for (size_t index = 0; index < layers_.size(); ++index) {
+    StillLayer& layer = layers_[index];
+    layerAt_[layer.from] = static_cast<int>(index);
+    const Vec2 size{static_cast<float>(layer.picture->width()), static_cast<float>(layer.picture->height())};
+    GpuVertex corner{.colour = {255, 255, 255, 255}, .paint = static_cast<float>(Paint::Picture), .clip = window};
+    const auto first = static_cast<uint32_t>(vertices_.size());
+    for (const Vec2 point : CornersOf(layer.area)) {
+      corner.position = {point, 1};
+      corner.uv = Over(point, size);
+      vertices_.push_back(corner);
+    }
+    layer.firstIndex = static_cast<uint32_t>(indices_.size());
+    for (const int index : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + index);
+  }
 }
 
 void Batcher::DrawBatches(const std::vector<Rect>& areas) {
@@ -238,7 +452,7 @@ void Batcher::DrawBatches(const std::vector<Rect>& areas) {
     for (const Batch& batch : batches_) {
       const Rect shown = Intersection(batch.needs.scissor, area);
       if (!Empty(shown)) {
-        Apply(batch.needs, placeholder_.id());
+        Apply(batch.needs);
         Scissor(shown);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
       }
@@ -247,36 +461,45 @@ void Batcher::DrawBatches(const std::vector<Rect>& areas) {
   }
 }
 
-void Batcher::DrawPieces(const std::vector<Rect>& areas) {
-  Upload(GL_ARRAY_BUFFER, vertices_);
-  Upload(GL_ELEMENT_ARRAY_BUFFER, indices_);
-  std::vector<Rect> pixels(pieces_.size());
-  for (size_t i = 0; i < pieces_.size(); ++i) pixels[i] = PixelsOf(pieces_[i], vertices_);
-  for (const Rect& area : areas) {
-    // In each part only the pieces that reach into it, in their order; neighbours that can be drawn together are.
-    std::optional<Piece> run;
-    const auto drawRun = [&] {
-      if (!run) return;
-      Apply(run->needs, placeholder_.id());
-      Scissor(Intersection(run->needs.scissor, area));
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run->indexCount), GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(run->firstIndex * sizeof(uint32_t)));
-      run.reset();
-    };
-    for (size_t i = 0; i < pieces_.size(); ++i) {
-      const Piece& piece = pieces_[i];
-      if (piece.indexCount == 0 || Empty(Intersection(pixels[i], area))) continue;
-      if (run && run->firstIndex + run->indexCount == piece.firstIndex && CanShare(run->needs, piece.needs)) {
-        run->indexCount += piece.indexCount;
-        if (piece.needs.texture != 0) run->needs.texture = piece.needs.texture;
-        if (piece.needs.maskTexture != 0) run->needs.maskTexture = piece.needs.maskTexture;
-        continue;
-      }
+void Batcher::DrawRange(size_t from, size_t to, const Rect& area, bool layers) {
+  // Neighbours that can be drawn together are.
+  std::optional<Piece> run;
+  const auto draw = [&](const Piece& piece) {
+    Apply(piece.needs);
+    Scissor(Intersection(piece.needs.scissor, area));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(piece.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(piece.firstIndex * sizeof(uint32_t)));
+  };
+  const auto drawRun = [&] {
+    if (run) draw(*run);
+    run.reset();
+  };
+  for (size_t i = from; i < to; ++i) {
+    if (layers && layerAt_[i] >= 0) {
       drawRun();
-      run = piece;
+      const StillLayer& layer = layers_[layerAt_[i]];
+      if (!Empty(Intersection(layer.area, area))) {
+        draw({0, 4, layer.firstIndex, 6, {layer.picture->id(), 0, area, Shading::PlainPicture}});
+      }
+      i = layer.to - 1;
+      continue;
+    }
+    const Piece& piece = pieces_[i];
+    if (piece.indexCount == 0 || Empty(Intersection(pixels_[i], area))) continue;
+    if (run && run->firstIndex + run->indexCount == piece.firstIndex && CanShare(run->needs, piece.needs)) {
+      run->indexCount += piece.indexCount;
+      if (piece.needs.texture != 0) run->needs.texture = piece.needs.texture;
+      if (piece.needs.maskTexture != 0) run->needs.maskTexture = piece.needs.maskTexture;
+      continue;
     }
     drawRun();
+    run = piece;
   }
+  drawRun();
+}
+
+void Batcher::DrawPieces(const std::vector<Rect>& areas) {
+  for (const Rect& area : areas) DrawRange(0, pieces_.size(), area, true);
 }
 
 void Batcher::Draw(unsigned framebuffer, int width, int height, Colour background) {
@@ -286,35 +509,59 @@ void Batcher::Draw(unsigned framebuffer, int width, int height, Colour backgroun
   glClearColor(background.r, background.g, background.b, background.a);
   glClear(GL_COLOR_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
-  glUniform2f(sizeUniform_, static_cast<float>(width), static_cast<float>(height));
+  UseSurface(width, height);
   DrawBatches({Rect{{}, {static_cast<float>(width), static_cast<float>(height)}}});
 }
 
 int Batcher::DrawWindow(int width, int height, Colour background, bool everything) {
   const Rect whole{{}, {static_cast<float>(width), static_cast<float>(height)}};
+  ++frame_;
+  if (everything && windowKnown_) texturesChanged_ = frame_;
   everything |= !windowKnown_ || window_.width != width || window_.height != height ||
                 !(window_.background == background) || !canvas_;
-  std::vector<Rect> areas = everything ? std::vector<Rect>{whole} : Damage(width, height);
-  if (areas.empty()) return 0;
+  pixels_.resize(pieces_.size());
+  for (size_t i = 0; i < pieces_.size(); ++i) pixels_[i] = PixelsOf(pieces_[i], vertices_);
+  const std::vector<bool> unmatched = MatchPieces();
+  if (everything) {
+    for (StillLayer& layer : layers_) layer.drawn = false;
+  }
+  std::vector<Rect> areas = everything ? std::vector<Rect>{whole} : Damage(width, height, unmatched);
+  if (areas.empty()) {
+    // Nothing is drawn, and the window's last frame stays what this one is compared with; it is this one's twin.
+    return 0;
+  }
   if (!canvas_ || canvas_->width() != width || canvas_->height() != height) {
     canvas_ = std::make_unique<Texture>(width, height);
     areas = {whole};
   }
+  window_.width = width;
+  window_.height = height;
+  KeepStillLayers(whole);
+  Upload(GL_ARRAY_BUFFER, vertices_);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, indices_);
+  UseSurface(width, height);
+  glEnable(GL_SCISSOR_TEST);
+
+  // Layers that are new are drawn whole, once.
+  for (StillLayer& layer : layers_) {
+    if (layer.drawn) continue;
+    glBindFramebuffer(GL_FRAMEBUFFER, layer.picture->framebuffer());
+    glViewport(0, 0, width, height);
+    Scissor(layer.area);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawRange(layer.from, layer.to, layer.area, false);
+    layer.drawn = true;
+  }
 
   glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer());
   glViewport(0, 0, width, height);
-  glUniform2f(sizeUniform_, static_cast<float>(width), static_cast<float>(height));
-  glEnable(GL_SCISSOR_TEST);
   glClearColor(background.r, background.g, background.b, background.a);
   for (const Rect& area : areas) {
     Scissor(area);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  if (areas.size() == 1 && areas.front() == whole) {
-    DrawBatches(areas);
-  } else {
-    DrawPieces(areas);
-  }
+  DrawPieces(areas);
 
   // The window gets the whole of it: what it showed before the last swap is not kept.
   glDisable(GL_SCISSOR_TEST);
@@ -327,8 +574,6 @@ int Batcher::DrawWindow(int width, int height, Colour background, bool everythin
   window_.vertices.swap(vertices_);
   window_.indices.swap(indices_);
   window_.pieces.swap(pieces_);
-  window_.width = width;
-  window_.height = height;
   window_.background = background;
   windowKnown_ = true;
   float pixels = 0;

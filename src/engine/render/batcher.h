@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/frame.h"
+#include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
 namespace vorby {
@@ -45,6 +46,8 @@ class Batcher {
   struct Needs {
     unsigned texture = 0, maskTexture = 0;
     Rect scissor;
+    /// Set by `Add`, from what the triangles ask of the shader.
+    Shading shading = Shading::Full;
   };
 
   Batcher();
@@ -71,11 +74,16 @@ class Batcher {
   struct Batch {
     Needs needs;
     int indexCount = 0;
+    float pixels = 0;  ///< that its pieces' bounds cover, counted once for each
   };
   /// The triangles of one `Add`, which are compared with the last frame's to find what changed.
   struct Piece {
     uint32_t firstVertex, vertexCount, firstIndex, indexCount;
     Needs needs;
+    /// The same for the same piece from frame to frame, as long as it does not change.
+    uint64_t identity = 0;
+    /// The window's frame, as `frame_` counts them, since which it has not changed.
+    int64_t since = 0;
   };
 
   /// What the window was last drawn with.
@@ -87,14 +95,37 @@ class Batcher {
     Colour background;
   };
 
+  /// A run of pieces that have not changed for a while, drawn once into a picture of the window's size. Where
+  /// something before or after it changes, the picture is copied in instead of drawing them all again.
+  struct StillLayer {
+    std::vector<uint64_t> pieces;  ///< their identities, in order
+    Rect area;                     ///< in pixels, what they cover
+    std::unique_ptr<Texture> picture;
+    /// In this frame: the first piece and the one after the last, and the first of the copy's indices.
+    size_t from = 0, to = 0;
+    uint32_t firstIndex = 0;
+    bool drawn = false;  ///< whether its picture holds it yet
+  };
+
   /// Where the pixels of a piece of this frame, or of the window's last one, may lie.
   Rect PixelsOf(const Piece& piece, const std::vector<GpuVertex>& vertices) const;
   bool SamePiece(const Piece& now, const Piece& then) const;
+  /// Gives each piece the identity of the one that stood in its place in the window's last frame, if it is the same,
+  /// and otherwise a new one. Gives the last frame's pieces that have no match.
+  std::vector<bool> MatchPieces();
   /// The parts of the window to draw again, few and not overlapping much; empty when nothing changed.
-  std::vector<Rect> Damage(int width, int height) const;
+  std::vector<Rect> Damage(int width, int height, const std::vector<bool>& unmatched) const;
+  /// Chooses the runs of pieces that are worth keeping as pictures, keeps those that it has and draws the rest, and
+  /// adds the triangles that copy them in.
+  void KeepStillLayers(const Rect& window);
   void DrawBatches(const std::vector<Rect>& areas);
-  /// In each of these parts, only the pieces that reach into it: for a few small parts.
+  void Apply(const Needs& needs);
+  void UseSurface(int width, int height);
+  /// In each of these parts, only the pieces that reach into it, or the still layers that hold them.
   void DrawPieces(const std::vector<Rect>& areas);
+  /// The pieces from one to before another that reach into a part of the window; with `layers`, a still layer's
+  /// copy stands for its pieces.
+  void DrawRange(size_t from, size_t to, const Rect& area, bool layers);
 
   std::vector<GpuVertex> vertices_;
   std::vector<uint32_t> indices_;
@@ -102,10 +133,23 @@ class Batcher {
   std::vector<Piece> pieces_;
   Drawn window_{};
   bool windowKnown_ = false;
+  std::vector<Rect> pixels_;  ///< of each piece of this frame
+  std::vector<StillLayer> layers_;
+  /// Pictures of layers that are no longer kept, for the next ones.
+  std::vector<std::unique_ptr<Texture>> sparePictures_;
+  /// For each piece of this frame, the still layer that begins with it, or -1.
+  std::vector<int> layerAt_;
+  uint64_t identities_ = 0;
+  int64_t frame_ = 0;
+  /// When the window was last drawn whole because a texture changed: layers are kept only once textures settle.
+  int64_t texturesChanged_ = 0;
   /// Holds what the window shows between frames, so that a frame draws only what changed and is then copied whole.
   std::unique_ptr<Texture> canvas_;
-  unsigned program_ = 0, layout_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
-  int sizeUniform_ = 0;
+  std::array<unsigned, kShadings> programs_{};
+  std::array<int, kShadings> sizeUniforms_{};
+  unsigned layout_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  /// The program in use, as an index into `programs_`; -1 before any is.
+  int shading_ = -1;
   /// Bound where any texture will do: with none, the software renderer would compile the shader again.
   Texture placeholder_{3, 3};
 };

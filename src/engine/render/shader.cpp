@@ -37,6 +37,26 @@ void main() {
 
 constexpr const char* kFragmentShader = R"(
 uniform sampler2D picture, mask;
+#if PLAIN
+in vec4 uv, colour;
+flat in vec4 second, shape, style, clip, maskSlot;
+out vec4 result;
+
+float Within(vec2 point, vec4 area) {
+  vec2 within = step(area.xy, point) * step(point, area.zw);
+  return within.x * within.y;
+}
+
+// A flat colour, or a picture in a colour, and nothing more: most of what a place is made of.
+void main() {
+#if PLAIN_PICTURE
+  result = colour * textureLod(picture, uv.xy, 0.0);
+#else
+  result = colour;
+#endif
+  result *= Within(gl_FragCoord.xy, clip);
+}
+#else
 in vec4 uv, colour;
 flat in vec4 second, shape, style, clip, maskSlot;
 out vec4 result;
@@ -98,11 +118,14 @@ void main() {
   result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11))), style.z);
   if (style.w != 0.0) result *= Unmasked();
   result *= Within(gl_FragCoord.xy, clip);
-})";
+}
+#endif
+)";
 
-void Attach(GLuint program, GLenum stage, const char* body) {
-  const std::string source =
-      fmt::format("#version 300 es\nprecision highp float;\n#define NEAREST {}\n{}", View::kNearest, body);
+void Attach(GLuint program, GLenum stage, const char* body, Shading shading) {
+  const std::string source = fmt::format(
+      "#version 300 es\nprecision highp float;\n#define NEAREST {}\n#define PLAIN {}\n#define PLAIN_PICTURE {}\n{}",
+      View::kNearest, int{shading != Shading::Full}, int{shading == Shading::PlainPicture}, body);
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);
@@ -111,12 +134,10 @@ void Attach(GLuint program, GLenum stage, const char* body) {
   glDeleteShader(shader);
 }
 
-}  // namespace
-
-unsigned BuildShader() {
+GLuint Build(Shading shading) {
   const GLuint program = glCreateProgram();
-  Attach(program, GL_VERTEX_SHADER, kVertexShader);
-  Attach(program, GL_FRAGMENT_SHADER, kFragmentShader);
+  Attach(program, GL_VERTEX_SHADER, kVertexShader, shading);
+  Attach(program, GL_FRAGMENT_SHADER, kFragmentShader, shading);
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -125,10 +146,18 @@ unsigned BuildShader() {
     glGetProgramInfoLog(program, sizeof cause, nullptr, cause);
     throw std::runtime_error(fmt::format("the graphics driver refuses the shader: {}", cause));
   }
-  glReleaseShaderCompiler();  // it holds megabytes, and there is no other shader
   glUseProgram(program);
   glUniform1i(glGetUniformLocation(program, "mask"), 1);
   return program;
+}
+
+}  // namespace
+
+std::array<unsigned, kShadings> BuildShaders() {
+  std::array<unsigned, kShadings> programs{};
+  for (int shading = 0; shading < kShadings; ++shading) programs[shading] = Build(static_cast<Shading>(shading));
+  glReleaseShaderCompiler();  // it holds megabytes, and there are no other shaders
+  return programs;
 }
 
 }  // namespace vorby

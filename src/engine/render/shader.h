@@ -1,8 +1,17 @@
 #pragma once
 
+#include <array>
+
 namespace vorby {
 
-/// Compiles the program that draws `GpuVertex` triangles. It throws when the device refuses it.
-unsigned BuildShader();
+/// Which program draws a triangle. The full one does everything that `GpuVertex` can ask for; the plain ones only
+/// a flat colour or a picture in a colour, which is most of what a scene shows, at a fraction of the cost to a
+/// software renderer, which works through every branch of a program for every pixel.
+enum class Shading { Full, PlainFlat, PlainPicture };
+inline constexpr int kShadings = 3;
+
+/// Compiles the programs that draw `GpuVertex` triangles, one for each `Shading`. It throws when the device refuses
+/// one.
+std::array<unsigned, kShadings> BuildShaders();
 
 }  // namespace vorby

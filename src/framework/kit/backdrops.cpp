@@ -334,8 +334,14 @@ Ref<Object> Water(Ref<Node> parent, float top, Colour colour, const LandOptions&
     band.bottom = std::max(options.bottom, crest - rowDepth - kWaves.relief);
     auto waves = NewObject(water, "Waves");
     if (row == 0) Repeat(waves, {kWaves.picture, kWaves.relief + kFoam}, crest + kFoam, colour.Lighter(0.55f), band);
-    Raise(waves, kWaves, crest, colour.Darker(row * kShadePerRow), band);
+    const Colour sea = colour.Darker(row * kShadePerRow);
+    const float foot = Repeat(waves, kWaves, crest, sea, band);
     ScrollLand(waves, row % 2 == 0 ? kWaveSpeed : -kWaveSpeed, Clock::Real);
+    // Below the crests the sea looks the same wherever they have slid to, so it stays where it is, reaching as far as
+    // they slide, and is not drawn again as they move.
+    Rect below = Band(band, band.bottom - kOverlap, foot + kOverlap);
+    below.min.x -= kStageWidth;
+    Fill(water, below, sea);
   }
   return water;
 }
