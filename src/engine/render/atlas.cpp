@@ -25,7 +25,7 @@ constexpr float kMostSurfacesPerPicture = 3;
 
 /// Around each image: its edge repeated, so that tiles meet without a seam, then nothing, for a smooth turned edge.
 constexpr int kPadding = 2;
-constexpr int kBandRows = 48;
+static_assert(kPadding == 2, "the frame around an image is one row of nothing and one of its edge");
 
 constexpr float kSmallestSide = 8;
 /// Small pictures are drawn somewhat larger than they are seen, which keeps them sharp between pixels.
@@ -44,8 +44,14 @@ int SteppedSide(float side) {
 
 void Premultiply(PixelBlock& image) {
   for (uint8_t *pixel = image.bytes.get(), *end = pixel + image.byteCount(); pixel != end; pixel += 4) {
-    if (pixel[3] == 255) continue;
-    for (int c = 0; c < 3; ++c) pixel[c] = static_cast<uint8_t>((pixel[c] * pixel[3] + 127) / 255);
+    const int alpha = pixel[3];
+    if (alpha == 255) continue;
+    if (alpha == 0) {
+      // Most of a picture is either solid or empty, and an empty pixel has no colour to weigh.
+      pixel[0] = pixel[1] = pixel[2] = 0;
+      continue;
+    }
+    for (int c = 0; c < 3; ++c) pixel[c] = static_cast<uint8_t>((pixel[c] * alpha + 127) / 255);
   }
 }
 
@@ -76,21 +82,37 @@ PixelBlock Shrunk(const PixelBlock& image, int across, int down) {
   return PixelBlock::Holding(std::move(shrunk));
 }
 
-/// Writes the image and its padding from that corner on, a band at a time: a padded copy of a whole backdrop would take
-/// longer to allocate than to write.
+/// Writes the image and its padding from that corner on. The image goes to the texture as it lies in memory, and only
+/// the thin frame around it is made here: a padded copy of a whole backdrop would take longer to make than to write.
 void WritePadded(const PixelBlock& image, Texture& texture, int left, int top) {
   const int width = image.width + 2 * kPadding, height = image.height + 2 * kPadding;
-  for (int firstRow = 0; firstRow < height; firstRow += kBandRows) {
-    Image band = Blank(width, std::min(kBandRows, height - firstRow));
-    for (int row = 0; row < band.height; ++row) {
-      const int y = firstRow + row - kPadding;
-      if (y < -1 || y > image.height) continue;
-      uint8_t* next = &band.pixels[(row * width + kPadding - 1) * 4];
-      next = std::copy_n(NearestPixel(image, -1, y), 4, next);
-      next = std::copy_n(NearestPixel(image, 0, y), image.width * 4, next);
-      std::copy_n(NearestPixel(image, image.width, y), 4, next);
+  texture.Write(left + kPadding, top + kPadding, image.width, image.height, image.bytes.get());
+
+  // Above and below: a row of nothing, then the edge row, repeated with its own corners.
+  Image across = Blank(width, kPadding);
+  for (const int y : {0, image.height - 1}) {
+    uint8_t* next = &across.pixels[(width + kPadding - 1) * 4];
+    next = std::copy_n(NearestPixel(image, -1, y), 4, next);
+    next = std::copy_n(NearestPixel(image, 0, y), image.width * 4, next);
+    std::copy_n(NearestPixel(image, image.width, y), 4, next);
+    if (y == 0) {
+      texture.Write(left, top, across);
+    } else {
+      // The same two rows upside down: the edge first, nothing last.
+      std::rotate(across.pixels.begin(), across.pixels.begin() + width * 4, across.pixels.end());
+      texture.Write(left, top + height - kPadding, across);
     }
-    texture.Write(left, top + firstRow, band);
+  }
+
+  // Beside it, the rows of the image itself: nothing, then the edge pixel.
+  Image beside = Blank(kPadding, image.height);
+  for (const int x : {0, image.width - 1}) {
+    const int edgeColumn = x == 0 ? kPadding - 1 : 0;
+    for (int y = 0; y < image.height; ++y) {
+      std::copy_n(NearestPixel(image, x, y), 4, &beside.pixels[(y * kPadding + edgeColumn) * 4]);
+      std::fill_n(&beside.pixels[(y * kPadding + (kPadding - 1 - edgeColumn)) * 4], 4, 0);
+    }
+    texture.Write(x == 0 ? left : left + kPadding + image.width, top + kPadding, beside);
   }
 }
 

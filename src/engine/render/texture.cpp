@@ -31,10 +31,14 @@ Texture::~Texture() {
 }
 
 void Texture::Write(int x, int y, const Image& premultiplied) {
+  Write(x, y, premultiplied.width, premultiplied.height, premultiplied.pixels.data());
+}
+
+void Texture::Write(int x, int y, int width, int height, const uint8_t* premultiplied) {
+  if (width <= 0 || height <= 0) return;
   CountTextureChange();
   glBindTexture(GL_TEXTURE_2D, id_);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, premultiplied.width, premultiplied.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  premultiplied.pixels.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied);
 }
 
 unsigned Texture::framebuffer() {

@@ -16,6 +16,8 @@ class Texture {
 
   /// The image's first row goes to row `y`.
   void Write(int x, int y, const Image& premultiplied);
+  /// Rows of `width` four-byte pixels, one after another, with no gap between them.
+  void Write(int x, int y, int width, int height, const uint8_t* premultiplied);
   /// What has been drawn into it.
   Image Read();
 
