@@ -67,7 +67,7 @@ kit::MinigameOptions Options(bool fromSheet) {
 }
 
 void Build(Scene& scene, bool fromSheet) {
-  scene.camera()->Add<TextReader>("Vevuzi/Hatchery");
+  scene.camera()->Add<TextReader>("Vevuzi/DudidURiri");
   const auto game = kit::Minigame<LevelFourSettings_Vevuzi>(scene, Options(fromSheet));
   game->Add<GenericTimeToScore>();
   game->allMults.assign(std::begin(kMultiples), std::end(kMultiples));

@@ -192,7 +192,7 @@ kit::MinigameOptions Options(bool listening) {
 }
 
 void Build(Scene& scene, bool listening) {
-  scene.camera()->Add<TextReader>("Vevuzi/Flappy");
+  scene.camera()->Add<TextReader>("Vevuzi/ZadizidaVazazav");
   const auto game = kit::Minigame<GenericSettings>(scene, Options(listening));
   AddBackdrop(scene);
   const Ref<RandomRoadGenerator> road = AddCave(scene);
