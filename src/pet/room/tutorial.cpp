@@ -1,6 +1,7 @@
 #include "pet/room/tutorial.h"
 
 #include "engine/platform/preferences.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
@@ -12,9 +13,10 @@ namespace {
 
 std::string SeenKey() { return (ZavadSave::save ? ZavadSave::save->loginUsername : "") + "Tutorial"; }
 
-void Arrow(Ref<Node> box, Vec2 target) {
-  const bool fromBelow = target.y > kit::kTopBarFoot;
-  const Ref<Panel> disc = AddOval(box, target + Vec2{0, fromBelow ? -2 : 2.2}, {1.9, 1.9}, kit::kAttention);
+void Arrow(Ref<Node> box, const TutorialStage& stage) {
+  const bool fromBelow = stage.target.y > kit::kTopBarFoot;
+  const Ref<Panel> disc = AddOval(box, stage.target + Vec2{0, fromBelow ? -2 : 2.2}, {1.9, 1.9}, kit::kAttention);
+  if (stage.edges != Vec2{}) KeepToEdges(disc, stage.edges);
   AddSprite(disc, fromBelow ? "art/ui/up" : "art/ui/down", {}, 1.3f)->colour = kit::kInk;
   kit::KeepMoving(disc, kit::Motion::Bob);
 }
@@ -48,7 +50,7 @@ Ref<ZuraTutorial> AddTutorial(Ref<Node> parent, const std::vector<TutorialStage>
     kit::Button(card, {2.2, -2.4}, &stage == &stages.back() ? "Let's go!" : "Next",
                 {.size = {5.2, 1.8}, .colour = kit::kGo, .name = "NextStage"})
         ->OnTap(tutorial, &ZuraTutorial::NextStage);
-    Arrow(box, stage.target);
+    Arrow(box, stage);
     box->SetActive(false);
   }
   return tutorial;
