@@ -11,6 +11,7 @@ namespace {
 
 constexpr char kDelete[] = "Delete", kSubmit[] = "Submit", kShift[] = "Shift";
 constexpr float kGapShare = 0.09f;
+constexpr float kTrayMargin = 0.4f, kTrayRadius = 0.6f;
 constexpr const char* kLetterRows[] = {"qwertyuiop", "asdfghjkl'-", "zxcvbnm"};
 
 struct Cell {
@@ -65,6 +66,18 @@ void AddRows(Ref<Keypad> keypad, const std::vector<Row>& rows, Vec2 pitch) {
   }
 }
 
+/// A tray under rows of keys that are `pitch` apart.
+void AddTray(Ref<Keypad> keypad, const std::vector<Row>& rows, Vec2 pitch) {
+  float widest = 0;
+  for (const Row& row : rows) {
+    float width = 0;
+    for (const Cell& cell : row) width += cell.width;
+    widest = std::max(widest, width);
+  }
+  const Vec2 size{widest * pitch.x + kTrayMargin, rows.size() * pitch.y + kTrayMargin};
+  Pill(keypad, {}, size)->radius = kTrayRadius;
+}
+
 std::vector<Row> BlockRows(const KeypadOptions& options) {
   const std::vector<std::string>& extra = options.extraKeys;
   std::vector<Row> rows{RowOf("789"), RowOf("456"), RowOf("123"), {{kDelete}, {"0", extra.empty() ? 2.f : 1.f}}};
@@ -102,21 +115,20 @@ int KeyboardRows(std::string_view mustType) { return std::ssize(kLetterRows) + !
 
 Ref<Keypad> NumberKeypad(Ref<Node> parent, Vec3 centre, const KeypadOptions& options) {
   const auto keypad = NewObject(parent, "Keypad", centre)->Add<Keypad>();
-  AddRows(keypad, options.row ? std::vector<Row>{LongRow(options)} : BlockRows(options),
-          {options.pitch, options.pitch});
+  const std::vector<Row> rows = options.row ? std::vector<Row>{LongRow(options)} : BlockRows(options);
+  if (options.tray) AddTray(keypad, rows, {options.pitch, options.pitch});
+  AddRows(keypad, rows, {options.pitch, options.pitch});
   return keypad;
 }
 
 Ref<Keypad> LetterKeyboard(Ref<Node> parent, Vec3 centre, const KeyboardOptions& options) {
-  constexpr float kKeysAcross = 11, kTrayMargin = 0.4f;
   std::vector<Row> rows{RowOf(kLetterRows[0], {{kDelete}}), RowOf(kLetterRows[1]), RowOf(kLetterRows[2])};
   if (options.shift) rows.back().insert(rows.back().begin(), {kShift, 1.5f});
   if (options.submit) rows.back().push_back({kSubmit, 2.5f});
   if (const Row further = FurtherKeys(options.mustType); !further.empty()) rows.push_back(further);
 
   const auto keypad = NewObject(parent, "Keyboard", centre)->Add<Keypad>();
-  Pill(keypad, {}, {kKeysAcross * options.pitch + kTrayMargin, rows.size() * options.rowHeight + kTrayMargin})->radius =
-      0.6f;
+  AddTray(keypad, rows, {options.pitch, options.rowHeight});
   AddRows(keypad, rows, {options.pitch, options.rowHeight});
   return keypad;
 }

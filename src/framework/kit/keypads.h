@@ -17,6 +17,8 @@ struct KeypadOptions {
   bool submit = true;
   /// One long row, to lie along the foot of an action game.
   bool row = false;
+  /// On a dark tray, as the letter keyboard is, so that a busy place behind does not show between the keys.
+  bool tray = false;
 };
 
 /// An object named "Keypad". Its keys are named after their digits, "Delete" and "Submit".

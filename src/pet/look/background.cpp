@@ -1,5 +1,6 @@
 #include "pet/look/background.h"
 
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/layout.h"
 #include "framework/kit/palette.h"
@@ -45,12 +46,16 @@ void Bunting(Ref<Node> room) {
 
 void Bedroom(Ref<Node> room) {
   kit::Sky(room, Hex(0x8FCBF5), Hex(0xD9F0FF));
-  for (float x = 1; x < kStage.max.x; x += 3) AddPanel(room, {x, kStageCentre.y}, {1.2, 18}, kWhite.WithAlpha(0.16f));
+  // The stripes and the skirting run on past the stage, as the floor does, to the edges of the widest screen.
+  constexpr float kStripePitch = 3;
+  for (float x = 1 - 2 * kStripePitch; x < kFullestScreen.max.x; x += kStripePitch) {
+    AddPanel(room, {x, kStageCentre.y}, {1.2, kFullestScreen.size().y}, kWhite.WithAlpha(0.16f));
+  }
   Bunting(room);
   Porthole(room, {5.8, 11});
   Shelf(room, {27, 11});
   kit::PlankFloor(room, {{0, 0}, {kStage.max.x, kFloorEdge}}, Hex(0xE3B27C));
-  AddPanel(room, {kStageCentre.x, kFloorEdge + 0.3f}, {kStage.max.x, 0.7}, kit::kPaper);
+  AddPanel(room, {kStageCentre.x, kFloorEdge + 0.3f}, {kFullestScreen.size().x, 0.7}, kit::kPaper);
   kit::Prop(room, "stock/potted-plant", {2.2, 4}, 4, kit::Motion::Sway);
   kit::Prop(room, "stock/couch-and-lamp", {28.6, 3.9}, 6);
   AddOval(room, kPetMarker + Vec2{0, 0.2}, {14, 2.8}, Hex(0x8E6BE8));

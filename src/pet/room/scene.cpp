@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/hud.h"
@@ -20,6 +21,8 @@ constexpr float kTopRow = 16.7f, kBottomRow = 1.35f;
 constexpr Vec2 kNamePlace{7, kTopRow}, kFoodMeterPlace{14.6, kTopRow}, kHappinessMeterPlace{21, kTopRow};
 constexpr Vec2 kFeedPlace{3, kBottomRow}, kPlayPlace{8, kBottomRow}, kShopPlace{13, kBottomRow};
 constexpr float kFirstShortCutX = 16.75f, kShortCutPitch = 1.98f;
+/// The room runs to the screen's edges, and so do the buttons at its corners.
+constexpr Vec2 kToLeft{-1, 0}, kToRight{1, 0};
 
 /// A pop-up with a picture, a message and one button, which is returned.
 Ref<GenericMenus> Notice(const kit::Dialog& dialog, Picture picture, std::string text) {
@@ -33,7 +36,8 @@ void NicknameControls(Ref<Node> hud, Ref<ZuraAI> ai) {
   const auto screen = NewObject(hud, "NicknameInputScreen")->Add<NicknameInputScreen>();
   screen->ai = ai;
   screen->Assemble("Name your pet", "stock/label", "Enter Nickname:");
-  const auto button = kit::Button(screen, kNamePlace, "", {.size = {8.4, 1.7}, .name = "Nickname"});
+  const auto button =
+      KeepToEdges(kit::Button(screen, kNamePlace, "", {.size = {8.4, 1.7}, .name = "Nickname"}), kToLeft);
   button->OnTap(screen, &NicknameInputScreen::OpenBox);
   AddSprite(button->face, "stock/pencil", {-3.4, 0}, 1);
   screen->currentNickname = button->label;
@@ -42,7 +46,7 @@ void NicknameControls(Ref<Node> hud, Ref<ZuraAI> ai) {
   screen->currentNickname->tags = false;
   const auto hint = kit::Button(screen, kNamePlace - Vec2{0, 2.15}, "Tap to name me!",
                                 {.size = {8.4, 1.6}, .colour = kit::kAttention, .fontSize = 7});
-  screen->tutorial = hint->OnTap(screen, &NicknameInputScreen::OpenBox)->object();
+  screen->tutorial = KeepToEdges(hint, kToLeft)->OnTap(screen, &NicknameInputScreen::OpenBox)->object();
 
   const kit::Dialog refusal = kit::Popup(screen, "BadNamePopup", "Oops!", {19, 9.4});
   screen->badNamePopup = refusal.root;
@@ -51,18 +55,21 @@ void NicknameControls(Ref<Node> hud, Ref<ZuraAI> ai) {
 }
 
 void TopRow(Ref<Node> hud, Ref<ZuraAI> ai) {
-  kit::BackButton(hud)->OnTap(ai, &ZuraAI::Escape);
+  KeepToEdges(kit::BackButton(hud), kToLeft)->OnTap(ai, &ZuraAI::Escape);
   NicknameControls(hud, ai);
   ai->hungerBar = Meter(hud, kFoodMeterPlace, 6, kFoodIcon);
   ai->happyBar = Meter(hud, kHappinessMeterPlace, 6, kHappinessIcon);
-  CoinChest(hud, {26.9, kTopRow});
-  kit::Avatar(hud, {30.6, kTopRow});
+  const Ref<Object> right = KeepToEdges(NewObject(hud, "TopRight"), kToRight);
+  CoinChest(right, {26.9, kTopRow});
+  kit::Avatar(right, {30.6, kTopRow});
 }
 
 void MainBar(Ref<Node> hud, Ref<ZuraAI> ai, Ref<ZuraMenu> menu) {
   const Ref<Object> bar = ai->mainMenu = NewObject(hud, "MainMenu");
+  const Ref<Object> left = KeepToEdges(NewObject(bar, "Care"), kToLeft);
+  const Ref<Object> right = KeepToEdges(NewObject(bar, "ShortCuts"), kToRight);
   const auto bigButton = [&](Vec2 place, const char* text, Colour colour, Picture icon) {
-    return kit::Button(bar, place, text, {.size = {4.7, 2.1}, .colour = colour, .icon = icon, .fontSize = 9});
+    return kit::Button(left, place, text, {.size = {4.7, 2.1}, .colour = colour, .icon = icon, .fontSize = 9});
   };
   ai->feedButton = bigButton(kFeedPlace, "Feed", kit::kGo, kFoodIcon)->OnTap(ai, &ZuraAI::OpenFoodBox);
   ai->playButton = bigButton(kPlayPlace, "Play", kit::kCalm, "stock/yo-yo")->OnTap(ai, &ZuraAI::OpenMiniGameMenu);
@@ -71,11 +78,11 @@ void MainBar(Ref<Node> hud, Ref<ZuraAI> ai, Ref<ZuraMenu> menu) {
   Vec2 place{kFirstShortCutX, kBottomRow};
   for (const CosmeticType type : ZuraMenu::kShortCuts) {
     const Shelf& shelf = ShelfOf({type});
-    const auto button = kit::Button(bar, place, "", {.size = {1.8, 2.1}, .icon = shelf.icon, .name = shelf.name});
+    const auto button = kit::Button(right, place, "", {.size = {1.8, 2.1}, .icon = shelf.icon, .name = shelf.name});
     button->OnTap(menu, &ZuraMenu::OpenShortCut, type);
     place.x += kShortCutPitch;
   }
-  kit::Button(bar, place, "", {.size = {1.8, 2.1}, .colour = kit::kLilac, .icon = "art/ui/menu", .name = "More"})
+  kit::Button(right, place, "", {.size = {1.8, 2.1}, .colour = kit::kLilac, .icon = "art/ui/menu", .name = "More"})
       ->OnTap(menu, &ZuraMenu::OpenMore);
 }
 
@@ -100,15 +107,15 @@ void Build(Scene& scene) {
   ai->note = note.root;
   Notice(note, "stock/love-letter", TextManager::GetText(line::kGoneHome))->OnTap(ai, &ZuraAI::CloseNote);
 
-  ai->tutorial =
-      AddTutorial(scene,
-                  {{"This is your very own Vorby. It grows a little every day!", {kPetMarker.x, 8.4}},
-                   {"These bars show how full and how happy it is. Keep them green!", {17.8, kTopRow}},
-                   {"Win coins in your games. Spend them on food in the Shop.", kShopPlace},
-                   {"Tap Feed, then drag some food to your pet. Babies only drink milk.", kFeedPlace},
-                   {"When it is a toddler, play games together to make it happy.", kPlayPlace},
-                   {"Buy toys, friends and ships here, and clothes once it is grown up.", {22.7, kBottomRow}}},
-                  Call(ai, &ZuraAI::Escape));
+  ai->tutorial = AddTutorial(
+      scene,
+      {{"This is your very own Vorby. It grows a little every day!", {kPetMarker.x, 8.4}},
+       {"These bars show how full and how happy it is. Keep them green!", {17.8, kTopRow}},
+       {"Win coins in your games. Spend them on food in the Shop.", kShopPlace, kToLeft},
+       {"Tap Feed, then drag some food to your pet. Babies only drink milk.", kFeedPlace, kToLeft},
+       {"When it is a toddler, play games together to make it happy.", kPlayPlace, kToLeft},
+       {"Buy toys, friends and ships here, and clothes once it is grown up.", {22.7, kBottomRow}, kToRight}},
+      Call(ai, &ZuraAI::Escape));
 }
 
 const SceneEntry kScene(kPetScene, Build);

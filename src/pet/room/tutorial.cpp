@@ -13,9 +13,10 @@ namespace {
 
 std::string SeenKey() { return (ZavadSave::save ? ZavadSave::save->loginUsername : "") + "Tutorial"; }
 
-void Arrow(Ref<Node> box, Vec2 target) {
-  const bool fromBelow = target.y > kit::kTopBarFoot;
-  const Ref<Panel> disc = AddOval(box, target + Vec2{0, fromBelow ? -2 : 2.2}, {1.9, 1.9}, kit::kAttention);
+void Arrow(Ref<Node> box, const TutorialStage& stage) {
+  const bool fromBelow = stage.target.y > kit::kTopBarFoot;
+  const Ref<Panel> disc = AddOval(box, stage.target + Vec2{0, fromBelow ? -2 : 2.2}, {1.9, 1.9}, kit::kAttention);
+  if (stage.edges != Vec2{}) KeepToEdges(disc, stage.edges);
   AddSprite(disc, fromBelow ? "art/ui/up" : "art/ui/down", {}, 1.3f)->colour = kit::kInk;
   kit::KeepMoving(disc, kit::Motion::Bob);
 }
@@ -54,7 +55,7 @@ Ref<ZuraTutorial> AddTutorial(Ref<Node> parent, const std::vector<TutorialStage>
     kit::Button(card, {2.2, -2.4}, &stage == &stages.back() ? "Let's go!" : "Next",
                 {.size = {5.2, 1.8}, .colour = kit::kGo, .name = "NextStage"})
         ->OnTap(tutorial, &ZuraTutorial::NextStage);
-    Arrow(box, stage.target);
+    Arrow(box, stage);
     // The box covers the room, but not its way out, which a tap takes; Escape waits for the tutorial's end.
     if (back) {
       const Ref<GenericMenus> leave = KeepToEdges(kit::BackButton(box), {-1, 1});

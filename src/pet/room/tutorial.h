@@ -31,6 +31,8 @@ struct TutorialStage {
   const char* text;
   /// What its arrow points at, from above or, near the top of the stage, from below.
   Vec2 target;
+  /// The screen's edges that the target keeps to, as `KeepToEdges` takes them, for the arrow to keep to as well.
+  Vec2 edges{};
 };
 
 /// Each box, which covers the whole room, has a back button of its own that puts the tutorial away and calls `back`,

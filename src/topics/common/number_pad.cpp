@@ -59,7 +59,7 @@ void NumberPad::Build() {
 void NumberPad::AddKeypad() {
   std::string typed;
   for (const NumberEntry::Boxes& boxes : entry_.accepted) typed += Join(boxes, "");
-  kit::KeypadOptions options;
+  kit::KeypadOptions options{.tray = true};
   if (entry_.point || Contains(typed, ".")) options.extraKeys.push_back(".");
   if (entry_.minus || Contains(typed, "-")) options.extraKeys.push_back("-");
   keypad_ = kit::NumberKeypad(this, kKeypadCentre, options);

@@ -41,12 +41,13 @@ void PracticeHud::Build(const Subject& subject) {
     vorby_ = kit::Vorby(mascot_, {}, 5.2f);
     return;
   }
-  // A subject's own mascot stands beside Vorby, who is in every game.
-  constexpr Vec2 kBeside{1.3f, 0};
-  constexpr float kShare = 0.7f;
-  mascot_->Move(Vec3(kBeside, 0));
+  // A subject's own mascot stands beside Vorby, who is in every game: far enough apart that neither covers the
+  // other, and small enough to stay clear of the answers that start at the column's right.
+  constexpr Vec2 kVorbyShift{-1.3f, 0}, kMascotShift{1.6f, 0};
+  constexpr float kShare = 0.55f;
+  mascot_->Move(Vec3(kMascotShift, 0));
   mascot_->SetLocalScale(kShare);
-  vorby_ = kit::Vorby(streakColumn, kMascotFeet - kBeside, 3.8f);
+  vorby_ = kit::Vorby(streakColumn, kMascotFeet + kVorbyShift, 3.8f);
   subject.mascot(mascot_, form_);
 }
 

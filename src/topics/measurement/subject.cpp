@@ -1,5 +1,5 @@
 // Measurement, as an app for Britain and one for Canada, which differ only in their money.
-#include "framework/kit/characters.h"
+#include "framework/kit/backdrops.h"
 #include "service/records/app.h"
 #include "topics/measurement/cells.h"
 #include "topics/measurement/questions.h"
@@ -7,12 +7,12 @@
 namespace vorby::topics::measurement {
 namespace {
 
-/// Vorby grows with the run of right answers, and holds a finer thing at each step.
+/// Vorby stands beside it in every game, so the mascot is the tool he measures with: a finer one, and a bigger one,
+/// at each step of the run of right answers.
 void DrawMascot(Ref<Node> parent, int form) {
-  constexpr const char* kVorbyForms[] = {"", "stock/straight-ruler", "stock/stopwatch", "stock/balance-scale",
-                                         "stock/trophy"};
-  const Ref<kit::Character> vorby = kit::Vorby(parent, {-0.3, 0}, 4.4f + 0.35f * form);
-  if (form > 0) vorby->Hold(kVorbyForms[form], 1.8f);
+  constexpr const char* kTools[] = {"stock/straight-ruler", "stock/triangular-ruler", "stock/stopwatch",
+                                    "stock/balance-scale", "stock/trophy"};
+  kit::Prop(parent, kTools[form], {0, 2.2}, 3 + 0.3f * form, kit::Motion::Bob);
 }
 
 Subject MeasurementFor(const std::string& country, std::string name, int app) {

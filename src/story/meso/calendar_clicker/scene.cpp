@@ -113,7 +113,10 @@ void BuildKeypadStage(Scene& scene) {
   keypad->onKey = [game](const std::string& digit) { game->InputKey(digit); };
   keypad->onDelete = [game] { game->InputKey("Delete"); };
   keypad->onSubmit = Call(game, &W6L1S2Settings::Submit);
+  // The word, as on the first stage's button, in place of the keypad's tick rather than over it.
   keypad->submitKey->SetText(story::Paragraph(WheelLock::kSubmit));
+  keypad->submitKey->icon->SetActive(false);
+  keypad->submitKey->label->SetLocalPosition({});
   game->controls.push_back(keypad);
 
   constexpr Rect kHintArea{{15.9, 6}, {24.7, 10.6}};

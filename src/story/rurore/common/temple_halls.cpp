@@ -26,7 +26,8 @@ void DressHall(Ref<Node> parent, Hall hall) {
         kit::Prop(parent, "art/scenery/fern", {x, 0}, 3.2f, kit::Motion::Sway);
       }
       for (const float x : {-2.5f, 34.8f}) kit::Prop(parent, "stock/potted-plant", {x, 9}, 2.4f, kit::Motion::Sway);
-      kit::Prop(parent, "stock/snake", {-2.2f, 14}, 2.2f, kit::Motion::Bob);
+      // Low enough that a wide screen's score pill, kept to the top left corner, does not cover it.
+      kit::Prop(parent, "stock/snake", {-2.2f, 11.8f}, 2.2f, kit::Motion::Bob);
       return;
     case Hall::Treasury:
       for (const float x : {-3.5f, 0.9f, 34.5f}) {
@@ -43,7 +44,8 @@ void DressHall(Ref<Node> parent, Hall hall) {
         window->borderColour = kit::kAttention.Darker(0.15f);
         AddSprite(window, "stock/crescent-moon", {}, 2);
       }
-      for (const float x : {-1.5f, 24.2f}) kit::Prop(parent, "stock/bat", {x, 15.9f}, 1.1f, kit::Motion::Bob);
+      kit::Prop(parent, "stock/bat", {-1.5f, 13.6f}, 1.1f, kit::Motion::Bob);
+      kit::Prop(parent, "stock/bat", {24.2f, 15.9f}, 1.1f, kit::Motion::Bob);
       return;
   }
 }

@@ -14,7 +14,7 @@ constexpr int kLongestTypedWord = 30;
 
 }  // namespace
 
-SumDesk AddSumDesk(Ref<Node> parent, int longestAnswer, bool submitKey) {
+SumDesk AddSumDesk(Ref<Node> parent, int longestAnswer, const SumDeskOptions& options) {
   SumDesk desk{.root = NewObject(parent, "SumDesk")};
   // A sum is one line: the card is no taller than it needs, so the place shows round it.
   desk.card = kit::Card(desk.root, {11, 10.6}, {19, 6.4});
@@ -22,7 +22,7 @@ SumDesk AddSumDesk(Ref<Node> parent, int longestAnswer, bool submitKey) {
   desk.question->wrap = false;
   desk.answer = kit::AnswerBox(desk.root, {11, 3.6}, {9, 3});
   desk.answer->fontSize = 18;
-  desk.keypad = kit::NumberKeypad(desk.root, {26.4, 7.9}, {.submit = submitKey});
+  desk.keypad = kit::NumberKeypad(desk.root, {26.4, 7.9}, {.submit = options.submitKey, .tray = options.tray});
   desk.keypad->TypeInto(desk.answer, longestAnswer);
   return desk;
 }

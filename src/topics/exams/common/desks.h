@@ -14,7 +14,12 @@ struct SumDesk {
   Ref<Label> question, answer;
   Ref<Keypad> keypad;
 };
-SumDesk AddSumDesk(Ref<Node> parent, int longestAnswer, bool submitKey = true);
+struct SumDeskOptions {
+  bool submitKey = true;
+  /// The keys lie on a dark tray, unless the test colours them itself on a plain page.
+  bool tray = true;
+};
+SumDesk AddSumDesk(Ref<Node> parent, int longestAnswer, const SumDeskOptions& options = {});
 
 /// Says a word, and again whenever its button is tapped.
 class WordVoice : public Component {

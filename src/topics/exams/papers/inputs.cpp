@@ -99,7 +99,7 @@ void AddNumberInput(Ref<Node> page, const PaperQuestion& question, const std::st
   LayOutBoxes(form, question.input, BoxesOf(question.input, stored));
   AddUnit(form, question.unit);
 
-  kit::KeypadOptions options{.pitch = 3, .submit = false};
+  kit::KeypadOptions options{.pitch = 3, .submit = false, .tray = true};
   if (question.input == InputType::Number) options.extraKeys = {"."};
   const Ref<Keypad> keypad = kit::NumberKeypad(page, {26.8, 8}, options);
   keypad->onKey = [form](const std::string& key) { form->Type(key); };

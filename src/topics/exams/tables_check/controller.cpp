@@ -89,7 +89,7 @@ void MTCSettings::ApplyColours() {
 }
 
 void MTCSettings::Begin() {
-  sum_ = AddSumDesk(desk, kLongestAnswer, !choice_.MTCDisableSubmit);
+  sum_ = AddSumDesk(desk, kLongestAnswer, {.submitKey = !choice_.MTCDisableSubmit, .tray = false});
   sum_.keypad->onSubmit = Call(this, &MTCSettings::Submit);
   ApplyColours();
   Announce();
