@@ -20,7 +20,8 @@ Ref<Renderer> AddRowItem(Ref<Node> row, const std::string& item) {
   const bool plainIcon = item.starts_with("art/ui/") && !item.ends_with("mark") && !item.ends_with("hand");
   const std::vector<std::string> parts = Split(item, "|");
   const Ref<Sprite> sprite = AddSprite(row, parts.front(), {}, plainIcon ? 2 : 4);
-  if (parts.size() > 1) AddLabel(sprite, parts.back(), {}, {.size = 14});
+  // Words on a picture get an edge, so that they read over its details.
+  if (parts.size() > 1) Outlined(AddLabel(sprite, parts.back(), {}, {.size = 14}));
   if (plainIcon) sprite->colour = kInk;
   return sprite;
 }

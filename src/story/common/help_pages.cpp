@@ -59,7 +59,9 @@ std::string StageTitle(const std::string& title, int stage) {
 }
 
 std::function<void(Ref<Node>)> PointsPicture(int won, int lost) {
-  return kit::PictureRow({"art/ui/right-mark", fmt::format("+{}", won), "art/ui/wrong-mark", fmt::format("−{}", lost)});
+  // A wrong answer that costs nothing shows 0, not a minus nought.
+  const std::string cost = lost == 0 ? "0" : fmt::format("−{}", lost);
+  return kit::PictureRow({"art/ui/right-mark", fmt::format("+{}", won), "art/ui/wrong-mark", cost});
 }
 
 std::function<void(Ref<Node>)> WorkedFigure(topics::Figure figure, std::string working, float figureShare) {

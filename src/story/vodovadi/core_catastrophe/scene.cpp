@@ -135,8 +135,8 @@ kit::MinigameOptions Options() {
           .howToPlay = {{story::Paragraph(kMission), Bars({2, 1}, 5, {"+"})},
                         {story::Paragraph(kSteering), kit::PictureRow({std::string("art/ui/hand"), "art/ui/up"})},
                         {story::Paragraph(kAnswering), Bars({3, 1}, 4, {"−"})},
-                        {story::Paragraph(kAsteroids), {}},
-                        {story::Paragraph(kSpeedMeter), {}}},
+                        {story::Paragraph(kAsteroids), kit::PictureRow({"stock/rock", "→", "stock/snail"})},
+                        {story::Paragraph(kSpeedMeter), kit::PictureRow({"stock/rocket", "→", "stock/gem-stone"})}},
           .theory = {{story::Lesson(kAddingTitle, kAddingText), Bars({2, 1, 3}, 5, {"+", "="})},
                      {story::Paragraphs({kTopHeavyTitle, kTopHeavyText, kTopHeavyExample}), TopHeavy(3, 2)}},
           .seconds = 300};

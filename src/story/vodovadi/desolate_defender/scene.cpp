@@ -236,21 +236,23 @@ std::function<void(Ref<Node>)> Columns(Hundredths first, Hundredths second, bool
 }
 
 kit::MinigameOptions Options() {
-  return {.level = "Lvl_f11",
-          .title = "Desolate Defender",
-          .goal = story::Paragraphs({kTapToFire, kDestroy, kMerchantAsks}),
-          .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/ui/hand", "art/ui/up", "stock/rock"})},
-                        {story::Paragraphs({kFireAt, kDefend}), {}},
-                        {story::Paragraph(kAimAhead), {}},
-                        {story::Paragraphs({kMerchantAsks, kKeypad, kGreenButton}), Columns(kStartCredits, 550, false)},
-                        {story::Paragraph(kWorkedCredits), Columns(kStartCredits, 550, false)},
-                        {story::Paragraphs({kCycle, kPressBuy}),
-                         kit::PictureRow({"art/ui/left", "stock/high-voltage", "art/ui/right"})},
-                        {story::Paragraphs({kEnterLeft, kAnotherRound}), Columns(2100, 2050, true)},
-                        {story::Paragraph(kWorkedPurchase), Columns(2100, 2050, true)}},
-          .theory = {{story::Lesson(kDecimalsHeading, kColumns), Columns(1550, 825, false)},
-                     {story::Paragraphs({kRightColumnFirst, kCarrying}), Columns(2350, 1875, true)}},
-          .seconds = 30};
+  return {
+      .level = "Lvl_f11",
+      .title = "Desolate Defender",
+      .goal = story::Paragraphs({kTapToFire, kDestroy, kMerchantAsks}),
+      .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/ui/hand", "art/ui/up", "stock/rock"})},
+                    {story::Paragraphs({kFireAt, kDefend}),
+                     kit::PictureRow({"stock/rocket", "→", "stock/rock", "stock/robot"})},
+                    {story::Paragraph(kAimAhead), kit::PictureRow({"art/ui/hand", "stock/rocket", "→", "stock/comet"})},
+                    {story::Paragraphs({kMerchantAsks, kKeypad, kGreenButton}), Columns(kStartCredits, 550, false)},
+                    {story::Paragraph(kWorkedCredits), Columns(kStartCredits, 550, false)},
+                    {story::Paragraphs({kCycle, kPressBuy}),
+                     kit::PictureRow({"art/ui/left", "stock/high-voltage", "art/ui/right"})},
+                    {story::Paragraphs({kEnterLeft, kAnotherRound}), Columns(2100, 2050, true)},
+                    {story::Paragraph(kWorkedPurchase), Columns(2100, 2050, true)}},
+      .theory = {{story::Lesson(kDecimalsHeading, kColumns), Columns(1550, 825, false)},
+                 {story::Paragraphs({kRightColumnFirst, kCarrying}), Columns(2350, 1875, true)}},
+      .seconds = 30};
 }
 
 void Build(Scene& scene) {

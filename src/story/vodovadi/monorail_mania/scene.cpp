@@ -348,7 +348,7 @@ kit::MinigameOptions Options() {
                     {story::Paragraphs({kBridges, kTrackQuestion}), Run(64)},
                     {story::Paragraphs({kShooting, kEnergyCost}), kit::PictureRow({std::string("art/ui/hand")})},
                     {story::Paragraphs({kStations, kFuel, kWorkedFuel}), HundredSquare(15)},
-                    {story::Paragraph(kLivesText), {}}},
+                    {story::Paragraph(kLivesText), kit::PictureRow({"stock/high-voltage", "→", "stock/broken-heart"})}},
       .theory = {{story::Lesson(kLessonTitle, kLessonOne), HundredSquare(37)}, {story::Paragraph(kLessonTwo), Run(8)}}};
 }
 

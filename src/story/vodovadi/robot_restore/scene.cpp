@@ -369,7 +369,7 @@ kit::MinigameOptions Options() {
   return {.level = "Lvl_f21",
           .title = "Robot Restore",
           .goal = story::Paragraphs({kGoalShop, kGoalRound}),
-          .howToPlay = {{story::Paragraph(kMission), {}},
+          .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vezizodav", "→", "stock/robot"})},
                         {story::Paragraphs({kShopHint, kPlaceHint}), kit::PictureRow({std::string("art/ui/hand")})},
                         {story::Paragraphs({kWheelsHint, kWheelsHelp}), WheelsPicture(450)},
                         {story::Paragraphs({kCreditsHelp, kWavesHelp}), {}}},
