@@ -268,6 +268,32 @@ TEST(Tutorial, AHintKeepsToTwoLinesMovesOffTheButtonItWouldCoverAndShowsAlone) {
   EXPECT_FALSE(hint->active()) << "one box at a time";
 }
 
+TEST(Tutorial, AHintMovesOffTheSmallestTagOrPinNumberButNotOffTheWordsOfItsOwnCard) {
+  Pilot pilot;
+  // A tag on a bench and the number on a pin, neither of them a control: a child must still read them.
+  const Ref<Label> tag = AddLabel({}, "1s", {15, 9, 0}, {.size = 6});
+  const Ref<Object> pin = NewObject({}, "Pin");
+  pin->SetPosition({18, 9.4f, 0});
+  const Ref<Label> number = AddLabel(pin, "7", {}, {.size = 8});
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Object> hint = kit::Hint(tutorial, {16, 9}, "Catch the lobsters in the nets.");
+  tutorial->AddStage({hint});
+  pilot.Step();
+  pilot.Wait(1);
+  const Ref<Panel> box = hint->Get<Panel>();
+  const Rect area = Rect::Around(box->position().xy(), box->size);
+  EXPECT_FALSE(area.Overlaps(tag->bounds()));
+  EXPECT_FALSE(area.Overlaps(number->bounds()));
+
+  // A box that its author laid on a card stays among the card's words.
+  const Ref<Panel> card = kit::Card({}, {16, 4}, {20, 5});
+  AddLabel(card, "What is 24 + 38?", {0, 1.2f}, {.size = 8});
+  const Ref<Object> onCard = kit::Hint(card, {0, 0.8f}, "Type the answer.");
+  const Vec2 laid = onCard->Get<Panel>()->position().xy();
+  pilot.Wait(3);
+  EXPECT_EQ(onCard->Get<Panel>()->position().xy(), laid);
+}
+
 TEST(Tutorial, AHandTappingAButtonTouchesItsEdgeAndLeavesItsWordsInSight) {
   Pilot pilot;
   kit::Button({}, {10, 9}, "Jump", {.size = {4, 2}});

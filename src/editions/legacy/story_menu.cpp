@@ -22,6 +22,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -236,14 +237,17 @@ void Backdrop(Scene& scene) {
 }
 
 void TopBar(Ref<MenuManager> menu) {
-  menu->back = kit::BackButton(menu);
+  // The way back and the pupil keep to the screen's left corner, the coins and the settings to its right.
+  constexpr Vec2 kToLeft{-1, 0}, kToRight{1, 0};
+  menu->back = KeepToEdges(kit::BackButton(menu), kToLeft);
   menu->back->OnTap(menu, &MenuManager::Back);
-  const Ref<Panel> player = kit::Pill(menu, {8.6, 16.7}, {8.6, 1.7});
+  const Ref<Panel> player = KeepToEdges(kit::Pill(menu, {8.6, 16.7}, {8.6, 1.7}), kToLeft);
   menu->avatar = AddSprite(player, "art/characters/vorby", {-3.5, 0}, 1.4f);
   menu->playerName =
       AddLabel(player, "", {0.6, 0}, {.size = 7.5, .colour = kWhite, .box = {6.4, 1.4}, .name = "PlayerName"});
   menu->coinsLabel = kit::Counter(menu, {24.4, 16.7}, 5, "art/ui/coin", "", "Coins");
-  kit::SettingsButton(menu, {30.5, 16.7}, {.account = false});
+  KeepToEdges(menu->coinsLabel->parent(), kToRight);
+  KeepToEdges(kit::SettingsButton(menu, {30.5, 16.7}, {.account = false}), kToRight);
 }
 
 Ref<Object> ModePage(Ref<MenuManager> menu) {

@@ -1,6 +1,7 @@
 #include "framework/minigame/reset.h"
 
 #include "engine/audio/speech.h"
+#include "engine/render/screen.h"
 #include "framework/edition.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
@@ -128,10 +129,12 @@ void Reset::ShowMainPage() {
   const Ref<Object> page = OpenPage("MainMenu");
   kit::Badge(page, {16, 16.7});
   AddHost(page)->Play(kit::Move::Wave);
-  const Ref<GenericMenus> exit = kit::IconButton(page, {1.5, 16.7}, "Exit", "back")->OnTap(this, &Reset::Back);
+  // The corners' buttons keep to the screen's corners, as the game's own top bar does.
+  const Ref<GenericMenus> exit =
+      KeepToEdges(kit::IconButton(page, {1.5, 16.7}, "Exit", "back"), {-1, 0})->OnTap(this, &Reset::Back);
   // Escape leaves from the start page, as a back button does, but on the pause page it resumes the game.
   if (!used_) exit->hotkey = "escape";
-  kit::SettingsButton(page, {30.5, 16.7});
+  KeepToEdges(kit::SettingsButton(page, {30.5, 16.7}), {1, 0});
 
   const Ref<Object> card = AddCard(page, kMainCardCentre, kMainCardSize);
   AddLabel(card, options.title, {0, 5.2}, {.size = 14, .box = {19, 2.2}, .name = "StageTitle"});

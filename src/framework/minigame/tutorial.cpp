@@ -9,6 +9,7 @@
 #include "engine/physics/joint.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/walk.h"
 #include "engine/text/label.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/generic_settings.h"
@@ -59,10 +60,15 @@ class HandGesture : public Component {
 };
 
 constexpr float kHintGap = 0.15f, kPlaceStep = 0.25f, kLookAgainSeconds = 2;
+constexpr int kMostHintLines = 2;
+/// Room beside the longer of a folded box's two lines, in units, since words break where they can.
+constexpr float kFoldRoom = 1;
 /// A control whose area is more than this share of the stage takes a tap anywhere, and a box may lie over it.
 constexpr float kFieldShare = 1 / 6.f;
 /// A panel smaller than this, in units, is a detail rather than a card that a box must keep clear of.
 constexpr float kLeastCardSide = 2.5f;
+/// Words fainter than this are fading in or out, and a box may lie over them.
+constexpr float kFaintest = 0.05f;
 
 Rect OnScreen(Ref<Node> node, Rect world) {
   const float depth = node->position().z;
@@ -77,6 +83,11 @@ float OverlapArea(Rect a, Rect b) {
 
 bool OwnPart(Ref<Node> node, Ref<GennericTutorial> tutorial) { return tutorial && node->IsInside(tutorial); }
 
+bool ShowsNothing(Ref<Object> object) {
+  const std::vector<Ref<Renderer>> drawn = object->GetAllInChildren<Renderer>();
+  return std::none_of(drawn.begin(), drawn.end(), [](const Ref<Renderer>& renderer) { return renderer->live(); });
+}
+
 }  // namespace
 
 bool AnswersAFinger(const Collider& collider) {
@@ -90,11 +101,15 @@ bool AnswersAFinger(const Collider& collider) {
 std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node> box) {
   std::vector<HintObstacle> obstacles;
   const float fieldArea = kStage.size().x * kStage.size().y * kFieldShare;
+  // A space to drag or tap in that shows nothing of itself (the air about a catapult, the strip along which a cart
+  // runs) stays in reach with a box over part of it, if it is larger than the box; what shows on it still counts.
+  const Ref<Panel> boxPanel = box->Get<Panel>();
+  const float boxArea = boxPanel ? boxPanel->size.x * boxPanel->size.y : 0;
   std::vector<Ref<Collider>> seen;
   // A button, any of the game's controls, or anything else that a finger can use (what a child drags or taps).
   const auto addReachable = [&](Ref<Collider> collider, Ref<Node> owner) {
     if (!collider || !collider->enabled() || collider->layer() >= Layer::Menu) return;
-    if (OwnPart(collider, tutorial) || box->IsInside(owner)) return;
+    if (OwnPart(collider, tutorial) || collider->IsInside(box) || box->IsInside(owner)) return;
     if (std::find(seen.begin(), seen.end(), collider) != seen.end()) return;
     seen.push_back(collider);
     const Rect area = OnScreen(collider, collider->bounds());
@@ -102,26 +117,39 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     const Ref<Collider> front = Pick(area.centre());
     if (!front || (front != collider && !front->IsInside(owner) && !OwnPart(front, tutorial) && !front->IsInside(box)))
       return;
-    if (area.size().x * area.size().y <= fieldArea) obstacles.push_back({collider, area, true});
+    const float size = area.size().x * area.size().y;
+    if (size > fieldArea || (size >= boxArea && ShowsNothing(collider->object()))) return;
+    obstacles.push_back({collider, area, true});
   };
   for (const Ref<GenericMenus>& button : FindAll<GenericMenus>()) addReachable(button->Get<Collider>(), button);
   for (const Ref<Collider>& collider : FindAll<Collider>()) {
     if (AnswersAFinger(*collider)) addReachable(collider, collider->object());
   }
+  // Words that lie where the box is laid keep their author's place: those of a control or a card that holds it.
+  std::vector<Ref<Node>> holders;
   for (const Ref<GenericSettings>& game : FindAll<GenericSettings>()) {
     for (const Ref<Node>& control : game->controls) {
       if (!control || !control->active()) continue;
       for (const Ref<Collider>& collider : control->GetAllInChildren<Collider>()) addReachable(collider, control);
-      // What a control says on itself (a balloon's tag) must stay readable too; a button's word goes with the button,
-      // and a box that is part of the control keeps its author's place.
-      if (box->IsInside(control)) continue;
-      for (const Ref<Label>& label : control->GetAllInChildren<Label>()) {
-        if (!label->enabled() || label->text.empty() || OwnPart(label, tutorial) || label->GetInParents<GenericMenus>())
-          continue;
-        obstacles.push_back({label, OnScreen(label, label->bounds()), true});
-      }
+      if (box->IsInside(control)) holders.push_back(control);
     }
   }
+  for (Ref<Panel> panel = box->GetInParents<Panel>(); panel;
+       panel = panel->parent() ? panel->parent()->GetInParents<Panel>() : Ref<Panel>()) {
+    if (panel->object() != box->object()) holders.push_back(panel);
+  }
+  // Every word on the stage must stay readable, down to a tag or a pin's number; a button's word goes with the button.
+  ForEachLive(Component::Kind::Renderer, [&](Component& component, const Appearance& appearance) {
+    auto* label = dynamic_cast<Label*>(&component);
+    if (!label || label->text.empty() || label->colour.a * appearance.tint.a < kFaintest) return;
+    if (appearance.layer >= Layer::Menu || OwnPart(label, tutorial) || label->IsInside(box)) return;
+    if (label->GetInParents<GenericMenus>()) return;
+    if (std::any_of(holders.begin(), holders.end(), [&](const Ref<Node>& holder) { return label->IsInside(holder); }))
+      return;
+    const Rect world = label->bounds();
+    if (appearance.clip && !appearance.clip->Contains(world.centre())) return;
+    obstacles.push_back({label, OnScreen(label, world), true});
+  });
   for (const Ref<Panel>& panel : FindAll<Panel>()) {
     if (!panel->enabled() || panel->layer() <= Layer::Backdrop || panel->layer() >= Layer::Menu) continue;
     if (OwnPart(panel, tutorial) || box->IsInside(panel) || panel->IsInside(box)) continue;
@@ -132,14 +160,25 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
   }
   if (!tutorial) return obstacles;
   for (const Ref<Sprite>& hand : tutorial->GetAllInChildren<Sprite>()) {
-    if (hand->active() && hand->enabled() && hand->Get<HandGesture>())
-      obstacles.push_back({hand, OnScreen(hand, hand->bounds()), true});
+    const Ref<HandGesture> gesture = hand->Get<HandGesture>();
+    if (!hand->active() || !hand->enabled() || !gesture) continue;
+    Rect area = OnScreen(hand, hand->bounds());
+    // A hand that drags keeps the whole of its way clear, not only where it is just now.
+    if (gesture->to) {
+      const Vec2 now = hand->localPosition().xy(), size = area.size(), offset = area.min - now;
+      for (const Vec2 end : {gesture->from, *gesture->to}) {
+        area.min = {std::min(area.min.x, end.x + offset.x), std::min(area.min.y, end.y + offset.y)};
+        area.max = {std::max(area.max.x, end.x + offset.x + size.x), std::max(area.max.y, end.y + offset.y + size.y)};
+      }
+    }
+    obstacles.push_back({hand, area, true});
   }
   return obstacles;
 }
 
 void KeepsClear::OnEnable() {
   sinceLooked_ = kLookAgainSeconds;
+  lastSeen_.clear();
   lastCovered_ = -1;
   for (const Ref<KeepsClear>& other : FindAll<KeepsClear>()) {
     if (other != this) other->SetActive(false);
@@ -153,38 +192,83 @@ void KeepsClear::LateUpdate() {
   sinceLooked_ = 0;
   const Ref<Panel> box = Get<Panel>();
   if (!box) return;
-  const std::vector<HintObstacle> obstacles = HintObstacles(GetInParents<GennericTutorial>(), this);
+  std::vector<HintObstacle> obstacles = HintObstacles(GetInParents<GennericTutorial>(), this);
+  // It does not run from what is passing by (a nut lifted across, a lobster swimming), only from what has come to
+  // rest under it; its own hands keep still enough, though they tap and drag.
+  std::vector<std::pair<Ref<Node>, Rect>> seen;
+  for (const HintObstacle& obstacle : obstacles) seen.emplace_back(obstacle.what, obstacle.area);
+  std::erase_if(obstacles, [&](const HintObstacle& obstacle) {
+    if (obstacle.what->Get<HandGesture>()) return false;
+    const auto before = std::find_if(lastSeen_.begin(), lastSeen_.end(),
+                                     [&](const auto& earlier) { return earlier.first == obstacle.what; });
+    return before != lastSeen_.end() && before->second != obstacle.area;
+  });
+  lastSeen_ = std::move(seen);
   const Vec3 at = box->position();
-  const Rect now = OnScreen(box, Rect::Around({at.x, at.y}, box->size));
-  const Vec2 half = box->size / 2 + Vec2{kHintGap, kHintGap};
+  const Vec2 centre = OnScreen(box, Rect::Around({at.x, at.y}, box->size)).centre();
   // Covering a button or the hand is far worse than covering a card.
-  const auto covered = [&](Vec2 centre, bool onlyReached) {
-    const Rect area = Rect::Around(centre, half * 2);
+  const auto covered = [&](Vec2 middle, Vec2 size, float gap, bool onlyReached) {
+    const Rect area = Rect::Around(middle, size + Vec2{gap, gap} * 2);
     float sum = 0;
     for (const HintObstacle& obstacle : obstacles) {
       if (obstacle.reached || !onlyReached) sum += OverlapArea(area, obstacle.area) * (obstacle.reached ? 10 : 1);
     }
     return sum;
   };
-  const float coveredNow = covered(now.centre(), false);
+  // A box keeps a little gap where it can, and touches rather than covers where it cannot.
+  const auto badness = [&](Vec2 middle, Vec2 size) {
+    return covered(middle, size, 0, false) * 1000 + covered(middle, size, kHintGap, false);
+  };
+  const float coveredNow = badness(centre, box->size);
   // Nothing has changed since it last looked for a better place.
   if (coveredNow == 0 || coveredNow == lastCovered_) return;
-  const Rect screen = SafeScreen();
-  const float top = std::max(screen.min.y + half.y, kit::kTopBarFoot - half.y);
-  Vec2 best = now.centre();
-  float bestCover = coveredNow, bestCost = INFINITY;
-  for (float y = screen.min.y + half.y; y <= top; y += kPlaceStep) {
-    for (float x = screen.min.x + half.x; x <= screen.max.x - half.x; x += kPlaceStep) {
-      const float cover = covered({x, y}, false);
-      const float cost = cover * 1000 + Length(Vec3(Vec2{x, y} - now.centre(), 0));
-      if (cost < bestCost) bestCost = cost, bestCover = cover, best = {x, y};
+  lastCovered_ = coveredNow;
+  // Where there is no clear place, a box that its author laid on a card stays there rather than move onto another.
+  const bool laidOnACard = covered(centre, box->size, kHintGap, true) == 0;
+  const auto nearestClearest = [&](Vec2 size) {
+    const Vec2 half = size / 2 + Vec2{kHintGap, kHintGap};
+    const Rect screen = SafeScreen();
+    const Rect centres{screen.min + half, {screen.max.x - half.x, std::max(screen.min.y, kit::kTopBarFoot) - half.y}};
+    // Steps across the screen, and the places where the box just meets an obstacle's edge.
+    std::vector<float> xs, ys;
+    for (float x = centres.min.x; x <= centres.max.x; x += kPlaceStep) xs.push_back(x);
+    for (float y = centres.min.y; y <= centres.max.y; y += kPlaceStep) ys.push_back(y);
+    for (const HintObstacle& obstacle : obstacles) {
+      for (const float x : {obstacle.area.min.x - size.x / 2, obstacle.area.max.x + size.x / 2}) {
+        if (x >= centres.min.x && x <= centres.max.x) xs.push_back(x);
+      }
+      for (const float y : {obstacle.area.min.y - size.y / 2, obstacle.area.max.y + size.y / 2}) {
+        if (y >= centres.min.y && y <= centres.max.y) ys.push_back(y);
+      }
+    }
+    std::pair<Vec2, float> best{centre, coveredNow};
+    float bestCost = INFINITY;
+    for (const float y : ys) {
+      for (const float x : xs) {
+        const float cover = badness({x, y}, size);
+        const float cost = cover * 1000 + Length(Vec3(Vec2{x, y} - centre, 0));
+        if (cost < bestCost) bestCost = cost, best = {{x, y}, cover};
+      }
+    }
+    return best;
+  };
+  auto [best, bestCover] = nearestClearest(box->size);
+  // A box in one line that finds no clear place tries again folded into two, half as wide.
+  const Ref<Label> words = box->GetInChildren<Label>();
+  if (bestCover > 0 && words && words->lineCount() == 1) {
+    const float width = words->box.x;
+    if (RewrapToolTip(box, words->localBounds().size().x / 2 + kFoldRoom, kMostHintLines)) {
+      const auto [folded, foldedCover] = nearestClearest(box->size);
+      if (foldedCover < bestCover) {
+        best = folded, bestCover = foldedCover;
+      } else {
+        RewrapToolTip(box, width, 1);
+      }
     }
   }
-  // Where there is no clear place, a box that its author laid on a card stays there rather than move onto another.
-  lastCovered_ = coveredNow;
-  if (bestCover > 0 && covered(now.centre(), true) == 0) return;
-  if (bestCover >= coveredNow) return;
-  Move(Vec3(best - now.centre(), 0));
+  if (bestCover > 0 && laidOnACard) return;
+  if (bestCover >= badness(centre, box->size)) return;
+  Move(Vec3(best - centre, 0));
   lastCovered_ = bestCover;
 }
 
@@ -229,8 +313,9 @@ Ref<GennericTutorial> kit::Tutorial(Ref<Node> parent) {
 }
 
 Ref<Object> kit::Hint(Ref<Node> parent, Vec3 centre, std::string text, float seconds) {
-  const Ref<Object> box =
-      ToolTip(parent, {.text = std::move(text), .pos = centre, .maxBoxSize = {18, 4}, .useTTS = true, .mostLines = 2});
+  const Ref<Object> box = ToolTip(
+      parent,
+      {.text = std::move(text), .pos = centre, .maxBoxSize = {18, 4}, .useTTS = true, .mostLines = kMostHintLines});
   box->Add<PopsUp>();
   box->Add<KeepsClear>();
   if (seconds > 0) box->Add<TutorialOverTime>()->timer = seconds;

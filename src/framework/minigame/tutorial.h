@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -86,6 +87,8 @@ class KeepsClear : public Component {
   float sinceLooked_ = 0;
   /// How much it covered when it last looked for a place, in square units.
   float lastCovered_ = -1;
+  /// Where each thing that it keeps clear of was when it last looked.
+  std::vector<std::pair<Ref<Node>, Rect>> lastSeen_;
 };
 
 namespace kit {

@@ -84,6 +84,27 @@ Ref<Object> ToolTip(Ref<Node> parent, const TextBoxInfo& info) {
   return box->object();
 }
 
+bool RewrapToolTip(Ref<Panel> box, float width, int mostLines) {
+  const Ref<Label> label = box->GetInChildren<Label>();  // the words come first, before the listen button's
+  if (!label) return false;
+  const float before = label->box.x, wordsBefore = label->localBounds().size().x;
+  label->box.x = width;
+  if (label->lineCount() > mostLines || label->overflows()) {
+    label->box.x = before;
+    return false;
+  }
+  const Vec2 words = label->localBounds().size();
+  const float change = words.x - wordsBefore;
+  box->size = {box->size.x + change, std::max(box->size.y, words.y + kMargin.y)};
+  // The icon keeps to the left edge and the listen button to the right one; the words stay where they are.
+  for (const Ref<Object>& child : box->children()) {
+    if (child == label->object()) continue;
+    const Vec3 at = child->localPosition();
+    child->SetLocalPosition(at + Vec3{at.x < 0 ? -change / 2 : change / 2, 0, 0});
+  }
+  return true;
+}
+
 void SpawnToolTip(std::string text, Presets preset) {
   RemoveToolTip();
   const Vec2 aboveFinger = input::PointerPosition() + Vec2{0, 1.8};

@@ -7,6 +7,8 @@
 
 namespace vorby {
 
+class Panel;
+
 struct TextBoxInfo {
   /// Each kind has its own edge colour and icon.
   enum class Presets { ToolTip = 1, Error, Tutorial, Question };
@@ -24,6 +26,11 @@ struct TextBoxInfo {
 
 /// A box just big enough for its text.
 Ref<Object> ToolTip(Ref<Node> parent, const TextBoxInfo& info);
+
+/// Lays the words of a box that `ToolTip` made out anew in a column `width` wide, the box's edges, icon and buttons
+/// coming in or going out with them. Words that would take more than `mostLines` lines or be cut off are left as
+/// they were, and it says false.
+bool RewrapToolTip(Ref<Panel> box, float width, int mostLines);
 
 /// Shows a tooltip by the pointer, in place of the last, until the first tap after its first second.
 void SpawnToolTip(std::string text, TextBoxInfo::Presets preset = TextBoxInfo::Presets::ToolTip);

@@ -1,5 +1,6 @@
 #include "hub/menu/home_page.h"
 
+#include "engine/render/screen.h"
 #include "framework/edition.h"
 #include "framework/effects/generic_pulse.h"
 #include "framework/kit/backdrops.h"
@@ -160,15 +161,16 @@ void AddVorby(Ref<Node> page) {
   tickle->OnTap(vorby, &kit::Character::Play, kit::Move::Cheer)->clicked = "audio/effects/boing";
 }
 
+/// The way back and the settings keep to the screen's corners; the title and the pupil's badge keep to the stage.
 void AddTopRow(Ref<Node> page, Ref<ZavadMainMenus> menu, const ZavadApp& app) {
   if (ZavadSave::save->combinedApp && SceneExists(HubScene())) {
-    kit::BackButton(page)->OnTap(menu, &ZavadMainMenus::AppSelect);
+    KeepToEdges(kit::BackButton(page), {-1, 0})->OnTap(menu, &ZavadMainMenus::AppSelect);
   }
   const Ref<Panel> title = kit::Pill(page, {10.2, 16.7}, {14.6, 1.9});
   AddSprite(title, kit::PlanetPicture(app), {-6.2, 0}, 1.5f);
   AddLabel(title, app.shortName, {0.7, 0}, {.size = 12, .colour = kWhite, .box = {12, 1.8}, .name = "Title"});
   kit::Badge(page, {23.6, 16.7});
-  kit::SettingsButton(page, {30.5, 16.7});
+  KeepToEdges(kit::SettingsButton(page, {30.5, 16.7}), {1, 0});
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ Ref<Object> InnerPage(Scene& scene, Ref<ZavadMainMenus> menu, Page which, std::s
   const Ref<Object> page = NewPage(scene, menu, which, heading + " Page");
   AddPanel(page, kStageCentre, kFullestScreen.size(), kit::kSpaceDark.WithAlpha(0.62f));
   kit::Heading(page, std::move(heading));
-  kit::BackButton(page)->OnTap(menu, &ZavadMainMenus::Open, back);
+  KeepToEdges(kit::BackButton(page), {-1, 0})->OnTap(menu, &ZavadMainMenus::Open, back);
   return page;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
@@ -33,7 +34,7 @@ void CreateLobbyScreen::Build() {
   constexpr float kNumberWidth = 4, kDialWidth = 2;
   const ZavadSave& save = *ZavadSave::save;
   kit::Heading(this, "Make a room");
-  back = kit::BackButton(this);
+  back = KeepToEdges(kit::BackButton(this), {-1, 0});
   planet_ = kit::Prop(this, SubjectPicture(0), {4.8, 9.6}, 5, kit::Motion::Bob);
   kit::Vorby(this, {4.8, 1.6}, 6.6f);
   kit::Button(this, {19.6, 2.4}, "Create",

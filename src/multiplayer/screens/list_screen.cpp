@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
@@ -37,7 +38,7 @@ void LobbyRoomPanel::UpdateDetails(const Lobby& lobby) {
 
 void MainLobbyScreen::Build() {
   kit::Heading(this, "Multiplayer");
-  back = kit::BackButton(this);
+  back = KeepToEdges(kit::BackButton(this), {-1, 0});
   kit::Sign(this, {4.9, 12.7}, {8.2, 4.8}, TextManager::GetText(line::kWelcome), 7, kit::kCalm);
   kit::Prop(this, "stock/chequered-flag", {7.7, 4.2}, 3.2f, kit::Motion::Sway);
   pet::DressedPet(this, {4, 4}, 5.4f);

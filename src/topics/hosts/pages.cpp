@@ -1,6 +1,7 @@
 #include "topics/hosts/pages.h"
 
 #include "engine/animation/tween.h"
+#include "engine/render/screen.h"
 #include "framework/edition.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/buttons.h"
@@ -41,7 +42,7 @@ void ShowStartPage(const StartPageWords& words, std::function<void()> play, std:
     Destroy(page);
     play();
   });
-  kit::BackButton(page)->OnTap(std::move(leave));
+  KeepToEdges(kit::BackButton(page), {-1, 0})->OnTap(std::move(leave));
 }
 
 Ref<EndPage> EndPage::Show(Contents contents) {

@@ -10,6 +10,7 @@
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/common/slicing.h"
+#include "story/vodovadi/selecting_seeds/controller.h"
 #include "story/vodovadi/selecting_seeds/sums.h"
 
 namespace vorby::vodovadi::selecting_seeds {
@@ -58,6 +59,24 @@ TEST(SelectingSeeds, SlicingEveryAnswerQuicklyEarnsThreeGemsAndTheTrophy) {
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f18")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f18"));
+}
+
+TEST(SelectingSeeds, NoSeedPassesUnderTheFirstHint) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.KeyDown("shift");  // keeps the idle pause away
+  const Ref<Panel> box = Find("Tutorial/TextBox")->Get<Panel>();
+  int seen = 0;
+  for (float waited = 0; waited < 16; waited += 0.1f) {
+    pilot.Wait(0.1f);
+    ASSERT_TRUE(box->active()) << "the hint stays until the first slice";
+    const Rect hint = Rect::Around(box->position().xy(), box->size);
+    for (const Ref<SeedStuff>& seed : FindAll<SeedStuff>()) {
+      ++seen;
+      EXPECT_FALSE(seed->picture->bounds().Overlaps(hint)) << "at " << waited << " s";
+    }
+  }
+  EXPECT_GT(seen, 0);
 }
 
 TEST(SelectingSeeds, AWrongSliceCostsFiftyAndKeepsTheSum) {

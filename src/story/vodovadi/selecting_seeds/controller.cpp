@@ -11,7 +11,8 @@ namespace {
 constexpr float kThrowEvery = 2;  ///< seconds
 constexpr int kLanes = 6;
 constexpr float kFirstLane = 6, kLaneWidth = 4, kThrowHeight = -2;
-constexpr float kThrowSpeed = 6;  ///< units a second upwards
+/// Units a second upwards: the fastest throw turns with its seed below the hint under the question card.
+constexpr float kThrowSpeed = 5.2f;
 constexpr int kMostPoints = 60, kWrongCut = -50;
 constexpr float kGrowSeconds = 1.2f;
 

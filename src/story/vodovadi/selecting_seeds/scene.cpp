@@ -33,6 +33,7 @@ constexpr SeedKind kKinds[kSeedKinds] = {
     {"art/vodovadi/selecting_seeds/walnut", "stock/evergreen-tree", 4.8f, {4.3f, 4.7f}, Hex(0xE3B27E)}};
 
 constexpr float kBedTop = 2.4f;
+constexpr Rect kHintArea{{0.3f, 8.4f}, {16, 11}};
 constexpr float kSeedGravity = 0.18f;  ///< of the usual: a gentle throw still rises most of the way up the screen
 constexpr Colour kSoil = Hex(0x7A4B2E);
 
@@ -137,7 +138,8 @@ void Build(Scene& scene) {
   story::AddBlade<SeedCut>(scene, garbage, game->controls);
 
   game->tutorial = kit::Tutorial(scene);
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, {{7.5, 0.1}, {24.5, 2.3}}, SceneText(0, kSwipeHint))});
+  // Under the question card, above the highest that a seed is thrown, so no seed passes under the hint.
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, kHintArea, SceneText(0, kSwipeHint))});
   game->tutorial->AddStage({});
 }
 

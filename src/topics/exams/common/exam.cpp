@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/strings.h"
+#include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/message_box.h"
 #include "framework/scene_change.h"
@@ -16,7 +17,7 @@ void Exam::Start() {
   if (!introduction) return ShowNotAvailable();
 
   startPage_ = MessagePage({}, "MainMenu", introduction->title, introduction->howTo);
-  kit::BackButton(startPage_)->OnTap(this, &Exam::ExitGame)->SetPosition({1.5, kStripY});
+  KeepToEdges(kit::BackButton(startPage_), {-1, 0})->OnTap(this, &Exam::ExitGame)->SetPosition({1.5, kStripY});
   kit::ListenButton(startPage_, {-8.8, kButtonRowY}, startPage_->Child("Message")->Get<Label>());
   const Ref<GenericMenus> start = PageButton(startPage_, {kWordsX, kButtonRowY}, "Start", kit::kGo);
   start->SetName("Play");
@@ -90,7 +91,8 @@ void Exam::ShowEndPage(const Ending& ending) {
 void PrepareDesk(Scene& scene, Ref<Exam> exam, std::string_view planet) {
   Backdrop(scene, planet);
   exam->desk = NewObject(scene, "Desk");
-  kit::IconButton(exam->desk, {1.5, kStripY}, "LeaveTest", "exit")->OnTap(exam, &Exam::AskToLeave);
+  KeepToEdges(kit::IconButton(exam->desk, {1.5, kStripY}, "LeaveTest", "exit"), {-1, 0})
+      ->OnTap(exam, &Exam::AskToLeave);
 }
 
 std::string ChosenPaper(std::string_view otherwise) {

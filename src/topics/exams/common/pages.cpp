@@ -1,5 +1,6 @@
 #include "topics/exams/common/pages.h"
 
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
@@ -22,8 +23,11 @@ Ref<Label> StripLabel(Ref<Node> parent, const char* name, float x, float width) 
   return AddLabel(kit::Pill(parent, {x, kStripY}, {width, 1.6}), "", {}, {.colour = kWhite, .name = name});
 }
 
+/// In the strip's right corner, which keeps to the screen's.
 Ref<Label> ClockLabel(Ref<Node> parent) {
-  return kit::Counter(parent, {29.3, kStripY}, 4.6f, "stock/alarm-clock", "", "Clock");
+  const Ref<Label> clock = kit::Counter(parent, {29.3, kStripY}, 4.6f, "stock/alarm-clock", "", "Clock");
+  KeepToEdges(clock->parent(), {1, 0});
+  return clock;
 }
 
 Ref<Object> MessagePage(Ref<Node> parent, std::string name, std::string title, std::string message) {

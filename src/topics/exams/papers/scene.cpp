@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "topics/exams/papers/controller.h"
@@ -19,7 +20,8 @@ void AddTopStrip(Ref<PagedPaper> paper) {
   paper->next = TurningButton(paper, 23.4f, "Next", kit::kGo, 1);
   paper->next->hotkey = "return";
   paper->timertext = ClockLabel(paper->desk);
-  paper->questionbox = kit::Pill(paper->desk, {4.3, kStripY}, {2.6, 1.8})->object();
+  // Beside the way out, in the screen's left corner.
+  paper->questionbox = KeepToEdges(kit::Pill(paper->desk, {4.3, kStripY}, {2.6, 1.8}), {-1, 0})->object();
   AddLabel(paper->questionbox, "1\nMark", {}, {.size = 5.8f, .colour = kWhite})->lineSpacing = 0.85f;
 }
 

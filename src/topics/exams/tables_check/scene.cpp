@@ -1,4 +1,5 @@
 #include "framework/kit/buttons.h"
+#include "framework/kit/characters.h"
 #include "framework/kit/panels.h"
 #include "topics/exams/tables_check/controller.h"
 
@@ -11,6 +12,8 @@ void Build(Scene& scene) {
   // The check's page is a card in the chosen colours, on the planet's land.
   check->background = kit::Card(desk, {16.95, 9}, {29.1, 17.2});
   check->background->SetName("Background");
+  // Vorby stands on the page's corner, left of the answer box, as on the maths paper's pages.
+  kit::Vorby(check->background, {-12.6, -8.2}, 4.4f);
   check->AnswersRemainingText = AddLabel(desk, "", {11, kStripY}, {.size = 10, .name = "Counter"});
   check->TimeText = AddLabel(desk, "", {26.4, kStripY}, {.size = 10, .name = "Clock"});
   check->BigQuestionText = AddLabel(desk, "", {16, 10.4}, {.size = 22, .name = "Banner"});
