@@ -1,6 +1,9 @@
 #include "framework/widgets/generic_menus.h"
 
+#include <map>
+
 #include "engine/audio/audio.h"
+#include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
@@ -83,11 +86,23 @@ void GenericMenus::Click() {
   receiver->Send(function, values);
 }
 
+namespace {
+/// The frame in which each key last worked a button.
+struct KeysUsed {
+  std::map<std::string, int64_t> frames;
+};
+}  // namespace
+
 void GenericMenus::Update() {
   // The press that brought it up, such as Escape on the pause page's play button, is not meant for it too.
   if (!canPress_ || FrameCount() == shownFrame_ || !Reachable()) return;
   const auto pressed = [](const std::string& key) { return !key.empty() && input::KeyPressed(key); };
-  if (!pressed(hotkey) && !pressed(otherHotkey)) return;
+  const std::string& key = pressed(hotkey) ? hotkey : otherHotkey;
+  if (!pressed(key)) return;
+  // One press works one button: Escape that closes a page must not close the one that it uncovers too.
+  int64_t& used = RunWide<KeysUsed>().frames[key];
+  if (used == FrameCount()) return;
+  used = FrameCount();
   PlayClick();
   Click();
 }
