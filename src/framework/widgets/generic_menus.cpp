@@ -1,7 +1,5 @@
 #include "framework/widgets/generic_menus.h"
 
-#include <map>
-
 #include "engine/audio/audio.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
@@ -87,9 +85,9 @@ void GenericMenus::Click() {
 }
 
 namespace {
-/// The frame in which each key last worked a button.
-struct KeysUsed {
-  std::map<std::string, int64_t> frames;
+/// The frame in which Escape last worked a button.
+struct EscapeUsed {
+  int64_t frame = -1;
 };
 }  // namespace
 
@@ -99,10 +97,13 @@ void GenericMenus::Update() {
   const auto pressed = [](const std::string& key) { return !key.empty() && input::KeyPressed(key); };
   const std::string& key = pressed(hotkey) ? hotkey : otherHotkey;
   if (!pressed(key)) return;
-  // One press works one button: Escape that closes a page must not close the one that it uncovers too.
-  int64_t& used = RunWide<KeysUsed>().frames[key];
-  if (used == FrameCount()) return;
-  used = FrameCount();
+  // One Escape closes one page, not also the one that it uncovers. Other keys may work several buttons, such as the
+  // Backspace of two keypads.
+  if (key == "escape") {
+    int64_t& used = RunWide<EscapeUsed>().frame;
+    if (used == FrameCount()) return;
+    used = FrameCount();
+  }
   PlayClick();
   Click();
 }
