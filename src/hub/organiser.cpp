@@ -59,6 +59,7 @@ void HubOrganiser::ChangeToMenu(Tab tab) {
   for (BuiltPage& built : pages_) {
     const bool open = built.page.tab == tab;
     built.button->SetColour(open ? kit::kAttention : kClosedTab);
+    built.button->SetToggled(open);
     built.view->SetActive(open);
     built.visited |= open;
     if (open && built.page.onOpen) built.page.onOpen();

@@ -1,14 +1,21 @@
 // The game as a whole: every scene has a way in from the hub, and a way back to it.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <iostream>
 
 #include <set>
 
+#include "engine/core/strings.h"
 #include "hub/games/app_list.h"
 #include "hub/homework/routes.h"
 #include "hub/hub_driver.h"
 #include "hub/menu/menu_catalogue.h"
 #include "hub/menu/menu_driver.h"
 #include "hub/pages.h"
+#include "pilot/menu_walk.h"
 #include "service/zavad_save.h"
 #include "topics/common/stored_values.h"
 
@@ -115,6 +122,32 @@ TEST(EveryScene, IsOpenedByAMenuAMapOrHomeworkAndNoTileOfANewPupilLeadsNowhere) 
   for (const std::string& scene : ScenePaths()) {
     EXPECT_TRUE(!IsForChildrenToChoose(scene) || reached.contains(scene)) << "nothing opens " << scene;
   }
+}
+
+/// A refresh asks the school for what it has just said, so that nothing changes.
+bool AsksTheSchoolAgain(const std::string& path) { return path.ends_with("/Refresh"); }
+
+bool IsSchoolMenu(const std::string& scene) { return scene == kHubScene || scene == menu::kMenu; }
+
+/// Each subject's menu and maps are its own.
+std::string CurrentApp() {
+  return ZavadSave::save && CurrentScenePath() == menu::kMenu ? std::to_string(ZavadSave::save->currentApp) : "";
+}
+
+// Not yet run with the others: the walk still finds the homework filters and the worksheet's PIN box without a way
+// back, and does not yet reach the subjects' maps and topics. Run it with --gtest_also_run_disabled_tests.
+TEST(EveryScene, DISABLED_ANewPupilReachesEachByTapsAndEveryButtonOnTheWayLeadsSomewhere) {
+  Pilot pilot({.pupil = "noah"});
+  const MenuWalk walk = WalkMenus(pilot, {.start = OpenHub,
+                                          .isMenu = IsSchoolMenu,
+                                          .skip = AsksTheSchoolAgain,
+                                          .context = CurrentApp,
+                                          .distinct = CurrentApp});
+  EXPECT_THAT(walk.faults, testing::IsEmpty());
+  for (const std::string& scene : ScenePaths()) {
+    EXPECT_TRUE(!IsForChildrenToChoose(scene) || walk.scenesReached.contains(scene)) << "no tap opens " << scene;
+  }
+  std::cout << Summary(walk) << "\n";
 }
 
 TEST(EveryScene, LeadsBackToTheHubFromTheMiddleOfPlay) {

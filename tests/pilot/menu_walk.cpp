@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/strings.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "framework/widgets/generic_menus.h"
@@ -65,9 +66,16 @@ std::vector<Reachable> ReachableButtons() {
     if (!button->live() || !button->active() || !button->canPress() || !button->Reachable()) continue;
     if (!screen.Contains(Middle(button))) continue;
     const std::string path = PathOf(button);
-    const std::string words = button->label ? Shape(button->label->plainText()) : "";
-    found.push_back({fmt::format("{}#{}", path, seen[path]++),
-                     fmt::format("{}|{}", words, button->IsToggled() ? "on" : "off"), button});
+    // Its words, colour, pictures and ticks, and whether it is the chosen one.
+    std::string look = button->label ? Shape(button->label->plainText()) : "";
+    if (button->panel)
+      look += fmt::format("|{:.2f},{:.2f},{:.2f}", button->panel->colour.r, button->panel->colour.g,
+                          button->panel->colour.b);
+    for (const Ref<Sprite>& sprite : button->GetAllInChildren<Sprite>()) {
+      look += fmt::format("|{}{}", sprite->picture.name(), sprite->enabled() && sprite->active() ? "" : "-");
+    }
+    look += button->IsToggled() ? "|on" : "|off";
+    found.push_back({fmt::format("{}#{}", path, seen[path]++), std::move(look), button});
   }
   return found;
 }
@@ -81,6 +89,13 @@ struct View {
 
   bool LooksLike(const View& other) const { return key == other.key && looks == other.looks && texts == other.texts; }
 };
+
+bool IsChosenNow(const std::string& id) {
+  for (const Reachable& each : ReachableButtons()) {
+    if (each.id == id) return each.button->IsToggled();
+  }
+  return false;
+}
 
 /// Whether the button was the chosen one of its kind.
 bool WasChosen(const View& view, const std::string& id) {
@@ -119,7 +134,8 @@ class Walker {
     View view{.scene = CurrentScenePath()};
     std::vector<std::string> ids;
     for (const Reachable& each : ReachableButtons()) {
-      ids.push_back(each.id);
+      // Which tab is chosen is part of what screen it is.
+      ids.push_back(each.button->IsToggled() ? each.id + "+" : each.id);
       view.looks.push_back(each.id + "=" + each.look);
     }
     view.key = view.scene + "\n" + rules_.context() + "\n" + Join(ids, "\n");
@@ -221,6 +237,23 @@ class Walker {
     return true;
   }
 
+  /// The screen on the way to this one, its parent or further back, that has that key; -1 for none.
+  int AncestorShowing(int screen, const std::string& key) const {
+    for (int each = screens_[screen].parent; each >= 0; each = screens_[each].parent) {
+      if (screens_[each].key == key) return each;
+    }
+    return -1;
+  }
+
+  /// The taps from an ancestor to the screen.
+  std::vector<std::string> RouteBetween(int ancestor, int screen) const {
+    std::vector<std::string> route;
+    for (int each = screen; each != ancestor; each = screens_[each].parent) {
+      route.insert(route.begin(), screens_[each].entry.begin(), screens_[each].entry.end());
+    }
+    return route;
+  }
+
   void Fault(std::string what) { walk_.faults.push_back(std::move(what)); }
   void Lost(int screen) {
     walk_.lost.push_back(Describe(screen));
@@ -288,15 +321,23 @@ class Walker {
       if (static_cast<int>(screens_.size()) >= rules_.mostScreens || screens_[screen].depth >= rules_.mostDepth) {
         continue;
       }
+      const int parent = screens_[screen].parent;
+      // A tab, chosen now, shows another view of the same screen, which goes back where the screen goes.
+      if (IsChosenNow(id)) {
+        std::vector<std::string> entry = parent < 0 ? std::vector<std::string>() : screens_[screen].entry;
+        entry.push_back(id);
+        AddScreen(after, parent < 0 ? screen : parent, std::move(entry));
+        continue;
+      }
       GoBack();
       const View back = Look();
-      const int parent = screens_[screen].parent;
       if (back.key == before.key || (after.scene != before.scene && back.scene == before.scene)) {
         AddScreen(after, screen, {id});
-      } else if (parent >= 0 && back.key == screens_[parent].key) {
-        std::vector<std::string> entry = screens_[screen].entry;
+      } else if (const int ancestor = AncestorShowing(screen, back.key); ancestor >= 0) {
+        // A second view of this screen, such as a page turned, or what a purchase on it left.
+        std::vector<std::string> entry = RouteBetween(ancestor, screen);
         entry.push_back(id);
-        AddScreen(after, parent, std::move(entry));
+        AddScreen(after, ancestor, std::move(entry));
       } else {
         Fault(fmt::format("{} on {} opens a screen with no way back (it leads to {})", name, Describe(screen),
                           back.scene));
@@ -325,6 +366,11 @@ class Walker {
 }  // namespace
 
 MenuWalk WalkMenus(Pilot& pilot, const WalkRules& rules) { return Walker(pilot, rules).Walk(); }
+
+std::string Summary(const MenuWalk& walk) {
+  return fmt::format("{} screens, {} taps, {} scenes; walked only in part: {}", walk.screens, walk.taps,
+                     walk.scenesReached.size(), walk.lost.empty() ? "none" : Join(walk.lost, ", "));
+}
 
 void LeaveForAMenu(Pilot& pilot, const WalkRules& rules) {
   for (int tries = 0; tries < kMostWaysOut; ++tries) {

@@ -55,6 +55,9 @@ struct MenuWalk {
 
 MenuWalk WalkMenus(Pilot& pilot, const WalkRules& rules);
 
+/// Its figures in a line, and the screens that it walked only in part.
+std::string Summary(const MenuWalk& walk);
+
 /// Taps the way out of a game until a menu shows: its "Leave", "Exit", "Back" or pause button, or Escape.
 void LeaveForAMenu(Pilot& pilot, const WalkRules& rules);
 

@@ -93,7 +93,9 @@ void Market::ShowItems() {
       AddSprite(card, "art/ui/coin", {-0.6, -0.85}, 0.5f);
       AddLabel(card, std::to_string(item.cost), {0.25, -0.85}, {.size = 5.5, .box = {1.3, 0.7}, .name = "Price"});
     }
-    kit::MakeTappable(slot, kItemSize)->OnTap(this, &Market::SelectButton, item.id);
+    const Ref<GenericMenus> choice = kit::MakeTappable(slot, kItemSize);
+    choice->OnTap(this, &Market::SelectButton, item.id);
+    choice->SetToggled(item.id == selected_);
   }
 }
 

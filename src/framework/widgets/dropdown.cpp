@@ -65,6 +65,7 @@ void GenericDropdown::SetOpen(bool open) {
 }
 
 void GenericDropdown::Update() {
+  if (isOpen() && input::KeyPressed("escape")) return SetOpen(false);
   const bool pressedElsewhere = input::PointerPressed() && !(HoveredObject() && HoveredObject()->IsInside(object()));
   if (pressedElsewhere) SetOpen(false);
 }

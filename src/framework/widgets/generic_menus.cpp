@@ -1,6 +1,7 @@
 #include "framework/widgets/generic_menus.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
@@ -83,11 +84,26 @@ void GenericMenus::Click() {
   receiver->Send(function, values);
 }
 
+namespace {
+/// The frame in which Escape last worked a button.
+struct EscapeUsed {
+  int64_t frame = -1;
+};
+}  // namespace
+
 void GenericMenus::Update() {
   // The press that brought it up, such as Escape on the pause page's play button, is not meant for it too.
   if (!canPress_ || FrameCount() == shownFrame_ || !Reachable()) return;
   const auto pressed = [](const std::string& key) { return !key.empty() && input::KeyPressed(key); };
-  if (!pressed(hotkey) && !pressed(otherHotkey)) return;
+  const std::string& key = pressed(hotkey) ? hotkey : otherHotkey;
+  if (!pressed(key)) return;
+  // One Escape closes one page, not also the one that it uncovers. Other keys may work several buttons, such as the
+  // Backspace of two keypads.
+  if (key == "escape") {
+    int64_t& used = RunWide<EscapeUsed>().frame;
+    if (used == FrameCount()) return;
+    used = FrameCount();
+  }
   PlayClick();
   Click();
 }

@@ -49,7 +49,10 @@ Ref<GenericMenus> AddChoice(Ref<Node> board, int place, std::string text) {
                      {.size = {kChoicePitch - 0.3f, kFootHeight}, .colour = kit::kCalm, .fontSize = 5.8f});
 }
 
-void MarkChoice(Ref<GenericMenus> button, bool chosen) { button->SetColour(chosen ? kit::kAttention : kit::kCalm); }
+void MarkChoice(Ref<GenericMenus> button, bool chosen) {
+  button->SetColour(chosen ? kit::kAttention : kit::kCalm);
+  button->SetToggled(chosen);
+}
 
 Ref<GenericMenus> AddRefreshButton(Ref<Node> board) {
   return kit::IconButton(board, {9.5, kFootY}, "Refresh", "restart", kit::kCalm, kFootHeight);

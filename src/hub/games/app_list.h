@@ -28,7 +28,10 @@ class SelectApp : public GenericMenus {
   static Ref<SelectApp> Create(Ref<Node> parent, Vec3 centre, const ListedApp& listed);
 
   int appPosition() const { return appPosition_; }
-  void ShowSelected(bool selected) { halo_->SetActive(selected); }
+  void ShowSelected(bool selected) {
+    halo_->SetActive(selected);
+    SetToggled(selected);
+  }
 
   void LateUpdate() override;
 

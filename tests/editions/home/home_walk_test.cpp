@@ -70,8 +70,7 @@ TEST(HomeWalk, EveryButtonOfANewFamilysMenusLeadsSomewhereAndEveryGameCanBeStart
   for (const char* scene : {kHomePlanets, kHomeHub, pet::kPetScene}) {
     EXPECT_TRUE(walk.scenesReached.contains(scene)) << "nothing opens " << scene;
   }
-  std::cout << fmt::format("{} screens, {} taps, {} scenes; found again only in part: {}\n", walk.screens, walk.taps,
-                           walk.scenesReached.size(), Join(walk.lost, ", "));
+  std::cout << Summary(walk) << "\n";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <iostream>
 #include <map>
 
 #include "editions/home/at_home.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
+#include "pilot/menu_walk.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "school/scratch_folder.h"
@@ -500,6 +502,46 @@ TEST(StoryMenu, AStoryLevelSetAsHomeworkIsPlayedFromItsListAndThenDone) {
   EXPECT_FALSE(pilot.Sees("Unfinished"));
   pilot.Tap("Assignments");
   EXPECT_EQ(pilot.Read("Catch the birds/Status"), WordOf(Word::Done));
+}
+
+bool IsStoryMenu(const std::string& scene) { return scene == kStoryMenu; }
+
+/// Signed in on the sign-in page as Noah, who has played nothing yet; its other ways in have tests of their own.
+void EnterSignedIn(Pilot& pilot) {
+  EnterFromTheHub(pilot);
+  if (!pilot.Sees("Play as Guest")) return;
+  TypeInto(pilot, "Username", "noah");
+  TypeInto(pilot, "Password", "planet");
+  pilot.Key("return");
+  pilot.Wait(2);
+}
+
+/// The profile's button that signs the pupil out, which a test of its own follows.
+bool SignsOut(const std::string& path) { return path.ends_with("/Account"); }
+
+/// Back from a level, or back in from the hub that the menu's way back leads to.
+void ComeBack(Pilot& pilot) {
+  if (CurrentScenePath() == "App/Hub") return EnterSignedIn(pilot);
+  LeaveForAMenu(pilot, {.isMenu = IsStoryMenu});
+}
+
+// Not yet run with the others: the walk does not yet wait out the ship's flights on a planet's map, so it reaches
+// too few levels. Run it with --gtest_also_run_disabled_tests.
+TEST(StoryMenu, DISABLED_EveryButtonLeadsSomewhereForANewPupilAndEveryOpenLevelCanBeStarted) {
+  Pilot pilot({.pupil = "noah"});
+  const MenuWalk walk = WalkMenus(pilot, {.start = EnterSignedIn,
+                                          .isMenu = IsStoryMenu,
+                                          .leave = ComeBack,
+                                          .skip = SignsOut,
+                                          .mostDepth = 10,
+                                          .settleSeconds = 1.6f});
+  EXPECT_THAT(walk.faults, testing::IsEmpty());
+  // A new pupil has the first level of each continent open, and the rest opens level by level.
+  for (const Level& level : Saving::save->levels) {
+    if (!level.unlocked || !level.playable()) continue;
+    EXPECT_TRUE(walk.scenesReached.contains(level.levelPath)) << "no tap opens " << level.levelPath;
+  }
+  std::cout << Summary(walk) << "\n";
 }
 
 }  // namespace
