@@ -32,7 +32,7 @@ fs::path ContentFolder() {
 
 std::vector<fs::path> TextFiles() {
   std::vector<fs::path> files;
-  for (const char* folder : {"texts", "sheets", "catalogues"}) {
+  for (const char* folder : {"texts", "sheets", "catalogues", "school"}) {
     for (const auto& entry : fs::recursive_directory_iterator(ContentFolder() / folder)) {
       const std::string extension = entry.path().extension().string();
       if (entry.is_regular_file() && (extension == ".tsv" || extension == ".csv" || extension == ".json"))

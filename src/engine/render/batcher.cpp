@@ -30,7 +30,7 @@ constexpr Attribute kAttributes[] = {
 
 /// Pieces that the full program would draw in place of a plainer one are drawn with their neighbours while they cover
 /// fewer pixels than this.
-constexpr float kSmallPiecePixels = 96 * 96;
+constexpr float kSmallPiecePixels = 200 * 200;
 
 bool Agree(unsigned texture, unsigned other) { return texture == other || texture == 0 || other == 0; }
 

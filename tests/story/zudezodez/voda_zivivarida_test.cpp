@@ -184,6 +184,20 @@ TEST(VodaZivivarida, AGemPaysOnceAndOnlyForVorby) {
   EXPECT_EQ(pilot.Score(), 15 + 45);
 }
 
+TEST(VodaZivivarida, ClearingTheKeypadWhileTheMachineTravelsChangesNothing) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(2.5f);
+  pilot.Tap("Scan");
+  Travel(pilot);
+  const std::string typed = pilot.Read("Counter");
+  pilot.Tap("Delete");
+  pilot.Tap("Clear");
+  EXPECT_EQ(pilot.Read("Counter"), typed);
+  pilot.WaitUntil([] { return Shown("OutsidePanel"); }, 5);
+  EXPECT_EQ(pilot.Score(), 15);
+}
+
 TEST(VodaZivivarida, EachUnitIsAnsweredInItsPairAndInTheRightDirection) {
   const GemQuestion threeDays{3, TimeType::Days, true};
   EXPECT_TRUE(IsRight(threeDays, 72, TimeType::Hours, true));

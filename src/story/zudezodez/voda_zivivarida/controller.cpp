@@ -316,11 +316,13 @@ void TimeMachine::InputValue(int digit) {
 }
 
 void TimeMachine::ClearValue() {
+  if (travelling_) return;
   typed_.clear();
   UpdateDisplay();
 }
 
 void TimeMachine::DeleteValue() {
+  if (travelling_) return;
   if (!typed_.empty()) typed_.pop_back();
   UpdateDisplay();
 }
