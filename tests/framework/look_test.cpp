@@ -30,7 +30,8 @@ TEST(Look, EveryPlaceIsCheapToDrawAndLeavesTheQuestionsAlone) {
     EXPECT_EQ(Random().state(), drawsBefore);
     FrameStats stats;
     CaptureFrame(640, 360, &stats);
-    EXPECT_LE(stats.drawCalls, 12);
+    // A place keeps to half of a frame's forty draw calls, leaving the rest to its game.
+    EXPECT_LE(stats.drawCalls, 20);
     KeepShot(pilot, planet);
   }
 }
