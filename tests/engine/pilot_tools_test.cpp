@@ -81,6 +81,9 @@ TEST(PilotGallery, WarnsOfLabelsThatAreHardToRead) {
   AddLabel({}, "Over", {16.5, 3});
   AddLabel({}, "Behind a page", {26, 3}, {.size = 2});
   AddBox(NewObject({}, "Page", {26, 3}), {4, 4})->SetLayer(Layer::Menu);
+  // Reaching past the edge behind a page that runs out to it.
+  AddLabel({}, "Past the edge behind a page", {33, 14}, {.size = 2});
+  AddBox(NewObject({}, "Wide page", {31, 14}), {6, 3})->SetLayer(Layer::Menu);
   EXPECT_THAT(LabelFaults(pilot),
               testing::ElementsAre(HasSubstr("box\" overflows"), HasSubstr("\"Edge\" lies partly off"),
                                    HasSubstr("\"Small\" is only 16 px"), HasSubstr("\"Over\" overlaps \"Under\"")));

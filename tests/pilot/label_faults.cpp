@@ -1,5 +1,7 @@
 #include "pilot/label_faults.h"
 
+#include <algorithm>
+
 #include "engine/core/strings.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
@@ -28,7 +30,11 @@ Rect InkOf(const SeenText& seen) {
 }
 
 bool IsBehindAPage(const SeenText& seen) {
-  const Ref<Collider> front = Pick(seen.area.centre());
+  // Looked for where the text is on the screen: a label reaching past the edge has its middle beyond it.
+  const Rect screen = Screen();
+  const Vec2 middle = seen.area.centre();
+  const Ref<Collider> front =
+      Pick({std::clamp(middle.x, screen.min.x, screen.max.x), std::clamp(middle.y, screen.min.y, screen.max.y)});
   return front && front->layer() >= Layer::Menu && front->layer() > seen.label->layer();
 }
 
