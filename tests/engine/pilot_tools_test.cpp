@@ -81,9 +81,26 @@ TEST(PilotGallery, WarnsOfLabelsThatAreHardToRead) {
   AddLabel({}, "Over", {16.5, 3});
   AddLabel({}, "Behind a page", {26, 3}, {.size = 2});
   AddBox(NewObject({}, "Page", {26, 3}), {4, 4})->SetLayer(Layer::Menu);
+  // Reaching past the edge behind a page that runs out to it.
+  AddLabel({}, "Past the edge behind a page", {33, 14}, {.size = 2});
+  AddBox(NewObject({}, "Wide page", {31, 14}), {6, 3})->SetLayer(Layer::Menu);
   EXPECT_THAT(LabelFaults(pilot),
               testing::ElementsAre(HasSubstr("box\" overflows"), HasSubstr("\"Edge\" lies partly off"),
                                    HasSubstr("\"Small\" is only 16 px"), HasSubstr("\"Over\" overlaps \"Under\"")));
+}
+
+TEST(PilotGallery, TextComingOnFromBeyondTheEdgeIsEnteringNotCutOff) {
+  Pilot pilot;
+  const Ref<Label> coming = AddLabel({}, "Coming", {33, 15});
+  const Ref<Label> going = AddLabel({}, "Going", {31.5f, 9});
+  AddLabel({}, "Staying", {32, 3});
+  const InkPlaces earlier = InkOfTexts(pilot);
+  coming->SetPosition({32.2f, 15, 0});
+  going->SetPosition({32.2f, 9, 0});
+  EXPECT_THAT(LabelFaults(pilot, earlier),
+              testing::ElementsAre(HasSubstr("\"Going\" lies partly off"), HasSubstr("\"Staying\" lies partly off")));
+  // Without an earlier look, all three are off the edge.
+  EXPECT_EQ(LabelFaults(pilot).size(), 3u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "pilot/label_faults.h"
 
+#include <algorithm>
+
 #include "engine/core/strings.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
@@ -28,7 +30,11 @@ Rect InkOf(const SeenText& seen) {
 }
 
 bool IsBehindAPage(const SeenText& seen) {
-  const Ref<Collider> front = Pick(seen.area.centre());
+  // Looked for where the text is on the screen: a label reaching past the edge has its middle beyond it.
+  const Rect screen = Screen();
+  const Vec2 middle = seen.area.centre();
+  const Ref<Collider> front =
+      Pick({std::clamp(middle.x, screen.min.x, screen.max.x), std::clamp(middle.y, screen.min.y, screen.max.y)});
   return front && front->layer() >= Layer::Menu && front->layer() > seen.label->layer();
 }
 
@@ -36,9 +42,29 @@ std::string Quoted(const SeenText& seen) {
   return fmt::format("\"{}\"", Replace(Substring(seen.text, 0, kLongestQuote), "\n", " "));
 }
 
+float ShareOn(const Rect& ink, const Rect& screen) {
+  const Vec2 size = ink.size();
+  if (size.x <= 0 || size.y <= 0) return 0;
+  const float wide = std::min(ink.max.x, screen.max.x) - std::max(ink.min.x, screen.min.x);
+  const float high = std::min(ink.max.y, screen.max.y) - std::max(ink.min.y, screen.min.y);
+  return wide <= 0 || high <= 0 ? 0 : wide * high / (size.x * size.y);
+}
+
 }  // namespace
 
-std::vector<std::string> LabelFaults(const Pilot& pilot) {
+InkPlaces InkOfTexts(const Pilot& pilot) {
+  InkPlaces places;
+  for (const SeenText& seen : pilot.Texts()) places[seen.label.get()] = InkOf(seen);
+  return places;
+}
+
+bool IsEntering(const Rect& earlier, const Rect& now, const Rect& screen) {
+  // Less than a hundredth more is only a wobble in place.
+  constexpr float kLeastGain = 0.01f;
+  return ShareOn(now, screen) > ShareOn(earlier, screen) + kLeastGain;
+}
+
+std::vector<std::string> LabelFaults(const Pilot& pilot, const InkPlaces& earlier) {
   std::vector<SeenText> texts = pilot.Texts();
   std::erase_if(texts, IsBehindAPage);
   std::vector<std::string> faults;
@@ -49,7 +75,9 @@ std::vector<std::string> LabelFaults(const Pilot& pilot) {
     const Rect ink = InkOf(*seen);
     const long pixels = std::lround(EmOnStage(seen->label) * kPixelsPerUnit);
     if (seen->label->overflows()) report("overflows its box");
-    if (!Screen().Contains(ink.min) || !Screen().Contains(ink.max)) report("lies partly off the screen");
+    const auto before = earlier.find(seen->label.get());
+    const bool entering = before != earlier.end() && IsEntering(before->second, ink, Screen());
+    if ((!Screen().Contains(ink.min) || !Screen().Contains(ink.max)) && !entering) report("lies partly off the screen");
     if (pixels < kLeastPixels) report(fmt::format("is only {} px", pixels));
     for (auto behind = texts.begin(); behind != seen; ++behind) {
       // The same text twice in one place is a shadow.

@@ -95,9 +95,13 @@ void Monkey(const Arguments& arguments) {
 }
 
 void TakePicture(Pilot& pilot, const std::string& name) {
+  // A look a few frames before the picture tells text that is sailing in from beyond the edge from text cut off.
+  constexpr int kFramesToSeeMotion = 4;
+  const InkPlaces earlier = InkOfTexts(pilot);
+  pilot.Step(kFramesToSeeMotion);
   pilot.Shot(name + ".png");
   fmt::print("{}.png\n", name);
-  for (const std::string& fault : LabelFaults(pilot)) fmt::print("warning: {}: {}\n", name, fault);
+  for (const std::string& fault : LabelFaults(pilot, earlier)) fmt::print("warning: {}: {}\n", name, fault);
   pilot.CheckForErrors();
 }
 

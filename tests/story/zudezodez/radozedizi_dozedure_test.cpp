@@ -85,7 +85,8 @@ TEST(RadozediziDozedure, AWaveIsNotOverWhileVezlingsAreStillToCome) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
   Buy(pilot, 0);
-  pilot.Tap("FinishedBuying");
+  // The button reads as it is spelt here.
+  pilot.Tap("Finished buying defences");
   Answer(pilot);
   pilot.Wait(0.5f);
   // Every vezling sent so far is beaten before the next one comes.

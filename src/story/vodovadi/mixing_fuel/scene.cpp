@@ -151,12 +151,30 @@ std::function<void(Ref<Node>)> TenthsBar(int shaded) {
   };
 }
 
+/// A help picture: a beaker filled to `tenths` on its scale of ten, level with the target beside it.
+std::function<void(Ref<Node>)> MatchedBeaker(int tenths) {
+  return [=](Ref<Node> page) {
+    constexpr float kHeight = 3.8f, kWidth = 2.3f, kBottom = -1.9f, kX = -2.4f;
+    const float level = kBottom + kHeight * static_cast<float>(tenths) / kMostTenths;
+    AddPanel(page, {kX, kBottom + kHeight / 2}, {kWidth, kHeight}, kit::kCalm, 0.3f);
+    AddPanel(page, {kX, (kBottom + level) / 2}, {kWidth - 0.24f, level - kBottom}, kPure, 0.2f);
+    for (int tenth = 1; tenth < kMostTenths; ++tenth) {
+      AddPanel(page, {kX - kWidth / 2 + 0.3f, kBottom + kHeight * static_cast<float>(tenth) / kMostTenths},
+               {tenth == 5 ? 0.6f : 0.36f, 0.07f}, kit::kInk);
+    }
+    // The target's mark runs from the liquid's top to its card.
+    AddPanel(page, {kX + 1.9f, level}, {kWidth + 1.2f, 0.12f}, kit::kInk);
+    const Ref<Panel> card = AddPanel(page, {kX + 4.6f, level}, {2.8f, 2.6f}, kit::kAttention, 0.4f);
+    AddLabel(card, "<frac=" + std::to_string(tenths) + "/10>", {}, {.size = 11, .box = {2.6f, 2.4f}});
+  };
+}
+
 kit::MinigameOptions Options(bool spoken) {
   std::vector<kit::HelpPage> howToPlay{{story::Paragraph(kMission), TenthsBar(6)}};
   if (spoken) howToPlay.push_back({story::Paragraph(kListen), kit::PictureRow({std::string("art/ui/speaker")})});
   howToPlay.push_back({story::Paragraph(kInstructions), kit::PictureRow({std::string("art/ui/hand")})});
   howToPlay.push_back({story::Paragraphs({kFlaskHint, kDropperHint}), TenthsBar(7)});
-  howToPlay.push_back({story::Paragraph(kMatch), {}});
+  howToPlay.push_back({story::Paragraph(kMatch), MatchedBeaker(7)});
   return {.level = spoken ? "Lvl_f02_2" : "Lvl_f02",
           .title = story::StageTitle("Mixing Fuel", spoken ? 2 : 1),
           .goal = story::Paragraphs({spoken ? kListen : kCompare, kDragEither}),

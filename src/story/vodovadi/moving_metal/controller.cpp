@@ -12,7 +12,9 @@ constexpr float kLowestInStack = 1, kStackPitch = 1.25f;
 /// A piece left on the platform that has somehow got this far from it is put back.
 constexpr float kStrayDistance = 50;
 constexpr float kSweepDelay = 1.5f, kSweepSeconds = 3;
-constexpr Vec3 kSweep{-17.5f, 0, 0};
+constexpr Vec3 kSweep{-kPusherSweep, 0, 0};
+/// The last part of the sweep, from the 16:9 stage's edge, where it shoves the pieces.
+constexpr float kShoveLength = 17.5f;
 constexpr float kLabelDepth = -0.1f;
 constexpr int kOneLineStage = 4;
 
@@ -77,9 +79,13 @@ void LevelOneSettings_Vodovadi::MetalOnTrack() { StartRoutine(CleanUp(kSweepSeco
 Routine LevelOneSettings_Vodovadi::CleanUp(float seconds) {
   if (std::exchange(running_, true)) co_return;
   co_await Seconds(kSweepDelay);
-  const Vec3 home = pusher->position();
-  co_await Slide(pusher, home, home + kSweep, seconds);
-  co_await Slide(pusher, home + kSweep, home, seconds);
+  // From beyond the widest screen it comes in to the 16:9 stage's edge, then shoves at the same pace as ever.
+  const Vec3 home = pusher->position(), edge = home + Vec3{kShoveLength - kPusherSweep, 0, 0};
+  const float approach = seconds * (kPusherSweep - kShoveLength) / kShoveLength;
+  co_await Slide(pusher, home, edge, approach);
+  co_await Slide(pusher, edge, home + kSweep, seconds);
+  co_await Slide(pusher, home + kSweep, edge, seconds);
+  co_await Slide(pusher, edge, home, approach);
   running_ = false;
 }
 

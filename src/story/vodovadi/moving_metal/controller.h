@@ -10,6 +10,9 @@ namespace vorby::vodovadi::moving_metal {
 /// Only objects with these names are pieces of metal: the denominators of the unit fractions.
 bool IsPiece(const Node& node);
 
+/// How far the pusher travels from its home, beyond the widest screen, to where it shoves the pieces.
+inline constexpr float kPusherSweep = 24;
+
 class LevelOneSettings_Vodovadi : public GenericSettings {
  public:
   /// 2 and 3 choose a bin after a pick-up, 3 pays more, 4 writes fractions on one line.

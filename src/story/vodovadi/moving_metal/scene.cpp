@@ -46,8 +46,8 @@ constexpr Vec2 kEndStopPlace{14.7f, kGroundTop}, kEndStopSize{0.5f, 5.5f};
 /// Where the pusher stops, it leaves this much room for the pieces that it has shoved.
 constexpr float kPileRoom = 5;
 constexpr Vec2 kPusherSize{0.8f, 6};
-/// The sweep is 17.5 units long, so the pusher waits off the stage.
-constexpr float kPusherHome = kEndStopPlace.x + kEndStopSize.x / 2 + kPileRoom + 17.5f + kPusherSize.x / 2;
+/// The pusher waits beyond the right edge of the widest screen.
+constexpr float kPusherHome = kEndStopPlace.x + kEndStopSize.x / 2 + kPileRoom + kPusherSweep + kPusherSize.x / 2;
 constexpr Vec2 kSpawnerPlace{28, kGroundTop};
 constexpr float kRailHeight = 15, kTrolleyHeight = 14.4f;
 constexpr Vec2 kCraneLimits{kFirstBinX, kSpawnerPlace.x + 1};

@@ -182,19 +182,24 @@ constexpr VirusKind kViruses[] = {
     {"VirusFlyer", 9, 1.2f, 2, true, kVirusPurple},
 };
 
-Ref<Object> Virus(const VirusKind& kind) {
-  const Ref<Object> virus = NewTemplate(kind.name);
-  const Ref<Object> body = NewObject(virus, "Body");
+/// A virus's spiky round body with its face.
+void DrawVirusBody(Ref<Node> body, Colour colour) {
   for (int spike = 0; spike < 8; ++spike) {
-    const Ref<Panel> arm = AddPanel(body, {}, {1.5f, 0.16f}, kind.colour.Darker(0.15f), 0.08f);
+    const Ref<Panel> arm = AddPanel(body, {}, {1.5f, 0.16f}, colour.Darker(0.15f), 0.08f);
     arm->object()->SetLocalAngle(22.5f * static_cast<float>(spike));
   }
-  AddOval(body, {}, {1.1f, 1.1f}, kind.colour);
+  AddOval(body, {}, {1.1f, 1.1f}, colour);
   for (const float x : {-0.2f, 0.2f}) {
     AddOval(body, {x, 0.1f}, {0.3f, 0.34f}, kWhite);
     AddOval(body, {x + 0.04f, 0.08f}, {0.14f, 0.16f}, kit::kInk);
   }
   AddPanel(body, {0, -0.22f}, {0.36f, 0.08f}, kit::kInk, 0.04f);
+}
+
+Ref<Object> Virus(const VirusKind& kind) {
+  const Ref<Object> virus = NewTemplate(kind.name);
+  const Ref<Object> body = NewObject(virus, "Body");
+  DrawVirusBody(body, kind.colour);
   if (kind.flying) {
     for (const float side : {-1.f, 1.f}) {
       const Ref<Panel> wing = AddOval(virus, {0.55f * side, 0.45f}, {0.8f, 0.45f}, kWhite.WithAlpha(0.8f));
@@ -365,6 +370,19 @@ std::function<void(Ref<Node>)> WheelsPicture(int hundredths) {
   };
 }
 
+/// A help picture: a virus stopped becomes credits; a virus that reaches the core lowers its health.
+void CreditsPicture(Ref<Node> page) {
+  DrawVirusBody(NewObject(page, "Stopped", {-5.4f, 0, -0.05f}), kVirusGreen);
+  AddLabel(page, "→", {-3.7f, 0}, {.size = 9});
+  AddSprite(page, "art/ui/coin", {-2.1f, 0, -0.05f}, 1.6f);
+  DrawVirusBody(NewObject(page, "Through", {1.2f, 0, -0.05f}), kVirusPink);
+  AddLabel(page, "→", {2.9f, 0}, {.size = 9});
+  const Ref<Panel> chip = AddPanel(page, {5, -0.2f, -0.05f}, {2.4f, 2.4f}, kit::kInk, 0.3f);
+  AddSprite(chip, "art/characters/vorby", {0, 0.05f, -0.01f}, 1.8f);
+  AddPanel(page, {5, 1.5f, -0.05f}, {2.6f, 0.34f}, kit::kInk.WithAlpha(0.4f), 0.15f);
+  AddPanel(page, {4.5f, 1.5f, -0.06f}, {1.5f, 0.24f}, kit::kStop, 0.1f);
+}
+
 kit::MinigameOptions Options() {
   return {.level = "Lvl_f21",
           .title = "Robot Restore",
@@ -372,7 +390,7 @@ kit::MinigameOptions Options() {
           .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vezizodav", "→", "stock/robot"})},
                         {story::Paragraphs({kShopHint, kPlaceHint}), kit::PictureRow({std::string("art/ui/hand")})},
                         {story::Paragraphs({kWheelsHint, kWheelsHelp}), WheelsPicture(450)},
-                        {story::Paragraphs({kCreditsHelp, kWavesHelp}), {}}},
+                        {story::Paragraphs({kCreditsHelp, kWavesHelp}), CreditsPicture}},
           .theory = {{story::Lesson(kLessonTitle, kLessonWhole), RoundingLine(4565, true)},
                      {story::Paragraph(kLessonTenths), RoundingLine(4565, false)}},
           .seconds = 0};

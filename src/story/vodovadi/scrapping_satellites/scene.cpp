@@ -150,11 +150,16 @@ void Robot(Scene& scene, Ref<PoolSettings> game) {
   game->aimMarker = aim;
 }
 
-Ref<GenericAnswerBoxes> BarBall(Ref<Node> parent, const char* name, const std::string& text, Colour colour) {
-  const auto ball = NewObject(parent, name);
+/// A numbered ball: a coloured ring around a paper face with its digit.
+void DrawBall(Ref<Node> ball, const std::string& text, Colour colour) {
   AddOval(ball, {}, {1.9f, 1.9f}, colour);
   AddOval(ball, {}, {1.4f, 1.4f}, kit::kPaper);
   AddLabel(ball, text, {0, 0, -0.01f}, {.size = 9, .name = "Digit"});
+}
+
+Ref<GenericAnswerBoxes> BarBall(Ref<Node> parent, const char* name, const std::string& text, Colour colour) {
+  const auto ball = NewObject(parent, name);
+  DrawBall(ball, text, colour);
   AddBox(ball, {1.9f, 1.9f});
   return ball->Add<GenericAnswerBoxes>();
 }
@@ -211,6 +216,53 @@ std::function<void(Ref<Node>)> Parts(int x, int y) {
   };
 }
 
+void HelpBall(Ref<Node> page, Vec2 at, const std::string& text, Colour colour) {
+  DrawBall(NewObject(page, "Ball", Vec3{at, -0.1f}), text, colour);
+}
+
+/// A portal in front of the help page's card.
+void HelpPortal(Ref<Node> page, Vec2 at) { Portal(NewObject(page, "Portal", {0, 0, -0.4f}), at, 2.4f); }
+
+/// A row of dots from `from` to `to`: the way a ball is sent.
+void HelpPath(Ref<Node> page, Vec2 from, Vec2 to) {
+  constexpr int kDots = 5;
+  for (int dot = 1; dot < kDots; ++dot) {
+    AddOval(page, Vec3{Lerp(from, to, static_cast<float>(dot) / kDots), -0.05f}, {0.3f, 0.3f},
+            kit::kInk.WithAlpha(0.5f));
+  }
+}
+
+/// A help picture: the robot aimed at a number, which rolls on into a portal.
+void AimingPicture(Ref<Node> page) {
+  AddSprite(page, "stock/robot", {-5, 0}, 2);
+  HelpPath(page, {-3.8f, 0}, {-0.9f, 0});
+  HelpBall(page, {0, 0}, "5", kBarBallColour);
+  HelpPath(page, {0.9f, 0}, {3.6f, 0});
+  HelpPortal(page, {4.8f, 0});
+}
+
+/// A help picture: the numbers the answer needs in order on the bar, and one it does not need going to the portal.
+void ArrangingPicture(Ref<Node> page) {
+  AddPanel(page, {-2.6f, 0}, {6.8f, 2.3f}, kit::kInk.WithAlpha(0.6f), 1.15f);
+  HelpBall(page, {-4.6f, 0}, "0", kBarBallColour);
+  HelpBall(page, {-2.6f, 0}, ".", kHazard);
+  HelpBall(page, {-0.6f, 0}, "5", kBarBallColour);
+  HelpBall(page, {2.4f, 0}, "7", kBarBallColour);
+  HelpPath(page, {3.3f, 0}, {4.6f, 0});
+  HelpPortal(page, {5.8f, 0});
+}
+
+/// A help picture: the answer in order on the bar, then the tick that sends it.
+void SubmittingPicture(Ref<Node> page) {
+  AddPanel(page, {-2, 0}, {6.8f, 2.3f}, kit::kInk.WithAlpha(0.6f), 1.15f);
+  HelpBall(page, {-4, 0}, "0", kBarBallColour);
+  HelpBall(page, {-2, 0}, ".", kHazard);
+  HelpBall(page, {0, 0}, "5", kBarBallColour);
+  AddLabel(page, "→", {2.4f, 0}, {.size = 9});
+  AddOval(page, {4.4f, 0}, {2.3f, 2.3f}, kit::kGo);
+  AddSprite(page, "art/ui/tick", {4.4f, 0, -0.01f}, 1.4f);
+}
+
 kit::MinigameOptions Options() {
   return {
       .level = "Lvl_f14",
@@ -218,10 +270,10 @@ kit::MinigameOptions Options() {
       .goal = story::Paragraph(kInstructions),
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"stock/satellite", "art/ui/next", "stock/robot"})},
                     {story::Paragraph(kMoving), kit::PictureRow({"art/ui/hand", "→", "stock/robot"})},
-                    {story::Paragraph(kAiming), {}},
+                    {story::Paragraph(kAiming), AimingPicture},
                     {story::Paragraphs({kWorkedQuestion, kWhatToKnock}), kit::PictureRow({"<frac=5/10>", "→", "0.5"})},
-                    {story::Paragraph(kArranging), {}},
-                    {story::Paragraphs({kBuilding, kSubmitting}), {}},
+                    {story::Paragraph(kArranging), ArrangingPicture},
+                    {story::Paragraphs({kBuilding, kSubmitting}), SubmittingPicture},
                     {story::Paragraph(kFuel), kit::PictureRow({"stock/fuel-pump"})}},
       .theory = {{story::Lesson(kConvertHeading, kDecimalsNote), Parts(7, 10)},
                  {story::Paragraphs({kWriteHeading, kTenthNote, kTenthExample, kTenthDivision}), Parts(3, 10)},

@@ -47,10 +47,16 @@ void Mosaic_Tile::HideTile() {
   destroyed = true;
 }
 
+/// Of a tile, on the stage.
+constexpr float kTileHalfHeight = 2;
+
 void Mosaic_Tile::LateUpdate() {
+  const Ref<Camera> camera = MainCamera();
   for (const Ref<Label>& label : labels) {
-    label->SetActive(MainCamera()->WorldToStage(label->position()).y + kLabelHalfHeight < labelsBelow);
+    label->SetActive(camera->WorldToStage(label->position()).y + kLabelHalfHeight < labelsBelow);
   }
+  // A tile shows once the whole of it is below the question: until then it would peek out around the card.
+  if (!destroyed && picture) picture->SetActive(camera->WorldToStage(position()).y + kTileHalfHeight < labelsBelow);
 }
 
 void Mosaic_Tile::OnRelease() {

@@ -29,8 +29,8 @@ class Mosaic_Tile : public Component {
   Ref<Node> picture;  ///< what cracks and falls away
   std::vector<Ref<Label>> labels;
 
-  /// Below this height on the stage its side lengths show: above it they would lie under the question or off the
-  /// screen, on tiles too far up to step on yet.
+  /// Below this height on the stage the tile and its side lengths show: above it they would lie under the question or
+  /// off the screen, on tiles too far up to step on yet.
   float labelsBelow = 13.35f;
 
   void HideTile();

@@ -197,18 +197,18 @@ Ref<Object> HoopOn(Scene& scene, Ref<W2L2S1Settings> game) {
 
 /// The card of the present challenges, on the top left: a heading and two goals, each with a box that is ticked.
 void ChallengeCard(Ref<Object> controls, Ref<W2L2S1Settings> game) {
-  const Ref<Panel> card = kit::Card(controls, {5.6f, 12.9f}, {10.4f, 4.8f});
+  const Ref<Panel> card = kit::Card(controls, {5.6f, 12.5f}, {10.4f, 5.6f});
   KeepToEdges(card, {-1, 0});
   card->SetName("Challenges");
-  AddLabel(card, SceneText(0, kChallenges), {0, 1.75f}, {.size = 7});
+  AddLabel(card, SceneText(0, kChallenges), {0, 2.15f}, {.size = 7});
   for (int goal = 0; goal < 2; ++goal) {
-    const float y = 0.45f - 1.6f * goal;
+    const float y = 0.75f - 1.9f * goal;
     AddPanel(card, {-4.3f, y, -0.01f}, {1.1f, 1.1f}, kColours.water.Lighter(0.6f), 0.25f);
     game->ticks[goal] = AddSprite(card, "art/ui/tick", {-4.3f, y, -0.02f}, 0.9f)->object();
     game->ticks[goal]->Get<Sprite>()->colour = kit::kGo.Darker(0.2f);
     game->captions[goal] =
         AddLabel(card, "", {0.6f, y, -0.01f},
-                 {.size = 5.6f, .box = {8.6f, 1.45f}, .align = Align::Left, .name = goal == 0 ? "Goal1" : "Goal2"});
+                 {.size = 7, .box = {8.6f, 1.8f}, .align = Align::Left, .name = goal == 0 ? "Goal1" : "Goal2"});
   }
   game->card = card->object();
 }
