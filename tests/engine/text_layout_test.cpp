@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/text/distance_field.h"
 #include "engine/text/layout.h"
 
@@ -119,6 +121,18 @@ TEST(TextLayout, ADistanceFieldIsInsideWhereTheGlyphIsInked) {
     }
   }
   EXPECT_EQ(field.pixels.front(), 0);
+}
+
+TEST(TextLayout, ADistanceFieldFallsEvenlyAwayFromAStraightEdge) {
+  constexpr int kPixels = 64, kSpread = 12;
+  const PlacedGlyph glyph = LayOut("I", {}).glyphs.at(0);
+  const Raster field = DistanceField(glyph.face, glyph.index, kPixels, kSpread);
+  const uint8_t* middle = field.pixels.data() + field.height / 2 * field.width;
+  // Along the middle line, from the margin's edge across the bar's left side to its middle.
+  const int first = std::find_if(middle, middle + field.width, [](uint8_t value) { return value > 0; }) - middle;
+  const int peak = std::max_element(middle, middle + field.width) - middle;
+  ASSERT_GT(peak - first, kSpread);
+  for (int x = first; x < peak; ++x) EXPECT_NEAR(middle[x + 1] - middle[x], 127.5f / kSpread, 1.5f) << x;
 }
 
 }  // namespace
