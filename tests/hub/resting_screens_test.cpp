@@ -8,6 +8,7 @@
 #include "engine/scene/walk.h"
 #include "framework/effects/animation_switches.h"
 #include "pilot/pilot.h"
+#include "topics/hosts/launchers.h"
 
 namespace vorby {
 namespace {
@@ -70,6 +71,14 @@ TEST(RestingScreens, AnAppMenuAndAPausedGameLeftAloneComeToRest) {
     }
     ExpectItComesToRest(pilot);
   }
+}
+
+TEST(RestingScreens, ARatingGameLeftAloneMidQuestionComesToRest) {
+  if (!SceneExists(topics::kRatingScene)) GTEST_SKIP() << "this build has no topic games";
+  Pilot pilot(topics::kRatingScene);
+  pilot.Tap("Play");
+  pilot.Wait(1);
+  ExpectItComesToRest(pilot);
 }
 
 }  // namespace

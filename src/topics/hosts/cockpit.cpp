@@ -54,7 +54,6 @@ void Cockpit::AddWindow() {
   kit::Stars(space_);
   stars_ = NewObject(this, "StarEffect", kPlanetPlace)->Add<Particles>();
   stars_->perSecond = kCruisingStars;
-  stars_->emitting = !AnimationsOff();
   stars_->area = {8, 5};
   stars_->speed = {5, 10};
   stars_->lifetime = {2, 2.6f};
@@ -155,6 +154,8 @@ void Cockpit::LateUpdate() {
 }
 
 void Cockpit::Update() {
+  // The stars stream past only while someone plays, so that a screen left alone comes to rest.
+  stars_->emitting = !SceneryResting();
   constexpr float kBlinksPerSecond = 0.8f;
   const float glow = lastLife_ ? 0.5f + 0.5f * std::sin(2 * kPi * kBlinksPerSecond * SceneTime()) : 0;
   for (const Ref<Panel>& light : redLights_) light->colour = Lerp(kLightOff, Hex(0xFF3B3B), glow);
