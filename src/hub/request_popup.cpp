@@ -20,6 +20,8 @@ Ref<RequestPopup> RequestPopup::Create(Ref<Node> parent) {
   popup->message_ = AddLabel(card, "", {1.6, 0}, {.size = 9, .box = {13, 4}});
   popup->cancel_ = kit::Button(card, {0, -3.8}, "Cancel", {.size = {6, 1.8}, .colour = kit::kStop});
   popup->cancel_->OnTap(ZavadSave::save, &ZavadSave::ClearWWW);
+  popup->close_ = kit::Button(card, {0, -3.8}, "OK", {.size = {6, 1.8}, .colour = kit::kGo});
+  popup->close_->OnTap(popup, &RequestPopup::Hide)->hotkey = "escape";
   popup->Hide();
   return popup;
 }
@@ -33,7 +35,9 @@ void RequestPopup::Show(const std::string& message, bool waiting) {
   message_->text = message;
   spinner_->SetActive(waiting);
   warning_->SetActive(!waiting);
-  cancel_->SetActive(Contains(message, "Refreshing League"));
+  cancel_->SetActive(waiting && Contains(message, "Refreshing League"));
+  // A warning is read and closed; it also goes by itself once it has been read.
+  close_->SetActive(!waiting);
 }
 
 }  // namespace vorby::hub

@@ -13,6 +13,7 @@ class RequestPopup : public Component {
 
   /// With a busy sign. A league request can be cancelled.
   void ShowWait(const std::string& message);
+  /// With a button, and Escape, that closes it.
   void ShowWarning(const std::string& message);
   void Hide() { SetActive(false); }
 
@@ -21,7 +22,7 @@ class RequestPopup : public Component {
 
   Ref<Label> message_;
   Ref<Node> spinner_, warning_;
-  Ref<GenericMenus> cancel_;
+  Ref<GenericMenus> cancel_, close_;
 };
 
 }  // namespace vorby::hub

@@ -226,6 +226,19 @@ TEST_F(Hub, AFailedOrCancelledLeagueRequestLeavesTheHubUsable) {
   EXPECT_FALSE(Find("RequestPopup"));
 }
 
+TEST_F(Hub, AWarningCanAlwaysBeClosedByItsButtonOrByEscape) {
+  Open();
+  for (const bool byEscape : {false, true}) {
+    HubOrganiser::Current()->ShowRequestPopupHideWarning("Invalid Code");
+    ASSERT_TRUE(pilot.Sees("Invalid Code"));
+    EXPECT_FALSE(pilot.Sees("Cancel"));
+    byEscape ? pilot.Key("escape") : pilot.Tap("OK");
+    EXPECT_FALSE(Find("RequestPopup")) << (byEscape ? "by Escape" : "by its button");
+  }
+  HubOrganiser::Current()->ShowRequestPopup("Starting Task");
+  EXPECT_FALSE(pilot.Sees("OK"));
+}
+
 TEST_F(Hub, TheRewardPageShowsTheTitleReachedAndNoneBelowTheFirst) {
   Open([] { save().pExp = {{"10", 3500}}; });
   OpenView("Rewards");

@@ -83,7 +83,11 @@ void ZavadHomework::Build(Ref<Object> view) {
 void ZavadHomework::AddFilters(Ref<Node> view) {
   const Ref<ZavadHomework> self = this;
   const auto months = kit::Dropdown(view, {4.15, kFiltersY}, {7.1, kFilterHeight}, MonthEntries());
-  months->onSelect = [self](int month) { self->SelectMonth(month); };
+  // A filter that is chosen wears a ring until its first entry, all of them, is chosen again.
+  months->onSelect = [self, months](int month) {
+    months->button->SetToggled(month != kAll);
+    self->SelectMonth(month);
+  };
 
   std::vector<std::string> names = {"All Subjects"};
   std::vector<int> galaxyIds = {kAll};
@@ -93,7 +97,10 @@ void ZavadHomework::AddFilters(Ref<Node> view) {
     galaxyIds.push_back(ParseInt(app.backendID).value_or(kAll));
   }
   const auto subjects = kit::Dropdown(view, {11.7, kFiltersY}, {7.6, kFilterHeight}, names);
-  subjects->onSelect = [self, galaxyIds](int index) { self->SelectSubject(galaxyIds.at(index)); };
+  subjects->onSelect = [self, subjects, galaxyIds](int index) {
+    subjects->button->SetToggled(index != 0);
+    self->SelectSubject(galaxyIds.at(index));
+  };
 }
 
 void ZavadHomework::AddButtons(Ref<Node> view) {

@@ -1,10 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/scene.h"
 #include "framework/kit/minigame.h"
+#include "framework/widgets/dropdown.h"
+#include "framework/widgets/generic_menus.h"
 #include "hub/homework/routes.h"
 #include "hub/homework/summary.h"
 #include "hub/homework/workout.h"
@@ -100,6 +104,22 @@ TEST(Homework, TheListIsFilteredAndShowsTopics) {
   pilot.Tap("February");
   EXPECT_TRUE(pilot.Sees("There is no homework for that"));
   Inspect(pilot, "homework-none");
+
+  // A chosen filter wears a ring, and its first entry clears it.
+  const auto ringed = [] {
+    std::vector<std::string> chosen;
+    for (const Ref<GenericDropdown>& filter : FindAll<GenericDropdown>()) {
+      if (filter->button->IsToggled()) chosen.push_back(filter->button->label->text);
+    }
+    return chosen;
+  };
+  EXPECT_THAT(ringed(), testing::UnorderedElementsAre("February", "Spelling"));
+  pilot.Tap("February");
+  pilot.Tap("All Months");
+  pilot.Tap("Spelling");
+  pilot.Tap("All Subjects");
+  EXPECT_THAT(ringed(), testing::IsEmpty());
+  EXPECT_TRUE(CardOf(*HomeworkNamed("Quick adding")));
 }
 
 TEST(Homework, ImportantHomeworkLocksGamesAndWorkoutUntilItIsDone) {
