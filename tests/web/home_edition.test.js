@@ -60,5 +60,5 @@ test('the home edition starts with no sign-in and keeps an unlocked game after a
   assert.equal(await gems(player), 0, 'all five gems are spent');
   await openMjolnir(player);
   await player.playUntil(() => offers(player, 'Play 2'));
-  assert.ok(await offers(player, 'Unlock 3'));
+  assert.ok(await offers(player, 'Not enough gems 3'), 'the next level waits on gems that the family no longer has');
 });
