@@ -129,11 +129,8 @@ void PlayCatchingEveryAnswer(Pilot& pilot) {
   if (pressed) pilot.Release();
 }
 
-const ScenePlayer kPlayer(kScene, [](Pilot& pilot) {
-  pilot.Tap("Play");
-  PlayCatchingEveryAnswer(pilot);
-});
-const ScenePlayer kAtYourLevelPlayer(kAtYourLevel, [](Pilot& pilot) {
+// Both stages play alike.
+const ScenePlayer kPlayer("Levels/Radazoz/StolenSchematics/", [](Pilot& pilot) {
   pilot.Tap("Play");
   PlayCatchingEveryAnswer(pilot);
 });

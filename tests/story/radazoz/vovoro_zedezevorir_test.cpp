@@ -66,11 +66,8 @@ int PlayNettingEveryAnswer(Pilot& pilot) {
   return shots;
 }
 
-const ScenePlayer kPlayer(kScene, [](Pilot& pilot) {
-  pilot.Tap("Play");
-  PlayNettingEveryAnswer(pilot);
-});
-const ScenePlayer kAtYourLevelPlayer(kAtYourLevel, [](Pilot& pilot) {
+// Both stages play alike.
+const ScenePlayer kPlayer("Levels/Radazoz/VovoroZedezevorir/", [](Pilot& pilot) {
   pilot.Tap("Play");
   PlayNettingEveryAnswer(pilot);
 });

@@ -187,11 +187,8 @@ int DigForTreasure(Pilot& pilot, uint32_t luckSeed = 3) {
   return chests;
 }
 
-const ScenePlayer kDialsPlayer(kDials, [](Pilot& pilot) {
-  pilot.Tap("Play");
-  DigForTreasure(pilot);
-});
-const ScenePlayer kSheetPlayer(kSheet, [](Pilot& pilot) {
+// Both stages play alike.
+const ScenePlayer kPlayer("Levels/Radazoz/ZaveRurozid/", [](Pilot& pilot) {
   pilot.Tap("Play");
   DigForTreasure(pilot);
 });
