@@ -1,5 +1,7 @@
 #include "story/rurore/common/temple_halls.h"
 
+#include "engine/render/screen.h"
+#include "engine/render/shapes.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/palette.h"
 
@@ -7,13 +9,117 @@ namespace vorby::rurore {
 namespace {
 
 constexpr Colour kNight = Hex(0x352C6B);
+constexpr Colour kGold = Hex(0xE8B93A);
+constexpr Colour kMoonlight = Hex(0xDDE6FF);
+
+struct HallLook {
+  Colour stone, trim;
+  const char* mosaic;
+  const char* pillar;
+  const char* floorProps[2];  ///< taking turns along the floor
+};
+
+const HallLook& LookOf(Hall hall) {
+  static const HallLook kLooks[] = {
+      {Hex(0xE0A85F),
+       kWhite,
+       "art/rurore/rezure/mosaic",
+       "art/rurore/column",
+       {"stock/sunflower", "stock/potted-plant"}},
+      {Hex(0x7FB39A), Hex(0x8ED98A), "stock/snake", "art/rurore/mossy-column", {"art/scenery/fern", "stock/snake"}},
+      {Hex(0xC7745E), kGold, "stock/gem-stone", "art/rurore/gold-pillar", {"stock/crown", "stock/money-bag"}},
+      {Hex(0x7F8CD0), kMoonlight, "stock/crescent-moon", "art/rurore/arch-window", {"stock/candle", "stock/owl"}},
+  };
+  return kLooks[static_cast<int>(hall)];
+}
+
+/// Shafts of sunlight that slant down from the high windows on the left.
+void Sunbeams(Ref<Node> parent) {
+  const Ref<Drawing> beams = AddDrawing(parent);
+  const float top = kFullestScreen.max.y, foot = kFullestScreen.min.y;
+  for (const float x : {-3.f, 8.f, 21.f}) {
+    beams->Polygon({{x, top}, {x + 4, top}, {x + 14, foot}, {x + 8, foot}},
+                   kit::kAttention.Lighter(0.6f).WithAlpha(0.22f));
+  }
+}
+
+/// A band of carved gold along the top of the treasury's walls, set with red stones.
+void GoldFrieze(Ref<Node> parent) {
+  constexpr float kFoot = 16.1f, kHeight = 0.7f;
+  const Ref<Drawing> frieze = AddDrawing(parent);
+  frieze->Box({{kFullestScreen.min.x, kFoot}, {kFullestScreen.max.x, kFoot + kHeight}}, kGold);
+  frieze->Box({{kFullestScreen.min.x, kFoot - 0.12f}, {kFullestScreen.max.x, kFoot}}, kGold.Darker(0.25f));
+  for (float x = kFullestScreen.min.x + 0.8f; x < kFullestScreen.max.x; x += 1.6f) {
+    const float middle = kFoot + kHeight / 2;
+    frieze->Polygon({{x, middle + 0.25f}, {x + 0.25f, middle}, {x, middle - 0.25f}, {x - 0.25f, middle}}, kit::kStop);
+  }
+}
 
 }  // namespace
 
-const char* HallMosaic(Hall hall) {
-  constexpr const char* kMosaics[] = {"art/rurore/rezure/mosaic", "stock/snake", "stock/gem-stone",
-                                      "stock/crescent-moon"};
-  return kMosaics[static_cast<int>(hall)];
+Colour HallStone(Hall hall) { return LookOf(hall).stone; }
+Colour HallTrim(Hall hall) { return LookOf(hall).trim; }
+const char* HallMosaic(Hall hall) { return LookOf(hall).mosaic; }
+
+void HallWall(Ref<Node> parent, Hall hall) {
+  const Colour stone = HallStone(hall);
+  switch (hall) {
+    case Hall::Sun:
+      kit::BrickWall(parent, kFullestScreen, stone);
+      Sunbeams(parent);
+      return;
+    case Hall::Serpent:
+      kit::StoneWall(parent, kFullestScreen, stone);
+      for (const Vec2 spot : {Vec2{4, 8}, Vec2{16, 5}, Vec2{28, 9}}) {
+        kit::Glow(parent, spot, 12, Hex(0x2E6B4A).WithAlpha(0.35f));
+      }
+      for (float x = kFullestScreen.min.x + 3; x < kFullestScreen.max.x + 3; x += 8) {
+        const Ref<Sprite> vines = AddSprite(parent, "art/rurore/vines", {x, kStage.max.y + 0.2f}, 2.6f);
+        vines->pivot = {0.5, 1};
+      }
+      return;
+    case Hall::Treasury:
+      kit::BrickWall(parent, kFullestScreen, stone.Darker(0.2f));
+      for (const float x : {3.f, 16.f, 29.f}) kit::Glow(parent, {x, 2}, 10, kGold.WithAlpha(0.3f));
+      GoldFrieze(parent);
+      return;
+    case Hall::Moon:
+      kit::StoneWall(parent, kFullestScreen, stone.Darker(0.25f));
+      kit::Glow(parent, {16, 19}, 26, kMoonlight.WithAlpha(0.25f));
+      for (const Vec2 spot : {Vec2{8.5, 17}, Vec2{18.5, 16.6}, Vec2{23.5, 17.3}, Vec2{-3, 17}, Vec2{35, 16.4}}) {
+        kit::Prop(parent, "stock/star", spot, 0.45f, kit::Motion::Twinkle);
+      }
+      return;
+  }
+}
+
+void HallPillar(Ref<Node> parent, Hall hall, Vec2 foot, float height) {
+  const HallLook& look = LookOf(hall);
+  if (hall != Hall::Moon) {
+    kit::Prop(parent, look.pillar, foot, height);
+    return;
+  }
+  // The moon hall has tall windows where the others have pillars, low enough to show below a game's top corners,
+  // with moonlight falling from them.
+  const float windowHeight = height * 0.4f;
+  const Vec2 sill = foot + Vec2{0, 1.2f};
+  kit::Glow(parent, sill + Vec2{0, windowHeight / 2}, windowHeight * 1.6f, kMoonlight.WithAlpha(0.35f));
+  kit::Prop(parent, look.pillar, sill, windowHeight);
+}
+
+void HallFloorProps(Ref<Node> parent, Hall hall, std::initializer_list<Vec2> places, float height) {
+  const HallLook& look = LookOf(hall);
+  const kit::Motion motion = hall == Hall::Serpent ? kit::Motion::Sway : kit::Motion::Still;
+  int next = 0;
+  for (const Vec2 place : places) {
+    const char* picture = look.floorProps[next++ % std::size(look.floorProps)];
+    if (hall == Hall::Treasury) kit::Glow(parent, place + Vec2{0, height / 2}, height * 2.5f, kGold.WithAlpha(0.4f));
+    if (hall == Hall::Moon && next % 2 == 1) {
+      kit::KeepMoving(kit::Glow(parent, place + Vec2{0, height}, height * 2, kit::kAttention.WithAlpha(0.4f)),
+                      kit::Motion::Twinkle);
+    }
+    kit::Prop(parent, picture, place, height, motion);
+  }
 }
 
 void DressHall(Ref<Node> parent, Hall hall) {
@@ -22,7 +128,7 @@ void DressHall(Ref<Node> parent, Hall hall) {
       for (const float x : {-2.5f, 34.5f}) kit::Prop(parent, "art/rurore/column", {x, 0}, 16);
       return;
     case Hall::Serpent:
-      for (const float x : {-3.5f, 0.9f, 24.1f, 35.f}) {
+      for (const float x : {-3.5f, 35.f}) {
         kit::Prop(parent, "art/scenery/fern", {x, 0}, 3.2f, kit::Motion::Sway);
       }
       for (const float x : {-2.5f, 34.8f}) kit::Prop(parent, "stock/potted-plant", {x, 9}, 2.4f, kit::Motion::Sway);
@@ -30,8 +136,8 @@ void DressHall(Ref<Node> parent, Hall hall) {
       kit::Prop(parent, "stock/snake", {-2.2f, 11.8f}, 2.2f, kit::Motion::Bob);
       return;
     case Hall::Treasury:
-      for (const float x : {-3.5f, 0.9f, 34.5f}) {
-        kit::Glow(parent, {x, 1.5f}, 4, kit::kAttention.WithAlpha(0.45f));
+      for (const float x : {-3.5f, 34.5f}) {
+        kit::Glow(parent, {x, 1.5f}, 4, kGold.WithAlpha(0.45f));
         kit::Prop(parent, "stock/amphora", {x, 0}, 2.6f);
       }
       for (const float x : {-2.f, 35.5f}) kit::Prop(parent, "art/scenery/crystals", {x, 5}, 3)->colour = kit::kCalm;

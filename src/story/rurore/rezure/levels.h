@@ -13,15 +13,14 @@ struct Level {
   int firstColumns;
   int scoreThreshold;
   float seconds;
-  Colour stone;
   Hall hall;
 };
 
 inline constexpr Level kLevels[] = {
-    {"Lvl_a05", 1, Stage::Stage1, 3, 100, 480, Hex(0xE0A85F), Hall::Sun},
-    {"Lvl_a05_2", 2, Stage::Stage2X3, 3, 300, 600, Hex(0x7FBFA8), Hall::Serpent},
-    {"Lvl_a05_3", 3, Stage::Stage2X3, 4, 200, 660, Hex(0xE08F80), Hall::Treasury},
-    {"Lvl_a05_4", 4, Stage::Stage4, 3, 100, 300, Hex(0x8FAEE0), Hall::Moon},
+    {"Lvl_a05", 1, Stage::Stage1, 3, 100, 480, Hall::Sun},
+    {"Lvl_a05_2", 2, Stage::Stage2X3, 3, 300, 600, Hall::Serpent},
+    {"Lvl_a05_3", 3, Stage::Stage2X3, 4, 200, 660, Hall::Treasury},
+    {"Lvl_a05_4", 4, Stage::Stage4, 3, 100, 300, Hall::Moon},
 };
 
 }  // namespace vorby::rurore::rezure

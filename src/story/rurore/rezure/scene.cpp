@@ -47,13 +47,13 @@ Ref<Object> MirrorTemplate(Scene& scene) {
 }
 
 void AddChamber(Scene& scene, Ref<GameSettings> game, const Level& level) {
-  const Colour stone = level.stone;
-  kit::StoneWall(scene, kStage, stone.Darker(0.2f));
+  const Colour stone = HallStone(level.hall);
+  HallWall(scene, level.hall);
   const Ref<Object> chamber = game->chamber = NewObject(scene, "Chamber");
   DressHall(chamber, level.hall);
   const Ref<Panel> floor = AddPanel(chamber, {12.3, 9.4}, {20.9, 12.5}, kNight, 0.5f);
-  floor->borderWidth = 0.15f;
-  floor->borderColour = kit::kAttention.Darker(0.15f);
+  floor->borderWidth = 0.2f;
+  floor->borderColour = HallTrim(level.hall);
   const float mosaicHeight = kGrid.size().y - (level.hall == Hall::Sun ? 0.4f : 2.5f);
   const Ref<Sprite> mosaic = AddSprite(chamber, HallMosaic(level.hall), kGrid.centre(), mosaicHeight);
   mosaic->colour = level.hall == Hall::Sun ? stone.WithAlpha(0.1f) : kWhite.WithAlpha(0.12f);
@@ -79,8 +79,10 @@ void AddChamber(Scene& scene, Ref<GameSettings> game, const Level& level) {
   game->vorby = kit::Vorby(game->walker, {0, -0.4f * kVorbyHeight}, kVorbyHeight, {.shadow = false});
 }
 
-void AddControls(Scene& scene, Ref<GameSettings> game, Colour stone) {
-  AddPanel(scene, {kSideX, 9}, {7.1, 18}, stone.Darker(0.45f));
+void AddControls(Scene& scene, Ref<GameSettings> game, Hall hall) {
+  const Ref<Panel> side = AddPanel(scene, {kSideX, 9}, {7.1, 18.4}, HallStone(hall).Darker(0.45f));
+  side->borderWidth = 0.2f;
+  side->borderColour = HallTrim(hall);
   game->arrows = kit::Arrows(scene, kArrowsPlace);
   const auto check = kit::Button(scene, kCheckPlace, Text(Word::CheckAnswer), {.size = {6.4, 1.8}, .colour = kit::kGo});
   check->OnTap(game, &GameSettings::Check)->hotkey = "return";
@@ -238,7 +240,7 @@ void Build(Scene& scene, const Level& level) {
   game->ScoreThreshold = level.scoreThreshold;
   game->MyStage = level.stage;
   AddChamber(scene, game, level);
-  AddControls(scene, game, level.stone);
+  AddControls(scene, game, level.hall);
   AddGuide(scene, game);
   AddHints(scene, game);
 }

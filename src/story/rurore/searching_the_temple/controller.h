@@ -2,6 +2,7 @@
 #pragma once
 
 #include "story/rurore/common/crossing.h"
+#include "story/rurore/common/temple_halls.h"
 #include "story/rurore/searching_the_temple/paths.h"
 #include "story/rurore/searching_the_temple/props.h"
 
@@ -14,7 +15,7 @@ struct Stage {
   int points;         ///< for a crossing
   bool locksCrossed;  ///< a point that has held Vorby cannot be moved again
   bool spokenClue;    ///< the clue is heard, and its board is scrambled
-  Colour stone;
+  Hall hall;          ///< where it is played
 };
 
 enum TutorialStage { kDragAPoint, kPressGo, kTutorialOver };

@@ -19,15 +19,10 @@ namespace {
 using Game = LevelThreeSettings_Rurore;
 
 constexpr Stage kStages[] = {
-    {.number = 1, .level = "Lvl_a03", .points = 100, .locksCrossed = true, .stone = Hex(0xD9A066)},
-    {.number = 2, .level = "Lvl_a03_2", .points = 100, .stone = Hex(0xC9805F)},
-    {.number = 3, .level = "Lvl_a03_3", .points = 150, .stone = Hex(0x86B08C)},
-    {.number = 4,
-     .level = "Lvl_a03_4",
-     .points = 100,
-     .locksCrossed = true,
-     .spokenClue = true,
-     .stone = Hex(0x9A8CC4)}};
+    {.number = 1, .level = "Lvl_a03", .points = 100, .locksCrossed = true, .hall = Hall::Sun},
+    {.number = 2, .level = "Lvl_a03_2", .points = 100, .hall = Hall::Serpent},
+    {.number = 3, .level = "Lvl_a03_3", .points = 150, .hall = Hall::Treasury},
+    {.number = 4, .level = "Lvl_a03_4", .points = 100, .locksCrossed = true, .spokenClue = true, .hall = Hall::Moon}};
 
 enum Text {
   kMission = 1,
@@ -51,17 +46,14 @@ Ref<Fire> AddFire(Scene& scene, Vec2 place, Ref<Node> darken) {
   return torch;
 }
 
-/// The temple's halls, in the order in which its stages are searched.
-constexpr rurore::Hall kHalls[] = {rurore::Hall::Sun, rurore::Hall::Serpent, rurore::Hall::Treasury,
-                                   rurore::Hall::Moon};
-
-void Hall(Scene& scene, Ref<Game> game, const Stage& stage) {
-  const Colour stone = stage.stone;
-  kit::BrickWall(scene, kStage, stone);
-  DressHall(scene, kHalls[stage.number - 1]);
-  for (const float x : {1.3f, 30.7f}) {
-    AddSprite(scene, "art/rurore/column", {x, 9.2}, 11)->colour = stone.Lighter(0.5f);
-  }
+/// Each stage is searched in a hall of its own. Its pillars and floor things stand on the two ledges, where a
+/// child sees them beside Vorby and the gem.
+void BuildHall(Scene& scene, Ref<Game> game, const Stage& stage) {
+  const Colour stone = HallStone(stage.hall);
+  HallWall(scene, stage.hall);
+  DressHall(scene, stage.hall);
+  for (const float x : {1.3f, 30.7f}) HallPillar(scene, stage.hall, {x, 3.4}, 11.4f);
+  HallFloorProps(scene, stage.hall, {{4.8, 3.8}, {27.3, 3.8}}, 2);
   for (int i = 0; i < kIconKinds; ++i) {
     const Ref<Panel> carving = AddPanel(scene, {12 + 2 * i, 10.6}, {1.7, 1.7}, stone.Darker(0.2f), 0.3f);
     AddSprite(carving, kIcons[i], {}, 1.3f)->flash = stone.Lighter(0.35f);
@@ -115,10 +107,10 @@ void Build(Scene& scene, const Stage& stage) {
   scene.camera()->Add<TextReader>("Rurore/SearchingTheTemple");
   const auto game = kit::Minigame<Game>(scene, Options(stage));
   game->stage = stage;
-  Hall(scene, game, stage);
-  SetUpCrossing(scene, game, stage.stone.Darker(0.25f), story::Paragraph(kGoWord));
+  BuildHall(scene, game, stage);
+  SetUpCrossing(scene, game, HallStone(stage.hall).Darker(0.25f), story::Paragraph(kGoWord));
   AddExplorersCamera(scene, {4.3, 1.5});
-  AddMagnifier(scene, {1.8, 1.6}, {{3, 11}, {29, 14.5}}, stage.stone);
+  AddMagnifier(scene, {1.8, 1.6}, {{3, 11}, {29, 14.5}}, HallStone(stage.hall));
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   constexpr Rect kHintArea{{10.3, 9.4}, {21.7, 12}};
