@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "story/common/fitted_hint.h"
@@ -13,14 +14,54 @@
 namespace vorby::rurore::counting_animals {
 namespace {
 
+struct Stage;
+/// What lies beyond the meadow on which the animals stand, up to its far edge at `kMeadowTop`.
+using Distance = void (*)(Scene& scene, const Stage& stage);
+
 struct Stage {
   int number;
   const char* level;
   int pointsPerMap;
   float largeBlockRate;
-  Colour sky, horizon, mesas, grass;
+  Colour sky, horizon, far, grass;
   Vec2 sun;
+  Distance distance;
+  float lookout;  ///< the height at which the Vezling spies from behind the meadow
 };
+
+constexpr float kMeadowTop = 10.9f;
+
+/// The open plain below the temple, with its waterhole, in the morning.
+void TheOpenPlain(Scene& scene, const Stage& stage) {
+  kit::Mesas(scene, 14.2f, stage.far, {.relief = 2.4f, .shift = 6});
+  kit::Prop(scene, "art/scenery/sun-temple", {5, 11.6}, 2.4f);
+  kit::Hills(scene, 12.2f, kit::kRuroreColours.middle, {.relief = 0.7f});
+  kit::Prop(scene, "art/rurore/waterhole", {11.7, 10.85}, 1.3f);
+  for (const Vec2 place : {Vec2{4, 13}, Vec2{5.2, 14.1}, Vec2{6.3, 12.6}}) {
+    AddSprite(scene, "art/effects/sparkle", place, 0.7f)->Add<Glitter>();
+  }
+}
+
+/// The river at the edge of the woods, where the explorers camp, at sunset.
+void TheRiverbank(Scene& scene, const Stage& stage) {
+  constexpr float kFarBank = 12.8f;
+  kit::Mountains(scene, 15, stage.far, {.relief = 3.5f, .shift = 14});
+  kit::Hills(scene, kFarBank + 0.3f, stage.far.Lighter(0.3f), {.relief = 0.6f, .shift = 3});
+  for (const float x : {3.f, 5.4f}) kit::Prop(scene, "art/rurore/tent", {x, kFarBank}, 1.3f);
+  kit::Smoke(scene, {7, kFarBank + 0.3f}, 0.5f);
+  for (const Vec2 foot : {Vec2{12.4, kFarBank - 0.1f}, Vec2{17.2, kFarBank - 0.2f}}) {
+    kit::Prop(scene, "art/scenery/acacia", foot, 2.8f)->colour = Hex(0x8E5A7E);
+  }
+  kit::Water(scene, kFarBank - 0.2f, Hex(0x7D86D6));
+  for (const Vec2 place : {Vec2{9.5, 11.7}, Vec2{12.8, 11.5}, Vec2{15.2, 11.8}}) {
+    AddSprite(scene, "art/effects/sparkle", place, 0.5f)->Add<Glitter>();
+  }
+  for (float x = kFullestScreen.min.x + 0.4f; x < kFullestScreen.max.x; x += 2.3f) {
+    kit::Prop(scene, "art/scenery/tuft", {x, kMeadowTop - 0.1f}, 0.9f, kit::Motion::Sway)->colour =
+        stage.grass.Darker(0.35f);
+  }
+}
+
 constexpr Stage kMorning{1,
                          "Lvl_a01",
                          kMorningWoods.pointsPerMap,
@@ -29,7 +70,9 @@ constexpr Stage kMorning{1,
                          kit::kRuroreColours.horizon,
                          kit::kRuroreColours.far,
                          Hex(0xD5D872),
-                         {11.5, 14.4}};
+                         {11.5, 14.4},
+                         TheOpenPlain,
+                         11.5};
 constexpr Stage kSunset{4,
                         "Lvl_a01_4",
                         kSunsetWoods.pointsPerMap,
@@ -38,7 +81,9 @@ constexpr Stage kSunset{4,
                         Hex(0xFFE9A8),
                         Hex(0xB56A94),
                         Hex(0xB9C77C),
-                        {11.5, 13.2}};
+                        {9.5, 13.6},
+                        TheRiverbank,
+                        12.8};
 
 enum Text {
   kMission = 1,
@@ -75,18 +120,12 @@ void Savannah(Scene& scene, const Stage& stage) {
   kit::Sky(scene, stage.sky, stage.horizon);
   kit::Sun(scene, stage.sun, 3);
   kit::Clouds(scene, 3, 14, 17);
-  kit::Mesas(scene, 14.2f, stage.mesas, {.relief = 2.4f, .shift = 6});
-  kit::Prop(scene, "art/scenery/sun-temple", {5, 11.6}, 2.4f);
-  kit::Hills(scene, 12.2f, kit::kRuroreColours.middle, {.relief = 0.7f});
-  kit::Prop(scene, "art/rurore/waterhole", {11.7, 10.85}, 1.3f);
-  kit::Grass(scene, 10.9f, stage.grass);
+  stage.distance(scene, stage);
+  kit::Grass(scene, kMeadowTop, stage.grass);
   kit::Hills(scene, 7.4f, stage.grass.Darker(0.05f), {.relief = 1, .shift = 9});
   kit::Hills(scene, 3.6f, stage.grass.Darker(0.1f), {.relief = 1, .shift = 20});
   Meadow(scene, stage.grass);
-  for (const Vec2 place : {Vec2{4, 13}, Vec2{5.2, 14.1}, Vec2{6.3, 12.6}}) {
-    AddSprite(scene, "art/effects/sparkle", place, 0.7f)->Add<Glitter>();
-  }
-  const std::vector<Vec3> lookouts{{16, 11.5}, {7.8, 11.5}, {1.4, 11.5}};
+  const std::vector<Vec3> lookouts{{16, stage.lookout}, {8.4, stage.lookout}, {1.4, stage.lookout}};
   const auto spy = kit::Vezling(scene, lookouts.front(), 1.6f, {.facing = kit::Facing::Left});
   AddBox(spy, {1.6, 1.8}, {0, 0.8});
   spy->Add<Wave>()->positions = lookouts;
