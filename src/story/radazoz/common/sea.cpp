@@ -1,7 +1,9 @@
 #include "story/radazoz/common/sea.h"
 
 #include "engine/render/screen.h"
+#include "engine/render/shapes.h"
 #include "framework/kit/backdrops.h"
+#include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/wildlife.h"
 
@@ -77,6 +79,48 @@ Ref<Object> Mast(Ref<Node> parent, Vec2 foot, float height) {
   kit::Prop(mast, "stock/skull-and-crossbones", {0, height * 0.37f}, height * 0.16f);
   kit::Prop(mast, "stock/pirate-flag", {0.9f, height - 0.2f}, 1.6f, kit::Motion::Sway);
   return mast;
+}
+
+Ref<Object> Lighthouse(Ref<Node> parent, Vec2 foot, float height) {
+  const Ref<Object> lighthouse = NewScenery(parent, "Lighthouse");
+  lighthouse->SetPosition({foot, 0});
+  const Ref<Drawing> drawing = AddDrawing(lighthouse);
+  // The headland: a heap of grey rocks with the sand on its top.
+  const float base = height * 0.34f;
+  drawing->Ellipse({0, 0}, {base * 1.3f, height * 0.12f}, Hex(0x8C93A8));
+  drawing->Ellipse({-base * 0.5f, height * 0.05f}, {base * 0.7f, height * 0.1f}, Hex(0xA3AABD));
+  drawing->Ellipse({base * 0.1f, height * 0.09f}, {base * 0.9f, height * 0.05f}, kColours.ground);
+  // The tower narrows towards the top, in red and white bands.
+  const float low = height * 0.1f, top = height * 0.82f, wide = height * 0.11f, narrow = height * 0.075f;
+  constexpr int kBands = 4;
+  for (int band = 0; band < kBands; ++band) {
+    const float from = low + (top - low) * band / kBands, to = low + (top - low) * (band + 1) / kBands;
+    const auto halfAt = [&](float y) { return wide + (narrow - wide) * (y - low) / (top - low); };
+    drawing->Polygon({{-halfAt(from), from}, {halfAt(from), from}, {halfAt(to), to}, {-halfAt(to), to}},
+                     band % 2 ? kWhite : kColours.accent);
+  }
+  // The gallery, the lamp room and its roof.
+  drawing->Box({{-narrow * 1.5f, top}, {narrow * 1.5f, top + height * 0.03f}}, kit::kInk, {}, height * 0.01f);
+  drawing->Box({{-narrow, top + height * 0.03f}, {narrow, top + height * 0.11f}}, Hex(0xFFE27A), {}, height * 0.01f);
+  drawing->Polygon(
+      {{-narrow * 1.3f, top + height * 0.11f}, {narrow * 1.3f, top + height * 0.11f}, {0, top + height * 0.18f}},
+      kColours.accent.Darker(0.15f));
+  drawing->Box({{-narrow * 0.35f, low + height * 0.02f}, {narrow * 0.35f, low + height * 0.12f}}, kDarkTimber, {},
+               narrow * 0.3f);
+  const Ref<Sprite> lamp = kit::Glow(lighthouse, {0, top + height * 0.07f, 0}, height * 0.5f, Hex(0xFFF1A8, 0.55f));
+  kit::KeepMoving(lamp, kit::Motion::Twinkle);
+  return lighthouse;
+}
+
+Ref<Object> Jetty(Ref<Node> parent, float left, float right, float top) {
+  const Ref<Object> jetty = NewScenery(parent, "Jetty");
+  for (float x = left + 0.4f; x < right; x += kPostSpacing) {
+    AddPanel(jetty, {x, top - 1.1f}, {0.4f, 2.2f}, kDarkTimber, 0.12f);
+  }
+  const Ref<Panel> planks = AddPanel(jetty, {(left + right) / 2, top - 0.2f}, {right - left, 0.5f}, kTimber, 0.12f);
+  planks->lip = 0.15f;
+  planks->lipColour = kDarkTimber;
+  return jetty;
 }
 
 }  // namespace vorby::radazoz

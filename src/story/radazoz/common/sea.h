@@ -36,5 +36,9 @@ Ref<Object> Island(Ref<Node> parent, Vec2 top, float width, bool palm = true);
 Ref<Object> Deck(Ref<Node> parent, float top);
 /// A mast standing on `foot`, with a furled sail and the pirate flag flying from its top.
 Ref<Object> Mast(Ref<Node> parent, Vec2 foot, float height);
+/// A striped lighthouse on a rocky headland whose foot is at `foot`, its lamp glowing, for a stretch of coast.
+Ref<Object> Lighthouse(Ref<Node> parent, Vec2 foot, float height);
+/// A wooden jetty from `left` to `right` with its planks at `top` and its posts standing in the water below.
+Ref<Object> Jetty(Ref<Node> parent, float left, float right, float top);
 
 }  // namespace vorby::radazoz

@@ -62,15 +62,27 @@ Ref<Object> FruitTemplate(Scene& scene, Ref<FruitSettings> game, const FruitKind
   return AsTemplate(fruit);
 }
 
-/// The deck of Vorby's pirate ship out at sea, with his crew waiting for their fruit; in the evening at the pupil's
-/// own level.
+/// The deck of Vorby's pirate ship out at sea, with his crew waiting for their fruit. At the pupil's own level the
+/// ship lies moored by the lighthouse in the evening, where a seal suns itself on the jetty and a whale blows.
 void ShipDeck(Scene& scene, bool atYourLevel) {
-  OpenSea(scene, {.horizon = 9.4f, .shift = 3, .sunset = atYourLevel});
-  Island(scene, {5.5f, 8.6f}, 5);
-  Mast(scene, {29.4f, kDeckTop}, 10.4f);
+  OpenSea(scene, {.horizon = 9.4f, .shift = atYourLevel ? 11.f : 3.f, .ship = !atYourLevel, .sunset = atYourLevel});
+  if (atYourLevel) {
+    kit::Prop(scene, "stock/spouting-whale", {21, 8.2f}, 1.6f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
+    Lighthouse(scene, {3.4f, 7.6f}, 7.4f);
+    Jetty(scene, 6.5f, 15, 5.4f);
+    kit::Prop(scene, "stock/seal", {12.6f, 5.3f}, 1.5f, kit::Motion::Sway)->SetLayer(Layer::Backdrop);
+  } else {
+    Island(scene, {5.5f, 8.6f}, 5);
+  }
+  const Ref<Object> mast = Mast(scene, {29.4f, kDeckTop}, 10.4f);
+  if (atYourLevel) kit::Prop(mast, "stock/ring-buoy", {-0.1f, 1.6f}, 1.5f);
   Deck(scene, kDeckTop);
   kit::Prop(scene, "stock/basket", {5.6f, kDeckTop - 0.3f}, 2)->SetLayer(Layer::Backdrop);
-  kit::Prop(scene, "stock/parrot", {27.6f, kDeckTop + 1.2f}, 1.8f, kit::Motion::Sway)->SetLayer(Layer::Backdrop);
+  if (atYourLevel) {
+    kit::Prop(scene, "stock/anchor", {20.6f, kDeckTop - 0.2f}, 1.6f)->SetLayer(Layer::Backdrop);
+  } else {
+    kit::Prop(scene, "stock/parrot", {27.6f, kDeckTop + 1.2f}, 1.8f, kit::Motion::Sway)->SetLayer(Layer::Backdrop);
+  }
 }
 
 /// Help pictures.

@@ -52,12 +52,26 @@ std::function<void(Ref<Node>)> Pairs(int first, int count) {
   return kit::PictureRow(pairs);
 }
 
-/// A beach on a little island, where Vorby guards his treasure; in the evening at the pupil's own level.
+/// A beach on a little island, where Vorby guards his treasure. At the pupil's own level he has moved it to the
+/// island's far end in the evening: a fisher's hut and a boat drawn up on the sand, rocks, and the lighthouse.
 void TreasureBeach(Scene& scene, bool atYourLevel) {
-  OpenSea(scene, {.horizon = 11.2f, .shift = -5, .sunset = atYourLevel});
-  Island(scene, {25.5f, 10.6f}, 4.2f);
-  kit::Dunes(scene, kBeachTop + 0.6f, kColours.near, {.relief = 0.8f, .shift = 4, .left = -8, .right = 48});
+  OpenSea(scene, {.horizon = 11.2f, .shift = atYourLevel ? 4.f : -5.f, .ship = !atYourLevel, .sunset = atYourLevel});
+  if (atYourLevel) {
+    Lighthouse(scene, {30.2f, 10.2f}, 5.2f);
+  } else {
+    Island(scene, {25.5f, 10.6f}, 4.2f);
+  }
+  kit::Dunes(scene, kBeachTop + 0.6f, kColours.near,
+             {.relief = 0.8f, .shift = atYourLevel ? 13.f : 4.f, .left = -8, .right = 48});
   kit::Ground(scene, kBeachTop, kColours.ground, {.left = -8, .right = 48});
+  if (atYourLevel) {
+    kit::Prop(scene, "stock/hut", {2.4f, kBeachTop - 0.3f}, 4.2f)->SetLayer(Layer::Backdrop);
+    kit::Prop(scene, "stock/canoe", {8.2f, 0.3f}, 1.8f)->SetLayer(Layer::Backdrop);
+    for (const float x : {24.6f, 33.f})
+      kit::Prop(scene, "art/scenery/rock", {x, 0.4f}, 1.3f)->SetLayer(Layer::Backdrop);
+    kit::Prop(scene, "stock/turtle", {22.6f, 0.5f}, 1.1f, kit::Motion::Sway)->SetLayer(Layer::Backdrop);
+    return;
+  }
   kit::Prop(scene, "art/scenery/palm", {2.2f, kBeachTop - 0.2f}, 7, kit::Motion::Sway)->SetLayer(Layer::Backdrop);
   kit::Prop(scene, "stock/crab", {21.5f, 0.9f}, 1.2f, kit::Motion::Sway)->SetLayer(Layer::Backdrop);
   kit::Prop(scene, "stock/spiral-shell", {9.5f, 0.7f}, 0.9f)->SetLayer(Layer::Backdrop);

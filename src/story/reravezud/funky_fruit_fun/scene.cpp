@@ -9,6 +9,7 @@
 #include "framework/kit/keypads.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/wildlife.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -53,15 +54,39 @@ constexpr Rect kHintArea{{6.4, 0.1}, {24, 2.2}};
 constexpr const char* kMarkers[] = {"stock/star", "stock/blossom", "stock/heart-suit"};
 constexpr float kMarkerSize = 1.1f, kDotTouch = 1.7f;
 
-/// The naming stages keep the right for their boxes, so the blossom tree and the windmill stand further off.
-void Orchard(Scene& scene, Vec2 centre = kFruitCentre, float boardSize = kBoardSize, bool roomOnRight = false) {
-  const Ref<Object> meadow =
-      Meadow(scene, {.hills = 10, .shift = 5, .windmill = roomOnRight ? Vec2{35.4, 5.4} : Vec2{29.4, 5.4}});
-  FruitTree(meadow, {1.6, 3.2}, 7.5f);
-  FruitTree(meadow, roomOnRight ? Vec2{-3.6, 3.4} : Vec2{25.4, 3.4}, 5.5f, true);
-  kit::Prop(meadow, "stock/basket", {28.8, 3.3}, 2.2f);
-  kit::Prop(meadow, "stock/watermelon", {27.3, 3.1}, 1.4f);
-  Flowers(meadow);
+/// Where each stage is cut: the windmill's field, the farmyard fence where a cow grazes, and the pond at the top of
+/// the orchard. The naming stages keep the right for their boxes, so their trees and props stand further off.
+void Orchard(Scene& scene, int stage, Vec2 centre = kFruitCentre, float boardSize = kBoardSize) {
+  if (stage == 1) {
+    const Ref<Object> meadow = Meadow(scene, {.hills = 10, .shift = 5, .windmill = {29.4, 5.4}});
+    FruitTree(meadow, {1.6, 3.2}, 7.5f);
+    FruitTree(meadow, {25.4, 3.4}, 5.5f, true);
+    kit::Prop(meadow, "stock/basket", {28.8, 3.3}, 2.2f);
+    kit::Prop(meadow, "stock/watermelon", {27.3, 3.1}, 1.4f);
+    Flowers(meadow);
+  } else if (stage == 2) {
+    const Ref<Object> meadow = Meadow(scene, {.hills = 8.6f, .shift = 17, .windmill = {-1, 0}, .sheep = false});
+    FruitTree(meadow, {-2.6f, 3.4}, 7);
+    for (float x = -4; x < 37; x += 2.8f) kit::Prop(meadow, "art/scenery/fence", {x, 3.3}, 1.3f);
+    kit::Grazer(meadow, "stock/cow", {27.6f, 4.6f}, 1.8f, 1.5f);
+    kit::Prop(meadow, "stock/basket", {30.2f, 2.8f}, 2.2f);
+    kit::Prop(meadow, "stock/pear", {28.8f, 2.6f}, 1.2f);
+    for (const Vec2 spot : {Vec2{0.9, 0.2}, Vec2{7.6, 0.3}, Vec2{31.2, 0.2}}) {
+      kit::Prop(meadow, "stock/sunflower", spot, 2.4f, kit::Motion::Sway);
+    }
+    kit::Prop(meadow, "stock/butterfly", {24.4f, 6.4f}, 0.9f, kit::Motion::Bob);
+  } else {
+    const Ref<Object> meadow = Meadow(scene, {.hills = 10.8f, .shift = 26, .windmill = {-1, 0}});
+    FruitTree(meadow, {-2.8f, 3.4}, 6.5f, true);
+    FruitTree(meadow, {34.6f, 3.4}, 6.5f, true);
+    const Ref<Panel> pond = AddOval(meadow, {30.2, 4.6}, {5.4f, 1.7f}, kColours.water);
+    pond->lip = 0.2f;
+    pond->lipColour = kColours.water.Darker(0.2f);
+    kit::Prop(meadow, "stock/duck", {29.6f, 4.4f}, 1.1f, kit::Motion::Bob);
+    for (const float x : {27.8f, 32.6f}) kit::Prop(meadow, "art/scenery/tuft", {x, 4.2f}, 1, kit::Motion::Sway);
+    kit::Prop(meadow, "stock/honeybee", {22.4f, 7.2f}, 0.7f, kit::Motion::Bob);
+    Flowers(meadow);
+  }
   // The chopping board on which the fruit lies.
   const Ref<Panel> board = AddOval(scene, centre, {boardSize, boardSize}, kPath);
   board->lip = 0.45f;
@@ -140,7 +165,7 @@ kit::MinigameOptions Options() {
 void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Reravezud/Fruit");
   const auto game = kit::Minigame<W1L9S1Settings>(scene, Options());
-  Orchard(scene);
+  Orchard(scene, 1);
   game->fruitCentre = kFruitCentre;
   game->fruitSize = kFruitSize;
   game->dotReach = kDotReach;
@@ -261,7 +286,7 @@ void BuildNaming(Scene& scene, int stage, const NamingLayout& layout) {
   game->Stage3 = stage == 3;
   // Naming both ends takes longer than drawing a line, and typing them longer still.
   game->baseScore = game->Stage3 ? kTypedScore : kDraggedScore;
-  Orchard(scene, layout.fruitCentre, kBoardSize * layout.scale, true);
+  Orchard(scene, stage, layout.fruitCentre, kBoardSize * layout.scale);
   game->fruitCentre = layout.fruitCentre;
   game->fruitSize = kFruitSize * layout.scale;
   game->dotReach = kDotReach * layout.scale;
