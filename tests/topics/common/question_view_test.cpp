@@ -46,6 +46,7 @@ TEST_F(QuestionViewTest, TypedNumbersAreMarkedAsTheyRead) {
     const char *keys, *result;
   } kCases[] = {
       {Typed(0), "0", "right 0"},
+      {Typed(60712), "60,712", "right 60712"},
       {Typed(7), "007", "right 7"},
       {Typed(12), "129", "right 12"},
       {Typed("0.5"), "0.5", "right 0.5"},
@@ -162,6 +163,16 @@ TEST_F(QuestionViewTest, EveryKindOfQuestionIsReadableAndHasItsFeedbackPage) {
     ASSERT_EQ(pilot.CanTap("Next"), page < missed.size());
     if (page < missed.size()) pilot.Tap("Next");
   }
+}
+
+TEST_F(QuestionViewTest, ALongTypedNumberReadsWithItsCommasInTheBoxAndOnItsFeedbackPage) {
+  Show({.text = "Round 60,712.3 to the nearest whole number.", .answer = Typed(60712)});
+  pilot.Type("60713");
+  EXPECT_EQ(pilot.Read("AnswerBox"), "60,713");
+  FeedbackPager::Open({{view->question(), {.given = "60713"}}});
+  pilot.Step();
+  EXPECT_EQ(pilot.Read("UserAnswer"), "60,713");
+  EXPECT_EQ(pilot.Read("CorrectAnswer"), "60,712");
 }
 
 }  // namespace

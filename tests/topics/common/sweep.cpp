@@ -1,6 +1,7 @@
 // Asks every row of a subject's sheets and looks for whatever would leave a child unable to answer.
 #include <gtest/gtest.h>
 
+#include "engine/core/numbers.h"
 #include "engine/core/pattern.h"
 #include "engine/core/strings.h"
 #include "pilot/label_faults.h"
@@ -63,15 +64,45 @@ void CheckAnswer(const Choice& choice, Faults& faults) {
   }
 }
 
-Faults FaultsOf(const Question& question) {
+/// The only questions that write a number of five or more digits without its thousands commas, each on purpose.
+struct PlainDigits {
+  std::string_view key;
+  std::optional<Mode> mode;  ///< in every mode when empty
+  const char* why;
+};
+
+const PlainDigits kPlainDigits[] = {
+    {"countingpowersof10", Mode::CatchUp,
+     "the catch-up assessment counts in powers of ten in plain digits, its question and its options alike"},
+    {"multiple10", {}, "multiplication writes its facts in plain digits in every game, as its tables do"},
+    {"multiple10+1", {}, "multiplication writes its facts in plain digits in every game, as its tables do"},
+};
+
+bool WritesPlainDigits(const Question& question, Mode mode) {
+  return std::any_of(std::begin(kPlainDigits), std::end(kPlainDigits), [&](const PlainDigits& plain) {
+    return plain.key == question.key && plain.mode.value_or(mode) == mode;
+  });
+}
+
+/// As a teacher writes them: 12,345, but 1234 and 0.12345.
+void CheckCommas(const std::string& text, Faults& faults) {
+  const std::string plain = PlainText(text);
+  if (GroupedDigits(plain) != plain) faults.push_back("a long number lacks its commas in " + plain);
+}
+
+Faults FaultsOf(const Question& question, Mode mode) {
   Faults faults;
   if (Trim(question.text + question.secondLine).empty() && !question.picture && !question.sound) {
     faults.push_back("it asks nothing");
   }
-  for (const std::string& text : {question.text, question.secondLine, question.correction, question.explanation}) {
-    CheckText(text, faults);
-  }
+  std::vector<std::string> shown = {question.text, question.secondLine, question.correction, question.explanation};
+  for (const std::string& text : shown) CheckText(text, faults);
   std::visit([&](const auto& answer) { CheckAnswer(answer, faults); }, question.answer);
+  if (WritesPlainDigits(question, mode)) return faults;
+  if (const auto* choice = std::get_if<Choice>(&question.answer)) {
+    for (const Option& option : choice->options) shown.push_back(option.text);
+  }
+  for (const std::string& text : shown) CheckCommas(text, faults);
   return faults;
 }
 
@@ -143,7 +174,7 @@ class Sweep {
   }
 
   Faults Examine(const Question& question, Mode mode, std::set<std::string>& seen) {
-    Faults faults = FaultsOf(question);
+    Faults faults = FaultsOf(question, mode);
     if (!faults.empty()) return faults;
     if (const std::string fault = Disagreement(question, mode, solver_); !fault.empty()) return {fault};
     const bool isNew = seen.insert(question.text + question.secondLine + question.picture.description).second;
