@@ -26,7 +26,9 @@ const char* NameOf(Mode mode) {
 
 void CheckText(const std::string& text, Faults& faults) {
   static const Pattern kPlaceholder(R"([{}@|]|\bnan\b|</?[a-z]+[=>])");
+  static const Pattern kAmerican(R"(\bcookies?\b)", Pattern::IgnoreCase);
   if (kPlaceholder.Matches(PlainText(text))) faults.push_back("a placeholder is left in " + text);
+  if (kAmerican.Matches(text)) faults.push_back("a biscuit is called a cookie in " + text);
 }
 
 void CheckAnswer(const NumberEntry& entry, Faults& faults) {
@@ -98,6 +100,16 @@ Faults FaultsOf(const Question& question, Mode mode) {
   std::vector<std::string> shown = {question.text, question.secondLine, question.correction, question.explanation};
   for (const std::string& text : shown) CheckText(text, faults);
   std::visit([&](const auto& answer) { CheckAnswer(answer, faults); }, question.answer);
+  if (const auto* choice = std::get_if<Choice>(&question.answer)) {
+    // A percentage is offered with its %: 35%, never 35. A decimal or a fraction among them is there to be compared.
+    const bool asksPercentage = Contains(Lower(question.text + question.secondLine), "percentage") ||
+                                std::any_of(choice->options.begin(), choice->options.end(), [](const Option& option) {
+                                  return option.right && option.text.ends_with('%');
+                                });
+    for (const Option& option : choice->options) {
+      if (asksPercentage && ParseInt(option.text)) faults.push_back("the option " + option.text + " lacks its %");
+    }
+  }
   if (WritesPlainDigits(question, mode)) return faults;
   if (const auto* choice = std::get_if<Choice>(&question.answer)) {
     for (const Option& option : choice->options) shown.push_back(option.text);
