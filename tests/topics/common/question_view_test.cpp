@@ -105,6 +105,21 @@ TEST_F(QuestionViewTest, SeveralRightOptionsMustAllBeSelectedAndNoOthers) {
   EXPECT_THAT(answers, ElementsAre("wrong No answer", "wrong cat", "wrong cat, ran, mat", "right cat, mat"));
 }
 
+TEST_F(QuestionViewTest, AShortQuestionHasASmallCardThatStillHoldsItsCorrection) {
+  RandomSource random;
+  Show({.text = "11 + 2 =", .answer = OneOf("13", {"12", "14", "4"}, random), .correction = "11 + 2 = 13"});
+  const Ref<Panel> card = Find("QuestionCard")->Get<Panel>();
+  const Ref<Label> text = Find("QuestionText")->Get<Label>();
+  EXPECT_LT(card->size.x, 0.7f * kQuestionArea.size().x);
+  EXPECT_LT(card->size.y, kQuestionArea.size().y / 2);
+  AnswerWrongly(pilot);
+  view->Reveal();
+  pilot.Step();
+  EXPECT_EQ(text->plainText(), "11 + 2 = 13");
+  EXPECT_LE(text->localBounds().size().x + 1, card->size.x) << "the correction keeps its margins";
+  EXPECT_THAT(LabelFaults(pilot), IsEmpty());
+}
+
 std::vector<Question> OneOfEachKind() {
   RandomSource random;
   const auto spoken = [](const char* word, bool right) {
