@@ -210,12 +210,13 @@ Routine LevelMap::TravelToID(int end) {
   std::vector<std::vector<Vec2>> paths;
   for (int id = currentStop_; id < end; ++id) paths.push_back(icons_[id].path);
   for (int id = currentStop_ - 1; id >= end; --id) paths.emplace_back(icons_[id].path.rbegin(), icons_[id].path.rend());
+  // Nothing else starts while the ship flies, and the buttons say so.
   animating_ = true;
-  playButton_->DisableButton();
+  for (const Ref<GenericMenus>& button : {playButton_, previous_, next_}) button->SetPressable(false);
   co_await maps::Fly(ship_, std::move(paths));
   kit::Sparkles(icons_[end].stop->position(), {.size = 1.5f, .layer = Layer::Menu});
   currentStop_ = end;
-  playButton_->EnableButton();
+  for (const Ref<GenericMenus>& button : {playButton_, previous_, next_}) button->SetPressable(true);
   SetPlayButton();
   animating_ = false;
 }

@@ -13,9 +13,12 @@ namespace {
 constexpr int kWrongOptions = 3;
 constexpr int kNumberLineEnd = 20, kMostSpots = 9;
 
+/// The catch-up assessment writes its numbers in plain digits; practice groups those of five or more digits, as a
+/// teacher writes them.
 std::string Written(const Sum& sum, int value, Mode mode) {
   if (sum.decimal) return Hundredths(value);
-  return mode == Mode::Rating ? WithCommas(value) : std::to_string(value);
+  if (mode == Mode::Rating) return WithCommas(value);
+  return mode == Mode::Practice ? GroupedDigits(std::to_string(value)) : std::to_string(value);
 }
 
 NumberEntry TypedAnswer(const Sum& sum) {

@@ -13,6 +13,8 @@ namespace {
 constexpr float kGap = 0.35f;
 constexpr float kSubmitWidth = 4.6f;
 constexpr float kWidestButton = 12.6f;
+/// For a few letters or digits: a wider button would make the answers look larger than the question.
+constexpr float kWidestShortButton = 8;
 constexpr Vec2 kTextMargins{1, 0.3};
 
 struct Grid {
@@ -45,9 +47,17 @@ Grid GridFor(const std::vector<Option>& options, float width, bool cardHasPictur
   return {2, 2, longest > kLongestOnOneLine && !cardHasPicture ? 3.f : 2.2f};
 }
 
+constexpr int kShortText = 7;
+
+bool AllShortTexts(const std::vector<Option>& options) {
+  return std::all_of(options.begin(), options.end(), [](const Option& option) {
+    return !option.picture && !option.hidden && CharacterCount(PlainText(option.text)) <= kShortText;
+  });
+}
+
 /// The same for all, so that no option stands out.
 float FontSizeFor(const std::vector<Option>& options) {
-  constexpr int kShortText = 7, kMiddlingText = 9;
+  constexpr int kMiddlingText = 9;
   if (std::all_of(options.begin(), options.end(), [](const Option& option) { return IsSign(option.text); }))
     return kSignFontSize;
   int longest = 0;
@@ -119,7 +129,8 @@ void ChoicePad::Build() {
   const bool confirms = choice_.picking != Choice::Picking::Tap;
   const float width = kQuestionArea.size().x - (confirms ? kSubmitWidth + kGap : 0);
   const Grid grid = GridFor(choice_.options, width, cardHasPicture_);
-  const Vec2 size{std::min(kWidestButton, (width + kGap) / grid.columns - kGap), grid.buttonHeight};
+  const float widest = AllShortTexts(choice_.options) ? kWidestShortButton : kWidestButton;
+  const Vec2 size{std::min(widest, (width + kGap) / grid.columns - kGap), grid.buttonHeight};
   top_ = kQuestionArea.min.y + grid.rows * (size.y + kGap) - kGap;
 
   const int count = static_cast<int>(choice_.options.size());

@@ -54,7 +54,8 @@ Rect AddCaption(Ref<Node> card, bool right, Vec2 size) {
   return Rect::Around({0, -kCaptionHeight / 2}, size - Vec2{2 * kGap, kGap + kCaptionHeight});
 }
 
-void AddAnswer(Ref<Node> page, const Answer& answer, Rect place) {
+/// A typed number shows its thousands commas, as it did in the box it was typed into.
+void AddAnswer(Ref<Node> page, const Answer& answer, Rect place, bool typedNumber) {
   const Colour fill = answer.right ? kRightFill : kWrongFill;
   const Ref<Panel> card = kit::Card(page, place.centre(), place.size(), fill);
   const Rect room = AddCaption(card, answer.right, place.size());
@@ -65,7 +66,8 @@ void AddAnswer(Ref<Node> page, const Answer& answer, Rect place) {
     constexpr int kShortText = 10;
     const bool isShort = CharacterCount(PlainText(answer.given)) <= kShortText;
     const float size = IsSign(answer.given) ? kSignFontSize : isShort ? 13 : 9;
-    AddLabel(card, answer.given, room.centre(), {.size = size, .box = room.size(), .name = name});
+    AddLabel(card, answer.given, room.centre(), {.size = size, .box = room.size(), .name = name})->groupsDigits =
+        typedNumber;
   }
 }
 
@@ -91,12 +93,12 @@ void AddAnswers(Ref<Node> page, const Miss& miss, Rect row) {
     }
     return;
   }
+  const bool typed = std::holds_alternative<NumberEntry>(miss.question.answer);
   for (Answer answer : {miss.answer, Answer{true, RightAnswer(miss.question), RightPicture(miss.question)}}) {
     const bool partOfAForm = choice && !choice->form.empty() && ParseInt(answer.given);
     if (partOfAForm) answer.given = Filled(choice->form, {answer.given});
-    if (partOfAForm || std::holds_alternative<NumberEntry>(miss.question.answer))
-      answer.given = StackFractions(answer.given);
-    AddAnswer(page, answer, PlaceIn(row, answer.right ? 1 : 0, 2));
+    if (partOfAForm || typed) answer.given = StackFractions(answer.given);
+    AddAnswer(page, answer, PlaceIn(row, answer.right ? 1 : 0, 2), typed);
   }
 }
 

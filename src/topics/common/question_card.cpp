@@ -1,6 +1,7 @@
 #include "topics/common/question_card.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/pattern.h"
 #include "engine/core/strings.h"
@@ -45,21 +46,22 @@ Ref<Label> AddLine(Ref<Node> parent, const char* name, const std::string& text, 
 struct Words {
   Ref<Object> block;
   Ref<Label> text;
-  float height = 0;
+  Vec2 size;
 };
 
 Words AddWords(Ref<Node> card, const Question& question, Vec2 space, Lettering first, Lettering second) {
   Words words{.block = NewObject(card, "Words")};
   words.text = AddLine(words.block, "QuestionText", question.text, space, first);
-  words.height = question.text.empty() ? 0 : words.text->localBounds().size().y;
+  words.size = question.text.empty() ? Vec2{} : words.text->localBounds().size();
   if (question.secondLine.empty()) return words;
 
   const Ref<Label> line = AddLine(words.block, "ExtraQText", question.secondLine, space, second);
   line->colour = kit::kSpaceLight;
-  const float gap = question.picture ? kGap : 3 * kGap, lineHeight = line->localBounds().size().y;
-  words.text->SetLocalPosition({0, (gap + lineHeight) / 2});
-  line->SetLocalPosition({0, -(gap + words.height) / 2});
-  words.height += gap + lineHeight;
+  const Vec2 lineSize = line->localBounds().size();
+  const float gap = question.picture ? kGap : 3 * kGap;
+  words.text->SetLocalPosition({0, (gap + lineSize.y) / 2});
+  line->SetLocalPosition({0, -(gap + words.size.y) / 2});
+  words.size = {std::max(words.size.x, lineSize.x), words.size.y + gap + lineSize.y};
   return words;
 }
 
@@ -73,13 +75,13 @@ Words AddWordsAlone(Ref<Node> card, const Question& question, Vec2 space) {
 Words AddWordsAndPicture(Ref<Node> card, const Question& question, Vec2 space) {
   const Figure& picture = question.picture;
   const Words above = AddWords(card, question, space, {8.5f, 13, 0.3f}, {8.5f, 12, 0.24f});
-  const Vec2 below{space.x, space.y - above.height - kGap};
+  const Vec2 below{space.x, space.y - above.size.y - kGap};
   const Vec2 beside{space.x - kColumnWidth - kGap, space.y};
   constexpr float kWorthMoving = 1.08f;
   if (ScaleToFit(picture, below) >= 1 || ScaleToFit(picture, beside) < kWorthMoving * ScaleToFit(picture, below)) {
     const float pictureHeight = picture.size.y * ScaleToFit(picture, below);
     const float spare = (below.y - pictureHeight) / 3;
-    above.block->SetLocalPosition({0, (space.y - above.height) / 2 - spare});
+    above.block->SetLocalPosition({0, (space.y - above.size.y) / 2 - spare});
     DrawFigure(card, picture, Rect::Around({0, (pictureHeight - space.y) / 2 + spare}, below));
     return above;
   }
@@ -100,14 +102,24 @@ Ref<Label> DrawQuestionCard(Ref<Node> parent, const Question& question, Rect are
   card->SetName("QuestionCard");
   const Vec2 space = area.size() - 2 * kMargin;
   if (question.picture) return AddWordsAndPicture(card, question, space).text;
-  // Words alone take the card's height only as far as they need it, so that the place shows below, and the card
-  // keeps its top edge, where the listen buttons are.
-  constexpr float kLeastShare = 0.55f, kAirAround = 1.6f;
+  // Words alone take only the card that they need, so that the place shows round it; the card keeps its top edge
+  // and its middle. It has room for the correction that may replace the words.
+  constexpr Vec2 kAirAround{3.2, 1.6}, kLeast{12, 4.5};
   const Words words = AddWordsAlone(card, question, space);
-  const float height =
-      std::clamp(words.height + 2 * kMargin.y + kAirAround, kLeastShare * area.size().y, area.size().y);
-  card->size.y = height;
-  card->SetLocalPosition({area.centre().x, area.max.y - height / 2});
+  Vec2 needed = words.size;
+  if (!question.correction.empty()) {
+    const std::string asked = std::exchange(words.text->text, question.correction);
+    const Vec2 corrected = words.text->localBounds().size();
+    words.text->text = asked;
+    needed = {std::max(needed.x, corrected.x), needed.y + std::max(0.f, corrected.y - words.size.y)};
+  }
+  // A word is typed into the sentence as the child spells it, so its card keeps the whole width.
+  if (std::holds_alternative<WordEntry>(question.answer)) needed.x = area.size().x;
+  const Vec2 whole = area.size(), wanted = needed + 2 * kMargin + kAirAround;
+  const Vec2 size{std::clamp(wanted.x, std::min(kLeast.x, whole.x), whole.x),
+                  std::clamp(wanted.y, std::min(kLeast.y, whole.y), whole.y)};
+  card->size = size;
+  card->SetLocalPosition({area.centre().x, area.max.y - size.y / 2});
   return words.text;
 }
 

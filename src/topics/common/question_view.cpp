@@ -73,11 +73,21 @@ void QuestionView::AddPadAndCard() {
   if (wordPad) wordPad->WriteIn(text_);
 }
 
+Rect QuestionView::shownCard() const {
+  const Ref<Panel> card = text_->GetInParents<Panel>();
+  return Rect::Around(card->localPosition().xy(), card->size);
+}
+
 void QuestionView::AddHintButton() {
-  constexpr Vec2 kInset{1.2, 1.2};
   hintShown_ = false;
-  kit::IconButton(this, pad_->cardArea().max - kInset, "Hint", "help", kit::kAttention)
-      ->OnTap(this, &QuestionView::ToggleHint);
+  hint_ = kit::IconButton(this, {}, "Hint", "help", kit::kAttention);
+  hint_->OnTap(this, &QuestionView::ToggleHint);
+  PlaceHintButton();
+}
+
+void QuestionView::PlaceHintButton() {
+  constexpr Vec2 kInset{1.2, 1.2};
+  hint_->SetLocalPosition(shownCard().max - kInset);
 }
 
 void QuestionView::ToggleHint() {
@@ -87,10 +97,13 @@ void QuestionView::ToggleHint() {
   if (hintShown_) shown.picture = question_.hint;
   card_->DestroyChildren();
   text_ = DrawQuestionCard(card_, shown, pad_->cardArea());
+  PlaceHintButton();
 }
 
 void QuestionView::AddListenButtons() {
   Vec2 place = pad_->listenPlace();
+  // Those in the column beside the card keep beside it, however narrow it is.
+  if (const float beside = place.x - pad_->cardArea().max.x; beside > 0) place.x = shownCard().max.x + beside;
   if (question_.sound) {
     const auto button = kit::IconButton(this, place, "Hear", "speaker", kit::kAttention);
     button->OnTap(this, &QuestionView::PlaySound, 0.f)->clicked.clear();

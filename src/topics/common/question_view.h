@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/text/label.h"
+#include "framework/widgets/generic_menus.h"
 #include "texts/speech_text.h"
 #include "topics/common/answer_pad.h"
 
@@ -26,7 +27,10 @@ class QuestionView : public Component {
 
  private:
   void AddPadAndCard();
+  /// Where the card lies, in the view's own units: it is no larger than its question needs.
+  Rect shownCard() const;
   void AddHintButton();
+  void PlaceHintButton();
   void ToggleHint();
   void AddListenButtons();
   void ReadAloud();
@@ -39,6 +43,7 @@ class QuestionView : public Component {
   double shownAt_ = 0;
   Ref<AnswerPad> pad_;
   Ref<Object> card_;
+  Ref<GenericMenus> hint_;
   bool hintShown_ = false;
   Ref<Label> text_;
   Ref<AudioSource> voice_;

@@ -102,7 +102,7 @@ Routine CatchUpAssessmentSettings::ScalePlanet(bool afterMistake) {
   view->Hide();
   subject_ = round_[questionCycle_++ % round_.size()];
   const ZavadApp& app = ZavadSave::save->allAppInfo.at(subject_->app);
-  co_await cockpit->FlyTo(kit::PlanetPicture(app), app.planetName);
+  co_await cockpit->FlyTo(kit::PlanetPicture(app), subject_);
 
   if (!asking_.contains(subject_)) {
     asking_[subject_] = {.mode = Mode::CatchUp, .random = RandomSource(Random().Range(0, INT_MAX))};
@@ -114,6 +114,7 @@ Routine CatchUpAssessmentSettings::ScalePlanet(bool afterMistake) {
 void CatchUpAssessmentSettings::Submit(const Answer& answer) {
   answers_.Add(view->question(), answer, view->seconds());
   PlayEffect(answer.right ? "right" : "wrong");
+  cockpit->React(answer.right);
   if (!answer.right) ladder_.Wrong();
   const Ladder::Climb climb = answer.right ? ladder_.Right() : Ladder::Climb::None;
   if (ladder_.lives == 0 || ladder_.level >= kCatchUpLevels) {

@@ -10,6 +10,7 @@
 #include "framework/kit/characters.h"
 #include "framework/kit/hud.h"
 #include "framework/kit/places.h"
+#include "topics/hosts/subject_place.h"
 
 namespace vorby::topics {
 namespace {
@@ -17,11 +18,15 @@ namespace {
 constexpr float kBarHeight = 16.75f, kColumn = 3;
 constexpr Vec2 kPlanetPlace{18, 10.4};
 constexpr float kPlanetSize = 5.5f;
-constexpr Vec2 kRouteStart{kColumn, 7.9}, kRouteEnd{kColumn, 12.5};
-constexpr Vec2 kDashboardPlace{kColumn, 3.55}, kDashboardSize{5, 5.7};
+/// Along the top bar, between the level and the way out, so that the column at the left is free for Vorby.
+constexpr Vec2 kRouteStart{20.8, kBarHeight}, kRouteEnd{26.4, kBarHeight};
+constexpr float kRouteHeight = 1.5f;
+/// At the top of the column, under the counters; Vorby stands below it, and a warning that nothing can be heard
+/// has room between the two.
+constexpr Vec2 kDashboardPlace{kColumn, 12.9}, kDashboardSize{5, 5.7};
 constexpr int kMeterSegments = 7;
 constexpr float kCruisingStars = 40, kBoostedStars = 220;
-constexpr Colour kHull = Hex(0x6F66B8), kConsole = Hex(0x8D85D1);
+constexpr Colour kConsole = Hex(0x8D85D1);
 constexpr Colour kMeterOff{0, 0.2f, 0.07f}, kMeterOn{0, 1, 0.34f};
 constexpr Colour kLightOff = Hex(0x7A3550);
 
@@ -36,10 +41,12 @@ Ref<Cockpit> AddCockpit(Ref<Node> parent) {
 void Cockpit::Build() {
   AddWindow();
   instruments = NewObject(this, "Instruments");
-  AddRoute();
+  onlookers_ = NewObject(instruments, "Onlookers");
+  ShowOnlookers(nullptr);
   AddDashboard();
   AddCrew();
   AddTopBar();
+  AddRoute();
   view = AddQuestionView(this);
 }
 
@@ -63,20 +70,15 @@ void Cockpit::AddWindow() {
   planet_ = AddSprite(this, {}, kPlanetPlace, kPlanetSize);
   planet_->SetName("Planet");
   planet_->size = {1.5f * kPlanetSize, kPlanetSize};
-
-  const Ref<Drawing> hull = AddDrawing(this);
-  hull->Ellipse({16, 18.4}, {42, 2.85}, kHull.Darker(0.25f));
-  hull->Ellipse({16, -1.4}, {26, 6.4}, kHull.Lighter(0.25f));
-  hull->Ellipse({16, -1.7}, {26, 6.4}, kHull.Darker(0.25f));
   redFlash_ = AddPanel(this, kStageCentre, kFullestScreen.size(), kClear);
 }
 
 void Cockpit::AddRoute() {
-  const Ref<Object> route = NewObject(instruments, "Route");
+  const Ref<Object> route = NewObject(topBar, "Route");
   AddDrawing(route)->Line(kRouteStart, kRouteEnd, {kit::kLilac, 0.14f, 0.22f});
-  goal_ = AddSprite(route, {}, kRouteEnd + Vec2{0, 1.6}, 1);
-  goal_->size = {4, 2.7};
-  ship_ = AddSprite(NewObject(route, "Ship", kRouteStart), "art/characters/ship-with-vorby", {}, 2.2f);
+  goal_ = AddSprite(route, {}, kRouteEnd + Vec2{1.4, 0}, 1);
+  goal_->size = {1.5f * kRouteHeight, kRouteHeight};
+  ship_ = AddSprite(NewObject(route, "Ship", kRouteStart), "art/characters/ship-with-vorby", {}, kRouteHeight);
   kit::KeepMoving(ship_, kit::Motion::Bob);
 }
 
@@ -117,7 +119,6 @@ void Cockpit::AddCrew() {
   constexpr Colour kLampColours[] = {kit::kGo, kit::kAttention, kit::kCalm, kit::kStop};
   constexpr int kLamps = 9;
   crew_ = NewObject(instruments, "Crew");
-  kit::Vorby(crew_, {10.6, 1.3}, 5.6f);
   kit::Yunna(crew_, {25.4, 1.3}, 5.6f, {.facing = kit::Facing::Left});
   const Ref<Panel> desk = kit::Card(crew_, {kPlanetPlace.x, 2.2}, {9.6, 2.2}, kConsole);
   for (int lamp = 0; lamp < kLamps; ++lamp) {
@@ -167,6 +168,11 @@ void Cockpit::LevelUp(Ladder::Climb climb, int level) {
   StartRoutine(climb == Ladder::Climb::Boost ? Boost() : ChangeGear());
   StartRoutine(Announce(level));
   for (const auto& member : crew_->GetAllInChildren<kit::Character>()) member->Play(kit::Move::Cheer);
+  if (vorby_) vorby_->Play(kit::Move::Cheer);
+}
+
+void Cockpit::React(bool right) {
+  if (vorby_ && AnimationsAllowed()) vorby_->Play(right ? kit::Move::Cheer : kit::Move::Sad);
 }
 
 Routine Cockpit::Boost() {
@@ -205,9 +211,21 @@ void Cockpit::SetPlace(std::string_view planet) {
   space_->SetActive(false);
 }
 
+void Cockpit::SetSubject(const Subject& subject) {
+  DestroyNow(place_);
+  place_ = AddSubjectPlace({}, subject);
+  space_->SetActive(false);
+  ShowOnlookers(&subject);
+}
+
+void Cockpit::ShowOnlookers(const Subject* subject) {
+  onlookers_->DestroyChildren();
+  vorby_ = AddOnlookers(onlookers_, subject).vorby;
+}
+
 Routine Cockpit::GrowPlanet(int level) { return ScaleTo(planet_, 1 + level / 10.f, 0.15f); }
 
-Routine Cockpit::FlyTo(Picture picture, std::string planet) {
+Routine Cockpit::FlyTo(Picture picture, const Subject* subject) {
   constexpr float kLeavingSeconds = 1.75f, kArrivingSeconds = 0.87f, kArrivedScale = 1.5f;
   if (planet_->picture) {
     StartRoutine(ScaleTo(planet_, 4, kLeavingSeconds, Ease::In));
@@ -215,7 +233,7 @@ Routine Cockpit::FlyTo(Picture picture, std::string planet) {
     co_await NextFrame();
   }
   SetPlanet(picture);
-  SetPlace(planet);
+  SetSubject(*subject);
   planet_->SetLocalPosition(kPlanetPlace);
   planet_->SetLocalScale(0);
   co_await ScaleTo(planet_, kArrivedScale, kArrivingSeconds);

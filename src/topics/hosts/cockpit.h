@@ -2,8 +2,10 @@
 #pragma once
 
 #include "engine/text/label.h"
+#include "framework/kit/characters.h"
 #include "framework/widgets/generic_menus.h"
 #include "topics/common/question_view.h"
+#include "topics/common/subject.h"
 #include "topics/hosts/scoring.h"
 
 namespace vorby {
@@ -14,7 +16,7 @@ namespace vorby::topics {
 
 class Cockpit : public Component {
  public:
-  /// The first holds the second, the dashboard and the route.
+  /// The first holds the second (with the route), the dashboard, the crew and Vorby.
   Ref<Object> instruments, topBar;
   Ref<GenericMenus> exit;
   Ref<QuestionView> view;
@@ -35,10 +37,14 @@ class Cockpit : public Component {
   void SetPlanet(Picture picture);
   /// The window looks down on that planet's own place, such as "Heim"; space for any other name.
   void SetPlace(std::string_view planet);
+  /// The subject's own place, as its topic game has it, with Vorby and the subject's mascot at the left.
+  void SetSubject(const Subject& subject);
+  /// Vorby cheers a right answer and droops at a wrong one, as he does in the topic games.
+  void React(bool right);
   /// To the size that goes with a level.
   Routine GrowPlanet(int level);
-  /// The planet in the window flies past, and another grows in its place over its own land.
-  Routine FlyTo(Picture picture, std::string planet);
+  /// The planet in the window flies past, and another grows in its place over the subject's own land.
+  Routine FlyTo(Picture picture, const Subject* subject);
 
   void Update() override;
   void LateUpdate() override;
@@ -48,6 +54,8 @@ class Cockpit : public Component {
   void AddRoute();
   void AddDashboard();
   void AddCrew();
+  /// Vorby alone when there is no subject.
+  void ShowOnlookers(const Subject* subject);
   void AddTopBar();
   Routine Boost();
   Routine ChangeGear();
@@ -58,7 +66,8 @@ class Cockpit : public Component {
   Ref<Particles> stars_;
   std::vector<Ref<Panel>> meter_, redLights_;
   Ref<Panel> boostButton_, redFlash_;
-  Ref<Object> dashboard_, gearStick_, crew_;
+  Ref<Object> dashboard_, gearStick_, crew_, onlookers_;
+  Ref<kit::Character> vorby_;
   /// Space with its stars until a planet's place is seen; then that place.
   Ref<Object> space_, place_;
   bool lastLife_ = false;

@@ -65,7 +65,7 @@ void GenericInterventionSettings::Start() {
   view->onAnswer = [game = Ref(this)](const Answer& answer) { game->Submit(answer); };
   cockpit->exit->OnTap(LeaveTopicGame);
   cockpit->SetPlanet(kit::PlanetPicture(app));
-  cockpit->SetPlace(app.planetName);
+  cockpit->SetSubject(*subject_);
   cockpit->ShowInstruments(false);
   if (endless_) AddEndlessDisplays();
   ShowStanding();
@@ -77,7 +77,7 @@ void GenericInterventionSettings::Start() {
 void GenericInterventionSettings::AddEndlessDisplays() {
   milesText_ = cockpit->ReplaceDashboardByDisplay();
   milesText_->SetName("Miles");
-  endlessTimer_ = kit::Counter(cockpit->topBar, {22.6, 16.75}, 4, "stock/alarm-clock", "", "EndlessTimer");
+  endlessTimer_ = kit::Counter(cockpit->topBar, {10.6, 16.75}, 3.6f, "stock/alarm-clock", "", "EndlessTimer");
   endlessTimer_->colour = kit::kAttention;
   endlessTimer_->parent()->SetActive(false);
 }
@@ -111,6 +111,7 @@ void GenericInterventionSettings::Submit(const Answer& answer) {
   averageAnsTime_ = ansTime_ / (answers_.answered() + 1);
   answers_.Add(view->question(), answer, averageAnsTime_);
   PlayEffect(answer.right ? "right" : "wrong");
+  cockpit->React(answer.right);
   if (answer.right) {
     CountRight();
   } else {

@@ -6,9 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "framework/edition.h"
-#include "framework/kit/backdrops.h"
 #include "framework/kit/message_box.h"
-#include "framework/kit/places.h"
 #include "framework/kit/planet_picture.h"
 #include "service/current_game.h"
 #include "service/zavad_save.h"
@@ -18,6 +16,7 @@
 #include "topics/hosts/leaving.h"
 #include "topics/hosts/lines.h"
 #include "topics/hosts/scoring.h"
+#include "topics/hosts/subject_place.h"
 
 namespace vorby::topics {
 namespace {
@@ -40,18 +39,11 @@ int RaceDifficulty(int lobbyDifficulty) {
   return lobbyDifficulty < 0 ? kLevels : std::clamp(lobbyDifficulty, 1, kLevels);
 }
 
-/// The subject's own planet, as its app's menu shows it: sky, land, props and something that moves.
-void Backdrop(Scene& scene, const Subject& subject) {
-  const std::vector<ZavadApp>& apps = ZavadSave::Create()->allAppInfo;
-  const bool known = subject.app >= 0 && subject.app < std::ssize(apps);
-  kit::PlaceOn(scene, known ? std::string_view(apps[subject.app].planetName) : std::string_view());
-}
-
 void BuildScene(Scene& scene, const Subject& owner) {
   // An app can play in another's scene with sheets of its own.
   const Subject* current = SubjectOfApp(ZavadSave::Create()->currentApp);
   const Subject& subject = current && current->scene.empty() ? *current : owner;
-  Backdrop(scene, subject);
+  AddSubjectPlace(scene, subject);
   const auto game = scene.camera()->Add<GenericZavadGameSetup>(subject);
   game->hud = NewObject(scene, "Hud")->Add<PracticeHud>();
   game->hud->Build(subject);

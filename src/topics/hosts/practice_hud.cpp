@@ -11,14 +11,14 @@
 #include "framework/kit/hud.h"
 #include "service/records/app.h"
 #include "topics/hosts/scoring.h"
+#include "topics/hosts/subject_place.h"
 
 namespace vorby::topics {
 namespace {
 
 constexpr float kBarHeight = 16.75f, kColumn = 3;
 /// Down the left column. Each has room for its largest size, and the mascot for a jump.
-constexpr Vec2 kCirclePlace{kColumn, 13.8}, kMultiplierPlace{kColumn, 10.85}, kPraisePlace{kColumn, 7.3},
-    kMascotFeet{kColumn, 0.6};
+constexpr Vec2 kCirclePlace{kColumn, 13.8}, kMultiplierPlace{kColumn, 10.85}, kPraisePlace{kColumn, 7.3};
 constexpr int kHurrySeconds = 10;
 constexpr int kFullStreak = 10, kLastForm = 4, kLongestTrail = 20;
 constexpr Colour kNoStreak = Hex(0xC9C2E3);
@@ -36,19 +36,9 @@ void PracticeHud::Build(const Subject& subject) {
   SetLayer(Layer::Hud);
   AddTopBar();
   AddStreak();
-  mascot_ = NewObject(streakColumn, "Mascot", kMascotFeet);
-  if (!subject.mascot) {
-    vorby_ = kit::Vorby(mascot_, {}, 5.2f);
-    return;
-  }
-  // A subject's own mascot stands beside Vorby, who is in every game: far enough apart that neither covers the
-  // other, and small enough to stay clear of the answers that start at the column's right.
-  constexpr Vec2 kVorbyShift{-1.3f, 0}, kMascotShift{1.6f, 0};
-  constexpr float kShare = 0.55f;
-  mascot_->Move(Vec3(kMascotShift, 0));
-  mascot_->SetLocalScale(kShare);
-  vorby_ = kit::Vorby(streakColumn, kMascotFeet + kVorbyShift, 3.8f);
-  subject.mascot(mascot_, form_);
+  const Onlookers onlookers = AddOnlookers(streakColumn, &subject, form_);
+  vorby_ = onlookers.vorby;
+  mascot_ = onlookers.mascot;
 }
 
 void PracticeHud::AddTopBar() {
@@ -136,7 +126,7 @@ void PracticeHud::ShowStreak(int combo) {
 
 Routine PracticeHud::ChangeMascot(int form) {
   constexpr float kSecondsInSmoke = 0.5f;
-  const auto puff = [] { kit::Puff(kMascotFeet + Vec2{0, 3}, {.size = 2, .layer = Layer::Hud}); };
+  const auto puff = [] { kit::Puff(kOnlookerFeet + Vec2{0, 3}, {.size = 2, .layer = Layer::Hud}); };
   form_ = form;
   puff();
   co_await Seconds(kSecondsInSmoke);

@@ -113,7 +113,8 @@ Choice Answers(const Row& row, const Values& values, Asking& asking) {
   const std::string unit = UnitOfOptions(row);
   std::vector<Option> options;
   for (const std::string& text : DrawOptions(row, values, asking)) {
-    Option option{.text = text + unit, .right = options.empty()};
+    // As a teacher writes them: 12,000m, but 1000m.
+    Option option{.text = GroupedDigits(text) + unit, .right = options.empty()};
     if (!row[kAnswerImage].empty())
       option.picture = PictureOf(row[kAnswerImage], {.value = NumberOf(text), .unit = unit, .place = Place::OnButton});
     options.push_back(std::move(option));

@@ -18,6 +18,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
+#include "framework/widgets/generic_menus.h"
 #include "pilot/menu_walk.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
@@ -267,7 +268,11 @@ TEST(StoryMenu, AGuestPlaysOnTheDeviceAndACardWhoseGameIsNotBuiltIsLocked) {
     pilot.Wait(1);
   }
   pilot.Tap("Lvl_f04");
-  pilot.Wait(6);  // The ship flies by every level on the way.
+  pilot.Wait(0.5f);
+  for (const char* arrow : {"LevelMap/Previous", "LevelMap/Next"}) {
+    if (const Ref<Object> shown = Find(arrow)) EXPECT_FALSE(shown->Get<GenericMenus>()->canPress()) << arrow;
+  }
+  pilot.Wait(5.5f);  // The ship flies by every level on the way, while the arrows wait.
   ASSERT_EQ(pilot.Read("CurrentLevel"), "Charging Batteries");
   pilot.Tap("Select level");
   pilot.Wait(1);

@@ -46,6 +46,7 @@ TEST_F(QuestionViewTest, TypedNumbersAreMarkedAsTheyRead) {
     const char *keys, *result;
   } kCases[] = {
       {Typed(0), "0", "right 0"},
+      {Typed(60712), "60,712", "right 60712"},
       {Typed(7), "007", "right 7"},
       {Typed(12), "129", "right 12"},
       {Typed("0.5"), "0.5", "right 0.5"},
@@ -105,6 +106,21 @@ TEST_F(QuestionViewTest, SeveralRightOptionsMustAllBeSelectedAndNoOthers) {
   EXPECT_THAT(answers, ElementsAre("wrong No answer", "wrong cat", "wrong cat, ran, mat", "right cat, mat"));
 }
 
+TEST_F(QuestionViewTest, AShortQuestionHasASmallCardThatStillHoldsItsCorrection) {
+  RandomSource random;
+  Show({.text = "11 + 2 =", .answer = OneOf("13", {"12", "14", "4"}, random), .correction = "11 + 2 = 13"});
+  const Ref<Panel> card = Find("QuestionCard")->Get<Panel>();
+  const Ref<Label> text = Find("QuestionText")->Get<Label>();
+  EXPECT_LT(card->size.x, 0.7f * kQuestionArea.size().x);
+  EXPECT_LT(card->size.y, kQuestionArea.size().y / 2);
+  AnswerWrongly(pilot);
+  view->Reveal();
+  pilot.Step();
+  EXPECT_EQ(text->plainText(), "11 + 2 = 13");
+  EXPECT_LE(text->localBounds().size().x + 1, card->size.x) << "the correction keeps its margins";
+  EXPECT_THAT(LabelFaults(pilot), IsEmpty());
+}
+
 std::vector<Question> OneOfEachKind() {
   RandomSource random;
   const auto spoken = [](const char* word, bool right) {
@@ -162,6 +178,16 @@ TEST_F(QuestionViewTest, EveryKindOfQuestionIsReadableAndHasItsFeedbackPage) {
     ASSERT_EQ(pilot.CanTap("Next"), page < missed.size());
     if (page < missed.size()) pilot.Tap("Next");
   }
+}
+
+TEST_F(QuestionViewTest, ALongTypedNumberReadsWithItsCommasInTheBoxAndOnItsFeedbackPage) {
+  Show({.text = "Round 60,712.3 to the nearest whole number.", .answer = Typed(60712)});
+  pilot.Type("60713");
+  EXPECT_EQ(pilot.Read("AnswerBox"), "60,713");
+  FeedbackPager::Open({{view->question(), {.given = "60713"}}});
+  pilot.Step();
+  EXPECT_EQ(pilot.Read("UserAnswer"), "60,713");
+  EXPECT_EQ(pilot.Read("CorrectAnswer"), "60,712");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Asks every row of a subject's sheets and looks for whatever would leave a child unable to answer.
 #include <gtest/gtest.h>
 
+#include "engine/core/numbers.h"
 #include "engine/core/pattern.h"
 #include "engine/core/strings.h"
 #include "pilot/label_faults.h"
@@ -25,7 +26,9 @@ const char* NameOf(Mode mode) {
 
 void CheckText(const std::string& text, Faults& faults) {
   static const Pattern kPlaceholder(R"([{}@|]|\bnan\b|</?[a-z]+[=>])");
+  static const Pattern kAmerican(R"(\bcookies?\b)", Pattern::IgnoreCase);
   if (kPlaceholder.Matches(PlainText(text))) faults.push_back("a placeholder is left in " + text);
+  if (kAmerican.Matches(text)) faults.push_back("a biscuit is called a cookie in " + text);
 }
 
 void CheckAnswer(const NumberEntry& entry, Faults& faults) {
@@ -63,15 +66,55 @@ void CheckAnswer(const Choice& choice, Faults& faults) {
   }
 }
 
-Faults FaultsOf(const Question& question) {
+/// The only questions that write a number of five or more digits without its thousands commas, each on purpose.
+struct PlainDigits {
+  std::string_view key;
+  std::optional<Mode> mode;  ///< in every mode when empty
+  const char* why;
+};
+
+const PlainDigits kPlainDigits[] = {
+    {"countingpowersof10", Mode::CatchUp,
+     "the catch-up assessment counts in powers of ten in plain digits, its question and its options alike"},
+    {"multiple10", {}, "multiplication writes its facts in plain digits in every game, as its tables do"},
+    {"multiple10+1", {}, "multiplication writes its facts in plain digits in every game, as its tables do"},
+};
+
+bool WritesPlainDigits(const Question& question, Mode mode) {
+  return std::any_of(std::begin(kPlainDigits), std::end(kPlainDigits), [&](const PlainDigits& plain) {
+    return plain.key == question.key && plain.mode.value_or(mode) == mode;
+  });
+}
+
+/// As a teacher writes them: 12,345, but 1234 and 0.12345.
+void CheckCommas(const std::string& text, Faults& faults) {
+  const std::string plain = PlainText(text);
+  if (GroupedDigits(plain) != plain) faults.push_back("a long number lacks its commas in " + plain);
+}
+
+Faults FaultsOf(const Question& question, Mode mode) {
   Faults faults;
   if (Trim(question.text + question.secondLine).empty() && !question.picture && !question.sound) {
     faults.push_back("it asks nothing");
   }
-  for (const std::string& text : {question.text, question.secondLine, question.correction, question.explanation}) {
-    CheckText(text, faults);
-  }
+  std::vector<std::string> shown = {question.text, question.secondLine, question.correction, question.explanation};
+  for (const std::string& text : shown) CheckText(text, faults);
   std::visit([&](const auto& answer) { CheckAnswer(answer, faults); }, question.answer);
+  if (const auto* choice = std::get_if<Choice>(&question.answer)) {
+    // A percentage is offered with its %: 35%, never 35. A decimal or a fraction among them is there to be compared.
+    const bool asksPercentage = Contains(Lower(question.text + question.secondLine), "percentage") ||
+                                std::any_of(choice->options.begin(), choice->options.end(), [](const Option& option) {
+                                  return option.right && option.text.ends_with('%');
+                                });
+    for (const Option& option : choice->options) {
+      if (asksPercentage && ParseInt(option.text)) faults.push_back("the option " + option.text + " lacks its %");
+    }
+  }
+  if (WritesPlainDigits(question, mode)) return faults;
+  if (const auto* choice = std::get_if<Choice>(&question.answer)) {
+    for (const Option& option : choice->options) shown.push_back(option.text);
+  }
+  for (const std::string& text : shown) CheckCommas(text, faults);
   return faults;
 }
 
@@ -143,7 +186,7 @@ class Sweep {
   }
 
   Faults Examine(const Question& question, Mode mode, std::set<std::string>& seen) {
-    Faults faults = FaultsOf(question);
+    Faults faults = FaultsOf(question, mode);
     if (!faults.empty()) return faults;
     if (const std::string fault = Disagreement(question, mode, solver_); !fault.empty()) return {fault};
     const bool isNew = seen.insert(question.text + question.secondLine + question.picture.description).second;

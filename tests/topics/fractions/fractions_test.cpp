@@ -61,6 +61,22 @@ TEST(Fractions, WhatIsSaidAndRecordedIsWhatIsShown) {
   EXPECT_EQ(Spoken({.text = "2|1/2 ÷ 3/4 = 3|?/3"}), "2 and 1 over 2 divided by 3 over 4 equals 3 and blank over 3");
 }
 
+TEST(Fractions, RoundingToTwoPlacesKeepsBothPlacesInEveryGame) {
+  Pilot pilot;
+  for (const Mode mode : {Mode::Practice, Mode::Rating, Mode::CatchUp}) {
+    bool sawATrailingZero = false;
+    for (const Question& question : QuestionsFor("fractions", "decto2dp", mode, 200)) {
+      const std::string answer = RightAnswer(question);
+      ASSERT_THAT(answer, MatchesRegex(R"([0-9]\.[0-9][0-9])")) << question.text;
+      sawATrailingZero |= answer.ends_with('0');
+      if (const auto* choice = std::get_if<Choice>(&question.answer)) {
+        for (const Option& option : choice->options) EXPECT_THAT(option.text, MatchesRegex(R"([0-9]\.[0-9][0-9])"));
+      }
+    }
+    EXPECT_TRUE(sawATrailingZero) << "0.90, not 0.9";
+  }
+}
+
 TEST(Fractions, ADecimalWithAZeroAfterItsPointCanBeTyped) {
   Pilot pilot("Levels/Vadoriraru/Fractions/FractionsLevel");
   pilot.Tap("Play");

@@ -44,11 +44,11 @@ std::vector<double> MeasuresIn(const std::string& text) {
                                                     {"m²", 1e4},
                                                     {"cm³", 1},
                                                     {"m³", 1e6}};
-  static const Pattern kMeasure(R"(([£$]?)(\d+(?:\.\d+)?) ?([a-z]+[²³]?|¢)?)");
+  static const Pattern kMeasure(R"(([£$]?)(\d{1,3}(?:,\d{3})+|\d+(?:\.\d+)?) ?([a-z]+[²³]?|¢)?)");
   std::vector<double> measures;
   for (const PatternMatch& match : kMeasure.FindAll(text)) {
     const auto unit = kWorth.find(match.groups[1].empty() ? match.groups[3] : match.groups[1]);
-    if (unit != kWorth.end()) measures.push_back(*ParseReal(match.groups[2]) * unit->second);
+    if (unit != kWorth.end()) measures.push_back(*ParseReal(Replace(match.groups[2], ",", "")) * unit->second);
   }
   return measures;
 }

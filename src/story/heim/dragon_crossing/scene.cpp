@@ -34,29 +34,60 @@ void HighSky(Ref<Node> map, const kit::PlanetColours& colours) {
   }
 }
 
-/// The sky, and the fjord far below the dragons.
-Ref<Object> Fjord(Scene& scene, const kit::PlanetColours& colours, float shift) {
+/// Where along the fjord the dragons are crossed: between its wooded banks, or out at its mouth, where the cliffs
+/// open onto the sea.
+enum class Reach { InnerFjord, SeaMouth };
+
+/// The sky, and the water far below the dragons.
+Ref<Object> Fjord(Scene& scene, const kit::PlanetColours& colours, float shift, Reach reach = Reach::InnerFjord) {
   const Ref<Object> map = NewObject(scene, "Map");
   map->SetLayer(Layer::Backdrop);
   kit::Sky(map, colours);
   HighSky(map, colours);
-  kit::SnowyMountains(map, 8.4f, colours.far, {.relief = 3.4f, .shift = shift});
-  kit::PineLine(map, 6, colours.middle, {.relief = 1.4f, .shift = shift});
-  kit::Water(map, 4.8f, colours.water);
-  kit::Prop(map, "art/scenery/longship", {8 + shift, 3.9}, 1.7f, kit::Motion::Bob);
+  if (reach == Reach::InnerFjord) {
+    kit::SnowyMountains(map, 8.4f, colours.far, {.relief = 3.4f, .shift = shift});
+    kit::PineLine(map, 6, colours.middle, {.relief = 1.4f, .shift = shift});
+    kit::Water(map, 4.8f, colours.water);
+    kit::Prop(map, "art/scenery/longship", {8 + shift, 3.9}, 1.7f, kit::Motion::Bob);
+    return map;
+  }
+  // The far coast low across the open sea, and sea stacks on either hand.
+  kit::SnowyMountains(map, 7.6f, colours.far.Lighter(0.2f), {.relief = 1.6f, .shift = shift});
+  kit::Water(map, 6.4f, colours.water);
+  for (const float x : {9.f, 20.5f}) kit::Prop(map, "art/scenery/island", {x, 6.1}, 0.8f)->colour = colours.far;
+  for (const auto& [x, height] : {std::pair{-0.6f, 6.4f}, {23.4f, 2.6f}, {32.2f, 5.6f}}) {
+    kit::Prop(map, "art/heim/drop_the_e/crag", {x, 4.4}, height);
+  }
+  kit::Water(map, 4.8f, colours.water.Darker(0.1f));
+  kit::Prop(map, "art/scenery/longship", {14, 5.4}, 1.3f, kit::Motion::Bob);
   return map;
 }
 
 /// The shore, and above it two chains of floating rocks.
-void Banks(Scene& scene) {
+void Banks(Scene& scene, Reach reach) {
   const Ref<Object> banks = NewObject(scene, "Banks");
   banks->SetLayer(Layer::Scenery);
-  kit::Grass(banks, kFirstBankY + 0.3f, kit::kHeimColours.ground);
-  kit::Prop(banks, "art/scenery/pine", {0.6, kFirstBankY}, 3.6f, kit::Motion::Sway);
-  kit::Prop(banks, "art/scenery/longhouse", {29.6, kFirstBankY}, 2.4f);
+  if (reach == Reach::InnerFjord) {
+    kit::Grass(banks, kFirstBankY + 0.3f, kit::kHeimColours.ground);
+    kit::Prop(banks, "art/scenery/pine", {0.6, kFirstBankY}, 3.6f, kit::Motion::Sway);
+    kit::Prop(banks, "art/scenery/longhouse", {29.6, kFirstBankY}, 2.4f);
+  } else {
+    // The rocky point where the beacon is lit to bring the ships home.
+    kit::Ground(banks, kFirstBankY + 0.3f, Hex(0x8C8FB0),
+                {.left = kFullestScreen.min.x, .right = kFullestScreen.max.x});
+    kit::Prop(banks, "art/scenery/rock", {0.9, kFirstBankY - 0.1f}, 2.2f);
+    kit::Prop(banks, "art/heim/barrel", {27.2, kFirstBankY}, 1.3f);
+    kit::Prop(banks, "art/scenery/rock", {30.2, kFirstBankY - 0.1f}, 1.8f);
+    kit::KeepMoving(kit::Glow(banks, {30, kFirstBankY + 2.2f}, 4, kit::kAttention.WithAlpha(0.5f)),
+                    kit::Motion::Twinkle);
+    kit::Prop(banks, "stock/fire", {30, kFirstBankY + 1.1f}, 1.6f, kit::Motion::Sway);
+  }
   for (int row = 1; row <= kRows; ++row) {
-    kit::Prop(banks, "art/scenery/pine", {row == 1 ? 30.8 : 1.2, BankY(row)}, 2.8f, kit::Motion::Sway);
-    kit::Prop(banks, "stock/nest-with-eggs", {row == 1 ? 1.6 : 30.4, BankY(row) - 0.2f}, 1.4f);
+    const bool sea = reach == Reach::SeaMouth;
+    kit::Prop(banks, sea ? "art/scenery/rock" : "art/scenery/pine", {row == 1 ? 30.8 : 1.2, BankY(row)},
+              sea ? 1.6f : 2.8f, sea ? kit::Motion::Still : kit::Motion::Sway);
+    kit::Prop(banks, sea ? "stock/eagle" : "stock/nest-with-eggs", {row == 1 ? 1.6 : 30.4, BankY(row) - 0.2f},
+              sea ? 1.8f : 1.4f);
     for (float x : {3.2f, 16.f, 28.8f, 9.6f, 22.4f}) {
       AddSprite(banks, kLedge, {x, BankY(row) + 0.1f}, 1.7f)->pivot = {0.5, 1};
     }
@@ -101,8 +132,8 @@ void AddDragonRow(Scene& scene, Ref<DragonSettings> game, int row) {
 }
 
 /// All that lies in front of the fjord.
-void AddCrossing(Scene& scene, Ref<DragonSettings> game) {
-  Banks(scene);
+void AddCrossing(Scene& scene, Ref<DragonSettings> game, Reach reach) {
+  Banks(scene, reach);
   for (int row = 0; row < kRows; ++row) AddDragonRow(scene, game, row);
   game->vorby = kit::Vorby(scene, {}, 3, {.shadow = false});
   game->walkSpeedMax = 5.5f;
@@ -148,7 +179,7 @@ void BuildFirstStage(Scene& scene) {
               .theory = GrammarTheory(),
               .seconds = 360});
   kit::Clouds(Fjord(scene, kit::kHeimColours, 3));
-  AddCrossing(scene, game);
+  AddCrossing(scene, game, Reach::InnerFjord);
   AddJumpingHint(game->tutorial, kAnswersPlace);
 }
 
@@ -166,11 +197,11 @@ void BuildSecondStage(Scene& scene) {
                              kit::PictureRow({"stock/dragon", "+10", "stock/crescent-moon"})}},
               .theory = GrammarTheory(),
               .seconds = 540});
-  game->allMaps = {Fjord(scene, kSunset, 14), Fjord(scene, kNight, -4)};
+  game->allMaps = {Fjord(scene, kSunset, 14, Reach::SeaMouth), Fjord(scene, kNight, -4, Reach::SeaMouth)};
   kit::Clouds(game->allMaps[0], 4, 10, 16, Hex(0xFFD9E0));
   kit::Stars(game->allMaps[1]);
   game->allMaps[1]->SetActive(false);
-  AddCrossing(scene, game);
+  AddCrossing(scene, game, Reach::SeaMouth);
 
   game->answerButtons = AddAnswerButtons(scene, kAnswersPlace, {5.1, 2.1});
   game->answerButtons->onAnswer = [game](const std::string& option) { game->CheckAnswer(option); };

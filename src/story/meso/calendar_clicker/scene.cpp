@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/minigame.h"
@@ -44,15 +45,35 @@ void OutpostByDay(Scene& scene) {
   kit::Prop(scene, "stock/butterfly", {17.5, 5}, 1.2f, kit::Motion::Bob);
 }
 
-void OutpostByNight(Scene& scene) {
+/// A stone bowl of fire on a short pedestal, standing on `foot`.
+void Brazier(Scene& scene, Vec2 foot, Colour stone) {
+  AddPanel(scene, foot + Vec2{0, 0.6}, {0.7, 1.2}, stone);
+  AddPanel(scene, foot + Vec2{0, 1.35}, {1.6, 0.5}, stone.Lighter(0.15f), 0.25f);
+  kit::KeepMoving(kit::Glow(scene, foot + Vec2{0, 2.2}, 4, kit::kAttention.WithAlpha(0.45f)), kit::Motion::Twinkle);
+  kit::Prop(scene, "stock/fire", foot + Vec2{0, 1.5}, 1.3f, kit::Motion::Sway);
+}
+
+/// The shrine on top of the step temple, where the second lock is kept: flagstones and a low wall, with the jungle
+/// far below and its other temples rising from the mist, by moonlight.
+void SummitByNight(Scene& scene) {
+  constexpr Colour kStone = Hex(0x6B7395);
+  constexpr float kParapetTop = 3.6f;
   kit::Sky(scene, Hex(0x16245A), Hex(0x2F7F95));
-  kit::Stars(scene);
-  kit::Mountains(scene, 11, Hex(0x275C7D), {.shift = 14});
-  kit::TreeLine(scene, 6, Hex(0x1F5560));
-  kit::StoneWall(scene, {{0, 2}, {13, 9}}, Hex(0x67708F));
-  kit::Grass(scene, 2.6f, Hex(0x2F7A5A));
-  kit::Glow(scene, {1, 15}, 6, kWhite.WithAlpha(0.3f));
-  kit::Moon(scene, {1.6, 14.4}, 2);
+  kit::Stars(scene, 80, kFullestScreen);
+  kit::Glow(scene, {1.6, 14.4}, 7, kWhite.WithAlpha(0.3f));
+  kit::Moon(scene, {1.6, 14.4}, 2.4f);
+  kit::Mountains(scene, 8.4f, Hex(0x2A5A86), {.relief = 3, .shift = 5});
+  for (const Vec2 foot : {Vec2{17.6, 4.6}, Vec2{21.8, 4.8}}) {
+    kit::Prop(scene, "art/scenery/step-temple", foot, 2.6f)->colour = Hex(0x4E7FA0);
+  }
+  kit::TreeLine(scene, 5.6f, Hex(0x1F5560), {.shift = 7});
+  kit::Mist(scene, 4.6f, kWhite.WithAlpha(0.18f));
+  for (const Vec2 spot : {Vec2{16.2, 7.6}, Vec2{19.5, 9.2}, Vec2{23.4, 7.1}, Vec2{20.8, 6.2}}) {
+    kit::Prop(scene, "art/effects/glow", spot, 0.5f, kit::Motion::Twinkle)->colour = Hex(0xD8FF8A);
+  }
+  kit::StoneWall(scene, {{kFullestScreen.min.x, 0}, {kFullestScreen.max.x, kParapetTop}}, kStone);
+  AddPanel(scene, {kStageCentre.x, kParapetTop}, {kFullestScreen.size().x, 0.35}, kStone.Lighter(0.3f));
+  for (const float x : {-2.6f, 16.2f, 24.2f, 34.6f}) Brazier(scene, {x, kParapetTop}, kStone.Darker(0.2f));
 }
 
 void MultiplyingCalculator(Ref<Node> page) {
@@ -105,7 +126,7 @@ void BuildKeypadStage(Scene& scene) {
        .goal = goal,
        .howToPlay = {{goal, story::WorkedFigure(topics::pictures::Array(4, 6), "4 x ? = 24\n? = 6")}}});
   game->baseScore = 30;
-  OutpostByNight(scene);
+  SummitByNight(scene);
   AddLock(scene, game, CalendarStone(), 18);
   for (const Ref<Dial>& dial : {game->insideDial, game->multiplyDial, game->divideDial}) dial->locked = true;
 

@@ -67,6 +67,10 @@ void HallWall(Ref<Node> parent, Hall hall) {
     case Hall::Sun:
       kit::BrickWall(parent, kFullestScreen, stone);
       Sunbeams(parent);
+      // Gilded suns high on the wall, in the gaps that a game's top bar leaves.
+      for (const float x : {-3.f, 10.f, 20.5f, 35.f}) {
+        kit::Prop(parent, "stock/sun", {x, 16.9}, 1.5f, kit::Motion::Spin);
+      }
       return;
     case Hall::Serpent:
       kit::StoneWall(parent, kFullestScreen, stone);

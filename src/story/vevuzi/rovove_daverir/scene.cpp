@@ -41,14 +41,37 @@ void Fence(Ref<Node> parent, float left, float right, float y, int order) {
     fence->Box({{x - 0.18f, y}, {x + 0.18f, y + 1.5f}}, kFencePost, {}, 0.1f);
 }
 
-void Place(Scene& scene) {
-  VolcanoSky(scene, {.volcanoX = 27});
-  Jungle(scene, 13.6f, 9);
+/// The nursery pen below the jungle; the sheet's stage is played at its far end, where the pen runs down to the
+/// lagoon and the volcano smokes on the other side, with the keepers' hut and a mother wading.
+void Place(Scene& scene, bool farEnd) {
+  VolcanoSky(scene, {.volcanoX = farEnd ? 5.f : 27.f});
+  Jungle(scene, 13.6f, farEnd ? 21.f : 9.f);
+  if (farEnd) {
+    Lagoon(scene, kPenTop + 0.9f);
+    kit::Prop(scene, "stock/sauropod", {25.6f, kPenTop - 0.4f, 0}, 3.2f, kit::Motion::Bob)->SetOrder(0);
+  }
   Bank(scene, {{-8, 0}, {40, kPenTop}});
-  kit::Prop(scene, "art/scenery/palm", {29.5f, kPenTop - 0.5f, 0}, 5, kit::Motion::Sway);
+  if (!farEnd) kit::Prop(scene, "art/scenery/palm", {29.5f, kPenTop - 0.5f, 0}, 5, kit::Motion::Sway);
   Fence(scene, -6, 38, kPenTop - 1.2f, 1);
   kit::Prop(scene, kStump, {kStumpPlace.x, kStumpPlace.y - 1.2f, 0}, 2.3f)->SetOrder(6);
   kit::Yunna(scene, {19.6f, kStumpPlace.y - 0.8f, 0}, 2.4f, {.facing = kit::Facing::Left})->SetOrder(6);
+  if (farEnd) {
+    kit::Prop(scene, "stock/hut", {29, 9.6f, 0}, 3.4f)->SetOrder(8);
+    kit::Prop(scene, "stock/nest-with-eggs", {3.6f, 10.1f, 0}, 1.3f)->SetOrder(8);
+    kit::Prop(scene, "stock/teddy-bear", {25.8f, 9.9f, 0}, 1.1f)->SetOrder(8);
+    // A paddling pool in the front corner, fed from the lagoon.
+    const Ref<Panel> pool = AddOval(scene, {3.2f, 3.6f, 0}, {5, 1.7f}, kLagoon);
+    pool->SetLayer(Layer::Backdrop);
+    pool->SetOrder(2);
+    pool->lip = 0.2f;
+    pool->lipColour = kDeepLagoon;
+    kit::Prop(scene, "stock/turtle", {3.8f, 3.3f, 0}, 0.9f, kit::Motion::Bob)->SetOrder(3);
+    const Ref<Sprite> reeds = kit::Prop(scene, "art/scenery/tuft", {0.8f, 3.6f, 0}, 1.2f, kit::Motion::Sway);
+    reeds->SetOrder(3);
+    reeds->colour = kFern;
+    kit::Prop(scene, "art/scenery/bush", {31.2f, 0.4f, 0}, 1.6f, kit::Motion::Sway)->SetOrder(40);
+    return;
+  }
   kit::Prop(scene, "stock/nest-with-eggs", {27.5f, 10.1f, 0}, 1.3f)->SetOrder(8);
   // In the back corner, a mother keeps watch.
   kit::Prop(scene, "stock/sauropod", {3.4f, 9.4f, 0}, 3, kit::Motion::Bob)->SetOrder(8);
@@ -106,7 +129,7 @@ void Build(Scene& scene, bool fromSheet) {
   game->pen = kPen;
   game->wander = kWander;
 
-  Place(scene);
+  Place(scene, fromSheet);
   const Ref<Object> field = NewObject(scene, "Pen");
   const auto surface = field->Add<story::TouchSurface>();
   game->dinos = NewObject(scene, "Dinos");

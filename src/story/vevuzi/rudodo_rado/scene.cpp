@@ -29,14 +29,37 @@ constexpr float kGround = 2.6f;
 constexpr float kTreeXs[] = {9, 13.5f, 18, 22.5f, 27};
 constexpr Colour kIce = Hex(0xBFE6FF, 0.78f), kSnow = Hex(0xF4FAFF);
 
-void Place(Scene& scene) {
-  VolcanoSky(scene, {.volcanoX = 23, .horizon = 10.5f});
-  kit::Hills(scene, 6.5f, Hex(0xDCEBFA), {.relief = 1.2f, .shift = 2});
+/// Each stage is another stretch of the snowy valley: the open snow below the volcano, the frozen lake under the white
+/// peaks further up, and the glacier's foot at dusk, where ice crystals grow out of the snow.
+void Place(Scene& scene, int stage) {
+  if (stage == 1) {
+    VolcanoSky(scene, {.volcanoX = 23, .horizon = 10.5f});
+    kit::Hills(scene, 6.5f, Hex(0xDCEBFA), {.relief = 1.2f, .shift = 2});
+  } else if (stage == 2) {
+    VolcanoSky(scene, {.volcanoX = 7, .horizon = 10});
+    kit::SnowyMountains(scene, 9.6f, Hex(0xB9CCE8), {.shift = 9});
+    kit::Hills(scene, 5.6f, Hex(0xE4F0FC), {.relief = 0.8f, .shift = 13});
+    const Ref<Panel> lake = AddOval(scene, {17, 4.6f, 0}, {26, 2.2f}, Hex(0xA8D8F0));
+    lake->SetLayer(Layer::Backdrop);
+    lake->lip = 0.2f;
+    lake->lipColour = Hex(0x7FBCE0);
+    for (const float x : {1.6f, 3.4f, 29.8f}) {
+      kit::Prop(scene, "art/scenery/pine", {x, 4.4f, 0}, 3.4f, kit::Motion::Sway)->colour = Hex(0x5F8F7A);
+    }
+  } else {
+    VolcanoSky(scene, {.volcanoX = 29, .horizon = 11, .dusk = true});
+    kit::Mountains(scene, 8.2f, Hex(0xCFE2F7), {.relief = 2.4f, .shift = 4});
+    kit::Hills(scene, 5, Hex(0xE8F2FC), {.relief = 1, .shift = 21});
+    for (const Vec2 spot : {Vec2{1.4f, 4.2f}, Vec2{29.2f, 4.6f}}) {
+      kit::Prop(scene, "art/scenery/crystals", {spot, 0}, 2.8f)->colour = Hex(0xCDEFFF);
+    }
+  }
   kit::Ground(scene, kGround, kSnow);
   kit::Prop(scene, "stock/mammoth", {31.2f, kGround - 0.2f, 0}, 3.2f, kit::Motion::Bob)->flipX = true;
   kit::Prop(scene, "stock/mammoth", {6.4f, kGround - 0.2f, 0}, 2.2f, kit::Motion::Bob);
   kit::Prop(scene, "stock/snowflake", {5, 15, 0}, 0.8f, kit::Motion::Spin);
   kit::Prop(scene, "stock/snowflake", {20.5f, 14.4f, 0}, 0.6f, kit::Motion::Spin);
+  if (stage == 2) kit::Prop(scene, "stock/snowman", {25, 4.2f, 0}, 1.8f)->SetLayer(Layer::Backdrop);
 }
 
 FrozenTree Tree(Scene& scene, int order, float x) {
@@ -129,7 +152,7 @@ Ref<GenericMenus> HoldKey(Scene& scene, Vec3 at, std::string icon, std::string n
 void Build(Scene& scene, int stage) {
   scene.camera()->Add<TextReader>("Vevuzi/RudodoRado");
   const auto game = kit::Minigame<GenericSettings>(scene, Options(stage));
-  Place(scene);
+  Place(scene, stage);
   const Ref<SeedManager> seeds = NewObject(scene, "SeedManager")->Add<SeedManager>();
   seeds->gs = game;
   seeds->stage = stage;

@@ -21,6 +21,39 @@ Ref<Object> Scrapyard(Ref<Node> parent, const YardOptions& options) {
   return yard;
 }
 
+Ref<Object> Workshop(Ref<Node> parent, float groundTop, float shift) {
+  auto shop = NewObject(parent, "Workshop");
+  if (!shop->parent()) shop->SetLayer(Layer::Backdrop);
+  const Rect reach = kFullestScreen;
+  constexpr float kSill = 9.4f, kLintel = 13.6f;
+  // The yard seen through the window: its sky, and the works beyond with a chimney smoking.
+  kit::Sky(shop, kColours);
+  kit::Factories(shop, kLintel - 0.8f, kColours.far, {.shift = 3 + shift, .left = -8, .right = 40, .bottom = kSill});
+  kit::Smoke(shop, {12 + shift, kLintel - 0.4f}, 0.7f);
+  // The wall round the window, and the window's frame with its bars.
+  const Colour wall = kSteel.Lighter(0.12f);
+  kit::MetalWall(shop, {{reach.min.x, groundTop}, {reach.max.x, kSill}}, wall);
+  kit::MetalWall(shop, {{reach.min.x, kLintel}, {reach.max.x, reach.max.y}}, wall);
+  AddPanel(shop, {16, kSill, 0}, {reach.size().x, 0.4f}, kDarkSteel, 0.1f);
+  AddPanel(shop, {16, kLintel, 0}, {reach.size().x, 0.4f}, kDarkSteel, 0.1f);
+  for (float x = reach.min.x + 2 + shift; x < reach.max.x; x += 6) {
+    AddPanel(shop, {x, (kSill + kLintel) / 2, 0}, {0.35f, kLintel - kSill}, kDarkSteel, 0.1f);
+  }
+  // Lamps that sway on their cords, a crane's hook, and the plated floor.
+  for (const float x : {6.f + shift / 2, 26.f - shift / 2}) {
+    const Ref<Object> lamp = NewObject(shop, "Lamp", {x, 18, 0});
+    AddPanel(lamp, {0, -2.6f, 0}, {0.12f, 5.2f}, kDarkSteel);
+    kit::Glow(lamp, {0, -5.6f, 0}, 2.6f, kHazard.WithAlpha(0.35f));
+    AddOval(lamp, {0, -5.4f, 0}, {0.6f, 0.6f}, Hex(0xFFF3B0));
+    AddPanel(lamp, {0, -5.1f, 0}, {1.6f, 0.6f}, kDarkSteel, 0.3f);
+    kit::KeepMoving(lamp, kit::Motion::Sway);
+  }
+  kit::Prop(shop, "art/scenery/crane", {20 + shift, kSill - 0.2f}, 5);
+  kit::MetalWall(shop, {{reach.min.x, reach.min.y}, {reach.max.x, groundTop}}, kDarkSteel.Lighter(0.1f));
+  AddPanel(shop, {16, groundTop, 0}, {reach.size().x, 0.3f}, kHazard, 0.1f);
+  return shop;
+}
+
 Ref<Object> OuterSpace(Ref<Node> parent, int stars) {
   const auto sky = NewObject(parent, "Space");
   sky->SetLayer(Layer::Sky);

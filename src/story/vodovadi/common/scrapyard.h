@@ -27,6 +27,10 @@ struct YardOptions {
 
 /// A sky, distant works, dunes of scrap and level ground, in `Layer::Backdrop` when the parent is the scene.
 Ref<Object> Scrapyard(Ref<Node> parent, const YardOptions& options = {});
+/// Inside the robots' workshop at the yard's edge: a plated wall with a long window on the yard and its works, lamps
+/// that hang from the roof, a crane's hook, and a floor of plates up to `groundTop`, in `Layer::Backdrop` when the
+/// parent is the scene. The game puts its own machines on the floor.
+Ref<Object> Workshop(Ref<Node> parent, float groundTop, float shift = 0);
 /// The dark of space above the planet, with its stars, in `Layer::Sky` so that it stays while a camera moves.
 Ref<Object> OuterSpace(Ref<Node> parent, int stars = 80);
 /// A heap of old parts whose foot is at `foot`.

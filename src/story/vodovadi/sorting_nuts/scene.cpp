@@ -147,12 +147,24 @@ void Build(Scene& scene, bool spoken) {
   scene.camera()->Add<TextReader>(spoken ? "Vodovadi/SortingNuts4" : "Vodovadi/SortingNuts");
   const auto game = kit::Minigame<LevelThreeSettings_Vodovadi>(scene, Options(spoken));
   game->spoken = spoken;
-  Scrapyard(scene, {.shift = 10, .groundTop = kGroundTop});
+  // Listening is done indoors, in the quiet of the workshop.
+  if (spoken) {
+    Workshop(scene, kGroundTop, 1.5f);
+    kit::Prop(scene, "art/scenery/boiler", {2.4f, kGroundTop}, 4.2f)->SetLayer(Layer::Backdrop);
+    kit::Smoke(scene, {2.9f, kGroundTop + 4.4f, 0}, 0.6f);
+  } else {
+    Scrapyard(scene, {.shift = 10, .groundTop = kGroundTop});
+  }
   const Ref<Panel> bench = AddPanel(scene, {16, kFootY - 0.75f, 0.3f}, {28, 0.9f}, kDarkSteel.Darker(0.2f), 0.2f);
   bench->lip = 0.2f;
   bench->lipColour = kDarkSteel.Darker(0.4f);
-  ScrapHeap(scene, {1.5f, kGroundTop}, 3.5f);
-  Cog(scene, {30, 12}, 2.6f);
+  if (spoken) {
+    kit::Prop(scene, "stock/toolbox", {5.2f, kGroundTop - 0.1f}, 1.2f)->SetLayer(Layer::Backdrop);
+    Cog(scene, {30.4f, 11.6f}, 1.8f);
+  } else {
+    ScrapHeap(scene, {1.5f, kGroundTop}, 3.5f);
+    Cog(scene, {30, 12}, 2.6f);
+  }
   for (int s = 0; s < kScrews; ++s) Screw(scene, *game, s);
   for (int n = 0; n < kNuts; ++n) game->nuts[n] = Nut(scene, n, spoken);
   if (spoken) {

@@ -1,0 +1,28 @@
+#include "topics/hosts/subject_place.h"
+
+#include "framework/kit/places.h"
+#include "service/zavad_save.h"
+
+namespace vorby::topics {
+
+Ref<Object> AddSubjectPlace(Ref<Node> parent, const Subject& subject) {
+  const std::vector<ZavadApp>& apps = ZavadSave::Create()->allAppInfo;
+  const bool known = subject.app >= 0 && subject.app < std::ssize(apps);
+  return kit::PlaceOn(parent, known ? std::string_view(apps[subject.app].planetName) : std::string_view());
+}
+
+Onlookers AddOnlookers(Ref<Node> parent, const Subject* subject, int form) {
+  constexpr float kVorbyHeight = 5.2f;
+  const Ref<Object> mascot = NewObject(parent, "Mascot", kOnlookerFeet);
+  if (!subject || !subject->mascot) return {kit::Vorby(mascot, {}, kVorbyHeight), mascot};
+  // A subject's own mascot stands beside Vorby, who is in every game: far enough apart that neither covers the
+  // other, and small enough to stay clear of the answers that start at the column's right.
+  constexpr Vec2 kVorbyShift{-1.3f, 0}, kMascotShift{1.6f, 0};
+  constexpr float kShare = 0.55f, kSmallerVorby = 3.8f;
+  mascot->Move(Vec3(kMascotShift, 0));
+  mascot->SetLocalScale(kShare);
+  subject->mascot(mascot, form);
+  return {kit::Vorby(parent, kOnlookerFeet + kVorbyShift, kSmallerVorby), mascot};
+}
+
+}  // namespace vorby::topics
