@@ -14,12 +14,15 @@
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "framework/widgets/generic_menus.h"
+#include "hub/maps/ship.h"
 #include "pilot/sight.h"
 
 namespace vorby {
 namespace {
 
 constexpr int kMostWaysOut = 8;
+/// How long the walk gives a screen that is still on its way, in game seconds.
+constexpr float kMostBusySeconds = 20;
 constexpr const char* kWaysOut[] = {"Leave", "Exit", "LeaveTest", "Back", "Close", "Pause"};
 constexpr const char* kWaysBack[] = {"Back", "Close"};
 
@@ -82,7 +85,7 @@ std::vector<Reachable> ReachableButtons() {
 
 /// What a child sees of a screen, to tell whether a tap changed it.
 struct View {
-  std::string scene, key;
+  std::string scene, context, key;
   std::vector<std::string> looks;
   std::multiset<std::string> texts;
   std::vector<std::string> heard;
@@ -108,6 +111,7 @@ class Walker {
  public:
   Walker(Pilot& pilot, WalkRules rules) : pilot_(pilot), rules_(std::move(rules)) {
     if (!rules_.leave) rules_.leave = [this](Pilot& pilot) { LeaveForAMenu(pilot, rules_); };
+    if (!rules_.busy) rules_.busy = maps::ShipInFlight;
   }
   Walker(const Walker&) = delete;
 
@@ -123,7 +127,7 @@ class Walker {
 
  private:
   struct Visit {
-    std::string key, scene;
+    std::string key, scene, context;
     int parent = -1;                 ///< where its way back leads
     std::vector<std::string> entry;  ///< the buttons that open it from there
     int depth = 0;
@@ -131,14 +135,14 @@ class Walker {
   };
 
   View Look() const {
-    View view{.scene = CurrentScenePath()};
+    View view{.scene = CurrentScenePath(), .context = rules_.context()};
     std::vector<std::string> ids;
     for (const Reachable& each : ReachableButtons()) {
       // Which tab is chosen is part of what screen it is.
       ids.push_back(each.button->IsToggled() ? each.id + "+" : each.id);
       view.looks.push_back(each.id + "=" + each.look);
     }
-    view.key = view.scene + "\n" + rules_.context() + "\n" + Join(ids, "\n");
+    view.key = view.scene + "\n" + view.context + "\n" + Join(ids, "\n");
     for (const SeenText& seen : VisibleTexts()) view.texts.insert(Shape(seen.text));
     view.heard = SoundsHeard();
     return view;
@@ -146,6 +150,11 @@ class Walker {
 
   void Settle() {
     pilot_.Wait(rules_.settleSeconds);
+    // What its end starts, such as the page that a flight off a planet leads back to, settles as well.
+    if (rules_.busy()) {
+      pilot_.WaitUntil([this] { return !rules_.busy(); }, kMostBusySeconds);
+      pilot_.Wait(rules_.settleSeconds);
+    }
     if (!IsLoading(CurrentScenePath())) return;
     pilot_.WaitUntil([] { return !IsLoading(CurrentScenePath()); });
     pilot_.Wait(rules_.settleSeconds * 2);
@@ -166,7 +175,7 @@ class Walker {
   void AddScreen(const View& view, int parent, std::vector<std::string> entry) {
     const int depth = parent < 0 ? 0 : screens_[parent].depth + 1;
     known_[view.key] = static_cast<int>(screens_.size());
-    screens_.push_back({view.key, view.scene, parent, std::move(entry), depth, {}});
+    screens_.push_back({view.key, view.scene, view.context, parent, std::move(entry), depth, {}});
     if (parent >= 0) screens_[parent].children.push_back(static_cast<int>(screens_.size()) - 1);
     if (std::getenv("VORBY_WALK_TRACE")) std::cerr << "screen " << Describe(std::ssize(screens_) - 1) << "\n";
   }
@@ -230,8 +239,8 @@ class Walker {
     }
     const View now = Look();
     if (now.key == screens_[screen].key) return true;
-    // The same way may find the screen changed by what was bought or unlocked on it meanwhile.
-    if (!tapped || now.scene != screens_[screen].scene) return false;
+    // The same way may find the screen changed by what was bought or unlocked on it meanwhile, though not elsewhere.
+    if (!tapped || now.scene != screens_[screen].scene || now.context != screens_[screen].context) return false;
     known_.try_emplace(now.key, screen);
     screens_[screen].key = now.key;
     return true;
@@ -286,7 +295,9 @@ class Walker {
     const bool alike = staysDone_.contains(shape);
     std::set<std::string>& staysDone = staysDone_[shape];
     if (alike) {
-      std::erase_if(ids, [&](const std::string& id) { return staysDone.contains(Shape(id)); });
+      std::erase_if(ids, [&](const std::string& id) {
+        return staysDone.contains(Shape(id)) && !rules_.again(id.substr(0, id.rfind('#')));
+      });
     }
     for (const std::string& id : ids) {
       if (!Restore(screen)) return Lost(screen);

@@ -36,6 +36,12 @@ struct WalkRules {
   /// What makes a screen worth walking whole although one like it was walked: the buttons of a screen like one walked
   /// before are tapped again only where they led out of its scene, unless this differs.
   std::function<std::string()> distinct = [] { return std::string(); };
+  /// Buttons, by their path, tapped again even on a screen like one walked before, because what they open depends
+  /// on more than its buttons, such as the card of the level where a ship stands.
+  std::function<bool(const std::string& path)> again = [](const std::string&) { return false; };
+  /// Whether the screen is still on its way after a tap, such as a ship flying between stops; the walk waits until it
+  /// is not before it looks. The ships of the planet maps are waited for unless this says otherwise.
+  std::function<bool()> busy;
   /// At most this many screens are walked, and at most this deep.
   int mostScreens = 400;
   int mostDepth = 8;

@@ -17,6 +17,7 @@ class LevelCard : public Component {
   void Open(Vec2 from, const Level& level, bool unlocked, int planet, std::function<void()> play);
   void Hide();
   bool open() const { return static_cast<bool>(overlay_); }
+  bool animating() const { return animating_; }
 
  private:
   void Build(const Level& level, bool unlocked, int planet);

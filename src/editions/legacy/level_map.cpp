@@ -193,9 +193,12 @@ Routine LevelMap::Slide(float to) {
   animating_ = false;
 }
 
+bool LevelMap::animating() const { return animating_ || card_->animating(); }
+
+const Level& LevelMap::levelHere() const { return Saving::save->levels.at(icons_.at(currentStop_).level); }
+
 void LevelMap::SetPlayButton() {
-  const Icon& icon = icons_[currentStop_];
-  const Level& level = Saving::save->levels[icon.level];
+  const Level& level = levelHere();
   levelName_->text = level.name;
   stops_[currentStop_].unlocked ? playButton_->SetColour(kit::kGo) : playButton_->SetColour(kit::kLilac);
 }

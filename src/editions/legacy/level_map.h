@@ -18,6 +18,7 @@ struct PageArrows;
 namespace vorby::legacy {
 
 class LevelCard;
+struct Level;
 
 class LevelMap : public Component {
  public:
@@ -36,6 +37,12 @@ class LevelMap : public Component {
   void ClosePlanet();
   int currentStop() const { return currentStop_; }
   int planet() const { return planet_; }
+  /// The continent shown, 0 for the first.
+  int continent() const { return continent_; }
+  /// The level where the ship stands.
+  const Level& levelHere() const;
+  /// While the ship flies, the map slides to another continent or the card opens or closes, taps are let go by.
+  bool animating() const;
 
  private:
   struct Icon {

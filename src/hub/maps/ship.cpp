@@ -16,6 +16,27 @@ constexpr float kBank = 0.5f;
 constexpr float kFacingLeft = 90, kFacingRight = 270;
 constexpr float kTurnPerFrame = 0.25f;
 
+/// The ships flying just now. One whose map has gone counts no longer, though its flight never ended.
+std::vector<Ref<Object>>& Flying() {
+  static std::vector<Ref<Object>> flying;
+  return flying;
+}
+
+/// Counts a ship as flying for as long as it lives.
+class InFlight {
+ public:
+  explicit InFlight(Ref<Object> ship) : ship_(ship) { Flying().push_back(ship); }
+  InFlight(const InFlight&) = delete;
+  ~InFlight() {
+    std::vector<Ref<Object>>& flying = Flying();
+    const auto mine = std::find(flying.begin(), flying.end(), ship_);
+    if (mine != flying.end()) flying.erase(mine);
+  }
+
+ private:
+  Ref<Object> ship_;
+};
+
 float BankFor(Vec2 from, Vec2 to) {
   return kBank * AngleBetween(to.x < from.x ? kFacingLeft : kFacingRight, GetAngle(to, from));
 }
@@ -63,6 +84,7 @@ void AddDots(Ref<Node> parent, const std::vector<Vec2>& path, Colour colour, flo
 float GetAngle(Vec2 one, Vec2 two) { return Wrap(AngleOf(one - two) - 90, 360); }
 
 Routine Fly(Ref<Object> ship, std::vector<std::vector<Vec2>> paths) {
+  const InFlight flying(ship);
   ship->Child("Model")->SetLocalScale({paths.back().back().x < paths.front().front().x ? -1 : 1, 1, 1});
   co_await TurnTo(ship, BankFor(paths.front()[0], paths.front()[1]));
   co_await Seconds(kPauseSeconds);
@@ -72,6 +94,12 @@ Routine Fly(Ref<Object> ship, std::vector<std::vector<Vec2>> paths) {
   }
   co_await Seconds(kPauseSeconds);
   co_await TurnTo(ship, 0);
+}
+
+bool ShipInFlight() {
+  std::vector<Ref<Object>>& flying = Flying();
+  std::erase_if(flying, [](const Ref<Object>& ship) { return !ship; });
+  return !flying.empty();
 }
 
 }  // namespace vorby::maps

@@ -22,4 +22,8 @@ void AddDots(Ref<Node> parent, const std::vector<Vec2>& path, Colour colour, flo
 /// The points are local to the ship's parent.
 Routine Fly(Ref<Object> ship, std::vector<std::vector<Vec2>> paths);
 
+/// Whether a ship is on its way between stops on some map just now, so that what a tap on the map does next is not
+/// yet settled.
+bool ShipInFlight();
+
 }  // namespace vorby::maps

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "editions/home/at_home.h"
+#include "editions/legacy/level_map.h"
 #include "editions/legacy/planets.h"
 #include "editions/legacy/saving.h"
 #include "editions/legacy/trophy_room.h"
@@ -511,12 +512,12 @@ TEST(StoryMenu, AStoryLevelSetAsHomeworkIsPlayedFromItsListAndThenDone) {
 
 bool IsStoryMenu(const std::string& scene) { return scene == kStoryMenu; }
 
-/// Signed in on the sign-in page as Noah, who has played nothing yet; its other ways in have tests of their own.
-void EnterSignedIn(Pilot& pilot) {
+/// Signed in on the sign-in page, as a pupil of the demonstration school; its other ways in have tests of their own.
+void EnterSignedIn(Pilot& pilot, const std::string& pupil, const std::string& password) {
   EnterFromTheHub(pilot);
   if (!pilot.Sees("Play as Guest")) return;
-  TypeInto(pilot, "Username", "noah");
-  TypeInto(pilot, "Password", "planet");
+  TypeInto(pilot, "Username", pupil);
+  TypeInto(pilot, "Password", password);
   pilot.Key("return");
   pilot.Wait(2);
 }
@@ -524,29 +525,96 @@ void EnterSignedIn(Pilot& pilot) {
 /// The profile's button that signs the pupil out, which a test of its own follows.
 bool SignsOut(const std::string& path) { return path.ends_with("/Account"); }
 
-/// Back from a level, or back in from the hub that the menu's way back leads to.
-void ComeBack(Pilot& pilot) {
-  if (CurrentScenePath() == "App/Hub") return EnterSignedIn(pilot);
-  LeaveForAMenu(pilot, {.isMenu = IsStoryMenu});
+Ref<LevelMap> MapShown() {
+  const Ref<Object> map = Find("LevelMap");
+  return map ? map->Get<LevelMap>() : nullptr;
 }
 
-// Not yet run with the others: the walk does not yet wait out the ship's flights on a planet's map, so it reaches
-// too few levels. Run it with --gtest_also_run_disabled_tests.
-TEST(StoryMenu, DISABLED_EveryButtonLeadsSomewhereForANewPupilAndEveryOpenLevelCanBeStarted) {
-  Pilot pilot({.pupil = "noah"});
-  const MenuWalk walk = WalkMenus(pilot, {.start = EnterSignedIn,
+std::string FrontPlanet() {
+  const Ref<Object> front = Find("FrontPlanet");
+  return front ? front->Get<Label>()->text : "";
+}
+
+/// Where the ship stands is part of which screen a map is, for its "Select level" opens that level's card; and the
+/// planet at the front is part of which screen the ring is, for "Visit planet" opens that planet, and the ring stays
+/// as it was left when the pupil comes back to it.
+std::string ShipOrFrontPlanet() {
+  const Ref<LevelMap> map = MapShown();
+  return map ? map->levelHere().id : FrontPlanet();
+}
+
+/// The planet at the front of the ring, and the planet and continent of a map, each with levels of its own.
+std::string PlaceShown() {
+  const Ref<LevelMap> map = MapShown();
+  return map ? fmt::format("{}/{}", map->planet(), map->continent()) : FrontPlanet();
+}
+
+/// The card of the level where the ship stands, tapped on every stop where that level is open.
+bool OpensAnOpenLevel(const std::string& path) {
+  const Ref<LevelMap> map = MapShown();
+  return path.ends_with("/Select level") && map && map->levelHere().unlocked;
+}
+
+/// The ship on its way down to a planet, or across its map.
+bool OnTheMove() {
+  const Ref<LevelMap> map = MapShown();
+  return Find("ToPlanet") || (map && map->animating());
+}
+
+/// The mode menu's pages but for the planets, and the settings, which are the same for every pupil.
+bool BesideThePlanets(const std::string& path) {
+  return SignsOut(path) || (Contains(path, "/ModeMenu/") && !path.ends_with("/Solo Play")) ||
+         path.ends_with("/Settings");
+}
+
+/// Taps every button of the story menu as the pupil, and checks that every level open to them on a planet's map can be
+/// started. A level of the table that belongs to no planet of the ring lies on no map.
+void WalkAs(Pilot& pilot, const std::function<void(Pilot&)>& enter,
+            const std::function<bool(const std::string&)>& skip = SignsOut) {
+  const auto comeBack = [&](Pilot& pilot) {
+    // Back from a level, or back in from the hub that the menu's way back leads to.
+    if (CurrentScenePath() == "App/Hub") return enter(pilot);
+    LeaveForAMenu(pilot, {.isMenu = IsStoryMenu});
+  };
+  const MenuWalk walk = WalkMenus(pilot, {.start = enter,
                                           .isMenu = IsStoryMenu,
-                                          .leave = ComeBack,
-                                          .skip = SignsOut,
-                                          .mostDepth = 10,
-                                          .settleSeconds = 1.6f});
+                                          .leave = comeBack,
+                                          .skip = skip,
+                                          .context = ShipOrFrontPlanet,
+                                          .distinct = PlaceShown,
+                                          .again = OpensAnOpenLevel,
+                                          .busy = OnTheMove,
+                                          .mostDepth = 10});
   EXPECT_THAT(walk.faults, testing::IsEmpty());
-  // A new pupil has the first level of each continent open, and the rest opens level by level.
+  int open = 0;
   for (const Level& level : Saving::save->levels) {
-    if (!level.unlocked || !level.playable()) continue;
+    if (!level.unlocked || !level.playable() || !PlanetOf(level.id)) continue;
+    ++open;
     EXPECT_TRUE(walk.scenesReached.contains(level.levelPath)) << "no tap opens " << level.levelPath;
   }
-  std::cout << Summary(walk) << "\n";
+  std::cout << Summary(walk) << "; " << open << " levels open\n";
+}
+
+TEST(StoryMenu, EveryButtonLeadsSomewhereForANewPupilAndEveryOpenLevelCanBeStarted) {
+  Pilot pilot({.pupil = "noah"});
+  WalkAs(pilot, [](Pilot& pilot) { EnterSignedIn(pilot, "noah", "planet"); });
+}
+
+TEST(StoryMenu, APupilWithEveryLevelOpenCanStartEachOfEveryPlanetFromItsMap) {
+  Pilot pilot({.pupil = "sam"});
+  WalkAs(
+      pilot,
+      [](Pilot& pilot) {
+        EnterSignedIn(pilot, "sam", "rocket");
+        for (Level& level : Saving::save->levels) level.unlocked = true;
+      },
+      BesideThePlanets);
+  // Each planet's map has levels to start.
+  for (int planet = 0; planet < kPlanetCount; ++planet) {
+    EXPECT_TRUE(std::any_of(Saving::save->levels.begin(), Saving::save->levels.end(), [&](const Level& level) {
+      return level.playable() && PlanetOf(level.id) == static_cast<PlanetId>(planet);
+    })) << kPlanetNames[planet];
+  }
 }
 
 }  // namespace
