@@ -89,18 +89,20 @@ TEST(PilotGallery, WarnsOfLabelsThatAreHardToRead) {
                                    HasSubstr("\"Small\" is only 16 px"), HasSubstr("\"Over\" overlaps \"Under\"")));
 }
 
-TEST(PilotGallery, TextComingOnFromBeyondTheEdgeIsEnteringNotCutOff) {
+TEST(PilotGallery, TextCrossingTheEdgeIsOnItsWayNotCutOff) {
   Pilot pilot;
   const Ref<Label> coming = AddLabel({}, "Coming", {33, 15});
   const Ref<Label> going = AddLabel({}, "Going", {31.5f, 9});
+  const Ref<Label> bobbing = AddLabel({}, "Bobbing", {32, 6});
   AddLabel({}, "Staying", {32, 3});
   const InkPlaces earlier = InkOfTexts(pilot);
   coming->SetPosition({32.2f, 15, 0});
   going->SetPosition({32.2f, 9, 0});
+  bobbing->SetPosition({32, 6.01f, 0});
   EXPECT_THAT(LabelFaults(pilot, earlier),
-              testing::ElementsAre(HasSubstr("\"Going\" lies partly off"), HasSubstr("\"Staying\" lies partly off")));
-  // Without an earlier look, all three are off the edge.
-  EXPECT_EQ(LabelFaults(pilot).size(), 3u);
+              testing::ElementsAre(HasSubstr("\"Bobbing\" lies partly off"), HasSubstr("\"Staying\" lies partly off")));
+  // Without an earlier look, all four are off the edge.
+  EXPECT_EQ(LabelFaults(pilot).size(), 4u);
 }
 
 }  // namespace

@@ -68,5 +68,47 @@ TEST(WindowDrawing, ATallThingAndAWideOneThatCrossAreDrawnAgainWithoutTheBoxRoun
   EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0);
 }
 
+TEST(WindowDrawing, APieceThatChangesOrGoesCostsWhatItTouchesAndNotTheStillLayersAgain) {
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 640, height = 360;
+  // A sky and land behind, a small piece that changes, as a label does, and a panel in front.
+  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+  AddPanel({}, {16, 6}, {32, 12}, {0.3f, 0.7f, 0.4f});
+  const Ref<Panel> label = AddPanel({}, {16, 9}, {2, 1}, kWhite);
+  for (int panel = 0; panel < 2; ++panel) AddPanel({}, {8, 9}, {10, 10}, {0.9f, 0.8f, 0.3f, 0.6f});
+  // Something that moves all the while, so that the rest is kept as still layers.
+  const Ref<Panel> leaf = AddPanel({}, {28, 15}, {1, 1}, kBlack);
+  CaptureFrame(width, height);  // makes the picture that it draws into, which would count as a change later
+  for (int frame = 0; frame < 25; ++frame) {
+    leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+    runtime.Step();
+    RenderFrame(width, height);
+  }
+  // The label moves, and then goes, so that the pieces that follow it stand one place earlier.
+  for (const bool goes : {false, true}) {
+    SCOPED_TRACE(goes ? "gone" : "moved");
+    if (goes) {
+      label->SetActive(false);
+    } else {
+      label->Move({0.2f, 0, 0});
+    }
+    int layerPixels = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+      runtime.Step();
+      const FrameStats stats = RenderFrame(width, height);
+      layerPixels += stats.layerPixels;
+      // Only where the label was, and the leaf, not the panels in front.
+      if (frame == 0) EXPECT_LT(stats.redrawnPixels, 64 * 64 * 2);
+      if (frame % 10 == 0) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
+    }
+    // Drawing the layer behind again when it splits and when it joins would take two windows' worth.
+    EXPECT_GT(layerPixels, 0);
+    EXPECT_LT(layerPixels, width * height);
+    EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0);
+  }
+}
+
 }  // namespace
 }  // namespace vorby

@@ -244,6 +244,23 @@ TEST(Tutorial, MovesOnlyForwardsAndSkipsOnlySkippableStages) {
   }
 }
 
+TEST(Tutorial, OneThatWaitsForTheGameShowsNothingUntilItsFirstStageIsAsked) {
+  Pilot pilot;
+  const auto tutorial = kit::Tutorial({});
+  tutorial->waitsForTheGame = true;
+  for (int stage = 0; stage < 2; ++stage) {
+    tutorial->AddStage({kit::Hint(tutorial, kStageCentre, fmt::format("Stage {}", stage))});
+  }
+  pilot.Step();
+  EXPECT_FALSE(pilot.Sees("Stage"));
+  tutorial->ChangeStage(1);
+  EXPECT_FALSE(pilot.Sees("Stage")) << "the first stage comes first";
+  tutorial->ChangeStage(0);
+  EXPECT_EQ(pilot.Read("Tutorial/TextBox"), "Stage 0");
+  tutorial->ChangeStage(1);
+  EXPECT_EQ(pilot.Read("Tutorial/TextBox"), "Stage 1");
+}
+
 TEST(Tutorial, AHintKeepsToTwoLinesMovesOffTheButtonItWouldCoverAndShowsAlone) {
   Pilot pilot;
   const Ref<GenericMenus> button = kit::Button({}, {16, 9}, "Jump", {.size = {4, 2}});

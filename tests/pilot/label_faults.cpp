@@ -1,6 +1,7 @@
 #include "pilot/label_faults.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/strings.h"
 #include "engine/input/pointer.h"
@@ -58,10 +59,10 @@ InkPlaces InkOfTexts(const Pilot& pilot) {
   return places;
 }
 
-bool IsEntering(const Rect& earlier, const Rect& now, const Rect& screen) {
-  // Less than a hundredth more is only a wobble in place.
-  constexpr float kLeastGain = 0.01f;
-  return ShareOn(now, screen) > ShareOn(earlier, screen) + kLeastGain;
+bool IsCrossingTheEdge(const Rect& earlier, const Rect& now, const Rect& screen) {
+  // Less than a hundredth more or less is only a wobble in place.
+  constexpr float kLeastChange = 0.01f;
+  return std::abs(ShareOn(now, screen) - ShareOn(earlier, screen)) > kLeastChange;
 }
 
 std::vector<std::string> LabelFaults(const Pilot& pilot, const InkPlaces& earlier) {
@@ -76,8 +77,8 @@ std::vector<std::string> LabelFaults(const Pilot& pilot, const InkPlaces& earlie
     const long pixels = std::lround(EmOnStage(seen->label) * kPixelsPerUnit);
     if (seen->label->overflows()) report("overflows its box");
     const auto before = earlier.find(seen->label.get());
-    const bool entering = before != earlier.end() && IsEntering(before->second, ink, Screen());
-    if ((!Screen().Contains(ink.min) || !Screen().Contains(ink.max)) && !entering) report("lies partly off the screen");
+    const bool crossing = before != earlier.end() && IsCrossingTheEdge(before->second, ink, Screen());
+    if ((!Screen().Contains(ink.min) || !Screen().Contains(ink.max)) && !crossing) report("lies partly off the screen");
     if (pixels < kLeastPixels) report(fmt::format("is only {} px", pixels));
     for (auto behind = texts.begin(); behind != seen; ++behind) {
       // The same text twice in one place is a shadow.

@@ -8,6 +8,9 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/geometry.h"
 #include "engine/render/shader.h"
@@ -185,6 +188,9 @@ constexpr size_t kMostStillLayers = 4;
 /// program.
 constexpr float kLeastLayerSaving = 1.5f, kFullShadingCost = 3;
 
+/// A layer that grows out of another is drawn whole instead where it would draw more than this share of it anew.
+constexpr float kMostRedrawnShare = 0.6f;
+
 bool SameBytes(const void* a, const void* b, size_t bytes) { return bytes == 0 || std::memcmp(a, b, bytes) == 0; }
 
 bool Empty(const Rect& area) { return area.max.x <= area.min.x || area.max.y <= area.min.y; }
@@ -285,6 +291,16 @@ std::vector<Rect> CoveringCells(const std::vector<Rect>& changed, const Rect& wi
   return areas;
 }
 
+/// The parts of `area` that lie outside `other`, as up to four rectangles.
+void AddOutside(std::vector<Rect>& parts, const Rect& area, const Rect& other) {
+  const Rect inside = Intersection(area, other);
+  if (Empty(inside)) return parts.push_back(area);
+  if (area.min.y < inside.min.y) parts.push_back({area.min, {area.max.x, inside.min.y}});
+  if (inside.max.y < area.max.y) parts.push_back({{area.min.x, inside.max.y}, area.max});
+  if (area.min.x < inside.min.x) parts.push_back({{area.min.x, inside.min.y}, {inside.min.x, inside.max.y}});
+  if (inside.max.x < area.max.x) parts.push_back({{inside.max.x, inside.min.y}, {area.max.x, inside.max.y}});
+}
+
 void Scissor(const Rect& area) {
   const Vec2 corner = area.min, size = area.size();
   glScissor(static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(size.x), static_cast<int>(size.y));
@@ -326,6 +342,12 @@ bool Batcher::SamePiece(const Piece& now, const Piece& then) const {
   return true;
 }
 
+uint64_t Batcher::HashOf(const Piece& piece, const std::vector<GpuVertex>& vertices) {
+  const std::string_view bytes(reinterpret_cast<const char*>(vertices.data() + piece.firstVertex),
+                               piece.vertexCount * sizeof(GpuVertex));
+  return std::hash<std::string_view>{}(bytes) ^ (uint64_t{piece.indexCount} << 32) ^ piece.needs.texture;
+}
+
 std::vector<bool> Batcher::MatchPieces() {
   const std::vector<Piece>& before = window_.pieces;
   std::vector<bool> unmatched(before.size(), true);
@@ -346,15 +368,22 @@ std::vector<bool> Batcher::MatchPieces() {
     }
     return unmatched;
   }
-  // Some came or went: what is the same at the start and at the end of both frames stays, and the rest has changed.
-  size_t same = 0;
-  for (; same < pieces_.size() && same < before.size() && SamePiece(pieces_[same], before[same]); ++same) {
-    match(same, same);
-  }
-  for (size_t end = 1; end <= pieces_.size() - same && end <= before.size() - same &&
-                       SamePiece(pieces_[pieces_.size() - end], before[before.size() - end]);
-       ++end) {
-    match(pieces_.size() - end, before.size() - end);
+  // Some came or went, as where a label gains a letter, while other pieces move: each piece is the first like it that
+  // stood after the last one matched, so that those that stay keep their order, and everything else has changed.
+  std::unordered_map<uint64_t, std::vector<size_t>> alike;
+  for (size_t then = 0; then < before.size(); ++then) alike[HashOf(before[then], window_.vertices)].push_back(then);
+  size_t next = 0;
+  for (size_t now = 0; now < pieces_.size() && next < before.size(); ++now) {
+    const auto found = alike.find(HashOf(pieces_[now], vertices_));
+    if (found == alike.end()) continue;
+    const std::vector<size_t>& places = found->second;
+    for (auto then = std::lower_bound(places.begin(), places.end(), next); then != places.end(); ++then) {
+      if (SamePiece(pieces_[now], before[*then])) {
+        match(now, *then);
+        next = *then + 1;
+        break;
+      }
+    }
   }
   return unmatched;
 }
@@ -402,7 +431,10 @@ void Batcher::KeepStillLayers(const Rect& window) {
 
     for (const Run& run : runs) {
       StillLayer layer{.area = run.area, .from = run.from, .to = run.to};
-      for (size_t i = run.from; i < run.to; ++i) layer.pieces.push_back(pieces_[i].identity);
+      for (size_t i = run.from; i < run.to; ++i) {
+        layer.pieces.push_back(pieces_[i].identity);
+        layer.pixels.push_back(Intersection(pixels_[i], window));
+      }
       const auto found = std::find_if(layers_.begin(), layers_.end(), [&](const StillLayer& other) {
         return other.picture && other.picture->width() == window_.width && other.picture->height() == window_.height &&
                other.pieces == layer.pieces && other.area == layer.area;
@@ -414,10 +446,16 @@ void Batcher::KeepStillLayers(const Rect& window) {
       kept.push_back(std::move(layer));
     }
   }
-  for (StillLayer& old : layers_) {
-    if (old.picture && sparePictures_.size() < kMostStillLayers) sparePictures_.push_back(std::move(old.picture));
-  }
   for (StillLayer& layer : kept) {
+    if (!layer.drawn) layer.redraw = {layer.area};
+  }
+  std::vector<StillLayer> old = std::move(layers_);
+  layers_ = std::move(kept);
+  DeriveStillLayers(old, window);
+  for (StillLayer& layer : old) {
+    if (layer.picture && sparePictures_.size() < kMostStillLayers) sparePictures_.push_back(std::move(layer.picture));
+  }
+  for (StillLayer& layer : layers_) {
     while (!layer.picture && !sparePictures_.empty()) {
       std::unique_ptr<Texture> spare = std::move(sparePictures_.back());
       sparePictures_.pop_back();
@@ -425,7 +463,6 @@ void Batcher::KeepStillLayers(const Rect& window) {
     }
     if (!layer.picture) layer.picture = std::make_unique<Texture>(window_.width, window_.height);
   }
-  layers_ = std::move(kept);
 
   // The copies of the layers, as pictures that cover them, pixel for pixel.
   for (size_t index = 0; index < layers_.size(); ++index) {
@@ -441,6 +478,96 @@ void Batcher::KeepStillLayers(const Rect& window) {
     }
     layer.firstIndex = static_cast<uint32_t>(indices_.size());
     for (const int index : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + index);
+  }
+}
+
+void Batcher::DeriveStillLayers(std::vector<StillLayer>& old, const Rect& window) {
+  // For each new layer, the old one that leaves it least to draw, and what that is.
+  struct Growth {
+    int from = -1;
+    std::vector<Rect> redraw;
+    float pixels = std::numeric_limits<float>::max();
+  };
+  std::vector<Growth> growths(layers_.size());
+  for (size_t index = 0; index < layers_.size(); ++index) {
+    const StillLayer& layer = layers_[index];
+    if (layer.picture) continue;
+    Growth& best = growths[index];
+    for (size_t source = 0; source < old.size(); ++source) {
+      const StillLayer& before = old[source];
+      if (!before.picture || !before.drawn || before.picture->width() != window_.width ||
+          before.picture->height() != window_.height) {
+        continue;
+      }
+      // Their pictures differ only where a piece that one of them holds and the other does not lies, and where the
+      // old one's picture kept nothing. The pieces that both hold are in the same order, as each frame keeps them.
+      std::vector<Rect> changed;
+      const auto differing = [&](const StillLayer& a, const StillLayer& b) {
+        const std::unordered_set<uint64_t> held(b.pieces.begin(), b.pieces.end());
+        for (size_t i = 0; i < a.pieces.size(); ++i) {
+          if (!held.contains(a.pieces[i])) changed.push_back(Intersection(a.pixels[i], layer.area));
+        }
+      };
+      differing(layer, before);
+      differing(before, layer);
+      AddOutside(changed, layer.area, before.area);
+      std::vector<Rect> redraw;
+      float pixels = 0;
+      for (const Rect& area : CoveringCells(changed, window)) {
+        const Rect inLayer = Intersection(area, layer.area);
+        if (Empty(inLayer)) continue;
+        redraw.push_back(inLayer);
+        pixels += AreaOf(inLayer);
+      }
+      if (pixels < best.pixels) best = {static_cast<int>(source), std::move(redraw), pixels};
+    }
+    if (best.from < 0 || best.pixels > kMostRedrawnShare * AreaOf(layer.area)) best.from = -1;
+  }
+  // Each old picture goes to the layer that draws least into it; any others that grow out of it copy it first.
+  for (size_t source = 0; source < old.size(); ++source) {
+    int taker = -1;
+    for (size_t index = 0; index < layers_.size(); ++index) {
+      if (growths[index].from == static_cast<int>(source) &&
+          (taker < 0 || growths[index].pixels < growths[taker].pixels)) {
+        taker = static_cast<int>(index);
+      }
+    }
+    if (taker < 0) continue;
+    layers_[taker].picture = std::move(old[source].picture);
+    for (size_t index = 0; index < layers_.size(); ++index) {
+      if (growths[index].from != static_cast<int>(source)) continue;
+      if (static_cast<int>(index) != taker) layers_[index].copyFrom = layers_[taker].picture.get();
+      layers_[index].redraw = std::move(growths[index].redraw);
+    }
+  }
+}
+
+void Batcher::DrawStillLayers(int width, int height) {
+  // Copies first, before the pictures that they come from are drawn into.
+  for (StillLayer& layer : layers_) {
+    if (layer.drawn || !layer.copyFrom) continue;
+    const Rect area = Outwards(layer.area);
+    const auto x0 = static_cast<int>(area.min.x), y0 = static_cast<int>(area.min.y);
+    const auto x1 = static_cast<int>(area.max.x), y1 = static_cast<int>(area.max.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, layer.copyFrom->framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layer.picture->framebuffer());
+    Scissor(area);
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    layer.copyFrom = nullptr;
+  }
+  for (StillLayer& layer : layers_) {
+    if (layer.drawn) continue;
+    glBindFramebuffer(GL_FRAMEBUFFER, layer.picture->framebuffer());
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 0);
+    for (const Rect& area : layer.redraw) {
+      Scissor(area);
+      glClear(GL_COLOR_BUFFER_BIT);
+      DrawRange(layer.from, layer.to, area, false);
+      layerPixelsDrawn_ += static_cast<int>(AreaOf(area));
+    }
+    layer.redraw.clear();
+    layer.drawn = true;
   }
 }
 
@@ -516,6 +643,7 @@ void Batcher::Draw(unsigned framebuffer, int width, int height, Colour backgroun
 int Batcher::DrawWindow(int width, int height, Colour background, bool everything) {
   const Rect whole{{}, {static_cast<float>(width), static_cast<float>(height)}};
   ++frame_;
+  layerPixelsDrawn_ = 0;
   if (everything && windowKnown_) texturesChanged_ = frame_;
   everything |= !windowKnown_ || window_.width != width || window_.height != height ||
                 !(window_.background == background) || !canvas_;
@@ -542,17 +670,7 @@ int Batcher::DrawWindow(int width, int height, Colour background, bool everythin
   UseSurface(width, height);
   glEnable(GL_SCISSOR_TEST);
 
-  // Layers that are new are drawn whole, once.
-  for (StillLayer& layer : layers_) {
-    if (layer.drawn) continue;
-    glBindFramebuffer(GL_FRAMEBUFFER, layer.picture->framebuffer());
-    glViewport(0, 0, width, height);
-    Scissor(layer.area);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    DrawRange(layer.from, layer.to, layer.area, false);
-    layer.drawn = true;
-  }
+  DrawStillLayers(width, height);
 
   glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer());
   glViewport(0, 0, width, height);

@@ -67,6 +67,8 @@ class Batcher {
   void ForgetWindow() { windowKnown_ = false; }
   /// What the window shows, read back: for tests.
   Image ReadWindow();
+  /// Of the still layers' pictures, the pixels drawn anew by the last `DrawWindow`.
+  int layerPixelsDrawn() const { return layerPixelsDrawn_; }
   /// Adds what drawing it takes.
   void Count(FrameStats& stats) const;
 
@@ -99,17 +101,25 @@ class Batcher {
   /// something before or after it changes, the picture is copied in instead of drawing them all again.
   struct StillLayer {
     std::vector<uint64_t> pieces;  ///< their identities, in order
+    std::vector<Rect> pixels;      ///< where each of them lies, in the window
     Rect area;                     ///< in pixels, what they cover
     std::unique_ptr<Texture> picture;
     /// In this frame: the first piece and the one after the last, and the first of the copy's indices.
     size_t from = 0, to = 0;
     uint32_t firstIndex = 0;
     bool drawn = false;  ///< whether its picture holds it yet
+    /// A layer that grew out of another, as a run splits where a piece changed or two join when it settles, starts
+    /// from that one's picture: copied from this one first, if another layer took it over, and then drawn anew in
+    /// these parts only, where their pieces differ.
+    Texture* copyFrom = nullptr;
+    std::vector<Rect> redraw;
   };
 
   /// Where the pixels of a piece of this frame, or of the window's last one, may lie.
   Rect PixelsOf(const Piece& piece, const std::vector<GpuVertex>& vertices) const;
   bool SamePiece(const Piece& now, const Piece& then) const;
+  /// The same for pieces that `SamePiece` finds the same.
+  static uint64_t HashOf(const Piece& piece, const std::vector<GpuVertex>& vertices);
   /// Gives each piece the identity of the one that stood in its place in the window's last frame, if it is the same,
   /// and otherwise a new one. Gives the last frame's pieces that have no match.
   std::vector<bool> MatchPieces();
@@ -118,6 +128,11 @@ class Batcher {
   /// Chooses the runs of pieces that are worth keeping as pictures, keeps those that it has and draws the rest, and
   /// adds the triangles that copy them in.
   void KeepStillLayers(const Rect& window);
+  /// Lets layers that are not kept as they were grow out of those that were, where that draws less than drawing them
+  /// whole. Takes `old`'s pictures for them.
+  void DeriveStillLayers(std::vector<StillLayer>& old, const Rect& window);
+  /// Draws what the layers' pictures lack.
+  void DrawStillLayers(int width, int height);
   void DrawBatches(const std::vector<Rect>& areas);
   void Apply(const Needs& needs);
   void UseSurface(int width, int height);
@@ -135,6 +150,7 @@ class Batcher {
   bool windowKnown_ = false;
   std::vector<Rect> pixels_;  ///< of each piece of this frame
   std::vector<StillLayer> layers_;
+  int layerPixelsDrawn_ = 0;
   /// Pictures of layers that are no longer kept, for the next ones.
   std::vector<std::unique_ptr<Texture>> sparePictures_;
   /// For each piece of this frame, the still layer that begins with it, or -1.

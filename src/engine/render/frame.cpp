@@ -95,6 +95,7 @@ class Frame {
     // The window is drawn again only where its triangles changed, unless a texture that any of them shows did.
     stats_.redrawnPixels = graphics->batcher.DrawWindow(width, height, background, TextureChanges() != windowTextures);
     stats_.drawn = stats_.redrawnPixels > 0;
+    stats_.layerPixels = graphics->batcher.layerPixelsDrawn();
     windowTextures = TextureChanges();
   }
 

@@ -12,6 +12,8 @@ struct FrameStats {
   bool drawn = true;
   /// Of the window, those drawn anew.
   int redrawnPixels = 0;
+  /// Of the pictures that keep what stays still, those drawn anew.
+  int layerPixels = 0;
 };
 
 /// Draws the stage, letterboxed, into the current OpenGL context's window of that many pixels: anew only where it

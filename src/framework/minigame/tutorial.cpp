@@ -277,6 +277,11 @@ void GennericTutorial::AddStage(std::vector<Ref<Node>> stageObjects, bool skippa
   Show(currentStage_);
 }
 
+void GennericTutorial::Start() {
+  if (waitsForTheGame) return Show(-1);
+  ChangeStage(0);
+}
+
 void GennericTutorial::ChangeStage(int which) {
   const int count = static_cast<int>(stages_.size()), next = currentStage_ + 1;
   if (which < 0 || (which < count && stages_[which].done)) return;

@@ -25,7 +25,11 @@ class GennericTutorial : public Component {
   void Finish();
   int currentStage() const { return currentStage_; }
 
-  void Start() override { ChangeStage(0); }
+  /// Shows nothing until the controller's first `ChangeStage(0)`: for a game whose first step cannot be taken as it
+  /// starts, such as while its pieces are still dropping into place through where the box stands.
+  bool waitsForTheGame = false;
+
+  void Start() override;
 
  private:
   struct TutorialStage {

@@ -95,7 +95,7 @@ void Monkey(const Arguments& arguments) {
 }
 
 void TakePicture(Pilot& pilot, const std::string& name) {
-  // A look a few frames before the picture tells text that is sailing in from beyond the edge from text cut off.
+  // A look a few frames before the picture tells text that is sailing across the edge from text cut off.
   constexpr int kFramesToSeeMotion = 4;
   const InkPlaces earlier = InkOfTexts(pilot);
   pilot.Step(kFramesToSeeMotion);

@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/wildlife.h"
@@ -14,12 +15,13 @@ constexpr int kBoatsInARow = 4;
 constexpr Colour kMeadow = Hex(0x7CC986), kSand = Hex(0xEBD9A8);
 constexpr Vec2 kArrowsPlace{3.3, 1.6}, kJumpPlace{28.6, 1.6}, kHintPlace{16, 1.3};
 
+/// The river runs from edge to edge of the widest screen, with a bay every four units along both banks.
 void Stream(Ref<Node> map) {
-  constexpr int kBays = 9;
+  constexpr int kFirstBay = -1, kLastBay = 10;
   const float middle = (kWaterStart + kWaterEnd) / 2, width = kWaterEnd - kWaterStart;
   for (const auto& [colour, margin] : {std::pair(kSand, 0.7f), {kit::kHeimColours.water, 0.f}}) {
-    AddPanel(map, {16, middle}, {33, width + margin - 0.3f}, colour);
-    for (int i = 0; i < kBays; ++i) {
+    AddPanel(map, {kFullestScreen.centre().x, middle}, {kFullestScreen.size().x, width + margin - 0.3f}, colour);
+    for (int i = kFirstBay; i <= kLastBay; ++i) {
       const Vec2 bay{5.4f + margin, 1.3f + margin};
       AddOval(map, {4 * i, kWaterStart + 0.4f}, bay, colour);
       AddOval(map, {4 * i - 2, kWaterEnd - 0.4f}, bay, colour);

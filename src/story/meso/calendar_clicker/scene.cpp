@@ -54,12 +54,12 @@ void Brazier(Scene& scene, Vec2 foot, Colour stone) {
 }
 
 /// The shrine on top of the step temple, where the second lock is kept: flagstones and a low wall, with the jungle
-/// far below and its other temples rising from the mist, by moonlight.
+/// far below and its other temples rising from the trees, by moonlight.
 void SummitByNight(Scene& scene) {
   constexpr Colour kStone = Hex(0x6B7395);
   constexpr float kParapetTop = 3.6f;
   kit::Sky(scene, Hex(0x16245A), Hex(0x2F7F95));
-  kit::Stars(scene, 80, kFullestScreen);
+  kit::Stars(scene, 60, kFullestScreen);
   kit::Glow(scene, {1.6, 14.4}, 7, kWhite.WithAlpha(0.3f));
   kit::Moon(scene, {1.6, 14.4}, 2.4f);
   kit::Mountains(scene, 8.4f, Hex(0x2A5A86), {.relief = 3, .shift = 5});
@@ -67,7 +67,6 @@ void SummitByNight(Scene& scene) {
     kit::Prop(scene, "art/scenery/step-temple", foot, 2.6f)->colour = Hex(0x4E7FA0);
   }
   kit::TreeLine(scene, 5.6f, Hex(0x1F5560), {.shift = 7});
-  kit::Mist(scene, 4.6f, kWhite.WithAlpha(0.18f));
   for (const Vec2 spot : {Vec2{16.2, 7.6}, Vec2{19.5, 9.2}, Vec2{23.4, 7.1}, Vec2{20.8, 6.2}}) {
     kit::Prop(scene, "art/effects/glow", spot, 0.5f, kit::Motion::Twinkle)->colour = Hex(0xD8FF8A);
   }

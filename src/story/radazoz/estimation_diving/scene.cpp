@@ -64,12 +64,26 @@ struct SeaBed {
   Ref<Object> sea, treasure, lid;
 };
 
-/// Sea all the way down to `floor`, below the sea's origin: the surface with the boat far above, rocky walls with
-/// coral, and the sea bed with the chest.
-SeaBed Dive(Scene& scene, float floor) {
-  kit::Sky(scene, kWater, kDeepWater);
+/// Where a stage dives: the waters by the pirate ship with coral on the rocks, or, in the second stage, the green
+/// waters under Vorby's island, where kelp grows on the rocks and an old wreck lies on the sea bed.
+struct DiveSite {
+  Colour water, deepWater, rock;
+  const char* growths[4];
+  Colour growthTint;  ///< for what grows in our own fern's shape
+  bool wreck;
+};
+constexpr DiveSite kReef{kWater, kDeepWater, kRock, {"stock/coral", "stock/spiral-shell", "stock/herb", "stock/coral"},
+                         kWhite, false};
+constexpr DiveSite kWreck{Hex(0x2AA8B4), Hex(0x113F5A),
+                          Hex(0x35606E), {"art/scenery/fern", "stock/oyster", "art/scenery/fern", "stock/spiral-shell"},
+                          Hex(0x7FD18A), true};
+
+/// Sea all the way down to `floor`, below the sea's origin: the surface far above, rocky walls with what grows there,
+/// and the sea bed with the chest.
+SeaBed Dive(Scene& scene, float floor, const DiveSite& site) {
+  kit::Sky(scene, site.water, site.deepWater);
   kit::Glow(scene, {9, 16, 0}, 14, kWhite.WithAlpha(0.12f))->object()->SetLayer(Layer::Backdrop);
-  kit::Shoal(scene, {{3, 2}, {29, 13}}, kWater.Lighter(0.25f), 4)->SetLayer(Layer::Backdrop);
+  kit::Shoal(scene, {{3, 2}, {29, 13}}, site.water.Lighter(0.25f), 4)->SetLayer(Layer::Backdrop);
 
   const Ref<Object> sea = NewObject(scene, "Sea");
   sea->SetLayer(Layer::Backdrop);
@@ -77,26 +91,37 @@ SeaBed Dive(Scene& scene, float floor) {
   const Rect reach = kFullestScreen;
   // The surface, which drops out of sight at the top as Vorby goes down.
   AddPanel(sea, {16, kSurface + 6}, {reach.size().x, 12}, kit::kRadazozColours.sky);
+  if (site.wreck) Island(sea, {8, kSurface + 0.5f}, 7);
   AddPanel(sea, {16, kSurface + 0.1f}, {reach.size().x, 0.5f}, kWhite.WithAlpha(0.6f), 0.25f);
-  kit::Prop(sea, "art/scenery/pirate-ship", {22, kSurface + 1.2f}, 4, kit::Motion::Bob);
+  if (!site.wreck) kit::Prop(sea, "art/scenery/pirate-ship", {22, kSurface + 1.2f}, 4, kit::Motion::Bob);
 
-  // Rock walls on both sides, with coral, weed and shells that differ from one stretch to the next.
-  const Picture growths[] = {"stock/coral", "stock/spiral-shell", "stock/herb", "stock/coral"};
+  // Rock walls on both sides, with growths and shells that differ from one stretch to the next.
   for (float y = kSurface - 2; y > floor - 6; y -= kWallSpacing) {
     for (const float side : {-1.f, 1.f}) {
       const float x = 16 + side * (16.6f + Decor().Real(0, 0.8f));
-      AddOval(sea, {x, y, 0}, {Decor().Real(4, 5.5f), kWallSpacing + 1.2f}, kRock.Lighter(Decor().Real(0, 0.12f)));
+      AddOval(sea, {x, y, 0}, {Decor().Real(4, 5.5f), kWallSpacing + 1.2f}, site.rock.Lighter(Decor().Real(0, 0.12f)));
       if (Decor().Chance(0.6f)) {
-        kit::Prop(sea, Decor().Pick(growths), {16 + side * 14.6f, y - 1, 0}, Decor().Real(1, 1.6f), kit::Motion::Sway);
+        const std::string_view picture = Decor().Pick(site.growths);
+        const Ref<Sprite> growth = kit::Prop(sea, std::string(picture), {16 + side * 14.6f, y - 1, 0},
+                                             Decor().Real(1, 1.6f), kit::Motion::Sway);
+        if (picture == "art/scenery/fern") growth->colour = site.growthTint;
       }
     }
   }
   // The sea bed and the treasure.
   AddPanel(sea, {16, floor - 15}, {reach.size().x, 30}, kSand);
   kit::Dunes(sea, floor + 0.6f, kSand.Darker(0.08f), {.relief = 0.8f, .left = -8, .right = 48, .bottom = floor - 2});
-  kit::Prop(sea, "stock/anchor", {6, floor + 1, 0}, 2.4f);
-  kit::Prop(sea, "stock/coral", {27, floor + 1, 0}, 2.2f, kit::Motion::Sway);
-  kit::Prop(sea, "stock/crab", {10.5f, floor + 0.3f, 0}, 1.1f, kit::Motion::Sway);
+  if (site.wreck) {
+    const Ref<Sprite> wreck = kit::Prop(sea, "art/scenery/pirate-ship", {26.4f, floor + 0.2f, 0}, 4.6f);
+    wreck->colour = Hex(0x9AA8B8);
+    wreck->object()->SetAngle(-14);
+    kit::Prop(sea, "stock/octopus", {6, floor + 0.4f, 0}, 1.6f, kit::Motion::Bob);
+    kit::Prop(sea, "stock/oyster", {11, floor + 0.3f, 0}, 1);
+  } else {
+    kit::Prop(sea, "stock/anchor", {6, floor + 1, 0}, 2.4f);
+    kit::Prop(sea, "stock/coral", {27, floor + 1, 0}, 2.2f, kit::Motion::Sway);
+    kit::Prop(sea, "stock/crab", {10.5f, floor + 0.3f, 0}, 1.1f, kit::Motion::Sway);
+  }
   bed.treasure = NewObject(sea, "Treasure", {17.5f, floor + 0.2f, 0});
   AddPanel(bed.treasure, {0, 0.7f}, {2.8f, 1.4f}, kTimber, 0.2f)->lip = 0.15f;
   AddPanel(bed.treasure, {0, 0.9f}, {0.5f, 0.6f}, kit::kAttention, 0.1f);
@@ -222,7 +247,7 @@ void Build(Scene& scene) {
   const auto game = kit::Minigame<L3AltSettings>(scene, Options());
   game->diveInstruction = story::Paragraph(kEstimatePrompt);
   game->tangleInstruction = story::Paragraph(kInvertPrompt);
-  const SeaBed bed = Dive(scene, game->SeaBedY - game->FloorDepth);
+  const SeaBed bed = Dive(scene, game->SeaBedY - game->FloorDepth, kReef);
   game->Background = bed.sea;
   game->treasure = bed.treasure;
   game->lid = bed.lid;
@@ -339,7 +364,7 @@ void BuildSecond(Scene& scene) {
   scene.camera()->Add<TextReader>(kTextTable);
   const auto game = kit::Minigame<DivingSettings>(scene, SecondOptions());
   game->provePrefix = story::Paragraph(kInvertToProve);
-  const SeaBed bed = Dive(scene, kSeaBedOnScreen - game->floorY);
+  const SeaBed bed = Dive(scene, kSeaBedOnScreen - game->floorY, kWreck);
   game->background = bed.sea;
   game->background->SetPosition({0, kSeaStart, 0});
   game->treasureLid = bed.lid;

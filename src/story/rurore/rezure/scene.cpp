@@ -65,10 +65,13 @@ void AddChamber(Scene& scene, Ref<GameSettings> game, const Level& level) {
   }
   AddLabel(chamber, Text(Word::YAxis), {2.3, 15.05}, {.size = 5.5, .colour = kit::kAttention, .align = Align::Left});
   kit::Sign(chamber, {23.55, 4.35}, {2.6, 1}, Text(Word::XAxis), 5.5, kit::kCalm);
+  // Torches light each door from above; below it the hall keeps its own things on a small shelf.
+  constexpr float kShelfY = 5.4f;
   for (const float x : {kEntranceX, kExitX}) {
     AddTorch(chamber, {x, 13});
-    AddTorch(chamber, {x, 6.4});
+    AddPanel(chamber, {x, kShelfY - 0.12f}, {1.9, 0.25}, stone.Lighter(0.35f), 0.1f);
   }
+  HallFloorProps(chamber, level.hall, {{kEntranceX, kShelfY}, {kExitX, kShelfY}}, 1.5f);
   game->entranceDoor = AddDoor(chamber, kEntranceX);
   game->exitDoor = AddDoor(chamber, kExitX);
   game->axes = NewObject(chamber, "Axes");

@@ -77,6 +77,17 @@ void Bench(Scene& scene) {
   Cog(bench, {29.5f, 11}, 2.2f);
 }
 
+/// Lamp posts at the ends of the bench, and fuel drums and a pump on the ground below it.
+void FuelStore(Scene& scene) {
+  for (const float x : {1.1f, 31.1f}) {
+    kit::Prop(scene, "art/scenery/lamp", {x, kGroundTop - 0.1f}, 8.2f)->SetLayer(Layer::Backdrop);
+  }
+  for (const Vec2 spot : {Vec2{5.2f, 0.2f}, Vec2{6.7f, 0.2f}, Vec2{25.6f, 0.2f}}) {
+    kit::Prop(scene, "stock/oil-drum", spot, 1.4f)->SetLayer(Layer::Backdrop);
+  }
+  kit::Prop(scene, "stock/fuel-pump", {27.6f, 0.2f}, 2)->SetLayer(Layer::Backdrop);
+}
+
 /// A beaker on the bench with its scale of ten tenths, the liquid inside, and its target card above.
 LevelTwoSettings_Vodovadi::Beaker Beaker(Scene& scene, int index) {
   LevelTwoSettings_Vodovadi::Beaker beaker;
@@ -186,8 +197,10 @@ void Build(Scene& scene, bool spoken) {
   scene.camera()->Add<TextReader>(spoken ? "Vodovadi/MixingFuel2" : "Vodovadi/MixingFuel");
   const auto game = kit::Minigame<LevelTwoSettings_Vodovadi>(scene, Options(spoken));
   game->spoken = spoken;
-  // The spoken stage is the evening shift, with the works further along.
+  // The spoken stage is the evening shift at the fuel store, further along the works: its lamps are lit, and the
+  // drums and the pump stand below the bench.
   Scrapyard(scene, {.shift = spoken ? -3.f : 4.f, .groundTop = kGroundTop, .dusk = spoken});
+  if (spoken) FuelStore(scene);
   Bench(scene);
   AddLabel(scene, SceneText(0, kTargets), {16, 14.6f}, {.size = 6.5f, .colour = kit::kInk, .box = {16, 1}});
   for (int i = 0; i < 3; ++i) {

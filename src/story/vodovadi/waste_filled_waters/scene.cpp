@@ -54,10 +54,20 @@ constexpr float kRayX[] = {10.4f, 16, 21.6f};
 constexpr float kButtonY = 1.35f;
 constexpr Colour kToxic = Hex(0xB7D13A), kRim = Hex(0x55622A);
 
-/// The far shore with its works, which drifts a little as the robot moves.
-Ref<Object> Shore(Scene& scene) {
+/// The far shore with its works, which drifts a little as the robot moves. The listening stage cleans the bay by the
+/// docks instead, where cranes stand on the quay and an old cargo ship lies at anchor.
+Ref<Object> Shore(Scene& scene, bool docks) {
   const Ref<Object> shore = NewObject(scene, "Shore");
   shore->SetLayer(Layer::Backdrop);
+  if (docks) {
+    kit::Factories(shore, 10.4f, kColours.far.Darker(0.15f), {.shift = 17, .left = -8, .right = 40});
+    kit::Smoke(shore, {19, 10.8f}, 0.9f, kWhite.WithAlpha(0.5f));
+    kit::Hills(shore, kWaterTop + 0.8f, kColours.middle, {.relief = 0.6f, .shift = 19, .left = -8, .right = 40});
+    for (const float x : {3.f, 27.6f}) kit::Prop(shore, "art/scenery/crane", {x, kWaterTop + 0.2f}, 4.6f);
+    kit::Prop(shore, "stock/ship", {13.2f, kWaterTop - 0.2f}, 3.2f, kit::Motion::Bob);
+    kit::Prop(shore, "stock/oil-drum", {25.4f, kWaterTop + 0.3f}, 1);
+    return shore;
+  }
   kit::Factories(shore, 11.2f, kColours.far.Darker(0.15f), {.shift = 3, .left = -8, .right = 40});
   kit::Smoke(shore, {6, 11.6f}, 1.1f, kWhite.WithAlpha(0.5f));
   kit::Smoke(shore, {24, 11}, 0.9f, kWhite.WithAlpha(0.5f));
@@ -200,7 +210,7 @@ void Build(Scene& scene, bool spoken) {
   const auto shooting = stars->Add<story::ShootingStars>();
   shooting->tick = 0.05f;
   shooting->sky = {{0, 8}, {32, 17}};
-  const Ref<Object> shore = Shore(scene);
+  const Ref<Object> shore = Shore(scene, spoken);
   const Ref<Panel> farWater = WaterBand(scene, kWaterTop, 12, "Water");
   const Ref<Object> spawns = NewObject(scene, "Spawns");
   const Ref<Object> barrel = BarrelTemplate(scene);

@@ -90,6 +90,10 @@ void MTCSettings::ApplyColours() {
 
 void MTCSettings::Begin() {
   sum_ = AddSumDesk(desk, kLongestAnswer, {.submitKey = !choice_.MTCDisableSubmit, .tray = false});
+  // Towards the middle of the page, which leaves the land at its left to Vorby.
+  constexpr Vec3 kShift{2.5, 0};
+  sum_.card->Move(kShift);
+  sum_.answer->Move(kShift);
   sum_.keypad->onSubmit = Call(this, &MTCSettings::Submit);
   ApplyColours();
   Announce();
