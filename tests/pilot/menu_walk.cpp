@@ -97,6 +97,17 @@ bool IsChosenNow(const std::string& id) {
   return false;
 }
 
+/// Whether a button that was there without its ring wears it now, as a filter's does once an entry of its list is
+/// chosen.
+bool RingedAnother(const View& before, const View& after) {
+  return std::any_of(after.looks.begin(), after.looks.end(), [&](const std::string& look) {
+    if (!look.ends_with("|on")) return false;
+    const std::string id = look.substr(0, look.find('='));
+    return std::any_of(before.looks.begin(), before.looks.end(),
+                       [&](const std::string& was) { return was.starts_with(id + "=") && was.ends_with("|off"); });
+  });
+}
+
 /// Whether the button was the chosen one of its kind.
 bool WasChosen(const View& view, const std::string& id) {
   const std::string prefix = id + "=";
@@ -134,9 +145,11 @@ class Walker {
     View view{.scene = CurrentScenePath()};
     std::vector<std::string> ids;
     for (const Reachable& each : ReachableButtons()) {
+      view.looks.push_back(each.id + "=" + each.look);
+      // The on-screen keys come and go with a field's focus, on the same screen.
+      if (Types(each.id)) continue;
       // Which tab is chosen is part of what screen it is.
       ids.push_back(each.button->IsToggled() ? each.id + "+" : each.id);
-      view.looks.push_back(each.id + "=" + each.look);
     }
     view.key = view.scene + "\n" + rules_.context() + "\n" + Join(ids, "\n");
     for (const SeenText& seen : VisibleTexts()) view.texts.insert(Shape(seen.text));
@@ -146,9 +159,12 @@ class Walker {
 
   void Settle() {
     pilot_.Wait(rules_.settleSeconds);
-    if (!IsLoading(CurrentScenePath())) return;
-    pilot_.WaitUntil([] { return !IsLoading(CurrentScenePath()); });
-    pilot_.Wait(rules_.settleSeconds * 2);
+    if (IsLoading(CurrentScenePath())) {
+      pilot_.WaitUntil([] { return !IsLoading(CurrentScenePath()); });
+      pilot_.Wait(rules_.settleSeconds * 2);
+    }
+    constexpr float kGlance = 0.1f;
+    for (float waited = 0; waited < rules_.mostWaitSeconds && rules_.busy(); waited += kGlance) pilot_.Wait(kGlance);
   }
 
   std::string Describe(int screen) const {
@@ -322,8 +338,8 @@ class Walker {
         continue;
       }
       const int parent = screens_[screen].parent;
-      // A tab, chosen now, shows another view of the same screen, which goes back where the screen goes.
-      if (IsChosenNow(id)) {
+      // A tab or a filter, chosen now, shows another view of the same screen, which goes back where the screen goes.
+      if (IsChosenNow(id) || (after.scene == before.scene && RingedAnother(before, after))) {
         std::vector<std::string> entry = parent < 0 ? std::vector<std::string>() : screens_[screen].entry;
         entry.push_back(id);
         AddScreen(after, parent < 0 ? screen : parent, std::move(entry));
@@ -341,6 +357,14 @@ class Walker {
       } else {
         Fault(fmt::format("{} on {} opens a screen with no way back (it leads to {})", name, Describe(screen),
                           back.scene));
+        if (std::getenv("VORBY_WALK_TRACE")) {
+          std::cerr << "no way back\nwas:\n"
+                    << before.key << "\nopened:\n"
+                    << after.key << "\nback:\n"
+                    << back.key
+                    << "\nsaying: " << Join(std::vector<std::string>(back.texts.begin(), back.texts.end()), " | ")
+                    << "\n";
+        }
         known_[after.key] = -1;
       }
     }

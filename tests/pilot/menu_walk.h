@@ -7,9 +7,9 @@
 // A screen is a scene and the buttons that a finger can reach on it. A tap must lead somewhere: to another scene, or
 // to buttons, words or sounds that the screen did not have. Each screen that a tap opens needs a way back, its back
 // button or Escape, to the screen it was opened from; one that leads to where the screen itself goes back to is a
-// second view of that screen, such as a tab. Scenes that are no menu, the games, are only entered and left.
-// With VORBY_WALK_TRACE set in the environment it tells each tap, each new screen and each screen lost on standard
-// error.
+// second view of that screen, such as a tab or a filter, which wears a ring once chosen. Scenes that are no menu, the
+// games, are only entered and left. With VORBY_WALK_TRACE set in the environment it tells each tap, each new screen and
+// each screen lost on standard error.
 #pragma once
 
 #include <functional>
@@ -41,6 +41,10 @@ struct WalkRules {
   int mostDepth = 8;
   /// How long a screen is given to settle after a tap, in game seconds.
   float settleSeconds = 0.6f;
+  /// Whatever a child waits out after a tap, such as a request to the school behind a busy sign; the walk waits until
+  /// it is over, for at most `mostWaitSeconds`.
+  std::function<bool()> busy = [] { return false; };
+  float mostWaitSeconds = 10;
 };
 
 struct MenuWalk {
