@@ -9,6 +9,7 @@
 #include <set>
 
 #include "engine/core/strings.h"
+#include "engine/scene/routines.h"
 #include "hub/games/app_list.h"
 #include "hub/homework/routes.h"
 #include "hub/hub_driver.h"
@@ -129,6 +130,13 @@ bool AsksTheSchoolAgain(const std::string& path) { return path.ends_with("/Refre
 
 bool IsSchoolMenu(const std::string& scene) { return scene == kHubScene || scene == menu::kMenu; }
 
+/// A child waits while the hub asks the school, behind its busy sign or before it; a warning is read, not waited out.
+bool WaitsForTheSchool() {
+  const Ref<Object> popup = Find("RequestPopup");
+  if (popup) return !Find("RequestPopup/Card/OK");
+  return ZavadSave::save && routines::AnyRunning(*ZavadSave::save);
+}
+
 /// Each subject's menu and maps are its own.
 std::string CurrentApp() {
   return ZavadSave::save && CurrentScenePath() == menu::kMenu ? std::to_string(ZavadSave::save->currentApp) : "";
@@ -142,7 +150,8 @@ TEST(EveryScene, DISABLED_ANewPupilReachesEachByTapsAndEveryButtonOnTheWayLeadsS
                                           .isMenu = IsSchoolMenu,
                                           .skip = AsksTheSchoolAgain,
                                           .context = CurrentApp,
-                                          .distinct = CurrentApp});
+                                          .distinct = CurrentApp,
+                                          .busy = WaitsForTheSchool});
   EXPECT_THAT(walk.faults, testing::IsEmpty());
   for (const std::string& scene : ScenePaths()) {
     EXPECT_TRUE(!IsForChildrenToChoose(scene) || walk.scenesReached.contains(scene)) << "no tap opens " << scene;

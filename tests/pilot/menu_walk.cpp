@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kMostWaysOut = 8;
 /// How long the walk gives a screen that is still on its way, in game seconds.
-constexpr float kMostBusySeconds = 20;
 constexpr const char* kWaysOut[] = {"Leave", "Exit", "LeaveTest", "Back", "Close", "Pause"};
 constexpr const char* kWaysBack[] = {"Back", "Close"};
 
@@ -100,6 +99,17 @@ bool IsChosenNow(const std::string& id) {
   return false;
 }
 
+/// Whether a button that was there without its ring wears it now, as a filter's does once an entry of its list is
+/// chosen.
+bool RingedAnother(const View& before, const View& after) {
+  return std::any_of(after.looks.begin(), after.looks.end(), [&](const std::string& look) {
+    if (!look.ends_with("|on")) return false;
+    const std::string id = look.substr(0, look.find('='));
+    return std::any_of(before.looks.begin(), before.looks.end(),
+                       [&](const std::string& was) { return was.starts_with(id + "=") && was.ends_with("|off"); });
+  });
+}
+
 /// Whether the button was the chosen one of its kind.
 bool WasChosen(const View& view, const std::string& id) {
   const std::string prefix = id + "=";
@@ -138,9 +148,11 @@ class Walker {
     View view{.scene = CurrentScenePath(), .context = rules_.context()};
     std::vector<std::string> ids;
     for (const Reachable& each : ReachableButtons()) {
+      view.looks.push_back(each.id + "=" + each.look);
+      // The on-screen keys come and go with a field's focus, on the same screen.
+      if (Types(each.id)) continue;
       // Which tab is chosen is part of what screen it is.
       ids.push_back(each.button->IsToggled() ? each.id + "+" : each.id);
-      view.looks.push_back(each.id + "=" + each.look);
     }
     view.key = view.scene + "\n" + view.context + "\n" + Join(ids, "\n");
     for (const SeenText& seen : VisibleTexts()) view.texts.insert(Shape(seen.text));
@@ -148,16 +160,21 @@ class Walker {
     return view;
   }
 
+  void WaitOutBusy() {
+    if (!rules_.busy()) return;
+    pilot_.WaitUntil([this] { return !rules_.busy(); }, rules_.mostWaitSeconds);
+    pilot_.Wait(rules_.settleSeconds);
+  }
+
   void Settle() {
     pilot_.Wait(rules_.settleSeconds);
-    // What its end starts, such as the page that a flight off a planet leads back to, settles as well.
-    if (rules_.busy()) {
-      pilot_.WaitUntil([this] { return !rules_.busy(); }, kMostBusySeconds);
-      pilot_.Wait(rules_.settleSeconds);
-    }
+    // What its end starts, such as the page that a flight off a planet leads back to, settles as well, and so does
+    // whatever the new scene waits out first.
+    WaitOutBusy();
     if (!IsLoading(CurrentScenePath())) return;
     pilot_.WaitUntil([] { return !IsLoading(CurrentScenePath()); });
     pilot_.Wait(rules_.settleSeconds * 2);
+    WaitOutBusy();
   }
 
   std::string Describe(int screen) const {
@@ -333,8 +350,8 @@ class Walker {
         continue;
       }
       const int parent = screens_[screen].parent;
-      // A tab, chosen now, shows another view of the same screen, which goes back where the screen goes.
-      if (IsChosenNow(id)) {
+      // A tab or a filter, chosen now, shows another view of the same screen, which goes back where the screen goes.
+      if (IsChosenNow(id) || (after.scene == before.scene && RingedAnother(before, after))) {
         std::vector<std::string> entry = parent < 0 ? std::vector<std::string>() : screens_[screen].entry;
         entry.push_back(id);
         AddScreen(after, parent < 0 ? screen : parent, std::move(entry));
@@ -352,6 +369,14 @@ class Walker {
       } else {
         Fault(fmt::format("{} on {} opens a screen with no way back (it leads to {})", name, Describe(screen),
                           back.scene));
+        if (std::getenv("VORBY_WALK_TRACE")) {
+          std::cerr << "no way back\nwas:\n"
+                    << before.key << "\nopened:\n"
+                    << after.key << "\nback:\n"
+                    << back.key
+                    << "\nsaying: " << Join(std::vector<std::string>(back.texts.begin(), back.texts.end()), " | ")
+                    << "\n";
+        }
         known_[after.key] = -1;
       }
     }

@@ -7,9 +7,9 @@
 // A screen is a scene and the buttons that a finger can reach on it. A tap must lead somewhere: to another scene, or
 // to buttons, words or sounds that the screen did not have. Each screen that a tap opens needs a way back, its back
 // button or Escape, to the screen it was opened from; one that leads to where the screen itself goes back to is a
-// second view of that screen, such as a tab. Scenes that are no menu, the games, are only entered and left.
-// With VORBY_WALK_TRACE set in the environment it tells each tap, each new screen and each screen lost on standard
-// error.
+// second view of that screen, such as a tab or a filter, which wears a ring once chosen. Scenes that are no menu, the
+// games, are only entered and left. With VORBY_WALK_TRACE set in the environment it tells each tap, each new screen and
+// each screen lost on standard error.
 #pragma once
 
 #include <functional>
@@ -39,14 +39,16 @@ struct WalkRules {
   /// Buttons, by their path, tapped again even on a screen like one walked before, because what they open depends
   /// on more than its buttons, such as the card of the level where a ship stands.
   std::function<bool(const std::string& path)> again = [](const std::string&) { return false; };
-  /// Whether the screen is still on its way after a tap, such as a ship flying between stops; the walk waits until it
-  /// is not before it looks. The ships of the planet maps are waited for unless this says otherwise.
+  /// Whether the screen is still on its way after a tap, such as a ship flying between stops or a request to the
+  /// school behind a busy sign; the walk waits until it is not before it looks, for at most `mostWaitSeconds`. The
+  /// ships of the planet maps are waited for unless this says otherwise.
   std::function<bool()> busy;
   /// At most this many screens are walked, and at most this deep.
   int mostScreens = 400;
   int mostDepth = 8;
   /// How long a screen is given to settle after a tap, in game seconds.
   float settleSeconds = 0.6f;
+  float mostWaitSeconds = 20;
 };
 
 struct MenuWalk {

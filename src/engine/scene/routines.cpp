@@ -177,6 +177,12 @@ bool Component::Calls(std::string_view message) const {
   });
 }
 
+bool routines::AnyRunning(const Component& owner) {
+  return std::any_of(running.begin(), running.end(), [&](const auto& routine) {
+    return !routine->ended() && routine->owner == &owner && !routine->isDelayedCall;
+  });
+}
+
 void routines::Resume(Moment moment) {
   // Routines started meanwhile have already had their turn.
   for (size_t i = 0, count = running.size(); i < count; ++i) {

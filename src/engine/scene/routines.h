@@ -11,5 +11,8 @@ void Resume(Moment moment);
 void StopThoseOfInactiveObjects();
 /// Frees the routines that have ended or lost their owner.
 void Sweep();
+/// Whether a routine that the component started, not a delayed call, is still running: for a test that waits, as a
+/// child does, until the work behind a tap is done.
+bool AnyRunning(const Component& owner);
 
 }  // namespace vorby::routines
