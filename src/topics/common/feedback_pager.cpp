@@ -4,7 +4,6 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
-#include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/panels.h"
@@ -15,7 +14,7 @@ namespace {
 
 /// The question's card fills what the answers leave of it.
 constexpr Rect kPage{{4, 0.7}, {28, 15.5}};
-constexpr Rect kStarsBesideThePage{{0, 0}, {32, kPage.max.y}};
+constexpr Vec2 kHeadingPlace{16, 16.7};
 constexpr float kGap = 0.4f, kExplanationHeight = 1.9f, kArrowHeight = 10.35f;
 /// Answers are taller when they are the page's only pictures.
 constexpr float kAnswerHeight = 4, kTallAnswerHeight = 7;
@@ -122,11 +121,13 @@ void DrawPage(Ref<Node> page, const Miss& miss) {
 
 }  // namespace
 
-Ref<FeedbackPager> FeedbackPager::Open(std::vector<Miss> missed) {
-  const auto pager = kit::Overlay({}, "Feedback", Layer::Popup, 1)->Add<FeedbackPager>(std::move(missed));
-  kit::Sky(pager, kit::kSpaceColours);
-  kit::Stars(pager, 40, kStarsBesideThePage);
+Ref<FeedbackPager> FeedbackPager::Open(std::vector<Miss> missed, std::function<void()> closed) {
+  constexpr float kDimming = 0.25f;
+  const auto pager = kit::Overlay({}, "Feedback", Layer::Popup, kDimming)->Add<FeedbackPager>(std::move(missed));
+  pager->closed_ = std::move(closed);
   kit::Vorby(pager, {2, 0.9}, 3.9f, {.clock = Clock::Real});
+  // On a strip of its own, as the top bar's counters are, since the place behind may be light.
+  kit::Pill(pager, kHeadingPlace, {18, 1.9});
   pager->heading_ = kit::Heading(pager, "");
   pager->page_ = NewObject(pager, "Page");
   const auto turn = [pager](int pages) { pager->FeedbackPage(pages); };
@@ -145,6 +146,9 @@ void FeedbackPager::FeedbackPage(int pages) {
   DrawPage(page_, missed_.at(pageNo_));
 }
 
-void FeedbackPager::CloseFeedback() { Destroy(this); }
+void FeedbackPager::CloseFeedback() {
+  if (closed_) closed_();
+  Destroy(this);
+}
 
 }  // namespace vorby::topics

@@ -8,8 +8,9 @@ namespace vorby::topics {
 
 class FeedbackPager : public Component {
  public:
-  /// Opens it over everything else, at the first page. There must be a miss to show.
-  static Ref<FeedbackPager> Open(std::vector<Miss> missed);
+  /// Opens it over everything else, at the first page, letting the scene show round it. There must be a miss to
+  /// show. `closed` is called as it closes.
+  static Ref<FeedbackPager> Open(std::vector<Miss> missed, std::function<void()> closed = {});
 
   explicit FeedbackPager(std::vector<Miss> missed) : missed_(std::move(missed)) {}
 
@@ -18,6 +19,7 @@ class FeedbackPager : public Component {
   void CloseFeedback();
 
   std::vector<Miss> missed_;
+  std::function<void()> closed_;
   int pageNo_ = 0;
   Ref<Object> page_;
   Ref<Label> heading_;

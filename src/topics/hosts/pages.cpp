@@ -56,7 +56,9 @@ Ref<EndPage> EndPage::Show(Contents contents) {
   page->tiles_ = NewObject(card, "Tiles", {0, -3.7});
   page->SetTiles(contents.tiles);
   card->Add<kit::PopsUp>();
-  kit::Vorby(page, {3.35, 3.6}, 5.8f, {.clock = Clock::Real})->Play(kit::Move::Cheer);
+  const Ref<kit::Character> vorby = kit::Vorby(page, {3.35, 3.6}, 5.8f, {.clock = Clock::Real});
+  vorby->Play(kit::Move::Cheer);
+  page->vorby_ = vorby->object();
   if (contents.gems > 1) kit::Confetti(kEndCardCentre + Vec2{0, 3}, {.size = 3, .layer = Layer::Menu});
   PlayEffect(contents.gems > 1 ? "cheer" : "chime");
   page->contents_ = std::move(contents);
@@ -94,7 +96,19 @@ void EndPage::AddButtons() {
   }
 }
 
-void EndPage::GenerateFeedback() { FeedbackPager::Open(contents_.missed); }
+void EndPage::GenerateFeedback() {
+  // The game's own place shows round the pages, as it does round the results.
+  ShowResults(false);
+  FeedbackPager::Open(contents_.missed, [page = Ref(this)] {
+    if (page) page->ShowResults(true);
+  });
+}
+
+void EndPage::ShowResults(bool shown) {
+  card->SetActive(shown);
+  vorby_->SetActive(shown);
+  for (const Ref<GenericMenus>& button : buttons_) button->SetActive(shown);
+}
 
 void EndPage::Stamp(const std::string& caption, const std::string& grade) {
   const Ref<Panel> stamp = AddOval(card, kEndCardSize / 2 - Vec2{1.5, 1.9}, {4.6, 4.6}, kit::kAttention);

@@ -51,10 +51,13 @@ class EndPage : public Component {
  private:
   void AddButtons();
   void GenerateFeedback();
+  /// The card, its buttons and Vorby, which make way for the pages of mistakes.
+  void ShowResults(bool shown);
 
   Contents contents_;
   Ref<Object> tiles_;
   std::vector<Ref<GenericMenus>> buttons_;
+  Ref<Object> vorby_;
 };
 
 }  // namespace vorby::topics
