@@ -28,18 +28,20 @@ constexpr int kPadding = 2;
 static_assert(kPadding == 2, "the frame around an image is one row of nothing and one of its edge");
 
 constexpr float kSmallestSide = 8;
-/// Small pictures are drawn somewhat larger than they are seen, which keeps them sharp between pixels.
-constexpr float kSpareShare = 0.4f, kMostSparePixels = 48;
+/// Pictures are drawn a little larger than they are seen, which keeps them sharp between pixels. Every pixel more costs
+/// its share of rasterising, which is most of a scene's load.
+constexpr float kSpareShare = 0.05f, kMostSparePixels = 8;
 /// Shrunk by more than this, a picture starts to sparkle.
 constexpr float kMostShrinking = 2.2f;
-constexpr float kFineStepsFrom = 512;
+/// Sizes an eighth of a doubling apart: fine enough that a picture is drawn at little more than its size, coarse
+/// enough that one growing slowly is drawn afresh only every few frames.
+constexpr float kStepsPerDoubling = 8;
 constexpr int kLongestSoftSide = 256;
 constexpr float kMostMerged = 64;
 
 /// Rounded up to one of a few sizes, so that a growing sprite is seldom drawn afresh.
 int SteppedSide(float side) {
-  const float stepsPerDoubling = side > kFineStepsFrom ? 4 : 2;
-  return static_cast<int>(std::ceil(std::exp2(std::ceil(std::log2(side) * stepsPerDoubling) / stepsPerDoubling)));
+  return static_cast<int>(std::ceil(std::exp2(std::ceil(std::log2(side) * kStepsPerDoubling) / kStepsPerDoubling)));
 }
 
 void Premultiply(PixelBlock& image) {
