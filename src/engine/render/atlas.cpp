@@ -20,7 +20,11 @@ constexpr int kLeastSurfacePixels = 1280 * 720;
 constexpr int kLeastSharedSurfaces = 2;
 /// Few larger pictures are in sight at once, so a texture and a draw call for each cost less than room for them all.
 constexpr float kLargestSharedPicture = 0.08f;
-constexpr float kMostIdleSurfaces = 1;
+/// Large pictures unused for a frame are kept up to this many surfaces' pixels, so that a scene changing its place, the
+/// next stage, or the same scene opened again finds them drawn.
+constexpr float kMostIdleSurfaces = 1.5f;
+/// The pixels of small pictures kept while they are out of the shared texture.
+constexpr float kMostDrawnSurfaces = 0.75f;
 constexpr float kMostSurfacesPerPicture = 3;
 
 /// Around each image: its edge repeated, so that tiles meet without a seam, then nothing, for a smooth turned edge.
@@ -138,6 +142,14 @@ PixelBlock PixelsOf(const GlyphBitmap& bitmap) {
 
 float LongerOf(Vec2 size) { return std::max(size.x, size.y); }
 
+/// Its pixels, premultiplied, with that many merged into one along each axis.
+PixelBlock Finished(const Picture::Source& source, int side, int across, int down) {
+  PixelBlock image = PixelsOf(source, side);
+  if (image.byteCount() == 0) return image;
+  Premultiply(image);
+  return across * down > 1 ? Shrunk(image, across, down) : image;
+}
+
 }  // namespace
 
 Atlas::Atlas() : longestSide_(std::min(kLongestSide, LongestTextureSide())) {}
@@ -176,8 +188,7 @@ bool Atlas::Grow(int pixels) {
 /// `extent` is the size of the picture within the image, which may have been rounded up to whole pixels.
 Atlas::Stored Atlas::Store(const PixelBlock& image, Vec2 extent) {
   const int width = image.width + 2 * kPadding, height = image.height + 2 * kPadding;
-  const bool large = width * height > kLargestSharedPicture * largestSurfacePixels_ || width > shared_->width() ||
-                     height > shared_->height();
+  const bool large = !IsShared(image.width, image.height);
   std::optional<Vec2> place = large ? std::nullopt : room_.Reserve(width, height);
   Stored stored{.lastFrame = frame_};
   if (!place) {
@@ -192,6 +203,13 @@ Atlas::Stored Atlas::Store(const PixelBlock& image, Vec2 extent) {
   const Rect uv{Over(topLeft + Vec2{0, extent.y}, size), Over(topLeft + Vec2{extent.x, 0}, size)};
   stored.slot = Slot{texture.id(), uv, Over({kPadding - 0.5f, kPadding - 0.5f}, extent)};
   return stored;
+}
+
+bool Atlas::IsShared(int width, int height) const {
+  width += 2 * kPadding;
+  height += 2 * kPadding;
+  return width * height <= kLargestSharedPicture * largestSurfacePixels_ && width <= shared_->width() &&
+         height <= shared_->height();
 }
 
 int Atlas::LongestSideFor(const Picture::Source& source) const {
@@ -224,14 +242,35 @@ Atlas::Version Atlas::VersionFor(const Picture::Source& source, Vec2 pixelsSeen)
   return version;
 }
 
+PixelBlock Atlas::Draw(const Picture::Source& source, const Version& version) {
+  if (const auto kept = drawn_.find(version); kept != drawn_.end()) return kept->second.image;
+  PixelBlock image = Finished(source, version.side, version.across, version.down);
+  if (image.byteCount() != 0 && IsShared(image.width, image.height)) Keep(version, image);
+  return image;
+}
+
+void Atlas::Keep(const Version& version, const PixelBlock& image) {
+  drawn_[version] = {image, frame_};
+  drawnBytes_ += image.byteCount();
+  const auto lastUse = [this](const auto& entry) {
+    const auto stored = pictures_.find(entry.first);
+    return std::max(entry.second.lastFrame, stored == pictures_.end() ? 0 : stored->second.lastFrame);
+  };
+  const size_t mostBytes = static_cast<size_t>(kMostDrawnSurfaces * largestSurfacePixels_) * 4;
+  while (drawnBytes_ > mostBytes) {
+    const auto oldest = std::min_element(drawn_.begin(), drawn_.end(),
+                                         [&](const auto& a, const auto& b) { return lastUse(a) < lastUse(b); });
+    drawnBytes_ -= oldest->second.image.byteCount();
+    drawn_.erase(oldest);
+  }
+}
+
 Atlas::Stored Atlas::StorePicture(const Picture::Source& source, const Version& version) {
-  PixelBlock image = PixelsOf(source, version.side);
+  const PixelBlock image = Draw(source, version);
   if (image.byteCount() == 0) {
     log::Error("The picture \"{}\" cannot be drawn", source.name);
     return {};
   }
-  Premultiply(image);
-  if (version.across * version.down > 1) image = Shrunk(image, version.across, version.down);
   return Store(image, Over(source.size * (version.side / LongerOf(source.size)), {version.across, version.down}));
 }
 
@@ -272,7 +311,6 @@ Texture& Atlas::TargetOf(const Picture& picture) {
 }
 
 void Atlas::MakeRoomForScene() {
-  std::erase_if(pictures_, [](const auto& entry) { return entry.second.own != nullptr; });
   if (shared_ && room_.filledShare() > kMostShareKeptForScene) Empty();
 }
 
