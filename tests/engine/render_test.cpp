@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "engine/core/log.h"
 #include "engine/platform/data_files.h"
 #include "engine/platform/resources.h"
@@ -7,6 +10,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/picture_source.h"
 #include "engine/render/shapes.h"
+#include "engine/render/workers.h"
 #include "engine/runtime.h"
 #include "engine/scene/hooks.h"
 #include "engine/text/label.h"
@@ -375,6 +379,21 @@ TEST_F(Render, AWindowThatWouldShowTheSameIsNotDrawnAgain) {
   EXPECT_FALSE(RenderFrame(kWidth, kHeight).drawn);
   RedrawWindow();
   EXPECT_TRUE(RenderFrame(kWidth, kHeight).drawn) << "the window was uncovered";
+}
+
+TEST(RunTogether, RunsEveryJobOnceAndReturnsWhenAllAreDone) {
+  for (const int count : {0, 1, 2, 40}) {
+    std::vector<std::atomic<int>> runs(count);
+    std::vector<std::function<void()>> jobs;
+    for (int i = 0; i < count; ++i) {
+      jobs.push_back([&runs, i] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(i % 3));
+        ++runs[i];
+      });
+    }
+    RunTogether(jobs);
+    for (int i = 0; i < count; ++i) EXPECT_EQ(runs[i], 1) << i << " of " << count;
+  }
 }
 
 TEST(Triangulate, CoversAConcaveOutlineOnceWhicheverWayItRuns) {

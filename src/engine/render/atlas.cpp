@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/geometry.h"
+#include "engine/render/workers.h"
 
 namespace vorby {
 namespace {
@@ -142,7 +143,7 @@ PixelBlock PixelsOf(const GlyphBitmap& bitmap) {
 
 float LongerOf(Vec2 size) { return std::max(size.x, size.y); }
 
-/// Its pixels, premultiplied, with that many merged into one along each axis.
+/// Its pixels, premultiplied, with that many merged into one along each axis. Safe on any thread.
 PixelBlock Finished(const Picture::Source& source, int side, int across, int down) {
   PixelBlock image = PixelsOf(source, side);
   if (image.byteCount() == 0) return image;
@@ -158,14 +159,41 @@ void Atlas::Gather(int surfacePixels, const std::function<void()>& draw) {
   surfacePixels_ = surfacePixels;
   largestSurfacePixels_ = std::max({largestSurfacePixels_, surfacePixels, kLeastSurfacePixels});
   if (Grow(kLeastSharedSurfaces * largestSurfacePixels_)) Empty();
-  draw();
+  DrawWithWhatItLacks(draw);
   for (bool emptied = false; full_; emptied = true) {
     const bool grown = (emptied || crowded_) && Grow(sharedPixels() + 1);
     spills_ = emptied && !grown;
     Empty();
-    draw();
+    DrawWithWhatItLacks(draw);
     crowded_ = room_.filledShare() > kComfortableShare;
   }
+  ready_.clear();
+}
+
+void Atlas::DrawWithWhatItLacks(const std::function<void()>& draw) {
+  collecting_ = true;
+  draw();
+  collecting_ = false;
+  if (lacking_.empty()) return;
+  // The largest first, so that no core is left with one at the end while the others wait.
+  std::vector<const decltype(lacking_)::value_type*> order;
+  for (const auto& wanted : lacking_) order.push_back(&wanted);
+  std::sort(order.begin(), order.end(), [](auto a, auto b) { return a->first.side > b->first.side; });
+  std::vector<std::pair<Version, PixelBlock>> drawn;
+  std::vector<std::function<void()>> jobs;
+  drawn.reserve(order.size());
+  for (const auto* wanted : order) {
+    drawn.push_back({wanted->first, {}});
+    jobs.push_back([wanted, &image = drawn.back().second] {
+      const Version& version = wanted->first;
+      image = Finished(*wanted->second, version.side, version.across, version.down);
+    });
+  }
+  RunTogether(jobs);
+  lacking_.clear();
+  ready_.insert(drawn.begin(), drawn.end());
+  // Full already, it is emptied and drawn again anyway.
+  if (!full_) draw();
 }
 
 void Atlas::Empty() {
@@ -244,7 +272,8 @@ Atlas::Version Atlas::VersionFor(const Picture::Source& source, Vec2 pixelsSeen)
 
 PixelBlock Atlas::Draw(const Picture::Source& source, const Version& version) {
   if (const auto kept = drawn_.find(version); kept != drawn_.end()) return kept->second.image;
-  PixelBlock image = Finished(source, version.side, version.across, version.down);
+  auto ready = ready_.extract(version);
+  PixelBlock image = ready ? std::move(ready.mapped()) : Finished(source, version.side, version.across, version.down);
   if (image.byteCount() != 0 && IsShared(image.width, image.height)) Keep(version, image);
   return image;
 }
@@ -281,6 +310,10 @@ std::optional<Slot> Atlas::PictureSlot(const Picture& picture, Vec2 pixelsSeen) 
   auto found = pictures_.find(version);
   if (found == pictures_.end()) {
     if (full_) return std::nullopt;
+    if (collecting_ && source.format == Format::Svg && !drawn_.contains(version) && !ready_.contains(version)) {
+      lacking_.emplace(version, picture.source());
+      return std::nullopt;
+    }
     Stored stored = StorePicture(source, version);
     if (full_) return std::nullopt;
     found = pictures_.emplace(version, std::move(stored)).first;

@@ -68,6 +68,8 @@ class Atlas {
 
   /// One that is kept already, if it is near enough.
   Version VersionFor(const Picture::Source& source, Vec2 pixelsSeen) const;
+  /// Calls `draw` once to learn which pictures it lacks, draws those side by side, then calls it again.
+  void DrawWithWhatItLacks(const std::function<void()>& draw);
   Stored StorePicture(const Picture::Source& source, const Version& version);
   PixelBlock Draw(const Picture::Source& source, const Version& version);
   /// Keeps the pixels of one that goes to the shared texture, and lets go of the longest unused beyond the bound.
@@ -90,6 +92,10 @@ class Atlas {
   int64_t frame_ = 0;
   std::map<Version, Stored> pictures_;
   std::map<Version, Drawn> drawn_;
+  /// While `collecting_`, the pictures that a frame lacks, then their pixels, until the frame has taken them.
+  bool collecting_ = false;
+  std::map<Version, std::shared_ptr<Picture::Source>> lacking_;
+  std::map<Version, PixelBlock> ready_;
   size_t drawnBytes_ = 0;
   std::unordered_map<uint64_t, Stored> glyphs_;
   std::map<uint64_t, Target> targets_;
