@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "engine/core/log.h"
 #include "engine/platform/data_files.h"
 #include "engine/platform/resources.h"
@@ -5,8 +8,11 @@
 #include "engine/render/frame.h"
 #include "engine/render/geometry.h"
 #include "engine/render/particles.h"
+#include "engine/render/picture_source.h"
 #include "engine/render/shapes.h"
+#include "engine/render/workers.h"
 #include "engine/runtime.h"
+#include "engine/scene/hooks.h"
 #include "engine/text/label.h"
 
 namespace vorby {
@@ -230,6 +236,31 @@ TEST_F(Render, PicturesStayRightWhileTheAtlasFillsAndIsEmptied) {
   }
 }
 
+TEST_F(Render, APictureDrawnOnceAtASizeIsNotDrawnAgainForTheNextScenesButIsWhenItGrows) {
+  // A backdrop large enough for a texture of its own, over it pictures that take most of the shared texture, so that
+  // it is emptied between scenes.
+  constexpr uint32_t kCovers = 14;
+  const auto showScene = [&](float backdropHeight) {
+    std::vector<Ref<Sprite>> shown{AddSprite({}, Flag(), kStageCentre, backdropHeight)};
+    for (uint32_t i = 0; i < kCovers; ++i)
+      shown.push_back(AddSprite({}, Flag().Recoloured({{0xFF0000, 0x10 * i}}), kStageCentre, 26));
+    Shoot();
+    EXPECT_THAT(At(20, 5), Is(Hex(0x10 * (kCovers - 1))));
+    EXPECT_THAT(At(2, 5), Is(kRed));
+    for (const Ref<Sprite>& sprite : shown) DestroyNow(sprite->object());
+  };
+  showScene(30);
+  const uint64_t drawn = SvgsRasterised();
+  for (int scene = 0; scene < 3; ++scene) {
+    RunHooks(Phase::SceneChange);
+    showScene(30);
+  }
+  EXPECT_EQ(SvgsRasterised(), drawn);
+  // Shown larger, it would be blurred were it not drawn again.
+  showScene(60);
+  EXPECT_EQ(SvgsRasterised(), drawn + 1);
+}
+
 TEST_F(Render, AFrameThatNeedsMoreThanTheAtlasHoldsStillTakesOneDrawCall) {
   constexpr uint32_t kStrips = 60;
   for (uint32_t i = 0; i < kStrips; ++i) {
@@ -348,6 +379,21 @@ TEST_F(Render, AWindowThatWouldShowTheSameIsNotDrawnAgain) {
   EXPECT_FALSE(RenderFrame(kWidth, kHeight).drawn);
   RedrawWindow();
   EXPECT_TRUE(RenderFrame(kWidth, kHeight).drawn) << "the window was uncovered";
+}
+
+TEST(RunTogether, RunsEveryJobOnceAndReturnsWhenAllAreDone) {
+  for (const int count : {0, 1, 2, 40}) {
+    std::vector<std::atomic<int>> runs(count);
+    std::vector<std::function<void()>> jobs;
+    for (int i = 0; i < count; ++i) {
+      jobs.push_back([&runs, i] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(i % 3));
+        ++runs[i];
+      });
+    }
+    RunTogether(jobs);
+    for (int i = 0; i < count; ++i) EXPECT_EQ(runs[i], 1) << i << " of " << count;
+  }
 }
 
 TEST(Triangulate, CoversAConcaveOutlineOnceWhicheverWayItRuns) {

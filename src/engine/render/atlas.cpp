@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/geometry.h"
+#include "engine/render/workers.h"
 
 namespace vorby {
 namespace {
@@ -20,7 +21,11 @@ constexpr int kLeastSurfacePixels = 1280 * 720;
 constexpr int kLeastSharedSurfaces = 2;
 /// Few larger pictures are in sight at once, so a texture and a draw call for each cost less than room for them all.
 constexpr float kLargestSharedPicture = 0.08f;
-constexpr float kMostIdleSurfaces = 1;
+/// Large pictures unused for a frame are kept up to this many surfaces' pixels, so that a scene changing its place, the
+/// next stage, or the same scene opened again finds them drawn.
+constexpr float kMostIdleSurfaces = 1.5f;
+/// The pixels of small pictures kept while they are out of the shared texture.
+constexpr float kMostDrawnSurfaces = 0.75f;
 constexpr float kMostSurfacesPerPicture = 3;
 
 /// Around each image: its edge repeated, so that tiles meet without a seam, then nothing, for a smooth turned edge.
@@ -28,18 +33,20 @@ constexpr int kPadding = 2;
 static_assert(kPadding == 2, "the frame around an image is one row of nothing and one of its edge");
 
 constexpr float kSmallestSide = 8;
-/// Small pictures are drawn somewhat larger than they are seen, which keeps them sharp between pixels.
-constexpr float kSpareShare = 0.4f, kMostSparePixels = 48;
+/// Pictures are drawn a little larger than they are seen, which keeps them sharp between pixels. Every pixel more costs
+/// its share of rasterising, which is most of a scene's load.
+constexpr float kSpareShare = 0.05f, kMostSparePixels = 8;
 /// Shrunk by more than this, a picture starts to sparkle.
 constexpr float kMostShrinking = 2.2f;
-constexpr float kFineStepsFrom = 512;
+/// Sizes an eighth of a doubling apart: fine enough that a picture is drawn at little more than its size, coarse
+/// enough that one growing slowly is drawn afresh only every few frames.
+constexpr float kStepsPerDoubling = 8;
 constexpr int kLongestSoftSide = 256;
 constexpr float kMostMerged = 64;
 
 /// Rounded up to one of a few sizes, so that a growing sprite is seldom drawn afresh.
 int SteppedSide(float side) {
-  const float stepsPerDoubling = side > kFineStepsFrom ? 4 : 2;
-  return static_cast<int>(std::ceil(std::exp2(std::ceil(std::log2(side) * stepsPerDoubling) / stepsPerDoubling)));
+  return static_cast<int>(std::ceil(std::exp2(std::ceil(std::log2(side) * kStepsPerDoubling) / kStepsPerDoubling)));
 }
 
 void Premultiply(PixelBlock& image) {
@@ -136,6 +143,14 @@ PixelBlock PixelsOf(const GlyphBitmap& bitmap) {
 
 float LongerOf(Vec2 size) { return std::max(size.x, size.y); }
 
+/// Its pixels, premultiplied, with that many merged into one along each axis. Safe on any thread.
+PixelBlock Finished(const Picture::Source& source, int side, int across, int down) {
+  PixelBlock image = PixelsOf(source, side);
+  if (image.byteCount() == 0) return image;
+  Premultiply(image);
+  return across * down > 1 ? Shrunk(image, across, down) : image;
+}
+
 }  // namespace
 
 Atlas::Atlas() : longestSide_(std::min(kLongestSide, LongestTextureSide())) {}
@@ -144,14 +159,41 @@ void Atlas::Gather(int surfacePixels, const std::function<void()>& draw) {
   surfacePixels_ = surfacePixels;
   largestSurfacePixels_ = std::max({largestSurfacePixels_, surfacePixels, kLeastSurfacePixels});
   if (Grow(kLeastSharedSurfaces * largestSurfacePixels_)) Empty();
-  draw();
+  DrawWithWhatItLacks(draw);
   for (bool emptied = false; full_; emptied = true) {
     const bool grown = (emptied || crowded_) && Grow(sharedPixels() + 1);
     spills_ = emptied && !grown;
     Empty();
-    draw();
+    DrawWithWhatItLacks(draw);
     crowded_ = room_.filledShare() > kComfortableShare;
   }
+  ready_.clear();
+}
+
+void Atlas::DrawWithWhatItLacks(const std::function<void()>& draw) {
+  collecting_ = true;
+  draw();
+  collecting_ = false;
+  if (lacking_.empty()) return;
+  // The largest first, so that no core is left with one at the end while the others wait.
+  std::vector<const decltype(lacking_)::value_type*> order;
+  for (const auto& wanted : lacking_) order.push_back(&wanted);
+  std::sort(order.begin(), order.end(), [](auto a, auto b) { return a->first.side > b->first.side; });
+  std::vector<std::pair<Version, PixelBlock>> drawn;
+  std::vector<std::function<void()>> jobs;
+  drawn.reserve(order.size());
+  for (const auto* wanted : order) {
+    drawn.push_back({wanted->first, {}});
+    jobs.push_back([wanted, &image = drawn.back().second] {
+      const Version& version = wanted->first;
+      image = Finished(*wanted->second, version.side, version.across, version.down);
+    });
+  }
+  RunTogether(jobs);
+  lacking_.clear();
+  ready_.insert(drawn.begin(), drawn.end());
+  // Full already, it is emptied and drawn again anyway.
+  if (!full_) draw();
 }
 
 void Atlas::Empty() {
@@ -174,8 +216,7 @@ bool Atlas::Grow(int pixels) {
 /// `extent` is the size of the picture within the image, which may have been rounded up to whole pixels.
 Atlas::Stored Atlas::Store(const PixelBlock& image, Vec2 extent) {
   const int width = image.width + 2 * kPadding, height = image.height + 2 * kPadding;
-  const bool large = width * height > kLargestSharedPicture * largestSurfacePixels_ || width > shared_->width() ||
-                     height > shared_->height();
+  const bool large = !IsShared(image.width, image.height);
   std::optional<Vec2> place = large ? std::nullopt : room_.Reserve(width, height);
   Stored stored{.lastFrame = frame_};
   if (!place) {
@@ -190,6 +231,13 @@ Atlas::Stored Atlas::Store(const PixelBlock& image, Vec2 extent) {
   const Rect uv{Over(topLeft + Vec2{0, extent.y}, size), Over(topLeft + Vec2{extent.x, 0}, size)};
   stored.slot = Slot{texture.id(), uv, Over({kPadding - 0.5f, kPadding - 0.5f}, extent)};
   return stored;
+}
+
+bool Atlas::IsShared(int width, int height) const {
+  width += 2 * kPadding;
+  height += 2 * kPadding;
+  return width * height <= kLargestSharedPicture * largestSurfacePixels_ && width <= shared_->width() &&
+         height <= shared_->height();
 }
 
 int Atlas::LongestSideFor(const Picture::Source& source) const {
@@ -222,14 +270,36 @@ Atlas::Version Atlas::VersionFor(const Picture::Source& source, Vec2 pixelsSeen)
   return version;
 }
 
+PixelBlock Atlas::Draw(const Picture::Source& source, const Version& version) {
+  if (const auto kept = drawn_.find(version); kept != drawn_.end()) return kept->second.image;
+  auto ready = ready_.extract(version);
+  PixelBlock image = ready ? std::move(ready.mapped()) : Finished(source, version.side, version.across, version.down);
+  if (image.byteCount() != 0 && IsShared(image.width, image.height)) Keep(version, image);
+  return image;
+}
+
+void Atlas::Keep(const Version& version, const PixelBlock& image) {
+  drawn_[version] = {image, frame_};
+  drawnBytes_ += image.byteCount();
+  const auto lastUse = [this](const auto& entry) {
+    const auto stored = pictures_.find(entry.first);
+    return std::max(entry.second.lastFrame, stored == pictures_.end() ? 0 : stored->second.lastFrame);
+  };
+  const size_t mostBytes = static_cast<size_t>(kMostDrawnSurfaces * largestSurfacePixels_) * 4;
+  while (drawnBytes_ > mostBytes) {
+    const auto oldest = std::min_element(drawn_.begin(), drawn_.end(),
+                                         [&](const auto& a, const auto& b) { return lastUse(a) < lastUse(b); });
+    drawnBytes_ -= oldest->second.image.byteCount();
+    drawn_.erase(oldest);
+  }
+}
+
 Atlas::Stored Atlas::StorePicture(const Picture::Source& source, const Version& version) {
-  PixelBlock image = PixelsOf(source, version.side);
+  const PixelBlock image = Draw(source, version);
   if (image.byteCount() == 0) {
     log::Error("The picture \"{}\" cannot be drawn", source.name);
     return {};
   }
-  Premultiply(image);
-  if (version.across * version.down > 1) image = Shrunk(image, version.across, version.down);
   return Store(image, Over(source.size * (version.side / LongerOf(source.size)), {version.across, version.down}));
 }
 
@@ -240,6 +310,10 @@ std::optional<Slot> Atlas::PictureSlot(const Picture& picture, Vec2 pixelsSeen) 
   auto found = pictures_.find(version);
   if (found == pictures_.end()) {
     if (full_) return std::nullopt;
+    if (collecting_ && source.format == Format::Svg && !drawn_.contains(version) && !ready_.contains(version)) {
+      lacking_.emplace(version, picture.source());
+      return std::nullopt;
+    }
     Stored stored = StorePicture(source, version);
     if (full_) return std::nullopt;
     found = pictures_.emplace(version, std::move(stored)).first;
@@ -270,7 +344,6 @@ Texture& Atlas::TargetOf(const Picture& picture) {
 }
 
 void Atlas::MakeRoomForScene() {
-  std::erase_if(pictures_, [](const auto& entry) { return entry.second.own != nullptr; });
   if (shared_ && room_.filledShare() > kMostShareKeptForScene) Empty();
 }
 

@@ -20,7 +20,8 @@ struct Slot {
 };
 
 /// Keeps glyphs and pictures, at the sizes at which they are seen, in one shared texture, so that a scene takes few
-/// draw calls. Large pictures have textures of their own, which go when they have not been used lately.
+/// draw calls. Large pictures have textures of their own, which go when they have not been used lately. A picture drawn
+/// at a size is kept for the next scenes too, within a bound: what has gone longest unused goes first.
 class Atlas {
  public:
   Atlas();
@@ -35,7 +36,7 @@ class Atlas {
   /// The texture of a `Picture::RenderTarget`.
   Texture& TargetOf(const Picture& picture);
 
-  /// Lets go of the last scene's pictures before the next one's are made.
+  /// Makes room in the shared texture for the next scene's pictures.
   void MakeRoomForScene();
   /// Frees what has fallen out of use; for the end of a frame.
   void Tidy();
@@ -55,6 +56,11 @@ class Atlas {
     std::unique_ptr<Texture> own;
     int64_t lastFrame = 0;
   };
+  /// The pixels of a small picture, kept while the shared texture is emptied, so that it need not be drawn again.
+  struct Drawn {
+    PixelBlock image;
+    int64_t lastFrame = 0;
+  };
   struct Target {
     std::weak_ptr<Picture::Source> source;
     std::unique_ptr<Texture> texture;
@@ -62,7 +68,13 @@ class Atlas {
 
   /// One that is kept already, if it is near enough.
   Version VersionFor(const Picture::Source& source, Vec2 pixelsSeen) const;
+  /// Calls `draw` once to learn which pictures it lacks, draws those side by side, then calls it again.
+  void DrawWithWhatItLacks(const std::function<void()>& draw);
   Stored StorePicture(const Picture::Source& source, const Version& version);
+  PixelBlock Draw(const Picture::Source& source, const Version& version);
+  /// Keeps the pixels of one that goes to the shared texture, and lets go of the longest unused beyond the bound.
+  void Keep(const Version& version, const PixelBlock& image);
+  bool IsShared(int width, int height) const;
   Stored Store(const PixelBlock& image, Vec2 extent);
   void Empty();
   int sharedPixels() const { return shared_ ? shared_->pixelCount() : 0; }
@@ -79,6 +91,12 @@ class Atlas {
   int surfacePixels_ = 0, largestSurfacePixels_ = 0;
   int64_t frame_ = 0;
   std::map<Version, Stored> pictures_;
+  std::map<Version, Drawn> drawn_;
+  /// While `collecting_`, the pictures that a frame lacks, then their pixels, until the frame has taken them.
+  bool collecting_ = false;
+  std::map<Version, std::shared_ptr<Picture::Source>> lacking_;
+  std::map<Version, PixelBlock> ready_;
+  size_t drawnBytes_ = 0;
   std::unordered_map<uint64_t, Stored> glyphs_;
   std::map<uint64_t, Target> targets_;
 };

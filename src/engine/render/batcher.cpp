@@ -606,7 +606,7 @@ void Batcher::DrawRange(size_t from, size_t to, const Rect& area, bool layers) {
       drawRun();
       const StillLayer& layer = layers_[layerAt_[i]];
       if (!Empty(Intersection(layer.area, area))) {
-        draw({0, 4, layer.firstIndex, 6, {layer.picture->id(), 0, area, Shading::PlainPicture}});
+        draw({0, 4, layer.firstIndex, 6, {layer.picture->id(), 0, area, Shading::Copy}});
       }
       i = layer.to - 1;
       continue;

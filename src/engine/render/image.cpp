@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 
@@ -105,7 +106,16 @@ std::string Image::ToPng() const {
   return bytes;
 }
 
+namespace {
+
+std::atomic<uint64_t> svgsRasterised = 0;
+
+}  // namespace
+
+uint64_t SvgsRasterised() { return svgsRasterised; }
+
 std::optional<PixelBlock> RasteriseSvg(const Picture::Source& source, int longerSide) {
+  ++svgsRasterised;
   const bool wide = source.size.x > source.size.y;
   return TakePixels(IMG_LoadSizedSVG_RW(Reading(source.bytes).get(), wide ? longerSide : 0, wide ? 0 : longerSide));
 }

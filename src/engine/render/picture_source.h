@@ -34,5 +34,7 @@ struct PixelBlock {
 
 /// An SVG drawn with its longer side that many pixels; the shorter is rounded up.
 std::optional<PixelBlock> RasteriseSvg(const Picture::Source& source, int longerSide);
+/// How many SVGs have been drawn so far, which is most of what loading a scene costs.
+uint64_t SvgsRasterised();
 
 }  // namespace vorby

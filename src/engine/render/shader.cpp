@@ -47,14 +47,18 @@ float Within(vec2 point, vec4 area) {
   return within.x * within.y;
 }
 
-// A flat colour, or a picture in a colour, and nothing more: most of what a place is made of.
+// A flat colour, or a picture in a colour, and nothing more: most of what a place is made of. A copy takes the
+// picture's pixel where it draws, as a picture of the surface's size that covers it, pixel for pixel, has it.
 void main() {
-#if PLAIN_PICTURE
+#if COPY
+  result = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
+#elif PLAIN_PICTURE
   result = colour * textureLod(picture, uv.xy, 0.0);
+  result *= Within(gl_FragCoord.xy, clip);
 #else
   result = colour;
-#endif
   result *= Within(gl_FragCoord.xy, clip);
+#endif
 }
 #else
 in vec4 uv, colour;
@@ -124,8 +128,10 @@ void main() {
 
 void Attach(GLuint program, GLenum stage, const char* body, Shading shading) {
   const std::string source = fmt::format(
-      "#version 300 es\nprecision highp float;\n#define NEAREST {}\n#define PLAIN {}\n#define PLAIN_PICTURE {}\n{}",
-      View::kNearest, int{shading != Shading::Full}, int{shading == Shading::PlainPicture}, body);
+      "#version 300 es\nprecision highp float;\n#define NEAREST {}\n#define PLAIN {}\n#define PLAIN_PICTURE {}\n"
+      "#define COPY {}\n{}",
+      View::kNearest, int{shading != Shading::Full}, int{shading == Shading::PlainPicture},
+      int{shading == Shading::Copy}, body);
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);

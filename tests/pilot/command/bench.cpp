@@ -10,6 +10,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/render/frame.h"
+#include "engine/render/workers.h"
 #include "pilot/pilot.h"
 #include "pilot/watchdog.h"
 
@@ -59,16 +60,17 @@ double NinetyNinthPercentile(std::vector<double> times) {
   return RoundHalfAway(times[times.size() * 99 / 100 - 1], 3);
 }
 
-/// Until its first frame is ready for the graphics driver.
+/// Until its first frame is ready for the graphics driver: the game's processor time on its own thread, and all the
+/// time that it waited there for pictures drawn on other threads.
 double MillisecondsToLoad(Pilot& pilot, const std::string& scene) {
   const int width = pilot.options().width, height = pilot.options().height;
   double start = 0;
   pilot.Open(scene, [&] {
     CaptureFrame(width, height);  // starts the driver
-    start = Milliseconds();
+    start = Milliseconds() + MillisecondsWaitedForWorkers();
   });
   PrepareFrame(width, height);
-  return Milliseconds() - start;
+  return Milliseconds() + MillisecondsWaitedForWorkers() - start;
 }
 
 }  // namespace

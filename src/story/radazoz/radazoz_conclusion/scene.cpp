@@ -74,25 +74,37 @@ Ref<TCSolid> Rock(Scene& scene, Ref<TCSettings> game, float left, float right, f
   return solid;
 }
 
-/// The lost cave: a dark ceiling with hanging rock and glowing crystals, the sea below, shells and coral about.
+/// The lost cave: a dark ceiling with hanging rock and glowing crystals, the sea below, shells and coral about. Deeper
+/// in lies its crystal grotto: darker, its water greener, crystals thick on the ceiling and the pillars, bats hanging
+/// and glowing mushrooms at the pillars' feet, where only jellyfish swim.
 void Cave(Scene& scene, bool deeper) {
-  // Deeper in, the cave is darker and its water greener.
   kit::Sky(scene, deeper ? kCaveTop.Darker(0.2f) : kCaveTop, deeper ? Hex(0x2D8E8A) : kCaveFoot);
   const Ref<Object> back = NewObject(scene, "Cave");
   back->SetLayer(Layer::Backdrop);
+  const Colour glow = deeper ? Hex(0xC9A8FF) : kit::kCalm;
   for (float x = -8; x < CaveEnd() + 10; x += Decor().Real(3, 5)) {
     AddOval(back, {x, 18.2f, 0}, {Decor().Real(3, 5.5f), Decor().Real(2.4f, 4.2f)}, kCaveTop.Darker(0.25f));
-    if (Decor().Chance(0.35f)) kit::Prop(back, "art/scenery/crystals", {x, 15.2f, 0}, 1.4f)->SetAngle(180);
-    if (Decor().Chance(0.3f)) kit::Glow(back, {x, 11, 0}, 5, kit::kCalm.WithAlpha(0.12f));
+    if (Decor().Chance(deeper ? 0.7f : 0.35f)) {
+      const Ref<Sprite> crystals = kit::Prop(back, "art/scenery/crystals", {x, 15.2f, 0}, deeper ? 1.8f : 1.4f);
+      crystals->SetAngle(180);
+      if (deeper) crystals->colour = Hex(0xE2CCFF);
+    }
+    if (Decor().Chance(0.3f)) kit::Glow(back, {x, 11, 0}, 5, glow.WithAlpha(0.12f));
+    if (deeper && Decor().Chance(0.2f)) kit::Prop(back, "stock/bat", {x + 1.6f, 15, 0}, 0.9f, kit::Motion::Bob);
   }
   // Rock pillars far back in the gloom.
   for (float x = 0; x < CaveEnd() + 8; x += Decor().Real(7, 11)) {
-    AddPanel(back, {x, 8, 0}, {Decor().Real(2.2f, 3.6f), 16}, kCaveTop.Lighter(0.08f), 1.2f);
+    AddPanel(back, {x, 8, 0}, {Decor().Real(2.2f, 3.6f), 16}, kCaveTop.Lighter(deeper ? 0.02f : 0.08f), 1.2f);
+    if (!deeper) continue;
+    kit::Prop(back, "art/scenery/crystals", {x + 0.5f, 10.4f, 0}, 1.5f)->colour = Hex(0xBFF5E6);
+    kit::Prop(back, "stock/mushroom", {x - 1.4f, 0.8f, 0}, 1.1f);
+    kit::Glow(back, {x - 1.4f, 1.3f, 0}, 2.4f, kMoss.WithAlpha(0.2f));
   }
   kit::Water(back, 0.6f, kSea, {.left = -10, .right = CaveEnd() + 12, .bottom = -4});
   for (float x = 2; x < CaveEnd(); x += Decor().Real(9, 14)) {
-    kit::Prop(back, Decor().Pick({"stock/tropical-fish", "stock/jellyfish", "stock/blowfish"}), {x, -0.6f, 0}, 1,
-              kit::Motion::Bob);
+    const Picture swimmer = deeper ? Picture("stock/jellyfish")
+                                   : Decor().Pick({"stock/tropical-fish", "stock/jellyfish", "stock/blowfish"});
+    kit::Prop(back, swimmer, {x, -0.6f, 0}, 1, kit::Motion::Bob);
   }
 }
 

@@ -73,12 +73,26 @@ void Sea(Scene& scene, Ref<StolenSchematicSettings> game, bool evening) {
     const auto wave = ripple->object()->Add<StolenSchematicWave>();
     wave->settings = game;
   }
-  // The harbour: a sandy shore with its wall and palms, on which the question and the gauges stand.
+  // The harbour, on which the question and the gauges stand: by day a sandy shore with its wall and palms; in the
+  // evening the busy quay further along, boarded with planks, with crates, a lifebuoy and a rowing boat tied up.
   const Ref<Object> shore = NewObject(scene, "Harbour");
   shore->SetLayer(Layer::Backdrop);
-  AddPanel(shore, {(reach.min.x + kCoast) / 2, 9}, {kCoast - reach.min.x, reach.size().y + 2}, kColours.ground);
+  const Rect land{{reach.min.x, reach.min.y - 1}, {kCoast, reach.max.y + 1}};
+  if (evening) {
+    kit::PlankFloor(shore, land, kTimber);
+  } else {
+    AddPanel(shore, {(reach.min.x + kCoast) / 2, 9}, {kCoast - reach.min.x, reach.size().y + 2}, kColours.ground);
+  }
   AddPanel(shore, {kCoast, 9}, {0.7f, reach.size().y + 2}, kDarkTimber, 0.2f);
   for (float y = 0.6f; y < 18; y += 2.4f) AddPanel(shore, {kCoast + 0.1f, y}, {1, 0.5f}, kTimber, 0.2f);
+  if (evening) {
+    kit::Prop(shore, "stock/package", {1.2f, 3.4f, 0}, 1.4f);
+    kit::Prop(shore, "stock/package", {2.4f, 3.1f, 0}, 1.1f);
+    kit::Prop(shore, "stock/ring-buoy", {6.6f, 1.3f, 0}, 1.2f);
+    kit::Prop(shore, "stock/canoe", {kCoast + 1.6f, 0.9f, 0}, 1.4f, kit::Motion::Bob);
+    kit::Prop(shore, "stock/parrot", {3.8f, 0.7f, 0}, 1.1f, kit::Motion::Sway);
+    return;
+  }
   kit::Prop(shore, "art/scenery/palm", {1.4f, 4.2f, 0}, 3.2f, kit::Motion::Sway);
   kit::Prop(shore, "stock/anchor", {6.8f, 1.2f, 0}, 1.4f);
   kit::Prop(shore, "stock/crab", {3.6f, 0.8f, 0}, 1.1f, kit::Motion::Sway);

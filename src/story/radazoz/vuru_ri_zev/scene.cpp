@@ -60,10 +60,26 @@ constexpr float kKeyPitch = 1.65f;
 constexpr int kCourseMarkers = 10;
 constexpr const char* kLetters[] = {"A", "B", "C", "D", "E"};
 
-/// The sea seen from above: deep water with ripples that drift, and sea life here and there.
-void SeaMap(Scene& scene) {
+/// Each stage sails another stretch of the archipelago, seen from above: the open sea with its dolphins, the fog banks
+/// where a whale surfaces, the turquoise shallows over coral where turtles swim, and the deep water where jellyfish
+/// drift below a little sailing boat.
+struct Waters {
+  Colour top, deep;
+  const char* swimmers[2];
+  const char* below;  ///< seen through the water, here and there
+  bool fog;
+};
+constexpr Waters kWaters[] = {
+    {kColours.water.Lighter(0.12f), kDeepSea, {"stock/dolphin", "stock/seal"}, nullptr, false},
+    {Hex(0x6FB4D0), Hex(0x2E6F95), {"stock/spouting-whale", "stock/seal"}, nullptr, true},
+    {Hex(0x5FD8D0), Hex(0x24A5B8), {"stock/turtle", "stock/tropical-fish"}, "stock/coral", false},
+    {Hex(0x3D86B8), Hex(0x1D3F78), {"stock/octopus", "stock/sailboat"}, "stock/jellyfish", false},
+};
+
+void SeaMap(Scene& scene, Stage stage) {
+  const Waters& waters = kWaters[static_cast<int>(stage)];
   const Rect reach = kFullestScreen;
-  kit::Sky(scene, kColours.water.Lighter(0.12f), kDeepSea);
+  kit::Sky(scene, waters.top, waters.deep);
   const Ref<Object> ripples = NewObject(scene, "Ripples");
   ripples->SetLayer(Layer::Backdrop);
   for (int i = 0; i < 22; ++i) {
@@ -71,9 +87,15 @@ void SeaMap(Scene& scene) {
     const Ref<Panel> ripple = AddOval(ripples, place, {Decor().Real(1.4f, 2.6f), 0.22f}, kWhite.WithAlpha(0.28f));
     kit::KeepMoving(ripple, kit::Motion::Bob);
   }
-  kit::Shoal(scene, {{2, 1}, {30, 15}}, kColours.water.Lighter(0.3f), 5)->SetLayer(Layer::Backdrop);
-  kit::Prop(scene, "stock/dolphin", {12.8f, 2.2f, 0}, 1.6f, kit::Motion::Bob);
-  kit::Prop(scene, "stock/seal", {19.6f, 13.2f, 0}, 1.3f, kit::Motion::Sway);
+  if (waters.below) {
+    for (const Vec2 spot : {Vec2{1.4f, 7}, Vec2{14.8f, 4.4f}, Vec2{9.4f, 13.4f}, Vec2{-3, 9}, Vec2{-2.4f, 2}}) {
+      kit::Prop(ripples, waters.below, spot, 1.9f)->SetOpacity(0.7f);
+    }
+  }
+  kit::Shoal(scene, {{2, 1}, {30, 15}}, waters.top.Lighter(0.3f), 5)->SetLayer(Layer::Backdrop);
+  kit::Prop(scene, waters.swimmers[0], {12.8f, 2.2f, 0}, 1.6f, kit::Motion::Bob);
+  kit::Prop(scene, waters.swimmers[1], {19.6f, 13.2f, 0}, 1.3f, kit::Motion::Sway);
+  if (waters.fog) kit::Mist(scene, 9, kWhite.WithAlpha(0.35f))->SetLayer(Layer::Backdrop);
 }
 
 Ref<IslandQuestion> NewIsland(Scene& scene, int index, Vec3 place) {
@@ -240,7 +262,7 @@ void Build(Scene& scene, Stage stage) {
   const auto game = kit::Minigame<L4Settings>(scene, Options(stage));
   game->MyStage = stage;
   game->object()->Add<GenericPlayMultipleClips>();
-  SeaMap(scene);
+  SeaMap(scene, stage);
   const Ref<Object> surface = NewObject(scene, "Sea");
   const auto sea = surface->Add<story::TouchSurface>();
   for (int i = 0; i < kIslands; ++i) game->Islands.push_back(NewIsland(scene, i, i == 0 ? kIslandA : kCorners[i - 1]));

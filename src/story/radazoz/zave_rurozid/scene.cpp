@@ -69,12 +69,24 @@ Vec2 TileCentre(GridCell cell) {
   return kGridCentre + Vec2{(static_cast<float>(cell.x) - 2.5f) * kPitch, (static_cast<float>(cell.y) - 2.5f) * kPitch};
 }
 
-/// A little island of sand in the open sea, with palms at its edge and the boat that brought Vorby.
+/// A little island of sand in the open sea, with palms at its edge and the boat that brought Vorby. The second stage
+/// digs on the next island along in the evening, where a fisher's hut stands at the edge of the sand, a turtle comes
+/// ashore, the pirate ship waits for the treasure and the lighthouse watches from its rocks.
 void TreasureIsland(Scene& scene, int stage) {
-  OpenSea(scene, {.horizon = 15, .shift = 2.f + 7 * static_cast<float>(stage), .sunset = stage == 2});
+  OpenSea(scene,
+          {.horizon = 15, .shift = 2.f + 7 * static_cast<float>(stage), .ship = stage == 1, .sunset = stage == 2});
+  if (stage == 2) Lighthouse(scene, {33.4f, 9.2f}, 5.4f);
   AddOval(scene, {kGridCentre.x - 1.2f, kGridCentre.y - 0.3f, 0}, {24.4f, 16}, kColours.ground)
       ->SetLayer(Layer::Backdrop);
   AddOval(scene, {kGridCentre.x, kGridCentre.y, 0}, {14.6f, 13.4f}, kWet)->SetLayer(Layer::Backdrop);
+  if (stage == 2) {
+    kit::Prop(scene, "stock/hut", {1, 8.2f}, 3.2f)->SetLayer(Layer::Backdrop);
+    kit::Prop(scene, "art/scenery/palm", {19.6f, 11}, 5, kit::Motion::Sway)->SetLayer(Layer::Backdrop);
+    kit::Prop(scene, "art/scenery/pirate-ship", {35, 1.4f}, 3.6f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
+    kit::Prop(scene, "stock/turtle", {18.4f, 5.6f}, 1)->SetLayer(Layer::Backdrop);
+    kit::Prop(scene, "stock/bucket", {5.6f, 0.8f}, 1.2f)->SetLayer(Layer::Backdrop);
+    return;
+  }
   kit::Prop(scene, "art/scenery/palm", {-0.6f, 9.6f}, 6, kit::Motion::Sway)->SetLayer(Layer::Backdrop);
   kit::Prop(scene, "art/scenery/palm", {19.4f, 11.2f}, 4.6f, kit::Motion::Sway)->SetLayer(Layer::Backdrop);
   kit::Prop(scene, "stock/sailboat", {20.4f, 1.6f}, 2.6f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);

@@ -74,16 +74,33 @@ void Build(Scene& scene, bool fromSheet) {
   game->storedText = fromSheet;
   game->clueTemplate = SceneText(0, kClueTemplate);
 
-  VolcanoSky(scene, {.volcanoX = 7});
-  Jungle(scene, 12, 6);
-  Bank(scene, {{-8, 0}, {40, kBankTop}});
+  // The stage of the sheet's questions hatches in the warm sand at the volcano's foot, where steam rises from behind
+  // dark rocks and ferns grow.
+  if (fromSheet) {
+    VolcanoSky(scene, {.volcanoX = 17, .horizon = 12.4f});
+    Jungle(scene, 11.6f, 15);
+    kit::Ground(scene, kBankTop, kSand.Darker(0.06f), {.left = -8, .right = 40});
+    for (const Vec2 rock : {Vec2{4.6f, 8.7f}, Vec2{12.4f, 9}, Vec2{31.2f, 8.8f}}) {
+      kit::Prop(scene, "art/scenery/rock", {rock, 0}, 1.2f)->colour = Hex(0x8A7A86);
+    }
+    for (const Vec2 steam : {Vec2{4.8f, 9.7f}, Vec2{31.4f, 9.8f}})
+      kit::Smoke(scene, {steam, 0}, 0.6f, kWhite.WithAlpha(0.5f));
+  } else {
+    VolcanoSky(scene, {.volcanoX = 7});
+    Jungle(scene, 12, 6);
+    Bank(scene, {{-8, 0}, {40, kBankTop}});
+  }
   AddPanel(scene, {16, kPathY, 0},
            {
                60,
                1.8f,
            },
            kSand, 0.9f);
-  kit::Prop(scene, "art/scenery/palm", {1, kBankTop - 0.3f, 0}, 6.5f, kit::Motion::Sway);
+  if (fromSheet) {
+    kit::Prop(scene, "art/scenery/fern", {0.8f, kBankTop - 0.4f, 0}, 3.4f, kit::Motion::Sway)->colour = kFern;
+  } else {
+    kit::Prop(scene, "art/scenery/palm", {1, kBankTop - 0.3f, 0}, 6.5f, kit::Motion::Sway);
+  }
   AddNursery(scene);
   for (const Vec3 place : kSpots) game->eggSpots.push_back(AddHole(scene, place));
   game->vorby = kit::Vorby(scene, {2.6f, 3.4f, 0}, 3.2f);

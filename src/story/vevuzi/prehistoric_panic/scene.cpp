@@ -172,18 +172,40 @@ kit::MinigameOptions Options(int stage) {
       .seconds = 300};
 }
 
+/// The crag of nests at the jungle's edge; the second stage is at the crag's seaward side, where the beach runs down
+/// to the lagoon, a long-neck wades and the volcano smokes over the water.
+void Place(Scene& scene, int stage) {
+  if (stage == 1) {
+    VolcanoSky(scene, {.volcanoX = 23});
+    Jungle(scene, 8.2f, 6);
+    kit::Grass(scene, kGroundTop, kColours.ground);
+  } else {
+    VolcanoSky(scene, {.volcanoX = 15, .horizon = 11});
+    Jungle(scene, 10, 19);
+    kit::Prop(scene, "stock/sauropod", {23.6f, 5.2f, 0}, 4.4f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
+    Lagoon(scene, 6.6f);
+    kit::Ground(scene, kGroundTop, kSand);
+  }
+  Crag(scene);
+  for (const Vec3 nest : kNests) Nest(scene, nest);
+  if (stage == 1) {
+    kit::Prop(scene, "stock/palm-tree", {30.5f, kGroundTop - 0.2f}, 6, kit::Motion::Sway);
+    kit::Prop(scene, "art/scenery/tuft", {20, kGroundTop - 0.3f}, 1, kit::Motion::Sway);
+    return;
+  }
+  for (const float x : {27.6f, 31.2f}) {
+    kit::Prop(scene, "stock/palm-tree", {x, kGroundTop - 0.2f}, x > 30 ? 6.4f : 5, kit::Motion::Sway);
+  }
+  kit::Prop(scene, "stock/spiral-shell", {17.6f, kGroundTop - 0.6f}, 0.8f);
+  kit::Prop(scene, "stock/crab", {12.4f, kGroundTop - 0.8f}, 0.9f, kit::Motion::Sway);
+}
+
 /// The first stage types each bird's rounding; the second answers the place-value sheet's questions at the pupil's
 /// level, and its birds carry no numbers.
 void Build(Scene& scene, int stage) {
   scene.camera()->Add<TextReader>("Vevuzi/PrehistoricPanic");
   const auto game = kit::Minigame<GenericSettings>(scene, Options(stage));
-  VolcanoSky(scene, {.volcanoX = 23});
-  Jungle(scene, 8.2f, 6);
-  kit::Grass(scene, kGroundTop, kColours.ground);
-  Crag(scene);
-  for (const Vec3 nest : kNests) Nest(scene, nest);
-  kit::Prop(scene, "stock/palm-tree", {30.5f, kGroundTop - 0.2f}, 6, kit::Motion::Sway);
-  kit::Prop(scene, "art/scenery/tuft", {20, kGroundTop - 0.3f}, 1, kit::Motion::Sway);
+  Place(scene, stage);
 
   const auto spawner = NewObject(scene, "EggManager")->Add<EggManager>();
   const auto mother = MotherTemplate(scene);

@@ -93,17 +93,30 @@ Ref<RandomRoadGenerator> AddCave(Scene& scene) {
       Segment(std::nullopt, false, 0.4f));
 }
 
-void AddBackdrop(Scene& scene) {
+/// The ice cave far behind the track. The listening stage flies deeper, where the volcano's heat glows up through the
+/// ice, crystals grow violet and bats hang from the roof.
+void AddBackdrop(Scene& scene, bool deeper) {
   const Ref<Object> far = NewObject(scene, "Ice cave");
   far->SetLayer(Layer::Backdrop);
-  kit::Sky(far, kCaveDark, Hex(0x5FA8DC));
+  kit::Sky(far, deeper ? Hex(0x221A4A) : kCaveDark, deeper ? Hex(0x9A6FC0) : Hex(0x5FA8DC));
   kit::Stars(far, 40, {{-6, 2}, {38, 16}});
-  const Ref<Object> walls = kit::Mountains(far, 12.5f, Hex(0x3F6FAE), {.shift = 3});
+  const Ref<Object> walls = kit::Mountains(far, deeper ? 11.6f : 12.5f, deeper ? Hex(0x4A3F86) : Hex(0x3F6FAE),
+                                           {.shift = deeper ? 14.f : 3.f});
   kit::ScrollLand(walls, 0.6f);
-  const Ref<Object> near = kit::SnowyMountains(far, 8, Hex(0x4F86C6), {.shift = 9});
+  const Ref<Object> near =
+      kit::SnowyMountains(far, deeper ? 7 : 8, deeper ? Hex(0x5E55A8) : Hex(0x4F86C6), {.shift = deeper ? 21.f : 9.f});
   kit::ScrollLand(near, 1.2f);
+  if (deeper) {
+    for (const float x : {6.f, 17.f, 27.f}) {
+      kit::KeepMoving(kit::Glow(far, {x, 3.4f, 0}, 6.5f, kEmber.WithAlpha(0.28f)), kit::Motion::Twinkle);
+    }
+  }
   for (const Vec2 at : {Vec2{4, 3.4f}, {20, 2.8f}, {29, 13.2f}}) {
-    kit::Prop(far, "art/scenery/crystals", {at.x, at.y, 0}, 1.8f, kit::Motion::Twinkle)->colour = kIce;
+    kit::Prop(far, "art/scenery/crystals", {at.x, at.y, 0}, 1.8f, kit::Motion::Twinkle)->colour =
+        deeper ? Hex(0xE0C8FF) : kIce;
+  }
+  if (deeper) {
+    for (const Vec2 at : {Vec2{9.5f, 14.6f}, {22, 14.2f}}) kit::Prop(far, "stock/bat", {at, 0}, 0.9f, kit::Motion::Bob);
   }
   kit::Mist(far, 6, kWhite.WithAlpha(0.15f));
 }
@@ -194,7 +207,7 @@ kit::MinigameOptions Options(bool listening) {
 void Build(Scene& scene, bool listening) {
   scene.camera()->Add<TextReader>("Vevuzi/ZadizidaVazazav");
   const auto game = kit::Minigame<GenericSettings>(scene, Options(listening));
-  AddBackdrop(scene);
+  AddBackdrop(scene, listening);
   const Ref<RandomRoadGenerator> road = AddCave(scene);
   const Ref<RocketVorby> rocket = AddRocket(scene);
   rocket->road = road;
