@@ -102,6 +102,22 @@ void CheckPercentages(const Question& question, const Choice& choice, Faults& fa
   }
 }
 
+/// A whole number is asked as a whole number, 2 and not 2/1, but where dividing by a unit fraction is worked as
+/// multiplying by its reciprocal, left unsimplified: 8 ÷ 1/8 = 64/1.
+void CheckWholeNumbers(const Question& question, Faults& faults) {
+  static const Pattern kOverOne(R"(^-?\d+/1$)");
+  if (question.key == "divintbyfraction") return;
+  std::vector<std::string> answers;
+  if (const auto* entry = std::get_if<NumberEntry>(&question.answer)) {
+    for (const NumberEntry::Boxes& boxes : entry->accepted) answers.push_back(Filled(entry->form, boxes));
+  } else if (const auto* choice = std::get_if<Choice>(&question.answer)) {
+    for (const Option& option : choice->options) answers.push_back(PlainText(option.text));
+  }
+  for (const std::string& answer : answers) {
+    if (kOverOne.Matches(answer)) faults.push_back(answer + " is a whole number written as a fraction");
+  }
+}
+
 Faults FaultsOf(const Question& question, Mode mode) {
   Faults faults;
   if (Trim(question.text + question.secondLine).empty() && !question.picture && !question.sound) {
@@ -110,6 +126,7 @@ Faults FaultsOf(const Question& question, Mode mode) {
   std::vector<std::string> shown = {question.text, question.secondLine, question.correction, question.explanation};
   for (const std::string& text : shown) CheckText(text, faults);
   std::visit([&](const auto& answer) { CheckAnswer(answer, faults); }, question.answer);
+  CheckWholeNumbers(question, faults);
   if (const auto* choice = std::get_if<Choice>(&question.answer)) {
     CheckPercentages(question, *choice, faults);
     for (const Option& option : choice->options) shown.push_back(option.text);
