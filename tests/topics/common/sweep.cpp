@@ -76,8 +76,8 @@ struct PlainDigits {
 const PlainDigits kPlainDigits[] = {
     {"countingpowersof10", Mode::CatchUp,
      "the catch-up assessment counts in powers of ten in plain digits, its question and its options alike"},
-    {"multiple10", {}, "multiplication writes its facts in plain digits in every game, as its tables do"},
-    {"multiple10+1", {}, "multiplication writes its facts in plain digits in every game, as its tables do"},
+    {"multiple10", {}, "a times-table fact is written in plain digits, 35 x 1000 = 35000, in every game that asks it"},
+    {"multiple10+1", {}, "a times-table fact is written in plain digits, 97 x 999 = 96903, in every game that asks it"},
 };
 
 bool WritesPlainDigits(const Question& question, Mode mode) {
@@ -92,6 +92,32 @@ void CheckCommas(const std::string& text, Faults& faults) {
   if (GroupedDigits(plain) != plain) faults.push_back("a long number lacks its commas in " + plain);
 }
 
+/// A percentage is offered with its %: 35%, never 35. A decimal or a fraction among them is there to be compared.
+void CheckPercentages(const Question& question, const Choice& choice, Faults& faults) {
+  const auto isPercentage = [](const Option& option) { return option.right && option.text.ends_with('%'); };
+  const bool asksPercentage = Contains(Lower(question.text + question.secondLine), "percentage") ||
+                              std::any_of(choice.options.begin(), choice.options.end(), isPercentage);
+  for (const Option& option : choice.options) {
+    if (asksPercentage && ParseInt(option.text)) faults.push_back("the option " + option.text + " lacks its %");
+  }
+}
+
+/// A whole number is asked as a whole number, 2 and not 2/1, but where dividing by a unit fraction is worked as
+/// multiplying by its reciprocal, left unsimplified: 8 ÷ 1/8 = 64/1.
+void CheckWholeNumbers(const Question& question, Faults& faults) {
+  static const Pattern kOverOne(R"(^-?\d+/1$)");
+  if (question.key == "divintbyfraction") return;
+  std::vector<std::string> answers;
+  if (const auto* entry = std::get_if<NumberEntry>(&question.answer)) {
+    for (const NumberEntry::Boxes& boxes : entry->accepted) answers.push_back(Filled(entry->form, boxes));
+  } else if (const auto* choice = std::get_if<Choice>(&question.answer)) {
+    for (const Option& option : choice->options) answers.push_back(PlainText(option.text));
+  }
+  for (const std::string& answer : answers) {
+    if (kOverOne.Matches(answer)) faults.push_back(answer + " is a whole number written as a fraction");
+  }
+}
+
 Faults FaultsOf(const Question& question, Mode mode) {
   Faults faults;
   if (Trim(question.text + question.secondLine).empty() && !question.picture && !question.sound) {
@@ -100,20 +126,12 @@ Faults FaultsOf(const Question& question, Mode mode) {
   std::vector<std::string> shown = {question.text, question.secondLine, question.correction, question.explanation};
   for (const std::string& text : shown) CheckText(text, faults);
   std::visit([&](const auto& answer) { CheckAnswer(answer, faults); }, question.answer);
+  CheckWholeNumbers(question, faults);
   if (const auto* choice = std::get_if<Choice>(&question.answer)) {
-    // A percentage is offered with its %: 35%, never 35. A decimal or a fraction among them is there to be compared.
-    const bool asksPercentage = Contains(Lower(question.text + question.secondLine), "percentage") ||
-                                std::any_of(choice->options.begin(), choice->options.end(), [](const Option& option) {
-                                  return option.right && option.text.ends_with('%');
-                                });
-    for (const Option& option : choice->options) {
-      if (asksPercentage && ParseInt(option.text)) faults.push_back("the option " + option.text + " lacks its %");
-    }
-  }
-  if (WritesPlainDigits(question, mode)) return faults;
-  if (const auto* choice = std::get_if<Choice>(&question.answer)) {
+    CheckPercentages(question, *choice, faults);
     for (const Option& option : choice->options) shown.push_back(option.text);
   }
+  if (WritesPlainDigits(question, mode)) return faults;
   for (const std::string& text : shown) CheckCommas(text, faults);
   return faults;
 }
