@@ -100,9 +100,24 @@ void Earth(Ref<Node> segment, float from, float to) {
   AddPanel(segment, {(from + to) / 2, kGroundTop - 1.6f}, {to - from, 0.3f}, kEarth.Darker(0.15f));
 }
 
-Ref<Object> PlainSegment(Scene& scene, const std::string& name, int kind) {
+/// A stretch of plain track with props of its `kind`: the jungle's in the first stage, and in the second those of the
+/// lagoon shore that the ride home follows.
+Ref<Object> PlainSegment(Scene& scene, const std::string& name, int kind, bool shore) {
   const auto segment = Segment(scene, name, kPlainLength);
   Earth(segment, 0, kPlainLength);
+  if (shore) {
+    if (kind == 0) {
+      kit::Prop(segment, "stock/nest-with-eggs", {3, kGroundTop - 0.2f}, 1.3f);
+      kit::Prop(segment, "art/scenery/fern", {9, kGroundTop - 0.2f}, 2.4f, kit::Motion::Sway)->colour = kFern;
+    } else if (kind == 1) {
+      kit::Prop(segment, "art/scenery/rock", {4, kGroundTop - 0.3f}, 1.4f);
+      kit::Prop(segment, "stock/turtle", {9.5f, kGroundTop - 0.2f}, 1.2f, kit::Motion::Sway);
+    } else {
+      kit::Prop(segment, "art/scenery/tuft", {1.5f, kGroundTop - 0.3f}, 1.2f, kit::Motion::Sway)->colour = kMoss;
+      kit::Prop(segment, "stock/palm-tree", {8, kGroundTop - 0.2f}, 4.4f, kit::Motion::Sway);
+    }
+    return AsTemplate(segment);
+  }
   if (kind == 0) {
     kit::Prop(segment, "stock/palm-tree", {2.5f, kGroundTop - 0.2f}, 5.2f, kit::Motion::Sway);
     kit::Prop(segment, "art/scenery/fern", {9, kGroundTop - 0.2f}, 2, kit::Motion::Sway);
@@ -356,8 +371,15 @@ kit::MinigameOptions Options(int stage) {
 void Build(Scene& scene, int stage) {
   scene.camera()->Add<TextReader>("Vevuzi/DinoDash");
   const auto game = kit::Minigame<GenericSettings>(scene, Options(stage));
-  VolcanoSky(scene, {.volcanoX = 22});
-  Jungle(scene, 8.6f, 3);
+  // The second stage rides home along the lagoon shore in the evening, with the volcano behind.
+  const bool shore = stage == 2;
+  VolcanoSky(scene, {.volcanoX = shore ? 9.f : 22.f, .dusk = shore});
+  Jungle(scene, shore ? 9.4f : 8.6f, shore ? 17.f : 3.f);
+  if (shore) {
+    Lagoon(scene, 6.4f);
+    kit::Prop(scene, "stock/sauropod", {25, 5.4f}, 3.6f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
+    Lagoon(scene, 5.6f);
+  }
 
   const auto energy = kit::TopBarHealth(game->topBar);
 
@@ -387,8 +409,8 @@ void Build(Scene& scene, int stage) {
 
   const auto world = NewObject(scene, "TerrainGenerator");
   const auto roads = world->Add<story::TGTerrainGenerator>();
-  roads->obstacleRoads = {PlainSegment(scene, "Palms", 0), PlainSegment(scene, "Rocks", 1),
-                          PlainSegment(scene, "Ferns", 2)};
+  roads->obstacleRoads = {PlainSegment(scene, "Palms", 0, shore), PlainSegment(scene, "Rocks", 1, shore),
+                          PlainSegment(scene, "Ferns", 2, shore)};
   roads->questionRoad = BridgeSegment(scene, stage == 2);
   roads->station = StationSegment(scene, village, stage == 2);
   // Two plain stretches, then a bridge, so that the run starts with time to read the first question.

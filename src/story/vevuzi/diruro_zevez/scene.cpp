@@ -64,8 +64,20 @@ RiverMap AddMap(Scene& scene, float y, bool fromSheet) {
   Bank(map.root, -3.5f, kNearTop);
   Bank(map.root, kMiddleFoot, kMiddleTop);
   Bank(map.root, kFarFoot, kMapHeight + kNearTop);
-  for (const float x : {1.2f, 30.6f}) kit::Prop(map.root, "stock/evergreen-tree", {x, kFarFoot + 0.4f, 0}, 3);
-  kit::Prop(map.root, "art/scenery/rock", {29.5f, kMiddleFoot + 0.3f, 0}, 1.1f);
+  if (fromSheet) {
+    // Further down the river the far bank is a pine wood with a snowman, and a fox has come down to the near one.
+    for (const float x : {0.6f, 2.4f, 29.4f, 31.4f}) {
+      kit::Prop(map.root, "art/scenery/pine", {x, kFarFoot + 0.2f, 0}, x < 2 || x > 31 ? 3.4f : 2.6f)->colour =
+          Hex(0x4F8A70);
+    }
+    kit::Prop(map.root, "stock/snowman", {27.4f, kFarFoot + 0.3f, 0}, 1.8f);
+    kit::Prop(map.root, "art/scenery/crystals", {29.6f, kMiddleFoot + 0.2f, 0}, 1.4f)->colour = Hex(0xBFE6FF);
+    kit::Prop(map.root, "stock/fox", {30, 0.4f, 0}, 1.5f, kit::Motion::Sway);
+    kit::Prop(map.root, "stock/paw-prints", {27.4f, 0.6f, 0}, 0.9f)->SetOpacity(0.5f);
+  } else {
+    for (const float x : {1.2f, 30.6f}) kit::Prop(map.root, "stock/evergreen-tree", {x, kFarFoot + 0.4f, 0}, 3);
+    kit::Prop(map.root, "art/scenery/rock", {29.5f, kMiddleFoot + 0.3f, 0}, 1.1f);
+  }
   for (int i = 0; i < kRows; ++i) {
     map.signs[i] = kit::Sign(map.root, {3.2f, kSpots[2 * i] + 0.9f, 0}, {3.6f, 1.4f}, "", 9, kit::kAttention);
     map.signs[i]->SetName(fmt::format("Sign {}", i));
@@ -106,8 +118,10 @@ void Build(Scene& scene, bool fromSheet) {
 
   const Ref<Object> water = NewObject(scene, "River");
   water->SetLayer(Layer::Backdrop);
-  kit::Sky(water, kRiver.Lighter(0.1f), kRiver);
-  kit::Water(water, 18, kRiver, {.left = -6, .right = 38, .bottom = -4});
+  // Downstream, where the sheet's questions are asked, the river runs deeper.
+  const Colour river = fromSheet ? kRiver.Darker(0.15f) : kRiver;
+  kit::Sky(water, river.Lighter(0.1f), river);
+  kit::Water(water, 18, river, {.left = -6, .right = 38, .bottom = -4});
   game->maps = {AddMap(scene, 0, fromSheet), AddMap(scene, kMapHeight, fromSheet)};
   game->maps[1].root->SetActive(false);
 
