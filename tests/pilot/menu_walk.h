@@ -36,6 +36,11 @@ struct WalkRules {
   /// What makes a screen worth walking whole although one like it was walked: the buttons of a screen like one walked
   /// before are tapped again only where they led out of its scene, unless this differs.
   std::function<std::string()> distinct = [] { return std::string(); };
+  /// Whether screens alike are walked only for what they have new: a view chosen in place, such as a topic's tile,
+  /// with the same buttons as one chosen before is not walked at all, and on a screen like one walked before a button
+  /// that led from there to a game is not tapped again either. For screens such as a subject's topics, whose play
+  /// buttons all open the same game.
+  bool walkAlikeOnce = false;
   /// At most this many screens are walked, and at most this deep.
   int mostScreens = 400;
   int mostDepth = 8;
