@@ -1,6 +1,7 @@
 #include "hub/pin_input.h"
 
 #include "engine/core/strings.h"
+#include "engine/scene/scene.h"
 #include "service/notices.h"
 
 namespace vorby::hub {
@@ -45,7 +46,9 @@ void PinInputScreen::EnterCode() {
 
 Routine PinInputScreen::WrongCode() {
   box_.enterButton->SetActive(false);
-  co_await notices::Flash("Wrong Pin");
+  // Until the warning goes by itself, or is closed sooner.
+  const RoutineHandle warning = StartRoutine(notices::Flash("Wrong Pin"));
+  co_await Until([warning] { return warning.done() || !Find("RequestPopup"); });
   box_.enterButton->SetActive(true);
   if (box_.root->active()) box_.field->Focus();
 }

@@ -320,6 +320,12 @@ TEST_F(Hub, AWrongPinIsSaidSoForTwoSecondsAndCanBeMended) {
   EXPECT_FALSE(pilot.Sees("Wrong Pin"));
   pilot.Key("backspace");
   EXPECT_EQ(Find("Pin")->Get<TextField>()->text(), "moon");
+
+  // Closed sooner, the warning gives the box back at once.
+  pilot.Type("n");
+  pilot.Tap("Enter");
+  pilot.Tap("OK");
+  EXPECT_TRUE(pilot.CanTap("Enter"));
 }
 
 /// Notes which homework it is asked to play.

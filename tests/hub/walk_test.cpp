@@ -6,10 +6,13 @@
 
 #include <iostream>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "engine/core/strings.h"
 #include "engine/scene/routines.h"
+#include "engine/scene/scene.h"
 #include "hub/games/app_list.h"
 #include "hub/homework/routes.h"
 #include "hub/hub_driver.h"
@@ -128,6 +131,9 @@ TEST(EveryScene, IsOpenedByAMenuAMapOrHomeworkAndNoTileOfANewPupilLeadsNowhere) 
 /// A refresh asks the school for what it has just said, so that nothing changes.
 bool AsksTheSchoolAgain(const std::string& path) { return path.ends_with("/Refresh"); }
 
+/// A refresh, and the daily workout: a surprise game, drawn afresh at each tap, that the homework tests play.
+bool IsNotWalked(const std::string& path) { return AsksTheSchoolAgain(path) || path.ends_with("/PlayWorkout"); }
+
 bool IsSchoolMenu(const std::string& scene) { return scene == kHubScene || scene == menu::kMenu; }
 
 /// A child waits while the hub asks the school, behind its busy sign or before it; a warning is read, not waited out.
@@ -142,17 +148,70 @@ std::string CurrentApp() {
   return ZavadSave::save && CurrentScenePath() == menu::kMenu ? std::to_string(ZavadSave::save->currentApp) : "";
 }
 
-// Not yet run with the others: the walk still finds the homework filters and the worksheet's PIN box without a way
-// back, and does not yet reach the subjects' maps and topics. Run it with --gtest_also_run_disabled_tests.
-TEST(EveryScene, DISABLED_ANewPupilReachesEachByTapsAndEveryButtonOnTheWayLeadsSomewhere) {
+/// Also the subject chosen on the hub's first page, whose play button opens that subject's menu.
+std::string ChosenApp() {
+  if (CurrentScenePath() != kHubScene) return CurrentApp();
+  for (const Ref<SelectApp>& tile : FindAll<SelectApp>()) {
+    if (tile->IsToggled()) return std::to_string(tile->appPosition());
+  }
+  return "";
+}
+
+MenuWalk WalkTheSchoolMenus(Pilot& pilot) {
+  return WalkMenus(pilot, {.start = OpenHub,
+                           .isMenu = IsSchoolMenu,
+                           .skip = IsNotWalked,
+                           .context = CurrentApp,
+                           .distinct = ChosenApp,
+                           .walkAlikeOnce = true,
+                           .busy = WaitsForTheSchool});
+}
+
+Scenes ForChildrenToChoose(const Scenes& scenes) {
+  Scenes chosen;
+  std::copy_if(scenes.begin(), scenes.end(), std::inserter(chosen, chosen.end()), IsForChildrenToChoose);
+  return chosen;
+}
+
+// A pupil who has not yet played a subject's rating game finds its story map, endless game, duels and races closed
+// until they have; what is open is each subject's practice and learn games, the rating game and the pet, and in the
+// hub the pupil's homework and the class's times-tables cup.
+TEST(EveryScene, ANewPupilReachesWhatIsOpenToThemByTapsAndEveryButtonOnTheWayLeadsSomewhere) {
   Pilot pilot({.pupil = "noah"});
-  const MenuWalk walk = WalkMenus(pilot, {.start = OpenHub,
-                                          .isMenu = IsSchoolMenu,
-                                          .skip = AsksTheSchoolAgain,
-                                          .context = CurrentApp,
-                                          .distinct = CurrentApp,
-                                          .busy = WaitsForTheSchool});
+  const MenuWalk walk = WalkTheSchoolMenus(pilot);
   EXPECT_THAT(walk.faults, testing::IsEmpty());
+  EXPECT_THAT(walk.lost, testing::IsEmpty());
+  const Scenes open = {
+      "Levels/Heim/FourRounds/Stage1",                   // spelling's learn game
+      "Levels/Heim/SpellingSnake/Stage1",                // spelling homework
+      "Levels/Meso/FourRoundsMult/Stage1",               // multiplication's learn game
+      "Levels/Phobia/FourRoundsPhobia/Stage1",           // phonics's learn game
+      "Levels/Radazoz/FourRoundsAdd/Stage1",             // addition's learn game
+      "Levels/Vadoriraru/Addition/AdditionLevel",        // the subjects' practice
+      "Levels/Vadoriraru/Fractions/FractionsLevel",      //
+      "Levels/Vadoriraru/Geometry/GeometryLevel",        //
+      "Levels/Vadoriraru/Grammar/GrammarLevel",          //
+      "Levels/Vadoriraru/Measurement/MeasurementLevel",  //
+      "Levels/Vadoriraru/Multiplication/MultiplicationLevel",
+      "Levels/Vadoriraru/Phonics/PhonicsLevel",            //
+      "Levels/Vadoriraru/PlaceValue/PlaceValueLevel",      //
+      "Levels/Vadoriraru/Spelling/SpellingLevel",          //
+      "Levels/Vadoriraru/Intervention/InterventionLevel",  // the rating game
+      "Levels/Vadoriraru/MTC/MTCLevel",                    // the times-tables cup
+      "Vadoriraru/Zura",                                   // the pet
+  };
+  EXPECT_THAT(ForChildrenToChoose(walk.scenesReached), testing::ContainerEq(open));
+  std::cout << Summary(walk) << "\n";
+}
+
+// The demonstration's Sam has played every subject's rating game, so every game that a child may choose is open.
+// Not yet run with the others: the walk still takes a story map's level, tapped while the ship flies to it, for a
+// button that leads nowhere. Run it with --gtest_also_run_disabled_tests.
+TEST(EveryScene, DISABLED_APupilWithEveryGameOpenReachesEachByTapsAndEveryButtonOnTheWayLeadsSomewhere) {
+  Pilot pilot({.pupil = "sam"});
+  const MenuWalk walk = WalkTheSchoolMenus(pilot);
+  EXPECT_THAT(walk.faults, testing::IsEmpty());
+  EXPECT_THAT(walk.lost, testing::IsEmpty());
   for (const std::string& scene : ScenePaths()) {
     EXPECT_TRUE(!IsForChildrenToChoose(scene) || walk.scenesReached.contains(scene)) << "no tap opens " << scene;
   }

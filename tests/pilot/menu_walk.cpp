@@ -99,14 +99,21 @@ bool IsChosenNow(const std::string& id) {
   return false;
 }
 
-/// Whether a button that was there without its ring wears it now, as a filter's does once an entry of its list is
-/// chosen.
+/// Its buttons, with no word of which is chosen.
+std::vector<std::string> IdsOf(const View& view) {
+  std::vector<std::string> ids;
+  for (const std::string& look : view.looks) ids.push_back(look.substr(0, look.find('=')));
+  return ids;
+}
+
+/// Whether a button that was there wears a ring now, and did not or said something else, as a filter's does once
+/// another entry of its list is chosen.
 bool RingedAnother(const View& before, const View& after) {
   return std::any_of(after.looks.begin(), after.looks.end(), [&](const std::string& look) {
     if (!look.ends_with("|on")) return false;
-    const std::string id = look.substr(0, look.find('='));
+    const std::string id = look.substr(0, look.find('=') + 1);
     return std::any_of(before.looks.begin(), before.looks.end(),
-                       [&](const std::string& was) { return was.starts_with(id + "=") && was.ends_with("|off"); });
+                       [&](const std::string& was) { return was.starts_with(id) && was != look; });
   });
 }
 
@@ -132,6 +139,7 @@ class Walker {
     walk_.scenesReached.insert(first.scene);
     AddScreen(first, -1, {});
     Explore(0);
+    if (std::getenv("VORBY_WALK_TRACE")) std::cerr << "waited " << busyWaited_ << " s\n";
     return std::move(walk_);
   }
 
@@ -162,7 +170,11 @@ class Walker {
 
   void WaitOutBusy() {
     if (!rules_.busy()) return;
-    pilot_.WaitUntil([this] { return !rules_.busy(); }, rules_.mostWaitSeconds);
+    constexpr float kGlance = 0.1f;
+    for (float waited = 0; waited < rules_.mostWaitSeconds && rules_.busy(); waited += kGlance) {
+      pilot_.Wait(kGlance);
+      busyWaited_ += kGlance;
+    }
     pilot_.Wait(rules_.settleSeconds);
   }
 
@@ -224,6 +236,20 @@ class Walker {
     }
   }
 
+  /// Taps the first button that the screen of that key had chosen, and that is there but not chosen now.
+  bool ChooseAgain(const std::string& key) {
+    for (const std::string& line : Split(key, "\n")) {
+      if (!line.ends_with('+')) continue;
+      const std::string id = line.substr(0, line.size() - 1);
+      for (const Reachable& each : ReachableButtons()) {
+        if (each.id != id || each.button->IsToggled()) continue;
+        TapButton(id);
+        return true;
+      }
+    }
+    return false;
+  }
+
   /// Brings the screen back: from one of the screens on its way, or else from the start.
   bool Restore(int screen) { return Restore(screen, false) || Restore(screen, true); }
 
@@ -239,7 +265,16 @@ class Walker {
       GoBack();
       from = onTheWay();
     }
+    // Another tab of the same scene may be open: the tab chosen on the way is chosen again. What was chosen on the
+    // tab before, such as a filter, may still be chosen there, so nothing short of the screen itself will do.
+    bool choseAgain = false;
+    for (auto each = chain.begin(); from == chain.end() && !fromTheStart && each != chain.end(); ++each) {
+      if (screens_[*each].scene != CurrentScenePath() || !ChooseAgain(screens_[*each].key)) continue;
+      choseAgain = true;
+      from = onTheWay();
+    }
     if (from == chain.end()) {
+      if (std::getenv("VORBY_WALK_TRACE")) std::cerr << "from the start for " << Describe(screen) << "\n";
       rules_.start(pilot_);
       Settle();
       from = chain.end() - 1;
@@ -257,7 +292,9 @@ class Walker {
     const View now = Look();
     if (now.key == screens_[screen].key) return true;
     // The same way may find the screen changed by what was bought or unlocked on it meanwhile, though not elsewhere.
-    if (!tapped || now.scene != screens_[screen].scene || now.context != screens_[screen].context) return false;
+    if (!tapped || choseAgain || now.scene != screens_[screen].scene || now.context != screens_[screen].context) {
+      return false;
+    }
     known_.try_emplace(now.key, screen);
     screens_[screen].key = now.key;
     return true;
@@ -307,7 +344,8 @@ class Walker {
       if (IsSettings(path) && std::exchange(settingsWalked_, true)) continue;
       ids.push_back(each.id);
     }
-    // On a screen like one walked before, what stayed in its scene there is not tried again.
+    // On a screen like one walked before, what stayed in its scene there is not tried again, nor, if the rules say so,
+    // what led out of it.
     const std::string shape = ShapeOf(all);
     const bool alike = staysDone_.contains(shape);
     std::set<std::string>& staysDone = staysDone_[shape];
@@ -326,8 +364,13 @@ class Walker {
         std::cerr << "tap " << name << " on " << Describe(screen) << (known_.contains(after.key) ? " known" : "")
                   << (after.key == before.key ? " same" : "") << "\n";
       }
-      if (after.scene != before.scene) walk_.scenesReached.insert(after.scene);
-      if (after.scene == before.scene) staysDone.insert(Shape(id));
+      if (after.scene != before.scene && walk_.scenesReached.insert(after.scene).second &&
+          std::getenv("VORBY_WALK_TRACE")) {
+        std::cerr << "scene " << after.scene << " by " << name << " on " << Describe(screen) << "\n";
+      }
+      if (after.scene == before.scene || (rules_.walkAlikeOnce && !rules_.isMenu(after.scene))) {
+        staysDone.insert(Shape(id));
+      }
       if (after.scene != before.scene && !rules_.isMenu(after.scene)) {
         rules_.leave(pilot_);
         if (CurrentScenePath() != before.scene) {
@@ -352,6 +395,7 @@ class Walker {
       const int parent = screens_[screen].parent;
       // A tab or a filter, chosen now, shows another view of the same screen, which goes back where the screen goes.
       if (IsChosenNow(id) || (after.scene == before.scene && RingedAnother(before, after))) {
+        if (rules_.walkAlikeOnce && !choicesWalked_.insert(ShapeOf(IdsOf(after))).second) continue;
         std::vector<std::string> entry = parent < 0 ? std::vector<std::string>() : screens_[screen].entry;
         entry.push_back(id);
         AddScreen(after, parent < 0 ? screen : parent, std::move(entry));
@@ -396,6 +440,8 @@ class Walker {
   std::vector<Visit> screens_;
   std::map<std::string, int> known_;
   std::map<std::string, std::set<std::string>> staysDone_;
+  std::set<std::string> choicesWalked_;
+  float busyWaited_ = 0;  ///< the shapes of the views chosen in place
   bool settingsWalked_ = false;
 };
 

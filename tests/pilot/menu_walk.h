@@ -43,6 +43,11 @@ struct WalkRules {
   /// school behind a busy sign; the walk waits until it is not before it looks, for at most `mostWaitSeconds`. The
   /// ships of the planet maps are waited for unless this says otherwise.
   std::function<bool()> busy;
+  /// Whether screens alike are walked only for what they have new: a view chosen in place, such as a topic's tile,
+  /// with the same buttons as one chosen before is not walked at all, and on a screen like one walked before a button
+  /// that led from there to a game is not tapped again either. For screens such as a subject's topics, whose play
+  /// buttons all open the same game.
+  bool walkAlikeOnce = false;
   /// At most this many screens are walked, and at most this deep.
   int mostScreens = 400;
   int mostDepth = 8;
