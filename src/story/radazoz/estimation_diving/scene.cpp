@@ -220,6 +220,14 @@ void Board(Scene& scene, Ref<L3AltSettings> game) {
   AddLabel(card, "=", {kBoxSpacing / 2, -0.5f}, {.size = 12});
 }
 
+/// A help picture: a finger on the reset button, as the board shows it.
+void ResetExample(Ref<Node> page) {
+  kit::Prop(page, "art/ui/hand", {-3.6f, -1.5f, 0}, 3);
+  AddLabel(page, "→", {-0.9f, 0}, {.size = 14});
+  kit::Button(page, {2.8f, 0}, story::Paragraph(kReset),
+              {.size = {5, 1.8f}, .colour = kit::kAttention, .fontSize = 10});
+}
+
 /// Both stages teach estimating, and testing an estimate by turning the sum round.
 std::vector<kit::HelpPage> Theory() {
   return {
@@ -238,7 +246,7 @@ kit::MinigameOptions Options() {
                         {story::Paragraphs({kOxygenTip, kWildlifeTip}),
                          kit::PictureRow({"stock/tropical-fish", "stock/blowfish", "stock/jellyfish"})},
                         {story::Paragraph(kInvertTip), kit::PictureRow({"42 + 19 = 61", "→", "61 − 19 = 42"})},
-                        {story::Paragraph(kResetTip), story::PointsPicture(50, 50)}},
+                        {story::Paragraph(kResetTip), ResetExample}},
           .theory = Theory()};
 }
 

@@ -18,8 +18,6 @@ constexpr float kTurnSeconds = 0.15f;
 constexpr float kDrumStep = 1.45f;  ///< between two digits of a dial
 constexpr float kBeforeTheFog = 1.5f, kFogSeconds = 1;
 constexpr int kOptions = 4;
-/// The clues' colours: bombs alone, the chest alone, and both.
-constexpr Colour kBombClue = Hex(0xC81E3A), kChestClue = Hex(0x16804A), kBothClue = Hex(0x2456C8);
 constexpr Colour kScorched = Hex(0xB9A58A);
 
 }  // namespace

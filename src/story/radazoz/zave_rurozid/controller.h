@@ -24,6 +24,9 @@ namespace vorby::radazoz::zave_rurozid {
 
 class LSSettings;
 
+/// The clues' colours: bombs alone, the chest alone, and both. The help pages show them too.
+inline constexpr Colour kBombClue = Hex(0xC81E3A), kChestClue = Hex(0x16804A), kBothClue = Hex(0x2456C8);
+
 /// A sand tile of the island. Its object is named "Tile (y,x)".
 class LSSelectTile : public Component {
  public:

@@ -118,6 +118,42 @@ Ref<Object> TileChest(Ref<LSSelectTile> tile) {
   return chest;
 }
 
+/// A tile's sand, and the dug ground under it, which shows once the tile is dug.
+Ref<Object> AddGround(Ref<Node> tile) {
+  const Ref<Panel> sand = AddPanel(tile, {}, {kTileSize, kTileSize}, Hex(0xF2D398), 0.3f);
+  sand->lip = 0.12f;
+  sand->lipColour = Hex(0xC99A52);
+  const Ref<Object> dug = NewObject(tile, "Dug", {0, 0, -0.02f});
+  AddPanel(dug, {}, {kTileSize - 0.1f, kTileSize - 0.1f}, Hex(0xFFF6E2), 0.3f);
+  AddOval(dug, {0.35f, -0.4f, -0.01f}, {0.5f, 0.25f}, Hex(0xF0DEB8));
+  return dug;
+}
+
+/// A tile as a help page shows it: sand, or dug ground with its clue in the clue's colour and the clue's corner marks.
+struct ShownTile {
+  std::string clue;
+  Colour colour = kChestClue;
+  bool dug = true, bomb = false, chest = false;
+};
+
+/// A help picture: a row of tiles, drawn as the island draws them.
+std::function<void(Ref<Node>)> TileRow(std::vector<ShownTile> tiles) {
+  return [=](Ref<Node> page) {
+    constexpr float kScale = 1.8f;
+    const Ref<Object> row = NewObject(page, "Tiles", {});
+    row->SetLocalScale(kScale);
+    float x = -(static_cast<float>(tiles.size()) - 1) * kPitch / 2;
+    for (const ShownTile& shown : tiles) {
+      const Ref<Object> tile = NewObject(row, "Tile", {x, 0, 0});
+      AddGround(tile)->SetActive(shown.dug);
+      AddLabel(tile, shown.clue, {0, 0.05f, -0.05f}, {.size = 12, .colour = shown.colour});
+      if (shown.bomb) kit::Prop(tile, "stock/bomb", {-0.55f, 0.55f, -0.05f}, 0.55f);
+      if (shown.chest) kit::Prop(tile, "stock/coin", {0.55f, 0.55f, -0.05f}, 0.55f);
+      x += kPitch;
+    }
+  };
+}
+
 void Grid(Scene& scene, Ref<LSSettings> game) {
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
@@ -125,12 +161,7 @@ void Grid(Scene& scene, Ref<LSSettings> game) {
       const auto tile = object->Add<LSSelectTile>();
       tile->settings = game;
       tile->cell = {x, y};
-      const Ref<Panel> sand = AddPanel(object, {}, {kTileSize, kTileSize}, Hex(0xF2D398), 0.3f);
-      sand->lip = 0.12f;
-      sand->lipColour = Hex(0xC99A52);
-      tile->dug = NewObject(object, "Dug", {0, 0, -0.02f});
-      AddPanel(tile->dug, {}, {kTileSize - 0.1f, kTileSize - 0.1f}, Hex(0xFFF6E2), 0.3f);
-      AddOval(tile->dug, {0.35f, -0.4f, -0.01f}, {0.5f, 0.25f}, Hex(0xF0DEB8));
+      tile->dug = AddGround(object);
       tile->clue = AddLabel(object, "", {0, 0.05f, -0.05f}, {.size = 12, .name = "Clue"});
       tile->bombClue = kit::Prop(object, "stock/bomb", {-0.55f, 0.55f, -0.05f}, 0.55f);
       tile->chestClue = kit::Prop(object, "stock/coin", {0.55f, 0.55f, -0.05f}, 0.55f);
@@ -246,8 +277,15 @@ kit::MinigameOptions Options(int stage) {
                      kit::PictureRow({"art/characters/vorby", "→", "stock/coin", "stock/gem-stone"})},
                     {story::Paragraph(kMoveAndDig),
                      kit::PictureRow({"art/ui/hand", "→", "art/radazoz/zave_rurozid/shovel"})},
-                    {story::Paragraph(kEmptyGround), kit::PictureRow({"1", "1", "", "", "2"})},
-                    {story::Paragraph(kClues), kit::PictureRow({"stock/coin", "stock/bomb", "stock/triangular-flag"})},
+                    {story::Paragraph(kEmptyGround), TileRow({{"1", kChestClue, true, false, true},
+                                                              {},
+                                                              {},
+                                                              {},
+                                                              {"2", kBothClue, true, true, true},
+                                                              {"", kChestClue, false}})},
+                    {story::Paragraph(kClues), TileRow({{"1", kChestClue, true, false, true},
+                                                        {"2", kBothClue, true, true, true},
+                                                        {"1", kBombClue, true, true, false}})},
                     {story::Paragraph(kBombsAndFlags),
                      kit::PictureRow({"stock/bomb", "→", "stock/red-heart", "stock/triangular-flag"})},
                     {story::Paragraph(dials ? kOpeningAChest : kChooseHint), story::PointsPicture(200, 50)}},

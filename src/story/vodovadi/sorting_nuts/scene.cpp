@@ -95,15 +95,16 @@ LevelThreeSettings_Vodovadi::Nut Nut(Scene& scene, int index, bool spoken) {
 /// A help picture: a screw with nuts of the fractions given, smallest on top, each as wide as its value says.
 std::function<void(Ref<Node>)> Stack(std::vector<Fraction> fractions) {
   return [=](Ref<Node> page) {
-    AddPanel(page, {0, 0.2f}, {0.4f, 6.4f}, kThread, 0.15f);
-    float y = -2.4f;
+    // Four nuts and the screw's tip keep inside the picture's room, clear of the page's title.
+    AddPanel(page, {0, 0}, {0.4f, 6}, kThread, 0.15f);
+    float y = -2.2f;
     for (const Fraction fraction : fractions) {
-      const Ref<Panel> nut = AddPanel(page, {0, y}, {NutWidth(fraction.value(), 0) * 0.9f, 1.6f}, kNutSteel, 0.25f);
+      const Ref<Panel> nut = AddPanel(page, {0, y}, {NutWidth(fraction.value(), 0) * 0.9f, 1.42f}, kNutSteel, 0.25f);
       nut->borderWidth = 0.05f;
       nut->borderColour = kDarkSteel;
       AddLabel(nut, fmt::format("<frac={}/{}>", fraction.top, fraction.bottom), {0, 0, -0.05f},
-               {.size = 8, .box = {1.8f, 1.55f}});
-      y += 1.65f;
+               {.size = 8, .box = {1.8f, 1.4f}});
+      y += 1.46f;
     }
   };
 }
