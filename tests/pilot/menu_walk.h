@@ -39,15 +39,15 @@ struct WalkRules {
   /// Buttons, by their path, tapped again even on a screen like one walked before, because what they open depends
   /// on more than its buttons, such as the card of the level where a ship stands.
   std::function<bool(const std::string& path)> again = [](const std::string&) { return false; };
-  /// Whether the screen is still on its way after a tap, such as a ship flying between stops or a request to the
-  /// school behind a busy sign; the walk waits until it is not before it looks, for at most `mostWaitSeconds`. The
-  /// ships of the planet maps are waited for unless this says otherwise.
-  std::function<bool()> busy;
   /// Whether screens alike are walked only for what they have new: a view chosen in place, such as a topic's tile,
   /// with the same buttons as one chosen before is not walked at all, and on a screen like one walked before a button
   /// that led from there to a game is not tapped again either. For screens such as a subject's topics, whose play
   /// buttons all open the same game.
   bool walkAlikeOnce = false;
+  /// Whether the screen is still on its way after a tap, such as a ship flying between stops or a request to the
+  /// school behind a busy sign; the walk waits until it is not before it looks, for at most `mostWaitSeconds`. The
+  /// ships of the planet maps are waited for unless this says otherwise.
+  std::function<bool()> busy;
   /// At most this many screens are walked, and at most this deep.
   int mostScreens = 400;
   int mostDepth = 8;
