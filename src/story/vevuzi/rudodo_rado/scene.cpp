@@ -37,8 +37,7 @@ void Place(Scene& scene, int stage) {
     kit::Hills(scene, 6.5f, Hex(0xDCEBFA), {.relief = 1.2f, .shift = 2});
   } else if (stage == 2) {
     VolcanoSky(scene, {.volcanoX = 7, .horizon = 10});
-    kit::SnowyMountains(scene, 9.6f, Hex(0xB9CCE8), {.shift = 9});
-    kit::Hills(scene, 5.6f, Hex(0xE4F0FC), {.relief = 0.8f, .shift = 13});
+    kit::SnowyMountains(scene, 8.6f, Hex(0xB9CCE8), {.shift = 9});
     const Ref<Panel> lake = AddOval(scene, {17, 4.6f, 0}, {26, 2.2f}, Hex(0xA8D8F0));
     lake->SetLayer(Layer::Backdrop);
     lake->lip = 0.2f;
@@ -48,8 +47,7 @@ void Place(Scene& scene, int stage) {
     }
   } else {
     VolcanoSky(scene, {.volcanoX = 29, .horizon = 11, .dusk = true});
-    kit::Mountains(scene, 8.2f, Hex(0xCFE2F7), {.relief = 2.4f, .shift = 4});
-    kit::Hills(scene, 5, Hex(0xE8F2FC), {.relief = 1, .shift = 21});
+    kit::Mountains(scene, 7.4f, Hex(0xD6E7F8), {.relief = 2.4f, .shift = 4});
     for (const Vec2 spot : {Vec2{1.4f, 4.2f}, Vec2{29.2f, 4.6f}}) {
       kit::Prop(scene, "art/scenery/crystals", {spot, 0}, 2.8f)->colour = Hex(0xCDEFFF);
     }
