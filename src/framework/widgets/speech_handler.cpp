@@ -4,7 +4,10 @@
 
 #include "engine/audio/speech.h"
 #include "engine/core/run_state.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/text/label.h"
+#include "framework/kit/palette.h"
 #include "framework/widgets/tooltips.h"
 #include "texts/text_reader.h"
 
@@ -16,6 +19,14 @@ struct SilenceTold {
   bool told = false;
 };
 
+/// The corner's box: narrow enough to stay left of a question card that starts 6 units in, short enough to stay above
+/// a Vorby who stands in the bottom left corner.
+constexpr Vec2 kCornerWords{3.35, 4.6};
+constexpr float kCornerFontSize = 6;
+constexpr float kCornerGap = 0.3f;
+/// In front of what else lies in the HUD.
+constexpr float kCornerDepth = -5;
+
 }  // namespace
 
 Ref<Object> SayNothingCanBeHeard(Ref<Node> parent, Vec3 pos, Vec2 maxBoxSize, std::string words) {
@@ -24,6 +35,22 @@ Ref<Object> SayNothingCanBeHeard(Ref<Node> parent, Vec3 pos, Vec2 maxBoxSize, st
       parent,
       {.text = std::move(words), .pos = pos, .presetColours = TextBoxInfo::Presets::Error, .maxBoxSize = maxBoxSize});
   box->SetName("NoSound");
+  return box;
+}
+
+Ref<Object> SayNothingCanBeHeard(Ref<Node> parent, std::string words) {
+  if (std::exchange(RunWide<SilenceTold>().told, true)) return {};
+  const Ref<Object> box = ToolTip(parent, {.text = std::move(words),
+                                           .presetColours = TextBoxInfo::Presets::Error,
+                                           .maxFontSize = kCornerFontSize,
+                                           .maxBoxSize = kCornerWords,
+                                           .keepOnStage = false});
+  box->SetName("NoSound");
+  box->SetLayer(Layer::Hud);
+  // Its top left corner just under the score's pill, then kept there as the screen's own corner moves.
+  const Vec2 size = box->Get<Panel>()->size;
+  box->SetPosition({kCornerGap + size.x / 2, kit::kTopBarFoot - kCornerGap - size.y / 2, kCornerDepth});
+  KeepToEdges(box, {-1, 1});
   return box;
 }
 

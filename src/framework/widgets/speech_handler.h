@@ -35,6 +35,9 @@ inline constexpr char kNothingHeard[] = "No sound is working. Ask a grown-up!";
 /// own language when it has the words. It is said once in a run, so a second call shows nothing and returns an empty
 /// `Ref`.
 Ref<Object> SayNothingCanBeHeard(Ref<Node> parent, Vec3 pos, Vec2 maxBoxSize, std::string words = kNothingHeard);
+/// The same box in `Layer::Hud`, in the screen's top left corner under the HUD, whatever the screen's shape: clear of
+/// the question, the playing field, Vorby and the controls, for a scene with no screen of its own to say it on.
+Ref<Object> SayNothingCanBeHeard(Ref<Node> parent, std::string words = kNothingHeard);
 
 /// Plays clips one after another, each after its own delay, in real time.
 class GenericPlayMultipleClips : public Component {

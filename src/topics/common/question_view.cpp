@@ -116,12 +116,7 @@ void QuestionView::AddListenButtons() {
   button->OnTap(this, &QuestionView::ReadAloud)->clicked.clear();
 }
 
-void QuestionView::SayNothingCanBeHeard() {
-  // Left of the question, between the hosts' counters and their Vorby, where it covers nothing to read or tap.
-  constexpr Vec3 kPlace{2.95, 8, 0};
-  constexpr Vec2 kBoxSize{3.7, 3.8};
-  vorby::SayNothingCanBeHeard(this, kPlace, kBoxSize);
-}
+void QuestionView::SayNothingCanBeHeard() { vorby::SayNothingCanBeHeard(this); }
 
 void QuestionView::PlaySound(float delay) {
   speech::Stop();

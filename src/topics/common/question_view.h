@@ -35,7 +35,7 @@ class QuestionView : public Component {
   void AddListenButtons();
   void ReadAloud();
   void PlaySound(float delay);
-  /// At the left of the question, until the next one.
+  /// In the corner under the HUD, until the next question.
   void SayNothingCanBeHeard();
 
   Question question_;

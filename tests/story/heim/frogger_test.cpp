@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include "engine/render/screen.h"
 
 #include "pilot/test_edition.h"
 #include "story/common/set_work.h"
@@ -101,6 +104,52 @@ TEST(Frogger, WithoutBalancingHeFallsOffTheLogAndTriesAgain) {
   EXPECT_TRUE(answers[0].correct);
   EXPECT_EQ(answers[0].answer, word);
   EXPECT_NE(answers[1].question, answers[0].question) << "the fall does not ask the word again";
+}
+
+TEST(Frogger, BoatsComeRoundOutOfSightOnAnyScreenAndAsBeforeOnSixteenByNine) {
+  const struct {
+    int width, height;
+    float circuit;  ///< the river's width, in stage units, from a boat's length beyond one edge to the other
+  } kScreens[] = {{1280, 720, 32 + kBoatLength},
+                  {1024, 768, 32 + kBoatLength},
+                  {2400, 1080, 40 + kBoatLength},
+                  {2520, 1080, 42 + kBoatLength}};
+  for (const auto& screen : kScreens) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    Pilot pilot(kScene, {.width = screen.width, .height = screen.height});
+    pilot.Tap("Play");
+    std::vector<Ref<Longboat>> boats;
+    for (const Ref<Longboat>& boat : FindAll<Longboat>()) {
+      if (boat->active()) boats.push_back(boat);
+    }
+    ASSERT_EQ(boats.size(), 4u);
+    // Evenly spaced, and on 16:9 at the places they always had.
+    for (size_t i = 0; i < boats.size(); ++i) {
+      const float since = boats[i]->position().x - boats[0]->position().x;
+      EXPECT_NEAR(Wrap(since, screen.circuit), Wrap(screen.circuit * i / 4, screen.circuit), 0.05f);
+    }
+    const Rect shown = Screen();
+    std::vector<float> before;
+    for (const Ref<Longboat>& boat : boats) before.push_back(boat->position().x);
+    int wraps = 0;
+    for (int frame = 0; frame < 1500; ++frame) {
+      pilot.Step();
+      for (size_t i = 0; i < boats.size(); ++i) {
+        const float x = boats[i]->position().x;
+        if (std::abs(x - before[i]) > kBoatLength) {
+          ++wraps;
+          EXPECT_NEAR(std::abs(x - before[i]), screen.circuit, 0.5f);
+          for (const float end : {x, before[i]}) {
+            EXPECT_TRUE(end + kBoatLength / 2 <= shown.min.x + 0.5f || end - kBoatLength / 2 >= shown.max.x - 0.5f)
+                << "a boat came round at " << end << " in sight of a screen from " << shown.min.x << " to "
+                << shown.max.x;
+          }
+        }
+        before[i] = x;
+      }
+    }
+    EXPECT_GE(wraps, 2);
+  }
 }
 
 TEST(Frogger, ATopicWithNoWordsEndsTheGame) {

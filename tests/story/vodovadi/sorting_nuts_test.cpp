@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "framework/widgets/speech_handler.h"
+#include "pilot/covering.h"
 #include "pilot/label_faults.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
@@ -175,15 +177,26 @@ TEST(SortingNuts, StackingEveryPuzzleEarnsThreeGemsAndTheTrophy) {
 }
 
 TEST(SortingNuts, ListeningToEachNutInTheSpokenStageAndStackingThemEarnsThreeGems) {
-  Pilot pilot("Levels/Vodovadi/SortingNuts/Stage4", {.pupil = school::kNewPupil.username});
-  pilot.Tap("Play");
-  pilot.WaitUntil([&] { return Idle(pilot); });
-  for (int i = 0; i < kNuts; ++i) EXPECT_EQ(pilot.Read("Nut" + std::to_string(i)), "?");
-  // With no sound the notice that says so covers no nut's "?", however the nuts are stacked.
-  EXPECT_GE(PlayThrough(pilot, Heard, [&] { EXPECT_THAT(LabelFaults(pilot), IsEmpty()); }), 4);
-  EXPECT_GE(pilot.Score(), 800);
-  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f03_4")->score, pilot.Score());
-  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f03_4"));
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot("Levels/Vodovadi/SortingNuts/Stage4",
+                {.pupil = school::kNewPupil.username, .width = width, .height = height});
+    pilot.Tap("Play");
+    pilot.WaitUntil([&] { return Idle(pilot); });
+    for (int i = 0; i < kNuts; ++i) EXPECT_EQ(pilot.Read("Nut" + std::to_string(i)), "?");
+    // With no sound the notice that says so covers no nut, button, word or Vorby, however the nuts are stacked.
+    const Ref<Object> notice = Find("NoSound");
+    ASSERT_TRUE(notice);
+    EXPECT_GE(PlayThrough(pilot, Heard,
+                          [&] {
+                            EXPECT_THAT(LabelFaults(pilot), IsEmpty());
+                            EXPECT_THAT(WhatItCovers(notice), IsEmpty());
+                          }),
+              4);
+    EXPECT_GE(pilot.Score(), 800);
+    EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f03_4")->score, pilot.Score());
+    EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f03_4"));
+  }
 }
 
 TEST(SortingNuts, ALargerNutOnASmallerOneIsRefusedAndCostsFivePointsButTheSameScrewOnlyEndsTheChoice) {

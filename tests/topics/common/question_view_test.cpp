@@ -1,8 +1,10 @@
 #include "topics/common/question_view.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "framework/kit/backdrops.h"
+#include "pilot/covering.h"
 #include "pilot/label_faults.h"
 #include "topics/common/contact_sheet.h"
 #include "topics/common/feedback_pager.h"
@@ -86,10 +88,25 @@ TEST(NoSoundDevice, TheFirstWordToHearSaysSoOnceInSpellingAndPhonics) {
     WaitForQuestion(pilot);
     EXPECT_TRUE(pilot.Sees(kNoSound));
     EXPECT_THAT(LabelFaults(pilot), IsEmpty());
+    EXPECT_THAT(WhatItCovers(Find("NoSound")), IsEmpty());
     for (int question = 0; question < 2; ++question) {
       AnswerRightly(pilot);
       WaitForQuestion(pilot);
       EXPECT_FALSE(pilot.Sees(kNoSound));
+    }
+  }
+}
+
+TEST(NoSoundDevice, TheNoticeCoversNothingOnAnyScreenShape) {
+  constexpr std::pair<int, int> kShapes[] = {{1024, 768}, {1280, 800}, {2400, 1080}, {2520, 1080}};
+  for (const char* scene : {"Levels/Vadoriraru/Spelling/SpellingLevel", "Levels/Vadoriraru/Phonics/PhonicsLevel"}) {
+    for (const auto& [width, height] : kShapes) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", scene, width, height));
+      Pilot pilot(scene, {.width = width, .height = height});
+      pilot.Tap("Play");
+      WaitForQuestion(pilot);
+      pilot.Wait(1);
+      EXPECT_THAT(WhatItCovers(Find("NoSound")), IsEmpty());
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "story/heim/frogger/river.h"
 
 #include "engine/animation/tween.h"
+#include "engine/render/screen.h"
 
 namespace vorby::heim::frogger {
 namespace {
@@ -10,10 +11,17 @@ constexpr Vec3 kSunk{0, -1};
 
 }  // namespace
 
+BoatCircuit CurrentBoatCircuit() {
+  const Rect screen = Screen();
+  const float left = std::min(screen.min.x, kStage.min.x), right = std::max(screen.max.x, kStage.max.x);
+  return {left - kBoatLength / 2, right - left + kBoatLength};
+}
+
 float Longboat::Sail(float seconds) {
   const float distance = dir * speed * seconds;
   const Vec3 place = localPosition();
-  SetLocalPosition({Wrap(place.x + distance + kBoatLength / 2, kBoatCircuit) - kBoatLength / 2, place.y});
+  const BoatCircuit circuit = CurrentBoatCircuit();
+  SetLocalPosition({Wrap(place.x + distance - circuit.start, circuit.length) + circuit.start, place.y});
   return distance;
 }
 

@@ -8,8 +8,14 @@ namespace vorby::heim::frogger {
 // Heights within a river's screenful.
 inline constexpr float kNearBank = 3.4f, kWaterStart = 4.9f, kDeck = 7.2f, kWaterEnd = 10.2f, kFarBank = 10.9f;
 inline constexpr float kBoatLength = 6.4f;
-/// A boat sails this far before it comes round again, so that it turns out of sight.
-inline constexpr float kBoatCircuit = 32 + kBoatLength;
+
+/// The stretch of river that a boat sails along before it comes round again: from a boat's length beyond one edge
+/// of the screen to as far beyond the other, whatever the screen's width, so that it turns out of sight. On a 16:9
+/// screen that is the stage's width and a boat's length.
+struct BoatCircuit {
+  float start = 0, length = 0;  ///< in stage units along the river
+};
+BoatCircuit CurrentBoatCircuit();
 
 /// A boat that carries a letter across the stage, again and again.
 class Longboat : public Component {

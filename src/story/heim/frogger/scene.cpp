@@ -71,8 +71,10 @@ Ref<River> BoatRiver(Scene& scene, int dir, Picture animal) {
   kit::Prop(map, "art/scenery/bush", across(-12.5f), 1.3f);
   kit::Prop(map, "art/scenery/rock", across(-10.4f), 0.9f);
   kit::Grazer(map, std::move(animal), across(-6), 1.8f);
+  // Evenly spaced around the river that the screen shows.
+  const float spacing = CurrentBoatCircuit().length / kBoatsInARow;
   for (int i = 0; i < kBoatsInARow; ++i) {
-    const auto boat = NewObject(map, "Boat", {2 + i * kBoatCircuit / kBoatsInARow, kDeck})->Add<Longboat>();
+    const auto boat = NewObject(map, "Boat", {2 + i * spacing, kDeck})->Add<Longboat>();
     boat->dir = dir;
     boat->speed = 2;
     boat->hull = NewObject(boat, "Hull");

@@ -15,7 +15,7 @@ void LevelThreeSettings_Vodovadi::StartGame() {
   GenericSettings::StartGame();
   StartRoutine(GenerateGame(0.5f));
   // The fractions are only spoken, so with no sound the pupil must be told why the stage cannot be played.
-  if (spoken && (!audio::Audible() || !speech::Available())) SayNothingCanBeHeard(this, silencePlace, silenceSize);
+  if (spoken && (!audio::Audible() || !speech::Available())) SayNothingCanBeHeard(this);
 }
 
 Vec3 LevelThreeSettings_Vodovadi::RestPosition(int screw, int level) const {

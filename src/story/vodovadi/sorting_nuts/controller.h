@@ -46,9 +46,6 @@ class LevelThreeSettings_Vodovadi : public GenericSettings {
   bool spoken = false;
   std::string leadIn;
   std::vector<std::string> fractionNames;
-  /// Where to say, when nothing can be heard, that the spoken stage cannot be played.
-  Vec3 silencePlace;
-  Vec2 silenceSize;
   int solvedPoints = kSolvedPoints;
 
   void StartGame() override;

@@ -176,9 +176,6 @@ void Build(Scene& scene, bool spoken) {
       const std::string card = SceneText(0, kFirstFraction + static_cast<int>(f));
       game->fractionNames.push_back(card.substr(card.rfind('\n') + 1));
     }
-    // Above Vorby, clear of the nuts however high they are stacked, and of the buttons below them.
-    game->silencePlace = {29.4f, 8.4f, -2};
-    game->silenceSize = {4.8f, 3.6f};
   }
   game->nutScale = kNutScale;
   game->nutHeight = kNutHeight;
