@@ -52,6 +52,18 @@ const SceneEntry kSound("PilotLook/Sound", [](Scene& scene) {
   kit::BoardCounter(scene, {10, 14.5}, 4, "art/ui/right-mark", "3", "Tally", kit::kOrange);
 });
 
+/// A wedge as long as a hand but a finger's width only at its wide end, and a broad triangle beside it: only the
+/// wedge is too thin to hit, though its bounds are as large as the triangle's.
+const SceneEntry kWedges("PilotLook/Wedges", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  const Ref<Object> wedge = NewObject(scene, "Wedge", {4, 4});
+  AddPolygon2D(wedge, {{0, 0}, {5, 4.6f}, {4.6f, 5}});
+  wedge->Add<Pressable>();
+  const Ref<Object> triangle = NewObject(scene, "Triangle", {16, 4});
+  AddPolygon2D(triangle, {{0, 0}, {5, 0}, {0, 5}});
+  triangle->Add<Pressable>();
+});
+
 std::vector<std::string> KindsOfFault(const std::string& scene, int width, int height) {
   Pilot pilot(scene, {.width = width, .height = height});
   std::vector<std::string> kinds;
@@ -68,6 +80,7 @@ TEST(PilotLook, FindsEachFaultOfLookAndTouchAtTheShapesWhereItShows) {
   for (const auto& [width, height] : {std::pair(1280, 720), std::pair(2400, 1080), std::pair(960, 720)}) {
     EXPECT_THAT(KindsOfFault("PilotLook/Sound", width, height), testing::IsEmpty()) << width << "x" << height;
   }
+  EXPECT_THAT(KindsOfFault("PilotLook/Wedges", 1280, 720), testing::ElementsAre("small-target"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/strings.h"
 #include "engine/input/pointer.h"
@@ -70,13 +71,57 @@ Rect OnScreen(Ref<Node> node, Rect world) {
   return {OnStage(node, {world.min, depth}), OnStage(node, {world.max, depth})};
 }
 
+float DistanceToSegment(Vec2 point, Vec2 a, Vec2 b) {
+  const Vec2 along = b - a;
+  const float share = std::clamp(
+      Dot(Vec3(point - a, 0), Vec3(along, 0)) / std::max(Dot(Vec3(along, 0), Vec3(along, 0)), 1e-9f), 0.f, 1.f);
+  return Length(Vec3(point - (a + along * share), 0));
+}
+
+bool Inside(Vec2 point, const std::vector<Vec2>& outline) {
+  bool inside = false;
+  for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+    const Vec2 a = outline[i], b = outline[j];
+    if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x))
+      inside = !inside;
+  }
+  return inside;
+}
+
+/// The widest round fingertip that fits inside an outline on the stage, found on a grid: a thin wedge of a pie is
+/// as hard to hit as its narrowest part, however long it is.
+float WidestFingertip(const std::vector<Vec2>& outline, Rect area) {
+  constexpr int kSteps = 64;
+  float widest = 0;
+  for (int i = 0; i <= kSteps; ++i) {
+    for (int j = 0; j <= kSteps; ++j) {
+      const Vec2 point = PointIn(area, Vec2{i, j} / static_cast<float>(kSteps));
+      if (!Inside(point, outline)) continue;
+      float nearest = std::numeric_limits<float>::max();
+      for (size_t k = 0, l = outline.size() - 1; k < outline.size(); l = k++)
+        nearest = std::min(nearest, DistanceToSegment(point, outline[k], outline[l]));
+      widest = std::max(widest, 2 * nearest);
+    }
+  }
+  return widest;
+}
+
+/// The narrower side of a box or circle; for any other outline, the widest fingertip that fits inside it.
+float TargetWidth(const Ref<Collider>& collider, Rect area) {
+  const auto polygon = collider.As<PolygonCollider2D>();
+  if (!polygon || polygon->points.size() < 3) return std::min(area.size().x, area.size().y);
+  std::vector<Vec2> outline;
+  for (const Vec2 point : polygon->points) outline.push_back(OnStage(collider, collider->ToWorld({point, 0})));
+  return WidestFingertip(outline, area);
+}
+
 /// Sizes are measured as at 1280 by 720, where the stage is 720 pixels high, whatever the window's size.
 void FindSmallTargets(std::vector<LookFault>& faults) {
   constexpr float kUsualPixelsPerUnit = 720 / kStage.size().y;
   for (const Ref<Collider>& collider : FindAll<Collider>()) {
     if (!collider->enabled() || !AnswersAFinger(*collider)) continue;
     const Rect area = OnScreen(collider, collider->bounds());
-    const float side = std::min(area.size().x, area.size().y) * kUsualPixelsPerUnit;
+    const float side = TargetWidth(collider, area) * kUsualPixelsPerUnit;
     if (side >= kLeastTargetPixels - 0.5f || Pick(area.centre()) != collider) continue;
     faults.push_back({"small-target", fmt::format("{} is {:.0f} px across at 1280x720", collider->path(), side)});
   }

@@ -4,22 +4,24 @@
 
 namespace vorby::story {
 
-void PaperedRoom(Ref<Node> room, Colour wall, float floor) {
+void PaperedRoom(Ref<Node> room, Colour wall, float floor, Rect span) {
   constexpr float kPitch = 4, kPanelHeight = 2.6f;
-  constexpr float kWidth = kStage.max.x + 0.2f;  // a little over, so that no seam shows
+  const float width = span.size().x + 0.2f;  // a little over, so that no seam shows
   const Colour wood = wall.Darker(0.35f);
-  const float middle = kStageCentre.x, panelsY = floor + kPanelHeight / 2;
-  AddPanel(room, kStageCentre, {kWidth, kStage.max.y}, wall.Darker(0.25f))->bottomColour = wall;
-  for (float x = kPitch / 2; x < kStage.max.x; x += kPitch) {
-    AddPanel(room, {x, kStageCentre.y}, {kPitch / 2, kStage.max.y}, kWhite.WithAlpha(0.05f));
+  const float middle = span.centre().x, panelsY = floor + kPanelHeight / 2;
+  // The stripes keep the stage's pitch, counted out from its left edge.
+  const float firstStripe = kPitch / 2 - kPitch * std::ceil((kStage.min.x - span.min.x) / kPitch);
+  AddPanel(room, span.centre(), {width, span.size().y}, wall.Darker(0.25f))->bottomColour = wall;
+  for (float x = firstStripe; x < span.max.x; x += kPitch) {
+    AddPanel(room, {x, span.centre().y}, {kPitch / 2, span.size().y}, kWhite.WithAlpha(0.05f));
   }
-  AddPanel(room, {middle, panelsY}, {kWidth, kPanelHeight}, wood);
-  for (float x = kPitch / 2; x < kStage.max.x; x += kPitch) {
+  AddPanel(room, {middle, panelsY}, {width, kPanelHeight}, wood);
+  for (float x = firstStripe; x < span.max.x; x += kPitch) {
     AddPanel(room, {x, panelsY + 0.05f}, {kPitch - 0.8f, kPanelHeight - 1.1f}, wood.Lighter(0.08f), 0.25f);
   }
-  AddPanel(room, {middle, floor + kPanelHeight}, {kWidth, 0.3}, wall.Lighter(0.15f));
-  kit::PlankFloor(room, {{middle - kWidth / 2, 0}, {middle + kWidth / 2, floor}}, Hex(0x8A6070));
-  AddPanel(room, {middle, floor}, {kWidth, 0.4}, wall.Darker(0.55f));
+  AddPanel(room, {middle, floor + kPanelHeight}, {width, 0.3}, wall.Lighter(0.15f));
+  kit::PlankFloor(room, {{middle - width / 2, span.min.y}, {middle + width / 2, floor}}, Hex(0x8A6070));
+  AddPanel(room, {middle, floor}, {width, 0.4}, wall.Darker(0.55f));
 }
 
 void Lamp(Ref<Node> parent, Picture picture, Vec2 foot, float height, Colour light) {

@@ -20,8 +20,9 @@ inline constexpr char kCobwebPicture[] = "art/phobia/cobweb";
 inline constexpr char kCauldronPicture[] = "art/phobia/cauldron";
 inline constexpr char kCrosshairPicture[] = "art/gallery/reticle";
 
-/// Striped wallpaper and wooden panels over a plank floor, as wide as the stage. Rooms side by side join up.
-void PaperedRoom(Ref<Node> room, Colour wall, float floor);
+/// Striped wallpaper and wooden panels over a plank floor, as wide as the stage, so that rooms side by side join up;
+/// a room that stands alone gives `kFullestScreen` as its span, to reach every screen's edges.
+void PaperedRoom(Ref<Node> room, Colour wall, float floor, Rect span = kStage);
 /// A prop in a flickering pool of light.
 void Lamp(Ref<Node> parent, Picture picture, Vec2 foot, float height, Colour light = kit::kPhobiaColours.accent);
 

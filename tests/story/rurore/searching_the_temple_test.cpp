@@ -61,5 +61,20 @@ TEST(SearchingTheTemple, VorbyFallsAtAWrongPointAndOnlySomeStagesLockThoseBefore
   }
 }
 
+TEST(SearchingTheTemple, APointStepsOneAtATapOnEitherArrowAndStaysAtATapOnItself) {
+  Pilot pilot(ScenePath(1));
+  pilot.Tap("Play");
+  const Ref<Object> point = ChildrenNamed(Find("LineGraph"), "Platform")[1];
+  const auto tapArrow = [&](const char* arrow) { pilot.Tap(point->Child("circle-arrow")->Child(arrow)); };
+  const auto value = [&] { return point->GetAllInChildren<Label>()[0]->text; };
+  tapArrow("up");
+  tapArrow("up");
+  EXPECT_EQ(value(), "2");
+  tapArrow("down");
+  EXPECT_EQ(value(), "1");
+  pilot.Tap(point);
+  EXPECT_EQ(value(), "1");
+}
+
 }  // namespace
 }  // namespace vorby::rurore::searching_the_temple

@@ -88,7 +88,8 @@ void Banks(Scene& scene, Reach reach) {
               sea ? 1.6f : 2.8f, sea ? kit::Motion::Still : kit::Motion::Sway);
     kit::Prop(banks, sea ? "stock/eagle" : "stock/nest-with-eggs", {row == 1 ? 1.6 : 30.4, BankY(row) - 0.2f},
               sea ? 1.8f : 1.4f);
-    for (float x : {3.2f, 16.f, 28.8f, 9.6f, 22.4f}) {
+    // The chain runs on past the stage's sides, so that a wide screen shows no end of it.
+    for (float x : {-3.2f, 3.2f, 16.f, 28.8f, 35.2f, 9.6f, 22.4f}) {
       AddSprite(banks, kLedge, {x, BankY(row) + 0.1f}, 1.7f)->pivot = {0.5, 1};
     }
   }

@@ -1,5 +1,6 @@
 // A witch's garden under the full moon, with werewolves looking over its wall.
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
 #include "story/phobia/common/scene_pieces.h"
 #include "story/phobia/potions/controller.h"
 
@@ -42,8 +43,8 @@ Ref<WerewolfScript> Werewolf(Scene& scene, Ref<HPSettings> game, Vec2 place) {
 /// All that lies on this side of the werewolves.
 void Garden(Scene& scene) {
   const Ref<Object> garden = NewObject(scene, "Garden");
-  kit::StoneWall(garden, {{0, 3}, {32, kWallTop}}, Hex(0x5F5894));
-  AddPanel(garden, {16, kWallTop}, {32.4, 0.6}, Hex(0x7D76B3));
+  kit::StoneWall(garden, {{kFullestScreen.min.x, 3}, {kFullestScreen.max.x, kWallTop}}, Hex(0x5F5894));
+  AddPanel(garden, {kStageCentre.x, kWallTop}, {kFullestScreen.size().x, 0.6}, Hex(0x7D76B3));
   kit::Grass(garden, 3.6f, kColours.ground);
   Lamp(garden, "stock/jack-o-lantern", {30, kWallTop + 0.2f}, 1.7f);
   kit::Glow(garden, kMouth, 10, kColours.water.WithAlpha(0.45f));

@@ -1,4 +1,5 @@
 // The rooms of a sleepy old house with the lights off.
+#include "engine/render/screen.h"
 #include "story/phobia/common/scene_pieces.h"
 #include "story/phobia/torch_search/controller.h"
 
@@ -17,7 +18,7 @@ struct Furniture {
 
 Ref<Object> Room(Scene& scene, Colour wall, const std::vector<Furniture>& furniture) {
   const Ref<Object> room = NewObject(scene, "Room");
-  PaperedRoom(room, wall, kFloor);
+  PaperedRoom(room, wall, kFloor, kFullestScreen);
   for (const Furniture& piece : furniture) kit::Prop(room, piece.picture, piece.foot, piece.height);
   return room;
 }

@@ -14,6 +14,8 @@ namespace {
 constexpr float kZeroY = 2.1f, kUnit = 0.8f;
 constexpr float kFirstX = 8.8f, kColumnWidth = 3.7f;
 constexpr float kPointSize = 1.15f;
+/// A tap this near the middle of a point, on its number, is on neither of its arrows.
+constexpr float kOnItsNumber = 0.3f;
 /// How far the pointer must be from a point to move it, as a share of a step.
 constexpr float kPull = 0.75f;
 constexpr int kScaleSemitones[kHighestPlatform] = {0, 2, 4, 5, 7, 9, 11, 12};
@@ -38,14 +40,33 @@ void DrawAxes(Ref<Node> graph) {
   }
 }
 
+/// Each half of a point is a target of its own, as tall as a finger, which hands what it is told to the point.
+class PlatformHalf : public Component {
+ public:
+  Ref<PlatformMove> platform;
+  int direction = 1;
+
+  void OnPress() override { platform->OnPress(); }
+  void OnDrag() override { platform->OnDrag(); }
+  void OnTap() override { platform->TapHalf(direction); }
+};
+
 Ref<PlatformMove> AddPlatform(Ref<Node> graph, int column) {
+  // Beyond the number each half leaves a finger's height to tap.
+  constexpr Vec2 kHalfSize{2.8, kOnItsNumber + 1.55f};
   const auto platform = NewObject(graph, "Platform", {ColumnX(column), kZeroY})->Add<PlatformMove>();
   AddOval(platform, {}, {kPointSize, kPointSize}, kit::kAttention);
   platform->myText = AddLabel(platform, "0", {}, {.size = 8});
   platform->arrows = NewObject(platform, "circle-arrow", {0.95, 0});
-  AddSprite(platform->arrows, "art/ui/up", {0, 0.3}, 0.6f);
-  AddSprite(platform->arrows, "art/ui/down", {0, -0.3}, 0.6f);
-  AddBox(platform, {2.8, 2});
+  AddSprite(platform->arrows, "art/ui/up", {0, 0.5}, 0.6f);
+  AddSprite(platform->arrows, "art/ui/down", {0, -0.5}, 0.6f);
+  for (const int direction : {1, -1}) {
+    const auto half = NewObject(platform, direction > 0 ? "StepUp" : "StepDown", {0, direction * kHalfSize.y / 2})
+                          ->Add<PlatformHalf>();
+    half->platform = platform;
+    half->direction = direction;
+    AddBox(half, kHalfSize);
+  }
   return platform;
 }
 
@@ -58,18 +79,29 @@ void PlatformMove::SetValue(int value) {
 }
 
 void PlatformMove::Lock() {
-  Get<Collider>()->SetEnabled(false);
+  for (const Ref<Collider>& half : GetAllInChildren<Collider>()) half->SetEnabled(false);
   arrows->SetActive(false);
 }
 
 Vec2 PlatformMove::top() const { return localPosition().xy() + Vec2{0, kPointSize / 2}; }
 
+bool PlatformMove::Step(int value) {
+  if (value < 0 || value > kHighestPlatform || (mayMove && !mayMove())) return false;
+  SetValue(value);
+  steppedInThisTouch_ = true;
+  if (value > 0) PlayEffect("beep", 0.5f, 0.6f * std::exp2(kScaleSemitones[value - 1] / 12.f));
+  return true;
+}
+
 void PlatformMove::OnDrag() {
   const float gap = (PointerAt(this).y - position().y) / kUnit;
-  const int value = myVal_ + (gap > 0 ? 1 : -1);
-  if (std::abs(gap) <= kPull || value < 0 || value > kHighestPlatform || !mayMove()) return;
-  SetValue(value);
-  if (value > 0) PlayEffect("beep", 0.5f, 0.6f * std::exp2(kScaleSemitones[value - 1] / 12.f));
+  if (std::abs(gap) > kPull) Step(myVal_ + (gap > 0 ? 1 : -1));
+}
+
+void PlatformMove::TapHalf(int direction) {
+  // A touch that ends on its number, as a drag to where it already is does, leaves it.
+  const bool onThePoint = std::abs(PointerAt(this).y - position().y) <= kOnItsNumber;
+  if (!std::exchange(steppedInThisTouch_, false) && !onThePoint) Step(myVal_ + direction);
 }
 
 void LineGraph::ApplyLine(const std::vector<int>& values) {

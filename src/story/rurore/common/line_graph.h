@@ -8,11 +8,12 @@ namespace vorby::rurore {
 
 inline constexpr int kHighestPlatform = 8;
 
-/// One point of the graph. While it is held it steps towards the pointer, and sounds a note for each value.
+/// One point of the graph. While it is held it steps towards the pointer, and sounds a note for each value; a tap on
+/// its upper half, by its up arrow, steps it up one, and on its lower half down one.
 class PlatformMove : public Component {
  public:
   Ref<Label> myText;
-  Ref<Node> arrows;  ///< show that it can be dragged
+  Ref<Node> arrows;  ///< show that it can be dragged or tapped
   /// Asked before each step, which it can refuse.
   std::function<bool()> mayMove;
 
@@ -23,10 +24,17 @@ class PlatformMove : public Component {
   /// Where Vorby's feet go.
   Vec2 top() const;
 
+  /// From either half, which are what a finger touches.
+  void OnPress() override { steppedInThisTouch_ = false; }
   void OnDrag() override;
+  /// A tap that did not move it steps it towards the half tapped.
+  void TapHalf(int direction);
 
  private:
+  bool Step(int value);
+
   int myVal_ = 0;
+  bool steppedInThisTouch_ = false;
 };
 
 class LineGraph : public Component {

@@ -14,8 +14,10 @@ namespace {
 namespace ink = topics::pictures;
 
 constexpr Colour kPieColours[kSegments] = {kit::kStop, ink::kBlue, kit::kGo, kit::kAttention};
-constexpr Vec2 kPieCentre{7, 11};
-constexpr float kRadius = 4.4f, kSliceDegrees = 360.f / kSlices;
+// Twenty slices: the pie is as large as the space beside its table allows, so that even at the middle of a slice
+// a finger's width fits inside its reach.
+constexpr Vec2 kPieCentre{6.5, 10.6};
+constexpr float kRadius = 5.f, kReachPastRim = 0.9f, kSliceDegrees = 360.f / kSlices;
 constexpr float kLowestStone = 1.6f, kRisePerSlice = 0.32f;
 /// A longer run lifts its stone no further.
 constexpr int kHighestRun = 10;
@@ -36,8 +38,9 @@ Ref<PieSelect> AddSlice(Ref<Node> wheel, int index) {
   const auto slice = NewObject(wheel, "Slice")->Add<PieSelect>();
   slice->shape = AddDrawing(slice);
   slice->initial = AddLabel(slice, "", InitialPlace(index), {.size = 6});
-  slice->Add<PolygonCollider2D>()->points = {
-      {}, Direction(AngleAt(index + 1)) * (kRadius + 0.5f), Direction(AngleAt(index)) * (kRadius + 0.5f)};
+  slice->Add<PolygonCollider2D>()->points = {{},
+                                             Direction(AngleAt(index + 1)) * (kRadius + kReachPastRim),
+                                             Direction(AngleAt(index)) * (kRadius + kReachPastRim)};
   return slice;
 }
 
