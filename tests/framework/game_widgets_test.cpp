@@ -101,7 +101,8 @@ TEST_F(GameWidgets, LosingTheLastLifeEndsTheGameOnce) {
   health->TakeDamage(100);
   health->lives->RemoveLife();
   pilot.Wait(2);
-  EXPECT_EQ(pilot.Read("Lives"), "x0");
+  EXPECT_FALSE(health->lives->text->live()) << "with no lives left the pill shows nothing";
+  EXPECT_FALSE(health->lives->Get<Panel>()->enabled());
   EXPECT_EQ(player->gamesEnded, 1);
 }
 

@@ -326,15 +326,26 @@ TEST(Tutorial, AHandTappingAButtonTouchesItsEdgeAndLeavesItsWordsInSight) {
   EXPECT_GT(lowHand.min.y, 1.3f);
 }
 
-TEST(Counters, ACounterShowsNothingUntilItCountsAndThenKeepsItsZeroInSight) {
+TEST(Counters, ACounterShowsNothingWheneverItCountsNothing) {
   Pilot pilot;
   const Ref<Label> lives = kit::Counter({}, {20, 10}, 3.5f, "stock/red-heart", "0", "Lives");
   const Ref<Panel> pill = lives->parent()->Get<Panel>();
-  for (const auto& [text, shown] : {std::pair("0", false), {"2", true}, {"0", true}}) {
+  const Ref<Sprite> heart = pill->object()->GetInChildren<Sprite>();
+  for (const auto& [text, shown] : {std::pair("0", false),
+                                    {"1", true},
+                                    {"2", true},
+                                    {"1", true},
+                                    {"0", false},
+                                    {"x3", true},
+                                    {"x0", false},
+                                    {"×0", false},
+                                    {"10", true},
+                                    {"12:00", true}}) {
     lives->text = text;
     pilot.Step();
     EXPECT_EQ(lives->enabled(), shown) << text;
     EXPECT_EQ(pill->enabled(), shown) << text;
+    EXPECT_EQ(heart->enabled(), shown) << text;
   }
 }
 

@@ -174,8 +174,7 @@ class HomePlanetScreen : public Component {
           won += GemsWon(*HomeAppSettings::settings, each);
         }
       }
-      const Ref<Label> gems = kit::Counter(card, {0, -3.2}, 3.6f, "stock/gem-stone", std::to_string(won), "Won");
-      gems->parent()->SetActive(won > 0);
+      kit::Counter(card, {0, -3.2}, 3.6f, "stock/gem-stone", std::to_string(won), "Won");
       kit::MakeTappable(card->object(), {6.6, 8.4})->OnTap([this, game] { OpenGame(game); });
     }
     levelArrows.ShowFor(page_, pages);

@@ -1,6 +1,7 @@
 #include "framework/kit/panels.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
@@ -33,15 +34,25 @@ Ref<Label> Write(Ref<Node> object, std::string text, float fontSize, Vec2 box, C
   return label;
 }
 
-/// Hides a counter's pill until it first counts something. Once it has, a zero means something (no lives left), and
-/// stays in sight.
-class HiddenUntilItCounts : public Component {
+/// Whether a count reads nothing: "0", or a number of things such as "x0".
+bool CountsNothing(std::string_view text) {
+  for (std::string_view times : {"x", "×"}) {
+    if (text.substr(0, times.size()) == times) text.remove_prefix(times.size());
+  }
+  return text == "0";
+}
+
+/// Hides a counter's pill whenever it counts nothing: a tally at 0 is noise, and the game says in other ways when
+/// something has run out.
+class HiddenAtZero : public Component {
  public:
   Ref<Label> count;
 
   void Start() override { LateUpdate(); }
   void LateUpdate() override {
-    if (count->text == "0") {
+    const bool hide = CountsNothing(count->text);
+    if (hide == !hidden_.empty()) return;
+    if (hide) {
       for (const Ref<Renderer>& part : GetAllInChildren<Renderer>()) {
         if (!part->enabled()) continue;
         hidden_.push_back(part);
@@ -52,7 +63,7 @@ class HiddenUntilItCounts : public Component {
     for (const Ref<Renderer>& part : hidden_) {
       if (part) part->SetEnabled(true);
     }
-    Remove(this);
+    hidden_.clear();
   }
 
  private:
@@ -94,7 +105,7 @@ Ref<Label> Count(Ref<Panel> ground, Picture picture, std::string text, const cha
   const auto label =
       AddLabel(ground, std::move(text), {kPictureRoom / 2, 0}, {.colour = ink, .box = box, .name = name});
   label->wrap = false;
-  ground->Add<HiddenUntilItCounts>()->count = label;
+  ground->Add<HiddenAtZero>()->count = label;
   return label;
 }
 

@@ -16,8 +16,8 @@ Ref<Label> Sign(Ref<Node> parent, Vec3 centre, Vec2 size, std::string text, floa
 /// A dark rounded strip for white words over any backdrop. Above `kTopBarFoot` it keeps to the top of the screen.
 Ref<Panel> Pill(Ref<Node> parent, Vec3 centre, Vec2 size);
 
-/// A pill with a picture at its left and a short text, which is returned: a clock, coins, lives. Until the text is
-/// other than "0" the pill shows nothing.
+/// A pill with a picture at its left and a short text, which is returned: a clock, coins, lives. Whenever the text
+/// counts nothing ("0", "x0") the pill shows nothing.
 Ref<Label> Counter(Ref<Node> parent, Vec3 centre, float width, Picture picture, std::string text, const char* name);
 /// The same on a board of the place's own `colour`, such as a plaque on a wall: for a game's own tallies, which the
 /// top bar's pills (four at most) have no room for.

@@ -51,6 +51,10 @@ void Morvik_LifeSystem::RemoveLife() {
 
 void Morvik_LifeSystem::Show() {
   text->text = fmt::format("x{}", lives_);
+  // With none left the pill shows nothing, as a counter at nothing does.
+  if (const Ref<Panel> pill = Get<Panel>()) pill->SetEnabled(lives_ > 0);
+  text->SetEnabled(lives_ > 0);
+  hearts->SetActive(lives_ > 0);
   hearts->DestroyChildren();
   const int count = std::min(maxLives_, kMostHeartsShown);
   const float pitch = std::min(kHeartSize, kWidestHeartRow / std::max(count - 1, 1));

@@ -139,9 +139,6 @@ void Cockpit::AddTopBar() {
 void Cockpit::Show(const Ladder& ladder, const std::string& third) {
   correctCount_->text = std::to_string(ladder.correctAmount);
   liveCount_->text = std::to_string(ladder.lives);
-  // A count that is back at nothing, as the right answers are at each new level, shows nothing.
-  correctCount_->parent()->SetActive(ladder.correctAmount > 0);
-  liveCount_->parent()->SetActive(ladder.lives > 0);
   level_->text = third;
   for (int i = 0; i < kMeterSegments; ++i) meter_[i]->colour = i < ladder.correctAmount ? kMeterOn : kMeterOff;
   lastLife_ = ladder.lives == 1 && instruments->active();

@@ -59,7 +59,8 @@ TEST(Anagram, ASunkBoatBringsTheSameWordAndTheFourthEndsTheGame) {
   PlayTopic(pilot, kScene, "y3-ture", "1");
   const std::string sentence = pilot.Read("Sentence");
   for (const char* lives : {"3", "2", "1", "0"}) {
-    EXPECT_EQ(pilot.Read("Lives"), lives);
+    // The last boat afloat leaves no count of lives in sight.
+    EXPECT_EQ(pilot.TextsOn("Lives").empty() ? "0" : pilot.Read("Lives"), lives);
     EXPECT_EQ(pilot.Read("Sentence"), sentence);
     pilot.Tap("Check");
     pilot.Tap("Check");

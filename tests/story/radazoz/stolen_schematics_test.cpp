@@ -118,7 +118,7 @@ void PlayCatchingEveryAnswer(Pilot& pilot) {
         }
       }
     }
-    if (!chasing && look % 40 == 0 && pilot.Read("Torpedoes") != "x0") {
+    if (!chasing && look % 40 == 0 && !pilot.TextsOn("Torpedoes").empty()) {
       if (pressed) pilot.Release();
       pressed = false;
       pilot.TapAt(pilot.Where(Find("Big ship")));
