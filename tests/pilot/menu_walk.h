@@ -37,9 +37,10 @@ struct WalkRules {
   /// before are tapped again only where they led out of its scene, unless this differs.
   std::function<std::string()> distinct = [] { return std::string(); };
   /// Whether screens alike are walked only for what they have new: a view chosen in place, such as a topic's tile,
-  /// with the same buttons as one chosen before is not walked at all, and on a screen like one walked before a button
-  /// that led from there to a game is not tapped again either. For screens such as a subject's topics, whose play
-  /// buttons all open the same game.
+  /// with the same buttons as one chosen before is not walked at all, nor is a screen, such as a trophy's card, opened
+  /// by a button that lies beside one that opened a screen with the same buttons (its way back is still tried); and on
+  /// a screen like one walked before a button that led from there to a game is not tapped again either. For screens
+  /// such as a subject's topics, whose play buttons all open the same game.
   bool walkAlikeOnce = false;
   /// At most this many screens are walked, and at most this deep.
   int mostScreens = 400;
