@@ -16,6 +16,7 @@
 #include "hub/games/app_list.h"
 #include "hub/homework/routes.h"
 #include "hub/hub_driver.h"
+#include "hub/maps/planet_map.h"
 #include "hub/menu/menu_catalogue.h"
 #include "hub/menu/menu_driver.h"
 #include "hub/pages.h"
@@ -136,8 +137,11 @@ bool IsNotWalked(const std::string& path) { return AsksTheSchoolAgain(path) || p
 
 bool IsSchoolMenu(const std::string& scene) { return scene == kHubScene || scene == menu::kMenu; }
 
-/// A child waits while the hub asks the school, behind its busy sign or before it; a warning is read, not waited out.
+/// A child waits while the hub asks the school, behind its busy sign or before it, and while a map's ship flies; a
+/// warning is read, not waited out.
 bool WaitsForTheSchool() {
+  const auto flying = FindAll<maps::StorymodeMap>();
+  if (std::any_of(flying.begin(), flying.end(), [](const auto& map) { return map->travelling(); })) return true;
   const Ref<Object> popup = Find("RequestPopup");
   if (popup) return !Find("RequestPopup/Card/OK");
   return ZavadSave::save && routines::AnyRunning(*ZavadSave::save);
@@ -205,8 +209,9 @@ TEST(EveryScene, ANewPupilReachesWhatIsOpenToThemByTapsAndEveryButtonOnTheWayLea
 }
 
 // The demonstration's Sam has played every subject's rating game, so every game that a child may choose is open.
-// Not yet run with the others: the walk still takes a story map's level, tapped while the ship flies to it, for a
-// button that leads nowhere. Run it with --gtest_also_run_disabled_tests.
+// Not yet run with the others: a level chosen on a story map, where the ship then stands, is not yet a screen of its
+// own to the walk, so it opens only the first level of each map, and it takes minutes. Run it with
+// --gtest_also_run_disabled_tests.
 TEST(EveryScene, DISABLED_APupilWithEveryGameOpenReachesEachByTapsAndEveryButtonOnTheWayLeadsSomewhere) {
   Pilot pilot({.pupil = "sam"});
   const MenuWalk walk = WalkTheSchoolMenus(pilot);

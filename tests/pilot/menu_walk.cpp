@@ -11,8 +11,10 @@
 #include "engine/core/strings.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/routines.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
+#include "framework/effects/generic_pulse.h"
 #include "framework/widgets/generic_menus.h"
 #include "hub/maps/ship.h"
 #include "pilot/sight.h"
@@ -88,6 +90,7 @@ struct View {
   std::vector<std::string> looks;
   std::multiset<std::string> texts;
   std::vector<std::string> heard;
+  std::set<std::string> pulsing;  ///< the buttons that swell and shrink to be tapped
 
   bool LooksLike(const View& other) const { return key == other.key && looks == other.looks && texts == other.texts; }
 };
@@ -157,6 +160,9 @@ class Walker {
     std::vector<std::string> ids;
     for (const Reachable& each : ReachableButtons()) {
       view.looks.push_back(each.id + "=" + each.look);
+      if (const Ref<GenericPulse> pulse = each.button->Get<GenericPulse>(); pulse && routines::AnyRunning(*pulse)) {
+        view.pulsing.insert(each.id);
+      }
       // The on-screen keys come and go with a field's focus, on the same screen.
       if (Types(each.id)) continue;
       // Which tab is chosen is part of what screen it is.
@@ -384,7 +390,10 @@ class Walker {
                                      [](const std::string& sound) { return !Contains(sound, "click"); });
       // The chosen one of a row of tabs rightly does nothing, as does the tap that opened a view in place, again.
       const bool again = !screens_[screen].entry.empty() && screens_[screen].entry.back() == id;
-      if (after.LooksLike(before) && !heard && !WasChosen(before, id) && !again) {
+      // A button that starts to swell, such as the one to tap next, answers too.
+      const bool pointed =
+          !std::includes(before.pulsing.begin(), before.pulsing.end(), after.pulsing.begin(), after.pulsing.end());
+      if (after.LooksLike(before) && !heard && !pointed && !WasChosen(before, id) && !again) {
         Fault(fmt::format("{} on {} leads nowhere", name, Describe(screen)));
         continue;
       }
@@ -404,6 +413,12 @@ class Walker {
       GoBack();
       const View back = Look();
       if (back.key == before.key || (after.scene != before.scene && back.scene == before.scene)) {
+        // One of many alike, such as a trophy's card, has been found to have its way back; its buttons were walked.
+        if (rules_.walkAlikeOnce && after.scene == before.scene &&
+            !opened_.insert(fmt::format("{}\n{}", ShapeOf(IdsOf(after)), Shape(id.substr(0, id.rfind('/'))))).second) {
+          known_[after.key] = -1;
+          continue;
+        }
         AddScreen(after, screen, {id});
       } else if (const int ancestor = AncestorShowing(screen, back.key); ancestor >= 0) {
         // A second view of this screen, such as a page turned, or what a purchase on it left.
@@ -440,8 +455,9 @@ class Walker {
   std::vector<Visit> screens_;
   std::map<std::string, int> known_;
   std::map<std::string, std::set<std::string>> staysDone_;
-  std::set<std::string> choicesWalked_;
-  float busyWaited_ = 0;  ///< the shapes of the views chosen in place
+  std::set<std::string> choicesWalked_;  ///< the shapes of the views chosen in place
+  std::set<std::string> opened_;         ///< and of the screens opened, each with where its button lies
+  float busyWaited_ = 0;
   bool settingsWalked_ = false;
 };
 

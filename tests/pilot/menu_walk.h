@@ -40,9 +40,10 @@ struct WalkRules {
   /// on more than its buttons, such as the card of the level where a ship stands.
   std::function<bool(const std::string& path)> again = [](const std::string&) { return false; };
   /// Whether screens alike are walked only for what they have new: a view chosen in place, such as a topic's tile,
-  /// with the same buttons as one chosen before is not walked at all, and on a screen like one walked before a button
-  /// that led from there to a game is not tapped again either. For screens such as a subject's topics, whose play
-  /// buttons all open the same game.
+  /// with the same buttons as one chosen before is not walked at all, nor is a screen, such as a trophy's card, opened
+  /// by a button that lies beside one that opened a screen with the same buttons (its way back is still tried); and on
+  /// a screen like one walked before a button that led from there to a game is not tapped again either. For screens
+  /// such as a subject's topics, whose play buttons all open the same game.
   bool walkAlikeOnce = false;
   /// Whether the screen is still on its way after a tap, such as a ship flying between stops or a request to the
   /// school behind a busy sign; the walk waits until it is not before it looks, for at most `mostWaitSeconds`. The

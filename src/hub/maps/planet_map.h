@@ -22,6 +22,8 @@ class StorymodeMap : public Component {
   /// Each does nothing while the ship travels.
   void GoToLevel(int id);
   void PopUp();
+  /// Whether the ship is flying from one level to another.
+  bool travelling() const { return animating_; }
 
   void LateUpdate() override;
 
