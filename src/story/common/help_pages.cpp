@@ -84,11 +84,15 @@ std::function<void(Ref<Node>)> Workings(std::vector<std::string> workings) {
   };
 }
 
-std::function<void(Ref<Node>)> PictureRowOnBlue(std::vector<std::string> items) {
-  return [row = kit::PictureRow(std::move(items))](Ref<Node> page) {
+std::function<void(Ref<Node>)> OnBlue(std::function<void(Ref<Node>)> picture) {
+  return [picture = std::move(picture)](Ref<Node> page) {
     AddPanel(page, {}, kit::kHelpPictureSize - Vec2{0, 0.8}, Hex(0x9AD2F5), 0.8f);
-    row(page);
+    picture(page);
   };
+}
+
+std::function<void(Ref<Node>)> PictureRowOnBlue(std::vector<std::string> items) {
+  return OnBlue(kit::PictureRow(std::move(items)));
 }
 
 }  // namespace vorby::story

@@ -31,7 +31,9 @@ std::function<void(Ref<Node>)> PointsPicture(int won, int lost);
 std::function<void(Ref<Node>)> WorkedFigure(topics::Figure figure, std::string working, float figureShare = 0.5f);
 /// A help picture: pieces of working side by side, each with its lines one above the other.
 std::function<void(Ref<Node>)> Workings(std::vector<std::string> workings);
-/// `kit::PictureRow` on blue, for pictures with white parts that would vanish on the page's paper.
+/// A help picture on blue, for one with white parts that would vanish on the page's paper.
+std::function<void(Ref<Node>)> OnBlue(std::function<void(Ref<Node>)> picture);
+/// `kit::PictureRow` on blue.
 std::function<void(Ref<Node>)> PictureRowOnBlue(std::vector<std::string> items);
 
 }  // namespace vorby::story
