@@ -75,11 +75,12 @@ std::function<void(Ref<Node>)> WorkedFigure(topics::Figure figure, std::string w
 
 std::function<void(Ref<Node>)> Workings(std::vector<std::string> workings) {
   return [workings = std::move(workings)](Ref<Node> page) {
-    constexpr float kGap = 1.5f;
+    // A tall working keeps a little below the room's top, clear of the page's title.
+    constexpr float kGap = 1.5f, kHeadroom = 0.6f;
     const float pitch = (kit::kHelpPictureSize.x + kGap) / workings.size();
     for (size_t i = 0; i < workings.size(); ++i) {
       const Vec2 centre{pitch * kit::FromMiddle(i, workings.size()), 0};
-      AddWorking(page, workings[i], Rect::Around(centre, {pitch - kGap, kit::kHelpPictureSize.y}));
+      AddWorking(page, workings[i], Rect::Around(centre, {pitch - kGap, kit::kHelpPictureSize.y - kHeadroom}));
     }
   };
 }
