@@ -53,6 +53,19 @@ std::string Paragraphs(std::initializer_list<int> numbers) {
 
 std::string Lesson(int heading, int text) { return "<b>" + Paragraph(heading) + "</b>\n" + Paragraph(text); }
 
+kit::HelpPage LeadingInToExample(int paragraph, std::function<void(Ref<Node>)> example, int heading) {
+  constexpr float kLeadInY = 2.75f, kLowered = 0.55f;
+  const std::string text = SceneText(0, paragraph);
+  const size_t gap = text.rfind("\n\n");
+  const std::string method = Unwrapped(gap == std::string::npos ? text : text.substr(0, gap));
+  const std::string leadIn = gap == std::string::npos ? "" : Unwrapped(text.substr(gap + 2));
+  return {heading < 0 ? method : "<b>" + Paragraph(heading) + "</b>\n" + method,
+          [leadIn, example = std::move(example)](Ref<Node> page) {
+            AddLabel(page, leadIn, {0, kLeadInY}, {.size = 7.5f, .box = {kit::kHelpPictureSize.x, 1}});
+            example(NewObject(page, "Example", {0, -kLowered}));
+          }};
+}
+
 std::string StageTitle(const std::string& title, int stage) {
   constexpr MenuWord kStageNames[] = {MenuWord::Stage1, MenuWord::Stage2, MenuWord::Stage3, MenuWord::Stage4};
   return stage == 1 ? title : title + ": " + MenuText(kStageNames[stage - 1]);

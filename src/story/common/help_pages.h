@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "framework/kit/minigame.h"
 #include "topics/common/figure.h"
 
 namespace vorby::story {
@@ -20,6 +21,11 @@ std::string Paragraph(int number);
 std::string Paragraphs(std::initializer_list<int> numbers);
 /// A heading in bold above its text.
 std::string Lesson(int heading, int text);
+
+/// A page whose paragraph ends on a block that leads in to the example in its picture ("For example:"): that block is
+/// written above the picture, lowered to make room, so that the page's text does not end on it. With a heading, the
+/// heading is in bold above the text.
+kit::HelpPage LeadingInToExample(int paragraph, std::function<void(Ref<Node>)> example, int heading = -1);
 
 /// From the second stage to the fourth, the stage's name follows the title.
 std::string StageTitle(const std::string& title, int stage);

@@ -78,29 +78,14 @@ RiverMap AddMap(Scene& scene, float y, bool fromSheet) {
   return map;
 }
 
-/// The method's last block leads in to its example ("For example:"), so it goes above the example in the picture, and
-/// the page's text does not end on it.
-struct Method {
-  std::string text, leadIn;
-};
-
-Method SplitMethod() {
-  const std::string method = SceneText(0, kMethod);
-  const size_t gap = method.rfind("\n\n");
-  if (gap == std::string::npos) return {story::Unwrapped(method), ""};
-  return {story::Unwrapped(method.substr(0, gap)), story::Unwrapped(method.substr(gap + 2))};
-}
-
-std::function<void(Ref<Node>)> ExamplePicture(std::string leadIn) {
-  return [leadIn](Ref<Node> page) {
-    AddLabel(page, leadIn, {0, 2.2f, 0}, {.size = 7.5f, .box = {22, 1}});
-    kit::Sign(page, {0, 0.1f, 0}, {12, 2.2f}, SceneText(0, kExample), 12, kit::kCalm);
-    AddLabel(page, story::Unwrapped(SceneText(0, kExampleAnswer)), {0, -2.45f, 0}, {.size = 6.5f, .box = {22, 2}});
+std::function<void(Ref<Node>)> ExamplePicture() {
+  return [](Ref<Node> page) {
+    kit::Sign(page, {0, 0.65f, 0}, {12, 2.2f}, SceneText(0, kExample), 12, kit::kCalm);
+    AddLabel(page, story::Unwrapped(SceneText(0, kExampleAnswer)), {0, -1.9f, 0}, {.size = 6.5f, .box = {22, 2}});
   };
 }
 
 kit::MinigameOptions Options(bool fromSheet) {
-  const Method method = SplitMethod();
   return {.level = fromSheet ? "Lvl_pr07_2" : "Lvl_pr07",
           .title = story::StageTitle("Diruro Zevez", fromSheet ? 2 : 1),
           .goal = story::Paragraph(fromSheet ? kSheetGoal : kGoal),
@@ -108,7 +93,7 @@ kit::MinigameOptions Options(bool fromSheet) {
                          kit::PictureRow({"art/characters/vorby", "→", "stock/ice", "→", "stock/gem-stone"})},
                         {story::Paragraphs({kMoveHint, kFlickHint}), story::PointsPicture(100, 0)},
                         {story::Paragraphs({kInstructions, kWater}), kit::PictureRow({"stock/mammoth", "stock/ice"})}},
-          .theory = {{"<b>" + story::Paragraph(kLearning) + "</b>\n" + method.text, ExamplePicture(method.leadIn)}},
+          .theory = {story::LeadingInToExample(kMethod, ExamplePicture(), kLearning)},
           .seconds = 300};
 }
 
