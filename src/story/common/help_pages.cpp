@@ -53,6 +53,19 @@ std::string Paragraphs(std::initializer_list<int> numbers) {
 
 std::string Lesson(int heading, int text) { return "<b>" + Paragraph(heading) + "</b>\n" + Paragraph(text); }
 
+kit::HelpPage LeadingInToExample(int paragraph, std::function<void(Ref<Node>)> example, int heading) {
+  constexpr float kLeadInY = 2.75f, kLowered = 0.55f;
+  const std::string text = SceneText(0, paragraph);
+  const size_t gap = text.rfind("\n\n");
+  const std::string method = Unwrapped(gap == std::string::npos ? text : text.substr(0, gap));
+  const std::string leadIn = gap == std::string::npos ? "" : Unwrapped(text.substr(gap + 2));
+  return {heading < 0 ? method : "<b>" + Paragraph(heading) + "</b>\n" + method,
+          [leadIn, example = std::move(example)](Ref<Node> page) {
+            AddLabel(page, leadIn, {0, kLeadInY}, {.size = 7.5f, .box = {kit::kHelpPictureSize.x, 1}});
+            example(NewObject(page, "Example", {0, -kLowered}));
+          }};
+}
+
 std::string StageTitle(const std::string& title, int stage) {
   constexpr MenuWord kStageNames[] = {MenuWord::Stage1, MenuWord::Stage2, MenuWord::Stage3, MenuWord::Stage4};
   return stage == 1 ? title : title + ": " + MenuText(kStageNames[stage - 1]);
@@ -75,20 +88,25 @@ std::function<void(Ref<Node>)> WorkedFigure(topics::Figure figure, std::string w
 
 std::function<void(Ref<Node>)> Workings(std::vector<std::string> workings) {
   return [workings = std::move(workings)](Ref<Node> page) {
-    constexpr float kGap = 1.5f;
+    // A tall working keeps a little below the room's top, clear of the page's title.
+    constexpr float kGap = 1.5f, kHeadroom = 0.6f;
     const float pitch = (kit::kHelpPictureSize.x + kGap) / workings.size();
     for (size_t i = 0; i < workings.size(); ++i) {
       const Vec2 centre{pitch * kit::FromMiddle(i, workings.size()), 0};
-      AddWorking(page, workings[i], Rect::Around(centre, {pitch - kGap, kit::kHelpPictureSize.y}));
+      AddWorking(page, workings[i], Rect::Around(centre, {pitch - kGap, kit::kHelpPictureSize.y - kHeadroom}));
     }
   };
 }
 
-std::function<void(Ref<Node>)> PictureRowOnBlue(std::vector<std::string> items) {
-  return [row = kit::PictureRow(std::move(items))](Ref<Node> page) {
+std::function<void(Ref<Node>)> OnBlue(std::function<void(Ref<Node>)> picture) {
+  return [picture = std::move(picture)](Ref<Node> page) {
     AddPanel(page, {}, kit::kHelpPictureSize - Vec2{0, 0.8}, Hex(0x9AD2F5), 0.8f);
-    row(page);
+    picture(page);
   };
+}
+
+std::function<void(Ref<Node>)> PictureRowOnBlue(std::vector<std::string> items) {
+  return OnBlue(kit::PictureRow(std::move(items)));
 }
 
 }  // namespace vorby::story

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "framework/kit/minigame.h"
 #include "topics/common/figure.h"
 
 namespace vorby::story {
@@ -21,6 +22,11 @@ std::string Paragraphs(std::initializer_list<int> numbers);
 /// A heading in bold above its text.
 std::string Lesson(int heading, int text);
 
+/// A page whose paragraph ends on a block that leads in to the example in its picture ("For example:"): that block is
+/// written above the picture, lowered to make room, so that the page's text does not end on it. With a heading, the
+/// heading is in bold above the text.
+kit::HelpPage LeadingInToExample(int paragraph, std::function<void(Ref<Node>)> example, int heading = -1);
+
 /// From the second stage to the fourth, the stage's name follows the title.
 std::string StageTitle(const std::string& title, int stage);
 
@@ -31,7 +37,9 @@ std::function<void(Ref<Node>)> PointsPicture(int won, int lost);
 std::function<void(Ref<Node>)> WorkedFigure(topics::Figure figure, std::string working, float figureShare = 0.5f);
 /// A help picture: pieces of working side by side, each with its lines one above the other.
 std::function<void(Ref<Node>)> Workings(std::vector<std::string> workings);
-/// `kit::PictureRow` on blue, for pictures with white parts that would vanish on the page's paper.
+/// A help picture on blue, for one with white parts that would vanish on the page's paper.
+std::function<void(Ref<Node>)> OnBlue(std::function<void(Ref<Node>)> picture);
+/// `kit::PictureRow` on blue.
 std::function<void(Ref<Node>)> PictureRowOnBlue(std::vector<std::string> items);
 
 }  // namespace vorby::story

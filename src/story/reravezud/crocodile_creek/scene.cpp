@@ -181,9 +181,14 @@ void BubbleExample(Ref<Node> page) {
   DrawLines(bubble, ParallelPictures()[2]);
 }
 
+/// The two boxes, each with the fish that it loads, as the bank shows them.
 void BoxesExample(Ref<Node> page) {
-  kit::Button(page, {-3.6f, 0}, Words(kParallelWord), {.size = {6.2f, 1.9f}, .fontSize = 8.5f});
-  kit::Button(page, {3.6f, 0}, Words(kPerpendicularWord), {.size = {6.2f, 1.9f}, .fontSize = 8.5f});
+  for (const bool parallel : {true, false}) {
+    const float x = parallel ? -3.6f : 3.6f;
+    kit::Button(page, {x, -0.9f}, Words(parallel ? kParallelWord : kPerpendicularWord),
+                {.size = {6.2f, 1.9f}, .fontSize = 8.5f});
+    AddSprite(page, parallel ? kParallelFish : kPerpendicularFish, {x, 1.3f}, 1.8f)->SetLocalScale(Vec3{-1, 1, 1});
+  }
 }
 
 void PowerExample(Ref<Node> page) {
@@ -232,7 +237,7 @@ kit::MinigameOptions Options() {
           .howToPlay = {{Words(kMission),
                          kit::PictureRow({"art/characters/vorby", "stock/crocodile", "art/characters/ship"})},
                         {Words(kBubbleHelp), BubbleExample},
-                        {Words(kLoadHelp), BoxesExample},
+                        {Words(kLoadHelp), story::OnBlue(BoxesExample)},
                         {Words(kPowerHelp), PowerExample},
                         {Words(kFireHelp), FireExample},
                         {Words(kQuickHelp), story::PointsPicture(35, 20)}},

@@ -176,10 +176,11 @@ void AngleExample(Ref<Node> page, float facing, float bug, float size = 1) {
   AddSprite(page, "stock/lady-beetle", Vec3(at(bug, 3.1f), 0), 0.8f * size);
 }
 
+/// The angle between the frog and a bug, with the two answer buttons beside it, on blue so that the white buttons show.
 void AnswersExample(Ref<Node> page) {
-  AngleExample(page, 0, 130);
-  kit::Button(page, {-4.2f, -2.6f}, Words(kLessThan), {.size = {7.6f, 1.5f}, .fontSize = 6.5f});
-  kit::Button(page, {4.2f, -2.6f}, Words(kMoreThan), {.size = {7.6f, 1.5f}, .fontSize = 6.5f});
+  AngleExample(NewObject(page, "Angle", {0.6f, -0.5f}), 0, 130);
+  kit::Button(page, {-6.9f, -1.4f}, Words(kLessThan), {.size = {7.6f, 1.5f}, .fontSize = 6.5f});
+  kit::Button(page, {6.9f, -1.4f}, Words(kMoreThan), {.size = {7.6f, 1.5f}, .fontSize = 6.5f});
 }
 
 void MeterExample(Ref<Node> page) {
@@ -219,7 +220,7 @@ kit::MinigameOptions Options() {
           .goal = Words(kInstructions),
           .howToPlay = {{Words(kMission),
                          kit::PictureRow({"art/characters/vorby", "→", "stock/frog", "stock/lady-beetle"})},
-                        {Words(kTurningHelp), AnswersExample},
+                        {Words(kTurningHelp), story::OnBlue(AnswersExample)},
                         {Words(kQuickHelp), MeterExample},
                         {Words(kInstructions), story::PointsPicture(10, 10)}},
           .theory = {{Words(kLeftRightQuestion), LeftRightExample}, {Words(kAngleTypesQuestion), AngleTypesExample}},

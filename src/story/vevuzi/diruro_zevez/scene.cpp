@@ -92,8 +92,8 @@ RiverMap AddMap(Scene& scene, float y, bool fromSheet) {
 
 std::function<void(Ref<Node>)> ExamplePicture() {
   return [](Ref<Node> page) {
-    kit::Sign(page, {0, 0.4f, 0}, {12, 2.2f}, SceneText(0, kExample), 12, kit::kCalm);
-    AddLabel(page, story::Unwrapped(SceneText(0, kExampleAnswer)), {0, -2.3f, 0}, {.size = 6.5f, .box = {22, 2}});
+    kit::Sign(page, {0, 0.65f, 0}, {12, 2.2f}, SceneText(0, kExample), 12, kit::kCalm);
+    AddLabel(page, story::Unwrapped(SceneText(0, kExampleAnswer)), {0, -1.9f, 0}, {.size = 6.5f, .box = {22, 2}});
   };
 }
 
@@ -105,7 +105,7 @@ kit::MinigameOptions Options(bool fromSheet) {
                          kit::PictureRow({"art/characters/vorby", "→", "stock/ice", "→", "stock/gem-stone"})},
                         {story::Paragraphs({kMoveHint, kFlickHint}), story::PointsPicture(100, 0)},
                         {story::Paragraphs({kInstructions, kWater}), kit::PictureRow({"stock/mammoth", "stock/ice"})}},
-          .theory = {{story::Lesson(kLearning, kMethod), ExamplePicture()}},
+          .theory = {story::LeadingInToExample(kMethod, ExamplePicture(), kLearning)},
           .seconds = 300};
 }
 

@@ -55,10 +55,11 @@ EggSpot AddHole(Ref<Node> parent, Vec3 place) {
 std::function<void(Ref<Node>)> MultiplesPicture(int first) {
   return [first](Ref<Node> page) {
     constexpr int kColumns = 2, kRows = 5;
-    constexpr Vec2 kCard{10.4f, 1.15f};
+    // Five rows keep clear of the page's title.
+    constexpr Vec2 kCard{10.4f, 1.05f};
     for (int j = 0; j < kColumns * kRows; ++j) {
       const int column = j / kRows, row = j % kRows;
-      const Vec3 centre{(kCard.x + 0.5f) * kit::FromMiddle(column, kColumns), -1.3f * (row - 2), 0};
+      const Vec3 centre{(kCard.x + 0.5f) * kit::FromMiddle(column, kColumns), -1.18f * (row - 2), 0};
       kit::Sign(page, centre, kCard, Replace(SceneText(0, first + j), "\n", "  "), 6, kit::kCalm);
     }
   };

@@ -1,6 +1,7 @@
 // Ancient ruins in the jungle at dusk, seen from above: a maze of mossy stone blocks on a sandy floor, with a red
 // gate in its outer wall. The carried tiles stand in a carved column on the right, and the exit's question opens
 // over the middle of the maze.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/strings.h"
@@ -24,6 +25,7 @@ namespace {
 // Paragraphs of the level's table.
 constexpr int kMission = 1, kGoal = 4, kCollect = 5, kHeadToExit = 6, kAnswerToExit = 7, kDragTiles = 8;
 constexpr int kGateOpens = 9, kFirstNumeral = 10, kNumerals = 28, kTapTiles = 38;
+constexpr size_t kNumeralsInAColumn = 7;
 
 /// The mazes: '#' stone, '.' floor, 'S' Vorby's start, 'E' the exit, 'D' a dinosaur, 'T' a spot for a tile.
 const std::vector<std::vector<std::string_view>> kMazes = {
@@ -112,6 +114,12 @@ Ref<PacUIManager> Interface(Scene& scene, Ref<PacMaze> maze) {
 kit::MinigameOptions Options() {
   std::vector<std::string> numerals;
   for (int p = kFirstNumeral; p < kFirstNumeral + kNumerals; ++p) numerals.push_back(SceneText(0, p));
+  // Columns of one length are set at one size.
+  std::vector<std::string> columns;
+  for (size_t first = 0; first < numerals.size(); first += kNumeralsInAColumn) {
+    const size_t last = std::min(first + kNumeralsInAColumn, numerals.size());
+    columns.push_back(Join(std::vector(numerals.begin() + first, numerals.begin() + last), "\n"));
+  }
   return {.level = "Lvl_pr09",
           .title = "Voruruzo Dezar",
           .goal = story::Paragraphs({kGoal, kTapTiles}),
@@ -121,11 +129,7 @@ kit::MinigameOptions Options() {
                         {story::Paragraphs({kAnswerToExit, kDragTiles, kGateOpens}),
                          story::Workings({"XIV + VII", "14 + 7 = 21", "XXI"})},
                         {story::Paragraph(kTapTiles), story::PointsPicture(80, 0)}},
-          .theory = {{story::Paragraph(kAnswerToExit),
-                      story::Workings({Join(std::vector(numerals.begin(), numerals.begin() + 7), "\n"),
-                                       Join(std::vector(numerals.begin() + 7, numerals.begin() + 14), "\n"),
-                                       Join(std::vector(numerals.begin() + 14, numerals.begin() + 20), "\n"),
-                                       Join(std::vector(numerals.begin() + 20, numerals.end()), "\n")})}},
+          .theory = {{story::Paragraph(kAnswerToExit), story::Workings(columns)}},
           .seconds = 300,
           .startsWithBegin = true};
 }

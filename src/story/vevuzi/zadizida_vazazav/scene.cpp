@@ -178,8 +178,8 @@ void AddQuestion(Scene& scene, Ref<GenericSettings> game, Ref<RocketVorby> rocke
 /// A help picture: a number, and the numbers one thousand above and below it.
 void ThousandPicture(Ref<Node> page) {
   kit::Sign(page, {0, 0, 0}, {5, 1.8f}, "4,305", 11, kit::kCalm);
-  kit::Sign(page, {0, 2.3f, 0}, {5, 1.6f}, "5,305", 10, kit::kGo);
-  kit::Sign(page, {0, -2.3f, 0}, {5, 1.6f}, "3,305", 10, kit::kAttention);
+  kit::Sign(page, {0, 2.05f, 0}, {5, 1.5f}, "5,305", 10, kit::kGo);
+  kit::Sign(page, {0, -2.05f, 0}, {5, 1.5f}, "3,305", 10, kit::kAttention);
   AddLabel(page, "+1,000 ↑", {5.2f, 1.2f, 0}, {.size = 8});
   AddLabel(page, "-1,000 ↓", {5.2f, -1.2f, 0}, {.size = 8});
 }

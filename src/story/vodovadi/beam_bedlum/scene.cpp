@@ -193,7 +193,7 @@ kit::MinigameOptions Options() {
                                                    {17, 2, Shown::kFalls},
                                                    {5, 2}})},
            {story::Paragraph(kWarning), Cluster({{0, 1}, {1, 2}, {8, 3}, {6, 2}, {14, 1}}, true)}},
-      .theory = {{story::Paragraph(kTheory), Example({1, 3, 12})}},
+      .theory = {story::LeadingInToExample(kTheory, Example({1, 3, 12}))},
       .seconds = 300};
 }
 

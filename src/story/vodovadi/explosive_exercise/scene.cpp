@@ -236,7 +236,7 @@ kit::MinigameOptions Options() {
                          kit::PictureRow({"stock/hiking-boot", "stock/collision"})},
                         {story::Paragraph(kWasteBarrels), kit::PictureRow({"stock/radioactive", "art/ui/next", "−5"})},
                         {story::Paragraph(kGems), kit::PictureRow({"stock/gem-stone", "+50"})}},
-          .theory = {{story::Lesson(kTheoryTitle, kTheory), SumPicture({3, 4, 8})}},
+          .theory = {story::LeadingInToExample(kTheory, SumPicture({3, 4, 8}), kTheoryTitle)},
           .seconds = 300};
 }
 
