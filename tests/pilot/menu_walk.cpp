@@ -16,7 +16,6 @@
 #include "engine/text/label.h"
 #include "framework/effects/generic_pulse.h"
 #include "framework/widgets/generic_menus.h"
-#include "hub/maps/ship.h"
 #include "pilot/sight.h"
 
 namespace vorby {
@@ -131,7 +130,7 @@ class Walker {
  public:
   Walker(Pilot& pilot, WalkRules rules) : pilot_(pilot), rules_(std::move(rules)) {
     if (!rules_.leave) rules_.leave = [this](Pilot& pilot) { LeaveForAMenu(pilot, rules_); };
-    if (!rules_.busy) rules_.busy = maps::ShipInFlight;
+    if (!rules_.busy) rules_.busy = [] { return false; };
   }
   Walker(const Walker&) = delete;
 

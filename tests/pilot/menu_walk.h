@@ -46,8 +46,7 @@ struct WalkRules {
   /// such as a subject's topics, whose play buttons all open the same game.
   bool walkAlikeOnce = false;
   /// Whether the screen is still on its way after a tap, such as a ship flying between stops or a request to the
-  /// school behind a busy sign; the walk waits until it is not before it looks, for at most `mostWaitSeconds`. The
-  /// ships of the planet maps are waited for unless this says otherwise.
+  /// school behind a busy sign; the walk waits until it is not before it looks, for at most `mostWaitSeconds`.
   std::function<bool()> busy;
   /// At most this many screens are walked, and at most this deep.
   int mostScreens = 400;

@@ -20,6 +20,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "framework/widgets/generic_menus.h"
+#include "hub/maps/ship.h"
 #include "pilot/menu_walk.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
@@ -558,7 +559,7 @@ bool OpensAnOpenLevel(const std::string& path) {
 /// The ship on its way down to a planet, or across its map.
 bool OnTheMove() {
   const Ref<LevelMap> map = MapShown();
-  return Find("ToPlanet") || (map && map->animating());
+  return maps::ShipInFlight() || Find("ToPlanet") || (map && map->animating());
 }
 
 /// The mode menu's pages but for the planets, and the settings, which are the same for every pupil.
