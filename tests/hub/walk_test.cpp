@@ -152,9 +152,10 @@ std::string CurrentApp() {
   return ZavadSave::save && CurrentScenePath() == menu::kMenu ? std::to_string(ZavadSave::save->currentApp) : "";
 }
 
-/// Also the subject chosen on the hub's first page, whose play button opens that subject's menu.
+/// Also the subject chosen on the hub's first page, while its play button, which opens that subject's menu, shows.
 std::string ChosenApp() {
   if (CurrentScenePath() != kHubScene) return CurrentApp();
+  if (!Find("PlayApp")) return "";
   for (const Ref<SelectApp>& tile : FindAll<SelectApp>()) {
     if (tile->IsToggled()) return std::to_string(tile->appPosition());
   }
