@@ -155,6 +155,13 @@ void ChoicePad::Build() {
   submit->OnTap(this, &ChoicePad::Submit)->hotkey = "return";
 }
 
+void ChoicePad::NoLargerThan(float fontSize) {
+  for (const Ref<GeometrySelect>& button : buttons_) {
+    if (button->label) button->label->fontSize = std::min(button->label->fontSize, fontSize);
+  }
+  ShrinkAlike(buttons_);
+}
+
 void ChoicePad::Choose(int index) {
   if (!open()) return;
   const Ref<GeometrySelect> chosen = buttons_[index];

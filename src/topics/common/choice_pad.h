@@ -35,6 +35,9 @@ class ChoicePad : public AnswerPad {
   bool chosen() const;
   /// Gives what is selected as the answer, as the Submit button does.
   void Submit();
+  /// Shrinks the options' words, alike, to no larger than `fontSize`: those of the question, which stays the most
+  /// prominent thing on the screen.
+  void NoLargerThan(float fontSize);
 
   Rect cardArea() const override { return CardAbove(top_); }
   void Reveal() override;

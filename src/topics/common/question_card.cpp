@@ -12,6 +12,9 @@ namespace {
 
 constexpr Vec2 kMargin{0.5, 0.35};
 constexpr float kGap = 0.25f;
+/// A picture under the words keeps this far in from the card's sides as well, so that a table or chart as wide as
+/// the card does not run into its edges.
+constexpr float kPictureSideAir = 0.4f;
 /// The width of the words when they stand beside the picture.
 constexpr float kColumnWidth = 8;
 /// No longer than this many characters, a text is a sum and is shown large.
@@ -75,7 +78,7 @@ Words AddWordsAlone(Ref<Node> card, const Question& question, Vec2 space) {
 Words AddWordsAndPicture(Ref<Node> card, const Question& question, Vec2 space) {
   const Figure& picture = question.picture;
   const Words above = AddWords(card, question, space, {8.5f, 13, 0.3f}, {8.5f, 12, 0.24f});
-  const Vec2 below{space.x, space.y - above.size.y - kGap};
+  const Vec2 below{space.x - 2 * kPictureSideAir, space.y - above.size.y - kGap};
   const Vec2 beside{space.x - kColumnWidth - kGap, space.y};
   constexpr float kWorthMoving = 1.08f;
   if (ScaleToFit(picture, below) >= 1 || ScaleToFit(picture, beside) < kWorthMoving * ScaleToFit(picture, below)) {

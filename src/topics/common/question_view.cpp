@@ -30,6 +30,15 @@ bool NeedsHearing(const Question& question) {
                                [](const Option& option) { return option.hidden && option.sound; });
 }
 
+/// The size of the largest words on the question's card, its picture's included.
+float LargestWords(Ref<Node> card) {
+  float largest = 0;
+  for (const Ref<Label>& label : card->GetAllInChildren<Label>()) {
+    if (!label->text.empty()) largest = std::max(largest, label->shownFontSize());
+  }
+  return largest > 0 ? largest : INFINITY;
+}
+
 }  // namespace
 
 Ref<QuestionView> AddQuestionView(Ref<Node> parent) {
@@ -71,6 +80,7 @@ void QuestionView::AddPadAndCard() {
   card_ = NewObject(this, "Card");
   text_ = DrawQuestionCard(card_, shown, pad_->cardArea());
   if (wordPad) wordPad->WriteIn(text_);
+  if (const Ref<ChoicePad> choices = pad_.As<ChoicePad>()) choices->NoLargerThan(LargestWords(card_));
 }
 
 Rect QuestionView::shownCard() const {

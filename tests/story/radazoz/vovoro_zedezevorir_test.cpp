@@ -4,6 +4,9 @@
 #include <set>
 
 #include "engine/core/strings.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "framework/kit/palette.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "pilot/test_edition.h"
@@ -163,6 +166,17 @@ TEST(VovoroZedezevorirBonds, AFormationShowsTheAnswerOnceAndNoLabelTwice) {
       30, [](int hundredths) { return topics::addition::Hundredths(hundredths); }, random);
   EXPECT_EQ(decimals.front(), "0.3");
   for (const std::string& label : decimals) EXPECT_TRUE(label.starts_with("0.")) << label;
+}
+
+TEST(VovoroZedezevorir, TheSunOverAHighHorizonShinesBelowTheHudNotBehindItsButtons) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const Ref<Object> sun = Find("Sun");
+  ASSERT_TRUE(sun);
+  // The sun itself, not the faint glow round it.
+  float top = INFINITY;
+  for (const Ref<Sprite>& part : sun->GetAllInChildren<Sprite>()) top = std::min(top, part->bounds().max.y);
+  EXPECT_LT(top, kit::kTopBarFoot);
 }
 
 }  // namespace

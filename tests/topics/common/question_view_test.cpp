@@ -8,6 +8,7 @@
 #include "pilot/label_faults.h"
 #include "topics/common/contact_sheet.h"
 #include "topics/common/feedback_pager.h"
+#include "topics/common/pictures/charts.h"
 #include "topics/common/pictures/counters.h"
 #include "topics/common/player.h"
 
@@ -121,6 +122,33 @@ TEST_F(QuestionViewTest, SeveralRightOptionsMustAllBeSelectedAndNoOthers) {
     pilot.Tap("Submit");
   }
   EXPECT_THAT(answers, ElementsAre("wrong No answer", "wrong cat", "wrong cat, ran, mat", "right cat, mat"));
+}
+
+TEST_F(QuestionViewTest, ALongQuestionOutranksItsOptionsAndItsTableKeepsInFromTheCardsSides) {
+  RandomSource random;
+  const Figure table = pictures::DataTable("Train times", {{"", "Ashby", "Brook", "Cliff", "Dale"},
+                                                           {"Red train", "7:00", "10:00", "11:00", "14:00"},
+                                                           {"Blue train", "10:00", "11:00", "14:30", "16:00"}});
+  for (const Figure& picture : {Figure{}, table}) {
+    Show({.text = "When does the red train reach the station called Cliff?",
+          .picture = picture,
+          .answer = OneOf("11:00", {"14:00", "10:00", "7:00"}, random)});
+    const Ref<Panel> card = Find("QuestionCard")->Get<Panel>();
+    float largest = 0;
+    for (const Ref<Label>& label : card->GetAllInChildren<Label>()) largest = std::max(largest, label->shownFontSize());
+    for (int option = 1; option <= 4; ++option) {
+      const Ref<Label> words = Find(fmt::format("Option{}", option))->GetInChildren<Label>();
+      EXPECT_LE(words->shownFontSize(), largest) << words->text;
+    }
+    const Rect inside = card->bounds();
+    // The picture keeps nearly a unit in from each side, where the words need only half of one.
+    const Ref<Object> words = Find("Words");
+    for (const Ref<Renderer>& drawn : card->GetAllInChildren<Renderer>()) {
+      if (drawn == card || drawn->IsInside(words)) continue;
+      EXPECT_GE(drawn->bounds().min.x, inside.min.x + 0.8f) << drawn->path();
+      EXPECT_LE(drawn->bounds().max.x, inside.max.x - 0.8f) << drawn->path();
+    }
+  }
 }
 
 TEST_F(QuestionViewTest, AShortQuestionHasASmallCardThatStillHoldsItsCorrection) {

@@ -1,5 +1,7 @@
 #include "story/radazoz/common/sea.h"
 
+#include <algorithm>
+
 #include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "framework/kit/backdrops.h"
@@ -11,6 +13,8 @@ namespace vorby::radazoz {
 namespace {
 
 constexpr float kRailHeight = 1.1f, kPostSpacing = 2.4f;
+/// Between the sun's rays and the foot of the HUD.
+constexpr float kSunGap = 0.6f;
 
 /// Scenery on the scene itself lies behind the game, as the kit's does.
 Ref<Object> NewScenery(Ref<Node> parent, std::string name) {
@@ -27,7 +31,10 @@ Ref<Object> OpenSea(Ref<Node> parent, const SeaOptions& options) {
   constexpr kit::PlanetColours kEvening{Hex(0xF08A7E), Hex(0xFFD9A8),   kColours.far,   kColours.middle,
                                         kColours.near, kColours.ground, kColours.water, kColours.accent};
   kit::Sky(sea, options.sunset ? kEvening : kColours);
-  kit::Sun(sea, {24 - options.shift, horizon + (options.sunset ? 1.6f : 5.2f)}, options.sunset ? 3.4f : 2.6f);
+  // High over a high horizon the sun would shine from behind the HUD's buttons; it keeps below their foot.
+  const float sunSize = options.sunset ? 3.4f : 2.6f;
+  const float sunHeight = std::min(horizon + (options.sunset ? 1.6f : 5.2f), kit::kTopBarFoot - sunSize / 2 - kSunGap);
+  kit::Sun(sea, {24 - options.shift, sunHeight}, sunSize);
   kit::Clouds(sea, 3, horizon + 3.2f, 16.5f, kWhite.WithAlpha(0.85f));
   // Far islands along the horizon, pale with the distance.
   kit::Hills(sea, horizon + 1.1f, kColours.far, {.relief = 0.9f, .shift = 7 + options.shift, .bottom = horizon - 1});
