@@ -9,6 +9,8 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/tutorial.h"
+#include "framework/widgets/generic_menus.h"
+#include "framework/widgets/health.h"
 #include "pilot/look_faults.h"
 
 namespace vorby {
@@ -64,6 +66,19 @@ const SceneEntry kWedges("PilotLook/Wedges", [](Scene& scene) {
   triangle->Add<Pressable>();
 });
 
+/// A top bar of four pills and a pill of lives, which its caller has named; keys with badges, of which one counts 0.
+const SceneEntry kCrowded("PilotLook/Crowded", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  for (int pill = 0; pill < 4; ++pill) kit::Pill(scene, {4 + pill * 6.f, 16.75f}, {5, 1.6});
+  kit::Lives(scene, 3, {28, 14.5});
+  for (int key = 0; key < 3; ++key) {
+    const Ref<GenericMenus> button = kit::Button(scene, {8 + key * 4.f, 4}, std::to_string(key), {.size = {3, 3}});
+    const Ref<Object> badge = NewObject(button, "Count", {1.1f, 1.1f, -0.05f});
+    AddOval(badge, {}, {0.85f, 0.85f}, kit::kStop);
+    AddLabel(badge, std::to_string(key * 2), {}, {.size = 5.4f, .colour = kWhite, .name = "Count"});
+  }
+});
+
 std::vector<std::string> KindsOfFault(const std::string& scene, int width, int height) {
   Pilot pilot(scene, {.width = width, .height = height});
   std::vector<std::string> kinds;
@@ -81,6 +96,17 @@ TEST(PilotLook, FindsEachFaultOfLookAndTouchAtTheShapesWhereItShows) {
     EXPECT_THAT(KindsOfFault("PilotLook/Sound", width, height), testing::IsEmpty()) << width << "x" << height;
   }
   EXPECT_THAT(KindsOfFault("PilotLook/Wedges", 1280, 720), testing::ElementsAre("small-target"));
+}
+
+TEST(PilotLook, CountsAPillThatItsCallerRenamedAndFindsABadgeThatCountsNothing) {
+  Pilot pilot("PilotLook/Crowded");
+  std::vector<std::string> found;
+  for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720))) {
+    EXPECT_STREQ(fault.kind, "crowded-hud");
+    found.push_back(fault.what);
+  }
+  using testing::HasSubstr;
+  EXPECT_THAT(found, testing::UnorderedElementsAre(HasSubstr("5 pills show"), HasSubstr("Count/Count is a badge")));
 }
 
 }  // namespace

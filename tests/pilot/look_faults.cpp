@@ -211,24 +211,60 @@ void FindLowContrast(const Pilot& pilot, const PixelMap& map, const Image& frame
   }
 }
 
-/// The pills that lie over the game, leaving out those of menus and pages over it, and trays that hold keys.
+/// A count of nothing, as a counter or a badge writes it.
+bool CountsNothing(const std::string& text) { return text == "0" || text == "x0" || text == "×0"; }
+
+/// The pills that lie over the game, leaving out those of menus and pages over it, and trays that hold keys; and the
+/// small badges, such as those that count what a key has left, that show a 0.
 void FindCrowdedHud(std::vector<LookFault>& faults) {
   constexpr size_t kMostPills = 4;
   constexpr float kTallestPill = 2.5f;
+  // Smaller than anything a finger can tap, so that a key's own "0" is no badge.
+  constexpr float kWidestBadge = 1.5f;
+  const auto overGame = [](const Ref<Panel>& panel) {
+    return panel->enabled() && panel->layer() < Layer::Menu && panel->opacity() > 0;
+  };
   std::vector<std::string> pills;
   for (const Ref<Panel>& panel : FindAll<Panel>()) {
-    if (panel->name() != "Pill" || !panel->enabled() || panel->layer() >= Layer::Menu || panel->opacity() <= 0 ||
-        panel->size.y > kTallestPill)
+    if ((panel->name() != "Pill" && panel->tag() != "Pill") || !overGame(panel) || panel->size.y > kTallestPill)
       continue;
-    pills.push_back(panel->parent() ? panel->parent()->path() : panel->path());
+    pills.push_back(panel->name() == "Pill" && panel->parent() ? panel->parent()->path() : panel->path());
     // A tally at nothing is noise; the score, which every game starts at 0, is not a tally.
     for (const Ref<Label>& label : panel->GetAllInChildren<Label>()) {
-      if (label->enabled() && label->text == "0" && label->name() != "Score")
+      if (label->live() && CountsNothing(label->text) && label->name() != "Score")
         faults.push_back({"crowded-hud", fmt::format("{} counts nothing, and shows it", label->path())});
     }
   }
   if (pills.size() > kMostPills)
     faults.push_back({"crowded-hud", fmt::format("{} pills show: {}", pills.size(), Join(pills, ", "))});
+  for (const Ref<Label>& label : FindAll<Label>()) {
+    if (!label->live() || !CountsNothing(label->text)) continue;
+    // The ground of a badge is the label's own object, the one that holds it, or one beside it.
+    std::vector<Ref<Panel>> grounds;
+    if (const Ref<Panel> own = label->Get<Panel>()) grounds.push_back(own);
+    if (const Ref<Object> holder = label->parent()) {
+      if (const Ref<Panel> held = holder->Get<Panel>()) grounds.push_back(held);
+      for (int i = 0; i < holder->childCount(); ++i) {
+        if (const Ref<Panel> beside = holder->Child(i)->Get<Panel>()) grounds.push_back(beside);
+      }
+    }
+    const Vec2 middle = OnScreen(label, label->bounds()).centre();
+    const bool onABadge = std::any_of(grounds.begin(), grounds.end(), [&](const Ref<Panel>& ground) {
+      const Rect area = OnScreen(ground, ground->bounds());
+      return overGame(ground) && ground->tag() != "Pill" && area.Contains(middle) &&
+             std::max(area.size().x, area.size().y) < kWidestBadge;
+    });
+    // A badge rides on a key or a tab, off its middle; a digit in the middle of a thing, or on a picture, is its
+    // value.
+    Ref<Collider> carrier;
+    for (Ref<Object> above = label->parent(); above && !carrier; above = above->parent()) {
+      const Ref<Collider> collider = above->Get<Collider>();
+      if (collider && collider->enabled() && AnswersAFinger(*collider)) carrier = collider;
+    }
+    if (onABadge && carrier &&
+        !OnScreen(label, label->bounds()).Contains(OnScreen(carrier, carrier->bounds()).centre()))
+      faults.push_back({"crowded-hud", fmt::format("{} is a badge that counts nothing, and shows it", label->path())});
+  }
 }
 
 }  // namespace

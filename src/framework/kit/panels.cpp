@@ -90,6 +90,8 @@ Ref<Label> Sign(Ref<Node> parent, Vec3 centre, Vec2 size, std::string text, floa
 Ref<Panel> Pill(Ref<Node> parent, Vec3 centre, Vec2 size) {
   const Ref<Panel> pill =
       Paint(NewObject(parent, "Pill", centre), size, kInk.WithAlpha(0.86f), std::min(size.y / 2, 0.9f));
+  // Tagged, so that it is still known for a pill once its caller has named it.
+  pill->SetTag("Pill");
   // One in the top bar's row stays in that row when a taller screen moves the bar up.
   if (pill->position().y > kTopBarFoot) KeepToEdges(pill, {0, 1});
   return pill;

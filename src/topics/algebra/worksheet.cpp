@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
 #include "framework/effects/animation_switches.h"
+#include "framework/kit/palette.h"
 #include "topics/common/pictures/ink.h"
 
 namespace vorby::topics::algebra {
@@ -14,9 +15,11 @@ using Path = std::vector<Vec2>;
 using Design = std::array<Path, 4>;
 
 constexpr Vec2 kPaperCentre{0, 2.9}, kPaperSize{4.4, 5.4}, kPaperDrop{0, 1.2};
-constexpr float kPencilSize = 2;
-constexpr Vec2 kPencilFromTip{0.85, 0.85}, kPencilRest{0.4, -2.4};
+constexpr float kPencilSize = 2.6f;
+/// From her tip, at the picture's lower left, to its middle.
+constexpr Vec2 kPencilFromTip{1.1, 1.1}, kPencilRest{0.1, -2.35};
 constexpr float kPaperSeconds = 0.3f, kStrokeSeconds = 0.5f;
+constexpr Colour kBoard = Hex(0xC98A4B), kBoardShade = Hex(0x9E6532), kClip = Hex(0x8E93B5);
 constexpr std::array kStrokeColours{Hex(0x5A3FB5), Hex(0xE5484D), Hex(0x1F8FCB), Hex(0x1FA672)};
 
 /// A kite, a boat, a house, a robot and a rocket.
@@ -58,9 +61,14 @@ class Worksheet : public Component {
   explicit Worksheet(int design) : design_(design) {}
 
   void Build() {
-    AddPanel(this, {}, kPaperSize, kWhite, 0.3f);
+    // A sheet on a wooden clipboard, with its clip, which the pencil herself draws on.
+    const Ref<Panel> board = AddPanel(this, {0, -0.15f}, kPaperSize + Vec2{0.7, 0.9}, kBoard, 0.45f);
+    board->lip = 0.2f;
+    board->lipColour = kBoardShade;
+    AddPanel(this, {}, kPaperSize, kit::kPaper, 0.25f);
+    AddPanel(this, {0, kPaperSize.y / 2 + 0.05f}, {1.8, 0.6}, kClip, 0.25f);
     for (Ref<Drawing>& stroke : strokes_) stroke = AddDrawing(this);
-    pencil_ = AddSprite(this, "stock/pencil", kPencilRest + kPencilFromTip, kPencilSize);
+    pencil_ = AddSprite(this, "art/algebra/pencil", kPencilRest + kPencilFromTip, kPencilSize);
     if (AnimationsAllowed()) {
       StartRoutine(DrawDesign());
     } else {

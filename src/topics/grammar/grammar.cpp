@@ -2,6 +2,7 @@
 #include "engine/animation/tween.h"
 #include "framework/effects/animation_switches.h"
 #include "framework/kit/backdrops.h"
+#include "framework/kit/palette.h"
 #include "service/records/app.h"
 #include "topics/common/subject.h"
 #include "topics/words/grammar_questions.h"
@@ -15,7 +16,22 @@ using words::GrammarQuestion;
 constexpr int kFirstShownColumn = 7, kLastShownColumn = 10;
 
 /// What the magic hat holds as the run of right answers grows.
-constexpr const char* kForms[] = {"stock/rabbit", "stock/chipmunk", "stock/owl", "stock/peacock", "stock/dragon"};
+/// What the rabbit in the hat gains as the run of right answers grows, each with where it goes on her, in units
+/// from her feet, its height and from which form on she has it.
+struct Finery {
+  Picture picture;
+  Vec2 place;
+  float height;
+  int from;
+};
+const Finery kFinery[] = {
+    {"art/grammar/wand", {1.3, 1.2}, 1.5f, 1},
+    {"art/grammar/crown", {0, 2.35}, 0.75f, 2},
+    {"art/grammar/bow", {-0.5, 3.1}, 0.4f, 3},
+};
+/// In the last form sparkles twinkle round her.
+constexpr Vec2 kSparkles[] = {{-1.7, 1.9}, {1.9, 2.8}, {-1.3, 3.5}};
+constexpr int kLastForm = 4;
 
 std::vector<Option> OptionsOf(const GrammarQuestion& entry, int buttons, RandomSource& random) {
   std::vector<Option> options;
@@ -52,8 +68,19 @@ class GrammarFormChange : public Component {
 };
 
 void DrawMascot(Ref<Node> parent, int form) {
-  const auto animal = NewObject(parent, "Animal", {0, 2.3})->Add<GrammarFormChange>();
-  kit::Prop(animal, kForms[form], {}, 3.6f, kit::Motion::Bob);
+  constexpr float kRabbitHeight = 3.4f;
+  const auto animal = NewObject(parent, "Animal", {0, 2.2})->Add<GrammarFormChange>();
+  const Ref<Sprite> rabbit = kit::Prop(animal, "art/grammar/rabbit", {}, kRabbitHeight, kit::Motion::Bob);
+  for (const Finery& finery : kFinery) {
+    if (form >= finery.from) AddSprite(rabbit, finery.picture, finery.place, finery.height)->SetOrder(2);
+  }
+  if (form >= kLastForm) {
+    for (const Vec2 place : kSparkles) {
+      const Ref<Sprite> sparkle = AddSprite(rabbit, "art/effects/sparkle", place, 0.7f);
+      sparkle->colour = kit::kAttention;
+      kit::KeepMoving(sparkle, kit::Motion::Twinkle);
+    }
+  }
   AddSprite(parent, "art/grammar/magic-hat", {0, 1.4}, 2.8f)->SetOrder(1);
 }
 

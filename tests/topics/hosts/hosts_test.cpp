@@ -3,7 +3,10 @@
 
 #include "engine/core/numbers.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/screen.h"
+#include "framework/kit/palette.h"
 #include "framework/scene_change.h"
+#include "pilot/inspection.h"
 #include "pilot/label_faults.h"
 #include "pilot/test_edition.h"
 #include "service/school_pilot.h"
@@ -305,6 +308,33 @@ TEST(TopicScoring, BandsChangeAtTheirBounds) {
   EXPECT_EQ(PracticeRemark(6, 7), 4);
   EXPECT_EQ(PracticeRemark(7, 7), 5);
   EXPECT_EQ(ClosingRemark(1780, 52, true), 4);
+}
+
+}  // namespace
+}  // namespace vorby::topics
+
+namespace vorby::topics {
+namespace {
+
+/// Algebra's pencil at her clipboard and Grammar's rabbit in her hat stand beside Vorby, so they are drawn in his
+/// manner, never stock stickers, in every form that a run of right answers brings.
+TEST(SubjectMascots, AlgebraAndGrammarDrawTheirOwnCharactersInEveryForm) {
+  Pilot pilot;
+  AddPanel({}, kStageCentre, kFullestScreen.size(), kit::kCalm)->SetLayer(Layer::Sky);
+  for (const auto& [name, row] : {std::pair("algebra", 10.f), {"grammar", 2.f}}) {
+    for (int form = 0; form <= 4; ++form) {
+      const Ref<Object> mascot = NewObject({}, name, {3.5f + form * 6.3f, row});
+      FindSubject(name)->mascot(mascot, form);
+      pilot.Step();
+      std::vector<std::string> pictures;
+      for (const Ref<Sprite>& sprite : mascot->GetAllInChildren<Sprite>()) pictures.push_back(sprite->picture.name());
+      EXPECT_THAT(pictures, testing::Each(testing::StartsWith("art/"))) << name << " " << form;
+      EXPECT_THAT(pictures,
+                  testing::Contains(name == std::string("algebra") ? "art/algebra/pencil" : "art/grammar/rabbit"));
+    }
+  }
+  pilot.Wait(4);
+  KeepShot(pilot, "SubjectMascots");
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ void AddDesk(Scene& scene, Ref<BurstingBlimps> game) {
   game->countMesh = story::ProgressCounter(game, kBlimp, "Pairs");
   game->health = kit::TopBarHealth(game->topBar);
   game->health->endGameOnDeath = false;
-  game->healthText = AddLabel(kit::Pill(game->topBar, {5.5, 15.1}, {9.8, 1.1}), "", {}, {.size = 5.5});
+  // Words with an edge under the score, so that the top bar keeps to its four pills.
+  game->healthText = kit::Outlined(AddLabel(game->topBar, "", {5.5, 15.1}, {.size = 5.5, .box = {9.8, 1.1}}));
 }
 
 /// A help picture: the tank's dotted line, on a blimp.

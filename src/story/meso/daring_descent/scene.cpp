@@ -76,7 +76,8 @@ void AddQuestionPanel(Scene& scene, Ref<DaringDescentSettings> game) {
   game->panel = NewObject(controls, "Panel");
   game->question = kit::Sign(game->panel, {13.6, 14.2}, {15.2, 2.4}, "", 14);
   game->question->SetName("Question");
-  const Ref<Panel> timer = kit::Pill(game->panel, {23.9, 14.2}, {4.2, 2.2});
+  // A dark card beside the question, whose time it counts, rather than another pill for the top bar.
+  const Ref<Panel> timer = kit::Card(game->panel, {23.9, 14.2}, {4.2, 2.2}, kit::kInk);
   AddSprite(timer, kLightning, {-1.1, 0}, 1.7f);
   game->countdown = AddLabel(timer, "", {0.6, 0}, {.size = 12, .colour = kit::kAttention});
   for (int lane = 0; lane < std::ssize(kLanes); ++lane) {
