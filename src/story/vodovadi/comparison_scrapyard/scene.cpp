@@ -192,10 +192,11 @@ struct Drawn {
 /// A help picture: a small yard of five columns and four rows with some boxes in it.
 std::function<void(Ref<Node>)> MiniYard(std::vector<Drawn> boxes, int rows = kRows) {
   return [boxes = std::move(boxes), rows](Ref<Node> page) {
-    // Wider than high, so that the numbers can be read on the page.
+    // Wider than high, so that the numbers can be read on the page; centred in the picture's room, so that four rows
+    // keep clear of the page's title.
     constexpr Vec2 kSmallCell{2, 1.4f};
     const Vec2 inside = kSmallCell - Vec2{0.1f, 0.1f}, box = kSmallCell - Vec2{0.22f, 0.22f};
-    const Vec3 first{-2 * kSmallCell.x, 0.4f - kSmallCell.y * static_cast<float>(rows - 1) / 2};
+    const Vec3 first{-2 * kSmallCell.x, -kSmallCell.y * static_cast<float>(rows - 1) / 2};
     const auto at = [&](int column, int row) {
       return first + Vec3{kSmallCell.x * static_cast<float>(column), kSmallCell.y * static_cast<float>(row)};
     };

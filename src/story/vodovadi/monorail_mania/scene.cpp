@@ -328,13 +328,13 @@ std::function<void(Ref<Node>)> HundredSquare(int shaded) {
 std::function<void(Ref<Node>)> Run(int from) {
   return [=](Ref<Node> page) {
     for (int i = 0; i < kRunLength; ++i) {
-      const Vec3 at{(static_cast<float>(i) - 3) * 1.6f, 0};
+      // As wide as seven fit, so that the hundredths can be read.
+      const Vec3 at{(static_cast<float>(i) - 3) * 3.05f, 0};
       const bool gap = i == kGapOne || i == kGapTwo;
-      const auto tile = AddPanel(page, at, {1.45f, 1.7f}, gap ? kit::kCalm : kit::kPaper, 0.2f);
-      tile->borderWidth = 0.05f;
+      const auto tile = AddPanel(page, at, {2.8f, 3.1f}, gap ? kit::kCalm : kit::kPaper, 0.3f);
+      tile->borderWidth = 0.06f;
       tile->borderColour = kSteel;
-      AddLabel(tile, gap ? "?" : "<frac=" + std::to_string(from + i) + "/100>", {},
-               {.size = 5.5f, .box = {1.4f, 1.6f}});
+      AddLabel(tile, gap ? "?" : "<frac=" + std::to_string(from + i) + "/100>", {}, {.size = 10, .box = {2.6f, 2.9f}});
     }
   };
 }

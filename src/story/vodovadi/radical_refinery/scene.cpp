@@ -177,9 +177,14 @@ void QuestionPanel(Scene& scene, Ref<RefinerySettings> game) {
   game->keypad->object()->SetLayer(Layer::Hud);
 }
 
+constexpr float kLineScale = 1.25f;
+
 /// A help picture: a number line between two wholes, the decimal on it, and the whole that it rounds to.
 std::function<void(Ref<Node>)> RoundingLine(Scrap scrap) {
-  return [=](Ref<Node> page) {
+  return [=](Ref<Node> room) {
+    // Drawn larger than the stage's own line, so that its small numbers read well on the page.
+    const Ref<Object> page = NewObject(room, "Line");
+    page->SetLocalScale(kLineScale);
     const std::string sign = SceneText(0, kDecimalSign);
     const int below = scrap.tenths / 10;
     constexpr float kWidth = 12;

@@ -334,9 +334,14 @@ void QuestionPanel(Scene& scene, Ref<VirusgameSettings> game) {
       ->hotkey = "return";
 }
 
+constexpr float kLineScale = 1.25f;
+
 /// A help picture: a number line between two neighbours, the number on it, and which way it rounds.
 std::function<void(Ref<Node>)> RoundingLine(int hundredths, bool toWhole) {
-  return [=](Ref<Node> page) {
+  return [=](Ref<Node> room) {
+    // Drawn larger than the stage's own line, so that its small numbers read well on the page.
+    const Ref<Object> page = NewObject(room, "Line");
+    page->SetLocalScale(kLineScale);
     const Rounding rounding{hundredths, toWhole};
     const int step = toWhole ? 100 : 10;
     const int below = hundredths / step * step;

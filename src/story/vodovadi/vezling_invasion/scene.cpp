@@ -207,13 +207,13 @@ void DrivingPicture(Ref<Node> page) {
 void FiringPicture(Ref<Node> page) {
   CartLook(page, {-0.35f, -3});
   AddSprite(page, "art/ui/hand", {0.3f, -1.8f}, 2);
-  AddPanel(page, {0, 0.2f}, {0.3f, 0.9f}, kHazard, 0.15f);
-  DroneLook(page, {0, 2.4f}, "6");
+  AddPanel(page, {0, 0.2f}, {0.3f, 0.7f}, kHazard, 0.15f);
+  DroneLook(page, {0, 2.15f}, "6");
 }
 
 void GooPicture(Ref<Node> page) {
   CartLook(page, {2.5f, -2.8f});
-  DroneLook(page, {-2.5f, 2.3f}, "4");
+  DroneLook(page, {-2.5f, 1.9f}, "4");
   GooBlob(page, {-2.5f, -0.9f});
   AddSprite(page, "art/ui/next", {-0.2f, -1.8f}, 1.2f)->colour = kit::kInk;
 }
