@@ -171,7 +171,7 @@ void Atlas::Gather(int surfacePixels, const std::function<void()>& draw) {
 }
 
 void Atlas::DrawWithWhatItLacks(const std::function<void()>& draw) {
-  collecting_ = true;
+  collecting_ = sceneStarting_;
   draw();
   collecting_ = false;
   if (lacking_.empty()) return;
@@ -344,6 +344,7 @@ Texture& Atlas::TargetOf(const Picture& picture) {
 }
 
 void Atlas::MakeRoomForScene() {
+  sceneStarting_ = true;
   if (shared_ && room_.filledShare() > kMostShareKeptForScene) Empty();
 }
 
@@ -360,6 +361,7 @@ void Atlas::Tidy() {
   }
   std::erase_if(targets_, [](const auto& entry) { return entry.second.source.expired(); });
   spills_ = false;
+  sceneStarting_ = false;
   ++frame_;
 }
 

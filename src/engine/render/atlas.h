@@ -68,7 +68,8 @@ class Atlas {
 
   /// One that is kept already, if it is near enough.
   Version VersionFor(const Picture::Source& source, Vec2 pixelsSeen) const;
-  /// Calls `draw` once to learn which pictures it lacks, draws those side by side, then calls it again.
+  /// Calls `draw`. In a scene's first frame, which the child waits for, that is to learn which pictures it lacks: those
+  /// are drawn side by side, and `draw` is called again. Later a few at a time are not worth the second pass.
   void DrawWithWhatItLacks(const std::function<void()>& draw);
   Stored StorePicture(const Picture::Source& source, const Version& version);
   PixelBlock Draw(const Picture::Source& source, const Version& version);
@@ -94,6 +95,7 @@ class Atlas {
   std::map<Version, Drawn> drawn_;
   /// While `collecting_`, the pictures that a frame lacks, then their pixels, until the frame has taken them.
   bool collecting_ = false;
+  bool sceneStarting_ = true;
   std::map<Version, std::shared_ptr<Picture::Source>> lacking_;
   std::map<Version, PixelBlock> ready_;
   size_t drawnBytes_ = 0;
