@@ -271,7 +271,7 @@ void FieldExample(Ref<Node> page) {
   }
   AddSprite(page, kRock, {-0.5f * 1.1f, -0.85f, -0.01f}, 1)->colour = kClay;
   kit::Sign(page, {-0.55f, 1.6f, -0.01f}, {3.4f, 1.3f}, "37 m", 8, kBrass.Lighter(0.35f));
-  AddLabel(page, "= 3700 cm = 37000 mm", {6.2f, 1.6f}, {.size = 7});
+  AddLabel(page, "= 3700 cm = 37,000 mm", {6.2f, 1.6f}, {.size = 7});
 }
 
 void CardExample(Ref<Node> page) {
@@ -321,7 +321,7 @@ kit::MinigameOptions Options() {
                         {story::Paragraphs({kAnswerHowFar, kUnitKeyHelp}), KeypadExample}},
           .theory = {{story::Lesson(kUnitsOfLength, kMetreInUnits), UnitsExample},
                      {story::Paragraph(kChangingUnits),
-                      story::Workings({"37 m × 100 = 3700 cm", "37 m × 1000 = 37000 mm"})}},
+                      story::Workings({"37 m × 100 = 3700 cm", "37 m × 1000 = 37,000 mm"})}},
           .seconds = 420};
 }
 
