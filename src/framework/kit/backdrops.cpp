@@ -18,7 +18,7 @@ constexpr Rect kReach = kFullestScreen;
 constexpr float kOverlap = 0.06f;
 
 /// The scenery's gentle motions take a step in one frame of so many, all in the same frame, so that the window is
-/// drawn anew for them a quarter as often. Each step is well under a pixel's worth of sway or drift.
+/// drawn anew for them a quarter as often. Each step is a pixel or two of sway, bob or drift.
 constexpr int kFramesPerSceneryStep = 4;
 
 /// Adds this frame's real seconds to those that a motion has still to make, and gives them all back, as its next
@@ -38,7 +38,9 @@ class GentleMotion : public Component {
   void Update() override {
     constexpr float kRadiansPerSecond = 1.4f, kSwayDegrees = 2, kBobHeight = 0.15f, kSpinDegreesPerSecond = 14;
     if (SceneryResting()) return;
-    const float seconds = Due(pending_);
+    // A large wheel's rim would move by pixels at a time: it turns smoothly, in every frame.
+    const bool turns = motion_ == Motion::Spin || motion_ == Motion::SpinBack;
+    const float seconds = turns ? DeltaTime(Clock::Real) : Due(pending_);
     if (seconds == 0) return;
     const float before = std::sin(phase_);
     phase_ = Wrap(phase_ + seconds * pace_ * kRadiansPerSecond, 2 * kPi);
