@@ -73,6 +73,25 @@ TEST(Look, LeftAloneTheSceneryComesToRestAndATouchSetsItGoingAgain) {
   EXPECT_FALSE(CaptureFrame(320, 180).pixels == resting.pixels);
 }
 
+TEST(Look, TheSceneryStepsInOneFrameOfFourAndKeepsItsPace) {
+  Pilot pilot;
+  if (!ZavadSave::save) ZavadSave::Create();
+  const auto tree = kit::Prop({}, "stock/star", {8, 8}, 2, kit::Motion::Sway);
+  const Ref<Object> cloud = kit::Clouds({}, 1)->Child(0);
+  const float start = cloud->localPosition().x;
+  float angle = tree->localAngle();
+  int steps = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    pilot.Step();
+    steps += tree->localAngle() != angle;
+    angle = tree->localAngle();
+  }
+  EXPECT_EQ(steps, 15);
+  // A high cloud drifts at 0.21 to 0.31 units a second, however seldom it takes a step.
+  EXPECT_GT(cloud->localPosition().x - start, 0.19f);
+  EXPECT_LT(cloud->localPosition().x - start, 0.32f);
+}
+
 TEST(Look, ScrollingLandNeverRunsOut) {
   Pilot pilot;
   kit::Sky({}, kBlack, kBlack);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/particles.h"
 #include "engine/render/screen.h"
@@ -16,6 +17,18 @@ constexpr Rect kReach = kFullestScreen;
 /// Neighbouring pictures overlap by this much, so that no hairline shows between them.
 constexpr float kOverlap = 0.06f;
 
+/// The scenery's gentle motions take a step in one frame of so many, all in the same frame, so that the window is
+/// drawn anew for them a quarter as often. Each step is a pixel or two of sway, bob or drift.
+constexpr int kFramesPerSceneryStep = 4;
+
+/// Adds this frame's real seconds to those that a motion has still to make, and gives them all back, as its next
+/// step, in the frames where the scenery moves; 0 in the others.
+float Due(float& pending) {
+  pending += DeltaTime(Clock::Real);
+  if (FrameCount() % kFramesPerSceneryStep != 0) return 0;
+  return std::exchange(pending, 0.f);
+}
+
 /// Keeps up one of the gentle motions, out of step with its neighbours.
 class GentleMotion : public Component {
  public:
@@ -25,7 +38,10 @@ class GentleMotion : public Component {
   void Update() override {
     constexpr float kRadiansPerSecond = 1.4f, kSwayDegrees = 2, kBobHeight = 0.15f, kSpinDegreesPerSecond = 14;
     if (SceneryResting()) return;
-    const float seconds = DeltaTime(Clock::Real);
+    // A large wheel's rim would move by pixels at a time: it turns smoothly, in every frame.
+    const bool turns = motion_ == Motion::Spin || motion_ == Motion::SpinBack;
+    const float seconds = turns ? DeltaTime(Clock::Real) : Due(pending_);
+    if (seconds == 0) return;
     const float before = std::sin(phase_);
     phase_ = Wrap(phase_ + seconds * pace_ * kRadiansPerSecond, 2 * kPi);
     const float swing = std::sin(phase_);
@@ -47,7 +63,7 @@ class GentleMotion : public Component {
 
  private:
   Motion motion_;
-  float phase_, pace_;
+  float phase_, pace_, pending_ = 0;
 };
 
 /// Crosses the screen from left to right, again and again.
@@ -57,14 +73,16 @@ class Drifter : public Component {
 
   void Update() override {
     if (SceneryResting()) return;
+    const float seconds = Due(pending_);
+    if (seconds == 0) return;
     Vec3 place = localPosition();
     const float from = kReach.min.x - margin_, across = kReach.size().x + 2 * margin_;
-    place.x = Wrap(place.x - from + speed_ * DeltaTime(Clock::Real), across) + from;
+    place.x = Wrap(place.x - from + speed_ * seconds, across) + from;
     SetLocalPosition(place);
   }
 
  private:
-  float speed_, margin_;
+  float speed_, margin_, pending_ = 0;
 };
 
 /// Lets its particles go while the screen is in use, and lets the last of them die away once it is left alone.
