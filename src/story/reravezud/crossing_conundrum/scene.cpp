@@ -42,8 +42,9 @@ enum Text {
 constexpr Colour kEarth = Hex(0xB9855A), kEarthDark = Hex(0x9A6A45), kPlank = Hex(0xC9925C), kRail = Hex(0x8A5A3C);
 constexpr Colour kWaterColour = Hex(0x3FA9E8);
 constexpr float kVorbyHeight = 2, kRobotHeight = 1.5f;
-/// Below the top bar, clear of the radar, the health and the controls.
-constexpr Rect kHintArea{{7.5, 11.6}, {24.5, 15.2}};
+/// Below the health bar and above the platforms' gems, clear of the radar and the controls: a hint's two lines are
+/// wider than the gap between the health bar and the radar, and too thin a bar to count as a card it keeps clear of.
+constexpr Rect kHintArea{{6.9, 10.95}, {23.9, 14.55}};
 constexpr Vec2 kButton{2.4, 2.4};
 
 std::string Words(int paragraph) { return SceneText(0, paragraph); }
