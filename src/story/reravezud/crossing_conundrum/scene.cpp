@@ -94,7 +94,10 @@ void Lay(Scene& scene, Ref<CrossingConundrumSettings> game) {
   const Ref<Object> land = NewObject(scene, "Platforms");
   land->SetLayer(Layer::Scenery);
   kit::Water(land, kWaterTop, kWaterColour, {.left = -20, .right = map.width + 20});
-  for (const Span& span : map.Ground()) {
+  for (Span span : map.Ground()) {
+    // The banks at either end of the map run on past the edges of the widest screen.
+    if (span.from <= 0) span.from = -8;
+    if (span.to >= map.width) span.to = map.width + 8;
     const float width = span.to - span.from;
     AddPanel(land, {span.from + width / 2, kGround / 2 - 1, 0.1f}, {width, kGround + 2}, kEarth, 0.3f)->bottomColour =
         kEarthDark;
