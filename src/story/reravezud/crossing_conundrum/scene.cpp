@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "engine/text/label.h"
 #include "framework/kit/backdrops.h"
@@ -237,6 +238,11 @@ void Build(Scene& scene) {
   }
   game->gemdar = Gemdar(hud);
   const Ref<Object> meter = NewObject(hud, "Health", {4.6, 14.7, 0});
+  // The walking keys and the health keep to the left edge of a wide screen, the climbing keys, the jump and the radar
+  // to the right; the two cards to drag stay in the middle.
+  for (const Ref<Object>& left : {game->left->object(), game->right->object(), meter}) KeepToEdges(left, {-1, 0});
+  for (const Ref<Object>& right : {game->down->object(), game->up->object(), game->jump->object(), game->gemdar})
+    KeepToEdges(right, {1, 0});
   kit::Card(meter, {}, {6.4, 1.3}, kit::kInk.WithAlpha(0.85f));
   kit::Prop(meter, "stock/red-heart", {-2.5, -0.45}, 0.9f);
   game->health = kit::Bar(meter, {0.6, 0, -0.1f}, {4.4, 0.55}, kit::kGo, kit::kLilac);
