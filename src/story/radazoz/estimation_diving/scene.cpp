@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -89,14 +91,16 @@ SeaBed Dive(Scene& scene, float floor, const DiveSite& site) {
   sea->SetLayer(Layer::Backdrop);
   SeaBed bed{sea};
   const Rect reach = kFullestScreen;
-  // The surface, which drops out of sight at the top as Vorby goes down.
-  AddPanel(sea, {16, kSurface + 6}, {reach.size().x, 12}, kit::kRadazozColours.sky);
-  if (site.wreck) Island(sea, {8, kSurface + 0.5f}, 7);
-  AddPanel(sea, {16, kSurface + 0.1f}, {reach.size().x, 0.5f}, kWhite.WithAlpha(0.6f), 0.25f);
-  if (!site.wreck) kit::Prop(sea, "art/scenery/pirate-ship", {22, kSurface + 1.2f}, 4, kit::Motion::Bob);
+  // The surface, which drops out of sight at the top as Vorby goes down: as far below the top of a taller screen as
+  // below the stage's, so that it leaves the sight as soon and no strip of it lingers under the top bar.
+  const float surface = kSurface + std::max(0.f, Screen().max.y - kStage.max.y);
+  AddPanel(sea, {16, surface + 6}, {reach.size().x, 12}, kit::kRadazozColours.sky);
+  if (site.wreck) Island(sea, {8, surface + 0.5f}, 7);
+  AddPanel(sea, {16, surface + 0.1f}, {reach.size().x, 0.5f}, kWhite.WithAlpha(0.6f), 0.25f);
+  if (!site.wreck) kit::Prop(sea, "art/scenery/pirate-ship", {22, surface + 1.2f}, 4, kit::Motion::Bob);
 
   // Rock walls on both sides, with growths and shells that differ from one stretch to the next.
-  for (float y = kSurface - 2; y > floor - 6; y -= kWallSpacing) {
+  for (float y = surface - 2; y > floor - 6; y -= kWallSpacing) {
     for (const float side : {-1.f, 1.f}) {
       const float x = 16 + side * (16.6f + Decor().Real(0, 0.8f));
       AddOval(sea, {x, y, 0}, {Decor().Real(4, 5.5f), kWallSpacing + 1.2f}, site.rock.Lighter(Decor().Real(0, 0.12f)));

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -185,6 +186,7 @@ void Build(Scene& scene, bool atYourLevel) {
   const auto fire = kit::Button(scene, kFirePlace, story::Paragraph(kFire),
                                 {.size = {6, 2}, .colour = kit::kAttention, .fontSize = 11, .name = "Fire"});
   fire->OnTap(game, &L1S1Settings::FireNet)->hotkey = "space";
+  KeepToEdges(fire->object(), {1, -1});
   game->controls = {sea, fire, game->speaker->object()};
 
   game->tutorial = kit::Tutorial(scene);
@@ -192,7 +194,7 @@ void Build(Scene& scene, bool atYourLevel) {
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kAimHint)),
                             kit::PointingHand(game->tutorial, {12, 9}, Vec2{19, 9})});
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kTapToFire)),
-                            kit::PointingHand(game->tutorial, kFirePlace)});
+                            KeepToEdges(kit::PointingHand(game->tutorial, kFirePlace), {1, -1})});
   game->tutorial->AddStage({});
 }
 

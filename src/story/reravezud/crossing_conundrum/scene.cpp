@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "engine/text/label.h"
 #include "framework/kit/backdrops.h"
@@ -42,8 +43,9 @@ enum Text {
 constexpr Colour kEarth = Hex(0xB9855A), kEarthDark = Hex(0x9A6A45), kPlank = Hex(0xC9925C), kRail = Hex(0x8A5A3C);
 constexpr Colour kWaterColour = Hex(0x3FA9E8);
 constexpr float kVorbyHeight = 2, kRobotHeight = 1.5f;
-/// Below the top bar, clear of the radar, the health and the controls.
-constexpr Rect kHintArea{{7.5, 11.6}, {24.5, 15.2}};
+/// Below the health bar and above the platforms' gems, clear of the radar and the controls: a hint's two lines are
+/// wider than the gap between the health bar and the radar, and too thin a bar to count as a card it keeps clear of.
+constexpr Rect kHintArea{{6.9, 10.95}, {23.9, 14.55}};
 constexpr Vec2 kButton{2.4, 2.4};
 
 std::string Words(int paragraph) { return SceneText(0, paragraph); }
@@ -93,7 +95,10 @@ void Lay(Scene& scene, Ref<CrossingConundrumSettings> game) {
   const Ref<Object> land = NewObject(scene, "Platforms");
   land->SetLayer(Layer::Scenery);
   kit::Water(land, kWaterTop, kWaterColour, {.left = -20, .right = map.width + 20});
-  for (const Span& span : map.Ground()) {
+  for (Span span : map.Ground()) {
+    // The banks at either end of the map run on past the edges of the widest screen.
+    if (span.from <= 0) span.from = -8;
+    if (span.to >= map.width) span.to = map.width + 8;
     const float width = span.to - span.from;
     AddPanel(land, {span.from + width / 2, kGround / 2 - 1, 0.1f}, {width, kGround + 2}, kEarth, 0.3f)->bottomColour =
         kEarthDark;
@@ -233,6 +238,11 @@ void Build(Scene& scene) {
   }
   game->gemdar = Gemdar(hud);
   const Ref<Object> meter = NewObject(hud, "Health", {4.6, 14.7, 0});
+  // The walking keys and the health keep to the left edge of a wide screen, the climbing keys, the jump and the radar
+  // to the right; the two cards to drag stay in the middle.
+  for (const Ref<Object>& left : {game->left->object(), game->right->object(), meter}) KeepToEdges(left, {-1, 0});
+  for (const Ref<Object>& right : {game->down->object(), game->up->object(), game->jump->object(), game->gemdar})
+    KeepToEdges(right, {1, 0});
   kit::Card(meter, {}, {6.4, 1.3}, kit::kInk.WithAlpha(0.85f));
   kit::Prop(meter, "stock/red-heart", {-2.5, -0.45}, 0.9f);
   game->health = kit::Bar(meter, {0.6, 0, -0.1f}, {4.4, 0.55}, kit::kGo, kit::kLilac);

@@ -3,6 +3,7 @@
 // of the works' coolant creeps up from below.
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
 #include "framework/kit/buttons.h"
@@ -118,6 +119,13 @@ void Bar(Scene& scene, Ref<LevelNineSettings_Vodovadi> game) {
   AddPanel(bar, {0, -0.08f}, {kChamberWidth, 0.16f}, Hex(0xBFE6FF).WithAlpha(0.9f), 0.08f);
   bar->SetOrder(3);
   game->bar = bar;
+  // The chamber stands on a steel footing down into the ground, in front of the coolant waiting below, so that a
+  // taller screen shows the chamber ending at its foot rather than the coolant running off the screen.
+  const float bottom = kFullestScreen.min.y;
+  const auto footing = AddPanel(scene, {kMiddle, (bottom + kChamberFoot) / 2},
+                                {kChamberWidth + 1.4f, kChamberFoot - bottom}, kDarkSteel, 0.25f);
+  footing->bottomColour = kDarkSteel.Darker(0.25f);
+  footing->SetOrder(4);
 }
 
 void Board(Scene& scene, Ref<LevelNineSettings_Vodovadi> game) {
