@@ -15,11 +15,10 @@ using words::GrammarQuestion;
 /// A row has a button for each filled cell among these; its later options are only spare wrong ones for practice.
 constexpr int kFirstShownColumn = 7, kLastShownColumn = 10;
 
-/// What the magic hat holds as the run of right answers grows.
 /// What the rabbit in the hat gains as the run of right answers grows, each with where it goes on her, in units
 /// from her feet, its height and from which form on she has it.
 struct Finery {
-  Picture picture;
+  const char* picture;  ///< named, not loaded: a table like this is made before the game's files are there
   Vec2 place;
   float height;
   int from;
