@@ -66,7 +66,6 @@ void Cockpit::AddWindow() {
   stars_->area = {8, 5};
   stars_->lifetime = {2, 2.6f};
   stars_->size = {0.05f, 0.1f};
-  stars_->endSize = kStarGrowth;
   StreamStars(false);
   stars_->overLife = {kClear, kWhite, kWhite};
   planet_ = AddSprite(this, {}, kPlanetPlace, kPlanetSize);
