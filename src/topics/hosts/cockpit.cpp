@@ -26,6 +26,9 @@ constexpr float kRouteHeight = 1.5f;
 constexpr Vec2 kDashboardPlace{kColumn, 12.9}, kDashboardSize{5, 5.7};
 constexpr int kMeterSegments = 7;
 constexpr float kCruisingStars = 40, kBoostedStars = 220;
+/// Over a planet's place the stars are fewer and grow less, so that they stay a light sparkle on its picture and
+/// leave most of it still.
+constexpr float kStarsOverPlace = 0.5f, kStarGrowth = 3, kStarGrowthOverPlace = 1.5f;
 constexpr Colour kConsole = Hex(0x8D85D1);
 constexpr Colour kMeterOff{0, 0.2f, 0.07f}, kMeterOn{0, 1, 0.34f};
 constexpr Colour kLightOff = Hex(0x7A3550);
@@ -60,12 +63,10 @@ void Cockpit::AddWindow() {
   kit::Sky(space_, kit::kSpaceColours);
   kit::Stars(space_);
   stars_ = NewObject(this, "StarEffect", kPlanetPlace)->Add<Particles>();
-  stars_->perSecond = kCruisingStars;
   stars_->area = {8, 5};
-  stars_->speed = {5, 10};
   stars_->lifetime = {2, 2.6f};
   stars_->size = {0.05f, 0.1f};
-  stars_->endSize = 3;
+  StreamStars(false);
   stars_->overLife = {kClear, kWhite, kWhite};
   planet_ = AddSprite(this, {}, kPlanetPlace, kPlanetSize);
   planet_->SetName("Planet");
@@ -177,12 +178,10 @@ void Cockpit::React(bool right) {
 
 Routine Cockpit::Boost() {
   PlayEffect("rocket");
-  stars_->perSecond = kBoostedStars;
-  stars_->speed = {16, 28};
+  StreamStars(true);
   co_await ScaleTo(boostButton_, 0.7f, 0.15f);
   co_await Seconds(1);
-  stars_->perSecond = kCruisingStars;
-  stars_->speed = {5, 10};
+  StreamStars(false);
   co_await ScaleTo(boostButton_, 1, 0.2f, Ease::Back);
 }
 
@@ -202,6 +201,13 @@ Routine Cockpit::Announce(int level) {
   Destroy(popUp);
 }
 
+void Cockpit::StreamStars(bool boosted) {
+  const float share = place_ ? kStarsOverPlace : 1;
+  stars_->perSecond = share * (boosted ? kBoostedStars : kCruisingStars);
+  stars_->speed = boosted ? Particles::Range{16, 28} : Particles::Range{5, 10};
+  stars_->endSize = place_ ? kStarGrowthOverPlace : kStarGrowth;
+}
+
 void Cockpit::SetPlanet(Picture picture) { planet_->picture = goal_->picture = picture; }
 
 void Cockpit::SetPlace(std::string_view planet) {
@@ -209,12 +215,14 @@ void Cockpit::SetPlace(std::string_view planet) {
   // At the top of the scene, so that the place lies behind the cockpit as the practice games' does.
   place_ = kit::PlaceOn({}, planet);
   space_->SetActive(false);
+  StreamStars(false);
 }
 
 void Cockpit::SetSubject(const Subject& subject) {
   DestroyNow(place_);
   place_ = AddSubjectPlace({}, subject);
   space_->SetActive(false);
+  StreamStars(false);
   ShowOnlookers(&subject);
 }
 

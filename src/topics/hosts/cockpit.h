@@ -57,6 +57,8 @@ class Cockpit : public Component {
   /// Vorby alone when there is no subject.
   void ShowOnlookers(const Subject* subject);
   void AddTopBar();
+  /// At a cruise or boosted, and lighter over a planet's place.
+  void StreamStars(bool boosted);
   Routine Boost();
   Routine ChangeGear();
   Routine Announce(int level);
