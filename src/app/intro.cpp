@@ -1,4 +1,5 @@
-// The first scene. A ship drops the letters of the name one by one, and Vorby jumps into the gap to be its "o".
+// The first scene. A ship drops the letters of the name one by one while Vorby watches, and he jumps into the gap to
+// be its "o".
 #include "app/lines.h"
 #include "app/start_up.h"
 #include "engine/animation/tween.h"
@@ -28,6 +29,11 @@ constexpr float kFlightSeconds = 2.4f;
 /// A letter leaves the ship tiny, and has its full size by the time that it first touches the ground.
 constexpr float kGrowSeconds = 0.3f;
 constexpr float kFlightFrom = -3, kFlightTo = 36;
+/// He watches the letters fall from beside the first, whole on the stage, which every screen shows.
+constexpr float kVorbyHeight = 7.6f;
+constexpr Vec3 kVorbyWaits{3.3f, 2, 0};
+/// Low enough that his leaf stays under the top of the screen.
+constexpr float kHopHeight = 3;
 
 struct Letter {
   const char* picture;
@@ -74,7 +80,7 @@ class LogoClip : public Component {
   Routine JumpIn() {
     PlayEffect("boing");
     vorby->Play(kit::Move::Jump);
-    co_await HopTo(vorby, {kGapX, kLineHeight}, 6, 0.8f);
+    co_await HopTo(vorby, {kGapX, kLineHeight}, kHopHeight, 0.8f);
     kit::Puff({kGapX, kLineHeight}, {.size = 1.5f});
   }
 
@@ -145,7 +151,7 @@ void Build(Scene& scene) {
     clip->letters.push_back(sprite);
   }
   clip->ship = AddSprite(clip, "art/characters/ship", {kFlightFrom, kFlightHeight}, 3);
-  clip->vorby = kit::Vorby(clip, {-4, 2}, 7.6f, {.shadow = false});
+  clip->vorby = kit::Vorby(clip, kVorbyWaits, kVorbyHeight, {.shadow = false});
   clip->tagline = AddLabel(clip, TextManager::GetText(line::kTagline), {16, 2.6}, {.size = 13, .colour = kWhite});
   clip->tagline->SetOpacity(0);
   NewObject(scene, "Intro")->Add<PlayVideoOnStart>()->player = clip;

@@ -1,10 +1,13 @@
 #include "app/start_up.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/destinations.h"
 #include "engine/net/http.h"
+#include "engine/render/screen.h"
+#include "framework/kit/characters.h"
 #include "framework/scene_change.h"
 #include "framework/settings/music_mixer.h"
 #include "pilot/pilot.h"
@@ -31,6 +34,28 @@ TEST(Intro, PlaysTheLogoForSixSecondsWithTheMenuTuneThenOpensTheHub) {
   EXPECT_TRUE(Find("Save Object"));
   EXPECT_EQ(MusicMixer::Create()->tune(), "MainMenu");
   EXPECT_FLOAT_EQ(MusicMixer::Create()->GetCalculatedVolume(), 0.125f);
+}
+
+TEST(Intro, VorbyStaysWholeOnTheScreenThroughoutTheLogoOnAnyShape) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2520, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot({.width = width, .height = height});
+    LoadScene("App/Intro");
+    pilot.Step();
+    ASSERT_EQ(CurrentScenePath(), "App/Intro");
+    const Rect shown = Screen();
+    for (int look = 0; look < 55; ++look) {
+      // His body whole, and every other part, whose pictures leave room to swing, at least half in sight.
+      for (const Ref<Sprite>& part : FindFirst<kit::Character>()->GetAllInChildren<Sprite>()) {
+        const Rect drawn = part->bounds();
+        const bool body = part->path().ends_with("Torso/top");
+        const Vec2 near = body ? drawn.min : drawn.centre(), far = body ? drawn.max : drawn.centre();
+        ASSERT_TRUE(shown.Contains(near) && shown.Contains(far))
+            << part->path() << " reaches " << drawn.min.x << " to " << drawn.max.x << " at " << look * 0.1f << " s";
+      }
+      pilot.Wait(0.1f);
+    }
+  }
 }
 
 TEST(Intro, IsSkippedAfterALogOutWhichLeavesAFreshSaveObject) {

@@ -6,6 +6,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/characters.h"
+#include "framework/kit/palette.h"
 #include "pilot/inspection.h"
 #include "pilot/pilot.h"
 #include "service/zavad_save.h"
@@ -90,6 +91,22 @@ TEST(Look, TheSceneryStepsInOneFrameOfFourAndKeepsItsPace) {
   // A high cloud drifts at 0.21 to 0.31 units a second, however seldom it takes a step.
   EXPECT_GT(cloud->localPosition().x - start, 0.19f);
   EXPECT_LT(cloud->localPosition().x - start, 0.32f);
+}
+
+TEST(Look, CloudsKeepUnderTheTopBarUnlessASceneLetsThemRise) {
+  Pilot pilot;
+  for (const bool underTopBar : {true, false}) {
+    const auto clouds = kit::Clouds({}, 6, 15, 17.4f, kWhite, underTopBar);
+    float highest = 0;
+    for (int i = 0; i < 6; ++i) {
+      const auto cloud = clouds->Child(i);
+      highest = std::max(highest, cloud->localPosition().y + cloud->Get<Sprite>()->size.y / 2);
+    }
+    if (underTopBar)
+      EXPECT_LE(highest, kit::kTopBarFoot + 1e-4f);
+    else
+      EXPECT_GT(highest, kit::kTopBarFoot);
+  }
 }
 
 TEST(Look, ScrollingLandNeverRunsOut) {

@@ -7,6 +7,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/screen.h"
 #include "framework/effects/animation_switches.h"
+#include "framework/kit/palette.h"
 
 namespace vorby::kit {
 namespace {
@@ -245,15 +246,16 @@ Ref<Object> Stars(Ref<Node> parent, int count, Rect area) {
   return stars;
 }
 
-Ref<Object> Clouds(Ref<Node> parent, int count, float lowest, float highest, Colour colour) {
+Ref<Object> Clouds(Ref<Node> parent, int count, float lowest, float highest, Colour colour, bool underTopBar) {
   constexpr float kMargin = 4, kSpeedPerUnitOfHeight = 0.14f;
   auto clouds = InSky(NewObject(parent, "Clouds"));
   RandomSource scatter(count);
   for (int i = 0; i < count; ++i) {
     const bool low = i % 2 == 1;
     const float height = low ? scatter.Real(1, 1.4f) : scatter.Real(1.5f, 2.2f);
-    const Vec2 place{(i + scatter.Real(0.2f, 0.8f)) * kStageWidth / count,
-                     Lerp(lowest, highest, scatter.Real(0, 0.5f) + (low ? 0 : 0.5f))};
+    Vec2 place{(i + scatter.Real(0.2f, 0.8f)) * kStageWidth / count,
+               Lerp(lowest, highest, scatter.Real(0, 0.5f) + (low ? 0 : 0.5f))};
+    if (underTopBar) place.y = std::min(place.y, kTopBarFoot - height / 2);
     Tinted(clouds, low ? "art/scenery/long-cloud" : "art/scenery/cloud", place, height, colour)
         ->Add<Drifter>(height * kSpeedPerUnitOfHeight, kMargin);
   }

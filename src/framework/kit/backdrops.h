@@ -26,8 +26,9 @@ Ref<Panel> Sky(Ref<Node> parent, const PlanetColours& colours);
 /// For the stars of a page with a heading, among whose letters they would look like dots and accents.
 inline constexpr Rect kBelowHeading{{0, 0}, {32, 15.6}};
 Ref<Object> Stars(Ref<Node> parent, int count = 60, Rect area = kStage);
-/// They drift across the stage between two heights.
-Ref<Object> Clouds(Ref<Node> parent, int count = 4, float lowest = 12, float highest = 16, Colour colour = kWhite);
+/// They drift across the stage between two heights, their tops under the top bar's foot unless `underTopBar` is false.
+Ref<Object> Clouds(Ref<Node> parent, int count = 4, float lowest = 12, float highest = 16, Colour colour = kWhite,
+                   bool underTopBar = true);
 Ref<Object> Sun(Ref<Node> parent, Vec2 centre = {26, 14.5}, float size = 3.2f);
 Ref<Object> Moon(Ref<Node> parent, Vec2 centre = {26, 14}, float size = 3.6f);
 

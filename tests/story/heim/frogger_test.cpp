@@ -152,6 +152,17 @@ TEST(Frogger, BoatsComeRoundOutOfSightOnAnyScreenAndAsBeforeOnSixteenByNine) {
   }
 }
 
+TEST(Frogger, TheArrowsAndJumpKeepToTheScreensCornersOnAWideScreen) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2520, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.Tap("Play");
+    const Rect shown = SafeScreen();
+    EXPECT_NEAR(Find("ArrowPad")->position().x - shown.min.x, 3.3f, 0.01f);
+    EXPECT_NEAR(shown.max.x - Find("Jump")->position().x, 32 - 28.6f, 0.01f);
+  }
+}
+
 TEST(Frogger, ATopicWithNoWordsEndsTheGame) {
   Pilot pilot;
   PlayTopic(pilot, kScene, "no such topic");

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,7 +7,9 @@
 #include <regex>
 
 #include "engine/core/strings.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "framework/widgets/health.h"
 #include "pilot/label_faults.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
@@ -164,6 +167,16 @@ const ScenePlayer kAtYourLevelPlayer(kAtYourLevel, [](Pilot& pilot) {
   pilot.Tap("Play");
   Explorer(pilot).PlayToTheEnd();
 });
+
+TEST(RadazozConclusion, TheHealthGaugeSitsInTheTopBarsRowOnAnyScreen) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.Tap("Play");
+    const Ref<Object> pill = Find("Health")->Child(0);
+    EXPECT_NEAR(pill->position().y, SafeScreen().max.y - (18 - kit::kLivesPlace.y), 0.01f);
+  }
+}
 
 TEST(RadazozConclusion, TheSecondStageOnTheMapAsksTheSheetsSumsOnButtonsAndEarnsThreeGems) {
   Pilot pilot;

@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "framework/effects/flock.h"
+#include "framework/kit/palette.h"
 #include "pilot/label_faults.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
@@ -153,6 +156,28 @@ TEST(StolenSchematics, TheSecondStageOnTheMapAsksTheSheetsSumsAndEarnsThreeGems)
   PlayCatchingEveryAnswer(pilot);
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_t07_2")->score, pilot.Score());
+}
+
+TEST(StolenSchematics, TheFishAndDolphinsSwimUnderTheTopBarOnBothStages) {
+  for (const char* scene : {kScene, kAtYourLevel}) {
+    SCOPED_TRACE(scene);
+    Pilot pilot(scene);
+    pilot.Tap("Play");
+    float highestFish = 0, highestDolphin = 0;
+    for (int look = 0; look < 120; ++look) {
+      pilot.Wait(0.25f);
+      for (const Ref<Agent_New>& fish : FindAll<Agent_New>()) {
+        highestFish = std::max(highestFish, fish->Get<Sprite>()->bounds().max.y);
+      }
+      for (const Ref<Sprite>& part : FindAll<Sprite>()) {
+        if (part->path().starts_with("Dolphin(Clone)")) highestDolphin = std::max(highestDolphin, part->bounds().max.y);
+      }
+    }
+    EXPECT_GT(highestFish, 0) << "no fish swam";
+    EXPECT_GT(highestDolphin, 0) << "no dolphin came up";
+    EXPECT_LT(highestFish, kit::kTopBarFoot - 1);
+    EXPECT_LT(highestDolphin, kit::kTopBarFoot);
+  }
 }
 
 TEST(StolenSchematics, EstimatesRoundBothNumbersToTheNearestTenWithHalvesUp) {

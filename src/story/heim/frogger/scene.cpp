@@ -110,9 +110,10 @@ void Controls(Scene& scene, Ref<SpellingFroggerSettings> game) {
   hud->SetLayer(Layer::Hud);
   game->controls.push_back(hud);
   game->card = AddWordCard(hud);
-  game->arrows = kit::Arrows(hud, kArrowsPlace, kit::Axes::Horizontal, 2.7f);
-  kit::Button(hud, kJumpPlace, "Jump",
-              {.size = {5.6, 2.5}, .colour = kit::kAttention, .icon = "art/ui/up", .fontSize = 10})
+  game->arrows = KeepToEdges(kit::Arrows(hud, kArrowsPlace, kit::Axes::Horizontal, 2.7f), {-1, -1});
+  KeepToEdges(kit::Button(hud, kJumpPlace, "Jump",
+                          {.size = {5.6, 2.5}, .colour = kit::kAttention, .icon = "art/ui/up", .fontSize = 10}),
+              {1, -1})
       ->OnTap(game, &SpellingFroggerSettings::JumpForward)
       ->actsOnPress = true;
 

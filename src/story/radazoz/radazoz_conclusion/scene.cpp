@@ -8,6 +8,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
+#include "framework/widgets/health.h"
 #include "story/common/camera_follow.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -229,12 +230,12 @@ void Controls(Scene& scene, Ref<TCSettings> game) {
 }
 
 void Hud(Scene& scene, Ref<TCSettings> game) {
-  const Ref<Object> gauge = NewObject(scene, "Health", {4.6f, 14.4f, 0});
+  // In the top bar's row, where the other games keep their health.
+  const Ref<Object> gauge = NewObject(scene, "Health", kit::kLivesPlace);
   gauge->SetLayer(Layer::Hud);
-  KeepToEdges(gauge, {-1, 1});
-  kit::Pill(gauge, {}, {7.6f, 1.4f});
-  kit::Prop(gauge, "stock/red-heart", {-2.8f, 0, 0}, 0.95f);
-  game->health = kit::Bar(gauge, {0.5f, 0, 0}, {5.2f, 0.6f});
+  const Ref<Panel> pill = kit::Pill(gauge, {}, kit::kLivesSize);
+  AddSprite(pill, "stock/red-heart", {-1.4f, 0, 0}, 1);
+  game->health = kit::Bar(pill, {0.55f, 0, 0}, {2.6f, 0.6f});
   game->starsLeft = kit::BoardCounter(scene, {27.6f, 14.4f, 0}, 4.6f, "stock/glowing-star", "", "Stars", kit::kCalm);
   game->starsLeft->object()->parent()->SetLayer(Layer::Hud);
 }

@@ -9,6 +9,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/bursts.h"
+#include "framework/kit/palette.h"
 #include "service/current_game.h"
 #include "story/radazoz/stolen_schematics/ribbon_trail.h"
 
@@ -25,6 +26,8 @@ constexpr int kShipsAWave = 10;
 constexpr float kShipsApart = 0.5f, kShipLife = 10;
 constexpr float kMiniFireLow = 2.9f, kMiniFireHigh = 5.1f;
 constexpr float kDolphinSpeed = 3, kDolphinLife = 3;
+/// From the dolphin's middle to the top of its picture, and a little more.
+constexpr float kDolphinReach = 1.6f;
 constexpr float kGrowth = 0.25f;  ///< on each axis, with each of the first four upgrades
 constexpr int kGrowingUpgrades = 4;
 constexpr float kHealthUpgrade = 25;
@@ -490,7 +493,9 @@ Routine StolenSchematicSettings::RandomWave() {
 Routine StolenSchematicSettings::Event() {
   for (;;) {
     const Vec3 place{static_cast<float>(Decor().Between(9, 30)), static_cast<float>(Decor().Between(7, 10)), 1};
-    Launch(dolphin, place, {0, kDolphinSpeed, 0}, {}, kDolphinLife);
+    // It dives again before it reaches the top bar, behind whose pills it would peek out.
+    const float life = std::min(kDolphinLife, (kit::kTopBarFoot - kDolphinReach - place.y) / kDolphinSpeed);
+    Launch(dolphin, place, {0, kDolphinSpeed, 0}, {}, life);
     co_await Seconds(Decor().Real(2.9f, 9.9f));
   }
 }

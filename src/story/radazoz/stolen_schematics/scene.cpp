@@ -48,6 +48,7 @@ enum Text {
 };
 
 constexpr float kCoast = 8.6f;  ///< the sea lies to the right of the harbour wall
+constexpr float kShoalTop = 12;
 constexpr Vec3 kShipHome{20, 3.3f, 0}, kBossHome{20, 13.2f, 0};
 constexpr Vec3 kPanelCentre{20, 8.6f, 0};
 constexpr float kSlotY = 0.7f, kBoxY = -2.3f, kSlotSpacing = 5.6f;
@@ -64,7 +65,8 @@ Ref<Object> Looks(Ref<Node> ship, float height, Colour hull) {
 void Sea(Scene& scene, Ref<StolenSchematicSettings> game, bool evening) {
   const Rect reach = kFullestScreen;
   kit::Sky(scene, kColours.water.Lighter(evening ? 0.02f : 0.16f), evening ? kDeepSea.Darker(0.2f) : kDeepSea);
-  kit::Shoal(scene, {{kCoast + 1, 1}, {31, 15}}, kColours.water.Lighter(0.3f), 4)->SetLayer(Layer::Backdrop);
+  // The fish keep well under the top bar, where they would peek out from behind its pills.
+  kit::Shoal(scene, {{kCoast + 1, 1}, {31, kShoalTop}}, kColours.water.Lighter(0.3f), 4)->SetLayer(Layer::Backdrop);
   const Ref<Object> foam = NewObject(scene, "Foam");
   foam->SetLayer(Layer::Backdrop);
   for (int i = 0; i < 16; ++i) {

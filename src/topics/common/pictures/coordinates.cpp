@@ -35,7 +35,16 @@ void DrawAxes(Ref<Node> parent, Ref<Drawing> drawing, Reach reach) {
   for (int n = reach.low; n <= reach.high; n += (reach.high - reach.low) / kNumberedSteps) {
     // Where the axes cross there is no room for a 0 between the two -1s.
     if (n == 0 && reach.low < 0) continue;
-    Write(parent, std::to_string(n), reach.Place({n, 0}) - Vec2{0, kNumberGap}, kNumberSize);
+    // A negative number's digits stand under its mark and its minus hangs to the left, as a teacher writes them, so
+    // that -1 keeps clear of the y axis.
+    const Ref<Label> along = Write(parent, std::to_string(n), reach.Place({n, 0}) - Vec2{0, kNumberGap}, kNumberSize);
+    if (n < 0) {
+      const float whole = along->localBounds().size().x;
+      along->text = std::to_string(-n);
+      const float digits = along->localBounds().size().x;
+      along->text = std::to_string(n);
+      along->SetLocalPosition(along->localPosition() - Vec3{(whole - digits) / 2, 0});
+    }
     if (n == 0) continue;
     const Ref<Label> height = Write(parent, std::to_string(n), {}, kNumberSize);
     height->SetLocalPosition(reach.Place({0, n}) - Vec2{kGapBesideAxis + height->localBounds().size().x / 2, 0});
