@@ -115,7 +115,7 @@ kit::MinigameOptions Options() {
                         {"Crashing into rocks, planks, raiders or sea serpents costs points and a life.",
                          kit::PictureRow({kRock, kRaider, kMonster})},
                         {"The gate with the right spelling wins 70 points. At a wrong gate, lightning takes a life!",
-                         kit::PictureRow({"said", "art/ui/right-mark", "sed", "art/heim/lightning"})},
+                         kit::PictureRow({"said", "art/ui/right-mark", "sed", "stock/high-voltage"})},
                         ListeningHelp()},
           .theory = SpellingTheory()};
 }

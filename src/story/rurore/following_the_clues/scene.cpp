@@ -136,13 +136,21 @@ void WorkedExample(Ref<Node> page) {
   AddSprite(page, "art/ui/right-mark", {9.6, -1.7}, 2);
 }
 
+/// The game's own Next Graph button under a tapping hand, leading to the next graph.
+void PressNextExample(Ref<Node> page) {
+  kit::Button(page, {-4, 0}, story::Paragraph(kNextWord), {.size = {7, 2.2}, .colour = kit::kGo});
+  AddSprite(page, "art/ui/hand", {-1.4, -1.4}, 2.2f);
+  AddLabel(page, "→", {1.6, 0}, {.size = 13});
+  AddSprite(page, "stock/bar-chart", {5, 0}, 3);
+}
+
 kit::MinigameOptions Options() {
   return {.level = "Lvl_a02",
           .title = TitleText(Title::FollowingTheClues),
           .goal = story::Paragraph(kHowToPlay),
           .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"stock/world-map", "art/scenery/sun-temple"})},
                         {story::Paragraph(kHowToPlay), WorkedExample},
-                        {story::Paragraph(kPressNext), kit::PictureRow({"art/ui/next", "stock/bar-chart"})},
+                        {story::Paragraph(kPressNext), PressNextExample},
                         {story::Paragraph(kHowToThrow) + "\n" + story::Paragraph(kHitTheCutouts),
                          story::PictureRowOnBlue({"art/rurore/paper-plane", "→", "art/characters/vezizodav"})}},
           .theory = AnimalLessons(),

@@ -133,6 +133,13 @@ void Place(Scene& scene) {
 
 // The pages.
 
+/// A clay rock, coloured as on the field, going into the cart.
+void LoadExample(Ref<Node> page) {
+  AddSprite(page, "art/zudezodez/common/rock", {-3.2f, 0, 0}, 2.2f)->colour = kClay;
+  AddLabel(page, "→", {0, 0}, {.size = 13});
+  AddSprite(page, "art/zudezodez/common/cart", {3.6f, 0, 0}, 2.8f);
+}
+
 void OrderExample(Ref<Node> page) {
   AddSprite(page, "art/zudezodez/common/cart", {-5, -1.2f, 0}, 2.6f);
   kit::Sign(page, {-5, 1.6f, 0}, {4.6f, 2}, CartLabel({12, 0}, {17, 300}), 7.5f);
@@ -174,8 +181,7 @@ kit::MinigameOptions Options() {
   return {.level = "Lvl_c09",
           .title = "Rocking Rocks",
           .goal = story::Paragraph(kMission),
-          .howToPlay = {{story::Paragraph(kLoadAndLaunch),
-                         kit::PictureRow({"art/zudezodez/common/rock", "→", "art/zudezodez/common/cart"})},
+          .howToPlay = {{story::Paragraph(kLoadAndLaunch), LoadExample},
                         {story::Paragraph(kLookAtTheCart), OrderExample},
                         {story::Paragraph(kBalloonHint), BalloonExample},
                         {story::Paragraph(kArrowHint), story::PointsPicture(100, 0)}},
