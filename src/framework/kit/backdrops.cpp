@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/render/particles.h"
 #include "engine/render/screen.h"
+#include "engine/text/label.h"
 #include "framework/effects/animation_switches.h"
 #include "framework/kit/palette.h"
 
@@ -39,9 +41,10 @@ class GentleMotion : public Component {
   void Update() override {
     constexpr float kRadiansPerSecond = 1.4f, kSwayDegrees = 2, kBobHeight = 0.15f, kSpinDegreesPerSecond = 14;
     if (SceneryResting()) return;
-    // A large wheel's rim would move by pixels at a time: it turns smoothly, in every frame.
-    const bool turns = motion_ == Motion::Spin || motion_ == Motion::SpinBack;
-    const float seconds = turns ? DeltaTime(Clock::Real) : Due(pending_);
+    // A large wheel's rim would move by pixels at a time, and words that jump are hard to read: they move smoothly,
+    // in every frame.
+    if (!smooth_) smooth_ = motion_ == Motion::Spin || motion_ == Motion::SpinBack || GetInChildren<Label>();
+    const float seconds = *smooth_ ? DeltaTime(Clock::Real) : Due(pending_);
     if (seconds == 0) return;
     const float before = std::sin(phase_);
     phase_ = Wrap(phase_ + seconds * pace_ * kRadiansPerSecond, 2 * kPi);
@@ -65,6 +68,7 @@ class GentleMotion : public Component {
  private:
   Motion motion_;
   float phase_, pace_, pending_ = 0;
+  std::optional<bool> smooth_;  ///< known at its first step, once what it moves has been built
 };
 
 /// Crosses the screen from left to right, again and again.
