@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
@@ -202,6 +203,17 @@ TEST(ZaveRurozid, OpeningEveryChestOnTheDialsEarnsThreeGemsAndTheTrophy) {
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_t05")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t05"));
+}
+
+TEST(ZaveRurozid, DigKeepsToTheScreensBottomRightCornerOnAWideScreen) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2520, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot(kDials, {.width = width, .height = height});
+    pilot.Tap("Play");
+    const Vec2 dig = pilot.Where(Find("Dig"));
+    EXPECT_NEAR(SafeScreen().max.x - dig.x, 32 - 27.6f, 0.01f);
+    EXPECT_NEAR(dig.y - SafeScreen().min.y, 1.7f, 0.01f);
+  }
 }
 
 TEST(ZaveRurozid, TheSecondStageOnTheMapAsksFromTheSheetAtThePupilsLevel) {

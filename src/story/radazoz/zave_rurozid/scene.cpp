@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -320,6 +321,7 @@ void Build(Scene& scene, int stage) {
   const auto dig = kit::Button(scene, kDigPlace, story::Paragraph(kDigWord),
                                {.size = {6, 2.2f}, .colour = kit::kAttention, .fontSize = 11, .name = "Dig"});
   dig->OnTap(game, &LSSettings::Dig)->hotkey = "space";
+  KeepToEdges(dig->object(), {1, -1});
   game->controls = {dig->object()};
   for (const Ref<LSSelectTile>& tile : game->tiles) game->controls.push_back(tile->object());
 
@@ -328,7 +330,7 @@ void Build(Scene& scene, int stage) {
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kTapATile)),
                             kit::PointingHand(game->tutorial, TileCentre({3, 3}))});
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kTapDig)),
-                            kit::PointingHand(game->tutorial, kDigPlace)});
+                            KeepToEdges(kit::PointingHand(game->tutorial, kDigPlace), {1, -1})});
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kCluesHint))});
   game->tutorial->AddStage(
       {story::FittedHint(game->tutorial, hintArea, story::Paragraph(stage == 1 ? kDialsHint : kChooseHint))});
