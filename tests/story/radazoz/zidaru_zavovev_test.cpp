@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/strings.h"
+#include "engine/render/screen.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "service/zavad_save.h"
@@ -17,8 +18,6 @@ constexpr char kDrag[] = "Levels/Radazoz/ZidaruZavovev/Stage1";
 constexpr char kCage[] = "Levels/Radazoz/ZidaruZavovev/Stage2";
 constexpr char kListening[] = "Levels/Radazoz/ZidaruZavovev/Stage3";
 constexpr char kTyping[] = "Levels/Radazoz/ZidaruZavovev/Stage4";
-/// Where the cage's arrows are.
-constexpr Vec2 kLeftArrow{2, 1}, kRightArrow{5, 1};
 const char* const kPlaceNames[] = {"1s", "10s", "100s"};
 
 /// The chest's columns as the screen shows them, ones first.
@@ -177,7 +176,7 @@ bool DropTheCage(Pilot& pilot, const std::string& number) {
       pilot.Wait(2);
       return true;
     }
-    pilot.Press(dx < 0 ? kLeftArrow : kRightArrow);
+    pilot.Press(pilot.Where(Find(dx < 0 ? "NetControls/Left" : "NetControls/Right")));
     pilot.Wait(std::min(std::abs(dx) / 12, 0.15f));
     pilot.Release();
   }
@@ -241,11 +240,17 @@ TEST(ZidaruZavovev, DraggingEveryAnswerIntoTheNetEarnsThreeGemsAndTheTrophy) {
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t02"));
 }
 
-TEST(ZidaruZavovev, SteeringTheCageOntoEveryAnswerEarnsThreeGems) {
-  Pilot pilot(kCage);
-  pilot.Tap("Play");
-  PlaySolvingEveryColumn(pilot, true);
-  EXPECT_GE(pilot.Score(), 800);
+TEST(ZidaruZavovev, SteeringTheCageOntoEveryAnswerEarnsThreeGemsWithTheArrowsAndCatchAtTheScreensCorners) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2520, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot(kCage, {.width = width, .height = height});
+    pilot.Tap("Play");
+    const Rect shown = SafeScreen();
+    EXPECT_NEAR(pilot.Where(Find("NetControls/Left")).x - shown.min.x, 2, 0.01f);
+    EXPECT_NEAR(shown.max.x - pilot.Where(Find("NetControls/Catch")).x, 32 - 28.6f, 0.01f);
+    PlaySolvingEveryColumn(pilot, true);
+    EXPECT_GE(pilot.Score(), 800);
+  }
 }
 
 TEST(ZidaruZavovev, ChoosingEveryExchangeByEarInTheListeningStageEarnsThreeGems) {

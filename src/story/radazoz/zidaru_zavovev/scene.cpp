@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -204,6 +205,9 @@ void CageControls(Scene& scene, Ref<L2Settings> game) {
   const auto catchButton = kit::Button(game->NetControls, {28.6f, 1}, story::Paragraph(kCatch),
                                        {.size = {5, 1.8f}, .colour = kit::kStop, .fontSize = 10, .name = "Catch"});
   catchButton->OnTap(game, &L2Settings::CatchFish)->hotkey = "space";
+  // The arrows keep to the bottom left corner of a wide screen and Catch to the bottom right, as the thumbs hold it.
+  for (const auto& arrow : {left, right}) KeepToEdges(arrow->object(), {-1, -1});
+  KeepToEdges(catchButton->object(), {1, -1});
 }
 
 /// The listening stage: a speaker that reads the column's sum, and a confirm button for the numbered exchanges,
@@ -285,9 +289,9 @@ void Build(Scene& scene, int stage) {
   const Rect hintArea{{7.5f, 0.1f}, {24.5f, 2.5f}};
   if (cage) {
     game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kArrowsHint)),
-                              kit::PointingHand(game->tutorial, {5, 1})});
+                              KeepToEdges(kit::PointingHand(game->tutorial, {5, 1}), {-1, -1})});
     game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kCatchHint)),
-                              kit::PointingHand(game->tutorial, {28.6f, 1})});
+                              KeepToEdges(kit::PointingHand(game->tutorial, {28.6f, 1}), {1, -1})});
   } else {
     game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kLobstersHint)),
                               kit::PointingHand(game->tutorial, {12, 4}, Vec2{kColumnX[0], game->NetLowered})});
