@@ -29,10 +29,12 @@ int DifferentPixels(const Image& a, const Image& b) {
 
 TEST(WindowDrawing, WhatChangedIsDrawnAndTheWindowShowsWhatDrawingItAllWould) {
   int partlyInAll = 0;
-  // Places where much moves and little does, menus, a game in play with its pause page, text that changes, and a
-  // practice in front of a sea whose waves slide; long enough for what stays still to be kept as still layers.
+  // Places where much moves and little does, menus, a game in play with its pause page, text that changes, a
+  // practice in front of a sea whose waves slide, and a cave that scrolls between a top bar and buttons along the
+  // foot; long enough for what stays still to be kept as still layers.
   for (const char* scene : {"App/Hub", "App/Menu", "Levels/Meso/GemGenerator/Stage1", "Levels/Heim/DropTheE/Stage1",
-                            "Levels/Zudezodez/RockingRocks/Stage1", "Levels/Vadoriraru/Addition/AdditionLevel"}) {
+                            "Levels/Zudezodez/RockingRocks/Stage1", "Levels/Vadoriraru/Addition/AdditionLevel",
+                            "Levels/Vevuzi/Flappy/Stage1"}) {
     SCOPED_TRACE(scene);
     Pilot pilot(scene);
     constexpr int width = 640, height = 360;

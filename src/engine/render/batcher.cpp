@@ -464,20 +464,28 @@ void Batcher::KeepStillLayers(const Rect& window) {
     if (!layer.picture) layer.picture = std::make_unique<Texture>(window_.width, window_.height);
   }
 
-  // The copies of the layers, as pictures that cover them, pixel for pixel.
+  // The copies of the layers, as pictures that cover them, pixel for pixel: only in the cells that their pieces touch,
+  // since the rest of a picture is empty, and a top bar and buttons along the foot would otherwise copy the whole
+  // window.
   for (size_t index = 0; index < layers_.size(); ++index) {
     StillLayer& layer = layers_[index];
     layerAt_[layer.from] = static_cast<int>(index);
     const Vec2 size{static_cast<float>(layer.picture->width()), static_cast<float>(layer.picture->height())};
     GpuVertex corner{.colour = {255, 255, 255, 255}, .paint = static_cast<float>(Paint::Picture), .clip = window};
-    const auto first = static_cast<uint32_t>(vertices_.size());
-    for (const Vec2 point : CornersOf(layer.area)) {
-      corner.position = {point, 1};
-      corner.uv = Over(point, size);
-      vertices_.push_back(corner);
-    }
     layer.firstIndex = static_cast<uint32_t>(indices_.size());
-    for (const int index : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + index);
+    for (const Rect& cells : CoveringCells(layer.pixels, window)) {
+      // Beyond its area, a picture that it grew out of may still hold what another layer kept there.
+      const Rect part = Intersection(cells, layer.area);
+      if (Empty(part)) continue;
+      const auto first = static_cast<uint32_t>(vertices_.size());
+      for (const Vec2 point : CornersOf(part)) {
+        corner.position = {point, 1};
+        corner.uv = Over(point, size);
+        vertices_.push_back(corner);
+      }
+      for (const int index : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + index);
+    }
+    layer.indexCount = static_cast<uint32_t>(indices_.size()) - layer.firstIndex;
   }
 }
 
@@ -606,7 +614,7 @@ void Batcher::DrawRange(size_t from, size_t to, const Rect& area, bool layers) {
       drawRun();
       const StillLayer& layer = layers_[layerAt_[i]];
       if (!Empty(Intersection(layer.area, area))) {
-        draw({0, 4, layer.firstIndex, 6, {layer.picture->id(), 0, area, Shading::Copy}});
+        draw({0, 0, layer.firstIndex, layer.indexCount, {layer.picture->id(), 0, area, Shading::Copy}});
       }
       i = layer.to - 1;
       continue;

@@ -104,9 +104,9 @@ class Batcher {
     std::vector<Rect> pixels;      ///< where each of them lies, in the window
     Rect area;                     ///< in pixels, what they cover
     std::unique_ptr<Texture> picture;
-    /// In this frame: the first piece and the one after the last, and the first of the copy's indices.
+    /// In this frame: the first piece and the one after the last, and the copy's indices.
     size_t from = 0, to = 0;
-    uint32_t firstIndex = 0;
+    uint32_t firstIndex = 0, indexCount = 0;
     bool drawn = false;  ///< whether its picture holds it yet
     /// A layer that grew out of another, as a run splits where a piece changed or two join when it settles, starts
     /// from that one's picture: copied from this one first, if another layer took it over, and then drawn anew in
