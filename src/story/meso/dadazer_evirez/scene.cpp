@@ -80,9 +80,10 @@ Ref<Item> ItemTemplate(Scene& scene, bool oil) {
 }
 
 void AddRunner(Scene& scene, Ref<W6L3Settings> game) {
-  const Ref<Panel> darkness = AddPanel(scene, kStageCentre, kFullestScreen.size(), kit::kSpaceDark);
   const auto vorby = game->vorby = NewObject(scene, "Runner", {5.5, kFloor})->Add<RunnerVorby>();
-  vorby->shadow = darkness;
+  for (const Ref<kit::LandScroller>& part : game->background) vorby->inTheDark.push_back(part->object());
+  vorby->inTheDark.push_back(game->door);
+  vorby->inTheDark.push_back(game->track);
   vorby->glow = kit::Glow(vorby, {1.5, 2}, 18, kit::kAttention.WithAlpha(0.4f));
   vorby->figure = kit::Vorby(vorby, {}, 4.6f, {.shadow = false});
   vorby->figure->Hold(kLantern, 1.6f);
