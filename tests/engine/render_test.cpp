@@ -91,6 +91,25 @@ TEST_F(Render, SpritesShowTheirEffects) {
   EXPECT_EQ(stats_.drawCalls, 1);
 }
 
+TEST_F(Render, AFlashedPictureOnItsOwnIsDrawnAsAmongOthers) {
+  // Alone, and large, it has a plainer program than the one that draws all of the pictures above together.
+  const struct {
+    Colour flash;
+    float negative;
+    Colour topLeft, topRight;
+  } kCases[] = {{kBlue.WithAlpha(0.5f), 0, {0, 0.5, 0.5}, {0.5, 0, 0.5}},
+                {kBlue.WithAlpha(0.5f), 0.75f, {0.375, 0.125, 0.875}, {0.125, 0.375, 0.875}}};
+  for (const auto& flashed : kCases) {
+    const Ref<Sprite> sprite = AddSprite({}, Flag(), kStageCentre, 16);
+    sprite->flash = flashed.flash;
+    sprite->negative = flashed.negative;
+    Shoot();
+    EXPECT_THAT(At(12, 13), Is(flashed.topLeft)) << flashed.negative;
+    EXPECT_THAT(At(20, 13), Is(flashed.topRight)) << flashed.negative;
+    Destroy(sprite, 0);
+  }
+}
+
 TEST_F(Render, AScrolledPictureComesBackAtTheOtherSide) {
   const struct {
     Vec2 scroll;

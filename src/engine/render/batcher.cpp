@@ -60,14 +60,13 @@ bool Blank(const PackedColour& colour) { return colour == PackedColour{}; }
 Shading ShadingOf(std::span<const GpuVertex> vertices) {
   const auto plain = [](const GpuVertex& vertex, Paint paint) {
     return vertex.paint == static_cast<float>(paint) && vertex.grey == 0 && vertex.maskSide == 0 &&
-           (paint == Paint::Flat || (vertex.fade == 0 && Blank(vertex.second)));
+           (paint == Paint::Flat || vertex.fade == 0);
   };
-  for (const Paint paint : {Paint::Flat, Paint::Picture}) {
-    if (std::all_of(vertices.begin(), vertices.end(), [&](const GpuVertex& vertex) { return plain(vertex, paint); })) {
-      return paint == Paint::Flat ? Shading::PlainFlat : Shading::PlainPicture;
-    }
-  }
-  return Shading::Full;
+  const auto all = [&](const auto& test) { return std::all_of(vertices.begin(), vertices.end(), test); };
+  if (all([&](const GpuVertex& vertex) { return plain(vertex, Paint::Flat); })) return Shading::PlainFlat;
+  if (!all([&](const GpuVertex& vertex) { return plain(vertex, Paint::Picture); })) return Shading::Full;
+  return all([](const GpuVertex& vertex) { return Blank(vertex.second); }) ? Shading::PlainPicture
+                                                                           : Shading::RecolouredPicture;
 }
 
 template <class T>

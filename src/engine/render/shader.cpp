@@ -54,6 +54,9 @@ void main() {
   result = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
 #elif PLAIN_PICTURE
   result = colour * textureLod(picture, uv.xy, 0.0);
+#if RECOLOURED
+  result.rgb = result.rgb * (1.0 - second.a * (255.0 / 127.0)) + second.rgb * result.a;
+#endif
   result *= Within(gl_FragCoord.xy, clip);
 #else
   result = colour;
@@ -129,9 +132,10 @@ void main() {
 void Attach(GLuint program, GLenum stage, const char* body, Shading shading) {
   const std::string source = fmt::format(
       "#version 300 es\nprecision highp float;\n#define NEAREST {}\n#define PLAIN {}\n#define PLAIN_PICTURE {}\n"
-      "#define COPY {}\n{}",
-      View::kNearest, int{shading != Shading::Full}, int{shading == Shading::PlainPicture},
-      int{shading == Shading::Copy}, body);
+      "#define RECOLOURED {}\n#define COPY {}\n{}",
+      View::kNearest, int{shading != Shading::Full},
+      int{shading == Shading::PlainPicture || shading == Shading::RecolouredPicture},
+      int{shading == Shading::RecolouredPicture}, int{shading == Shading::Copy}, body);
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);

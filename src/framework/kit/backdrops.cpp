@@ -187,14 +187,14 @@ void ScatterPebbles(Ref<Node> land, float top, Colour colour, const LandOptions&
 }
 
 /// Covers the area with a whole number of square-ish tiles. Sides on the stage's edges go on, tile by tile, to the
-/// screen's.
-Ref<Object> Tiled(Ref<Node> parent, const char* name, Picture tile, Rect area, Colour colour) {
+/// reach's.
+Ref<Object> Tiled(Ref<Node> parent, const char* name, Picture tile, Rect area, Colour colour, Rect reach) {
   constexpr float kTileSide = 4, kJointShade = 0.2f;
   auto surface = InBackdrop(NewObject(parent, name));
   const float side = std::min({kTileSide, area.size().x, area.size().y});
   const int columns = std::lround(area.size().x / side), rows = std::lround(area.size().y / side);
   const Vec2 size{area.size().x / columns, area.size().y / rows};
-  const Rect reach = ReachingEdges(area, kReach);
+  reach = ReachingEdges(area, reach);
   const auto extra = [](float beyond, float tile) { return static_cast<int>(std::ceil(beyond / tile - 1e-3f)); };
   const int left = extra(area.min.x - reach.min.x, size.x), right = extra(reach.max.x - area.max.x, size.x);
   const int below = extra(area.min.y - reach.min.y, size.y), above = extra(reach.max.y - area.max.y, size.y);
@@ -384,24 +384,24 @@ Ref<LandScroller> ScrollLand(Ref<Node> land, float speed, Clock clock) {
   return scroller;
 }
 
-Ref<Object> BrickWall(Ref<Node> parent, Rect area, Colour colour) {
-  return Tiled(parent, "Brick wall", "art/land/bricks", area, colour);
+Ref<Object> BrickWall(Ref<Node> parent, Rect area, Colour colour, Rect reach) {
+  return Tiled(parent, "Brick wall", "art/land/bricks", area, colour, reach);
 }
 
-Ref<Object> StoneWall(Ref<Node> parent, Rect area, Colour colour) {
-  return Tiled(parent, "Stone wall", "art/land/stones", area, colour);
+Ref<Object> StoneWall(Ref<Node> parent, Rect area, Colour colour, Rect reach) {
+  return Tiled(parent, "Stone wall", "art/land/stones", area, colour, reach);
 }
 
-Ref<Object> MetalWall(Ref<Node> parent, Rect area, Colour colour) {
-  return Tiled(parent, "Metal wall", "art/land/plates", area, colour);
+Ref<Object> MetalWall(Ref<Node> parent, Rect area, Colour colour, Rect reach) {
+  return Tiled(parent, "Metal wall", "art/land/plates", area, colour, reach);
 }
 
-Ref<Object> PlankFloor(Ref<Node> parent, Rect area, Colour colour) {
-  return Tiled(parent, "Plank floor", "art/land/planks", area, colour);
+Ref<Object> PlankFloor(Ref<Node> parent, Rect area, Colour colour, Rect reach) {
+  return Tiled(parent, "Plank floor", "art/land/planks", area, colour, reach);
 }
 
-Ref<Object> TileFloor(Ref<Node> parent, Rect area, Colour colour) {
-  return Tiled(parent, "Tile floor", "art/land/tiles", area, colour);
+Ref<Object> TileFloor(Ref<Node> parent, Rect area, Colour colour, Rect reach) {
+  return Tiled(parent, "Tile floor", "art/land/tiles", area, colour, reach);
 }
 
 Ref<Object> CaveFrame(Ref<Node> parent, Colour colour) {

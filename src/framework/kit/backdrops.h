@@ -14,6 +14,7 @@
 // Our own props are in content/art/scenery. Whole places are in places.h, which comes with this header.
 #pragma once
 
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "framework/kit/places.h"
 
@@ -74,11 +75,13 @@ Ref<LandScroller> ScrollLand(Ref<Node> land, float speed, Clock clock = Clock::G
 
 // Indoors.
 
-Ref<Object> BrickWall(Ref<Node> parent, Rect area, Colour colour = Hex(0xD9825F));
-Ref<Object> StoneWall(Ref<Node> parent, Rect area, Colour colour = Hex(0x9A9CB8));
-Ref<Object> MetalWall(Ref<Node> parent, Rect area, Colour colour = Hex(0x8C93B8));
-Ref<Object> PlankFloor(Ref<Node> parent, Rect area, Colour colour = Hex(0xC9925C));
-Ref<Object> TileFloor(Ref<Node> parent, Rect area, Colour colour = Hex(0xBFE6FF));
+/// Tiles over `area`; those of its sides that lie on the stage's edges go on, tile by tile, to `reach`'s: out to any
+/// screen's edges, or, for a wall that scrolls, only as far as no copy of it takes over.
+Ref<Object> BrickWall(Ref<Node> parent, Rect area, Colour colour = Hex(0xD9825F), Rect reach = kFullestScreen);
+Ref<Object> StoneWall(Ref<Node> parent, Rect area, Colour colour = Hex(0x9A9CB8), Rect reach = kFullestScreen);
+Ref<Object> MetalWall(Ref<Node> parent, Rect area, Colour colour = Hex(0x8C93B8), Rect reach = kFullestScreen);
+Ref<Object> PlankFloor(Ref<Node> parent, Rect area, Colour colour = Hex(0xC9925C), Rect reach = kFullestScreen);
+Ref<Object> TileFloor(Ref<Node> parent, Rect area, Colour colour = Hex(0xBFE6FF), Rect reach = kFullestScreen);
 /// Rock along the top and both sides of the stage.
 Ref<Object> CaveFrame(Ref<Node> parent, Colour colour = Hex(0x2E2458));
 

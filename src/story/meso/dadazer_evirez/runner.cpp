@@ -23,10 +23,22 @@ bool RunnerVorby::airborne() const { return figure->localPosition().y > kClearan
 
 void RunnerVorby::AddOil() { oil_ = Clamp01(oil_ + kBottleSeconds / kDimSeconds); }
 
+void RunnerVorby::Darken(float share) {
+  if (panels_.empty()) {
+    for (const Ref<Node>& root : inTheDark) {
+      for (const Ref<Panel>& panel : root->GetAllInChildren<Panel>()) panels_.emplace_back(panel, panel->colour);
+    }
+  }
+  for (const auto& [panel, colour] : panels_) panel->colour = Lerp(colour, kit::kSpaceDark, share).WithAlpha(colour.a);
+  for (const Ref<Node>& root : inTheDark) {
+    for (const Ref<Sprite>& sprite : root->GetAllInChildren<Sprite>()) sprite->flash = kit::kSpaceDark.WithAlpha(share);
+  }
+}
+
 void RunnerVorby::Update() {
   if (running) oil_ = Clamp01(oil_ - DeltaTime() / kDimSeconds);
   oilBar->SetShare(oil_);
-  shadow->SetOpacity(Lerp(kDarkWhenEmpty, kDarkWhenFull, oil_));
+  Darken(Lerp(kDarkWhenEmpty, kDarkWhenFull, oil_));
   glow->SetOpacity(oil_);
   if (running && jump_.done()) figure->Play(kit::Move::Walk);
   if (!running && figure->move() == kit::Move::Walk) figure->Play(kit::Move::Idle);

@@ -36,23 +36,30 @@ constexpr float kFloor = 3.6f, kLeafHeight = 6.2f;
 constexpr int kLongestEntry = 3;
 constexpr Vec2 kJumpPlace{28.4, 1.8}, kHintPlace{12, 1.8};
 
-/// Has a stage-wide piece of the temple slide past for ever, with a copy of it following on.
-void Scroll(Ref<W6L3Settings> game, Ref<Object> piece) {
-  const Ref<Object> strip = NewObject({}, "Strip");
-  piece->SetParent(strip);
-  Instantiate(piece, strip)->Move({kStage.size().x, 0});
-  game->background.push_back(kit::ScrollLand(strip, 0));
+/// Two stage-widths of one part of the temple side by side, which slide past for ever: the scroller moves them back a
+/// stage's width whenever they have slid that far. So the first reaches out to the widest screen's left edge and the
+/// second to its right, and neither overlaps the other, which would draw that part twice and hide what stands there.
+void Scrolling(Scene& scene, Ref<W6L3Settings> game, const char* name,
+               const std::function<void(Ref<Node> part, float at, Rect reach)>& build) {
+  const Ref<Object> part = NewObject(scene, name);
+  for (const int copy : {0, 1}) {
+    Rect reach = kFullestScreen;
+    reach.max.x = copy == 0 ? kStage.max.x : reach.max.x + kStage.size().x;
+    build(part, copy * kStage.size().x, reach);
+  }
+  game->background.push_back(kit::ScrollLand(part, 0));
 }
 
 void Temple(Scene& scene, Ref<W6L3Settings> game) {
-  const Ref<Object> hall = NewObject(scene, "Hall");
-  kit::StoneWall(hall, kStage, Hex(0xE0B878));
-  for (float x : {5.f, 21.f}) {
-    kit::Prop(hall, "art/meso/dadazer_evirez/column", {x, kFloor}, 14.4f);
-    kit::Prop(hall, "art/meso/dadazer_evirez/sun-mask", {x + 8, 8.5}, 4.4f);
-    kit::Prop(hall, "art/meso/common/vine", {x + 3.8f, 8.4}, 7.4f);
-  }
-  Scroll(game, hall);
+  Scrolling(scene, game, "Hall", [](Ref<Node> hall, float at, Rect reach) {
+    // It stops at the floor, whose masonry would cover it.
+    kit::StoneWall(hall, {{at, kFloor}, {at + kStage.size().x, kStage.max.y}}, Hex(0xE0B878), reach);
+    for (float x : {at + 5, at + 21}) {
+      kit::Prop(hall, "art/meso/dadazer_evirez/column", {x, kFloor}, 14.4f);
+      kit::Prop(hall, "art/meso/dadazer_evirez/sun-mask", {x + 8, 8.5}, 4.4f);
+      kit::Prop(hall, "art/meso/common/vine", {x + 3.8f, 8.4}, 7.4f);
+    }
+  });
 }
 
 void AddDoor(Scene& scene, Ref<W6L3Settings> game) {
@@ -66,9 +73,9 @@ void AddDoor(Scene& scene, Ref<W6L3Settings> game) {
   game->upperLeaf = leaf(true);
   game->lowerLeaf = leaf(false);
   for (const Rect& band : {Rect{{0, 0}, {32, kFloor}}, Rect{{0, 15.6}, {32, 18}}}) {
-    const Ref<Object> masonry = NewObject(scene, "Masonry");
-    kit::BrickWall(masonry, band, Hex(0xB9744E));
-    Scroll(game, masonry);
+    Scrolling(scene, game, "Masonry", [band](Ref<Node> masonry, float at, Rect reach) {
+      kit::BrickWall(masonry, {band.min + Vec2{at, 0}, band.max + Vec2{at, 0}}, Hex(0xB9744E), reach);
+    });
   }
 }
 
@@ -80,9 +87,10 @@ Ref<Item> ItemTemplate(Scene& scene, bool oil) {
 }
 
 void AddRunner(Scene& scene, Ref<W6L3Settings> game) {
-  const Ref<Panel> darkness = AddPanel(scene, kStageCentre, kFullestScreen.size(), kit::kSpaceDark);
   const auto vorby = game->vorby = NewObject(scene, "Runner", {5.5, kFloor})->Add<RunnerVorby>();
-  vorby->shadow = darkness;
+  for (const Ref<kit::LandScroller>& part : game->background) vorby->inTheDark.push_back(part->object());
+  vorby->inTheDark.push_back(game->door);
+  vorby->inTheDark.push_back(game->track);
   vorby->glow = kit::Glow(vorby, {1.5, 2}, 18, kit::kAttention.WithAlpha(0.4f));
   vorby->figure = kit::Vorby(vorby, {}, 4.6f, {.shadow = false});
   vorby->figure->Hold(kLantern, 1.6f);
