@@ -291,6 +291,21 @@ TEST_F(Render, AFrameThatNeedsMoreThanTheAtlasHoldsStillTakesOneDrawCall) {
   EXPECT_EQ(stats_.drawCalls, 1);
 }
 
+TEST_F(Render, APictureKeptLargeJoinsTheSharedTextureWhenSeenSmall) {
+  const Picture picture = Flag().Recoloured({{0xFF0000, 0x123456}});
+  const Ref<Sprite> large = AddSprite({}, picture, kStageCentre, 30);
+  Shoot();
+  DestroyNow(large->object());
+  RunHooks(Phase::SceneChange);
+  // Near enough in size for the large one to serve, but small enough to share.
+  AddSprite({}, picture, kStageCentre, 20);
+  AddSprite({}, Flag(), {2, 2}, 2);
+  Shoot();
+  EXPECT_THAT(At(20, 5), Is(Hex(0x123456)));
+  EXPECT_THAT(At(1.5, 2.5), Is(kGreen));
+  EXPECT_EQ(stats_.drawCalls, 1);
+}
+
 TEST_F(Render, MeshesAndLinesAreDrawnWhereTheirPointsAre) {
   const Ref<Mesh> mesh = NewObject({}, "Mesh", {2, 2})->Add<Mesh>();
   for (const Vec2 corner : CornersOf(kUnitSquare)) mesh->vertices.push_back({corner * 6, kWhite, corner});

@@ -247,6 +247,13 @@ int Atlas::LongestSideFor(const Picture::Source& source) const {
   return static_cast<int>(std::min<float>(side, longestSide_ - 2 * kPadding - 1));
 }
 
+Vec2 Atlas::PixelsAcross(const Picture::Source& source, const Version& version) {
+  const Vec2 size = source.size * (version.side / LongerOf(source.size));
+  return {std::ceil(size.x / version.across), std::ceil(size.y / version.down)};
+}
+
+bool Atlas::IsShared(Vec2 pixels) const { return IsShared(static_cast<int>(pixels.x), static_cast<int>(pixels.y)); }
+
 Atlas::Version Atlas::VersionFor(const Picture::Source& source, Vec2 pixelsSeen) const {
   const float natural = LongerOf(source.size);
   const Vec2 scale = Over(pixelsSeen, source.size);
@@ -265,8 +272,11 @@ Atlas::Version Atlas::VersionFor(const Picture::Source& source, Vec2 pixelsSeen)
                   std::min(static_cast<int>(wanted), stepped)};
   const auto nearest = pictures_.lower_bound(version);
   version.side = std::max(stepped, static_cast<int>(seen * kMostShrinking));
-  if (nearest != pictures_.end() && !(version < nearest->first)) return nearest->first;
+  const bool near = nearest != pictures_.end() && !(version < nearest->first);
   version.side = stepped;
+  // One kept in a texture of its own would cost a draw call where the size seen would join the shared texture, so
+  // how a frame is drawn would hang on what earlier scenes left behind.
+  if (near && (!nearest->second.own || !IsShared(PixelsAcross(source, version)))) return nearest->first;
   return version;
 }
 

@@ -76,6 +76,9 @@ class Atlas {
   /// Keeps the pixels of one that goes to the shared texture, and lets go of the longest unused beyond the bound.
   void Keep(const Version& version, const PixelBlock& image);
   bool IsShared(int width, int height) const;
+  bool IsShared(Vec2 pixels) const;
+  /// The pixels that a version of an SVG is drawn with, along each axis.
+  static Vec2 PixelsAcross(const Picture::Source& source, const Version& version);
   Stored Store(const PixelBlock& image, Vec2 extent);
   void Empty();
   int sharedPixels() const { return shared_ ? shared_->pixelCount() : 0; }
