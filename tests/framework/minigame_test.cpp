@@ -261,6 +261,26 @@ TEST(Tutorial, OneThatWaitsForTheGameShowsNothingUntilItsFirstStageIsAsked) {
   EXPECT_EQ(pilot.Read("Tutorial/TextBox"), "Stage 1");
 }
 
+TEST(Tutorial, ItsHintsWaitWhileANoticeShowsAndComeBackAtTheStageReachedMeanwhile) {
+  Pilot pilot;
+  const auto tutorial = kit::Tutorial({});
+  for (int stage = 0; stage < 2; ++stage) {
+    tutorial->AddStage({kit::Hint(tutorial, kStageCentre, fmt::format("Stage {}", stage))});
+  }
+  pilot.Step();
+  const Ref<Object> notice = kit::Hint({}, {16, 14}, "Nothing can be heard.");
+  tutorial->WaitWhileShowing(notice);
+  pilot.Step();
+  EXPECT_FALSE(pilot.Sees("Stage"));
+  tutorial->ChangeStage(1);
+  pilot.Step();
+  EXPECT_FALSE(pilot.Sees("Stage")) << "a stage reached meanwhile waits too";
+  EXPECT_TRUE(notice->active());
+  notice->SetActive(false);
+  pilot.Step();
+  EXPECT_EQ(pilot.Read("Tutorial/TextBox"), "Stage 1");
+}
+
 TEST(Tutorial, AHintKeepsToTwoLinesMovesOffTheButtonItWouldCoverAndShowsAlone) {
   Pilot pilot;
   const Ref<GenericMenus> button = kit::Button({}, {16, 9}, "Jump", {.size = {4, 2}});

@@ -32,4 +32,16 @@ inline std::vector<std::string> WhatItCovers(Ref<Object> box) {
   return covered;
 }
 
+/// The paths of the boxes of advice and the notice that nothing can be heard that show, of which there should be
+/// one at a time.
+inline std::vector<std::string> BoxesShowing() {
+  std::vector<std::string> showing;
+  for (const Ref<KeepsClear>& box : FindAll<KeepsClear>()) {
+    if (box->active()) showing.push_back(box->path());
+  }
+  const Ref<Object> notice = Find("NoSound");
+  if (notice && !notice->Get<KeepsClear>()) showing.push_back(notice->path());
+  return showing;
+}
+
 }  // namespace vorby

@@ -143,15 +143,21 @@ std::vector<Ref<Panel>> ShownBoxes(const Ref<GennericTutorial>& tutorial) {
 
 void FindCoveringHints(std::vector<LookFault>& faults) {
   std::vector<Ref<Panel>> showing;
-  for (const Ref<GennericTutorial>& tutorial : FindAll<GennericTutorial>()) {
-    for (const Ref<Panel>& box : ShownBoxes(tutorial)) {
-      showing.push_back(box);
-      const Rect area = OnScreen(box, box->bounds());
-      for (const HintObstacle& obstacle : HintObstacles(tutorial, box)) {
-        if (area.Overlaps(obstacle.area))
-          faults.push_back({"hint-covers", fmt::format("{} covers {}", box->path(), obstacle.what->path())});
-      }
+  const auto look = [&](const Ref<GennericTutorial>& tutorial, const Ref<Panel>& box) {
+    showing.push_back(box);
+    const Rect area = OnScreen(box, box->bounds());
+    for (const HintObstacle& obstacle : HintObstacles(tutorial, box)) {
+      if (area.Overlaps(obstacle.area))
+        faults.push_back({"hint-covers", fmt::format("{} covers {}", box->path(), obstacle.what->path())});
     }
+  };
+  for (const Ref<GennericTutorial>& tutorial : FindAll<GennericTutorial>()) {
+    for (const Ref<Panel>& box : ShownBoxes(tutorial)) look(tutorial, box);
+  }
+  // Boxes of advice or notices outside any tutorial, such as the one that says nothing can be heard.
+  for (const Ref<KeepsClear>& clear : FindAll<KeepsClear>()) {
+    const Ref<Panel> box = clear->Get<Panel>();
+    if (box && Shows(box) && box->enabled() && !clear->GetInParents<GennericTutorial>()) look({}, box);
   }
   if (showing.size() > 1) {
     std::vector<std::string> paths;

@@ -16,10 +16,10 @@ struct LookFault {
 };
 
 /// For the scene as `frame` shows it, drawn at the pilot's window size: a tappable thing whose shorter side is under
-/// 60 px at 1280x720, a tutorial's box over a control, a card or its own pointing hand, or two boxes at once, a side of
-/// the window left black, text without an outline whose background is busy and at some point below 4.5:1 against it,
-/// and more than four pills (the dark strips of score, clock and counters) showing over the game, or a pill or small
-/// badge that counts 0.
+/// 60 px at 1280x720, a box of advice or a notice over a control, a card or its own pointing hand, or two boxes at
+/// once, a side of the window left black, text without an outline whose background is busy and at some point
+/// below 4.5:1 against it, more than four pills (the dark strips of score, clock and counters) showing over the game,
+/// or a pill or small badge that counts 0.
 std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame);
 
 }  // namespace vorby

@@ -293,11 +293,22 @@ void GennericTutorial::ChangeStage(int which) {
 
 void GennericTutorial::Finish() { Show(static_cast<int>(stages_.size())); }
 
+void GennericTutorial::WaitWhileShowing(Ref<Node> notice) {
+  notice_ = notice;
+  Update();
+}
+
+void GennericTutorial::Update() {
+  if (waiting() == waited_) return;
+  Show(currentStage_);
+}
+
 void GennericTutorial::Show(int which) {
   currentStage_ = which;
+  waited_ = waiting();
   for (int i = 0; i < std::ssize(stages_); ++i) {
     for (const Ref<Node>& object : stages_[i].stageObjects) {
-      if (object) object->SetActive(i == which);
+      if (object) object->SetActive(i == which && !waited_);
     }
   }
 }

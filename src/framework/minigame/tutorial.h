@@ -28,8 +28,12 @@ class GennericTutorial : public Component {
   /// Shows nothing until the controller's first `ChangeStage(0)`: for a game whose first step cannot be taken as it
   /// starts, such as while its pieces are still dropping into place through where the box stands.
   bool waitsForTheGame = false;
+  /// Shows nothing while `notice` shows, then its stage again, so that the notice is the one box on the screen. Its
+  /// stages go on meanwhile as the controller asks.
+  void WaitWhileShowing(Ref<Node> notice);
 
   void Start() override;
+  void Update() override;
 
  private:
   struct TutorialStage {
@@ -39,8 +43,12 @@ class GennericTutorial : public Component {
   };
   void Show(int which);
 
+  bool waiting() const { return notice_ && notice_->active(); }
+
   std::vector<TutorialStage> stages_;
   int currentStage_ = 0;
+  Ref<Node> notice_;
+  bool waited_ = false;
 };
 
 /// Moves a tutorial on when its object is pressed.

@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
 #include "framework/kit/palette.h"
+#include "framework/minigame/tutorial.h"
 #include "framework/widgets/tooltips.h"
 #include "texts/text_reader.h"
 
@@ -27,15 +28,22 @@ constexpr float kCornerGap = 0.3f;
 /// In front of what else lies in the HUD.
 constexpr float kCornerDepth = -5;
 
+/// The box is the one on the screen while it shows: first steps wait behind it, and it moves clear of the controls,
+/// the cards and the question as a hint does.
+Ref<Object> ShowAlone(Ref<Object> box) {
+  box->SetName("NoSound");
+  box->Add<KeepsClear>();
+  for (const Ref<GennericTutorial>& tutorial : FindAll<GennericTutorial>()) tutorial->WaitWhileShowing(box);
+  return box;
+}
+
 }  // namespace
 
 Ref<Object> SayNothingCanBeHeard(Ref<Node> parent, Vec3 pos, Vec2 maxBoxSize, std::string words) {
   if (std::exchange(RunWide<SilenceTold>().told, true)) return {};
-  const Ref<Object> box = ToolTip(
+  return ShowAlone(ToolTip(
       parent,
-      {.text = std::move(words), .pos = pos, .presetColours = TextBoxInfo::Presets::Error, .maxBoxSize = maxBoxSize});
-  box->SetName("NoSound");
-  return box;
+      {.text = std::move(words), .pos = pos, .presetColours = TextBoxInfo::Presets::Error, .maxBoxSize = maxBoxSize}));
 }
 
 Ref<Object> SayNothingCanBeHeard(Ref<Node> parent, std::string words) {
@@ -45,13 +53,12 @@ Ref<Object> SayNothingCanBeHeard(Ref<Node> parent, std::string words) {
                                            .maxFontSize = kCornerFontSize,
                                            .maxBoxSize = kCornerWords,
                                            .keepOnStage = false});
-  box->SetName("NoSound");
   box->SetLayer(Layer::Hud);
   // Its top left corner just under the score's pill, then kept there as the screen's own corner moves.
   const Vec2 size = box->Get<Panel>()->size;
   box->SetPosition({kCornerGap + size.x / 2, kit::kTopBarFoot - kCornerGap - size.y / 2, kCornerDepth});
   KeepToEdges(box, {-1, 1});
-  return box;
+  return ShowAlone(box);
 }
 
 void GenericSpeechHandler::Start() {

@@ -32,8 +32,9 @@ class GenericSpeechHandler : public Component {
 /// What a child is told when nothing can be heard.
 inline constexpr char kNothingHeard[] = "No sound is working. Ask a grown-up!";
 /// Where something must be heard and nothing can be: a box at `pos`, local to `parent`, that says so, in a scene's
-/// own language when it has the words. It is said once in a run, so a second call shows nothing and returns an empty
-/// `Ref`.
+/// own language when it has the words. It is the one box on the screen: the first steps' hints wait while it shows,
+/// and it moves clear of the controls, the cards and the question. It is said once in a run, so a second call shows
+/// nothing and returns an empty `Ref`.
 Ref<Object> SayNothingCanBeHeard(Ref<Node> parent, Vec3 pos, Vec2 maxBoxSize, std::string words = kNothingHeard);
 /// The same box in `Layer::Hud`, in the screen's top left corner under the HUD, whatever the screen's shape: clear of
 /// the question, the playing field, Vorby and the controls, for a scene with no screen of its own to say it on.

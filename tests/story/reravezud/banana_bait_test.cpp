@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/input/pointer.h"
 #include "engine/render/shapes.h"
 #include "pilot/pilot.h"
+#include "pilot/screen_sides.h"
 #include "story/reravezud/banana_bait/controller.h"
 
 namespace vorby::reravezud::banana_bait {
@@ -115,6 +117,27 @@ TEST(BananaBait, QuestionsComeRoundAgainWhenTheyRunOut) {
   game->ResetMap();
   EXPECT_EQ(game->currentAngle, 0);
   EXPECT_TRUE(Carrying(SeenDegrees()));
+}
+
+TEST(BananaBait, FireKeepsToTheScreensBottomRightCornerOnAWideScreen) {
+  ExpectKeptToTheSides(kScene, {{"Fire", 1, 32 - 28.4f}});
+}
+
+TEST(BananaBait, OnAWideScreenTheWaitingMonkeysStayBehindTheTrunkAndOnlyWholeOnesShow) {
+  Pilot pilot(kScene, {.width = 2520, .height = 1080});
+  pilot.StartPlaying();
+  const float edge = Screen().max.x;
+  int seen = 0;
+  for (int look = 0; look < 8; ++look) {
+    for (const Ref<MonkeyMovement>& monkey : Troop()) {
+      if (!monkey->graphics->active()) continue;
+      ++seen;
+      EXPECT_LE(OnStage(monkey->graphics, {monkey->graphics->bounds().max, 0}).x, edge);
+      EXPECT_LE(pilot.Where(monkey->textValue).x + 1.1f, edge) << monkey->textValue->text;
+    }
+    pilot.Wait(1);
+  }
+  EXPECT_GE(seen, 8);
 }
 
 }  // namespace

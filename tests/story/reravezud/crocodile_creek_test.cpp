@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/shapes.h"
 #include "pilot/pilot.h"
+#include "pilot/screen_sides.h"
 #include "story/reravezud/crocodile_creek/controller.h"
 
 namespace vorby::reravezud::crocodile_creek {
@@ -101,6 +102,10 @@ TEST(CrocodileCreek, AWrongFishCostsPointsAndAFedCrocodileTakesNoMore) {
   const auto game = Find("Player")->Get<CrocodileCreekSettings>();
   EXPECT_TRUE(game->para);
   EXPECT_FALSE(game->perp);
+}
+
+TEST(CrocodileCreek, TheFishKeepToTheScreensBottomLeftCornerAndFireToItsRightOnAWideScreen) {
+  ExpectKeptToTheSides(kScene, {{"Parallel", -1, 3.8f}, {"Perpendicular", -1, 11.4f}, {"Fire", 1, 32 - 28.4f}});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "framework/widgets/speech_handler.h"
+#include "pilot/covering.h"
 #include "pilot/label_faults.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
@@ -15,6 +16,8 @@
 namespace vorby::vodovadi::mixing_fuel {
 namespace {
 
+using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 
 constexpr char kScene[] = "Levels/Vodovadi/MixingFuel/Stage1";
@@ -80,6 +83,7 @@ TEST(MixingFuel, ListeningForEachTargetInTheSecondStageEarnsThreeGems) {
       if (pilot.TextsOn("Target" + std::to_string(beaker)).size() < 2) continue;
       EXPECT_EQ(pilot.Read("Target" + std::to_string(beaker)), "?");
       const int target = Listen(pilot, beaker), level = Level(pilot, beaker);
+      EXPECT_LE(BoxesShowing().size(), 1u);
       if (target == level) continue;
       pilot.Drag(pilot.Where(Find(target > level ? "Flask" : "Dropper")), Into(pilot, beaker), 0.3f);
       pilot.Wait(0.8f);
@@ -106,6 +110,9 @@ TEST(MixingFuel, TheSpokenStageSaysOnceThatNothingCanBeHeardOnAMachineWithNoSoun
   pilot.Wait(1);
   EXPECT_TRUE(pilot.Sees(kNoSound));
   EXPECT_THAT(LabelFaults(pilot), IsEmpty());
+  // It is the one box on the screen, in the place of the hint that asks to listen, and covers nothing.
+  EXPECT_THAT(BoxesShowing(), ElementsAre(EndsWith("NoSound")));
+  EXPECT_THAT(WhatItCovers(Find("NoSound")), IsEmpty());
   pilot.Open("Levels/Vodovadi/MixingFuel/Stage2");
   pilot.Tap("Play");
   pilot.Wait(1);

@@ -7,6 +7,7 @@
 
 #include "engine/core/strings.h"
 #include "framework/widgets/speech_handler.h"
+#include "pilot/covering.h"
 #include "pilot/label_faults.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
@@ -131,7 +132,10 @@ bool ShootOne(Pilot& pilot) {
 void ClearTheField(Pilot& pilot) {
   pilot.Tap("Play");
   pilot.Wait(3);
+  // With no sound the listening stage says so in the first-steps hint's place, and covers nothing.
+  if (const Ref<Object> notice = Find("NoSound")) EXPECT_THAT(WhatItCovers(notice), IsEmpty());
   while (!pilot.GameOver()) {
+    EXPECT_LE(BoxesShowing().size(), 1u) << "one box at a time";
     if (!ShootOne(pilot)) {
       // Nothing well placed: fly back towards the middle.
       pilot.Press({16, 8});
@@ -154,6 +158,7 @@ TEST(RoboticRecycling, HearingEachAsteroidInTheListeningStageAndBeamingItEarnsTh
   Pilot pilot(kListening, {.pupil = school::kNewPupil.username});
   EXPECT_TRUE(pilot.Sees("The asteroids do not show their fractions"));
   ClearTheField(pilot);
+  EXPECT_TRUE(pilot.Sees("No sound is working"));
   RecordProperty("score", pilot.Score());
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f06_4")->score, pilot.Score());

@@ -5,6 +5,7 @@
 
 #include "engine/core/strings.h"
 #include "framework/widgets/speech_handler.h"
+#include "pilot/covering.h"
 #include "pilot/label_faults.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
@@ -117,8 +118,10 @@ TEST(WasteFilledWaters, ListeningToEachBarrelInTheSecondStageCleansTheWaterToo) 
   pilot.Tap("Play");
   pilot.WaitUntil([&] { return !Barrels(pilot).empty(); });
   for (const SeenBarrel& barrel : Barrels(pilot)) EXPECT_EQ(barrel.label, "?");
-  // With no sound, the notice that says so covers no barrel's "?".
+  // With no sound, the notice that says so takes the place of the hint that asks to listen, and covers nothing.
   EXPECT_THAT(LabelFaults(pilot), testing::IsEmpty());
+  EXPECT_THAT(BoxesShowing(), testing::ElementsAre(testing::EndsWith("NoSound")));
+  EXPECT_THAT(WhatItCovers(Find("NoSound")), testing::IsEmpty());
   pilot.Open(kStage2);
   CleanTheWater(pilot);
   EXPECT_GE(pilot.Score(), 800);

@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "engine/text/label.h"
 #include "framework/kit/backdrops.h"
@@ -25,6 +26,7 @@ std::string Words(int paragraph) { return story::Paragraph(paragraph); }
 
 constexpr float kUpperBranch = 12.2f, kLowerBranch = 8.6f, kMonkeyHeight = 1.9f;
 constexpr float kMonkeyStarts[] = {30, 33.5f, 37, 40.5f};
+constexpr float kTrunkLeft = 30.2f, kTrunkRight = 33;
 constexpr Vec3 kBranchPoint0{14, kUpperBranch + 0.95f}, kBranchPoint1{24, kLowerBranch + 0.95f};
 constexpr Vec3 kBananaPile{28.6f, 4.9f}, kCannon{16, 2}, kBoard{5.6f, 4.7f}, kFirePlace{28.4f, 1.2f};
 constexpr Vec2 kBoardSize{9.4f, 6.4f};
@@ -63,9 +65,8 @@ void Jungle(Scene& scene) {
   for (const Vec2 at : {Vec2{2.2f, 4}, Vec2{9.5f, 4}, Vec2{21, 4.1f}}) {
     kit::Prop(meadow, "stock/palm-tree", at, 5, kit::Motion::Sway);
   }
-  // The great tree whose branches the monkeys walk along.
+  // The great tree whose branches the monkeys walk along; its trunk stands in front of them (`Trunk`).
   const Ref<Drawing> tree = AddDrawing(meadow);
-  tree->Box({{30.2f, 3.6f}, {33, 16}}, kBranch, {}, 0.6f);
   tree->Box({{12.6f, kUpperBranch - 0.55f}, {34, kUpperBranch}}, kBranch, {}, 0.3f);
   tree->Box({{6.4f, kLowerBranch - 0.55f}, {31, kLowerBranch}}, kBranch, {}, 0.3f);
   for (const Vec2 leaf : {Vec2{13.2f, kUpperBranch}, Vec2{6.8f, kLowerBranch}, Vec2{31.5f, 16.3f}}) {
@@ -73,6 +74,20 @@ void Jungle(Scene& scene) {
   }
   kit::Prop(meadow, "stock/parrot", {29.4f, kLowerBranch}, 1.4f, kit::Motion::Sway);
 }
+
+/// The troop waits out of sight behind the trunk, however wide the screen, and each monkey comes out from behind it
+/// with its number as it sets off along the branch.
+void Trunk(Scene& scene) {
+  AddDrawing(NewObject(scene, "Trunk", {0, 0, -0.5f}))->Box({{kTrunkLeft, 3.6f}, {kTrunkRight, 16}}, kBranch, {}, 0.6f);
+}
+
+class BehindTheTrunk : public Component {
+ public:
+  void LateUpdate() override {
+    const bool out = position().x <= kTrunkRight;
+    for (int i = 0; i < object()->childCount(); ++i) object()->Child(i)->SetActive(out);
+  }
+};
 
 Ref<MonkeyMovement> Monkey(Scene& scene, Ref<Reravezud_BananaBait> game, float startX) {
   const Ref<Object> monkey = NewObject(scene, "Monkey", {startX, kUpperBranch + 0.95f});
@@ -86,6 +101,7 @@ Ref<MonkeyMovement> Monkey(Scene& scene, Ref<Reravezud_BananaBait> game, float s
   walk->walkSpeed = kWalkSpeed;
   walk->branchJumpOffs = {kBranchPoint0, kBranchPoint1};
   monkey->Add<AlignByY>();
+  monkey->Add<BehindTheTrunk>();
   return walk;
 }
 
@@ -162,6 +178,7 @@ void Build(Scene& scene) {
   game->drawAngle = [](Ref<Node> holder, const AngleQuestion& angle) { DrawAngle(holder, angle, 1.1f); };
   game->allAngles = AllAngles();
   for (const float x : kMonkeyStarts) game->theMonkies.push_back(Monkey(scene, game, x));
+  Trunk(scene);
   game->cannon = Cannon(scene);
   game->teleportBeam = Ray();
   game->crosshair = AddSprite(scene, "art/gallery/reticle", {16, 11}, 1.6f)->object();
@@ -174,6 +191,7 @@ void Build(Scene& scene) {
   const auto fire = kit::Button(controls, kFirePlace, Words(kFireWord),
                                 {.size = {5.4f, 1.9f}, .colour = kit::kAttention, .fontSize = 9, .name = "Fire"});
   fire->OnTap(game, &Reravezud_BananaBait::Fire)->hotkey = "space";
+  KeepToEdges(fire->object(), {1, -1});
   game->controls.push_back(fire->object());
 }
 

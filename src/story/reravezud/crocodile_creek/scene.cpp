@@ -155,6 +155,8 @@ void FishBox(Ref<Node> parent, Ref<CrocodileCreekSettings> game, Vec3 place, boo
   box->A = NewObject(button, "A", {0, 1.2f});
   box->Fish = ReloadingFish(parallel ? kParallelFish : kPerpendicularFish);
   button->OnTap(box, &W1L6S1Selection::Load);
+  // The two fish keep to the screen's bottom left corner, Fire to its bottom right.
+  KeepToEdges(button->object(), {-1, -1});
   game->controls.push_back(button->object());
 }
 
@@ -278,6 +280,7 @@ void Build(Scene& scene) {
   const auto fire = kit::Button(controls, kFireButton, Words(kFireWord),
                                 {.size = {5.4f, 1.9f}, .colour = kit::kAttention, .fontSize = 9, .name = "Fire"});
   fire->OnTap(game, &CrocodileCreekSettings::Fire)->hotkey = "space";
+  KeepToEdges(fire->object(), {1, -1});
   game->controls.push_back(fire->object());
   PowerBar(scene, game);
 }

@@ -210,8 +210,9 @@ void Build(Scene& scene, bool spoken) {
     game->sayers[i]->SetName("Listen" + std::to_string(i));
     game->controls.push_back(game->sayers[i]->object());
   }
-  game->silencePlace = kMonitor + Vec3{0, 0, -2};
-  game->silenceSize = kMonitorSize;
+  // With no sound the warning takes the first-steps hint's place, and the hint, which asks to listen, waits.
+  game->silencePlace = {kHintArea.centre(), -2};
+  game->silenceSize = kHintArea.size() - Vec2{1, 0.3f};
   if (spoken) game->nothingHeard = SceneText(0, kNoSound);
   game->leadIn = SceneText(0, kLeadIn);
   for (int k = 0; k < kMostTenths; ++k) game->tenthWords[k] = Split(SceneText(0, kFirstTenth + k), "\n").back();

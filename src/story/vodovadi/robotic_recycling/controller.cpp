@@ -49,7 +49,7 @@ void LevelSixSettings_Vodovadi::StartGame() {
   if (tutorial) tutorial->ChangeStage(0);
   // The fractions are only heard, so with no sound the pupil must be told why the level cannot be played.
   if (stage == kListeningStage && (!audio::Audible() || !speech::Available())) {
-    if (const Ref<Object> box = SayNothingCanBeHeard(this, {16, 9}, {15, 2.2f}, nothingHeard)) {
+    if (const Ref<Object> box = SayNothingCanBeHeard(this, silencePlace, silenceSize, nothingHeard)) {
       box->SetLayer(Layer::Hud);
     }
   }

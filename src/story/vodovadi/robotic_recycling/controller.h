@@ -89,6 +89,9 @@ class LevelSixSettings_Vodovadi : public GenericSettings {
   /// The listening stage's voice: the lead-in, then the asteroid's fraction in words; and what it says with no sound.
   Ref<GenericSpeechHandler> speaker;
   std::string leadIn, nothingHeard;
+  /// Where the warning that nothing can be heard shows, and how large it may grow.
+  Vec3 silencePlace;
+  Vec2 silenceSize;
 
   void StartGame() override;
   void update() override;

@@ -223,6 +223,9 @@ void Build(Scene& scene, bool listening) {
   game->vorby = kit::Vorby(scene, {2.6f, 0.3f}, 2.4f);
   game->vorby->object()->SetLayer(Layer::Hud);
 
+  // With no sound the warning takes the first-steps hint's place, and the hint, which asks to listen, waits.
+  game->silencePlace = {kHintArea.centre(), 0};
+  game->silenceSize = kHintArea.size() - Vec2{1, 0.3f};
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   for (const int hint : {listening ? kListenPrompt : kMovePrompt, kFirePrompt}) {
     tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(hint))});

@@ -245,13 +245,13 @@ void Build(Scene& scene, bool spoken) {
     game->speaker = game->object()->Add<GenericSpeechHandler>();
     game->introClip = SceneText(0, kLeadIn);
     game->nothingHeard = SceneText(0, kNothingHeardText);
-    // In the strip of sky between the barrels' "?" and the robot's magnet, clear of the first-steps hint.
-    game->silencePlace = {16, 8.65f};
-    game->silenceSize = {15, 1.6f};
   }
+  const Rect hintArea{{11, 13}, {27, 15.5f}};
+  // With no sound the warning takes the first-steps hint's place, and the hint, which asks to listen, waits.
+  game->silencePlace = {hintArea.centre(), 0};
+  game->silenceSize = hintArea.size() - Vec2{1, 0.3f};
 
   const auto tutorial = game->tutorial = bot->tutorial = kit::Tutorial(scene);
-  const Rect hintArea{{11, 13}, {27, 15.5f}};
   tutorial->AddStage({story::FittedHint(tutorial, hintArea, story::Paragraph(spoken ? kListenHint : kMoveHint))});
   tutorial->AddStage({story::FittedHint(tutorial, hintArea, story::Paragraph(kGrabHint))});
   tutorial->AddStage({});
