@@ -22,6 +22,10 @@ struct EdgeControl {
 constexpr EdgeControl kControls[] = {
     {"Levels/Heim/AdditionSnake/Stage1", "ArrowPad", {1, -1}, true},
     {"Levels/Heim/SpellingSnake/Stage1", "ArrowPad", {1, -1}, true},
+    {"Levels/Heim/DragonCrossing/Stage1", "ArrowPad", {-1, -1}},
+    {"Levels/Heim/DragonCrossing/Stage1", "Jump", {1, -1}, true},
+    {"Levels/Heim/DragonCrossing/Stage2", "ArrowPad", {-1, -1}},
+    {"Levels/Heim/DragonCrossing/Stage2", "Jump", {1, -1}},
 };
 
 constexpr std::pair<int, int> kScreens[] = {{1280, 720}, {2520, 1080}, {1024, 768}, {2400, 1080}};
