@@ -28,6 +28,10 @@ constexpr EdgeControl kControls[] = {
     {"Levels/Heim/DragonCrossing/Stage2", "Jump", {1, -1}},
     {"Levels/Heim/DropTheE/Stage1", "Buttons/Drop", {1, -1}},
     {"Levels/Heim/DropTheE/Stage1", "Buttons/Keep", {1, -1}},
+    {"Levels/Mechanus/DuckDemonstration/Stage1", "Joystick", {-1, -1}},
+    {"Levels/Mechanus/DuckDemonstration/Stage1", "Controls/Fire", {1, -1}},
+    {"Levels/Meso/RudevoDuzo/Stage1", "Joystick", {-1, -1}},
+    {"Levels/Meso/RudevoDuzo/Stage1", "Controls/Fire", {1, -1}},
 };
 
 constexpr std::pair<int, int> kScreens[] = {{1280, 720}, {2520, 1080}, {1024, 768}, {2400, 1080}};
