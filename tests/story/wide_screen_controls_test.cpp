@@ -33,6 +33,7 @@ constexpr EdgeControl kControls[] = {
     {"Levels/Meso/RudevoDuzo/Stage1", "Joystick", {-1, -1}},
     {"Levels/Meso/RudevoDuzo/Stage1", "Controls/Fire", {1, -1}},
     {"Levels/Meso/SlitherySnake/Stage1", "Joystick", {1, 0}},
+    {"Levels/Meso/DadazerEvirez/Stage1", "Controls/Jump", {1, -1}, true},
 };
 
 constexpr std::pair<int, int> kScreens[] = {{1280, 720}, {2520, 1080}, {1024, 768}, {2400, 1080}};
