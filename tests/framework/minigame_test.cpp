@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/message_box.h"
@@ -344,6 +345,29 @@ TEST(Tutorial, AHandTappingAButtonTouchesItsEdgeAndLeavesItsWordsInSight) {
   EXPECT_LT(highHand.max.y, 8.5f);
   EXPECT_FALSE(lowHand.Overlaps(Rect::Around({22, 1}, {3, 0.8f}))) << "with no room below, it points down from above";
   EXPECT_GT(lowHand.min.y, 1.3f);
+}
+
+TEST(Tutorial, AHandKeptToTheScreensEdgeTapsAndDragsWhereTheEdgeHasPutItsControl) {
+  Pilot pilot({.width = 2520, .height = 1080});
+  const float shift = SafeScreen().max.x - kStage.max.x;
+  ASSERT_GT(shift, 4);
+  KeepToEdges(kit::Button({}, {28, 9}, "Jump", {.size = {4, 2}}), {1, -1});
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Object> tapping = KeepToEdges(kit::PointingHand(tutorial, {28, 9}), {1, -1});
+  const Ref<Object> dragging = KeepToEdges(kit::PointingHand(tutorial, {28, 4}, Vec2{24, 4}), {1, -1});
+  tutorial->AddStage({tapping, dragging});
+  pilot.Step();
+  const Rect tap = tapping->Get<Sprite>()->bounds();
+  EXPECT_NEAR(tap.centre().x, 28 + shift, 1.5f);
+  EXPECT_LT(tap.max.y, 8.5f) << "it hangs below the button, as on a screen of the stage's shape";
+  float least = 100, most = -100;
+  for (int frame = 0; frame < 120; ++frame) {
+    pilot.Step();
+    least = std::min(least, dragging->position().x);
+    most = std::max(most, dragging->position().x);
+  }
+  EXPECT_NEAR(least, 24 + shift, 0.05f);
+  EXPECT_NEAR(most, 28 + shift, 0.05f);
 }
 
 TEST(Counters, ACounterShowsNothingWheneverItCountsNothing) {

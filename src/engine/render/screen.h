@@ -42,6 +42,8 @@ class EdgeAnchor : public Component {
 
   void Start() override { LateUpdate(); }
   void LateUpdate() override;
+  /// How far it has moved its object, in stage units.
+  Vec2 applied() const { return applied_; }
 
  private:
   Vec2 applied_;

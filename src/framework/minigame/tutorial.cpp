@@ -30,17 +30,20 @@ class HandGesture : public Component {
   /// below, so that the words on the button stay in sight.
   void Start() override {
     constexpr float kTouch = 0.2f, kNear = 0.01f;
+    // A hand that keeps to the screen's edges looks for its button where the edges have put them both.
+    if (const Ref<EdgeAnchor> anchor = Get<EdgeAnchor>()) anchor->LateUpdate();
+    const Vec2 at = from + Shift();
     // Only a hand placed in stage units, as a tutorial's own are, can be moved by them.
-    if (to || Length(Vec3(OnStage(this, position()) - from, 0)) > kNear) return;
+    if (to || Length(Vec3(OnStage(this, position()) - at, 0)) > kNear) return;
     for (const Ref<GenericMenus>& button : FindAll<GenericMenus>()) {
       const Ref<Collider> collider = button->Get<Collider>();
       if (!collider || !collider->enabled() || collider->layer() >= Layer::Menu) continue;
       const Rect area = OnScreen(collider, collider->bounds());
-      if (!area.Contains(from)) continue;
+      if (!area.Contains(at)) continue;
       const Ref<Sprite> hand = Get<Sprite>();
       const bool roomBelow = area.min.y - hand->size.y > Screen().min.y;
-      from = {from.x, roomBelow ? area.min.y + kTouch : area.max.y - kTouch};
-      SetLocalPosition(from);
+      from = {from.x, (roomBelow ? area.min.y + kTouch : area.max.y - kTouch) - Shift().y};
+      SetLocalPosition(from + Shift());
       if (!roomBelow) SetLocalRotation(Quat::FromEuler({0, 0, 180}));
       return;
     }
@@ -51,8 +54,14 @@ class HandGesture : public Component {
     time_ += DeltaTime();
     if (!to) return SetLocalScale(1 - 0.15f * std::abs(std::sin(time_ / kTapSeconds * kPi)));
     const float share = Wrap(time_, kDragSeconds) / kDragSeconds;
-    SetLocalPosition(Lerp(from, *to, Eased(Ease::InOut, InverseLerp(0.15f, 0.8f, share))));
+    SetLocalPosition(Lerp(from, *to, Eased(Ease::InOut, InverseLerp(0.15f, 0.8f, share))) + Shift());
     SetOpacity(std::min(share, 1 - share) * 10);
+  }
+
+  /// How far its `EdgeAnchor`, if it has one, has moved it from `from` and `to`, in stage units.
+  Vec2 Shift() const {
+    const Ref<EdgeAnchor> anchor = Get<EdgeAnchor>();
+    return anchor ? anchor->applied() : Vec2{};
   }
 
  private:
@@ -166,7 +175,8 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     // A hand that drags keeps the whole of its way clear, not only where it is just now.
     if (gesture->to) {
       const Vec2 now = hand->localPosition().xy(), size = area.size(), offset = area.min - now;
-      for (const Vec2 end : {gesture->from, *gesture->to}) {
+      for (Vec2 end : {gesture->from, *gesture->to}) {
+        end += gesture->Shift();
         area.min = {std::min(area.min.x, end.x + offset.x), std::min(area.min.y, end.y + offset.y)};
         area.max = {std::max(area.max.x, end.x + offset.x + size.x), std::max(area.max.y, end.y + offset.y + size.y)};
       }

@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "framework/motion/travel.h"
@@ -160,7 +161,8 @@ Ref<Focus> AddControls(Scene& scene, Ref<Gallery> gallery, std::string fireWord)
   AddBox(focus, kField.size(), kField.centre());
   focus->gallery = gallery;
   focus->reticle = AddSprite(focus, "art/gallery/reticle", kField.centre(), 3.6f);
-  focus->stick = kit::Stick(scene, {2.9, 2.6});
+  // The joystick keeps to the bottom left corner of any screen and the fire button to the bottom right.
+  focus->stick = KeepToEdges(kit::Stick(scene, {2.9, 2.6}), {-1, -1});
 
   const Ref<Object> controls = NewObject(scene, "Controls");
   gallery->question = kit::Sign(controls, {16, 14.7}, {17, 1.9}, "", 13);
@@ -168,6 +170,7 @@ Ref<Focus> AddControls(Scene& scene, Ref<Gallery> gallery, std::string fireWord)
   const auto fire = kit::Button(controls, kFirePlace, std::move(fireWord),
                                 {.size = {5.6, 2.8}, .colour = kit::kAttention, .fontSize = 11, .name = "Fire"});
   fire->OnTap(focus, &Focus::Fire)->hotkey = "space";
+  KeepToEdges(fire->object(), {1, -1});
   gallery->game->controls.push_back(controls);
   gallery->game->controls.push_back(focus->stick);
 

@@ -143,8 +143,11 @@ void AddCrossing(Scene& scene, Ref<DragonSettings> game, Reach reach) {
   game->fadeScreen->SetOrder(-1);
 
   AddQuestionCard(scene, game);
-  game->arrows = kit::Arrows(scene, kArrowsPlace, kit::Axes::Horizontal, 2.3f);
-  const auto jump = kit::Button(scene, kJumpPlace, "Jump", {.size = {4.4, 2.1}, .colour = kit::kAttention});
+  // The arrows keep to the bottom left corner of any screen and Jump to the bottom right, under the thumbs; the
+  // answers to tap stay in the middle.
+  game->arrows = KeepToEdges(kit::Arrows(scene, kArrowsPlace, kit::Axes::Horizontal, 2.3f), {-1, -1});
+  const auto jump =
+      KeepToEdges(kit::Button(scene, kJumpPlace, "Jump", {.size = {4.4, 2.1}, .colour = kit::kAttention}), {1, -1});
   jump->SetLayer(Layer::Hud);
   jump->OnTap(game, &DragonSettings::JumpForward)->actsOnPress = true;
   game->controls.insert(game->controls.end(), {game->arrows, jump});
@@ -153,7 +156,7 @@ void AddCrossing(Scene& scene, Ref<DragonSettings> game, Reach reach) {
 
 void AddJumpingHint(Ref<GennericTutorial> tutorial, Vec2 place) {
   tutorial->AddStage({kit::Hint(tutorial, place, "Walk under the right dragon, then tap Jump."),
-                      kit::PointingHand(tutorial, kJumpPlace + Vec2{1.6, 0.8})});
+                      KeepToEdges(kit::PointingHand(tutorial, kJumpPlace + Vec2{1.6, 0.8}), {1, -1})});
 }
 
 kit::HelpPage JumpingHelp() {

@@ -87,7 +87,8 @@ Ref<GenericMenus> AddKeepButton(Ref<Node> parent, Vec2 place) {
 }
 
 void Buttons(Scene& scene, Ref<DropTheESettings> game) {
-  const Ref<Object> buttons = NewObject(scene, "Buttons");
+  // Both keep to the bottom right corner of any screen, under the thumb.
+  const Ref<Object> buttons = KeepToEdges(NewObject(scene, "Buttons"), {1, -1});
   buttons->SetLayer(Layer::Hud);
   game->controls.push_back(buttons);
   AddDropButton(buttons, {20.7, 2.4})->OnTap(game, &DropTheESettings::DropButton);

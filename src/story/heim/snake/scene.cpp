@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
@@ -94,14 +95,15 @@ void SnakeAndControls(Scene& scene, Ref<SnakeSettings> game, uint32_t skin, std:
   game->vorby = kit::Vorby(scene, {24.1, 6.2}, 3.3f, {.facing = kit::Facing::Left});
   game->healthBar = kit::TopBarHealth(scene);
 
-  const Ref<ArrowPad> pad = kit::Arrows(scene, kPadPlace, kit::Axes::Both, 2.6f);
+  // The arrows, with the hint and the hand that show them, keep to the bottom right corner of any screen.
+  const Ref<ArrowPad> pad = KeepToEdges(kit::Arrows(scene, kPadPlace, kit::Axes::Both, 2.6f), {1, -1});
   pad->onPress = [game](Vec2 direction) { game->ChangeDirection(direction); };
   game->controls = {pad, game->healthBar->parent()};
 
   const auto tut = game->tut = kit::Tutorial(scene);
-  const Ref<Object> hintBox =
-      ToolTip(tut, {.text = std::move(hint), .pos = {27.1, 11.3}, .maxBoxSize = {5.4, 4}, .useTTS = true});
-  tut->AddStage({hintBox, kit::PointingHand(tut, kPadPlace + Vec2{2.9, -0.4})});
+  const Ref<Object> hintBox = KeepToEdges(
+      ToolTip(tut, {.text = std::move(hint), .pos = {27.1, 11.3}, .maxBoxSize = {5.4, 4}, .useTTS = true}), {1, 0});
+  tut->AddStage({hintBox, KeepToEdges(kit::PointingHand(tut, kPadPlace + Vec2{2.9, -0.4}), {1, -1})});
 }
 
 kit::HelpPage CrashingHelp() {

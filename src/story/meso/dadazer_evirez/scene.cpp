@@ -131,6 +131,7 @@ void AddControls(Scene& scene, Ref<W6L3Settings> game) {
   game->jump = kit::Button(controls, kJumpPlace, SceneText(0, kJumpWord),
                            {.size = {5.6, 2.4}, .colour = kit::kAttention, .fontSize = 11, .name = "Jump"});
   game->jump->hotkey = "space";
+  KeepToEdges(game->jump->object(), {1, -1});
   for (const Ref<GenericMenus>& button : {field, game->jump}) {
     button->OnTap(game, &W6L3Settings::Jump)->actsOnPress = true;
   }
@@ -140,7 +141,7 @@ void AddControls(Scene& scene, Ref<W6L3Settings> game) {
 void AddHints(Scene& scene, Ref<W6L3Settings> game) {
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kTapToJump)),
-                      kit::PointingHand(tutorial, kJumpPlace + Vec2{2, 0})});
+                      KeepToEdges(kit::PointingHand(tutorial, kJumpPlace + Vec2{2, 0}), {1, -1})});
   tutorial->AddStage({});
   tutorial->AddStage({story::FittedHint(tutorial, {{0.3, 0.2}, {12.8, 3.4}}, story::Paragraph(kKeypadHint))});
 

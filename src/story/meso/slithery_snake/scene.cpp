@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
@@ -129,7 +130,8 @@ void Build(Scene& scene) {
     const Ref<Object> holder = game->pelletHolder.emplace_back(NewObject(field, "Bugs"));
     for (int digit = 1; digit <= 9; ++digit) Bug(holder, digit, page);
   }
-  game->snake->joystick = kit::Stick(scene, {29.6, 5.8});
+  // It keeps to the right edge of any screen, beside the thumb.
+  game->snake->joystick = KeepToEdges(kit::Stick(scene, {29.6, 5.8}), {1, 0});
   game->snake->joystick->SetLocalScale(0.85f);
   game->controls.push_back(game->snake->joystick);
   game->AddDesk(scene, kPages,

@@ -1,0 +1,76 @@
+// On any landscape screen, from a tablet's 4:3 to a phone's 21:9, a game's controls keep as far from the screen's
+// sides as they are on a screen of the stage's own shape, and the first-steps hand that shows one stays on it.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/render/screen.h"
+#include "pilot/pilot.h"
+
+namespace vorby {
+namespace {
+
+struct EdgeControl {
+  const char* scene;
+  const char* control;  ///< a name or path
+  Vec2 edges;           ///< as `KeepToEdges` takes them
+  /// The first-steps hand that shows the control at the start, if one does.
+  bool handOnIt = false;
+};
+
+constexpr EdgeControl kControls[] = {
+    {"Levels/Heim/AdditionSnake/Stage1", "ArrowPad", {1, -1}, true},
+    {"Levels/Heim/SpellingSnake/Stage1", "ArrowPad", {1, -1}, true},
+    {"Levels/Heim/DragonCrossing/Stage1", "ArrowPad", {-1, -1}},
+    {"Levels/Heim/DragonCrossing/Stage1", "Jump", {1, -1}, true},
+    {"Levels/Heim/DragonCrossing/Stage2", "ArrowPad", {-1, -1}},
+    {"Levels/Heim/DragonCrossing/Stage2", "Jump", {1, -1}},
+    {"Levels/Heim/DropTheE/Stage1", "Buttons/Drop", {1, -1}},
+    {"Levels/Heim/DropTheE/Stage1", "Buttons/Keep", {1, -1}},
+    {"Levels/Mechanus/DuckDemonstration/Stage1", "Joystick", {-1, -1}},
+    {"Levels/Mechanus/DuckDemonstration/Stage1", "Controls/Fire", {1, -1}},
+    {"Levels/Meso/RudevoDuzo/Stage1", "Joystick", {-1, -1}},
+    {"Levels/Meso/RudevoDuzo/Stage1", "Controls/Fire", {1, -1}},
+    {"Levels/Meso/SlitherySnake/Stage1", "Joystick", {1, 0}},
+    {"Levels/Meso/DadazerEvirez/Stage1", "Controls/Jump", {1, -1}, true},
+};
+
+constexpr std::pair<int, int> kScreens[] = {{1280, 720}, {2520, 1080}, {1024, 768}, {2400, 1080}};
+
+/// How far a point lies from the chosen edges of the safe screen; along a direction that keeps to no edge, where it
+/// lies on the stage.
+Vec2 FromEdges(Vec2 edges, Vec2 point) {
+  const Rect screen = SafeScreen();
+  const auto along = [](float edge, float at, float low, float high) {
+    return edge < 0 ? at - low : edge > 0 ? high - at : at;
+  };
+  return {along(edges.x, point.x, screen.min.x, screen.max.x), along(edges.y, point.y, screen.min.y, screen.max.y)};
+}
+
+TEST(WideScreenControls, KeepAsFarFromTheScreensEdgesAsOnAScreenOfTheStagesShape) {
+  for (const EdgeControl& row : kControls) {
+    std::optional<Vec2> usual, handFromIt;
+    for (const auto& [width, height] : kScreens) {
+      SCOPED_TRACE(fmt::format("{} {} at {}x{}", row.scene, row.control, width, height));
+      Pilot pilot(row.scene, {.width = width, .height = height});
+      pilot.StartPlaying();
+      const Ref<Object> control = Find(row.control);
+      ASSERT_TRUE(control);
+      const Vec2 at = FromEdges(row.edges, control->position().xy());
+      if (!usual) usual = at;
+      EXPECT_NEAR(at.x, usual->x, 0.01f);
+      EXPECT_NEAR(at.y, usual->y, 0.01f);
+      if (!row.handOnIt) continue;
+      const Ref<Object> hand = Find("hand");
+      ASSERT_TRUE(hand);
+      const Vec2 offset = (hand->position() - control->position()).xy();
+      if (!handFromIt) handFromIt = offset;
+      EXPECT_NEAR(offset.x, handFromIt->x, 0.05f);
+      EXPECT_NEAR(offset.y, handFromIt->y, 0.05f);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorby
