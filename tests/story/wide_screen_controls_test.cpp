@@ -36,6 +36,8 @@ constexpr EdgeControl kControls[] = {
     {"Levels/Meso/DadazerEvirez/Stage1", "Controls/Jump", {1, -1}, true},
     {"Levels/Phobia/FlappyBat/Stage1", "Listen", {-1, -1}},
     {"Levels/Phobia/FlappyBat/Stage1", "UpButton", {1, -1}, true},
+    {"Levels/Phobia/FourRoundsPhobia/Stage1", "Gun/ArrowPad", {-1, -1}},
+    {"Levels/Phobia/FourRoundsPhobia/Stage1", "Gun/Fire", {1, -1}},
 };
 
 constexpr std::pair<int, int> kScreens[] = {{1280, 720}, {2520, 1080}, {1024, 768}, {2400, 1080}};
