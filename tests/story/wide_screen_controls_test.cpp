@@ -38,6 +38,8 @@ constexpr EdgeControl kControls[] = {
     {"Levels/Phobia/FlappyBat/Stage1", "UpButton", {1, -1}, true},
     {"Levels/Phobia/FourRoundsPhobia/Stage1", "Gun/ArrowPad", {-1, -1}},
     {"Levels/Phobia/FourRoundsPhobia/Stage1", "Gun/Fire", {1, -1}},
+    {"Levels/Phobia/TorchSearch/Stage1", "Joystick", {-1, -1}, true},
+    {"Levels/Phobia/TorchSearch/Stage1", "Listen", {1, -1}},
 };
 
 constexpr std::pair<int, int> kScreens[] = {{1280, 720}, {2520, 1080}, {1024, 768}, {2400, 1080}};
