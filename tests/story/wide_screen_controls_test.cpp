@@ -40,6 +40,10 @@ constexpr EdgeControl kControls[] = {
     {"Levels/Phobia/FourRoundsPhobia/Stage1", "Gun/Fire", {1, -1}},
     {"Levels/Phobia/TorchSearch/Stage1", "Joystick", {-1, -1}, true},
     {"Levels/Phobia/TorchSearch/Stage1", "Listen", {1, -1}},
+    {"Levels/Phobia/AsteroidFractions/Stage1", "Listen", {-1, -1}},
+    {"Levels/Phobia/AsteroidFractions/Stage1", "Fire", {1, -1}},
+    {"Levels/Phobia/AsteroidPhonics/Stage1", "Listen", {-1, -1}},
+    {"Levels/Phobia/AsteroidPhonics/Stage1", "Fire", {1, -1}},
 };
 
 constexpr std::pair<int, int> kScreens[] = {{1280, 720}, {2520, 1080}, {1024, 768}, {2400, 1080}};
