@@ -44,6 +44,7 @@ constexpr EdgeControl kControls[] = {
     {"Levels/Phobia/AsteroidFractions/Stage1", "Fire", {1, -1}},
     {"Levels/Phobia/AsteroidPhonics/Stage1", "Listen", {-1, -1}},
     {"Levels/Phobia/AsteroidPhonics/Stage1", "Fire", {1, -1}},
+    {"Levels/Radazoz/EstimationDiving/Stage1", "Joystick", {1, -1}, true},
 };
 
 constexpr std::pair<int, int> kScreens[] = {{1280, 720}, {2520, 1080}, {1024, 768}, {2400, 1080}};
