@@ -100,7 +100,7 @@ void Build(Scene& scene) {
     option->Get<GenericMenus>()->OnTap(game, &SearchMainGame::Choose, option);
   }
   game->ghosts = {Ghost(scene, Hex(0xFFB3B3)), Ghost(scene, Hex(0xB3F5D4)), Ghost(scene, kit::kCalm)};
-  game->Skelly = AddSprite(scene, "art/phobia/skeleton", {16, -4}, 5);
+  game->Skelly = AddSprite(scene, "art/phobia/skeleton", {16, kFullestScreen.min.y - 3}, 5);
   // The stick, and the hand that shows it, keep to the bottom left corner of any screen, the speaker to the right.
   game->stick = KeepToEdges(kit::Stick(scene, kStickPlace), {-1, -1});
   AddControl(game, game->stick);
