@@ -351,6 +351,8 @@ TEST(Tutorial, AHandKeptToTheScreensEdgeTapsAndDragsWhereTheEdgeHasPutItsControl
   Pilot pilot({.width = 2520, .height = 1080});
   const float shift = SafeScreen().max.x - kStage.max.x;
   ASSERT_GT(shift, 4);
+  // The air, where a tap also jumps, is no button for the hand to touch.
+  kit::MakeTappable(NewObject({}, "Air"), kFullestScreen.size(), kStageCentre);
   KeepToEdges(kit::Button({}, {28, 9}, "Jump", {.size = {4, 2}}), {1, -1});
   const auto tutorial = kit::Tutorial({});
   const Ref<Object> tapping = KeepToEdges(kit::PointingHand(tutorial, {28, 9}), {1, -1});

@@ -34,6 +34,17 @@ constexpr EdgeControl kControls[] = {
     {"Levels/Meso/RudevoDuzo/Stage1", "Controls/Fire", {1, -1}},
     {"Levels/Meso/SlitherySnake/Stage1", "Joystick", {1, 0}},
     {"Levels/Meso/DadazerEvirez/Stage1", "Controls/Jump", {1, -1}, true},
+    {"Levels/Phobia/FlappyBat/Stage1", "Listen", {-1, -1}},
+    {"Levels/Phobia/FlappyBat/Stage1", "UpButton", {1, -1}, true},
+    {"Levels/Phobia/FourRoundsPhobia/Stage1", "Gun/ArrowPad", {-1, -1}},
+    {"Levels/Phobia/FourRoundsPhobia/Stage1", "Gun/Fire", {1, -1}},
+    {"Levels/Phobia/TorchSearch/Stage1", "Joystick", {-1, -1}, true},
+    {"Levels/Phobia/TorchSearch/Stage1", "Listen", {1, -1}},
+    {"Levels/Phobia/AsteroidFractions/Stage1", "Listen", {-1, -1}},
+    {"Levels/Phobia/AsteroidFractions/Stage1", "Fire", {1, -1}},
+    {"Levels/Phobia/AsteroidPhonics/Stage1", "Listen", {-1, -1}},
+    {"Levels/Phobia/AsteroidPhonics/Stage1", "Fire", {1, -1}},
+    {"Levels/Radazoz/EstimationDiving/Stage1", "Joystick", {1, -1}, true},
 };
 
 constexpr std::pair<int, int> kScreens[] = {{1280, 720}, {2520, 1080}, {1024, 768}, {2400, 1080}};
@@ -62,7 +73,7 @@ TEST(WideScreenControls, KeepAsFarFromTheScreensEdgesAsOnAScreenOfTheStagesShape
       EXPECT_NEAR(at.x, usual->x, 0.01f);
       EXPECT_NEAR(at.y, usual->y, 0.01f);
       if (!row.handOnIt) continue;
-      const Ref<Object> hand = Find("hand");
+      const Ref<Object> hand = Find("Tutorial/hand");
       ASSERT_TRUE(hand);
       const Vec2 offset = (hand->position() - control->position()).xy();
       if (!handFromIt) handFromIt = offset;

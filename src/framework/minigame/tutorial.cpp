@@ -21,36 +21,19 @@ namespace {
 
 Rect OnScreen(Ref<Node> node, Rect world);
 
+/// A control whose area is more than this share of the stage takes a tap anywhere, and a box may lie over it.
+constexpr float kFieldShare = 1 / 6.f;
+
 class HandGesture : public Component {
  public:
   Vec2 from;
   std::optional<Vec2> to;
 
-  /// A hand that taps a button touches its lower edge from below, or its upper edge from above where there is no room
-  /// below, so that the words on the button stay in sight.
-  void Start() override {
-    constexpr float kTouch = 0.2f, kNear = 0.01f;
-    // A hand that keeps to the screen's edges looks for its button where the edges have put them both.
-    if (const Ref<EdgeAnchor> anchor = Get<EdgeAnchor>()) anchor->LateUpdate();
-    const Vec2 at = from + Shift();
-    // Only a hand placed in stage units, as a tutorial's own are, can be moved by them.
-    if (to || Length(Vec3(OnStage(this, position()) - at, 0)) > kNear) return;
-    for (const Ref<GenericMenus>& button : FindAll<GenericMenus>()) {
-      const Ref<Collider> collider = button->Get<Collider>();
-      if (!collider || !collider->enabled() || collider->layer() >= Layer::Menu) continue;
-      const Rect area = OnScreen(collider, collider->bounds());
-      if (!area.Contains(at)) continue;
-      const Ref<Sprite> hand = Get<Sprite>();
-      const bool roomBelow = area.min.y - hand->size.y > Screen().min.y;
-      from = {from.x, (roomBelow ? area.min.y + kTouch : area.max.y - kTouch) - Shift().y};
-      SetLocalPosition(from + Shift());
-      if (!roomBelow) SetLocalRotation(Quat::FromEuler({0, 0, 180}));
-      return;
-    }
-  }
-
   void Update() override {
     constexpr float kDragSeconds = 2, kTapSeconds = 0.9f;
+    // By its first frame every control, and the hand itself, has kept to the screen's edges.
+    if (!touched_) TouchItsButton();
+    touched_ = true;
     time_ += DeltaTime();
     if (!to) return SetLocalScale(1 - 0.15f * std::abs(std::sin(time_ / kTapSeconds * kPi)));
     const float share = Wrap(time_, kDragSeconds) / kDragSeconds;
@@ -65,15 +48,39 @@ class HandGesture : public Component {
   }
 
  private:
+  /// A hand that taps a button touches its lower edge from below, or its upper edge from above where there is no room
+  /// below, so that the words on the button stay in sight.
+  void TouchItsButton() {
+    constexpr float kTouch = 0.2f, kNear = 0.01f;
+    const Vec2 at = from + Shift();
+    // Only a hand placed in stage units, as a tutorial's own are, can be moved by them.
+    if (to || Length(Vec3(OnStage(this, position()) - at, 0)) > kNear) return;
+    // The smallest button under it; a field that takes a tap anywhere is no button to touch the edge of.
+    const float fieldArea = kStage.size().x * kStage.size().y * kFieldShare;
+    std::optional<Rect> smallest;
+    for (const Ref<GenericMenus>& button : FindAll<GenericMenus>()) {
+      const Ref<Collider> collider = button->Get<Collider>();
+      if (!collider || !collider->enabled() || collider->layer() >= Layer::Menu) continue;
+      const Rect area = OnScreen(collider, collider->bounds());
+      const float size = area.size().x * area.size().y;
+      if (!area.Contains(at) || size > fieldArea) continue;
+      if (!smallest || size < smallest->size().x * smallest->size().y) smallest = area;
+    }
+    if (!smallest) return;
+    const bool roomBelow = smallest->min.y - Get<Sprite>()->size.y > Screen().min.y;
+    from = {from.x, (roomBelow ? smallest->min.y + kTouch : smallest->max.y - kTouch) - Shift().y};
+    SetLocalPosition(from + Shift());
+    if (!roomBelow) SetLocalRotation(Quat::FromEuler({0, 0, 180}));
+  }
+
   float time_ = 0;
+  bool touched_ = false;
 };
 
 constexpr float kHintGap = 0.15f, kPlaceStep = 0.25f, kLookAgainSeconds = 2;
 constexpr int kMostHintLines = 2;
 /// Room beside the longer of a folded box's two lines, in units, since words break where they can.
 constexpr float kFoldRoom = 1;
-/// A control whose area is more than this share of the stage takes a tap anywhere, and a box may lie over it.
-constexpr float kFieldShare = 1 / 6.f;
 /// A panel smaller than this, in units, is a detail rather than a card that a box must keep clear of.
 constexpr float kLeastCardSide = 2.5f;
 /// Words fainter than this are fading in or out, and a box may lie over them.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/screen.h"
+
 #include "service/school_pilot.h"
 #include "story/phobia/flappy_bat/controller.h"
 #include "story/phobia/listener.h"
@@ -29,6 +31,23 @@ TEST(PhobiaFlappyBat, AnsweringEveryGateEarnsThreeGems) {
   pilot.Tap("Play");
   while (!pilot.GameOver()) FlyAndAnswer(pilot, true);
   ExpectThreeGems(pilot, "Lvl_p2");
+}
+
+TEST(PhobiaFlappyBat, TheCorridorReachesBothEdgesOfAWidePhoneAllTheWayAlong) {
+  constexpr float kRoomWidth = 32;
+  Pilot pilot(kScene, {.width = 2520, .height = 1080});
+  pilot.Tap("Play");
+  for (int look = 0; look < 60; ++look) {
+    float left = 1e6f, right = -1e6f;
+    for (const Ref<Object>& room : Find("Background")->children()) {
+      left = std::min(left, room->position().x);
+      right = std::max(right, room->position().x + kRoomWidth);
+    }
+    ASSERT_LE(left, Screen().min.x) << "after " << look * 0.5f << " s";
+    ASSERT_GE(right, Screen().max.x) << "after " << look * 0.5f << " s";
+    Fly(pilot);
+    pilot.Wait(0.5f);
+  }
 }
 
 TEST(PhobiaFlappyBat, ANewLevelRestoresTheLivesAndThreeWrongAnswersEndTheGame) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "framework/widgets/generic_menus.h"
 #include "service/school_pilot.h"
 #include "story/phobia/listener.h"
@@ -51,6 +53,18 @@ TEST(PhobiaTorchSearch, OnlyALitCardAnswersAndTheTorchRestsWithTheStick) {
   EXPECT_EQ(Find("Crosshair")->position(), resting);
   pilot.Tap(card);
   EXPECT_EQ(pilot.Score(), -25);
+}
+
+TEST(PhobiaTorchSearch, TheSkeletonPeepsInNowAndThenAndHidesPastATabletsEdgeBetweenTimes) {
+  Pilot pilot(kScene, {.width = 1024, .height = 768});
+  pilot.Tap("Play");
+  int seen = 0, looks = 0;
+  for (; looks < 150; ++looks) {
+    pilot.Wait(0.25f);
+    seen += Find("skeleton")->Get<Sprite>()->bounds().Overlaps(Screen());
+  }
+  EXPECT_GT(seen, 0);
+  EXPECT_LT(seen, looks / 4) << "it peeps for 2 seconds in 12";
 }
 
 }  // namespace

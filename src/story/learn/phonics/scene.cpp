@@ -1,5 +1,6 @@
 // A friendly ghost hunt: up the garden path, through the rooms of a haunted house, and out onto its roof.
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/motion/travel.h"
@@ -136,10 +137,12 @@ Ref<LaserGun> Gun(Ref<Game> game) {
   gun->restPosition = {16, 5.5};
   gun->aimingArea = {{7, 5.5}, {25, 12.8}};
   gun->crosshair = AddSprite(gun, story::kCrosshairPicture, gun->restPosition, 2.3f);
-  AddOval(gun, kArrowsPlace, {6.9, 6.9}, kit::kInk.WithAlpha(0.55f));
-  gun->arrows = kit::Arrows(gun, kArrowsPlace);
+  // The arrows, on their dark round, keep to the bottom left corner of any screen and Fire to the bottom right.
+  KeepToEdges(AddOval(gun, kArrowsPlace, {6.9, 6.9}, kit::kInk.WithAlpha(0.55f)), {-1, -1});
+  gun->arrows = KeepToEdges(kit::Arrows(gun, kArrowsPlace), {-1, -1});
   gun->onShot = [game](Ref<FourRoundPhonicsGhost> shot) { game->OnShot(shot); };
-  kit::Button(gun, {28.2, 1.9}, "Fire", {.size = {6, 2.8}, .colour = kit::kAttention, .fontSize = 13})
+  KeepToEdges(kit::Button(gun, {28.2, 1.9}, "Fire", {.size = {6, 2.8}, .colour = kit::kAttention, .fontSize = 13}),
+              {1, -1})
       ->OnTap(gun, &LaserGun::FireGun)
       ->hotkey = "space";
   return gun;

@@ -1,4 +1,5 @@
 // Deep space above Phobia, for words and for numbers.
+#include "engine/render/screen.h"
 #include "story/common/shooting_stars.h"
 #include "story/phobia/asteroids/controller.h"
 #include "story/phobia/common/scene_pieces.h"
@@ -75,14 +76,16 @@ Ref<AsteroidPhonicSettings> BuildGame(Scene& scene, const kit::MinigameOptions& 
   game->gem->settings = game;
   game->gem->ship = game->ship;
 
-  const auto fire = kit::IconButton(scene, kFirePlace, "Fire", "star", kit::kAttention, 3);
+  // The speaker keeps to the bottom left corner of any screen, the star that fires, and its hand, to the right.
+  KeepToEdges(game->listenButton->object(), {-1, -1});
+  const auto fire = KeepToEdges(kit::IconButton(scene, kFirePlace, "Fire", "star", kit::kAttention, 3), {1, -1});
   fire->OnTap(game->ship, &AsteroidPhonicsShip::Fire)->hotkey = "space";
   fire->actsOnPress = true;
   AddControl(game, fire);
 
   const Ref<GennericTutorial> tutorial = game->tutorial;
   tutorial->AddStage({kit::PointingHand(tutorial, kShipStart, kShipStart + Vec2{6, 1})});
-  tutorial->AddStage({kit::PointingHand(tutorial, kFirePlace)});
+  tutorial->AddStage({KeepToEdges(kit::PointingHand(tutorial, kFirePlace), {1, -1})});
   return game;
 }
 

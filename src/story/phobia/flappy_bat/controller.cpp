@@ -4,6 +4,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
 #include "framework/kit/bursts.h"
 
 namespace vorby::phobia::flappy_bat {
@@ -17,6 +18,10 @@ constexpr float kShortestGap = 1, kLongestGap = 1.8f, kSecondsBeforeNextWave = 1
 constexpr float kObstacleEntryX = 36, kObstacleExitX = -8;
 constexpr Vec2 kGateAway{47, 8}, kGateStop{22, 8}, kRestingPlace{7, 10};
 constexpr Vec2 kBatSize{1.4, 1.4};
+/// Rooms as wide as the stage, side by side, each one going once it is out of sight past the widest screen's left
+/// edge: three are enough for the corridor to reach both edges all the way along.
+constexpr float kRoomWidth = kStage.max.x;
+constexpr float kFirstRoomX[] = {-kRoomWidth, 0, kRoomWidth};
 
 }  // namespace
 
@@ -28,7 +33,7 @@ std::optional<float> QuestionSeconds(int level) {
 void FlappySettings::Start() {
   obstacleSpeed_ = baseSpeed;
   lives->SetLives(kLives);
-  for (const float x : {0.f, kStage.max.x}) InstantiateAt(Decor().Pick(backgrounds), {x, 0}, background);
+  for (const float x : kFirstRoomX) InstantiateAt(Decor().Pick(backgrounds), {x, 0}, background);
   PhonicsGame::Start();
 }
 
@@ -126,8 +131,9 @@ void FlappySettings::UpdateQuestionTimer() {
 void FlappySettings::ScrollRooms(float distance) {
   for (const Ref<Object>& room : background->children()) room->Move({-distance, 0});
   const Ref<Object> leaving = background->Child(0);
-  if (leaving->position().x > -kStage.max.x) return;
-  InstantiateAt(Decor().Pick(backgrounds), leaving->position() + Vec3{2 * kStage.max.x, 0}, background);
+  if (leaving->position().x + kRoomWidth > kFullestScreen.min.x) return;
+  InstantiateAt(Decor().Pick(backgrounds), leaving->position() + Vec3{std::size(kFirstRoomX) * kRoomWidth, 0},
+                background);
   DestroyNow(leaving);
 }
 

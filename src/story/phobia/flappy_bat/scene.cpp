@@ -103,7 +103,9 @@ void Build(Scene& scene) {
   for (const ObstacleKind& kind : kObstacles) game->items.push_back(AsTemplate(MakeObstacle(scene, kind)));
 
   const auto anywhere = kit::MakeTappable(NewObject(scene, "Air"), kFullestScreen.size(), kStageCentre);
-  game->upButton = kit::IconButton(scene, kUpPlace, "UpButton", "up", kit::kAttention, 2.8f);
+  // The speaker keeps to the bottom left corner of any screen, the up key and the hand that shows it to the right.
+  KeepToEdges(game->listenButton->object(), {-1, -1});
+  game->upButton = KeepToEdges(kit::IconButton(scene, kUpPlace, "UpButton", "up", kit::kAttention, 2.8f), {1, -1});
   game->upButton->hotkey = "space";
   for (const Ref<GenericMenus>& control : {anywhere, game->upButton}) {
     control->OnTap(game, &FlappySettings::Flap)->actsOnPress = true;
@@ -120,7 +122,7 @@ void Build(Scene& scene) {
   game->answeredText = TopBarCounter(game, kLevelPlace + Vec2{3.55, 0}, "art/ui/right-mark", "Answered");
 
   const Ref<GennericTutorial> tutorial = game->tutorial;
-  tutorial->AddStage({kit::PointingHand(tutorial, kUpPlace)});
+  tutorial->AddStage({KeepToEdges(kit::PointingHand(tutorial, kUpPlace), {1, -1})});
   tutorial->AddStage({}, /*skippable=*/true);
   tutorial->AddStage({kit::PointingHand(tutorial, {25.4, 10}, Vec2{25.4, 5.4})});
 }

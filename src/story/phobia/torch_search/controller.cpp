@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/tween.h"
+#include "engine/render/screen.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
 #include "framework/widgets/generic_menus.h"
@@ -124,7 +125,9 @@ Routine SearchMainGame::PlaySkellyAnim() {
   for (;;) {
     const bool isTop = Decor().Chance();
     const float x = Decor().Real(9, 23), outwards = isTop ? 1 : -1;
-    const Vec2 hidden{x, kStageCentre.y + outwards * (kStageCentre.y + kPeepDepth)};
+    // It hides, and peeps in, past the screen's own top or bottom edge, which a tablet shows beyond the stage's.
+    const Rect screen = Screen();
+    const Vec2 hidden{x, isTop ? screen.max.y + kPeepDepth : screen.min.y - kPeepDepth};
     Skelly->SetPosition(hidden);
     Skelly->SetAngle(isTop ? 180 : 0);
     co_await MoveTo(Skelly, hidden - Vec2{0, outwards * (kPeepDepth + 1)}, kPeepSeconds / 2, Ease::Out);

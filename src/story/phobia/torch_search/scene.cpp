@@ -100,13 +100,15 @@ void Build(Scene& scene) {
     option->Get<GenericMenus>()->OnTap(game, &SearchMainGame::Choose, option);
   }
   game->ghosts = {Ghost(scene, Hex(0xFFB3B3)), Ghost(scene, Hex(0xB3F5D4)), Ghost(scene, kit::kCalm)};
-  game->Skelly = AddSprite(scene, "art/phobia/skeleton", {16, -4}, 5);
-  game->stick = kit::Stick(scene, kStickPlace);
+  game->Skelly = AddSprite(scene, "art/phobia/skeleton", {16, kFullestScreen.min.y - 3}, 5);
+  // The stick, and the hand that shows it, keep to the bottom left corner of any screen, the speaker to the right.
+  game->stick = KeepToEdges(kit::Stick(scene, kStickPlace), {-1, -1});
   AddControl(game, game->stick);
+  KeepToEdges(game->listenButton->object(), {1, -1});
   game->diffLevelText = TopBarCounter(game, kLevelPlace, "stock/star", "DifLevelText");
 
   const Ref<GennericTutorial> tutorial = game->tutorial;
-  tutorial->AddStage({kit::PointingHand(tutorial, kStickPlace, kStickPlace + Vec2{1.4, 1})});
+  tutorial->AddStage({KeepToEdges(kit::PointingHand(tutorial, kStickPlace, kStickPlace + Vec2{1.4, 1}), {-1, -1})});
   const Ref<Object> searching = NewObject(tutorial, "Searching");
   game->tapHint = NewObject(searching, "TapHint");
   kit::PointingHand(game->tapHint, {1.8, -0.9});

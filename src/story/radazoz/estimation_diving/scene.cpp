@@ -270,7 +270,8 @@ void Build(Scene& scene) {
   QuestionCard(scene, game);
   Gauges(scene, game);
   Board(scene, game);
-  game->stick = kit::Stick(scene, kStickPlace);
+  // The stick, and the hand that shows it, keep to the bottom right corner of any screen; Reset stays by the board.
+  game->stick = KeepToEdges(kit::Stick(scene, kStickPlace), {1, -1});
   const auto reset = kit::Button(scene, kResetPlace, story::Paragraph(kReset),
                                  {.size = {5, 1.8f}, .colour = kit::kAttention, .fontSize = 10, .name = "Reset"});
   reset->OnTap(game, &L3AltSettings::ResetInvert);
@@ -280,8 +281,9 @@ void Build(Scene& scene) {
 
   game->tutorial = kit::Tutorial(scene);
   const Rect hintArea{{0.6f, 0.2f}, {19.8f, 2.4f}};
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kJoystickHint)),
-                            kit::PointingHand(game->tutorial, kStickPlace.xy(), kStickPlace.xy() + Vec2{-1.4f, 0})});
+  game->tutorial->AddStage(
+      {story::FittedHint(game->tutorial, hintArea, story::Paragraph(kJoystickHint)),
+       KeepToEdges(kit::PointingHand(game->tutorial, kStickPlace.xy(), kStickPlace.xy() + Vec2{-1.4f, 0}), {1, -1})});
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kFindTheEstimate))});
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kWildlifeTip))}, true);
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kSwapHint)),
