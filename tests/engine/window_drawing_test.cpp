@@ -112,5 +112,20 @@ TEST(WindowDrawing, APieceThatChangesOrGoesCostsWhatItTouchesAndNotTheStillLayer
   }
 }
 
+TEST(WindowDrawing, APictureThatIsMostlyEmptyCostsOnlyWhereItShows) {
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 640, height = 360;
+  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+  // Ten units square, 200 pixels, with a dot of one unit near its bottom left corner.
+  const Picture dot = Picture::FromSvg("<svg viewBox='0 0 100 100'><circle cx='15' cy='85' r='5' fill='#fff'/></svg>");
+  const Ref<Sprite> sprite = AddSprite({}, dot, {16, 9}, 10);
+  RenderFrame(width, height);
+  sprite->Move({0.1f, 0, 0});
+  runtime.Step();
+  EXPECT_LT(RenderFrame(width, height).redrawnPixels, 64 * 64);
+  EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0);
+}
+
 }  // namespace
 }  // namespace vorby

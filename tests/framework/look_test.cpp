@@ -37,6 +37,25 @@ TEST(Look, EveryPlaceIsCheapToDrawAndLeavesTheQuestionsAlone) {
   }
 }
 
+TEST(Look, ASkyDrawnOnlyWhereItShowsHasTheColoursThereThatTheWholeOneHas) {
+  const auto shoot = [](Vec2 shown) {
+    Pilot pilot;
+    kit::Sky({}, kit::kSpaceColours.sky, kit::kSpaceColours.horizon, shown);
+    return CaptureFrame(320, 180);
+  };
+  const Image whole = shoot(kit::kEveryHeight), band = shoot({6, 16});
+  // Ten pixels a unit, rows counted from the top: the band lies from row 20 to row 120, and nothing is drawn outside.
+  const auto row = [](const Image& image, int y) {
+    return std::vector<uint8_t>(image.pixels.begin() + y * image.width * 4,
+                                image.pixels.begin() + (y + 1) * image.width * 4);
+  };
+  for (const int y : {21, 60, 119}) {
+    const std::vector<uint8_t> a = row(whole, y), b = row(band, y);
+    for (size_t i = 0; i < a.size(); ++i) ASSERT_NEAR(a[i], b[i], 1) << y;
+  }
+  for (const int y : {10, 150}) EXPECT_NE(row(whole, y), row(band, y)) << y;
+}
+
 TEST(Look, WithAnimationsOffEveryPlaceAndACheeringCharacterComeToRest) {
   for (const char* planet : kPlanets) {
     Pilot pilot;

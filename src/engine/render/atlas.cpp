@@ -213,6 +213,41 @@ bool Atlas::Grow(int pixels) {
   return true;
 }
 
+/// Where the image's pixels are not all empty, as shares of `extent` from its bottom left, two pixels wider on each
+/// side, beyond which nothing can be sampled from them. It looks inwards from each side only as far as the first pixel
+/// that shows, so a picture that fills its image costs a few rows and columns.
+Rect ContentOf(const PixelBlock& image, Vec2 extent) {
+  constexpr int kSpare = 2;
+  const auto shows = [&](int x, int y) {
+    return image.bytes.get()[(static_cast<size_t>(y) * image.width + x) * 4 + 3];
+  };
+  const auto rowShows = [&](int y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (shows(x, y)) return true;
+    }
+    return false;
+  };
+  int top = 0, bottom = image.height - 1;
+  while (top <= bottom && !rowShows(top)) ++top;
+  if (top > bottom) return {};
+  while (!rowShows(bottom)) --bottom;
+  const auto columnShows = [&](int x) {
+    for (int y = top; y <= bottom; ++y) {
+      if (shows(x, y)) return true;
+    }
+    return false;
+  };
+  int left = 0, right = image.width - 1;
+  while (!columnShows(left)) ++left;
+  while (!columnShows(right)) --right;
+  // Rows count down from the top, shares up from the bottom.
+  const auto from = [&](int first, float size) { return first - kSpare <= 0 ? -Slot::kFar : (first - kSpare) / size; };
+  const auto to = [&](int last, float size) {
+    return last + 1 + kSpare >= size ? Slot::kFar : (last + 1 + kSpare) / size;
+  };
+  return {{from(left, extent.x), 1 - to(bottom, extent.y)}, {to(right, extent.x), 1 - from(top, extent.y)}};
+}
+
 /// `extent` is the size of the picture within the image, which may have been rounded up to whole pixels.
 Atlas::Stored Atlas::Store(const PixelBlock& image, Vec2 extent) {
   const int width = image.width + 2 * kPadding, height = image.height + 2 * kPadding;
@@ -229,7 +264,7 @@ Atlas::Stored Atlas::Store(const PixelBlock& image, Vec2 extent) {
   WritePadded(image, texture, static_cast<int>(place->x), static_cast<int>(place->y));
   const Vec2 topLeft = *place + Vec2{kPadding, kPadding}, size{texture.width(), texture.height()};
   const Rect uv{Over(topLeft + Vec2{0, extent.y}, size), Over(topLeft + Vec2{extent.x, 0}, size)};
-  stored.slot = Slot{texture.id(), uv, Over({kPadding - 0.5f, kPadding - 0.5f}, extent)};
+  stored.slot = Slot{texture.id(), uv, Over({kPadding - 0.5f, kPadding - 0.5f}, extent), ContentOf(image, extent)};
   return stored;
 }
 

@@ -17,6 +17,12 @@ struct Slot {
   Rect uv;  ///< its bottom left and top right
   /// How far beyond each side, as a share of its size, it has faded to nothing.
   Vec2 fringe;
+  /// Where anything of it shows, as shares of its size from its bottom left: beyond this it is empty, and drawing it
+  /// there would change no pixel. Unbounded on the sides that it reaches.
+  Rect content = kEverywhere;
+
+  static constexpr float kFar = 1e9f;
+  static constexpr Rect kEverywhere{{-kFar, -kFar}, {kFar, kFar}};
 };
 
 /// Keeps glyphs and pictures, at the sizes at which they are seen, in one shared texture, so that a scene takes few

@@ -168,7 +168,10 @@ void Painter::DrawPicture(const Picture& picture, const PictureQuad& quad) {
   style.second = ColourChange(quad.flash, quad.negative);
   style.shape = AsShape(slot->uv);
   style.fade = quad.dissolve;
-  const Rect part = quad.angle == 0 && Upright(toPixels_) ? quad.part : WithFringe(quad.part, slot->fringe);
+  // Where the picture is empty it is not drawn: a ridge of snowcaps is mostly sky.
+  Rect part = quad.angle == 0 && Upright(toPixels_) ? quad.part : WithFringe(quad.part, slot->fringe);
+  part = Intersection(part, slot->content);
+  if (!(part.min.x < part.max.x && part.min.y < part.max.y)) return;
   Quad corners = Corners(style, cornersOf(part), quad.colour);
   SetUv(corners, slot->uv, part);
   Emit(corners, kQuadTriangles, slot->texture);

@@ -219,15 +219,18 @@ Ref<Object> HeavenlyBody(Ref<Node> parent, const char* name, Picture picture, Ve
 
 }  // namespace
 
-Ref<Panel> Sky(Ref<Node> parent, Colour top, Colour bottom) {
+Ref<Panel> Sky(Ref<Node> parent, Colour top, Colour bottom, Vec2 shown) {
   // The stage's height holds the whole gradient; a tall screen sees the top colour above and the bottom one below.
-  const Vec2 size{kReach.size().x, kStage.size().y + kOverlap};
-  auto sky = InSky(AddPanel(parent, kStageCentre, size, top));
+  const float height = kStage.size().y + kOverlap, foot = kStageCentre.y - height / 2, head = foot + height;
+  const float from = std::max(foot, shown.x), to = std::min(head, shown.y);
+  const auto at = [&](float y) { return Lerp(bottom, top, (y - foot) / height); };
+  auto sky = InSky(AddPanel(parent, {kStageCentre.x, (from + to) / 2}, {kReach.size().x, to - from}, at(to)));
   sky->SetName("Sky");
-  sky->bottomColour = bottom;
+  sky->bottomColour = at(from);
   const float above = kReach.max.y - kStage.max.y, below = kStage.min.y - kReach.min.y;
-  AddPanel(sky, {0, (size.y + above) / 2}, {size.x, above + kOverlap}, top);
-  AddPanel(sky, {0, -(size.y + below) / 2}, {size.x, below + kOverlap}, bottom);
+  const float centre = (from + to) / 2;
+  if (shown.y > head) AddPanel(sky, {0, head + above / 2 - centre}, {kReach.size().x, above + kOverlap}, top);
+  if (shown.x < foot) AddPanel(sky, {0, foot - below / 2 - centre}, {kReach.size().x, below + kOverlap}, bottom);
   return sky;
 }
 

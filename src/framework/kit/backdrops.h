@@ -22,7 +22,11 @@ namespace vorby::kit {
 
 // The sky.
 
-Ref<Panel> Sky(Ref<Node> parent, Colour top, Colour bottom);
+inline constexpr Vec2 kEveryHeight{-1e9f, 1e9f};
+
+/// From `top` at the stage's top to `bottom` at its foot. Where nearer pieces always cover the rest of it, it is drawn
+/// only between the heights `shown` (its foot, its top), in the colours that it has there.
+Ref<Panel> Sky(Ref<Node> parent, Colour top, Colour bottom, Vec2 shown = kEveryHeight);
 Ref<Panel> Sky(Ref<Node> parent, const PlanetColours& colours);
 /// For the stars of a page with a heading, among whose letters they would look like dots and accents.
 inline constexpr Rect kBelowHeading{{0, 0}, {32, 15.6}};

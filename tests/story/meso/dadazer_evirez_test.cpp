@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/frame.h"
 #include "framework/minigame/generic_settings.h"
 #include "pilot/players.h"
 #include "pilot/test_edition.h"
@@ -49,6 +50,33 @@ TEST(DadazerEvirez, OpeningDoorAfterDoorEarnsThreeGems) {
   Pilot pilot(kScene);
   PlayToTheEnd(pilot);
   EXPECT_GE(pilot.Score(), 800);
+}
+
+/// Of the masonry along the foot of the screen, beyond the lantern's glow: only bricks lie there, whatever has slid by.
+float FloorBrightness() {
+  const Image shot = CaptureFrame(320, 180);
+  int sum = 0;
+  const size_t row = static_cast<size_t>(shot.height - 3) * shot.width * 4;
+  for (int x = shot.width / 2; x < shot.width; ++x) {
+    for (int channel = 0; channel < 3; ++channel) sum += shot.pixels[row + x * 4 + channel];
+  }
+  return static_cast<float>(sum) / (3 * 255 * (shot.width / 2));
+}
+
+TEST(DadazerEvirez, TheTempleDarkensAsTheLanternBurnsDown) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(0.5f);
+  const float lit = FloorBrightness();
+  // He jumps the oil as well as the tar on his way to the door.
+  for (; !Find("Question"); pilot.Wait(0.1f)) {
+    for (const Ref<Object>& item : Find("Track")->children()) {
+      const float ahead = pilot.Where(item).x - pilot.Where(Find("Runner")).x;
+      if (ahead > 2 && ahead < 4.5f) pilot.TapAt(kStageCentre);
+    }
+    pilot.Key("shift");
+  }
+  EXPECT_LT(FloorBrightness(), 0.95f * lit);
 }
 
 TEST(DadazerEvirez, ADoorPaysOnlyOnce) {

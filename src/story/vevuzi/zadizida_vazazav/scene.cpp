@@ -96,15 +96,20 @@ Ref<RandomRoadGenerator> AddCave(Scene& scene) {
 /// The ice cave far behind the track. The listening stage flies deeper, where the volcano's heat glows up through the
 /// ice, crystals grow violet and bats hang from the roof.
 void AddBackdrop(Scene& scene, bool deeper) {
+  constexpr float kWallsRelief = 6.5f, kUnderRoof = 0.2f;
   const Ref<Object> far = NewObject(scene, "Ice cave");
   far->SetLayer(Layer::Backdrop);
-  kit::Sky(far, deeper ? Hex(0x221A4A) : kCaveDark, deeper ? Hex(0x9A6FC0) : Hex(0x5FA8DC));
+  // Only between the far walls' foot and the roof does anything nearer leave it uncovered.
+  const float wallsTop = deeper ? 11.6f : 12.5f;
+  kit::Sky(far, deeper ? Hex(0x221A4A) : kCaveDark, deeper ? Hex(0x9A6FC0) : Hex(0x5FA8DC),
+           {wallsTop - kWallsRelief, kRoof + kUnderRoof});
   kit::Stars(far, 40, {{-6, 2}, {38, 16}});
-  const Ref<Object> walls = kit::Mountains(far, deeper ? 11.6f : 12.5f, deeper ? Hex(0x4A3F86) : Hex(0x3F6FAE),
-                                           {.shift = deeper ? 14.f : 3.f});
+  // Both stand on the cave's floor, which covers what lies below it.
+  const Ref<Object> walls = kit::Mountains(far, wallsTop, deeper ? Hex(0x4A3F86) : Hex(0x3F6FAE),
+                                           {.relief = kWallsRelief, .shift = deeper ? 14.f : 3.f, .bottom = kFloor});
   kit::ScrollLand(walls, 0.6f);
-  const Ref<Object> near =
-      kit::SnowyMountains(far, deeper ? 7 : 8, deeper ? Hex(0x5E55A8) : Hex(0x4F86C6), {.shift = deeper ? 21.f : 9.f});
+  const Ref<Object> near = kit::SnowyMountains(far, deeper ? 7 : 8, deeper ? Hex(0x5E55A8) : Hex(0x4F86C6),
+                                               {.shift = deeper ? 21.f : 9.f, .bottom = kFloor});
   kit::ScrollLand(near, 1.2f);
   if (deeper) {
     for (const float x : {6.f, 17.f, 27.f}) {
