@@ -1,5 +1,6 @@
 #include "framework/widgets/speech_handler.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/audio/speech.h"
@@ -21,7 +22,8 @@ struct SilenceTold {
 };
 
 /// The corner's box: narrow enough to stay left of a question card that starts 6 units in, short enough to stay above
-/// a Vorby who stands in the bottom left corner.
+/// a Vorby who stands in the bottom left corner. A wider screen gives it the room beside the stage as well, for
+/// fewer lines.
 constexpr Vec2 kCornerWords{3.35, 4.6};
 constexpr float kCornerFontSize = 6;
 constexpr float kCornerGap = 0.3f;
@@ -48,11 +50,12 @@ Ref<Object> SayNothingCanBeHeard(Ref<Node> parent, Vec3 pos, Vec2 maxBoxSize, st
 
 Ref<Object> SayNothingCanBeHeard(Ref<Node> parent, std::string words) {
   if (std::exchange(RunWide<SilenceTold>().told, true)) return {};
-  const Ref<Object> box = ToolTip(parent, {.text = std::move(words),
-                                           .presetColours = TextBoxInfo::Presets::Error,
-                                           .maxFontSize = kCornerFontSize,
-                                           .maxBoxSize = kCornerWords,
-                                           .keepOnStage = false});
+  const Ref<Object> box =
+      ToolTip(parent, {.text = std::move(words),
+                       .presetColours = TextBoxInfo::Presets::Error,
+                       .maxFontSize = kCornerFontSize,
+                       .maxBoxSize = kCornerWords + Vec2{std::max(0.f, kStage.min.x - SafeScreen().min.x), 0},
+                       .keepOnStage = false});
   box->SetLayer(Layer::Hud);
   // Its top left corner just under the score's pill, then kept there as the screen's own corner moves.
   const Vec2 size = box->Get<Panel>()->size;

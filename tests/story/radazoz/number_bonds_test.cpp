@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "pilot/players.h"
+#include "pilot/screen_sides.h"
 #include "service/answer_record.h"
 #include "service/zavad_save.h"
 #include "story/common/set_work.h"
@@ -74,6 +75,10 @@ TEST(AnswerRecord, TheMeanTimeIsTheTrueMean) {
   AnswerRecord record;
   for (float seconds : {2, 4, 6}) record.Add("bonds", {.correct = seconds < 5}, seconds);
   EXPECT_EQ(record.answeredTopics().at(0).average_ans_time, 4);
+}
+
+TEST(NumberBondsNet, TheKeypadKeepsToTheScreensRightEdgeOnAWideScreen) {
+  ExpectKeptToTheSides(kScene, {{"Keypad", 1, 32 - 26.8f}});
 }
 
 }  // namespace

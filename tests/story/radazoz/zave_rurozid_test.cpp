@@ -205,7 +205,7 @@ TEST(ZaveRurozid, OpeningEveryChestOnTheDialsEarnsThreeGemsAndTheTrophy) {
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t05"));
 }
 
-TEST(ZaveRurozid, DigKeepsToTheScreensBottomRightCornerOnAWideScreen) {
+TEST(ZaveRurozid, DigAndTheHeartsKeepToTheScreensCornersOnAWideScreen) {
   for (const auto& [width, height] : {std::pair{1280, 720}, {2520, 1080}}) {
     SCOPED_TRACE(fmt::format("{}x{}", width, height));
     Pilot pilot(kDials, {.width = width, .height = height});
@@ -213,6 +213,7 @@ TEST(ZaveRurozid, DigKeepsToTheScreensBottomRightCornerOnAWideScreen) {
     const Vec2 dig = pilot.Where(Find("Dig"));
     EXPECT_NEAR(SafeScreen().max.x - dig.x, 32 - 27.6f, 0.01f);
     EXPECT_NEAR(dig.y - SafeScreen().min.y, 1.7f, 0.01f);
+    EXPECT_NEAR(pilot.Where(Find("Health")).x - SafeScreen().min.x, 2.85f, 0.01f) << "the hearts, under the score";
   }
 }
 

@@ -123,21 +123,25 @@ TEST(BananaBait, FireKeepsToTheScreensBottomRightCornerOnAWideScreen) {
   ExpectKeptToTheSides(kScene, {{"Fire", 1, 32 - 28.4f}});
 }
 
-TEST(BananaBait, OnAWideScreenTheWaitingMonkeysStayBehindTheTrunkAndOnlyWholeOnesShow) {
-  Pilot pilot(kScene, {.width = 2520, .height = 1080});
-  pilot.StartPlaying();
-  const float edge = Screen().max.x;
-  int seen = 0;
-  for (int look = 0; look < 8; ++look) {
-    for (const Ref<MonkeyMovement>& monkey : Troop()) {
-      if (!monkey->graphics->active()) continue;
-      ++seen;
-      EXPECT_LE(OnStage(monkey->graphics, {monkey->graphics->bounds().max, 0}).x, edge);
-      EXPECT_LE(pilot.Where(monkey->textValue).x + 1.1f, edge) << monkey->textValue->text;
+TEST(BananaBait, TheWaitingMonkeysStayBehindTheTrunkAndOnlyWholeOnesShowOnAnyScreen) {
+  // The trunk's left side, which hides the monkeys behind it and lies inside the narrowest screen.
+  constexpr float kTrunkLeft = 30.2f;
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2520, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.StartPlaying();
+    int seen = 0;
+    for (int look = 0; look < 16; ++look) {
+      for (const Ref<MonkeyMovement>& monkey : Troop()) {
+        if (!monkey->graphics->active()) continue;
+        ++seen;
+        EXPECT_LE(OnStage(monkey->graphics, {monkey->graphics->bounds().max, 0}).x, kTrunkLeft);
+        EXPECT_LE(pilot.Where(monkey->textValue).x + 1.1f, kTrunkLeft) << monkey->textValue->text;
+      }
+      pilot.Wait(0.5f);
     }
-    pilot.Wait(1);
+    EXPECT_GE(seen, 16);
   }
-  EXPECT_GE(seen, 8);
 }
 
 }  // namespace

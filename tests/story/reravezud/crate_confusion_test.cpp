@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "pilot/pilot.h"
+#include "pilot/screen_sides.h"
 #include "story/reravezud/crate_confusion/warehouse.h"
 #include "texts/text_reader.h"
 
@@ -176,6 +177,10 @@ TEST(CrateConfusionTexts, EveryLanguageHasEveryWord) {
     EXPECT_EQ(TextReader("Reravezud/Claw").GetText(1, 0), "There is no such text file!");
   }
   TextReader::ChangeLanguage(0);
+}
+
+TEST(CrateConfusion, TheControlsKeepToTheScreensLeftEdgeOnAWideScreen) {
+  ExpectKeptToTheSides(kScene, {{"Controls/Scan", -1, 2.75f}, {"Controls/Move", -1, 2.75f}});
 }
 
 }  // namespace

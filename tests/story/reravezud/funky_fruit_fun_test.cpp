@@ -7,6 +7,7 @@
 #include "engine/physics/traced_collider.h"
 #include "engine/render/shapes.h"
 #include "pilot/pilot.h"
+#include "pilot/screen_sides.h"
 #include "story/reravezud/funky_fruit_fun/shapes.h"
 
 namespace vorby::reravezud::funky_fruit_fun {
@@ -476,6 +477,12 @@ TEST(FunkyFruitFunShapes, ACutKeepsThePixelsOnTheLineOnBothSides) {
   EXPECT_EQ(diagonal.onLine, 10);
   EXPECT_EQ(diagonal.leftPixels + diagonal.rightPixels, 110);
   EXPECT_FALSE(CutAlong(square, {12, 0}, {12, 10}).crosses());
+}
+
+TEST(FunkyFruitFun, NextShapeKeepsToTheScreensBottomRightCornerOnAWideScreenInEveryStage) {
+  for (const auto& [scene, x] : {std::pair{kScene, 27.6f}, {kDragStage, 27.6f}, {kTypeStage, 28.4f}}) {
+    ExpectKeptToTheSides(scene, {{"NextShape", 1, 32 - x}});
+  }
 }
 
 }  // namespace

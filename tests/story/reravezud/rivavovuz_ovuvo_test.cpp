@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "pilot/pilot.h"
+#include "pilot/screen_sides.h"
 #include "story/reravezud/rivavovuz_ovuvo/ramps.h"
 
 namespace vorby::reravezud::rivavovuz_ovuvo {
@@ -143,6 +144,10 @@ TEST(RivavovuzOvuvoRamps, APuzzleDrawsEachAngleFromItsRangeAndStopsTryingAtTheLi
     EXPECT_EQ(slots.front().x, slots.front().piece < 4 ? 5 : 6.5f);
     EXPECT_EQ(slots.back().x, 2 + 7.5f * 4);
   }
+}
+
+TEST(RivavovuzOvuvo, GoKeepsToTheScreensBottomRightCornerOnAWideScreen) {
+  ExpectKeptToTheSides(kScene, {{"Go", 1, 32 - 29.4f}});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/strings.h"
+#include "pilot/screen_sides.h"
 #include "story/rurore/chart_reading.h"
 
 namespace vorby::rurore::searching_the_temple {
@@ -74,6 +75,10 @@ TEST(SearchingTheTemple, APointStepsOneAtATapOnEitherArrowAndStaysAtATapOnItself
   EXPECT_EQ(value(), "1");
   pilot.Tap(point);
   EXPECT_EQ(value(), "1");
+}
+
+TEST(SearchingTheTemple, TheMagnifierAndGoKeepToTheScreensBottomCornersOnAWideScreen) {
+  ExpectKeptToTheSides(ScenePath(1), {{"Magnifier/Magnification", -1, 1.8f}, {"Submit", 1, 32 - 29.3f}});
 }
 
 }  // namespace

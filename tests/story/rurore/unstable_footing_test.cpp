@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/strings.h"
+#include "pilot/screen_sides.h"
 #include "story/rurore/chart_reading.h"
 #include "story/rurore/unstable_footing/statements.h"
 
@@ -133,6 +134,10 @@ TEST(UnstableFooting, StatementsAreMarkedTrulyAndDoNotRepeatUntilTheyRunOut) {
   for (int i = 0; i < 100; ++i) EXPECT_FALSE(Contains(noYellow.Next(random).text, "smallest"));
   Statements flat = Statements::AboutLine({3, 3, 3, 3, 3});
   for (int i = 0; i < 10; ++i) EXPECT_EQ(flat.Next(random).text, "There are as many birds as lions.");
+}
+
+TEST(UnstableFooting, SubmitKeepsToTheScreensBottomRightCornerOnAWideScreen) {
+  ExpectKeptToTheSides(kScene, {{"Submit", 1, 32 - 29.3f}});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
+#include "pilot/screen_sides.h"
 #include "story/vevuzi/rovove_daverir/place_values.h"
 #include "story/vevuzi/sheet_answers.h"
 
@@ -211,6 +212,10 @@ TEST(RovoveDaverir, CatchingTheBabyThatCarriesEachSheetAnswerReachesTheTopBand) 
   }
   EXPECT_GE(caught, 16);
   EXPECT_GE(pilot.Score(), 800);
+}
+
+TEST(RovoveDaverir, GrabKeepsToTheScreensBottomRightCornerOnAWideScreen) {
+  for (const char* scene : {kDigits, kSheet}) ExpectKeptToTheSides(scene, {{"Grab", 1, 32 - 28.3f}});
 }
 
 }  // namespace

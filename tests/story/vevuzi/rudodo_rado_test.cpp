@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
+#include "pilot/screen_sides.h"
 #include "story/vevuzi/rudodo_rado/sticks.h"
 
 namespace vorby::vevuzi::rudodo_rado {
@@ -165,6 +166,12 @@ TEST(RudodoRado, AWrongComparisonCostsThirtyFiveAndTheBoxWaitsForTheRightAnswer)
   EXPECT_EQ(pilot.Read("Comparison"), m[1].str() + (greater ? " is greater than " : " is less than ") + m[2].str());
   pilot.Wait(1);
   EXPECT_EQ(pilot.Score(), -5);
+}
+
+TEST(RudodoRado, TheWalkingAndJumpingKeysKeepToTheScreensBottomLeftCornerOnAWideScreen) {
+  for (const char* scene : {"Levels/Vevuzi/Seeds/Stage1", "Levels/Vevuzi/Seeds/Stage3"}) {
+    ExpectKeptToTheSides(scene, {{"Keys/Left", -1, 1.6f}, {"Keys/Right", -1, 4}, {"Keys/Jump", -1, 6.4f}});
+  }
 }
 
 }  // namespace

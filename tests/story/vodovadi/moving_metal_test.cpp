@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "engine/text/label.h"
 #include "pilot/pilot.h"
+#include "pilot/screen_sides.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/vodovadi/moving_metal/fractions.h"
@@ -237,6 +238,11 @@ TEST(MovingMetal, TheMagnetPullsOnlyWhatLiesNearlyBelowIt) {
   };
   for (const auto& each : cases) EXPECT_EQ(WithinPull(magnet, down, each.piece), each.pulled) << each.piece.y;
   EXPECT_TRUE(WithinPull(magnet, Vec3{1, -1}, {13, 7})) << "along a tilted magnet";
+}
+
+TEST(MovingMetal, TheArrowsKeepToTheScreensBottomRightCornerAndGrabToItsLeftOnAWideScreen) {
+  ExpectKeptToTheSides(kScene,
+                       {{"GrabArea", -1, 4.2f}, {"ArrowPad/Right", 1, 32 - 30.1f}, {"ArrowPad/Left", 1, 32 - 28.1f}});
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ struct SeenNode {
 /// The nodes of one column of the board on screen, top row first.
 std::vector<SeenNode> ColumnOnScreen(const Pilot& pilot, int page, int column) {
   std::vector<SeenNode> nodes;
-  for (const SeenText& seen : pilot.TextsOn(fmt::format("Page{}/Column{}", page, column))) {
+  for (const SeenText& seen : pilot.TextsOn(fmt::format("Page{}/Switchboard/Column{}", page, column))) {
     nodes.push_back({seen, ValueOf(seen.text)});
   }
   std::sort(nodes.begin(), nodes.end(),
@@ -127,6 +127,8 @@ TEST(PowerPuzzle, MatchingEveryBoardLightsTheTownForThreeGemsAndTheTrophy) {
   for (int page = 0; page < 7; ++page) {
     SCOPED_TRACE(page);
     EXPECT_EQ(pilot.Read("Buildings"), fmt::format("{}/7", page + 1));
+    // Only the board in view shows, so that no other peeks in at a wide screen's edge.
+    for (int other = 0; other < 7; ++other) EXPECT_EQ(!!Find(fmt::format("Page{}/Switchboard", other)), other == page);
     Match(pilot, page);
     const int before = pilot.Score();
     pilot.Tap("Power on");

@@ -10,6 +10,7 @@
 #include "pilot/covering.h"
 #include "pilot/label_faults.h"
 #include "pilot/pilot.h"
+#include "pilot/screen_sides.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/common/expected_texts.h"
@@ -262,6 +263,10 @@ TEST(RoboticRecycling, TheStageTableSpreadsTheLevelsRowsOverFiveFiles) {
     const std::vector<std::string> flat = level.GetFile(0);
     EXPECT_EQ(joined, std::vector<std::string>(flat.begin(), flat.begin() + std::min(flat.size(), joined.size())));
   }
+}
+
+TEST(RoboticRecycling, TheHealthKeepsToTheScreensBottomRightCornerOnAWideScreen) {
+  ExpectKeptToTheSides(kScene, {{"Health", 1, 32 - 27.4f}});
 }
 
 }  // namespace

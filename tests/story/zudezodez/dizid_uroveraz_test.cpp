@@ -6,6 +6,7 @@
 
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
+#include "pilot/screen_sides.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/common/tower_defence.h"
@@ -159,6 +160,11 @@ TEST(DizidUroverazConversions, EachQuestionAsksForItsAmountInTheOtherUnit) {
 TEST(DizidUroverazConversions, AnUpgradesCardCountsItsPurchases) {
   EXPECT_EQ(UpgradeLabel("Archer\\nXX/YY", 2, 5, "Fully Upgraded"), "Archer\n2/5");
   EXPECT_EQ(UpgradeLabel("Archer\\nXX/YY", 5, 5, "Fully Upgraded"), "Archer\nFully Upgraded");
+}
+
+TEST(DizidUroveraz, TheAmmunitionAndTheCountersKeepToTheScreensEdgesOnAWideScreen) {
+  ExpectKeptToTheSides(kScene,
+                       {{"Ammunition/RockButton", -1, 1.8f}, {"Round", -1, 4.6f}, {"EnemyCount", 1, 32 - 27.4f}});
 }
 
 }  // namespace

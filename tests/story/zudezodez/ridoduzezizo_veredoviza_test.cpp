@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
+#include "pilot/screen_sides.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/zudezodez/ridoduzezizo_veredoviza/area.h"
@@ -162,6 +163,10 @@ TEST(RidoduzezizoVeredoviza, BuildingsGrowWithTheScoreAndKeepTheirShapesRules) {
   }
   EXPECT_EQ((Building{Shape::Triangle, 1, 1}).area(), 0.5);
   EXPECT_EQ((Building{Shape::Triangle, 3, 3}).area(), 4.5);
+}
+
+TEST(RidoduzezizoVeredoviza, TheArrowsAndJumpKeepToTheScreensBottomLeftCornerOnAWideScreen) {
+  ExpectKeptToTheSides(kScene, {{"ArrowPad", -1, 3.6f}, {"Controls/Jump", -1, 8.4f}});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
+#include "pilot/screen_sides.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/zudezodez/rocking_rocks/controller.h"
@@ -204,6 +205,10 @@ TEST(RockingRocks, EveryOrderCanBeMetFromItsPileWithBalloonsToSpare) {
       EXPECT_GE(most - order.target.kilograms, 2) << kind;
     }
   }
+}
+
+TEST(RockingRocks, TheArrowKeepsToTheScreensBottomRightCornerOnAWideScreen) {
+  ExpectKeptToTheSides(kScene, {{"Arrow", 1, 2}});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "framework/widgets/generic_menus.h"
 #include "pilot/pilot.h"
+#include "pilot/screen_sides.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/zudezodez/clock_reading.h"
@@ -225,6 +226,10 @@ TEST(ZivovidevEzivi, LaterTimesAndLowerScoresGiveLongerFuses) {
   EXPECT_EQ(KindFor(0.6f), BombKind::Analogue);
   EXPECT_EQ(KindFor(0.45f), BombKind::Digital);
   EXPECT_EQ(KindFor(0.61f), BombKind::Wall);
+}
+
+TEST(ZivovidevEzivi, JumpKeepsToTheScreensBottomRightCornerOnAWideScreen) {
+  ExpectKeptToTheSides(kScene, {{"Jump", 1, 32 - 28.6f}});
 }
 
 }  // namespace

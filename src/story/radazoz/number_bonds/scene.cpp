@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/minigame.h"
@@ -51,6 +52,7 @@ void Build(Scene& scene) {
   game->answerbox = kit::AnswerBox(scene, {13.6, 4.2});
 
   const Ref<Keypad> keypad = kit::NumberKeypad(scene, {26.8, 8});
+  KeepToEdges(keypad->object(), {1, 0});
   keypad->TypeInto(game->answerbox, kLongestAnswer);
   keypad->onSubmit = Call(game, &NumberBondsNetSettings::Submit);
   game->controls = {keypad, card, game->answerbox, game->vorby};

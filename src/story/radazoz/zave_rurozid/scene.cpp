@@ -191,7 +191,8 @@ Ref<LSShovel> Shovel(Scene& scene) {
 }
 
 void Hearts(Scene& scene, Ref<LSSettings> game) {
-  const Ref<Object> board = NewObject(scene, "Health", {2.85f, 12.9f, 0});
+  // Under the score, at the screen's left edge however wide it is.
+  const Ref<Object> board = KeepToEdges(NewObject(scene, "Health", {2.85f, 12.9f, 0}), {-1, 1});
   AddPanel(board, {}, {5.2f, 1.5f}, kTimber, 0.35f)->lip = 0.12f;
   for (int i = 0; i < kLives; ++i) {
     const Ref<Object> heart = NewObject(board, "Heart", {(static_cast<float>(i) - 2) * 0.95f, 0.05f, -0.05f});

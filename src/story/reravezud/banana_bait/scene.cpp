@@ -27,6 +27,7 @@ std::string Words(int paragraph) { return story::Paragraph(paragraph); }
 constexpr float kUpperBranch = 12.2f, kLowerBranch = 8.6f, kMonkeyHeight = 1.9f;
 constexpr float kMonkeyStarts[] = {30, 33.5f, 37, 40.5f};
 constexpr float kTrunkLeft = 30.2f, kTrunkRight = 33;
+constexpr Vec2 kTagSize{2.2f, 1.1f};
 constexpr Vec3 kBranchPoint0{14, kUpperBranch + 0.95f}, kBranchPoint1{24, kLowerBranch + 0.95f};
 constexpr Vec3 kBananaPile{28.6f, 4.9f}, kCannon{16, 2}, kBoard{5.6f, 4.7f}, kFirePlace{28.4f, 1.2f};
 constexpr Vec2 kBoardSize{9.4f, 6.4f};
@@ -75,17 +76,19 @@ void Jungle(Scene& scene) {
   kit::Prop(meadow, "stock/parrot", {29.4f, kLowerBranch}, 1.4f, kit::Motion::Sway);
 }
 
-/// The troop waits out of sight behind the trunk, however wide the screen, and each monkey comes out from behind it
+/// The troop waits out of sight behind the trunk, however wide the screen, and each monkey steps out from behind it
 /// with its number as it sets off along the branch.
 void Trunk(Scene& scene) {
   AddDrawing(NewObject(scene, "Trunk", {0, 0, -0.5f}))->Box({{kTrunkLeft, 3.6f}, {kTrunkRight, 16}}, kBranch, {}, 0.6f);
 }
 
+/// A monkey shows, and can be hit, only once it and its number are wholly out from behind the trunk.
 class BehindTheTrunk : public Component {
  public:
   void LateUpdate() override {
-    const bool out = position().x <= kTrunkRight;
+    const bool out = position().x + kTagSize.x / 2 <= kTrunkLeft;
     for (int i = 0; i < object()->childCount(); ++i) object()->Child(i)->SetActive(out);
+    if (const Ref<Collider> body = Get<Collider>()) body->SetEnabled(out);
   }
 };
 
@@ -93,7 +96,7 @@ Ref<MonkeyMovement> Monkey(Scene& scene, Ref<Reravezud_BananaBait> game, float s
   const Ref<Object> monkey = NewObject(scene, "Monkey", {startX, kUpperBranch + 0.95f});
   AddSprite(monkey, "stock/monkey", {}, kMonkeyHeight);
   const Ref<Object> tag = NewObject(monkey, "Value", {0, 1.55f});
-  kit::Card(tag, {}, {2.2f, 1.1f});
+  kit::Card(tag, {}, kTagSize);
   AddLabel(tag, "", {}, {.size = 7, .box = {2, 1}});
   AddTriggerBox(monkey, {1.7f, 1.9f});
   const auto walk = monkey->Add<MonkeyMovement>();

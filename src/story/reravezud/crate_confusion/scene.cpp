@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "engine/text/label.h"
 #include "framework/kit/backdrops.h"
@@ -219,8 +220,9 @@ void Build(Scene& scene) {
   kit::Prop(game->transition, "stock/package", {}, 3);
   game->transition->SetActive(false);
 
-  // The controls down the left: the scan's display, the arrows, the amounts and Move.
-  const Ref<Object> hud = NewObject(scene, "Controls");
+  // The controls down the left, which keep to a wide screen's edge: the scan's display, the arrows, the amounts and
+  // Move.
+  const Ref<Object> hud = KeepToEdges(NewObject(scene, "Controls"), {-1, 0});
   hud->SetLayer(Layer::Hud);
   game->controls.push_back(hud);
   const Ref<Object> scan = NewObject(hud, "Scan", {2.75, 13.4});

@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/traced_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "framework/effects/generic_pulse.h"
 #include "framework/kit/backdrops.h"
@@ -188,6 +189,7 @@ void Build(Scene& scene) {
                                 {.size = {6.4, 1.9}, .colour = kit::kGo, .fontSize = 10, .name = "NextShape"});
   next->OnTap(game, &W1L9S1Settings::Done)->hotkey = "return";
   next->Add<GenericPulse>()->pulse = false;
+  KeepToEdges(next->object(), {1, -1});
   game->control = {next};
   game->controls.push_back(next);
   game->controls.push_back(listen->object());
@@ -196,8 +198,8 @@ void Build(Scene& scene) {
   tutorial->AddStage(
       {story::FittedHint(tutorial, kHintArea, story::Paragraph(kDragHint)),
        kit::PointingHand(tutorial, kFruitCentre + Vec2{0, kDotReach}, kFruitCentre - Vec2{0, kDotReach})});
-  tutorial->AddStage(
-      {story::FittedHint(tutorial, kHintArea, story::Paragraph(kNextHint)), kit::PointingHand(tutorial, kNextPlace)});
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kNextHint)),
+                      KeepToEdges(kit::PointingHand(tutorial, kNextPlace), {1, -1})});
 }
 
 // The naming stages.
@@ -353,6 +355,7 @@ void BuildNaming(Scene& scene, int stage, const NamingLayout& layout) {
                                 {.size = {6.2, 1.9}, .colour = kit::kGo, .fontSize = 10, .name = "NextShape"});
   next->OnTap(game, &W1L9S1Settings::Done);
   next->Add<GenericPulse>()->pulse = false;
+  KeepToEdges(next->object(), {1, -1});
   game->control = {next, cut};
   game->controls.push_back(next);
 
@@ -393,7 +396,7 @@ void BuildNaming(Scene& scene, int stage, const NamingLayout& layout) {
       {story::FittedHint(tutorial, layout.hintArea, story::Paragraph(game->Stage3 ? kTypeWordsHint : kDragWordsHint)),
        kit::PointingHand(tutorial, firstStep.first, firstStep.second)});
   tutorial->AddStage({story::FittedHint(tutorial, layout.hintArea, story::Paragraph(kNextHint)),
-                      kit::PointingHand(tutorial, layout.nextPlace)});
+                      KeepToEdges(kit::PointingHand(tutorial, layout.nextPlace), {1, -1})});
 }
 
 void BuildDragStage(Scene& scene) {

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "engine/text/label.h"
 #include "framework/kit/backdrops.h"
@@ -103,8 +104,9 @@ void Land(Scene& scene, Ref<RapidRampsSettings> game) {
 
   game->cliffs = NewObject(scene, "Island", Vec3(kIslandStart, 0));
   game->cliffs->SetLayer(Layer::Scenery);
-  AddPanel(game->cliffs, {8, -6, 0}, {16, 12}, kRock, 0.4f)->bottomColour = kRockDark;
-  AddPanel(game->cliffs, {8, -0.2f, -0.01f}, {16.2f, 0.5f}, kColours.ground, 0.2f);
+  // It runs on past the right edge of the widest screen.
+  AddPanel(game->cliffs, {9, -6, 0}, {18, 12}, kRock, 0.4f)->bottomColour = kRockDark;
+  AddPanel(game->cliffs, {9, -0.2f, -0.01f}, {18.2f, 0.5f}, kColours.ground, 0.2f);
   RedDot(game->cliffs, {0, 0, -0.1f});
   kit::Prop(game->cliffs, "stock/palm-tree", {10.5, -0.1f}, 3.6f, kit::Motion::Sway);
   // The parents, big and waiting.
@@ -192,10 +194,10 @@ void Build(Scene& scene) {
   hud->SetLayer(Layer::Hud);
   game->controls.push_back(hud);
   game->UIBox = NewObject(hud, "UIBox");
-  kit::Button(game->UIBox, {29.4, 1.6}, Words(kGo),
-              {.size = {4, 2.3}, .colour = kit::kGo, .fontSize = 10, .name = "Go"})
-      ->OnTap(game, &RapidRampsSettings::Release)
-      ->hotkey = "return";
+  const auto go = kit::Button(game->UIBox, {29.4, 1.6}, Words(kGo),
+                              {.size = {4, 2.3}, .colour = kit::kGo, .fontSize = 10, .name = "Go"});
+  go->OnTap(game, &RapidRampsSettings::Release)->hotkey = "return";
+  KeepToEdges(go->object(), {1, -1});
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kDragHint))});

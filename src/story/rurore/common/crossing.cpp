@@ -1,6 +1,7 @@
 #include "story/rurore/common/crossing.h"
 
 #include "engine/animation/tween.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/buttons.h"
@@ -140,6 +141,7 @@ void SetUpCrossing(Scene& scene, Ref<CrossingSettings> game, Colour ledgeColour,
   game->subButton = kit::Button(scene, kGoButtonPlace, std::move(goText),
                                 {.size = {4.6, 2.2}, .colour = kit::kGo, .fontSize = 10, .name = "Submit"});
   game->subButton->OnTap(game, &CrossingSettings::CheckPlatforms)->hotkey = "return";
+  KeepToEdges(game->subButton->object(), {1, -1});
 }
 
 }  // namespace vorby::rurore

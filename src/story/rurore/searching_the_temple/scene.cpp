@@ -110,7 +110,9 @@ void Build(Scene& scene, const Stage& stage) {
   BuildHall(scene, game, stage);
   SetUpCrossing(scene, game, HallStone(stage.hall).Darker(0.25f), story::Paragraph(kGoWord));
   AddExplorersCamera(scene, {4.3, 1.5});
-  AddMagnifier(scene, {1.8, 1.6}, {{3, 11}, {29, 14.5}}, HallStone(stage.hall));
+  // Its button keeps to the screen's bottom left corner, as Go! keeps to the bottom right.
+  KeepToEdges(AddMagnifier(scene, {1.8, 1.6}, {{3, 11}, {29, 14.5}}, HallStone(stage.hall))->button->object(),
+              {-1, -1});
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   constexpr Rect kHintArea{{10.3, 9.4}, {21.7, 12}};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -173,6 +174,7 @@ void Build(Scene& scene, bool fromSheet) {
   tongue->fireButton->OnTap(tongue, &Tongue::GrabOrDrop);
   tongue->fireButton->hotkey = "Space";
   tongue->fireButton->object()->SetOrder(210);
+  KeepToEdges(tongue->fireButton->object(), {1, -1});
   game->controls.push_back(tongue->fireButton->object());
 
   game->tutorial = kit::Tutorial(scene);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/backdrops.h"
@@ -194,6 +195,11 @@ void Build(Scene& scene, int stage) {
   seeds->actionButton->OnTap(seeds, &SeedManager::Action);
   seeds->actionButton->hotkey = "space";
   seeds->actionButton->object()->SetActive(false);
+  // The walking and jumping keys keep to the screen's bottom left corner, Grab and Drop to its bottom right.
+  for (int i = 0; i < keys->childCount(); ++i) {
+    const Ref<Object> key = keys->Child(i);
+    KeepToEdges(key, {key == seeds->actionButton->object() ? 1.f : -1.f, -1});
+  }
   game->controls.push_back(keys);
 
   seeds->darkness = AddPanel(scene, {16, 9, 0}, {60, 30}, kit::kInk)->object();

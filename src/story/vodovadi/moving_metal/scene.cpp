@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/physics/joint.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "engine/text/label.h"
 #include "framework/kit/buttons.h"
@@ -165,10 +166,13 @@ void Controls(Scene& scene, Ref<LevelOneSettings_Vodovadi> game, Ref<RopePhysics
   const auto x = [](Vec2 direction) { return direction.x < 0 ? 2 : direction.x > 0 ? 3 : direction.y > 0 ? 0 : 1; };
   for (const ArrowPad::Arrow& arrow : pad->arrows)
     arrow.button->SetPosition({kArrowX[x(arrow.direction)], kArrowsHeight});
+  // The arrows keep to the screen's bottom right corner, Grab to its bottom left.
+  KeepToEdges(pad->object(), {1, -1});
   game->controls.push_back(pad);
 
   const auto grabArea = NewObject(scene, "GrabArea", kGrabPlace);
   grabArea->SetLayer(Layer::Hud);
+  KeepToEdges(grabArea, {-1, -1});
   const kit::ButtonStyle style{.size = {5.6f, 2.2f}, .colour = kit::kGo, .fontSize = 10};
   const auto grab = kit::Button(grabArea, {}, story::Paragraph(kGrabWord), style);
   grab->OnTap(crane, &RopePhysics::Grab)->hotkey = "space";

@@ -202,8 +202,10 @@ Routine Vodovadi_Settings_PowerPuzzle::MoveCamera() {
   const Vec3 from = camera->position();
   if (vorby) vorby->Play(kit::Move::Walk);
   PlayEffect("whoosh", 0.4f);
+  pages[currentBuilding_ + 1].board->SetActive(true);
   co_await MoveTo(camera, from + Vec3{kPageStep, 0, 0}, kMoveSeconds);
   camera->SetPosition(from + Vec3{kPageStep, 0, 0});
+  pages[currentBuilding_].board->SetActive(false);
   if (vorby) vorby->Play(kit::Move::Idle);
   ++currentBuilding_;
   ShowProgress();

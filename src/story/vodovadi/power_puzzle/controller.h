@@ -36,7 +36,7 @@ class Vodovadi_Settings_PowerPuzzle : public GenericSettings {
  public:
   /// A building and its switchboard; the boards lie 32 units apart, in the order they are played.
   struct Page {
-    Ref<Object> root;
+    Ref<Object> root, board;
     /// Where each column's nodes hang, its top row at the anchor.
     std::array<Ref<Object>, kColumns> anchors;
     /// Shown when its board is solved: window lights, glowing cables, a turning fan.

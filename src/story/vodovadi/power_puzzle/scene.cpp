@@ -126,33 +126,36 @@ Vodovadi_Settings_PowerPuzzle::Page Page(Scene& scene, int index) {
   const Building& look = kBuildings[index];
   const float buildingX = 26.6f;
   page.lights = DrawBuilding(page.root, look, buildingX);
-  page.lights.push_back(Cable(page.root, kBoardCentre.x + kBoardSize.x / 2, buildingX - look.width / 2 + 0.2f));
+  // The switchboard shows only while the view is on its building or on its way there: the next one would otherwise
+  // peek in, cut, at a wide screen's edge.
+  page.board = NewObject(page.root, "Switchboard");
+  page.lights.push_back(Cable(page.board, kBoardCentre.x + kBoardSize.x / 2, buildingX - look.width / 2 + 0.2f));
   // The board on its two legs, with its columns' headings.
   for (const float leg : {-7.f, 7.f}) {
-    AddPanel(page.root, {kBoardCentre.x + leg, kGroundTop + 0.6f, 0.45f}, {0.6f, 2}, kDarkSteel, 0.2f);
+    AddPanel(page.board, {kBoardCentre.x + leg, kGroundTop + 0.6f, 0.45f}, {0.6f, 2}, kDarkSteel, 0.2f);
   }
-  const Ref<Panel> board = AddPanel(page.root, kBoardCentre, kBoardSize, kBoardColour, 0.6f);
+  const Ref<Panel> board = AddPanel(page.board, kBoardCentre, kBoardSize, kBoardColour, 0.6f);
   board->lip = 0.3f;
   board->lipColour = kBoardColour.Darker(0.35f);
   const int headings[kColumns] = {kFractionHeading, kDecimalHeading, kPercentHeading};
   for (int column = 0; column < kColumns; ++column) {
-    AddLabel(page.root, SceneText(0, headings[column]), {kColumnX[column], kHeadingY, 0.3f},
+    AddLabel(page.board, SceneText(0, headings[column]), {kColumnX[column], kHeadingY, 0.3f},
              {.size = 6.5f, .colour = kWhite, .box = {kNodeSize.x + 0.4f, 1.2f}});
     // The wires that run down each column behind its nodes.
-    AddPanel(page.root, {kColumnX[column], kTopRowY - kRowStep, 0.35f}, {0.2f, kRowStep * 2}, kCable);
-    page.anchors[column] = NewObject(page.root, fmt::format("Column{}", column), {kColumnX[column], kTopRowY, 0.2f});
+    AddPanel(page.board, {kColumnX[column], kTopRowY - kRowStep, 0.35f}, {0.2f, kRowStep * 2}, kCable);
+    page.anchors[column] = NewObject(page.board, fmt::format("Column{}", column), {kColumnX[column], kTopRowY, 0.2f});
   }
   // A lamp at the end of each row, which lights with the building.
-  const Ref<Object> lamps = NewObject(page.root, "Lamps");
+  const Ref<Object> lamps = NewObject(page.board, "Lamps");
   for (const float y : {kTopRowY, kTopRowY - kRowStep, kTopRowY - 2 * kRowStep}) {
     const Vec3 at{kBoardCentre.x + kBoardSize.x / 2 - 0.7f, y, 0.3f};
-    AddOval(page.root, at, {0.55f, 0.55f}, kWindowDark);
+    AddOval(page.board, at, {0.55f, 0.55f}, kWindowDark);
     kit::Glow(lamps, at + Vec3{0, 0, -0.05f}, 1.2f, kLit);
     AddOval(lamps, at + Vec3{0, 0, -0.1f}, {0.55f, 0.55f}, kLit);
   }
   lamps->SetActive(false);
   page.lights.push_back(lamps);
-  Cog(page.root, {kBoardCentre.x - kBoardSize.x / 2 + 0.4f, kBoardCentre.y + kBoardSize.y / 2 - 0.4f}, 1.4f);
+  Cog(page.board, {kBoardCentre.x - kBoardSize.x / 2 + 0.4f, kBoardCentre.y + kBoardSize.y / 2 - 0.4f}, 1.4f);
   return page;
 }
 
@@ -230,6 +233,7 @@ void Build(Scene& scene) {
   game->percentLayout = SceneText(0, kPercentLayout);
   Town(scene);
   for (int index = 0; index < kPages; ++index) game->pages.push_back(Page(scene, index));
+  for (int index = 1; index < kPages; ++index) game->pages[index].board->SetActive(false);
   game->theFractions = std::vector<Fraction>(kAmounts.begin(), kAmounts.begin() + kPages * kRows);
   game->fractionsPerPage = kRows;
   game->rowStep = kRowStep;

@@ -151,6 +151,7 @@ void Controls(Scene& scene, Ref<LevelSixSettings_Vodovadi> game) {
   const Ref<Panel> panel = kit::Card(scene, {27.4f, kButtonY, -1}, {8, 2.4f}, kit::kInk.WithAlpha(0.85f));
   panel->object()->SetName("Health");
   panel->object()->SetLayer(Layer::Hud);
+  KeepToEdges(panel->object(), {1, -1});
   game->healthBar = kit::Bar(panel, {0, 0.5f, -0.05f}, {7, 0.5f}, kit::kGo);
   game->healthText =
       AddLabel(panel, "", {0, -0.4f, -0.05f}, {.size = 5.5f, .colour = kWhite, .box = {7.4f, 1}, .name = "HealthText"});

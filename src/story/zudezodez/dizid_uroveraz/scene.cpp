@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/backdrops.h"
@@ -137,7 +138,8 @@ Ref<CrazyCraftingTapArea> Cannon(Scene& scene, Ref<CrazyCraftingSettings> game, 
 }
 
 void Choosers(Ref<Node> parent, Ref<CrazyCraftingSettings> game, Ref<CrazyCraftingTapArea> cannon) {
-  const Ref<Object> holder = NewObject(parent, "Ammunition");
+  // The ammunition keeps to the screen's bottom left corner.
+  const Ref<Object> holder = KeepToEdges(NewObject(parent, "Ammunition"), {-1, -1});
   const auto chooser = [&](const char* name, float x, int which, const std::function<void(Ref<Node>)>& draw) {
     const Ref<Object> button = NewObject(holder, name, {x, 1.5f, -0.4f});
     const Ref<Panel> mark = AddPanel(button, {0, 0, 0.02f}, {2.3f, 2.3f}, kit::kAttention, 0.5f);
@@ -241,6 +243,9 @@ void Build(Scene& scene) {
   game->roundCounter->object()->SetName("Round");
   game->enemyCounter = kit::Sign(hud, {27.4f, 14.8f, 0}, {6.6f, 1.1f}, "", 6);
   game->enemyCounter->object()->SetName("EnemyCount");
+  // The two counters keep under the score and the buttons, at the screen's edges.
+  KeepToEdges(game->roundCounter->object(), {-1, 0});
+  KeepToEdges(game->enemyCounter->object(), {1, 0});
   Choosers(hud, game, game->tapArea);
   Shop(scene, game);
   game->doors = NewObject(scene, "Doors", {16, 9, -2});
@@ -252,7 +257,8 @@ void Build(Scene& scene) {
   // Between the counters, clear of the field.
   const Rect top{{8.2f, 13.2f}, {23.8f, 15.6f}};
   tut->AddStage({story::FittedHint(tut, top, story::Paragraph(kFireHint)), kit::PointingHand(tut, {16, 10})});
-  tut->AddStage({story::FittedHint(tut, top, story::Paragraph(kChooseHint)), kit::PointingHand(tut, {4.6f, 1.5f})});
+  tut->AddStage({story::FittedHint(tut, top, story::Paragraph(kChooseHint)),
+                 KeepToEdges(kit::PointingHand(tut, {4.6f, 1.5f}), {-1, -1})});
   tut->AddStage({});
   // In the shop, over the shopkeeper.
   const Rect counter{{0.4f, 9.4f}, {9.2f, 15.2f}};

@@ -203,6 +203,9 @@ void Build(Scene& scene) {
   vorby->arrows = arrows;
   const Ref<GenericMenus> jump = kit::IconButton(controls, kJumpPlace, "Jump", "up", kit::kAttention, 2.3f);
   jump->OnTap(vorby, &BuilderVorby::Jump);
+  // The walking and jumping keys keep to the screen's bottom left corner, as the keypad keeps to the right.
+  KeepToEdges(arrows->object(), {-1, -1});
+  KeepToEdges(jump->object(), {-1, -1});
   KeypadPanel(controls, builder);
   builder->health = kit::TopBarHealth(scene, 100);
   // The health pill hides with the controls while the game is paused.
@@ -210,9 +213,10 @@ void Build(Scene& scene) {
 
   const auto tut = builder->tut = kit::Tutorial(scene);
   const auto hint = [&](int paragraph) { return story::FittedHint(tut, kHintArea, story::Paragraph(paragraph)); };
-  tut->AddStage({hint(kWalkHint), kit::PointingHand(tut, {kArrowsPlace.x + 1.3f, kArrowsPlace.y})});
+  tut->AddStage(
+      {hint(kWalkHint), KeepToEdges(kit::PointingHand(tut, {kArrowsPlace.x + 1.3f, kArrowsPlace.y}), {-1, -1})});
   tut->AddStage({hint(kAreaHint)});
-  tut->AddStage({hint(kJumpHint), kit::PointingHand(tut, kJumpPlace.xy())});
+  tut->AddStage({hint(kJumpHint), KeepToEdges(kit::PointingHand(tut, kJumpPlace.xy()), {-1, -1})});
   tut->AddStage({});
 }
 

@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/backdrops.h"
@@ -217,6 +218,7 @@ void Build(Scene& scene) {
       kit::IconButton(scene, {kArrowPlace.x, kArrowPlace.y, 0}, "Arrow", "right", kit::kGo, 2.4f);
   arrow->OnTap(game, &W2L1S1Settings::Check);
   arrow->hotkey = "return";
+  KeepToEdges(arrow->object(), {1, -1});
   game->arrow = arrow->object();
   game->controls.push_back(arrow->object());
 
@@ -225,7 +227,7 @@ void Build(Scene& scene) {
   tut->AddStage({hint(kSlingStep), kit::PointingHand(tut, {kSeat.x, kSeat.y}, Vec2{kSeat.x - 1.4f, kSeat.y - 1.4f})});
   tut->AddStage({hint(kLookAtTheCart)});
   tut->AddStage({hint(kBalloonHint), kit::PointingHand(tut, {kBalloonX[0], kBalloonY}, Vec2{kCartPlace.x, 6})});
-  tut->AddStage({hint(kArrowHint), kit::PointingHand(tut, kArrowPlace)});
+  tut->AddStage({hint(kArrowHint), KeepToEdges(kit::PointingHand(tut, kArrowPlace), {1, -1})});
   tut->AddStage({});
 }
 

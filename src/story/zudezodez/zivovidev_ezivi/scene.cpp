@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
@@ -326,12 +327,13 @@ void AddControls(Scene& scene, Ref<GenericSettings> game, Ref<Runner> vorby) {
   vorby->jumpButton->hotkey = "space";
   vorby->jumpButton->actsOnPress = true;
   vorby->jumpButton->OnTap(vorby, &Runner::Jump);
+  KeepToEdges(vorby->jumpButton->object(), {1, -1});
 }
 
 Ref<GennericTutorial> AddHints(Scene& scene) {
   const auto tutorial = kit::Tutorial(scene);
   tutorial->AddStage({story::FittedHint(tutorial, {{9, 8.5}, {23, 14.5}}, story::Paragraphs({kChases, kJumpWalls})),
-                      kit::PointingHand(tutorial, kJumpPlace + Vec2{1.5, 0})});
+                      KeepToEdges(kit::PointingHand(tutorial, kJumpPlace + Vec2{1.5, 0}), {1, -1})});
   tutorial->AddStage({story::FittedHint(tutorial, {{11.5, 0.2}, {26, 5.2}}, story::Paragraph(kConvert))});
   tutorial->AddStage({});
   return tutorial;
