@@ -109,6 +109,7 @@ TEST(Look, SceneryMovesOnByAboutAPixelAtATimeOnAnyScreenAndKeepsItsPace) {
     for (int frame = 0; frame < kFrames; ++frame) {
       const float opacity = star->object()->opacity();
       pilot.Step();
+      // A large star brightens by a sixty-fourth at a time, or by a frame's worth where that is more.
       EXPECT_LE(std::abs(star->object()->opacity() - opacity), 0.03f);
       faintest = std::min(faintest, star->object()->opacity());
       brightest = std::max(brightest, star->object()->opacity());
@@ -118,8 +119,8 @@ TEST(Look, SceneryMovesOnByAboutAPixelAtATimeOnAnyScreenAndKeepsItsPace) {
       steps += moved > 0;
       corners = now;
     }
-    // The tip never jumps by more than about a pixel, nor is it drawn anew for a small part of one; a larger screen
-    // has more pixels to step through.
+    // The tip never jumps by more than about a pixel, and waits in the frames where it has moved by less; a larger
+    // screen has more pixels to step through.
     EXPECT_LE(biggest, 1.2f);
     EXPECT_GT(biggest, 0.5f);
     EXPECT_LT(steps, kFrames * 3 / 4);
