@@ -30,11 +30,13 @@ int DifferentPixels(const Image& a, const Image& b) {
 TEST(WindowDrawing, WhatChangedIsDrawnAndTheWindowShowsWhatDrawingItAllWould) {
   int partlyInAll = 0;
   // Places where much moves and little does, menus, a game in play with its pause page, text that changes, a
-  // practice in front of a sea whose waves slide, and a cave that scrolls between a top bar and buttons along the
-  // foot; long enough for what stays still to be kept as still layers.
+  // practice in front of a sea whose waves slide, a cave that scrolls between a top bar and buttons along the foot,
+  // and stars that stream out behind a question and its buttons; long enough for what stays still to be kept as still
+  // layers.
   for (const char* scene : {"App/Hub", "App/Menu", "Levels/Meso/GemGenerator/Stage1", "Levels/Heim/DropTheE/Stage1",
                             "Levels/Zudezodez/RockingRocks/Stage1", "Levels/Vadoriraru/Addition/AdditionLevel",
-                            "Levels/Vevuzi/Flappy/Stage1"}) {
+                            "Levels/Vevuzi/Flappy/Stage1", "Levels/Vadoriraru/CatchUpAssessment/CatchUpAssessmentLevel",
+                            "App/Intro"}) {
     SCOPED_TRACE(scene);
     Pilot pilot(scene);
     constexpr int width = 640, height = 360;
@@ -125,6 +127,35 @@ TEST(WindowDrawing, APictureThatIsMostlyEmptyCostsOnlyWhereItShows) {
   runtime.Step();
   EXPECT_LT(RenderFrame(width, height).redrawnPixels, 64 * 64);
   EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0);
+}
+
+TEST(WindowDrawing, AChangeHiddenBehindSomethingOpaqueDrawsNothingButOneBehindGlassOrACornerDoes) {
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 640, height = 360;
+  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+  const Ref<Panel> star = AddOval({}, {10, 9}, {0.3f, 0.3f}, kWhite);
+  // A card with round corners, and a glass pane.
+  AddPanel({}, {10, 9}, {8, 5}, {1, 0.97f, 0.93f}, 1);
+  AddPanel({}, {24, 9}, {6, 5}, {1, 1, 1, 0.6f});
+  RenderFrame(width, height);
+  struct Case {
+    const char* where;
+    Vec2 from, to;
+    bool shows;
+  };
+  for (const Case& move :
+       {Case{"behind the card", {9, 9}, {11, 10}, false}, Case{"into a corner", {11, 10}, {13.85f, 11.35f}, true},
+        Case{"behind the glass", {23, 9}, {24, 9.5f}, true}}) {
+    SCOPED_TRACE(move.where);
+    star->SetPosition(move.from);
+    runtime.Step();
+    RenderFrame(width, height);
+    star->SetPosition(move.to);
+    runtime.Step();
+    EXPECT_EQ(RenderFrame(width, height).drawn, move.shows);
+    EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0);
+  }
 }
 
 }  // namespace

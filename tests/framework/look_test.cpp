@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/frame.h"
+#include "engine/render/geometry.h"
+#include "engine/render/screen.h"
+#include "engine/text/label.h"
 #include "framework/effects/animation_switches.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
@@ -93,23 +96,78 @@ TEST(Look, LeftAloneTheSceneryComesToRestAndATouchSetsItGoingAgain) {
   EXPECT_FALSE(CaptureFrame(320, 180).pixels == resting.pixels);
 }
 
-TEST(Look, TheSceneryStepsInOneFrameOfFourAndKeepsItsPace) {
+/// Where the corners of what a renderer draws lie on the screen, in pixels.
+std::array<Vec2, 4> CornersOnScreen(const Renderer& renderer) {
+  std::array<Vec2, 4> corners = CornersOf(renderer.localBounds());
+  for (Vec2& corner : corners) corner = renderer.ToWorld({corner, 0}).xy() * PixelsPerStageUnit();
+  return corners;
+}
+
+/// The farthest that any corner has moved, in pixels.
+float Moved(const std::array<Vec2, 4>& before, const std::array<Vec2, 4>& after) {
+  float most = 0;
+  for (size_t i = 0; i < before.size(); ++i) most = std::max(most, Length(after[i] - before[i]));
+  return most;
+}
+
+TEST(Look, SceneryMovesOnByAboutAPixelAtATimeOnAnyScreenAndKeepsItsPace) {
+  constexpr int kFrames = 300;
+  int stepsOnTheSmallerScreen = 0;
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}}) {
+    SCOPED_TRACE(width);
+    Pilot pilot({.width = width, .height = height});
+    if (!ZavadSave::save) ZavadSave::Create();
+    const auto palm = kit::Prop({}, "stock/star", {8, 2}, 9, kit::Motion::Sway);
+    const auto star = kit::Prop({}, "stock/star", {20, 12}, 1, kit::Motion::Twinkle);
+    const Ref<Object> cloud = kit::Clouds({}, 1)->Child(0);
+    pilot.Step();
+    const float start = cloud->localPosition().x;
+    auto corners = CornersOnScreen(*palm);
+    float biggest = 0, faintest = 1, brightest = 0;
+    int steps = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const float opacity = star->object()->opacity();
+      pilot.Step();
+      // A large star brightens by a sixty-fourth at a time, or by a frame's worth where that is more.
+      EXPECT_LE(std::abs(star->object()->opacity() - opacity), 0.03f);
+      faintest = std::min(faintest, star->object()->opacity());
+      brightest = std::max(brightest, star->object()->opacity());
+      const auto now = CornersOnScreen(*palm);
+      const float moved = Moved(corners, now);
+      biggest = std::max(biggest, moved);
+      steps += moved > 0;
+      corners = now;
+    }
+    // The tip never jumps by more than about a pixel, and waits in the frames where it has moved by less; a larger
+    // screen has more pixels to step through.
+    EXPECT_LE(biggest, 1.2f);
+    EXPECT_GT(biggest, 0.5f);
+    EXPECT_LT(steps, kFrames * 3 / 4);
+    if (width == 1280)
+      stepsOnTheSmallerScreen = steps;
+    else
+      EXPECT_GT(steps, stepsOnTheSmallerScreen * 4 / 3);
+    EXPECT_LT(faintest, 0.65f);
+    EXPECT_GT(brightest, 0.95f);
+    // A high cloud drifts at 0.21 to 0.31 units a second, however seldom it takes a step.
+    EXPECT_GT(cloud->localPosition().x - start, 0.19f * kFrames / 60);
+    EXPECT_LT(cloud->localPosition().x - start, 0.32f * kFrames / 60);
+  }
+}
+
+TEST(Look, WordsOnABobbingSignAndASpinningWheelMoveInEveryFrame) {
   Pilot pilot;
   if (!ZavadSave::save) ZavadSave::Create();
-  const auto tree = kit::Prop({}, "stock/star", {8, 8}, 2, kit::Motion::Sway);
-  const Ref<Object> cloud = kit::Clouds({}, 1)->Child(0);
-  const float start = cloud->localPosition().x;
-  float angle = tree->localAngle();
-  int steps = 0;
+  const auto wheel = kit::Prop({}, "stock/star", {8, 8}, 6, kit::Motion::Spin);
+  const auto sign = kit::Prop({}, "stock/star", {20, 8}, 2, kit::Motion::Bob);
+  AddLabel(sign, "12", {}, {.size = 5});
+  pilot.Step();
   for (int frame = 0; frame < 60; ++frame) {
+    const float angle = wheel->localAngle(), height = sign->localPosition().y;
     pilot.Step();
-    steps += tree->localAngle() != angle;
-    angle = tree->localAngle();
+    EXPECT_NE(wheel->localAngle(), angle) << frame;
+    EXPECT_NE(sign->localPosition().y, height) << frame;
   }
-  EXPECT_EQ(steps, 15);
-  // A high cloud drifts at 0.21 to 0.31 units a second, however seldom it takes a step.
-  EXPECT_GT(cloud->localPosition().x - start, 0.19f);
-  EXPECT_LT(cloud->localPosition().x - start, 0.32f);
 }
 
 TEST(Look, CloudsKeepUnderTheTopBarUnlessASceneLetsThemRise) {

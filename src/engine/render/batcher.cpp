@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -240,20 +241,31 @@ void AddArea(std::vector<Rect>& areas, Rect area) {
   }
 }
 
+/// Whether the change of that number leaves the pixels of a cell as they were, as where something opaque in front hides
+/// it.
+using HiddenCell = std::function<bool(size_t change, const Rect& cell)>;
+
 /// The parts of the window that changed areas touch, in cells of `kDamageCell` pixels, as few rectangles: each row's
 /// runs of touched cells, carried on down while the rows below have the same run. So a tall thing and a wide one that
 /// cross do not make the whole of the box round both.
-std::vector<Rect> CoveringCells(const std::vector<Rect>& changed, const Rect& window) {
+std::vector<Rect> CoveringCells(const std::vector<Rect>& changed, const Rect& window, const HiddenCell& hidden = {}) {
   const int columns = static_cast<int>(std::ceil(window.max.x / kDamageCell));
   const int rows = static_cast<int>(std::ceil(window.max.y / kDamageCell));
   std::vector<bool> touched(static_cast<size_t>(columns * rows));
   const auto cell = [](float pixel, int most) { return std::clamp(static_cast<int>(pixel / kDamageCell), 0, most); };
-  for (const Rect& area : changed) {
+  for (size_t change = 0; change < changed.size(); ++change) {
+    const Rect& area = changed[change];
     if (Empty(area)) continue;
     const int left = cell(area.min.x, columns), right = cell(std::ceil(area.max.x + kDamageCell - 1), columns);
     const int bottom = cell(area.min.y, rows), top = cell(std::ceil(area.max.y + kDamageCell - 1), rows);
     for (int row = bottom; row < top; ++row) {
-      for (int column = left; column < right; ++column) touched[row * columns + column] = true;
+      for (int column = left; column < right; ++column) {
+        const size_t at = row * columns + column;
+        if (touched[at]) continue;
+        const Vec2 corner{column * kDamageCell, row * kDamageCell};
+        touched[at] =
+            !hidden || !hidden(change, Intersection({corner, corner + Vec2{kDamageCell, kDamageCell}}, window));
+      }
     }
   }
   struct Run {
@@ -303,6 +315,53 @@ void AddOutside(std::vector<Rect>& parts, const Rect& area, const Rect& other) {
 void Scissor(const Rect& area) {
   const Vec2 corner = area.min, size = area.size();
   glScissor(static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+/// The pixels of an upright rectangle of four corners, given in the painter's order with their triangles; empty for
+/// anything else.
+Rect UprightQuad(std::span<const GpuVertex> corners, std::span<const uint32_t> triangles) {
+  constexpr uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
+  if (corners.size() != 4 || triangles.size() != std::size(kQuad)) return {};
+  for (size_t i = 0; i < triangles.size(); ++i) {
+    if (triangles[i] - triangles[0] + kQuad[0] != kQuad[i]) return {};
+  }
+  const auto at = [&](int i) { return corners[i].position.xy(); };
+  if (std::any_of(corners.begin(), corners.end(), [](const GpuVertex& corner) { return corner.position.z != 1; }) ||
+      at(0).y != at(1).y || at(2).y != at(3).y || at(0).x != at(3).x || at(1).x != at(2).x) {
+    return {};
+  }
+  return {Lower(at(0), at(2)), Higher(at(0), at(2))};
+}
+
+/// Where a piece covers every pixel with an opaque colour: an upright rectangle in a flat colour, or the middle of a
+/// box, away from its rounded corners and its soft rim. Empty where it is anything else, or not known to be opaque.
+Rect OpaqueCore(std::span<const GpuVertex> corners, std::span<const uint32_t> triangles) {
+  // A shape's rim is drawn within a pixel of where it is given.
+  constexpr float kRim = 1.5f;
+  const Rect quad = UprightQuad(corners, triangles);
+  if (Empty(quad)) return {};
+  const GpuVertex& first = corners[0];
+  const auto opaque = [&](const GpuVertex& corner) {
+    return corner.colour[3] == 255 && corner.maskSide == 0 && corner.paint == first.paint;
+  };
+  if (!std::all_of(corners.begin(), corners.end(), opaque)) return {};
+  if (first.paint == static_cast<float>(Paint::Flat)) {
+    return Intersection({quad.min + Vec2{kRim, kRim}, quad.max - Vec2{kRim, kRim}}, first.clip);
+  }
+  if (first.paint != static_cast<float>(Paint::Box) || (first.shape[3] > 0 && first.second[3] != 255)) return {};
+  // The box's units run along the window's axes from its middle, and it is whole where it lies deeper inside its edge
+  // than its corners' radius and its softness, and a rim's width more.
+  const Vec2 at = corners[0].position.xy(), across = corners[2].position.xy() - at;
+  const Vec2 from = corners[0].uv, to = corners[2].uv;
+  if (corners[1].uv.y != from.y || corners[3].uv.x != from.x || from.x == to.x || from.y == to.y) return {};
+  const Vec2 pixelsPerUnit = Over(across, to - from);
+  const float least = std::min(std::abs(pixelsPerUnit.x), std::abs(pixelsPerUnit.y));
+  const float inset = first.shape[2] + first.fade + kRim / least;
+  const Vec2 half{first.shape[0] - inset, first.shape[1] - inset};
+  if (half.x <= 0 || half.y <= 0) return {};
+  const auto pixel = [&](Vec2 unit) { return at + Times(unit - from, pixelsPerUnit); };
+  const Vec2 a = pixel(-half), b = pixel(half);
+  return Intersection({Lower(a, b), Higher(a, b)}, first.clip);
 }
 
 }  // namespace
@@ -389,14 +448,51 @@ std::vector<bool> Batcher::MatchPieces() {
 
 std::vector<Rect> Batcher::Damage(int width, int height, const std::vector<bool>& unmatched) const {
   const Rect window{{}, {static_cast<float>(width), static_cast<float>(height)}};
+  // Pieces that stay as they were and hide what lies behind them, in this frame's order and in the last one's: a
+  // change behind one of them, and before it in its frame, leaves the window as it was there.
+  struct Occluder {
+    size_t index;
+    Rect core;
+  };
+  const auto occluders = [&](const std::vector<Piece>& pieces, const std::vector<GpuVertex>& vertices,
+                             const std::vector<uint32_t>& indices, const auto& stays) {
+    std::vector<Occluder> found;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      const Piece& piece = pieces[i];
+      if (!stays(i)) continue;
+      const Rect core = Intersection(
+          OpaqueCore({&vertices[piece.firstVertex], piece.vertexCount}, {&indices[piece.firstIndex], piece.indexCount}),
+          Intersection(piece.needs.scissor, window));
+      if (core.size().x >= kDamageCell && core.size().y >= kDamageCell) found.push_back({i, core});
+    }
+    return found;
+  };
+  const std::vector<Occluder> now =
+      occluders(pieces_, vertices_, indices_, [&](size_t i) { return pieces_[i].since < frame_; });
+  const std::vector<Occluder> then =
+      occluders(window_.pieces, window_.vertices, window_.indices, [&](size_t i) { return !unmatched[i]; });
+
+  // Each change, and the piece that made it in its own frame.
   std::vector<Rect> changed;
+  std::vector<std::pair<const std::vector<Occluder>*, size_t>> made;
   for (size_t i = 0; i < pieces_.size(); ++i) {
-    if (pieces_[i].since == frame_) changed.push_back(Intersection(pixels_[i], window));
+    if (pieces_[i].since != frame_) continue;
+    changed.push_back(Intersection(pixels_[i], window));
+    made.emplace_back(&now, i);
   }
   for (size_t i = 0; i < unmatched.size(); ++i) {
-    if (unmatched[i]) changed.push_back(Intersection(PixelsOf(window_.pieces[i], window_.vertices), window));
+    if (!unmatched[i]) continue;
+    changed.push_back(Intersection(PixelsOf(window_.pieces[i], window_.vertices), window));
+    made.emplace_back(&then, i);
   }
-  return CoveringCells(changed, window);
+  return CoveringCells(changed, window, [&](size_t change, const Rect& cell) {
+    const std::vector<Occluder>& over = *made[change].first;
+    const size_t maker = made[change].second;
+    return std::any_of(over.begin(), over.end(), [&](const Occluder& occluder) {
+      return occluder.index > maker && occluder.core.min.x <= cell.min.x && occluder.core.min.y <= cell.min.y &&
+             cell.max.x <= occluder.core.max.x && cell.max.y <= occluder.core.max.y;
+    });
+  });
 }
 
 void Batcher::KeepStillLayers(const Rect& window) {

@@ -33,6 +33,13 @@ void SetScreenSize(int width, int height) {
   shape.height = height;
 }
 
+float PixelsPerStageUnit() {
+  constexpr int kUsualWidth = 1280, kUsualHeight = 720;
+  const ScreenShape& shape = RunWide<ScreenShape>();
+  const bool known = shape.width > 0;
+  return Letterbox(known ? shape.width : kUsualWidth, known ? shape.height : kUsualHeight).size().x / kStage.size().x;
+}
+
 void SetSafeInsets(SafeInsets pixels) { RunWide<ScreenShape>().insets = pixels; }
 
 Rect SafeScreen() {

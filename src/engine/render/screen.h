@@ -17,6 +17,8 @@ Rect ShownArea(int width, int height);
 /// What the current window shows: the stage itself until the window or the pilot gives its size.
 Rect Screen();
 void SetScreenSize(int width, int height);
+/// How many of the current window's pixels a stage unit takes: 40 at 1280 by 720, and until a size is given.
+float PixelsPerStageUnit();
 
 /// The window's edges, in pixels, that a phone's notch, rounded corners or bars may cover.
 struct SafeInsets {

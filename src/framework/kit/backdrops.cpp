@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 
+#include "engine/core/run_state.h"
+#include "engine/render/geometry.h"
 #include "engine/render/particles.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
@@ -20,74 +21,133 @@ constexpr Rect kReach = kFullestScreen;
 /// Neighbouring pictures overlap by this much, so that no hairline shows between them.
 constexpr float kOverlap = 0.06f;
 
-/// The scenery's gentle motions take a step in one frame of so many, all in the same frame, so that the window is
-/// drawn anew for them a quarter as often. Each step is a pixel or two of sway, bob or drift.
-constexpr int kFramesPerSceneryStep = 4;
+/// A motion is due as it is about to have moved by this many pixels, and goes along with another that is due once it
+/// has moved by the second.
+constexpr float kDuePixels = 1, kAlongPixels = 0.75f;
+/// A twinkle is due once its change of light adds up to about a whole pixel's: a faint dot a few pixels wide brightens
+/// by up to a sixteenth at a time, a large sparkle by a sixty-fourth.
+constexpr float kLeastTwinkleStep = 1 / 64.f, kMostTwinkleStep = 1 / 16.f;
 
-/// Adds this frame's real seconds to those that a motion has still to make, and gives them all back, as its next
-/// step, in the frames where the scenery moves; 0 in the others.
-float Due(float& pending) {
-  pending += DeltaTime(Clock::Real);
-  if (FrameCount() % kFramesPerSceneryStep != 0) return 0;
-  return std::exchange(pending, 0.f);
+/// The last frame in which one of the scenery's motions was due.
+struct SceneryFrame {
+  int64_t due = -1;
+};
+
+/// The pixels of the screen that a unit of the node's parent takes, in which its position is given.
+float PixelsPerParentUnit(const Node& node) {
+  const Ref<Object> parent = node.parent();
+  return (parent ? std::abs(parent->worldScale().x) : 1) * PixelsPerStageUnit();
 }
 
 /// Keeps up one of the gentle motions, out of step with its neighbours.
-class GentleMotion : public Component {
+class GentleMotion : public SceneryMotion {
  public:
   explicit GentleMotion(Motion motion)
-      : motion_(motion), phase_(Decor().Real(0, 2 * kPi)), pace_(Decor().Real(0.8f, 1.2f)) {}
+      : motion_(motion), phase_(Decor().Real(0, 2 * kPi)), pace_(Decor().Real(0.8f, 1.2f)) {
+    // A bobbing object was built where it stands at its first phase; swaying and twinkling ones are set to it.
+    if (motion_ == Motion::Bob) shownSwing_ = std::sin(phase_);
+  }
 
-  void Update() override {
-    constexpr float kRadiansPerSecond = 1.4f, kSwayDegrees = 2, kBobHeight = 0.15f, kSpinDegreesPerSecond = 14;
-    if (SceneryResting()) return;
+  void Start() override {
     // A large wheel's rim would move by pixels at a time, and words that jump are hard to read: they move smoothly,
     // in every frame.
-    if (!smooth_) smooth_ = motion_ == Motion::Spin || motion_ == Motion::SpinBack || GetInChildren<Label>();
-    const float seconds = *smooth_ ? DeltaTime(Clock::Real) : Due(pending_);
-    if (seconds == 0) return;
-    const float before = std::sin(phase_);
+    if (motion_ == Motion::Spin || motion_ == Motion::SpinBack || GetInChildren<Label>()) ShowEveryFrame();
+  }
+
+ protected:
+  float Advance(float seconds) override {
+    constexpr float kRadiansPerSecond = 1.4f;
+    if (reach_ < 0) Measure();
     phase_ = Wrap(phase_ + seconds * pace_ * kRadiansPerSecond, 2 * kPi);
-    const float swing = std::sin(phase_);
+    unshownSeconds_ += seconds;
+    if (everyFrame()) return 0;
+    const float swing = std::abs(std::sin(phase_) - shownSwing_);
     switch (motion_) {
-      case Motion::Still:
-        return;
       case Motion::Sway:
-        return SetLocalAngle(kSwayDegrees * swing);
+        return swing * kSwayDegrees * kRadiansPerDegree * reach_ * PixelsPerStageUnit();
       case Motion::Bob:
-        return SetLocalPosition(localPosition() + Vec3{0, kBobHeight * (swing - before)});
-      case Motion::Spin:
-        return SetLocalAngle(localAngle() - kSpinDegreesPerSecond * seconds);
-      case Motion::SpinBack:
-        return SetLocalAngle(localAngle() + kSpinDegreesPerSecond * seconds);
+        return swing * kBobHeight * PixelsPerParentUnit(*this);
       case Motion::Twinkle:
-        return SetOpacity(0.6f + 0.4f * swing);
+        return swing * kTwinkleDepth / TwinkleStep();
+      default:
+        return 0;
     }
   }
 
- private:
-  Motion motion_;
-  float phase_, pace_, pending_ = 0;
-  std::optional<bool> smooth_;  ///< known at its first step, once what it moves has been built
-};
-
-/// Crosses the screen from left to right, again and again.
-class Drifter : public Component {
- public:
-  Drifter(float speed, float margin) : speed_(speed), margin_(margin) {}
-
-  void Update() override {
-    if (SceneryResting()) return;
-    const float seconds = Due(pending_);
-    if (seconds == 0) return;
-    Vec3 place = localPosition();
-    const float from = kReach.min.x - margin_, across = kReach.size().x + 2 * margin_;
-    place.x = Wrap(place.x - from + speed_ * seconds, across) + from;
-    SetLocalPosition(place);
+  void Show() override {
+    constexpr float kSpinDegreesPerSecond = 14;
+    const float swing = std::sin(phase_), seconds = std::exchange(unshownSeconds_, 0.f);
+    switch (motion_) {
+      case Motion::Still:
+        break;
+      case Motion::Sway:
+        SetLocalAngle(kSwayDegrees * swing);
+        break;
+      case Motion::Bob:
+        SetLocalPosition(localPosition() + Vec3{0, kBobHeight * (swing - shownSwing_)});
+        break;
+      case Motion::Spin:
+        SetLocalAngle(localAngle() - kSpinDegreesPerSecond * seconds);
+        break;
+      case Motion::SpinBack:
+        SetLocalAngle(localAngle() + kSpinDegreesPerSecond * seconds);
+        break;
+      case Motion::Twinkle:
+        SetOpacity(1 - kTwinkleDepth + kTwinkleDepth * swing);
+        break;
+    }
+    shownSwing_ = swing;
   }
 
  private:
-  float speed_, margin_, pending_ = 0;
+  static constexpr float kSwayDegrees = 2, kBobHeight = 0.15f, kTwinkleDepth = 0.4f;
+
+  /// The change of opacity that shows as much as a pixel lighting up.
+  float TwinkleStep() const {
+    const float pixels = area_ * PixelsPerStageUnit() * PixelsPerStageUnit();
+    return pixels > 0 ? std::clamp(1 / pixels, kLeastTwinkleStep, kMostTwinkleStep) : kMostTwinkleStep;
+  }
+
+  /// How far from its pivot what it moves reaches, and how much of the stage it covers, in stage units.
+  void Measure() {
+    reach_ = area_ = 0;
+    for (const Ref<Renderer>& renderer : GetAllInChildren<Renderer>()) {
+      for (const Vec2 corner : CornersOf(renderer->localBounds())) {
+        reach_ = std::max(reach_, Length(renderer->ToWorld({corner, 0}) - position()));
+      }
+      const Vec2 size = renderer->bounds().size();
+      area_ += size.x * size.y;
+    }
+  }
+
+  Motion motion_;
+  float phase_, pace_;
+  float shownSwing_ = 0, unshownSeconds_ = 0;
+  float reach_ = -1, area_ = 0;  ///< known at its first step, once what it moves has been built
+};
+
+/// Crosses the screen from left to right, again and again.
+class Drifter : public SceneryMotion {
+ public:
+  Drifter(float speed, float margin) : speed_(speed), margin_(margin) {}
+
+  void Start() override { x_ = shownX_ = localPosition().x; }
+
+ protected:
+  float Advance(float seconds) override {
+    const float from = kReach.min.x - margin_, across = kReach.size().x + 2 * margin_;
+    x_ = Wrap(x_ - from + speed_ * seconds, across) + from;
+    return std::abs(x_ - shownX_) * PixelsPerParentUnit(*this);
+  }
+
+  void Show() override {
+    SetLocalPosition({x_, localPosition().y, localPosition().z});
+    shownX_ = x_;
+  }
+
+ private:
+  float speed_, margin_;
+  float x_ = 0, shownX_ = 0;
 };
 
 /// Lets its particles go while the screen is in use, and lets the last of them die away once it is left alone.
@@ -373,10 +433,41 @@ Ref<Object> Water(Ref<Node> parent, float top, Colour colour, const LandOptions&
   return water;
 }
 
-void LandScroller::Update() {
-  if (clock == Clock::Real && SceneryResting()) return;
+void SceneryMotion::Update() {
+  const Clock clock = MotionClock();
+  if (clock == Clock::Real && SceneryResting()) {
+    due_ = false;
+    return;
+  }
+  // Shown in its first frame, so that it never starts from where it was built.
+  const float moved = shown_ ? Advance(DeltaTime(clock)) : kDuePixels;
+  // Due when another frame at this pace would take it past a pixel, so that no step is larger than that.
+  due_ = everyFrame_ || 2 * moved - moved_ >= kDuePixels;
+  moved_ = moved;
+  if (due_ && !everyFrame_) RunWide<SceneryFrame>().due = FrameCount();
+}
+
+void SceneryMotion::LateUpdate() {
+  if (!due_ && !(moved_ >= kAlongPixels && RunWide<SceneryFrame>().due == FrameCount())) return;
+  Show();
+  shown_ = true;
+  due_ = false;
+  moved_ = 0;
+}
+
+float LandScroller::Advance(float seconds) {
+  if (!started_) shift_ = localPosition().x;
+  started_ = true;
+  shift_ = -Wrap(speed * seconds - shift_, kStageWidth);
+  // Where it wraps round it looks the same, a stage's width on.
+  const float moved = std::abs(shift_ - localPosition().x);
+  return std::min(moved, kStageWidth - moved) * PixelsPerParentUnit(*this);
+}
+
+void LandScroller::Show() {
+  if (!started_) return;
   Vec3 place = localPosition();
-  place.x = -Wrap(speed * DeltaTime(clock) - place.x, kStageWidth);
+  place.x = shift_;
   SetLocalPosition(place);
 }
 

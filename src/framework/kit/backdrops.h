@@ -66,14 +66,48 @@ Ref<Object> Grass(Ref<Node> parent, float top, Colour colour, const LandOptions&
 /// Rows of moving waves, darker towards the foot. A second one in front of a boat makes it float.
 Ref<Object> Water(Ref<Node> parent, float top, Colour colour = Hex(0x2FA8E0), const LandOptions& options = {});
 
+/// Moves a piece of scenery on by itself, and shows where it has moved to as it is about to have moved by a pixel of
+/// the current screen: as smoothly as the eye can see, with no drawing for a change too small to see. In a frame where
+/// one is due, those that have nearly moved as much go along, so that the window is drawn once for them all.
+class SceneryMotion : public Component {
+ public:
+  /// Call `Advance` and `Show` where they are due; a subclass that overrides either must call this one's.
+  void Update() override;
+  void LateUpdate() override;
+
+ protected:
+  /// Moves on by so many seconds of its clock, and gives how far it has moved on the screen since it was last shown, in
+  /// pixels. A motion shown in every frame may give anything.
+  virtual float Advance(float seconds) = 0;
+  /// Shows it where it has moved to; called in its first frame too, before anything has moved.
+  virtual void Show() = 0;
+  /// On real time it is mere scenery, which rests when the screen is left alone and stands still when animations are
+  /// off; on the game's it moves with the game.
+  virtual Clock MotionClock() const { return Clock::Real; }
+  /// Shown in every frame: where even a pixel's step would show, as on a large wheel's rim or under words.
+  void ShowEveryFrame() { everyFrame_ = true; }
+  bool everyFrame() const { return everyFrame_; }
+
+ private:
+  float moved_ = 0;
+  bool due_ = false, shown_ = false, everyFrame_ = false;
+};
+
 /// Slides a stage-wide piece of land to the left for ever, as a runner passes it.
-class LandScroller : public Component {
+class LandScroller : public SceneryMotion {
  public:
   float speed = 0;  ///< units a second
   /// On real time it is mere scenery, which stands still when animations are off.
   Clock clock = Clock::Game;
 
-  void Update() override;
+ protected:
+  float Advance(float seconds) override;
+  void Show() override;
+  Clock MotionClock() const override { return clock; }
+
+ private:
+  float shift_ = 0;  ///< where it has slid to, shown or not
+  bool started_ = false;
 };
 Ref<LandScroller> ScrollLand(Ref<Node> land, float speed, Clock clock = Clock::Game);
 

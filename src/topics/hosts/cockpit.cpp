@@ -26,9 +26,7 @@ constexpr float kRouteHeight = 1.5f;
 constexpr Vec2 kDashboardPlace{kColumn, 12.9}, kDashboardSize{5, 5.7};
 constexpr int kMeterSegments = 7;
 constexpr float kCruisingStars = 40, kBoostedStars = 220;
-/// Over a planet's place the stars are fewer and grow less, so that they stay a light sparkle on its picture and
-/// leave most of it still.
-constexpr float kStarsOverPlace = 0.5f, kStarGrowth = 3, kStarGrowthOverPlace = 1.5f;
+constexpr float kStarGrowth = 3;
 constexpr Colour kConsole = Hex(0x8D85D1);
 constexpr Colour kMeterOff{0, 0.2f, 0.07f}, kMeterOn{0, 1, 0.34f};
 constexpr Colour kLightOff = Hex(0x7A3550);
@@ -66,6 +64,7 @@ void Cockpit::AddWindow() {
   stars_->area = {8, 5};
   stars_->lifetime = {2, 2.6f};
   stars_->size = {0.05f, 0.1f};
+  stars_->endSize = kStarGrowth;
   StreamStars(false);
   stars_->overLife = {kClear, kWhite, kWhite};
   planet_ = AddSprite(this, {}, kPlanetPlace, kPlanetSize);
@@ -202,10 +201,8 @@ Routine Cockpit::Announce(int level) {
 }
 
 void Cockpit::StreamStars(bool boosted) {
-  const float share = place_ ? kStarsOverPlace : 1;
-  stars_->perSecond = share * (boosted ? kBoostedStars : kCruisingStars);
+  stars_->perSecond = boosted ? kBoostedStars : kCruisingStars;
   stars_->speed = boosted ? Particles::Range{16, 28} : Particles::Range{5, 10};
-  stars_->endSize = place_ ? kStarGrowthOverPlace : kStarGrowth;
 }
 
 void Cockpit::SetPlanet(Picture picture) { planet_->picture = goal_->picture = picture; }
@@ -215,14 +212,12 @@ void Cockpit::SetPlace(std::string_view planet) {
   // At the top of the scene, so that the place lies behind the cockpit as the practice games' does.
   place_ = kit::PlaceOn({}, planet);
   space_->SetActive(false);
-  StreamStars(false);
 }
 
 void Cockpit::SetSubject(const Subject& subject) {
   DestroyNow(place_);
   place_ = AddSubjectPlace({}, subject);
   space_->SetActive(false);
-  StreamStars(false);
   ShowOnlookers(&subject);
 }
 

@@ -57,7 +57,7 @@ class Cockpit : public Component {
   /// Vorby alone when there is no subject.
   void ShowOnlookers(const Subject* subject);
   void AddTopBar();
-  /// At a cruise or boosted, and lighter over a planet's place.
+  /// At a cruise or boosted.
   void StreamStars(bool boosted);
   Routine Boost();
   Routine ChangeGear();

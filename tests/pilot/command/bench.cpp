@@ -75,9 +75,9 @@ double MillisecondsToLoad(Pilot& pilot, const std::string& scene) {
 
 }  // namespace
 
-Json Measure(const std::string& scene) {
+Json Measure(const std::string& scene, const PilotOptions& options) {
   const Watchdog watchdog(scene);
-  Pilot pilot;
+  Pilot pilot(options);
   const int width = pilot.options().width, height = pilot.options().height;
   const double load = MillisecondsToLoad(pilot, scene);
   pilot.StartPlaying();

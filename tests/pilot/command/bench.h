@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "engine/core/json.h"
+#include "pilot/pilot.h"
 
 namespace vorby::command {
 
 /// Loads the scene, starts its game and watches it for ten seconds. Times are the game's own processor time, without
-/// the graphics driver's. The load includes the first frame, with no picture or glyph yet rasterised.
-Json Measure(const std::string& scene);
+/// the graphics driver's. The load includes the first frame, with no picture or glyph yet rasterised. The window is
+/// of the options' size.
+Json Measure(const std::string& scene, const PilotOptions& options = {});
 
 /// Opens the scenes in turn, round and round, in one run of the game; each is started and drawn. After each it reports
 /// the memory held. The first round fills what is kept for the whole run, so it is later rounds that must be alike.

@@ -149,7 +149,9 @@ void Bench(const Arguments& arguments) {
   const std::vector<std::string> scenes = ChosenScenes(arguments.words());
   const auto print = [](const Json& figures) { fmt::print("{}\n", figures.Text()); };
   if (arguments.Has("--changes")) return MeasureChanges(scenes, arguments.Number("--changes", 1), print);
-  ForEachScene(scenes, arguments.Number("--jobs", 1), [&](const std::string& scene) { print(Measure(scene)); });
+  const PilotOptions options = OptionsFrom(arguments);
+  ForEachScene(scenes, arguments.Number("--jobs", 1),
+               [&](const std::string& scene) { print(Measure(scene, options)); });
 }
 
 void Questions(const Arguments& arguments) {
@@ -292,7 +294,7 @@ constexpr Command kCommands[] = {
     {"play", "[--seed N] [--data DIR] [--school URL [--trust CERTIFICATE]] [--size WxH] < script", Play},
     {"monkey", "SCENE...|--all [--seed N] [--seconds S] [--size WxH] [--jobs N]", Monkey},
     {"gallery", "DIR [SCENE...] [--start] [--no-hints] [--seed N] [--size WxH] [--jobs N]", Gallery},
-    {"bench", "[SCENE...] [--jobs N] [--changes N]", Bench},
+    {"bench", "[SCENE...] [--size WxH] [--jobs N] [--changes N]", Bench},
     {"check", "[SCENE...] [--jobs N]", Check},
     {"look", "[SCENE...] [--size WxH] [--jobs N]", Look},
     {"export-questions", "FILE.json|--papers [--by-year] [--season Summer|Autumn|Spring] [--out FILE]",
