@@ -358,6 +358,14 @@ void Atlas::MakeRoomForScene() {
   if (shared_ && room_.filledShare() > kMostShareKeptForScene) Empty();
 }
 
+Atlas::Held Atlas::held() const {
+  Held held{.shared = static_cast<size_t>(sharedPixels()) * 4, .kept = drawnBytes_};
+  for (const auto& [version, stored] : pictures_) {
+    if (stored.own) held.own += static_cast<size_t>(stored.own->pixelCount()) * 4;
+  }
+  return held;
+}
+
 void Atlas::Tidy() {
   std::vector<decltype(pictures_)::iterator> idle;
   for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {

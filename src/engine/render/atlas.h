@@ -41,6 +41,14 @@ class Atlas {
   /// Frees what has fallen out of use; for the end of a frame.
   void Tidy();
 
+  /// The bytes of pixels that it holds, for measuring.
+  struct Held {
+    size_t shared = 0;  ///< the shared texture
+    size_t own = 0;     ///< the textures of large pictures
+    size_t kept = 0;    ///< small pictures' pixels kept outside the shared texture
+  };
+  Held held() const;
+
  private:
   /// One of the sizes at which a picture is kept.
   struct Version {
