@@ -89,6 +89,9 @@ class Atlas {
   static Vec2 PixelsAcross(const Picture::Source& source, const Version& version);
   Stored Store(const PixelBlock& image, Vec2 extent);
   void Empty();
+  /// Lets go of large pictures unused in this frame, the longest unused first, beyond what the bound leaves beside
+  /// `comingBytes` more.
+  void LetGoOfIdle(size_t comingBytes);
   int sharedPixels() const { return shared_ ? shared_->pixelCount() : 0; }
   /// Makes the shared texture anew with room for that many pixels. False when it cannot be any larger than it is.
   bool Grow(int pixels);
