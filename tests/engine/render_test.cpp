@@ -306,6 +306,20 @@ TEST_F(Render, APictureKeptLargeJoinsTheSharedTextureWhenSeenSmall) {
   EXPECT_EQ(stats_.drawCalls, 1);
 }
 
+TEST_F(Render, WhatIsKeptOfPicturesGoneFromSightIsBoundedInBytesInALargeWindow) {
+  constexpr int kWidth = 2400, kHeight = 1080;  // a wide phone
+  std::vector<Ref<Sprite>> shown;
+  for (uint32_t i = 0; i < 12; ++i) {
+    shown.push_back(AddSprite({}, Flag().Recoloured({{0xFF0000, 0x050000 * (i + 1)}}), {2.f + 2 * i, 9}, 10));
+  }
+  CaptureFrame(kWidth, kHeight);
+  EXPECT_GT(HeldForPictures().own, size_t{12} << 20) << "each large picture has a texture of its own";
+  for (const Ref<Sprite>& sprite : shown) DestroyNow(sprite->object());
+  RunHooks(Phase::SceneChange);
+  CaptureFrame(kWidth, kHeight);
+  EXPECT_LE(HeldForPictures().own, size_t{4} << 20);
+}
+
 TEST_F(Render, MeshesAndLinesAreDrawnWhereTheirPointsAre) {
   const Ref<Mesh> mesh = NewObject({}, "Mesh", {2, 2})->Add<Mesh>();
   for (const Vec2 corner : CornersOf(kUnitSquare)) mesh->vertices.push_back({corner * 6, kWhite, corner});
@@ -415,9 +429,11 @@ TEST_F(Render, AWindowThatWouldShowTheSameIsNotDrawnAgain) {
   EXPECT_TRUE(RenderFrame(kWidth, kHeight).drawn) << "the window was uncovered";
 }
 
-TEST(RunTogether, RunsEveryJobOnceAndReturnsWhenAllAreDone) {
+TEST(RunTogether, RunsEveryJobOnceAndHandsEachOnToTheCallerOnceItIsDone) {
+  const std::thread::id caller = std::this_thread::get_id();
   for (const int count : {0, 1, 2, 40}) {
     std::vector<std::atomic<int>> runs(count);
+    std::vector<int> handedOn(count);
     std::vector<std::function<void()>> jobs;
     for (int i = 0; i < count; ++i) {
       jobs.push_back([&runs, i] {
@@ -425,8 +441,15 @@ TEST(RunTogether, RunsEveryJobOnceAndReturnsWhenAllAreDone) {
         ++runs[i];
       });
     }
-    RunTogether(jobs);
-    for (int i = 0; i < count; ++i) EXPECT_EQ(runs[i], 1) << i << " of " << count;
+    RunTogether(jobs, [&](size_t job) {
+      EXPECT_EQ(std::this_thread::get_id(), caller);
+      EXPECT_EQ(runs[job], 1) << "handed on before it ran";
+      ++handedOn[job];
+    });
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(runs[i], 1) << i << " of " << count;
+      EXPECT_EQ(handedOn[i], 1) << i << " of " << count;
+    }
   }
 }
 

@@ -26,6 +26,9 @@ constexpr float kLargestSharedPicture = 0.08f;
 constexpr float kMostIdleSurfaces = 1.5f;
 /// The pixels of small pictures kept while they are out of the shared texture.
 constexpr float kMostDrawnSurfaces = 0.75f;
+/// Both in bytes too, whatever the window's size: what is kept for later must leave room, within the memory that the
+/// game may take, for the pictures that the next scene draws in its first frame.
+constexpr size_t kMostIdleBytes = size_t{4} << 20, kMostDrawnBytes = size_t{2} << 20;
 constexpr float kMostSurfacesPerPicture = 3;
 
 /// Around each image: its edge repeated, so that tiles meet without a seam, then nothing, for a smooth turned edge.
@@ -175,23 +178,35 @@ void Atlas::DrawWithWhatItLacks(const std::function<void()>& draw) {
   draw();
   collecting_ = false;
   if (lacking_.empty()) return;
+  // Those unused so far make way for what is about to be drawn.
+  size_t comingBytes = 0;
+  for (const auto& [version, source] : lacking_) {
+    const Vec2 pixels = PixelsAcross(*source, version);
+    comingBytes += static_cast<size_t>(pixels.x * pixels.y) * 4;
+  }
+  LetGoOfIdle(comingBytes);
   // The largest first, so that no core is left with one at the end while the others wait.
   std::vector<const decltype(lacking_)::value_type*> order;
   for (const auto& wanted : lacking_) order.push_back(&wanted);
   std::sort(order.begin(), order.end(), [](auto a, auto b) { return a->first.side > b->first.side; });
-  std::vector<std::pair<Version, PixelBlock>> drawn;
+  std::vector<PixelBlock> drawn(order.size());
   std::vector<std::function<void()>> jobs;
-  drawn.reserve(order.size());
-  for (const auto* wanted : order) {
-    drawn.push_back({wanted->first, {}});
-    jobs.push_back([wanted, &image = drawn.back().second] {
+  for (size_t i = 0; i < order.size(); ++i) {
+    jobs.push_back([wanted = order[i], &image = drawn[i]] {
       const Version& version = wanted->first;
       image = Finished(*wanted->second, version.side, version.across, version.down);
     });
   }
-  RunTogether(jobs);
+  // Each goes to its texture as soon as it is drawn, and its pixels are let go of, so that a scene's pictures are not
+  // all held twice at once.
+  RunTogether(jobs, [&](size_t i) {
+    const auto& [version, source] = *order[i];
+    ready_.emplace(version, std::move(drawn[i]));
+    if (full_) return;
+    Stored stored = StorePicture(*source, version);
+    if (!full_) pictures_.emplace(version, std::move(stored));
+  });
   lacking_.clear();
-  ready_.insert(drawn.begin(), drawn.end());
   // Full already, it is emptied and drawn again anyway.
   if (!full_) draw();
 }
@@ -330,7 +345,8 @@ void Atlas::Keep(const Version& version, const PixelBlock& image) {
     const auto stored = pictures_.find(entry.first);
     return std::max(entry.second.lastFrame, stored == pictures_.end() ? 0 : stored->second.lastFrame);
   };
-  const size_t mostBytes = static_cast<size_t>(kMostDrawnSurfaces * largestSurfacePixels_) * 4;
+  const size_t mostBytes =
+      std::min(static_cast<size_t>(kMostDrawnSurfaces * largestSurfacePixels_) * 4, kMostDrawnBytes);
   while (drawnBytes_ > mostBytes) {
     const auto oldest = std::min_element(drawn_.begin(), drawn_.end(),
                                          [&](const auto& a, const auto& b) { return lastUse(a) < lastUse(b); });
@@ -393,17 +409,30 @@ void Atlas::MakeRoomForScene() {
   if (shared_ && room_.filledShare() > kMostShareKeptForScene) Empty();
 }
 
-void Atlas::Tidy() {
+Atlas::Held Atlas::held() const {
+  Held held{.shared = static_cast<size_t>(sharedPixels()) * 4, .kept = drawnBytes_};
+  for (const auto& [version, stored] : pictures_) {
+    if (stored.own) held.own += static_cast<size_t>(stored.own->pixelCount()) * 4;
+  }
+  return held;
+}
+
+void Atlas::LetGoOfIdle(size_t comingBytes) {
   std::vector<decltype(pictures_)::iterator> idle;
   for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {
     if (entry->second.own && entry->second.lastFrame < frame_) idle.push_back(entry);
   }
   std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastFrame > b->second.lastFrame; });
-  int idlePixels = 0;
+  const size_t mostBytes = std::min(static_cast<size_t>(kMostIdleSurfaces * largestSurfacePixels_) * 4, kMostIdleBytes);
+  size_t bytes = comingBytes;
   for (const auto entry : idle) {
-    idlePixels += entry->second.own->pixelCount();
-    if (idlePixels > kMostIdleSurfaces * largestSurfacePixels_) pictures_.erase(entry);
+    bytes += static_cast<size_t>(entry->second.own->pixelCount()) * 4;
+    if (bytes > mostBytes) pictures_.erase(entry);
   }
+}
+
+void Atlas::Tidy() {
+  LetGoOfIdle(0);
   std::erase_if(targets_, [](const auto& entry) { return entry.second.source.expired(); });
   spills_ = false;
   sceneStarting_ = false;

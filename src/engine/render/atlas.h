@@ -47,6 +47,14 @@ class Atlas {
   /// Frees what has fallen out of use; for the end of a frame.
   void Tidy();
 
+  /// The bytes of pixels that it holds, for measuring.
+  struct Held {
+    size_t shared = 0;  ///< the shared texture
+    size_t own = 0;     ///< the textures of large pictures
+    size_t kept = 0;    ///< small pictures' pixels kept outside the shared texture
+  };
+  Held held() const;
+
  private:
   /// One of the sizes at which a picture is kept.
   struct Version {
@@ -87,6 +95,9 @@ class Atlas {
   static Vec2 PixelsAcross(const Picture::Source& source, const Version& version);
   Stored Store(const PixelBlock& image, Vec2 extent);
   void Empty();
+  /// Lets go of large pictures unused in this frame, the longest unused first, beyond what the bound leaves beside
+  /// `comingBytes` more.
+  void LetGoOfIdle(size_t comingBytes);
   int sharedPixels() const { return shared_ ? shared_->pixelCount() : 0; }
   /// Makes the shared texture anew with room for that many pixels. False when it cannot be any larger than it is.
   bool Grow(int pixels);

@@ -207,6 +207,12 @@ FrameStats RenderFrameAndWait(int width, int height, bool asTheWindow) {
   return frame.stats();
 }
 
+PicturesHeld HeldForPictures() {
+  if (!graphics) return {};
+  const Atlas::Held held = graphics->atlas.held();
+  return {held.shared, held.own, held.kept};
+}
+
 void ReleaseGraphics() { delete std::exchange(graphics, nullptr); }
 
 }  // namespace vorby

@@ -34,6 +34,14 @@ Image CaptureFrame(int width, int height, FrameStats* stats = nullptr);
 /// leaves out the graphics driver's: for measuring.
 FrameStats PrepareFrame(int width, int height);
 
+/// The bytes of pixels that drawing keeps for pictures: for measuring.
+struct PicturesHeld {
+  size_t shared = 0;  ///< the texture that small pictures and glyphs share
+  size_t own = 0;     ///< the textures of large pictures
+  size_t kept = 0;    ///< small pictures' pixels, kept to fill the shared texture again
+};
+PicturesHeld HeldForPictures();
+
 /// Frees all that drawing keeps in the OpenGL context: before that context goes, or when it has been lost.
 void ReleaseGraphics();
 

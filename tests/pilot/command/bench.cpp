@@ -122,14 +122,22 @@ void MeasureChanges(const std::vector<std::string>& scenes, int changes,
   for (int change = 0; change < changes; ++change) {
     const std::string& scene = scenes[change % scenes.size()];
     const Watchdog watchdog(scene);
-    pilot.Open(scene);
+    const double load = MillisecondsToLoad(pilot, scene);
     pilot.StartPlaying();
     CaptureFrame(pilot.options().width, pilot.options().height);
+    const PicturesHeld pictures = HeldForPictures();
+    const auto megabytes = [](size_t bytes) {
+      return RoundHalfAway(static_cast<double>(bytes) / kBytesPerMegabyte, 1);
+    };
     report(Json::Object({{"change", change + 1},
                          {"scene", scene},
+                         {"load_ms", RoundHalfAway(load, 1)},
                          {"heap_mb", RoundHalfAway(HeapMegabytes(), 1)},
                          {"rss_mb", RoundHalfAway(ResidentMegabytes(), 1)},
-                         {"peak_rss_mb", PeakMegabytes()}}));
+                         {"peak_rss_mb", PeakMegabytes()},
+                         {"pictures_mb", Json::Object({{"shared", megabytes(pictures.shared)},
+                                                       {"own", megabytes(pictures.own)},
+                                                       {"kept", megabytes(pictures.kept)}})}}));
   }
   pilot.CheckForErrors();
 }

@@ -1,0 +1,24 @@
+// What a scene change frees goes back to the system once the new scene has settled.
+#include <malloc.h>
+
+#include "engine/runtime.h"
+
+namespace vorby {
+namespace {
+
+/// A second in: past the first frames, whose pictures are drawn then and free the last scene's, and outside any load.
+constexpr int kFramesToSettle = 60;
+
+int framesInScene = 0;
+
+const FrameHook kStartCounting(Phase::SceneChange, [] { framesInScene = 0; });
+
+/// The allocator keeps the pages of what was freed, and one scene's pieces seldom fit the last one's holes, so what a
+/// process holds would creep up scene by scene. Handing the free pages back costs a moment on a settled frame, and
+/// little when the next scene takes them again.
+const FrameHook kGiveBackFreePages(Phase::FrameEnd, [] {
+  if (++framesInScene == kFramesToSettle) malloc_trim(0);
+});
+
+}  // namespace
+}  // namespace vorby
