@@ -13,6 +13,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/routines.h"
 #include "engine/scene/scene.h"
+#include "engine/text/label.h"
 #include "hub/games/app_list.h"
 #include "hub/homework/routes.h"
 #include "hub/hub_driver.h"
@@ -162,14 +163,35 @@ std::string ChosenApp() {
   return "";
 }
 
+/// The text of the label of that name, if one shows.
+std::string Shown(const char* name) {
+  const Ref<Object> shown = Find(name);
+  return shown ? shown->Get<Label>()->plainText() : "";
+}
+
+/// Each level of a map is a place of its own: the stop where the ship stands, and the game that a card's pop-up plays,
+/// whose name heads its description.
+std::string PlaceInTheApp() {
+  const std::string about = Shown("Popup/Card/Description");
+  return fmt::format("{}/{}/{}", CurrentApp(), Shown("CurrentLevel"), about.substr(0, about.find('\n')));
+}
+
+/// What the pop-up of the stop where the ship stands plays depends on the stop.
+bool OpensTheLevelHere(const std::string& path) { return path.ends_with("/Select Level"); }
+
+/// The walk itself waits while the hub asks the school.
+void SignIn(Pilot& pilot) { pilot.Open(kHubScene); }
+
 MenuWalk WalkTheSchoolMenus(Pilot& pilot) {
-  return WalkMenus(pilot, {.start = OpenHub,
+  return WalkMenus(pilot, {.start = SignIn,
                            .isMenu = IsSchoolMenu,
                            .skip = IsNotWalked,
-                           .context = CurrentApp,
+                           .context = PlaceInTheApp,
                            .distinct = ChosenApp,
+                           .again = OpensTheLevelHere,
                            .walkAlikeOnce = true,
-                           .busy = WaitsForTheSchool});
+                           .busy = WaitsForTheSchool,
+                           .mostScreens = 800});
 }
 
 Scenes ForChildrenToChoose(const Scenes& scenes) {
@@ -210,9 +232,9 @@ TEST(EveryScene, ANewPupilReachesWhatIsOpenToThemByTapsAndEveryButtonOnTheWayLea
 }
 
 // The demonstration's Sam has played every subject's rating game, so every game that a child may choose is open.
-// Not yet run with the others: a level chosen on a story map, where the ship then stands, is not yet a screen of its
-// own to the walk, so it opens only the first level of each map, and it takes minutes. Run it with
-// --gtest_also_run_disabled_tests.
+// Not yet run with the others: it takes three minutes, and it does not yet reach the subjects whose tiles lie below
+// the fold of the hub's list, nor the stops of a map that has scrolled past its first one when the walk comes back.
+// Run it with --gtest_also_run_disabled_tests.
 TEST(EveryScene, DISABLED_APupilWithEveryGameOpenReachesEachByTapsAndEveryButtonOnTheWayLeadsSomewhere) {
   Pilot pilot({.pupil = "sam"});
   const MenuWalk walk = WalkTheSchoolMenus(pilot);

@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/routines.h"
@@ -22,6 +23,8 @@ namespace vorby {
 namespace {
 
 constexpr int kMostWaysOut = 8;
+/// A button swells for a moment to show where to tap next, in game seconds.
+constexpr float kMostPulseSeconds = 4;
 /// How long the walk gives a screen that is still on its way, in game seconds.
 constexpr const char* kWaysOut[] = {"Leave", "Exit", "LeaveTest", "Back", "Close", "Pause"};
 constexpr const char* kWaysBack[] = {"Back", "Close"};
@@ -81,6 +84,50 @@ std::vector<Reachable> ReachableButtons() {
     found.push_back({fmt::format("{}#{}", path, seen[path]++), std::move(look), button});
   }
   return found;
+}
+
+/// Marks a button that a finger can press: a screen with none, such as one that a sweeping curtain covers, is still on
+/// its way.
+constexpr const char* kReachableMark = "^";
+
+/// The scene, where its buttons are, which of them a finger can press and what they say: the same twice running once
+/// a screen is at rest. Cheaper than what the walk looks at, for it is taken every few frames.
+std::string Stillness() {
+  std::string stillness = CurrentScenePath();
+  for (const Ref<GenericMenus>& button : FindAll<GenericMenus>()) {
+    if (!button->live() || !button->active()) continue;
+    const Vec2 middle = Middle(button);
+    stillness += fmt::format("{:.2f},{:.2f},{:d},{:d}", middle.x, middle.y, button->canPress(), button->IsToggled());
+    if (button->canPress() && button->Reachable()) stillness += kReachableMark;
+    if (button->label) stillness += button->label->plainText();
+    stillness += ';';
+  }
+  return stillness;
+}
+
+/// As a child waits for a screen to come to rest: until its buttons have stopped moving, coming and going, or
+/// changing their words, for at most that many game seconds.
+void WaitUntilStill(Pilot& pilot, float mostSeconds) {
+  constexpr int kFirstFrames = 12, kGlanceFrames = 3;
+  pilot.Step(kFirstFrames);
+  std::string was = Stillness();
+  for (int frames = kFirstFrames; frames * kFrameSeconds < mostSeconds; frames += kGlanceFrames) {
+    pilot.Step(kGlanceFrames);
+    std::string now = Stillness();
+    if (now == was && Contains(now, kReachableMark)) return;
+    was = std::move(now);
+  }
+}
+
+/// The buttons that swell and shrink to be tapped.
+std::set<std::string> Pulsing() {
+  std::set<std::string> pulsing;
+  for (const Reachable& each : ReachableButtons()) {
+    if (const Ref<GenericPulse> pulse = each.button->Get<GenericPulse>(); pulse && routines::AnyRunning(*pulse)) {
+      pulsing.insert(each.id);
+    }
+  }
+  return pulsing;
 }
 
 /// What a child sees of a screen, to tell whether a tap changed it.
@@ -154,14 +201,23 @@ class Walker {
     std::vector<int> children;
   };
 
+  /// Whether the tap changed what a child sees or hears: a sound that is no click, or a button that starts to swell,
+  /// such as the one to tap next, counts too.
+  static bool Answered(const View& before, const View& after) {
+    const bool heard = after.heard != before.heard &&
+                       std::any_of(after.heard.end() - std::min<size_t>(after.heard.size(), 3), after.heard.end(),
+                                   [](const std::string& sound) { return !Contains(sound, "click"); });
+    const bool pointed =
+        !std::includes(before.pulsing.begin(), before.pulsing.end(), after.pulsing.begin(), after.pulsing.end());
+    return !after.LooksLike(before) || heard || pointed;
+  }
+
   View Look() const {
     View view{.scene = CurrentScenePath(), .context = rules_.context()};
     std::vector<std::string> ids;
+    view.pulsing = Pulsing();
     for (const Reachable& each : ReachableButtons()) {
       view.looks.push_back(each.id + "=" + each.look);
-      if (const Ref<GenericPulse> pulse = each.button->Get<GenericPulse>(); pulse && routines::AnyRunning(*pulse)) {
-        view.pulsing.insert(each.id);
-      }
       // The on-screen keys come and go with a field's focus, on the same screen.
       if (Types(each.id)) continue;
       // Which tab is chosen is part of what screen it is.
@@ -180,17 +236,17 @@ class Walker {
       pilot_.Wait(kGlance);
       busyWaited_ += kGlance;
     }
-    pilot_.Wait(rules_.settleSeconds);
+    WaitUntilStill(pilot_, rules_.settleSeconds);
   }
 
   void Settle() {
-    pilot_.Wait(rules_.settleSeconds);
+    WaitUntilStill(pilot_, rules_.settleSeconds);
     // What its end starts, such as the page that a flight off a planet leads back to, settles as well, and so does
     // whatever the new scene waits out first.
     WaitOutBusy();
     if (!IsLoading(CurrentScenePath())) return;
     pilot_.WaitUntil([] { return !IsLoading(CurrentScenePath()); });
-    pilot_.Wait(rules_.settleSeconds * 2);
+    WaitUntilStill(pilot_, rules_.settleSeconds);
     WaitOutBusy();
   }
 
@@ -293,6 +349,7 @@ class Walker {
           break;
         }
       }
+      if (tapped) ChooseContext(screens_[*step]);
     }
     const View now = Look();
     if (now.key == screens_[screen].key) return true;
@@ -303,6 +360,20 @@ class Walker {
     known_.try_emplace(now.key, screen);
     screens_[screen].key = now.key;
     return true;
+  }
+
+  /// Where the scene shows another context than the screen's, such as a map whose ship stands where it was left, taps
+  /// what chose the screen's context before, or else what did nothing there; a ship flies back to its stop so.
+  void ChooseContext(const Visit& wanted) {
+    const auto chosen = [&] { return Look().context == wanted.context; };
+    if (CurrentScenePath() != wanted.scene || chosen()) return;
+    const std::string scene = fmt::format("{}\n{}", CurrentScenePath(), rules_.distinct());
+    for (const auto& [id, context] : chose_[scene]) {
+      if (context == wanted.context && TapButton(id) && chosen()) return;
+    }
+    for (const std::string& id : didNothing_[fmt::format("{}\n{}", scene, wanted.context)]) {
+      if (TapButton(id) && chosen()) return;
+    }
   }
 
   /// The screen on the way to this one, its parent or further back, that has that key; -1 for none.
@@ -350,15 +421,19 @@ class Walker {
       ids.push_back(each.id);
     }
     // On a screen like one walked before, what stayed in its scene there is not tried again, nor, if the rules say so,
-    // what led out of it.
+    // what led out of it in the same context: a level's play button leads to that level's game. A button that chose
+    // a context, such as a stop on a map for the ship to fly to, chooses it from anywhere in that scene.
     const std::string shape = ShapeOf(all);
+    const std::string scene = fmt::format("{}\n{}", CurrentScenePath(), rules_.distinct());
     const bool alike = staysDone_.contains(shape);
     std::set<std::string>& staysDone = staysDone_[shape];
-    if (alike) {
-      std::erase_if(ids, [&](const std::string& id) {
-        return staysDone.contains(Shape(id)) && !rules_.again(id.substr(0, id.rfind('#')));
-      });
-    }
+    std::set<std::string>& leftDone = leftDone_[fmt::format("{}\n{}", shape, screens_[screen].context)];
+    const std::map<std::string, std::string>& chose = chose_[scene];
+    std::erase_if(ids, [&](const std::string& id) {
+      if (chose.contains(id)) return true;
+      return ((alike && staysDone.contains(Shape(id))) || leftDone.contains(Shape(id))) &&
+             !rules_.again(id.substr(0, id.rfind('#')));
+    });
     for (const std::string& id : ids) {
       if (!Restore(screen)) return Lost(screen);
       const View before = Look();
@@ -373,8 +448,9 @@ class Walker {
           std::getenv("VORBY_WALK_TRACE")) {
         std::cerr << "scene " << after.scene << " by " << name << " on " << Describe(screen) << "\n";
       }
-      if (after.scene == before.scene || (rules_.walkAlikeOnce && !rules_.isMenu(after.scene))) {
-        staysDone.insert(Shape(id));
+      if (after.scene == before.scene) staysDone.insert(Shape(id));
+      if (after.scene != before.scene && rules_.walkAlikeOnce && !rules_.isMenu(after.scene)) {
+        leftDone.insert(Shape(id));
       }
       if (after.scene != before.scene && !rules_.isMenu(after.scene)) {
         rules_.leave(pilot_);
@@ -384,18 +460,24 @@ class Walker {
         }
         continue;
       }
-      const bool heard = after.heard != before.heard &&
-                         std::any_of(after.heard.end() - std::min<size_t>(after.heard.size(), 3), after.heard.end(),
-                                     [](const std::string& sound) { return !Contains(sound, "click"); });
       // The chosen one of a row of tabs rightly does nothing, as does the tap that opened a view in place, again.
       const bool again = !screens_[screen].entry.empty() && screens_[screen].entry.back() == id;
-      // A button that starts to swell, such as the one to tap next, answers too.
-      const bool pointed =
-          !std::includes(before.pulsing.begin(), before.pulsing.end(), after.pulsing.begin(), after.pulsing.end());
-      if (after.LooksLike(before) && !heard && !pointed && !WasChosen(before, id) && !again) {
+      bool answered = Answered(before, after) || WasChosen(before, id) || again;
+      if (!answered && !before.pulsing.empty()) {
+        // A button that was swelling already would hide that the tap made it swell again, so the tap is tried again
+        // once it is at rest.
+        for (float waited = 0; waited < kMostPulseSeconds && !Pulsing().empty(); waited += rules_.settleSeconds) {
+          pilot_.Wait(rules_.settleSeconds);
+        }
+        const View rested = Look();
+        TapButton(id);
+        answered = Answered(rested, Look());
+      }
+      if (!answered) {
         Fault(fmt::format("{} on {} leads nowhere", name, Describe(screen)));
         continue;
       }
+      if (after.key == before.key) didNothing_[fmt::format("{}\n{}", scene, before.context)].push_back(id);
       if (after.key == before.key || known_.contains(after.key)) continue;
       if (static_cast<int>(screens_.size()) >= rules_.mostScreens || screens_[screen].depth >= rules_.mostDepth) {
         continue;
@@ -414,13 +496,18 @@ class Walker {
       if (back.key == before.key || (after.scene != before.scene && back.scene == before.scene)) {
         // One of many alike, such as a trophy's card, has been found to have its way back; its buttons were walked.
         if (rules_.walkAlikeOnce && after.scene == before.scene &&
-            !opened_.insert(fmt::format("{}\n{}", ShapeOf(IdsOf(after)), Shape(id.substr(0, id.rfind('/'))))).second) {
+            !opened_
+                 .insert(fmt::format("{}\n{}\n{}", ShapeOf(IdsOf(after)), after.context,
+                                     Shape(id.substr(0, id.rfind('/')))))
+                 .second) {
           known_[after.key] = -1;
           continue;
         }
         AddScreen(after, screen, {id});
       } else if (const int ancestor = AncestorShowing(screen, back.key); ancestor >= 0) {
-        // A second view of this screen, such as a page turned, or what a purchase on it left.
+        // A second view of this screen, such as a page turned, or what a purchase on it left; or another context
+        // chosen in it, such as a stop on a map.
+        if (after.scene == before.scene && after.context != before.context) chose_[scene][id] = after.context;
         std::vector<std::string> entry = RouteBetween(ancestor, screen);
         entry.push_back(id);
         AddScreen(after, ancestor, std::move(entry));
@@ -453,7 +540,12 @@ class Walker {
   MenuWalk walk_;
   std::vector<Visit> screens_;
   std::map<std::string, int> known_;
-  std::map<std::string, std::set<std::string>> staysDone_;
+  std::map<std::string, std::set<std::string>> staysDone_;  ///< by the shape of the screen
+  std::map<std::string, std::set<std::string>> leftDone_;   ///< and its context
+  /// By the scene, the buttons that chose a context, and which.
+  std::map<std::string, std::map<std::string, std::string>> chose_;
+  /// By the scene and a context, the buttons that did nothing there.
+  std::map<std::string, std::vector<std::string>> didNothing_;
   std::set<std::string> choicesWalked_;  ///< the shapes of the views chosen in place
   std::set<std::string> opened_;         ///< and of the screens opened, each with where its button lies
   float busyWaited_ = 0;
@@ -480,9 +572,9 @@ void LeaveForAMenu(Pilot& pilot, const WalkRules& rules) {
     } else {
       pilot.Tap(*way);
     }
-    pilot.Wait(rules.settleSeconds);
+    WaitUntilStill(pilot, rules.settleSeconds);
     if (IsLoading(CurrentScenePath())) pilot.WaitUntil([] { return !IsLoading(CurrentScenePath()); });
-    pilot.Wait(rules.settleSeconds);
+    WaitUntilStill(pilot, rules.settleSeconds);
   }
 }
 

@@ -31,7 +31,10 @@ struct WalkRules {
   /// Buttons, by their path, that it must not tap. It never taps the settings' "Quit" or "Log out", nor another
   /// language.
   std::function<bool(const std::string& path)> skip = [](const std::string&) { return false; };
-  /// Whatever else tells two screens with the same buttons apart, such as the subject whose menu it is.
+  /// Whatever else tells two screens with the same buttons apart, such as the subject whose menu it is, or the level
+  /// chosen on a map. A button that chose another context in the same scene, such as a stop for a ship to fly to, is
+  /// tapped once there, from whichever screen first shows it; and what led from a screen to a game is tapped again in
+  /// each context, for each level plays its own.
   std::function<std::string()> context = [] { return std::string(); };
   /// What makes a screen worth walking whole although one like it was walked: the buttons of a screen like one walked
   /// before are tapped again only where they led out of its scene, unless this differs.
@@ -51,7 +54,8 @@ struct WalkRules {
   /// At most this many screens are walked, and at most this deep.
   int mostScreens = 400;
   int mostDepth = 8;
-  /// How long a screen is given to settle after a tap, in game seconds.
+  /// How long a screen is given at most to come to rest after a tap, in game seconds: the walk looks as soon as its
+  /// buttons stop moving, coming and going or changing their words.
   float settleSeconds = 0.6f;
   float mostWaitSeconds = 20;
 };
