@@ -33,10 +33,10 @@ TEST(WindowDrawing, WhatChangedIsDrawnAndTheWindowShowsWhatDrawingItAllWould) {
   // practice in front of a sea whose waves slide, a cave that scrolls between a top bar and buttons along the foot,
   // and stars that stream out behind a question and its buttons; long enough for what stays still to be kept as still
   // layers.
-  for (const char* scene : {"App/Hub", "App/Menu", "Levels/Meso/GemGenerator/Stage1", "Levels/Heim/DropTheE/Stage1",
-                            "Levels/Zudezodez/RockingRocks/Stage1", "Levels/Vadoriraru/Addition/AdditionLevel",
-                            "Levels/Vevuzi/Flappy/Stage1", "Levels/Vadoriraru/CatchUpAssessment/CatchUpAssessmentLevel",
-                            "App/Intro"}) {
+  for (const char* scene :
+       {"App/Hub", "App/Menu", "Levels/Meso/GemGenerator/Stage1", "Levels/Heim/DropTheE/Stage1",
+        "Levels/Zudezodez/RockingRocks/Stage1", "Levels/Vadoriraru/Addition/AdditionLevel",
+        "Levels/Vevuzi/Flappy/Stage1", "Levels/Vadoriraru/CatchUpAssessment/CatchUpAssessmentLevel", "App/Intro"}) {
     SCOPED_TRACE(scene);
     Pilot pilot(scene);
     constexpr int width = 640, height = 360;
