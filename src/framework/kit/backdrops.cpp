@@ -23,7 +23,7 @@ constexpr float kOverlap = 0.06f;
 
 /// A motion is due as it is about to have moved by this many pixels, and goes along with another that is due once it
 /// has moved by the second.
-constexpr float kDuePixels = 1, kAlongPixels = 0.75f;
+constexpr float kDuePixels = 1, kAlongPixels = 0.5f;
 /// A twinkle is due once its change of light adds up to about a whole pixel's: a faint dot a few pixels wide brightens
 /// by up to a sixteenth at a time, a large sparkle by a sixty-fourth.
 constexpr float kLeastTwinkleStep = 1 / 64.f, kMostTwinkleStep = 1 / 16.f;

@@ -68,7 +68,7 @@ Ref<Object> Water(Ref<Node> parent, float top, Colour colour = Hex(0x2FA8E0), co
 
 /// Moves a piece of scenery on by itself, and shows where it has moved to as it is about to have moved by a pixel of
 /// the current screen: as smoothly as the eye can see, with no drawing for a change too small to see. In a frame where
-/// one is due, those that have nearly moved as much go along, so that the window is drawn once for them all.
+/// one is due, those that have moved by half as much go along, so that the window is drawn once for them all.
 class SceneryMotion : public Component {
  public:
   /// Call `Advance` and `Show` where they are due; a subclass that overrides either must call this one's.
