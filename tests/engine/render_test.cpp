@@ -280,6 +280,17 @@ TEST_F(Render, APictureDrawnOnceAtASizeIsNotDrawnAgainForTheNextScenesButIsWhenI
   EXPECT_EQ(SvgsRasterised(), drawn + 1);
 }
 
+TEST_F(Render, APictureSeenAtTwoNearSizesInASceneFirstFrameIsDrawnOnce) {
+  RunHooks(Phase::SceneChange);
+  const Picture picture = Flag().Recoloured({{0xFF0000, 0x345678}});
+  const uint64_t drawn = SvgsRasterised();
+  AddSprite({}, picture, {8, 9}, 12);
+  AddSprite({}, picture, {24, 9}, 10);
+  Shoot();
+  EXPECT_EQ(SvgsRasterised(), drawn + 1);
+  EXPECT_THAT(At(27, 5), Is(Hex(0x345678)));
+}
+
 TEST_F(Render, AFrameThatNeedsMoreThanTheAtlasHoldsStillTakesOneDrawCall) {
   constexpr uint32_t kStrips = 60;
   for (uint32_t i = 0; i < kStrips; ++i) {

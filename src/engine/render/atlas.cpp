@@ -318,15 +318,26 @@ Atlas::Version Atlas::VersionFor(const Picture::Source& source, Vec2 pixelsSeen)
   const float wanted = std::max(seen + std::min(seen * kSpareShare, kMostSparePixels), kSmallestSide);
   const int stepped = std::min(SteppedSide(wanted), longest);
   const float drawnScale = seen / natural;
+  // One a little larger serves, drawn already or about to be.
   Version version{source.key, MergeFor(drawnScale / scale.x), MergeFor(drawnScale / scale.y),
                   std::min(static_cast<int>(wanted), stepped)};
-  const auto nearest = pictures_.lower_bound(version);
-  version.side = std::max(stepped, static_cast<int>(seen * kMostShrinking));
-  const bool near = nearest != pictures_.end() && !(version < nearest->first);
+  Version largest = version;
+  largest.side = std::max(stepped, static_cast<int>(seen * kMostShrinking));
+  const auto nearest = [&](const auto& versions) {
+    const auto found = versions.lower_bound(version);
+    return found != versions.end() && !(largest < found->first) ? found : versions.end();
+  };
   version.side = stepped;
-  // One kept in a texture of its own would cost a draw call where the size seen would join the shared texture, so
-  // how a frame is drawn would hang on what earlier scenes left behind.
-  if (near && (!nearest->second.own || !IsShared(PixelsAcross(source, version)))) return nearest->first;
+  // But not one in a texture of its own where the size seen would join the shared texture: that would cost a draw
+  // call, and how a frame is drawn would hang on what earlier scenes left behind.
+  const bool shared = IsShared(PixelsAcross(source, version));
+  if (const auto kept = nearest(pictures_); kept != pictures_.end() && (!kept->second.own || !shared)) {
+    return kept->first;
+  }
+  if (const auto coming = nearest(lacking_);
+      collecting_ && coming != lacking_.end() && (!shared || IsShared(PixelsAcross(source, coming->first)))) {
+    return coming->first;
+  }
   return version;
 }
 
