@@ -41,6 +41,7 @@ constexpr EdgeControl kControls[] = {
     {"Levels/Phobia/Potions/Stage1", "Listen", {-1, -1}},
     {"Levels/Phobia/FourRoundsPhobia/Stage1", "Gun/ArrowPad", {-1, -1}},
     {"Levels/Phobia/FourRoundsPhobia/Stage1", "Gun/Fire", {1, -1}},
+    {"Levels/Phobia/FourRoundsPhobia/Stage1", "Progress", {-1, 1}},
     {"Levels/Phobia/TorchSearch/Stage1", "Joystick", {-1, -1}, true},
     {"Levels/Phobia/TorchSearch/Stage1", "Listen", {1, -1}},
     {"Levels/Phobia/AsteroidFractions/Stage1", "Listen", {-1, -1}},
