@@ -49,6 +49,9 @@ constexpr EdgeControl kControls[] = {
     {"Levels/Phobia/AsteroidPhonics/Stage1", "Listen", {-1, -1}},
     {"Levels/Phobia/AsteroidPhonics/Stage1", "Fire", {1, -1}},
     {"Levels/Radazoz/EstimationDiving/Stage1", "Joystick", {1, -1}, true},
+    {"Levels/Radazoz/EstimationDiving/Stage1", "Oxygen", {-1, 1}},
+    {"Levels/Radazoz/EstimationDiving/Stage1", "Depth", {1, 1}},
+    {"Levels/Radazoz/EstimationDiving/Stage2", "Oxygen", {-1, 1}},
 };
 
 constexpr std::pair<int, int> kScreens[] = {{1280, 720}, {2520, 1080}, {1024, 768}, {2400, 1080}};
