@@ -36,8 +36,12 @@ constexpr EdgeControl kControls[] = {
     {"Levels/Meso/DadazerEvirez/Stage1", "Controls/Jump", {1, -1}, true},
     {"Levels/Phobia/FlappyBat/Stage1", "Listen", {-1, -1}},
     {"Levels/Phobia/FlappyBat/Stage1", "UpButton", {1, -1}, true},
+    {"Levels/Phobia/FrankChase/Stage1", "Listen", {-1, 0}},
+    {"Levels/Phobia/MummyMaze/Stage1", "Listen", {-1, 0}},
+    {"Levels/Phobia/Potions/Stage1", "Listen", {-1, -1}},
     {"Levels/Phobia/FourRoundsPhobia/Stage1", "Gun/ArrowPad", {-1, -1}},
     {"Levels/Phobia/FourRoundsPhobia/Stage1", "Gun/Fire", {1, -1}},
+    {"Levels/Phobia/FourRoundsPhobia/Stage1", "Progress", {-1, 1}},
     {"Levels/Phobia/TorchSearch/Stage1", "Joystick", {-1, -1}, true},
     {"Levels/Phobia/TorchSearch/Stage1", "Listen", {1, -1}},
     {"Levels/Phobia/AsteroidFractions/Stage1", "Listen", {-1, -1}},
@@ -45,6 +49,9 @@ constexpr EdgeControl kControls[] = {
     {"Levels/Phobia/AsteroidPhonics/Stage1", "Listen", {-1, -1}},
     {"Levels/Phobia/AsteroidPhonics/Stage1", "Fire", {1, -1}},
     {"Levels/Radazoz/EstimationDiving/Stage1", "Joystick", {1, -1}, true},
+    {"Levels/Radazoz/EstimationDiving/Stage1", "Oxygen", {-1, 1}},
+    {"Levels/Radazoz/EstimationDiving/Stage1", "Depth", {1, 1}},
+    {"Levels/Radazoz/EstimationDiving/Stage2", "Oxygen", {-1, 1}},
 };
 
 constexpr std::pair<int, int> kScreens[] = {{1280, 720}, {2520, 1080}, {1024, 768}, {2400, 1080}};

@@ -176,8 +176,9 @@ void Build(Scene& scene) {
   game->questionText->letterSpacing = 0.1f;  // so that the blanks can be counted
   game->listenButton =
       kit::IconButton(panel, {23.5, 14.3}, "Listen", "speaker", kit::kCalm, 2.2f)->OnTap(game, &Game::ReadMessage);
-  game->questionCounter =
-      AddLabel(kit::Pill(panel, {4.4, 14.8}, {7.6, 1.4}), "", {}, {.size = 7, .colour = kWhite, .name = "Progress"});
+  // The count of words keeps under the score, to the top left corner of any screen, as the top bar does.
+  const Ref<Panel> progress = KeepToEdges(kit::Pill(panel, {4.4, 14.8}, {7.6, 1.4}), {-1, 1});
+  game->questionCounter = AddLabel(progress, "", {}, {.size = 7, .colour = kWhite, .name = "Progress"});
   game->feedbackPlace = {26.6, 14};
 }
 

@@ -76,8 +76,7 @@ Ref<AsteroidPhonicSettings> BuildGame(Scene& scene, const kit::MinigameOptions& 
   game->gem->settings = game;
   game->gem->ship = game->ship;
 
-  // The speaker keeps to the bottom left corner of any screen, the star that fires, and its hand, to the right.
-  KeepToEdges(game->listenButton->object(), {-1, -1});
+  // The star that fires, and its hand, keep to the bottom right corner of any screen, as the speaker does to the left.
   const auto fire = KeepToEdges(kit::IconButton(scene, kFirePlace, "Fire", "star", kit::kAttention, 3), {1, -1});
   fire->OnTap(game->ship, &AsteroidPhonicsShip::Fire)->hotkey = "space";
   fire->actsOnPress = true;

@@ -71,7 +71,8 @@ kit::MinigameOptions Options() {
 }
 
 void Build(Scene& scene) {
-  const auto game = PhonicsMinigame<FrankensteinMainGame>(scene, Options(), {5.4, 2.3});
+  // The speaker keeps to the left edge of any screen, in the row of the cards.
+  const auto game = PhonicsMinigame<FrankensteinMainGame>(scene, Options(), {.centre = {5.4, 2.3}, .edges = {-1, 0}});
   CastleRoad(scene);
   game->vorby = kit::Vorby(scene, {3, kRoad}, 4.6f);
   game->barricade = Barricade(scene);

@@ -1,5 +1,7 @@
 #include "story/phobia/common/scene_pieces.h"
 
+#include "engine/render/screen.h"
+
 namespace vorby::phobia {
 namespace {
 
@@ -25,8 +27,9 @@ kit::MinigameOptions ForListeners(kit::MinigameOptions options) {
   return options;
 }
 
-void AddListening(Scene& scene, Ref<PhonicsGame> game, Vec2 listenPlace) {
-  game->listenButton = kit::ListenButton(scene, listenPlace);
+void AddListening(Scene& scene, Ref<PhonicsGame> game, ListenPlace listenPlace) {
+  game->listenButton = kit::ListenButton(scene, listenPlace.centre);
+  KeepToEdges(game->listenButton->object(), listenPlace.edges);
   game->listenButton->SetLocalScale(kListenScale);
   AddControl(game, game->listenButton);
   game->tutorial = kit::Tutorial(scene);

@@ -15,16 +15,22 @@ using story::Lamp;
 using story::PaperedRoom;
 
 inline constexpr const kit::PlanetColours& kColours = kit::kPhobiaColours;
-inline constexpr Vec2 kListenPlace{1.9, 1.6};
 inline constexpr Vec2 kLevelPlace{20.3, 16.75};
+
+/// Where the big listen button stands on the stage, and the screen's edges that it keeps to, as `KeepToEdges` takes
+/// them: by default the bottom left corner of any screen.
+struct ListenPlace {
+  Vec2 centre{1.9, 1.6};
+  Vec2 edges{-1, -1};
+};
 
 /// Adds what suits pupils who cannot read yet: the goal is spoken, and the theory is about listening for sounds.
 kit::MinigameOptions ForListeners(kit::MinigameOptions options);
 /// Gives the game its big listen button and its (empty) tutorial.
-void AddListening(Scene& scene, Ref<PhonicsGame> game, Vec2 listenPlace);
+void AddListening(Scene& scene, Ref<PhonicsGame> game, ListenPlace listenPlace);
 
 template <class Controller>
-Ref<Controller> PhonicsMinigame(Scene& scene, kit::MinigameOptions options, Vec2 listenPlace = kListenPlace) {
+Ref<Controller> PhonicsMinigame(Scene& scene, kit::MinigameOptions options, ListenPlace listenPlace = {}) {
   const Ref<Controller> game = kit::Minigame<Controller>(scene, ForListeners(std::move(options)));
   AddListening(scene, game, listenPlace);
   return game;

@@ -103,8 +103,8 @@ void Build(Scene& scene) {
   for (const ObstacleKind& kind : kObstacles) game->items.push_back(AsTemplate(MakeObstacle(scene, kind)));
 
   const auto anywhere = kit::MakeTappable(NewObject(scene, "Air"), kFullestScreen.size(), kStageCentre);
-  // The speaker keeps to the bottom left corner of any screen, the up key and the hand that shows it to the right.
-  KeepToEdges(game->listenButton->object(), {-1, -1});
+  // The up key and the hand that shows it keep to the bottom right corner of any screen, as the speaker does to the
+  // left.
   game->upButton = KeepToEdges(kit::IconButton(scene, kUpPlace, "UpButton", "up", kit::kAttention, 2.8f), {1, -1});
   game->upButton->hotkey = "space";
   for (const Ref<GenericMenus>& control : {anywhere, game->upButton}) {

@@ -68,7 +68,8 @@ kit::MinigameOptions Options() {
 }
 
 void Build(Scene& scene) {
-  const auto game = PhonicsMinigame<MMSettings>(scene, Options(), {1.9, 1.35});
+  // The speaker keeps to the left edge of any screen, in the row of the keys.
+  const auto game = PhonicsMinigame<MMSettings>(scene, Options(), {.centre = {1.9, kKeyRow.y}, .edges = {-1, 0}});
   Tomb(scene);
   game->contents = NewObject(scene, "Maze");
   game->wall = AsTemplate(AddSprite(scene, "art/phobia/tomb-block", {}, kCell)->object());

@@ -90,7 +90,7 @@ kit::MinigameOptions Options() {
 }
 
 void Build(Scene& scene) {
-  const auto game = PhonicsMinigame<SearchMainGame>(scene, Options(), {29.8, 1.8});
+  const auto game = PhonicsMinigame<SearchMainGame>(scene, Options(), {.centre = {29.8, 1.8}, .edges = {1, -1}});
   game->BackgroundSets = Rooms(scene);
   game->Torch = Torch(scene, game);
   game->hidingPlaces[0] = {{3.6, 13}, {4, 8.4}, {9.4, 12.6}, {10, 6.4}, {11.6, 13.4}};
@@ -101,10 +101,10 @@ void Build(Scene& scene) {
   }
   game->ghosts = {Ghost(scene, Hex(0xFFB3B3)), Ghost(scene, Hex(0xB3F5D4)), Ghost(scene, kit::kCalm)};
   game->Skelly = AddSprite(scene, "art/phobia/skeleton", {16, kFullestScreen.min.y - 3}, 5);
-  // The stick, and the hand that shows it, keep to the bottom left corner of any screen, the speaker to the right.
+  // The stick, and the hand that shows it, keep to the bottom left corner of any screen, as the speaker does to the
+  // right.
   game->stick = KeepToEdges(kit::Stick(scene, kStickPlace), {-1, -1});
   AddControl(game, game->stick);
-  KeepToEdges(game->listenButton->object(), {1, -1});
   game->diffLevelText = TopBarCounter(game, kLevelPlace, "stock/star", "DifLevelText");
 
   const Ref<GennericTutorial> tutorial = game->tutorial;

@@ -183,9 +183,10 @@ void QuestionCard(Scene& scene, Ref<L3AltSettings> game) {
       AddLabel(card, "", {3.9f, -0.45f}, {.size = 12, .colour = kit::kInk.Lighter(0.3f), .name = "Chosen"});
 }
 
-/// The oxygen left, with what was lost lately behind it.
+/// The oxygen left, with what was lost lately behind it. Like the score above it, it keeps to the top left corner of
+/// any screen.
 std::pair<Ref<kit::ProgressBar>, Ref<kit::ProgressBar>> OxygenGauge(Scene& scene) {
-  const Ref<Object> oxygen = NewObject(scene, "Oxygen", {4.6f, 13.7f, 0});
+  const Ref<Object> oxygen = KeepToEdges(NewObject(scene, "Oxygen", {4.6f, 13.7f, 0}), {-1, 1});
   oxygen->SetLayer(Layer::Hud);
   kit::Pill(oxygen, {0.4f, 0, 0}, {7.2f, 1.5f});
   kit::Prop(oxygen, "stock/bubbles", {-2.4f, 0, 0}, 1.1f);
@@ -193,10 +194,10 @@ std::pair<Ref<kit::ProgressBar>, Ref<kit::ProgressBar>> OxygenGauge(Scene& scene
   return {kit::Bar(oxygen, {1, 0, 0}, {4.6f, 0.7f}, kit::kCalm, kit::kLilac.WithAlpha(0)), reduction};
 }
 
-/// The oxygen gauge, and how far down the treasure lies.
+/// The oxygen gauge, and how far down the treasure lies, under the top bar's right end on any screen.
 void Gauges(Scene& scene, Ref<L3AltSettings> game) {
   std::tie(game->OxygenBar, game->ReductionBar) = OxygenGauge(scene);
-  const Ref<Object> depth = NewObject(scene, "Depth", {27.4f, 13.7f, 0});
+  const Ref<Object> depth = KeepToEdges(NewObject(scene, "Depth", {27.4f, 13.7f, 0}), {1, 1});
   depth->SetLayer(Layer::Hud);
   kit::Pill(depth, {-0.4f, 0, 0}, {7.2f, 1.5f});
   game->depthGauge = kit::Bar(depth, {-1, 0, 0}, {4.6f, 0.7f}, kit::kAttention, kit::kLilac);
