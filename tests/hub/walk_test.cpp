@@ -232,9 +232,9 @@ TEST(EveryScene, ANewPupilReachesWhatIsOpenToThemByTapsAndEveryButtonOnTheWayLea
 }
 
 // The demonstration's Sam has played every subject's rating game, so every game that a child may choose is open.
-// Not yet run with the others: it takes three minutes, and it does not yet reach the subjects whose tiles lie below
-// the fold of the hub's list, nor the stops of a map that has scrolled past its first one when the walk comes back.
-// Run it with --gtest_also_run_disabled_tests.
+// Not yet run with the others: it takes two minutes, and as it taps but does not scroll, it does not reach the
+// subjects whose tiles lie below the fold of the hub's list, nor the games that only homework opens. Run it with
+// --gtest_also_run_disabled_tests.
 TEST(EveryScene, DISABLED_APupilWithEveryGameOpenReachesEachByTapsAndEveryButtonOnTheWayLeadsSomewhere) {
   Pilot pilot({.pupil = "sam"});
   const MenuWalk walk = WalkTheSchoolMenus(pilot);

@@ -141,6 +141,11 @@ struct View {
   bool LooksLike(const View& other) const { return key == other.key && looks == other.looks && texts == other.texts; }
 };
 
+bool CanReach(const std::string& id) {
+  const std::vector<Reachable> buttons = ReachableButtons();
+  return std::any_of(buttons.begin(), buttons.end(), [&](const Reachable& each) { return each.id == id; });
+}
+
 bool IsChosenNow(const std::string& id) {
   for (const Reachable& each : ReachableButtons()) {
     if (each.id == id) return each.button->IsToggled();
@@ -429,15 +434,23 @@ class Walker {
     std::set<std::string>& staysDone = staysDone_[shape];
     std::set<std::string>& leftDone = leftDone_[fmt::format("{}\n{}", shape, screens_[screen].context)];
     const std::map<std::string, std::string>& chose = chose_[scene];
+    std::set<std::string>& chooserShapes = chooserShapes_[scene];
+    std::set<std::string>& tried = tried_[scene];
     std::erase_if(ids, [&](const std::string& id) {
-      if (chose.contains(id)) return true;
+      if (chose.contains(id) || (chooserShapes.contains(Shape(id)) && tried.contains(id))) return true;
       return ((alike && staysDone.contains(Shape(id))) || leftDone.contains(Shape(id))) &&
              !rules_.again(id.substr(0, id.rfind('#')));
     });
+    // Once a button has chosen another context as a second view, such as a stop on a map, the next that looks like
+    // it is tapped from where the first led: it chooses its own context from anywhere, and the ship flies one stop.
+    int chosenFrom = -1;
     for (const std::string& id : ids) {
-      if (!Restore(screen)) return Lost(screen);
+      const bool chooser = chooserShapes.contains(Shape(id));
+      const bool chained = chosenFrom >= 0 && chooser && CurrentScenePath() == screens_[screen].scene && CanReach(id);
+      if (!chained && !Restore(screen)) return Lost(screen);
       const View before = Look();
       if (!TapButton(id)) continue;
+      tried.insert(id);
       const View after = Look();
       const std::string name = id.substr(id.rfind('/') + 1);
       if (std::getenv("VORBY_WALK_TRACE")) {
@@ -478,8 +491,24 @@ class Walker {
         continue;
       }
       if (after.key == before.key) didNothing_[fmt::format("{}\n{}", scene, before.context)].push_back(id);
+      // Another way to a stop already found chooses too, such as the name beside it.
+      const auto found = known_.find(after.key);
+      const bool choseAnother = after.scene == before.scene && after.context != before.context &&
+                                (chooser || (chosenFrom >= 0 && found != known_.end() && found->second >= 0 &&
+                                             screens_[found->second].parent == chosenFrom));
+      if (choseAnother) {
+        chose_[scene][id] = after.context;
+        chooserShapes.insert(Shape(id));
+        staysDone.erase(Shape(id));
+      }
       if (after.key == before.key || known_.contains(after.key)) continue;
       if (static_cast<int>(screens_.size()) >= rules_.mostScreens || screens_[screen].depth >= rules_.mostDepth) {
+        continue;
+      }
+      if (choseAnother && chosenFrom >= 0) {
+        std::vector<std::string> entry = RouteBetween(chosenFrom, screen);
+        entry.push_back(id);
+        AddScreen(after, chosenFrom, std::move(entry));
         continue;
       }
       const int parent = screens_[screen].parent;
@@ -507,7 +536,13 @@ class Walker {
       } else if (const int ancestor = AncestorShowing(screen, back.key); ancestor >= 0) {
         // A second view of this screen, such as a page turned, or what a purchase on it left; or another context
         // chosen in it, such as a stop on a map.
-        if (after.scene == before.scene && after.context != before.context) chose_[scene][id] = after.context;
+        if (after.scene == before.scene && after.context != before.context) {
+          // The stops of a map differ in their numbers, which would make them alike.
+          chose_[scene][id] = after.context;
+          staysDone.erase(Shape(id));
+          chooserShapes.insert(Shape(id));
+          chosenFrom = ancestor;
+        }
         std::vector<std::string> entry = RouteBetween(ancestor, screen);
         entry.push_back(id);
         AddScreen(after, ancestor, std::move(entry));
@@ -544,6 +579,9 @@ class Walker {
   std::map<std::string, std::set<std::string>> leftDone_;   ///< and its context
   /// By the scene, the buttons that chose a context, and which.
   std::map<std::string, std::map<std::string, std::string>> chose_;
+  /// By the scene, the shapes of the buttons that chose a context, and every button tapped there: one like those
+  /// that chose is tapped once in its scene.
+  std::map<std::string, std::set<std::string>> chooserShapes_, tried_;
   /// By the scene and a context, the buttons that did nothing there.
   std::map<std::string, std::vector<std::string>> didNothing_;
   std::set<std::string> choicesWalked_;  ///< the shapes of the views chosen in place
