@@ -9,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "pilot/covering.h"
 #include "pilot/inspection.h"
 #include "pilot/pilot.h"
 #include "story/common/spoken_number.h"
@@ -118,16 +119,16 @@ TEST(ZadizidaVazazavCrash, AWrongAnswerCostsHalfAndFlyingIntoTheIceBreaksItAndSl
   EXPECT_GE(Find("Vorby")->Get<RocketVorby>()->multiplier, 1);
 }
 
-/// Where a button's face lies on the stage.
-Rect OnScreen(const GenericMenus& button) {
-  const Rect world = button.panel->bounds();
-  const float depth = button.panel->position().z;
-  return {OnStage(button.panel, {world.min, depth}), OnStage(button.panel, {world.max, depth})};
+/// Where a picture lies on the stage.
+Rect OnScreen(Ref<Renderer> drawn) {
+  const Rect world = drawn->bounds();
+  const float depth = drawn->position().z;
+  return {OnStage(drawn, {world.min, depth}), OnStage(drawn, {world.max, depth})};
 }
 
 class ZadizidaVazazavScreens : public testing::TestWithParam<std::tuple<bool, std::pair<int, int>>> {};
 
-TEST_P(ZadizidaVazazavScreens, EveryAnswerShowsWholeAndTouchableWhileItsQuestionDoes) {
+TEST_P(ZadizidaVazazavScreens, EveryAnswerShowsWholeAndTouchableWhileItsQuestionDoesAndNothingCoversTheQuestion) {
   const auto [listening, size] = GetParam();
   Pilot pilot(listening ? "Levels/Vevuzi/Flappy/Stage2" : "Levels/Vevuzi/Flappy/Stage1",
               {.width = size.first, .height = size.second});
@@ -146,13 +147,25 @@ TEST_P(ZadizidaVazazavScreens, EveryAnswerShowsWholeAndTouchableWhileItsQuestion
       if (!button->live()) continue;
       ++showing;
       const std::string name = button->object()->name();
-      const Rect area = OnScreen(*button), screen = SafeScreen();
+      const Rect area = OnScreen(button->panel), screen = SafeScreen();
       EXPECT_TRUE(area.min.x >= screen.min.x && area.max.x <= screen.max.x && area.min.y >= screen.min.y &&
                   area.max.y <= screen.max.y)
           << name << " at " << look;
       EXPECT_TRUE(pilot.CanTap(name)) << name << " at " << look;
     }
     ASSERT_EQ(showing, ButtonCount(pilot.Score(), listening)) << look;
+    // Neither the arrow that shows the way nor the first hint lies over the question.
+    const Rect card = OnScreen(Find("Question")->GetInParents<Panel>());
+    for (const Ref<Object>& arrow : {rocket.upArrow, rocket.downArrow}) {
+      for (const Ref<Renderer>& part : arrow->GetAllInChildren<Renderer>()) {
+        if (part->live()) EXPECT_FALSE(OnScreen(part).Overlaps(card)) << part->path() << " at " << look;
+      }
+    }
+    for (const std::string& box : BoxesShowing()) {
+      for (const std::string& covered : WhatItCovers(Find(box))) {
+        EXPECT_FALSE(Contains(covered, "Question")) << box << " covers " << covered << " at " << look;
+      }
+    }
     if (shownFor == 4) {
       if (const std::optional<SeenText> answer = FittingAnswer(pilot, listening)) pilot.Tap(answer->label);
     }
