@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 
+#include "engine/audio/audio.h"
 #include "engine/core/strings.h"
+#include "engine/input/pointer.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "pilot/covering.h"
+#include "pilot/inspection.h"
 #include "pilot/pilot.h"
 #include "story/common/spoken_number.h"
 #include "story/vevuzi/zadizida_vazazav/controller.h"
@@ -43,29 +50,37 @@ std::vector<SeenText> Answers(const Pilot& pilot) {
   return answers;
 }
 
-/// Waits for a question, reads it as a child does, and taps the number one thousand more or less.
+/// Reads the open question as a child does, and finds the number one thousand more or less among the answers.
+std::optional<SeenText> FittingAnswer(const Pilot& pilot, bool listening) {
+  const std::string question = pilot.Read("Question");
+  const bool more = question.find("more") != std::string::npos;
+  // The number that Vorby said last, which is this block of ice's.
+  std::string heard;
+  for (const std::string& sound : SoundsHeard()) {
+    if (sound.starts_with("speech:")) heard = sound.substr(std::string_view("speech:").size());
+  }
+  for (const SeenText& answer : Answers(pilot)) {
+    if (listening) {
+      // What was heard is the number one thousand the other way from the right answer.
+      if (heard == Join(story::SpokenNumberWords(Value(answer.text) + (more ? -1000 : 1000)), " ")) return answer;
+    } else {
+      std::smatch match;
+      if (!std::regex_search(question, match, std::regex(R"(([\d,]+)\?)"))) break;
+      if (Value(answer.text) == Value(match[1]) + (more ? 1000 : -1000)) return answer;
+    }
+  }
+  ADD_FAILURE() << "no answer fits " << question;
+  return std::nullopt;
+}
+
+/// Waits for a question, thinks for a while, and taps the answer that fits it.
 void AnswerTheNextQuestion(Pilot& pilot, bool listening) {
   const auto asking = [] { return static_cast<bool>(Find("Question")); };
   pilot.WaitUntil([&] { return pilot.GameOver() || asking(); }, 60);
   if (pilot.GameOver()) return;
   pilot.Wait(2.5f);  // reads it
   if (pilot.GameOver() || !asking()) return;
-  const std::string question = pilot.Read("Question");
-  const bool more = question.find("more") != std::string::npos;
-  for (const SeenText& answer : Answers(pilot)) {
-    if (listening) {
-      // What was heard is the number one thousand the other way from the right answer.
-      const int heard = Value(answer.text) + (more ? -1000 : 1000);
-      if (!pilot.Heard(Join(story::SpokenNumberWords(heard), " "))) continue;
-    } else {
-      std::smatch match;
-      ASSERT_TRUE(std::regex_search(question, match, std::regex(R"(([\d,]+)\?)"))) << question;
-      if (Value(answer.text) != Value(match[1]) + (more ? 1000 : -1000)) continue;
-    }
-    pilot.Tap(answer.label);
-    return;
-  }
-  FAIL() << "no answer fits " << question;
+  if (const std::optional<SeenText> answer = FittingAnswer(pilot, listening)) pilot.Tap(answer->label);
 }
 
 class ZadizidaVazazav : public testing::TestWithParam<bool> {};
@@ -103,6 +118,64 @@ TEST(ZadizidaVazazavCrash, AWrongAnswerCostsHalfAndFlyingIntoTheIceBreaksItAndSl
   pilot.Wait(1.1f);
   EXPECT_GE(Find("Vorby")->Get<RocketVorby>()->multiplier, 1);
 }
+
+/// Where a picture lies on the stage.
+Rect OnScreen(Ref<Renderer> drawn) {
+  const Rect world = drawn->bounds();
+  const float depth = drawn->position().z;
+  return {OnStage(drawn, {world.min, depth}), OnStage(drawn, {world.max, depth})};
+}
+
+class ZadizidaVazazavScreens : public testing::TestWithParam<std::tuple<bool, std::pair<int, int>>> {};
+
+TEST_P(ZadizidaVazazavScreens, EveryAnswerShowsWholeAndTouchableWhileItsQuestionDoesAndNothingCoversTheQuestion) {
+  const auto [listening, size] = GetParam();
+  Pilot pilot(listening ? "Levels/Vevuzi/Flappy/Stage2" : "Levels/Vevuzi/Flappy/Stage1",
+              {.width = size.first, .height = size.second});
+  pilot.Tap("Play");
+  const std::string stage = fmt::format("{}-{}x{}", listening ? "listening" : "reading", size.first, size.second);
+  // Looks twice a second through the whole run, and answers once the question has shown for two seconds.
+  for (int look = 0, shownFor = 0; !pilot.GameOver(); ++look, pilot.Wait(0.5f)) {
+    if (!Find("Question")) {
+      shownFor = 0;
+      continue;
+    }
+    if (shownFor++ == 0) KeepShot(pilot, fmt::format("zadizida-vazazav-{}-{:03}", stage, look));
+    const RocketVorby& rocket = *Find("Vorby")->Get<RocketVorby>();
+    int showing = 0;
+    for (const Ref<GenericMenus>& button : rocket.buttons) {
+      if (!button->live()) continue;
+      ++showing;
+      const std::string name = button->object()->name();
+      const Rect area = OnScreen(button->panel), screen = SafeScreen();
+      EXPECT_TRUE(area.min.x >= screen.min.x && area.max.x <= screen.max.x && area.min.y >= screen.min.y &&
+                  area.max.y <= screen.max.y)
+          << name << " at " << look;
+      EXPECT_TRUE(pilot.CanTap(name)) << name << " at " << look;
+    }
+    ASSERT_EQ(showing, ButtonCount(pilot.Score(), listening)) << look;
+    // Neither the arrow that shows the way nor the first hint lies over the question.
+    const Rect card = OnScreen(Find("Question")->GetInParents<Panel>());
+    for (const Ref<Object>& arrow : {rocket.upArrow, rocket.downArrow}) {
+      for (const Ref<Renderer>& part : arrow->GetAllInChildren<Renderer>()) {
+        if (part->live()) EXPECT_FALSE(OnScreen(part).Overlaps(card)) << part->path() << " at " << look;
+      }
+    }
+    for (const std::string& box : BoxesShowing()) {
+      for (const std::string& covered : WhatItCovers(Find(box))) {
+        EXPECT_FALSE(Contains(covered, "Question")) << box << " covers " << covered << " at " << look;
+      }
+    }
+    if (shownFor == 4) {
+      if (const std::optional<SeenText> answer = FittingAnswer(pilot, listening)) pilot.Tap(answer->label);
+    }
+  }
+  EXPECT_GE(pilot.Score(), 800);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ZadizidaVazazavScreens,
+                         testing::Combine(testing::Bool(), testing::Values(std::pair{1280, 720}, std::pair{2520, 1080},
+                                                                           std::pair{1024, 768})));
 
 INSTANTIATE_TEST_SUITE_P(Stages, ZadizidaVazazav, testing::Bool());
 

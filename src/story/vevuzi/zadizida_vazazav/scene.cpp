@@ -31,6 +31,9 @@ constexpr float kSegment = 18, kIceAt = 12, kAskAhead = 7;
 constexpr RunnerRoad kRoad{.length = kSegment, .height = 9};
 constexpr Vec3 kTopTrack{7, 11.2f, 0}, kBottomTrack{7, 5.2f, 0};
 constexpr float kButtonXs[] = {9.5f, 16, 22.5f};
+/// The question's card, and the first hint just under it.
+constexpr float kQuestionY = 14.6f;
+constexpr Rect kHintArea{{5, 12.2f}, {27, 13}};
 
 Ref<Mesh> Shape(Ref<Node> parent, const std::vector<Vec2>& corners, Colour colour) {
   const Ref<Mesh> mesh = NewObject(parent, "Shape")->Add<Mesh>();
@@ -127,7 +130,8 @@ void AddBackdrop(Scene& scene, bool deeper) {
 }
 
 Ref<Object> Arrow(Ref<Node> rocket, bool up, const std::string& label) {
-  const Ref<Object> arrow = NewObject(rocket, up ? "Up arrow" : "Down arrow", {2.8f, up ? 1.9f : -1.9f, 0});
+  // Close enough to the rocket on the upper track to stay clear of the question above it.
+  const Ref<Object> arrow = NewObject(rocket, up ? "Up arrow" : "Down arrow", {2.8f, up ? 1.6f : -1.6f, 0});
   AddOval(arrow, {}, {1.3f, 1.3f}, kit::kAttention);
   AddSprite(arrow, up ? "art/ui/up" : "art/ui/down", {}, 0.8f)->colour = kit::kInk;
   const Ref<Object> hint = NewObject(arrow, "Hint", {3.6f, 0, 0});
@@ -162,7 +166,7 @@ void AddQuestion(Scene& scene, Ref<GenericSettings> game, Ref<RocketVorby> rocke
   const Ref<Object> hud = NewObject(scene, "Controls");
   hud->SetLayer(Layer::Hud);
   game->controls.push_back(hud);
-  rocket->question = kit::Sign(hud, {16, 14.3f, 0}, {21, 1.8f}, "", 8.5f);
+  rocket->question = kit::Sign(hud, {16, kQuestionY, 0}, {21, 1.8f}, "", 8.5f);
   rocket->question->SetName("Question");
   rocket->questionObject = rocket->question->object();
   rocket->listenButton = kit::IconButton(rocket->questionObject, {12.3f, 0, 0}, "Listen", "speaker", kit::kCalm)
@@ -222,7 +226,7 @@ void Build(Scene& scene, bool listening) {
 
   const Ref<GennericTutorial> tutorial = kit::Tutorial(scene);
   rocket->tutorial = tutorial;
-  tutorial->AddStage({story::FittedHint(tutorial, {{5, 12.4f}, {27, 13.2f}}, story::Paragraph(kGoal))});
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kGoal))});
 }
 
 const SceneEntry kStage1("Levels/Vevuzi/Flappy/Stage1", [](Scene& scene) { Build(scene, false); });
