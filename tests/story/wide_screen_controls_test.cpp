@@ -17,9 +17,13 @@ struct EdgeControl {
   Vec2 edges;           ///< as `KeepToEdges` takes them
   /// The first-steps hand that shows the control at the start, if one does.
   bool handOnIt = false;
+  /// Whether the control is on the page that the game opens with, before it is played.
+  bool onStartPage = false;
 };
 
 constexpr EdgeControl kControls[] = {
+    {"Levels/Phobia/Potions/Stage1", "MainMenu/Exit", {-1, 1}, false, true},
+    {"Levels/Phobia/Potions/Stage1", "MainMenu/SettingsONMAINMENU", {1, 1}, false, true},
     {"Levels/Heim/AdditionSnake/Stage1", "ArrowPad", {1, -1}, true},
     {"Levels/Heim/SpellingSnake/Stage1", "ArrowPad", {1, -1}, true},
     {"Levels/Heim/DragonCrossing/Stage1", "ArrowPad", {-1, -1}},
@@ -75,7 +79,11 @@ TEST(WideScreenControls, KeepAsFarFromTheScreensEdgesAsOnAScreenOfTheStagesShape
     for (const auto& [width, height] : kScreens) {
       SCOPED_TRACE(fmt::format("{} {} at {}x{}", row.scene, row.control, width, height));
       Pilot pilot(row.scene, {.width = width, .height = height});
-      pilot.StartPlaying();
+      if (row.onStartPage) {
+        pilot.Wait(1);
+      } else {
+        pilot.StartPlaying();
+      }
       const Ref<Object> control = Find(row.control);
       ASSERT_TRUE(control);
       const Vec2 at = FromEdges(row.edges, control->position().xy());
