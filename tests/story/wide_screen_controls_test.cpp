@@ -22,6 +22,8 @@ struct EdgeControl {
 };
 
 constexpr EdgeControl kControls[] = {
+    {"App/Menu", "Back", {-1, 1}},
+    {"App/Menu", "SettingsONMAINMENU", {1, 1}},
     {"Levels/Phobia/Potions/Stage1", "MainMenu/Exit", {-1, 1}, false, true},
     {"Levels/Phobia/Potions/Stage1", "MainMenu/SettingsONMAINMENU", {1, 1}, false, true},
     {"Levels/Heim/AdditionSnake/Stage1", "ArrowPad", {1, -1}, true},
