@@ -22,6 +22,8 @@ struct EdgeControl {
 };
 
 constexpr EdgeControl kControls[] = {
+    {"StoryMenu", "Back", {-1, 1}},
+    {"StoryMenu", "SettingsONMAINMENU", {1, 1}},
     {"App/Menu", "Back", {-1, 1}},
     {"App/Menu", "SettingsONMAINMENU", {1, 1}},
     {"Levels/Phobia/Potions/Stage1", "MainMenu/Exit", {-1, 1}, false, true},
