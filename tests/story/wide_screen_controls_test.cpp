@@ -17,9 +17,17 @@ struct EdgeControl {
   Vec2 edges;           ///< as `KeepToEdges` takes them
   /// The first-steps hand that shows the control at the start, if one does.
   bool handOnIt = false;
+  /// Whether the control is on the page that the game opens with, before it is played.
+  bool onStartPage = false;
 };
 
 constexpr EdgeControl kControls[] = {
+    {"StoryMenu", "Back", {-1, 1}},
+    {"StoryMenu", "SettingsONMAINMENU", {1, 1}},
+    {"App/Menu", "Back", {-1, 1}},
+    {"App/Menu", "SettingsONMAINMENU", {1, 1}},
+    {"Levels/Phobia/Potions/Stage1", "MainMenu/Exit", {-1, 1}, false, true},
+    {"Levels/Phobia/Potions/Stage1", "MainMenu/SettingsONMAINMENU", {1, 1}, false, true},
     {"Levels/Heim/AdditionSnake/Stage1", "ArrowPad", {1, -1}, true},
     {"Levels/Heim/SpellingSnake/Stage1", "ArrowPad", {1, -1}, true},
     {"Levels/Heim/DragonCrossing/Stage1", "ArrowPad", {-1, -1}},
@@ -28,12 +36,19 @@ constexpr EdgeControl kControls[] = {
     {"Levels/Heim/DragonCrossing/Stage2", "Jump", {1, -1}},
     {"Levels/Heim/DropTheE/Stage1", "Buttons/Drop", {1, -1}},
     {"Levels/Heim/DropTheE/Stage1", "Buttons/Keep", {1, -1}},
+    {"Levels/Mechanus/BurstingBlimps/Stage1", "Fire X", {-1, 0}},
+    {"Levels/Mechanus/BurstingBlimps/Stage1", "HeldX", {-1, 0}},
+    {"Levels/Mechanus/BurstingBlimps/Stage1", "Fire Y", {1, 0}},
     {"Levels/Mechanus/DuckDemonstration/Stage1", "Joystick", {-1, -1}},
     {"Levels/Mechanus/DuckDemonstration/Stage1", "Controls/Fire", {1, -1}},
     {"Levels/Meso/RudevoDuzo/Stage1", "Joystick", {-1, -1}},
     {"Levels/Meso/RudevoDuzo/Stage1", "Controls/Fire", {1, -1}},
     {"Levels/Meso/SlitherySnake/Stage1", "Joystick", {1, 0}},
     {"Levels/Meso/DadazerEvirez/Stage1", "Controls/Jump", {1, -1}, true},
+    {"Levels/NewAssessment/NewAssessment/AssessmentLevel", "LeaveTest", {-1, 1}},
+    {"Levels/NewAssessment/NewAssessment/AssessmentLevel", "Next", {0, 1}},
+    {"Levels/NewAssessment/NewSpelling/SpellingAssessments", "LeaveTest", {-1, 1}},
+    {"Levels/Vadoriraru/KS1/ArithmeticLevel", "MainMenu/Back", {-1, 1}, false, true},
     {"Levels/Phobia/FlappyBat/Stage1", "Listen", {-1, -1}},
     {"Levels/Phobia/FlappyBat/Stage1", "UpButton", {1, -1}, true},
     {"Levels/Phobia/FrankChase/Stage1", "Listen", {-1, 0}},
@@ -72,7 +87,11 @@ TEST(WideScreenControls, KeepAsFarFromTheScreensEdgesAsOnAScreenOfTheStagesShape
     for (const auto& [width, height] : kScreens) {
       SCOPED_TRACE(fmt::format("{} {} at {}x{}", row.scene, row.control, width, height));
       Pilot pilot(row.scene, {.width = width, .height = height});
-      pilot.StartPlaying();
+      if (row.onStartPage) {
+        pilot.Wait(1);
+      } else {
+        pilot.StartPlaying();
+      }
       const Ref<Object> control = Find(row.control);
       ASSERT_TRUE(control);
       const Vec2 at = FromEdges(row.edges, control->position().xy());

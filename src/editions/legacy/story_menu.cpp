@@ -237,9 +237,10 @@ void Backdrop(Scene& scene) {
 }
 
 void TopBar(Ref<MenuManager> menu) {
-  // The way back and the pupil keep to the screen's left corner, the coins and the settings to its right.
-  constexpr Vec2 kToLeft{-1, 0}, kToRight{1, 0};
-  menu->back = KeepToEdges(kit::BackButton(menu), kToLeft);
+  // The way back and the pupil keep to the screen's top left corner, the coins and the settings to its right. The
+  // pills keep to the top by themselves.
+  constexpr Vec2 kToLeft{-1, 0}, kToRight{1, 0}, kToTopLeft{-1, 1}, kToTopRight{1, 1};
+  menu->back = KeepToEdges(kit::BackButton(menu), kToTopLeft);
   menu->back->OnTap(menu, &MenuManager::Back);
   const Ref<Panel> player = KeepToEdges(kit::Pill(menu, {8.6, 16.7}, {8.6, 1.7}), kToLeft);
   menu->avatar = AddSprite(player, "art/characters/vorby", {-3.5, 0}, 1.4f);
@@ -247,7 +248,7 @@ void TopBar(Ref<MenuManager> menu) {
       AddLabel(player, "", {0.6, 0}, {.size = 7.5, .colour = kWhite, .box = {6.4, 1.4}, .name = "PlayerName"});
   menu->coinsLabel = kit::Counter(menu, {24.4, 16.7}, 5, "art/ui/coin", "", "Coins");
   KeepToEdges(menu->coinsLabel->parent(), kToRight);
-  KeepToEdges(kit::SettingsButton(menu, {30.5, 16.7}, {.account = false}), kToRight);
+  KeepToEdges(kit::SettingsButton(menu, {30.5, 16.7}, {.account = false}), kToTopRight);
 }
 
 Ref<Object> ModePage(Ref<MenuManager> menu) {

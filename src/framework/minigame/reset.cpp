@@ -129,12 +129,12 @@ void Reset::ShowMainPage() {
   const Ref<Object> page = OpenPage("MainMenu");
   kit::Badge(page, {16, 16.7});
   AddHost(page)->Play(kit::Move::Wave);
-  // The corners' buttons keep to the screen's corners, as the game's own top bar does.
+  // The corners' buttons keep to the screen's top corners, beside the badge, as the game's own top bar does.
   const Ref<GenericMenus> exit =
-      KeepToEdges(kit::IconButton(page, {1.5, 16.7}, "Exit", "back"), {-1, 0})->OnTap(this, &Reset::Back);
+      KeepToEdges(kit::IconButton(page, {1.5, 16.7}, "Exit", "back"), {-1, 1})->OnTap(this, &Reset::Back);
   // Escape leaves from the start page, as a back button does, but on the pause page it resumes the game.
   if (!used_) exit->hotkey = "escape";
-  KeepToEdges(kit::SettingsButton(page, {30.5, 16.7}), {1, 0});
+  KeepToEdges(kit::SettingsButton(page, {30.5, 16.7}), {1, 1});
 
   const Ref<Object> card = AddCard(page, kMainCardCentre, kMainCardSize);
   AddLabel(card, options.title, {0, 5.2}, {.size = 14, .box = {19, 2.2}, .name = "StageTitle"});

@@ -161,16 +161,17 @@ void AddVorby(Ref<Node> page) {
   tickle->OnTap(vorby, &kit::Character::Play, kit::Move::Cheer)->clicked = "audio/effects/boing";
 }
 
-/// The way back and the settings keep to the screen's corners; the title and the pupil's badge keep to the stage.
+/// The way back and the settings keep to the screen's top corners; the title and the pupil's badge keep to the top of
+/// the stage's width.
 void AddTopRow(Ref<Node> page, Ref<ZavadMainMenus> menu, const ZavadApp& app) {
   if (ZavadSave::save->combinedApp && SceneExists(HubScene())) {
-    KeepToEdges(kit::BackButton(page), {-1, 0})->OnTap(menu, &ZavadMainMenus::AppSelect);
+    KeepToEdges(kit::BackButton(page), {-1, 1})->OnTap(menu, &ZavadMainMenus::AppSelect);
   }
   const Ref<Panel> title = kit::Pill(page, {10.2, 16.7}, {14.6, 1.9});
   AddSprite(title, kit::PlanetPicture(app), {-6.2, 0}, 1.5f);
   AddLabel(title, app.shortName, {0.7, 0}, {.size = 12, .colour = kWhite, .box = {12, 1.8}, .name = "Title"});
   kit::Badge(page, {23.6, 16.7});
-  KeepToEdges(kit::SettingsButton(page, {30.5, 16.7}), {1, 0});
+  KeepToEdges(kit::SettingsButton(page, {30.5, 16.7}), {1, 1});
 }
 
 }  // namespace

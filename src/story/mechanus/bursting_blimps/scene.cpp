@@ -1,5 +1,6 @@
 #include "engine/core/strings.h"
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -69,11 +70,13 @@ void AddDesk(Scene& scene, Ref<BurstingBlimps> game) {
   kit::MetalWall(desk, {{0, 0}, {32, kDeskTop}}, kit::kSoftText);
   game->questionText = kit::Sign(desk, {16, 1.45}, {9, 2.2}, "", 14);
   game->questionText->SetName("Question");
+  // Each gun's key and the number that it holds keep to their side of the desk, which runs to the screen's edges.
   for (int gun : {0, 1}) {
     const std::string letter(1, "XY"[gun]);
-    game->x_yMesh[gun] = kit::Sign(desk, kSlotPlaces[gun], {4.6, 1.8}, "", 10, kGunColours[gun].Lighter(0.6f));
+    const Ref<Object> side = KeepToEdges(NewObject(desk, "Gun" + letter), {gun == 0 ? -1.f : 1.f, 0});
+    game->x_yMesh[gun] = kit::Sign(side, kSlotPlaces[gun], {4.6, 1.8}, "", 10, kGunColours[gun].Lighter(0.6f));
     game->x_yMesh[gun]->SetName("Held" + letter);
-    const auto button = kit::Button(desk, kGunPlaces[gun], "Fire " + letter,
+    const auto button = kit::Button(side, kGunPlaces[gun], "Fire " + letter,
                                     {.size = {5, 2.3}, .colour = kGunColours[gun], .fontSize = 11});
     button->OnTap(game->tank, &TankMovement::Fire, gun)->hotkey = Lower(letter);
     button->actsOnPress = true;
@@ -84,6 +87,7 @@ void AddDesk(Scene& scene, Ref<BurstingBlimps> game) {
   game->health->endGameOnDeath = false;
   // Words with an edge under the score, so that the top bar keeps to its four pills.
   game->healthText = kit::Outlined(AddLabel(game->topBar, "", {5.5, 15.1}, {.size = 5.5, .box = {9.8, 1.1}}));
+  KeepToEdges(game->healthText, {-1, 0});
 }
 
 /// A help picture: the tank's dotted line, on a blimp.

@@ -17,7 +17,7 @@ void Exam::Start() {
   if (!introduction) return ShowNotAvailable();
 
   startPage_ = MessagePage({}, "MainMenu", introduction->title, introduction->howTo);
-  KeepToEdges(kit::BackButton(startPage_), {-1, 0})->OnTap(this, &Exam::ExitGame)->SetPosition({1.5, kStripY});
+  KeepToEdges(kit::BackButton(startPage_), {-1, 1})->OnTap(this, &Exam::ExitGame)->SetPosition({1.5, kStripY});
   kit::ListenButton(startPage_, {-8.8, kButtonRowY}, startPage_->Child("Message")->Get<Label>());
   const Ref<GenericMenus> start = PageButton(startPage_, {kWordsX, kButtonRowY}, "Start", kit::kGo);
   start->SetName("Play");
@@ -91,7 +91,8 @@ void Exam::ShowEndPage(const Ending& ending) {
 void PrepareDesk(Scene& scene, Ref<Exam> exam, std::string_view planet) {
   Backdrop(scene, planet);
   exam->desk = NewObject(scene, "Desk");
-  KeepToEdges(kit::IconButton(exam->desk, {1.5, kStripY}, "LeaveTest", "exit"), {-1, 0})
+  // In the strip's left corner, which keeps to the screen's top left corner as the strip's pills keep to its top.
+  KeepToEdges(kit::IconButton(exam->desk, {1.5, kStripY}, "LeaveTest", "exit"), {-1, 1})
       ->OnTap(exam, &Exam::AskToLeave);
 }
 

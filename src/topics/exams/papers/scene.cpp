@@ -9,7 +9,8 @@ namespace vorby::exams {
 namespace {
 
 Ref<GenericMenus> TurningButton(Ref<PagedPaper> paper, float x, const char* text, Colour colour, int pages) {
-  return kit::Button(paper->desk, {x, kStripY}, text, {.size = {4.4, 1.8}, .colour = colour})
+  // In the strip, which keeps to the top of the screen.
+  return KeepToEdges(kit::Button(paper->desk, {x, kStripY}, text, {.size = {4.4, 1.8}, .colour = colour}), {0, 1})
       ->OnTap(paper, &PagedPaper::TurnBy, pages);
 }
 
