@@ -18,6 +18,7 @@
 #include "hub/homework/routes.h"
 #include "hub/hub_driver.h"
 #include "hub/maps/planet_map.h"
+#include "hub/maps/story_levels.h"
 #include "hub/menu/menu_catalogue.h"
 #include "hub/menu/menu_driver.h"
 #include "hub/pages.h"
@@ -182,10 +183,26 @@ bool OpensTheLevelHere(const std::string& path) { return path.ends_with("/Select
 /// The walk itself waits while the hub asks the school.
 void SignIn(Pilot& pilot) { pilot.Open(kHubScene); }
 
-MenuWalk WalkTheSchoolMenus(Pilot& pilot) {
+/// The duel pages are the same in every subject's menu but for its topics, which its practice page offers too, as are
+/// the practice page's choices of a level, and the league, statistics and rewards that the hub shows for each subject:
+/// with every game open they are walked for the first subject only, as the new pupil's walk walks them for each.
+bool RepeatsTheFirstSubjectsPages(const std::string& path) {
+  const std::string first = std::to_string(ListApps(ZavadSave::save->allAppInfo)[0].position);
+  if (CurrentScenePath() == kHubScene) {
+    const std::string chosen = ChosenApp();
+    return !chosen.empty() && chosen != first &&
+           (path.ends_with("/League") || path.ends_with("/Stats") || path.ends_with("/Rewards"));
+  }
+  return CurrentApp() != first && (path.ends_with("Home Page/Duels") || Contains(path, "Practice Page/Level "));
+}
+
+MenuWalk WalkTheSchoolMenus(Pilot& pilot, bool everyGameOpen = false) {
+  const auto skip = [everyGameOpen](const std::string& path) {
+    return IsNotWalked(path) || (everyGameOpen && RepeatsTheFirstSubjectsPages(path));
+  };
   return WalkMenus(pilot, {.start = SignIn,
                            .isMenu = IsSchoolMenu,
-                           .skip = IsNotWalked,
+                           .skip = skip,
                            .context = PlaceInTheApp,
                            .distinct = ChosenApp,
                            .again = OpensTheLevelHere,
@@ -231,18 +248,54 @@ TEST(EveryScene, ANewPupilReachesWhatIsOpenToThemByTapsAndEveryButtonOnTheWayLea
   std::cout << Summary(walk) << "\n";
 }
 
-// The demonstration's Sam has played every subject's rating game, so every game that a child may choose is open.
-// Not yet run with the others: it takes two minutes, and as it taps but does not scroll, it does not reach the
-// subjects whose tiles lie below the fold of the hub's list, nor the games that only homework opens. Run it with
-// --gtest_also_run_disabled_tests.
-TEST(EveryScene, DISABLED_APupilWithEveryGameOpenReachesEachByTapsAndEveryButtonOnTheWayLeadsSomewhere) {
+/// The subjects whose tiles lie below the fold of the hub's list at 1280 by 720: a child scrolls to them, and the
+/// walk, which taps but does not scroll, does not reach them. The first test of this file opens each of their menus
+/// and follows its tiles.
+bool LiesBelowTheFold(const ZavadApp& app) {
+  static const Scenes kBelowTheFold = {"statistics", "roman",         "algebra",
+                                       "ratio",      "number-sense",  "mtc",
+                                       "vocabulary", "spelling-sats", "keystage1arithmetic"};
+  return kBelowTheFold.contains(app.id);
+}
+
+/// What the story page of each subject in view on the hub offers, from the catalogues: the levels of its planet's map,
+/// or the games that its cards and its morphology list hand out, and its easy game.
+Scenes OfferedOnStoryPages() {
+  Scenes offered;
+  for (const ListedApp& listed : ListApps(ZavadSave::save->allAppInfo)) {
+    const ZavadApp& app = ZavadSave::save->allAppInfo.at(listed.position);
+    if (LiesBelowTheFold(app) || app.menuPath.empty()) continue;
+    const menu::zavadSettings settings = menu::SettingsOfApp(app.id);
+    std::vector<Levels> games;
+    if (settings.map == maps::MapKind::Planet) games = maps::PlanetLevels(app);
+    if (settings.map == maps::MapKind::Topics || settings.map == maps::MapKind::Spelling) {
+      games = maps::CardGames(app, maps::GameList::Cards);
+    }
+    if (settings.map == maps::MapKind::Spelling) {
+      for (Levels& game : maps::CardGames(app, maps::GameList::Morphology)) games.push_back(std::move(game));
+    }
+    for (const Levels& game : games) {
+      if (game.levelPath != settings.learnGame) offered.insert(game.levelPath);
+    }
+    if (SceneExists(settings.easyGame)) offered.insert(settings.easyGame);
+  }
+  return offered;
+}
+
+// The demonstration's Sam has played every subject's rating game, so every game that a child may choose is open:
+// each level of each story map in view is flown to and started, and each game that a card hands out. What the hub
+// keeps from its menus on purpose is left to the first test: the games that only homework opens (the assessments, the
+// catch-up games, and the story games that a teacher sets as homework only).
+TEST(EveryScene, APupilWithEveryGameOpenReachesEachByTapsAndEveryButtonOnTheWayLeadsSomewhere) {
   Pilot pilot({.pupil = "sam"});
-  const MenuWalk walk = WalkTheSchoolMenus(pilot);
+  const MenuWalk walk = WalkTheSchoolMenus(pilot, true);
   EXPECT_THAT(walk.faults, testing::IsEmpty());
   EXPECT_THAT(walk.lost, testing::IsEmpty());
-  for (const std::string& scene : ScenePaths()) {
-    EXPECT_TRUE(!IsForChildrenToChoose(scene) || walk.scenesReached.contains(scene)) << "no tap opens " << scene;
-  }
+  // So many at least, lest a catalogue that could not be read make the test pass.
+  constexpr size_t kLeastStoryGames = 100;
+  const Scenes offered = OfferedOnStoryPages();
+  EXPECT_GT(offered.size(), kLeastStoryGames);
+  for (const std::string& scene : offered) EXPECT_TRUE(walk.scenesReached.contains(scene)) << "no tap opens " << scene;
   std::cout << Summary(walk) << "\n";
 }
 

@@ -108,7 +108,7 @@ std::string Stillness() {
 /// As a child waits for a screen to come to rest: until its buttons have stopped moving, coming and going, or
 /// changing their words, for at most that many game seconds.
 void WaitUntilStill(Pilot& pilot, float mostSeconds) {
-  constexpr int kFirstFrames = 12, kGlanceFrames = 3;
+  constexpr int kFirstFrames = 6, kGlanceFrames = 3;
   pilot.Step(kFirstFrames);
   std::string was = Stillness();
   for (int frames = kFirstFrames; frames * kFrameSeconds < mostSeconds; frames += kGlanceFrames) {
@@ -120,9 +120,9 @@ void WaitUntilStill(Pilot& pilot, float mostSeconds) {
 }
 
 /// The buttons that swell and shrink to be tapped.
-std::set<std::string> Pulsing() {
+std::set<std::string> Pulsing(const std::vector<Reachable>& buttons = ReachableButtons()) {
   std::set<std::string> pulsing;
-  for (const Reachable& each : ReachableButtons()) {
+  for (const Reachable& each : buttons) {
     if (const Ref<GenericPulse> pulse = each.button->Get<GenericPulse>(); pulse && routines::AnyRunning(*pulse)) {
       pulsing.insert(each.id);
     }
@@ -220,8 +220,9 @@ class Walker {
   View Look() const {
     View view{.scene = CurrentScenePath(), .context = rules_.context()};
     std::vector<std::string> ids;
-    view.pulsing = Pulsing();
-    for (const Reachable& each : ReachableButtons()) {
+    const std::vector<Reachable> buttons = ReachableButtons();
+    view.pulsing = Pulsing(buttons);
+    for (const Reachable& each : buttons) {
       view.looks.push_back(each.id + "=" + each.look);
       // The on-screen keys come and go with a field's focus, on the same screen.
       if (Types(each.id)) continue;
@@ -444,7 +445,8 @@ class Walker {
     // Once a button has chosen another context as a second view, such as a stop on a map, the next that looks like
     // it is tapped from where the first led: it chooses its own context from anywhere, and the ship flies one stop.
     int chosenFrom = -1;
-    for (const std::string& id : ids) {
+    for (size_t next = 0; next < ids.size(); ++next) {
+      const std::string id = ids[next];
       const bool chooser = chooserShapes.contains(Shape(id));
       const bool chained = chosenFrom >= 0 && chooser && CurrentScenePath() == screens_[screen].scene && CanReach(id);
       if (!chained && !Restore(screen)) return Lost(screen);
@@ -541,6 +543,11 @@ class Walker {
           chose_[scene][id] = after.context;
           staysDone.erase(Shape(id));
           chooserShapes.insert(Shape(id));
+          // The other buttons come first, while the way back to this stop is still in sight.
+          if (chosenFrom < 0) {
+            std::stable_partition(ids.begin() + next + 1, ids.end(),
+                                  [&](const std::string& other) { return !chooserShapes.contains(Shape(other)); });
+          }
           chosenFrom = ancestor;
         }
         std::vector<std::string> entry = RouteBetween(ancestor, screen);
