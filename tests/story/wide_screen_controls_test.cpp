@@ -1,5 +1,6 @@
-// On any landscape screen, from a tablet's 4:3 to a phone's 21:9, a game's controls keep as far from the screen's
-// sides as they are on a screen of the stage's own shape, and the first-steps hand that shows one stays on it.
+// On any landscape screen, from a tablet's 4:3 to a phone's 21:9, the controls of a game or a menu keep as far from
+// the screen's sides as they are on a screen of the stage's own shape, and the first-steps hand that shows one stays on
+// it.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ struct EdgeControl {
 };
 
 constexpr EdgeControl kControls[] = {
+    {"HomeApp/Levels/HomeMenu", "Grown-ups", {-1, -1}},
     {"StoryMenu", "Back", {-1, 1}},
     {"StoryMenu", "SettingsONMAINMENU", {1, 1}},
     {"App/Menu", "Back", {-1, 1}},
