@@ -20,6 +20,8 @@ struct EdgeControl {
   bool handOnIt = false;
   /// Whether the control is on the page that the game opens with, before it is played.
   bool onStartPage = false;
+  /// What a child taps first to reach the control's page, if anything.
+  const char* tapFirst = nullptr;
 };
 
 constexpr EdgeControl kControls[] = {
@@ -28,6 +30,7 @@ constexpr EdgeControl kControls[] = {
     {"StoryMenu", "SettingsONMAINMENU", {1, 1}},
     {"App/Menu", "Back", {-1, 1}},
     {"App/Menu", "SettingsONMAINMENU", {1, 1}},
+    {"App/Menu", "Back", {-1, 0}, false, false, "Story Mode"},
     {"Levels/Phobia/Potions/Stage1", "MainMenu/Exit", {-1, 1}, false, true},
     {"Levels/Phobia/Potions/Stage1", "MainMenu/SettingsONMAINMENU", {1, 1}, false, true},
     {"Levels/Heim/AdditionSnake/Stage1", "ArrowPad", {1, -1}, true},
@@ -93,6 +96,10 @@ TEST(WideScreenControls, KeepAsFarFromTheScreensEdgesAsOnAScreenOfTheStagesShape
         pilot.Wait(1);
       } else {
         pilot.StartPlaying();
+      }
+      if (row.tapFirst) {
+        pilot.Tap(row.tapFirst);
+        pilot.Wait(2);
       }
       const Ref<Object> control = Find(row.control);
       ASSERT_TRUE(control);
