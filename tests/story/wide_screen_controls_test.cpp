@@ -1,5 +1,6 @@
-// On any landscape screen, from a tablet's 4:3 to a phone's 21:9, a game's controls keep as far from the screen's
-// sides as they are on a screen of the stage's own shape, and the first-steps hand that shows one stays on it.
+// On any landscape screen, from a tablet's 4:3 to a phone's 21:9, the controls of a game or a menu keep as far from
+// the screen's sides as they are on a screen of the stage's own shape, and the first-steps hand that shows one stays on
+// it.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -19,13 +20,17 @@ struct EdgeControl {
   bool handOnIt = false;
   /// Whether the control is on the page that the game opens with, before it is played.
   bool onStartPage = false;
+  /// What a child taps first to reach the control's page, if anything.
+  const char* tapFirst = nullptr;
 };
 
 constexpr EdgeControl kControls[] = {
+    {"HomeApp/Levels/HomeMenu", "Grown-ups", {-1, -1}},
     {"StoryMenu", "Back", {-1, 1}},
     {"StoryMenu", "SettingsONMAINMENU", {1, 1}},
     {"App/Menu", "Back", {-1, 1}},
     {"App/Menu", "SettingsONMAINMENU", {1, 1}},
+    {"App/Menu", "Back", {-1, 0}, false, false, "Story Mode"},
     {"Levels/Phobia/Potions/Stage1", "MainMenu/Exit", {-1, 1}, false, true},
     {"Levels/Phobia/Potions/Stage1", "MainMenu/SettingsONMAINMENU", {1, 1}, false, true},
     {"Levels/Heim/AdditionSnake/Stage1", "ArrowPad", {1, -1}, true},
@@ -91,6 +96,10 @@ TEST(WideScreenControls, KeepAsFarFromTheScreensEdgesAsOnAScreenOfTheStagesShape
         pilot.Wait(1);
       } else {
         pilot.StartPlaying();
+      }
+      if (row.tapFirst) {
+        pilot.Tap(row.tapFirst);
+        pilot.Wait(2);
       }
       const Ref<Object> control = Find(row.control);
       ASSERT_TRUE(control);

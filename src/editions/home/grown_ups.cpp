@@ -4,6 +4,7 @@
 #include "editions/home/home_settings.h"
 #include "editions/home/home_text.h"
 #include "engine/platform/device.h"
+#include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "framework/widgets/scroll_view.h"
@@ -96,8 +97,12 @@ void GrownUpsCorner(Ref<Node> parent, Vec3 buttonPlace, Ref<ParentalGate> gate) 
       {.size = 5.5f, .colour = kit::kSoftText, .box = {6, 1}, .align = Align::Right, .bold = false, .name = "Version"});
   page.root->SetActive(false);
 
-  kit::Button(parent, buttonPlace, HomeText(kMenu, 6),
-              {.size = {6.4, 1.8}, .colour = kit::kCalm, .icon = "art/ui/person", .fontSize = 7, .name = "Grown-ups"})
+  // In the bottom left corner of any screen, as the coins and the settings keep to its top right.
+  KeepToEdges(
+      kit::Button(
+          parent, buttonPlace, HomeText(kMenu, 6),
+          {.size = {6.4, 1.8}, .colour = kit::kCalm, .icon = "art/ui/person", .fontSize = 7, .name = "Grown-ups"}),
+      {-1, -1})
       ->OnTap([gate, root = page.root, show] {
         gate->Open([root, show] {
           root->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
@@ -166,7 +167,8 @@ bool BuildStoryPage(Ref<Node> page, const StoryOptions& options) {
   const auto story = page->Add<StoryScreens>();
   story->leave = options.leave;
   story->screens = NewObject(page, "Screens");
-  const auto backButton = kit::BackButton(page)->OnTap(story, &StoryScreens::Back);
+  // Level with the heading, and in the screen's left corner, as on the menus' other pages.
+  const auto backButton = KeepToEdges(kit::BackButton(page), {-1, 0})->OnTap(story, &StoryScreens::Back);
   const std::vector<Mode> modes = BuildModes(story->screens, options, backButton);
   story->first = modes.size() == 1 && modes[0].screen ? modes[0].screen : ModeScreen(story, modes);
   return !modes.empty();
