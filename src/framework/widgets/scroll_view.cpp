@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
 #include "framework/kit/palette.h"
 
 namespace vorby {
@@ -16,10 +17,29 @@ constexpr float kFlickKeptPerFrame = 0.92f;
 constexpr float kBarWidth = 0.28f;
 constexpr float kShortestHandle = 1.2f;
 constexpr float kSliderThickness = 0.45f;
+/// The bar is this much shorter than the list, and can be gripped this far beside it.
+constexpr float kBarInset = 0.6f, kBarGrip = 0.5f;
 
 }  // namespace
 
-float CustomScrollView::range() const { return std::max(0.f, length_ - window()); }
+// Content shorter than the window stays where it was laid out; content that would not fill the reach is centred.
+float CustomScrollView::lowest() const { return std::min(reach_, std::max(0.f, (length_ - window()) / 2)); }
+float CustomScrollView::highest() const { return std::max(lowest(), length_ - window() - reach_); }
+
+void CustomScrollView::FitScreen() {
+  if (!reachesScreenSides || !horizontal) return;
+  const Rect box = Rect::Around(position().xy(), size);
+  const Rect reached = ReachingEdges(box);
+  const float reach = std::max(0.f, std::min(box.min.x - reached.min.x, reached.max.x - box.max.x));
+  if (reach == reach_) return;
+  reach_ = reach;
+  const Vec2 shown = shownSize();
+  SetClip(Rect::Around({}, shown));
+  Get<BoxCollider>()->size = {shown.x, shown.y, 1};
+  track->size.x = shown.x - kBarInset;
+  track->Get<BoxCollider>()->size.x = track->size.x + kBarGrip;
+  ScrollTo(offset_);
+}
 
 void CustomScrollView::SetLength(float length) {
   length_ = length;
@@ -39,13 +59,14 @@ void CustomScrollView::Clear() {
 }
 
 void CustomScrollView::ScrollTo(float offset) {
-  offset_ = std::clamp(offset, 0.f, range());
+  offset_ = std::clamp(offset, lowest(), highest());
   content->SetLocalPosition(horizontal ? Vec2{-size.x / 2 - offset_, 0} : Vec2{0, size.y / 2 + offset_});
-  track->SetActive(range() > 0);
-  if (range() == 0) return;
+  const float range = highest() - lowest();
+  track->SetActive(range > 0);
+  if (range == 0) return;
   const float trackLength = horizontal ? track->size.x : track->size.y;
-  const float handleLength = std::max(kShortestHandle, trackLength * window() / length_);
-  const float fromMiddle = (trackLength - handleLength) * (offset_ / range() - 0.5f);
+  const float handleLength = std::max(kShortestHandle, trackLength * (window() + 2 * reach_) / length_);
+  const float fromMiddle = (trackLength - handleLength) * ((offset_ - lowest()) / range - 0.5f);
   handle->size = horizontal ? Vec2{handleLength, kBarWidth} : Vec2{kBarWidth, handleLength};
   handle->SetLocalPosition(horizontal ? Vec2{fromMiddle, 0} : Vec2{0, -fromMiddle});
 }
@@ -60,9 +81,12 @@ bool CustomScrollView::PointerIsOnIt() const { return HoveredObject() && Hovered
 void CustomScrollView::FollowPointer() {
   const Vec2 pointer = ToLocal(PointerAt(this)).xy();
   const float moved = Along(pointer - lastPointer_);
-  if (grip_ == Grip::Bar) return ScrollTo(range() * (0.5f - Along(pointer) / (window() - kShortestHandle)));
+  if (grip_ == Grip::Bar) {
+    const float along = 0.5f - Along(pointer) / (window() + 2 * reach_ - kShortestHandle);
+    return ScrollTo(Lerp(lowest(), highest(), along));
+  }
   if (grip_ == Grip::Undecided) {
-    if (std::abs(moved) < kSwipeThreshold || range() == 0) return;
+    if (std::abs(moved) < kSwipeThreshold || highest() == lowest()) return;
     grip_ = Grip::List;
     CancelPress();
   }
@@ -72,6 +96,7 @@ void CustomScrollView::FollowPointer() {
 }
 
 void CustomScrollView::Update() {
+  FitScreen();
   if (input::PointerPressed() && PointerIsOnIt()) {
     grip_ = HoveredObject() == track->object() ? Grip::Bar : Grip::Undecided;
     lastPointer_ = ToLocal(PointerAt(this)).xy();
@@ -106,9 +131,9 @@ Ref<CustomScrollView> kit::ScrollList(Ref<Node> parent, Vec3 centre, Vec2 size, 
   AddBox(list, size);
   list->content = NewObject(list, "Content");
   const Vec2 barPlace = horizontal ? Vec2{0, kBarWidth - size.y / 2} : Vec2{size.x / 2 - kBarWidth, 0};
-  const Vec2 barSize = horizontal ? Vec2{size.x - 0.6f, kBarWidth} : Vec2{kBarWidth, size.y - 0.6f};
+  const Vec2 barSize = horizontal ? Vec2{size.x - kBarInset, kBarWidth} : Vec2{kBarWidth, size.y - kBarInset};
   list->track = AddPanel(list, barPlace, barSize, kLilac.WithAlpha(0.5f), kBarWidth / 2);
-  AddBox(list->track, barSize + Vec2{0.5, 0.5});
+  AddBox(list->track, barSize + Vec2{kBarGrip, kBarGrip});
   list->handle = AddPanel(list->track, {}, barSize, kOrange, kBarWidth / 2);
   list->ScrollTo(0);
   return list;

@@ -15,6 +15,9 @@ class CustomScrollView : public Component {
   /// horizontal list it is the middle of the left edge.
   Ref<Object> content;
   Ref<Panel> track, handle;
+  /// A horizontal strip as wide as the stage reaches out to the sides of a wider screen, by as much on each side; it
+  /// scrolls so that the extra is filled wherever the content is long enough.
+  bool reachesScreenSides = false;
 
   /// How far the content reaches, in units.
   void SetLength(float length);
@@ -24,6 +27,8 @@ class CustomScrollView : public Component {
   void Clear();
 
   float offset() const { return offset_; }
+  /// What it shows of its content: its size, and what it reaches beyond that on a wider screen.
+  Vec2 shownSize() const { return size + Vec2{2 * reach_, 0}; }
   void ScrollTo(float offset);
   /// Scrolls so that this item of the list is in the middle, as far as the ends allow.
   void JumpTo(Ref<Node> item);
@@ -31,6 +36,7 @@ class CustomScrollView : public Component {
   void Swiped(Vec3 change) { ScrollTo(offset_ + Along(change.xy())); }
 
   void ListMessages(Messages& messages) const override { messages.Add("Swiped", &CustomScrollView::Swiped); }
+  void Start() override { FitScreen(); }
   void Update() override;
 
  private:
@@ -38,12 +44,16 @@ class CustomScrollView : public Component {
 
   float Along(Vec2 v) const { return horizontal ? -v.x : v.y; }
   float window() const { return horizontal ? size.x : size.y; }
-  float range() const;
+  /// The offsets it scrolls between.
+  float lowest() const;
+  float highest() const;
+  void FitScreen();
   bool PointerIsOnIt() const;
   void FollowPointer();
 
   float length_ = 0;
   float offset_ = 0;
+  float reach_ = 0;  ///< beyond each side of its size
   float speed_ = 0;  ///< units a second, after a flick
   Grip grip_ = Grip::None;
   Vec2 lastPointer_;

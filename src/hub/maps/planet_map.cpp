@@ -45,6 +45,7 @@ std::vector<Vec2> WorldPlaces(int count) {
 void StorymodeMap::Setup(std::vector<Levels> levels) {
   const std::vector<Vec2> places = WorldPlaces(static_cast<int>(levels.size()));
   view_ = kit::ScrollList(this, kViewCentre, kViewSize, true);
+  view_->reachesScreenSides = true;
   view_->SetLength(std::max(kViewSize.x, places.back().x + kMargin));
   const Ref<Object> chart = NewObject(view_->content, "Chart");
   if (std::ssize(places) <= kMostWorldsInCloseUp) {
@@ -91,7 +92,7 @@ void StorymodeMap::AddWorld(int id, Vec2 place) {
 
 void StorymodeMap::ShowWholeNames() {
   const Vec2 centre = view_->position().xy();
-  const Rect shown{centre - kViewSize / 2, centre + kViewSize / 2};
+  const Rect shown = Rect::Around(centre, view_->shownSize());
   for (const StorymodeNode& node : nodes_) {
     const Rect plate = node.plate->bounds();
     const bool whole = plate.min.x >= shown.min.x && plate.max.x <= shown.max.x;

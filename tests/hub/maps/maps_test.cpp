@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/strings.h"
+#include "engine/render/screen.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/widgets/generic_menus.h"
@@ -195,6 +196,39 @@ TEST(PlanetMap, NoNameIsCutOffAtTheEdgeWhereverTheMapIsScrolled) {
     shownNames();
   }
   EXPECT_TRUE(pilot.Sees("Combination Challenge 13"));
+}
+
+TEST(PlanetMap, OnAWidePhoneTheWorldsReachTheScreensSidesAndCanBeTappedThere) {
+  constexpr float kWorldRadius = 1.95f;
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2520, 1080}, {1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot({.width = width, .height = height});
+    OpenMenu(pilot, kMultiplicationApp, 4, [] { UseLevels(14); });
+    Go(pilot, "Story Mode");
+    const Rect screen = Screen();
+    int beyondTheStage = 0;
+    Ref<Object> farthest;
+    for (const Ref<Object>& world : Find("Chart/Map")->children()) {
+      if (!world->name().starts_with("Lvl_")) continue;
+      const float x = pilot.Where(world).x;
+      if (x + kWorldRadius > screen.max.x || x - kWorldRadius < screen.min.x) continue;
+      if (x < kStage.min.x || x > kStage.max.x) ++beyondTheStage;
+      if (!farthest || x > pilot.Where(farthest).x) farthest = world;
+    }
+    const bool wide = screen.size().x > kStage.size().x;
+    EXPECT_EQ(beyondTheStage > 0, wide);
+    ASSERT_TRUE(farthest);
+    EXPECT_EQ(pilot.Where(farthest).x > kStage.max.x, wide);
+    for (const Ref<Label>& name : Find("Chart/Map")->GetAllInChildren<Label>()) {
+      if (!name->enabled()) continue;
+      const Rect place = name->bounds();
+      EXPECT_TRUE(screen.Contains(place.min) && screen.Contains(place.max)) << name->text;
+    }
+    // Only what the strip shows can be touched, so this world flies the ship there only if it is shown.
+    const std::string name = ZavadSave::save->FindLevel(farthest->name())->name;
+    pilot.TapAt(pilot.Where(farthest));
+    pilot.WaitUntil([&] { return pilot.Read("CurrentLevel").ends_with(". " + name); });
+  }
 }
 
 TEST(PlanetMap, ALevelIsPlayedAndItsScoreIsOnTheMapAfterwards) {
