@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/input/input.h"
 #include "engine/render/frame.h"
 #include "engine/scene/walk.h"
 #include "framework/effects/animation_switches.h"
@@ -55,6 +56,21 @@ void ExpectItComesToRest(Pilot& pilot) {
 TEST(RestingScreens, TheHubLeftAloneComesToRest) {
   Pilot pilot("App/Hub");
   ExpectItComesToRest(pilot);
+}
+
+TEST(RestingScreens, AWindowThatLosesItsFocusOrIsHiddenStaysAtRest) {
+  Pilot pilot("App/Hub");
+  pilot.Wait(kSceneryRestSeconds + 1);
+  ASSERT_TRUE(SceneryResting());
+  input::Post({.type = input::Event::Type::FocusLost});
+  pilot.Wait(0.5f);
+  EXPECT_TRUE(SceneryResting());
+  input::Post({.type = input::Event::Type::Hidden});
+  pilot.Wait(0.5f);
+  EXPECT_TRUE(SceneryResting());
+  // Whereas a touch wakes it.
+  pilot.Tap("Games");
+  EXPECT_FALSE(SceneryResting());
 }
 
 TEST(RestingScreens, AnAppMenuAndAPausedGameLeftAloneComeToRest) {

@@ -88,7 +88,8 @@ void ApplyToPointer(State& state, const Event& event) {
 }
 
 void Apply(State& state, const Event& event) {
-  state.now.any = true;
+  // A window that loses its focus or is hidden is no sign that anybody is using the game.
+  state.now.any |= event.type != Event::Type::FocusLost && event.type != Event::Type::Hidden;
   switch (event.type) {
     case Event::Type::Wheel:
       state.now.wheel += event.wheel;
