@@ -68,6 +68,15 @@ TEST(RestingScreens, AWindowThatLosesItsFocusOrIsHiddenStaysAtRest) {
   input::Post({.type = input::Event::Type::Hidden});
   pilot.Wait(0.5f);
   EXPECT_TRUE(SceneryResting());
+  // Another window comes over the mouse, and goes, leaving it where it was.
+  const Vec2 mouse{300, 200};
+  input::Post({.type = input::Event::Type::PointerMove, .position = mouse});
+  pilot.Wait(kSceneryRestSeconds + 1);
+  for (const Vec2 where : {input::Event::kGone, mouse}) {
+    input::Post({.type = input::Event::Type::PointerMove, .position = where});
+    pilot.Wait(0.5f);
+    EXPECT_TRUE(SceneryResting());
+  }
   // Whereas a touch wakes it.
   pilot.Tap("Games");
   EXPECT_FALSE(SceneryResting());

@@ -27,6 +27,7 @@ struct Happenings {
 struct State {
   std::deque<Event> queue;
   Vec2 position{-1, -1};
+  Vec2 lastSeen{-1, -1};  ///< where the mouse was before it was last gone
   bool present = false;
   bool byFinger = false;
   bool pressedByMouse = false;
@@ -88,8 +89,16 @@ void ApplyToPointer(State& state, const Event& event) {
 }
 
 void Apply(State& state, const Event& event) {
-  // A window that loses its focus or is hidden is no sign that anybody is using the game.
-  state.now.any |= event.type != Event::Type::FocusLost && event.type != Event::Type::Hidden;
+  // What the window does by itself is no sign that anybody is using the game: losing its focus, being hidden, or
+  // another window coming over the mouse or going from it, which leaves the mouse gone or where it was.
+  const bool gone = state.present && state.position == Event::kGone;
+  const bool pointerStill = event.type == Event::Type::PointerMove &&
+                            (event.position == Event::kGone || (gone && event.position == state.lastSeen) ||
+                             (state.present && event.position == state.position));
+  if (event.type == Event::Type::PointerMove && event.position == Event::kGone && state.present && !gone) {
+    state.lastSeen = state.position;
+  }
+  state.now.any |= event.type != Event::Type::FocusLost && event.type != Event::Type::Hidden && !pointerStill;
   switch (event.type) {
     case Event::Type::Wheel:
       state.now.wheel += event.wheel;

@@ -43,6 +43,8 @@ struct Event {
   /// `FocusLost` and `Hidden` let go of whatever is held, as its release may never be reported. That is no tap.
   enum class Type { PointerMove, PointerDown, PointerUp, Wheel, KeyDown, KeyUp, Text, FocusLost, Hidden };
   static constexpr int kMouse = -1;
+  /// Where the mouse is said to go when it leaves the window, or another window comes over it.
+  static constexpr Vec2 kGone{-1000, -1000};
 
   Type type = Type::PointerMove;
   Vec2 position;

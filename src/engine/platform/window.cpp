@@ -24,7 +24,6 @@ constexpr int kLeastWidth = 480, kLeastHeight = 270;
 constexpr double kMostFramesAtOnce = 8;
 /// Where between two frames the clock starts, so that a 60 Hz display's jitter never drops or doubles one.
 constexpr double kMidFrame = 0.5;
-constexpr Vec2 kOffStage{-1000, -1000};
 
 struct KeyName {
   SDL_Keycode key;
@@ -85,7 +84,7 @@ void ReportWindowChange(const SDL_WindowEvent& event) {
   } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
     input::Post({.type = Type::FocusLost});
   } else if (event.event == SDL_WINDOWEVENT_LEAVE && SDL_GetMouseState(nullptr, nullptr) == 0) {
-    input::Post({.type = Type::PointerMove, .position = kOffStage});
+    input::Post({.type = Type::PointerMove, .position = input::Event::kGone});
   }
 }
 
