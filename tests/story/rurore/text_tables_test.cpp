@@ -38,6 +38,20 @@ TEST(RuroreTexts, TheRiverPlateAndVietnameseTempleTextsMatchTheEnglish) {
   EXPECT_THAT(Table("Rurore/SearchingTheTemple", 7)[0]->at(38), testing::HasSubstr("Bốn Sư tử"));
 }
 
+TEST(RuroreTexts, EveryTableHoldsItsFilesInItsLanguages) {
+  const table_family::Written nine = table_family::Written::InNine, two = table_family::Written::InTwo;
+  table_family::ExpectFamily({
+      {"Rurore/CountingAnimals", {{0, 45}}, nine, {}},
+      {"Rurore/FilteringGraphs", {{0, 73}}, nine, {}},
+      {"Rurore/SearchingTheTemple", {{0, 43}}, nine, {}},
+      {"Rurore/TempleOfMirrors", {{0, 53}}, nine, {}},
+      {"RuroreCountingAnimalsStage1", {{0, 20}, {2, 22}, {4, 1}, {6, 1}, {8, 2}}, two, {}},
+      {"RuroreFilteringGraphsStage1", {{0, 21}, {2, 22}, {4, 1}, {6, 17}, {8, 13}}, two, {}},
+      {"RuroreSearchingTheTempleStage1", {{0, 17}, {2, 22}, {4, 1}, {6, 1}, {8, 4}}, two, {}},
+      {"RuroreTempleOfMirrorsStage1", {{0, 11}, {2, 8}, {4, 20}, {6, 10}, {8, 5}}, two, {}},
+  });
+}
+
 TEST(MultiplayerTexts, TheAsteroidDuelsTablesHoldTheirFilesInTheirLanguages) {
   table_family::ExpectFamily({
       {"Multiplayer/AsteroidVs",

@@ -46,8 +46,7 @@ TEST(VevuziTextTables, EveryStageTableHoldsItsFilesInEnglishAndRiverPlateSpanish
       {"VevuziDiruroZevezStage1",
        {{0, 13}, {2, 3}, {4, 1}, {6, 1}, {8, 1}},
        two,
-       {{kEnglish, 0, 2, "Counting backwards through zero"},
-        {kEnglish, 2, 1, "1  >   ?  >  -3"}}},
+       {{kEnglish, 0, 2, "Counting backwards through zero"}, {kEnglish, 2, 1, "1  >   ?  >  -3"}}},
       {"VevuziVarizudEvoStage1",
        {{0, 10}, {2, 6}, {4, 5}, {6, 4}, {8, 2}},
        two,
@@ -88,7 +87,8 @@ TEST(VevuziTextTables, EveryStageTableHoldsItsFilesInEnglishAndRiverPlateSpanish
 
 TEST(VevuziTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
   const Written nine = Written::InNine;
-  // Where a game shows more than its level's texts, its own rows follow them: "130 + 1".
+  // Where a game shows more than its level's texts, its own rows follow them: "130 + 1". Rudodo Rado's question panels
+  // read their words from a file of their own, which its level's texts do not hold.
   table_family::ExpectFamily({
       {"Vevuzi/PrehistoricPanic",
        {{0, 130 + 1}},
@@ -107,14 +107,14 @@ TEST(VevuziTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
       {"Vevuzi/DiruroZevez", {{0, 16 + 2}}, nine, {{kEnglish, 0, 14, "1  >   ?  >  -3"}}},
       {"Vevuzi/DinosaurMaze", {{0, 38 + 1}}, nine, {{kEnglish, 0, 3, "Roman numerals up to 100"}}},
       {"Vevuzi/RudodoRado",
-       {{0, 124}, {4, 7}},
+       {{0, 123 + 1}, {4, 7}},
        nine,
        {{kEnglish, 0, 15, "Jump over the birds, or they will take your stick!"},
         {kEnglish, 0, 19, "Grab"},
         {kEnglish, 4, 0, "is"}}},
       {"Vevuzi/NumberNursery", {{0, 21 + 2}}, nine, {}},
-      {"Vevuzi/DudidURiri", {{0, 67}}, nine, {}},
-      {"Vevuzi/RarOvurireveza", {{0, 11}}, nine, {}},
+      {"Vevuzi/DudidURiri", {{0, 65 + 2}}, nine, {}},
+      {"Vevuzi/RarOvurireveza", {{0, 10 + 1}}, nine, {}},
   });
 }
 

@@ -74,6 +74,7 @@ TEST(VodovadiTextTables, EveryStageTableHoldsItsFilesInEnglishAndRiverPlateSpani
 
 TEST(VodovadiTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
   const Written nine = Written::InNine;
+  // Where a game shows more than its level's texts, its own rows follow them: "120 + 1".
   table_family::ExpectFamily({
       {"Vodovadi/ChargingBatteries",
        {{0, 51}},
@@ -103,8 +104,11 @@ TEST(VodovadiTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
        nine,
        {{kEnglish, 0, 5, "Learning: Can you convert tenths and hundredths to decimals?"}}},
       {"Vodovadi/ProjectedPipes", {{0, 30}}, nine, {}},
-      {"Vodovadi/RefiningScrap", {{0, 121}}, nine, {{kEnglish, 0, 3, "Round decimals to the nearest whole number"}}},
-      {"Vodovadi/RoboticRecycling", {{0, 56}}, nine, {{kEnglish, 0, 4, "Vodovadi"}}},
+      {"Vodovadi/RefiningScrap",
+       {{0, 120 + 1}},
+       nine,
+       {{kEnglish, 0, 3, "Round decimals to the nearest whole number"}}},
+      {"Vodovadi/RoboticRecycling", {{0, 52 + 4}}, nine, {{kEnglish, 0, 4, "Vodovadi"}}},
       {"Vodovadi/SortingNuts", {{0, 57}}, nine, {{kEnglish, 0, 4, "Vodovadi"}}},
       {"Vodovadi/WasteFilledWaters", {{0, 47}}, nine, {{kEnglish, 0, 4, "Vodovadi"}}},
   });
