@@ -161,6 +161,16 @@ void School::LogRefusal(const Request& request, int status, std::string_view rea
   state_->LogRequest(request, route, status, 0, reason);
 }
 
+std::string School::SenderOf(const Request& request) {
+  const std::string_view token = BearerToken(request);
+  if (token.empty()) return "";
+  {
+    const std::lock_guard lock(state_->rooms.mutex);
+    if (const std::optional<Id> pupil = state_->rooms.PupilOf(token)) return fmt::format("pupil {}", *pupil);
+  }
+  return fmt::format("token {}", token);
+}
+
 bool School::Hashes(const Request& request) const {
   const std::optional<RouteMatch> match = FindRoute(request);
   return match && match->route->work == Work::kHashing;
