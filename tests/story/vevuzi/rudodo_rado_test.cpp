@@ -9,7 +9,10 @@
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "pilot/screen_sides.h"
+#include "story/vevuzi/rudodo_rado/controller.h"
 #include "story/vevuzi/rudodo_rado/sticks.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vevuzi::rudodo_rado {
 namespace {
@@ -172,6 +175,22 @@ TEST(RudodoRado, AWrongComparisonCostsThirtyFiveAndTheBoxWaitsForTheRightAnswer)
   EXPECT_EQ(pilot.Read("Comparison"), m[1].str() + (greater ? " is greater than " : " is less than ") + m[2].str());
   pilot.Wait(1);
   EXPECT_EQ(pilot.Score(), -5);
+}
+
+TEST(RudodoRado, EachLanguageComparesInItsOwnWordOrder) {
+  Pilot pilot("Levels/Vevuzi/Seeds/Stage3");
+  struct Case {
+    int language, paragraph;
+    const char* sentence;
+  };
+  for (const Case& c :
+       {Case{kEnglish, 8, "Is 312 greater than or less than 415?"}, Case{kTurkish, 7, "312, 415 sayısından ______."},
+        Case{kTurkish, 8, "312, 415 sayısından büyük mü, küçük mü?"}, Case{kTurkish, 10, "312, 415 sayısından küçük."},
+        Case{kSpanish, 8, "¿312 es mayor o menor que 415?"}, Case{kRussian, 9, "312 больше, чем 415"}}) {
+    TextReader::ChangeLanguage(c.language);
+    EXPECT_EQ(Compared(SceneText(4, c.paragraph), 312, 415), c.sentence);
+    TextReader::ChangeLanguage(kEnglish);
+  }
 }
 
 TEST(RudodoRado, TheWalkingAndJumpingKeysKeepToTheScreensBottomLeftCornerOnAWideScreen) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "pilot/pilot.h"
 #include "texts/table_family.h"
@@ -43,14 +45,17 @@ TEST(ZudezodezStageTables, TheStageLayoutsHoldTheFlatTablesTextsWithTheirOwnSpac
   EXPECT_TRUE(log::TakeErrors().empty());
 }
 
-TEST(ZudezodezStageTables, TheTimeMachinesTwoLanguageTableIsTheTimeGamesFirstFileWordForWord) {
+TEST(ZudezodezStageTables, TheTimeMachinesTwoLanguageTableBeginsTheTimeGamesFirstFileWordForWord) {
   Pilot pilot;
   const GenericStorage& machine = GenericStorage::Named("Zudezodez/TimeMachine");
   const GenericStorage& game = GenericStorage::Named("Zudezodez/TimeTurbulence");
   for (const int language : {kEnglish, kRiverPlate}) {
-    const GenericStorage::Files& files = machine.GetTextStorage(language);
-    ASSERT_EQ(files.at(0)->size(), 158u);
-    EXPECT_EQ(*files.at(0), *game.GetTextStorage(language).at(0));
+    const GenericStorage::File& paragraphs = *machine.GetTextStorage(language).at(0);
+    ASSERT_EQ(paragraphs.size(), 158u);
+    // The game's own forms of the units after a number follow.
+    const GenericStorage::File& own = *game.GetTextStorage(language).at(0);
+    ASSERT_GT(own.size(), paragraphs.size());
+    EXPECT_TRUE(std::equal(paragraphs.begin(), paragraphs.end(), own.begin()));
   }
   EXPECT_EQ(At(machine.GetTextStorage(kEnglish), 0, 12), "Collect the gem to gain points.");
   EXPECT_TRUE(log::TakeErrors().empty());

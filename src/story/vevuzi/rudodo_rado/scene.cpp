@@ -24,7 +24,7 @@ namespace {
 constexpr int kMission = 1, kGoal = 4, kAscending = 7, kDescending = 8, kOrderQuestion = 9, kMoveHint = 10;
 constexpr int kJumpHint = 11, kGrabHint = 12, kTapStickHint = 13, kBirdWarning = 15, kGrab = 19, kDrop = 20;
 constexpr int kMelt = 21, kSticksWord = 22, kCompareHelp = 123;
-constexpr int kWordsFile = 4, kLessButton = 5, kGreaterButton = 6;
+constexpr int kWordsFile = 4, kLessButton = 5, kGreaterButton = 6, kComparisons = 7;
 
 constexpr float kGround = 2.6f;
 constexpr float kTreeXs[] = {9, 13.5f, 18, 22.5f, 27};
@@ -162,7 +162,8 @@ void Build(Scene& scene, int stage) {
   seeds->grabWord = SceneText(0, kGrab);
   seeds->dropWord = SceneText(0, kDrop);
   seeds->meltWord = SceneText(0, kMelt);
-  for (int i = 0; i < 5; ++i) seeds->words[i] = SceneText(kWordsFile, i);
+  seeds->sentences = {SceneText(kWordsFile, kComparisons), SceneText(kWordsFile, kComparisons + 1),
+                      SceneText(kWordsFile, kComparisons + 2), SceneText(kWordsFile, kComparisons + 3)};
   // The pile of sticks and its bag.
   const Ref<Object> pile = NewObject(scene, "Sticks", {seeds->sackX, kGround, 0});
   for (int i = 0; i < 3; ++i) kit::Prop(pile, "stock/wood", {0.5f * (i - 1), 0.3f * i, 0}, 1.4f);
