@@ -125,7 +125,11 @@ void DRSettings::PlaceBuilding(float distance, bool kilometres) {
   building->SetActive(true);
   building->metres = LabelMetres(distance);
   building->kilometres = kilometres;
-  building->label->text = LabelText(building->metres, kilometres);
+  building->label->text = useAudio ? "" : LabelText(building->metres, kilometres);
+  if (building->speaker) {
+    building->speaker->object()->SetActive(useAudio);
+    building->speaker->SetMessage(SpokenDistance(building->metres, kilometres));
+  }
   building->label->colour = kilometres ? story::kKilometreText : story::kMetreText;
   building->body->colour = kilometres ? story::kKilometreColour : story::kMetreColour;
   StartRoutine(PopIn(building));
