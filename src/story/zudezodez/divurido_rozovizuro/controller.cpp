@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/animation/tween.h"
+#include "engine/audio/output.h"
+#include "engine/audio/speech.h"
 #include "framework/effects/fades.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
@@ -81,6 +83,8 @@ void DRSettings::Start() {
     return self->Landed(shot, target);
   };
   SetupBuildings();
+  // The buildings' distances are only spoken there: with no sound the pupil is told why nothing is heard.
+  if (useAudio && (!audio::Audible() || !speech::Available())) SayNothingCanBeHeard(this);
 }
 
 void DRSettings::Fire() {
