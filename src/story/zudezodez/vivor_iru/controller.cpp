@@ -31,15 +31,15 @@ constexpr int kStepTries = 7;
 constexpr float kBeforeNextRound = 0.8f;
 /// The paragraph before the first pen's question.
 constexpr int kPenQuestions = 119;
-/// The words "Square" and "Squares", and the paragraph of the word for 0, after which come those for 1 to 99.
-constexpr int kSquareWord = 126, kSquaresWord = 127, kNumberWords = 133;
+/// The paragraph of the word for 0, after which come those for 1 to 99.
+constexpr int kNumberWords = 133;
 /// How long an answer box shows whether it was right, and stays shut after a right one.
 constexpr float kFeedbackSeconds = 1;
 constexpr Colour kBoxColour = kit::kAttention;
 
 /// "twelve squares", "one square", in the pupil's language.
 std::string AreaInWords(int area) {
-  return Lower(SceneText(0, kNumberWords + area) + " " + SceneText(0, area == 1 ? kSquareWord : kSquaresWord));
+  return Lower(SceneText(0, kNumberWords + area) + " " + CountedNoun(area, kSquareForms));
 }
 
 /// What a listening box says: "The area is twelve squares.", in the voice's own English.
@@ -395,6 +395,12 @@ void Map_Lions::Setup() {
 
 // The questions.
 
+void ShowSquares(Ref<Label> unit, Ref<Label> typed) {
+  if (!unit) return;
+  unit->text =
+      typed->text.empty() ? SceneText(0, kSquareForms.plural) : CountedNoun(std::stoi(typed->text), kSquareForms);
+}
+
 void AnswerPart_Lions::SetupAnswer(int are, int maxAnswers) {
   ++currentQuestion_;
   area_ = are;
@@ -406,6 +412,7 @@ void AnswerPart_Lions::SetupAnswer(int are, int maxAnswers) {
   typing->SetActive(stage == Stage::Stage1);
   if (stage == Stage::Stage1) {
     display->text.clear();
+    ShowUnit();
     keypad->accepting = true;
   } else {
     FillBoxes();
@@ -439,6 +446,7 @@ void AnswerPart_Lions::InputAnswerNumber() {
   const int typed = std::stoi(display->text);
   const Ref<Lion> lion = map->lions[currentQuestion_ - 1];
   display->text.clear();
+  ShowUnit();
   if (typed != area_) {
     game->IncreaseScore(kWrongPoints);
     game->GiveFeedback(lion->position(), false);

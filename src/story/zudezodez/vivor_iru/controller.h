@@ -15,6 +15,7 @@
 #include "framework/widgets/keypad.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/zudezodez/vivor_iru/pens.h"
+#include "texts/plural.h"
 
 namespace vorby::zudezodez::vivor_iru {
 
@@ -158,6 +159,11 @@ class Map_Lions : public Component {
   int tutorialStage_ = 0;
 };
 
+/// The words for a square that follow a number in the lions' table.
+inline constexpr NounForms kSquareForms{.singular = 126, .plural = 127, .more = 260};
+/// "1 square", "7 squares" beside a typed number: an empty box is followed by the plural.
+void ShowSquares(Ref<Label> unit, Ref<Label> typed);
+
 /// A box that stands for one area: in words, or as "?" with a button that says its area aloud.
 struct AnswerBox_Lions {
   Ref<GenericMenus> box;
@@ -176,6 +182,7 @@ class AnswerPart_Lions : public Component {
   Ref<Object> answerBox;  ///< the panel
   Ref<Label> question, display;
   Ref<Object> typing;  ///< the answer, its unit and the keypad
+  Ref<Label> unit;     ///< the word for squares beside the typed number, in the form that follows it
   Ref<Keypad> keypad;
   std::vector<AnswerBox_Lions> answerBoxes;
   Ref<kit::Character> vorby;  ///< cheers each right area
@@ -188,6 +195,7 @@ class AnswerPart_Lions : public Component {
   void SetupAnswer(int are, int maxAnswers);
   void InputAnswerNumber();
   void InputAnswerStage2(int box);
+  void ShowUnit() { ShowSquares(unit, display); }
   /// A wrong area near the right one, never below 1.
   int RandomNumberFromArea() const;
 

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <functional>
-#include <tuple>
 
 #include "engine/core/strings.h"
 #include "engine/physics/collider.h"
@@ -191,15 +190,28 @@ Ref<Lion> LionTemplate() {
 }
 
 /// The answer in squares, typed on the keypad under it, in the answer panel.
-std::pair<Ref<Label>, Ref<Keypad>> Typing(Ref<Node> parent, std::function<void()> submit) {
+struct Typed {
+  Ref<Label> display, unit;
+  Ref<Keypad> keypad;
+};
+Typed Typing(Ref<Node> parent, std::function<void()> submit) {
   const Ref<Label> display = kit::AnswerBox(parent, {kPanelX - 1.2f, 11.3f, 0}, {4.4f, 1.8f});
   display->SetName("Answer");
-  AddLabel(parent, SceneText(0, kSquares), {kPanelX + 2.9f, 11.3f, 0},
-           {.size = 5.5f, .box = {3.2f, 1}, .name = "Unit"});
+  const Ref<Label> unit = AddLabel(parent, SceneText(0, kSquares), {kPanelX + 2.9f, 11.3f, 0},
+                                   {.size = 5.5f, .box = {3.2f, 1}, .name = "Unit"});
   const Ref<Keypad> keypad = kit::NumberKeypad(parent, {kPanelX, 5.2f, 0}, {.pitch = 1.9f});
   keypad->TypeInto(display, AnswerPart_Lions::kLongest);
+  // The unit follows what is typed.
+  keypad->onKey = [display, unit, type = keypad->onKey](const std::string& character) {
+    type(character);
+    ShowSquares(unit, display);
+  };
+  keypad->onDelete = [display, unit, erase = keypad->onDelete] {
+    erase();
+    ShowSquares(unit, display);
+  };
   keypad->onSubmit = std::move(submit);
-  return {display, keypad};
+  return {display, unit, keypad};
 }
 
 Ref<AnswerPart_Lions> AnswerPanel(Ref<Node> parent, Ref<Map_Lions> map, Ref<GenericSettings> game,
@@ -213,7 +225,10 @@ Ref<AnswerPart_Lions> AnswerPanel(Ref<Node> parent, Ref<Map_Lions> map, Ref<Gene
   answers->question =
       AddLabel(answers->answerBox, "", {kPanelX, 13.8f, 0}, {.size = 6.5f, .box = {9.4f, 2.2f}, .name = "Question"});
   answers->typing = NewObject(answers->answerBox, "Typing");
-  std::tie(answers->display, answers->keypad) = Typing(answers->typing, [answers] { answers->InputAnswerNumber(); });
+  const Typed typed = Typing(answers->typing, [answers] { answers->InputAnswerNumber(); });
+  answers->display = typed.display;
+  answers->unit = typed.unit;
+  answers->keypad = typed.keypad;
   if (stage != AnswerPart_Lions::Stage::Stage1) {
     const bool listening = stage == AnswerPart_Lions::Stage::Stage3;
     for (int i = 0; i < kAnswerBoxes; ++i) {
@@ -251,7 +266,8 @@ void PenPicture(Ref<Node> page, const std::vector<Cell>& squares, Colour colour,
 void CountingExample(Ref<Node> page) {
   const std::vector<Cell> pen{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {2, 0}, {2, 1}};
   PenPicture(page, pen, kPenColours[0], {-6, 2.4f}, 1.6f);
-  AddLabel(page, fmt::format("= {} {}", pen.size(), SceneText(0, kSquares)), {4, 0}, {.size = 9});
+  const int count = static_cast<int>(pen.size());
+  AddLabel(page, fmt::format("= {} {}", count, CountedNoun(count, kSquareForms)), {4, 0}, {.size = 9});
 }
 
 void WallExample(Ref<Node> page) {
@@ -369,13 +385,14 @@ Ref<Object> PlanLionTemplate() {
 void VillaExample(Ref<Node> page) {
   const std::vector<Cell> villa{{0, 1}, {1, 0}, {1, 1}, {1, 2}, {2, 1}, {2, 2}};
   PenPicture(page, villa, kRooms[0], {-6, 2.4f}, 1.6f);
-  AddLabel(page, fmt::format("= {} {}", villa.size(), SceneText(0, kSquares)), {4, 0}, {.size = 9});
+  const int count = static_cast<int>(villa.size());
+  AddLabel(page, fmt::format("= {} {}", count, CountedNoun(count, kSquareForms)), {4, 0}, {.size = 9});
 }
 
 void PlanExample(Ref<Node> page) {
   PenPicture(page, {{0, 0}, {0, 1}, {1, 1}, {2, 1}}, kPlanColour, {-6.5f, 2.4f}, 1.6f);
   AddSprite(page, "stock/lion", {-5.7f, -1.6f, -0.01f}, 1.3f);
-  AddLabel(page, fmt::format("= 4 {}", SceneText(0, kSquares)), {4, 0}, {.size = 9});
+  AddLabel(page, fmt::format("= 4 {}", CountedNoun(4, kSquareForms)), {4, 0}, {.size = 9});
 }
 
 kit::MinigameOptions VillaOptions() {
@@ -411,7 +428,10 @@ void BuildVilla(Scene& scene) {
   for (int word = kVillaWords; word < kVillaWords + kVillaWordCount; ++word) question.push_back(SceneText(0, word));
   AddLabel(villaPanel, Join(question, " "), {kPanelX, 13.8f, 0},
            {.size = 6.5f, .box = {9.4f, 2.2f}, .name = "Question"});
-  std::tie(villa->display, villa->keypad) = Typing(villaPanel, [villa] { villa->AnswerArea(); });
+  const Typed typed = Typing(villaPanel, [villa] { villa->AnswerArea(); });
+  villa->display = typed.display;
+  villa->unit = typed.unit;
+  villa->keypad = typed.keypad;
   game->controls.push_back(villaPanel);
 
   const auto plan = parts->part2->Add<Part2_Lions>();
@@ -424,7 +444,6 @@ void BuildVilla(Scene& scene) {
   plan->villa = villa;
   plan->vorby = vorby;
   plan->questionWords = SceneText(0, kMakePlan);
-  plan->squaresWord = Lower(SceneText(0, kSquares));
   villa->part2 = plan;
   const auto lions = NewObject(parts->part2, "LionManager")->Add<LionManager>();
   lions->p2 = plan;

@@ -6,11 +6,13 @@
 #include <cmath>
 
 #include "engine/animation/tween.h"
+#include "engine/core/strings.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/bursts.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/widgets/speech_handler.h"
+#include "story/zudezodez/vivor_iru/controller.h"
 
 namespace vorby::zudezodez::vivor_iru {
 namespace {
@@ -57,6 +59,7 @@ void MapGenerator_Lions::AnswerArea() {
   const Ref<GenericSettings> game = GenericSettings::Current();
   const bool right = std::stoi(display->text) == area;
   display->text.clear();
+  ShowSquares(unit, display);
   game->GiveFeedback(rows[3][3]->position(), right);
   game->NewChallenge(right);
   if (!right) return game->IncreaseScore(kWrongPoints);
@@ -71,7 +74,7 @@ void MapGenerator_Lions::AnswerArea() {
 
 void Part2_Lions::Setup(int villaArea) {
   areaToMake = AreaToMake(villaArea, maxAreaToMake, Random());
-  questionText->text = fmt::format("{} {} {}", questionWords, areaToMake, squaresWord);
+  questionText->text = fmt::format("{} {} {}", questionWords, areaToMake, Lower(CountedNoun(areaToMake, kSquareForms)));
   lionManager->Setup();
 }
 

@@ -46,7 +46,7 @@ class MapGenerator_Lions : public Component {
   std::vector<Colour> buildingBlocks;
   int minArea = 4, maxArea = 11;
   int area = 0;
-  Ref<Label> display;
+  Ref<Label> display, unit;
   Ref<Keypad> keypad;
   Ref<PartManager_Lions> parts;
   Ref<Part2_Lions> part2;
@@ -66,7 +66,6 @@ class Part2_Lions : public Component {
   SquareRows rows;
   Ref<Label> questionText;
   std::string questionWords;  ///< "Create a plan that has an area of"
-  std::string squaresWord;
   Colour planColour;
   Vec2 topLeft;            ///< the grid's top left corner
   float squareSize = 2;    ///< units
