@@ -19,7 +19,7 @@ constexpr float kLabelDepth = -0.1f;
 constexpr int kOneLineStage = 4;
 /// One unit fraction and its equivalents with numerators 2 to 5.
 constexpr int kNamesPerUnit = 5;
-constexpr Vec2 kOneLineBox{1.5f, 1.2f};
+constexpr Vec2 kOneLineBox{1.75f, 1.2f};
 
 Routine Slide(Ref<Node> node, Vec3 from, Vec3 to, float seconds) {
   for (float progress = 0; progress <= 1; progress += DeltaTime() / seconds) {
@@ -73,7 +73,7 @@ void LevelOneSettings_Vodovadi::SpawnMetal() {
     const MetalFraction fraction = EquivalentOf(unit, Random());
     label->text = MetalLabel(fraction, stage == kOneLineStage);
     if (stage == kOneLineStage) {
-      // On one line it shrinks to lie within the piece, which may stand on its end.
+      // On one line it shrinks to lie about as wide as the piece, which may stand on its end.
       label->box = kOneLineBox;
       label->wrap = false;
       const auto name = piece->Add<MetalName>();
