@@ -5,6 +5,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/bursts.h"
@@ -138,8 +139,11 @@ void SeedManager::MeltTree(int tree) {
   const int n = seedLengths_[carrying_];
   comparison_ = NewComparison(n, Random());
   const std::string m = std::to_string(comparison_.compareNum), s = std::to_string(n);
+  // The third stage's question opens with the word for "is", which starts the sentence.
+  const std::vector<std::string> letters = Characters(words[0]);
+  const std::string opening = letters.empty() ? "" : Upper(letters[0]) + words[0].substr(letters[0].size());
   compareText->text = stage == 2 ? s + " " + words[0] + " ______ " + words[1] + " " + m
-                                 : words[0] + " " + s + " " + words[2] + " " + words[1] + " " + words[4] + " " +
+                                 : opening + " " + s + " " + words[2] + " " + words[1] + " " + words[4] + " " +
                                        words[3] + " " + words[1] + " " + m + "?";
   actionButton->object()->SetActive(false);
   compareBox->SetActive(true);
