@@ -9,10 +9,16 @@
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "pilot/screen_sides.h"
+#include "story/vevuzi/rudodo_rado/controller.h"
 #include "story/vevuzi/rudodo_rado/sticks.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vevuzi::rudodo_rado {
 namespace {
+
+/// A child who plays as well as these tests stays short of this.
+constexpr int kFarPastTheTopBand = 1400;
 
 TEST(RudodoRadoSticks, ARoundHasFiveDifferentThreeDigitNumbersAndAStickOf999IsAlwaysTheGreater) {
   for (int i = 0; i < 200; ++i) {
@@ -106,18 +112,21 @@ TEST(RudodoRado, MeltingTheTreesWithTheSticksInAscendingOrderRoundAfterRoundReac
   Pilot pilot("Levels/Vevuzi/Seeds/Stage1");
   PlayRounds(pilot, 1);
   EXPECT_GE(pilot.Score(), 800);
+  EXPECT_LE(pilot.Score(), kFarPastTheTopBand) << "the run is too long for its top band";
 }
 
 TEST(RudodoRado, InStageTwoEachRightStickIsComparedWithAnotherNumberFirst) {
   Pilot pilot("Levels/Vevuzi/Seeds/Stage2");
   PlayRounds(pilot, 2);
   EXPECT_GE(pilot.Score(), 800);
+  EXPECT_LE(pilot.Score(), kFarPastTheTopBand) << "the run is too long for its top band";
 }
 
 TEST(RudodoRado, InStageThreeTheComparisonIsAskedAsAQuestion) {
   Pilot pilot("Levels/Vevuzi/Seeds/Stage3");
   PlayRounds(pilot, 3);
   EXPECT_GE(pilot.Score(), 800);
+  EXPECT_LE(pilot.Score(), kFarPastTheTopBand) << "the run is too long for its top band";
 }
 
 /// From the start: opens the bag, takes its smallest stick or its largest, and tries it on the first tree.
@@ -166,6 +175,22 @@ TEST(RudodoRado, AWrongComparisonCostsThirtyFiveAndTheBoxWaitsForTheRightAnswer)
   EXPECT_EQ(pilot.Read("Comparison"), m[1].str() + (greater ? " is greater than " : " is less than ") + m[2].str());
   pilot.Wait(1);
   EXPECT_EQ(pilot.Score(), -5);
+}
+
+TEST(RudodoRado, EachLanguageComparesInItsOwnWordOrder) {
+  Pilot pilot("Levels/Vevuzi/Seeds/Stage3");
+  struct Case {
+    int language, paragraph;
+    const char* sentence;
+  };
+  for (const Case& c :
+       {Case{kEnglish, 8, "Is 312 greater than or less than 415?"}, Case{kTurkish, 7, "312, 415 sayısından ______."},
+        Case{kTurkish, 8, "312, 415 sayısından büyük mü, küçük mü?"}, Case{kTurkish, 10, "312, 415 sayısından küçük."},
+        Case{kSpanish, 8, "¿312 es mayor o menor que 415?"}, Case{kRussian, 9, "312 больше, чем 415"}}) {
+    TextReader::ChangeLanguage(c.language);
+    EXPECT_EQ(Compared(SceneText(4, c.paragraph), 312, 415), c.sentence);
+    TextReader::ChangeLanguage(kEnglish);
+  }
 }
 
 TEST(RudodoRado, TheWalkingAndJumpingKeysKeepToTheScreensBottomLeftCornerOnAWideScreen) {

@@ -14,6 +14,8 @@
 #include "service/zavad_save.h"
 #include "story/zudezodez/vivor_iru/controller.h"
 #include "story/zudezodez/vivor_iru/pens.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::zudezodez::vivor_iru {
 namespace {
@@ -279,6 +281,27 @@ TEST(VivorIru, AWrongAreaCostsFivePointsAndTheSamePenIsAskedAgain) {
   TypeOnKeypad(pilot, std::to_string(area));
   EXPECT_EQ(pilot.Score(), score - 5 + 30 + area / 4);
   EXPECT_NE(pilot.Read("Question"), question);
+}
+
+TEST(VivorIru, TheWordBesideTheTypedAreaFollowsTheNumber) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  PenTheLions(pilot);
+  EXPECT_EQ(pilot.Read("Unit"), "Squares");
+  const auto type = [&](char digit) { pilot.Tap(Find("Keypad")->FindChild(std::string(1, digit))); };
+  type('1');
+  EXPECT_EQ(pilot.Read("Unit"), "Square");
+  type('2');
+  EXPECT_EQ(pilot.Read("Unit"), "Squares");
+  // Russian has a form for 2 to 4 and another for 5 to 20; 21 takes the singular again.
+  TextReader::ChangeLanguage(kRussian);
+  for (const auto& [typed, word] : std::vector<std::pair<std::string, std::string>>{
+           {"", "Квадраты"}, {"2", "Квадрата"}, {"25", "Квадратов"}, {"21", "Квадрат"}}) {
+    while (!pilot.Read("Answer").empty()) pilot.Tap(Find("Keypad")->FindChild("Delete"));
+    for (const char digit : typed) type(digit);
+    EXPECT_EQ(pilot.Read("Unit"), word) << typed;
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 /// The cell of a lion, by where it stands.

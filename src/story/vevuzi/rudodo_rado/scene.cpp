@@ -24,7 +24,7 @@ namespace {
 constexpr int kMission = 1, kGoal = 4, kAscending = 7, kDescending = 8, kOrderQuestion = 9, kMoveHint = 10;
 constexpr int kJumpHint = 11, kGrabHint = 12, kTapStickHint = 13, kBirdWarning = 15, kGrab = 19, kDrop = 20;
 constexpr int kMelt = 21, kSticksWord = 22, kCompareHelp = 123;
-constexpr int kWordsFile = 4, kLessButton = 5, kGreaterButton = 6;
+constexpr int kWordsFile = 4, kLessButton = 5, kGreaterButton = 6, kComparisons = 7;
 
 constexpr float kGround = 2.6f;
 constexpr float kTreeXs[] = {9, 13.5f, 18, 22.5f, 27};
@@ -122,6 +122,10 @@ void CompareBox(Scene& scene, Ref<SeedManager> seeds) {
 /// A help picture: five sticks in ascending order.
 std::function<void(Ref<Node>)> OrderPicture() { return story::Workings({"128 < 305 < 472 < 690 < 851"}); }
 
+/// Long enough for a child who plays well to reach the top band, and not much past it: the later stages ask a
+/// comparison before each stick melts its tree.
+constexpr float kSecondsWithoutComparisons = 200, kSecondsWithComparisons = 300;
+
 kit::MinigameOptions Options(int stage) {
   std::vector<kit::HelpPage> howToPlay{
       {story::Paragraphs({kMission}),
@@ -135,7 +139,7 @@ kit::MinigameOptions Options(int stage) {
           .goal = story::Paragraphs({kGoal, kAscending}),
           .howToPlay = std::move(howToPlay),
           .theory = {{story::Paragraphs({kOrderQuestion, kAscending, kDescending}), OrderPicture()}},
-          .seconds = 300,
+          .seconds = stage == 1 ? kSecondsWithoutComparisons : kSecondsWithComparisons,
           .startsWithBegin = true};
 }
 
@@ -158,7 +162,8 @@ void Build(Scene& scene, int stage) {
   seeds->grabWord = SceneText(0, kGrab);
   seeds->dropWord = SceneText(0, kDrop);
   seeds->meltWord = SceneText(0, kMelt);
-  for (int i = 0; i < 5; ++i) seeds->words[i] = SceneText(kWordsFile, i);
+  seeds->sentences = {SceneText(kWordsFile, kComparisons), SceneText(kWordsFile, kComparisons + 1),
+                      SceneText(kWordsFile, kComparisons + 2), SceneText(kWordsFile, kComparisons + 3)};
   // The pile of sticks and its bag.
   const Ref<Object> pile = NewObject(scene, "Sticks", {seeds->sackX, kGround, 0});
   for (int i = 0; i < 3; ++i) kit::Prop(pile, "stock/wood", {0.5f * (i - 1), 0.3f * i, 0}, 1.4f);

@@ -379,6 +379,7 @@ void AnswerPart_Lions::SetupAnswer(int are, int maxAnswers) {
   answerBox->SetActive(true);
   question->text = SceneText(0, kPenQuestions + currentQuestion_);
   display->text.clear();
+  ShowUnit();
   keypad->accepting = true;
   map->Advance(kDoneStage);
 }
@@ -389,6 +390,7 @@ void AnswerPart_Lions::InputAnswerNumber() {
   const int typed = std::stoi(display->text);
   const Ref<Lion> lion = map->lions[currentQuestion_ - 1];
   display->text.clear();
+  ShowUnit();
   if (typed != area_) {
     game->IncreaseScore(kWrongPoints);
     game->GiveFeedback(lion->position(), false);
@@ -400,6 +402,12 @@ void AnswerPart_Lions::InputAnswerNumber() {
   game->NewChallenge(true);
   if (vorby) vorby->Play(kit::Move::Cheer);
   NextQuestion();
+}
+
+void AnswerPart_Lions::ShowUnit() {
+  if (!unit) return;
+  unit->text =
+      display->text.empty() ? SceneText(0, kSquareForms.plural) : CountedNoun(std::stoi(display->text), kSquareForms);
 }
 
 void AnswerPart_Lions::NextQuestion() {

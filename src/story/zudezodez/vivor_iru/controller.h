@@ -13,6 +13,7 @@
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/keypad.h"
 #include "story/zudezodez/vivor_iru/pens.h"
+#include "texts/plural.h"
 
 namespace vorby::zudezodez::vivor_iru {
 
@@ -154,11 +155,15 @@ class Map_Lions : public Component {
 };
 
 /// The questions on the pens' areas, typed on the keypad.
+/// The words for a square that follow a number in the lions' table.
+inline constexpr NounForms kSquareForms{.singular = 126, .plural = 127, .more = 260};
+
 class AnswerPart_Lions : public Component {
  public:
   Ref<Map_Lions> map;
   Ref<Object> answerBox;  ///< the panel
   Ref<Label> question, display;
+  Ref<Label> unit;  ///< the word for squares beside the typed number, in the form that follows it
   Ref<Keypad> keypad;
   Ref<kit::Character> vorby;  ///< cheers each right area
   int scoreIncrease = 30;
@@ -167,6 +172,8 @@ class AnswerPart_Lions : public Component {
 
   void SetupAnswer(int are, int maxAnswers);
   void InputAnswerNumber();
+  /// "1 square", "7 squares": an empty box is followed by the plural.
+  void ShowUnit();
 
  private:
   void NextQuestion();

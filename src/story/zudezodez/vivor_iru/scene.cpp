@@ -175,10 +175,19 @@ Ref<AnswerPart_Lions> AnswerPanel(Ref<Node> parent, Ref<Map_Lions> map, Ref<Gene
       AddLabel(answers->answerBox, "", {kPanelX, 13.8f, 0}, {.size = 6.5f, .box = {9.4f, 2.2f}, .name = "Question"});
   answers->display = kit::AnswerBox(answers->answerBox, {kPanelX - 1.2f, 11.3f, 0}, {4.4f, 1.8f});
   answers->display->SetName("Answer");
-  AddLabel(answers->answerBox, SceneText(0, kSquares), {kPanelX + 2.9f, 11.3f, 0},
-           {.size = 5.5f, .box = {3.2f, 1}, .name = "Unit"});
+  answers->unit = AddLabel(answers->answerBox, SceneText(0, kSquares), {kPanelX + 2.9f, 11.3f, 0},
+                           {.size = 5.5f, .box = {3.2f, 1}, .name = "Unit"});
   answers->keypad = kit::NumberKeypad(answers->answerBox, {kPanelX, 5.2f, 0}, {.pitch = 1.9f});
   answers->keypad->TypeInto(answers->display, AnswerPart_Lions::kLongest);
+  // The unit follows what is typed.
+  answers->keypad->onKey = [answers, type = answers->keypad->onKey](const std::string& character) {
+    type(character);
+    answers->ShowUnit();
+  };
+  answers->keypad->onDelete = [answers, erase = answers->keypad->onDelete] {
+    erase();
+    answers->ShowUnit();
+  };
   answers->keypad->onSubmit = [answers] { answers->InputAnswerNumber(); };
   answers->answerBox->SetActive(false);
   game->controls.push_back(panel);
@@ -200,7 +209,8 @@ void PenPicture(Ref<Node> page, const std::vector<Cell>& squares, Colour colour,
 void CountingExample(Ref<Node> page) {
   const std::vector<Cell> pen{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {2, 0}, {2, 1}};
   PenPicture(page, pen, kPenColours[0], {-6, 2.4f}, 1.6f);
-  AddLabel(page, fmt::format("= {} {}", pen.size(), SceneText(0, kSquares)), {4, 0}, {.size = 9});
+  const int count = static_cast<int>(pen.size());
+  AddLabel(page, fmt::format("= {} {}", count, CountedNoun(count, kSquareForms)), {4, 0}, {.size = 9});
 }
 
 void WallExample(Ref<Node> page) {
