@@ -1,6 +1,6 @@
-// Every story level's questions and every subject's, as `pilot questions` lists them, marked for what no child should
-// meet: two options of one value, an answer that exact arithmetic contradicts, a number asked to be rounded to a place
-// that it sits on already, and an estimate whose two ways of working disagree.
+// Every story level's questions and every subject's, as `pilot questions` lists them in English, marked for what no
+// child should meet: two options of one value, an answer that exact arithmetic contradicts, a number asked to be
+// rounded to a place that it sits on already, an estimate whose two ways of working disagree, and "1 gems".
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -124,8 +124,20 @@ void CheckEstimate(const ListedQuestion& question, std::vector<std::string>& fau
   if (question.answer != std::to_string(exact)) faults.push_back("its estimate is " + std::to_string(exact));
 }
 
+/// "Vezizodav has 1 gems", "a value of 1 tens": in English a noun after 1 is singular. Brackets describe the picture.
+void CheckOne(const ListedQuestion& question, std::vector<std::string>& faults) {
+  static const std::set<std::string> kVerbs{"is",    "has",    "was",   "plus",  "minus",
+                                            "times", "equals", "makes", "gives", "less"};
+  static const std::regex kOnePlural(R"((?:^|[^\d.,/])1 ([a-z]+s)\b)"), kBrackets(R"(\[[^\]]*\])");
+  const std::string words = std::regex_replace(question.text, kBrackets, "");
+  for (std::sregex_iterator it(words.begin(), words.end(), kOnePlural), end; it != end; ++it) {
+    if (!kVerbs.contains((*it)[1])) faults.push_back("it says 1 " + (*it)[1].str());
+  }
+}
+
 std::vector<std::string> FaultsOf(const ListedQuestion& question) {
   std::vector<std::string> faults;
+  CheckOne(question, faults);
   CheckOptions(question, faults);
   CheckArithmetic(question, faults);
   CheckRounding(question, faults);
@@ -146,6 +158,32 @@ struct Sweep {
     }
   }
 };
+
+TEST(QuestionSweep, MarksEachKindOfFaultThatTheLevelsOnceHad) {
+  const struct {
+    ListedQuestion question;
+    bool faulty;
+  } kCases[] = {
+      {{"", 1, "9 x 11 =  ?", {"97", "99", "99", "98"}, "99"}, true},
+      {{"", 1, "9 x 11 =  ?", {"97", "99", "100", "98"}, "99"}, false},
+      {{"", 1, "9 x 11 =  ?", {"97", "98", "100", "90"}, "98"}, true},
+      {{"", 1, "x - 16 = 30", {"39", "46", "18"}, "46"}, false},
+      {{"", 1, "x - 16 = 30", {"39", "14", "18"}, "14"}, true},
+      {{"", 1, "Catch the one.", {"6,762", "3,567", "6,762"}, "6,762 or 6,762"}, true},
+      {{"", 1, "Round", {"57", "57.00"}, "57"}, true},
+      {{"", 1, "The sign _____ stop.", {"y", "s", "s", "a"}, "says"}, false},  // letter tiles
+      {{"", 1, "Round 2,330 to the nearest 10.", {"2,330", "2,340"}, "2,330"}, true},
+      {{"", 1, "Round 58.00 to the nearest whole number.", {}, "58"}, true},
+      {{"", 1, "Round 88.60 to one decimal place.", {}, "88.6"}, true},
+      {{"", 1, "Round 88.62 to one decimal place.", {}, "88.6"}, false},
+      {{"", 1, "70\nto the nearest 10", {}, "70"}, true},
+      {{"", 1, "Round each number to the nearest 10:\n25 + 25 ≈ ?", {"50", "60"}, "50"}, true},
+      {{"", 1, "Round each number to the nearest 10:\n23 + 19 ≈ ?", {"40", "50"}, "40"}, false},
+      {{"", 1, "Vezizodav has 1 gems.", {}, "1"}, true},
+      {{"", 1, "A digit with a value of 1 ten.", {}, "1"}, false},
+  };
+  for (const auto& [question, faulty] : kCases) EXPECT_EQ(!FaultsOf(question).empty(), faulty) << question.text;
+}
 
 TEST(QuestionSweep, NoStoryLevelOffersTwoEqualOptionsAWrongSumOrARoundedNumberToRound) {
   Sweep sweep;

@@ -191,16 +191,14 @@ ListedQuestion SchematicQuestion(const std::string& key, int i, topics::Asking& 
           options, std::to_string(right)};
 }
 
-/// The Radazoz Conclusion's word problems, the cave's stars in turn, in English.
+/// The Radazoz Conclusion's word problems, the cave's stars in turn.
 ListedQuestion CaveQuestion(int i, RandomSource& random) {
   using namespace radazoz_conclusion;
-  static const std::vector<std::string> kTemplates = [] {
-    std::vector<std::string> templates;
-    const GenericStorage::File& file = *GenericStorage::Named("Radazoz/RadazozConclusion").GetTextStorage(kEnglish)[0];
-    for (int kind = 0; kind < kProblemKinds; ++kind) templates.push_back(file.at(20 + kind));
-    return templates;
-  }();
-  const WordProblem problem = NewQuestion(i % kProblemKinds, kTemplates, random);
+  // In the player's language, as the cave's stars read them.
+  std::vector<std::string> templates;
+  for (int kind = 0; kind < kProblemKinds; ++kind)
+    templates.push_back(TableText("Radazoz/RadazozConclusion", 0, 20 + kind));
+  const WordProblem problem = NewQuestion(i % kProblemKinds, templates, random);
   return {"wordproblem", 1, problem.text, {}, std::to_string(problem.answer)};
 }
 

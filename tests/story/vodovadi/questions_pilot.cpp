@@ -182,6 +182,7 @@ Questions MonorailMania(const std::string& key, int count, RandomSource& random)
   using namespace story;
   // As the bridges and stations of the level have them.
   constexpr int kRunLength = 7, kLoosePieces = 4, kFuelCans = 4;
+  constexpr int kFuelQuestion = 7, kTrackQuestion = 11;  // "Drag the fuel that represents # ÷ 100 to Vorby."
   const auto shown = [](ShownFraction fraction) { return Fraction(fraction.top, fraction.bottom); };
   return Each(count, [&](int i) -> ListedQuestion {
     std::vector<std::string> options;
@@ -190,8 +191,9 @@ Questions MonorailMania(const std::string& key, int count, RandomSource& random)
       std::vector<std::string> track;
       for (int k = 0; k < kRunLength; ++k) track.push_back(k == 3 || k == 4 ? "?" : Fraction(run.start + k, 100));
       for (const ShownFraction& piece : run.pieces) options.push_back(shown(piece));
-      return {key, 1, "Which pieces mend the bridge? " + Join(track, ", "), options,
-              Fraction(run.answer1(), 100) + ", " + Fraction(run.answer2(), 100)};
+      return {key, 1,
+              TableText("Vodovadi/MonorailMania", 0, kTrackQuestion) + " [the bridge: " + Join(track, ", ") + "]",
+              options, Fraction(run.answer1(), 100) + ", " + Fraction(run.answer2(), 100)};
     }
     // The fuel asked for is the energy that the train has lost, which play decides.
     const int asked = random.Between(1, 99);
@@ -199,8 +201,8 @@ Questions MonorailMania(const std::string& key, int count, RandomSource& random)
     std::vector<ShownFraction> wrongs;
     while (std::ssize(wrongs) < kFuelCans - 1)
       options.push_back(shown(wrongs.emplace_back(WrongFuel(asked, wrongs, random))));
-    return {key, 1, fmt::format("Drag the fuel that represents {} ÷ 100 to Vorby.", asked), Shuffled(options, random),
-            Fraction(asked, 100)};
+    return {key, 1, Replace(TableText("Vodovadi/MonorailMania", 0, kFuelQuestion), "#", std::to_string(asked)),
+            Shuffled(options, random), Fraction(asked, 100)};
   });
 }
 

@@ -108,7 +108,7 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
     EXPECT_EQ(n.at(3) * n.at(4), n.at(2)) << "the strip holds the whole: " << text;
     return std::to_string(n.at(0) * n.at(2) / n.at(1));
   }
-  if (level == "Lvl_f12" && Contains(text, "bridge")) {
+  if (level == "Lvl_f12" && Contains(text, "[the bridge:")) {
     // Seven hundredths in a run, the fourth and fifth missing.
     EXPECT_EQ(n.size(), 10u) << text;
     for (size_t k = 0; k + 2 < n.size(); k += 2) EXPECT_EQ(n[k + 1], 100) << text;
