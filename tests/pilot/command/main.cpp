@@ -156,14 +156,31 @@ void Bench(const Arguments& arguments) {
                [&](const std::string& scene) { print(Measure(scene, options)); });
 }
 
+/// A language by its place in the list, its id ("RiverPlate"), its English name or its voice ("es-419"), as
+/// `--language` gives it.
+int LanguageNamed(const std::string& name) {
+  std::vector<std::string> known;
+  for (int i = 0; i < kLanguageCount; ++i) {
+    const Language& language = kLanguages[i];
+    if (name == std::to_string(i) || EqualIgnoringCase(name, language.id) ||
+        EqualIgnoringCase(name, language.englishName) || EqualIgnoringCase(name, language.voice)) {
+      return i;
+    }
+    known.push_back(language.id);
+  }
+  throw UsageError("there is no language " + name + "; these are: " + Join(known, " "));
+}
+
 void Questions(const Arguments& arguments) {
   if (arguments.words().size() != 1) throw UsageError("name one subject");
   const std::string mode = arguments.Text("--mode", "practice");
   if (mode != "practice" && mode != "rating" && mode != "catch-up") throw UsageError("there is no mode " + mode);
   const int count = arguments.Number("--count", kUsualQuestionCount);
+  const int language = LanguageNamed(arguments.Text("--language", "English"));
   const QuestionLister::List& list = QuestionLister::For(arguments.words()[0]);
   if (!list) throw std::runtime_error("this build lists no questions for " + arguments.words()[0]);
   Pilot pilot(OptionsFrom(arguments));
+  TextReader::ChangeLanguage(language);
   for (const ListedQuestion& question : list(pilot, arguments.words()[0], mode, count)) {
     const Json line = Json::Object({{"key", question.key},
                                     {"level", question.level},
@@ -213,14 +230,6 @@ void Check(const Arguments& arguments) {
     pilot.CheckForErrors();
     fmt::print("ok {}\n", scene);
   });
-}
-
-/// The language named by its English name or its id, as `--language` gives it.
-int LanguageNamed(const std::string& name) {
-  for (int language = 0; language < kLanguageCount; ++language) {
-    if (name == kLanguages[language].englishName || name == kLanguages[language].id) return language;
-  }
-  throw UsageError("there is no language " + name);
 }
 
 /// Looks at each scene in play as a child would see it, at 1280x720, 2400x1080 and 1024x768 or at the size given
@@ -320,7 +329,8 @@ constexpr Command kCommands[] = {
      "DIR [--mode normal|block|multiple|combine|vadoriraru|cosmetic-preview|default-vorby|individual-id] "
      "[--target ID] [--size WxH]",
      Screenshots},
-    {"questions", "SUBJECT|LEVEL_KEY [--mode practice|rating|catch-up] [--count N] [--seed N]", Questions},
+    {"questions", "SUBJECT|LEVEL_KEY [--mode practice|rating|catch-up] [--count N] [--seed N] [--language L]",
+     Questions},
 };
 
 std::string Usage() {
