@@ -563,7 +563,9 @@ std::vector<Ref<Panel>> Pills() {
 /// A pill's own things: the strip, its words and icons, or the key it is the face of.
 Ref<Object> PillHolder(const Ref<Panel>& pill) {
   if (const Ref<GenericMenus> key = pill->GetInParents<GenericMenus>()) return key->object();
-  return pill->name() == "Pill" && pill->parent() ? pill->parent() : pill->object();
+  // The top bar holds several pills, each with its own things.
+  const bool named = pill->name() == "Pill" && pill->parent() && !pill->parent()->Get<TopBar>();
+  return named ? pill->parent() : pill->object();
 }
 
 /// Anything of the game's, or another key or pill, drawn over a pill; and a character or a card under one, which the
@@ -590,7 +592,8 @@ void FindCoveredBars(const std::vector<Drawn>& drawn, std::vector<LookFault>& fa
       const bool inFront = thing > own;
       const Ref<Collider> collider = renderer->GetInParents<Collider>();
       const bool gamePiece = character || (collider && AnswersAFinger(*collider));
-      if (!inFront && !gamePiece) continue;
+      // On the bar itself, a key or another pill that runs into a pill crowds it, whichever is drawn first.
+      if (!inFront && !gamePiece && renderer->layer() < Layer::Hud) continue;
       const Ref<GenericMenus> key = renderer->GetInParents<GenericMenus>();
       const Ref<Object> what = character ? character->object() : key ? key->object() : renderer->object();
       if (std::any_of(reported.begin(), reported.end(),
