@@ -107,8 +107,11 @@ std::vector<BudgetRow> JudgeBench(const std::vector<SceneFigures>& figures) {
 }
 
 std::vector<BudgetRow> JudgeChanges(const std::vector<ChangeFigures>& changes, WindowSize size) {
+  // The peak only ever rises, so the change that first reached it is the one named.
   BudgetRow peak{.figure = "peak_rss_mb", .size = size, .budget = "170"};
-  for (const ChangeFigures& change : changes) Weigh(peak, change.scene, change.peakRssMb, kMostPeakRssMb);
+  const auto highest = std::max_element(changes.begin(), changes.end(),
+                                        [](const auto& a, const auto& b) { return a.peakRssMb < b.peakRssMb; });
+  if (highest != changes.end()) Weigh(peak, highest->scene, highest->peakRssMb, kMostPeakRssMb);
   std::vector<BudgetRow> rows = {peak};
   if (changes.empty() || changes.back().round < 2) return rows;
   // The last round is compared with the first, which filled what is kept for the whole run.

@@ -199,13 +199,25 @@ void Bench(const Arguments& arguments) {
   const std::vector<WindowSize> sizes = SizesFrom(arguments);
   std::vector<BudgetRow> rows;
   if (arguments.Has("--changes")) {
+    // Each size in a run of its own, whose peak is its own.
+    std::vector<std::string> runs;
+    for (const WindowSize size : sizes) runs.push_back(fmt::format("{}x{}", size.width, size.height));
+    const Tally tally("bench-changes");
+    ForEachScene(runs, static_cast<int>(runs.size()), [&](const std::string& size) {
+      MeasureChanges(scenes, arguments.Number("--changes", 1), OptionsAt(arguments, SizeNamed(size)),
+                     [&](const Json& figures) {
+                       fmt::print("{}\n", figures.Text());
+                       tally.Add(figures.Text());
+                     });
+    });
     for (const WindowSize size : sizes) {
       std::vector<ChangeFigures> changes;
-      MeasureChanges(scenes, arguments.Number("--changes", 1), OptionsAt(arguments, size), [&](const Json& figures) {
-        fmt::print("{}\n", figures.Text());
-        changes.push_back({figures["scene"].AsString(), figures["round"].AsInt(), figures["rss_mb"].AsReal(),
-                           figures["peak_rss_mb"].AsReal()});
-      });
+      for (const std::string& line : tally.Lines()) {
+        const std::optional<Json> figures = Json::Parse(line);
+        if (!figures || (*figures)["size"].AsString() != fmt::format("{}x{}", size.width, size.height)) continue;
+        changes.push_back({(*figures)["scene"].AsString(), (*figures)["round"].AsInt(), (*figures)["rss_mb"].AsReal(),
+                           (*figures)["peak_rss_mb"].AsReal()});
+      }
       for (BudgetRow& row : JudgeChanges(changes, size)) rows.push_back(std::move(row));
     }
     return Judge(rows);
