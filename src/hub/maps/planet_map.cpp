@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/animation/tween.h"
+#include "engine/platform/preferences.h"
+#include "framework/effects/animation_switches.h"
 #include "framework/effects/generic_pulse.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
@@ -63,6 +65,11 @@ std::vector<std::pair<Levels, std::optional<StoryVideo>>> Stops(std::vector<Leve
 
 constexpr Vec2 kScreenSize{3.6, 2.6};
 
+/// Where this pupil's ship waits on the map of the subject in play: the id of the stop it last reached.
+std::string StopKey() {
+  return fmt::format("{}story_map_stop_{}", ZavadSave::save->pInfo.pupil_id, ZavadSave::save->CurrentApp().id);
+}
+
 }  // namespace
 
 void StorymodeMap::Setup(std::vector<Levels> levels, const std::vector<StoryVideo>& videos) {
@@ -84,7 +91,13 @@ void StorymodeMap::Setup(std::vector<Levels> levels, const std::vector<StoryVide
     AddDots(route_, nodes_[id].path, kit::kAttention, kDotSize, kDotSpacing);
   }
   for (int id = 0; id < std::ssize(places); ++id) AddWorld(id, places[id]);
-  ship_ = SetupShip(NewObject(chart, "Flight", kBerth), places.front(), kShipHeight);
+  // The ship waits where the child last took it, and the map opens there.
+  const std::string lastStop = prefs::GetString(StopKey());
+  const auto waiting =
+      std::find_if(nodes_.begin(), nodes_.end(), [&](const StorymodeNode& node) { return node.level.id == lastStop; });
+  currentLevel_ = waiting == nodes_.end() ? 0 : static_cast<int>(waiting - nodes_.begin());
+  ship_ = SetupShip(NewObject(chart, "Flight", kBerth), places[currentLevel_], kShipHeight);
+  view_->ScrollTo(places[currentLevel_].x - kViewSize.x / 2);
 
   AddInformationBar();
   popup_ = Add<LevelPopup>();
@@ -182,9 +195,15 @@ Routine StorymodeMap::TravelToID(int end) {
   animating_ = true;
   backButton->SetActive(false);
   playButton_->DisableButton();
-  co_await Fly(ship_, std::move(paths));
-  kit::Sparkles(nodes_[end].world->position(), {.size = 1.5f, .layer = Layer::Menu});
+  if (AnimationsOff()) {
+    ship_->SetLocalPosition(nodes_[end].world->localPosition());
+    view_->ScrollTo(ship_->localPosition().x - kViewSize.x / 2);
+  } else {
+    co_await Fly(ship_, std::move(paths));
+    kit::Sparkles(nodes_[end].world->position(), {.size = 1.5f, .layer = Layer::Menu});
+  }
   currentLevel_ = end;
+  prefs::SetString(StopKey(), nodes_[end].level.id);
   SetPlayButton();
   backButton->SetActive(true);
   animating_ = false;

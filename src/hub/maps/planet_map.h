@@ -23,7 +23,8 @@ class StorymodeMap : public Component {
   /// Hidden while the ship travels.
   Ref<Node> backButton;
 
-  /// The ship starts at the first stop. `levels` must not be empty; each film goes where it says.
+  /// The ship starts where this pupil's ship last stopped on this subject's map, or at the first stop. `levels` must
+  /// not be empty; each film goes where it says.
   void Setup(std::vector<Levels> levels, const std::vector<StoryVideo>& videos = {});
   /// Each does nothing while the ship travels.
   void GoToLevel(int id);
