@@ -195,11 +195,10 @@ Routine StorymodeMap::TravelToID(int end) {
   animating_ = true;
   backButton->SetActive(false);
   playButton_->DisableButton();
+  co_await Fly(ship_, std::move(paths));
   if (AnimationsOff()) {
-    ship_->SetLocalPosition(nodes_[end].world->localPosition());
     view_->ScrollTo(ship_->localPosition().x - kViewSize.x / 2);
   } else {
-    co_await Fly(ship_, std::move(paths));
     kit::Sparkles(nodes_[end].world->position(), {.size = 1.5f, .layer = Layer::Menu});
   }
   currentLevel_ = end;
