@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
+#include "story/common/help_pages.h"
 #include "story/zudezodez/dado_razav_evo/oil.h"
 #include "story/zudezodez/deviridi_rodor/march.h"
 #include "story/zudezodez/divurido_rozovizuro/distances.h"
@@ -30,6 +31,7 @@
 #include "story/zudezodez/zivovidev_ezivi/times.h"
 #include "texts/number_words.h"
 #include "texts/text_reader.h"
+#include "topics/common/question.h"
 
 namespace vorby::zudezodez {
 namespace {
@@ -135,9 +137,11 @@ Questions RockingRocks(const std::string& key, int count, RandomSource& random) 
   using namespace rocking_rocks;
   return Each(count, [&](int) -> ListedQuestion {
     const Order order = DrawOrder(random);
+    // The cart's sign reads what it holds and what it wants, "0kg/24kg" over "0g/500g".
     return {key,
             order.kind + 1,
-            CartLabel({}, order.target),
+            story::Unwrapped(TableText("Zudezodez/RockingRocks", 0, 28)) +
+                " [the cart's sign: " + Replace(CartLabel({}, order.target), "\n", ", ") + "]",
             {},
             fmt::format("{}kg {}g", order.target.kilograms, order.target.grams)};
   });
@@ -254,9 +258,15 @@ Questions ZezozireZavud(const std::string& key, int count, RandomSource& random)
     const PairKinds kinds = DrawPairKinds(random);
     const int first = DrawCardNumber(kinds.first, random), second = DrawCardNumber(kinds.second, random);
     const PairQuestion question = QuestionFor(kinds.first, first, kinds.second, second);
-    const std::string text = QuestionText(
-        question, activity, [](int paragraph) { return TableText("Zudezodez/ComparingCards", 0, paragraph); });
-    return {key, 1, text, {}, AnswerText(question.answer)};
+    const auto paragraph = [](int row) { return TableText("Zudezodez/ComparingCards", 0, row); };
+    const std::string text = QuestionText(question, activity, paragraph);
+    // A duration is set with the hour's arrows, beside the word for hours.
+    return {
+        key,
+        1,
+        text,
+        {},
+        question.asked == Asked::HowLong ? HoursText(question.answer.hour, paragraph) : AnswerText(question.answer)};
   });
 }
 
@@ -297,6 +307,7 @@ Questions RidoduzezizoVeredoviza(const std::string& key, int count, RandomSource
 Questions VivorIru(const std::string& key, int count, RandomSource& random) {
   using namespace vivor_iru;
   static const char* const kPens[] = {"red", "blue", "green", "purple"};
+  constexpr int kFirstPenQuestion = 120;  // "The red pen has an area of"
   Questions questions;
   for (int round = 1; std::ssize(questions) < count; ++round) {
     std::vector<Cell> lions = LionCells(LionsInRound(round), random);
@@ -310,12 +321,14 @@ Questions VivorIru(const std::string& key, int count, RandomSource& random) {
     if (!parted) continue;
     for (size_t i = 0; i < lions.size() && std::ssize(questions) < count; ++i) {
       const int squares = static_cast<int>(Region(field, lions[i]).size()), wide = squares / kSide;
-      questions.push_back({key,
-                           round,
-                           fmt::format("The {} pen has an area of [a pen {} square{} wide and {} tall]", kPens[i], wide,
-                                       wide == 1 ? "" : "s", kSide),
-                           {},
-                           std::to_string(squares)});
+      questions.push_back(
+          {key,
+           round,
+           fmt::format("{} ? [the {} pen, {} square{} wide and {} tall]",
+                       topics::PlainText(TableText("Zudezodez/Lions", 0, kFirstPenQuestion + static_cast<int>(i))),
+                       kPens[i], wide, wide == 1 ? "" : "s", kSide),
+           {},
+           std::to_string(squares)});
     }
   }
   return questions;
@@ -484,10 +497,11 @@ Questions ShoppingForVorby(const std::string& key, int count, RandomSource& rand
                          text(133) + fmt::format(" [{} + {} + {}; {}]", prices[0], prices[1], prices[2], bags),
                          {},
                          inWords ? words.numbers[bag / 100] : Pounds(bag, true)});
+    // The till's note shows what was paid and what the things cost.
     questions.push_back({key,
                          1,
-                         fmt::format("{} {} {} {}", TableText("Zudezodez/Shopping", 0, 147), Pounds(bag, true),
-                                     TableText("Zudezodez/Shopping", 0, 148), Pounds(cost)),
+                         fmt::format("{} [{} {} {} {}]", text(inWords ? 145 : 134), text(147), Pounds(bag, true),
+                                     text(148), Pounds(cost)),
                          {},
                          Pounds(bag - cost)});
     score += inWords ? 200 : 210;

@@ -106,7 +106,11 @@ std::string WorkedOut(const std::string& level, const std::string& text, const s
     for (auto it = std::sregex_iterator(text.begin(), text.end(), time); it != std::sregex_iterator(); ++it) {
       hours.push_back(std::stoi((*it)[1]) % 12 + ((*it)[2] == "pm" ? 12 : 0));
     }
-    if (Contains(text, "How long")) return std::to_string(hours.at(1) - hours.at(0));
+    EXPECT_FALSE(Contains(text, " ,") || Contains(text, "(s)") || Contains(text, "\n ")) << text;
+    if (Contains(text, "How long")) {
+      const int between = hours.at(1) - hours.at(0);
+      return std::to_string(between) + (between == 1 ? " hour" : " hours");
+    }
     const int duration = Whole(n.at(0)),
               at = Contains(text, "finishes") ? hours.at(0) + duration : hours.at(0) - duration;
     return std::to_string(at % 12 == 0 ? 12 : at % 12) + (at < 12 ? "am" : "pm");
@@ -189,7 +193,7 @@ std::string WorkedOut(const std::string& level, const std::string& text, const s
   }
   if (level == "Lvl_c15") return TwentyFour(Whole(n.at(1)), Whole(n.at(2)), Contains(text, "PM"));
   if (level == "Lvl_c16") {
-    constexpr double kKilometresInAMile = 1.609;
+    constexpr double kKilometresInAMile = 1.609344;
     return fmt::format("{:.1f}", Contains(text, "km") ? n.at(0) / kKilometresInAMile : n.at(0) * kKilometresInAMile);
   }
   if (level == "Lvl_c19") {
@@ -215,9 +219,8 @@ TEST(ZudezodezQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsks
       EXPECT_EQ(question.key, level.id);
       const std::string worked = WorkedOut(level.id, question.text, question.options);
       if (level.id == "Lvl_c16") {
-        // A counter within 0.5 of the exact distance scores; the answer is that distance to one decimal.
-        EXPECT_NEAR(std::stod(question.answer), std::stod(worked), 0.051) << question.text;
-        EXPECT_TRUE(question.answer.ends_with(Contains(question.text, "km") ? "mi." : "km")) << question.answer;
+        // The exact distance to one decimal, in the other unit.
+        EXPECT_EQ(question.answer, worked + (Contains(question.text, "km") ? "mi." : "km")) << question.text;
       } else {
         EXPECT_EQ(question.answer, worked) << question.text;
       }
