@@ -396,7 +396,8 @@ Questions WasteFilledWaters(const std::string& key, int count, RandomSource& ran
 const PlanetQuestions kQuestions(
     "Lvl_f", "Vodovadi",
     {
-        {"Lvl_f01", MovingMetal},         {"Lvl_f02", MixingFuel},          {"Lvl_f02_2", MixingFuel},
+        {"Lvl_f01", MovingMetal},         {"Lvl_f01_2", MovingMetal},       {"Lvl_f01_3", MovingMetal},
+        {"Lvl_f01_4", MovingMetal},       {"Lvl_f02", MixingFuel},          {"Lvl_f02_2", MixingFuel},
         {"Lvl_f03", SortingNuts},         {"Lvl_f05", ComparisonScrapyard}, {"Lvl_f08", ExplosiveExercise},
         {"Lvl_f07", WasteFilledWaters},   {"Lvl_f07_2", WasteFilledWaters}, {"Lvl_f09", BeamBedlum},
         {"Lvl_f11", DesolateDefender},    {"Lvl_f12", MonorailMania},       {"Lvl_f13", CoreCatastrophe},

@@ -54,7 +54,7 @@ std::vector<long> NumbersIn(const std::string& text) {
 std::string WorkedOut(const std::string& level, const ListedQuestion& question) {
   const std::string& text = question.text;
   const std::vector<long> n = NumbersIn(text);
-  if (level == "Lvl_f01") {
+  if (level.starts_with("Lvl_f01")) {
     EXPECT_EQ(n.at(1) % n.at(0), 0) << text;
     return fmt::format("1/{}", n.at(1) / n.at(0));
   }

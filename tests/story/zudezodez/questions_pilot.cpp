@@ -29,6 +29,7 @@
 #include "story/zudezodez/zezozire_zavud/day.h"
 #include "story/zudezodez/zirevadi_dade/questions.h"
 #include "story/zudezodez/zivovidev_ezivi/times.h"
+#include "texts/number_words.h"
 #include "texts/text_reader.h"
 #include "topics/common/question.h"
 
@@ -52,9 +53,11 @@ Questions DivuridoRozovizuro(const std::string& key, int count, RandomSource& ra
   while (std::ssize(questions) < count) {
     for (const float distance : SpreadDistances(random, random.Between(3, 5))) {
       const int metres = LabelMetres(distance);
+      // The second stage's buildings say their distance, the first's show it.
+      const std::string where = key.ends_with("_2") ? "that says " + SpokenDistance(metres, kilometres) + ", " : "at ";
       questions.push_back({key,
                            1,
-                           "Set the catapult to the building at " + LabelText(metres, kilometres) + ".",
+                           "Set the catapult to the building " + where + LabelText(metres, kilometres) + ".",
                            {},
                            LabelText(metres, !kilometres)});
       kilometres = !kilometres;
@@ -81,6 +84,42 @@ Questions ZivovidevEzivi(const std::string& key, int count, RandomSource& random
         fmt::format(" [a clock face at {}:{:02} with the {}]", twelve.hour, time.minute, twelve.pm ? "moon" : "sun");
     if (i % 3 == 0) return {key, 1, "Write the time in 12-hour time." + face, {}, TwelveHourAnswer(time)};
     return {key, 1, "Write the time in 24-hour time." + face, {}, TwentyFourHourAnswer(time)};
+  });
+}
+
+/// A clock face as the listing describes it.
+std::string Face(zivovidev_ezivi::ClockTime time, bool daylight = false) {
+  const zivovidev_ezivi::TwelveHour twelve = zivovidev_ezivi::ToTwelveHour(time.hour);
+  return fmt::format("[a clock face at {}:{:02}{}]", twelve.hour, time.minute,
+                     daylight ? twelve.pm ? " with the moon" : " with the sun" : "");
+}
+
+/// The later stages: the same time picked from three, or whether a time shown the other way round is the bomb's.
+Questions ZivovidevEziviStages(const std::string& key, int count, RandomSource& random) {
+  using namespace zivovidev_ezivi;
+  return Each(count, [&](int i) -> ListedQuestion {
+    const ClockTime time = RandomTime(random);
+    const bool analogue = i % 2 == 0;
+    if (key.ends_with("_3")) {
+      const bool same = random.Chance();
+      const ClockTime shown = same ? time : NearMiss(time, false, random);
+      const std::string text =
+          analogue ? fmt::format("Is {} the same time? {}", TwentyFourHourAnswer(shown), Face(time, true))
+                   : fmt::format("Is {} the same time as {}?", Face(shown, true), TwentyFourHourAnswer(time));
+      return {key, 1, text, {"Yes", "No"}, same ? "Yes" : "No"};
+    }
+    std::vector<ClockTime> times{time};
+    while (times.size() < 3) {
+      const ClockTime miss = NearMiss(time, true, random);
+      if (std::none_of(times.begin(), times.end(), [&](ClockTime t) { return SameOnAFace(t, miss); }))
+        times.push_back(miss);
+    }
+    random.Shuffle(times);
+    std::vector<std::string> options;
+    for (const ClockTime each : times) options.push_back(analogue ? FaceReading(each) : Face(each));
+    return analogue ? ListedQuestion{key, 1, "Which is the same time? " + Face(time, true), options, FaceReading(time)}
+                    : ListedQuestion{key, 1, "Which is the same time as " + TwentyFourHourAnswer(time) + "?", options,
+                                     Face(time)};
   });
 }
 
@@ -295,6 +334,42 @@ Questions VivorIru(const std::string& key, int count, RandomSource& random) {
   return questions;
 }
 
+/// The pens of the first stage, answered from boxes: in words, or, in the listening stage, as the boxes say them.
+Questions VivorIruBoxes(const std::string& key, int count, RandomSource& random) {
+  using namespace vivor_iru;
+  const bool listening = key.ends_with("_3");
+  const auto said = [&](int area) {
+    const std::string words = NumberInWords(0, area, NumberForm::Lower) + (area == 1 ? " square" : " squares");
+    return listening ? "The area is " + words + "." : words;
+  };
+  Questions questions = VivorIru(key, count, random);
+  for (ListedQuestion& question : questions) {
+    const int area = std::stoi(question.answer);
+    for (const int box : BoxAreas(area, 3, random)) question.options.push_back(said(box));
+    question.answer = said(area);
+  }
+  return questions;
+}
+
+/// A villa of squares joined side by side, whose area is typed; then a plan of an area asked for.
+Questions VivorIruVilla(const std::string& key, int count, RandomSource& random) {
+  using namespace vivor_iru;
+  return Each(count, [&](int i) -> ListedQuestion {
+    const std::vector<Cell> villa = Villa(4, 11, random);
+    if (i % 2 == 1) {
+      const int plan = AreaToMake(static_cast<int>(villa.size()), 11, random);
+      return {key, 1, fmt::format("Create a plan that has an area of {} squares", plan), {}, std::to_string(plan)};
+    }
+    std::vector<std::string> rooms;
+    for (const Cell room : villa) rooms.push_back(fmt::format("({},{})", room.row, room.col));
+    return {key,
+            1,
+            "The Area of this Roman Villa is : [squares at " + Join(rooms, " ") + "]",
+            {},
+            std::to_string(villa.size())};
+  });
+}
+
 /// The rows of pits, each asking of a rectangle; the answer is what the right cover shows, a rectangle as its sides.
 Questions PitfallPreparation(const std::string& key, int count, RandomSource& random) {
   using namespace pitfall_preparation;
@@ -438,13 +513,19 @@ Questions ShoppingForVorby(const std::string& key, int count, RandomSource& rand
 const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                  {
                                      {"Lvl_c01", DivuridoRozovizuro},
+                                     {"Lvl_c01_2", DivuridoRozovizuro},
                                      {"Lvl_c02", ZivovidevEzivi},
+                                     {"Lvl_c02_2", ZivovidevEziviStages},
+                                     {"Lvl_c02_3", ZivovidevEziviStages},
                                      {"Lvl_c04",
                                       [](const std::string& key, int count, RandomSource& random) {
                                         return PerimeterRace(perimeter_race::IrregularTracks(), key, count, random);
                                       }},
                                      {"Lvl_c03", ZezozireZavud},
                                      {"Lvl_c05", VivorIru},
+                                     {"Lvl_c05_2", VivorIruBoxes},
+                                     {"Lvl_c05_3", VivorIruBoxes},
+                                     {"Lvl_c05_4", VivorIruVilla},
                                      {"Lvl_c06", DadoRazavEvo},
                                      {"Lvl_c07", ZirevadiDade},
                                      {"Lvl_c08",

@@ -56,7 +56,7 @@ int InSmallUnits(std::string unit) {
 std::string WorkedOut(const std::string& level, const std::string& text, const std::vector<std::string>& options) {
   const std::vector<double> n = NumbersIn(text);
   std::smatch match;
-  if (level == "Lvl_c01") {
+  if (level.starts_with("Lvl_c01")) {
     // The other unit: kilometres to metres, or metres to kilometres.
     if (Contains(text, "km.")) return fmt::format("{}m", Whole(n.at(0) * 1000));
     return fmt::format("{:g}km", n.at(0) / 1000);
@@ -69,6 +69,28 @@ std::string WorkedOut(const std::string& level, const std::string& text, const s
     const bool pm = Contains(text, "moon");
     if (Contains(text, "12-hour")) return Clock(hour, minute) + (pm ? "PM" : "AM");
     return TwentyFour(hour, minute, pm);
+  }
+  if (level == "Lvl_c02_2" || level == "Lvl_c02_3") {
+    // The face in brackets, and the 24-hour time outside them.
+    const size_t open = text.find('['), close = text.find(']');
+    const std::vector<double> digits = NumbersIn(text.substr(0, open) + text.substr(close + 1));
+    if (level == "Lvl_c02_2" && digits.empty()) return Clock(Whole(n.at(0)), Whole(n.at(1)));
+    if (level == "Lvl_c02_2") {
+      const int hour = Whole(digits.at(0)) % 12;
+      return fmt::format("[a clock face at {}:{:02}]", hour == 0 ? 12 : hour, Whole(digits.at(1)));
+    }
+    const std::vector<double> face = NumbersIn(text.substr(open, close - open));
+    const std::string onFace = TwentyFour(Whole(face.at(0)), Whole(face.at(1)), Contains(text, "moon"));
+    return onFace == Clock(Whole(digits.at(0)), Whole(digits.at(1))) ? "Yes" : "No";
+  }
+  if (level == "Lvl_c05_2" || level == "Lvl_c05_3") {
+    const int area = Whole(n.at(0) * n.at(1));
+    const std::string words = NumberInWords(0, area, NumberForm::Lower) + (area == 1 ? " square" : " squares");
+    return level == "Lvl_c05_2" ? words : "The area is " + words + ".";
+  }
+  if (level == "Lvl_c05_4") {
+    // The squares of the villa, each a row and a column; or the plan's area.
+    return std::to_string(Contains(text, "plan") ? Whole(n.at(0)) : Whole(static_cast<double>(n.size()) / 2));
   }
   if (level == "Lvl_c04" || level == "Lvl_c08") {
     // The sides from the start up to the corner named last.
@@ -205,7 +227,7 @@ TEST(ZudezodezQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsks
       }
     }
   }
-  EXPECT_EQ(std::ssize(levels), 19) << "every game of the planet";
+  EXPECT_EQ(std::ssize(levels), 25) << "every game and stage of the planet";
   EXPECT_THROW(QuestionLister::For("Lvl_c99")(pilot, "Lvl_c99", "practice", 1), std::runtime_error);
 }
 
