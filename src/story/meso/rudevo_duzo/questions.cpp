@@ -53,6 +53,9 @@ NumberProblem ThreeFactors(RandomSource& random) {
 
 }  // namespace
 
-NumberProblem GenQuestion(RandomSource& random) { return random.Pick({Division, TwoFactors, ThreeFactors})(random); }
+NumberProblem GenQuestion(RandomSource& random) {
+  const NumberProblem problem = random.Pick({Division, TwoFactors, ThreeFactors})(random);
+  return story::Tidied(problem, [&] { return InRange(problem.answer + random.Range(-kSpread, kSpread)); });
+}
 
 }  // namespace vorby::meso::rudevo_duzo
