@@ -11,10 +11,9 @@ constexpr int kLastTable = 12, kMostTerm = 49, kMostTakenAway = 29;
 
 /// Three decoys of the range, none of them the answer or alike, one of them like it at a glance.
 NumberProblem WithDecoys(std::string text, int x, int least, int most, RandomSource& random) {
-  const auto draw = [&] { return random.Between(least, most); };
   NumberProblem problem{std::move(text), x};
-  for (int i = 0; i < 3; ++i) problem.wrong.push_back(draw());
-  return story::Tidied(std::move(problem), draw);
+  for (int i = 0; i < 3; ++i) problem.wrong.push_back(random.Between(least, most));
+  return story::Tidied(std::move(problem), least, most);
 }
 
 NumberProblem Multiplication(RandomSource& random) {

@@ -54,8 +54,7 @@ NumberProblem ThreeFactors(RandomSource& random) {
 }  // namespace
 
 NumberProblem GenQuestion(RandomSource& random) {
-  const NumberProblem problem = random.Pick({Division, TwoFactors, ThreeFactors})(random);
-  return story::Tidied(problem, [&] { return InRange(problem.answer + random.Range(-kSpread, kSpread)); });
+  return story::Tidied(random.Pick({Division, TwoFactors, ThreeFactors})(random), 0, kMostProduct);
 }
 
 }  // namespace vorby::meso::rudevo_duzo
