@@ -115,7 +115,7 @@ Ref<Object> StorymodeMap::AddScreen(Ref<Object> world, int id) {
   AddPanel(screen, {}, kScreenSize, kit::kCalm, 0.3f);
   AddSprite(screen, "stock/clapper-board", {-0.6, 0}, 1.9f);
   AddSprite(screen, "art/ui/play", {0.95, 0}, 1.1f)->colour = kit::kInk;
-  nodes_[id].watchedMark = AddSprite(world, "art/ui/right-mark", {0, -1.6}, 1.1f)->object();
+  nodes_[id].watchedMark = AddSprite(world, "art/ui/right-mark", {1.9, -1.2}, 1.1f)->object();
   nodes_[id].watchedMark->SetName("Watched");
   return screen;
 }
