@@ -4,13 +4,15 @@
 #include "engine/physics/collider.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/plural.h"
 #include "texts/text_reader.h"
 
 namespace vorby::zudezodez::zezozire_zavud {
 namespace {
 
 /// The paragraph of the level's table with the word for hours.
-constexpr int kHoursWord = 20;
+/// A duration card's word for hours, in the form that follows its number.
+constexpr NounForms kCardHours{.singular = 70, .plural = 71, .more = 72};
 
 /// Long enough to see both cards of a pair that does not match.
 constexpr float kLookSeconds = 1.1f, kJudgeSeconds = 0.1f, kMoveSeconds = 0.5f;
@@ -71,8 +73,9 @@ void CompareCardSettings::Deal() {
 
 void CompareCardSettings::UpdateCardText(Ref<Cards1> card) {
   const int number = card->cardTimeDuration = DrawCardNumber(card->cardValue, Random());
-  card->faceText->text = card->cardValue == CardKind::Duration ? std::to_string(number) + " " + SceneText(0, kHoursWord)
-                                                               : TimeText(number);
+  card->faceText->text = card->cardValue == CardKind::Duration
+                             ? std::to_string(number) + " " + CountedNoun(number, kCardHours)
+                             : TimeText(number);
   if (drawFace) card->clock = drawFace(card->face, card->cardValue, number);
 }
 
