@@ -13,11 +13,13 @@
 namespace vorby::school {
 namespace {
 
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 /// What each version added to the one before, from version 2.
 constexpr const char* kUpgrades[] = {
     "CREATE TABLE feedback (id INTEGER PRIMARY KEY, text TEXT NOT NULL, platform TEXT NOT NULL, stage TEXT NOT NULL,"
     " created_at INTEGER NOT NULL);",
+    "CREATE TABLE sign_in_places (pupil_id INTEGER NOT NULL REFERENCES pupils, digest TEXT NOT NULL,"
+    " seen_at INTEGER NOT NULL, PRIMARY KEY (pupil_id, digest)) WITHOUT ROWID;",
 };
 /// How long to wait for an import that another process is writing.
 constexpr int kBusyMilliseconds = 10'000;

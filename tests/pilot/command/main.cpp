@@ -26,6 +26,8 @@
 #include "pilot/script.h"
 #include "pilot/watchdog.h"
 #include "service/site.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::command {
 namespace {
@@ -213,13 +215,24 @@ void Check(const Arguments& arguments) {
   });
 }
 
-/// Looks at each scene in play as a child would see it at 1280x720 and at 2400x1080, or at the size given
-/// (`LookFaults`), counts what it
-/// finds by kind, and fails when it finds anything. Each scene is looked at in a process of its own, which leaves a
-/// line a fault in a tally file for the counts at the end.
+/// The language named by its English name or its id, as `--language` gives it.
+int LanguageNamed(const std::string& name) {
+  for (int language = 0; language < kLanguageCount; ++language) {
+    if (name == kLanguages[language].englishName || name == kLanguages[language].id) return language;
+  }
+  throw UsageError("there is no language " + name);
+}
+
+/// Looks at each scene in play as a child would see it, at 1280x720, 2400x1080 and 1024x768 or at the size given
+/// (`LookFaults`), in English or the language given, counts what it finds by kind, and fails when it finds anything.
+/// Each scene is looked at in a process of its own, which leaves a line a fault in a tally file for the counts at the
+/// end.
 void Look(const Arguments& arguments) {
-  std::vector<std::pair<int, int>> sizes = {{1280, 720}, {2400, 1080}};
+  // A look a few frames before the one judged tells what is moving across the screen's edge from what is cut off.
+  constexpr int kFramesToSeeMotion = 4;
+  std::vector<std::pair<int, int>> sizes = {{1280, 720}, {2400, 1080}, {1024, 768}};
   if (arguments.Has("--size")) sizes = {{OptionsFrom(arguments).width, OptionsFrom(arguments).height}};
+  const int language = LanguageNamed(arguments.Text("--language", "English"));
   const std::filesystem::path tally =
       std::filesystem::temp_directory_path() / fmt::format("vorby-look-{}", static_cast<long>(getpid()));
   std::filesystem::remove(tally);
@@ -231,9 +244,13 @@ void Look(const Arguments& arguments) {
     options.height = height;
     ForEachScene(scenes, arguments.Number("--jobs", kUsualJobs), [&](const std::string& scene) {
       const Watchdog watchdog(scene);
-      Pilot pilot(scene, options);
+      Pilot pilot(options);
+      TextReader::ChangeLanguage(language);
+      pilot.Open(scene);
       pilot.StartPlaying();
-      const std::vector<LookFault> faults = LookFaults(pilot, CaptureFrame(width, height));
+      const Glance earlier = TakeGlance(pilot);
+      pilot.Step(kFramesToSeeMotion);
+      const std::vector<LookFault> faults = LookFaults(pilot, CaptureFrame(width, height), earlier);
       pilot.CheckForErrors();
       std::ofstream kept(tally, std::ios::app);
       for (const LookFault& fault : faults) {
@@ -296,7 +313,7 @@ constexpr Command kCommands[] = {
     {"gallery", "DIR [SCENE...] [--start] [--no-hints] [--seed N] [--size WxH] [--jobs N]", Gallery},
     {"bench", "[SCENE...] [--size WxH] [--jobs N] [--changes N]", Bench},
     {"check", "[SCENE...] [--jobs N]", Check},
-    {"look", "[SCENE...] [--size WxH] [--jobs N]", Look},
+    {"look", "[SCENE...] [--size WxH] [--language NAME] [--jobs N]", Look},
     {"export-questions", "FILE.json|--papers [--by-year] [--season Summer|Autumn|Spring] [--out FILE]",
      ExportQuestions},
     {"screenshots",

@@ -15,6 +15,9 @@
 namespace vorby::vevuzi::rovove_daverir {
 namespace {
 
+/// A child who plays as well as these tests stays short of this.
+constexpr int kFarPastTheTopBand = 1400;
+
 constexpr char kDigits[] = "Levels/Vevuzi/NumberNursery/Stage1", kSheet[] = "Levels/Vevuzi/NumberNursery/Stage2";
 /// The stump's opening, and how far above a baby's feet its tag stands.
 constexpr Vec2 kStump{16, 10.2f};
@@ -145,6 +148,7 @@ TEST(RovoveDaverir, CatchingTheBabiesWithTheAskedDigitInTheAskedPlaceReachesTheT
   }
   EXPECT_GE(caught, 16);
   EXPECT_GE(pilot.Score(), 800);
+  EXPECT_LE(pilot.Score(), kFarPastTheTopBand) << "the run is too long for its top band";
 }
 
 TEST(RovoveDaverir, AWrongBabyInTheStumpCostsTwentyFiveAndWandersOnWithTheRequestUnchanged) {
@@ -212,6 +216,7 @@ TEST(RovoveDaverir, CatchingTheBabyThatCarriesEachSheetAnswerReachesTheTopBand) 
   }
   EXPECT_GE(caught, 16);
   EXPECT_GE(pilot.Score(), 800);
+  EXPECT_LE(pilot.Score(), kFarPastTheTopBand) << "the run is too long for its top band";
 }
 
 TEST(RovoveDaverir, GrabKeepsToTheScreensBottomRightCornerOnAWideScreen) {

@@ -17,6 +17,9 @@
 namespace vorby::vevuzi::rudodo_rado {
 namespace {
 
+/// A child who plays as well as these tests stays short of this.
+constexpr int kFarPastTheTopBand = 1400;
+
 TEST(RudodoRadoSticks, ARoundHasFiveDifferentThreeDigitNumbersAndAStickOf999IsAlwaysTheGreater) {
   for (int i = 0; i < 200; ++i) {
     const std::vector<int> sticks = RandomiseSeeds(Random());
@@ -109,18 +112,21 @@ TEST(RudodoRado, MeltingTheTreesWithTheSticksInAscendingOrderRoundAfterRoundReac
   Pilot pilot("Levels/Vevuzi/Seeds/Stage1");
   PlayRounds(pilot, 1);
   EXPECT_GE(pilot.Score(), 800);
+  EXPECT_LE(pilot.Score(), kFarPastTheTopBand) << "the run is too long for its top band";
 }
 
 TEST(RudodoRado, InStageTwoEachRightStickIsComparedWithAnotherNumberFirst) {
   Pilot pilot("Levels/Vevuzi/Seeds/Stage2");
   PlayRounds(pilot, 2);
   EXPECT_GE(pilot.Score(), 800);
+  EXPECT_LE(pilot.Score(), kFarPastTheTopBand) << "the run is too long for its top band";
 }
 
 TEST(RudodoRado, InStageThreeTheComparisonIsAskedAsAQuestion) {
   Pilot pilot("Levels/Vevuzi/Seeds/Stage3");
   PlayRounds(pilot, 3);
   EXPECT_GE(pilot.Score(), 800);
+  EXPECT_LE(pilot.Score(), kFarPastTheTopBand) << "the run is too long for its top band";
 }
 
 /// From the start: opens the bag, takes its smallest stick or its largest, and tries it on the first tree.

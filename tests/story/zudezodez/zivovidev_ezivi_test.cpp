@@ -206,9 +206,10 @@ TEST(ZivovidevEzivi, TheArrowsStepEachDigitRoundAsAClockDoes) {
 }
 
 TEST(ZivovidevEzivi, LaterTimesAndLowerScoresGiveLongerFuses) {
-  EXPECT_EQ(DefuseSeconds(30, 400, {23, 55}), 30 + 14);
-  EXPECT_EQ(DefuseSeconds(30, 401, {23, 55}), 10 + 14);
-  EXPECT_EQ(DefuseSeconds(30, 0, {1, 39}), 30);
+  const float base = kBaseSecondsToDefuse;
+  EXPECT_EQ(DefuseSeconds(base, 400, {23, 55}), 15 + 14);
+  EXPECT_EQ(DefuseSeconds(base, 401, {23, 55}), 5 + 14);
+  EXPECT_EQ(DefuseSeconds(base, 0, {1, 39}), 15);
   EXPECT_EQ(NearestMark(44, 12), 1);
   EXPECT_EQ(NearestMark(45, 12), 1);
   EXPECT_EQ(NearestMark(46, 12), 2);

@@ -103,6 +103,10 @@ std::function<void(Ref<Node>)> PlacesPicture() {
   return story::WorkedFigure(topics::pictures::PlaceValueGrid(1234, 4), "1234 =\n1000 + 200\n+ 30 + 4", 0.66f);
 }
 
+/// Long enough for a child who catches well to reach the top band, and not much past it: reading a sheet's question
+/// takes longer than finding a digit.
+constexpr float kDigitSeconds = 120, kSheetSeconds = 150;
+
 kit::MinigameOptions Options(bool fromSheet) {
   const std::string baby = "stock/sauropod";
   return {.level = fromSheet ? "Lvl_pr10_2" : "Lvl_pr10",
@@ -116,7 +120,7 @@ kit::MinigameOptions Options(bool fromSheet) {
                          kit::PictureRow({baby + "|1253", baby + "|4083", "→", kStump})},
                         {story::Paragraphs({kGrabHelp, kDropHelp}), story::PointsPicture(50, 25)}},
           .theory = {{story::Lesson(kTheoryTitle, kTheory), PlacesPicture()}},
-          .seconds = 300,
+          .seconds = fromSheet ? kSheetSeconds : kDigitSeconds,
           .startsWithBegin = true};
 }
 

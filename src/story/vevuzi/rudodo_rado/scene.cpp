@@ -122,6 +122,10 @@ void CompareBox(Scene& scene, Ref<SeedManager> seeds) {
 /// A help picture: five sticks in ascending order.
 std::function<void(Ref<Node>)> OrderPicture() { return story::Workings({"128 < 305 < 472 < 690 < 851"}); }
 
+/// Long enough for a child who plays well to reach the top band, and not much past it: the later stages ask a
+/// comparison before each stick melts its tree.
+constexpr float kSecondsWithoutComparisons = 200, kSecondsWithComparisons = 300;
+
 kit::MinigameOptions Options(int stage) {
   std::vector<kit::HelpPage> howToPlay{
       {story::Paragraphs({kMission}),
@@ -135,7 +139,7 @@ kit::MinigameOptions Options(int stage) {
           .goal = story::Paragraphs({kGoal, kAscending}),
           .howToPlay = std::move(howToPlay),
           .theory = {{story::Paragraphs({kOrderQuestion, kAscending, kDescending}), OrderPicture()}},
-          .seconds = 300,
+          .seconds = stage == 1 ? kSecondsWithoutComparisons : kSecondsWithComparisons,
           .startsWithBegin = true};
 }
 

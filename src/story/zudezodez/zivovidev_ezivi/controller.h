@@ -127,7 +127,7 @@ class Clock : public Component {
   Ref<Object> spark;     ///< on the fuse, where it burns
   Ref<DefuseKit> kit;
   Ref<Runner> vorby;
-  float baseTimeToDefuse = 30;  ///< seconds
+  float baseTimeToDefuse = kBaseSecondsToDefuse;  ///< seconds
   /// Seconds that the fuse of the bomb in hand burns for.
   float timeToDefuse = 0;
 

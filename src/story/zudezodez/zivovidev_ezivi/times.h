@@ -25,6 +25,8 @@ BombKind KindFor(float draw);
 /// Seconds before the fuse burns down: the base, or a third of it above 400 points, and a second for each hundred
 /// minutes since midnight, since a later time takes longer to work out.
 float DefuseSeconds(float baseSeconds, int score, ClockTime time);
+/// The usual base: 15 s and the extra, or 5 s and the extra once the pupil is past 400 points.
+inline constexpr float kBaseSecondsToDefuse = 15;
 
 /// The hour on a 12-hour clock face, 1 to 12, and whether it is p.m.
 struct TwelveHour {
