@@ -107,7 +107,7 @@ TEST(VevuziTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
       {"Vevuzi/DiruroZevez", {{0, 16 + 2}}, nine, {{kEnglish, 0, 14, "1  >   ?  >  -3"}}},
       {"Vevuzi/DinosaurMaze", {{0, 38 + 1}}, nine, {{kEnglish, 0, 3, "Roman numerals up to 100"}}},
       {"Vevuzi/RudodoRado",
-       {{0, 123 + 1}, {4, 7}},
+       {{0, 123 + 1}, {4, 7 + 4}},
        nine,
        {{kEnglish, 0, 15, "Jump over the birds, or they will take your stick!"},
         {kEnglish, 0, 19, "Grab"},

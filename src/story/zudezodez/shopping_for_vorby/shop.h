@@ -66,8 +66,8 @@ struct MoneyWords {
   std::string table = "Zudezodez/Shopping";
 };
 /// Where the table holds the words for a pound and a penny after a number.
-inline constexpr NounForms kPoundForms{.singular = 141, .plural = 139, .more = 281, .gender = 291};
-inline constexpr NounForms kPenceForms{.singular = 280, .plural = 140, .more = 286};
+inline constexpr NounForms kPoundForms{.singular = 141, .plural = 139, .more = 267, .gender = 277};
+inline constexpr NounForms kPenceForms{.singular = 266, .plural = 140, .more = 272};
 /// "Three Pounds", `separator`, "Forty-Five Pence": whole pounds and pence, a zero part written out, each noun in the
 /// form that follows its number.
 std::string PriceInWords(int pence, const MoneyWords& words, std::string_view separator = " ");

@@ -156,7 +156,7 @@ class Map_Lions : public Component {
 
 /// The questions on the pens' areas, typed on the keypad.
 /// The words for a square that follow a number in the lions' table.
-inline constexpr NounForms kSquareForms{.singular = 126, .plural = 127, .more = 260};
+inline constexpr NounForms kSquareForms{.singular = 126, .plural = 127, .more = 240};
 
 class AnswerPart_Lions : public Component {
  public:

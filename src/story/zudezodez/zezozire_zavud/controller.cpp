@@ -12,7 +12,7 @@ namespace {
 
 /// The paragraph of the level's table with the word for hours.
 /// A duration card's word for hours, in the form that follows its number.
-constexpr NounForms kCardHours{.singular = 70, .plural = 71, .more = 72};
+constexpr NounForms kCardHours{.singular = 67, .plural = 68, .more = 69};
 
 /// Long enough to see both cards of a pair that does not match.
 constexpr float kLookSeconds = 1.1f, kJudgeSeconds = 0.1f, kMoveSeconds = 0.5f;
