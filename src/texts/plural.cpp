@@ -16,12 +16,6 @@ namespace {
 constexpr std::string_view kFeminine = "feminine";
 constexpr std::array<std::string_view, 6> kNames = {"zero", "one", "two", "few", "many", "other"};
 
-/// The place of a category's row in a noun's block of further forms.
-int PlaceAmongMore(Plural plural) {
-  const int place = static_cast<int>(plural);
-  return place < static_cast<int>(Plural::One) ? place : place - 1;
-}
-
 /// The table of the scene's reader: none where it has none.
 std::string SceneTable() {
   const Ref<Camera> camera = MainCamera();
@@ -30,6 +24,11 @@ std::string SceneTable() {
 }
 
 }  // namespace
+
+int PlaceAmongMore(Plural plural) {
+  const int place = static_cast<int>(plural);
+  return plural == Plural::One ? -1 : place < static_cast<int>(Plural::One) ? place : place - 1;
+}
 
 std::string_view PluralName(Plural plural) { return kNames[static_cast<int>(plural)]; }
 

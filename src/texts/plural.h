@@ -34,6 +34,10 @@ struct NounForms {
   int gender = -1;
 };
 
+/// The place of a category's row among a noun's further forms: zero 0, two 1, few 2, many 3 and other 4; `One` has
+/// none, and is -1.
+int PlaceAmongMore(Plural plural);
+
 /// The noun that follows `number` in the pupil's language, from `table`: "1 minute", "21 минута", "23 минуты",
 /// "25 минут", "11 دقيقة".
 std::string CountedNoun(std::string_view table, int number, NounForms forms);
