@@ -172,7 +172,7 @@ TEST(ZudezodezTextTables, EveryLevelTableIsWrittenInItsLanguages) {
       {"Zudezodez/PuzzlingPins", {{0, 63}}, nine, {{kEnglish, 0, 41, "How many seconds are there in a minute?"}}},
       {"Zudezodez/RegularPerimeter", {{0, 127}}, nine, {}},
       {"Zudezodez/RockingRocks", {{0, 35}}, nine, {}},
-      {"Zudezodez/Shopping", {{0, 266}}, nine, {}},
+      {"Zudezodez/Shopping", {{0, 266 + 12}}, nine, {}},
       {"Zudezodez/SlingingShots", {{0, 30 + 9}}, nine, {}},
       {"Zudezodez/TimeMachine", {{0, 158}}, nine, {}},
       {"Zudezodez/TimeTurbulence", {{0, 158 + 49}, {2, 1}}, nine, {}},
