@@ -83,7 +83,9 @@ void ThrowSpear(Pilot& pilot, bool hit) {
 
 void ThrowAll(Pilot& pilot) {
   while (!pilot.GameOver() && Find("Throws")) {
-    if (pilot.Read("Throws").ends_with(" 0")) {
+    // The counter shows nothing once no throw is left.
+    const std::vector<SeenText> left = pilot.TextsOn("Throws");
+    if (left.empty() || left.front().text.ends_with(" 0")) {
       pilot.Step();
     } else {
       Find("PowerBar") ? ThrowSpear(pilot, true) : ThrowAxe(pilot);
