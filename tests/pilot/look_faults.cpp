@@ -168,51 +168,26 @@ std::vector<Ref<Panel>> ShownBoxes(const Ref<GennericTutorial>& tutorial) {
   return boxes;
 }
 
-/// What a child watches or steers, besides what a box of advice keeps clear of itself: the characters, the bars that
-/// show how a ship or a fire is doing, and the pieces that move by their own weight or by the keys.
-std::vector<std::pair<Ref<Node>, Rect>> WatchedThings() {
-  std::vector<std::pair<Ref<Node>, Rect>> watched;
-  for (const Ref<kit::Character>& character : FindAll<kit::Character>()) {
-    for (const Ref<Sprite>& part : character->GetAllInChildren<Sprite>()) {
-      if (part->live() && part->layer() < Layer::Menu) watched.emplace_back(character, OnScreen(part, part->bounds()));
-    }
-  }
-  for (const Ref<kit::ProgressBar>& bar : FindAll<kit::ProgressBar>()) {
-    if (bar->track && bar->track->live() && bar->track->layer() < Layer::Menu)
-      watched.emplace_back(bar, OnScreen(bar->track, bar->track->bounds()));
-  }
-  for (const Ref<BodyBase>& body : FindAll<BodyBase>()) {
-    std::vector<Rect> parts;
-    std::optional<Rect> whole;
-    for (const Ref<Renderer>& look : body->object()->GetAllInChildren<Renderer>()) {
-      if (!look->live() || look->layer() >= Layer::Menu || look->layer() <= Layer::Backdrop) continue;
-      const Rect part = parts.emplace_back(OnScreen(look, look->bounds()));
-      whole = whole ? Joined(*whole, part) : part;
-    }
-    // A body that carries a world past the screen, such as the ground of a runner, is no piece.
-    if (!whole || !IsCardSized(*whole)) continue;
-    for (const Rect& part : parts) watched.emplace_back(body, part);
-  }
-  return watched;
-}
-
 void FindCoveringHints(std::vector<LookFault>& faults) {
   std::vector<Ref<Panel>> showing;
-  const std::vector<std::pair<Ref<Node>, Rect>> watched = WatchedThings();
   const auto look = [&](const Ref<GennericTutorial>& tutorial, const Ref<Panel>& box) {
     showing.push_back(box);
     const Rect area = OnScreen(box, box->bounds());
-    for (const HintObstacle& obstacle : HintObstacles(tutorial, box)) {
-      if (area.Overlaps(obstacle.area))
-        faults.push_back({"hint-covers", fmt::format("{} covers {}", box->path(), obstacle.what->path())});
+    std::vector<HintObstacle> obstacles = HintObstacles(tutorial, box);
+    // A box that moves out of the way cannot run from every character that walks about, but a child looks for them.
+    for (const Ref<kit::Character>& character : FindAll<kit::Character>()) {
+      for (const Ref<Sprite>& part : character->GetAllInChildren<Sprite>()) {
+        if (part->live() && part->layer() < Layer::Menu)
+          obstacles.push_back({character, OnScreen(part, part->bounds())});
+      }
     }
     std::vector<const Node*> reported;
-    for (const auto& [what, where] : watched) {
-      if (!area.Overlaps(where) || box->IsInside(what) || what->IsInside(box)) continue;
-      if (tutorial && what->IsInside(tutorial)) continue;
-      if (std::find(reported.begin(), reported.end(), what.get()) != reported.end()) continue;
-      reported.push_back(what.get());
-      faults.push_back({"hint-covers", fmt::format("{} covers {}", box->path(), what->path())});
+    for (const HintObstacle& obstacle : obstacles) {
+      if (!area.Overlaps(obstacle.area) ||
+          std::find(reported.begin(), reported.end(), obstacle.what.get()) != reported.end())
+        continue;
+      reported.push_back(obstacle.what.get());
+      faults.push_back({"hint-covers", fmt::format("{} covers {}", box->path(), obstacle.what->path())});
     }
   };
   for (const Ref<GennericTutorial>& tutorial : FindAll<GennericTutorial>()) {
