@@ -142,6 +142,12 @@ constexpr float kSliver = 0.1f;
 /// Smaller than anything a finger can tap, so that a key's own "0" is no badge.
 constexpr float kWidestBadge = 1.5f;
 
+float OverlapArea(const Rect& a, const Rect& b) {
+  const float x = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+  const float y = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+  return x > 0 && y > 0 ? x * y : 0;
+}
+
 float AreaOf(const Rect& rect) { return std::max(rect.size().x, 0.f) * std::max(rect.size().y, 0.f); }
 
 /// The smallest rectangle around both.
@@ -175,10 +181,13 @@ void FindCoveringHints(std::vector<LookFault>& faults) {
     const Rect area = OnScreen(box, box->bounds());
     std::vector<HintObstacle> obstacles = HintObstacles(tutorial, box);
     // A box that moves out of the way cannot run from every character that walks about, but a child looks for them.
+    // A part's picture may not fill its rectangle, so a corner's touch is left alone.
+    constexpr float kLeastCharacterOverlap = 0.1f;
     for (const Ref<kit::Character>& character : FindAll<kit::Character>()) {
       for (const Ref<Sprite>& part : character->GetAllInChildren<Sprite>()) {
-        if (part->live() && part->layer() < Layer::Menu)
-          obstacles.push_back({character, OnScreen(part, part->bounds())});
+        const Rect where = OnScreen(part, part->bounds());
+        if (part->live() && part->layer() < Layer::Menu && OverlapArea(area, where) >= kLeastCharacterOverlap)
+          obstacles.push_back({character, where});
       }
     }
     std::vector<const Node*> reported;
@@ -334,12 +343,6 @@ std::vector<Drawn> DrawnThings() {
   });
   std::sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) { return a.front < b.front; });
   return drawn;
-}
-
-float OverlapArea(const Rect& a, const Rect& b) {
-  const float x = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
-  const float y = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
-  return x > 0 && y > 0 ? x * y : 0;
 }
 
 /// Where the words, cards and keys lay a few frames before: what has moved since is on its way across the edge.
