@@ -83,9 +83,8 @@ void ThrowSpear(Pilot& pilot, bool hit) {
 
 void ThrowAll(Pilot& pilot) {
   while (!pilot.GameOver() && Find("Throws")) {
-    // The counter shows nothing once no throw is left.
-    const std::vector<SeenText> left = pilot.TextsOn("Throws");
-    if (left.empty() || left.front().text.ends_with(" 0")) {
+    // A counter at nothing shows nothing.
+    if (pilot.TextsOn("Throws").empty()) {
       pilot.Step();
     } else {
       Find("PowerBar") ? ThrowSpear(pilot, true) : ThrowAxe(pilot);
