@@ -426,9 +426,9 @@ void FindCutOff(const std::vector<SeenText>& texts, const std::vector<Drawn>& dr
   }
   for (const Ref<Collider>& collider : FindAll<Collider>()) {
     if (!collider->enabled() || !AnswersAFinger(*collider) || collider->layer() >= Layer::Menu) continue;
-    // A key, one fixed to the screen, or a card with words; a piece of a world that scrolls comes into sight later.
-    const bool key = collider->Get<GenericMenus>() || collider->layer() >= Layer::Hud ||
-                     !collider->object()->GetAllInChildren<Label>().empty();
+    // A key, or one fixed to the screen; a piece of a world that scrolls comes into sight later, and a card with words
+    // is judged by what they are written on.
+    const bool key = collider->Get<GenericMenus>() || collider->layer() >= Layer::Hud;
     if (!key) continue;
     // What shows of it, which may be less than where it takes a finger.
     std::optional<Rect> area;
