@@ -1,7 +1,11 @@
 // vorby-school: runs the school service alone, and imports its schools and homework.
+#include <unistd.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <vector>
@@ -25,7 +29,7 @@ constexpr int kHighestPort = 65535;
 constexpr int kDefaultPort = 8642;
 constexpr std::string_view kUsage = R"(Usage:
   vorby-school certificate [--certificate FILE --key FILE] [--port N]
-  vorby-school import FILE [--database FILE]
+  vorby-school import FILE [--database FILE] [--yes]
   vorby-school results [--database FILE] [--csv]
   vorby-school serve [--database FILE] [--address ADDRESS] [--port N] [--certificate FILE --key FILE]
                      [--static FOLDER] [--demonstration]
@@ -40,6 +44,7 @@ struct Arguments {
   std::vector<std::string> words;
   bool demonstration = false;
   bool csv = false;
+  bool yes = false;
   std::map<std::string, std::string> values = {
       {"--database", "school.db"},
       {"--address", "127.0.0.1"},
@@ -58,6 +63,8 @@ Arguments ReadArguments(int count, char** given) {
       arguments.demonstration = true;
     } else if (word == "--csv") {
       arguments.csv = true;
+    } else if (word == "--yes") {
+      arguments.yes = true;
     } else if (arguments.values.contains(word) && i + 1 < count) {
       arguments.values[word] = given[++i];
     } else {
@@ -72,9 +79,27 @@ std::string Environment(const char* name) {
   return value ? value : "";
 }
 
+/// Shows on a terminal how far the hashing has come and how long it has left, on one line.
+std::function<void(int, int)> HashingProgress() {
+  if (!isatty(STDERR_FILENO)) return {};
+  const auto start = std::chrono::steady_clock::now();
+  return [start](int done, int total) {
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string left = done == 0 ? "" : fmt::format(", about {:.0f} s left", seconds * (total - done) / done);
+    std::cerr << fmt::format("\rHashing passwords: {} of {}{}   ", done, total, done == total ? "" : left)
+              << (done == total ? "\n" : "") << std::flush;
+  };
+}
+
 void Import(const Arguments& arguments) {
-  const std::string text = ReadWholeFile(arguments.words[1]);
-  std::cout << School(arguments.values.at("--database")).Import(text) << '\n';
+  const std::string& file = arguments.words[1];
+  const std::string text = ReadWholeFile(file);
+  try {
+    School school(arguments.values.at("--database"));
+    std::cout << school.Import(text, {.moves_allowed = arguments.yes, .progress = HashingProgress()}) << '\n';
+  } catch (const Error& error) {
+    throw Error(fmt::format("{}: {}", file, error.what()));
+  }
 }
 
 /// What each pupil did with each homework, and with practice.

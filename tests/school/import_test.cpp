@@ -40,6 +40,8 @@ TEST_F(Import, AMistakeIsNamedAndNothingIsImported) {
       {WithPupil(R"({"username": "fay", "name": "Fay", "password": "hünt"})"),
        "password must have at least 6 characters"},
       {WithPupil(R"({"username": "ann", "name": "A"}, {"username": "ANN", "name": "B"})"), "username is used twice"},
+      {WithPupil(R"({"username": "fay", "name": "Fay", "password": "choose-fay-a-password"})"),
+       "password is still the example's: choose one for this pupil"},
       {WithPupil(R"({"username": "ben", "name": "B", "identity": "identity-of-ann"})"), "belongs to another pupil"},
       {WithHomework(R"("app": "latin", "starts": "today", "ends": "today")"), "app must be the id of an app"},
       {WithHomework(R"("app": "mtc", "starts": "2026-02-30", "ends": "today")"), "starts must be a date"},
@@ -96,6 +98,20 @@ TEST_F(Import, AMistakeIsNamedAndNothingIsImported) {
 }
 
 // The papers of the demonstration school import too; these are the same papers named as a teacher may write them.
+TEST_F(Import, TheWholeFileIsCheckedBeforeAnyPasswordIsHashed) {
+  int told = 0;
+  const ImportOptions counting{.progress = [&](int, int) { ++told; }};
+  const std::string pupils = R"({"username": "fay", "name": "Fay", "password": "a-good-one"},
+                                {"username": "gus", "name": "Gus", "password": "another-one"})";
+  EXPECT_THROW(school.Import(WithClass(R"({"name": "3A", "pupils": [)" + pupils + R"(], "homework": [{"key": "h"}]})"),
+                             counting),
+               Error);
+  EXPECT_EQ(told, 0);
+  school.Import(WithPupil(pupils), counting);
+  EXPECT_GT(told, 0);
+  SignIn(school, "10#gus", "another-one");
+}
+
 TEST_F(Import, APaperIsKnownAsTheGameFindsIt) {
   for (const char* type : {"newspelling_FirstHundredSightWords-25Words",
                            "newspelling_first hundred sight words - 25 "
@@ -130,14 +146,36 @@ TEST_F(Import, SaysWhatItAddedAndChanged) {
   EXPECT_EQ(school.Import(WithHomework(homework)), "Added 1 homework.");
   EXPECT_EQ(school.Import(WithHomework(homework)), "Nothing was added or changed.");
   EXPECT_EQ(school.Import(R"({"schools": [{"id": 10, "classes": [{"name": "5C", "pupils": [
-                                {"username": "fay", "name": "Fay F"}, {"username": "hal", "name": "Hal"}]}]}]})"),
+                                {"username": "fay", "name": "Fay F"}, {"username": "hal", "name": "Hal"}]}]}]})",
+                          {.moves_allowed = true}),
             "Added 1 class and 1 pupil; changed 1 pupil.");
+}
+
+TEST_F(Import, AMoveToAnotherClassIsNamedAndMadeOnlyWhenAllowedAndResultsGoWithThePupil) {
+  SetHomework(R"({"key": "w1", "name": "Week 1", "app": "addition", "starts": "today", "ends": "today+7",
+                  "topics": [{"key": "add1"}]})");
+  ann.Submit(With(Game(8), {{"homework_id", HomeworkNamed(ann, "Week 1")["id"].dump()}}));
+  const std::string mistyped = R"({"schools": [{"id": 10, "classes": [{"name": "3a ", "pupils": [
+      {"username": "ann", "name": "Ann A"}, {"username": "ben", "name": "Ben B"}, {"username": "cat", "name": "Cat C"}]}]}]})";
+  EXPECT_THAT([&] { school.Import(mistyped); },
+              testing::ThrowsMessage<Error>(testing::AllOf(
+                  HasSubstr(R"(Ann A (ann) from "3A" of Hill School to "3a " of Hill School, Ben B (ben) from)"),
+                  HasSubstr(R"(and leave "3A" of Hill School with no pupils)"), HasSubstr("--yes"))));
+  for (const WorkDone& row : school.Work()) EXPECT_NE(row.class_name, "3a ") << row.pupil;
+
+  school.Import(mistyped, {.moves_allowed = true});
+  bool shown = false;
+  for (const WorkDone& row : school.Work()) {
+    shown = shown || (row.pupil == "Ann A (ann)" && row.work == "Week 1 (addition)" && row.how_well == "8 of 10 right");
+  }
+  EXPECT_TRUE(shown) << WorkTable(school.Work());
 }
 
 TEST_F(Import, ANewPasswordOrLeavingSignsAPupilOut) {
   school.Import(WithPupil(R"({"username": "ann", "name": "Ann A", "password": "new-one"},
                              {"username": "ben", "name": "Ben B", "active": false},
-                             {"username": "dan", "name": "Dan D"})"));
+                             {"username": "dan", "name": "Dan D"})"),
+                {.moves_allowed = true});
   EXPECT_EQ(ann.Send("GET", "/api/test").status, 401);
   EXPECT_EQ(ben.Send("GET", "/api/test").status, 401);
   EXPECT_EQ(ben.Post("/oauth/token", SignInForm("10#ben")).status, 401);
