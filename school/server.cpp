@@ -165,7 +165,11 @@ class Connections {
       if (peer.shed) continue;
       if (peer.phase == Phase::kWaiting && now - peer.since > kHeadDeadline && !Arriving(peer, now)) {
         Shed(peer);
-        closings.push_back({peer.address, "closed: no whole request head in time"});
+        // A browser keeps a connection open after its last request, for the next: that is no fault.
+        const bool partial = peer.exchange && !peer.exchange->head_read;
+        closings.push_back({peer.address, partial         ? "closed: no whole request head in time"
+                                          : peer.exchange ? "closed: idle since its last reply"
+                                                          : "closed: no request in time"});
       } else if (peer.phase == Phase::kReading && now - peer.since > kBodyDeadline) {
         Shed(peer);
         closings.push_back({peer.address, "closed: no whole body in time"});
@@ -416,11 +420,15 @@ bool HasGone(int socket) {
   return poll(&watch, 1, 0) > 0 && (watch.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
-std::string ReadFile(const std::string& path) {
+/// The PEM file that `what` names, such as "the certificate".
+std::string ReadFile(const std::string& path, std::string_view what) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream text;
   text << file.rdbuf();
-  if (!file) throw Error("The certificate or its private key could not be read.");
+  if (!file || text.str().empty()) {
+    throw Error(fmt::format("Cannot read {}, {}: check the name, or make both files with \"vorby-school certificate\".",
+                            what, path));
+  }
   return text.str();
 }
 
@@ -736,8 +744,12 @@ Server::Server(School& school, const ServerOptions& options) {
   if (on_network && options.certificate_file.empty()) throw Error("Serving beyond loopback needs a TLS certificate.");
   if (on_network && school.HoldsDemonstration()) throw Error("The demonstration school is served on loopback only.");
   const bool tls = !options.certificate_file.empty();
-  const std::string key = tls ? ReadFile(options.private_key_file) : "";
-  const std::string certificate = tls ? ReadFile(options.certificate_file) : "";
+  if (!tls && !options.private_key_file.empty()) {
+    throw Error(
+        fmt::format("The key {} was given without its certificate: give --certificate too.", options.private_key_file));
+  }
+  const std::string certificate = tls ? ReadFile(options.certificate_file, "the certificate") : "";
+  const std::string key = tls ? ReadFile(options.private_key_file, "its private key") : "";
 
   // Each connection takes a file, and some are kept for the database and the service's own.
   constexpr std::size_t kFilesKept = 64;
@@ -778,7 +790,9 @@ Server::Server(School& school, const ServerOptions& options) {
                                   settings.data(), MHD_OPTION_END);
   if (state.daemon == nullptr) {
     close(listener);
-    throw Error(tls ? "The certificate or its private key could not be read."
+    throw Error(tls ? fmt::format("The certificate {} and the key {} do not make a pair that can serve: make both "
+                                  "again with \"vorby-school certificate\".",
+                                  options.certificate_file, options.private_key_file)
                     : fmt::format("Cannot serve on {} port {}.", options.address, options.port));
   }
   state.sweeper = std::thread(&State::Sweep, &state);
