@@ -2,6 +2,9 @@
 
 #include <ctime>
 #include <filesystem>
+#include <limits>
+#include <map>
+#include <mutex>
 
 #include <fmt/format.h>
 
@@ -24,6 +27,58 @@ std::string LogTime(Time time) {
   return text;
 }
 
+/// Refusals can come in floods. Of each kind from each sender, the first of a minute is logged at once, and the rest
+/// are counted and told in one line once the minute is over.
+class Tally {
+ public:
+  /// The lines to log now for `what`, of that kind, and for other kinds whose minute is over.
+  std::vector<std::string> Add(const std::string& kind, std::string what, Time now) {
+    const std::lock_guard lock(mutex_);
+    std::vector<std::string> lines = Due(now);
+    auto [entry, added] = kinds_.try_emplace(kind, Kind{.since = now, .what = what});
+    if (added) {
+      next_due_ = std::min(next_due_, now + kMinute);
+      lines.push_back(std::move(what));
+    } else {
+      ++entry->second.more;
+    }
+    return lines;
+  }
+
+  /// The lines of kinds whose minute is over.
+  std::vector<std::string> Flush(Time now) {
+    const std::lock_guard lock(mutex_);
+    return Due(now);
+  }
+
+ private:
+  std::vector<std::string> Due(Time now) {
+    std::vector<std::string> lines;
+    if (now < next_due_) return lines;
+    next_due_ = std::numeric_limits<Time>::max();
+    for (auto it = kinds_.begin(); it != kinds_.end();) {
+      if (it->second.since + kMinute <= now) {
+        if (it->second.more > 0)
+          lines.push_back(fmt::format("{} and {} more like it in the minute since", it->second.what, it->second.more));
+        it = kinds_.erase(it);
+      } else {
+        next_due_ = std::min(next_due_, it->second.since + kMinute);
+        ++it;
+      }
+    }
+    return lines;
+  }
+
+  struct Kind {
+    Time since = 0;
+    std::string what;
+    int more = 0;
+  };
+  std::mutex mutex_;
+  std::map<std::string, Kind> kinds_;
+  Time next_due_ = 0;
+};
+
 }  // namespace
 
 struct School::State {
@@ -42,8 +97,14 @@ struct School::State {
     if (!options.log) return;
     const std::string pupil = pupil_id == 0 ? "-" : std::to_string(pupil_id);
     const std::string outcome = status == 0 ? "-" : std::to_string(status);
-    Log(fmt::format("{} {} pupil {} {} {}{}{}", LogTime(Now()), request.address.empty() ? "-" : request.address, pupil,
-                    route, outcome, reason.empty() ? "" : " ", reason));
+    const std::string address = request.address.empty() ? "-" : request.address;
+    const std::string line = fmt::format("{} {} pupil {} {} {}{}{}", LogTime(Now()), address, pupil, route, outcome,
+                                         reason.empty() ? "" : " ", reason);
+    if (status < kFirstRefusal) {
+      for (const std::string& due : tally.Flush(Now())) Log(due);
+      return Log(line);
+    }
+    for (const std::string& due : tally.Add(fmt::format("{} {} {}", address, route, status), line, Now())) Log(due);
   }
 
   Response Answer(const Request& request, const RouteMatch& match, Id& pupil_id) {
@@ -54,6 +115,17 @@ struct School::State {
       return match.route->handler(call);
     } catch (const Refusal& refusal) {
       return refusal.Reply();
+    } catch (const DiskFault& fault) {
+      const bool full = fault.kind() == DiskFault::Kind::kFull;
+      const std::string what = full ? "the school's disk is full" : "the school's database cannot be written";
+      for (const std::string& line :
+           tally.Add(what, fmt::format("{} Writes are refused: {}.", LogTime(Now()), what), Now()))
+        Log(line);
+      return Refusal::Unavailable(
+                 kDiskRetrySeconds,
+                 fmt::format("Nothing could be kept: {}. Your work waits on your device and goes to the school later.",
+                             what))
+          .Reply();
     } catch (const std::exception& fault) {
       // Only our own errors are logged in words: a library's may quote what was sent.
       Log(dynamic_cast<const Error*>(&fault) ? fault.what() : "Unexpected fault.");
@@ -61,7 +133,13 @@ struct School::State {
     }
   }
 
+  /// A disk that is full or cannot be written takes a person to put right.
+  static constexpr Time kDiskRetrySeconds = 5 * kMinute;
+  /// Statuses from this one up are refusals, which are tallied.
+  static constexpr int kFirstRefusal = 400;
+
   const Options options;
+  mutable Tally tally;
   Passwords passwords;
   SignInThrottle throttle;
   Store store;
@@ -94,6 +172,16 @@ void School::LogRefusal(const Request& request, int status, std::string_view rea
                             : request.method.empty() ? "connection"
                                                      : "unknown route";
   state_->LogRequest(request, route, status, 0, reason);
+}
+
+std::string School::SenderOf(const Request& request) {
+  const std::string_view token = BearerToken(request);
+  if (token.empty()) return "";
+  {
+    const std::lock_guard lock(state_->rooms.mutex);
+    if (const std::optional<Id> pupil = state_->rooms.PupilOf(token)) return fmt::format("pupil {}", *pupil);
+  }
+  return fmt::format("token {}", token);
 }
 
 bool School::Hashes(const Request& request) const {
@@ -141,6 +229,12 @@ bool SetAsideIfDamaged(const std::string& path) {
     }
     return true;
   }
+}
+
+std::string School::Unwritable() const {
+  const std::optional<DiskFault::Kind> kind = state_->store.unwritable();
+  if (!kind) return "";
+  return *kind == DiskFault::Kind::kFull ? "its disk is full" : "it cannot be written (its disk or file is read-only)";
 }
 
 bool School::HoldsDemonstration() {

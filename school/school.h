@@ -99,6 +99,9 @@ class School {
   /// Logs a request that was refused before it could be answered, or, for one with no method, a connection that was
   /// closed or refused; `status` is 0 where no reply was sent, and `reason` says why, in a few words.
   void LogRefusal(const Request& request, int status, std::string_view reason);
+  /// Who sent the request, as far as it tells without the database: the same for every device of one pupil in
+  /// multiplayer, and otherwise for each token; empty for a request that carries none.
+  std::string SenderOf(const Request& request);
   /// Whether answering the request takes a password hash, which keeps a core busy for tens of milliseconds.
   bool Hashes(const Request& request) const;
 
@@ -112,6 +115,10 @@ class School {
   /// Imports content/school/demonstration.json, dated from today, unless the database already holds it.
   void AddDemonstration();
   bool HoldsDemonstration();
+
+  /// Why the database could only be opened for reading, such as "its disk is full"; empty when it can be written.
+  /// Pupils can then sign in and see their work, and whatever would be kept is refused with 503.
+  std::string Unwritable() const;
 
  private:
   struct State;

@@ -61,6 +61,8 @@ constexpr Clock::duration kSweepInterval = std::chrono::milliseconds(250);
 /// close it then would lose the reply to a request that is answered all the same.
 constexpr Clock::duration kArriving = std::chrono::seconds(1);
 constexpr unsigned kQuickThreadsPerCore = 4;
+/// Of one signed-in sender's requests, how many are worked at once: a pupil's game sends one or two at a time.
+constexpr std::size_t kMostRunningPerSender = 2;
 constexpr unsigned kLeastQuickThreads = 16;
 /// Before a first hash has been timed: Argon2id at full strength on a slow core.
 constexpr double kFirstHashSeconds = 0.05;
@@ -240,11 +242,14 @@ class Connections {
   std::size_t shed_ = 0;  ///< Closed here, and not yet by the library.
 };
 
-/// Threads that take jobs from one queue in turn.
+/// Threads that take jobs in turn from the queues of their senders, so that a sender who sends many at once waits
+/// for his own and not the others for his. A limited sender also has only a few of his jobs worked at once, so that
+/// the cores go round.
 class Lane {
  public:
   /// `name` is what a list of the process's threads shows for each, at most 15 letters.
-  Lane(unsigned threads, const char* name) {
+  Lane(unsigned threads, const char* name, std::size_t most_running_per_sender)
+      : most_running_(most_running_per_sender) {
     for (unsigned i = 0; i < threads; ++i) {
       threads_.emplace_back(&Lane::Work, this);
       pthread_setname_np(threads_.back().native_handle(), name);
@@ -264,13 +269,16 @@ class Lane {
     threads_.clear();
   }
 
-  /// False once it has stopped.
-  bool Add(std::function<void()> job) {
+  /// False once it has stopped. `limited` gives the sender only a few threads at once.
+  bool Add(const std::string& sender, bool limited, std::function<void()> job) {
     {
       const std::lock_guard lock(mutex_);
       if (closing_) return false;
-      jobs_.push_back(std::move(job));
+      Sender& own = senders_[sender];
+      own.limited = own.limited || limited;
+      own.jobs.push_back(std::move(job));
       ++busy_;
+      Queue(sender, own);
     }
     has_work_.notify_one();
     return true;
@@ -285,23 +293,52 @@ class Lane {
   std::size_t threads() const { return std::max<std::size_t>(1, threads_.size()); }
 
  private:
+  struct Sender {
+    std::deque<std::function<void()>> jobs;
+    std::size_t running = 0;
+    bool limited = false;
+    bool in_turn = false;
+  };
+
+  /// Puts the sender in the turn, if it has a job and may run another.
+  void Queue(const std::string& name, Sender& sender) {
+    if (sender.in_turn || sender.jobs.empty() || (sender.limited && sender.running >= most_running_)) return;
+    sender.in_turn = true;
+    turn_.push_back(name);
+  }
+
   void Work() {
     std::unique_lock lock(mutex_);
     while (true) {
-      has_work_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
-      if (jobs_.empty()) return;
-      const std::function<void()> job = std::move(jobs_.front());
-      jobs_.pop_front();
+      has_work_.wait(lock, [this] { return !turn_.empty() || (closing_ && busy_ == 0); });
+      if (turn_.empty()) return;
+      const std::string name = std::move(turn_.front());
+      turn_.pop_front();
+      Sender& sender = senders_.at(name);
+      sender.in_turn = false;
+      const std::function<void()> job = std::move(sender.jobs.front());
+      sender.jobs.pop_front();
+      ++sender.running;
+      Queue(name, sender);
       lock.unlock();
       job();
       lock.lock();
+      Sender& after = senders_.at(name);
+      --after.running;
       --busy_;
+      const bool had_turn = after.in_turn;
+      Queue(name, after);
+      if (after.jobs.empty() && after.running == 0) senders_.erase(name);
+      if (!had_turn && !turn_.empty()) has_work_.notify_one();
+      if (closing_ && busy_ == 0) has_work_.notify_all();
     }
   }
 
+  const std::size_t most_running_;
   mutable std::mutex mutex_;
   std::condition_variable has_work_;
-  std::deque<std::function<void()>> jobs_;
+  std::unordered_map<std::string, Sender> senders_;
+  std::deque<std::string> turn_;
   std::size_t busy_ = 0;
   bool closing_ = false;
   std::vector<std::thread> threads_;
@@ -459,10 +496,10 @@ struct Server::State {
         answer_within(options.answer_within),
         connections(most_connections),
         // Twice the cores that hash at once, so that the cores go on hashing while a sign-in waits for the database.
-        hashing(2 * Cores(), "school-hashing"),
+        hashing(2 * Cores(), "school-hashing", kMostRunningPerSender),
         // An upload spends most of its time waiting for its commit to reach the disk, and all that wait together
         // share one: the more threads wait at once, the fewer times the disk is flushed.
-        quick(std::max(kLeastQuickThreads, kQuickThreadsPerCore * Cores()), "school-quick") {}
+        quick(std::max(kLeastQuickThreads, kQuickThreadsPerCore * Cores()), "school-quick", kMostRunningPerSender) {}
 
   /// Each callback of the library comes with the State as its first argument.
   static State& Of(void* state) { return *static_cast<State*>(state); }
@@ -568,21 +605,25 @@ struct Server::State {
     const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
     MHD_suspend_connection(connection);
     Lane& lane = hashes ? hashing : quick;
-    const bool added = lane.Add([this, connection, &exchange, socket, hashes] {
-      const bool late = hashes && Clock::now() - exchange.head_at > answer_within;
-      if (late || (hashes && HasGone(socket))) {
-        school.LogRefusal(exchange.request, static_cast<int>(Status::kTooMany),
-                          late ? "busy: waited too long to be answered" : "the client has gone");
-        exchange.answer = Busy(Seconds(1));
-      } else {
-        const Clock::time_point start = Clock::now();
-        std::optional<Response> file = chain ? CertificatePage(exchange.path, exchange.request, *chain) : std::nullopt;
-        if (!file && files) file = files->Serve(exchange.path, exchange.request);
-        exchange.answer = file ? std::move(*file) : school.Handle(exchange.request);
-        if (hashes) TimeHash(Clock::now() - start);
-      }
-      MHD_resume_connection(connection);
-    });
+    const std::string sender = school.SenderOf(exchange.request);
+    const bool added =
+        lane.Add(sender.empty() ? exchange.request.address : sender, !sender.empty(),
+                 [this, connection, &exchange, socket, hashes] {
+                   const bool late = hashes && Clock::now() - exchange.head_at > answer_within;
+                   if (late || (hashes && HasGone(socket))) {
+                     school.LogRefusal(exchange.request, static_cast<int>(Status::kTooMany),
+                                       late ? "busy: waited too long to be answered" : "the client has gone");
+                     exchange.answer = Busy(Seconds(1));
+                   } else {
+                     const Clock::time_point start = Clock::now();
+                     std::optional<Response> file =
+                         chain ? CertificatePage(exchange.path, exchange.request, *chain) : std::nullopt;
+                     if (!file && files) file = files->Serve(exchange.path, exchange.request);
+                     exchange.answer = file ? std::move(*file) : school.Handle(exchange.request);
+                     if (hashes) TimeHash(Clock::now() - start);
+                   }
+                   MHD_resume_connection(connection);
+                 });
     if (!added) {
       exchange.answer = Refuse(exchange.request, Status::kUnavailable, "The school service is stopping.");
       MHD_resume_connection(connection);

@@ -3,56 +3,83 @@
 #include <algorithm>
 
 namespace vorby::school {
+
 namespace {
 
-/// A child mistypes a few times; a guesser needs thousands of tries.
-constexpr int kFreeAccountFailures = 5;
+/// A child mistypes a few times; a guesser needs thousands of tries. This holds back one sender guessing one pupil.
+constexpr SignInThrottle::Rule kPupilAtSender{.free = 5, .first_wait = 1, .longest_wait = 15 * kMinute};
 /// A class may share one address, and its children each mistype now and then.
-constexpr int kFreeAddressFailures = 30;
-constexpr Time kFirstWait = 1;
-constexpr Time kLongestWait = 15 * kMinute;
+constexpr SignInThrottle::Rule kAddress{
+    .free = 30, .first_wait = 1, .longest_wait = 15 * kMinute, .one_at_a_time = false};
+/// Far more than a class makes by mistake in an hour, and short, since it also holds back the pupil on a device
+/// that is not yet known: it stops guessing from many addresses at once.
+constexpr SignInThrottle::Rule kPupil{.free = 100, .first_wait = kMinute, .longest_wait = kMinute};
 /// Failures this old are forgotten, so that the memory of them stays bounded.
 constexpr Time kMemory = kHour;
 constexpr std::size_t kMostRemembered = 100'000;
 
-Time Remaining(const std::map<std::string, SignInThrottle::Failures>& all, const std::string& key, Time now) {
-  const auto found = all.find(key);
-  return found == all.end() ? 0 : std::max<Time>(0, found->second.until - now);
+Time Remaining(const SignInThrottle::Failures& failures, const SignInThrottle::Rule& rule, Time now) {
+  if (failures.until > now) return failures.until - now;
+  // Beyond the free failures one try at a time is under way, so that a burst counts as the tries that it is.
+  const int counted = failures.last + kMemory <= now ? 0 : failures.count;
+  return rule.one_at_a_time && failures.under_way > 0 && counted + failures.under_way >= rule.free ? 1 : 0;
+}
+
+void Count(SignInThrottle::Failures& failures, const SignInThrottle::Rule& rule, Time now) {
+  failures.under_way = std::max(0, failures.under_way - 1);
+  failures.count = failures.last + kMemory <= now ? 1 : failures.count + 1;
+  failures.last = now;
+  const int beyond = failures.count - rule.free;
+  if (beyond < 0) return;
+  const Time wait = beyond >= 30 ? rule.longest_wait : std::min(rule.longest_wait, rule.first_wait << beyond);
+  failures.until = now + wait;
 }
 
 }  // namespace
 
-Time SignInThrottle::Wait(const std::string& account, const std::string& address, Time now) {
-  const std::lock_guard lock(mutex_);
-  return std::max(Remaining(accounts_, account, now), Remaining(addresses_, address, now));
+template <typename Visit>
+void SignInThrottle::ForEachCount(const SignInTry& attempt, Visit visit) {
+  const bool by_device = attempt.trust == Trust::kDevice;
+  visit(pairs_[{attempt.account, by_device ? "device " + attempt.device : attempt.address}], kPupilAtSender);
+  if (attempt.trust != Trust::kNone) return;
+  visit(addresses_[attempt.address], kAddress);
+  visit(accounts_[attempt.account], kPupil);
 }
 
-void SignInThrottle::Count(Failures& failures, int free, Time now) {
-  failures.count = failures.last + kMemory <= now ? 1 : failures.count + 1;
-  failures.last = now;
-  const int beyond = failures.count - free;
-  if (beyond < 0) return;
-  failures.until = now + (beyond >= 20 ? kLongestWait : std::min(kLongestWait, kFirstWait << beyond));
+Time SignInThrottle::Begin(const SignInTry& attempt, Time now) {
+  const std::lock_guard lock(mutex_);
+  if (accounts_.size() + addresses_.size() + pairs_.size() > kMostRemembered) Forget(now);
+  Time wait = 0;
+  ForEachCount(attempt,
+               [&](Failures& failures, const Rule& rule) { wait = std::max(wait, Remaining(failures, rule, now)); });
+  if (wait == 0) ForEachCount(attempt, [](Failures& failures, const Rule&) { ++failures.under_way; });
+  return wait;
 }
 
-void SignInThrottle::Failed(const std::string& account, const std::string& address, Time now) {
+void SignInThrottle::Failed(const SignInTry& attempt, Time now) {
   const std::lock_guard lock(mutex_);
-  if (accounts_.size() + addresses_.size() > kMostRemembered) Forget(now);
-  Count(accounts_[account], kFreeAccountFailures, now);
-  Count(addresses_[address], kFreeAddressFailures, now);
+  ForEachCount(attempt, [&](Failures& failures, const Rule& rule) { Count(failures, rule, now); });
 }
 
-void SignInThrottle::Succeeded(const std::string& account) {
+void SignInThrottle::Succeeded(const SignInTry& attempt) {
+  Abandoned(attempt);
   const std::lock_guard lock(mutex_);
-  accounts_.erase(account);
+  pairs_.erase({attempt.account, attempt.trust == Trust::kDevice ? "device " + attempt.device : attempt.address});
+}
+
+void SignInThrottle::Abandoned(const SignInTry& attempt) {
+  const std::lock_guard lock(mutex_);
+  ForEachCount(attempt,
+               [](Failures& failures, const Rule&) { failures.under_way = std::max(0, failures.under_way - 1); });
 }
 
 void SignInThrottle::Forget(Time now) {
-  for (auto* all : {&accounts_, &addresses_}) {
-    for (auto it = all->begin(); it != all->end();) {
-      it = it->second.last + kMemory <= now && it->second.until <= now ? all->erase(it) : std::next(it);
-    }
-  }
+  const auto stale = [now](const Failures& failures) {
+    return failures.last + kMemory <= now && failures.until <= now && failures.under_way == 0;
+  };
+  std::erase_if(accounts_, [&](const auto& entry) { return stale(entry.second); });
+  std::erase_if(addresses_, [&](const auto& entry) { return stale(entry.second); });
+  std::erase_if(pairs_, [&](const auto& entry) { return stale(entry.second); });
 }
 
 }  // namespace vorby::school

@@ -1,37 +1,69 @@
-// Slows down the guessing of passwords: for each account and each address, failures in a row earn a wait.
+// Slows down the guessing of passwords without letting a guesser keep a pupil out. Failures are counted for each
+// pupil, for each address and for each pupil at each address: the address that fails waits longer and longer, and
+// the pupil's own devices, known by a cookie or by having signed in well from their address, go on getting in.
 #pragma once
 
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "school/common/dates.h"
 
 namespace vorby::school {
 
-/// Every member may be called from any thread.
+/// How far a sign-in's sender is known to be the pupil's own.
+enum class Trust {
+  kNone,
+  kAddress,  ///< It has signed in well as this pupil from this address before.
+  kDevice,   ///< It showed a cookie that the service set when this pupil signed in well on it.
+};
+
+/// One try to sign in. `account` is one key for each pupil, however the name was spelt.
+struct SignInTry {
+  std::string account;
+  std::string address;
+  std::string device;  ///< The digest of the device's cookie, when it showed one that it was given for this pupil.
+  Trust trust = Trust::kNone;
+};
+
+/// Every member may be called from any thread. A try is begun, and then ends as a failure or a success: a try under
+/// way counts as a failure until it ends, so that tries arriving together cannot all pass before any is counted.
 class SignInThrottle {
  public:
-  /// Seconds until `account` may try again from `address`; 0 when it may now.
-  Time Wait(const std::string& account, const std::string& address, Time now);
-  void Failed(const std::string& account, const std::string& address, Time now);
-  /// Forgets the account's failures. The address keeps its own, since one address may try many accounts.
-  void Succeeded(const std::string& account);
+  /// Seconds until the try may be made; 0 when it may, in which case it is now under way and must end.
+  Time Begin(const SignInTry& attempt, Time now);
+  void Failed(const SignInTry& attempt, Time now);
+  /// Forgets the failures of the pupil at that address. The address and the pupil keep their own.
+  void Succeeded(const SignInTry& attempt);
+  /// Ends a try that could not be checked, counting nothing.
+  void Abandoned(const SignInTry& attempt);
 
   struct Failures {
     int count = 0;
+    int under_way = 0;
     Time last = 0;
     Time until = 0;  ///< No try before this.
   };
+  /// How many failures of one count go free, and how long each further one then makes its sender wait.
+  struct Rule {
+    int free;
+    Time first_wait;
+    Time longest_wait;
+    /// Whether tries beyond the free ones go one at a time. An address does not: a class behind one signs in at once.
+    bool one_at_a_time = true;
+  };
 
  private:
-  /// After `free` failures in a row comes a wait, which each further failure doubles, up to a limit.
-  static void Count(Failures& failures, int free, Time now);
+  /// The counts that a try from this sender meets, with their rules: a trusted sender passes the wider ones.
+  template <typename Visit>
+  void ForEachCount(const SignInTry& attempt, Visit visit);
   void Forget(Time now);
 
   std::mutex mutex_;
   std::map<std::string, Failures> accounts_;
   std::map<std::string, Failures> addresses_;
+  std::map<std::pair<std::string, std::string>, Failures> pairs_;
 };
 
 }  // namespace vorby::school

@@ -1,5 +1,7 @@
 #include "school/rooms/relay.h"
 
+#include <fmt/format.h>
+
 namespace vorby::school {
 namespace {
 
@@ -27,29 +29,54 @@ void Relay::Disconnect(int client) {
   Announce("left", client);
 }
 
-Json Relay::Exchange(int client, const Json& request, Time now) {
-  const std::int64_t received = Count(request, "received");
-  std::int64_t number = Count(request, "first");
+Relay::Post Relay::Post::Read(const Json& request) {
+  Post post{.first = Count(request, "first"), .received = Count(request, "received")};
   if (!request.contains("messages") || !request["messages"].is_array()) throw BadField("messages");
+  for (const Json& message : request["messages"]) {
+    // Dropped, but counted, so that the numbering goes on.
+    Message& kept = post.messages.emplace_back();
+    if (!message.is_object() || !message.contains("to") || !message.contains("body")) continue;
+    kept.body = message["body"].dump();
+    if (kept.body.size() <= kMostMessageBytes) kept.to = message["to"];
+  }
+  return post;
+}
 
+std::string Relay::Reply(const std::vector<Held>& events) {
+  std::size_t bytes = 0;
+  for (const Held& event : events) bytes += event->size() + 1;
+  std::string reply;
+  reply.reserve(bytes + sizeof R"({"events":[]})");
+  reply += R"({"events":[)";
+  for (const Held& event : events) {
+    if (&event != &events.front()) reply += ',';
+    reply += *event;
+  }
+  reply += "]}";
+  return reply;
+}
+
+std::vector<Relay::Held> Relay::Exchange(int client, const Post& post, Time now) {
+  std::int64_t number = post.first;
   const auto found = mailboxes_.find(client);
   if (found == mailboxes_.end()) throw Refusal(Status::kForbidden, "You were gone too long: join the relay again.");
   Mailbox& own = found->second;
   own.came = now;
-  own.DropCollected(received);
+  own.DropCollected(post.received);
   CloseUncollected(now);
-  for (const Json& message : request["messages"]) {
+  for (const Post::Message& message : post.messages) {
     if (number++ < own.sent) continue;
     own.sent = number;
     Forward(client, message);
   }
-  Json events = Json::array();
-  for (const Event& event : own.events) events.push_back(Json::parse(*event.content));
-  return {{"events", std::move(events)}};
+  std::vector<Held> events;
+  events.reserve(own.events.size());
+  for (const Event& event : own.events) events.push_back(event.content);
+  return events;
 }
 
-std::shared_ptr<const std::string> Relay::Hold(const Json& event) {
-  auto text = std::make_unique<const std::string>(event.dump());
+Relay::Held Relay::Hold(std::string event) {
+  auto text = std::make_unique<const std::string>(std::move(event));
   const std::size_t bytes = text->size() + kEventOverhead;
   *held_bytes_ += bytes;
   held_in_all_ += bytes;
@@ -77,22 +104,22 @@ void Relay::Mailbox::DropCollected(std::int64_t received) {
 
 void Relay::Announce(const char* kind, int client) {
   if (mailboxes_.empty()) return;
-  const auto content = Hold(Json{{"kind", kind}, {"from", client}});
+  const auto content = Hold(Json{{"kind", kind}, {"from", client}}.dump());
   for (auto& entry : mailboxes_) entry.second.events.push_back({content, client});
 }
 
-void Relay::Forward(int from, const Json& message) {
-  if (!message.contains("to") || !message.contains("body")) return;
-  const Json& to = message["to"];
-  const Json event = {{"kind", "message"}, {"from", from}, {"body", message["body"]}};
-  const std::size_t bytes = event.dump().size();
+void Relay::Forward(int from, const Post::Message& message) {
+  const Json& to = message.to;
+  if (to.is_null()) return;
+  std::string event = fmt::format(R"({{"kind":"message","from":{},"body":{}}})", from, message.body);
+  const std::size_t bytes = event.size();
   if (bytes > kMostMessageBytes || held_bytes() + bytes > kMostRoomBytes || HeldInAll() + bytes > kMostHeldBytes)
     return;
-  std::shared_ptr<const std::string> content;
+  Held content;
   for (auto& [client, mailbox] : mailboxes_) {
     const bool addressed = client != from && (to == kEveryone || to == client);
     if (!addressed || mailbox.waiting_bytes[from] + bytes > kMostWaitingBytes) continue;
-    if (!content) content = Hold(event);
+    if (!content) content = Hold(std::move(event));
     mailbox.waiting_bytes[from] += bytes;
     mailbox.events.push_back({content, from, bytes});
   }

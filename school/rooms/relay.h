@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "school/common/dates.h"
 #include "school/routes/reply.h"
@@ -32,9 +33,28 @@ class Relay {
   int Connect(Time now);
   void Disconnect(int client);
 
-  /// Takes the client's `messages`, numbered on from `first`, and gives its events after the number `received`.
+  /// An event as JSON text, shared by every mailbox that holds it.
+  using Held = std::shared_ptr<const std::string>;
+
+  /// What a client sends in one exchange, read before the room is taken, so that the room is held only briefly.
+  struct Post {
+    struct Message {
+      Json to;
+      std::string body;  ///< As JSON.
+    };
+    std::int64_t first = 0;     ///< How many messages it had sent before these.
+    std::int64_t received = 0;  ///< How many events it has.
+    std::vector<Message> messages;
+
+    /// Throws a Refusal (400) for a request that is not one. Drops messages that are malformed or too long.
+    static Post Read(const Json& request);
+  };
+
+  /// Takes the client's messages, numbered on from `first`, and gives its events after the number `received`.
   /// Throws a Refusal (403) once its mailbox has been closed.
-  Json Exchange(int client, const Json& request, Time now);
+  std::vector<Held> Exchange(int client, const Post& post, Time now);
+  /// The reply to an exchange that gave these events.
+  static std::string Reply(const std::vector<Held>& events);
 
   /// The bytes of the messages and notices that wait to be collected, with what it costs to keep each.
   std::size_t held_bytes() const { return *held_bytes_; }
@@ -42,7 +62,7 @@ class Relay {
 
  private:
   struct Event {
-    std::shared_ptr<const std::string> content;  ///< As JSON.
+    Held content;
     int from = 0;
     std::size_t bytes = 0;
   };
@@ -57,9 +77,9 @@ class Relay {
   };
 
   /// Counts the event as held until the last mailbox lets it go.
-  std::shared_ptr<const std::string> Hold(const Json& event);
+  Held Hold(std::string event);
   void Announce(const char* kind, int client);
-  void Forward(int from, const Json& message);
+  void Forward(int from, const Post::Message& message);
   void CloseUncollected(Time now);
 
   inline static std::atomic<std::size_t> held_in_all_ = 0;

@@ -20,7 +20,7 @@ Member* Room::Find(int player_id) {
   return found == members.end() ? nullptr : &*found;
 }
 
-std::string Rooms::SignIn(Id pupil_id, Id school_id, Time now) {
+std::string Rooms::SignIn(Id pupil_id, Id school_id, Id class_id, Time now) {
   std::map<int, std::string> earlier;
   for (const auto& [digest, player] : players_) {
     if (player.pupil_id == pupil_id) earlier[player.id] = digest;
@@ -30,8 +30,11 @@ std::string Rooms::SignIn(Id pupil_id, Id school_id, Time now) {
     players_.erase(earlier.begin()->second);
   }
   std::string token = NewToken();
-  players_[Digest(token)] = {
-      .id = ++last_player_id_, .pupil_id = pupil_id, .school_id = school_id, .expires = now + kPlayerLifetime};
+  players_[Digest(token)] = {.id = ++last_player_id_,
+                             .pupil_id = pupil_id,
+                             .school_id = school_id,
+                             .class_id = class_id,
+                             .expires = now + kPlayerLifetime};
   return token;
 }
 
@@ -43,9 +46,24 @@ const Player& Rooms::PlayerOf(std::string_view token, Time now) const {
   return found->second;
 }
 
+std::optional<Id> Rooms::PupilOf(std::string_view token) const {
+  const auto found = players_.find(Digest(token));
+  return found == players_.end() ? std::nullopt : std::optional(found->second.pupil_id);
+}
+
 Room& Rooms::Open(const Player& host, Time now) {
+  Leave(host.id);
+  const auto hosted = std::count_if(rooms_.begin(), rooms_.end(),
+                                    [&](const auto& entry) { return entry.second.host_pupil_id == host.pupil_id; });
+  if (hosted >= kMostRoomsPerPupil) {
+    throw Refusal(Status::kConflict, "You have races open on other devices: close one of them first.");
+  }
   const int id = ++last_room_id_;
-  Room& room = rooms_[id] = {.id = id, .school_id = host.school_id, .join_code = NewToken()};
+  Room& room = rooms_[id] = {.id = id,
+                             .school_id = host.school_id,
+                             .host_pupil_id = host.pupil_id,
+                             .class_id = host.class_id,
+                             .join_code = NewToken()};
   Admit(room, host, now).client = room.relay.Connect(now);
   return room;
 }

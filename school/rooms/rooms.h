@@ -19,6 +19,7 @@ struct Player {
   int id = 0;
   Id pupil_id = 0;
   Id school_id = 0;
+  Id class_id = 0;
   Time expires = 0;
 };
 
@@ -34,6 +35,8 @@ struct Member {
 struct Room {
   int id = 0;
   Id school_id = 0;
+  Id host_pupil_id = 0;
+  Id class_id = 0;  ///< The host's.
   std::string join_code;
   std::vector<Member> members;  ///< The host is the first.
   Relay relay;
@@ -55,14 +58,19 @@ class Rooms {
   static constexpr Time kLongestSilence = 20;
   /// A further sign-in ends the pupil's oldest.
   static constexpr int kMostPlayersPerPupil = 32;
+  /// Rooms that one pupil's players may host at once, so that no pupil can fill the list.
+  static constexpr int kMostRoomsPerPupil = 3;
 
   std::mutex mutex;
 
   /// The new player's token.
-  std::string SignIn(Id pupil_id, Id school_id, Time now);
+  std::string SignIn(Id pupil_id, Id school_id, Id class_id, Time now);
   const Player& PlayerOf(std::string_view token, Time now) const;
+  /// The pupil whose player holds the token, if any.
+  std::optional<Id> PupilOf(std::string_view token) const;
 
-  /// A player is in one room at most: these two first take them out of any other.
+  /// A player is in one room at most: these two first take them out of any other. Open throws a Refusal (409) when
+  /// the pupil hosts as many as they may.
   Room& Open(const Player& host, Time now);
   Member& Admit(Room& room, const Player& player, Time now);
   void Leave(int player_id);

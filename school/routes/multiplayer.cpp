@@ -1,4 +1,8 @@
 // Multiplayer: the anonymous sign-in, the lobbies and the relay.
+#include <algorithm>
+#include <map>
+#include <tuple>
+
 #include "school/rooms/rooms.h"
 #include "school/routes/routes.h"
 
@@ -72,18 +76,35 @@ Json Snapshot(const Room& room, Reader reader) {
 Response SignInAnonymously(const Call& call) {
   const Pupil pupil = call.store.Run([&](Database& db) { return Authenticate(call, db); });
   const std::lock_guard lock(call.rooms.mutex);
-  const std::string token = call.rooms.SignIn(pupil.id, pupil.school_id, call.now);
+  const std::string token = call.rooms.SignIn(pupil.id, pupil.school_id, pupil.class_id, call.now);
   return JsonReply({{"player_id", call.rooms.PlayerOf(token, call.now).id}, {"token", token}});
 }
 
 // Lobbies.
 
+/// Every open race of the player's class, and then others of the school up to the list's length: each host's first
+/// before anybody's second, the oldest first.
 Json ListLobbies(const Call& call, const Player& player) {
+  struct Listed {
+    bool other_class;
+    int hosts_earlier;  ///< Of the same pupil's rooms before it.
+    int id;
+    const Room* room;
+    bool operator<(const Listed& other) const {
+      return std::tie(other_class, hosts_earlier, id) < std::tie(other.other_class, other.hosts_earlier, other.id);
+    }
+  };
+  std::vector<Listed> open;
+  std::map<Id, int> hosted;
+  for (const auto& [id, room] : call.rooms.all()) {
+    if (room.school_id != player.school_id || room.full() || room.locked || room.name.empty()) continue;
+    open.push_back({room.class_id != player.class_id, hosted[room.host_pupil_id]++, id, &room});
+  }
+  std::sort(open.begin(), open.end());
   Json lobbies = Json::array();
-  for (const auto& entry : call.rooms.all()) {
-    const Room& room = entry.second;
-    const bool open = room.school_id == player.school_id && !room.full() && !room.locked;
-    if (open && lobbies.size() < kMostListed) lobbies.push_back(Snapshot(room, Reader::kAnyPlayer));
+  for (const Listed& listed : open) {
+    if (listed.other_class && lobbies.size() >= kMostListed) break;
+    lobbies.push_back(Snapshot(*listed.room, Reader::kAnyPlayer));
   }
   return lobbies;
 }
@@ -159,13 +180,30 @@ Json JoinRelay(const Call& call, const Player& player) {
   return {{"client_id", *member.client}};
 }
 
-Json Exchange(const Call& call, const Player& player) {
+/// The exchanges of a race come many times a second from each device, and one pupil may send the largest messages as
+/// fast as he can: all that can be is done before the rooms are taken, and the reply is made after.
+Response Exchange(const Call& call) {
+  Player player;
+  {
+    const std::lock_guard lock(call.rooms.mutex);
+    player = call.rooms.PlayerOf(BearerToken(call.request), call.now);
+  }
   const Json request = ParseSentJson(call.request.body);
   if (!request.contains("join_code") || !request["join_code"].is_string()) throw BadField("join_code");
-  Room& room = call.rooms.WithJoinCode(request["join_code"].get<std::string>(), player);
-  const Member& member = RequireMember(call, room, player);
-  if (!member.client) throw Refusal(Status::kForbidden, "You have not joined the relay.");
-  return room.relay.Exchange(*member.client, request, call.now);
+  const Relay::Post post = Relay::Post::Read(request);
+  std::vector<Relay::Held> events;
+  {
+    const std::lock_guard lock(call.rooms.mutex);
+    player = call.rooms.PlayerOf(BearerToken(call.request), call.now);  // It may have ended meanwhile.
+    call.rooms.DropSilent(call.now);
+    Room& room = call.rooms.WithJoinCode(request["join_code"].get<std::string>(), player);
+    const Member& member = RequireMember(call, room, player);
+    if (!member.client) throw Refusal(Status::kForbidden, "You have not joined the relay.");
+    events = room.relay.Exchange(*member.client, post, call.now);
+  }
+  Response reply = JsonReply(Json::object());
+  reply.body = Relay::Reply(events);
+  return reply;
 }
 
 }  // namespace
@@ -183,7 +221,7 @@ Routes MultiplayerRoutes() {
       {"POST", "/api/lobbies/{}/leave", ForPlayer(LeaveLobby)},
       {"POST", "/api/relay/allocate", ForPlayer(Allocate)},
       {"POST", "/api/relay/join", ForPlayer(JoinRelay)},
-      {"POST", "/api/relay/exchange", ForPlayer(Exchange), Logged::kWhenRefused},
+      {"POST", "/api/relay/exchange", Exchange, Logged::kWhenRefused},
   };
 }
 

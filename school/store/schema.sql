@@ -44,6 +44,15 @@ CREATE TABLE tokens (
 ) WITHOUT ROWID;
 CREATE INDEX tokens_by_pupil ON tokens (pupil_id);
 
+-- Where each pupil has signed in well: digests of a device's cookie ("device " and the cookie) and of an address
+-- ("address " and the address). A sign-in from one of them passes the counts that hold back a guesser elsewhere.
+CREATE TABLE sign_in_places (
+  pupil_id INTEGER NOT NULL REFERENCES pupils,
+  digest TEXT NOT NULL,
+  seen_at INTEGER NOT NULL,
+  PRIMARY KEY (pupil_id, digest)
+) WITHOUT ROWID;
+
 -- Records that the game sends and reads back whole: the pet, the experience, the learn games.
 CREATE TABLE saves (
   pupil_id INTEGER NOT NULL REFERENCES pupils,

@@ -1,10 +1,12 @@
 // Who gets in, what is refused, and what is kept secret.
 #include <chrono>
 #include <ctime>
+#include <future>
 #include <sstream>
 
 #include <fmt/chrono.h>
 
+#include "school/common/text.h"
 #include "school/routes/routes.h"
 #include "scratch_folder.h"
 #include "test_school.h"
@@ -34,11 +36,19 @@ TEST_F(Access, OnlyTheRightPasswordSchoolAndClientGetAToken) {
 }
 
 Response SignInFrom(School& school, const std::string& address, const std::string& login,
-                    const std::string& password = kPassword) {
-  return school.Handle({"POST", "/oauth/token", {}, UrlEncode(SignInForm(login, password)), false, address});
+                    const std::string& password = kPassword, const std::string& cookie = "") {
+  Headers headers;
+  if (!cookie.empty()) headers["Cookie"] = "theme=dark; " + cookie;
+  return school.Handle({"POST", "/oauth/token", headers, UrlEncode(SignInForm(login, password)), false, address});
 }
 
-TEST_F(Access, RepeatedFailuresMakeAnAccountOrAnAddressWaitLongerAndLonger) {
+/// The cookie that a sign-in's reply sets, as the device sends it back.
+std::string CookieOf(const Response& reply) {
+  const std::string& set = reply.headers.at("Set-Cookie");
+  return set.substr(0, set.find(';'));
+}
+
+TEST_F(Access, FailuresMakeTheFailingSenderWaitLongerAndLongerAndNoOtherSender) {
   const std::string wrong = "tiger-lil";
   for (const char* login : {"10#ann", "10#nobody"}) {
     Response reply;
@@ -47,23 +57,77 @@ TEST_F(Access, RepeatedFailuresMakeAnAccountOrAnAddressWaitLongerAndLonger) {
       EXPECT_EQ(reply.status, 401) << login;
     }
     EXPECT_EQ(reply.body, SignInFrom(school, "10.0.0.2", "10#ben", wrong).body);  // No name is told from another.
-    const Response waiting = SignInFrom(school, "10.0.0.3", login, kPassword);
-    EXPECT_EQ(waiting.status, 429) << login;
-    EXPECT_EQ(waiting.headers.at("Retry-After"), "1");
-    EXPECT_EQ(Json::parse(waiting.body)["retry_after"], 1);
+    // However the name is spelt, it is the same pupil.
+    for (const std::string& spelling :
+         {std::string(login), "010#" + std::string(login + 3), "10#" + std::string(login + 3) + " "}) {
+      const Response waiting = SignInFrom(school, "10.0.0.1", spelling, kPassword);
+      EXPECT_EQ(waiting.status, 429) << spelling;
+      EXPECT_EQ(waiting.headers.at("Retry-After"), "1");
+      EXPECT_EQ(Json::parse(waiting.body)["retry_after"], 1);
+    }
     EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#cat").status, 200);  // The address itself is not barred yet.
   }
+  EXPECT_EQ(SignInFrom(school, "10.0.0.3", "10#ann").status, 200);  // Nor is Ann anywhere else.
   now += 1;
   EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ann", wrong).status, 401);
   EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ANN").headers.at("Retry-After"), "2");
   now += 2;
-  SignIn(school, "10#ann");
-  EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ann", wrong).status, 401);  // Success forgave her failures.
+  EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ann").status, 200);
+  EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ann", wrong).status, 401);  // Success forgave her failures there.
 
-  // A guesser who tries a new name each time is held back by address; the class elsewhere signs in.
-  for (int i = 0; i < 30; ++i) SignInFrom(school, "10.0.0.9", fmt::format("10#guess{}", i), wrong);
+  // Made-up names from a shared address hold back that address, but not those who have signed in there before.
+  EXPECT_EQ(SignInFrom(school, "10.0.0.9", "10#cat").status, 200);
+  for (int i = 0; i < 40; ++i) SignInFrom(school, "10.0.0.9", fmt::format("10#guess{}", i), wrong);
   EXPECT_EQ(SignInFrom(school, "10.0.0.9", "10#dan").status, 429);
+  EXPECT_EQ(SignInFrom(school, "10.0.0.9", "10#cat").status, 200);
   EXPECT_EQ(SignInFrom(school, "10.0.0.8", "10#dan").status, 200);
+}
+
+TEST_F(Access, AClassmateGuessingForTenMinutesNeverKeepsThePupilOut) {
+  constexpr const char* kShared = "10.0.0.5";  // The school's one address, which the guesser shares.
+  constexpr const char* kElsewhere = "10.0.0.6";
+  constexpr const char* kHome = "10.0.0.7";
+  const std::string tablet = CookieOf(SignInFrom(school, kShared, "10#ann"));
+  EXPECT_EQ(SignInFrom(school, kHome, "10#ann").status, 200);
+  const Time start = now;
+  int guesses = 0, answered = 0;
+  for (int second = 0; second < 10 * kMinute; ++second, ++now) {
+    for (int i = 0; i < 10; ++i) {
+      for (const char* from : {kShared, kElsewhere}) {
+        answered += SignInFrom(school, from, fmt::format("{}#ann", i % 2 ? "10" : "010"), "guess").status == 401;
+        ++guesses;
+      }
+    }
+    if (second % 15 != 0) continue;
+    EXPECT_EQ(SignInFrom(school, kShared, "10#ann", kPassword, tablet).status, 200) << second << " s on, at school";
+    EXPECT_EQ(SignInFrom(school, kHome, "10#ann").status, 200) << second << " s on, at home";
+  }
+  // Each of his addresses was answered a handful of times, and refused the rest.
+  EXPECT_LT(answered, 40) << "of " << guesses;
+  EXPECT_EQ(SignInFrom(school, kShared, "10#ann", kPassword, tablet).status, 200);
+
+  // Each address's refusals are logged once a minute, with a count.
+  std::istringstream lines(log);
+  int refusal_lines = 0;
+  bool counted = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (!Contains(line, kElsewhere) || !Contains(line, "429")) continue;
+    ++refusal_lines;
+    counted = counted || Contains(line, "more like it");
+  }
+  EXPECT_LE(refusal_lines, 2 * (now - start) / kMinute + 2);
+  EXPECT_TRUE(counted);
+}
+
+TEST_F(Access, TriesArrivingTogetherAreAllCounted) {
+  std::vector<std::future<int>> tries;
+  for (int i = 0; i < 32; ++i) {
+    tries.push_back(
+        std::async(std::launch::async, [&] { return SignInFrom(school, "10.0.0.1", "10#ann", "x").status; }));
+  }
+  int failed = 0;
+  for (auto& status : tries) failed += status.get() == 401;
+  EXPECT_LE(failed, 5);
 }
 
 TEST(SignInTime, AnUnknownNameTakesAsLongAsAWrongPassword) {
@@ -148,7 +212,7 @@ TEST_F(Access, AMalformedOrOversizedUploadStoresNothing) {
   EXPECT_THAT(ann.Get("/api/topicstats/stats"), IsEmpty());
 
   // This one is refused only after its score has been written.
-  EXPECT_EQ(ann.Post("/api/scores", {{"level_id", "L1"}, {"score", "900"}, {"assignment_id", "x"}}).status, 400);
+  EXPECT_EQ(ann.Post("/api/scores", {{"level_id", "Lvl_a01"}, {"score", "900"}, {"assignment_id", "x"}}).status, 400);
   EXPECT_THAT(ann.Get("/api/scores"), IsEmpty());
 }
 

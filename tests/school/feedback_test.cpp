@@ -34,6 +34,7 @@ TEST(Feedback, ADatabaseOfTheFirstVersionGainsItsTable) {
   {
     Database db(folder.File("school.db"));
     db.Execute("DROP TABLE feedback");
+    db.Execute("DROP TABLE sign_in_places");
     db.Execute("PRAGMA user_version = 1");
   }
   School school(folder.File("school.db"));

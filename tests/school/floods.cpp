@@ -1,7 +1,9 @@
 // A careful attacker on the school's network, with no sign-in, while a class of 30 signs in and uploads: 1,000
 // connections from one address that trickle a request head a byte every 3 s, and then more idle connections, from a
 // few addresses, than the service has room for. Each closed connection is opened again at once. The class must be
-// answered within a second at the 99th percentile, and keep every upload that was acknowledged.
+// answered within a second at the 99th percentile, and keep every upload that was acknowledged. And a pupil whose
+// devices send the relay the largest messages as fast as they can, beside a race of two others: the race's scores
+// must still reach the other player within twice the time they take when all is quiet, and within 250 ms.
 //
 // Each flood lasts VORBY_FLOOD_SECONDS (15 unless set), longer than the service's deadline for a request head; run
 // with 60 or more for the long form. It needs a few thousand open files: raise `ulimit -n` if the hard limit is low.
@@ -166,6 +168,153 @@ TEST_F(Floods, IdleConnectionsBeyondTheRoomLeaveAClassAtWork) {
   int closed = 0;
   for (const auto& flood : floods) closed += flood->closed();
   EXPECT_GT(closed, 0);
+}
+
+/// One device in multiplayer: a player of a pupil of SchoolOfPupils, on a kept-alive connection of its own.
+class Device {
+ public:
+  Device(const std::string& url, int pupil) : http_(url) {
+    http_.set_interface(PupilAddress(pupil));
+    http_.set_keep_alive(true);
+    http_.set_tcp_nodelay(true);
+    http_.set_read_timeout(std::chrono::seconds(15));
+    const std::string name = fmt::format("pupil{}", pupil);
+    http_.set_bearer_token_auth(
+        Ask("/oauth/token", fmt::format("grant_type=password&client_id=3&username=1%23{0}&password={0}", name))
+            .at("access_token")
+            .get<std::string>());
+    http_.set_bearer_token_auth(Ask("/api/players").at("token").get<std::string>());
+  }
+
+  nlohmann::json Ask(const std::string& path, const std::string& form = "") {
+    const auto reply = http_.Post(path, form, "application/x-www-form-urlencoded");
+    EXPECT_TRUE(reply && reply->status == 200) << path << " " << (reply ? reply->body : "no reply");
+    return reply && reply->status == 200 ? nlohmann::json::parse(reply->body) : nlohmann::json::object();
+  }
+
+  /// Makes a room with a lobby, and gives its join code.
+  std::string Host() {
+    join_code_ = Ask("/api/relay/allocate").at("join_code");
+    const nlohmann::json data = {{"j", join_code_}, {"t", "addition"}, {"d", "1"}};
+    lobby_ = Ask("/api/lobbies", fmt::format("name=Race&max_players=32&data={}&player=%7B%7D",
+                                             httplib::detail::encode_query_param(data.dump())))
+                 .at("id");
+    return join_code_;
+  }
+
+  void Join(const Device& host) {
+    Ask(fmt::format("/api/lobbies/{}/join", host.lobby_), "player=%7B%7D");
+    join_code_ = host.join_code_;
+    Ask("/api/relay/join", "join_code=" + join_code_);
+  }
+
+  /// Sends `bodies` to everybody and collects what has come, as the game does; gives the bodies of messages that came.
+  /// A flooder that does not `collect` says that it has had everything, and reads nothing.
+  std::vector<std::string> Exchange(const std::vector<std::string>& bodies, std::vector<double>* request_ms = nullptr,
+                                    bool collect = true) {
+    nlohmann::json messages = nlohmann::json::array();
+    for (const std::string& body : bodies) messages.push_back({{"to", -1}, {"body", body}});
+    const nlohmann::json request = {{"join_code", join_code_},
+                                    {"messages", messages},
+                                    {"first", sent_},
+                                    {"received", collect ? received_ : std::numeric_limits<int>::max()}};
+    const Clock::time_point start = Clock::now();
+    const auto reply = http_.Post("/api/relay/exchange", request.dump(), "application/json");
+    if (request_ms) request_ms->push_back(MillisecondsSince(start));
+    std::vector<std::string> came;
+    if (!reply || reply->status != 200) return came;
+    sent_ += static_cast<int>(bodies.size());
+    if (!collect) return came;
+    const nlohmann::json events = nlohmann::json::parse(reply->body).at("events");
+    for (std::size_t i = delivered_ - received_; i < events.size(); ++i) {
+      if (events[i]["kind"] == "message") came.push_back(events[i]["body"]);
+    }
+    received_ += static_cast<int>(events.size());
+    delivered_ = received_;
+    return came;
+  }
+
+ private:
+  httplib::Client http_;
+  std::string join_code_;
+  int lobby_ = 0;
+  int sent_ = 0;
+  int received_ = 0;
+  int delivered_ = 0;
+};
+
+/// How long a race's scores take to reach the other player, and its exchanges to be answered.
+struct RaceTimes {
+  std::vector<double> delivery_ms;
+  std::vector<double> request_ms;
+};
+
+/// Two players race for `duration`, each exchanging twelve times a second and sending its time with each.
+RaceTimes Race(Device& first, Device& second, std::chrono::seconds duration) {
+  using namespace std::chrono;
+  RaceTimes times;
+  std::mutex mutex;
+  const Clock::time_point start = Clock::now(), until = start + duration;
+  const auto play = [&](Device& device) {
+    std::vector<double> delivery, requests;
+    for (Clock::time_point next = Clock::now(); next < until; next += 83ms) {
+      std::this_thread::sleep_until(next);
+      const std::string now = std::to_string(MillisecondsSince(start));
+      for (const std::string& body : device.Exchange({now}, &requests)) {
+        delivery.push_back(MillisecondsSince(start) - std::stod(body));
+      }
+    }
+    const std::lock_guard lock(mutex);
+    times.delivery_ms.insert(times.delivery_ms.end(), delivery.begin(), delivery.end());
+    times.request_ms.insert(times.request_ms.end(), requests.begin(), requests.end());
+  };
+  std::thread other(play, std::ref(second));
+  play(first);
+  other.join();
+  return times;
+}
+
+TEST_F(Floods, APupilFloodingTheRelaySlowsOnlyHimself) {
+  const Server server(school);
+  Device first(server.url(), 0), second(server.url(), 1);
+  first.Host();
+  second.Join(first);
+  RaceTimes quiet = Race(first, second, FloodDuration() / 3);
+
+  // Another pupil's eight devices in a room of their own, each sending the largest messages as fast as it can.
+  constexpr int kFloodingDevices = 8;
+  std::vector<std::unique_ptr<Device>> flooders;
+  for (int i = 0; i < kFloodingDevices; ++i) flooders.push_back(std::make_unique<Device>(server.url(), 2));
+  flooders[0]->Host();
+  for (int i = 1; i < kFloodingDevices; ++i) flooders[i]->Join(*flooders[0]);
+  std::atomic<bool> stop = false;
+  std::atomic<long> flooded = 0;
+  std::vector<std::thread> flooding;
+  const std::string large(70 * 1024, 'x');
+  for (auto& device : flooders) {
+    flooding.emplace_back([&, device = device.get()] {
+      while (!stop) {
+        device->Exchange({large, large}, nullptr, false);
+        flooded += 2;
+      }
+    });
+  }
+  std::this_thread::sleep_for(1s);
+  RaceTimes flood = Race(first, second, FloodDuration());
+  stop = true;
+  for (std::thread& thread : flooding) thread.join();
+
+  const long delivery_p99 = Percentile(flood.delivery_ms, 99);
+  std::cout << fmt::format(
+      "Race beside a flood of {} messages: exchanges p50 {} / p99 {} ms (quiet {} / {} ms); delivery p50 {} / p99 {} "
+      "ms "
+      "(quiet {} / {} ms)\n",
+      flooded.load(), Percentile(flood.request_ms, 50), Percentile(flood.request_ms, 99),
+      Percentile(quiet.request_ms, 50), Percentile(quiet.request_ms, 99), Percentile(flood.delivery_ms, 50),
+      delivery_p99, Percentile(quiet.delivery_ms, 50), Percentile(quiet.delivery_ms, 99));
+  // A score waits for the other's next exchange, which comes twelve times a second: that is most of the quiet figure.
+  EXPECT_LE(delivery_p99, 2 * Percentile(quiet.delivery_ms, 99));
+  EXPECT_LT(delivery_p99, 250);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Lobbies and the relay: who may do what, and what becomes of those who go.
+#include <fmt/format.h>
+
 #include "school/rooms/rooms.h"
 #include "test_school.h"
 
@@ -110,7 +112,7 @@ TEST(Relay, HoldsBoundedBytesAndClosesAMailboxThatNobodyEmpties) {
   for (int i = 0; i < kClients; ++i) relay.Connect(now);
   const auto exchange = [&](int client, const Json& messages, unsigned received = 0, unsigned first = 0) {
     const Json request = {{"first", first}, {"received", received}, {"messages", messages}};
-    return relay.Exchange(client, request, now);
+    return Json::parse(Relay::Reply(relay.Exchange(client, Relay::Post::Read(request), now)));
   };
   // Every client sends the host, who never collects, all that it may.
   const Json flood(Relay::kMostWaitingBytes / (Relay::kMostMessageBytes / 2),
@@ -163,12 +165,35 @@ TEST_F(Multiplayer, OversizedAndMalformedDataIsDroppedAndAFloodHarmsOnlyItsSende
   for (const char* size : {"1", "33"}) EXPECT_FALSE(Create(other, {{"max_players", size}}).contains("id"));
 }
 
-TEST_F(Multiplayer, TheListHoldsFifteenAndAPlayerHostsOneRoomAtATime) {
+TEST_F(Multiplayer, APlayerHostsOneRoomAtATimeAndAPupilAFew) {
   Create(host);
   EXPECT_EQ(Exchange(member).status, 404);
   EXPECT_EQ(other.Get("/api/lobbies").size(), 1);
-  for (int i = 0; i < 20; ++i) Create(PlayerOf(dan));
-  EXPECT_EQ(other.Get("/api/lobbies").size(), 15);
+  std::vector<int> statuses;
+  for (int i = 0; i < 5; ++i) statuses.push_back(PlayerOf(dan).Post("/api/relay/allocate").status);
+  EXPECT_THAT(statuses, ElementsAre(200, 200, 200, 409, 409));
+}
+
+TEST_F(Multiplayer, TheClassesRacesComeFirstAndAreNeverHiddenAndEachHostsFirstBeforeAnySecond) {
+  std::string pupils;
+  for (int i = 0; i < 6; ++i) {
+    pupils += fmt::format(R"({}{{"username": "p{}", "name": "P{}", "password": "{}"}})", i ? "," : "", i, i, kPassword);
+  }
+  school.Import(fmt::format(R"({{"schools": [{{"id": 10, "classes": [{{"name": "4B", "pupils": [{}]}}]}}]}})", pupils));
+  std::vector<Client> hosts = {dan};
+  for (int i = 0; i < 6; ++i) hosts.push_back(SignIn(school, fmt::format("10#p{}", i)));
+  for (int round = 0; round < 3; ++round) {
+    for (const Client& pupil : hosts) Create(PlayerOf(pupil), {{"name", fmt::format("4B {}", round)}});
+  }
+  Create(PlayerOf(cat), {{"name", "Cat's"}});  // Made after all of them.
+
+  const Json seen_in_3a = PlayerOf(ben).Get("/api/lobbies");
+  ASSERT_EQ(seen_in_3a.size(), 15);
+  EXPECT_THAT(Column(seen_in_3a, "name"), testing::IsSupersetOf({"Ann's", "Cat's"}));
+  EXPECT_EQ(seen_in_3a[0]["name"], "Ann's");
+  EXPECT_EQ(seen_in_3a[1]["name"], "Cat's");
+  for (int i = 2; i < 2 + 7; ++i) EXPECT_EQ(seen_in_3a[i]["name"], "4B 0") << i;
+  EXPECT_EQ(PlayerOf(dan).Get("/api/lobbies").size(), 7 * 3);
 }
 
 }  // namespace

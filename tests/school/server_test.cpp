@@ -18,6 +18,7 @@
 
 #include "school/certificate/certificate.h"
 #include "school/common/cores.h"
+#include "school/common/embedded.h"
 #include "school/common/text.h"
 #include "scratch_folder.h"
 #include "serving_program.h"
@@ -34,12 +35,15 @@ int Submit(httplib::Client& http, const Fields& fields) {
   return StatusOf(http.Post("/api/submissions", UrlEncode(fields), kFormType));
 }
 
-/// A kept-alive connection on which Ann has signed in.
+/// A kept-alive connection on which Ann has signed in. Her sign-ins from one address go one after another, as they
+/// would from a device: tries of one pupil from one place that come together are let through a few at a time.
 httplib::Client Connect(const std::string& url) {
   httplib::Client http(url);
   http.set_keep_alive(true);
   http.set_tcp_nodelay(true);
   http.set_read_timeout(std::chrono::minutes(1));
+  static std::mutex signing_in;
+  const std::lock_guard lock(signing_in);
   const auto reply = http.Post("/oauth/token", UrlEncode(SignInForm("10#ann")), kFormType);
   EXPECT_EQ(StatusOf(reply), 200);
   if (StatusOf(reply) == 200) http.set_bearer_token_auth(Json::parse(reply->body)["access_token"]);
@@ -81,13 +85,23 @@ TEST_F(Serving, CarriesLongFormsPicturesAndRefusals) {
 }
 
 /// A connection to the loopback port on which `bytes` have been sent.
-int SendOnNewConnection(int port, const std::string& bytes) {
+/// From `source`, an address of loopback: a device of its own.
+int SendOnNewConnection(int port, const std::string& bytes, const std::string& source = "127.0.0.1") {
   const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in own{.sin_family = AF_INET};
+  inet_pton(AF_INET, source.c_str(), &own.sin_addr);
+  EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&own), sizeof own), 0);
   sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
   inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
   EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
   return socket;
+}
+
+/// The loopback address of the `index`th of many devices, whose sign-ins are each held back on their own.
+std::string Device(int index) {
+  constexpr int kDevices = 250;
+  return fmt::format("127.0.{}.{}", index / kDevices, 2 + index % kDevices);
 }
 
 /// What comes back on `socket` before the service closes it or goes quiet.
@@ -233,7 +247,7 @@ TEST(ServingAtFullStrength, HashesNoSignInWhoseClientHasGone) {
   // They give up while the first few are hashed.
   constexpr int kGivingUp = 200;
   std::vector<int> sockets;
-  for (int i = 0; i < kGivingUp; ++i) sockets.push_back(SendOnNewConnection(server.port(), request));
+  for (int i = 0; i < kGivingUp; ++i) sockets.push_back(SendOnNewConnection(server.port(), request, Device(i)));
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   for (const int socket : sockets) close(socket);
   Connect(server.url());  // Answered after all of them.
@@ -253,7 +267,7 @@ struct TimedReply {
 std::vector<TimedReply> SendAllAtOnce(int port, const std::string& request, int count) {
   using Clock = std::chrono::steady_clock;
   std::vector<pollfd> sockets;
-  for (int i = 0; i < count; ++i) sockets.push_back({.fd = SendOnNewConnection(port, ""), .events = POLLIN});
+  for (int i = 0; i < count; ++i) sockets.push_back({.fd = SendOnNewConnection(port, "", Device(i)), .events = POLLIN});
   std::vector<Clock::time_point> sent(count), began(count);
   std::thread sending([&] {
     for (int i = 0; i < count; ++i) {
@@ -332,18 +346,23 @@ TEST_F(Serving, AClassThatKeepsItsConnectionsOpenIsAllAnswered) {
   const Server server(school);
   std::vector<httplib::Client> pupils;
   for (int i = 0; i < kPupils; ++i) pupils.push_back(Connect(server.url()));
+  std::vector<std::string> levels;
+  for (const std::string_view level : Split(kKnownLevels, "\n")) {
+    if (level.starts_with("Lvl_")) levels.emplace_back(level);
+  }
+  std::set<std::string> kept;
   std::vector<std::future<int>> uploads;
   for (httplib::Client& http : pupils) {
     // Every tenth upload is refused in the middle of the others' transaction.
-    const Fields score = {{"level_id", fmt::format("L{}", uploads.size())},
-                          {"score", "1"},
-                          {"assignment_id", uploads.size() % 10 == 0 ? "x" : ""}};
+    const std::string& level = levels[uploads.size() % levels.size()];
+    if (uploads.size() % 10 != 0) kept.insert(level);
+    const Fields score = {{"level_id", level}, {"score", "1"}, {"assignment_id", uploads.size() % 10 == 0 ? "x" : ""}};
     uploads.push_back(std::async(std::launch::async, [&http, score] {
       return StatusOf(http.Post("/api/scores", UrlEncode(score), kFormType));
     }));
   }
   for (int i = 0; i < kPupils; ++i) EXPECT_EQ(uploads[i].get(), i % 10 == 0 ? 400 : 200);
-  EXPECT_EQ(SignIn(school, "10#ann").Get("/api/scores").size(), kPupils * 9u / 10);
+  EXPECT_EQ(SignIn(school, "10#ann").Get("/api/scores").size(), kept.size());
 }
 
 TEST_F(Serving, StaticFilesComeOnlyFromTheirFolder) {

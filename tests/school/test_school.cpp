@@ -92,7 +92,11 @@ SchoolTest::SchoolTest()
                                         .password_client_secret = kPasswordSecret,
                                         .identity_client_secret = kIdentitySecret,
                                         .cheap_password_hashing = true,
-                                        .log = [this](std::string_view line) { log += std::string(line) + "\n"; }}) {
+                                        .log =
+                                            [this](std::string_view line) {
+                                              const std::lock_guard lock(log_mutex);
+                                              log += std::string(line) + "\n";
+                                            }}) {
   school.Import(kTwoSchools);
   ann = SignIn(school, "10#ann");
   ben = SignIn(school, "10#ben");

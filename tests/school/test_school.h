@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,7 @@ class SchoolTest : public testing::Test {
   static Json HomeworkNamed(const Client& pupil, const std::string& name);
 
   std::atomic<Time> now = *ParseLocalDateText("3/10/2026 12:00:00 PM");
+  std::mutex log_mutex;
   std::string log;
   ScratchFolder folder;
   School school;

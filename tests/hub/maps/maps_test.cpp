@@ -43,8 +43,9 @@ std::string Locks(const std::vector<CardPage>& pages) {
   return Trim(locks);
 }
 
-/// Makes the map `count` copies of Gem Generator's level, each with its own name and score.
+/// Makes the map `count` copies of Gem Generator's level, each with its own name and score, and no film.
 void UseLevels(int count) {
+  menu::UseCatalogue("story_videos", "");
   const Levels model = *ZavadSave::save->FindLevel("Lvl_m10");
   std::vector<Levels>& levels = ZavadSave::save->levels;
   levels.assign(count, model);

@@ -27,6 +27,8 @@
 #include "pilot/script.h"
 #include "pilot/watchdog.h"
 #include "service/site.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::command {
 namespace {
@@ -251,14 +253,31 @@ void Bench(const Arguments& arguments) {
   Judge(JudgeBench(measured));
 }
 
+/// A language by its place in the list, its id ("RiverPlate"), its English name or its voice ("es-419"), as
+/// `--language` gives it.
+int LanguageNamed(const std::string& name) {
+  std::vector<std::string> known;
+  for (int i = 0; i < kLanguageCount; ++i) {
+    const Language& language = kLanguages[i];
+    if (name == std::to_string(i) || EqualIgnoringCase(name, language.id) ||
+        EqualIgnoringCase(name, language.englishName) || EqualIgnoringCase(name, language.voice)) {
+      return i;
+    }
+    known.push_back(language.id);
+  }
+  throw UsageError("there is no language " + name + "; these are: " + Join(known, " "));
+}
+
 void Questions(const Arguments& arguments) {
   if (arguments.words().size() != 1) throw UsageError("name one subject");
   const std::string mode = arguments.Text("--mode", "practice");
   if (mode != "practice" && mode != "rating" && mode != "catch-up") throw UsageError("there is no mode " + mode);
   const int count = arguments.Number("--count", kUsualQuestionCount);
+  const int language = LanguageNamed(arguments.Text("--language", "English"));
   const QuestionLister::List& list = QuestionLister::For(arguments.words()[0]);
   if (!list) throw std::runtime_error("this build lists no questions for " + arguments.words()[0]);
   Pilot pilot(OptionsFrom(arguments));
+  TextReader::ChangeLanguage(language);
   for (const ListedQuestion& question : list(pilot, arguments.words()[0], mode, count)) {
     const Json line = Json::Object({{"key", question.key},
                                     {"level", question.level},
@@ -310,13 +329,16 @@ void Check(const Arguments& arguments) {
   });
 }
 
-/// Looks at each scene in play as a child would see it at 1280x720 and at 2400x1080, or at the size given
-/// (`LookFaults`), counts what it
-/// finds by kind, and fails when it finds anything. Each scene is looked at in a process of its own, which leaves a
-/// line a fault in a tally file for the counts at the end.
+/// Looks at each scene in play as a child would see it, at 1280x720, 2400x1080 and 1024x768 or at the size given
+/// (`LookFaults`), in English or the language given, counts what it finds by kind, and fails when it finds anything.
+/// Each scene is looked at in a process of its own, which leaves a line a fault in a tally file for the counts at the
+/// end.
 void Look(const Arguments& arguments) {
-  std::vector<std::pair<int, int>> sizes = {{1280, 720}, {2400, 1080}};
+  // A look a few frames before the one judged tells what is moving across the screen's edge from what is cut off.
+  constexpr int kFramesToSeeMotion = 4;
+  std::vector<std::pair<int, int>> sizes = {{1280, 720}, {2400, 1080}, {1024, 768}};
   if (arguments.Has("--size")) sizes = {{OptionsFrom(arguments).width, OptionsFrom(arguments).height}};
+  const int language = LanguageNamed(arguments.Text("--language", "English"));
   const std::filesystem::path tally =
       std::filesystem::temp_directory_path() / fmt::format("vorby-look-{}", static_cast<long>(getpid()));
   std::filesystem::remove(tally);
@@ -328,9 +350,13 @@ void Look(const Arguments& arguments) {
     options.height = height;
     ForEachScene(scenes, arguments.Number("--jobs", kUsualJobs), [&](const std::string& scene) {
       const Watchdog watchdog(scene);
-      Pilot pilot(scene, options);
+      Pilot pilot(options);
+      TextReader::ChangeLanguage(language);
+      pilot.Open(scene);
       pilot.StartPlaying();
-      const std::vector<LookFault> faults = LookFaults(pilot, CaptureFrame(width, height));
+      const Glance earlier = TakeGlance(pilot);
+      pilot.Step(kFramesToSeeMotion);
+      const std::vector<LookFault> faults = LookFaults(pilot, CaptureFrame(width, height), earlier);
       pilot.CheckForErrors();
       std::ofstream kept(tally, std::ios::app);
       for (const LookFault& fault : faults) {
@@ -393,14 +419,15 @@ constexpr Command kCommands[] = {
     {"gallery", "DIR [SCENE...] [--start] [--no-hints] [--seed N] [--size WxH] [--jobs N]", Gallery},
     {"bench", "[SCENE...] [--size WxH] [--jobs N] [--changes N]", Bench},
     {"check", "[SCENE...] [--jobs N]", Check},
-    {"look", "[SCENE...] [--size WxH] [--jobs N]", Look},
+    {"look", "[SCENE...] [--size WxH] [--language NAME] [--jobs N]", Look},
     {"export-questions", "FILE.json|--papers [--by-year] [--season Summer|Autumn|Spring] [--out FILE]",
      ExportQuestions},
     {"screenshots",
      "DIR [--mode normal|block|multiple|combine|vadoriraru|cosmetic-preview|default-vorby|individual-id] "
      "[--target ID] [--size WxH]",
      Screenshots},
-    {"questions", "SUBJECT|LEVEL_KEY [--mode practice|rating|catch-up] [--count N] [--seed N]", Questions},
+    {"questions", "SUBJECT|LEVEL_KEY [--mode practice|rating|catch-up] [--count N] [--seed N] [--language L]",
+     Questions},
 };
 
 std::string Usage() {

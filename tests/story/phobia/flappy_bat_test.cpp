@@ -71,12 +71,16 @@ TEST(PhobiaFlappyBat, AFingerThatFlapsWhereACardArrivesAnswersNothingBeforeTheWo
   EXPECT_EQ(Find("Question")->position().x, 22) << "an answer would have sent the gate away";
 }
 
-TEST(PhobiaFlappyBat, BeyondTheLastWordsAQuestionThatIsLeftTooLongIsWrong) {
+TEST(PhobiaFlappyBat, AChildWhoAnswersEveryGateReachesTheTimedQuestionsWhereOneLeftTooLongIsWrong) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
-  // A child answers about 29 gates before the game's clock runs out, short of the timed levels.
-  GenericSettings::Current()->timeCount = 1000;
-  for (int answer = 0; answer < 40; ++answer) FlyAndAnswer(pilot, true);
+  constexpr int kAnswersToTheTimedLevels = 10 * 4;
+  for (int gates = 0; gates < kAnswersToTheTimedLevels; ++gates) {
+    FlyAndAnswer(pilot, true);
+    ASSERT_FALSE(pilot.GameOver()) << "the clock ran out after " << gates + 1 << " gates";
+  }
+  EXPECT_EQ(pilot.Read("Level"), "10");
+  EXPECT_LT(SceneTime(), kGameSeconds - 30) << "too little of the run is left for the timed questions";
   Fly(pilot);
   pilot.Wait(9);
   const int before = pilot.Score();

@@ -11,9 +11,10 @@ namespace vorby::phobia::flappy_bat {
 namespace {
 
 constexpr int kRightPoints = 50, kWrongPoints = -25, kBumpPoints = -5;
-constexpr int kLives = 3, kAnswersPerLevel = 4, kItemsInWave = 5;
+constexpr int kLives = 3, kAnswersPerLevel = 4, kItemsInWave = 4;
 constexpr float kFirstTimedSeconds = 10;
 constexpr float kSpeedPerAnswer = 2, kSpeedKeptAfterBump = 0.85f;
+/// Gaps between the obstacles of a wave, in seconds at the starting speed.
 constexpr float kShortestGap = 1, kLongestGap = 1.8f, kSecondsBeforeNextWave = 1.5f;
 constexpr float kObstacleEntryX = 36, kObstacleExitX = -8;
 constexpr Vec2 kGateAway{47, 8}, kGateStop{22, 8}, kRestingPlace{7, 10};
@@ -57,7 +58,10 @@ Routine FlappySettings::SpawnItems() {
   for (int i = 0; i < kItemsInWave; ++i) {
     const Ref<Obstacle> kind = Random().Pick(items);
     obstacles_.push_back(InstantiateAt(kind, {kObstacleEntryX, kind->localPosition().y}));
-    co_await Seconds(Random().Real(kShortestGap, kLongestGap));
+    // The next one comes once this one has flown a gap's length, so the corridor keeps its spacing as the bat
+    // speeds up, and a child who answers well meets the next gate sooner and reaches the timed levels.
+    const float gap = Random().Real(kShortestGap, kLongestGap) * baseSpeed;
+    for (float flown = 0; flown < gap; flown += obstacleSpeed_ * DeltaTime()) co_await NextFrame();
   }
   while (question->position().xy() != kGateStop) {
     co_await NextFrame();

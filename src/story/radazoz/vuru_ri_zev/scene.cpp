@@ -20,7 +20,7 @@ namespace {
 
 constexpr char kTextTable[] = "Radazoz/LostAtSea";
 
-/// The paragraphs of its text table.
+/// The paragraphs of its text table's first file, in the level's own order.
 enum Text {
   kMission = 1,
   kGameTitle = 3,
@@ -36,19 +36,26 @@ enum Text {
   kTypeAndSubmit = 20,
   kSubmit = 21,
   kInOrder = 27,
-  kBlanksGoal = 100,
+};
+
+/// The words of the later stages, which that order has no place for, stand in a file of their own.
+constexpr int kStageFile = 1;
+enum StageText {
+  kBlanksGoal = 0,
   kFreeGoal,
   kListeningGoal,
   kBlanksTip,
   kFreeTip,
   kListeningTip,
-  kClear = 107,
-  kIsland = 110,
+  kClear = 7,
+  kIsland = 10,
   kBlanksQuestion,
   kCreateQuestion,
   kListenQuestion,
   kTapToSail,
 };
+
+std::string StageWords(StageText paragraph) { return story::Unwrapped(SceneText(kStageFile, paragraph)); }
 
 constexpr Vec3 kShipHome{16, 6.6f, 0};
 constexpr Vec3 kIslandA{16, 11.6f, 0};
@@ -198,7 +205,7 @@ void Panel(Scene& scene, Ref<L4Settings> game) {
         button->OnTap(game, &L4Settings::AddCalculationToAnswer, i);
         game->calculations.push_back(button);
       }
-      kit::Button(panel, {-2.9f, -5.6f, 0}, story::Paragraph(kClear), {.size = {5, 1.9f}, .name = "Clear"})
+      kit::Button(panel, {-2.9f, -5.6f, 0}, StageWords(kClear), {.size = {5, 1.9f}, .name = "Clear"})
           ->OnTap(game, &L4Settings::ResetQuestionInputs);
       kit::Button(panel, {2.9f, -5.6f, 0}, story::Paragraph(kSubmit),
                   {.size = {5, 1.9f}, .colour = kit::kGo, .name = "Submit"})
@@ -237,18 +244,20 @@ kit::MinigameOptions Options(Stage stage) {
   constexpr const char* kLevels[] = {"Lvl_t04", "Lvl_t04_2", "Lvl_t04_3", "Lvl_t04_4"};
   constexpr const char* kTitles[] = {"Vuru Ri Zev", "Vuru Ri Zev: Stage 2", "Vuru Ri Zev: Stage 3",
                                      "Vuru Ri Zev: Stage 4"};
-  const int goals[] = {kHowToPlay, kBlanksGoal, kFreeGoal, kListeningGoal};
-  const int tips[] = {kTypeAndSubmit, kBlanksTip, kFreeTip, kListeningTip};
+  const std::string goals[] = {story::Paragraph(kHowToPlay), StageWords(kBlanksGoal), StageWords(kFreeGoal),
+                               StageWords(kListeningGoal)};
+  const std::string tips[] = {story::Paragraph(kTypeAndSubmit), StageWords(kBlanksTip), StageWords(kFreeTip),
+                              StageWords(kListeningTip)};
   const int at = static_cast<int>(stage);
   return {
       .level = kLevels[at],
       .title = kTitles[at],
-      .goal = story::Paragraph(goals[at]),
+      .goal = goals[at],
       .howToPlay = {{story::Paragraphs({kMission}),
                      kit::PictureRow({"art/scenery/pirate-ship", "→", "art/scenery/palm"})},
-                    {story::Paragraphs({kHoldToSail, kTapToSail, kInOrder}),
+                    {story::Paragraph(kHoldToSail) + "\n" + StageWords(kTapToSail) + "\n" + story::Paragraph(kInOrder),
                      kit::PictureRow({"art/ui/hand", "→", "A", "B", "C"})},
-                    {story::Paragraph(tips[at]), kit::PictureRow({"B = A + 7", "→", "12 + 7 = 19"})},
+                    {tips[at], kit::PictureRow({"B = A + 7", "→", "12 + 7 = 19"})},
                     {story::Paragraphs({kAvoidWhirlpools, kCollectBottles, kRightMakesBottle}),
                      kit::PictureRow({"stock/cyclone", "stock/scroll", "+10"})}},
       .theory = {{story::Lesson(kGameTitle, kTwoSteps), kit::PictureRow({"A = 1 + 3", "B = 4 + 2", "→", "A + B = 10"})},
@@ -287,8 +296,8 @@ void Build(Scene& scene, Stage stage) {
   game->notice->object()->SetLayer(Layer::Hud);
   game->notice->object()->SetName("Notice");
   game->inOrderText = story::Paragraph(kInOrder);
-  game->listenText = story::Paragraph(kListenQuestion);
-  game->words = {story::Paragraph(kIsland), story::Paragraph(kBlanksQuestion), story::Paragraph(kCreateQuestion)};
+  game->listenText = StageWords(kListenQuestion);
+  game->words = {StageWords(kIsland), StageWords(kBlanksQuestion), StageWords(kCreateQuestion)};
   game->controls = {surface};
 
   game->tutorial = kit::Tutorial(scene);

@@ -23,8 +23,8 @@ namespace {
 constexpr char kStump[] = "art/vevuzi/rovove_daverir/stump";
 // Paragraphs of the level's table.
 constexpr int kMission = 1, kMovingHelp = 5, kGoalHelp = 6, kExampleRequest = 7, kGrabHelp = 8, kDropHelp = 9;
-constexpr int kTheoryTitle = 10, kTheory = 11, kHowToPlay = 12, kGrab = 13, kDrop = 14, kRequest = 15;
-constexpr int kValueWords = 16, kFirstPlaceWord = 17, kSheetMission = 21, kSheetGoal = 22;
+constexpr int kTheoryTitle = 10, kTheory = 11, kHowToPlay = 12, kGrab = 13, kDrop = 14;
+constexpr int kValueWords = 16, kSheetMission = 21, kSheetGoal = 22;
 
 /// The grass of the pen; where Vorby may walk and a baby may roll; where the babies wander.
 constexpr float kPenTop = 12;
@@ -103,6 +103,10 @@ std::function<void(Ref<Node>)> PlacesPicture() {
   return story::WorkedFigure(topics::pictures::PlaceValueGrid(1234, 4), "1234 =\n1000 + 200\n+ 30 + 4", 0.66f);
 }
 
+/// Long enough for a child who catches well to reach the top band, and not much past it: reading a sheet's question
+/// takes longer than finding a digit.
+constexpr float kDigitSeconds = 120, kSheetSeconds = 150;
+
 kit::MinigameOptions Options(bool fromSheet) {
   const std::string baby = "stock/sauropod";
   return {.level = fromSheet ? "Lvl_pr10_2" : "Lvl_pr10",
@@ -116,7 +120,7 @@ kit::MinigameOptions Options(bool fromSheet) {
                          kit::PictureRow({baby + "|1253", baby + "|4083", "→", kStump})},
                         {story::Paragraphs({kGrabHelp, kDropHelp}), story::PointsPicture(50, 25)}},
           .theory = {{story::Lesson(kTheoryTitle, kTheory), PlacesPicture()}},
-          .seconds = 300,
+          .seconds = fromSheet ? kSheetSeconds : kDigitSeconds,
           .startsWithBegin = true};
 }
 
@@ -124,8 +128,6 @@ void Build(Scene& scene, bool fromSheet) {
   scene.camera()->Add<TextReader>("Vevuzi/NumberNursery");
   const auto game = kit::Minigame<NurserySettings>(scene, Options(fromSheet));
   game->storedText = fromSheet;
-  game->requestTemplate = SceneText(0, kRequest);
-  for (int place = 0; place < kPlaces; ++place) game->placeWords.push_back(SceneText(0, kFirstPlaceWord + place));
   game->stump = kStumpPlace;
   game->pen = kPen;
   game->wander = kWander;

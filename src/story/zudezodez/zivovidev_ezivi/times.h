@@ -25,6 +25,8 @@ BombKind KindFor(float draw);
 /// Seconds before the fuse burns down: the base, or a third of it above 400 points, and a second for each hundred
 /// minutes since midnight, since a later time takes longer to work out.
 float DefuseSeconds(float baseSeconds, int score, ClockTime time);
+/// The usual base: 15 s and the extra, or 5 s and the extra once the pupil is past 400 points.
+inline constexpr float kBaseSecondsToDefuse = 15;
 
 /// The hour on a 12-hour clock face, 1 to 12, and whether it is p.m.
 struct TwelveHour {
@@ -48,6 +50,14 @@ std::string BlankEntry(Entry entry);
 void StepDigit(std::string& time, int position, bool up, Entry entry);
 /// Puts a typed digit at `position`, when that digit can stand there; says whether it could.
 bool PutDigit(std::string& time, int position, char digit, Entry entry);
+
+/// How a clock face reads a time, without a.m. or p.m.: "07:45" for 7:45 and for 19:45, "12:25" for 00:25.
+std::string FaceReading(ClockTime time);
+/// Whether two times look alike on a clock face: the same hour of twelve and the same minute.
+bool SameOnAFace(ClockTime a, ClockTime b);
+/// A time a child might take for `time`: an hour either way, five or fifteen minutes either way, or, unless
+/// `sameHalf`, the same time twelve hours away. Never `time` itself.
+ClockTime NearMiss(ClockTime time, bool sameHalf, RandomSource& random);
 
 /// The number that the hour hand points at for a 24-hour time: 0 and 12 are 12, 15 is 3.
 int DialHour(int hour);
