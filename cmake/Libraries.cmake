@@ -9,3 +9,6 @@ pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
 
 add_library(vorby_engine_libraries INTERFACE)
 target_link_libraries(vorby_engine_libraries INTERFACE PkgConfig::ENGINE_LIBRARIES box2d::box2d Threads::Threads)
+
+# Plural rules, and the spell-out that the tests hold the number words against. The browser asks its own.
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-i18n icu-uc)

@@ -79,6 +79,18 @@ int Entry::Count() const {
   return static_cast<int>(count);
 }
 
+int Entry::Count(Range range) const {
+  const int count = Count();
+  if (!range.Holds(count)) Fail(fmt::format("must be from {} to {}", range.least, range.most));
+  return count;
+}
+
+Time Entry::PastDate(Time now) const {
+  const Time date = Date(now);
+  if (date > now + limit::kLatestAhead) Fail("must not be later than tomorrow");
+  return date;
+}
+
 bool Entry::Flag(bool fallback) const {
   return Present() ? Require(Json::value_t::boolean, "true or false").get<bool>() : fallback;
 }

@@ -8,6 +8,7 @@
 
 #include "school/common/apps.h"
 #include "school/common/dates.h"
+#include "school/common/limits.h"
 #include "school/store/database.h"
 
 namespace vorby::school {
@@ -37,6 +38,10 @@ class Entry {
   /// A whole number, 0 or more.
   int Count() const;
   int Count(int fallback) const { return Present() ? Count() : fallback; }
+  /// A whole number in that range of the table that the game's uploads are held to.
+  int Count(Range range) const;
+  /// A date no later than the day after `now`, as with the game's uploads.
+  Time PastDate(Time now) const;
   bool Flag(bool fallback) const;
   Time Date(Time now, DayEdge edge = DayEdge::kStart) const;
   /// The app whose id this is.

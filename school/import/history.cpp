@@ -17,7 +17,7 @@ Json ReadExperience(const Entry& experience) {
   Json points = Json::array();
   for (const std::string& app : experience.Members()) {
     const std::string galaxy_id = std::to_string(AppNaming(experience, app).galaxy_id);
-    points.push_back({{"galaxyID", galaxy_id}, {"playerEXP", experience[app].Count()}});
+    points.push_back({{"galaxyID", galaxy_id}, {"playerEXP", experience[app].Count(limit::kExperience)}});
   }
   return {{"xp", points}, {"rewards", Json::array()}};
 }
@@ -31,28 +31,31 @@ std::optional<Id> ReadHomeworkId(Database& db, Id pupil_id, const Entry& key) {
 
 void ImportResult(const Importing& importing, Id pupil_id, const Entry& result) {
   result.Allow({"app", "at", "mode", "homework", "level", "topic", "asked", "correct", "seconds"});
-  TopicResult topic{
-      .key = result["topic"].Text(), .asked = result["asked"].Count(), .correct = result["correct"].Count()};
+  TopicResult topic{.key = result["topic"].Text(),
+                    .asked = result["asked"].Count(limit::kAsked),
+                    .correct = result["correct"].Count(limit::kAsked)};
   if (topic.correct > topic.asked) result["correct"].Fail("must not be more than were asked");
-  topic.seconds = result["seconds"].Count();
+  topic.seconds = result["seconds"].Count(limit::kSeconds);
   topic.average_seconds = topic.asked > 0 ? topic.seconds / topic.asked : 0;
   const std::string mode = result["mode"].Text("Practice");
-  RecordResult(importing.db,
-               {.pupil_id = pupil_id,
-                .kind = mode == "Endless" ? result_kind::kEndless : result_kind::kGame,
-                .galaxy_id = result["app"].ToApp().galaxy_id,
-                .homework_id = ReadHomeworkId(importing.db, pupil_id, result["homework"]),
-                .platform = mode + "|Import",
-                .level_reached = result["level"].Present() ? std::optional(result["level"].Count()) : std::nullopt,
-                .topics = {topic},
-                .created_at = result["at"].Date(importing.now)});
+  RecordResult(
+      importing.db,
+      {.pupil_id = pupil_id,
+       .kind = mode == "Endless" ? result_kind::kEndless : result_kind::kGame,
+       .galaxy_id = result["app"].ToApp().galaxy_id,
+       .homework_id = ReadHomeworkId(importing.db, pupil_id, result["homework"]),
+       .platform = mode + "|Import",
+       .level_reached = result["level"].Present() ? std::optional(result["level"].Count(limit::kLevel)) : std::nullopt,
+       .topics = {topic},
+       .created_at = result["at"].PastDate(importing.now)});
 }
 
 void ImportDuelScore(Database& db, Id duel_id, Id pupil_id, const Entry& side) {
   side.Allow({"username", "correct", "incorrect"});
   if (!side["correct"].Present()) return;
   db.Execute("UPDATE duellists SET accepted = TRUE WHERE duel_id = ? AND pupil_id = ?", {duel_id, pupil_id});
-  RecordDuelScore(db, duel_id, pupil_id, side["correct"].Count(), side["incorrect"].Count(0));
+  RecordDuelScore(db, duel_id, pupil_id, side["correct"].Count(limit::kAsked),
+                  side["incorrect"].Present() ? side["incorrect"].Count(limit::kAsked) : 0);
 }
 
 }  // namespace
@@ -60,23 +63,24 @@ void ImportDuelScore(Database& db, Id duel_id, Id pupil_id, const Entry& side) {
 void ImportHistory(const Importing& importing, Id pupil_id, const Entry& history) {
   history.Allow({"coins", "ratings", "experience", "scores", "topic_scores", "results"});
   Database& db = importing.db;
-  if (history["coins"].Present()) RecordSave(db, pupil_id, save_kind::kPet, {{"coins", history["coins"].Count()}});
+  if (history["coins"].Present())
+    RecordSave(db, pupil_id, save_kind::kPet, {{"coins", history["coins"].Count(limit::kCoins)}});
   if (history["experience"].Present()) {
     RecordSave(db, pupil_id, save_kind::kExperience, ReadExperience(history["experience"]));
   }
   const Entry ratings = history["ratings"];
   for (const std::string& app : ratings.Members()) {
-    RecordRating(db, pupil_id, AppNaming(ratings, app).galaxy_id, ratings[app].Count(), importing.now);
+    RecordRating(db, pupil_id, AppNaming(ratings, app).galaxy_id, ratings[app].Count(limit::kRating), importing.now);
   }
   const Entry scores = history["scores"];
   for (const std::string& level : scores.Members()) {
     if (!IsKnownLevel(level)) scores[level].Fail("is not the id of a story level");
-    RecordLevelScore(db, pupil_id, level, scores[level].Count());
+    RecordLevelScore(db, pupil_id, level, scores[level].Count(limit::kScore));
   }
   const Entry cards = history["topic_scores"];
   for (const std::string& topic : cards.Members()) {
     if (!IsKnownTopic(topic)) cards[topic].Fail("is not a topic that the game knows");
-    RecordTopicScore(db, pupil_id, topic, cards[topic].Count());
+    RecordTopicScore(db, pupil_id, topic, cards[topic].Count(limit::kScore));
   }
   for (const Entry& result : history["results"].Items()) ImportResult(importing, pupil_id, result);
 }
@@ -89,7 +93,7 @@ void ImportDuel(const Importing& importing, Id school_id, const Entry& duel) {
   if (challenger == opponent) duel["opponent"].Fail("must not be the challenger");
   if (duel["topics"].Items().empty()) duel["topics"].Fail("must not be empty");
   const Id id = RecordDuel(db, challenger, opponent, duel["app"].ToApp().galaxy_id, duel["topics"].Texts(),
-                           duel["at"].Date(importing.now));
+                           duel["at"].PastDate(importing.now));
   ImportDuelScore(db, id, challenger, duel["challenger"]);
   ImportDuelScore(db, id, opponent, duel["opponent"]);
 }

@@ -7,13 +7,17 @@
 namespace vorby::school {
 namespace {
 
-constexpr const char* kPetNumbers[] = {"age", "happiness", "hunger", "coins", "coin_streak"};
-constexpr const char* kPetTexts[] = {"ratings", "daily_coins", "state_changed", "last_save", "nickname"};
+/// The pet's numbers, each with what the game can make of it.
+constexpr std::pair<const char*, Range> kPetNumbers[] = {{"age", limit::kPetAge},
+                                                         {"happiness", limit::kWellbeing},
+                                                         {"hunger", limit::kWellbeing},
+                                                         {"coins", limit::kCoins},
+                                                         {"coin_streak", limit::kPetAge}};
+constexpr const char* kPetTexts[] = {"ratings", "nickname"};
+constexpr const char* kPetDates[] = {"daily_coins", "state_changed", "last_save"};
 constexpr std::size_t kLongestPetText = 4096;
 /// A new pupil's pet starts out fed and content.
 constexpr int kNewPetWellbeing = 100;
-/// Happiness and hunger, as the game keeps them.
-constexpr Range kWellbeing{0, kNewPetWellbeing};
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
 Response Details(const Call&, Database& db, const Pupil& pupil) {
@@ -42,8 +46,9 @@ std::optional<Json> StoredSave(Database& db, const Pupil& pupil, std::string_vie
 
 Json NewPet() {
   Json pet = {{"owned_items", "[]"}, {"equipped_items", ""}, {"player_exp", ""}};
-  for (const char* name : kPetNumbers) pet[name] = 0;
+  for (const auto& [name, range] : kPetNumbers) pet[name] = 0;
   for (const char* name : kPetTexts) pet[name] = "";
+  for (const char* name : kPetDates) pet[name] = "";
   pet["happiness"] = pet["hunger"] = kNewPetWellbeing;
   return pet;
 }
@@ -60,11 +65,9 @@ Response SavePet(const Call& call, Database& db, const Pupil& pupil) {
   if (call.form.Bytes("owned_items").empty()) throw BadField("owned_items");
   Json pet = {{"owned_items", call.form.JsonText("owned_items", Json::value_t::array)},
               {"equipped_items", call.form.JsonText("equipped_items", Json::value_t::object)}};
-  for (const char* name : kPetNumbers) {
-    const bool is_wellbeing = std::string_view(name) == "happiness" || std::string_view(name) == "hunger";
-    pet[name] = call.form.Integer(name, is_wellbeing ? kWellbeing : kNotNegative);
-  }
+  for (const auto& [name, range] : kPetNumbers) pet[name] = call.form.Integer(name, range);
   for (const char* name : kPetTexts) pet[name] = call.form.Text(name, kLongestPetText);
+  for (const char* name : kPetDates) pet[name] = call.form.Date(name, call.now);
   RecordSave(db, pupil.id, save_kind::kPet, pet);
   return SavedReply();
 }
@@ -96,8 +99,14 @@ Response Experience(const Call&, Database& db, const Pupil& pupil) {
   return SaveReply(StoredSave(db, pupil, save_kind::kExperience));
 }
 
+/// Each app's points must be what the game can give.
 Response SaveExperience(const Call& call, Database& db, const Pupil& pupil) {
-  RecordSave(db, pupil.id, save_kind::kExperience, RecordOfLists(call.form, "playerexp", {"xp", "rewards"}));
+  const Json experience = RecordOfLists(call.form, "playerexp", {"xp", "rewards"});
+  for (const Json& points : experience["xp"]) {
+    const Json& count = points.value("playerEXP", Json());
+    if (!count.is_number() || !limit::kExperience.Holds(count.get<double>())) throw BadField("playerexp");
+  }
+  RecordSave(db, pupil.id, save_kind::kExperience, experience);
   return SavedReply();
 }
 

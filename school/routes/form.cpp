@@ -158,12 +158,21 @@ std::optional<int> Form::OptionalInteger(const std::string& name, Range range) c
   return Bytes(name).empty() ? std::nullopt : std::optional(Integer(name, range));
 }
 
-double Form::Seconds(const std::string& name) const {
+double Form::Seconds(const std::string& name, bool required) const {
   const std::string text = Text(name);
+  if (text == "NaN" || (text.empty() && !required)) return 0;
   char* end = nullptr;
   const double seconds = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size()) throw BadField(name);
-  return std::isfinite(seconds) ? std::clamp<double>(seconds, 0, kDay) : 0;
+  if (text.empty() || end != text.c_str() + text.size() || !limit::kSeconds.Holds(seconds)) throw BadField(name);
+  return seconds;
+}
+
+std::string Form::Date(const std::string& name, Time now) const {
+  std::string text = Text(name);
+  if (text.empty()) return text;
+  const std::optional<Time> date = ParseLocalDateText(text);
+  if (!date || *date > now + limit::kLatestAhead) throw BadField(name);
+  return text;
 }
 
 }  // namespace vorby::school

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "school/common/limits.h"
 #include "school/routes/reply.h"
 
 namespace vorby::school {
@@ -17,14 +18,6 @@ std::string_view HeaderOf(const Request& request, std::string_view name);
 
 /// Reads JSON from outside. Gives a discarded value when it is not JSON or is nested beyond reason.
 Json ParseSentJson(std::string_view text);
-
-/// The values that a whole number may take, both ends included.
-struct Range {
-  int least = std::numeric_limits<int>::min();
-  int most = std::numeric_limits<int>::max();
-};
-/// Counts, scores, coins and ratings: the game never sends one below zero.
-constexpr Range kNotNegative{.least = 0};
 
 /// Named fields. Every reader throws a Refusal (400) when its field is not what it asks for.
 class Form {
@@ -50,8 +43,11 @@ class Form {
   int Integer(const std::string& name, Range range = {}) const;
   /// Nothing when absent or empty.
   std::optional<int> OptionalInteger(const std::string& name, Range range = {}) const;
-  /// A duration. The mean time of no answers arrives as "NaN"; that, and an absent field, count as 0.
-  double Seconds(const std::string& name) const;
+  /// A duration of kSeconds. The mean time of no answers arrives as "NaN", which counts as 0, as does the absence
+  /// of a field that is not `required`.
+  double Seconds(const std::string& name, bool required) const;
+  /// A date in the game's pattern, no later than the day after `now`; empty when absent.
+  std::string Date(const std::string& name, Time now) const;
 
  private:
   void ReadUrlEncoded(std::string_view text);

@@ -1,13 +1,13 @@
 // How far a pupil has come: ratings, and best scores in story levels and spelling games.
 #include <algorithm>
 
+#include "school/common/known_keys.h"
 #include "school/routes/rows.h"
 #include "school/store/records.h"
 
 namespace vorby::school {
 namespace {
 
-constexpr Range kProgress{0, 10};
 /// A story level's score of 1000 earns the full mark of 100.
 constexpr int kFullMark = 100;
 constexpr int kPointsPerMark = 10;
@@ -18,7 +18,7 @@ Response Ratings(const Call&, Database& db, const Pupil& pupil) {
 
 Response SaveRating(const Call& call, Database& db, const Pupil& pupil) {
   const App& app = RequireApp(AppOfServiceKey(call.form.Text("service_key")), "service_key");
-  RecordRating(db, pupil.id, app.galaxy_id, call.form.Integer("rating", kNotNegative), call.now);
+  RecordRating(db, pupil.id, app.galaxy_id, call.form.Integer("rating", limit::kRating), call.now);
   return SavedReply();
 }
 
@@ -27,7 +27,7 @@ Response SaveRatingProgress(const Call& call, Database& db, const Pupil& pupil) 
   db.Execute(R"(
       INSERT INTO ratings (pupil_id, galaxy_id, progress, created_at, updated_at) VALUES (?1, ?2, ?3, ?4, ?4)
       ON CONFLICT DO UPDATE SET progress = ?3, updated_at = ?4)",
-             {pupil.id, app.galaxy_id, call.form.Integer("progress", kProgress), call.now});
+             {pupil.id, app.galaxy_id, call.form.Integer("progress", limit::kProgress), call.now});
   return SavedReply();
 }
 
@@ -54,7 +54,8 @@ void MarkHomework(const Call& call, Database& db, const Pupil& pupil, Id homewor
 Response SaveLevelScore(const Call& call, Database& db, const Pupil& pupil) {
   if (!IsNewUpload(call, db, pupil)) return SavedReply();
   const std::string level_id = call.form.RequiredText("level_id");
-  const int score = call.form.Integer("score", kNotNegative);
+  if (!IsKnownLevel(level_id)) throw BadField("level_id");
+  const int score = call.form.Integer("score", limit::kScore);
   RecordLevelScore(db, pupil.id, level_id, score);
   if (const auto homework_id = OwnHomework(db, pupil, call.form.OptionalInteger("assignment_id"))) {
     const int mark = std::clamp(score / kPointsPerMark, 0, kFullMark);
@@ -68,7 +69,7 @@ Response SpellingScores(const Call&, Database& db, const Pupil& pupil) {
 }
 
 Response SaveSpellingScore(const Call& call, Database& db, const Pupil& pupil) {
-  RecordTopicScore(db, pupil.id, call.form.RequiredText("topic_key"), call.form.Integer("score", kNotNegative));
+  RecordTopicScore(db, pupil.id, call.form.RequiredText("topic_key"), call.form.Integer("score", limit::kScore));
   return SavedReply();
 }
 

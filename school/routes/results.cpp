@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "school/common/text.h"
 #include "school/routes/rows.h"
 #include "school/store/records.h"
 
@@ -10,7 +11,6 @@ namespace vorby::school {
 namespace {
 
 constexpr int kMostTopics = 2000;
-constexpr Range kQuestionCount{0, 100'000};
 constexpr const char* kTopicMembers[] = {"topic_key",        "game_key",         "num_asked",   "num_correct",
                                          "average_ans_time", "total_time_taken", "homework_id", "rating"};
 
@@ -28,12 +28,12 @@ int CountTopics(const Form& form) {
 }
 
 TopicResult ReadTopic(const Form& form, int index) {
-  const int asked = form.Integer(TopicField(index, "num_asked"), kQuestionCount);
+  const int asked = form.Integer(TopicField(index, "num_asked"), limit::kAsked);
   return {.key = form.Text(TopicField(index, "topic_key")),
           .asked = asked,
           .correct = form.Integer(TopicField(index, "num_correct"), {.least = 0, .most = asked}),
-          .average_seconds = form.Seconds(TopicField(index, "average_ans_time")),
-          .seconds = form.Seconds(TopicField(index, "total_time_taken"))};
+          .average_seconds = form.Seconds(TopicField(index, "average_ans_time"), false),
+          .seconds = form.Seconds(TopicField(index, "total_time_taken"), true)};
 }
 
 /// A submission as it was sent: not yet known to be any pupil's.
@@ -48,13 +48,19 @@ Submission ReadSubmission(const Call& call, std::string_view kind) {
   Result result{.kind = kind,
                 .galaxy_id = RequireApp(AppOfGalaxy(form.Integer("game_id")), "game_id").galaxy_id,
                 .platform = form.RequiredText("platform"),
-                .level_reached = form.OptionalInteger("level_reached", kNotNegative),
-                .rating = form.OptionalInteger("rating", kNotNegative),
+                .level_reached = form.OptionalInteger("level_reached", limit::kLevel),
+                .rating = form.OptionalInteger("rating", limit::kRating),
                 .custom = form.Bytes("custom") == "true",
                 .answers = form.JsonText("questionsAnswered", Json::value_t::object),
                 .created_at = call.now};
   for (int i = 0, count = CountTopics(form); i < count; ++i) result.topics.push_back(ReadTopic(form, i));
+  // A game sends its topics, but for the note that a learn game has begun and a duel in which the pupil answered
+  // nothing, and no more questions in all than one game can ask.
+  const bool begun = Contains(result.platform, "incomplete");
   const bool is_duel = form.Bytes("is_duel") == "true";
+  if ((result.topics.empty() && !begun && !is_duel) || !limit::kAsked.Holds(result.Asked())) {
+    throw BadField("topicstats");
+  }
   return {.result = std::move(result),
           .homework_id = form.OptionalInteger("homework_id"),
           .duel_id = is_duel ? std::optional(form.Integer("duel_id")) : std::nullopt};
@@ -109,7 +115,7 @@ Response SaveTopicStatistics(const Call& call, Database& db, const Pupil& pupil)
                          .galaxy_id = galaxy_id,
                          .homework_id = homework_id,
                          .platform = "Story",
-                         .rating = call.form.OptionalInteger(TopicField(i, "rating"), kNotNegative),
+                         .rating = call.form.OptionalInteger(TopicField(i, "rating"), limit::kRating),
                          .created_at = call.now});
     }
     results.back().topics.push_back(ReadTopic(call.form, i));

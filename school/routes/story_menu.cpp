@@ -19,9 +19,6 @@ constexpr std::string_view kAssessments = "story_menu_assessments";
 /// A new player's profile, as the game makes one on a device: the first avatar and ship, and a thousand coins.
 const Json kNewProfile = {
     {"Daily_Coins", ""}, {"Avatar", "Col1_a01"}, {"Ship", "Col2_a01"}, {"coins", 1000}, {"Coin_Streak", 0}};
-constexpr Range kCoins{0, 9999};
-constexpr Range kStreak{0, 366};
-constexpr Range kScore{0, 100000};
 constexpr std::size_t kLongestId = 40;
 /// A story level set as homework has the level's id as its type.
 constexpr std::string_view kLevelHomework = "Lvl_";
@@ -44,11 +41,11 @@ std::string IdField(const Form& form, const std::string& name) {
 
 Response SaveProfile(const Call& call, Database& db, const Pupil& pupil) {
   // The name is the school's: a pupil cannot rename themselves here.
-  const Json profile = {{"Daily_Coins", call.form.Text("Daily_Coins", kLongestId)},
+  const Json profile = {{"Daily_Coins", call.form.Date("Daily_Coins", call.now)},
                         {"Avatar", IdField(call.form, "Avatar")},
                         {"Ship", IdField(call.form, "Ship")},
-                        {"coins", call.form.Integer("coins", kCoins)},
-                        {"Coin_Streak", call.form.Integer("Coin_Streak", kStreak)}};
+                        {"coins", call.form.Integer("coins", limit::kStoryCoins)},
+                        {"Coin_Streak", call.form.Integer("Coin_Streak", limit::kCoinStreak)}};
   RecordSave(db, pupil.id, kind::kProfile, profile);
   return SavedReply();
 }
@@ -119,8 +116,8 @@ Json& AssessmentOf(Json& all, const std::string& id) {
 }
 
 Response StartAssessment(const Call& call, Database& db, const Pupil& pupil) {
-  const std::string started = call.form.Text("started_at", kLongestId);
-  if (!ParseLocalDateText(started)) throw BadField("started_at");
+  const std::string started = call.form.Date("started_at", call.now);
+  if (started.empty()) throw BadField("started_at");
   Json all = Stored(db, pupil, kind::kAssessments);
   AssessmentOf(all, IdField(call.form, "assessment_id"))["started_at"] = started;
   RecordSave(db, pupil.id, kind::kAssessments, all);
@@ -132,9 +129,9 @@ Response SaveAnswer(const Call& call, Database& db, const Pupil& pupil) {
   Json& assessment = AssessmentOf(all, IdField(call.form, "assessment_id"));
   assessment["answers"][IdField(call.form, "question_id")] = {
       {"correct", call.form.Integer("correct", {0, 1})},
-      {"first_score", call.form.Integer("first_score", kScore)},
-      {"best_score", call.form.Integer("best_score", kScore)},
-      {"times_played", call.form.Integer("times_played", kNotNegative)}};
+      {"first_score", call.form.Integer("first_score", limit::kScore)},
+      {"best_score", call.form.Integer("best_score", limit::kScore)},
+      {"times_played", call.form.Integer("times_played", limit::kTimesPlayed)}};
   RecordSave(db, pupil.id, kind::kAssessments, all);
   return SavedReply();
 }

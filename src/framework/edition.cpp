@@ -28,7 +28,7 @@ std::unique_ptr<Edition>& Registered() {
 Edition& CurrentEdition() { return *Registered(); }
 
 std::string Edition::PlayAgainText(GameKind kind) const {
-  return MenuText(kind == GameKind::Level ? MenuWord::Restart : MenuWord::PlayAgain);
+  return MenuText(kind == GameKind::Level ? MenuWord::TryAgain2 : MenuWord::PlayAgain);
 }
 
 int AskingLevel(int ownLevel) {

@@ -65,7 +65,7 @@ class Edition {
   virtual void TakeResult(const GameResult& result) = 0;
 
   /// The words, in the player's language, on the button of an end page that plays the same game again: by default
-  /// "Restart" after a minigame and "Play Again" after a topic game.
+  /// "Try Again" after a minigame and "Play Again" after a topic game.
   virtual std::string PlayAgainText(GameKind kind) const;
   /// The difficulty that the player chose before the game, in an edition that lets them; a question generator that
   /// gets one asks at it in place of its own level.

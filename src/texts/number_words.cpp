@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/strings.h"
@@ -14,14 +15,23 @@ namespace {
 
 constexpr int kLargest = 999'999;
 
-/// How the parts of a number below a hundred are joined where a language has a choice: only Turkish has.
+/// How a number is written: how the parts below a hundred are joined where a language has a choice (only Turkish
+/// has), and the gender of the noun that follows, if one does.
 struct Joins {
   bool teens = false;  ///< "onbir" for "on bir"
   bool tens = false;   ///< "yirmibir" for "yirmi bir"
+  std::optional<Gender> noun;
+  bool feminine() const { return noun == Gender::Feminine; }
 };
 
 /// Each speller writes a number from 0 to 999,999 in small letters.
 using Speller = std::string (*)(int number, Joins joins);
+
+/// `word` with `ending` in place of the `old` that it ends with, if it does.
+std::string WithEnding(std::string word, std::string_view old, std::string_view ending) {
+  if (!word.ends_with(old)) return word;
+  return word.substr(0, word.size() - old.size()) + std::string(ending);
+}
 
 /// `high` and `low` joined by `between`, or whichever of them is not empty.
 std::string Joined(std::string high, std::string_view between, std::string low) {
@@ -68,29 +78,34 @@ constexpr std::array<const char*, 10> kSpanishHundreds = {
     "",           "ciento",      "doscientos",  "trescientos", "cuatrocientos",
     "quinientos", "seiscientos", "setecientos", "ochocientos", "novecientos"};
 
-std::string SpanishBelowHundred(int n, bool beforeThousand) {
+/// `shortOne`: "un" for "uno", before "mil" or a masculine noun; `feminine`: "una", before a feminine noun.
+std::string SpanishBelowHundred(int n, bool shortOne, bool feminine) {
   const int units = n % 10;
-  if (beforeThousand && n == 1) return "un";
-  if (beforeThousand && n == 21) return "veintiún";
+  if (units == 1 && n != 11) {
+    const char* one = feminine ? "una" : shortOne ? "un" : "uno";
+    if (n == 1) return one;
+    if (n == 21) return feminine ? "veintiuna" : shortOne ? "veintiún" : "veintiuno";
+    return Joined(kSpanishTens[n / 10], " y ", one);
+  }
   if (n < 30) return kSpanishOnes[n];
-  return Joined(kSpanishTens[n / 10], " y ",
-                units == 0                     ? ""
-                : beforeThousand && units == 1 ? "un"
-                                               : kSpanishOnes[units]);
+  return Joined(kSpanishTens[n / 10], " y ", units == 0 ? "" : kSpanishOnes[units]);
 }
 
-std::string SpanishBelowThousand(int n, bool beforeThousand) {
+/// `feminine`: "doscientas", "una", before a feminine noun.
+std::string SpanishBelowThousand(int n, bool shortOne, bool feminine) {
   if (n == 100) return "cien";
-  return Joined(kSpanishHundreds[n / 100], " ", n % 100 ? SpanishBelowHundred(n % 100, beforeThousand) : "");
+  const std::string hundreds = feminine ? WithEnding(kSpanishHundreds[n / 100], "os", "as") : kSpanishHundreds[n / 100];
+  return Joined(hundreds, " ", n % 100 ? SpanishBelowHundred(n % 100, shortOne, feminine) : "");
 }
 
-std::string Spanish(int n, Joins) {
+/// The count of thousands is written as before "mil", whatever follows: "veintiún mil horas", "doscientos mil".
+std::string Spanish(int n, Joins joins) {
   if (n == 0) return kSpanishOnes[0];
   const int thousands = n / 1000, rest = n % 1000;
   const std::string high = thousands == 0   ? ""
                            : thousands == 1 ? "mil"
-                                            : SpanishBelowThousand(thousands, true) + " mil";
-  return Joined(high, " ", rest ? SpanishBelowThousand(rest, false) : "");
+                                            : SpanishBelowThousand(thousands, true, false) + " mil";
+  return Joined(high, " ", rest ? SpanishBelowThousand(rest, joins.noun == Gender::Masculine, joins.feminine()) : "");
 }
 
 // Turkish: "yüz" and "bin" need no "bir" before them.
@@ -133,16 +148,29 @@ constexpr std::array<const char*, 10> kArabicHundreds = {"",       "مئة",   "
                                                          "خمسمئة", "ستمئة", "سبعمئة", "ثمانمئة", "تسعمئة"};
 constexpr std::string_view kArabicAnd = " و";
 
-std::string ArabicBelowHundred(int n) {
-  if (n <= 10) return kArabicOnes[n];
-  if (n == 11) return "أحد عشر";
-  if (n == 12) return "اثنا عشر";
-  if (n < 20) return fmt::format("{} عشر", kArabicOnes[n % 10]);
-  return Joined(n % 10 ? kArabicOnes[n % 10] : "", kArabicAnd, kArabicTens[n / 10]);
+/// Before a feminine noun three to ten lose their final ة, as the rule of opposite gender has it: ثلاث دقائق.
+std::string ArabicUnit(int n, bool feminine, bool inCompound) {
+  if (!feminine) return kArabicOnes[n];
+  if (n == 1) return inCompound ? "إحدى" : "واحدة";
+  if (n == 2) return inCompound ? "اثنتا" : "اثنتان";
+  return WithEnding(kArabicOnes[n], "ة", "");
 }
 
-std::string ArabicBelowThousand(int n) {
-  return Joined(kArabicHundreds[n / 100], kArabicAnd, n % 100 ? ArabicBelowHundred(n % 100) : "");
+std::string ArabicBelowHundred(int n, bool feminine) {
+  if (n <= 10) return ArabicUnit(n, feminine, false);
+  const char* ten = feminine ? "عشرة" : "عشر";
+  if (n == 11) return feminine ? "إحدى عشرة" : "أحد عشر";
+  if (n == 12) return feminine ? "اثنتا عشرة" : "اثنا عشر";
+  if (n < 20) return fmt::format("{} {}", ArabicUnit(n % 10, feminine, false), ten);
+  const int units = n % 10;
+  const std::string unit = units == 0               ? ""
+                           : units <= 2 && feminine ? (units == 1 ? "إحدى" : "اثنتان")
+                                                    : ArabicUnit(units, feminine, false);
+  return Joined(unit, kArabicAnd, kArabicTens[n / 10]);
+}
+
+std::string ArabicBelowThousand(int n, bool feminine = false) {
+  return Joined(kArabicHundreds[n / 100], kArabicAnd, n % 100 ? ArabicBelowHundred(n % 100, feminine) : "");
 }
 
 /// A thousand, two thousand, three to ten thousands, and from eleven on the singular in the accusative.
@@ -155,9 +183,10 @@ std::string ArabicThousands(int count) {
   return fmt::format("{} {}", ArabicBelowThousand(count), word);
 }
 
-std::string Arabic(int n, Joins) {
+std::string Arabic(int n, Joins joins) {
   if (n == 0) return kArabicOnes[0];
-  return Joined(n >= 1000 ? ArabicThousands(n / 1000) : "", kArabicAnd, n % 1000 ? ArabicBelowThousand(n % 1000) : "");
+  return Joined(n >= 1000 ? ArabicThousands(n / 1000) : "", kArabicAnd,
+                n % 1000 ? ArabicBelowThousand(n % 1000, joins.feminine()) : "");
 }
 
 // French, in the traditional spelling: hyphens below a hundred, "et" before "un" and "onze".
@@ -189,13 +218,15 @@ std::string FrenchBelowThousand(int n, bool last) {
   return Joined(high, " ", rest ? FrenchBelowHundred(rest, last) : "");
 }
 
-std::string French(int n, Joins) {
+/// Before a feminine noun the last "un" is "une": "vingt et une minutes".
+std::string French(int n, Joins joins) {
   if (n == 0) return kFrenchOnes[0];
   const int thousands = n / 1000;
   const std::string high = thousands == 0   ? ""
                            : thousands == 1 ? "mille"
                                             : FrenchBelowThousand(thousands, false) + " mille";
-  return Joined(high, " ", n % 1000 ? FrenchBelowThousand(n % 1000, true) : "");
+  const std::string words = Joined(high, " ", n % 1000 ? FrenchBelowThousand(n % 1000, true) : "");
+  return joins.feminine() ? WithEnding(words, "un", "une") : words;
 }
 
 // Russian. Thousands are feminine: "одна тысяча", "две тысячи", "пять тысяч".
@@ -233,9 +264,9 @@ std::string RussianThousands(int count) {
   return fmt::format("{} {}", RussianBelowThousand(count, true), word);
 }
 
-std::string Russian(int n, Joins) {
+std::string Russian(int n, Joins joins) {
   if (n == 0) return kRussianOnes[0];
-  return Joined(n >= 1000 ? RussianThousands(n / 1000) : "", " ", RussianBelowThousand(n % 1000, false));
+  return Joined(n >= 1000 ? RussianThousands(n / 1000) : "", " ", RussianBelowThousand(n % 1000, joins.feminine()));
 }
 
 // Vietnamese, as read in the north: "linh" for a missing ten, "nghìn" for thousand, "mốt" and "lăm" after a ten.
@@ -279,23 +310,34 @@ constexpr std::array<const char*, 10> kPortugueseHundreds = {
     "",           "cento",      "duzentos",   "trezentos",  "quatrocentos",
     "quinhentos", "seiscentos", "setecentos", "oitocentos", "novecentos"};
 
-std::string PortugueseBelowHundred(int n) {
-  if (n < 20) return kPortugueseOnes[n];
-  return Joined(kPortugueseTens[n / 10], " e ", n % 10 ? kPortugueseOnes[n % 10] : "");
+/// Before a feminine noun one, two and the hundreds agree with it: "uma", "duas", "duzentas", "duas mil".
+std::string PortugueseUnit(int n, bool feminine) {
+  if (feminine && (n == 1 || n == 2)) return n == 1 ? "uma" : "duas";
+  return kPortugueseOnes[n];
 }
 
-std::string PortugueseBelowThousand(int n) {
+std::string PortugueseBelowHundred(int n, bool feminine) {
+  if (n < 20) return n < 10 ? PortugueseUnit(n, feminine) : kPortugueseOnes[n];
+  return Joined(kPortugueseTens[n / 10], " e ", n % 10 ? PortugueseUnit(n % 10, feminine) : "");
+}
+
+std::string PortugueseBelowThousand(int n, bool feminine) {
   if (n == 100) return "cem";
-  return Joined(kPortugueseHundreds[n / 100], " e ", n % 100 ? PortugueseBelowHundred(n % 100) : "");
+  const std::string hundreds =
+      feminine ? WithEnding(kPortugueseHundreds[n / 100], "os", "as") : kPortugueseHundreds[n / 100];
+  return Joined(hundreds, " e ", n % 100 ? PortugueseBelowHundred(n % 100, feminine) : "");
 }
 
-std::string Portuguese(int n, Joins) {
+std::string Portuguese(int n, Joins joins) {
   if (n == 0) return kPortugueseOnes[0];
   const int thousands = n / 1000, rest = n % 1000;
-  const std::string high = thousands == 0 ? "" : thousands == 1 ? "mil" : PortugueseBelowThousand(thousands) + " mil";
+  const bool feminine = joins.feminine();
+  const std::string high = thousands == 0   ? ""
+                           : thousands == 1 ? "mil"
+                                            : PortugueseBelowThousand(thousands, feminine) + " mil";
   // "Mil e cinco", "mil e trezentos", but "mil trezentos e cinco".
   const bool withE = rest < 100 || rest % 100 == 0;
-  return Joined(high, withE ? " e " : " ", rest ? PortugueseBelowThousand(rest) : "");
+  return Joined(high, withE ? " e " : " ", rest ? PortugueseBelowThousand(rest, feminine) : "");
 }
 
 struct LanguageNumbers {
@@ -350,6 +392,12 @@ std::string NumberInWords(int language, int number, NumberForm form) {
   if (form == NumberForm::Lower) return words;
   return form == NumberForm::Word && numbers.capitalEveryWord ? EveryWordCapital(words, language)
                                                               : CapitalOf(words, language);
+}
+
+std::string CountInWords(int language, int number, Gender gender) {
+  if (language < 0 || language >= kLanguageCount) throw std::out_of_range(fmt::format("no language {}", language));
+  if (number < 0 || number > kLargest) throw std::out_of_range(fmt::format("{} cannot count a noun", number));
+  return kNumbers[language].spell(number, {.noun = gender});
 }
 
 std::string NumberInLayout(int language, int number, NumberForm form, std::string_view layout) {

@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/physics/collider.h"
 #include "engine/render/frame.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/characters.h"
+#include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/generic_menus.h"
 #include "framework/widgets/health.h"
@@ -79,6 +84,42 @@ const SceneEntry kCrowded("PilotLook/Crowded", [](Scene& scene) {
   }
 });
 
+/// What a child notices first, each once: a card cut by the right edge, a word filling its card, a "0" laid on a tile
+/// that carries a sum, two distances piled up, a key over a pill, a counter at 0 that says so, and a box of advice over
+/// Vorby.
+const SceneEntry kNoticed("PilotLook/Noticed", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  const auto card = [&](Vec3 centre, Vec2 size, const std::string& text) {
+    const Ref<Panel> panel = AddPanel(scene, centre, size, kWhite, 0.3f);
+    AddLabel(panel, text, {}, {.size = 7, .colour = kit::kInk, .box = {size.x * 0.7f, size.y}});
+  };
+  card({30.6f, 12}, {3.6f, 1.6f}, "7,909");
+  AddLabel(AddPanel(scene, {8, 4}, {2.4f, 1.6f}, kWhite, 0.3f), "Metres", {},
+           {.size = 7, .colour = kit::kInk, .box = {2.4f, 1.6f}});
+  card({14, 8}, {5, 2.4f}, "1/3 × 21");
+  AddLabel(scene, "0", {16.1f, 8.4f, -0.1f}, {.size = 8, .colour = kit::kInk});
+  // Two distances piled on each other, and a row of cells that touch by design.
+  card({20, 10.9f}, {3, 1.2f}, "3km");
+  card({21, 9.7f}, {3.6f, 1.2f}, "3200m");
+  for (int cell = 0; cell < 3; ++cell) card({4 + cell * 1.6f, 8}, {1.6f, 1.6f}, std::to_string(cell + 1));
+  kit::Pill(scene, {24, 16.75f}, {5, 1.6f});
+  kit::Button(scene, {25.5f, 16.5f}, "Pet", {.size = {2.2f, 2.2f}});
+  AddLabel(scene, "Level: 0", {4, 16.75f}, {.size = 7, .colour = kit::kInk, .box = {6, 1.6f}});
+  kit::Vorby(scene, {24, 3}, 4);
+  const Ref<Object> hint = NewObject(scene, "Tutorial");
+  const Ref<Panel> box = AddPanel(hint, {24, 6}, {6, 2}, kWhite, 0.3f);
+  hint->Add<GennericTutorial>()->AddStage({box});
+});
+
+/// A game in play that shows no key, no card and no question, only a field that takes a tap anywhere.
+const SceneEntry kIdle("PilotLook/Idle", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  kit::Minigame<GenericSettings>(scene, {.level = "Lvl_test", .title = "Sample"});
+  const Ref<Object> field = NewObject(scene, "Field", {16, 9});
+  AddBox(field, {30, 14});
+  field->Add<Pressable>();
+});
+
 std::vector<std::string> KindsOfFault(const std::string& scene, int width, int height) {
   Pilot pilot(scene, {.width = width, .height = height});
   std::vector<std::string> kinds;
@@ -98,15 +139,51 @@ TEST(PilotLook, FindsEachFaultOfLookAndTouchAtTheShapesWhereItShows) {
   EXPECT_THAT(KindsOfFault("PilotLook/Wedges", 1280, 720), testing::ElementsAre("small-target"));
 }
 
+TEST(PilotLook, FindsWhatAChildNoticesFirst) {
+  Pilot pilot("PilotLook/Noticed");
+  std::multimap<std::string, std::string> found;
+  for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720), TakeGlance(pilot)))
+    found.emplace(fault.kind, fault.what);
+  const auto said = [&](const std::string& kind) {
+    std::vector<std::string> what;
+    for (auto [at, end] = found.equal_range(kind); at != end; ++at) what.push_back(at->second);
+    return what;
+  };
+  using testing::ElementsAre;
+  using testing::HasSubstr;
+  using testing::UnorderedElementsAre;
+  EXPECT_THAT(said("cut-off"), UnorderedElementsAre(HasSubstr("edge cuts what \"7,909\""),
+                                                    HasSubstr("\"Metres\" fills what it is written on")));
+  EXPECT_THAT(said("overlap"), UnorderedElementsAre(HasSubstr("\"0\" lies over what carries \"1/3 × 21\""),
+                                                    HasSubstr("\"3km\" lies over what carries \"3200m\"")));
+  EXPECT_THAT(said("bar-covered"), ElementsAre(HasSubstr("lies over the pill")));
+  EXPECT_THAT(said("counts-zero"), ElementsAre(HasSubstr("\"Level: 0\" counts nothing")));
+  EXPECT_THAT(said("hint-covers"), ElementsAre(HasSubstr("covers Vorby")));
+  EXPECT_EQ(found.size(), 7u) << testing::PrintToString(found);
+}
+
+TEST(PilotLook, FindsAGameInPlayWithNothingToDoOnlyInPlay) {
+  Pilot pilot("PilotLook/Idle");
+  const auto kinds = [&] {
+    std::vector<std::string> found;
+    for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720))) found.push_back(fault.kind);
+    return found;
+  };
+  EXPECT_THAT(kinds(), testing::Not(testing::Contains("nothing-to-do"))) << "on its start page";
+  pilot.StartPlaying();
+  EXPECT_THAT(kinds(), testing::ElementsAre("nothing-to-do"));
+}
+
 TEST(PilotLook, CountsAPillThatItsCallerRenamedAndFindsABadgeThatCountsNothing) {
   Pilot pilot("PilotLook/Crowded");
-  std::vector<std::string> found;
+  std::vector<std::string> found, kinds;
   for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720))) {
-    EXPECT_STREQ(fault.kind, "crowded-hud");
     found.push_back(fault.what);
+    kinds.push_back(fault.kind);
   }
   using testing::HasSubstr;
   EXPECT_THAT(found, testing::UnorderedElementsAre(HasSubstr("5 pills show"), HasSubstr("Count/Count is a badge")));
+  EXPECT_THAT(kinds, testing::UnorderedElementsAre("crowded-hud", "counts-zero"));
 }
 
 }  // namespace

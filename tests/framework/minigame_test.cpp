@@ -107,7 +107,7 @@ TEST(MessageBox, EscapeClosesItWithoutChoosing) {
   EXPECT_FALSE(left);
 }
 
-TEST(Minigame, EachBandPaysItsExperienceOnce) {
+TEST(Minigame, EachBandPaysItsExperienceOnceAndOffersToTryAgain) {
   const std::tuple<int, const char*, int> kBands[] = {
       {399, "Try Again!", 10}, {400, "Well Done", 50}, {799, "Well Done", 50}, {800, "You Win!", 100}};
   for (const auto& [score, verdict, experience] : kBands) {
@@ -119,6 +119,7 @@ TEST(Minigame, EachBandPaysItsExperienceOnce) {
     Find("Player")->Send("EndGame");
     pilot.Wait(1);
     EXPECT_EQ(pilot.Read("EndGameText"), verdict);
+    EXPECT_EQ(pilot.Read("Restart"), "Try Again");
     EXPECT_EQ(Experience() - before, experience) << score;
   }
 }

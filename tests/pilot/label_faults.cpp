@@ -20,15 +20,21 @@ constexpr float kFontSizeOfOneUnit = 10;
 constexpr Vec2 kBlankMargin{0.05, 0.2};
 constexpr int kLongestQuote = 40;
 
+}  // namespace
+
 float EmOnStage(Ref<Label> label) {
   const Vec3 em{0, label->shownFontSize() / kFontSizeOfOneUnit};
   return Distance(OnStage(label, label->ToWorld(em)), OnStage(label, label->position()));
 }
 
+namespace {
+
 Rect InkOf(const SeenText& seen) {
   const Vec2 margin = kBlankMargin * EmOnStage(seen.label);
   return {seen.area.min + margin, seen.area.max - margin};
 }
+
+}  // namespace
 
 bool IsBehindAPage(const SeenText& seen) {
   // Looked for where the text is on the screen: a label reaching past the edge has its middle beyond it.
@@ -38,6 +44,8 @@ bool IsBehindAPage(const SeenText& seen) {
       Pick({std::clamp(middle.x, screen.min.x, screen.max.x), std::clamp(middle.y, screen.min.y, screen.max.y)});
   return front && front->layer() >= Layer::Menu && front->layer() > seen.label->layer();
 }
+
+namespace {
 
 std::string Quoted(const SeenText& seen) {
   return fmt::format("\"{}\"", Replace(Substring(seen.text, 0, kLongestQuote), "\n", " "));
@@ -65,27 +73,35 @@ bool IsCrossingTheEdge(const Rect& earlier, const Rect& now, const Rect& screen)
   return std::abs(ShareOn(now, screen) - ShareOn(earlier, screen)) > kLeastChange;
 }
 
-std::vector<std::string> LabelFaults(const Pilot& pilot, const InkPlaces& earlier) {
+std::vector<TextFault> TextFaults(const Pilot& pilot, const InkPlaces& earlier) {
   std::vector<SeenText> texts = pilot.Texts();
   std::erase_if(texts, IsBehindAPage);
-  std::vector<std::string> faults;
+  std::vector<TextFault> faults;
   for (auto seen = texts.begin(); seen != texts.end(); ++seen) {
-    const auto report = [&](const std::string& fault) {
-      faults.push_back(fmt::format("{} {} ({})", Quoted(*seen), fault, seen->label->path()));
+    const auto report = [&](TextFault::Kind kind, const std::string& fault) {
+      faults.push_back({kind, fmt::format("{} {} ({})", Quoted(*seen), fault, seen->label->path())});
     };
     const Rect ink = InkOf(*seen);
     const long pixels = std::lround(EmOnStage(seen->label) * kPixelsPerUnit);
-    if (seen->label->overflows()) report("overflows its box");
+    if (seen->label->overflows()) report(TextFault::Cut, "overflows its box");
     const auto before = earlier.find(seen->label.get());
     const bool crossing = before != earlier.end() && IsCrossingTheEdge(before->second, ink, Screen());
-    if ((!Screen().Contains(ink.min) || !Screen().Contains(ink.max)) && !crossing) report("lies partly off the screen");
-    if (pixels < kLeastPixels) report(fmt::format("is only {} px", pixels));
+    if ((!Screen().Contains(ink.min) || !Screen().Contains(ink.max)) && !crossing)
+      report(TextFault::Cut, "lies partly off the screen");
+    if (pixels < kLeastPixels) report(TextFault::Small, fmt::format("is only {} px", pixels));
     for (auto behind = texts.begin(); behind != seen; ++behind) {
       // The same text twice in one place is a shadow.
-      if (behind->text != seen->text && ink.Overlaps(InkOf(*behind))) report("overlaps " + Quoted(*behind));
+      if (behind->text != seen->text && ink.Overlaps(InkOf(*behind)))
+        report(TextFault::Overlap, "overlaps " + Quoted(*behind));
     }
   }
   return faults;
+}
+
+std::vector<std::string> LabelFaults(const Pilot& pilot, const InkPlaces& earlier) {
+  std::vector<std::string> sentences;
+  for (TextFault& fault : TextFaults(pilot, earlier)) sentences.push_back(std::move(fault.what));
+  return sentences;
 }
 
 }  // namespace vorby

@@ -16,8 +16,20 @@ InkPlaces InkOfTexts(const Pilot& pilot);
 /// falls back out of sight, and not cut off where they stand.
 bool IsCrossingTheEdge(const Rect& earlier, const Rect& now, const Rect& screen);
 
-/// A sentence for each visible label that overflows its box, lies partly off the screen, overlaps another or is too
-/// small for a child. Text that is crossing the edge since `earlier` is not counted as lying off it.
+/// How high an em of the label's letters stands on the stage, in units.
+float EmOnStage(Ref<Label> label);
+/// Whether a label is hidden by a page that lies over it and takes the pointer, such as a pause or a help page.
+bool IsBehindAPage(const SeenText& seen);
+
+struct TextFault {
+  enum Kind { Cut, Overlap, Small } kind;
+  std::string what;
+};
+
+/// Each visible label that overflows its box, lies partly off the screen, overlaps another or is too small for a
+/// child. Text that is crossing the edge since `earlier` is not counted as lying off it.
+std::vector<TextFault> TextFaults(const Pilot& pilot, const InkPlaces& earlier = {});
+/// The same, a sentence each.
 std::vector<std::string> LabelFaults(const Pilot& pilot, const InkPlaces& earlier = {});
 
 }  // namespace vorby

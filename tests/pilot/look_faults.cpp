@@ -6,14 +6,21 @@
 
 #include "engine/core/strings.h"
 #include "engine/input/pointer.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/frame.h"
 #include "engine/render/geometry.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/walk.h"
 #include "engine/text/label.h"
+#include "framework/kit/characters.h"
+#include "framework/kit/hud.h"
+#include "framework/kit/panels.h"
+#include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/generic_menus.h"
+#include "pilot/label_faults.h"
 #include "pilot/sight.h"
 
 namespace vorby {
@@ -129,6 +136,26 @@ void FindSmallTargets(std::vector<LookFault>& faults) {
 
 bool Shows(const Ref<Node>& node) { return node && node->active(); }
 
+/// Less than this beyond an edge, in units, is a rounding of the layout.
+constexpr float kSliver = 0.1f;
+
+/// Smaller than anything a finger can tap, so that a key's own "0" is no badge.
+constexpr float kWidestBadge = 1.5f;
+
+float AreaOf(const Rect& rect) { return std::max(rect.size().x, 0.f) * std::max(rect.size().y, 0.f); }
+
+/// The smallest rectangle around both.
+Rect Joined(const Rect& a, const Rect& b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+Rect Shrunk(const Rect& rect, float by) { return {rect.min + Vec2{by, by}, rect.max - Vec2{by, by}}; }
+
+/// A share of the stage above which a thing is a board, a field or scenery rather than a card or a key.
+constexpr float kLargestCardShare = 1 / 6.f;
+bool IsCardSized(const Rect& area) { return AreaOf(area) <= AreaOf(kStage) * kLargestCardShare; }
+
 /// A tutorial's boxes are its panels that no other panel of it holds.
 std::vector<Ref<Panel>> ShownBoxes(const Ref<GennericTutorial>& tutorial) {
   std::vector<Ref<Panel>> boxes;
@@ -141,14 +168,51 @@ std::vector<Ref<Panel>> ShownBoxes(const Ref<GennericTutorial>& tutorial) {
   return boxes;
 }
 
+/// What a child watches or steers, besides what a box of advice keeps clear of itself: the characters, the bars that
+/// show how a ship or a fire is doing, and the pieces that move by their own weight or by the keys.
+std::vector<std::pair<Ref<Node>, Rect>> WatchedThings() {
+  std::vector<std::pair<Ref<Node>, Rect>> watched;
+  for (const Ref<kit::Character>& character : FindAll<kit::Character>()) {
+    for (const Ref<Sprite>& part : character->GetAllInChildren<Sprite>()) {
+      if (part->live() && part->layer() < Layer::Menu) watched.emplace_back(character, OnScreen(part, part->bounds()));
+    }
+  }
+  for (const Ref<kit::ProgressBar>& bar : FindAll<kit::ProgressBar>()) {
+    if (bar->track && bar->track->live() && bar->track->layer() < Layer::Menu)
+      watched.emplace_back(bar, OnScreen(bar->track, bar->track->bounds()));
+  }
+  for (const Ref<BodyBase>& body : FindAll<BodyBase>()) {
+    std::vector<Rect> parts;
+    std::optional<Rect> whole;
+    for (const Ref<Renderer>& look : body->object()->GetAllInChildren<Renderer>()) {
+      if (!look->live() || look->layer() >= Layer::Menu || look->layer() <= Layer::Backdrop) continue;
+      const Rect part = parts.emplace_back(OnScreen(look, look->bounds()));
+      whole = whole ? Joined(*whole, part) : part;
+    }
+    // A body that carries a world past the screen, such as the ground of a runner, is no piece.
+    if (!whole || !IsCardSized(*whole)) continue;
+    for (const Rect& part : parts) watched.emplace_back(body, part);
+  }
+  return watched;
+}
+
 void FindCoveringHints(std::vector<LookFault>& faults) {
   std::vector<Ref<Panel>> showing;
+  const std::vector<std::pair<Ref<Node>, Rect>> watched = WatchedThings();
   const auto look = [&](const Ref<GennericTutorial>& tutorial, const Ref<Panel>& box) {
     showing.push_back(box);
     const Rect area = OnScreen(box, box->bounds());
     for (const HintObstacle& obstacle : HintObstacles(tutorial, box)) {
       if (area.Overlaps(obstacle.area))
         faults.push_back({"hint-covers", fmt::format("{} covers {}", box->path(), obstacle.what->path())});
+    }
+    std::vector<const Node*> reported;
+    for (const auto& [what, where] : watched) {
+      if (!area.Overlaps(where) || box->IsInside(what) || what->IsInside(box)) continue;
+      if (tutorial && what->IsInside(tutorial)) continue;
+      if (std::find(reported.begin(), reported.end(), what.get()) != reported.end()) continue;
+      reported.push_back(what.get());
+      faults.push_back({"hint-covers", fmt::format("{} covers {}", box->path(), what->path())});
     }
   };
   for (const Ref<GennericTutorial>& tutorial : FindAll<GennericTutorial>()) {
@@ -225,8 +289,6 @@ bool CountsNothing(const std::string& text) { return text == "0" || text == "x0"
 void FindCrowdedHud(std::vector<LookFault>& faults) {
   constexpr size_t kMostPills = 4;
   constexpr float kTallestPill = 2.5f;
-  // Smaller than anything a finger can tap, so that a key's own "0" is no badge.
-  constexpr float kWidestBadge = 1.5f;
   const auto overGame = [](const Ref<Panel>& panel) {
     return panel->enabled() && panel->layer() < Layer::Menu && panel->opacity() > 0;
   };
@@ -238,7 +300,7 @@ void FindCrowdedHud(std::vector<LookFault>& faults) {
     // A tally at nothing is noise; the score, which every game starts at 0, is not a tally.
     for (const Ref<Label>& label : panel->GetAllInChildren<Label>()) {
       if (label->live() && CountsNothing(label->text) && label->name() != "Score")
-        faults.push_back({"crowded-hud", fmt::format("{} counts nothing, and shows it", label->path())});
+        faults.push_back({"counts-zero", fmt::format("{} counts nothing, and shows it", label->path())});
     }
   }
   if (pills.size() > kMostPills)
@@ -269,13 +331,340 @@ void FindCrowdedHud(std::vector<LookFault>& faults) {
     }
     if (onABadge && carrier &&
         !OnScreen(label, label->bounds()).Contains(OnScreen(carrier, carrier->bounds()).centre()))
-      faults.push_back({"crowded-hud", fmt::format("{} is a badge that counts nothing, and shows it", label->path())});
+      faults.push_back({"counts-zero", fmt::format("{} is a badge that counts nothing, and shows it", label->path())});
   }
+}
+
+/// Something drawn just now, where it shows on the stage.
+struct Drawn {
+  Ref<Renderer> renderer;
+  Rect area;
+  decltype(FrontKey({}, 0)) front;
+};
+
+constexpr float kLeastVisibleAlpha = 0.05f;
+
+/// All that shows over the game, below the menus and pages, from back to front.
+std::vector<Drawn> DrawnThings() {
+  std::vector<Drawn> drawn;
+  ForEachLive(Component::Kind::Renderer, [&](Component& component, const Appearance& appearance) {
+    auto* renderer = dynamic_cast<Renderer*>(&component);
+    if (!renderer || renderer->colour.a * appearance.tint.a < kLeastVisibleAlpha) return;
+    if (appearance.layer >= Layer::Menu || appearance.layer <= Layer::Backdrop) return;
+    const Rect world = renderer->bounds();
+    if (appearance.clip && !appearance.clip->Contains(world.centre())) return;
+    const Rect area = OnScreen(renderer, world);
+    if (!area.Overlaps(Screen())) return;
+    drawn.push_back({renderer, area, FrontKey(appearance, renderer->position().z)});
+  });
+  std::sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) { return a.front < b.front; });
+  return drawn;
+}
+
+float OverlapArea(const Rect& a, const Rect& b) {
+  const float x = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+  const float y = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+  return x > 0 && y > 0 ? x * y : 0;
+}
+
+/// Where the words, cards and keys lay a few frames before: what has moved since is on its way across the edge.
+bool HasCrossed(const Glance& earlier, const Node* node, const Rect& now) {
+  const auto before = earlier.places.find(node);
+  return before != earlier.places.end() && IsCrossingTheEdge(before->second, now, Screen());
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool CarriesANumber(const std::string& text) { return std::any_of(text.begin(), text.end(), IsDigit); }
+
+/// Where a label's letters lie on the stage, which may be much less than its box.
+Rect InkArea(const SeenText& seen) {
+  const Ref<Label>& label = seen.label;
+  const int count = CharacterCount(seen.text);
+  std::optional<Rect> ink;
+  for (int i = 0; i < count; ++i) {
+    const Rect local = label->CharacterBounds(i);
+    if (AreaOf(local) <= 0) continue;
+    const Vec2 a = OnStage(label, label->ToWorld({local.min, 0})), b = OnStage(label, label->ToWorld({local.max, 0}));
+    const Rect part{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    ink = ink ? Joined(*ink, part) : part;
+  }
+  return ink.value_or(seen.area);
+}
+
+/// What a label is written on: a card, key or picture of its own object, or of one holding it, or beside it there,
+/// such as a rock with its weight on it. Empty for words that stand on the scene itself.
+struct Carrier {
+  Ref<Renderer> ground;
+  Rect area;
+  /// The object where it was found, whose other words are written on it too.
+  Ref<Object> holder;
+};
+
+Carrier CarrierOf(const SeenText& seen, const std::vector<Drawn>& drawn) {
+  constexpr int kHoldersLookedAt = 2;
+  constexpr float kPlainEnough = 0.85f;
+  const Vec2 middle = seen.area.centre();
+  Ref<Object> holder = seen.label->object();
+  for (int level = 0; holder && level <= kHoldersLookedAt; ++level, holder = holder->parent()) {
+    Carrier best;
+    for (const Drawn& thing : drawn) {
+      const Ref<Object> owner = thing.renderer->object();
+      if (owner != holder && owner->parent() != holder) continue;
+      if (thing.renderer.As<Label>() || !thing.area.Contains(middle) || !IsCardSized(thing.area)) continue;
+      if (thing.renderer.As<Panel>() && thing.renderer->colour.a < kPlainEnough) continue;
+      if (!best.ground || AreaOf(thing.area) < AreaOf(best.area)) best = {thing.renderer, thing.area, holder};
+    }
+    if (best.ground) return best;
+  }
+  return {};
+}
+
+/// Words, cards that hold words, and keys that the screen's edge or their own box cuts.
+void FindCutOff(const std::vector<SeenText>& texts, const std::vector<Drawn>& drawn, const Glance& earlier,
+                std::vector<LookFault>& faults) {
+  // The words on a key or a card keep this much of it, in ems, on either side.
+  constexpr float kLeastMargin = 0.25f;
+  const Rect screen = Screen(), inside = Shrunk(screen, -kSliver);
+  const auto cutByEdge = [&](const Rect& area) { return !Within(area, inside); };
+  std::vector<const Renderer*> reported;
+  for (const SeenText& seen : texts) {
+    if (seen.label->layer() >= Layer::Menu) continue;
+    const Carrier carrier = CarrierOf(seen, drawn);
+    if (!carrier.ground) continue;
+    const std::string quoted = Replace(Substring(seen.text, 0, 30), "\n", " ");
+    if (cutByEdge(carrier.area) && !HasCrossed(earlier, carrier.ground.get(), carrier.area) &&
+        std::find(reported.begin(), reported.end(), carrier.ground.get()) == reported.end()) {
+      reported.push_back(carrier.ground.get());
+      faults.push_back({"cut-off", fmt::format("the screen's edge cuts what \"{}\" is written on ({})", quoted,
+                                               carrier.ground->path())});
+    }
+    const float margin = kLeastMargin * EmOnStage(seen.label);
+    const Rect ink = InkArea(seen);
+    if (carrier.ground.As<Panel>() &&
+        (ink.min.x < carrier.area.min.x + margin || ink.max.x > carrier.area.max.x - margin)) {
+      faults.push_back(
+          {"cut-off", fmt::format("\"{}\" fills what it is written on edge to edge ({})", quoted, seen.label->path())});
+    }
+  }
+  for (const Ref<Collider>& collider : FindAll<Collider>()) {
+    if (!collider->enabled() || !AnswersAFinger(*collider) || collider->layer() >= Layer::Menu) continue;
+    // A key, one fixed to the screen, or a card with words; a piece of a world that scrolls comes into sight later.
+    const bool key = collider->Get<GenericMenus>() || collider->layer() >= Layer::Hud ||
+                     !collider->object()->GetAllInChildren<Label>().empty();
+    if (!key) continue;
+    // What shows of it, which may be less than where it takes a finger.
+    std::optional<Rect> area;
+    for (const Ref<Renderer>& look : collider->object()->GetAllInChildren<Renderer>()) {
+      if (!look->live()) continue;
+      const Rect part = OnScreen(look, look->bounds());
+      area = area ? Joined(*area, part) : part;
+    }
+    if (!area || !IsCardSized(*area) || !area->Overlaps(screen) || !cutByEdge(*area)) continue;
+    const Rect reach = OnScreen(collider, collider->bounds());
+    const Rect shown{{std::max(reach.min.x, screen.min.x), std::max(reach.min.y, screen.min.y)},
+                     {std::min(reach.max.x, screen.max.x), std::min(reach.max.y, screen.max.y)}};
+    const Ref<Collider> front = Pick(shown.centre());
+    if (!front || !(front == collider || front->IsInside(collider->object()))) continue;
+    if (HasCrossed(earlier, collider.get(), reach)) continue;
+    faults.push_back({"cut-off", fmt::format("the screen's edge cuts {}", collider->path())});
+  }
+}
+
+std::string Lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string Quote(const SeenText& seen) { return Replace(Substring(seen.text, 0, 30), "\n", " "); }
+
+/// Words over what carries another number (a card, a key, a rock with its weight), or over a character; and two
+/// such pictures over each other. Words over words are found with the other faults of text.
+void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& drawn, std::vector<LookFault>& faults) {
+  // Less than this share of the smaller of the two is two edges touching.
+  constexpr float kLeastShare = 0.12f;
+  struct Written {
+    const SeenText* seen;
+    Carrier carrier;
+  };
+  std::vector<Written> written;
+  for (const SeenText& seen : texts) {
+    if (seen.label->layer() < Layer::Menu && seen.label->layer() > Layer::Backdrop)
+      written.push_back({&seen, CarrierOf(seen, drawn)});
+  }
+  const auto related = [](const Ref<Node>& a, const Ref<Node>& b) { return a->IsInside(b) || b->IsInside(a); };
+  std::vector<std::pair<const Renderer*, const Renderer*>> reported;
+  for (const Written& words : written) {
+    for (const Written& other : written) {
+      if (&words == &other || !other.carrier.ground || !CarriesANumber(other.seen->text)) continue;
+      const Ref<Renderer> ground = other.carrier.ground;
+      if (words.carrier.ground == ground || related(words.seen->label, ground)) continue;
+      if (words.seen->label->IsInside(other.carrier.holder)) continue;
+      // A badge is meant to ride on the corner of a tab or a key.
+      const auto badge = [](const Carrier& carrier) {
+        return carrier.ground && std::max(carrier.area.size().x, carrier.area.size().y) < kWidestBadge;
+      };
+      if (badge(other.carrier) || badge(words.carrier)) continue;
+      // Cards laid on a larger card, or words laid on one, are its parts.
+      if (words.carrier.ground && Within(words.carrier.area, other.carrier.area)) continue;
+      if (words.carrier.ground && Within(other.carrier.area, words.carrier.area)) continue;
+      const Rect mine = words.carrier.ground ? words.carrier.area : InkArea(*words.seen);
+      const float share = OverlapArea(mine, other.carrier.area) / std::min(AreaOf(mine), AreaOf(other.carrier.area));
+      // Two labels of numbers that touch read as one pile: which belongs to what is anybody's guess.
+      // Cells of a grid or a row touch by design, edge to edge.
+      const Rect& theirs = other.carrier.area;
+      const auto near = [](float a, float b) { return std::abs(a - b) < kSliver; };
+      const bool inLine = (near(mine.min.y, theirs.min.y) && near(mine.max.y, theirs.max.y)) ||
+                          (near(mine.min.x, theirs.min.x) && near(mine.max.x, theirs.max.x));
+      // A corner touching a corner is no pile; one label on top of another, or beside it, is.
+      const auto spanShare = [](float aMin, float aMax, float bMin, float bMax) {
+        return (std::min(aMax, bMax) - std::max(aMin, bMin)) / std::min(aMax - aMin, bMax - bMin);
+      };
+      constexpr float kSideBySide = 0.3f;
+      const bool alongside = spanShare(mine.min.x, mine.max.x, theirs.min.x, theirs.max.x) > kSideBySide ||
+                             spanShare(mine.min.y, mine.max.y, theirs.min.y, theirs.max.y) > kSideBySide;
+      const bool piled = words.carrier.ground.As<Panel>() && ground.As<Panel>() && CarriesANumber(words.seen->text) &&
+                         !inLine && alongside && Shrunk(mine, -kSliver / 2).Overlaps(Shrunk(theirs, -kSliver / 2));
+      if (share < kLeastShare && !piled) continue;
+      const Renderer* pair[] = {words.carrier.ground ? words.carrier.ground.get() : words.seen->label.get(),
+                                ground.get()};
+      if (std::find(reported.begin(), reported.end(), std::pair(pair[1], pair[0])) != reported.end()) continue;
+      reported.emplace_back(pair[0], pair[1]);
+      faults.push_back({"overlap", fmt::format("\"{}\" lies over what carries \"{}\" ({})", Quote(*words.seen),
+                                               Quote(*other.seen), ground->path())});
+    }
+  }
+  for (const Ref<kit::Character>& character : FindAll<kit::Character>()) {
+    for (const Written& words : written) {
+      if (words.seen->label->IsInside(character) || words.seen->label->layer() >= Layer::Hud) continue;
+      for (const Ref<Sprite>& part : character->GetAllInChildren<Sprite>()) {
+        if (!part->live()) continue;
+        const Rect area = OnScreen(part, part->bounds());
+        const Rect ink = InkArea(*words.seen);
+        if (OverlapArea(ink, area) < kLeastShare * AreaOf(ink)) continue;
+        faults.push_back({"overlap", fmt::format("\"{}\" lies over {}", Quote(*words.seen), character->path())});
+        break;
+      }
+    }
+  }
+}
+
+/// The pills over the game: the dark strips of score, clock and counters.
+std::vector<Ref<Panel>> Pills() {
+  constexpr float kTallestPill = 2.5f;
+  std::vector<Ref<Panel>> pills;
+  for (const Ref<Panel>& panel : FindAll<Panel>()) {
+    if ((panel->name() == "Pill" || panel->tag() == "Pill") && panel->enabled() && panel->layer() < Layer::Menu &&
+        panel->opacity() > 0 && panel->size.y <= kTallestPill)
+      pills.push_back(panel);
+  }
+  return pills;
+}
+
+/// A pill's own things: the strip, its words and icons, or the key it is the face of.
+Ref<Object> PillHolder(const Ref<Panel>& pill) {
+  if (const Ref<GenericMenus> key = pill->GetInParents<GenericMenus>()) return key->object();
+  // The top bar holds several pills, each with its own things.
+  const bool named = pill->name() == "Pill" && pill->parent() && !pill->parent()->Get<TopBar>();
+  return named ? pill->parent() : pill->object();
+}
+
+/// Anything of the game's, or another key or pill, drawn over a pill; and a character or a card under one, which the
+/// bar cuts.
+void FindCoveredBars(const std::vector<Drawn>& drawn, std::vector<LookFault>& faults) {
+  // Less than this, in square units, is an edge touching it.
+  constexpr float kLeastOverlap = 0.1f;
+  for (const Ref<Panel>& pill : Pills()) {
+    const Ref<Object> holder = PillHolder(pill);
+    const Rect strip = OnScreen(pill, pill->bounds());
+    const auto own =
+        std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& thing) { return thing.renderer == pill; });
+    if (own == drawn.end()) continue;
+    std::vector<Ref<Object>> reported;
+    for (auto thing = drawn.begin(); thing != drawn.end(); ++thing) {
+      const Ref<Renderer>& renderer = thing->renderer;
+      if (renderer->IsInside(holder) || holder->IsInside(renderer->object())) continue;
+      // A box of advice over a pill is for the look at boxes.
+      if (renderer->GetInParents<KeepsClear>() || renderer->GetInParents<GennericTutorial>()) continue;
+      if (OverlapArea(thing->area, strip) < kLeastOverlap) continue;
+      // What the bar lays on a pill, such as the gems beside the score, is its content.
+      if (renderer->layer() >= Layer::Hud && Within(thing->area, Shrunk(strip, -kSliver))) continue;
+      const Ref<kit::Character> character = renderer->GetInParents<kit::Character>();
+      const bool inFront = thing > own;
+      const Ref<Collider> collider = renderer->GetInParents<Collider>();
+      const bool gamePiece = character || (collider && AnswersAFinger(*collider));
+      // On the bar itself, a key or another pill that runs into a pill crowds it, whichever is drawn first.
+      if (!inFront && !gamePiece && renderer->layer() < Layer::Hud) continue;
+      const Ref<GenericMenus> key = renderer->GetInParents<GenericMenus>();
+      const Ref<Object> what = character ? character->object() : key ? key->object() : renderer->object();
+      if (std::any_of(reported.begin(), reported.end(),
+                      [&](const Ref<Object>& earlier) { return what->IsInside(earlier); }))
+        continue;
+      reported.push_back(what);
+      faults.push_back({"bar-covered", fmt::format("{} lies {} the pill {}", what->path(), inFront ? "over" : "under",
+                                                   holder->path())});
+    }
+  }
+}
+
+/// "Level: 0", "Rank 0", "Potions: 0": a counter at nothing that says so, where it should show nothing.
+bool IsACountOfNothing(std::string text) {
+  text = Trim(text);
+  if (text.size() < 3 || text.back() != '0') return false;
+  std::string name = Trim(text.substr(0, text.size() - 1));
+  if (name.empty() || name.size() > 24) return false;
+  if (name.back() == ':') name.pop_back();
+  const bool hasLetter =
+      std::any_of(name.begin(), name.end(), [](unsigned char c) { return std::isalpha(c) || c >= 0x80; });
+  const bool sum = name.find_first_of("=+?×÷/<>0123456789,.") != std::string::npos;
+  return hasLetter && !sum && text[text.size() - 2] != '0' && std::count(name.begin(), name.end(), ' ') < 3;
+}
+
+void FindCountsOfNothing(const std::vector<SeenText>& texts, std::vector<LookFault>& faults) {
+  for (const SeenText& seen : texts) {
+    if (IsACountOfNothing(seen.text))
+      faults.push_back(
+          {"counts-zero", fmt::format("\"{}\" counts nothing, and shows it ({})", Quote(seen), seen.label->path())});
+  }
+}
+
+/// Mid-play, something to do: a key, card or piece that shows and that a finger can reach, or the question.
+void FindNothingToDo(const std::vector<SeenText>& texts, std::vector<LookFault>& faults) {
+  const Ref<GenericSettings> game = GenericSettings::Current();
+  if (!game || !game->playing()) return;
+  const Ref<TopBar> bar = FindFirst<TopBar>();
+  const auto aside = [&](const Ref<Node>& node) {
+    return (bar && node->IsInside(bar)) || node->GetInParents<GennericTutorial>() || node->GetInParents<KeepsClear>();
+  };
+  for (const Ref<Collider>& collider : FindAll<Collider>()) {
+    if (!collider->enabled() || !AnswersAFinger(*collider) || collider->layer() >= Layer::Menu || aside(collider))
+      continue;
+    const Rect area = OnScreen(collider, collider->bounds());
+    if (!area.Overlaps(Screen())) continue;
+    const std::vector<Ref<Renderer>> looks = collider->object()->GetAllInChildren<Renderer>();
+    if (std::none_of(looks.begin(), looks.end(), [](const Ref<Renderer>& look) { return look->live(); })) continue;
+    const Ref<Collider> front = Pick(area.centre());
+    if (front && (front == collider || front->IsInside(collider->object()) || collider->IsInside(front->object())))
+      return;
+  }
+  for (const SeenText& seen : texts) {
+    if (seen.label->layer() >= Layer::Menu || aside(seen.label)) continue;
+    if (Contains(Lowered(seen.label->path()), "question") || Trim(seen.text).ends_with("?")) return;
+  }
+  faults.push_back({"nothing-to-do", "mid-play, nothing shows that a finger can use, and no question"});
 }
 
 }  // namespace
 
-std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame) {
+Glance TakeGlance(const Pilot& pilot) {
+  Glance glance;
+  glance.ink = InkOfTexts(pilot);
+  for (const Drawn& thing : DrawnThings()) glance.places[thing.renderer.get()] = thing.area;
+  for (const Ref<Collider>& collider : FindAll<Collider>())
+    glance.places[collider.get()] = OnScreen(collider, collider->bounds());
+  return glance;
+}
+
+std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame, const Glance& earlier) {
   const PixelMap map{Letterbox(frame.width, frame.height), frame.height};
   std::vector<LookFault> faults;
   FindSmallTargets(faults);
@@ -283,6 +672,18 @@ std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame) {
   FindBlackBars(frame, faults);
   FindLowContrast(pilot, map, frame, faults);
   FindCrowdedHud(faults);
+  for (const TextFault& fault : TextFaults(pilot, earlier.ink)) {
+    constexpr const char* kKinds[] = {"cut-off", "overlap", "small-text"};
+    faults.push_back({kKinds[fault.kind], fault.what});
+  }
+  std::vector<SeenText> texts = pilot.Texts();
+  std::erase_if(texts, IsBehindAPage);
+  const std::vector<Drawn> drawn = DrawnThings();
+  FindCutOff(texts, drawn, earlier, faults);
+  FindOverlaps(texts, drawn, faults);
+  FindCoveredBars(drawn, faults);
+  FindCountsOfNothing(texts, faults);
+  FindNothingToDo(texts, faults);
   return faults;
 }
 

@@ -1,14 +1,18 @@
 // What makes a screen hard to see or to touch, found in the scene that the pilot has open and in its picture.
 #pragma once
 
+#include <map>
+
 #include "engine/render/picture.h"
+#include "pilot/label_faults.h"
 #include "pilot/pilot.h"
 
 namespace vorby {
 
 /// The kinds of fault, one word each, as the report counts them.
-inline constexpr const char* kLookFaultKinds[] = {"small-target", "hint-covers", "black-bar", "low-contrast",
-                                                  "crowded-hud"};
+inline constexpr const char* kLookFaultKinds[] = {"small-target", "hint-covers", "black-bar",    "low-contrast",
+                                                  "crowded-hud",  "cut-off",     "overlap",      "small-text",
+                                                  "bar-covered",  "counts-zero", "nothing-to-do"};
 
 struct LookFault {
   const char* kind;
@@ -20,6 +24,20 @@ struct LookFault {
 /// once, a side of the window left black, text without an outline whose background is busy and at some point
 /// below 4.5:1 against it, more than four pills (the dark strips of score, clock and counters) showing over the game,
 /// or a pill or small badge that counts 0.
-std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame);
+/// Where words, pictures and keys lay at one moment, so that a look a few frames later tells what is moving across the
+/// screen's edge from what is cut off there.
+struct Glance {
+  InkPlaces ink;
+  /// Only looked up, never followed: what it points at may be gone.
+  std::map<const Node*, Rect> places;
+};
+Glance TakeGlance(const Pilot& pilot);
+
+/// ... and, besides: words, the card or key they are written on, or a key, cut by the screen's edge, or words that
+/// fill their key edge to edge; words over other words, over what carries a number or over a character; anything of the
+/// game's over a pill, or a character or a piece under one; a box of advice over a character, a bar that shows how
+/// something is doing or a piece that moves; a counter that says it counts 0; and, mid-play, nothing that a finger can
+/// use and no question.
+std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame, const Glance& earlier = {});
 
 }  // namespace vorby

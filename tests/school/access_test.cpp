@@ -212,7 +212,7 @@ TEST_F(Access, AMalformedOrOversizedUploadStoresNothing) {
   EXPECT_THAT(ann.Get("/api/topicstats/stats"), IsEmpty());
 
   // This one is refused only after its score has been written.
-  EXPECT_EQ(ann.Post("/api/scores", {{"level_id", "L1"}, {"score", "900"}, {"assignment_id", "x"}}).status, 400);
+  EXPECT_EQ(ann.Post("/api/scores", {{"level_id", "Lvl_a01"}, {"score", "900"}, {"assignment_id", "x"}}).status, 400);
   EXPECT_THAT(ann.Get("/api/scores"), IsEmpty());
 }
 

@@ -60,7 +60,7 @@ TEST_F(Homework, ACatchUpIsGradedByLevel) {
 TEST_F(Homework, AStoryLevelsScoreIsItsMarkUnlessTheGameSendsMore) {
   SetHomework(kSums);
   const std::string id = HomeworkNamed(ann, "Sums")["id"].dump();
-  ann.Ask("/api/scores", {{"level_id", "L1"}, {"score", "870"}, {"assignment_id", id}});
+  ann.Ask("/api/scores", {{"level_id", "Lvl_a01"}, {"score", "870"}, {"assignment_id", id}});
   EXPECT_EQ(HomeworkNamed(ann, "Sums")["highest_level_reached"], "87");
   EXPECT_EQ(ann.Get("/api/getpupilrank")["correct"], 0) << "Marks are not answers.";
 

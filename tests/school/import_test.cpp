@@ -75,6 +75,17 @@ TEST_F(Import, AMistakeIsNamedAndNothingIsImported) {
        "history.scores.Lvl_m99 is not the id of a story level"},
       {WithPupil(R"({"username": "fay", "name": "Fay", "history": {"topic_scores": {"nosuch": 400}}})"),
        "topic_scores.nosuch is not a topic"},
+      // The ranges of the game's own uploads.
+      {WithPupil(R"({"username": "fay", "name": "Fay", "history": {"coins": 1000000000}})"),
+       "history.coins must be from 0 to 1000000"},
+      {WithPupil(R"({"username": "fay", "name": "Fay", "history": {"ratings": {"addition": 1000000000}}})"),
+       "ratings.addition must be from 0 to 10000"},
+      {WithPupil(R"({"username": "fay", "name": "Fay", "history": {"results": [{"app": "addition", "at": "2099-01-01",
+                    "topic": "add1", "asked": 10, "correct": 5, "seconds": 60}]}})"),
+       "at must not be later than tomorrow"},
+      {WithPupil(R"({"username": "fay", "name": "Fay", "history": {"results": [{"app": "addition", "at": "today",
+                    "topic": "add1", "asked": 100000, "correct": 5, "seconds": 60}]}})"),
+       "asked must be from 0 to 5000"},
   };
   for (const auto& mistake : cases) {
     EXPECT_THAT([&] { school.Import(mistake.first); },

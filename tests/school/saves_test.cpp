@@ -1,4 +1,8 @@
 // What a pupil uploads comes back to that pupil, in the shapes that the game reads.
+#include <sqlite3.h>
+
+#include <fmt/format.h>
+
 #include "test_school.h"
 
 namespace vorby::school {
@@ -54,12 +58,12 @@ TEST_F(Saves, ExperienceAndLearnGamesComeBackWhole) {
 
 TEST_F(Saves, ScoresKeepTheBestAndRatingsTheLatest) {
   for (const char* score : {"900", "300"}) {
-    ann.Ask("/api/scores", {{"level_id", "L1"}, {"score", score}});
+    ann.Ask("/api/scores", {{"level_id", "Lvl_a01"}, {"score", score}});
     ann.Ask("/api/savespellingsaves", {{"topic_key", "ture"}, {"score", score}});
     ann.Ask("/api/ratings", {{"service_key", "addition"}, {"rating", score}});
   }
   ann.Ask("/api/ratings/progress", {{"service_id", "14"}, {"progress", "4"}});
-  EXPECT_EQ(ann.Get("/api/scores"), (Json{{"L1", 900}}));
+  EXPECT_EQ(ann.Get("/api/scores"), (Json{{"Lvl_a01", 900}}));
   EXPECT_THAT(Column(ann.Get("/api/getspellingsaves"), "score"), ElementsAre(900));
   const Json rating = ann.Get("/api/ratings").at(0);
   EXPECT_EQ(rating["service_id"], "14");
@@ -75,7 +79,8 @@ TEST_F(Saves, StatisticsSumEveryKindOfGameButTheTeachersOwnWords) {
   ann.Ask("/api/topicstats", With(Game(1), {{"topicstats[1][topic_key]", "mult2"},
                                             {"topicstats[1][game_key]", "basic_multiplication"},
                                             {"topicstats[1][num_asked]", "4"},
-                                            {"topicstats[1][num_correct]", "3"}}));
+                                            {"topicstats[1][num_correct]", "3"},
+                                            {"topicstats[1][total_time_taken]", "12"}}));
   ann.Submit(With(Game(9), {{"custom", "true"}}));
   EXPECT_EQ(ann.Get("/api/topicstats/stats"), Json::parse(R"([
       {"galaxy_id": "9", "topic_key": "mult2", "name": "mult2", "num_asked": 4, "num_correct": 3, "difficulty": -1},
@@ -106,43 +111,107 @@ TEST_F(Saves, AnAvatarMustBeAWholePng) {
   EXPECT_EQ(upload("GIF89a", "\r\n--cut--\r\n"), 400);
 }
 
+/// Every row of every table of the database, as text.
+std::string Contents(const std::string& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  std::string all;
+  const auto add = [](void* into, int columns, char** values, char**) {
+    std::string& text = *static_cast<std::string*>(into);
+    for (int i = 0; i < columns; ++i) text += fmt::format("{}|", values[i] ? values[i] : "NULL");
+    text += "\n";
+    return 0;
+  };
+  std::vector<std::string> tables;
+  sqlite3_exec(
+      db, "SELECT name FROM sqlite_schema WHERE type = 'table'",
+      [](void* into, int, char** values, char**) {
+        static_cast<std::vector<std::string>*>(into)->push_back(values[0]);
+        return 0;
+      },
+      &tables, nullptr);
+  for (const std::string& table : tables) {
+    all += table + "\n";
+    sqlite3_exec(db, ("SELECT * FROM " + table).c_str(), add, &all, nullptr);
+  }
+  sqlite3_close(db);
+  return all;
+}
+
 TEST_F(Saves, ValuesTheGameCannotProduceAreRefusedNamingTheFieldAndChangeNothing) {
-  const Fields pet = {{"age", "3"},    {"happiness", "80"},  {"hunger", "55"},
-                      {"coins", "12"}, {"coin_streak", "2"}, {"owned_items", "[]"}};
-  const Fields score = {{"level_id", "L1"}, {"score", "10"}};
+  const Fields pet = {{"age", "3"},
+                      {"happiness", "80"},
+                      {"hunger", "55"},
+                      {"coins", "12"},
+                      {"coin_streak", "2"},
+                      {"owned_items", "[]"},
+                      {"last_save", "3/10/2026 11:00:00 AM"}};
+  const Fields score = {{"level_id", "Lvl_a01"}, {"score", "10"}};
   const Fields spelling = {{"topic_key", "ture"}, {"score", "10"}};
   const Fields rating = {{"service_key", "addition"}, {"rating", "10"}};
+  const Fields profile = {{"Avatar", "Col1_a01"}, {"Ship", "Col2_a01"}, {"coins", "10"}, {"Coin_Streak", "1"}};
+  const Fields answer = {{"assessment_id", "a1"}, {"question_id", "q1"}, {"correct", "1"},
+                         {"first_score", "5"},    {"best_score", "5"},   {"times_played", "1"}};
+  const auto xp = [](const char* points) {
+    return Fields{{"playerexp", fmt::format(R"({{"xp":[{{"galaxyID":"14","playerEXP":{}}}],"rewards":[]}})", points)}};
+  };
+  const std::string huge = "1000000000", later = "1/1/2099 9:00:00 AM";
   const struct {
     const char* route;
     Fields fields;
     const char* field;
   } cases[] = {
       {"/api/submissions", Game(100'000, 0), "topicstats[0][num_correct]"},
+      {"/api/submissions", Game(100'000, 100'000), "topicstats[0][num_asked]"},
       {"/api/submissions", Game(-1), "topicstats[0][num_correct]"},
       {"/api/submissions", Game(0, -5), "topicstats[0][num_asked]"},
+      {"/api/submissions", With(Game(5), {{"topicstats[0][total_time_taken]", "-5"}}), "total_time_taken"},
+      {"/api/submissions", With(Game(5), {{"topicstats[0][total_time_taken]", "1e30"}}), "total_time_taken"},
+      {"/api/submissions", With(Game(5), {{"topicstats[0][total_time_taken]", "inf"}}), "total_time_taken"},
+      {"/api/submissions", With(Game(5), {{"topicstats[0][total_time_taken]", ""}}), "total_time_taken"},
+      {"/api/submissions", With(Game(5), {{"topicstats[0][average_ans_time]", "inf"}}), "average_ans_time"},
       {"/api/submissions", With(Game(5), {{"rating", "-3"}}), "rating"},
+      {"/api/submissions", With(Game(5), {{"rating", huge}}), "rating"},
+      {"/api/submissions", {{"platform", "Practice|Linux|1.0.0"}, {"game_id", "14"}}, "topicstats"},
       {"/api/endlesssubmission", With(Game(5), {{"level_reached", "-1"}}), "level_reached"},
+      {"/api/endlesssubmission", With(Game(5), {{"level_reached", huge}}), "level_reached"},
       {"/api/topicstats", With(Game(12), {{"topicstats[0][num_asked]", "10"}}), "topicstats[0][num_correct]"},
+      {"/api/topicstats", With(Game(5), {{"topicstats[0][rating]", huge}}), "rating"},
       {"/api/vadoriraruRework", With(pet, {{"coins", "-50"}}), "coins"},
+      {"/api/vadoriraruRework", With(pet, {{"coins", huge}}), "coins"},
+      {"/api/vadoriraruRework", With(pet, {{"age", huge}}), "age"},
       {"/api/vadoriraruRework", With(pet, {{"happiness", "101"}}), "happiness"},
       {"/api/vadoriraruRework", With(pet, {{"hunger", "-1"}}), "hunger"},
+      {"/api/vadoriraruRework", With(pet, {{"last_save", later}}), "last_save"},
       {"/api/scores", With(score, {{"score", "-900"}}), "score"},
+      {"/api/scores", With(score, {{"score", huge}}), "score"},
+      {"/api/scores", With(score, {{"level_id", "Lvl_none"}}), "level_id"},
       {"/api/savespellingsaves", With(spelling, {{"score", "-1"}}), "score"},
+      {"/api/savespellingsaves", With(spelling, {{"score", huge}}), "score"},
       {"/api/ratings", With(rating, {{"rating", "-1"}}), "rating"},
+      {"/api/ratings", With(rating, {{"rating", huge}}), "rating"},
+      {"/api/ratings/progress", {{"service_id", "14"}, {"progress", "11"}}, "progress"},
+      {"/api/playerxp", xp(huge.c_str()), "playerexp"},
+      {"/api/playerxp", xp("-1"), "playerexp"},
+      {"/api/details", With(profile, {{"coins", huge}}), "coins"},
+      {"/api/details", With(profile, {{"Daily_Coins", later}}), "Daily_Coins"},
+      {"/api/pupilassessments", {{"assessment_id", "a1"}, {"started_at", later}}, "started_at"},
+      {"/api/answers", With(answer, {{"times_played", huge}}), "times_played"},
+      {"/api/answers", With(answer, {{"best_score", huge}}), "best_score"},
   };
+  const std::string before = Contents(folder.File("school.db"));
   for (const auto& [route, fields, field] : cases) {
     const Response reply = ann.Post(route, fields);
     EXPECT_EQ(reply.status, 400) << route << " " << field;
     EXPECT_THAT(reply.body, HasSubstr(field)) << route;
   }
-  EXPECT_EQ(ann.Get("/api/topicstats/stats"), Json::array());
-  EXPECT_EQ(ann.Get("/api/scores"), Json::object());
-  EXPECT_EQ(ann.Get("/api/ratings"), Json::array());
-  EXPECT_EQ(ann.Get("/api/getspellingsaves"), Json::array());
-  EXPECT_EQ(ann.Get("/api/vadoriraru")["coins"], 0);
+  EXPECT_EQ(Contents(folder.File("school.db")), before);
   // The edges themselves are what the game sends.
   ann.Ask("/api/vadoriraruRework", With(pet, {{"happiness", "100"}, {"hunger", "0"}, {"coins", "0"}}));
-  ann.Submit(Game(10));
+  ann.Submit(With(Game(10), {{"topicstats[0][total_time_taken]", std::to_string(kDay)}}));
+  ann.Submit({{"platform", "LearnRound1|Linux|1.0.0|incomplete"}, {"game_id", "14"}});  // A learn game has begun.
+  ann.Ask("/api/ratings", With(rating, {{"rating", "1500"}}));
+  ann.Ask("/api/pupilassessments", {{"assessment_id", "a1"}, {"started_at", "3/11/2026 9:00:00 AM"}});
 }
 
 }  // namespace

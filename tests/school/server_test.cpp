@@ -18,6 +18,7 @@
 
 #include "school/certificate/certificate.h"
 #include "school/common/cores.h"
+#include "school/common/embedded.h"
 #include "school/common/text.h"
 #include "scratch_folder.h"
 #include "serving_program.h"
@@ -345,18 +346,23 @@ TEST_F(Serving, AClassThatKeepsItsConnectionsOpenIsAllAnswered) {
   const Server server(school);
   std::vector<httplib::Client> pupils;
   for (int i = 0; i < kPupils; ++i) pupils.push_back(Connect(server.url()));
+  std::vector<std::string> levels;
+  for (const std::string_view level : Split(kKnownLevels, "\n")) {
+    if (level.starts_with("Lvl_")) levels.emplace_back(level);
+  }
+  std::set<std::string> kept;
   std::vector<std::future<int>> uploads;
   for (httplib::Client& http : pupils) {
     // Every tenth upload is refused in the middle of the others' transaction.
-    const Fields score = {{"level_id", fmt::format("L{}", uploads.size())},
-                          {"score", "1"},
-                          {"assignment_id", uploads.size() % 10 == 0 ? "x" : ""}};
+    const std::string& level = levels[uploads.size() % levels.size()];
+    if (uploads.size() % 10 != 0) kept.insert(level);
+    const Fields score = {{"level_id", level}, {"score", "1"}, {"assignment_id", uploads.size() % 10 == 0 ? "x" : ""}};
     uploads.push_back(std::async(std::launch::async, [&http, score] {
       return StatusOf(http.Post("/api/scores", UrlEncode(score), kFormType));
     }));
   }
   for (int i = 0; i < kPupils; ++i) EXPECT_EQ(uploads[i].get(), i % 10 == 0 ? 400 : 200);
-  EXPECT_EQ(SignIn(school, "10#ann").Get("/api/scores").size(), kPupils * 9u / 10);
+  EXPECT_EQ(SignIn(school, "10#ann").Get("/api/scores").size(), kept.size());
 }
 
 TEST_F(Serving, StaticFilesComeOnlyFromTheirFolder) {

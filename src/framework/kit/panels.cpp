@@ -34,12 +34,15 @@ Ref<Label> Write(Ref<Node> object, std::string text, float fontSize, Vec2 box, C
   return label;
 }
 
-/// Whether a count reads nothing: "0", or a number of things such as "x0".
+/// Whether a count reads nothing: "0", a number of things such as "x0", or a named count such as "Level: 0".
 bool CountsNothing(std::string_view text) {
   for (std::string_view times : {"x", "×"}) {
     if (text.substr(0, times.size()) == times) text.remove_prefix(times.size());
   }
-  return text == "0";
+  if (text == "0") return true;
+  const size_t number = text.find_first_of("0123456789");
+  return number != std::string_view::npos && number > 0 && text.substr(number) == "0" &&
+         (text[number - 1] == ' ' || text[number - 1] == ':');
 }
 
 /// Hides a counter's pill whenever it counts nothing: a tally at 0 is noise, and the game says in other ways when

@@ -82,7 +82,10 @@ void ShowRatingReward(Ref<GenericMenus> button) {
 }
 
 void ShowHiScore(Ref<GenericMenus> button) {
-  const std::string text = fmt::format("Hi-Score: {}", ZavadSave::save->CurrentApp().endlessRating);
+  // Before the first endless game there is no score to beat, and a pill that says 0 is noise.
+  const int best = ZavadSave::save->CurrentApp().endlessRating;
+  if (best == 0) return;
+  const std::string text = fmt::format("Hi-Score: {}", best);
   AddLabel(kit::Pill(button->face, {0, -0.45}, {4.4, 0.9}), text, {}, {.size = 5.6f, .colour = kWhite});
   button->icon->SetLocalPosition({0, 0.45});
   button->icon->SetLocalScale(0.8f);

@@ -272,7 +272,8 @@ TEST(DozizeZod, EveryLanguageAsksTheQuestionInItsOwnWordsTheRiverPlateInSpains) 
     EXPECT_FALSE(TableText("Zudezodez/MosaicGame", 0, 25).empty()) << language;
   }
   TextReader::ChangeLanguage(1);
-  EXPECT_EQ(TableText("Zudezodez/MosaicGame", 0, 4), "La teja correcta tiene el perímetro");
+  // The tile is "baldosa" in every text of the game.
+  EXPECT_EQ(TableText("Zudezodez/MosaicGame", 0, 4), "La baldosa correcta tiene un perímetro de");
   TextReader::ChangeLanguage(0);
   EXPECT_EQ(LengthText(15, true), "15cm");
 }

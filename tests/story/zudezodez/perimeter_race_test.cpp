@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <iostream>
 #include <regex>
@@ -10,6 +10,8 @@
 #include "service/zavad_save.h"
 #include "story/zudezodez/perimeter_race/controller.h"
 #include "story/zudezodez/perimeter_race/tracks.h"
+#include "texts/language.h"
+#include "texts/number_words.h"
 #include "texts/text_reader.h"
 
 namespace vorby::zudezodez::perimeter_race {
@@ -126,23 +128,34 @@ TEST(PerimeterRace, ThePerimeterTypedAgainWhileTheLapChangesCountsForNothing) {
   EXPECT_TRUE(pilot.Sees("Distance Travelled"));
 }
 
-TEST(PerimeterRace, TheRegularRaceSaysItsLapAndDistanceInTheRaceWords) {
-  for (const int language : {0, 5}) {
+/// The Russian noun after a number: один метр, два метра, пять метров, двадцать один метр.
+std::string RussianEnding(int number) {
+  if (number % 10 == 1 && number % 100 != 11) return "";
+  if (number % 10 >= 2 && number % 10 <= 4 && (number % 100 < 12 || number % 100 > 14)) return "а";
+  return "ов";
+}
+
+TEST(PerimeterRace, TheRegularRaceSaysItsLapAndDistanceInTheRaceWordsWithTheUnitThatFollowsTheNumber) {
+  for (const int language : {kEnglish, kFrench, kRussian}) {
     Pilot pilot(kRegular);
     TextReader::ChangeLanguage(language);
     pilot.Open(kRegular);
-    pilot.Tap(language == 0 ? "Play" : MenuText(MenuWord::PlayGame));
+    pilot.Tap(language == kEnglish ? "Play" : MenuText(MenuWord::PlayGame));
     const std::string lap = TableText("Zudezodez/IrregularPerimeter", 0, Rework_Race::kLap) + " 1/3";
     EXPECT_EQ(pilot.Read("Lap"), lap);
     const int first = SidesOnScreen(pilot).at(0);
     Answer(pilot, first);
     pilot.Wait(0.5f);
     const std::string words = pilot.Read("perimeter value");
-    EXPECT_EQ(words.substr(0, words.find(' ')),
-              Lower(TableText("Zudezodez/IrregularPerimeter", 0, Rework_Race::kZero + first)))
-        << words;
-    if (language == 0) EXPECT_TRUE(std::regex_match(words, std::regex("[a-z-]+ (metres|centimetres)"))) << words;
-    TextReader::ChangeLanguage(0);
+    const std::string number = NumberInWords(language, first, NumberForm::Lower);
+    ASSERT_TRUE(words.starts_with(number + " ")) << words;
+    const std::string unit = words.substr(number.size() + 1);
+    if (language == kEnglish) EXPECT_THAT(unit, testing::AnyOf("metres", "centimetres")) << words;
+    if (language == kFrench) EXPECT_THAT(unit, testing::AnyOf("mètres", "centimètres")) << words;
+    if (language == kRussian) {
+      EXPECT_THAT(unit, testing::AnyOf("метр" + RussianEnding(first), "сантиметр" + RussianEnding(first))) << words;
+    }
+    TextReader::ChangeLanguage(kEnglish);
   }
 }
 

@@ -219,6 +219,7 @@ TEST(RuzirododuRozizid, TheCountdownSaysEachNumberOfSecondsAsTheLanguageDoes) {
   const SecondsWords english;
   const SecondsWords russian{"X секунд", "1 секунду", "2 секунды", "X секунды"};
   const SecondsWords arabic{"X ثانية", "ثانية واحدة", "ثانيتين", "X ثوانٍ"};
+  const SecondsWords french{"X secondes", "1 seconde", "2 secondes", "X secondes"};
   struct Case {
     int language;
     const SecondsWords& words;
@@ -235,10 +236,13 @@ TEST(RuzirododuRozizid, TheCountdownSaysEachNumberOfSecondsAsTheLanguageDoes) {
            Case{kRussian, russian, "через X секунд!", 11, "через 11 секунд!"},
            Case{kRussian, russian, "через X секунд!", 12, "через 12 секунд!"},
            Case{kRussian, russian, "через X секунд!", 5, "через 5 секунд!"},
+           Case{kRussian, russian, "через X секунд!", 21, "через 21 секунду!"},
+           Case{kRussian, russian, "через X секунд!", 24, "через 24 секунды!"},
            Case{kArabic, arabic, "بعد X ثانية!", 1, "بعد ثانية واحدة!"},
            Case{kArabic, arabic, "بعد X ثانية!", 2, "بعد ثانيتين!"},
            Case{kArabic, arabic, "بعد X ثانية!", 10, "بعد 10 ثوانٍ!"},
            Case{kArabic, arabic, "بعد X ثانية!", 11, "بعد 11 ثانية!"},
+           Case{kFrench, french, "dans X secondes !", 0, "dans 0 seconde !"},
        }) {
     EXPECT_EQ(WithSeconds(c.notice, c.seconds, c.words, c.language), c.shown) << c.seconds;
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "pilot/pilot.h"
 #include "texts/table_family.h"
@@ -43,14 +45,17 @@ TEST(ZudezodezStageTables, TheStageLayoutsHoldTheFlatTablesTextsWithTheirOwnSpac
   EXPECT_TRUE(log::TakeErrors().empty());
 }
 
-TEST(ZudezodezStageTables, TheTimeMachinesTwoLanguageTableIsTheTimeGamesFirstFileWordForWord) {
+TEST(ZudezodezStageTables, TheTimeMachinesTwoLanguageTableBeginsTheTimeGamesFirstFileWordForWord) {
   Pilot pilot;
   const GenericStorage& machine = GenericStorage::Named("Zudezodez/TimeMachine");
   const GenericStorage& game = GenericStorage::Named("Zudezodez/TimeTurbulence");
   for (const int language : {kEnglish, kRiverPlate}) {
-    const GenericStorage::Files& files = machine.GetTextStorage(language);
-    ASSERT_EQ(files.at(0)->size(), 158u);
-    EXPECT_EQ(*files.at(0), *game.GetTextStorage(language).at(0));
+    const GenericStorage::File& paragraphs = *machine.GetTextStorage(language).at(0);
+    ASSERT_EQ(paragraphs.size(), 158u);
+    // The game's own forms of the units after a number follow.
+    const GenericStorage::File& own = *game.GetTextStorage(language).at(0);
+    ASSERT_GT(own.size(), paragraphs.size());
+    EXPECT_TRUE(std::equal(paragraphs.begin(), paragraphs.end(), own.begin()));
   }
   EXPECT_EQ(At(machine.GetTextStorage(kEnglish), 0, 12), "Collect the gem to gain points.");
   EXPECT_TRUE(log::TakeErrors().empty());
@@ -154,12 +159,12 @@ TEST(ZudezodezTextTables, EveryLevelTableIsWrittenInItsLanguages) {
   const Written nine = Written::InNine;
   // Where a game shows more than its level's texts, its own rows follow them: "66 + 1".
   table_family::ExpectFamily({
-      {"Zudezodez/Bombs", {{0, 49}, {2, 4}}, nine, {{kEnglish, 0, 25, "AM"}}},
-      {"Zudezodez/CatapultConversion", {{0, 205}, {1, 2}, {2, 10}}, nine, {{kEnglish, 0, 81, "Metres"}}},
-      {"Zudezodez/ComparingCards", {{0, 66 + 1}}, nine, {}},
-      {"Zudezodez/IrregularPerimeter", {{0, 226}}, nine, {{kEnglish, 0, 115, "Perimeter"}}},
+      {"Zudezodez/Bombs", {{0, 49}, {2, 8}}, nine, {{kEnglish, 0, 25, "AM"}}},
+      {"Zudezodez/CatapultConversion", {{0, 205}, {1, 2}, {2, 10}, {3, 2}}, nine, {{kEnglish, 0, 81, "Metres"}}},
+      {"Zudezodez/ComparingCards", {{0, 66 + 2}}, nine, {}},
+      {"Zudezodez/IrregularPerimeter", {{0, 226 + 16}}, nine, {{kEnglish, 0, 115, "Perimeter"}}},
       {"Zudezodez/Lions",
-       {{0, 240}},
+       {{0, 240 + 25}},
        nine,
        {{kEnglish, 0, 120, "The <color=#EE3D37FF>red</color> pen has an area of"}}},
       {"Zudezodez/MosaicGame", {{0, 26}}, nine, {}},
@@ -170,7 +175,7 @@ TEST(ZudezodezTextTables, EveryLevelTableIsWrittenInItsLanguages) {
       {"Zudezodez/Shopping", {{0, 266}}, nine, {}},
       {"Zudezodez/SlingingShots", {{0, 30 + 9}}, nine, {}},
       {"Zudezodez/TimeMachine", {{0, 158}}, nine, {}},
-      {"Zudezodez/TimeTurbulence", {{0, 158}, {2, 1}}, nine, {}},
+      {"Zudezodez/TimeTurbulence", {{0, 158 + 49}, {2, 1}}, nine, {}},
       {"Zudezodez/VezizodavsHideout", {{0, 46}, {2, 10}}, nine, {}},
       {"Zudezodez/VezlingSurprise", {{0, 46}}, nine, {}},
   });

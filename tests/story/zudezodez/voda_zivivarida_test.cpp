@@ -21,7 +21,7 @@ constexpr float kThinkingSeconds = 1.5f;
 /// How far ahead of Vorby an obstacle is when a child jumps it.
 constexpr float kJumpFrom = 3;
 
-/// "two hundred forty": the English number words as the scan says them.
+/// "two hundred and forty": the English number words as the scan says them.
 int NumberFromWords(const std::vector<std::string>& words) {
   static const std::map<std::string, int> kWords = [] {
     const char* units[] = {"zero",     "one",     "two",     "three",     "four",     "five",    "six",
@@ -40,7 +40,7 @@ int NumberFromWords(const std::vector<std::string>& words) {
   for (const std::string& word : words) {
     if (word == "hundred") {
       number *= 100;
-    } else {
+    } else if (word != "and") {
       number += kWords.at(word);
     }
   }

@@ -64,7 +64,8 @@ void HPSettings::ThrowPotion() {
 
 void HPSettings::SetPotions(int count) {
   numPotions_ = count;
-  potionText->text = fmt::format("Potions: {}", count);
+  // A count of nothing shows nothing: the empty shelf says so.
+  potionText->text = count > 0 ? fmt::format("Potions: {}", count) : "";
   bottle->SetActive(count > 0);
 }
 

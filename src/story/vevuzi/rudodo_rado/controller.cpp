@@ -5,6 +5,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/bursts.h"
@@ -20,6 +21,10 @@ constexpr float kStageLeft = -4, kStageRight = 36;
 }  // namespace
 
 // The round.
+
+std::string Compared(std::string_view sentence, int number, int other) {
+  return Replace(Replace(sentence, "#", std::to_string(number)), "%", std::to_string(other));
+}
 
 void SeedManager::Begin() {
   seedLengths_ = RandomiseSeeds(Random());
@@ -137,10 +142,7 @@ void SeedManager::MeltTree(int tree) {
   wrongTimes_ = 0;
   const int n = seedLengths_[carrying_];
   comparison_ = NewComparison(n, Random());
-  const std::string m = std::to_string(comparison_.compareNum), s = std::to_string(n);
-  compareText->text = stage == 2 ? s + " " + words[0] + " ______ " + words[1] + " " + m
-                                 : words[0] + " " + s + " " + words[2] + " " + words[1] + " " + words[4] + " " +
-                                       words[3] + " " + words[1] + " " + m + "?";
+  compareText->text = Compared(stage == 2 ? sentences.blank : sentences.question, n, comparison_.compareNum);
   actionButton->object()->SetActive(false);
   compareBox->SetActive(true);
   StartRoutine(PopIn(compareBox, 0.25f), "PopIn");
@@ -155,9 +157,8 @@ void SeedManager::AnswerQuestion(bool greater) {
     }
     return;
   }
-  const std::string sentence = std::to_string(seedLengths_[carrying_]) + " " + words[0] + " " +
-                               (greater ? words[2] : words[3]) + " " + words[1] + " " +
-                               std::to_string(comparison_.compareNum);
+  const std::string sentence =
+      Compared(greater ? sentences.greater : sentences.less, seedLengths_[carrying_], comparison_.compareNum);
   StartRoutine(RightAnswer(comparingTree_, sentence), "RightAnswer");
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -32,6 +33,14 @@ struct FrozenTree {
 };
 
 /// The round: the sticks in the bag, the trees, the action button and the comparison box.
+/// A comparison as each language words it: "#" stands for the stick's number and "%" for the other.
+struct ComparisonSentences {
+  std::string blank = "# is ______ than %", question = "Is # greater than or less than %?",
+              greater = "# is greater than %", less = "# is less than %";
+};
+/// One of them with its two numbers.
+std::string Compared(std::string_view sentence, int number, int other);
+
 class SeedManager : public Component {
  public:
   Ref<GenericSettings> gs;
@@ -43,11 +52,11 @@ class SeedManager : public Component {
   std::array<Ref<GenericMenus>, kSticks> stickButtons;
   Ref<GenericMenus> actionButton;
   std::string grabWord, dropWord, meltWord;
-  /// Stages 2 and 3: the box, its sentence, and the words "is", "than", "greater", "less", "or".
+  /// Stages 2 and 3: the box, its sentence, and the sentences that it shows, in the language's own order.
   int stage = 1;
   Ref<Object> compareBox;
   Ref<Label> compareText;
-  std::array<std::string, 5> words;
+  ComparisonSentences sentences;
   int scoreIncrease = 30;
   Ref<Object> darkness;
   Ref<GennericTutorial> tutorial;

@@ -1,6 +1,7 @@
 #include "story/zudezodez/perimeter_race/controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -8,6 +9,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/plural.h"
 #include "texts/text_reader.h"
 
 namespace vorby::zudezodez::perimeter_race {
@@ -304,10 +306,12 @@ void Rework_Race::SetLapText() {
 }
 
 void Rework_Race::SetDistanceTravelled() {
-  // The number in words, read whole from the table, as each language writes it.
-  const int whole = std::clamp(static_cast<int>(perimeter), 0, 99);
-  perimeterText->text =
-      Lower(Word(kZero + whole)) + " " + Lower(Word(playerTrack->isCentimetres ? kCentimetres : kMetres));
+  // The sides are whole lengths, so the distance is too; the unit takes the form that follows the number.
+  const int whole = static_cast<int>(std::lround(perimeter));
+  const NounForms unit = playerTrack->isCentimetres
+                             ? NounForms{.singular = kCentimetre, .plural = kCentimetres, .more = kMoreCentimetres}
+                             : NounForms{.singular = kMetre, .plural = kMetres, .more = kMoreMetres};
+  perimeterText->text = CountedInWords(words, whole, unit);
 }
 
 void Rework_Race::MarkAsked() {

@@ -130,7 +130,7 @@ Ref<Object> Slingshot() {
 }
 
 Ref<Object> Archer() {
-  const Ref<Object> tower = NewTemplate("Yunna");
+  const Ref<Object> tower = NewTemplate("Archer");
   AddOval(tower, {0, -0.55}, {1.5, 0.5}, kClay.Darker(0.1f));
   const Ref<kit::Character> yunna = kit::Yunna(tower, {0, -0.7}, 1.75f, {.shadow = false});
   yunna->Hold("stock/bow-and-arrow", 0.8f);

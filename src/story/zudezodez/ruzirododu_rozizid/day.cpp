@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/strings.h"
-#include "texts/language.h"
+#include "texts/plural.h"
 
 namespace vorby::zudezodez::ruzirododu_rozizid {
 namespace {
@@ -31,29 +31,23 @@ bool IsDuring(DayPart part, int hour) {
 
 DayPart RandomDayPart(RandomSource& random) { return static_cast<DayPart>(random.Between(1, 4)); }
 
-CountForm CountFormOf(int language, int count) {
-  const int tens = count % 100, units = count % 10;
-  if (language == kRussian) {
-    if (units == 1 && tens != 11) return CountForm::One;
-    if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) return CountForm::Few;
-    return CountForm::Many;
-  }
-  if (language == kArabic) {
-    if (count == 1) return CountForm::One;
-    if (count == 2) return CountForm::Two;
-    if (tens >= 3 && tens <= 10) return CountForm::Few;
-    return CountForm::Many;
-  }
-  return count == 1 ? CountForm::One : CountForm::Many;
-}
-
 std::string WithSeconds(const std::string& text, int seconds, const SecondsWords& words, int language) {
-  const CountForm form = CountFormOf(language, seconds);
-  const std::string& phrase = form == CountForm::One   ? words.one
-                              : form == CountForm::Two ? words.two
-                              : form == CountForm::Few ? words.few
-                                                       : words.many;
-  return Replace(Replace(text, words.many, phrase), "X", std::to_string(seconds));
+  const std::string count = std::to_string(seconds);
+  std::string phrase;
+  switch (PluralOf(language, seconds)) {
+    case Plural::One:
+      phrase = Replace(words.one, "1", count);
+      break;
+    case Plural::Two:
+      phrase = words.two;
+      break;
+    case Plural::Few:
+      phrase = words.few;
+      break;
+    default:
+      phrase = words.many;
+  }
+  return Replace(Replace(text, words.many, phrase), "X", count);
 }
 
 ChestTime RandomChestTime(RandomSource& random) { return {random.Between(0, 23), random.Between(0, 11) * 5}; }

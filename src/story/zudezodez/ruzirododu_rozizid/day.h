@@ -25,16 +25,12 @@ ChestTime RandomChestTime(RandomSource& random);
 std::string TwelveHourDigits(int hour);
 bool IsPm(int hour);
 
-/// The form that a count of things takes: one, two (where a language has a dual), a few (Russian's 2 to 4, Arabic's
-/// 3 to 10) or many.
-enum class CountForm { One, Two, Few, Many };
-CountForm CountFormOf(int language, int count);
-
-/// A countdown's "X seconds" in one language, and what it becomes for each form of the count.
+/// A countdown's "X seconds" in one language, and what it becomes for each plural category of the count: "one" is
+/// written for 1, and stands with its number for the others of that category (Russian 21, French 0).
 struct SecondsWords {
   std::string many = "X seconds", one = "1 second", two = "2 seconds", few = "X seconds";
 };
-/// A notice with its "X seconds" for that many seconds: "in 1 second", "in 5 seconds".
+/// A notice with its "X seconds" for that many seconds: "in 1 second", "in 5 seconds", "через 21 секунду".
 std::string WithSeconds(const std::string& text, int seconds, const SecondsWords& words, int language);
 
 /// The entry's hour steps round from 23 to 0 and the minute by fives from 55 to 0, both ways.

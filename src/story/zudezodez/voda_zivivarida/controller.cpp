@@ -1,5 +1,7 @@
 #include "story/zudezodez/voda_zivivarida/controller.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,13 +15,16 @@
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/plural.h"
 #include "texts/text_reader.h"
 
 namespace vorby::zudezodez::voda_zivivarida {
 namespace {
 
-constexpr int kSingularWords = 29, kPluralWords = 36;
-constexpr int kClosestGem = 49, kAhead = 50, kBehind = 51, kHundred = 52, kFirstNumberWord = 58;
+/// The units' singulars and plurals, from `kMoreWords` five further forms of each unit, and from `kGenders` the rows
+/// that say where a unit is feminine (`NounForms`).
+constexpr int kSingularWords = 29, kPluralWords = 36, kMoreWords = 160, kFormsPerUnit = 5, kGenders = 200;
+constexpr int kClosestGem = 49, kAhead = 50, kBehind = 51;
 constexpr int kLongestEntry = 4;
 constexpr float kEnterReach = 3;
 constexpr float kExitDelay = 0.5f;
@@ -37,11 +42,17 @@ void SetPressable(Ref<GenericMenus> button, bool on) {
   }
 }
 
+NounForms UnitForms(TimeType type) {
+  const int unit = static_cast<int>(type);
+  return {.singular = kSingularWords + unit,
+          .plural = kPluralWords + unit,
+          .more = kMoreWords + kFormsPerUnit * unit,
+          .gender = kGenders + unit};
+}
+
 }  // namespace
 
-std::string UnitWord(TimeType type, int amount) {
-  return SceneText(0, (amount == 1 ? kSingularWords : kPluralWords) + static_cast<int>(type));
-}
+std::string UnitWord(TimeType type, int amount) { return CountedNoun(amount, UnitForms(type)); }
 
 // The sky.
 
@@ -279,16 +290,9 @@ void TimeMachine::Update() {
 void TimeMachine::ScanForNextGem() {
   if (hasScanned) return;
   const GemQuestion& question = father->question();
-  std::string words = SceneText(0, kClosestGem) + "\n";
-  int rest = question.amount;
-  if (rest > 99 && rest < 1000) {
-    const int hundreds = rest / 100;
-    words += Lower(SceneText(0, kFirstNumberWord + hundreds)) + " " + SceneText(0, kHundred) + " ";
-    rest -= 100 * hundreds;
-  }
-  words += Lower(SceneText(0, kFirstNumberWord + rest)) + " " + Lower(UnitWord(question.unit, question.amount)) + " " +
-           SceneText(0, question.ahead ? kAhead : kBehind);
-  yunnaText->text = words;
+  yunnaText->text =
+      fmt::format("{}\n{} {}", SceneText(0, kClosestGem), CountedInWords(question.amount, UnitForms(question.unit)),
+                  SceneText(0, question.ahead ? kAhead : kBehind));
   yunna->Play(kit::Move::Wave);
   PlayEffect("beep", 0.5f);
   hasScanned = true;

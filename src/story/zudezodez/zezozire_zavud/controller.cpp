@@ -9,9 +9,6 @@
 namespace vorby::zudezodez::zezozire_zavud {
 namespace {
 
-/// The paragraph of the level's table with the word for hours.
-constexpr int kHoursWord = 20;
-
 /// Long enough to see both cards of a pair that does not match.
 constexpr float kLookSeconds = 1.1f, kJudgeSeconds = 0.1f, kMoveSeconds = 0.5f;
 constexpr float kPairScale = 1.15f, kCheerSeconds = 0.7f;
@@ -71,8 +68,9 @@ void CompareCardSettings::Deal() {
 
 void CompareCardSettings::UpdateCardText(Ref<Cards1> card) {
   const int number = card->cardTimeDuration = DrawCardNumber(card->cardValue, Random());
-  card->faceText->text = card->cardValue == CardKind::Duration ? std::to_string(number) + " " + SceneText(0, kHoursWord)
-                                                               : TimeText(number);
+  card->faceText->text = card->cardValue == CardKind::Duration
+                             ? HoursText(number, [](int paragraph) { return SceneText(0, paragraph); })
+                             : TimeText(number);
   if (drawFace) card->clock = drawFace(card->face, card->cardValue, number);
 }
 

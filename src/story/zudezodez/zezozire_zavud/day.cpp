@@ -13,6 +13,7 @@ constexpr int kNoon = 12;
 enum Text {
   kTimeIsNow = 18,
   kHoursWord = 20,
+  kHourWord = 67,
   kDidFor = 28,
   kWillFor = 35,
   kStartedAt = 42,
@@ -78,20 +79,25 @@ PairQuestion QuestionFor(CardKind a, int numberA, CardKind b, int numberB) {
   return question;
 }
 
+std::string HoursText(int hours, const std::function<std::string(int)>& paragraph) {
+  return std::to_string(hours) + " " + paragraph(hours == 1 ? kHourWord : kHoursWord);
+}
+
 std::string QuestionText(const PairQuestion& question, int activity, const std::function<std::string(int)>& paragraph) {
-  const std::string now = " " + paragraph(kTimeIsNow) + " ";
-  const std::string hours = std::to_string(question.hours) + " " + paragraph(kHoursWord);
+  // The paragraph of "now" starts with its comma: "Vorby will make oil for 4 hours, the time is now 9pm."
+  const std::string now = paragraph(kTimeIsNow) + " ";
+  const std::string hours = HoursText(question.hours, paragraph);
   switch (question.asked) {
     case Asked::HowLong:
-      return Joined(paragraph(kStartedAt + activity), TimeText(question.start)) + now + TimeText(question.end) +
-             ".\n " + paragraph(kHowLong + activity);
+      return Joined(paragraph(kStartedAt + activity), TimeText(question.start)) + now + TimeText(question.end) + ".\n" +
+             paragraph(kHowLong + activity);
     case Asked::WhenItEnds:
       return Joined(paragraph(kWillFor + activity), hours) + now + TimeText(question.start) + ".\n" +
              paragraph(kWhenWillItEnd);
     case Asked::WhenItBegan:
       break;
   }
-  return Joined(paragraph(kDidFor + activity), hours) + now + TimeText(question.end) + ".\n " +
+  return Joined(paragraph(kDidFor + activity), hours) + now + TimeText(question.end) + ".\n" +
          paragraph(kWhenDidItStart);
 }
 
