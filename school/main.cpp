@@ -81,7 +81,11 @@ void Import(const Arguments& arguments) {
 void Results(const Arguments& arguments) {
   const std::string& path = arguments.values.at("--database");
   if (path != ":memory:" && !std::ifstream(path)) throw Error("There is no database " + path + ".");
-  const std::vector<WorkDone> work = School(path).Work();
+  School school(path);
+  if (const std::string why = school.Unwritable(); !why.empty()) {
+    std::cerr << fmt::format("{} can only be read, since {}: these are the results it held.\n", path, why);
+  }
+  const std::vector<WorkDone> work = school.Work();
   std::cout << (arguments.csv ? WorkCsv(work) : WorkTable(work));
 }
 
@@ -177,6 +181,12 @@ void Serve(const Arguments& arguments) {
                 {.password_client_secret = Environment("VORBY_PASSWORD_CLIENT_SECRET"),
                  .identity_client_secret = Environment("VORBY_IDENTITY_CLIENT_SECRET"),
                  .log = [](std::string_view line) { std::cerr << std::string(line) + '\n'; }});
+  if (const std::string why = school.Unwritable(); !why.empty()) {
+    std::cout << fmt::format(
+        "{} can only be read, since {}. Pupils can sign in and see their work, but nothing new is kept: their\n"
+        "games wait on their devices. Make room or make the disk writable, then start the service again.\n",
+        arguments.values.at("--database"), why);
+  }
   if (arguments.demonstration) school.AddDemonstration();
   const Server server(school, options);
   const std::vector<std::string> urls =

@@ -115,6 +115,17 @@ struct School::State {
       return match.route->handler(call);
     } catch (const Refusal& refusal) {
       return refusal.Reply();
+    } catch (const DiskFault& fault) {
+      const bool full = fault.kind() == DiskFault::Kind::kFull;
+      const std::string what = full ? "the school's disk is full" : "the school's database cannot be written";
+      for (const std::string& line :
+           tally.Add(what, fmt::format("{} Writes are refused: {}.", LogTime(Now()), what), Now()))
+        Log(line);
+      return Refusal::Unavailable(
+                 kDiskRetrySeconds,
+                 fmt::format("Nothing could be kept: {}. Your work waits on your device and goes to the school later.",
+                             what))
+          .Reply();
     } catch (const std::exception& fault) {
       // Only our own errors are logged in words: a library's may quote what was sent.
       Log(dynamic_cast<const Error*>(&fault) ? fault.what() : "Unexpected fault.");
@@ -122,6 +133,8 @@ struct School::State {
     }
   }
 
+  /// A disk that is full or cannot be written takes a person to put right.
+  static constexpr Time kDiskRetrySeconds = 5 * kMinute;
   /// Statuses from this one up are refusals, which are tallied.
   static constexpr int kFirstRefusal = 400;
 
@@ -216,6 +229,12 @@ bool SetAsideIfDamaged(const std::string& path) {
     }
     return true;
   }
+}
+
+std::string School::Unwritable() const {
+  const std::optional<DiskFault::Kind> kind = state_->store.unwritable();
+  if (!kind) return "";
+  return *kind == DiskFault::Kind::kFull ? "its disk is full" : "it cannot be written (its disk or file is read-only)";
 }
 
 bool School::HoldsDemonstration() {

@@ -116,6 +116,10 @@ class School {
   void AddDemonstration();
   bool HoldsDemonstration();
 
+  /// Why the database could only be opened for reading, such as "its disk is full"; empty when it can be written.
+  /// Pupils can then sign in and see their work, and whatever would be kept is refused with 503.
+  std::string Unwritable() const;
+
  private:
   struct State;
   std::unique_ptr<State> state_;

@@ -30,6 +30,12 @@ Refusal Refusal::TryAgainAfter(Time seconds, const std::string& why) {
   return refusal;
 }
 
+Refusal Refusal::Unavailable(Time seconds, const std::string& why) {
+  Refusal refusal(Status::kUnavailable, why);
+  refusal.retry_after_ = seconds;
+  return refusal;
+}
+
 Refusal BadField(std::string_view field) {
   return Refusal(Status::kMalformed, fmt::format("The field {} is missing or wrong.", field));
 }

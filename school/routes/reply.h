@@ -30,6 +30,8 @@ class Refusal : public std::runtime_error {
 
   /// 429, to be tried again after `seconds`.
   static Refusal TryAgainAfter(Time seconds, const std::string& why = "Too many tries: wait before trying again.");
+  /// 503, to be tried again after `seconds`.
+  static Refusal Unavailable(Time seconds, const std::string& why);
 
   Response Reply() const;
 

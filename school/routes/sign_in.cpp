@@ -134,14 +134,20 @@ Response GrantToken(const Call& call) {
   const std::string token = NewToken();
   std::string cookie = DeviceCookie(call.request);
   if (cookie.empty()) cookie = NewToken();
-  call.store.Run([&](Database& db) {
-    Admit(call, db, pupil_id);
-    db.Execute("DELETE FROM tokens WHERE pupil_id = ? AND expires_at <= ?", {pupil_id, call.now});
-    db.Execute("INSERT INTO tokens VALUES (?, ?, ?)", {Digest(token), pupil_id, call.now + kTokenLifetime});
-    db.Execute("DELETE FROM sign_in_places WHERE pupil_id = ? AND seen_at <= ?", {pupil_id, call.now - kPlaceMemory});
-    db.Execute("REPLACE INTO sign_in_places VALUES (?1, ?2, ?4), (?1, ?3, ?4)",
-               {pupil_id, DevicePlace(cookie), AddressPlace(call.request.address), call.now});
-  });
+  try {
+    call.store.Run([&](Database& db) {
+      Admit(call, db, pupil_id);
+      db.Execute("DELETE FROM tokens WHERE pupil_id = ? AND expires_at <= ?", {pupil_id, call.now});
+      db.Execute("INSERT INTO tokens VALUES (?, ?, ?)", {Digest(token), pupil_id, call.now + kTokenLifetime});
+      db.Execute("DELETE FROM sign_in_places WHERE pupil_id = ? AND seen_at <= ?", {pupil_id, call.now - kPlaceMemory});
+      db.Execute("REPLACE INTO sign_in_places VALUES (?1, ?2, ?4), (?1, ?3, ?4)",
+                 {pupil_id, DevicePlace(cookie), AddressPlace(call.request.address), call.now});
+    });
+  } catch (const DiskFault&) {
+    // The class still signs in to see its work; the token lasts until the service stops.
+    call.store.Read([&](Database& db) { Admit(call, db, pupil_id); });
+    call.store.KeepUnsavedToken(Digest(token), pupil_id, call.now + kTokenLifetime);
+  }
   Response reply = JsonReply({{"token_type", "Bearer"}, {"expires_in", kTokenLifetime}, {"access_token", token}});
   reply.headers["Set-Cookie"] = fmt::format("{}={}; Max-Age={}; Path=/oauth/token; Secure; HttpOnly; SameSite=Strict",
                                             kDeviceCookie, cookie, kPlaceMemory);
@@ -177,10 +183,15 @@ Pupil Authenticate(const Call& call, Database& db) {
   const std::string digest = Digest(BearerToken(call.request));
   const Json token =
       db.Row("SELECT pupil_id, expires_at FROM tokens WHERE digest = ? AND expires_at > ?", {digest, call.now});
-  if (token.is_null()) throw NotRecognised();
+  if (token.is_null()) {
+    const std::optional<Id> unsaved = call.store.UnsavedToken(digest, call.now);
+    if (!unsaved) throw NotRecognised();
+    call.pupil_id = *unsaved;
+    return Admit(call, db, *unsaved);
+  }
   const Pupil pupil = Admit(call, db, token["pupil_id"].get<Id>());
   call.pupil_id = pupil.id;
-  if (token["expires_at"].get<Time>() + kDay < call.now + kTokenLifetime) {
+  if (call.store.Writable() && token["expires_at"].get<Time>() + kDay < call.now + kTokenLifetime) {
     db.Execute("UPDATE tokens SET expires_at = ? WHERE digest = ?", {call.now + kTokenLifetime, digest});
   }
   return pupil;

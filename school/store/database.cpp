@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -69,12 +72,56 @@ void CreatePrivately(const std::string& path) {
   if (file >= 0) close(file);
 }
 
+/// Whether the disk that holds `path` has no room left.
+bool DiskIsFull(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+  struct statvfs disk {};
+  return statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0;
+}
+
+const char* DescriptionOf(DiskFault::Kind kind) {
+  return kind == DiskFault::Kind::kFull ? "The school's disk is full." : "The school's database cannot be written.";
+}
+
 }  // namespace
+
+DiskFault::DiskFault(Kind kind) : Error(DescriptionOf(kind)), kind_(kind) {}
 
 void Database::Release::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 void Database::Release::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-Database::Database(const std::string& path, Access access) {
+Database::Database(const std::string& path, Access access) : path_(path) {
+  try {
+    Open(path, access);
+  } catch (const Error& error) {
+    // A disk that is full or read-only can still be read, and a class can still see its work.
+    const bool of_the_disk = dynamic_cast<const DiskFault*>(&error) || dynamic_cast<const WriteRefused*>(&error) ||
+                             (connection_ && (sqlite3_errcode(connection_.get()) & 0xff) == SQLITE_CANTOPEN);
+    const bool exists = path != ":memory:" && std::filesystem::exists(path);
+    if (access != Access::kWriting || !exists || !of_the_disk) throw;
+    OpenUnchanging(path);
+  }
+}
+
+void Database::OpenUnchanging(const std::string& path) {
+  statements_.clear();
+  connection_.reset();
+  sqlite3* connection = nullptr;
+  // What a service that was stopped short left in the journal is read too; without one the file is all there is.
+  std::error_code absent;
+  const bool journal = std::filesystem::file_size(path + "-wal", absent) > 0 && !absent;
+  const std::string uri = "file:" + path + (journal ? "?mode=ro" : "?immutable=1");
+  const int opened =
+      sqlite3_open_v2(uri.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+  connection_.reset(connection);
+  Check(opened);
+  RunScript("PRAGMA query_only = ON; PRAGMA temp_store = MEMORY");
+  const std::int64_t version = Number("PRAGMA user_version").value_or(0);
+  if (version > kSchemaVersion) throw Error("The database was made by a newer version of the service.");
+  unwritable_ = DiskIsFull(path) ? DiskFault::Kind::kFull : DiskFault::Kind::kUnwritable;
+}
+
+void Database::Open(const std::string& path, Access access) {
   const bool writing = access == Access::kWriting;
   if (writing && path != ":memory:") CreatePrivately(path);
   sqlite3* connection = nullptr;
@@ -164,7 +211,12 @@ sqlite3_stmt* Database::Prepared(Sql sql) {
 void Database::Check(int code) const {
   if (code == SQLITE_OK || code == SQLITE_DONE) return;
   const std::string error = fmt::format("Database error: {}.", sqlite3_errmsg(connection_.get()));
-  if (code == SQLITE_READONLY) throw WriteRefused(error);
+  const int primary = code & 0xff;
+  if (primary == SQLITE_READONLY || (primary == SQLITE_CANTOPEN && unwritable_)) throw WriteRefused(error);
+  if (primary == SQLITE_FULL) throw DiskFault(DiskFault::Kind::kFull);
+  if (primary == SQLITE_IOERR) {
+    throw DiskFault(DiskIsFull(path_) ? DiskFault::Kind::kFull : DiskFault::Kind::kUnwritable);
+  }
   throw Error(error);
 }
 

@@ -57,6 +57,18 @@ class WriteRefused : public Error {
   using Error::Error;
 };
 
+/// Thrown when the disk cannot take what is written: it is full, or the database cannot be written at all (a
+/// read-only disk or file, or a failing one). The service goes on answering what needs no write.
+class DiskFault : public Error {
+ public:
+  enum class Kind { kFull, kUnwritable };
+  explicit DiskFault(Kind kind);
+  Kind kind() const { return kind_; }
+
+ private:
+  Kind kind_;
+};
+
 /// A connection, for one thread at a time. Every member throws Error when SQLite fails.
 class Database {
  public:
@@ -82,6 +94,8 @@ class Database {
   std::optional<std::string> Text(Sql sql, Parameters parameters = {});
 
   bool InTransaction() const;
+  /// Why a writing connection could only be opened for reading: its disk was full or could not be written.
+  std::optional<DiskFault::Kind> unwritable() const { return unwritable_; }
 
  private:
   struct Release {
@@ -89,6 +103,9 @@ class Database {
     void operator()(sqlite3_stmt* statement) const;
   };
 
+  void Open(const std::string& path, Access access);
+  /// Opens the file as it stands, for reading only.
+  void OpenUnchanging(const std::string& path);
   void RunScript(const std::string& script);
   void MakeTables();
   sqlite3_stmt* Prepared(Sql sql);
@@ -97,6 +114,8 @@ class Database {
 
   std::unique_ptr<sqlite3, Release> connection_;
   std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Release>> statements_;
+  std::string path_;
+  std::optional<DiskFault::Kind> unwritable_;
 };
 
 }  // namespace vorby::school

@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <chrono>
 #include <utility>
 
 namespace vorby::school {
@@ -43,12 +44,45 @@ void Store::Serve() {
   }
 }
 
+namespace {
+
+std::int64_t SteadySeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// How long after a write has met a disk fault other writes are held back.
+constexpr std::int64_t kFaultMemory = 60;
+
+}  // namespace
+
+bool Store::Writable() const { return !database_.unwritable() && SteadySeconds() - fault_at_.load() >= kFaultMemory; }
+
+void Store::KeepUnsavedToken(const std::string& digest, Id pupil_id, Time expires_at) {
+  const std::lock_guard lock(unsaved_mutex_);
+  unsaved_tokens_[digest] = {pupil_id, expires_at};
+}
+
+std::optional<Id> Store::UnsavedToken(const std::string& digest, Time now) const {
+  const std::lock_guard lock(unsaved_mutex_);
+  const auto found = unsaved_tokens_.find(digest);
+  if (found == unsaved_tokens_.end() || found->second.second <= now) return std::nullopt;
+  return found->second.first;
+}
+
 void Store::Commit(std::vector<Job>& batch) {
   try {
     if (database_.InTransaction()) database_.Execute("ROLLBACK");  // Left open by a batch that failed.
-    database_.Execute("BEGIN IMMEDIATE");
+    // A database that can only be read has no writes to take in turn.
+    if (database_.unwritable()) {
+      database_.Execute("BEGIN");
+    } else {
+      database_.Execute("BEGIN IMMEDIATE");
+    }
     for (Job& job : batch) Attempt(job);
     database_.Execute("COMMIT");
+  } catch (const DiskFault&) {
+    fault_at_ = SteadySeconds();
+    for (Job& job : batch) job.failure = std::current_exception();
   } catch (...) {
     for (Job& job : batch) job.failure = std::current_exception();
   }
@@ -58,6 +92,16 @@ void Store::Attempt(Job& job) {
   database_.Execute("SAVEPOINT job");
   try {
     job.work(database_);
+  } catch (const WriteRefused&) {
+    // Only a read-only disk or file refuses this connection a write.
+    fault_at_ = SteadySeconds();
+    job.failure = std::make_exception_ptr(DiskFault(database_.unwritable().value_or(DiskFault::Kind::kUnwritable)));
+    database_.Execute("ROLLBACK TO job");
+  } catch (const DiskFault&) {
+    fault_at_ = SteadySeconds();
+    if (!database_.InTransaction()) throw;
+    job.failure = std::current_exception();
+    database_.Execute("ROLLBACK TO job");
   } catch (...) {
     // A full or failing disk makes SQLite undo the whole transaction, and then the whole batch has failed.
     if (!database_.InTransaction()) throw;
@@ -68,7 +112,7 @@ void Store::Attempt(Job& job) {
 }
 
 bool Store::TryReading(const std::function<void(Database&)>& work) {
-  if (path_ == ":memory:") return false;
+  if (path_ == ":memory:" || database_.unwritable()) return false;
   std::unique_ptr<Database> reader = TakeReader();
   std::exception_ptr failure;
   bool wrote = false;
@@ -78,6 +122,9 @@ bool Store::TryReading(const std::function<void(Database&)>& work) {
     reader->Execute("COMMIT");
   } catch (const WriteRefused&) {
     wrote = true;
+  } catch (const Error&) {
+    // A connection that met a fault of the database or its disk is closed: a fresh one reads what is there then.
+    throw;
   } catch (...) {
     failure = std::current_exception();
   }

@@ -2,9 +2,12 @@
 // connections as there are threads reading at once.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <future>
+#include <limits>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "school/common/dates.h"
 #include "school/store/database.h"
 
 namespace vorby::school {
@@ -22,6 +26,17 @@ class Store {
  public:
   explicit Store(const std::string& path);
   ~Store();
+
+  /// Whether writes are going to disk: none has met a full or unwritable disk in the last minute. Work that would
+  /// write only by the way, such as pushing a token's end on, is left undone meanwhile.
+  bool Writable() const;
+  /// Why the database could only be opened for reading, if it could.
+  std::optional<DiskFault::Kind> unwritable() const { return database_.unwritable(); }
+
+  /// A sign-in's token that the disk could not take, kept in memory until the service stops.
+  void KeepUnsavedToken(const std::string& digest, Id pupil_id, Time expires_at);
+  /// The pupil of such a token, while it lasts.
+  std::optional<Id> UnsavedToken(const std::string& digest, Time now) const;
 
   /// Calls `work` with the database and returns its result once its changes are on disk. If it throws, its changes
   /// are undone and the exception comes out here. The work must be quick, and must not call Run.
@@ -71,6 +86,9 @@ class Store {
 
   const std::string path_;
   Database database_;
+  std::atomic<std::int64_t> fault_at_{std::numeric_limits<std::int64_t>::min() / 2};  ///< Steady seconds.
+  mutable std::mutex unsaved_mutex_;
+  std::map<std::string, std::pair<Id, Time>> unsaved_tokens_;
   std::mutex readers_mutex_;
   std::vector<std::unique_ptr<Database>> idle_readers_;
   std::mutex mutex_;

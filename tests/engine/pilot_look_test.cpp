@@ -85,18 +85,23 @@ const SceneEntry kCrowded("PilotLook/Crowded", [](Scene& scene) {
 });
 
 /// What a child notices first, each once: a card cut by the right edge, a word filling its card, a "0" laid on a tile
-/// that carries a sum, a key over a pill, a counter at 0 that says so, and a box of advice over Vorby.
+/// that carries a sum, two distances piled up, a key over a pill, a counter at 0 that says so, and a box of advice over
+/// Vorby.
 const SceneEntry kNoticed("PilotLook/Noticed", [](Scene& scene) {
   AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
   const auto card = [&](Vec3 centre, Vec2 size, const std::string& text) {
     const Ref<Panel> panel = AddPanel(scene, centre, size, kWhite, 0.3f);
-    AddLabel(panel, text, {}, {.size = 7, .colour = kit::kInk, .box = size - Vec2{1.4f, 0}});
+    AddLabel(panel, text, {}, {.size = 7, .colour = kit::kInk, .box = {size.x * 0.7f, size.y}});
   };
-  card({30.8f, 12}, {3.6f, 1.6f}, "7,909");
+  card({30.6f, 12}, {3.6f, 1.6f}, "7,909");
   AddLabel(AddPanel(scene, {8, 4}, {2.4f, 1.6f}, kWhite, 0.3f), "Metres", {},
            {.size = 7, .colour = kit::kInk, .box = {2.4f, 1.6f}});
   card({14, 8}, {5, 2.4f}, "1/3 × 21");
   AddLabel(scene, "0", {16.1f, 8.4f, -0.1f}, {.size = 8, .colour = kit::kInk});
+  // Two distances piled on each other, and a row of cells that touch by design.
+  card({20, 10.9f}, {3, 1.2f}, "3km");
+  card({21, 9.7f}, {3.6f, 1.2f}, "3200m");
+  for (int cell = 0; cell < 3; ++cell) card({4 + cell * 1.6f, 8}, {1.6f, 1.6f}, std::to_string(cell + 1));
   kit::Pill(scene, {24, 16.75f}, {5, 1.6f});
   kit::Button(scene, {25.5f, 16.5f}, "Pet", {.size = {2.2f, 2.2f}});
   AddLabel(scene, "Level: 0", {4, 16.75f}, {.size = 7, .colour = kit::kInk, .box = {6, 1.6f}});
@@ -149,11 +154,12 @@ TEST(PilotLook, FindsWhatAChildNoticesFirst) {
   using testing::UnorderedElementsAre;
   EXPECT_THAT(said("cut-off"), UnorderedElementsAre(HasSubstr("edge cuts what \"7,909\""),
                                                     HasSubstr("\"Metres\" fills what it is written on")));
-  EXPECT_THAT(said("overlap"), ElementsAre(HasSubstr("\"0\" lies over what carries \"1/3 × 21\"")));
+  EXPECT_THAT(said("overlap"), UnorderedElementsAre(HasSubstr("\"0\" lies over what carries \"1/3 × 21\""),
+                                                    HasSubstr("\"3km\" lies over what carries \"3200m\"")));
   EXPECT_THAT(said("bar-covered"), ElementsAre(HasSubstr("lies over the pill")));
   EXPECT_THAT(said("counts-zero"), ElementsAre(HasSubstr("\"Level: 0\" counts nothing")));
   EXPECT_THAT(said("hint-covers"), ElementsAre(HasSubstr("covers Vorby")));
-  EXPECT_EQ(found.size(), 6u) << testing::PrintToString(found);
+  EXPECT_EQ(found.size(), 7u) << testing::PrintToString(found);
 }
 
 TEST(PilotLook, FindsAGameInPlayWithNothingToDoOnlyInPlay) {

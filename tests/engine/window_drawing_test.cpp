@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/frame.h"
+#include "engine/render/pace.h"
 #include "engine/render/sprite.h"
 #include "engine/runtime.h"
 #include "pilot/pilot.h"
@@ -156,6 +157,38 @@ TEST(WindowDrawing, AChangeHiddenBehindSomethingOpaqueDrawsNothingButOneBehindGl
     EXPECT_EQ(RenderFrame(width, height).drawn, move.shows);
     EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0);
   }
+}
+
+TEST(WindowDrawing, AStillWindowIsDrawnLessAndLessOftenButAtOnceWhenTouchedOrChanged) {
+  DrawingPace pace;
+  // The frames, from the start, in which a window that never changes is drawn.
+  std::vector<int> drawnIn;
+  const auto leaveAlone = [&](int frames) {
+    drawnIn.clear();
+    for (int frame = 0; frame < frames; ++frame) {
+      if (!pace.Due(false)) continue;
+      drawnIn.push_back(frame);
+      pace.Drew(false);
+    }
+  };
+  leaveAlone(DrawingPace::kStillFrames + 100);
+  EXPECT_TRUE(pace.still());
+  // Every frame until it counts as still, then with waits that double up to the longest.
+  std::vector<int> expected;
+  for (int frame = 0; frame < DrawingPace::kStillFrames; ++frame) expected.push_back(frame);
+  for (const int wait : {1, 2, 4, 8, 16, 30, 30}) expected.push_back(expected.back() + wait + 1);
+  EXPECT_EQ(drawnIn, expected);
+
+  // A touch draws at once, and so does the frame after a change.
+  EXPECT_TRUE(pace.Due(true));
+  EXPECT_FALSE(pace.still());
+  leaveAlone(DrawingPace::kStillFrames + 100);
+  int next = 0;
+  while (!pace.Due(false)) ++next;
+  pace.Drew(true);
+  EXPECT_LE(next, DrawingPace::kLongestWait);
+  EXPECT_TRUE(pace.Due(false));
+  EXPECT_FALSE(pace.still());
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ TEST_F(Effects, AHerdAnimalRoamsInsideItsBox) {
   cow->areaSize = {2, 0};
   float furthest = 0;
   for (int second = 0; second < 120; ++second) {
+    StirScenery();  // somebody is at the screen, or it would come to rest
     pilot.Wait(1);
     furthest = std::max(furthest, Distance(cow->position(), {10, 5}));
   }
@@ -124,7 +125,10 @@ TEST_F(Effects, FishSwimToTheirDestinationUnseenWhenAnimationsAreOff) {
   const auto school = thing->Add<SchoolOfFish>();
   school->amount = 6;
   school->spawn = AsTemplate(AddSprite({}, "stock/fish", {}, 1)->Add<Agent_New>()->object());
-  pilot.Wait(40);
+  for (int second = 0; second < 40; ++second) {
+    StirScenery();
+    pilot.Wait(1);
+  }
   ASSERT_EQ(master->flock.size(), 6u);
   for (const auto& fish : master->flock) {
     EXPECT_LT(Distance(fish->position(), {20, 8}), 4);

@@ -376,6 +376,21 @@ bool HasCrossed(const Glance& earlier, const Node* node, const Rect& now) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool CarriesANumber(const std::string& text) { return std::any_of(text.begin(), text.end(), IsDigit); }
 
+/// Where a label's letters lie on the stage, which may be much less than its box.
+Rect InkArea(const SeenText& seen) {
+  const Ref<Label>& label = seen.label;
+  const int count = CharacterCount(seen.text);
+  std::optional<Rect> ink;
+  for (int i = 0; i < count; ++i) {
+    const Rect local = label->CharacterBounds(i);
+    if (AreaOf(local) <= 0) continue;
+    const Vec2 a = OnStage(label, label->ToWorld({local.min, 0})), b = OnStage(label, label->ToWorld({local.max, 0}));
+    const Rect part{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    ink = ink ? Joined(*ink, part) : part;
+  }
+  return ink.value_or(seen.area);
+}
+
 /// What a label is written on: a card, key or picture of its own object, or of one holding it, or beside it there,
 /// such as a rock with its weight on it. Empty for words that stand on the scene itself.
 struct Carrier {
@@ -408,7 +423,7 @@ Carrier CarrierOf(const SeenText& seen, const std::vector<Drawn>& drawn) {
 void FindCutOff(const std::vector<SeenText>& texts, const std::vector<Drawn>& drawn, const Glance& earlier,
                 std::vector<LookFault>& faults) {
   // The words on a key or a card keep this much of it, in ems, on either side.
-  constexpr float kLeastMargin = 0.15f;
+  constexpr float kLeastMargin = 0.25f;
   const Rect screen = Screen(), inside = Shrunk(screen, -kSliver);
   const auto cutByEdge = [&](const Rect& area) { return !Within(area, inside); };
   std::vector<const Renderer*> reported;
@@ -424,8 +439,9 @@ void FindCutOff(const std::vector<SeenText>& texts, const std::vector<Drawn>& dr
                                                carrier.ground->path())});
     }
     const float margin = kLeastMargin * EmOnStage(seen.label);
+    const Rect ink = InkArea(seen);
     if (carrier.ground.As<Panel>() &&
-        (seen.area.min.x < carrier.area.min.x + margin || seen.area.max.x > carrier.area.max.x - margin)) {
+        (ink.min.x < carrier.area.min.x + margin || ink.max.x > carrier.area.max.x - margin)) {
       faults.push_back(
           {"cut-off", fmt::format("\"{}\" fills what it is written on edge to edge ({})", quoted, seen.label->path())});
     }
@@ -491,9 +507,24 @@ void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& 
       // Cards laid on a larger card, or words laid on one, are its parts.
       if (words.carrier.ground && Within(words.carrier.area, other.carrier.area)) continue;
       if (words.carrier.ground && Within(other.carrier.area, words.carrier.area)) continue;
-      const Rect mine = words.carrier.ground ? words.carrier.area : words.seen->area;
+      const Rect mine = words.carrier.ground ? words.carrier.area : InkArea(*words.seen);
       const float share = OverlapArea(mine, other.carrier.area) / std::min(AreaOf(mine), AreaOf(other.carrier.area));
-      if (share < kLeastShare) continue;
+      // Two labels of numbers that touch read as one pile: which belongs to what is anybody's guess.
+      // Cells of a grid or a row touch by design, edge to edge.
+      const Rect& theirs = other.carrier.area;
+      const auto near = [](float a, float b) { return std::abs(a - b) < kSliver; };
+      const bool inLine = (near(mine.min.y, theirs.min.y) && near(mine.max.y, theirs.max.y)) ||
+                          (near(mine.min.x, theirs.min.x) && near(mine.max.x, theirs.max.x));
+      // A corner touching a corner is no pile; one label on top of another, or beside it, is.
+      const auto spanShare = [](float aMin, float aMax, float bMin, float bMax) {
+        return (std::min(aMax, bMax) - std::max(aMin, bMin)) / std::min(aMax - aMin, bMax - bMin);
+      };
+      constexpr float kSideBySide = 0.3f;
+      const bool alongside = spanShare(mine.min.x, mine.max.x, theirs.min.x, theirs.max.x) > kSideBySide ||
+                             spanShare(mine.min.y, mine.max.y, theirs.min.y, theirs.max.y) > kSideBySide;
+      const bool piled = words.carrier.ground.As<Panel>() && ground.As<Panel>() && CarriesANumber(words.seen->text) &&
+                         !inLine && alongside && Shrunk(mine, -kSliver / 2).Overlaps(Shrunk(theirs, -kSliver / 2));
+      if (share < kLeastShare && !piled) continue;
       const Renderer* pair[] = {words.carrier.ground ? words.carrier.ground.get() : words.seen->label.get(),
                                 ground.get()};
       if (std::find(reported.begin(), reported.end(), std::pair(pair[1], pair[0])) != reported.end()) continue;
@@ -508,7 +539,8 @@ void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& 
       for (const Ref<Sprite>& part : character->GetAllInChildren<Sprite>()) {
         if (!part->live()) continue;
         const Rect area = OnScreen(part, part->bounds());
-        if (OverlapArea(words.seen->area, area) < kLeastShare * AreaOf(words.seen->area)) continue;
+        const Rect ink = InkArea(*words.seen);
+        if (OverlapArea(ink, area) < kLeastShare * AreaOf(ink)) continue;
         faults.push_back({"overlap", fmt::format("\"{}\" lies over {}", Quote(*words.seen), character->path())});
         break;
       }
@@ -531,7 +563,9 @@ std::vector<Ref<Panel>> Pills() {
 /// A pill's own things: the strip, its words and icons, or the key it is the face of.
 Ref<Object> PillHolder(const Ref<Panel>& pill) {
   if (const Ref<GenericMenus> key = pill->GetInParents<GenericMenus>()) return key->object();
-  return pill->name() == "Pill" && pill->parent() ? pill->parent() : pill->object();
+  // The top bar holds several pills, each with its own things.
+  const bool named = pill->name() == "Pill" && pill->parent() && !pill->parent()->Get<TopBar>();
+  return named ? pill->parent() : pill->object();
 }
 
 /// Anything of the game's, or another key or pill, drawn over a pill; and a character or a card under one, which the
@@ -558,7 +592,8 @@ void FindCoveredBars(const std::vector<Drawn>& drawn, std::vector<LookFault>& fa
       const bool inFront = thing > own;
       const Ref<Collider> collider = renderer->GetInParents<Collider>();
       const bool gamePiece = character || (collider && AnswersAFinger(*collider));
-      if (!inFront && !gamePiece) continue;
+      // On the bar itself, a key or another pill that runs into a pill crowds it, whichever is drawn first.
+      if (!inFront && !gamePiece && renderer->layer() < Layer::Hud) continue;
       const Ref<GenericMenus> key = renderer->GetInParents<GenericMenus>();
       const Ref<Object> what = character ? character->object() : key ? key->object() : renderer->object();
       if (std::any_of(reported.begin(), reported.end(),

@@ -11,7 +11,9 @@ namespace {
 constexpr char kLevels[] =
     "id\tyear\tname\tlevelPath\tdescription\tbelongsTo\tlevelPack\n"
     "LT1\t1\tFirst\tLevels/First/Stage1\tThe first.\tNumber_Sense\tfirst\n"
-    "LT10\t4\tTenth\tLevels/Tenth/Stage1\tThe tenth.\tNumber_Sense\t\n";
+    "LT10\t4\tTenth\tLevels/Tenth/Stage1\tThe tenth.\tNumber_Sense\t\n"
+    // A level that the school knows too, for what must reach it.
+    "Lvl_m07\t3\tSeventh\tLevels/Seventh/Stage1\tThe seventh.\tMultiplication\t\n";
 constexpr char kTrophies[] = "id\tname\tbelongsTo\tgrade\nTSense\tAll Sense\tNumber_Sense\tplatinum\n";
 constexpr char kTopics[] = "topic_key\tlevel\nadd1\t1\nadd2\t1\n";
 

@@ -23,7 +23,7 @@ class UploadTest : public SaveTest {
 
   /// Changes one of everything, and gives the coins that the pupil then has.
   int PlayALittleOfEverything() {
-    save->SetScore("LT1", 850);
+    save->SetScore("Lvl_m07", 850);
     save->UpdatePlayerXP(14, 120);
     save->UpdateRatingProgress("14", 3);
     save->CurrentApp().rating = 700;
@@ -39,8 +39,8 @@ class UploadTest : public SaveTest {
 
   void ExpectEverythingBack(int coins) {
     EXPECT_EQ(save->coins, coins);
-    EXPECT_EQ(save->FindLevel("LT1")->score, 850);
-    EXPECT_TRUE(save->HasUnlockedTrophy("TLT1"));
+    EXPECT_EQ(save->FindLevel("Lvl_m07")->score, 850);
+    EXPECT_TRUE(save->HasUnlockedTrophy("TLvl_m07"));
     EXPECT_EQ(save->pExp.at(0).playerEXP, 120);
     EXPECT_EQ(save->allAppInfo[kAdditionApp].rating, 700);
     EXPECT_EQ(save->allAppInfo[kAdditionApp].progress, 3);
@@ -97,7 +97,7 @@ TEST_F(UploadTest, ASignInWhoseUploadsFailAsWellLosesNothing) {
   RestartAs("noah");
   EXPECT_EQ(save->coins, coins);
   EXPECT_EQ(save->allAppInfo[kAdditionApp].rating, 700);
-  EXPECT_EQ(save->FindLevel("LT1")->score, 850);
+  EXPECT_EQ(save->FindLevel("Lvl_m07")->score, 850);
   canned.clear();
   RestartAs("noah");
   ExpectEverythingBack(coins);
@@ -115,9 +115,9 @@ TEST_F(UploadTest, OldUnsentStateDoesNotUndoLaterPlayElsewhere) {
   options.dataFolder = firstDevice;
   RestartAs("noah");
   EXPECT_TRUE(PetStats().CheckIfOwned("h2"));
-  EXPECT_TRUE(save->HasUnlockedTrophy("TLT1")) << "it could only be won again by a still better score";
+  EXPECT_TRUE(save->HasUnlockedTrophy("TLvl_m07")) << "it could only be won again by a still better score";
   EXPECT_EQ(AskedAtSchool("add1"), 9);
-  EXPECT_EQ(save->FindLevel("LT1")->score, 850);
+  EXPECT_EQ(save->FindLevel("Lvl_m07")->score, 850);
 }
 
 TEST_F(UploadTest, AResentResultIsAsItWasMadeAndIsPaidForOnce) {
@@ -150,7 +150,7 @@ TEST_F(UploadTest, AResentResultIsAsItWasMadeAndIsPaidForOnce) {
 
 TEST_F(UploadTest, AHomeworkScoreThatIsSentAgainIsOneAttempt) {
   save->useHWID = std::to_string(HomeworkNamed("Quick adding")->id);
-  save->SetScore("LT1", 500);
+  save->SetScore("Lvl_m07", 500);
   Save();
   EXPECT_EQ(AskSchool(PilotSchool(), SentTo("/api/scores").at(0)).status, 200);
   Finish(save->UpdateHomework());
@@ -170,7 +170,7 @@ TEST_F(UploadTest, AResultMadeDuringAnUploadFollowsIt) {
 
 TEST_F(UploadTest, OneRefusedUploadHoldsUpNoOtherAndIsGivenUpInTheEnd) {
   canned["/api/scores"] = {.status = 400, .body = R"({"message":"No."})"};
-  save->SetScore("LT1", 100);
+  save->SetScore("Lvl_m07", 100);
   save->UpdateRatingProgress("14", 1);
   for (int i = 0; i < 12; ++i) Save();
   EXPECT_EQ(SentTo("/api/ratings/progress").size(), 1u);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/strings.h"
 #include "engine/platform/resources.h"
 #include "engine/render/camera.h"
 #include "engine/runtime.h"
@@ -41,6 +42,19 @@ TEST_F(Texts, AnAbsentFileAnEmptyFileAndAnEmptyTextDiffer) {
   EXPECT_EQ(TableText("Game", 1, 0), "There is no such text file!");
   EXPECT_EQ(TableText("Game", 2, 0), "There is no such text line!");
   EXPECT_EQ(TableText("Game", 0, -1), "There is no such text line!");
+}
+
+TEST(MenuWords, EachIsWrittenInEveryLanguage) {
+  Runtime run;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    for (int word = 0; word <= static_cast<int>(MenuWord::TryAgain2); ++word) {
+      EXPECT_NE(Trim(MenuText(static_cast<MenuWord>(word))), "") << kLanguages[language].id << " word " << word;
+    }
+  }
+  TextReader::ChangeLanguage(kRiverPlate);
+  EXPECT_EQ(MenuText(MenuWord::AchievementUnlocked), "¡Logro desbloqueado!");
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST_F(Texts, WhatIsNotTranslatedIsEnglish) {

@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "editions/home/home_settings.h"
+#include "editions/home/home_text.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/net/http.h"
 #include "engine/platform/preferences.h"
 #include "engine/runtime.h"
+#include "framework/kit/message_box.h"
 #include "service/bundle_cache.h"
 #include "service/site.h"
 #include "service/zavad_save.h"
@@ -21,6 +25,8 @@ constexpr char kFetchedAllKey[] = "downloadedAllBundles";
 constexpr char kRemoveRow[] = "REMOVE";
 constexpr float kProbeSeconds = 10;
 constexpr size_t kShortestAddress = 4;
+/// The notices' titles in the home table's menu file, each followed by its words; and the OK of the planets' file.
+constexpr int kNoInternetTitle = 10, kFailedDownloadTitle = 12, kOk = 6;
 
 /// Whether the manifest has any bundle of the app that can be fetched.
 bool HasBundlesToFetch(const ZavadSave& save, int app) {
@@ -107,14 +113,19 @@ Routine HomeDownloads::DownloadingAll() {
   const http::Call answer = http::Send(std::move(probe));
   co_await answer;
   const bool connected = answer.response().ok();
-  if (HomeAppSettings::settings) HomeAppSettings::settings->hasInternetConnection = connected;
+  const Ref<HomeAppSettings> settings = HomeAppSettings::settings;
+  if (settings) settings->hasInternetConnection = connected;
   if (!connected) {
     log::Debug("No internet connection: {}", answer.response().error);
+    if (settings && !FetchedAll() && !std::exchange(settings->toldNoInternet, true)) {
+      Tell("NoInternet", kNoInternetTitle);
+    }
     co_return;
   }
   log::Debug("You have an internet connection");
 
   const int apps = save ? std::ssize(save->allAppInfo) : 0;
+  bool failed = false;
   for (int app = 0; app < apps; ++app) {
     const BundleInfo& bundles = save->allAppInfo[app].zavadBundles;
     if ((bundles.bundlesDownloaded && bundles.updatesRequired == 0) || !HasBundlesToFetch(*save, app)) continue;
@@ -123,9 +134,23 @@ Routine HomeDownloads::DownloadingAll() {
     co_await Until([save] { return !save->downloading; });
     const RoutineHandle download = save->DownloadAppBundles(app, message, false);
     co_await Until([download] { return download.done(); });
-    fetchedAll = fetchedAll && bundles.bundlesDownloaded && bundles.updatesRequired == 0;
+    failed = failed || !bundles.bundlesDownloaded || bundles.updatesRequired > 0;
   }
-  if (fetchedAll) prefs::SetInt(kFetchedAllKey, 1);
+  if (!failed && fetchedAll) prefs::SetInt(kFetchedAllKey, 1);
+  if (failed && settings && !std::exchange(settings->toldFailedDownload, true)) {
+    Tell("FailedDownload", kFailedDownloadTitle);
+  }
+}
+
+void HomeDownloads::Tell(const char* name, int title) {
+  using namespace home_text;
+  kit::ShowMessageBox(object(),
+                      {.name = name,
+                       .title = HomeText(kMenu, title),
+                       .message = HomeText(kMenu, title + 1),
+                       .size = {19, 8.5},
+                       .fontSize = 7.5f},
+                      {{HomeText(kPlanets, kOk), kit::kGo}});
 }
 
 }  // namespace vorby

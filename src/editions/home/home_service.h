@@ -27,6 +27,8 @@ std::string PlatformName();
 /// Each time the home menu opens: reads the list of content bundles that the home service publishes, asks whether the
 /// internet can be reached (and tells `HomeAppSettings`), and then fetches, app by app, the bundles that are missing or
 /// that failed before. Until the answer comes, or when it cannot, the menus offer nothing that needs the internet.
+/// With no internet before everything has been fetched once, or when some games fail to come, it says so once a
+/// run; the family goes on playing what the device has.
 class HomeDownloads : public Component {
  public:
   /// Whether everything was fetched once, on this device.
@@ -36,6 +38,8 @@ class HomeDownloads : public Component {
 
  private:
   Routine DownloadingAll();
+  /// A notice over the menu, from the home table's menu file: its title and, after it, its words.
+  void Tell(const char* name, int title);
 };
 
 /// The rows of a published bundle list that can be read, its header first, with addresses on the home site made

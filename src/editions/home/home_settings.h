@@ -110,6 +110,9 @@ class HomeAppSettings : public Component {
   int gems = kStartingGems;
   HomeSave homeSave;
   bool hasInternetConnection = false;
+  /// Whether this run has told the family that there is no internet, or that some games did not come: each is
+  /// told once a run, not at every return to the menu.
+  bool toldNoInternet = false, toldFailedDownload = false;
   bool hasGivenFeedback = false;
   std::map<std::string, int> stagesLoadCounts;  ///< loads of each scene in this run
   Ref<FeedbackForm> feedback;

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/pace.h"
 #include "engine/render/screen.h"
 #include "engine/runtime.h"
 #include "engine/scene/walk.h"
@@ -15,6 +16,9 @@ constexpr float kFarBehind = -1000;
 
 struct Targets {
   Ref<Object> hovered, pressed;
+  /// Where the pointer was when what is under it was last looked for, and whether anything was.
+  std::optional<Vec2> pickedAt;
+  bool hoveredAny = false;
 };
 
 /// One way of looking through a point of the stage.
@@ -38,10 +42,23 @@ void Tell(Ref<Object> object, const char* what, void (Component::*callback)()) {
   Notify(object, what, [callback](Component& component) { (component.*callback)(); });
 }
 
+/// What the pointer is on. While the window stands still and the pointer has not moved, that is what it was on:
+/// nothing can have come under it or gone, so no ray is cast.
+Ref<Object> Under(const Targets& targets) {
+  if (!input::PointerPresent()) return {};
+  const Vec2 at = input::PointerPosition();
+  const bool same = WindowPace().still() && targets.pickedAt == at && !input::PointerPressed() &&
+                    !input::PointerReleased() && targets.hoveredAny == static_cast<bool>(targets.hovered);
+  if (same) return targets.hovered;
+  const Ref<Collider> collider = Pick(at);
+  return collider ? collider->object() : Ref<Object>();
+}
+
 void Dispatch() {
   Targets& targets = RunWide<Targets>();
-  const Ref<Collider> collider = input::PointerPresent() ? Pick(input::PointerPosition()) : Ref<Collider>();
-  const Ref<Object> under = collider ? collider->object() : Ref<Object>();
+  const Ref<Object> under = Under(targets);
+  targets.pickedAt = input::PointerPresent() ? std::optional(input::PointerPosition()) : std::nullopt;
+  targets.hoveredAny = static_cast<bool>(under);
   if (under != targets.hovered) {
     Tell(std::exchange(targets.hovered, under), "OnPointerExit", &Component::OnPointerExit);
     Tell(under, "OnPointerEnter", &Component::OnPointerEnter);

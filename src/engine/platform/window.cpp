@@ -11,6 +11,7 @@
 #include "engine/platform/device_host.h"
 #include "engine/render/frame.h"
 #include "engine/render/geometry.h"
+#include "engine/render/pace.h"
 #include "engine/render/screen.h"
 
 namespace vorby {
@@ -73,12 +74,14 @@ void ReportFinger(SDL_Window* window, const SDL_TouchFingerEvent& event) {
   ReportPointer(window, type, {event.x, event.y}, static_cast<int>(event.fingerId & SDL_MAX_SINT32));
 }
 
+/// What the window showed may be gone: it is drawn again at once, whether or not anything in it has changed.
+bool Uncovers(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT) return false;
+  const uint8_t change = event.window.event;
+  return change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SHOWN || change == SDL_WINDOWEVENT_RESTORED;
+}
+
 void ReportWindowChange(const SDL_WindowEvent& event) {
-  // What the window showed may be gone: it is drawn again, whether or not anything in it has changed.
-  if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SHOWN ||
-      event.event == SDL_WINDOWEVENT_RESTORED) {
-    RedrawWindow();
-  }
   if (event.event == SDL_WINDOWEVENT_HIDDEN || event.event == SDL_WINDOWEVENT_MINIMIZED) {
     input::Post({.type = Type::Hidden});
   } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -151,12 +154,20 @@ uint32_t Window::MillisecondsToNextFrame() const {
 
 Window::Shown Window::Frame(Runtime& runtime) {
   SDL_Window* const window = window_.handle();
-  for (SDL_Event event; SDL_PollEvent(&event);) Report(window, event);
+  bool stirred = false;
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    Report(window, event);
+    if (Uncovers(event)) {
+      RedrawWindow();
+      stirred = true;
+    }
+  }
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(window, &width, &height);
   SetScreenSize(width, height);
   // A phone that turns changes its size and its notch's side together.
   if (width != shownWidth_ || height != shownHeight_) {
+    stirred = true;
     shownWidth_ = width;
     shownHeight_ = height;
     using device::host::SafeInset;
@@ -164,11 +175,18 @@ Window::Shown Window::Frame(Runtime& runtime) {
   }
 
   const int due = TakeDueFrames();
-  for (int i = 0; i < due && !runtime.finished(); ++i) runtime.Step();
+  for (int i = 0; i < due && !runtime.finished(); ++i) {
+    runtime.Step();
+    stirred |= input::AnyActivity();
+  }
   if (due == 0 || (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0) {
     return Shown::NothingDue;
   }
-  if (!RenderFrame(width, height).drawn) return Shown::Unchanged;
+  DrawingPace& pace = WindowPace();
+  if (!pace.Due(stirred)) return Shown::Unchanged;
+  const bool drawn = RenderFrame(width, height).drawn;
+  pace.Drew(drawn);
+  if (!drawn) return Shown::Unchanged;
   SDL_GL_SwapWindow(window);
   return Shown::Drawn;
 }

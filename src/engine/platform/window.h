@@ -17,7 +17,7 @@ class Window {
   /// What a call of `Frame` did to the window.
   enum class Shown {
     NothingDue,  ///< no logic frame was due yet, or the window cannot be seen
-    Unchanged,   ///< the frames that were due left the window as it was, so it was not drawn
+    Unchanged,   ///< the frames that were due left the window as it was, or it stands still, so it was not drawn
     Drawn,
   };
 

@@ -70,9 +70,16 @@ Shading ShadingOf(std::span<const GpuVertex> vertices) {
                                                                            : Shading::RecolouredPicture;
 }
 
+/// Into the buffer bound there, which keeps its storage while what it holds fits: storage made afresh for every frame
+/// would be pages that the system must clear and map each time.
 template <class T>
-void Upload(GLenum buffer, const std::vector<T>& items) {
-  glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+void Upload(GLenum buffer, const std::vector<T>& items, size_t& capacity) {
+  const size_t bytes = items.size() * sizeof(T);
+  if (bytes > capacity) {
+    capacity = std::max(bytes, capacity + capacity / 2);
+    glBufferData(buffer, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+  }
+  if (bytes > 0) glBufferSubData(buffer, 0, static_cast<GLsizeiptr>(bytes), items.data());
 }
 
 }  // namespace
@@ -675,8 +682,8 @@ void Batcher::DrawStillLayers(int width, int height) {
 }
 
 void Batcher::DrawBatches(const std::vector<Rect>& areas) {
-  Upload(GL_ARRAY_BUFFER, vertices_);
-  Upload(GL_ELEMENT_ARRAY_BUFFER, indices_);
+  Upload(GL_ARRAY_BUFFER, vertices_, vertexBytes_);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, indices_, indexBytes_);
   for (const Rect& area : areas) {
     size_t offset = 0;
     for (const Batch& batch : batches_) {
@@ -768,8 +775,8 @@ int Batcher::DrawWindow(int width, int height, Colour background, bool everythin
   window_.width = width;
   window_.height = height;
   KeepStillLayers(whole);
-  Upload(GL_ARRAY_BUFFER, vertices_);
-  Upload(GL_ELEMENT_ARRAY_BUFFER, indices_);
+  Upload(GL_ARRAY_BUFFER, vertices_, vertexBytes_);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, indices_, indexBytes_);
   UseSurface(width, height);
   glEnable(GL_SCISSOR_TEST);
 

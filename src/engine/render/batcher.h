@@ -164,6 +164,8 @@ class Batcher {
   std::array<unsigned, kShadings> programs_{};
   std::array<int, kShadings> sizeUniforms_{};
   unsigned layout_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  /// What the buffers can hold without new storage.
+  size_t vertexBytes_ = 0, indexBytes_ = 0;
   /// The program in use, as an index into `programs_`; -1 before any is.
   int shading_ = -1;
   /// Bound where any texture will do: with none, the software renderer would compile the shader again.

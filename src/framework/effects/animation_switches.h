@@ -10,8 +10,9 @@ bool AnimationsAllowed();
 /// True only when the pupil has turned them off. Whatever moves merely to look alive then stands still.
 bool AnimationsOff();
 /// Real seconds without a touch, a key or a new scene after which the scenery's gentle motions come to rest, so that a
-/// screen nobody uses stops redrawing itself. The first touch sets them going again.
-inline constexpr float kSceneryRestSeconds = 20;
+/// screen nobody uses stops redrawing itself. The first touch sets them going again. Drawing a place in motion costs a
+/// software renderer most of a core, so they rest soon: a few seconds show that the place is alive.
+inline constexpr float kSceneryRestSeconds = 4;
 /// True while the screen is left alone: no touch, key or new scene for `kSceneryRestSeconds`.
 bool LeftAlone();
 /// True when what moves merely to look alive stands still: when animations are off, or while the screen is left alone.

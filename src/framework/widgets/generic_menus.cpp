@@ -93,10 +93,12 @@ struct EscapeUsed {
 
 void GenericMenus::Update() {
   // The press that brought it up, such as Escape on the pause page's play button, is not meant for it too.
-  if (!canPress_ || FrameCount() == shownFrame_ || !Reachable()) return;
+  if (!canPress_ || FrameCount() == shownFrame_) return;
   const auto pressed = [](const std::string& key) { return !key.empty() && input::KeyPressed(key); };
   const std::string& key = pressed(hotkey) ? hotkey : otherHotkey;
-  if (!pressed(key)) return;
+  // Whether anything covers it is asked only of a key that was pressed: every button asking in every frame would cast
+  // rays through a screen where nothing moves.
+  if (!pressed(key) || !Reachable()) return;
   // One Escape closes one page, not also the one that it uncovers. Other keys may work several buttons, such as the
   // Backspace of two keypads.
   if (key == "escape") {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/animation/tween.h"
+#include "engine/platform/preferences.h"
+#include "framework/effects/animation_switches.h"
 #include "framework/effects/generic_pulse.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
@@ -10,7 +12,9 @@
 #include "framework/kit/panels.h"
 #include "framework/widgets/scroll_view.h"
 #include "hub/maps/ship.h"
+#include "hub/maps/story_film.h"
 #include "hub/maps/story_levels.h"
+#include "service/zavad_save.h"
 
 namespace vorby::maps {
 namespace {
@@ -40,10 +44,37 @@ std::vector<Vec2> WorldPlaces(int count) {
   return places;
 }
 
+/// The levels with the films among them, each film as a stop whose level record holds its id and title.
+std::vector<std::pair<Levels, std::optional<StoryVideo>>> Stops(std::vector<Levels> levels,
+                                                                const std::vector<StoryVideo>& videos) {
+  std::vector<std::pair<Levels, std::optional<StoryVideo>>> stops;
+  const auto addFilms = [&](const std::string& after) {
+    for (const StoryVideo& video : videos) {
+      if (video.after == after) stops.push_back({Levels{.id = video.id, .name = video.title}, video});
+    }
+  };
+  addFilms("");
+  for (Levels& level : levels) {
+    const std::string id = level.id;
+    stops.push_back({std::move(level), std::nullopt});
+    addFilms(id);
+  }
+  addFilms(kAtTheEnd);
+  return stops;
+}
+
+constexpr Vec2 kScreenSize{3.6, 2.6};
+
+/// Where this pupil's ship waits on the map of the subject in play: the id of the stop it last reached.
+std::string StopKey() {
+  return fmt::format("{}story_map_stop_{}", ZavadSave::save->pInfo.pupil_id, ZavadSave::save->CurrentApp().id);
+}
+
 }  // namespace
 
-void StorymodeMap::Setup(std::vector<Levels> levels) {
-  const std::vector<Vec2> places = WorldPlaces(static_cast<int>(levels.size()));
+void StorymodeMap::Setup(std::vector<Levels> levels, const std::vector<StoryVideo>& videos) {
+  auto stops = Stops(std::move(levels), videos);
+  const std::vector<Vec2> places = WorldPlaces(static_cast<int>(stops.size()));
   view_ = kit::ScrollList(this, kViewCentre, kViewSize, true);
   view_->reachesScreenSides = true;
   view_->SetLength(std::max(kViewSize.x, places.back().x + kMargin));
@@ -54,17 +85,44 @@ void StorymodeMap::Setup(std::vector<Levels> levels) {
   }
   route_ = NewObject(chart, "Map");
 
-  for (Levels& level : levels) nodes_.push_back({.level = std::move(level)});
+  for (auto& [level, video] : stops) nodes_.push_back({.level = std::move(level), .video = std::move(video)});
   for (size_t id = 0; id + 1 < places.size(); ++id) {
     nodes_[id].path = PathBetween(places[id], places[id + 1]);
     AddDots(route_, nodes_[id].path, kit::kAttention, kDotSize, kDotSpacing);
   }
   for (int id = 0; id < std::ssize(places); ++id) AddWorld(id, places[id]);
-  ship_ = SetupShip(NewObject(chart, "Flight", kBerth), places.front(), kShipHeight);
+  // The ship waits where the child last took it, and the map opens there.
+  const std::string lastStop = prefs::GetString(StopKey());
+  const auto waiting =
+      std::find_if(nodes_.begin(), nodes_.end(), [&](const StorymodeNode& node) { return node.level.id == lastStop; });
+  currentLevel_ = waiting == nodes_.end() ? 0 : static_cast<int>(waiting - nodes_.begin());
+  ship_ = SetupShip(NewObject(chart, "Flight", kBerth), places[currentLevel_], kShipHeight);
+  view_->ScrollTo(places[currentLevel_].x - kViewSize.x / 2);
 
   AddInformationBar();
   popup_ = Add<LevelPopup>();
+  film_ = Add<StoryFilm>();
+  film_->onClose = [this] { ShowWatched(); };
+  ShowWatched();
   SetPlayButton();
+}
+
+/// A film is a little screen on the map, with a tick once it has been seen.
+Ref<Object> StorymodeMap::AddScreen(Ref<Object> world, int id) {
+  const Ref<Object> screen = NewObject(world, "Screen");
+  AddPanel(screen, {}, kScreenSize + Vec2{0.5, 0.5}, kit::kInk, 0.45f);
+  AddPanel(screen, {}, kScreenSize, kit::kCalm, 0.3f);
+  AddSprite(screen, "stock/clapper-board", {-0.6, 0}, 1.9f);
+  AddSprite(screen, "art/ui/play", {0.95, 0}, 1.1f)->colour = kit::kInk;
+  nodes_[id].watchedMark = AddSprite(world, "art/ui/right-mark", {0, -1.6}, 1.1f)->object();
+  nodes_[id].watchedMark->SetName("Watched");
+  return screen;
+}
+
+void StorymodeMap::ShowWatched() {
+  for (const StorymodeNode& node : nodes_) {
+    if (node.watchedMark) node.watchedMark->SetActive(Watched(node.level.id));
+  }
 }
 
 void StorymodeMap::AddWorld(int id, Vec2 place) {
@@ -73,9 +131,9 @@ void StorymodeMap::AddWorld(int id, Vec2 place) {
   kit::Glow(world, {}, kWorldSize * 1.4f, kit::kCalm.WithAlpha(0.3f));
   const Picture picture = id % 2 == 0 ? PlanetPicture() : Picture(kWorldPictures[id / 2 % std::size(kWorldPictures)]);
   const auto button = kit::MakeTappable(world, {kWorldSize, kWorldSize});
-  button->face = AddSprite(world, picture, {}, kWorldSize)->object();
+  button->face = nodes_[id].video ? AddScreen(world, id) : AddSprite(world, picture, {}, kWorldSize)->object();
   button->OnTap(this, &StorymodeMap::GoToLevel, id);
-  kit::Gems(kit::Pill(world, {0, -1.3}, {3.1, 1.05}), {}, 0.8f, GemsFor(level.score));
+  if (!nodes_[id].video) kit::Gems(kit::Pill(world, {0, -1.3}, {3.1, 1.05}), {}, 0.8f, GemsFor(level.score));
 
   // Beside the path there is room for the name only on the outer side.
   const bool above = place.y > 0;
@@ -111,7 +169,12 @@ void StorymodeMap::AddInformationBar() {
 }
 
 void StorymodeMap::SetPlayButton() {
-  levelName_->text = fmt::format("{}. {}", currentLevel_ + 1, nodes_[currentLevel_].level.name);
+  const StorymodeNode& here = nodes_[currentLevel_];
+  // The levels are counted, and the films between them are not.
+  const auto levelsSoFar = std::count_if(nodes_.begin(), nodes_.begin() + currentLevel_ + 1,
+                                         [](const StorymodeNode& node) { return !node.video; });
+  levelName_->text = here.video ? here.level.name : fmt::format("{}. {}", levelsSoFar, here.level.name);
+  playButton_->SetText(here.video ? "Play Video" : "Select Level");
   playButton_->EnableButton();
 }
 
@@ -133,15 +196,23 @@ Routine StorymodeMap::TravelToID(int end) {
   backButton->SetActive(false);
   playButton_->DisableButton();
   co_await Fly(ship_, std::move(paths));
-  kit::Sparkles(nodes_[end].world->position(), {.size = 1.5f, .layer = Layer::Menu});
+  if (AnimationsOff()) {
+    view_->ScrollTo(ship_->localPosition().x - kViewSize.x / 2);
+  } else {
+    kit::Sparkles(nodes_[end].world->position(), {.size = 1.5f, .layer = Layer::Menu});
+  }
   currentLevel_ = end;
+  prefs::SetString(StopKey(), nodes_[end].level.id);
   SetPlayButton();
   backButton->SetActive(true);
   animating_ = false;
 }
 
 void StorymodeMap::PopUp() {
-  if (animating_) return;
+  if (animating_ || film_->open()) return;
+  if (const std::optional<StoryVideo>& video = nodes_[currentLevel_].video) {
+    return film_->Open(nodes_[currentLevel_].world, *video, ZavadSave::save->CurrentApp().planetName);
+  }
   const Levels& level = nodes_[currentLevel_].level;
   const auto play = [scene = level.levelPath] { LaunchFromMap(scene); };
   popup_->Open(nodes_[currentLevel_].world, {.level = level, .score = level.score, .play = play});

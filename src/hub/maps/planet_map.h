@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "hub/maps/level_popup.h"
+#include "hub/maps/story_videos.h"
 
 namespace vorby {
 class CustomScrollView;
@@ -11,14 +14,18 @@ class Renderer;
 
 namespace vorby::maps {
 
-/// The planet map: a chain of little worlds, one for each level and all of them open, along which the ship flies.
+class StoryFilm;
+
+/// The planet map: a chain of little worlds, one for each level and all of them open, along which the ship flies. Its
+/// story films stand in the chain too, each as a little screen.
 class StorymodeMap : public Component {
  public:
   /// Hidden while the ship travels.
   Ref<Node> backButton;
 
-  /// The ship starts at the first level. `levels` must not be empty.
-  void Setup(std::vector<Levels> levels);
+  /// The ship starts where this pupil's ship last stopped on this subject's map, or at the first stop. `levels` must
+  /// not be empty; each film goes where it says.
+  void Setup(std::vector<Levels> levels, const std::vector<StoryVideo>& videos = {});
   /// Each does nothing while the ship travels.
   void GoToLevel(int id);
   void PopUp();
@@ -28,9 +35,12 @@ class StorymodeMap : public Component {
   void LateUpdate() override;
 
  private:
-  /// One stop on the map.
+  /// One stop on the map: a level, or a film whose id and title stand in `level`.
   struct StorymodeNode {
     Levels level;
+    std::optional<StoryVideo> video;
+    /// On a film that the pupil has seen.
+    Ref<Object> watchedMark;
     Ref<Object> world;
     /// Shown only while the whole of it is in sight.
     Ref<Label> name;
@@ -39,6 +49,8 @@ class StorymodeMap : public Component {
   };
 
   void AddWorld(int id, Vec2 place);
+  Ref<Object> AddScreen(Ref<Object> world, int id);
+  void ShowWatched();
   void AddInformationBar();
   void SetPlayButton();
   Routine TravelToID(int end);
@@ -54,6 +66,7 @@ class StorymodeMap : public Component {
   Ref<Label> levelName_;
   Ref<GenericMenus> playButton_;
   Ref<LevelPopup> popup_;
+  Ref<StoryFilm> film_;
 };
 
 }  // namespace vorby::maps

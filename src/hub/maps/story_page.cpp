@@ -10,6 +10,7 @@
 #include "hub/maps/planet_map.h"
 #include "hub/maps/ship.h"
 #include "hub/maps/story_levels.h"
+#include "hub/maps/story_videos.h"
 #include "hub/menu/tiles.h"
 #include "service/zavad_save.h"
 #include "topics/common/stored_values.h"
@@ -69,7 +70,7 @@ Ref<Object> PlanetScreen(Ref<Node> screens, const StoryOptions& options, Ref<Nod
   const Ref<Object> screen = NewScreen(screens, "PlanetMap", "Planet " + App().planetName);
   const auto map = screen->Add<StorymodeMap>();
   map->backButton = backButton;
-  map->Setup(std::move(levels));
+  map->Setup(std::move(levels), StoryVideos(App()));
   return screen;
 }
 

@@ -69,7 +69,9 @@ HundredthsRun NewHundredthsRun(int pieceCount, RandomSource& random) {
   if (random.Real(0, 1) > 0.5f) {
     ShownFraction& decoy = run.pieces[random.Index(run.pieces)];
     const auto worthAnAnswer = [&] {
-      return SameValue(decoy, {run.answer1(), 100}) || SameValue(decoy, {run.answer2(), 100});
+      return SameValue(decoy, {run.answer1(), 100}) || SameValue(decoy, {run.answer2(), 100}) ||
+             std::any_of(run.pieces.begin(), run.pieces.end(),
+                         [&](const ShownFraction& other) { return &other != &decoy && SameValue(decoy, other); });
     };
     decoy.bottom = random.Between(1, 100);
     while (worthAnAnswer()) decoy.bottom = random.Between(1, 100);
@@ -82,16 +84,22 @@ HundredthsRun NewHundredthsRun(int pieceCount, RandomSource& random) {
   return run;
 }
 
-ShownFraction WrongFuel(int asked, RandomSource& random) {
-  ShownFraction wrong{asked, 100};
-  while (wrong.top == asked) wrong.top = random.Between(1, 98);
-  if (random.Real(0, 1) <= 0.45f) {
-    do {
-      wrong.bottom = random.Between(1, 109);
-      if (wrong.bottom == 100) wrong.bottom = random.Between(1, 98);
-    } while (SameValue(wrong, {asked, 100}));
+ShownFraction WrongFuel(int asked, const std::vector<ShownFraction>& shown, RandomSource& random) {
+  const auto worthShown = [&](ShownFraction fraction) {
+    return SameValue(fraction, {asked, 100}) ||
+           std::any_of(shown.begin(), shown.end(), [&](ShownFraction other) { return SameValue(fraction, other); });
+  };
+  for (;;) {
+    ShownFraction wrong{asked, 100};
+    while (wrong.top == asked) wrong.top = random.Between(1, 98);
+    if (random.Real(0, 1) <= 0.45f) {
+      do {
+        wrong.bottom = random.Between(1, 109);
+        if (wrong.bottom == 100) wrong.bottom = random.Between(1, 98);
+      } while (SameValue(wrong, {asked, 100}));
+    }
+    if (!worthShown(wrong)) return wrong;
   }
-  return wrong;
 }
 
 NextSegment ChooseSegment(RoadPlan& plan, int plainCount, bool hasStation, RandomSource& random) {
@@ -436,11 +444,9 @@ Routine TGKillTrigger::PowerDrain() {
 
 // Stations.
 
-void TGFuelCan::SetValue(bool correct, Ref<TGTrainstation> stat) {
+void TGFuelCan::SetValue(ShownFraction shown, bool correct, Ref<TGTrainstation> stat) {
   station = stat;
   correctValue = correct;
-  const ShownFraction shown =
-      correct ? ShownFraction{stat->currentAnswer, 100} : WrongFuel(stat->currentAnswer, Random());
   tm->text = "<frac=" + std::to_string(shown.top) + "/" + std::to_string(shown.bottom) + ">";
 }
 
@@ -473,14 +479,20 @@ void TGTrainstation::SetupFuelQuestion() {
   PlayEffect("chime", 0.6f);
   if (questionCard) questionCard->SetActive(true);
   questionText->text = Replace(questionTemplate, "#", std::to_string(currentAnswer));
+  const size_t right = Random().Index(fuelcans);
+  std::vector<ShownFraction> wrongs;
   for (size_t i = 0; i < fuelcans.size(); ++i) {
     const Ref<TGFuelCan> can = fuelcans[i];
     can->object()->SetActive(true);
     if (i < canPlaces.size()) can->SetPosition(canPlaces[i]);
     can->Rehome();
-    can->SetValue(false, Ref<TGTrainstation>(this));
+    if (i == right) {
+      can->SetValue({currentAnswer, 100}, true, Ref<TGTrainstation>(this));
+      continue;
+    }
+    wrongs.push_back(WrongFuel(currentAnswer, wrongs, Random()));
+    can->SetValue(wrongs.back(), false, Ref<TGTrainstation>(this));
   }
-  Random().Pick(fuelcans)->SetValue(true, Ref<TGTrainstation>(this));
 }
 
 void TGTrainstation::InputAnswer(Ref<TGFuelCan> can) {

@@ -52,8 +52,8 @@ struct HundredthsRun {
 HundredthsRun NewHundredthsRun(int pieceCount, RandomSource& random);
 
 /// A wrong can at a station that asks for `asked` hundredths: over 100, or over another bottom number, and never worth
-/// the hundredths asked for.
-ShownFraction WrongFuel(int asked, RandomSource& random);
+/// the hundredths asked for nor any fraction `shown` already.
+ShownFraction WrongFuel(int asked, const std::vector<ShownFraction>& shown, RandomSource& random);
 
 /// What comes next along the road: `q` segments since the last bridge, `t` since the last station, `last` the plain
 /// segment placed last (-1 for none).
@@ -305,8 +305,8 @@ class TGFuelCan : public Grabbable {
   bool correctValue = false;
   Ref<Label> tm;
 
-  /// Shows the station's answer over 100, or a wrong fraction that is never equal to it.
-  void SetValue(bool correct, Ref<TGTrainstation> stat);
+  /// Shows `shown` on the can, which is the station's answer when `correct` says so.
+  void SetValue(ShownFraction shown, bool correct, Ref<TGTrainstation> stat);
 
  protected:
   void Dropped() override;

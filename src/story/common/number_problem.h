@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,5 +12,25 @@ struct NumberProblem {
   int answer = 0;
   std::vector<int> wrong;
 };
+
+/// Moves each wrong number that repeats the answer or an earlier wrong number to the nearest free one of
+/// [`least`, `most`], the larger first, so that no two numbers offered are the same; one with no room left is dropped.
+inline void KeepWrongNumbersApart(NumberProblem& problem, int least, int most) {
+  std::vector<int> taken{problem.answer};
+  const auto free = [&](int number) {
+    return number >= least && number <= most && std::find(taken.begin(), taken.end(), number) == taken.end();
+  };
+  std::vector<int> apart;
+  for (const int wrong : problem.wrong) {
+    for (int distance = 0; distance <= most - least; ++distance) {
+      const int moved = free(wrong + distance) ? wrong + distance : wrong - distance;
+      if (!free(moved)) continue;
+      taken.push_back(moved);
+      apart.push_back(moved);
+      break;
+    }
+  }
+  problem.wrong = std::move(apart);
+}
 
 }  // namespace vorby::story

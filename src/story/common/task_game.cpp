@@ -1,5 +1,6 @@
 #include "story/common/task_game.h"
 
+#include "engine/core/log.h"
 #include "service/zavad_save.h"
 
 namespace vorby::story {
@@ -34,6 +35,7 @@ void TaskGame::EndGame() {
       save.SaveSpellingGame(save.worksheetTopics.at(0).topic_key, scoreCount);
     } else {
       submission = record_.ToSubmission();
+      log::Debug("Saving the endgame of feast");
     }
   }
   GenericSettings::EndGame();

@@ -333,4 +333,8 @@ Sum MakeSum(const std::string& key, Asking& asking) { return AllRules().at(key)(
 
 std::string Hundredths(int count) { return FloatText(count / 100.0); }
 
+std::string BondInWords(int whole, int part) {
+  return fmt::format("Complete this number bond: {} and ? make {}.", part, whole);
+}
+
 }  // namespace vorby::topics::addition

@@ -21,6 +21,9 @@ bool IsCatchUpKey(const std::string& key);
 /// The key must be known.
 Sum MakeSum(const std::string& key, Asking& asking);
 
+/// A number bond in words, with one reading only: "Complete this number bond: 1 and ? make 11."
+std::string BondInWords(int whole, int part);
+
 /// 60 hundredths are "0.6", and 7 are "0.07".
 std::string Hundredths(int count);
 

@@ -171,7 +171,9 @@ Question AlgebraQuestion(const std::string& key, const std::string& wording, Ask
   for (size_t i = 0; i < kind.placeholders.size(); ++i) {
     question.text = Replace(question.text, kind.placeholders[i], drawn.fillings.at(i));
   }
-  question.answer = OneOf(drawn.options.front(), {drawn.options.begin() + 1, drawn.options.end()}, asking.random);
+  const std::string& right = drawn.options.front();
+  question.answer =
+      OneOf(right, WithALookAlike(right, {drawn.options.begin() + 1, drawn.options.end()}), asking.random);
   return question;
 }
 

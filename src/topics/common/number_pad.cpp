@@ -137,7 +137,8 @@ bool NumberPad::KeepsZeros(int box) const {
   const auto startsWithZero = [&](const NumberEntry::Boxes& boxes) {
     return boxes[box].size() > 1 && boxes[box][0] == '0' && IsDigit(boxes[box][1]);
   };
-  return Contains(entry_.form, ".#") || std::any_of(entry_.accepted.begin(), entry_.accepted.end(), startsWithZero);
+  return entry_.keepsZeros || Contains(entry_.form, ".#") ||
+         std::any_of(entry_.accepted.begin(), entry_.accepted.end(), startsWithZero);
 }
 
 void NumberPad::Select(int box) {

@@ -1,8 +1,12 @@
 #include "topics/common/question.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <optional>
 #include <set>
 
+#include "engine/core/numbers.h"
 #include "engine/core/pattern.h"
 #include "engine/core/strings.h"
 
@@ -10,8 +14,87 @@ namespace vorby::topics {
 namespace {
 
 constexpr int kMostDraws = 100;
+/// How far from the right number a look-alike may be, in steps.
+constexpr int kFarthestNeighbour = 30;
+
+/// A text that is one number, and what stands round it: "£3.50", "-4 °C", "12,000m", "35%".
+struct WrittenNumber {
+  std::string before, after;
+  double value = 0;
+  int places = 0;
+  bool commas = false;
+
+  static std::optional<WrittenNumber> Read(const std::string& text) {
+    static const Pattern kNumber(R"(^(?<before>[^\d.-]*)(?<number>-?\d[\d,]*(?:\.\d+)?)(?<after>[^\d]*)$)");
+    const std::optional<PatternMatch> match = kNumber.Find(text);
+    if (!match) return std::nullopt;
+    const std::string number = match->Group("number");
+    const std::optional<double> value = ParseReal(Replace(number, ",", ""));
+    if (!value) return std::nullopt;
+    const size_t point = number.find('.');
+    return WrittenNumber{.before = match->Group("before"),
+                         .after = match->Group("after"),
+                         .value = *value,
+                         .places = point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1),
+                         .commas = Contains(number, ",")};
+  }
+
+  /// Its sign, its number of digits and its power of ten: what a glance takes in.
+  std::tuple<bool, int, int> Look() const {
+    const std::string digits = Replace(Replace(FixedText(std::abs(value), places), ".", ""), "-", "");
+    const int power = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::abs(value)) + 1e-9));
+    return {value < 0, static_cast<int>(digits.size()), power};
+  }
+
+  std::string Written(double other) const {
+    std::string number = FixedText(other, places);
+    if (commas) {
+      const size_t point = number.find('.');
+      const std::string whole = number.substr(0, point);
+      number = WithCommas(ParseInt(whole).value_or(0)) + (point == std::string::npos ? "" : number.substr(point));
+    }
+    return before + number + after;
+  }
+};
+
+/// The step of the numbers' own scale: 20 for 100 among 60, 20 and 40, as on a chart; else one in the last place.
+double CommonStep(const WrittenNumber& right, const std::vector<std::string>& wrong) {
+  const auto whole = [](double value) {
+    return value == std::round(value) ? std::optional<int64_t>(std::llround(value)) : std::nullopt;
+  };
+  std::optional<int64_t> step = whole(right.value);
+  for (const std::string& text : wrong) {
+    const std::optional<int64_t> value = step ? whole(WrittenNumber::Read(text)->value) : std::nullopt;
+    step = value ? std::optional<int64_t>(std::gcd(*step, *value)) : std::nullopt;
+  }
+  return step && *step > 0 && right.places == 0 ? static_cast<double>(*step) : std::pow(10.0, -right.places);
+}
 
 }  // namespace
+
+std::vector<std::string> WithALookAlike(const std::string& right, std::vector<std::string> wrong, double step) {
+  const std::optional<WrittenNumber> number = WrittenNumber::Read(right);
+  if (!number || wrong.size() < 2) return wrong;
+  for (const std::string& text : wrong) {
+    const std::optional<WrittenNumber> other = WrittenNumber::Read(text);
+    if (!other || other->Look() == number->Look()) return wrong;
+  }
+  // On the numbers' own scale if it can be, else one in the right one's last place.
+  const double lastPlace = std::pow(10.0, -number->places);
+  for (const double each : {step > 0 ? step : CommonStep(*number, wrong), lastPlace}) {
+    for (int k = 1; k <= kFarthestNeighbour; ++k) {
+      for (const double neighbour : {number->value + k * each, number->value - k * each}) {
+        const std::string text = number->Written(neighbour);
+        const std::optional<WrittenNumber> read = WrittenNumber::Read(text);
+        if (!read || read->Look() != number->Look() || text == right) continue;
+        if (std::find(wrong.begin(), wrong.end(), text) != wrong.end()) continue;
+        wrong.back() = text;
+        return wrong;
+      }
+    }
+  }
+  return wrong;
+}
 
 NumberEntry Typed(std::string answer, std::string form) {
   return {.form = std::move(form), .accepted = {NumberEntry::Boxes{std::move(answer)}}};
@@ -47,7 +130,7 @@ std::vector<std::string> WrongAnswers(const std::string& right, int count, const
     const std::string candidate = draw();
     if (seen.insert(candidate).second) wrong.push_back(candidate);
   }
-  return wrong;
+  return WithALookAlike(right, std::move(wrong));
 }
 
 std::string StackFractions(const std::string& text) {

@@ -26,6 +26,9 @@ struct NumberEntry {
   bool point = false, minus = false;
   /// A box takes this many characters more, so that it does not tell how long the answer is.
   int spare = 0;
+  /// Zeros typed first stay where they are: 0 then 5 reads "05". Otherwise a digit typed after a lone 0 replaces it,
+  /// unless a right answer starts with a zero.
+  bool keepsZeros = false;
 };
 
 /// A word spelt on the letter keyboard, into the first "$" of the question's text, or after the text when it has none.
@@ -104,8 +107,14 @@ NumberEntry TypedPair(int first, int second, std::string form);
 Choice OneOf(const std::string& right, const std::vector<std::string>& wrong, RandomSource& random);
 /// The same for options with pictures or sounds, or with several right ones. The right ones are never dropped.
 Choice Shuffled(std::vector<Option> options, RandomSource& random, Choice::Picking picking = Choice::Picking::Tap);
-/// Up to `count` different wrong answers from `draw`, which is given up on after a bounded number of tries.
+/// Up to `count` different wrong answers from `draw`, which is given up on after a bounded number of tries. Among
+/// them is one that looks like the right one, as `WithALookAlike` has it.
 std::vector<std::string> WrongAnswers(const std::string& right, int count, const std::function<std::string()>& draw);
+/// Wrong numbers among which the right one does not stand out at a glance. When no wrong one shares the right one's
+/// number of digits, power of ten and sign, the last gives way to the right one's nearest neighbour, `step` apart,
+/// that does: 10 among 5, 7 and 9 becomes 10 among 5, 7 and 11; 0.9 among 0.85, 0.87 and 0.99 has 0.8 for 0.99.
+/// The neighbour keeps the right one's unit, sign, currency and places. Texts that are not numbers are left alone.
+std::vector<std::string> WithALookAlike(const std::string& right, std::vector<std::string> wrong, double step = 0);
 
 // Writing texts.
 

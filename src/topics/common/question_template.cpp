@@ -133,9 +133,23 @@ std::string ParseQuestionLines(const std::string& line, const std::string& first
   return sequence + "?";
 }
 
+/// Whether the right answer's rule rounds `first` to a place that it sits on already, as "Round|$|10" does 2,330.
+bool RoundedAlready(const TemplateRow& row, const std::string& first) {
+  const std::vector<std::string> fields = Split(row.options[0], "|");
+  if (fields.size() != 3 || fields[0] != "Round" || fields[1] != "$") return false;
+  const std::optional<int> number = Ungrouped(first), place = Ungrouped(fields[2]);
+  return number && place && *place != 0 && *number % *place == 0;
+}
+
 TemplateQuestion Evaluate(const TemplateRow& row, RandomSource& random, Dialect dialect) {
-  std::vector<std::string> values = Split(ParseAnswers(row.generation, "", random, dialect), "|");
-  values.resize(2);
+  const auto draw = [&] {
+    std::vector<std::string> drawn = Split(ParseAnswers(row.generation, "", random, dialect), "|");
+    drawn.resize(2);
+    return drawn;
+  };
+  std::vector<std::string> values = draw();
+  // A number rounded already asks nothing; a row that can draw nothing else is asked as it is.
+  for (int retry = 0; RoundedAlready(row, values[0]) && retry < kMostRetries; ++retry) values = draw();
   TemplateQuestion question{.line1 = ParseQuestionLines(row.questionP1, values[0], values[1]),
                             .line2 = ParseQuestionLines(row.questionP2, values[0], values[1])};
   for (const std::string& rule : row.options) {

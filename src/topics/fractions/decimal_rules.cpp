@@ -1,5 +1,6 @@
 // Conversions, rounding, sums with decimals, and percentages. A decimal is held as its tenths, hundredths or
 // thousandths, so every answer is exact.
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/numbers.h"
@@ -63,11 +64,18 @@ Problem FractionToDecimal(Draw& draw) {
                          kCompleteTheEquation);
 }
 
+constexpr int kTenthsInAWhole = 10;
+
 Problem FractionToPercentage(Draw& draw) {
   const int tenths = draw.Fresh(1, 10), percentage = 10 * tenths;
   if (draw.practice()) return Asked(fmt::format("?/10 = {}%", percentage), tenths, "#/10");
   Problem problem = Asked(fmt::format("{}/10 =", tenths), draw.host == Host::Story ? percentage : tenths, "#%");
-  problem.digits = std::to_string(percentage);
+  if (draw.host != Host::Story) {
+    problem.scale = kTenthsInAWhole;
+    problem.digits = std::to_string(percentage);
+    // No part of a whole is more than all of it.
+    problem.highestMiss = std::min(problem.highestMiss, kTenthsInAWhole);
+  }
   return WithInstruction(problem, "What is the fraction above as a percentage?");
 }
 

@@ -94,7 +94,7 @@ std::vector<NumberOption> OptionsFor(const Problem& problem, RandomSource& rando
   std::erase_if(misses, [&](int miss) { return miss == problem.answer || miss < 0; });
   while (options.size() < kOptions) {
     const int miss = random.Take(misses);
-    const std::string label = LabelFor(problem, std::to_string(miss));
+    const std::string label = LabelFor(problem, std::to_string(miss * problem.scale));
     if (values.insert(ValueOf(label)).second) options.push_back({miss, label});
   }
   return options;

@@ -28,6 +28,9 @@ struct Problem {
   std::string digits;
   /// Wrong options are drawn from here, both ends included, but never from below zero.
   int lowestMiss = 0, highestMiss = 0;
+  /// The digits shown for `answer` are this many times it, and so are those of every wrong option: tenths asked as a
+  /// percentage show 50% among 30%, 80% and 10%.
+  int scale = 1;
 
   /// Two fractions with one denominator, which a picture can show.
   struct LikeFractions {

@@ -16,10 +16,12 @@ Figure HelpPicture(const Problem::LikeFractions& like, RandomSource& random) {
 }
 
 Choice Buttons(const Problem& problem, RandomSource& random) {
-  std::vector<Option> options;
-  for (const NumberOption& number : OptionsFor(problem, random)) {
-    options.push_back({.text = number.label, .right = options.empty()});
-  }
+  std::vector<std::string> labels;
+  for (const NumberOption& number : OptionsFor(problem, random)) labels.push_back(number.label);
+  const std::vector<std::string> wrong =
+      WithALookAlike(labels[0], {labels.begin() + 1, labels.end()}, problem.scale > 1 ? problem.scale : 0);
+  std::vector<Option> options{{.text = labels[0], .right = true}};
+  for (const std::string& label : wrong) options.push_back({.text = label});
   Choice choice = Shuffled(std::move(options), random);
   if (problem.FindsPartOfAFraction()) choice.form = problem.form;
   return choice;

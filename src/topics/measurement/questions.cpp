@@ -112,7 +112,14 @@ Figure QuestionPicture(const Row& row, const Values& values) {
 Choice Answers(const Row& row, const Values& values, Asking& asking) {
   const std::string unit = UnitOfOptions(row);
   std::vector<Option> options;
-  for (const std::string& text : DrawOptions(row, values, asking)) {
+  std::vector<std::string> drawn = DrawOptions(row, values, asking);
+  // Pictured options are told apart by their pictures, and may be compared, where a neighbour could be a second right
+  // one.
+  if (drawn.size() > 2 && row[kAnswerImage].empty()) {
+    const std::vector<std::string> wrong = WithALookAlike(drawn[0], {drawn.begin() + 1, drawn.end()});
+    std::copy(wrong.begin(), wrong.end(), drawn.begin() + 1);
+  }
+  for (const std::string& text : drawn) {
     // As a teacher writes them: 12,000m, but 1000m.
     Option option{.text = GroupedDigits(text) + unit, .right = options.empty()};
     if (!row[kAnswerImage].empty())

@@ -71,6 +71,9 @@ NumberEntry::Boxes TypedNumbers(const Extra& extra) {
   return (HasRemainder(extra) ? kWithRemainder : kWhole).Matches(answer) ? Split(answer, "r") : NumberEntry::Boxes{};
 }
 
+/// Multiplying by 0 and by 1, where zeros typed first are kept as they are typed.
+constexpr char kKeepsZerosTopic[] = "multdiv44S11";
+
 bool IsTyped(const Extra& extra) { return HasRemainder(extra) || extra.incorrect_answer_1.empty(); }
 
 std::string FormOf(const Extra& extra) {
@@ -84,7 +87,10 @@ Question MakeExtra(const Extra& extra, Asking& asking) {
   Question question = PlainExtraQuestion(extra, asking);
   question.text = Replace(Replace(question.text, "^2", "²"), "^3", "³");
   question.picture = PictureOf(extra);
-  if (IsTyped(extra)) question.answer = NumberEntry{.form = FormOf(extra), .accepted = {TypedNumbers(extra)}};
+  if (IsTyped(extra)) {
+    question.answer = NumberEntry{
+        .form = FormOf(extra), .accepted = {TypedNumbers(extra)}, .keepsZeros = extra.topic_key == kKeepsZerosTopic};
+  }
   return question;
 }
 

@@ -18,7 +18,8 @@ using Texts = std::vector<std::string>;
 
 constexpr const char* kMissingSymbolKey = "num1Sp1S11";
 constexpr int kTeensFrom = 10, kTeensTo = 20;
-constexpr int kSpareDigits = 5;
+/// A typed answer takes this many characters beyond the sheet's right answer as it is written, commas and all.
+constexpr int kSpareCharacters = 5;
 
 int Right(const Extra& extra) { return WholeNumber(extra.correct_answer); }
 
@@ -151,7 +152,7 @@ Question NewExtraQuestion(const Extra& extra, Asking& asking) {
   question.picture = presentation.picture(extra);
   if (presentation.answering == kKeypad) {
     NumberEntry entry = Typed(Right(extra));
-    entry.spare = kSpareDigits;
+    entry.spare = kSpareCharacters + CharacterCount(Trim(extra.correct_answer)) - CharacterCount(entry.accepted[0][0]);
     question.answer = entry;
   } else {
     const std::string third = extra.incorrect_answer_2.empty() ? "" : extra.incorrect_answer_3;

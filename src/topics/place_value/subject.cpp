@@ -32,7 +32,8 @@ Question FromTemplate(const Row& row, Asking& asking) {
   const auto dialect = asking.mode == Mode::CatchUp ? templates::Dialect::Plain : templates::Dialect::NoRoundTens;
   const templates::TemplateQuestion made = templates::Evaluate(TemplateOf(row), asking.random, dialect);
   Question question{.text = made.line1, .secondLine = made.line2};
-  question.answer = OneOf(made.options.at(0), {made.options.begin() + 1, made.options.end()}, asking.random);
+  const std::string& right = made.options.at(0);
+  question.answer = OneOf(right, WithALookAlike(right, {made.options.begin() + 1, made.options.end()}), asking.random);
   if (made.marker) {
     question.picture = LineWithMarker(*made.marker, "?");
     question.helpPictureFor = [marker = *made.marker](const std::string& given) {

@@ -31,9 +31,10 @@ Question NewQuestion(const Row& sheetRow, Asking& asking) {
   const Entries entries(row.entries, asking.random);
   std::vector<std::string> wrong;
   for (int entry = 2; entry <= kOptions; ++entry) wrong.push_back(OptionText(row, entries.Text(entry)));
+  const std::string right = OptionText(row, entries.Text(1));
   return {.text = row.question,
           .picture = ChartsOf(row, entries, asking.random),
-          .answer = OneOf(OptionText(row, entries.Text(1)), wrong, asking.random)};
+          .answer = OneOf(right, WithALookAlike(right, wrong), asking.random)};
 }
 
 /// "avg" gives twice the mean, so it is right only where the options are halved and the data are not.

@@ -5,6 +5,7 @@
 #include "engine/net/http.h"
 #include "engine/platform/data_files.h"
 #include "engine/platform/preferences.h"
+#include "pilot/inspection.h"
 #include "school/scratch_folder.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -49,6 +50,22 @@ std::unique_ptr<Pilot> StartWith(HomeService& service, const std::string& folder
   return pilot;
 }
 
+/// A device whose addition app has one bundle, "extra-sums", which the service publishes.
+std::unique_ptr<Pilot> StartWithExtraSums(HomeService& service, const std::string& folder) {
+  auto pilot = StartWith(service, folder);
+  ZavadSave::save->allAppInfo.at(1).zavadBundles.levelPack = "extra-sums";
+  service.list = std::string(kHeader) + "\n" + Row("extra-sums");
+  return pilot;
+}
+
+/// The family is told once, closes the notice, and finds the menus as ever on its next visit.
+void ExpectToldOnce(Pilot& pilot, const std::string& title) {
+  EXPECT_TRUE(pilot.Sees(title));
+  pilot.Tap("OK");
+  VisitThePlanets(pilot);
+  EXPECT_FALSE(pilot.Sees(title));
+}
+
 bool Cached(std::string_view name) {
   for (const std::string& file : data_files::List("bundles")) {
     if (file.starts_with(std::string(name) + "@")) return true;
@@ -78,13 +95,12 @@ TEST(HomeBundles, OnlyReadableRowsAreKeptAndARemoveRowEmptiesTheCache) {
 TEST(HomeBundles, AllIsMarkedFetchedOnlyOnceEveryBundleHasCome) {
   const school::ScratchFolder folder;
   HomeService service;
-  const auto pilot = StartWith(service, folder.File("device"));
-  AdditionBundles().levelPack = "extra-sums";
-  service.list = std::string(kHeader) + "\n" + Row("extra-sums");
+  const auto pilot = StartWithExtraSums(service, folder.File("device"));
   service.bundlesFail = true;
   VisitThePlanets(*pilot);
   EXPECT_FALSE(prefs::Has("downloadedAllBundles"));
   EXPECT_EQ(AdditionBundles().updatesRequired, 1);
+  ExpectToldOnce(*pilot, "Some games did not download");
 
   service.bundlesFail = false;
   service.listFails = true;
@@ -99,6 +115,26 @@ TEST(HomeBundles, AllIsMarkedFetchedOnlyOnceEveryBundleHasCome) {
   service.offline = true;
   VisitThePlanets(*pilot);
   EXPECT_FALSE(HomeAppSettings::settings->hasInternetConnection);
+  EXPECT_FALSE(pilot->Sees("No internet")) << "everything came once already";
+}
+
+TEST(HomeBundles, WithNoInternetBeforeAnythingCameTheFamilyIsToldOnceAndPlaysOn) {
+  const school::ScratchFolder folder;
+  HomeService service;
+  const auto pilot = StartWithExtraSums(service, folder.File("device"));
+  service.offline = true;
+  VisitThePlanets(*pilot);
+  EXPECT_TRUE(pilot->Sees("Every game already on this device is ready to play."));
+  Inspect(*pilot, "home-no-internet");
+  ExpectToldOnce(*pilot, "No internet");
+  EXPECT_FALSE(Cached("extra-sums"));
+
+  // What is on the device plays as ever.
+  pilot->Tap("Planets");
+  pilot->WaitForScene(kHomePlanets);
+  pilot->Tap("Choose this planet");
+  pilot->Wait(1);
+  EXPECT_TRUE(Find("Levels")->activeSelf());
 }
 
 }  // namespace

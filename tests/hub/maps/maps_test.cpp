@@ -43,8 +43,9 @@ std::string Locks(const std::vector<CardPage>& pages) {
   return Trim(locks);
 }
 
-/// Makes the map `count` copies of Gem Generator's level, each with its own name and score.
+/// Makes the map `count` copies of Gem Generator's level, each with its own name and score, and no film.
 void UseLevels(int count) {
+  menu::UseCatalogue("story_videos", "");
   const Levels model = *ZavadSave::save->FindLevel("Lvl_m10");
   std::vector<Levels>& levels = ZavadSave::save->levels;
   levels.assign(count, model);
@@ -254,6 +255,31 @@ TEST(PlanetMap, ALevelIsPlayedAndItsScoreIsOnTheMapAfterwards) {
 
   OpenMenu(pilot, kMultiplicationApp, 4);
   EXPECT_TRUE(Find("Home Page")) << "the map's place is used only once";
+}
+
+TEST(PlanetMap, TheShipWaitsWhereTheChildLastPlayedAndGoesStraightThereWithAnimationsOff) {
+  Pilot pilot;
+  OpenMenu(pilot, kMultiplicationApp, 4, [] { UseLevels(6); });
+  Go(pilot, "Story Mode");
+  pilot.Tap("Lvl_test3");
+  pilot.WaitFor("4. Combination Challenge 3");
+  Go(pilot, "Select Level");
+  pilot.Tap("Play");
+  pilot.WaitForScene(kGemGenerator);
+  pilot.Tap("Play");
+  FindFirst<GenericSettings>()->EndGame();
+  pilot.Wait(5);
+  pilot.Tap("Back to menu");
+  pilot.WaitForScene(menu::kMenu);
+  EXPECT_TRUE(pilot.Sees("4. Combination Challenge 3"));
+  EXPECT_EQ(Find("Flight/Ship")->localPosition(), Find("Lvl_test3")->localPosition());
+
+  ZavadSave::save->disableAnimations = true;
+  pilot.Tap("Lvl_test5");
+  pilot.Step();
+  EXPECT_EQ(Find("Flight/Ship")->localPosition(), Find("Lvl_test5")->localPosition());
+  EXPECT_TRUE(pilot.Sees("6. Combination Challenge 5"));
+  ZavadSave::save->disableAnimations = false;
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <fstream>
 
 #include "engine/core/numbers.h"
+#include "engine/physics/body.h"
 #include "engine/render/frame.h"
 #include "engine/render/workers.h"
+#include "framework/effects/animation_switches.h"
 #include "pilot/pilot.h"
 #include "pilot/watchdog.h"
 
@@ -55,6 +57,13 @@ double HeapMegabytes() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesPerMegabyte;
 }
 
+/// What the frames cost on average: a cost that comes every other frame counts, as it would not in the median.
+double Mean(const std::vector<double>& times) {
+  double sum = 0;
+  for (const double time : times) sum += time;
+  return RoundHalfAway(times.empty() ? 0 : sum / static_cast<double>(times.size()), 3);
+}
+
 double NinetyNinthPercentile(std::vector<double> times) {
   std::sort(times.begin(), times.end());
   return RoundHalfAway(times[times.size() * 99 / 100 - 1], 3);
@@ -82,10 +91,12 @@ Json Measure(const std::string& scene, const PilotOptions& options) {
   const double load = MillisecondsToLoad(pilot, scene);
   pilot.StartPlaying();
 
-  std::vector<double> steps, drawings, rasterShares, windowDrawings;
+  std::vector<double> steps, drawings, rasterShares, windowDrawings, redrawn;
   int drawCalls = 0;
   for (int frame = 0; frame < kFrames; ++frame) {
     watchdog.Feed();
+    // A child at play touches it often enough that its scenery never comes to rest.
+    StirScenery();
     const double start = Milliseconds();
     pilot.Step();
     const double stepped = Milliseconds();
@@ -95,8 +106,9 @@ Json Measure(const std::string& scene, const PilotOptions& options) {
     if (frame % kFramesPerPicture == 0) CaptureFrame(width, height);
     if (frame >= kFirstWindowFrame && frame < kFirstWindowFrame + kWindowFrames) {
       const double before = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
-      RenderFrameAndWait(width, height, /*asTheWindow=*/true);
+      const FrameStats drawn = RenderFrameAndWait(width, height, /*asTheWindow=*/true);
       windowDrawings.push_back(Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - before);
+      redrawn.push_back(static_cast<double>(drawn.redrawnPixels + drawn.layerPixels) / (width * height));
     } else if (frame % kFramesPerDrawing == 0) {
       // The whole drawing, on the graphics driver's threads too if it has any, less the game's own part of it.
       const double before = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
@@ -105,7 +117,13 @@ Json Measure(const std::string& scene, const PilotOptions& options) {
     }
   }
   pilot.CheckForErrors();
+  const auto bodies = FindAll<BodyBase>();
+  const bool rigidBodies =
+      std::any_of(bodies.begin(), bodies.end(), [](const Ref<BodyBase>& body) { return !body->kinematic; });
+  std::vector<double> frames;
+  for (size_t i = 0; i < windowDrawings.size(); ++i) frames.push_back(steps[kFirstWindowFrame + i] + windowDrawings[i]);
   return Json::Object({{"scene", scene},
+                       {"size", fmt::format("{}x{}", width, height)},
                        {"load_ms", RoundHalfAway(load, 1)},
                        {"step_ms_p99", NinetyNinthPercentile(steps)},
                        {"draw_ms_p99", NinetyNinthPercentile(drawings)},
@@ -113,12 +131,15 @@ Json Measure(const std::string& scene, const PilotOptions& options) {
                        {"frame_cpu_ms", Json::Object({{"game", Median(drawings)},
                                                       {"rasteriser", Median(rasterShares)},
                                                       {"window", Median(windowDrawings)}})},
+                       {"frame_ms", Mean(frames)},
+                       {"redrawn_share", Mean(redrawn)},
+                       {"rigid_bodies", rigidBodies},
                        {"peak_rss_mb", PeakMegabytes()}});
 }
 
-void MeasureChanges(const std::vector<std::string>& scenes, int changes,
+void MeasureChanges(const std::vector<std::string>& scenes, int changes, const PilotOptions& options,
                     const std::function<void(const Json&)>& report) {
-  Pilot pilot;
+  Pilot pilot(options);
   for (int change = 0; change < changes; ++change) {
     const std::string& scene = scenes[change % scenes.size()];
     const Watchdog watchdog(scene);
@@ -130,7 +151,9 @@ void MeasureChanges(const std::vector<std::string>& scenes, int changes,
       return RoundHalfAway(static_cast<double>(bytes) / kBytesPerMegabyte, 1);
     };
     report(Json::Object({{"change", change + 1},
+                         {"round", 1 + change / static_cast<int>(scenes.size())},
                          {"scene", scene},
+                         {"size", fmt::format("{}x{}", pilot.options().width, pilot.options().height)},
                          {"load_ms", RoundHalfAway(load, 1)},
                          {"heap_mb", RoundHalfAway(HeapMegabytes(), 1)},
                          {"rss_mb", RoundHalfAway(ResidentMegabytes(), 1)},

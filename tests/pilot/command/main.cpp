@@ -13,6 +13,7 @@
 #include "engine/render/frame.h"
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/generic_menus.h"
+#include "pilot/bench_budgets.h"
 #include "pilot/command/arguments.h"
 #include "pilot/command/bench.h"
 #include "pilot/command/workers.h"
@@ -147,13 +148,124 @@ void Gallery(const Arguments& arguments) {
   });
 }
 
+/// The sizes to measure or look at: the one asked for, or a laptop's and a wide phone's.
+std::vector<WindowSize> SizesFrom(const Arguments& arguments) {
+  if (!arguments.Has("--size")) return {std::begin(kBenchSizes), std::end(kBenchSizes)};
+  const PilotOptions options = OptionsFrom(arguments);
+  return {{options.width, options.height}};
+}
+
+PilotOptions OptionsAt(const Arguments& arguments, WindowSize size) {
+  PilotOptions options = OptionsFrom(arguments);
+  options.width = size.width;
+  options.height = size.height;
+  return options;
+}
+
+/// A file that the workers of one command each add lines to, for the command to read once they have all ended.
+class Tally {
+ public:
+  explicit Tally(const std::string& kind)
+      : path_(std::filesystem::temp_directory_path() / fmt::format("vorby-{}-{}", kind, static_cast<long>(getpid()))) {
+    std::filesystem::remove(path_);
+  }
+  ~Tally() { std::filesystem::remove(path_); }
+
+  void Add(const std::string& line) const { std::ofstream(path_, std::ios::app) << line << '\n'; }
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    std::ifstream kept(path_);
+    for (std::string line; std::getline(kept, line);) lines.push_back(line);
+    return lines;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+/// "1280x720" as a size.
+WindowSize SizeNamed(const std::string& text) {
+  const std::vector<std::string> sides = Split(text, "x");
+  return {ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0)};
+}
+
+void Judge(const std::vector<BudgetRow>& rows) {
+  fmt::print("{}", BudgetTable(rows));
+  if (const int over = Overruns(rows)) throw std::runtime_error(fmt::format("{} figures above their budgets", over));
+}
+
+/// Prints each scene's figures at each size as a line of JSON, then the worst of each beside its budget, and fails
+/// when any is above. With `--changes` the scenes are opened one after another in one run, at each size.
 void Bench(const Arguments& arguments) {
   const std::vector<std::string> scenes = ChosenScenes(arguments.words());
-  const auto print = [](const Json& figures) { fmt::print("{}\n", figures.Text()); };
-  if (arguments.Has("--changes")) return MeasureChanges(scenes, arguments.Number("--changes", 1), print);
-  const PilotOptions options = OptionsFrom(arguments);
-  ForEachScene(scenes, arguments.Number("--jobs", 1),
-               [&](const std::string& scene) { print(Measure(scene, options)); });
+  const std::vector<WindowSize> sizes = SizesFrom(arguments);
+  std::vector<BudgetRow> rows;
+  if (arguments.Has("--changes")) {
+    // Each size in a run of its own, whose peak is its own.
+    std::vector<std::string> runs;
+    for (const WindowSize size : sizes) runs.push_back(fmt::format("{}x{}", size.width, size.height));
+    const Tally tally("bench-changes");
+    ForEachScene(runs, static_cast<int>(runs.size()), [&](const std::string& size) {
+      MeasureChanges(scenes, arguments.Number("--changes", 1), OptionsAt(arguments, SizeNamed(size)),
+                     [&](const Json& figures) {
+                       fmt::print("{}\n", figures.Text());
+                       tally.Add(figures.Text());
+                     });
+    });
+    for (const WindowSize size : sizes) {
+      std::vector<ChangeFigures> changes;
+      for (const std::string& line : tally.Lines()) {
+        const std::optional<Json> figures = Json::Parse(line);
+        if (!figures || (*figures)["size"].AsString() != fmt::format("{}x{}", size.width, size.height)) continue;
+        changes.push_back({(*figures)["scene"].AsString(), (*figures)["round"].AsInt(), (*figures)["rss_mb"].AsReal(),
+                           (*figures)["peak_rss_mb"].AsReal()});
+      }
+      for (BudgetRow& row : JudgeChanges(changes, size)) rows.push_back(std::move(row));
+    }
+    return Judge(rows);
+  }
+  // Each scene at each size in a process of its own, so that one's peak memory is no other's.
+  std::vector<std::string> work;
+  for (const WindowSize size : sizes) {
+    for (const std::string& scene : scenes) work.push_back(fmt::format("{} {}x{}", scene, size.width, size.height));
+  }
+  const Tally tally("bench");
+  ForEachScene(work, arguments.Number("--jobs", 1), [&](const std::string& item) {
+    const size_t space = item.rfind(' ');
+    const Json figures = Measure(item.substr(0, space), OptionsAt(arguments, SizeNamed(item.substr(space + 1))));
+    fmt::print("{}\n", figures.Text());
+    tally.Add(figures.Text());
+  });
+  std::vector<SceneFigures> measured;
+  for (const std::string& line : tally.Lines()) {
+    const std::optional<Json> figures = Json::Parse(line);
+    if (!figures) continue;
+    const Json& f = *figures;
+    measured.push_back({.scene = f["scene"].AsString(),
+                        .size = SizeNamed(f["size"].AsString()),
+                        .loadMs = f["load_ms"].AsReal(),
+                        .stepMsP99 = f["step_ms_p99"].AsReal(),
+                        .drawCalls = f["draw_calls"].AsInt(),
+                        .frameMs = f["frame_ms"].AsReal(),
+                        .peakRssMb = f["peak_rss_mb"].AsReal(),
+                        .rigidBodies = f["rigid_bodies"].AsBool()});
+  }
+  Judge(JudgeBench(measured));
+}
+
+/// A language by its place in the list, its id ("RiverPlate"), its English name or its voice ("es-419"), as
+/// `--language` gives it.
+int LanguageNamed(const std::string& name) {
+  std::vector<std::string> known;
+  for (int i = 0; i < kLanguageCount; ++i) {
+    const Language& language = kLanguages[i];
+    if (name == std::to_string(i) || EqualIgnoringCase(name, language.id) ||
+        EqualIgnoringCase(name, language.englishName) || EqualIgnoringCase(name, language.voice)) {
+      return i;
+    }
+    known.push_back(language.id);
+  }
+  throw UsageError("there is no language " + name + "; these are: " + Join(known, " "));
 }
 
 void Questions(const Arguments& arguments) {
@@ -161,9 +273,11 @@ void Questions(const Arguments& arguments) {
   const std::string mode = arguments.Text("--mode", "practice");
   if (mode != "practice" && mode != "rating" && mode != "catch-up") throw UsageError("there is no mode " + mode);
   const int count = arguments.Number("--count", kUsualQuestionCount);
+  const int language = LanguageNamed(arguments.Text("--language", "English"));
   const QuestionLister::List& list = QuestionLister::For(arguments.words()[0]);
   if (!list) throw std::runtime_error("this build lists no questions for " + arguments.words()[0]);
   Pilot pilot(OptionsFrom(arguments));
+  TextReader::ChangeLanguage(language);
   for (const ListedQuestion& question : list(pilot, arguments.words()[0], mode, count)) {
     const Json line = Json::Object({{"key", question.key},
                                     {"level", question.level},
@@ -213,14 +327,6 @@ void Check(const Arguments& arguments) {
     pilot.CheckForErrors();
     fmt::print("ok {}\n", scene);
   });
-}
-
-/// The language named by its English name or its id, as `--language` gives it.
-int LanguageNamed(const std::string& name) {
-  for (int language = 0; language < kLanguageCount; ++language) {
-    if (name == kLanguages[language].englishName || name == kLanguages[language].id) return language;
-  }
-  throw UsageError("there is no language " + name);
 }
 
 /// Looks at each scene in play as a child would see it, at 1280x720, 2400x1080 and 1024x768 or at the size given
@@ -320,7 +426,8 @@ constexpr Command kCommands[] = {
      "DIR [--mode normal|block|multiple|combine|vadoriraru|cosmetic-preview|default-vorby|individual-id] "
      "[--target ID] [--size WxH]",
      Screenshots},
-    {"questions", "SUBJECT|LEVEL_KEY [--mode practice|rating|catch-up] [--count N] [--seed N]", Questions},
+    {"questions", "SUBJECT|LEVEL_KEY [--mode practice|rating|catch-up] [--count N] [--seed N] [--language L]",
+     Questions},
 };
 
 std::string Usage() {

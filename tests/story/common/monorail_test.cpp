@@ -43,13 +43,15 @@ TEST(Monorail, ABridgeRunHasItsTwoAnswersOnceAndWrongPiecesThatAreNeitherInTheRu
   EXPECT_GT(decoys, 300) << "about every other bridge has a piece over another bottom number";
 }
 
-TEST(Monorail, AWrongCanIsNeverWorthTheFuelAskedForNorEmpty) {
+TEST(Monorail, AWrongCanIsNeverWorthTheFuelAskedForNorAnotherCanNorEmpty) {
   RandomSource random(3);
   for (int asked : {0, 1, 37, 50, 98, 100}) {
     bool otherBottom = false;
     for (int draw = 0; draw < 2000; ++draw) {
-      const ShownFraction can = WrongFuel(asked, random);
+      const std::vector<ShownFraction> others{{asked + 1, 100}, {(asked + 2) * 2, 200}};
+      const ShownFraction can = WrongFuel(asked, others, random);
       ASSERT_FALSE(Worth(can, asked)) << asked << ": " << can.top << "/" << can.bottom;
+      for (const ShownFraction& other : others) ASSERT_FALSE(can.top * other.bottom == other.top * can.bottom);
       ASSERT_GE(can.top, 1);
       ASSERT_LE(can.top, 98);
       ASSERT_GE(can.bottom, 1);

@@ -46,8 +46,8 @@ std::string JoinedWithYToI(const std::string& base, const std::string& suffix) {
 /// The snake's answer: a sum's missing number, a count on, or a number bond's missing part.
 double SumAnswer(const std::string& text) {
   std::smatch m;
-  if (std::regex_search(text, m, std::regex(R"(number bond of (\d+), (\d+) and \?)"))) {
-    return std::stod(m[1]) - std::stod(m[2]);
+  if (std::regex_search(text, m, std::regex(R"(number bond: (\d+) and \? make (\d+)\.)"))) {
+    return std::stod(m[2]) - std::stod(m[1]);
   }
   if (std::regex_search(text, m, std::regex(R"(Count on from ([\d,]+) by ([\d,]+))"))) {
     return topics::Evaluate(m[1].str() + " + " + m[2].str());

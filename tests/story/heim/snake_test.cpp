@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "engine/core/numbers.h"
@@ -30,10 +31,12 @@ std::string Solve(const std::string& question) {
     n.push_back(*ParseReal(found->groups[1]));
   }
   double answer = n[0] + n[1] + (n.size() > 2 ? n[2] : 0);
-  if (Contains(question, " - ") || Contains(question, "back") || Contains(question, "bond")) answer = n[0] - n[1];
+  if (Contains(question, " - ") || Contains(question, "back")) answer = n[0] - n[1];
+  if (Contains(question, "bond")) answer = n[1] - n[0];  // "2 and ? make 3."
   if (Contains(question, "+ ?")) answer = n[1] - n[0];
   if (Contains(question, "+ _")) answer = n[2] - n[1] - n[0];
-  return FloatText(answer);
+  // As the fruits write a whole number, with its commas.
+  return answer == std::round(answer) ? WithCommas(static_cast<long>(answer)) : FloatText(answer);
 }
 
 /// The first turn of the shortest way to the wanted fruit that meets nothing else; with no such fruit, a safe one.

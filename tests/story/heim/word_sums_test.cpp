@@ -83,7 +83,8 @@ void ThrowSpear(Pilot& pilot, bool hit) {
 
 void ThrowAll(Pilot& pilot) {
   while (!pilot.GameOver() && Find("Throws")) {
-    if (pilot.Read("Throws").ends_with(" 0")) {
+    // A counter at nothing shows nothing.
+    if (pilot.TextsOn("Throws").empty()) {
       pilot.Step();
     } else {
       Find("PowerBar") ? ThrowSpear(pilot, true) : ThrowAxe(pilot);

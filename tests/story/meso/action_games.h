@@ -11,7 +11,7 @@ namespace vorby::meso {
 inline std::vector<int> NumbersIn(const std::string& text) {
   std::vector<int> numbers;
   for (const std::string& word : Split(text, " ")) {
-    if (!word.empty() && word[0] >= '0' && word[0] <= '9') numbers.push_back(std::stoi(word));
+    if (!word.empty() && word[0] >= '0' && word[0] <= '9') numbers.push_back(std::stoi(Replace(word, ",", "")));
   }
   return numbers;
 }

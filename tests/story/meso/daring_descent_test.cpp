@@ -21,7 +21,7 @@ int ScoreFor(bool answerRight) {
   for (pilot.Wait(6); !pilot.GameOver(); pilot.Wait(3)) {
     if (!Find("Question")) continue;
     for (const char* lane : {"Left", "Middle", "Right"}) {
-      if (Answers(pilot.Read("Question"), std::stoi(pilot.Read(lane))) != answerRight) continue;
+      if (Answers(pilot.Read("Question"), std::stoi(Replace(pilot.Read(lane), ",", ""))) != answerRight) continue;
       pilot.Tap(Find(lane));
       break;
     }

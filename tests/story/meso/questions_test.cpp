@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/numbers.h"
 #include "pilot/pilot.h"
 #include "topics/common/arithmetic.h"
 
@@ -125,6 +126,7 @@ std::string Expected(const std::string& key, const ListedQuestion& question) {
     EXPECT_EQ(primes.size(), 1u) << Joined(question.options, ", ");
     return Joined(primes, " or ");
   }
+  if (key == "Lvl_m11") return WithCommas(Solved(text));  // its plates write 3,400
   return std::to_string(Solved(text));
 }
 

@@ -93,7 +93,7 @@ TEST(AdditionsSheet, TheGamesOwnWordingAndSpans) {
   topics::Asking asking = Seeded(2);
   bool askedForTen = false;
   for (int i = 0; i < 500; ++i) {
-    EXPECT_TRUE(QuestionOn("numberbonds10", asking).text.starts_with("Complete this number bond of "));
+    EXPECT_TRUE(QuestionOn("numberbonds10", asking).text.starts_with("Complete this number bond: "));
     const AdditionQuestion only = QuestionOn("numberbonds10only", asking);
     EXPECT_TRUE(only.text.ends_with(" + ? = 10")) << only.text;
     askedForTen |= only.answer == 10;

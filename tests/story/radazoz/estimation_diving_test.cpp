@@ -204,8 +204,8 @@ TEST(EstimationDiving, TheDiveAndItsBoardReadInArabicAndTurkish) {
   const struct {
     int language;
     const char *title, *estimate, *invert;
-  } cases[] = {{kArabic, "غوص التخمين", "قدّر الإجابة:", "اسحب الصناديق أدناه"},
-               {kTurkish, "Tahmin Dalışı", "Cevabı tahmin et:", "aşağıdaki kutuları sürükle"}};
+  } cases[] = {{kArabic, "غوص التخمين", "قرّب كل عدد إلى أقرب عشرة:", "اسحب الصناديق أدناه"},
+               {kTurkish, "Tahmin Dalışı", "Her sayıyı en yakın onluğa yuvarla:", "aşağıdaki kutuları sürükle"}};
   for (const auto& c : cases) {
     Pilot pilot;
     pilot.Open(kScene, [&] { TextReader::ChangeLanguage(c.language); });
@@ -226,7 +226,9 @@ TEST(EstimationDiving, EachListedAnswerIsItsSumToTheNearestTen) {
   for (const ListedQuestion& question : QuestionLister::For("Lvl_t03")(pilot, "Lvl_t03", "practice", 40)) {
     int a = 0, b = 0;
     char sign[4] = {};
-    ASSERT_EQ(std::sscanf(question.text.c_str(), "%d %3s %d", &a, sign, &b), 3) << question.text;
+    // "Round each number to the nearest 10:", then the sum.
+    const std::string written = question.text.substr(question.text.find('\n') + 1);
+    ASSERT_EQ(std::sscanf(written.c_str(), "%d %3s %d", &a, sign, &b), 3) << question.text;
     const SeenSum sum{a, b, std::string(sign) == "+"};
     EXPECT_EQ(question.answer, std::to_string(sum.Estimate())) << question.text;
     EXPECT_EQ(std::count(question.options.begin(), question.options.end(), question.answer), 1) << question.text;

@@ -12,6 +12,7 @@
 // Pirate are taken once fruit are in the air.
 #include <algorithm>
 
+#include "engine/core/numbers.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
@@ -19,6 +20,7 @@
 #include "story/radazoz/common/additions_sheet.h"
 #include "story/radazoz/didodevu_ridiriz/problems.h"
 #include "story/radazoz/estimation_diving/estimates.h"
+#include "story/radazoz/number_bonds/bonds.h"
 #include "story/radazoz/peckish_pirate/sums.h"
 #include "story/radazoz/radazoz_conclusion/cave.h"
 #include "story/radazoz/stolen_schematics/schematics.h"
@@ -67,9 +69,9 @@ ListedQuestion PirateSum(RandomSource& random) {
 ListedQuestion Bond(int score, RandomSource& random) {
   using namespace vovoro_zedezevorir;
   const BondSum sum = SetNumbers(random.Between(1, 5), random.Chance(), score, 50);
-  const std::string text = sum.isPositive ? fmt::format("? + {} = {}", sum.sum[1], sum.sum[2])
-                                          : fmt::format("{} − {} = ?", sum.sum[0], sum.sum[1]);
-  return {"bonds", 1, text, BondLabels(sum, random.Range(0, kBirds), random), std::to_string(sum.answer())};
+  const std::string text = sum.isPositive ? fmt::format("? + {} = {}", WithCommas(sum.sum[1]), WithCommas(sum.sum[2]))
+                                          : fmt::format("{} − {} = ?", WithCommas(sum.sum[0]), WithCommas(sum.sum[1]));
+  return {"bonds", 1, text, BondLabels(sum, random.Range(0, kBirds), random), WithCommas(sum.answer())};
 }
 
 /// A column sum, additions and subtractions in turn, as its first lobsters ask it: the ones column, after any
@@ -106,12 +108,12 @@ ListedQuestion DoorProblem(RandomSource& random) {
 /// A sum of the second diving stage, with the numbers of a deal of three bubbles, one of them its estimate.
 ListedQuestion ColumnSum(RandomSource& random) {
   const estimation_diving::DivingSum sum = estimation_diving::SeaSum(random);
-  std::vector<std::string> options{std::to_string(sum.estimate())};
-  while (options.size() < 3)
-    options.push_back(std::to_string(estimation_diving::WrongEstimate(sum.estimate(), random)));
-  random.Shuffle(options);
-  return {"estimate", 1, fmt::format("{} {} {} ≈ ?", sum.a, sum.addition ? "+" : "−", sum.b), options,
-          std::to_string(sum.estimate())};
+  estimation_diving::BubbleDeal deal;
+  std::vector<std::string> options;
+  while (options.size() < 3) options.push_back(std::to_string(deal.Next(sum.estimate(), random)));
+  const std::string text = fmt::format("{}\n{} {} {} ≈ ?", TableText("Radazoz/EstimationDiving", 0, 119), sum.a,
+                                       sum.addition ? "+" : "−", sum.b);
+  return {"estimate", 1, text, options, std::to_string(sum.estimate())};
 }
 
 /// A diving sum, additions and subtractions in turn, a step harder each time, back to the easiest after the hardest.
@@ -122,7 +124,8 @@ ListedQuestion DivingQuestion(int i, RandomSource& random) {
   std::vector<std::string> options{std::to_string(sum.estimate()),
                                    std::to_string(Distractor(sum, difficulty, 100, random))};
   random.Shuffle(options);
-  const std::string text = fmt::format("{} {} {} ≈ ?", sum.a, sum.addition ? "+" : "−", sum.b);
+  const std::string text = fmt::format("{}\n{} {} {} ≈ ?", TableText("Radazoz/EstimationDiving", 0, 90), sum.a,
+                                       sum.addition ? "+" : "−", sum.b);
   return {"estimate", 1, text, options, std::to_string(sum.estimate())};
 }
 
@@ -182,20 +185,20 @@ ListedQuestion SchematicQuestion(const std::string& key, int i, topics::Asking& 
   const int right = sum.roundedAnswer();
   std::vector<std::string> options{std::to_string(right), std::to_string(right - 10), std::to_string(right + 10)};
   asking.random.Shuffle(options);
-  return {"estimate", 1, fmt::format("{} {} {} ≈ ?", sum.num1, sum.addition ? "+" : "−", sum.num2), options,
-          std::to_string(right)};
+  return {"estimate", 1,
+          fmt::format("{}\n{} {} {} ≈ ?", TableText("Radazoz/StolenSchematics", 0, 101), sum.num1,
+                      sum.addition ? "+" : "−", sum.num2),
+          options, std::to_string(right)};
 }
 
-/// The Radazoz Conclusion's word problems, the cave's stars in turn, in English.
+/// The Radazoz Conclusion's word problems, the cave's stars in turn.
 ListedQuestion CaveQuestion(int i, RandomSource& random) {
   using namespace radazoz_conclusion;
-  static const std::vector<std::string> kTemplates = [] {
-    std::vector<std::string> templates;
-    const GenericStorage::File& file = *GenericStorage::Named("Radazoz/RadazozConclusion").GetTextStorage(kEnglish)[0];
-    for (int kind = 0; kind < kProblemKinds; ++kind) templates.push_back(file.at(20 + kind));
-    return templates;
-  }();
-  const WordProblem problem = NewQuestion(i % kProblemKinds, kTemplates, random);
+  // In the player's language, as the cave's stars read them.
+  std::vector<std::string> templates;
+  for (int kind = 0; kind < kProblemKinds; ++kind)
+    templates.push_back(TableText("Radazoz/RadazozConclusion", 0, 20 + kind));
+  const WordProblem problem = NewQuestion(i % kProblemKinds, templates, random);
   return {"wordproblem", 1, problem.text, {}, std::to_string(problem.answer)};
 }
 
@@ -289,6 +292,28 @@ const QuestionLister kLevelQuestions("Lvl_t", [](Pilot&, const std::string& key,
       questions.push_back(PirateSum(asking.random));
     } else {
       questions.push_back(Bond(50 * i, asking.random));
+    }
+  }
+  return questions;
+});
+
+/// The number-bond homework: a round of ten bonds to 10, then, for a child who gets seven right, ten bonds to 20, and
+/// so on again.
+const QuestionLister kNumberBonds("numberbonds1020", [](Pilot&, const std::string& key, const std::string& mode,
+                                                        int count) {
+  if (key != "numberbonds1020") throw std::runtime_error("there is no subject " + key);
+  if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+  std::vector<ListedQuestion> questions;
+  for (int round = 0; std::ssize(questions) < count; ++round) {
+    const int whole = round % 2 == 0 ? 10 : 20;
+    for (const number_bonds::NumberBondQuestions& bond : number_bonds::BondsTo(whole, Random())) {
+      if (std::ssize(questions) < count) {
+        questions.push_back({bond.topicKey,
+                             whole,
+                             fmt::format("{} [bonds to {}]", bond.Question, whole),
+                             {},
+                             std::to_string(bond.Answer)});
+      }
     }
   }
   return questions;

@@ -11,13 +11,14 @@
 
 namespace vorby::radazoz {
 
-/// The answer, written as the games write their answers: hundredths as decimals, such as 0.5.
+/// The answer, written as the games write their answers: hundredths as decimals, such as 0.5, and thousands with
+/// commas, such as 12,500.
 inline std::string AnswerTo(std::string text) {
   double answer = 0;
   int whole = 0, part = 0;
   long step = 0, start = 0;
   char direction[8] = {};
-  if (std::sscanf(text.c_str(), "Complete this number bond of %d, %d and ?", &whole, &part) == 2) {
+  if (std::sscanf(text.c_str(), "Complete this number bond: %d and ? make %d.", &part, &whole) == 2) {
     answer = whole - part;
   } else if (std::sscanf(Replace(text, ",", "").c_str(), "Count %7s from %ld by %ld", direction, &start, &step) == 3) {
     answer = std::string(direction) == "back" ? start - step : start + step;
@@ -28,7 +29,7 @@ inline std::string AnswerTo(std::string text) {
     answer = topics::SolveEquation(Contains(text, "=") ? text : text + " =");
   }
   if (std::abs(answer - std::round(answer)) > 1e-6) return FloatText(answer);
-  return std::to_string(static_cast<long>(std::round(answer)));
+  return WithCommas(static_cast<long>(std::round(answer)));
 }
 
 }  // namespace vorby::radazoz

@@ -305,7 +305,7 @@ TEST(StolenSchematics, TheChaseReadsInArabicAndRussian) {
     EXPECT_THAT(LabelFaults(pilot), testing::IsEmpty());
     pilot.Tap("Play");
     pilot.Wait(1);
-    EXPECT_TRUE(pilot.Sees(language == kArabic ? "قدّر:" : "Прикинь:"));
+    EXPECT_TRUE(pilot.Sees(language == kArabic ? "قرّب كل عدد إلى أقرب عشرة:" : "Округли числа до десятков:"));
     EXPECT_THAT(LabelFaults(pilot), testing::IsEmpty());
   }
 }
@@ -316,8 +316,10 @@ TEST(StolenSchematics, EachListedAnswerIsWhatTheRightSchematicCarries) {
     for (const ListedQuestion& question : QuestionLister::For(key)(pilot, key, "practice", 30)) {
       int a = 0, b = 0;
       char sign[8] = {};
+      // The estimate comes under its heading, "Round each number to the nearest 10:".
+      const std::string sum = question.text.substr(question.text.find('\n') + 1);
       const std::string worked =
-          key == "Lvl_t07" && std::sscanf(question.text.c_str(), "%d %7s %d", &a, sign, &b) == 3
+          key == "Lvl_t07" && std::sscanf(sum.c_str(), "%d %7s %d", &a, sign, &b) == 3
               ? std::to_string(std::string(sign) == "+" ? Rounded(a) + Rounded(b) : Rounded(a) - Rounded(b))
               : AnswerTo(question.text);
       EXPECT_EQ(question.answer, worked) << question.text;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -29,9 +30,10 @@ constexpr float kNetFlight = 0.35f;
 std::string AnswerOnTheCard(const Pilot& pilot) {
   const std::vector<SeenText> places = pilot.TextsOn("Place");
   if (places.size() != 3) return AnswerTo(pilot.Read("Question"));
+  // As the card writes its numbers, "10,000".
+  const auto value = [](const std::string& shown) { return std::stoi(Replace(shown, ",", "")); };
   const std::string a = places[0].text, b = places[1].text, c = places[2].text;
-  if (a == "?") return std::to_string(std::stoi(c) - std::stoi(b));
-  return std::to_string(std::stoi(a) - std::stoi(b));
+  return WithCommas(a == "?" ? value(c) - value(b) : value(a) - value(b));
 }
 
 std::optional<SeenText> SignShowing(const Pilot& pilot, const std::string& wanted, bool wrong = false) {
@@ -50,6 +52,8 @@ bool ShootAt(Pilot& pilot, const std::string& number) {
   if (!now) return false;
   const float speed = (now->area.centre().x - before->area.centre().x) / 0.1f;
   pilot.TapAt({now->area.centre().x + speed * (kNetFlight + 0.1f), 8});
+  // The clock may have ended the game meanwhile.
+  if (pilot.GameOver()) return false;
   pilot.Tap("Fire");
   pilot.Wait(0.6f);
   return true;
@@ -111,7 +115,7 @@ TEST(VovoroZedezevorir, TheSecondStageOnTheMapAsksFromTheSheetAtThePupilsLevel) 
   story::OpenFromStoryMode(pilot, kAdditionApp, "Vovoro Zedezevorir: Stage 2", kAtYourLevel);
   pilot.Tap("Play");
   pilot.Wait(4);
-  EXPECT_LE(std::stoi(AnswerOnTheCard(pilot)), 10) << pilot.Read("Question");
+  EXPECT_LE(std::stoi(Replace(AnswerOnTheCard(pilot), ",", "")), 10) << pilot.Read("Question");
   PlayNettingEveryAnswer(pilot);
   EXPECT_GE(pilot.Score(), 800);
 }
@@ -158,7 +162,7 @@ TEST(VovoroZedezevorirBonds, AFormationShowsTheAnswerOnceAndNoLabelTwice) {
       const int at = random.Range(0, kBirds);
       const std::vector<std::string> labels = BondLabels(sum, at, random);
       EXPECT_EQ(std::set<std::string>(labels.begin(), labels.end()).size(), size_t{kBirds});
-      EXPECT_EQ(labels[at], std::to_string(sum.answer()));
+      EXPECT_EQ(labels[at], WithCommas(sum.answer()));
       EXPECT_EQ(std::count(labels.begin(), labels.end(), labels[at]), 1);
     }
   }

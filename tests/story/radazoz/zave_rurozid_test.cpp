@@ -325,8 +325,11 @@ TEST(ZaveRurozid, ListedQuestionsAreTheLocksAndTheSheetsWithTheirAnswers) {
   Pilot pilot;
   for (const char* key : {"Lvl_t05", "Lvl_t05_2"}) {
     for (const ListedQuestion& question : QuestionLister::For(key)(pilot, key, "practice", 30)) {
-      EXPECT_EQ(AnswerTo(question.text), question.answer) << key << ": " << question.text;
-      if (std::string(key) == "Lvl_t05") continue;
+      // The lock's digits go into columns, with no commas.
+      const bool lock = std::string(key) == "Lvl_t05";
+      EXPECT_EQ(lock ? Replace(AnswerTo(question.text), ",", "") : AnswerTo(question.text), question.answer)
+          << key << ": " << question.text;
+      if (lock) continue;
       EXPECT_EQ(question.options.size(), size_t{4});
       EXPECT_EQ(std::count(question.options.begin(), question.options.end(), question.answer), 1) << question.text;
     }

@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "engine/render/shapes.h"
+#include "engine/scene/scene.h"
 #include "pilot/pilot.h"
+#include "story/reravezud/crossing_conundrum/controller.h"
 #include "story/reravezud/crossing_conundrum/map.h"
 
 namespace vorby::reravezud::crossing_conundrum {
@@ -221,6 +223,29 @@ TEST(CrossingConundrum, TheWrongWordBuildsNothingAndTheRightOneBuildsOnce) {
   player.Build(spot);
   EXPECT_EQ(Find("Ladders")->childCount() + Find("Bridges")->childCount(), 1);
   EXPECT_EQ(pilot.Score(), 0) << "building costs and pays nothing";
+}
+
+TEST(CrossingConundrum, ABridgeLetGoCloseToAnotherBuildsNothing) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  // A small map of two gaps side by side, nearer than a bridge's range, and a third well beyond it.
+  const auto game = Find("Player")->Get<CrossingConundrumSettings>();
+  game->map.spots = {{false, {5, kGround}, {7, kGround}},
+                     {false, {9.5f, kGround}, {11.5f, kGround}},
+                     {false, {13, kGround}, {15, kGround}}};
+  game->built.assign(game->map.spots.size(), false);
+  game->spotMarks.clear();
+  const auto dropAt = [&](float x) {
+    const Ref<Object> probe = NewObject(Find("Spots"), "Probe", {x, kGround, 0});
+    pilot.Drag(pilot.Where(Find("Horizontal")), pilot.Where(probe), 0.4f);
+    pilot.Wait(0.5f);
+    DestroyNow(probe);
+    return Find("Bridges")->childCount();
+  };
+  EXPECT_EQ(dropAt(6), 1);
+  EXPECT_EQ(dropAt(10.5f), 1) << "a bridge 4.5 from the first";
+  EXPECT_FALSE(game->built[1]);
+  EXPECT_EQ(dropAt(14), 2) << "a bridge 8 from the first";
 }
 
 TEST(CrossingConundrumMap, EveryMapHasSevenPiecesFiveRobotsAndTenReachableGems) {

@@ -234,7 +234,7 @@ TEST(DedadaDizuzTexts, EveryLanguageHasEveryParagraphAndTheQuestionsRunOnIntoThe
     for (const int question : {0, 1}) EXPECT_TRUE(words[question].ends_with(" ")) << words[question];
   }
   TextReader::ChangeLanguage(0);
-  EXPECT_EQ(TableText("Reravezud/DedadaDizuz", 0, 2), "Reflect the shape Vorby is standing on in the Y axes");
+  EXPECT_EQ(TableText("Reravezud/DedadaDizuz", 0, 2), "Reflect the shape Vorby is standing on in the Y axis");
 }
 
 }  // namespace

@@ -57,12 +57,17 @@ bool BluffOffered(Pilot& pilot) { return pilot.CanTap("Bluff"); }
 
 TEST(SnapShapes, WhatIsTrueOfEachShapeIsMeasuredFromItsCorners) {
   const auto facts = [](int shape) { return Measure(CardShapes().at(shape).corners); };
-  // The square is an oblong, a rhombus, a kite and a parallelogram, but no trapezium.
-  for (const int statement : {kSquare, kOblong, kRhombus, kKite, kParallelogram, kQuadrilateral, kTwoParallelPairs,
-                              kMoreThanTwoLines, kRegular, kNoAcute, kNoObtuse, kEqualParallelPair}) {
+  // The square is an oblong, a rhombus, a kite, a parallelogram and a trapezium; a parallelogram is a trapezium; a
+  // kite with no parallel sides is none.
+  for (const int statement :
+       {kSquare, kOblong, kRhombus, kKite, kParallelogram, kTrapezium, kQuadrilateral, kTwoParallelPairs,
+        kMoreThanTwoLines, kRegular, kNoAcute, kNoObtuse, kEqualParallelPair}) {
     EXPECT_TRUE(Holds(statement, facts(4))) << statement;
   }
-  EXPECT_FALSE(Holds(kTrapezium, facts(4)));
+  EXPECT_TRUE(Holds(kTrapezium, facts(7)));
+  EXPECT_TRUE(Holds(kTrapezium, facts(8)));
+  EXPECT_FALSE(Holds(kTrapezium, facts(10)));
+  EXPECT_FALSE(Holds(kParallelogram, facts(8)));
   const struct {
     int shape, sides, right, acute, obtuse, parallel, lines;
     bool regular;

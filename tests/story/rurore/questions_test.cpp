@@ -112,12 +112,14 @@ std::string JudgedLine(const std::string& text) {
   const auto verdict = [](bool holds) { return std::string(holds ? "True" : "False"); };
   if (std::regex_search(text, m, std::regex(R"(The (\w+) has the largest population)")))
     return verdict(at(m[1]) == *std::max_element(values.begin(), values.end()));
-  if (std::regex_search(text, m, std::regex(R"(The (\w+) has smallest population)")))
+  if (std::regex_search(text, m, std::regex(R"(The (\w+) has the smallest population)")))
     return verdict(at(m[1]) == *std::min_element(values.begin(), values.end()));
-  if (std::regex_search(text, m, std::regex(R"(There are (\d+) more (\w+) than (\w+)\.)")))
-    return verdict(at(m[2]) - at(m[3]) == std::stoi(m[1]));
-  if (std::regex_search(text, m, std::regex(R"(There are (\d+) less (\w+) than (\w+)\.)")))
-    return verdict(at(m[3]) - at(m[2]) == std::stoi(m[1]));
+  // "There is 1 more snake than lions.", "There are 2 fewer birds than hands."
+  if (std::regex_search(text, m, std::regex(R"(There (?:is 1|are (\d+)) more (\w+) than (\w+)\.)")))
+    return verdict(at(m[2]) - at(m[3]) == (m[1].matched ? std::stoi(m[1]) : 1));
+  if (std::regex_search(text, m, std::regex(R"(There (?:is 1|are (\d+)) fewer (\w+) than (\w+)\.)")))
+    return verdict(at(m[3]) - at(m[2]) == (m[1].matched ? std::stoi(m[1]) : 1));
+  EXPECT_FALSE(std::regex_search(text, std::regex(R"(There are 1 |There is [02-9]|is 1 \w+s )"))) << text;
   if (std::regex_search(text, m, std::regex(R"(There are as many (\w+) as (\w+)\.)")))
     return verdict(at(m[1]) == at(m[2]));
   ADD_FAILURE() << text;
@@ -134,9 +136,9 @@ std::string Judged(const std::string& text) {
   };
   std::smatch m;
   const auto verdict = [](bool holds) { return std::string(holds ? "True" : "False"); };
-  if (std::regex_search(text, m, std::regex(R"(The (\w+) segm?ent is largest)")))
+  if (std::regex_search(text, m, std::regex(R"(The (\w+) segment is the largest)")))
     return verdict(at(m[1]) == *std::max_element(values.begin(), values.end()));
-  if (std::regex_search(text, m, std::regex(R"(The (\w+) segment is smallest)")))
+  if (std::regex_search(text, m, std::regex(R"(The (\w+) segment is the smallest)")))
     return verdict(at(m[1]) == *std::min_element(values.begin(), values.end()));
   if (std::regex_search(text, m, std::regex(R"(The (\w+) segment is larger than the (\w+) segment)")))
     return verdict(at(m[1]) > at(m[2]));
@@ -144,7 +146,7 @@ std::string Judged(const std::string& text) {
     return verdict(at(m[1]) < at(m[2]));
   if (std::regex_search(text, m, std::regex(R"(The (\w+) segment is the same size as the (\w+) segment)")))
     return verdict(at(m[1]) == at(m[2]));
-  if (std::regex_search(text, m, std::regex(R"(If the chart's total is \d+ the (\w+) segment is (\d+)\.)")))
+  if (std::regex_search(text, m, std::regex(R"(If the chart's total is \d+, the (\w+) segment is (\d+)\.)")))
     return verdict(at(m[1]) == std::stoi(m[2]));
   if (std::regex_search(text, m, std::regex(R"(The (\w+) segment is (\d+)% of the total)")))
     return verdict(at(m[1]) * 100 / Numbers(text.substr(text.find("standing for"))).front() == std::stoi(m[2]));
@@ -179,14 +181,19 @@ std::string Deduced(const std::string& text) {
       moved[mirror] = row;
       bool fits = std::count_if(moved.begin(), moved.end(), [](int r) { return r % 2 == 1; }) == odd;
       for (const char* sign : {"less", "greater"}) {
-        const std::regex y("Y is (\\d+) " + std::string(sign) + " than mirror (\\d+)s Y");
+        const std::regex y("Y is (\\d+) " + std::string(sign) + " than mirror (\\d+)'s Y\\.");
         if (std::regex_search(text, m, y)) {
           const int by = std::stoi(m[1]), other = std::stoi(m[2]) - 1;
+          EXPECT_NE(by, 0) << "a height no different is the same: " << text;
           fits = fits && other != mirror && row == rows[other] + (sign[0] == 'l' ? -by : by);
         }
       }
-      const bool highest = text.find("highest value") != std::string::npos;
-      const bool lowest = text.find("lowest value") != std::string::npos;
+      if (std::regex_search(text, m, std::regex(R"(Y is the same as mirror (\d+)'s Y\.)"))) {
+        const int other = std::stoi(m[1]) - 1;
+        fits = fits && other != mirror && row == rows[other];
+      }
+      const bool highest = text.find("highest value.") != std::string::npos;
+      const bool lowest = text.find("lowest value.") != std::string::npos;
       for (int other = 0; other < std::ssize(rows); ++other) {
         if (other == mirror) continue;
         if (highest) fits = fits && row > rows[other];

@@ -60,7 +60,7 @@ bool IsTrue(const std::string& statement, const std::map<std::string, int>& valu
   const auto says = [&](const char* part) { return Contains(statement, part); };
   if (says("largest") || says("smallest")) return named[0] == (says("largest") ? most : least);
   if (says("larger") || says("smaller")) return says("larger") ? named[0] > named[1] : named[0] < named[1];
-  if (says("more") || says("less")) return named[0] - named[1] == (says("more") ? numbers[0] : -numbers[0]);
+  if (says("more") || says("fewer")) return named[0] - named[1] == (says("more") ? numbers[0] : -numbers[0]);
   if (says("%")) return named[0] * 5 == numbers[0];
   if (says("total")) return named[0] * numbers[0] == 20 * numbers[1];
   return named[0] == named[1];

@@ -33,7 +33,7 @@ TEST(DedaRezuruvuCounting, EachStretchCountsOnThreeMultiplesBesideDecoysAndTheGr
 }
 
 int MultipleNamed(const std::string& clue) {
-  const std::map<std::string, int> kWords{{"six", 6}, {"seven", 7}, {"nine", 9}, {"twenty five", 25}};
+  const std::map<std::string, int> kWords{{"six", 6}, {"seven", 7}, {"nine", 9}, {"twenty-five", 25}};
   for (const auto& [word, multiple] : kWords) {
     if (clue.find("multiples of " + word + ".") != std::string::npos) return multiple;
   }

@@ -5,6 +5,7 @@
 #include <regex>
 #include <tuple>
 
+#include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
@@ -51,10 +52,10 @@ TEST(DozuzadezurIdozuRounding, HalvesGoUpAndEveryBirdNeedsRoundingWithAnEvenLead
 /// Works the rounding out from the question's words.
 int Rounded(const std::string& question) {
   std::smatch match;
-  if (!std::regex_search(question, match, std::regex(R"((\d+) to the nearest (ten|hundred|thousand))"))) {
+  if (!std::regex_search(question, match, std::regex(R"(([\d,]+) to the nearest (ten|hundred|thousand))"))) {
     throw std::runtime_error("no rounding in " + question);
   }
-  const int number = std::stoi(match[1]);
+  const int number = std::stoi(Replace(match[1].str(), ",", ""));
   const int size = match[2] == "ten" ? 10 : match[2] == "hundred" ? 100 : 1000;
   const int below = number / size * size;
   return number - below >= size / 2 ? below + size : below;

@@ -66,9 +66,11 @@ TEST(VevuziQuestions, RarOvurirevezaListsEachRowInItsOrder) {
 TEST(VevuziQuestions, DiruroZevezListsTheNumberBetweenItsSigns) {
   Pilot pilot;
   for (const ListedQuestion& question : QuestionLister::For("Lvl_pr07")(pilot, "Lvl_pr07", "practice", 30)) {
-    const std::vector<std::string> signs = Split(question.text, "  ?  ");
-    ASSERT_EQ(signs.size(), 2u) << question.text;
-    EXPECT_EQ(question.answer, std::to_string((std::stoi(signs[0]) + std::stoi(signs[1])) / 2)) << question.text;
+    std::smatch signs;
+    ASSERT_TRUE(std::regex_search(question.text, signs,
+                                  std::regex(R"(^Work out .*\[the banks' signs: (-?\d+) > \? > (-?\d+)\]$)")))
+        << question.text;
+    EXPECT_EQ(question.answer, std::to_string((std::stoi(signs[1]) + std::stoi(signs[2])) / 2)) << question.text;
     EXPECT_EQ(std::count(question.options.begin(), question.options.end(), question.answer), 1);
   }
 }
@@ -129,9 +131,10 @@ TEST(VevuziQuestions, DozuzadezurIdozuListsRoundingsWithTheirRightAnswers) {
   ASSERT_EQ(listed.size(), 60u);
   for (const ListedQuestion& question : listed) {
     std::smatch match;
-    ASSERT_TRUE(std::regex_search(question.text, match, std::regex(R"((\d+) to the nearest (ten|hundred|thousand)\?)")))
+    ASSERT_TRUE(
+        std::regex_search(question.text, match, std::regex(R"(([\d,]+) to the nearest (ten|hundred|thousand)\?)")))
         << question.text;
-    const int number = std::stoi(match[1]), size = match[2] == "ten" ? 10 : match[2] == "hundred" ? 100 : 1000;
+    const int number = Value(match[1]), size = match[2] == "ten" ? 10 : match[2] == "hundred" ? 100 : 1000;
     const int below = number / size * size;
     EXPECT_EQ(question.answer, std::to_string(number % size >= size / 2 ? below + size : below)) << question.text;
     EXPECT_NE(number % size, 0) << question.text;
@@ -164,7 +167,7 @@ TEST(VevuziQuestions, RudodoRadoListsTheSticksInOrderAndTheComparisons) {
     for (const ListedQuestion& question : QuestionLister::For(key)(pilot, key, "practice", 30)) {
       if (question.key == "compare") {
         std::smatch m;
-        ASSERT_TRUE(std::regex_search(question.text, m, std::regex(R"(is (\d+) greater than or less than (\d+)\?)")));
+        ASSERT_TRUE(std::regex_search(question.text, m, std::regex(R"(^Is (\d+) greater than or less than (\d+)\?)")));
         EXPECT_EQ(question.answer, std::stoi(m[1]) > std::stoi(m[2]) ? "Greater" : "Less") << question.text;
         continue;
       }
@@ -178,15 +181,18 @@ TEST(VevuziQuestions, RudodoRadoListsTheSticksInOrderAndTheComparisons) {
   }
 }
 
-/// Vezidi Verud's oven: each number rounded again to its unit, halves going up, and the unit never above the number.
+/// Vezidi Verud's oven: each number rounded again to its unit, halves going up, the unit never above the number, and
+/// the number never rounded already.
 TEST(VevuziQuestions, VezidiVerudListsRoundingsWithTheirAnswers) {
   Pilot pilot;
-  for (const ListedQuestion& question : QuestionLister::For("Lvl_pr12")(pilot, "Lvl_pr12", "practice", 80)) {
+  for (const ListedQuestion& question : QuestionLister::For("Lvl_pr12")(pilot, "Lvl_pr12", "practice", 400)) {
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(question.text, m, std::regex(R"(([\d,]+) to the nearest ([\d,]+))"))) << question.text;
+    ASSERT_TRUE(std::regex_match(question.text, m, std::regex(R"(([\d,]+)\nto the nearest ([\d,]+))")))
+        << question.text;
     const int number = Value(m[1]), unit = Value(m[2]);
     EXPECT_LE(unit, number) << question.text;
-    EXPECT_EQ(std::stoi(question.answer), (number + unit / 2) / unit * unit) << question.text;
+    EXPECT_NE(number % unit, 0) << question.text;
+    EXPECT_EQ(question.answer, WithCommas((number + unit / 2) / unit * unit)) << question.text;
   }
 }
 
@@ -216,15 +222,18 @@ TEST(VevuziQuestions, RovoveDaverirListsEveryBabyThatAnswersItsRequest) {
   Pilot pilot;
   const std::vector<ListedQuestion> listed = QuestionLister::For("Lvl_pr10")(pilot, "Lvl_pr10", "practice", 60);
   ASSERT_EQ(listed.size(), 60u);
-  const std::vector<std::string> places{"ones", "tens", "hundreds", "thousands"};
+  const std::vector<std::string> places{"one", "ten", "hundred", "thousand"};
   for (const ListedQuestion& question : listed) {
     std::smatch match;
-    ASSERT_TRUE(std::regex_search(question.text, match, std::regex(R"(value of (\d) (\w+)\.)"))) << question.text;
+    ASSERT_TRUE(std::regex_search(question.text, match, std::regex(R"(value of (\d) (\w+?)(s?)\.)"))) << question.text;
     const int digit = std::stoi(match[1]);
+    EXPECT_EQ(match[3] == "s", digit != 1) << question.text;
     const size_t place = std::find(places.begin(), places.end(), match[2].str()) - places.begin();
+    ASSERT_LT(place, places.size()) << question.text;
     std::vector<std::string> right;
     for (const std::string& option : question.options) {
-      if (option[option.size() - 1 - place] - '0' == digit) right.push_back(option);
+      const std::string digits = Replace(option, ",", "");
+      if (digits[digits.size() - 1 - place] - '0' == digit) right.push_back(option);
     }
     EXPECT_FALSE(right.empty()) << question.text;
     EXPECT_EQ(question.answer, Join(right, " or ")) << question.text;

@@ -25,7 +25,7 @@ constexpr float kTagAboveFeet = 2.1f;
 
 TEST(RovoveDaverirPlaces, ABabysNumberHasFourDigitsAndAnyBabyWithTheAskedDigitInThePlaceAnswers) {
   for (int i = 0; i < 200; ++i) {
-    const int number = NewDinoNumber(Random());
+    const int number = NewDinoNumber({}, Random());
     ASSERT_GE(number, 1000);
     ASSERT_LE(number, 9999);
   }
@@ -120,9 +120,17 @@ int CatchAndDrop(Pilot& pilot, const std::string& tag) {
 std::optional<Request> ReadRequest(const Pilot& pilot) {
   std::smatch m;
   const std::string text = pilot.Read("Request");
-  if (!std::regex_search(text, m, std::regex(R"(value of (\d) (ones|tens|hundreds|thousands)\.)"))) return {};
-  const std::vector<std::string> places{"ones", "tens", "hundreds", "thousands"};
+  if (!std::regex_search(text, m, std::regex(R"(value of (\d) (one|ten|hundred|thousand)(s?)\.)"))) return {};
+  // "1 ten", but "3 tens".
+  EXPECT_EQ(m[3] == "s", m[1] != "1") << text;
+  const std::vector<std::string> places{"one", "ten", "hundred", "thousand"};
   return Request{std::stoi(m[1]), static_cast<Place>(std::find(places.begin(), places.end(), m[2]) - places.begin())};
+}
+
+/// A baby's number as its label writes it, "6,762".
+int NumberOf(const std::string& label) {
+  EXPECT_TRUE(std::regex_match(label, std::regex(R"(\d,\d{3})"))) << label;
+  return std::stoi(Replace(label, ",", ""));
 }
 
 TEST(RovoveDaverir, CatchingTheBabiesWithTheAskedDigitInTheAskedPlaceReachesTheTopBand) {
@@ -135,7 +143,7 @@ TEST(RovoveDaverir, CatchingTheBabiesWithTheAskedDigitInTheAskedPlaceReachesTheT
     ASSERT_TRUE(request) << pilot.Read("Request");
     std::optional<Baby> right;
     for (const Baby& baby : Babies(pilot)) {
-      if (Answers(std::stoi(baby.text), *request) &&
+      if (Answers(NumberOf(baby.text), *request) &&
           (!right || Length(baby.feet - VorbyAt(pilot)) < Length(right->feet - VorbyAt(pilot)))) {
         right = baby;
       }
@@ -159,7 +167,7 @@ TEST(RovoveDaverir, AWrongBabyInTheStumpCostsTwentyFiveAndWandersOnWithTheReques
       [&] {
         const std::optional<Request> request = ReadRequest(pilot);
         for (const Baby& baby : Babies(pilot)) {
-          if (!Answers(std::stoi(baby.text), *request)) wrong = baby;
+          if (!Answers(NumberOf(baby.text), *request)) wrong = baby;
         }
         return wrong.has_value();
       },

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <regex>
 
@@ -17,6 +18,7 @@
 namespace vorby::vevuzi::rudodo_rado {
 namespace {
 
+constexpr float kReadingSeconds = 2;
 /// A child who plays as well as these tests stays short of this.
 constexpr int kFarPastTheTopBand = 1400;
 
@@ -39,13 +41,19 @@ TEST(RudodoRadoSticks, ARoundHasFiveDifferentThreeDigitNumbersAndAStickOf999IsAl
   }
 }
 
+/// Reads the start page while the camera glides down into the valley, then plays.
+void Play(Pilot& pilot) {
+  pilot.Wait(kReadingSeconds);
+  pilot.Tap("Play");
+}
+
 float VorbyX(const Pilot& pilot) { return pilot.Where(Find("Vorby")).x; }
 
-/// Walks with the arrow keys to `x`, jumping over any bird that swoops close.
-void WalkTo(Pilot& pilot, float x) {
-  const char* key = x > VorbyX(pilot) ? "right" : "left";
+/// Walks with the arrow keys to where `x` says, which the camera may move, jumping over any bird that swoops close.
+void WalkTo(Pilot& pilot, const std::function<float()>& x) {
+  const char* key = x() > VorbyX(pilot) ? "right" : "left";
   pilot.KeyDown(key);
-  for (int frame = 0; frame < 900 && std::abs(VorbyX(pilot) - x) > 0.3f && !pilot.GameOver(); ++frame) {
+  for (int frame = 0; frame < 900 && std::abs(VorbyX(pilot) - x()) > 0.3f && !pilot.GameOver(); ++frame) {
     for (const Ref<Object>& bird : FindAllWithTag("Bird")) {
       if (std::abs(pilot.Where(bird).x - VorbyX(pilot)) < 2.2f) pilot.Key("up");
     }
@@ -73,13 +81,13 @@ void Compare(Pilot& pilot) {
 }
 
 void PlayRounds(Pilot& pilot, int stage) {
-  pilot.Tap("Play");
+  Play(pilot);
   // The first steps on the screen's own arrow, as a finger does.
   pilot.Press(pilot.Where(Find("Left")));
   pilot.Wait(0.4f);
   pilot.Release();
   while (!pilot.GameOver()) {
-    WalkTo(pilot, 3);
+    WalkTo(pilot, [&] { return pilot.Where(Find("Sticks")).x; });
     if (pilot.GameOver()) break;
     pilot.Tap("Action");
     pilot.Wait(0.5f);
@@ -95,7 +103,7 @@ void PlayRounds(Pilot& pilot, int stage) {
     ASSERT_LT(rank, 5);
     pilot.Tap(std::to_string(sticks[rank]));
     pilot.Wait(0.4f);
-    WalkTo(pilot, TreeX(pilot, rank + 1));
+    WalkTo(pilot, [&] { return TreeX(pilot, rank + 1); });
     if (pilot.GameOver()) break;
     // A bird may have taken it: then back to the bag.
     if (!pilot.Sees(std::to_string(sticks[rank])) || !pilot.CanTap("Action")) continue;
@@ -131,7 +139,7 @@ TEST(RudodoRado, InStageThreeTheComparisonIsAskedAsAQuestion) {
 
 /// From the start: opens the bag, takes its smallest stick or its largest, and tries it on the first tree.
 int TakeToTheFirstTree(Pilot& pilot, bool smallest) {
-  pilot.Tap("Play");
+  Play(pilot);
   pilot.Tap("Action");
   pilot.Wait(0.5f);
   std::vector<int> sticks;
@@ -140,10 +148,28 @@ int TakeToTheFirstTree(Pilot& pilot, bool smallest) {
       smallest ? *std::min_element(sticks.begin(), sticks.end()) : *std::max_element(sticks.begin(), sticks.end());
   pilot.Tap(std::to_string(stick));
   pilot.Wait(0.4f);
-  WalkTo(pilot, TreeX(pilot, 1));
+  WalkTo(pilot, [&] { return TreeX(pilot, 1); });
   pilot.Tap("Action");
   pilot.Wait(0.5f);
   return stick;
+}
+
+TEST(RudodoRado, TheCameraGlidesDownIntoTheValleyThenFramesTheTreesOrThePileAsVorbyWalks) {
+  Pilot pilot("Levels/Vevuzi/Seeds/Stage1");
+  const auto pile = [&] { return pilot.Where(Find("Sticks")); };
+  const Vec2 first = pile();
+  pilot.Wait(1);
+  EXPECT_GT(pile().y, first.y) << "the valley rises into view behind the start page";
+  pilot.Tap("Play");
+  pilot.Wait(4);
+  const Vec2 settled = pile();
+  EXPECT_NEAR(settled.y, 2.6f, 0.05f);
+  WalkTo(pilot, [&] { return TreeX(pilot, 5); });
+  pilot.Wait(1);
+  EXPECT_NEAR(pile().x, settled.x - 3, 0.05f) << "the view moves along to the trees";
+  WalkTo(pilot, [&] { return pile().x + 1; });
+  pilot.Wait(1);
+  EXPECT_NEAR(pile().x, settled.x, 0.05f) << "and back to the pile";
 }
 
 TEST(RudodoRado, AStickAtTheWrongTreeCostsTwentyFiveAndStaysInVorbysHands) {

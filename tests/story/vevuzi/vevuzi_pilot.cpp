@@ -16,6 +16,7 @@
 #include "story/vevuzi/prehistoric_panic/rounding.h"
 #include "story/vevuzi/rar_ovurireveza/ordering.h"
 #include "story/vevuzi/rivadoza_zevo/eggs.h"
+#include "story/vevuzi/rovove_daverir/controller.h"
 #include "story/vevuzi/rovove_daverir/place_values.h"
 #include "story/vevuzi/rudodo_rado/sticks.h"
 #include "story/vevuzi/varizud_evo/paintings.h"
@@ -41,11 +42,11 @@ std::vector<ListedQuestion> RoundingQuestions(int count) {
     const int score = kScores[i % std::size(kScores)];
     const prehistoric_panic::BirdNumber bird = prehistoric_panic::DrawBirdNumber(score, true, unit, Random());
     unit = bird.unit;
-    questions.push_back(
-        {.key = kUnits[static_cast<int>(bird.unit)],
-         .level = score,
-         .text = fmt::format("Can you round {} to the nearest {}?", bird.number, kUnits[static_cast<int>(bird.unit)]),
-         .answer = std::to_string(bird.closest)});
+    questions.push_back({.key = kUnits[static_cast<int>(bird.unit)],
+                         .level = score,
+                         .text = fmt::format("Can you round {} to the nearest {}?", WithCommas(bird.number),
+                                             kUnits[static_cast<int>(bird.unit)]),
+                         .answer = std::to_string(bird.closest)});
   }
   return questions;
 }
@@ -169,21 +170,19 @@ std::vector<ListedQuestion> IceQuestions(int count, bool listening) {
 /// Rovove Daverir's requests, each made from a pen of three to five babies, every one of which that answers it right.
 std::vector<ListedQuestion> NurseryQuestions(int count) {
   using namespace rovove_daverir;
-  const std::vector<std::string> places{"ones", "tens", "hundreds", "thousands"};
   std::vector<ListedQuestion> questions;
   for (int i = 0; std::ssize(questions) < count; ++i) {
     std::vector<int> pen;
-    for (int baby = 0; baby < 3 + i % 3; ++baby) pen.push_back(NewDinoNumber(Random()));
+    for (int baby = 0; baby < 3 + i % 3; ++baby) pen.push_back(NewDinoNumber(pen, Random()));
     const Request request = DrawRequest(pen, Random());
     std::vector<std::string> options, right;
     for (const int number : pen) {
-      options.push_back(std::to_string(number));
+      options.push_back(WithCommas(number));
       if (Answers(number, request)) right.push_back(options.back());
     }
     questions.push_back({.key = "place",
                          .level = static_cast<int>(pen.size()),
-                         .text = fmt::format("Catch the dinosaur that has a digit with a value of {} {}.",
-                                             request.digit, places[static_cast<int>(request.place)]),
+                         .text = RequestText(request),
                          .options = options,
                          .answer = Join(right, " or ")});
   }
@@ -199,11 +198,13 @@ std::vector<ListedQuestion> CrossingQuestions(int count) {
     const Crossing crossing = NewCrossing({std::begin(kSteps), std::end(kSteps)}, Random());
     std::vector<std::string> options;
     for (const int number : crossing.blocks[0]) options.push_back(std::to_string(number));
-    questions.push_back({.key = std::to_string(crossing.step),
-                         .level = 1,
-                         .text = fmt::format("{}  ?  {}", crossing.signs[0], crossing.signs[1]),
-                         .options = options,
-                         .answer = std::to_string(crossing.right[0])});
+    questions.push_back(
+        {.key = std::to_string(crossing.step),
+         .level = 1,
+         .text = fmt::format("{} [the banks' signs: {} > ? > {}]", TableText("Vevuzi/DiruroZevez", 0, 6),
+                             crossing.signs[0], crossing.signs[1]),
+         .options = options,
+         .answer = std::to_string(crossing.right[0])});
   }
   return questions;
 }
@@ -257,8 +258,9 @@ std::vector<ListedQuestion> OvenQuestions(int count) {
     unit = asked.unit;
     questions.push_back({.key = "round to " + WithCommas(asked.unit),
                          .level = score,
-                         .text = fmt::format("{} to the nearest {}", WithCommas(asked.number), WithCommas(asked.unit)),
-                         .answer = std::to_string(asked.answer)});
+                         .text = WithCommas(asked.number) + "\n" +
+                                 Replace(TableText("Vevuzi/Restaurant", 0, 3), "?", WithCommas(asked.unit)),
+                         .answer = WithCommas(asked.answer)});
   }
   return questions;
 }
@@ -273,7 +275,7 @@ std::vector<ListedQuestion> StickQuestions(const std::string& key, int count) {
       const rudodo_rado::Comparison c = rudodo_rado::NewComparison(stick, Random());
       questions.push_back({.key = "compare",
                            .level = 1,
-                           .text = fmt::format("is {} greater than or less than {}?", stick, c.compareNum),
+                           .text = fmt::format("Is {} greater than or less than {}?", stick, c.compareNum),
                            .options = {"Less", "Greater"},
                            .answer = c.greater ? "Greater" : "Less"});
       continue;

@@ -12,6 +12,9 @@ TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
       kFractionsApp,
       {
           {"Lvl_f01", "Levels/Vodovadi/MovingMetal/Stage1", "Move the magnet over a piece of metal"},
+          {"Lvl_f01_2", "Levels/Vodovadi/MovingMetal/Stage2", "then tap the bin that it belongs in"},
+          {"Lvl_f01_3", "Levels/Vodovadi/MovingMetal/Stage3", "then tap the bin that it belongs in"},
+          {"Lvl_f01_4", "Levels/Vodovadi/MovingMetal/Stage4", "Tap a piece of metal to hear its fraction"},
           {"Lvl_f09", "Levels/Vodovadi/BeamBedlum/Stage1", "Tap the position on the grid"},
           {"Lvl_f05", "Levels/Vodovadi/ComparisonScrapyard/Stage1", "Drag the boxes into order"},
           {"Lvl_f13", "Levels/Vodovadi/CoreCatastrophe/Stage1", "Drag on the screen to steer"},

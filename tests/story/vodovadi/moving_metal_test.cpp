@@ -8,7 +8,9 @@
 #include "pilot/screen_sides.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "story/common/word_heard.h"
 #include "story/vodovadi/moving_metal/fractions.h"
+#include "texts/number_words.h"
 
 namespace vorby::vodovadi::moving_metal {
 namespace {
@@ -118,6 +120,15 @@ class Driver {
     return pilot_.Score() - before;
   }
 
+  /// Taps the bin choice of that unit fraction, for the crane to carry the held piece there; the points that it made.
+  int ChooseBin(int unit) {
+    const int before = pilot_.Score();
+    pilot_.Tap("Choose" + std::to_string(unit));
+    for (int frame = 0; frame < 600 && pilot_.Score() == before; ++frame) pilot_.Step();
+    pilot_.WaitUntil([&] { return pilot_.CanTap("Grab") || pilot_.GameOver(); }, 5);
+    return pilot_.Score() - before;
+  }
+
   /// The piece on top of the others.
   std::optional<Vec2> NextPiece() const {
     std::optional<Vec2> next;
@@ -131,22 +142,45 @@ class Driver {
   Pilot& pilot_;
 };
 
-TEST(MovingMetal, SortingEveryPieceRightEarnsThreeGemsAndTheTrophy) {
-  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
-  pilot.Tap("Play");
-  Driver crane(pilot);
-  while (!pilot.GameOver()) {
-    pilot.Wait(1);
-    const auto piece = crane.NextPiece();
-    if (!piece) continue;
-    const auto fraction = crane.PickUp(*piece);
-    if (!fraction) continue;
-    const int points = crane.DropInto(fraction->denominator / fraction->numerator);
-    if (!pilot.GameOver()) EXPECT_EQ(points, 75);
+TEST(MovingMetal, SortingEveryPieceRightEarnsThreeGemsAndTheTrophyInEveryStage) {
+  const struct {
+    const char *scene, *level;
+    int points;
+    bool choosing, spoken;
+  } stages[] = {{kScene, "Lvl_f01", 75, false, false},
+                {"Levels/Vodovadi/MovingMetal/Stage2", "Lvl_f01_2", 75, true, false},
+                {"Levels/Vodovadi/MovingMetal/Stage3", "Lvl_f01_3", 125, true, false},
+                {"Levels/Vodovadi/MovingMetal/Stage4", "Lvl_f01_4", 75, false, true}};
+  for (const auto& stage : stages) {
+    SCOPED_TRACE(stage.scene);
+    Pilot pilot(stage.scene, {.pupil = school::kNewPupil.username});
+    pilot.Tap("Play");
+    Driver crane(pilot);
+    while (!pilot.GameOver()) {
+      pilot.Wait(1);
+      const auto piece = crane.NextPiece();
+      if (!piece) continue;
+      const auto fraction = crane.PickUp(*piece);
+      if (!fraction) continue;
+      const int unit = fraction->denominator / fraction->numerator;
+      if (stage.spoken) {
+        // The piece says what it is as it is picked up, in words.
+        pilot.Wait(0.3f);
+        const std::string said = Lower(story::WordHeard());
+        EXPECT_NE(said.find(Lower(NumberInWords(0, fraction->numerator)) + " over " +
+                            Lower(NumberInWords(0, fraction->denominator))),
+                  std::string::npos)
+            << said;
+      }
+      // In the stages that choose, the arrows give way to a button for each bin.
+      EXPECT_EQ(pilot.CanTap("Right"), !stage.choosing);
+      const int points = stage.choosing ? crane.ChooseBin(unit) : crane.DropInto(unit);
+      if (!pilot.GameOver()) EXPECT_EQ(points, stage.points);
+    }
+    EXPECT_GE(pilot.Score(), 800);
+    EXPECT_EQ(ZavadSave::save->FindLevel(stage.level)->score, pilot.Score());
+    EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy(std::string("T") + stage.level));
   }
-  EXPECT_GE(pilot.Score(), 800);
-  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f01")->score, pilot.Score());
-  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f01"));
 }
 
 TEST(MovingMetal, EveryKindOfPieceCanBeDroppedIntoEveryBin) {

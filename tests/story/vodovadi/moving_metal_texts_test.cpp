@@ -15,12 +15,12 @@ TEST(MovingMetalTexts, EveryLanguageHasEveryRowWithTheSameFractionsAndBlanks) {
   Pilot pilot;
   TextReader::ChangeLanguage(kEnglish);
   const std::vector<std::string> english = TextReader(kLevel).GetFile(0);
-  ASSERT_EQ(english.size(), 44u);
+  ASSERT_EQ(english.size(), 48u);
   for (int language = 0; language < kLanguageCount; ++language) {
     SCOPED_TRACE(kLanguages[language].id);
     TextReader::ChangeLanguage(language);
     const std::vector<std::string> rows = TextReader(kLevel).GetFile(0);
-    ASSERT_EQ(rows.size(), 44u);
+    ASSERT_EQ(rows.size(), 48u);
     for (int blank : {0, 2, 16, 38, 39, 40}) EXPECT_EQ(rows[blank], "") << blank;
     for (int row : {1, 5}) EXPECT_EQ(Split(rows[row], "\n\n").size(), 2u) << row;
     for (int card = 18; card <= 37; ++card) {
@@ -29,7 +29,8 @@ TEST(MovingMetalTexts, EveryLanguageHasEveryRowWithTheSameFractionsAndBlanks) {
       EXPECT_EQ(lines[0] + "/" + lines[1], inEnglish[0] + "/" + inEnglish[1]) << card;
     }
     if (language != kEnglish) {
-      for (int row : {1, 3, 5, 6, 10, 13, 17, 41, 43}) EXPECT_NE(rows[row], english[row]) << "untranslated " << row;
+      for (int row : {1, 3, 5, 6, 10, 13, 17, 41, 43, 44, 45, 46, 47})
+        EXPECT_NE(rows[row], english[row]) << "untranslated " << row;
     }
     if (language == kSpanish) {
       TextReader::ChangeLanguage(kRiverPlate);

@@ -30,6 +30,7 @@
 #include "story/vodovadi/waste_filled_waters/barrels.h"
 #include "texts/language.h"
 #include "texts/number_words.h"
+#include "texts/text_reader.h"
 #include "topics/common/question.h"
 
 namespace vorby::vodovadi {
@@ -181,6 +182,7 @@ Questions MonorailMania(const std::string& key, int count, RandomSource& random)
   using namespace story;
   // As the bridges and stations of the level have them.
   constexpr int kRunLength = 7, kLoosePieces = 4, kFuelCans = 4;
+  constexpr int kFuelQuestion = 7, kTrackQuestion = 11;  // "Drag the fuel that represents # ÷ 100 to Vorby."
   const auto shown = [](ShownFraction fraction) { return Fraction(fraction.top, fraction.bottom); };
   return Each(count, [&](int i) -> ListedQuestion {
     std::vector<std::string> options;
@@ -189,15 +191,18 @@ Questions MonorailMania(const std::string& key, int count, RandomSource& random)
       std::vector<std::string> track;
       for (int k = 0; k < kRunLength; ++k) track.push_back(k == 3 || k == 4 ? "?" : Fraction(run.start + k, 100));
       for (const ShownFraction& piece : run.pieces) options.push_back(shown(piece));
-      return {key, 1, "Which pieces mend the bridge? " + Join(track, ", "), options,
-              Fraction(run.answer1(), 100) + ", " + Fraction(run.answer2(), 100)};
+      return {key, 1,
+              TableText("Vodovadi/MonorailMania", 0, kTrackQuestion) + " [the bridge: " + Join(track, ", ") + "]",
+              options, Fraction(run.answer1(), 100) + ", " + Fraction(run.answer2(), 100)};
     }
     // The fuel asked for is the energy that the train has lost, which play decides.
     const int asked = random.Between(1, 99);
     options.push_back(Fraction(asked, 100));
-    while (std::ssize(options) < kFuelCans) options.push_back(shown(WrongFuel(asked, random)));
-    return {key, 1, fmt::format("Drag the fuel that represents {} ÷ 100 to Vorby.", asked), Shuffled(options, random),
-            Fraction(asked, 100)};
+    std::vector<ShownFraction> wrongs;
+    while (std::ssize(wrongs) < kFuelCans - 1)
+      options.push_back(shown(wrongs.emplace_back(WrongFuel(asked, wrongs, random))));
+    return {key, 1, Replace(TableText("Vodovadi/MonorailMania", 0, kFuelQuestion), "#", std::to_string(asked)),
+            Shuffled(options, random), Fraction(asked, 100)};
   });
 }
 
@@ -240,9 +245,13 @@ Questions RobotRestore(const std::string& key, int count, RandomSource& random) 
   using namespace robot_restore;
   return Each(count, [&](int) -> ListedQuestion {
     const Rounding rounding = NewRounding(random);
-    const std::string text = "Round " + TwoDecimals(rounding.hundredths) +
-                             (rounding.toWhole ? " to the nearest whole number." : " to one decimal place.");
-    return {key, 1, text, {}, TwoDecimals(rounding.answer())};
+    // As the shop's panel asks it: "To install this defence you must round 57.07 to the nearest whole number".
+    const auto row = [](int paragraph) { return TableText("Vodovadi/RobotRestore", 0, paragraph); };
+    constexpr int kQuestionLead = 6, kToWhole = 7, kToOneDecimal = 8, kDecimalSign = 26;
+    const std::string text =
+        Replace(row(kQuestionLead), "#", Replace(TwoDecimals(rounding.hundredths), ".", row(kDecimalSign))) +
+        row(rounding.toWhole ? kToWhole : kToOneDecimal);
+    return {key, 1, text, {}, NoNeedlessPlaces(rounding.answer())};
   });
 }
 
@@ -263,7 +272,15 @@ Questions RadicalRefinery(const std::string& key, int count, RandomSource& rando
   using namespace radical_refinery;
   return Each(count, [&](int i) -> ListedQuestion {
     const Scrap scrap = NewScrap(kRightPoints * i, random);
-    return {key, 1, "What is " + ScrapLabel(scrap) + " rounded to?", {}, std::to_string(scrap.answer())};
+    // As the machine's panel asks it, from the level's rows "What is", "rounded to the nearest whole number?" and
+    // its decimal sign.
+    constexpr char kTable[] = "Vodovadi/RefiningScrap";
+    const std::string lead = TableText(kTable, 0, 10), number = ScrapLabel(scrap, TableText(kTable, 0, 120));
+    return {key,
+            1,
+            (lead.empty() ? "" : lead + " ") + number + " " + TableText(kTable, 0, 11),
+            {},
+            std::to_string(scrap.answer())};
   });
 }
 
@@ -379,7 +396,8 @@ Questions WasteFilledWaters(const std::string& key, int count, RandomSource& ran
 const PlanetQuestions kQuestions(
     "Lvl_f", "Vodovadi",
     {
-        {"Lvl_f01", MovingMetal},         {"Lvl_f02", MixingFuel},          {"Lvl_f02_2", MixingFuel},
+        {"Lvl_f01", MovingMetal},         {"Lvl_f01_2", MovingMetal},       {"Lvl_f01_3", MovingMetal},
+        {"Lvl_f01_4", MovingMetal},       {"Lvl_f02", MixingFuel},          {"Lvl_f02_2", MixingFuel},
         {"Lvl_f03", SortingNuts},         {"Lvl_f05", ComparisonScrapyard}, {"Lvl_f08", ExplosiveExercise},
         {"Lvl_f07", WasteFilledWaters},   {"Lvl_f07_2", WasteFilledWaters}, {"Lvl_f09", BeamBedlum},
         {"Lvl_f11", DesolateDefender},    {"Lvl_f12", MonorailMania},       {"Lvl_f13", CoreCatastrophe},

@@ -54,7 +54,7 @@ std::vector<long> NumbersIn(const std::string& text) {
 std::string WorkedOut(const std::string& level, const ListedQuestion& question) {
   const std::string& text = question.text;
   const std::vector<long> n = NumbersIn(text);
-  if (level == "Lvl_f01") {
+  if (level.starts_with("Lvl_f01")) {
     EXPECT_EQ(n.at(1) % n.at(0), 0) << text;
     return fmt::format("1/{}", n.at(1) / n.at(0));
   }
@@ -108,7 +108,7 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
     EXPECT_EQ(n.at(3) * n.at(4), n.at(2)) << "the strip holds the whole: " << text;
     return std::to_string(n.at(0) * n.at(2) / n.at(1));
   }
-  if (level == "Lvl_f12" && Contains(text, "bridge")) {
+  if (level == "Lvl_f12" && Contains(text, "[the bridge:")) {
     // Seven hundredths in a run, the fourth and fifth missing.
     EXPECT_EQ(n.size(), 10u) << text;
     for (size_t k = 0; k + 2 < n.size(); k += 2) EXPECT_EQ(n[k + 1], 100) << text;
@@ -142,6 +142,7 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
   }
   if (level == "Lvl_f10") {
     EXPECT_TRUE(n.at(1) >= 1 && n.at(1) <= 8) << "never .0 or .9: " << text;
+    EXPECT_TRUE(Contains(text, "to the nearest whole number?")) << text;
     return std::to_string(n.at(1) >= 5 ? n.at(0) + 1 : n.at(0));
   }
   if (level == "Lvl_f15") {
@@ -177,8 +178,12 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
   }
   if (level == "Lvl_f21") {
     const long hundredths = n.at(0) * 100 + n.at(1), step = Contains(text, "whole") ? 100 : 10;
+    EXPECT_NE(hundredths % 10, 0) << "already rounded: " << text;
     const long rounded = (hundredths + step / 2) / step * step;
-    return fmt::format("{}.{:02}", rounded / 100, rounded % 100);
+    std::string written = fmt::format("{}.{:02}", rounded / 100, rounded % 100);
+    while (written.back() == '0') written.pop_back();
+    if (written.back() == '.') written.pop_back();
+    return written;
   }
   if (level == "Lvl_f07" || level == "Lvl_f07_2") {
     const Value value = Lowest(n.at(0), n.at(1));
@@ -188,8 +193,8 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
   }
   if (level == "Lvl_f16") {
     // "This rock's value is 3/12." or "... 45%.", as a decimal to two places, without trailing zeros.
-    const long hundredths =
-        Contains(text, "%") ? n.at(0) : static_cast<long>(std::nearbyint(100.0 * n.at(0) / n.at(1)));  // halves to even
+    if (!Contains(text, "%")) EXPECT_EQ(100 * n.at(0) % n.at(1), 0) << "no cart equals " << text;
+    const long hundredths = Contains(text, "%") ? n.at(0) : 100 * n.at(0) / n.at(1);
     std::string decimal = fmt::format("{}.{:02}", hundredths / 100, hundredths % 100);
     while (decimal.back() == '0') decimal.pop_back();
     if (decimal.back() == '.') decimal.pop_back();

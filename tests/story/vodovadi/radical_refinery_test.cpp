@@ -69,7 +69,8 @@ TEST(RadicalRefinery, DropsComeFasterAsTheScoreGrowsAndBarrelsNeitherStayAwayNor
   EXPECT_LE(longest, 6) << "the chance passes every roll after six cubes at most";
 }
 
-/// The decimal in the machine's question, worked out to the nearest whole number: "What is 7.3 rounded to?" gives 7.
+/// The decimal in the machine's question, worked out to the nearest whole number: "What is 7.3 rounded to the nearest
+/// whole number?" gives 7.
 std::string Rounded(std::string question) {
   std::smatch match;
   EXPECT_TRUE(std::regex_search(question, match, std::regex(R"((\d+)[.,](\d))"))) << question;
@@ -93,7 +94,7 @@ TEST(RadicalRefinery, RoundingEveryCubeAndRecyclingEveryBarrelEarnsThreeGemsAndT
   int answered = 0;
   while (!pilot.GameOver()) {
     Recycle(pilot);
-    if (pilot.Sees("rounded to?")) {
+    if (pilot.Sees("rounded to the nearest whole number?")) {
       pilot.Type(Rounded(pilot.Read("QuestionText")));
       pilot.Key("return");
       ++answered;
@@ -126,18 +127,18 @@ TEST(RadicalRefinery, KeyTDropsABarrelAndKeySACubeInADevelopersBuildOnly) {
 TEST(RadicalRefinery, AWrongRoundingLosesHalfTheRightPointsAndABarrelLeftOnTheBeltExplodes) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
-  pilot.WaitUntil([&] { return pilot.Sees("rounded to?"); }, 20);
+  pilot.WaitUntil([&] { return pilot.Sees("rounded to the nearest whole number?"); }, 20);
   const std::string right = Rounded(pilot.Read("QuestionText"));
   pilot.Type(right == "1" ? "10" : "1");
   pilot.Key("return");
   pilot.Wait(0.5f);
   EXPECT_EQ(pilot.Score(), -kWrongCost);
-  EXPECT_FALSE(pilot.Sees("rounded to?")) << "the cube is gone and the machine free";
+  EXPECT_FALSE(pilot.Sees("rounded to the nearest whole number?")) << "the cube is gone and the machine free";
 
   // Left alone, every barrel reaches the machine and costs 10; nothing else is answered.
   int score = pilot.Score();
   for (int second = 0; second < 90 && pilot.Score() == score; ++second) {
-    if (pilot.Sees("rounded to?")) {
+    if (pilot.Sees("rounded to the nearest whole number?")) {
       pilot.Type(Rounded(pilot.Read("QuestionText")));
       pilot.Key("return");
       pilot.Wait(0.3f);

@@ -118,18 +118,20 @@ TEST(RobotRestore, AWaveThatMeetsNoDefenceBreaksTheCoreAndEndsTheGameOnceAtALoss
   EXPECT_EQ(pilot.Score(), -25);
 }
 
-TEST(RobotRestore, RoundingKeepsHalvesAwayFromZeroAndNeverReachesAHundred) {
+TEST(RobotRestore, RoundingKeepsHalvesAwayFromZeroNeverReachesAHundredAndAsksNothingRoundedAlready) {
   const struct {
     int hundredths;
     bool toWhole;
     const char* answer;
-  } kCases[] = {{4565, false, "45.70"}, {250, true, "3.00"},  {4549, true, "45.00"}, {9949, true, "99.00"},
-                {9945, false, "99.50"}, {115, false, "1.20"}, {404, true, "4.00"}};
-  for (const auto& c : kCases) EXPECT_EQ(TwoDecimals(Rounding{c.hundredths, c.toWhole}.answer()), c.answer);
+  } kCases[] = {{4565, false, "45.7"}, {251, true, "3"},    {4549, true, "45"}, {9949, true, "99"},
+                {9945, false, "99.5"}, {115, false, "1.2"}, {404, true, "4"},   {403, false, "4"}};
+  for (const auto& c : kCases) EXPECT_EQ(NoNeedlessPlaces(Rounding{c.hundredths, c.toWhole}.answer()), c.answer);
+  EXPECT_EQ(NoNeedlessPlaces(405), "4.05");
   RandomSource random(5);
   for (int draw = 0; draw < 5000; ++draw) {
     const Rounding rounding = NewRounding(random);
     ASSERT_GE(rounding.hundredths, 115);
+    ASSERT_NE(rounding.hundredths % 10, 0) << rounding.hundredths;
     ASSERT_LT(rounding.answer(), 10000) << rounding.hundredths;
   }
   const int digits[4] = {0, 4, 5, 0};

@@ -188,7 +188,9 @@ TEST(SpaceScavengingValues, RocksMatchCartsByTheDecimalThatTheCartsShow) {
     const SpacePercentages value = NewValue(random);
     EXPECT_GT(value.top, 0);
     EXPECT_LT(value.top, value.bottom);
-    if (!value.percentage()) EXPECT_LE(value.bottom, 25);
+    if (value.percentage()) continue;
+    EXPECT_LE(value.bottom, 50);
+    EXPECT_EQ(100 * value.top % value.bottom, 0) << value.top << "/" << value.bottom << " has no cart equal to it";
   }
 }
 

@@ -98,7 +98,7 @@ TEST(VodovadiTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
        {{0, 19}},
        nine,
        {{kEnglish, 0, 17, "Hundredths are fractions of a whole that go from 1/100 to 100/100"}}},
-      {"Vodovadi/MovingMetal", {{0, 44}}, nine, {{kEnglish, 0, 4, "Vodovadi"}}},
+      {"Vodovadi/MovingMetal", {{0, 48}}, nine, {{kEnglish, 0, 4, "Vodovadi"}}},
       {"Vodovadi/Pool",
        {{0, 30}},
        nine,

@@ -23,7 +23,7 @@ inline void TapTimes(Pilot& pilot, std::string_view button, int times) {
 inline void Fire(Pilot& pilot, float after = 0) {
   pilot.Tap("Fire");
   pilot.Wait(kSwingSeconds);
-  pilot.WaitUntil([] { return !Find("Rock"); }, 10);
+  pilot.WaitUntil([&] { return !Find("Rock") || pilot.GameOver(); }, 10);
   if (after > 0) pilot.Wait(after);
 }
 

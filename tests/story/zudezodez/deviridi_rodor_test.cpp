@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/core/numbers.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
@@ -150,6 +152,18 @@ TEST(DeviridiRodor, LabelsAndPointsFollowTheConversion) {
   EXPECT_EQ(PointsFor(3.1f, 1.9f, false), 75);  // 1.9 mi. is 3.06 km
   EXPECT_EQ(PointsFor(2.5f, 3.1f, true), 25);
   EXPECT_EQ(PointsFor(1.4f, 3.1f, true), 25);
+}
+
+TEST(DeviridiRodor, AMileIsExactAndTheTaughtRuleOfFiveMilesToEightKilometresScoresEveryLabel) {
+  EXPECT_EQ(FixedText(Converted(5.5f, false), 1), "8.9");  // 8.85 km, where 1.609 gave 8.8
+  for (float steps = kNearest; steps <= kFarthest; steps += 0.1f) {
+    for (const bool kilometres : {true, false}) {
+      const float label = LabelValue(steps, kilometres);
+      const float taught = kilometres ? label * 5 / 8 : label * 8 / 5;
+      const float written = std::round(taught * 10) / 10;  // as a child sets the counter, to one decimal
+      EXPECT_EQ(PointsFor(written, label, kilometres), 75) << label << (kilometres ? " km" : " mi");
+    }
+  }
 }
 
 TEST(DeviridiRodor, PlacesPotatoesApartAndPlacesNoneWhenTheGroundIsFull) {

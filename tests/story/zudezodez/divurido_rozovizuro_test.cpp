@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/numbers.h"
+#include "engine/core/strings.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "story/common/word_heard.h"
 #include "story/zudezodez/catapult_play.h"
+#include "story/zudezodez/divurido_rozovizuro/controller.h"
 #include "story/zudezodez/divurido_rozovizuro/distances.h"
+#include "texts/number_words.h"
 
 namespace vorby::zudezodez::divurido_rozovizuro {
 namespace {
@@ -60,6 +64,69 @@ TEST(DivuridoRozovizuro, ConvertingEveryDistanceEarnsThreeGemsAndTheTrophy) {
   EXPECT_TRUE(pilot.Sees("You Win!"));
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c01")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c01"));
+}
+
+/// A distance heard aloud, such as "two point five kilometres" or "three thousand one hundred metres".
+Sign HeardSign(const std::string& words) {
+  const std::vector<std::string> heard = Split(words, " ");
+  int whole = 0, part = 0, tenths = -1;
+  for (const std::string& word : heard) {
+    if (word == "thousand") {
+      whole += part * 1000;
+      part = 0;
+    } else if (word == "hundred") {
+      part *= 100;
+    } else if (word == "point") {
+      whole += part;
+      part = 0;
+      tenths = 0;
+    } else if (word != "and" && !word.starts_with("kilometre") && !word.starts_with("metre")) {
+      int value = -1;
+      for (int n = 0; n < 100 && value < 0; ++n) {
+        if (NumberInWords(0, n, NumberForm::Lower) == word) value = n;
+      }
+      EXPECT_GE(value, 0) << "a word that is no number: \"" << word << "\" in \"" << words << "\"";
+      if (tenths >= 0) {
+        tenths = value;
+      } else {
+        part += value;
+      }
+    }
+  }
+  const bool kilometres = words.ends_with("kilometres") || words.ends_with("kilometre");
+  if (tenths < 0) whole += part;
+  return {kilometres ? whole * 1000 + std::max(tenths, 0) * 100 : whole, kilometres};
+}
+
+/// Listens to the nearest building that stands, and knocks it down with its distance in the other unit.
+void ListenAndKnockDownOne(Pilot& pilot) {
+  std::vector<Ref<Building>> standing;
+  for (const Ref<Building>& building : FindAll<Building>()) {
+    if (!building->destroyed && building->speaker && building->speaker->object()->active())
+      standing.push_back(building);
+  }
+  if (standing.empty() || pilot.GameOver()) return pilot.Wait(1);
+  const auto nearest = std::min_element(standing.begin(), standing.end(),
+                                        [](auto& a, auto& b) { return a->position().x < b->position().x; });
+  EXPECT_EQ((*nearest)->label->text, "") << "the distance is written";
+  // A moment to see where the buildings have sprung up, then a tap to hear the nearest.
+  pilot.Wait(1);
+  pilot.Tap((*nearest)->speaker->object());
+  pilot.Wait(kThinkingSeconds);
+  const Sign heard = HeardSign(story::WordHeard());
+  Shoot(pilot, heard.metres, !heard.kilometres);
+}
+
+TEST(DivuridoRozovizuro, ListeningToEveryBuildingAndConvertingItsDistanceEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot("Levels/Zudezodez/DivuridoRozovizuro/Stage2", {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  while (!pilot.GameOver()) ListenAndKnockDownOne(pilot);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c01_2")->score, pilot.Score());
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c01_2"));
+  EXPECT_EQ(SpokenDistance(2500, true), "two point five kilometres");
+  EXPECT_EQ(SpokenDistance(3100, false), "three thousand one hundred metres");
+  EXPECT_EQ(SpokenDistance(1000, true), "one kilometre");
 }
 
 TEST(DivuridoRozovizuro, WarnsOfAnUnconvertedShotAWrongDistanceAndAMiss) {

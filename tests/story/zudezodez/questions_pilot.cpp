@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
+#include "story/common/help_pages.h"
 #include "story/zudezodez/dado_razav_evo/oil.h"
 #include "story/zudezodez/deviridi_rodor/march.h"
 #include "story/zudezodez/divurido_rozovizuro/distances.h"
@@ -28,7 +29,9 @@
 #include "story/zudezodez/zezozire_zavud/day.h"
 #include "story/zudezodez/zirevadi_dade/questions.h"
 #include "story/zudezodez/zivovidev_ezivi/times.h"
+#include "texts/number_words.h"
 #include "texts/text_reader.h"
+#include "topics/common/question.h"
 
 namespace vorby::zudezodez {
 namespace {
@@ -50,9 +53,11 @@ Questions DivuridoRozovizuro(const std::string& key, int count, RandomSource& ra
   while (std::ssize(questions) < count) {
     for (const float distance : SpreadDistances(random, random.Between(3, 5))) {
       const int metres = LabelMetres(distance);
+      // The second stage's buildings say their distance, the first's show it.
+      const std::string where = key.ends_with("_2") ? "that says " + SpokenDistance(metres, kilometres) + ", " : "at ";
       questions.push_back({key,
                            1,
-                           "Set the catapult to the building at " + LabelText(metres, kilometres) + ".",
+                           "Set the catapult to the building " + where + LabelText(metres, kilometres) + ".",
                            {},
                            LabelText(metres, !kilometres)});
       kilometres = !kilometres;
@@ -82,6 +87,42 @@ Questions ZivovidevEzivi(const std::string& key, int count, RandomSource& random
   });
 }
 
+/// A clock face as the listing describes it.
+std::string Face(zivovidev_ezivi::ClockTime time, bool daylight = false) {
+  const zivovidev_ezivi::TwelveHour twelve = zivovidev_ezivi::ToTwelveHour(time.hour);
+  return fmt::format("[a clock face at {}:{:02}{}]", twelve.hour, time.minute,
+                     daylight ? twelve.pm ? " with the moon" : " with the sun" : "");
+}
+
+/// The later stages: the same time picked from three, or whether a time shown the other way round is the bomb's.
+Questions ZivovidevEziviStages(const std::string& key, int count, RandomSource& random) {
+  using namespace zivovidev_ezivi;
+  return Each(count, [&](int i) -> ListedQuestion {
+    const ClockTime time = RandomTime(random);
+    const bool analogue = i % 2 == 0;
+    if (key.ends_with("_3")) {
+      const bool same = random.Chance();
+      const ClockTime shown = same ? time : NearMiss(time, false, random);
+      const std::string text =
+          analogue ? fmt::format("Is {} the same time? {}", TwentyFourHourAnswer(shown), Face(time, true))
+                   : fmt::format("Is {} the same time as {}?", Face(shown, true), TwentyFourHourAnswer(time));
+      return {key, 1, text, {"Yes", "No"}, same ? "Yes" : "No"};
+    }
+    std::vector<ClockTime> times{time};
+    while (times.size() < 3) {
+      const ClockTime miss = NearMiss(time, true, random);
+      if (std::none_of(times.begin(), times.end(), [&](ClockTime t) { return SameOnAFace(t, miss); }))
+        times.push_back(miss);
+    }
+    random.Shuffle(times);
+    std::vector<std::string> options;
+    for (const ClockTime each : times) options.push_back(analogue ? FaceReading(each) : Face(each));
+    return analogue ? ListedQuestion{key, 1, "Which is the same time? " + Face(time, true), options, FaceReading(time)}
+                    : ListedQuestion{key, 1, "Which is the same time as " + TwentyFourHourAnswer(time) + "?", options,
+                                     Face(time)};
+  });
+}
+
 /// The pin board's questions on units of time.
 Questions ZirevadiDade(const std::string& key, int count, RandomSource& random) {
   using namespace zirevadi_dade;
@@ -96,9 +137,11 @@ Questions RockingRocks(const std::string& key, int count, RandomSource& random) 
   using namespace rocking_rocks;
   return Each(count, [&](int) -> ListedQuestion {
     const Order order = DrawOrder(random);
+    // The cart's sign reads what it holds and what it wants, "0kg/24kg" over "0g/500g".
     return {key,
             order.kind + 1,
-            CartLabel({}, order.target),
+            story::Unwrapped(TableText("Zudezodez/RockingRocks", 0, 28)) +
+                " [the cart's sign: " + Replace(CartLabel({}, order.target), "\n", ", ") + "]",
             {},
             fmt::format("{}kg {}g", order.target.kilograms, order.target.grams)};
   });
@@ -215,9 +258,15 @@ Questions ZezozireZavud(const std::string& key, int count, RandomSource& random)
     const PairKinds kinds = DrawPairKinds(random);
     const int first = DrawCardNumber(kinds.first, random), second = DrawCardNumber(kinds.second, random);
     const PairQuestion question = QuestionFor(kinds.first, first, kinds.second, second);
-    const std::string text = QuestionText(
-        question, activity, [](int paragraph) { return TableText("Zudezodez/ComparingCards", 0, paragraph); });
-    return {key, 1, text, {}, AnswerText(question.answer)};
+    const auto paragraph = [](int row) { return TableText("Zudezodez/ComparingCards", 0, row); };
+    const std::string text = QuestionText(question, activity, paragraph);
+    // A duration is set with the hour's arrows, beside the word for hours.
+    return {
+        key,
+        1,
+        text,
+        {},
+        question.asked == Asked::HowLong ? HoursText(question.answer.hour, paragraph) : AnswerText(question.answer)};
   });
 }
 
@@ -258,6 +307,7 @@ Questions RidoduzezizoVeredoviza(const std::string& key, int count, RandomSource
 Questions VivorIru(const std::string& key, int count, RandomSource& random) {
   using namespace vivor_iru;
   static const char* const kPens[] = {"red", "blue", "green", "purple"};
+  constexpr int kFirstPenQuestion = 120;  // "The red pen has an area of"
   Questions questions;
   for (int round = 1; std::ssize(questions) < count; ++round) {
     std::vector<Cell> lions = LionCells(LionsInRound(round), random);
@@ -271,15 +321,53 @@ Questions VivorIru(const std::string& key, int count, RandomSource& random) {
     if (!parted) continue;
     for (size_t i = 0; i < lions.size() && std::ssize(questions) < count; ++i) {
       const int squares = static_cast<int>(Region(field, lions[i]).size()), wide = squares / kSide;
-      questions.push_back({key,
-                           round,
-                           fmt::format("The {} pen has an area of [a pen {} square{} wide and {} tall]", kPens[i], wide,
-                                       wide == 1 ? "" : "s", kSide),
-                           {},
-                           std::to_string(squares)});
+      questions.push_back(
+          {key,
+           round,
+           fmt::format("{} ? [the {} pen, {} square{} wide and {} tall]",
+                       topics::PlainText(TableText("Zudezodez/Lions", 0, kFirstPenQuestion + static_cast<int>(i))),
+                       kPens[i], wide, wide == 1 ? "" : "s", kSide),
+           {},
+           std::to_string(squares)});
     }
   }
   return questions;
+}
+
+/// The pens of the first stage, answered from boxes: in words, or, in the listening stage, as the boxes say them.
+Questions VivorIruBoxes(const std::string& key, int count, RandomSource& random) {
+  using namespace vivor_iru;
+  const bool listening = key.ends_with("_3");
+  const auto said = [&](int area) {
+    const std::string words = NumberInWords(0, area, NumberForm::Lower) + (area == 1 ? " square" : " squares");
+    return listening ? "The area is " + words + "." : words;
+  };
+  Questions questions = VivorIru(key, count, random);
+  for (ListedQuestion& question : questions) {
+    const int area = std::stoi(question.answer);
+    for (const int box : BoxAreas(area, 3, random)) question.options.push_back(said(box));
+    question.answer = said(area);
+  }
+  return questions;
+}
+
+/// A villa of squares joined side by side, whose area is typed; then a plan of an area asked for.
+Questions VivorIruVilla(const std::string& key, int count, RandomSource& random) {
+  using namespace vivor_iru;
+  return Each(count, [&](int i) -> ListedQuestion {
+    const std::vector<Cell> villa = Villa(4, 11, random);
+    if (i % 2 == 1) {
+      const int plan = AreaToMake(static_cast<int>(villa.size()), 11, random);
+      return {key, 1, fmt::format("Create a plan that has an area of {} squares", plan), {}, std::to_string(plan)};
+    }
+    std::vector<std::string> rooms;
+    for (const Cell room : villa) rooms.push_back(fmt::format("({},{})", room.row, room.col));
+    return {key,
+            1,
+            "The Area of this Roman Villa is : [squares at " + Join(rooms, " ") + "]",
+            {},
+            std::to_string(villa.size())};
+  });
 }
 
 /// The rows of pits, each asking of a rectangle; the answer is what the right cover shows, a rectangle as its sides.
@@ -406,10 +494,11 @@ Questions ShoppingForVorby(const std::string& key, int count, RandomSource& rand
                          text(133) + fmt::format(" [{} + {} + {}; {}]", prices[0], prices[1], prices[2], bags),
                          {},
                          inWords ? words.numbers[bag / 100] : Pounds(bag, true)});
+    // The till's note shows what was paid and what the things cost.
     questions.push_back({key,
                          1,
-                         fmt::format("{} {} {} {}", TableText("Zudezodez/Shopping", 0, 147), Pounds(bag, true),
-                                     TableText("Zudezodez/Shopping", 0, 148), Pounds(cost)),
+                         fmt::format("{} [{} {} {} {}]", text(inWords ? 145 : 134), text(147), Pounds(bag, true),
+                                     text(148), Pounds(cost)),
                          {},
                          Pounds(bag - cost)});
     score += inWords ? 200 : 210;
@@ -421,13 +510,19 @@ Questions ShoppingForVorby(const std::string& key, int count, RandomSource& rand
 const PlanetQuestions kQuestions("Lvl_c", "Zudezodez",
                                  {
                                      {"Lvl_c01", DivuridoRozovizuro},
+                                     {"Lvl_c01_2", DivuridoRozovizuro},
                                      {"Lvl_c02", ZivovidevEzivi},
+                                     {"Lvl_c02_2", ZivovidevEziviStages},
+                                     {"Lvl_c02_3", ZivovidevEziviStages},
                                      {"Lvl_c04",
                                       [](const std::string& key, int count, RandomSource& random) {
                                         return PerimeterRace(perimeter_race::IrregularTracks(), key, count, random);
                                       }},
                                      {"Lvl_c03", ZezozireZavud},
                                      {"Lvl_c05", VivorIru},
+                                     {"Lvl_c05_2", VivorIruBoxes},
+                                     {"Lvl_c05_3", VivorIruBoxes},
+                                     {"Lvl_c05_4", VivorIruVilla},
                                      {"Lvl_c06", DadoRazavEvo},
                                      {"Lvl_c07", ZirevadiDade},
                                      {"Lvl_c08",

@@ -55,7 +55,7 @@ int InSmallUnits(std::string unit) {
 std::string WorkedOut(const std::string& level, const std::string& text, const std::vector<std::string>& options) {
   const std::vector<double> n = NumbersIn(text);
   std::smatch match;
-  if (level == "Lvl_c01") {
+  if (level.starts_with("Lvl_c01")) {
     // The other unit: kilometres to metres, or metres to kilometres.
     if (Contains(text, "km.")) return fmt::format("{}m", Whole(n.at(0) * 1000));
     return fmt::format("{:g}km", n.at(0) / 1000);
@@ -68,6 +68,28 @@ std::string WorkedOut(const std::string& level, const std::string& text, const s
     const bool pm = Contains(text, "moon");
     if (Contains(text, "12-hour")) return Clock(hour, minute) + (pm ? "PM" : "AM");
     return TwentyFour(hour, minute, pm);
+  }
+  if (level == "Lvl_c02_2" || level == "Lvl_c02_3") {
+    // The face in brackets, and the 24-hour time outside them.
+    const size_t open = text.find('['), close = text.find(']');
+    const std::vector<double> digits = NumbersIn(text.substr(0, open) + text.substr(close + 1));
+    if (level == "Lvl_c02_2" && digits.empty()) return Clock(Whole(n.at(0)), Whole(n.at(1)));
+    if (level == "Lvl_c02_2") {
+      const int hour = Whole(digits.at(0)) % 12;
+      return fmt::format("[a clock face at {}:{:02}]", hour == 0 ? 12 : hour, Whole(digits.at(1)));
+    }
+    const std::vector<double> face = NumbersIn(text.substr(open, close - open));
+    const std::string onFace = TwentyFour(Whole(face.at(0)), Whole(face.at(1)), Contains(text, "moon"));
+    return onFace == Clock(Whole(digits.at(0)), Whole(digits.at(1))) ? "Yes" : "No";
+  }
+  if (level == "Lvl_c05_2" || level == "Lvl_c05_3") {
+    const int area = Whole(n.at(0) * n.at(1));
+    const std::string words = NumberInWords(0, area, NumberForm::Lower) + (area == 1 ? " square" : " squares");
+    return level == "Lvl_c05_2" ? words : "The area is " + words + ".";
+  }
+  if (level == "Lvl_c05_4") {
+    // The squares of the villa, each a row and a column; or the plan's area.
+    return std::to_string(Contains(text, "plan") ? Whole(n.at(0)) : Whole(static_cast<double>(n.size()) / 2));
   }
   if (level == "Lvl_c04" || level == "Lvl_c08") {
     // The sides from the start up to the corner named last.
@@ -84,7 +106,11 @@ std::string WorkedOut(const std::string& level, const std::string& text, const s
     for (auto it = std::sregex_iterator(text.begin(), text.end(), time); it != std::sregex_iterator(); ++it) {
       hours.push_back(std::stoi((*it)[1]) % 12 + ((*it)[2] == "pm" ? 12 : 0));
     }
-    if (Contains(text, "How long")) return std::to_string(hours.at(1) - hours.at(0));
+    EXPECT_FALSE(Contains(text, " ,") || Contains(text, "(s)") || Contains(text, "\n ")) << text;
+    if (Contains(text, "How long")) {
+      const int between = hours.at(1) - hours.at(0);
+      return std::to_string(between) + (between == 1 ? " hour" : " hours");
+    }
     const int duration = Whole(n.at(0)),
               at = Contains(text, "finishes") ? hours.at(0) + duration : hours.at(0) - duration;
     return std::to_string(at % 12 == 0 ? 12 : at % 12) + (at < 12 ? "am" : "pm");
@@ -167,7 +193,7 @@ std::string WorkedOut(const std::string& level, const std::string& text, const s
   }
   if (level == "Lvl_c15") return TwentyFour(Whole(n.at(1)), Whole(n.at(2)), Contains(text, "PM"));
   if (level == "Lvl_c16") {
-    constexpr double kKilometresInAMile = 1.609;
+    constexpr double kKilometresInAMile = 1.609344;
     return fmt::format("{:.1f}", Contains(text, "km") ? n.at(0) / kKilometresInAMile : n.at(0) * kKilometresInAMile);
   }
   if (level == "Lvl_c19") {
@@ -193,15 +219,14 @@ TEST(ZudezodezQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsks
       EXPECT_EQ(question.key, level.id);
       const std::string worked = WorkedOut(level.id, question.text, question.options);
       if (level.id == "Lvl_c16") {
-        // A counter within 0.5 of the exact distance scores; the answer is that distance to one decimal.
-        EXPECT_NEAR(std::stod(question.answer), std::stod(worked), 0.051) << question.text;
-        EXPECT_TRUE(question.answer.ends_with(Contains(question.text, "km") ? "mi." : "km")) << question.answer;
+        // The exact distance to one decimal, in the other unit.
+        EXPECT_EQ(question.answer, worked + (Contains(question.text, "km") ? "mi." : "km")) << question.text;
       } else {
         EXPECT_EQ(question.answer, worked) << question.text;
       }
     }
   }
-  EXPECT_EQ(std::ssize(levels), 19) << "every game of the planet";
+  EXPECT_EQ(std::ssize(levels), 25) << "every game and stage of the planet";
   EXPECT_THROW(QuestionLister::For("Lvl_c99")(pilot, "Lvl_c99", "practice", 1), std::runtime_error);
 }
 

@@ -11,8 +11,10 @@
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "story/common/word_heard.h"
 #include "story/zudezodez/shopping_for_vorby/shop.h"
 #include "texts/language.h"
+#include "texts/number_words.h"
 #include "texts/text_reader.h"
 
 namespace vorby::zudezodez::shopping_for_vorby {
@@ -305,6 +307,11 @@ TEST(ShoppingForVorby, ADoubleTapOpensAPriceTagWhichHoldsItsProductUntilATapClos
   pilot.Wait(0.1f);
   ASSERT_TRUE(Find("Place0/Shown/Tag"));
   EXPECT_EQ(pilot.Read("Place0/Shown/Tag").rfind("£", 0), 0u);
+  // And says its price, for a child who cannot read it yet.
+  const int pence = PenceIn(pilot.Read("Place0/Shown/Tag"));
+  std::string said = NumberInWords(0, pence / 100, NumberForm::Lower) + (pence / 100 == 1 ? " pound" : " pounds");
+  if (pence % 100 != 0) said += " " + NumberInWords(0, pence % 100, NumberForm::Lower) + " pence";
+  EXPECT_EQ(story::WordHeard(), pence < 100 ? said.substr(said.find("pounds ") + 7) : said);
   // An open tag holds the product on its shelf.
   pilot.Drag(at, pilot.Where(Find("Place14")), 0.4f);
   pilot.Wait(0.4f);

@@ -159,12 +159,12 @@ TEST(ZudezodezTextTables, EveryLevelTableIsWrittenInItsLanguages) {
   const Written nine = Written::InNine;
   // Where a game shows more than its level's texts, its own rows follow them: "66 + 1".
   table_family::ExpectFamily({
-      {"Zudezodez/Bombs", {{0, 49}, {2, 4}}, nine, {{kEnglish, 0, 25, "AM"}}},
-      {"Zudezodez/CatapultConversion", {{0, 205}, {1, 2}, {2, 10}}, nine, {{kEnglish, 0, 81, "Metres"}}},
+      {"Zudezodez/Bombs", {{0, 49}, {2, 8}}, nine, {{kEnglish, 0, 25, "AM"}}},
+      {"Zudezodez/CatapultConversion", {{0, 205}, {1, 2}, {2, 10}, {3, 2}}, nine, {{kEnglish, 0, 81, "Metres"}}},
       {"Zudezodez/ComparingCards", {{0, 66 + 1 + 7}}, nine, {}},
       {"Zudezodez/IrregularPerimeter", {{0, 226 + 12}}, nine, {{kEnglish, 0, 115, "Perimeter"}}},
       {"Zudezodez/Lions",
-       {{0, 240 + 5}},
+       {{0, 240 + 25}},
        nine,
        {{kEnglish, 0, 120, "The <color=#EE3D37FF>red</color> pen has an area of"}}},
       {"Zudezodez/MosaicGame", {{0, 26}}, nine, {}},

@@ -12,15 +12,19 @@
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "story/common/word_heard.h"
 #include "story/zudezodez/vivor_iru/controller.h"
 #include "story/zudezodez/vivor_iru/pens.h"
 #include "texts/language.h"
+#include "texts/number_words.h"
 #include "texts/text_reader.h"
 
 namespace vorby::zudezodez::vivor_iru {
 namespace {
 
 constexpr char kScene[] = "Levels/Zudezodez/VivorIru/Stage1";
+constexpr char kWordsScene[] = "Levels/Zudezodez/VivorIru/Stage2";
+constexpr char kListeningScene[] = "Levels/Zudezodez/VivorIru/Stage3";
 constexpr float kThinkingSeconds = 2.5f, kWallSeconds = 1.2f;
 
 Ref<Object> CellObject(Cell cell) { return Find(fmt::format("Cell {} {}", cell.row, cell.col)); }
@@ -175,28 +179,181 @@ void TypeOnKeypad(Pilot& pilot, const std::string& number) {
   pilot.Wait(0.3f);
 }
 
+/// The box whose area is `area`, as its words say or, in the listening stage, as it says aloud.
+std::string BoxWithArea(Pilot& pilot, int area) {
+  const std::string squares = area == 1 ? " square" : " squares";
+  for (int i = 1; i <= 3; ++i) {
+    const std::string box = fmt::format("Box{}", i);
+    if (pilot.CanTap(fmt::format("Listen{}", i))) {
+      pilot.Tap(fmt::format("Listen{}", i));
+      pilot.Wait(0.3f);
+      if (story::WordHeard() == "The area is " + NumberInWords(0, area, NumberForm::Lower) + squares + ".") return box;
+    } else if (pilot.Read(box) == NumberInWords(0, area, NumberForm::Lower) + squares) {
+      return box;
+    }
+  }
+  ADD_FAILURE() << "no box has an area of " << area;
+  return "Box1";
+}
+
 void AnswerThePens(Pilot& pilot) {
   while (!pilot.GameOver() && Asking()) {
     const std::string question = pilot.Read("Question");
+    const int area = CountPen(question);
     pilot.Wait(kThinkingSeconds);
-    TypeOnKeypad(pilot, std::to_string(CountPen(question)));
+    if (pilot.CanTap("Box1")) {
+      pilot.Tap(BoxWithArea(pilot, area));
+      pilot.Wait(1.3f);
+    } else {
+      TypeOnKeypad(pilot, std::to_string(area));
+    }
   }
   pilot.Wait(1);
 }
 
-TEST(VivorIru, PenningEveryLionAndCountingEachPenEarnsThreeGemsAndTheTrophy) {
-  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
-  pilot.Tap("Play");
-  int rounds = 0;
-  while (!pilot.GameOver()) {
-    PenTheLions(pilot);
-    AnswerThePens(pilot);
-    ++rounds;
+TEST(VivorIru, PenningEveryLionAndGivingEachPensAreaEarnsThreeGemsAndTheTrophyInEveryStage) {
+  for (const auto& [scene, level] :
+       {std::pair{kScene, "Lvl_c05"}, std::pair{kWordsScene, "Lvl_c05_2"}, std::pair{kListeningScene, "Lvl_c05_3"}}) {
+    SCOPED_TRACE(scene);
+    Pilot pilot(scene, {.pupil = school::kNewPupil.username});
+    pilot.Tap("Play");
+    int rounds = 0;
+    while (!pilot.GameOver()) {
+      PenTheLions(pilot);
+      AnswerThePens(pilot);
+      ++rounds;
+    }
+    EXPECT_GE(pilot.Score(), 800) << rounds << " rounds";
+    EXPECT_TRUE(pilot.Sees("You Win!"));
+    EXPECT_EQ(ZavadSave::save->FindLevel(level)->score, pilot.Score());
+    EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy(std::string("T") + level));
   }
-  EXPECT_GE(pilot.Score(), 800) << rounds << " rounds";
+}
+
+constexpr char kVillaScene[] = "Levels/Zudezodez/VivorIru/Stage4";
+
+bool Built(const std::string& grid, Cell square) {
+  const Ref<Object> room = Find(fmt::format("{} {} {}", grid, square.row, square.col))->FindChild("Room");
+  return room && room->active();
+}
+
+int CountVilla() {
+  int rooms = 0;
+  for (int row = 0; row < kVillaSide; ++row) {
+    for (int col = 0; col < kVillaSide; ++col) rooms += Built("Villa", {row, col});
+  }
+  return rooms;
+}
+
+/// The squares that a lion stands on or is stepping to or from.
+std::vector<Cell> LionSquares(Pilot& pilot) {
+  const Vec2 first = pilot.Where(Find("Plan 0 0")), next = pilot.Where(Find("Plan 0 1"));
+  const float pitch = next.x - first.x;
+  std::vector<Cell> taken;
+  for (int i = 1; Find(fmt::format("PlanLion{}", i)); ++i) {
+    const Vec2 at = pilot.Where(Find(fmt::format("PlanLion{}", i)));
+    const float col = (at.x - first.x) / pitch, row = (first.y - at.y) / pitch;
+    for (const float r : {std::floor(row), std::ceil(row)}) {
+      for (const float c : {std::floor(col), std::ceil(col)})
+        taken.push_back({static_cast<int>(r), static_cast<int>(c)});
+    }
+  }
+  return taken;
+}
+
+/// The next square of a plan joined side by side, clear of the lions; the first one where most room is around it.
+std::optional<Cell> NextPlanSquare(Pilot& pilot) {
+  const std::vector<Cell> lions = LionSquares(pilot);
+  const auto free = [&](Cell square) {
+    return InsideVilla(square) && !Built("Plan", square) &&
+           std::find(lions.begin(), lions.end(), square) == lions.end();
+  };
+  std::optional<Cell> best;
+  int bestRoom = -1;
+  bool started = false;
+  for (int row = 0; row < kVillaSide; ++row) {
+    for (int col = 0; col < kVillaSide; ++col) started = started || Built("Plan", {row, col});
+  }
+  for (int row = 0; row < kVillaSide; ++row) {
+    for (int col = 0; col < kVillaSide; ++col) {
+      const Cell square{row, col};
+      if (!free(square)) continue;
+      int room = 0;
+      bool joined = false;
+      for (const Cell step : {Cell{-1, 0}, Cell{1, 0}, Cell{0, -1}, Cell{0, 1}}) {
+        const Cell next{row + step.row, col + step.col};
+        room += free(next);
+        joined = joined || (InsideVilla(next) && Built("Plan", next));
+      }
+      if ((started && !joined) || room <= bestRoom) continue;
+      best = square;
+      bestRoom = room;
+    }
+  }
+  return best;
+}
+
+int NumberIn(const std::string& text) {
+  const size_t digits = text.find_first_of("0123456789");
+  return digits == std::string::npos ? 0 : std::stoi(text.substr(digits));
+}
+
+void BuildThePlan(Pilot& pilot) {
+  const int wanted = NumberIn(pilot.Read("Question"));
+  pilot.Wait(kThinkingSeconds);
+  for (int tries = 0; tries < 3 && !pilot.GameOver() && Find("Plan 0 0"); ++tries) {
+    int made = 0;
+    while (made < wanted && !pilot.GameOver()) {
+      const std::optional<Cell> square = NextPlanSquare(pilot);
+      if (!square) break;
+      pilot.Drag(pilot.Where(Find("BuildTile")), pilot.Where(Find(fmt::format("Plan {} {}", square->row, square->col))),
+                 0.3f);
+      pilot.Wait(0.4f);
+      made += Built("Plan", *square);
+    }
+    if (pilot.GameOver()) return;
+    pilot.Tap("Check");
+    pilot.Wait(0.5f);
+    if (!Find("Plan 0 0")) return;
+    // Hemmed in by the lions: start again elsewhere.
+    pilot.Tap("ClearPlan");
+  }
+}
+
+TEST(VivorIru, CountingEachVillaAndBuildingEachPlanEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kVillaScene, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  int villas = 0;
+  while (!pilot.GameOver()) {
+    pilot.Wait(kThinkingSeconds);
+    TypeOnKeypad(pilot, std::to_string(CountVilla()));
+    if (Find("Plan 0 0")) {
+      ++villas;
+      BuildThePlan(pilot);
+    }
+  }
+  EXPECT_GE(pilot.Score(), 800) << villas << " villas";
   EXPECT_TRUE(pilot.Sees("You Win!"));
-  EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c05")->score, pilot.Score());
-  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c05"));
+  EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c05_4"));
+}
+
+TEST(VivorIru, AWrongVillaAreaOrAPlanOnALionCostsAndChangesNothing) {
+  Pilot pilot(kVillaScene);
+  pilot.Tap("Play");
+  const int rooms = CountVilla();
+  TypeOnKeypad(pilot, std::to_string(rooms + 1));
+  EXPECT_EQ(pilot.Score(), -15);
+  EXPECT_EQ(CountVilla(), rooms);
+  TypeOnKeypad(pilot, std::to_string(rooms));
+  ASSERT_TRUE(Find("Plan 0 0"));
+  const std::vector<Cell> lions = LionSquares(pilot);
+  const Cell lion = lions.front();
+  pilot.Drag(pilot.Where(Find("BuildTile")), pilot.Where(Find(fmt::format("Plan {} {}", lion.row, lion.col))), 0.1f);
+  EXPECT_EQ(pilot.Score(), 10 - 5);
+  EXPECT_FALSE(Built("Plan", lion));
+  pilot.Tap("Check");
+  EXPECT_EQ(pilot.Score(), 10 - 5 - 10);
+  EXPECT_TRUE(Find("Plan 0 0"));
 }
 
 }  // namespace
@@ -266,6 +423,42 @@ TEST(VivorIruPens, LionsStepTowardsMeatAndAwayFromSpeakers) {
   // Against the top edge with a speaker below, it has nowhere to go.
   EXPECT_EQ(StepFromSpeaker(FieldWith({{{2, 3}, CellType::Speaker}}), {0, 3}), (Cell{0, 3}));
   EXPECT_EQ(StepFromSpeaker(FieldWith({{{6, 3}, CellType::Speaker}}), {0, 3}), std::nullopt);
+}
+
+TEST(VivorIruPens, AnswerBoxesHoldTheAreaOnceAndWrongOnesNearItAndAboveNought) {
+  RandomSource random(11);
+  for (int draw = 0; draw < 300; ++draw) {
+    const int area = 1 + draw % 12;
+    const std::vector<int> boxes = BoxAreas(area, 3, random);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), area), 1);
+    for (const int box : boxes) {
+      EXPECT_GE(box, 1);
+      EXPECT_LE(std::abs(box - area), 14);
+      EXPECT_EQ(std::count(boxes.begin(), boxes.end(), box), 1);
+    }
+  }
+}
+
+TEST(VivorIruPens, AVillaIsJoinedSideBySideAroundItsMiddleSquare) {
+  RandomSource random(3);
+  for (int draw = 0; draw < 200; ++draw) {
+    const std::vector<Cell> villa = Villa(4, 14, random);
+    EXPECT_GE(villa.size(), 4u);
+    EXPECT_LE(villa.size(), 13u);
+    EXPECT_NE(std::find(villa.begin(), villa.end(), Cell{3, 3}), villa.end());
+    EXPECT_EQ(PlanArea(villa, {3, 3}), std::ssize(villa));
+    EXPECT_NE(AreaToMake(static_cast<int>(villa.size()), 11, random), std::ssize(villa));
+  }
+  // Five joined and one apart make five; a first square alone makes one.
+  EXPECT_EQ(PlanArea({{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 2}, {5, 5}}, {0, 0}), 5);
+  EXPECT_EQ(PlanArea({{4, 4}}, {4, 4}), 1);
+}
+
+TEST(VivorIruPens, MoreLionsRoamThePlanAsTheScoreGrows) {
+  const std::pair<int, int> cases[] = {{0, 3}, {99, 3}, {-99, 3}, {250, 4}, {-150, 1}, {700, 9}};
+  for (const auto& [score, lions] : cases) EXPECT_EQ(LionsForScore(score, false), lions) << score;
+  EXPECT_EQ(LionsForScore(700, true), 3);
 }
 
 TEST(VivorIru, AWrongAreaCostsFivePointsAndTheSamePenIsAskedAgain) {

@@ -125,6 +125,85 @@ TEST(ZivovidevEzivi, DefusingEveryBombEarnsThreeGemsAndTheTrophy) {
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c02"));
 }
 
+/// The bomb's time in 24 hours, as its digits, or its face with the sun or the moon, show it.
+ClockTime BombTime(Pilot& pilot) {
+  if (Shown("Defusing/AnalogueClock")) {
+    const HandsRead hands = ReadHands(Find("Defusing/AnalogueClock/Face/Figure"));
+    return {hands.hour % 12 + (Shown("Defusing/AnalogueClock/Moon") ? 12 : 0), hands.minute};
+  }
+  const std::string time = pilot.Read("bombText");
+  return {std::stoi(time.substr(0, 2)), std::stoi(time.substr(3, 2))};
+}
+
+/// Stage 2: taps the digits that read as the bomb's face, or the face that shows the bomb's digits.
+void PickTheTime(Pilot& pilot) {
+  const ClockTime time = BombTime(pilot);
+  const int faceHour = time.hour % 12 == 0 ? 12 : time.hour % 12;
+  for (int i = 1; i <= 3; ++i) {
+    const std::string choice = fmt::format("Defusing/PickKit/Choice{}", i);
+    const std::string face = fmt::format("Defusing/PickKit/FaceChoice{}", i);
+    if (Shown(choice) && pilot.Read(fmt::format("Choice{}", i)) == fmt::format("{:02}:{:02}", faceHour, time.minute))
+      return pilot.Tap(Find(choice));
+    if (Shown(face)) {
+      const HandsRead hands = ReadHands(Find(face + "/Face/Figure"));
+      if (hands.hour == faceHour && hands.minute == time.minute) return pilot.Tap(Find(face));
+    }
+  }
+  ADD_FAILURE() << "no choice shows " << time.hour << ":" << time.minute;
+}
+
+/// Stage 3: whether the time beside the bomb, the other way round, is the bomb's.
+void JudgeTheTime(Pilot& pilot) {
+  const ClockTime time = BombTime(pilot);
+  ClockTime shown;
+  if (Shown("Defusing/JudgeKit/ShownDigits")) {
+    const std::string digits = pilot.Read("ShownTime");
+    shown = {std::stoi(digits.substr(0, 2)), std::stoi(digits.substr(3, 2))};
+  } else {
+    const HandsRead hands = ReadHands(Find("Defusing/JudgeKit/ShownFace/Face/Figure"));
+    shown = {hands.hour % 12 + (Shown("Defusing/JudgeKit/ShownFace/Moon") ? 12 : 0), hands.minute};
+  }
+  pilot.Tap(shown.hour == time.hour && shown.minute == time.minute ? "Same" : "NotSame");
+}
+
+TEST(ZivovidevEzivi, PickingAndJudgingEveryTimeEarnsThreeGemsAndTheTrophyInTheLaterStages) {
+  for (const int stage : {2, 3}) {
+    SCOPED_TRACE(stage);
+    const std::string level = fmt::format("Lvl_c02_{}", stage);
+    Pilot pilot(fmt::format("Levels/Zudezodez/ZivovidevEzivi/Stage{}", stage), {.pupil = school::kNewPupil.username});
+    pilot.Tap("Play");
+    int bombs = 0;
+    while (!pilot.GameOver()) {
+      RunToABomb(pilot);
+      if (pilot.GameOver()) break;
+      const int before = pilot.Score();
+      pilot.Wait(kThinkingSeconds);
+      EXPECT_FALSE(Shown("Defusing/DigitEntry") || Shown("Defusing/HandEntry"));
+      stage == 2 ? PickTheTime(pilot) : JudgeTheTime(pilot);
+      pilot.WaitUntil([&] { return !Shown("Defusing") || pilot.GameOver(); }, 3);
+      if (pilot.GameOver()) break;
+      ++bombs;
+      ASSERT_EQ(pilot.Score(), before + 75) << "bomb " << bombs;
+    }
+    EXPECT_GE(pilot.Score(), 800);
+    EXPECT_EQ(ZavadSave::save->FindLevel(level)->score, pilot.Score());
+    EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("T" + level));
+  }
+}
+
+TEST(ZivovidevEzivi, ANearMissIsNeverTheTimeAndKeepsToItsHalfOfTheDayWhenAsked) {
+  RandomSource random(9);
+  for (int draw = 0; draw < 500; ++draw) {
+    const ClockTime time = RandomTime(random);
+    const ClockTime anyMiss = NearMiss(time, false, random), faceMiss = NearMiss(time, true, random);
+    EXPECT_FALSE(anyMiss.hour == time.hour && anyMiss.minute == time.minute);
+    EXPECT_FALSE(SameOnAFace(faceMiss, time));
+    EXPECT_EQ(faceMiss.hour / 12, time.hour / 12);
+  }
+  EXPECT_EQ(FaceReading({19, 45}), "07:45");
+  EXPECT_EQ(FaceReading({0, 25}), "12:25");
+}
+
 TEST(ZivovidevEzivi, AWrongTimeCostsFiftyPointsAndALifeAndABurntFuseTen) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

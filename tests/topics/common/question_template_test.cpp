@@ -47,6 +47,18 @@ TEST(QuestionTemplate, ARepeatedAnswerIsRedrawnOrDropped) {
   EXPECT_EQ(Evaluate({"5", "?", "", {"$", "Add|$|0", "6", ""}}, random).options, (std::vector<std::string>{"5", "6"}));
 }
 
+TEST(QuestionTemplate, ANumberIsNeverAskedToBeRoundedToAPlaceItSitsOnAlready) {
+  RandomSource random;
+  for (int draw = 0; draw < 200; ++draw) {
+    const TemplateQuestion question =
+        Evaluate({"Rand|2320|2340", "Round $ to the nearest 10.", "", {"Round|$|10", "RoundUp|$|10"}}, random);
+    EXPECT_NE(question.line1, "Round 2,330 to the nearest 10.");
+    EXPECT_NE(question.line1, "Round 2,320 to the nearest 10.");
+  }
+  // A row that can draw nothing else is still asked.
+  EXPECT_EQ(Evaluate({"700", "Round $ to the nearest 100.", "", {"Round|$|100"}}, random).options.at(0), "700");
+}
+
 TEST(QuestionTemplate, BadRulesAreReported) {
   RandomSource random;
   EXPECT_EQ(ParseAnswers("Add|1|x", "", random), "1");

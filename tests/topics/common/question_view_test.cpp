@@ -51,6 +51,8 @@ TEST_F(QuestionViewTest, TypedNumbersAreMarkedAsTheyRead) {
       {Typed(0), "0", "right 0"},
       {Typed(60712), "60,712", "right 60712"},
       {Typed(7), "007", "right 7"},
+      {Typed(36), "05", "wrong 5"},
+      {{.accepted = {{"36"}}, .keepsZeros = true}, "05", "wrong 05"},
       {Typed(12), "129", "right 12"},
       {Typed("0.5"), "0.5", "right 0.5"},
       {Typed("-4", "# °C"), "-4", "right -4 °C"},

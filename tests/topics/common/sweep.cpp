@@ -4,6 +4,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/pattern.h"
 #include "engine/core/strings.h"
+#include "pilot/giveaways.h"
 #include "pilot/label_faults.h"
 #include "service/zavad_save.h"
 #include "topics/common/contact_sheet.h"
@@ -118,6 +119,17 @@ void CheckWholeNumbers(const Question& question, Faults& faults) {
   }
 }
 
+/// The right option must not stand out from the wrong ones by its look alone.
+void CheckGiveaway(const Question& question, const Choice& choice, Faults& faults) {
+  std::vector<ShownOption> shown;
+  for (const Option& option : choice.options) {
+    if (option.picture || option.hidden) return;
+    shown.push_back({PlainText(option.text), option.right});
+  }
+  const std::string giveaway = Giveaway(PlainText(question.text + " " + question.secondLine), shown);
+  if (!giveaway.empty()) faults.push_back(giveaway);
+}
+
 Faults FaultsOf(const Question& question, Mode mode) {
   Faults faults;
   if (Trim(question.text + question.secondLine).empty() && !question.picture && !question.sound) {
@@ -129,6 +141,7 @@ Faults FaultsOf(const Question& question, Mode mode) {
   CheckWholeNumbers(question, faults);
   if (const auto* choice = std::get_if<Choice>(&question.answer)) {
     CheckPercentages(question, *choice, faults);
+    CheckGiveaway(question, *choice, faults);
     for (const Option& option : choice->options) shown.push_back(option.text);
   }
   if (WritesPlainDigits(question, mode)) return faults;

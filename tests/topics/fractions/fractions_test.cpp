@@ -61,6 +61,18 @@ TEST(Fractions, WhatIsSaidAndRecordedIsWhatIsShown) {
   EXPECT_EQ(Spoken({.text = "2|1/2 ÷ 3/4 = 3|?/3"}), "2 and 1 over 2 divided by 3 over 4 equals 3 and blank over 3");
 }
 
+TEST(Fractions, TenthsAsAPercentageAreOfferedAmongOtherTenths) {
+  Pilot pilot;
+  for (const Mode mode : {Mode::Rating, Mode::CatchUp}) {
+    for (const Question& question : QuestionsFor("fractions", "convfractoperc", mode, 100)) {
+      for (const Option& option : std::get<Choice>(question.answer).options) {
+        // 110% stands among them only so that 100% is not the one answer of three digits.
+        ASSERT_THAT(option.text, MatchesRegex("(1[01]0|[1-9]?0)%")) << RecordedText(question);
+      }
+    }
+  }
+}
+
 TEST(Fractions, RoundingToTwoPlacesKeepsBothPlacesInEveryGame) {
   Pilot pilot;
   for (const Mode mode : {Mode::Practice, Mode::Rating, Mode::CatchUp}) {

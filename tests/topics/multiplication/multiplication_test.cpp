@@ -106,6 +106,15 @@ TEST(Multiplication, ExtraRowsThatCannotBeAskedAreRefused) {
   for (const auto& row : kFaulty) EXPECT_NE(ExtraFault(row), "") << row.topic_key << row.correct_answer;
 }
 
+TEST(Multiplication, OnlyMultiplyingByNoughtAndOneKeepsTheZerosTypedFirst) {
+  Pilot pilot;
+  Asking asking;
+  for (const auto& [key, keeps] : {std::pair{"multdiv44S11", true}, {"multdiv44S10", false}}) {
+    const Question question = MakeExtra({.topic_key = key, .correct_answer = "36"}, asking);
+    EXPECT_EQ(std::get<NumberEntry>(question.answer).keepsZeros, keeps) << key;
+  }
+}
+
 TEST(Multiplication, AStoryGameAsksItsTasksTopicOrItsLevels) {
   Pilot pilot;
   MultiplicationEasyQuestionGeneration questions;

@@ -154,6 +154,17 @@ TEST(PlaceValue, NeitherTheVoiceNorTheBoxGivesTheAnswerAway) {
   pilot.Type("12345678");
   pilot.Tap("Submit");
   EXPECT_EQ(given, "123456") << "an answer of one digit leaves room for five more";
+
+  // Five more than the answer as the sheet writes it, its comma counted: 4,000 leaves room for ten digits.
+  Asking asking;
+  const NumberEntry thousands = std::get<NumberEntry>(
+      NewExtraQuestion({.topic_key = "num5A1S05", .questionline2 = "four thousand", .correct_answer = "4,000"}, asking)
+          .answer);
+  view->Show({.text = "Write this number in digits.", .answer = thousands}, TextType::Numeracy);
+  pilot.Step();
+  pilot.Type("123456789012");
+  pilot.Tap("Submit");
+  EXPECT_EQ(given, "1234567890");
 }
 
 TEST(PlaceValue, AMissedNumberLineShowsTheChildsAnswerBesideTheRightOne) {

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "framework/edition.h"
 #include "story/heim/common/word_picker.h"
@@ -24,7 +25,7 @@ std::string RuleFor(const std::string& key, RandomSource& random) {
 
 std::string Wording(const std::string& key, const addition::Sum& sum) {
   if (key != "numberbonds10" && key != "numberbonds20") return Replace(sum.text, "□", "?");
-  return fmt::format("Complete this number bond of {}, {} and ?", sum.num1, sum.num2);
+  return addition::BondInWords(sum.num1, sum.num2);
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ std::string Wording(const std::string& key, const addition::Sum& sum) {
 SnakeSum MakeSnakeSum(const std::string& key, topics::Asking& asking) {
   asking.previousKey = std::exchange(asking.key, key);
   const addition::Sum sum = addition::MakeSum(RuleFor(key, asking.random), asking);
-  const auto written = [&](int number) { return sum.decimal ? addition::Hundredths(number) : std::to_string(number); };
+  const auto written = [&](int number) { return sum.decimal ? addition::Hundredths(number) : WithCommas(number); };
 
   std::vector<int> nearby(kNearbyNumbers);
   std::iota(nearby.begin(), nearby.end(), sum.ans - kNearbyNumbers / 2);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "framework/widgets/speech_handler.h"
 
 namespace vorby::mechanus::bursting_blimps {
@@ -111,7 +112,7 @@ bool BurstingBlimps::PairIsLeft() const {
 }
 
 void BurstingBlimps::WaveCheck() {
-  if (PairIsLeft()) return;
+  if (PairIsLeft()) return log::Debug("There are still pairs");
   TextPopup(kStageCentre + Vec2{0, 3}, "Wave Cleared!", kWaveClearedSeconds);
   ClearWave();
 }

@@ -30,6 +30,10 @@ NumberProblem Subtraction(RandomSource& random) {
 
 }  // namespace
 
-NumberProblem GenQuestion(RandomSource& random) { return random.Pick({Multiplication, Addition, Subtraction})(random); }
+NumberProblem GenQuestion(RandomSource& random) {
+  NumberProblem problem = random.Pick({Multiplication, Addition, Subtraction})(random);
+  story::KeepWrongNumbersApart(problem, 1, kMostTerm);
+  return problem;
+}
 
 }  // namespace vorby::mechanus::duck_demonstration

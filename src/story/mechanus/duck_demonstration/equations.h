@@ -6,7 +6,7 @@
 
 namespace vorby::mechanus::duck_demonstration {
 
-/// "7x = 42", "x + 17 = 30" or "x - 8 = 21". Its three decoys may equal each other, or x.
+/// "7x = 42", "x + 17 = 30" or "x - 8 = 21". Its three decoys differ from each other and from x.
 story::NumberProblem GenQuestion(RandomSource& random);
 
 }  // namespace vorby::mechanus::duck_demonstration

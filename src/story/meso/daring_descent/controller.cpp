@@ -1,6 +1,7 @@
 #include "story/meso/daring_descent/controller.h"
 
 #include "engine/animation/tween.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
@@ -132,6 +133,7 @@ void DaringDescentSettings::SpawnHazard(Ref<Hazard> model) {
 void DaringDescentSettings::MeetHazards() {
   for (const Ref<Hazard>& hazard : hazards->GetAllInChildren<Hazard>()) {
     if (std::abs(hazard->position().x - vorby->position().x) > kHazardReach) continue;
+    log::Debug("{}", hazard->damage > 0 ? "hit by arrow" : "stuck in glue");
     heldFor_ = kHoldSeconds;
     vorby->Play(kit::Move::Sad);
     PlayEffect(hazard->damage > 0 ? "hurt" : "splash");

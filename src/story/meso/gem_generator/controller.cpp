@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/tween.h"
+#include "engine/core/log.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
 
@@ -82,7 +83,8 @@ bool GGSettings::AllPlaced() const {
 }
 
 void GGSettings::Submit() {
-  if (judging_ || !AllPlaced()) return;
+  if (judging_) return;
+  if (!AllPlaced()) return log::Debug("place all the gems");
   judging_ = true;
   tut->Finish();
   StartRoutine(GenerateGems());

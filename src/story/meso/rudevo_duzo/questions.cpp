@@ -53,6 +53,10 @@ NumberProblem ThreeFactors(RandomSource& random) {
 
 }  // namespace
 
-NumberProblem GenQuestion(RandomSource& random) { return random.Pick({Division, TwoFactors, ThreeFactors})(random); }
+NumberProblem GenQuestion(RandomSource& random) {
+  NumberProblem problem = random.Pick({Division, TwoFactors, ThreeFactors})(random);
+  story::KeepWrongNumbersApart(problem, 0, kMostProduct);
+  return problem;
+}
 
 }  // namespace vorby::meso::rudevo_duzo

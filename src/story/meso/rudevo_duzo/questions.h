@@ -6,7 +6,7 @@
 
 namespace vorby::meso::rudevo_duzo {
 
-/// Its three wrong numbers may equal each other, or the answer.
+/// Its three wrong numbers differ from each other and from the answer.
 story::NumberProblem GenQuestion(RandomSource& random);
 
 }  // namespace vorby::meso::rudevo_duzo

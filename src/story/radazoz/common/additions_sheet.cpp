@@ -112,7 +112,7 @@ constexpr std::string_view kTopicKeys[] = {
 /// A bond within `limit`, given as its whole and one part.
 topics::addition::Sum BondWithin(topics::Asking& asking, int limit) {
   const int whole = asking.FreshBetween(1, limit - 1), known = topics::Draw(asking, {0, whole - 1});
-  return {fmt::format("Complete this number bond of {}, {} and ?", whole, known), whole - known, whole, known};
+  return {topics::addition::BondInWords(whole, known), whole - known, whole, known};
 }
 
 topics::addition::Sum BondTo(topics::Asking& asking, int whole) {
@@ -183,7 +183,7 @@ bool IsTopicKey(const std::string& key) {
 }
 
 std::string AdditionQuestion::Label(int value) const {
-  return decimal ? topics::addition::Hundredths(value) : std::to_string(value);
+  return decimal ? topics::addition::Hundredths(value) : WithCommas(value);
 }
 
 int AdditionsLevel() { return AskingLevel(PupilsLevel(kAdditionApp)); }

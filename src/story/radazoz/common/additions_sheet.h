@@ -57,7 +57,8 @@ struct AdditionQuestion {
   /// The answer counts hundredths.
   bool decimal = false;
 
-  /// A number as this question's answers are written: 50 hundredths are "0.5", 125 are "1.25".
+  /// A number as this question's answers are written: 50 hundredths are "0.5", 125 are "1.25", and 12500 whole ones
+  /// "12,500".
   std::string Label(int value) const;
 };
 

@@ -7,15 +7,16 @@ namespace vorby::radazoz::didodevu_ridiriz {
 WordProblem NewProblem(int form, RandomSource& random) {
   WordProblem problem{.form = form};
   switch (form) {
+    // The gems' stories count from 2: a table's "gems" would not fit 1.
     case 0: {
-      const int a = random.Between(1, 99), b = random.Between(1, 99);
+      const int a = random.Between(2, 99), b = random.Between(2, 99);
       problem.shown = {a, b};
       problem.count = 2;
       problem.answer = a + b;
       break;
     }
     case 1: {
-      const int a = random.Between(50, 99), b = random.Between(1, a - 1);
+      const int a = random.Between(50, 99), b = random.Between(2, a - 1);
       problem.shown = {a, b};
       problem.count = 2;
       problem.answer = a - b;

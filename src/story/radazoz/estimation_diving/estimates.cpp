@@ -1,5 +1,6 @@
 #include "story/radazoz/estimation_diving/estimates.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorby::radazoz::estimation_diving {
@@ -12,10 +13,9 @@ DivingSum GenerateTheNumbers(float difficulty, int largest, bool addition, Rando
   const float low = difficulty * 10, high = difficulty * static_cast<float>(largest);
   for (;;) {
     int first = static_cast<int>(random.Real(low, high)), second = static_cast<int>(random.Real(low, high));
-    if (addition) return {first, second, true};
-    if (first < second) std::swap(first, second);
-    const DivingSum sum{first, second, false};
-    if (sum.estimate() > 0) return sum;
+    if (!addition && first < second) std::swap(first, second);
+    const DivingSum sum{first, second, addition};
+    if (sum.estimate() > 0 && sum.methodsAgree()) return sum;
   }
 }
 
@@ -38,9 +38,11 @@ float AfterRightEstimate(float difficulty, float easiest, float hardest) {
 }
 
 DivingSum SeaSum(RandomSource& random) {
-  const int a = random.Between(10, 499), b = random.Between(10, 499);
-  if (random.Chance()) return {a, b, true};
-  return {a + b, a, false};
+  for (;;) {
+    const int a = random.Between(10, 499), b = random.Between(10, 499);
+    const DivingSum sum = random.Chance() ? DivingSum{a, b, true} : DivingSum{a + b, a, false};
+    if (sum.methodsAgree()) return sum;
+  }
 }
 
 int WrongEstimate(int answer, RandomSource& random) {
@@ -52,11 +54,15 @@ int WrongEstimate(int answer, RandomSource& random) {
 }
 
 int BubbleDeal::Next(int answer, RandomSource& random) {
-  if (ratio_.empty()) ratio_ = {false, false, true};
+  if (ratio_.empty()) ratio_ = {false, false, true}, dealt_ = {answer};
   const int drawn = random.Index(ratio_);
   const bool right = ratio_[drawn];
   ratio_.erase(ratio_.begin() + drawn);
-  return right ? answer : WrongEstimate(answer, random);
+  if (right) return answer;
+  int wrong = WrongEstimate(answer, random);
+  while (std::find(dealt_.begin(), dealt_.end(), wrong) != dealt_.end()) wrong = WrongEstimate(answer, random);
+  dealt_.push_back(wrong);
+  return wrong;
 }
 
 }  // namespace vorby::radazoz::estimation_diving

@@ -19,10 +19,16 @@ struct DivingSum {
   int exact() const { return addition ? a + b : a - b; }
   /// The exact answer to the nearest ten: the estimate that the right bubble carries.
   int estimate() const { return RoundToNearest(exact(), 10); }
+  /// Both numbers to the nearest ten, then added or subtracted: the way the level teaches an estimate.
+  int roundedParts() const {
+    return addition ? RoundToNearest(a, 10) + RoundToNearest(b, 10) : RoundToNearest(a, 10) - RoundToNearest(b, 10);
+  }
+  /// Only such sums are asked, so that the rounded answer is the estimate that the rounded numbers give.
+  bool methodsAgree() const { return estimate() == roundedParts(); }
 };
 
 /// Two numbers from `difficulty` × 10 to `difficulty` × `largest`; a subtraction takes the larger first, and its
-/// difference is never below 5, so that its estimate is above 0.
+/// difference is never below 5, so that its estimate is above 0; the two ways of estimating agree.
 DivingSum GenerateTheNumbers(float difficulty, int largest, bool addition, RandomSource& random);
 
 /// A wrong estimate for a bubble: a multiple of ten up to `difficulty` × `largest` (of a hundred when both numbers are
@@ -38,20 +44,22 @@ float AfterRightEstimate(float difficulty, float easiest, float hardest);
 
 // The second stage dives past a column of bubbles with sums of its own.
 
-/// a + b, or (a + b) - a, with a and b from 10 to 499: its estimate is the answer to the nearest ten, up to 1000.
+/// a + b, or (a + b) - a, with a and b from 10 to 499: its estimate is the answer to the nearest ten, up to 1000, and
+/// the two ways of estimating agree.
 DivingSum SeaSum(RandomSource& random);
 
 /// A wrong estimate: `answer` with one digit changed, its tens (always when the answer has fewer than three digits,
 /// else one time in three) or else its hundreds.
 int WrongEstimate(int answer, RandomSource& random);
 
-/// Deals the bubbles' labels: of every three in turn, one is the right estimate.
+/// Deals the bubbles' labels: of every three in turn, one is the right estimate, and no two carry the same number.
 class BubbleDeal {
  public:
   int Next(int answer, RandomSource& random);
 
  private:
   std::vector<bool> ratio_;
+  std::vector<int> dealt_;  ///< the numbers of this three so far
 };
 
 }  // namespace vorby::radazoz::estimation_diving

@@ -12,10 +12,11 @@ struct Kind {
   enum class Op { Add, Subtract, Multiply, Share } op;
 };
 
-/// The numbers of each kind. Sharing draws the divisor from YY's range and the quotient from XX's.
+/// The numbers of each kind. Sharing draws the divisor from YY's range and the quotient from XX's. They start at 2,
+/// as the stories' "gems" and "coins" would not fit 1.
 constexpr Kind kKinds[kProblemKinds] = {
-    {1, 99, 1, 99, Kind::Op::Add},         {1, 99, 1, 99, Kind::Op::Add},      {25, 99, 5, 19, Kind::Op::Subtract},
-    {100, 299, 1, 99, Kind::Op::Subtract}, {2, 12, 2, 12, Kind::Op::Multiply}, {2, 12, 2, 12, Kind::Op::Multiply},
+    {2, 99, 2, 99, Kind::Op::Add},         {2, 99, 2, 99, Kind::Op::Add},      {25, 99, 5, 19, Kind::Op::Subtract},
+    {100, 299, 2, 99, Kind::Op::Subtract}, {2, 12, 2, 12, Kind::Op::Multiply}, {2, 12, 2, 12, Kind::Op::Multiply},
     {2, 15, 10, 19, Kind::Op::Share},      {2, 15, 10, 19, Kind::Op::Share},
 };
 

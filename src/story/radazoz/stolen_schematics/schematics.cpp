@@ -21,12 +21,18 @@ int EstimationSum::roundedAnswer() const {
 }
 
 EstimationSum RandomQuestion(RandomSource& random) {
-  if (random.Chance()) {
-    const int num1 = random.Between(kAddendLow, kAddendHigh);
-    return {num1, random.Between(kAddendLow, kAddendHigh), true};
+  for (;;) {
+    EstimationSum sum;
+    if (random.Chance()) {
+      const int num1 = random.Between(kAddendLow, kAddendHigh);
+      sum = {num1, random.Between(kAddendLow, kAddendHigh), true};
+    } else {
+      const int num1 = random.Between(kMinuendLow, kMinuendHigh);
+      sum = {num1, random.Between(kSubtrahendLow, num1 - kSubtrahendGap), false};
+    }
+    // Only sums whose rounded answer is the estimate too, so that either way of working finds the one schematic.
+    if (RoundToTen(sum.answer()) == sum.roundedAnswer()) return sum;
   }
-  const int num1 = random.Between(kMinuendLow, kMinuendHigh);
-  return {num1, random.Between(kSubtrahendLow, num1 - kSubtrahendGap), false};
 }
 
 bool IsInverse(const EstimationSum& sum, int first, int second, int third) {

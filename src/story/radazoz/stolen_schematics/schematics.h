@@ -21,7 +21,7 @@ struct EstimationSum {
 int RoundToTen(int number);
 
 /// An addition of two numbers from 100 to 493, or a subtraction of a number from 100 to 101 below the first, which is
-/// from 300 to 999.
+/// from 300 to 999, whose exact answer rounds to the nearest ten as its estimate does.
 EstimationSum RandomQuestion(RandomSource& random);
 
 /// Whether the slots, read as `first` op `second` = `third` with the inverse operator, turn the sum round. Every slot

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/numbers.h"
 #include "story/radazoz/common/additions_sheet.h"
 
 namespace vorby::radazoz::vovoro_zedezevorir {
@@ -49,7 +50,7 @@ BondSum SetNumbers(int bond, bool isPositive, int score, int points) {
 }
 
 std::vector<std::string> BondLabels(const BondSum& question, int answerAt, RandomSource& random) {
-  const std::string answer = std::to_string(question.answer());
+  const std::string answer = WithCommas(question.answer());
   std::vector<std::string> labels;
   for (int i = 0; i < kBirds; ++i) {
     if (i == answerAt) {
@@ -58,10 +59,10 @@ std::vector<std::string> BondLabels(const BondSum& question, int answerAt, Rando
     }
     std::string label;
     for (int draw = 0; draw < kMostDraws && (label.empty() || label == answer || Has(labels, label)); ++draw) {
-      label = std::to_string(WrongBond(question, random));
+      label = WithCommas(WrongBond(question, random));
     }
     // When the rule has no fresh number left, the next ones above the answer serve.
-    for (int step = 1; label == answer || Has(labels, label); ++step) label = std::to_string(question.answer() + step);
+    for (int step = 1; label == answer || Has(labels, label); ++step) label = WithCommas(question.answer() + step);
     labels.push_back(label);
   }
   return labels;

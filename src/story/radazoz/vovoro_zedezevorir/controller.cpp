@@ -51,11 +51,11 @@ void L1S1Settings::NewQuestion() {
     bond_ = SetNumbers(Random().Between(1, 5), bond_.isPositive, scoreCount, _points[0]);
     const int* sum = bond_.sum;
     _operatorText->text = bond_.isPositive ? "+" : "−";
-    const std::string shown[] = {bond_.isPositive ? "?" : std::to_string(sum[0]), std::to_string(sum[1]),
-                                 bond_.isPositive ? std::to_string(sum[2]) : "?"};
+    const std::string shown[] = {bond_.isPositive ? "?" : WithCommas(sum[0]), WithCommas(sum[1]),
+                                 bond_.isPositive ? WithCommas(sum[2]) : "?"};
     for (int i = 0; i < 3; ++i) _questionDisplays[i]->text = shown[i];
     speaker->SetMessage(fmt::format("{} {} {} = {}", shown[0], bond_.isPositive ? "+" : "-", shown[1], shown[2]));
-    right_ = std::to_string(bond_.answer());
+    right_ = WithCommas(bond_.answer());
     labels_ = BondLabels(bond_, Random().Range(0, kBirds), Random());
     return;
   }

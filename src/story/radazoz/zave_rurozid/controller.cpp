@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "engine/core/strings.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
 #include "service/current_game.h"
@@ -281,7 +282,7 @@ void LSSettings::EasyAnswer(int option) {
   const std::string& chosen = options_.at(option);
   const bool right = chosen == asked_.Label(asked_.answer) ||
                      (source_ == QuestionSource::Multiplication && chosen == std::to_string(asked_.answer));
-  RecordAnswer(right ? asked_.answer : ParseInt(chosen).value_or(0), chosen);
+  RecordAnswer(right ? asked_.answer : ParseInt(Replace(chosen, ",", "")).value_or(0), chosen);
   GiveFeedback(PanelPoint(), right);
   NewChallenge(right);
   if (!right) {

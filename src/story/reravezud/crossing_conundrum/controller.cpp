@@ -113,6 +113,16 @@ int CrossingConundrumSettings::SpotAt(Vec2 point) const {
   return -1;
 }
 
+bool CrossingConundrumSettings::BridgeNear(const Spot& spot) const {
+  for (size_t j = 0; j < map.spots.size(); ++j) {
+    const Spot& other = map.spots[j];
+    if (built[j] && !other.ladder && std::abs(other.from.x - spot.from.x) < bridgeRange &&
+        std::abs(other.from.y - spot.from.y) < kBridgeRise)
+      return true;
+  }
+  return false;
+}
+
 void CrossingConundrumSettings::Dropped(const std::string& word, Vec2 stagePoint) {
   if (!playing() || gameEnded) return;
   const int at = SpotAt(MapPoint(stagePoint));
@@ -120,6 +130,11 @@ void CrossingConundrumSettings::Dropped(const std::string& word, Vec2 stagePoint
   const Spot& spot = map.spots[at];
   const Vec3 middle(Lerp(spot.from, spot.to, 0.5f), -1);
   if ((word == "Vertical") != spot.ladder || (word != "Vertical" && word != "Horizontal")) {
+    GiveFeedback(middle, false);
+    return;
+  }
+  if (!spot.ladder && BridgeNear(spot)) {
+    log::Debug("ladder is close by");
     GiveFeedback(middle, false);
     return;
   }

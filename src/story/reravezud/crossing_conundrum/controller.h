@@ -72,6 +72,9 @@ class CrossingConundrumSettings : public GenericSettings {
   Ref<GennericTutorial> tutorial;
   std::vector<Ref<Object>> spotMarks;  ///< the picture of each spot, in the map's order
   std::vector<CCVezling> robots;
+  /// A bridge is not built this close, along the ground, to one already built: units across, and units up or down.
+  float bridgeRange = 6;
+  static constexpr float kBridgeRise = 2;
   /// Builds the look of a ladder or a bridge on a spot.
   std::function<Ref<Object>(const Spot&)> build;
 
@@ -109,6 +112,8 @@ class CrossingConundrumSettings : public GenericSettings {
   int SpotAt(Vec2 point) const;
 
  private:
+  /// Whether a bridge already built stands within `bridgeRange` of that spot.
+  bool BridgeNear(const Spot& spot) const;
   void Walk(float direction);
   void Fall(float dt);
   bool Landed(Vec2 from);

@@ -119,7 +119,7 @@ bool Holds(int statement, const ShapeFacts& f) {
     case kQuadrilateral:
       return four;
     case kTrapezium:
-      return four && f.parallelPairs == 1;
+      return four && f.parallelPairs >= 1;
     case kOblong:
       return four && f.rightAngles == 4;
     case kKite:

@@ -58,8 +58,9 @@ enum Statement {
   kStatements
 };
 
-/// Whether a statement is true of a shape. Names include the special cases: a square is an oblong, a rhombus, a kite
-/// and a parallelogram; a trapezium has exactly one pair of parallel sides.
+/// Whether a statement is true of a shape. Every name includes its special cases, as England's curriculum reads them:
+/// a square is an oblong, a rhombus, a kite and a parallelogram, and a trapezium has at least one pair of parallel
+/// sides, so that a parallelogram is one too.
 bool Holds(int statement, const ShapeFacts& facts);
 
 /// A picture on a shape card.

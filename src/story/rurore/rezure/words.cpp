@@ -22,8 +22,12 @@ std::string Text(Extra extra) {
 
 std::string ClueText(ClueKind kind, std::optional<Clue> clue) {
   if (!clue) return Text(kind == ClueKind::YLess ? Extra::Highest : Extra::Lowest);
-  std::string text = Text(static_cast<Word>(static_cast<int>(Word::FirstClue) + static_cast<int>(kind)));
-  // Only in English is the "s" after the mark a part of the sentence.
+  const bool comparesY = kind == ClueKind::YLess || kind == ClueKind::YGreater;
+  // A height that is no more and no less than the other's is the same as it.
+  std::string text = comparesY && clue->number == 0
+                         ? Text(Extra::SameY)
+                         : Text(static_cast<Word>(static_cast<int>(Word::FirstClue) + static_cast<int>(kind)));
+  // Some languages' rows keep an "s" after the mark that is no part of their sentence.
   if (TextReader::getLang() != kEnglish) text = Replace(text, "&s", "&");
   return Replace(Replace(text, "&", std::to_string(clue->otherX)), "%", std::to_string(clue->number));
 }

@@ -25,13 +25,18 @@ Form Superlatives(std::string_view sentence, const Names& names, const std::vect
   return form;
 }
 
-/// That one entry is above (`sign` 1) or below (-1) another, for each pair that differs.
-Form Comparisons(std::string_view sentence, const Names& names, const std::vector<int>& values, int sign) {
+/// That one entry is above (`sign` 1) or below (-1) another, for each pair that differs. Where the two differ by one,
+/// `sentenceOfOne` says so, with the first word from `ones`: "There is 1 more snake than lions."
+Form Comparisons(std::string_view sentence, const Names& names, const std::vector<int>& values, int sign,
+                 std::string_view sentenceOfOne = {}, const Names& ones = {}) {
   Form form;
   for (size_t i = 0; i < values.size(); ++i) {
     for (size_t j = 0; j < values.size(); ++j) {
       const int lead = values[i] - values[j];
-      if (lead != 0) form.push_back({Fill(sentence, names[i], names[j], std::abs(lead)), lead * sign > 0});
+      if (lead == 0) continue;
+      const bool one = std::abs(lead) == 1 && !sentenceOfOne.empty();
+      form.push_back(
+          {Fill(one ? sentenceOfOne : sentence, one ? ones[i] : names[i], names[j], std::abs(lead)), lead * sign > 0});
     }
   }
   return form;
@@ -70,7 +75,7 @@ Form Amounts(const Names& names, const PieTable& table) {
     const int value = table.ValueOf(colour), slices = table.slices[colour], perSlice = table.total / kSlices;
     for (const int said : {value, (slices + 3) * perSlice, (slices + 4) * perSlice}) {
       form.push_back(
-          {Fill("If the chart's total is * the & segment is ^.", names[colour], std::to_string(table.total), said),
+          {Fill("If the chart's total is *, the & segment is ^.", names[colour], std::to_string(table.total), said),
            said == value});
     }
   }
@@ -95,13 +100,14 @@ Statements Statements::AboutPie(const PieTable& table) {
   // A colour with no slice cannot be seen, so two answers to "smallest" would be fair.
   const bool allShown = Smallest(sizes) > 0;
   Statements statements;
-  statements.forms_ = {Superlatives("The & segement is largest.", names, sizes, Largest(sizes)),
-                       allShown ? Superlatives("The & segment is smallest.", names, sizes, Smallest(sizes)) : Form{},
-                       Comparisons("The & segment is larger than the * segment.", names, sizes, 1),
-                       Comparisons("The & segment is smaller than the * segment.", names, sizes, -1),
-                       Equalities("The & segment is the same size as the * segment.", names, sizes),
-                       Percentages(names, table),
-                       Amounts(names, table)};
+  statements.forms_ = {
+      Superlatives("The & segment is the largest.", names, sizes, Largest(sizes)),
+      allShown ? Superlatives("The & segment is the smallest.", names, sizes, Smallest(sizes)) : Form{},
+      Comparisons("The & segment is larger than the * segment.", names, sizes, 1),
+      Comparisons("The & segment is smaller than the * segment.", names, sizes, -1),
+      Equalities("The & segment is the same size as the * segment.", names, sizes),
+      Percentages(names, table),
+      Amounts(names, table)};
   return statements;
 }
 
@@ -109,11 +115,12 @@ Statements Statements::AboutLine(const std::vector<int>& values) {
   const Names names{"bird", "lion", "snake", "bowl", "hand"};
   const Names plurals{"birds", "lions", "snakes", "bowls", "hands"};
   Statements statements;
-  statements.forms_ = {Superlatives("The & has the largest population.", names, values, Largest(values)),
-                       Superlatives("The & has smallest population.", names, values, Smallest(values)),
-                       Comparisons("There are ^ more & than *.", plurals, values, 1),
-                       Comparisons("There are ^ less & than *.", plurals, values, -1),
-                       Equalities("There are as many & as *.", plurals, values)};
+  statements.forms_ = {
+      Superlatives("The & has the largest population.", names, values, Largest(values)),
+      Superlatives("The & has the smallest population.", names, values, Smallest(values)),
+      Comparisons("There are ^ more & than *.", plurals, values, 1, "There is 1 more & than *.", names),
+      Comparisons("There are ^ fewer & than *.", plurals, values, -1, "There is 1 fewer & than *.", names),
+      Equalities("There are as many & as *.", plurals, values)};
   return statements;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/maths.h"
+#include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
@@ -44,7 +45,7 @@ void BabyBird::GlideDown(int score, bool wide, float fromX, float toX) {
   startPos_ = position();
   state_ = State::Gliding;
   if (paper) paper->SetActive(showNumber);
-  if (paperText) paperText->text = std::to_string(number.number);
+  if (paperText) paperText->text = WithCommas(number.number);
   if (look) look->Play(kit::Move::Jump);
   PlayEffect("whoosh", 0.3f);
 }
@@ -259,7 +260,7 @@ void QuestionManager_Net::OpenQuestion(Ref<BabyBird> bird) {
   for (const Ref<Node>& control : ui) control->SetActive(false);
   if (fromSheet) return SpawnEasyQuestion();
   inputBox->ResetValue();
-  questionText->text = head + " " + std::to_string(bird->number.number) + " " + link + " " +
+  questionText->text = head + " " + WithCommas(bird->number.number) + " " + link + " " +
                        Lower(units.at(static_cast<int>(bird->number.unit))) + "?";
   inputBox->SetAnswer(std::to_string(bird->number.closest));
 }

@@ -5,11 +5,13 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/vevuzi/common/place_value_sheet.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vevuzi::rovove_daverir {
 namespace {
@@ -137,10 +139,21 @@ Ref<BabyDino> NurserySettings::NewDino() {
   return dino;
 }
 
+std::string RequestText(const Request& request) {
+  // The request's template holds "RNGN" for the digit and "VALZ" for the place word.
+  constexpr char kTable[] = "Vevuzi/NumberNursery";
+  constexpr int kRequest = 15, kFirstPlaceWord = 17, kFirstPlaceWordOfOne = 23;
+  const int word = (request.digit == 1 ? kFirstPlaceWordOfOne : kFirstPlaceWord) + static_cast<int>(request.place);
+  return Replace(Replace(TableText(kTable, 0, kRequest), "RNGN", std::to_string(request.digit)), "VALZ",
+                 TableText(kTable, 0, word));
+}
+
 void NurserySettings::SpawnDino() {
+  std::vector<int> taken;
+  for (const Ref<BabyDino>& baby : Babies()) taken.push_back(baby->number);
   const Ref<BabyDino> dino = NewDino();
-  dino->number = NewDinoNumber(Random());
-  dino->label->text = std::to_string(dino->number);
+  dino->number = NewDinoNumber(taken, Random());
+  dino->label->text = WithCommas(dino->number);
 }
 
 void NurserySettings::SpawnEasyDino(const std::string& answer) {
@@ -157,8 +170,7 @@ Routine NurserySettings::SQ() {
     if (!baby->held) numbers.push_back(baby->number);
   }
   request_ = DrawRequest(numbers, Random());
-  request->text = Replace(Replace(requestTemplate, "RNGN", std::to_string(request_.digit)), "VALZ",
-                          placeWords.at(static_cast<int>(request_.place)));
+  request->text = RequestText(request_);
   log::Debug("Rovove Daverir: {}", request->text);
 }
 

@@ -50,14 +50,15 @@ class BabyDino : public Component {
   Vec2 targetLocation_, velocity_;
 };
 
+/// The teacher's request as the child reads it, in the player's language: "Catch the dinosaur that has a digit with
+/// a value of 3 tens.", with the place word of one after a digit of 1.
+std::string RequestText(const Request& request);
+
 class NurserySettings : public GenericSettings {
  public:
   Ref<Object> dinos, babyDino;
-  /// The request at the top; its template, with "RNGN" for the digit and "VALZ" for the place word, and the four
-  /// place words from the ones.
+  /// The request at the top.
   Ref<Label> request;
-  std::string requestTemplate;
-  std::vector<std::string> placeWords;
   /// The stump's opening, where a rolling baby is judged.
   Vec2 stump;
   float stumpRadius = 1.4f;

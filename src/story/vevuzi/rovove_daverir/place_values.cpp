@@ -1,11 +1,16 @@
 #include "story/vevuzi/rovove_daverir/place_values.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vorby::vevuzi::rovove_daverir {
 
-int NewDinoNumber(RandomSource& random) {
-  return 1000 * random.Between(1, 9) + 100 * random.Between(0, 9) + 10 * random.Between(0, 9) + random.Between(0, 9);
+int NewDinoNumber(const std::vector<int>& taken, RandomSource& random) {
+  for (;;) {
+    const int number =
+        1000 * random.Between(1, 9) + 100 * random.Between(0, 9) + 10 * random.Between(0, 9) + random.Between(0, 9);
+    if (std::find(taken.begin(), taken.end(), number) == taken.end()) return number;
+  }
 }
 
 int DigitIn(int number, Place place) {

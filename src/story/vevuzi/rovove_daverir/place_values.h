@@ -11,8 +11,8 @@ namespace vorby::vevuzi::rovove_daverir {
 enum class Place { Ones, Tens, Hundreds, Thousands };
 inline constexpr int kPlaces = 4;
 
-/// A baby's number: four digits, from 1,000 to 9,999.
-int NewDinoNumber(RandomSource& random);
+/// A baby's number: four digits, from 1,000 to 9,999, and none of the numbers `taken` by the babies in the pen.
+int NewDinoNumber(const std::vector<int>& taken, RandomSource& random);
 /// The digit of `number` in that place.
 int DigitIn(int number, Place place);
 

@@ -23,8 +23,8 @@ namespace {
 constexpr char kStump[] = "art/vevuzi/rovove_daverir/stump";
 // Paragraphs of the level's table.
 constexpr int kMission = 1, kMovingHelp = 5, kGoalHelp = 6, kExampleRequest = 7, kGrabHelp = 8, kDropHelp = 9;
-constexpr int kTheoryTitle = 10, kTheory = 11, kHowToPlay = 12, kGrab = 13, kDrop = 14, kRequest = 15;
-constexpr int kValueWords = 16, kFirstPlaceWord = 17, kSheetMission = 21, kSheetGoal = 22;
+constexpr int kTheoryTitle = 10, kTheory = 11, kHowToPlay = 12, kGrab = 13, kDrop = 14;
+constexpr int kValueWords = 16, kSheetMission = 21, kSheetGoal = 22;
 
 /// The grass of the pen; where Vorby may walk and a baby may roll; where the babies wander.
 constexpr float kPenTop = 12;
@@ -128,8 +128,6 @@ void Build(Scene& scene, bool fromSheet) {
   scene.camera()->Add<TextReader>("Vevuzi/NumberNursery");
   const auto game = kit::Minigame<NurserySettings>(scene, Options(fromSheet));
   game->storedText = fromSheet;
-  game->requestTemplate = SceneText(0, kRequest);
-  for (int place = 0; place < kPlaces; ++place) game->placeWords.push_back(SceneText(0, kFirstPlaceWord + place));
   game->stump = kStumpPlace;
   game->pen = kPen;
   game->wander = kWander;

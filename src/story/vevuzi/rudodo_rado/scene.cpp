@@ -1,6 +1,7 @@
 // A snowy valley under the volcano: the pile of sticks and its bag on the left, five frozen trees in a row with their
 // places in the order on ice badges, hungry mammoths among them, and birds that swoop low over the snow. The arrows
 // and the jump key stand bottom left, the action key bottom right.
+#include <algorithm>
 #include <string>
 
 #include "engine/render/camera.h"
@@ -14,6 +15,7 @@
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vevuzi/common/look.h"
+#include "story/vevuzi/rudodo_rado/camera.h"
 #include "story/vevuzi/rudodo_rado/controller.h"
 #include "texts/text_reader.h"
 
@@ -27,6 +29,13 @@ constexpr int kMelt = 21, kSticksWord = 22, kCompareHelp = 123;
 constexpr int kWordsFile = 4, kLessButton = 5, kGreaterButton = 6, kComparisons = 7;
 
 constexpr float kGround = 2.6f;
+/// The opening glide starts this far above the valley, two hundredths of a unit a frame and quicker as it goes: it
+/// is over in under two seconds, while the start page is read.
+constexpr float kPanHeight = 5, kPanSpeed = 2;
+/// The views of the pile and of the trees lie this far either side of the middle, where the screen leaves room.
+constexpr float kViewShift = 1.5f, kKeptClear = 0.25f;
+/// Walking left of here frames the pile; right of there, the trees.
+constexpr float kPileZoneEnd = 7, kTreesZoneStart = 13;
 constexpr float kTreeXs[] = {9, 13.5f, 18, 22.5f, 27};
 constexpr Colour kIce = Hex(0xBFE6FF, 0.78f), kSnow = Hex(0xF4FAFF);
 
@@ -91,6 +100,7 @@ Ref<Object> Carried(Ref<StickVorby> vorby) {
 void Bag(Scene& scene, Ref<SeedManager> seeds) {
   seeds->bagPanel = NewObject(scene, "Bag", {11.5f, 9.8f, 0});
   seeds->bagPanel->SetOrder(60);
+  seeds->bagPanel->SetLayer(Layer::Hud);
   kit::Card(seeds->bagPanel, {}, {19, 3.4f});
   AddLabel(seeds->bagPanel, SceneText(0, kSticksWord), {-8, 1.1f, 0}, {.size = 6, .align = Align::Left});
   for (int i = 0; i < kSticks; ++i) {
@@ -108,6 +118,7 @@ void Bag(Scene& scene, Ref<SeedManager> seeds) {
 void CompareBox(Scene& scene, Ref<SeedManager> seeds) {
   seeds->compareBox = NewObject(scene, "Comparison", {16, 11.6f, 0});
   seeds->compareBox->SetOrder(70);
+  seeds->compareBox->SetLayer(Layer::Hud);
   kit::Card(seeds->compareBox, {}, {22, 4.6f});
   seeds->compareText = AddLabel(seeds->compareBox, "", {0, 1, 0}, {.size = 9, .box = {21, 1.6f}, .name = "Comparison"});
   kit::Button(seeds->compareBox, {-4, -1, 0}, SceneText(kWordsFile, kLessButton),
@@ -152,6 +163,36 @@ Ref<GenericMenus> HoldKey(Scene& scene, Vec3 at, std::string icon, std::string n
   return key;
 }
 
+/// The opening glide down from the sky, and the zones that frame the pile or the trees. The views lie a little to
+/// either side of the stage's middle, as far as the screen's shape leaves scenery beyond its edges.
+void Cameras(Scene& scene, Ref<StickVorby> vorby) {
+  const Ref<Camera> camera = scene.camera();
+  const Vec3 home = camera->position();
+  const float spare = (kFullestScreen.size().x - Screen().size().x) / 2 - kKeptClear;
+  const float shift = std::clamp(spare, 0.f, kViewShift);
+  const Vec3 pileView = home - Vec3{shift, 0, 0}, treesView = home + Vec3{shift, 0, 0};
+  const Ref<CameraPan> pan = NewObject(scene, "CameraPan")->Add<CameraPan>();
+  pan->camera = camera;
+  pan->startPos = home + Vec3{0, kPanHeight, 0};
+  pan->endPos = pileView;
+  pan->speed = kPanSpeed;
+  const auto zone = [&](const char* name, Rect area, Vec3 view) {
+    const Ref<CameraSwitch> zone = NewObject(scene, name)->Add<CameraSwitch>();
+    zone->area = area;
+    zone->switchPos = view;
+    zone->mapcam = camera;
+    zone->watched = vorby;
+    zone->pan = pan;
+    return zone;
+  };
+  const Ref<CameraSwitch> pile = zone("PileZone", {{-10, -10}, {kPileZoneEnd, 30}}, pileView);
+  const Ref<CameraSwitch> trees = zone("TreesZone", {{kTreesZoneStart, -10}, {50, 30}}, treesView);
+  pile->otherTriggerZone = trees;
+  trees->otherTriggerZone = pile;
+  // Vorby starts by the pile, which the glide ends on.
+  pile->object()->SetActive(false);
+}
+
 void Build(Scene& scene, int stage) {
   scene.camera()->Add<TextReader>("Vevuzi/RudodoRado");
   const auto game = kit::Minigame<GenericSettings>(scene, Options(stage));
@@ -190,7 +231,9 @@ void Build(Scene& scene, int stage) {
   Bag(scene, seeds);
   CompareBox(scene, seeds);
 
+  // The panels and the keys stay on the screen while the camera moves.
   const Ref<Object> keys = NewObject(scene, "Keys");
+  keys->SetLayer(Layer::Hud);
   HoldKey(scene, {1.6f, 1.3f, 0}, "left", "Left", vorby, -1)->object()->SetParent(keys);
   HoldKey(scene, {4, 1.3f, 0}, "right", "Right", vorby, 1)->object()->SetParent(keys);
   const Ref<GenericMenus> jump = kit::IconButton(keys, {6.4f, 1.3f, 0}, "Jump", "up", kit::kCalm);
@@ -209,8 +252,11 @@ void Build(Scene& scene, int stage) {
 
   seeds->darkness = AddPanel(scene, {16, 9, 0}, {60, 30}, kit::kInk)->object();
   seeds->darkness->SetOrder(90);
+  seeds->darkness->SetLayer(Layer::Hud);
   seeds->darkness->SetOpacity(0);
   seeds->darkness->SetActive(false);
+
+  Cameras(scene, vorby);
 
   seeds->tutorial = kit::Tutorial(scene);
   for (const int hint : {kGrabHint, kTapStickHint, kGoal}) {

@@ -70,7 +70,7 @@ void DinoOven::Submit() {
   answerBox->text = "";
   if (typed.empty()) return;
   answered_ = true;
-  const bool right = typed == std::to_string(question_.answer);
+  const bool right = Replace(typed, ",", "") == std::to_string(question_.answer);
   gs->GiveFeedback(kFeedbackPlace, right);
   gs->NewChallenge(right);
   if (right) {
@@ -88,7 +88,7 @@ void DinoOven::Submit() {
 }
 
 Routine DinoOven::EndOfQuestion() {
-  displayText->text = std::to_string(question_.answer);
+  displayText->text = WithCommas(question_.answer);
   const Ref<DinoFoodDrag> food = currentFood_;
   food->cooked = true;
   food->cooking = false;

@@ -40,8 +40,10 @@ OvenQuestion NewOvenQuestion(int score, int lastUnit, RandomSource& random) {
     }
   }
   OvenQuestion q;
-  q.number = random.Between(11, limit - 1);
-  q.unit = NextUnit(lastUnit, q.number);
+  do {  // a number already rounded to its unit asks nothing
+    q.number = random.Between(11, limit - 1);
+    q.unit = NextUnit(lastUnit, q.number);
+  } while (q.number % q.unit == 0);
   q.answer = RoundToNearest(q.number, q.unit);
   return q;
 }

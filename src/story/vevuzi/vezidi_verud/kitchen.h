@@ -23,7 +23,7 @@ int NextUnit(int unit, int number);
 /// To the nearest `unit`, halves away from zero: 45 to the nearest 10 is 50.
 int RoundToNearest(int number, int unit);
 /// A number from 11 up to one below the score band's limit (500, 9,999, 99,999, 999,999), rounded to the unit that
-/// follows `lastUnit`.
+/// follows `lastUnit`; never a number that is a multiple of its unit already.
 OvenQuestion NewOvenQuestion(int score, int lastUnit, RandomSource& random);
 
 /// One dish up to a score of 400, two above it; either may be any food.

@@ -4,6 +4,7 @@
 
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
+#include "framework/widgets/speech_handler.h"
 
 namespace vorby::vodovadi::moving_metal {
 
@@ -15,7 +16,7 @@ inline constexpr float kPusherSweep = 24;
 
 class LevelOneSettings_Vodovadi : public GenericSettings {
  public:
-  /// 2 and 3 choose a bin after a pick-up, 3 pays more, 4 writes fractions on one line.
+  /// 2 and 3 choose a bin after a pick-up, 3 pays more, 4 writes fractions on one line and says them.
   int stage = 1;
   Ref<Node> pusher;
   /// Its children are the pieces that have not been picked up.
@@ -23,6 +24,11 @@ class LevelOneSettings_Vodovadi : public GenericSettings {
   /// One template for each kind of piece, named for its unit fraction's denominator, with its label first.
   std::vector<Ref<Object>> metalTypes;
   Ref<GennericTutorial> tutorial;
+  /// In stage 4, what reads a piece's name aloud: `introClip`, then the name.
+  Ref<GenericSpeechHandler> voice;
+  std::string introClip;
+  /// The names of the fractions, five to a unit fraction from one half: "One Half", "Two over Four" ...
+  std::vector<std::string> metalNames;
 
   void Begin() override;
   void update() override;
@@ -31,6 +37,8 @@ class LevelOneSettings_Vodovadi : public GenericSettings {
   /// Scores one piece that has reached a bin.
   using GenericSettings::Answer;
   void Answer(bool correct, Vec3 where);
+  /// In stage 4, says the name of the fraction at that place of `metalNames`; nothing in another stage.
+  void SayMetal(int index);
 
   void ListMessages(Messages& messages) const override;
 
@@ -39,6 +47,15 @@ class LevelOneSettings_Vodovadi : public GenericSettings {
   Routine CleanUp(float seconds);
 
   bool running_ = false;
+};
+
+/// A piece's fraction, which says itself aloud when the piece is tapped.
+class MetalName : public Component {
+ public:
+  Ref<LevelOneSettings_Vodovadi> player;
+  int index = 0;  ///< in `metalNames`
+
+  void OnTap() override { player->SayMetal(index); }
 };
 
 /// Keeps a piece's label level, however the piece lies, so that it can always be read.

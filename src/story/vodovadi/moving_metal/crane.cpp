@@ -15,6 +15,15 @@ constexpr float kBeamGap = 0.05f, kBeamSpeed = 15, kBeamReach = 7.5f;
 
 enum TutorialStage { kMoved = 1, kPulled, kDropped };
 
+/// The stages that choose a bin after a pick-up, and how the crane drives there by itself.
+constexpr int kFirstChoiceStage = 2, kLastChoiceStage = 3;
+constexpr float kDriveSpeed = 10;  ///< units a second
+constexpr float kBeforeDrop = 1;   ///< seconds over the bin
+constexpr int kShortRope = 3;
+/// How still a held piece hangs before the crane lets it go over a bin: units off the crane, units a second, and the
+/// longest wait in seconds.
+constexpr float kStillOffset = 0.08f, kStillSpeed = 0.3f, kLongestSettle = 3;
+
 float HeightOf(Ref<Body> element) { return element->Get<BoxCollider>()->size.y; }
 
 /// From the foot of a link to its top, as it lies. Moving the rest of the rope by this keeps it as it hangs, however
@@ -151,11 +160,49 @@ Routine RopePhysics::Magnetise(float seconds) {
     IgnoreCollisions(piece->Get<Collider>(), magnet()->Get<Collider>());
     holding_ = true;
     ShowButtons(false, true);
+    if (bonus && (settings_->stage == kFirstChoiceStage || settings_->stage == kLastChoiceStage)) {
+      bonus->SetActive(true);
+      inputArea->SetActive(false);
+    }
+    // In the spoken stage it says what it is, as a tap on it would.
+    if (const Ref<MetalName> name = piece->Get<MetalName>()) name->OnTap();
   } else {
     holding_ = false;
     ShowButtons(true, false);
   }
   running_ = shouldBeam_ = false;
+}
+
+void RopePhysics::AiControl(int index) {
+  if (running_ || !holding_ || !settings_->playing()) return;
+  const float x = positions.at(index);
+  StartRoutine(MoveMachine(std::abs(position().x - x) / kDriveSpeed, x));
+}
+
+Routine RopePhysics::MoveMachine(float seconds, float x) {
+  if (std::exchange(running_, true)) co_return;
+  bonus->SetActive(false);
+  // Short, so that the piece hardly swings on the way.
+  while (totalRopes() >= kShortRope) {
+    RemoveRope();
+    co_await NextFrame();
+  }
+  const Vec3 from = position(), to{x, from.y, from.z};
+  for (float progress = 0; progress <= 1; progress += DeltaTime() / std::max(seconds, 1e-3f)) {
+    SetPosition(Lerp(from, to, progress));
+    co_await NextFrame();
+  }
+  SetPosition(to);
+  co_await Seconds(kBeforeDrop);
+  // The piece is let go once it hangs still over the bin, so that it falls where the pupil chose.
+  for (float waited = 0; waited < kLongestSettle && (std::abs(magnet()->position().x - x) > kStillOffset ||
+                                                     Length(magnet()->velocity) > kStillSpeed);
+       waited += DeltaTime()) {
+    co_await NextFrame();
+  }
+  running_ = false;
+  if (holding_) Grab();
+  inputArea->SetActive(true);
 }
 
 void RopePhysics::ShowButtons(bool grab, bool drop) {

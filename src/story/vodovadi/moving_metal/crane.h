@@ -26,6 +26,10 @@ class RopePhysics : public Component {
   Ref<Line> line;
   Ref<Object> beam;  ///< a template with a `BeamAnim`
   Ref<GennericTutorial> tutorial;
+  /// Stages 2 and 3: the bin choice shown in place of the manual controls while a piece is held, and the crane's x
+  /// over each bin.
+  Ref<Node> bonus, inputArea;
+  std::vector<float> positions;
 
   void Start() override;
   void Update() override;
@@ -38,6 +42,8 @@ class RopePhysics : public Component {
   void RemoveRope();
   /// Pulls up the piece below the magnet, or drops the one that it holds.
   void Grab();
+  /// The bin choice: drives over the bin of that place in `positions` and drops the piece there.
+  void AiControl(int index);
 
   Ref<Body> magnet() const { return allRopes.back(); }
   bool holding() const { return holding_; }
@@ -50,6 +56,7 @@ class RopePhysics : public Component {
   /// The piece nearest the magnet among those that it can pull, if any.
   Ref<Object> Nearest() const;
   Routine Magnetise(float seconds);
+  Routine MoveMachine(float seconds, float x);
   Routine ShootBeams();
   void ShowButtons(bool grab, bool drop);
   void DrawRope();

@@ -35,9 +35,15 @@ enum Text {
   kFirstCard = 18,
   kGrabWord = 41,
   kWaitWord,
-  kDropWord
+  kDropWord,
+  kChooseBin,
+  kListenToMetal,
+  kThisMetalIs,
+  kChooseBinHint
 };
 
+/// The cards of the five fractions of each unit fraction, each with its name on its last line.
+constexpr int kCardCount = 20;
 constexpr char kArt[] = "art/vodovadi/moving_metal/";
 constexpr float kGroundTop = 3;
 constexpr Vec2 kBinSize{3.1f, 2.8f};
@@ -60,6 +66,9 @@ constexpr Vec2 kGrabPlace{4.2f, 1.5f};
 constexpr float kArrowsHeight = 1.4f, kPadPitch = 1.9f;
 constexpr float kArrowX[] = {22.6f, 24.6f, 28.1f, 30.1f};
 constexpr Vec2 kHintPlace{21.5f, 12.6f};
+/// The stages: 2 and 3 choose the bin by a tap, 4 says each fraction.
+constexpr int kChoosingStage = 2, kBonusStage = 3, kSpokenStage = 4;
+constexpr float kChoiceSize = 2.2f, kChoicePitch = 2.5f;
 
 Ref<Body> FlatBody(Ref<Node> node, float mass) {
   const auto body = node->Add<Body>();
@@ -160,6 +169,27 @@ Ref<RopePhysics> Crane(Scene& scene, Ref<LevelOneSettings_Vodovadi> game) {
   return crane;
 }
 
+/// Stages 2 and 3: in place of the arrows while a piece is held, a button for each bin, marked as the bin is.
+void BinChoice(Scene& scene, Ref<LevelOneSettings_Vodovadi> game, Ref<RopePhysics> crane, Ref<Object> arrows) {
+  const Ref<Object> bonus = NewObject(scene, "BinChoice");
+  bonus->SetLayer(Layer::Hud);
+  KeepToEdges(bonus, {1, -1});
+  for (int unit = kFirstBin; unit <= kLastBin; ++unit) {
+    const float x = kArrowX[3] - kChoicePitch * static_cast<float>(kLastBin - unit);
+    kit::Button(bonus, {x, kArrowsHeight + 0.2f}, "<frac=1/" + std::to_string(unit) + ">",
+                {.size = {kChoiceSize, kChoiceSize + 0.4f},
+                 .colour = kit::kAttention,
+                 .fontSize = 9,
+                 .name = "Choose" + std::to_string(unit)})
+        ->OnTap(crane, &RopePhysics::AiControl, unit - kFirstBin);
+    crane->positions.push_back(kFirstBinX + kBinPitch * static_cast<float>(unit - kFirstBin));
+  }
+  bonus->SetActive(false);
+  crane->bonus = bonus;
+  crane->inputArea = arrows;
+  game->controls.push_back(bonus);
+}
+
 void Controls(Scene& scene, Ref<LevelOneSettings_Vodovadi> game, Ref<RopePhysics> crane) {
   const Ref<ArrowPad> pad = kit::Arrows(scene, {}, kit::Axes::Both, kPadPitch);
   crane->steering = pad;
@@ -187,10 +217,12 @@ void Controls(Scene& scene, Ref<LevelOneSettings_Vodovadi> game, Ref<RopePhysics
   crane->waitSign = wait;
   game->controls.push_back(grabArea);
 
+  const bool choosing = game->stage == kChoosingStage || game->stage == kBonusStage;
+  if (choosing) BinChoice(scene, game, crane, pad->object());
   const auto tutorial = game->tutorial = crane->tutorial = kit::Tutorial(scene);
   tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kMoveHint))});
   tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kGrabHint))});
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kDropHint))});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(choosing ? kChooseBinHint : kDropHint))});
 }
 
 /// A help picture: the five cards of one unit fraction, each with its fraction and its words.
@@ -207,13 +239,14 @@ std::function<void(Ref<Node>)> Cards(int unitIndex) {
   };
 }
 
-kit::MinigameOptions Options() {
+kit::MinigameOptions Options(int stage) {
   const auto bin = [](int unit) { return std::string(kArt) + "bin|<frac=1/" + std::to_string(unit) + ">"; };
+  const int goal = stage == kSpokenStage ? kListenToMetal : stage == 1 ? kInstructions : kChooseBin;
   kit::MinigameOptions options{
-      .level = "Lvl_f01",
-      .title = "Moving Metal",
-      .goal = story::Paragraph(kInstructions),
-      .howToPlay = {{story::Paragraph(kMission), story::PointsPicture(75, 75)},
+      .level = stage == 1 ? std::string("Lvl_f01") : "Lvl_f01_" + std::to_string(stage),
+      .title = story::StageTitle("Moving Metal", stage),
+      .goal = story::Paragraph(goal),
+      .howToPlay = {{story::Paragraph(kMission), story::PointsPicture(PointsFor(true, stage), 75)},
                     {story::Paragraph(kHowToMove),
                      kit::PictureRow({"art/ui/left", std::string(kArt) + "magnet", "art/ui/right"})},
                     {story::Paragraph(kHowToGrab), kit::PictureRow({std::string(kArt) + "magnet", "art/ui/up",
@@ -224,12 +257,26 @@ kit::MinigameOptions Options() {
   for (int unit = 0; unit <= kLastBin - kFirstBin; ++unit) {
     options.theory.push_back({story::Paragraph(kFirstLesson + unit), Cards(unit)});
   }
+  if (stage != 1) {
+    options.howToPlay.push_back(
+        {story::Paragraph(goal),
+         stage == kSpokenStage ? kit::PictureRow({std::string("art/ui/speaker"), std::string(kArt) + "metal|3 / 12"})
+                               : kit::PictureRow({std::string(kArt) + "metal|<frac=3/12>", "art/ui/next", bin(4)})});
+  }
   return options;
 }
 
-void Build(Scene& scene) {
+void Build(Scene& scene, int stage) {
   scene.camera()->Add<TextReader>("Vodovadi/MovingMetal");
-  const auto game = kit::Minigame<LevelOneSettings_Vodovadi>(scene, Options());
+  const auto game = kit::Minigame<LevelOneSettings_Vodovadi>(scene, Options(stage));
+  game->stage = stage;
+  if (stage == kSpokenStage) {
+    game->voice = NewObject(scene, "Voice")->Add<GenericSpeechHandler>();
+    game->introClip = story::Paragraph(kThisMetalIs);
+    for (int card = kFirstCard; card < kFirstCard + kCardCount; ++card) {
+      game->metalNames.push_back(Split(SceneText(0, card), "\n").back());
+    }
+  }
   Yard(scene, game);
   kit::Vorby(scene, {31, kGroundTop}, 2.8f);
 
@@ -248,7 +295,11 @@ void Build(Scene& scene) {
   Controls(scene, game, crane);
 }
 
-const SceneEntry kScene("Levels/Vodovadi/MovingMetal/Stage1", Build);
+const SceneEntry kScene("Levels/Vodovadi/MovingMetal/Stage1", [](Scene& scene) { Build(scene, 1); });
+const SceneEntry kChoosingScene("Levels/Vodovadi/MovingMetal/Stage2",
+                                [](Scene& scene) { Build(scene, kChoosingStage); });
+const SceneEntry kBonusScene("Levels/Vodovadi/MovingMetal/Stage3", [](Scene& scene) { Build(scene, kBonusStage); });
+const SceneEntry kSpokenScene("Levels/Vodovadi/MovingMetal/Stage4", [](Scene& scene) { Build(scene, kSpokenStage); });
 
 }  // namespace
 }  // namespace vorby::vodovadi::moving_metal

@@ -54,7 +54,7 @@ class RefinerySettings : public GenericSettings {
   Ref<Label> question, typed;
   Ref<Keypad> keypad;
   /// The question's words before and after the number, and the language's decimal sign.
-  std::string questionLead = "What is", questionTail = "rounded to?", decimalSign = ".";
+  std::string questionLead = "What is", questionTail = "rounded to the nearest whole number?", decimalSign = ".";
   /// The belt's stripes, which run with it.
   std::vector<Ref<Object>> stripes;
   float stripeSpan = 20;

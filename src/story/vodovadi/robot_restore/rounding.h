@@ -15,11 +15,15 @@ struct Rounding {
   int answer() const;
 };
 
-/// From 1.15 to 99.49, so that the answer never reaches 100, which two wheels before the point cannot show.
+/// From 1.15 to 99.49, so that the answer never reaches 100, which two wheels before the point cannot show; its
+/// hundredths digit is never 0, so that it is never rounded already.
 Rounding NewRounding(RandomSource& random);
 
 /// Hundredths with exactly two decimals: "4.00", "45.70".
 std::string TwoDecimals(int hundredths);
+
+/// Hundredths with no needless places, as an answer is written: "57", "88.6", "4.05".
+std::string NoNeedlessPlaces(int hundredths);
 
 /// What the four wheels show, two before the point and two after, in hundredths: 0, 4, 5, 0 is 450.
 int WheelsValue(const int (&digits)[4]);

@@ -12,7 +12,8 @@ int SpacePercentages::hundredths() const { return RoundHalfEven(100.0 * top / bo
 
 SpacePercentages NewValue(RandomSource& random) {
   if (random.Between(0, 1) == 1) return {random.Between(1, 99), 100};
-  const int bottom = random.Between(2, 5);
+  // Halves, quarters, fifths and tenths: a cart's two decimals equal each of them, where a third has none.
+  const int bottom = random.Pick({2, 4, 5, 10});
   const int top = random.Between(1, bottom - 1);
   const int times = random.Between(1, 5);
   return {top * times, bottom * times};

@@ -20,8 +20,8 @@ struct SpacePercentages {
   int hundredths() const;
 };
 
-/// Half are percentages from 1% to 99%; the others fractions below one whole, such as 2/3, made up to 6/9 by a
-/// number from 1 to 5.
+/// Half are percentages from 1% to 99%; the others fractions below one whole of halves, quarters, fifths or tenths,
+/// such as 3/4, made up to 9/12 by a number from 1 to 5, so that a cart's decimal equals every value.
 SpacePercentages NewValue(RandomSource& random);
 std::vector<SpacePercentages> NewValues(RandomSource& random);
 

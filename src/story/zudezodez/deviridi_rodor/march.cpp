@@ -49,7 +49,7 @@ float LabelValue(float steps, bool kilometres) {
 }
 
 float Converted(float value, bool fromKilometres) {
-  return fromKilometres ? value / kKilometresPerMile : value * kKilometresPerMile;
+  return static_cast<float>(fromKilometres ? value / kKilometresPerMile : value * kKilometresPerMile);
 }
 
 int PointsFor(float counter, float label, bool labelInKilometres) {

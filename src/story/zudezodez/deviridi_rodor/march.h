@@ -10,7 +10,9 @@
 
 namespace vorby::zudezodez::deviridi_rodor {
 
-inline constexpr float kKilometresPerMile = 1.609f;
+/// A mile, exactly. The level teaches the rule of thumb "5 miles = 8 km", which lands within the half that scores
+/// for every distance that a label can read.
+inline constexpr double kKilometresPerMile = 1.609344;
 inline constexpr float kNearest = 1, kFarthest = 18;
 /// Two potatoes placed at the start, or brought in on the near ground, stand at least this far apart.
 inline constexpr float kSpacing = 1.6f;

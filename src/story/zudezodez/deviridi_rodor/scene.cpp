@@ -67,7 +67,7 @@ void AddControls(Scene& scene, Ref<RodorSettings> game) {
   const story::CounterUnit miles{.symbol = "mi.",
                                  .step = 0.1f,
                                  .maxSteps = kMostSteps,
-                                 .unitsPerValue = perKilometre * kKilometresPerMile,
+                                 .unitsPerValue = perKilometre * static_cast<float>(kKilometresPerMile),
                                  .decimals = 1,
                                  .colour = story::kKilometreText,
                                  .rock = story::kKilometreColour,

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/animation/tween.h"
+#include "engine/audio/output.h"
+#include "engine/audio/speech.h"
 #include "framework/effects/fades.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
@@ -81,6 +83,8 @@ void DRSettings::Start() {
     return self->Landed(shot, target);
   };
   SetupBuildings();
+  // The buildings' distances are only spoken there: with no sound the pupil is told why nothing is heard.
+  if (useAudio && (!audio::Audible() || !speech::Available())) SayNothingCanBeHeard(this);
 }
 
 void DRSettings::Fire() {
@@ -125,7 +129,11 @@ void DRSettings::PlaceBuilding(float distance, bool kilometres) {
   building->SetActive(true);
   building->metres = LabelMetres(distance);
   building->kilometres = kilometres;
-  building->label->text = LabelText(building->metres, kilometres);
+  building->label->text = useAudio ? "" : LabelText(building->metres, kilometres);
+  if (building->speaker) {
+    building->speaker->object()->SetActive(useAudio);
+    building->speaker->SetMessage(SpokenDistance(building->metres, kilometres));
+  }
   building->label->colour = kilometres ? story::kKilometreText : story::kMetreText;
   building->body->colour = kilometres ? story::kKilometreColour : story::kMetreColour;
   StartRoutine(PopIn(building));

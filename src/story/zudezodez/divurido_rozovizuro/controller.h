@@ -8,6 +8,7 @@
 #include "framework/kit/characters.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
+#include "framework/widgets/speech_handler.h"
 #include "story/common/catapult.h"
 
 namespace vorby::zudezodez::divurido_rozovizuro {
@@ -17,7 +18,9 @@ class Building : public Component {
  public:
   Ref<Sprite> body;
   Ref<Label> label;
-  Ref<Object> sign;      ///< what holds the label
+  Ref<Object> sign;  ///< what holds the label
+  /// In the spoken stage, where the label would be: says the distance instead.
+  Ref<GenericSpeechHandler> speaker;
   float signHeight = 0;  ///< of the lower of the two rows of signs
   int metres = 0;
   bool kilometres = false;
@@ -60,6 +63,8 @@ class DRSettings : public GenericSettings {
   float unitsPerStep = 1;  ///< scene units for 500 m
   int minBuildings = 3, maxBuildings = 7;
   int minVezlings = 1, maxVezlings = 4;
+  /// The buildings' distances are spoken, not written.
+  bool useAudio = false;
 
   void Start() override;
   /// The pupil's buttons.

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/numbers.h"
+#include "engine/core/strings.h"
+#include "story/common/spoken_number.h"
 
 namespace vorby::zudezodez::divurido_rozovizuro {
 namespace {
@@ -44,6 +46,15 @@ int LabelMetres(float distance) {
 
 std::string LabelText(int metres, bool kilometres) {
   return kilometres ? FloatText(metres / 1000.0) + "km" : std::to_string(metres) + "m";
+}
+
+std::string SpokenDistance(int metres, bool kilometres) {
+  const std::string whole = Join(story::SpokenNumberWords(kilometres ? metres / 1000 : metres), " ");
+  if (!kilometres) return whole + (metres == 1 ? " metre" : " metres");
+  // Labels are in whole hundreds of metres, so a tenth of a kilometre is the one decimal.
+  const int tenths = metres % 1000 / 100;
+  if (tenths == 0) return whole + (metres == 1000 ? " kilometre" : " kilometres");
+  return whole + " point " + Join(story::SpokenNumberWords(tenths), " ") + " kilometres";
 }
 
 Verdict Judge(int shotMetres, bool shotInKilometres, int targetMetres, bool targetInKilometres) {

@@ -29,6 +29,10 @@ int LabelMetres(float distance);
 /// "3km", "2.5km", "3100m".
 std::string LabelText(int metres, bool kilometres);
 
+/// A label read aloud, in the voice's English: "three kilometres", "two point five kilometres", "three thousand one
+/// hundred metres".
+std::string SpokenDistance(int metres, bool kilometres);
+
 /// How a shot set to `shotMetres` in one unit fares against a target labelled in the other or the same unit.
 enum class Verdict { Right, SameUnit, WrongDistance };
 Verdict Judge(int shotMetres, bool shotInKilometres, int targetMetres, bool targetInKilometres);

@@ -38,6 +38,10 @@ enum Text {
   kPressFire = 204,
   kUnitRule = 57,
 };
+/// The spoken stage's words, in a file of their own.
+constexpr int kSpokenStage = 2, kSpokenFile = 3, kListenGoal = 0, kListenHint = 1;
+/// Listening to each distance takes longer than reading it.
+constexpr float kSpokenSeconds = 360;
 
 /// A sign above a target, with its distance, on an object of its own that can be raised.
 Ref<Label> DistanceSign(Ref<Node> parent, float height) {
@@ -47,13 +51,17 @@ Ref<Label> DistanceSign(Ref<Node> parent, float height) {
   return label;
 }
 
-Ref<Building> BuildingKind(Scene& scene, const char* picture, float height) {
+Ref<Building> BuildingKind(Scene& scene, const char* picture, float height, bool spoken) {
   const auto building = NewObject(scene, "Building")->Add<Building>();
   building->body = AddSprite(building, std::string(kArt) + picture, {}, height);
   building->body->pivot = {0.5, 0};
   building->signHeight = height + 1.2f;
   building->label = DistanceSign(building, building->signHeight);
   building->sign = building->FindChild("Sign");
+  if (spoken) {
+    building->speaker = kit::ListenButton(building->sign, {0, 0, -0.05f});
+    building->speaker->SetName("Listen");
+  }
   // A post from the sign down behind the roof, long enough for either row of signs.
   constexpr float kPost = 2.6f;
   AddPanel(building->sign, {0, -kPost / 2, 0.05f}, {0.14f, kPost}, kShade, 0.07f);
@@ -116,29 +124,35 @@ void ConversionExample(Ref<Node> page) {
   AddLabel(page, SceneText(0, kUnitRule), {5, -2.2}, {.size = 8});
 }
 
-kit::MinigameOptions Options() {
-  return {
-      .level = "Lvl_c01",
-      .title = "Divurido Rozovizuro",
-      .goal = story::Paragraphs({kGoal, kBonus}),
+kit::MinigameOptions Options(bool spoken) {
+  kit::MinigameOptions options{
+      .level = spoken ? "Lvl_c01_2" : "Lvl_c01",
+      .title = story::StageTitle("Divurido Rozovizuro", spoken ? kSpokenStage : 1),
+      .goal = spoken ? SceneText(kSpokenFile, kListenGoal) : story::Paragraphs({kGoal, kBonus}),
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", kArt + std::string("house"),
                                                                   "art/zudezodez/common/catapult"})},
                     {story::Paragraphs({kConvertFirst, kFireToLaunch, kConvertedRight}), ConversionExample},
                     {story::Paragraph(kConvertTargets), story::PointsPicture(35, 20)}},
       .theory = {{SceneText(1, 0), story::Workings({"3km = 3000m", "0.5km = 500m"})},
                  {SceneText(1, 1), story::Workings({"2500m = 2.5km", "700m = 0.7km"})}},
-      .seconds = 300};
+      .seconds = spoken ? kSpokenSeconds : 300};
+  if (spoken) {
+    options.howToPlay.insert(options.howToPlay.begin() + 1,
+                             {SceneText(kSpokenFile, kListenGoal), kit::PictureRow({"art/ui/speaker", "→", "3000 m"})});
+  }
+  return options;
 }
 
-void Build(Scene& scene) {
+void Build(Scene& scene, bool spoken) {
   scene.camera()->Add<TextReader>("Zudezodez/CatapultConversion");
-  const auto game = kit::Minigame<DRSettings>(scene, Options());
+  const auto game = kit::Minigame<DRSettings>(scene, Options(spoken));
+  game->useAudio = spoken;
   AddScenery(scene);
   game->groundHeight = kGround;
   game->vezlingPath = kGround - 0.45f;
   game->unitsPerStep = kUnitsPerStep;
   game->street = NewObject(scene, "Street");
-  game->buildingKinds = {BuildingKind(scene, "house", 1.5f), BuildingKind(scene, "tower", 1.9f)};
+  game->buildingKinds = {BuildingKind(scene, "house", 1.5f, spoken), BuildingKind(scene, "tower", 1.9f, spoken)};
   const float origin = kCatapultX + OnagerRelease().x;
   game->vezling = VezlingKind(scene, origin + 1.5f * kUnitsPerStep, origin + kFarthest * kUnitsPerStep);
   game->vorby = kit::Vorby(scene, {1.3, kGround}, 2.6f);
@@ -154,13 +168,15 @@ void Build(Scene& scene) {
   const auto tut = game->tut = kit::Tutorial(scene);
   const Vec2 firstBuilding{origin + 6 * kUnitsPerStep, kGround + 0.7f};
   tut->AddStage(
-      {kit::Hint(tut, {17, 10.4}, story::Paragraph(kConvertBuilding)), kit::PointingHand(tut, firstBuilding)});
+      {kit::Hint(tut, {17, 10.4}, spoken ? SceneText(kSpokenFile, kListenHint) : story::Paragraph(kConvertBuilding)),
+       kit::PointingHand(tut, firstBuilding)});
   tut->AddStage({kit::Hint(tut, {17, 10.4}, story::Paragraph(kPressPlusMinus)), kit::PointingHand(tut, kPlusPlace)});
   tut->AddStage({kit::Hint(tut, {17, 10.4}, story::Paragraph(kPressFire)), kit::PointingHand(tut, kFirePlace)});
   tut->AddStage({});
 }
 
-const SceneEntry kScene("Levels/Zudezodez/DivuridoRozovizuro/Stage1", Build);
+const SceneEntry kScene("Levels/Zudezodez/DivuridoRozovizuro/Stage1", [](Scene& scene) { Build(scene, false); });
+const SceneEntry kSpokenScene("Levels/Zudezodez/DivuridoRozovizuro/Stage2", [](Scene& scene) { Build(scene, true); });
 
 }  // namespace
 }  // namespace vorby::zudezodez::divurido_rozovizuro

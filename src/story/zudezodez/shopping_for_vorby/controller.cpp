@@ -142,6 +142,10 @@ void ShopKeeper::TapProduct(Ref<ProductView> view) {
     tagOpen_[place] = true;
     tappedAt_[place] = -1;
     PlayEffect("pop", 0.4f);
+    if (voice) {
+      voice->SetMessage(SpokenPrice(products_[place]->pence));
+      voice->ReadMessage();
+    }
     AdvanceTutorial(kDragStage);
   } else {
     tappedAt_[place] = SceneTime();

@@ -12,6 +12,7 @@
 #include "framework/minigame/answer_boxes.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
+#include "framework/widgets/speech_handler.h"
 #include "story/zudezodez/shopping_for_vorby/shop.h"
 
 namespace vorby::zudezodez::shopping_for_vorby {
@@ -84,6 +85,8 @@ class ShopKeeper : public Component {
 
   Ref<Label> correct, closer, tryAgain;
   Ref<GennericTutorial> tut;
+  /// Says a price aloud as its tag opens, for a child who cannot read it yet.
+  Ref<GenericSpeechHandler> voice;
 
   static constexpr int kBuyPoints = 50, kWrongBuy = -5, kBestOffer = 60, kBestWordOffer = 50, kNearOffer = 5,
                        kRefusedOffer = -10;

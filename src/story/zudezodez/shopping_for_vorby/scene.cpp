@@ -384,6 +384,7 @@ void Build(Scene& scene) {
   keeper->tryAgain = message(kTryAgain, "Try again!");
   game->controls = {controls};
 
+  keeper->voice = NewObject(scene, "Voice")->Add<GenericSpeechHandler>();
   const auto tut = keeper->tut = kit::Tutorial(scene);
   const auto hint = [&](int paragraph, Rect area) { return story::FittedHint(tut, area, story::Paragraph(paragraph)); };
   // The later steps say on their own pages what to do.

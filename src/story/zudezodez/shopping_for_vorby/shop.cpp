@@ -1,5 +1,8 @@
 #include "story/zudezodez/shopping_for_vorby/shop.h"
 
+#include "engine/core/strings.h"
+#include "story/common/spoken_number.h"
+
 #include <fmt/format.h>
 #include <algorithm>
 
@@ -95,6 +98,14 @@ std::string Pounds(int pence, bool shortForm) {
 
 std::string CoinLabel(int pence) {
   return pence >= kPence ? fmt::format("£{}", pence / kPence) : fmt::format("{}p", pence);
+}
+
+std::string SpokenPrice(int pence) {
+  const int pounds = pence / kPence, rest = pence % kPence;
+  const std::string poundWords = Join(story::SpokenNumberWords(pounds), " ") + (pounds == 1 ? " pound" : " pounds");
+  const std::string penceWords = Join(story::SpokenNumberWords(rest), " ") + " pence";
+  if (rest == 0) return poundWords;
+  return pounds == 0 ? penceWords : poundWords + " " + penceWords;
 }
 
 std::string PriceInWords(int pence, const MoneyWords& words, std::string_view separator) {

@@ -59,6 +59,8 @@ inline constexpr int kHandfuls = 3;
 std::string Pounds(int pence, bool shortForm = false);
 /// "1p", "50p", "£1", "£2".
 std::string CoinLabel(int pence);
+/// A price read aloud, in the voice's English: "three pounds forty-five pence", "one pound", "fifty pence".
+std::string SpokenPrice(int pence);
 
 /// The words of the level's table that amounts are written in, in the pupil's language.
 struct MoneyWords {

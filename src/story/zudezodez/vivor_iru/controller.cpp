@@ -2,10 +2,18 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "engine/audio/output.h"
+#include "engine/audio/speech.h"
+#include "engine/core/strings.h"
 #include "engine/input/pointer.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/characters.h"
+#include "framework/kit/palette.h"
 #include "framework/widgets/speech_handler.h"
+#include "story/common/spoken_number.h"
+#include "story/zudezodez/vivor_iru/villa.h"
 #include "texts/text_reader.h"
 
 namespace vorby::zudezodez::vivor_iru {
@@ -23,16 +31,31 @@ constexpr int kStepTries = 7;
 constexpr float kBeforeNextRound = 0.8f;
 /// The paragraph before the first pen's question.
 constexpr int kPenQuestions = 119;
+/// The paragraph of the word for 0, after which come those for 1 to 99.
+constexpr int kNumberWords = 133;
+/// How long an answer box shows whether it was right, and stays shut after a right one.
+constexpr float kFeedbackSeconds = 1;
+constexpr Colour kBoxColour = kit::kAttention;
+
+/// "twelve squares", "one square", in the pupil's language.
+std::string AreaInWords(int area) {
+  return Lower(SceneText(0, kNumberWords + area) + " " + CountedNoun(area, kSquareForms));
+}
+
+/// What a listening box says: "The area is twelve squares.", in the voice's own English.
+std::string SpokenArea(int area) {
+  return fmt::format("The area is {} {}.", Join(story::SpokenNumberWords(area), " "), area == 1 ? "square" : "squares");
+}
 
 /// The stages of the first steps: build, see the pens coloured; then nothing, once the panel asks for an area.
 enum Stage { kBuildStage, kPenStage, kDoneStage };
+
+}  // namespace
 
 bool Playing() {
   const Ref<GenericSettings> game = GenericSettings::Current();
   return game && game->playing();
 }
-
-}  // namespace
 
 // The cells.
 
@@ -153,7 +176,7 @@ void Tile_Lions::ReturnToStart() {
 }
 
 void Tile_Lions::OnPress() {
-  if (!Playing() || !map->lionPart || (limited && amount <= 0)) return;
+  if (!Playing() || (map && !map->lionPart) || (limited && amount <= 0)) return;
   held_ = true;
   PlayEffect("pick-up", 0.5f);
 }
@@ -168,6 +191,7 @@ void Tile_Lions::OnRelease() {
   if (!held_) return;
   const Vec3 pointer = PointerAt(this);
   ReturnToStart();
+  if (part2) return part2->Drop(pointer);
   map->Drop(this, pointer);
 }
 
@@ -371,18 +395,50 @@ void Map_Lions::Setup() {
 
 // The questions.
 
+void ShowSquares(Ref<Label> unit, Ref<Label> typed) {
+  if (!unit) return;
+  unit->text =
+      typed->text.empty() ? SceneText(0, kSquareForms.plural) : CountedNoun(std::stoi(typed->text), kSquareForms);
+}
+
 void AnswerPart_Lions::SetupAnswer(int are, int maxAnswers) {
   ++currentQuestion_;
   area_ = are;
   numberOfQuestions_ = maxAnswers;
   map->inventory->SetActive(false);
   answerBox->SetActive(true);
+  // Every stage names the pen, so that the pupil knows which one to count.
   question->text = SceneText(0, kPenQuestions + currentQuestion_);
-  display->text.clear();
-  ShowUnit();
-  keypad->accepting = true;
+  typing->SetActive(stage == Stage::Stage1);
+  if (stage == Stage::Stage1) {
+    display->text.clear();
+    ShowUnit();
+    keypad->accepting = true;
+  } else {
+    FillBoxes();
+  }
+  // The listening boxes say their areas only aloud: with no sound the pupil is told why nothing is heard.
+  if (stage == Stage::Stage3 && (!audio::Audible() || !speech::Available())) SayNothingCanBeHeard(this);
   map->Advance(kDoneStage);
 }
+
+void AnswerPart_Lions::FillBoxes() {
+  const std::vector<int> areas = BoxAreas(area_, static_cast<int>(answerBoxes.size()), Random());
+  for (size_t i = 0; i < answerBoxes.size(); ++i) {
+    AnswerBox_Lions& box = answerBoxes[i];
+    box.numberValue = areas[i];
+    box.box->SetColour(kBoxColour);
+    box.box->SetPressable(true);
+    if (stage == Stage::Stage2) {
+      box.box->SetText(AreaInWords(box.numberValue));
+    } else {
+      box.box->SetText("?");
+      box.listen->SetMessage(SpokenArea(box.numberValue));
+    }
+  }
+}
+
+int AnswerPart_Lions::RandomNumberFromArea() const { return vivor_iru::RandomNumberFromArea(area_, Random()); }
 
 void AnswerPart_Lions::InputAnswerNumber() {
   if (waiting_ || display->text.empty() || !Playing()) return;
@@ -404,13 +460,38 @@ void AnswerPart_Lions::InputAnswerNumber() {
   NextQuestion();
 }
 
-void AnswerPart_Lions::ShowUnit() {
-  if (!unit) return;
-  unit->text =
-      display->text.empty() ? SceneText(0, kSquareForms.plural) : CountedNoun(std::stoi(display->text), kSquareForms);
+void AnswerPart_Lions::InputAnswerStage2(int box) {
+  if (waiting_ || !Playing()) return;
+  const Ref<GenericSettings> game = GenericSettings::Current();
+  const Ref<Lion> lion = map->lions[currentQuestion_ - 1];
+  const bool right = answerBoxes[box].numberValue == area_;
+  game->GiveFeedback(lion->position(), right);
+  game->NewChallenge(right);
+  StartRoutine(ShowFeedback(answerBoxes[box].box, right));
+  if (!right) return game->IncreaseScore(kWrongBoxPoints);
+  game->IncreaseScore(scoreIncrease);
+  if (vorby) vorby->Play(kit::Move::Cheer);
+  StartRoutine(DelayNextQuestion());
+}
+
+Routine AnswerPart_Lions::ShowFeedback(Ref<GenericMenus> box, bool right) {
+  box->SetColour(right ? kit::kGo : kit::kStop);
+  co_await Seconds(kFeedbackSeconds);
+  if (box) box->SetColour(kBoxColour);
+}
+
+Routine AnswerPart_Lions::DelayNextQuestion() {
+  waiting_ = true;
+  for (AnswerBox_Lions& box : answerBoxes) box.box->SetPressable(false);
+  co_await Seconds(kFeedbackSeconds);
+  for (AnswerBox_Lions& box : answerBoxes) box.box->SetPressable(true);
+  co_await NextFrame();
+  waiting_ = false;
+  NextQuestion();
 }
 
 void AnswerPart_Lions::NextQuestion() {
+  if (stage == Stage::Stage1) display->text.clear();
   if (currentQuestion_ < numberOfQuestions_) {
     return SetupAnswer(map->lions[currentQuestion_]->area, numberOfQuestions_);
   }

@@ -11,13 +11,16 @@
 #include "framework/kit/characters.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
+#include "framework/widgets/generic_menus.h"
 #include "framework/widgets/keypad.h"
+#include "framework/widgets/speech_handler.h"
 #include "story/zudezodez/vivor_iru/pens.h"
 #include "texts/plural.h"
 
 namespace vorby::zudezodez::vivor_iru {
 
 class Map_Lions;
+class Part2_Lions;
 class Tile_Lions;
 
 /// One cell of the field: what stands on it, how its wall is drawn, and its pen's floor once counted.
@@ -61,7 +64,9 @@ class Tile_Lions : public Component {
   bool limited = false;
   float amount = 3, max = 9;
   Ref<Label> amountNumber;
+  /// Where it is dropped: on the pens' field, or on the villa's plan.
   Ref<Map_Lions> map;
+  Ref<Part2_Lions> part2;
   Ref<Sprite> look;
   Vec3 defaultLocation;
 
@@ -154,29 +159,51 @@ class Map_Lions : public Component {
   int tutorialStage_ = 0;
 };
 
-/// The questions on the pens' areas, typed on the keypad.
 /// The words for a square that follow a number in the lions' table.
-inline constexpr NounForms kSquareForms{.singular = 126, .plural = 127, .more = 240};
+inline constexpr NounForms kSquareForms{.singular = 126, .plural = 127, .more = 260};
+/// "1 square", "7 squares" beside a typed number: an empty box is followed by the plural.
+void ShowSquares(Ref<Label> unit, Ref<Label> typed);
 
+/// A box that stands for one area: in words, or as "?" with a button that says its area aloud.
+struct AnswerBox_Lions {
+  Ref<GenericMenus> box;
+  Ref<GenericSpeechHandler> listen;
+  int numberValue = 0;
+};
+
+/// The questions on the pens' areas: typed on the keypad, or picked from answer boxes.
 class AnswerPart_Lions : public Component {
  public:
+  /// How the pupil answers: `Stage1` types it; `Stage2` picks the box that gives it in words; `Stage3` listens to the
+  /// boxes and picks the one that says it.
+  enum class Stage { Stage1, Stage2, Stage3 };
+  Stage stage = Stage::Stage1;
   Ref<Map_Lions> map;
   Ref<Object> answerBox;  ///< the panel
   Ref<Label> question, display;
-  Ref<Label> unit;  ///< the word for squares beside the typed number, in the form that follows it
+  Ref<Object> typing;  ///< the answer, its unit and the keypad
+  Ref<Label> unit;     ///< the word for squares beside the typed number, in the form that follows it
   Ref<Keypad> keypad;
+  std::vector<AnswerBox_Lions> answerBoxes;
   Ref<kit::Character> vorby;  ///< cheers each right area
   int scoreIncrease = 30;
-  static constexpr int kWrongPoints = -5;
+  static constexpr int kWrongPoints = -5, kWrongBoxPoints = -30;
   static constexpr int kLongest = 5;
+  /// How far a wrong box's area may lie from the right one.
+  static constexpr int kFurthestWrong = 14;
 
   void SetupAnswer(int are, int maxAnswers);
   void InputAnswerNumber();
-  /// "1 square", "7 squares": an empty box is followed by the plural.
-  void ShowUnit();
+  void InputAnswerStage2(int box);
+  void ShowUnit() { ShowSquares(unit, display); }
+  /// A wrong area near the right one, never below 1.
+  int RandomNumberFromArea() const;
 
  private:
   void NextQuestion();
+  void FillBoxes();
+  Routine DelayNextQuestion();
+  Routine ShowFeedback(Ref<GenericMenus> box, bool right);
   int area_ = 0, numberOfQuestions_ = 0, currentQuestion_ = 0;
   bool waiting_ = false;
 };

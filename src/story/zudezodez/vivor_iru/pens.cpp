@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+
 namespace vorby::zudezodez::vivor_iru {
 namespace {
 
@@ -107,5 +109,79 @@ std::optional<Cell> StepFromSpeaker(const Field& field, Cell lion) {
 }
 
 int PointsForArea(int area, int scoreIncrease) { return scoreIncrease + area / 4; }
+
+int RandomNumberFromArea(int area, RandomSource& random) {
+  constexpr int kFurthest = 14;
+  while (true) {
+    const int d = random.Between(1, kFurthest);
+    const int wrong = random.Chance() ? area - d : area + d;
+    if (wrong >= 1) return wrong;
+  }
+}
+
+std::vector<int> BoxAreas(int area, int boxes, RandomSource& random) {
+  std::vector<int> areas{area};
+  while (std::ssize(areas) < boxes) {
+    const int wrong = RandomNumberFromArea(area, random);
+    if (std::find(areas.begin(), areas.end(), wrong) == areas.end()) areas.push_back(wrong);
+  }
+  random.Shuffle(areas);
+  return areas;
+}
+
+bool InsideVilla(Cell cell) { return cell.row >= 0 && cell.row < kVillaSide && cell.col >= 0 && cell.col < kVillaSide; }
+
+std::vector<Cell> Villa(int minArea, int maxArea, RandomSource& random) {
+  constexpr Cell kFirst{3, 3};
+  constexpr int kTries = 16;
+  while (true) {
+    const int area = random.Between(minArea, maxArea - 1);
+    std::vector<Cell> villa{kFirst};
+    Cell last = kFirst;
+    bool hemmedIn = false;
+    while (std::ssize(villa) < area && !hemmedIn) {
+      hemmedIn = true;
+      for (int i = 0; i < kTries; ++i) {
+        const bool alongColumn = random.Chance();
+        const int sign = random.Chance() ? 1 : -1;
+        const Cell to = alongColumn ? Cell{last.row + sign, last.col} : Cell{last.row, last.col + sign};
+        if (!InsideVilla(to) || std::find(villa.begin(), villa.end(), to) != villa.end()) continue;
+        villa.push_back(last = to);
+        hemmedIn = false;
+        break;
+      }
+    }
+    if (!hemmedIn) return villa;
+    log::Debug("I'm out");
+  }
+}
+
+int PlanArea(const std::vector<Cell>& placed, Cell first) {
+  if (std::find(placed.begin(), placed.end(), first) == placed.end()) return 0;
+  std::vector<Cell> joined{first};
+  for (size_t i = 0; i < joined.size(); ++i) {
+    for (const Cell step : kSteps) {
+      const Cell next{joined[i].row + step.row, joined[i].col + step.col};
+      if (std::find(placed.begin(), placed.end(), next) != placed.end() &&
+          std::find(joined.begin(), joined.end(), next) == joined.end())
+        joined.push_back(next);
+    }
+  }
+  return static_cast<int>(joined.size());
+}
+
+int AreaToMake(int villaArea, int maxAreaToMake, RandomSource& random) {
+  constexpr int kSmallest = 3;
+  while (true) {
+    const int area = random.Between(kSmallest, maxAreaToMake - 1);
+    if (area != villaArea) return area;
+  }
+}
+
+int LionsForScore(int score, bool firstTime) {
+  constexpr int kUsual = 3;
+  if (firstTime || (score > -100 && score < 100)) return kUsual;
+  return score / 100 + 2;
+}
 
 }  // namespace vorby::zudezodez::vivor_iru

@@ -48,4 +48,25 @@ std::optional<Cell> StepFromSpeaker(const Field& field, Cell lion);
 /// Points for a pen's area typed right.
 int PointsForArea(int area, int scoreIncrease);
 
+/// A wrong area 1 to 14 squares from the right one, either way, never below 1.
+int RandomNumberFromArea(int area, RandomSource& random);
+/// The areas of the answer boxes: the right one and `boxes` - 1 wrong ones, all different, in a random order.
+std::vector<int> BoxAreas(int area, int boxes, RandomSource& random);
+
+// The Roman villa and its plan, on a grid of 6 by 6 squares.
+
+inline constexpr int kVillaSide = 6;
+bool InsideVilla(Cell cell);
+
+/// A villa of `area` squares joined side to side, grown one random step at a time from the square (3, 3). Where the
+/// walk is hemmed in it starts again with an area drawn anew from `minArea` to `maxArea` - 1, as `area` was.
+std::vector<Cell> Villa(int minArea, int maxArea, RandomSource& random);
+/// The squares of a plan joined side to side to its first square, that square included; those placed apart do not
+/// count.
+int PlanArea(const std::vector<Cell>& placed, Cell first);
+/// The area that a plan is asked to have: 3 to `maxAreaToMake` - 1, never the villa's.
+int AreaToMake(int villaArea, int maxAreaToMake, RandomSource& random);
+/// How many lions roam the plan: 3 near a score of 0, else one more for each hundred, from 300 or -300 on.
+int LionsForScore(int score, bool firstTime);
+
 }  // namespace vorby::zudezodez::vivor_iru

@@ -197,7 +197,7 @@ std::function<void(Ref<Node>)> HourLater(int from) {
       ClockFace(page, {x, 0.3f, 0}, 1.8f, hour);
       AddLabel(page, TimeText(hour), {x, -2.6f}, {.size = 7});
     }
-    AddLabel(page, "+1 " + SceneText(0, kHoursWord), {0, 0.2f}, {.size = 7});
+    AddLabel(page, "+" + HoursText(1, [](int paragraph) { return SceneText(0, paragraph); }), {0, 0.2f}, {.size = 7});
   };
 }
 

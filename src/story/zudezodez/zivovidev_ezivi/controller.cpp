@@ -321,12 +321,15 @@ void DefuseKit::SetupAnswer(Ref<Bomb> bomb, Entry entry) {
   format->text = twelve ? twelveHourWord : twentyFourHourWord;
   ShowEntry();
   ShowPeriod();
+  if (stage == 2) answer_ = FaceReading(bomb->time);
+  if (stage > 1) SetupStageKit(true);
   if (tutorial) tutorial->ChangeStage(1);
 }
 
 void DefuseKit::SetupAnswerDigital(Ref<Bomb> bomb) {
   bomb_ = bomb;
-  hourAnswer_ = DialHour(bomb->time.hour);
+  // In stage 2 the answer keeps its 24-hour hour: the face picked stands for the digits shown.
+  hourAnswer_ = stage == 2 ? bomb->time.hour : DialHour(bomb->time.hour);
   minuteAnswer_ = bomb->time.minute;
   answer_ = fmt::format("{:02}:{:02}", hourAnswer_, minuteAnswer_);
   yourHour_ = kHours;
@@ -334,7 +337,65 @@ void DefuseKit::SetupAnswerDigital(Ref<Bomb> bomb) {
   digitsPanel->SetActive(false);
   handsPanel->SetActive(true);
   ShowHands(false);
+  if (stage > 1) SetupStageKit(false);
   if (tutorial) tutorial->ChangeStage(1);
+}
+
+void DefuseKit::SetupStageKit(bool analogue) {
+  const ClockTime time = bomb_->time;
+  digitsPanel->SetActive(false);
+  handsPanel->SetActive(false);
+  (stage == 2 ? stage2Kit : stage3Kit)->SetActive(true);
+  if (stage == 2) {
+    // The right time and two that a child might take for it, each different on a face.
+    std::vector<ClockTime> times{time};
+    while (times.size() < choices.size()) {
+      const ClockTime miss = NearMiss(time, true, Random());
+      if (std::none_of(times.begin(), times.end(), [&](ClockTime t) { return SameOnAFace(t, miss); }))
+        times.push_back(miss);
+    }
+    Random().Shuffle(times);
+    for (size_t i = 0; i < choices.size(); ++i) {
+      choiceAnswers_[i] = analogue ? FaceReading(times[i]) : TwentyFourHourAnswer(times[i]);
+      choices[i]->SetActive(analogue);
+      choices[i]->SetText(choiceAnswers_[i]);
+      faceChoices[i]->SetActive(!analogue);
+      if (!analogue) {
+        const Ref<Object> face = faceChoices[i]->FindChild("Face");
+        face->DestroyChildren();
+        topics::DrawFigure(face, topics::pictures::AnalogueClock(times[i].hour, times[i].minute), faceArea);
+      }
+    }
+    return;
+  }
+  // Stage 3: the time the other way round, half the time right.
+  shownIsRight_ = Random().Chance();
+  const ClockTime shown = shownIsRight_ ? time : NearMiss(time, false, Random());
+  shownDigits->SetActive(analogue);
+  shownTime->text = TwentyFourHourAnswer(shown);
+  shownFace->SetActive(!analogue);
+  if (!analogue) {
+    const bool pm = shown.hour >= 12;
+    shownSun->SetActive(!pm);
+    shownMoon->SetActive(pm);
+    const Ref<Object> face = shownFace->FindChild("Face");
+    face->DestroyChildren();
+    topics::DrawFigure(face, topics::pictures::AnalogueClock(shown.hour, shown.minute), faceArea);
+  }
+}
+
+void DefuseKit::Choose(int choice) { DefuseStage2(choiceAnswers_.at(choice)); }
+
+void DefuseKit::Judge(bool same) { DefuseStage3(same == shownIsRight_); }
+
+void DefuseKit::DefuseStage2(const std::string& input) {
+  if (!bomb_ || kicking_) return;
+  Check(input == answer_);
+}
+
+void DefuseKit::DefuseStage3(bool correctAnswer) {
+  if (!bomb_ || kicking_) return;
+  Check(correctAnswer);
 }
 
 void DefuseKit::ShowEntry() {
@@ -449,7 +510,8 @@ Routine DefuseKit::KickingAnimation(Ref<Bomb> bomb) {
 int DefuseKit::NextPosition() const { return kDigitPositions[typed_ % std::size(kDigitPositions)]; }
 
 void DefuseKit::Update() {
-  if (!bomb_ || kicking_ || !Game() || !Game()->playing()) return;
+  // The later stages' kits are tapped; the digits and hands take keys.
+  if (!bomb_ || kicking_ || !Game() || !Game()->playing() || stage > 1) return;
   if (handsPanel->activeSelf()) {
     if (input::KeyPressed("return")) DefuseAnalogueAnswer();
     return;

@@ -190,6 +190,27 @@ class DefuseKit : public Component {
   /// Points for a bomb defused, and lost for a wrong time.
   int rightPoints = 75, wrongPoints = 50;
 
+  // The later stages' kits, in place of the digits and the hands.
+  /// 2: the same time is picked from three, as digits for a clock face or as faces for digits; 3: the pupil says
+  /// whether a time shown beside the bomb, the other way round, is the bomb's.
+  int stage = 1;
+  Ref<Object> stage2Kit, stage3Kit;
+  std::array<Ref<GenericMenus>, 3> choices;  ///< digits to pick
+  std::array<Ref<Object>, 3> faceChoices;    ///< faces to pick, each a button
+  Rect faceArea;                             ///< of each face, within its button
+  Ref<Object> shownDigits;                   ///< stage 3, beside a clock face
+  Ref<Label> shownTime;
+  Ref<Object> shownFace, shownSun, shownMoon;  ///< stage 3, beside digits
+
+  /// The time picked, in the form of the answer.
+  void DefuseStage2(const std::string& input);
+  /// The stage-3 kit's verdict.
+  void DefuseStage3(bool correctAnswer);
+  /// A tap on one of the stage-2 choices.
+  void Choose(int choice);
+  /// Stage 3's tick or cross: the time shown is the bomb's, or it is not.
+  void Judge(bool same);
+
   /// An analogue bomb, answered with digits.
   void SetupAnswer(Ref<Bomb> bomb, Entry entry);
   /// A digital bomb, answered with the hands; they start at 12:00.
@@ -222,6 +243,10 @@ class DefuseKit : public Component {
   void ShowHands(bool settle);
   void Check(bool right);
   Routine KickingAnimation(Ref<Bomb> bomb);
+  /// Fills the stage kit for the bomb's time; `analogue` when the bomb shows a clock face.
+  void SetupStageKit(bool analogue);
+  std::array<std::string, 3> choiceAnswers_;
+  bool shownIsRight_ = false;
 
   Ref<Bomb> bomb_;
   Entry entry_ = Entry::TwelveHour;

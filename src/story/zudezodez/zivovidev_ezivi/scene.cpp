@@ -57,7 +57,16 @@ enum Text {
   kTwelveHourWord,
   kConversionRule,
 };
-enum OwnText { kHourWord, kMinutesWord, kMiddayRule };
+enum OwnText {
+  kHourWord,
+  kMinutesWord,
+  kMiddayRule,
+  kDigitsWord,
+  kWhichIsTheSame,
+  kIsItTheSame,
+  kPickGoal,
+  kJudgeGoal
+};
 constexpr int kOwn = 2;
 
 /// A trigger that things meet, which the pointer passes through.
@@ -258,7 +267,56 @@ void AddHandEntry(Ref<Node> panel, Ref<DefuseKit> kit) {
       ->OnTap(kit, &DefuseKit::DefuseAnalogueAnswer);
 }
 
-Ref<Clock> AddDefusing(Scene& scene, Ref<Runner> vorby) {
+constexpr Vec2 kKitCentre{21.5f, 10.4f};
+constexpr float kChoicePitch = 4.7f;
+constexpr Vec2 kFaceSize{3.9f, 3.9f}, kShownFaceSize{5.4f, 5.4f};
+
+/// A clock face that can be drawn anew, with the sun or the moon beside it when `daylight`.
+Ref<Object> FaceHolder(Ref<Node> parent, std::string name, Vec3 at) {
+  const Ref<Object> holder = NewObject(parent, std::move(name), at);
+  NewObject(holder, "Face");
+  return holder;
+}
+
+/// Stage 2: three times to pick from, as digits for a clock face or as faces for digits.
+void AddPickKit(Ref<Node> panel, Ref<DefuseKit> kit) {
+  const Ref<Object> entry = kit->stage2Kit = NewObject(panel, "PickKit", {kKitCentre, 0});
+  AddLabel(entry, Own(kWhichIsTheSame), {0, 3.9f}, {.size = 7, .box = {14, 1.2f}, .name = "KitQuestion"});
+  kit->faceArea = Rect::Around({}, kFaceSize);
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 at{kChoicePitch * static_cast<float>(i - 1), -0.3f, 0};
+    kit->choices[i] = kit::Button(entry, at, "00:00",
+                                  {.size = {4.3f, 2.4f}, .fontSize = 12, .name = "Choice" + std::to_string(i + 1)});
+    kit->choices[i]->OnTap(kit, &DefuseKit::Choose, i);
+    const Ref<Object> face = kit->faceChoices[i] = FaceHolder(entry, "FaceChoice" + std::to_string(i + 1), at);
+    AddPanel(face, {0, 0, 0.05f}, kFaceSize + Vec2{0.5f, 0.5f}, kit::kCalm, 0.6f);
+    kit::MakeTappable(face, kFaceSize + Vec2{0.5f, 0.5f})->OnTap(kit, &DefuseKit::Choose, i);
+  }
+  entry->SetActive(false);
+}
+
+/// Stage 3: a time beside the bomb's, the other way round, and a tick and a cross for the same time or not.
+void AddJudgeKit(Ref<Node> panel, Ref<DefuseKit> kit) {
+  const Ref<Object> entry = kit->stage3Kit = NewObject(panel, "JudgeKit", {kKitCentre, 0});
+  AddLabel(entry, Own(kIsItTheSame), {0, 3.9f}, {.size = 7, .box = {14, 1.2f}, .name = "KitQuestion"});
+  kit->shownDigits = NewObject(entry, "ShownDigits", {-2.6f, -0.3f, 0});
+  AddPanel(kit->shownDigits, {}, {7.4f, 4.2f}, kit::kSpaceDark, 0.5f);
+  kit->shownTime =
+      AddLabel(kit->shownDigits, "00:00", {0, 0, -0.01f}, {.size = 22, .colour = kit::kGo, .name = "ShownTime"});
+  kit->faceArea = Rect::Around({}, kShownFaceSize);
+  kit->shownFace = FaceHolder(entry, "ShownFace", {-4, -0.3f, 0});
+  kit->shownSun = NewObject(kit->shownFace, "Sun", {3.7f, 1.8f, 0});
+  AddOval(kit->shownSun, {}, {1.9f, 1.9f}, kit::kCalm);
+  AddSprite(kit->shownSun, "art/scenery/sun", {0, 0, -0.01f}, 1.5f);
+  kit->shownMoon = NewObject(kit->shownFace, "Moon", {3.7f, 1.8f, 0});
+  AddOval(kit->shownMoon, {}, {1.9f, 1.9f}, kit::kSpaceDark);
+  AddSprite(kit->shownMoon, "art/scenery/moon", {0, 0, -0.01f}, 1.3f);
+  kit::IconButton(entry, {4.3f, 1, 0}, "Same", "tick", kit::kGo, 2.4f)->OnTap(kit, &DefuseKit::Judge, true);
+  kit::IconButton(entry, {4.3f, -1.9f, 0}, "NotSame", "cross", kit::kStop, 2.4f)->OnTap(kit, &DefuseKit::Judge, false);
+  entry->SetActive(false);
+}
+
+Ref<Clock> AddDefusing(Scene& scene, Ref<Runner> vorby, int stage) {
   const Ref<Object> panel = NewObject(scene, "Defusing");
   panel->SetLayer(Layer::Hud);
   kit::Card(panel, {16, 10.4}, {30, 9.8});
@@ -288,6 +346,9 @@ Ref<Clock> AddDefusing(Scene& scene, Ref<Runner> vorby) {
 
   AddDigitEntry(panel, kit);
   AddHandEntry(panel, kit);
+  kit->stage = stage;
+  if (stage == 2) AddPickKit(panel, kit);
+  if (stage == 3) AddJudgeKit(panel, kit);
   vorby->clock = clock;
   return clock;
 }
@@ -297,11 +358,11 @@ std::function<void(Ref<Node>)> TimeOnTheClock(int hour, int minute, std::string 
   return story::WorkedFigure(topics::pictures::AnalogueClock(hour, minute), std::move(working));
 }
 
-kit::MinigameOptions Options() {
-  return {
-      .level = "Lvl_c02",
-      .title = "Zivovidev Ezivi",
-      .goal = story::Paragraphs({kShortGoal, kConvert}),
+kit::MinigameOptions Options(int stage) {
+  kit::MinigameOptions options{
+      .level = stage == 1 ? std::string("Lvl_c02") : "Lvl_c02_" + std::to_string(stage),
+      .title = story::StageTitle("Zivovidev Ezivi", stage),
+      .goal = stage == 1 ? story::Paragraphs({kShortGoal, kConvert}) : Own(stage == 2 ? kPickGoal : kJudgeGoal),
       .howToPlay = {{story::Paragraph(kMission),
                      kit::PictureRow({"art/characters/vorby", "art/characters/vezizodav", std::string(kArt) + "bomb"})},
                     {story::Paragraphs({kTouchToDefuse, kConvert}), TimeOnTheClock(19, 45, "07:45 PM = 19:45")},
@@ -316,6 +377,14 @@ kit::MinigameOptions Options() {
                  {story::Paragraph(kConversionRule) + "\n" + Own(kMiddayRule),
                   story::Workings({"7:45 p.m. = 19:45", "12:10 p.m. = 12:10", "12:10 a.m. = 00:10"})}},
       .seconds = 300};
+  if (stage > 1) {
+    // The later stages pick or judge a time in place of setting digits and hands.
+    options.howToPlay.erase(options.howToPlay.begin() + 2, options.howToPlay.begin() + 4);
+    options.howToPlay.insert(options.howToPlay.begin() + 1,
+                             {Own(stage == 2 ? kPickGoal : kJudgeGoal),
+                              stage == 2 ? TimeOnTheClock(7, 45, "07:45") : TimeOnTheClock(19, 45, "19:45 ?")});
+  }
+  return options;
 }
 
 void AddControls(Scene& scene, Ref<GenericSettings> game, Ref<Runner> vorby) {
@@ -339,9 +408,9 @@ Ref<GennericTutorial> AddHints(Scene& scene) {
   return tutorial;
 }
 
-void Build(Scene& scene) {
+void Build(Scene& scene, int stage) {
   scene.camera()->Add<TextReader>("Zudezodez/Bombs");
-  const auto game = kit::Minigame<GenericSettings>(scene, Options());
+  const auto game = kit::Minigame<GenericSettings>(scene, Options(stage));
   kit::Lives(game->topBar, kLives);
   AddScenery(scene);
   const Ref<BombRoad> road = AddRoad(scene);
@@ -349,11 +418,13 @@ void Build(Scene& scene) {
   const Ref<Runner> vorby = road->vorby = AddVorby(scene);
   AddVezizodav(scene, vorby, road, bomb);
   AddControls(scene, game, vorby);
-  const Ref<Clock> clock = AddDefusing(scene, vorby);
+  const Ref<Clock> clock = AddDefusing(scene, vorby, stage);
   clock->kit->tutorial = AddHints(scene);
 }
 
-const SceneEntry kScene("Levels/Zudezodez/ZivovidevEzivi/Stage1", Build);
+const SceneEntry kScene("Levels/Zudezodez/ZivovidevEzivi/Stage1", [](Scene& scene) { Build(scene, 1); });
+const SceneEntry kPickScene("Levels/Zudezodez/ZivovidevEzivi/Stage2", [](Scene& scene) { Build(scene, 2); });
+const SceneEntry kJudgeScene("Levels/Zudezodez/ZivovidevEzivi/Stage3", [](Scene& scene) { Build(scene, 3); });
 
 }  // namespace
 }  // namespace vorby::zudezodez::zivovidev_ezivi

@@ -100,4 +100,22 @@ int NearestMark(float angle, int entries) {
   return mark % entries;
 }
 
+std::string FaceReading(ClockTime time) { return TwelveHourAnswer(time).substr(0, 5); }
+
+bool SameOnAFace(ClockTime a, ClockTime b) { return a.hour % 12 == b.hour % 12 && a.minute == b.minute; }
+
+ClockTime NearMiss(ClockTime time, bool sameHalf, RandomSource& random) {
+  constexpr int kHalfDay = 12, kDay = 24, kHour = 60;
+  const int kind = random.Between(0, sameHalf ? 1 : 2);
+  if (kind == 2) return {(time.hour + kHalfDay) % kDay, time.minute};
+  if (kind == 1) {
+    const int minutes = random.Pick({-15, -5, 5, 15});
+    return {time.hour, (time.minute + minutes + kHour) % kHour};
+  }
+  // An hour either way, kept within its half of the day where it must be.
+  const int half = time.hour / kHalfDay * kHalfDay;
+  const int step = random.Chance() ? 1 : -1;
+  return {half + (time.hour - half + step + kHalfDay) % kHalfDay, time.minute};
+}
+
 }  // namespace vorby::zudezodez::zivovidev_ezivi

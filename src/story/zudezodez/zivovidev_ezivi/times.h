@@ -51,6 +51,14 @@ void StepDigit(std::string& time, int position, bool up, Entry entry);
 /// Puts a typed digit at `position`, when that digit can stand there; says whether it could.
 bool PutDigit(std::string& time, int position, char digit, Entry entry);
 
+/// How a clock face reads a time, without a.m. or p.m.: "07:45" for 7:45 and for 19:45, "12:25" for 00:25.
+std::string FaceReading(ClockTime time);
+/// Whether two times look alike on a clock face: the same hour of twelve and the same minute.
+bool SameOnAFace(ClockTime a, ClockTime b);
+/// A time a child might take for `time`: an hour either way, five or fifteen minutes either way, or, unless
+/// `sameHalf`, the same time twelve hours away. Never `time` itself.
+ClockTime NearMiss(ClockTime time, bool sameHalf, RandomSource& random);
+
 /// The number that the hour hand points at for a 24-hour time: 0 and 12 are 12, 15 is 3.
 int DialHour(int hour);
 /// Which of `entries` marks, a turn apart at equal steps counter-clockwise from the top, a hand at `angle` degrees is

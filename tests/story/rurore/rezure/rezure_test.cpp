@@ -88,16 +88,19 @@ void SolveByClues(Pilot& pilot) {
   }
   const int above = std::stoi(Pattern(R"(X is greater than (?<n>\d+))").Find(clues)->Group("n"));
   const int below = std::stoi(Pattern(R"(X is less than (?<n>\d+))").Find(clues)->Group("n"));
-  const auto height = Pattern(R"(Y is (?<n>\d) (?<way>less|greater) than mirror (?<x>\d+)s)").Find(clues);
+  // "Y is 2 less than mirror 3's Y", or "Y is the same as mirror 3's Y".
+  const auto height =
+      Pattern(R"(Y is (?:(?<n>\d) (?<way>less|greater) than|the same as) mirror (?<x>\d+)'s)").Find(clues);
   const int other = std::stoi(height->Group("x"));
-  const int row = RowOf(Mirror(other)) + std::stoi(height->Group("n")) * (height->Group("way") == "less" ? -1 : 1);
+  const int by = height->Group("n").empty() ? 0 : std::stoi(height->Group("n"));
+  const int row = RowOf(Mirror(other)) + by * (height->Group("way") == "less" ? -1 : 1);
   int odds = 0;
   for (int x = 1; x <= Columns(); ++x) odds += RowOf(Mirror(x)) % 2;
 
   std::vector<int> suspects;
   for (int x = above + 1; x < below; ++x) {
     const int now = RowOf(Mirror(x));
-    const bool named = Contains(clues, fmt::format("mirror {}s", x));
+    const bool named = Contains(clues, fmt::format("mirror {}'s", x));
     if (!named && now != row && odds - now % 2 + row % 2 == std::stoi(pilot.Read("OddCount"))) suspects.push_back(x);
   }
   ASSERT_EQ(suspects.size(), 1u) << clues;

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/strings.h"
+#include "engine/platform/preferences.h"
+#include "hub/hub_driver.h"
+#include "hub/maps/story_levels.h"
+#include "hub/maps/story_videos.h"
+#include "hub/menu/menu_driver.h"
+#include "pilot/inspection.h"
+#include "service/zavad_save.h"
+
+namespace vorby::maps {
+namespace {
+
+using menu::Go;
+
+constexpr char kArrival[] = "Vid_meso_arrival";
+constexpr char kFarewell[] = "Vid_meso_farewell";
+
+std::string WatchedKey(const char* film) { return std::to_string(ZavadSave::save->pInfo.pupil_id) + film; }
+
+bool TickShownOn(const char* film) {
+  const Ref<Object> mark = Find(std::string("Chart/Map/") + film)->FindChild("Watched");
+  return mark && mark->activeSelf();
+}
+
+TEST(StoryVideos, EveryStoryMapOpensWithAFilmAndEndsWithAnother) {
+  Pilot pilot;
+  std::set<std::string> ids;
+  for (const ZavadApp& app : ZavadSave::Create()->allAppInfo) {
+    const std::vector<Levels> levels = PlanetLevels(app);
+    const std::vector<StoryVideo> videos = StoryVideos(app);
+    if (!app.storyMode || levels.empty()) continue;
+    SCOPED_TRACE(app.id);
+    ASSERT_EQ(videos.size(), 2u);
+    EXPECT_EQ(videos[0].after, "");
+    EXPECT_EQ(videos[0].plot, Plot::Arrival);
+    EXPECT_EQ(videos[1].after, kAtTheEnd);
+    EXPECT_EQ(videos[1].plot, Plot::Farewell);
+    for (const StoryVideo& video : videos) {
+      EXPECT_TRUE(ids.insert(video.id).second) << video.id;
+      EXPECT_NE(Lower(video.id)[0], 'l') << "an id that starts with L is a level's";
+    }
+  }
+}
+
+TEST(StoryVideos, AFilmIsPausedSkippedAndWatchedAgainAndTheMapRemembersItForThatPupil) {
+  Pilot pilot({.pupil = "sam"});
+  hub::OpenHub(pilot);
+  menu::EnterFromHub(pilot, ZavadSave::save->allAppInfo.at(kMultiplicationApp));
+  Go(pilot, "Story Mode");
+  EXPECT_EQ(pilot.Read("CurrentLevel"), "Welcome to Meso");
+  EXPECT_FALSE(prefs::Has(WatchedKey(kArrival)));
+  EXPECT_FALSE(TickShownOn(kArrival));
+
+  pilot.Tap("Play Video");
+  pilot.WaitFor("Deep in the jungle of Meso");
+  pilot.Wait(2);
+  EXPECT_EQ(prefs::GetInt(WatchedKey(kArrival)), 1) << "a film counts as seen once it has started";
+  Inspect(pilot, "story-film");
+  pilot.Tap("Pause");
+  pilot.Wait(6);
+  EXPECT_TRUE(pilot.Sees("Deep in the jungle of Meso")) << "the story waits while the film is paused";
+  pilot.Tap("Play");
+  pilot.WaitFor("only for those who know their times tables", 4);
+  pilot.WaitFor("Vezizodav has locked them", 6);
+  pilot.Wait(3);
+  Inspect(pilot, "story-film-mischief");
+  pilot.Tap("Skip");
+  pilot.WaitUntil([] { return !Find("Film"); });
+  EXPECT_TRUE(TickShownOn(kArrival));
+
+  // Watched again, it starts from the beginning and ends by itself.
+  pilot.Tap("Play Video");
+  pilot.WaitFor("Deep in the jungle of Meso");
+  pilot.WaitFor("One table at a time!", 25);
+  pilot.WaitUntil([] { return !Find("Film"); }, 5);
+  EXPECT_TRUE(pilot.CanTap("Play Video"));
+
+  // The film at the far end of the map is reached by ship, once the map is dragged along to it.
+  const Vec2 middle{16, 9.5};
+  for (int swipe = 0; swipe < 8 && !pilot.CanTap(kFarewell); ++swipe) {
+    pilot.Drag(middle + Vec2{12, 0}, middle - Vec2{12, 0});
+  }
+  pilot.Tap(kFarewell);
+  pilot.WaitFor("The Temple Opens");
+  EXPECT_TRUE(pilot.CanTap("Play Video"));
+  EXPECT_FALSE(TickShownOn(kFarewell));
+
+  // Another pupil on the same device has seen neither.
+  menu::OpenMenu(pilot, kMultiplicationApp, 4, [] { ++ZavadSave::save->pInfo.pupil_id; });
+  Go(pilot, "Story Mode");
+  EXPECT_FALSE(TickShownOn(kArrival));
+}
+
+}  // namespace
+}  // namespace vorby::maps

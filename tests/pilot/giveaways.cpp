@@ -1,0 +1,119 @@
+#include "pilot/giveaways.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "engine/core/numbers.h"
+#include "engine/core/pattern.h"
+#include "engine/core/strings.h"
+
+namespace vorby {
+namespace {
+
+/// An option that is one number, perhaps with a sign, a currency, a % or a unit round it.
+struct Reading {
+  std::string text;
+  bool number = false;
+  bool negative = false;
+  int digits = 0;
+  int power = 0;  ///< of ten; the same for every zero
+  bool unit = false;
+};
+
+/// A question that compares sizes asks about digits and powers of ten; one about a digit's value, about its place.
+constexpr char kAsksAboutSize[] =
+    R"(digit|power|\b(biggest|smallest|greatest|largest|highest|lowest|least|most)\b|value of|worth|place value)";
+
+Reading Read(const std::string& text) {
+  static const Pattern kNumber(
+      R"(^[£$€]?\s*(?<sign>[-−]?)\s*[£$€]?(?<number>\d[\d,]*(?:\.\d+)?|\.\d+)(?<after>[^\d]*)$)");
+  Reading reading{.text = Trim(text)};
+  const std::optional<PatternMatch> match = kNumber.Find(reading.text);
+  if (!match) return reading;
+  const std::string number = Replace(match->Group("number"), ",", "");
+  const double value = ParseReal(number).value_or(0);
+  reading.number = true;
+  reading.negative = !match->Group("sign").empty() && value != 0;
+  reading.digits =
+      static_cast<int>(std::count_if(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }));
+  // Nought stands among the ones, as a child reads it.
+  reading.power = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::abs(value)) + 1e-9));
+  const std::string after = Replace(match->Group("after"), "%", "");
+  reading.unit = std::any_of(after.begin(), after.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+  return reading;
+}
+
+/// One way in which options can differ, and the words of a question that asks about it.
+struct Difference {
+  const char* name;
+  bool numbersOnly;
+  bool form;  ///< a thing that an option has or lacks, rather than a measure
+  std::function<int(const Reading&)> of;
+  const char* askedBy;  ///< a pattern over the question, in lower case
+};
+
+const std::vector<Difference>& Differences() {
+  static const std::vector<Difference> kDifferences = {
+      {"number of digits", true, false, [](const Reading& r) { return r.digits; }, kAsksAboutSize},
+      {"power of ten", true, false, [](const Reading& r) { return r.power; }, kAsksAboutSize},
+      {"sign", true, false, [](const Reading& r) { return r.negative ? 1 : 0; },
+       R"(negative|positive|minus|below zero)"},
+      {"unit", true, true, [](const Reading& r) { return r.unit ? 1 : 0; }, R"(\bunits?\b)"},
+      {"%", false, true, [](const Reading& r) { return Contains(r.text, "%") ? 1 : 0; }, R"(%|percent)"},
+      {"decimal point", false, true,
+       [](const Reading& r) {
+         static const Pattern kPoint(R"(\d\.\d|^\.\d)");
+         return kPoint.Matches(r.text) ? 1 : 0;
+       },
+       R"(decimal|value of|worth|place value)"},
+  };
+  return kDifferences;
+}
+
+bool FormsAgree(const std::vector<Reading>& wrong) {
+  for (const Difference& difference : Differences()) {
+    if (!difference.form) continue;
+    for (const Reading& r : wrong) {
+      if (difference.of(r) != difference.of(wrong.front())) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string Giveaway(const std::string& question, const std::vector<ShownOption>& options) {
+  std::vector<Reading> wrong;
+  std::optional<Reading> right;
+  for (const ShownOption& option : options) {
+    if (option.right && right) return "";
+    if (option.right) right = Read(option.text);
+    if (!option.right) wrong.push_back(Read(option.text));
+  }
+  if (!right || wrong.size() < 2) return "";
+  const bool allNumbers =
+      right->number && std::all_of(wrong.begin(), wrong.end(), [](const Reading& r) { return r.number; });
+  const std::string asked = Lower(question);
+  for (const Difference& difference : Differences()) {
+    if (difference.numbersOnly && !allNumbers) continue;
+    if (Pattern(difference.askedBy).Matches(asked)) continue;
+    const int shared = difference.of(wrong.front());
+    const bool wrongAgree =
+        std::all_of(wrong.begin(), wrong.end(), [&](const Reading& r) { return difference.of(r) == shared; });
+    if (!wrongAgree || difference.of(*right) == shared) continue;
+    // Where each option has a form of its own, 0.5 among 9/20, 2/5 and 48%, no form stands out.
+    if (difference.form && !FormsAgree(wrong)) continue;
+    std::vector<std::string> others;
+    for (const Reading& r : wrong) others.push_back(r.text);
+    const std::string among = fmt::format("{} among {}", right->text, Join(others, ", "));
+    if (!difference.form) return fmt::format("the right option alone differs in its {}: {}", difference.name, among);
+    return fmt::format("the right option alone {} a {}: {}", shared ? "lacks" : "has", difference.name, among);
+  }
+  return "";
+}
+
+}  // namespace vorby

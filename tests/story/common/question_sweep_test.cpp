@@ -1,0 +1,222 @@
+// Every story level's questions and every subject's, as `pilot questions` lists them in English, marked for what no
+// child should meet: two options of one value, an answer that exact arithmetic contradicts, a number asked to be
+// rounded to a place that it sits on already, an estimate whose two ways of working disagree, and "1 gems".
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+
+#include "engine/core/numbers.h"
+#include "engine/core/strings.h"
+#include "pilot/pilot.h"
+#include "service/catalogues.h"
+
+namespace vorby::story {
+namespace {
+
+constexpr int kPerLevel = 100, kPerSubjectMode = 40;
+constexpr uint32_t kSeeds[] = {1, 2, 3};
+constexpr int kMostReported = 30;
+
+/// A whole number or decimal as it is written, "2,330" or "57.00", without its commas and needless places: "57.00"
+/// and "57" are one value.
+std::optional<std::string> Number(const std::string& written) {
+  static const std::regex kNumber(R"(^-?\d{1,3}(,\d{3})*(\.\d+)?$|^-?\d+(\.\d+)?$)");
+  if (!std::regex_match(written, kNumber)) return std::nullopt;
+  std::string digits = Replace(written, ",", "");
+  if (Contains(digits, ".")) {
+    while (digits.back() == '0') digits.pop_back();
+    if (digits.back() == '.') digits.pop_back();
+  }
+  return digits;
+}
+
+/// A whole number as it is written, or none.
+std::optional<long> Whole(const std::string& written) {
+  const std::optional<std::string> number = Number(written);
+  if (!number || Contains(*number, ".")) return std::nullopt;
+  return std::stol(*number);
+}
+
+/// What an option is worth: its number, or its words with their case and spaces folded.
+std::string ValueOf(const std::string& option) {
+  const std::string trimmed = Trim(option);
+  return Number(trimmed).value_or(Lower(Replace(trimmed, " ", "")));
+}
+
+void CheckOptions(const ListedQuestion& question, std::vector<std::string>& faults) {
+  // Letter tiles or number cards to arrange may repeat; a choice among options, which holds the answer, may not.
+  if (std::find(question.options.begin(), question.options.end(), question.answer) == question.options.end() &&
+      !Contains(question.answer, " or ")) {
+    return;
+  }
+  std::set<std::string> values;
+  for (const std::string& option : question.options) {
+    if (!values.insert(ValueOf(option)).second) faults.push_back("two options of the value " + option);
+  }
+  std::set<std::string> rightOnes;
+  for (const std::string& right : Split(question.answer, " or ")) {
+    if (!rightOnes.insert(ValueOf(right)).second) faults.push_back("the answer names " + right + " twice");
+  }
+}
+
+/// "12 x 3 =  ?", "1,250 + 875 =" or "x - 16 = 30": worked out again with whole numbers.
+void CheckArithmetic(const ListedQuestion& question, std::vector<std::string>& faults) {
+  static const std::regex kSum(
+      R"(^\s*(\d[\d,]*)\s*([+\-−x×÷])\s*(\d[\d,]*)(?:\s*([+\-−x×÷])\s*(\d[\d,]*))?\s*=\s*[?□]?\s*$)");
+  static const std::regex kEquation(R"(^\s*x\s*([+\-])\s*(\d+)\s*=\s*(\d+)\s*$|^\s*(\d+)x\s*=\s*(\d+)\s*$)");
+  const std::optional<long> answer = Whole(question.answer);
+  if (!answer) return;
+  const long given = *answer;
+  const auto number = [](const std::string& text) { return std::stol(Replace(text, ",", "")); };
+  const auto apply = [](long a, const std::string& sign, long b) -> std::optional<long> {
+    if (sign == "+") return a + b;
+    if (sign == "-" || sign == "−") return a - b;
+    if (sign == "x" || sign == "×") return a * b;
+    if (b == 0 || a % b != 0) return std::nullopt;
+    return a / b;
+  };
+  std::smatch m;
+  std::optional<long> worked;
+  if (std::regex_match(question.text, m, kSum)) {
+    worked = apply(number(m[1]), m[2], number(m[3]));
+    if (worked && m[4].matched) worked = apply(*worked, m[4], number(m[5]));
+  } else if (std::regex_match(question.text, m, kEquation)) {
+    if (m[1].matched) worked = m[1] == "+" ? number(m[3]) - number(m[2]) : number(m[3]) + number(m[2]);
+    if (m[4].matched && number(m[4]) != 0 && number(m[5]) % number(m[4]) == 0) worked = number(m[5]) / number(m[4]);
+  }
+  if (worked && *worked != given) faults.push_back(fmt::format("the answer is {}, not {}", *worked, given));
+}
+
+/// "Round 2,330 to the nearest 10.", "70\nto the nearest 10", "Round 45.10 to one decimal place."
+void CheckRounding(const ListedQuestion& question, std::vector<std::string>& faults) {
+  // Each place in hundredths.
+  static const std::map<std::string, long> kPlaces{{"whole number", 100}, {"10", 1000},
+                                                   {"ten", 1000},         {"100", 10000},
+                                                   {"hundred", 10000},    {"1,000", 100000},
+                                                   {"thousand", 100000},  {"10,000", 1000000},
+                                                   {"100,000", 10000000}, {"one decimal place", 10},
+                                                   {"tenth", 10}};
+  static const std::regex kAsked(
+      R"((\d[\d,]*(?:\.\d+)?)\s+(?:rounded\s+)?to\s+(?:the nearest\s+(whole number|100,000|10,000|1,000|100|10|ten|hundred|thousand|tenth)|(one decimal place))\b)");
+  for (std::sregex_iterator it(question.text.begin(), question.text.end(), kAsked), end; it != end; ++it) {
+    const long number = std::lround(std::stod(Replace((*it)[1].str(), ",", "")) * 100);
+    const long place = kPlaces.at((*it)[2].matched ? (*it)[2].str() : (*it)[3].str());
+    if (number % place == 0) faults.push_back("it rounds " + (*it)[1].str() + ", which is rounded already");
+  }
+}
+
+/// "91 − 48 ≈ ?": the answer to the nearest ten is what the two numbers to the nearest ten give, and the other way's
+/// result is never a wrong option.
+void CheckEstimate(const ListedQuestion& question, std::vector<std::string>& faults) {
+  static const std::regex kEstimate(R"((\d+) ([+−-]) (\d+) ≈ \?)");
+  std::smatch m;
+  if (!std::regex_search(question.text, m, kEstimate)) return;
+  const auto nearestTen = [](long n) { return (n + 5) / 10 * 10; };
+  const long a = std::stol(m[1]), b = std::stol(m[3]);
+  const bool adds = m[2] == "+";
+  const long exact = nearestTen(adds ? a + b : a - b);
+  const long parts = adds ? nearestTen(a) + nearestTen(b) : nearestTen(a) - nearestTen(b);
+  if (exact != parts) faults.push_back(fmt::format("its estimate is {} or {}, by the way of working", exact, parts));
+  if (question.answer != std::to_string(exact)) faults.push_back("its estimate is " + std::to_string(exact));
+}
+
+/// "Vezizodav has 1 gems", "a value of 1 tens": in English a noun after 1 is singular. Brackets describe the picture.
+void CheckOne(const ListedQuestion& question, std::vector<std::string>& faults) {
+  static const std::set<std::string> kVerbs{"is",    "has",    "was",   "plus",  "minus",
+                                            "times", "equals", "makes", "gives", "less"};
+  static const std::regex kOnePlural(R"((?:^|[^\d.,/])1 ([a-z]+s)\b)"), kBrackets(R"(\[[^\]]*\])");
+  const std::string words = std::regex_replace(question.text, kBrackets, "");
+  for (std::sregex_iterator it(words.begin(), words.end(), kOnePlural), end; it != end; ++it) {
+    if (!kVerbs.contains((*it)[1])) faults.push_back("it says 1 " + (*it)[1].str());
+  }
+}
+
+std::vector<std::string> FaultsOf(const ListedQuestion& question) {
+  std::vector<std::string> faults;
+  CheckOne(question, faults);
+  CheckOptions(question, faults);
+  CheckArithmetic(question, faults);
+  CheckRounding(question, faults);
+  CheckEstimate(question, faults);
+  return faults;
+}
+
+struct Sweep {
+  int drawn = 0;
+  std::vector<std::string> reported;
+
+  void Mark(const std::string& where, const std::vector<ListedQuestion>& questions) {
+    for (const ListedQuestion& question : questions) {
+      ++drawn;
+      for (const std::string& fault : FaultsOf(question)) {
+        if (std::ssize(reported) < kMostReported) reported.push_back(where + ": " + question.text + ": " + fault);
+      }
+    }
+  }
+};
+
+TEST(QuestionSweep, MarksEachKindOfFaultThatTheLevelsOnceHad) {
+  const struct {
+    ListedQuestion question;
+    bool faulty;
+  } kCases[] = {
+      {{"", 1, "9 x 11 =  ?", {"97", "99", "99", "98"}, "99"}, true},
+      {{"", 1, "9 x 11 =  ?", {"97", "99", "100", "98"}, "99"}, false},
+      {{"", 1, "9 x 11 =  ?", {"97", "98", "100", "90"}, "98"}, true},
+      {{"", 1, "x - 16 = 30", {"39", "46", "18"}, "46"}, false},
+      {{"", 1, "x - 16 = 30", {"39", "14", "18"}, "14"}, true},
+      {{"", 1, "Catch the one.", {"6,762", "3,567", "6,762"}, "6,762 or 6,762"}, true},
+      {{"", 1, "Round", {"57", "57.00"}, "57"}, true},
+      {{"", 1, "The sign _____ stop.", {"y", "s", "s", "a"}, "says"}, false},  // letter tiles
+      {{"", 1, "Round 2,330 to the nearest 10.", {"2,330", "2,340"}, "2,330"}, true},
+      {{"", 1, "Round 58.00 to the nearest whole number.", {}, "58"}, true},
+      {{"", 1, "Round 88.60 to one decimal place.", {}, "88.6"}, true},
+      {{"", 1, "Round 88.62 to one decimal place.", {}, "88.6"}, false},
+      {{"", 1, "70\nto the nearest 10", {}, "70"}, true},
+      {{"", 1, "Round each number to the nearest 10:\n25 + 25 ≈ ?", {"50", "60"}, "50"}, true},
+      {{"", 1, "Round each number to the nearest 10:\n23 + 19 ≈ ?", {"40", "50"}, "40"}, false},
+      {{"", 1, "Vezizodav has 1 gems.", {}, "1"}, true},
+      {{"", 1, "A digit with a value of 1 ten.", {}, "1"}, false},
+  };
+  for (const auto& [question, faulty] : kCases) EXPECT_EQ(!FaultsOf(question).empty(), faulty) << question.text;
+}
+
+TEST(QuestionSweep, NoStoryLevelOffersTwoEqualOptionsAWrongSumOrARoundedNumberToRound) {
+  Sweep sweep;
+  for (const uint32_t seed : kSeeds) {
+    Pilot pilot(PilotOptions{.seed = seed});
+    for (const Levels& level : catalogues::GetLevelsInfo()) {
+      const QuestionLister::List& list = QuestionLister::For(level.id);
+      ASSERT_TRUE(list) << level.id << " lists no questions";
+      sweep.Mark(fmt::format("{} seed {}", level.id, seed), list(pilot, level.id, "practice", kPerLevel));
+    }
+  }
+  EXPECT_GT(sweep.drawn, 40000);
+  EXPECT_EQ(sweep.reported, std::vector<std::string>{});
+}
+
+TEST(QuestionSweep, NoSubjectOffersTwoEqualOptionsAWrongSumOrARoundedNumberToRound) {
+  Sweep sweep;
+  Pilot pilot;
+  for (const char* subject :
+       {"spelling", "addition", "multiplication", "fractions", "grammar", "geometry", "measurement", "place-value",
+        "statistics", "roman", "algebra", "phonics", "number-sense", "ratio", "vocabulary", "numberbonds1020"}) {
+    for (const char* mode : {"practice", "rating", "catch-up"}) {
+      try {
+        sweep.Mark(fmt::format("{} {}", subject, mode),
+                   QuestionLister::For(subject)(pilot, subject, mode, kPerSubjectMode));
+      } catch (const std::runtime_error&) {
+        // a subject without that mode
+      }
+    }
+  }
+  EXPECT_GT(sweep.drawn, 1500);
+  EXPECT_EQ(sweep.reported, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace vorby::story
