@@ -4,14 +4,10 @@
 #include "engine/physics/collider.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
-#include "texts/plural.h"
 #include "texts/text_reader.h"
 
 namespace vorby::zudezodez::zezozire_zavud {
 namespace {
-
-/// A duration card's word for hours, in the form that follows its number.
-constexpr NounForms kCardHours{.singular = 67, .plural = 68, .more = 69};
 
 /// Long enough to see both cards of a pair that does not match.
 constexpr float kLookSeconds = 1.1f, kJudgeSeconds = 0.1f, kMoveSeconds = 0.5f;
@@ -73,7 +69,7 @@ void CompareCardSettings::Deal() {
 void CompareCardSettings::UpdateCardText(Ref<Cards1> card) {
   const int number = card->cardTimeDuration = DrawCardNumber(card->cardValue, Random());
   card->faceText->text = card->cardValue == CardKind::Duration
-                             ? std::to_string(number) + " " + CountedNoun(number, kCardHours)
+                             ? HoursText(number, [](int paragraph) { return SceneText(0, paragraph); })
                              : TimeText(number);
   if (drawFace) card->clock = drawFace(card->face, card->cardValue, number);
 }
