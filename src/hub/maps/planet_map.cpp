@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/animation/tween.h"
+#include "engine/platform/preferences.h"
+#include "framework/effects/animation_switches.h"
 #include "framework/effects/generic_pulse.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
@@ -63,7 +65,13 @@ std::vector<std::pair<Levels, std::optional<StoryVideo>>> Stops(std::vector<Leve
 
 constexpr Vec2 kScreenSize{3.6, 2.6};
 
+std::string StopKey() { return ShipStopKey(ZavadSave::save->CurrentApp()); }
+
 }  // namespace
+
+std::string ShipStopKey(const ZavadApp& app) {
+  return fmt::format("{}story_map_stop_{}", ZavadSave::save->pInfo.pupil_id, app.id);
+}
 
 void StorymodeMap::Setup(std::vector<Levels> levels, const std::vector<StoryVideo>& videos) {
   auto stops = Stops(std::move(levels), videos);
@@ -84,7 +92,13 @@ void StorymodeMap::Setup(std::vector<Levels> levels, const std::vector<StoryVide
     AddDots(route_, nodes_[id].path, kit::kAttention, kDotSize, kDotSpacing);
   }
   for (int id = 0; id < std::ssize(places); ++id) AddWorld(id, places[id]);
-  ship_ = SetupShip(NewObject(chart, "Flight", kBerth), places.front(), kShipHeight);
+  // The ship waits where the child last took it, and the map opens there.
+  const std::string lastStop = prefs::GetString(StopKey());
+  const auto waiting =
+      std::find_if(nodes_.begin(), nodes_.end(), [&](const StorymodeNode& node) { return node.level.id == lastStop; });
+  currentLevel_ = waiting == nodes_.end() ? 0 : static_cast<int>(waiting - nodes_.begin());
+  ship_ = SetupShip(NewObject(chart, "Flight", kBerth), places[currentLevel_], kShipHeight);
+  view_->ScrollTo(places[currentLevel_].x - kViewSize.x / 2);
 
   AddInformationBar();
   popup_ = Add<LevelPopup>();
@@ -183,8 +197,13 @@ Routine StorymodeMap::TravelToID(int end) {
   backButton->SetActive(false);
   playButton_->DisableButton();
   co_await Fly(ship_, std::move(paths));
-  kit::Sparkles(nodes_[end].world->position(), {.size = 1.5f, .layer = Layer::Menu});
+  if (AnimationsOff()) {
+    view_->ScrollTo(ship_->localPosition().x - kViewSize.x / 2);
+  } else {
+    kit::Sparkles(nodes_[end].world->position(), {.size = 1.5f, .layer = Layer::Menu});
+  }
   currentLevel_ = end;
+  prefs::SetString(StopKey(), nodes_[end].level.id);
   SetPlayButton();
   backButton->SetActive(true);
   animating_ = false;

@@ -16,6 +16,10 @@ namespace vorby::maps {
 
 class StoryFilm;
 
+/// The preference that keeps where the signed-in pupil's ship waits on the story map of `app`: the id of the stop that
+/// it last reached.
+std::string ShipStopKey(const ZavadApp& app);
+
 /// The planet map: a chain of little worlds, one for each level and all of them open, along which the ship flies. Its
 /// story films stand in the chain too, each as a little screen.
 class StorymodeMap : public Component {
@@ -23,7 +27,8 @@ class StorymodeMap : public Component {
   /// Hidden while the ship travels.
   Ref<Node> backButton;
 
-  /// The ship starts at the first stop. `levels` must not be empty; each film goes where it says.
+  /// The ship starts where this pupil's ship last stopped on this subject's map, or at the first stop. `levels` must
+  /// not be empty; each film goes where it says.
   void Setup(std::vector<Levels> levels, const std::vector<StoryVideo>& videos = {});
   /// Each does nothing while the ship travels.
   void GoToLevel(int id);

@@ -4,6 +4,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
+#include "framework/effects/animation_switches.h"
 #include "framework/kit/backdrops.h"
 #include "pet/look/ship.h"
 
@@ -84,6 +85,12 @@ void AddDots(Ref<Node> parent, const std::vector<Vec2>& path, Colour colour, flo
 float GetAngle(Vec2 one, Vec2 two) { return Wrap(AngleOf(one - two) - 90, 360); }
 
 Routine Fly(Ref<Object> ship, std::vector<std::vector<Vec2>> paths) {
+  // A child who has turned animations off finds the ship already there.
+  if (AnimationsOff()) {
+    ship->SetLocalPosition(paths.back().back());
+    ship->SetAngle(0);
+    co_return;
+  }
   const InFlight flying(ship);
   ship->Child("Model")->SetLocalScale({paths.back().back().x < paths.front().front().x ? -1 : 1, 1, 1});
   co_await TurnTo(ship, BankFor(paths.front()[0], paths.front()[1]));

@@ -18,7 +18,8 @@ std::vector<Vec2> PathBetween(Vec2 from, Vec2 to);
 /// Draws a path as dots that far apart.
 void AddDots(Ref<Node> parent, const std::vector<Vec2>& path, Colour colour, float size, float spacing);
 
-/// Turns the ship towards the first path, flies each path in the same time whatever its length, and turns it upright.
+/// Turns the ship towards the first path, flies each path in the same time whatever its length, and turns it upright;
+/// with animations off it is at the end at once.
 /// The points are local to the ship's parent.
 Routine Fly(Ref<Object> ship, std::vector<std::vector<Vec2>> paths);
 

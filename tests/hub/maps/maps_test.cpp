@@ -257,5 +257,30 @@ TEST(PlanetMap, ALevelIsPlayedAndItsScoreIsOnTheMapAfterwards) {
   EXPECT_TRUE(Find("Home Page")) << "the map's place is used only once";
 }
 
+TEST(PlanetMap, TheShipWaitsWhereTheChildLastPlayedAndGoesStraightThereWithAnimationsOff) {
+  Pilot pilot;
+  OpenMenu(pilot, kMultiplicationApp, 4, [] { UseLevels(6); });
+  Go(pilot, "Story Mode");
+  pilot.Tap("Lvl_test3");
+  pilot.WaitFor("4. Combination Challenge 3");
+  Go(pilot, "Select Level");
+  pilot.Tap("Play");
+  pilot.WaitForScene(kGemGenerator);
+  pilot.Tap("Play");
+  FindFirst<GenericSettings>()->EndGame();
+  pilot.Wait(5);
+  pilot.Tap("Back to menu");
+  pilot.WaitForScene(menu::kMenu);
+  EXPECT_TRUE(pilot.Sees("4. Combination Challenge 3"));
+  EXPECT_EQ(Find("Flight/Ship")->localPosition(), Find("Lvl_test3")->localPosition());
+
+  ZavadSave::save->disableAnimations = true;
+  pilot.Tap("Lvl_test5");
+  pilot.Step();
+  EXPECT_EQ(Find("Flight/Ship")->localPosition(), Find("Lvl_test5")->localPosition());
+  EXPECT_TRUE(pilot.Sees("6. Combination Challenge 5"));
+  ZavadSave::save->disableAnimations = false;
+}
+
 }  // namespace
 }  // namespace vorby::maps

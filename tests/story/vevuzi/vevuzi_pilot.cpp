@@ -217,11 +217,11 @@ std::vector<ListedQuestion> IceRowQuestions(int count) {
     const bool ascending = Random().Between(0, 1) == 0;
     std::vector<int> row = NewRow(4, Random());
     std::vector<std::string> options;
-    for (const int number : row) options.push_back(std::to_string(number));
+    for (const int number : row) options.push_back(WithCommas(number));
     std::sort(row.begin(), row.end());
     if (!ascending) std::reverse(row.begin(), row.end());
     std::vector<std::string> sorted;
-    for (const int number : row) sorted.push_back(std::to_string(number));
+    for (const int number : row) sorted.push_back(WithCommas(number));
     questions.push_back({.key = ascending ? "ascending" : "descending",
                          .level = 1,
                          .text = std::string(ascending ? "Ascending" : "Descending") + ": " + Join(options, " "),

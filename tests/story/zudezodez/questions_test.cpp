@@ -18,9 +18,10 @@ namespace {
 
 std::vector<double> NumbersIn(const std::string& text) {
   std::vector<double> numbers;
-  const std::regex number(R"(\d+(?:\.\d+)?)");
+  // "4,550" is one number.
+  const std::regex number(R"(\d{1,3}(?:,\d{3})+(?:\.\d+)?|\d+(?:\.\d+)?)");
   for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
-    numbers.push_back(std::stod(it->str()));
+    numbers.push_back(std::stod(Replace(it->str(), ",", "")));
   }
   return numbers;
 }

@@ -120,10 +120,25 @@ int PriceIn(const std::string& text) {
   return number(lines.at(0)) * 100 + number(lines.at(1));
 }
 
+/// A price as it is said aloud: "three pounds forty-five pence", "one pound", "fifty pence".
+std::string Said(int pence) {
+  const int pounds = pence / 100, rest = pence % 100;
+  const std::string inPounds = NumberInWords(0, pounds, NumberForm::Lower) + (pounds == 1 ? " pound" : " pounds");
+  const std::string inPence = NumberInWords(0, rest, NumberForm::Lower) + " pence";
+  return rest == 0 ? inPounds : pounds == 0 ? inPence : inPounds + " " + inPence;
+}
+
 /// Adds the three prices and offers the smallest bag that covers them, whether in figures or in words.
 void EstimateTheCost(Pilot& pilot) {
   int cost = 0;
-  for (int i = 0; i < kBenchSize; ++i) cost += PriceIn(pilot.Read("Chosen" + std::to_string(i)));
+  for (int i = 0; i < kBenchSize; ++i) {
+    const int price = PriceIn(pilot.Read("Chosen" + std::to_string(i)));
+    cost += price;
+    // Each can be heard, for a child who cannot read it yet.
+    pilot.Tap("Hear" + std::to_string(i));
+    pilot.Wait(0.3f);
+    EXPECT_EQ(story::WordHeard(), Said(price));
+  }
   pilot.Wait(kThinkingSeconds);
   for (int bag = 0; bag < std::ssize(kBags); ++bag) {
     const std::string amount = pilot.Read("BagAmount" + std::to_string(bag));
@@ -294,10 +309,7 @@ TEST(ShoppingForVorby, ADoubleTapOpensAPriceTagWhichHoldsItsProductUntilATapClos
   ASSERT_TRUE(Find("Place0/Shown/Tag"));
   EXPECT_EQ(pilot.Read("Place0/Shown/Tag").rfind("£", 0), 0u);
   // And says its price, for a child who cannot read it yet.
-  const int pence = PenceIn(pilot.Read("Place0/Shown/Tag"));
-  std::string said = NumberInWords(0, pence / 100, NumberForm::Lower) + (pence / 100 == 1 ? " pound" : " pounds");
-  if (pence % 100 != 0) said += " " + NumberInWords(0, pence % 100, NumberForm::Lower) + " pence";
-  EXPECT_EQ(story::WordHeard(), pence < 100 ? said.substr(said.find("pounds ") + 7) : said);
+  EXPECT_EQ(story::WordHeard(), Said(PenceIn(pilot.Read("Place0/Shown/Tag"))));
   // An open tag holds the product on its shelf.
   pilot.Drag(at, pilot.Where(Find("Place14")), 0.4f);
   pilot.Wait(0.4f);

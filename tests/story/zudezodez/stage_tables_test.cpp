@@ -161,7 +161,7 @@ TEST(ZudezodezTextTables, EveryLevelTableIsWrittenInItsLanguages) {
   table_family::ExpectFamily({
       {"Zudezodez/Bombs", {{0, 49}, {2, 8}}, nine, {{kEnglish, 0, 25, "AM"}}},
       {"Zudezodez/CatapultConversion", {{0, 205}, {1, 2}, {2, 10}, {3, 2}}, nine, {{kEnglish, 0, 81, "Metres"}}},
-      {"Zudezodez/ComparingCards", {{0, 66 + 1}}, nine, {}},
+      {"Zudezodez/ComparingCards", {{0, 66 + 2}}, nine, {}},
       {"Zudezodez/IrregularPerimeter", {{0, 226 + 16}}, nine, {{kEnglish, 0, 115, "Perimeter"}}},
       {"Zudezodez/Lions",
        {{0, 240 + 25}},

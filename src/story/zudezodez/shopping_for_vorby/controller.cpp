@@ -159,6 +159,12 @@ void ShopKeeper::TapProduct(Ref<ProductView> view) {
   Refresh();
 }
 
+void ShopKeeper::SayChosen(int chosen) {
+  if (!game->playing() || !voice) return;
+  voice->SetMessage(SpokenPrice(chosenPence_.at(chosen)));
+  voice->ReadMessage();
+}
+
 void ShopKeeper::CloseTag(int place) {
   tagOpen_[place] = false;
   tappedAt_[place] = -1;
@@ -192,6 +198,7 @@ void ShopKeeper::Buy() {
   for (int i = 0; i < kBenchSize; ++i) {
     const Product& product = *products_[kShelfSize + i];
     cost_ += product.pence;
+    chosenPence_[i] = product.pence;
     chosenPictures[i]->picture = kindPictures[static_cast<int>(product.kind)];
     chosenPrices[i]->text = wordRound() ? PriceInWords(product.pence, words_, "\n") : Pounds(product.pence);
   }
