@@ -41,13 +41,19 @@ int FishNumbers::Next(const PercentageQuestion& question, RandomSource& random) 
   const int answer = question.hundredths();
   if (++sinceAnswer_ >= kFishPerAnswer || random.Chance(1.f / kFishPerAnswer)) {
     sinceAnswer_ = 0;
+    swimming_.clear();
     return answer;
   }
   std::vector<int> slips = {answer + kTen, question.wholeNumber * 100 - answer};
   if (answer > kTen) slips.push_back(answer - kTen);
   for (const int percentage : kSlipPercentages) slips.push_back(question.wholeNumber * percentage);
-  std::erase_if(slips, [&](int slip) { return slip == answer || slip <= 0; });
-  return random.Pick(slips);
+  // Fish that swim together carry different numbers.
+  std::erase_if(slips, [&](int slip) {
+    return slip == answer || slip <= 0 || std::find(swimming_.begin(), swimming_.end(), slip) != swimming_.end();
+  });
+  const int slip = slips.empty() ? answer + kTen * static_cast<int>(swimming_.size() + 2) : random.Pick(slips);
+  swimming_.push_back(slip);
+  return slip;
 }
 
 }  // namespace vorby::daverod::percentages_shooter

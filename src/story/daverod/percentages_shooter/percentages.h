@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/random.h"
 
@@ -31,10 +32,11 @@ class FishNumbers {
 
   int Next(const PercentageQuestion& question, RandomSource& random);
   /// A new question starts a new count.
-  void Reset() { sinceAnswer_ = 0; }
+  void Reset() { sinceAnswer_ = 0, swimming_.clear(); }
 
  private:
   int sinceAnswer_ = 0;
+  std::vector<int> swimming_;  ///< the slips dealt since the answer was last
 };
 
 }  // namespace vorby::daverod::percentages_shooter
