@@ -52,6 +52,8 @@ bool ShootAt(Pilot& pilot, const std::string& number) {
   if (!now) return false;
   const float speed = (now->area.centre().x - before->area.centre().x) / 0.1f;
   pilot.TapAt({now->area.centre().x + speed * (kNetFlight + 0.1f), 8});
+  // The clock may have ended the game meanwhile.
+  if (pilot.GameOver()) return false;
   pilot.Tap("Fire");
   pilot.Wait(0.6f);
   return true;

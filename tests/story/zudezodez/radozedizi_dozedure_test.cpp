@@ -122,6 +122,8 @@ TEST(RadozediziDozedure, IsPlayedFromTheMeasurementMapAndItsScoreStaysThere) {
     }
   });
   menu::Go(pilot, "Story Mode");
+  // The map's films and stages put the level beyond the first screen: the child swipes along to it.
+  for (int swipe = 0; swipe < 10 && !pilot.CanTap("Lvl_c10"); ++swipe) pilot.Drag({24, 9}, {8, 9});
   pilot.Tap("Lvl_c10");
   // The ship flies along the path to the level; the way back returns when it lands.
   pilot.Step();

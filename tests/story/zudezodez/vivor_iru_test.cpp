@@ -15,8 +15,8 @@
 #include "story/common/word_heard.h"
 #include "story/zudezodez/vivor_iru/controller.h"
 #include "story/zudezodez/vivor_iru/pens.h"
-#include "texts/number_words.h"
 #include "texts/language.h"
+#include "texts/number_words.h"
 #include "texts/text_reader.h"
 
 namespace vorby::zudezodez::vivor_iru {
