@@ -129,11 +129,7 @@ TEST(BossShooter, ValuesAreWholeThousandthsSoNoWrongAnswerEqualsTheRightOne) {
       const DecimalQuestion question = NewDecimalQuestion(score, random);
       const Thousandths wrong = WrongAnswer(question, score, random);
       EXPECT_NE(wrong, question.answer());
-      if (question.divide) {
-        EXPECT_LT(wrong, 1000) << "wrong answers to a division are below one";
-      } else {
-        EXPECT_EQ(wrong % 1000, 0) << "wrong answers to a multiplication are whole";
-      }
+      EXPECT_EQ(DecimalText(wrong).size(), DecimalText(question.answer()).size()) << "a wrong answer looks alike";
     }
   }
   const struct {

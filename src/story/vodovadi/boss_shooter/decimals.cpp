@@ -6,6 +6,7 @@ namespace vorby::vodovadi::boss_shooter {
 namespace {
 
 constexpr Thousandths kOne = 1000;
+constexpr int kFarthestMiss = 3, kMostTries = 20;
 
 /// Tenths, hundredths or thousandths between 0.1 and 0.999, as fine as the score asks.
 Thousandths SmallDecimal(int score, RandomSource& random) {
@@ -38,17 +39,17 @@ std::string QuestionText(const DecimalQuestion& question) {
 }
 
 Thousandths WrongAnswer(const DecimalQuestion& question, int score, RandomSource& random) {
-  for (;;) {
-    Thousandths wrong = 0;
-    if (question.divide) {
-      wrong = SmallDecimal(score, random);
-    } else if (score < kHarderFrom) {
-      wrong = random.Between(1, 100) * kOne;
-    } else {
-      wrong = (random.Chance() ? random.Between(10, 100) : random.Between(100, 1000)) * kOne;
-    }
-    if (wrong != question.answer()) return wrong;
+  // A near miss in the answer's last place, written with as many digits, so that only the sum tells them apart:
+  // 0.28 gives 0.27 or 0.31, and 70 gives 60 or 90.
+  const Thousandths answer = question.answer();
+  Thousandths place = 1;
+  while (answer % (place * 10) == 0) place *= 10;
+  const size_t length = DecimalText(answer).size();
+  for (int tries = 0; tries < kMostTries; ++tries) {
+    const Thousandths wrong = answer + (random.Chance() ? 1 : -1) * random.Between(1, kFarthestMiss) * place;
+    if (wrong > 0 && DecimalText(wrong).size() == length) return wrong;
   }
+  return answer + place;
 }
 
 std::string DecimalText(Thousandths value) { return FloatText(static_cast<double>(value) / kOne); }

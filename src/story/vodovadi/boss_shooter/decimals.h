@@ -28,7 +28,7 @@ struct DecimalQuestion {
 DecimalQuestion NewDecimalQuestion(int score, RandomSource& random);
 std::string QuestionText(const DecimalQuestion& question);
 
-/// A wrong answer: for a division a decimal below 1, for a multiplication a whole number. Never the right one.
+/// A wrong answer a little way from the right one and written with as many digits. Never the right one.
 Thousandths WrongAnswer(const DecimalQuestion& question, int score, RandomSource& random);
 
 /// The shortest plain decimal: 450 is "0.45", 30000 is "30".
