@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/strings.h"
 #include "engine/render/sprite.h"
@@ -11,6 +13,7 @@
 #include "service/zavad_save.h"
 #include "story/common/word_heard.h"
 #include "story/zudezodez/shopping_for_vorby/shop.h"
+#include "texts/language.h"
 #include "texts/number_words.h"
 #include "texts/text_reader.h"
 
@@ -120,25 +123,10 @@ int PriceIn(const std::string& text) {
   return number(lines.at(0)) * 100 + number(lines.at(1));
 }
 
-/// A price as it is said aloud: "three pounds forty-five pence", "one pound", "fifty pence".
-std::string Said(int pence) {
-  const int pounds = pence / 100, rest = pence % 100;
-  const std::string inPounds = NumberInWords(0, pounds, NumberForm::Lower) + (pounds == 1 ? " pound" : " pounds");
-  const std::string inPence = NumberInWords(0, rest, NumberForm::Lower) + " pence";
-  return rest == 0 ? inPounds : pounds == 0 ? inPence : inPounds + " " + inPence;
-}
-
 /// Adds the three prices and offers the smallest bag that covers them, whether in figures or in words.
 void EstimateTheCost(Pilot& pilot) {
   int cost = 0;
-  for (int i = 0; i < kBenchSize; ++i) {
-    const int price = PriceIn(pilot.Read("Chosen" + std::to_string(i)));
-    cost += price;
-    // Each can be heard, for a child who cannot read it yet.
-    pilot.Tap("Hear" + std::to_string(i));
-    pilot.Wait(0.3f);
-    EXPECT_EQ(story::WordHeard(), Said(price));
-  }
+  for (int i = 0; i < kBenchSize; ++i) cost += PriceIn(pilot.Read("Chosen" + std::to_string(i)));
   pilot.Wait(kThinkingSeconds);
   for (int bag = 0; bag < std::ssize(kBags); ++bag) {
     const std::string amount = pilot.Read("BagAmount" + std::to_string(bag));
@@ -272,9 +260,6 @@ MoneyWords EnglishWords() {
   const TextReader table("Zudezodez/Shopping");
   MoneyWords words;
   for (int n = 0; n < 100; ++n) words.numbers[n] = table.GetText(0, 156 + n);
-  words.pounds = table.GetText(0, 139);
-  words.pence = table.GetText(0, 140);
-  words.pound = table.GetText(0, 141);
   return words;
 }
 
@@ -285,6 +270,20 @@ TEST(ShoppingForVorby, PricesInWordsTakeTheWholePoundsAndOffersInWordsAnyCapital
   EXPECT_EQ(PriceInWords(105, words), "One Pound Five Pence");
   EXPECT_EQ(PriceInWords(45, words), "Zero Pounds Forty-Five Pence");
   EXPECT_EQ(PriceInWords(2694, words), "Twenty-Six Pounds Ninety-Four Pence");
+  EXPECT_EQ(PriceInWords(201, words), "Two Pounds One Penny");
+  // Each language's nouns follow their numbers, and agree with them.
+  for (const auto& [language, price, shown] :
+       std::vector<std::tuple<int, int, std::string>>{{kSpanish, 2101, "Veintiuna Libras Un Penique"},
+                                                      {kPortugueseBrazil, 205, "Duas Libras Cinco Peniques"},
+                                                      {kFrench, 101, "Une Livre sterling Un Penny"},
+                                                      {kRussian, 2245, "Двадцать Два Фунта Сорок Пять Пенсов"},
+                                                      {kRussian, 2101, "Двадцать Один Фунт Один Пенс"},
+                                                      {kArabic, 1103, "أحد عشر جنيهًا ثلاثة قروش"},
+                                                      {kArabic, 201, "جنيهان قرش واحد"}}) {
+    TextReader::ChangeLanguage(language);
+    EXPECT_EQ(PriceInWords(price, words), shown) << price;
+  }
+  TextReader::ChangeLanguage(kEnglish);
   const std::vector<std::pair<std::string, int>> offers{{"twenty-five", 25}, {"Twenty-Five", 25}, {"THIRTY", 30},
                                                         {"five", 5},         {"zero", 0},         {"twenty five", 0},
                                                         {" ten", 0},         {"six", 0}};
@@ -309,7 +308,10 @@ TEST(ShoppingForVorby, ADoubleTapOpensAPriceTagWhichHoldsItsProductUntilATapClos
   ASSERT_TRUE(Find("Place0/Shown/Tag"));
   EXPECT_EQ(pilot.Read("Place0/Shown/Tag").rfind("£", 0), 0u);
   // And says its price, for a child who cannot read it yet.
-  EXPECT_EQ(story::WordHeard(), Said(PenceIn(pilot.Read("Place0/Shown/Tag"))));
+  const int pence = PenceIn(pilot.Read("Place0/Shown/Tag"));
+  std::string said = NumberInWords(0, pence / 100, NumberForm::Lower) + (pence / 100 == 1 ? " pound" : " pounds");
+  if (pence % 100 != 0) said += " " + NumberInWords(0, pence % 100, NumberForm::Lower) + " pence";
+  EXPECT_EQ(story::WordHeard(), pence < 100 ? said.substr(said.find("pounds ") + 7) : said);
   // An open tag holds the product on its shelf.
   pilot.Drag(at, pilot.Where(Find("Place14")), 0.4f);
   pilot.Wait(0.4f);

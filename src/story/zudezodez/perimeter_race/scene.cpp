@@ -45,7 +45,8 @@ constexpr float kWallTop = 12.6f;
 /// The pupil's side of the stage.
 constexpr Vec3 kKeypadPlace{27.3f, 6.3f, -1};
 constexpr Vec3 kAnswerPlace{27.3f, 13.9f, -1};
-constexpr Vec3 kTopBox{11.5f, 14.1f, -1};
+// Right of the lap sign, with a gap, on a 16:9 screen and a 4:3 one alike.
+constexpr Vec3 kTopBox{12.8f, 14.1f, -1};
 constexpr float kPlayerSpeed = 1.f, kVezizodavSpeed = 1.25f, kPotatoSpeed = 1.05f;
 constexpr Colour kTrackColour = Hex(0xD99A6C), kInfield = Hex(0x9CCB73), kLaneLine = Hex(0xFFF3DE);
 constexpr Rect kHintArea{{0.6f, 12.3f}, {22.4f, 15.6f}};

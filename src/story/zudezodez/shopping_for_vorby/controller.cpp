@@ -20,9 +20,6 @@ enum Text {
   kCreateDearest = 155,
   kYouPaid = 147,
   kItemCost = 148,
-  kPoundsWord = 139,
-  kPenceWord = 140,
-  kPoundWord = 141,
   kNumberWords = 156,
 };
 
@@ -36,9 +33,6 @@ constexpr float kTapSlop = 0.3f;
 MoneyWords WordsOfTheTable() {
   MoneyWords words;
   for (int n = 0; n < std::ssize(words.numbers); ++n) words.numbers[n] = SceneText(0, kNumberWords + n);
-  words.pounds = SceneText(0, kPoundsWord);
-  words.pence = SceneText(0, kPenceWord);
-  words.pound = SceneText(0, kPoundWord);
   return words;
 }
 
