@@ -25,7 +25,7 @@ PercentageQuestion GenerateQuestion(int score, RandomSource& random);
 std::string HundredthsText(int hundredths);
 
 /// Deals the numbers of the fish, in hundredths: the answer comes at least once in every `kFishPerAnswer`, and the
-/// others are what a slip would give (another percentage of the same number, or the answer ten away).
+/// others are near misses (5 or 10 per cent more or less of the same number, or the answer one or ten away).
 class FishNumbers {
  public:
   static constexpr int kFishPerAnswer = 3;
