@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
@@ -329,16 +330,31 @@ void Check(const Arguments& arguments) {
   });
 }
 
+/// The faults that a `--known` file lists as still to be mended, a line each: language, size, scene and kind, apart by
+/// spaces ("English 1280x720 Levels/Meso/RudevoDuzo/Stage1 hint-covers"). Lines starting with "#" are notes.
+std::set<std::string> KnownLookFaults(const std::string& path) {
+  std::set<std::string> known;
+  if (path.empty()) return known;
+  std::ifstream file(path);
+  if (!file) throw UsageError("there is no file " + path);
+  for (std::string line; std::getline(file, line);) {
+    if (!line.empty() && line[0] != '#') known.insert(line);
+  }
+  return known;
+}
+
 /// Looks at each scene in play as a child would see it, at 1280x720, 2400x1080 and 1024x768 or at the size given
-/// (`LookFaults`), in English or the language given, counts what it finds by kind, and fails when it finds anything.
-/// Each scene is looked at in a process of its own, which leaves a line a fault in a tally file for the counts at the
-/// end.
+/// (`LookFaults`), in English or the language given, counts what it finds by kind, and fails when it finds anything
+/// that the `--known` file does not list as still to be mended. Each scene is looked at in a process of its own, which
+/// leaves a line a fault in a tally file for the counts at the end.
 void Look(const Arguments& arguments) {
   // A look a few frames before the one judged tells what is moving across the screen's edge from what is cut off.
   constexpr int kFramesToSeeMotion = 4;
   std::vector<std::pair<int, int>> sizes = {{1280, 720}, {2400, 1080}, {1024, 768}};
   if (arguments.Has("--size")) sizes = {{OptionsFrom(arguments).width, OptionsFrom(arguments).height}};
-  const int language = LanguageNamed(arguments.Text("--language", "English"));
+  const std::string languageName = arguments.Text("--language", "English");
+  const int language = LanguageNamed(languageName);
+  const std::set<std::string> known = KnownLookFaults(arguments.Text("--known", ""));
   const std::filesystem::path tally =
       std::filesystem::temp_directory_path() / fmt::format("vorby-look-{}", static_cast<long>(getpid()));
   std::filesystem::remove(tally);
@@ -360,8 +376,11 @@ void Look(const Arguments& arguments) {
       pilot.CheckForErrors();
       std::ofstream kept(tally, std::ios::app);
       for (const LookFault& fault : faults) {
-        fmt::print("{}x{} {}: {}: {}\n", width, height, scene, fault.kind, fault.what);
-        kept << fmt::format("{} at {}x{}\n", fault.kind, width, height);
+        const bool listed =
+            known.contains(fmt::format("{} {}x{} {} {}", languageName, width, height, scene, fault.kind));
+        fmt::print("{}{}x{} {}: {}: {}\n", listed ? "still to mend: " : "", width, height, scene, fault.kind,
+                   fault.what);
+        kept << fmt::format("{}{} at {}x{}\n", listed ? "known " : "", fault.kind, width, height);
       }
     });
   }
@@ -373,7 +392,9 @@ void Look(const Arguments& arguments) {
   for (const auto& [width, height] : sizes) {
     for (const char* kind : kLookFaultKinds) {
       const int count = counts[fmt::format("{} at {}x{}", kind, width, height)];
-      fmt::print("{} at {}x{}: {}\n", kind, width, height, count);
+      const int listed = counts[fmt::format("known {} at {}x{}", kind, width, height)];
+      fmt::print("{} at {}x{}: {}{}\n", kind, width, height, count,
+                 listed > 0 ? fmt::format(" and {} still to mend", listed) : "");
       found += count;
     }
   }
@@ -419,7 +440,7 @@ constexpr Command kCommands[] = {
     {"gallery", "DIR [SCENE...] [--start] [--no-hints] [--seed N] [--size WxH] [--jobs N]", Gallery},
     {"bench", "[SCENE...] [--size WxH] [--jobs N] [--changes N]", Bench},
     {"check", "[SCENE...] [--jobs N]", Check},
-    {"look", "[SCENE...] [--size WxH] [--language NAME] [--jobs N]", Look},
+    {"look", "[SCENE...] [--size WxH] [--language NAME] [--known FILE] [--jobs N]", Look},
     {"export-questions", "FILE.json|--papers [--by-year] [--season Summer|Autumn|Spring] [--out FILE]",
      ExportQuestions},
     {"screenshots",
