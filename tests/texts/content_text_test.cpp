@@ -128,24 +128,20 @@ TEST(ContentTexts, EveryTranslationKeepsTheEnglishMarkersAndTags) {
 /// The tables whose translations are still being written, each with the most cells it may leave empty; a table
 /// leaves this list when it is done, and no number here may grow.
 const std::map<std::string, int> kStillBeingTranslated = {
-    {"AppMenuText", 130},
+    {"AppMenuText", 1},
     {"Meso/DuckHunt", 36},
-    {"Meso/Runner", 144},
+    {"Meso/Runner", 120},
     {"Meso/VorbyEscape", 11},
-    {"Radazoz/CannonMathematics", 84},
+    {"Radazoz/CannonMathematics", 76},
     {"Radazoz/ColumnFishing", 248},
-    {"Radazoz/EstimationDiving", 477},
-    {"Radazoz/LootSweeper", 45},
-    {"Radazoz/LostAtSea", 404},
+    {"Radazoz/EstimationDiving", 461},
+    {"Radazoz/LootSweeper", 43},
+    {"Radazoz/LostAtSea", 396},
     {"Radazoz/PeckishPirate", 21},
     {"Radazoz/StolenSchematics", 15},
-    {"Reravezud/CaveCrawler", 32},
-    {"Reravezud/CrocodileCreek", 32},
-    {"Reravezud/Droplets", 8},
-    {"Reravezud/Jackhammer", 8},
-    {"Reravezud/Traslations", 192},
+    {"Reravezud/Traslations", 184},
     {"Vevuzi/DinosaurMaze", 224},
-    {"Vodovadi/ChargingBatteries", 208},
+    {"Vodovadi/ChargingBatteries", 8},
 };
 
 /// How many cells of a table show English to a pupil of a language that the table is written in: empty cells of rows
@@ -159,7 +155,7 @@ int UntranslatedCells(const fs::path& file, const std::string& name, std::vector
   int untranslated = 0;
   for (size_t row = 1; row < rows.size(); ++row) {
     const std::vector<std::string> cells = Split(rows[row], "\t");
-    if (cells.size() <= column || cells[column].empty() || cells[column][0] == '@') continue;
+    if (cells.size() <= column || cells[column].empty() || cells[column] == "\"\"" || cells[column][0] == '@') continue;
     if (name == "AppMenuText" && (cells[0] == "5" || cells[0] == "6")) continue;
     for (size_t language = column + 1; language < header.size(); ++language) {
       if (language < cells.size() && !cells[language].empty()) continue;
