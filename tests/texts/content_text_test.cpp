@@ -125,37 +125,31 @@ TEST(ContentTexts, EveryTranslationKeepsTheEnglishMarkersAndTags) {
   }
 }
 
-/// The tables whose translations are still being written, each with the most cells it may leave empty; a table
-/// leaves this list when it is done, and no number here may grow.
+/// The tables that may leave texts in English, each with the most cells it may leave empty; a table leaves this list
+/// when it is done, and no number here may grow.
 const std::map<std::string, int> kStillBeingTranslated = {
-    {"AppMenuText", 1},
-    {"Meso/DuckHunt", 36},
-    {"Meso/Runner", 120},
-    {"Meso/VorbyEscape", 11},
-    {"Radazoz/CannonMathematics", 76},
-    {"Radazoz/ColumnFishing", 248},
-    {"Radazoz/EstimationDiving", 461},
+    // The rows "break" and "End" between the game's word lists mark where a list ends; none is shown.
+    {"Meso/Runner", 40},
+    // These levels leave River Plate Spanish in English.
     {"Radazoz/LootSweeper", 43},
-    {"Radazoz/LostAtSea", 396},
     {"Radazoz/PeckishPirate", 21},
     {"Radazoz/StolenSchematics", 15},
-    {"Reravezud/Traslations", 184},
-    {"Vevuzi/DinosaurMaze", 224},
-    {"Vodovadi/ChargingBatteries", 8},
 };
 
 /// How many cells of a table show English to a pupil of a language that the table is written in: empty cells of rows
-/// whose English is a text of its own. The story menu's quiz (its files 5 and 6) is English only.
+/// whose English is a text of its own, with words in it. The story menu's quiz (its files 5 and 6) is English only.
 int UntranslatedCells(const fs::path& file, const std::string& name, std::vector<std::string>& where) {
   const std::vector<std::string> rows = Split(ReadFile(file), "\n");
   const std::vector<std::string> header = Split(rows[0], "\t");
   const auto english = std::find(header.begin(), header.end(), "English");
   if (english == header.end()) return 0;
   const size_t column = english - header.begin();
+  // A text without two small letters together, such as "12", "XIV" or "NA", reads the same in every language.
+  static const std::regex kWord("[a-z]{2}");
   int untranslated = 0;
   for (size_t row = 1; row < rows.size(); ++row) {
     const std::vector<std::string> cells = Split(rows[row], "\t");
-    if (cells.size() <= column || cells[column].empty() || cells[column] == "\"\"" || cells[column][0] == '@') continue;
+    if (cells.size() <= column || cells[column][0] == '@' || !std::regex_search(cells[column], kWord)) continue;
     if (name == "AppMenuText" && (cells[0] == "5" || cells[0] == "6")) continue;
     for (size_t language = column + 1; language < header.size(); ++language) {
       if (language < cells.size() && !cells[language].empty()) continue;
