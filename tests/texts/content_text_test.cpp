@@ -125,6 +125,63 @@ TEST(ContentTexts, EveryTranslationKeepsTheEnglishMarkersAndTags) {
   }
 }
 
+/// The tables that may leave texts in English, each with the most cells it may leave empty; a table leaves this list
+/// when it is done, and no number here may grow.
+const std::map<std::string, int> kStillBeingTranslated = {
+    // The rows "break" and "End" between the game's word lists mark where a list ends; none is shown.
+    {"Meso/Runner", 40},
+    // These levels leave River Plate Spanish in English.
+    {"Radazoz/LootSweeper", 43},
+    {"Radazoz/PeckishPirate", 21},
+    {"Radazoz/StolenSchematics", 15},
+};
+
+/// How many cells of a table show English to a pupil of a language that the table is written in: empty cells of rows
+/// whose English is a text of its own, with words in it. The story menu's quiz (its files 5 and 6) is English only.
+int UntranslatedCells(const fs::path& file, const std::string& name, std::vector<std::string>& where) {
+  const std::vector<std::string> rows = Split(ReadFile(file), "\n");
+  const std::vector<std::string> header = Split(rows[0], "\t");
+  const auto english = std::find(header.begin(), header.end(), "English");
+  if (english == header.end()) return 0;
+  const size_t column = english - header.begin();
+  // A text without two small letters together, such as "12", "XIV" or "NA", reads the same in every language.
+  static const std::regex kWord("[a-z]{2}");
+  int untranslated = 0;
+  for (size_t row = 1; row < rows.size(); ++row) {
+    const std::vector<std::string> cells = Split(rows[row], "\t");
+    if (cells.size() <= column || cells[column][0] == '@' || !std::regex_search(cells[column], kWord)) continue;
+    if (name == "AppMenuText" && (cells[0] == "5" || cells[0] == "6")) continue;
+    for (size_t language = column + 1; language < header.size(); ++language) {
+      if (language < cells.size() && !cells[language].empty()) continue;
+      ++untranslated;
+      if (where.size() < 5) where.push_back("row " + std::to_string(row + 1) + " in " + header[language]);
+    }
+  }
+  return untranslated;
+}
+
+TEST(ContentTexts, EveryLanguageOfATableHasEveryShownText) {
+  const fs::path tables = ContentFolder() / "texts" / "tables";
+  std::set<std::string> seen;
+  for (const auto& entry : fs::recursive_directory_iterator(tables)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".tsv") continue;
+    std::string name = fs::relative(entry.path(), tables).replace_extension().generic_string();
+    // A stage table is not what a scene reads; its planet's test holds it to its level's table.
+    if (std::regex_search(name, std::regex(R"(Stage\d+$)"))) continue;
+    std::vector<std::string> where;
+    const int untranslated = UntranslatedCells(entry.path(), name, where);
+    const auto filling = kStillBeingTranslated.find(name);
+    if (filling == kStillBeingTranslated.end()) {
+      EXPECT_EQ(untranslated, 0) << name << ": " << Join(where, ", ");
+    } else {
+      seen.insert(name);
+      EXPECT_LE(untranslated, filling->second) << name << ": " << Join(where, ", ");
+      EXPECT_GT(untranslated, 0) << name << " is done: take it off the list";
+    }
+  }
+  EXPECT_EQ(seen.size(), kStillBeingTranslated.size()) << "a listed table is gone";
+}
+
 TEST(ContentTexts, TheCheckFindsAPoundSignEncodedTwiceButNotVietnameseLetters) {
   EXPECT_THAT(TwiceEncoded("# Â£ на 0 больше"), testing::ElementsAre("Â£"));
   EXPECT_THAT(TwiceEncoded("â€™ and Ð¡"), testing::ElementsAre("â€™", "Ð¡"));

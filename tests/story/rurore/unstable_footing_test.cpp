@@ -6,6 +6,8 @@
 #include "pilot/screen_sides.h"
 #include "story/rurore/chart_reading.h"
 #include "story/rurore/unstable_footing/statements.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::rurore::unstable_footing {
 namespace {
@@ -134,6 +136,33 @@ TEST(UnstableFooting, StatementsAreMarkedTrulyAndDoNotRepeatUntilTheyRunOut) {
   for (int i = 0; i < 100; ++i) EXPECT_FALSE(Contains(noYellow.Next(random).text, "smallest"));
   Statements flat = Statements::AboutLine({3, 3, 3, 3, 3});
   for (int i = 0; i < 10; ++i) EXPECT_EQ(flat.Next(random).text, "There are as many birds as lions.");
+}
+
+TEST(UnstableFooting, StatementsAreInThePupilsLanguageWithEveryGapFilled) {
+  Pilot pilot;
+  const std::pair<int, std::string_view> flat[] = {
+      {kEnglish, "There are as many birds as lions."},
+      {kRiverPlate, "El grupo de pájaros es igual de grande que el de leones."},
+      {kTurkish, "Kuş sayısı ile aslan sayısı aynı."},
+      {kArabic, "عدد الطيور يساوي عدد الأسود."},
+      {kFrench, "Le groupe des oiseaux a la même taille que celui des lions."},
+      {kRussian, "Птиц столько же, сколько львов."},
+      {kVietnamese, "Số chim bằng số sư tử."},
+      {kPortugueseBrazil, "O grupo de pássaros é do mesmo tamanho que o de leões."}};
+  RandomSource random;
+  for (const auto& [language, sentence] : flat) {
+    TextReader::ChangeLanguage(language);
+    EXPECT_EQ(Statements::AboutLine({3, 3, 3, 3, 3}).Next(random).text, sentence);
+    for (int round = 0; round < 20; ++round) {
+      Statements pie = Statements::AboutPie(NewPieTable(random)), line = Statements::AboutLine(NewLineValues(random));
+      for (Statements* statements : {&pie, &line}) {
+        const std::string text = statements->Next(random).text;
+        EXPECT_EQ(text.find_first_of("&*^"), std::string::npos) << text;
+        EXPECT_EQ(Substring(text, 0, 1), Upper(Substring(text, 0, 1))) << text;
+      }
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(UnstableFooting, SubmitKeepsToTheScreensBottomRightCornerOnAWideScreen) {

@@ -5,6 +5,9 @@
 #include "engine/core/strings.h"
 #include "story/rurore/common/graph_objects.h"
 #include "story/rurore/common/line_graph.h"
+#include "story/rurore/unstable_footing/texts.h"
+#include "texts/text_reader.h"
+#include "texts/wording.h"
 
 namespace vorby::rurore::unstable_footing {
 namespace {
@@ -12,9 +15,18 @@ namespace {
 using Form = std::vector<Statement>;
 using Names = std::vector<std::string>;
 
-/// The "&" and "*" of a sentence stand for two words, and the "^" for a number.
+std::string Said(int paragraph) { return TableText(kTextTable, 0, paragraph); }
+
+Names SaidFrom(int first, int count) {
+  Names names;
+  for (int i = 0; i < count; ++i) names.push_back(Said(first + i));
+  return names;
+}
+
+/// The "&" and "*" of a sentence stand for two words, and the "^" for a number. A language may begin the sentence
+/// with a word, which then takes a capital.
 std::string Fill(std::string_view sentence, const std::string& first, const std::string& second = "", int number = 0) {
-  return Replace(Replace(Replace(sentence, "&", first), "*", second), "^", std::to_string(number));
+  return FirstCharToUpper(Replace(Replace(Replace(sentence, "&", first), "*", second), "^", std::to_string(number)));
 }
 
 /// That an entry has the value `extreme`; nothing when several have.
@@ -63,7 +75,7 @@ Form Percentages(const Names& names, const PieTable& table) {
     if (slices != kSlices / 4 && slices != kSlices / 2) continue;
     for (const int error : {0, 3, 4, 5}) {
       const int percent = (slices + error) * 100 / kSlices;
-      form.push_back({Fill("The & segment is ^% of the total.", names[colour], "", percent), error == 0});
+      form.push_back({Fill(Said(kSegmentPercent), names[colour], "", percent), error == 0});
     }
   }
   return form;
@@ -75,7 +87,7 @@ Form Amounts(const Names& names, const PieTable& table) {
     const int value = table.ValueOf(colour), slices = table.slices[colour], perSlice = table.total / kSlices;
     for (const int said : {value, (slices + 3) * perSlice, (slices + 4) * perSlice}) {
       form.push_back(
-          {Fill("If the chart's total is *, the & segment is ^.", names[colour], std::to_string(table.total), said),
+          {Fill(Said(kSegmentAmount), names[colour], std::to_string(table.total), said),
            said == value});
     }
   }
@@ -94,33 +106,31 @@ std::vector<int> NewLineValues(RandomSource& random) {
 }
 
 Statements Statements::AboutPie(const PieTable& table) {
-  Names names;
-  for (const char* name : kColourNames) names.push_back(Lower(name));
+  const Names names = SaidFrom(kFirstColourInASentence, kSegments);
   const std::vector<int>& sizes = table.slices;
   // A colour with no slice cannot be seen, so two answers to "smallest" would be fair.
   const bool allShown = Smallest(sizes) > 0;
   Statements statements;
   statements.forms_ = {
-      Superlatives("The & segment is the largest.", names, sizes, Largest(sizes)),
-      allShown ? Superlatives("The & segment is the smallest.", names, sizes, Smallest(sizes)) : Form{},
-      Comparisons("The & segment is larger than the * segment.", names, sizes, 1),
-      Comparisons("The & segment is smaller than the * segment.", names, sizes, -1),
-      Equalities("The & segment is the same size as the * segment.", names, sizes),
+      Superlatives(Said(kLargestSegment), names, sizes, Largest(sizes)),
+      allShown ? Superlatives(Said(kSmallestSegment), names, sizes, Smallest(sizes)) : Form{},
+      Comparisons(Said(kLargerSegment), names, sizes, 1),
+      Comparisons(Said(kSmallerSegment), names, sizes, -1),
+      Equalities(Said(kSameSizeSegments), names, sizes),
       Percentages(names, table),
       Amounts(names, table)};
   return statements;
 }
 
 Statements Statements::AboutLine(const std::vector<int>& values) {
-  const Names names{"bird", "lion", "snake", "bowl", "hand"};
-  const Names plurals{"birds", "lions", "snakes", "bowls", "hands"};
+  const Names names = SaidFrom(kFirstSign, kIconKinds), plurals = SaidFrom(kFirstSignPlural, kIconKinds);
   Statements statements;
   statements.forms_ = {
-      Superlatives("The & has the largest population.", names, values, Largest(values)),
-      Superlatives("The & has the smallest population.", names, values, Smallest(values)),
-      Comparisons("There are ^ more & than *.", plurals, values, 1, "There is 1 more & than *.", names),
-      Comparisons("There are ^ fewer & than *.", plurals, values, -1, "There is 1 fewer & than *.", names),
-      Equalities("There are as many & as *.", plurals, values)};
+      Superlatives(Said(kLargestPopulation), names, values, Largest(values)),
+      Superlatives(Said(kSmallestPopulation), names, values, Smallest(values)),
+      Comparisons(Said(kMore), plurals, values, 1, Said(kOneMore), names),
+      Comparisons(Said(kFewer), plurals, values, -1, Said(kOneFewer), names),
+      Equalities(Said(kAsMany), plurals, values)};
   return statements;
 }
 

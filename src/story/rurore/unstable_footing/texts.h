@@ -33,6 +33,25 @@ enum Text {
   kSubmit,
   kFirstColourName,                      ///< red, blue, green and yellow
   kFirstInitial = kFirstColourName + 4,  ///< what a slice of each colour is marked with
+  // The statements about a pie, where "&" and "*" stand for the colours in a sentence and "^" for a number.
+  kLargestSegment = kFirstInitial + 4,
+  kSmallestSegment,
+  kLargerSegment,
+  kSmallerSegment,
+  kSameSizeSegments,
+  kSegmentPercent,
+  kSegmentAmount,  ///< "*" is the total here
+  // The statements about a line graph, where "&" and "*" stand for the signs.
+  kLargestPopulation,
+  kSmallestPopulation,
+  kMore,
+  kOneMore,  ///< "&" is a sign's singular
+  kFewer,
+  kOneFewer,  ///< "&" is a sign's singular
+  kAsMany,
+  kFirstColourInASentence,                       ///< red, blue, green and yellow, as a statement names them
+  kFirstSign = kFirstColourInASentence + 4,      ///< bird, lion, snake, bowl and hand
+  kFirstSignPlural = kFirstSign + 5,
 };
 
 }  // namespace vorby::rurore::unstable_footing
