@@ -351,8 +351,12 @@ std::vector<Drawn> DrawnThings() {
     auto* renderer = dynamic_cast<Renderer*>(&component);
     if (!renderer || renderer->colour.a * appearance.tint.a < kLeastVisibleAlpha) return;
     if (appearance.layer >= Layer::Menu || appearance.layer <= Layer::Backdrop) return;
-    const Rect world = renderer->bounds();
-    if (appearance.clip && !appearance.clip->Contains(world.centre())) return;
+    Rect world = renderer->bounds();
+    if (appearance.clip) {
+      if (!appearance.clip->Contains(world.centre())) return;
+      // A picture seen through a window shows only inside it, however far its own rectangle reaches.
+      world = Intersection(world, *appearance.clip);
+    }
     const Rect area = OnScreen(renderer, world);
     if (!area.Overlaps(Screen())) return;
     drawn.push_back({renderer, area, FrontKey(appearance, renderer->position().z)});
