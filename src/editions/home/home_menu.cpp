@@ -25,7 +25,7 @@ namespace {
 
 constexpr float kGround = 3.2f;
 /// The row of buttons, clear of Vorby and Yunna as they stroll.
-constexpr float kRowY = 6.9f;
+constexpr float kRowY = 7.1f;
 
 using namespace home_text;
 
@@ -43,7 +43,7 @@ void Backdrop(Scene& scene) {
 }
 
 void Characters(Scene& scene) {
-  const auto vorby = kit::Vorby(scene, {9, kGround - 1}, 4.4f)->Add<Stroller>();
+  const auto vorby = kit::Vorby(scene, {9, kGround - 1}, 3.9f)->Add<Stroller>();
   vorby->left = 3, vorby->right = 14;
   const auto yunna = kit::Yunna(scene, {23, kGround - 1.2f}, 4)->Add<Stroller>();
   yunna->left = 18, yunna->right = 29;
