@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
+#include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/minigame.h"
@@ -61,6 +62,13 @@ const SceneEntry kSound("PilotLook/Sound", [](Scene& scene) {
   const Ref<Object> window = NewObject(scene, "Window", {10, 8});
   window->SetClip(Rect::Around({}, {6, 3}));
   AddPanel(window, {}, {6, 20}, kit::kGo)->SetLayer(Layer::Hud);
+  // A star to tap just past the right edge of a laptop's screen, of which only the faint glow shows there.
+  const Ref<Object> star = NewObject(scene, "Star", {33, 9});
+  AddBox(star, {2.4f, 2.4f});
+  star->Add<Pressable>();
+  kit::Glow(star, {}, 4, kit::kAttention.WithAlpha(0.35f));
+  AddSprite(star, "stock/glowing-star", {}, 1.5f);
+  AddLabel(star, "?", {0.8f, 0.8f}, {.size = 7, .colour = kit::kInk});
 });
 
 /// A wedge as long as a hand but a finger's width only at its wide end, and a broad triangle beside it: only the

@@ -456,10 +456,11 @@ void FindCutOff(const std::vector<SeenText>& texts, const std::vector<Drawn>& dr
     const bool key = collider->Get<GenericMenus>() || collider->layer() >= Layer::Hud ||
                      !collider->object()->GetAllInChildren<Label>().empty();
     if (!key) continue;
-    // What shows of it, which may be less than where it takes a finger.
+    // What shows of it, which may be less than where it takes a finger; a faint glow around it is no part of it.
+    constexpr float kFaintest = 0.5f;
     std::optional<Rect> area;
     for (const Ref<Renderer>& look : collider->object()->GetAllInChildren<Renderer>()) {
-      if (!look->live()) continue;
+      if (!look->live() || look->colour.a * look->opacity() < kFaintest) continue;
       const Rect part = OnScreen(look, look->bounds());
       area = area ? Joined(*area, part) : part;
     }
