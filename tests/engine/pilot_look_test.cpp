@@ -69,6 +69,10 @@ const SceneEntry kSound("PilotLook/Sound", [](Scene& scene) {
   kit::Glow(star, {}, 4, kit::kAttention.WithAlpha(0.35f));
   AddSprite(star, "stock/glowing-star", {}, 1.5f);
   AddLabel(star, "?", {0.8f, 0.8f}, {.size = 7, .colour = kit::kInk});
+  // A number on the wall of a room, in the glow of a torch that the left edge cuts.
+  const Ref<Object> room = NewObject(scene, "Room");
+  kit::Glow(room, {0.5f, 6}, 4, kit::kAttention.WithAlpha(0.35f));
+  AddLabel(room, "1", {1.5f, 6}, {.size = 7, .colour = kit::kInk});
 });
 
 /// A wedge as long as a hand but a finger's width only at its wide end, and a broad triangle beside it: only the

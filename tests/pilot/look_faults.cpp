@@ -415,7 +415,8 @@ Carrier CarrierOf(const SeenText& seen, const std::vector<Drawn>& drawn) {
       const Ref<Object> owner = thing.renderer->object();
       if (owner != holder && owner->parent() != holder) continue;
       if (thing.renderer.As<Label>() || !thing.area.Contains(middle) || !IsCardSized(thing.area)) continue;
-      if (thing.renderer.As<Panel>() && thing.renderer->colour.a < kPlainEnough) continue;
+      // A see-through card, or a glow, is no ground to write on.
+      if (thing.renderer->colour.a * thing.renderer->opacity() < kPlainEnough) continue;
       if (!best.ground || AreaOf(thing.area) < AreaOf(best.area)) best = {thing.renderer, thing.area, holder};
     }
     if (best.ground) return best;
