@@ -1,7 +1,11 @@
 // vorby-school: runs the school service alone, and imports its schools and homework.
+#include <unistd.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <vector>
@@ -14,6 +18,7 @@
 #include <fmt/format.h>
 
 #include "school/certificate/certificate.h"
+#include "school/common/known_keys.h"
 #include "school/common/text.h"
 #include "school/school.h"
 
@@ -25,12 +30,13 @@ constexpr int kHighestPort = 65535;
 constexpr int kDefaultPort = 8642;
 constexpr std::string_view kUsage = R"(Usage:
   vorby-school certificate [--certificate FILE --key FILE] [--port N]
-  vorby-school import FILE [--database FILE]
+  vorby-school import FILE [--database FILE] [--yes]
   vorby-school results [--database FILE] [--csv]
+  vorby-school topics
   vorby-school serve [--database FILE] [--address ADDRESS] [--port N] [--certificate FILE --key FILE]
                      [--static FOLDER] [--demonstration]
 
-The certificate is cert.pem, and its key key.pem, unless named; the database is school.db; the service listens on 127.0.0.1, port 8642 (0 picks a free one).
+The certificate is cert.pem, and its key key.pem beside it, unless named; the database is school.db; the service listens on 127.0.0.1, port 8642 (0 picks a free one).
 Any other address needs a certificate. The client secrets are read from the environment:
 VORBY_PASSWORD_CLIENT_SECRET and VORBY_IDENTITY_CLIENT_SECRET. See docs/school-service.md.
 )";
@@ -40,6 +46,7 @@ struct Arguments {
   std::vector<std::string> words;
   bool demonstration = false;
   bool csv = false;
+  bool yes = false;
   std::map<std::string, std::string> values = {
       {"--database", "school.db"},
       {"--address", "127.0.0.1"},
@@ -58,6 +65,8 @@ Arguments ReadArguments(int count, char** given) {
       arguments.demonstration = true;
     } else if (word == "--csv") {
       arguments.csv = true;
+    } else if (word == "--yes") {
+      arguments.yes = true;
     } else if (arguments.values.contains(word) && i + 1 < count) {
       arguments.values[word] = given[++i];
     } else {
@@ -72,9 +81,27 @@ std::string Environment(const char* name) {
   return value ? value : "";
 }
 
+/// Shows on a terminal how far the hashing has come and how long it has left, on one line.
+std::function<void(int, int)> HashingProgress() {
+  if (!isatty(STDERR_FILENO)) return {};
+  const auto start = std::chrono::steady_clock::now();
+  return [start](int done, int total) {
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string left = done == 0 ? "" : fmt::format(", about {:.0f} s left", seconds * (total - done) / done);
+    std::cerr << fmt::format("\rHashing passwords: {} of {}{}   ", done, total, done == total ? "" : left)
+              << (done == total ? "\n" : "") << std::flush;
+  };
+}
+
 void Import(const Arguments& arguments) {
-  const std::string text = ReadWholeFile(arguments.words[1]);
-  std::cout << School(arguments.values.at("--database")).Import(text) << '\n';
+  const std::string& file = arguments.words[1];
+  const std::string text = ReadWholeFile(file);
+  try {
+    School school(arguments.values.at("--database"));
+    std::cout << school.Import(text, {.moves_allowed = arguments.yes, .progress = HashingProgress()}) << '\n';
+  } catch (const Error& error) {
+    throw Error(fmt::format("{}: {}", file, error.what()));
+  }
 }
 
 /// What each pupil did with each homework, and with practice.
@@ -156,10 +183,16 @@ void Certificate(const Arguments& arguments) {
 ServerOptions ServerOptionsOf(const Arguments& arguments) {
   const int port = ParseInteger(arguments.values.at("--port")).value_or(-1);
   if (port < 0 || port > kHighestPort) throw Error("The port must be a number from 0 to 65535.");
+  // A certificate's key is key.pem beside it, unless named.
+  const std::string& certificate = arguments.values.at("--certificate");
+  std::string key = arguments.values.at("--key");
+  if (!certificate.empty() && key.empty()) {
+    key = (std::filesystem::path(certificate).parent_path() / "key.pem").string();
+  }
   return {.address = arguments.values.at("--address"),
           .port = port,
-          .certificate_file = arguments.values.at("--certificate"),
-          .private_key_file = arguments.values.at("--key"),
+          .certificate_file = certificate,
+          .private_key_file = key,
           .static_folder = arguments.values.at("--static")};
 }
 
@@ -203,12 +236,29 @@ void Serve(const Arguments& arguments) {
   sigwait(&stop_signals, &received);
 }
 
+/// Every topic key that homework can set, with its subject, year and name, as a table.
+void Topics() {
+  const std::vector<TopicKey> topics = TopicKeys();
+  std::size_t subject_width = std::string_view("Subject").size(), key_width = std::string_view("Key").size();
+  for (const TopicKey& topic : topics) {
+    subject_width = std::max(subject_width, topic.subject.size());
+    key_width = std::max(key_width, topic.key.size());
+  }
+  fmt::print("{:<{}}  Year  {:<{}}  Name\n", "Subject", subject_width, "Key", key_width);
+  for (const TopicKey& topic : topics) {
+    fmt::print("{:<{}}  {:<4}  {:<{}}  {}\n", topic.subject, subject_width, topic.year, topic.key, key_width,
+               topic.name);
+  }
+}
+
 int Run(const Arguments& arguments) {
   const std::vector<std::string>& words = arguments.words;
   if (words.size() == 1 && words[0] == "certificate") {
     Certificate(arguments);
   } else if (words.size() == 1 && words[0] == "serve") {
     Serve(arguments);
+  } else if (words.size() == 1 && words[0] == "topics") {
+    Topics();
   } else if (words.size() == 1 && words[0] == "results") {
     Results(arguments);
   } else if (words.size() == 2 && words[0] == "import") {

@@ -53,6 +53,15 @@ struct Options {
   std::function<void(std::string_view)> log;
 };
 
+/// How an import file is taken in.
+struct ImportOptions {
+  /// Whether it may move pupils to another class, or leave a class with none: without it, the import names them and
+  /// changes nothing, since a mistyped class name would do both.
+  bool moves_allowed = false;
+  /// Told of the passwords hashed so far and of all to hash, from time to time while they are hashed.
+  std::function<void(int done, int total)> progress;
+};
+
 /// What a pupil did with one homework, or with the practice that was no homework, as a teacher's table shows it.
 struct WorkDone {
   std::string class_name;   ///< With the school's name before it when the service has more than one school.
@@ -107,7 +116,7 @@ class School {
 
   /// Adds and updates schools, classes, pupils, homework and competitions, all or nothing. Throws Error. Gives a
   /// sentence that says what it added and changed, such as "Added 28 pupils; changed 1 homework."
-  std::string Import(std::string_view json);
+  std::string Import(std::string_view json, const ImportOptions& options = {});
 
   /// For every class, pupil and piece of homework set for that pupil, what was done; then each pupil's practice.
   std::vector<WorkDone> Work();

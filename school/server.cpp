@@ -165,7 +165,11 @@ class Connections {
       if (peer.shed) continue;
       if (peer.phase == Phase::kWaiting && now - peer.since > kHeadDeadline && !Arriving(peer, now)) {
         Shed(peer);
-        closings.push_back({peer.address, "closed: no whole request head in time"});
+        // A browser keeps a connection open after its last request, for the next: that is no fault.
+        const bool partial = peer.exchange && !peer.exchange->head_read;
+        closings.push_back({peer.address, partial         ? "closed: no whole request head in time"
+                                          : peer.exchange ? "closed: idle since its last reply"
+                                                          : "closed: no request in time"});
       } else if (peer.phase == Phase::kReading && now - peer.since > kBodyDeadline) {
         Shed(peer);
         closings.push_back({peer.address, "closed: no whole body in time"});
@@ -269,13 +273,22 @@ class Lane {
     threads_.clear();
   }
 
+  /// A job, and what to do instead if it cannot start in time.
+  struct Job {
+    std::function<void()> run;
+    std::function<void()> refuse;
+    Clock::time_point start_by = Clock::time_point::max();
+    std::uint64_t order = 0;
+  };
+
   /// False once it has stopped. `limited` gives the sender only a few threads at once.
-  bool Add(const std::string& sender, bool limited, std::function<void()> job) {
+  bool Add(const std::string& sender, bool limited, Job job) {
     {
       const std::lock_guard lock(mutex_);
       if (closing_) return false;
       Sender& own = senders_[sender];
       own.limited = own.limited || limited;
+      job.order = next_order_++;
       own.jobs.push_back(std::move(job));
       ++busy_;
       Queue(sender, own);
@@ -292,9 +305,40 @@ class Lane {
 
   std::size_t threads() const { return std::max<std::size_t>(1, threads_.size()); }
 
+  /// Takes out the waiting jobs that, each taking `each`, would not start by their time, in the order in which they
+  /// came, and refuses them.
+  void RefuseLate(Clock::duration each) {
+    std::vector<Job> late;
+    {
+      const std::lock_guard lock(mutex_);
+      std::vector<std::pair<std::uint64_t, std::string>> waiting;
+      std::size_t ahead = 0;
+      for (const auto& [name, sender] : senders_) {
+        ahead += sender.running;
+        for (const Job& job : sender.jobs) waiting.emplace_back(job.order, name);
+      }
+      std::sort(waiting.begin(), waiting.end());
+      const Clock::time_point now = Clock::now();
+      for (const auto& place : waiting) {
+        std::deque<Job>& jobs = senders_.at(place.second).jobs;
+        const auto job =
+            std::find_if(jobs.begin(), jobs.end(), [&](const Job& each) { return each.order == place.first; });
+        const Clock::time_point start = now + each * static_cast<long>(ahead / threads());
+        if (start <= job->start_by || !job->refuse) {
+          ++ahead;
+          continue;
+        }
+        late.push_back(std::move(*job));
+        jobs.erase(job);
+        --busy_;
+      }
+    }
+    for (Job& job : late) job.refuse();
+  }
+
  private:
   struct Sender {
-    std::deque<std::function<void()>> jobs;
+    std::deque<Job> jobs;
     std::size_t running = 0;
     bool limited = false;
     bool in_turn = false;
@@ -316,12 +360,16 @@ class Lane {
       turn_.pop_front();
       Sender& sender = senders_.at(name);
       sender.in_turn = false;
-      const std::function<void()> job = std::move(sender.jobs.front());
+      if (sender.jobs.empty()) {  // Its jobs were refused as late.
+        if (sender.running == 0) senders_.erase(name);
+        continue;
+      }
+      const Job job = std::move(sender.jobs.front());
       sender.jobs.pop_front();
       ++sender.running;
       Queue(name, sender);
       lock.unlock();
-      job();
+      job.run();
       lock.lock();
       Sender& after = senders_.at(name);
       --after.running;
@@ -340,6 +388,7 @@ class Lane {
   std::unordered_map<std::string, Sender> senders_;
   std::deque<std::string> turn_;
   std::size_t busy_ = 0;
+  std::uint64_t next_order_ = 0;
   bool closing_ = false;
   std::vector<std::thread> threads_;
 };
@@ -371,11 +420,15 @@ bool HasGone(int socket) {
   return poll(&watch, 1, 0) > 0 && (watch.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
-std::string ReadFile(const std::string& path) {
+/// The PEM file that `what` names, such as "the certificate".
+std::string ReadFile(const std::string& path, std::string_view what) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream text;
   text << file.rdbuf();
-  if (!file) throw Error("The certificate or its private key could not be read.");
+  if (!file || text.str().empty()) {
+    throw Error(fmt::format("Cannot read {}, {}: check the name, or make both files with \"vorby-school certificate\".",
+                            what, path));
+  }
   return text.str();
 }
 
@@ -606,24 +659,33 @@ struct Server::State {
     MHD_suspend_connection(connection);
     Lane& lane = hashes ? hashing : quick;
     const std::string sender = school.SenderOf(exchange.request);
-    const bool added =
-        lane.Add(sender.empty() ? exchange.request.address : sender, !sender.empty(),
-                 [this, connection, &exchange, socket, hashes] {
-                   const bool late = hashes && Clock::now() - exchange.head_at > answer_within;
-                   if (late || (hashes && HasGone(socket))) {
-                     school.LogRefusal(exchange.request, static_cast<int>(Status::kTooMany),
-                                       late ? "busy: waited too long to be answered" : "the client has gone");
-                     exchange.answer = Busy(Seconds(1));
-                   } else {
-                     const Clock::time_point start = Clock::now();
-                     std::optional<Response> file =
-                         chain ? CertificatePage(exchange.path, exchange.request, *chain) : std::nullopt;
-                     if (!file && files) file = files->Serve(exchange.path, exchange.request);
-                     exchange.answer = file ? std::move(*file) : school.Handle(exchange.request);
-                     if (hashes) TimeHash(Clock::now() - start);
-                   }
-                   MHD_resume_connection(connection);
-                 });
+    Lane::Job job;
+    if (hashes) {
+      // Refused as soon as the sign-ins ahead of it are seen to leave it too little time, not when its time is up.
+      job.start_by =
+          exchange.head_at + answer_within - std::chrono::duration_cast<Clock::duration>(Seconds(HashSeconds()));
+      job.refuse = [this, connection, &exchange] {
+        school.LogRefusal(exchange.request, static_cast<int>(Status::kTooMany), "busy: the sign-ins ahead took longer");
+        exchange.answer = Busy(answer_within);
+        MHD_resume_connection(connection);
+      };
+    }
+    job.run = [this, connection, &exchange, socket, hashes] {
+      const bool late = hashes && Clock::now() - exchange.head_at > answer_within;
+      if (late || (hashes && HasGone(socket))) {
+        school.LogRefusal(exchange.request, static_cast<int>(Status::kTooMany),
+                          late ? "busy: waited too long to be answered" : "the client has gone");
+        exchange.answer = Busy(Seconds(1));
+      } else {
+        const Clock::time_point start = Clock::now();
+        std::optional<Response> file = chain ? CertificatePage(exchange.path, exchange.request, *chain) : std::nullopt;
+        if (!file && files) file = files->Serve(exchange.path, exchange.request);
+        exchange.answer = file ? std::move(*file) : school.Handle(exchange.request);
+        if (hashes) TimeHash(Clock::now() - start);
+      }
+      MHD_resume_connection(connection);
+    };
+    const bool added = lane.Add(sender.empty() ? exchange.request.address : sender, !sender.empty(), std::move(job));
     if (!added) {
       exchange.answer = Refuse(exchange.request, Status::kUnavailable, "The school service is stopping.");
       MHD_resume_connection(connection);
@@ -653,7 +715,10 @@ struct Server::State {
 
   void Sweep() {
     std::unique_lock lock(sweeping);
-    while (!stopping.wait_for(lock, kSweepInterval, [this] { return stop; })) Log(connections.Sweep());
+    while (!stopping.wait_for(lock, kSweepInterval, [this] { return stop; })) {
+      Log(connections.Sweep());
+      hashing.RefuseLate(std::chrono::duration_cast<Clock::duration>(Seconds(HashSeconds())));
+    }
   }
 
   School& school;
@@ -679,8 +744,12 @@ Server::Server(School& school, const ServerOptions& options) {
   if (on_network && options.certificate_file.empty()) throw Error("Serving beyond loopback needs a TLS certificate.");
   if (on_network && school.HoldsDemonstration()) throw Error("The demonstration school is served on loopback only.");
   const bool tls = !options.certificate_file.empty();
-  const std::string key = tls ? ReadFile(options.private_key_file) : "";
-  const std::string certificate = tls ? ReadFile(options.certificate_file) : "";
+  if (!tls && !options.private_key_file.empty()) {
+    throw Error(
+        fmt::format("The key {} was given without its certificate: give --certificate too.", options.private_key_file));
+  }
+  const std::string certificate = tls ? ReadFile(options.certificate_file, "the certificate") : "";
+  const std::string key = tls ? ReadFile(options.private_key_file, "its private key") : "";
 
   // Each connection takes a file, and some are kept for the database and the service's own.
   constexpr std::size_t kFilesKept = 64;
@@ -721,7 +790,9 @@ Server::Server(School& school, const ServerOptions& options) {
                                   settings.data(), MHD_OPTION_END);
   if (state.daemon == nullptr) {
     close(listener);
-    throw Error(tls ? "The certificate or its private key could not be read."
+    throw Error(tls ? fmt::format("The certificate {} and the key {} do not make a pair that can serve: make both "
+                                  "again with \"vorby-school certificate\".",
+                                  options.certificate_file, options.private_key_file)
                     : fmt::format("Cannot serve on {} port {}.", options.address, options.port));
   }
   state.sweeper = std::thread(&State::Sweep, &state);

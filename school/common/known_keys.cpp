@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,27 @@ std::set<std::string_view, std::less<>> Lines(std::string_view text) {
 }
 
 }  // namespace
+
+std::vector<TopicKey> TopicKeys() {
+  std::vector<TopicKey> topics;
+  std::set<std::pair<std::string_view, std::string_view>> seen;  // A sheet has a row for each question.
+  for (const std::string_view line : Split(kTopicRows, "\n")) {
+    const std::vector<std::string_view> cells = Split(line, "\t");
+    if (cells.size() < 4 || cells[2].empty() || !seen.insert({cells[0], cells[2]}).second) continue;
+    // "PlaceValue" is "Place value".
+    std::string subject;
+    for (const char letter : cells[0]) {
+      const bool capital = std::isupper(static_cast<unsigned char>(letter)) != 0;
+      if (capital && !subject.empty()) subject += ' ';
+      subject += capital && !subject.empty() ? static_cast<char>(std::tolower(letter)) : letter;
+    }
+    topics.push_back({subject, ParseInteger(cells[1]).value_or(0), std::string(cells[2]), std::string(cells[3])});
+  }
+  std::stable_sort(topics.begin(), topics.end(), [](const TopicKey& a, const TopicKey& b) {
+    return std::tie(a.subject, a.year) < std::tie(b.subject, b.year);
+  });
+  return topics;
+}
 
 bool IsKnownTopic(std::string_view key) {
   static const auto known = Lines(kKnownTopics);

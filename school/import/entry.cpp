@@ -1,8 +1,11 @@
 #include "school/import/entry.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <limits>
 #include <set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -11,7 +14,9 @@
 namespace vorby::school {
 
 void Entry::Fail(std::string_view problem) const {
-  throw Error(fmt::format("{} {}.", path_.empty() ? "The file" : path_, problem));
+  std::string where = path_.empty() ? "The file" : path_;
+  where[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(where[0])));
+  throw Error(fmt::format("{} {}.", where, problem));
 }
 
 const Json& Entry::Require(Json::value_t type, std::string_view description) const {
@@ -31,11 +36,57 @@ void Entry::Allow(std::initializer_list<std::string_view> members) const {
   }
 }
 
+namespace {
+
+/// What one item of each list of the file is called.
+constexpr std::pair<std::string_view, std::string_view> kItemNames[] = {
+    {"schools", "school"},
+    {"classes", "class"},
+    {"pupils", "pupil"},
+    {"homework", "homework"},
+    {"topics", "topic"},
+    {"words", "word"},
+    {"results", "result"},
+    {"duels", "duel"},
+    {"questions", "question"},
+    {"topic_names", "topic names"},
+    {"competitions", "competition"},
+};
+
+/// How a teacher knows an item: its user name, name, key or id, but never a password.
+std::string Naming(const Json& item) {
+  if (!item.is_object()) return "";
+  const auto text = [&](const char* member) {
+    return item.contains(member) && item[member].is_string() ? item[member].get<std::string>() : "";
+  };
+  if (!text("username").empty()) {
+    return text("name").empty() ? fmt::format(R"( ("{}"))", text("username"))
+                                : fmt::format(R"( ({}, "{}"))", text("name"), text("username"));
+  }
+  for (const char* member : {"name", "key", "word"}) {
+    if (!text(member).empty()) return fmt::format(R"( ("{}"))", text(member));
+  }
+  if (item.contains("id") && item["id"].is_number_unsigned()) return fmt::format(" (id {})", item["id"].get<int>());
+  return "";
+}
+
+}  // namespace
+
 std::vector<Entry> Entry::Items() const {
   std::vector<Entry> items;
   if (!Present()) return items;
+  // Such as `school 1 (id 42), class 2 ("Year 3"), pupil 3 (Ann B, "ann")`, counted from one.
+  const std::size_t dot = path_.rfind('.');
+  const std::string list = dot == path_.npos ? path_ : path_.substr(dot + 1);
+  const std::string before = dot == path_.npos ? "" : path_.substr(0, dot) + ", ";
+  const auto name =
+      std::find_if(std::begin(kItemNames), std::end(kItemNames), [&](const auto& each) { return each.first == list; });
   for (const Json& item : Require(Json::value_t::array, "a list")) {
-    items.push_back(Entry(&item, fmt::format("{}[{}]", path_, items.size())));
+    const std::size_t number = items.size() + 1;
+    const std::string path = name == std::end(kItemNames)
+                                 ? fmt::format("{}[{}]", path_, number)
+                                 : fmt::format("{}{} {}{}", before, name->second, number, Naming(item));
+    items.push_back(Entry(&item, path));
   }
   return items;
 }
@@ -45,7 +96,9 @@ std::vector<Entry> Entry::ItemsUniqueBy(const std::string& key) const {
   std::set<Json> seen;
   for (const Entry& item : items) {
     const Entry value = item[key];
-    if (value.Present() && !seen.insert(*value.value_).second) value.Fail("is used twice");
+    if (value.Present() && !seen.insert(*value.value_).second) {
+      value.Fail(fmt::format("is used twice: give each its own {}", key));
+    }
   }
   return items;
 }

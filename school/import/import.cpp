@@ -1,11 +1,16 @@
 #include "school/import/import.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <chrono>
+#include <future>
 #include <map>
+#include <set>
 
 #include <fmt/format.h>
 
+#include "school/common/cores.h"
 #include "school/import/sections.h"
 #include "school/school.h"
 
@@ -26,39 +31,85 @@ Json ParseFile(std::string_view json) {
 
 /// A shorter one is guessed in a few tries, however slowly the service answers.
 constexpr std::size_t kShortestPassword = 6;
+/// How often the progress of hashing is told.
+constexpr auto kProgressInterval = std::chrono::milliseconds(250);
 
 /// The characters of UTF-8 text: every byte but those that carry on a character.
 std::size_t CountCharacters(std::string_view text) {
   return std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
 }
 
-/// An unchanged password keeps its hash, which is how the import later knows not to sign the pupil out.
-std::string HashFor(Id school_id, const Entry& pupil, Passwords& passwords, Store& store) {
-  const std::string username = pupil["username"].Text();
-  const std::string password = pupil["password"].Text();
-  const std::optional<std::string> stored = store.Run([&](Database& db) {
-    return db.Text("SELECT password_hash FROM pupils WHERE school_id = ? AND username = ?", {school_id, username});
-  });
-  return stored && passwords.Matches(*stored, password) ? *stored : passwords.Hash(password);
+/// Whether it is a stand-in for a password that the teacher was to choose, as in the example file.
+bool IsPlaceholder(std::string_view password) {
+  std::string lower;
+  for (const char letter : password) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return lower.find("password") != lower.npos || lower.starts_with("choose") || lower == "changeme";
 }
 
-/// Hashing is slow on purpose, so it is done before the transaction, while a running service goes on answering.
-PasswordHashes HashPasswords(const Entry& file, Passwords& passwords, Store& store) {
-  PasswordHashes hashes;
+/// A pupil of the file who is given a password.
+struct NewPassword {
+  Id school_id;
+  std::string username;
+  std::string password;
+  std::optional<std::string> stored;  ///< The pupil's hash now, if any.
+};
+
+/// Checks every pupil's password, and gives them with what is stored, without hashing any.
+std::vector<NewPassword> ReadPasswords(const Entry& file, Store& store) {
+  std::vector<NewPassword> all;
   for (const Entry& school : file["schools"].Items()) {
     const Id school_id = school["id"].Count();
     for (const Entry& classroom : school["classes"].Items()) {
       for (const Entry& pupil : classroom["pupils"].Items()) {
         if (!pupil["password"].Present()) continue;
+        const std::string password = pupil["password"].Text();
         // The demonstration school's passwords are printed for anyone to read, and it is served on loopback only.
-        if (!school["demonstration"].Flag(false) && CountCharacters(pupil["password"].Text()) < kShortestPassword) {
-          pupil["password"].Fail(fmt::format("must have at least {} characters", kShortestPassword));
+        if (!school["demonstration"].Flag(false)) {
+          if (CountCharacters(password) < kShortestPassword) {
+            pupil["password"].Fail(fmt::format("must have at least {} characters", kShortestPassword));
+          }
+          if (IsPlaceholder(password)) pupil["password"].Fail("is still the example's: choose one for this pupil");
         }
-        hashes[{school_id, pupil["username"].Text()}] = HashFor(school_id, pupil, passwords, store);
+        all.push_back({school_id, pupil["username"].Text(), password});
       }
     }
   }
-  return hashes;
+  store.Read([&](Database& db) {
+    for (NewPassword& each : all) {
+      each.stored = db.Text("SELECT password_hash FROM pupils WHERE school_id = ? AND username = ?",
+                            {each.school_id, each.username});
+    }
+  });
+  return all;
+}
+
+/// Hashing is slow on purpose, so it is done on every core before the transaction, while a running service goes on
+/// answering. An unchanged password keeps its hash, which is how the import later knows not to sign the pupil out.
+PasswordHashes HashPasswords(const std::vector<NewPassword>& all, Passwords& passwords,
+                             const std::function<void(int, int)>& progress) {
+  std::vector<std::string> hashes(all.size());
+  std::atomic<std::size_t> next = 0, done = 0;
+  const auto work = [&] {
+    for (std::size_t i; (i = next++) < all.size(); ++done) {
+      const NewPassword& each = all[i];
+      hashes[i] =
+          each.stored && passwords.Matches(*each.stored, each.password) ? *each.stored : passwords.Hash(each.password);
+    }
+  };
+  std::vector<std::future<void>> workers;
+  for (unsigned core = 0; core < std::min<std::size_t>(Cores(), all.size()); ++core) {
+    workers.push_back(std::async(std::launch::async, work));
+  }
+  for (auto& worker : workers) {
+    while (progress && worker.wait_for(kProgressInterval) != std::future_status::ready) {
+      progress(static_cast<int>(done.load()), static_cast<int>(all.size()));
+    }
+    worker.get();
+  }
+  if (progress && !all.empty()) progress(static_cast<int>(all.size()), static_cast<int>(all.size()));
+  PasswordHashes by_pupil;
+  for (std::size_t i = 0; i < all.size(); ++i) by_pupil[{all[i].school_id, all[i].username}] = hashes[i];
+  return by_pupil;
 }
 
 void ImportSettings(const Importing& importing, const Entry& settings) {
@@ -121,6 +172,8 @@ struct Counted {
   const char* many;
   Sql rows;
 };
+/// The place of the pupils in kCounted.
+constexpr std::size_t kPupils = 2;
 constexpr Counted kCounted[] = {
     {"school", "schools", "SELECT * FROM schools"},
     {"class", "classes", "SELECT * FROM classes"},
@@ -175,6 +228,43 @@ std::string Summary(const Snapshot& before, const Snapshot& after) {
   return text;
 }
 
+/// Thrown to undo an import that was only to be checked.
+struct CheckedOnly {};
+
+/// The name of a class and its school, as a teacher would say it.
+std::string ClassName(Database& db, Id class_id) {
+  const Json row = db.Row(
+      "SELECT c.name, s.name AS school FROM classes c JOIN schools s ON s.id = c.school_id WHERE c.id = ?", {class_id});
+  return fmt::format(R"("{}" of {})", row["name"].get<std::string>(), row["school"].get<std::string>());
+}
+
+/// Refuses an import that would move pupils to another class, or leave a class that had pupils with none: a class
+/// name mistyped in a file does both. Names them, and what to do.
+void RequireNoMoves(Database& db, const Snapshot& before) {
+  std::vector<std::string> moved;
+  std::set<Id> left;
+  for (const auto& [id, text] : before[kPupils]) {
+    const Json was = Json::parse(text);
+    const Json now = db.Row("SELECT class_id, name, username FROM pupils WHERE id = ?", {id});
+    if (now["class_id"] == was["class_id"]) continue;
+    moved.push_back(fmt::format("{} ({}) from {} to {}", now["name"].get<std::string>(),
+                                now["username"].get<std::string>(), ClassName(db, was["class_id"]),
+                                ClassName(db, now["class_id"])));
+    left.insert(was["class_id"].get<Id>());
+  }
+  std::vector<std::string> emptied;
+  for (const Id class_id : left) {
+    if (!db.Any("SELECT 1 FROM pupils WHERE class_id = ? AND active", {class_id}))
+      emptied.push_back(ClassName(db, class_id));
+  }
+  if (moved.empty()) return;
+  throw Error(fmt::format(
+      "This would move {}{}. Nothing was changed. If a class's name is mistyped, correct it in the file; if the pupils "
+      "are really to move, import again with --yes.",
+      fmt::join(moved, ", "),
+      emptied.empty() ? "" : fmt::format(", and leave {} with no pupils", fmt::join(emptied, " and "))));
+}
+
 }  // namespace
 
 Period ReadPeriod(const Entry& entry, Time now) {
@@ -189,12 +279,13 @@ Json ReadGalaxies(const Entry& apps) {
   return galaxies;
 }
 
-std::string ImportFile(std::string_view json, Time now, Passwords& passwords, Store& store) {
+std::string ImportFile(std::string_view json, Time now, const ImportOptions& options, Passwords& passwords,
+                       Store& store) {
   const Json root = ParseFile(json);
   const Entry file(root);
   file.Allow({"settings", "topic_names", "questions", "schools", "competitions"});
-  const PasswordHashes hashes = HashPasswords(file, passwords, store);
-  return store.Run([&](Database& db) {
+  const std::vector<NewPassword> new_passwords = ReadPasswords(file, store);
+  const auto import = [&](Database& db, const PasswordHashes& hashes) {
     const Snapshot before = Take(db);
     const Importing importing{db, now, hashes};
     ImportSettings(importing, file["settings"]);
@@ -202,8 +293,21 @@ std::string ImportFile(std::string_view json, Time now, Passwords& passwords, St
     for (const Entry& question : file["questions"].Items()) ImportQuestion(importing, question);
     for (const Entry& school : file["schools"].ItemsUniqueBy("id")) ImportSchool(importing, school);
     for (const Entry& cup : file["competitions"].ItemsUniqueBy("key")) ImportCompetition(importing, cup);
+    if (!options.moves_allowed) RequireNoMoves(db, before);
     return Summary(before, Take(db));
-  });
+  };
+  // The whole file is read once, and undone, before any hashing, so that a mistake is told at once.
+  PasswordHashes unhashed;
+  for (const NewPassword& each : new_passwords) unhashed[{each.school_id, each.username}] = "";
+  try {
+    store.Run([&](Database& db) {
+      import(db, unhashed);
+      throw CheckedOnly();
+    });
+  } catch (const CheckedOnly&) {
+  }
+  const PasswordHashes hashes = HashPasswords(new_passwords, passwords, options.progress);
+  return store.Run([&](Database& db) { return import(db, hashes); });
 }
 
 }  // namespace vorby::school

@@ -71,7 +71,9 @@ class ClassReader {
         INSERT INTO pupils (school_id, username, class_id, name, active) VALUES (?1, ?2, ?3, ?4, ?5)
         ON CONFLICT DO UPDATE SET (class_id, name, active) = (?3, ?4, ?5) RETURNING id)",
                               {school_id_, username, class_id, pupil["name"].Text(), pupil["active"].Flag(true)});
-    if (!met_.insert(id).second) pupil["username"].Fail("is used twice");
+    if (!met_.insert(id).second) {
+      pupil["username"].Fail("is used twice in the school: list each pupil once, in their own class");
+    }
     if (pupil["password"].Present()) ImportPassword(db_, id, importing_.hashes.at({school_id_, username}));
     if (pupil["identity"].Present()) ImportIdentity(db_, id, pupil["identity"]);
     return id;

@@ -83,8 +83,12 @@ std::vector<WorkDone> ReadWork(Database& db) {
         .class_name = pupil["class_name"],
         .pupil = fmt::format("{} ({})", pupil["name"].get<std::string>(), pupil["username"].get<std::string>())};
     if (many_schools) row.class_name = fmt::format("{}: {}", pupil["school_name"].get<std::string>(), row.class_name);
+    // With the homework that the pupil did in a class that they have since left, or that was withdrawn.
     const Json homework = db.Rows(R"(
-        SELECT id, key, name, galaxy_id FROM assignments WHERE pupil_id = ? ORDER BY starts_at, id)",
+        SELECT id, key, name, galaxy_id, starts_at FROM assignments WHERE pupil_id = ?1
+        UNION SELECT id, key, name, galaxy_id, starts_at FROM homework
+        WHERE id IN (SELECT homework_id FROM results WHERE pupil_id = ?1)
+        ORDER BY starts_at, id)",
                                   {pupil_id});
     for (const Json& task : homework) {
       const Json attempts = Attempts(db, pupil_id, task["id"]);

@@ -379,14 +379,13 @@ std::string EveryWordCapital(std::string_view words, int language) {
   return result;
 }
 
-}  // namespace
-
-std::string NumberInWords(int language, int number, NumberForm form) {
+/// The words of `number` in `form`, agreeing with the gender of a noun after them where one follows.
+std::string Spelt(int language, int number, NumberForm form, std::optional<Gender> noun) {
   if (language < 0 || language >= kLanguageCount) throw std::out_of_range(fmt::format("no language {}", language));
   if (number < -kLargest || number > kLargest)
     throw std::out_of_range(fmt::format("{} is too large for words", number));
   const LanguageNumbers& numbers = kNumbers[language];
-  const Joins joins{.teens = form != NumberForm::Lower, .tens = form == NumberForm::Word};
+  const Joins joins{.teens = form != NumberForm::Lower, .tens = form == NumberForm::Word, .noun = noun};
   std::string words = numbers.spell(number < 0 ? -number : number, joins);
   if (number < 0) words = fmt::format("{} {}", numbers.minus, words);
   if (form == NumberForm::Lower) return words;
@@ -394,10 +393,13 @@ std::string NumberInWords(int language, int number, NumberForm form) {
                                                               : CapitalOf(words, language);
 }
 
-std::string CountInWords(int language, int number, Gender gender) {
-  if (language < 0 || language >= kLanguageCount) throw std::out_of_range(fmt::format("no language {}", language));
-  if (number < 0 || number > kLargest) throw std::out_of_range(fmt::format("{} cannot count a noun", number));
-  return kNumbers[language].spell(number, {.noun = gender});
+}  // namespace
+
+std::string NumberInWords(int language, int number, NumberForm form) { return Spelt(language, number, form, {}); }
+
+std::string CountInWords(int language, int number, Gender gender, NumberForm form) {
+  if (number < 0) throw std::out_of_range(fmt::format("{} cannot count a noun", number));
+  return Spelt(language, number, form, gender);
 }
 
 std::string NumberInLayout(int language, int number, NumberForm form, std::string_view layout) {

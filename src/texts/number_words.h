@@ -33,11 +33,11 @@ std::string NumberInWords(int language, int number, NumberForm form = NumberForm
 /// The gender of a noun that a number counts, where a language's number words agree with it.
 enum class Gender { Masculine, Feminine };
 
-/// The words, in small letters, of a number from 0 to 999,999 that stands before a noun of that gender: Spanish "un
-/// minuto", "una hora", "veintiún días", "doscientas semanas"; Portuguese "duas horas"; French "vingt et une
-/// minutes"; Russian "двадцать одна минута"; in Arabic three to ten before a feminine noun lose their ة, "ثلاث
-/// دقائق". English, Turkish and Vietnamese write them as `NumberInWords` does.
-std::string CountInWords(int language, int number, Gender gender);
+/// The words of a number from 0 to 999,999 that stands before a noun of that gender: Spanish "un minuto", "una
+/// hora", "veintiún días", "doscientas semanas"; Portuguese "duas horas"; French "vingt et une minutes"; Russian
+/// "двадцать одна минута"; in Arabic three to ten before a feminine noun lose their ة, "ثلاث دقائق". English,
+/// Turkish and Vietnamese write them as `NumberInWords` does.
+std::string CountInWords(int language, int number, Gender gender, NumberForm form = NumberForm::Lower);
 
 /// The text of a row in a text table's list of numbers: `layout` with "#" replaced by the digits of `number` and "$"
 /// by its words, such as "# = $" for "21 = Twenty-one" or "#\n$" for "16\nSixteen".

@@ -16,12 +16,6 @@ namespace {
 constexpr std::string_view kFeminine = "feminine";
 constexpr std::array<std::string_view, 6> kNames = {"zero", "one", "two", "few", "many", "other"};
 
-/// The place of a category's row in a noun's block of further forms.
-int PlaceAmongMore(Plural plural) {
-  const int place = static_cast<int>(plural);
-  return place < static_cast<int>(Plural::One) ? place : place - 1;
-}
-
 /// The table of the scene's reader: none where it has none.
 std::string SceneTable() {
   const Ref<Camera> camera = MainCamera();
@@ -30,6 +24,11 @@ std::string SceneTable() {
 }
 
 }  // namespace
+
+int PlaceAmongMore(Plural plural) {
+  const int place = static_cast<int>(plural);
+  return plural == Plural::One ? -1 : place < static_cast<int>(Plural::One) ? place : place - 1;
+}
 
 std::string_view PluralName(Plural plural) { return kNames[static_cast<int>(plural)]; }
 
@@ -51,18 +50,22 @@ std::string CountedNoun(std::string_view table, int number, NounForms forms) {
   return TableText(table, forms.file, forms.plural);
 }
 
-std::string CountedInWords(std::string_view table, int number, NounForms forms) {
+std::string CountedInWords(std::string_view table, int number, NounForms forms, NumberForm form) {
   const int language = TextReader::getLang();
-  const std::string noun = Lower(CountedNoun(table, number, forms));
+  const std::string asWritten = CountedNoun(table, number, forms);
+  const std::string noun = form == NumberForm::Lower ? Lower(asWritten) : asWritten;
   const bool feminine = forms.gender >= 0 && TableText(table, forms.file, forms.gender) == kFeminine;
   if (language == kArabic && number == 1) return fmt::format("{} {}", noun, feminine ? "واحدة" : "واحد");
   if (language == kArabic && number == 2 && forms.more >= 0 && !TableText(table, forms.file, forms.more + 1).empty())
     return noun;
-  return fmt::format("{} {}", CountInWords(language, number, feminine ? Gender::Feminine : Gender::Masculine), noun);
+  return fmt::format("{} {}", CountInWords(language, number, feminine ? Gender::Feminine : Gender::Masculine, form),
+                     noun);
 }
 
 std::string CountedNoun(int number, NounForms forms) { return CountedNoun(SceneTable(), number, forms); }
 
-std::string CountedInWords(int number, NounForms forms) { return CountedInWords(SceneTable(), number, forms); }
+std::string CountedInWords(int number, NounForms forms, NumberForm form) {
+  return CountedInWords(SceneTable(), number, forms, form);
+}
 
 }  // namespace vorby

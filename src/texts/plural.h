@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "texts/number_words.h"
+
 namespace vorby {
 
 /// The plural categories of the Unicode rules. English has only `One` and `Other`, Russian also `Few` and `Many`,
@@ -32,17 +34,22 @@ struct NounForms {
   int gender = -1;
 };
 
+/// The place of a category's row among a noun's further forms: zero 0, two 1, few 2, many 3 and other 4; `One` has
+/// none, and is -1.
+int PlaceAmongMore(Plural plural);
+
 /// The noun that follows `number` in the pupil's language, from `table`: "1 minute", "21 минута", "23 минуты",
 /// "25 минут", "11 دقيقة".
 std::string CountedNoun(std::string_view table, int number, NounForms forms);
 /// The same from the scene's own table.
 std::string CountedNoun(int number, NounForms forms);
 
-/// The number in words and the noun after it, in small letters, as a sentence says them: "forty-seven minutes",
-/// "сорок семь минут", "una hora", "vingt et une minutes"; in Arabic the noun comes before one, "دقيقة واحدة", and
-/// its dual stands alone for two, "دقيقتان".
-std::string CountedInWords(std::string_view table, int number, NounForms forms);
+/// The number in words and the noun after it, as a sentence says them: "forty-seven minutes", "сорок семь минут",
+/// "una hora", "vingt et une minutes"; in Arabic the noun comes before one, "دقيقة واحدة", and its dual stands alone
+/// for two, "دقيقتان". In the `Lower` form both are in small letters; in the others the number has the capitals of
+/// that form and the noun those of its table: "Forty-Five Pence".
+std::string CountedInWords(std::string_view table, int number, NounForms forms, NumberForm form = NumberForm::Lower);
 /// The same from the scene's own table.
-std::string CountedInWords(int number, NounForms forms);
+std::string CountedInWords(int number, NounForms forms, NumberForm form = NumberForm::Lower);
 
 }  // namespace vorby

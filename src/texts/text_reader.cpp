@@ -1,7 +1,5 @@
 #include "texts/text_reader.h"
 
-#include <algorithm>
-
 #include "engine/core/run_state.h"
 #include "engine/core/strings.h"
 #include "engine/physics/collider.h"
@@ -107,21 +105,6 @@ std::string TableText(std::string_view table, int file, int paragraph) {
 std::string SceneText(int file, int paragraph) {
   const Ref<TextReader> reader = SceneReader();
   return reader ? reader->GetText(file, paragraph) : kNoSuchFile;
-}
-
-std::string SceneTextFor(std::string_view english) {
-  const Ref<TextReader> reader = SceneReader();
-  if (!reader || english.empty()) return std::string(english);
-  const GenericStorage& table = GenericStorage::Named(reader->table());
-  const GenericStorage::Files& inEnglish = table.GetTextStorage(kEnglish);
-  const GenericStorage::Files& own = table.GetTextStorage(TextReader::getLang());
-  for (int file = 0; file < std::ssize(inEnglish) && file < std::ssize(own); ++file) {
-    if (!inEnglish[file] || !own[file]) continue;
-    const auto found = std::find(inEnglish[file]->begin(), inEnglish[file]->end(), english);
-    const int paragraph = static_cast<int>(found - inEnglish[file]->begin());
-    if (found != inEnglish[file]->end() && paragraph < std::ssize(*own[file])) return (*own[file])[paragraph];
-  }
-  return std::string(english);
 }
 
 int SceneLanguage() { return SceneReader() ? TextReader::getLang() : kEnglish; }

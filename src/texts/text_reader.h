@@ -80,9 +80,6 @@ std::string SceneText(int file, int paragraph);
 int SceneLanguage();
 /// A paragraph from any table.
 std::string TableText(std::string_view table, int file, int paragraph);
-/// The text of the scene's table, in the pupil's language, whose English is `english`, so that a title which a scene
-/// names in English shows as its table writes it; `english` itself where the table has no such text.
-std::string SceneTextFor(std::string_view english);
 std::string MenuText(MenuWord word);
 
 /// Fills the label on its object from the scene's table, and again whenever the language changes.

@@ -122,7 +122,11 @@ class Sample : public Component {
  private:
   static constexpr float kEffectSeconds = 6, kBeltSpeed = 0.1f, kHealthLength = 6;
 
-  void ShowCopies() { copies->text = fmt::format("Copies made: {}", prefs::GetInt(kCopiesKey)); }
+  /// Nothing before the first copy: a count of nothing shows nothing.
+  void ShowCopies() {
+    const int made = prefs::GetInt(kCopiesKey);
+    copies->text = made > 0 ? fmt::format("Copies made: {}", made) : "";
+  }
 
   /// An exception must find its way out of a routine, and the libraries must give the same answers everywhere.
   Routine CheckTheUnseenParts() {

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "engine/core/strings.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/routines.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
@@ -181,7 +182,11 @@ std::string PlaceInTheApp() {
 bool OpensTheLevelHere(const std::string& path) { return path.ends_with("/Select Level"); }
 
 /// The walk itself waits while the hub asks the school.
-void SignIn(Pilot& pilot) { pilot.Open(kHubScene); }
+void SignIn(Pilot& pilot) {
+  pilot.Open(kHubScene);
+  // Each way through the menus starts as the first did: every story map's ship at its first stop.
+  for (const ZavadApp& app : ZavadSave::save->allAppInfo) prefs::Remove(maps::ShipStopKey(app));
+}
 
 /// The duel pages are the same in every subject's menu but for its topics, which its practice page offers too, as are
 /// the practice page's choices of a level, and the league, statistics and rewards that the hub shows for each subject:

@@ -142,6 +142,12 @@ constexpr float kSliver = 0.1f;
 /// Smaller than anything a finger can tap, so that a key's own "0" is no badge.
 constexpr float kWidestBadge = 1.5f;
 
+float OverlapArea(const Rect& a, const Rect& b) {
+  const float x = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+  const float y = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+  return x > 0 && y > 0 ? x * y : 0;
+}
+
 float AreaOf(const Rect& rect) { return std::max(rect.size().x, 0.f) * std::max(rect.size().y, 0.f); }
 
 /// The smallest rectangle around both.
@@ -168,51 +174,29 @@ std::vector<Ref<Panel>> ShownBoxes(const Ref<GennericTutorial>& tutorial) {
   return boxes;
 }
 
-/// What a child watches or steers, besides what a box of advice keeps clear of itself: the characters, the bars that
-/// show how a ship or a fire is doing, and the pieces that move by their own weight or by the keys.
-std::vector<std::pair<Ref<Node>, Rect>> WatchedThings() {
-  std::vector<std::pair<Ref<Node>, Rect>> watched;
-  for (const Ref<kit::Character>& character : FindAll<kit::Character>()) {
-    for (const Ref<Sprite>& part : character->GetAllInChildren<Sprite>()) {
-      if (part->live() && part->layer() < Layer::Menu) watched.emplace_back(character, OnScreen(part, part->bounds()));
-    }
-  }
-  for (const Ref<kit::ProgressBar>& bar : FindAll<kit::ProgressBar>()) {
-    if (bar->track && bar->track->live() && bar->track->layer() < Layer::Menu)
-      watched.emplace_back(bar, OnScreen(bar->track, bar->track->bounds()));
-  }
-  for (const Ref<BodyBase>& body : FindAll<BodyBase>()) {
-    std::vector<Rect> parts;
-    std::optional<Rect> whole;
-    for (const Ref<Renderer>& look : body->object()->GetAllInChildren<Renderer>()) {
-      if (!look->live() || look->layer() >= Layer::Menu || look->layer() <= Layer::Backdrop) continue;
-      const Rect part = parts.emplace_back(OnScreen(look, look->bounds()));
-      whole = whole ? Joined(*whole, part) : part;
-    }
-    // A body that carries a world past the screen, such as the ground of a runner, is no piece.
-    if (!whole || !IsCardSized(*whole)) continue;
-    for (const Rect& part : parts) watched.emplace_back(body, part);
-  }
-  return watched;
-}
-
 void FindCoveringHints(std::vector<LookFault>& faults) {
   std::vector<Ref<Panel>> showing;
-  const std::vector<std::pair<Ref<Node>, Rect>> watched = WatchedThings();
   const auto look = [&](const Ref<GennericTutorial>& tutorial, const Ref<Panel>& box) {
     showing.push_back(box);
     const Rect area = OnScreen(box, box->bounds());
-    for (const HintObstacle& obstacle : HintObstacles(tutorial, box)) {
-      if (area.Overlaps(obstacle.area))
-        faults.push_back({"hint-covers", fmt::format("{} covers {}", box->path(), obstacle.what->path())});
+    std::vector<HintObstacle> obstacles = HintObstacles(tutorial, box);
+    // A box that moves out of the way cannot run from every character that walks about, but a child looks for them.
+    // A part's picture may not fill its rectangle, so a corner's touch is left alone.
+    constexpr float kLeastCharacterOverlap = 0.1f;
+    for (const Ref<kit::Character>& character : FindAll<kit::Character>()) {
+      for (const Ref<Sprite>& part : character->GetAllInChildren<Sprite>()) {
+        const Rect where = OnScreen(part, part->bounds());
+        if (part->live() && part->layer() < Layer::Menu && OverlapArea(area, where) >= kLeastCharacterOverlap)
+          obstacles.push_back({character, where});
+      }
     }
     std::vector<const Node*> reported;
-    for (const auto& [what, where] : watched) {
-      if (!area.Overlaps(where) || box->IsInside(what) || what->IsInside(box)) continue;
-      if (tutorial && what->IsInside(tutorial)) continue;
-      if (std::find(reported.begin(), reported.end(), what.get()) != reported.end()) continue;
-      reported.push_back(what.get());
-      faults.push_back({"hint-covers", fmt::format("{} covers {}", box->path(), what->path())});
+    for (const HintObstacle& obstacle : obstacles) {
+      if (!area.Overlaps(obstacle.area) ||
+          std::find(reported.begin(), reported.end(), obstacle.what.get()) != reported.end())
+        continue;
+      reported.push_back(obstacle.what.get());
+      faults.push_back({"hint-covers", fmt::format("{} covers {}", box->path(), obstacle.what->path())});
     }
   };
   for (const Ref<GennericTutorial>& tutorial : FindAll<GennericTutorial>()) {
@@ -365,12 +349,6 @@ std::vector<Drawn> DrawnThings() {
   return drawn;
 }
 
-float OverlapArea(const Rect& a, const Rect& b) {
-  const float x = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
-  const float y = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
-  return x > 0 && y > 0 ? x * y : 0;
-}
-
 /// Where the words, cards and keys lay a few frames before: what has moved since is on its way across the edge.
 bool HasCrossed(const Glance& earlier, const Node* node, const Rect& now) {
   const auto before = earlier.places.find(node);
@@ -453,9 +431,9 @@ void FindCutOff(const std::vector<SeenText>& texts, const std::vector<Drawn>& dr
   }
   for (const Ref<Collider>& collider : FindAll<Collider>()) {
     if (!collider->enabled() || !AnswersAFinger(*collider) || collider->layer() >= Layer::Menu) continue;
-    // A key, one fixed to the screen, or a card with words; a piece of a world that scrolls comes into sight later.
-    const bool key = collider->Get<GenericMenus>() || collider->layer() >= Layer::Hud ||
-                     !collider->object()->GetAllInChildren<Label>().empty();
+    // A key, or one fixed to the screen; a piece of a world that scrolls comes into sight later, and a card with words
+    // is judged by what they are written on.
+    const bool key = collider->Get<GenericMenus>() || collider->layer() >= Layer::Hud;
     if (!key) continue;
     // What shows of it, which may be less than where it takes a finger; a faint glow around it is no part of it.
     constexpr float kFaintest = 0.5f;

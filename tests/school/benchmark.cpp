@@ -1,9 +1,12 @@
 // 300 pupils on loopback sign in at once, as the game does, then all upload 20 results each without a pause; then
-// 1,000 do (or the school sizes given as arguments). The service is the program, serving a database on disk (under
+// 1,000 do, and then 3,000 (or the school sizes given as arguments; --short has 100 sign in and upload 3 each, for
+// CI, which checks only that none fails). The service is the program, serving a database on disk (under
 // TMPDIR) with passwords hashed at full strength; VORBY_SERVICE_CORES, such as "0-7", holds it to those cores, and
 // VORBY_SERVICE_LOG, a file name, keeps the service's log in that file with the school size after it.
 // Prints a JSON line for each, with the load average, the cores that the service and the pupils kept busy in each
-// phase, and the service's peak memory and processor time; fails if any request failed after its three tries, or any
+// phase, the service's peak memory and processor time, how soon a refused try was told so, and the sign-in's p99
+// beside the hashing limit: the pupils times one hash's processor time over the service's cores, the least time in
+// which their hashes could be done. Fails if any request failed after its three tries, or any
 // acknowledged upload is missing, and says which.
 #include <sched.h>
 #include <unistd.h>
@@ -14,7 +17,10 @@
 #include <iostream>
 #include <sstream>
 
+#include <time.h>
+
 #include "game_pupil.h"
+#include "school/common/secrets.h"
 #include "scratch_folder.h"
 #include "serving_program.h"
 
@@ -23,8 +29,25 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kSchoolSizes[] = {300, 1000};
+constexpr int kSchoolSizes[] = {300, 1000, 3000};
 constexpr int kUploadsEach = 20;
+constexpr int kShortSchool = 100;
+constexpr int kShortUploadsEach = 3;
+
+/// The processor time of one password hash at full strength, in this thread.
+double HashProcessorSeconds() {
+  Passwords passwords(false);
+  const auto thread_seconds = [] {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+  };
+  passwords.Hash("warming");
+  constexpr int kHashes = 5;
+  const double start = thread_seconds();
+  for (int i = 0; i < kHashes; ++i) passwords.Hash("a-password");
+  return (thread_seconds() - start) / kHashes;
+}
 
 Json Summary(std::vector<double> times) {
   return {{"requests", times.size()},
@@ -101,7 +124,7 @@ Json Phase(std::vector<std::unique_ptr<GamePupil>>& pupils, const ServingProgram
 }
 
 /// The number of failed requests.
-int RunSchool(int size) {
+int RunSchool(int size, int uploads_each, double hash_seconds) {
   const ScratchFolder folder;
   const std::string database = folder.File("school.db");
   const std::string import = fmt::format("'{}' import '{}' --database '{}' >/dev/null", VORBY_SCHOOL_PROGRAM,
@@ -117,21 +140,26 @@ int RunSchool(int size) {
   getloadavg(load, 1);
   Json report = {{"pupils", size}, {"service_cores", CoresOf(server.process())}, {"load_average", load[0]}};
   const Json signing_in = Phase(pupils, server, [](GamePupil& pupil) { pupil.SignIn(); });
-  const Json uploading = Phase(pupils, server, [](GamePupil& pupil) {
-    for (int i = 0; i < kUploadsEach; ++i) pupil.Upload();
+  const Json uploading = Phase(pupils, server, [uploads_each](GamePupil& pupil) {
+    for (int i = 0; i < uploads_each; ++i) pupil.Upload();
   });
-  std::vector<double> sign_in, fetch, upload;
+  std::vector<double> sign_in, fetch, upload, refusals;
   int failures = 0;
   Json failed = Json::array();
   for (auto& pupil : pupils) {
     sign_in.insert(sign_in.end(), pupil->sign_in_ms.begin(), pupil->sign_in_ms.end());
     fetch.insert(fetch.end(), pupil->fetch_ms.begin(), pupil->fetch_ms.end());
     upload.insert(upload.end(), pupil->upload_ms.begin(), pupil->upload_ms.end());
+    refusals.insert(refusals.end(), pupil->refusal_ms.begin(), pupil->refusal_ms.end());
     failures += pupil->failures() + (pupil->HoldsUploads() ? 0 : 1);
     for (const auto& each : pupil->failed()) failed.push_back(each);
   }
   report["sign_in"] = Summary(sign_in);
   report["sign_in"].update(signing_in);
+  const double limit_ms = 1000 * size * hash_seconds / std::max(1, CoresOf(server.process()));
+  report["sign_in"]["hashing_limit_ms"] = std::lround(limit_ms);
+  report["sign_in"]["p99_over_limit"] = std::round(100 * report["sign_in"]["p99_ms"].get<double>() / limit_ms) / 100;
+  report["refusals"] = Summary(refusals);
   report["after_sign_in"] = Summary(fetch);
   report["upload"] = Summary(upload);
   report["upload"].update(uploading);
@@ -143,13 +171,23 @@ int RunSchool(int size) {
   return failures;
 }
 
-/// The school sizes given, or 300 and then 1,000.
+/// The school sizes given, or 300, 1,000 and 3,000.
 int Run(int count, char** sizes) {
   std::vector<int> schools(std::begin(kSchoolSizes), std::end(kSchoolSizes));
+  int uploads_each = kUploadsEach;
   if (count > 1) schools.clear();
-  for (int i = 1; i < count; ++i) schools.push_back(std::atoi(sizes[i]));
+  for (int i = 1; i < count; ++i) {
+    if (std::string_view(sizes[i]) == "--short") {
+      schools.push_back(kShortSchool);
+      uploads_each = kShortUploadsEach;
+    } else {
+      schools.push_back(std::atoi(sizes[i]));
+    }
+  }
+  const double hash_seconds = HashProcessorSeconds();
+  std::cout << Json{{"one_hash_processor_ms", std::lround(1000 * hash_seconds)}} << std::endl;
   int failures = 0;
-  for (const int size : schools) failures += RunSchool(size);
+  for (const int size : schools) failures += RunSchool(size, uploads_each, hash_seconds);
   return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

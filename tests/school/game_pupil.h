@@ -118,6 +118,7 @@ class GamePupil {
   std::vector<double> sign_in_ms;  ///< Of the token's request, with its tries.
   std::vector<double> fetch_ms;    ///< Of the requests that follow it.
   std::vector<double> upload_ms;
+  std::vector<double> refusal_ms;  ///< From sending a try to its refusal, busy or waiting.
 
  private:
   /// What the game asks for once it holds a token: the pupil's settings, saves, ratings, tables and homework, and the
@@ -188,6 +189,7 @@ class GamePupil {
     const Clock::time_point start = Clock::now();
     std::vector<nlohmann::ordered_json> tries;
     for (int attempt = 1;; ++attempt) {
+      const Clock::time_point sent = Clock::now();
       const httplib::Result reply = std::string_view(method) == "GET"
                                         ? http.Get(path.c_str())
                                         : http.Post(path.c_str(), body, "application/x-www-form-urlencoded");
@@ -196,6 +198,10 @@ class GamePupil {
                        {"error", reply ? "" : httplib::to_string(reply.error())},
                        {"after_ms", std::lround(MillisecondsSince(start))}});
       const bool again = status == 0 || status == 429 || status >= 500;
+      if (status == 429 || status == 503) {
+        const std::lock_guard lock(mutex_);
+        refusal_ms.push_back(MillisecondsSince(sent));
+      }
       if (status == 200 || !again || attempt == kTries) {
         const std::lock_guard lock(mutex_);
         times.push_back(MillisecondsSince(start));

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "school/common/apps.h"
+#include "school/common/known_keys.h"
 #include "school/common/text.h"
 #include "test_school.h"
 
@@ -31,15 +32,18 @@ TEST_F(Import, AMistakeIsNamedAndNothingIsImported) {
   const std::pair<std::string, std::string> cases[] = {
       {"{\n\"password\": hunter2}", "not JSON: see line 2"},
       {"[]", "The file must be an object"},
-      {R"({"schools": [{"id": 30}]})", "schools[0].name is missing"},
+      {R"({"schools": [{"id": 30}]})", "School 1 (id 30).name is missing"},
       {R"({"schools": [{"id": 10, "demonstration": true}]})", "demonstration cannot be changed"},
       {R"({"competitions": [{"key": "c", "app": "mtc", "starts": "today", "ends": "today", "schools": [99]}]})",
-       "schools[0] is not the id of a school"},
+       R"(Competition 1 ("c"), school 1 is not the id of a school)"},
       {WithPupil(R"({"username": "fay", "name": "Fay", "pasword": "hunter2"})"),
-       "classes[0].pupils[0].pasword is not known"},
+       R"(School 1 ("Renamed"), class 1 ("3A"), pupil 1 (Fay, "fay").pasword is not known)"},
       {WithPupil(R"({"username": "fay", "name": "Fay", "password": "hünt"})"),
        "password must have at least 6 characters"},
-      {WithPupil(R"({"username": "ann", "name": "A"}, {"username": "ANN", "name": "B"})"), "username is used twice"},
+      {WithPupil(R"({"username": "ann", "name": "A"}, {"username": "ANN", "name": "B"})"),
+       R"(class 1 ("3A"), pupil 2 (B, "ANN").username is used twice in the school: list each pupil once)"},
+      {WithPupil(R"({"username": "fay", "name": "Fay", "password": "choose-fay-a-password"})"),
+       "password is still the example's: choose one for this pupil"},
       {WithPupil(R"({"username": "ben", "name": "B", "identity": "identity-of-ann"})"), "belongs to another pupil"},
       {WithHomework(R"("app": "latin", "starts": "today", "ends": "today")"), "app must be the id of an app"},
       {WithHomework(R"("app": "mtc", "starts": "2026-02-30", "ends": "today")"), "starts must be a date"},
@@ -49,18 +53,18 @@ TEST_F(Import, AMistakeIsNamedAndNothingIsImported) {
        "pupil of this school"},
       // What the game would hide, or open with nothing to ask.
       {WithHomework(R"("app": "addition", "starts": "today", "ends": "today", "topics": [{"key": "add99"}])"),
-       "homework[0].topics[0].key is not a topic that the game knows"},
+       R"(homework 1 ("Sums"), topic 1 ("add99").key is not a topic that the game knows)"},
       {WithHomework(R"("app": "addition", "starts": "today", "ends": "today")"),
-       "homework[0].topics must list a topic"},
+       R"(homework 1 ("Sums").topics must list a topic)"},
       {WithHomework(R"("app": "spelling", "type": "wordonce", "starts": "today", "ends": "today")"), "words must list"},
       {WithHomework(R"("app": "mtc", "starts": "today", "ends": "today", "topics": [{"key": "MTC7"}])"),
-       "topics[0].name must have the table as its third word"},
+       R"(topic 1 ("MTC7").name must have the table as its third word)"},
       {WithHomework(R"("app": "multiplication", "type": "learn", "starts": "today", "ends": "today",
                        "topics": [{"key": "mult7"}])"),
        R"(type must be "learn|lower")"},
       {WithHomework(R"("app": "assessments", "starts": "today", "ends": "today")"), "type must name a paper"},
       {WithHomework(R"("app": "assessments", "type": "9_term_autumn_ar", "starts": "today", "ends": "today")"),
-       "homework[0].type must name a paper that the game has"},
+       R"(homework 1 ("Sums").type must name a paper that the game has)"},
       {PaperHomework("newspelling_NoSuchWords__PaperA"), "type must name a paper that the game has"},
       {PaperHomework("grammar_2_Baseline_PaperZ"), "type must name a paper that the game has"},
       {PaperHomework("grammar_9_Baseline_PaperA"), "type must name a paper that the game has"},
@@ -96,6 +100,20 @@ TEST_F(Import, AMistakeIsNamedAndNothingIsImported) {
 }
 
 // The papers of the demonstration school import too; these are the same papers named as a teacher may write them.
+TEST_F(Import, TheWholeFileIsCheckedBeforeAnyPasswordIsHashed) {
+  int told = 0;
+  const ImportOptions counting{.progress = [&](int, int) { ++told; }};
+  const std::string pupils = R"({"username": "fay", "name": "Fay", "password": "a-good-one"},
+                                {"username": "gus", "name": "Gus", "password": "another-one"})";
+  EXPECT_THROW(school.Import(WithClass(R"({"name": "3A", "pupils": [)" + pupils + R"(], "homework": [{"key": "h"}]})"),
+                             counting),
+               Error);
+  EXPECT_EQ(told, 0);
+  school.Import(WithPupil(pupils), counting);
+  EXPECT_GT(told, 0);
+  SignIn(school, "10#gus", "another-one");
+}
+
 TEST_F(Import, APaperIsKnownAsTheGameFindsIt) {
   for (const char* type : {"newspelling_FirstHundredSightWords-25Words",
                            "newspelling_first hundred sight words - 25 "
@@ -130,14 +148,36 @@ TEST_F(Import, SaysWhatItAddedAndChanged) {
   EXPECT_EQ(school.Import(WithHomework(homework)), "Added 1 homework.");
   EXPECT_EQ(school.Import(WithHomework(homework)), "Nothing was added or changed.");
   EXPECT_EQ(school.Import(R"({"schools": [{"id": 10, "classes": [{"name": "5C", "pupils": [
-                                {"username": "fay", "name": "Fay F"}, {"username": "hal", "name": "Hal"}]}]}]})"),
+                                {"username": "fay", "name": "Fay F"}, {"username": "hal", "name": "Hal"}]}]}]})",
+                          {.moves_allowed = true}),
             "Added 1 class and 1 pupil; changed 1 pupil.");
+}
+
+TEST_F(Import, AMoveToAnotherClassIsNamedAndMadeOnlyWhenAllowedAndResultsGoWithThePupil) {
+  SetHomework(R"({"key": "w1", "name": "Week 1", "app": "addition", "starts": "today", "ends": "today+7",
+                  "topics": [{"key": "add1"}]})");
+  ann.Submit(With(Game(8), {{"homework_id", HomeworkNamed(ann, "Week 1")["id"].dump()}}));
+  const std::string mistyped = R"({"schools": [{"id": 10, "classes": [{"name": "3a ", "pupils": [
+      {"username": "ann", "name": "Ann A"}, {"username": "ben", "name": "Ben B"}, {"username": "cat", "name": "Cat C"}]}]}]})";
+  EXPECT_THAT([&] { school.Import(mistyped); },
+              testing::ThrowsMessage<Error>(testing::AllOf(
+                  HasSubstr(R"(Ann A (ann) from "3A" of Hill School to "3a " of Hill School, Ben B (ben) from)"),
+                  HasSubstr(R"(and leave "3A" of Hill School with no pupils)"), HasSubstr("--yes"))));
+  for (const WorkDone& row : school.Work()) EXPECT_NE(row.class_name, "3a ") << row.pupil;
+
+  school.Import(mistyped, {.moves_allowed = true});
+  bool shown = false;
+  for (const WorkDone& row : school.Work()) {
+    shown = shown || (row.pupil == "Ann A (ann)" && row.work == "Week 1 (addition)" && row.how_well == "8 of 10 right");
+  }
+  EXPECT_TRUE(shown) << WorkTable(school.Work());
 }
 
 TEST_F(Import, ANewPasswordOrLeavingSignsAPupilOut) {
   school.Import(WithPupil(R"({"username": "ann", "name": "Ann A", "password": "new-one"},
                              {"username": "ben", "name": "Ben B", "active": false},
-                             {"username": "dan", "name": "Dan D"})"));
+                             {"username": "dan", "name": "Dan D"})"),
+                {.moves_allowed = true});
   EXPECT_EQ(ann.Send("GET", "/api/test").status, 401);
   EXPECT_EQ(ben.Send("GET", "/api/test").status, 401);
   EXPECT_EQ(ben.Post("/oauth/token", SignInForm("10#ben")).status, 401);
@@ -167,6 +207,24 @@ TEST_F(Import, SettingsReachTheGame) {
   EXPECT_EQ(settings["storymode_enabled"], true);
   EXPECT_THAT(settings["services_enabled"].get<std::string>(), HasSubstr(R"({"enabled":0,"service_id":"12"})"));
   EXPECT_EQ(dan.Get("/api/classroomsettings")["vadoriraru_enabled"], true);
+}
+
+TEST(TopicKeys, AreEveryKeyOfTheSheetsOnceWithItsSubjectAndYear) {
+  const std::vector<TopicKey> topics = TopicKeys();
+  std::set<std::string> keys;
+  for (const TopicKey& topic : topics) {
+    EXPECT_TRUE(IsKnownTopic(topic.key)) << topic.key;
+    EXPECT_TRUE(keys.insert(topic.subject + " " + topic.key).second) << topic.key;
+    EXPECT_GE(topic.year, 1) << topic.key;
+    EXPECT_LE(topic.year, 6) << topic.key;
+  }
+  const auto add1 = std::find_if(topics.begin(), topics.end(), [](const TopicKey& each) { return each.key == "add1"; });
+  ASSERT_NE(add1, topics.end());
+  EXPECT_EQ(add1->subject, "Addition");
+  EXPECT_EQ(add1->year, 1);
+  EXPECT_EQ(add1->name, "Adding 1 within 10");
+  EXPECT_TRUE(
+      std::any_of(topics.begin(), topics.end(), [](const TopicKey& each) { return each.subject == "Place value"; }));
 }
 
 TEST(AppCatalogue, NoTwoAppsShareAnId) {

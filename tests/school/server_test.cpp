@@ -398,8 +398,21 @@ TEST_F(Serving, ABrowserGetsTheCompressedFileAndOnlyWhenItHasChanged) {
 
 TEST_F(Serving, TheNetworkNeedsTlsAndNoDemonstration) {
   EXPECT_THROW(Server(school, {.address = "0.0.0.0"}), Error);
-  EXPECT_THROW(Server(school, {.certificate_file = folder.File("missing.pem")}), Error);
   const ServerOptions options = WithCertificate("0.0.0.0");
+  // Each slip names the file, and says what to do.
+  const struct {
+    ServerOptions given;
+    std::string told;
+  } slips[] = {
+      {{.certificate_file = folder.File("missing.pem"), .private_key_file = options.private_key_file},
+       "Cannot read the certificate, " + folder.File("missing.pem") + ": check the name, or make both"},
+      {{.certificate_file = options.certificate_file, .private_key_file = folder.File("nokey.pem")},
+       "Cannot read its private key, " + folder.File("nokey.pem")},
+      {{.private_key_file = options.private_key_file}, "given without its certificate: give --certificate too"},
+  };
+  for (const auto& slip : slips) {
+    EXPECT_THAT([&] { Server(school, slip.given); }, testing::ThrowsMessage<Error>(HasSubstr(slip.told)));
+  }
   {
     const Server server(school, options);
     httplib::SSLClient https("127.0.0.1", server.port());

@@ -128,14 +128,12 @@ TEST(AppMenuText, TextsStandAsWrittenWithTheirOddSpellingsAndEdgeBlanks) {
 
   EXPECT_EQ(Fields(kLevelCards, 13)[1], "Diraru Dodo");
   EXPECT_EQ(Fields(kLevelCards, 29)[1], "Calendar Clicker");
-  EXPECT_EQ(Fields(kLevelCards, 54)[2], "Placeholder Text");
+  // A card that showed "Placeholder Text" says what it is.
+  EXPECT_EQ(Fields(kLevelCards, 54)[2], "This game is still being built.");
   EXPECT_EQ(Fields(kLevelCards, 67)[1], "Shopping for Vorby");
   EXPECT_EQ(Fields(kLevelCards, 103)[1], "Rureve Rovozorav");
   EXPECT_EQ(Fields(kLevelCards, 29)[2], Fields(kLevelCards, 30)[2]);
-  for (int row = 0; row < 104; ++row) {
-    const bool blankFirst = row == 75 || row == 97 || row == 99;
-    EXPECT_EQ(Fields(kLevelCards, row)[2].front() == ' ', blankFirst) << row;
-  }
+  for (int row = 0; row < 104; ++row) EXPECT_NE(Fields(kLevelCards, row)[2].front(), ' ') << row;
 
   const GenericStorage::File& words = MenuFileIn(kEnglish, kMenuWords);
   EXPECT_EQ(words[0], "Login page 1-10");

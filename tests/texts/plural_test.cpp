@@ -30,13 +30,13 @@ TEST(Plural, EachLanguageHasTheCategoriesOfItsOwnRules) {
 
 /// The forms of the time units and the lengths, as the tables of the games that say them hold them.
 constexpr std::string_view kTimes = "Zudezodez/TimeTurbulence", kLengths = "Zudezodez/IrregularPerimeter";
-constexpr NounForms kSeconds{.singular = 29, .plural = 36, .more = 160, .gender = 200},
-    kMinutes{.singular = 30, .plural = 37, .more = 165, .gender = 201},
-    kHours{.singular = 31, .plural = 38, .more = 170, .gender = 202},
-    kDays{.singular = 32, .plural = 39, .more = 175, .gender = 203},
-    kWeeks{.singular = 33, .plural = 40, .more = 180, .gender = 204},
-    kYears{.singular = 35, .plural = 42, .more = 190, .gender = 206},
-    kMetres{.singular = 230, .plural = 118, .more = 232};
+constexpr NounForms kSeconds{.singular = 29, .plural = 36, .more = 158, .gender = 193},
+    kMinutes{.singular = 30, .plural = 37, .more = 163, .gender = 194},
+    kHours{.singular = 31, .plural = 38, .more = 168, .gender = 195},
+    kDays{.singular = 32, .plural = 39, .more = 173, .gender = 196},
+    kWeeks{.singular = 33, .plural = 40, .more = 178, .gender = 197},
+    kYears{.singular = 35, .plural = 42, .more = 188, .gender = 199},
+    kMetres{.singular = 226, .plural = 118, .more = 228};
 
 TEST(Plural, SentencesSayTheNumberInWordsAndTheNounInTheFormThatFollowsIt) {
   struct Case {

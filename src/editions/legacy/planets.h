@@ -94,6 +94,7 @@ enum class Say {
   MeetVorby,
   VorbySays,
   YunnaSays,
+  DayLeft,  ///< the menu table's "You have # days left for this assessment" where the number takes the singular
 };
 std::string Said(Say what, int first = 0, int second = 0);
 

@@ -31,6 +31,7 @@
 #include "framework/kit/panels.h"
 #include "framework/scene_change.h"
 #include "framework/settings/settings_menu.h"
+#include "texts/plural.h"
 #include "texts/text_reader.h"
 
 namespace vorby::legacy {
@@ -110,7 +111,12 @@ class MenuManager : public Component {
     assignments->object()->SetActive(!Saving::save->allAssignments.empty());
     unfinished->text = std::to_string(toDo);
     unfinished->object()->SetActive(toDo > 0);
-    daysLeft->text = days ? Replace(WordOf(Word::DaysLeft), "#", std::to_string(*days)) : "";
+    if (!days) {
+      daysLeft->text = "";
+      return;
+    }
+    const bool one = PluralOf(TextReader::getLang(), *days) == Plural::One;
+    daysLeft->text = one ? Said(Say::DayLeft, *days) : Replace(WordOf(Word::DaysLeft), "#", std::to_string(*days));
   }
 
   void ShowPlayer() {

@@ -16,14 +16,6 @@
 namespace vorby {
 namespace {
 
-/// A title in the pupil's language where the scene's table has it, and a stage's "Title: Stage 2" as its title's.
-std::string TitleInLanguage(const std::string& title) {
-  const std::string whole = SceneTextFor(title);
-  const size_t stage = title.rfind(": ");
-  if (whole != title || stage == std::string::npos) return whole;
-  return SceneTextFor(title.substr(0, stage)) + title.substr(stage);
-}
-
 constexpr Vec2 kMainCardCentre{18.6, 8.2}, kMainCardSize{21, 13.6};
 constexpr Vec2 kHelpCardSize{28, 15.4};
 constexpr Vec2 kEndCardCentre{16.4, 7.7}, kEndCardSize{17, 13.8};
@@ -145,7 +137,7 @@ void Reset::ShowMainPage() {
   KeepToEdges(kit::SettingsButton(page, {30.5, 16.7}), {1, 1});
 
   const Ref<Object> card = AddCard(page, kMainCardCentre, kMainCardSize);
-  AddLabel(card, TitleInLanguage(options.title), {0, 5.2}, {.size = 14, .box = {19, 2.2}, .name = "StageTitle"});
+  AddLabel(card, options.title, {0, 5.2}, {.size = 14, .box = {19, 2.2}, .name = "StageTitle"});
   AddPanel(card, {0, 1.5}, {19, 4.8}, kit::kCalm.WithAlpha(0.35f), 0.6f);
   // A long goal shrinks before it reaches the panel's edges, so that it never reads as cut off.
   const Ref<Label> goal = AddLabel(card, options.goal, {-0.9, 1.5}, {.size = 7.5, .box = {16, 4}, .name = "Goal"});

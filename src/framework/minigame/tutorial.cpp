@@ -11,6 +11,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/walk.h"
 #include "engine/text/label.h"
+#include "framework/kit/hud.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/widgets/generic_menus.h"
@@ -173,6 +174,34 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     // A card has round corners; square panels are scenery and shading.
     if (panel->radius > 0 && std::min(area.size().x, area.size().y) >= kLeastCardSide)
       obstacles.push_back({panel, area, false});
+  }
+  // What a child watches or steers: the bars that show how a ship or a fire is doing, and the pieces that move by
+  // their weight or by the keys (a body that carries a whole world past the screen is no piece).
+  const auto addWatched = [&](Ref<Node> what, Ref<Renderer> look) {
+    if (!look->live() || look->layer() >= Layer::Menu || look->layer() <= Layer::Backdrop) return;
+    if (OwnPart(look, tutorial) || look->IsInside(box) || box->IsInside(look)) return;
+    obstacles.push_back({what, OnScreen(look, look->bounds()), false});
+  };
+  for (const Ref<kit::ProgressBar>& bar : FindAll<kit::ProgressBar>()) {
+    if (bar->track) addWatched(bar, bar->track);
+  }
+  // The pills of the top bar and of a game's own gauges, such as a ship's health, with their icons.
+  for (const Ref<Panel>& pill : FindAll<Panel>()) {
+    if (pill->tag() != "Pill" && pill->name() != "Pill") continue;
+    // A gauge holds its pill and the icons that stick out of it; the top bar holds many pills, each with its own.
+    const Ref<Object> gauge =
+        pill->name() == "Pill" && pill->parent() && !pill->parent()->Get<TopBar>() ? pill->parent() : pill->object();
+    for (const Ref<Renderer>& look : gauge->GetAllInChildren<Renderer>()) addWatched(pill, look);
+  }
+  for (const Ref<BodyBase>& body : FindAll<BodyBase>()) {
+    const std::vector<Ref<Renderer>> looks = body->object()->GetAllInChildren<Renderer>();
+    float whole = 0;
+    for (const Ref<Renderer>& look : looks) {
+      const Rect area = OnScreen(look, look->bounds());
+      if (look->live()) whole += area.size().x * area.size().y;
+    }
+    if (whole == 0 || whole > fieldArea) continue;
+    for (const Ref<Renderer>& look : looks) addWatched(body, look);
   }
   if (!tutorial) return obstacles;
   for (const Ref<Sprite>& hand : tutorial->GetAllInChildren<Sprite>()) {

@@ -65,12 +65,13 @@ std::vector<std::pair<Levels, std::optional<StoryVideo>>> Stops(std::vector<Leve
 
 constexpr Vec2 kScreenSize{3.6, 2.6};
 
-/// Where this pupil's ship waits on the map of the subject in play: the id of the stop it last reached.
-std::string StopKey() {
-  return fmt::format("{}story_map_stop_{}", ZavadSave::save->pInfo.pupil_id, ZavadSave::save->CurrentApp().id);
-}
+std::string StopKey() { return ShipStopKey(ZavadSave::save->CurrentApp()); }
 
 }  // namespace
+
+std::string ShipStopKey(const ZavadApp& app) {
+  return fmt::format("{}story_map_stop_{}", ZavadSave::save->pInfo.pupil_id, app.id);
+}
 
 void StorymodeMap::Setup(std::vector<Levels> levels, const std::vector<StoryVideo>& videos) {
   auto stops = Stops(std::move(levels), videos);
@@ -114,7 +115,7 @@ Ref<Object> StorymodeMap::AddScreen(Ref<Object> world, int id) {
   AddPanel(screen, {}, kScreenSize, kit::kCalm, 0.3f);
   AddSprite(screen, "stock/clapper-board", {-0.6, 0}, 1.9f);
   AddSprite(screen, "art/ui/play", {0.95, 0}, 1.1f)->colour = kit::kInk;
-  nodes_[id].watchedMark = AddSprite(world, "art/ui/right-mark", {0, -1.6}, 1.1f)->object();
+  nodes_[id].watchedMark = AddSprite(world, "art/ui/right-mark", {1.9, -1.2}, 1.1f)->object();
   nodes_[id].watchedMark->SetName("Watched");
   return screen;
 }

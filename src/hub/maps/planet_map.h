@@ -16,6 +16,10 @@ namespace vorby::maps {
 
 class StoryFilm;
 
+/// The preference that keeps where the signed-in pupil's ship waits on the story map of `app`: the id of the stop that
+/// it last reached.
+std::string ShipStopKey(const ZavadApp& app);
+
 /// The planet map: a chain of little worlds, one for each level and all of them open, along which the ship flies. Its
 /// story films stand in the chain too, each as a little screen.
 class StorymodeMap : public Component {

@@ -33,4 +33,8 @@ inline void KeepWrongNumbersApart(NumberProblem& problem, int least, int most) {
   problem.wrong = std::move(apart);
 }
 
+/// The same, and then one of the wrong numbers gives way, where it can within the range, to one that looks like the
+/// answer at a glance, as `topics::WithALookAlike` has it.
+NumberProblem Tidied(NumberProblem problem, int least, int most);
+
 }  // namespace vorby::story

@@ -72,7 +72,8 @@ double CommonStep(const WrittenNumber& right, const std::vector<std::string>& wr
 
 }  // namespace
 
-std::vector<std::string> WithALookAlike(const std::string& right, std::vector<std::string> wrong, double step) {
+std::vector<std::string> WithALookAlike(const std::string& right, std::vector<std::string> wrong, double step,
+                                        double lowest, double highest) {
   const std::optional<WrittenNumber> number = WrittenNumber::Read(right);
   if (!number || wrong.size() < 2) return wrong;
   for (const std::string& text : wrong) {
@@ -84,6 +85,7 @@ std::vector<std::string> WithALookAlike(const std::string& right, std::vector<st
   for (const double each : {step > 0 ? step : CommonStep(*number, wrong), lastPlace}) {
     for (int k = 1; k <= kFarthestNeighbour; ++k) {
       for (const double neighbour : {number->value + k * each, number->value - k * each}) {
+        if (neighbour < lowest || neighbour > highest) continue;
         const std::string text = number->Written(neighbour);
         const std::optional<WrittenNumber> read = WrittenNumber::Read(text);
         if (!read || read->Look() != number->Look() || text == right) continue;

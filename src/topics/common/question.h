@@ -107,14 +107,17 @@ NumberEntry TypedPair(int first, int second, std::string form);
 Choice OneOf(const std::string& right, const std::vector<std::string>& wrong, RandomSource& random);
 /// The same for options with pictures or sounds, or with several right ones. The right ones are never dropped.
 Choice Shuffled(std::vector<Option> options, RandomSource& random, Choice::Picking picking = Choice::Picking::Tap);
+inline constexpr double kNoEnd = 1e300;
 /// Up to `count` different wrong answers from `draw`, which is given up on after a bounded number of tries. Among
 /// them is one that looks like the right one, as `WithALookAlike` has it.
 std::vector<std::string> WrongAnswers(const std::string& right, int count, const std::function<std::string()>& draw);
 /// Wrong numbers among which the right one does not stand out at a glance. When no wrong one shares the right one's
 /// number of digits, power of ten and sign, the last gives way to the right one's nearest neighbour, `step` apart,
 /// that does: 10 among 5, 7 and 9 becomes 10 among 5, 7 and 11; 0.9 among 0.85, 0.87 and 0.99 has 0.8 for 0.99.
-/// The neighbour keeps the right one's unit, sign, currency and places. Texts that are not numbers are left alone.
-std::vector<std::string> WithALookAlike(const std::string& right, std::vector<std::string> wrong, double step = 0);
+/// The neighbour keeps the right one's unit, sign, currency and places, and lies within `lowest` and `highest`. Texts
+/// that are not numbers are left alone.
+std::vector<std::string> WithALookAlike(const std::string& right, std::vector<std::string> wrong, double step = 0,
+                                        double lowest = -kNoEnd, double highest = kNoEnd);
 
 // Writing texts.
 

@@ -1,5 +1,7 @@
 #include "topics/multiplication/facts.h"
 
+#include "topics/common/question.h"
+
 #include <map>
 #include <numeric>
 
@@ -141,7 +143,11 @@ std::vector<int> NearMisses(int answer, RandomSource& random) {
   std::vector<int> near(2 * kReach);
   std::iota(near.begin(), near.end(), answer - kReach);
   std::erase_if(near, [=](int miss) { return miss == answer || miss < 0; });
-  return {random.Take(near), random.Take(near), random.Take(near)};
+  std::vector<std::string> misses;
+  for (int i = 0; i < 3; ++i) misses.push_back(std::to_string(random.Take(near)));
+  std::vector<int> numbers;
+  for (const std::string& miss : WithALookAlike(std::to_string(answer), misses)) numbers.push_back(std::stoi(miss));
+  return numbers;
 }
 
 }  // namespace vorby::topics::multiplication

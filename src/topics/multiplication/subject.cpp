@@ -15,7 +15,7 @@ Figure Dots(const Fact& fact) {
 Choice Options(int answer, RandomSource& random) {
   std::vector<std::string> wrong;
   for (int miss : NearMisses(answer, random)) wrong.push_back(std::to_string(miss));
-  return OneOf(std::to_string(answer), WithALookAlike(std::to_string(answer), wrong), random);
+  return OneOf(std::to_string(answer), wrong, random);
 }
 
 Question Make(const Row& row, Asking& asking) {

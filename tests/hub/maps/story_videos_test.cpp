@@ -7,6 +7,7 @@
 #include "hub/hub_driver.h"
 #include "hub/maps/story_levels.h"
 #include "hub/maps/story_videos.h"
+#include "hub/menu/menu_catalogue.h"
 #include "hub/menu/menu_driver.h"
 #include "pilot/inspection.h"
 #include "service/zavad_save.h"
@@ -30,10 +31,14 @@ TEST(StoryVideos, EveryStoryMapOpensWithAFilmAndEndsWithAnother) {
   Pilot pilot;
   std::set<std::string> ids;
   for (const ZavadApp& app : ZavadSave::Create()->allAppInfo) {
-    const std::vector<Levels> levels = PlanetLevels(app);
     const std::vector<StoryVideo> videos = StoryVideos(app);
-    if (!app.storyMode || levels.empty()) continue;
+    const bool hasAMap =
+        app.storyMode && !PlanetLevels(app).empty() && menu::SettingsOfApp(app.id).map == MapKind::Planet;
     SCOPED_TRACE(app.id);
+    if (!hasAMap) {
+      EXPECT_TRUE(videos.empty()) << "a film that no map shows";
+      continue;
+    }
     ASSERT_EQ(videos.size(), 2u);
     EXPECT_EQ(videos[0].after, "");
     EXPECT_EQ(videos[0].plot, Plot::Arrival);

@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
 #include "story/daverod/derara/ratios.h"
+#include "story/daverod/percentages_shooter/percentages.h"
 #include "story/daverod/rureve/power_map.h"
 
 namespace vorby::daverod {
@@ -61,7 +62,26 @@ Questions Rureve(const std::string& key, int count, RandomSource& random) {
   return questions;
 }
 
-const PlanetQuestions kLevels{"Lvl_daverod", "Daverod", {{"Lvl_daverod01", Derara}, {"Lvl_daverod02", Rureve}}};
+/// Each question with the fish that leap past until one carries its answer.
+Questions Percentages(const std::string& key, int count, RandomSource& random) {
+  using namespace percentages_shooter;
+  Questions questions;
+  FishNumbers fish;
+  for (int i = 0; i < count; ++i) {
+    const PercentageQuestion question = GenerateQuestion(i * 100, random);
+    fish.Reset();
+    std::vector<std::string> options;
+    for (int number = -1; number != question.hundredths();) {
+      number = fish.Next(question, random);
+      options.push_back(HundredthsText(number));
+    }
+    questions.push_back({key, 1, question.text() + "?", options, HundredthsText(question.hundredths())});
+  }
+  return questions;
+}
+
+const PlanetQuestions kLevels{
+    "Lvl_daverod", "Daverod", {{"Lvl_daverod01", Derara}, {"Lvl_daverod02", Rureve}, {"Lvl_daverod03", Percentages}}};
 
 }  // namespace
 }  // namespace vorby::daverod

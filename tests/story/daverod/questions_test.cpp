@@ -1,4 +1,4 @@
-// `pilot questions` for both Daverod levels: each answer is worked out again from the question and its windows.
+// `pilot questions` for the Daverod levels: each answer is worked out again from the question and its windows.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -54,7 +54,7 @@ std::string Matched(const std::string& text) {
 TEST(DaverodQuestions, EveryLevelListsQuestionsWhoseAnswersWorkOut) {
   Pilot pilot;
   const std::vector<story::ListedLevel> levels = story::ListedForEveryLevel(pilot, "Lvl_daverod", kListed);
-  EXPECT_EQ(levels.size(), 2u);
+  EXPECT_EQ(levels.size(), 3u);
   for (const story::ListedLevel& level : levels) {
     SCOPED_TRACE(level.id);
     for (const ListedQuestion& question : level.questions) {
@@ -62,6 +62,14 @@ TEST(DaverodQuestions, EveryLevelListsQuestionsWhoseAnswersWorkOut) {
       EXPECT_EQ(question.key, level.id);
       if (level.id == "Lvl_daverod02") {
         EXPECT_EQ(question.answer, Matched(question.text));
+        continue;
+      }
+      if (level.id == "Lvl_daverod03") {
+        // p% of n is p times n hundredths.
+        int p = 0, n = 0;
+        ASSERT_EQ(std::sscanf(question.text.c_str(), "What is %d%% of %d?", &p, &n), 2);
+        EXPECT_DOUBLE_EQ(std::stod(question.answer), p * n / 100.0);
+        EXPECT_EQ(question.options.back(), question.answer) << "the fish stop at the one that answers";
         continue;
       }
       // a:b is equivalent to c:?, so the missing number is b times c over a, and it is whole.

@@ -134,9 +134,18 @@ TEST(DadazerEvirez, PuzzlesAreInThePupilsLanguage) {
       EXPECT_FALSE(Contains(text, "how many") || Contains(text, "/") || Contains(text, "Y1")) << text;
     }
   }
-  constexpr int kVietnamese = 7;
+  constexpr int kVietnamese = 7, kRussian = 6, kArabic = 4;
   TextReader::ChangeLanguage(kVietnamese);
   EXPECT_TRUE(WordPuzzle(Asks::Items, 1, 0, 2, 1).text.starts_with("Một xe đẩy mang được 1 quả táo"));
+  // Each count takes the form that follows it in the language.
+  TextReader::ChangeLanguage(kRussian);
+  EXPECT_EQ(WordPuzzle(Asks::Items, 0, 0, 3, 2).text, "Коробка вмещает 2 яблока. Сколько яблок вместят 3 коробки?");
+  EXPECT_THAT(WordPuzzle(Asks::Items, 0, 0, 5, 21).text, testing::HasSubstr("21 яблоко"));
+  TextReader::ChangeLanguage(kArabic);
+  const std::string arabic = WordPuzzle(Asks::Items, 0, 0, 3, 11).text;
+  EXPECT_THAT(arabic, testing::HasSubstr("11 تفاحة"));
+  EXPECT_THAT(arabic, testing::HasSubstr("3 صناديق"));
+  TextReader::ChangeLanguage(0);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(MesoTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
       {"Meso/DuckHunt", {{0, 20}}, nine, {}, {kRiverPlate}},
       {"Meso/ElectricGems", {{0, 28}}, nine, {{kEnglish, 0, 4, "Learning: What are factors?"}}},
       {"Meso/VorbyEscape", {{0, 20}}, nine, {}, {kRiverPlate}},
-      {"Meso/Runner", {{0, 59}}, nine, {}},
+      {"Meso/Runner", {{0, 59 + 80}}, nine, {}},
       {"Meso/Snakes", {{0, 60}}, nine, {}},
       {"Meso/Sundial", {{0, 33}}, nine, {}},
   });

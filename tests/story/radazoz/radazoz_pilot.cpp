@@ -30,6 +30,7 @@
 #include "story/radazoz/zidaru_zavovev/columns.h"
 #include "texts/text_reader.h"
 #include "texts/text_table.h"
+#include "topics/common/question.h"
 
 namespace vorby::radazoz {
 namespace {
@@ -210,9 +211,11 @@ ListedQuestion CaveSheetQuestion(int level, topics::Asking& asking) {
     const int option = asking.random.Between(std::max(0, asked.answer - 10), asked.answer + 9);
     if (std::find(values.begin(), values.end(), option) == values.end()) values.push_back(option);
   }
-  asking.random.Shuffle(values);
-  std::vector<std::string> options;
-  for (const int value : values) options.push_back(asked.Label(value));
+  std::vector<std::string> wrong;
+  for (size_t i = 1; i < values.size(); ++i) wrong.push_back(asked.Label(values[i]));
+  std::vector<std::string> options = topics::WithALookAlike(asked.Label(asked.answer), wrong);
+  options.push_back(asked.Label(asked.answer));
+  asking.random.Shuffle(options);
   return {asked.topicKey, asked.currentLevel + 1, asked.text, options, asked.Label(asked.answer)};
 }
 

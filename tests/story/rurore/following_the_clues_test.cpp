@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "story/rurore/chart_reading.h"
 #include "story/rurore/following_the_clues/clues.h"
+#include "texts/language.h"
 #include "texts/text_reader.h"
 
 namespace vorby::rurore::following_the_clues {
@@ -83,10 +84,18 @@ TEST(FollowingTheClues, ADifferenceOfOneIsWordedRightlyInEachLanguage) {
   Pilot pilot;
   const Clue clue{.larger = 2, .smaller = 3, .difference = 1};
   EXPECT_EQ(Sentence(clue), "There is one more lion than there are zebras.");
-  TextReader::ChangeLanguage(2);
-  EXPECT_EQ(Sentence(clue), "Hay más leones que cebras: uno más.");
-  TextReader::ChangeLanguage(kRussian);
-  EXPECT_EQ(Sentence(clue), "Львов на один больше, чем зебр.");
+  // No language puts a noun after the number, so none needs its singular.
+  for (const auto& [language, sentence] : std::vector<std::pair<int, std::string>>{
+           {kSpanish, "Hay más leones que cebras: la diferencia es de uno."},
+           {kRussian, "Львов на один больше, чем зебр."},
+           {kTurkish, "Aslan sayısı zebra sayısından bir fazla."},
+           {kFrench, "Il y a plus de lions que de zèbres : la différence est exactement de un."},
+           {kVietnamese, "Số sư tử nhiều hơn số ngựa vằn là một con."},
+           {kPortugueseBrazil, "Há mais leões que zebras: a diferença é exatamente de um."}}) {
+    TextReader::ChangeLanguage(language);
+    EXPECT_EQ(Sentence(clue), sentence);
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ TEST(VevuziMap, TheNumberAndPlaceAppsStoryModeOpensEachGameAndShowsItsGoal) {
           {"Lvl_pr02_2", "Levels/Vevuzi/Flappy/Stage2", "The ice hides its number"},
           {"Lvl_pr07", "Levels/Vevuzi/DiruroZevez/Stage1", "The sign on each bank shows the count back"},
           {"Lvl_pr07_2", "Levels/Vevuzi/DiruroZevez/Stage2", "Read the question at the top"},
+          {"Lvl_pr16", "Levels/Vevuzi/VolcanoShapes/Stage1", "move it up or down to steer Vorby"},
       });
 }
 

@@ -105,9 +105,11 @@ TEST(VevuziPlaceValueSheet, BuiltInQuestionsAreRightAndTheirAnswersDiffer) {
         EXPECT_EQ(asked.answers.size(), 4u);
         for (const std::string& answer : asked.answers) EXPECT_EQ(std::stoi(answer) % 10, 0);
       } else {
-        const std::vector<std::string> parts = Split(Replace(asked.text, " =", ""), " ÷ ");
+        // "3,000 ÷ 10 =", its thousands with their commas.
+        const std::vector<std::string> parts = Split(Replace(Replace(asked.text, " =", ""), ",", ""), " ÷ ");
         ASSERT_EQ(parts.size(), 2u);
-        EXPECT_NEAR(std::stod(asked.correctAnswerString()) * std::stod(parts[1]), std::stod(parts[0]), 1e-9);
+        EXPECT_NEAR(std::stod(Replace(asked.correctAnswerString(), ",", "")) * std::stod(parts[1]), std::stod(parts[0]),
+                    1e-9);
         EXPECT_EQ(asked.answers.size(), asked.topicKey == "num37" ? 5u : 4u);
         for (const std::string& answer : asked.answers) EXPECT_FALSE(Contains(answer, ".") && answer.ends_with("0"));
       }

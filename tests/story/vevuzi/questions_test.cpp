@@ -52,11 +52,11 @@ TEST(VevuziQuestions, RarOvurirevezaListsEachRowInItsOrder) {
   Pilot pilot;
   for (const ListedQuestion& question : QuestionLister::For("Lvl_pr11")(pilot, "Lvl_pr11", "practice", 30)) {
     std::vector<int> values;
-    for (const std::string& option : question.options) values.push_back(std::stoi(option));
+    for (const std::string& option : question.options) values.push_back(Value(option));
     std::sort(values.begin(), values.end());
     if (question.key == "descending") std::reverse(values.begin(), values.end());
     std::vector<std::string> sorted;
-    for (const int value : values) sorted.push_back(std::to_string(value));
+    for (const int value : values) sorted.push_back(WithCommas(value));
     EXPECT_EQ(question.answer, Join(sorted, " ")) << question.text;
     EXPECT_NE(question.answer, Join(question.options, " ")) << "a row never starts in its order";
   }

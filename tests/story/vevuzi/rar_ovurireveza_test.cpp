@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "story/vevuzi/rar_ovurireveza/controller.h"
@@ -43,7 +44,7 @@ std::vector<Seen> BlocksOf(Ref<Object> row) {
     if (child->name() != "Block") continue;
     const std::string text = child->FindChild("Number")->Get<Label>()->text;
     if (text.empty()) return {};
-    blocks.push_back({child, std::stoi(text)});
+    blocks.push_back({child, std::stoi(Replace(text, ",", ""))});  // "9,410"
   }
   std::sort(blocks.begin(), blocks.end(),
             [](const Seen& a, const Seen& b) { return a.block->position().x < b.block->position().x; });

@@ -21,6 +21,7 @@
 #include "story/vevuzi/rudodo_rado/sticks.h"
 #include "story/vevuzi/varizud_evo/paintings.h"
 #include "story/vevuzi/vezidi_verud/kitchen.h"
+#include "story/vevuzi/volcano_shapes/shapes.h"
 #include "story/vevuzi/voruruzo_dezar/maze.h"
 #include "story/vevuzi/zadizida_vazazav/thousands.h"
 #include "texts/text_reader.h"
@@ -209,6 +210,23 @@ std::vector<ListedQuestion> CrossingQuestions(int count) {
   return questions;
 }
 
+/// Volcano Shapes' pairs of gates, one regular and one not, in either order, and the one that the sign asks for.
+std::vector<ListedQuestion> VolcanoQuestions(int count) {
+  using namespace volcano_shapes;
+  std::vector<ListedQuestion> questions;
+  while (std::ssize(questions) < count) {
+    const std::string regular = fmt::format("[a regular shape of {} sides]", Random().Between(3, 2 + kRegularKinds));
+    const std::string irregular = fmt::format("[{}]", IrregularName(Random().Between(0, kIrregularKinds - 1)));
+    const bool regularFirst = Random().Chance(), regularAsked = Random().Chance();
+    questions.push_back({.key = regularAsked ? "regular" : "irregular",
+                         .level = 1,
+                         .text = regularAsked ? "Go through the regular shape" : "Go through the irregular shape",
+                         .options = regularFirst ? std::vector{regular, irregular} : std::vector{irregular, regular},
+                         .answer = regularAsked ? regular : irregular});
+  }
+  return questions;
+}
+
 /// Rar Ovurireveza's rows of ice: four numbers and the order that they must go in; the answer is the row in order.
 std::vector<ListedQuestion> IceRowQuestions(int count) {
   using namespace rar_ovurireveza;
@@ -217,11 +235,11 @@ std::vector<ListedQuestion> IceRowQuestions(int count) {
     const bool ascending = Random().Between(0, 1) == 0;
     std::vector<int> row = NewRow(4, Random());
     std::vector<std::string> options;
-    for (const int number : row) options.push_back(std::to_string(number));
+    for (const int number : row) options.push_back(WithCommas(number));
     std::sort(row.begin(), row.end());
     if (!ascending) std::reverse(row.begin(), row.end());
     std::vector<std::string> sorted;
-    for (const int number : row) sorted.push_back(std::to_string(number));
+    for (const int number : row) sorted.push_back(WithCommas(number));
     questions.push_back({.key = ascending ? "ascending" : "descending",
                          .level = 1,
                          .text = std::string(ascending ? "Ascending" : "Descending") + ": " + Join(options, " "),
@@ -389,6 +407,10 @@ const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key
   if (key == "Lvl_pr07") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
     return CrossingQuestions(count);
+  }
+  if (key == "Lvl_pr16") {
+    if (mode != "practice") throw std::runtime_error(key + " has practice questions only");
+    return VolcanoQuestions(count);
   }
   if (key == "Lvl_pr05") {
     if (mode != "practice") throw std::runtime_error(key + " has practice questions only");

@@ -10,7 +10,7 @@
 namespace vorby::vevuzi::volcano_shapes {
 namespace {
 
-constexpr char kScene[] = "Unlisted/Vevuzi/VolcanoShapes";
+constexpr char kScene[] = "Levels/Vevuzi/VolcanoShapes/Stage1";
 
 TEST(VolcanoShapesRules, RegularShapesAndTheMultiplier) {
   for (int sides = 3; sides < 3 + kRegularKinds; ++sides) EXPECT_TRUE(IsRegular(RegularShape(sides, 1))) << sides;

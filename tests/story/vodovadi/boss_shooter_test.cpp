@@ -10,7 +10,7 @@
 namespace vorby::vodovadi::boss_shooter {
 namespace {
 
-constexpr char kScene[] = "Unlisted/BossShooter";
+constexpr char kScene[] = "Levels/Vodovadi/BossShooter/Stage1";
 /// A held answer hangs this far above the rocket's middle.
 constexpr float kHoldHeight = 4;
 

@@ -11,6 +11,7 @@
 #include "pilot/pilot.h"
 #include "story/common/monorail.h"
 #include "story/vodovadi/beam_bedlum/gems.h"
+#include "story/vodovadi/boss_shooter/decimals.h"
 #include "story/vodovadi/comparison_scrapyard/boxes.h"
 #include "story/vodovadi/core_catastrophe/sums.h"
 #include "story/vodovadi/desolate_defender/credits.h"
@@ -393,18 +394,32 @@ Questions WasteFilledWaters(const std::string& key, int count, RandomSource& ran
   });
 }
 
+/// Each sum on Vezizodav's ship, harder as the score grows, with the three answers that it fires: two wrong and one
+/// right, in the order of its three launchers.
+Questions DecimalShowdown(const std::string& key, int count, RandomSource& random) {
+  using namespace boss_shooter;
+  return Each(count, [&](int i) -> ListedQuestion {
+    const int score = i * 50;
+    const DecimalQuestion question = NewDecimalQuestion(score, random);
+    std::vector<std::string> fired;
+    for (int launcher = 0; launcher < 3; ++launcher) fired.push_back(DecimalText(WrongAnswer(question, score, random)));
+    fired.at(random.Between(0, 2)) = DecimalText(question.answer());
+    return {key, 1, QuestionText(question), fired, DecimalText(question.answer())};
+  });
+}
+
 const PlanetQuestions kQuestions(
     "Lvl_f", "Vodovadi",
     {
-        {"Lvl_f01", MovingMetal},         {"Lvl_f01_2", MovingMetal},       {"Lvl_f01_3", MovingMetal},
-        {"Lvl_f01_4", MovingMetal},       {"Lvl_f02", MixingFuel},          {"Lvl_f02_2", MixingFuel},
-        {"Lvl_f03", SortingNuts},         {"Lvl_f05", ComparisonScrapyard}, {"Lvl_f08", ExplosiveExercise},
-        {"Lvl_f07", WasteFilledWaters},   {"Lvl_f07_2", WasteFilledWaters}, {"Lvl_f09", BeamBedlum},
-        {"Lvl_f11", DesolateDefender},    {"Lvl_f12", MonorailMania},       {"Lvl_f13", CoreCatastrophe},
-        {"Lvl_f06", RoboticRecycling},    {"Lvl_f10", RadicalRefinery},     {"Lvl_f15", ProjectedPipes},
-        {"Lvl_f17", PowerPuzzle},         {"Lvl_f16", SpaceScavenging},     {"Lvl_f18", SelectingSeeds},
-        {"Lvl_f20", VezlingInvasion},     {"Lvl_f21", RobotRestore},        {"Lvl_f03_4", SortingNuts},
-        {"Lvl_f14", ScrappingSatellites}, {"Lvl_f06_4", RoboticRecycling},
+        {"Lvl_f01", MovingMetal},       {"Lvl_f01_2", MovingMetal},       {"Lvl_f01_3", MovingMetal},
+        {"Lvl_f01_4", MovingMetal},     {"Lvl_f02", MixingFuel},          {"Lvl_f02_2", MixingFuel},
+        {"Lvl_f03", SortingNuts},       {"Lvl_f05", ComparisonScrapyard}, {"Lvl_f08", ExplosiveExercise},
+        {"Lvl_f07", WasteFilledWaters}, {"Lvl_f07_2", WasteFilledWaters}, {"Lvl_f09", BeamBedlum},
+        {"Lvl_f11", DesolateDefender},  {"Lvl_f12", MonorailMania},       {"Lvl_f13", CoreCatastrophe},
+        {"Lvl_f06", RoboticRecycling},  {"Lvl_f10", RadicalRefinery},     {"Lvl_f15", ProjectedPipes},
+        {"Lvl_f17", PowerPuzzle},       {"Lvl_f16", SpaceScavenging},     {"Lvl_f18", SelectingSeeds},
+        {"Lvl_f20", VezlingInvasion},   {"Lvl_f21", RobotRestore},        {"Lvl_f22", DecimalShowdown},
+        {"Lvl_f03_4", SortingNuts},     {"Lvl_f14", ScrappingSatellites}, {"Lvl_f06_4", RoboticRecycling},
     });
 
 }  // namespace

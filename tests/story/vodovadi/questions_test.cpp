@@ -54,6 +54,18 @@ std::vector<long> NumbersIn(const std::string& text) {
 std::string WorkedOut(const std::string& level, const ListedQuestion& question) {
   const std::string& text = question.text;
   const std::vector<long> n = NumbersIn(text);
+  if (level == "Lvl_f22") {
+    // "0.4 x 100 = ?" or "45 ÷ 100 = ?": the digits move two or three places.
+    std::smatch sum;
+    if (!std::regex_match(text, sum, std::regex(R"((\d+)(?:\.(\d+))? (x|÷) (\d+) = \?)"))) return "not a sum";
+    const std::string decimals = sum[2].str() + "000";
+    long thousandths = std::stol(sum[1]) * 1000 + std::stol(decimals.substr(0, 3));
+    thousandths = sum[3] == "x" ? thousandths * std::stol(sum[4]) : thousandths / std::stol(sum[4]);
+    std::string shown = fmt::format("{}.{:03}", thousandths / 1000, thousandths % 1000);
+    while (shown.back() == '0') shown.pop_back();
+    if (shown.back() == '.') shown.pop_back();
+    return shown;
+  }
   if (level.starts_with("Lvl_f01")) {
     EXPECT_EQ(n.at(1) % n.at(0), 0) << text;
     return fmt::format("1/{}", n.at(1) / n.at(0));
@@ -228,6 +240,11 @@ TEST(VodovadiQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsksF
         const auto& options = question.options;
         EXPECT_NE(std::find(options.begin(), options.end(), part), options.end());
         if (level.id == "Lvl_f05") continue;
+        if (level.id == "Lvl_f22") {
+          // The ship may fire one wrong number twice, but never the right one.
+          EXPECT_EQ(std::count(options.begin(), options.end(), part), 1);
+          continue;
+        }
         if (level.id == "Lvl_f20" || level.id == "Lvl_f16" || level.id.starts_with("Lvl_f07")) {
           // A simplifying question may offer the same fraction unsimplified; each sign is still different.
           EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(), options.size());

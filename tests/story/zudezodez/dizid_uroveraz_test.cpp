@@ -4,6 +4,7 @@
 #include <optional>
 #include <regex>
 
+#include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "pilot/screen_sides.h"
@@ -24,8 +25,8 @@ constexpr Vec2 kMuzzle{16, 4.2f};
 /// The answer to a conversion question, worked out from its words: the amount, and the unit that it asks for.
 std::string Converted(const std::string& question) {
   std::smatch found;
-  EXPECT_TRUE(std::regex_search(question, found, std::regex(R"((\d+(?:\.\d+)?) )"))) << question;
-  const double amount = std::stod(found[1]);
+  EXPECT_TRUE(std::regex_search(question, found, std::regex(R"((\d[\d,]*(?:\.\d+)?) )"))) << question;
+  const double amount = std::stod(Replace(found[1].str(), ",", ""));
   const auto asks = [&](const char* unit) {
     return question.find(std::string("in ") + unit + "?") != std::string::npos;
   };
@@ -142,7 +143,8 @@ TEST(DizidUroverazConversions, EachQuestionAsksForItsAmountInTheOtherUnit) {
     const Conversion conversion = DrawConversion(static_cast<Theme>(draw % 3), random);
     const std::string sentence = conversion.toSmaller ? "It is # big. How much is that in metres?"
                                                       : "It is # big. How much is that in kilometres?";
-    const double shown = std::stod(conversion.shown), answer = std::stod(conversion.answer);
+    const double shown = std::stod(Replace(conversion.shown, ",", "")), answer = std::stod(conversion.answer);
+    if (shown >= 1000) EXPECT_TRUE(Contains(conversion.shown, ",")) << conversion.shown;
     const double factor = conversion.quantity == Quantity::Time ? 7 : 1000;
     EXPECT_NEAR(answer, conversion.toSmaller ? shown * factor : shown / factor, 1e-6) << conversion.shown;
     EXPECT_LE(conversion.answer.size(), 4u) << conversion.answer;

@@ -462,9 +462,6 @@ Questions ShoppingForVorby(const std::string& key, int count, RandomSource& rand
   const auto text = [](int paragraph) { return TableText("Zudezodez/Shopping", 0, paragraph); };
   MoneyWords words;
   for (int n = 0; n < std::ssize(words.numbers); ++n) words.numbers[n] = text(156 + n);
-  words.pounds = text(139);
-  words.pence = text(140);
-  words.pound = text(141);
   Questions questions;
   int score = 0;
   for (int round = 0; std::ssize(questions) < count; ++round) {

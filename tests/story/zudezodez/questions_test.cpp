@@ -18,9 +18,10 @@ namespace {
 
 std::vector<double> NumbersIn(const std::string& text) {
   std::vector<double> numbers;
-  const std::regex number(R"(\d+(?:\.\d+)?)");
+  // "4,550" is one number.
+  const std::regex number(R"(\d{1,3}(?:,\d{3})+(?:\.\d+)?|\d+(?:\.\d+)?)");
   for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
-    numbers.push_back(std::stod(it->str()));
+    numbers.push_back(std::stod(Replace(it->str(), ",", "")));
   }
   return numbers;
 }
@@ -160,14 +161,14 @@ std::string WorkedOut(const std::string& level, const std::string& text, const s
     if (Contains(text, " Pence")) {
       // Prices in words, such as "Three Pounds Forty-Five Pence", and the offer in words too.
       std::vector<int> amounts;
-      const std::regex word(R"(([A-Z][a-z]+(?:-[A-Z][a-z]+)?) (Pounds?|Pence))");
+      const std::regex word(R"(([A-Z][a-z]+(?:-[A-Z][a-z]+)?) (Pounds?|Pence|Penny))");
       for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it) {
         int number = -1;
         for (int k = 0; k < 100; ++k) {
           if (NumberInWords(kEnglish, k) == (*it)[1].str()) number = k;
         }
         EXPECT_GE(number, 0) << (*it)[1];
-        amounts.push_back((*it)[2] == "Pence" ? number : number * 100);
+        amounts.push_back((*it)[2].str().starts_with("Pen") ? number : number * 100);
       }
       EXPECT_EQ(amounts.size(), 6u) << text;
       int cost = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/strings.h"
 #include "engine/render/sprite.h"
@@ -11,6 +13,7 @@
 #include "service/zavad_save.h"
 #include "story/common/word_heard.h"
 #include "story/zudezodez/shopping_for_vorby/shop.h"
+#include "texts/language.h"
 #include "texts/number_words.h"
 #include "texts/text_reader.h"
 
@@ -257,9 +260,6 @@ MoneyWords EnglishWords() {
   const TextReader table("Zudezodez/Shopping");
   MoneyWords words;
   for (int n = 0; n < 100; ++n) words.numbers[n] = table.GetText(0, 156 + n);
-  words.pounds = table.GetText(0, 139);
-  words.pence = table.GetText(0, 140);
-  words.pound = table.GetText(0, 141);
   return words;
 }
 
@@ -270,6 +270,20 @@ TEST(ShoppingForVorby, PricesInWordsTakeTheWholePoundsAndOffersInWordsAnyCapital
   EXPECT_EQ(PriceInWords(105, words), "One Pound Five Pence");
   EXPECT_EQ(PriceInWords(45, words), "Zero Pounds Forty-Five Pence");
   EXPECT_EQ(PriceInWords(2694, words), "Twenty-Six Pounds Ninety-Four Pence");
+  EXPECT_EQ(PriceInWords(201, words), "Two Pounds One Penny");
+  // Each language's nouns follow their numbers, and agree with them.
+  for (const auto& [language, price, shown] :
+       std::vector<std::tuple<int, int, std::string>>{{kSpanish, 2101, "Veintiuna Libras Un Penique"},
+                                                      {kPortugueseBrazil, 205, "Duas Libras Cinco Peniques"},
+                                                      {kFrench, 101, "Une Livre sterling Un Penny"},
+                                                      {kRussian, 2245, "Двадцать Два Фунта Сорок Пять Пенсов"},
+                                                      {kRussian, 2101, "Двадцать Один Фунт Один Пенс"},
+                                                      {kArabic, 1103, "أحد عشر جنيهًا ثلاثة قروش"},
+                                                      {kArabic, 201, "جنيهان قرش واحد"}}) {
+    TextReader::ChangeLanguage(language);
+    EXPECT_EQ(PriceInWords(price, words), shown) << price;
+  }
+  TextReader::ChangeLanguage(kEnglish);
   const std::vector<std::pair<std::string, int>> offers{{"twenty-five", 25}, {"Twenty-Five", 25}, {"THIRTY", 30},
                                                         {"five", 5},         {"zero", 0},         {"twenty five", 0},
                                                         {" ten", 0},         {"six", 0}};

@@ -161,8 +161,8 @@ TEST(ZudezodezTextTables, EveryLevelTableIsWrittenInItsLanguages) {
   table_family::ExpectFamily({
       {"Zudezodez/Bombs", {{0, 49}, {2, 8}}, nine, {{kEnglish, 0, 25, "AM"}}},
       {"Zudezodez/CatapultConversion", {{0, 205}, {1, 2}, {2, 10}, {3, 2}}, nine, {{kEnglish, 0, 81, "Metres"}}},
-      {"Zudezodez/ComparingCards", {{0, 66 + 2}}, nine, {}},
-      {"Zudezodez/IrregularPerimeter", {{0, 226 + 16}}, nine, {{kEnglish, 0, 115, "Perimeter"}}},
+      {"Zudezodez/ComparingCards", {{0, 66 + 1 + 7}}, nine, {}},
+      {"Zudezodez/IrregularPerimeter", {{0, 226 + 12}}, nine, {{kEnglish, 0, 115, "Perimeter"}}},
       {"Zudezodez/Lions",
        {{0, 240 + 25}},
        nine,
@@ -172,10 +172,10 @@ TEST(ZudezodezTextTables, EveryLevelTableIsWrittenInItsLanguages) {
       {"Zudezodez/PuzzlingPins", {{0, 63}}, nine, {{kEnglish, 0, 41, "How many seconds are there in a minute?"}}},
       {"Zudezodez/RegularPerimeter", {{0, 127}}, nine, {}},
       {"Zudezodez/RockingRocks", {{0, 35}}, nine, {}},
-      {"Zudezodez/Shopping", {{0, 266}}, nine, {}},
+      {"Zudezodez/Shopping", {{0, 266 + 12}}, nine, {}},
       {"Zudezodez/SlingingShots", {{0, 30 + 9}}, nine, {}},
       {"Zudezodez/TimeMachine", {{0, 158}}, nine, {}},
-      {"Zudezodez/TimeTurbulence", {{0, 158 + 49}, {2, 1}}, nine, {}},
+      {"Zudezodez/TimeTurbulence", {{0, 158 + 42}, {2, 1}}, nine, {}},
       {"Zudezodez/VezizodavsHideout", {{0, 46}, {2, 10}}, nine, {}},
       {"Zudezodez/VezlingSurprise", {{0, 46}}, nine, {}},
   });

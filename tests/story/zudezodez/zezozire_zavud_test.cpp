@@ -7,7 +7,10 @@
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "story/zudezodez/zezozire_zavud/controller.h"
 #include "story/zudezodez/zezozire_zavud/day.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::zudezodez::zezozire_zavud {
 namespace {
@@ -133,6 +136,28 @@ TEST(ZezozireZavud, FindingEveryPairAndWorkingOutItsHourEarnsThreeGemsAndTheTrop
   EXPECT_TRUE(pilot.Sees("You Win!"));
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c03")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c03"));
+}
+
+TEST(ZezozireZavud, ADurationCardSaysItsHoursInTheFormThatFollowsTheNumber) {
+  for (const int language : {kEnglish, kRussian}) {
+    Pilot pilot(kScene);
+    TextReader::ChangeLanguage(language);
+    pilot.Open(kScene);
+    pilot.Tap(language == kEnglish ? "Play" : MenuText(MenuWord::PlayGame));
+    int durations = 0;
+    for (const Ref<Cards1>& card : FindAll<Cards1>()) {
+      if (card->cardValue != CardKind::Duration) continue;
+      ++durations;
+      const int n = card->cardTimeDuration;
+      const char* english = n == 1 ? "hour" : "hours";
+      const char* russian = n % 10 == 1 && n % 100 != 11                                   ? "час"
+                            : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14) ? "часа"
+                                                                                           : "часов";
+      EXPECT_EQ(card->faceText->text, std::to_string(n) + " " + (language == kEnglish ? english : russian));
+    }
+    EXPECT_GT(durations, 0);
+    TextReader::ChangeLanguage(kEnglish);
+  }
 }
 
 TEST(ZezozireZavud, APairAsksForTheThirdOfStartEndAndHoursAcrossNoon) {

@@ -1,4 +1,4 @@
-// Questions that ask for a percentage of a whole number.
+// Questions that ask for a percentage of a whole number, and the numbers that the flying fish carry for them.
 #pragma once
 
 #include <string>
@@ -11,11 +11,30 @@ struct PercentageQuestion {
   int percentage = 0, wholeNumber = 0;
 
   float answer() const { return wholeNumber * percentage / 100.f; }
+  /// The answer in hundredths, so that numbers on the fish compare exactly.
+  int hundredths() const { return wholeNumber * percentage; }
   /// "What is 15% of 240"
   std::string text() const;
 };
 
 /// Every 100 points, up to 700, bring harder percentages.
 PercentageQuestion GenerateQuestion(int score, RandomSource& random);
+
+/// A number in hundredths as a child reads it: 36, 1.5, 0.65.
+std::string HundredthsText(int hundredths);
+
+/// Deals the numbers of the fish, in hundredths: the answer comes at least once in every `kFishPerAnswer`, and the
+/// others are what a slip would give (another percentage of the same number, or the answer ten away).
+class FishNumbers {
+ public:
+  static constexpr int kFishPerAnswer = 3;
+
+  int Next(const PercentageQuestion& question, RandomSource& random);
+  /// A new question starts a new count.
+  void Reset() { sinceAnswer_ = 0; }
+
+ private:
+  int sinceAnswer_ = 0;
+};
 
 }  // namespace vorby::daverod::percentages_shooter

@@ -1,62 +1,90 @@
-// A flight with a percentage question. It takes no answers and has no end, so no menu leads to it.
-#include <algorithm>
-
-#include "engine/input/input.h"
-#include "engine/input/pointer.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
-#include "framework/motion/travel.h"
-#include "story/daverod/percentages_shooter/percentages.h"
+#include "framework/kit/places.h"
+#include "story/common/help_pages.h"
+#include "story/daverod/percentages_shooter/controller.h"
 
 namespace vorby::daverod::percentages_shooter {
 namespace {
 
-constexpr Rect kField{{2, 2}, {30, 12}};
-constexpr float kShipSpeed = 6;
+constexpr char kShipPicture[] = "art/characters/ship-with-vorby", kFishPicture[] = "stock/fish";
+constexpr float kWaterTop = 3.1f;
 
-class FFSettings : public GenericSettings {
- public:
-  Ref<Label> questionText;
-
-  void StartGame() override {
-    GenericSettings::StartGame();
-    questionText->text = GenerateQuestion(scoreCount, Random()).text();
-  }
-};
-
-/// The ship, which flies towards a held pointer. A mouse also turns it.
-class FFVorby : public Component {
- public:
-  void Update() override {
-    if (!input::PointerHeld()) {
-      // Only a mouse still points at something when it is not pressed.
-      mouse_ = input::PointerPresent();
-      return;
-    }
-    if (!GenericSettings::Current()->playing()) return;
-    const Vec2 pointer = PointerAt(this).xy(), here = position().xy();
-    if (mouse_ && pointer != here) SetAngle(AngleOf(pointer - here));
-    const Vec2 target = NearestIn(kField, pointer);
-    SetPosition(MoveTowards(here, target, kShipSpeed * DeltaTime()));
-  }
-
- private:
-  bool mouse_ = false;
-};
-
-void Build(Scene& scene) {
-  const auto game = kit::Minigame<FFSettings>(
-      scene,
-      {.title = "Percentages", .goal = "Press and hold to steer Vorby's ship.", .seconds = 0, .music = "Daverod"});
-  game->inactiveTime = INFINITY;
-  kit::Space(scene);
-  AddSprite(scene, "art/characters/ship-with-vorby", kField.centre(), 3)->Add<FFVorby>()->SetName("Ship");
-  game->questionText = kit::Sign(scene, {16, 14.5}, {15, 2.1}, "", 12);
-  game->controls.push_back(game->questionText);
+/// The city's bay: towers across the water, boats moored by the quay, and the tide rolling in.
+void Bay(Scene& scene) {
+  const kit::PlanetColours& colours = kit::kDaverodColours;
+  kit::Sky(scene, colours);
+  kit::Sun(scene, {27, 13.4}, 2.6f);
+  kit::Clouds(scene, 3, 11, 14);
+  kit::Skyline(scene, 7.4f, colours.far, {.shift = 6});
+  kit::Skyline(scene, 5.6f, colours.middle, {.shift = 19});
+  kit::ScrollLand(kit::Water(scene, 4.6f, colours.water.Lighter(0.25f)), 0.3f);
+  kit::Prop(scene, "stock/sailboat", {4.5, 4.9}, 1.6f, kit::Motion::Bob);
+  kit::Prop(scene, "stock/anchor", {28.5, 1.5}, 1.1f, kit::Motion::Bob);
+  kit::ScrollLand(kit::Water(scene, kWaterTop, colours.water), 0.8f);
 }
 
-const SceneEntry kScene("Unlisted/PercentagesShooter", Build);
+Ref<AnswerFish> FishTemplate(Scene& scene, Ref<FFSettings> game) {
+  const auto fish = NewObject(scene, "AnswerFish")->Add<AnswerFish>();
+  fish->settings = game;
+  fish->speed = 4.5f;
+  AddSprite(fish, kFishPicture, {-0.9, 0}, 1.5f);
+  AddOval(fish, {0.5, 0, -0.1}, {1.9, 1.9}, kit::kPaper);
+  fish->label = AddLabel(fish, "", {0.5, 0, -0.2}, {.size = 8.5f, .box = {1.8, 1.6}});
+  fish->SetOrder(1);
+  return AsTemplate(fish);
+}
+
+/// A help picture: the ship flying towards the fish with the answer.
+void Steering(Ref<Node> page) {
+  AddSprite(page, kShipPicture, {-4.5, -0.4}, 2.6f);
+  AddSprite(page, "art/ui/hand", {-1.6, -1.6}, 2.2f);
+  AddLabel(page, "→", {0.6, 0}, {.size = 16});
+  AddSprite(page, kFishPicture, {2.6, 0}, 1.6f);
+  AddOval(page, {4, 0}, {1.9, 1.9}, kit::kPaper);
+  AddLabel(page, "36", {4, 0}, {.size = 8.5f});
+}
+
+kit::MinigameOptions Options() {
+  return {.level = "Lvl_daverod03",
+          .title = "Percentages Shooter",
+          .goal =
+              "Work out the percentage at the top. Press and hold to steer Vorby's ship into the flying fish that "
+              "shows the answer, and keep clear of the others.",
+          .howToPlay = {{"Press and hold anywhere: the ship flies towards your finger.", Steering},
+                        {"Catch the fish with the answer to earn 100 points. A wrong fish costs 20.",
+                         kit::PictureRow({"15% of 240", "→", "36"})}},
+          .theory = {{"Per cent means out of a hundred. 10% is a tenth, so divide by 10. 50% is a half, and 25% is a "
+                      "quarter.",
+                      story::Workings({"10% of 240", "240 ÷ 10 = 24"})},
+                     {"Build other percentages from the easy ones: 15% is 10% and 5%, and 5% is half of 10%.",
+                      story::Workings({"15% of 240", "10% = 24\n5% = 12\n15% = 24 + 12 = 36"})}},
+          .seconds = 150};
+}
+
+void Build(Scene& scene) {
+  const auto game = kit::Minigame<FFSettings>(scene, Options());
+  Bay(scene);
+  const auto launcher = game->launcher = NewObject(scene, "Fish")->Add<FlyingFish>();
+  launcher->settings = game;
+  launcher->answerFish = FishTemplate(scene, game);
+
+  const auto ship = game->ship = AddSprite(scene, kShipPicture, {6, kLanes[1]}, 3)->Add<FFVorby>();
+  ship->settings = game;
+  ship->SetName("Ship");
+  ship->SetOrder(2);
+  game->questionText = kit::Sign(scene, {16, 14.5}, {15, 2.1}, "", 12);
+  game->questionText->SetName("Question");
+
+  const auto tutorial = game->tutorial = kit::Tutorial(scene);
+  tutorial->AddStage(
+      {kit::Hint(tutorial, {16, 1.4}, "Press and hold to steer the ship."), kit::PointingHand(tutorial, {12, 8})});
+  tutorial->AddStage({kit::Hint(tutorial, {16, 1.4}, "Fly into the fish with the answer.", 10)});
+}
+
+const SceneEntry kScene("Levels/Daverod/PercentagesShooter/Stage1", Build);
 
 }  // namespace
 }  // namespace vorby::daverod::percentages_shooter

@@ -7,6 +7,7 @@
 #include "framework/edition.h"
 #include "story/heim/common/word_picker.h"
 #include "topics/addition/sums.h"
+#include "topics/common/question.h"
 
 namespace vorby::heim::snake {
 namespace {
@@ -39,7 +40,9 @@ SnakeSum MakeSnakeSum(const std::string& key, topics::Asking& asking) {
   std::iota(nearby.begin(), nearby.end(), sum.ans - kNearbyNumbers / 2);
   std::erase_if(nearby, [&](int number) { return number == sum.ans || number < 0; });
   SnakeSum made{Wording(key, sum), {written(sum.ans)}};
-  for (int i = 0; i < kWrongFruits; ++i) made.fruits.push_back(written(asking.random.Take(nearby)));
+  std::vector<std::string> wrong;
+  for (int i = 0; i < kWrongFruits; ++i) wrong.push_back(written(asking.random.Take(nearby)));
+  for (std::string& fruit : topics::WithALookAlike(made.fruits.front(), wrong)) made.fruits.push_back(std::move(fruit));
   return made;
 }
 

@@ -74,7 +74,7 @@ LearnRound Beach(Scene& scene) {
   kit::Prop(round.art, "stock/crab", {5, 0.6}, 1.5f, kit::Motion::Sway);
   kit::Prop(round.art, "stock/spiral-shell", {10.2, 0.6}, 1);
   round.onRight = Glitter(kit::Prop(round.art, kChest, {19, 0.9}, 3));
-  round.vorby = kit::Vorby(round.art, {13.6, 0.8}, 5);
+  round.vorby = kit::Vorby(round.art, {13.6, 0.8}, kVorbyUnderFactHint);
   return round;
 }
 

@@ -90,7 +90,7 @@ LearnRound Clearing(Scene& scene) {
   Jungle(round.art);
   Doorway(round.art, {19, 2}, 5.4f);
   kit::Prop(round.art, "stock/monkey", {5, 0.5}, 2, kit::Motion::Sway);
-  round.vorby = kit::Vorby(round.art, {13.2, 0.8}, 5);
+  round.vorby = kit::Vorby(round.art, {13.2, 0.8}, kVorbyUnderFactHint);
   return round;
 }
 
@@ -133,7 +133,7 @@ LearnRound CrystalCave(Scene& scene) {
 
   Cave(round.art);
   Doorway(round.art, {19.4, 2.2}, 5.2f);
-  round.vorby = kit::Vorby(round.art, {13.2, 0.8}, 5);
+  round.vorby = kit::Vorby(round.art, {13.2, 0.8}, kVorbyUnderFactHint);
   return round;
 }
 

@@ -9,31 +9,30 @@ using story::NumberProblem;
 
 constexpr int kLastTable = 12, kMostTerm = 49, kMostTakenAway = 29;
 
-std::vector<int> Decoys(int least, int most, RandomSource& random) {
-  return {random.Between(least, most), random.Between(least, most), random.Between(least, most)};
+/// Three decoys of the range, none of them the answer or alike, one of them like it at a glance.
+NumberProblem WithDecoys(std::string text, int x, int least, int most, RandomSource& random) {
+  NumberProblem problem{std::move(text), x};
+  for (int i = 0; i < 3; ++i) problem.wrong.push_back(random.Between(least, most));
+  return story::Tidied(std::move(problem), least, most);
 }
 
 NumberProblem Multiplication(RandomSource& random) {
   const int a = random.Between(2, kLastTable), x = random.Between(2, kLastTable);
-  return {fmt::format("{}x = {}", a, a * x), x, Decoys(1, kLastTable, random)};
+  return WithDecoys(fmt::format("{}x = {}", a, a * x), x, 1, kLastTable, random);
 }
 
 NumberProblem Addition(RandomSource& random) {
   const int a = random.Between(1, kMostTerm), x = random.Between(1, kMostTerm);
-  return {fmt::format("x + {} = {}", a, x + a), x, Decoys(1, kMostTerm, random)};
+  return WithDecoys(fmt::format("x + {} = {}", a, x + a), x, 1, kMostTerm, random);
 }
 
 NumberProblem Subtraction(RandomSource& random) {
   const int a = random.Between(1, kMostTakenAway), x = random.Between(a + 1, kMostTerm);
-  return {fmt::format("x - {} = {}", a, x - a), x, Decoys(a + 1, kMostTerm, random)};
+  return WithDecoys(fmt::format("x - {} = {}", a, x - a), x, a + 1, kMostTerm, random);
 }
 
 }  // namespace
 
-NumberProblem GenQuestion(RandomSource& random) {
-  NumberProblem problem = random.Pick({Multiplication, Addition, Subtraction})(random);
-  story::KeepWrongNumbersApart(problem, 1, kMostTerm);
-  return problem;
-}
+NumberProblem GenQuestion(RandomSource& random) { return random.Pick({Multiplication, Addition, Subtraction})(random); }
 
 }  // namespace vorby::mechanus::duck_demonstration

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/core/strings.h"
+#include "texts/plural.h"
 #include "texts/text_reader.h"
 #include "texts/wording.h"
 
@@ -15,15 +16,18 @@ constexpr int kEntries = 4, kMostHolders = 12;
 constexpr int kFirstTemplate = 15;
 
 /// Consecutive paragraphs of the level's text table, each "singular/plural", with "/capacity" for what holds or
-/// carries.
+/// carries; and from `firstForms`, five further forms of each word after a number where a language has them (zero,
+/// two, few, many and other, as `NounForms` has them).
 struct WordList {
   int firstParagraph;
+  int firstForms;
   const char* pictures[kEntries];
 };
-constexpr WordList kHolders{20, {"package", "shopping-cart", "person-standing", "delivery-truck"}};
-constexpr WordList kItems{26, {"red-apple", "egg", "pencil", "cupcake"}};
-constexpr WordList kCarriers{31, {"wood", "wheel", "person-standing", "robot"}};
-constexpr WordList kObjects{36, {"moai", "rock", "deciduous-tree", "locomotive"}};
+constexpr int kFormsPerWord = 5;
+constexpr WordList kHolders{20, 59, {"package", "shopping-cart", "person-standing", "delivery-truck"}};
+constexpr WordList kItems{26, 79, {"red-apple", "egg", "pencil", "cupcake"}};
+constexpr WordList kCarriers{31, 99, {"wood", "wheel", "person-standing", "robot"}};
+constexpr WordList kObjects{36, 119, {"moai", "rock", "deciduous-tree", "locomotive"}};
 
 struct Thing {
   /// What follows the article "a": " statue", "n engine".
@@ -31,8 +35,14 @@ struct Thing {
   std::string singular, plural;
   int capacity = 0;
   std::string picture;
+  std::array<std::string, kFormsPerWord> more;
 
-  std::string Counted(int count) const { return fmt::format("{} {}", count, count == 1 ? singular : plural); }
+  /// "1 apple", "3 apples", "3 яблока", "11 تفاحة".
+  std::string Counted(int count) const {
+    const int place = PlaceAmongMore(PluralOf(TextReader::getLang(), count));
+    if (place < 0) return fmt::format("{} {}", count, singular);
+    return fmt::format("{} {}", count, more[place].empty() ? plural : more[place]);
+  }
 };
 
 Thing ThingOf(const WordList& list, int index) {
@@ -40,11 +50,15 @@ Thing ThingOf(const WordList& list, int index) {
   const std::string& first = fields.at(0);
   const size_t space = first.find(' ');
   const bool joinsArticle = &list == &kObjects && space != std::string::npos;
-  return {.afterArticle = first,
-          .singular = joinsArticle ? first.substr(space + 1) : first,
-          .plural = fields.at(1),
-          .capacity = fields.size() > 2 ? std::stoi(fields[2]) : 0,
-          .picture = std::string("stock/") + list.pictures[index]};
+  Thing thing{.afterArticle = first,
+              .singular = joinsArticle ? first.substr(space + 1) : first,
+              .plural = fields.at(1),
+              .capacity = fields.size() > 2 ? std::stoi(fields[2]) : 0,
+              .picture = std::string("stock/") + list.pictures[index]};
+  for (int place = 0; place < kFormsPerWord; ++place) {
+    thing.more[place] = TableText(kTextTable, 0, list.firstForms + kFormsPerWord * index + place);
+  }
+  return thing;
 }
 
 bool IsAboutHolding(Asks asks) { return asks == Asks::Items || asks == Asks::Holders; }

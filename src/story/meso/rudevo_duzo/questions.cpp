@@ -54,9 +54,7 @@ NumberProblem ThreeFactors(RandomSource& random) {
 }  // namespace
 
 NumberProblem GenQuestion(RandomSource& random) {
-  NumberProblem problem = random.Pick({Division, TwoFactors, ThreeFactors})(random);
-  story::KeepWrongNumbersApart(problem, 0, kMostProduct);
-  return problem;
+  return story::Tidied(random.Pick({Division, TwoFactors, ThreeFactors})(random), 0, kMostProduct);
 }
 
 }  // namespace vorby::meso::rudevo_duzo

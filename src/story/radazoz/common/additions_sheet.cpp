@@ -12,6 +12,7 @@
 #include "texts/sheet_reader.h"
 #include "topics/addition/addition_rules.h"
 #include "topics/addition/sums.h"
+#include "topics/common/question.h"
 #include "topics/common/span.h"
 #include "topics/multiplication/facts.h"
 
@@ -232,6 +233,8 @@ std::vector<std::string> NearLabels(int answer, int count, const std::function<s
     const std::string label = write(NearMiss(answer, random));
     if (std::find(labels.begin(), labels.end(), label) == labels.end()) labels.push_back(label);
   }
+  const std::vector<std::string> wrong = topics::WithALookAlike(labels[0], {labels.begin() + 1, labels.end()});
+  std::copy(wrong.begin(), wrong.end(), labels.begin() + 1);
   return labels;
 }
 

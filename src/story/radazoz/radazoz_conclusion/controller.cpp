@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/bursts.h"
+#include "topics/common/question.h"
 
 namespace vorby::radazoz::radazoz_conclusion {
 namespace {
@@ -144,9 +145,12 @@ void TCQuestionPoint::SpawnEasyQuestion(AdditionsAsker& asker) {
     const int option = Random().Between(std::max(0, asked.answer - 10), asked.answer + 9);
     if (std::find(options.begin(), options.end(), option) == options.end()) options.push_back(option);
   }
-  Random().Shuffle(options);
-  optionalAnswers.clear();
-  for (const int option : options) optionalAnswers.push_back(asked.Label(option));
+  // One of the three looks like the answer at a glance.
+  std::vector<std::string> wrong;
+  for (size_t i = 1; i < options.size(); ++i) wrong.push_back(asked.Label(options[i]));
+  optionalAnswers = topics::WithALookAlike(answer, wrong);
+  optionalAnswers.push_back(answer);
+  Random().Shuffle(optionalAnswers);
   log::Debug("{}: {} = {}", object()->name(), text, answer);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/numbers.h"
 #include "story/radazoz/common/additions_sheet.h"
+#include "topics/common/question.h"
 
 namespace vorby::radazoz::vovoro_zedezevorir {
 namespace {
@@ -64,6 +65,15 @@ std::vector<std::string> BondLabels(const BondSum& question, int answerAt, Rando
     // When the rule has no fresh number left, the next ones above the answer serve.
     for (int step = 1; label == answer || Has(labels, label); ++step) label = WithCommas(question.answer() + step);
     labels.push_back(label);
+  }
+  // One of the birds' wrong numbers looks like the answer at a glance.
+  std::vector<std::string> wrong;
+  for (int i = 0; i < kBirds; ++i) {
+    if (i != answerAt) wrong.push_back(labels[i]);
+  }
+  wrong = topics::WithALookAlike(answer, std::move(wrong));
+  for (int i = 0, w = 0; i < kBirds; ++i) {
+    if (i != answerAt) labels[i] = wrong[w++];
   }
   return labels;
 }

@@ -213,19 +213,21 @@ void Panel(Scene& scene, Ref<L4Settings> game) {
       break;
     case Stage::FreeCalculations: {
       // (a ± b) ± (c ± d): each pair on a tray of its own, the signs between.
-      for (const float x : {-3.25f, 3.25f}) AddPanel(panel, {x, 3.5f}, {5.8f, 2.5f}, kit::kCalm, 0.5f);
+      // Packed a little upwards so that the keypad's lowest key stays on the panel, and on the screen.
+      constexpr float kTraysY = 3.6f, kSignsY = 1.55f, kKeypadY = -3.4f;
+      for (const float x : {-3.25f, 3.25f}) AddPanel(panel, {x, kTraysY}, {5.8f, 2.5f}, kit::kCalm, 0.5f);
       const float xs[] = {-4.7f, -1.8f, 1.8f, 4.7f};
-      for (int i = 0; i < 4; ++i) slot({xs[i], 3.5f, 0}, {2.5f, 2}, fmt::format("Number {}", i + 1));
+      for (int i = 0; i < 4; ++i) slot({xs[i], kTraysY, 0}, {2.5f, 2}, fmt::format("Number {}", i + 1));
       const float signs[] = {-3.25f, 0, 3.25f};
       for (int i = 0; i < 3; ++i) {
         const auto sign = kit::Button(
-            panel, {signs[i], 1.2f, 0}, "",
+            panel, {signs[i], kSignsY, 0}, "",
             {.size = {1.7f, 1.6f}, .colour = kit::kAttention, .fontSize = 11, .name = fmt::format("Sign {}", i + 1)});
         sign->OnTap(game, &L4Settings::ToggleSign, i);
         game->OperatorButtons[i] = sign;
         game->operatorLabels[i] = sign->label;
       }
-      keypad(-3.9f);
+      keypad(kKeypadY);
       break;
     }
   }

@@ -1,6 +1,8 @@
 #include "story/radazoz/zidaru_zavovev/columns.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace vorby::radazoz::zidaru_zavovev {
@@ -72,6 +74,19 @@ std::vector<std::string> LobsterNumbers(int right, int place, int count, RandomS
   while (static_cast<int>(numbers.size()) < count) {
     const std::string decoy = std::to_string((random.Between(1, most) + random.Between(1, most)) * scale);
     if (std::find(numbers.begin(), numbers.end(), decoy) == numbers.end()) numbers.push_back(decoy);
+  }
+  // The answer is not the only number of its length: when it would be, the last decoy gives way to the nearest
+  // that shares it.
+  const auto length = [](const std::string& number) { return number.size() - (number.front() == '-'); };
+  const auto alike = [&](const std::string& decoy) { return length(decoy) == length(numbers.front()); };
+  if (numbers.size() > 2 && std::none_of(numbers.begin() + 1, numbers.end(), alike)) {
+    std::optional<int> nearest;
+    for (int sum = 2; sum <= 2 * most; ++sum) {
+      const std::string decoy = std::to_string(sum * scale);
+      if (!alike(decoy) || std::find(numbers.begin(), numbers.end(), decoy) != numbers.end()) continue;
+      if (!nearest || std::abs(sum * scale - right) < std::abs(*nearest - right)) nearest = sum * scale;
+    }
+    if (nearest) numbers.back() = std::to_string(*nearest);
   }
   return numbers;
 }

@@ -5,6 +5,8 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "story/rurore/common/graph_objects.h"
+#include "story/rurore/unstable_footing/texts.h"
+#include "texts/text_reader.h"
 
 namespace vorby::rurore::unstable_footing {
 namespace {
@@ -34,7 +36,7 @@ void PieSettings::GeneratePie(Ref<Node> map) {
     tutorial->ChangeStage(kPaintTheRest);
     return !running();
   };
-  kit::Sign(map, {26, 13.4}, {10, 3.8}, "Convert the table to a pie chart", 9, kit::kAttention);
+  kit::Sign(map, {26, 13.4}, {10, 3.8}, SceneText(0, kSignPie), 9, kit::kAttention);
 }
 
 void PieSettings::GenerateLine(Ref<Node> map) {
@@ -49,16 +51,16 @@ void PieSettings::GenerateLine(Ref<Node> map) {
     return AddStatementPanel(map, kOverTheLine);
   }
   AddChart(map, {4.6, 12.45}, {ChartKind::Table, perfectPlaces_}, kLineTableLayout);
-  kit::Sign(map, {18, 14}, {17, 2.6}, "Convert the table to a line graph", 9, kit::kAttention);
+  kit::Sign(map, {18, 14}, {17, 2.6}, SceneText(0, kSignLine), 9, kit::kAttention);
 }
 
 void PieSettings::AddStatementPanel(Ref<Node> map, const StatementLayout& layout) {
   statement_ = kit::Sign(map, layout.statement, {15, 3}, "", 9, kit::kAttention);
   statement_->SetName("Statement");
-  kit::Button(map, layout.trueButton, "True", {{5.6, 2}, kit::kGo, "art/ui/tick", 9})
+  kit::Button(map, layout.trueButton, SceneText(0, kTrue), {{5.6, 2}, kit::kGo, "art/ui/tick", 9, "True"})
       ->OnTap(this, &PieSettings::AnswerQuestion, true);
   kit::ListenButton(map, layout.listenButton, statement_);
-  kit::Button(map, layout.falseButton, "False", {{5.6, 2}, kit::kStop, "art/ui/cross", 9})
+  kit::Button(map, layout.falseButton, SceneText(0, kFalse), {{5.6, 2}, kit::kStop, "art/ui/cross", 9, "False"})
       ->OnTap(this, &PieSettings::AnswerQuestion, false);
   NextStatement();
 }

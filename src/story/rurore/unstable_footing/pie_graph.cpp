@@ -6,6 +6,8 @@
 #include "engine/physics/collider.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "story/rurore/unstable_footing/texts.h"
+#include "texts/text_reader.h"
 #include "topics/common/pictures/ink.h"
 
 namespace vorby::rurore::unstable_footing {
@@ -25,7 +27,7 @@ constexpr int kHighestRun = 10;
 /// The angle of a point that is so many slices clockwise from the top.
 float AngleAt(float slices) { return 90 - slices * kSliceDegrees; }
 
-std::string Initial(int colour) { return colour == kNoColour ? "" : std::string(1, kColourNames[colour][0]); }
+std::string Initial(int colour) { return colour == kNoColour ? "" : SceneText(0, kFirstInitial + colour); }
 
 Vec2 InitialPlace(int slice) { return Direction(AngleAt(slice + 0.5f)) * (0.84f * kRadius); }
 
@@ -67,7 +69,7 @@ void AddPieTable(Ref<Node> graph, const PieTable& table) {
   }
   const Vec2 total = PickerPlace(kSegments) + Vec2{0, 0.1};
   AddPanel(card, {16.1, total.y + 0.65f}, {7.4, 0.08}, kit::kInk);
-  AddLabel(card, "Total", total, {.size = 9});
+  AddLabel(card, SceneText(0, kTotal), total, {.size = 9});
   AddLabel(card, std::to_string(table.total), total + kToValue, {.size = 10});
 }
 
@@ -132,7 +134,7 @@ Ref<PieGraph> AddPieGraph(Ref<Node> map, const std::optional<PieTable>& table) {
   for (int colour = 0; colour < kSegments; ++colour) {
     const kit::ButtonStyle style{
         .size = {3.4, 1.55}, .colour = kPieColours[colour], .name = fmt::format("Colour{}", colour)};
-    graph->pickers.push_back(kit::Button(graph, PickerPlace(colour), kColourNames[colour], style)
+    graph->pickers.push_back(kit::Button(graph, PickerPlace(colour), SceneText(0, kFirstColourName + colour), style)
                                  ->OnTap(graph, &PieGraph::ChangeColour, colour));
     graph->stones.push_back(AddStone(graph, colour));
   }

@@ -1,7 +1,10 @@
+#include "engine/render/camera.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "story/common/help_pages.h"
 #include "story/rurore/unstable_footing/controller.h"
+#include "story/rurore/unstable_footing/texts.h"
+#include "texts/text_reader.h"
 
 namespace vorby::rurore::unstable_footing {
 namespace {
@@ -34,52 +37,42 @@ std::function<void(Ref<Node>)> PieBeside(std::string working, std::vector<int> s
 }
 
 kit::MinigameOptions Options() {
-  return {
-      .level = "Lvl_a04",
-      .title = "Unstable Footing",
-      .goal =
-          "Help Vorby across before the cave falls in! Turn each table into a pie chart or a line graph and tap "
-          "Submit. Then say whether statements are true or false.",
-      .howToPlay = {{"Choose a colour, then tap or drag over the slices. Keep each colour's slices together. "
-                     "Tap a slice again to clear it.",
-                     PieBeside("Red 10\nBlue 5\nGreen 3\nYellow 2")},
-                    {"Drag each point of the line graph to its number in the table.", LineExample},
-                    {"Read the chart and tap True or False. Each right answer moves Vorby on.",
-                     story::PointsPicture(kVerdictPoints, kVerdictPoints)},
-                    {"Your health drains while you think, and faster as your score grows. Points fill it up again.",
-                     kit::PictureRow({"stock/gem-stone", "→", "stock/red-heart", fmt::format("+{}", kFillPoints)})}},
-      .theory = {{"A <b>pie chart</b> shows how a total is shared. Our pie has 20 slices. "
-                  "Divide the total by 20 to find what one slice stands for.",
-                  PieBeside("Total 40, Blue 10\nOne slice: 40 ÷ 20 = 2\nBlue: 10 ÷ 2 = 5 slices")},
-                 {"When the total is less than 20, share out the slices. Divide 20 by the total to find how many "
-                  "slices stand for 1.",
-                  PieBeside("Total 4, Red 2\n20 ÷ 4 = 5 slices for 1\nRed: 2 × 5 = 10 slices", {10, 5, 5, 0})},
-                 {"The whole pie is 100%, so each slice is 5%.", PieBeside("Red: a half, 50%\nBlue: a quarter, 25%")},
-                 {"On a <b>line graph</b>, the height of each point shows its value. "
-                  "Here there are 3 more lions than birds.",
-                  LineExample}},
-      .seconds = 480};
+  using story::Paragraph;
+  return {.level = "Lvl_a04",
+          .title = Paragraph(kTitle),
+          .goal = Paragraph(kGoal),
+          .howToPlay = {{Paragraph(kHowToPaint), PieBeside(Paragraph(kPieExample))},
+                        {Paragraph(kHowToDrag), LineExample},
+                        {Paragraph(kHowToJudge), story::PointsPicture(kVerdictPoints, kVerdictPoints)},
+                        {Paragraph(kHowHealthGoes), kit::PictureRow({"stock/gem-stone", "→", "stock/red-heart",
+                                                                     fmt::format("+{}", kFillPoints)})}},
+          .theory = {{Paragraph(kPieChart), PieBeside(Paragraph(kSliceWorking))},
+                     {Paragraph(kSmallTotals), PieBeside(Paragraph(kSmallTotalWorking), {10, 5, 5, 0})},
+                     {Paragraph(kPercentages), PieBeside(Paragraph(kPercentWorking))},
+                     {Paragraph(kLineGraph), LineExample}},
+          .seconds = 480};
 }
 
 Ref<GennericTutorial> FirstSteps(Scene& scene) {
   const auto tutorial = kit::Tutorial(scene);
   constexpr Vec2 kUnderThePie{17, 5.5}, kOverTheLine{18, 11};
-  tutorial->AddStage({kit::Hint(tutorial, kUnderThePie, "Drag over the slices that should be red."),
+  tutorial->AddStage({kit::Hint(tutorial, kUnderThePie, story::Paragraph(kHintPaintRed)),
                       kit::PointingHand(tutorial, {7.5, 14}, Vec2{10, 11.5})});
-  tutorial->AddStage({kit::Hint(tutorial, kUnderThePie, "Paint the other colours too, then tap Submit.")});
+  tutorial->AddStage({kit::Hint(tutorial, kUnderThePie, story::Paragraph(kHintPaintTheRest))});
   tutorial->AddStage({});
-  tutorial->AddStage({kit::Hint(tutorial, kOverTheLine, "Drag each point to its number."), DragGesture(tutorial)});
-  tutorial->AddStage({kit::Hint(tutorial, kOverTheLine, "Tap Submit when all five match the table.")},
+  tutorial->AddStage({kit::Hint(tutorial, kOverTheLine, story::Paragraph(kHintDragPoint)), DragGesture(tutorial)});
+  tutorial->AddStage({kit::Hint(tutorial, kOverTheLine, story::Paragraph(kHintSubmitLine))},
                      /*skippable=*/true);
   tutorial->AddStage({});
-  tutorial->AddStage({kit::Hint(tutorial, {23.8, 7.8}, "Is that true or false?")});
+  tutorial->AddStage({kit::Hint(tutorial, {23.8, 7.8}, story::Paragraph(kHintJudge))});
   return tutorial;
 }
 
 void Build(Scene& scene) {
+  scene.camera()->Add<TextReader>(kTextTable);
   const auto game = kit::Minigame<PieSettings>(scene, Options());
   game->rumbleObjs = Cavern(scene);
-  SetUpCrossing(scene, game, Hex(0x8A6F9E), "Submit");
+  SetUpCrossing(scene, game, Hex(0x8A6F9E), story::Paragraph(kSubmit));
   game->health = kit::TopBarHealth(game->topBar, kFullHealth);
   game->tutorial = FirstSteps(scene);
 }

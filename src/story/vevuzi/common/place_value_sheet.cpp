@@ -49,10 +49,10 @@ void DividingWholeNumbers(SheetQuestion& question, RandomSource& random) {
   const int divisorPlace = random.Between(0, 2), dividendPlace = random.Between(divisorPlace, 2);
   const int digit = random.Between(1, 9);
   const int dividend = digit * kPlaces[dividendPlace], divisor = kPlaces[divisorPlace];
-  question.text = fmt::format("{} ÷ {} =", dividend, divisor);
-  question.answers = {std::to_string(dividend / divisor)};
+  question.text = fmt::format("{} ÷ {} =", WithCommas(dividend), WithCommas(divisor));
+  question.answers = {WithCommas(dividend / divisor)};
   for (int times = 1; times <= 10000; times *= 10) {
-    const std::string other = std::to_string(digit * times);
+    const std::string other = WithCommas(digit * times);
     if (!Has(question.answers, other)) question.answers.push_back(other);
   }
 }
@@ -70,7 +70,7 @@ std::string Decimal(int hundredThousandths) {
 void DividingDecimals(SheetQuestion& question, RandomSource& random) {
   const int x = 1000 * random.Between(1, 99);  // in hundred-thousandths
   const int divisor = random.Pick(kPlaces);
-  question.text = fmt::format("{} ÷ {} =", Decimal(x), divisor);
+  question.text = fmt::format("{} ÷ {} =", Decimal(x), WithCommas(divisor));
   std::vector<int> values{x / divisor};
   for (const int other : {x, 10 * x, x / 10, x / 100}) {
     if (values.size() < 4 && std::find(values.begin(), values.end(), other) == values.end()) values.push_back(other);

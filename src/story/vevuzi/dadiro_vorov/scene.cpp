@@ -19,6 +19,8 @@ namespace vorby::vevuzi::dadiro_vorov {
 namespace {
 
 // Paragraphs of the level's table.
+/// The question hangs just under the top bar, and the first steps in one line between it and the thermometers.
+constexpr float kQuestionY = 14.8f, kHintY = 12.85f;
 constexpr int kMission = 1, kHelp = 5, kWarmHint = 6, kCoolHint = 7, kFirstWording = 8;
 constexpr int kThroughZero = 11, kHigherLower = 13;
 
@@ -138,15 +140,15 @@ void Build(Scene& scene) {
   kit::Vorby(scene, {14.3f, kGroundTop - 0.3f, 0}, 2);
   for (const float x : kFireXs) game->fires.push_back(AddFire(scene, x));
 
-  game->questionObject = kit::Sign(scene, {16, 14.5f, 0}, {22, 1.7f}, "", 9);
+  game->questionObject = kit::Sign(scene, {16, kQuestionY, 0}, {22, 1.7f}, "", 9);
   game->questionObject->SetName("Question");
   AddItems(scene, game);
   AddBlizzard(scene);
 
   game->tutorial = kit::Tutorial(scene);
-  game->tutorial->AddStage({kit::Hint(game->tutorial, {16, 12.6f}, story::Paragraph(kWarmHint)),
+  game->tutorial->AddStage({kit::Hint(game->tutorial, {16, kHintY}, story::Paragraph(kWarmHint)),
                             kit::PointingHand(game->tutorial, {kItemXs[1], kItemY}, Vec2{kFireXs[0], kFireFoot})});
-  game->tutorial->AddStage({kit::Hint(game->tutorial, {16, 12.6f}, story::Paragraph(kCoolHint)),
+  game->tutorial->AddStage({kit::Hint(game->tutorial, {16, kHintY}, story::Paragraph(kCoolHint)),
                             kit::PointingHand(game->tutorial, {kItemXs[4], kItemY}, Vec2{kFireXs[2], kFireFoot})});
 }
 

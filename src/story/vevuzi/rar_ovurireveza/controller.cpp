@@ -4,6 +4,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
@@ -90,7 +91,7 @@ void IceCube::GenerateBlocks() {
     const std::vector<int> places = PlacesInOrder(values, row.ascending);
     for (size_t k = 0; k < row.cubes.size(); ++k) {
       row.cubes[k]->value = values[k];
-      row.cubes[k]->label->text = std::to_string(values[k]);
+      row.cubes[k]->label->text = WithCommas(values[k]);
       row.cubes[k]->currentPos = static_cast<int>(k);
       row.cubes[k]->order = places[k];
     }

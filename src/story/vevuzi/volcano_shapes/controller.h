@@ -1,7 +1,7 @@
 // The volcano shape runner: Vorby flies through a volcano after the pupil's finger, up and down, while the rock slides
 // towards him a little faster every half second. Pairs of gates come along, one with a regular shape and one with an
 // irregular one, and the sign asks for one of them: the right gate wins 50 and speeds the run up, the wrong one loses
-// 25 and slows it. No menu leads here. The controller on "Player" is `GenericSettings` itself.
+// 25 and slows it. The controller on "Player" is `GenericSettings` itself.
 #pragma once
 
 #include <string>

@@ -111,7 +111,8 @@ void KindsPicture(Ref<Node> page) {
 void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Vevuzi/VolcanoShapes");
   const auto game = kit::Minigame<GenericSettings>(
-      scene, {.title = "Volcano Shapes",
+      scene, {.level = "Lvl_pr16",
+              .title = "Volcano Shapes",
               .goal = story::Paragraph(kGoal),
               .howToPlay = {{story::Paragraph(kMission), KindsPicture},
                             {story::Paragraph(kSteerHint), story::PointsPicture(50, 25)}},
@@ -138,7 +139,7 @@ void Build(Scene& scene) {
   tutorial->AddStage({kit::Hint(tutorial, {9.5f, 12.4f}, story::Paragraph(kSteerHint), kHintSeconds)});
 }
 
-const SceneEntry kScene("Unlisted/Vevuzi/VolcanoShapes", Build);
+const SceneEntry kScene("Levels/Vevuzi/VolcanoShapes/Stage1", Build);
 
 }  // namespace
 }  // namespace vorby::vevuzi::volcano_shapes

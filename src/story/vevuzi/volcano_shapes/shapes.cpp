@@ -38,6 +38,12 @@ Corners IrregularShape(int which, float radius) {
   return Scaled(kShapes[std::clamp(which, 0, kIrregularKinds - 1)], radius);
 }
 
+const char* IrregularName(int which) {
+  static const char* const kNames[kIrregularKinds] = {"a kite",       "a rectangle",         "a right-angled triangle",
+                                                      "an arrowhead", "a lopsided pentagon", "an arrow"};
+  return kNames[std::clamp(which, 0, kIrregularKinds - 1)];
+}
+
 bool IsRegular(const Corners& corners) {
   const size_t n = corners.size();
   if (n < 3) return false;

@@ -17,6 +17,8 @@ Corners RegularShape(int sides, float radius);
 /// One of the irregular shapes: a kite, a rectangle, a right-angled triangle, an arrowhead and others.
 Corners IrregularShape(int which, float radius);
 inline constexpr int kRegularKinds = 6, kIrregularKinds = 6;
+/// "a kite", "a rectangle", ...: what `IrregularShape` draws.
+const char* IrregularName(int which);
 
 /// Whether every side and every angle are the same, to a hundredth.
 bool IsRegular(const Corners& corners);

@@ -1,5 +1,7 @@
 #include "story/vevuzi/zadizida_vazazav/thousands.h"
 
+#include "topics/common/question.h"
+
 namespace vorby::vevuzi::zadizida_vazazav {
 
 Obstacle NewObstacle(bool high, RandomSource& random) { return {random.Between(kLeast, kMost), high}; }
@@ -12,14 +14,18 @@ Buttons NewButtons(const Obstacle& obstacle, int count, RandomSource& random) {
                                          : std::vector{obstacle.otherWay(), obstacle.answer()};
     return buttons;
   }
-  for (int i = 0; i < count; ++i) {
-    int number = 0;
-    do number = random.Between(kLeast, kMost);
-    while (number == obstacle.answer());
-    buttons.numbers.push_back(number);
+  std::vector<std::string> wrong;
+  while (std::ssize(wrong) < count - 1) {
+    const int number = random.Between(kLeast, kMost);
+    if (number != obstacle.answer()) wrong.push_back(std::to_string(number));
+  }
+  // A number below a thousand is not the only one of three digits: one a hundred away from it keeps it company.
+  constexpr int kLookAlikeStep = 100;
+  for (const std::string& number : topics::WithALookAlike(std::to_string(obstacle.answer()), wrong, kLookAlikeStep)) {
+    buttons.numbers.push_back(std::stoi(number));
   }
   buttons.right = random.Between(0, count - 1);
-  buttons.numbers[buttons.right] = obstacle.answer();
+  buttons.numbers.insert(buttons.numbers.begin() + buttons.right, obstacle.answer());
   return buttons;
 }
 

@@ -107,6 +107,7 @@ std::function<void(Ref<Node>)> DigitShift(DecimalQuestion question) {
 
 kit::MinigameOptions Options() {
   return {
+      .level = "Lvl_f22",
       .title = "Decimal Showdown",
       .goal =
           "Hold your finger down to fly the rocket and catch the right answer in its beam. "
@@ -139,7 +140,7 @@ void Build(Scene& scene) {
   game->controls.push_back(rocket->surface);
 }
 
-const SceneEntry kScene("Unlisted/BossShooter", Build);
+const SceneEntry kScene("Levels/Vodovadi/BossShooter/Stage1", Build);
 
 }  // namespace
 }  // namespace vorby::vodovadi::boss_shooter

@@ -53,7 +53,7 @@ Conversion DrawConversion(Theme theme, RandomSource& random) {
       conversion.answer = std::to_string(n / kDaysInAWeek);
     } else {
       const int n = 10 * random.Between(100, 499);
-      conversion.shown = std::to_string(n);
+      conversion.shown = WithCommas(n);
       conversion.answer = FloatText(static_cast<float>(n) / kSmallInLarge);
     }
   }

@@ -162,10 +162,10 @@ class Rework_Race : public Component {
     kFinished = 121,
     kTapRapidly = 122,
     kFeed = 123,
-    kMetre = 230,
-    kCentimetre = 231,
-    kMoreMetres = 232,
-    kMoreCentimetres = 237,
+    kMetre = 226,
+    kCentimetre = 227,
+    kMoreMetres = 228,
+    kMoreCentimetres = 233,
   };
   /// Points for the podium, by place.
   static constexpr int kPlacePoints[3] = {10, 5, 1};

@@ -1,5 +1,7 @@
 #include "story/zudezodez/pitfall_preparation/questions.h"
 
+#include "topics/common/question.h"
+
 #include "engine/core/strings.h"
 
 namespace vorby::zudezodez::pitfall_preparation {
@@ -54,6 +56,11 @@ QuestionContent MakeQuestion(Ask ask, const Wording& wording, RandomSource& rand
       q.answer1AreaPerim = write(area ? right.area() : right.perimeter(), centimetres);
       q.answer2AreaPerim = write(area ? right.perimeter() : right.area(), centimetres);
       q.answer3AreaPerim = write(right.length + right.width, centimetres);
+      // Where the right measure alone has its number of digits, the last of those gives way to a neighbour of it.
+      const std::vector<std::string> wrong =
+          topics::WithALookAlike(q.answer1AreaPerim, {q.answer2AreaPerim, q.answer3AreaPerim});
+      q.answer2AreaPerim = wrong[0];
+      q.answer3AreaPerim = wrong[1];
       break;
     }
     case Ask::WithArea:

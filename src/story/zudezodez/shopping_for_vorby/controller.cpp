@@ -20,9 +20,6 @@ enum Text {
   kCreateDearest = 155,
   kYouPaid = 147,
   kItemCost = 148,
-  kPoundsWord = 139,
-  kPenceWord = 140,
-  kPoundWord = 141,
   kNumberWords = 156,
 };
 
@@ -36,9 +33,6 @@ constexpr float kTapSlop = 0.3f;
 MoneyWords WordsOfTheTable() {
   MoneyWords words;
   for (int n = 0; n < std::ssize(words.numbers); ++n) words.numbers[n] = SceneText(0, kNumberWords + n);
-  words.pounds = SceneText(0, kPoundsWord);
-  words.pence = SceneText(0, kPenceWord);
-  words.pound = SceneText(0, kPoundWord);
   return words;
 }
 
@@ -159,6 +153,12 @@ void ShopKeeper::TapProduct(Ref<ProductView> view) {
   Refresh();
 }
 
+void ShopKeeper::SayChosen(int chosen) {
+  if (!game->playing() || !voice) return;
+  voice->SetMessage(SpokenPrice(chosenPence_.at(chosen)));
+  voice->ReadMessage();
+}
+
 void ShopKeeper::CloseTag(int place) {
   tagOpen_[place] = false;
   tappedAt_[place] = -1;
@@ -192,6 +192,7 @@ void ShopKeeper::Buy() {
   for (int i = 0; i < kBenchSize; ++i) {
     const Product& product = *products_[kShelfSize + i];
     cost_ += product.pence;
+    chosenPence_[i] = product.pence;
     chosenPictures[i]->picture = kindPictures[static_cast<int>(product.kind)];
     chosenPrices[i]->text = wordRound() ? PriceInWords(product.pence, words_, "\n") : Pounds(product.pence);
   }

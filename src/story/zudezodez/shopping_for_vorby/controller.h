@@ -104,6 +104,8 @@ class ShopKeeper : public Component {
   void CloseRecipes();
   void Buy();
   void Offer(int bag);
+  /// A tap on an ingredient chosen for the estimate: says its price.
+  void SayChosen(int chosen);
   void AddMoreCoins();
   void ReceiveChange();
   void Deliver(Vec3 at);
@@ -133,6 +135,7 @@ class ShopKeeper : public Component {
   MoneyWords words_;
   Rule rule_ = Rule::Cheapest;
   int round_ = 0, cost_ = 0, paid_ = 0, handfuls_ = 0;
+  std::array<int, kBenchSize> chosenPence_{};
   std::array<bool, kItems> worn_{};
   bool busy_ = false;
   int tutorialStage_ = 0;

@@ -202,6 +202,9 @@ void Estimate(Ref<Object> part, Ref<ShopKeeper> keeper) {
     keeper->chosenPictures[i] = AddSprite(card, kKindPictures[0], {x, 0.9f, -0.01f}, 1.7f);
     keeper->chosenPrices[i] = kit::Sign(card, {x, -1.25f, -0.02f}, {6, 1.9f}, "", 6.5f, kBrass.Lighter(0.45f));
     keeper->chosenPrices[i]->SetName(fmt::format("Chosen{}", i));
+    // A tap on the ingredient or its price says the price.
+    kit::MakeTappable(NewObject(card, fmt::format("Hear{}", i), {x, -0.1f, -0.03f}), {5.8f, 4.6f})
+        ->OnTap(keeper, &ShopKeeper::SayChosen, i);
     if (i < kBenchSize - 1) AddLabel(card, "+", {x + 3.2f, 0, -0.01f}, {.size = 9});
   }
   AddLabel(card, "=", {6.2f, 0, -0.01f}, {.size = 10});

@@ -109,9 +109,8 @@ std::string SpokenPrice(int pence) {
 }
 
 std::string PriceInWords(int pence, const MoneyWords& words, std::string_view separator) {
-  const int pounds = pence / kPence, rest = pence % kPence;
-  return fmt::format("{} {}{}{} {}", words.numbers.at(pounds), pounds == 1 ? words.pound : words.pounds, separator,
-                     words.numbers.at(rest), words.pence);
+  return CountedInWords(words.table, pence / kPence, kPoundForms, NumberForm::Word) + std::string(separator) +
+         CountedInWords(words.table, pence % kPence, kPenceForms, NumberForm::Word);
 }
 
 int PoundsNamed(std::string_view word, const MoneyWords& words) {

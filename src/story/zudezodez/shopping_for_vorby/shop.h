@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "texts/plural.h"
 
 namespace vorby::zudezodez::shopping_for_vorby {
 
@@ -64,9 +65,13 @@ std::string SpokenPrice(int pence);
 /// The words of the level's table that amounts are written in, in the pupil's language.
 struct MoneyWords {
   std::array<std::string, 100> numbers;  ///< "Zero" to "Ninety-Nine"
-  std::string pounds, pence, pound;
+  std::string table = "Zudezodez/Shopping";
 };
-/// "Three Pounds", `separator`, "Forty-Five Pence": whole pounds and pence, a zero part written out.
+/// Where the table holds the words for a pound and a penny after a number.
+inline constexpr NounForms kPoundForms{.singular = 141, .plural = 139, .more = 267, .gender = 277};
+inline constexpr NounForms kPenceForms{.singular = 266, .plural = 140, .more = 272};
+/// "Three Pounds", `separator`, "Forty-Five Pence": whole pounds and pence, a zero part written out, each noun in the
+/// form that follows its number.
 std::string PriceInWords(int pence, const MoneyWords& words, std::string_view separator = " ");
 /// The offers made in words, in pounds: up to thirty, so that the dearest cost has a right word.
 inline constexpr std::array<int, 6> kWordOffers{5, 10, 15, 20, 25, 30};

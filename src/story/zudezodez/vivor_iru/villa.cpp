@@ -171,7 +171,6 @@ void LionManager::Setup() {
 }
 
 Routine LionManager::LionAI(int i) {
-  p2->allgone = p2->allgone || p2->areaMade == 0;
   co_await Seconds(lionSpeed + static_cast<float>(Random().Between(0, kLongestFirstWait)));
   while (true) {
     for (int t = 0; t < kStepTries; ++t) {

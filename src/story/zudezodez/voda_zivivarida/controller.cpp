@@ -23,7 +23,7 @@ namespace {
 
 /// The units' singulars and plurals, from `kMoreWords` five further forms of each unit, and from `kGenders` the rows
 /// that say where a unit is feminine (`NounForms`).
-constexpr int kSingularWords = 29, kPluralWords = 36, kMoreWords = 160, kFormsPerUnit = 5, kGenders = 200;
+constexpr int kSingularWords = 29, kPluralWords = 36, kMoreWords = 158, kFormsPerUnit = 5, kGenders = 193;
 constexpr int kClosestGem = 49, kAhead = 50, kBehind = 51;
 constexpr int kLongestEntry = 4;
 constexpr float kEnterReach = 3;

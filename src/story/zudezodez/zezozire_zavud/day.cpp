@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <utility>
 
+#include "texts/plural.h"
+#include "texts/text_reader.h"
+
 namespace vorby::zudezodez::zezozire_zavud {
 namespace {
 
@@ -12,8 +15,9 @@ constexpr int kNoon = 12;
 /// The paragraphs of the level's table that questions are made of.
 enum Text {
   kTimeIsNow = 18,
-  kHoursWord = 20,
   kHourWord = 67,
+  kHoursWord = 68,
+  kMoreHourWords = 69,  ///< the further forms after a number, where a language has them (`NounForms`)
   kDidFor = 28,
   kWillFor = 35,
   kStartedAt = 42,
@@ -80,7 +84,11 @@ PairQuestion QuestionFor(CardKind a, int numberA, CardKind b, int numberB) {
 }
 
 std::string HoursText(int hours, const std::function<std::string(int)>& paragraph) {
-  return std::to_string(hours) + " " + paragraph(hours == 1 ? kHourWord : kHoursWord);
+  // The word takes the form that follows the number in the pupil's language: "1 hour", "2 часа", "5 часов".
+  const int place = PlaceAmongMore(PluralOf(TextReader::getLang(), hours));
+  const std::string more = place < 0 ? "" : paragraph(kMoreHourWords + place);
+  const std::string word = place < 0 ? paragraph(kHourWord) : more.empty() ? paragraph(kHoursWord) : more;
+  return std::to_string(hours) + " " + word;
 }
 
 std::string QuestionText(const PairQuestion& question, int activity, const std::function<std::string(int)>& paragraph) {

@@ -399,11 +399,13 @@ void AddControls(Scene& scene, Ref<GenericSettings> game, Ref<Runner> vorby) {
   KeepToEdges(vorby->jumpButton->object(), {1, -1});
 }
 
-Ref<GennericTutorial> AddHints(Scene& scene) {
+Ref<GennericTutorial> AddHints(Scene& scene, int stage) {
   const auto tutorial = kit::Tutorial(scene);
   tutorial->AddStage({story::FittedHint(tutorial, {{9, 8.5}, {23, 14.5}}, story::Paragraphs({kChases, kJumpWalls})),
                       KeepToEdges(kit::PointingHand(tutorial, kJumpPlace + Vec2{1.5, 0}), {1, -1})});
-  tutorial->AddStage({story::FittedHint(tutorial, {{11.5, 0.2}, {26, 5.2}}, story::Paragraph(kConvert))});
+  const std::string atTheBomb =
+      stage == 1 ? story::Paragraph(kConvert) : Own(stage == 2 ? kWhichIsTheSame : kIsItTheSame);
+  tutorial->AddStage({story::FittedHint(tutorial, {{11.5, 0.2}, {26, 5.2}}, atTheBomb)});
   tutorial->AddStage({});
   return tutorial;
 }
@@ -419,7 +421,7 @@ void Build(Scene& scene, int stage) {
   AddVezizodav(scene, vorby, road, bomb);
   AddControls(scene, game, vorby);
   const Ref<Clock> clock = AddDefusing(scene, vorby, stage);
-  clock->kit->tutorial = AddHints(scene);
+  clock->kit->tutorial = AddHints(scene, stage);
 }
 
 const SceneEntry kScene("Levels/Zudezodez/ZivovidevEzivi/Stage1", [](Scene& scene) { Build(scene, 1); });
