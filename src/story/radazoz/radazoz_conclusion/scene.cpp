@@ -164,7 +164,7 @@ void PitSection(Scene& scene, Ref<TCSettings> game, int k) {
 /// A ledge too high to jump, and the water jet at its foot that throws Vorby up once its star is answered.
 void LedgeSection(Scene& scene, Ref<TCSettings> game, int k) {
   const float x0 = SectionStart(k);
-  const auto star = QuestionStar(scene, game, {x0 + 5.2f, kGround, 0}, k);
+  const auto star = QuestionStar(scene, game, {x0 + 3.5f, kGround, 0}, k);
   Rock(scene, game, x0 + 9, x0 + 16, kLedge);
   const Ref<Object> jet = NewObject(scene, "Water jet", {x0 + 7.6f, kGround, 0});
   AddOval(jet, {0, 0.05f, 0}, {2, 0.5f}, kRock.Darker(0.4f));
