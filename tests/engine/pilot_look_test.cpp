@@ -62,13 +62,6 @@ const SceneEntry kSound("PilotLook/Sound", [](Scene& scene) {
   const Ref<Object> window = NewObject(scene, "Window", {10, 8});
   window->SetClip(Rect::Around({}, {6, 3}));
   AddPanel(window, {}, {6, 20}, kit::kGo)->SetLayer(Layer::Hud);
-  // A star to tap just past the right edge of a laptop's screen, of which only the faint glow shows there.
-  const Ref<Object> star = NewObject(scene, "Star", {33, 9});
-  AddBox(star, {2.4f, 2.4f});
-  star->Add<Pressable>();
-  kit::Glow(star, {}, 4, kit::kAttention.WithAlpha(0.35f));
-  AddSprite(star, "stock/glowing-star", {}, 1.5f);
-  AddLabel(star, "?", {0.8f, 0.8f}, {.size = 7, .colour = kit::kInk});
   // A number on the wall of a room, in the glow of a torch that the left edge cuts.
   const Ref<Object> room = NewObject(scene, "Room");
   kit::Glow(room, {0.5f, 6}, 4, kit::kAttention.WithAlpha(0.35f));

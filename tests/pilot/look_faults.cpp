@@ -435,11 +435,10 @@ void FindCutOff(const std::vector<SeenText>& texts, const std::vector<Drawn>& dr
     // is judged by what they are written on.
     const bool key = collider->Get<GenericMenus>() || collider->layer() >= Layer::Hud;
     if (!key) continue;
-    // What shows of it, which may be less than where it takes a finger; a faint glow around it is no part of it.
-    constexpr float kFaintest = 0.5f;
+    // What shows of it, which may be less than where it takes a finger.
     std::optional<Rect> area;
     for (const Ref<Renderer>& look : collider->object()->GetAllInChildren<Renderer>()) {
-      if (!look->live() || look->colour.a * look->opacity() < kFaintest) continue;
+      if (!look->live()) continue;
       const Rect part = OnScreen(look, look->bounds());
       area = area ? Joined(*area, part) : part;
     }
