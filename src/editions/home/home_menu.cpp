@@ -46,9 +46,11 @@ void Backdrop(Scene& scene) {
 }
 
 void Characters(Scene& scene) {
-  const auto vorby = kit::Vorby(scene, {9, kGround - 1}, 3.9f)->Add<Stroller>();
+  // Small enough that the leaf and the star stay under the row of buttons.
+  constexpr float kVorbyHeight = 3.6f, kYunnaHeight = 3.5f;
+  const auto vorby = kit::Vorby(scene, {9, kGround - 1}, kVorbyHeight)->Add<Stroller>();
   vorby->left = 3, vorby->right = 14;
-  const auto yunna = kit::Yunna(scene, {23, kGround - 1.2f}, 4)->Add<Stroller>();
+  const auto yunna = kit::Yunna(scene, {23, kGround - 1.2f}, kYunnaHeight)->Add<Stroller>();
   yunna->left = 18, yunna->right = 29;
 }
 

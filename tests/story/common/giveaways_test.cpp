@@ -18,6 +18,7 @@ constexpr int kMostReported = 30;
 /// they come one after another until the right one does.
 const std::map<std::string, const char*> kNotOneQuestionsOptions = {
     {"Lvl_daverod01", "the bubbles rise one after another until the answer's comes"},
+    {"Lvl_daverod03", "the fish swim in one after another, now and then with the answer"},
     {"Lvl_t06", "the fruit is thrown one at a time, now and then with the answer on it"},
     {"Lvl_t06_2", "the fruit is thrown one at a time, now and then with the answer on it"},
     {"Lvl_t07_2", "the schematics fall one at a time, now and then with the answer on one"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/core/strings.h"
@@ -122,19 +124,29 @@ TEST(BossShooter, TheBeamTakesOnlyAnAnswerAboveTheRocketAndNeverOneAlreadyShot) 
   EXPECT_FALSE(high->Tractor(rocket));
 }
 
-TEST(BossShooter, ValuesAreWholeThousandthsSoNoWrongAnswerEqualsTheRightOne) {
+TEST(BossShooter, TheLaunchersFireTheAnswerAndItsTwoSlipsOfThePointAllDifferent) {
   RandomSource random;
   for (const int score : {0, 450, 700}) {
     for (int i = 0; i < 300; ++i) {
       const DecimalQuestion question = NewDecimalQuestion(score, random);
-      const Thousandths wrong = WrongAnswer(question, score, random);
-      EXPECT_NE(wrong, question.answer());
-      if (question.divide) {
-        EXPECT_LT(wrong, 1000) << "wrong answers to a division are below one";
-      } else {
-        EXPECT_EQ(wrong % 1000, 0) << "wrong answers to a multiplication are whole";
+      std::vector<Thousandths> fired = FiredAnswers(question, random);
+      ASSERT_EQ(fired.size(), 3u);
+      EXPECT_EQ(std::count(fired.begin(), fired.end(), question.answer()), 1);
+      std::sort(fired.begin(), fired.end());
+      EXPECT_TRUE(std::adjacent_find(fired.begin(), fired.end()) == fired.end()) << QuestionText(question);
+      // Each wrong one is the answer with its point moved, ten times it or a tenth, or else a tenth more or less.
+      for (const Thousandths number : fired) {
+        const Thousandths answer = question.answer();
+        EXPECT_TRUE(number == answer || number == answer * 10 || number * 10 == answer ||
+                    std::abs(number - answer) == 100);
       }
     }
+  }
+  {
+    RandomSource draws;
+    std::vector<Thousandths> fired = FiredAnswers({true, 22000, 100}, draws);
+    std::sort(fired.begin(), fired.end());
+    EXPECT_EQ(fired, (std::vector<Thousandths>{22, 220, 2200}));  // 0.022, 0.22 and 2.2 for 22 ÷ 100
   }
   const struct {
     DecimalQuestion question;

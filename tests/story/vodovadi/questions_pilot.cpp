@@ -399,11 +399,9 @@ Questions WasteFilledWaters(const std::string& key, int count, RandomSource& ran
 Questions DecimalShowdown(const std::string& key, int count, RandomSource& random) {
   using namespace boss_shooter;
   return Each(count, [&](int i) -> ListedQuestion {
-    const int score = i * 50;
-    const DecimalQuestion question = NewDecimalQuestion(score, random);
+    const DecimalQuestion question = NewDecimalQuestion(i * 50, random);
     std::vector<std::string> fired;
-    for (int launcher = 0; launcher < 3; ++launcher) fired.push_back(DecimalText(WrongAnswer(question, score, random)));
-    fired.at(random.Between(0, 2)) = DecimalText(question.answer());
+    for (const Thousandths number : FiredAnswers(question, random)) fired.push_back(DecimalText(number));
     return {key, 1, QuestionText(question), fired, DecimalText(question.answer())};
   });
 }

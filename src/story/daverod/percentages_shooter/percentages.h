@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/random.h"
 
@@ -24,17 +25,18 @@ PercentageQuestion GenerateQuestion(int score, RandomSource& random);
 std::string HundredthsText(int hundredths);
 
 /// Deals the numbers of the fish, in hundredths: the answer comes at least once in every `kFishPerAnswer`, and the
-/// others are what a slip would give (another percentage of the same number, or the answer ten away).
+/// others are near misses (5 or 10 per cent more or less of the same number, or the answer one or ten away).
 class FishNumbers {
  public:
   static constexpr int kFishPerAnswer = 3;
 
   int Next(const PercentageQuestion& question, RandomSource& random);
   /// A new question starts a new count.
-  void Reset() { sinceAnswer_ = 0; }
+  void Reset() { sinceAnswer_ = 0, swimming_.clear(); }
 
  private:
   int sinceAnswer_ = 0;
+  std::vector<int> swimming_;  ///< the slips dealt since the answer was last
 };
 
 }  // namespace vorby::daverod::percentages_shooter

@@ -31,8 +31,8 @@ Ref<AnswerFish> FishTemplate(Scene& scene, Ref<FFSettings> game) {
   fish->settings = game;
   fish->speed = 4.5f;
   AddSprite(fish, kFishPicture, {-0.9, 0}, 1.5f);
-  AddOval(fish, {0.5, 0, -0.1}, {1.9, 1.9}, kit::kPaper);
-  fish->label = AddLabel(fish, "", {0.5, 0, -0.2}, {.size = 8.5f, .box = {1.8, 1.6}});
+  AddOval(fish, {0.6, 0, -0.1}, {2.3, 2.3}, kit::kPaper);
+  fish->label = AddLabel(fish, "", {0.6, 0, -0.2}, {.size = 7.5f, .box = {1.6, 1.2}});
   fish->SetOrder(1);
   return AsTemplate(fish);
 }

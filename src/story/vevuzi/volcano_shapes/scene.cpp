@@ -124,7 +124,8 @@ void Build(Scene& scene) {
   const Ref<Object> ship = NewObject(scene, "Vorby", {7, 7.3f, 0});
   ship->SetOrder(4);
   AddSprite(ship, "art/characters/ship-with-vorby", {}, 2.2f);
-  AddBox(ship, {1.6f, 1})->pickable = false;
+  // The ship is what a finger moves, so it answers a touch, though it follows a finger held anywhere.
+  AddBox(ship, {2.4f, 1.6f});
   const Ref<VolcanoVorby> vorby = ship->Add<VolcanoVorby>();
   vorby->road = road;
 

@@ -92,17 +92,15 @@ Routine GalagaBoss::FireQuestions() {
 }
 
 void GalagaBoss::LaunchProjectiles() {
-  const int score = GenericSettings::Current()->scoreCount;
   answersFired_.clear();
-  for (const Vec3 spawn : spawnPoints) {
-    const Ref<GalagaAnswer> fired = InstantiateAt(answerPrefab, position() + spawn, answers);
+  const std::vector<Thousandths> numbers = FiredAnswers(question_, Random());
+  for (size_t i = 0; i < spawnPoints.size(); ++i) {
+    const Ref<GalagaAnswer> fired = InstantiateAt(answerPrefab, position() + spawnPoints[i], answers);
     fired->object()->SetName("Answer");
-    fired->answer = WrongAnswer(question_, score, Random());
+    fired->answer = numbers.at(i % numbers.size());
+    fired->correctAnswer = fired->answer == question_.answer();
     answersFired_.push_back(fired);
   }
-  const Ref<GalagaAnswer> right = answersFired_.at(Random().Between(0, 2));
-  right->answer = question_.answer();
-  right->correctAnswer = true;
   projectileSpeed = std::min(projectileSpeed + kProjectileSpeedStep, kMostProjectileSpeed);
   const float sides = static_cast<float>(std::max<size_t>(answersFired_.size() - 1, 1));
   for (size_t i = 0; i < answersFired_.size(); ++i) {

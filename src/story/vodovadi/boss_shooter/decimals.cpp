@@ -37,18 +37,16 @@ std::string QuestionText(const DecimalQuestion& question) {
   return DecimalText(question.first) + (question.divide ? " ÷ " : " x ") + std::to_string(question.by) + " = ?";
 }
 
-Thousandths WrongAnswer(const DecimalQuestion& question, int score, RandomSource& random) {
-  for (;;) {
-    Thousandths wrong = 0;
-    if (question.divide) {
-      wrong = SmallDecimal(score, random);
-    } else if (score < kHarderFrom) {
-      wrong = random.Between(1, 100) * kOne;
-    } else {
-      wrong = (random.Chance() ? random.Between(10, 100) : random.Between(100, 1000)) * kOne;
-    }
-    if (wrong != question.answer()) return wrong;
-  }
+std::vector<Thousandths> FiredAnswers(const DecimalQuestion& question, RandomSource& random) {
+  constexpr Thousandths kPlace = 10, kTenth = 100;
+  const Thousandths answer = question.answer();
+  // Where a tenth of the answer would need a fourth place, a tenth more or less stands in for that slip.
+  const Thousandths otherWay = answer % kPlace == 0 ? answer / kPlace
+                               : answer > kTenth    ? answer - kTenth
+                                                    : answer + kTenth;
+  std::vector<Thousandths> fired = {answer, answer * kPlace, otherWay};
+  random.Shuffle(fired);
+  return fired;
 }
 
 std::string DecimalText(Thousandths value) { return FloatText(static_cast<double>(value) / kOne); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/random.h"
 
@@ -28,8 +29,10 @@ struct DecimalQuestion {
 DecimalQuestion NewDecimalQuestion(int score, RandomSource& random);
 std::string QuestionText(const DecimalQuestion& question);
 
-/// A wrong answer: for a division a decimal below 1, for a multiplication a whole number. Never the right one.
-Thousandths WrongAnswer(const DecimalQuestion& question, int score, RandomSource& random);
+/// The three numbers that the launchers fire, in a random order: the answer, and the two that a child gets by moving
+/// the point one place too far, each way (or a tenth more or less, where the thousandths cannot hold a tenth of it).
+/// So no two are alike, and none gives the answer away by its look.
+std::vector<Thousandths> FiredAnswers(const DecimalQuestion& question, RandomSource& random);
 
 /// The shortest plain decimal: 450 is "0.45", 30000 is "30".
 std::string DecimalText(Thousandths value);
