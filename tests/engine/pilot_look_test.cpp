@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
+#include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/minigame.h"
@@ -57,6 +58,14 @@ const SceneEntry kSound("PilotLook/Sound", [](Scene& scene) {
   for (int pill = 0; pill < 4; ++pill) kit::Pill(scene, {4 + pill * 6.f, 16.75f}, {5, 1.6});
   kit::Counter(scene, {4, 14.5}, 4, "art/ui/right-mark", "0", "None");
   kit::BoardCounter(scene, {10, 14.5}, 4, "art/ui/right-mark", "3", "Tally", kit::kOrange);
+  // A picture far taller than the window it is seen through, which stops short of the pills.
+  const Ref<Object> window = NewObject(scene, "Window", {10, 8});
+  window->SetClip(Rect::Around({}, {6, 3}));
+  AddPanel(window, {}, {6, 20}, kit::kGo)->SetLayer(Layer::Hud);
+  // A number on the wall of a room, in the glow of a torch that the left edge cuts.
+  const Ref<Object> room = NewObject(scene, "Room");
+  kit::Glow(room, {0.5f, 6}, 4, kit::kAttention.WithAlpha(0.35f));
+  AddLabel(room, "1", {1.5f, 6}, {.size = 7, .colour = kit::kInk});
 });
 
 /// A wedge as long as a hand but a finger's width only at its wide end, and a broad triangle beside it: only the

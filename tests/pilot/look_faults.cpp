@@ -335,8 +335,12 @@ std::vector<Drawn> DrawnThings() {
     auto* renderer = dynamic_cast<Renderer*>(&component);
     if (!renderer || renderer->colour.a * appearance.tint.a < kLeastVisibleAlpha) return;
     if (appearance.layer >= Layer::Menu || appearance.layer <= Layer::Backdrop) return;
-    const Rect world = renderer->bounds();
-    if (appearance.clip && !appearance.clip->Contains(world.centre())) return;
+    Rect world = renderer->bounds();
+    if (appearance.clip) {
+      if (!appearance.clip->Contains(world.centre())) return;
+      // A picture seen through a window shows only inside it, however far its own rectangle reaches.
+      world = Intersection(world, *appearance.clip);
+    }
     const Rect area = OnScreen(renderer, world);
     if (!area.Overlaps(Screen())) return;
     drawn.push_back({renderer, area, FrontKey(appearance, renderer->position().z)});
@@ -389,7 +393,8 @@ Carrier CarrierOf(const SeenText& seen, const std::vector<Drawn>& drawn) {
       const Ref<Object> owner = thing.renderer->object();
       if (owner != holder && owner->parent() != holder) continue;
       if (thing.renderer.As<Label>() || !thing.area.Contains(middle) || !IsCardSized(thing.area)) continue;
-      if (thing.renderer.As<Panel>() && thing.renderer->colour.a < kPlainEnough) continue;
+      // A see-through card, or a glow, is no ground to write on.
+      if (thing.renderer->colour.a * thing.renderer->opacity() < kPlainEnough) continue;
       if (!best.ground || AreaOf(thing.area) < AreaOf(best.area)) best = {thing.renderer, thing.area, holder};
     }
     if (best.ground) return best;

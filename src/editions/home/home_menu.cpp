@@ -24,8 +24,11 @@ namespace vorby {
 namespace {
 
 constexpr float kGround = 3.2f;
-/// The row of buttons, clear of Vorby and Yunna as they stroll.
-constexpr float kRowY = 6.9f;
+/// The row of buttons, clear of Vorby and Yunna as they stroll, each wide enough for its word on one line in every
+/// language.
+constexpr float kRowY = 7.1f;
+constexpr Vec2 kRowButton{7.2, 2};
+constexpr float kRowPitch = 7.8f;
 
 using namespace home_text;
 
@@ -55,7 +58,7 @@ void Characters(Scene& scene) {
 void ShopButton(Ref<Node> parent, Ref<ParentalGate> gate) {
   const Ref<HomeShop> shop = AddHomeShop(parent, gate);
   kit::Button(parent, {16, kRowY}, HomeText(kMenu, 4),
-              {.size = {6.4, 2}, .colour = kit::kAttention, .icon = "art/ui/coin", .fontSize = 9, .name = "Shop"})
+              {.size = kRowButton, .colour = kit::kAttention, .icon = "art/ui/coin", .fontSize = 9, .name = "Shop"})
       ->OnTap(shop, &HomeShop::OpenShop);
 }
 
@@ -74,7 +77,7 @@ void TrophiesPage(Ref<Node> parent, Vec3 buttonPlace) {
   const Ref<Object> page = MenuPage(parent, "TrophiesMenu", HomeText(kMenu, 5));
   const Ref<hub::TrophyHub> cabinet = NewObject(page, "Cabinet")->Add<hub::TrophyHub>();
   kit::Button(parent, buttonPlace, HomeText(kMenu, 5),
-              {.size = {6.4, 2}, .colour = kit::kPaper, .icon = "stock/trophy", .fontSize = 8, .name = "Trophies"})
+              {.size = kRowButton, .colour = kit::kPaper, .icon = "stock/trophy", .fontSize = 8, .name = "Trophies"})
       ->OnTap([page, cabinet] {
         hub::RememberTrophiesSeen();
         page->SetActive(true);
@@ -87,7 +90,7 @@ void PetPage(Ref<Node> parent, Vec3 buttonPlace) {
   const Ref<Object> page = MenuPage(parent, "YourPet", HomeText(kMenu, 7));
   kit::Button(
       parent, buttonPlace, HomeText(kMenu, 3),
-      {.size = {6.4, 2}, .colour = kit::kPaper, .icon = "art/characters/vorby", .fontSize = 8, .name = "Your pet"})
+      {.size = kRowButton, .colour = kit::kPaper, .icon = "art/characters/vorby", .fontSize = 8, .name = "Your pet"})
       ->OnTap([page] {
         if (const Ref<Object> old = page->FindChild("PetView")) DestroyNow(old);
         hub::AddPetPanel(NewObject(page, "PetView"));
@@ -111,9 +114,9 @@ void Build(Scene& scene) {
               {.size = {8, 2.6}, .colour = kit::kCalm, .icon = "stock/books", .fontSize = 11, .name = "Subjects"})
       ->OnTap([] { GoTo(kHomeHub); });
   const Ref<ParentalGate> gate = AddParentalGate(content);
-  PetPage(content, {8.8, kRowY});
+  PetPage(content, {16 - kRowPitch, kRowY});
   ShopButton(content, gate);
-  TrophiesPage(content, {23.2, kRowY});
+  TrophiesPage(content, {16 + kRowPitch, kRowY});
   GrownUpsCorner(content, {4.4, 1.3}, gate);
 }
 

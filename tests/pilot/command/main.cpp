@@ -124,6 +124,21 @@ void TakeHelpPictures(Pilot& pilot, const std::string& name, const std::string& 
   pilot.Wait(kSecondsToSettle);
 }
 
+/// A language by its place in the list, its id ("RiverPlate"), its English name or its voice ("es-419"), as
+/// `--language` gives it.
+int LanguageNamed(const std::string& name) {
+  std::vector<std::string> known;
+  for (int i = 0; i < kLanguageCount; ++i) {
+    const Language& language = kLanguages[i];
+    if (name == std::to_string(i) || EqualIgnoringCase(name, language.id) ||
+        EqualIgnoringCase(name, language.englishName) || EqualIgnoringCase(name, language.voice)) {
+      return i;
+    }
+    known.push_back(language.id);
+  }
+  throw UsageError("there is no language " + name + "; these are: " + Join(known, " "));
+}
+
 void HideHints() {
   for (const Ref<GennericTutorial>& tutorial : FindAll<GennericTutorial>()) tutorial->SetActive(false);
 }
@@ -133,10 +148,13 @@ void Gallery(const Arguments& arguments) {
   if (words.empty()) throw UsageError("name a folder for the pictures");
   const PilotOptions options = OptionsFrom(arguments);
   const std::vector<std::string> scenes = ChosenScenes({words.begin() + 1, words.end()});
+  const int language = LanguageNamed(arguments.Text("--language", "English"));
   ForEachScene(scenes, arguments.Number("--jobs", kUsualJobs), [&](const std::string& scene) {
     const Watchdog watchdog(scene);
     const std::string name = fmt::format("{}/{}", words[0], Replace(scene, "/", "_"));
-    Pilot pilot(scene, options);
+    Pilot pilot(options);
+    TextReader::ChangeLanguage(language);
+    pilot.Open(scene);
     if (arguments.Has("--start")) {
       pilot.Wait(kSecondsToSettle);
       TakePicture(pilot, name + "_start");
@@ -252,21 +270,6 @@ void Bench(const Arguments& arguments) {
                         .rigidBodies = f["rigid_bodies"].AsBool()});
   }
   Judge(JudgeBench(measured));
-}
-
-/// A language by its place in the list, its id ("RiverPlate"), its English name or its voice ("es-419"), as
-/// `--language` gives it.
-int LanguageNamed(const std::string& name) {
-  std::vector<std::string> known;
-  for (int i = 0; i < kLanguageCount; ++i) {
-    const Language& language = kLanguages[i];
-    if (name == std::to_string(i) || EqualIgnoringCase(name, language.id) ||
-        EqualIgnoringCase(name, language.englishName) || EqualIgnoringCase(name, language.voice)) {
-      return i;
-    }
-    known.push_back(language.id);
-  }
-  throw UsageError("there is no language " + name + "; these are: " + Join(known, " "));
 }
 
 void Questions(const Arguments& arguments) {
@@ -437,7 +440,7 @@ constexpr Command kCommands[] = {
     {"scenes", "[SCENE...]", ListScenes},
     {"play", "[--seed N] [--data DIR] [--school URL [--trust CERTIFICATE]] [--size WxH] < script", Play},
     {"monkey", "SCENE...|--all [--seed N] [--seconds S] [--size WxH] [--jobs N]", Monkey},
-    {"gallery", "DIR [SCENE...] [--start] [--no-hints] [--seed N] [--size WxH] [--jobs N]", Gallery},
+    {"gallery", "DIR [SCENE...] [--start] [--no-hints] [--seed N] [--size WxH] [--language NAME] [--jobs N]", Gallery},
     {"bench", "[SCENE...] [--size WxH] [--jobs N] [--changes N]", Bench},
     {"check", "[SCENE...] [--jobs N]", Check},
     {"look", "[SCENE...] [--size WxH] [--language NAME] [--known FILE] [--jobs N]", Look},

@@ -78,7 +78,7 @@ void Roof(Ref<Node> place) {
 LearnRound RoundIn(Scene& scene, void (*build)(Ref<Node>), LearnRound words) {
   LearnRound round = WithPlaces(scene, std::move(words));
   build(round.art);
-  round.vorby = kit::Vorby(round.art, {11.4, 0.5}, 4.4f);
+  round.vorby = kit::Vorby(round.art, {10.9, 0.5}, 4.4f);
 
   build(round.transition);
   kit::Prop(round.transition, story::kGhostPicture, {21, 4.6}, 4, kit::Motion::Bob);

@@ -12,7 +12,7 @@ using StepKind = WrittenStep::Kind;
 
 constexpr float kNoteX = -3.25f, kOnesX = 3.3f, kTopLineY = 2.95f, kColumnPitch = 1.85f, kRowPitch = 1.7f;
 constexpr Vec2 kBoxSize{1.6, 1.5}, kNoteSize{3.8, 2}, kHeadingSize{1.78, 0.8};
-constexpr float kHeadingPadding = 0.16f;
+constexpr float kHeadingPadding = 0.4f;
 constexpr float kDigitSize = 13, kCarrySize = 9;
 /// How far from a box a number may be let go, in units.
 constexpr float kDropReach = 1.5f;

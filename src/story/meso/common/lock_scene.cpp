@@ -92,7 +92,8 @@ void AddLock(Scene& scene, Ref<WheelLock> game, const LockStyle& style, float vo
   game->expectedMesh = NumberBox(card, 5.9f, kit::kAttention, "Target");
 
   game->chestLid = AddChest(scene, vorbyX + 4);
-  game->vorby = kit::Vorby(scene, {vorbyX, kGround}, 4.6f);
+  // Short enough that his leaf stays under the hints beside the wheels.
+  game->vorby = kit::Vorby(scene, {vorbyX, kGround}, 4.2f);
   game->tut = kit::Tutorial(scene);
 }
 

@@ -14,8 +14,8 @@ namespace vorby::meso {
 namespace {
 
 constexpr Vec2 kTrayCentre{16, 1.5}, kTraySize{29, 2.5};
-constexpr Vec2 kItemSize{2.3, 1.7}, kPageButtonSize{2.5, 1.6};
-constexpr float kItemPitch = 2.8f, kPageButtonPitch = 2.75f;
+constexpr Vec2 kItemSize{2.3, 1.7}, kPageButtonSize{2.8, 1.6};
+constexpr float kItemPitch = 2.8f, kPageButtonPitch = 2.9f;
 constexpr float kReturnSpeed = 3;
 constexpr Colour kTrayColour = Hex(0x5B4A3A), kSoldOut = Hex(0xD8D0C0);
 
@@ -84,7 +84,7 @@ Ref<NumberStore> AddNumberStore(Ref<Node> parent, int pageCount, Vec2 barCentre)
   for (int page = 0; page < pageCount; ++page) {
     const Vec2 place = barCentre + Vec2{-kit::FromMiddle(page, pageCount) * kPageButtonPitch, 0};
     const kit::ButtonStyle style{
-        .size = kPageButtonSize, .colour = kPlaceColours[page], .fontSize = 7, .name = fmt::format("Page{}", page)};
+        .size = kPageButtonSize, .colour = kPlaceColours[page], .fontSize = 6.5f, .name = fmt::format("Page{}", page)};
     store->pageButtons.push_back(
         kit::Button(store, place, PlaceName(page), style)->OnTap(store, &NumberStore::SetPage, page));
   }

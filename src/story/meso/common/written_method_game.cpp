@@ -10,7 +10,8 @@ namespace {
 
 constexpr Vec2 kSheetCentre{21.9, 10.5}, kPageBarCentre{21.9, 3.75};
 /// Below the paper, which shrinks to the first calculations, and above the place value buttons.
-constexpr Rect kHintArea{{16.3, 4.65}, {27.5, 7.35}};
+// Between the sheet and the page keys, clear of the one who stands beside them.
+constexpr Rect kHintArea{{16.3, 4.65}, {27, 7.35}};
 constexpr float kWarningSeconds = 2, kNextQuestionSeconds = 2;
 
 }  // namespace

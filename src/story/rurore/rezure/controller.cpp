@@ -22,7 +22,8 @@ constexpr float kDoorSeconds = 0.3f, kDoorwaySeconds = 0.5f, kCrossingSeconds = 
 constexpr Vec3 kScroll{25, 0};
 constexpr float kMirrorLift = 16;
 constexpr Stroke kGridLine{Hex(0x6C63A8), 0.05f}, kAxisLine{kit::kPaper, 0.12f};
-constexpr Vec2 kXLabelOffset{0, -0.75}, kYLabelOffset{-0.9, 0};
+// The numbers of the rows keep clear of Vorby, who walks up the y axis.
+constexpr Vec2 kXLabelOffset{0, -0.75}, kYLabelOffset{-1.2, 0};
 enum TutorialStep { kMoveStep, kCheckStep };
 
 /// A door's slab slides up into its frame.

@@ -47,7 +47,8 @@ std::vector<Ref<Ice>> Row(Ref<Node> map, int row) {
     block->max = dir == 1 ? 35 : -3;
     block->spawn = dir == 1 ? -3 : 35;
     block->speed = row == 0 ? 0.9f : 1.1f;
-    block->label = AddLabel(object, "", {0, 0.05f, 0}, {.size = 9, .box = {3.3f, 1.6f}, .name = "Number"});
+    // The number keeps a little of the block clear on either side.
+    block->label = AddLabel(object, "", {0, 0.05f, 0}, {.size = 9, .box = {kBlock.x - 0.6f, 1.6f}, .name = "Number"});
     block->label->object()->SetOrder(2);
     block->face = AddPanel(object, {}, kBlock, kIceFace, 0.5f);
     AddPanel(object, {-0.9f, 0.55f, 0}, {1.1f, 0.25f}, kWhite, 0.12f)->SetOrder(1);

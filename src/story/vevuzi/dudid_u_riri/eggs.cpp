@@ -29,7 +29,9 @@ Ref<Object> EggTemplate(Ref<LevelFourSettings_Vevuzi> game, float tagWidth, Ref<
   egg->cracked = AddSprite(root, std::string(kArt) + "egg-cracked", {0, kEggHeight / 2, 0}, kEggHeight);
   egg->cracked->SetActive(false);
   egg->tag = AddPanel(root, {0, kEggHeight * 0.45f, 0}, {tagWidth, 1.05f}, kit::kPaper.WithAlpha(0.92f), 0.45f);
-  egg->number = AddLabel(egg->tag, "", {}, {.size = 8, .colour = kit::kInk, .box = {3.5f, 1}, .name = "Number"});
+  // The number keeps a little of the tag clear on either side.
+  egg->number =
+      AddLabel(egg->tag, "", {}, {.size = 8, .colour = kit::kInk, .box = {tagWidth - 0.5f, 1}, .name = "Number"});
   egg->box = AddBox(root, {2.5f, kEggHeight + 0.2f}, {0, kEggHeight / 2});
   egg->box->SetEnabled(false);
 

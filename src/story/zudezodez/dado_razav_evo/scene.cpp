@@ -129,7 +129,8 @@ Ref<OozyOilNumberDial> Dial(Ref<Node> press, Ref<W2L3S1Settings> game, int place
 
 void Press(Scene& scene, Ref<W2L3S1Settings> game) {
   const Ref<Object> press = NewObject(scene, "Press");
-  const Ref<Panel> body = AddPanel(press, {kPressX, kGround + 3.7f, 0.2f}, {8.2f, 7.4f}, kStone, 0.6f);
+  // A little wider on the right, for the display.
+  const Ref<Panel> body = AddPanel(press, {kPressX + 0.2f, kGround + 3.7f, 0.2f}, {8.6f, 7.4f}, kStone, 0.6f);
   body->lip = 0.3f;
   body->lipColour = kDarkStone;
   const Ref<Drawing> hopper = AddDrawing(press);
@@ -145,10 +146,13 @@ void Press(Scene& scene, Ref<W2L3S1Settings> game) {
   // The spout, from the press's side.
   AddPanel(press, {13.2f, 6.9f, 0.15f}, {1.9f, 0.55f}, kDarkStone, 0.2f);
   AddPanel(press, {kSpout.x, 6.55f, 0.1f}, {0.55f, 0.9f}, kDarkStone, 0.2f);
-  const Ref<Panel> display =
-      AddPanel(press, {(kDigitX.front() + kDigitX.back()) / 2 + 0.55f, kDisplayY, 0}, {7.2f, 1.75f}, kit::kInk, 0.35f);
+  // The display leaves room round its first digit and its unit, as a real one does.
+  constexpr float kUnitX = kDigitX.back() + 1.15f, kDisplayLeft = kDigitX.front() - 0.8f,
+                  kDisplayRight = kUnitX + 0.75f;
+  const Ref<Panel> display = AddPanel(press, {(kDisplayLeft + kDisplayRight) / 2, kDisplayY, 0},
+                                      {kDisplayRight - kDisplayLeft, 1.75f}, kit::kInk, 0.35f);
   display->object()->SetName("Display");
-  AddLabel(press, "ml", {kDigitX.back() + 1.15f, kDisplayY, -0.1f}, {.size = 7, .colour = kWhite, .name = "Unit"});
+  AddLabel(press, "ml", {kUnitX, kDisplayY, -0.1f}, {.size = 7, .colour = kWhite, .name = "Unit"});
   const std::array<Ref<OozyOilNumberDial>, 2> digits{Dial(press, game, 0, true), Dial(press, game, 1, true)};
   Dial(press, game, 2, false);
   Dial(press, game, 3, false);

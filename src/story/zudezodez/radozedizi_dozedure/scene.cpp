@@ -291,7 +291,7 @@ void Shop(Scene& scene, Ref<Stage1Settings> game) {
   }
   game->spawnWaveButton =
       kit::Button(scene, {kWaveButton.x, kWaveButton.y, 0}, SceneText(0, kFinishedBuying),
-                  {.size = {5.4, 1.8}, .colour = kit::kGo, .fontSize = 6.5, .name = "FinishedBuying"});
+                  {.size = {5.4, 1.8}, .colour = kit::kGo, .fontSize = 6, .name = "FinishedBuying"});
   game->spawnWaveButton->OnTap(game, &Stage1Settings::SW);
   const Ref<Panel> purse = kit::Card(scene, {kPurse.x, kPurse.y, 0}, {5.2, 1.5}, kBrass);
   AddSprite(purse, "art/ui/coin", {-1.8, 0}, 1.1f);
