@@ -86,9 +86,7 @@ Form Amounts(const Names& names, const PieTable& table) {
   for (int colour = 0; colour < kSegments; ++colour) {
     const int value = table.ValueOf(colour), slices = table.slices[colour], perSlice = table.total / kSlices;
     for (const int said : {value, (slices + 3) * perSlice, (slices + 4) * perSlice}) {
-      form.push_back(
-          {Fill(Said(kSegmentAmount), names[colour], std::to_string(table.total), said),
-           said == value});
+      form.push_back({Fill(Said(kSegmentAmount), names[colour], std::to_string(table.total), said), said == value});
     }
   }
   return form;
@@ -111,26 +109,24 @@ Statements Statements::AboutPie(const PieTable& table) {
   // A colour with no slice cannot be seen, so two answers to "smallest" would be fair.
   const bool allShown = Smallest(sizes) > 0;
   Statements statements;
-  statements.forms_ = {
-      Superlatives(Said(kLargestSegment), names, sizes, Largest(sizes)),
-      allShown ? Superlatives(Said(kSmallestSegment), names, sizes, Smallest(sizes)) : Form{},
-      Comparisons(Said(kLargerSegment), names, sizes, 1),
-      Comparisons(Said(kSmallerSegment), names, sizes, -1),
-      Equalities(Said(kSameSizeSegments), names, sizes),
-      Percentages(names, table),
-      Amounts(names, table)};
+  statements.forms_ = {Superlatives(Said(kLargestSegment), names, sizes, Largest(sizes)),
+                       allShown ? Superlatives(Said(kSmallestSegment), names, sizes, Smallest(sizes)) : Form{},
+                       Comparisons(Said(kLargerSegment), names, sizes, 1),
+                       Comparisons(Said(kSmallerSegment), names, sizes, -1),
+                       Equalities(Said(kSameSizeSegments), names, sizes),
+                       Percentages(names, table),
+                       Amounts(names, table)};
   return statements;
 }
 
 Statements Statements::AboutLine(const std::vector<int>& values) {
   const Names names = SaidFrom(kFirstSign, kIconKinds), plurals = SaidFrom(kFirstSignPlural, kIconKinds);
   Statements statements;
-  statements.forms_ = {
-      Superlatives(Said(kLargestPopulation), names, values, Largest(values)),
-      Superlatives(Said(kSmallestPopulation), names, values, Smallest(values)),
-      Comparisons(Said(kMore), plurals, values, 1, Said(kOneMore), names),
-      Comparisons(Said(kFewer), plurals, values, -1, Said(kOneFewer), names),
-      Equalities(Said(kAsMany), plurals, values)};
+  statements.forms_ = {Superlatives(Said(kLargestPopulation), names, values, Largest(values)),
+                       Superlatives(Said(kSmallestPopulation), names, values, Smallest(values)),
+                       Comparisons(Said(kMore), plurals, values, 1, Said(kOneMore), names),
+                       Comparisons(Said(kFewer), plurals, values, -1, Said(kOneFewer), names),
+                       Equalities(Said(kAsMany), plurals, values)};
   return statements;
 }
 

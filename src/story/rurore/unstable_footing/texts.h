@@ -49,8 +49,8 @@ enum Text {
   kFewer,
   kOneFewer,  ///< "&" is a sign's singular
   kAsMany,
-  kFirstColourInASentence,                       ///< red, blue, green and yellow, as a statement names them
-  kFirstSign = kFirstColourInASentence + 4,      ///< bird, lion, snake, bowl and hand
+  kFirstColourInASentence,                   ///< red, blue, green and yellow, as a statement names them
+  kFirstSign = kFirstColourInASentence + 4,  ///< bird, lion, snake, bowl and hand
   kFirstSignPlural = kFirstSign + 5,
 };
 
