@@ -54,13 +54,10 @@ Submission ReadSubmission(const Call& call, std::string_view kind) {
                 .answers = form.JsonText("questionsAnswered", Json::value_t::object),
                 .created_at = call.now};
   for (int i = 0, count = CountTopics(form); i < count; ++i) result.topics.push_back(ReadTopic(form, i));
-  // A game sends its topics, but for the note that a learn game has begun and a duel in which the pupil answered
-  // nothing, and no more questions in all than one game can ask.
-  const bool begun = Contains(result.platform, "incomplete");
+  // No topics is a game in which nothing was answered: a learn game just begun, a duel or a race that the pupil
+  // watched go by. No more questions in all than one game can ask.
   const bool is_duel = form.Bytes("is_duel") == "true";
-  if ((result.topics.empty() && !begun && !is_duel) || !limit::kAsked.Holds(result.Asked())) {
-    throw BadField("topicstats");
-  }
+  if (!limit::kAsked.Holds(result.Asked())) throw BadField("topicstats");
   return {.result = std::move(result),
           .homework_id = form.OptionalInteger("homework_id"),
           .duel_id = is_duel ? std::optional(form.Integer("duel_id")) : std::nullopt};

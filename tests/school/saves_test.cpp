@@ -172,7 +172,6 @@ TEST_F(Saves, ValuesTheGameCannotProduceAreRefusedNamingTheFieldAndChangeNothing
       {"/api/submissions", With(Game(5), {{"topicstats[0][average_ans_time]", "inf"}}), "average_ans_time"},
       {"/api/submissions", With(Game(5), {{"rating", "-3"}}), "rating"},
       {"/api/submissions", With(Game(5), {{"rating", huge}}), "rating"},
-      {"/api/submissions", {{"platform", "Practice|Linux|1.0.0"}, {"game_id", "14"}}, "topicstats"},
       {"/api/endlesssubmission", With(Game(5), {{"level_reached", "-1"}}), "level_reached"},
       {"/api/endlesssubmission", With(Game(5), {{"level_reached", huge}}), "level_reached"},
       {"/api/topicstats", With(Game(12), {{"topicstats[0][num_asked]", "10"}}), "topicstats[0][num_correct]"},

@@ -32,6 +32,9 @@ function onLoopback(steps, folder) {
     ['~/our-class', folder],
     ['--address 0.0.0.0 --port 8642', '--address 127.0.0.1 --port 0'],  // no other machine, and a free port
     ['build/web/site', 'build/web/test_site'],  // the same pages, with the probe through which a test sees the game
+    // The teacher gives each pupil a password of their own in place of the example's.
+    ['cp $VORBY/docs/school-example.json school.json',
+     'cp $VORBY/docs/school-example.json school.json && sed -i "s/choose-\\([a-z]*\\)-a-password/\\1-rides-a-red-bike/" school.json'],
   ];
   let text = steps.join('\n');
   for (const [from, to] of changes) {

@@ -35,7 +35,8 @@ async function practiseAddition(player, shot) {
 async function selectLevel(player) {
   await openMenu(player, 'Multiplication');
   await player.tap('Story Mode');
-  await player.waitFor('Select Level');
+  // The ship waits at the map's opening film, or at the level last played.
+  await player.waitFor('Planet Meso');
   await player.swipeUntil(LEVEL, {x: 26, y: 9.5}, {x: 12, y: 9.5});
   await player.tap('Lvl_m10');
   await player.waitFor(`. ${LEVEL}`);
