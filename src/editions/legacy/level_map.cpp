@@ -20,6 +20,7 @@
 #include "framework/kit/panels.h"
 #include "framework/scene_change.h"
 #include "hub/maps/ship.h"
+#include "hub/maps/story_film.h"
 #include "texts/text_reader.h"
 
 namespace vorby::legacy {
@@ -30,6 +31,7 @@ constexpr float kContinentWidth = 32;
 constexpr int kMostLevelsOnAContinent = 7;
 constexpr float kFirstX = 4, kLastX = 28, kLowY = 6.6f, kHighY = 10.8f;
 constexpr float kStopSize = 2.6f, kShipHeight = 2;
+constexpr Vec2 kFilmScreen{3.2, 2.3};
 constexpr Vec2 kBerth{0, 1.6};
 constexpr float kDotSpacing = 0.55f, kDotSize = 0.3f;
 constexpr float kSlideSeconds = 0.6f;
@@ -63,35 +65,57 @@ Ref<Object> AddShip(Ref<Node> parent, Vec2 place) {
 
 }  // namespace
 
+void LevelMap::LayOut(const std::vector<int>& levels) {
+  const int continents =
+      std::max(1, (static_cast<int>(levels.size()) + kMostLevelsOnAContinent - 1) / kMostLevelsOnAContinent);
+  // The planet's films stand where they say: before its first level, after one of its levels, or after its last.
+  const std::vector<maps::StoryVideo> films = maps::PlanetVideos(kPlanetNames[planet_]);
+  const auto filmsAfter = [&](std::string_view after, std::vector<Icon>& into) {
+    for (const maps::StoryVideo& film : films) {
+      if (film.after == after)
+        into.push_back({.video = film, .film = {.id = film.id, .name = film.title, .unlocked = true}});
+    }
+  };
+  std::vector<std::vector<Icon>> shores(continents);
+  filmsAfter("", shores.front());
+  size_t next = 0;
+  for (int continent = 0; continent < continents; ++continent) {
+    const size_t count = (levels.size() - next) / (continents - continent);
+    for (size_t i = 0; i < count; ++i, ++next) {
+      shores[continent].push_back({.level = levels[next]});
+      filmsAfter(Saving::save->levels[levels[next]].id, shores[continent]);
+    }
+  }
+  filmsAfter(maps::kAtTheEnd, shores.back());
+  for (int continent = 0; continent < continents; ++continent) {
+    if (continent > 0) icons_.push_back({});
+    const size_t count = shores[continent].size();
+    for (size_t i = 0; i < count; ++i) {
+      const float x = count > 1 ? Lerp(kFirstX, kLastX, static_cast<float>(i) / (count - 1)) : kContinentWidth / 2;
+      shores[continent][i].place = {continent * kContinentWidth + x, i % 2 == 0 ? kLowY : kHighY};
+      icons_.push_back(std::move(shores[continent][i]));
+    }
+  }
+  for (const Icon& icon : icons_) stops_.push_back({.isBreak = isBreak(icon), .isVideo = icon.video.has_value()});
+}
+
 void LevelMap::Setup(int planet) {
   planet_ = planet;
   const PlanetLook& look = kPlanetLooks[planet];
-  const std::vector<int> levels = LevelsOf(planet);
-  const int continents =
-      std::max(1, (static_cast<int>(levels.size()) + kMostLevelsOnAContinent - 1) / kMostLevelsOnAContinent);
   route_ = NewObject(this, "Route");
-  size_t next = 0;
-  for (int continent = 0; continent < continents; ++continent) {
-    if (continent > 0) {
-      icons_.push_back({});
-      stops_.push_back({.isBreak = true});
-    }
-    const size_t count = (levels.size() - next) / (continents - continent);
-    for (size_t i = 0; i < count; ++i) {
-      const float x = count > 1 ? Lerp(kFirstX, kLastX, static_cast<float>(i) / (count - 1)) : kContinentWidth / 2;
-      icons_.push_back(
-          {.level = levels[next++], .place = {continent * kContinentWidth + x, i % 2 == 0 ? kLowY : kHighY}});
-      stops_.push_back({});
-    }
-  }
+  LayOut(LevelsOf(planet));
   for (size_t i = 0; i + 1 < icons_.size(); ++i) {
-    if (icons_[i].level < 0 || icons_[i + 1].level < 0) continue;
+    if (isBreak(icons_[i]) || isBreak(icons_[i + 1])) continue;
     icons_[i].path = maps::PathBetween(icons_[i].place, icons_[i + 1].place);
     maps::AddDots(route_, icons_[i].path, kit::kPaper.WithAlpha(0.85f), kDotSize, kDotSpacing);
   }
   int number = 0;
   for (Icon& icon : icons_) {
-    if (icon.level >= 0) AddIcon(icon, ++number);
+    if (icon.video) {
+      AddFilmIcon(icon);
+    } else if (icon.level >= 0) {
+      AddIcon(icon, ++number);
+    }
   }
   ship_ = AddShip(NewObject(route_, "Flight", kBerth), icons_.front().place);
 
@@ -110,8 +134,28 @@ void LevelMap::Setup(int planet) {
       ->object()
       ->SetName("PlanetName");
   card_ = Add<LevelCard>();
+  film_ = Add<maps::StoryFilm>();
+  film_->markWatched = [](const std::string& id) { Saving::save->MarkWatched(id); };
+  film_->onClose = [this] {
+    RefreshPadlocks();
+    SetPlayButton();
+  };
   RefreshPadlocks();
   PlaceAt(0);
+}
+
+/// A film is a little screen on the map, with a tick once it has been seen.
+void LevelMap::AddFilmIcon(Icon& icon) {
+  icon.stop = NewObject(route_, icon.film.id, icon.place);
+  kit::Glow(icon.stop, {}, kStopSize * 1.6f, kit::kPaper.WithAlpha(0.35f));
+  AddPanel(icon.stop, {}, kFilmScreen + Vec2{0.45, 0.45}, kit::kInk, 0.4f);
+  AddPanel(icon.stop, {}, kFilmScreen, kit::kCalm, 0.3f);
+  AddSprite(icon.stop, "stock/clapper-board", {-0.55, 0}, 1.7f);
+  AddSprite(icon.stop, "art/ui/play", {0.85, 0}, 1)->colour = kit::kInk;
+  icon.watchedMark = AddSprite(icon.stop, "art/ui/right-mark", {1.6, -1.05}, 1)->object();
+  icon.watchedMark->SetName("Watched");
+  const int stop = static_cast<int>(&icon - icons_.data());
+  kit::MakeTappable(icon.stop, kFilmScreen + Vec2{0.4, 0.4})->OnTap(this, &LevelMap::GoToLevel, stop);
 }
 
 void LevelMap::AddIcon(Icon& icon, int number) {
@@ -132,6 +176,10 @@ void LevelMap::AddIcon(Icon& icon, int number) {
 void LevelMap::RefreshPadlocks() {
   std::vector<Level>& table = Saving::save->levels;
   for (size_t i = 0; i < icons_.size(); ++i) {
+    if (const std::optional<maps::StoryVideo>& film = icons_[i].video) {
+      stops_[i] = {.isVideo = true, .watched = Saving::save->Watched(film->id)};
+      icons_[i].watchedMark->SetActive(stops_[i].watched);
+    }
     if (icons_[i].level < 0) continue;
     const Level& level = table[icons_[i].level];
     stops_[i] = {.year = level.year, .score = level.score, .playable = level.playable(), .unlocked = level.unlocked};
@@ -147,7 +195,7 @@ void LevelMap::RefreshPadlocks() {
 
 void LevelMap::PlaceAt(int stop) {
   stop = std::clamp(stop, 0, static_cast<int>(icons_.size()) - 1);
-  if (icons_[stop].level < 0) ++stop;
+  if (isBreak(icons_[stop])) ++stop;
   continent_ = ContinentOf(stops_, stop);
   route_->SetLocalPosition({-continent_ * kContinentWidth, 0});
   ship_->SetLocalPosition(icons_[stop].place);
@@ -166,7 +214,7 @@ void LevelMap::ShowArrows() {
 
 void LevelMap::ChangeContinent(int step) {
   const int to = continent_ + step;
-  if (animating_ || card_->open() || to < 0 || to >= ContinentCount(stops_)) return;
+  if (animating_ || card_->open() || film_->open() || to < 0 || to >= ContinentCount(stops_)) return;
   continent_ = to;
   currentStop_ = FirstStopOf(stops_, continent_);
   StartRoutine(Slide(-continent_ * kContinentWidth));
@@ -195,16 +243,23 @@ Routine LevelMap::Slide(float to) {
 
 bool LevelMap::animating() const { return animating_ || card_->animating(); }
 
-const Level& LevelMap::levelHere() const { return Saving::save->levels.at(icons_.at(currentStop_).level); }
+const Level& LevelMap::levelHere() const {
+  const Icon& icon = icons_.at(currentStop_);
+  if (icon.video) return icon.film;
+  return Saving::save->levels.at(icon.level);
+}
+
+bool LevelMap::filmShown() const { return film_->open(); }
 
 void LevelMap::SetPlayButton() {
-  const Level& level = levelHere();
-  levelName_->text = level.name;
+  levelName_->text = levelHere().name;
+  const bool film = icons_[currentStop_].video.has_value();
+  playButton_->SetText(WordOf(film ? Word::PlayVideo : Word::SelectLevel));
   stops_[currentStop_].unlocked ? playButton_->SetColour(kit::kGo) : playButton_->SetColour(kit::kLilac);
 }
 
 void LevelMap::GoToLevel(int stop) {
-  if (animating_ || card_->open()) return;
+  if (animating_ || card_->open() || film_->open()) return;
   if (stop == currentStop_) return PopUp();
   StartRoutine(TravelToID(stop));
 }
@@ -225,23 +280,25 @@ Routine LevelMap::TravelToID(int end) {
 }
 
 void LevelMap::PopUp() {
-  if (animating_) return;
+  if (animating_ || film_->open()) return;
   const Icon& icon = icons_[currentStop_];
+  if (icon.video) return film_->Open(icon.stop, *icon.video, kPlanetNames[planet_]);
   const Level& level = Saving::save->levels[icon.level];
   card_->Open(icon.stop->position().xy(), level, stops_[currentStop_].unlocked, planet_, [this] { Select(); });
 }
 
 void LevelMap::Select() {
   const Icon& icon = icons_[currentStop_];
+  if (animating_ || icon.video || !stops_[currentStop_].unlocked) return;
   const Level& level = Saving::save->levels[icon.level];
-  if (animating_ || !stops_[currentStop_].unlocked || !level.playable()) return;
+  if (!level.playable()) return;
   Saving::save->SetCurrLevel(planet_, currentStop_);
   LoadingScreen::doesSave = false;
   GoTo(level.levelPath);
 }
 
 void LevelMap::ClosePlanet() {
-  if (animating_) return;
+  if (animating_ || film_->open()) return;
   if (card_->open()) return card_->Hide();
   StartRoutine(ExitFlight());
 }

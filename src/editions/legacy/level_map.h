@@ -3,11 +3,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "editions/legacy/map_rules.h"
+#include "editions/legacy/records.h"
 #include "engine/scene/component.h"
+#include "hub/maps/story_videos.h"
 
 namespace vorby {
 class GenericMenus;
@@ -15,10 +18,13 @@ class Label;
 struct PageArrows;
 }  // namespace vorby
 
+namespace vorby::maps {
+class StoryFilm;
+}
+
 namespace vorby::legacy {
 
 class LevelCard;
-struct Level;
 
 class LevelMap : public Component {
  public:
@@ -32,28 +38,36 @@ class LevelMap : public Component {
   void GoToLevel(int stop);
   void Left() { ChangeContinent(-1); }
   void Right() { ChangeContinent(1); }
-  /// Opens the card of the level where the ship stands.
+  /// Opens the card of the level where the ship stands, or plays the film there.
   void PopUp();
   void ClosePlanet();
   int currentStop() const { return currentStop_; }
   int planet() const { return planet_; }
   /// The continent shown, 0 for the first.
   int continent() const { return continent_; }
-  /// The level where the ship stands.
+  /// The level where the ship stands; for a film, its id and title, always open.
   const Level& levelHere() const;
+  /// Whether a film plays over the map.
+  bool filmShown() const;
   /// While the ship flies, the map slides to another continent or the card opens or closes, taps are let go by.
   bool animating() const;
 
  private:
   struct Icon {
-    int level = -1;  ///< in the save's table; -1 for a break
+    int level = -1;  ///< in the save's table; -1 for a break or a film
+    std::optional<maps::StoryVideo> video;
+    Level film;  ///< a film's id and title
     Ref<Object> stop;
     Ref<Object> padlock;
+    Ref<Object> watchedMark;  ///< of a film
     Vec2 place;
     std::vector<Vec2> path;  ///< to the next stop of its continent
   };
 
+  bool isBreak(const Icon& icon) const { return icon.level < 0 && !icon.video; }
+  void LayOut(const std::vector<int>& levels);
   void AddIcon(Icon& icon, int number);
+  void AddFilmIcon(Icon& icon);
   void RefreshPadlocks();
   void ChangeContinent(int step);
   void ShowArrows();
@@ -74,6 +88,7 @@ class LevelMap : public Component {
   Ref<Label> levelName_;
   Ref<GenericMenus> playButton_, previous_, next_;
   Ref<LevelCard> card_;
+  Ref<maps::StoryFilm> film_;
 };
 
 /// A planet's map, over everything else of `parent`.

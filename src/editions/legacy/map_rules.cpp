@@ -9,12 +9,30 @@ namespace {
 
 bool Fits(const MapStop& stop, int buildYear) { return buildYear == 0 || stop.year == buildYear; }
 
-/// The stop before `stop` that counts for it: a break, a playable level, or none at the map's start.
+/// The stop before `stop` that counts for it: a break, a film, a playable level, or none at the map's start.
 std::optional<int> CountedBefore(const std::vector<MapStop>& stops, int stop) {
   for (int before = stop - 1; before >= 0; --before) {
     if (stops[before].isBreak || stops[before].playable) return before;
   }
   return std::nullopt;
+}
+
+/// After a watched film, the next level of this build's year on its continent opens. The first level of the next
+/// continent needs nothing to open, so the search stops at the break.
+void OpenAfterFilm(std::vector<MapStop>& stops, int film, int buildYear) {
+  for (int next = film + 1; next < std::ssize(stops) && !stops[next].isBreak; ++next) {
+    if (!stops[next].playable || !Fits(stops[next], buildYear)) continue;
+    stops[next].unlocked = true;
+    return;
+  }
+}
+
+/// Whether the stop before a level lets it open: none at the map's start, a break, or a level passed. A film does
+/// not: the level after it waits until it is watched.
+bool Follows(const std::vector<MapStop>& stops, std::optional<int> before) {
+  if (!before) return true;
+  const MapStop& stop = stops[*before];
+  return stop.isBreak || (!stop.isVideo && stop.score >= kPassScore);
 }
 
 }  // namespace
@@ -24,13 +42,16 @@ std::optional<int> RefreshPadlocks(std::vector<MapStop>& stops, int buildYear) {
   for (int i = 0; i < std::ssize(stops); ++i) {
     MapStop& stop = stops[i];
     if (stop.isBreak) continue;
+    if (stop.isVideo) {
+      stop.unlocked = true;
+      if (stop.watched) OpenAfterFilm(stops, i, buildYear);
+      continue;
+    }
     if (!stop.playable) {
       stop.unlocked = false;
       continue;
     }
-    const std::optional<int> before = CountedBefore(stops, i);
-    const bool follows = !before || stops[*before].isBreak || stops[*before].score >= kPassScore;
-    if (Fits(stop, buildYear) && (follows || stop.score >= kPassScore)) {
+    if (Fits(stop, buildYear) && (Follows(stops, CountedBefore(stops, i)) || stop.score >= kPassScore)) {
       stop.unlocked = true;
       lastOpened = i;
     }

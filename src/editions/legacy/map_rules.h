@@ -1,7 +1,7 @@
-// Which levels of a planet's map are open. The map's stops are its levels in travel order, with a break between
-// continents: a level opens once the level before it has been passed (400 or more), once it has been passed itself,
-// or as the first of its continent. A level whose game this build lacks stays locked, and the levels beside it count
-// as neighbours.
+// Which levels of a planet's map are open. The map's stops are its levels and story films in travel order, with a
+// break between continents: a level opens once the level before it has been passed (400 or more), once it has been
+// passed itself, or as the first of its continent. A film is always open, and the level after it opens once the film
+// has been watched. A level whose game this build lacks stays locked, and the levels beside it count as neighbours.
 #pragma once
 
 #include <optional>
@@ -15,6 +15,8 @@ struct MapStop {
   int score = 0;
   bool playable = true;  ///< the build has its game
   bool unlocked = false;
+  bool isVideo = false;
+  bool watched = false;  ///< of a film, by the signed-in pupil
 };
 
 /// Opens what the rule opens, and locks what cannot be played; it never locks a level that it finds open. Gives the

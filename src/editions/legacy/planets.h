@@ -34,6 +34,7 @@ enum class Word {
   PlayAsGuest = 3,
   Username = 4,
   Password = 5,
+  PlayVideo = 28,
   SelectLevel = 29,
   PlayLevel = 30,
   Market = 32,

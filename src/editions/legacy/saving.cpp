@@ -273,6 +273,10 @@ void Saving::LoadOfflineSave() {
   prefs::Remove(kOfflineSave);
 }
 
+bool Saving::Watched(std::string_view film) const { return prefs::GetInt(Key(film)) == 1; }
+
+void Saving::MarkWatched(std::string_view film) { prefs::SetInt(Key(film), 1); }
+
 void Saving::SetCurrLevel(int planet, int level) {
   currPlanet = planet;
   currLevel = level;

@@ -106,6 +106,9 @@ class Saving : public Component {
   void LoadOfflineSave();
   void SetCurrLevel(int planet, int level);
   const Level* FindLevel(std::string_view id) const;
+  /// Whether this player has started the story film of this id on the device; kept under the film's id.
+  bool Watched(std::string_view film) const;
+  void MarkWatched(std::string_view film);
 
   // Coins and collectables.
   bool ChangeCoins(int num);

@@ -196,7 +196,7 @@ void StoryFilm::Build(const StoryVideo& video, std::string_view planet) {
 void StoryFilm::PlayClip() {
   if (!overlay_ || animating_) return;
   playing_ = !playing_;
-  MarkWatched(videoId_);
+  markWatched(videoId_);
   const Ref<MusicMixer> mixer = MusicMixer::Create();
   // The menu's tune is silent while a film plays, and back as soon as it stops; the pupil's sound setting is not
   // touched, so it is kept whatever happens to the film.
@@ -220,7 +220,7 @@ void StoryFilm::ShowPlaying() {
 
 void StoryFilm::EndClip() {
   if (!overlay_ || animating_) return;
-  MarkWatched(videoId_);
+  markWatched(videoId_);
   if (playing_) PlayClip();
   playedDur_ = 0;
   StartRoutine(Shrink());

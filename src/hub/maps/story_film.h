@@ -25,6 +25,8 @@ class StoryFilm : public Component {
  public:
   /// After the film has ended, or been skipped, and shrunk away.
   std::function<void()> onClose;
+  /// Keeps that the pupil has seen the film of this id, as soon as it starts.
+  std::function<void(const std::string&)> markWatched = MarkWatched;
 
   /// Grows out of `from` and starts playing. Nothing happens while a film is open.
   void Open(Ref<Node> from, const StoryVideo& video, std::string_view planet);

@@ -27,6 +27,9 @@ inline constexpr char kAtTheEnd[] = "end";
 
 /// The app's films, in the catalogue's order.
 std::vector<StoryVideo> StoryVideos(const ZavadApp& app);
+/// The films of a planet, whichever app tells its story, by their ids: "Vid_", the planet's name in small letters and
+/// the plot.
+std::vector<StoryVideo> PlanetVideos(std::string_view planet);
 
 /// Whether the signed-in pupil has started or watched the film on this device.
 bool Watched(const std::string& id);

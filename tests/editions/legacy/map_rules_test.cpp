@@ -11,6 +11,7 @@ const MapStop kBreak{.isBreak = true};
 MapStop Scored(int score, bool unlocked = false) { return {.score = score, .unlocked = unlocked}; }
 MapStop NotBuilt() { return {.playable = false}; }
 MapStop OfYear(int year, int score = 0) { return {.year = year, .score = score}; }
+MapStop Film(bool watched) { return {.isVideo = true, .watched = watched}; }
 
 std::string Open(std::vector<MapStop> stops, int buildYear = 0) {
   RefreshPadlocks(stops, buildYear);
@@ -42,6 +43,15 @@ TEST(MapRules, ALevelOpensOnceTheOneBeforeIsPassedOrItIsPassedItself) {
        "o-o",
        "and one of another year, passed, opens the next of this year"},
       {{Scored(0), Scored(0, true)}, 0, "oo", "an open level is never locked"},
+      {{Film(false), Scored(0), Scored(0)}, 0, "o--", "a film is open, and the level after it waits for it"},
+      {{Scored(500), Film(false), Scored(0)}, 0, "oo-", "a passed level before the film does not open past it"},
+      {{Film(false), Scored(450), Scored(0)}, 0, "ooo", "unless that level is passed itself"},
+      {{Film(true), Scored(0), Scored(0)}, 0, "oo-", "once watched, the level after it opens"},
+      {{Film(true), OfYear(4), NotBuilt(), OfYear(3)}, 3, "o--o", "the next level of this build's year and game"},
+      {{Scored(800), Film(true), kBreak, Scored(0), Scored(0)},
+       0,
+       "oo|o-",
+       "a film before a break opens nothing beyond it"},
   };
   for (const Case& c : cases) EXPECT_EQ(Open(c.stops, c.buildYear), c.open) << c.why;
 }

@@ -21,6 +21,7 @@
 #include "engine/text/label.h"
 #include "framework/widgets/generic_menus.h"
 #include "hub/maps/ship.h"
+#include "hub/maps/story_videos.h"
 #include "pilot/menu_walk.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
@@ -231,6 +232,98 @@ TEST(StoryMenu, APupilSignsInPlaysALevelOpensTheNextAndFindsItAfterARestart) {
     pilot.Wait(1);
   }
   pilot.WaitForScene("App/Hub");
+}
+
+void EnterSignedIn(Pilot& pilot, const std::string& pupil, const std::string& password);
+
+/// Radazoz's film halfway, between Zidaru Zavovev and Estimation Diving.
+constexpr char kFilm[] = "Vid_radazoz_middle";
+
+bool LevelOpen(const char* id) { return Saving::save->FindLevel(id)->unlocked; }
+
+bool TickShown() {
+  const Ref<Object> mark = Find(fmt::format("Route/{}/Watched", kFilm));
+  return mark && mark->activeSelf();
+}
+
+/// Radazoz's map, for a pupil who has passed the two levels before the film.
+void ToRadazozPassedTwice(Pilot& pilot) {
+  for (Level& level : Saving::save->levels) {
+    if (level.id == "Lvl_t01" || level.id == "Lvl_t02") level.score = level.firstScore = 800;
+  }
+  OpenRadazoz(pilot);
+}
+
+TEST(StoryMenu, EveryPlanetOpensWithAFilmHasOneAmongItsLevelsAndEndsWithAnother) {
+  Pilot pilot;
+  EnterFromTheHub(pilot);
+  pilot.Tap("Play as guest");
+  for (int planet = 0; planet < kPlanetCount; ++planet) {
+    SCOPED_TRACE(kPlanetNames[planet]);
+    std::vector<std::string> after;
+    for (const maps::StoryVideo& film : maps::PlanetVideos(kPlanetNames[planet])) after.push_back(film.after);
+    std::sort(after.begin(), after.end());
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0], "");
+    EXPECT_EQ(after[2], maps::kAtTheEnd);
+    EXPECT_EQ(PlanetOf(after[1]), static_cast<PlanetId>(planet)) << after[1];
+    EXPECT_TRUE(Saving::save->FindLevel(after[1])) << after[1];
+  }
+}
+
+TEST(StoryMenu, AFilmOnTheMapIsPausedSkippedAndWatchedAgainAndOpensTheLevelAfterItForThatPupil) {
+  const school::ScratchFolder folder;
+  const PilotOptions options{.dataFolder = folder.File("device"), .schoolDatabase = folder.File("school.db")};
+  {
+    Pilot pilot(options);
+    EnterFromTheHub(pilot);
+    SignInOnThePage(pilot, "rocket");
+    ToRadazozPassedTwice(pilot);
+    EXPECT_FALSE(LevelOpen("Lvl_t03")) << "the level after a film waits for it, whatever was passed before";
+    EXPECT_FALSE(TickShown());
+    pilot.Tap(kFilm);
+    pilot.Wait(3);
+    ASSERT_EQ(pilot.Read("CurrentLevel"), "A Storm of Sums");
+    EXPECT_TRUE(pilot.Sees("Play video"));
+
+    pilot.Tap("Select level");
+    pilot.WaitFor("The ship lands on the golden beach of Radazoz");
+    pilot.Tap("Pause");
+    pilot.Wait(6);
+    EXPECT_TRUE(pilot.Sees("The ship lands on the golden beach")) << "the story waits while the film is paused";
+    pilot.Tap("Play");
+    pilot.WaitFor("Our first sums add up again", 6);
+    pilot.Tap("Skip");
+    pilot.WaitUntil([] { return !Find("Film"); });
+    EXPECT_TRUE(TickShown());
+    EXPECT_TRUE(LevelOpen("Lvl_t03")) << "once watched, the film opens the level after it";
+
+    // Watched again, from the start to its end, which closes it by itself.
+    pilot.Tap("Select level");
+    pilot.WaitFor("The ship lands on the golden beach of Radazoz");
+    pilot.WaitFor("Let's count every coin again", 25);
+    pilot.WaitUntil([] { return !Find("Film"); }, 5);
+    pilot.Tap("Lvl_t03");
+    pilot.Wait(3);
+    ASSERT_EQ(pilot.Read("CurrentLevel"), "Estimation Diving");
+    pilot.Tap("Select level");
+    pilot.Wait(1);
+    EXPECT_TRUE(pilot.CanTap("Play level"));
+  }
+  {
+    Pilot pilot(options);
+    EnterFromTheHub(pilot);
+    SignInOnThePage(pilot, "rocket");
+    ToRadazozPassedTwice(pilot);
+    EXPECT_TRUE(TickShown()) << "the device remembers what Sam has watched";
+    EXPECT_TRUE(LevelOpen("Lvl_t03"));
+  }
+  Pilot pilot(options);
+  EnterSignedIn(pilot, "noah", "planet");
+  ASSERT_EQ(pilot.Read("PlayerName"), "Noah");
+  ToRadazozPassedTwice(pilot);
+  EXPECT_FALSE(TickShown()) << "another pupil on the device has not seen it";
+  EXPECT_FALSE(LevelOpen("Lvl_t03"));
 }
 
 TEST(StoryMenu, AGuestPlaysOnTheDeviceAndACardWhoseGameIsNotBuiltIsLocked) {
