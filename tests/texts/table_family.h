@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,11 +37,19 @@ struct Table {
   std::string_view name;
   /// Each file that holds paragraphs, with their number; every other file holds none.
   std::vector<std::pair<int, int>> files;
-  Written written;
-  std::vector<Text> texts;
+  std::vector<Text> texts = {};
+  /// The family's, unless the table is written otherwise.
+  std::optional<Written> written = std::nullopt;
   /// Languages that the level's texts leave in English.
   std::vector<int> leftInEnglish = {};
 };
+
+/// A stage table's files: 0, 2, 4 ... hold these numbers of paragraphs, and the odd ones between hold none.
+inline std::vector<std::pair<int, int>> EvenFiles(std::initializer_list<int> paragraphs) {
+  std::vector<std::pair<int, int>> files;
+  for (const int count : paragraphs) files.emplace_back(2 * static_cast<int>(files.size()), count);
+  return files;
+}
 
 /// A paragraph long enough that a translation of it must read differently.
 inline bool IsWorded(const std::string& text) {
@@ -84,12 +94,12 @@ inline void ExpectShape(const Table& expected) {
   }
 }
 
-inline void ExpectLanguages(const Table& expected) {
+inline void ExpectLanguages(const Table& expected, Written written) {
   const GenericStorage& table = GenericStorage::Named(expected.name);
-  const int last = expected.written == Written::InNine ? kLanguageCount - 1 : 1;
+  const int last = written == Written::InNine ? kLanguageCount - 1 : 1;
   for (int language = 1; language <= last; ++language) {
     const auto [same, worded] = SameAsEnglish(table, language);
-    const bool english = expected.written == Written::InEnglishTwice ||
+    const bool english = written == Written::InEnglishTwice ||
                          std::find(expected.leftInEnglish.begin(), expected.leftInEnglish.end(), language) !=
                              expected.leftInEnglish.end();
     if (english) {
@@ -103,12 +113,13 @@ inline void ExpectLanguages(const Table& expected) {
   }
 }
 
-/// Every table of the family, as its texts fix it, with no error logged on the way.
-inline void ExpectFamily(const std::vector<Table>& family) {
+/// Every table of the family, as its texts fix it, with no error logged on the way. The tables are written as the
+/// family is unless they say otherwise.
+inline void ExpectFamily(Written family, const std::vector<Table>& tables) {
   Pilot pilot;
-  for (const Table& expected : family) {
+  for (const Table& expected : tables) {
     ExpectShape(expected);
-    ExpectLanguages(expected);
+    ExpectLanguages(expected, expected.written.value_or(family));
     const GenericStorage& table = GenericStorage::Named(expected.name);
     for (const Text& text : expected.texts) {
       const GenericStorage::Files& files = table.GetTextStorage(text.language);
@@ -121,5 +132,9 @@ inline void ExpectFamily(const std::vector<Table>& family) {
   }
   EXPECT_TRUE(log::TakeErrors().empty());
 }
+
+/// Stage tables are written in English and River Plate Spanish, level tables in the nine languages.
+inline void ExpectStageTables(const std::vector<Table>& tables) { ExpectFamily(Written::InTwo, tables); }
+inline void ExpectLevelTables(const std::vector<Table>& tables) { ExpectFamily(Written::InNine, tables); }
 
 }  // namespace vorby::table_family

@@ -5,14 +5,13 @@
 namespace vorby::radazoz {
 namespace {
 
+using table_family::EvenFiles;
 using table_family::Written;
 
 TEST(RadazozTextTables, EveryStageTableHoldsItsFilesInEnglishAndRiverPlateSpanish) {
-  const Written two = Written::InTwo, english = Written::InEnglishTwice;
-  table_family::ExpectFamily({
+  table_family::ExpectStageTables({
       {"RadazozCannonMathematicsStage1",
-       {{0, 15}, {2, 47}, {4, 1}, {6, 3}, {8, 37}},
-       two,
+       EvenFiles({15, 47, 1, 3, 37}),
        {{kEnglish, 0, 3, "Mathematics Cannon"},
         {kRiverPlate, 0, 3, "Cañón Matemático"},
         {kEnglish, 4, 0, ""},
@@ -27,16 +26,14 @@ TEST(RadazozTextTables, EveryStageTableHoldsItsFilesInEnglishAndRiverPlateSpanis
         {kEnglish, 2, 41, "thr"},
         {kRiverPlate, 2, 41, "tr"}}},
       {"RadazozColumnFishingStage1",
-       {{0, 10}, {2, 9}, {4, 17}, {6, 20}, {8, 20}, {10, 25}},
-       two,
+       EvenFiles({10, 9, 17, 20, 20, 25}),
        {{kEnglish, 0, 3, "Columnar addition and subtraction"},
         {kRiverPlate, 4, 10, "Bor"},
         {kEnglish, 6, 19, "Del"},
         {kRiverPlate, 8, 19, "Bor"},
         {kEnglish, 2, 8, ""}}},
       {"RadazozEstimationDivingStage1",
-       {{0, 10}, {2, 23}, {4, 20}, {6, 40}, {8, 21}},
-       two,
+       EvenFiles({10, 23, 20, 40, 21}),
        {{kEnglish, 6, 0, "375"},
         {kEnglish, 6, 19, "343"},
         {kEnglish, 6, 21, "Basic Estimation:"},
@@ -45,16 +42,15 @@ TEST(RadazozTextTables, EveryStageTableHoldsItsFilesInEnglishAndRiverPlateSpanis
         {kRiverPlate, 4, 19, "Bor"}}},
       // Three stage tables hold the English again in their Spanish slot, as their levels' tables do.
       {"RadazozLootSweeperStage1",
-       {{0, 10}, {2, 5}, {4, 19}, {6, 1}, {8, 3}},
-       english,
+       EvenFiles({10, 5, 19, 1, 3}),
        {{kEnglish, 0, 3, "Two step problem solving"},
         {kEnglish, 4, 0, "Column addition part 1"},
         {kEnglish, 4, 18, ""},
         {kEnglish, 8, 1, "Dig"},
-        {kEnglish, 8, 2, ""}}},
+        {kEnglish, 8, 2, ""}},
+       Written::InEnglishTwice},
       {"RadazozLostAtSeaStage1",
-       {{0, 10}, {2, 1}, {4, 17}, {6, 20}, {8, 20}, {10, 12}, {12, 17}},
-       two,
+       EvenFiles({10, 1, 17, 20, 20, 12, 17}),
        {{kEnglish, 4, 10, "Submit"},
         {kEnglish, 4, 11, "Island A + Island B - Island C"},
         {kEnglish, 10, 0, ""},
@@ -64,31 +60,29 @@ TEST(RadazozTextTables, EveryStageTableHoldsItsFilesInEnglishAndRiverPlateSpanis
         {kEnglish, 8, 19, "Del"},
         {kRiverPlate, 6, 19, "Bor"}}},
       {"RadazozPeckishPirateStage1",
-       {{0, 10}, {2, 3}, {4, 4}, {6, 1}, {8, 4}},
-       english,
+       EvenFiles({10, 3, 4, 1, 4}),
        {{kEnglish, 2, 1, "How much is 354 + 436?"},
         {kEnglish, 4, 0, "Rounding method"},
         {kEnglish, 8, 0, "How much is num1 + num2?"},
-        {kEnglish, 8, 3, ""}}},
+        {kEnglish, 8, 3, ""}},
+       Written::InEnglishTwice},
       {"RadazozStolenSchematicsStage1",
-       {{0, 10}, {2, 1}, {4, 4}, {6, 20}, {8, 9}},
-       english,
+       EvenFiles({10, 1, 4, 20, 9}),
        {{kEnglish, 8, 0, "Inverse the calculation"},
         {kEnglish, 8, 2, "Triple cannons!"},
         {kEnglish, 8, 7, "More torpedoes!"},
         {kEnglish, 8, 8, ""},
-        {kEnglish, 6, 19, "Del"}}},
+        {kEnglish, 6, 19, "Del"}},
+       Written::InEnglishTwice},
   });
 }
 
 TEST(RadazozTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
-  const Written nine = Written::InNine;
   // Where a game shows more than its level's texts, its own rows follow them: "101 + 7". Where a language is listed
   // after a table's texts, the level's texts leave that language in English.
-  table_family::ExpectFamily({
+  table_family::ExpectLevelTables({
       {"Radazoz/CannonMathematics",
        {{0, 101}},
-       nine,
        {{kEnglish, 0, 0, "Mission 2:"},
         {kEnglish, 0, 14, ""},
         {kEnglish, 0, 64, ""},
@@ -106,7 +100,6 @@ TEST(RadazozTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
       // The first file holds the level's rows in their order; the second, the words of the game's later stages.
       {"Radazoz/LostAtSea",
        {{0, 97}, {1, 15}},
-       nine,
        {{kEnglish, 0, 9, ""},
         {kEnglish, 0, 21, "Submit"},
         {kEnglish, 0, 28, "1"},
@@ -118,11 +111,19 @@ TEST(RadazozTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
         {kEnglish, 1, 7, "Clear"},
         {kEnglish, 1, 10, "Island"},
         {kPortugueseBrazil, 0, 4, "Radazoz"}}},
-      {"Radazoz/ColumnFishing", {{0, 101 + 7}}, nine, {{kEnglish, 0, 3, "Columnar addition and subtraction"}}},
-      {"Radazoz/EstimationDiving", {{0, 114 + 6}}, nine, {{kEnglish, 0, 75, "Basic Estimation:"}}},
-      {"Radazoz/LootSweeper", {{0, 37 + 8}}, nine, {{kEnglish, 0, 36, "Dig"}}, {kRiverPlate}},
-      {"Radazoz/PeckishPirate", {{0, 21 + 2}}, nine, {{kEnglish, 0, 18, "How much is num1 + num2?"}}, {kRiverPlate}},
-      {"Radazoz/StolenSchematics", {{0, 33 + 71}}, nine, {{kEnglish, 0, 32, "More torpedoes!"}}, {kRiverPlate}},
+      {"Radazoz/ColumnFishing", {{0, 101 + 7}}, {{kEnglish, 0, 3, "Columnar addition and subtraction"}}},
+      {"Radazoz/EstimationDiving", {{0, 114 + 6}}, {{kEnglish, 0, 75, "Basic Estimation:"}}},
+      {"Radazoz/LootSweeper", {{0, 37 + 8}}, {{kEnglish, 0, 36, "Dig"}}, Written::InNine, {kRiverPlate}},
+      {"Radazoz/PeckishPirate",
+       {{0, 21 + 2}},
+       {{kEnglish, 0, 18, "How much is num1 + num2?"}},
+       Written::InNine,
+       {kRiverPlate}},
+      {"Radazoz/StolenSchematics",
+       {{0, 33 + 71}},
+       {{kEnglish, 0, 32, "More torpedoes!"}},
+       Written::InNine,
+       {kRiverPlate}},
   });
 }
 

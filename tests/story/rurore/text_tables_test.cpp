@@ -8,6 +8,8 @@
 namespace vorby::rurore {
 namespace {
 
+using table_family::EvenFiles;
+
 const GenericStorage::Files& Table(const std::string& name, int language) {
   return GenericStorage::Named(name).GetTextStorage(language);
 }
@@ -39,28 +41,29 @@ TEST(RuroreTexts, TheRiverPlateAndVietnameseTempleTextsMatchTheEnglish) {
 }
 
 TEST(RuroreTexts, EveryTableHoldsItsFilesInItsLanguages) {
-  const table_family::Written nine = table_family::Written::InNine, two = table_family::Written::InTwo;
-  table_family::ExpectFamily({
-      {"Rurore/CountingAnimals", {{0, 45}}, nine, {}},
-      {"Rurore/FilteringGraphs", {{0, 73}}, nine, {}},
-      {"Rurore/SearchingTheTemple", {{0, 43}}, nine, {}},
-      {"Rurore/TempleOfMirrors", {{0, 53}}, nine, {}},
-      {"RuroreCountingAnimalsStage1", {{0, 20}, {2, 22}, {4, 1}, {6, 1}, {8, 2}}, two, {}},
-      {"RuroreFilteringGraphsStage1", {{0, 21}, {2, 22}, {4, 1}, {6, 17}, {8, 13}}, two, {}},
-      {"RuroreSearchingTheTempleStage1", {{0, 17}, {2, 22}, {4, 1}, {6, 1}, {8, 4}}, two, {}},
-      {"RuroreTempleOfMirrorsStage1", {{0, 11}, {2, 8}, {4, 20}, {6, 10}, {8, 5}}, two, {}},
+  table_family::ExpectLevelTables({
+      {"Rurore/CountingAnimals", {{0, 45}}},
+      {"Rurore/FilteringGraphs", {{0, 73}}},
+      {"Rurore/SearchingTheTemple", {{0, 43}}},
+      {"Rurore/TempleOfMirrors", {{0, 53}}},
+  });
+  table_family::ExpectStageTables({
+      {"RuroreCountingAnimalsStage1", EvenFiles({20, 22, 1, 1, 2})},
+      {"RuroreFilteringGraphsStage1", EvenFiles({21, 22, 1, 17, 13})},
+      {"RuroreSearchingTheTempleStage1", EvenFiles({17, 22, 1, 1, 4})},
+      {"RuroreTempleOfMirrorsStage1", EvenFiles({11, 8, 20, 10, 5})},
   });
 }
 
 TEST(MultiplayerTexts, TheAsteroidDuelsTablesHoldTheirFilesInTheirLanguages) {
-  table_family::ExpectFamily({
+  table_family::ExpectLevelTables({
       {"Multiplayer/AsteroidVs",
        {{0, 55}},
-       table_family::Written::InNine,
        {{kEnglish, 0, 3, "Recognising equivalent fractions"}, {kEnglish, 0, 4, "Vodovadi"}}},
+  });
+  table_family::ExpectStageTables({
       {"MultiplayerAsteroidVsStage1",
-       {{0, 17}, {2, 23}, {4, 1}, {6, 2}, {8, 12}},
-       table_family::Written::InTwo,
+       EvenFiles({17, 23, 1, 2, 12}),
        {{kEnglish, 0, 3, "Recognising equivalent fractions"}, {kEnglish, 0, 0, ""}}},
   });
 }

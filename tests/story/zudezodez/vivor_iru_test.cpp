@@ -15,6 +15,7 @@
 #include "story/common/word_heard.h"
 #include "story/zudezodez/vivor_iru/controller.h"
 #include "story/zudezodez/vivor_iru/pens.h"
+#include "story/zudezodez/vivor_iru/villa.h"
 #include "texts/language.h"
 #include "texts/number_words.h"
 #include "texts/text_reader.h"
@@ -522,6 +523,34 @@ TEST(VivorIru, MeatThatALionHasEatenNoLongerEmptiesItsCellUnderIt) {
   ASSERT_EQ(CellOf(pilot, lion), meat);
   DropTool(pilot, "BuildTile", meat);
   EXPECT_FALSE(ShowsWall(meat)) << "a wall was built on the lion";
+}
+
+}  // namespace
+}  // namespace vorby::zudezodez::vivor_iru
+
+namespace vorby::zudezodez::vivor_iru {
+namespace {
+
+TEST(VivorIru, TheVillaQuestionReadsAsASentenceInEveryLanguage) {
+  const TextReader table("Zudezodez/Lions");
+  // French sets its colon apart; no other language does. Turkish keeps the colon in a row of its own, and Russian
+  // and Arabic hold a dash where they need no word.
+  for (const auto& [language, shown] :
+       std::vector<std::pair<int, std::string>>{{kEnglish, "The Area of this Roman Villa is:"},
+                                                {kRiverPlate, "El Área de esta Villa Romana es:"},
+                                                {kTurkish, "Bu Romen villasının alanı şudur:"},
+                                                {kArabic, "مساحة هذه الفيلا الرومانية هي:"},
+                                                {kFrench, "La Superficie de cette Villa Romaine est :"},
+                                                {kRussian, "Площадь этой Римской Виллы равна:"},
+                                                {kVietnamese, "Diện tích của căn Biệt thự của người La Mã là:"},
+                                                {kPortugueseBrazil, "A Área desta Vila Romana é:"}}) {
+    TextReader::ChangeLanguage(language);
+    std::vector<std::string> words;
+    for (int row = 234; row < 240; ++row) words.push_back(table.GetText(0, row));
+    EXPECT_EQ(VillaCaption(words), shown) << language;
+  }
+  TextReader::ChangeLanguage(kEnglish);
+  EXPECT_EQ(VillaCaption({"a", "", "-", "b", ":", "?"}), "a b:?");
 }
 
 }  // namespace

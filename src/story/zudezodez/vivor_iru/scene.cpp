@@ -53,7 +53,7 @@ enum Text {
   kVillaGoal = 242,
   kBuildPlan = 243,
 };
-/// "The", "Area", "of this", "Roman", "Villa", "is :".
+/// "The", "Area", "of this", "Roman", "Villa", "is:".
 constexpr int kVillaWordCount = 6;
 
 /// The villa stage: villas of 4 to 10 rooms, plans of 3 to 10 squares, and lions that step every 2 seconds or so at
@@ -426,7 +426,7 @@ void BuildVilla(Scene& scene) {
   kit::Card(villaPanel, {kPanelX, 8, 0.4f}, {10.2f, 14.6f});
   std::vector<std::string> question;
   for (int word = kVillaWords; word < kVillaWords + kVillaWordCount; ++word) question.push_back(SceneText(0, word));
-  AddLabel(villaPanel, Join(question, " "), {kPanelX, 13.8f, 0},
+  AddLabel(villaPanel, VillaCaption(question), {kPanelX, 13.8f, 0},
            {.size = 6.5f, .box = {9.4f, 2.2f}, .name = "Question"});
   const Typed typed = Typing(villaPanel, [villa] { villa->AnswerArea(); });
   villa->display = typed.display;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/animation/tween.h"
@@ -193,6 +194,17 @@ Routine LionManager::LionAI(int i) {
     }
     co_await Seconds(lionSpeed + Random().Real(0, lionSpeed));
   }
+}
+
+std::string VillaCaption(const std::vector<std::string>& words) {
+  std::string caption;
+  for (const std::string& word : words) {
+    if (word.empty() || word == "-") continue;
+    const bool punctuation = std::ranges::none_of(word, [](unsigned char c) { return std::isalnum(c) || c >= 0x80; });
+    if (!caption.empty() && !punctuation) caption += ' ';
+    caption += word;
+  }
+  return caption;
 }
 
 }  // namespace vorby::zudezodez::vivor_iru

@@ -3,6 +3,7 @@
 // while lions wander across its free squares. A right plan brings a new villa.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/render/shapes.h"
@@ -15,6 +16,10 @@ namespace vorby::zudezodez::vivor_iru {
 
 /// Whether the level is being played: started, and not paused or over.
 bool Playing();
+
+/// The villa panel's question from its words in the table's order. A language that needs no word at a place holds ""
+/// or "-" there, and a word that is only punctuation (Turkish keeps its colon apart) goes against the word before it.
+std::string VillaCaption(const std::vector<std::string>& words);
 
 class LionManager;
 class MapGenerator_Lions;
