@@ -4,6 +4,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
@@ -25,6 +26,8 @@ constexpr float kAcidSeconds = 0.25f, kBlastSeconds = 1;
 /// A press nearer the robot than this does not move it.
 constexpr float kDeadZone = 2;
 constexpr float kCameraRate = 5;
+/// Half a block's card, whose sum is seen only when all of it is.
+constexpr Vec2 kCardReach{1.9f, 0.9f};
 /// Behind all that lies on the floor.
 constexpr float kSurfaceDepth = 5;
 
@@ -90,9 +93,31 @@ void LevelEightSettings_Vodovadi::CreateMap() {
 void LevelEightSettings_Vodovadi::FollowWithCamera(float share) {
   const Ref<Camera> camera = MainCamera();
   const Vec3 at = camera->position(), robotAt = robot->position();
-  const Vec2 wanted{std::clamp(robotAt.x + cameraOffset.x, camLimits.min.x, camLimits.max.x),
-                    std::clamp(robotAt.y + cameraOffset.y, camLimits.min.y, camLimits.max.y)};
+  // The window on the stage, then how far the camera's middle may go for it to stay on the floor.
+  const Rect window{Screen().min, clearOfHud + (SafeScreen().max - kStage.max)};
+  const auto limit = [](float wanted, float low, float high) {
+    return low <= high ? std::clamp(wanted, low, high) : (low + high) / 2;
+  };
+  const Vec2 wanted{limit(robotAt.x + cameraOffset.x, floorArea.min.x - window.min.x + kStageCentre.x,
+                          floorArea.max.x - window.max.x + kStageCentre.x),
+                    limit(robotAt.y + cameraOffset.y, floorArea.min.y - window.min.y + kStageCentre.y,
+                          floorArea.max.y - window.max.y + kStageCentre.y)};
   camera->SetPosition({at.x + (wanted.x - at.x) * share, at.y + (wanted.y - at.y) * share, at.z});
+  const Vec2 shift = camera->position().xy() - kStageCentre;
+  for (const Ref<Node>& seen : windowed) {
+    const Vec2 from = seen->position().xy();
+    seen->SetClip(Rect{window.min + shift - from, window.max + shift - from});
+  }
+  // A sum half in sight could be misread ("1/3 × 2" for "1/3 × 21"), so it shows only when its card is wholly in.
+  const Rect inWorld{window.min + shift, window.max + shift};
+  for (const auto& row : mapGO_) {
+    for (const Ref<Object>& block : row) {
+      const Ref<Object> card = block ? block->FindChild("Card") : Ref<Object>();
+      if (!card) continue;
+      const Vec2 middle = card->position().xy();
+      card->SetActive(inWorld.Contains(middle - kCardReach) && inWorld.Contains(middle + kCardReach));
+    }
+  }
   // The part of the floor that takes presses stays in sight.
   surface->SetPosition({camera->position().x - kStageCentre.x, camera->position().y - kStageCentre.y, kSurfaceDepth});
 }

@@ -45,9 +45,14 @@ class LevelEightSettings_Vodovadi : public GenericSettings {
   /// How many upgrades of each kind the robot has, shown beside their pictures.
   Ref<Label> speedDisp, radDisp, gemsDisp;
   Ref<story::TouchSurface> surface;
-  /// Where the camera's middle may go, so that it never shows far past the store's edge, and where it looks from the
-  /// robot: a little above, since the top bar covers the top of the screen.
-  Rect camLimits;
+  /// The store's floor, rim and all, in the world: the camera never shows past it.
+  Rect floorArea;
+  /// On the stage, the top right corner of what the bar and the bomb buttons leave free; it follows the screen's top
+  /// and right edges. The store shows only there, so nothing of it runs under a pill or a button.
+  Vec2 clearOfHud{32, 18};
+  /// What is seen through that window: the floor and all that stands on it.
+  std::vector<Ref<Node>> windowed;
+  /// Where the camera looks from the robot: a little above, since the top bar covers the top of the screen.
   Vec2 cameraOffset{0, 1};
   Ref<GennericTutorial> tutorial;
 

@@ -49,6 +49,8 @@ constexpr Colour kFloorTile = Hex(0x3E4A6B), kSeam = Hex(0x33405E), kAcidGreen =
 /// One for each bomb value, 6 to 9, light enough for ink digits.
 constexpr std::array<Colour, 4> kBombColours{Hex(0xFFD23F), Hex(0x7FD8FF), Hex(0xFF9EC4), Hex(0xB8F08A)};
 constexpr float kButtonsX = 29.6f;
+/// Just under the top bar's pills.
+constexpr float kBarBottom = 15.8f;
 constexpr Vec2 kButtonSize{3.6f, 2.5f};
 /// How much of the right of the screen the bomb buttons' column covers.
 constexpr float kBombColumnWidth = kButtonSize.x + 0.8f;
@@ -148,7 +150,7 @@ Ref<kit::Character> Robot(Scene& scene, Ref<LevelEightSettings_Vodovadi> game) {
 }
 
 /// The store's floor, a tile a cell, and a rim round the outside walls.
-void Floor(Scene& scene) {
+Ref<Object> Floor(Scene& scene) {
   const auto floor = NewObject(scene, "Floor");
   floor->SetLayer(Layer::Backdrop);
   const float side = kCell * kSize;
@@ -161,6 +163,7 @@ void Floor(Scene& scene) {
       AddPanel(floor, {kCell * x, kCell * y}, {kCell - 0.2f, kCell - 0.2f}, tile, 0.3f);
     }
   }
+  return floor;
 }
 
 /// Stars and the planet, which stay on the stage while the camera goes round the store.
@@ -245,9 +248,13 @@ void Build(Scene& scene) {
   const auto game = kit::Minigame<LevelEightSettings_Vodovadi>(scene, Options());
   game->Add<GenericTimeToScore>();
   Space(scene);
-  Floor(scene);
+  const Ref<Object> floor = Floor(scene);
 
   game->storeRoot = NewObject(scene, "Store");
+  const float side = kCell * kSize + 1.2f;
+  game->floorArea = Rect::Around({side / 2 - 0.6f - kCell / 2, side / 2 - 0.6f - kCell / 2}, {side, side});
+  game->clearOfHud = {kButtonsX - kBombColumnWidth / 2 - 0.2f, kBarBottom};
+  game->windowed = {floor, game->storeRoot};
   game->distanceBetween = kCell;
   game->wall = Wall(scene);
   game->crate = Block(scene, "Crate", "stock/package");
@@ -263,10 +270,8 @@ void Build(Scene& scene) {
   game->exploColors = kBombColours;
   game->driver = Robot(scene, game);
   game->startCell = {1, 1};
-  // The camera keeps the robot in the middle of what the bomb buttons leave, and can go far enough right for the
-  // store's far wall to come clear of them.
+  // The camera keeps the robot in the middle of what the bomb buttons leave.
   game->cameraOffset = {kBombColumnWidth / 2, 1};
-  game->camLimits = {{14, 5}, {28 + kBombColumnWidth * 0.7f, 33}};
 
   game->surface = NewObject(scene, "Clickable")->Add<story::TouchSurface>();
   game->controls.push_back(game->surface);

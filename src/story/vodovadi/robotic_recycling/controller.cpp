@@ -27,7 +27,10 @@ namespace {
 constexpr float kPi = 3.14159265f, kCooldown = 0.5f, kSpawnRest = 0.5f, kGemGrowSeconds = 0.7f, kGemSize = 2,
                 kGemSpeed = 3;
 constexpr Rect kField{{0, 0}, {32, 16}};
-constexpr float kWrapLow = -4, kWrapRight = 36, kWrapTop = 22;
+constexpr float kWrapLow = -4, kWrapRight = 36;
+// Rocks drift between the keys along the bottom and the bar along the top, so none passes under a pill or a key; a
+// rock's picture reaches a little past its round body.
+constexpr float kFloor = 2.9f, kCeiling = 15.8f, kPictureReach = 1.1f;
 
 Vec3 Along(float degrees) { return {std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180), 0}; }
 float Apart(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -144,8 +147,11 @@ void LevelSixSettings_Vodovadi::MoveMeteors(float step) {
     Vec3 at = rock->position() + Along(rock->heading) * (rock->speed * step);
     if (at.x > kWrapRight) at.x = kWrapLow;
     if (at.x < kWrapLow) at.x = kWrapRight;
-    if (at.y > kWrapTop) at.y = kWrapLow;
-    if (at.y < kWrapLow) at.y = kWrapTop;
+    const float reach = rock->radius * kPictureReach;
+    if ((at.y > kCeiling - reach && Along(rock->heading).y > 0) ||
+        (at.y < kFloor + reach && Along(rock->heading).y < 0)) {
+      rock->heading = -rock->heading;  // bounces off the field's top or bottom
+    }
     rock->SetPosition(at);
     if (Apart(at, shipAt) < rock->radius + shipRadius) {
       TakeDamage(kRamDamage);

@@ -210,14 +210,10 @@ void Build(Scene& scene, bool listening) {
   game->gem = Gem();
   game->blast = Blast();
   std::copy(std::begin(kBeamColours), std::end(kBeamColours), game->beamColours.begin());
-  // Round the field, just off it, each facing inwards.
-  for (const float y : {3.f, 8.f, 13.f}) {
+  // Either side of the field, just off it, each facing inwards: the bar and the keys close its top and bottom.
+  for (const float y : {5.f, 7.5f, 10.f, 12.5f}) {
     game->spawns.push_back({{-3, y, 0}, 0});
     game->spawns.push_back({{35, y, 0}, 180});
-  }
-  for (const float x : {6.f, 16.f, 26.f}) {
-    game->spawns.push_back({{x, 20, 0}, -90});
-    game->spawns.push_back({{x, -3, 0}, 90});
   }
   Ship(scene, game);
   Controls(scene, game);
