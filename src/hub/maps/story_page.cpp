@@ -19,7 +19,8 @@
 namespace vorby::maps {
 namespace {
 
-constexpr Vec2 kModeTileSize{7, 7.4};
+/// Four of them fit in a row, below the heading.
+constexpr Vec2 kModeTileSize{6.6, 7.4};
 constexpr Rect kTileArea{{2, 5}, {30, 14}};
 
 /// Shows one screen of the story page at a time, starting from the choice of modes whenever the page is opened.
@@ -127,6 +128,8 @@ Ref<Object> MorphologyScreen(Ref<Node> screens) {
   return screen;
 }
 
+constexpr char kForestScene[] = "Heim/EnchantedForest";
+
 std::vector<Mode> BuildModes(Ref<Node> screens, const StoryOptions& options, Ref<Node> backButton) {
   std::vector<Mode> modes;
   const auto offer = [&](menu::Tile tile, Ref<Object> screen) {
@@ -138,6 +141,10 @@ std::vector<Mode> BuildModes(Ref<Node> screens, const StoryOptions& options, Ref
   if (options.kind == MapKind::Spelling) {
     offer({"Spelling", "stock/input-latin-letters", kit::kCalm}, CardScreen(screens, options.kind));
     offer({"Morphology", "stock/puzzle-piece", kit::kAttention}, MorphologyScreen(screens));
+    // Heim's forest walk, in a build that has it.
+    if (SceneExists(kForestScene)) {
+      modes.push_back({.tile = {"Enchanted Forest", "stock/evergreen-tree", kit::kGo}, .scene = kForestScene});
+    }
   }
   if (SceneExists(options.easyGame)) {
     modes.push_back({.tile = {"Easy Game", "stock/joystick", kit::kGo}, .scene = options.easyGame});

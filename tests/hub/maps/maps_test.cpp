@@ -126,6 +126,19 @@ TEST(CardMaps, TwoGemsOpenTheNextCardWhoseGameIsGivenItsTopic) {
   EXPECT_EQ(ZavadSave::save->worksheetTopics[0].topic_key, topics[1].key);
 }
 
+TEST(CardMaps, TheSpellingMapLeadsIntoTheEnchantedForestAndBackOutOfIt) {
+  Pilot pilot;
+  OpenMenu(pilot, kSpellingApp, 1);
+  Go(pilot, "Story Mode");
+  pilot.Tap("Enchanted Forest");
+  pilot.WaitForScene("Heim/EnchantedForest");
+  EXPECT_TRUE(pilot.Sees("Tap an arrow to choose a path"));
+  pilot.Tap("Play");
+  pilot.Tap("GoRight");
+  EXPECT_FALSE(pilot.CanTap("GoLeft"));
+  pilot.WaitForScene(menu::kMenu);
+}
+
 TEST(CardMaps, TheSpellingMapOffersItsCardsMorphologyAndTheEasyGame) {
   Pilot pilot;
   menu::UseCatalogue("apps", fmt::format("spelling\tspelling\t{}\n", kGemGenerator));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "framework/kit/minigame.h"
 #include "pilot/pilot.h"
 #include "story/heim/common/enchanted_forest.h"
 #include "story/heim/common/grammar_settings.h"
@@ -25,15 +24,16 @@ TEST(HeimScenery, AnInfoScreenShowsOneTabAndRevealsThemByStages) {
   EXPECT_FALSE(pilot.CanTap("Adjective"));
 }
 
-TEST(HeimScenery, TheForestWalkStartsOnlyOnce) {
-  Pilot pilot;
-  Scene scene("Levels/Heim/Forest", NewObject({}, "Forest"));
-  const auto forest = kit::Minigame<EnchantedForestSettings>(scene, {.title = "Forest"});
-  forest->vorby = kit::Vorby(scene, kStageCentre, 3);
+TEST(HeimScenery, TheForestWalkGoesTheWayTappedAndStartsOnlyOnce) {
+  Pilot pilot(kForestScene);
   pilot.Tap("Play");
-  for (const char* side : {"left", "right"}) forest->Send("Move", std::vector<std::string>{side});
+  const auto forest = FindFirst<EnchantedForestSettings>();
+  const float start = forest->vorby->position().x;
+  pilot.Tap("GoLeft");
+  EXPECT_FALSE(pilot.CanTap("GoRight"));
+  forest->Send("Move", std::vector<std::string>{"right"});
   pilot.Wait(1);
-  EXPECT_LT(forest->vorby->position().x, kStageCentre.x);
+  EXPECT_LT(forest->vorby->position().x, start - 1);
 }
 
 }  // namespace

@@ -129,6 +129,33 @@ TEST(ComparisonScrapyard, AWrongBonusAnswerCostsTwiceAndLeavesTheLinesOtherBoxes
   EXPECT_EQ(moved, 1);
 }
 
+TEST(ComparisonScrapyard, ThePadlockHoldsTheBoxesWhereTheyStandAndTheHandLetsThemMoveAgain) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  // The first box, once it has landed on the bottom row.
+  pilot.WaitUntil([&] {
+    const auto yard = SeenYard(pilot);
+    return yard.size() == 1 && yard.begin()->first.second == 0;
+  });
+  pilot.Wait(0.5f);
+  const int column = SeenYard(pilot).begin()->first.first;
+  const SeenBox box = SeenYard(pilot).begin()->second;
+  const int step = column < kColumns - 1 ? 1 : -1;
+  const auto dragAndLook = [&] {
+    pilot.Drag(box.at, box.at + Vec2{kCell * 1.4f * static_cast<float>(step), 0}, 0.25f);
+    pilot.Wait(0.5f);
+    const auto yard = SeenYard(pilot);
+    const auto stays = yard.find({column, 0});
+    return stays != yard.end() && stays->second.hundredths == box.hundredths;
+  };
+  pilot.Tap("HoldBoxes");
+  EXPECT_FALSE(pilot.CanTap("HoldBoxes"));
+  EXPECT_TRUE(dragAndLook()) << "a held box moved";
+  pilot.Tap("FreeBoxes");
+  EXPECT_TRUE(pilot.CanTap("HoldBoxes"));
+  EXPECT_FALSE(dragAndLook()) << "a freed box stayed";
+}
+
 Yard Boxes(std::initializer_list<std::tuple<int, int, BoxKind, int>> boxes) {
   Yard yard{};
   for (auto [column, row, kind, hundredths] : boxes) yard[column][row] = {true, kind, hundredths};

@@ -5,16 +5,22 @@
 
 namespace vorby::heim {
 
-/// The controller of a forest that asks no questions: a button sets Vorby off to one side, once.
+inline constexpr char kForestScene[] = "Heim/EnchantedForest";
+
+/// The controller of a forest that asks no questions: a button sets Vorby off to one side, once, and when Vorby has
+/// walked into the trees the pupil goes back to where they came from.
 class EnchantedForestSettings : public GenericSettings {
  public:
   Ref<kit::Character> vorby;
+  /// The buttons that choose the way; hidden once Vorby is walking.
+  Ref<Object> paths;
 
   void ListMessages(Messages& messages) const override;
 
  private:
   /// To the left when the button's first value is "left", else to the right.
   void Walk(const std::vector<std::string>& values);
+  Routine WalkAway(Vec3 to);
 
   bool isMoving_ = false;
 };

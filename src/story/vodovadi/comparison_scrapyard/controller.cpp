@@ -24,7 +24,7 @@ const Colour kCellColour = kit::kPaper.WithAlpha(0.35f);
 }  // namespace
 
 void WarehouseBox::OnPress() {
-  if (!player_ || !player_->playing() || !grabbable_ || moving_ || player_->removing()) return;
+  if (!player_ || !player_->playing() || !player_->boxesFree() || !grabbable_ || moving_ || player_->removing()) return;
   held_ = true;
   SetLocalScale(kHeldScale);
   PlayEffect("pick-up", 0.4f);
@@ -62,6 +62,13 @@ Routine WarehouseBox::Glide(Vec3 to, float seconds) {
 void WarehouseSettings::ListMessages(Messages& messages) const {
   GenericSettings::ListMessages(messages);
   messages.Add("InputAnswer", &WarehouseSettings::InputAnswer);
+  messages.Add("SetBoxes", &WarehouseSettings::SetBoxes);
+}
+
+void WarehouseSettings::SetBoxes(bool status) {
+  boxesFree_ = status;
+  if (holdBoxes) holdBoxes->SetActive(status);
+  if (freeBoxes) freeBoxes->SetActive(!status);
 }
 
 void WarehouseSettings::Start() {

@@ -77,11 +77,17 @@ class WarehouseSettings : public GenericSettings {
   Ref<GennericTutorial> tutorial;
   /// Cheers as he makes the dropper drop a bomb.
   Ref<kit::Character> vezizodav;
+  /// The padlock that holds every box where it stands, and the hand that lets them be moved again; one shows at a
+  /// time, and each tells the level its choice.
+  Ref<Object> holdBoxes, freeBoxes;
 
   void Start() override;
   void StartGame() override;
   void update() override;
   void InputAnswer(std::vector<std::string> args);
+  /// Whether the pupil may pick the boxes up; no box moves at the pupil's hand while they are held.
+  void SetBoxes(bool status);
+  bool boxesFree() const { return boxesFree_; }
 
   /// The cell under a point of the world, which may lie outside the yard.
   std::pair<int, int> CellAt(Vec3 point) const;
@@ -111,7 +117,7 @@ class WarehouseSettings : public GenericSettings {
   BoxKind next_ = BoxKind::Box;
   int spawnIndex_ = -1;
   float spawnTimer_ = 0;
-  bool changed_ = false, removing_ = false, questionShown_ = false, correct_ = false;
+  bool changed_ = false, removing_ = false, questionShown_ = false, correct_ = false, boxesFree_ = true;
   int num1_ = 0, num2_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "framework/kit/panels.h"
 #include "framework/minigame/tutorial.h"
 #include "story/common/help_pages.h"
+#include "story/common/scene_props.h"
 #include "story/vodovadi/common/scrapyard.h"
 #include "story/vodovadi/comparison_scrapyard/controller.h"
 #include "texts/text_reader.h"
@@ -64,6 +65,7 @@ constexpr float kYardWidth = kCell * kColumns, kYardHeight = kCell * kRows;
 constexpr float kRailHeight = 15.1f, kDropperHeight = 14.3f;
 constexpr Vec3 kGuidePlace{4.6f, 10.6f};
 constexpr Vec3 kHintPlace{16, 1.6f};
+constexpr Vec3 kHoldPlace{kFirstCell.x + kCell * 5 + 1.4f, 6.2f};
 /// Above the bottom rows, where most lines are made, so that the line stays in sight.
 constexpr Vec3 kQuestionPlace{kYardLeft + kYardWidth / 2, 11.2f};
 constexpr Colour kBoxColour = kRust, kBoxLip = Hex(0xA85A2E);
@@ -135,6 +137,21 @@ Ref<Panel> Guide(Scene& scene) {
   AddLabel(sign, story::Paragraph(kHighest), {2.3f, -1.75f}, {.size = 5.5f, .box = {3.6f, 1}});
   AddSprite(sign, "art/ui/next", {0, -1.75f}, 0.7f)->colour = kit::kInk;
   return sign;
+}
+
+/// A padlock beside the yard holds the boxes still, so that a finger can rest on the yard to read the numbers; the hand
+/// that takes its place lets them move again.
+void HoldButtons(Scene& scene, Ref<WarehouseSettings> game) {
+  const Ref<Object> place = NewObject(scene, "HoldButtons", kHoldPlace);
+  game->controls.push_back(place);
+  const auto button = [&](const char* name, const char* icon, bool status) {
+    const Ref<GenericMenus> made = kit::IconButton(place, {}, name, icon, kit::kCalm);
+    made->Add<props::ToggleBoxes>()->Status = status;
+    return made->object();
+  };
+  game->holdBoxes = button("HoldBoxes", "lock", false);
+  game->freeBoxes = button("FreeBoxes", "hand", true);
+  game->freeBoxes->SetActive(false);
 }
 
 void Question(Scene& scene, Ref<WarehouseSettings> game) {
@@ -295,6 +312,7 @@ void Build(Scene& scene) {
 
   Yard(scene, game);
   game->controls.push_back(Guide(scene));
+  HoldButtons(scene, game);
   Question(scene, game);
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
