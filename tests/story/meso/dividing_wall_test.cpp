@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "story/meso/action_games.h"
+#include "story/meso/dividing_wall/controller.h"
 #include "story/meso/dividing_wall/court.h"
 
 namespace vorby::meso::dividing_wall {
@@ -44,6 +45,19 @@ TEST(DividingWall, WritingEachQuotientEarnsThreeGems) {
     pilot.Wait(2);
   }
   EXPECT_GE(pilot.Score(), 800);
+}
+
+TEST(DividingWall, ThePadShowsEveryDigitInItsHollowUntilItsBrickFreesTheTile) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const std::vector<Ref<Label>>& hollows = FindFirst<BreakoutQuestion>()->hollowDigits;
+  ASSERT_EQ(hollows.size(), size_t{kDigits});
+  for (int digit = 0; digit < kDigits; ++digit) {
+    EXPECT_TRUE(hollows[digit]->active());
+    EXPECT_EQ(hollows[digit]->text, std::to_string(digit));
+  }
+  FreeDigits(pilot, "7");
+  EXPECT_FALSE(hollows[7]->active());
 }
 
 TEST(DividingWall, TheBallDoesNotStayBesideTheWallThatThePaddleIsHeldAgainst) {

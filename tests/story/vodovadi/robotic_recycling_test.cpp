@@ -157,7 +157,7 @@ TEST(RoboticRecycling, BeamingEveryAsteroidWithItsUnitFractionEarnsThreeGemsAndT
 
 TEST(RoboticRecycling, HearingEachAsteroidInTheListeningStageAndBeamingItEarnsThreeGemsToo) {
   Pilot pilot(kListening, {.pupil = school::kNewPupil.username});
-  EXPECT_TRUE(pilot.Sees("The asteroids do not show their fractions"));
+  EXPECT_TRUE(pilot.Sees("The asteroids hide their fractions"));
   ClearTheField(pilot);
   EXPECT_TRUE(pilot.Sees("No sound is working"));
   RecordProperty("score", pilot.Score());

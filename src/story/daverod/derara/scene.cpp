@@ -157,7 +157,7 @@ kit::MinigameOptions Options() {
           .title = "Derara Zuvuvadud",
           .goal =
               "Keep tapping to fly, and stay out of the green clouds. Work out the missing number in the ratio, "
-              "then fly into the bubble that shows it. Ten right bubbles beat the rotten egg!",
+              "then fly into the bubble that shows it. Ten right bubbles beat the rotten egg.",
           .howToPlay = {{"Tap anywhere to give Vorby a push upwards. The green clouds above and below him hurt.",
                          FlightBand},
                         {"Catch the bubble with the missing number to soak the egg. Dodge all the other bubbles.",

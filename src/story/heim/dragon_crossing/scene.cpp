@@ -192,7 +192,7 @@ void BuildSecondStage(Scene& scene) {
       scene, {.level = "Lvl_h_dragonrows",
               .title = "Twilight Dragons",
               .goal = "First tap the right answer at the bottom. Then walk under the dragon with a right answer "
-                      "and tap Jump. Each wins 10 points!",
+                      "and tap Jump. Each wins 10 points.",
               .howToPlay = {{"Tap the right answer before you jump, to win 10 points. A wrong tap loses 5, and sends "
                              "Vorby back to the shore.",
                              kit::PictureRow({"art/ui/right-mark", "+10", "art/ui/wrong-mark", "−5"})},

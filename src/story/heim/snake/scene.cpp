@@ -116,7 +116,7 @@ kit::MinigameOptions WordOptions() {
           .title = "Spelling Snake",
           .goal =
               "Listen to the word. Steer the snake with the arrows, and eat its letters in the right order. "
-              "Keep away from the edge and from your own tail!",
+              "Keep away from the edge and from your own tail.",
           .howToPlay = {{"Eat the apple with the next letter of the word. Each one makes the snake longer.",
                          EatingExample(kPurpleSkin, "ca_", "t")},
                         CrashingHelp(),
@@ -130,7 +130,7 @@ kit::MinigameOptions SumOptions() {
           .title = "Adder's Apples",
           .goal =
               "Work out the answer. Steer the snake with the arrows, and eat the apple with that number. "
-              "Keep away from the edge and from your own tail!",
+              "Keep away from the edge and from your own tail.",
           .howToPlay = {{"Eat the apple with the answer. The questions get harder as your score grows.",
                          EatingExample(kGreenSkin, "4 + 3 =", "7")},
                         CrashingHelp()},

@@ -82,7 +82,7 @@ kit::MinigameOptions Options() {
       .title = "Y to I",
       .goal =
           "Join the word and its suffix, and type the new word. Does the y change to an i? Every right word "
-          "forges an axe or a spear for you to throw!",
+          "forges an axe or a spear for you to throw.",
       .howToPlay = {{"Type the whole new word, then tap Submit. Tap the ear to hear it again. Three wrong words "
                      "end the game.",
                      kit::PictureRow({"cry + ed", "art/ui/next", "cried"})},

@@ -99,7 +99,7 @@ void BuildWords(Scene& scene) {
   BuildGame(scene,
             {.level = "Lvl_p1",
              .title = "Word Asteroids",
-             .goal = "Listen to the word. Hold the screen to fly your rocket. Bump or shoot the rock that matches!",
+             .goal = "Listen to the word. Hold the screen to fly your rocket. Bump or shoot the rock that matches.",
              .howToPlay = HowToFly(),
              .seconds = 360},
             {kit::kSpaceLight, "art/planets/phobia", {22, -3.4}});
@@ -110,7 +110,7 @@ void BuildNumbers(Scene& scene) {
       scene,
       {.level = "Lvl_p7",
        .title = "Fraction Asteroids",
-       .goal = "Work out the answer. Hold the screen to fly your rocket. Bump or shoot the rock with the answer on it!",
+       .goal = "Work out the answer. Hold the screen to fly your rocket. Bump or shoot the rock with the answer on it.",
        .howToPlay = HowToFly(),
        .theory = {{"To find a fraction of a number, divide by the bottom number. Then multiply by the top number.",
                    kit::PictureRow({"<frac=3/4> of 20", "art/ui/next", "20 ÷ 4 × 3 = 15"})},

@@ -83,7 +83,7 @@ void Gate(Scene& scene, Ref<FlappySettings> game) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_p2",
           .title = "Flappy Bat",
-          .goal = "Tap, tap, tap to flap your wings. When you reach the door, listen to the word and tap its card!",
+          .goal = "Tap, tap, tap to flap your wings. When you reach the door, listen to the word and tap its card.",
           .howToPlay = {{"Tap anywhere to flap. Fly past the spooky things: each bump loses 5 points.",
                          story::PictureRowOnBlue({"art/ui/hand", story::kSpiderPicture, kChandelier, kClock})},
                         {"The right card wins 50 points. The wrong card loses 25 points and one of your hearts.",

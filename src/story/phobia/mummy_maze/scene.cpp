@@ -59,7 +59,7 @@ kit::MinigameOptions Options() {
           .title = "Mummy Maze",
           .goal =
               "Listen to the word. Lead Vorby with your finger to pick up all its letters. "
-              "Then go to the door that matches!",
+              "Then go to the door that matches.",
           .howToPlay = {{"Pick up a key for every letter of the word. Then the right door opens, for 100 points.",
                          kit::PictureRow({kKey, "C A T", "art/ui/next", kDoor, "cat"})},
                         {"Gems win 10 points. If the mummy hugs you, you go back to the start, but you keep your keys.",

@@ -80,7 +80,7 @@ kit::MinigameOptions Options() {
           .title = "Torch Search",
           .goal =
               "Two cards are hiding in the dark. Move your torch with the stick. "
-              "Shine it on the card that matches the word, then tap it!",
+              "Shine it on the card that matches the word, then tap it.",
           .howToPlay =
               {{"A card turns yellow when your torch is on it. The right card wins 50 points; the wrong one loses 25.",
                 kit::PictureRow({kTorch, "cat", "art/ui/hand"})},

@@ -364,7 +364,7 @@ kit::MinigameOptions SecondOptions() {
   return {
       .level = "Lvl_t03_2",
       .title = story::StageTitle(story::Paragraph(kGameTitle), 2),
-      .goal = story::Paragraphs({kSwimHint, kNearestTenHint}),
+      .goal = story::Paragraph(kSwimHint) + " " + story::Paragraph(kNearestTenHint),
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "→", "stock/gem-stone"})},
                     {story::Paragraph(kSwimHint), kit::PictureRow({"art/ui/hand", "→", "art/characters/vorby"})},
                     {story::Paragraphs({kBubbleTip, kNumberTip}), kit::PictureRow({"347 + 25 = 372", "→", "≈ 370"})},

@@ -111,7 +111,7 @@ kit::MinigameOptions Options() {
       .title = "Decimal Showdown",
       .goal =
           "Hold your finger down to fly the rocket and catch the right answer in its beam. "
-          "Let go to shoot it back at Vezizodav's ship!",
+          "Let go to shoot it back at Vezizodav's ship.",
       .howToPlay = {{"Vezizodav's ship shows a sum and fires answers at Vorby's rocket. Hold your finger down to fly "
                      "the rocket: its beam catches the first answer it touches.",
                      kit::PictureRow({"art/ui/hand", "art/characters/ship-with-vorby", "0.45"})},
