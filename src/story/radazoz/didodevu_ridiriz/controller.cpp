@@ -94,7 +94,9 @@ void SSIris::Update() {
 
 void SSSettings::Start() {
   GenericSettings::Start();
-  obstacleSpawnTime_ = ObstacleGap(Random());
+  // The first rock comes soon, so that there is something to steer round from the start.
+  constexpr float kFirstRockAfter = 1;
+  obstacleSpawnTime_ = std::min(ObstacleGap(Random()), kFirstRockAfter);
   decorationSpawnTime_ = DecorationGap(Decor());
   gameEnded = answeringQuestion = questionAsked = false;
   question->SetActive(false);

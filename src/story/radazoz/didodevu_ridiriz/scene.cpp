@@ -249,6 +249,11 @@ void Build(Scene& scene) {
   const Ref<Object> water = NewObject(scene, "Steering", {16, 8, 5});
   AddBox(water, {60, 16});
   water->Add<SSTapArea>()->settings = game;
+  // Marks above and below the submarine's lane show that a finger held on the water steers it up or down.
+  for (const float y : {4.f, -4.f}) {
+    const Ref<Panel> mark = AddOval(water, {kSubX - 16, y, 0}, {1.7f, 1.7f}, kit::kCalm.WithAlpha(0.55f));
+    kit::Prop(mark->object(), y > 0 ? "art/ui/up" : "art/ui/down", {0, -0.55f}, 1.1f);
+  }
   game->distanceFromQuestion = kit::BoardCounter(scene, {4.4f, 14.2f, 0}, 5, "stock/door", "60", "Distance", kTimber);
   QuestionPanel(scene, game);
   game->controls = {water};

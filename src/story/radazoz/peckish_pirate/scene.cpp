@@ -130,7 +130,8 @@ void Build(Scene& scene, bool atYourLevel) {
   story::AddBlade<FFCut>(scene, garbage, game->controls);
 
   game->tutorial = kit::Tutorial(scene);
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, {{6, 0.1}, {26, 2.4}}, story::Paragraph(kCutting)),
+  // The hint lies under the question, above where the thrown fruit turn, clear of the crew on the deck.
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, {{6, 9.7}, {26, 12.1}}, story::Paragraph(kCutting)),
                             kit::PointingHand(game->tutorial, {13, 7}, Vec2{19, 8})});
   game->tutorial->AddStage({});
 }

@@ -232,6 +232,7 @@ void StolenSMiniEnemy::Update() {
   if (!settings->playing() || settings->pause) return;
   const Vec3 here = position();
   SetPosition(MoveTowards(here, endPoint, speed * DeltaTime()));
+  if (const Ref<Object> looks = object()->FindChild("Looks")) looks->SetActive(position().x > shore);
   Guns(false);
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,8 @@ class StolenSEnemyBoss : public EnemyShip {
 class StolenSMiniEnemy : public EnemyShip {
  public:
   Vec3 endPoint;
+  /// Left of this a ship is still in the harbour, behind its wall and the gauges on it, and is not seen.
+  float shore = -INFINITY;
   void Update() override;
 
  private:

@@ -178,6 +178,7 @@ Ref<Object> MiniShip(Ref<StolenSchematicSettings> game) {
   mini->shellDamage = 1;
   mini->shellScale = 0.4f;
   mini->shellSpeed = 7.5f;
+  mini->shore = kCoast + 0.3f;
   mini->fireLow = 2.9f;
   mini->fireHigh = 5.1f;
   AddBox(ship, {2.2f, 1.6f})->isTrigger = true;

@@ -103,6 +103,7 @@ void L2Settings::MoveNet(int place, bool lowered) {
   const Ref<Object> net = columns[place].net;
   net->SetPosition({columns[place].x, lowered ? (NetsMove ? NetRest : NetLowered) : NetRest + 0.9f, 0});
   net->SetActive(lowered || !NetsMove);
+  if (columns[place].tag) columns[place].tag->SetActive(lowered);
 }
 
 void L2Settings::SpawnFish() {
@@ -121,7 +122,8 @@ void L2Settings::SpawnFish() {
     fish->Text->text = numbers[i];
     fish->caught = false;
     fish->speed = Random().Real(fish->MinSpeed, fish->MaxSpeed) * (Random().Chance() ? 1.f : -1.f);
-    const float y = SeaFloor + 0.6f + (SwimTop - SeaFloor - 0.6f) * (static_cast<float>(order[i]) + 0.5f) / lanes;
+    // A lane each, far enough apart that two signs never lie on one another as their lobsters pass.
+    const float y = SeaFloor + 0.3f + (SwimTop - SeaFloor - 0.3f) * (static_cast<float>(order[i]) + 0.5f) / lanes;
     fish->SetParent({});
     fish->SetPosition({Random().Real(kLeftTurn + 1, kRightTurn - 1), y, 0});
     if (const Ref<GenericAnswerBoxes> box = fish->object()->Get<GenericAnswerBoxes>()) {

@@ -34,6 +34,7 @@ class FishAnswer : public Component {
 struct Column {
   Ref<Label> top, bottom, answer, sign;
   Ref<Object> net;  ///< hangs under the column; lowered while its place is solved
+  Ref<Object> tag;  ///< the net's own, seen while it is lowered, since a raised net lies behind the column's card
   float x = 0;
 };
 
@@ -69,7 +70,7 @@ class L2Settings : public GenericSettings {
   float lowerLimit = 2.5f, higherLimit = 29.5f;
   float NetRest = 8.6f, NetLowered = 5.2f;  ///< heights of a net's middle
   float SeaFloor = 2.3f;
-  float SwimTop = 7.6f;
+  float SwimTop = 7.9f;
   int ScoreModifiers[2] = {25, -25};
 
   void Start() override;

@@ -113,6 +113,7 @@ void Chest(Scene& scene, Ref<L2Settings> game) {
     AddPanel(card, {0, -0.75f}, {4, 0.12f}, kit::kInk);
     column.answer = AddLabel(card, "", {0.4f, -1.55f}, {.size = 12, .name = "Answer"});
     const char* places[] = {"1s", "10s", "100s"};
+    // The place's tag hangs on the chest's rim, clear of the card above it.
     kit::Card(scene, {column.x, kChestTop - 0.4f}, {2.2f, 0.9f}, kRope)->SetLayer(Layer::Hud);
     AddLabel(scene, places[place], {column.x, kChestTop - 0.4f, 0}, {.size = 7, .name = "Place"})
         ->object()
@@ -137,9 +138,12 @@ void Nets(Scene& scene, Ref<L2Settings> game) {
       drawing->Line({-1.2f, 0.9f}, {0, 1}, {kRope, 0.1f});
       drawing->Line({1.2f, 0.9f}, {0, 1}, {kRope, 0.1f});
     }
+    // A net's tag hangs above it; a cage, which rests just under the chest's tags, wears its own on its front.
+    const float tagY = game->NetsMove ? 0 : 1.6f;
     const char* places[] = {"1s", "10s", "100s"};
-    AddPanel(column.net, {0, 1.6f, -0.05f}, {1.6f, 0.75f}, kRope, 0.2f);
-    AddLabel(column.net, places[place], {0, 1.6f, -0.1f}, {.size = 6, .colour = kit::kInk, .name = "NetTag"});
+    column.tag = NewObject(column.net, "Tag", {0, tagY, 0});
+    AddPanel(column.tag, {0, 0, -0.05f}, {2.2f, 0.75f}, kRope, 0.2f);
+    AddLabel(column.tag, places[place], {0, 0, -0.1f}, {.size = 6, .colour = kit::kInk, .name = "NetTag"});
   }
 }
 
@@ -149,7 +153,7 @@ void Lobsters(Scene& scene, Ref<L2Settings> game) {
     const auto fish = lobster->Add<FishAnswer>();
     fish->picture = kit::Prop(lobster, "stock/lobster", {0, 0.35f}, 2.2f);
     fish->picture->SetAngle(90);
-    const Ref<Panel> board = AddPanel(lobster, {0, -0.55f, -0.05f}, {2.3f, 1.15f}, kit::kPaper, 0.3f);
+    const Ref<Panel> board = AddPanel(lobster, {0, -0.55f, -0.05f}, {2.3f, 0.95f}, kit::kPaper, 0.3f);
     board->lip = 0.08f;
     fish->Text = AddLabel(lobster, "", {0, -0.55f, -0.1f},
                           {.size = 8, .colour = kit::kInk, .box = {1.7f, 0.75f}, .name = "Sign"});

@@ -55,7 +55,7 @@ void Place(Scene& scene, bool farEnd) {
   if (!farEnd) kit::Prop(scene, "art/scenery/palm", {29.5f, kPenTop - 0.5f, 0}, 5, kit::Motion::Sway);
   Fence(scene, -6, 38, kPenTop - 1.2f, 1);
   kit::Prop(scene, kStump, {kStumpPlace.x, kStumpPlace.y - 1.2f, 0}, 2.3f)->SetOrder(6);
-  kit::Yunna(scene, {19.6f, kStumpPlace.y - 0.8f, 0}, 2.4f, {.facing = kit::Facing::Left})->SetOrder(6);
+  kit::Yunna(scene, {20.6f, kStumpPlace.y - 0.8f, 0}, 2.4f, {.facing = kit::Facing::Left})->SetOrder(6);
   if (farEnd) {
     kit::Prop(scene, "stock/hut", {29, 9.6f, 0}, 3.4f)->SetOrder(8);
     kit::Prop(scene, "stock/nest-with-eggs", {3.6f, 10.1f, 0}, 1.3f)->SetOrder(8);
@@ -138,7 +138,8 @@ void Build(Scene& scene, bool fromSheet) {
   game->dinos = NewObject(scene, "Dinos");
   game->babyDino = BabyTemplate(fromSheet);
 
-  const auto vorby = kit::Vorby(scene, {16, 3.5f, 0}, 2.6f);
+  // Vorby starts at the front of the pen, below where the babies wander, so that none of their numbers hides him.
+  const auto vorby = kit::Vorby(scene, {8, 1.2f, 0}, 2.6f);
   // Where his tongue will go: dots from his mouth, behind him.
   const Ref<Object> aim = NewObject(vorby, "Facing", {0, 1.3f, 0});
   const Ref<Drawing> dots = AddDrawing(aim);
@@ -180,7 +181,9 @@ void Build(Scene& scene, bool fromSheet) {
   game->controls.push_back(tongue->fireButton->object());
 
   game->tutorial = kit::Tutorial(scene);
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, {{3, 11.8f}, {29, 13}}, story::Paragraph(kGrabHelp))});
+  // The hint lies in the pen's far left corner, between the request and the babies, clear of the stump and Yunna.
+  game->tutorial->AddStage(
+      {story::FittedHint(game->tutorial, {{0.4f, 10.4f}, {15.1f, 13.15f}}, story::Paragraph(kGrabHelp))});
 }
 
 const SceneEntry kStage1("Levels/Vevuzi/NumberNursery/Stage1", [](Scene& scene) { Build(scene, false); });
