@@ -474,7 +474,8 @@ void Build(Scene& scene) {
   melon->Add<Body2D>()->gravityScale = 0.2f;
   sample->StartRoutine(CutAMelon(sample->report, melon));
   AddButton(scene, {12, 2.8f}, "Copy", Call(sample, &Sample::Copy));
-  AddButton(scene, {4, 2.8f}, "Type", device::ShowKeyboard);
+  // Low enough for the list of what works to end above it.
+  AddButton(scene, {4, 2.2f}, "Type", device::ShowKeyboard);
 }
 
 const SceneEntry kScene("Engine/Sample", Build);

@@ -182,7 +182,7 @@ TEST(DiraruDodo, OnlyTheListedCornersMakeAPlatformAndATappedCornerCanBeTakenBack
 TEST(DiraruDodo, BuildingBothMapsAndRunningToTheFlagsEarnsThreeGems) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
-  EXPECT_FALSE(pilot.CanTap("Add shape"));
+  EXPECT_TRUE(pilot.CanTap("Add shape"));  // the view opens on the first gap
   BuildTheFirstMap(pilot);
   RunToTheFlag(pilot, [&] { return !Find("Map 1"); });
   BuildTheSecondMap(pilot);

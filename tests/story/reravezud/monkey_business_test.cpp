@@ -17,7 +17,7 @@ constexpr int kFirstMoveWord = 15, kLeftTurnWords = 18, kRightTurnWords = 19, kL
 
 /// What the line above the monkey says, or nothing.
 std::string Instruction(Pilot& pilot) {
-  const std::vector<SeenText> seen = pilot.TextsOn("Instruction");
+  const std::vector<SeenText> seen = pilot.TextsOn("Question");
   return seen.empty() ? "" : seen.front().text;
 }
 

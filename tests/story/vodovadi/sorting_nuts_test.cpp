@@ -243,7 +243,6 @@ TEST(SortingNuts, TheButtonsAndHintsReadInArabicAndVietnamese) {
     Pilot pilot;
     pilot.Open(kScene, [&] { TextReader::ChangeLanguage(c.language); });
     pilot.StartPlaying();
-    EXPECT_FALSE(pilot.Sees(c.hint)) << "the nuts are still dropping in through where it stands";
     pilot.WaitUntil([&] { return Idle(pilot); });
     EXPECT_TRUE(pilot.Sees(c.from));
     EXPECT_TRUE(pilot.Sees(c.hint));

@@ -16,6 +16,8 @@
 namespace vorby::reravezud::diraru_dodo {
 namespace {
 
+/// The first platform lies this near the start, or the view does not move to it.
+constexpr int kMostColumnsToFirst = 8;
 enum Stage { kTapping = 1, kPlaced = 2, kCreated = 3, kNextShape = 4, kReleased = 5, kJumped = 6, kTyping = 7 };
 
 constexpr float kPanMargin = 3, kPanSpeed = 10, kRunBackSpeed = 30, kSwingSpeed = 60;
@@ -159,6 +161,10 @@ void BlueSettings::StartGame() {
     keypad->SetActive(false);
     playButton->SetActive(false);
     addShape->SetActive(false);
+    // The view opens on the first platform's gap, so "Add shape" is there to tap from the first moment.
+    int first = 0;
+    while (!PlatformInView(presetPoints_[0], first).inView && first < kMostColumnsToFirst) ++first;
+    SetCameraX(std::min(cameraBounds.x + gridSize.x * static_cast<float>(first), cameraBounds.y));
     FillPreset();
     Snap();
   }

@@ -314,7 +314,7 @@ void Build(Scene& scene) {
   KeypadPanel(hud, game);
   // Along the foot of the screen, below the numbers of the x axis.
   constexpr float kFoot = 0.95f;
-  const kit::ButtonStyle wide{.size = {6.4f, 1.7f}, .colour = kit::kAttention, .fontSize = 7};
+  const kit::ButtonStyle wide{.size = {7.6f, 1.7f}, .colour = kit::kAttention, .fontSize = 7};
   game->addShape = kit::Button(hud, {16, kFoot}, Text(kAddShapeWord), wide);
   game->addShape->OnTap(game, &BlueSettings::AddShape);
   game->playButton =
@@ -333,7 +333,7 @@ void Build(Scene& scene) {
 
   const auto tut = game->tutorial = kit::Tutorial(scene);
   constexpr Vec3 kHintPlace{16, 13.6f};
-  tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kNextShapeHint))});
+  tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kAddShapeHint))});
   tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kTapCorners))});
   tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kHappyHint))});
   tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kPanHint), 6)});

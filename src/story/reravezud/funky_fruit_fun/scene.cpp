@@ -173,7 +173,8 @@ void Build(Scene& scene) {
   game->chopped = Piece();
   game->dotTemplate = Dot(game);
   game->markers = {std::begin(kMarkers), std::end(kMarkers)};
-  game->cleanerVorby = kit::Vorby(scene, {2.8, 0.6}, 3.6f);
+  // On the grass above the hint, which takes the bottom left corner.
+  game->cleanerVorby = kit::Vorby(scene, {2.8, 3.4}, 3.6f);
   game->cleanerVorby->Hold("stock/broom", 2.2f);
 
   const auto drop = NewObject(scene, "DestroyBox", {16, -7});
@@ -217,6 +218,7 @@ struct NamingLayout {
   Vec2 fruitCentre;
   float scale;      ///< of the fruit, its board and its dots, against the drawing stage
   float vorbyHome;  ///< clear of the words and keys
+  float vorbyFeet;  ///< how high he stands, clear of the hint
   Vec2 nextPlace;
   Rect hintArea;
 };
@@ -295,7 +297,7 @@ void BuildNaming(Scene& scene, int stage, const NamingLayout& layout) {
   game->vorbyHome = layout.vorbyHome;
   game->chopped = Piece();
   game->dotTemplate = Dot(game, 1.3f);
-  game->cleanerVorby = kit::Vorby(scene, {layout.vorbyHome, 0.6}, 3.6f);
+  game->cleanerVorby = kit::Vorby(scene, {layout.vorbyHome, layout.vorbyFeet}, 3.6f);
   game->cleanerVorby->Hold("stock/broom", 2.2f);
 
   const auto drop = NewObject(scene, "DestroyBox", {16, -7});
@@ -401,11 +403,12 @@ void BuildNaming(Scene& scene, int stage, const NamingLayout& layout) {
 
 void BuildDragStage(Scene& scene) {
   BuildNaming(scene, 2,
-              {.fruitCentre = {16, 8.6},
+              {.fruitCentre = {16, 9.0},
                .scale = 0.9f,
-               .vorbyHome = 22.6f,
+               .vorbyHome = 23.2f,
+               .vorbyFeet = 3,
                .nextPlace = {27.6, 1.6},
-               .hintArea = {{8.8, 0.1}, {24.2, 2.4}}});
+               .hintArea = {{9.2, 0.1}, {24.2, 2.4}}});
 }
 
 void BuildTypeStage(Scene& scene) {
@@ -413,6 +416,7 @@ void BuildTypeStage(Scene& scene) {
               {.fruitCentre = {16, 10.5},
                .scale = 0.7f,
                .vorbyHome = 2.8f,
+               .vorbyFeet = 0.6f,
                .nextPlace = {28.4, 1.6},
                .hintArea = {{0.4, 5}, {9.6, 9.6}}});
 }

@@ -246,7 +246,7 @@ void Build(Scene& scene) {
   game->Animation = kAnimations;
 
   const Ref<Panel> instruction = kit::Card(scene, kInstruction, {13, 2});
-  instruction->SetName("Instruction");
+  instruction->SetName("Question");  // what the monkey is told to do, for the child to copy
   const auto sequence = monkey->object()->Add<MonkeySequence>();
   sequence->sequenceText = AddLabel(instruction, "", {0, 0, -0.01f}, {.size = 8, .box = {12.4f, 1.7f}});
   sequence->settings = game;

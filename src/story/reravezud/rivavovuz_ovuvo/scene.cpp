@@ -195,7 +195,7 @@ void Build(Scene& scene) {
   game->controls.push_back(hud);
   game->UIBox = NewObject(hud, "UIBox");
   const auto go = kit::Button(game->UIBox, {29.4, 1.6}, Words(kGo),
-                              {.size = {4, 2.3}, .colour = kit::kGo, .fontSize = 10, .name = "Go"});
+                              {.size = {4.6, 2.3}, .colour = kit::kGo, .fontSize = 10, .name = "Go"});
   go->OnTap(game, &RapidRampsSettings::Release)->hotkey = "return";
   KeepToEdges(go->object(), {1, -1});
 

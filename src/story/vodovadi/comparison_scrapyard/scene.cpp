@@ -63,7 +63,7 @@ constexpr Vec3 kFirstCell{10.8f, 4.6f};
 constexpr float kYardLeft = kFirstCell.x - kCell / 2, kYardBottom = kFirstCell.y - kCell / 2;
 constexpr float kYardWidth = kCell * kColumns, kYardHeight = kCell * kRows;
 constexpr float kRailHeight = 15.1f, kDropperHeight = 14.3f;
-constexpr Vec3 kGuidePlace{4.6f, 10.6f};
+constexpr Vec3 kGuidePlace{4.65f, 10.6f};
 constexpr Vec3 kHintPlace{16, 1.6f};
 constexpr Vec3 kHoldPlace{kFirstCell.x + kCell * 5 + 1.4f, 6.2f};
 /// Above the bottom rows, where most lines are made, so that the line stays in sight.
@@ -124,7 +124,7 @@ void Yard(Scene& scene, Ref<WarehouseSettings> game) {
 
 /// The sign that says which way the numbers must run: an ordered row of boxes from "Lowest" to "Highest".
 Ref<Panel> Guide(Scene& scene) {
-  const auto sign = kit::Card(scene, kGuidePlace, {8.4f, 5.4f});
+  const auto sign = kit::Card(scene, kGuidePlace, {8.8f, 5.4f});
   AddLabel(sign, story::Paragraph(kObjective), {0, 1.75f}, {.size = 7, .box = {8, 1.4f}});
   const char* numbers[] = {"1.25", "2.50", "2.75", "3.10"};
   for (int k = 0; k < 4; ++k) {

@@ -1,5 +1,7 @@
 #include "story/vodovadi/core_catastrophe/controller.h"
 
+#include <utility>
+
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
@@ -122,7 +124,8 @@ Ref<TranslateIn> CoreCatStage1Settings::Launch(Ref<Object> original, Ref<Node> h
 }
 
 Routine CoreCatStage1Settings::Question() {
-  co_await Seconds(static_cast<float>(Random().Between(2, 5)));
+  // The first sum is there as play begins, so that the child knows at once what to fly into; later ones keep a pause.
+  if (std::exchange(askedOne_, true)) co_await Seconds(static_cast<float>(Random().Between(2, 5)));
   sum_ = NewSum(Random());
   const auto fraction = [&](int top) {
     return "<frac=" + std::to_string(top) + "/" + std::to_string(sum_.bottom) + ">";

@@ -65,6 +65,7 @@ class CoreCatStage1Settings : public GenericSettings {
   Ref<TranslateIn> Launch(Ref<Object> original, Ref<Node> holder, Vec3 at, float speed);
 
   Sum sum_;
+  bool askedOne_ = false;
   bool questionActive_ = false;
   /// How many more draws an anomaly can miss the answer by: at most two wrong ones come in a row.
   int jokes_ = 3;

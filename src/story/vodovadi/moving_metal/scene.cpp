@@ -171,9 +171,12 @@ Ref<RopePhysics> Crane(Scene& scene, Ref<LevelOneSettings_Vodovadi> game) {
 
 /// Stages 2 and 3: in place of the arrows while a piece is held, a button for each bin, marked as the bin is.
 void BinChoice(Scene& scene, Ref<LevelOneSettings_Vodovadi> game, Ref<RopePhysics> crane, Ref<Object> arrows) {
-  const Ref<Object> bonus = NewObject(scene, "BinChoice");
-  bonus->SetLayer(Layer::Hud);
-  KeepToEdges(bonus, {1, -1});
+  // The game shows and hides the area with its other controls; the crane shows the buttons in it only while a piece
+  // is held, so they never stand over the arrows.
+  const Ref<Object> area = NewObject(scene, "BinChoiceArea");
+  area->SetLayer(Layer::Hud);
+  KeepToEdges(area, {1, -1});
+  const Ref<Object> bonus = NewObject(area, "BinChoice");
   for (int unit = kFirstBin; unit <= kLastBin; ++unit) {
     const float x = kArrowX[3] - kChoicePitch * static_cast<float>(kLastBin - unit);
     kit::Button(bonus, {x, kArrowsHeight + 0.2f}, "<frac=1/" + std::to_string(unit) + ">",
@@ -187,7 +190,7 @@ void BinChoice(Scene& scene, Ref<LevelOneSettings_Vodovadi> game, Ref<RopePhysic
   bonus->SetActive(false);
   crane->bonus = bonus;
   crane->inputArea = arrows;
-  game->controls.push_back(bonus);
+  game->controls.push_back(area);
 }
 
 void Controls(Scene& scene, Ref<LevelOneSettings_Vodovadi> game, Ref<RopePhysics> crane) {

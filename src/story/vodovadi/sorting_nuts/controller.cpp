@@ -13,7 +13,8 @@ namespace vorby::vodovadi::sorting_nuts {
 
 void LevelThreeSettings_Vodovadi::StartGame() {
   GenericSettings::StartGame();
-  StartRoutine(GenerateGame(0.5f));
+  // The first puzzle stands ready as play begins, so the child sees at once what to tap; later ones drop in.
+  StartRoutine(GenerateGame(0));
   // The fractions are only spoken, so with no sound the pupil must be told why the stage cannot be played.
   if (spoken && (!audio::Audible() || !speech::Available())) SayNothingCanBeHeard(this);
 }
@@ -59,17 +60,19 @@ Routine LevelThreeSettings_Vodovadi::GenerateGame(float step) {
     nut.glow->size = nut.body->size + Vec2{0.8f, 0.8f};
     nut.glow->object()->SetActive(false);
   }
+  const float drop = step > 0 ? dropHeight : 0;
   for (int s = 0; s < kScrews; ++s) {
     const std::vector<int>& stack = puzzle_.stacks[s];
     for (int level = 0; level < std::ssize(stack); ++level)
-      nuts[stack[level] - 1].object->SetLocalPosition(RestPosition(s, level) + Vec3{0, dropHeight, 0});
+      nuts[stack[level] - 1].object->SetLocalPosition(RestPosition(s, level) + Vec3{0, drop, 0});
   }
   // The largest drops in first, so that each lands on what is below it.
-  for (int number = kNuts; number >= 1; --number) {
+  for (int number = kNuts; number >= 1 && step > 0; --number) {
     const Ref<Object> nut = nuts[number - 1].object;
     co_await MoveTo(nut, nut->localPosition() - Vec3{0, dropHeight, 0}, step * 1.5f, Ease::In);
     PlayEffect("clang", 0.4f);
   }
+  if (step <= 0) co_await NextFrame();  // the tutorial starts with play, a frame on
   if (tutorial) tutorial->ChangeStage(0);
   running_ = false;
   ShowButtons();

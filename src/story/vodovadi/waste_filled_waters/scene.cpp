@@ -247,9 +247,11 @@ void Build(Scene& scene, bool spoken) {
     game->nothingHeard = SceneText(0, kNothingHeardText);
   }
   const Rect hintArea{{11, 13}, {27, 15.5f}};
-  // With no sound the warning takes the first-steps hint's place, and the hint, which asks to listen, waits.
-  game->silencePlace = {hintArea.centre(), 0};
-  game->silenceSize = hintArea.size() - Vec2{1, 0.3f};
+  // With no sound the warning takes the first-steps hint's place, and the hint, which asks to listen, waits. It may
+  // run on to the right, so that it keeps to one line above the robot's dome in every language.
+  const Rect silenceArea{hintArea.min, {31.5f, hintArea.max.y}};
+  game->silencePlace = {silenceArea.centre(), 0};
+  game->silenceSize = silenceArea.size() - Vec2{1, 0.3f};
 
   const auto tutorial = game->tutorial = bot->tutorial = kit::Tutorial(scene);
   tutorial->AddStage({story::FittedHint(tutorial, hintArea, story::Paragraph(spoken ? kListenHint : kMoveHint))});
