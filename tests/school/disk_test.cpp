@@ -110,7 +110,20 @@ struct OnAFaultyDisk {
   FaultyDisk disk;
 };
 
-class Disk : private OnAFaultyDisk, public SchoolTest {};
+class Disk : private OnAFaultyDisk, public SchoolTest {
+ protected:
+  /// A database of the two schools beside the fixture's, in which Ann has answered 4 right.
+  std::string SchoolOfItsOwn() {
+    const std::string path = other.File("school.db");
+    School before(path, options);
+    before.Import(kTwoSchools);
+    SignIn(before, "10#ann").Submit(Game(4));
+    return path;
+  }
+
+  const ScratchFolder other;
+  Options options{.clock = [this] { return now.load(); }, .cheap_password_hashing = true};
+};
 
 TEST_F(Disk, AFullDiskRefusesWritesWith503AndTheClassGoesOnSigningInAndReading) {
   ann.Submit(Game(4));
@@ -147,14 +160,7 @@ TEST_F(Disk, AReadOnlyDiskRefusesWritesWith503) {
 }
 
 TEST_F(Disk, ADatabaseOnAReadOnlyDiskIsServedForReading) {
-  const ScratchFolder other;
-  const std::string path = other.File("school.db");
-  Options options{.clock = [this] { return now.load(); }, .cheap_password_hashing = true};
-  {
-    School before(path, options);
-    before.Import(kTwoSchools);
-    SignIn(before, "10#ann").Submit(Game(4));
-  }
+  const std::string path = SchoolOfItsOwn();
   FaultyDisk::Set(FaultyDisk::State::kReadOnly);
   School read_only(path, options);
   EXPECT_THAT(read_only.Unwritable(), HasSubstr("cannot be written"));
@@ -166,14 +172,7 @@ TEST_F(Disk, ADatabaseOnAReadOnlyDiskIsServedForReading) {
 }
 
 TEST_F(Disk, AnOlderDatabaseOnAReadOnlyDiskIsReadWithoutBeingBroughtUpToDate) {
-  const ScratchFolder other;
-  const std::string path = other.File("school.db");
-  Options options{.clock = [this] { return now.load(); }, .cheap_password_hashing = true};
-  {
-    School before(path, options);
-    before.Import(kTwoSchools);
-    SignIn(before, "10#ann").Submit(Game(4));
-  }
+  const std::string path = SchoolOfItsOwn();
   // As the version before remembered where pupils signed in.
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
