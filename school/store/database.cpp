@@ -6,7 +6,9 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -24,6 +26,12 @@ constexpr const char* kUpgrades[] = {
     "CREATE TABLE sign_in_places (pupil_id INTEGER NOT NULL REFERENCES pupils, digest TEXT NOT NULL,"
     " seen_at INTEGER NOT NULL, PRIMARY KEY (pupil_id, digest)) WITHOUT ROWID;",
 };
+/// Each makes one table, so a database opened only for reading can lack none of them (see OpenUnchanging).
+constexpr bool OnlyMakeTables() {
+  return std::all_of(std::begin(kUpgrades), std::end(kUpgrades),
+                     [](std::string_view upgrade) { return upgrade.starts_with("CREATE TABLE "); });
+}
+static_assert(OnlyMakeTables());
 /// How long to wait for an import that another process is writing.
 constexpr int kBusyMilliseconds = 10'000;
 
@@ -115,9 +123,17 @@ void Database::OpenUnchanging(const std::string& path) {
       sqlite3_open_v2(uri.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
   connection_.reset(connection);
   Check(opened);
-  RunScript("PRAGMA query_only = ON; PRAGMA temp_store = MEMORY");
+  RunScript("PRAGMA temp_store = MEMORY");
   const std::int64_t version = Number("PRAGMA user_version").value_or(0);
   if (version > kSchemaVersion) throw Error("The database was made by a newer version of the service.");
+  // An older database cannot be brought up to date here. What later versions added is empty in it, so it is read as
+  // empty tables of this connection's own, which hide nothing of the file's and, like it, take no writes.
+  for (std::int64_t upgrade = std::max<std::int64_t>(version, 1); upgrade < kSchemaVersion; ++upgrade) {
+    constexpr std::string_view kCreate = "CREATE TABLE";
+    const std::string_view added = kUpgrades[upgrade - 1];
+    RunScript(fmt::format("CREATE TEMP TABLE{}", added.substr(kCreate.size())));
+  }
+  RunScript("PRAGMA query_only = ON");
   unwritable_ = DiskIsFull(path) ? DiskFault::Kind::kFull : DiskFault::Kind::kUnwritable;
 }
 

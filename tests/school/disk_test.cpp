@@ -110,7 +110,20 @@ struct OnAFaultyDisk {
   FaultyDisk disk;
 };
 
-class Disk : private OnAFaultyDisk, public SchoolTest {};
+class Disk : private OnAFaultyDisk, public SchoolTest {
+ protected:
+  /// A database of the two schools beside the fixture's, in which Ann has answered 4 right.
+  std::string SchoolOfItsOwn() {
+    const std::string path = other.File("school.db");
+    School before(path, options);
+    before.Import(kTwoSchools);
+    SignIn(before, "10#ann").Submit(Game(4));
+    return path;
+  }
+
+  const ScratchFolder other;
+  Options options{.clock = [this] { return now.load(); }, .cheap_password_hashing = true};
+};
 
 TEST_F(Disk, AFullDiskRefusesWritesWith503AndTheClassGoesOnSigningInAndReading) {
   ann.Submit(Game(4));
@@ -147,14 +160,7 @@ TEST_F(Disk, AReadOnlyDiskRefusesWritesWith503) {
 }
 
 TEST_F(Disk, ADatabaseOnAReadOnlyDiskIsServedForReading) {
-  const ScratchFolder other;
-  const std::string path = other.File("school.db");
-  Options options{.clock = [this] { return now.load(); }, .cheap_password_hashing = true};
-  {
-    School before(path, options);
-    before.Import(kTwoSchools);
-    SignIn(before, "10#ann").Submit(Game(4));
-  }
+  const std::string path = SchoolOfItsOwn();
   FaultyDisk::Set(FaultyDisk::State::kReadOnly);
   School read_only(path, options);
   EXPECT_THAT(read_only.Unwritable(), HasSubstr("cannot be written"));
@@ -163,6 +169,32 @@ TEST_F(Disk, ADatabaseOnAReadOnlyDiskIsServedForReading) {
   EXPECT_EQ(pupil.Post("/api/submissions", Game(6)).status, 503);
   EXPECT_THAT(read_only.Work(), Not(IsEmpty()));
   EXPECT_EQ(school.Unwritable(), "");
+}
+
+TEST_F(Disk, AnOlderDatabaseOnAReadOnlyDiskIsReadWithoutBeingBroughtUpToDate) {
+  const std::string path = SchoolOfItsOwn();
+  // As the version before remembered where pupils signed in.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "DROP TABLE sign_in_places; PRAGMA user_version = 2", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  FaultyDisk::Set(FaultyDisk::State::kReadOnly);
+  {
+    School read_only(path, options);
+    EXPECT_THAT(read_only.Unwritable(), HasSubstr("cannot be written"));
+    const Client pupil = SignIn(read_only, "10#ann");
+    EXPECT_EQ(pupil.Get("/api/getpupilrank")["correct"], 4);
+    EXPECT_EQ(pupil.Post("/api/submissions", Game(6)).status, 503);
+    EXPECT_EQ(pupil.Post("/oauth/token", SignInForm("10#ann", "wrong")).status, 401);
+  }
+
+  // Once it can be written, it is brought up to date and remembers the places again.
+  FaultyDisk::Set(FaultyDisk::State::kWorking);
+  School writable(path, options);
+  SignIn(writable, "10#ann").Submit(Game(6));
+  EXPECT_EQ(SignIn(writable, "10#ann").Get("/api/getpupilrank")["correct"], 10);
 }
 
 }  // namespace
