@@ -302,6 +302,19 @@ TEST_F(Render, AFrameThatNeedsMoreThanTheAtlasHoldsStillTakesOneDrawCall) {
   EXPECT_EQ(stats_.drawCalls, 1);
 }
 
+TEST_F(Render, PicturesAndTextInTurnTakeNoMoreDrawCallsOnAWidePhoneThanOnALaptop) {
+  // Each picture costs more pixels on the phone's larger stage, but no more draw calls.
+  for (int i = 0; i < 6; ++i) {
+    AddSprite({}, Flag(), {3.f + 5 * i, 9}, 4);
+    AddLabel({}, "A", {3.f + 5 * i, 9}, {.size = 1});
+  }
+  FrameStats laptop, phone;
+  CaptureFrame(1280, 720, &laptop);
+  CaptureFrame(2400, 1080, &phone);
+  EXPECT_LE(laptop.drawCalls, 2);
+  EXPECT_EQ(phone.drawCalls, laptop.drawCalls);
+}
+
 TEST_F(Render, APictureKeptLargeJoinsTheSharedTextureWhenSeenSmall) {
   const Picture picture = Flag().Recoloured({{0xFF0000, 0x123456}});
   const Ref<Sprite> large = AddSprite({}, picture, kStageCentre, 30);

@@ -115,6 +115,30 @@ TEST(WindowDrawing, APieceThatChangesOrGoesCostsWhatItTouchesAndNotTheStillLayer
   }
 }
 
+TEST(WindowDrawing, StillLayersKeepNoMoreBytesOnAWidePhoneThanOnALaptop) {
+  Runtime runtime;
+  runtime.Step();
+  // Four runs of still panels, each pair parted from the next by one that moves all the while.
+  std::vector<Ref<Panel>> leaves;
+  for (int run = 0; run < 4; ++run) {
+    for (int panel = 0; panel < 2; ++panel) AddPanel({}, {16, 9}, {32 - 2.f * run, 18}, {0.2f * run, 0.5f, 0.9f, 0.8f});
+    leaves.push_back(AddPanel({}, {4 + 6.f * run, 15}, {1, 1}, kBlack));
+  }
+  const auto keptBytes = [&](int width, int height) {
+    for (int frame = 0; frame < 40; ++frame) {
+      for (const Ref<Panel>& leaf : leaves) leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+      runtime.Step();
+      RenderFrame(width, height);
+    }
+    EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << width;
+    return HeldForPictures().window;
+  };
+  constexpr size_t kLaptopPicture = size_t{1280} * 720 * 4, kPhonePicture = size_t{2400} * 1080 * 4;
+  // What it shows, and a picture for each run.
+  EXPECT_EQ(keptBytes(1280, 720), kLaptopPicture + 4 * kLaptopPicture);
+  EXPECT_LE(keptBytes(2400, 1080), kPhonePicture + 4 * kLaptopPicture);
+}
+
 TEST(WindowDrawing, APictureThatIsMostlyEmptyCostsOnlyWhereItShows) {
   Runtime runtime;
   runtime.Step();

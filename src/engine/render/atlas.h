@@ -33,7 +33,8 @@ class Atlas {
   Atlas();
 
   /// Calls `draw`, which asks for slots, until they all fit together: between tries the shared texture is emptied,
-  /// and grown if need be. The slots stay valid until the next call.
+  /// and grown if need be. The slots stay valid until the next call. `surfacePixels`: those over which pictures are
+  /// drawn at their own scale, which for the window is its stage's, not the bands beyond it.
   void Gather(int surfacePixels, const std::function<void()>& draw);
 
   /// Nothing when there is nothing to draw.

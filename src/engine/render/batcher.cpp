@@ -33,8 +33,10 @@ constexpr Attribute kAttributes[] = {
 };
 
 /// Pieces that the full program would draw in place of a plainer one are drawn with their neighbours while they cover
-/// fewer pixels than this.
+/// fewer pixels than this, on a surface of the laptop's size or smaller; on a larger one, as many more as it has, so
+/// that a scene takes as many draw calls on a wide phone as on a laptop.
 constexpr float kSmallPiecePixels = 200 * 200;
+constexpr float kUsualSurfacePixels = 1280 * 720;
 
 bool Agree(unsigned texture, unsigned other) { return texture == other || texture == 0 || other == 0; }
 
@@ -142,7 +144,7 @@ void Batcher::Add(const Needs& given, std::span<const GpuVertex> vertices, std::
     const Batch& last = batches_.back();
     const float dearer =
         (needs.shading != Shading::Full ? pixels : 0) + (last.needs.shading != Shading::Full ? last.pixels : 0);
-    if (dearer < kSmallPiecePixels) asLast.shading = last.needs.shading;
+    if (dearer < smallPiecePixels_) asLast.shading = last.needs.shading;
   }
   if (batches_.empty() || !CanShare(batches_.back().needs, asLast)) {
     batches_.push_back({needs});
@@ -162,11 +164,19 @@ void Batcher::Add(const Needs& given, std::span<const GpuVertex> vertices, std::
   batch.indexCount += static_cast<int>(triangles.size());
 }
 
-void Batcher::Clear() {
+void Batcher::Clear(int surfacePixels) {
+  smallPiecePixels_ = kSmallPiecePixels * std::max(1.0f, static_cast<float>(surfacePixels) / kUsualSurfacePixels);
   vertices_.clear();
   indices_.clear();
   batches_.clear();
   pieces_.clear();
+}
+
+size_t Batcher::heldBytes() const {
+  size_t pixels = canvas_ ? canvas_->pixelCount() : 0;
+  for (const StillLayer& layer : layers_) pixels += layer.picture ? layer.picture->pixelCount() : 0;
+  for (const std::unique_ptr<Texture>& spare : sparePictures_) pixels += spare->pixelCount();
+  return pixels * 4;
 }
 
 void Batcher::Count(FrameStats& stats) const {
@@ -188,8 +198,15 @@ constexpr float kDamageCell = 16;
 constexpr float kDamageMargin = 2;
 /// Frames for which a piece must not have changed, and the textures that any piece shows, to be kept in a still layer.
 constexpr int64_t kSettlingFrames = 20;
-/// Each costs a picture of the window's size.
+/// Each costs a picture of the window's size, so a larger window keeps fewer: the memory that the game may take is the
+/// same on a wide phone as on a laptop. Pictures that layers no longer use, kept for the next ones, count too.
+constexpr float kMostStillLayerPixels = 4 * 1280 * 720;
 constexpr size_t kMostStillLayers = 4;
+
+size_t MostStillLayers(const Rect& window) {
+  const auto fitting = static_cast<size_t>(kMostStillLayerPixels / std::max(1.0f, window.size().x * window.size().y));
+  return std::clamp<size_t>(fitting, 1, kMostStillLayers);
+}
 /// A run of pieces is kept as a layer only where drawing them would cost this many times as much as copying them, or
 /// more. Copying a pixel costs about as much as drawing one of a plain picture, and a third of one with the full
 /// program.
@@ -528,7 +545,7 @@ void Batcher::KeepStillLayers(const Rect& window) {
       from = to + 1;
     }
     std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.saving > b.saving; });
-    if (runs.size() > kMostStillLayers) runs.resize(kMostStillLayers);
+    if (runs.size() > MostStillLayers(window)) runs.resize(MostStillLayers(window));
     std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.from < b.from; });
 
     for (const Run& run : runs) {
@@ -555,7 +572,7 @@ void Batcher::KeepStillLayers(const Rect& window) {
   layers_ = std::move(kept);
   DeriveStillLayers(old, window);
   for (StillLayer& layer : old) {
-    if (layer.picture && sparePictures_.size() < kMostStillLayers) sparePictures_.push_back(std::move(layer.picture));
+    if (layer.picture) sparePictures_.push_back(std::move(layer.picture));
   }
   for (StillLayer& layer : layers_) {
     while (!layer.picture && !sparePictures_.empty()) {
@@ -565,6 +582,8 @@ void Batcher::KeepStillLayers(const Rect& window) {
     }
     if (!layer.picture) layer.picture = std::make_unique<Texture>(window_.width, window_.height);
   }
+  const size_t spareRoom = MostStillLayers(window) - std::min(layers_.size(), MostStillLayers(window));
+  if (sparePictures_.size() > spareRoom) sparePictures_.resize(spareRoom);
 
   // The copies of the layers, as pictures that cover them, pixel for pixel: only in the cells that their pieces touch,
   // since the rest of a picture is empty, and a top bar and buttons along the foot would otherwise copy the whole

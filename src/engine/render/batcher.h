@@ -56,7 +56,8 @@ class Batcher {
   Batcher& operator=(const Batcher&) = delete;
 
   void Add(const Needs& needs, std::span<const GpuVertex> vertices, std::span<const int> triangles);
-  void Clear();
+  /// Empties it for a surface over which pictures are drawn at their own scale in that many pixels.
+  void Clear(int surfacePixels);
   /// Clears a framebuffer of that size to a premultiplied colour and draws into it.
   void Draw(unsigned framebuffer, int width, int height, Colour background);
   /// Draws the window, of that size and background, anew only where what has been gathered differs from what it
@@ -71,6 +72,8 @@ class Batcher {
   int layerPixelsDrawn() const { return layerPixelsDrawn_; }
   /// Adds what drawing it takes.
   void Count(FrameStats& stats) const;
+  /// The bytes of the pictures that it keeps of the window: what it shows, and its still layers.
+  size_t heldBytes() const;
 
  private:
   struct Batch {
@@ -142,6 +145,7 @@ class Batcher {
   /// copy stands for its pieces.
   void DrawRange(size_t from, size_t to, const Rect& area, bool layers);
 
+  float smallPiecePixels_ = 0;
   std::vector<GpuVertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<Batch> batches_;

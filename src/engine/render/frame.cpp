@@ -62,7 +62,8 @@ class Frame {
     View stage = View::OfStage(Letterbox(width, height));
     stage.area = {{}, {width, height}};
     const Rect shown = ShownArea(width, height);
-    DrawSurface(framebuffer, width, height, kBlack, [&] {
+    const Vec2 stagePixels = Letterbox(width, height).size();
+    DrawSurface(framebuffer, width, height, static_cast<int>(stagePixels.x * stagePixels.y), kBlack, [&] {
       PaintView(stage, kClear, 0, [](const Appearance& a) { return a.layer == Layer::Sky; });
       for (const Ref<Camera>& camera : stageCameras_) PaintViewport(*camera, stage, shown);
       PaintView(stage, kClear, 0, [](const Appearance& a) { return a.layer >= Layer::Hud; });
@@ -71,7 +72,7 @@ class Frame {
 
   void DrawCamera(const Camera& camera, Texture& texture) {
     const View view = View::Of(camera, {{}, {texture.width(), texture.height()}});
-    DrawSurface(texture.framebuffer(), texture.width(), texture.height(), kNothing,
+    DrawSurface(texture.framebuffer(), texture.width(), texture.height(), texture.pixelCount(), kNothing,
                 [&] { PaintCamera(camera, view, texture.id()); });
   }
 
@@ -84,9 +85,10 @@ class Frame {
     float depth = 0;
   };
 
-  void DrawSurface(unsigned framebuffer, int width, int height, Colour background, const std::function<void()>& paint) {
-    graphics->atlas.Gather(width * height, [&] {
-      graphics->batcher.Clear();
+  void DrawSurface(unsigned framebuffer, int width, int height, int picturePixels, Colour background,
+                   const std::function<void()>& paint) {
+    graphics->atlas.Gather(picturePixels, [&] {
+      graphics->batcher.Clear(picturePixels);
       paint();
     });
     graphics->batcher.Count(stats_);
@@ -210,7 +212,7 @@ FrameStats RenderFrameAndWait(int width, int height, bool asTheWindow) {
 PicturesHeld HeldForPictures() {
   if (!graphics) return {};
   const Atlas::Held held = graphics->atlas.held();
-  return {held.shared, held.own, held.kept};
+  return {held.shared, held.own, held.kept, graphics->batcher.heldBytes()};
 }
 
 void ReleaseGraphics() { delete std::exchange(graphics, nullptr); }

@@ -39,6 +39,7 @@ struct PicturesHeld {
   size_t shared = 0;  ///< the texture that small pictures and glyphs share
   size_t own = 0;     ///< the textures of large pictures
   size_t kept = 0;    ///< small pictures' pixels, kept to fill the shared texture again
+  size_t window = 0;  ///< what the window shows, and the parts of it that stay still, kept to be copied in
 };
 PicturesHeld HeldForPictures();
 

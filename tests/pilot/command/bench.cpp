@@ -160,7 +160,8 @@ void MeasureChanges(const std::vector<std::string>& scenes, int changes, const P
                          {"peak_rss_mb", PeakMegabytes()},
                          {"pictures_mb", Json::Object({{"shared", megabytes(pictures.shared)},
                                                        {"own", megabytes(pictures.own)},
-                                                       {"kept", megabytes(pictures.kept)}})}}));
+                                                       {"kept", megabytes(pictures.kept)},
+                                                       {"window", megabytes(pictures.window)}})}}));
   }
   pilot.CheckForErrors();
 }
