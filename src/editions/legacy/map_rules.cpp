@@ -19,7 +19,7 @@ std::optional<int> CountedBefore(const std::vector<MapStop>& stops, int stop) {
 
 /// After a watched film, the next level of this build's year on its continent opens. The first level of the next
 /// continent needs nothing to open, so the search stops at the break.
-void OpenAfterFilm(std::vector<MapStop>& stops, int film, int buildYear) {
+void RefreshNextLevel(std::vector<MapStop>& stops, int film, int buildYear) {
   for (int next = film + 1; next < std::ssize(stops) && !stops[next].isBreak; ++next) {
     if (!stops[next].playable || !Fits(stops[next], buildYear)) continue;
     stops[next].unlocked = true;
@@ -44,7 +44,7 @@ std::optional<int> RefreshPadlocks(std::vector<MapStop>& stops, int buildYear) {
     if (stop.isBreak) continue;
     if (stop.isVideo) {
       stop.unlocked = true;
-      if (stop.watched) OpenAfterFilm(stops, i, buildYear);
+      if (stop.watched) RefreshNextLevel(stops, i, buildYear);
       continue;
     }
     if (!stop.playable) {

@@ -245,20 +245,44 @@ Ref<Object> Vevuzi(Ref<Node> parent) {
   return place;
 }
 
-Ref<Object> PlaceOn(Ref<Node> parent, std::string_view planet) {
-  struct Place {
-    std::string_view planet;
-    Ref<Object> (*build)(Ref<Node>);
-  };
-  constexpr Place kPlaces[] = {
-      {"Heim", Heim},           {"Phobia", Phobia},       {"Rurore", Rurore},   {"Daverod", Daverod},
-      {"Meso", Meso},           {"Mechanus", Mechanus},   {"Radazoz", Radazoz}, {"Vodovadi", Vodovadi},
-      {"Reravezud", Reravezud}, {"Zudezodez", Zudezodez}, {"Vevuzi", Vevuzi},
+namespace {
+
+struct Place {
+  std::string_view planet;
+  Ref<Object> (*build)(Ref<Node>);
+  const PlanetColours& colours;
+};
+
+const Place* FindPlace(std::string_view planet) {
+  static const Place kPlaces[] = {
+      {"Heim", Heim, kHeimColours},
+      {"Phobia", Phobia, kPhobiaColours},
+      {"Rurore", Rurore, kRuroreColours},
+      {"Daverod", Daverod, kDaverodColours},
+      {"Meso", Meso, kMesoColours},
+      {"Mechanus", Mechanus, kMechanusColours},
+      {"Radazoz", Radazoz, kRadazozColours},
+      {"Vodovadi", Vodovadi, kVodovadiColours},
+      {"Reravezud", Reravezud, kReravezudColours},
+      {"Zudezodez", Zudezodez, kZudezodezColours},
+      {"Vevuzi", Vevuzi, kVevuziColours},
   };
   for (const Place& place : kPlaces) {
-    if (place.planet == planet) return place.build(parent);
+    if (place.planet == planet) return &place;
   }
-  return Space(parent);
+  return nullptr;
+}
+
+}  // namespace
+
+Ref<Object> PlaceOn(Ref<Node> parent, std::string_view planet) {
+  const Place* place = FindPlace(planet);
+  return place ? place->build(parent) : Space(parent);
+}
+
+const PlanetColours& ColoursOf(std::string_view planet) {
+  const Place* place = FindPlace(planet);
+  return place ? place->colours : kSpaceColours;
 }
 
 }  // namespace vorby::kit

@@ -70,5 +70,7 @@ Ref<Object> Vevuzi(Ref<Node> parent);
 
 /// The place of the planet with that name, such as "Heim"; `Space` for any other name.
 Ref<Object> PlaceOn(Ref<Node> parent, std::string_view planet);
+/// The colours of the planet with that name; space's for any other name.
+const PlanetColours& ColoursOf(std::string_view planet);
 
 }  // namespace vorby::kit

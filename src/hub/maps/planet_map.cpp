@@ -9,7 +9,9 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/places.h"
 #include "framework/widgets/scroll_view.h"
 #include "hub/maps/ship.h"
 #include "hub/maps/story_film.h"
@@ -20,20 +22,19 @@ namespace vorby::maps {
 namespace {
 
 constexpr Vec2 kViewCentre{16, 9.5}, kViewSize{32, 13};
-/// The worlds lie above and below the middle by turns, and come closer together until the map has to scroll.
-constexpr float kSwing = 2.2f, kShortestStep = 2.9f, kLongestStep = 7, kMargin = 3.2f;
+/// The stops lie above and below the middle by turns, and come closer together until the map has to scroll.
+constexpr float kSwing = 2.2f, kShortestStep = 3.4f, kLongestStep = 7, kMargin = 3.2f;
 /// So few worlds stand in one row, and are drawn larger.
 constexpr int kMostWorldsInCloseUp = 2;
 constexpr float kCloseUpScale = 1.7f, kCloseUpHeight = 0.5f;
-constexpr float kWorldSize = 3.9f, kShipHeight = 2.3f;
+/// Each level is a round stop on the planet's ground, with its number; the tappable area is a little wider.
+constexpr float kStopSize = 2.5f, kWorldSize = 3.9f, kShipHeight = 2.3f;
 /// From a world's middle to that of the ship that rests on it.
 constexpr Vec2 kBerth{0, 1.25};
-constexpr Vec2 kNameSize{2 * kShortestStep - 0.3f, 1.8};
-/// A name lies on a plate, which hides the stars behind it.
-constexpr Vec2 kPlateMargin{0.4, 0.1};
-constexpr float kDotSpacing = 0.6f, kDotSize = 0.24f;
-constexpr const char* kWorldPictures[] = {"art/planets/ice", "art/planets/candy", "art/planets/moon",
-                                          "art/planets/home"};
+constexpr Vec2 kNameSize{2 * kShortestStep - 1.2f, 1.8};
+/// A name lies on a plate, which keeps it readable over any part of the planet's ground.
+constexpr Vec2 kPlateMargin{0.8, 0.25};
+constexpr float kDotSpacing = 0.55f, kDotSize = 0.3f;
 
 std::vector<Vec2> WorldPlaces(int count) {
   const float step = std::clamp((kViewSize.x - 2 * kMargin) / std::max(count - 1, 1), kShortestStep, kLongestStep);
@@ -67,6 +68,8 @@ constexpr Vec2 kScreenSize{3.6, 2.6};
 
 std::string StopKey() { return ShipStopKey(ZavadSave::save->CurrentApp()); }
 
+const std::string& Planet() { return ZavadSave::save->CurrentApp().planetName; }
+
 }  // namespace
 
 std::string ShipStopKey(const ZavadApp& app) {
@@ -76,6 +79,8 @@ std::string ShipStopKey(const ZavadApp& app) {
 void StorymodeMap::Setup(std::vector<Levels> levels, const std::vector<StoryVideo>& videos) {
   auto stops = Stops(std::move(levels), videos);
   const std::vector<Vec2> places = WorldPlaces(static_cast<int>(stops.size()));
+  // The map is a stretch of the planet's own ground, over which the path winds.
+  kit::PlaceOn(object(), Planet());
   view_ = kit::ScrollList(this, kViewCentre, kViewSize, true);
   view_->reachesScreenSides = true;
   view_->SetLength(std::max(kViewSize.x, places.back().x + kMargin));
@@ -89,7 +94,7 @@ void StorymodeMap::Setup(std::vector<Levels> levels, const std::vector<StoryVide
   for (auto& [level, video] : stops) nodes_.push_back({.level = std::move(level), .video = std::move(video)});
   for (size_t id = 0; id + 1 < places.size(); ++id) {
     nodes_[id].path = PathBetween(places[id], places[id + 1]);
-    AddDots(route_, nodes_[id].path, kit::kAttention, kDotSize, kDotSpacing);
+    AddDots(route_, nodes_[id].path, kit::kPaper.WithAlpha(0.9f), kDotSize, kDotSpacing);
   }
   for (int id = 0; id < std::ssize(places); ++id) AddWorld(id, places[id]);
   // The ship waits where the child last took it, and the map opens there.
@@ -98,6 +103,8 @@ void StorymodeMap::Setup(std::vector<Levels> levels, const std::vector<StoryVide
       std::find_if(nodes_.begin(), nodes_.end(), [&](const StorymodeNode& node) { return node.level.id == lastStop; });
   currentLevel_ = waiting == nodes_.end() ? 0 : static_cast<int>(waiting - nodes_.begin());
   ship_ = SetupShip(NewObject(chart, "Flight", kBerth), places[currentLevel_], kShipHeight);
+  // The map is a menu laid over its place, so its badges of gems are no counters over a game.
+  kit::MoveToLayer(view_->object(), Layer::Menu);
   view_->ScrollTo(places[currentLevel_].x - kViewSize.x / 2);
 
   AddInformationBar();
@@ -120,6 +127,19 @@ Ref<Object> StorymodeMap::AddScreen(Ref<Object> world, int id) {
   return screen;
 }
 
+/// A level is a round stop in the planet's own colour, with its number on the map.
+Ref<Object> StorymodeMap::AddStop(Ref<Object> world, int id) {
+  const Colour colour = kit::ColoursOf(Planet()).accent;
+  const Ref<Object> stop = NewObject(world, "Stop");
+  AddOval(stop, {0, -0.16}, {kStopSize, kStopSize}, kit::LipOf(colour));
+  AddOval(stop, {}, {kStopSize, kStopSize}, colour);
+  const auto number =
+      std::count_if(nodes_.begin(), nodes_.begin() + id + 1, [](const StorymodeNode& node) { return !node.video; });
+  nodes_[id].number =
+      AddLabel(stop, std::to_string(number), {0, 0.1}, {.size = 11, .colour = kit::TextColourOn(colour)});
+  return stop;
+}
+
 void StorymodeMap::ShowWatched() {
   for (const StorymodeNode& node : nodes_) {
     if (node.watchedMark) node.watchedMark->SetActive(Watched(node.level.id));
@@ -129,18 +149,21 @@ void StorymodeMap::ShowWatched() {
 void StorymodeMap::AddWorld(int id, Vec2 place) {
   const Levels& level = nodes_[id].level;
   const Ref<Object> world = nodes_[id].world = NewObject(route_, level.id, place);
-  kit::Glow(world, {}, kWorldSize * 1.4f, kit::kCalm.WithAlpha(0.3f));
-  const Picture picture = id % 2 == 0 ? PlanetPicture() : Picture(kWorldPictures[id / 2 % std::size(kWorldPictures)]);
+  kit::Glow(world, {}, kStopSize * 1.6f, kit::kPaper.WithAlpha(0.35f));
   const auto button = kit::MakeTappable(world, {kWorldSize, kWorldSize});
-  button->face = nodes_[id].video ? AddScreen(world, id) : AddSprite(world, picture, {}, kWorldSize)->object();
   button->OnTap(this, &StorymodeMap::GoToLevel, id);
-  if (!nodes_[id].video) kit::Gems(kit::Pill(world, {0, -1.3}, {3.1, 1.05}), {}, 0.8f, GemsFor(level.score));
+  if (nodes_[id].video) {
+    button->face = AddScreen(world, id);
+  } else {
+    button->face = AddStop(world, id);
+    kit::Gems(kit::Pill(world, {0, -1.6}, {3.1, 1.05}), {}, 0.8f, GemsFor(level.score));
+  }
 
   // Beside the path there is room for the name only on the outer side.
   const bool above = place.y > 0;
   const Ref<Panel> plate = AddPanel(world, {}, {}, kit::kSpaceDark, 0.4f);
-  const auto name =
-      AddLabel(world, level.name, {0, above ? 2.9 : -2.8}, {.size = 6.5, .colour = kWhite, .box = kNameSize});
+  const auto name = AddLabel(world, level.name, {0, above ? 2.9 : -2.8},
+                             {.size = 6.5, .colour = kWhite, .box = kNameSize, .name = "Name"});
   name->upright = above ? Upright::Bottom : Upright::Top;
   plate->SetLocalPosition(name->localPosition() + name->localBounds().centre());
   plate->size = name->localBounds().size() + kPlateMargin;
@@ -152,11 +175,13 @@ void StorymodeMap::AddWorld(int id, Vec2 place) {
 void StorymodeMap::ShowWholeNames() {
   const Vec2 centre = view_->position().xy();
   const Rect shown = Rect::Around(centre, view_->shownSize());
+  const auto whole = [&](const Rect& bounds) { return bounds.min.x >= shown.min.x && bounds.max.x <= shown.max.x; };
   for (const StorymodeNode& node : nodes_) {
-    const Rect plate = node.plate->bounds();
-    const bool whole = plate.min.x >= shown.min.x && plate.max.x <= shown.max.x;
-    node.name->SetEnabled(whole);
-    node.plate->SetEnabled(whole);
+    const bool named = whole(node.plate->bounds());
+    node.name->SetEnabled(named);
+    node.plate->SetEnabled(named);
+    // A stop's number, like its name, is never shown cut by the map's edge.
+    if (node.number) node.number->SetEnabled(whole(node.number->bounds()));
   }
 }
 

@@ -20,8 +20,8 @@ class StoryFilm;
 /// it last reached.
 std::string ShipStopKey(const ZavadApp& app);
 
-/// The planet map: a chain of little worlds, one for each level and all of them open, along which the ship flies. Its
-/// story films stand in the chain too, each as a little screen.
+/// The planet map: the planet's own ground, over which a path winds from stop to stop, one for each level and all of
+/// them open, and along which the ship flies. Its story films stand on the path too, each as a little screen.
 class StorymodeMap : public Component {
  public:
   /// Hidden while the ship travels.
@@ -49,11 +49,14 @@ class StorymodeMap : public Component {
     /// Shown only while the whole of it is in sight.
     Ref<Label> name;
     Ref<Renderer> plate;
+    /// On a level's stop, and shown only while the whole of it is in sight.
+    Ref<Label> number;
     std::vector<Vec2> path;  ///< to the next node
   };
 
   void AddWorld(int id, Vec2 place);
   Ref<Object> AddScreen(Ref<Object> world, int id);
+  Ref<Object> AddStop(Ref<Object> world, int id);
   void ShowWatched();
   void AddInformationBar();
   void SetPlayButton();

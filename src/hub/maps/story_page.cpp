@@ -6,6 +6,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/places.h"
 #include "hub/maps/card_map.h"
 #include "hub/maps/planet_map.h"
 #include "hub/maps/ship.h"
@@ -21,6 +22,7 @@ namespace {
 
 /// Four of them fit in a row, below the heading.
 constexpr Vec2 kModeTileSize{6.6, 7.4};
+constexpr char kOnTheGround[] = "PlanetMap";
 constexpr Rect kTileArea{{2, 5}, {30, 14}};
 
 /// Shows one screen of the story page at a time, starting from the choice of modes whenever the page is opened.
@@ -30,9 +32,12 @@ class StoryScreens : public Component {
   /// The choice of modes, or else the only map.
   Ref<Object> first;
   Ref<Object> screens;
+  /// Space around the planet, hidden behind the planet map, which is on the planet's ground.
+  Ref<Object> orbit;
 
   void Open(Ref<Object> screen) {
     for (const Ref<Object>& other : screens->children()) other->SetActive(other == screen);
+    orbit->SetActive(screen->name() != kOnTheGround);
   }
   void Back() { first->activeSelf() ? leave() : Open(first); }
   void OnEnable() override { Open(first); }
@@ -48,12 +53,14 @@ struct Mode {
 const ZavadApp& App() { return ZavadSave::save->CurrentApp(); }
 
 /// Space, with the app's planet rising at the foot.
-void AddOrbit(Ref<Node> page) {
-  kit::Sky(page, kit::kSpaceColours);
-  kit::Stars(page, 80, kit::kBelowHeading);
-  kit::Prop(page, "art/planets/ringed", {29.6, 15.7}, 2, kit::Motion::Bob);
-  kit::Glow(page, {30, -1}, 17, kit::kCalm.WithAlpha(0.35f));
-  AddSprite(page, PlanetPicture(), {30.5, -1.2}, 9);
+Ref<Object> AddOrbit(Ref<Node> page) {
+  const Ref<Object> orbit = NewObject(page, "Orbit");
+  kit::Sky(orbit, kit::kSpaceColours);
+  kit::Stars(orbit, 80, kit::kBelowHeading);
+  kit::Prop(orbit, "art/planets/ringed", {29.6, 15.7}, 2, kit::Motion::Bob);
+  kit::Glow(orbit, {30, -1}, 17, kit::kCalm.WithAlpha(0.35f));
+  AddSprite(orbit, PlanetPicture(), {30.5, -1.2}, 9);
+  return orbit;
 }
 
 Ref<Object> NewScreen(Ref<Node> screens, const char* name, const std::string& heading) {
@@ -68,10 +75,13 @@ Ref<Object> PlanetScreen(Ref<Node> screens, const StoryOptions& options, Ref<Nod
   std::vector<Levels> levels = PlanetLevels(App());
   std::erase_if(levels, [&](const Levels& level) { return level.levelPath == options.learnGame; });
   if (levels.empty()) return {};
-  const Ref<Object> screen = NewScreen(screens, "PlanetMap", "Planet " + App().planetName);
+  const Ref<Object> screen = NewObject(screens, kOnTheGround);
   const auto map = screen->Add<StorymodeMap>();
   map->backButton = backButton;
   map->Setup(std::move(levels), StoryVideos(App()));
+  // On a sign over the planet's sky, in the planet's colour.
+  const Colour colour = kit::ColoursOf(App().planetName).accent;
+  kit::Sign(screen, {16, 16.75}, {11, 1.7}, "Planet " + App().planetName, 10, colour);
   return screen;
 }
 
@@ -171,8 +181,9 @@ Ref<Object> ModeScreen(Ref<StoryScreens> story, const std::vector<Mode>& modes) 
 }  // namespace
 
 bool BuildStoryPage(Ref<Node> page, const StoryOptions& options) {
-  AddOrbit(page);
+  const Ref<Object> orbit = AddOrbit(page);
   const auto story = page->Add<StoryScreens>();
+  story->orbit = orbit;
   story->leave = options.leave;
   story->screens = NewObject(page, "Screens");
   // Level with the heading, and in the screen's left corner, as on the menus' other pages.

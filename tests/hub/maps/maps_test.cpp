@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/strings.h"
+#include "engine/render/frame.h"
 #include "engine/render/screen.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/widgets/generic_menus.h"
+#include "hub/hub_driver.h"
 #include "hub/maps/card_rules.h"
 #include "hub/maps/story_levels.h"
+#include "hub/menu/menu_catalogue.h"
 #include "hub/menu/menu_driver.h"
 #include "pilot/inspection.h"
+#include "pilot/look_faults.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "texts/sheet.h"
@@ -193,11 +197,12 @@ TEST(PlanetMap, NoNameIsCutOffAtTheEdgeWhereverTheMapIsScrolled) {
   Go(pilot, "Story Mode");
   const auto shownNames = [&] {
     int shown = 0;
-    for (const Ref<Label>& name : Find("Chart/Map")->GetAllInChildren<Label>()) {
-      if (!name->enabled()) continue;
-      ++shown;
-      const Rect place = name->bounds();
-      EXPECT_TRUE(kStage.Contains(place.min) && kStage.Contains(place.max)) << name->text;
+    // The stops' numbers are kept whole too, and only the names are counted.
+    for (const Ref<Label>& label : Find("Chart/Map")->GetAllInChildren<Label>()) {
+      if (!label->enabled()) continue;
+      if (label->object()->name() == "Name") ++shown;
+      const Rect place = label->bounds();
+      EXPECT_TRUE(kStage.Contains(place.min) && kStage.Contains(place.max)) << label->text;
     }
     return shown;
   };
@@ -242,6 +247,33 @@ TEST(PlanetMap, OnAWidePhoneTheWorldsReachTheScreensSidesAndCanBeTappedThere) {
     const std::string name = ZavadSave::save->FindLevel(farthest->name())->name;
     pilot.TapAt(pilot.Where(farthest));
     pilot.WaitUntil([&] { return pilot.Read("CurrentLevel").ends_with(". " + name); });
+  }
+}
+
+TEST(PlanetMap, EverySubjectsMapIsItsPlanetsGroundAndPassesTheLookAtEachSize) {
+  constexpr int kFramesToSeeMotion = 4;
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+    Pilot pilot({.width = width, .height = height});
+    hub::OpenHub(pilot);
+    const std::vector<ZavadApp> apps = ZavadSave::save->allAppInfo;
+    for (const ZavadApp& app : apps) {
+      if (!app.storyMode || PlanetLevels(app).empty() || menu::SettingsOfApp(app.id).map != MapKind::Planet) continue;
+      SCOPED_TRACE(fmt::format("{} at {}x{}", app.id, width, height));
+      hub::OpenHub(pilot);
+      menu::EnterFromHub(pilot, app);
+      Go(pilot, "Story Mode");
+      if (pilot.CanTap("Story Levels")) pilot.Tap("Story Levels");
+      pilot.Wait(1);
+      ASSERT_TRUE(Find("PlanetMap/Backdrop")) << "the map lies on the planet's own ground";
+      const Ref<Object> orbit = Find("Orbit");
+      EXPECT_FALSE(orbit && orbit->activeSelf()) << "and not in space";
+      const Glance earlier = TakeGlance(pilot);
+      pilot.Step(kFramesToSeeMotion);
+      for (const LookFault& fault : LookFaults(pilot, CaptureFrame(width, height), earlier)) {
+        ADD_FAILURE() << fault.kind << ": " << fault.what;
+      }
+      KeepShot(pilot, fmt::format("map-{}-{}x{}", app.id, width, height));
+    }
   }
 }
 
