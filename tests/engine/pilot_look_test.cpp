@@ -49,6 +49,11 @@ const SceneEntry kFaulty("PilotLook/Faulty", [](Scene& scene) {
 /// The same things done well.
 const SceneEntry kSound("PilotLook/Sound", [](Scene& scene) {
   AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  // A rock still falling in behind the pills, which a finger cannot touch until it is clear of them.
+  const Ref<Object> rock = NewObject(scene, "Rock", {7, 16.9f});
+  AddOval(rock, {}, {1.4f, 1.4f}, kit::kOrange);
+  AddBox(rock, {1.4f, 1.4f})->SetEnabled(false);
+  rock->Add<Pressable>();
   kit::MakeTappable(NewObject(scene, "Go", {20, 4}), {3, 2});
   const Ref<Object> hint = NewObject(scene, "Tutorial");
   const Ref<Panel> box = AddPanel(hint, {20, 10}, {6, 2}, kWhite, 0.3f);

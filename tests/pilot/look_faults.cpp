@@ -574,7 +574,8 @@ void FindCoveredBars(const std::vector<Drawn>& drawn, std::vector<LookFault>& fa
       const Ref<kit::Character> character = renderer->GetInParents<kit::Character>();
       const bool inFront = thing > own;
       const Ref<Collider> collider = renderer->GetInParents<Collider>();
-      const bool gamePiece = character || (collider && AnswersAFinger(*collider));
+      // A piece whose collider is off cannot be touched yet, such as a rock still falling in behind the bar.
+      const bool gamePiece = character || (collider && collider->enabled() && AnswersAFinger(*collider));
       // On the bar itself, a key or another pill that runs into a pill crowds it, whichever is drawn first.
       if (!inFront && !gamePiece && renderer->layer() < Layer::Hud) continue;
       const Ref<GenericMenus> key = renderer->GetInParents<GenericMenus>();

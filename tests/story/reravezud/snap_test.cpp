@@ -174,11 +174,9 @@ TEST(Snap, EveryLanguageHoldsEveryParagraphAndTheCardsSpeakIt) {
 TEST(Snap, AWrongSnapCostsPerCardAndTheScoreShownNeverFalls) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
-  // With one card on the table a snap does nothing.
-  pilot.WaitUntil([&] { return Top("Statements") && !Game()->takingDeck; }, 10);
-  pilot.Tap("Snap");
-  pilot.Wait(0.5f);
-  EXPECT_EQ(Game()->deck, 1);
+  // The first statement and shape are dealt at once: the table is not bare for long.
+  pilot.WaitUntil([&] { return Top("Statements") && Top("Shapes"); }, 3);
+  EXPECT_EQ(Game()->deck, 2);
   pilot.WaitUntil([&] { return Top("Shapes") && Match(pilot) == false && !BluffOffered(pilot); }, 60);
   const int cards = Game()->deck, theirs = Game()->sCards, before = Game()->normalScore;
   pilot.Tap("Snap");
@@ -187,6 +185,11 @@ TEST(Snap, AWrongSnapCostsPerCardAndTheScoreShownNeverFalls) {
   EXPECT_EQ(pilot.Score(), 0);
   EXPECT_EQ(Game()->sCards, theirs + cards);
   EXPECT_EQ(Game()->deck, 0);
+  // With one card on the table a snap does nothing.
+  pilot.WaitUntil([&] { return Game()->deck == 1 && !Game()->takingDeck; }, 10);
+  pilot.Tap("Snap");
+  pilot.Wait(0.5f);
+  EXPECT_EQ(Game()->deck, 1);
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ void W1L10S1Settings::ListMessages(Messages& messages) const {
 
 void W1L10S1Settings::Start() {
   GenericSettings::Start();
-  SetupPattern();
+  SetupPattern(false);
 }
 
 void W1L10S1Settings::update() {
@@ -127,7 +127,7 @@ void W1L10S1Settings::update() {
   }
 }
 
-void W1L10S1Settings::SetupPattern() {
+void W1L10S1Settings::SetupPattern(bool sailIn) {
   shapeCount = 0;
   pattern = DrawPattern(Random());
   positions = TargetsFor(pattern);
@@ -136,7 +136,8 @@ void W1L10S1Settings::SetupPattern() {
   atRest_ = false;
   ship = Instantiate(ShipPrefab);
   ship->SetName("Boat");
-  ship->SetPosition({deck.mast - kSailDistance, 0, 1});
+  // The first ship is moored as play begins, so the child meets its crates whole; later ones sail in.
+  ship->SetPosition({deck.mast - (sailIn ? kSailDistance : 0), 0, 1});
   for (const Target& target : positions) {
     const auto crate = Instantiate(shapePrefab, ship)->Get<W1L10S1AnswerBoxes>();
     crate->SetName("Crate");
@@ -145,7 +146,14 @@ void W1L10S1Settings::SetupPattern() {
         {deck.ColumnX(target.column, true) - deck.mast, deck.RowY(static_cast<float>(target.row)) + deck.cell / 2, -1});
     crate->Instantiate(target.shape, true);
   }
-  StartRoutine(Sail(ship), "Sail");
+  StartRoutine(sailIn ? Sail(ship) : Moored(), "Sail");
+}
+
+Routine W1L10S1Settings::Moored() {
+  co_await Seconds(kSailWait);
+  atRest_ = true;
+  SetupDisplay();
+  if (tut) tut->ChangeStage(1);
 }
 
 Routine W1L10S1Settings::Sail(Ref<Object> toMove) {
@@ -184,7 +192,7 @@ void W1L10S1Settings::SetupDisplay() {
     controlers[1]->SetActive(false);
     ClearOffer();
     StartRoutine(Sail(ship));
-    SetupPattern();
+    SetupPattern(true);
     return;
   }
   if (!boatAtRest()) return;

@@ -90,7 +90,8 @@ class W1L10S1Settings : public GenericSettings {
   void update() override;
   void ListMessages(Messages& messages) const override;
 
-  void SetupPattern();
+  void SetupPattern(bool sailIn);
+  Routine Moored();
   /// Offers three crates, or sends a full boat away and brings the next.
   virtual void SetupDisplay();
   Ref<W1L10S1AnswerBoxes> PickObject(int id);

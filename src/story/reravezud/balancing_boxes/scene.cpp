@@ -56,7 +56,8 @@ constexpr float kCrateSize = 1.5f, kPictureSize = 1.16f, kOfferScale = 1.3f;
 constexpr Vec3 kPanel{26.4f, 10.5f};
 constexpr Vec2 kPanelSize{10.6f, 5.2f};
 constexpr float kOfferGap = 3.3f;
-constexpr Rect kHintArea{{0.3f, 0.1f}, {26, 3.1f}};
+/// Under the ship's hull, beside the offered crates.
+constexpr Rect kHintArea{{0.3f, 0.1f}, {26, 2.8f}};
 constexpr Colour kSea = Hex(0x2FA8E0), kWood = Hex(0xC98B4E), kHull = Hex(0xE8655A), kPlank = Hex(0xB07A46);
 
 /// The colour of each shape's picture, so that a crate is bright; the shape, not the colour, is what must match.

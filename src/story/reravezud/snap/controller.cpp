@@ -51,10 +51,16 @@ Vec3 SnapSettings::TableCentre() const { return (qDeck->position() + aDeck->posi
 
 Routine SnapSettings::Game() {
   bool statement = true;
+  // The first statement and the first shape are dealt at once, so the table is never bare as play begins.
+  int dealtAtOnce = 2;
   while (eCards > 0 && sCards > 0) {
-    for (float timer = 0; timer < DealInterval(normalScore);) {
-      if (!takingDeck) timer += DeltaTime();
-      co_await NextFrame();
+    if (dealtAtOnce > 0) {
+      --dealtAtOnce;
+    } else {
+      for (float timer = 0; timer < DealInterval(normalScore);) {
+        if (!takingDeck) timer += DeltaTime();
+        co_await NextFrame();
+      }
     }
     // The cards are counts, not decks: each deal draws its statement or its shape afresh.
     int drawn = 0;

@@ -4,9 +4,13 @@
 
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
+#include "engine/input/pointer.h"
+#include "engine/physics/collider.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "framework/kit/bursts.h"
+#include "framework/kit/palette.h"
 #include "framework/widgets/health.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/vodovadi/desolate_defender/merchant.h"
@@ -85,6 +89,9 @@ void MCAsteroid::Setup(float speed) {
 void MCAsteroid::Update() {
   if (fallspeed == 0 || !Playing()) return;
   Move(Direction(localAngle() - 90) * fallspeed * DeltaTime());
+  // Its glow reaches about twice its own reach above it.
+  const float barFoot = kit::kTopBarFoot + SafeScreen().max.y - kStage.max.y;
+  if (const Ref<Collider> target = Get<Collider>()) target->SetEnabled(position().y + 2.2f * reach() < barFoot);
   for (const Ref<MCBuilding>& building : mc->buildings) {
     if (building->Covers(position().xy())) {
       building->MinusHP();
@@ -195,7 +202,10 @@ void MCExplosion::Update() {
 void MCTurret::Update() {
   currentCoolDown_ -= DeltaTime();
   if (!Playing() || !mc->isAsteroidPhase || !input::PointerPressed()) return;
-  const std::optional<Vec2> tap = surface->HeldPoint();
+  std::optional<Vec2> tap = surface->HeldPoint();
+  // A rock takes a press on itself: tapping it is aiming at it.
+  const Ref<Object> pressed = PressedObject();
+  if (!tap && pressed && pressed->Get<MCAsteroid>()) tap = input::PointerPosition();
   if (!tap || tap->y <= minHeight || tap->y >= maxHeight) return;
   barrel->SetLocalAngle(AngleOf(*tap - barrel->position().xy()) - 90);
   FireTurret({tap->x, tap->y, 0});
@@ -260,9 +270,10 @@ Routine MissileCommand::AsteroidPhase() {
   startCredits = credits;
   Game()->timeCount = basetime;
   clockRunning_ = true;
-  while (isAsteroidPhase) {
+  // The round's first rock is already falling in sight as it begins, so there is something to shoot at once.
+  for (float height = kFirstRockHeight; isAsteroidPhase; height = kSkyTop) {
     RollForRobot();
-    SpawnAsteroid();
+    SpawnAsteroid(height);
     const int score = Game()->scoreCount;
     float wait = Random().Real(2.5f, 4.5f) - (score >= 1 ? static_cast<float>(score) / 385 : 0);
     if (wait < 0) wait = 0.2f;
@@ -283,8 +294,8 @@ void MissileCommand::RollForRobot() {
   made->ActivateRobot(Speed());
 }
 
-void MissileCommand::SpawnAsteroid() {
-  const Ref<MCAsteroid> made = InstantiateAt(asteroid, {Random().Real(minX, maxX), kSkyTop, -2}, enemies);
+void MissileCommand::SpawnAsteroid(float height) {
+  const Ref<MCAsteroid> made = InstantiateAt(asteroid, {Random().Real(minX, maxX), height, -2}, enemies);
   made->object()->SetName("Asteroid");
   made->mc = this;
   made->Setup(Speed());

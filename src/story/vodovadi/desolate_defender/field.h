@@ -21,6 +21,8 @@ class MCMerchant;
 class MissileCommand;
 
 inline constexpr float kGround = 1.58f, kSkyTop = 18.38f, kRobotHeight = 13.77f;
+/// Where the first rock of a round starts, already in sight.
+inline constexpr float kFirstRockHeight = 11;
 
 /// A building of the town, hit by asteroids and bombs: three hits bring it down, an upgrade doubles what it can take.
 class MCBuilding : public Component {
@@ -156,7 +158,7 @@ class MissileCommand : public Component {
   Routine AsteroidPhase();
   Routine OpenDoors();
   void RollForRobot();
-  void SpawnAsteroid();
+  void SpawnAsteroid(float height);
   void EndRound();
   Routine StartMerchantPhase();
   void End();

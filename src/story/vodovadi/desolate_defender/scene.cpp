@@ -121,6 +121,10 @@ Ref<MCAsteroid> AsteroidTemplate(Scene& scene) {
   AddOval(rock, {}, {1.6f, 1.5f}, Hex(0x8A6A55));
   AddOval(rock, {-0.3f, 0.25f}, {0.45f, 0.4f}, Hex(0x6B5040));
   AddOval(rock, {0.35f, -0.25f}, {0.35f, 0.3f}, Hex(0x6B5040));
+  // What a child taps to shoot at it, once it is clear of the top bar.
+  const Ref<Collider> target = AddBox(rock, {2, 2});
+  target->isTrigger = true;
+  target->SetEnabled(false);
   return AsTemplate(rock->Add<MCAsteroid>());
 }
 
@@ -284,7 +288,8 @@ void Build(Scene& scene) {
   mc->merchant = Merchant(scene, mc);
 
   const auto tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, {16, 9}, story::Paragraph(kTapToFire), 6)});
+  // High in the sky, where the rocks have only just come in.
+  tutorial->AddStage({kit::Hint(tutorial, {16, 13.6f}, story::Paragraph(kTapToFire), 6)});
 }
 
 const SceneEntry kScene("Levels/Vodovadi/DesolateDefender/Stage1", Build);

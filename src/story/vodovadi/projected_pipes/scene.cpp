@@ -49,7 +49,7 @@ enum Text {
 };
 
 constexpr float kCell = 2.3f, kGroundTop = 2;
-constexpr Vec3 kGridCorner{9.8f, 11, 0};
+constexpr Vec3 kGridCorner{9.8f, 11.3f, 0};
 constexpr int kLayers = 4, kBlockers = 3;
 constexpr float kStackX[] = {22.6f, 25.7f, 28.8f}, kStackY[] = {11.3f, 8.6f, 5.9f, 3.2f};
 constexpr Vec3 kGoPlace{27.3f, 3.2f, -1};
@@ -84,7 +84,8 @@ Ref<Panel> DrawPipe(Ref<Node> parent, const Sides& sides, float size = kCell) {
 void Plate(Scene& scene) {
   Scrapyard(scene, {.shift = 14, .groundTop = kGroundTop});
   ScrapHeap(scene, {20.6f, kGroundTop}, 2.2f, true);
-  const Ref<Panel> plate = AddPanel(scene, {13.25f, 6.55f, 0.5f}, {15.4f, 12.3f}, kPlate, 0.6f);
+  // It ends a little above the screen's foot, and leaves the cooling gauge beside it.
+  const Ref<Panel> plate = AddPanel(scene, {13.25f, 6.7f, 0.5f}, {15.4f, 12}, kPlate, 0.6f);
   plate->lip = 0.3f;
   plate->lipColour = kPlate.Darker(0.35f);
   for (int y = 0; y < kWidth; ++y) {
@@ -277,7 +278,7 @@ void Build(Scene& scene) {
   game->vorby = kit::Vorby(scene, {5.2f, kGroundTop - 0.1f}, 2.1f, {.facing = kit::Facing::Left});
   const Ref<Object> thermometer = NewObject(scene, "Cooling", {3.4f, 0.85f, -0.5f});
   AddSprite(thermometer, "stock/thermometer", {-2.6f, 0}, 1.2f);
-  game->bar = kit::Bar(thermometer, {0.4f, 0}, {5, 0.6f}, kCool);
+  game->bar = kit::Bar(thermometer, {-0.1f, 0}, {4, 0.6f}, kCool);
   Stacks(scene, game);
   const auto go = kit::Button(scene, kGoPlace, SceneText(0, kGo),
                               {.size = {5, 2.2f}, .colour = kit::kGo, .fontSize = 9, .name = "Go"});
