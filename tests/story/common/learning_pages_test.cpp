@@ -20,6 +20,9 @@ TEST(LearningPages, AreHeadedWithWhatTheLevelTeachesInThePupilsLanguage) {
       {"Levels/Vevuzi/IceBlocks/Stage1", kRussian, nullptr},
       {"Levels/Reravezud/MonkeyBusiness/Stage1", kEnglish, "Angles and turns"},
       {"Levels/Zudezodez/ZirevadiDade/Stage1", kRiverPlate, nullptr},
+      {"Levels/Meso/SlitherySnake/Stage1", kEnglish, "Formal written method"},
+      {"Levels/Radazoz/PeckishPirate/Stage2", kTurkish, nullptr},
+      {"Levels/Rurore/CountingAnimals/Stage4", kArabic, nullptr},
   };
   Pilot pilot;
   for (const auto& expected : cases) {
