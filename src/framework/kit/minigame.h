@@ -23,6 +23,8 @@ struct HelpPage {
 struct MinigameOptions {
   std::string level;  ///< its id in content/catalogues/levels
   std::string title;
+  /// What the level teaches, as its texts word it; the learning pages are headed with it.
+  std::string outcome;
   /// How to play, in two or three short sentences, for the start page.
   std::string goal;
   std::vector<HelpPage> howToPlay;

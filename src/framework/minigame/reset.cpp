@@ -170,7 +170,9 @@ void Reset::OpenHelp(Help help, int page) {
   const Ref<Object> overlay = OpenPage(look.name);
   const Ref<Object> card = turning ? kit::Card(overlay, kStageCentre, kHelpCardSize)->object()
                                    : AddCard(overlay, kStageCentre, kHelpCardSize);
-  AddLabel(card, MenuText(look.word), {0, 6.4}, {.size = 11, .box = {20, 1.8}});
+  const bool outcome = help == Help::Theory && !options.outcome.empty();
+  AddLabel(card, outcome ? options.outcome : MenuText(look.word), {0, 6.4},
+           {.size = 11, .box = {20, 1.8}, .name = "HelpHeading"});
   kit::IconButton(card, {12.5, 6.3}, "Close", "close", kit::kStop)->OnTap(this, &Reset::ShowMainPage)->hotkey =
       "escape";
 

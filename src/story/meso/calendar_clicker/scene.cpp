@@ -19,6 +19,9 @@
 namespace vorby::meso::calendar_clicker {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 /// The paragraphs of the level's text table.
 enum Text { kSpinToTop = 17, kPressSubmit, kMoveTheDials, kOutsideWheel = 25, kInsideWheel, kTapSubmit };
 
@@ -93,6 +96,7 @@ void DividingCalculator(Ref<Node> page) {
 template <class Controller>
 Ref<Controller> NewGame(Scene& scene, int stage, kit::MinigameOptions options) {
   options.title = story::StageTitle("Calendar Clicker", stage);
+  options.outcome = story::Paragraph(kOutcome);
   options.howToPlay.insert(options.howToPlay.begin(),
                            {story::Paragraph(WheelLock::kMission),
                             kit::PictureRow({"art/characters/vorby", "art/meso/common/sun-face", "stock/gem-stone"})});

@@ -12,6 +12,9 @@
 namespace vorby::meso::combination_challenge {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 /// The paragraphs of the level's text table.
 enum Text {
   kRedAndPurple = 15,
@@ -43,6 +46,7 @@ void OutpostAtSunset(Scene& scene) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_m06",
           .title = "Combination Challenge",
+          .outcome = story::Paragraph(kOutcome),
           .goal = story::Paragraphs({kMoveTheDials, kTapSubmit}),
           .howToPlay = {{story::Paragraph(WheelLock::kMission),
                          kit::PictureRow({"art/characters/vorby", "stock/locked", "stock/gem-stone"})},

@@ -15,6 +15,9 @@
 namespace vorby::meso::crystal_calculations {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 /// The paragraphs of the level's text table.
 enum Text {
   kMission = 1,
@@ -120,6 +123,7 @@ void FactorsExample(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_m01",
           .title = "Crystal Calculations",
+          .outcome = story::Paragraph(kOutcome),
           .goal = story::Paragraphs({kPairsHint, kFirstEndHint, kSecondEndHint}),
           .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", kGemPicture})},
                         {story::Paragraph(kHowToConnect), WireExample},

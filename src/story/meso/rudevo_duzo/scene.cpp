@@ -11,6 +11,9 @@
 namespace vorby::meso::rudevo_duzo {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 using shooting_gallery::Target;
 
 /// The paragraphs of its text table.
@@ -55,6 +58,7 @@ kit::MinigameOptions Options() {
   return {
       .level = "Lvl_m07",
       .title = "Rudevo Duzo",
+      .outcome = story::Paragraph(kOutcome),
       .goal = story::Paragraph(kSolveHint) + " " + story::Paragraph(kGameplay),
       .howToPlay = {{story::Paragraph(kMission), story::PictureRowOnBlue({"3 × 4", "→", kApple, "→", kAlpaca, "12"})},
                     {story::Paragraph(kGameplay), story::PictureRowOnBlue({"art/ui/hand", "→", kAlpaca, "→", kApple})}},

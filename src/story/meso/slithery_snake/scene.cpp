@@ -12,6 +12,9 @@
 namespace vorby::meso::slithery_snake {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 /// The paragraphs of the level's text table.
 enum Text {
   kMission = 1,
@@ -103,6 +106,7 @@ void Hunt(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_m04",
           .title = "Slithery Snake",
+          .outcome = story::Paragraph(kOutcome),
           .goal = story::Paragraphs({kHoldToSteer, kUseNumbers}),
           .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vezizodav", kHeadPicture})},
                         {story::Paragraphs({kHoldToSteer, kUseNumbers}), Hunt},

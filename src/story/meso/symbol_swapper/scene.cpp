@@ -12,6 +12,9 @@
 namespace vorby::meso::symbol_swapper {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 /// The paragraphs of the level's text table.
 enum Text {
   kMission = 1,
@@ -96,6 +99,7 @@ void SymbolByPlace(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_m02",
           .title = "Symbol Swapper",
+          .outcome = story::Paragraph(kOutcome),
           .goal = story::Paragraphs({kConnectThree, kDragNumbers}),
           .howToPlay = {{story::Paragraph(kMission),
                          kit::PictureRow({"art/characters/vorby", "art/meso/symbol_swapper/hoard"})},

@@ -15,6 +15,9 @@
 namespace vorby::radazoz::peckish_pirate {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 constexpr char kTextTable[] = "Radazoz/PeckishPirate";
 
 /// The paragraphs of its text table.
@@ -94,6 +97,7 @@ void ExampleQuestion(Ref<Node> page) {
 kit::MinigameOptions Options(bool atYourLevel) {
   return {.level = atYourLevel ? "Lvl_t06_2" : "Lvl_t06",
           .title = story::StageTitle("Peckish Pirate", atYourLevel ? 2 : 1),
+          .outcome = story::Paragraph(kOutcome),
           .goal = atYourLevel ? story::Paragraphs({kInstruction, kAtYourLevel}) : story::Paragraph(kInstruction),
           .howToPlay = {{story::Paragraph(kMission),
                          kit::PictureRow({"art/characters/vorby", "→", "stock/pineapple", "→", "stock/basket"})},

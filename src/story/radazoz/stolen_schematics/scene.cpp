@@ -19,6 +19,9 @@
 namespace vorby::radazoz::stolen_schematics {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 constexpr char kTextTable[] = "Radazoz/StolenSchematics";
 
 /// The paragraphs of its text table.
@@ -267,6 +270,7 @@ kit::MinigameOptions Options(bool fromSheet) {
   return {
       .level = fromSheet ? "Lvl_t07_2" : "Lvl_t07",
       .title = fromSheet ? "Stolen Schematics: Stage 2" : "Stolen Schematics",
+      .outcome = story::Paragraph(kOutcome),
       .goal = story::Paragraph(fromSheet ? kSheetGoal : kGoal),
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vezizodav", "→", "stock/scroll"})},
                     {story::Paragraphs({kDragToSteer, kAutomaticFire}),

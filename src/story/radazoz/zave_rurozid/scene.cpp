@@ -18,6 +18,9 @@
 namespace vorby::radazoz::zave_rurozid {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 constexpr char kTextTable[] = "Radazoz/LootSweeper";
 
 /// The paragraphs of its text table.
@@ -274,6 +277,7 @@ kit::MinigameOptions Options(int stage) {
   return {
       .level = dials ? "Lvl_t05" : "Lvl_t05_2",
       .title = story::StageTitle("Zave Rurozid", stage),
+      .outcome = story::Paragraph(kOutcome),
       .goal = story::Paragraphs({kTapATile, kTapDig, dials ? kDialsHint : kChooseHint}),
       .howToPlay = {{story::Paragraph(kMission),
                      kit::PictureRow({"art/characters/vorby", "→", "stock/coin", "stock/gem-stone"})},

@@ -18,6 +18,9 @@
 namespace vorby::radazoz::zidaru_zavovev {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 constexpr char kTextTable[] = "Radazoz/ColumnFishing";
 
 /// The paragraphs of its text table.
@@ -247,6 +250,7 @@ kit::MinigameOptions Options(int stage) {
   return {
       .level = stage == 1 ? "Lvl_t02" : fmt::format("Lvl_t02_{}", stage),
       .title = story::StageTitle("Zidaru Zavovev", stage),
+      .outcome = story::Paragraph(kOutcome),
       .goal = stage == 3   ? story::Paragraphs({kLobstersHint, kListenHint})
               : stage == 4 ? story::Paragraphs({kCageHint, kTypeHint})
                            : story::Paragraphs({kSplitHint, cage ? kCageHint : kLobstersHint}),

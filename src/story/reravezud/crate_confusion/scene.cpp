@@ -18,6 +18,9 @@
 namespace vorby::reravezud::crate_confusion {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 /// The paragraphs of the level's text table.
 enum Text {
   kMission = 1,
@@ -177,6 +180,7 @@ std::function<void(Ref<Node>)> GemsPicture(Cell purple, Cell yellow) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_p17",
           .title = "Crate Confusion",
+          .outcome = story::Paragraph(kOutcome),
           .goal = story::Paragraph(kGoal),
           .howToPlay = {{story::Paragraph(kMission),
                          kit::PictureRow({"art/characters/vorby", "stock/gem-stone", "art/characters/vezling"})},

@@ -16,6 +16,9 @@
 namespace vorby::reravezud::crossing_conundrum {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 /// The paragraphs of the level's text table.
 enum Text {
   kMission = 1,
@@ -191,6 +194,7 @@ kit::MinigameOptions Options() {
   return {
       .level = "Lvl_p11",
       .title = "Crossing Conundrum",
+      .outcome = story::Paragraph(kOutcome),
       .goal = story::Paragraph(kGoal),
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "→", "stock/gem-stone"})},
                     {story::Paragraphs({kWalkHelp, kClimbHelp}), kit::PictureRow({"art/ui/left", "art/ui/right"})},

@@ -19,6 +19,9 @@
 namespace vorby::reravezud::monkey_business {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 22;
+
 /// The paragraphs of the level's text table.
 enum Text {
   kMission,
@@ -217,6 +220,7 @@ void ViewsExample(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_p13",
           .title = "Monkey Business",
+          .outcome = story::Paragraph(kOutcome),
           .goal = Words(kGoal),
           .howToPlay = {{Words(kMission), kit::PictureRow({"art/characters/vorby", "stock/monkey", "stock/gem-stone"})},
                         {Words(kWatchHint), ViewsExample},

@@ -14,6 +14,9 @@
 namespace vorby::rurore::counting_animals {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 struct Stage;
 /// What lies beyond the meadow on which the animals stand, up to its far edge at `kMeadowTop`.
 using Distance = void (*)(Scene& scene, const Stage& stage);
@@ -163,6 +166,7 @@ kit::MinigameOptions Options(const Stage& stage) {
   return {
       .level = stage.level,
       .title = TitleText(Title::CountingAnimals, stage.number),
+      .outcome = story::Paragraph(kOutcome),
       .goal = story::Paragraph(kHowToPlay),
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "art/scenery/sun-temple"})},
                     {story::Paragraph(kCountThemAll), kit::PictureRow({kAnimals[0], "art/scenery/rock", kAnimals[2]})},

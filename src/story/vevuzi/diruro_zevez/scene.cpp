@@ -16,6 +16,9 @@
 namespace vorby::vevuzi::diruro_zevez {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 2;
+
 // Paragraphs of the level's table.
 constexpr int kMission = 1, kInstructions = 4, kLearning = 5, kMoveHint = 7, kFlickHint = 8, kWater = 9;
 constexpr int kMethod = 13, kExample = 14, kExampleAnswer = 15, kGoal = 16, kSheetGoal = 17;
@@ -101,6 +104,7 @@ std::function<void(Ref<Node>)> ExamplePicture() {
 kit::MinigameOptions Options(bool fromSheet) {
   return {.level = fromSheet ? "Lvl_pr07_2" : "Lvl_pr07",
           .title = story::StageTitle("Diruro Zevez", fromSheet ? 2 : 1),
+          .outcome = story::Paragraph(kOutcome),
           .goal = story::Paragraph(fromSheet ? kSheetGoal : kGoal),
           .howToPlay = {{story::Paragraph(kMission),
                          kit::PictureRow({"art/characters/vorby", "→", "stock/ice", "→", "stock/gem-stone"})},

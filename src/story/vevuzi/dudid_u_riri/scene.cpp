@@ -19,6 +19,9 @@
 namespace vorby::vevuzi::dudid_u_riri {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 constexpr char kArt[] = "art/vevuzi/dudid_u_riri/";
 // Paragraphs of the level's table.
 constexpr int kMission = 1, kHelp = 5, kFirstLearningTitle = 6, kReadClueHint = 10, kTapEggHint = 11;
@@ -57,6 +60,7 @@ kit::MinigameOptions Options(bool fromSheet) {
   const std::string egg = std::string(kArt) + "egg";
   return {.level = fromSheet ? "Lvl_pr06_2" : "Lvl_pr06",
           .title = story::StageTitle("Dudid U Riri", fromSheet ? 2 : 1),
+          .outcome = story::Paragraph(kOutcome),
           .goal = story::Paragraph(fromSheet ? kSheetHelp : kHelp),
           .howToPlay = {{story::Paragraph(fromSheet ? kSheetMission : kMission),
                          kit::PictureRow({egg + "|7", egg + "|8", egg + "|9", "→", "stock/sauropod", "stock/hut"})},

@@ -16,6 +16,9 @@
 namespace vorby::vevuzi::rar_ovurireveza {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 1;
+
 // Paragraphs of the level's table.
 constexpr int kMission = 2, kInstruction = 3, kAscending = 4, kDescending = 5, kHowToSwap = 6;
 constexpr int kAscendingMeans = 7, kDescendingMeans = 8, kMelts = 9, kGoal = 10;
@@ -97,6 +100,7 @@ void AddBackdrop(Scene& scene) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_pr11",
           .title = "Rar Ovurireveza",
+          .outcome = story::Paragraph(kOutcome),
           .goal = story::Paragraph(kGoal),
           .howToPlay = {{story::Paragraph(kMission),
                          kit::PictureRow({"stock/canoe", "→", "stock/ice", "stock/bow-and-arrow"})},

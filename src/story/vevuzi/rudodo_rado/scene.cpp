@@ -22,6 +22,9 @@
 namespace vorby::vevuzi::rudodo_rado {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 // Paragraphs of the level's table, file 0, and the words of file 4.
 constexpr int kMission = 1, kGoal = 4, kAscending = 7, kDescending = 8, kOrderQuestion = 9, kMoveHint = 10;
 constexpr int kJumpHint = 11, kGrabHint = 12, kTapStickHint = 13, kBirdWarning = 15, kGrab = 19, kDrop = 20;
@@ -147,6 +150,7 @@ kit::MinigameOptions Options(int stage) {
   if (stage > 1) howToPlay.push_back({story::Paragraph(kCompareHelp), story::Workings({"537 > 212", "212 < 537"})});
   return {.level = stage == 1 ? "Lvl_pr08" : "Lvl_pr08_" + std::to_string(stage),
           .title = story::StageTitle("Rudodo Rado", stage),
+          .outcome = story::Paragraph(kOutcome),
           .goal = story::Paragraphs({kGoal, kAscending}),
           .howToPlay = std::move(howToPlay),
           .theory = {{story::Paragraphs({kOrderQuestion, kAscending, kDescending}), OrderPicture()}},

@@ -24,6 +24,9 @@
 namespace vorby::vevuzi::varizud_evo {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 // Paragraphs of the level's table.
 constexpr int kMission = 1, kControls = 10, kGoal = 11, kLineHelp = 12, kCountHelp = 13, kPaintHelp = 15;
 constexpr int kLineLesson = 16, kWorthLesson = 18, kLinePrompt = 21, kCountPrompt = 22, kPaintPrompt = 23;
@@ -311,6 +314,7 @@ kit::MinigameOptions Options() {
   return {
       .level = "Lvl_pr05",
       .title = "Varizud Evo",
+      .outcome = story::Paragraph(kOutcome),
       .goal = story::Paragraph(kGoal),
       .howToPlay =
           {{story::Paragraph(kMission), kit::PictureRow({"stock/framed-picture", "art/characters/vorby", "?"})},

@@ -19,6 +19,9 @@
 namespace vorby::vevuzi::vivezuri_doza {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 using dudid_u_riri::LevelFourSettings_Vevuzi;
 
 constexpr char kDinosaur[] = "art/vevuzi/vivezuri_doza/dinosaur";
@@ -115,6 +118,7 @@ kit::MinigameOptions Options() {
   return {
       .level = "Lvl_pr03",
       .title = "Vivezuri Doza",
+      .outcome = story::Paragraph(kOutcome),
       .goal = story::Paragraph(kGoal),
       .howToPlay = {{story::Paragraph(kMission),
                      kit::PictureRow({egg + "|4", egg + "|8", egg + "|12", "→", kDinosaur, kDinosaur})},

@@ -22,6 +22,9 @@
 namespace vorby::vevuzi::voruruzo_dezar {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 // Paragraphs of the level's table.
 constexpr int kMission = 1, kGoal = 4, kCollect = 5, kHeadToExit = 6, kAnswerToExit = 7, kDragTiles = 8;
 constexpr int kGateOpens = 9, kFirstNumeral = 10, kNumerals = 28, kTapTiles = 38;
@@ -122,6 +125,7 @@ kit::MinigameOptions Options() {
   }
   return {.level = "Lvl_pr09",
           .title = "Voruruzo Dezar",
+          .outcome = story::Paragraph(kOutcome),
           .goal = story::Paragraphs({kGoal, kTapTiles}),
           .howToPlay = {{story::Paragraph(kMission),
                          kit::PictureRow({"art/characters/vorby", "stock/t-rex", "I", "X", "V", "→", "XIV + VII"})},

@@ -21,6 +21,9 @@
 namespace vorby::vevuzi::zadizida_vazazav {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 // Paragraphs of the level's table.
 constexpr int kMission = 1, kGoal = 4, kDown = 5, kUp = 6, kPress = 7, kBoth = 8, kThousands = 9;
 constexpr int kLowerLabel = 28, kHigherLabel = 29, kFirstWording = 130, kListenGoal = 134;
@@ -204,6 +207,7 @@ void ThousandsPicture(Ref<Node> page) {
 kit::MinigameOptions Options(bool listening) {
   return {.level = listening ? "Lvl_pr02_2" : "Lvl_pr02",
           .title = story::StageTitle("Zadizida Vazazav", listening ? 2 : 1),
+          .outcome = story::Paragraph(kOutcome),
           .goal = story::Paragraph(listening ? kListenGoal : kBoth),
           .howToPlay = {{story::Paragraph(kMission),
                          kit::PictureRow({"art/characters/ship-with-vorby", "→", "stock/gem-stone"})},

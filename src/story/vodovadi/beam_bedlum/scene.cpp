@@ -22,6 +22,9 @@
 namespace vorby::vodovadi::beam_bedlum {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 /// The paragraphs of the level's text table.
 enum Text {
   kMission = 1,
@@ -188,6 +191,7 @@ kit::MinigameOptions Options() {
   return {
       .level = "Lvl_f09",
       .title = "Beam Bedlum",
+      .outcome = story::Paragraph(kOutcome),
       .goal = story::Paragraph(kHowToPlay),
       .howToPlay =
           {{story::Paragraph(kMission), Cluster({{0, 1}, {1, 1}, {3, 2}, {11, 2}, {6, 3}, {7, 3}})},

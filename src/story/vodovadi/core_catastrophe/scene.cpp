@@ -17,6 +17,9 @@
 namespace vorby::vodovadi::core_catastrophe {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 /// The paragraphs of the level's text table.
 enum Text {
   kMission = 1,
@@ -131,6 +134,7 @@ std::function<void(Ref<Node>)> TopHeavy(int numerator, int bottom) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_f13",
           .title = "Core Catastrophe",
+          .outcome = story::Paragraph(kOutcome),
           .goal = story::Paragraph(kSummary),
           .howToPlay = {{story::Paragraph(kMission), Bars({2, 1}, 5, {"+"})},
                         {story::Paragraph(kSteering), kit::PictureRow({std::string("art/ui/hand"), "art/ui/up"})},

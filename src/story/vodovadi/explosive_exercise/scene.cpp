@@ -25,6 +25,9 @@
 namespace vorby::vodovadi::explosive_exercise {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 /// The paragraphs of the level's text table.
 enum Text {
   kMission = 1,
@@ -229,6 +232,7 @@ std::function<void(Ref<Node>)> CrossPicture(int radius) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_f08",
           .title = "Explosive Exercise",
+          .outcome = story::Paragraph(kOutcome),
           .goal = story::Paragraph(kGoal),
           .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"stock/robot", "stock/gem-stone"})},
                         {story::Paragraph(kMoving), kit::PictureRow({"art/ui/hand", "art/ui/next", "stock/robot"})},

@@ -343,6 +343,7 @@ kit::MinigameOptions Options() {
   return {
       .level = "Lvl_f12",
       .title = "Monorail Mania",
+      .outcome = story::Paragraph(kOutcome),
       .goal = story::Paragraphs({kBridges, kShooting, kStations}),
       .howToPlay = {{story::Paragraph(kMission), Run(31)},
                     {story::Paragraphs({kBridges, kTrackQuestion}), Run(64)},

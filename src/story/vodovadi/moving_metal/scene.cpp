@@ -21,6 +21,9 @@
 namespace vorby::vodovadi::moving_metal {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 /// The paragraphs of the level's text table.
 enum Text {
   kMission = 1,
@@ -248,6 +251,7 @@ kit::MinigameOptions Options(int stage) {
   kit::MinigameOptions options{
       .level = stage == 1 ? std::string("Lvl_f01") : "Lvl_f01_" + std::to_string(stage),
       .title = story::StageTitle("Moving Metal", stage),
+      .outcome = story::Paragraph(kOutcome),
       .goal = story::Paragraph(goal),
       .howToPlay = {{story::Paragraph(kMission), story::PointsPicture(PointsFor(true, stage), 75)},
                     {story::Paragraph(kHowToMove),

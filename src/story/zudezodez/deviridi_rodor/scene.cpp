@@ -14,6 +14,9 @@
 namespace vorby::zudezodez::deviridi_rodor {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 constexpr char kArt[] = "art/zudezodez/deviridi_rodor/";
 constexpr float kGround = kRangeGround;
 constexpr float kUnitsPerStep = kRangeUnitsPerStep;
@@ -131,6 +134,7 @@ void ConversionExample(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_c16",
           .title = "Deviridi Rodor",
+          .outcome = story::Paragraph(kOutcome),
           .goal = story::Unwrapped(SceneText(kOwn, kGoal)) + "\n" + story::Unwrapped(SceneText(kOwn, kCloser)),
           .howToPlay = {{story::Unwrapped(SceneText(kOwn, kMission)),
                          kit::PictureRow({std::string(kArt) + "overlord", std::string(kArt) + "potato",

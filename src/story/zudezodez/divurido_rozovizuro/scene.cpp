@@ -15,6 +15,9 @@
 namespace vorby::zudezodez::divurido_rozovizuro {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 constexpr char kArt[] = "art/zudezodez/divurido_rozovizuro/";
 constexpr float kGround = kRangeGround;
 constexpr float kUnitsPerStep = kRangeUnitsPerStep;
@@ -128,6 +131,7 @@ kit::MinigameOptions Options(bool spoken) {
   kit::MinigameOptions options{
       .level = spoken ? "Lvl_c01_2" : "Lvl_c01",
       .title = story::StageTitle("Divurido Rozovizuro", spoken ? kSpokenStage : 1),
+      .outcome = story::Paragraph(kOutcome),
       .goal = spoken ? SceneText(kSpokenFile, kListenGoal) : story::Paragraphs({kGoal, kBonus}),
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", kArt + std::string("house"),
                                                                   "art/zudezodez/common/catapult"})},

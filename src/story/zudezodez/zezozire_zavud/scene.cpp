@@ -20,6 +20,9 @@
 namespace vorby::zudezodez::zezozire_zavud {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 /// The paragraphs of the level's table.
 enum Text {
   kMission = 1,
@@ -204,6 +207,7 @@ std::function<void(Ref<Node>)> HourLater(int from) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_c03",
           .title = "Zezozire Zavud",
+          .outcome = story::Paragraph(kOutcome),
           .goal = story::Paragraph(kSummary),
           .howToPlay = {{story::Paragraphs({kFindPairs, kNoMatch, kMatch}), PairExample},
                         {story::Paragraphs({kTimeAnswer}), AnswerExample},

@@ -20,6 +20,9 @@
 namespace vorby::zudezodez::zirevadi_dade {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 constexpr char kArt[] = "art/zudezodez/zirevadi_dade/";
 
 /// The paragraphs of the level's table.
@@ -310,6 +313,7 @@ kit::MinigameOptions Options() {
   const std::string art = kArt;
   return {.level = "Lvl_c07",
           .title = "Zirevadi Dade",
+          .outcome = story::Paragraph(kOutcome),
           .goal = story::Paragraph(kGoal),
           .howToPlay = {{story::Paragraph(kAimHelp), AimingExample},
                         {story::Paragraph(kPinsHelp), KeysExample},

@@ -18,6 +18,9 @@
 namespace vorby::zudezodez::zivovidev_ezivi {
 namespace {
 
+/// The row of the level's texts that says what it teaches.
+constexpr int kOutcome = 3;
+
 constexpr char kArt[] = "art/zudezodez/zivovidev_ezivi/";
 constexpr float kGround = 2.4f;
 constexpr float kSegment = 16;
@@ -362,6 +365,7 @@ kit::MinigameOptions Options(int stage) {
   kit::MinigameOptions options{
       .level = stage == 1 ? std::string("Lvl_c02") : "Lvl_c02_" + std::to_string(stage),
       .title = story::StageTitle("Zivovidev Ezivi", stage),
+      .outcome = story::Paragraph(kOutcome),
       .goal = stage == 1 ? story::Paragraphs({kShortGoal, kConvert}) : Own(stage == 2 ? kPickGoal : kJudgeGoal),
       .howToPlay = {{story::Paragraph(kMission),
                      kit::PictureRow({"art/characters/vorby", "art/characters/vezizodav", std::string(kArt) + "bomb"})},
