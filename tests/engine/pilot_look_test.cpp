@@ -125,6 +125,18 @@ const SceneEntry kNoticed("PilotLook/Noticed", [](Scene& scene) {
   hint->Add<GennericTutorial>()->AddStage({box});
 });
 
+/// Two cards that reach a hair's breadth past the right edge: one still, which the check lets pass, and one swaying on
+/// a vine, whose sway takes it further out.
+const SceneEntry kVines("PilotLook/Vines", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  for (const auto& [name, y] : {std::pair{"Still", 4.f}, {"Vine", 10.f}}) {
+    const Ref<Object> holder = NewObject(scene, name, {30.72f, y});
+    const Ref<Panel> panel = AddPanel(holder, {0, -0.5f}, {2.7f, 1.4f}, kWhite, 0.3f);
+    AddLabel(panel, "7,909", {}, {.size = 7, .colour = kit::kInk, .box = {2.1f, 1.2f}});
+    if (holder->name() == "Vine") kit::KeepMoving(holder, kit::Motion::Sway);
+  }
+});
+
 /// A game in play that shows no key, no card and no question, only a field that takes a tap anywhere.
 const SceneEntry kIdle("PilotLook/Idle", [](Scene& scene) {
   AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
@@ -174,6 +186,17 @@ TEST(PilotLook, FindsWhatAChildNoticesFirst) {
   EXPECT_THAT(said("counts-zero"), ElementsAre(HasSubstr("\"Level: 0\" counts nothing")));
   EXPECT_THAT(said("hint-covers"), ElementsAre(HasSubstr("covers Vorby")));
   EXPECT_EQ(found.size(), 7u) << testing::PrintToString(found);
+}
+
+TEST(PilotLook, FindsACardCutByTheEdgeAsItSwaysOnItsVine) {
+  Pilot pilot("PilotLook/Vines");
+  const Glance earlier = TakeGlance(pilot);
+  pilot.Wait(0.2f);
+  std::vector<std::string> cuts;
+  for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720), earlier)) {
+    if (std::string(fault.kind) == "cut-off") cuts.push_back(fault.what);
+  }
+  EXPECT_THAT(cuts, testing::ElementsAre(testing::HasSubstr("(Vine/Panel)")));
 }
 
 TEST(PilotLook, FindsAGameInPlayWithNothingToDoOnlyInPlay) {

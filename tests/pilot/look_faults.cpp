@@ -14,6 +14,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/walk.h"
 #include "engine/text/label.h"
+#include "framework/kit/backdrops.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/hud.h"
 #include "framework/kit/panels.h"
@@ -402,6 +403,12 @@ Carrier CarrierOf(const SeenText& seen, const std::vector<Drawn>& drawn) {
   return {};
 }
 
+/// A card that sways or bobs where it hangs, as one on a vine does, and reaches the screen's edge: at the far end of
+/// its sway the edge cuts more of it than now, so it is judged against the edge itself.
+bool CutBySway(const Carrier& carrier, const Rect& screen) {
+  return kit::MovesInPlace(*carrier.ground) && carrier.area.Overlaps(screen) && !Within(carrier.area, screen);
+}
+
 /// Words, cards that hold words, and keys that the screen's edge or their own box cuts.
 void FindCutOff(const std::vector<SeenText>& texts, const std::vector<Drawn>& drawn, const Glance& earlier,
                 std::vector<LookFault>& faults) {
@@ -415,7 +422,8 @@ void FindCutOff(const std::vector<SeenText>& texts, const std::vector<Drawn>& dr
     const Carrier carrier = CarrierOf(seen, drawn);
     if (!carrier.ground) continue;
     const std::string quoted = Replace(Substring(seen.text, 0, 30), "\n", " ");
-    if (cutByEdge(carrier.area) && !HasCrossed(earlier, carrier.ground.get(), carrier.area) &&
+    const bool swayedOut = CutBySway(carrier, screen);
+    if ((swayedOut || (cutByEdge(carrier.area) && !HasCrossed(earlier, carrier.ground.get(), carrier.area))) &&
         std::find(reported.begin(), reported.end(), carrier.ground.get()) == reported.end()) {
       reported.push_back(carrier.ground.get());
       faults.push_back({"cut-off", fmt::format("the screen's edge cuts what \"{}\" is written on ({})", quoted,

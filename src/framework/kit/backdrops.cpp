@@ -559,4 +559,6 @@ void KeepMoving(Ref<Node> node, Motion motion) {
   if (motion != Motion::Still) node->Add<GentleMotion>(motion);
 }
 
+bool MovesInPlace(const Node& node) { return static_cast<bool>(node.GetInParents<GentleMotion>()); }
+
 }  // namespace vorby::kit

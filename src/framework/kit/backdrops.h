@@ -138,5 +138,7 @@ enum class Motion { Still, Sway, Bob, Spin, SpinBack, Twinkle };
 Ref<Sprite> Prop(Ref<Node> parent, Picture picture, Vec3 position, float height, Motion motion = Motion::Still);
 /// Gives anything one of those gentle motions.
 void KeepMoving(Ref<Node> node, Motion motion);
+/// Whether it, or what holds it, keeps one of those gentle motions, which never take it far from where it stands.
+bool MovesInPlace(const Node& node);
 
 }  // namespace vorby::kit

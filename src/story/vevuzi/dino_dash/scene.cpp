@@ -206,9 +206,10 @@ Ref<Object> BridgeSegment(Scene& scene, bool counting) {
       question->tracks.push_back(Plank(segment, tileAt(i), "Track"));
     }
   }
+  // Where the dinosaur stops, the last plank hangs clear of the screen's right edge at the far end of its sway.
   for (int k = 0; k < kLoosePieces; ++k) {
     question->possibleAnswers.push_back(
-        LoosePiece(segment, {kRamp + 1.8f + 4.4f * static_cast<float>(k), kPieceHeight - 0.6f * (k % 2)}));
+        LoosePiece(segment, {kRamp + 1.6f + 4.2f * static_cast<float>(k), kPieceHeight - 0.6f * (k % 2)}));
   }
   const auto trigger = NewObject(segment, "KillTrigger", tileAt(kGapOne))->Add<DinoLeap>();
   question->killTrigger = trigger;

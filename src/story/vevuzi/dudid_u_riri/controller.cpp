@@ -189,8 +189,9 @@ Routine LevelFourSettings_Vevuzi::MoveEggs(Ref<HatchEggs> egg) {
     egg->ShowIn(eggSpots[spot].window);
     egg->SetPosition(below);
     co_await Seconds(static_cast<float>(Random().Between(1, 2)));
-    co_await Rise(egg, below, top);
+    // An egg takes a tap as soon as it peeps out of its hole.
     egg->box->SetEnabled(true);
+    co_await Rise(egg, below, top);
     co_await Seconds(eggSpeed_);
     // A tapped egg stays up, and can be tapped again until it cracks.
     if (!egg->movable) co_return;

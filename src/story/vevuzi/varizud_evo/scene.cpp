@@ -55,7 +55,7 @@ constexpr Spot kPlaces[kPaintings] = {
 constexpr Vec2 kPaintingSize{3.4f, 2.3f};
 constexpr Vec2 kCardSize{27.5f, 12.4f};
 /// Beside the middle ledge's paintings, clear of Vorby's way along the bottom.
-constexpr Rect kHintArea{{20.4f, 8.2f}, {32.4f, 10.9f}};
+constexpr Rect kHintArea{{20.4f, 9.75f}, {32.4f, 12.25f}};  // above Yunna, right of the top ledge
 /// Of a painting worth 1, in units: a ten is ten of them tall, and a hundred ten by ten.
 constexpr float kBlock = 0.25f;
 

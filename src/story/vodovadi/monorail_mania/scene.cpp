@@ -193,9 +193,10 @@ Ref<Object> BridgeSegment(Scene& scene, Ref<Node> shield) {
       question->tracks.push_back(Tile(segment, tileAt(i), "Track"));
     }
   }
+  // Where the train waits, the last drone hovers clear of the screen's right edge at the top of its bob.
   for (int k = 0; k < kLoosePieces; ++k) {
     question->possibleAnswers.push_back(
-        LoosePiece(segment, {kRamp + 1.6f + 4.6f * static_cast<float>(k), kPieceHeight}));
+        LoosePiece(segment, {kRamp + 1.6f + 3.9f * static_cast<float>(k), kPieceHeight}));
   }
   const auto trigger = NewObject(segment, "KillTrigger", tileAt(kGapOne))->Add<TGKillTrigger>();
   trigger->energytrack = EmergencyRail(scene);
