@@ -1,5 +1,7 @@
 #include "texts/text_reader.h"
 
+#include <utility>
+
 #include "engine/core/run_state.h"
 #include "engine/core/strings.h"
 #include "engine/physics/collider.h"
@@ -110,6 +112,33 @@ std::string SceneText(int file, int paragraph) {
 int SceneLanguage() { return SceneReader() ? TextReader::getLang() : kEnglish; }
 
 std::string MenuText(MenuWord word) { return TextReader::GetGenericMenu(static_cast<int>(word)); }
+
+std::string LevelTitle(std::string_view level, const std::string& title) {
+  // The story menu's cards (file 2 of its table), then the names of the levels that have no card.
+  constexpr std::pair<const char*, int> kNames[] = {{"AppMenuText", 2}, {"LevelTitles", 0}};
+  if (level.empty()) return title;
+  // A later stage ("Lvl_f01_2") has the card of its level's first stage.
+  const std::string firstStage(level.substr(0, level.find('_', level.find('_') + 1)));
+  for (const auto& [table, file] : kNames) {
+    const GenericStorage& storage = GenericStorage::Named(table);
+    const int inFile = file;
+    const auto names = [&](int language) -> const GenericStorage::File* {
+      const GenericStorage::Files& files = storage.GetTextStorage(language);
+      return inFile < std::ssize(files) && files[inFile] ? &*files[inFile] : nullptr;
+    };
+    const GenericStorage::File *english = names(kEnglish), *local = names(TextReader::getLang());
+    if (!english || !local) continue;
+    for (const std::string& id : {std::string(level), firstStage}) {
+      for (size_t row = 0; row < english->size() && row < local->size(); ++row) {
+        const std::vector<std::string> name = Split((*english)[row], "|"), named = Split((*local)[row], "|");
+        if (name.size() < 2 || name[0] != id || named.size() < 2 || named[0] != id) continue;
+        if (!title.starts_with(name[1]) || named[1].empty()) return title;
+        return named[1] + title.substr(name[1].size());
+      }
+    }
+  }
+  return title;
+}
 
 void GetText::OnCreate() { RunWide<TextsInUse>().Living().push_back(this); }
 

@@ -81,6 +81,10 @@ int SceneLanguage();
 /// A paragraph from any table.
 std::string TableText(std::string_view table, int file, int paragraph);
 std::string MenuText(MenuWord word);
+/// A level's name in the pupil's language, as the story menu's card of that level (or of its first stage) names it,
+/// or LevelTitles.tsv for a level without a card: the English name at the start of `title` gives way to that
+/// language's. `title` stands as it is where the name is another game's or has no such language.
+std::string LevelTitle(std::string_view level, const std::string& title);
 
 /// Fills the label on its object from the scene's table, and again whenever the language changes.
 class GetText : public Component {

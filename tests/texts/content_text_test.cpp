@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/core/strings.h"
+#include "texts/voseo.h"
 
 namespace vorby {
 namespace {
@@ -180,6 +181,27 @@ TEST(ContentTexts, EveryLanguageOfATableHasEveryShownText) {
     }
   }
   EXPECT_EQ(seen.size(), kStillBeingTranslated.size()) << "a listed table is gone";
+}
+
+TEST(ContentTexts, SpainsSpanishSpeaksToThePupilAsTu) {
+  const fs::path tables = ContentFolder() / "texts" / "tables";
+  for (const auto& entry : fs::recursive_directory_iterator(tables)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".tsv") continue;
+    const std::vector<std::string> rows = Split(ReadFile(entry.path()), "\n");
+    const std::vector<std::string> header = Split(rows[0], "\t");
+    const auto spain = std::find(header.begin(), header.end(), "Spanish");
+    if (spain == header.end()) continue;
+    for (size_t row = 1; row < rows.size(); ++row) {
+      const std::vector<std::string> cells = Split(rows[row], "\t");
+      const size_t column = spain - header.begin();
+      if (column < cells.size())
+        EXPECT_FALSE(SpeaksVoseo(Replace(cells[column], "\\n", " ")))
+            << entry.path().filename() << " row " << row + 1 << ": " << cells[column];
+    }
+  }
+  EXPECT_TRUE(SpeaksVoseo("¡Tocá la pantalla!\nAcá tenés"));
+  EXPECT_TRUE(SpeaksVoseo("¿SABÉS cuánto es?"));
+  EXPECT_FALSE(SpeaksVoseo("¡Toca la pantalla! Aquí tienes lo que está y estará."));
 }
 
 TEST(ContentTexts, TheCheckFindsAPoundSignEncodedTwiceButNotVietnameseLetters) {

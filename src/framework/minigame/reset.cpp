@@ -137,7 +137,8 @@ void Reset::ShowMainPage() {
   KeepToEdges(kit::SettingsButton(page, {30.5, 16.7}), {1, 1});
 
   const Ref<Object> card = AddCard(page, kMainCardCentre, kMainCardSize);
-  AddLabel(card, options.title, {0, 5.2}, {.size = 14, .box = {19, 2.2}, .name = "StageTitle"});
+  AddLabel(card, LevelTitle(options.level, options.title), {0, 5.2},
+           {.size = 14, .box = {19, 2.2}, .name = "StageTitle"});
   AddPanel(card, {0, 1.5}, {19, 4.8}, kit::kCalm.WithAlpha(0.35f), 0.6f);
   // A long goal shrinks before it reaches the panel's edges, so that it never reads as cut off.
   const Ref<Label> goal = AddLabel(card, options.goal, {-0.9, 1.5}, {.size = 7.5, .box = {16, 4}, .name = "Goal"});

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "engine/core/strings.h"
 #include "framework/minigame/generic_settings.h"
@@ -15,6 +16,8 @@
 #include "pilot/inspection.h"
 #include "school/scratch_folder.h"
 #include "service/zavad_save.h"
+#include "texts/text_reader.h"
+#include "texts/text_table.h"
 
 namespace vorby::maps {
 namespace {
@@ -121,6 +124,47 @@ TEST(StoryLevels, EachHasItsSceneAndCardAndOpensFromTheHubForANewPupil) {
     pilot.Tap("Exit");
     pilot.WaitForScene(menu::kMenu);
   }
+}
+
+/// The name that the story menu's card of a level (or of its first stage), or the table of names of levels without a
+/// card, gives in a language; empty where neither names it.
+std::string NameIn(int language, const std::string& id) {
+  for (const auto& [table, file] : {std::pair{"AppMenuText", 2}, std::pair{"LevelTitles", 0}}) {
+    const GenericStorage::Files& files = GenericStorage::Named(table).GetTextStorage(language);
+    if (file >= std::ssize(files) || !files[file]) continue;
+    for (const std::string& card : *files[file]) {
+      const std::vector<std::string> fields = Split(card, "|");
+      if (fields.size() >= 2 && (fields[0] == id || id.starts_with(fields[0] + "_"))) return fields[1];
+    }
+  }
+  return "";
+}
+
+TEST(StoryLevels, EachStartPageNamesItsLevelInThePupilsLanguage) {
+  constexpr MenuWord kStages[] = {MenuWord::Stage1, MenuWord::Stage2, MenuWord::Stage3, MenuWord::Stage4};
+  Pilot pilot(hub::kHubScene, {.pupil = "noah"});
+  int named = 0;
+  for (const Levels& level : StoryLevelsInTheBuild()) {
+    const std::string english = NameIn(kEnglish, level.id);
+    const size_t stageAt = level.name.find(": Stage ");
+    for (int language = 1; language < kLanguageCount; ++language) {
+      SCOPED_TRACE(level.levelPath + " in " + kLanguages[language].id);
+      TextReader::ChangeLanguage(language);
+      const std::string own = NameIn(language, level.id);
+      if (own.empty() || own == english || !level.name.starts_with(english)) continue;
+      pilot.Open(level.levelPath);
+      pilot.Wait(0.5);
+      const std::string title = pilot.Read("StageTitle");
+      // Some scenes name themselves from their own tables, in words of their own; none in English.
+      EXPECT_FALSE(title.starts_with(english)) << title;
+      if (stageAt != std::string::npos) {
+        EXPECT_TRUE(title.ends_with(": " + MenuText(kStages[level.name.back() - '1']))) << title;
+      }
+      ++named;
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
+  EXPECT_GT(named, 500) << "levels named in a language of their own";
 }
 
 TEST(StoryLevels, TheScoreTrophyAndExperienceOfEachMapAreThereAfterARestart) {

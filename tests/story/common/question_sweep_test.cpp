@@ -1,6 +1,7 @@
-// Every story level's questions and every subject's, as `pilot questions` lists them in English, marked for what no
-// child should meet: two options of one value, an answer that exact arithmetic contradicts, a number asked to be
-// rounded to a place that it sits on already, an estimate whose two ways of working disagree, and "1 gems".
+// Every story level's questions and every subject's, as `pilot questions` lists them, marked for what no child should
+// meet: two options of one value, an answer that exact arithmetic contradicts, a number asked to be rounded to a place
+// that it sits on already, an estimate whose two ways of working disagree, and "1 gems"; and in each of the nine
+// languages, number words glued into no number and a noun that keeps one form whatever number it follows.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,10 @@
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
 #include "service/catalogues.h"
+#include "texts/language.h"
+#include "texts/number_words.h"
+#include "texts/plural.h"
+#include "texts/text_reader.h"
 
 namespace vorby::story {
 namespace {
@@ -216,6 +221,198 @@ TEST(QuestionSweep, NoSubjectOffersTwoEqualOptionsAWrongSumOrARoundedNumberToRou
   }
   EXPECT_GT(sweep.drawn, 1500);
   EXPECT_EQ(sweep.reported, std::vector<std::string>{});
+}
+
+/// The number words of a language as its sentences may write them: every number below twenty thousand and the whole
+/// thousands above, in each form and gender, in small letters; each word of them; and the words that only join two
+/// others ("and", "y", "et").
+struct NumberWordsOf {
+  std::set<std::string> numbers, words, joiners;
+
+  explicit NumberWordsOf(int language) {
+    std::set<std::string> edges;
+    const auto add = [&](const std::string& written) {
+      const std::string text = Lower(written);
+      if (!numbers.insert(text).second) return;
+      const std::vector<std::string> parts = Split(text, " ");
+      words.insert(parts.begin(), parts.end());
+      edges.insert(parts.front());
+      edges.insert(parts.back());
+    };
+    for (int n = 0; n <= 999'000; n += n < 20'000 ? 1 : 1000) {
+      for (const NumberForm form : {NumberForm::Word, NumberForm::Label, NumberForm::Lower}) {
+        add(NumberInWords(language, n, form));
+        for (const Gender gender : {Gender::Masculine, Gender::Feminine}) add(CountInWords(language, n, gender, form));
+      }
+    }
+    for (const std::string& word : words) {
+      if (!edges.contains(word)) joiners.insert(word);
+    }
+  }
+};
+
+/// Each language's, made once a run.
+const NumberWordsOf& NumberWordsIn(int language) {
+  static std::map<int, NumberWordsOf> made;
+  return made.try_emplace(language, language).first->second;
+}
+
+/// The words of a sentence, without the picture's facts in brackets and the signs around each word; a word that a
+/// sign ends ("seven,") ends its run of words.
+std::vector<std::pair<std::string, bool>> WordsOf(const std::string& text) {
+  static const std::regex kBrackets(R"(\[[^\]]*\])");
+  static const std::string kSigns = ".,;:!?¡¿«»\"'()—–…";
+  std::vector<std::pair<std::string, bool>> words;
+  for (std::string word : Split(Replace(std::regex_replace(text, kBrackets, " "), "\n", " "), " ")) {
+    bool ends = false;
+    std::vector<std::string> characters = Characters(word);
+    while (!characters.empty() && Contains(kSigns, characters.back())) characters.pop_back(), ends = true;
+    while (!characters.empty() && Contains(kSigns, characters.front())) characters.erase(characters.begin());
+    word = Join(characters, "");
+    if (!word.empty()) words.emplace_back(Lower(word), ends);
+  }
+  return words;
+}
+
+/// Runs of two or more number words that are no number as the language writes it: "dos cien cuarenta", "two hundred
+/// forty", "два сто сорок". Two numbers joined by "and" ("four and six") are two numbers.
+void CheckNumberWords(const NumberWordsOf& known, const std::string& text, std::vector<std::string>& faults) {
+  const std::vector<std::pair<std::string, bool>> words = WordsOf(text);
+  for (size_t start = 0; start < words.size();) {
+    size_t end = start;
+    while (end < words.size() && known.words.contains(words[end].first)) {
+      ++end;
+      if (words[end - 1].second) break;
+    }
+    size_t first = start, last = end;
+    while (first < last && known.joiners.contains(words[first].first)) ++first;
+    while (last > first && known.joiners.contains(words[last - 1].first)) --last;
+    if (last - first >= 2) {
+      std::vector<std::string> run;
+      for (size_t i = first; i < last; ++i) run.push_back(words[i].first);
+      bool twoNumbers = false;
+      for (size_t joiner = 1; joiner + 1 < run.size(); ++joiner) {
+        twoNumbers = twoNumbers || (known.joiners.contains(run[joiner]) &&
+                                    known.numbers.contains(Join({run.begin(), run.begin() + joiner}, " ")) &&
+                                    known.numbers.contains(Join({run.begin() + joiner + 1, run.end()}, " ")));
+      }
+      if (!twoNumbers && !known.numbers.contains(Join(run, " ")))
+        faults.push_back("its number words \"" + Join(run, " ") + "\"");
+    }
+    start = std::max(end, start + 1);
+  }
+}
+
+/// Where number words are also other words: Vietnamese "năm" is both "five" and "year", and "một năm" is "a year".
+const std::set<std::pair<int, std::string>> kReadAsOtherWords = {{7, "một năm"}};
+
+/// Nouns of Russian and Arabic questions that still take one form after every number ("2 штук", "61 лет"), by language,
+/// level and noun; the list may only shrink.
+const std::set<std::string> kCountedStillToMend = {
+    "Russian Lvl_c18 дней",  "Russian Lvl_c18 недель", "Arabic Lvl_c18 أسبوعا", "Arabic Lvl_c18 مترا",
+    "Arabic Lvl_m03 تفاحة",  "Arabic Lvl_pr10 آحاد",   "Arabic Lvl_pr10 آلاف",  "Arabic Lvl_pr10 عشرات",
+    "Arabic Lvl_pr10 مئات",  "Arabic Lvl_t08 قطعة",    "Arabic Lvl_t09 جوهرة",  "Arabic Lvl_t09 سنة",
+    "Arabic Lvl_t09 صناديق", "Arabic Lvl_t09 عملة",    "Arabic Lvl_t09 قطع",
+};
+
+/// A word in the language's own letters that is no preposition or comparison: what a number can count.
+bool IsNounOfItsScript(int language, const std::string& word) {
+  // Units written short take one form after every number.
+  static const std::set<std::string> kNotCounted = {"на", "больше", "меньше", "стоит", "наборах", "кг",
+                                                    "من", "إلى",    "ثم",     "منها",  "كغ"};
+  if (kNotCounted.contains(word)) return false;
+  const unsigned char lead = static_cast<unsigned char>(word[0]);
+  return language == 6 ? lead == 0xD0 || lead == 0xD1 : lead >= 0xD8 && lead <= 0xDB;
+}
+
+/// The word after each whole number written in digits, by the level and the number's plural category.
+void NoteCountedWords(int language, const std::string& where, const std::string& text,
+                      std::map<std::pair<std::string, std::string>, std::set<Plural>>& counted) {
+  static const std::regex kCounted(R"((?:^|[^\d.,/:])(\d{1,3}(?:,\d{3})*) ([^\s\d.,;:!?()\[\]]+))"),
+      kBrackets(R"(\[[^\]]*\])");
+  const std::string words = std::regex_replace(text, kBrackets, "");
+  for (std::sregex_iterator it(words.begin(), words.end(), kCounted), end; it != end; ++it) {
+    const int number = std::stoi(Replace((*it)[1].str(), ",", ""));
+    std::string word = Lower((*it)[2].str());
+    for (const char* sign : {"،", "؟"}) word = Replace(word, sign, "");
+    counted[{where, word}].insert(PluralOf(language, number));
+  }
+}
+
+TEST(QuestionSweep, FindsNumberWordsThatMakeNoNumber) {
+  constexpr int kEnglish = 0, kSpanish = 2, kRussian = 6;
+  const struct {
+    int language;
+    const char* text;
+    bool faulty;
+  } kCases[] = {
+      {kEnglish, "Scan for two hundred forty minutes.", true},
+      {kEnglish, "Scan for two hundred and forty minutes.", false},
+      {kEnglish, "The average of four and six is five.", false},
+      {kSpanish, "Busca dos cien cuarenta minutos.", true},
+      {kSpanish, "Busca doscientos cuarenta minutos.", false},
+      {kSpanish, "Busca doscientas cuarenta horas.", false},
+      {kRussian, "Ищи два сто сорок секунд.", true},
+      {kRussian, "Ищи двести сорок секунд.", false},
+  };
+  for (const auto& [language, text, faulty] : kCases) {
+    std::vector<std::string> faults;
+    CheckNumberWords(NumberWordsIn(language), Lower(text), faults);
+    EXPECT_EQ(!faults.empty(), faulty) << text;
+  }
+}
+
+TEST(QuestionSweep, EveryLanguageWritesItsNumbersInItsOwnWords) {
+  constexpr int kRussian = 6, kArabic = 4;
+  int drawn = 0;
+  std::vector<std::string> reported, stillToMend;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    const NumberWordsOf& known = NumberWordsIn(language);
+    std::map<std::pair<std::string, std::string>, std::set<Plural>> counted;
+    Pilot pilot(PilotOptions{.seed = 1});
+    TextReader::ChangeLanguage(language);
+    const auto mark = [&](const std::string& where, const std::vector<ListedQuestion>& questions) {
+      for (const ListedQuestion& question : questions) {
+        ++drawn;
+        std::vector<std::string> faults;
+        std::string text = Lower(question.text);
+        for (const auto& [in, words] : kReadAsOtherWords) {
+          if (in == language) text = Replace(text, words, "…");
+        }
+        CheckNumberWords(known, text, faults);
+        NoteCountedWords(language, where, question.text, counted);
+        for (const std::string& option : question.options) CheckNumberWords(known, option, faults);
+        for (const std::string& fault : faults) {
+          if (std::ssize(reported) < 200)
+            reported.push_back(fmt::format("{} in {}: {}: {}", where, kLanguages[language].id, question.text, fault));
+        }
+      }
+    };
+    for (const Levels& level : catalogues::GetLevelsInfo()) {
+      if (const QuestionLister::List& list = QuestionLister::For(level.id))
+        mark(level.id, list(pilot, level.id, "practice", 30));
+    }
+    for (const char* subject :
+         {"spelling", "addition", "multiplication", "fractions", "grammar", "geometry", "measurement", "place-value",
+          "statistics", "roman", "algebra", "phonics", "number-sense", "ratio", "vocabulary", "numberbonds1020"}) {
+      try {
+        mark(subject, QuestionLister::For(subject)(pilot, subject, "practice", 30));
+      } catch (const std::runtime_error&) {
+      }
+    }
+    if (language == kRussian || language == kArabic) {
+      for (const auto& [where, categories] : counted) {
+        if (categories.size() < 2 || !IsNounOfItsScript(language, where.second)) continue;
+        const std::string named = fmt::format("{} {} {}", kLanguages[language].id, where.first, where.second);
+        (kCountedStillToMend.contains(named) ? stillToMend : reported)
+            .push_back(named + ": one form after numbers of two categories");
+      }
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
+  EXPECT_GT(drawn, 40000);
+  EXPECT_EQ(reported, std::vector<std::string>{});
+  EXPECT_EQ(stillToMend.size(), kCountedStillToMend.size()) << "a listed noun is mended: take it off the list";
 }
 
 }  // namespace

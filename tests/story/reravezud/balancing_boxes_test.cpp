@@ -6,6 +6,7 @@
 #include "pilot/pilot.h"
 #include "story/reravezud/balancing_boxes/controller.h"
 #include "texts/text_reader.h"
+#include "texts/voseo.h"
 
 namespace vorby::reravezud::balancing_boxes {
 namespace {
@@ -265,7 +266,7 @@ TEST(BalancingBoxes, EveryLanguageHoldsEveryParagraphAndThePanelsSpeakIt) {
   TextReader::ChangeLanguage(kRiverPlate);
   const std::vector<std::string> riverPlate = TextReader("Reravezud/Balance").GetFile(0);
   TextReader::ChangeLanguage(kSpanish);
-  EXPECT_EQ(TextReader("Reravezud/Balance").GetFile(0), riverPlate);
+  ExpectSpainsRowsAreTheRiverPlatesInTu(TextReader("Reravezud/Balance").GetFile(0), riverPlate);
   for (const auto& [language, word] : {std::pair{kArabic, "اختر الشكل"}, std::pair{kRussian, "Выбери фигуру"}}) {
     TextReader::ChangeLanguage(language);
     pilot.Open(kScene);

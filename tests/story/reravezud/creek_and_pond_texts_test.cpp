@@ -3,6 +3,7 @@
 
 #include "pilot/pilot.h"
 #include "texts/text_reader.h"
+#include "texts/voseo.h"
 
 namespace vorby::reravezud {
 namespace {
@@ -35,13 +36,13 @@ TEST(CreekAndPondTexts, EveryLanguageHoldsEveryParagraphAndLeavesOnlyTheGapsEmpt
     }
   }
   // The creek's second slot is English with a single blank between two sentences; the pond's Spanish slot is its
-  // River Plate one.
+  // River Plate one, spoken as "tú".
   TextReader::ChangeLanguage(kRiverPlate);
   EXPECT_EQ(TableText("Reravezud/CrocodileCreek2", 0, 9),
             "Try and feed crocodiles as quickly as possible. The quicker you feed them the more points you will earn.");
   const std::vector<std::string> riverPlate = TextReader("Reravezud/FeedingFrogFrenzy2").GetFile(0);
   TextReader::ChangeLanguage(kSpanish);
-  EXPECT_EQ(TextReader("Reravezud/FeedingFrogFrenzy2").GetFile(0), riverPlate);
+  ExpectSpainsRowsAreTheRiverPlatesInTu(TextReader("Reravezud/FeedingFrogFrenzy2").GetFile(0), riverPlate);
   EXPECT_EQ(riverPlate[8], "menor que\nun ángulo recto");
   EXPECT_EQ(riverPlate[12], "menor que un\nángulo recto");
   TextReader::ChangeLanguage(0);

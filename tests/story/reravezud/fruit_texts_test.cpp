@@ -5,6 +5,7 @@
 
 #include "pilot/pilot.h"
 #include "texts/text_reader.h"
+#include "texts/voseo.h"
 
 namespace vorby::reravezud {
 namespace {
@@ -30,8 +31,9 @@ TEST(FruitTexts, EveryLanguageHasThirtyParagraphsWithTheSameGapsAndThePlanetsNam
   const std::string riverPlate = TableText("Reravezud/Fruit", 0, 1);
   TextReader::ChangeLanguage(2);
   EXPECT_NE(TableText("Reravezud/Fruit", 0, 1), riverPlate);
-  EXPECT_EQ(TableText("Reravezud/Fruit", 0, 1).substr(TableText("Reravezud/Fruit", 0, 1).find("\n\n")),
-            riverPlate.substr(riverPlate.find("\n\n")));
+  const std::string spain = TableText("Reravezud/Fruit", 0, 1);
+  ExpectSpainsRowsAreTheRiverPlatesInTu({spain.substr(spain.find("\n\n"))},
+                                        {riverPlate.substr(riverPlate.find("\n\n"))});
 }
 
 TEST(FruitTexts, TheStageTableHoldsTheSameWordsInItsOwnFiles) {

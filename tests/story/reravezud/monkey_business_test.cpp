@@ -6,6 +6,7 @@
 #include "pilot/pilot.h"
 #include "story/reravezud/monkey_business/controller.h"
 #include "texts/text_reader.h"
+#include "texts/voseo.h"
 
 namespace vorby::reravezud::monkey_business {
 namespace {
@@ -155,7 +156,7 @@ TEST(MonkeyBusiness, EveryLanguageNamesEachMoveWithItsOwnWordAndTheTurnsHaveOneX
   TextReader::ChangeLanguage(kRiverPlate);
   const std::vector<std::string> riverPlate = TextReader("Reravezud/MovinMonkey").GetFile(0);
   TextReader::ChangeLanguage(kSpanish);
-  EXPECT_EQ(TextReader("Reravezud/MovinMonkey").GetFile(0), riverPlate);
+  ExpectSpainsRowsAreTheRiverPlatesInTu(TextReader("Reravezud/MovinMonkey").GetFile(0), riverPlate);
   TextReader::ChangeLanguage(kRussian);
   pilot.Open(kScene);
   Begin(pilot);

@@ -5,6 +5,7 @@
 #include "pilot/pilot.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
+#include "texts/voseo.h"
 
 namespace vorby::vodovadi {
 namespace {
@@ -71,10 +72,7 @@ TEST(ComparisonScrapyardTexts, EveryLanguageHasEveryRowTheSymbolsAndTheExamplesN
   }
   const std::vector<std::string> spanish = Rows("Vodovadi/ComparisonScrapyard", kSpanish),
                                  riverPlate = Rows("Vodovadi/ComparisonScrapyard", kRiverPlate);
-  for (int row = 0; row < 70; ++row) {
-    const bool own = row == 0 || row == 1 || row == 9 || row == 14;
-    EXPECT_EQ(spanish[row] == riverPlate[row], !own) << row;
-  }
+  ExpectSpainsRowsAreTheRiverPlatesInTu(spanish, riverPlate, {0, 1, 9, 14});
   EXPECT_EQ(english[13], "=\nEqual to");
   EXPECT_EQ(english[57], "Can you order the boxes?");
 }
@@ -126,7 +124,13 @@ TEST(SortingNutsTexts, EveryLanguageHasEveryRowAndEachFractionUnderItsOwnNumeral
       EXPECT_EQ(lines[0] + "/" + lines[1], Split(english[row], "\n")[0] + "/" + Split(english[row], "\n")[1]);
     }
     if (language == kSpanish) {
-      for (const int row : {1, 3, 6, 10, 11}) EXPECT_EQ(rows[row], Rows("Vodovadi/SortingNuts", kRiverPlate)[row]);
+      const std::vector<std::string> riverPlate = Rows("Vodovadi/SortingNuts", kRiverPlate);
+      std::vector<std::string> spain, shared;
+      for (const int row : {1, 3, 6, 10, 11, 13}) {
+        spain.push_back(rows[row]);
+        shared.push_back(riverPlate[row]);
+      }
+      ExpectSpainsRowsAreTheRiverPlatesInTu(spain, shared);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "story/common/expected_texts.h"
 #include "texts/language.h"
+#include "texts/voseo.h"
 
 namespace vorby::vodovadi {
 namespace {
@@ -35,8 +36,7 @@ TEST(MovingMetalTexts, EveryLanguageHasEveryRowWithTheSameFractionsAndBlanks) {
     if (language == kSpanish) {
       TextReader::ChangeLanguage(kRiverPlate);
       const std::vector<std::string> riverPlate = TextReader(kLevel).GetFile(0);
-      for (int row : {1, 3, 5}) EXPECT_NE(rows[row], riverPlate[row]) << row;
-      EXPECT_TRUE(std::equal(rows.begin() + 6, rows.end(), riverPlate.begin() + 6));
+      ExpectSpainsRowsAreTheRiverPlatesInTu(rows, riverPlate, {1, 3, 5});
     }
     const bool namedAlike = language == 0 || language == 3 || language == 5 || language == 7;
     EXPECT_EQ(rows[4] == "Vodovadi", namedAlike);

@@ -14,6 +14,7 @@
 #include "story/common/expected_texts.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
+#include "texts/voseo.h"
 
 namespace vorby::vodovadi::waste_filled_waters {
 namespace {
@@ -176,10 +177,7 @@ TEST(WasteFilledWatersTexts, TheLevelAndItsStageHoldEveryRowInTheirLanguages) {
   const std::vector<std::string> spanish = TextReader(kLevel).GetFile(0);
   TextReader::ChangeLanguage(kRiverPlate);
   const std::vector<std::string> riverPlate = TextReader(kLevel).GetFile(0);
-  for (int row = 0; row < 47; ++row) {
-    const bool own = row == 1 || (row >= 10 && row <= 14);
-    EXPECT_EQ(spanish[row] == riverPlate[row], !own) << row;
-  }
+  ExpectSpainsRowsAreTheRiverPlatesInTu(spanish, riverPlate, {1, 10, 11, 12, 13, 14});
   for (const int language : {kEnglish, kRiverPlate}) {
     TextReader::ChangeLanguage(language);
     const TextReader stage(kStage);

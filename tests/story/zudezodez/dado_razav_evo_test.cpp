@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "engine/core/numbers.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
@@ -69,7 +70,7 @@ void Serve(Pilot& pilot, Ref<Object> customer) {
   pilot.Tap("PourButton");
   pilot.Wait(0.6f);
   if (pilot.GameOver()) return;
-  EXPECT_EQ(pilot.Read(customer->FindChild("Jug")->path() + "/Amount"), std::to_string(wanted) + "ml") << request;
+  EXPECT_EQ(pilot.Read(customer->FindChild("Jug")->path() + "/Amount"), WithCommas(wanted) + "ml") << request;
   pilot.Tap(customer->FindChild("Jug"));
   pilot.Wait(0.6f);
 }

@@ -406,7 +406,7 @@ Questions DadoRazavEvo(const std::string& key, int count, RandomSource& random) 
   return Each(count, [&](int) -> ListedQuestion {
     const Request order = DrawOrder(random);
     const std::string& sentence = order.kind == Kind::Plain ? plain : order.kind == Kind::Sum ? more : less;
-    return {key, 1, OrderText(sentence, order), {}, std::to_string(order.target) + "ml"};
+    return {key, 1, OrderText(sentence, order), {}, WithCommas(order.target) + "ml"};
   });
 }
 

@@ -58,7 +58,7 @@ std::string WorkedOut(const std::string& level, const std::string& text, const s
   std::smatch match;
   if (level.starts_with("Lvl_c01")) {
     // The other unit: kilometres to metres, or metres to kilometres.
-    if (Contains(text, "km.")) return fmt::format("{}m", Whole(n.at(0) * 1000));
+    if (Contains(text, "km.")) return WithCommas(Whole(n.at(0) * 1000)) + "m";
     return fmt::format("{:g}km", n.at(0) / 1000);
   }
   if (level == "Lvl_c02") {
@@ -121,7 +121,7 @@ std::string WorkedOut(const std::string& level, const std::string& text, const s
     // Litres and tenths: one amount, or the sum or difference of two.
     const int first = Whole(n.at(0) * 10), second = n.size() > 1 ? Whole(n.at(1) * 10) : 0;
     const int tenths = n.size() == 1 ? first : Contains(text, "more") ? first + second : second - first;
-    return std::to_string(tenths * 100) + "ml";
+    return WithCommas(tenths * 100) + "ml";
   }
   if (level == "Lvl_c07") return std::to_string(Fact(text));
   if (level == "Lvl_c14") {

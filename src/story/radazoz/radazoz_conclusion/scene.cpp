@@ -263,7 +263,7 @@ void QuestionPanel(Scene& scene, Ref<TCSettings> game, bool fromSheet) {
 kit::MinigameOptions Options(bool fromSheet) {
   // Seven minutes: a child who walks the cave with care in five still has two minutes left for the bonus.
   return {.level = fromSheet ? "Lvl_t09_2" : "Lvl_t09",
-          .title = fromSheet ? "Radazoz Conclusion: Stage 2" : "Radazoz Conclusion",
+          .title = story::StageTitle("Radazoz Conclusion", fromSheet ? 2 : 1),
           .goal = story::Paragraph(fromSheet ? kSheetGoal : kGoal),
           .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "→", "stock/gem-stone"})},
                         {story::Paragraphs({kWalkTip, kJumpTip}),

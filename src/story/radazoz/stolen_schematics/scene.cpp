@@ -269,7 +269,7 @@ kit::MinigameOptions Options(bool fromSheet) {
   const std::string sums = fromSheet ? "47 + 25 = 72" : "377 + 234 ≈ 610";
   return {
       .level = fromSheet ? "Lvl_t07_2" : "Lvl_t07",
-      .title = fromSheet ? "Stolen Schematics: Stage 2" : "Stolen Schematics",
+      .title = story::StageTitle("Stolen Schematics", fromSheet ? 2 : 1),
       .outcome = story::Paragraph(kOutcome),
       .goal = story::Paragraph(fromSheet ? kSheetGoal : kGoal),
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vezizodav", "→", "stock/scroll"})},

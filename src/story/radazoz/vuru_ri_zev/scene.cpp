@@ -244,8 +244,6 @@ void Hud(Scene& scene, Ref<L4Settings> game, Ref<Object> ship) {
 
 kit::MinigameOptions Options(Stage stage) {
   constexpr const char* kLevels[] = {"Lvl_t04", "Lvl_t04_2", "Lvl_t04_3", "Lvl_t04_4"};
-  constexpr const char* kTitles[] = {"Vuru Ri Zev", "Vuru Ri Zev: Stage 2", "Vuru Ri Zev: Stage 3",
-                                     "Vuru Ri Zev: Stage 4"};
   const std::string goals[] = {story::Paragraph(kHowToPlay), StageWords(kBlanksGoal), StageWords(kFreeGoal),
                                StageWords(kListeningGoal)};
   const std::string tips[] = {story::Paragraph(kTypeAndSubmit), StageWords(kBlanksTip), StageWords(kFreeTip),
@@ -253,7 +251,7 @@ kit::MinigameOptions Options(Stage stage) {
   const int at = static_cast<int>(stage);
   return {
       .level = kLevels[at],
-      .title = kTitles[at],
+      .title = story::StageTitle("Vuru Ri Zev", at + 1),
       .goal = goals[at],
       .howToPlay = {{story::Paragraphs({kMission}),
                      kit::PictureRow({"art/scenery/pirate-ship", "→", "art/scenery/palm"})},

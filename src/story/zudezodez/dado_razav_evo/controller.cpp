@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/animation/tween.h"
+#include "engine/core/numbers.h"
 #include "engine/scene/routine.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
@@ -31,7 +32,7 @@ bool Playing() {
 // The jugs.
 
 void JugDragAndValues::UpdateText() {
-  amount->text = std::to_string(jugTotal) + "ml";
+  amount->text = WithCommas(jugTotal) + "ml";
   const float height = oilHeight * static_cast<float>(jugTotal) / (kJugLimit + 100);
   oil->size.y = height;
   oil->object()->SetLocalPosition({0, -oilHeight / 2 + height / 2, oil->object()->localPosition().z});

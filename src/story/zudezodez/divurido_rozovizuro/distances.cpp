@@ -45,7 +45,7 @@ int LabelMetres(float distance) {
 }
 
 std::string LabelText(int metres, bool kilometres) {
-  return kilometres ? FloatText(metres / 1000.0) + "km" : std::to_string(metres) + "m";
+  return kilometres ? FloatText(metres / 1000.0) + "km" : WithCommas(metres) + "m";
 }
 
 std::string SpokenDistance(int metres, bool kilometres) {
