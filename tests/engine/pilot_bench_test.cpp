@@ -77,6 +77,27 @@ TEST(PilotBench, AWideScreenMayCostItsPixelsAndAThirdMore) {
   EXPECT_THROW(Row(rows, "frame_ms_growth", kLaptop), std::out_of_range);
 }
 
+TEST(PilotBench, FrameBudgetsGrowWithTheReferenceDrawnInTheSameRun) {
+  const auto measured = [](const std::string& scene, WindowSize size, double frameMs, double load) {
+    SceneFigures figures = Calm(scene, size, frameMs);
+    figures.referenceMs = kPeerRunReferenceMs * load;
+    return figures;
+  };
+  const std::vector<BudgetRow> rows = JudgeBench({
+      measured("Busy", kLaptop, 40, 2),        // the machine is twice as busy as when the budgets were set
+      measured("Dear", kLaptop, 40, 1),        // as busy, and dearer than the other learning game
+      measured("Busy", kWidePhone, 60, 2),     // within twice 33
+      measured("Quick", kLaptop, 5, 0.5),      // a faster machine
+      measured("Quick", kWidePhone, 17, 0.5),  // beyond 16.5, half of 33
+      // Its laptop figure came in a quieter moment: its growth is judged as if both had come in the same one.
+      measured("Grows", kLaptop, 4, 1),
+      measured("Grows", kWidePhone, 4 * 2.8125 * 1.3 * 2, 2),
+  });
+  EXPECT_THAT(Row(rows, "frame_ms", kLaptop).over, ElementsAre(HasSubstr("Dear 40")));
+  EXPECT_THAT(Row(rows, "frame_ms", kWidePhone).over, ElementsAre(HasSubstr("Quick 17")));
+  EXPECT_THAT(Row(rows, "frame_ms_growth", kWidePhone).over, IsEmpty());
+}
+
 TEST(PilotBench, SceneChangesHoldTheirPeakAndCreepNoHigherThanTheFirstRound) {
   const std::vector<ChangeFigures> flat = {
       {"A", 1, 120, 130}, {"B", 1, 140, 150}, {"A", 2, 138, 150}, {"B", 2, 145, 152}};

@@ -127,6 +127,7 @@ TEST(Look, SceneryMovesOnByAboutAPixelAtATimeOnAnyScreenAndKeepsItsPace) {
     int steps = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
       const float opacity = star->object()->opacity();
+      StirScenery();  // as a child's touches do, so that it never comes to rest
       pilot.Step();
       // A large star brightens by a sixty-fourth at a time, or by a frame's worth where that is more.
       EXPECT_LE(std::abs(star->object()->opacity() - opacity), 0.03f);

@@ -34,6 +34,11 @@ double StagePixels(WindowSize size) {
   const double width = std::min<double>(size.width, size.height * 16.0 / 9);
   return width * width * 9 / 16;
 }
+/// How many times the processor's time for the same drawing is what it was in the run that set the frame budgets.
+double Load(const SceneFigures& figures) {
+  return figures.referenceMs > 0 ? figures.referenceMs / kPeerRunReferenceMs : 1;
+}
+
 bool Same(WindowSize a, WindowSize b) { return a.width == b.width && a.height == b.height; }
 bool Larger(WindowSize a, WindowSize b) { return Pixels(a) > Pixels(b); }
 
@@ -46,14 +51,16 @@ struct Budget {
 
 const std::vector<Budget>& Budgets() {
   static const std::vector<Budget> kBudgets = {
-      {"load_ms", "60, more for a larger stage", [](const SceneFigures& f) { return f.loadMs; },
-       [](const SceneFigures& f) { return kMostLoadMs * std::max(1.0, StagePixels(f.size) / StagePixels(kLaptop)); }},
+      {"load_ms", "60, more for a larger stage, x load", [](const SceneFigures& f) { return f.loadMs; },
+       [](const SceneFigures& f) {
+         return kMostLoadMs * std::max(1.0, StagePixels(f.size) / StagePixels(kLaptop)) * Load(f);
+       }},
       {"step_ms_p99", "1, 2 with rigid bodies", [](const SceneFigures& f) { return f.stepMsP99; },
        [](const SceneFigures& f) { return f.rigidBodies ? kMostStepMsWithRigidBodies : kMostStepMs; }},
       {"draw_calls", "40", [](const SceneFigures& f) { return f.drawCalls; },
        [](const SceneFigures&) { return kMostDrawCalls; }},
-      {"frame_ms", "21, 33 on a wide phone", [](const SceneFigures& f) { return f.frameMs; },
-       [](const SceneFigures& f) { return Larger(f.size, kLaptop) ? kMostWideFrameMs : kPeerFrameMs; }},
+      {"frame_ms", "21, 33 on a wide phone, x load", [](const SceneFigures& f) { return f.frameMs; },
+       [](const SceneFigures& f) { return (Larger(f.size, kLaptop) ? kMostWideFrameMs : kPeerFrameMs) * Load(f); }},
       {"peak_rss_mb", "170", [](const SceneFigures& f) { return f.peakRssMb; },
        [](const SceneFigures&) { return kMostPeakRssMb; }},
   };
@@ -92,14 +99,14 @@ std::vector<BudgetRow> JudgeBench(const std::vector<SceneFigures>& figures) {
     BudgetRow row{.figure = "frame_ms_growth", .size = size, .budget = fmt::format("{:g}", kMostGrowthBeyondPixels)};
     std::map<std::string, double> onALaptop;
     for (const SceneFigures& scene : figures) {
-      if (Same(scene.size, kLaptop)) onALaptop[scene.scene] = scene.frameMs;
+      if (Same(scene.size, kLaptop)) onALaptop[scene.scene] = scene.frameMs / Load(scene);
     }
     for (const SceneFigures& scene : figures) {
       const auto laptop = onALaptop.find(scene.scene);
       if (!Same(scene.size, size) || laptop == onALaptop.end()) continue;
       const double expected = std::max(laptop->second * pixelRatio, 1e-3);
       const double allowed = (kMostGrowthBeyondPixels * expected + kGrowthSlackMs) / expected;
-      Weigh(row, scene.scene, scene.frameMs / expected, allowed);
+      Weigh(row, scene.scene, scene.frameMs / Load(scene) / expected, allowed);
     }
     if (!row.worstScene.empty()) rows.push_back(std::move(row));
   }
@@ -131,9 +138,9 @@ std::vector<BudgetRow> JudgeChanges(const std::vector<ChangeFigures>& changes, W
 }
 
 std::string BudgetTable(const std::vector<BudgetRow>& rows) {
-  std::string table = fmt::format("{:<16} {:<10} {:>9}  {:<24} {}\n", "figure", "size", "worst", "budget", "scene");
+  std::string table = fmt::format("{:<16} {:<10} {:>9}  {:<36} {}\n", "figure", "size", "worst", "budget", "scene");
   for (const BudgetRow& row : rows) {
-    table += fmt::format("{:<16} {:<10} {:>9.4g}  {:<24} {}{}\n", row.figure,
+    table += fmt::format("{:<16} {:<10} {:>9.4g}  {:<36} {}{}\n", row.figure,
                          fmt::format("{}x{}", row.size.width, row.size.height), row.worst, row.budget, row.worstScene,
                          row.over.empty() ? "" : "  OVER");
   }

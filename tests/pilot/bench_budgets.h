@@ -11,6 +11,14 @@ struct WindowSize {
   int width = 0, height = 0;
 };
 inline constexpr WindowSize kBenchSizes[] = {{1280, 720}, {2400, 1080}};
+/// Where the reference picture that frame budgets are held against is drawn, whatever the window's size.
+inline constexpr WindowSize kReferenceSize = kBenchSizes[0];
+/// What drawing the reference picture took in the run in which the other learning game's animated activity was
+/// measured, alternating with it on the same cores. The frame and load budgets are for a machine on which it takes this
+/// long, and as many times larger where it takes longer, as on a machine busy with other work (or smaller where it
+/// takes less), so that load alone never takes a scene over them. Figures measured without it are held to them as
+/// they stand.
+inline constexpr double kPeerRunReferenceMs = 50.4;
 
 /// What one scene measured at one window size.
 struct SceneFigures {
@@ -21,6 +29,8 @@ struct SceneFigures {
   int drawCalls = 0;
   /// The processor time of a frame in play: its logic and drawing the window as it is drawn, the median.
   double frameMs = 0;
+  /// The processor time of drawing the reference picture in the same run: the frame budget grows with it.
+  double referenceMs = 0;
   double peakRssMb = 0;
   bool rigidBodies = false;
 };

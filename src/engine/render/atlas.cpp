@@ -161,7 +161,9 @@ Atlas::Atlas() : longestSide_(std::min(kLongestSide, LongestTextureSide())) {}
 void Atlas::Gather(int surfacePixels, const std::function<void()>& draw) {
   surfacePixels_ = surfacePixels;
   largestSurfacePixels_ = std::max({largestSurfacePixels_, surfacePixels, kLeastSurfacePixels});
-  if (Grow(kLeastSharedSurfaces * largestSurfacePixels_)) Empty();
+  // Room for a laptop's stage twice over, whatever the window: a larger stage's pictures grow it only when they need
+  // to.
+  if (Grow(kLeastSharedSurfaces * kLeastSurfacePixels)) Empty();
   DrawWithWhatItLacks(draw);
   for (bool emptied = false; full_; emptied = true) {
     const bool grown = (emptied || crowded_) && Grow(sharedPixels() + 1);

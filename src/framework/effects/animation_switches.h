@@ -11,8 +11,8 @@ bool AnimationsAllowed();
 bool AnimationsOff();
 /// Real seconds without a touch, a key or a new scene after which the scenery's gentle motions come to rest, so that a
 /// screen nobody uses stops redrawing itself. The first touch sets them going again. Drawing a place in motion costs a
-/// software renderer most of a core, so they rest soon: a few seconds show that the place is alive.
-inline constexpr float kSceneryRestSeconds = 4;
+/// software renderer most of a core, so they rest soon: a couple of seconds show that the place is alive.
+inline constexpr float kSceneryRestSeconds = 1.5f;
 /// True while the screen is left alone: no touch, key or new scene for `kSceneryRestSeconds`.
 bool LeftAlone();
 /// True when what moves merely to look alive stands still: when animations are off, or while the screen is left alone.

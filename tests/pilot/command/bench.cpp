@@ -1,4 +1,5 @@
 #include "pilot/command/bench.h"
+#include "pilot/bench_budgets.h"
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -11,7 +12,9 @@
 #include "engine/core/numbers.h"
 #include "engine/physics/body.h"
 #include "engine/render/frame.h"
+#include "engine/render/sprite.h"
 #include "engine/render/workers.h"
+#include "engine/scene/scene.h"
 #include "framework/effects/animation_switches.h"
 #include "pilot/pilot.h"
 #include "pilot/watchdog.h"
@@ -82,12 +85,33 @@ double MillisecondsToLoad(Pilot& pilot, const std::string& scene) {
   return Milliseconds() + MillisecondsWaitedForWorkers() - start;
 }
 
+/// The processor time of drawing a fixed picture, the same in every run and at every window size: two layers of
+/// soft-cornered glass over the whole stage of a laptop's window, as a busy scene draws its backdrop and panels. On a
+/// machine busy with other work a frame costs the processor more, and so does this, by about as much; the frame budget
+/// is held against it.
+double ReferenceMilliseconds() {
+  constexpr int kLayers = 2, kWarmingFrames = 3, kFrames = 10;
+  std::vector<Ref<Panel>> layers;
+  for (int layer = 0; layer < kLayers; ++layer) {
+    layers.push_back(AddPanel({}, {16, 9, 0}, {32, 18}, {0.3f * layer, 0.5f, 0.9f, 0.6f}, 1));
+  }
+  std::vector<double> times;
+  for (int frame = 0; frame < kWarmingFrames + kFrames; ++frame) {
+    const double before = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    RenderFrameAndWait(kReferenceSize.width, kReferenceSize.height);
+    if (frame >= kWarmingFrames) times.push_back(Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - before);
+  }
+  for (const Ref<Panel>& layer : layers) DestroyNow(layer->object());
+  return Median(times);
+}
+
 }  // namespace
 
 Json Measure(const std::string& scene, const PilotOptions& options) {
   const Watchdog watchdog(scene);
   Pilot pilot(options);
   const int width = pilot.options().width, height = pilot.options().height;
+  const double reference = ReferenceMilliseconds();
   const double load = MillisecondsToLoad(pilot, scene);
   pilot.StartPlaying();
 
@@ -132,6 +156,7 @@ Json Measure(const std::string& scene, const PilotOptions& options) {
                                                       {"rasteriser", Median(rasterShares)},
                                                       {"window", Median(windowDrawings)}})},
                        {"frame_ms", Mean(frames)},
+                       {"reference_ms", RoundHalfAway(reference, 3)},
                        {"redrawn_share", Mean(redrawn)},
                        {"rigid_bodies", rigidBodies},
                        {"peak_rss_mb", PeakMegabytes()}});

@@ -266,6 +266,7 @@ void Bench(const Arguments& arguments) {
                         .stepMsP99 = f["step_ms_p99"].AsReal(),
                         .drawCalls = f["draw_calls"].AsInt(),
                         .frameMs = f["frame_ms"].AsReal(),
+                        .referenceMs = f["reference_ms"].AsReal(),
                         .peakRssMb = f["peak_rss_mb"].AsReal(),
                         .rigidBodies = f["rigid_bodies"].AsBool()});
   }

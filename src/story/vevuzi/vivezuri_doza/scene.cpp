@@ -72,6 +72,8 @@ void Den(Ref<Node> strip, float left, float right) {
   // Fast asleep: let it lie.
   const Ref<Label> snore = AddLabel(strip, "z Z", {middle + 1.8f, kMeadowTop + 1.3f, 0}, {.size = 7, .colour = kWhite});
   snore->SetOrder(kSleeperOrder);
+  snore->outlineWidth = 0.15f;  // it bobs over the den's mouth and the meadow's grass alike
+  snore->outlineColour = kDenInside;
   kit::KeepMoving(snore, kit::Motion::Bob);
 }
 
