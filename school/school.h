@@ -113,6 +113,8 @@ class School {
   std::string SenderOf(const Request& request);
   /// Whether answering the request takes a password hash, which keeps a core busy for tens of milliseconds.
   bool Hashes(const Request& request) const;
+  /// How long one hash takes on its core, as lately measured.
+  double HashSeconds() const;
 
   /// Adds and updates schools, classes, pupils, homework and competitions, all or nothing. Throws Error. Gives a
   /// sentence that says what it added and changed, such as "Added 28 pupils; changed 1 homework."
