@@ -659,6 +659,9 @@ struct Server::State {
         return Send(connection,
                     TurnAway(exchange.request, fmt::format("busy: {:.1f} s of sign-ins ahead", Seconds(wait).count())));
       }
+      // While some are told to come back, one taken is most likely one of them, now counted as waiting.
+      const std::lock_guard lock(pace);
+      if (!promised.empty()) promised.erase(promised.begin());
     }
     const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
     MHD_suspend_connection(connection);
