@@ -189,6 +189,8 @@ bool School::Hashes(const Request& request) const {
   return match && match->route->work == Work::kHashing;
 }
 
+double School::HashSeconds() const { return state_->passwords.HashSeconds(); }
+
 std::string School::Import(std::string_view json, const ImportOptions& options) {
   std::string summary = ImportFile(json, state_->Now(), options, state_->passwords, state_->store);
   // A pupil whom it barred or signed out with a new password stops playing too.

@@ -113,6 +113,8 @@ class School {
   std::string SenderOf(const Request& request);
   /// Whether answering the request takes a password hash, which keeps a core busy for tens of milliseconds.
   bool Hashes(const Request& request) const;
+  /// How long one hash takes on its core, as lately measured.
+  double HashSeconds() const;
 
   /// Adds and updates schools, classes, pupils, homework and competitions, all or nothing. Throws Error. Gives a
   /// sentence that says what it added and changed, such as "Added 28 pupils; changed 1 homework."
@@ -148,8 +150,9 @@ struct ServerOptions {
   std::string certificate_file;  ///< PEM. With it the server speaks HTTPS; without it, it stays on loopback.
   std::string private_key_file;  ///< PEM.
   std::string static_folder;     ///< Files served to anyone from "/": the browser build and content bundles.
-  /// Open at once, of which each client address may hold a quarter; fewer when the process may open fewer files.
-  std::size_t most_connections = 4096;
+  /// Open at once, of which each client address may hold a quarter; fewer when the process may open fewer files. The
+  /// game opens two, so this is room for a school of 3,000 all busy at once, and more.
+  std::size_t most_connections = 8192;
   /// A sign-in that could not be answered this soon is refused at once, with a time to try again, and one that has
   /// waited this long is not answered at all. The game gives up on a request after 15 s; its answer must reach it.
   std::chrono::milliseconds answer_within{13'000};

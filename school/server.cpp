@@ -20,6 +20,7 @@
 #include <deque>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
 #include <unordered_map>
@@ -64,8 +65,13 @@ constexpr unsigned kQuickThreadsPerCore = 4;
 /// Of one signed-in sender's requests, how many are worked at once: a pupil's game sends one or two at a time.
 constexpr std::size_t kMostRunningPerSender = 2;
 constexpr unsigned kLeastQuickThreads = 16;
-/// Before a first hash has been timed: Argon2id at full strength on a slow core.
-constexpr double kFirstHashSeconds = 0.05;
+/// Of the sign-ins that ended one after another while others waited, how many give the rate at which they end.
+constexpr std::size_t kPaceSamples = 128;
+/// ln 3: see TurnAway.
+constexpr double kComingBackSpread = 1.0986;
+/// A sign-in is taken only if it would be answered well within the game's time: the cores that it is given can be
+/// taken by others while it waits.
+constexpr double kAdmitShare = 0.85;
 
 enum class Phase {
   kWaiting,    ///< For a request head, after opening or after a reply.
@@ -305,9 +311,9 @@ class Lane {
 
   std::size_t threads() const { return std::max<std::size_t>(1, threads_.size()); }
 
-  /// Takes out the waiting jobs that, each taking `each`, would not start by their time, in the order in which they
-  /// came, and refuses them.
-  void RefuseLate(Clock::duration each) {
+  /// Takes out the waiting jobs that, with one job ending every `interval`, would not start by their time, in the
+  /// order in which they came, and refuses them.
+  void RefuseLate(Clock::duration interval) {
     std::vector<Job> late;
     {
       const std::lock_guard lock(mutex_);
@@ -323,7 +329,8 @@ class Lane {
         std::deque<Job>& jobs = senders_.at(place.second).jobs;
         const auto job =
             std::find_if(jobs.begin(), jobs.end(), [&](const Job& each) { return each.order == place.first; });
-        const Clock::time_point start = now + each * static_cast<long>(ahead / threads());
+        const std::size_t to_end = ahead + 1 > threads() ? ahead + 1 - threads() : 0;
+        const Clock::time_point start = now + interval * static_cast<long>(to_end);
         if (start <= job->start_by || !job->refuse) {
           ++ahead;
           continue;
@@ -647,13 +654,14 @@ struct Server::State {
     connections.Enter(connection, Phase::kAnswering);
     const bool hashes = school.Hashes(exchange.request);
     if (hashes) {
-      const Seconds wait =
-          Seconds(HashSeconds()) * (static_cast<double>(hashing.busy()) + 1) / static_cast<double>(hashing.threads());
-      if (wait > answer_within) {
-        school.LogRefusal(exchange.request, static_cast<int>(Status::kTooMany),
-                          fmt::format("busy: {:.1f} s of sign-ins ahead", wait.count()));
-        return Send(connection, Busy(wait));
+      const Clock::duration wait = Interval() * static_cast<long>(hashing.busy() + 1);
+      if (wait > std::chrono::duration_cast<Clock::duration>(answer_within * kAdmitShare)) {
+        return Send(connection,
+                    TurnAway(exchange.request, fmt::format("busy: {:.1f} s of sign-ins ahead", Seconds(wait).count())));
       }
+      // While some are told to come back, one taken is most likely one of them, now counted as waiting.
+      const std::lock_guard lock(pace);
+      if (!promised.empty()) promised.erase(promised.begin());
     }
     const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
     MHD_suspend_connection(connection);
@@ -662,26 +670,24 @@ struct Server::State {
     Lane::Job job;
     if (hashes) {
       // Refused as soon as the sign-ins ahead of it are seen to leave it too little time, not when its time is up.
-      job.start_by =
-          exchange.head_at + answer_within - std::chrono::duration_cast<Clock::duration>(Seconds(HashSeconds()));
+      job.start_by = exchange.head_at + answer_within - HashTime();
       job.refuse = [this, connection, &exchange] {
-        school.LogRefusal(exchange.request, static_cast<int>(Status::kTooMany), "busy: the sign-ins ahead took longer");
-        exchange.answer = Busy(answer_within);
+        exchange.answer = TurnAway(exchange.request, "busy: the sign-ins ahead took longer");
         MHD_resume_connection(connection);
       };
     }
     job.run = [this, connection, &exchange, socket, hashes] {
       const bool late = hashes && Clock::now() - exchange.head_at > answer_within;
-      if (late || (hashes && HasGone(socket))) {
-        school.LogRefusal(exchange.request, static_cast<int>(Status::kTooMany),
-                          late ? "busy: waited too long to be answered" : "the client has gone");
+      if (late) {
+        exchange.answer = TurnAway(exchange.request, "busy: waited too long to be answered");
+      } else if (hashes && HasGone(socket)) {
+        school.LogRefusal(exchange.request, static_cast<int>(Status::kTooMany), "the client has gone");
         exchange.answer = Busy(Seconds(1));
       } else {
-        const Clock::time_point start = Clock::now();
         std::optional<Response> file = chain ? CertificatePage(exchange.path, exchange.request, *chain) : std::nullopt;
         if (!file && files) file = files->Serve(exchange.path, exchange.request);
         exchange.answer = file ? std::move(*file) : school.Handle(exchange.request);
-        if (hashes) TimeHash(Clock::now() - start);
+        if (hashes) Ended();
       }
       MHD_resume_connection(connection);
     };
@@ -704,20 +710,60 @@ struct Server::State {
     return busy;
   }
 
-  double HashSeconds() const { return hash_seconds.load(std::memory_order_relaxed); }
+  /// Refuses a sign-in, logs why, and tells it when to come back: the later, the more sign-ins are ahead of it, those
+  /// told to come back before it counted as waiting until they are due. A class refused together so comes back spread
+  /// over the time that its hashes take, and not all at once again. The game waits between half and one and a half
+  /// times the time told, so a class told times in proportion to their places, by ln 3, comes back as fast as its
+  /// sign-ins can be done: the cores go on hashing, and few are refused twice.
+  Response TurnAway(const Request& request, std::string_view why) {
+    const Clock::duration interval = Interval();
+    const std::size_t waiting = hashing.busy();
+    const Clock::time_point now = Clock::now();
+    Clock::duration back;
+    {
+      const std::lock_guard lock(pace);
+      promised.erase(promised.begin(), promised.upper_bound(now));
+      const Clock::duration room = interval * static_cast<long>(waiting + promised.size() + 1) -
+                                   std::chrono::duration_cast<Clock::duration>(answer_within * kAdmitShare);
+      back = std::max<Clock::duration>(std::chrono::seconds(1),
+                                       std::chrono::duration_cast<Clock::duration>(room * kComingBackSpread));
+      // Told in whole seconds.
+      back = std::chrono::ceil<std::chrono::seconds>(back);
+      promised.insert(now + back);
+    }
+    school.LogRefusal(request, static_cast<int>(Status::kTooMany),
+                      fmt::format("{}; told to try again in {} s", why, Seconds(back).count()));
+    return Busy(back);
+  }
 
-  /// A moving average, since the machine may be shared.
-  void TimeHash(Clock::duration took) {
-    constexpr double kWeight = 0.1;
-    const double seconds = Seconds(took).count();
-    hash_seconds.store(HashSeconds() * (1 - kWeight) + seconds * kWeight, std::memory_order_relaxed);
+  Clock::duration HashTime() const {
+    return std::chrono::duration_cast<Clock::duration>(Seconds(school.HashSeconds()));
+  }
+
+  /// How often a sign-in ends while others wait, as measured over the last few; before that, from the time of a hash
+  /// on each core.
+  Clock::duration Interval() {
+    const std::lock_guard lock(pace);
+    if (ended.size() == kPaceSamples) return (ended.back() - ended.front()) / static_cast<long>(kPaceSamples - 1);
+    return HashTime() / Cores();
+  }
+
+  /// Notes when a sign-in ended, if others waited meanwhile: one that ends with none waiting starts the measure of the
+  /// rate afresh.
+  void Ended() {
+    const bool others_waited = hashing.busy() > hashing.threads();
+    const Clock::time_point now = Clock::now();
+    const std::lock_guard lock(pace);
+    if (!others_waited) return ended.clear();
+    if (ended.size() == kPaceSamples) ended.pop_front();
+    ended.push_back(now);
   }
 
   void Sweep() {
     std::unique_lock lock(sweeping);
     while (!stopping.wait_for(lock, kSweepInterval, [this] { return stop; })) {
       Log(connections.Sweep());
-      hashing.RefuseLate(std::chrono::duration_cast<Clock::duration>(Seconds(HashSeconds())));
+      hashing.RefuseLate(Interval());
     }
   }
 
@@ -727,7 +773,9 @@ struct Server::State {
   std::optional<StaticFiles> files;
   std::optional<ChainDetails> chain;  ///< of the certificate, which devices can take from "/certificate"
   Connections connections;
-  std::atomic<double> hash_seconds = kFirstHashSeconds;
+  std::mutex pace;
+  std::deque<Clock::time_point> ended;        ///< The last sign-ins to end while others waited.
+  std::multiset<Clock::time_point> promised;  ///< When the sign-ins that were told to come back are due.
   Lane hashing;
   Lane quick;
   MHD_Daemon* daemon = nullptr;

@@ -132,10 +132,17 @@ Passwords::Turn::Turn(Passwords& passwords) : passwords_(passwords) {
   place_ = passwords_.free_places_.back();
   passwords_.free_places_.pop_back();
   place_memory = &passwords_.memories_[place_];
+  start_ = std::chrono::steady_clock::now();
 }
 
 Passwords::Turn::~Turn() {
   place_memory = nullptr;
+  // A moving average, since the machine may be shared; the first hash sets it.
+  constexpr double kWeight = 0.1;
+  const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  const double before = passwords_.HashSeconds();
+  passwords_.hash_seconds_.store(before == 0 ? took : before * (1 - kWeight) + took * kWeight,
+                                 std::memory_order_relaxed);
   {
     const std::lock_guard lock(passwords_.mutex_);
     passwords_.free_places_.push_back(place_);

@@ -1,6 +1,8 @@
 // Password hashes, random tokens and the digests under which tokens and identities are stored.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +24,8 @@ class Passwords {
   bool Matches(const std::string& hash, std::string_view password);
   /// Takes as long as Matches, for a user name that has no password, so that the time tells no one which exist.
   void MatchNone(std::string_view password);
+  /// How long a hash takes on its core, as lately measured: more than its processor time when others share it.
+  double HashSeconds() const { return hash_seconds_.load(std::memory_order_relaxed); }
 
  private:
   /// Holds one of the places while it lives.
@@ -35,6 +39,7 @@ class Passwords {
    private:
     Passwords& passwords_;
     std::size_t place_ = 0;
+    std::chrono::steady_clock::time_point start_;
   };
 
   unsigned passes_;
@@ -44,6 +49,7 @@ class Passwords {
   std::condition_variable freed_;
   std::vector<std::vector<std::uint8_t>> memories_;  ///< One for each place.
   std::vector<std::size_t> free_places_;
+  std::atomic<double> hash_seconds_ = 0;
 };
 
 /// 256 random bits, in hexadecimal.

@@ -13,6 +13,8 @@
 #include <functional>
 #include <future>
 #include <latch>
+#include <random>
+#include <regex>
 
 #include <sys/stat.h>
 
@@ -339,6 +341,53 @@ TEST(ServingAtFullStrength, RefusesAtOnceSignInsThatCouldNotBeAnsweredInTimeAndG
   EXPECT_THAT(uploading.get(), testing::Each(200));
   httplib::Client later = Connect(server.url());
   EXPECT_EQ(Submit(later, Game(1)), 200);
+}
+
+TEST(ServingAtFullStrength, AClassRefusedTogetherIsToldToComeBackSpreadOutAndGetsInByTheirThirdTry) {
+  School school(":memory:", {});
+  school.Import(kTwoSchools);
+  const Server server(school, {.answer_within = std::chrono::milliseconds(500)});
+  const std::string form = UrlEncode(SignInForm("10#ann"));
+  const std::string request = fmt::format(
+      "POST /oauth/token HTTP/1.1\r\nHost: s\r\nConnection: close\r\nContent-Type: {}\r\nContent-Length: "
+      "{}\r\n\r\n{}",
+      kFormType, form.size(), form);
+  // As the game does: three tries, each after the time told, from half of it to half as long again.
+  const auto sign_in = [&](int device, std::vector<int>& told) {
+    std::minstd_rand random(device);
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+      const int socket = SendOnNewConnection(server.port(), request, Device(device));
+      const timeval patience{.tv_sec = 30};
+      setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+      std::string reply;
+      char buffer[4096];
+      for (ssize_t got; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, got);
+      close(socket);
+      if (reply.starts_with("HTTP/1.1 200")) return true;
+      std::smatch after;
+      if (!std::regex_search(reply, after, std::regex("Retry-After: (\\d+)"))) return false;
+      told.push_back(std::stoi(after[1]));
+      const double wait = told.back() * std::uniform_real_distribution(0.5, 1.5)(random);
+      std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+    return false;
+  };
+  // Several times the hashes that the cores can do in the time.
+  const int pupils = 40 * static_cast<int>(Cores());
+  std::vector<std::vector<int>> told(pupils);
+  std::vector<std::future<bool>> signing_in;
+  for (int i = 0; i < pupils; ++i) signing_in.push_back(std::async(std::launch::async, sign_in, i, std::ref(told[i])));
+  int in = 0;
+  for (std::future<bool>& each : signing_in) in += each.get();
+  // Told all the same time, most would come back together and be refused again; a machine that others share can
+  // still slow the hashes after the times were told.
+  EXPECT_GE(in, pupils * 98 / 100);
+  std::vector<int> first_told;
+  for (const std::vector<int>& each : told) {
+    if (!each.empty()) first_told.push_back(each.front());
+  }
+  ASSERT_THAT(first_told, Not(IsEmpty()));
+  EXPECT_GT(*std::max_element(first_told.begin(), first_told.end()), 1);
 }
 
 TEST_F(Serving, AClassThatKeepsItsConnectionsOpenIsAllAnswered) {
