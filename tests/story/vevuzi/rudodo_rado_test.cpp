@@ -6,10 +6,13 @@
 #include <optional>
 #include <regex>
 
+#include "engine/audio/audio.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "pilot/screen_sides.h"
+#include "story/common/spoken_number.h"
 #include "story/vevuzi/rudodo_rado/controller.h"
 #include "story/vevuzi/rudodo_rado/sticks.h"
 #include "texts/language.h"
@@ -170,6 +173,22 @@ TEST(RudodoRado, TheCameraGlidesDownIntoTheValleyThenFramesTheTreesOrThePileAsVo
   WalkTo(pilot, [&] { return pile().x + 1; });
   pilot.Wait(1);
   EXPECT_NEAR(pile().x, settled.x, 0.05f) << "and back to the pile";
+}
+
+TEST(RudodoRado, TakingAStickFromTheBagSaysItsNumber) {
+  Pilot pilot("Levels/Vevuzi/Seeds/Stage1");
+  Play(pilot);
+  pilot.Tap("Action");
+  pilot.Wait(0.5f);
+  const std::vector<SeenText> sticks = pilot.TextsOn("Stick number");
+  ASSERT_FALSE(sticks.empty());
+  pilot.Tap(sticks.front().text);
+  pilot.Wait(0.2f);
+  std::string heard;
+  for (const std::string& sound : SoundsHeard()) {
+    if (sound.starts_with("speech:")) heard = sound.substr(std::string_view("speech:").size());
+  }
+  EXPECT_EQ(heard, Join(story::SpokenNumberWords(std::stoi(sticks.front().text)), " "));
 }
 
 TEST(RudodoRado, AStickAtTheWrongTreeCostsTwentyFiveAndStaysInVorbysHands) {

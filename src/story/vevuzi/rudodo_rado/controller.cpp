@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
+#include "story/common/spoken_number.h"
 
 namespace vorby::vevuzi::rudodo_rado {
 namespace {
@@ -96,6 +97,15 @@ void SeedManager::OpenBag() {
   if (tutorial) tutorial->ChangeStage(1);
 }
 
+void SeedManager::SayNumber(int number) {
+  // A child still learning to read three-digit numbers hears the one Vorby has just taken.
+  const Ref<GenericPlayMultipleClips> voice = gs->audioQueue;
+  if (!voice) return;
+  voice->Reset();
+  voice->AddClip(story::SpokenNumber(number));
+  voice->Play();
+}
+
 void SeedManager::ShowBag() {
   for (int i = 0; i < kSticks; ++i) {
     stickButtons[i]->object()->SetActive(true);
@@ -115,6 +125,7 @@ void SeedManager::GrabSeed(int id) {
   carrying_ = id;
   vorby->Carry(seedLengths_[id]);
   PlayEffect("pick-up");
+  SayNumber(seedLengths_[id]);
   CloseBag();
   if (tutorial) tutorial->ChangeStage(2);
 }

@@ -83,6 +83,7 @@ class SeedManager : public Component {
   void Correct(int tree);
   void Incorrect(int tree);
   void ShowBag();
+  void SayNumber(int number);
   Routine RightAnswer(int tree, std::string sentence);
   Routine ClearTrees();
 
