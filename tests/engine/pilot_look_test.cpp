@@ -129,6 +129,24 @@ const SceneEntry kIdle("PilotLook/Idle", [](Scene& scene) {
   field->Add<Pressable>();
 });
 
+/// Keys at the foot of the screen: one that the bottom edge cuts, one with a cover that a finger chooses drawn over it,
+/// one drawn over such a cover, and one beside a cover that it only touches.
+const SceneEntry kCrowdedKeys("PilotLook/CrowdedKeys", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  const auto cover = [&](Vec3 centre) {
+    const Ref<Panel> panel = AddPanel(scene, centre, {5.2f, 2.7f}, kWhite, 0.3f);
+    AddBox(panel, {5.2f, 2.7f});
+    panel->Add<Pressable>();
+  };
+  kit::Button(scene, {4, 0.4f}, "Jump", {.size = {6, 2.8f}});
+  kit::Button(scene, {26, 2.3f}, "Run", {.size = {6, 2.8f}});
+  cover({25, 3, -2});
+  cover({13, 4, 2});
+  kit::Button(scene, {14, 3}, "Go", {.size = {6, 2.8f}});
+  cover({13, 9});
+  kit::Button(scene, {18.6f, 9}, "Stop", {.size = {4, 2.7f}});
+});
+
 std::vector<std::string> KindsOfFault(const std::string& scene, int width, int height) {
   Pilot pilot(scene, {.width = width, .height = height});
   std::vector<std::string> kinds;
@@ -169,6 +187,18 @@ TEST(PilotLook, FindsWhatAChildNoticesFirst) {
   EXPECT_THAT(said("counts-zero"), ElementsAre(HasSubstr("\"Level: 0\" counts nothing")));
   EXPECT_THAT(said("hint-covers"), ElementsAre(HasSubstr("covers Vorby")));
   EXPECT_EQ(found.size(), 7u) << testing::PrintToString(found);
+}
+
+TEST(PilotLook, FindsAKeyThatTheBottomCutsAndCoversAndKeysOverEachOther) {
+  Pilot pilot("PilotLook/CrowdedKeys");
+  std::vector<std::string> found;
+  for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720), TakeGlance(pilot)))
+    found.push_back(fmt::format("{}: {}", fault.kind, fault.what));
+  using testing::HasSubstr;
+  EXPECT_THAT(found, testing::UnorderedElementsAre(HasSubstr("cut-off: the screen's edge cuts what \"Jump\""),
+                                                   HasSubstr("cut-off: the screen's edge cuts Jump"),
+                                                   HasSubstr("overlap: Panel and the key Run lie over each other"),
+                                                   HasSubstr("overlap: Panel and the key Go lie over each other")));
 }
 
 TEST(PilotLook, FindsAGameInPlayWithNothingToDoOnlyInPlay) {
