@@ -601,12 +601,12 @@ void FindPiecesOverKeys(std::vector<LookFault>& faults) {
   };
   std::vector<Reachable> reachable;
   for (const Ref<Collider>& collider : FindAll<Collider>()) {
-    if (!collider->enabled() || collider->isTrigger || !AnswersAFinger(*collider) || collider->layer() >= Layer::Menu)
+    if (!collider->enabled() || !collider->pickable || !AnswersAFinger(*collider) || collider->layer() >= Layer::Menu)
       continue;
     if (collider->GetInParents<GennericTutorial>() || collider->GetInParents<KeepsClear>()) continue;
     std::optional<Rect> shown;
     for (const Ref<Renderer>& look : collider->object()->GetAllInChildren<Renderer>()) {
-      if (!look->live()) continue;
+      if (!look->live() || look->colour.a * look->opacity() < kLeastVisibleAlpha) continue;
       const Rect part = OnScreen(look, look->bounds());
       shown = shown ? Joined(*shown, part) : part;
     }
