@@ -66,6 +66,9 @@ const SceneEntry kSound("PilotLook/Sound", [](Scene& scene) {
   const Ref<Object> room = NewObject(scene, "Room");
   kit::Glow(room, {0.5f, 6}, 4, kit::kAttention.WithAlpha(0.35f));
   AddLabel(room, "1", {1.5f, 6}, {.size = 7, .colour = kit::kInk});
+  // A ruler along the ground, which runs on past the right edge.
+  const Ref<Panel> ruler = AddPanel(scene, {50, 1.45f}, {50, 1.7f}, kWhite, 0.3f);
+  AddLabel(ruler, "0", {-24, -0.4f, -0.01f}, {.size = 5.8f, .colour = kit::kInk});
 });
 
 /// A wedge as long as a hand but a finger's width only at its wide end, and a broad triangle beside it: only the

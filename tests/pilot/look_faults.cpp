@@ -402,6 +402,17 @@ Carrier CarrierOf(const SeenText& seen, const std::vector<Drawn>& drawn) {
   return {};
 }
 
+/// A strip far longer than it is high, such as a ruler laid along the ground, runs on past the screen as the ground
+/// does: the edge that cuts it across its length cuts no card.
+bool IsAStripCutAcross(const Rect& area, const Rect& inside) {
+  constexpr float kStripAspect = 8;
+  const Vec2 size = area.size();
+  const bool wide = size.x >= kStripAspect * size.y, tall = size.y >= kStripAspect * size.x;
+  const bool acrossX = area.min.x < inside.min.x || area.max.x > inside.max.x;
+  const bool acrossY = area.min.y < inside.min.y || area.max.y > inside.max.y;
+  return (wide && acrossX && !acrossY) || (tall && acrossY && !acrossX);
+}
+
 /// Words, cards that hold words, and keys that the screen's edge or their own box cuts.
 void FindCutOff(const std::vector<SeenText>& texts, const std::vector<Drawn>& drawn, const Glance& earlier,
                 std::vector<LookFault>& faults) {
@@ -415,7 +426,8 @@ void FindCutOff(const std::vector<SeenText>& texts, const std::vector<Drawn>& dr
     const Carrier carrier = CarrierOf(seen, drawn);
     if (!carrier.ground) continue;
     const std::string quoted = Replace(Substring(seen.text, 0, 30), "\n", " ");
-    if (cutByEdge(carrier.area) && !HasCrossed(earlier, carrier.ground.get(), carrier.area) &&
+    if (cutByEdge(carrier.area) && !IsAStripCutAcross(carrier.area, inside) &&
+        !HasCrossed(earlier, carrier.ground.get(), carrier.area) &&
         std::find(reported.begin(), reported.end(), carrier.ground.get()) == reported.end()) {
       reported.push_back(carrier.ground.get());
       faults.push_back({"cut-off", fmt::format("the screen's edge cuts what \"{}\" is written on ({})", quoted,
