@@ -71,6 +71,9 @@ const SceneEntry kSound("PilotLook/Sound", [](Scene& scene) {
   const Ref<Object> room = NewObject(scene, "Room");
   kit::Glow(room, {0.5f, 6}, 4, kit::kAttention.WithAlpha(0.35f));
   AddLabel(room, "1", {1.5f, 6}, {.size = 7, .colour = kit::kInk});
+  // A ruler along the ground, which runs on past the right edge.
+  const Ref<Panel> ruler = AddPanel(scene, {50, 1.45f}, {50, 1.7f}, kWhite, 0.3f);
+  AddLabel(ruler, "0", {-24, -0.4f, -0.01f}, {.size = 5.8f, .colour = kit::kInk});
 });
 
 /// A wedge as long as a hand but a finger's width only at its wide end, and a broad triangle beside it: only the
@@ -146,6 +149,24 @@ const SceneEntry kIdle("PilotLook/Idle", [](Scene& scene) {
   field->Add<Pressable>();
 });
 
+/// Keys at the foot of the screen: one that the bottom edge cuts, one with a cover that a finger chooses drawn over it,
+/// one drawn over such a cover, and one beside a cover that it only touches.
+const SceneEntry kCrowdedKeys("PilotLook/CrowdedKeys", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  const auto cover = [&](Vec3 centre) {
+    const Ref<Panel> panel = AddPanel(scene, centre, {5.2f, 2.7f}, kWhite, 0.3f);
+    AddBox(panel, {5.2f, 2.7f});
+    panel->Add<Pressable>();
+  };
+  kit::Button(scene, {4, 0.4f}, "Jump", {.size = {6, 2.8f}});
+  kit::Button(scene, {26, 2.3f}, "Run", {.size = {6, 2.8f}});
+  cover({25, 3, -2});
+  cover({13, 4, 2});
+  kit::Button(scene, {14, 3}, "Go", {.size = {6, 2.8f}});
+  cover({13, 9});
+  kit::Button(scene, {18.6f, 9}, "Stop", {.size = {4, 2.7f}});
+});
+
 std::vector<std::string> KindsOfFault(const std::string& scene, int width, int height) {
   Pilot pilot(scene, {.width = width, .height = height});
   std::vector<std::string> kinds;
@@ -197,6 +218,18 @@ TEST(PilotLook, FindsACardCutByTheEdgeAsItSwaysOnItsVine) {
     if (std::string(fault.kind) == "cut-off") cuts.push_back(fault.what);
   }
   EXPECT_THAT(cuts, testing::ElementsAre(testing::HasSubstr("(Vine/Panel)")));
+}
+
+TEST(PilotLook, FindsAKeyThatTheBottomCutsAndCoversAndKeysOverEachOther) {
+  Pilot pilot("PilotLook/CrowdedKeys");
+  std::vector<std::string> found;
+  for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720), TakeGlance(pilot)))
+    found.push_back(fmt::format("{}: {}", fault.kind, fault.what));
+  using testing::HasSubstr;
+  EXPECT_THAT(found, testing::UnorderedElementsAre(HasSubstr("cut-off: the screen's edge cuts what \"Jump\""),
+                                                   HasSubstr("cut-off: the screen's edge cuts Jump"),
+                                                   HasSubstr("overlap: Panel and the key Run lie over each other"),
+                                                   HasSubstr("overlap: Panel and the key Go lie over each other")));
 }
 
 TEST(PilotLook, FindsAGameInPlayWithNothingToDoOnlyInPlay) {

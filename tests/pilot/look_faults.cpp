@@ -409,6 +409,17 @@ bool CutBySway(const Carrier& carrier, const Rect& screen) {
   return kit::MovesInPlace(*carrier.ground) && carrier.area.Overlaps(screen) && !Within(carrier.area, screen);
 }
 
+/// A strip far longer than it is high, such as a ruler laid along the ground, runs on past the screen as the ground
+/// does: the edge that cuts it across its length cuts no card.
+bool IsAStripCutAcross(const Rect& area, const Rect& inside) {
+  constexpr float kStripAspect = 8;
+  const Vec2 size = area.size();
+  const bool wide = size.x >= kStripAspect * size.y, tall = size.y >= kStripAspect * size.x;
+  const bool acrossX = area.min.x < inside.min.x || area.max.x > inside.max.x;
+  const bool acrossY = area.min.y < inside.min.y || area.max.y > inside.max.y;
+  return (wide && acrossX && !acrossY) || (tall && acrossY && !acrossX);
+}
+
 /// Words, cards that hold words, and keys that the screen's edge or their own box cuts.
 void FindCutOff(const std::vector<SeenText>& texts, const std::vector<Drawn>& drawn, const Glance& earlier,
                 std::vector<LookFault>& faults) {
@@ -423,7 +434,8 @@ void FindCutOff(const std::vector<SeenText>& texts, const std::vector<Drawn>& dr
     if (!carrier.ground) continue;
     const std::string quoted = Replace(Substring(seen.text, 0, 30), "\n", " ");
     const bool swayedOut = CutBySway(carrier, screen);
-    if ((swayedOut || (cutByEdge(carrier.area) && !HasCrossed(earlier, carrier.ground.get(), carrier.area))) &&
+    if ((swayedOut || (cutByEdge(carrier.area) && !IsAStripCutAcross(carrier.area, inside) &&
+                       !HasCrossed(earlier, carrier.ground.get(), carrier.area))) &&
         std::find(reported.begin(), reported.end(), carrier.ground.get()) == reported.end()) {
       reported.push_back(carrier.ground.get());
       faults.push_back({"cut-off", fmt::format("the screen's edge cuts what \"{}\" is written on ({})", quoted,
@@ -598,6 +610,47 @@ void FindCoveredBars(const std::vector<Drawn>& drawn, std::vector<LookFault>& fa
   }
 }
 
+/// A piece that a finger uses (a card, a cover, a tile) and a key over each other, whichever is drawn in front: where
+/// they meet, one of the two cannot be reached. A key laid on a board that takes taps is the board's part.
+void FindPiecesOverKeys(std::vector<LookFault>& faults) {
+  // Less than this share of the smaller of the two is two edges touching.
+  constexpr float kLeastShare = 0.12f;
+  struct Reachable {
+    Ref<Collider> collider;
+    Rect shown;
+    bool key;
+  };
+  std::vector<Reachable> reachable;
+  for (const Ref<Collider>& collider : FindAll<Collider>()) {
+    if (!collider->enabled() || !collider->pickable || !AnswersAFinger(*collider) || collider->layer() >= Layer::Menu)
+      continue;
+    if (collider->GetInParents<GennericTutorial>() || collider->GetInParents<KeepsClear>()) continue;
+    std::optional<Rect> shown;
+    for (const Ref<Renderer>& look : collider->object()->GetAllInChildren<Renderer>()) {
+      if (!look->live() || look->colour.a * look->opacity() < kLeastVisibleAlpha) continue;
+      const Rect part = OnScreen(look, look->bounds());
+      shown = shown ? Joined(*shown, part) : part;
+    }
+    // Where it shows and takes a finger: a tree whose crown is tapped is not reached at its trunk.
+    if (!shown || !shown->Overlaps(OnScreen(collider, collider->bounds()))) continue;
+    shown = Intersection(*shown, OnScreen(collider, collider->bounds()));
+    if (!IsCardSized(*shown) || !shown->Overlaps(Screen())) continue;
+    reachable.push_back({collider, *shown, static_cast<bool>(collider->Get<GenericMenus>())});
+  }
+  for (const Reachable& key : reachable) {
+    if (!key.key) continue;
+    for (const Reachable& piece : reachable) {
+      const Ref<Object> keyObject = key.collider->object(), pieceObject = piece.collider->object();
+      if (piece.key || keyObject->IsInside(pieceObject) || pieceObject->IsInside(keyObject)) continue;
+      if (Within(key.shown, piece.shown) || Within(piece.shown, key.shown)) continue;
+      const float share = OverlapArea(key.shown, piece.shown) / std::min(AreaOf(key.shown), AreaOf(piece.shown));
+      if (share < kLeastShare) continue;
+      faults.push_back({"overlap", fmt::format("{} and the key {} lie over each other", piece.collider->path(),
+                                               key.collider->path())});
+    }
+  }
+}
+
 /// "Level: 0", "Rank 0", "Potions: 0": a counter at nothing that says so, where it should show nothing.
 bool IsACountOfNothing(std::string text) {
   text = Trim(text);
@@ -674,6 +727,7 @@ std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame, const 
   FindCutOff(texts, drawn, earlier, faults);
   FindOverlaps(texts, drawn, faults);
   FindCoveredBars(drawn, faults);
+  FindPiecesOverKeys(faults);
   FindCountsOfNothing(texts, faults);
   FindNothingToDo(texts, faults);
   return faults;

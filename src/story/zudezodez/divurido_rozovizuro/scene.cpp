@@ -45,11 +45,13 @@ enum Text {
 constexpr int kSpokenStage = 2, kSpokenFile = 3, kListenGoal = 0, kListenHint = 1;
 /// Listening to each distance takes longer than reading it.
 constexpr float kSpokenSeconds = 360;
+/// Beside the tally, above the signs of the farthest and raised buildings.
+constexpr Vec2 kHintPlace{21.1f, 11.3f};
 
 /// A sign above a target, with its distance, on an object of its own that can be raised.
 Ref<Label> DistanceSign(Ref<Node> parent, float height) {
   const Ref<Object> holder = NewObject(parent, "Sign", {0, height});
-  const Ref<Label> label = kit::Sign(holder, {}, {2.5, 1.05}, "", 7);
+  const Ref<Label> label = kit::Sign(holder, {}, {2.9, 1.05}, "", 7);
   label->SetName("Distance");
   return label;
 }
@@ -58,7 +60,8 @@ Ref<Building> BuildingKind(Scene& scene, const char* picture, float height, bool
   const auto building = NewObject(scene, "Building")->Add<Building>();
   building->body = AddSprite(building, std::string(kArt) + picture, {}, height);
   building->body->pivot = {0.5, 0};
-  building->signHeight = height + 1.2f;
+  // High enough that a Vezling's sign in front stays below it.
+  building->signHeight = height + 1.9f;
   building->label = DistanceSign(building, building->signHeight);
   building->sign = building->FindChild("Sign");
   if (spoken) {
@@ -66,7 +69,7 @@ Ref<Building> BuildingKind(Scene& scene, const char* picture, float height, bool
     building->speaker->SetName("Listen");
   }
   // A post from the sign down behind the roof, long enough for either row of signs.
-  constexpr float kPost = 2.6f;
+  constexpr float kPost = 3.3f;
   AddPanel(building->sign, {0, -kPost / 2, 0.05f}, {0.14f, kPost}, kShade, 0.07f);
   building->Add<story::CatapultTarget>()->box = {{-0.65f, 0}, {0.65f, height}};
   return AsTemplate(building);
@@ -163,7 +166,7 @@ void Build(Scene& scene, bool spoken) {
   game->catapult = AddCatapult(scene);
   game->counter = game->catapult->counter = AddCounter(scene, game);
 
-  const Ref<Panel> tally = kit::Card(scene, {5.6, 13.9}, {10, 2.6});
+  const Ref<Panel> tally = kit::Card(scene, {5.8, 13.9}, {10.4, 2.6});
   tally->object()->SetLayer(Layer::Hud);
   game->remaining = AddLabel(tally, "", {-4.5, 0.55}, {.size = 6.5, .align = Align::Left, .name = "Remaining"});
   game->catapult->shotsLabel = AddLabel(tally, "", {-4.5, -0.6}, {.size = 6.5, .align = Align::Left, .name = "Ammo"});
@@ -172,10 +175,10 @@ void Build(Scene& scene, bool spoken) {
   const auto tut = game->tut = kit::Tutorial(scene);
   const Vec2 firstBuilding{origin + 6 * kUnitsPerStep, kGround + 0.7f};
   tut->AddStage(
-      {kit::Hint(tut, {17, 10.4}, spoken ? SceneText(kSpokenFile, kListenHint) : story::Paragraph(kConvertBuilding)),
+      {kit::Hint(tut, kHintPlace, spoken ? SceneText(kSpokenFile, kListenHint) : story::Paragraph(kConvertBuilding)),
        kit::PointingHand(tut, firstBuilding)});
-  tut->AddStage({kit::Hint(tut, {17, 10.4}, story::Paragraph(kPressPlusMinus)), kit::PointingHand(tut, kPlusPlace)});
-  tut->AddStage({kit::Hint(tut, {17, 10.4}, story::Paragraph(kPressFire)), kit::PointingHand(tut, kFirePlace)});
+  tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kPressPlusMinus)), kit::PointingHand(tut, kPlusPlace)});
+  tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kPressFire)), kit::PointingHand(tut, kFirePlace)});
   tut->AddStage({});
 }
 

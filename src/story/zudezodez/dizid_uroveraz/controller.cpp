@@ -23,7 +23,9 @@ enum Text {
 };
 
 constexpr float kBlastSeconds = 1.5f, kBeforeShop = 1, kDoorSeconds = 0.5f;
-constexpr float kSpawnTop = 20;
+// The Vezlings pop out of the sand below the boards and the box of advice, where the child sees them from the start
+// and nothing hides them.
+constexpr float kSpawnTop = 11.6f;
 constexpr int kSpawnLeft = 4, kSpawnRight = 27;
 constexpr Vec3 kFeedbackPlace{16, 9, -1};
 
@@ -136,6 +138,7 @@ void CrazyCraftingSettings::Start() {
   rounds = 1;
   const Ref<CrazyCraftingSettings> self(this);
   waves->onSpawn = [self](story::TowerWalker& walker) {
+    kit::Puff(walker.position(), {.size = 0.8f});
     walker.onArrive = [self](story::TowerWalker& at) {
       // One beaten on the very frame it arrives counts as beaten only.
       if (at.hp <= 0) return;

@@ -226,7 +226,7 @@ void Build(Scene& scene) {
   const Ref<Object> enemies = NewObject(scene, "Enemies");
   game->waves = game->object()->Add<story::TowerWaves>();
   game->waves->container = enemies;
-  game->waves->templates = {VezlingKind("Vezling", 2, 1.3f, 1.7f), VezlingKind("BigVezling", 3, 1.0f, 2.1f)};
+  game->waves->templates = {VezlingKind("Vezling", 2, 0.75f, 1.7f), VezlingKind("BigVezling", 3, 0.58f, 2.1f)};
   game->waves->gap = 1;
   game->tapArea = Cannon(scene, game, enemies);
   game->tapArea->surface = touch;

@@ -17,6 +17,10 @@ namespace {
 /// Each rock of a new pile rolls a little towards the sling as it lands.
 constexpr float kNearPush = 75, kFarPush = 100;
 constexpr int kFarFrom = 4;
+/// How high a resting rock's weight stands above the ground, at the two heights that neighbours take in turn so that
+/// no two tags touch, and how high a rock's middle rests for its size.
+constexpr float kTagHeights[2] = {1.65f, 2.5f};
+constexpr float kRestingMiddle = 0.45f;
 constexpr float kBeforeCart = 0.5f, kRollSeconds = 1.2f;
 /// A balloon let go off the cart floats away at this many units a second.
 constexpr float kFloatSpeed = 6;
@@ -169,8 +173,10 @@ void W2L1S1Settings::RandomQuestion() {
     rock->SetActive(true);
     const Weight weight = WeightOf(pile[i], order_.kind);
     rock->Get<CarriedWeight>()->weight = weight;
-    rock->GetInChildren<Label>()->text =
-        weight.grams > 0 ? fmt::format("{}g", weight.grams) : fmt::format("{}kg", weight.kilograms);
+    const Ref<Label> tag = rock->GetInChildren<Label>();
+    tag->text = weight.grams > 0 ? fmt::format("{}g", weight.grams) : fmt::format("{}kg", weight.kilograms);
+    const float size = rock->GetInChildren<Sprite>()->localBounds().size().y;
+    tag->SetLocalPosition({0, kTagHeights[i % 2] - kRestingMiddle * size, tag->localPosition().z});
     rock->Get<Body2D>()->AddForce({i < kFarFrom ? kNearPush : kFarPush, 0, 0});
   }
   checking_ = false;

@@ -39,7 +39,7 @@ constexpr Vec3 kSeat{14.6f, 5.9f, -0.2f};
 constexpr float kPileLeft = 0.9f, kPileStep = 1.5f;
 constexpr Vec3 kCartPlace{25, kGround, 0}, kCartStart{36, kGround, 0};
 constexpr float kTapRadius = 0.76f;
-constexpr Rect kHintArea{{0.6f, 12.3f}, {18.6f, 15.6f}};
+constexpr Rect kHintArea{{1.2f, 12.3f}, {19.2f, 15.6f}};
 constexpr Vec2 kArrowPlace{30, 1.6f};
 constexpr float kBalloonY = 13.3f;
 constexpr std::array<float, 3> kBalloonX{20.5f, 23.5f, 26.5f};
@@ -51,7 +51,7 @@ Ref<story::SlingRock> RockKind(std::string name, float size, Colour colour, Ref<
   const Ref<Sprite> look = AddSprite(object, "art/zudezodez/common/rock", {}, size);
   look->colour = colour;
   const Ref<Label> label = AddLabel(object, "", {0, size / 2 + 0.45f, -0.02f}, {.size = 5.6f, .name = "Weight"});
-  AddPanel(label->object(), {0, 0, 0.01f}, {1.5f, 0.72f}, kit::kPaper, 0.3f);
+  AddPanel(label->object(), {0, 0, 0.01f}, {1.7f, 0.72f}, kit::kPaper, 0.3f);
   const Ref<CircleCollider2D> solid = AddCircle2D(object, size * 0.45f);
   solid->friction = 0.8f;
   solid->bounciness = 0.1f;

@@ -102,9 +102,13 @@ Ref<TimeGem> GemTemplate(Scene& scene) {
   return AsTemplate(gem);
 }
 
-Ref<GenericMenus> PanelButton(Ref<Node> parent, Vec3 at, int paragraph, const char* name, Vec2 size, Colour colour) {
+/// Small enough that the longest unit keeps a little of its key on either side.
+constexpr float kUnitFontSize = 6.2f;
+
+Ref<GenericMenus> PanelButton(Ref<Node> parent, Vec3 at, int paragraph, const char* name, Vec2 size, Colour colour,
+                              float fontSize = 7.5f) {
   return kit::Button(parent, at, SceneText(0, paragraph),
-                     {.size = size, .colour = colour, .fontSize = 7.5f, .name = name});
+                     {.size = size, .colour = colour, .fontSize = fontSize, .name = name});
 }
 
 /// The controls inside the machine: Yunna's scan, the units, the display, the keypad and the ways through time.
@@ -118,8 +122,8 @@ Ref<Object> AddInsidePanel(Ref<Node> controls, Ref<TimeMachine> machine) {
       ->OnTap(machine, &TimeMachine::ScanForNextGem);
   for (int i = 0; i < kTimeTypes; ++i) {
     const auto unit = static_cast<TimeType>(i);
-    machine->buttons[i] =
-        PanelButton(panel, {11.4f + 3.05f * static_cast<float>(i), 8.2}, kPluralWords + i, "", {2.9, 1.8}, kit::kCalm);
+    machine->buttons[i] = PanelButton(panel, {10.8f + 3.1f * static_cast<float>(i), 8.2}, kPluralWords + i, "",
+                                      {3, 1.8}, kit::kCalm, kUnitFontSize);
     machine->buttons[i]->SetName("Unit" + std::to_string(i));
     machine->buttons[i]->OnTap(machine, &TimeMachine::ChangeCurrentType, unit);
   }
