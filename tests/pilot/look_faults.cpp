@@ -282,9 +282,9 @@ void FindCrowdedHud(std::vector<LookFault>& faults) {
     if ((panel->name() != "Pill" && panel->tag() != "Pill") || !overGame(panel) || panel->size.y > kTallestPill)
       continue;
     pills.push_back(panel->name() == "Pill" && panel->parent() ? panel->parent()->path() : panel->path());
-    // A tally at nothing is noise; the score, which every game starts at 0, is not a tally.
+    // A tally at nothing is noise, the score's included: a game that has just begun shows its gems alone.
     for (const Ref<Label>& label : panel->GetAllInChildren<Label>()) {
-      if (label->live() && CountsNothing(label->text) && label->name() != "Score")
+      if (label->live() && CountsNothing(label->text))
         faults.push_back({"counts-zero", fmt::format("{} counts nothing, and shows it", label->path())});
     }
   }

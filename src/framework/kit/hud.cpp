@@ -47,10 +47,12 @@ class Feedback : public Component {
 
 }  // namespace
 
+std::string ScoreText(int points) { return points == 0 ? std::string() : std::to_string(points); }
+
 void TopBar::SetScore(int points) {
   counting_.Stop();
   total_ = points;
-  score->text = std::to_string(points);
+  score->text = ScoreText(points);
   gems->Light(points < secondGemScore ? 1 : points < thirdGemScore ? 2 : 3);
 }
 
@@ -68,12 +70,12 @@ void TopBar::AddToScore(int total, int change) {
 
 Routine TopBar::CountUp(int from) {
   return Tween(kCountUpSeconds, [label = score, from, to = total_](float share) {
-    label->text = std::to_string(from + RoundHalfEven(share * (to - from)));
+    label->text = ScoreText(from + RoundHalfEven(share * (to - from)));
   });
 }
 
 void TopBar::OnDisable() {
-  if (score) score->text = std::to_string(total_);
+  if (score) score->text = ScoreText(total_);
   Destroy(increment_);
 }
 
@@ -101,7 +103,8 @@ Ref<TopBar> kit::AddTopBar(Ref<Node> parent) {
   bar->SetLayer(Layer::Hud);
   const Ref<Panel> scorePill = KeepToEdges(Pill(bar, {4.4, kBarHeight}, {7.6, 1.6}), {-1, 0});
   bar->gems = Gems(scorePill, {-1.65, 0}, 1.05f, 1);
-  bar->score = AddLabel(scorePill, "0", {1.9, 0}, {.size = 9, .colour = kWhite, .box = {3.2, 1.6}, .name = "Score"});
+  bar->score =
+      AddLabel(scorePill, ScoreText(0), {1.9, 0}, {.size = 9, .colour = kWhite, .box = {3.2, 1.6}, .name = "Score"});
   bar->timer = Counter(bar, {16, kBarHeight}, 4.4f, "stock/alarm-clock", "", "Timer");
   bar->infinity = AddSprite(bar->timer, "art/ui/infinity", {}, 1.2f);
   bar->infinity->SetName("InfinitySymbol");

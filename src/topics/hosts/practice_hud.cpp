@@ -45,7 +45,8 @@ void PracticeHud::AddTopBar() {
   topBar = KeepToEdges(NewObject(this, "TopBar"), {0, 1});
   const Ref<Panel> scorePill = KeepToEdges(kit::Pill(topBar, {4.4, kBarHeight}, {7.6, 1.6}), {-1, 0});
   gems_ = kit::Gems(scorePill, {-1.65, 0}, 1.05f, 1);
-  score_ = AddLabel(scorePill, "0", {1.9, 0}, {.size = 9, .colour = kWhite, .box = {3.2, 1.6}, .name = "Score"});
+  score_ =
+      AddLabel(scorePill, ScoreText(0), {1.9, 0}, {.size = 9, .colour = kWhite, .box = {3.2, 1.6}, .name = "Score"});
   timer_ = kit::Counter(topBar, {14.1, kBarHeight}, 4.2f, "stock/alarm-clock", "", "Timer");
   right_ = kit::Counter(topBar, {21.5, kBarHeight}, 3.5f, "art/ui/right-mark", "0", "CorrectAmount");
   wrong_ = kit::Counter(topBar, {25.3, kBarHeight}, 3.5f, "art/ui/wrong-mark", "0", "IncorrectAmount");
@@ -86,7 +87,7 @@ void PracticeHud::ShowQuestionsLeft(int count) {
 }
 
 void PracticeHud::ShowCounts(int score, int right, int wrong) {
-  score_->text = std::to_string(score);
+  score_->text = ScoreText(score);
   gems_->Light(GemsFor(score));
   right_->text = std::to_string(right);
   wrong_->text = std::to_string(wrong);

@@ -75,7 +75,7 @@ TEST_F(TopicGames, PracticeScoresStreaksAndForgivesTheFirstMistake) {
     scores.push_back(pilot.Read("Score"));
     streaks.push_back(streak());
   }
-  EXPECT_THAT(scores, testing::ElementsAre("0", "10", "10", "0", "150", "200"));
+  EXPECT_THAT(scores, testing::ElementsAre("", "10", "10", "", "150", "200")) << "a score of nothing shows nothing";
   EXPECT_THAT(streaks, testing::ElementsAre("none", "none", "1", "none", "none", "5", "6"))
       << "no streak shows no circle";
 
@@ -87,7 +87,7 @@ TEST_F(TopicGames, PracticeScoresStreaksAndForgivesTheFirstMistake) {
   EXPECT_THAT(pilot.Read("Remark"), testing::StartsWith("Good work"));
   pilot.Tap("PlayAgain");
   pilot.Tap("Play");
-  EXPECT_EQ(pilot.Read("Score"), "0");
+  EXPECT_EQ(pilot.Read("Score"), "");
 }
 
 TEST_F(TopicGames, CountedHomeworkHasNoClockAndShowsTheTimePlayed) {
