@@ -16,7 +16,8 @@ enum Text { kAdditionTemplate = 18, kSubtractionTemplate };
 constexpr float kThrowEvery = 2;  ///< seconds
 constexpr int kFirstLane = 6, kLastLane = 25;
 constexpr float kThrowHeight = -2;
-constexpr float kThrowSpeed = 6;  ///< units a second upwards
+constexpr float kThrowSpeed = 6;  ///< units a second upwards, at the most: the fruit turn below the hint, whose box is
+                                  ///< two lines high in some languages
 
 }  // namespace
 
@@ -85,7 +86,7 @@ void FruitSettings::Throw() {
   const Ref<Object> thrown = Instantiate(Decor().Pick(fruit));
   thrown->SetPosition({static_cast<float>(Decor().Between(kFirstLane, kLastLane)), kThrowHeight, 0});
   const Ref<Body2D> body = thrown->Get<Body2D>();
-  body->velocity = {Decor().Real(-2, 2), kThrowSpeed * Decor().Real(0.9f, 1.1f), 0};
+  body->velocity = {Decor().Real(-2, 2), kThrowSpeed * Decor().Real(0.8f, 1), 0};
   body->angularVelocity = {0, 0, Decor().Real(-60, 60)};
   const Ref<FFFruit> stuff = thrown->Get<FFFruit>();
   thrown->SetLocalScale(scale);
