@@ -11,6 +11,7 @@
 #include "framework/scene_change.h"
 #include "framework/settings/music_mixer.h"
 #include "service/zavad_save.h"
+#include "texts/status_words.h"
 #include "texts/text_manager.h"
 
 namespace vorby::app {
@@ -60,7 +61,7 @@ class Loader : public Component {
     co_await Tween(
         kMinimumTime, [this](float share) { ShowProgress(share); }, Ease::Linear, Clock::Real);
     while (load.progress() < SceneLoad::kReady) co_await NextFrame();
-    ShowCaption(line::kLoaded, 0);
+    ShowCaption(line::kLoaded, StatusWord::Complete, 0);
     co_await RealSeconds(kFinalPause);
     co_await Until(StartUpHasAnswered);
     load.AllowActivation();
@@ -74,12 +75,12 @@ class Loader : public Component {
     bar->SetShare(ahead);
     planet->SetLocalScale(Lerp(0.5f, 1.f, ahead));
     ship->SetLocalPosition(Lerp(kShipStart, kShipEnd, Eased(Ease::Out, ahead)));
-    ShowCaption(line::kLoading, static_cast<int>(share * kMinimumTime / kDotSeconds) % 3 + 1);
+    ShowCaption(line::kLoading, StatusWord::Loading, static_cast<int>(share * kMinimumTime / kDotSeconds) % 3 + 1);
   }
 
   /// The words stay in the middle, however many dots follow them.
-  void ShowCaption(int words, int dots) {
-    caption->text = TextManager::GetText(words);
+  void ShowCaption(int words, StatusWord status, int dots) {
+    caption->text = StatusText(status, TextManager::GetText(words));
     caption->SetLocalPosition({kStageCentre.x - caption->localBounds().size().x / 2, kCaptionHeight});
     caption->text.append(dots, '.');
   }

@@ -7,6 +7,7 @@
 #include "engine/animation/tween.h"
 #include "framework/settings/save_spinner.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/status_words.h"
 #include "texts/text_manager.h"
 
 namespace vorby::app {
@@ -14,6 +15,8 @@ namespace {
 
 constexpr float kSlideInSeconds = 0.35f, kSlideOutSeconds = 0.1f, kHoldSeconds = 2.55f;
 constexpr Vec2 kCoinsPlace{4.6, 16.8}, kTrophyPlace{3.05, 13.2}, kUnsentPlace{28.3, 13.4}, kSavingPlace{2.6, 1};
+/// Beside the save sign's wheel.
+constexpr float kRoomForWords = 2.5f;
 constexpr Vec2 kFromLeft{-7, 0}, kFromRight{8, 0}, kFromAbove{0, 3};
 
 /// Slides in from that far away, stays to be read, and goes.
@@ -103,9 +106,17 @@ Routine Notifications::ShowTrophies() {
 
 void Notifications::ShowSaveSpinner() {
   if (spinner_) return;
-  spinner_ = kit::Pill(this, kSavingPlace, {4.4, 1.4})->object();
-  kit::Spinner(spinner_, {-1.4, 0}, 1, kWhite);
-  AddLabel(spinner_, "Saving", {0.55, 0}, {.size = 6.5f, .colour = kWhite});
+  const Ref<Panel> pill = kit::Pill(this, kSavingPlace, {4.4, 1.4});
+  spinner_ = pill->object();
+  const Ref<Object> wheel = kit::Spinner(spinner_, {-1.4, 0}, 1, kWhite);
+  const Ref<Label> words =
+      AddLabel(spinner_, StatusText(StatusWord::Saving, "Saving"), {0.55, 0}, {.size = 6.5f, .colour = kWhite});
+  // A longer word than "Saving" widens the pill to the right, with the wheel kept at its left end.
+  if (const float extra = words->localBounds().size().x - kRoomForWords; extra > 0) {
+    pill->size.x += extra;
+    pill->Move({extra / 2, 0});
+    wheel->Move({-extra / 2, 0});
+  }
   spinner_->Add<SaveSpinner>();
 }
 

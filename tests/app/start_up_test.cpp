@@ -14,6 +14,7 @@
 #include "service/notices.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "texts/text_reader.h"
 
 namespace vorby::app {
 namespace {
@@ -91,6 +92,25 @@ TEST(Loading, WaitsForTheSaveObject) {
   EXPECT_TRUE(pilot.Sees("Ready!"));
   ZavadSave::save->updatingQuestions = false;
   pilot.WaitForScene(kHub, 0.2f);
+}
+
+TEST(Loading, TheCaptionAndTheSaveSignAreInThePupilsLanguage) {
+  Pilot pilot;
+  StartServices();
+  SignIn(pilot, "sam");
+  TextReader::ChangeLanguage(kFrench);
+  ZavadSave::save->updatingQuestions = true;
+  GoTo(kHub);
+  pilot.WaitFor("Chargement", 2);
+  pilot.WaitFor("Terminé", 5);
+  EXPECT_FALSE(pilot.Sees("Loading"));
+  ZavadSave::save->updatingQuestions = false;
+  pilot.WaitForScene(kHub, 5);
+  http::SetTransport([](const HttpRequest&) { return HttpResponse{.status = 0}; });
+  ZavadSave::save->DoSave();
+  EXPECT_TRUE(pilot.Sees("Enregistrement"));
+  EXPECT_FALSE(pilot.Sees("Saving"));
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(Loading, FallsBackToTheHubWhenThereIsNoSuchScene) {

@@ -397,13 +397,18 @@ TEST(StoryMenu, TheProfileCountsWhatIsOwnedAndTheMenuSpeaksTheLanguageChosen) {
   EXPECT_FALSE(pilot.Sees("Play as Guest")) << "the pupil stays in";
 }
 
-TEST(StoryMenu, AWonTrophyTellsItsNameAtAReadableSize) {
-  Pilot pilot;
+// A guest whose score on one level of Zudezodez has just won its trophy.
+void AGuestWinsATrophy(Pilot& pilot) {
   EnterFromTheHub(pilot);
   pilot.Tap("Play as guest");
   pilot.Wait(1);
   Saving::save->SetScore("Lvl_c04", 900);
   pilot.Tap("OK");
+}
+
+TEST(StoryMenu, AWonTrophyTellsItsNameAtAReadableSize) {
+  Pilot pilot;
+  AGuestWinsATrophy(pilot);
   pilot.Tap("Trophies");
   pilot.Tap("Next");
   EXPECT_EQ(pilot.Read("TrophyPlanet"), "ZUDEZODEZ");
@@ -416,6 +421,22 @@ TEST(StoryMenu, AWonTrophyTellsItsNameAtAReadableSize) {
   EXPECT_GE(name[0].label->shownFontSize(), kLeastNameSize);
   EXPECT_FALSE(name[0].label->overflows());
   EXPECT_TRUE(pilot.Sees("Completed Irregular Perimeter Race."));
+}
+
+TEST(StoryMenu, AnotherLanguageRenamesTheTrophiesTheSaveAlreadyHolds) {
+  Pilot pilot;
+  AGuestWinsATrophy(pilot);
+  pilot.Tap("Profile");
+  pilot.Tap("English");
+  pilot.Tap("Français");
+  pilot.WaitFor("Jouer seul");
+  pilot.Tap("Trophies");
+  pilot.Tap("Next");
+  pilot.Tap("Ach_c04");
+  pilot.Wait(0.5f);
+  EXPECT_TRUE(pilot.Sees("Course du périmètre irrégulier"));
+  EXPECT_TRUE(pilot.Sees("Tu as terminé Course du périmètre irrégulier."));
+  EXPECT_FALSE(pilot.Sees("Irregular Perimeter Race"));
 }
 
 TEST(StoryMenu, TheShortAssessmentIsWorkedThroughAndSuggestsGamesThatAreKeptAndSent) {
