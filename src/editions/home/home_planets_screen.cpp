@@ -30,16 +30,19 @@ constexpr int kRowsPerColumn = 5;
 
 using namespace home_text;
 /// The paragraphs of the table's file of the planets.
-enum Words { kChoose, kLevel, kPlay, kUnlock, kTooFewGems, kTooLittleEnergy, kOk, kNotEnoughGems };
+enum Words { kChoose, kLevel, kPlay, kUnlock, kTooFewGems, kTooLittleEnergy, kOk, kNotEnoughGems, kNeedEnergy };
 
 /// What a difficulty's button does: play it, unlock it with gems, or, with too few gems to unlock it, go to the shop.
-enum class Action { kPlay, kUnlock, kBuyGems };
-constexpr const char* kActionNames[] = {"Play", "Unlock", "Not enough gems"};
+/// A game too costly to play now still says why when it is pressed.
+enum class Action { kPlay, kNeedEnergy, kUnlock, kBuyGems };
+constexpr const char* kActionNames[] = {"Play", "Need more energy", "Unlock", "Not enough gems"};
 
 std::string ActionText(Action action, const HomeGame& game) {
   switch (action) {
     case Action::kPlay:
       return HomeText(kPlanets, kPlay, kHomeEnergyCost);
+    case Action::kNeedEnergy:
+      return HomeText(kPlanets, kNeedEnergy);
     case Action::kUnlock:
       return HomeText(kPlanets, kUnlock, game.gemCost);
     case Action::kBuyGems:
@@ -192,18 +195,22 @@ class HomePlanetScreen : public Component {
       AddLabel(strip, HomeText(kPlanets, kLevel, game.difficulty), {-4.7, 0},
                {.size = 8, .box = {4.2, 1.7}, .align = Align::Left, .name = "Difficulty"});
       kit::Gems(strip, {-0.6, 0}, 1.1f, GemsWon(settings, game));
-      const Action action = IsUnlocked(settings, game)      ? Action::kPlay
-                            : settings.gems >= game.gemCost ? Action::kUnlock
-                                                            : Action::kBuyGems;
+      const Action action = !IsUnlocked(settings, game)
+                                ? settings.gems >= game.gemCost ? Action::kUnlock : Action::kBuyGems
+                            : settings.HasEnoughEnergy(kHomeEnergyCost) ? Action::kPlay
+                                                                        : Action::kNeedEnergy;
+      const bool plays = action == Action::kPlay || action == Action::kNeedEnergy;
       const Ref<GenericMenus> button =
           kit::Button(strip, {4.3, 0}, ActionText(action, game),
                       {.size = {5, 1.6},
-                       .colour = action == Action::kPlay ? kit::kGo : kit::kAttention,
-                       .icon = action == Action::kPlay ? "art/home/energy" : "stock/gem-stone",
+                       .colour = action == Action::kPlay         ? kit::kGo
+                                 : action == Action::kNeedEnergy ? kit::kGo.Lighter(0.6f)
+                                                                 : kit::kAttention,
+                       .icon = plays ? "art/home/energy" : "stock/gem-stone",
                        .fontSize = 7,
                        .name = fmt::format("{} {}", kActionNames[static_cast<int>(action)], game.difficulty)});
       button->OnTap([this, game, action] {
-        if (action == Action::kPlay) return Play(game);
+        if (action == Action::kPlay || action == Action::kNeedEnergy) return Play(game);
         if (action == Action::kUnlock) return Unlock(game);
         BuyGems(game);
       });

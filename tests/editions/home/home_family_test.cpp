@@ -211,6 +211,13 @@ TEST(HomeFamily, PlayingAgainCostsEnergyAndWithoutEnoughLeadsBackToThePlanet) {
   pilot->WaitForScene(kHomePlanets);
   pilot->Wait(1);
   EXPECT_EQ(pilot->Read("Energy"), "10");
+  // The game says before it is pressed that there is too little energy, and pressed it says how much is needed.
+  TurnUntil(*pilot, [&] { return pilot->CanTap("Mjolnir"); });
+  pilot->Tap("Mjolnir");
+  EXPECT_FALSE(pilot->CanTap("Play 1"));
+  pilot->Tap("Need more energy 1");
+  EXPECT_TRUE(pilot->Sees("You need 20 energy to play, and you have 10."));
+  EXPECT_EQ(pilot->Read("Energy"), "10");
 }
 
 TEST(HomeFamily, TheFamilysPetHatchesInItsRoomAndIsStillThereAfterARestart) {

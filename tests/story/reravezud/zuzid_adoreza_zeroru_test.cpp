@@ -140,6 +140,23 @@ TEST(ZuzidAdorezaZeroru, AWrongBoxScoresNothingAndAnUntouchedLeafFallsThrough) {
   EXPECT_EQ(pilot.Score(), 0);
 }
 
+// On the learning pages a child taps a number, the right angle or a shape to hear its name.
+TEST(ZuzidAdorezaZeroru, TheLearningPagesSayTheNumbersTheRightAngleAndTheShapesThatAreTapped) {
+  Pilot pilot(kScene);
+  pilot.Tap("Learning");
+  pilot.Tap("Say4");
+  EXPECT_TRUE(pilot.Heard("speech:four"));
+  pilot.Tap("Menubar/Next");
+  pilot.Tap("SayRightAngle");
+  EXPECT_TRUE(pilot.Heard("speech:Right Angle"));
+  pilot.Tap("Menubar/Next");
+  const char* names[] = {"Circle", "Triangle", "Square", "Oblong", "Pentagon", "Hexagon", "Heptagon", "Octagon"};
+  for (int i = 0; i < 8; ++i) {
+    pilot.Tap("SayShape" + std::to_string(i));
+    EXPECT_TRUE(pilot.Heard(std::string("speech:") + names[i])) << names[i];
+  }
+}
+
 TEST(ZuzidAdorezaZeroru, EveryLeafIsNamedByItsRightAnglesAndEveryCountHasOne) {
   std::set<int> counts;
   for (const Leaf& leaf : Leaves()) {

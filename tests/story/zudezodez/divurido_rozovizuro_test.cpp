@@ -129,21 +129,24 @@ TEST(DivuridoRozovizuro, ListeningToEveryBuildingAndConvertingItsDistanceEarnsTh
   EXPECT_EQ(SpokenDistance(1000, true), "one kilometre");
 }
 
-TEST(DivuridoRozovizuro, WarnsOfAnUnconvertedShotAWrongDistanceAndAMiss) {
+TEST(DivuridoRozovizuro, ShowsAndSaysItsWarningsOfAnUnconvertedShotAWrongDistanceAndAMiss) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
   const Sign first = StandingBuildings(pilot).front();  // 3km
   Shoot(pilot, first.metres, /*inKilometres=*/true);
   EXPECT_EQ(pilot.Score(), -20);
   EXPECT_TRUE(pilot.Sees("Convert the distance to the opposite unit of measurement"));
+  EXPECT_TRUE(pilot.Heard("speech:Convert the distance to the opposite unit of measurement"));
 
   Shoot(pilot, first.metres + 100, /*inKilometres=*/false);
   EXPECT_EQ(pilot.Score(), -20);
   EXPECT_TRUE(pilot.Sees("Incorrect distance"));
+  EXPECT_TRUE(pilot.Heard("speech:Incorrect distance"));
 
   pilot.Tap("Metres");
   Fire(pilot);
   EXPECT_TRUE(pilot.Sees("Miss!"));
+  EXPECT_TRUE(pilot.Heard("speech:Miss!"));
   EXPECT_EQ(pilot.Score(), -20);
 }
 

@@ -1,3 +1,9 @@
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/audio/speech.h"
+#include "engine/core/maths.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/text/label.h"
@@ -25,6 +31,8 @@ enum Text {
   kThisIsARightAngle = 17,
   kFourRightAngles,
   kFirstShapeName,
+  kShapeNames = 8,
+  kFirstNumberWord = 30,
   kFirstShapeHint = 39,
   kDragHint,
   kSeveralShapesHint,
@@ -63,6 +71,11 @@ Ref<Object> LeafTemplate(float size) {
   return leaf;
 }
 
+/// On the help pages a child who cannot yet read a number or a shape's name taps it to hear it.
+void SaysWhenTapped(Ref<Object> area, Vec2 size, std::string words) {
+  kit::MakeTappable(area, size)->OnTap([words] { speech::Say(words, kLanguages[SceneLanguage()].voice); });
+}
+
 /// A help picture: a square, its four right angles marked.
 void RightAngleExample(Ref<Node> page) {
   const std::vector<Vec2> square{{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
@@ -73,6 +86,7 @@ void RightAngleExample(Ref<Node> page) {
     marks->Line(at + Vec2{in.x, 0}, at + in, {kit::kInk, 0.06f});
     marks->Line(at + Vec2{0, in.y}, at + in, {kit::kInk, 0.06f});
   }
+  SaysWhenTapped(NewObject(page, "SayRightAngle", {-3.4, 0.8}), {3.4, 3.4}, SceneText(0, kRightAngleWord));
   AddLabel(page, story::Paragraph(kFourRightAngles), {3.2, 0.8}, {.size = 6.5, .box = {7, 2.6}});
 }
 
@@ -82,20 +96,40 @@ void NumbersExample(Ref<Node> page) {
     const float x = (number - 4) * 2.65f;
     kit::Card(page, {x, 0.8}, {2.45, 2.6}, kCrate.Lighter(0.3f));
     AddLabel(page, SceneText(0, kFirstBoxLabel + number), {x, 0.8}, {.size = 6.5, .box = {2.3, 2.4}});
+    SaysWhenTapped(NewObject(page, fmt::format("Say{}", number), {x, 0.8f, -0.05f}), {2.45, 2.6},
+                   SceneText(0, kFirstNumberWord + number));
   }
 }
 
-/// A help picture: the names of some shapes, drawn.
+/// The corners of a regular shape with that many sides, pointing up, as wide as a circle of radius 1.
+std::vector<Vec2> RegularShape(int sides) {
+  std::vector<Vec2> corners;
+  for (int k = 0; k < sides; ++k) {
+    const float angle = kPi / 2 + 2 * kPi * static_cast<float>(k) / static_cast<float>(sides);
+    corners.push_back({std::cos(angle), std::sin(angle)});
+  }
+  return corners;
+}
+
+/// A help picture: the shapes whose names the level uses, each drawn over its name.
 void ShapesExample(Ref<Node> page) {
   const std::vector<std::vector<Vec2>> shapes = {
-      {{0, 0.8f}, {0.7f, -0.4f}, {-0.7f, -0.4f}},
-      {{-0.7f, 0.7f}, {0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}},
-      {{-0.9f, 0.5f}, {0.9f, 0.5f}, {0.9f, -0.5f}, {-0.9f, -0.5f}},
+      RegularShape(32),
+      {{0, 0.9f}, {0.85f, -0.6f}, {-0.85f, -0.6f}},
+      {{-0.75f, 0.75f}, {0.75f, 0.75f}, {0.75f, -0.75f}, {-0.75f, -0.75f}},
+      {{-1, 0.55f}, {1, 0.55f}, {1, -0.55f}, {-1, -0.55f}},
+      RegularShape(5),
+      RegularShape(6),
+      RegularShape(7),
+      RegularShape(8),
   };
-  for (size_t i = 0; i < shapes.size(); ++i) {
-    const float x = (static_cast<float>(i) - 1) * 4.4f;
-    ShapePicture(page, shapes[i], {.fill = kit::kCalm, .outline = 0.07f}, {x, 1});
-    AddLabel(page, SceneText(0, kFirstShapeName + 1 + static_cast<int>(i)), {x, -0.9f}, {.size = 6, .box = {4, 1}});
+  constexpr float kPitch = 3.05f;
+  for (int i = 0; i < kShapeNames; ++i) {
+    const float x = (static_cast<float>(i) - (kShapeNames - 1) / 2.f) * kPitch;
+    ShapePicture(page, shapes[i], {.size = 0.95f, .fill = kit::kCalm, .outline = 0.07f}, {x, 1.2f});
+    const std::string name = SceneText(0, kFirstShapeName + i);
+    AddLabel(page, name, {x, -0.8f}, {.size = 6, .box = {kPitch - 0.15f, 1}});
+    SaysWhenTapped(NewObject(page, fmt::format("SayShape{}", i), {x, 0.4f, -0.05f}), {kPitch - 0.1f, 3.6f}, name);
   }
 }
 

@@ -228,6 +228,8 @@ void DRSettings::HitVezling(const story::Shot& shot, Ref<Wanderer> wanderer) {
 void DRSettings::Warn(int paragraph, Colour colour) {
   warning->text = SceneText(0, paragraph);
   if (const Ref<FadeTextMesh> fade = warning->Get<FadeTextMesh>()) fade->Fade(colour);
+  // Said as well as shown, for a child who is still learning to read.
+  speech::Say(warning->text, kLanguages[SceneLanguage()].voice);
 }
 
 void DRSettings::NextRoundIn(float seconds) {

@@ -35,6 +35,18 @@ constexpr float kFloatSeconds = 3;
 /// The stages of the first steps: load and fire, the cart's order, the balloons, the arrow; then nothing.
 enum Stage { kSlingStage, kOrderStage, kBalloonStage, kArrowStage, kDoneStage };
 
+/// What a cart that is too light still needs.
+const char* TooLightReason(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::NeedsKilograms:
+      return "too light, add more kilograms";
+    case Verdict::NeedsGrams:
+      return "too light, add more grams";
+    default:
+      return "too light, add more grams and kilograms";
+  }
+}
+
 }  // namespace
 
 // The cart.
@@ -217,7 +229,7 @@ void W2L1S1Settings::Check() {
     case Verdict::NeedsKilograms:
     case Verdict::NeedsGrams:
     case Verdict::NeedsBoth:
-      log::Debug("too light: {}", CartLabel(cart_->load, cart_->target));
+      log::Debug("{} ({})", TooLightReason(Judge(cart_->load, cart_->target)), CartLabel(cart_->load, cart_->target));
       NewChallenge(false);
       GiveFeedback(mark, false);
       break;
