@@ -66,11 +66,7 @@ constexpr unsigned kQuickThreadsPerCore = 4;
 constexpr std::size_t kMostRunningPerSender = 2;
 constexpr unsigned kLeastQuickThreads = 16;
 /// Of the sign-ins that ended one after another while others waited, how many give the rate at which they end.
-/// Few enough that the rate follows the machine when others free its cores or take them.
-constexpr std::size_t kPaceSamples = 32;
-/// The longest a refused sign-in is told to wait: a rate measured while the machine was busy would otherwise tell
-/// a class to stay away long after its cores are free again. One that comes back too soon is only told again.
-constexpr Clock::duration kLongestToldWait = std::chrono::seconds(30);
+constexpr std::size_t kPaceSamples = 128;
 /// ln 3: see TurnAway.
 constexpr double kComingBackSpread = 1.0986;
 /// A sign-in is taken only if it would be answered well within the game's time: the cores that it is given can be
@@ -729,8 +725,8 @@ struct Server::State {
       promised.erase(promised.begin(), promised.upper_bound(now));
       const Clock::duration room = interval * static_cast<long>(waiting + promised.size() + 1) -
                                    std::chrono::duration_cast<Clock::duration>(answer_within * kAdmitShare);
-      back = std::clamp<Clock::duration>(std::chrono::duration_cast<Clock::duration>(room * kComingBackSpread),
-                                         std::chrono::seconds(1), kLongestToldWait);
+      back = std::max<Clock::duration>(std::chrono::seconds(1),
+                                       std::chrono::duration_cast<Clock::duration>(room * kComingBackSpread));
       // Told in whole seconds.
       back = std::chrono::ceil<std::chrono::seconds>(back);
       promised.insert(now + back);
