@@ -1,11 +1,15 @@
 #include "school/common/secrets.h"
 
 #include <argon2.h>
+#include <poll.h>
 #include <sodium.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -124,6 +128,38 @@ std::string Hexadecimal(const Bits256& bits) {
   return sodium_bin2hex(text, sizeof text, bits.data(), bits.size());
 }
 
+/// What a hashing process sends back for each password, whole in one write to its pipe.
+struct HashedRecord {
+  std::uint32_t index = 0;
+  bool kept = false;  ///< The stored hash still matches, and is sent back as it was.
+  char hash[crypto_pwhash_argon2id_STRBYTES] = {};
+};
+static_assert(sizeof(HashedRecord) <= PIPE_BUF);
+
+bool WriteWhole(int to, const void* bytes, std::size_t size) {
+  for (const char* at = static_cast<const char*>(bytes); size > 0;) {
+    const ssize_t written = write(to, at, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    at += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+/// Reads one whole record, or tells that the pipe has ended (or failed) with false.
+bool ReadWhole(int from, HashedRecord& record) {
+  auto* at = reinterpret_cast<char*>(&record);
+  for (std::size_t left = sizeof record; left > 0;) {
+    const ssize_t got = read(from, at, left);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    at += got;
+    left -= static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
 }  // namespace
 
 Passwords::Turn::Turn(Passwords& passwords) : passwords_(passwords) {
@@ -167,6 +203,93 @@ std::string Passwords::Hash(std::string_view password) {
   hash.digest = hash.Of(password);
   if (hash.digest.empty()) throw Error("A password could not be hashed.");
   return hash.Text();
+}
+
+std::vector<std::string> Passwords::HashAll(const std::vector<Wanted>& wanted,
+                                            const std::function<void(std::size_t)>& done) {
+  constexpr int kProgressMilliseconds = 250;
+  if (wanted.empty()) return {};
+  const std::size_t workers = std::min<std::size_t>(Cores(), wanted.size());
+  std::vector<pid_t> children;
+  std::vector<int> pipes;
+  const auto hash_stripe = [&](std::size_t first, int to) {
+    for (std::size_t i = first; i < wanted.size(); i += workers) {
+      const Wanted& each = wanted[i];
+      HashedRecord record{.index = static_cast<std::uint32_t>(i)};
+      record.kept = each.stored && crypto_pwhash_argon2id_str_verify(each.stored->c_str(), each.password.data(),
+                                                                     each.password.size()) == 0;
+      if (!record.kept && crypto_pwhash_argon2id_str(record.hash, each.password.data(), each.password.size(), passes_,
+                                                     memory_bytes_) != 0) {
+        return false;
+      }
+      if (!WriteWhole(to, &record, sizeof record)) return false;
+    }
+    return true;
+  };
+  const auto end_all = [&] {
+    for (const int reading : pipes) close(reading);
+    bool all_well = true;
+    for (const pid_t child : children) {
+      int status = 0;
+      while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+      }
+      all_well = all_well && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    return all_well;
+  };
+  for (std::size_t worker = 0; worker < workers; ++worker) {
+    int ends[2];
+    if (pipe(ends) != 0) break;
+    const pid_t child = fork();
+    if (child == 0) {
+      for (const int reading : pipes) close(reading);
+      close(ends[0]);
+      bool hashed = false;
+      try {
+        hashed = hash_stripe(worker, ends[1]);
+      } catch (...) {
+      }
+      _exit(hashed ? 0 : 1);
+    }
+    close(ends[1]);
+    if (child < 0) {
+      close(ends[0]);
+      break;
+    }
+    children.push_back(child);
+    pipes.push_back(ends[0]);
+  }
+  if (children.size() < workers) {
+    end_all();
+    throw Error("The passwords could not be hashed: no room to start the work on every core.");
+  }
+
+  std::vector<std::string> hashes(wanted.size());
+  std::vector<bool> got(wanted.size());
+  std::size_t count = 0;
+  std::vector<pollfd> open;
+  for (const int reading : pipes) open.push_back({.fd = reading, .events = POLLIN});
+  while (!open.empty()) {
+    if (done) done(count);
+    if (poll(open.data(), open.size(), kProgressMilliseconds) < 0 && errno != EINTR) break;
+    for (std::size_t i = open.size(); i-- > 0;) {
+      if (open[i].revents == 0) continue;
+      HashedRecord record;
+      if (!ReadWhole(open[i].fd, record)) {
+        open.erase(open.begin() + static_cast<std::ptrdiff_t>(i));
+        continue;
+      }
+      if (record.index >= wanted.size() || got[record.index]) continue;
+      got[record.index] = true;
+      ++count;
+      const Wanted& each = wanted[record.index];
+      hashes[record.index] =
+          record.kept ? *each.stored : std::string(record.hash, strnlen(record.hash, sizeof record.hash));
+    }
+  }
+  if (!end_all() || count < wanted.size()) throw Error("A password could not be hashed.");
+  if (done) done(count);
+  return hashes;
 }
 
 bool Passwords::Matches(const std::string& hash, std::string_view password) {

@@ -6,7 +6,9 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,16 @@ class Passwords {
   explicit Passwords(bool cheap);
 
   std::string Hash(std::string_view password);
+
+  /// A password to be given a hash, with the one that it has now, if any.
+  struct Wanted {
+    std::string password;
+    std::optional<std::string> stored;
+  };
+  /// A hash for each: the one stored where the password still matches it, or else a new one. For a whole school at
+  /// once: each core hashes in a process of its own, which maps its memory afresh for every hash without queuing on
+  /// the others' map. `done` is told, a few times a second, how many are hashed so far.
+  std::vector<std::string> HashAll(const std::vector<Wanted>& wanted, const std::function<void(std::size_t)>& done);
   bool Matches(const std::string& hash, std::string_view password);
   /// Takes as long as Matches, for a user name that has no password, so that the time tells no one which exist.
   void MatchNone(std::string_view password);

@@ -1,16 +1,12 @@
 #include "school/import/import.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
-#include <chrono>
-#include <future>
 #include <map>
 #include <set>
 
 #include <fmt/format.h>
 
-#include "school/common/cores.h"
 #include "school/import/sections.h"
 #include "school/school.h"
 
@@ -31,8 +27,6 @@ Json ParseFile(std::string_view json) {
 
 /// A shorter one is guessed in a few tries, however slowly the service answers.
 constexpr std::size_t kShortestPassword = 6;
-/// How often the progress of hashing is told.
-constexpr auto kProgressInterval = std::chrono::milliseconds(250);
 
 /// The characters of UTF-8 text: every byte but those that carry on a character.
 std::size_t CountCharacters(std::string_view text) {
@@ -87,26 +81,12 @@ std::vector<NewPassword> ReadPasswords(const Entry& file, Store& store) {
 /// answering. An unchanged password keeps its hash, which is how the import later knows not to sign the pupil out.
 PasswordHashes HashPasswords(const std::vector<NewPassword>& all, Passwords& passwords,
                              const std::function<void(int, int)>& progress) {
-  std::vector<std::string> hashes(all.size());
-  std::atomic<std::size_t> next = 0, done = 0;
-  const auto work = [&] {
-    for (std::size_t i; (i = next++) < all.size(); ++done) {
-      const NewPassword& each = all[i];
-      hashes[i] =
-          each.stored && passwords.Matches(*each.stored, each.password) ? *each.stored : passwords.Hash(each.password);
-    }
+  std::vector<Passwords::Wanted> wanted;
+  for (const NewPassword& each : all) wanted.push_back({each.password, each.stored});
+  const auto done = [&](std::size_t count) {
+    if (progress) progress(static_cast<int>(count), static_cast<int>(all.size()));
   };
-  std::vector<std::future<void>> workers;
-  for (unsigned core = 0; core < std::min<std::size_t>(Cores(), all.size()); ++core) {
-    workers.push_back(std::async(std::launch::async, work));
-  }
-  for (auto& worker : workers) {
-    while (progress && worker.wait_for(kProgressInterval) != std::future_status::ready) {
-      progress(static_cast<int>(done.load()), static_cast<int>(all.size()));
-    }
-    worker.get();
-  }
-  if (progress && !all.empty()) progress(static_cast<int>(all.size()), static_cast<int>(all.size()));
+  const std::vector<std::string> hashes = passwords.HashAll(wanted, done);
   PasswordHashes by_pupil;
   for (std::size_t i = 0; i < all.size(); ++i) by_pupil[{all[i].school_id, all[i].username}] = hashes[i];
   return by_pupil;

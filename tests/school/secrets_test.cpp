@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "school/common/secrets.h"
 
 namespace vorby::school {
@@ -28,6 +32,38 @@ TEST(Passwords, ReadTheHashesOfEarlierVersionsAndMakeHashesThatTheyRead) {
                               "$argon2id$v=19$m=8,t=1,p=1$c2FsdHNhbHQ"}) {
     EXPECT_FALSE(passwords.Matches(damaged, "")) << damaged;
   }
+}
+
+// A school's passwords are hashed in processes of their own: each must come back to its own pupil, and read as
+// any other hash does.
+TEST(Passwords, HashAWholeSchoolAtOnceEachToItsOwnPupil) {
+  for (const bool cheap : {false, true}) {
+    Passwords passwords(cheap);
+    const std::string kept = passwords.Hash("kept-the-same");
+    char earlier[crypto_pwhash_argon2id_STRBYTES];
+    ASSERT_EQ(crypto_pwhash_argon2id_str(earlier, "tiger-lily", 10, cheap ? 1 : 2, cheap ? 8192 : 19 << 20), 0);
+    std::vector<Passwords::Wanted> wanted = {{"kept-the-same", kept}, {"changed-now", kept}, {"tiger-lily", earlier}};
+    for (int pupil = 0; pupil < 20; ++pupil) wanted.push_back({"pupil-" + std::to_string(pupil), std::nullopt});
+    std::vector<std::size_t> told;
+    const std::vector<std::string> hashes = passwords.HashAll(wanted, [&](std::size_t done) { told.push_back(done); });
+
+    ASSERT_EQ(hashes.size(), wanted.size());
+    EXPECT_EQ(hashes[0], kept) << "An unchanged password keeps its hash.";
+    EXPECT_EQ(hashes[2], earlier);
+    EXPECT_NE(hashes[1], kept);
+    for (std::size_t i = 1; i < wanted.size(); ++i) {
+      EXPECT_TRUE(passwords.Matches(hashes[i], wanted[i].password)) << i;
+      EXPECT_FALSE(passwords.Matches(hashes[i], wanted[i].password + "x")) << i;
+      EXPECT_EQ(
+          crypto_pwhash_argon2id_str_verify(hashes[i].c_str(), wanted[i].password.data(), wanted[i].password.size()), 0)
+          << i;
+    }
+    ASSERT_FALSE(told.empty());
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_EQ(told.back(), wanted.size());
+  }
+  Passwords passwords(true);
+  EXPECT_TRUE(passwords.HashAll({}, nullptr).empty());
 }
 
 }  // namespace
