@@ -215,5 +215,40 @@ TEST(WindowDrawing, AStillWindowIsDrawnLessAndLessOftenButAtOnceWhenTouchedOrCha
   EXPECT_FALSE(pace.still());
 }
 
+TEST(WindowDrawing, AStillWindowWhoseFramesComeSeveralAtATimeIsDrawnAsOftenAsWhenTheyComeOneByOne) {
+  // Logic frames between drawings, once still, when the loop plays `batch` frames at each waking.
+  const auto gaps = [](int batch) {
+    DrawingPace pace;
+    std::vector<int> gaps;
+    int frame = 0, last = 0;
+    while (!pace.still()) {
+      pace.Due(false);
+      pace.Drew(false);
+    }
+    while (gaps.size() < 10) {
+      frame += batch;
+      if (!pace.Due(false, batch)) continue;
+      gaps.push_back(frame - last);
+      last = frame;
+      pace.Drew(false);
+    }
+    return std::vector(gaps.begin() + 1, gaps.end());
+  };
+  for (const int batch : {1, 4, 8}) {
+    SCOPED_TRACE(batch);
+    for (const int gap : gaps(batch)) EXPECT_LE(gap, DrawingPace::kLongestWait + batch);
+    // Half a second apart at the longest, however the frames come.
+    EXPECT_GE(gaps(batch).back(), DrawingPace::kLongestWait);
+  }
+  // A touch among a batch draws at once.
+  DrawingPace pace;
+  while (!pace.still()) {
+    pace.Due(false);
+    pace.Drew(false);
+  }
+  pace.Due(false, 4);
+  EXPECT_TRUE(pace.Due(true, 4));
+}
+
 }  // namespace
 }  // namespace vorby

@@ -25,6 +25,10 @@ constexpr int kLeastWidth = 480, kLeastHeight = 270;
 constexpr double kMostFramesAtOnce = 8;
 /// Where between two frames the clock starts, so that a 60 Hz display's jitter never drops or doubles one.
 constexpr double kMidFrame = 0.5;
+/// The logic frames played at one waking while the window stands still: each is the same sixtieth of a second as
+/// ever, so no scene plays otherwise, but the loop wakes a quarter as often. Well under `kMostFramesAtOnce`, so that
+/// oversleeping on a busy machine loses no time.
+constexpr int kRestingFramesAtOnce = 4;
 
 struct KeyName {
   SDL_Keycode key;
@@ -183,7 +187,7 @@ Window::Shown Window::Frame(Runtime& runtime) {
     return Shown::NothingDue;
   }
   DrawingPace& pace = WindowPace();
-  if (!pace.Due(stirred)) return Shown::Unchanged;
+  if (!pace.Due(stirred, due)) return Shown::Unchanged;
   const bool drawn = RenderFrame(width, height).drawn;
   pace.Drew(drawn);
   if (!drawn) return Shown::Unchanged;
@@ -198,7 +202,16 @@ void Window::Run(Runtime& runtime) {
     Frame(runtime);
     // A display that is faster than the game, or does not make it wait, or a still screen that is not drawn at all,
     // must not keep a core busy: the loop sleeps until the next logic frame is due.
-    SDL_Delay(MillisecondsToNextFrame());
+    if (!WindowPace().still()) {
+      SDL_Delay(MillisecondsToNextFrame());
+      continue;
+    }
+    // A still window sleeps for a few frames, which are then played together, unless the pupil does something
+    // first: then the next frame comes at its time, with what they did.
+    const auto restingMilliseconds = static_cast<uint32_t>((kRestingFramesAtOnce - 1) * kFrameSeconds * 1000);
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(MillisecondsToNextFrame() + restingMilliseconds)) == 1) {
+      SDL_Delay(MillisecondsToNextFrame());
+    }
   }
 }
 

@@ -4,7 +4,8 @@
 
 namespace vorby {
 
-bool DrawingPace::Due(bool stirred) {
+bool DrawingPace::Due(bool stirred, int frames) {
+  waited_ += std::max(0, frames - 1);
   if (stirred) {
     unchanged_ = 0;
     wait_ = 0;

@@ -13,8 +13,9 @@ class DrawingPace {
   /// The longest wait between drawings of a still window, in frames.
   static constexpr int kLongestWait = 30;
 
-  /// Whether to draw in this frame. `stirred`: the pupil did something, or the window was uncovered.
-  bool Due(bool stirred);
+  /// Whether to draw now. `stirred`: the pupil did something, or the window was uncovered. `frames`: the logic frames
+  /// played since the last call, which a still window takes several at a time.
+  bool Due(bool stirred, int frames = 1);
   /// What the drawing found: whether the picture differed from what the window showed.
   void Drew(bool changed);
   /// Whether the window has shown the same picture for a while, without the pupil doing anything.
