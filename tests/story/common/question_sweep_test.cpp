@@ -309,10 +309,8 @@ const std::set<std::pair<int, std::string>> kReadAsOtherWords = {{7, "một năm
 /// Nouns of Russian and Arabic questions that still take one form after every number ("2 штук", "61 лет"), by language,
 /// level and noun; the list may only shrink.
 const std::set<std::string> kCountedStillToMend = {
-    "Russian Lvl_c18 дней",  "Russian Lvl_c18 недель", "Arabic Lvl_c18 أسبوعا", "Arabic Lvl_c18 مترا",
-    "Arabic Lvl_m03 تفاحة",  "Arabic Lvl_pr10 آحاد",   "Arabic Lvl_pr10 آلاف",  "Arabic Lvl_pr10 عشرات",
-    "Arabic Lvl_pr10 مئات",  "Arabic Lvl_t08 قطعة",    "Arabic Lvl_t09 جوهرة",  "Arabic Lvl_t09 سنة",
-    "Arabic Lvl_t09 صناديق", "Arabic Lvl_t09 عملة",    "Arabic Lvl_t09 قطع",
+    "Arabic Lvl_m03 تفاحة",  "Arabic Lvl_pr10 آحاد", "Arabic Lvl_pr10 آلاف",
+    "Arabic Lvl_pr10 عشرات", "Arabic Lvl_pr10 مئات",
 };
 
 /// A word in the language's own letters that is no preposition or comparison: what a number can count.
