@@ -140,6 +140,18 @@ std::string LevelTitle(std::string_view level, const std::string& title) {
   return title;
 }
 
+std::string OwnText(const std::string& english) {
+  const GenericStorage& storage = GenericStorage::Named("OwnTexts");
+  const GenericStorage::Files &inEnglish = storage.GetTextStorage(kEnglish),
+                              &local = storage.GetTextStorage(TextReader::getLang());
+  if (inEnglish.empty() || local.empty() || !inEnglish[0] || !local[0]) return english;
+  const GenericStorage::File &rows = *inEnglish[0], &translated = *local[0];
+  for (size_t row = 0; row < rows.size() && row < translated.size(); ++row) {
+    if (rows[row] == english) return translated[row].empty() ? english : translated[row];
+  }
+  return english;
+}
+
 void GetText::OnCreate() { RunWide<TextsInUse>().Living().push_back(this); }
 
 void GetText::Start() {

@@ -85,6 +85,10 @@ std::string MenuText(MenuWord word);
 /// or LevelTitles.tsv for a level without a card: the English name at the start of `title` gives way to that
 /// language's. `title` stands as it is where the name is another game's or has no such language.
 std::string LevelTitle(std::string_view level, const std::string& title);
+/// A text of a game that has no table of its own, in the pupil's language: OwnTexts.tsv holds each such text's
+/// translations on the row whose English cell is `english`. `english` stands where no row holds it, or its row has
+/// no words in that language.
+std::string OwnText(const std::string& english);
 
 /// Fills the label on its object from the scene's table, and again whenever the language changes.
 class GetText : public Component {

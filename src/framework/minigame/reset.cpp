@@ -141,7 +141,8 @@ void Reset::ShowMainPage() {
            {.size = 14, .box = {19, 2.2}, .name = "StageTitle"});
   AddPanel(card, {0, 1.5}, {19, 4.8}, kit::kCalm.WithAlpha(0.35f), 0.6f);
   // A long goal shrinks before it reaches the panel's edges, so that it never reads as cut off.
-  const Ref<Label> goal = AddLabel(card, options.goal, {-0.9, 1.5}, {.size = 7.5, .box = {16, 4}, .name = "Goal"});
+  const Ref<Label> goal =
+      AddLabel(card, OwnText(options.goal), {-0.9, 1.5}, {.size = 7.5, .box = {16, 4}, .name = "Goal"});
   goal->bold = false;
   const auto listen = kit::ListenButton(card, {8.4, 1.5}, goal);
   if (options.speakGoal && !used_) listen->ReadMessage();

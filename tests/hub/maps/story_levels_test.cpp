@@ -167,6 +167,34 @@ TEST(StoryLevels, EachStartPageNamesItsLevelInThePupilsLanguage) {
   EXPECT_GT(named, 500) << "levels named in a language of their own";
 }
 
+TEST(StoryLevels, TheGamesWithoutATableSayHowToPlayInThePupilsLanguage) {
+  constexpr const char* kScenes[] = {"Levels/Meso/GemGenerator/Stage1",   "Levels/Meso/DaringDescent/Stage1",
+                                     "Levels/Meso/DividingWall/Stage1",   "Levels/Radazoz/FourRoundsAdd/Stage1",
+                                     "Levels/Meso/FourRoundsMult/Stage1", "Levels/Radazoz/NumberBondsNET/Stage1"};
+  Pilot pilot(hub::kHubScene, {.pupil = "noah"});
+  for (const char* scene : kScenes) {
+    TextReader::ChangeLanguage(kEnglish);
+    pilot.Open(scene);
+    pilot.Wait(0.5);
+    const std::string english = pilot.Read("Goal");
+    std::set<std::string> goals = {english};
+    for (int language = 1; language < kLanguageCount; ++language) {
+      SCOPED_TRACE(std::string(scene) + " in " + kLanguages[language].id);
+      TextReader::ChangeLanguage(language);
+      pilot.Open(scene);
+      pilot.Wait(0.5);
+      goals.insert(pilot.Read("Goal"));
+    }
+    // Spain's and the River Plate's Spanish differ in their verbs only, so each language has words of its own.
+    EXPECT_EQ(goals.size(), kLanguageCount) << scene << ": " << Join({goals.begin(), goals.end()}, " / ");
+  }
+  TextReader::ChangeLanguage(kRussian);
+  pilot.Open(kScenes[0]);
+  pilot.Tap("Play");
+  EXPECT_EQ(pilot.Read("Submit"), "Отправить");
+  TextReader::ChangeLanguage(kEnglish);
+}
+
 TEST(StoryLevels, TheScoreTrophyAndExperienceOfEachMapAreThereAfterARestart) {
   constexpr int kScore = 850, kExperience = 100;
   const school::ScratchFolder folder;

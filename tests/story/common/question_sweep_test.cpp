@@ -306,20 +306,22 @@ void CheckNumberWords(const NumberWordsOf& known, const std::string& text, std::
 /// Where number words are also other words: Vietnamese "năm" is both "five" and "year", and "một năm" is "a year".
 const std::set<std::pair<int, std::string>> kReadAsOtherWords = {{7, "một năm"}};
 
-/// Nouns of Russian and Arabic questions that still take one form after every number ("2 штук", "61 лет"), by language,
-/// level and noun; the list may only shrink.
-const std::set<std::string> kCountedStillToMend = {
-    "Russian Lvl_c18 дней",  "Russian Lvl_c18 недель", "Arabic Lvl_c18 أسبوعا", "Arabic Lvl_c18 مترا",
-    "Arabic Lvl_m03 تفاحة",  "Arabic Lvl_pr10 آحاد",   "Arabic Lvl_pr10 آلاف",  "Arabic Lvl_pr10 عشرات",
-    "Arabic Lvl_pr10 مئات",  "Arabic Lvl_t08 قطعة",    "Arabic Lvl_t09 جوهرة",  "Arabic Lvl_t09 سنة",
-    "Arabic Lvl_t09 صناديق", "Arabic Lvl_t09 عملة",    "Arabic Lvl_t09 قطع",
-};
+/// Arabic writes a feminine noun alike after one, after 11 to 99 and after a hundred ("تفاحة"), where a masculine noun
+/// shows the ending of its accusative after 11 ("مترًا"): for such a noun those numbers are one category.
+std::set<Plural> WrittenCategories(int language, const std::string& word, std::set<Plural> categories) {
+  constexpr int kArabic = 4;
+  if (language != kArabic || !word.ends_with("ة")) return categories;
+  for (const Plural alike : {Plural::Many, Plural::Other}) {
+    if (categories.erase(alike) > 0) categories.insert(Plural::One);
+  }
+  return categories;
+}
 
 /// A word in the language's own letters that is no preposition or comparison: what a number can count.
 bool IsNounOfItsScript(int language, const std::string& word) {
   // Units written short take one form after every number.
   static const std::set<std::string> kNotCounted = {"на", "больше", "меньше", "стоит", "наборах", "кг",
-                                                    "من", "إلى",    "ثم",     "منها",  "كغ"};
+                                                    "من", "إلى",    "في",     "ثم",    "منها",    "كغ"};
   if (kNotCounted.contains(word)) return false;
   const unsigned char lead = static_cast<unsigned char>(word[0]);
   return language == 6 ? lead == 0xD0 || lead == 0xD1 : lead >= 0xD8 && lead <= 0xDB;
@@ -365,7 +367,7 @@ TEST(QuestionSweep, FindsNumberWordsThatMakeNoNumber) {
 TEST(QuestionSweep, EveryLanguageWritesItsNumbersInItsOwnWords) {
   constexpr int kRussian = 6, kArabic = 4;
   int drawn = 0;
-  std::vector<std::string> reported, stillToMend;
+  std::vector<std::string> reported;
   for (int language = 0; language < kLanguageCount; ++language) {
     const NumberWordsOf& known = NumberWordsIn(language);
     std::map<std::pair<std::string, std::string>, std::set<Plural>> counted;
@@ -402,17 +404,17 @@ TEST(QuestionSweep, EveryLanguageWritesItsNumbersInItsOwnWords) {
     }
     if (language == kRussian || language == kArabic) {
       for (const auto& [where, categories] : counted) {
-        if (categories.size() < 2 || !IsNounOfItsScript(language, where.second)) continue;
-        const std::string named = fmt::format("{} {} {}", kLanguages[language].id, where.first, where.second);
-        (kCountedStillToMend.contains(named) ? stillToMend : reported)
-            .push_back(named + ": one form after numbers of two categories");
+        if (WrittenCategories(language, where.second, categories).size() < 2 ||
+            !IsNounOfItsScript(language, where.second))
+          continue;
+        reported.push_back(fmt::format("{} {} {}: one form after numbers of two categories", kLanguages[language].id,
+                                       where.first, where.second));
       }
     }
   }
   TextReader::ChangeLanguage(kEnglish);
   EXPECT_GT(drawn, 40000);
   EXPECT_EQ(reported, std::vector<std::string>{});
-  EXPECT_EQ(stillToMend.size(), kCountedStillToMend.size()) << "a listed noun is mended: take it off the list";
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "story/zudezodez/catapult_play.h"
 #include "story/zudezodez/divurido_rozovizuro/controller.h"
 #include "story/zudezodez/divurido_rozovizuro/distances.h"
+#include "texts/language.h"
 #include "texts/number_words.h"
+#include "texts/text_reader.h"
 
 namespace vorby::zudezodez::divurido_rozovizuro {
 namespace {
@@ -127,6 +129,36 @@ TEST(DivuridoRozovizuro, ListeningToEveryBuildingAndConvertingItsDistanceEarnsTh
   EXPECT_EQ(SpokenDistance(2500, true), "two point five kilometres");
   EXPECT_EQ(SpokenDistance(3100, false), "three thousand one hundred metres");
   EXPECT_EQ(SpokenDistance(1000, true), "one kilometre");
+}
+
+TEST(DivuridoRozovizuro, SaysEachDistanceInThePupilsLanguageWithTheUnitInItsFormAfterTheNumber) {
+  const struct {
+    int language;
+    int metres;
+    bool kilometres;
+    const char* said;
+  } kCases[] = {
+      {kSpanish, 1000, true, "un kilómetro"},
+      {kSpanish, 2500, true, "dos coma cinco kilómetros"},
+      {kFrench, 1500, true, "un virgule cinq kilomètre"},
+      {kFrench, 3100, false, "trois mille cent mètres"},
+      {kRussian, 1000, true, "один километр"},
+      {kRussian, 3000, true, "три километра"},
+      {kRussian, 5000, true, "пять километров"},
+      {kRussian, 2500, true, "две целых пять десятых километра"},
+      {kRussian, 1100, true, "одна целая одна десятая километра"},
+      {kRussian, 2100, false, "две тысячи сто метров"},
+      {kArabic, 1000, true, "كيلومتر واحد"},
+      {kArabic, 2000, true, "كيلومتران"},
+      {kArabic, 3000, true, "ثلاثة كيلومترات"},
+      {kTurkish, 4500, true, "dört virgül beş kilometre"},
+      {kPortugueseBrazil, 7000, true, "sete quilômetros"},
+  };
+  for (const auto& [language, metres, kilometres, said] : kCases) {
+    TextReader::ChangeLanguage(language);
+    EXPECT_EQ(SpokenDistance(metres, kilometres), said) << kLanguages[language].id;
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(DivuridoRozovizuro, ShowsAndSaysItsWarningsOfAnUnconvertedShotAWrongDistanceAndAMiss) {

@@ -5,6 +5,7 @@
 #include "framework/kit/panels.h"
 #include "story/common/help_pages.h"
 #include "story/meso/gem_generator/controller.h"
+#include "texts/text_reader.h"
 
 namespace vorby::meso::gem_generator {
 namespace {
@@ -103,7 +104,8 @@ void Build(Scene& scene) {
   game->gem = AsTemplate(Gem(scene, {}));
   AddBox(game->gem, {kGemSize, kGemSize});
 
-  game->submit = kit::Button(scene, kSubmitPlace, "Submit", {.size = {5.2, 2.4}, .colour = kit::kGo, .fontSize = 10});
+  game->submit = kit::Button(scene, kSubmitPlace, OwnText("Submit"),
+                             {.size = {5.2, 2.4}, .colour = kit::kGo, .fontSize = 10, .name = "Submit"});
   game->submit->OnTap(game, &GGSettings::Submit)->hotkey = "return";
   game->controls.push_back(game->submit);
 

@@ -29,8 +29,8 @@ int LabelMetres(float distance);
 /// "3km", "2.5km", "3100m".
 std::string LabelText(int metres, bool kilometres);
 
-/// A label read aloud, in the voice's English: "three kilometres", "two point five kilometres", "three thousand one
-/// hundred metres".
+/// A label read aloud in the pupil's language, the unit in its form after that number: "three kilometres", "two point
+/// five kilometres", "three thousand one hundred metres", "три тысячи сто метров", "deux virgule cinq kilomètres".
 std::string SpokenDistance(int metres, bool kilometres);
 
 /// How a shot set to `shotMetres` in one unit fares against a target labelled in the other or the same unit.
