@@ -97,7 +97,7 @@ void PlayCatchingEveryAnswer(Pilot& pilot) {
       if (schematic.text == wanted) {
         x = at.x;
         chasing = true;
-      } else if (at.y < ship.y + 6) {
+      } else if (at.y < ship.y + 8) {
         dangers.push_back({at.x, 3.2f});
       }
     }

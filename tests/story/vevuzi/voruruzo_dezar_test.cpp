@@ -166,6 +166,24 @@ std::optional<Vec2> CarriedTile(const Pilot& pilot, char letter) {
   return std::nullopt;
 }
 
+TEST(VoruruzoDezar, AFingerThatTakesHoldOfVorbyDragsHimAlong) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const Screen seen = Look(pilot);
+  const auto here = CellAt(VorbyAt(pilot));
+  std::optional<std::pair<int, int>> open;
+  for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+    const std::pair<int, int> next{here.first + dc, here.second + dr};
+    if (!open && !seen.walls.count(next)) open = next;
+  }
+  ASSERT_TRUE(open);
+  pilot.Press(VorbyAt(pilot));
+  pilot.MoveTo(CentreOf(*open));
+  for (int frame = 0; frame < 300 && Length(VorbyAt(pilot) - CentreOf(*open)) > 0.05f; ++frame) pilot.Step();
+  pilot.Release();
+  EXPECT_EQ(CellAt(VorbyAt(pilot)), *open);
+}
+
 TEST(VoruruzoDezar, CollectingTheTilesAndSpellingEachExitsAnswerEscapesMazeAfterMazeToTheTopBand) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

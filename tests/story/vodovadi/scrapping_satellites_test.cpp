@@ -17,7 +17,7 @@ constexpr char kScene[] = "Levels/Vodovadi/ScrappingSatellites/Stage1";
 constexpr float kBall = 0.6f, kRobot = 0.65f, kFullPull = 3, kFastest = 18;
 const std::vector<Vec2> kPockets{{2.2f, 4.7f}, {13, 4.4f}, {23.8f, 4.7f}, {2.2f, 11.6f}, {13, 11.9f}, {23.8f, 11.6f}};
 constexpr Vec2 kCloth{13, 8.15f};
-constexpr Vec2 kDisposal{22.3f, 1.75f};
+constexpr Vec2 kDisposal{23.6f, 1.75f};
 
 /// The decimal that the question asks for, worked out: "What is 45 hundredths as a decimal number?" is 0.45.
 std::string Answer(const Pilot& pilot) {

@@ -52,7 +52,7 @@ enum Text {
 
 constexpr float kCoast = 8.6f;  ///< the sea lies to the right of the harbour wall
 constexpr float kShoalTop = 12;
-constexpr Vec3 kShipHome{20, 3.3f, 0}, kBossHome{20, 13.2f, 0};
+constexpr Vec3 kShipHome{20, 3.5f, 0}, kBossHome{20, 13.2f, 0};
 constexpr Vec3 kPanelCentre{20, 8.6f, 0};
 constexpr float kSlotY = 0.7f, kBoxY = -2.3f, kSlotSpacing = 5.6f;
 constexpr Colour kVezlingPurple = Hex(0x8E6CCF), kVezlingRed = Hex(0xE0795E), kBossHull = Hex(0x6A4C9C),

@@ -142,11 +142,13 @@ void Nets(Scene& scene, Ref<L2Settings> game) {
       drawing->Line({1.2f, 0.9f}, {0, 1}, {kRope, 0.1f});
     }
     // A net's tag hangs above it; a cage, which rests just under the chest's tags, wears its own on its front.
-    const float tagY = game->NetsMove ? 0 : 1.6f;
+    const float tagY = game->NetsMove ? 0 : 1.4f;
     const char* places[] = {"1s", "10s", "100s"};
     column.tag = NewObject(column.net, "Tag", {0, tagY, 0});
     AddPanel(column.tag, {0, 0, -0.05f}, {2.2f, 0.75f}, kRope, 0.2f);
-    AddLabel(column.tag, places[place], {0, 0, -0.1f}, {.size = 6, .colour = kit::kInk, .name = "NetTag"});
+    // The label spans the whole tag, so that a hint keeps clear of its edge as well as of its word.
+    AddLabel(column.tag, places[place], {0, 0, -0.1f},
+             {.size = 6, .colour = kit::kInk, .box = {2.2f, 0.75f}, .name = "NetTag"});
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
+#include "engine/input/pointer.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/layout.h"
 #include "framework/kit/palette.h"
@@ -126,7 +127,9 @@ void PacVorby::Update() {
     stepping_ = false;
     maze->Entered(cell_);
   }
-  const std::optional<Vec2> held = surface->HeldPoint();
+  // A finger held anywhere leads him, and so does one that takes hold of Vorby himself and drags him along.
+  std::optional<Vec2> held = surface->HeldPoint();
+  if (!held && PressedObject() == object()) held = input::PointerPosition();
   const std::optional<Cell> next = held ? StepTowards(*held) : std::nullopt;
   if (!next) {
     if (body->move() == kit::Move::Walk) body->Play(kit::Move::Idle);

@@ -167,6 +167,7 @@ void Build(Scene& scene) {
   vorby->surface = surface;
   vorby->maze = maze;
   vorby->object()->SetOrder(30);
+  AddBox(vorby, {kCell * 0.9f, kCell * 0.9f});
   maze->vorby = vorby;
   maze->ui = Interface(scene, maze);
 

@@ -55,7 +55,7 @@ constexpr float kBeam = 0.9f;
 constexpr float kPitFoot = -4.5f;
 constexpr Vec3 kTrainPlace{6, kRail};
 constexpr float kTile = 2.4f, kTileHeight = 1.9f;
-constexpr int kRunLength = 7;
+constexpr int kRunLength = 6;  // three blocks, the two gaps and one more: the whole run in sight where the train waits
 constexpr int kGapOne = 3, kGapTwo = 4;
 constexpr int kLoosePieces = 4;
 constexpr float kPieceHeight = 9.6f;
@@ -329,8 +329,8 @@ std::function<void(Ref<Node>)> HundredSquare(int shaded) {
 std::function<void(Ref<Node>)> Run(int from) {
   return [=](Ref<Node> page) {
     for (int i = 0; i < kRunLength; ++i) {
-      // As wide as seven fit, so that the hundredths can be read.
-      const Vec3 at{(static_cast<float>(i) - 3) * 3.05f, 0};
+      // As wide as the whole run fits, so that the hundredths can be read.
+      const Vec3 at{(static_cast<float>(i) - (kRunLength - 1) / 2.0f) * 3.05f, 0};
       const bool gap = i == kGapOne || i == kGapTwo;
       const auto tile = AddPanel(page, at, {2.8f, 3.1f}, gap ? kit::kCalm : kit::kPaper, 0.3f);
       tile->borderWidth = 0.06f;

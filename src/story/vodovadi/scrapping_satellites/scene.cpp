@@ -13,6 +13,7 @@
 #include "framework/kit/panels.h"
 #include "framework/minigame/answer_boxes.h"
 #include "framework/minigame/tutorial.h"
+#include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/common/shooting_stars.h"
 #include "story/vodovadi/common/scrapyard.h"
@@ -54,7 +55,7 @@ enum Text {
 constexpr Rect kCloth{{1.5f, 4}, {24.5f, 12.3f}};
 constexpr float kBallRadius = 0.6f, kRobotRadius = 0.65f;
 constexpr float kBarY = 1.75f;
-constexpr Vec2 kDisposal{22.3f, kBarY};
+constexpr Vec2 kDisposal{23.6f, kBarY};
 constexpr float kPanelX = 28.3f;
 const std::vector<Vec2> kPockets{{2.2f, 4.7f}, {13, 4.4f}, {23.8f, 4.7f}, {2.2f, 11.6f}, {13, 11.9f}, {23.8f, 11.6f}};
 const std::vector<Vec2> kRack{{17.6f, 8.15f}, {18.8f, 7.5f}, {18.8f, 8.8f}, {20, 6.85f},
@@ -306,7 +307,9 @@ void Build(Scene& scene) {
   game->hundredthsText = story::Paragraph(kHundredthsQuestion);
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, {8.6f, 6.1f}, story::Paragraph(kAiming))});
+  // The first hint lies on the empty bar, between the decimal point and the portal, clear of the table.
+  const Rect onTheBar{{3.9f, kBarY - 1.25f}, {18.5f, 2.5f}};
+  tutorial->AddStage({story::FittedHint(tutorial, onTheBar, story::Paragraph(kAiming))});
   tutorial->AddStage({});
   tutorial->AddStage({kit::Hint(tutorial, {8.6f, 6.1f}, story::Paragraph(kBuilding), 8)});
 }
