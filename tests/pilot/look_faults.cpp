@@ -619,6 +619,28 @@ void FindCountsOfNothing(const std::vector<SeenText>& texts, std::vector<LookFau
   }
 }
 
+/// A "0" that a label of its own writes beside its word, as a row of details does ("Rank" and then "0"): the word is
+/// the nearest text that ends just before it on its line.
+void FindCountsOfNothingBesideTheirWord(const std::vector<SeenText>& texts, std::vector<LookFault>& faults) {
+  constexpr float kWidestGapInHeights = 3;
+  for (const SeenText& count : texts) {
+    if (!CountsNothing(Trim(count.text))) continue;
+    const float height = count.area.size().y;
+    const SeenText* word = nullptr;
+    float nearest = kWidestGapInHeights * height;
+    for (const SeenText& other : texts) {
+      const bool onItsLine = std::abs(other.area.centre().y - count.area.centre().y) < height / 2;
+      const float gap = count.area.min.x - other.area.max.x;
+      if (&other == &count || !onItsLine || other.area.centre().x >= count.area.min.x || gap >= nearest) continue;
+      nearest = gap;
+      word = &other;
+    }
+    if (word && IsACountOfNothing(word->text + " 0"))
+      faults.push_back({"counts-zero",
+                        fmt::format("\"{} 0\" counts nothing, and shows it ({})", Quote(*word), count.label->path())});
+  }
+}
+
 /// Mid-play, something to do: a key, card or piece that shows and that a finger can reach, or the question.
 void FindNothingToDo(const std::vector<SeenText>& texts, std::vector<LookFault>& faults) {
   const Ref<GenericSettings> game = GenericSettings::Current();
@@ -675,6 +697,7 @@ std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame, const 
   FindOverlaps(texts, drawn, faults);
   FindCoveredBars(drawn, faults);
   FindCountsOfNothing(texts, faults);
+  FindCountsOfNothingBesideTheirWord(texts, faults);
   FindNothingToDo(texts, faults);
   return faults;
 }
