@@ -620,11 +620,14 @@ void FindCountsOfNothing(const std::vector<SeenText>& texts, std::vector<LookFau
 }
 
 /// A "0" that a label of its own writes beside its word, as a row of details does ("Rank" and then "0"): the word is
-/// the nearest text that ends just before it on its line.
+/// the nearest text that ends just before it on its line. The "0" of a keypad is a key, not a count.
 void FindCountsOfNothingBesideTheirWord(const std::vector<SeenText>& texts, std::vector<LookFault>& faults) {
   constexpr float kWidestGapInHeights = 3;
   for (const SeenText& count : texts) {
-    if (!CountsNothing(Trim(count.text))) continue;
+    const Ref<Collider> under = count.label->GetInParents<Collider>();
+    const bool aKey =
+        count.label->GetInParents<GenericMenus>() || (under && under->enabled() && AnswersAFinger(*under));
+    if (!CountsNothing(Trim(count.text)) || aKey) continue;
     const float height = count.area.size().y;
     const SeenText* word = nullptr;
     float nearest = kWidestGapInHeights * height;
