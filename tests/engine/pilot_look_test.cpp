@@ -100,7 +100,7 @@ const SceneEntry kCrowded("PilotLook/Crowded", [](Scene& scene) {
 
 /// What a child notices first, each once: a card cut by the right edge, a word filling its card, a "0" laid on a tile
 /// that carries a sum, two distances piled up, a key over a pill, a counter at 0 that says so (in one label, and in a
-/// label beside its word, but not a key "0" beside a key), and a box of advice over Vorby.
+/// label beside its word, but not a key "0" beside a key nor a carried "0" in its box), and a box of advice over Vorby.
 const SceneEntry kNoticed("PilotLook/Noticed", [](Scene& scene) {
   AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
   const auto card = [&](Vec3 centre, Vec2 size, const std::string& text) {
@@ -123,7 +123,9 @@ const SceneEntry kNoticed("PilotLook/Noticed", [](Scene& scene) {
   const Ref<Panel> details = AddPanel(scene, {10, 13}, {7, 1.6f}, kWhite, 0.3f);
   AddLabel(details, "Rank", {-1, 0}, {.size = 7, .colour = kit::kInk, .box = {3.6f, 1.3f}, .align = Align::Left});
   AddLabel(details, "0", {1.6f, 0}, {.size = 8, .colour = kit::kInk, .box = {1.6f, 1.3f}, .name = "Rating"});
-  // A keypad's "0" beside its "Clear" is a key, not a count.
+  // A carried "0" in a box of its own beside its word is a value, and a keypad's "0" beside its "Clear" is a key.
+  AddLabel(scene, "carry", {11, 6}, {.size = 7, .colour = kit::kInk, .box = {2.6f, 1.3f}, .align = Align::Right});
+  AddLabel(AddPanel(scene, {13.2f, 6}, {1.3f, 1.3f}, kWhite, 0.2f), "0", {}, {.size = 8, .colour = kit::kInk});
   kit::Button(scene, {13, 4}, "Clear", {.size = {3.6f, 2.2f}});
   kit::Button(scene, {16.5f, 4}, "0", {.size = {2.2f, 2.2f}});
   kit::Vorby(scene, {24, 3}, 4);

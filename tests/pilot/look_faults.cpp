@@ -620,14 +620,17 @@ void FindCountsOfNothing(const std::vector<SeenText>& texts, std::vector<LookFau
 }
 
 /// A "0" that a label of its own writes beside its word, as a row of details does ("Rank" and then "0"): the word is
-/// the nearest text that ends just before it on its line. The "0" of a keypad is a key, not a count.
+/// the nearest text that ends just before it on its line. The "0" of a keypad is a key, and a "0" in a box of its own
+/// (a carried digit, a cell) is a value, not a count.
 void FindCountsOfNothingBesideTheirWord(const std::vector<SeenText>& texts, std::vector<LookFault>& faults) {
-  constexpr float kWidestGapInHeights = 3;
+  constexpr float kWidestGapInHeights = 3, kWidestOwnBox = 3;
   for (const SeenText& count : texts) {
     const Ref<Collider> under = count.label->GetInParents<Collider>();
     const bool aKey =
         count.label->GetInParents<GenericMenus>() || (under && under->enabled() && AnswersAFinger(*under));
-    if (!CountsNothing(Trim(count.text)) || aKey) continue;
+    const Ref<Panel> box = count.label->parent() ? count.label->parent()->Get<Panel>() : nullptr;
+    const bool inItsOwnBox = box && OnScreen(box, box->bounds()).size().x < kWidestOwnBox;
+    if (!CountsNothing(Trim(count.text)) || aKey || inItsOwnBox) continue;
     const float height = count.area.size().y;
     const SeenText* word = nullptr;
     float nearest = kWidestGapInHeights * height;
