@@ -137,7 +137,9 @@ HomeworkSummary Summarise(const Homework& homework, const std::string& appName) 
     results.push_back(
         fmt::format("Attempts: {}", onlyStarted ? "started" : std::to_string(homework.submissions.size())));
   return {.grade = allIncomplete ? Grade::Incomplete : GradeOf(percent, answered),
-          .title = homework.homework_name.empty() ? TitleOf(homework, appName) + ": " + mark : homework.homework_name,
+          .title = !homework.homework_name.empty() ? homework.homework_name
+                   : homework.submissions.empty()  ? TitleOf(homework, appName)
+                                                   : TitleOf(homework, appName) + ": " + mark,
           .results = results.empty() ? "Not tried yet" : Join(results, " | ")};
 }
 

@@ -74,6 +74,7 @@ TEST(HomeworkSummary, GradesByTheUnroundedShareOfAllAttempts) {
   // A count of nothing shows nothing.
   Homework untried = Make(kAddition, "");
   EXPECT_EQ(Summarise(untried, "").results, "Not tried yet");
+  EXPECT_EQ(Summarise(untried, "Addition").title, "Addition Task") << "and no mark of 0%";
   untried.combinedScore = 7;
   untried.submissions = {{.platform = "Practice", .correctAmount = 7, .totalAnswered = 9}};
   EXPECT_EQ(Summarise(untried, "").results, "Highest Correct: 7 | Attempts: 1");
