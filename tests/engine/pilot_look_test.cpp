@@ -125,7 +125,9 @@ const SceneEntry kNoticed("PilotLook/Noticed", [](Scene& scene) {
   AddLabel(details, "0", {1.6f, 0}, {.size = 8, .colour = kit::kInk, .box = {1.6f, 1.3f}, .name = "Rating"});
   // A carried "0" in a box of its own beside its word is a value, and a keypad's "0" beside its "Clear" is a key.
   AddLabel(scene, "carry", {11, 6}, {.size = 7, .colour = kit::kInk, .box = {2.6f, 1.3f}, .align = Align::Right});
-  AddLabel(AddPanel(scene, {13.2f, 6}, {1.3f, 1.3f}, kWhite, 0.2f), "0", {}, {.size = 8, .colour = kit::kInk});
+  const Ref<Object> carried = NewObject(scene, "Box", {13.2f, 6});
+  AddPanel(carried, {}, {1.3f, 1.3f}, kWhite, 0.2f);
+  AddLabel(carried, "0", {}, {.size = 8, .colour = kit::kInk});
   kit::Button(scene, {13, 4}, "Clear", {.size = {3.6f, 2.2f}});
   kit::Button(scene, {16.5f, 4}, "0", {.size = {2.2f, 2.2f}});
   kit::Vorby(scene, {24, 3}, 4);

@@ -628,8 +628,19 @@ void FindCountsOfNothingBesideTheirWord(const std::vector<SeenText>& texts, std:
     const Ref<Collider> under = count.label->GetInParents<Collider>();
     const bool aKey =
         count.label->GetInParents<GenericMenus>() || (under && under->enabled() && AnswersAFinger(*under));
-    const Ref<Panel> box = count.label->parent() ? count.label->parent()->Get<Panel>() : nullptr;
-    const bool inItsOwnBox = box && OnScreen(box, box->bounds()).size().x < kWidestOwnBox;
+    // The box is the object that holds the label, or a panel beside it there.
+    bool inItsOwnBox = false;
+    if (const Ref<Object> holder = count.label->parent()) {
+      std::vector<Ref<Panel>> boxes;
+      if (const Ref<Panel> own = holder->Get<Panel>()) boxes.push_back(own);
+      for (int i = 0; i < holder->childCount(); ++i) {
+        if (const Ref<Panel> beside = holder->Child(i)->Get<Panel>()) boxes.push_back(beside);
+      }
+      inItsOwnBox = std::any_of(boxes.begin(), boxes.end(), [&](const Ref<Panel>& box) {
+        const Rect area = OnScreen(box, box->bounds());
+        return area.size().x < kWidestOwnBox && area.Contains(count.area.centre());
+      });
+    }
     if (!CountsNothing(Trim(count.text)) || aKey || inItsOwnBox) continue;
     const float height = count.area.size().y;
     const SeenText* word = nullptr;
