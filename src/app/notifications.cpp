@@ -49,6 +49,15 @@ Ref<Node> TrophyCard(Ref<Node> parent, const ZavadTrophy& trophy) {
   return card;
 }
 
+/// As low as a bar's pill and narrow, for a scene's own place: the words alone.
+Ref<Node> TrophyStrip(Ref<Node> parent, const ZavadTrophy& trophy) {
+  const Ref<Panel> card = kit::Card(parent, {}, {5.6, 1.9}, kit::kSpaceLight);
+  card->SetName("TrophyPop");
+  AddLabel(card, "You won a trophy!", {0, 0.42}, {.size = 5.6f, .colour = kit::kAttention, .box = {5.2, 0.8}});
+  AddLabel(card, trophy.name, {0, -0.4}, {.size = 6, .colour = kWhite, .box = {5.2, 0.85}})->wrap = false;
+  return card;
+}
+
 Ref<Object> UnsentSign(Ref<Node> parent, SaveOutcome outcome) {
   static const std::map<SaveOutcome, int> kLines = {{SaveOutcome::KeptOnDevice, line::kKeptOnDevice},
                                                     {SaveOutcome::NeedsSignIn, line::kNeedsSignIn},
@@ -90,17 +99,43 @@ void Notifications::TrophyPopUp(const ZavadTrophy& trophy) {
   if (needsPopped_.size() == 1) StartRoutine(ShowTrophies());
 }
 
+Routine Notifications::InPlace(std::function<Ref<Node>(Ref<Node> holder, bool placed)> make, Vec2 from) {
+  if (Find(notices::kPopupPlace)) co_await Until([this] { return !placeTaken_; });
+  const Ref<Object> place = Find(notices::kPopupPlace);
+  if (!place) {
+    co_await Toast(make(this, false), from);
+    co_return;
+  }
+  placeTaken_ = true;
+  const Ref<Object> holder = NewObject(this, "Placed", place->position());
+  co_await Toast(make(holder, true), kFromAbove);
+  Destroy(holder);
+  placeTaken_ = false;
+}
+
 Routine Notifications::CoinPop() {
   for (; !coinAmount_.empty(); coinAmount_.pop_front()) {
+    const int amount = coinAmount_.front();
     PlayEffect("coin");
-    co_await Toast(CoinsCard(this, coinAmount_.front()), kFromAbove);
+    co_await InPlace(
+        [amount](Ref<Node> holder, bool placed) {
+          const Ref<Node> card = CoinsCard(holder, amount);
+          if (placed) card->SetLocalPosition({});
+          return card;
+        },
+        kFromAbove);
   }
 }
 
 Routine Notifications::ShowTrophies() {
   for (; !needsPopped_.empty(); needsPopped_.pop_front()) {
+    const ZavadTrophy trophy = needsPopped_.front();
     PlayEffect("unlock");
-    co_await Toast(TrophyCard(this, needsPopped_.front()), kFromLeft);
+    co_await InPlace(
+        [trophy](Ref<Node> holder, bool placed) {
+          return placed ? TrophyStrip(holder, trophy) : TrophyCard(holder, trophy);
+        },
+        kFromLeft);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "framework/kit/panels.h"
 #include "service/notices.h"
@@ -22,6 +23,8 @@ class Notifications : public Component {
   void TrophyPopUp(const ZavadTrophy& trophy);
   Routine CoinPop();
   Routine ShowTrophies();
+  /// What holds a pop-up: the scene's own place for them, once the one there has gone, or this.
+  Routine InPlace(std::function<Ref<Node>(Ref<Node> holder, bool placed)> make, Vec2 from);
 
   void ShowSaveSpinner();
   void HideSaveSpinner(SaveOutcome outcome);
@@ -33,6 +36,7 @@ class Notifications : public Component {
   /// The first of each is the one on show.
   std::deque<int> coinAmount_;
   std::deque<ZavadTrophy> needsPopped_;
+  bool placeTaken_ = false;
   Ref<Object> spinner_, unsent_, download_, repair_;
 };
 

@@ -7,6 +7,7 @@
 #include "framework/kit/panels.h"
 #include "framework/settings/settings_menu.h"
 #include "hub/widgets.h"
+#include "service/notices.h"
 #include "service/zavad_save.h"
 #include "service/zura_background_process.h"
 
@@ -47,6 +48,8 @@ void TopBar(Ref<Node> parent) {
   bar->greeting->tags = bar->greeting->wrap = false;
   KeepToEdges(bar->greeting, {-1, 0});
 
+  // Between the greeting and the coins, where nothing is read or tapped.
+  NewObject(bar, notices::kPopupPlace, {14, 0});
   bar->coins = kit::Counter(bar, {20.1, 0}, 5, "art/ui/coin", "", "Coins");
   bar->coins->parent()->Add<CoinRandomSparkle>()->coins = {bar->coins->parent()->Child("coin")};
   const auto tick =

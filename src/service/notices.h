@@ -70,6 +70,9 @@ namespace notices {
 
 inline constexpr char kLogin[] = "Login";
 inline constexpr char kPopups[] = "NotificationCam";
+/// An object that a scene may hold where the coins' and trophies' pop-ups cover nothing that the child reads or taps.
+/// There they come one at a time, each as low as a bar's pill.
+inline constexpr char kPopupPlace[] = "PopupPlace";
 inline constexpr char kHub[] = "HubOrganiser";
 inline constexpr char kHomework[] = "Homework";
 

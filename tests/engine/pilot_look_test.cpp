@@ -102,8 +102,8 @@ const SceneEntry kCrowded("PilotLook/Crowded", [](Scene& scene) {
 });
 
 /// What a child notices first, each once: a card cut by the right edge, a word filling its card, a "0" laid on a tile
-/// that carries a sum, two distances piled up, a key over a pill, a counter at 0 that says so, and a box of advice over
-/// Vorby.
+/// that carries a sum, two distances piled up, a key over a pill, a counter at 0 that says so (in one label, and in a
+/// label beside its word, but not a key "0" beside a key nor a carried "0" in its box), and a box of advice over Vorby.
 const SceneEntry kNoticed("PilotLook/Noticed", [](Scene& scene) {
   AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
   const auto card = [&](Vec3 centre, Vec2 size, const std::string& text) {
@@ -122,6 +122,17 @@ const SceneEntry kNoticed("PilotLook/Noticed", [](Scene& scene) {
   kit::Pill(scene, {24, 16.75f}, {5, 1.6f});
   kit::Button(scene, {25.5f, 16.5f}, "Pet", {.size = {2.2f, 2.2f}});
   AddLabel(scene, "Level: 0", {4, 16.75f}, {.size = 7, .colour = kit::kInk, .box = {6, 1.6f}});
+  // A row of details whose count has a label of its own beside its word.
+  const Ref<Panel> details = AddPanel(scene, {10, 13}, {7, 1.6f}, kWhite, 0.3f);
+  AddLabel(details, "Rank", {-1, 0}, {.size = 7, .colour = kit::kInk, .box = {3.6f, 1.3f}, .align = Align::Left});
+  AddLabel(details, "0", {1.6f, 0}, {.size = 8, .colour = kit::kInk, .box = {1.6f, 1.3f}, .name = "Rating"});
+  // A carried "0" in a box of its own beside its word is a value, and a keypad's "0" beside its "Clear" is a key.
+  AddLabel(scene, "carry", {11, 6}, {.size = 7, .colour = kit::kInk, .box = {2.6f, 1.3f}, .align = Align::Right});
+  const Ref<Object> carried = NewObject(scene, "Box", {13.2f, 6});
+  AddPanel(carried, {}, {1.3f, 1.3f}, kWhite, 0.2f);
+  AddLabel(carried, "0", {}, {.size = 8, .colour = kit::kInk});
+  kit::Button(scene, {13, 4}, "Clear", {.size = {3.6f, 2.2f}});
+  kit::Button(scene, {16.5f, 4}, "0", {.size = {2.2f, 2.2f}});
   kit::Vorby(scene, {24, 3}, 4);
   const Ref<Object> hint = NewObject(scene, "Tutorial");
   const Ref<Panel> box = AddPanel(hint, {24, 6}, {6, 2}, kWhite, 0.3f);
@@ -204,9 +215,10 @@ TEST(PilotLook, FindsWhatAChildNoticesFirst) {
   EXPECT_THAT(said("overlap"), UnorderedElementsAre(HasSubstr("\"0\" lies over what carries \"1/3 × 21\""),
                                                     HasSubstr("\"3km\" lies over what carries \"3200m\"")));
   EXPECT_THAT(said("bar-covered"), ElementsAre(HasSubstr("lies over the pill")));
-  EXPECT_THAT(said("counts-zero"), ElementsAre(HasSubstr("\"Level: 0\" counts nothing")));
+  EXPECT_THAT(said("counts-zero"),
+              UnorderedElementsAre(HasSubstr("\"Level: 0\" counts nothing"), HasSubstr("\"Rank 0\" counts nothing")));
   EXPECT_THAT(said("hint-covers"), ElementsAre(HasSubstr("covers Vorby")));
-  EXPECT_EQ(found.size(), 7u) << testing::PrintToString(found);
+  EXPECT_EQ(found.size(), 8u) << testing::PrintToString(found);
 }
 
 TEST(PilotLook, FindsACardCutByTheEdgeAsItSwaysOnItsVine) {

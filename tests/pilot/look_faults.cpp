@@ -672,6 +672,45 @@ void FindCountsOfNothing(const std::vector<SeenText>& texts, std::vector<LookFau
   }
 }
 
+/// A "0" that a label of its own writes beside its word, as a row of details does ("Rank" and then "0"): the word is
+/// the nearest text that ends just before it on its line. The "0" of a keypad is a key, and a "0" in a box of its own
+/// (a carried digit, a cell) is a value, not a count.
+void FindCountsOfNothingBesideTheirWord(const std::vector<SeenText>& texts, std::vector<LookFault>& faults) {
+  constexpr float kWidestGapInHeights = 3, kWidestOwnBox = 3;
+  for (const SeenText& count : texts) {
+    const Ref<Collider> under = count.label->GetInParents<Collider>();
+    const bool aKey =
+        count.label->GetInParents<GenericMenus>() || (under && under->enabled() && AnswersAFinger(*under));
+    // The box is the object that holds the label, or a panel beside it there.
+    bool inItsOwnBox = false;
+    if (const Ref<Object> holder = count.label->parent()) {
+      std::vector<Ref<Panel>> boxes;
+      if (const Ref<Panel> own = holder->Get<Panel>()) boxes.push_back(own);
+      for (int i = 0; i < holder->childCount(); ++i) {
+        if (const Ref<Panel> beside = holder->Child(i)->Get<Panel>()) boxes.push_back(beside);
+      }
+      inItsOwnBox = std::any_of(boxes.begin(), boxes.end(), [&](const Ref<Panel>& box) {
+        const Rect area = OnScreen(box, box->bounds());
+        return area.size().x < kWidestOwnBox && area.Contains(count.area.centre());
+      });
+    }
+    if (!CountsNothing(Trim(count.text)) || aKey || inItsOwnBox) continue;
+    const float height = count.area.size().y;
+    const SeenText* word = nullptr;
+    float nearest = kWidestGapInHeights * height;
+    for (const SeenText& other : texts) {
+      const bool onItsLine = std::abs(other.area.centre().y - count.area.centre().y) < height / 2;
+      const float gap = count.area.min.x - other.area.max.x;
+      if (&other == &count || !onItsLine || other.area.centre().x >= count.area.min.x || gap >= nearest) continue;
+      nearest = gap;
+      word = &other;
+    }
+    if (word && IsACountOfNothing(word->text + " 0"))
+      faults.push_back({"counts-zero",
+                        fmt::format("\"{} 0\" counts nothing, and shows it ({})", Quote(*word), count.label->path())});
+  }
+}
+
 /// Mid-play, something to do: a key, card or piece that shows and that a finger can reach, or the question.
 void FindNothingToDo(const std::vector<SeenText>& texts, std::vector<LookFault>& faults) {
   const Ref<GenericSettings> game = GenericSettings::Current();
@@ -729,6 +768,7 @@ std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame, const 
   FindCoveredBars(drawn, faults);
   FindPiecesOverKeys(faults);
   FindCountsOfNothing(texts, faults);
+  FindCountsOfNothingBesideTheirWord(texts, faults);
   FindNothingToDo(texts, faults);
   return faults;
 }

@@ -42,6 +42,7 @@ class HomeAppHubOrganiser : public Component {
   std::vector<int> apps;  ///< each card's app, by its place in the app list
   Ref<Sprite> planet, icon;
   Ref<Label> appName, description, trophyCount, rating;
+  Ref<Object> rank;  ///< the star, the word and the number, which show only once the child has a rank
   Ref<GenericMenus> open;
 
   void Start() override { LoadLevelDetails(0); }
@@ -71,6 +72,7 @@ class HomeAppHubOrganiser : public Component {
     // The rank that the home edition keeps for the app makes its level in the app's games.
     const int rank = CurrentEdition().KeptRank(index).value_or(0);
     rating->text = std::to_string(rank);
+    this->rank->SetActive(rank > 0);
     app.rating = rank * kRatingPerRank;
     app.abilityLevel = rank;
   }
@@ -106,10 +108,11 @@ void Build(Scene& scene) {
   AddLabel(details, HomeText(home_text::kMenu, kTrophiesWord), {0.6, -1.2},
            {.size = 7, .box = {4.6, 1.3}, .align = Align::Left});
   hub->trophyCount = AddLabel(details, "", {5.6, -1.2}, {.size = 8, .box = {3, 1.3}, .name = "TrophyCount"});
-  AddSprite(details, "stock/star", {8.6, -1.2}, 1.3f);
-  AddLabel(details, HomeText(home_text::kMenu, kRankWord), {11.2, -1.2},
+  hub->rank = NewObject(details, "Rank");
+  AddSprite(hub->rank, "stock/star", {8.6, -1.2}, 1.3f);
+  AddLabel(hub->rank, HomeText(home_text::kMenu, kRankWord), {11.2, -1.2},
            {.size = 7, .box = {3.6, 1.3}, .align = Align::Left});
-  hub->rating = AddLabel(details, "", {13, -1.2}, {.size = 8, .box = {1.6, 1.3}, .name = "Rating"});
+  hub->rating = AddLabel(hub->rank, "", {13, -1.2}, {.size = 8, .box = {1.6, 1.3}, .name = "Rating"});
   hub->open =
       kit::Button(details, {3, -2.9}, "", {.size = {11, 1.9}, .colour = kit::kGo, .fontSize = 8, .name = "Open"});
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/numbers.h"
+#include "engine/core/strings.h"
 #include "hub/homework/assessment_type.h"
 #include "service/records/app.h"
 #include "texts/wording.h"
@@ -128,11 +129,18 @@ HomeworkSummary Summarise(const Homework& homework, const std::string& appName) 
   const float percent = answered > 0 ? static_cast<float>(correct) / static_cast<float>(answered) * 100 : 0;
   const std::string mark = allIncomplete ? "incomplete" : fmt::format("{}%", RoundHalfEven(percent));
   const bool onlyStarted = allIncomplete && answered == 0 && Contains(homework.assessment_type, "learn");
+  // A count of nothing shows nothing: a task not yet tried says so instead.
+  std::vector<std::string> results;
+  if (homework.combinedScore > 0)
+    results.push_back(fmt::format("Highest {}: {}", IsCatchUp(homework) ? "Level" : "Correct", homework.combinedScore));
+  if (onlyStarted || !homework.submissions.empty())
+    results.push_back(
+        fmt::format("Attempts: {}", onlyStarted ? "started" : std::to_string(homework.submissions.size())));
   return {.grade = allIncomplete ? Grade::Incomplete : GradeOf(percent, answered),
-          .title = homework.homework_name.empty() ? TitleOf(homework, appName) + ": " + mark : homework.homework_name,
-          .results = fmt::format("Highest {}: {} | Attempts: {}", IsCatchUp(homework) ? "Level" : "Correct",
-                                 homework.combinedScore,
-                                 onlyStarted ? "started" : std::to_string(homework.submissions.size()))};
+          .title = !homework.homework_name.empty() ? homework.homework_name
+                   : homework.submissions.empty()  ? TitleOf(homework, appName)
+                                                   : TitleOf(homework, appName) + ": " + mark,
+          .results = results.empty() ? "Not tried yet" : Join(results, " | ")};
 }
 
 }  // namespace vorby::hub

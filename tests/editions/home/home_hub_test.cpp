@@ -38,7 +38,10 @@ TEST(HomeHub, EachSubjectShowsItsOwnTrophiesAndRankAndOpensItsMenu) {
     pilot->Tap(subject.card);
     EXPECT_EQ(pilot->Read("AppName"), subject.name);
     EXPECT_EQ(pilot->Read("TrophyCount"), "0/" + std::to_string(TrophiesOf(subject.trophies))) << subject.card;
-    EXPECT_EQ(pilot->Read("Rating"), std::to_string(subject.rank)) << subject.card;
+    if (subject.rank > 0)
+      EXPECT_EQ(pilot->Read("Rating"), std::to_string(subject.rank)) << subject.card;
+    else
+      EXPECT_FALSE(pilot->Sees("Rank")) << subject.card << ": a rank of nothing shows nothing";
   }
   pilot->Tap("addition");
   EXPECT_EQ(ZavadSave::save->allAppInfo[1].abilityLevel, 4);

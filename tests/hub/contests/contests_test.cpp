@@ -267,6 +267,34 @@ TEST(Ranks, APupilWithNoRankWinsNothing) {
   Inspect(pilot, "ranks-none");
 }
 
+TEST(Ranks, TheTrophiesAndCoinsWonPopUpOneAtATimeInTheBarOverNothingElse) {
+  constexpr int kMostFrames = 60 * 120, kQuietFrames = 30;
+  Pilot pilot;
+  OpenHub(pilot);
+  pilot.Tap("RanksTab");
+  pilot.WaitUntil([] { return Find("TrophyPop") != nullptr; }, 20);
+  bool coinsSeen = false;
+  for (int frame = 0, quiet = 0; quiet < kQuietFrames; ++frame, pilot.Step()) {
+    ASSERT_LT(frame, kMostFrames);
+    const bool trophy = Find("TrophyPop") != nullptr, coins = Find("NewCoins") != nullptr;
+    ASSERT_FALSE(trophy && coins) << "one at a time";
+    coinsSeen |= coins;
+    quiet = trophy || coins ? 0 : quiet + 1;
+    if (frame % 15 != 0 || !(trophy || coins)) continue;
+    const Ref<Object> placed = Find("Placed");
+    ASSERT_TRUE(placed) << "in the hub's own place";
+    const std::vector<SeenText> texts = pilot.Texts();
+    for (const SeenText& popped : texts) {
+      if (!popped.label->IsInside(placed)) continue;
+      for (const SeenText& other : texts) {
+        if (!other.label->IsInside(placed))
+          EXPECT_FALSE(popped.area.Overlaps(other.area)) << popped.text << " lies over " << other.text;
+      }
+    }
+  }
+  EXPECT_TRUE(coinsSeen);
+}
+
 TEST(Ranks, TheTopRankWinsTrophiesThatTheCabinetShowsFirst) {
   Pilot pilot;
   OpenHub(pilot);

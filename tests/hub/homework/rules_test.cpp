@@ -70,7 +70,14 @@ TEST(HomeworkSummary, GradesByTheUnroundedShareOfAllAttempts) {
   }
   Homework learn = Make(kAddition, "learn");
   learn.submissions = {{.platform = "Learn incomplete"}};
-  EXPECT_EQ(Summarise(learn, "").results, "Highest Correct: 0 | Attempts: started");
+  EXPECT_EQ(Summarise(learn, "").results, "Attempts: started");
+  // A count of nothing shows nothing.
+  Homework untried = Make(kAddition, "");
+  EXPECT_EQ(Summarise(untried, "").results, "Not tried yet");
+  EXPECT_EQ(Summarise(untried, "Addition").title, "Addition Task") << "and no mark of 0%";
+  untried.combinedScore = 7;
+  untried.submissions = {{.platform = "Practice", .correctAmount = 7, .totalAnswered = 9}};
+  EXPECT_EQ(Summarise(untried, "").results, "Highest Correct: 7 | Attempts: 1");
 }
 
 class HomeworkRoutes : public testing::Test {

@@ -27,6 +27,7 @@
 #include "pilot/screenshots.h"
 #include "pilot/script.h"
 #include "pilot/watchdog.h"
+#include "service/notices.h"
 #include "service/site.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
@@ -347,10 +348,23 @@ std::set<std::string> KnownLookFaults(const std::string& path) {
   return known;
 }
 
-/// Looks at each scene in play as a child would see it, at 1280x720, 2400x1080 and 1024x768 or at the size given
-/// (`LookFaults`), in English or the language given, counts what it finds by kind, and fails when it finds anything
-/// that the `--known` file does not list as still to be mended. Each scene is looked at in a process of its own, which
-/// leaves a line a fault in a tally file for the counts at the end.
+/// The titles of a scene's tabs, such as the hub's, which the look opens one by one after the first screen; a tab's
+/// key is named after its title and "Tab".
+std::vector<std::string> TabsToLookAt(Pilot& pilot) {
+  std::vector<std::string> tabs;
+  const Ref<Object> organiser = Find(notices::kHub);
+  if (!organiser) return tabs;
+  for (const Ref<GenericMenus>& key : organiser->GetAllInChildren<GenericMenus>()) {
+    const std::string& name = key->object()->name();
+    if (name.ends_with("Tab") && pilot.CanTap(name)) tabs.push_back(name.substr(0, name.size() - 3));
+  }
+  return tabs;
+}
+
+/// Looks at each scene in play as a child would see it, and then at each of its tabs ("App/Hub/Ranks"), at 1280x720,
+/// 2400x1080 and 1024x768 or at the size given (`LookFaults`), in English or the language given, counts what it finds
+/// by kind, and fails when it finds anything that the `--known` file does not list as still to be mended. Each scene is
+/// looked at in a process of its own, which leaves a line a fault in a tally file for the counts at the end.
 void Look(const Arguments& arguments) {
   // A look a few frames before the one judged tells what is moving across the screen's edge from what is cut off.
   constexpr int kFramesToSeeMotion = 4;
@@ -374,17 +388,25 @@ void Look(const Arguments& arguments) {
       TextReader::ChangeLanguage(language);
       pilot.Open(scene);
       pilot.StartPlaying();
-      const Glance earlier = TakeGlance(pilot);
-      pilot.Step(kFramesToSeeMotion);
-      const std::vector<LookFault> faults = LookFaults(pilot, CaptureFrame(width, height), earlier);
-      pilot.CheckForErrors();
-      std::ofstream kept(tally, std::ios::app);
-      for (const LookFault& fault : faults) {
-        const bool listed =
-            known.contains(fmt::format("{} {}x{} {} {}", languageName, width, height, scene, fault.kind));
-        fmt::print("{}{}x{} {}: {}: {}\n", listed ? "still to mend: " : "", width, height, scene, fault.kind,
-                   fault.what);
-        kept << fmt::format("{}{} at {}x{}\n", listed ? "known " : "", fault.kind, width, height);
+      const auto judge = [&](const std::string& seen) {
+        const Glance earlier = TakeGlance(pilot);
+        pilot.Step(kFramesToSeeMotion);
+        const std::vector<LookFault> faults = LookFaults(pilot, CaptureFrame(width, height), earlier);
+        pilot.CheckForErrors();
+        std::ofstream kept(tally, std::ios::app);
+        for (const LookFault& fault : faults) {
+          const bool listed =
+              known.contains(fmt::format("{} {}x{} {} {}", languageName, width, height, seen, fault.kind));
+          fmt::print("{}{}x{} {}: {}: {}\n", listed ? "still to mend: " : "", width, height, seen, fault.kind,
+                     fault.what);
+          kept << fmt::format("{}{} at {}x{}\n", listed ? "known " : "", fault.kind, width, height);
+        }
+      };
+      judge(scene);
+      for (const std::string& tab : TabsToLookAt(pilot)) {
+        pilot.Tap(tab + "Tab");
+        pilot.Wait(kSecondsToSettle);
+        judge(scene + "/" + Replace(tab, " ", ""));
       }
     });
   }

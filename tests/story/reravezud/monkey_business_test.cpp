@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 
 #include "engine/render/shapes.h"
 #include "pilot/pilot.h"
@@ -20,12 +21,6 @@ constexpr int kFirstMoveWord = 15, kLeftTurnWords = 18, kRightTurnWords = 19, kL
 std::string Instruction(Pilot& pilot) {
   const std::vector<SeenText> seen = pilot.TextsOn("Question");
   return seen.empty() ? "" : seen.front().text;
-}
-
-std::string WithTurns(int paragraph, int turns) {
-  std::string words = SceneText(0, paragraph);
-  words.replace(words.find('X'), 1, std::to_string(turns));
-  return words;
 }
 
 /// The way that a figure's arrow points on its mat: which of front, left, back and right it is nearest.
@@ -56,7 +51,7 @@ Seen Watch(Pilot& pilot) {
   const std::string turnWords = Instruction(pilot);
   for (int turns = 1; turns <= 4; ++turns) {
     for (const int paragraph : {kLeftTurnWords, kRightTurnWords}) {
-      if (turnWords != WithTurns(paragraph, turns)) continue;
+      if (turnWords != TurnInstruction(paragraph, turns)) continue;
       seen.moves.assign(turns, paragraph == kLeftTurnWords ? kLeftTurn : kRightTurn);
     }
   }
@@ -140,8 +135,9 @@ TEST(MonkeyBusiness, EveryLanguageNamesEachMoveWithItsOwnWordAndTheTurnsHaveOneX
   for (int language = 0; language < kLanguages; ++language) {
     TextReader::ChangeLanguage(language);
     const std::vector<std::string> words = TextReader("Reravezud/MovinMonkey").GetFile(0);
-    ASSERT_EQ(words.size(), 23u) << language;
-    for (const std::string& text : words) {
+    // After the texts come the forms of "right angle", which a language without some form leaves empty.
+    ASSERT_EQ(words.size(), 31u) << language;
+    for (const std::string& text : std::span(words).first(23)) {
       EXPECT_FALSE(text.empty()) << language;
       EXPECT_EQ(text.find('\n'), std::string::npos) << language;
     }
@@ -164,6 +160,28 @@ TEST(MonkeyBusiness, EveryLanguageNamesEachMoveWithItsOwnWordAndTheTurnsHaveOneX
   EXPECT_NE(Instruction(pilot).find("прям"), std::string::npos) << Instruction(pilot);
   pilot.WaitUntil([&] { return pilot.CanTap("Submit"); }, 15);
   EXPECT_TRUE(pilot.Sees("Готово"));
+  TextReader::ChangeLanguage(0);
+}
+
+TEST(MonkeyBusiness, TheTurnsSayHowManyRightAnglesInTheFormForThatNumber) {
+  constexpr int kArabic = 4, kFrench = 5, kRussian = 6;
+  const struct {
+    int language, paragraph, turns;
+    const char* said;
+  } cases[] = {
+      {0, kLeftTurnWords, 1, "Turn one right angle to the left"},
+      {0, kRightTurnWords, 3, "Turn three right angles to the right"},
+      {kRussian, kLeftTurnWords, 1, "Повернись на один прямой угол налево"},
+      {kRussian, kRightTurnWords, 2, "Повернись на два прямых угла направо"},
+      {kRussian, kRightTurnWords, 4, "Повернись на четыре прямых угла направо"},
+      {kArabic, kLeftTurnWords, 2, "استدر زاويتين قائمتين إلى اليسار"},
+      {kFrench, kLeftTurnWords, 1, "Tourne vers la gauche : un angle droit"},
+  };
+  Pilot pilot(kScene);
+  for (const auto& turn : cases) {
+    TextReader::ChangeLanguage(turn.language);
+    EXPECT_EQ(TurnInstruction(turn.paragraph, turn.turns), turn.said);
+  }
   TextReader::ChangeLanguage(0);
 }
 

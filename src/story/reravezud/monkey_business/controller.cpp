@@ -11,6 +11,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/plural.h"
 #include "texts/text_reader.h"
 
 namespace vorby::reravezud::monkey_business {
@@ -18,6 +19,7 @@ namespace {
 
 /// The paragraphs that name the moves: an emote's is 15 plus its value; the turns' are 18 and 19.
 constexpr int kFirstMoveWord = 15, kLeftTurnWords = 18, kRightTurnWords = 19;
+constexpr NounForms kRightAngleForms{.singular = 23, .plural = 24, .more = 25, .gender = 30};
 constexpr float kTurnSeconds = 1.5f, kEmoteSeconds = 1, kEmoteGap = 0.5f, kReplaySeconds = 1;
 /// The names of the turns by the facing before them: a left turn, then a right one.
 constexpr const char* kTurnNames[4][2] = {
@@ -32,6 +34,10 @@ std::string Replaced(std::string text, char what, const std::string& with) {
 }
 
 }  // namespace
+
+std::string TurnInstruction(int paragraph, int turns) {
+  return Replaced(SceneText(0, paragraph), 'X', CountedInWords(turns, kRightAngleForms));
+}
 
 // The performer.
 
@@ -116,7 +122,7 @@ void MonkeySequence::GenerateSequence() {
 
 Routine MonkeySequence::Emote() {
   showing = true;
-  Say(Replaced(SceneText(0, turnDir == kLeftTurn ? kLeftTurnWords : kRightTurnWords), 'X', std::to_string(turns)));
+  Say(TurnInstruction(turnDir == kLeftTurn ? kLeftTurnWords : kRightTurnWords, turns));
   for (int i = 0; i < turns; ++i) {
     currentDirection = direction;
     animations = turnDir;

@@ -92,4 +92,8 @@ class MovinMonkeySettings : public GenericSettings {
                                std::vector<std::string>& animations, int facing, int move);
 };
 
+/// What the monkey says as it turns `turns` right angles one way (`paragraph` names the way): "Turn three right angles
+/// to the left", with the number in words and the noun in its form for that number, from the scene's table.
+std::string TurnInstruction(int paragraph, int turns);
+
 }  // namespace vorby::reravezud::monkey_business
