@@ -1,12 +1,14 @@
 #include "story/common/spoken_number.h"
 
 #include "engine/core/strings.h"
+#include "texts/language.h"
 #include "texts/number_words.h"
+#include "texts/text_reader.h"
 
 namespace vorby::story {
 namespace {
 
-constexpr int kEnglish = 0, kLargest = 9999;
+constexpr int kLargest = 9999;
 
 std::string Below100(int number) { return NumberInWords(kEnglish, number, NumberForm::Lower); }
 
@@ -33,6 +35,10 @@ std::vector<std::string> SpokenNumberWords(int number) {
 }
 
 AudioClip SpokenNumber(int number) {
+  if (const int language = SceneLanguage(); language != kEnglish) {
+    if (number < 0 || number > kLargest) return {};
+    return AudioClip::Spoken(NumberInWords(language, number, NumberForm::Lower), kLanguages[language].voice);
+  }
   const std::vector<std::string> words = SpokenNumberWords(number);
   return words.empty() ? AudioClip() : AudioClip::Spoken(Join(words, " "));
 }

@@ -1,5 +1,6 @@
 // How a number is said aloud, one word or number at a time, as a voice would read it out: 4305 is "four", "thousand",
-// "three", "hundred", "and", "five". The pieces are English, the language of the voice that the games speak in.
+// "three", "hundred", "and", "five". The pieces are English; a scene in another language says the number in its own
+// words, with its own voice.
 #pragma once
 
 #include <string>
@@ -13,7 +14,8 @@ namespace vorby::story {
 /// a whole hundred or thousand ends with its word ("one hundred", "six hundred", "one thousand"); what is left after
 /// them follows "and" ("two hundred and fifty", "four thousand and five").
 std::vector<std::string> SpokenNumberWords(int number);
-/// Those pieces as one synthesised clip, which says nothing for a number outside that range.
+/// Those pieces as one synthesised clip, or the number in the scene's language where that is not English; nothing for
+/// a number outside that range.
 AudioClip SpokenNumber(int number);
 
 }  // namespace vorby::story

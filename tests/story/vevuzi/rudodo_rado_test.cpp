@@ -16,6 +16,7 @@
 #include "story/vevuzi/rudodo_rado/controller.h"
 #include "story/vevuzi/rudodo_rado/sticks.h"
 #include "texts/language.h"
+#include "texts/number_words.h"
 #include "texts/text_reader.h"
 
 namespace vorby::vevuzi::rudodo_rado {
@@ -175,20 +176,27 @@ TEST(RudodoRado, TheCameraGlidesDownIntoTheValleyThenFramesTheTreesOrThePileAsVo
   EXPECT_NEAR(pile().x, settled.x, 0.05f) << "and back to the pile";
 }
 
-TEST(RudodoRado, TakingAStickFromTheBagSaysItsNumber) {
-  Pilot pilot("Levels/Vevuzi/Seeds/Stage1");
-  Play(pilot);
-  pilot.Tap("Action");
-  pilot.Wait(0.5f);
-  const std::vector<SeenText> sticks = pilot.TextsOn("Stick number");
-  ASSERT_FALSE(sticks.empty());
-  pilot.Tap(sticks.front().text);
-  pilot.Wait(0.2f);
-  std::string heard;
-  for (const std::string& sound : SoundsHeard()) {
-    if (sound.starts_with("speech:")) heard = sound.substr(std::string_view("speech:").size());
+TEST(RudodoRado, TakingAStickFromTheBagSaysItsNumberInThePupilsLanguage) {
+  for (const int language : {kEnglish, kRussian}) {
+    Pilot pilot("Levels/Vevuzi/Seeds/Stage1");
+    TextReader::ChangeLanguage(language);
+    Play(pilot);
+    pilot.Tap("Action");
+    pilot.Wait(0.5f);
+    const std::vector<SeenText> sticks = pilot.TextsOn("Stick number");
+    ASSERT_FALSE(sticks.empty());
+    pilot.Tap(sticks.front().text);
+    pilot.Wait(0.2f);
+    std::string heard;
+    for (const std::string& sound : SoundsHeard()) {
+      if (sound.starts_with("speech:")) heard = sound.substr(std::string_view("speech:").size());
+    }
+    const int number = std::stoi(sticks.front().text);
+    EXPECT_EQ(heard, language == kEnglish ? Join(story::SpokenNumberWords(number), " ")
+                                          : NumberInWords(language, number, NumberForm::Lower))
+        << kLanguages[language].id;
   }
-  EXPECT_EQ(heard, Join(story::SpokenNumberWords(std::stoi(sticks.front().text)), " "));
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(RudodoRado, AStickAtTheWrongTreeCostsTwentyFiveAndStaysInVorbysHands) {
