@@ -11,6 +11,7 @@
 #include "pilot/players.h"
 #include "service/zavad_save.h"
 #include "story/common/story_mode.h"
+#include "story/radazoz/estimation_diving/diving.h"
 #include "story/radazoz/estimation_diving/estimates.h"
 
 namespace vorby::radazoz::estimation_diving {
@@ -146,6 +147,64 @@ TEST(EstimationDivingColumn, TheFloorsCheckWantsABoxInEverySlotAndPaysOnce) {
   pilot.Tap("Check");
   pilot.Wait(0.5f);
   EXPECT_EQ(pilot.Score(), before + 50);
+}
+
+TEST(EstimationDivingColumn, TheClamOnTheSeaBedOpensShowsItsPearlAndLetsItSinkAway) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(2.5f);
+  DiveAndProve(pilot, false);
+  const Ref<ClamBehaviour> clam = Find("Clam")->Get<ClamBehaviour>();
+  ASSERT_TRUE(clam);
+  const int score = pilot.Score();
+
+  // The first tap opens it; the pearl stays hidden until the next.
+  pilot.Tap(clam->object());
+  pilot.Wait(1);
+  EXPECT_FALSE(clam->pearl->active());
+  EXPECT_TRUE(clam->shell->object()->active());
+
+  // The next shows the pearl, which follows the finger up and slips away when it is let go.
+  const Vec2 at = pilot.Where(clam->object());
+  pilot.Press(at);
+  EXPECT_TRUE(clam->pearl->active());
+  EXPECT_TRUE(clam->altClam->active());
+  EXPECT_FALSE(clam->shell->object()->active());
+  pilot.MoveTo(at + Vec2{0.5f, 2}, 0.3f);
+  EXPECT_NEAR(pilot.Where(clam->pearl).y, at.y + 2, 0.3f);
+  pilot.Release();
+  pilot.WaitUntil([&] { return clam->pearl->localPosition().y <= ClamBehaviour::kRestY; }, 5);
+  EXPECT_FLOAT_EQ(clam->pearl->localPosition().y, ClamBehaviour::kRestY);
+  EXPECT_GT(clam->pearl->opacity(), 0.5f);
+  pilot.Wait(2.2f);
+  EXPECT_FLOAT_EQ(clam->pearl->opacity(), 0);
+
+  // After that a touch only counts: the pearl is no longer moved, and the clam never touches the score.
+  const Vec3 rest = clam->pearl->position();
+  pilot.Drag(at, at + Vec2{0, 3}, 0.3f);
+  EXPECT_EQ(clam->pearl->position(), rest);
+  EXPECT_EQ(pilot.Score(), score);
+  ProveTheSum(pilot);
+  pilot.WaitUntil([&] { return pilot.GameOver(); }, 10);
+  EXPECT_EQ(pilot.Score(), score + 50);
+}
+
+TEST(EstimationDivingColumn, APearlLiftedWellClearOfItsClamSlipsFromTheFinger) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(2.5f);
+  DiveAndProve(pilot, false);
+  const Ref<ClamBehaviour> clam = Find("Clam")->Get<ClamBehaviour>();
+  const Vec2 at = pilot.Where(clam->object());
+  pilot.TapAt(at);
+  pilot.Wait(1);
+  pilot.Press(at);
+  pilot.MoveTo(at + Vec2{0, ClamBehaviour::kLiftLimit + 1.5f}, 0.4f);
+  const float top = clam->pearl->localPosition().y;
+  EXPECT_LT(top, ClamBehaviour::kLiftLimit + 0.5f);  // it stopped following
+  pilot.Wait(0.2f);
+  EXPECT_LT(clam->pearl->localPosition().y, top);  // and sinks while the finger is still down
+  pilot.Release();
 }
 
 TEST(EstimationDivingColumn, EachListedAnswerIsItsSumToTheNearestTenAndOneOfItsBubbles) {

@@ -93,6 +93,10 @@ TEST(DeviridiRodor, ARockInThePotatosOwnUnitOrOnTheGroundScoresNothingButMovesTh
   Fire(pilot, kReloadSeconds);
   EXPECT_EQ(pilot.Score(), 0);
   EXPECT_LT(Find("Potato(Clone)")->position().x, before);
+  // The warning is said as well as shown.
+  const std::string warning = pilot.Read("warning");
+  EXPECT_FALSE(warning.empty());
+  EXPECT_TRUE(pilot.Heard("speech:" + warning));
 
   // Twenty of either unit throws past the end of the land: the rock still comes down, and the catapult fires again.
   TapTimes(pilot, "BigStep", 1);
@@ -105,6 +109,7 @@ TEST(DeviridiRodor, ARockInThePotatosOwnUnitOrOnTheGroundScoresNothingButMovesTh
     pilot.WaitUntil([] { return !Find("Rock"); }, 10);
     ASSERT_FALSE(Find("Rock"));
     EXPECT_TRUE(pilot.Sees("Miss!"));
+    EXPECT_TRUE(pilot.Heard("speech:Miss!"));
     pilot.Wait(kReloadSeconds);
   }
   EXPECT_EQ(pilot.Score(), 0);

@@ -6,6 +6,7 @@
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/core/maths.h"
 #include "engine/core/numbers.h"
 #include "engine/core/time.h"
 #include "engine/input/pointer.h"
@@ -25,6 +26,8 @@ constexpr Vec3 kLabelScale{1, 1, 1};
 constexpr Vec3 kSurfacePoint{23, 20, 0};
 constexpr float kLowestNumber = 2.6f, kHighestNumber = 11.6f;
 constexpr float kSeaMiddle = 16;  ///< of the sea, from its origin
+/// The clam opens over half a second; its pearl sinks at 1.5 a second and fades out over 2 seconds.
+constexpr float kClamOpenSeconds = 0.5f, kPearlSinkSpeed = 1.5f, kPearlFadeRate = 0.5f;
 
 }  // namespace
 
@@ -302,6 +305,59 @@ Routine DivingSettings::Finish(float after) {
   StartFinish();
   co_await Seconds(after);
   EndGame();
+}
+
+void ClamBehaviour::OnPress() {
+  switch (clickCount++) {
+    case 0:
+      gape_ = std::max(gape_, 0.01f);
+      kit::Splash(position() + Vec3{0, 0.6f, -0.2f}, {.size = 0.8f, .colour = kWhite.WithAlpha(0.8f)});
+      PlayOneShot("audio/effects/bubble");
+      break;
+    case 1:
+      shell->object()->SetActive(false);
+      altClam->SetActive(true);
+      pearl->SetActive(true);
+      PlayOneShot("audio/effects/flip");
+      break;
+    default:
+      break;
+  }
+}
+
+void ClamBehaviour::OnDrag() {
+  if (clickCount != 2) return;
+  const Vec3 at = PointerAt(pearl);
+  pearl->SetPosition({at.x, at.y, pearl->position().z});
+  if (pearl->localPosition().y > kLiftLimit) {
+    ++clickCount;
+    PearlFall();
+  }
+}
+
+void ClamBehaviour::OnRelease() {
+  if (clickCount == 2) PearlFall();
+}
+
+void ClamBehaviour::PearlFall() { falling_ = true; }
+
+void ClamBehaviour::Update() {
+  const float dt = DeltaTime();
+  if (gape_ > 0 && gape_ < 1) {
+    // The closed shell swells and lifts a little as it opens.
+    gape_ = std::min(1.f, gape_ + dt / kClamOpenSeconds);
+    shell->object()->SetLocalScale(Vec3{1, 1 + 0.15f * std::sin(gape_ * kPi), 1});
+  }
+  if (!falling_) return;
+  Vec3 place = pearl->localPosition();
+  if (place.y > kRestY) {
+    place.y = std::max(kRestY, place.y - kPearlSinkSpeed * dt);
+    pearl->SetLocalPosition(place);
+    if (place.y > kRestY) return;
+    ++clickCount;
+  }
+  pearl->SetOpacity(std::max(0.f, pearl->opacity() - kPearlFadeRate * dt));
+  if (pearl->opacity() <= 0) falling_ = false;
 }
 
 void DivingWater::OnPress() { settings->Touch(PointerAt(object()).xy()); }

@@ -114,4 +114,26 @@ class DivingWater : public Component {
   void OnPressCancelled() override { settings->Touch(std::nullopt); }
 };
 
+/// The clam on the sea bed of the wreck. A tap opens it with a rush of bubbles; the next shows the pearl inside,
+/// which the child can drag up out of it. Let go, or lifted well clear, the pearl sinks back to the sand and fades.
+class ClamBehaviour : public Component {
+ public:
+  Ref<Object> pearl, altClam;
+  Ref<Sprite> shell;   ///< the closed clam
+  int clickCount = 0;  ///< taps and pearl stages so far
+
+  /// How high above the clam a pearl is lifted before it slips away, and where it comes to rest.
+  static constexpr float kLiftLimit = 3.5f, kRestY = -0.2f;
+
+  void OnPress() override;
+  void OnDrag() override;
+  void OnRelease() override;
+  void Update() override;
+
+ private:
+  void PearlFall();
+  float gape_ = 0;  ///< how far the opening has gone, from 0 to 1
+  bool falling_ = false;
+};
+
 }  // namespace vorby::radazoz::estimation_diving

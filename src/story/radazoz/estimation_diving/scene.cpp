@@ -80,6 +80,27 @@ constexpr DiveSite kWreck{Hex(0x2AA8B4), Hex(0x113F5A),
                           Hex(0x35606E), {"art/scenery/fern", "stock/oyster", "art/scenery/fern", "stock/spiral-shell"},
                           Hex(0x7FD18A), true};
 
+/// The clam on the wreck's sea bed, closed, with its open shell and its pearl hidden until it is tapped.
+void Clam(Ref<Object> sea, Vec3 place) {
+  const Ref<Object> clam = NewObject(sea, "Clam", place);
+  clam->SetLayer(Layer::Game);  // above the sea, to be touched
+  AddBox(clam, {1.8f, 1.4f}, {0, 0.5f});
+  const auto behaviour = clam->Add<ClamBehaviour>();
+  behaviour->shell = kit::Prop(clam, "stock/oyster", {}, 1.1f);
+  behaviour->altClam = NewObject(clam, "Open");
+  const Ref<Drawing> open = AddDrawing(behaviour->altClam);
+  constexpr Colour kShell = Hex(0xD8B487), kInside = Hex(0xF8E1E8);
+  open->Ellipse({0, 1.25f}, {0.85f, 0.55f}, kShell.Lighter(0.15f), {kShell.Darker(0.3f), 0.08f});  // the lid, raised
+  open->Ellipse({0, 1.25f}, {0.65f, 0.38f}, kInside);
+  open->Ellipse({0, 0.3f}, {0.9f, 0.35f}, kShell, {kShell.Darker(0.3f), 0.08f});
+  open->Ellipse({0, 0.42f}, {0.7f, 0.2f}, kInside);
+  behaviour->altClam->SetActive(false);
+  behaviour->pearl = NewObject(clam, "Pearl", {0, 0.55f, -0.1f});
+  AddOval(behaviour->pearl, {}, {0.6f, 0.6f}, Hex(0xFFF8F0));
+  AddOval(behaviour->pearl, {-0.08f, 0.08f, -0.01f}, {0.16f, 0.16f}, kWhite);
+  behaviour->pearl->SetActive(false);
+}
+
 /// Sea all the way down to `floor`, below the sea's origin: the surface far above, rocky walls with what grows there,
 /// and the sea bed with the chest.
 SeaBed Dive(Scene& scene, float floor, const DiveSite& site) {
@@ -119,8 +140,8 @@ SeaBed Dive(Scene& scene, float floor, const DiveSite& site) {
     const Ref<Sprite> wreck = kit::Prop(sea, "art/scenery/pirate-ship", {26.4f, floor + 0.2f, 0}, 4.6f);
     wreck->colour = Hex(0x9AA8B8);
     wreck->object()->SetAngle(-14);
-    kit::Prop(sea, "stock/octopus", {6, floor + 0.4f, 0}, 1.6f, kit::Motion::Bob);
-    kit::Prop(sea, "stock/oyster", {11, floor + 0.3f, 0}, 1);
+    kit::Prop(sea, "stock/octopus", {7, floor + 0.4f, 0}, 1.6f, kit::Motion::Bob);
+    Clam(sea, {3.6f, floor + 0.3f, 0});  // clear of the panel, with room above to lift the pearl
   } else {
     kit::Prop(sea, "stock/anchor", {6, floor + 1, 0}, 2.4f);
     kit::Prop(sea, "stock/coral", {27, floor + 1, 0}, 2.2f, kit::Motion::Sway);

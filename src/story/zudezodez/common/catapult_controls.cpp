@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "engine/audio/speech.h"
 #include "engine/render/sprite.h"
 #include "framework/effects/fades.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "texts/language.h"
 
 namespace vorby::zudezodez {
 namespace {
@@ -30,6 +32,12 @@ Ref<Label> AddCatapultWarning(Scene& scene) {
   warning->object()->SetLayer(Layer::Hud);
   warning->Add<FadeTextMesh>(1.2f, 1.2f);
   return warning;
+}
+
+void ShowCatapultWarning(Label& warning, std::string text, Colour colour, int language) {
+  warning.text = std::move(text);
+  if (const Ref<FadeTextMesh> fade = warning.Get<FadeTextMesh>()) fade->Fade(colour);
+  speech::Say(warning.text, kLanguages[language].voice);
 }
 
 Vec2 OnagerRelease() { return ArmTip(kArmRelease); }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/scene.h"
+#include "engine/text/label.h"
 #include "framework/widgets/generic_menus.h"
 #include "story/common/catapult.h"
 
@@ -47,6 +48,9 @@ Vec2 OnagerRelease();
 
 /// The line above the range that says what went wrong with a shot, and fades.
 Ref<Label> AddCatapultWarning(Scene& scene);
+/// Shows `text` on that line in `colour` and says it in the scene's `language`, for a child who is still learning to
+/// read.
+void ShowCatapultWarning(Label& warning, std::string text, Colour colour, int language);
 
 /// Where the fire button and the plus button stand, for a hand that points at them.
 inline constexpr Vec2 kFirePlace{28.6, 2.22}, kPlusPlace{18.1, 2.22};

@@ -9,6 +9,7 @@
 #include "framework/effects/fades.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
+#include "story/zudezodez/common/catapult_controls.h"
 #include "story/zudezodez/deviridi_rodor/march.h"
 #include "texts/text_reader.h"
 
@@ -265,8 +266,7 @@ void RodorSettings::StaggerSigns() {
 
 void RodorSettings::Warn(int file, int paragraph, Colour colour) {
   if (!warning) return;
-  warning->text = SceneText(file, paragraph);
-  if (const Ref<FadeTextMesh> fade = warning->Get<FadeTextMesh>()) fade->Fade(colour);
+  ShowCatapultWarning(*warning, SceneText(file, paragraph), colour, SceneLanguage());
 }
 
 }  // namespace vorby::zudezodez::deviridi_rodor

@@ -8,6 +8,7 @@
 #include "framework/effects/fades.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
+#include "story/zudezodez/common/catapult_controls.h"
 #include "story/zudezodez/divurido_rozovizuro/distances.h"
 #include "texts/text_reader.h"
 
@@ -226,10 +227,7 @@ void DRSettings::HitVezling(const story::Shot& shot, Ref<Wanderer> wanderer) {
 }
 
 void DRSettings::Warn(int paragraph, Colour colour) {
-  warning->text = SceneText(0, paragraph);
-  if (const Ref<FadeTextMesh> fade = warning->Get<FadeTextMesh>()) fade->Fade(colour);
-  // Said as well as shown, for a child who is still learning to read.
-  speech::Say(warning->text, kLanguages[SceneLanguage()].voice);
+  ShowCatapultWarning(*warning, SceneText(0, paragraph), colour, SceneLanguage());
 }
 
 void DRSettings::NextRoundIn(float seconds) {
