@@ -200,7 +200,8 @@ std::string VillaCaption(const std::vector<std::string>& words) {
   std::string caption;
   for (const std::string& word : words) {
     if (word.empty() || word == "-") continue;
-    const bool punctuation = std::ranges::none_of(word, [](unsigned char c) { return std::isalnum(c) || c >= 0x80; });
+    const bool punctuation =
+        std::none_of(word.begin(), word.end(), [](unsigned char c) { return std::isalnum(c) || c >= 0x80; });
     if (!caption.empty() && !punctuation) caption += ' ';
     caption += word;
   }
