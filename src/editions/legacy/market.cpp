@@ -24,6 +24,8 @@ constexpr float kAvatarPitch = 2.3f, kShipPitch = 2.8f;
 constexpr float kItemsX = -5.6f, kRowsY[] = {1.2f, -2.2f};
 constexpr float kPanelX = 9.2f;
 constexpr Colour kSelectedHalo = kit::kAttention;
+constexpr float kDotsY = -5.3f, kDotPitch = 1.1f;
+constexpr Vec2 kDotSize{0.42, 0.42}, kShownDotSize{0.8, 0.8};
 
 }  // namespace
 
@@ -49,6 +51,7 @@ void Market::SwitchTo(Page page) {
   selected_ = chosen ? chosen->id : "";
   for (size_t i = 0; i < tabs.size(); ++i) tabs[i]->SetToggled(static_cast<int>(i) == static_cast<int>(page));
   for (const Ref<GenericMenus>& arrow : modelArrows) arrow->object()->SetActive(page == Page::Ships);
+  modelDots.front()->parent()->SetActive(page == Page::Ships);
   ShowItems();
   ShowSelected();
 }
@@ -70,6 +73,11 @@ void Market::SelectButton(const std::string& id) {
 }
 
 void Market::ShowItems() {
+  for (int i = 0; i < std::ssize(modelDots); ++i) {
+    const bool shown = i == model_;
+    modelDots[i]->size = shown ? kShownDotSize : kDotSize;
+    modelDots[i]->colour = shown ? kit::kInk : kit::kInk.WithAlpha(0.35f);
+  }
   items->DestroyChildren();
   const Saving& save = *Saving::save;
   std::vector<const Collectable*> shown;
@@ -160,6 +168,12 @@ Ref<Market> AddMarket(Ref<Node> parent) {
   const kit::PageArrows arrows = kit::AddPageArrows(
       card, {kItemsX, -0.5f}, 8.4f, [market](int step) { market->ChangeShip(step); }, 1.6f);
   market->modelArrows = {arrows.previous, arrows.next};
+  const Ref<Object> dots = NewObject(card, "ModelDots", {kItemsX, kDotsY});
+  for (int model = 0; model < kShipModels; ++model) {
+    market->modelDots.push_back(
+        AddOval(dots, {kit::FromMiddle(model, kShipModels) * kDotPitch, 0}, kDotSize, kit::kInk));
+    market->modelDots.back()->SetName(fmt::format("Model{}", model + 1));
+  }
 
   AddPanel(card, {kPanelX, -0.4}, {10.4, 11.6}, kit::kCalm.WithAlpha(0.45f), 0.6f);
   market->preview = AddSprite(card, Picture(), {kPanelX, 2.8}, 3.4f);

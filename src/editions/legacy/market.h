@@ -1,6 +1,6 @@
 // The story menu's market: avatars and ship skins bought with coins. Selecting an item shows its name, its picture and
 // either what it costs, taken from the coins held, with a button to buy it, or a button to use it. Ships come in five
-// models, turned with arrows, each in ten colours.
+// models, turned with arrows, each in ten colours; a row of dots shows which model is out.
 #pragma once
 
 #include <string>
@@ -12,6 +12,7 @@
 namespace vorby {
 class GenericMenus;
 class Label;
+class Panel;
 class Sprite;
 }  // namespace vorby
 
@@ -32,11 +33,13 @@ class Market : public Component {
   void SetAsPrimary();
 
   Ref<Object> items;
-  Ref<Label> title, description, cost, modelName;
+  Ref<Label> title, description, cost;
   Ref<Sprite> preview;
   Ref<GenericMenus> buyButton, useButton;
   Ref<Object> inUse;
   std::vector<Ref<GenericMenus>> tabs, modelArrows;
+  /// One a ship model; the model shown has the large one.
+  std::vector<Ref<Panel>> modelDots;
 
  private:
   void ShowItems();

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -17,6 +18,7 @@
 #include "editions/legacy/water_checker.h"
 #include "engine/core/strings.h"
 #include "engine/platform/device.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "framework/widgets/generic_menus.h"
@@ -75,12 +77,28 @@ void OpenRadazoz(Pilot& pilot) {
   ASSERT_EQ(pilot.Read("PlanetName"), "RADAZOZ");
 }
 
+/// Which ship model the market's row of dots marks as shown, counting from 1; 0 for none or more than one.
+int DottedModel() {
+  int marked = 0;
+  for (int model = 1; model <= 5; ++model) {
+    const Ref<Panel> dot = Find(fmt::format("ModelDots/Model{}", model))->Get<Panel>();
+    if (dot->size.x > 0.6f) marked = marked == 0 ? model : -1;
+  }
+  return std::max(marked, 0);
+}
+
 /// Buys the green saucer with coins, and flies it from now on.
 void BuyAShip(Pilot& pilot) {
   const int coins = std::stoi(pilot.Read("Coins"));
   pilot.Tap("Market");
+  EXPECT_FALSE(Find("ModelDots")) << "avatars come in no models";
   pilot.Tap("Spaceships");
+  EXPECT_EQ(DottedModel(), 1) << "the model of the ship in use";
+  pilot.Tap("Previous");
+  EXPECT_EQ(DottedModel(), 5) << "round the five";
   pilot.Tap("Next");
+  pilot.Tap("Next");
+  EXPECT_EQ(DottedModel(), 2);
   pilot.Tap("Col2_b03");
   EXPECT_EQ(pilot.Read("Cost"), fmt::format("{} - 320 = {}", coins, coins - 320));
   pilot.Tap("Buy");
