@@ -1,8 +1,10 @@
 #include "school/common/secrets.h"
 
 #include <argon2.h>
+#include <dlfcn.h>
 #include <poll.h>
 #include <sodium.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -160,7 +162,66 @@ bool ReadWhole(int from, HashedRecord& record) {
   return true;
 }
 
+/// The work memory of a hashing process, kept from one hash to the next. libsodium maps its work memory afresh for
+/// every hash and unmaps it after, so the system zeroes 19 MiB of new pages for each: about a quarter of the hash.
+/// While one is set, the mapping of that size is answered with this block, and its unmapping keeps it. A hashing
+/// process has one thread; elsewhere nothing is ever lent.
+struct LentMemory {
+  void* block = nullptr;
+  std::size_t bytes = 0;
+  bool out = false;
+};
+LentMemory lent;
+
+using MapFunction = void* (*)(void*, std::size_t, int, int, int, off_t);
+using UnmapFunction = int (*)(void*, std::size_t);
+
+MapFunction SystemMap() {
+  static const auto map = reinterpret_cast<MapFunction>(dlsym(RTLD_NEXT, "mmap"));
+  return map;
+}
+
+UnmapFunction SystemUnmap() {
+  static const auto unmap = reinterpret_cast<UnmapFunction>(dlsym(RTLD_NEXT, "munmap"));
+  return unmap;
+}
+
+/// Sets aside a block of `bytes` for the hashes of this process, in huge pages where the system gives them on asking.
+void LendMemory(std::size_t bytes) {
+  constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  void* mapped = SystemMap()(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) return;  // Each hash maps its own, as without.
+  const auto start = (reinterpret_cast<std::uintptr_t>(mapped) + kHugePage - 1) & ~(kHugePage - 1);
+  void* block = reinterpret_cast<void*>(start);
+  madvise(block, bytes, MADV_HUGEPAGE);
+  lent = {.block = block, .bytes = bytes};
+}
+
 }  // namespace
+
+}  // namespace vorby::school
+
+extern "C" void* mmap(void* address, std::size_t bytes, int protection, int flags, int file, off_t offset) noexcept {
+  using vorby::school::lent;
+  constexpr int kWorkMemory = MAP_PRIVATE | MAP_ANONYMOUS;
+  if (lent.block != nullptr && !lent.out && address == nullptr && bytes == lent.bytes &&
+      protection == (PROT_READ | PROT_WRITE) && (flags & kWorkMemory) == kWorkMemory && (flags & MAP_FIXED) == 0) {
+    lent.out = true;
+    return lent.block;
+  }
+  return vorby::school::SystemMap()(address, bytes, protection, flags, file, offset);
+}
+
+extern "C" int munmap(void* address, std::size_t bytes) noexcept {
+  using vorby::school::lent;
+  if (lent.out && address == lent.block) {
+    lent.out = false;
+    return 0;
+  }
+  return vorby::school::SystemUnmap()(address, bytes);
+}
+
+namespace vorby::school {
 
 Passwords::Turn::Turn(Passwords& passwords) : passwords_(passwords) {
   std::unique_lock lock(passwords_.mutex_);
@@ -244,6 +305,7 @@ std::vector<std::string> Passwords::HashAll(const std::vector<Wanted>& wanted,
     if (child == 0) {
       for (const int reading : pipes) close(reading);
       close(ends[0]);
+      LendMemory(memory_bytes_);
       bool hashed = false;
       try {
         hashed = hash_stripe(worker, ends[1]);

@@ -1,5 +1,6 @@
 // Password hashes made here and those that databases already hold.
 #include <sodium.h>
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "school/common/cores.h"
 #include "school/common/secrets.h"
 
 namespace vorby::school {
@@ -64,6 +66,29 @@ TEST(Passwords, HashAWholeSchoolAtOnceEachToItsOwnPupil) {
   }
   Passwords passwords(true);
   EXPECT_TRUE(passwords.HashAll({}, nullptr).empty());
+}
+
+// Each hashing process keeps one block of work memory for all its hashes: the system is not made to zero 19 MiB of
+// new pages for every one. The hashes made in that reused memory read as any other does, both ways.
+TEST(Passwords, HashingProcessesKeepTheirWorkMemoryFromOneHashToTheNext) {
+  constexpr long kPagesOfAHash = (19 << 20) / 4096;
+  constexpr unsigned kHashesEach = 4;
+  Passwords passwords(false);
+  std::vector<Passwords::Wanted> wanted;
+  for (unsigned pupil = 0; pupil < kHashesEach * Cores(); ++pupil) {
+    wanted.push_back({"pupil-" + std::to_string(pupil), std::nullopt});
+  }
+  rusage before{};
+  getrusage(RUSAGE_CHILDREN, &before);
+  const std::vector<std::string> hashes = passwords.HashAll(wanted, nullptr);
+  rusage after{};
+  getrusage(RUSAGE_CHILDREN, &after);
+
+  const long faults = after.ru_minflt - before.ru_minflt;
+  EXPECT_LT(faults, static_cast<long>(wanted.size()) * kPagesOfAHash / 2)
+      << "pages faulted in for " << wanted.size() << " hashes";
+  ASSERT_EQ(hashes.size(), wanted.size());
+  for (std::size_t i = 0; i < wanted.size(); ++i) EXPECT_TRUE(passwords.Matches(hashes[i], wanted[i].password)) << i;
 }
 
 }  // namespace
