@@ -186,7 +186,9 @@ void AddPinBoardTutorial(Ref<Node> parent, Ref<PinBoardGame> game, Rect hintArea
                          const std::array<int, 5>& paragraphs) {
   const auto tut = game->gt = kit::Tutorial(parent);
   const auto hint = [&](int stage) { return FittedHint(tut, hintArea, Paragraph(paragraphs[stage])); };
-  tut->AddStage({hint(0), kit::PointingHand(tut, {pivot.x - 2, 13.4f}, Vec2{pivot.x + 2, 13.4f})});
+  // The hand hangs down from its fingertip, so it drags along the catapult's sides, above the top row of pins.
+  tut->AddStage(
+      {hint(0), kit::PointingHand(tut, {pivot.x - 2.3f, pivot.y - 0.3f}, Vec2{pivot.x + 2.3f, pivot.y - 0.3f})});
   tut->AddStage({hint(1), kit::PointingHand(tut, firePlace)});
   for (int stage = 2; stage < 5; ++stage) tut->AddStage({hint(stage)});
   tut->AddStage({});

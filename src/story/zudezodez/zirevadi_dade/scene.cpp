@@ -54,15 +54,15 @@ constexpr float kFieldMiddle = (kFieldLeft + kFieldRight) / 2;
 /// Where the pins lie: the bottom left of their area, and its size.
 constexpr float kWallThickness = 4;
 constexpr float kPinRadius = 0.5f, kBallRadius = 0.42f;
-constexpr Vec3 kPivot{kFieldMiddle, 14.6f, 0};
+constexpr Vec3 kPivot{kFieldMiddle, 15.2f, 0};
 /// The middle of the top row of pins, from which the board is laid out.
 constexpr Vec3 kBoardPlace{kFieldMiddle, kPivot.y - 0.45f - kLaunchAboveTopRow, 0};
 constexpr float kArcRadius = 1.9f;
 /// The cart's track, and the top of the sand into which a missed ball drops.
-constexpr float kCartY = 0.95f, kCartLeft = 3.2f, kCartRight = 19.3f, kCartSpeed = 2.6f;
+constexpr float kCartY = 0.87f, kCartLeft = 3.2f, kCartRight = 19.3f, kCartSpeed = 2.6f;
 constexpr float kSandTop = 0.8f;
-/// Between the cart and the pins.
-constexpr Rect kHintArea{{0.8f, 1.65f}, {21.7f, 3.95f}};
+/// Between the Vezling's head, as he pushes the cart, and the lowest pins.
+constexpr Rect kHintArea{{0.8f, 1.7f}, {21.7f, 4.2f}};
 /// The right-hand column: the question, the keypad, and the buttons.
 constexpr float kColumn = 27.1f;
 constexpr Vec2 kFirePlace{kColumn, 2.25f};
@@ -199,7 +199,7 @@ void Cart(Scene& scene, Ref<PPSettings> game) {
   cart->Add<Body2D>()->kinematic = true;
   AddSprite(cart, "art/zudezodez/common/cart", {0, -0.05f, 0}, 1.4f);
   const auto run = cart->Add<CartRun>();
-  run->pusher = kit::Vezling(cart, {}, 1.5f);
+  run->pusher = kit::Vezling(cart, {}, 1.3f);
   run->left = kCartLeft;
   run->right = kCartRight;
   run->speed = kCartSpeed;
@@ -337,7 +337,7 @@ void Build(Scene& scene) {
   game->field = {{kFieldLeft - 1, kSandTop - 1}, {kFieldRight + 1, kStage.max.y + 4}};
   for (int layout = 0; layout < kBoards; ++layout) game->boards.push_back(Board(layout, game, game->keys));
   game->launcher = Catapult(scene, game);
-  game->yunna = kit::Yunna(scene, {4.6f, 12.25f, -0.1f}, 2.3f);
+  game->yunna = kit::Yunna(scene, {4.6f, 12.8f, -0.1f}, 2.3f);
   Cart(scene, game);
   QuestionCard(scene, game);
   game->powerUp = PowerUp();
