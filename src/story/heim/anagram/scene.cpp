@@ -13,6 +13,8 @@ namespace vorby::heim::anagram {
 namespace {
 
 constexpr Vec2 kDock{16, 3.5}, kCheckPlace{16, 1.3};
+/// Between the word card and Vorby's leaf, whatever the boat's length.
+constexpr Vec2 kHintPlace{16, 12.2};
 /// The hull's ends are drawn at ten to the unit, and its side is this high.
 constexpr float kEndHeight = 8.4f, kSideHeight = 3.8f;
 constexpr float kRowHeight = 2.6f;
@@ -61,7 +63,7 @@ Longboat::Hull AddHull(Ref<Node> boat, int mostCharacters, float rowLength) {
 void AddBoat(Scene& scene, Ref<AnagramSpellingSettings> game) {
   const auto boat = game->boat = NewObject(scene, "Longboat", kDock)->Add<Longboat>();
   kit::Prop(boat, "art/heim/anagram/sail", {-1.6, kSideHeight - 0.4f}, 6.2f);
-  game->vorby = kit::Vorby(boat, {3.8, kSideHeight - 0.4f}, 4, {.shadow = false});
+  game->vorby = kit::Vorby(boat, {3.8, kSideHeight - 0.4f}, 3.8f, {.shadow = false});
   boat->hulls = {AddHull(boat, 4, 12), AddHull(boat, 7, 17.5f), AddHull(boat, 10, 22),
                  AddHull(boat, words::kLongestWord, 24)};
   boat->shieldRow = NewObject(boat, "Shields", {0, kRowHeight});
@@ -137,8 +139,8 @@ void Build(Scene& scene) {
   game->controls.insert(game->controls.end(), {game->card, check});
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, {16, 11.9}, "Tap two shields to swap them.")});
-  tutorial->AddStage({kit::Hint(tutorial, {16, 11.9}, "When the word is right, tap Check.")});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, "Tap two shields to swap them.")});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, "When the word is right, tap Check.")});
 }
 
 const SceneEntry kScene("Levels/Heim/AnagramSpelling/Stage1", Build);

@@ -15,7 +15,7 @@ constexpr float kFrameSize = 15, kOutsideRadius = 6.3f, kInsideRadius = 4.2f, kB
 constexpr int kStuds = 24;
 constexpr Vec2 kCardCentre{23.9, 13.3}, kCardSize{15.2, 4}, kNumberBox{2.7, 2.6};
 constexpr Vec2 kResultPlace{21, 9.4}, kSubmitPlace{28.6, 9.4};
-constexpr Rect kHintArea{{16.3, 5.2}, {31.5, 8}};
+constexpr Rect kHintArea{{16.3, 5.4}, {31.5, 8.2}};
 constexpr float kGround = 0.9f;
 
 Ref<Dial> AddDial(Ref<Node> lock, const char* name, float radius, Colour colour, Colour markerColour) {
@@ -93,7 +93,7 @@ void AddLock(Scene& scene, Ref<WheelLock> game, const LockStyle& style, float vo
 
   game->chestLid = AddChest(scene, vorbyX + 4);
   // Short enough that his leaf stays under the hints beside the wheels.
-  game->vorby = kit::Vorby(scene, {vorbyX, kGround}, 4.2f);
+  game->vorby = kit::Vorby(scene, {vorbyX, kGround}, 3.9f);
   game->tut = kit::Tutorial(scene);
 }
 

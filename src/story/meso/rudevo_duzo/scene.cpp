@@ -33,7 +33,8 @@ enum Text {
 constexpr char kAlpaca[] = "art/meso/rudevo_duzo/alpaca", kApple[] = "stock/red-apple";
 constexpr int kAlpacasPerRow = 4;
 constexpr Colour kPost = Hex(0x8A5F3C);
-constexpr Rect kHintArea{{12.8, 0.1}, {25.2, 4}};
+/// Between the basket at Vorby's feet and the Throw key.
+constexpr Rect kHintArea{{10.4, 0.1}, {25.3, 4}};
 
 struct Terrace {
   float top, speed;
@@ -80,8 +81,8 @@ void Build(Scene& scene) {
     gallery->AddRow(gallery, alpaca, terrace.top + 1.1f, terrace.speed, kAlpacasPerRow);
   }
 
-  kit::Prop(scene, "art/meso/rudevo_duzo/basket", {7.2, 0.3}, 2.1f);
-  game->vorby = kit::Vorby(scene, {10.2, 0.3}, 4.4f);
+  game->vorby = kit::Vorby(scene, {7.3, 0.3}, 4.2f);
+  kit::Prop(scene, "art/meso/rudevo_duzo/basket", {9.3, 0.3}, 1.9f);
   game->heldApple = game->vorby->Hold(kApple, 1.1f);
   game->apple = AsTemplate(AddSprite(scene, kApple, {}, 1.4f));
 
