@@ -139,7 +139,7 @@ void SetUpCrossing(Scene& scene, Ref<CrossingSettings> game, Colour ledgeColour,
   game->maps = NewObject(scene, "Maps");
   game->vorby = kit::Vorby(scene, kVorbyPlace, 3, {.shadow = false});
   game->subButton = kit::Button(scene, kGoButtonPlace, std::move(goText),
-                                {.size = {4.6, 2.2}, .colour = kit::kGo, .fontSize = 10, .name = "Submit"});
+                                {.size = {5.4, 2.2}, .colour = kit::kGo, .fontSize = 10, .name = "Submit"});
   game->subButton->OnTap(game, &CrossingSettings::CheckPlatforms)->hotkey = "return";
   KeepToEdges(game->subButton->object(), {1, -1});
 }

@@ -102,8 +102,9 @@ enum Text {
   kSubmitWord = 44
 };
 
-constexpr Vec2 kChartPlace{24.55, 9}, kMagnifierPlace{23.7, 2}, kSubmitPlace{28.6, 2};
-constexpr Rect kHintArea{{14.4, 13.65}, {31.6, 15.75}};
+constexpr Vec2 kChartPlace{24.55, 8.5}, kMagnifierPlace{23.7, 2}, kSubmitPlace{28.6, 2};
+// Between the chart and the bar, right of where the Vezling spies from.
+constexpr Rect kHintArea{{17.4, 13.0}, {31.6, 15.8}};
 constexpr Rect kMapArea{{1, 1}, {16, 10.5}};
 
 /// Tufts and flowers, smaller towards the horizon, and too low to hide anything.
@@ -190,7 +191,7 @@ void Build(Scene& scene, const Stage& stage) {
   const Ref<Object> front = NewObject(scene, "Front");
   front->SetLayer(Layer::Hud);
   game->chartHolder = NewObject(front, "Charts", kChartPlace);
-  game->vorby = kit::Vorby(front, {19.9, 0.3}, 3.9f, {.facing = kit::Facing::Left});
+  game->vorby = kit::Vorby(front, {19.9, 0.3}, 3.6f, {.facing = kit::Facing::Left});
   AddCountButtons(front, game);
   kit::Button(scene, kSubmitPlace, story::Paragraph(kSubmitWord),
               {.size = {6, 2.2}, .colour = kit::kGo, .fontSize = 10, .name = "Submit"})

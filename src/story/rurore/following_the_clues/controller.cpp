@@ -12,7 +12,7 @@
 namespace vorby::rurore::following_the_clues {
 namespace {
 
-constexpr ChartLayout kChartLayout{.pictures = kAnimals, .cell = {1.25, 1.9}};
+constexpr ChartLayout kChartLayout{.pictures = kAnimals, .cell = {1.25, 1.85}};
 constexpr int kStampPoints = 20, kWrongPoints = -30, kComboStep = 5, kMostCombo = 30;
 constexpr int kCounterTemplate = 67;
 constexpr float kSlideSeconds = 0.45f, kSlideDistance = 26;

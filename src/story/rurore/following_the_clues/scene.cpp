@@ -28,7 +28,7 @@ enum Text {
   kNextWord = 72
 };
 
-constexpr Vec2 kTablePlace{15.6, 8}, kNextPlace{27.9, 1.7};
+constexpr Vec2 kTablePlace{15.6, 8.2}, kNextPlace{27.9, 1.7};
 constexpr Rect kHintArea{{7.6, 0.1}, {23.8, 2.75}};
 constexpr Vec2 kRightStampPlace{27.9, 10}, kWrongStampPlace{27.9, 5.6};
 constexpr Colour kWood = Hex(0xB9814F), kRope = Hex(0x7A5230);
@@ -52,7 +52,7 @@ void Camp(Scene& scene) {
   AddToy<NoiseOnClick>(scene, "art/rurore/tent", {4.9, 5.5}, 3.2f, "audio/effects/roar");
   AddToy<Snake_Scenery>(scene, "stock/snake", {6.1, 1.5}, 1.6f, "audio/effects/whoosh");
   for (const float side : {-6.f, 6.f}) AddPanel(scene, {kTablePlace.x + side, 2}, {0.8, 3.4}, kRope, 0.2f);
-  kit::Card(scene, kTablePlace, {16.6, 10.2}, kWood);
+  kit::Card(scene, kTablePlace, {16.6, 10}, kWood);
   kit::Card(scene, (kRightStampPlace + kWrongStampPlace) / 2, {5, 9.2}, kWood.Lighter(0.55f));
 }
 
@@ -163,9 +163,9 @@ void Build(Scene& scene) {
   Camp(scene);
   game->table = NewObject(scene, "Table", kTablePlace);
   game->vorby = kit::Vorby(scene, {2.4, 0.4}, 4.6f);
-  game->clue = kit::Sign(scene, {15.6, 14.3}, {24, 2.3}, "", 8.5f, kit::kAttention);
+  game->clue = kit::Sign(scene, {15.6, 14.5}, {24, 2.3}, "", 8.5f, kit::kAttention);
   game->clue->SetName("Clue");
-  kit::ListenButton(scene, {29, 14.3}, game->clue);
+  kit::ListenButton(scene, {29, 14.5}, game->clue);
   game->numLeft = kit::Sign(scene, {3.6, 11.6}, {6.8, 2}, "", 6.5f);
   game->numLeft->SetName("Counter");
   AddStamp(scene, game, kRightStampPlace, /*accepts=*/true);

@@ -133,7 +133,7 @@ Ref<PieGraph> AddPieGraph(Ref<Node> map, const std::optional<PieTable>& table) {
   table ? AddPieTable(graph, *table) : AddKeyCard(graph);
   for (int colour = 0; colour < kSegments; ++colour) {
     const kit::ButtonStyle style{
-        .size = {3.4, 1.55}, .colour = kPieColours[colour], .name = fmt::format("Colour{}", colour)};
+        .size = {3.8, 1.55}, .colour = kPieColours[colour], .fontSize = 7.5f, .name = fmt::format("Colour{}", colour)};
     graph->pickers.push_back(kit::Button(graph, PickerPlace(colour), SceneText(0, kFirstColourName + colour), style)
                                  ->OnTap(graph, &PieGraph::ChangeColour, colour));
     graph->stones.push_back(AddStone(graph, colour));
