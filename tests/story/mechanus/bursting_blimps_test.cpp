@@ -80,5 +80,27 @@ TEST(BurstingBlimps, AWaveEndsWhenOneGunHasTakenAllItsPairs) {
   EXPECT_EQ(pilot.Read("Pairs"), "0/3");
 }
 
+TEST(BurstingBlimps, TheDamageReportShowsOnlyOnceTheTankIsHurt) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  EXPECT_FALSE(pilot.Sees("damage"));
+  EXPECT_FALSE(Find("DamageReport"));
+  // Steers into the nearest blimp in the open sky until one strikes the tank.
+  pilot.WaitUntil(
+      [&] {
+        const Vec2 tank = pilot.Where(Find("Tank"));
+        std::optional<Vec2> nearest;
+        for (const SeenText& blimp : pilot.TextsOn("Blimp(Clone)")) {
+          const Vec2 place = blimp.area.centre();
+          if (kOpenSky.Contains(place) && (!nearest || Distance(place, tank) < Distance(*nearest, tank)))
+            nearest = place;
+        }
+        if (nearest) pilot.Drag(*nearest, *nearest, 0.2f);
+        return pilot.Sees("You have taken damage");
+      },
+      60);
+  EXPECT_TRUE(Find("DamageReport"));
+}
+
 }  // namespace
 }  // namespace vorby::mechanus::bursting_blimps

@@ -129,6 +129,7 @@ void BurstingBlimps::TakeDamage(int damage) {
                                              [this](auto& each) { return health->GetHealth() >= each.leastHealth; });
   healthText->text = report.message;
   healthText->colour = report.colour;
+  healthText->parent()->SetActive(health->GetHealth() < kDamageReports[0].leastHealth);
   if (health->GetHealth() <= 0) EndGame();
 }
 

@@ -85,9 +85,11 @@ void AddDesk(Scene& scene, Ref<BurstingBlimps> game) {
   game->countMesh = story::ProgressCounter(game, kBlimp, "Pairs");
   game->health = kit::TopBarHealth(game->topBar);
   game->health->endGameOnDeath = false;
-  // Words with an edge under the score, so that the top bar keeps to its four pills.
-  game->healthText = kit::Outlined(AddLabel(game->topBar, "", {5.5, 15.1}, {.size = 5.5, .box = {9.8, 1.1}}));
-  KeepToEdges(game->healthText, {-1, 0});
+  // Words on an ink plate under the score, so that the top bar keeps to its four pills. The plate shows once the tank
+  // is hurt: at full health the bar says enough.
+  const auto report = KeepToEdges(NewObject(game->topBar, "DamageReport", {5.5, 15.1}), {-1, 0});
+  AddPanel(report, {}, {9.8, 1.2}, kit::kInk.WithAlpha(0.85f), 0.6f);
+  game->healthText = AddLabel(report, "", {}, {.size = 6, .box = {9.4, 1}});
 }
 
 /// A help picture: the tank's dotted line, on a blimp.
