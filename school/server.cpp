@@ -67,11 +67,11 @@ constexpr std::size_t kMostRunningPerSender = 2;
 constexpr unsigned kLeastQuickThreads = 16;
 /// Of the sign-ins that ended one after another while others waited, how many give the rate at which they end.
 constexpr std::size_t kPaceSamples = 128;
-/// ln 3: see TurnAway.
-constexpr double kComingBackSpread = 1.0986;
-/// A sign-in is taken only if it would be answered well within the game's time: the cores that it is given can be
-/// taken by others while it waits.
-constexpr double kAdmitShare = 0.85;
+/// A sign-in is taken only if it would be answered within this share of the game's time. So one taken is answered in
+/// time even if the rate at which sign-ins end was judged several times too fast, or the machine's other work takes
+/// its cores meanwhile: it is not left to wait and then be refused. The queue still holds seconds of hashing, enough
+/// to keep every core busy while those told to come back arrive.
+constexpr double kAdmitShare = 0.25;
 
 enum class Phase {
   kWaiting,    ///< For a request head, after opening or after a reply.
@@ -710,11 +710,11 @@ struct Server::State {
     return busy;
   }
 
-  /// Refuses a sign-in, logs why, and tells it when to come back: the later, the more sign-ins are ahead of it, those
-  /// told to come back before it counted as waiting until they are due. A class refused together so comes back spread
-  /// over the time that its hashes take, and not all at once again. The game waits between half and one and a half
-  /// times the time told, so a class told times in proportion to their places, by ln 3, comes back as fast as its
-  /// sign-ins can be done: the cores go on hashing, and few are refused twice.
+  /// Refuses a sign-in, logs why, and tells it when to come back: when the sign-ins ahead of it, those told to come
+  /// back before it counted as waiting until they are due, will have left room for it to be taken. A class refused
+  /// together so comes back spread over the time that its hashes take, in turn, and not all at once again; the game
+  /// comes back within a fifth of the time told and tries again while it is told to, so one that comes a little early
+  /// is told again, briefly.
   Response TurnAway(const Request& request, std::string_view why) {
     const Clock::duration interval = Interval();
     const std::size_t waiting = hashing.busy();
@@ -725,10 +725,8 @@ struct Server::State {
       promised.erase(promised.begin(), promised.upper_bound(now));
       const Clock::duration room = interval * static_cast<long>(waiting + promised.size() + 1) -
                                    std::chrono::duration_cast<Clock::duration>(answer_within * kAdmitShare);
-      back = std::max<Clock::duration>(std::chrono::seconds(1),
-                                       std::chrono::duration_cast<Clock::duration>(room * kComingBackSpread));
       // Told in whole seconds.
-      back = std::chrono::ceil<std::chrono::seconds>(back);
+      back = std::max<Clock::duration>(std::chrono::seconds(1), std::chrono::round<std::chrono::seconds>(room));
       promised.insert(now + back);
     }
     school.LogRefusal(request, static_cast<int>(Status::kTooMany),

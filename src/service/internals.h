@@ -16,8 +16,9 @@ namespace vorby {
 /// Real seconds after which something that must not be given up is tried again.
 inline constexpr float kRetrySeconds = 30;
 
-/// About `seconds`, give or take half, so that a class that was turned away together does not come back together.
-float WithJitter(float seconds);
+/// About `seconds`, give or take `spread` of it (half, unless told), so that a class that was turned away together
+/// does not come back together.
+float WithJitter(float seconds, float spread = 0.5f);
 /// About kRetrySeconds, give or take half.
 inline float RetrySecondsWithJitter() { return WithJitter(kRetrySeconds); }
 

@@ -13,8 +13,11 @@ constexpr float kClashDataDelay = 2;
 constexpr int kBadRequest = 400;
 constexpr int kUnauthorized = 401;
 constexpr int kTooManyRequests = 429;
-/// A school too busy to take a sign-in says when to come back; the game comes back by itself, up to this many tries.
-constexpr int kBusyTries = 3;
+/// A school too busy to take a sign-in says when to come back, each pupil a time of their own; the game comes back by
+/// itself, close to that time, for as long as the next try would start within this much of waiting: the sign-in page
+/// gives up after 60 s, and the pupil's details still come after the token.
+constexpr float kBusyPatienceSeconds = 45;
+constexpr float kBusyJitter = 0.2f;
 
 /// What is offered for a token: a name and password in the form, or else an identity.
 struct Credentials {
@@ -31,11 +34,11 @@ void Fail(ZavadSave& save, LoginError error) {
   Tell(notices::kLogin, "Error", error);
 }
 
-/// A school that is too busy is asked again after the wait that it gives, with jitter; one that refuses too many
-/// tries is not, since the pupil may have mistyped.
+/// A school that is too busy is asked again after the wait that it gives, with a little jitter; one that refuses too
+/// many tries is not, since the pupil may have mistyped.
 Routine GetToken(ServiceClient& client, Credentials credentials, LoginError& failure) {
   client.wondeUPI = credentials.identity;
-  for (int attempt = 1;; ++attempt) {
+  for (float waited = 0;;) {
     const Reply reply = co_await client.Post("/oauth/token", credentials.form, Auth::Identity);
     client.accessToken = reply.json["access_token"].AsString();
     if (!client.accessToken.empty()) co_return;
@@ -43,9 +46,11 @@ Routine GetToken(ServiceClient& client, Credentials credentials, LoginError& fai
       const std::optional<Json> refusal = Json::Parse(reply.body);  // A refusal's body is not read for the reply.
       const int wait = std::max(1, refusal ? (*refusal)["retry_after"].AsInt() : 0);
       const bool busy = refusal && (*refusal)["busy"].AsBool();
-      if (busy && attempt < kBusyTries) {
+      const float next = WithJitter(static_cast<float>(wait), kBusyJitter);
+      if (busy && waited + next <= kBusyPatienceSeconds) {
         log::Debug("The school is busy: the sign-in is tried again in about {} s", wait);
-        co_await RealSeconds(WithJitter(static_cast<float>(wait)));
+        co_await RealSeconds(next);
+        waited += next;
         continue;
       }
       failure = {busy ? LoginError::kBusy : LoginError::kTooManyTries, "429", wait};

@@ -154,10 +154,10 @@ bool IsRefusal(const Reply& reply) {
 
 }  // namespace
 
-float WithJitter(float seconds) {
+float WithJitter(float seconds, float spread) {
   // Not the game's own source, whose draws must not depend on the network.
   static RandomSource source(std::random_device{}());
-  return source.Real(seconds / 2, seconds * 3 / 2);
+  return source.Real(seconds * (1 - spread), seconds * (1 + spread));
 }
 
 namespace {

@@ -154,14 +154,16 @@ TEST_F(Login, ABusySchoolIsAskedAgainByItselfAfterTheWaitThatItGives) {
   EXPECT_TRUE(ZavadSave::save->loggedIn);
 }
 
-TEST_F(Login, ASchoolThatStaysBusyIsAskedThreeTimesAndThenTheWaitIsTold) {
+// Told 4 s each time, it goes on asking for most of the sign-in's minute, and tells the pupil before the minute is up.
+TEST_F(Login, ASchoolThatStaysBusyIsAskedAgainForMostOfTheMinuteAndThenTheWaitIsTold) {
   OpenPastThePolicy();
   const int& asked = AnswerBusy(100);
   FillIn("rocket");
   pilot.Tap("Log in");
-  pilot.WaitFor(
-      "Your school is very busy just now, with lots of pupils logging in. Please try again in a few seconds.");
-  EXPECT_EQ(asked, 3);
+  pilot.WaitFor("Your school is very busy just now, with lots of pupils logging in. Please try again in a few seconds.",
+                60);
+  EXPECT_GE(asked, 10);
+  EXPECT_LE(asked, 15);
 }
 
 TEST_F(Login, AsksForWhatIsMissing) {

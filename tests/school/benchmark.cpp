@@ -6,8 +6,8 @@
 // Prints a JSON line for each, with the load average, the cores that the service and the pupils kept busy in each
 // phase, the service's peak memory and processor time, how soon a refused try was told so, and the sign-in's p99
 // beside the hashing limit: the pupils times one hash's processor time over the service's cores, the least time in
-// which their hashes could be done. Fails if any request failed after its three tries, or any
-// acknowledged upload is missing, and says which.
+// which their hashes could be done, and how many times the game told a pupil that the school was busy. Fails if any
+// request failed after its tries, or any acknowledged upload is missing, and says which.
 #include <sched.h>
 #include <unistd.h>
 
@@ -145,6 +145,7 @@ int RunSchool(int size, int uploads_each, double hash_seconds) {
   });
   std::vector<double> sign_in, fetch, upload, refusals;
   int failures = 0;
+  int told_to_wait = 0;
   Json failed = Json::array();
   for (auto& pupil : pupils) {
     sign_in.insert(sign_in.end(), pupil->sign_in_ms.begin(), pupil->sign_in_ms.end());
@@ -152,6 +153,7 @@ int RunSchool(int size, int uploads_each, double hash_seconds) {
     upload.insert(upload.end(), pupil->upload_ms.begin(), pupil->upload_ms.end());
     refusals.insert(refusals.end(), pupil->refusal_ms.begin(), pupil->refusal_ms.end());
     failures += pupil->failures() + (pupil->HoldsUploads() ? 0 : 1);
+    told_to_wait += pupil->told_to_wait();
     for (const auto& each : pupil->failed()) failed.push_back(each);
   }
   report["sign_in"] = Summary(sign_in);
@@ -159,6 +161,7 @@ int RunSchool(int size, int uploads_each, double hash_seconds) {
   const double limit_ms = 1000 * size * hash_seconds / std::max(1, CoresOf(server.process()));
   report["sign_in"]["hashing_limit_ms"] = std::lround(limit_ms);
   report["sign_in"]["p99_over_limit"] = std::round(100 * report["sign_in"]["p99_ms"].get<double>() / limit_ms) / 100;
+  report["sign_in"]["told_to_wait"] = told_to_wait;
   report["refusals"] = Summary(refusals);
   report["after_sign_in"] = Summary(fetch);
   report["upload"] = Summary(upload);

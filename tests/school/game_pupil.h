@@ -1,6 +1,8 @@
 // A pupil's game as the service sees it, for the benchmark and the floods: at most two connections, from the pupil's
-// own address, 15 s for each request, and three tries with a wait and jitter between them. Signing in is the token
-// and the 45 requests that fill the game's screens after it.
+// own address, 15 s for each request, and three tries with a wait and jitter between them; a sign-in that the service
+// is too busy to take is tried again after the time told, give or take a fifth, for as long as the game goes on
+// (45 s of waiting), and then again when the pupil, told to wait, signs in once more. Signing in is the token and the
+// 45 requests that fill the game's screens after it.
 #pragma once
 
 #include <httplib.h>
@@ -50,6 +52,8 @@ class GamePupil {
  public:
   static constexpr int kConnections = 2;
   static constexpr int kTries = 3;
+  static constexpr double kBusyPatienceSeconds = 45;
+  static constexpr double kBusyJitter = 0.2;
   static constexpr std::chrono::seconds kTimeout{15};
   static constexpr int kTopics = 4;
   static constexpr int kAnswersPerTopic = 5;
@@ -112,6 +116,8 @@ class GamePupil {
   }
 
   int failures() const { return failures_; }
+  /// How many times the game told the pupil that the school was busy, and to sign in again after a wait.
+  int told_to_wait() const { return told_to_wait_; }
   /// What failed after its tries: the route, the status of each try (0 for no reply) and the error of the last.
   const nlohmann::ordered_json& failed() const { return failed_; }
 
@@ -188,6 +194,7 @@ class GamePupil {
     httplib::Client& http = *connections_[connection];
     const Clock::time_point start = Clock::now();
     std::vector<nlohmann::ordered_json> tries;
+    double waited_busy = 0;
     for (int attempt = 1;; ++attempt) {
       const Clock::time_point sent = Clock::now();
       const httplib::Result reply = std::string_view(method) == "GET"
@@ -201,6 +208,21 @@ class GamePupil {
       if (status == 429 || status == 503) {
         const std::lock_guard lock(mutex_);
         refusal_ms.push_back(MillisecondsSince(sent));
+      }
+      if (status == 429 && path == "/oauth/token") {
+        const nlohmann::json refusal = nlohmann::json::parse(reply->body, nullptr, false);
+        if (refusal.is_object() && refusal.value("busy", false)) {
+          const double next = std::max(1, refusal.value("retry_after", 1)) * Jitter(kBusyJitter);
+          if (waited_busy + next > kBusyPatienceSeconds) {
+            ++told_to_wait_;
+            waited_busy = 0;
+          } else {
+            waited_busy += next;
+          }
+          --attempt;  // Busy tries are not counted against the three.
+          std::this_thread::sleep_for(std::chrono::duration<double>(next));
+          continue;
+        }
       }
       if (status == 200 || !again || attempt == kTries) {
         const std::lock_guard lock(mutex_);
@@ -220,9 +242,9 @@ class GamePupil {
     }
   }
 
-  double Jitter() {
+  double Jitter(double spread = 0.5) {
     const std::lock_guard lock(mutex_);
-    return std::uniform_real_distribution(0.5, 1.5)(random_);
+    return std::uniform_real_distribution(1 - spread, 1 + spread)(random_);
   }
 
   std::string name_;
@@ -230,6 +252,7 @@ class GamePupil {
   std::mutex mutex_;
   std::minstd_rand random_{std::random_device{}()};
   std::atomic<int> failures_ = 0;
+  std::atomic<int> told_to_wait_ = 0;
   nlohmann::ordered_json failed_ = nlohmann::ordered_json::array();
   int acknowledged_ = 0;
   int uploads_ = 0;

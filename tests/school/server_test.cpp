@@ -343,7 +343,7 @@ TEST(ServingAtFullStrength, RefusesAtOnceSignInsThatCouldNotBeAnsweredInTimeAndG
   EXPECT_EQ(Submit(later, Game(1)), 200);
 }
 
-TEST(ServingAtFullStrength, AClassRefusedTogetherIsToldToComeBackSpreadOutAndGetsInByTheirThirdTry) {
+TEST(ServingAtFullStrength, AClassRefusedTogetherIsToldToComeBackSpreadOutAndAllGetIn) {
   School school(":memory:", {});
   school.Import(kTwoSchools);
   const Server server(school, {.answer_within = std::chrono::milliseconds(500)});
@@ -352,10 +352,10 @@ TEST(ServingAtFullStrength, AClassRefusedTogetherIsToldToComeBackSpreadOutAndGet
       "POST /oauth/token HTTP/1.1\r\nHost: s\r\nConnection: close\r\nContent-Type: {}\r\nContent-Length: "
       "{}\r\n\r\n{}",
       kFormType, form.size(), form);
-  // As the game does: three tries, each after the time told, from half of it to half as long again.
+  // As the game does: tried again after the time told, give or take a fifth, while the waits add up to 45 s.
   const auto sign_in = [&](int device, std::vector<int>& told) {
     std::minstd_rand random(device);
-    for (int attempt = 1; attempt <= 3; ++attempt) {
+    for (double waited = 0; waited <= 45;) {
       const int socket = SendOnNewConnection(server.port(), request, Device(device));
       const timeval patience{.tv_sec = 30};
       setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
@@ -367,8 +367,9 @@ TEST(ServingAtFullStrength, AClassRefusedTogetherIsToldToComeBackSpreadOutAndGet
       std::smatch after;
       if (!std::regex_search(reply, after, std::regex("Retry-After: (\\d+)"))) return false;
       told.push_back(std::stoi(after[1]));
-      const double wait = told.back() * std::uniform_real_distribution(0.5, 1.5)(random);
+      const double wait = told.back() * std::uniform_real_distribution(0.8, 1.2)(random);
       std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+      waited += wait;
     }
     return false;
   };
@@ -379,9 +380,7 @@ TEST(ServingAtFullStrength, AClassRefusedTogetherIsToldToComeBackSpreadOutAndGet
   for (int i = 0; i < pupils; ++i) signing_in.push_back(std::async(std::launch::async, sign_in, i, std::ref(told[i])));
   int in = 0;
   for (std::future<bool>& each : signing_in) in += each.get();
-  // Told all the same time, most would come back together and be refused again; a machine that others share can
-  // still slow the hashes after the times were told.
-  EXPECT_GE(in, pupils * 98 / 100);
+  EXPECT_EQ(in, pupils);
   std::vector<int> first_told;
   for (const std::vector<int>& each : told) {
     if (!each.empty()) first_told.push_back(each.front());
