@@ -178,6 +178,23 @@ const SceneEntry kCrowdedKeys("PilotLook/CrowdedKeys", [](Scene& scene) {
   kit::Button(scene, {18.6f, 9}, "Stop", {.size = {4, 2.7f}});
 });
 
+/// A game whose controls hold a panel put away until it is needed, with a key where the box of advice (with its
+/// listen button) lies.
+const SceneEntry kPutAway("PilotLook/PutAway", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  const Ref<GenericSettings> game = kit::Minigame<GenericSettings>(scene, {.level = "Lvl_test", .title = "Sample"});
+  const Ref<Object> hud = NewObject(scene, "Hud");
+  game->controls.push_back(hud);
+  kit::Button(hud, {6, 4}, "Go", {.size = {4, 2}});
+  const Ref<Object> question = NewObject(hud, "Question");
+  kit::Button(question, {20, 10}, "Up", {.size = {2, 2}});
+  question->SetActive(false);
+  const Ref<Object> hint = NewObject(scene, "Tutorial");
+  const Ref<Panel> box = AddPanel(hint, {20, 10}, {6, 2}, kWhite, 0.3f);
+  kit::MakeTappable(box, {6, 2});
+  hint->Add<GennericTutorial>()->AddStage({box});
+});
+
 std::vector<std::string> KindsOfFault(const std::string& scene, int width, int height) {
   Pilot pilot(scene, {.width = width, .height = height});
   std::vector<std::string> kinds;
@@ -266,6 +283,22 @@ TEST(PilotLook, CountsAPillThatItsCallerRenamedAndFindsABadgeThatCountsNothing) 
   using testing::HasSubstr;
   EXPECT_THAT(found, testing::UnorderedElementsAre(HasSubstr("5 pills show"), HasSubstr("Count/Count is a badge")));
   EXPECT_THAT(kinds, testing::UnorderedElementsAre("crowded-hud", "counts-zero"));
+}
+
+TEST(PilotLook, ABoxOfAdviceMayLieWhereAPanelThatIsPutAwayHasItsKeys) {
+  Pilot pilot("PilotLook/PutAway");
+  pilot.StartPlaying();
+  const auto covered = [&] {
+    std::vector<std::string> found;
+    for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720))) {
+      if (std::string(fault.kind) == "hint-covers") found.push_back(fault.what);
+    }
+    return found;
+  };
+  EXPECT_THAT(covered(), testing::IsEmpty());
+  for (const Ref<Object>& put : Find("Hud")->children()) put->SetActive(true);
+  pilot.Step(1);
+  EXPECT_THAT(covered(), testing::ElementsAre(testing::HasSubstr("covers Hud/Question/Up")));
 }
 
 }  // namespace

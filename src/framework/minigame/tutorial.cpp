@@ -125,7 +125,8 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
   std::vector<Ref<Collider>> seen;
   // A button, any of the game's controls, or anything else that a finger can use (what a child drags or taps).
   const auto addReachable = [&](Ref<Collider> collider, Ref<Node> owner) {
-    if (!collider || !collider->enabled() || collider->layer() >= Layer::Menu) return;
+    // A control holds panels that are put away until needed (a question, a pause card): their keys are not there.
+    if (!collider || !collider->enabled() || !collider->active() || collider->layer() >= Layer::Menu) return;
     if (OwnPart(collider, tutorial) || collider->IsInside(box) || box->IsInside(owner)) return;
     if (std::find(seen.begin(), seen.end(), collider) != seen.end()) return;
     seen.push_back(collider);

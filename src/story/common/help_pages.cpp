@@ -35,6 +35,12 @@ void AddWorking(Ref<Node> page, const std::string& working, Rect box) {
   block->SetLocalPosition(box.centre() + Vec2{scale * (left - right) / 2, 0});
 }
 
+std::string Joined(std::initializer_list<int> numbers, const char* between) {
+  std::vector<std::string> texts;
+  for (int number : numbers) texts.push_back(Paragraph(number));
+  return Join(texts, between);
+}
+
 }  // namespace
 
 std::string Unwrapped(std::string_view text) {
@@ -45,11 +51,9 @@ std::string Unwrapped(std::string_view text) {
 
 std::string Paragraph(int number) { return Unwrapped(SceneText(0, number)); }
 
-std::string Paragraphs(std::initializer_list<int> numbers) {
-  std::vector<std::string> lines;
-  for (int number : numbers) lines.push_back(Paragraph(number));
-  return Join(lines, "\n");
-}
+std::string Paragraphs(std::initializer_list<int> numbers) { return Joined(numbers, "\n"); }
+
+std::string RunOn(std::initializer_list<int> numbers) { return Joined(numbers, " "); }
 
 std::string Lesson(int heading, int text) { return "<b>" + Paragraph(heading) + "</b>\n" + Paragraph(text); }
 

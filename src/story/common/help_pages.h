@@ -19,6 +19,8 @@ std::string Unwrapped(std::string_view text);
 std::string Paragraph(int number);
 /// Several, each on a line of its own.
 std::string Paragraphs(std::initializer_list<int> numbers);
+/// Several, run on as one: for a box of advice in two lines, where a sentence need not start a line of its own.
+std::string RunOn(std::initializer_list<int> numbers);
 /// A heading in bold above its text.
 std::string Lesson(int heading, int text);
 

@@ -59,7 +59,7 @@ constexpr std::array<std::array<int, 2>, 6> kCorners{{{1, 0}, {1, 4}, {4, 4}, {4
 constexpr Vec3 kPathEnd{27.2, 8.6, 0};
 constexpr Vec3 kStatueFeet{29.2, 5.9, 0};
 /// Between the board below and the bar along the top, left of the statue's health.
-constexpr Rect kHintArea{{6, 13.1}, {27.4, 15.95}};
+constexpr Rect kHintArea{{6, 13}, {27.4, 15.7}};
 constexpr Vec2 kShopX{3, 0};
 constexpr float kShopTop = 13.6f, kShopStep = 2.75f;
 constexpr Vec2 kWaveButton{3, 2.8}, kPurse{3, 0.9};
@@ -282,8 +282,8 @@ void Shop(Scene& scene, Ref<Stage1Settings> game) {
     const Defence& defence = kDefences[i];
     const Ref<Panel> card = kit::Card(scene, {kShopX.x, kShopTop - i * kShopStep, 0}, {5.2, 2.45});
     card->object()->SetName(fmt::format("Shop{}", i));
-    drawings[i](NewObject(card, "Picture", {-1.6, 0.05}), 1);
-    AddLabel(card, SceneText(0, defence.nameParagraph), {0.85, 0.5}, {.size = 5.5, .box = {3.5, 1.3}});
+    drawings[i](NewObject(card, "Picture", {-1.75, 0.05}), 0.9f);
+    AddLabel(card, SceneText(0, defence.nameParagraph), {0.75, 0.5}, {.size = 5.5, .box = {3.4, 1.3}});
     AddLabel(card, "£" + Money(defence.price), {0.85, -0.65}, {.size = 7, .colour = kit::kGoText, .name = "Price"});
     kit::MakeTappable(card, {5.2, 2.45})->OnTap(game, &Stage1Settings::Select, defence.kind);
     game->shopItems.push_back(card);
@@ -404,7 +404,7 @@ void Build(Scene& scene) {
 
   const auto tut = game->gt = kit::Tutorial(scene);
   const auto hint = [&](std::initializer_list<int> paragraphs) {
-    return story::FittedHint(tut, kHintArea, story::Paragraphs(paragraphs));
+    return story::FittedHint(tut, kHintArea, story::RunOn(paragraphs));
   };
   const Vec2 shop{kShopX.x, kShopTop};
   tut->AddStage({hint({kSpendWisely, kTapADefence}), kit::PointingHand(tut, shop + Vec2{-1.6, 0})});

@@ -68,8 +68,8 @@ constexpr float kShelfLeft = 1.9f, kShelfStep = 2.72f;
 constexpr std::array<float, 2> kShelfRows{10.4f, 6.55f};
 constexpr std::array<float, kBenchSize> kBenchX{4.6f, 8.2f, 11.8f};
 constexpr float kBenchY = 2.3f;
-constexpr Rect kHintArea{{20.8f, 0.2f}, {31.8f, 3.9f}};
-constexpr Rect kBuyHintArea{{1, 12.4f}, {20.4f, 15.7f}};
+/// Above the top shelf, under the awning: clear of the items, the bench, Vorby and the keys.
+constexpr Rect kHintArea{{1, 12.4f}, {20.4f, 15.7f}};
 /// The belt is long and low: it is drawn at this share of the height that the others have.
 constexpr float kBeltHeight = 0.32f;
 
@@ -389,12 +389,12 @@ void Build(Scene& scene) {
 
   keeper->voice = NewObject(scene, "Voice")->Add<GenericSpeechHandler>();
   const auto tut = keeper->tut = kit::Tutorial(scene);
-  const auto hint = [&](int paragraph, Rect area) { return story::FittedHint(tut, area, story::Paragraph(paragraph)); };
+  const auto hint = [&](int paragraph) { return story::FittedHint(tut, kHintArea, story::Paragraph(paragraph)); };
   // The later steps say on their own pages what to do.
-  tut->AddStage({hint(kDoubleTapPrice, kHintArea), kit::PointingHand(tut, {kShelfLeft, kShelfRows[0]})});
-  tut->AddStage({hint(kMakeTheCombination, kHintArea),
-                 kit::PointingHand(tut, {kShelfLeft, kShelfRows[0]}, Vec2{kBenchX[0], kBenchY})});
-  tut->AddStage({hint(kPressBuy, kBuyHintArea), kit::PointingHand(tut, {26.1f, 4.6f})});
+  tut->AddStage({hint(kDoubleTapPrice), kit::PointingHand(tut, {kShelfLeft, kShelfRows[0]})});
+  tut->AddStage(
+      {hint(kMakeTheCombination), kit::PointingHand(tut, {kShelfLeft, kShelfRows[0]}, Vec2{kBenchX[0], kBenchY})});
+  tut->AddStage({hint(kPressBuy), kit::PointingHand(tut, {26.1f, 4.6f})});
   tut->AddStage({});
 }
 
