@@ -74,6 +74,10 @@ const SceneEntry kSound("PilotLook/Sound", [](Scene& scene) {
   // A ruler along the ground, which runs on past the right edge.
   const Ref<Panel> ruler = AddPanel(scene, {50, 1.45f}, {50, 1.7f}, kWhite, 0.3f);
   AddLabel(ruler, "0", {-24, -0.4f, -0.01f}, {.size = 5.8f, .colour = kit::kInk});
+  // A list set close, where the ring round one line's letters meets the tails of the line above.
+  for (const char* const line : {"Hanging", "Pushing"}) {
+    AddLabel(scene, line, {26, line[0] == 'H' ? 13.f : 12.2f}, {.size = 6, .colour = kit::kInk, .align = Align::Left});
+  }
 });
 
 /// A wedge as long as a hand but a finger's width only at its wide end, and a broad triangle beside it: only the

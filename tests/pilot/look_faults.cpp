@@ -229,12 +229,25 @@ std::vector<Rect> Grounds() {
 
 bool Within(Rect inner, Rect outer) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
 
+/// Where each text's letters lie, in the frame's pixels. Where lines of a list are set close, the ring read round one
+/// line runs into the next line's letters, which are words and not a busy background.
+std::vector<Rect> WordsInPixels(const PixelMap& map, const std::vector<SeenText>& texts) {
+  std::vector<Rect> words;
+  for (const SeenText& seen : texts) {
+    words.push_back({map.Pixel({seen.area.min.x, seen.area.max.y}), map.Pixel({seen.area.max.x, seen.area.min.y})});
+  }
+  return words;
+}
+
 /// Text with an outline, or on a card, is left alone. Elsewhere the background is read in a ring just around the
 /// label's letters.
 void FindLowContrast(const Pilot& pilot, const PixelMap& map, const Image& frame, std::vector<LookFault>& faults) {
   constexpr float kLettersThemselves = 1.2f, kClearOfLetters = 3;
   const std::vector<Rect> grounds = Grounds();
-  for (const SeenText& seen : pilot.Texts()) {
+  const std::vector<SeenText> texts = pilot.Texts();
+  const std::vector<Rect> words = WordsInPixels(map, texts);
+  for (size_t index = 0; index < texts.size(); ++index) {
+    const SeenText& seen = texts[index];
     if (seen.label->outlineWidth > 0) continue;
     if (std::any_of(grounds.begin(), grounds.end(), [&](const Rect& ground) { return Within(seen.area, ground); }))
       continue;
@@ -245,6 +258,9 @@ void FindLowContrast(const Pilot& pilot, const PixelMap& map, const Image& frame
     const auto sample = [&](float x, float y) {
       const int column = static_cast<int>(x), row = static_cast<int>(y);
       if (column < 0 || row < 0 || column >= frame.width || row >= frame.height) return;
+      for (size_t other = 0; other < words.size(); ++other) {
+        if (other != index && words[other].Contains({x, y})) return;
+      }
       const float behind = Luminance(frame.At(column, row));
       if (Contrast(behind, ink) < kLettersThemselves) return;
       darkest = std::min(darkest, behind);

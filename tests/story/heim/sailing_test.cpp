@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/pointer.h"
+
 #include "pilot/test_edition.h"
 #include "story/common/set_work.h"
 #include "story/heim/sailing/controller.h"
@@ -100,6 +102,19 @@ TEST(Sailing, AFingerOnAGateTakesThatGateEvenFromTheFarShore) {
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_TRUE(answers[0].correct);
   EXPECT_EQ(answers[0].answer, word);
+}
+
+TEST(Sailing, AFingerThatTakesHoldOfTheBoatSteersIt) {
+  Pilot pilot;
+  UseTestEdition();
+  PlayTopic(pilot, kScene, "y3-ture", "1");
+  const Vec3 start = Find("Boat")->position();
+  pilot.Press(start.xy());
+  ASSERT_EQ(PressedObject(), Find("Boat")) << "the boat, not the water behind it, takes the press";
+  pilot.MoveTo({kRightShore - 1, kCruisingHeight});
+  pilot.Wait(1.5f);
+  EXPECT_GT(Find("Boat")->position().x, start.x + 3);
+  pilot.Release();
 }
 
 TEST(Sailing, AWaveKeepsToItsLimitsAndEndsWhenNoKindIsLeft) {

@@ -1,6 +1,8 @@
 #include "story/heim/sailing/boat.h"
 
 #include <numeric>
+
+#include "engine/input/pointer.h"
 #include "framework/motion/travel.h"
 
 namespace vorby::heim::sailing {
@@ -14,9 +16,14 @@ constexpr size_t kRememberedSteps = 8;
 
 }  // namespace
 
+std::optional<Vec2> BoatController::HeldPoint() const {
+  if (PressedObject() == object()) return input::PointerPosition();
+  return water->HeldPoint();
+}
+
 Vec2 BoatController::Push() const {
   const Vec2 here = position().xy();
-  const Vec2 way = water->HeldPoint().value_or(here) - here;
+  const Vec2 way = HeldPoint().value_or(here) - here;
   return Length(way) > kNearEnough ? Normalised(way) * kPush : Vec2{};
 }
 

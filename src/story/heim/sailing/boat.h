@@ -1,13 +1,15 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "engine/scene/component.h"
 #include "story/common/touch_surface.h"
 
 namespace vorby::heim::sailing {
 
-/// The pupil's boat. It is pushed towards a finger that is held on the water, and otherwise drifts downstream.
+/// The pupil's boat. It is pushed towards a finger that is held on the water, or that has taken hold of the boat
+/// itself, and otherwise drifts downstream.
 class BoatController : public Component {
  public:
   static constexpr float kRadius = 0.8f;
@@ -17,6 +19,8 @@ class BoatController : public Component {
   Rect limits;
   bool drifts = true;
 
+  /// Where the finger that steers it is, while one is held.
+  std::optional<Vec2> HeldPoint() const;
   /// How hard it meets something that floats down the river at that speed.
   float ImpactSpeed(float travelSpeed) const;
 

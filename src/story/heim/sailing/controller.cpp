@@ -140,7 +140,7 @@ Routine ScrollingSpellingSettings::AskAtTheGates() {
 }
 
 bool ScrollingSpellingSettings::IsEnteringAGate() const {
-  const std::optional<Vec2> finger = boat->water->HeldPoint();
+  const std::optional<Vec2> finger = boat->HeldPoint();
   return finger && boat->position().y >= kGateMouth && GateAt(finger->x) == GateAt(boat->position().x);
 }
 

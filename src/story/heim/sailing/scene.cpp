@@ -54,6 +54,7 @@ void Boat(Scene& scene, Ref<ScrollingSpellingSettings> game) {
   const auto boat = game->boat = NewObject(scene, "Boat", kBoatStart)->Add<BoatController>();
   boat->limits = {{kLeftShore + 1, 2.8}, {kRightShore - 1, kBoatStart.y}};
   boat->water = NewObject(scene, "Clickable")->Add<story::TouchSurface>();
+  boat->water->object()->SetOrder(-1);  // behind the boat, which takes a finger too
 
   const auto wake = game->wake = NewObject(boat, "Wake", {0, -2})->Add<Particles>();
   wake->picture = "art/effects/ring";
@@ -64,6 +65,8 @@ void Boat(Scene& scene, Ref<ScrollingSpellingSettings> game) {
   wake->lifetime = {1.2f, 1.5f};
   wake->overLife = {kWhite.WithAlpha(0.6f), kClear};
   boat->hull = AddSprite(boat, kBoat, {}, 4.6f);
+  // A child may take hold of the boat itself, as well as hold a finger on the water ahead of it.
+  AddBox(boat, {2.6, 4.2});
   game->vorby = kit::Vorby(boat, {0, -1.5}, 2.2f, {.shadow = false});
 }
 
@@ -136,9 +139,11 @@ void Build(Scene& scene) {
   game->controls.insert(game->controls.end(), {wordUI, game->lives});
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  const Ref<Object> hand = kit::PointingHand(tutorial, {18, 5}, Vec2{24, 6});
+  const Ref<Object> hand = kit::PointingHand(tutorial, kBoatStart, kBoatStart + Vec2{6, 1.5});
   hand->Add<TutorialOverTime>()->timer = kHintSeconds;
-  tutorial->AddStage({kit::Hint(tutorial, {16, 14.4}, "Hold your finger on the water to steer.", kHintSeconds), hand});
+  tutorial->AddStage(
+      {kit::Hint(tutorial, {16, 14.4}, "Drag the boat, or hold your finger on the water, to steer.", kHintSeconds),
+       hand});
   tutorial->AddStage({kit::Hint(tutorial, {16, 7}, "Hold your finger on the right spelling.", kHintSeconds)});
 }
 

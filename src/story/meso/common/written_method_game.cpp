@@ -8,10 +8,10 @@
 namespace vorby::meso {
 namespace {
 
-constexpr Vec2 kSheetCentre{21.9, 10.5}, kPageBarCentre{21.9, 3.75};
+constexpr Vec2 kSheetCentre{21.9, 10.7}, kPageBarCentre{21.9, 3.75};
 /// Below the paper, which shrinks to the first calculations, and above the place value buttons.
 // Between the sheet and the page keys, clear of the one who stands beside them.
-constexpr Rect kHintArea{{16.3, 4.65}, {27, 7.35}};
+constexpr Rect kHintArea{{16.3, 4.7}, {27, 7.4}};
 constexpr float kWarningSeconds = 2, kNextQuestionSeconds = 2;
 
 }  // namespace
