@@ -44,15 +44,19 @@ Ref<Target> TargetTemplate(Scene& scene, std::string name, Picture picture, floa
   target->label = kit::Sign(target, {}, kNumberSize, "", 10, sign);
   target->label->box = kNumberSize - Vec2{0.15, 0};
   target->label->wrap = false;
-  target->label->Add<story::EdgeFade>()->area = Rect::Around(kStageCentre, kStage.size() - kNumberSize);
+  target->label->Add<story::EdgeFade>();
   target->missMark = AddSprite(target, "art/ui/wrong-mark", {0, 1.35}, 1);
   return AsTemplate(target);
 }
 
 void Gallery::AddRow(Ref<Node> parent, Ref<Target> model, float height, float speed, int count) {
+  passStart_ = std::min(kPassStart, Screen().min.x - kNumberSize.x);
+  passLength_ = std::max(kPassLength, Screen().max.x + kNumberSize.x - passStart_);
   for (int i = 0; i < count; ++i) {
-    const float x = kPassStart + kPassLength * (i + 0.5f) / count + Decor().Real(-1, 1);
+    const float x = passStart_ + passLength_ * (i + 0.5f) / count + Decor().Real(-1, 1);
     const Ref<Target> target = targets.emplace_back(InstantiateAt(model, {x, height}, parent));
+    // A number shows wherever the screen does, and fades out only at its sides.
+    target->label->Get<story::EdgeFade>()->area = Rect::Around(Screen().centre(), Screen().size() - kNumberSize);
     target->speed = speed;
     target->figure->flipX = speed > 0;
   }
@@ -98,9 +102,9 @@ Routine Gallery::ChangeNumbers() {
 void Gallery::Update() {
   for (const Ref<Target>& target : targets) {
     const Vec3 place = target->position();
-    const float along = place.x - kPassStart + target->speed * DeltaTime();
-    if (along < 0 || along >= kPassLength) target->Show(getNumber(false));
-    target->SetPosition({kPassStart + Wrap(along, kPassLength), place.y});
+    const float along = place.x - passStart_ + target->speed * DeltaTime();
+    if (along < 0 || along >= passLength_) target->Show(getNumber(false));
+    target->SetPosition({passStart_ + Wrap(along, passLength_), place.y});
     target->figure->SetLocalAngle(kRockDegrees * std::sin(along * kRocksPerUnit));
   }
 }

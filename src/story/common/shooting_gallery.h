@@ -47,6 +47,9 @@ class Gallery : public Component {
 
   int answer_ = 0;
   std::vector<int> possibleAnswers_, timesUsed_;
+  /// Where a pass starts and how long it runs: from just off the screen's left side to just off its right, however
+  /// wide the screen, so that no target jumps from one side to the other in sight.
+  float passStart_ = 0, passLength_ = 0;
 };
 
 /// The aim. It follows a finger on the field, or the joystick, and when let go locks on to the target under it.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/render/screen.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -109,6 +110,23 @@ TEST(PercentagesShooter, EveryFewFishOneCarriesTheAnswerAndNoOtherDoes) {
       number = numbers.Next(question, random);
     }
     ASSERT_LE(fish, FishNumbers::kFishPerAnswer);
+  }
+}
+
+TEST(PercentagesShooter, AFishShowsItsNumberOnlyOnceItsBubbleIsWhollyOnTheScreen) {
+  for (const auto& [width, height] : {std::pair{2400, 1080}, {1024, 768}}) {
+    SCOPED_TRACE(width);
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.StartPlaying();
+    int seen = 0;
+    for (int glance = 0; glance < 60; ++glance, pilot.Wait(0.1f)) {
+      for (const SeenText& fish : pilot.TextsOn("AnswerFish(Clone)")) {
+        ++seen;
+        EXPECT_LE(fish.area.centre().x + kBubble / 2, Screen().max.x + 0.1f) << fish.text;
+        EXPECT_GE(fish.area.centre().x - kBubble / 2, Screen().min.x - 0.1f) << fish.text;
+      }
+    }
+    EXPECT_GT(seen, 0);
   }
 }
 

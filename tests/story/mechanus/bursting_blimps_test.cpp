@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/screen.h"
 #include "pilot/pilot.h"
 
 namespace vorby::mechanus::bursting_blimps {
@@ -78,6 +79,19 @@ TEST(BurstingBlimps, AWaveEndsWhenOneGunHasTakenAllItsPairs) {
   while (pilot.Read("Question") == first) TryAShot(pilot, "X", [](int) { return true; });
   EXPECT_EQ(pilot.Score(), 0);
   EXPECT_EQ(pilot.Read("Pairs"), "0/3");
+}
+
+TEST(BurstingBlimps, OnAWideScreenEveryBlimpInTheOpenSkyShowsItsNumber) {
+  Pilot pilot(kScene, {.width = 2520, .height = 1080});
+  pilot.Tap("Play");
+  for (int glance = 0; glance < 30; ++glance, Dodge(pilot, 0.2f)) {
+    // Between the desk and the top bar, and well inside the screen's sides.
+    const Rect inSight{{Screen().min.x + 1.5f, 4.5f}, {Screen().max.x - 1.5f, 14.5f}};
+    int shown = 0, inTheOpen = 0;
+    for (const Ref<Object>& blimp : Find("Blimps")->children()) inTheOpen += inSight.Contains(pilot.Where(blimp));
+    for (const SeenText& number : pilot.TextsOn("Blimp(Clone)")) shown += inSight.Contains(number.area.centre());
+    EXPECT_EQ(shown, inTheOpen);
+  }
 }
 
 TEST(BurstingBlimps, TheDamageReportShowsOnlyOnceTheTankIsHurt) {

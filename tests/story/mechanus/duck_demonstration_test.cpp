@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/render/screen.h"
+
 #include "story/common/gallery_player.h"
+#include "story/common/shooting_gallery.h"
 
 namespace vorby::mechanus::duck_demonstration {
 namespace {
@@ -28,6 +33,34 @@ TEST(DuckDemonstration, AWrongDuckKeepsTheEquationAndRightOnesEarnThreeGems) {
     shooting_gallery::ShootAt(pilot, "Duck(Clone)", [&](int x) { return Solves(equation, x); });
   }
   EXPECT_GE(pilot.Score(), 800);
+}
+
+TEST(DuckDemonstration, OnAWideScreenEveryDuckInSightShowsItsNumberAndNoneJumpsAcrossIt) {
+  Pilot pilot(kScene, {.width = 2520, .height = 1080});
+  pilot.Tap("Play");
+  const auto gallery = Find("Stand")->Get<shooting_gallery::Gallery>();
+  std::vector<float> was;
+  for (int glance = 0; glance < 40; ++glance, pilot.Wait(0.1f)) {
+    const Rect screen = Screen();
+    std::vector<float> now;
+    int inSight = 0;
+    for (const Ref<shooting_gallery::Target>& duck : gallery->targets) {
+      const float x = pilot.Where(duck).x;
+      now.push_back(x);
+      inSight += x > screen.min.x + 2 && x < screen.max.x - 2;
+      // A duck goes round from one end of its pass to the other only where nobody sees it.
+      if (!was.empty() && std::abs(x - was[now.size() - 1]) > 2) {
+        EXPECT_FALSE(screen.Contains({x, screen.centre().y}));
+        EXPECT_FALSE(screen.Contains({was[now.size() - 1], screen.centre().y}));
+      }
+    }
+    int shown = 0;
+    for (const SeenText& number : pilot.TextsOn("Duck(Clone)")) {
+      shown += number.area.centre().x > screen.min.x + 2 && number.area.centre().x < screen.max.x - 2;
+    }
+    EXPECT_EQ(shown, inSight);
+    was = now;
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <regex>
 
 #include "engine/core/strings.h"
+#include "engine/render/screen.h"
 #include "framework/widgets/speech_handler.h"
 #include "pilot/covering.h"
 #include "pilot/label_faults.h"
@@ -262,6 +264,28 @@ TEST(RoboticRecycling, TheStageTableSpreadsTheLevelsRowsOverFiveFiles) {
     // The listening stage's own rows follow the ones that the stage table spreads.
     const std::vector<std::string> flat = level.GetFile(0);
     EXPECT_EQ(joined, std::vector<std::string>(flat.begin(), flat.begin() + std::min(flat.size(), joined.size())));
+  }
+}
+
+TEST(RoboticRecycling, TheFirstAsteroidsAreInSightApartAndUncutOnEveryScreen) {
+  for (const char* scene : {kScene, kListening}) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2400, 1080}}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", scene, width, height));
+      Pilot pilot(scene, {.width = width, .height = height});
+      pilot.StartPlaying();
+      pilot.Wait(0.2f);
+      const Rect screen = Screen();
+      const std::vector<SeenText> rocks = pilot.TextsOn("asteroid");
+      ASSERT_EQ(rocks.size(), 3u);
+      for (const SeenText& rock : rocks) {
+        EXPECT_TRUE(screen.Contains(rock.area.min) && screen.Contains(rock.area.max)) << rock.text;
+        // The number's disc is about twice as wide as its words.
+        const Rect disc = Rect::Around(rock.area.centre(), rock.area.size() * 2);
+        for (const SeenText& other : rocks) {
+          if (&other != &rock) EXPECT_FALSE(disc.Overlaps(other.area)) << rock.text << " on " << other.text;
+        }
+      }
+    }
   }
 }
 

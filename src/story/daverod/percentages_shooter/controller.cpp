@@ -5,9 +5,11 @@
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
+#include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "framework/kit/bursts.h"
 #include "framework/motion/travel.h"
+#include "story/common/edge_fade.h"
 
 namespace vorby::daverod::percentages_shooter {
 namespace {
@@ -49,6 +51,8 @@ void FlyingFish::Launch() {
   fish->lane = kLanes[lane];
   fish->hundredths = numbers_.Next(settings->question(), Random());
   fish->label->text = HundredthsText(fish->hundredths);
+  // The number shows once its bubble is wholly on the screen, so that a 21 half in sight is never read as a 2.
+  fish->label->Get<story::EdgeFade>()->area = Rect::Around(Screen().centre(), Screen().size() - Vec2{kBubble, kBubble});
   fish->SetActive(true);
 }
 

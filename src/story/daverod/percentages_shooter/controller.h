@@ -12,6 +12,8 @@ namespace vorby::daverod::percentages_shooter {
 inline constexpr Rect kField{{2, 3}, {30, 12.6}};
 /// The heights the fish leap at, far enough apart that the ship can wait between them.
 inline constexpr float kLanes[] = {4.2f, 7, 9.8f, 12.6f};
+/// How wide the paper bubble is that carries a fish's number.
+inline constexpr float kBubble = 2.3f;
 
 class FFSettings;
 

@@ -3,6 +3,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/places.h"
+#include "story/common/edge_fade.h"
 #include "story/common/help_pages.h"
 #include "story/daverod/percentages_shooter/controller.h"
 
@@ -31,8 +32,9 @@ Ref<AnswerFish> FishTemplate(Scene& scene, Ref<FFSettings> game) {
   fish->settings = game;
   fish->speed = 4.5f;
   AddSprite(fish, kFishPicture, {-0.9, 0}, 1.5f);
-  AddOval(fish, {0.6, 0, -0.1}, {2.3, 2.3}, kit::kPaper);
+  AddOval(fish, {0.6, 0, -0.1}, {kBubble, kBubble}, kit::kPaper);
   fish->label = AddLabel(fish, "", {0.6, 0, -0.2}, {.size = 7.5f, .box = {1.6, 1.2}});
+  fish->label->Add<story::EdgeFade>();
   fish->SetOrder(1);
   return AsTemplate(fish);
 }

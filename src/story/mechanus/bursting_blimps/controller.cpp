@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/render/screen.h"
 #include "framework/widgets/speech_handler.h"
+#include "story/common/edge_fade.h"
 
 namespace vorby::mechanus::bursting_blimps {
 namespace {
@@ -11,7 +13,7 @@ namespace {
 constexpr int kPairPoints = 40, kCrashDamage = 10, kRepair = 30;
 constexpr float kTankRadius = 0.6f, kShotRadius = 0.3f;
 constexpr Vec2 kSpeedRange{1.3, 2};
-constexpr float kDriftDegrees = 45, kWaveClearedSeconds = 1.5f;
+constexpr float kDriftDegrees = 45, kWaveClearedSeconds = 1.5f, kNumberMargin = 0.6f;
 
 struct DamageReport {
   int leastHealth;
@@ -23,11 +25,11 @@ constexpr DamageReport kDamageReports[] = {{100, "No damage detected", kWhite},
                                            {21, "You have taken moderate damage", kit::kAttention},
                                            {0, "You require urgent repairs!", kit::kStop}};
 
-/// Just out of sight, so that no blimp appears on top of the tank.
+/// Just out of sight, a wide screen's too, so that no blimp appears on top of the tank or pops up in the open sky.
 std::vector<Vec2> SpawnPoints() {
   std::vector<Vec2> points;
   for (int x = -2; x < 26; x += 5) points.insert(points.end(), {{x, kSky.min.y - 1.3f}, {x, kSky.max.y + 1}});
-  for (int y = 4; y < 16; y += 4) points.emplace_back(-2, y);
+  for (int y = 4; y < 16; y += 4) points.emplace_back(std::min(-2.f, Screen().min.x - 1.5f), y);
   return points;
 }
 
@@ -54,6 +56,10 @@ void BurstingBlimps::NextWave() {
       const Vec2 point = Random().Take(freePoints);
       const Ref<Blimp> made = InstantiateAt(blimp, point, spawner);
       made->SetNumber(number);
+      // A number shows wherever the screen does, a wide one too, and fades only at its sides.
+      Rect& shown = made->label->Get<story::EdgeFade>()->area;
+      shown.min.x = Screen().min.x + kNumberMargin;
+      shown.max.x = Screen().max.x - kNumberMargin;
       made->velocity = Direction(point.y < kStageCentre.y ? kDriftDegrees : -kDriftDegrees) *
                        Random().Real(kSpeedRange.x, kSpeedRange.y);
     }

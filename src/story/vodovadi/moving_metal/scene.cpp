@@ -285,7 +285,8 @@ void Build(Scene& scene, int stage) {
     }
   }
   Yard(scene, game);
-  kit::Vorby(scene, {31, kGroundTop}, 2.8f);
+  // Beside the stack of metal, wholly on a 16:9 or 4:3 screen.
+  kit::Vorby(scene, {30.6f, kGroundTop}, 2.5f);
 
   game->spawner = NewObject(scene, "Spawner", kSpawnerPlace);
   for (int unit = kFirstBin; unit <= kLastBin; ++unit) game->metalTypes.push_back(PieceTemplate(scene, unit));

@@ -31,6 +31,8 @@ constexpr float kWrapLow = -4, kWrapRight = 36;
 // Rocks drift between the keys along the bottom and the bar along the top, so none passes under a pill or a key; a
 // rock's picture reaches a little past its round body.
 constexpr float kFloor = 2.9f, kCeiling = 15.8f, kPictureReach = 1.1f;
+// How far inside the field's side an opening rock's centre stands: its picture clears the edge of a 16:9 screen.
+constexpr float kInSight = 2.4f, kOpeningGap = 4;
 
 Vec3 Along(float degrees) { return {std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180), 0}; }
 float Apart(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -48,6 +50,7 @@ void LevelSixSettings_Vodovadi::StartGame() {
   GenericSettings::StartGame();
   spawnInUse_.assign(spawns.size(), false);
   minMeteors_ = 3;
+  opened_ = false;
   TakeDamage(0);
   if (tutorial) tutorial->ChangeStage(0);
   // The fractions are only heard, so with no sound the pupil must be told why the level cannot be played.
@@ -84,9 +87,13 @@ void LevelSixSettings_Vodovadi::update() {
   const auto live = [this] {
     return std::count_if(meteors_.begin(), meteors_.end(), [](const Ref<Meteor>& m) { return m && !IsDoomed(m); });
   };
+  // The first rocks are already in sight, each wholly inside its edge of the screen, so that the level opens on
+  // something to fire at; later ones drift in from off the field.
+  const bool opening = !opened_;
+  opened_ = true;
   while (live() < minMeteors_) {
     const size_t before = meteors_.size();
-    SpawnMeteor();
+    SpawnMeteor(opening);
     if (meteors_.size() == before) break;  // every spawn point is in use
   }
   MoveMeteors(step);
@@ -111,11 +118,24 @@ void LevelSixSettings_Vodovadi::Fly(float step) {
   }
 }
 
-void LevelSixSettings_Vodovadi::SpawnMeteor() {
+void LevelSixSettings_Vodovadi::SpawnMeteor(bool inSight) {
   std::vector<int> free;
   for (int i = 0; i < static_cast<int>(spawns.size()); ++i)
     if (!spawnInUse_[i]) free.push_back(i);
   if (free.empty()) return;
+  if (inSight) {
+    // Rocks already in sight stand apart, not one on top of another at the same side.
+    std::vector<int> apart;
+    for (const int i : free) {
+      bool crowded = false;
+      for (int j = 0; j < static_cast<int>(spawns.size()); ++j) {
+        crowded |= spawnInUse_[j] && spawns[j].place.x == spawns[i].place.x &&
+                   std::abs(spawns[j].place.y - spawns[i].place.y) < kOpeningGap;
+      }
+      if (!crowded) apart.push_back(i);
+    }
+    if (!apart.empty()) free = apart;
+  }
   const int point = free[Random().Between(0, static_cast<int>(free.size()) - 1)];
   const Ref<Object> copy = Instantiate(meteor);
   copy->SetName("asteroid");
@@ -125,7 +145,9 @@ void LevelSixSettings_Vodovadi::SpawnMeteor() {
   copy->SetLocalScale(scale);
   rock->radius = 0.55f * scale;
   rock->heading = spawns[point].heading + static_cast<float>(Random().Between(-45, 45));
-  copy->SetPosition(spawns[point].place - Vec3{0, 0, rock->speed / 10});
+  Vec3 place = spawns[point].place - Vec3{0, 0, rock->speed / 10};
+  if (inSight) place.x = place.x < kField.centre().x ? kField.min.x + kInSight : kField.max.x - kInSight;
+  copy->SetPosition(place);
   rock->spawnPoint = point;
   spawnInUse_[point] = true;
   rock->fraction = NewAsteroidFraction(Random());

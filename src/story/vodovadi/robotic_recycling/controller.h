@@ -111,7 +111,8 @@ class LevelSixSettings_Vodovadi : public GenericSettings {
 
  private:
   void Scored(bool correct, Vec3 at);
-  void SpawnMeteor();
+  /// `inSight`: inside the edge of the screen rather than just off the field.
+  void SpawnMeteor(bool inSight);
   void Fly(float step);
   void MoveMeteors(float step);
   void MoveBeams(float step);
@@ -123,6 +124,7 @@ class LevelSixSettings_Vodovadi : public GenericSettings {
   std::vector<Ref<HealGem>> gems_;
   std::vector<bool> spawnInUse_;
   int minMeteors_ = 3;
+  bool opened_ = false;
   int health_ = kFullHealth;
   float cooldown_ = 0, shipHeading_ = 0;
   bool steering_ = false;
