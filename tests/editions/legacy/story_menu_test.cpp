@@ -486,6 +486,29 @@ TEST(StoryMenu, TheShortAssessmentIsWorkedThroughAndSuggestsGamesThatAreKeptAndS
                           [](const AssessmentQuestion& q) { return q.correct; }));
 }
 
+TEST(StoryMenu, ATakenAssessmentIsClosedWhileItsDaysRunAndBothAreOnceTheSecondIsTaken) {
+  const school::ScratchFolder folder;
+  Pilot pilot(PilotOptions{.dataFolder = folder.File("device"), .schoolDatabase = folder.File("school.db")});
+  EnterFromTheHub(pilot);
+  SignInOnThePage(pilot, "rocket");
+  TakeTheShortAssessment(pilot);
+  pilot.Tap("Close");
+  pilot.Wait(0.5f);
+  pilot.Tap("Assessments");
+  EXPECT_FALSE(Find("ShortAssessment")) << "taking it again would write over its answers";
+  EXPECT_TRUE(pilot.Sees(Replace(WordOf(Word::DaysLeft), "#", "14")));
+  // Its days over, the second one opens; once that is taken, neither does.
+  Saving::save->firstAssessment.endDate = DateTime::Now().AddDays(-1);
+  pilot.Wait(0.5f);
+  TakeTheShortAssessment(pilot);
+  EXPECT_TRUE(Saving::save->secondAssessment.assessmentCompleted);
+  pilot.Tap("Close");
+  pilot.Wait(0.5f);
+  pilot.Tap("Assessments");
+  EXPECT_FALSE(Find("ShortAssessment"));
+  EXPECT_TRUE(pilot.Sees(Said(Say::BothAssessmentsTaken)));
+}
+
 /// From the profile page back to the sign-in page.
 void LogOut(Pilot& pilot, const std::string& shown) {
   pilot.Tap("Profile");
