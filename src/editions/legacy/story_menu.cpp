@@ -314,7 +314,7 @@ Ref<Object> ModePage(Ref<MenuManager> menu) {
       ->OnTap([menu] { menu->market->Open(); });
   kit::Button(page, {16, 2.2}, WordOf(Word::Trophies),
               {.size = {5.8, 2.1}, .colour = kit::kOrange, .icon = "art/ui/star", .fontSize = 9, .name = "Trophies"})
-      ->OnTap([menu] { menu->trophies->Open(); });
+      ->OnTap([menu] { menu->trophies->Open(menu->carousel->planetno()); });
   kit::Button(page, {22.4, 2.2}, WordOf(Word::Profile),
               {.size = {5.8, 2.1}, .colour = kit::kCalm, .icon = "art/ui/person", .fontSize = 9, .name = "Profile"})
       ->OnTap([menu] { menu->profile->Open(); });

@@ -441,6 +441,21 @@ TEST(StoryMenu, AWonTrophyTellsItsNameAtAReadableSize) {
   EXPECT_TRUE(pilot.Sees("Completed Irregular Perimeter Race."));
 }
 
+TEST(StoryMenu, TheTrophyRoomOpensOnThePlanetAtTheFrontOfTheRing) {
+  Pilot pilot;
+  EnterFromTheHub(pilot);
+  pilot.Tap("Play as guest");
+  pilot.Wait(1);
+  pilot.Tap("Solo Play");
+  pilot.Wait(0.5f);
+  pilot.Tap("Previous");
+  pilot.Wait(1);
+  pilot.Tap("Back");
+  pilot.Wait(0.5f);
+  pilot.Tap("Trophies");
+  EXPECT_EQ(pilot.Read("TrophyPlanet"), "RADAZOZ");
+}
+
 TEST(StoryMenu, AnotherLanguageRenamesTheTrophiesTheSaveAlreadyHolds) {
   Pilot pilot;
   AGuestWinsATrophy(pilot);
