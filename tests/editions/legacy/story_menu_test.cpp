@@ -415,6 +415,15 @@ TEST(StoryMenu, TheProfileCountsWhatIsOwnedAndTheMenuSpeaksTheLanguageChosen) {
   EXPECT_FALSE(pilot.Sees("Play as Guest")) << "the pupil stays in";
 }
 
+/// From the hub to the ring of planets, as a guest.
+void AsAGuestToTheRing(Pilot& pilot) {
+  EnterFromTheHub(pilot);
+  pilot.Tap("Play as guest");
+  pilot.Wait(1);
+  pilot.Tap("Solo Play");
+  pilot.Wait(0.5f);
+}
+
 // A guest whose score on one level of Zudezodez has just won its trophy.
 void AGuestWinsATrophy(Pilot& pilot) {
   EnterFromTheHub(pilot);
@@ -443,11 +452,7 @@ TEST(StoryMenu, AWonTrophyTellsItsNameAtAReadableSize) {
 
 TEST(StoryMenu, TheTrophyRoomOpensOnThePlanetAtTheFrontOfTheRing) {
   Pilot pilot;
-  EnterFromTheHub(pilot);
-  pilot.Tap("Play as guest");
-  pilot.Wait(1);
-  pilot.Tap("Solo Play");
-  pilot.Wait(0.5f);
+  AsAGuestToTheRing(pilot);
   pilot.Tap("Previous");
   pilot.Wait(1);
   pilot.Tap("Back");
@@ -623,11 +628,7 @@ TEST(StoryMenu, TheImpactOfTheAssessmentShowsEachQuestionsLevelScoresAndMark) {
 
 TEST(StoryMenu, TheShipFliesDownToAPlanetOverTheSeaToItsNextContinentAndOffAgain) {
   Pilot pilot;
-  EnterFromTheHub(pilot);
-  pilot.Tap("Play as guest");
-  pilot.Wait(1);
-  pilot.Tap("Solo Play");
-  pilot.Wait(0.5f);
+  AsAGuestToTheRing(pilot);
   pilot.Tap("Next");
   pilot.Wait(1);
   pilot.Tap("Next");
