@@ -96,6 +96,7 @@ enum class Say {
   VorbySays,
   YunnaSays,
   DayLeft,  ///< the menu table's "You have # days left for this assessment" where the number takes the singular
+  BothAssessmentsTaken,
 };
 std::string Said(Say what, int first = 0, int second = 0);
 

@@ -58,7 +58,7 @@ class MenuManager : public Component {
   Ref<ProfilePage> profile;
   Ref<MeetVorby> meetVorby;
   Ref<AssessmentProgress> impact;
-  Ref<GenericMenus> impactButton;
+  Ref<GenericMenus> impactButton, assessmentsButton;
   Ref<TrophyRoom> trophies;
   Ref<ShortAssessment> quiz;
   Ref<ProgressPanel> progress;
@@ -99,7 +99,9 @@ class MenuManager : public Component {
 
   /// The results of the short assessment, question by question, once it has been taken.
   void Update() override {
-    impactButton->object()->SetActive(Saving::save && Saving::save->firstAssessment.assessmentCompleted);
+    if (!Saving::save) return;
+    impactButton->object()->SetActive(Saving::save->firstAssessment.assessmentCompleted);
+    ShowAssessmentsOpen();
   }
 
   void OnDestroy() override {
@@ -115,8 +117,23 @@ class MenuManager : public Component {
       daysLeft->text = "";
       return;
     }
-    const bool one = PluralOf(TextReader::getLang(), *days) == Plural::One;
-    daysLeft->text = one ? Said(Say::DayLeft, *days) : Replace(WordOf(Word::DaysLeft), "#", std::to_string(*days));
+    daysLeft->text = DaysLeft(*days);
+  }
+
+  /// A taken assessment stays closed while its days run, and both do once the second is taken: taking one again
+  /// would write over the answers by which the pupil's progress is measured. A tap on the closed button says why.
+  void ShowAssessmentsOpen() {
+    const Saving& save = *Saving::save;
+    const Assessment& first = save.firstAssessment;
+    std::string closedFor;
+    if (save.secondAssessment.assessmentCompleted) {
+      closedFor = Said(Say::BothAssessmentsTaken);
+    } else if (first.assessmentCompleted && !(first.endDate < DateTime::Now())) {
+      closedFor = DaysLeft(first.endDate.DaysSince(DateTime::Today()));
+    }
+    if (closedFor == assessmentsClosedFor_) return;
+    assessmentsClosedFor_ = closedFor;
+    closedFor.empty() ? assessmentsButton->EnableButton() : assessmentsButton->DisableButton(closedFor);
   }
 
   void ShowPlayer() {
@@ -229,6 +246,12 @@ class MenuManager : public Component {
   }
 
  private:
+  static std::string DaysLeft(int days) {
+    const bool one = PluralOf(TextReader::getLang(), days) == Plural::One;
+    return one ? Said(Say::DayLeft, days) : Replace(WordOf(Word::DaysLeft), "#", std::to_string(days));
+  }
+
+  std::string assessmentsClosedFor_;
   Ref<LevelMap> map_;
   bool flying_ = false;
 };
@@ -274,9 +297,10 @@ Ref<Object> ModePage(Ref<MenuManager> menu) {
   kit::Button(page, {11.6, 5.6}, WordOf(Word::SoloPlay),
               {.size = {8.4, 3}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 11, .name = "Solo Play"})
       ->OnTap([menu] { menu->ShowPage(menu->planetsPage); });
-  kit::Button(page, {20.6, 5.6}, WordOf(Word::Assessments),
-              {.size = {8.4, 3}, .colour = kit::kCalm, .icon = "art/ui/book", .fontSize = 11, .name = "Assessments"})
-      ->OnTap([menu] { menu->quiz->Open(); });
+  menu->assessmentsButton = kit::Button(
+      page, {20.6, 5.6}, WordOf(Word::Assessments),
+      {.size = {8.4, 3}, .colour = kit::kCalm, .icon = "art/ui/book", .fontSize = 11, .name = "Assessments"});
+  menu->assessmentsButton->OnTap([menu] { menu->quiz->Open(); });
   menu->assignments = kit::Button(
       page, {5.6, 11.4}, WordOf(Word::Assignments),
       {.size = {7.4, 2.3}, .colour = kit::kAttention, .icon = "art/ui/book", .fontSize = 9, .name = "Assignments"});
@@ -290,7 +314,7 @@ Ref<Object> ModePage(Ref<MenuManager> menu) {
       ->OnTap([menu] { menu->market->Open(); });
   kit::Button(page, {16, 2.2}, WordOf(Word::Trophies),
               {.size = {5.8, 2.1}, .colour = kit::kOrange, .icon = "art/ui/star", .fontSize = 9, .name = "Trophies"})
-      ->OnTap([menu] { menu->trophies->Open(); });
+      ->OnTap([menu] { menu->trophies->Open(menu->carousel->planetno()); });
   kit::Button(page, {22.4, 2.2}, WordOf(Word::Profile),
               {.size = {5.8, 2.1}, .colour = kit::kCalm, .icon = "art/ui/person", .fontSize = 9, .name = "Profile"})
       ->OnTap([menu] { menu->profile->Open(); });

@@ -38,7 +38,8 @@ std::vector<const Achievement*> TrophiesOf(int planet) {
 
 Picture TrophyPicture(int band) { return kBands[std::clamp(band, 0, 3)]; }
 
-void TrophyRoom::Open() {
+void TrophyRoom::Open(int planet) {
+  planet_ = planet;
   object()->SetActive(true);
   HideDescription();
   ShowShelf();

@@ -23,7 +23,8 @@ class TrophyRoom : public Component {
   Ref<Label> planetName, achName, description, count;
   Ref<Sprite> image;
 
-  void Open();
+  /// On the planet at the front of the ring.
+  void Open(int planet);
   void Close();
   void Turn(int pages);
   /// Shows a won trophy's name, what it was won for and its picture.

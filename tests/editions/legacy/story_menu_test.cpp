@@ -415,6 +415,15 @@ TEST(StoryMenu, TheProfileCountsWhatIsOwnedAndTheMenuSpeaksTheLanguageChosen) {
   EXPECT_FALSE(pilot.Sees("Play as Guest")) << "the pupil stays in";
 }
 
+/// From the hub to the ring of planets, as a guest.
+void AsAGuestToTheRing(Pilot& pilot) {
+  EnterFromTheHub(pilot);
+  pilot.Tap("Play as guest");
+  pilot.Wait(1);
+  pilot.Tap("Solo Play");
+  pilot.Wait(0.5f);
+}
+
 // A guest whose score on one level of Zudezodez has just won its trophy.
 void AGuestWinsATrophy(Pilot& pilot) {
   EnterFromTheHub(pilot);
@@ -439,6 +448,17 @@ TEST(StoryMenu, AWonTrophyTellsItsNameAtAReadableSize) {
   EXPECT_GE(name[0].label->shownFontSize(), kLeastNameSize);
   EXPECT_FALSE(name[0].label->overflows());
   EXPECT_TRUE(pilot.Sees("Completed Irregular Perimeter Race."));
+}
+
+TEST(StoryMenu, TheTrophyRoomOpensOnThePlanetAtTheFrontOfTheRing) {
+  Pilot pilot;
+  AsAGuestToTheRing(pilot);
+  pilot.Tap("Previous");
+  pilot.Wait(1);
+  pilot.Tap("Back");
+  pilot.Wait(0.5f);
+  pilot.Tap("Trophies");
+  EXPECT_EQ(pilot.Read("TrophyPlanet"), "RADAZOZ");
 }
 
 TEST(StoryMenu, AnotherLanguageRenamesTheTrophiesTheSaveAlreadyHolds) {
@@ -484,6 +504,29 @@ TEST(StoryMenu, TheShortAssessmentIsWorkedThroughAndSuggestsGamesThatAreKeptAndS
   EXPECT_TRUE(taken.assessmentCompleted);
   EXPECT_TRUE(std::all_of(taken.allQuestions.begin(), taken.allQuestions.end(),
                           [](const AssessmentQuestion& q) { return q.correct; }));
+}
+
+TEST(StoryMenu, ATakenAssessmentIsClosedWhileItsDaysRunAndBothAreOnceTheSecondIsTaken) {
+  const school::ScratchFolder folder;
+  Pilot pilot(PilotOptions{.dataFolder = folder.File("device"), .schoolDatabase = folder.File("school.db")});
+  EnterFromTheHub(pilot);
+  SignInOnThePage(pilot, "rocket");
+  TakeTheShortAssessment(pilot);
+  pilot.Tap("Close");
+  pilot.Wait(0.5f);
+  pilot.Tap("Assessments");
+  EXPECT_FALSE(Find("ShortAssessment")) << "taking it again would write over its answers";
+  EXPECT_TRUE(pilot.Sees(Replace(WordOf(Word::DaysLeft), "#", "14")));
+  // Its days over, the second one opens; once that is taken, neither does.
+  Saving::save->firstAssessment.endDate = DateTime::Now().AddDays(-1);
+  pilot.Wait(0.5f);
+  TakeTheShortAssessment(pilot);
+  EXPECT_TRUE(Saving::save->secondAssessment.assessmentCompleted);
+  pilot.Tap("Close");
+  pilot.Wait(0.5f);
+  pilot.Tap("Assessments");
+  EXPECT_FALSE(Find("ShortAssessment"));
+  EXPECT_TRUE(pilot.Sees(Said(Say::BothAssessmentsTaken)));
 }
 
 /// From the profile page back to the sign-in page.
@@ -585,11 +628,7 @@ TEST(StoryMenu, TheImpactOfTheAssessmentShowsEachQuestionsLevelScoresAndMark) {
 
 TEST(StoryMenu, TheShipFliesDownToAPlanetOverTheSeaToItsNextContinentAndOffAgain) {
   Pilot pilot;
-  EnterFromTheHub(pilot);
-  pilot.Tap("Play as guest");
-  pilot.Wait(1);
-  pilot.Tap("Solo Play");
-  pilot.Wait(0.5f);
+  AsAGuestToTheRing(pilot);
   pilot.Tap("Next");
   pilot.Wait(1);
   pilot.Tap("Next");
