@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <regex>
 
+#include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "texts/language.h"
@@ -37,6 +39,39 @@ Plural PluralNamed(std::string_view name) {
     if (kNames[place] == name) return static_cast<Plural>(place);
   }
   return Plural::Other;
+}
+
+Plural PluralOfWritten(int language, std::string_view written) {
+  const std::string digits = Replace(written, ",", "");
+  const size_t point = digits.find('.');
+  if (point == std::string::npos) return PluralOf(language, ParseInt(digits).value_or(0));
+  return PluralOf(language, ParseReal(digits).value_or(0), static_cast<int>(digits.size() - point - 1));
+}
+
+std::string WithCountedForms(int language, std::string_view text) {
+  static const std::regex kNumberBefore(R"((\d[\d,]*(?:\.\d+)?)\D*$)");
+  std::string result;
+  size_t from = 0;
+  for (size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', from)) {
+    const size_t close = text.find('}', open);
+    if (close == std::string_view::npos) break;
+    result.append(text.substr(from, open - from));
+    std::smatch number;
+    const Plural plural =
+        std::regex_search(result, number, kNumberBefore) ? PluralOfWritten(language, number[1].str()) : Plural::Other;
+    std::string chosen, other;
+    for (const std::string& form : Split(text.substr(open + 1, close - open - 1), "|")) {
+      const size_t colon = form.find(':');
+      if (colon == std::string::npos) continue;
+      const Plural named = PluralNamed(form.substr(0, colon));
+      if (form.substr(0, colon) == PluralName(plural)) chosen = form.substr(colon + 1);
+      if (named == Plural::Other) other = form.substr(colon + 1);
+    }
+    result += chosen.empty() ? other : chosen;
+    from = close + 1;
+  }
+  result.append(text.substr(from));
+  return result;
 }
 
 std::string CountedNoun(std::string_view table, int number, NounForms forms) {

@@ -15,6 +15,16 @@ enum class Plural { Zero, One, Two, Few, Many, Other };
 /// The category of a whole `number` in `language` (its place in `kLanguages`): in Russian 21 is `One`, 23 `Few` and
 /// 25 `Many`; in French 0 is `One`. A language out of range throws `std::out_of_range`.
 Plural PluralOf(int language, int number);
+/// The category of a decimal written with `decimals` places, as the rules read its visible places: in Russian 4.08
+/// and 2.0 are `Other`, in French 1.5 is `One`, in English 1.0 is `Other`.
+Plural PluralOf(int language, double number, int decimals);
+/// The category of a number as it is written, "4.08" (a decimal) or "4,550" (a whole number with its commas).
+Plural PluralOfWritten(int language, std::string_view written);
+
+/// `text` with each choice of a noun's forms, "{one:литр|few:литра|many:литров|other:литра}", in the form that the
+/// number written just before it takes in `language`. A category that the choice leaves out takes its "other" form.
+/// A choice with no number before it takes "other" too.
+std::string WithCountedForms(int language, std::string_view text);
 
 /// "zero", "one", "two", "few", "many" or "other", as the rules name them.
 std::string_view PluralName(Plural plural);

@@ -1,5 +1,6 @@
 // The plural rules of the desktop are ICU's.
 #include <unicode/locid.h>
+#include <unicode/numberformatter.h>
 #include <unicode/plurrule.h>
 #include <unicode/unistr.h>
 
@@ -37,6 +38,20 @@ Plural PluralOf(int language, int number) {
   if (language < 0 || language >= kLanguageCount) throw std::out_of_range("no such language");
   std::string name;
   RulesOf(language).select(static_cast<int32_t>(number)).toUTF8String(name);
+  return PluralNamed(name);
+}
+
+Plural PluralOf(int language, double number, int decimals) {
+  if (language < 0 || language >= kLanguageCount) throw std::out_of_range("no such language");
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Locale locale = icu::Locale::forLanguageTag(kLanguages[language].voice, status);
+  const icu::number::FormattedNumber written = icu::number::NumberFormatter::withLocale(locale)
+                                                   .precision(icu::number::Precision::fixedFraction(decimals))
+                                                   .formatDouble(number, status);
+  const icu::UnicodeString category = RulesOf(language).select(written, status);
+  if (U_FAILURE(status)) throw std::runtime_error(std::string("no plural category in ") + kLanguages[language].id);
+  std::string name;
+  category.toUTF8String(name);
   return PluralNamed(name);
 }
 

@@ -16,4 +16,14 @@ Plural PluralOf(int language, int number) {
   return PluralNamed(rules.call<std::string>("select", number));
 }
 
+Plural PluralOf(int language, double number, int decimals) {
+  if (language < 0 || language >= kLanguageCount) throw std::out_of_range("no such language");
+  emscripten::val places = emscripten::val::object();
+  places.set("minimumFractionDigits", decimals);
+  places.set("maximumFractionDigits", decimals);
+  const emscripten::val rules =
+      emscripten::val::global("Intl")["PluralRules"].new_(std::string(kLanguages[language].voice), places);
+  return PluralNamed(rules.call<std::string>("select", number));
+}
+
 }  // namespace vorby

@@ -28,6 +28,38 @@ TEST(Plural, EachLanguageHasTheCategoriesOfItsOwnRules) {
   EXPECT_THROW(PluralOf(kLanguageCount, 1), std::out_of_range);
 }
 
+TEST(Plural, ANounAfterADecimalTakesTheFormOfItsVisiblePlaces) {
+  constexpr std::string_view kLitres = "{one:литр|few:литра|many:литров|other:литра}";
+  const struct {
+    int language;
+    std::string text, shown;
+  } kCases[] = {
+      // Russian takes the genitive singular after any fraction, even one that ends in nought.
+      {kRussian, "4.08 {}", "4.08 литра"},
+      {kRussian, "2.0 {}", "2.0 литра"},
+      {kRussian, "на 3.4 {} больше, чем 5 {}", "на 3.4 литра больше, чем 5 литров"},
+      {kRussian, "4,550 {}", "4,550 литров"},
+      {kRussian, "21 {}", "21 литр"},
+      {kRussian, "{}", "литра"},
+      // French and Brazil's Portuguese keep the singular below two.
+      {kFrench, "1.5 {one:litre|other:litres}", "1.5 litre"},
+      {kFrench, "2.5 {one:litre|other:litres}", "2.5 litres"},
+      {kPortugueseBrazil, "1.99 {one:litro|other:litros}", "1.99 litro"},
+      {kEnglish, "1.0 {one:litre|other:litres}", "1.0 litres"},
+      {kEnglish, "1 {one:litre|other:litres}", "1 litre"},
+  };
+  for (const auto& [language, text, shown] : kCases) {
+    std::string withChoice = text;
+    for (size_t at = withChoice.find("{}"); at != std::string::npos; at = withChoice.find("{}", at)) {
+      withChoice.replace(at, 2, kLitres);
+    }
+    EXPECT_EQ(WithCountedForms(language, withChoice), shown) << kLanguages[language].id << ": " << text;
+  }
+  EXPECT_EQ(PluralOf(kRussian, 4.08, 2), Plural::Other);
+  EXPECT_EQ(PluralOf(kFrench, 1.5, 1), Plural::One);
+  EXPECT_EQ(PluralOfWritten(kRussian, "1,001"), Plural::One);
+}
+
 /// The forms of the time units and the lengths, as the tables of the games that say them hold them.
 constexpr std::string_view kTimes = "Zudezodez/TimeTurbulence", kLengths = "Zudezodez/IrregularPerimeter";
 constexpr NounForms kSeconds{.singular = 29, .plural = 36, .more = 158, .gender = 193},

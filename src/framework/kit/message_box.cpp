@@ -21,6 +21,7 @@ MessageBox ShowMessageBox(Ref<Node> parent, const MessageBoxOptions& options,
     ButtonStyle style = options.buttons;
     style.colour = choice.colour;
     style.icon = choice.icon;
+    style.name = choice.name;
     box.buttons.push_back(Button(dialog.card, place, choice.text, style)->OnTap(choice.action ? choice.action : close));
     if (!choice.action) box.buttons.back()->hotkey = "escape";
   }

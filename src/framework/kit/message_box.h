@@ -30,6 +30,8 @@ struct MessageChoice {
   /// Without one, the button destroys the box, and so does Escape.
   std::function<void()> action;
   Picture icon;
+  /// The button's name, by which it can be found; its words when empty.
+  std::string name;
 };
 
 struct MessageBox {

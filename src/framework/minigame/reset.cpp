@@ -137,7 +137,7 @@ void Reset::ShowMainPage() {
   KeepToEdges(kit::SettingsButton(page, {30.5, 16.7}), {1, 1});
 
   const Ref<Object> card = AddCard(page, kMainCardCentre, kMainCardSize);
-  AddLabel(card, LevelTitle(options.level, options.title), {0, 5.2},
+  AddLabel(card, OwnText(LevelTitle(options.level, options.title)), {0, 5.2},
            {.size = 14, .box = {19, 2.2}, .name = "StageTitle"});
   AddPanel(card, {0, 1.5}, {19, 4.8}, kit::kCalm.WithAlpha(0.35f), 0.6f);
   // A long goal shrinks before it reaches the panel's edges, so that it never reads as cut off.
@@ -182,7 +182,7 @@ void Reset::OpenHelp(Help help, int page) {
   if (shown.picture) shown.picture(NewObject(card, "Picture", {0, 2.1}));
   const Vec2 centre{0, shown.picture ? -3.3f : 0}, box{25, shown.picture ? 4.2f : 10};
   const Ref<Label> text =
-      AddLabel(card, shown.text, centre, {.size = shown.picture ? 7.5f : 9, .box = box, .bold = false});
+      AddLabel(card, OwnText(shown.text), centre, {.size = shown.picture ? 7.5f : 9, .box = box, .bold = false});
   kit::ListenButton(card, {-12.5, 6.3}, text);
   AddPageArrows(card, help, page);
 }

@@ -11,6 +11,7 @@
 #include "framework/minigame/tutorial.h"
 #include "service/current_game.h"
 #include "service/zavad_save.h"
+#include "texts/text_reader.h"
 
 namespace vorby::learn {
 namespace {
@@ -77,7 +78,7 @@ void LearnmodeSettings::Start() {
   if (!playable) return ShowNothingToLearn();
 
   record_ = AnswerRecord(AnswerRecord::Timing::MeanOfRight, HomeworkId());
-  if (!record_.homeworkId().empty()) exitText->text = kHomeworkWarning;
+  if (!record_.homeworkId().empty()) exitText->text = OwnText(kHomeworkWarning);
   ReportRound();
   OpenRound();
   while (round < reached) {
@@ -89,7 +90,7 @@ void LearnmodeSettings::Start() {
 void LearnmodeSettings::ShowNothingToLearn() {
   log::Warning("The chosen topic has nothing for {} to ask", CurrentScenePath());
   rounds.front().art->SetActive(true);
-  exitText->text = "There is nothing to learn in this topic yet.";
+  exitText->text = OwnText("There is nothing to learn in this topic yet.");
   stayButton->SetActive(false);
   OpenExit();
 }
@@ -102,7 +103,7 @@ void LearnmodeSettings::OpenRound() {
   questionPanel->SetActive(true);
   ShowClock(opened.showsClock);
   const Ref<GennericTutorial> firstSteps = kit::Tutorial(questionPanel);
-  firstSteps->AddStage({kit::Hint(firstSteps, opened.hintPlace, opened.hint)});
+  firstSteps->AddStage({kit::Hint(firstSteps, opened.hintPlace, OwnText(opened.hint))});
   hint_ = firstSteps->object();
   SetLearnQuestions();
 }
@@ -121,8 +122,9 @@ void LearnmodeSettings::NewRound() {
   const LearnRound& next = rounds[++round];
   next.transition->SetActive(true);
   transitionCard->SetActive(true);
-  roundTitle->text = fmt::format("Round {} of {}: {}", round + 1, rounds.size(), next.title);
-  roundInstruction->text = next.instruction;
+  roundTitle->text =
+      fmt::format(fmt::runtime(OwnText("Round {} of {}: {}")), round + 1, rounds.size(), OwnText(next.title));
+  roundInstruction->text = OwnText(next.instruction);
   if (playing()) AnnounceRound();
   if (ReportsEachRound()) ReportRound();
 }

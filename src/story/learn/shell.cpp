@@ -8,6 +8,7 @@
 #include "framework/kit/message_box.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/reset.h"
+#include "texts/text_reader.h"
 
 namespace vorby::learn {
 namespace {
@@ -47,19 +48,21 @@ void AddTransitionCard(Ref<Node> parent, Ref<LearnmodeSettings> game) {
   game->roundInstruction = AddLabel(card, "", {-2.8, -0.85}, {.size = 7.5, .box = {18.6, 2.6}, .bold = false});
   game->roundListen = kit::ListenButton(card, {-13.4, 0}, game->roundInstruction);
   // Far from Submit and Fire, so that one tap too many on those does not skip this screen.
-  kit::Button(card, {10.7, 0}, "Continue", {{7.2, 2.8}, kit::kGo, "art/ui/play", 10})
+  kit::Button(card, {10.7, 0}, MenuText(MenuWord::Continue), {{7.2, 2.8}, kit::kGo, "art/ui/play", 10, "Continue"})
       ->OnTap(game, &LearnmodeSettings::StartNewRound);
   game->transitionCard->SetActive(false);
 }
 
 void AddExitScreen(Scene& scene, Ref<LearnmodeSettings> game) {
   const kit::MessageBoxOptions words{.name = "ExitScreen",
-                                     .title = "Leave the game?",
-                                     .message = "Are you sure you want to exit?",
+                                     .title = OwnText("Leave the game?"),
+                                     .message = OwnText("Are you sure you want to exit?"),
                                      .size = {20, 10},
                                      .pitch = 8};
-  const kit::MessageChoice stay{"Stay", kit::kGo, Call(game, &LearnmodeSettings::CloseExit), "art/ui/play"};
-  const kit::MessageChoice leave{"Leave", kit::kStop, Call(game->menu, &Reset::QuitToMenu), "art/ui/exit"};
+  const kit::MessageChoice stay{OwnText("Stay"), kit::kGo, Call(game, &LearnmodeSettings::CloseExit), "art/ui/play",
+                                "Stay"};
+  const kit::MessageChoice leave{OwnText("Leave"), kit::kStop, Call(game->menu, &Reset::QuitToMenu), "art/ui/exit",
+                                 "Leave"};
   const kit::MessageBox box = kit::ShowMessageBox(scene, words, {stay, leave});
   game->exitText = box.message;
   game->stayButton = box.buttons.front()->object();

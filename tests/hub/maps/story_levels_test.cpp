@@ -167,12 +167,14 @@ TEST(StoryLevels, EachStartPageNamesItsLevelInThePupilsLanguage) {
   EXPECT_GT(named, 500) << "levels named in a language of their own";
 }
 
+/// The games that have no table of their own, whose words are rows of OwnTexts.tsv.
+constexpr const char* kGamesWithoutATable[] = {
+    "Levels/Meso/GemGenerator/Stage1",     "Levels/Meso/DaringDescent/Stage1",  "Levels/Meso/DividingWall/Stage1",
+    "Levels/Radazoz/FourRoundsAdd/Stage1", "Levels/Meso/FourRoundsMult/Stage1", "Levels/Radazoz/NumberBondsNET/Stage1"};
+
 TEST(StoryLevels, TheGamesWithoutATableSayHowToPlayInThePupilsLanguage) {
-  constexpr const char* kScenes[] = {"Levels/Meso/GemGenerator/Stage1",   "Levels/Meso/DaringDescent/Stage1",
-                                     "Levels/Meso/DividingWall/Stage1",   "Levels/Radazoz/FourRoundsAdd/Stage1",
-                                     "Levels/Meso/FourRoundsMult/Stage1", "Levels/Radazoz/NumberBondsNET/Stage1"};
   Pilot pilot(hub::kHubScene, {.pupil = "noah"});
-  for (const char* scene : kScenes) {
+  for (const char* scene : kGamesWithoutATable) {
     TextReader::ChangeLanguage(kEnglish);
     pilot.Open(scene);
     pilot.Wait(0.5);
@@ -189,9 +191,85 @@ TEST(StoryLevels, TheGamesWithoutATableSayHowToPlayInThePupilsLanguage) {
     EXPECT_EQ(goals.size(), kLanguageCount) << scene << ": " << Join({goals.begin(), goals.end()}, " / ");
   }
   TextReader::ChangeLanguage(kRussian);
-  pilot.Open(kScenes[0]);
+  pilot.Open(kGamesWithoutATable[0]);
   pilot.Tap("Play");
   EXPECT_EQ(pilot.Read("Submit"), "Отправить");
+  TextReader::ChangeLanguage(kEnglish);
+}
+
+/// Whether a shown text is an English row of OwnTexts.tsv, where "{}" stands for whatever was put in its place.
+bool ShowsRow(std::string shown, std::string row) {
+  for (std::string* text : {&shown, &row}) *text = Replace(*text, "\n", " ");
+  const std::vector<std::string> parts = Split(row, "{}");
+  if (parts.size() == 1) return shown == row;
+  if (!shown.starts_with(parts.front()) || !shown.ends_with(parts.back())) return false;
+  size_t at = parts.front().size();
+  for (size_t i = 1; i + 1 < parts.size(); ++i) {
+    at = shown.find(parts[i], at);
+    if (at == std::string::npos) return false;
+    at += parts[i].size();
+  }
+  return at + parts.back().size() <= shown.size();
+}
+
+/// Every text on the screen now that is one of the English rows that `language` words otherwise.
+std::vector<std::string> EnglishRowsShown(const Pilot& pilot, int language) {
+  const GenericStorage& own = GenericStorage::Named("OwnTexts");
+  const GenericStorage::File &english = *own.GetTextStorage(kEnglish).at(0),
+                             &local = *own.GetTextStorage(language).at(0);
+  std::vector<std::string> found;
+  for (const SeenText& seen : pilot.Texts()) {
+    for (size_t row = 0; row < english.size(); ++row) {
+      if (local.at(row) != english[row] && ShowsRow(seen.text, english[row])) found.push_back(seen.text);
+    }
+  }
+  return found;
+}
+
+/// The start page, each page of help and a few seconds of play, with what each showed.
+std::vector<std::string> EnglishRowsInAGame(Pilot& pilot, const std::string& scene, int language) {
+  pilot.Open(scene);
+  pilot.Wait(0.5);
+  std::vector<std::string> found = EnglishRowsShown(pilot, language);
+  const auto add = [&] {
+    const std::vector<std::string> more = EnglishRowsShown(pilot, language);
+    found.insert(found.end(), more.begin(), more.end());
+  };
+  for (const char* help : {"Gameplay", "Learning"}) {
+    pilot.Tap(help);
+    pilot.Wait(0.5);
+    add();
+    // The last page's arrow is still there, greyed.
+    for (std::string page = pilot.Read("Menubar"); pilot.CanTap("Next");) {
+      pilot.Tap("Next");
+      pilot.Wait(0.3);
+      if (pilot.Read("Menubar") == std::exchange(page, pilot.Read("Menubar"))) break;
+      add();
+    }
+    pilot.Tap("Close");
+    pilot.Wait(0.5);
+  }
+  pilot.Tap("Play");
+  for (int moment = 0; moment < 4; ++moment) {
+    pilot.Wait(1.5);
+    add();
+  }
+  return found;
+}
+
+TEST(StoryLevels, TheGamesWithoutATableShowNoEnglishInsideWhereTheirRowsHaveTheLanguage) {
+  Pilot pilot(hub::kHubScene, {.pupil = "noah"});
+  for (const char* scene : kGamesWithoutATable) {
+    // In English the same walk sees the rows, so the check can see them at all.
+    TextReader::ChangeLanguage(kEnglish);
+    EXPECT_GE(EnglishRowsInAGame(pilot, scene, kRussian).size(), 4u) << scene;
+    for (int language = 1; language < kLanguageCount; ++language) {
+      SCOPED_TRACE(std::string(scene) + " in " + kLanguages[language].id);
+      TextReader::ChangeLanguage(language);
+      const std::vector<std::string> found = EnglishRowsInAGame(pilot, scene, language);
+      EXPECT_TRUE(found.empty()) << Join(found, " / ");
+    }
+  }
   TextReader::ChangeLanguage(kEnglish);
 }
 

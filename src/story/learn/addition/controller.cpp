@@ -19,7 +19,7 @@ constexpr Vec3 kGunDeck{0, 1.1};
 }  // namespace
 
 FourRoundsRadazozSettings::FourRoundsRadazozSettings()
-    : FactGame({.progressWords = "Facts Recalled",
+    : FactGame({.progress = "{} of {} Facts Recalled",
                 .timesAgainstTheClock = 2,
                 .countsWrongAgainstTheClock = true,
                 .zeroCanLead = true}) {}

@@ -11,6 +11,7 @@
 #include "story/common/help_pages.h"
 #include "story/learn/addition/controller.h"
 #include "story/learn/facts/fact_panel.h"
+#include "texts/text_reader.h"
 #include "topics/common/pictures/counters.h"
 #include "topics/hosts/question_checks.h"
 
@@ -144,8 +145,9 @@ Routine Round3Transition(Ref<Label> message, Ref<Node> caller, Ref<Node> pirates
   co_await Seconds(4);
   caller->SetActive(true);
   PlayEffect("beep");
-  const int letters = CharacterCount(kWarning);
-  const std::function<void(float)> type = [=](float share) { message->text = Substring(kWarning, 0, share * letters); };
+  const std::string warning = OwnText(kWarning);
+  const int letters = CharacterCount(warning);
+  const std::function<void(float)> type = [=](float share) { message->text = Substring(warning, 0, share * letters); };
   co_await Tween(letters * kSecondsALetter, type);
   co_await Seconds(5);
   caller->SetActive(false);

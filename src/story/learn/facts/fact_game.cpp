@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "framework/kit/palette.h"
 #include "framework/widgets/generic_menus.h"
+#include "texts/text_reader.h"
 #include "texts/wording.h"
 
 namespace vorby::learn {
@@ -74,7 +75,7 @@ void FactGame::ShowList(bool withAnswer) {
 }
 
 void FactGame::ShowProgress() {
-  answeredtext->text = fmt::format("{} of {} {}", count_, questionTotal_, rules_.progressWords);
+  answeredtext->text = fmt::format(fmt::runtime(OwnText(rules_.progress)), count_, questionTotal_);
 }
 
 void FactGame::SetCanAnswer(bool can) {

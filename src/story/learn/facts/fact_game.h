@@ -23,7 +23,8 @@ class FactGame : public LearnmodeSettings {
  protected:
   /// Where the games differ.
   struct Rules {
-    const char* progressWords;
+    /// How many facts are done, of how many: "{} of {} Facts Recalled".
+    const char* progress;
     int timesAgainstTheClock;  ///< how often the last round asks each fact
     bool countsWrongAgainstTheClock;
     bool zeroCanLead;

@@ -3,6 +3,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/panels.h"
+#include "texts/text_reader.h"
 
 namespace vorby::learn {
 namespace {
@@ -11,7 +12,8 @@ namespace {
 Ref<Keypad> AddKeypad(Ref<FactGame> game) {
   const Ref<Keypad> keypad = kit::NumberKeypad(game->questionPanel, {27.5, 8.2}, {.pitch = 2.75f});
   const Ref<GenericMenus> replaced = keypad->deleteKey;
-  kit::Button(keypad, replaced->localPosition(), "Clear", {.size = {2.5, 2.5}, .colour = kit::kStop, .fontSize = 7})
+  kit::Button(keypad, replaced->localPosition(), OwnText("Clear"),
+              {.size = {2.5, 2.5}, .colour = kit::kStop, .fontSize = 7, .name = "Clear"})
       ->OnTap(game, &FactGame::Clear);
   DestroyNow(replaced);
   keypad->onKey = [game](const std::string& digit) { game->TypeDigit(digit); };

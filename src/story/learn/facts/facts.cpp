@@ -4,6 +4,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "texts/text_reader.h"
 
 namespace vorby::learn {
 namespace {
@@ -41,7 +42,7 @@ Fact Bond(int part, int whole, bool boxFirst) {
 }
 
 Fact Double(int number) {
-  const std::string question = fmt::format("What is double {}?", number);
+  const std::string question = fmt::format(fmt::runtime(OwnText("What is double {}?")), number);
   return {question, 2 * number, question, fmt::format("{} {}", question, 2 * number), question + " " + kBox};
 }
 

@@ -17,7 +17,7 @@ constexpr Vec2 kAboveRelic{0, 3.3};
 }  // namespace
 
 FourRoundsMesoSettings::FourRoundsMesoSettings()
-    : FactGame({.progressWords = "Multiplication Facts Recalled",
+    : FactGame({.progress = "{} of {} Multiplication Facts Recalled",
                 .timesAgainstTheClock = 3,
                 .countsWrongAgainstTheClock = false,
                 .zeroCanLead = false}) {}

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/text_reader.h"
 
 namespace vorby::meso::daring_descent {
 namespace {
@@ -89,7 +90,7 @@ Routine DaringDescentSettings::AskUntilRight() {
 
 int DaringDescentSettings::SpawnQuestion() {
   const DealtQuestion dealt = DealQuestion(q_, Random());
-  question->text = dealt.asked.question;
+  question->text = OwnText(dealt.asked.question);
   for (size_t i = 0; i < dealt.lanes.size(); ++i) plates[dealt.lanes[i]]->SetText(dealt.asked.answers[i]);
   panel->SetActive(true);
   return dealt.lanes[0];

@@ -4,6 +4,7 @@
 #include "story/common/help_pages.h"
 #include "story/common/progress_counter.h"
 #include "story/meso/daring_descent/controller.h"
+#include "texts/text_reader.h"
 #include "topics/common/pictures/groups.h"
 #include "topics/common/pictures/models.h"
 
@@ -106,8 +107,9 @@ void LedgeExample(Ref<Node> page) {
 
 /// A help picture: 34, 340 and 3400 by place value.
 void MovingDigits(Ref<Node> page) {
-  const topics::Figure table = topics::pictures::PlaceValueTable(
-      {"Thousands", "Hundreds", "Tens", "Ones"}, {{"", "", "3", "4"}, {"", "3", "4", "0"}, {"3", "4", "0", "0"}});
+  const topics::Figure table =
+      topics::pictures::PlaceValueTable({OwnText("Thousands"), OwnText("Hundreds"), OwnText("Tens"), OwnText("Ones")},
+                                        {{"", "", "3", "4"}, {"", "3", "4", "0"}, {"3", "4", "0", "0"}});
   topics::DrawFigure(page, table, {{-12.5, -3.1}, {2.5, 3.1}});
   AddLabel(page, "34 × 10 = 340", {3.2, -0.55}, {.size = 11, .align = Align::Left});
   AddLabel(page, "34 × 100 = 3400", {3.2, -2.25}, {.size = 11, .align = Align::Left});
@@ -152,8 +154,8 @@ void Build(Scene& scene) {
   AddQuestionPanel(scene, game);
 
   const auto tut = game->tut = kit::Tutorial(scene);
-  tut->AddStage({kit::Hint(tut, kHintPlace, "Tap the right answer to stand under it.")});
-  tut->AddStage({kit::Hint(tut, kHintPlace, "Now wait for the lightning!")});
+  tut->AddStage({kit::Hint(tut, kHintPlace, OwnText("Tap the right answer to stand under it."))});
+  tut->AddStage({kit::Hint(tut, kHintPlace, OwnText("Now wait for the lightning!"))});
 }
 
 const SceneEntry kScene("Levels/Meso/DaringDescent/Stage1", Build);

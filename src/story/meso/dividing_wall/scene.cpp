@@ -7,6 +7,7 @@
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/meso/dividing_wall/controller.h"
+#include "texts/text_reader.h"
 #include "topics/common/pictures/groups.h"
 #include "topics/common/pictures/models.h"
 
@@ -125,9 +126,9 @@ void Build(Scene& scene) {
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   const Rect aboveTheBricks{{2, 13.6}, {19.8, 15.6}};
-  tutorial->AddStage({story::FittedHint(tutorial, aboveTheBricks, "Slide Vorby under the ball."),
+  tutorial->AddStage({story::FittedHint(tutorial, aboveTheBricks, OwnText("Slide Vorby under the ball.")),
                       kit::PointingHand(tutorial, {8, 2}, Vec2{14, 2})});
-  tutorial->AddStage({story::FittedHint(tutorial, aboveTheBricks, "Drag the digits you need to the boxes.")});
+  tutorial->AddStage({story::FittedHint(tutorial, aboveTheBricks, OwnText("Drag the digits you need to the boxes."))});
 }
 
 const SceneEntry kScene("Levels/Meso/DividingWall/Stage1", Build);

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/text_reader.h"
 
 namespace vorby::meso::gem_generator {
 namespace {
@@ -20,7 +21,7 @@ constexpr Vec3 kFeedbackPlace{16, 2.4};
 constexpr char kNotAllPlaced[] = "Put every gem on a pillar first.";
 
 /// For an outer pillar, which takes no common factor.
-std::string Only(int number) { return fmt::format("{} <size=55%>only</size>", number); }
+std::string Only(int number) { return fmt::format(fmt::runtime(OwnText("{} <size=55%>only</size>")), number); }
 
 }  // namespace
 
@@ -45,7 +46,7 @@ void GGSettings::NewQuestion() {
     x += gemSpacing;
   }
   judging_ = false;
-  submit->DisableButton(kNotAllPlaced);
+  submit->DisableButton(OwnText(kNotAllPlaced));
 }
 
 void GGSettings::Drop(Ref<GGGem> dropped) {
@@ -60,7 +61,7 @@ void GGSettings::Drop(Ref<GGGem> dropped) {
     PlayEffect("drop");
     tut->ChangeStage(1);
   }
-  if (!AllPlaced()) return submit->DisableButton(kNotAllPlaced);
+  if (!AllPlaced()) return submit->DisableButton(OwnText(kNotAllPlaced));
   submit->EnableButton();
   tut->ChangeStage(2);
 }

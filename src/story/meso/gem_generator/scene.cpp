@@ -40,8 +40,8 @@ Ref<Label> AddPillar(Scene& scene, Ref<GGSettings> game, Pillar kind, float x, C
     game->slots.emplace_back(hollow->Add<GGPillar>())->kind = kind;
   }
   const Ref<Panel> sign = kit::Card(stone, {0, 8.1}, {5.6, 2.9}, colour);
-  AddLabel(sign, "Factors of", {0, 0.8}, {.size = 6.5});
-  return AddLabel(sign, "both", {0, -0.45}, {.size = 15, .name = "Number"});
+  AddLabel(sign, OwnText("Factors of"), {0, 0.8}, {.size = 6.5});
+  return AddLabel(sign, OwnText("both"), {0, -0.45}, {.size = 15, .name = "Number"});
 }
 
 Ref<GGGem> Gem(Ref<Node> parent, Vec2 position, std::string number = "") {
@@ -56,14 +56,15 @@ Ref<GGGem> Gem(Ref<Node> parent, Vec2 position, std::string number = "") {
 /// A help picture: three signs, each with the gems that belong under it.
 void SortedExample(Ref<Node> page) {
   struct Column {
-    const char* sign;
+    int only;  ///< the one number that the gems divide; 0 for both
     Colour colour;
     std::vector<int> gems;
   };
   float x = -7.5f;
-  for (const Column& column : {Column{"12 only", kit::kCalm, {4}}, Column{"both", kit::kAttention, {2, 3, 6}},
-                               Column{"18 only", kit::kGo, {9}}}) {
-    kit::Sign(page, {x, 1.7}, {6, 2}, column.sign, 9, column.colour);
+  for (const Column& column :
+       {Column{12, kit::kCalm, {4}}, Column{0, kit::kAttention, {2, 3, 6}}, Column{18, kit::kGo, {9}}}) {
+    const std::string sign = column.only ? fmt::format(fmt::runtime(OwnText("{} only")), column.only) : OwnText("both");
+    kit::Sign(page, {x, 1.7}, {6, 2}, sign, 9, column.colour);
     float gemX = x - (column.gems.size() - 1) * kGemSize / 2;
     for (int number : column.gems) Gem(page, {std::exchange(gemX, gemX + kGemSize), -1.2}, std::to_string(number));
     x += 7.5f;
@@ -110,8 +111,8 @@ void Build(Scene& scene) {
   game->controls.push_back(game->submit);
 
   const auto tut = game->tut = kit::Tutorial(scene);
-  tut->AddStage(
-      {kit::Hint(tut, {16, 14.8}, "Drag each gem to its pillar."), kit::PointingHand(tut, kTrayPlace, Vec2{8, 8})});
+  tut->AddStage({kit::Hint(tut, {16, 14.8}, OwnText("Drag each gem to its pillar.")),
+                 kit::PointingHand(tut, kTrayPlace, Vec2{8, 8})});
   tut->AddStage({});
   tut->AddStage({kit::PointingHand(tut, kSubmitPlace + Vec2{1.6, 0})});
 }

@@ -1,6 +1,7 @@
 #include "story/radazoz/number_bonds/controller.h"
 
 #include "service/current_game.h"
+#include "texts/text_reader.h"
 
 namespace vorby::radazoz::number_bonds {
 namespace {
@@ -22,7 +23,7 @@ void NumberBondsNetSettings::Start() {
 void NumberBondsNetSettings::StartRound(int whole) {
   whole_ = whole;
   allQuestions_ = BondsTo(whole, Random());
-  roundText->text = fmt::format("Bonds to {}", whole);
+  roundText->text = fmt::format(fmt::runtime(OwnText("Bonds to {}")), whole);
   NewQuestion();
 }
 

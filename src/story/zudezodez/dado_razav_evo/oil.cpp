@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "texts/plural.h"
+#include "texts/text_reader.h"
+
 namespace vorby::zudezodez::dado_razav_evo {
 namespace {
 
@@ -59,13 +62,13 @@ std::string OrderText(std::string sentence, const Request& order) {
   if (order.kind == Kind::Plain) {
     ReplaceAll(sentence, "xx", order.litres1);
     ReplaceAll(sentence, "yy", order.tenths1);
-    return sentence;
+    return WithCountedForms(TextReader::getLang(), sentence);
   }
   ReplaceAll(sentence, "xx1", order.litres1);
   ReplaceAll(sentence, "yy1", order.tenths1);
   ReplaceAll(sentence, "xx2", order.litres2);
   ReplaceAll(sentence, "yy2", order.tenths2);
-  return sentence;
+  return WithCountedForms(TextReader::getLang(), sentence);
 }
 
 int Pour(int jug, int litres, int hundreds) { return std::clamp(jug + litres * 1000 + hundreds * 100, 0, kJugLimit); }

@@ -26,7 +26,8 @@ struct Request {
 /// A plain amount from 1.0 to 9.9 litres; a sum of two amounts of up to 4.8 litres each; or a difference of two with
 /// no borrowing. Never an order of nothing.
 Request DrawOrder(RandomSource& random);
-/// The order's words: the table's sentence with its placeholders given their numbers.
+/// The order's words: the table's sentence with its placeholders given their numbers, and each noun after them in
+/// its form for that number in the pupil's language (`WithCountedForms`).
 std::string OrderText(std::string sentence, const Request& order);
 
 /// A jug after a pour of so many litres and hundreds of millilitres, kept within what it holds.

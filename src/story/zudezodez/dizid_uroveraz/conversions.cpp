@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "engine/core/numbers.h"
+#include "texts/plural.h"
+#include "texts/text_reader.h"
 
 namespace vorby::zudezodez::dizid_uroveraz {
 namespace {
@@ -71,7 +73,7 @@ int UnitParagraph(const Conversion& conversion) {
 
 std::string QuestionText(std::string sentence, const Conversion& conversion) {
   Replace(sentence, "#", conversion.shown);
-  return sentence;
+  return WithCountedForms(TextReader::getLang(), sentence);
 }
 
 bool SameNumber(const std::string& typed, const std::string& answer) {

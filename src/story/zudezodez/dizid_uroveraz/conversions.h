@@ -28,7 +28,7 @@ Conversion DrawConversion(Theme theme, RandomSource& random);
 /// The paragraph of the table that asks it, with "#" where the amount goes; and the one that names the unit asked for.
 int QuestionParagraph(const Conversion& conversion);
 int UnitParagraph(const Conversion& conversion);
-/// The question's words, from the table's sentence.
+/// The question's words, from the table's sentence, with the noun after the amount in its form for that amount.
 std::string QuestionText(std::string sentence, const Conversion& conversion);
 
 /// Whether what was typed is the answer as a number: 1.20 and 1.2 alike, 06 and 6.
