@@ -57,6 +57,61 @@ TEST(WindowDrawing, WhatChangedIsDrawnAndTheWindowShowsWhatDrawingItAllWould) {
   EXPECT_GT(partlyInAll, 0) << "some frames changed only in part";
 }
 
+TEST(WindowDrawing, LeavingOutWhatOpaquePiecesHideAndThePlainerProgramChangeNoPixel) {
+  // Backdrops of flat ground and opaque pictures under a busy foreground, a scrolling wall of bricks, and menus of
+  // labels and buttons.
+  for (const char* scene : {"Levels/Vevuzi/DinoDash/Stage1", "Levels/Meso/DadazerEvirez/Stage1", "App/Hub"}) {
+    SCOPED_TRACE(scene);
+    Pilot pilot(scene);
+    constexpr int width = 640, height = 360;
+    if (pilot.CanTap("Play")) pilot.StartPlaying();
+    int hidden = 0;
+    for (int frame = 1; frame <= 40; ++frame) {
+      pilot.Step();
+      RenderFrame(width, height);
+      if (frame % 20 != 0) continue;
+      std::vector<Image> shown;
+      for (const DrawingSavings savings :
+           {DrawingSavings{}, DrawingSavings{.leaveOutHidden = false}, DrawingSavings{.shapesProgram = false}}) {
+        SetDrawingSavings(savings);
+        RedrawWindow();
+        hidden += RenderFrame(width, height).hiddenPixels;
+        shown.push_back(ReadWindow());
+      }
+      SetDrawingSavings({});
+      EXPECT_EQ(shown[1].pixels, shown[0].pixels) << "hidden pieces left out, frame " << frame;
+      EXPECT_EQ(shown[2].pixels, shown[0].pixels) << "shapes drawn by their own program, frame " << frame;
+    }
+    EXPECT_GT(hidden, width * height / 4);
+  }
+}
+
+TEST(WindowDrawing, APictureHidesWhatLiesBehindItsOpaquePixelsAndNoMore) {
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 640, height = 360;
+  // A wall that is opaque but for a clear band down its left and a faint one beyond it, over a sky.
+  Image wall = Image::Filled(320, 180, {0.8f, 0.5f, 0.3f});
+  for (int y = 0; y < wall.height; ++y) {
+    for (int x = 0; x < 40; ++x) wall.Set(x, y, x < 30 ? kClear : Colour{0.8f, 0.5f, 0.3f, 0.5f});
+  }
+  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+  AddSprite({}, Picture::FromImage(wall), {16, 9, 0}, 18);
+  runtime.Step();
+  std::vector<Image> shown;
+  int hidden = 0;
+  for (const bool leaveOut : {true, false}) {
+    SetDrawingSavings({.leaveOutHidden = leaveOut});
+    RedrawWindow();
+    hidden += RenderFrame(width, height).hiddenPixels;
+    shown.push_back(ReadWindow());
+  }
+  SetDrawingSavings({});
+  // The sky behind the opaque part, less a pixel or so at its edge.
+  EXPECT_GT(hidden, 500 * 360);
+  EXPECT_EQ(shown[0].pixels, shown[1].pixels);
+}
+
 TEST(WindowDrawing, ATallThingAndAWideOneThatCrossAreDrawnAgainWithoutTheBoxRoundBoth) {
   Runtime runtime;
   runtime.Step();

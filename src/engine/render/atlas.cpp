@@ -265,6 +265,58 @@ Rect ContentOf(const PixelBlock& image, Vec2 extent) {
   return {{from(left, extent.x), 1 - to(bottom, extent.y)}, {to(right, extent.x), 1 - from(top, extent.y)}};
 }
 
+/// The largest rectangle of wholly opaque pixels, as shares of `extent` from its bottom left, found in blocks of a few
+/// pixels, less a pixel and a half on the sides that lie inside the image, which a smoothed sample there would blend
+/// with the pixels beyond; at the image's own edge, its padding repeats it. Empty where that would hide too little to
+/// be worth knowing.
+Rect OpaqueOf(const PixelBlock& image, Vec2 extent) {
+  constexpr int kBlock = 8, kLeastSide = 32;
+  constexpr float kInset = 1.5f;
+  if (image.width < kLeastSide || image.height < kLeastSide) return {};
+  const int columns = (image.width + kBlock - 1) / kBlock, rows = (image.height + kBlock - 1) / kBlock;
+  const auto opaqueBlock = [&](int column, int row) {
+    const int right = std::min(image.width, (column + 1) * kBlock), bottom = std::min(image.height, (row + 1) * kBlock);
+    for (int y = row * kBlock; y < bottom; ++y) {
+      const uint8_t* pixel = image.bytes.get() + (static_cast<size_t>(y) * image.width + column * kBlock) * 4 + 3;
+      for (int x = column * kBlock; x < right; ++x, pixel += 4) {
+        if (*pixel != 255) return false;
+      }
+    }
+    return true;
+  };
+  // Row by row, how many opaque blocks stand in an unbroken column down to it, and the largest rectangle whose foot
+  // lies on that row.
+  std::vector<int> heights(static_cast<size_t>(columns) + 1, 0), open;
+  struct Found {
+    int area = 0, left = 0, right = 0, top = 0, bottom = 0;
+  } best;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      heights[column] = opaqueBlock(column, row) ? heights[column] + 1 : 0;
+    }
+    open.clear();
+    for (int column = 0; column <= columns; ++column) {
+      while (!open.empty() && heights[open.back()] >= heights[column]) {
+        const int height = heights[open.back()];
+        open.pop_back();
+        const int left = open.empty() ? 0 : open.back() + 1;
+        if (height * (column - left) > best.area)
+          best = {height * (column - left), left, column, row + 1 - height, row + 1};
+      }
+      open.push_back(column);
+    }
+  }
+  const auto edge = [&](int block, int imageEdge, float inwards) {
+    const int pixel = std::min(block * kBlock, imageEdge);
+    return static_cast<float>(pixel) + (pixel == 0 || pixel == imageEdge ? 0 : inwards * kInset);
+  };
+  const float left = edge(best.left, image.width, 1), right = edge(best.right, image.width, -1);
+  const float top = edge(best.top, image.height, 1), bottom = edge(best.bottom, image.height, -1);
+  if (right - left < kLeastSide || bottom - top < kLeastSide) return {};
+  // Rows count down from the top, shares up from the bottom.
+  return {{left / extent.x, 1 - bottom / extent.y}, {right / extent.x, 1 - top / extent.y}};
+}
+
 /// `extent` is the size of the picture within the image, which may have been rounded up to whole pixels.
 Atlas::Stored Atlas::Store(const PixelBlock& image, Vec2 extent) {
   const int width = image.width + 2 * kPadding, height = image.height + 2 * kPadding;
@@ -374,7 +426,10 @@ Atlas::Stored Atlas::StorePicture(const Picture::Source& source, const Version& 
     log::Error("The picture \"{}\" cannot be drawn", source.name);
     return {};
   }
-  return Store(image, Over(source.size * (version.side / LongerOf(source.size)), {version.across, version.down}));
+  const Vec2 extent = Over(source.size * (version.side / LongerOf(source.size)), {version.across, version.down});
+  Stored stored = Store(image, extent);
+  if (stored.slot) stored.slot->opaque = OpaqueOf(image, extent);
+  return stored;
 }
 
 std::optional<Slot> Atlas::PictureSlot(const Picture& picture, Vec2 pixelsSeen) {

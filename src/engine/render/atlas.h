@@ -20,6 +20,9 @@ struct Slot {
   /// Where anything of it shows, as shares of its size from its bottom left: beyond this it is empty, and drawing it
   /// there would change no pixel. Unbounded on the sides that it reaches.
   Rect content = kEverywhere;
+  /// Where every pixel of it is opaque, as shares of its size from its bottom left, far enough inside that sampling
+  /// there reads no other pixel: drawn there in an opaque colour, it hides whatever lies behind. Empty for none.
+  Rect opaque;
 
   static constexpr float kFar = 1e9f;
   static constexpr Rect kEverywhere{{-kFar, -kFar}, {kFar, kFar}};

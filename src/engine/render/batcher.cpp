@@ -60,16 +60,28 @@ float BoundsArea(std::span<const GpuVertex> vertices) {
 bool Blank(const PackedColour& colour) { return colour == PackedColour{}; }
 
 /// The cheapest program that draws the triangles as the full one would.
-Shading ShadingOf(std::span<const GpuVertex> vertices) {
+Shading ShadingOf(std::span<const GpuVertex> vertices, bool shapes) {
   const auto plain = [](const GpuVertex& vertex, Paint paint) {
     return vertex.paint == static_cast<float>(paint) && vertex.grey == 0 && vertex.maskSide == 0 &&
            (paint == Paint::Flat || vertex.fade == 0);
   };
   const auto all = [&](const auto& test) { return std::all_of(vertices.begin(), vertices.end(), test); };
   if (all([&](const GpuVertex& vertex) { return plain(vertex, Paint::Flat); })) return Shading::PlainFlat;
-  if (!all([&](const GpuVertex& vertex) { return plain(vertex, Paint::Picture); })) return Shading::Full;
+  if (!all([&](const GpuVertex& vertex) { return plain(vertex, Paint::Picture); })) {
+    const bool shape = all([](const GpuVertex& vertex) {
+      return vertex.grey == 0 && vertex.maskSide == 0 &&
+             (vertex.paint != static_cast<float>(Paint::Picture) || vertex.fade == 0);
+    });
+    return shape && shapes ? Shading::Shapes : Shading::Full;
+  }
   return all([](const GpuVertex& vertex) { return Blank(vertex.second); }) ? Shading::PlainPicture
                                                                            : Shading::RecolouredPicture;
+}
+
+/// The cheapest program that draws what each of two draws.
+Shading Joined(Shading a, Shading b) {
+  if (a == b) return a;
+  return a == Shading::Full || b == Shading::Full ? Shading::Full : Shading::Shapes;
 }
 
 /// Into the buffer bound there, which keeps its storage while what it holds fits: storage made afresh for every frame
@@ -133,23 +145,24 @@ void Batcher::UseSurface(int width, int height) {
   shading_ = kShadings - 1;
 }
 
-void Batcher::Add(const Needs& given, std::span<const GpuVertex> vertices, std::span<const int> triangles) {
+void Batcher::Add(const Needs& given, std::span<const GpuVertex> vertices, std::span<const int> triangles,
+                  Rect opaqueUv) {
   Needs needs = given;
-  needs.shading = ShadingOf(vertices);
-  // A piece joins its neighbour's draw call under the full program where that draws only a few pixels the dearer way:
-  // a call costs more than those.
+  needs.shading = ShadingOf(vertices, savings_.shapesProgram);
+  // A piece joins its neighbour's draw call under a program that draws both where that draws only a few pixels the
+  // dearer way: a call costs more than those.
   const float pixels = BoundsArea(vertices);
   Needs asLast = needs;
   if (!batches_.empty()) {
     const Batch& last = batches_.back();
-    const float dearer =
-        (needs.shading != Shading::Full ? pixels : 0) + (last.needs.shading != Shading::Full ? last.pixels : 0);
+    const Shading joined = Joined(last.needs.shading, needs.shading);
+    const float dearer = (needs.shading != joined ? pixels : 0) + (last.needs.shading != joined ? last.pixels : 0);
     if (dearer < smallPiecePixels_) asLast.shading = last.needs.shading;
   }
   if (batches_.empty() || !CanShare(batches_.back().needs, asLast)) {
     batches_.push_back({needs});
   } else if (batches_.back().needs.shading != needs.shading) {
-    batches_.back().needs.shading = Shading::Full;
+    batches_.back().needs.shading = Joined(batches_.back().needs.shading, needs.shading);
   }
   Batch& batch = batches_.back();
   batch.pixels += pixels;
@@ -158,7 +171,7 @@ void Batcher::Add(const Needs& given, std::span<const GpuVertex> vertices, std::
 
   const auto first = static_cast<uint32_t>(vertices_.size());
   pieces_.push_back({first, static_cast<uint32_t>(vertices.size()), static_cast<uint32_t>(indices_.size()),
-                     static_cast<uint32_t>(triangles.size()), needs});
+                     static_cast<uint32_t>(triangles.size()), needs, opaqueUv});
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   for (const int index : triangles) indices_.push_back(first + index);
   batch.indexCount += static_cast<int>(triangles.size());
@@ -232,6 +245,11 @@ Rect Union(const Rect& a, const Rect& b) {
 
 /// The pixels that drawing two parts as one would draw twice or for nothing.
 float Waste(const Rect& a, const Rect& b) { return AreaOf(Union(a, b)) - AreaOf(a) - AreaOf(b); }
+
+/// Whole pixels, inwards: those that lie wholly inside.
+Rect Inwards(const Rect& area) {
+  return {{std::ceil(area.min.x), std::ceil(area.min.y)}, {std::floor(area.max.x), std::floor(area.max.y)}};
+}
 
 /// Whole pixels, outwards.
 Rect Outwards(const Rect& area) {
@@ -357,9 +375,10 @@ Rect UprightQuad(std::span<const GpuVertex> corners, std::span<const uint32_t> t
   return {Lower(at(0), at(2)), Higher(at(0), at(2))};
 }
 
-/// Where a piece covers every pixel with an opaque colour: an upright rectangle in a flat colour, or the middle of a
-/// box, away from its rounded corners and its soft rim. Empty where it is anything else, or not known to be opaque.
-Rect OpaqueCore(std::span<const GpuVertex> corners, std::span<const uint32_t> triangles) {
+/// Where a piece covers every pixel with an opaque colour: an upright rectangle in a flat colour, the middle of a box,
+/// away from its rounded corners and its soft rim, or the part of an upright picture, drawn as it is, that lies where
+/// its texture is opaque (`opaqueUv`). Empty where it is anything else, or not known to be opaque.
+Rect OpaqueCore(std::span<const GpuVertex> corners, std::span<const uint32_t> triangles, const Rect& opaqueUv) {
   // A shape's rim is drawn within a pixel of where it is given.
   constexpr float kRim = 1.5f;
   const Rect quad = UprightQuad(corners, triangles);
@@ -372,18 +391,25 @@ Rect OpaqueCore(std::span<const GpuVertex> corners, std::span<const uint32_t> tr
   if (first.paint == static_cast<float>(Paint::Flat)) {
     return Intersection({quad.min + Vec2{kRim, kRim}, quad.max - Vec2{kRim, kRim}}, first.clip);
   }
-  if (first.paint != static_cast<float>(Paint::Box) || (first.shape[3] > 0 && first.second[3] != 255)) return {};
-  // The box's units run along the window's axes from its middle, and it is whole where it lies deeper inside its edge
-  // than its corners' radius and its softness, and a rim's width more.
   const Vec2 at = corners[0].position.xy(), across = corners[2].position.xy() - at;
   const Vec2 from = corners[0].uv, to = corners[2].uv;
   if (corners[1].uv.y != from.y || corners[3].uv.x != from.x || from.x == to.x || from.y == to.y) return {};
   const Vec2 pixelsPerUnit = Over(across, to - from);
+  const auto pixel = [&](Vec2 unit) { return at + Times(unit - from, pixelsPerUnit); };
+  if (first.paint == static_cast<float>(Paint::Picture)) {
+    const auto plain = [&](const GpuVertex& corner) { return corner.fade == 0 && corner.shape == first.shape; };
+    if (Empty(opaqueUv) || !std::all_of(corners.begin(), corners.end(), plain)) return {};
+    // Every pixel whose middle samples the opaque part, and so whose whole square lies within it.
+    const Vec2 a = pixel(opaqueUv.min), b = pixel(opaqueUv.max);
+    return Intersection(Inwards(Intersection({Lower(a, b), Higher(a, b)}, quad)), first.clip);
+  }
+  if (first.paint != static_cast<float>(Paint::Box) || (first.shape[3] > 0 && first.second[3] != 255)) return {};
+  // The box's units run along the window's axes from its middle, and it is whole where it lies deeper inside its edge
+  // than its corners' radius and its softness, and a rim's width more.
   const float least = std::min(std::abs(pixelsPerUnit.x), std::abs(pixelsPerUnit.y));
   const float inset = first.shape[2] + first.fade + kRim / least;
   const Vec2 half{first.shape[0] - inset, first.shape[1] - inset};
   if (half.x <= 0 || half.y <= 0) return {};
-  const auto pixel = [&](Vec2 unit) { return at + Times(unit - from, pixelsPerUnit); };
   const Vec2 a = pixel(-half), b = pixel(half);
   return Intersection({Lower(a, b), Higher(a, b)}, first.clip);
 }
@@ -484,9 +510,7 @@ std::vector<Rect> Batcher::Damage(int width, int height, const std::vector<bool>
     for (size_t i = 0; i < pieces.size(); ++i) {
       const Piece& piece = pieces[i];
       if (!stays(i)) continue;
-      const Rect core = Intersection(
-          OpaqueCore({&vertices[piece.firstVertex], piece.vertexCount}, {&indices[piece.firstIndex], piece.indexCount}),
-          Intersection(piece.needs.scissor, window));
+      const Rect core = Intersection(piece.core, window);
       if (core.size().x >= kDamageCell && core.size().y >= kDamageCell) found.push_back({i, core});
     }
     return found;
@@ -538,7 +562,8 @@ void Batcher::KeepStillLayers(const Rect& window) {
         const Rect pixels = Intersection(pixels_[to], window);
         if (pieces_[to].indexCount == 0 || Empty(pixels)) continue;
         area = Union(area, pixels);
-        cost += AreaOf(pixels) * (pieces_[to].needs.shading == Shading::Full ? kFullShadingCost : 1);
+        const Shading shading = pieces_[to].needs.shading;
+        cost += AreaOf(pixels) * (shading == Shading::Full || shading == Shading::Shapes ? kFullShadingCost : 1);
       }
       const float copying = AreaOf(area);
       if (to - from >= 2 && cost >= kLeastLayerSaving * copying) runs.push_back({from, to, area, cost - copying});
@@ -718,40 +743,97 @@ void Batcher::DrawBatches(const std::vector<Rect>& areas) {
 }
 
 void Batcher::DrawRange(size_t from, size_t to, const Rect& area, bool layers) {
-  // Neighbours that can be drawn together are.
+  // Neighbours that can be drawn together are, within the box round what they show.
   std::optional<Piece> run;
-  const auto draw = [&](const Piece& piece) {
+  Rect runShows;
+  const auto draw = [&](const Piece& piece, const Rect& shows) {
     Apply(piece.needs);
-    Scissor(Intersection(piece.needs.scissor, area));
+    Scissor(Intersection(Intersection(piece.needs.scissor, area), shows));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(piece.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(piece.firstIndex * sizeof(uint32_t)));
   };
   const auto drawRun = [&] {
-    if (run) draw(*run);
+    if (run) draw(*run, runShows);
     run.reset();
+  };
+  const auto countHidden = [&](const Rect& pixels, const Rect& shows) {
+    hiddenPixels_ += static_cast<int>(AreaOf(Intersection(pixels, area)) - AreaOf(Intersection(shows, area)));
   };
   for (size_t i = from; i < to; ++i) {
     if (layers && layerAt_[i] >= 0) {
       drawRun();
       const StillLayer& layer = layers_[layerAt_[i]];
-      if (!Empty(Intersection(layer.area, area))) {
-        draw({0, 0, layer.firstIndex, layer.indexCount, {layer.picture->id(), 0, area, Shading::Copy}});
+      countHidden(layer.area, layer.shown);
+      if (!Empty(Intersection(layer.shown, area))) {
+        draw({0, 0, layer.firstIndex, layer.indexCount, {layer.picture->id(), 0, area, Shading::Copy}}, layer.shown);
       }
       i = layer.to - 1;
       continue;
     }
     const Piece& piece = pieces_[i];
-    if (piece.indexCount == 0 || Empty(Intersection(pixels_[i], area))) continue;
+    if (piece.indexCount == 0) continue;
+    countHidden(pixels_[i], shown_[i]);
+    if (Empty(Intersection(shown_[i], area))) continue;
     if (run && run->firstIndex + run->indexCount == piece.firstIndex && CanShare(run->needs, piece.needs)) {
       run->indexCount += piece.indexCount;
       if (piece.needs.texture != 0) run->needs.texture = piece.needs.texture;
       if (piece.needs.maskTexture != 0) run->needs.maskTexture = piece.needs.maskTexture;
+      runShows = Union(runShows, shown_[i]);
       continue;
     }
     drawRun();
     run = piece;
+    runShows = shown_[i];
   }
   drawRun();
+}
+
+namespace {
+
+/// What is left of an area past an opaque rectangle in front of it, where that is a rectangle: the box round it
+/// otherwise.
+Rect Past(const Rect& area, const Rect& core) {
+  if (Empty(area) || !core.Overlaps(area)) return area;
+  const bool across = core.min.x <= area.min.x && area.max.x <= core.max.x;
+  const bool down = core.min.y <= area.min.y && area.max.y <= core.max.y;
+  if (across && down) return {};
+  Rect left = area;
+  if (across && core.min.y <= area.min.y) left.min.y = core.max.y;
+  if (across && area.max.y <= core.max.y) left.max.y = core.min.y;
+  if (down && core.min.x <= area.min.x) left.min.x = core.max.x;
+  if (down && area.max.x <= core.max.x) left.max.x = core.min.x;
+  return left;
+}
+
+}  // namespace
+
+void Batcher::FindShown(const Rect& window) {
+  // The opaque pieces, in order.
+  std::vector<std::pair<size_t, Rect>> cores;
+  for (size_t i = 0; i < pieces_.size() && savings_.leaveOutHidden; ++i) {
+    const Rect core = Intersection(pieces_[i].core, window);
+    if (!Empty(core) && pieces_[i].indexCount > 0) cores.emplace_back(i, core);
+  }
+  // Past those from one on and before another; twice, since one that leaves a rectangle may let an earlier one cut it.
+  const auto past = [&](Rect area, size_t from, size_t to) {
+    auto first = std::lower_bound(cores.begin(), cores.end(), from,
+                                  [](const std::pair<size_t, Rect>& core, size_t at) { return core.first < at; });
+    for (int pass = 0; pass < 2 && !Empty(area); ++pass) {
+      for (auto core = first; core != cores.end() && core->first < to && !Empty(area); ++core) {
+        area = Past(area, core->second);
+      }
+    }
+    return Empty(area) ? Rect{} : area;
+  };
+  // A piece in a still layer is drawn into its picture, and only what lies in front of it there hides it.
+  std::vector<size_t> ends(pieces_.size(), pieces_.size());
+  for (StillLayer& layer : layers_) {
+    std::fill(ends.begin() + static_cast<std::ptrdiff_t>(layer.from),
+              ends.begin() + static_cast<std::ptrdiff_t>(layer.to), layer.to);
+    layer.shown = past(layer.area, layer.to, pieces_.size());
+  }
+  shown_.resize(pieces_.size());
+  for (size_t i = 0; i < pieces_.size(); ++i) shown_[i] = past(Intersection(pixels_[i], window), i + 1, ends[i]);
 }
 
 void Batcher::DrawPieces(const std::vector<Rect>& areas) {
@@ -777,7 +859,13 @@ int Batcher::DrawWindow(int width, int height, Colour background, bool everythin
   everything |= !windowKnown_ || window_.width != width || window_.height != height ||
                 !(window_.background == background) || !canvas_;
   pixels_.resize(pieces_.size());
-  for (size_t i = 0; i < pieces_.size(); ++i) pixels_[i] = PixelsOf(pieces_[i], vertices_);
+  for (size_t i = 0; i < pieces_.size(); ++i) {
+    Piece& piece = pieces_[i];
+    pixels_[i] = PixelsOf(piece, vertices_);
+    piece.core = Inwards(Intersection(OpaqueCore({&vertices_[piece.firstVertex], piece.vertexCount},
+                                                 {&indices_[piece.firstIndex], piece.indexCount}, piece.opaqueUv),
+                                      piece.needs.scissor));
+  }
   const std::vector<bool> unmatched = MatchPieces();
   if (everything) {
     for (StillLayer& layer : layers_) layer.drawn = false;
@@ -794,6 +882,8 @@ int Batcher::DrawWindow(int width, int height, Colour background, bool everythin
   window_.width = width;
   window_.height = height;
   KeepStillLayers(whole);
+  FindShown(whole);
+  hiddenPixels_ = 0;
   Upload(GL_ARRAY_BUFFER, vertices_, vertexBytes_);
   Upload(GL_ELEMENT_ARRAY_BUFFER, indices_, indexBytes_);
   UseSurface(width, height);

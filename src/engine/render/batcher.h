@@ -55,7 +55,8 @@ class Batcher {
   Batcher(const Batcher&) = delete;
   Batcher& operator=(const Batcher&) = delete;
 
-  void Add(const Needs& needs, std::span<const GpuVertex> vertices, std::span<const int> triangles);
+  /// `opaqueUv`: for a picture, where its texture is wholly opaque.
+  void Add(const Needs& needs, std::span<const GpuVertex> vertices, std::span<const int> triangles, Rect opaqueUv = {});
   /// Empties it for a surface over which pictures are drawn at their own scale in that many pixels.
   void Clear(int surfacePixels);
   /// Clears a framebuffer of that size to a premultiplied colour and draws into it.
@@ -70,6 +71,9 @@ class Batcher {
   Image ReadWindow();
   /// Of the still layers' pictures, the pixels drawn anew by the last `DrawWindow`.
   int layerPixelsDrawn() const { return layerPixelsDrawn_; }
+  /// Of the pieces that the last `DrawWindow` drew, the pixels left out where something opaque in front hides them.
+  int hiddenPixels() const { return hiddenPixels_; }
+  void SetSavings(DrawingSavings savings) { savings_ = savings; }
   /// Adds what drawing it takes.
   void Count(FrameStats& stats) const;
   /// The bytes of the pictures that it keeps of the window: what it shows, and its still layers.
@@ -85,6 +89,11 @@ class Batcher {
   struct Piece {
     uint32_t firstVertex, vertexCount, firstIndex, indexCount;
     Needs needs;
+    /// For a picture, where its texture is wholly opaque.
+    Rect opaqueUv;
+    /// In pixels, where it covers every pixel with an opaque colour, so that nothing behind it shows; empty where it is
+    /// not known to anywhere. Found as the window is drawn.
+    Rect core;
     /// The same for the same piece from frame to frame, as long as it does not change.
     uint64_t identity = 0;
     /// The window's frame, as `frame_` counts them, since which it has not changed.
@@ -110,6 +119,8 @@ class Batcher {
     /// In this frame: the first piece and the one after the last, and the copy's indices.
     size_t from = 0, to = 0;
     uint32_t firstIndex = 0, indexCount = 0;
+    /// Of its area, what is not hidden by opaque pieces after it.
+    Rect shown;
     bool drawn = false;  ///< whether its picture holds it yet
     /// A layer that grew out of another, as a run splits where a piece changed or two join when it settles, starts
     /// from that one's picture: copied from this one first, if another layer took it over, and then drawn anew in
@@ -131,6 +142,9 @@ class Batcher {
   /// Chooses the runs of pieces that are worth keeping as pictures, keeps those that it has and draws the rest, and
   /// adds the triangles that copy them in.
   void KeepStillLayers(const Rect& window);
+  /// Finds what each piece and each layer's copy shows of itself, past the opaque pieces in front of it: those that
+  /// are drawn over it into the same picture.
+  void FindShown(const Rect& window);
   /// Lets layers that are not kept as they were grow out of those that were, where that draws less than drawing them
   /// whole. Takes `old`'s pictures for them.
   void DeriveStillLayers(std::vector<StillLayer>& old, const Rect& window);
@@ -145,6 +159,7 @@ class Batcher {
   /// copy stands for its pieces.
   void DrawRange(size_t from, size_t to, const Rect& area, bool layers);
 
+  DrawingSavings savings_;
   float smallPiecePixels_ = 0;
   std::vector<GpuVertex> vertices_;
   std::vector<uint32_t> indices_;
@@ -153,6 +168,8 @@ class Batcher {
   Drawn window_{};
   bool windowKnown_ = false;
   std::vector<Rect> pixels_;  ///< of each piece of this frame
+  std::vector<Rect> shown_;   ///< of each piece of this frame, what is not hidden in the picture that it is drawn into
+  int hiddenPixels_ = 0;
   std::vector<StillLayer> layers_;
   int layerPixelsDrawn_ = 0;
   /// Pictures of layers that are no longer kept, for the next ones.

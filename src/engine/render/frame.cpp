@@ -26,6 +26,7 @@ struct Graphics {
 Graphics* graphics = nullptr;
 /// `TextureChanges()` when the window was last drawn.
 uint64_t windowTextures = 0;
+DrawingSavings savings;
 
 const FrameHook kMakeRoom(Phase::SceneChange, [] {
   if (graphics) graphics->atlas.MakeRoomForScene();
@@ -43,6 +44,7 @@ class Frame {
   explicit Frame(Work work = Work::Draw) : work_(work) {
     GlWindow::EnsureContext();
     if (!graphics) graphics = new Graphics;
+    graphics->batcher.SetSavings(savings);
     ForEachLive(Component::Kind::Renderer, [this](Component& component, const Appearance& appearance) {
       if (appearance.tint.a > 0) items_.push_back({static_cast<Renderer*>(&component), appearance});
     });
@@ -98,6 +100,7 @@ class Frame {
     stats_.redrawnPixels = graphics->batcher.DrawWindow(width, height, background, TextureChanges() != windowTextures);
     stats_.drawn = stats_.redrawnPixels > 0;
     stats_.layerPixels = graphics->batcher.layerPixelsDrawn();
+    stats_.hiddenPixels = graphics->batcher.hiddenPixels();
     windowTextures = TextureChanges();
   }
 
@@ -195,6 +198,8 @@ Image Camera::Capture() const {
   const Vec2 size = target.source()->size;
   return Capture(static_cast<int>(size.x), static_cast<int>(size.y));
 }
+
+void SetDrawingSavings(DrawingSavings given) { savings = given; }
 
 void RedrawWindow() {
   if (graphics) graphics->batcher.ForgetWindow();

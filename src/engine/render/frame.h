@@ -14,7 +14,16 @@ struct FrameStats {
   int redrawnPixels = 0;
   /// Of the pictures that keep what stays still, those drawn anew.
   int layerPixels = 0;
+  /// Of the pieces drawn anew in the window, the pixels left out where something opaque in front hides them.
+  int hiddenPixels = 0;
 };
+
+/// What drawing the window saves. Each draws the same pixels as doing without it, which tests show by turning it off.
+struct DrawingSavings {
+  bool leaveOutHidden = true;  ///< what opaque pieces in front of it hide is not drawn
+  bool shapesProgram = true;   ///< boxes and glyphs take a program without the greying, masks and dissolving
+};
+void SetDrawingSavings(DrawingSavings savings);
 
 /// Draws the stage, letterboxed, into the current OpenGL context's window of that many pixels: anew only where it
 /// differs from what the window shows, so that a still screen costs no drawing, and one where little moves little.

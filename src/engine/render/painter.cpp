@@ -174,7 +174,13 @@ void Painter::DrawPicture(const Picture& picture, const PictureQuad& quad) {
   if (!(part.min.x < part.max.x && part.min.y < part.max.y)) return;
   Quad corners = Corners(style, cornersOf(part), quad.colour);
   SetUv(corners, slot->uv, part);
-  Emit(corners, kQuadTriangles, slot->texture);
+  Rect opaqueUv;
+  if (const Rect opaque = Intersection(slot->opaque, part);
+      opaque.min.x < opaque.max.x && opaque.min.y < opaque.max.y) {
+    const Vec2 a = PointIn(slot->uv, opaque.min), b = PointIn(slot->uv, opaque.max);
+    opaqueUv = {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  }
+  Emit(corners, kQuadTriangles, slot->texture, opaqueUv);
 }
 
 void Painter::DrawBox(const RoundBox& box) {
@@ -318,7 +324,7 @@ void Painter::EmitInPixels(const Triangles& shape) {
   if (InSight(scratch_)) Emit(scratch_, shape.indices);
 }
 
-void Painter::Emit(std::span<GpuVertex> vertices, std::span<const int> triangles, unsigned texture) {
+void Painter::Emit(std::span<GpuVertex> vertices, std::span<const int> triangles, unsigned texture, Rect opaqueUv) {
   if (style_.maskSide != 0) {
     const Matrix& rows = pixelsToMask_;
     for (GpuVertex& vertex : vertices) {
@@ -326,7 +332,7 @@ void Painter::Emit(std::span<GpuVertex> vertices, std::span<const int> triangles
       vertex.maskUv = Vec2{Dot(rows.x, p), Dot(rows.y, p)} / Dot(rows.z, p);
     }
   }
-  batcher_.Add({texture, maskTexture_, view_.area}, vertices, triangles);
+  batcher_.Add({texture, maskTexture_, view_.area}, vertices, triangles, opaqueUv);
 }
 
 }  // namespace vorby

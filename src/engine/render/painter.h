@@ -41,7 +41,8 @@ class Painter final : public Canvas {
   GpuVertex Style(Paint paint) const;
   Quad Corners(const GpuVertex& style, const std::array<Vec2, 4>& local, Colour colour) const;
   bool InSight(std::span<const GpuVertex> vertices) const;
-  void Emit(std::span<GpuVertex> vertices, std::span<const int> triangles, unsigned texture = 0);
+  /// `opaqueUv`: where the texture is wholly opaque, for a picture.
+  void Emit(std::span<GpuVertex> vertices, std::span<const int> triangles, unsigned texture = 0, Rect opaqueUv = {});
   void EmitInPixels(const Triangles& shape);
 
   Batcher& batcher_;

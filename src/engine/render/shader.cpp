@@ -119,11 +119,15 @@ void main() {
     } else {
       result *= texel;
       result.rgb = result.rgb * (1.0 - second.a * (255.0 / 127.0)) + second.rgb * result.a;
+#if !SHAPES
       if (style.y > 0.0) result *= Undissolved();
+#endif
     }
   }
+#if !SHAPES
   result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11))), style.z);
   if (style.w != 0.0) result *= Unmasked();
+#endif
   result *= Within(gl_FragCoord.xy, clip);
 }
 #endif
@@ -132,10 +136,10 @@ void main() {
 void Attach(GLuint program, GLenum stage, const char* body, Shading shading) {
   const std::string source = fmt::format(
       "#version 300 es\nprecision highp float;\n#define NEAREST {}\n#define PLAIN {}\n#define PLAIN_PICTURE {}\n"
-      "#define RECOLOURED {}\n#define COPY {}\n{}",
-      View::kNearest, int{shading != Shading::Full},
+      "#define RECOLOURED {}\n#define COPY {}\n#define SHAPES {}\n{}",
+      View::kNearest, int{shading != Shading::Full && shading != Shading::Shapes},
       int{shading == Shading::PlainPicture || shading == Shading::RecolouredPicture},
-      int{shading == Shading::RecolouredPicture}, int{shading == Shading::Copy}, body);
+      int{shading == Shading::RecolouredPicture}, int{shading == Shading::Copy}, int{shading == Shading::Shapes}, body);
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);

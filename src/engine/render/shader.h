@@ -8,9 +8,10 @@ namespace vorby {
 /// a flat colour or a picture in a colour, which is most of what a scene shows, at a fraction of the cost to a
 /// software renderer, which works through every branch of a program for every pixel. A recoloured picture is also
 /// turned towards another colour, as a flash or a shade does it. A copy draws a picture of the surface's size where it
-/// would cover the surface pixel for pixel, as a kept still layer does.
-enum class Shading { Full, PlainFlat, PlainPicture, RecolouredPicture, Copy };
-inline constexpr int kShadings = 5;
+/// would cover the surface pixel for pixel, as a kept still layer does. Shapes are boxes, glyphs and the plain kinds
+/// together, as labels and buttons are made, without the greying, masks and dissolving that only the full one does.
+enum class Shading { Full, PlainFlat, PlainPicture, RecolouredPicture, Copy, Shapes };
+inline constexpr int kShadings = 6;
 
 /// Compiles the programs that draw `GpuVertex` triangles, one for each `Shading`. It throws when the device refuses
 /// one.

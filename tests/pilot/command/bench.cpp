@@ -88,12 +88,14 @@ double MillisecondsToLoad(Pilot& pilot, const std::string& scene) {
 /// The processor time of drawing a fixed picture, the same in every run and at every window size: two layers of
 /// soft-cornered glass over the whole stage of a laptop's window, as a busy scene draws its backdrop and panels. On a
 /// machine busy with other work a frame costs the processor more, and so does this, by about as much; the frame budget
-/// is held against it.
+/// is held against it. It is greyed, so that it takes the full program, as every soft panel did when the budget was
+/// set: what drawing learns to save in scenes must not make the yardstick cheaper too.
 double ReferenceMilliseconds() {
   constexpr int kLayers = 2, kWarmingFrames = 3, kFrames = 10;
   std::vector<Ref<Panel>> layers;
   for (int layer = 0; layer < kLayers; ++layer) {
     layers.push_back(AddPanel({}, {16, 9, 0}, {32, 18}, {0.3f * layer, 0.5f, 0.9f, 0.6f}, 1));
+    layers.back()->object()->SetGrey(true);
   }
   std::vector<double> times;
   for (int frame = 0; frame < kWarmingFrames + kFrames; ++frame) {
