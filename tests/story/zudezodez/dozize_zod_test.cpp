@@ -33,7 +33,7 @@ struct Length {
 Length Asked(Pilot& pilot) {
   std::smatch found;
   const std::string question = pilot.Read("Question");
-  EXPECT_TRUE(std::regex_search(question, found, std::regex(R"((\d+)(cm|m)$)"))) << question;
+  EXPECT_TRUE(std::regex_search(question, found, std::regex(R"((\d+)(cm|m)\.$)"))) << question;
   return found.empty() ? Length{} : Length{std::stoi(found[1]), found[2] == "cm"};
 }
 

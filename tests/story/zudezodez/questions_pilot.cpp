@@ -364,7 +364,7 @@ Questions VivorIruVilla(const std::string& key, int count, RandomSource& random)
     for (const Cell room : villa) rooms.push_back(fmt::format("({},{})", room.row, room.col));
     return {key,
             1,
-            "The Area of this Roman Villa is: [squares at " + Join(rooms, " ") + "]",
+            "The area of this Roman villa is: [squares at " + Join(rooms, " ") + "]",
             {},
             std::to_string(villa.size())};
   });

@@ -536,14 +536,14 @@ TEST(VivorIru, TheVillaQuestionReadsAsASentenceInEveryLanguage) {
   // French sets its colon apart; no other language does. Turkish keeps the colon in a row of its own, and Russian
   // and Arabic hold a dash where they need no word.
   for (const auto& [language, shown] :
-       std::vector<std::pair<int, std::string>>{{kEnglish, "The Area of this Roman Villa is:"},
-                                                {kRiverPlate, "El Área de esta Villa Romana es:"},
+       std::vector<std::pair<int, std::string>>{{kEnglish, "The area of this Roman villa is:"},
+                                                {kRiverPlate, "El área de esta villa romana es:"},
                                                 {kTurkish, "Bu Romen villasının alanı şudur:"},
                                                 {kArabic, "مساحة هذه الفيلا الرومانية هي:"},
-                                                {kFrench, "La Superficie de cette Villa Romaine est :"},
-                                                {kRussian, "Площадь этой Римской Виллы равна:"},
-                                                {kVietnamese, "Diện tích của căn Biệt thự của người La Mã là:"},
-                                                {kPortugueseBrazil, "A Área desta Vila Romana é:"}}) {
+                                                {kFrench, "La superficie de cette villa romaine est :"},
+                                                {kRussian, "Площадь этой римской виллы равна:"},
+                                                {kVietnamese, "Diện tích của căn biệt thự của người La Mã là:"},
+                                                {kPortugueseBrazil, "A área desta vila romana é:"}}) {
     TextReader::ChangeLanguage(language);
     std::vector<std::string> words;
     for (int row = 234; row < 240; ++row) words.push_back(table.GetText(0, row));

@@ -73,7 +73,7 @@ void Mosaic_Mosaic::NextNode(Cell node) {
 
 void Mosaic_Mosaic::GenerateQuestion() {
   questionText->text =
-      SceneText(0, kQuestionStem) + " " + LengthText(answerWanted, mosaic.at(vorbyNextNode).centimetres);
+      SceneText(0, kQuestionStem) + " " + LengthText(answerWanted, mosaic.at(vorbyNextNode).centimetres) + ".";
 }
 
 void Mosaic_Mosaic::Touched(Ref<Mosaic_Tile> tile) {

@@ -207,8 +207,8 @@ void ChallengeCard(Ref<Object> controls, Ref<W2L2S1Settings> game) {
     game->ticks[goal] = AddSprite(card, "art/ui/tick", {-4.3f, y, -0.02f}, 0.9f)->object();
     game->ticks[goal]->Get<Sprite>()->colour = kit::kGo.Darker(0.2f);
     game->captions[goal] =
-        AddLabel(card, "", {0.6f, y, -0.01f},
-                 {.size = 7, .box = {8.6f, 1.8f}, .align = Align::Left, .name = goal == 0 ? "Goal1" : "Goal2"});
+        AddLabel(card, "", {0.65f, y, -0.01f},
+                 {.size = 7, .box = {8.3f, 1.8f}, .align = Align::Left, .name = goal == 0 ? "Goal1" : "Goal2"});
   }
   game->card = card->object();
 }

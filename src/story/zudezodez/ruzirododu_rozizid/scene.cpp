@@ -195,6 +195,9 @@ Ref<Label> Stepper(Ref<Node> parent, Vec2 at, const char* name, std::function<vo
   return number;
 }
 
+/// High on the wall, above its picture and window and below the bar, clear of the code's boxes.
+constexpr Rect kHintArea{{6, 12.9f}, {24.4f, 15.3f}};
+
 void AddQuestionPanel(Ref<Node> hud, Ref<HideoutSettings> game) {
   const Ref<Object> panel = game->questionPanel = NewObject(hud, "Question", {16, 8.4});
   kit::Card(panel, {}, {24, 10.6});
@@ -292,7 +295,7 @@ void Build(Scene& scene) {
   const Ref<Patrol> patrol = game->vezizodav = AddVezizodav(scene, game);
   AddHud(scene, game, patrol);
   const auto tut = game->tut = kit::Tutorial(scene);
-  tut->AddStage({story::FittedHint(tut, {{8, 8.5}, {24, 12.8}}, story::Paragraph(kTapChest)),
+  tut->AddStage({story::FittedHint(tut, kHintArea, story::Paragraph(kTapChest)),
                  kit::PointingHand(tut, {kRoomsFurniture[1].chestX[0], kFloor + 0.8f})});
   tut->AddStage({});
 }
