@@ -29,8 +29,10 @@ TEST(HeimScenery, TheForestWalkGoesTheWayTappedAndStartsOnlyOnce) {
   pilot.Tap("Play");
   const auto forest = FindFirst<EnchantedForestSettings>();
   const float start = forest->vorby->position().x;
+  EXPECT_TRUE(pilot.Sees("Tap an arrow")) << "play says what to do, as the start page does";
   pilot.Tap("GoLeft");
   EXPECT_FALSE(pilot.CanTap("GoRight"));
+  EXPECT_FALSE(pilot.Sees("Tap an arrow"));
   forest->Send("Move", std::vector<std::string>{"right"});
   pilot.Wait(1);
   EXPECT_LT(forest->vorby->position().x, start - 1);

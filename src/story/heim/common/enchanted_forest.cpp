@@ -6,6 +6,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/places.h"
+#include "framework/minigame/tutorial.h"
 #include "framework/scene_change.h"
 
 namespace vorby::heim {
@@ -58,6 +59,9 @@ void Build(Scene& scene) {
   forest->vorby = kit::Vorby(scene, {16, kGroundTop - 0.3f}, 3.4f);
   forest->paths = Paths(scene);
   forest->controls.push_back(forest->paths);
+  // Between the two arrows, above Vorby, until a path is chosen.
+  forest->tutorial = kit::Tutorial(scene);
+  forest->tutorial->AddStage({kit::Hint(forest->tutorial, {16, 10.5}, "Tap an arrow to choose a path.")});
 }
 
 const SceneEntry kScene(kForestScene, Build);
@@ -72,6 +76,7 @@ void EnchantedForestSettings::ListMessages(Messages& messages) const {
 void EnchantedForestSettings::Walk(const std::vector<std::string>& values) {
   if (std::exchange(isMoving_, true)) return;
   if (paths) paths->SetActive(false);
+  if (tutorial) tutorial->Finish();
   const float distance = values.at(0) == "left" ? -kStage.max.x : kStage.max.x;
   vorby->FaceTowards(vorby->position().x + distance);
   vorby->Play(kit::Move::Walk);

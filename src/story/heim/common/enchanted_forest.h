@@ -2,6 +2,7 @@
 
 #include "framework/kit/characters.h"
 #include "framework/minigame/generic_settings.h"
+#include "framework/minigame/tutorial.h"
 
 namespace vorby::heim {
 
@@ -14,6 +15,8 @@ class EnchantedForestSettings : public GenericSettings {
   Ref<kit::Character> vorby;
   /// The buttons that choose the way; hidden once Vorby is walking.
   Ref<Object> paths;
+  /// Says to tap an arrow, until one is tapped.
+  Ref<GennericTutorial> tutorial;
 
   void ListMessages(Messages& messages) const override;
 

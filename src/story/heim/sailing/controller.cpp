@@ -1,6 +1,7 @@
 #include "story/heim/sailing/controller.h"
 
 #include "engine/animation/tween.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
@@ -14,7 +15,8 @@ constexpr float kSpeedGain = 0.5f, kSpeedKeptAfterCrash = 0.8f, kLeastCruisingSp
 constexpr float kHarmlessImpact = 2.8f;
 constexpr float kBackgroundPace = 1.1f;
 constexpr float kSecondsBeforeWave = 2, kSecondsBetweenObstacles = 0.7f;
-constexpr float kSpawnLine = 20, kDespawnLine = -2;
+/// Beyond the top and the foot of the tallest screen, so that nothing appears or goes out of sight in view.
+constexpr float kSpawnLine = kFullestScreen.max.y + 2, kDespawnLine = kFullestScreen.min.y - 2;
 constexpr float kPrizeGlow = 3.6f;
 constexpr float kGateLine = 11.4f;
 /// The boat stays below this until the gates are waiting, so that it cannot pass one by accident.

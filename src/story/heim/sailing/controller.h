@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/particles.h"
+#include "engine/render/screen.h"
 #include "framework/kit/characters.h"
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/health.h"
@@ -17,8 +18,8 @@ namespace vorby::heim::sailing {
 inline constexpr float kLeftShore = 2, kRightShore = 30;
 inline constexpr int kGates = 3;
 inline constexpr float kGateWidth = (kRightShore - kLeftShore) / kGates;
-/// The height at which the gates are out of sight.
-inline constexpr float kGatesAway = -3;
+/// The height at which the gates are out of sight, below the foot of the tallest screen.
+inline constexpr float kGatesAway = kFullestScreen.min.y - 3.5f;
 
 /// Something that floats down the fjord.
 class Obstacle : public Component {
