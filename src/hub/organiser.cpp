@@ -1,5 +1,6 @@
 #include "hub/organiser.h"
 
+#include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
 #include "hub/widgets.h"
 #include "service/zavad_save.h"
@@ -17,7 +18,7 @@ Ref<GenericMenus> TabButton(Ref<Node> parent, Vec2 place, const Page& page) {
       parent, place, page.title, {.size = kTabSize, .colour = kClosedTab, .fontSize = 6, .name = page.title + "Tab"});
   button->label->SetLocalPosition({0, -0.6});
   AddSprite(button->face, page.icon, {0, 0.42}, 1.2f);
-  return button;
+  return KeepToEdges(button, {0, -1});
 }
 
 /// A clash comes first. Homework games leave a camera position behind, so that the pupil comes back to the list.

@@ -2,8 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/render/screen.h"
+#include "engine/scene/component.h"
+
 namespace vorby::hub {
 namespace {
+
+/// Lays its page out again when the screen grows taller or shorter.
+class PageHeight : public Component {
+ public:
+  std::function<void(float)> stretch;
+  float extra = 0;
+
+  void LateUpdate() override {
+    const float now = ExtraPageHeight();
+    if (now == extra) return;
+    extra = now;
+    stretch(extra);
+  }
+};
 
 template <class Entry>
 std::vector<Entry>& Registered() {
@@ -12,6 +29,15 @@ std::vector<Entry>& Registered() {
 }
 
 }  // namespace
+
+float ExtraPageHeight() { return std::max(0.f, SafeScreen().size().y - kStage.size().y); }
+
+void OnPageHeight(Ref<Node> node, std::function<void(float extra)> stretch) {
+  const auto height = node->Add<PageHeight>();
+  height->extra = ExtraPageHeight();
+  stretch(height->extra);
+  height->stretch = std::move(stretch);
+}
 
 PageEntry::PageEntry(Page page) {
   std::vector<Page>& pages = Registered<Page>();

@@ -19,6 +19,15 @@ enum class Tab { Games, Pet, Homework, Trophies, Ranks, Clash, Cups };
 /// The part of the stage between the top bar and the tabs.
 inline constexpr Rect kPageArea{{0.5, 2.9}, {31.5, 15.5}};
 
+/// How much taller than `kPageArea` the pages are on this screen. A screen taller than the stage (an old tablet's, 4:3)
+/// shows as much more above it as below; the bar and the tabs keep to its edges, and the pages grow about their middle
+/// to fill what lies between.
+float ExtraPageHeight();
+
+/// Calls `stretch` with `ExtraPageHeight()` at once, and again whenever the screen's shape changes it, for as long as
+/// `node` lives.
+void OnPageHeight(Ref<Node> node, std::function<void(float extra)> stretch);
+
 /// One tab of the hub. Its rules are asked every frame, so they follow whatever the school service sends.
 struct Page {
   using Rule = std::function<std::string()>;

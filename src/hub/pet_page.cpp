@@ -62,14 +62,20 @@ void CollectionRow(Ref<Node> card, float y, const Collection& collection) {
 /// Fills the page when it is first shown, and keeps its two bars and its warning up to date.
 class VadoriraruHubEngine : public Component {
  public:
+  /// How much taller than `kPageArea` the page is: the window and the card grow by it, and the meters move down.
+  float extra = 0;
+
   void Start() override {
-    const Ref<Object> window = pet::RoomWindow(this, kWindowCentre, kWindowSize, 15);
-    kit::MakeTappable(window, kWindowSize)->OnTap(LoadZura);
+    const Vec2 windowSize = kWindowSize + Vec2{0, extra};
+    const float footY = 4.3f - extra / 2;
+    const Ref<Object> window = pet::RoomWindow(this, kWindowCentre, windowSize, 15);
+    kit::MakeTappable(window, windowSize)->OnTap(LoadZura);
     vorby_ = window->GetInChildren<pet::ZuraVorby>();
-    warning_ = kit::Sign(window, {0, -3.7}, {8.4, 1.4}, "Your pet needs you!", 7, kit::kAttention)->object();
-    hunger_ = pet::Meter(this, {3.4, 4.3}, 5, pet::kFoodIcon);
-    happiness_ = pet::Meter(this, {8.6, 4.3}, 5, pet::kHappinessIcon);
-    kit::Button(this, {13.8, 4.3}, "Visit",
+    warning_ =
+        kit::Sign(window, {0, -3.7f - extra / 2}, {8.4, 1.4}, "Your pet needs you!", 7, kit::kAttention)->object();
+    hunger_ = pet::Meter(this, {3.4, footY}, 5, pet::kFoodIcon);
+    happiness_ = pet::Meter(this, {8.6, footY}, 5, pet::kHappinessIcon);
+    kit::Button(this, {13.8, footY}, "Visit",
                 {.size = {4.8, 1.9}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 9})
         ->OnTap(LoadZura);
     FactCard();
@@ -90,13 +96,18 @@ class VadoriraruHubEngine : public Component {
   }
 
   void FactCard() {
-    constexpr float kFirstRow = 2.5f, kRowPitch = 1.24f;
-    const Ref<Panel> card = kit::Card(this, kCardCentre, kCardSize);
-    AddLabel(card, pet::Nickname(), {0, 4.9}, {.size = 11, .box = {13, 1.6}})->tags = false;
-    AddLabel(card, fmt::format("Age: {} {}", PetStats().age, PetStats().age == 1 ? "day" : "days"), {0, 3.7},
-             {.size = 7, .colour = kit::kSoftText});
+    constexpr float kFirstRow = 2.5f, kRowPitch = 1.24f, kRowsMiddle = -0.22f;
+    // On a taller card the rows stand further apart about their middle.
+    const float spread = 1 + extra / kCardSize.y;
+    const Ref<Panel> card = kit::Card(this, kCardCentre, kCardSize + Vec2{0, extra});
+    AddLabel(card, pet::Nickname(), {0, 4.9f + extra / 2}, {.size = 11, .box = {13, 1.6}})->tags = false;
+    AddLabel(card, fmt::format("Age: {} {}", PetStats().age, PetStats().age == 1 ? "day" : "days"),
+             {0, 3.7f + extra / 2}, {.size = 7, .colour = kit::kSoftText});
     float y = kFirstRow;
-    for (const Collection& collection : Collections()) CollectionRow(card, std::exchange(y, y - kRowPitch), collection);
+    for (const Collection& collection : Collections()) {
+      CollectionRow(card, kRowsMiddle + (y - kRowsMiddle) * spread, collection);
+      y -= kRowPitch;
+    }
   }
 
   Ref<HealthSystem> hunger_, happiness_;
@@ -104,7 +115,7 @@ class VadoriraruHubEngine : public Component {
   Ref<pet::ZuraVorby> vorby_;
 };
 
-void Build(Ref<Object>, Ref<Object> view) { AddPetPanel(view); }
+void Build(Ref<Object>, Ref<Object> view) { AddPetPanel(view, ExtraPageHeight()); }
 
 const PageEntry kPage({.tab = Tab::Pet,
                        .title = "Your Vorby",
@@ -115,9 +126,9 @@ const PageEntry kPage({.tab = Tab::Pet,
 
 }  // namespace
 
-void AddPetPanel(Ref<Node> view) {
+void AddPetPanel(Ref<Node> view, float extra) {
   PetStats().state = ZuraStats::StateForAge(PetStats().age);
-  view->Add<VadoriraruHubEngine>();
+  view->Add<VadoriraruHubEngine>()->extra = extra;
 }
 
 }  // namespace vorby::hub

@@ -7,7 +7,7 @@
 namespace vorby::hub {
 
 /// Fills `view`, an object that uses stage positions, below the top bar. Its window and its "Visit" open the pet's
-/// room.
-void AddPetPanel(Ref<Node> view);
+/// room. With `extra` it reaches that much further up and down (the hub's page on a taller screen).
+void AddPetPanel(Ref<Node> view, float extra = 0);
 
 }  // namespace vorby::hub

@@ -2,6 +2,7 @@
 #include "app/destinations.h"
 #include "app/login.h"
 #include "app/start_up.h"
+#include "engine/render/screen.h"
 #include "framework/effects/decorations.h"
 #include "framework/kit/backdrops.h"
 #include "hub/organiser.h"
@@ -21,6 +22,8 @@ void Backdrop(Scene& scene) {
     planet->planets.push_back(AsTemplate(AddSprite(planet, picture, {}, 1.9f))->object());
   }
   kit::KeepMoving(planet, kit::Motion::Bob);
+  // It floats in the bar's row, above the pages, on any screen.
+  KeepToEdges(planet, {0, 1});
   const Ref<Sprite> nebula = kit::Glow(scene, {9, 12}, 22, kWhite);
   nebula->Add<ChangeTheColour>()->colours = {Hex(0xFF8FB8).WithAlpha(0.25f), Hex(0x45BCF5).WithAlpha(0.25f)};
 

@@ -2,6 +2,8 @@
 
 #include "engine/platform/preferences.h"
 #include "engine/platform/resources.h"
+#include "engine/render/screen.h"
+#include "engine/render/shapes.h"
 #include "framework/widgets/scroll_view.h"
 #include "hub/alerts.h"
 #include "hub/games/app_list.h"
@@ -117,6 +119,43 @@ TEST_F(Hub, EveryAppsPanelCanBeRead) {
 }
 
 TEST_F(Hub, RandomPlayWithEveryTileOnShowMeetsNoError) { PlayAsMonkey(pilot, kHub, 60); }
+
+/// Where the cards of a page lie on the screen, all together.
+Rect CardsOf(const Page& page) {
+  Rect cards{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+  for (const Ref<Object>& child : Find(page.title + "Page")->children()) {
+    const Ref<Panel> card = child->Get<Panel>();
+    if (!card || !child->active() || !child->name().ends_with("Card")) continue;
+    const Rect place = card->bounds();
+    cards = {{std::min(cards.min.x, place.min.x), std::min(cards.min.y, place.min.y)},
+             {std::max(cards.max.x, place.max.x), std::max(cards.max.y, place.max.y)}};
+  }
+  return cards;
+}
+
+TEST(HubOnEachScreen, EveryPageReachesFromTheTabsToTheBarOnALaptopAndOnAnOldTablet) {
+  ProvideWhatIsMissing();
+  constexpr float kMostGap = 1.2f;
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+    Pilot pilot({.width = width, .height = height});
+    pilot.Open(kHub);
+    pilot.Wait(4);
+    const float barFoot = Find("TopBar")->GetInChildren<Panel>()->bounds().min.y;
+    const float tabsTop = TabButton(Tab::Games)->GetInChildren<Panel>()->bounds().max.y;
+    EXPECT_NEAR(tabsTop - Screen().min.y, 2.35f, 0.1f) << "the tabs keep to the foot of the screen";
+    for (const Page& page : Pages()) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", page.title, width, height));
+      pilot.Tap(page.title + "Tab");
+      pilot.Wait(3);
+      const Rect cards = CardsOf(page);
+      if (cards.min.y == INFINITY) continue;  // a stand-in with nothing on it
+      EXPECT_LE(cards.max.y, barFoot);
+      EXPECT_GT(cards.max.y, barFoot - kMostGap);
+      EXPECT_GE(cards.min.y, tabsTop);
+      EXPECT_LT(cards.min.y, tabsTop + kMostGap);
+    }
+  }
+}
 
 TEST_F(Hub, OnlyAppsThatLeadSomewhereHaveTiles) {
   resources::Mount("catalogues/hub.tsv",

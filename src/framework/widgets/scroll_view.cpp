@@ -46,6 +46,19 @@ void CustomScrollView::SetLength(float length) {
   ScrollTo(offset_);
 }
 
+void CustomScrollView::SetSize(Vec2 newSize) {
+  size = newSize;
+  reach_ = 0;
+  SetClip(Rect::Around({}, size));
+  Get<BoxCollider>()->size = {size.x, size.y, 1};
+  const Vec2 barSize = horizontal ? Vec2{size.x - kBarInset, kBarWidth} : Vec2{kBarWidth, size.y - kBarInset};
+  track->SetLocalPosition(horizontal ? Vec2{0, kBarWidth - size.y / 2} : Vec2{size.x / 2 - kBarWidth, 0});
+  track->size = barSize;
+  track->Get<BoxCollider>()->size = {barSize.x + kBarGrip, barSize.y + kBarGrip, 1};
+  FitScreen();
+  ScrollTo(offset_);
+}
+
 Vec2 CustomScrollView::NextPlace(float itemLength) {
   const float middle = length_ + itemLength / 2;
   SetLength(length_ + itemLength);

@@ -21,6 +21,8 @@ class CustomScrollView : public Component {
 
   /// How far the content reaches, in units.
   void SetLength(float length);
+  /// Gives the window a new size about the same middle, keeping its content where it was scrolled to.
+  void SetSize(Vec2 newSize);
   /// Where the next item of that length goes, in `content`; the list grows by it.
   Vec2 NextPlace(float itemLength);
   /// Destroys the items and goes back to the start.

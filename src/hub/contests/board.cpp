@@ -1,8 +1,10 @@
 #include "hub/contests/board.h"
 
+#include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "hub/games/views.h"
+#include "hub/pages.h"
 
 namespace vorby::hub {
 namespace {
@@ -34,19 +36,37 @@ Ref<Node> AddRow(Ref<Node> board, float y, const Standings::Cells& cells, size_t
   return row;
 }
 
+/// On a taller screen a card reaches as far up and down as the page does; what lies at its top and foot keeps to the
+/// screen's edges with it.
+Ref<Panel> Taller(Ref<Panel> card, Vec2 size) {
+  OnPageHeight(card, [card, size](float extra) { card->size = size + Vec2{0, extra}; });
+  return card;
+}
+
+template <class T>
+Ref<T> AtTheFoot(Ref<T> node) {
+  return KeepToEdges(node, {0, -1});
+}
+
+/// How much further apart the rows of a taller board stand.
+float Spread() { return 1 + ExtraPageHeight() / kBoardSize.y; }
+
 }  // namespace
 
-Ref<Panel> AddSideCard(Ref<Node> view, Colour colour) { return kit::Card(view, {4.8, 9.3}, kSideSize, colour); }
+Ref<Panel> AddSideCard(Ref<Node> view, Colour colour) {
+  return Taller(kit::Card(view, {4.8, 9.3}, kSideSize, colour), kSideSize);
+}
 
-Ref<Panel> AddBoard(Ref<Node> view) { return kit::Card(view, {20.55, 9.3}, kBoardSize); }
+Ref<Panel> AddBoard(Ref<Node> view) { return Taller(kit::Card(view, {20.55, 9.3}, kBoardSize), kBoardSize); }
 
 Ref<GenericMenus> AddSideButton(Ref<Node> side, std::string text) {
-  return kit::Button(side, {0, -4.8}, std::move(text), {.size = {7.2, 2}, .colour = kit::kGo, .icon = "art/ui/play"});
+  return AtTheFoot(
+      kit::Button(side, {0, -4.8}, std::move(text), {.size = {7.2, 2}, .colour = kit::kGo, .icon = "art/ui/play"}));
 }
 
 Ref<GenericMenus> AddChoice(Ref<Node> board, int place, std::string text) {
-  return kit::Button(board, {-7.4f + place * kChoicePitch, kFootY}, std::move(text),
-                     {.size = {kChoicePitch - 0.3f, kFootHeight}, .colour = kit::kCalm, .fontSize = 5.8f});
+  return AtTheFoot(kit::Button(board, {-7.4f + place * kChoicePitch, kFootY}, std::move(text),
+                               {.size = {kChoicePitch - 0.3f, kFootHeight}, .colour = kit::kCalm, .fontSize = 5.8f}));
 }
 
 void MarkChoice(Ref<GenericMenus> button, bool chosen) {
@@ -55,11 +75,13 @@ void MarkChoice(Ref<GenericMenus> button, bool chosen) {
 }
 
 Ref<GenericMenus> AddRefreshButton(Ref<Node> board) {
-  return kit::IconButton(board, {9.5, kFootY}, "Refresh", "restart", kit::kCalm, kFootHeight);
+  return AtTheFoot(kit::IconButton(board, {9.5, kFootY}, "Refresh", "restart", kit::kCalm, kFootHeight));
 }
 
 void AddBoardTitle(Ref<Node> board, std::string text) {
-  AddLabel(board, std::move(text), {0, 5.25}, {.size = 9.5f, .box = {kRowSize.x, 1.5}, .name = "BoardTitle"});
+  KeepToEdges(
+      AddLabel(board, std::move(text), {0, 5.25}, {.size = 9.5f, .box = {kRowSize.x, 1.5}, .name = "BoardTitle"}),
+      {0, 1});
 }
 
 void ShowStandings(Ref<Node> board, const Standings& standings, Listing listing, std::string whenEmpty) {
@@ -68,17 +90,18 @@ void ShowStandings(Ref<Node> board, const Standings& standings, Listing listing,
     notice->SetLocalScale(0.9f);
     ShowEmptyListing(notice, listing, std::move(whenEmpty));
   } else {
-    AddRow(board, kHeadingsY, standings.headings, standings.nameColumns, kClear, kit::kSoftText);
+    AddRow(board, kHeadingsY * Spread(), standings.headings, standings.nameColumns, kClear, kit::kSoftText);
   }
   for (size_t place = 0; place < std::min(standings.rows.size(), kPlacesShown); ++place) {
     const Standings::Row& entry = standings.rows[place];
-    const Ref<Node> row = AddRow(board, kHeadingsY - (place + 1) * kRowPitch, entry.cells, standings.nameColumns,
-                                 entry.own ? kOwnRow : kPaleBand, entry.own ? kOwnText : kit::kInk);
+    const Ref<Node> row =
+        AddRow(board, (kHeadingsY - (place + 1) * kRowPitch) * Spread(), entry.cells, standings.nameColumns,
+               entry.own ? kOwnRow : kPaleBand, entry.own ? kOwnText : kit::kInk);
     row->SetName(fmt::format("Row {}", place + 1));
     if (place < std::size(kMedals)) AddSprite(row, kMedals[place], {-9.7, 0}, 0.95f);
   }
   if (standings.ownLine.empty()) return;
-  AddRow(board, kOwnLineY, standings.ownLine, standings.nameColumns, kOwnRow, kOwnText)->SetName("OwnRow");
+  AddRow(board, kOwnLineY * Spread(), standings.ownLine, standings.nameColumns, kOwnRow, kOwnText)->SetName("OwnRow");
 }
 
 }  // namespace vorby::hub

@@ -1,6 +1,7 @@
 // The class clash tab: the countdown to the next battle, the latest battle's results and the class's league.
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "engine/render/screen.h"
 #include "framework/kit/characters.h"
 #include "hub/alerts.h"
 #include "hub/contests/clash_rules.h"
@@ -80,7 +81,7 @@ class ClashBattle : public Component {
 void ClashBattle::Build(Ref<Object> view) {
   view_ = view;
   const Ref<Panel> side = AddSideCard(view, kSideColour);
-  AddLabel(side, "Class Clash", {0, 5.1}, {.size = 10.5f});
+  KeepToEdges(AddLabel(side, "Class Clash", {0, 5.1}, {.size = 10.5f}), {0, 1});
   AddSprite(AddOval(side, {0, 1.8}, {4.8, 4.8}, kWhite), "stock/crossed-swords", {}, 3.2f);
   AddLabel(side, "Get the most right answers in your class!", {0, -1.6},
            {.size = 6, .box = {kSideSize.x - 1, 1.8}, .bold = false});

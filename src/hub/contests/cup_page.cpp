@@ -1,5 +1,6 @@
 // The cups tab: the competition between schools, classes or trusts that is running, or else the next one.
 #include "engine/core/strings.h"
+#include "engine/render/screen.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/panels.h"
 #include "hub/alerts.h"
@@ -57,9 +58,10 @@ void ShowCupCard(Ref<Node> parent, const War& war) {
   const ZavadApp& app = ZavadSave::save->allAppInfo.at(cup.app);
   const Ref<Panel> side = AddSideCard(parent, cup.colour);
   const std::string endDate = DateTime::Parse(war.ends_at).value_or(DateTime()).Format(kDayPattern);
-  AddLabel(side, fmt::format("{}\n<size=70%>End Date: {}</size>", cup.title, endDate), {0, 4.4},
-           {.size = 8.5f, .box = {kSideSize.x - 0.6f, 2.9}, .name = "CupTitle"})
-      ->lineSpacing = 0.95f;
+  const Ref<Label> title = AddLabel(side, fmt::format("{}\n<size=70%>End Date: {}</size>", cup.title, endDate),
+                                    {0, 4.4}, {.size = 8.5f, .box = {kSideSize.x - 0.6f, 2.9}, .name = "CupTitle"});
+  title->lineSpacing = 0.95f;
+  KeepToEdges(title, {0, 1});
   const Ref<Panel> disc = AddOval(side, {0, 0.5}, {4.4, 4.4}, kWhite);
   AddSprite(disc, "stock/trophy", {}, 3);
   AddSprite(disc, app.appIcon, {1.8, -1.3}, 1.7f);

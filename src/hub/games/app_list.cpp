@@ -26,7 +26,7 @@ bool CanBePlayed(const ZavadApp& app) {
 void Caption(Ref<GenericMenus> tile, const std::string& planet) {
   constexpr float kSmallestFont = 5.6f;
   const Ref<Label> name = tile->label;
-  name->box = {kTileSize.x - 0.25f, 1.6};
+  name->box = {kTileSize.x - 0.6f, 1.6};
   name->minFontSize = kSmallestFont;
   name->lineSpacing = 0.8f;
   name->wrap = false;

@@ -48,16 +48,29 @@ void GamesPage::Build(Ref<Object> view) {
   downloads_->onDone = Call(this, &GamesPage::Redraw);
 
   AddTiles(view);
-  panel_ = NewObject(kit::Card(view, kPanelCentre, kPanelSize), "AppPanel");
+  card_ = kit::Card(view, kPanelCentre, kPanelSize);
+  panel_ = NewObject(card_, "AppPanel");
   if (listed_.empty()) {
     ShowNothingYet(panel_, "There are no games here yet.");
   } else {
     LoadLevelDetails(listed_.front().position);
   }
+  OnPageHeight(this, [self = Ref<GamesPage>(this)](float extra) { self->Stretch(extra); });
 }
 
+void GamesPage::Stretch(float extra) {
+  if (extra == extra_) return;
+  extra_ = extra;
+  list_->SetSize(kListSize + Vec2{0, extra});
+  card_->size = kPanelSize + Vec2{0, extra};
+  if (!listed_.empty()) Redraw();
+}
+
+float GamesPage::titleY() const { return kTitleY + extra_ / 2; }
+float GamesPage::footY() const { return kFootY - extra_ / 2; }
+
 void GamesPage::AddTiles(Ref<Node> parent) {
-  const Ref<CustomScrollView> list = kit::ScrollList(parent, kListCentre, kListSize);
+  const Ref<CustomScrollView> list = list_ = kit::ScrollList(parent, kListCentre, kListSize);
   list->SetName("AppList");
   int count = 0;
   for (const ListedApp& listed : listed_) {
@@ -129,27 +142,28 @@ void GamesPage::Redraw() {
 }
 
 void GamesPage::DrawTitle(std::string title) {
-  AddLabel(panel_, std::move(title), {0, kTitleY}, {.size = 10, .box = {10.2, 1.6}, .name = "PanelTitle"})->wrap =
+  AddLabel(panel_, std::move(title), {0, titleY()}, {.size = 10, .box = {10.2, 1.6}, .name = "PanelTitle"})->wrap =
       false;
   if (view_ == View::Info) {
-    AddSprite(panel_, app().appIcon, {-kCornerX, kTitleY + 0.05f}, 1.2f);
+    AddSprite(panel_, app().appIcon, {-kCornerX, titleY() + 0.05f}, 1.2f);
     return;
   }
-  kit::IconButton(panel_, {-kCornerX, kTitleY}, "Back", "back", kit::kCalm, kit::kLeastTarget)
+  kit::IconButton(panel_, {-kCornerX, titleY()}, "Back", "back", kit::kCalm, kit::kLeastTarget)
       ->OnTap(this, &GamesPage::Open, View::Info)
       ->hotkey = "escape";
 }
 
 void GamesPage::DrawSubject() {
   constexpr Vec2 kLinkSize{4.53, 1.5};
-  constexpr float kLinkPitch = 4.73f, kLinksY = -3.27f;
+  constexpr float kLinkPitch = 4.73f;
+  const float linksY = footY() + 1.78f;
   ShowOverview(panel_, app(), service_);
-  AddLink({-kLinkPitch, kLinksY}, kLinkSize, "League", "stock/sports-medal", View::League);
-  AddLink({0, kLinksY}, kLinkSize, "Stats", "stock/bar-chart", View::Stats);
-  AddLink({kLinkPitch, kLinksY}, kLinkSize, "Rewards", "stock/wrapped-gift", View::Rewards);
+  AddLink({-kLinkPitch, linksY}, kLinkSize, "League", "stock/sports-medal", View::League);
+  AddLink({0, linksY}, kLinkSize, "Stats", "stock/bar-chart", View::Stats);
+  AddLink({kLinkPitch, linksY}, kLinkSize, "Rewards", "stock/wrapped-gift", View::Rewards);
   AddPlayButton(0, kInnerWidth, TextManager::GetText(line::kPlayPrefix) + app().shortName);
   if (AppDownloads::HasBundles(app())) {
-    kit::IconButton(panel_, {kCornerX, kTitleY + 0.1f}, "Downloads", "down", kit::kCalm, kit::kLeastTarget)
+    kit::IconButton(panel_, {kCornerX, titleY() + 0.1f}, "Downloads", "down", kit::kCalm, kit::kLeastTarget)
         ->OnTap(this, &GamesPage::Open, View::Downloads);
   }
 }
@@ -157,7 +171,7 @@ void GamesPage::DrawSubject() {
 void GamesPage::DrawTest() {
   ShowTestResults(panel_, app(), *NationalTestOf(service_.position));
   AddRefreshButton();
-  waysIn_.push_back(AddLink({-4.5, kFootY}, {5, kFootHeight}, "Practise", "stock/bullseye", View::Practice));
+  waysIn_.push_back(AddLink({-4.5, footY()}, {5, kFootHeight}, "Practise", "stock/bullseye", View::Practice));
 
   const War& cup = ZavadSave::save->currentWar;
   const bool eventIsOn = service_.position == kSpellingSatsApp && cup.id != 0 && cup.galaxy_id == galaxy::kSpellingSats;
@@ -183,13 +197,13 @@ Ref<GenericMenus> GamesPage::AddLink(Vec2 centre, Vec2 size, const char* text, c
 void GamesPage::AddPlayButton(float x, float width, std::string text) {
   const kit::ButtonStyle style{
       .size = {width, kFootHeight}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 10, .name = "PlayApp"};
-  waysIn_.push_back(kit::Button(panel_, {x, kFootY}, std::move(text), style));
+  waysIn_.push_back(kit::Button(panel_, {x, footY()}, std::move(text), style));
   waysIn_.back()->label->wrap = false;
   waysIn_.back()->OnTap([position = service_.position] { topics::AppSelection::PickApp(position); });
 }
 
 void GamesPage::AddRefreshButton() {
-  kit::IconButton(panel_, {kCornerX, kTitleY + 0.1f}, "Refresh", "restart", kit::kCalm, kit::kLeastTarget)
+  kit::IconButton(panel_, {kCornerX, titleY() + 0.1f}, "Refresh", "restart", kit::kCalm, kit::kLeastTarget)
       ->OnTap(this, &GamesPage::RefreshLeague);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/widgets/scroll_view.h"
 #include "hub/games/app_list.h"
 #include "hub/games/downloads.h"
 
@@ -20,6 +21,10 @@ class GamesPage : public Component {
 
   const ZavadApp& app() const;
   void AddTiles(Ref<Node> parent);
+  /// On a taller screen the list shows more tiles, and the panel's title and buttons move apart.
+  void Stretch(float extra);
+  float titleY() const;
+  float footY() const;
   /// Asks the school service for what the view needs, the first time on each visit to the hub.
   void Open(View view);
   void RefreshLeague();
@@ -37,7 +42,10 @@ class GamesPage : public Component {
 
   std::vector<ListedApp> listed_;
   std::vector<Ref<SelectApp>> tiles_;
+  Ref<CustomScrollView> list_;
+  Ref<Panel> card_;
   Ref<Object> panel_;
+  float extra_ = 0;
   Ref<AppDownloads> downloads_;
   /// The buttons that the teacher's switch for the app locks.
   std::vector<Ref<GenericMenus>> waysIn_;

@@ -12,6 +12,7 @@
 #include "hub/homework/routes.h"
 #include "hub/homework/workout.h"
 #include "hub/organiser.h"
+#include "hub/pages.h"
 #include "service/fetch_state.h"
 #include "service/notices.h"
 #include "service/zavad_save.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr float kCardPitch = 3.5f;
 constexpr float kClearOfBar = -0.3f;
 constexpr float kFiltersY = 14.7f;
+constexpr Vec2 kListSize{23.6, 10.6};
 constexpr float kFilterHeight = 1.6f;
 constexpr int kMonths = 12;
 
@@ -68,13 +70,19 @@ void ZavadHomework::Build(Ref<Object> view) {
   save.MTCDisableSubmit = save.MTCNextQuestion = save.useCustomQuestions = false;
   save.useHWID.clear();
 
-  list_ = kit::ScrollList(view, {12.2, 8.3}, {23.6, 10.6});
+  list_ = kit::ScrollList(view, {12.2, 8.3}, kListSize);
   list_->SetName("HomeworkList");
   emptyNotice_ = kit::Sign(view, {14, 9}, {12, 4}, "");
   kit::Vorby(emptyNotice_, {-8.8, -3}, 5.5f);
   DailyWorkout::Create(view, {27.9, 9.3}, {7.2, 12.4});
-  AddButtons(view);
-  AddFilters(view);
+  const Ref<Object> topRow = NewObject(view, "TopRow");
+  AddButtons(topRow);
+  AddFilters(topRow);
+  // On a taller screen the list shows more homework, under the filters at the top.
+  OnPageHeight(view, [list = list_, topRow](float extra) {
+    list->SetSize(kListSize + Vec2{0, extra});
+    topRow->SetLocalPosition({0, extra / 2});
+  });
 
   save.UpdateHomework();
   ArrangeHomework();

@@ -9,6 +9,7 @@
 #include "hub/homework/routes.h"
 #include "hub/maps/story_levels.h"
 #include "hub/menu/menu_catalogue.h"
+#include "hub/pages.h"
 #include "hub/widgets.h"
 #include "service/zavad_save.h"
 
@@ -36,7 +37,7 @@ void DailyWorkout::Create(Ref<Node> parent, Vec2 centre, Vec2 size) {
   const auto workout = kit::Card(parent, centre, size, kit::kCalm)->Add<DailyWorkout>();
   workout->SetName("DailyWorkoutCard");
   workout->pool_ = WorkoutPool(*ZavadSave::save);
-  AddLabel(workout, "Daily Workout", {0, 5.1}, {.size = 8.5f});
+  const Ref<Label> title = AddLabel(workout, "Daily Workout", {0, 5.1}, {.size = 8.5f});
   AddOval(workout, {0, 1.7}, {5.2, 5.2}, kWhite);
   kit::Vorby(workout, {-0.2, -0.4}, 4.2f)->Hold("stock/gem-stone", 1.4f);
   AddLabel(workout, "Play one surprise game every day.", {0, -1.9},
@@ -46,6 +47,12 @@ void DailyWorkout::Create(Ref<Node> parent, Vec2 centre, Vec2 size) {
   const kit::ButtonStyle style{
       .size = {size.x - 1.2f, 1.8}, .colour = kit::kGo, .icon = "art/ui/play", .name = "PlayWorkout"};
   workout->play_ = kit::Button(workout, {0, -4.9}, "Start", style)->OnTap(workout, &DailyWorkout::PlayWorkout);
+  // On a taller screen the title and the button move apart, and the picture stays in the middle.
+  OnPageHeight(workout, [card = workout->Get<Panel>(), title, play = workout->play_, size](float extra) {
+    card->size = size + Vec2{0, extra};
+    title->SetLocalPosition({0, 5.1f + extra / 2});
+    play->SetLocalPosition({0, -4.9f - extra / 2});
+  });
 }
 
 std::string DailyWorkout::lock() const {

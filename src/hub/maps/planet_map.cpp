@@ -200,7 +200,7 @@ void StorymodeMap::SetPlayButton() {
   const auto levelsSoFar = std::count_if(nodes_.begin(), nodes_.begin() + currentLevel_ + 1,
                                          [](const StorymodeNode& node) { return !node.video; });
   levelName_->text = here.video ? here.level.name : fmt::format("{}. {}", levelsSoFar, here.level.name);
-  playButton_->SetText(here.video ? "Play Video" : "Select Level");
+  playButton_->SetText(here.video ? "Play video" : "Select Level");
   playButton_->EnableButton();
 }
 

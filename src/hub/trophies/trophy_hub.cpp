@@ -69,7 +69,11 @@ void Open() {
 const PageEntry kPage({.tab = Tab::Trophies,
                        .title = "Trophies",
                        .icon = "stock/trophy",
-                       .build = [](Ref<Object>, Ref<Object> view) { view->Add<TrophyHub>(); },
+                       .build =
+                           [](Ref<Object>, Ref<Object> view) {
+                             const Ref<TrophyHub> hub = view->Add<TrophyHub>();
+                             OnPageHeight(view, [hub](float extra) { hub->SetExtraHeight(extra); });
+                           },
                        .badge = TrophyAlert,
                        .onOpen = Open});
 
@@ -77,17 +81,24 @@ const PageEntry kPage({.tab = Tab::Trophies,
 
 void TrophyHub::OpenHub() {
   DestroyChildren();
-  GenerateButtons();
-  const Ref<Panel> cabinet = kit::Card(this, {14.85, kMiddleY}, {13.6, kHeight}, kWood);
-  AddPanel(cabinet, {}, kShelvesSize, kCabinetBack, 0.4f);
-  shelves_ = kit::ScrollList(cabinet, {}, kShelvesSize);
+  const Vec2 taller{0, extra_};
+  GenerateButtons(taller);
+  const Ref<Panel> cabinet = kit::Card(this, {14.85, kMiddleY}, Vec2{13.6, kHeight} + taller, kWood);
+  AddPanel(cabinet, {}, kShelvesSize + taller, kCabinetBack, 0.4f);
+  shelves_ = kit::ScrollList(cabinet, {}, kShelvesSize + taller);
   shelves_->SetName("Shelves");
-  stand_ = NewObject(kit::Card(this, {26.8, kMiddleY}, {9.4, kHeight}), "TrophyStand");
+  stand_ = NewObject(kit::Card(this, {26.8, kMiddleY}, Vec2{9.4, kHeight} + taller), "TrophyStand");
   ChangeSubject(BelongsTo::Virtual_Pet);
 }
 
-void TrophyHub::GenerateButtons() {
-  const Ref<CustomScrollView> list = kit::ScrollList(this, {4.1, kMiddleY - 0.1f}, {7.4, kHeight + 0.2f});
+void TrophyHub::SetExtraHeight(float extra) {
+  if (extra == extra_) return;
+  extra_ = extra;
+  if (shelves_) OpenHub();
+}
+
+void TrophyHub::GenerateButtons(Vec2 taller) {
+  const Ref<CustomScrollView> list = kit::ScrollList(this, {4.1, kMiddleY - 0.1f}, Vec2{7.4, kHeight + 0.2f} + taller);
   list->SetName("TrophySubjects");
   subjectButtons_.clear();
   for (const Subject& subject : kSubjects) {

@@ -60,7 +60,7 @@ TEST(StoryVideos, AFilmIsPausedSkippedAndWatchedAgainAndTheMapRemembersItForThat
   EXPECT_FALSE(prefs::Has(WatchedKey(kArrival)));
   EXPECT_FALSE(TickShownOn(kArrival));
 
-  pilot.Tap("Play Video");
+  pilot.Tap("Play video");
   pilot.WaitFor("Deep in the jungle of Meso");
   pilot.Wait(2);
   EXPECT_EQ(prefs::GetInt(WatchedKey(kArrival)), 1) << "a film counts as seen once it has started";
@@ -78,11 +78,11 @@ TEST(StoryVideos, AFilmIsPausedSkippedAndWatchedAgainAndTheMapRemembersItForThat
   EXPECT_TRUE(TickShownOn(kArrival));
 
   // Watched again, it starts from the beginning and ends by itself.
-  pilot.Tap("Play Video");
+  pilot.Tap("Play video");
   pilot.WaitFor("Deep in the jungle of Meso");
   pilot.WaitFor("One table at a time!", 25);
   pilot.WaitUntil([] { return !Find("Film"); }, 5);
-  EXPECT_TRUE(pilot.CanTap("Play Video"));
+  EXPECT_TRUE(pilot.CanTap("Play video"));
 
   // The film at the far end of the map is reached by ship, once the map is dragged along to it.
   const Vec2 middle{16, 9.5};
@@ -91,7 +91,7 @@ TEST(StoryVideos, AFilmIsPausedSkippedAndWatchedAgainAndTheMapRemembersItForThat
   }
   pilot.Tap(kFarewell);
   pilot.WaitFor("The Temple Opens");
-  EXPECT_TRUE(pilot.CanTap("Play Video"));
+  EXPECT_TRUE(pilot.CanTap("Play video"));
   EXPECT_FALSE(TickShownOn(kFarewell));
 
   // Another pupil on the same device has seen neither.
