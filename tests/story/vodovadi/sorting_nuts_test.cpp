@@ -187,6 +187,10 @@ TEST(SortingNuts, ListeningToEachNutInTheSpokenStageAndStackingThemEarnsThreeGem
     // With no sound the notice that says so covers no nut, button, word or Vorby, however the nuts are stacked.
     const Ref<Object> notice = Find("NoSound");
     ASSERT_TRUE(notice);
+    // It says so in one line above the screws, not squeezed into a corner.
+    const std::vector<SeenText> words = pilot.TextsOn("NoSound");
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_EQ(words[0].label->lineCount(), 1);
     EXPECT_GE(PlayThrough(pilot, Heard,
                           [&] {
                             EXPECT_THAT(LabelFaults(pilot), IsEmpty());

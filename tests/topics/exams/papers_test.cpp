@@ -220,6 +220,19 @@ TEST_F(ExamPapers, EachKindOfSpagPaperIsTakenToFullMarks) {
   }
 }
 
+TEST_F(ExamPapers, EveryKindOfPaperSaysHowToAnswerInFourLinesOrFewerEndingInAFullStop) {
+  const std::pair<const char*, std::string> papers[] = {{kMathsPaper, "3_arithmetic_test_1"},
+                                                        {kSpagPaper, "1_spag_summer_brennick"},
+                                                        {kSpagPaper, "3autumnspelling"},
+                                                        {kSpagPaper, "3autumngrammar"}};
+  for (const auto& [scene, id] : papers) {
+    pilot.Open(scene, [&, paper = id] { save().MathsAssessmentBackendID = paper; });
+    const Ref<Label> words = Find("MainMenu")->Child("Message")->Get<Label>();
+    EXPECT_LE(words->lineCount(), 4) << id << ": " << words->text;
+    EXPECT_TRUE(words->text.ends_with(".")) << id << ": " << words->text;
+  }
+}
+
 TEST_F(ExamPapers, LettingGoOfShiftEndsTheCapitals) {
   SitPaper(kSpagPaper, "1_spag_summer_brennick");
   pilot.KeyDown("shift");

@@ -42,8 +42,9 @@ constexpr Rect kPond{{4.3, 0.6}, {27.7, 11.2}};
 constexpr float kBankY = 5.3f, kVorbyHeight = 2.1f;
 constexpr Vec2 kQuestionPlace{12.9, 13.4}, kQuestionSize{19.6, 2.4};
 /// Beside the question, clear of it and of the grid.
-constexpr Rect kHintArea{{22.9, 12.1}, {31.9, 14.7}};
-constexpr Vec2 kSubmitPlace{29.8, 2.0}, kClearPlace{29.8, 4.3};
+// The keys and the hint beside the board keep clear of the screen's right edge.
+constexpr Rect kHintArea{{22.9, 12.1}, {31.5, 14.7}};
+constexpr Vec2 kSubmitPlace{29.55, 2.0}, kClearPlace{29.55, 4.3}, kKeySize{4, 1.9};
 constexpr Colour kSwamp = Hex(0x3C9C8C), kSwampLight = Hex(0x56B8A4), kMark = Hex(0xFFD23F);
 
 std::string Words(int paragraph) { return SceneText(0, paragraph); }
@@ -185,11 +186,11 @@ void Build(Scene& scene) {
   game->question =
       AddLabel(game->questionCard, "", {}, {.size = 8, .box = kQuestionSize - Vec2{1, 0.4}, .name = "Words"});
   kit::Button(hud, kSubmitPlace, Words(kSubmit),
-              {.size = {4.2, 1.9}, .colour = kit::kGo, .fontSize = 9, .name = "Submit"})
+              {.size = kKeySize, .colour = kit::kGo, .fontSize = 8.5f, .name = "Submit"})
       ->OnTap(game, &SpookySwampSettings::Submit)
       ->hotkey = "return";
   kit::Button(hud, kClearPlace, Words(kClear),
-              {.size = {4.2, 1.9}, .colour = kit::kAttention, .fontSize = 9, .name = "Clear"})
+              {.size = kKeySize, .colour = kit::kAttention, .fontSize = 8.5f, .name = "Clear"})
       ->OnTap(game, &SpookySwampSettings::ClearGrid);
 
   const auto tutorial = game->tut = kit::Tutorial(scene);

@@ -20,6 +20,9 @@ class Panel;
 
 namespace vorby::vodovadi::sorting_nuts {
 
+/// Above the screws, where the first steps' hints stand, and where the box stands that says nothing can be heard.
+inline constexpr Rect kHintArea{{5, 13.2f}, {27, 14.9f}};
+
 class LevelThreeSettings_Vodovadi : public GenericSettings {
  public:
   struct Screw {

@@ -46,7 +46,6 @@ constexpr float kGroundTop = 3.2f, kFootY = 3.6f;
 constexpr float kScrewX[] = {7.5f, 16, 24.5f};
 constexpr float kNutScale = 1.3f, kNutHeight = 1.8f, kLift = 12;
 constexpr float kScrewHeight = 7.8f;
-constexpr Rect kHintArea{{5, 13.2f}, {27, 14.9f}};
 constexpr Colour kNutSteel = Hex(0xB8C4D9), kThread = Hex(0x6F7A94);
 
 void Screw(Scene& scene, LevelThreeSettings_Vodovadi& game, int index) {

@@ -32,8 +32,8 @@ std::optional<Introduction> PagedPaper::Open(Paper paper, std::string title, std
   timeCount_ = paper_.Timer;
   const std::string time = paper_.Timer > 0 ? fmt::format(" and you have {} minutes", (paper_.Timer + 59) / 60) : "";
   return Introduction{std::move(title),
-                      fmt::format("There are {} questions{}. {}, then tap Next. You can go back and change any answer "
-                                  "before you hand your paper in.",
+                      fmt::format("There are {} questions{}. {}, then tap Next. You can go back to any answer "
+                                  "before you hand in.",
                                   questionCount(), time, howToAnswer)};
 }
 
@@ -150,7 +150,7 @@ std::optional<Introduction> SpagAssessmentSettings::Load() {
   if (first.audio.empty()) return Open(std::move(paper), "Grammar Paper", "Choose each answer");
   const bool typed = first.input == InputType::Word;
   return Open(std::move(paper), "Spelling Paper",
-              typed ? "Listen to each word and type it, with a capital only where it needs one"
+              typed ? "Listen to each word and type it with the right capitals"
                     : "Listen to each word and choose its spelling");
 }
 
