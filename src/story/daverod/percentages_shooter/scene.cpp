@@ -5,6 +5,7 @@
 #include "framework/kit/places.h"
 #include "story/common/help_pages.h"
 #include "story/daverod/percentages_shooter/controller.h"
+#include "texts/text_reader.h"
 
 namespace vorby::daverod::percentages_shooter {
 namespace {
@@ -79,9 +80,9 @@ void Build(Scene& scene) {
   game->questionText->SetName("Question");
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage(
-      {kit::Hint(tutorial, {16, 1.4}, "Press and hold to steer the ship."), kit::PointingHand(tutorial, {12, 8})});
-  tutorial->AddStage({kit::Hint(tutorial, {16, 1.4}, "Fly into the fish with the answer.", 10)});
+  tutorial->AddStage({kit::Hint(tutorial, {16, 1.4}, OwnText("Press and hold to steer the ship.")),
+                      kit::PointingHand(tutorial, {12, 8})});
+  tutorial->AddStage({kit::Hint(tutorial, {16, 1.4}, OwnText("Fly into the fish with the answer."), 10)});
 }
 
 const SceneEntry kScene("Levels/Daverod/PercentagesShooter/Stage1", Build);
