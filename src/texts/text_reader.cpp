@@ -140,8 +140,10 @@ std::string LevelTitle(std::string_view level, const std::string& title) {
   return title;
 }
 
-std::string OwnText(const std::string& english) {
-  const GenericStorage& storage = GenericStorage::Named("OwnTexts");
+std::string OwnText(const std::string& english) { return OwnText(english, "OwnTexts"); }
+
+std::string OwnText(const std::string& english, std::string_view table) {
+  const GenericStorage& storage = GenericStorage::Named(table);
   const GenericStorage::Files &inEnglish = storage.GetTextStorage(kEnglish),
                               &local = storage.GetTextStorage(TextReader::getLang());
   if (inEnglish.empty() || local.empty() || !inEnglish[0] || !local[0]) return english;

@@ -89,6 +89,8 @@ std::string LevelTitle(std::string_view level, const std::string& title);
 /// translations on the row whose English cell is `english`. `english` stands where no row holds it, or its row has
 /// no words in that language.
 std::string OwnText(const std::string& english);
+/// The same from another table of such rows, keyed in file 0 by their English cells.
+std::string OwnText(const std::string& english, std::string_view table);
 
 /// Fills the label on its object from the scene's table, and again whenever the language changes.
 class GetText : public Component {

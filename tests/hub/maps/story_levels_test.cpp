@@ -169,8 +169,12 @@ TEST(StoryLevels, EachStartPageNamesItsLevelInThePupilsLanguage) {
 
 /// The games that have no table of their own, whose words are rows of OwnTexts.tsv.
 constexpr const char* kGamesWithoutATable[] = {
-    "Levels/Meso/GemGenerator/Stage1",     "Levels/Meso/DaringDescent/Stage1",  "Levels/Meso/DividingWall/Stage1",
-    "Levels/Radazoz/FourRoundsAdd/Stage1", "Levels/Meso/FourRoundsMult/Stage1", "Levels/Radazoz/NumberBondsNET/Stage1"};
+    "Levels/Meso/GemGenerator/Stage1",          "Levels/Meso/DaringDescent/Stage1",
+    "Levels/Meso/DividingWall/Stage1",          "Levels/Radazoz/FourRoundsAdd/Stage1",
+    "Levels/Meso/FourRoundsMult/Stage1",        "Levels/Radazoz/NumberBondsNET/Stage1",
+    "Levels/Mechanus/BurstingBlimps/Stage1",    "Levels/Mechanus/DuckDemonstration/Stage1",
+    "Levels/Daverod/PercentagesShooter/Stage1", "Levels/Daverod/RepellingRockets/Stage1",
+    "Levels/Daverod/RottenReception/Stage1"};
 
 TEST(StoryLevels, TheGamesWithoutATableSayHowToPlayInThePupilsLanguage) {
   Pilot pilot(hub::kHubScene, {.pupil = "noah"});

@@ -18,6 +18,7 @@
 #include "texts/number_words.h"
 #include "texts/plural.h"
 #include "texts/text_reader.h"
+#include "texts/text_table.h"
 
 namespace vorby::story {
 namespace {
@@ -341,6 +342,38 @@ void NoteCountedWords(int language, const std::string& where, const std::string&
   }
 }
 
+/// The picture descriptions that `language` words otherwise than English, each as a pattern of its English, where
+/// whatever fills a gap ("{}", "{:02}") may stand.
+std::vector<std::regex> EnglishPictureFacts(int language) {
+  static const std::regex kSpecial(R"([.^$|()\[\]*+?\\{}])"), kGap(R"(\\\{[^}]*\\\})");
+  const GenericStorage& facts = GenericStorage::Named("PictureFacts");
+  const GenericStorage::File &english = *facts.GetTextStorage(kEnglish).at(0),
+                             &local = *facts.GetTextStorage(language).at(0);
+  std::vector<std::regex> patterns;
+  for (size_t row = 0; row < english.size(); ++row) {
+    if (local.at(row) == english[row]) continue;
+    const std::string escaped = std::regex_replace(english[row], kSpecial, R"(\$&)");
+    patterns.emplace_back(std::regex_replace(escaped, kGap, ".*"));
+  }
+  return patterns;
+}
+
+/// Each description in brackets, in the question or its options, that is still the English of a row.
+void CheckPictureFacts(const std::vector<std::regex>& english, const ListedQuestion& question,
+                       std::vector<std::string>& faults) {
+  static const std::regex kBrackets(R"(\[[^\]]*\])");
+  std::vector<std::string> shown = question.options;
+  shown.push_back(question.text);
+  for (const std::string& text : shown) {
+    for (std::sregex_iterator it(text.begin(), text.end(), kBrackets), end; it != end; ++it) {
+      const std::string fact = it->str();
+      for (const std::regex& pattern : english) {
+        if (std::regex_match(fact, pattern)) faults.push_back("its picture in English " + fact);
+      }
+    }
+  }
+}
+
 TEST(QuestionSweep, FindsNumberWordsThatMakeNoNumber) {
   constexpr int kEnglish = 0, kSpanish = 2, kRussian = 6;
   const struct {
@@ -370,6 +403,7 @@ TEST(QuestionSweep, EveryLanguageWritesItsNumbersInItsOwnWords) {
   std::vector<std::string> reported;
   for (int language = 0; language < kLanguageCount; ++language) {
     const NumberWordsOf& known = NumberWordsIn(language);
+    const std::vector<std::regex> englishFacts = EnglishPictureFacts(language);
     std::map<std::pair<std::string, std::string>, std::set<Plural>> counted;
     Pilot pilot(PilotOptions{.seed = 1});
     TextReader::ChangeLanguage(language);
@@ -384,6 +418,7 @@ TEST(QuestionSweep, EveryLanguageWritesItsNumbersInItsOwnWords) {
         CheckNumberWords(known, text, faults);
         NoteCountedWords(language, where, question.text, counted);
         for (const std::string& option : question.options) CheckNumberWords(known, option, faults);
+        CheckPictureFacts(englishFacts, question, faults);
         for (const std::string& fault : faults) {
           if (std::ssize(reported) < 200)
             reported.push_back(fmt::format("{} in {}: {}: {}", where, kLanguages[language].id, question.text, fault));

@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
 #include "story/daverod/derara/ratios.h"
 #include "story/daverod/percentages_shooter/percentages.h"
@@ -53,9 +54,10 @@ Questions Rureve(const std::string& key, int count, RandomSource& random) {
     }
     questions.push_back({key,
                          1,
-                         fmt::format("Make every row show the same number in three ways. [a building's windows, "
-                                     "top row first: fractions {}; decimals {}; percentages {}]",
-                                     Replace(Replace(columns[0], "<frac=", ""), ">", ""), columns[1], columns[2]),
+                         "Make every row show the same number in three ways. " +
+                             PictureFacts("[a building's windows, top row first: fractions {}; decimals {}; "
+                                          "percentages {}]",
+                                          Replace(Replace(columns[0], "<frac=", ""), ">", ""), columns[1], columns[2]),
                          {},
                          fmt::format("{}", fmt::join(rows, "; "))});
   }

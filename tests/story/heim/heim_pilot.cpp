@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
 #include "story/heim/anagram/anagrams.h"
 #include "story/heim/banquet/controller.h"
@@ -32,7 +33,7 @@ constexpr int kBoats = 4, kHammerKeys = 4;
 /// The dragons of a row, as many as the buttons under a grammar question.
 constexpr int kGrammarOptions = 4;
 
-std::string Heard(const SpellingWord& word) { return " [heard: " + word.word + "]"; }
+std::string Heard(const SpellingWord& word) { return " " + PictureFacts("[heard: {}]", word.word); }
 
 /// A word spelt letter by letter, each letter chosen from `offered(wanted)`.
 void LetterByLetter(std::vector<ListedQuestion>& questions, const std::string& key, const SpellingWord& word,

@@ -8,6 +8,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
 #include "story/learn/facts/facts.h"
 #include "story/learn/phonics/sounds.h"
@@ -84,7 +85,8 @@ Questions Spelling(const std::string& key, int count, RandomSource& random) {
       const int asked = queue.Draw(random);
       const words::SpellingWord& word = chosen[asked];
       const std::string dashes(CharacterCount(word.word), '-');
-      questions.push_back({key, 1, fmt::format("{} [heard and shown for a moment: {}]", word.Gapped(dashes), word.word),
+      questions.push_back({key, 1,
+                           word.Gapped(dashes) + " " + PictureFacts("[heard and shown for a moment: {}]", word.word),
                            spelling::DealSpellings(word, kOptions, random), word.word});
       queue.Settle(asked, true, true, random);
     } while (queue.CheckForQuestions(random));
@@ -100,7 +102,8 @@ Questions Phonics(const std::string& key, int count, RandomSource& random) {
       std::vector<std::string> ghosts;
       for (const words::WordSound& sound : phonics::SoundChoices(word.sounds[step], random))
         ghosts.push_back(sound.letters);
-      questions.push_back({key, 1, fmt::format("{} [heard: {}]", phonics::Blanked(word, step, step + 1), word.word),
+      questions.push_back({key, 1,
+                           phonics::Blanked(word, step, step + 1) + " " + PictureFacts("[heard: {}]", word.word),
                            ghosts, word.sounds[step].letters});
     }
   });

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
 #include "story/mechanus/bursting_blimps/waves.h"
 #include "story/mechanus/duck_demonstration/equations.h"
@@ -39,8 +40,11 @@ Questions BurstingBlimps(const std::string& key, int count, RandomSource&) {
       blimps.push_back(std::to_string(y));
       pairs.push_back(fmt::format("{} and {}", x, y));
     }
-    questions.push_back(
-        {key, 1, fmt::format("{} [blimps numbered {}]", wave.Question(), Join(blimps, ", ")), {}, Join(pairs, "; ")});
+    questions.push_back({key,
+                         1,
+                         wave.Question() + " " + PictureFacts("[blimps numbered {}]", Join(blimps, ", ")),
+                         {},
+                         Join(pairs, "; ")});
   }
   return questions;
 }

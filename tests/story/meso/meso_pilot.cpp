@@ -8,6 +8,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
 #include "story/meso/calendar_clicker/questions.h"
 #include "story/meso/combination_challenge/questions.h"
@@ -71,8 +72,8 @@ Questions CrystalCalculations(const std::string& key, int count, RandomSource& r
     score += kPointsPerPair * kPairsToFind;
     return ListedQuestion{key,
                           1,
-                          fmt::format("Find three factor pairs of {} [gems on the left: {}; on the right: {}]", total,
-                                      Numbers(left), Numbers(right)),
+                          fmt::format("Find three factor pairs of {} ", total) +
+                              PictureFacts("[gems on the left: {}; on the right: {}]", Numbers(left), Numbers(right)),
                           {},
                           Join(pairs, ", ")};
   });
@@ -99,8 +100,8 @@ Questions WrittenMethods(WrittenCalculation (*draw)(int, RandomSource&), int poi
     score += points;
     return ListedQuestion{key,
                           1,
-                          fmt::format("{} {} {} [written out by {}]", calculation.top, calculation.divides ? "÷" : "×",
-                                      calculation.by, MethodName(calculation)),
+                          fmt::format("{} {} {} ", calculation.top, calculation.divides ? "÷" : "×", calculation.by) +
+                              PictureFacts("[written out by " + MethodName(calculation) + "]"),
                           {},
                           std::to_string(calculation.steps.back().value)};
   });
@@ -113,7 +114,7 @@ Questions DadazerEvirez(const std::string& key, int count, RandomSource& random)
     return ListedQuestion{
         key,
         1,
-        fmt::format("{} [pictures of {} and {}]", OneLine(puzzle.text), puzzle.holderPicture, puzzle.itemPicture),
+        OneLine(puzzle.text) + " " + PictureFacts("[pictures of {} and {}]", puzzle.holderPicture, puzzle.itemPicture),
         {},
         std::to_string(puzzle.answer)};
   });
@@ -153,8 +154,10 @@ Questions WheelLock(const std::function<LockQuestion(bool divides)>& draw, const
     }
     return ListedQuestion{key,
                           1,
-                          fmt::format("{} [the outside wheel: {}; {} the inside wheel: {}]", asked.target,
-                                      Numbers(outside), asked.divides ? "divided by" : "times", Numbers(inside)),
+                          fmt::format("{} ", asked.target) +
+                              PictureFacts(asked.divides ? "[the outside wheel: {}; divided by the inside wheel: {}]"
+                                                         : "[the outside wheel: {}; times the inside wheel: {}]",
+                                           Numbers(outside), Numbers(inside)),
                           {},
                           Join(pairs, " or ")};
   });
@@ -209,8 +212,8 @@ Questions GemGenerator(const std::string& key, int count, RandomSource& random) 
     }
     return ListedQuestion{key,
                           1,
-                          fmt::format("Put each gem on its pillar [pillars {} and {}; gems in the tray: {}]",
-                                      round.left, round.right, Numbers(round.gems)),
+                          "Put each gem on its pillar " + PictureFacts("[pillars {} and {}; gems in the tray: {}]",
+                                                                       round.left, round.right, Numbers(round.gems)),
                           {"left", "middle", "right"},
                           Join(placed, ", ")};
   });

@@ -2,6 +2,7 @@
 // question is a word heard, in brackets, and its two options, written or, where the game shows them so, as pictures.
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
 #include "story/phobia/chase/controller.h"
 #include "story/phobia/common/questions.h"
@@ -17,10 +18,12 @@ namespace {
 /// The word heard, and the two options in the order shown.
 ListedQuestion Phonics(const std::string& key, int level, const Question& question, RandomSource& random,
                        const std::string& seen = "") {
-  const auto shown = [&](const std::string& word) { return question.pictures ? "[a picture of " + word + "]" : word; };
+  const auto shown = [&](const std::string& word) {
+    return question.pictures ? PictureFacts("[a picture of {}]", word) : word;
+  };
   std::vector<std::string> options{shown(question.word), shown(question.wrongWord)};
   random.Shuffle(options);
-  return {key, level + 1, seen + "[heard: " + question.word + "]", options, shown(question.word)};
+  return {key, level + 1, seen + PictureFacts("[heard: {}]", question.word), options, shown(question.word)};
 }
 
 std::vector<ListedQuestion> Listed(const std::string& key, int count, RandomSource& random) {
@@ -40,7 +43,8 @@ std::vector<ListedQuestion> Listed(const std::string& key, int count, RandomSour
       const mummy_maze::Maze& maze = random.Pick(mummy_maze::Mazes());
       const Question question = mummy_maze::DrawQuestion(maze, level, random);
       const std::string keys = Upper(mummy_maze::KeyLetters(question.word, random));
-      questions.push_back(Phonics(key, level, question, random, "[keys: " + Join(Characters(keys), " ") + "] "));
+      questions.push_back(
+          Phonics(key, level, question, random, PictureFacts("[keys: {}]", Join(Characters(keys), " ")) + " "));
     }
   }
   return questions;

@@ -16,6 +16,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
+#include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
 #include "story/radazoz/common/additions_sheet.h"
 #include "story/radazoz/didodevu_ridiriz/problems.h"
@@ -313,7 +314,7 @@ const QuestionLister kNumberBonds("numberbonds1020", [](Pilot&, const std::strin
       if (std::ssize(questions) < count) {
         questions.push_back({bond.topicKey,
                              whole,
-                             fmt::format("{} [bonds to {}]", bond.Question, whole),
+                             bond.Question + " " + PictureFacts("[bonds to {}]", whole),
                              {},
                              std::to_string(bond.Answer)});
       }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/random.h"
+#include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
 #include "story/reravezud/balancing_boxes/pattern.h"
 #include "story/reravezud/banana_bait/angles.h"
@@ -61,8 +62,8 @@ ListedQuestion BalancingBoxes(const std::string& key, RandomSource& random) {
   const std::string answer = options.front();
   random.Shuffle(options);
   return {key, 1,
-          fmt::format("{} [crates left of the mast, top row first, shape numbers: {}]",
-                      OneLine(TableText("Reravezud/Balance", 0, 31)), Joined(rows, " / ")),
+          OneLine(TableText("Reravezud/Balance", 0, 31)) + " " +
+              PictureFacts("[crates left of the mast, top row first, shape numbers: {}]", Joined(rows, " / ")),
           options, answer};
 }
 
@@ -80,9 +81,9 @@ ListedQuestion FunkyFruitFun(const std::string& key, RandomSource& random) {
   options.push_back(next);
   if (answers.empty()) answers.push_back(next);
   return {key, 1,
-          fmt::format("{} [a {} (shape {}) with {} dots round it, numbered clockwise from the top]",
-                      OneLine(TableText("Reravezud/Fruit", 0, 25)),
-                      OneLine(TableText("Reravezud/Fruit", 0, shape.name)), index, shape.dots),
+          OneLine(TableText("Reravezud/Fruit", 0, 25)) + " " +
+              PictureFacts("[a {} (shape {}) with {} dots round it, numbered clockwise from the top]",
+                           OneLine(TableText("Reravezud/Fruit", 0, shape.name)), index, shape.dots),
           options, Joined(answers, " or ")};
 }
 
@@ -97,8 +98,9 @@ ListedQuestion DiraruDodo(const std::string& key, RandomSource& random) {
   for (const Vec2 corner : shapes[index]) corners.push_back(CornerText({corner.x - column, corner.y}));
   return {key,
           1,
-          fmt::format("{} [platform {} of {} outlined on the grid, the view scrolled {} columns along]",
-                      OneLine(TableText("Reravezud/RabbitRush", 0, 13)), index + 1, kShapesToBuild, column),
+          OneLine(TableText("Reravezud/RabbitRush", 0, 13)) + " " +
+              PictureFacts("[platform {} of {} outlined on the grid, the view scrolled {} columns along]", index + 1,
+                           kShapesToBuild, column),
           {},
           Joined(corners, " ")};
 }
@@ -109,13 +111,14 @@ ListedQuestion CrocodileCreek(const std::string& key, RandomSource& random) {
   const LinePair& lines = random.Pick(parallel ? ParallelPictures() : PerpendicularPictures());
   const std::string perpendicular = TableText("Reravezud/CrocodileCreek2", 0, 3);
   const std::string parallelWord = TableText("Reravezud/CrocodileCreek2", 0, 4);
-  return {key,
-          1,
-          fmt::format("{} [the crocodile's bubble: a line from {} to {} and one from {} to {}]",
-                      OneLine(TableText("Reravezud/CrocodileCreek2", 0, 2)), Point(lines.first.from),
-                      Point(lines.first.to), Point(lines.second.from), Point(lines.second.to)),
-          {perpendicular, parallelWord},
-          parallel ? parallelWord : perpendicular};
+  return {
+      key,
+      1,
+      OneLine(TableText("Reravezud/CrocodileCreek2", 0, 2)) + " " +
+          PictureFacts("[the crocodile's bubble: a line from {} to {} and one from {} to {}]", Point(lines.first.from),
+                       Point(lines.first.to), Point(lines.second.from), Point(lines.second.to)),
+      {perpendicular, parallelWord},
+      parallel ? parallelWord : perpendicular};
 }
 
 ListedQuestion FranticFrogFeeding(const std::string& key, RandomSource& random) {
@@ -131,8 +134,8 @@ ListedQuestion FranticFrogFeeding(const std::string& key, RandomSource& random) 
   const std::string more = OneLine(TableText("Reravezud/FeedingFrogFrenzy2", 0, 9));
   return {key,
           1,
-          fmt::format("{} [Vorby faces {}°, the bug is at {}°]",
-                      OneLine(TableText("Reravezud/FeedingFrogFrenzy2", 0, 11)), facing, bug),
+          OneLine(TableText("Reravezud/FeedingFrogFrenzy2", 0, 11)) + " " +
+              PictureFacts("[Vorby faces {}°, the bug is at {}°]", facing, bug),
           {less, more},
           IsAcute(angle) ? less : more};
 }
@@ -144,9 +147,10 @@ ListedQuestion MonkeyBusiness(const std::string& key, RandomSource& random) {
   std::vector<std::string> options, answer;
   for (const int word : kMoveWords) options.push_back(TableText("Reravezud/MovinMonkey", 0, word));
   for (const int move : sequence.moves) answer.push_back(options[move]);
-  return {key, 1,
-          fmt::format("{} [the monkey: {}]", OneLine(TableText("Reravezud/MovinMonkey", 0, 1)), Joined(answer, ", ")),
-          options, Joined(answer, ", ")};
+  return {
+      key, 1,
+      OneLine(TableText("Reravezud/MovinMonkey", 0, 1)) + " " + PictureFacts("[the monkey: {}]", Joined(answer, ", ")),
+      options, Joined(answer, ", ")};
 }
 
 ListedQuestion Snap(const std::string& key, int& stack, RandomSource& random) {
@@ -161,9 +165,9 @@ ListedQuestion Snap(const std::string& key, int& stack, RandomSource& random) {
   const std::string snapWord = TableText("Reravezud/Snap", 0, 43);
   return {key,
           1,
-          fmt::format("{} [the shape card: {} (shape {})]",
-                      OneLine(TableText("Reravezud/Snap", 0, kFirstStatement + statement)),
-                      OneLine(TableText("Reravezud/Snap", 0, CardShapes()[shape].name)), shape),
+          OneLine(TableText("Reravezud/Snap", 0, kFirstStatement + statement)) + " " +
+              PictureFacts("[the shape card: {} (shape {})]",
+                           OneLine(TableText("Reravezud/Snap", 0, CardShapes()[shape].name)), shape),
           {snapWord, "-"},
           isTrue(statement) ? snapWord : "-"};
 }
@@ -176,9 +180,10 @@ ListedQuestion SneakyVezlings(const std::string& key, RandomSource& random) {
   std::vector<std::string> options;
   std::string answer;
   for (const SneakyVezlingAnimal& sign : question.answers) {
-    const std::string shown = sign.circle >= 0 ? fmt::format("[a circle with its {} marked]",
-                                                             TableText("Reravezud/SneakyVezlings", 0, 16 + sign.circle))
-                                               : sign.radOrDia;
+    const std::string shown =
+        sign.circle >= 0
+            ? PictureFacts("[a circle with its {} marked]", TableText("Reravezud/SneakyVezlings", 0, 16 + sign.circle))
+            : sign.radOrDia;
     options.push_back(shown);
     if (sign.correct) answer = shown;
   }
@@ -207,9 +212,9 @@ ListedQuestion FunkyFruitNaming(const std::string& key, RandomSource& random) {
   options.push_back(next);
   if (answers.empty()) answers.push_back(next);
   return {key, 1,
-          fmt::format("{} [a {} (shape {}) with dots round it, clockwise from the top: {}]",
-                      OneLine(TableText(kTable, 0, key == "Lvl_p04_3" ? 31 : 30)),
-                      OneLine(TableText(kTable, 0, shape.name)), index, Joined(dots, ", ")),
+          OneLine(TableText(kTable, 0, key == "Lvl_p04_3" ? 31 : 30)) + " " +
+              PictureFacts("[a {} (shape {}) with dots round it, clockwise from the top: {}]",
+                           OneLine(TableText(kTable, 0, shape.name)), index, Joined(dots, ", ")),
           options, Joined(answers, " or ")};
 }
 
@@ -228,13 +233,17 @@ ListedQuestion DedadaDizuz(const std::string& key, Swamp& swamp, RandomSource& r
     kind = random.Between(0, kShapeKinds - 1);
     first = DrawFirstCorner(random);
     const std::string corners = PointsText(Corners(kind, first));
-    return {key, 1, TableText(kTable, 0, 0) + corners + " [a grid from (-4, -2) to (4, 1)]", {}, corners};
+    return {key,
+            1,
+            TableText(kTable, 0, 0) + corners + " " + PictureFacts("[a grid from (-4, -2) to (4, 1)]"),
+            {},
+            corners};
   }
   const ShapeMove move = DrawMove(random, first);
   const std::string text = move.reflect ? TableText(kTable, 0, 2) : TableText(kTable, 0, 1) + PointText(move.by);
   return {key,
           1,
-          fmt::format("{} [Vorby stands on the shape {}]", text, PointsText(Corners(kind, first))),
+          text + " " + PictureFacts("[Vorby stands on the shape {}]", PointsText(Corners(kind, first))),
           {},
           PointsText(Moved(kind, first, move))};
 }
@@ -258,8 +267,8 @@ ListedQuestion VuvazoroRazudo(const std::string& key, RandomSource& random) {
     if (wave.lanes[lane] == wave.target) answers.push_back(fmt::format("lane {}", lane + 1));
   }
   return {key, 1,
-          fmt::format("{} [solids drawn from their corners, {}]", TableText(kTable, 0, kFirstOrder + wave.target),
-                      Joined(lanes, ", ")),
+          TableText(kTable, 0, kFirstOrder + wave.target) + " " +
+              PictureFacts("[solids drawn from their corners, {}]", Joined(lanes, ", ")),
           options, Joined(answers, " or ")};
 }
 
@@ -279,8 +288,8 @@ ListedQuestion ZuzidAdorezaZeroru(const std::string& key, RandomSource& random) 
   }
   for (int box = 0; box <= 8; ++box) options.push_back(std::to_string(box));
   return {key, 1,
-          fmt::format("{} [a leaf with {}]", OneLine(TableText("Reravezud/SuperFallingLeaves", 0, 43)),
-                      Joined(shapes, "; ")),
+          OneLine(TableText("Reravezud/SuperFallingLeaves", 0, 43)) + " " +
+              PictureFacts("[a leaf with {}]", Joined(shapes, "; ")),
           options, std::to_string(RightAngles(Leaves()[index]))};
 }
 
@@ -299,8 +308,9 @@ ListedQuestion RescueMission(const std::string& key, std::vector<rescue_mission:
     for (int y = -kReach; y <= kReach; ++y) options.push_back(CellText({x, y}));
   }
   return {key, 1,
-          fmt::format("{} {} [a field of holes from (-2,-2) to (2,2); put the {} on its hole]",
-                      OneLine(TableText(kTable, 0, rabbit ? 0 : 1)), CellText(hole), rabbit ? "carrot" : "net"),
+          OneLine(TableText(kTable, 0, rabbit ? 0 : 1)) + " " + CellText(hole) + " " +
+              PictureFacts(rabbit ? "[a field of holes from (-2,-2) to (2,2); put the carrot on its hole]"
+                                  : "[a field of holes from (-2,-2) to (2,2); put the net on its hole]"),
           options, CellText(hole)};
 }
 
@@ -319,8 +329,9 @@ ListedQuestion CrateConfusion(const std::string& key, RandomSource& random) {
     moves.push_back(fmt::format("{} x{}", TableText(kTable, 0, gem.y > claw.y ? 20 : 21), std::abs(gem.y - claw.y)));
   return {key,
           1,
-          fmt::format("{} [the claw at {}, a gem at {}, on a grid of columns 0 to 6 and rows 1 to 4]",
-                      OneLine(TableText(kTable, 0, 14)), CellText(claw), CellText(gem)),
+          OneLine(TableText(kTable, 0, 14)) + " " +
+              PictureFacts("[the claw at {}, a gem at {}, on a grid of columns 0 to 6 and rows 1 to 4]", CellText(claw),
+                           CellText(gem)),
           {},
           Joined(moves, ", ")};
 }
@@ -332,8 +343,9 @@ ListedQuestion BananaBait(const std::string& key, RandomSource& random) {
   for (const int value : angle.values) options.push_back(std::to_string(value) + "°");
   random.Shuffle(options);
   return {key, 1,
-          fmt::format("{} [an angle of {}° between two arms, the first turned {}° from the horizontal]",
-                      OneLine(TableText("Reravezud/BananaBait", 0, 6)), angle.degrees, angle.turn),
+          OneLine(TableText("Reravezud/BananaBait", 0, 6)) + " " +
+              PictureFacts("[an angle of {}° between two arms, the first turned {}° from the horizontal]",
+                           angle.degrees, angle.turn),
           options, std::to_string(angle.degrees) + "°"};
 }
 
@@ -345,12 +357,12 @@ ListedQuestion CrossingConundrum(const std::string& key, std::vector<crossing_co
   const crossing_conundrum::Spot spot = spots.front();
   spots.erase(spots.begin());
   const std::string vertical = TableText(kTable, 0, 22), horizontal = TableText(kTable, 0, 23);
-  return {
-      key,
-      1,
-      fmt::format("{} [a red line from {} to {}]", OneLine(TableText(kTable, 0, 21)), Point(spot.from), Point(spot.to)),
-      {vertical, horizontal},
-      spot.ladder ? vertical : horizontal};
+  return {key,
+          1,
+          OneLine(TableText(kTable, 0, 21)) + " " +
+              PictureFacts("[a red line from {} to {}]", Point(spot.from), Point(spot.to)),
+          {vertical, horizontal},
+          spot.ladder ? vertical : horizontal};
 }
 
 /// A puzzle: the ramp pieces in the tray by their angles, to be chained in order from each red dot.
@@ -364,8 +376,9 @@ ListedQuestion RivavovuzOvuvo(const std::string& key, RandomSource& random) {
   for (const TraySlot& slot : ShuffleTray(random, kPieces, 0.4f, 2.8f, 4.1f)) {
     tray.push_back(slot.piece < kPieces ? acute[slot.piece] : obtuse[slot.piece - kPieces]);
   }
-  return {key, 1, fmt::format("{} [ramps in the tray at {}]", OneLine(TableText(kTable, 0, 8)), Joined(tray, ", ")),
-          tray, "near: " + Joined(acute, ", ") + "; island: " + Joined(obtuse, ", ")};
+  return {key, 1,
+          OneLine(TableText(kTable, 0, 8)) + " " + PictureFacts("[ramps in the tray at {}]", Joined(tray, ", ")), tray,
+          "near: " + Joined(acute, ", ") + "; island: " + Joined(obtuse, ", ")};
 }
 
 std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::string& mode, int count) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
 #include "story/common/help_pages.h"
 #include "story/rurore/counting_animals/animal_map.h"
@@ -49,9 +50,11 @@ Questions CountingAnimals(const std::string& key, int count, RandomSource& rando
     questions.push_back(
         {key,
          1,
-         fmt::format("{} [the savannah, front row first, each cell an animal's kind 0 to 3 or ., "
-                     "then T for a tree or r for a rock in front: {}]",
-                     story::Unwrapped(TableText("Rurore/CountingAnimals", 0, 12)), fmt::join(rows, " / ")),
+         story::Unwrapped(TableText("Rurore/CountingAnimals", 0, 12)) + " " +
+             PictureFacts(
+                 "[the savannah, front row first, each cell an animal's kind 0 to 3 or ., then T for a tree or "
+                 "r for a rock in front: {}]",
+                 fmt::format("{}", fmt::join(rows, " / "))),
          {},
          "(" + Joined(map.cValues) + ")"});
   }
@@ -62,7 +65,7 @@ Questions CountingAnimals(const std::string& key, int count, RandomSource& rando
 Questions FollowingTheClues(const std::string& key, int count, RandomSource& random) {
   using namespace following_the_clues;
   // The pupil stamps a chart with the tick when it fits the clue, and with the cross when it does not.
-  const std::string fits = "[the tick stamp]", fails = "[the cross stamp]";
+  const std::string fits = PictureFacts("[the tick stamp]"), fails = PictureFacts("[the cross stamp]");
   Questions questions;
   while (std::ssize(questions) < count) {
     const Puzzle puzzle = TheRules(random);
@@ -70,12 +73,12 @@ Questions FollowingTheClues(const std::string& key, int count, RandomSource& ran
     for (const Clue& clue : puzzle.clues) {
       std::vector<GraphObjects> kept;
       for (const GraphObjects& graph : left) {
-        questions.push_back(
-            {key,
-             1,
-             fmt::format("{} [a chart of elephants, giraffes, lions and zebras: {}]", Sentence(clue), Counts(graph)),
-             {fits, fails},
-             clue.Fits(graph) ? fits : fails});
+        questions.push_back({key,
+                             1,
+                             Sentence(clue) + " " +
+                                 PictureFacts("[a chart of elephants, giraffes, lions and zebras: {}]", Counts(graph)),
+                             {fits, fails},
+                             clue.Fits(graph) ? fits : fails});
         if (clue.Fits(graph)) kept.push_back(graph);
       }
       left = kept;
@@ -92,14 +95,14 @@ Questions SearchingTheTemple(const std::string& key, int count, RandomSource& ra
   Questions questions;
   for (int i = 0; i < count; ++i) {
     const HallPuzzle puzzle = NewHallPuzzle(random);
-    questions.push_back({key,
-                         1,
-                         fmt::format("{} [two charts of the five signs: {} and {}]",
-                                     story::Unwrapped(TableText("Rurore/SearchingTheTemple", 0,
-                                                                kFirstClue + static_cast<int>(puzzle.clue))),
-                                     Counts(puzzle.charts[0]), Counts(puzzle.charts[1])),
-                         {},
-                         "(" + Joined(puzzle.heights) + ")"});
+    questions.push_back(
+        {key,
+         1,
+         story::Unwrapped(TableText("Rurore/SearchingTheTemple", 0, kFirstClue + static_cast<int>(puzzle.clue))) + " " +
+             PictureFacts("[two charts of the five signs: {} and {}]", Counts(puzzle.charts[0]),
+                          Counts(puzzle.charts[1])),
+         {},
+         "(" + Joined(puzzle.heights) + ")"});
   }
   return questions;
 }
@@ -119,9 +122,9 @@ Questions UnstableFooting(const std::string& key, int count, RandomSource& rando
       for (int colour = 0; colour < kSegments; ++colour) values.push_back(table.ValueOf(colour));
     }
     const std::string picture =
-        onLine ? fmt::format("[a line graph of birds, lions, snakes, bowls and hands: {}]", Counts({{}, values}))
-               : fmt::format("[a pie of 20 slices standing for {}, red, blue, green and yellow: {}]", table.total,
-                             Counts({{}, values}));
+        onLine ? PictureFacts("[a line graph of birds, lions, snakes, bowls and hands: {}]", Counts({{}, values}))
+               : PictureFacts("[a pie of 20 slices standing for {}, red, blue, green and yellow: {}]", table.total,
+                              Counts({{}, values}));
     if (!asks) {
       questions.push_back({key,
                            1,
@@ -163,16 +166,17 @@ Questions TempleOfMirrors(const std::string& key, int count, RandomSource& rando
       for (const int row : room.answers) ys.push_back(row * multiplier);
       questions.push_back({key,
                            1,
-                           fmt::format("{} [the Y axis counts in steps of {}; mirrors standing on rows {}; the "
-                                       "table's Y values for X 1 onwards: {}]",
-                                       Text(Word::TableGoal), multiplier, Joined(room.rows), Joined(ys)),
+                           Text(Word::TableGoal) + " " +
+                               PictureFacts("[the Y axis counts in steps of {}; mirrors standing on rows {}; the "
+                                            "table's Y values for X 1 onwards: {}]",
+                                            multiplier, Joined(room.rows), Joined(ys)),
                            {},
                            Moves(room, multiplier)});
     } else if (level.stage == Stage::Stage4) {
       const Room room = NewRoom(columns, 1, random);
       questions.push_back({key,
                            1,
-                           fmt::format("{} [mirrors standing on rows {}]", Instruction(room), Joined(room.rows)),
+                           Instruction(room) + " " + PictureFacts("[mirrors standing on rows {}]", Joined(room.rows)),
                            {},
                            Moves(room, 1)});
     } else {
@@ -184,10 +188,10 @@ Questions TempleOfMirrors(const std::string& key, int count, RandomSource& rando
       }
       questions.push_back({key,
                            1,
-                           fmt::format("{} {} [mirrors standing on rows {}; the charts: {} belong on odd rows, {} on "
-                                       "even rows]",
-                                       Text(Word::ClueGoal), fmt::join(clues, " "), Joined(room.rows), room.OddCount(),
-                                       room.columns() - room.OddCount()),
+                           fmt::format("{} {} ", Text(Word::ClueGoal), fmt::join(clues, " ")) +
+                               PictureFacts("[mirrors standing on rows {}; the charts: {} belong on odd rows, {} on "
+                                            "even rows]",
+                                            Joined(room.rows), room.OddCount(), room.columns() - room.OddCount()),
                            {},
                            Moves(room, 1)});
     }

@@ -5,6 +5,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
 #include "story/common/spoken_number.h"
 #include "story/vevuzi/common/place_value_sheet.h"
@@ -199,13 +200,12 @@ std::vector<ListedQuestion> CrossingQuestions(int count) {
     const Crossing crossing = NewCrossing({std::begin(kSteps), std::end(kSteps)}, Random());
     std::vector<std::string> options;
     for (const int number : crossing.blocks[0]) options.push_back(std::to_string(number));
-    questions.push_back(
-        {.key = std::to_string(crossing.step),
-         .level = 1,
-         .text = fmt::format("{} [the banks' signs: {} > ? > {}]", TableText("Vevuzi/DiruroZevez", 0, 6),
-                             crossing.signs[0], crossing.signs[1]),
-         .options = options,
-         .answer = std::to_string(crossing.right[0])});
+    questions.push_back({.key = std::to_string(crossing.step),
+                         .level = 1,
+                         .text = TableText("Vevuzi/DiruroZevez", 0, 6) + " " +
+                                 PictureFacts("[the banks' signs: {} > ? > {}]", crossing.signs[0], crossing.signs[1]),
+                         .options = options,
+                         .answer = std::to_string(crossing.right[0])});
   }
   return questions;
 }
@@ -215,8 +215,9 @@ std::vector<ListedQuestion> VolcanoQuestions(int count) {
   using namespace volcano_shapes;
   std::vector<ListedQuestion> questions;
   while (std::ssize(questions) < count) {
-    const std::string regular = fmt::format("[a regular shape of {} sides]", Random().Between(3, 2 + kRegularKinds));
-    const std::string irregular = fmt::format("[{}]", IrregularName(Random().Between(0, kIrregularKinds - 1)));
+    const std::string regular = PictureFacts("[a regular shape of {} sides]", Random().Between(3, 2 + kRegularKinds));
+    const std::string irregular =
+        PictureFacts(fmt::format("[{}]", IrregularName(Random().Between(0, kIrregularKinds - 1))));
     const bool regularFirst = Random().Chance(), regularAsked = Random().Chance();
     questions.push_back({.key = regularAsked ? "regular" : "irregular",
                          .level = 1,
@@ -326,7 +327,7 @@ std::vector<ListedQuestion> VineQuestions(int count) {
       questions.push_back(
           {.key = std::to_string(kMultiples[index]),
            .level = index + 1,
-           .text = fmt::format("{} [a front vine's leaf {}, a back vine's leaf {}]", clue, pair.front, pair.back),
+           .text = clue + " " + PictureFacts("[a front vine's leaf {}, a back vine's leaf {}]", pair.front, pair.back),
            .options = {std::to_string(pair.front), std::to_string(pair.back)},
            .answer = std::to_string(pair.right())});
     }
@@ -354,10 +355,8 @@ std::vector<ListedQuestion> EggQuestions(int count) {
     questions.push_back(
         {.key = question.year ? "year" : "number",
          .level = 1,
-         .text = fmt::format(
-             "{} [the eggs' digits, row by row from the top: {}]",
-             Replace(TableText(kTable, 0, question.year ? kYearWording : kNumberWording), "{0}", question.numeral),
-             Join(rows, " / ")),
+         .text = Replace(TableText(kTable, 0, question.year ? kYearWording : kNumberWording), "{0}", question.numeral) +
+                 " " + PictureFacts("[the eggs' digits, row by row from the top: {}]", Join(rows, " / ")),
          .answer = question.answer()});
   }
   return questions;

@@ -8,6 +8,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
 #include "story/common/monorail.h"
 #include "story/vodovadi/beam_bedlum/gems.h"
@@ -69,7 +70,7 @@ Questions MixingFuel(const std::string& key, int count, RandomSource& random) {
     const int from = std::exchange(level, level + TargetChange(level, random));
     const std::string words = NumberInWords(kEnglish, level, NumberForm::Lower) + (level == 1 ? " tenth" : " tenths");
     const std::string asked = spoken ? "Make it " + words + "." : "Keep the beaker at " + Fraction(level, 10) + ".";
-    return {key, 1, asked + " [beaker filled to " + Fraction(from, 10) + "]", {}, Fraction(level, 10)};
+    return {key, 1, asked + " " + PictureFacts("[beaker filled to {}]", Fraction(from, 10)), {}, Fraction(level, 10)};
   });
 }
 
@@ -157,7 +158,11 @@ Questions ScrappingSatellites(const std::string& key, int count, RandomSource& r
     for (const int digit : SatelliteLabels(AnswerDigits(question.x, question.y), kSatellites, random)) {
       satellites.push_back(std::to_string(digit));
     }
-    return {key, 1, text + " [satellites " + Join(satellites, " ") + "]", {}, AnswerText(question.x, question.y)};
+    return {key,
+            1,
+            text + " " + PictureFacts("[satellites {}]", Join(satellites, " ")),
+            {},
+            AnswerText(question.x, question.y)};
   });
 }
 
@@ -167,8 +172,8 @@ Questions BeamBedlum(const std::string& key, int count, RandomSource& random) {
   return Each(count, [&](int) -> ListedQuestion {
     const Sum sum = NextSum(StageMap(random.Range(0, kStages)), random);
     const std::string text =
-        fmt::format("{} × {} = ? [a strip of {} parts with {} dots in each]", Fraction(sum.numerator, sum.denominator),
-                    sum.whole, sum.denominator, sum.whole / sum.denominator);
+        fmt::format("{} × {} = ? ", Fraction(sum.numerator, sum.denominator), sum.whole) +
+        PictureFacts("[a strip of {} parts with {} dots in each]", sum.denominator, sum.whole / sum.denominator);
     return {key, 1, text, {"1", "2", "3"}, std::to_string(sum.product())};
   });
 }
@@ -193,7 +198,8 @@ Questions MonorailMania(const std::string& key, int count, RandomSource& random)
       for (int k = 0; k < kRunLength; ++k) track.push_back(k == 3 || k == 4 ? "?" : Fraction(run.start + k, 100));
       for (const ShownFraction& piece : run.pieces) options.push_back(shown(piece));
       return {key, 1,
-              TableText("Vodovadi/MonorailMania", 0, kTrackQuestion) + " [the bridge: " + Join(track, ", ") + "]",
+              TableText("Vodovadi/MonorailMania", 0, kTrackQuestion) + " " +
+                  PictureFacts("[the bridge: {}]", Join(track, ", ")),
               options, Fraction(run.answer1(), 100) + ", " + Fraction(run.answer2(), 100)};
     }
     // The fuel asked for is the energy that the train has lost, which play decides.

@@ -9,6 +9,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
 #include "story/common/help_pages.h"
 #include "story/zudezodez/dado_razav_evo/oil.h"
@@ -80,8 +81,9 @@ Questions ZivovidevEzivi(const std::string& key, int count, RandomSource& random
               fmt::format("{:02}:{:02}", DialHour(time.hour), time.minute)};
     }
     const TwelveHour twelve = ToTwelveHour(time.hour);
-    const std::string face =
-        fmt::format(" [a clock face at {}:{:02} with the {}]", twelve.hour, time.minute, twelve.pm ? "moon" : "sun");
+    const std::string face = " " + PictureFacts(twelve.pm ? "[a clock face at {}:{:02} with the moon]"
+                                                          : "[a clock face at {}:{:02} with the sun]",
+                                                twelve.hour, time.minute);
     if (i % 3 == 0) return {key, 1, "Write the time in 12-hour time." + face, {}, TwelveHourAnswer(time)};
     return {key, 1, "Write the time in 24-hour time." + face, {}, TwentyFourHourAnswer(time)};
   });
@@ -90,8 +92,10 @@ Questions ZivovidevEzivi(const std::string& key, int count, RandomSource& random
 /// A clock face as the listing describes it.
 std::string Face(zivovidev_ezivi::ClockTime time, bool daylight = false) {
   const zivovidev_ezivi::TwelveHour twelve = zivovidev_ezivi::ToTwelveHour(time.hour);
-  return fmt::format("[a clock face at {}:{:02}{}]", twelve.hour, time.minute,
-                     daylight ? twelve.pm ? " with the moon" : " with the sun" : "");
+  const char* face = !daylight   ? "[a clock face at {}:{:02}]"
+                     : twelve.pm ? "[a clock face at {}:{:02} with the moon]"
+                                 : "[a clock face at {}:{:02} with the sun]";
+  return PictureFacts(face, twelve.hour, time.minute);
 }
 
 /// The later stages: the same time picked from three, or whether a time shown the other way round is the bomb's.
@@ -140,8 +144,8 @@ Questions RockingRocks(const std::string& key, int count, RandomSource& random) 
     // The cart's sign reads what it holds and what it wants, "0kg/24kg" over "0g/500g".
     return {key,
             order.kind + 1,
-            story::Unwrapped(TableText("Zudezodez/RockingRocks", 0, 28)) +
-                " [the cart's sign: " + Replace(CartLabel({}, order.target), "\n", ", ") + "]",
+            story::Unwrapped(TableText("Zudezodez/RockingRocks", 0, 28)) + " " +
+                PictureFacts("[the cart's sign: {}]", Replace(CartLabel({}, order.target), "\n", ", ")),
             {},
             fmt::format("{}kg {}g", order.target.kilograms, order.target.grams)};
   });
@@ -194,8 +198,9 @@ Questions RuzirododuRozizid(const std::string& key, int count, RandomSource& ran
   using namespace ruzirododu_rozizid;
   return Each(count, [&](int) -> ListedQuestion {
     const ChestTime time = RandomChestTime(random);
-    const std::string text = fmt::format("Write the time in 24-hour time. [a chest's clock at {}:{:02} {}]",
-                                         TwelveHourDigits(time.hour), time.minute, IsPm(time.hour) ? "PM" : "AM");
+    const std::string text = "Write the time in 24-hour time. " + PictureFacts("[a chest's clock at {}:{:02} {}]",
+                                                                               TwelveHourDigits(time.hour), time.minute,
+                                                                               IsPm(time.hour) ? "PM" : "AM");
     return {key, 1, text, {}, fmt::format("{:02}:{:02}", time.hour, time.minute)};
   });
 }
@@ -279,12 +284,12 @@ Questions ReduzadoVured(const std::string& key, int count, RandomSource& random)
     const Unit unit = card.Has(Goal::Unit) ? card.unit : Unit::Metres;
     const int goal = card.IndexOf(Goal::Unit);
     const std::string ask = goal < 0 ? "" : " " + TableText("Zudezodez/SlingingShots", 0, card.captions[goal]) + ".";
-    return {
-        key,
-        1,
-        TableText("Zudezodez/SlingingShots", 0, 30) + ask + fmt::format(" [a rock resting at the {} m mark]", metres),
-        {},
-        std::to_string(static_cast<long long>(metres) * PerMetre(unit)) + Symbol(unit)};
+    return {key,
+            1,
+            TableText("Zudezodez/SlingingShots", 0, 30) + ask + " " +
+                PictureFacts("[a rock resting at the {} m mark]", metres),
+            {},
+            std::to_string(static_cast<long long>(metres) * PerMetre(unit)) + Symbol(unit)};
   });
 }
 
@@ -296,8 +301,10 @@ Questions RidoduzezizoVeredoviza(const std::string& key, int count, RandomSource
     const Shape shape = random.Between(0, 1) == 0 ? Shape::Triangle : Shape::Parallelogram;
     const Building building = DrawBuilding(shape, i * kPointsEach, random);
     const std::string text =
-        fmt::format("{} [a {} with a base of {}m and a height of {}m]", TableText("Zudezodez/Construction", 0, 2),
-                    shape == Shape::Triangle ? "triangle" : "parallelogram", building.base, building.height);
+        TableText("Zudezodez/Construction", 0, 2) + " " +
+        PictureFacts(shape == Shape::Triangle ? "[a triangle with a base of {}m and a height of {}m]"
+                                              : "[a parallelogram with a base of {}m and a height of {}m]",
+                     building.base, building.height);
     return {key, 1, text, {}, AreaText(building.area())};
   });
 }
@@ -324,9 +331,10 @@ Questions VivorIru(const std::string& key, int count, RandomSource& random) {
       questions.push_back(
           {key,
            round,
-           fmt::format("{} ? [the {} pen, {} square{} wide and {} tall]",
-                       topics::PlainText(TableText("Zudezodez/Lions", 0, kFirstPenQuestion + static_cast<int>(i))),
-                       kPens[i], wide, wide == 1 ? "" : "s", kSide),
+           topics::PlainText(TableText("Zudezodez/Lions", 0, kFirstPenQuestion + static_cast<int>(i))) + " ? " +
+               (wide == 1 ? PictureFacts(fmt::format("[the {} pen, 1 square wide and {{}} tall]", kPens[i]), kSide)
+                          : PictureFacts(fmt::format("[the {} pen, {{}} squares wide and {{}} tall]", kPens[i]), wide,
+                                         kSide)),
            {},
            std::to_string(squares)});
     }
@@ -364,7 +372,7 @@ Questions VivorIruVilla(const std::string& key, int count, RandomSource& random)
     for (const Cell room : villa) rooms.push_back(fmt::format("({},{})", room.row, room.col));
     return {key,
             1,
-            "The area of this Roman villa is: [squares at " + Join(rooms, " ") + "]",
+            "The area of this Roman villa is: " + PictureFacts("[squares at {}]", Join(rooms, " ")),
             {},
             std::to_string(villa.size())};
   });
@@ -382,7 +390,7 @@ Questions PitfallPreparation(const std::string& key, int count, RandomSource& ra
   for (const QuestionContent& q : MakeQuestions(count, wording, random)) {
     const bool drawn = q.question.length > 0;
     const std::string text =
-        drawn ? fmt::format("{} [a rectangle of {} by {}]", q.questionText, q.questionSide1, q.questionSide2)
+        drawn ? q.questionText + " " + PictureFacts("[a rectangle of {} by {}]", q.questionSide1, q.questionSide2)
               : q.questionText;
     const auto shown = [&](const std::string& areaPerim, const std::string& side1, const std::string& side2) {
       return drawn ? areaPerim : side1 + " by " + side2;

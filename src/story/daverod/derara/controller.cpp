@@ -5,6 +5,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/minigame/time_to_score.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/text_reader.h"
 
 namespace vorby::daverod::derara {
 namespace {
@@ -109,7 +110,7 @@ Routine RottenReceptionSettings::EndTheGame() {
 
 void RottenReceptionSettings::HealthToScore() {
   timeCount = std::max(timeCount, kLeastBonusSeconds);
-  TextPopup(kStageCentre, "Health Bonus!", kBonusSeconds);
+  TextPopup(kStageCentre, OwnText("Health Bonus!"), kBonusSeconds);
   IncreaseScore(health->health);
 }
 

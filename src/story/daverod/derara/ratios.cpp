@@ -1,6 +1,7 @@
 #include "story/daverod/derara/ratios.h"
 
 #include <fmt/format.h>
+#include "texts/text_reader.h"
 
 namespace vorby::daverod::derara {
 namespace {
@@ -10,7 +11,7 @@ constexpr int kFurthestDecoyAbove = 4;
 }  // namespace
 
 std::string RatioQuestion::text() const {
-  return fmt::format("{}:{} is equivalent to {}:?", given.first, given.second, equivalent.first);
+  return fmt::format(fmt::runtime(OwnText("{}:{} is equivalent to {}:?")), given.first, given.second, equivalent.first);
 }
 
 RatioQuestion NewRatioQuestion(RandomSource& random) {

@@ -5,6 +5,7 @@
 #include "story/common/help_pages.h"
 #include "story/common/scene_props.h"
 #include "story/daverod/derara/controller.h"
+#include "texts/text_reader.h"
 
 namespace vorby::daverod::derara {
 namespace {
@@ -182,8 +183,9 @@ void Build(Scene& scene) {
   tapArea->clicked = "";
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, {16, 2}, "Keep tapping to fly."), kit::PointingHand(tutorial, {12, 7})});
-  tutorial->AddStage({kit::Hint(tutorial, {16, 2}, "Fly into the missing number.", 10)});
+  tutorial->AddStage(
+      {kit::Hint(tutorial, {16, 2}, OwnText("Keep tapping to fly.")), kit::PointingHand(tutorial, {12, 7})});
+  tutorial->AddStage({kit::Hint(tutorial, {16, 2}, OwnText("Fly into the missing number."), 10)});
 }
 
 const SceneEntry kScene("Levels/Daverod/RottenReception/Stage1", Build);

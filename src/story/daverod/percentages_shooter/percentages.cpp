@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/numbers.h"
+#include "texts/text_reader.h"
 
 namespace vorby::daverod::percentages_shooter {
 namespace {
@@ -29,7 +30,9 @@ constexpr int kSlipAmounts[] = {-1000, -100, 100, 1000};
 
 }  // namespace
 
-std::string PercentageQuestion::text() const { return fmt::format("What is {}% of {}", percentage, wholeNumber); }
+std::string PercentageQuestion::text() const {
+  return fmt::format(fmt::runtime(OwnText("What is {}% of {}")), percentage, wholeNumber);
+}
 
 PercentageQuestion GenerateQuestion(int score, RandomSource& random) {
   const Band& band = kBands[std::clamp<int>(score / kPointsPerBand, 0, std::size(kBands) - 1)];

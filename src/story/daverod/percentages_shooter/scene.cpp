@@ -6,6 +6,7 @@
 #include "story/common/edge_fade.h"
 #include "story/common/help_pages.h"
 #include "story/daverod/percentages_shooter/controller.h"
+#include "texts/text_reader.h"
 
 namespace vorby::daverod::percentages_shooter {
 namespace {
@@ -81,9 +82,9 @@ void Build(Scene& scene) {
   game->questionText->SetName("Question");
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage(
-      {kit::Hint(tutorial, {16, 1.4}, "Press and hold to steer the ship."), kit::PointingHand(tutorial, {12, 8})});
-  tutorial->AddStage({kit::Hint(tutorial, {16, 1.4}, "Fly into the fish with the answer.", 10)});
+  tutorial->AddStage({kit::Hint(tutorial, {16, 1.4}, OwnText("Press and hold to steer the ship.")),
+                      kit::PointingHand(tutorial, {12, 8})});
+  tutorial->AddStage({kit::Hint(tutorial, {16, 1.4}, OwnText("Fly into the fish with the answer."), 10)});
 }
 
 const SceneEntry kScene("Levels/Daverod/PercentagesShooter/Stage1", Build);

@@ -5,6 +5,7 @@
 #include "framework/kit/panels.h"
 #include "story/common/scene_props.h"
 #include "story/daverod/rureve/controller.h"
+#include "texts/text_reader.h"
 
 namespace vorby::daverod::rureve {
 namespace {
@@ -52,7 +53,8 @@ void AddBuilding(Scene& scene, Ref<Game> game) {
   }
   kit::Pill(building, {0, kHeadingRow}, {14.6, 1.05});
   for (int column = 0; column < kColumnCount; ++column) {
-    AddLabel(building, kHeadings[column], {PlaceOfNode(column, 0).x, kHeadingRow}, {.size = 6.5, .colour = kWhite});
+    AddLabel(building, OwnText(kHeadings[column]), {PlaceOfNode(column, 0).x, kHeadingRow},
+             {.size = 6.5, .colour = kWhite});
     for (int row = 0; row < kFractionsPerPage; ++row) {
       const kit::ButtonStyle style{.size = kNodeSize, .fontSize = 10, .name = fmt::format("Node{}{}", column, row)};
       game->nodes[column][row] = kit::Button(building, PlaceOfNode(column, row), "0", style)
@@ -63,8 +65,8 @@ void AddBuilding(Scene& scene, Ref<Game> game) {
 
 void AddSwitch(Scene& scene, Ref<Game> game) {
   AddSprite(scene, "art/daverod/rureve/generator", kSwitchPlace + Vec2{0, 0.6}, 6.6f);
-  const auto button =
-      kit::Button(scene, kSwitchPlace, "Turn On", {.size = {5.6, 2.3}, .colour = kit::kGo, .icon = "art/ui/power"});
+  const auto button = kit::Button(scene, kSwitchPlace, OwnText("Turn On"),
+                                  {.size = {5.6, 2.3}, .colour = kit::kGo, .icon = "art/ui/power", .name = "Turn On"});
   button->OnTap(game, &Game::TurnOn)->hotkey = "return";
   game->controls.push_back(button);
 }
@@ -111,10 +113,10 @@ void Build(Scene& scene) {
 
   constexpr Vec2 kHintPlace{17, 1.3}, kBesideWords{1.4, -0.3};
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, "Tap a window to pick it."),
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, OwnText("Tap a window to pick it.")),
                       kit::PointingHand(tutorial, kBuildingPlace + PlaceOfNode(kDecimalColumn, 0) + kBesideWords)});
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, "Tap another in the same column.")});
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, "Match every row, then tap Turn On.")});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, OwnText("Tap another in the same column."))});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, OwnText("Match every row, then tap Turn On."))});
 }
 
 const SceneEntry kScene("Levels/Daverod/RepellingRockets/Stage1", Build);

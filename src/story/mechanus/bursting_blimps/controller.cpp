@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/common/edge_fade.h"
+#include "texts/text_reader.h"
 
 namespace vorby::mechanus::bursting_blimps {
 namespace {
@@ -119,7 +120,7 @@ bool BurstingBlimps::PairIsLeft() const {
 
 void BurstingBlimps::WaveCheck() {
   if (PairIsLeft()) return log::Debug("There are still pairs");
-  TextPopup(kStageCentre + Vec2{0, 3}, "Wave Cleared!", kWaveClearedSeconds);
+  TextPopup(kStageCentre + Vec2{0, 3}, OwnText("Wave Cleared!"), kWaveClearedSeconds);
   ClearWave();
 }
 
@@ -133,7 +134,7 @@ void BurstingBlimps::TakeDamage(int damage) {
   health->TakeDamage(damage);
   const DamageReport& report = *std::find_if(std::begin(kDamageReports), std::end(kDamageReports),
                                              [this](auto& each) { return health->GetHealth() >= each.leastHealth; });
-  healthText->text = report.message;
+  healthText->text = OwnText(report.message);
   healthText->colour = report.colour;
   healthText->parent()->SetActive(health->GetHealth() < kDamageReports[0].leastHealth);
   if (health->GetHealth() <= 0) EndGame();

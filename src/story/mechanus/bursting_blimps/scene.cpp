@@ -9,6 +9,7 @@
 #include "story/common/edge_fade.h"
 #include "story/common/progress_counter.h"
 #include "story/mechanus/bursting_blimps/controller.h"
+#include "texts/text_reader.h"
 
 namespace vorby::mechanus::bursting_blimps {
 namespace {
@@ -76,8 +77,9 @@ void AddDesk(Scene& scene, Ref<BurstingBlimps> game) {
     const Ref<Object> side = KeepToEdges(NewObject(desk, "Gun" + letter), {gun == 0 ? -1.f : 1.f, 0});
     game->x_yMesh[gun] = kit::Sign(side, kSlotPlaces[gun], {4.6, 1.8}, "", 10, kGunColours[gun].Lighter(0.6f));
     game->x_yMesh[gun]->SetName("Held" + letter);
-    const auto button = kit::Button(side, kGunPlaces[gun], "Fire " + letter,
-                                    {.size = {5, 2.3}, .colour = kGunColours[gun], .fontSize = 11});
+    const auto button =
+        kit::Button(side, kGunPlaces[gun], fmt::format(fmt::runtime(OwnText("Fire {}")), letter),
+                    {.size = {5, 2.3}, .colour = kGunColours[gun], .fontSize = 11, .name = "Fire " + letter});
     button->OnTap(game->tank, &TankMovement::Fire, gun)->hotkey = Lower(letter);
     button->actsOnPress = true;
     game->controls.push_back(button);
@@ -150,9 +152,9 @@ void Build(Scene& scene) {
 
   const auto tutorial = game->tank->tutorial = kit::Tutorial(scene);
   tutorial->AddStage(
-      {kit::Hint(tutorial, kHintPlace, "Touch the sky to steer."), kit::PointingHand(tutorial, {22, 11})});
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, "Point at a blimp and tap Fire X.")});
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, "Shoot its partner with Fire Y.", kLastHintSeconds)});
+      {kit::Hint(tutorial, kHintPlace, OwnText("Touch the sky to steer.")), kit::PointingHand(tutorial, {22, 11})});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, OwnText("Point at a blimp and tap Fire X."))});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, OwnText("Shoot its partner with Fire Y."), kLastHintSeconds)});
 }
 
 const SceneEntry kScene("Levels/Mechanus/BurstingBlimps/Stage1", Build);

@@ -4,6 +4,7 @@
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/mechanus/duck_demonstration/controller.h"
+#include "texts/text_reader.h"
 
 namespace vorby::mechanus::duck_demonstration {
 namespace {
@@ -72,11 +73,11 @@ void Build(Scene& scene) {
   }
   AddFiringLine(scene, game);
 
-  const auto focus = AddControls(scene, gallery, "Fire");
+  const auto focus = AddControls(scene, gallery, OwnText("Fire"));
   focus->shootAnswer = [game](Ref<Target> target) { return game->ShootAnswer(target); };
   game->reticle = focus->reticle;
   for (const char* step : {"Tap the duck that shows x.", "Now tap Fire!"}) {
-    focus->tutorial->AddStage({story::FittedHint(focus->tutorial, kHintArea, step)});
+    focus->tutorial->AddStage({story::FittedHint(focus->tutorial, kHintArea, OwnText(step))});
   }
 }
 
