@@ -19,8 +19,8 @@
 #include <condition_variable>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <mutex>
-#include <set>
 #include <sstream>
 #include <thread>
 #include <unordered_map>
@@ -31,6 +31,7 @@
 #include "school/certificate/certificate.h"
 #include "school/common/cores.h"
 #include "school/common/text.h"
+#include "school/routes/form.h"
 #include "school/routes/reply.h"
 #include "school/school.h"
 #include "school/static_files.h"
@@ -72,6 +73,10 @@ constexpr std::size_t kPaceSamples = 128;
 /// its cores meanwhile: it is not left to wait and then be refused. The queue still holds seconds of hashing, enough
 /// to keep every core busy while those told to come back arrive.
 constexpr double kAdmitShare = 0.25;
+/// Of the time until a refused sign-in's turn, the share that it is told to wait. The game comes back within a fifth
+/// of the time told, so before its turn, and is told again if it must; one that came after it would leave cores idle,
+/// and the rate at which sign-ins end, on which the turn is reckoned, changes as others take the machine's cores.
+constexpr double kToldShare = 0.8;
 
 enum class Phase {
   kWaiting,    ///< For a request head, after opening or after a reply.
@@ -654,14 +659,12 @@ struct Server::State {
     connections.Enter(connection, Phase::kAnswering);
     const bool hashes = school.Hashes(exchange.request);
     if (hashes) {
+      CameBack(exchange.request);
       const Clock::duration wait = Interval() * static_cast<long>(hashing.busy() + 1);
       if (wait > std::chrono::duration_cast<Clock::duration>(answer_within * kAdmitShare)) {
         return Send(connection,
                     TurnAway(exchange.request, fmt::format("busy: {:.1f} s of sign-ins ahead", Seconds(wait).count())));
       }
-      // While some are told to come back, one taken is most likely one of them, now counted as waiting.
-      const std::lock_guard lock(pace);
-      if (!promised.empty()) promised.erase(promised.begin());
     }
     const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
     MHD_suspend_connection(connection);
@@ -710,11 +713,10 @@ struct Server::State {
     return busy;
   }
 
-  /// Refuses a sign-in, logs why, and tells it when to come back: when the sign-ins ahead of it, those told to come
-  /// back before it counted as waiting until they are due, will have left room for it to be taken. A class refused
-  /// together so comes back spread over the time that its hashes take, in turn, and not all at once again; the game
-  /// comes back within a fifth of the time told and tries again while it is told to, so one that comes a little early
-  /// is told again, briefly.
+  /// Refuses a sign-in, logs why, and tells it when to come back: a little before the sign-ins ahead of it, those told
+  /// to come back before it counted as waiting until their turn, will have left room for it to be taken. A class
+  /// refused together so comes back spread over the time that its hashes take, in turn, and not all at once again;
+  /// the game tries again while it is told to, so one that comes early is told again, briefly.
   Response TurnAway(const Request& request, std::string_view why) {
     const Clock::duration interval = Interval();
     const std::size_t waiting = hashing.busy();
@@ -722,16 +724,41 @@ struct Server::State {
     Clock::duration back;
     {
       const std::lock_guard lock(pace);
-      promised.erase(promised.begin(), promised.upper_bound(now));
+      while (!promised.empty() && promised.begin()->first <= now) {
+        promised_to.erase(promised.begin()->second);
+        promised.erase(promised.begin());
+      }
       const Clock::duration room = interval * static_cast<long>(waiting + promised.size() + 1) -
                                    std::chrono::duration_cast<Clock::duration>(answer_within * kAdmitShare);
       // Told in whole seconds.
-      back = std::max<Clock::duration>(std::chrono::seconds(1), std::chrono::round<std::chrono::seconds>(room));
-      promised.insert(now + back);
+      back = std::max<Clock::duration>(std::chrono::seconds(1),
+                                       std::chrono::round<std::chrono::seconds>(room * kToldShare));
+      const std::string comer = ComerOf(request);
+      if (!promised_to.contains(comer)) promised_to[comer] = promised.emplace(now + std::max(back, room), comer);
     }
     school.LogRefusal(request, static_cast<int>(Status::kTooMany),
                       fmt::format("{}; told to try again in {} s", why, Seconds(back).count()));
     return Busy(back);
+  }
+
+  /// Who a sign-in is from, to know them when they come back: the address, and the user name where there is one (a
+  /// school's devices often share one address).
+  static std::string ComerOf(const Request& request) {
+    try {
+      return fmt::format("{} {}", request.address, Form::Of(request).Bytes("username"));
+    } catch (const Refusal&) {
+      return request.address;
+    }
+  }
+
+  /// A sign-in that was told when to come back has come, and is no longer counted among those still to come.
+  void CameBack(const Request& request) {
+    const std::lock_guard lock(pace);
+    if (promised.empty()) return;
+    const auto told = promised_to.find(ComerOf(request));
+    if (told == promised_to.end()) return;
+    promised.erase(told->second);
+    promised_to.erase(told);
   }
 
   Clock::duration HashTime() const {
@@ -772,8 +799,10 @@ struct Server::State {
   std::optional<ChainDetails> chain;  ///< of the certificate, which devices can take from "/certificate"
   Connections connections;
   std::mutex pace;
-  std::deque<Clock::time_point> ended;        ///< The last sign-ins to end while others waited.
-  std::multiset<Clock::time_point> promised;  ///< When the sign-ins that were told to come back are due.
+  std::deque<Clock::time_point> ended;  ///< The last sign-ins to end while others waited.
+  /// When the sign-ins that were told to come back are due, and who they are from.
+  std::multimap<Clock::time_point, std::string> promised;
+  std::unordered_map<std::string, std::multimap<Clock::time_point, std::string>::iterator> promised_to;
   Lane hashing;
   Lane quick;
   MHD_Daemon* daemon = nullptr;

@@ -21,6 +21,62 @@
 namespace vorby::school {
 namespace {
 
+using MapFunction = void* (*)(void*, std::size_t, int, int, int, off_t);
+using UnmapFunction = int (*)(void*, std::size_t);
+
+MapFunction SystemMap() {
+  static const auto map = reinterpret_cast<MapFunction>(dlsym(RTLD_NEXT, "mmap"));
+  return map;
+}
+
+UnmapFunction SystemUnmap() {
+  static const auto unmap = reinterpret_cast<UnmapFunction>(dlsym(RTLD_NEXT, "munmap"));
+  return unmap;
+}
+
+}  // namespace
+
+/// Work memory for hashes, mapped once and kept, in huge pages where the system gives them on asking: they spare a
+/// hash most of its misses in the processor's table of pages.
+class HashingMemory {
+ public:
+  HashingMemory() = default;
+  HashingMemory(const HashingMemory&) = delete;
+  HashingMemory& operator=(const HashingMemory&) = delete;
+  ~HashingMemory() { Unmap(); }
+
+  /// At least `bytes`, or null if there is no room.
+  std::uint8_t* Of(std::size_t bytes) {
+    if (bytes <= bytes_) return block_;
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    Unmap();
+    const std::size_t size = bytes + kHugePage;
+    void* mapped = SystemMap()(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return nullptr;
+    mapped_ = mapped;
+    mapped_bytes_ = size;
+    block_ =
+        reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(mapped) + kHugePage - 1) & ~(kHugePage - 1));
+    bytes_ = bytes;
+    madvise(block_, bytes_, MADV_HUGEPAGE);
+    return block_;
+  }
+
+ private:
+  void Unmap() {
+    if (mapped_ != nullptr) SystemUnmap()(mapped_, mapped_bytes_);
+    mapped_ = block_ = nullptr;
+    mapped_bytes_ = bytes_ = 0;
+  }
+
+  void* mapped_ = nullptr;
+  std::size_t mapped_bytes_ = 0;
+  std::uint8_t* block_ = nullptr;
+  std::size_t bytes_ = 0;
+};
+
+namespace {
+
 constexpr unsigned kPasses = 2;
 constexpr std::size_t kMemoryBytes = std::size_t{19} << 20;
 
@@ -32,13 +88,11 @@ constexpr std::size_t kDigestBytes = 32;
 constexpr int kBase64 = sodium_base64_VARIANT_ORIGINAL_NO_PADDING;
 
 /// The work memory of the place that the calling thread holds.
-thread_local Bytes* place_memory = nullptr;
+thread_local HashingMemory* place_memory = nullptr;
 
 int LendPlaceMemory(std::uint8_t** memory, std::size_t bytes) {
-  if (place_memory == nullptr) return ARGON2_MEMORY_ALLOCATION_ERROR;
-  if (place_memory->size() < bytes) place_memory->resize(bytes);
-  *memory = place_memory->data();
-  return ARGON2_OK;
+  *memory = place_memory == nullptr ? nullptr : place_memory->Of(bytes);
+  return *memory == nullptr ? ARGON2_MEMORY_ALLOCATION_ERROR : ARGON2_OK;
 }
 
 /// Argon2 has wiped it already.
@@ -173,28 +227,10 @@ struct LentMemory {
 };
 LentMemory lent;
 
-using MapFunction = void* (*)(void*, std::size_t, int, int, int, off_t);
-using UnmapFunction = int (*)(void*, std::size_t);
-
-MapFunction SystemMap() {
-  static const auto map = reinterpret_cast<MapFunction>(dlsym(RTLD_NEXT, "mmap"));
-  return map;
-}
-
-UnmapFunction SystemUnmap() {
-  static const auto unmap = reinterpret_cast<UnmapFunction>(dlsym(RTLD_NEXT, "munmap"));
-  return unmap;
-}
-
-/// Sets aside a block of `bytes` for the hashes of this process, in huge pages where the system gives them on asking.
+/// Sets aside a block of `bytes` for the hashes of this process, which ends without giving it back.
 void LendMemory(std::size_t bytes) {
-  constexpr std::size_t kHugePage = std::size_t{2} << 20;
-  void* mapped = SystemMap()(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (mapped == MAP_FAILED) return;  // Each hash maps its own, as without.
-  const auto start = (reinterpret_cast<std::uintptr_t>(mapped) + kHugePage - 1) & ~(kHugePage - 1);
-  void* block = reinterpret_cast<void*>(start);
-  madvise(block, bytes, MADV_HUGEPAGE);
-  lent = {.block = block, .bytes = bytes};
+  static HashingMemory kept;
+  if (void* block = kept.Of(bytes)) lent = {.block = block, .bytes = bytes};  // Else each hash maps its own.
 }
 
 }  // namespace
@@ -246,6 +282,8 @@ Passwords::Turn::~Turn() {
   }
   passwords_.freed_.notify_one();
 }
+
+Passwords::~Passwords() = default;
 
 Passwords::Passwords(bool cheap)
     : passes_(cheap ? crypto_pwhash_argon2id_OPSLIMIT_MIN : kPasses),

@@ -15,12 +15,15 @@
 
 namespace vorby::school {
 
+class HashingMemory;
+
 /// Makes and checks Argon2id hashes, one for each core at a time: each takes a core and 19 MiB, and a class signs in
 /// at once. Each core's 19 MiB is kept for its next hash: were it mapped anew each time, the threads would queue on
 /// the kernel's map of the process's memory, and hashing would hardly go faster on more than a few cores.
 class Passwords {
  public:
   explicit Passwords(bool cheap);
+  ~Passwords();
 
   std::string Hash(std::string_view password);
 
@@ -59,7 +62,7 @@ class Passwords {
   std::string dummy_hash_;
   std::mutex mutex_;
   std::condition_variable freed_;
-  std::vector<std::vector<std::uint8_t>> memories_;  ///< One for each place.
+  std::vector<HashingMemory> memories_;  ///< One for each place.
   std::vector<std::size_t> free_places_;
   std::atomic<double> hash_seconds_ = 0;
 };
