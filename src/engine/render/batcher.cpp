@@ -246,6 +246,12 @@ Rect Union(const Rect& a, const Rect& b) {
 /// The pixels that drawing two parts as one would draw twice or for nothing.
 float Waste(const Rect& a, const Rect& b) { return AreaOf(Union(a, b)) - AreaOf(a) - AreaOf(b); }
 
+/// The whole pixels whose middles lie inside, as the device fills a shape: on its edge, a middle may go either way.
+Rect Centred(const Rect& area) {
+  return {{std::floor(area.min.x - 0.5f) + 1, std::floor(area.min.y - 0.5f) + 1},
+          {std::ceil(area.max.x - 0.5f), std::ceil(area.max.y - 0.5f)}};
+}
+
 /// Whole pixels, inwards: those that lie wholly inside.
 Rect Inwards(const Rect& area) {
   return {{std::ceil(area.min.x), std::ceil(area.min.y)}, {std::floor(area.max.x), std::floor(area.max.y)}};
@@ -389,7 +395,7 @@ Rect OpaqueCore(std::span<const GpuVertex> corners, std::span<const uint32_t> tr
   };
   if (!std::all_of(corners.begin(), corners.end(), opaque)) return {};
   if (first.paint == static_cast<float>(Paint::Flat)) {
-    return Intersection({quad.min + Vec2{kRim, kRim}, quad.max - Vec2{kRim, kRim}}, first.clip);
+    return Centred(Intersection(quad, first.clip));
   }
   const Vec2 at = corners[0].position.xy(), across = corners[2].position.xy() - at;
   const Vec2 from = corners[0].uv, to = corners[2].uv;
@@ -401,7 +407,7 @@ Rect OpaqueCore(std::span<const GpuVertex> corners, std::span<const uint32_t> tr
     if (Empty(opaqueUv) || !std::all_of(corners.begin(), corners.end(), plain)) return {};
     // Every pixel whose middle samples the opaque part, and so whose whole square lies within it.
     const Vec2 a = pixel(opaqueUv.min), b = pixel(opaqueUv.max);
-    return Intersection(Inwards(Intersection({Lower(a, b), Higher(a, b)}, quad)), first.clip);
+    return Centred(Intersection(Intersection({Lower(a, b), Higher(a, b)}, quad), first.clip));
   }
   if (first.paint != static_cast<float>(Paint::Box) || (first.shape[3] > 0 && first.second[3] != 255)) return {};
   // The box's units run along the window's axes from its middle, and it is whole where it lies deeper inside its edge
@@ -805,6 +811,13 @@ Rect Past(const Rect& area, const Rect& core) {
   return left;
 }
 
+/// Whether two rectangles together make one.
+bool Continued(const Rect& a, const Rect& b) {
+  const bool beside = a.min.y == b.min.y && a.max.y == b.max.y && a.min.x <= b.max.x && b.min.x <= a.max.x;
+  const bool above = a.min.x == b.min.x && a.max.x == b.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+  return beside || above;
+}
+
 }  // namespace
 
 void Batcher::FindShown(const Rect& window) {
@@ -812,7 +825,13 @@ void Batcher::FindShown(const Rect& window) {
   std::vector<std::pair<size_t, Rect>> cores;
   for (size_t i = 0; i < pieces_.size() && savings_.leaveOutHidden; ++i) {
     const Rect core = Intersection(pieces_[i].core, window);
-    if (!Empty(core) && pieces_[i].indexCount > 0) cores.emplace_back(i, core);
+    if (Empty(core) || pieces_[i].indexCount == 0) continue;
+    // Tiles side by side, or one above another, hide together what lies behind the first of them: each stands for
+    // the rectangle that it makes with those that follow it.
+    for (auto before = cores.rbegin(); before != cores.rend() && Continued(before->second, core); ++before) {
+      before->second = Union(before->second, core);
+    }
+    cores.emplace_back(i, core);
   }
   // Past those from one on and before another; twice, since one that leaves a rectangle may let an earlier one cut it.
   const auto past = [&](Rect area, size_t from, size_t to) {
