@@ -57,9 +57,9 @@ TEST(WindowDrawing, WhatChangedIsDrawnAndTheWindowShowsWhatDrawingItAllWould) {
   EXPECT_GT(partlyInAll, 0) << "some frames changed only in part";
 }
 
-TEST(WindowDrawing, LeavingOutWhatOpaquePiecesHideAndThePlainerProgramChangeNoPixel) {
+TEST(WindowDrawing, LeavingOutWhatOpaquePiecesHideAndThePlainerProgramsChangeNoPixel) {
   // Backdrops of flat ground and opaque pictures under a busy foreground, a scrolling wall of bricks, and menus of
-  // labels and buttons.
+  // labels, cards and buttons.
   for (const char* scene : {"Levels/Vevuzi/DinoDash/Stage1", "Levels/Meso/DadazerEvirez/Stage1", "App/Hub"}) {
     SCOPED_TRACE(scene);
     Pilot pilot(scene);
@@ -72,7 +72,8 @@ TEST(WindowDrawing, LeavingOutWhatOpaquePiecesHideAndThePlainerProgramChangeNoPi
       if (frame % 20 != 0) continue;
       std::vector<Image> shown;
       for (const DrawingSavings savings :
-           {DrawingSavings{}, DrawingSavings{.leaveOutHidden = false}, DrawingSavings{.shapesProgram = false}}) {
+           {DrawingSavings{}, DrawingSavings{.leaveOutHidden = false}, DrawingSavings{.shapesProgram = false},
+            DrawingSavings{.flatMiddles = false}}) {
         SetDrawingSavings(savings);
         RedrawWindow();
         hidden += RenderFrame(width, height).hiddenPixels;
@@ -81,6 +82,7 @@ TEST(WindowDrawing, LeavingOutWhatOpaquePiecesHideAndThePlainerProgramChangeNoPi
       SetDrawingSavings({});
       EXPECT_EQ(shown[1].pixels, shown[0].pixels) << "hidden pieces left out, frame " << frame;
       EXPECT_EQ(shown[2].pixels, shown[0].pixels) << "shapes drawn by their own program, frame " << frame;
+      EXPECT_EQ(shown[3].pixels, shown[0].pixels) << "the middles of boxes drawn flat, frame " << frame;
     }
     EXPECT_GT(hidden, width * height / 4);
   }

@@ -209,6 +209,9 @@ constexpr float kJoiningSlack = 48 * 48;
 constexpr float kDamageCell = 16;
 /// Around each changed piece, for the softened edges that a piece draws out to the rim of its triangles.
 constexpr float kDamageMargin = 2;
+/// A box's middle is drawn by the flat colours' program where it takes at least this many pixels: below that, another
+/// draw call costs more than it saves.
+constexpr float kLeastFlatMiddle = 48 * 48;
 /// Frames for which a piece must not have changed, and the textures that any piece shows, to be kept in a still layer.
 constexpr int64_t kSettlingFrames = 20;
 /// Each costs a picture of the window's size, so a larger window keeps fewer: the memory that the game may take is the
@@ -245,6 +248,12 @@ Rect Union(const Rect& a, const Rect& b) {
 
 /// The pixels that drawing two parts as one would draw twice or for nothing.
 float Waste(const Rect& a, const Rect& b) { return AreaOf(Union(a, b)) - AreaOf(a) - AreaOf(b); }
+
+/// The whole pixels whose middles lie inside, as the device fills a shape: on its edge, a middle may go either way.
+Rect Centred(const Rect& area) {
+  return {{std::floor(area.min.x - 0.5f) + 1, std::floor(area.min.y - 0.5f) + 1},
+          {std::ceil(area.max.x - 0.5f), std::ceil(area.max.y - 0.5f)}};
+}
 
 /// Whole pixels, inwards: those that lie wholly inside.
 Rect Inwards(const Rect& area) {
@@ -375,12 +384,30 @@ Rect UprightQuad(std::span<const GpuVertex> corners, std::span<const uint32_t> t
   return {Lower(at(0), at(2)), Higher(at(0), at(2))};
 }
 
+/// Of an upright box, where it lies deeper inside its edge than its corners' radius, its softness and that many more of
+/// its units, and a rim's width more: there the shader finds it whole. Its units run along the window's axes from its
+/// middle.
+Rect BoxInside(std::span<const GpuVertex> corners, float units) {
+  // A shape's rim is drawn within a pixel of where it is given.
+  constexpr float kRim = 1.5f;
+  const GpuVertex& first = corners[0];
+  const Vec2 at = corners[0].position.xy(), across = corners[2].position.xy() - at;
+  const Vec2 from = corners[0].uv, to = corners[2].uv;
+  if (corners[1].uv.y != from.y || corners[3].uv.x != from.x || from.x == to.x || from.y == to.y) return {};
+  const Vec2 pixelsPerUnit = Over(across, to - from);
+  const float least = std::min(std::abs(pixelsPerUnit.x), std::abs(pixelsPerUnit.y));
+  const float inset = first.shape[2] + first.fade + units + kRim / least;
+  const Vec2 half{first.shape[0] - inset, first.shape[1] - inset};
+  if (half.x <= 0 || half.y <= 0) return {};
+  const auto pixel = [&](Vec2 unit) { return at + Times(unit - from, pixelsPerUnit); };
+  const Vec2 a = pixel(-half), b = pixel(half);
+  return Intersection({Lower(a, b), Higher(a, b)}, first.clip);
+}
+
 /// Where a piece covers every pixel with an opaque colour: an upright rectangle in a flat colour, the middle of a box,
 /// away from its rounded corners and its soft rim, or the part of an upright picture, drawn as it is, that lies where
 /// its texture is opaque (`opaqueUv`). Empty where it is anything else, or not known to be opaque.
 Rect OpaqueCore(std::span<const GpuVertex> corners, std::span<const uint32_t> triangles, const Rect& opaqueUv) {
-  // A shape's rim is drawn within a pixel of where it is given.
-  constexpr float kRim = 1.5f;
   const Rect quad = UprightQuad(corners, triangles);
   if (Empty(quad)) return {};
   const GpuVertex& first = corners[0];
@@ -389,7 +416,7 @@ Rect OpaqueCore(std::span<const GpuVertex> corners, std::span<const uint32_t> tr
   };
   if (!std::all_of(corners.begin(), corners.end(), opaque)) return {};
   if (first.paint == static_cast<float>(Paint::Flat)) {
-    return Intersection({quad.min + Vec2{kRim, kRim}, quad.max - Vec2{kRim, kRim}}, first.clip);
+    return Centred(Intersection(quad, first.clip));
   }
   const Vec2 at = corners[0].position.xy(), across = corners[2].position.xy() - at;
   const Vec2 from = corners[0].uv, to = corners[2].uv;
@@ -401,17 +428,23 @@ Rect OpaqueCore(std::span<const GpuVertex> corners, std::span<const uint32_t> tr
     if (Empty(opaqueUv) || !std::all_of(corners.begin(), corners.end(), plain)) return {};
     // Every pixel whose middle samples the opaque part, and so whose whole square lies within it.
     const Vec2 a = pixel(opaqueUv.min), b = pixel(opaqueUv.max);
-    return Intersection(Inwards(Intersection({Lower(a, b), Higher(a, b)}, quad)), first.clip);
+    return Centred(Intersection(Intersection({Lower(a, b), Higher(a, b)}, quad), first.clip));
   }
   if (first.paint != static_cast<float>(Paint::Box) || (first.shape[3] > 0 && first.second[3] != 255)) return {};
-  // The box's units run along the window's axes from its middle, and it is whole where it lies deeper inside its edge
-  // than its corners' radius and its softness, and a rim's width more.
-  const float least = std::min(std::abs(pixelsPerUnit.x), std::abs(pixelsPerUnit.y));
-  const float inset = first.shape[2] + first.fade + kRim / least;
-  const Vec2 half{first.shape[0] - inset, first.shape[1] - inset};
-  if (half.x <= 0 || half.y <= 0) return {};
-  const Vec2 a = pixel(-half), b = pixel(half);
-  return Intersection({Lower(a, b), Higher(a, b)}, first.clip);
+  return BoxInside(corners, 0);
+}
+
+/// Where a box, drawn by the shapes' program, shows only the colour given at its corners, as a flat piece of the same
+/// triangles would: inside its border. Empty where it is anything else.
+Rect FlatMiddle(std::span<const GpuVertex> corners, std::span<const uint32_t> triangles) {
+  if (Empty(UprightQuad(corners, triangles))) return {};
+  const GpuVertex& first = corners[0];
+  const auto box = [&](const GpuVertex& corner) {
+    return corner.paint == static_cast<float>(Paint::Box) && corner.maskSide == 0 && corner.grey == 0 &&
+           corner.shape == first.shape && corner.fade == first.fade;
+  };
+  if (!std::all_of(corners.begin(), corners.end(), box)) return {};
+  return BoxInside(corners, std::max(first.shape[3], 0.f));
 }
 
 }  // namespace
@@ -773,7 +806,20 @@ void Batcher::DrawRange(size_t from, size_t to, const Rect& area, bool layers) {
     const Piece& piece = pieces_[i];
     if (piece.indexCount == 0) continue;
     countHidden(pixels_[i], shown_[i]);
-    if (Empty(Intersection(shown_[i], area))) continue;
+    const Rect shows = Intersection(shown_[i], area);
+    if (Empty(shows)) continue;
+    // A large box is drawn by the flat colours' program inside its border, where it is only its colour, and by the
+    // shapes' program around that.
+    if (const Rect middle = Intersection(piece.middle, shows); AreaOf(middle) >= kLeastFlatMiddle) {
+      drawRun();
+      std::vector<Rect> around;
+      AddOutside(around, shows, middle);
+      for (const Rect& part : around) draw(piece, part);
+      Piece flat = piece;
+      flat.needs.shading = Shading::PlainFlat;
+      draw(flat, middle);
+      continue;
+    }
     if (run && run->firstIndex + run->indexCount == piece.firstIndex && CanShare(run->needs, piece.needs)) {
       run->indexCount += piece.indexCount;
       if (piece.needs.texture != 0) run->needs.texture = piece.needs.texture;
@@ -805,6 +851,13 @@ Rect Past(const Rect& area, const Rect& core) {
   return left;
 }
 
+/// Whether two rectangles together make one.
+bool Continued(const Rect& a, const Rect& b) {
+  const bool beside = a.min.y == b.min.y && a.max.y == b.max.y && a.min.x <= b.max.x && b.min.x <= a.max.x;
+  const bool above = a.min.x == b.min.x && a.max.x == b.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+  return beside || above;
+}
+
 }  // namespace
 
 void Batcher::FindShown(const Rect& window) {
@@ -812,7 +865,13 @@ void Batcher::FindShown(const Rect& window) {
   std::vector<std::pair<size_t, Rect>> cores;
   for (size_t i = 0; i < pieces_.size() && savings_.leaveOutHidden; ++i) {
     const Rect core = Intersection(pieces_[i].core, window);
-    if (!Empty(core) && pieces_[i].indexCount > 0) cores.emplace_back(i, core);
+    if (Empty(core) || pieces_[i].indexCount == 0) continue;
+    // Tiles side by side, or one above another, hide together what lies behind the first of them: each stands for
+    // the rectangle that it makes with those that follow it.
+    for (auto before = cores.rbegin(); before != cores.rend() && Continued(before->second, core); ++before) {
+      before->second = Union(before->second, core);
+    }
+    cores.emplace_back(i, core);
   }
   // Past those from one on and before another; twice, since one that leaves a rectangle may let an earlier one cut it.
   const auto past = [&](Rect area, size_t from, size_t to) {
@@ -865,6 +924,12 @@ int Batcher::DrawWindow(int width, int height, Colour background, bool everythin
     piece.core = Inwards(Intersection(OpaqueCore({&vertices_[piece.firstVertex], piece.vertexCount},
                                                  {&indices_[piece.firstIndex], piece.indexCount}, piece.opaqueUv),
                                       piece.needs.scissor));
+    piece.middle = {};
+    if (piece.needs.shading == Shading::Shapes && savings_.flatMiddles) {
+      piece.middle = Inwards(Intersection(FlatMiddle({&vertices_[piece.firstVertex], piece.vertexCount},
+                                                     {&indices_[piece.firstIndex], piece.indexCount}),
+                                          piece.needs.scissor));
+    }
   }
   const std::vector<bool> unmatched = MatchPieces();
   if (everything) {

@@ -94,6 +94,8 @@ class Batcher {
     /// In pixels, where it covers every pixel with an opaque colour, so that nothing behind it shows; empty where it is
     /// not known to anywhere. Found as the window is drawn.
     Rect core;
+    /// For a box, in pixels, where it shows only its colour, so that the plain program draws it there as well.
+    Rect middle;
     /// The same for the same piece from frame to frame, as long as it does not change.
     uint64_t identity = 0;
     /// The window's frame, as `frame_` counts them, since which it has not changed.

@@ -22,6 +22,7 @@ struct FrameStats {
 struct DrawingSavings {
   bool leaveOutHidden = true;  ///< what opaque pieces in front of it hide is not drawn
   bool shapesProgram = true;   ///< boxes and glyphs take a program without the greying, masks and dissolving
+  bool flatMiddles = true;     ///< inside its border and rounded corners, a box is drawn by the flat colours' program
 };
 void SetDrawingSavings(DrawingSavings savings);
 
