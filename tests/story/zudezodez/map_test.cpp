@@ -26,7 +26,7 @@ TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensItsGames) {
           {"Lvl_c12", "Levels/Zudezodez/ReduzadoVured/Stage1", "Vorby is testing the catapults"},
           {"Lvl_c03", "Levels/Zudezodez/ZezozireZavud/Stage1", "Find the matching pairs of cards"},
           {"Lvl_c19", "Levels/Zudezodez/RidoduzezizoVeredoviza/Stage1", "Walk to each building and type its area"},
-          {"Lvl_c05", "Levels/Zudezodez/VivorIru/Stage1", "Help Vorby separate the Lions"},
+          {"Lvl_c05", "Levels/Zudezodez/VivorIru/Stage1", "Help Vorby separate the lions"},
           {"Lvl_c05_2", "Levels/Zudezodez/VivorIru/Stage2", "tap the box that gives the area"},
           {"Lvl_c05_3", "Levels/Zudezodez/VivorIru/Stage3", "listen to the boxes"},
           {"Lvl_c05_4", "Levels/Zudezodez/VivorIru/Stage4", "Count the squares of the Roman villa"},

@@ -63,7 +63,9 @@ void Place(Scene& scene) {
 
 void Wall(Scene& scene) {
   const Ref<Object> wall = NewObject(scene, "Wall");
-  AddPanel(wall, {16, kWallTop / 2 - 0.5f, 0.1f}, {60, kWallTop + 1}, kStone);
+  // Down past the foot of the tallest screen, so that a 4:3 one shows no sand below the wall.
+  constexpr float kBelowStage = 4;
+  AddPanel(wall, {16, (kWallTop - kBelowStage) / 2, 0.1f}, {60, kWallTop + kBelowStage}, kStone);
   for (int i = -8; i < 40; i += 2) {
     AddPanel(wall, {static_cast<float>(i), kWallTop + 0.35f, 0.1f}, {1.2f, 0.7f}, kStone, 0.1f);
   }

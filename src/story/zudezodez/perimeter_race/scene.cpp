@@ -46,10 +46,11 @@ constexpr float kWallTop = 12.6f;
 constexpr Vec3 kKeypadPlace{27.3f, 6.3f, -1};
 constexpr Vec3 kAnswerPlace{27.3f, 13.9f, -1};
 // Right of the lap sign, with a gap, on a 16:9 screen and a 4:3 one alike.
-constexpr Vec3 kTopBox{12.8f, 14.1f, -1};
+constexpr Vec3 kTopBox{12.8f, 14.5f, -1};
 constexpr float kPlayerSpeed = 1.f, kVezizodavSpeed = 1.25f, kPotatoSpeed = 1.05f;
 constexpr Colour kTrackColour = Hex(0xD99A6C), kInfield = Hex(0x9CCB73), kLaneLine = Hex(0xFFF3DE);
-constexpr Rect kHintArea{{0.6f, 12.3f}, {22.4f, 15.6f}};
+/// Between the distance card and the track's highest side labels: two lines fit, and nothing the chariots run on.
+constexpr Rect kHintArea{{0.6f, 10.3f}, {22.4f, 13.1f}};
 
 // The chariots.
 
@@ -287,10 +288,10 @@ void Build(Scene& scene, const Level& level) {
   const Ref<Object> top = NewObject(scene, "top box", kTopBox);
   top->SetLayer(Layer::Hud);
   race->topBox = top;
-  kit::Card(top, {0, 0, 0.02f}, {14.5f, 3.0f});
-  race->perimeterHeading = AddLabel(top, TableText(race->words, 0, Rework_Race::kDistanceTravelled), {0, 0.75f, 0},
+  kit::Card(top, {0, 0, 0.02f}, {14.5f, 2.5f});
+  race->perimeterHeading = AddLabel(top, TableText(race->words, 0, Rework_Race::kDistanceTravelled), {0, 0.7f, 0},
                                     {.size = 5.6f, .colour = kit::kSoftText, .name = "perimeter"});
-  race->perimeterText = AddLabel(top, "", {0, -0.45f, 0}, {.size = 8.6f, .box = {14, 1.6f}, .name = "perimeter value"});
+  race->perimeterText = AddLabel(top, "", {0, -0.4f, 0}, {.size = 8.6f, .box = {14, 1.4f}, .name = "perimeter value"});
   const Ref<Object> lap = KeepToEdges(NewObject(scene, "LapSign", {2.9f, 14.1f, -1}), {-1, 0});
   lap->SetLayer(Layer::Hud);
   race->lapText = kit::Sign(lap, {}, {4.8f, 1.7f}, "", 7.5f, kit::kAttention);

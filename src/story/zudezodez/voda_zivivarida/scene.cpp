@@ -113,7 +113,8 @@ Ref<GenericMenus> PanelButton(Ref<Node> parent, Vec3 at, int paragraph, const ch
 
 /// The controls inside the machine: Yunna's scan, the units, the display, the keypad and the ways through time.
 Ref<Object> AddInsidePanel(Ref<Node> controls, Ref<TimeMachine> machine) {
-  const Ref<Object> panel = NewObject(controls, "InsidePanel");
+  // A little above the foot of the stage, so that its card's rounded foot shows on every screen.
+  const Ref<Object> panel = NewObject(controls, "InsidePanel", {0, 0.3f, 0});
   kit::Card(panel, {20.1, 6.2}, {22.6, 12.2});
   machine->yunna = kit::Yunna(panel, {11, 9.4}, 2.6f);
   machine->yunnaText = kit::Sign(panel, {19.2, 11.1}, {13, 2.5}, "", 7, kit::kCalm);

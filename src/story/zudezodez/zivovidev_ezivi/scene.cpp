@@ -366,7 +366,7 @@ kit::MinigameOptions Options(int stage) {
       .level = stage == 1 ? std::string("Lvl_c02") : "Lvl_c02_" + std::to_string(stage),
       .title = story::StageTitle("Zivovidev Ezivi", stage),
       .outcome = story::Paragraph(kOutcome),
-      .goal = stage == 1 ? story::Paragraphs({kShortGoal, kConvert}) : Own(stage == 2 ? kPickGoal : kJudgeGoal),
+      .goal = stage == 1 ? story::RunOn({kShortGoal, kConvert}) : Own(stage == 2 ? kPickGoal : kJudgeGoal),
       .howToPlay = {{story::Paragraph(kMission),
                      kit::PictureRow({"art/characters/vorby", "art/characters/vezizodav", std::string(kArt) + "bomb"})},
                     {story::Paragraphs({kTouchToDefuse, kConvert}), TimeOnTheClock(19, 45, "07:45 PM = 19:45")},
