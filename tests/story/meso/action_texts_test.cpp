@@ -11,7 +11,7 @@ TEST(MesoActionTexts, EachLanguageHasItsWordsOrElseTheEnglish) {
                       {4, "Meso/VorbyEscape", 0, 17, ""},
                       {8, "Meso/Runner", 0, 32, "roda/rodas/8"},
                       {1, "MesoRunnerStage1", 4, 21, " estatua/estatuas"},
-                      {1, "MesoDuckHuntStage1", 8, 0, "enviar"},
+                      {1, "MesoDuckHuntStage1", 8, 0, "Enviar"},
                       {0, "MesoMazeStage1", 8, 28, "thousand"}});
 }
 
