@@ -18,6 +18,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "engine/text/label.h"
 
@@ -236,6 +237,9 @@ void AddFallingThings(Scene& scene, Ref<Report> report) {
   const Ref<Panel> ground = AddPanel(scene, {16, 0.5f}, {32, 1}, kLand);
   AddBox(ground, ground->size);
   AddBox2D(ground, ground->size);
+  // The land runs on to the edges of any screen; only the stage's width of it holds things up.
+  const Rect land{kFullestScreen.min, {kFullestScreen.max.x, 1}};
+  AddPanel(scene, land.centre(), land.size(), kLand)->SetOrder(-1);
 
   const Ref<Sprite> ball = AddSprite(scene, "stock/soccer-ball", {26, 5}, 2);
   AddCircle2D(ball, 1)->bounciness = 0.5f;

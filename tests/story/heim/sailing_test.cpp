@@ -44,12 +44,14 @@ void ChooseGate(Pilot& pilot, bool right) {
   }
 }
 
+bool GatesInSight(const Pilot& pilot) { return !pilot.TextsOn("Gates").empty(); }
+
 /// With a finger held on the water. False when the game ends first.
 bool SailToTheGates(Pilot& pilot) {
   do {
     pilot.MoveTo({ClearWater(), kCruisingHeight});
     pilot.Wait(0.25f);
-  } while (!pilot.GameOver() && !IsAsking(pilot));
+  } while (!pilot.GameOver() && !GatesInSight(pilot));
   return !pilot.GameOver();
 }
 
@@ -102,6 +104,19 @@ TEST(Sailing, AFingerOnAGateTakesThatGateEvenFromTheFarShore) {
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_TRUE(answers[0].correct);
   EXPECT_EQ(answers[0].answer, word);
+}
+
+TEST(Sailing, EachWordIsAskedAsItsWaveSetsOffAndItsSpellingsComeWithTheGates) {
+  Pilot pilot;
+  UseTestEdition();
+  PlayTopic(pilot, kScene, "y3-ture", "1");
+  pilot.Wait(1);
+  EXPECT_TRUE(IsAsking(pilot)) << "the word is in sight while the boat sails";
+  EXPECT_FALSE(GatesInSight(pilot));
+  pilot.Press({kStageCentre.x, kCruisingHeight});
+  ASSERT_TRUE(SailToTheGates(pilot));
+  EXPECT_TRUE(IsAsking(pilot));
+  pilot.Release();
 }
 
 TEST(Sailing, AFingerThatTakesHoldOfTheBoatSteersIt) {

@@ -15,6 +15,8 @@ constexpr float kSpeedGain = 0.5f, kSpeedKeptAfterCrash = 0.8f, kLeastCruisingSp
 constexpr float kHarmlessImpact = 2.8f;
 constexpr float kBackgroundPace = 1.1f;
 constexpr float kSecondsBeforeWave = 2, kSecondsBetweenObstacles = 0.7f;
+/// How long the word that was just spelt stays in sight before the next is asked.
+constexpr float kSolvedWordSeconds = 2;
 /// Beyond the top and the foot of the tallest screen, so that nothing appears or goes out of sight in view.
 constexpr float kSpawnLine = kFullestScreen.max.y + 2, kDespawnLine = kFullestScreen.min.y - 2;
 constexpr float kPrizeGlow = 3.6f;
@@ -44,13 +46,15 @@ void ScrollingSpellingSettings::StartGame() {
   StartRoutine(Voyage());
 }
 
+// Each word is asked as its wave sets off, so that the child has it in mind while sailing to the gates.
 Routine ScrollingSpellingSettings::Voyage() {
-  while (!reachedEndGame) {
+  for (bool first = true; !reachedEndGame; first = false) {
+    if (!first) co_await Seconds(kSolvedWordSeconds);
+    NewWord();
     co_await SpawnRocks();
     co_await Until([this] { return rocks_.empty(); });
-    NewWord();
     co_await AskAtTheGates();
-    StartRoutine(LeaveGatesBehind());
+    StartRoutine(CarryGatesDownTo(kGatesAway));
   }
 }
 
@@ -118,11 +122,6 @@ void ScrollingSpellingSettings::Crash(Obstacle& obstacle) {
 
 void ScrollingSpellingSettings::NewWord() {
   word_ = PickWord(currentLevel_);
-  const std::vector<std::string> spellings = SpellingsToOffer(word_, kGates, Random());
-  for (int gate = 0; gate < kGates; ++gate) {
-    answerText[gate]->text = spellings[gate];
-    answerText[gate]->SetActive(true);
-  }
   card->SetActive(true);
   card->Ask(word_);
   card->SayWord();
@@ -131,6 +130,12 @@ void ScrollingSpellingSettings::NewWord() {
 Routine ScrollingSpellingSettings::AskAtTheGates() {
   tutorial->ChangeStage(kChooseAGate);
   AnswerHolder->SetPosition({0, kSpawnLine});
+  // The spellings go up on the gates only now, when the last ones are out of sight.
+  const std::vector<std::string> spellings = SpellingsToOffer(word_, kGates, Random());
+  for (int gate = 0; gate < kGates; ++gate) {
+    answerText[gate]->text = spellings[gate];
+    answerText[gate]->SetActive(true);
+  }
   co_await CarryGatesDownTo(kGateLine);
   answering_ = true;
   boat->drifts = false;
@@ -169,11 +174,6 @@ Routine ScrollingSpellingSettings::CarryGatesDownTo(float y) {
     AnswerHolder->SetPosition({0, MoveTowards(AnswerHolder->position().y, y, cruisingSpeed_ * DeltaTime())});
     co_await NextFrame();
   }
-}
-
-Routine ScrollingSpellingSettings::LeaveGatesBehind() {
-  co_await CarryGatesDownTo(kGatesAway);
-  card->SetActive(false);
 }
 
 }  // namespace vorby::heim::sailing

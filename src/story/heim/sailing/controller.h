@@ -62,7 +62,6 @@ class ScrollingSpellingSettings : public LiteracySettings {
   bool IsEnteringAGate() const;
   void PassGate(int gate);
   Routine CarryGatesDownTo(float y);
-  Routine LeaveGatesBehind();
 
   SpellingWord word_;
   int currentLevel_ = 0;

@@ -142,7 +142,7 @@ void Build(Scene& scene) {
   const Ref<Object> hand = kit::PointingHand(tutorial, kBoatStart, kBoatStart + Vec2{6, 1.5});
   hand->Add<TutorialOverTime>()->timer = kHintSeconds;
   tutorial->AddStage(
-      {kit::Hint(tutorial, {16, 14.4}, "Drag the boat, or hold your finger on the water, to steer.", kHintSeconds),
+      {kit::Hint(tutorial, {16, 11}, "Drag the boat, or hold your finger on the water, to steer.", kHintSeconds),
        hand});
   tutorial->AddStage({kit::Hint(tutorial, {16, 7}, "Hold your finger on the right spelling.", kHintSeconds)});
 }
