@@ -7,11 +7,13 @@
 #include "editions/home/home_edition.h"
 #include "editions/home/home_settings.h"
 #include "editions/home/home_text.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/planet_picture.h"
 #include "framework/scene_change.h"
+#include "hub/pages.h"
 #include "service/zavad_save.h"
 #include "topics/hosts/launchers.h"
 
@@ -94,14 +96,19 @@ void Build(Scene& scene) {
     const Vec3 place{16 + (i - (count - 1) / 2.0f) * kCardPitch, kCardsY};
     const Ref<GenericMenus> card =
         kit::Button(hub, place, app.shortName, {.size = kCardSize, .icon = app.appIcon, .fontSize = 7, .name = app.id});
+    KeepToEdges(card, {0, 1});
     card->OnTap(hub, &HomeAppHubOrganiser::LoadLevelDetails, i);
     hub->cards.push_back(card);
   }
 
-  const Ref<Panel> details = kit::Card(hub, {16, 5.1}, {28, 7.8});
+  // On a screen taller than the stage the subjects keep to the top, and the card grows to fill what lies below them.
+  constexpr Vec2 kDetailsSize{28, 7.8};
+  const Ref<Panel> details = kit::Card(hub, {16, 5.1}, kDetailsSize);
+  hub::OnPageHeight(details, [details, kDetailsSize](float extra) { details->size = kDetailsSize + Vec2{0, extra}; });
   hub->planet = AddSprite(details, "", {-10, 0.4}, 6);
   hub->icon = AddSprite(details, "", {-7.6, -2.2}, 2.4f);
-  hub->appName = AddLabel(details, "", {3, 2.7}, {.size = 10, .box = {19, 1.8}, .name = "AppName"});
+  hub->appName =
+      KeepToEdges(AddLabel(details, "", {3, 2.7}, {.size = 10, .box = {19, 1.8}, .name = "AppName"}), {0, 1});
   hub->description =
       AddLabel(details, "", {3, 0.9}, {.size = 7, .box = {19, 1.8}, .bold = false, .name = "AppDescription"});
   AddSprite(details, "stock/trophy", {-2.6, -1.2}, 1.3f);
@@ -113,8 +120,9 @@ void Build(Scene& scene) {
   AddLabel(hub->rank, HomeText(home_text::kMenu, kRankWord), {11.2, -1.2},
            {.size = 7, .box = {3.6, 1.3}, .align = Align::Left});
   hub->rating = AddLabel(hub->rank, "", {13, -1.2}, {.size = 8, .box = {1.6, 1.3}, .name = "Rating"});
-  hub->open =
-      kit::Button(details, {3, -2.9}, "", {.size = {11, 1.9}, .colour = kit::kGo, .fontSize = 8, .name = "Open"});
+  hub->open = KeepToEdges(
+      kit::Button(details, {3, -2.9}, "", {.size = {11, 1.9}, .colour = kit::kGo, .fontSize = 8, .name = "Open"}),
+      {0, -1});
 }
 
 const SceneEntry kScene(kHomeHub, Build);

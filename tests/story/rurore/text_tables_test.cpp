@@ -36,7 +36,7 @@ TEST(RuroreTexts, LevelTablesAreTranslatedAndStageTablesHoldTheSameTexts) {
 
 TEST(RuroreTexts, TheRiverPlateAndVietnameseTempleTextsMatchTheEnglish) {
   Pilot pilot;
-  EXPECT_EQ(Table("RuroreSearchingTheTempleStage1", 1)[0]->at(15), "Apretá 'Ya' para mover a Vorby");
+  EXPECT_EQ(Table("RuroreSearchingTheTempleStage1", 1)[0]->at(15), "Apretá 'Ya' para mover a Vorby.");
   EXPECT_THAT(Table("Rurore/SearchingTheTemple", 7)[0]->at(38), testing::HasSubstr("Bốn Sư tử"));
 }
 

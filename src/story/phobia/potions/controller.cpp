@@ -64,8 +64,9 @@ void HPSettings::ThrowPotion() {
 
 void HPSettings::SetPotions(int count) {
   numPotions_ = count;
-  // A count of nothing shows nothing: the empty shelf says so.
+  // A count of nothing shows nothing, not even its sign: the empty stump says so.
   potionText->text = count > 0 ? fmt::format("Potions: {}", count) : "";
+  potionText->object()->SetActive(count > 0);
   bottle->SetActive(count > 0);
 }
 

@@ -104,7 +104,7 @@ enum Text {
 
 constexpr Vec2 kChartPlace{24.55, 8.5}, kMagnifierPlace{23.7, 2}, kSubmitPlace{28.6, 2};
 // Between the chart and the bar, right of where the Vezling spies from.
-constexpr Rect kHintArea{{17.4, 13.0}, {31.6, 15.8}};
+constexpr Rect kHintArea{{17.4, 13.1}, {31.6, 15.8}};
 constexpr Rect kMapArea{{1, 1}, {16, 10.5}};
 
 /// Tufts and flowers, smaller towards the horizon, and too low to hide anything.

@@ -228,7 +228,7 @@ void AddHints(Scene& scene, Ref<GameSettings> game) {
   constexpr Rect kBesideTheTable{{12.7, 0.15}, {24.5, 3.05}};
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   const Vec2 firstTap =
-      game->MyStage == Stage::Stage4 ? kGuidePlace + kListenOffset + Vec2{2.6, 0.4} : kArrowsPlace + Vec2{2.1, 0};
+      game->MyStage == Stage::Stage4 ? kGuidePlace + kListenOffset + Vec2{0.4, 0} : kArrowsPlace + Vec2{2.1, 0};
   std::vector<Ref<Node>> firstStep{kit::PointingHand(tutorial, firstTap)};
   if (game->MyStage == Stage::Stage1)
     firstStep.push_back(story::FittedHint(tutorial, kBesideTheTable, Text(Word::HowToMove)));
