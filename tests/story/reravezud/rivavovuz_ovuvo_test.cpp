@@ -137,12 +137,17 @@ TEST(RivavovuzOvuvoRamps, APuzzleDrawsEachAngleFromItsRangeAndStopsTryingAtTheLi
   EXPECT_FALSE(far.accepted);
   EXPECT_EQ(far.attempts, kMostAttempts);
   EXPECT_EQ(far.acute.size(), static_cast<size_t>(kPieces));
-  // The tray: the first piece after its gap, the last always at the same place.
+  // The tray: the first piece one narrow gap in, a wide gap after each obtuse piece (whose angle mark faces the next
+  // piece), and the row no longer than all the gaps together.
   for (uint32_t seed = 1; seed <= 5; ++seed) {
     RandomSource tray(seed);
     const std::vector<TraySlot> slots = ShuffleTray(tray, 4, 2, 3, 4.5f);
-    EXPECT_EQ(slots.front().x, slots.front().piece < 4 ? 5 : 6.5f);
-    EXPECT_EQ(slots.back().x, 2 + 7.5f * 4);
+    ASSERT_EQ(slots.size(), 8u);
+    EXPECT_EQ(slots.front().x, 5);
+    for (size_t i = 1; i < slots.size(); ++i) {
+      EXPECT_EQ(slots[i].x - slots[i - 1].x, slots[i - 1].piece < 4 ? 3 : 4.5f) << i;
+    }
+    EXPECT_LE(slots.back().x, 2 + 7.5f * 4);
   }
 }
 

@@ -418,7 +418,7 @@ void BuildTypeStage(Scene& scene) {
                .vorbyHome = 2.8f,
                .vorbyFeet = 0.6f,
                .nextPlace = {28.4, 1.6},
-               .hintArea = {{0.4, 5}, {9.6, 9.6}}});
+               .hintArea = {{0.7, 5}, {11, 9.6}}});
 }
 
 const SceneEntry kScene("Levels/Reravezud/FunkyFruitFun/Stage1", Build);

@@ -50,12 +50,13 @@ std::vector<TraySlot> ShuffleTray(RandomSource& random, int pieces, float firstX
   std::vector<int> left;
   for (int k = 0; k < 2 * pieces; ++k) left.push_back(k);
   std::vector<TraySlot> tray;
-  float x = firstX;
+  // An obtuse piece's angle mark stands at its right end, facing the next piece's, so the wider gap follows it.
+  float x = firstX + acuteGap;
   while (!left.empty()) {
     const int at = random.Index(left);
     const int piece = left[at];
     left.erase(left.begin() + at);
-    x += piece < pieces ? acuteGap : obtuseGap;
+    if (!tray.empty()) x += tray.back().piece < pieces ? acuteGap : obtuseGap;
     tray.push_back({piece, x});
   }
   return tray;

@@ -43,7 +43,7 @@ Puzzle Spawn(RandomSource& random, Vec2 near, float islandX, int pieces = kPiece
 Vec2 Flight(Vec2 from, Vec2 d, float t);
 
 /// The tray's order: each entry a piece, acute ones as 0 to n-1 and obtuse ones as n to 2n-1, each with the x at
-/// which it lies, a wider gap before an obtuse piece.
+/// which it lies, a wider gap after an obtuse piece.
 struct TraySlot {
   int piece = 0;
   float x = 0;

@@ -170,8 +170,9 @@ void Build(Scene& scene) {
   kit::Vorby(scene, {30.6, 3.1}, 2.6f, {.facing = kit::Facing::Left});
 
   const auto tutorial = game->tut = kit::Tutorial(scene);
+  // Above the trees at the left, wide enough for the two unwrapped lines, so that the box keeps clear of the edge.
   tutorial->AddStage(
-      {story::FittedHint(tutorial, {{0.2, 8.6}, {11.6, 13.4}}, story::Unwrapped(story::Paragraph(kFirstShapeHint)))});
+      {story::FittedHint(tutorial, {{0.7, 8.6}, {20.7, 13.4}}, story::Unwrapped(story::Paragraph(kFirstShapeHint)))});
 }
 
 const SceneEntry kScene("Levels/Reravezud/ZuzidAdorezaZeroru/Stage1", Build);
