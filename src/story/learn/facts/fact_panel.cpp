@@ -3,7 +3,6 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/panels.h"
-#include "texts/text_reader.h"
 
 namespace vorby::learn {
 namespace {
@@ -12,9 +11,8 @@ namespace {
 Ref<Keypad> AddKeypad(Ref<FactGame> game) {
   const Ref<Keypad> keypad = kit::NumberKeypad(game->questionPanel, {27.5, 8.2}, {.pitch = 2.75f});
   const Ref<GenericMenus> replaced = keypad->deleteKey;
-  kit::Button(keypad, replaced->localPosition(), OwnText("Clear"),
-              {.size = {2.5, 2.5}, .colour = kit::kStop, .fontSize = 7, .name = "Clear"})
-      ->OnTap(game, &FactGame::Clear);
+  // A cross, which needs no word in any language.
+  kit::IconButton(keypad, replaced->localPosition(), "Clear", "close", kit::kStop, 2.5f)->OnTap(game, &FactGame::Clear);
   DestroyNow(replaced);
   keypad->onKey = [game](const std::string& digit) { game->TypeDigit(digit); };
   keypad->onSubmit = Call(game, &FactGame::Submit);

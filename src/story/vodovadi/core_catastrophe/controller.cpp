@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/animation/tween.h"
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -130,8 +131,9 @@ Routine CoreCatStage1Settings::Question() {
   const auto fraction = [&](int top) {
     return "<frac=" + std::to_string(top) + "/" + std::to_string(sum_.bottom) + ">";
   };
-  question->text =
-      questionLead + " " + fraction(sum_.top1) + (sum_.subtract ? " − " : " + ") + fraction(sum_.top2) + " ?";
+  const std::string sum = fraction(sum_.top1) + (sum_.subtract ? " − " : " + ") + fraction(sum_.top2);
+  // A language whose words come after the sum, or round it, marks its place with "#".
+  question->text = Contains(questionLead, "#") ? Replace(questionLead, "#", sum) : questionLead + " " + sum + " ?";
   questionCard->SetActive(true);
   StartRoutine(PopIn(questionCard, 0.3f));
   questionActive_ = true;
