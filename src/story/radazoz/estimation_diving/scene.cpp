@@ -22,6 +22,19 @@ namespace {
 
 constexpr char kTextTable[] = "Radazoz/EstimationDiving";
 
+/// A growth on the rock walls, which fades into the murk as the sea carries it up under the top bar, so that no
+/// half of one shows cut by the screen's top.
+class FadesUnderTheBar : public Component {
+ public:
+  float height = 1;
+
+  void LateUpdate() override {
+    constexpr float kFadeUnits = 0.8f;
+    const float barFoot = Screen().max.y - (kStage.max.y - kit::kTopBarFoot);
+    SetOpacity(Clamp01((barFoot - (position().y + height)) / kFadeUnits));
+  }
+};
+
 /// The paragraphs of its text table.
 enum Text {
   kMission = 1,
@@ -127,8 +140,10 @@ SeaBed Dive(Scene& scene, float floor, const DiveSite& site) {
       AddOval(sea, {x, y, 0}, {Decor().Real(4, 5.5f), kWallSpacing + 1.2f}, site.rock.Lighter(Decor().Real(0, 0.12f)));
       if (Decor().Chance(0.6f)) {
         const std::string_view picture = Decor().Pick(site.growths);
-        const Ref<Sprite> growth = kit::Prop(sea, std::string(picture), {16 + side * 14.6f, y - 1, 0},
-                                             Decor().Real(1, 1.6f), kit::Motion::Sway);
+        const float height = Decor().Real(1, 1.6f);
+        const Ref<Sprite> growth =
+            kit::Prop(sea, std::string(picture), {16 + side * 14.6f, y - 1, 0}, height, kit::Motion::Sway);
+        growth->Add<FadesUnderTheBar>()->height = height;
         if (picture == "art/scenery/fern") growth->colour = site.growthTint;
       }
     }

@@ -173,7 +173,7 @@ void Build(Scene& scene, bool atYourLevel) {
   game->storedText = atYourLevel;
   TreasureBeach(scene, atYourLevel);
   game->_treasureChest = Chest(scene);
-  game->vorby = kit::Vorby(scene, {5, kBeachTop - 0.6f}, 3.6f);
+  game->vorby = kit::Vorby(scene, {5, kBeachTop - 0.2f}, 3.6f);
   game->CannonBarrel = Cannon(scene);
   game->netTemplate = Net();
   Flock(scene, game);
@@ -190,7 +190,8 @@ void Build(Scene& scene, bool atYourLevel) {
   game->controls = {sea, fire, game->speaker->object()};
 
   game->tutorial = kit::Tutorial(scene);
-  const Rect hintArea{{6.5f, 0.1f}, {24.5f, 2.3f}};
+  // On the sand left of the cannon, below Vorby, clear of the wheels and of Fire.
+  const Rect hintArea{{0.3f, 0.05f}, {14.1f, 2.25f}};
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kAimHint)),
                             kit::PointingHand(game->tutorial, {12, 9}, Vec2{19, 9})});
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kTapToFire)),

@@ -18,6 +18,7 @@ constexpr float kNextSumAfter = 2;
 constexpr float kNetReach = 1.9f;   ///< from the net's middle, where a let-go lobster is caught
 constexpr float kCageReach = 1.3f;  ///< from the cage's middle
 constexpr float kLeftTurn = 1.5f, kRightTurn = 30.5f;
+constexpr int kLanesAcross = 5;  ///< the stretches of sea where the lobsters of neighbouring lanes start
 constexpr Colour kGrey = Hex(0x666666), kRight = Hex(0x1E8C3A), kWrong = Hex(0xD93B30), kInk = Hex(0x24204A);
 
 std::string Operator(bool positive) { return positive ? "+" : "−"; }
@@ -114,6 +115,8 @@ void L2Settings::SpawnFish() {
   for (size_t i = 0; i < _fishGameObjects.size(); ++i) order.push_back(static_cast<int>(i));
   Random().Shuffle(order);
   const float lanes = static_cast<float>(_fishGameObjects.size());
+  // They set off the same way, so that neighbours are slow to catch one another up.
+  const float heading = Random().Chance() ? 1.f : -1.f;
   for (size_t i = 0; i < _fishGameObjects.size(); ++i) {
     const Ref<FishAnswer> fish = _fishGameObjects[order[i]];
     const bool shown = i < numbers.size();
@@ -121,11 +124,16 @@ void L2Settings::SpawnFish() {
     if (!shown) continue;
     fish->Text->text = numbers[i];
     fish->caught = false;
-    fish->speed = Random().Real(fish->MinSpeed, fish->MaxSpeed) * (Random().Chance() ? 1.f : -1.f);
+    fish->speed = Random().Real(fish->MinSpeed, fish->MaxSpeed) * heading;
     // A lane each, far enough apart that two signs never lie on one another as their lobsters pass.
     const float y = SeaFloor + 0.3f + (SwimTop - SeaFloor - 0.3f) * (static_cast<float>(order[i]) + 0.5f) / lanes;
+    // Neighbouring lanes start far apart across the sea, and an upper lobster swims in front of a lower one, whose
+    // claws reach up behind its sign: no number lies under another lobster.
+    const int lane = order[i];
+    const float slot = static_cast<float>(lane * 2 % kLanesAcross) + Random().Real(0.2f, 0.8f);
+    const float x = kLeftTurn + 1 + (kRightTurn - kLeftTurn - 2) * slot / kLanesAcross;
     fish->SetParent({});
-    fish->SetPosition({Random().Real(kLeftTurn + 1, kRightTurn - 1), y, 0});
+    fish->SetPosition({x, y, -0.3f * static_cast<float>(lane)});
     if (const Ref<GenericAnswerBoxes> box = fish->object()->Get<GenericAnswerBoxes>()) {
       box->grabable = !NetsMove;
       box->boxPos = fish->localPosition();

@@ -84,7 +84,9 @@ constexpr SeaFloor kCoves[] = {
 void TreasureCove(Scene& scene, int stage) {
   const SeaFloor& cove = kCoves[stage - 1];
   OpenSea(scene, {.horizon = 12.4f, .shift = 9.f + 5 * (stage - 1), .ship = false, .sunset = stage == 4});
-  Island(scene, {27.6f, kSurface + 0.9f}, 8);
+  // The island shows only above the waterline: under it the sea's tint would lie over its sand like a band.
+  const Vec2 islandTop{27.6f, kSurface + 0.9f};
+  Island(scene, islandTop, 8)->SetClip(Rect{{-6, kSurface - 0.15f - islandTop.y}, {6, 10}});
   const Ref<Object> water = NewObject(scene, "Underwater", {16, kSurface / 2, 0});
   AddPanel(water, {}, {56, kSurface}, kDeepSea.WithAlpha(cove.waterAlpha))->SetLayer(Layer::Backdrop);
   // The sandy floor runs on below the stage, for screens taller than it.
@@ -303,8 +305,10 @@ void Build(Scene& scene, int stage) {
     game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kCatchHint)),
                               KeepToEdges(kit::PointingHand(game->tutorial, {28.6f, 1}), {1, -1})});
   } else {
-    game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kLobstersHint)),
-                              kit::PointingHand(game->tutorial, {12, 4}, Vec2{kColumnX[0], game->NetLowered})});
+    // On the sand to the right, where the lowest lobster is not at the start, and clear of the hand's drag.
+    const Rect sandArea{{13.5f, 0.05f}, {31.2f, 2.f}};
+    game->tutorial->AddStage({story::FittedHint(game->tutorial, sandArea, story::Paragraph(kLobstersHint)),
+                              kit::PointingHand(game->tutorial, {11, 4.8f}, Vec2{kColumnX[0], game->NetLowered})});
   }
   game->tutorial->AddStage({});
 }
