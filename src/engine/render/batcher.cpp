@@ -149,14 +149,18 @@ void Batcher::Add(const Needs& given, std::span<const GpuVertex> vertices, std::
                   Rect opaqueUv) {
   Needs needs = given;
   needs.shading = ShadingOf(vertices, savings_.shapesProgram);
-  // A piece joins its neighbour's draw call under a program that draws both where that draws only a few pixels the
-  // dearer way: a call costs more than those.
+  // A piece joins its neighbour's draw call under a program that draws both where that draws only a few pixels of plain
+  // kinds the dearer way: a call costs more than those. Shapes join the full program as freely as the full program's
+  // own pieces, so that a scene takes no more draw calls for their having a program of their own.
   const float pixels = BoundsArea(vertices);
   Needs asLast = needs;
   if (!batches_.empty()) {
     const Batch& last = batches_.back();
     const Shading joined = Joined(last.needs.shading, needs.shading);
-    const float dearer = (needs.shading != joined ? pixels : 0) + (last.needs.shading != joined ? last.pixels : 0);
+    const auto dearerWay = [&](Shading own) {
+      return own != joined && !(own == Shading::Shapes && joined == Shading::Full);
+    };
+    const float dearer = (dearerWay(needs.shading) ? pixels : 0) + (dearerWay(last.needs.shading) ? last.pixels : 0);
     if (dearer < smallPiecePixels_) asLast.shading = last.needs.shading;
   }
   if (batches_.empty() || !CanShare(batches_.back().needs, asLast)) {
