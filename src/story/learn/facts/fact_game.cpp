@@ -75,7 +75,8 @@ void FactGame::ShowList(bool withAnswer) {
 }
 
 void FactGame::ShowProgress() {
-  answeredtext->text = fmt::format(fmt::runtime(OwnText(rules_.progress)), count_, questionTotal_);
+  // A count of nothing shows nothing: the tally appears with the first fact recalled.
+  answeredtext->text = count_ == 0 ? "" : fmt::format(fmt::runtime(OwnText(rules_.progress)), count_, questionTotal_);
 }
 
 void FactGame::SetCanAnswer(bool can) {
