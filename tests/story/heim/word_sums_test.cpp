@@ -11,6 +11,7 @@
 #include "story/heim/common/literacy_settings.h"
 #include "story/heim/common/word_sums.h"
 #include "story/heim/speller.h"
+#include "story/heim/y_to_i/axe_throwing.h"
 #include "story/heim/y_to_i/throwing_minigame.h"
 
 namespace vorby::heim {
@@ -204,6 +205,30 @@ TEST(YToI, EachRightWordIsOneThrowAndAMissEndsTheStreak) {
   for (bool hit : {false, false, true}) ThrowSpear(pilot, hit);
   pilot.WaitFor("Level 3");
   EXPECT_EQ(pilot.Score() - before, 50 + 60 + 50);
+}
+
+TEST(YToI, ANewTargetNeverHangsInFrontOfAnother) {
+  // The range is 13 wide and targets keep 3.4 apart, so two can leave no room that far from both: then the new one
+  // goes where it is farthest from the others, which is never less than a quarter of the range.
+  constexpr float kFrom = 13, kTo = 26, kSpacing = 3.4f;
+  const struct {
+    std::vector<float> taken;
+    float leastClearance;
+  } kCases[] = {{{}, 0},
+                {{19.5f}, kSpacing},
+                {{13, 26}, kSpacing},
+                {{16.4f, 22.6f}, (kTo - kFrom) / 4},
+                {{15, 19.5f}, (kTo - kFrom) / 4},
+                {{14, 18, 22}, 2}};
+  for (const auto& [taken, leastClearance] : kCases) {
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+      RandomSource random(seed);
+      const float x = y_to_i::SpacedLanding(taken, kFrom, kTo, kSpacing, random);
+      EXPECT_GE(x, kFrom);
+      EXPECT_LE(x, kTo);
+      for (const float other : taken) EXPECT_GE(std::abs(x - other), leastClearance - 1e-4f) << x << " by " << other;
+    }
+  }
 }
 
 TEST(YToI, KeysDoNothingWhilePausedOrAfterTheThirdMistake) {

@@ -1,6 +1,7 @@
 #include "story/heim/y_to_i/axe_throwing.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/input/input.h"
 
@@ -19,7 +20,28 @@ constexpr float kGravity = 3.5f;
 constexpr float kMaxLifetime = 2;
 constexpr float kHitDistance = 1.8f;  ///< between the middles of axe and target
 
+/// How far x is from the nearest of them.
+float Clearance(float x, const std::vector<float>& taken) {
+  float nearest = std::numeric_limits<float>::max();
+  for (const float other : taken) nearest = std::min(nearest, std::abs(x - other));
+  return nearest;
+}
+
 }  // namespace
+
+float SpacedLanding(const std::vector<float>& taken, float from, float to, float spacing, RandomSource& random) {
+  for (int attempt = 0; attempt < kPlacingAttempts; ++attempt) {
+    const float x = random.Real(from, to);
+    if (Clearance(x, taken) >= spacing) return x;
+  }
+  // The farthest place is at an end, or halfway between two neighbours.
+  std::vector<float> candidates{from, to};
+  std::vector<float> sorted = taken;
+  std::sort(sorted.begin(), sorted.end());
+  for (size_t i = 1; i < sorted.size(); ++i) candidates.push_back((sorted[i - 1] + sorted[i]) / 2);
+  return *std::max_element(candidates.begin(), candidates.end(),
+                           [&](float a, float b) { return Clearance(a, taken) < Clearance(b, taken); });
+}
 
 void AxeThrowingMinigame::SetUp() {
   nextSpawnTime_ = SceneTime();
@@ -41,16 +63,10 @@ std::vector<Ref<AxeTarget>> AxeThrowingMinigame::ActiveTargets() const {
 }
 
 Vec2 AxeThrowingMinigame::GetSeparatedSpawnPosition() const {
-  const std::vector<Ref<AxeTarget>> targets = ActiveTargets();
-  Vec2 place;
-  const auto isNear = [&](const Ref<AxeTarget>& target) {
-    return std::abs(target->LandingPosition().x - place.x) < kMinXDistance;
-  };
-  for (int attempt = 0; attempt < kPlacingAttempts; ++attempt) {
-    place = {Random().Real(landingArea.min.x, landingArea.max.x), Random().Real(landingArea.min.y, landingArea.max.y)};
-    if (std::none_of(targets.begin(), targets.end(), isNear)) break;
-  }
-  return place;
+  std::vector<float> taken;
+  for (const Ref<AxeTarget>& target : ActiveTargets()) taken.push_back(target->LandingPosition().x);
+  const float x = SpacedLanding(taken, landingArea.min.x, landingArea.max.x, kMinXDistance, Random());
+  return {x, Random().Real(landingArea.min.y, landingArea.max.y)};
 }
 
 void AxeThrowingMinigame::SpawnTarget() {

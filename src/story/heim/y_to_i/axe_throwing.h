@@ -1,8 +1,14 @@
 #pragma once
 
+#include "engine/core/random.h"
 #include "story/heim/y_to_i/throwing_minigame.h"
 
 namespace vorby::heim::y_to_i {
+
+/// Where along `from`..`to` a target may land, given the places of those that hang there: a random place at least
+/// `spacing` from each of them, or when the draws find none, the place farthest from its nearest neighbour, so that
+/// a new target never hangs in front of another.
+float SpacedLanding(const std::vector<float>& taken, float from, float to, float spacing, RandomSource& random);
 
 /// Axes fly towards the touched point, at targets that bob on ropes.
 class AxeThrowingMinigame : public ThrowingMinigame {
