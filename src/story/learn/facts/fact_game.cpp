@@ -76,6 +76,8 @@ void FactGame::ShowList(bool withAnswer) {
 
 void FactGame::ShowProgress() {
   answeredtext->text = fmt::format(fmt::runtime(OwnText(rules_.progress)), count_, questionTotal_);
+  // A count of nothing says nothing: the line shows from the first fact done.
+  answeredtext->SetActive(count_ > 0);
 }
 
 void FactGame::SetCanAnswer(bool can) {
