@@ -101,8 +101,11 @@ class VadoriraruHubEngine : public Component {
     const float spread = 1 + extra / kCardSize.y;
     const Ref<Panel> card = kit::Card(this, kCardCentre, kCardSize + Vec2{0, extra});
     AddLabel(card, pet::Nickname(), {0, 4.9f + extra / 2}, {.size = 11, .box = {13, 1.6}})->tags = false;
-    AddLabel(card, fmt::format("Age: {} {}", PetStats().age, PetStats().age == 1 ? "day" : "days"),
-             {0, 3.7f + extra / 2}, {.size = 7, .colour = kit::kSoftText});
+    // A pet not a day old has no age to tell.
+    if (PetStats().age > 0) {
+      AddLabel(card, fmt::format("Age: {} {}", PetStats().age, PetStats().age == 1 ? "day" : "days"),
+               {0, 3.7f + extra / 2}, {.size = 7, .colour = kit::kSoftText});
+    }
     float y = kFirstRow;
     for (const Collection& collection : Collections()) {
       CollectionRow(card, kRowsMiddle + (y - kRowsMiddle) * spread, collection);

@@ -131,6 +131,8 @@ void PlanetView::ShowLabels() {
   frontSubject_->text = SceneText(kMenuWords, look.subjectWord);
   const auto [passed, total] = Passed(planetno_);
   progress_->text = Said(Say::LevelsPassed, passed, total);
+  // A planet with nothing passed yet says nothing of it.
+  progress_->SetActive(passed > 0);
   for (int planet = 0; planet < kPlanetCount; ++planet) {
     const int away = std::abs(Wrapped(planet - planetno_ + kPlanetCount / 2) - kPlanetCount / 2);
     planets_[planet].name->SetActive(away == 1 && !rotating_);

@@ -226,7 +226,8 @@ TEST(HomeFamily, TheFamilysPetHatchesInItsRoomAndIsStillThereAfterARestart) {
   {
     const auto pilot = StartAtHome(options);
     pilot->Tap("Your pet");
-    EXPECT_TRUE(pilot->Sees("Age: 0 days"));
+    EXPECT_TRUE(pilot->Sees("Vorby"));
+    EXPECT_FALSE(pilot->Sees("Age: 0 days")) << "an age of nothing says nothing";
     pilot->Tap("Visit");
     pilot->WaitForScene(pet::kPetScene);
     pilot->Key("escape");

@@ -344,6 +344,28 @@ TEST(StoryMenu, AFilmOnTheMapIsPausedSkippedAndWatchedAgainAndOpensTheLevelAfter
   EXPECT_FALSE(LevelOpen("Lvl_t03"));
 }
 
+TEST(StoryMenu, TheRingCountsAPlanetsPassedLevelsOnlyOnceOneIsPassed) {
+  Pilot pilot;
+  EnterFromTheHub(pilot);
+  pilot.Tap("Play as guest");
+  pilot.Wait(1);
+  for (Level& level : Saving::save->levels) {
+    if (level.id == "Lvl_t01") level.score = 800;
+  }
+  pilot.Tap("Solo Play");
+  pilot.Wait(0.5f);
+  const auto shown = [] {
+    const Ref<Object> progress = Find("Progress");
+    return progress && progress->active();
+  };
+  EXPECT_FALSE(shown()) << "nothing passed on " << pilot.Read("FrontPlanet");
+  pilot.Tap("Previous");
+  pilot.Wait(1);
+  ASSERT_EQ(pilot.Read("FrontPlanet"), "RADAZOZ");
+  EXPECT_TRUE(shown());
+  EXPECT_THAT(pilot.Read("Progress"), testing::StartsWith("1 of "));
+}
+
 TEST(StoryMenu, AGuestPlaysOnTheDeviceAndACardWhoseGameIsNotBuiltIsLocked) {
   Pilot pilot;
   EnterFromTheHub(pilot);

@@ -278,6 +278,27 @@ TEST_F(LearnMode, TheLastRoundsCounterIncludesTheLatestAnswer) {
   }
 }
 
+TEST_F(LearnMode, TheProgressLineShowsFromTheFirstRightAnswer) {
+  const auto shows = [] {
+    const Ref<Object> progress = Find("Progress");
+    return progress && progress->active();
+  };
+  for (const auto& [scene, progress] :
+       {std::pair(kTables, "1 of 12 Multiplication"), {kAddition, "1 of 22 Facts"}, {kSpelling, "1 of "}}) {
+    SCOPED_TRACE(scene);
+    PlayFrom(scene, 0);
+    ASSERT_TRUE(AwaitQuestion(*pilot));
+    EXPECT_FALSE(shows());
+    Answer(*pilot, false);
+    ASSERT_TRUE(AwaitQuestion(*pilot));
+    EXPECT_FALSE(shows());
+    Answer(*pilot);
+    ASSERT_TRUE(AwaitQuestion(*pilot));
+    EXPECT_TRUE(shows());
+    EXPECT_THAT(pilot->Read("Progress"), StartsWith(progress));
+  }
+}
+
 TEST_F(LearnMode, AnAnswerHasThreeDigitsAndNoLeadingZero) {
   for (const auto& [scene, zero] : {std::pair(kAddition, "0"), {kTables, ""}}) {
     PlayFrom(scene, 0);

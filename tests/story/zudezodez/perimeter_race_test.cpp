@@ -124,7 +124,15 @@ TEST(PerimeterRace, ThePerimeterTypedAgainWhileTheLapChangesCountsForNothing) {
   pilot.Wait(2);
   EXPECT_EQ(pilot.Score(), score);
   // The next lap has a factor of its own.
-  EXPECT_NE(SidesOnScreen(pilot).at(0), sides.at(0));
+  const int first = SidesOnScreen(pilot).at(0);
+  EXPECT_NE(first, sides.at(0));
+  EXPECT_FALSE(pilot.Sees("Distance Travelled")) << "nothing travelled on the new lap yet";
+  pilot.WaitUntil([&] {
+    Feed(pilot);
+    return pilot.CanTap("Submit");
+  });
+  Answer(pilot, first);
+  pilot.Wait(0.2f);
   EXPECT_TRUE(pilot.Sees("Distance Travelled"));
 }
 
@@ -143,6 +151,8 @@ TEST(PerimeterRace, TheRegularRaceSaysItsLapAndDistanceInTheRaceWordsWithTheUnit
     pilot.Tap(language == kEnglish ? "Play" : MenuText(MenuWord::PlayGame));
     const std::string lap = TableText("Zudezodez/IrregularPerimeter", 0, Rework_Race::kLap) + " 1/3";
     EXPECT_EQ(pilot.Read("Lap"), lap);
+    EXPECT_FALSE(pilot.Sees(TableText("Zudezodez/IrregularPerimeter", 0, Rework_Race::kDistanceTravelled)))
+        << "nothing travelled yet";
     const int first = SidesOnScreen(pilot).at(0);
     Answer(pilot, first);
     pilot.Wait(0.5f);

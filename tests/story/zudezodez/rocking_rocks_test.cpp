@@ -26,9 +26,11 @@ struct Sign {
 Sign ReadCart(Pilot& pilot) {
   const std::string text = pilot.Read("Order");
   std::smatch found;
-  EXPECT_TRUE(std::regex_search(text, found, std::regex(R"((-?\d+)kg/(\d+)kg\s+(\d+)g/(\d+)g)"))) << text;
+  // An empty cart shows only the order.
+  EXPECT_TRUE(std::regex_search(text, found, std::regex(R"((?:(-?\d+)kg/)?(\d+)kg\s+(?:(\d+)g/)?(\d+)g)"))) << text;
   if (found.empty()) return {};
-  return {{std::stoi(found[1]), std::stoi(found[3])}, {std::stoi(found[2]), std::stoi(found[4])}};
+  const auto loaded = [&](int k) { return found[k].matched ? std::stoi(found[k]) : 0; };
+  return {{loaded(1), loaded(3)}, {std::stoi(found[2]), std::stoi(found[4])}};
 }
 
 struct SeenRock {
@@ -187,6 +189,7 @@ TEST(RockingRocks, JudgesKilogramsAndGramsApart) {
   EXPECT_EQ(Judge({17, 0}, target), Verdict::NeedsGrams);
   EXPECT_EQ(Judge({12, 0}, target), Verdict::NeedsBoth);
   EXPECT_EQ(CartLabel({12, 0}, target), "12kg/17kg\n0g/300g");
+  EXPECT_EQ(CartLabel({}, target), "17kg\n300g");
 }
 
 TEST(RockingRocks, EveryOrderCanBeMetFromItsPileWithBalloonsToSpare) {

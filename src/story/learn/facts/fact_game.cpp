@@ -75,8 +75,9 @@ void FactGame::ShowList(bool withAnswer) {
 }
 
 void FactGame::ShowProgress() {
-  // A count of nothing shows nothing: the tally appears with the first fact recalled.
-  answeredtext->text = count_ == 0 ? "" : fmt::format(fmt::runtime(OwnText(rules_.progress)), count_, questionTotal_);
+  answeredtext->text = fmt::format(fmt::runtime(OwnText(rules_.progress)), count_, questionTotal_);
+  // A count of nothing says nothing: the line shows from the first fact done.
+  answeredtext->SetActive(count_ > 0);
 }
 
 void FactGame::SetCanAnswer(bool can) {

@@ -35,7 +35,6 @@ void FourRoundsSettings::SetLearnQuestions() {
   wordCard->SetActive(round < kTyping);
   typing->SetActive(round >= kTyping);
   typing->hintButton->SetActive(round == kTyping);
-  answeredText->parent()->SetActive(round != kByEar);
   queue_.Restart(Random());
   StartRoutine(NewQuestion());
 }
@@ -45,6 +44,8 @@ Routine FourRoundsSettings::NewQuestion() {
   multipleChoice->SetActive(false);
   dragdrop->SetActive(false);
   answeredText->text = fmt::format("{} of {} answered correctly.", queue_.QuestionsCorrect(), queue_.total());
+  // The pill shows from the first word spelt right, and never in the round by ear.
+  answeredText->parent()->SetActive(round != kByEar && queue_.QuestionsCorrect() > 0);
   asked_ = round == kByEar ? Random().Index(allQuestions_) : queue_.Draw(Random());
   Speak(words::WordClip(word().word));
 

@@ -312,6 +312,8 @@ void Rework_Race::SetDistanceTravelled() {
                              ? NounForms{.singular = kCentimetre, .plural = kCentimetres, .more = kMoreCentimetres}
                              : NounForms{.singular = kMetre, .plural = kMetres, .more = kMoreMetres};
   perimeterText->text = CountedInWords(words, whole, unit);
+  // Nothing travelled yet says nothing: the card shows from the first side added.
+  if (topBox) topBox->SetActive(whole != 0);
 }
 
 void Rework_Race::MarkAsked() {

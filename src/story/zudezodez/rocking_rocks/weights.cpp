@@ -43,6 +43,8 @@ Weight WeightOf(Rock rock, int kind) {
 }
 
 std::string CartLabel(Weight load, Weight target) {
+  // An empty cart shows only what it wants.
+  if (load == Weight{}) return fmt::format("{}kg\n{}g", target.kilograms, target.grams);
   return fmt::format("{}kg/{}kg\n{}g/{}g", load.kilograms, target.kilograms, load.grams, target.grams);
 }
 
