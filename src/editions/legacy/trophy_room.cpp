@@ -74,6 +74,7 @@ void TrophyRoom::ShowShelf() {
   count->text = fmt::format("{}/{}", won, trophies.size());
   // None won yet says nothing: the grey cups show what there is to win.
   count->SetActive(won > 0);
+  planetName->SetLocalPosition({won > 0 ? -6.f : 0.f, 4.5f});
 }
 
 void TrophyRoom::SayDescription(const std::string& id) {
