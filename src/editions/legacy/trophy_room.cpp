@@ -16,7 +16,7 @@ namespace {
 
 constexpr Vec2 kRoomSize{30, 15.4};
 constexpr int kPerRow = 8;
-constexpr float kPitch = 2.6f, kTopRowY = 1.9f;
+constexpr float kPitch = 2.9f, kSlot = 2.6f, kTopRowY = 1.9f;
 constexpr const char* kBands[] = {"stock/trophy", "stock/3rd-place-medal", "stock/2nd-place-medal",
                                   "stock/1st-place-medal"};
 
@@ -64,12 +64,17 @@ void TrophyRoom::ShowShelf() {
     const int row = i / kPerRow, inRow = std::min<int>(kPerRow, trophies.size() - row * kPerRow);
     const Vec2 place{kit::FromMiddle(i % kPerRow, inRow) * kPitch, kTopRowY - row * kPitch};
     const Ref<Object> slot = NewObject(shelf, trophy.id, place);
-    AddPanel(slot, {}, {2.2, 2.2}, i == 0 ? kit::kAttention.WithAlpha(0.5f) : kit::kCalm, 0.5f);
-    const Ref<Sprite> cup = AddSprite(slot, TrophyPicture(trophy.unlocked), {}, i == 0 ? 1.9f : 1.6f);
+    AddPanel(slot, {}, {kSlot, kSlot}, i == 0 ? kit::kAttention.WithAlpha(0.5f) : kit::kCalm, 0.5f);
+    const Ref<Sprite> cup = AddSprite(slot, TrophyPicture(trophy.unlocked), {}, i == 0 ? 2.25f : 1.9f);
     cup->SetGrey(trophy.unlocked == 0);
-    if (trophy.unlocked > 0) kit::MakeTappable(slot, {2.2, 2.2})->OnTap(this, &TrophyRoom::SayDescription, trophy.id);
+    if (trophy.unlocked > 0) {
+      kit::MakeTappable(slot, {kSlot, kSlot})->OnTap(this, &TrophyRoom::SayDescription, trophy.id);
+    }
   }
   count->text = fmt::format("{}/{}", won, trophies.size());
+  // None won yet says nothing: the grey cups show what there is to win.
+  count->SetActive(won > 0);
+  planetName->SetLocalPosition({won > 0 ? -6.f : 0.f, 4.5f});
 }
 
 void TrophyRoom::SayDescription(const std::string& id) {

@@ -459,6 +459,8 @@ TEST(StoryMenu, AWonTrophyTellsItsNameAtAReadableSize) {
   Pilot pilot;
   AGuestWinsATrophy(pilot);
   pilot.Tap("Trophies");
+  const Ref<Object> won = Find("TrophiesWon");
+  EXPECT_FALSE(won && won->active()) << "no count on a planet with none won: " << pilot.Read("TrophyPlanet");
   pilot.Tap("Next");
   EXPECT_EQ(pilot.Read("TrophyPlanet"), "ZUDEZODEZ");
   EXPECT_EQ(pilot.Read("TrophiesWon"), "1/16");

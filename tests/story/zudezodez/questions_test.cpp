@@ -144,7 +144,8 @@ std::string WorkedOut(const std::string& level, const std::string& text, const s
       if (value(sides.at(0), sides.at(1)) == Whole(n.at(0))) return option;
     }
   }
-  if (level == "Lvl_c09") return fmt::format("{}kg {}g", Whole(n.at(1)), Whole(n.at(3)));
+  // The cart's order, after what is in it once it holds something.
+  if (level == "Lvl_c09") return fmt::format("{}kg {}g", Whole(n.at(n.size() / 2 - 1)), Whole(n.back()));
   if (level == "Lvl_c10") {
     const int first = Whole(n.at(0) * 100), second = Whole(n.at(1) * 100);
     const int result = Contains(text, "+") ? first + second : first - second;
