@@ -166,6 +166,17 @@ Response School::Handle(const Request& request) {
   return response;
 }
 
+std::optional<Response> School::HandleReading(const Request& request) {
+  const std::optional<RouteMatch> match = FindRoute(request);
+  if (!match || match->route->method != "GET" || match->route->work != Work::kQuick) return std::nullopt;
+  try {
+    const Store::ReadingOnly reading_only;
+    return Handle(request);
+  } catch (const Store::WouldWait&) {
+    return std::nullopt;
+  }
+}
+
 void School::LogRefusal(const Request& request, int status, std::string_view reason) {
   const std::optional<RouteMatch> match = request.method.empty() ? std::nullopt : FindRoute(request);
   const std::string route = match                    ? fmt::format("{} {}", match->route->method, match->route->path)

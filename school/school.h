@@ -105,6 +105,9 @@ class School {
 
   /// Answers a request. What it changed is on disk before a reply of success; a refused request changes nothing.
   Response Handle(const Request& request);
+  /// As Handle, for a request that can be answered by reading alone, without waiting for the database's writes or a
+  /// lock that others may hold long: nothing where it cannot, and then it has changed and logged nothing.
+  std::optional<Response> HandleReading(const Request& request);
   /// Logs a request that was refused before it could be answered, or, for one with no method, a connection that was
   /// closed or refused; `status` is 0 where no reply was sent, and `reason` says why, in a few words.
   void LogRefusal(const Request& request, int status, std::string_view reason);

@@ -666,6 +666,16 @@ struct Server::State {
                     TurnAway(exchange.request, fmt::format("busy: {:.1f} s of sign-ins ahead", Seconds(wait).count())));
       }
     }
+    if (!hashes) {
+      // What only reads is answered here and now: handing it to a lane and back costs more than the read itself.
+      // A file is read in a lane, since it can be large.
+      std::optional<Response> answer = chain ? CertificatePage(exchange.path, exchange.request, *chain) : std::nullopt;
+      if (!answer && !(files && files->Holds(exchange.path))) answer = school.HandleReading(exchange.request);
+      if (answer) {
+        exchange.answer = std::move(*answer);
+        return Send(connection, *exchange.answer);
+      }
+    }
     const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
     MHD_suspend_connection(connection);
     Lane& lane = hashes ? hashing : quick;
@@ -687,8 +697,7 @@ struct Server::State {
         school.LogRefusal(exchange.request, static_cast<int>(Status::kTooMany), "the client has gone");
         exchange.answer = Busy(Seconds(1));
       } else {
-        std::optional<Response> file = chain ? CertificatePage(exchange.path, exchange.request, *chain) : std::nullopt;
-        if (!file && files) file = files->Serve(exchange.path, exchange.request);
+        std::optional<Response> file = AnswerFile(exchange);
         exchange.answer = file ? std::move(*file) : school.Handle(exchange.request);
         if (hashes) Ended();
       }
@@ -700,6 +709,13 @@ struct Server::State {
       MHD_resume_connection(connection);
     }
     return MHD_YES;
+  }
+
+  /// The certificate's page or a file of the game, if the request is for one.
+  std::optional<Response> AnswerFile(const Exchange& exchange) const {
+    std::optional<Response> file = chain ? CertificatePage(exchange.path, exchange.request, *chain) : std::nullopt;
+    if (!file && files) file = files->Serve(exchange.path, exchange.request);
+    return file;
   }
 
   /// Says so, for the game to try again by itself after the wait, as against a refusal of too many tries.

@@ -34,6 +34,8 @@ std::string Bytes(const fs::path& file) {
   return bytes.str();
 }
 
+std::string NameOf(const std::string& path) { return path.ends_with('/') ? path + "index.html" : path; }
+
 }  // namespace
 
 StaticFiles::StaticFiles(const std::string& folder) {
@@ -48,9 +50,11 @@ std::optional<fs::path> StaticFiles::Find(const std::string& path) const {
   return inside && fs::is_regular_file(file, error) ? std::optional(file) : std::nullopt;
 }
 
+bool StaticFiles::Holds(const std::string& path) const { return Find(NameOf(path)).has_value(); }
+
 std::optional<Response> StaticFiles::Serve(const std::string& path, const Request& request) const {
   if (request.method != "GET" && request.method != "HEAD") return std::nullopt;
-  const std::string name = path.ends_with('/') ? path + "index.html" : path;
+  const std::string name = NameOf(path);
   std::optional<fs::path> file = Find(name);
   if (!file) return std::nullopt;
 

@@ -16,6 +16,8 @@ class StaticFiles {
 
   /// `path` is the request's, decoded. Nothing when it names no file inside the folder.
   std::optional<Response> Serve(const std::string& path, const Request& request) const;
+  /// Whether Serve would answer a GET of `path` with a file.
+  bool Holds(const std::string& path) const;
 
  private:
   std::optional<std::filesystem::path> Find(const std::string& path) const;

@@ -211,9 +211,9 @@ Response Exchange(const Call& call) {
 Routes MultiplayerRoutes() {
   return {
       {"POST", "/api/players", SignInAnonymously},
-      {"GET", "/api/lobbies", ForPlayer(ListLobbies)},
+      {"GET", "/api/lobbies", ForPlayer(ListLobbies), Logged::kAlways, Work::kInTurn},
       {"POST", "/api/lobbies", ForPlayer(CreateLobby)},
-      {"GET", "/api/lobbies/{}", ForPlayer(GetLobby), Logged::kWhenRefused},
+      {"GET", "/api/lobbies/{}", ForPlayer(GetLobby), Logged::kWhenRefused, Work::kInTurn},
       {"POST", "/api/lobbies/{}/join", ForPlayer(JoinLobby)},
       {"POST", "/api/lobbies/{}/player", ForPlayer(UpdatePlayer)},
       {"POST", "/api/lobbies/{}/heartbeat", ForPlayer(Heartbeat)},

@@ -46,7 +46,11 @@ using Handler = std::function<Response(const Call&)>;
 enum class Logged { kAlways, kWhenRefused };
 
 /// What answering takes: a password hash takes a core for tens of milliseconds, and is queued apart.
-enum class Work { kQuick, kHashing };
+enum class Work {
+  kQuick,    ///< Answered at once where it only reads the database, and otherwise taken in turn by sender.
+  kInTurn,   ///< Always taken in turn by sender: it holds a lock that a flood may keep busy.
+  kHashing,  ///< Takes a password hash.
+};
 
 /// One row of the table.
 struct Route {

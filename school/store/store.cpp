@@ -20,7 +20,10 @@ Store::~Store() {
   thread_.join();
 }
 
+thread_local bool Store::reading_only_ = false;
+
 void Store::Submit(std::function<void(Database&)> work) {
+  if (reading_only_) throw WouldWait();
   Job job{.work = std::move(work)};
   std::future<std::exception_ptr> finished = job.finished.get_future();
   {

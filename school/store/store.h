@@ -52,6 +52,18 @@ class Store {
     }
   }
 
+  /// Thrown by Run, and by Read where the work turns out to write, on a thread that has said it must not wait for the
+  /// database's own thread (see ReadingOnly). Not an exception of the standard kind, so that nothing on the way
+  /// mistakes it for a fault.
+  struct WouldWait {};
+  /// While it lasts, work on this thread that needs the database's own thread throws WouldWait instead of waiting.
+  class ReadingOnly {
+   public:
+    ReadingOnly() { reading_only_ = true; }
+    ReadingOnly(const ReadingOnly&) = delete;
+    ~ReadingOnly() { reading_only_ = false; }
+  };
+
   /// As Run, for work that only reads: it runs at once, in a transaction of its own on a connection that only reads,
   /// so that readers wait neither for each other nor for the disk. Work that turns out to write is undone there and
   /// given to Run, so it must be work that can be done twice. A database in memory has one connection, and Read is Run.
@@ -83,6 +95,8 @@ class Store {
   bool TryReading(const std::function<void(Database&)>& work);
   std::unique_ptr<Database> TakeReader();
   void GiveBack(std::unique_ptr<Database> reader);
+
+  static thread_local bool reading_only_;
 
   const std::string path_;
   Database database_;

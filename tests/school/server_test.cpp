@@ -413,6 +413,34 @@ TEST_F(Serving, AClassThatKeepsItsConnectionsOpenIsAllAnswered) {
   EXPECT_EQ(SignIn(school, "10#ann").Get("/api/scores").size(), kept.size());
 }
 
+// Reads are answered on the connection's own thread; one that turns out to write, pushing on a token that is more
+// than a day old, goes to a lane in turn and is written all the same.
+TEST(ServingFromDisk, AnswersReadsAtOnceAndAReadThatWritesInTurn) {
+  const ScratchFolder folder;
+  std::atomic<Time> now = 1'800'000'000;
+  School school(folder.File("school.db"), {.clock = [&now] { return now.load(); }, .cheap_password_hashing = true});
+  school.Import(kTwoSchools);
+  const Server server(school);
+  httplib::Client first = Connect(server.url());
+  httplib::Client second = Connect(server.url());
+  const auto details = [](httplib::Client& http) {
+    const auto reply = http.Get("/api/details");
+    return StatusOf(reply) == 200 ? Json::parse(reply->body).value("name", "") : std::to_string(StatusOf(reply));
+  };
+  std::vector<std::future<std::string>> reads;
+  for (int i = 0; i < 20; ++i)
+    reads.push_back(std::async(std::launch::async, details, std::ref(i % 2 ? first : second)));
+  for (auto& read : reads) EXPECT_EQ(read.get(), "Ann A");
+  EXPECT_EQ(StatusOf(first.Get("/api/nothing-here")), 404);
+
+  const Time signed_in = now;
+  now = signed_in + 3 * kDay;
+  EXPECT_EQ(details(first), "Ann A");  // Pushes its token's end on; the other connection has a token of its own.
+  now = signed_in + 16 * 7 * kDay + kDay;
+  EXPECT_EQ(details(first), "Ann A");
+  EXPECT_EQ(details(second), "401");
+}
+
 TEST_F(Serving, StaticFilesComeOnlyFromTheirFolder) {
   folder.Write("site/bundles/one.bundle", "bundle");
   folder.Write("private.txt", "private");
