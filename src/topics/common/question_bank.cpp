@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/run_state.h"
+#include "engine/core/strings.h"
 #include "texts/sheet.h"
 
 namespace vorby::topics {
@@ -26,12 +27,19 @@ constexpr std::string Extra::*kExtraColumns[] = {
     &Extra::incorrect_answer_3, &Extra::image_type,         &Extra::value_for_images,
     &Extra::value_for_images_2, &Extra::value_for_images_3, &Extra::value_for_images_4};
 
+/// A spreadsheet wraps a name that holds a comma in double quotes when it writes the sheet out.
+std::string TopicName(const std::string& cell) {
+  if (!Contains(cell, ",")) return cell;
+  const size_t first = cell.find_first_not_of('"'), last = cell.find_last_not_of('"');
+  return first == std::string::npos ? "" : cell.substr(first, last - first + 1);
+}
+
 Row TopicRow(const Cells& cells, Mode mode) {
   Row row{.cells = cells};
   row.category = row[kCategory];
   row.key = row[kKey];
   row.id = row[kId];
-  row.name = row[kName];
+  row.name = TopicName(row[kName]);
   row.level = ParseInt(row[mode == Mode::CatchUp ? kCategory : kLevel]).value_or(0);
   return row;
 }

@@ -44,6 +44,23 @@ TEST(QuestionBank, SkipsBadRowsAndListsEachTopicOnce) {
   EXPECT_THAT(KeysOf(bank.Topics()), ElementsAre("renamed", "more", "hard"));
 }
 
+TEST(QuestionBank, UnwrapsAQuotedTopicNameOnlyWhenItHoldsAComma) {
+  Pilot pilot;
+  resources::Mount("sheets/Vadoriraru/Quoted.tsv",
+                   "category\tkey\tid\tdifficulty\ttopic\n"
+                   "1\ta\t1\t1\t\"Tens, ones\"\n"
+                   "1\tb\t2\t1\t\"Tens\"\n"
+                   "1\tc\t3\t1\tTens, \"ones\"\n\n");
+  const Subject subject{.practiceSheet = "Quoted"};
+  QuestionBank& bank = QuestionBank::Of(subject);
+  std::vector<std::string> names;
+  for (const Topic& topic : bank.Topics()) names.push_back(topic.name);
+  EXPECT_THAT(names, ElementsAre("Tens, ones", "\"Tens\"", "Tens, \"ones"));
+
+  bank.Update({{"1", "a", "1", "1", "\"Hundreds, tens\""}});
+  EXPECT_EQ(bank.Topics().at(0).name, "Hundreds, tens");
+}
+
 TEST(RowBag, DealsEachRowOnceAndChangesTopic) {
   RandomSource random;
   RowBag bag({{.key = "a", .id = "1"}, {.key = "a", .id = "2"}, {.key = "b", .id = "3"}, {.key = "b", .id = "4"}},
