@@ -38,7 +38,8 @@ int Submit(httplib::Client& http, const Fields& fields) {
 }
 
 /// A kept-alive connection on which Ann has signed in. Her sign-ins from one address go one after another, as they
-/// would from a device: tries of one pupil from one place that come together are let through a few at a time.
+/// would from a device: tries of one pupil from one place that come together are let through a few at a time. Told
+/// that the school is busy, she comes back when it says, as the game does, for up to a minute.
 httplib::Client Connect(const std::string& url) {
   httplib::Client http(url);
   http.set_keep_alive(true);
@@ -46,7 +47,12 @@ httplib::Client Connect(const std::string& url) {
   http.set_read_timeout(std::chrono::minutes(1));
   static std::mutex signing_in;
   const std::lock_guard lock(signing_in);
-  const auto reply = http.Post("/oauth/token", UrlEncode(SignInForm("10#ann")), kFormType);
+  const auto giving_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  auto reply = http.Post("/oauth/token", UrlEncode(SignInForm("10#ann")), kFormType);
+  while (StatusOf(reply) == 429 && reply->has_header("Retry-After") && std::chrono::steady_clock::now() < giving_up) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(std::stod(reply->get_header_value("Retry-After"))));
+    reply = http.Post("/oauth/token", UrlEncode(SignInForm("10#ann")), kFormType);
+  }
   EXPECT_EQ(StatusOf(reply), 200);
   if (StatusOf(reply) == 200) http.set_bearer_token_auth(Json::parse(reply->body)["access_token"]);
   return http;
