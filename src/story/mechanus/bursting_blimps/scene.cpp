@@ -19,7 +19,7 @@ constexpr float kDeskTop = kSky.min.y;
 /// Clear of the desk and the top bar.
 constexpr Rect kNumbersArea{{0.6, kDeskTop + 0.3f}, {31.4, 15.6}};
 constexpr Vec2 kHintPlace{20, 14.6};
-constexpr Vec2 kGunPlaces[] = {{2.9, 1.45}, {29.1, 1.45}}, kSlotPlaces[] = {{8.4, 1.45}, {23.6, 1.45}};
+constexpr Vec2 kGunPlaces[] = {{3.2, 1.45}, {28.8, 1.45}}, kSlotPlaces[] = {{8.8, 1.45}, {23.2, 1.45}};
 constexpr float kLastHintSeconds = 12;
 constexpr int kSightDots = 12;
 
@@ -79,7 +79,7 @@ void AddDesk(Scene& scene, Ref<BurstingBlimps> game) {
     game->x_yMesh[gun]->SetName("Held" + letter);
     const auto button =
         kit::Button(side, kGunPlaces[gun], fmt::format(fmt::runtime(OwnText("Fire {}")), letter),
-                    {.size = {5, 2.3}, .colour = kGunColours[gun], .fontSize = 11, .name = "Fire " + letter});
+                    {.size = {5.8, 2.3}, .colour = kGunColours[gun], .fontSize = 11, .name = "Fire " + letter});
     button->OnTap(game->tank, &TankMovement::Fire, gun)->hotkey = Lower(letter);
     button->actsOnPress = true;
     game->controls.push_back(button);
