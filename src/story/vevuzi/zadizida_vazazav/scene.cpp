@@ -25,7 +25,7 @@ namespace {
 constexpr int kOutcome = 3;
 
 // Paragraphs of the level's table.
-constexpr int kMission = 1, kDown = 5, kUp = 6, kPress = 7, kBoth = 8, kThousands = 9;
+constexpr int kMission = 1, kGoal = 4, kDown = 5, kUp = 6, kPress = 7, kBoth = 8, kThousands = 9;
 constexpr int kLowerLabel = 28, kHigherLabel = 29, kFirstWording = 130, kListenGoal = 134;
 
 constexpr Colour kIce = Hex(0xCFEFFF), kDeepIce = Hex(0x8FCBEF), kRockIce = Hex(0x5E8FC4), kCaveDark = Hex(0x1D3468);
@@ -230,7 +230,7 @@ void Build(Scene& scene, bool listening) {
 
   const Ref<GennericTutorial> tutorial = kit::Tutorial(scene);
   rocket->tutorial = tutorial;
-  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kBoth))});
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kGoal))});
 }
 
 const SceneEntry kStage1("Levels/Vevuzi/Flappy/Stage1", [](Scene& scene) { Build(scene, false); });
