@@ -134,16 +134,18 @@ TEST(SignInTime, AnUnknownNameTakesAsLongAsAWrongPassword) {
   School school(":memory:");
   school.Import(R"({"schools": [{"id": 1, "name": "S", "classes": [{"name": "C", "pupils": [
       {"username": "ann", "name": "Ann", "password": "tiger-lily"}]}]}]})");
-  const auto fastest = [&](const std::string& login) {
-    auto best = std::chrono::steady_clock::duration::max();
-    for (int i = 0; i < 3; ++i) {
-      const auto start = std::chrono::steady_clock::now();
-      EXPECT_EQ(SignInFrom(school, fmt::format("10.1.{}.{}", login.size(), i), login, "wrong-one").status, 401);
-      best = std::min(best, std::chrono::steady_clock::now() - start);
-    }
-    return best;
+  const auto took = [&](const std::string& login, int i) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(SignInFrom(school, fmt::format("10.1.{}.{}", login.size(), i), login, "wrong-one").status, 401);
+    return std::chrono::steady_clock::now() - start;
   };
-  EXPECT_GT(fastest("1#nobody") * 2, fastest("1#ann"));
+  // The tries take turns, so that a busy moment of the machine falls on both names alike.
+  auto nobody = std::chrono::steady_clock::duration::max(), ann = nobody;
+  for (int i = 0; i < 3; ++i) {
+    nobody = std::min(nobody, took("1#nobody", i));
+    ann = std::min(ann, took("1#ann", i));
+  }
+  EXPECT_GT(nobody * 2, ann);
 }
 
 TEST_F(Access, AnIdentitySignsInOnlyWithItsConfiguredSecret) {

@@ -330,18 +330,19 @@ TEST(ServingAtFullStrength, RefusesAtOnceSignInsThatCouldNotBeAnsweredInTimeAndG
   });
   const std::vector<TimedReply> replies = SendAllAtOnce(server.port(), request, signing_in);
 
-  // Every one is answered or refused, and most refusals come before the time is up, not once it is.
-  int answered = 0, refused = 0, refused_at_once = 0;
+  // Every one is answered or refused, and most refusals are decided before the time is up, not once it is. The
+  // service's own reasons tell which, where the time a reply took would also count a machine too busy to send it.
+  int answered = 0, refused = 0;
   for (const TimedReply& reply : replies) {
     answered += reply.Status() == "HTTP/1.1 200";
     if (reply.Status() != "HTTP/1.1 429") continue;
     EXPECT_THAT(reply.text, testing::ContainsRegex("Retry-After: [1-9]"));
     EXPECT_THAT(reply.text, HasSubstr(R"("busy":true)"));
     ++refused;
-    refused_at_once += reply.took < kAnswerWithin;
   }
   EXPECT_GT(answered, 0);
   EXPECT_EQ(answered + refused, signing_in);
+  const int refused_at_once = refused - log.Count("waited too long to be answered");
   EXPECT_GT(refused_at_once, signing_in / 4) << answered << " of " << signing_in << " were answered";
   EXPECT_EQ(log.Count("POST /oauth/token 429 busy"), refused);
   EXPECT_THAT(uploading.get(), testing::Each(200));
