@@ -17,8 +17,8 @@ namespace {
 
 constexpr char kCounting[] = "Levels/Vevuzi/Hatchery/Stage1", kAsking[] = "Levels/Vevuzi/Hatchery/Stage2";
 /// Where an egg's number stands once the egg is all the way up, above its hole.
-constexpr float kNumberAboveHole = 1.215f;
-constexpr float kHoleRows[] = {8.1f, 4.2f};
+constexpr float kNumberAboveHole = 0.756f;
+constexpr float kHoleRows[] = {7.4f, 3.9f};
 
 TEST(DudidURiriHatchery, EachSetHoldsTheNextMultipleBetweenItsNeighboursAndEggsQuickenWithTheScore) {
   EXPECT_EQ(EggNumbers(4, 0), (std::array{3, 4, 5}));

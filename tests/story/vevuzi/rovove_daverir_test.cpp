@@ -77,7 +77,8 @@ std::optional<Vec2> Feet(const Pilot& pilot, const std::string& text) {
 /// Holds a finger on the pen where `target` is, following it as it moves, until Vorby is within `near` of it.
 void WalkTo(Pilot& pilot, const std::function<std::optional<Vec2>()>& target, float near) {
   std::optional<Vec2> at = target();
-  if (!at) return;
+  // A finger on the end page would press its keys.
+  if (!at || pilot.GameOver()) return;
   pilot.Press(*at);
   for (int frame = 0; frame < 900 && at && !pilot.GameOver(); ++frame) {
     pilot.MoveTo(*at);
@@ -225,6 +226,30 @@ TEST(RovoveDaverir, CatchingTheBabyThatCarriesEachSheetAnswerReachesTheTopBand) 
   EXPECT_GE(caught, 16);
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_LE(pilot.Score(), kFarPastTheTopBand) << "the run is too long for its top band";
+}
+
+TEST(RovoveDaverir, NoBabysTagLiesOverAnotherBabyOrItsTagAsTheyWander) {
+  // A baby's picture, from its feet.
+  constexpr Rect kBody{{-0.8f, 0}, {0.8f, 1.6f}};
+  for (const char* scene : {kDigits, kSheet}) {
+    Pilot pilot(scene);
+    pilot.Tap("Play");
+    // They come in at the pen's edges, and part before the first question has been read.
+    pilot.Wait(2.5f);
+    for (int look = 0; look < 60; ++look) {
+      const std::vector<SeenText> tags = pilot.TextsOn("Dinosaur number");
+      for (const SeenText& tag : tags) {
+        for (const SeenText& other : tags) {
+          if (&tag == &other) continue;
+          const Vec2 feet = other.area.centre() - Vec2{0, kTagAboveFeet};
+          EXPECT_FALSE(tag.area.Overlaps(other.area)) << scene << ": " << tag.text << " on " << other.text;
+          EXPECT_FALSE(tag.area.Overlaps({feet + kBody.min, feet + kBody.max}))
+              << scene << ": " << tag.text << " on the baby of " << other.text;
+        }
+      }
+      pilot.Wait(0.25f);
+    }
+  }
 }
 
 TEST(RovoveDaverir, GrabKeepsToTheScreensBottomRightCornerOnAWideScreen) {

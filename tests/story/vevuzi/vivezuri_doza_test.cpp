@@ -15,7 +15,7 @@ namespace {
 
 constexpr char kScene[] = "Levels/Vevuzi/VivezuriDoza/Stage1";
 /// Where an egg's number stands once the egg is all the way up out of its hole.
-constexpr float kNumberUp = 1.9f + 1.215f;
+constexpr float kNumberUp = 1.5f + 0.756f;
 constexpr int kTapsToHatch = 3;
 
 struct Egg {
@@ -72,9 +72,14 @@ TEST(VivezuriDoza, CountingOnFromTheClueBridgesFourDensWithFortyDinosaursAndReac
     ++hatched;
     pilot.Wait(1.6f);
     if (hatched == 10) {
-      // The first den is bridged by dinosaurs that carry the count, 4 to 40.
-      pilot.Wait(4);
-      const std::set<std::string> bridge = DinosaurNumbers(pilot);
+      // The first den is bridged by dinosaurs that carry the count, 4 to 40, before the cliffs slide on.
+      std::set<std::string> bridge;
+      pilot.WaitUntil(
+          [&] {
+            for (const std::string& number : DinosaurNumbers(pilot)) bridge.insert(number);
+            return bridge.size() >= 10;
+          },
+          8);
       for (int n = 4; n <= 40; n += 4) EXPECT_TRUE(bridge.count(std::to_string(n))) << n;
     }
   }

@@ -375,10 +375,12 @@ void Build(Scene& scene, int stage) {
   // The second stage rides home along the lagoon shore in the evening, with the volcano behind.
   const bool shore = stage == 2;
   VolcanoSky(scene, {.volcanoX = shore ? 9.f : 22.f, .dusk = shore});
-  Jungle(scene, shore ? 9.4f : 8.6f, shore ? 17.f : 3.f);
+  // On the shore the jungle's own dinosaur stands off to the left, clear of the planks.
+  Jungle(scene, shore ? 9.4f : 8.6f, shore ? -14.4f : 3.f);
   if (shore) {
     Lagoon(scene, 6.4f);
-    kit::Prop(scene, "stock/sauropod", {25, 5.4f}, 3.6f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
+    // Wading behind the rider, clear of the planks that hang over the road.
+    kit::Prop(scene, "stock/sauropod", {1.6f, 5.4f}, 3.2f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
     Lagoon(scene, 5.6f);
   }
 

@@ -25,6 +25,9 @@ constexpr Vec3 kFeedbackPlace{16, 11, 0};
 constexpr float kDepth = 8;
 constexpr float kClearSeconds = 0.5f, kClueSeconds = 0.5f, kHammerSeconds = 0.25f, kHopSeconds = 0.92f;
 constexpr float kHopHeight = 4;
+/// A new set's eggs peep out one after another at once, so that the child sees the choice as soon as it is set;
+/// after that, each waits one or two seconds in its hole.
+constexpr float kFirstPeepSeconds = 0.3f;
 enum TutorialStage { kReadClue, kTapped };
 
 /// Moves a routine's timer on by a frame, for a move that takes `seconds`.
@@ -158,7 +161,7 @@ void LevelFourSettings_Vevuzi::GenerateEasyMap() {
 void LevelFourSettings_Vevuzi::ShuffleAndStart() {
   for (int i = static_cast<int>(eggs_.size()) - 1; i >= 0; --i) {
     std::swap(eggs_[i], eggs_[Random().Between(0, i)]);
-    StartRoutine(MoveEggs(eggs_[i]), "MoveEggs");
+    StartRoutine(MoveEggs(eggs_[i], kFirstPeepSeconds * static_cast<float>(i)), "MoveEggs");
   }
 }
 
@@ -170,8 +173,8 @@ Routine LevelFourSettings_Vevuzi::Rise(Ref<HatchEggs> egg, Vec3 from, Vec3 to) {
   }
 }
 
-Routine LevelFourSettings_Vevuzi::MoveEggs(Ref<HatchEggs> egg) {
-  while (began && egg && egg->movable) {
+Routine LevelFourSettings_Vevuzi::MoveEggs(Ref<HatchEggs> egg, float firstWait) {
+  for (bool first = true; began && egg && egg->movable; first = false) {
     egg->box->SetEnabled(false);
     // A hole comes free as another egg sinks; a scene with fewer holes than eggs only keeps one waiting.
     std::vector<int> free;
@@ -188,7 +191,7 @@ Routine LevelFourSettings_Vevuzi::MoveEggs(Ref<HatchEggs> egg) {
     const Vec3 top = eggSpots[spot].place, below = top - Vec3{0, kDepth, 0};
     egg->ShowIn(eggSpots[spot].window);
     egg->SetPosition(below);
-    co_await Seconds(static_cast<float>(Random().Between(1, 2)));
+    co_await Seconds(first ? firstWait : static_cast<float>(Random().Between(1, 2)));
     // An egg takes a tap as soon as it peeps out of its hole.
     egg->box->SetEnabled(true);
     co_await Rise(egg, below, top);

@@ -112,7 +112,8 @@ class LevelFourSettings_Vevuzi : public GenericSettings {
   Ref<HatchEggs> NewEgg(const std::string& text);
   void ShuffleAndStart();
   bool Checked(bool right);
-  Routine MoveEggs(Ref<HatchEggs> egg);
+  /// Pops `egg` up and down in free holes until it is tapped; it first peeps out after `firstWait` seconds.
+  Routine MoveEggs(Ref<HatchEggs> egg, float firstWait);
   Routine HideAllEggs();
   Routine PreGenChecks();
   Routine Rise(Ref<HatchEggs> egg, Vec3 from, Vec3 to);

@@ -14,6 +14,8 @@ namespace {
 
 constexpr char kArt[] = "art/vevuzi/dudid_u_riri/";
 constexpr float kWindowHeight = 3.6f;
+/// In front of the heap of earth before the hole.
+constexpr int kTagOrder = 7;
 
 }  // namespace
 
@@ -28,7 +30,9 @@ Ref<Object> EggTemplate(Ref<LevelFourSettings_Vevuzi> game, float tagWidth, Ref<
   }
   egg->cracked = AddSprite(root, std::string(kArt) + "egg-cracked", {0, kEggHeight / 2, 0}, kEggHeight);
   egg->cracked->SetActive(false);
-  egg->tag = AddPanel(root, {0, kEggHeight * 0.45f, 0}, {tagWidth, 1.05f}, kit::kPaper.WithAlpha(0.92f), 0.45f);
+  // Low on the egg, in front of the heap of earth, so that most of the egg shows above its number.
+  egg->tag = AddPanel(root, {0, kEggHeight * 0.28f, 0}, {tagWidth, 1.05f}, kit::kPaper.WithAlpha(0.92f), 0.45f);
+  egg->tag->SetOrder(kTagOrder);
   // The number keeps a little of the tag clear on either side.
   egg->number =
       AddLabel(egg->tag, "", {}, {.size = 8, .colour = kit::kInk, .box = {tagWidth - 0.5f, 1}, .name = "Number"});

@@ -30,8 +30,9 @@ constexpr int kSheetMission = 65, kSheetHelp = 66;
 
 constexpr int kMultiples[] = {4, 8, 50, 100};
 constexpr float kBankTop = 9.6f, kPathY = 1.3f;
-constexpr Vec3 kSpots[] = {{9.5f, 8.1f, 0}, {16.5f, 8.1f, 0}, {23.5f, 8.1f, 0},
-                           {6, 4.2f, 0},    {13, 4.2f, 0},    {20, 4.2f, 0}};
+// The back row's eggs stand clear of the hint below the clue; the front row's first tag, of Vorby's hand.
+constexpr Vec3 kSpots[] = {{9.5f, 7.4f, 0}, {16.5f, 7.4f, 0}, {23.5f, 7.4f, 0},
+                           {7, 3.9f, 0},    {13.5f, 3.9f, 0}, {20, 3.9f, 0}};
 constexpr Vec3 kNurseryPlace{28.6f, 2.2f, 0};
 
 /// The baby dinosaur of a right egg, which runs to the nursery.
@@ -48,7 +49,8 @@ void AddNursery(Scene& scene) {
   kit::Prop(scene, "stock/hut", {kNurseryPlace.x, kNurseryPlace.y - 0.2f, 0}, 4.6f);
   kit::Sign(scene, {kNurseryPlace.x, kNurseryPlace.y + 5.2f, 0}, {5, 1.1f}, story::Paragraph(kNursery), 7,
             kit::kAttention);
-  kit::Prop(scene, "stock/sauropod", {27.8f, kBankTop - 0.4f, 0}, 4.6f, kit::Motion::Bob);
+  // Behind the nursery, clear of the hint below the clue.
+  kit::Prop(scene, "stock/sauropod", {30.6f, kBankTop - 0.4f, 0}, 3.6f, kit::Motion::Bob);
   kit::Prop(scene, "stock/nest-with-eggs", {31, kNurseryPlace.y - 0.3f, 0}, 1.6f);
 }
 
@@ -82,7 +84,7 @@ void Build(Scene& scene, bool fromSheet) {
   // dark rocks and ferns grow.
   if (fromSheet) {
     VolcanoSky(scene, {.volcanoX = 17, .horizon = 12.4f});
-    Jungle(scene, 11.6f, 15);
+    Jungle(scene, 11.6f, -6.2f);
     kit::Ground(scene, kBankTop, kSand.Darker(0.06f), {.left = -8, .right = 40});
     for (const Vec2 rock : {Vec2{4.6f, 8.7f}, Vec2{12.4f, 9}, Vec2{31.2f, 8.8f}}) {
       kit::Prop(scene, "art/scenery/rock", {rock, 0}, 1.2f)->colour = Hex(0x8A7A86);
@@ -91,7 +93,7 @@ void Build(Scene& scene, bool fromSheet) {
       kit::Smoke(scene, {steam, 0}, 0.6f, kWhite.WithAlpha(0.5f));
   } else {
     VolcanoSky(scene, {.volcanoX = 7});
-    Jungle(scene, 12, 6);
+    Jungle(scene, 12, -6.2f);
     Bank(scene, {{-8, 0}, {40, kBankTop}});
   }
   AddPanel(scene, {16, kPathY, 0},

@@ -19,13 +19,20 @@ namespace {
 constexpr int kRightPoints = 50, kWrongPoints = -25;
 constexpr int kFirstBabies = 3, kExtraAt = 400, kSecondExtraAt = 600, kMostAnswers = 4;
 constexpr Vec3 kFeedbackPlace{16, 9, 0};
-constexpr float kPersonalSpace = 3, kNearWaypoint = 1, kRollSeconds = 1, kFriction = 2.4f, kSpinSpeed = 540;
+constexpr float kNearWaypoint = 1, kRollSeconds = 1, kFriction = 2.4f, kSpinSpeed = 540;
 constexpr float kTongueSeconds = 0.22f, kFootprintSeconds = 0.3f;
 /// Above his head, where Vorby carries a baby.
 constexpr Vec3 kCarried{0, 2.2f, 0};
 
 /// Nearer the bottom of the pen is nearer the child: it is drawn in front.
 int DepthOrder(float y) { return 60 - static_cast<int>(y * 4); }
+
+/// How far `apart` reaches out of a space of `size` across and up, as a share: a tag is a box, so the space is nearly
+/// one, with round corners, and one baby's tag does not reach the next across a corner.
+float SpaceBetween(Vec2 apart, Vec2 size) {
+  const float across = apart.x / size.x, up = apart.y / size.y;
+  return std::sqrt(std::sqrt(across * across * across * across + up * up * up * up));
+}
 
 Vec2 Clamped(Vec2 point, Rect area) {
   return {std::clamp(point.x, area.min.x, area.max.x), std::clamp(point.y, area.min.y, area.max.y)};
@@ -67,14 +74,22 @@ void BabyDino::Update() {
     return;
   }
   const float pace = std::min(distance * speed, mostSpeed);
-  Vec2 step = offset / distance * pace * dt;
-  // Babies keep a little apart, so that their tags can be read.
+  at += offset / distance * pace * dt;
+  // Babies keep apart, so that their tags can be read: a tag is wider than it is high, so they keep further apart
+  // side by side than one behind another. One that meets another turns off towards somewhere else.
+  bool met = false;
   for (const Ref<Object>& other : parent()->children()) {
+    if (other == object()) continue;
     const Vec2 apart = at - other->position().xy();
-    const float gap = Length(apart);
-    if (other != object() && gap > 0.01f && gap < kPersonalSpace) step += apart / gap * (kPersonalSpace - gap) * dt;
+    const float gap = SpaceBetween(apart, personalSpace);
+    if (gap >= 1) continue;
+    const Vec2 away = Length(apart) > 0.001f ? apart / Length(apart) : Vec2{1, 0};
+    const float reach = 1 / SpaceBetween(away, personalSpace);
+    at = other->position().xy() + away * reach;
+    met = met || offset.x * away.x + offset.y * away.y < 0;
   }
-  SetPosition(Vec3(at + step));
+  SetPosition(Vec3(Clamped(at, settings->pen)));
+  if (met) SetWayPoint();
   body->flipX = offset.x < 0;
 }
 

@@ -33,6 +33,8 @@ class BabyDino : public Component {
   Ref<Sprite> body;
   /// Its walking gain, a second: its speed is its distance to the waypoint times this, up to `mostSpeed`.
   float speed = 0.8f, mostSpeed = 2.2f;
+  /// How far apart, across and up, the babies keep, so that no tag lies over another baby or its tag.
+  Vec2 personalSpace{3, 3};
   int number = 0;
   std::string answer;
   /// Held or just launched: it does not steer itself, and only a launched one can roll into the stump.

@@ -46,10 +46,11 @@ void Fence(Ref<Node> parent, float left, float right, float y, int order) {
 /// lagoon and the volcano smokes on the other side, with the keepers' hut and a mother wading.
 void Place(Scene& scene, bool farEnd) {
   VolcanoSky(scene, {.volcanoX = farEnd ? 5.f : 27.f});
-  Jungle(scene, 13.6f, farEnd ? 21.f : 9.f);
+  // The jungle's own dinosaur stands off to the left, clear of the request and the hint.
+  Jungle(scene, 13.6f, -14.4f);
   if (farEnd) {
     Lagoon(scene, kPenTop + 0.9f);
-    kit::Prop(scene, "stock/sauropod", {25.6f, kPenTop - 0.4f, 0}, 3.2f, kit::Motion::Bob)->SetOrder(0);
+    kit::Prop(scene, "stock/sauropod", {31, kPenTop - 0.4f, 0}, 3.2f, kit::Motion::Bob)->SetOrder(0);
   }
   Bank(scene, {{-8, 0}, {40, kPenTop}});
   if (!farEnd) kit::Prop(scene, "art/scenery/palm", {29.5f, kPenTop - 0.5f, 0}, 5, kit::Motion::Sway);
@@ -58,8 +59,9 @@ void Place(Scene& scene, bool farEnd) {
   kit::Yunna(scene, {20.6f, kStumpPlace.y - 0.8f, 0}, 2.4f, {.facing = kit::Facing::Left})->SetOrder(6);
   if (farEnd) {
     kit::Prop(scene, "stock/hut", {29, 9.6f, 0}, 3.4f)->SetOrder(8);
-    kit::Prop(scene, "stock/nest-with-eggs", {3.6f, 10.1f, 0}, 1.3f)->SetOrder(8);
-    kit::Prop(scene, "stock/teddy-bear", {25.8f, 9.9f, 0}, 1.1f)->SetOrder(8);
+    // Past where the babies wander, and below the hint.
+    kit::Prop(scene, "stock/nest-with-eggs", {2.2f, 8.4f, 0}, 1.3f)->SetOrder(8);
+    kit::Prop(scene, "stock/teddy-bear", {31, 9.2f, 0}, 1.1f)->SetOrder(8);
     // A paddling pool in the front corner, fed from the lagoon.
     const Ref<Panel> pool = AddOval(scene, {3.2f, 3.6f, 0}, {5, 1.7f}, kLagoon);
     pool->SetLayer(Layer::Backdrop);
@@ -73,9 +75,8 @@ void Place(Scene& scene, bool farEnd) {
     kit::Prop(scene, "art/scenery/bush", {31.2f, 0.4f, 0}, 1.6f, kit::Motion::Sway)->SetOrder(40);
     return;
   }
-  kit::Prop(scene, "stock/nest-with-eggs", {27.5f, 10.1f, 0}, 1.3f)->SetOrder(8);
-  // In the back corner, a mother keeps watch.
-  kit::Prop(scene, "stock/sauropod", {3.4f, 9.4f, 0}, 3, kit::Motion::Bob)->SetOrder(8);
+  // In the back corner, past where the babies wander and come in, a nest waits for the next clutch.
+  kit::Prop(scene, "stock/nest-with-eggs", {30.4f, 10.1f, 0}, 1.3f)->SetOrder(8);
   kit::Prop(scene, "art/scenery/fern", {0.8f, 4, 0}, 1.8f, kit::Motion::Sway)->SetOrder(40);
 }
 
@@ -84,9 +85,12 @@ Ref<Object> BabyTemplate(bool fromSheet) {
   const Ref<Object> root = NewTemplate("BabyDino");
   const Ref<BabyDino> baby = root->Add<BabyDino>();
   baby->body = AddSprite(root, "stock/sauropod", {0, 0.8f, 0}, 1.7f);
-  const Ref<Panel> tag = AddPanel(root, {0, 2.1f, 0}, {fromSheet ? 4.2f : 2.6f, 0.95f}, kit::kPaper, 0.4f);
+  const float tagWidth = fromSheet ? 4.2f : 2.6f;
+  const Ref<Panel> tag = AddPanel(root, {0, 2.1f, 0}, {tagWidth, 0.95f}, kit::kPaper, 0.4f);
   tag->SetOrder(1);
-  baby->label = AddLabel(tag, "", {}, {.size = 7, .box = {fromSheet ? 4 : 2.4f, 0.9f}, .name = "Dinosaur number"});
+  baby->label = AddLabel(tag, "", {}, {.size = 7, .box = {tagWidth - 0.2f, 0.9f}, .name = "Dinosaur number"});
+  // Side by side, a tag's width and a little; one behind another, from a tag to the feet below it.
+  baby->personalSpace = {tagWidth + 0.6f, 3.2f};
   return root;
 }
 

@@ -32,7 +32,8 @@ constexpr int kKeepTappingHint = 12, kFirstLabel = 15, kLabelsPerMultiple = 10, 
 constexpr int kMultiples[] = {4, 8, 50, 100};
 constexpr int kDens = std::size(kMultiples);
 constexpr int kTapsToHatch = 3;
-constexpr float kMeadowTop = 5.2f, kHoleY = 1.9f;
+/// The holes lie low enough that an egg's number stays below the dens' dark hollows.
+constexpr float kMeadowTop = 5.2f, kHoleY = 1.5f;
 constexpr float kHoleXs[] = {4, 10, 16, 22, 28};
 /// Behind everything else on the strip: the cliffs, the dens and their sleepers.
 constexpr int kRockOrder = -40, kSleeperOrder = -30;
@@ -139,13 +140,13 @@ void Build(Scene& scene) {
   game->tapsToHatch = kTapsToHatch;
 
   VolcanoSky(scene, {.volcanoX = 21});
-  Jungle(scene, 11, 14);
+  Jungle(scene, 11, 21.6f);
   const Ref<GapCrossing> crossing = Crossing(scene);
   game->finale = crossing;
   game->vorby = crossing->vorby;
 
   Bank(scene, {{-8, 0}, {40, kMeadowTop}});
-  kit::Prop(scene, "stock/nest-with-eggs", {31.2f, 0.3f, 0}, 1.4f);
+  kit::Prop(scene, "stock/nest-with-eggs", {30.6f, 0.5f, 0}, 1.4f);
   kit::Prop(scene, "art/scenery/rock", {0.6f, 0.2f, 0}, 1.2f);
   kit::Prop(scene, "art/scenery/fern", {13, kMeadowTop - 0.5f, 0}, 1.6f, kit::Motion::Sway);
   for (const float x : kHoleXs) game->eggSpots.push_back(dudid_u_riri::AddHole(scene, {x, kHoleY, 0}));
