@@ -26,15 +26,20 @@ constexpr int kThroughZero = 11, kHigherLower = 13;
 
 constexpr float kGroundTop = 4.6f, kFireFoot = 5.2f, kFlameHeight = 3.4f;
 constexpr float kFireXs[] = {7, 16, 25};
-constexpr float kThermometerBeside = 2.5f, kThermometerWidth = 0.42f;
+/// A thermometer stands beside its fire with its bulb in the snow, so that its reading, above it, keeps clear of the
+/// top of its scale and of the hint.
+constexpr float kThermometerBeside = 2.5f, kThermometerFoot = -0.65f, kThermometerWidth = 0.42f;
+constexpr float kReadingAbove = kThermometerHeight + 1.3f;
 constexpr int kChanges[] = {-5, -10, -20, 5, 10, 20};
 constexpr float kItemXs[] = {3.5f, 8, 12.5f, 19.5f, 24, 28.5f};
 constexpr float kItemY = 1.9f;
 constexpr Colour kSnow = Hex(0xF4F8FF), kFarSnow = Hex(0xD8E4F4), kMercury = Hex(0xE8413C);
 constexpr Colour kBand = Hex(0xFFD23F, 0.75f), kTube = Hex(0xFFFFFF, 0.9f);
+/// The sledge that brings the logs and the ice, in the dusk's plum, where both the logs and the ice show.
+constexpr Colour kSledge = Hex(0x5E4B7A), kSledgeLip = Hex(0x463860);
 
 void AddThermometer(Ref<Node> fire, MammothFireStats& stats) {
-  const Ref<Object> thermometer = NewObject(fire, "Thermometer", {kThermometerBeside, -0.2f, 0});
+  const Ref<Object> thermometer = NewObject(fire, "Thermometer", {kThermometerBeside, kThermometerFoot, 0});
   AddPanel(thermometer, {0, kThermometerHeight / 2, 0}, {kThermometerWidth + 0.2f, kThermometerHeight + 0.2f},
            kit::kInk, 0.2f);
   AddPanel(thermometer, {0, kThermometerHeight / 2, 0}, {kThermometerWidth, kThermometerHeight}, kTube, 0.15f);
@@ -49,7 +54,7 @@ void AddThermometer(Ref<Node> fire, MammothFireStats& stats) {
        {std::pair{0.f, "-50"}, {kThermometerHeight / 2, "0"}, {kThermometerHeight, "50"}}) {
     kit::Outlined(AddLabel(thermometer, text, {0.55f, height, 0}, scale));
   }
-  stats.reading = kit::Sign(thermometer, {0, kThermometerHeight + 0.85f, 0}, {2.2f, 1}, "", 7.5f);
+  stats.reading = kit::Sign(thermometer, {0, kReadingAbove, 0}, {2.2f, 1}, "", 7.5f);
   stats.reading->SetName("Reading");
 }
 
@@ -68,7 +73,9 @@ MammothFireStats AddFire(Scene& scene, float x) {
 }
 
 void AddItems(Scene& scene, Ref<MammothHeatingSettings> game) {
-  AddPanel(scene, {16, kItemY, 0}, {31, 3.3f}, kit::kInk.WithAlpha(0.3f), 0.5f);
+  const Ref<Panel> sledge = AddPanel(scene, {16, kItemY, 0}, {31, 3.3f}, kSledge, 0.5f);
+  sledge->lip = 0.2f;
+  sledge->lipColour = kSledgeLip;
   for (size_t i = 0; i < std::size(kChanges); ++i) {
     const int change = kChanges[i];
     const bool warms = change < 0;

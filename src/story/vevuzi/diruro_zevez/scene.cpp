@@ -28,7 +28,8 @@ constexpr float kMapHeight = 18;
 constexpr float kSpots[] = {1.3f, 4.6f, 7.7f, 10.7f, 13.9f};
 constexpr float kNearTop = 3.2f, kMiddleFoot = 7.2f, kMiddleTop = 9.1f, kFarFoot = 13.3f;
 constexpr float kRowAbove = 0.9f, kPitch = 7.6f;
-constexpr Vec2 kBlock{3.6f, 2.2f};
+/// A block of ice; downstream, where the answers run to seven digits, the blocks are wider.
+constexpr Vec2 kBlock{3.6f, 2.2f}, kWideBlock{4.8f, 2.2f};
 constexpr Vec3 kGemPlace{26, 13.9f, 0};
 constexpr int kSteps[] = {2, 3, 4, 5, 10, 25};
 
@@ -38,7 +39,7 @@ void Bank(Ref<Node> map, float foot, float top) {
   AddPanel(map, {16, foot + 0.1f, 0}, {44, 0.2f}, kSnowEdge);
 }
 
-std::vector<Ref<Ice>> Row(Ref<Node> map, int row) {
+std::vector<Ref<Ice>> Row(Ref<Node> map, int row, Vec2 size) {
   std::vector<Ref<Ice>> blocks;
   const float y = kSpots[2 * row + 1] + kRowAbove;
   const int dir = row == 0 ? 1 : -1;
@@ -51,11 +52,11 @@ std::vector<Ref<Ice>> Row(Ref<Node> map, int row) {
     block->spawn = dir == 1 ? -3 : 35;
     block->speed = row == 0 ? 0.9f : 1.1f;
     // The number keeps a little of the block clear on either side.
-    block->label = AddLabel(object, "", {0, 0.05f, 0}, {.size = 9, .box = {kBlock.x - 0.6f, 1.6f}, .name = "Number"});
+    block->label = AddLabel(object, "", {0, 0.05f, 0}, {.size = 9, .box = {size.x - 0.9f, 1.6f}, .name = "Number"});
     block->label->object()->SetOrder(2);
-    block->face = AddPanel(object, {}, kBlock, kIceFace, 0.5f);
-    AddPanel(object, {-0.9f, 0.55f, 0}, {1.1f, 0.25f}, kWhite, 0.12f)->SetOrder(1);
-    AddBox(object, kBlock);
+    block->face = AddPanel(object, {}, size, kIceFace, 0.5f);
+    AddPanel(object, {0.9f - size.x / 2, 0.55f, 0}, {1.1f, 0.25f}, kWhite, 0.12f)->SetOrder(1);
+    AddBox(object, size);
     blocks.push_back(block);
   }
   return blocks;
@@ -70,14 +71,16 @@ RiverMap AddMap(Scene& scene, float y, bool fromSheet) {
   Bank(map.root, kFarFoot, kMapHeight + kNearTop);
   if (fromSheet) {
     // Further down the river the far bank is a pine wood with a snowman, and a fox has come down to the near one.
-    for (const float x : {0.6f, 2.4f, 29.4f, 31.4f}) {
-      kit::Prop(map.root, "art/scenery/pine", {x, kFarFoot + 0.2f, 0}, x < 2 || x > 31 ? 3.4f : 2.6f)->colour =
-          Hex(0x4F8A70);
-    }
+    // The wood stands past the gem, clear of the question, and low enough to keep clear of the keys above it.
+    for (const auto& [x, height] : {std::pair{29.4f, 2.1f}, {31.2f, 2.4f}, {33.f, 2.1f}})
+      kit::Prop(map.root, "art/scenery/pine", {x, kFarFoot + 0.2f, 0}, height)->colour = Hex(0x4F8A70);
     kit::Prop(map.root, "stock/snowman", {27.4f, kFarFoot + 0.3f, 0}, 1.8f);
     kit::Prop(map.root, "art/scenery/crystals", {29.6f, kMiddleFoot + 0.2f, 0}, 1.4f)->colour = Hex(0xBFE6FF);
     kit::Prop(map.root, "stock/fox", {30, 0.4f, 0}, 1.5f, kit::Motion::Sway);
     kit::Prop(map.root, "stock/paw-prints", {27.4f, 0.6f, 0}, 0.9f)->SetOpacity(0.5f);
+    // A penguin watches from the middle bank and a seal basks on the near one, at the river's edges.
+    kit::Prop(map.root, "stock/penguin", {2.2f, kMiddleFoot + 0.3f, 0}, 1.5f, kit::Motion::Bob);
+    kit::Prop(map.root, "stock/seal", {1.6f, 0.5f, 0}, 1.4f);
   } else {
     for (const float x : {1.2f, 30.6f}) kit::Prop(map.root, "stock/evergreen-tree", {x, kFarFoot + 0.4f, 0}, 3);
     kit::Prop(map.root, "art/scenery/rock", {29.5f, kMiddleFoot + 0.3f, 0}, 1.1f);
@@ -88,7 +91,7 @@ RiverMap AddMap(Scene& scene, float y, bool fromSheet) {
     // The questions come on a board of their own; the signs only count.
     map.signs[i]->object()->SetActive(!fromSheet);
   }
-  for (int j = 0; j < kRows; ++j) map.rows[j] = Row(map.root, j);
+  for (int j = 0; j < kRows; ++j) map.rows[j] = Row(map.root, j, fromSheet ? kWideBlock : kBlock);
   map.gem = NewObject(map.root, "Gem", kGemPlace);
   kit::Prop(map.gem, "stock/gem-stone", {0, 0, 0}, 1.5f, kit::Motion::Twinkle);
   return map;

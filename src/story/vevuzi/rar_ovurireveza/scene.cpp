@@ -23,11 +23,13 @@ constexpr int kOutcome = 1;
 constexpr int kMission = 2, kInstruction = 3, kAscending = 4, kDescending = 5, kHowToSwap = 6;
 constexpr int kAscendingMeans = 7, kDescendingMeans = 8, kMelts = 9, kGoal = 10;
 
-constexpr Colour kIce = Hex(0xDDF3FF), kWall = Hex(0xBFE6FF, 0.55f), kRiver = Hex(0x3FA7D6), kSnow = Hex(0xF4F8FF);
+// The wall is thick ice: the sky and the peaks do not show through it in scraps.
+constexpr Colour kIce = Hex(0xDDF3FF), kWall = Hex(0xBFE6FF, 0.92f), kRiver = Hex(0x3FA7D6), kSnow = Hex(0xF4F8FF);
 constexpr float kWaterTop = 3, kBoatX = 5;
 constexpr float kSegment = 18, kWallAt = 12;
 constexpr RunnerRoad kRoad{.length = kSegment, .height = 8};
-constexpr float kSlotYs[] = {3.6f, 6.6f, 9.6f, 12.6f};
+/// The rows stand close enough that the top one keeps clear of the instruction above it.
+constexpr float kSlotYs[] = {3.3f, 6.1f, 8.9f, 11.7f};
 constexpr float kBlockXs[] = {-4.8f, -1.6f, 1.6f, 4.8f};
 constexpr Vec2 kBlock{3, 2.5f};
 
@@ -49,10 +51,7 @@ void AddWall(Ref<Node> segment, Ref<IceVorby> boat, Ref<kit::Character> yunna, R
   wall->ascendingWord = SceneText(0, kAscending);
   wall->descendingWord = SceneText(0, kDescending);
   wall->barrier = NewObject(root, "Barrier");
-  AddPanel(wall->barrier, {0, 8.6f, 0}, {14.5f, 12.6f}, kWall, 0.6f);
-  for (const float x : {-6.5f, -2.f, 2.6f, 6.4f}) {
-    AddPanel(wall->barrier, {x, 14.6f, 0}, {1.2f, 1.4f}, kIce.WithAlpha(0.8f), 0.5f);
-  }
+  AddPanel(wall->barrier, {0, 7.5f, 0}, {14.5f, 11.8f}, kWall, 0.6f);
   for (int i = 0; i < 4; ++i) {
     Row row;
     row.gameObject = NewObject(root, "Row", {0, kSlotYs[i], 0});
