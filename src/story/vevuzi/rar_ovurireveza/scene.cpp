@@ -27,7 +27,8 @@ constexpr int kAscendingMeans = 7, kDescendingMeans = 8, kMelts = 9, kGoal = 10;
 constexpr Colour kIce = Hex(0xDDF3FF), kWall = Hex(0xBFE6FF, 0.92f), kRiver = Hex(0x3FA7D6), kSnow = Hex(0xF4F8FF);
 constexpr float kWaterTop = 3, kBoatX = 5;
 constexpr float kSegment = 18, kWallAt = 12;
-constexpr RunnerRoad kRoad{.length = kSegment, .height = 8};
+// The first wall comes in a little way off, so that it stands in front of the canoe as soon as the game begins.
+constexpr RunnerRoad kRoad{.length = kSegment, .height = 8, .endMarker = 35};
 /// The rows stand close enough that the top one keeps clear of the instruction above it.
 constexpr float kSlotYs[] = {3.3f, 6.1f, 8.9f, 11.7f};
 constexpr float kBlockXs[] = {-4.8f, -1.6f, 1.6f, 4.8f};
@@ -57,7 +58,8 @@ void AddWall(Ref<Node> segment, Ref<IceVorby> boat, Ref<kit::Character> yunna, R
     row.gameObject = NewObject(root, "Row", {0, kSlotYs[i], 0});
     row.gameObject->SetOrder(3);
     wall->slots.push_back(row.gameObject->localPosition());
-    row.orderText = kit::Sign(row.gameObject, {-9.3f, 0, 0}, {5.4f, 1.3f}, "", 6.5f, kit::kAttention);
+    // Wide enough for the longest order word in any language, with room round it.
+    row.orderText = kit::Sign(row.gameObject, {-9.6f, 0, 0}, {6, 1.3f}, "", 6.5f, kit::kAttention);
     row.orderText->SetName("Order");
     for (size_t k = 0; k < std::size(kBlockXs); ++k) {
       const Ref<Object> block = NewObject(row.gameObject, "Block", {kBlockXs[k], 0, 0});
@@ -131,7 +133,7 @@ void Build(Scene& scene) {
   const Ref<Object> hud = NewObject(scene, "Controls");
   hud->SetLayer(Layer::Hud);
   game->controls.push_back(hud);
-  kit::Sign(hud, {14, 14.7f, 0}, {24, 1.6f}, story::Paragraph(kInstruction), 6.5f)->SetName("Instruction");
+  kit::Sign(hud, {14, 14.7f, 0}, {24, 1.6f}, story::Paragraph(kInstruction), 7.5f)->SetName("Instruction");
 }
 
 const SceneEntry kScene("Levels/Vevuzi/IceBlocks/Stage1", Build);

@@ -58,8 +58,8 @@ constexpr Vec3 kBoardPlace{kFieldMiddle, kPivot.y - 0.45f - kLaunchAboveTopRow, 
 /// The cart's track, and the top of the ground onto which a missed coconut drops.
 constexpr float kCartY = 1.25f, kCartLeft = 2.6f, kCartRight = 19.4f;
 constexpr float kGroundTop = 0.8f;
-/// Between the cart and the eggs.
-constexpr Rect kHintArea{{0.8f, 2.35f}, {21.2f, 3.85f}};
+/// Right of where the cart starts, below the eggs and inside the board.
+constexpr Rect kHintArea{{12.5f, 1.05f}, {20.9f, 3.75f}};
 /// The right-hand column: the question, the keys and the buttons.
 constexpr float kColumn = 27.1f;
 constexpr Vec2 kFirePlace{kColumn, 2.25f};
@@ -124,7 +124,8 @@ void Trunk(Ref<Node> parent, float x) {
 
 void Clearing(Scene& scene) {
   VolcanoSky(scene, {.volcanoX = 27});
-  Jungle(scene, 8.8f, 6);
+  // The jungle's own dinosaur stands off to the left, where the board does not hide it.
+  Jungle(scene, 8.8f, -14.4f);
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
   kit::Grass(props, kGroundTop + 0.6f, kColours.ground, {.left = -20, .right = 60});
