@@ -141,7 +141,8 @@ void Build(Scene& scene) {
   kit::Ground(scene, kGroundTop, kSnow);
   kit::Prop(scene, "stock/evergreen-tree", {30.6f, kGroundTop - 0.2f, 0}, 4.2f, kit::Motion::Sway);
   kit::Prop(scene, "stock/evergreen-tree", {1.2f, kGroundTop - 0.2f, 0}, 3.6f, kit::Motion::Sway);
-  for (const auto& [x, height] : {std::pair{12.4f, 3.3f}, {21.8f, 3.4f}, {30.2f, 2.4f}, {2.9f, 2.4f}}) {
+  // The calf on the right keeps clear of the last thermometer's scale.
+  for (const auto& [x, height] : {std::pair{12.4f, 3.3f}, {21.8f, 3.4f}, {31, 2.2f}, {2.9f, 2.4f}}) {
     kit::Prop(scene, "stock/mammoth", {x, kGroundTop - 0.1f, 0}, height, kit::Motion::Bob);
   }
   kit::Vorby(scene, {14.3f, kGroundTop - 0.3f, 0}, 2);

@@ -375,8 +375,8 @@ void Build(Scene& scene, int stage) {
   // The second stage rides home along the lagoon shore in the evening, with the volcano behind.
   const bool shore = stage == 2;
   VolcanoSky(scene, {.volcanoX = shore ? 9.f : 22.f, .dusk = shore});
-  // On the shore the jungle's own dinosaur stands off to the left, clear of the planks.
-  Jungle(scene, shore ? 9.4f : 8.6f, shore ? -14.4f : 3.f);
+  // The jungle's own dinosaur stands off to the left, clear of the planks and the hint.
+  Jungle(scene, shore ? 9.4f : 8.6f, -14.4f);
   if (shore) {
     Lagoon(scene, 6.4f);
     // Wading behind the rider, clear of the planks that hang over the road.

@@ -59,7 +59,7 @@ constexpr Vec3 kBoardPlace{kFieldMiddle, kPivot.y - 0.45f - kLaunchAboveTopRow, 
 constexpr float kCartY = 1.25f, kCartLeft = 2.6f, kCartRight = 19.4f;
 constexpr float kGroundTop = 0.8f;
 /// Right of where the cart starts, below the eggs and inside the board.
-constexpr Rect kHintArea{{12.5f, 1.05f}, {20.9f, 3.75f}};
+constexpr Rect kHintArea{{12.3f, 1.05f}, {21.2f, 3.75f}};
 /// The right-hand column: the question, the keys and the buttons.
 constexpr float kColumn = 27.1f;
 constexpr Vec2 kFirePlace{kColumn, 2.25f};
