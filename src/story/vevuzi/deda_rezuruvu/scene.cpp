@@ -34,7 +34,8 @@ constexpr int kLinks = 9;
 constexpr float kLinkSpacing = 0.9f, kFrontRopeWidth = 0.26f;
 constexpr Colour kVineColour = Hex(0x4F8A2E);
 
-constexpr Vec3 kMonsterPlace{17.5f, 0.2f, 0};
+/// The monster lurks by the far bank, past the last vine and clear of the teleporter's panel.
+constexpr Vec3 kMonsterPlace{25.4f, 0.2f, 0};
 constexpr float kMonsterHeight = 5.2f;
 constexpr Colour kCalmPanel = kit::kInk.WithAlpha(0.85f), kDangerPanel = Hex(0xC62F3E, 0.92f);
 
