@@ -24,7 +24,7 @@ constexpr int kMission = 2, kInstruction = 3, kAscending = 4, kDescending = 5, k
 constexpr int kAscendingMeans = 7, kDescendingMeans = 8, kMelts = 9, kGoal = 10;
 
 // The wall is thick ice: the sky and the peaks do not show through it in scraps.
-constexpr Colour kIce = Hex(0xDDF3FF), kWall = Hex(0xBFE6FF, 0.92f), kRiver = Hex(0x3FA7D6), kSnow = Hex(0xF4F8FF);
+constexpr Colour kIce = Hex(0xDDF3FF), kWall = Hex(0xBFE6FF), kRiver = Hex(0x3FA7D6), kSnow = Hex(0xF4F8FF);
 constexpr float kWaterTop = 3, kBoatX = 5;
 constexpr float kSegment = 18, kWallAt = 12;
 // The first wall comes in a little way off, so that it stands in front of the canoe as soon as the game begins.
