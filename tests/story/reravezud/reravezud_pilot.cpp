@@ -134,7 +134,7 @@ ListedQuestion FranticFrogFeeding(const std::string& key, RandomSource& random) 
   const std::string more = OneLine(TableText("Reravezud/FeedingFrogFrenzy2", 0, 9));
   return {key,
           1,
-          OneLine(TableText("Reravezud/FeedingFrogFrenzy2", 0, 11)) + " " +
+          OneLine(TableText("Reravezud/FeedingFrogFrenzy2", 0, 24)) + " " +
               PictureFacts("[Vorby faces {}°, the bug is at {}°]", facing, bug),
           {less, more},
           IsAcute(angle) ? less : more};

@@ -81,14 +81,24 @@ TEST(RescueMission, PuttingANetOnEachMolesHoleAndTheCarrotOnEachRabbitsEarnsThre
   EXPECT_GE(pilot.Score(), 800);
 }
 
+// The list's card ends under the last call it shows, so that no empty rows stand below the first.
 TEST(RescueMission, TheFirstCallIsAMoleAndAMissedOneCostsFifty) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
+  const auto cardFoot = [] {
+    const Ref<Panel> card = Find("Calls")->GetInChildren<Panel>();
+    return card->position().y - card->size.y / 2;
+  };
+  const auto rowAt = [](int row) { return Find(fmt::format("Call{}", row))->position().y; };
   const std::vector<Call> calls = ReadCalls(pilot);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].name, "Mole");
+  EXPECT_LT(cardFoot(), rowAt(0));
+  EXPECT_GT(cardFoot(), rowAt(1));
   pilot.Wait(5.2f);
   EXPECT_EQ(ReadCalls(pilot).size(), 2u);
+  EXPECT_LT(cardFoot(), rowAt(1));
+  EXPECT_GT(cardFoot(), rowAt(2));
   pilot.Wait(10);
   EXPECT_EQ(pilot.Score(), -50);
 }

@@ -152,7 +152,7 @@ TEST(ReravezudTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
         {kTurkish, 0, 0, "Reravezüd"},
         {kEnglish, 0, 11, ""},
         {kEnglish, 0, 48, "No sides of \nequal length"}}},
-      {"Reravezud/FeedingFrogFrenzy2", {{0, 24}}, {{kEnglish, 0, 16, "Hunger meter"}}},
+      {"Reravezud/FeedingFrogFrenzy2", {{0, 25}}, {{kEnglish, 0, 16, "Hunger meter"}}},
       {"Reravezud/Fruit", {{0, 30}}},
       {"Reravezud/Jackhammer",
        {{0, 33}},

@@ -85,7 +85,7 @@ std::string Combined(const std::string& text) {
   for (size_t i = 0; i < left.size() && i < right.size(); ++i) {
     if (text.starts_with("What is the sum")) heights.push_back(left[i] + right[i]);
     if (text.starts_with("What is the difference")) heights.push_back(std::abs(left[i] - right[i]));
-    if (text.starts_with("What is the largest")) heights.push_back(std::max(left[i], right[i]));
+    if (text.starts_with("What is the larger")) heights.push_back(std::max(left[i], right[i]));
   }
   return "(" + Listed(heights) + ")";
 }

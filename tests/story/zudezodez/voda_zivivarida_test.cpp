@@ -84,14 +84,20 @@ std::pair<int, int> WorkOut(const GemQuestion& question) {
   return {0, 0};
 }
 
-void Travel(Pilot& pilot) {
+/// Works out the scan's answer and travels by it, choosing the unit before typing the amount or after it.
+void Travel(Pilot& pilot, bool unitFirst = true) {
   pilot.Wait(kThinkingSeconds);
   const GemQuestion question = ReadScan(pilot);
   const auto [unit, amount] = WorkOut(question);
-  pilot.Tap("Unit" + std::to_string(unit));
+  if (unitFirst) pilot.Tap("Unit" + std::to_string(unit));
   for (const char digit : std::to_string(amount)) {
     pilot.Wait(kBetweenTaps);
     pilot.Tap(std::string("Key") + digit);
+  }
+  if (!unitFirst) {
+    EXPECT_EQ(pilot.Read("Counter"), std::to_string(amount));
+    pilot.Wait(kBetweenTaps);
+    pilot.Tap("Unit" + std::to_string(unit));
   }
   EXPECT_TRUE(pilot.Read("Counter").starts_with(std::to_string(amount) + " "));
   pilot.Wait(kBetweenTaps);
@@ -182,6 +188,17 @@ TEST(VodaZivivarida, AGemPaysOnceAndOnlyForVorby) {
   }
   pilot.WaitUntil([] { return !Find("Gem(Clone)"); }, 3);
   EXPECT_EQ(pilot.Score(), 15 + 45);
+}
+
+// The keys look ready from the start because they are: the amount may come before its unit.
+TEST(VodaZivivarida, TheAmountCanBeTypedBeforeItsUnitIsChosen) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(2.5f);
+  pilot.Tap("Scan");
+  Travel(pilot, false);
+  pilot.WaitUntil([] { return Shown("OutsidePanel"); }, 5);
+  EXPECT_EQ(pilot.Score(), 15);
 }
 
 TEST(VodaZivivarida, ClearingTheKeypadWhileTheMachineTravelsChangesNothing) {

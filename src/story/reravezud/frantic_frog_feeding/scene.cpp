@@ -35,6 +35,7 @@ enum Text {
   kQuickHelp,
   kLeftRightQuestion = 22,
   kAngleTypesQuestion,
+  kQuestion,
 };
 
 constexpr Vec3 kFrogPlace{16, 8};
@@ -260,7 +261,7 @@ void Build(Scene& scene) {
   game->acuteText = Words(kAcute);
   game->obtuseText = Words(kObtuse);
   HungerMeter(controls, game);
-  game->tutorial = kit::Sign(controls, {14.6f, 14.5f}, {17, 1.6f}, Words(kInstructions), 6, kit::kCalm)->object();
+  game->tutorial = kit::Sign(controls, {14.6f, 14.5f}, {17, 1.6f}, Words(kQuestion), 6, kit::kCalm)->object();
 }
 
 const SceneEntry kScene("Levels/Reravezud/FranticFrogFeeding/Stage1", Build);

@@ -47,24 +47,38 @@ enum Text {
   kNamingPoints,
 };
 
-constexpr Vec2 kFruitCentre{16, 8.7};
 constexpr float kFruitSize = 9, kDotReach = 5.6f, kBoardSize = 13.6f;
+/// The cutting stage's board stands a little higher and smaller, so that its hint fits in a line below it.
+constexpr Vec2 kCuttingCentre{16, 9.25};
+constexpr float kCuttingScale = 0.94f;
 constexpr Vec2 kNextPlace{27.6, 1.6}, kNamePlace{4.9, 12.9};
-constexpr Rect kHintArea{{6.4, 0.1}, {24, 2.2}};
+/// Along the foot of the screen, under the board and left of Next shape, in one line where the words allow.
+constexpr Rect kHintArea{{0.6, 0.1}, {24, 2.6}};
 /// What the dots look like, by turns.
 constexpr const char* kMarkers[] = {"stock/star", "stock/blossom", "stock/heart-suit"};
 constexpr float kMarkerSize = 1.1f, kDotTouch = 1.7f;
 
+/// A hint of the first stage, its left end at the area's and its foot at the screen's, however many lines it takes.
+Ref<Object> ToTheFoot(Ref<Object> hint) {
+  const Vec2 size = hint->Get<Panel>()->size;
+  hint->SetPosition({kHintArea.min.x + size.x / 2, kHintArea.min.y + 0.1f + size.y / 2, 0});
+  return hint;
+}
+
 /// Where each stage is cut: the windmill's field, the farmyard fence where a cow grazes, and the pond at the top of
 /// the orchard. The naming stages keep the right for their boxes, so their trees and props stand further off.
-void Orchard(Scene& scene, int stage, Vec2 centre = kFruitCentre, float boardSize = kBoardSize) {
+void Orchard(Scene& scene, int stage, Vec2 centre, float boardSize) {
   if (stage == 1) {
-    const Ref<Object> meadow = Meadow(scene, {.hills = 10, .shift = 5, .windmill = {29.4, 5.4}});
+    // The hint takes the foot of the field and the board its middle, so the flowers and the ewe keep to the sides.
+    const Ref<Object> meadow = Meadow(scene, {.hills = 10, .shift = 5, .windmill = {29.4, 5.4}, .sheep = false});
     FruitTree(meadow, {1.6, 3.2}, 7.5f);
     FruitTree(meadow, {25.4, 3.4}, 5.5f, true);
     kit::Prop(meadow, "stock/basket", {28.8, 3.3}, 2.2f);
     kit::Prop(meadow, "stock/watermelon", {27.3, 3.1}, 1.4f);
-    Flowers(meadow);
+    kit::Grazer(meadow, "stock/ewe", {-1.6f, 3.3f}, 1.1f, 1);
+    for (const Vec2 spot : {Vec2{8.3, 2.6}, Vec2{23.2, 2.5}}) {
+      kit::Prop(meadow, "art/scenery/flower", spot, 0.6f, kit::Motion::Sway)->colour = Hex(0xFF9EC4);
+    }
   } else if (stage == 2) {
     const Ref<Object> meadow = Meadow(scene, {.hills = 8.6f, .shift = 17, .windmill = {-1, 0}, .sheep = false});
     FruitTree(meadow, {-2.6f, 3.4}, 7);
@@ -166,10 +180,10 @@ kit::MinigameOptions Options() {
 void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Reravezud/Fruit");
   const auto game = kit::Minigame<W1L9S1Settings>(scene, Options());
-  Orchard(scene, 1);
-  game->fruitCentre = kFruitCentre;
-  game->fruitSize = kFruitSize;
-  game->dotReach = kDotReach;
+  Orchard(scene, 1, kCuttingCentre, kBoardSize * kCuttingScale);
+  game->fruitCentre = kCuttingCentre;
+  game->fruitSize = kFruitSize * kCuttingScale;
+  game->dotReach = kDotReach * kCuttingScale;
   game->chopped = Piece();
   game->dotTemplate = Dot(game);
   game->markers = {std::begin(kMarkers), std::end(kMarkers)};
@@ -196,10 +210,11 @@ void Build(Scene& scene) {
   game->controls.push_back(listen->object());
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage(
-      {story::FittedHint(tutorial, kHintArea, story::Paragraph(kDragHint)),
-       kit::PointingHand(tutorial, kFruitCentre + Vec2{0, kDotReach}, kFruitCentre - Vec2{0, kDotReach})});
-  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kNextHint)),
+  // The hand cuts the square across, so that it stays clear of the words below the board.
+  tutorial->AddStage({ToTheFoot(story::FittedHint(tutorial, kHintArea, story::Paragraph(kDragHint))),
+                      kit::PointingHand(tutorial, kCuttingCentre - Vec2{game->dotReach, 0},
+                                        kCuttingCentre + Vec2{game->dotReach, 0})});
+  tutorial->AddStage({ToTheFoot(story::FittedHint(tutorial, kHintArea, story::Paragraph(kNextHint))),
                       KeepToEdges(kit::PointingHand(tutorial, kNextPlace), {1, -1})});
 }
 

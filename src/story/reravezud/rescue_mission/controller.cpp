@@ -1,5 +1,6 @@
 #include "story/reravezud/rescue_mission/controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/tween.h"
@@ -84,6 +85,19 @@ void CreatureSettings::update() {
     questions[row].time->text = shown ? TimeToString(items[row].time) : "";
     questions[row].hole->text = shown ? CellText(items[row].position) : "";
   }
+  FitTheList();
+}
+
+void CreatureSettings::FitTheList() {
+  if (!listCard || questions.empty() || !questions[0].name) return;
+  constexpr float kRoomBelowARow = 0.95f;
+  const size_t rows = std::clamp<size_t>(items.size(), 1, questions.size());
+  const Vec3 at = listCard->position();
+  const float top = at.y + listCard->size.y / 2;
+  const float bottom = questions[rows - 1].name->position().y - kRoomBelowARow;
+  if (std::abs(top - bottom - listCard->size.y) < 0.01f) return;
+  listCard->size.y = top - bottom;
+  listCard->SetPosition({at.x, (top + bottom) / 2, at.z});
 }
 
 void CreatureSettings::IncreaseScore(int newPoints) {

@@ -39,6 +39,8 @@ class CreatureSettings : public GenericSettings {
   Vec2 gap{2.3, 2.3};        ///< between neighbouring holes
   float spawnTime = 15;
   std::array<CallRow, 3> questions;
+  /// The card under the list of calls, which grows and shrinks with it; its top stays where it is.
+  Ref<Panel> listCard;
   std::vector<Ref<NetAnswerBox>> nets;
   Ref<NetAnswerBox> carrot;
   Ref<Object> cannon, hand;
@@ -57,6 +59,7 @@ class CreatureSettings : public GenericSettings {
   Vec3 WorldOf(Cell cell) const;
 
  private:
+  void FitTheList();
   Routine Rabbit(float spawnT);
   Routine Mole(float spawnT);
   Routine FireHand(Ref<NetAnswerBox> net);

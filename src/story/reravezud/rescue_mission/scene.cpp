@@ -51,7 +51,11 @@ void Field(Scene& scene) {
   const Ref<Object> meadow = Meadow(scene, {.hills = 14.6f, .shift = 17, .ground = 13.4f, .windmill = {-1, 0}});
   FruitTree(meadow, {1.2, 1}, 4.4f, true);
   FruitTree(meadow, {31.2, 0.6}, 4.2f);
-  Flowers(meadow, 0.8f);
+  // Flowers by the field and the cannon, where the hint in the bottom left corner hides none of them in part.
+  for (const Vec3 spot : {Vec3{12.4, 0.6, 0}, Vec3{21.9, 1, 1}, Vec3{26.2, 0.4, 0}}) {
+    kit::Prop(meadow, "art/scenery/flower", spot.xy(), 0.7f, kit::Motion::Sway)->colour =
+        spot.z > 0 ? kBlossom : kWhite;
+  }
   // The field, its holes in rows and columns, and the axes through the middle.
   const Ref<Object> field = NewObject(scene, "Field", kCentre);
   field->SetLayer(Layer::Scenery);
@@ -123,7 +127,7 @@ void Build(Scene& scene) {
   // The list of calls.
   const Ref<Object> list = NewObject(scene, "Calls", Vec3(kListPlace, 0));
   list->SetLayer(Layer::Hud);
-  kit::Card(list, {}, kListSize);
+  game->listCard = kit::Card(list, {}, kListSize);
   AddLabel(list, story::Paragraph(kCallsHeading), {0, 2.55f}, {.size = 7, .box = {kListSize.x - 0.6f, 1}});
   for (int row = 0; row < 3; ++row) {
     const float y = 1.2f - row * 1.75f;

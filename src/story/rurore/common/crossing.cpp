@@ -10,7 +10,7 @@ namespace vorby::rurore {
 namespace {
 
 constexpr float kMapWidth = 32, kLedgeWidth = 5.4f, kLedgeTop = 3.8f;
-constexpr Vec2 kVorbyPlace{3, kLedgeTop}, kGemPlace{29, kLedgeTop}, kGoButtonPlace{29.3, 1.7};
+constexpr Vec2 kGemPlace{29, kLedgeTop}, kGoButtonPlace{29.3, 1.7};
 constexpr float kHopHeight = 2, kHopSeconds = 1, kMapChangeSeconds = 3;
 /// A crossing and the sums for the next one can take this long without a touch.
 constexpr float kThinkingSeconds = 60;
@@ -93,14 +93,14 @@ Routine CrossingSettings::Fall() {
   StartRoutine(FadeTo(vorby, 0, 1));
   co_await MoveTo(vorby, {vorby->localPosition().x + 0.5f, -4}, 1, Ease::In);
 
-  vorby->SetLocalPosition(kVorbyPlace - Vec2{1.5, 0});
+  vorby->SetLocalPosition(Vec2{homeX - 1.5f, kLedgeTop});
   vorby->Play(kit::Move::Idle);
   PlayEffect("teleport");
   kit::Sparkles(vorby->position() + Vec3{0, 1.2});
   co_await FadeTo(vorby, 1, 0.75f);
   vorby->Play(kit::Move::Walk);
   PlayEffect("step");
-  co_await MoveTo(vorby, kVorbyPlace, 1, Ease::Linear);
+  co_await MoveTo(vorby, Vec2{homeX, kLedgeTop}, 1, Ease::Linear);
 
   vorby->Play(kit::Move::Sad);
   Judge(false, kFallPoints);
@@ -123,7 +123,7 @@ Routine CrossingSettings::ChangeStage() {
   vorby->Play(kit::Move::Walk);
   PlayEffect("step");
   StartRoutine(MoveTo(oldMap, {-kMapWidth, 0}, kMapChangeSeconds));
-  StartRoutine(MoveTo(vorby, kVorbyPlace, kMapChangeSeconds));
+  StartRoutine(MoveTo(vorby, Vec2{homeX, kLedgeTop}, kMapChangeSeconds));
   co_await MoveTo(currentMap_, {}, kMapChangeSeconds);
 
   Destroy(oldMap);
@@ -137,7 +137,7 @@ void SetUpCrossing(Scene& scene, Ref<CrossingSettings> game, Colour ledgeColour,
   game->inactiveTime = kThinkingSeconds;
   game->ledgeColour = ledgeColour;
   game->maps = NewObject(scene, "Maps");
-  game->vorby = kit::Vorby(scene, kVorbyPlace, 3, {.shadow = false});
+  game->vorby = kit::Vorby(scene, {game->homeX, kLedgeTop}, 3, {.shadow = false});
   game->subButton = kit::Button(scene, kGoButtonPlace, std::move(goText),
                                 {.size = {5.4, 2.2}, .colour = kit::kGo, .fontSize = 10, .name = "Submit"});
   game->subButton->OnTap(game, &CrossingSettings::CheckPlatforms)->hotkey = "return";

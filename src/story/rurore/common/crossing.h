@@ -19,6 +19,8 @@ class CrossingSettings : public GenericSettings {
   Ref<kit::Character> vorby;
   Ref<GenericMenus> subButton;
   Ref<GennericTutorial> tutorial;
+  /// How far along the near ledge Vorby waits, clear of what a game stands above him.
+  float homeX = 3;
 
   /// As `GenericSettings::Start`, then makes the first map. An override calls the base.
   void Start() override;

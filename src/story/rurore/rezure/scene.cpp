@@ -51,7 +51,7 @@ void AddChamber(Scene& scene, Ref<GameSettings> game, const Level& level) {
   HallWall(scene, level.hall);
   const Ref<Object> chamber = game->chamber = NewObject(scene, "Chamber");
   DressHall(chamber, level.hall);
-  const Ref<Panel> floor = AddPanel(chamber, {12.3, 9.4}, {20.9, 12.5}, kNight, 0.5f);
+  const Ref<Panel> floor = AddPanel(chamber, {12.025f, 9.4}, {20.35f, 12.5}, kNight, 0.5f);
   floor->borderWidth = 0.2f;
   floor->borderColour = HallTrim(level.hall);
   const float mosaicHeight = kGrid.size().y - (level.hall == Hall::Sun ? 0.4f : 2.5f);
@@ -64,7 +64,8 @@ void AddChamber(Scene& scene, Ref<GameSettings> game, const Level& level) {
     for (const Vec2 spot : kStarSpots) kit::Prop(chamber, "stock/star", spot, 0.45f, kit::Motion::Twinkle);
   }
   AddLabel(chamber, Text(Word::YAxis), {2.3, 15.05}, {.size = 5.5, .colour = kit::kAttention, .align = Align::Left});
-  kit::Sign(chamber, {23.55, 4.35}, {2.6, 1}, Text(Word::XAxis), 5.5, kit::kCalm);
+  // The X axis's tag hangs on the wall beyond its arrow, between the board and the side panel.
+  kit::Sign(chamber, {23.65f, 4.35}, {2.5, 1}, Text(Word::XAxis), 5.5, kit::kCalm);
   // Torches light each door from above; below it the hall keeps its own things on a small shelf.
   constexpr float kShelfY = 5.4f;
   for (const float x : {kEntranceX, kExitX}) {

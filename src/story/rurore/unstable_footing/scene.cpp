@@ -72,6 +72,7 @@ void Build(Scene& scene) {
   scene.camera()->Add<TextReader>(kTextTable);
   const auto game = kit::Minigame<PieSettings>(scene, Options());
   game->rumbleObjs = Cavern(scene);
+  game->homeX = 1.6f;  // under the pie's rim, not against it
   SetUpCrossing(scene, game, Hex(0x8A6F9E), story::Paragraph(kSubmit));
   game->health = kit::TopBarHealth(game->topBar, kFullHealth);
   game->tutorial = FirstSteps(scene);

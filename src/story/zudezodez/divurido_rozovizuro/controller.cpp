@@ -84,8 +84,15 @@ void DRSettings::Start() {
     return self->Landed(shot, target);
   };
   SetupBuildings();
-  // The buildings' distances are only spoken there: with no sound the pupil is told why nothing is heard.
-  if (useAudio && (!audio::Audible() || !speech::Available())) SayNothingCanBeHeard(this);
+}
+
+void DRSettings::StartGame() {
+  GenericSettings::StartGame();
+  // The buildings' distances are only spoken there: with no sound the pupil is told why nothing is heard, once the
+  // start page has gone, in the hints' place above the street.
+  if (!useAudio || (audio::Audible() && speech::Available())) return;
+  constexpr Vec2 kNoticeWords{13, 2.4f};
+  if (const Ref<Object> notice = SayNothingCanBeHeard(this, noticePlace, kNoticeWords)) notice->SetLayer(Layer::Hud);
 }
 
 void DRSettings::Fire() {

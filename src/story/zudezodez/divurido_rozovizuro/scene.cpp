@@ -154,6 +154,7 @@ void Build(Scene& scene, bool spoken) {
   scene.camera()->Add<TextReader>("Zudezodez/CatapultConversion");
   const auto game = kit::Minigame<DRSettings>(scene, Options(spoken));
   game->useAudio = spoken;
+  game->noticePlace = Vec3(kHintPlace, 0);
   AddScenery(scene);
   game->groundHeight = kGround;
   game->vezlingPath = kGround - 0.45f;

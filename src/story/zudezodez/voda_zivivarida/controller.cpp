@@ -275,7 +275,7 @@ void FatherTime::HideHints() {
 // The machine.
 
 void TimeMachine::Start() {
-  KeypadActive(false);
+  ResetEntry();
   UpdateDisplay();
 }
 
@@ -306,13 +306,12 @@ void TimeMachine::ChangeCurrentType(TimeType type) {
     buttons[i]->SetToggled(i == static_cast<int>(type));
     buttons[i]->SetColour(i == static_cast<int>(type) ? kit::kAttention : kit::kCalm);
   }
-  KeypadActive(true);
   UpdateDisplay();
   if (tutorial) tutorial->ChangeStage(2);
 }
 
 void TimeMachine::InputValue(int digit) {
-  if (!currentType_ || travelling_) return;
+  if (travelling_) return;
   if (typed_ == "0") typed_.clear();
   if (static_cast<int>(typed_.size()) < kLongestEntry) typed_ += static_cast<char>('0' + digit);
   UpdateDisplay();
@@ -335,17 +334,16 @@ void TimeMachine::UpdateDisplay() {
   const bool any = !typed_.empty() && currentType_;
   SetPressable(forwardButton, any);
   SetPressable(backwardsButton, any);
+  // The digits show as they are typed, and the unit joins them once it is chosen, whichever comes first.
   if (!currentType_) {
-    counter->text = "";
+    counter->text = typed_;
     return;
   }
   const int amount = any ? std::stoi(typed_) : 0;
   counter->text = (any ? typed_ : std::string()) + " " + Lower(UnitWord(*currentType_, amount));
 }
 
-void TimeMachine::KeypadActive(bool active) {
-  for (const Ref<GenericMenus>& key : keypadButtons) SetPressable(key, active);
-  if (active) return;
+void TimeMachine::ResetEntry() {
   currentType_.reset();
   typed_.clear();
   for (int i = 0; i < kTimeTypes; ++i) {
@@ -378,7 +376,7 @@ Routine TimeMachine::Travelling(bool correct, bool forwards) {
   kit::Sparkles(body->position() + Vec3{0, 3, 0}, {.size = 2});
   father->GenerateGemPositions();
   father->PlaceGem(correct);
-  KeypadActive(false);
+  ResetEntry();
   hasScanned = false;
   ScanForNextGem();
   travelling_ = false;

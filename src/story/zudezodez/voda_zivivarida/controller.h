@@ -136,7 +136,6 @@ class TimeMachine : public Component {
   Ref<Label> counter, yunnaText;
   Ref<kit::Character> yunna;
   std::array<Ref<GenericMenus>, kTimeTypes> buttons;
-  std::vector<Ref<GenericMenus>> keypadButtons;
   Ref<GenericMenus> exitButton, forwardButton, backwardsButton;
   Ref<GennericTutorial> tutorial;
   bool hasScanned = false;
@@ -149,7 +148,8 @@ class TimeMachine : public Component {
   void ClearValue();
   void DeleteValue();
   void TimeTravel(bool forwards);
-  void KeypadActive(bool active);
+  /// No unit chosen and nothing typed.
+  void ResetEntry();
 
  private:
   void UpdateDisplay();

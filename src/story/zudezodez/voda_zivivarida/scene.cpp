@@ -141,14 +141,11 @@ Ref<Object> AddInsidePanel(Ref<Node> controls, Ref<TimeMachine> machine) {
     const auto key = kit::Button(panel, at, std::to_string(digit), {.size = {1.65, 1.65}, .fontSize = 9});
     key->SetName("Key" + std::to_string(digit));
     key->OnTap(machine, &TimeMachine::InputValue, digit);
-    machine->keypadButtons.push_back(key);
   }
   const auto del = kit::IconButton(panel, {22.3, 2.3}, "Delete", "delete", kit::kStop, 1.65f);
   del->OnTap(machine, &TimeMachine::DeleteValue);
   const auto clear = kit::IconButton(panel, {24.1, 2.3}, "Clear", "close", kit::kPaper, 1.65f);
   clear->OnTap(machine, &TimeMachine::ClearValue);
-  machine->keypadButtons.push_back(del);
-  machine->keypadButtons.push_back(clear);
   machine->exitButton = PanelButton(panel, {28.5, 2.3}, kLeaveWord, "Leave", {4.4, 1.8}, kit::kAttention);
   return panel;
 }
