@@ -83,20 +83,22 @@ float CoveredShare(const Rect& area, const std::vector<Rect>& covers) {
 void WholeScenery::LateUpdate() {
   constexpr double kClearFor = 1;
   const std::vector<Rect> covers = Covers(object());
-  const auto scrap = [&](Ref<Object> unit, bool drifts) {
-    std::optional<Rect> shown = Shown(unit);
-    if (!shown || shown->size().x >= kWidestProp) return false;
-    // A drifting cloud passes along the whole of its height's band.
-    if (drifts) shown->min.x = Screen().min.x, shown->max.x = Screen().max.x;
-    return CoveredShare(*shown, covers) > kMostThatMayHide;
-  };
+  // A cloud drifts along the whole of its height's band, and fish swim about: each goes before it would pass behind
+  // a card at all.
   const auto drifts = [](Ref<Object> unit) { return unit->parent() && unit->parent()->name() == "Clouds"; };
+  const auto roams = [&](Ref<Object> unit) { return drifts(unit) || unit->name() == "Shoal"; };
+  const auto scrap = [&](Ref<Object> unit) {
+    std::optional<Rect> shown = Shown(unit);
+    if (!shown || (shown->size().x >= kWidestProp && !drifts(unit))) return false;
+    if (drifts(unit)) shown->min.x = Screen().min.x, shown->max.x = Screen().max.x;
+    return CoveredShare(*shown, covers) > (roams(unit) ? 0 : kMostThatMayHide);
+  };
   for (auto away = putAway_.begin(); away != putAway_.end();) {
     if (!away->prop) {
       away = putAway_.erase(away);
       continue;
     }
-    const bool stillScrap = scrap(away->prop, drifts(away->prop));
+    const bool stillScrap = scrap(away->prop);
     if (stillScrap) away->clearSince = -1;
     if (!stillScrap && away->clearSince < 0) away->clearSince = Now();
     if (!stillScrap && Now() - away->clearSince >= kClearFor) {
@@ -107,7 +109,7 @@ void WholeScenery::LateUpdate() {
     ++away;
   }
   const auto judge = [&](Ref<Object> unit) {
-    if (!unit->activeSelf() || !scrap(unit, drifts(unit))) return;
+    if (!unit->activeSelf() || !scrap(unit)) return;
     unit->SetActive(false);
     putAway_.push_back({unit});
   };
