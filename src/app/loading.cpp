@@ -102,7 +102,8 @@ Ref<Object> Ship(Scene& scene) {
 
 void Build(Scene& scene) {
   kit::Sky(scene, kit::kSpaceColours);
-  kit::Stars(scene, 90);
+  // None behind the caption, whose white words would not stand out against one.
+  kit::Stars(scene, 80, {{kStage.min.x, kCaptionHeight + 1.6f}, kStage.max});
   kit::Prop(scene, "art/planets/ringed", {4.5, 13.5}, 2.6f, kit::Motion::Bob);
   kit::Prop(scene, "art/planets/moon", {28.5, 6.5}, 1.6f, kit::Motion::Bob);
 

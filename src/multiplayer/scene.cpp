@@ -1,4 +1,5 @@
 // The lobby: a starting line in space, with its three screens.
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "multiplayer/orchestrator.h"
 #include "multiplayer/screens/canvas_utilities.h"
@@ -13,7 +14,8 @@ void Backdrop(Scene& scene) {
   const kit::PlanetColours& colours = kit::kSpaceColours;
   kit::Sky(scene, colours);
   kit::Stars(scene, 80, kit::kBelowHeading);
-  kit::Prop(scene, "art/planets/ringed", {29.6, 15.6}, 2, kit::Motion::Bob);
+  // In the heading's row, which keeps to a taller screen's top.
+  KeepToEdges(kit::Prop(scene, "art/planets/ringed", {29.6, 15.6}, 2, kit::Motion::Bob), {1, 1});
   kit::Mesas(scene, 7, colours.far, {.shift = 5});
   kit::Hills(scene, 4.6f, colours.middle, {.relief = 1.4f, .shift = 20});
   kit::Hills(scene, 2.6f, colours.near, {.relief = 0.8f, .shift = 9});

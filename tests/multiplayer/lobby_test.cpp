@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "framework/scene_change.h"
 #include "multiplayer/lobby_fixture.h"
 #include "multiplayer/screens/room_screen.h"
@@ -26,6 +27,23 @@ TEST_F(LobbyTest, TheListShowsOpenRoomsAndSkipsOneWithNoSuchSubject) {
   pilot.Step();
   EXPECT_EQ(LoadingScreen::stage, "App/Menu");
   EXPECT_FALSE(Find("Network Manager"));
+}
+
+TEST(LobbyOnEachScreen, OnATallerScreenTheHeadingKeepsToTheTopAndTheListGrowsToFillWhatIsBelow) {
+  http::SetTransport([](const HttpRequest& request) { return AskSchool(PilotSchool(), request); });
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot({.width = width, .height = height});
+    pilot.Open(kLobbyScene);
+    pilot.WaitFor("No rooms are open");
+    const Rect screen = SafeScreen();
+    const Rect heading = Find("Heading")->Get<Label>()->bounds();
+    const Rect card = Find("NoLobbies")->GetInParents<Panel>()->bounds();
+    EXPECT_GT(heading.max.y, screen.max.y - 1.6f);
+    EXPECT_LT(card.max.y, heading.min.y);
+    EXPECT_GT(card.max.y, heading.min.y - 1.2f);
+    EXPECT_LT(card.min.y, screen.min.y + 1.4f);
+  }
 }
 
 TEST_F(LobbyTest, TheFormChecksItsSizeAndMakesOneRoomAtTheHostsOwnLevel) {

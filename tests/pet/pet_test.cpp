@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/render/screen.h"
 #include "framework/settings/music_mixer.h"
 #include "pet/account.h"
 #include "pet/look/props.h"
@@ -283,6 +284,24 @@ TEST(PetRoom, NothingOpensWhileTheEggHatches) {
   EXPECT_EQ(PetStats().age, 1);
   carer.Do({"Shop"});
   EXPECT_TRUE(carer.CanTap("Buy"));
+}
+
+TEST(PetRoom, OnATallerScreenTheTopRowKeepsToItsTopAndTheButtonsToItsFoot) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Carer carer(PilotOptions{.width = width, .height = height});
+    carer.Wait(1);
+    const Rect screen = Screen();
+    const auto box = [](const char* name) {
+      const Ref<Object> found = Find(name);
+      EXPECT_TRUE(found) << name;
+      if (!found) return Rect{};
+      const Ref<Panel> inside = found->GetInChildren<Panel>();
+      return (inside ? inside : found->GetInParents<Panel>())->bounds();
+    };
+    for (const char* top : {"Back", "Nickname", "Coins"}) EXPECT_GT(box(top).max.y, screen.max.y - 1.2f) << top;
+    for (const char* foot : {"Feed", "Shop", "More"}) EXPECT_LT(box(foot).min.y, screen.min.y + 1) << foot;
+  }
 }
 
 TEST(PetRoom, TheEggAfterAnAbductionHatchesThoughABirthdayWasDue) {

@@ -14,6 +14,8 @@ namespace vorby::legacy {
 namespace {
 
 constexpr float kSpinDegreesPerSecond = -360;
+/// The login card stands a little below the middle, with a gap under the top bar that it is drawn over.
+constexpr Vec2 kCardCentre{16, 8.5};
 
 /// What a child is told, by the kind of failure.
 std::string WhyItFailed(int errorId) {
@@ -82,11 +84,11 @@ Routine LoginPage::Close() {
   co_await Tween(
       0.25f,
       [card](float share) {
-        card->SetLocalPosition({16, 9 + 18 * share});
+        card->SetLocalPosition(kCardCentre + Vec2{0, 18 * share});
       },
       Ease::In);
   object()->SetActive(false);
-  card->SetLocalPosition({16, 9});
+  card->SetLocalPosition(kCardCentre);
   closing_ = false;
   if (onDone) onDone();
 }
@@ -102,7 +104,7 @@ void LoginPage::OnDisable() {
 Ref<LoginPage> AddLoginPage(Ref<Node> parent) {
   const Ref<Object> root = kit::Overlay(parent, "LoginPage", Layer::Popup, 0.5f);
   const auto page = root->Add<LoginPage>();
-  const Ref<Object> card = kit::Card(root, {16, 9}, {17, 13.5})->object();
+  const Ref<Object> card = kit::Card(root, kCardCentre, {17, 13.5})->object();
   card->SetName("Card");
   kit::Vorby(card, {-6.6, -5.4}, 3.2f, {.clock = Clock::Real});
   AddLabel(card, WordOf(Word::Login), {0, 5.4}, {.size = 12, .box = {14, 2}, .name = "LoginTitle"});

@@ -5,6 +5,8 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/places.h"
+#include "framework/kit/whole_scenery.h"
 #include "hub/maps/ship.h"
 #include "hub/menu/home_page.h"
 #include "hub/menu/learn_picker.h"
@@ -88,7 +90,7 @@ void Build(Scene& scene) {
   scene.camera()->Add<SpellingLoadLevel>();
   const auto menu = ZavadMainMenus::instance = scene.camera()->Add<ZavadMainMenus>();
   menu->currentAppSettings = SettingsOfApp(app.id);
-  kit::PlaceOn(scene, app.planetName);
+  kit::KeepSceneryWhole(kit::PlaceOn(scene, app.planetName));
 
   const bool hasTopics = topics::GenericGetZavadText::Current()->subject() && SceneExists(app.gamePath);
   const Edition& edition = CurrentEdition();

@@ -16,6 +16,8 @@ namespace {
 constexpr float kLobbyRefreshRate = 10;
 constexpr Vec2 kPanelSize{19.4, 2.5};
 constexpr float kPanelPitch = 2.9f;
+/// On the stage; a taller screen makes both taller by the extra height.
+constexpr Vec2 kCardSize{21.4, 14.2}, kListInset{0.4, 0.8};
 
 }  // namespace
 
@@ -37,16 +39,22 @@ void LobbyRoomPanel::UpdateDetails(const Lobby& lobby) {
 }
 
 void MainLobbyScreen::Build() {
-  kit::Heading(this, "Multiplayer");
-  back = KeepToEdges(kit::BackButton(this), {-1, 0});
-  kit::Sign(this, {4.9, 12.7}, {8.2, 4.8}, TextManager::GetText(line::kWelcome), 7, kit::kCalm);
+  // On a taller screen the heading keeps to its top, the sign and the button to its corners, and the list grows
+  // between them.
+  KeepToEdges(kit::Heading(this, "Multiplayer"), {0, 1});
+  back = KeepToEdges(kit::BackButton(this), {-1, 1});
+  const Ref<Label> welcome =
+      kit::Sign(this, {4.9, 12.7}, {8.2, 4.8}, TextManager::GetText(line::kWelcome), 7, kit::kCalm);
+  KeepToEdges(welcome->GetInParents<Panel>()->object(), {-1, 1});
   kit::Prop(this, "stock/chequered-flag", {7.7, 4.2}, 3.2f, kit::Motion::Sway);
   pet::DressedPet(this, {4, 4}, 5.4f);
-  create = kit::Button(this, {4.9, 2}, "Make a room", {.size = {8.2, 2.4}, .colour = kit::kGo, .icon = "art/ui/plus"});
+  create = KeepToEdges(
+      kit::Button(this, {4.9, 2}, "Make a room", {.size = {8.2, 2.4}, .colour = kit::kGo, .icon = "art/ui/plus"}),
+      {-1, -1});
 
-  const Ref<Panel> card = kit::Card(this, {20.4, 8}, {21.4, 14.2});
-  list_ = kit::ScrollList(card, {}, {21, 13.4});
-  noLobbiesText_ = AddLabel(card, "", {0, -2}, {.size = 9, .box = {13, 4.2}, .name = "NoLobbies"});
+  card_ = kit::Card(this, {20.4, 8}, kCardSize);
+  list_ = kit::ScrollList(card_, {}, kCardSize - kListInset);
+  noLobbiesText_ = AddLabel(card_, "", {0, -2}, {.size = 9, .box = {13, 4.2}, .name = "NoLobbies"});
   AddSprite(noLobbiesText_, "stock/telescope", {0, 4}, 4.4f);
 }
 
@@ -57,6 +65,11 @@ void MainLobbyScreen::OnEnable() {
 }
 
 void MainLobbyScreen::LateUpdate() {
+  if (const float taller = std::max(0.f, SafeScreen().size().y - kStage.size().y); taller != taller_) {
+    taller_ = taller;
+    card_->size = kCardSize + Vec2{0, taller};
+    list_->SetSize(card_->size - kListInset);
+  }
   if (Now() < nextRefreshTime_) return;
   nextRefreshTime_ = Now() + kLobbyRefreshRate;
   StartRoutine(FetchLobbies());

@@ -41,7 +41,9 @@ class MainLobbyScreen : public Component {
   Ref<LobbyRoomPanel> PanelOf(int lobbyId);
 
   Ref<MatchmakingService> matchmaking_;
+  Ref<Panel> card_;
   Ref<CustomScrollView> list_;
+  float taller_ = 0;  ///< than the stage, the screen that the card and list were last fitted to
   Ref<Label> noLobbiesText_;
   std::vector<Ref<LobbyRoomPanel>> panels_;
   double nextRefreshTime_ = 0;  ///< game seconds

@@ -18,11 +18,11 @@ constexpr float kFloorEdge = 5;
 constexpr Colour kWood = Hex(0xC9925C);
 
 void Porthole(Ref<Node> room, Vec2 centre) {
-  AddOval(room, centre, {7.4, 7.4}, kit::kPaper);
-  const Ref<Panel> night = AddOval(room, centre, {6.4, 6.4}, kit::kSpaceDark);
+  AddOval(room, centre, {6.8, 6.8}, kit::kPaper);
+  const Ref<Panel> night = AddOval(room, centre, {5.8, 5.8}, kit::kSpaceDark);
   night->bottomColour = kit::kSpaceLight;
-  kit::Stars(night, 14, Rect::Around({}, {4.2, 4.2}))->SetLayer(night->layer());
-  kit::Prop(night, "art/planets/ringed", {0.5, -1.6}, 2.4f, kit::Motion::Bob);
+  kit::Stars(night, 13, Rect::Around({}, {3.8, 3.8}))->SetLayer(night->layer());
+  kit::Prop(night, "art/planets/ringed", {0.45, -1.45}, 2.2f, kit::Motion::Bob);
 }
 
 void Shelf(Ref<Node> room, Vec2 centre) {
@@ -36,7 +36,8 @@ void Bunting(Ref<Node> room) {
   constexpr Colour kColours[] = {kit::kStop, kit::kAttention, kit::kGo, kit::kPaper};
   constexpr int kStars = 9;
   for (int i = 0; i < kStars; ++i) {
-    const float x = 10.8f + 1.5f * i, drop = 2.8f + 0.9f * std::sin(kPi * i / (kStars - 1)) + 0.4f * (i % 2);
+    // Clear of the name and its hint at the left of the top row.
+    const float x = 12 + 1.5f * i, drop = 2.8f + 0.9f * std::sin(kPi * i / (kStars - 1)) + 0.4f * (i % 2);
     AddPanel(room, {x, kStage.max.y - drop / 2}, {0.06, drop}, kWhite.WithAlpha(0.7f));
     const Ref<Sprite> star = AddSprite(room, "art/ui/star", {x, kStage.max.y - drop}, 0.9f);
     star->colour = kColours[i % std::size(kColours)];
@@ -52,7 +53,8 @@ void Bedroom(Ref<Node> room) {
     AddPanel(room, {x, kStageCentre.y}, {1.2, kFullestScreen.size().y}, kWhite.WithAlpha(0.16f));
   }
   Bunting(room);
-  Porthole(room, {5.8, 11});
+  // Low enough to stay clear of the name and the hint under it in the room's top row.
+  Porthole(room, {5.8, 10.1});
   Shelf(room, {27, 11});
   kit::PlankFloor(room, {{0, 0}, {kStage.max.x, kFloorEdge}}, Hex(0xE3B27C));
   AddPanel(room, {kStageCentre.x, kFloorEdge + 0.3f}, {kFullestScreen.size().x, 0.7}, kit::kPaper);

@@ -21,8 +21,9 @@ constexpr float kTopRow = 16.7f, kBottomRow = 1.35f;
 constexpr Vec2 kNamePlace{7, kTopRow}, kFoodMeterPlace{14.6, kTopRow}, kHappinessMeterPlace{21, kTopRow};
 constexpr Vec2 kFeedPlace{3, kBottomRow}, kPlayPlace{8, kBottomRow}, kShopPlace{13, kBottomRow};
 constexpr float kFirstShortCutX = 16.75f, kShortCutPitch = 1.98f;
-/// The room runs to the screen's edges, and so do the buttons at its corners.
-constexpr Vec2 kToLeft{-1, 0}, kToRight{1, 0};
+/// The room runs to the screen's edges, and so do the buttons at its corners: the top row to a taller screen's top
+/// and the bar of buttons to its foot.
+constexpr Vec2 kTopLeft{-1, 1}, kTopRight{1, 1}, kFootLeft{-1, -1}, kFootRight{1, -1};
 
 /// A pop-up with a picture, a message and one button, which is returned.
 Ref<GenericMenus> Notice(const kit::Dialog& dialog, Picture picture, std::string text) {
@@ -37,7 +38,7 @@ void NicknameControls(Ref<Node> hud, Ref<ZuraAI> ai) {
   screen->ai = ai;
   screen->Assemble("Name your pet", "stock/label", "Enter Nickname:");
   const auto button =
-      KeepToEdges(kit::Button(screen, kNamePlace, "", {.size = {8.4, 1.7}, .name = "Nickname"}), kToLeft);
+      KeepToEdges(kit::Button(screen, kNamePlace, "", {.size = {8.4, 1.7}, .name = "Nickname"}), kTopLeft);
   button->OnTap(screen, &NicknameInputScreen::OpenBox);
   AddSprite(button->face, "stock/pencil", {-3.4, 0}, 1);
   screen->currentNickname = button->label;
@@ -46,7 +47,7 @@ void NicknameControls(Ref<Node> hud, Ref<ZuraAI> ai) {
   screen->currentNickname->tags = false;
   const auto hint = kit::Button(screen, kNamePlace - Vec2{0, 2.15}, "Tap to name me!",
                                 {.size = {8.4, 1.6}, .colour = kit::kAttention, .fontSize = 7});
-  screen->tutorial = KeepToEdges(hint, kToLeft)->OnTap(screen, &NicknameInputScreen::OpenBox)->object();
+  screen->tutorial = KeepToEdges(hint, kTopLeft)->OnTap(screen, &NicknameInputScreen::OpenBox)->object();
 
   const kit::Dialog refusal = kit::Popup(screen, "BadNamePopup", "Oops!", {19, 9.4});
   screen->badNamePopup = refusal.root;
@@ -55,19 +56,19 @@ void NicknameControls(Ref<Node> hud, Ref<ZuraAI> ai) {
 }
 
 void TopRow(Ref<Node> hud, Ref<ZuraAI> ai) {
-  KeepToEdges(kit::BackButton(hud), kToLeft)->OnTap(ai, &ZuraAI::Escape);
+  KeepToEdges(kit::BackButton(hud), kTopLeft)->OnTap(ai, &ZuraAI::Escape);
   NicknameControls(hud, ai);
   ai->hungerBar = Meter(hud, kFoodMeterPlace, 6, kFoodIcon);
   ai->happyBar = Meter(hud, kHappinessMeterPlace, 6, kHappinessIcon);
-  const Ref<Object> right = KeepToEdges(NewObject(hud, "TopRight"), kToRight);
+  const Ref<Object> right = KeepToEdges(NewObject(hud, "TopRight"), kTopRight);
   CoinChest(right, {26.9, kTopRow});
   kit::Avatar(right, {30.6, kTopRow});
 }
 
 void MainBar(Ref<Node> hud, Ref<ZuraAI> ai, Ref<ZuraMenu> menu) {
   const Ref<Object> bar = ai->mainMenu = NewObject(hud, "MainMenu");
-  const Ref<Object> left = KeepToEdges(NewObject(bar, "Care"), kToLeft);
-  const Ref<Object> right = KeepToEdges(NewObject(bar, "ShortCuts"), kToRight);
+  const Ref<Object> left = KeepToEdges(NewObject(bar, "Care"), kFootLeft);
+  const Ref<Object> right = KeepToEdges(NewObject(bar, "ShortCuts"), kFootRight);
   const auto bigButton = [&](Vec2 place, const char* text, Colour colour, Picture icon) {
     return kit::Button(left, place, text, {.size = {4.7, 2.1}, .colour = colour, .icon = icon, .fontSize = 9});
   };
@@ -110,11 +111,11 @@ void Build(Scene& scene) {
   ai->tutorial = AddTutorial(
       scene,
       {{"This is your very own Vorby. It grows a little every day!", {kPetMarker.x, 8.4}},
-       {"These bars show how full and how happy it is. Keep them green!", {17.8, kTopRow}},
-       {"Win coins in your games. Spend them on food in the Shop.", kShopPlace, kToLeft},
-       {"Tap Feed, then drag some food to your pet. Babies only drink milk.", kFeedPlace, kToLeft},
-       {"When it is a toddler, play games together to make it happy.", kPlayPlace, kToLeft},
-       {"Buy toys, friends and ships here, and clothes once it is grown up.", {22.7, kBottomRow}, kToRight}},
+       {"These bars show how full and how happy it is. Keep them green!", {17.8, kTopRow}, {0, 1}},
+       {"Win coins in your games. Spend them on food in the Shop.", kShopPlace, kFootLeft},
+       {"Tap Feed, then drag some food to your pet. Babies only drink milk.", kFeedPlace, kFootLeft},
+       {"When it is a toddler, play games together to make it happy.", kPlayPlace, kFootLeft},
+       {"Buy toys, friends and ships here, and clothes once it is grown up.", {22.7, kBottomRow}, kFootRight}},
       Call(ai, &ZuraAI::Escape));
 }
 

@@ -35,10 +35,14 @@ Choice FourOptions(const Sum& sum, Asking& asking) {
   return OneOf(right, WrongAnswers(right, kWrongOptions, near), asking.random);
 }
 
-/// For the youngest: the jump from the first number to the answer, and both numbers as dice.
+/// For the youngest: the jump from the first number to the answer, and both numbers as dice. The line's ends and
+/// middle are numbered, so that it reads as a scale, but not the mark where the jump lands: that is left to count.
 Figure CountingAid(const Sum& sum) {
   if (std::max(sum.num1, sum.ans) > kNumberLineEnd) return {};
   pictures::NumberLineParts line{.labels = std::vector<std::string>(kNumberLineEnd + 1)};
+  for (const int mark : {0, kNumberLineEnd / 2, kNumberLineEnd}) {
+    if (mark != sum.ans) line.labels[mark] = std::to_string(mark);
+  }
   line.labels[sum.num1] = std::to_string(sum.num1);
   line.jump = {static_cast<float>(sum.num1), static_cast<float>(sum.ans), ""};
   const bool fitDice = std::min(sum.num1, sum.num2) >= 1 && std::max(sum.num1, sum.num2) <= kMostSpots;

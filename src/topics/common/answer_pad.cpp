@@ -4,7 +4,6 @@ namespace vorby::topics {
 namespace {
 
 constexpr float kListenColumn = 2;
-constexpr float kGapUnderCard = 0.55f;
 
 }  // namespace
 

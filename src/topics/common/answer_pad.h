@@ -21,6 +21,8 @@ struct Answer {
 
 /// The games keep the stage to the left of this area for themselves, and the top bar above it.
 inline constexpr Rect kQuestionArea{{6, 0.6}, {31.4, 15.3}};
+/// Between a pad below the card and the card's area.
+inline constexpr float kGapUnderCard = 0.55f;
 
 /// Seconds before a word is played, which lets the sound of the last tap or answer end first.
 inline constexpr float kSoundDelay = 0.5f;

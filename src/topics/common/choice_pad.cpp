@@ -15,7 +15,8 @@ constexpr float kSubmitWidth = 4.6f;
 constexpr float kWidestButton = 12.6f;
 /// For a few letters or digits: a wider button would make the answers look larger than the question.
 constexpr float kWidestShortButton = 8;
-constexpr Vec2 kTextMargins{1, 0.3};
+/// Room round an answer's words: a long word that reached both edges would look squeezed into its button.
+constexpr Vec2 kTextMargins{2, 0.3};
 
 struct Grid {
   int columns = 1, rows = 1;

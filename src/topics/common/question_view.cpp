@@ -126,7 +126,19 @@ void QuestionView::AddListenButtons() {
   button->OnTap(this, &QuestionView::ReadAloud)->clicked.clear();
 }
 
-void QuestionView::SayNothingCanBeHeard() { vorby::SayNothingCanBeHeard(this); }
+void QuestionView::SayNothingCanBeHeard() {
+  // On one line in the band between the card and the answers below it, where it covers neither; in the corner where
+  // the card leaves no such band.
+  constexpr float kLeastBand = 1.9f, kMargin = 0.25f;
+  const Rect card = shownCard();
+  const float padTop = pad_->cardArea().min.y - kGapUnderCard;
+  if (const float band = card.min.y - padTop; band >= kLeastBand) {
+    const Vec3 middle{card.centre().x, padTop + band / 2, 0};
+    vorby::SayNothingCanBeHeard(this, middle, {card.size().x, band - 2 * kMargin});
+    return;
+  }
+  vorby::SayNothingCanBeHeard(this);
+}
 
 void QuestionView::PlaySound(float delay) {
   speech::Stop();

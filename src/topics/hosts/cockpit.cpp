@@ -10,6 +10,7 @@
 #include "framework/kit/characters.h"
 #include "framework/kit/hud.h"
 #include "framework/kit/places.h"
+#include "framework/kit/whole_scenery.h"
 #include "topics/hosts/subject_place.h"
 
 namespace vorby::topics {
@@ -211,6 +212,7 @@ void Cockpit::SetPlace(std::string_view planet) {
   DestroyNow(place_);
   // At the top of the scene, so that the place lies behind the cockpit as the practice games' does.
   place_ = kit::PlaceOn({}, planet);
+  kit::KeepSceneryWhole(place_);
   space_->SetActive(false);
 }
 

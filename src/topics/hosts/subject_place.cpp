@@ -1,6 +1,7 @@
 #include "topics/hosts/subject_place.h"
 
 #include "framework/kit/places.h"
+#include "framework/kit/whole_scenery.h"
 #include "service/zavad_save.h"
 
 namespace vorby::topics {
@@ -8,7 +9,10 @@ namespace vorby::topics {
 Ref<Object> AddSubjectPlace(Ref<Node> parent, const Subject& subject) {
   const std::vector<ZavadApp>& apps = ZavadSave::Create()->allAppInfo;
   const bool known = subject.app >= 0 && subject.app < std::ssize(apps);
-  return kit::PlaceOn(parent, known ? std::string_view(apps[subject.app].planetName) : std::string_view());
+  const Ref<Object> place =
+      kit::PlaceOn(parent, known ? std::string_view(apps[subject.app].planetName) : std::string_view());
+  kit::KeepSceneryWhole(place);
+  return place;
 }
 
 Onlookers AddOnlookers(Ref<Node> parent, const Subject* subject, int form) {

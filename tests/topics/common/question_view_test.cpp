@@ -110,8 +110,8 @@ TEST(NoSoundDevice, TheNoticeCoversNothingOnAnyScreenShape) {
       WaitForQuestion(pilot);
       pilot.Wait(1);
       EXPECT_THAT(WhatItCovers(Find("NoSound")), IsEmpty());
-      // A wide screen gives it the room beside the stage, for two lines rather than four.
-      if (width >= 2400) EXPECT_LE(Find("NoSound")->GetInChildren<Label>()->lineCount(), 2);
+      // It lies between the card and the answers, short and out of the way, on every shape.
+      EXPECT_LE(Find("NoSound")->GetInChildren<Label>()->lineCount(), 2);
     }
   }
 }

@@ -32,9 +32,12 @@ void DrawAxes(Ref<Node> parent, Ref<Drawing> drawing, Reach reach) {
   drawing->Arrow(reach.Place({0, reach.low}), yEnd, {kInk, 0.08f});
   Write(parent, "x", xEnd + Vec2{0.35, 0}, kNumberSize);
   Write(parent, "y", yEnd + Vec2{0.45, -0.1}, kNumberSize);
-  for (int n = reach.low; n <= reach.high; n += (reach.high - reach.low) / kNumberedSteps) {
-    // Where the axes cross there is no room for a 0 between the two -1s.
-    if (n == 0 && reach.low < 0) continue;
+  const int step = (reach.high - reach.low) / kNumberedSteps;
+  // Along axes that cross in the middle every other mark has its number: their minuses would run the numbers of
+  // every mark together, and at the crossing the two -1s into each other.
+  const bool crossing = reach.low < 0;
+  for (int n = reach.low; n <= reach.high; n += step) {
+    if (crossing && (n == 0 || (n / step) % 2 != 0)) continue;
     // A negative number's digits stand under its mark and its minus hangs to the left, as a teacher writes them, so
     // that -1 keeps clear of the y axis.
     const Ref<Label> along = Write(parent, std::to_string(n), reach.Place({n, 0}) - Vec2{0, kNumberGap}, kNumberSize);

@@ -7,8 +7,9 @@ namespace vorby::topics::pictures {
 namespace {
 
 constexpr float kNumberSize = 6;
-/// The room that a mark's number takes along a level scale and along an upright one.
-constexpr float kNumberWidth = 0.95f, kNumberHeight = 0.58f;
+/// The room that a mark's number takes along a level scale and along an upright one, with a gap round it that keeps
+/// the numbers apart.
+constexpr float kNumberWidth = 0.95f, kNumberHeight = 0.9f;
 constexpr Colour kWood = Hex(0xFFE9A8), kRopeColour = Hex(0xD9A066), kPointerColour = Hex(0xE5484D);
 constexpr Stroke kGuide{kPointerColour, 0.07f, 0.16f};
 

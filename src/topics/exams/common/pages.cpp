@@ -5,6 +5,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/places.h"
+#include "framework/kit/whole_scenery.h"
 
 namespace vorby::exams {
 namespace {
@@ -16,6 +17,7 @@ constexpr float kCounterWidth = 4.4f;
 Ref<Object> Backdrop(Ref<Node> parent, std::string_view planet) {
   const Ref<Object> backdrop = kit::PlaceOn(parent, planet);
   backdrop->SetLayer(Layer::Backdrop);
+  kit::KeepSceneryWhole(backdrop);
   return backdrop;
 }
 

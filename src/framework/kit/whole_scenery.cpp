@@ -1,0 +1,127 @@
+#include "framework/kit/whole_scenery.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+
+namespace vorby::kit {
+namespace {
+
+/// A prop showing less than this share of itself past a card is a scrap; one that shows more still reads as whole,
+/// like a tree whose leaves go behind the card's corner.
+constexpr float kMostThatMayHide = 0.35f;
+/// Land and skies run across the whole stage; no prop is half as wide.
+constexpr float kWidestProp = kStage.size().x / 2;
+/// Smaller panels are badges and icons, not cards.
+constexpr float kNarrowestCover = 1;
+
+Rect Union(const Rect& a, const Rect& b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+/// Where on the stage a renderer shows.
+Rect OnStage(const Renderer& renderer) {
+  const Rect world = renderer.bounds();
+  const Ref<Camera> camera = MainCamera();
+  if (IsFixedToStage(renderer.layer()) || !camera) return world;
+  const Vec2 low = camera->WorldToStage(Vec3(world.min, 0)), high = camera->WorldToStage(Vec3(world.max, 0));
+  return {{std::min(low.x, high.x), std::min(low.y, high.y)}, {std::max(low.x, high.x), std::max(low.y, high.y)}};
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+  return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+          {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+}
+
+/// What the screen shows of a prop, if any, or would show were it not put away.
+std::optional<Rect> Shown(Ref<Node> unit) {
+  std::optional<Rect> shown;
+  for (const Ref<Renderer>& renderer : unit->GetAllInChildren<Renderer>()) {
+    if (!renderer->enabled()) continue;
+    const Rect on = OnStage(*renderer);
+    shown = shown ? Union(*shown, on) : on;
+  }
+  if (!shown) return {};
+  const Rect seen = Intersection(*shown, Screen());
+  if (seen.size().x <= 0 || seen.size().y <= 0) return {};
+  return seen;
+}
+
+/// The panels in front of the place, short of the menus' layers: the cards, pads and keys, and the HUD's pills.
+std::vector<Rect> Covers(Ref<Node> place) {
+  std::vector<Rect> covers;
+  for (const Ref<Panel>& panel : FindAll<Panel>()) {
+    if (!panel->enabled() || !panel->active() || panel->layer() < Layer::Game || panel->layer() >= Layer::Menu)
+      continue;
+    if (panel->IsInside(place)) continue;
+    if (panel->colour.a < 0.9f || panel->opacity() < 0.9f) continue;
+    const Rect on = OnStage(*panel);
+    if (on.size().x >= kNarrowestCover && on.size().y >= kNarrowestCover) covers.push_back(on);
+  }
+  return covers;
+}
+
+}  // namespace
+
+float CoveredShare(const Rect& area, const std::vector<Rect>& covers) {
+  constexpr int kSteps = 8;
+  int covered = 0;
+  for (int i = 0; i < kSteps; ++i) {
+    for (int j = 0; j < kSteps; ++j) {
+      const Vec2 point{Lerp(area.min.x, area.max.x, (i + 0.5f) / kSteps),
+                       Lerp(area.min.y, area.max.y, (j + 0.5f) / kSteps)};
+      covered += std::any_of(covers.begin(), covers.end(), [&](const Rect& cover) { return cover.Contains(point); });
+    }
+  }
+  return static_cast<float>(covered) / (kSteps * kSteps);
+}
+
+void WholeScenery::LateUpdate() {
+  constexpr double kClearFor = 1;
+  const std::vector<Rect> covers = Covers(object());
+  // A cloud drifts along the whole of its height's band, and fish swim about: each goes before it would pass behind
+  // a card at all.
+  const auto drifts = [](Ref<Object> unit) { return unit->parent() && unit->parent()->name() == "Clouds"; };
+  const auto roams = [&](Ref<Object> unit) { return drifts(unit) || unit->name() == "Shoal"; };
+  const auto scrap = [&](Ref<Object> unit) {
+    std::optional<Rect> shown = Shown(unit);
+    if (!shown || (shown->size().x >= kWidestProp && !drifts(unit))) return false;
+    if (drifts(unit)) shown->min.x = Screen().min.x, shown->max.x = Screen().max.x;
+    return CoveredShare(*shown, covers) > (roams(unit) ? 0 : kMostThatMayHide);
+  };
+  for (auto away = putAway_.begin(); away != putAway_.end();) {
+    if (!away->prop) {
+      away = putAway_.erase(away);
+      continue;
+    }
+    const bool stillScrap = scrap(away->prop);
+    if (stillScrap) away->clearSince = -1;
+    if (!stillScrap && away->clearSince < 0) away->clearSince = Now();
+    if (!stillScrap && Now() - away->clearSince >= kClearFor) {
+      away->prop->SetActive(true);
+      away = putAway_.erase(away);
+      continue;
+    }
+    ++away;
+  }
+  const auto judge = [&](Ref<Object> unit) {
+    if (!unit->activeSelf() || !scrap(unit)) return;
+    unit->SetActive(false);
+    putAway_.push_back({unit});
+  };
+  for (const Ref<Object>& child : children()) {
+    if (child->name() != "Clouds") {
+      judge(child);
+      continue;
+    }
+    for (const Ref<Object>& cloud : child->children()) judge(cloud);
+  }
+}
+
+void KeepSceneryWhole(Ref<Node> place) { place->Add<WholeScenery>(); }
+
+}  // namespace vorby::kit

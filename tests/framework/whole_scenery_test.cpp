@@ -1,0 +1,58 @@
+// Props that cards would leave in scraps.
+#include <gtest/gtest.h>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "framework/kit/whole_scenery.h"
+#include "pilot/pilot.h"
+
+namespace vorby {
+namespace {
+
+TEST(WholeScenery, APropThatACardHidesInPartGoesAndComesBackOnlyOnceTheCardHasLeftItClearForASecond) {
+  Pilot pilot;
+  const Ref<Object> place = NewObject({}, "Backdrop");
+  place->SetLayer(Layer::Backdrop);
+  const auto prop = [&](const char* name, Vec2 centre) {
+    const Ref<Object> unit = NewObject(place, name, centre);
+    AddPanel(unit, {}, {2, 2}, kWhite);
+    return unit;
+  };
+  const Ref<Object> clear = prop("Clear", {3, 3}), tucked = prop("Tucked", {7.2, 9}), scrap = prop("Scrap", {19.2, 9}),
+                    drifting = AddPanel(NewObject(place, "Clouds"), {28, 12}, {2, 1}, kWhite)->object();
+  // The ground runs behind the card from edge to edge, and stays.
+  const Ref<Object> ground = prop("Ground", {16, 1});
+  ground->GetInChildren<Panel>()->size = {40, 2};
+  kit::KeepSceneryWhole(place);
+
+  const Ref<Object> hud = NewObject({}, "Card", {14, 10});
+  hud->SetLayer(Layer::Hud);
+  // From 8 to 20 across and 5 to 15 up: a tenth of the tucked tree lies under it, and nine
+  // tenths of the scrap.
+  const Ref<Panel> card = AddPanel(hud, {}, {12, 10}, Hex(0xFFF9EE));
+  pilot.Wait(0.1f);
+  EXPECT_TRUE(clear->active());
+  EXPECT_TRUE(tucked->active());
+  EXPECT_FALSE(scrap->active());
+  EXPECT_FALSE(drifting->active()) << "a cloud that drifts across the card's band";
+  EXPECT_TRUE(ground->active());
+
+  // A card that is faint, or one that has gone, hides nothing; what was put away waits a second before it comes back.
+  card->SetEnabled(false);
+  pilot.Wait(0.5f);
+  EXPECT_FALSE(scrap->active());
+  pilot.Wait(0.7f);
+  EXPECT_TRUE(scrap->active());
+  EXPECT_TRUE(drifting->active());
+}
+
+TEST(WholeScenery, TheShareUnderCoversCountsWhereTheyOverlapOnce) {
+  const Rect area{{0, 0}, {4, 4}};
+  EXPECT_FLOAT_EQ(kit::CoveredShare(area, {}), 0);
+  EXPECT_FLOAT_EQ(kit::CoveredShare(area, {{{-1, -1}, {2, 5}}}), 0.5f);
+  EXPECT_FLOAT_EQ(kit::CoveredShare(area, {{{-1, -1}, {2, 5}}, {{1, -1}, {2, 5}}}), 0.5f);
+  EXPECT_FLOAT_EQ(kit::CoveredShare(area, {{{-1, -1}, {2, 5}}, {{2, -1}, {5, 5}}}), 1);
+}
+
+}  // namespace
+}  // namespace vorby
