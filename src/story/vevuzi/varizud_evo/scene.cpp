@@ -54,8 +54,12 @@ constexpr Spot kPlaces[kPaintings] = {
     {Kind::Count, 19.5f, 2, "stock/footprints"}};
 constexpr Vec2 kPaintingSize{3.4f, 2.3f};
 constexpr Vec2 kCardSize{27.5f, 12.4f};
-/// Beside the middle ledge's paintings, clear of Vorby's way along the bottom.
-constexpr Rect kHintArea{{20.4f, 9.75f}, {32.4f, 12.25f}};  // above Yunna, right of the top ledge
+/// Along the foot of the cave, below Vorby's way: the first hints by the walking arrows, and the next question by the
+/// climbing ones.
+constexpr Rect kHintArea{{6.4f, 0.25f}, {18.4f, 2.45f}};
+constexpr float kHintFont = 6.2f;
+constexpr Vec3 kNextQuestionAt{23.1f, 1.3f, 0};
+constexpr Vec2 kNextQuestionSize{9.4f, 1.95f};
 /// Of a painting worth 1, in units: a ten is ten of them tall, and a hundred ten by ten.
 constexpr float kBlock = 0.25f;
 
@@ -178,7 +182,7 @@ Ref<Object> Marker(bool right) {
 }
 
 void AddLineCard(Ref<NumberLinePanel> panel) {
-  const Ref<Object> card = AddCard(panel, Replace(SceneText(0, kLinePrompt), "NumX", std::to_string(panel->number)));
+  const Ref<Object> card = AddCard(panel, panel->prompt);
   kit::Prop(card, "stock/paintbrush", {-11.6f, -4.2f, 0}, 1.6f);
   panel->line = NewObject(card, "Line", {-kLineLength / 2, -1, 0});
   const Ref<Line> stroke = panel->line->Add<Line>();
@@ -199,7 +203,7 @@ void AddLineCard(Ref<NumberLinePanel> panel) {
 }
 
 void AddCountCard(Ref<PictureCountPanel> panel) {
-  const Ref<Object> card = AddCard(panel, SceneText(0, kCountPrompt));
+  const Ref<Object> card = AddCard(panel, panel->prompt);
   constexpr float kSlotPitch = 3.05f;
   for (int i = 0; i < kSlots; ++i) {
     const Vec3 centre{kSlotPitch * (i - (kSlots - 1) / 2.f), 2, 0};
@@ -227,7 +231,7 @@ void AddCountCard(Ref<PictureCountPanel> panel) {
 }
 
 void AddPaintCard(Ref<PaintPotPanel> panel) {
-  const Ref<Object> card = AddCard(panel, Replace(SceneText(0, kPaintPrompt), "xNum", std::to_string(panel->number)));
+  const Ref<Object> card = AddCard(panel, panel->prompt);
   panel->canvasSize = {19, 8.4f};
   panel->canvas = NewObject(card, "Rock", {-3.3f, -1.4f, 0});
   AddPanel(panel->canvas, {}, panel->canvasSize, kSlab, 0.5f);
@@ -291,6 +295,7 @@ Ref<PaintingPanel> NewPanel(Scene& scene, Kind kind) {
     case Kind::Line: {
       const auto line = NewObject(scene, "Number line")->Add<NumberLinePanel>();
       line->number = NewLineNumber(Random());
+      line->prompt = Replace(SceneText(0, kLinePrompt), "NumX", std::to_string(line->number));
       line->build = [line] { AddLineCard(line); };
       return line;
     }
@@ -298,6 +303,7 @@ Ref<PaintingPanel> NewPanel(Scene& scene, Kind kind) {
       const auto count = NewObject(scene, "Picture count")->Add<PictureCountPanel>();
       count->slots = NewSlots(Random());
       count->number = Total(count->slots);
+      count->prompt = SceneText(0, kCountPrompt);
       count->build = [count] { AddCountCard(count); };
       return count;
     }
@@ -306,6 +312,7 @@ Ref<PaintingPanel> NewPanel(Scene& scene, Kind kind) {
   }
   const auto paint = NewObject(scene, "Paint pots")->Add<PaintPotPanel>();
   paint->number = NewPaintNumber(Random());
+  paint->prompt = Replace(SceneText(0, kPaintPrompt), "xNum", std::to_string(paint->number));
   paint->build = [paint] { AddPaintCard(paint); };
   return paint;
 }
@@ -348,10 +355,13 @@ void Build(Scene& scene) {
   movement->walking = KeepToEdges(kit::Arrows(controls, {3.2f, 1.5f}, kit::Axes::Horizontal, 2.6f), {-1, -1});
   movement->climbing = KeepToEdges(kit::Arrows(controls, {29.6f, 2.9f}, kit::Axes::Vertical, 2.6f), {1, -1});
 
+  const Ref<Object> next = NewObject(controls, "Next question");
+  game->nextQuestion = kit::Sign(next, kNextQuestionAt, kNextQuestionSize, "", 6.5f);
+
   game->tutorial = kit::Tutorial(scene);
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, kHintArea, story::Paragraph(kWalkHint)),
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, kHintArea, story::Paragraph(kWalkHint), kHintFont),
                             KeepToEdges(kit::PointingHand(game->tutorial, {4.5f, 1.5f}), {-1, -1})});
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, kHintArea, story::Paragraph(kTapHint))});
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, kHintArea, story::Paragraph(kTapHint), kHintFont)});
 
   for (size_t i = 0; i < std::size(kPlaces); ++i) {
     const Ref<PaintingPanel> panel = NewPanel(scene, kPlaces[i].kind);
