@@ -54,12 +54,12 @@ constexpr Spot kPlaces[kPaintings] = {
     {Kind::Count, 19.5f, 2, "stock/footprints"}};
 constexpr Vec2 kPaintingSize{3.4f, 2.3f};
 constexpr Vec2 kCardSize{27.5f, 12.4f};
-/// Along the foot of the cave, below Vorby's way: the first hints by the walking arrows, and the next question by the
-/// climbing ones.
-constexpr Rect kHintArea{{6.4f, 0.25f}, {18.4f, 2.45f}};
+/// The first hints along the foot of the cave, below Vorby's way between the arrows, and the next question in the top
+/// right corner, above the end of the top ledge.
+constexpr Rect kHintArea{{6.3f, 0.25f}, {27.8f, 2.45f}};
 constexpr float kHintFont = 6.2f;
-constexpr Vec3 kNextQuestionAt{23.1f, 1.3f, 0};
-constexpr Vec2 kNextQuestionSize{9.4f, 1.95f};
+constexpr Vec3 kNextQuestionAt{27, 14.05f, 0};
+constexpr Vec2 kNextQuestionSize{8.8f, 2.5f};
 /// Of a painting worth 1, in units: a ten is ten of them tall, and a hundred ten by ten.
 constexpr float kBlock = 0.25f;
 
@@ -114,7 +114,7 @@ void AddCave(Scene& scene) {
   kit::Prop(cave, "art/scenery/crystals", {1.8f, kLedges[0].y - 0.2f, 0}, 2.6f, kit::Motion::Twinkle);
   kit::Prop(cave, "art/scenery/crystals", {29.4f, kLedges[1].y + 1, 0}, 1.8f, kit::Motion::Twinkle);
   kit::Prop(cave, "stock/mushroom", {7.2f, kLedges[1].y - 0.1f, 0}, 0.9f);
-  kit::Prop(cave, "stock/rock", {22.4f, kLedges[2].y - 0.1f, 0}, 1);
+  kit::Prop(cave, "stock/rock", {11.2f, kLedges[2].y - 0.1f, 0}, 1);
   // Torches between the paintings.
   for (const Vec2 torch :
        {Vec2{6.6f, 5.4f}, {17.2f, 5.4f}, {22.4f, 5.4f}, {15.3f, 10.1f}, {21.4f, 10.1f}, {16.5f, 14.5f}}) {
@@ -122,7 +122,8 @@ void AddCave(Scene& scene) {
     AddPanel(cave, {torch.x, torch.y - 0.45f, 0}, {0.2f, 0.9f}, kBark);
     kit::Prop(cave, "stock/fire", {torch.x, torch.y + 0.25f, 0}, 0.75f, kit::Motion::Twinkle);
   }
-  for (const auto& [x, y] : {std::pair{4.5f, 14.6f}, {26.5f, 14.2f}}) {
+  // The top right corner is kept for the next question.
+  for (const auto& [x, y] : {std::pair{4.5f, 14.6f}, {2.4f, 11.2f}}) {
     kit::Prop(cave, "stock/bat", {x, y, 0}, 1.2f, kit::Motion::Bob);
   }
 }
