@@ -178,10 +178,12 @@ void Build(Scene& scene) {
 
   game->controls.push_back(Find("Inventory"));
   maze->tutorial = kit::Tutorial(scene);
-  maze->tutorial->AddStage(
-      {story::FittedHint(maze->tutorial, {{1.5f, 13.6f}, {23, 15.6f}}, story::Paragraph(kCollect))});
-  maze->tutorial->AddStage(
-      {story::FittedHint(maze->tutorial, {{1.5f, 13.6f}, {23, 15.6f}}, story::Paragraph(kDragTiles))});
+  // Between the maze's top and the bar, where words that take two lines are a little smaller.
+  constexpr Rect kHintArea{{1.5f, 13.6f}, {23, 15.6f}};
+  constexpr float kHintFont = 6.4f;
+  for (const int hint : {kCollect, kDragTiles}) {
+    maze->tutorial->AddStage({story::FittedHint(maze->tutorial, kHintArea, story::Paragraph(hint), kHintFont)});
+  }
   maze->GenerateNewMaze();
   maze->tutorial->ChangeStage(0);
 }
