@@ -43,6 +43,7 @@ enum Text {
   kLink,
   kUnitWords = 26,
   kTapTheAnswer = 130,
+  kArrows,  ///< the moving hint's words for a page with no arrows on it
 };
 
 constexpr float kGroundTop = 2.4f;
@@ -161,7 +162,7 @@ kit::MinigameOptions Options(int stage) {
   return {
       .level = stage == 1 ? "Lvl_pr01" : "Lvl_pr01_2",
       .title = story::StageTitle("Dozuzadezur Idozu", stage),
-      .goal = story::Paragraphs({kGoal, kMoving, answering}),
+      .goal = story::Paragraphs({kGoal, kArrows, answering}),
       .howToPlay = {{story::Paragraph(kMission), RoundingLine(49, 10)},
                     {story::Paragraphs({kMoving, kCatching}),
                      kit::PictureRow({"art/ui/left", "art/ui/right", "art/ui/up"})},
