@@ -7,11 +7,12 @@
 
 namespace vorby::story {
 
-/// Like `kit::Hint`, with its words wrapped to fit `area` where it starts.
-inline Ref<Object> FittedHint(Ref<Node> parent, Rect area, std::string text) {
+/// Like `kit::Hint`, with its words wrapped to fit `area` where it starts; a narrow strip can ask for smaller words.
+inline Ref<Object> FittedHint(Ref<Node> parent, Rect area, std::string text, float mostFontSize = 7) {
   constexpr Vec2 kRoomForIcons{3.7, 0.7};
   const Ref<Object> box = ToolTip(parent, {.text = std::move(text),
                                            .pos = area.centre(),
+                                           .maxFontSize = mostFontSize,
                                            .maxBoxSize = area.size() - kRoomForIcons,
                                            .useTTS = true,
                                            .mostLines = 2});

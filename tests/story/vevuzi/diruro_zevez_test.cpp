@@ -28,6 +28,12 @@ TEST(DiruroZevezCounting, SignsRowsAndPauses) {
       EXPECT_EQ(blocks[(d + 4) % 5], v - 1);
     }
   }
+  Crossing crossing;
+  crossing.signs = {15, 5};
+  crossing.right = {10, 0};
+  for (const auto& [found, count] : {std::pair{0, "15 > ? > 5"}, {1, "15 > 10 > 5 > ?"}, {2, "15 > 10 > 5 > 0"}}) {
+    EXPECT_EQ(CountBack(crossing, found), count) << found;
+  }
   for (const auto& [score, pause] : {std::pair{499, 8.5f}, {500, 7.5f}, {650, 6.5f}, {799, 5.5f}, {800, 4.5f}}) {
     EXPECT_EQ(MammothPause(score), pause) << score;
   }
@@ -52,6 +58,19 @@ Ref<Ice> BlockShowing(double wanted, int row) {
     if (std::abs(y - ahead) < 0.3f && block->label->active() && Shows(block->label->text, wanted)) return block;
   }
   return {};
+}
+
+/// The missing number of a count back such as "15 > ? > 5" or "15 > 10 > 5 > ?", worked out as a child does.
+int MissingFrom(const std::string& count) {
+  const std::vector<std::string> parts = Split(count, " > ");
+  const auto gap = std::find(parts.begin(), parts.end(), "?");
+  if (gap == parts.end() || parts.size() < 3) throw std::runtime_error("no count back with a gap: " + count);
+  const size_t at = static_cast<size_t>(gap - parts.begin());
+  if (at == parts.size() - 1) {
+    const int last = std::stoi(parts[at - 1]);
+    return last + (last - std::stoi(parts[at - 2]));
+  }
+  return (std::stoi(parts[at - 1]) + std::stoi(parts[at + 1])) / 2;
 }
 
 /// Walks Vorby under the block, holding a finger on the bank on the side that it is, and flicks him up onto it.
@@ -98,10 +117,12 @@ TEST_P(DiruroZevez, CrossingTheRiverByTheRightIceReachesThreeGems) {
         if (pilot.GameOver()) break;
         wanted = SolveSheetQuestion(pilot.Read("Question"));
       } else {
-        // The sign below is one end of the count, and the missing number lies a step on from it.
-        const int near = std::stoi(pilot.Read("Sign 0")), middle = std::stoi(pilot.Read("Sign 1"));
-        const int step = (near - middle) / 2;
-        wanted = row == 0 ? near - step : middle - step;
+        // The card at the top asks for the row ahead's missing number, and it agrees with the signs on the banks.
+        pilot.Step();  // as the frame's last hop lands
+        const std::string count = pilot.Read("Question");
+        wanted = MissingFrom(count);
+        EXPECT_TRUE(count.starts_with(pilot.Read("Sign 0") + " > ")) << count;
+        EXPECT_TRUE(Contains(count + " ", " > " + pilot.Read("Sign 1") + " ")) << count;
       }
       HopOnto(pilot, [&] { return BlockShowing(wanted, row); });
     } else {

@@ -102,21 +102,27 @@ TEST(DozuzadezurIdozu, EachStagePlayedThroughEarnsThreeGemsAndItsTrophy) {
     SCOPED_TRACE(scene);
     Pilot pilot(scene, {.pupil = school::kNewPupil.username});
     pilot.Tap("Play");
-    std::string held;
-    int answered = 0;
+    std::string held, comingDown;
+    int answered = 0, asShown = 0;
     for (int step = 0; step < 6000 && !pilot.GameOver(); ++step) {
       const std::vector<SeenText> shown = pilot.TextsOn("Question");
       if (!shown.empty()) {
         if (!held.empty()) pilot.KeyUp(held);
         held.clear();
+        // The card along the bottom asked it already as the bird came down.
+        if (shown[0].text == comingDown) ++asShown;
         Answer(pilot, shown[0].text, fromSheet);
         ++answered;
+        comingDown.clear();
       } else {
+        if (const std::vector<SeenText> next = pilot.TextsOn("Next question"); !next.empty()) comingDown = next[0].text;
         FollowABird(pilot, held);
       }
       pilot.Wait(0.1f);
     }
     EXPECT_GE(answered, 20);
+    // Now and then the net catches a bird other than the lowest, whose question the card showed.
+    EXPECT_GE(asShown, answered - (fromSheet ? 0 : 2));
     EXPECT_GE(pilot.Score(), 800);
     EXPECT_EQ(ZavadSave::save->FindLevel(level)->score, pilot.Score());
     EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy(std::string("T") + level));

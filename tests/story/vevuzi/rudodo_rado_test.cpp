@@ -98,6 +98,8 @@ void PlayRounds(Pilot& pilot, int stage) {
     std::vector<int> sticks;
     for (const SeenText& stick : pilot.TextsOn("Stick number")) sticks.push_back(std::stoi(stick.text));
     ASSERT_EQ(sticks.size(), 5u);
+    // The order that the goal along the bottom asks for, and that the trees judge.
+    ASSERT_EQ(pilot.Read("Goal"), "Melt the trees in ascending order.");
     std::sort(sticks.begin(), sticks.end());
     // The first stick still in the bag, with the tree of its place.
     std::vector<std::string> melted;

@@ -80,8 +80,11 @@ TEST(VevuziTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
   // read their words from a file of their own, which its level's texts do not hold.
   table_family::ExpectLevelTables({
       {"Vevuzi/PrehistoricPanic",
-       {{0, 130 + 1}},
-       {{kEnglish, 0, 0, ""}, {kEnglish, 0, 5, "10 = Ten"}, {kEnglish, 0, 30, "Zero"}}},
+       {{0, 130 + 2}},
+       {{kEnglish, 0, 0, ""},
+        {kEnglish, 0, 5, "10 = Ten"},
+        {kEnglish, 0, 30, "Zero"},
+        {kEnglish, 0, 131, "Tap the arrows to move Vorby left and right."}}},
       {"Vevuzi/ZadizidaVazazav", {{0, 130 + 5}}, {{kEnglish, 0, 27, "and"}}},
       {"Vevuzi/VineSwinging",
        {{0, 71}},

@@ -113,9 +113,9 @@ void Paint(Pilot& pilot, int number) {
   }
 }
 
-void Answer(Pilot& pilot) {
+/// Answers the open card's question, which reads `prompt`.
+void Answer(Pilot& pilot, const std::string& prompt) {
   pilot.Wait(1);  // reads it
-  const std::string prompt = pilot.Read("Prompt");
   if (Find("Question/Card/Line")) {
     MarkTheLine(pilot, NumberIn(prompt));
   } else if (Find("Question/Card/Rock")) {
@@ -129,15 +129,19 @@ void Answer(Pilot& pilot) {
   pilot.Wait(0.5f);
 }
 
-/// Walks to the unfinished painting at that place on Vorby's ledge, opens it and answers it.
+/// Walks to the unfinished painting at that place on Vorby's ledge, reads its question along the bottom, opens it
+/// and answers what the card along the bottom asked, which the card that opens asks too.
 void FinishPaintingAt(Pilot& pilot, float x) {
   WalkTo(pilot, x);
   for (const Ref<Painting>& painting : FindAll<Painting>()) {
     if (std::abs(painting->position().x - x) < 0.5f && painting->position().y > Vorby()->position().y &&
         painting->position().y < Vorby()->position().y + 4) {
+      const std::string asked = pilot.Read("Next question");
       pilot.Tap(painting);
       pilot.WaitUntil([] { return static_cast<bool>(Find("Question")); }, 2);
-      Answer(pilot);
+      EXPECT_FALSE(Find("Next question/Sign"));
+      EXPECT_EQ(pilot.Read("Prompt"), asked);
+      Answer(pilot, asked);
       return;
     }
   }

@@ -65,10 +65,16 @@ std::vector<Order> Orders(const Pilot& pilot) {
   return orders;
 }
 
-/// Drags a food from the shelf into the oven, reads the number and the unit, and types the number rounded.
+/// Reads the question on the empty oven's sign, drags a food from the shelf into the oven, finds the same question
+/// there, and types the number rounded.
 void Cook(Pilot& pilot, const std::string& food) {
+  ASSERT_FALSE(Find("Food in the oven(Clone)"));
+  const std::string shown = pilot.Read("Oven number") + " " + pilot.Read("Oven unit");
   pilot.Drag(pilot.Where(Find(food)), pilot.Where(Find("QuestionManager")) + Vec2{0, 1.5f}, 0.5f);
   pilot.Wait(2);
+  if (pilot.GameOver()) return;
+  ASSERT_TRUE(Find("Food in the oven(Clone)"));
+  EXPECT_EQ(pilot.Read("Oven number") + " " + pilot.Read("Oven unit"), shown);
   const int number = std::stoi(Replace(pilot.Read("Oven number"), ",", ""));
   std::smatch m;
   const std::string unitText = pilot.Read("Oven unit");

@@ -42,6 +42,23 @@ Ref<VolcanoShape> WantedGate(const std::string& sign, float vorbyX) {
   return best;
 }
 
+TEST(VolcanoShapes, FromTheFirstMomentTheSignAsksForTheGateThatTheNextPairJudges) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Step();
+  for (int pair = 0; pair < 3; ++pair) {
+    ASSERT_TRUE(Find("Question"));
+    const Ref<VolcanoShape> gate = WantedGate(pilot.Read("Question"), Find("Vorby")->position().x);
+    ASSERT_TRUE(gate);
+    EXPECT_EQ(gate->object()->name(), gate->question->answerWanted);
+    const int before = pilot.Score();
+    pilot.Press({3, gate->position().y});
+    pilot.WaitUntil([&] { return gate->passed; }, 20);
+    pilot.Release();
+    EXPECT_GT(pilot.Score(), before);
+  }
+}
+
 TEST(VolcanoShapes, SteeringThroughEveryShapeThatTheSignAsksForReachesThreeGems) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

@@ -191,6 +191,9 @@ TEST(VoruruzoDezar, CollectingTheTilesAndSpellingEachExitsAnswerEscapesMazeAfter
   while (!pilot.GameOver()) {
     const Screen seen = Look(pilot);
     ASSERT_EQ(seen.tiles.size(), 5u);
+    // The exit's question shows above the tiles while they are gathered, and it is the one that the exit asks.
+    const std::string asked = pilot.Read("Exit question");
+    ASSERT_TRUE(asked.ends_with(" = ?")) << asked;
     // Every tile first, the nearest next, then the gap in the outer wall.
     std::set<std::pair<int, int>> left;
     for (const auto& [letter, cell] : seen.tiles) left.insert(cell);
@@ -217,8 +220,10 @@ TEST(VoruruzoDezar, CollectingTheTilesAndSpellingEachExitsAnswerEscapesMazeAfter
     if (pilot.GameOver()) break;
     pilot.WaitUntil([] { return static_cast<bool>(Find("Question box")); }, 3);
     pilot.Wait(2);
-    const std::string answer = WorkOut(pilot.Read("Question"));
-    ASSERT_FALSE(answer.empty()) << pilot.Read("Question");
+    EXPECT_FALSE(Find("Exit question"));
+    EXPECT_EQ(pilot.Read("Question") + " = ?", asked);
+    const std::string answer = WorkOut(asked.substr(0, asked.size() - 4));
+    ASSERT_FALSE(answer.empty()) << asked;
     const int before = pilot.Score();
     // The first letter is dragged into the first box; the rest are tapped into the boxes that follow.
     const Vec2 firstBox = pilot.Where(Find("Answer box"));

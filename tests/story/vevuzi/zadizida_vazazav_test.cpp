@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "engine/audio/audio.h"
+#include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/input/pointer.h"
 #include "engine/render/screen.h"
@@ -75,7 +76,7 @@ std::optional<SeenText> FittingAnswer(const Pilot& pilot, bool listening) {
 
 /// Waits for a question, thinks for a while, and taps the answer that fits it.
 void AnswerTheNextQuestion(Pilot& pilot, bool listening) {
-  const auto asking = [] { return static_cast<bool>(Find("Question")); };
+  const auto asking = [] { return static_cast<bool>(Find("Answers")); };
   pilot.WaitUntil([&] { return pilot.GameOver() || asking(); }, 60);
   if (pilot.GameOver()) return;
   pilot.Wait(2.5f);  // reads it
@@ -84,6 +85,33 @@ void AnswerTheNextQuestion(Pilot& pilot, bool listening) {
 }
 
 class ZadizidaVazazav : public testing::TestWithParam<bool> {};
+
+TEST_P(ZadizidaVazazav, BetweenQuestionsTheCardAsksAboutTheNextBlockOfIceAndItsAnswersComeWithIt) {
+  const bool listening = GetParam();
+  Pilot pilot(listening ? "Levels/Vevuzi/Flappy/Stage2" : "Levels/Vevuzi/Flappy/Stage1");
+  pilot.Tap("Play");
+  pilot.Wait(2);
+  const RocketVorby& rocket = *Find("Vorby")->Get<RocketVorby>();
+  for (int question = 0; question < 3; ++question) {
+    ASSERT_FALSE(Find("Answers"));
+    ASSERT_TRUE(rocket.next);
+    const Ref<FlappyObstacle> ahead = rocket.next;
+    const std::string card = pilot.Read("Question");
+    if (!listening) EXPECT_TRUE(Contains(card, WithCommas(ahead->obstacle.number))) << card;
+    EXPECT_EQ(Contains(card, "more"), ahead->high) << card;
+    pilot.WaitUntil([] { return static_cast<bool>(Find("Answers")); }, 30);
+    // The card asked what the game now judges.
+    EXPECT_EQ(rocket.currentObstacle, ahead);
+    EXPECT_EQ(pilot.Read("Question"), card);
+    pilot.Wait(0.5f);
+    const std::optional<SeenText> answer = FittingAnswer(pilot, listening);
+    ASSERT_TRUE(answer);
+    pilot.Tap(answer->label);
+    pilot.Step();
+    EXPECT_TRUE(ahead->completed);
+    EXPECT_NE(rocket.next, ahead);
+  }
+}
 
 TEST_P(ZadizidaVazazav, DodgingEveryBlockOfIceReachesThreeGems) {
   const bool listening = GetParam();
@@ -99,7 +127,7 @@ TEST(ZadizidaVazazavCrash, AWrongAnswerCostsHalfAndFlyingIntoTheIceBreaksItAndSl
   // Answers wrongly until a block of ice stands in the rocket's way.
   Ref<FlappyObstacle> inTheWay;
   while (!inTheWay) {
-    pilot.WaitUntil([] { return static_cast<bool>(Find("Question")); }, 60);
+    pilot.WaitUntil([] { return static_cast<bool>(Find("Answers")); }, 60);
     const RocketVorby& rocket = *Find("Vorby")->Get<RocketVorby>();
     const bool atTheBottom = rocket.position().y < 8;
     const int before = pilot.Score();
@@ -113,7 +141,7 @@ TEST(ZadizidaVazazavCrash, AWrongAnswerCostsHalfAndFlyingIntoTheIceBreaksItAndSl
     EXPECT_EQ(pilot.Score(), before - 2);
   }
   pilot.WaitUntil([&] { return inTheWay->broken; }, 20);
-  EXPECT_FALSE(Find("Question"));
+  EXPECT_FALSE(Find("Answers"));
   EXPECT_NEAR(Find("Vorby")->Get<RocketVorby>()->multiplier, 0.5f, 0.01f);
   pilot.Wait(1.1f);
   EXPECT_GE(Find("Vorby")->Get<RocketVorby>()->multiplier, 1);
@@ -136,7 +164,7 @@ TEST_P(ZadizidaVazazavScreens, EveryAnswerShowsWholeAndTouchableWhileItsQuestion
   const std::string stage = fmt::format("{}-{}x{}", listening ? "listening" : "reading", size.first, size.second);
   // Looks twice a second through the whole run, and answers once the question has shown for two seconds.
   for (int look = 0, shownFor = 0; !pilot.GameOver(); ++look, pilot.Wait(0.5f)) {
-    if (!Find("Question")) {
+    if (!Find("Answers")) {
       shownFor = 0;
       continue;
     }

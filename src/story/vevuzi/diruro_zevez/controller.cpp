@@ -294,6 +294,9 @@ Routine LevelThreeSettings_Vevuzi::MoveMammoth() {
 
 void LevelThreeSettings_Vevuzi::update() {
   if (stageComplete) StartRoutine(ChangeStage(kStageSeconds), "ChangeStage");
+  // Each row found on the ice fills in its number, and the row ahead asks for the next.
+  if (!storedText && crossing_.step != 0)
+    clue->text = CountBack(crossing_, currentIce >= 3 ? 2 : currentIce >= 1 ? 1 : 0);
   if (!playing()) return;
   // A mammoth that reaches Vorby knocks him back a spot.
   for (const Ref<Object>& beast : mammoth) {

@@ -19,6 +19,16 @@ Crossing NewCrossing(const std::vector<int>& steps, RandomSource& random) {
   return crossing;
 }
 
+std::string CountBack(const Crossing& crossing, int rowsFound) {
+  std::string count = std::to_string(crossing.signs[0]);
+  for (int row = 0; row < kRows; ++row) {
+    count += " > " + (row < rowsFound ? std::to_string(crossing.right[row]) : "?");
+    if (row + 1 < kRows) count += " > " + std::to_string(crossing.signs[row + 1]);
+    if (row >= rowsFound) break;
+  }
+  return count;
+}
+
 float MammothPause(int score) {
   if (score < 500) return 8.5f;
   if (score >= 800) return 4.5f;

@@ -148,12 +148,13 @@ void Build(Scene& scene, bool fromSheet) {
   const Ref<Object> hud = NewObject(scene, "Controls");
   hud->SetLayer(Layer::Hud);
   game->controls.push_back(hud);
-  game->clue = kit::Sign(hud, {13, 14.5f, 0}, {22, 1.8f}, "", 8.5f);
+  // The sheet's questions are long; the count back is short, and leaves the hint room at its left.
+  game->clue = fromSheet ? kit::Sign(hud, {13, 14.5f, 0}, {22, 1.8f}, "", 8.5f)
+                         : kit::Sign(hud, {20, 14.6f, 0}, {8.6f, 1.6f}, "", 8.5f);
   game->clue->SetName("Question");
-  game->clue->object()->SetActive(fromSheet);
 
   game->tutorial = kit::Tutorial(scene);
-  const Rect area{{4, 13.4f}, {22, 15.3f}};
+  const Rect area = fromSheet ? Rect{{4, 13.4f}, {22, 15.3f}} : Rect{{2.9f, 13.4f}, {15.5f, 15.5f}};
   game->tutorial->AddStage({story::FittedHint(game->tutorial, area, story::Paragraph(kMoveHint))});
   game->tutorial->AddStage({story::FittedHint(game->tutorial, area, story::Paragraph(kFlickHint)),
                             kit::PointingHand(game->tutorial, {15.5f, 2.6f}, Vec2{15.5f, 5.6f})},

@@ -260,13 +260,34 @@ void QuestionManager_Net::OpenQuestion(Ref<BabyBird> bird) {
   for (const Ref<Node>& control : ui) control->SetActive(false);
   if (fromSheet) return SpawnEasyQuestion();
   inputBox->ResetValue();
-  questionText->text = head + " " + WithCommas(bird->number.number) + " " + link + " " +
-                       Lower(units.at(static_cast<int>(bird->number.unit))) + "?";
+  questionText->text = Rounding(bird->number);
   inputBox->SetAnswer(std::to_string(bird->number.closest));
 }
 
+std::string QuestionManager_Net::Rounding(const BirdNumber& number) const {
+  return head + " " + WithCommas(number.number) + " " + link + " " + Lower(units.at(static_cast<int>(number.unit))) +
+         "?";
+}
+
+void QuestionManager_Net::Update() {
+  Ref<BabyBird> lowest;
+  if (!bird_) {
+    for (const Ref<BabyBird>& bird : Spawner()->birds) {
+      if (bird->state() != BabyBird::State::Gliding) continue;
+      if (!lowest || bird->position().y < lowest->position().y) lowest = bird;
+    }
+  }
+  nextQuestion->parent()->SetActive(static_cast<bool>(lowest));
+  if (!lowest) return;
+  if (fromSheet && !next_) next_ = vevuzi::SpawnEasyQuestion(NumPlaceQuestions::Shared(), SheetLevel(), Random());
+  nextQuestion->text = fromSheet ? next_->text : Rounding(lowest->number);
+}
+
 void QuestionManager_Net::SpawnEasyQuestion() {
-  const SheetQuestion asked = vevuzi::SpawnEasyQuestion(NumPlaceQuestions::Shared(), SheetLevel(), Random());
+  // The first question of a catch is the one that the card showed as the bird came down.
+  const SheetQuestion asked =
+      next_ ? *next_ : vevuzi::SpawnEasyQuestion(NumPlaceQuestions::Shared(), SheetLevel(), Random());
+  next_.reset();
   questionText->text = asked.text;
   const std::vector<std::string> shown = AnswersToShow(asked, static_cast<int>(answerButtons.size()), Random());
   const Ref<QuestionManager_Net> self(this);

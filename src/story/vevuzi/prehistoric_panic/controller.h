@@ -3,6 +3,7 @@
 // back into the sky and makes the birds quicker. A bird that reaches the ground is fetched by its mother.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "framework/widgets/generic_menus.h"
 #include "framework/widgets/keypad.h"
 #include "framework/widgets/steering.h"
+#include "story/vevuzi/common/place_value_sheet.h"
 #include "story/vevuzi/prehistoric_panic/rounding.h"
 
 namespace vorby {
@@ -115,11 +117,13 @@ class NetVorby : public Component {
   Routine Flinging();
 };
 
-/// The question of the bird in the net: its number to round, typed on the keypad.
+/// The question of the bird in the net: its number to round, typed on the keypad. While the net is empty a card along
+/// the bottom asks already the question of the lowest bird on its way down.
 class QuestionManager_Net : public Component {
  public:
   Ref<Node> questionBox;
   Ref<Label> questionText;
+  Ref<Label> nextQuestion;
   int scoreToAdd = 30;
   Ref<MorvikKeypad> inputBox;
   /// The controls hidden while a question is open.
@@ -135,11 +139,16 @@ class QuestionManager_Net : public Component {
   void Correct();
   void Wrong();
 
+  void Update() override;
   void ListMessages(Messages& messages) const override;
 
  private:
   void SpawnEasyQuestion();
+  /// "Can you round 41 to the nearest ten?"
+  std::string Rounding(const BirdNumber& number) const;
 
+  /// The sheet's next question, drawn while a bird comes down and asked when one is caught.
+  std::optional<SheetQuestion> next_;
   Ref<BabyBird> bird_;
   int timesWrong_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "framework/kit/panels.h"
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/steering.h"
+#include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vevuzi/common/look.h"
 #include "story/vevuzi/prehistoric_panic/controller.h"
@@ -42,6 +43,7 @@ enum Text {
   kLink,
   kUnitWords = 26,
   kTapTheAnswer = 130,
+  kArrows,  ///< the moving hint's words for a page with no arrows on it
 };
 
 constexpr float kGroundTop = 2.4f;
@@ -160,7 +162,7 @@ kit::MinigameOptions Options(int stage) {
   return {
       .level = stage == 1 ? "Lvl_pr01" : "Lvl_pr01_2",
       .title = story::StageTitle("Dozuzadezur Idozu", stage),
-      .goal = story::Paragraphs({kGoal, kMoving, answering}),
+      .goal = story::Paragraphs({kGoal, kArrows, answering}),
       .howToPlay = {{story::Paragraph(kMission), RoundingLine(49, 10)},
                     {story::Paragraphs({kMoving, kCatching}),
                      kit::PictureRow({"art/ui/left", "art/ui/right", "art/ui/up"})},
@@ -177,7 +179,7 @@ kit::MinigameOptions Options(int stage) {
 void Place(Scene& scene, int stage) {
   if (stage == 1) {
     VolcanoSky(scene, {.volcanoX = 23});
-    Jungle(scene, 8.2f, 6);
+    Jungle(scene, 8.2f, 11);
     kit::Grass(scene, kGroundTop, kColours.ground);
   } else {
     VolcanoSky(scene, {.volcanoX = 15, .horizon = 11});
@@ -196,8 +198,9 @@ void Place(Scene& scene, int stage) {
   for (const float x : {27.6f, 31.2f}) {
     kit::Prop(scene, "stock/palm-tree", {x, kGroundTop - 0.2f}, x > 30 ? 6.4f : 5, kit::Motion::Sway);
   }
-  kit::Prop(scene, "stock/spiral-shell", {17.6f, kGroundTop - 0.6f}, 0.8f);
-  kit::Prop(scene, "stock/crab", {12.4f, kGroundTop - 0.8f}, 0.9f, kit::Motion::Sway);
+  // At the water's edge, above the card along the sand.
+  kit::Prop(scene, "stock/spiral-shell", {17.6f, kGroundTop + 0.05f}, 0.8f);
+  kit::Prop(scene, "stock/crab", {12.4f, kGroundTop + 0.15f}, 0.9f, kit::Motion::Sway);
 }
 
 /// The first stage types each bird's rounding; the second answers the place-value sheet's questions at the pupil's
@@ -264,10 +267,16 @@ void Build(Scene& scene, int stage) {
   questions->link = SceneText(0, kLink);
   for (int unit = 0; unit < kUnitCount; ++unit) questions->units.push_back(SceneText(0, kUnitWords + unit));
   box->SetActive(false);
+  // Along the ground between the keys, below everything that flies, walks or lands.
+  const auto next = NewObject(scene, "Next question");
+  next->SetLayer(Layer::Hud);
+  questions->nextQuestion = kit::Sign(next, {17.2f, 1.15f}, {20.4f, 1.6f}, "", 7.5f);
+  game->controls.push_back(next);
 
   const auto tutorial = kit::Tutorial(scene);
   const auto hand = KeepToEdges(kit::PointingHand(tutorial, {3.2f, 1.6f}), {-1, 0});
-  tutorial->AddStage({kit::Hint(tutorial, {16, 8.5f}, story::Paragraph(kMoving)), hand});
+  // On the crag's face above the arrows that it speaks of, clear of the clearing where the birds come down.
+  tutorial->AddStage({story::FittedHint(tutorial, {{0.8f, 6}, {14.4f, 9}}, story::Paragraph(kMoving)), hand});
   tutorial->AddStage({kit::Hint(tutorial, {12.4f, 8.4f}, story::Paragraph(stage == 1 ? kKeypad : kTapTheAnswer))});
   const auto steps = NewObject(scene, "FirstSteps")->Add<FirstSteps>();
   steps->tutorial = tutorial;

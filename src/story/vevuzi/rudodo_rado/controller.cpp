@@ -127,7 +127,7 @@ void SeedManager::GrabSeed(int id) {
   PlayEffect("pick-up");
   SayNumber(seedLengths_[id]);
   CloseBag();
-  if (tutorial) tutorial->ChangeStage(2);
+  if (tutorial) tutorial->Finish();
 }
 
 void SeedManager::PutSeedBack() {
@@ -156,6 +156,7 @@ void SeedManager::MeltTree(int tree) {
   compareText->text = Compared(stage == 2 ? sentences.blank : sentences.question, n, comparison_.compareNum);
   actionButton->object()->SetActive(false);
   compareBox->SetActive(true);
+  goal->parent()->SetActive(false);
   StartRoutine(PopIn(compareBox, 0.25f), "PopIn");
 }
 
@@ -178,6 +179,7 @@ Routine SeedManager::RightAnswer(int tree, std::string sentence) {
   comparingTree_ = -1;
   co_await Seconds(kMeltSeconds);
   compareBox->SetActive(false);
+  goal->parent()->SetActive(true);
   busy_ = false;
   Correct(tree);
 }

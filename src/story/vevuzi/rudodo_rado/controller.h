@@ -60,6 +60,8 @@ class SeedManager : public Component {
   int scoreIncrease = 30;
   Ref<Object> darkness;
   Ref<GennericTutorial> tutorial;
+  /// "Melt the trees in ascending order.", in sight but while a comparison is asked.
+  Ref<Label> goal;
   std::vector<Ref<class Bird>> birds;
 
   /// A new round: five new sticks, the trees frozen again, and the birds out.

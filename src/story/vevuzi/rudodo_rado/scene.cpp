@@ -27,7 +27,8 @@ constexpr int kOutcome = 3;
 
 // Paragraphs of the level's table, file 0, and the words of file 4.
 constexpr int kMission = 1, kGoal = 4, kAscending = 7, kDescending = 8, kOrderQuestion = 9, kMoveHint = 10;
-constexpr int kJumpHint = 11, kGrabHint = 12, kTapStickHint = 13, kBirdWarning = 15, kGrab = 19, kDrop = 20;
+constexpr int kJumpHint = 11, kGrabHint = 12, kTapStickHint = 13, kInAscendingOrder = 14, kBirdWarning = 15, kGrab = 19,
+              kDrop = 20;
 constexpr int kMelt = 21, kSticksWord = 22, kCompareHelp = 123;
 constexpr int kWordsFile = 4, kLessButton = 5, kGreaterButton = 6, kComparisons = 7;
 
@@ -263,7 +264,10 @@ void Build(Scene& scene, int stage) {
   Cameras(scene, vorby);
 
   seeds->tutorial = kit::Tutorial(scene);
-  for (const int hint : {kGrabHint, kTapStickHint, kGoal}) {
+  // The goal needs no hint of its own: it stays in sight along the bottom.
+  seeds->goal = kit::Sign(keys, {16.8f, 1.3f, 0}, {16, 1.6f}, SceneText(0, kInAscendingOrder), 7.5f);
+  seeds->goal->SetName("Goal");
+  for (const int hint : {kGrabHint, kTapStickHint}) {
     seeds->tutorial->AddStage({story::FittedHint(seeds->tutorial, {{2, 13.6f}, {30, 15.6f}}, story::Paragraph(hint))});
   }
   seeds->tutorial->ChangeStage(0);

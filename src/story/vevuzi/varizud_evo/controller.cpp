@@ -156,6 +156,7 @@ void PaintingSettings::update() {
   for (const Ref<Painting>& painting : paintings) {
     painting->glow->SetActive(!painting->done && !open && movement->StandsAt(painting));
   }
+  ShowNextQuestion();
   if (tutorial && tutorial->currentStage() == 0 && playing()) {
     for (const Ref<Painting>& painting : paintings) {
       if (!painting->done && movement->StandsAt(painting)) tutorial->ChangeStage(1);
@@ -165,6 +166,19 @@ void PaintingSettings::update() {
     done_ = true;
     Get<GenericTimeToScore>()->StartConvertingTimeToScore();
   }
+}
+
+void PaintingSettings::ShowNextQuestion() {
+  Ref<Painting> next;
+  float nearest = INFINITY;
+  const Vec3 feet = movement->vorby->position();
+  for (const Ref<Painting>& painting : paintings) {
+    if (painting->done) continue;
+    const float away = movement->StandsAt(painting) ? -1 : Length(painting->position() - feet);
+    if (away < nearest) nearest = away, next = painting;
+  }
+  nextQuestion->parent()->SetActive(next && !open);
+  if (next) nextQuestion->text = next->panel->prompt;
 }
 
 // The questions.

@@ -85,6 +85,9 @@ class PaintingSettings : public GenericSettings {
 
   /// The open question, if any: Vorby waits while it is open.
   Ref<PaintingPanel> open;
+  /// Along the bottom while no card is open, the question of the painting that Vorby stands at, or else of the
+  /// unfinished one nearest him.
+  Ref<Label> nextQuestion;
 
   void Open(Ref<Painting> painting);
   void Close();
@@ -94,6 +97,7 @@ class PaintingSettings : public GenericSettings {
   void update() override;
 
  private:
+  void ShowNextQuestion();
   bool done_ = false;
 };
 
@@ -106,6 +110,8 @@ class PaintingPanel : public Component {
   Ref<Object> card;
   /// Makes the card, the first time that it opens, so that the cave loads quickly.
   std::function<void()> build;
+  /// The question at the card's top, with its number.
+  std::string prompt;
 
   /// Marks the question right, or wrong, and tells the game.
   void Answered(bool right);

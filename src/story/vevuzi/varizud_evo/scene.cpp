@@ -54,8 +54,12 @@ constexpr Spot kPlaces[kPaintings] = {
     {Kind::Count, 19.5f, 2, "stock/footprints"}};
 constexpr Vec2 kPaintingSize{3.4f, 2.3f};
 constexpr Vec2 kCardSize{27.5f, 12.4f};
-/// Beside the middle ledge's paintings, clear of Vorby's way along the bottom.
-constexpr Rect kHintArea{{20.4f, 9.75f}, {32.4f, 12.25f}};  // above Yunna, right of the top ledge
+/// The first hints along the foot of the cave, below Vorby's way between the arrows, and the next question in the top
+/// right corner, above the end of the top ledge.
+constexpr Rect kHintArea{{6.3f, 0.25f}, {27.8f, 2.45f}};
+constexpr float kHintFont = 6.2f;
+constexpr Vec3 kNextQuestionAt{27, 14.05f, 0};
+constexpr Vec2 kNextQuestionSize{8.8f, 2.5f};
 /// Of a painting worth 1, in units: a ten is ten of them tall, and a hundred ten by ten.
 constexpr float kBlock = 0.25f;
 
@@ -110,7 +114,7 @@ void AddCave(Scene& scene) {
   kit::Prop(cave, "art/scenery/crystals", {1.8f, kLedges[0].y - 0.2f, 0}, 2.6f, kit::Motion::Twinkle);
   kit::Prop(cave, "art/scenery/crystals", {29.4f, kLedges[1].y + 1, 0}, 1.8f, kit::Motion::Twinkle);
   kit::Prop(cave, "stock/mushroom", {7.2f, kLedges[1].y - 0.1f, 0}, 0.9f);
-  kit::Prop(cave, "stock/rock", {22.4f, kLedges[2].y - 0.1f, 0}, 1);
+  kit::Prop(cave, "stock/rock", {11.2f, kLedges[2].y - 0.1f, 0}, 1);
   // Torches between the paintings.
   for (const Vec2 torch :
        {Vec2{6.6f, 5.4f}, {17.2f, 5.4f}, {22.4f, 5.4f}, {15.3f, 10.1f}, {21.4f, 10.1f}, {16.5f, 14.5f}}) {
@@ -118,7 +122,8 @@ void AddCave(Scene& scene) {
     AddPanel(cave, {torch.x, torch.y - 0.45f, 0}, {0.2f, 0.9f}, kBark);
     kit::Prop(cave, "stock/fire", {torch.x, torch.y + 0.25f, 0}, 0.75f, kit::Motion::Twinkle);
   }
-  for (const auto& [x, y] : {std::pair{4.5f, 14.6f}, {26.5f, 14.2f}}) {
+  // The top right corner is kept for the next question.
+  for (const auto& [x, y] : {std::pair{4.5f, 14.6f}, {2.4f, 11.2f}}) {
     kit::Prop(cave, "stock/bat", {x, y, 0}, 1.2f, kit::Motion::Bob);
   }
 }
@@ -178,7 +183,7 @@ Ref<Object> Marker(bool right) {
 }
 
 void AddLineCard(Ref<NumberLinePanel> panel) {
-  const Ref<Object> card = AddCard(panel, Replace(SceneText(0, kLinePrompt), "NumX", std::to_string(panel->number)));
+  const Ref<Object> card = AddCard(panel, panel->prompt);
   kit::Prop(card, "stock/paintbrush", {-11.6f, -4.2f, 0}, 1.6f);
   panel->line = NewObject(card, "Line", {-kLineLength / 2, -1, 0});
   const Ref<Line> stroke = panel->line->Add<Line>();
@@ -199,7 +204,7 @@ void AddLineCard(Ref<NumberLinePanel> panel) {
 }
 
 void AddCountCard(Ref<PictureCountPanel> panel) {
-  const Ref<Object> card = AddCard(panel, SceneText(0, kCountPrompt));
+  const Ref<Object> card = AddCard(panel, panel->prompt);
   constexpr float kSlotPitch = 3.05f;
   for (int i = 0; i < kSlots; ++i) {
     const Vec3 centre{kSlotPitch * (i - (kSlots - 1) / 2.f), 2, 0};
@@ -227,7 +232,7 @@ void AddCountCard(Ref<PictureCountPanel> panel) {
 }
 
 void AddPaintCard(Ref<PaintPotPanel> panel) {
-  const Ref<Object> card = AddCard(panel, Replace(SceneText(0, kPaintPrompt), "xNum", std::to_string(panel->number)));
+  const Ref<Object> card = AddCard(panel, panel->prompt);
   panel->canvasSize = {19, 8.4f};
   panel->canvas = NewObject(card, "Rock", {-3.3f, -1.4f, 0});
   AddPanel(panel->canvas, {}, panel->canvasSize, kSlab, 0.5f);
@@ -291,6 +296,7 @@ Ref<PaintingPanel> NewPanel(Scene& scene, Kind kind) {
     case Kind::Line: {
       const auto line = NewObject(scene, "Number line")->Add<NumberLinePanel>();
       line->number = NewLineNumber(Random());
+      line->prompt = Replace(SceneText(0, kLinePrompt), "NumX", std::to_string(line->number));
       line->build = [line] { AddLineCard(line); };
       return line;
     }
@@ -298,6 +304,7 @@ Ref<PaintingPanel> NewPanel(Scene& scene, Kind kind) {
       const auto count = NewObject(scene, "Picture count")->Add<PictureCountPanel>();
       count->slots = NewSlots(Random());
       count->number = Total(count->slots);
+      count->prompt = SceneText(0, kCountPrompt);
       count->build = [count] { AddCountCard(count); };
       return count;
     }
@@ -306,6 +313,7 @@ Ref<PaintingPanel> NewPanel(Scene& scene, Kind kind) {
   }
   const auto paint = NewObject(scene, "Paint pots")->Add<PaintPotPanel>();
   paint->number = NewPaintNumber(Random());
+  paint->prompt = Replace(SceneText(0, kPaintPrompt), "xNum", std::to_string(paint->number));
   paint->build = [paint] { AddPaintCard(paint); };
   return paint;
 }
@@ -348,10 +356,13 @@ void Build(Scene& scene) {
   movement->walking = KeepToEdges(kit::Arrows(controls, {3.2f, 1.5f}, kit::Axes::Horizontal, 2.6f), {-1, -1});
   movement->climbing = KeepToEdges(kit::Arrows(controls, {29.6f, 2.9f}, kit::Axes::Vertical, 2.6f), {1, -1});
 
+  const Ref<Object> next = NewObject(controls, "Next question");
+  game->nextQuestion = kit::Sign(next, kNextQuestionAt, kNextQuestionSize, "", 6.5f);
+
   game->tutorial = kit::Tutorial(scene);
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, kHintArea, story::Paragraph(kWalkHint)),
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, kHintArea, story::Paragraph(kWalkHint), kHintFont),
                             KeepToEdges(kit::PointingHand(game->tutorial, {4.5f, 1.5f}), {-1, -1})});
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, kHintArea, story::Paragraph(kTapHint))});
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, kHintArea, story::Paragraph(kTapHint), kHintFont)});
 
   for (size_t i = 0; i < std::size(kPlaces); ++i) {
     const Ref<PaintingPanel> panel = NewPanel(scene, kPlaces[i].kind);

@@ -53,15 +53,24 @@ void DinoOven::SetupOven(FoodType food) {
   currentFood_->cooking = true;
   currentFood_->drag->grabable = false;
   currentFood_->Show();
-  question_ = NewOvenQuestion(gs->scoreCount, question_.unit, Random());
+  // The question that the sign showed over the empty oven.
+  if (!asking_) AskNext();
+  asking_ = false;
   log::Debug("Number = {}", question_.number);
   log::Debug("rounded to nearest {} = {}", question_.unit, question_.answer);
+  keypad->accepting = true;
+  if (kitchen->tutorial) kitchen->tutorial->ChangeStage(1);
+}
+
+void DinoOven::Start() { AskNext(); }
+
+void DinoOven::AskNext() {
+  question_ = NewOvenQuestion(gs->scoreCount, question_.unit, Random());
+  asking_ = true;
   displayText->parent()->SetActive(true);
   displayText->text = WithCommas(question_.number);
   roundText->text = Replace(roundTemplate, "?", WithCommas(question_.unit));
   roundText->object()->SetActive(true);
-  keypad->accepting = true;
-  if (kitchen->tutorial) kitchen->tutorial->ChangeStage(1);
 }
 
 void DinoOven::Submit() {
@@ -96,7 +105,8 @@ Routine DinoOven::EndOfQuestion() {
   food->Show();
   kit::Puff(food->position() + Vec3{0, 0.8f, 0}, {.colour = kWhite});
   co_await Seconds(kShowAnswerSeconds);
-  if (currentFood_ == food) displayText->text = "";
+  // The sign comes back with the next question once the cooked food is taken out.
+  if (currentFood_ == food) displayText->parent()->SetActive(false);
 }
 
 Routine DinoOven::Burn(Ref<DinoFoodDrag> food) {
@@ -106,15 +116,14 @@ Routine DinoOven::Burn(Ref<DinoFoodDrag> food) {
   if (food) Destroy(food->object());
   if (currentFood_ == food) {
     currentFood_ = {};
-    displayText->parent()->SetActive(false);
+    AskNext();
   }
 }
 
 void DinoOven::EmptyOven() {
   if (currentFood_) Destroy(currentFood_->object());
   currentFood_ = {};
-  displayText->text = "";
-  displayText->parent()->SetActive(false);
+  AskNext();
 }
 
 // The plate.

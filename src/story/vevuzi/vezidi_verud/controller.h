@@ -41,7 +41,8 @@ class DinoFoodDrag : public Component {
   void Show(bool burnt = false);
 };
 
-/// The oven: it takes a raw food and asks its question until the keypad answers it.
+/// The oven: it takes a raw food and asks its question until the keypad answers it. While it is empty its sign shows
+/// already the question that the next food will be cooked by.
 class DinoOven : public Component {
  public:
   Ref<GenericSettings> gs;
@@ -58,14 +59,18 @@ class DinoOven : public Component {
   void SetupOven(FoodType food);
   void Submit();
   void EmptyOven();
+  void Start() override;
 
  private:
+  /// Draws the next question and shows it on the sign.
+  void AskNext();
   Routine EndOfQuestion();
   Routine Burn(Ref<DinoFoodDrag> food);
 
   Ref<DinoFoodDrag> currentFood_;
   OvenQuestion question_;
   bool answered_ = false;
+  bool asking_ = false;  ///< the sign shows a question that no food has taken yet
 };
 
 /// The plate with its two places, which is dragged to a customer or the bin.

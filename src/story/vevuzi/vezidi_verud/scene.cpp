@@ -35,13 +35,13 @@ constexpr const char* kCustomers[] = {"stock/sauropod", "stock/t-rex", "art/vevu
 void Room(Scene& scene) {
   kit::Sky(scene, kColours);
   kit::PlankFloor(scene, {{-8, kFloorTop}, {40, 18}}, Hex(0xD9A86C));
-  // The window onto the volcano.
-  const Ref<Object> window = NewObject(scene, "Window", {26.6f, 13.2f, 0});
+  // The window onto the volcano, between the shelf and the wall where the hints show.
+  const Ref<Object> window = NewObject(scene, "Window", {16.4f, 13.2f, 0});
   const Ref<Drawing> pane = AddDrawing(window);
-  pane->Box({{-4.15f, -2.35f}, {4.15f, 2.35f}}, kBark, {}, 0.5f);
-  pane->Box({{-4, -2.2f}, {4, 2.2f}}, kColours.sky, {}, 0.4f);
-  kit::Prop(window, "art/scenery/volcano", {1.5f, -2.2f, 0}, 3.4f);
-  kit::Smoke(window, {1.5f, 1, 0}, 0.6f);
+  pane->Box({{-3.3f, -2.35f}, {3.3f, 2.35f}}, kBark, {}, 0.5f);
+  pane->Box({{-3.15f, -2.2f}, {3.15f, 2.2f}}, kColours.sky, {}, 0.4f);
+  kit::Prop(window, "art/scenery/volcano", {0.7f, -2.2f, 0}, 2.9f);
+  kit::Smoke(window, {0.7f, 0.6f, 0}, 0.6f);
   kit::PlankFloor(scene, {{-8, 0}, {40, kFloorTop}}, Hex(0xB07A4E));
   // The counter of the kitchen and the two tables.
   AddPanel(scene, {8, kCounterTop - 0.9f, 0}, {18, 1.8f}, kBark, 0.3f);
@@ -177,7 +177,7 @@ void Build(Scene& scene) {
   kitchen->tutorial = kit::Tutorial(scene);
   for (const int hint : {kOvenHint, kTypeHint, kServeHint}) {
     kitchen->tutorial->AddStage(
-        {story::FittedHint(kitchen->tutorial, {{19.4f, 11.8f}, {31.6f, 15.4f}}, story::Paragraph(hint))});
+        {story::FittedHint(kitchen->tutorial, {{20.4f, 11.8f}, {31.6f, 15.4f}}, story::Paragraph(hint))});
   }
   kitchen->tutorial->ChangeStage(0);
 }

@@ -16,6 +16,8 @@ constexpr int kRightPoints = 50, kWrongPoints = -25;
 constexpr float kGrowthStep = 0.005f, kGrowthSeconds = 0.5f;
 constexpr float kShapeRadius = 1.15f;
 constexpr Colour kShapeColour = Hex(0xFFD23F);
+/// How far behind Vorby a pair that he flew past without going through either gate still counts as his.
+constexpr float kBehind = 1.5f;
 
 GenericSettings& Game() { return *GenericSettings::Current(); }
 
@@ -32,11 +34,23 @@ Routine VolcanoVorby::GradualMultiplier() {
 
 void VolcanoVorby::Update() {
   if (road) road->speed = speed * multiplier;
+  AskTheNextPair();
   if (!Game().playing() || !input::PointerHeld()) return;
   const float height = PointerAt(this).y;
   if (input::PressedByMouse() && (height <= lowest || height >= highest)) return;
   const Vec3 here = position();
-  SetPosition(MoveTowards(here, Vec3{here.x, height, here.z}, speed * DeltaTime()));
+  // A finger held higher still keeps him under the sign.
+  SetPosition(MoveTowards(here, Vec3{here.x, std::min(height, highest), here.z}, speed * DeltaTime()));
+}
+
+void VolcanoVorby::AskTheNextPair() {
+  Ref<VolcanoObstaclePair> next;
+  for (const Ref<VolcanoObstaclePair>& pair : FindAll<VolcanoObstaclePair>()) {
+    if (pair->done() || pair->position().x < position().x - kBehind) continue;
+    if (!next || pair->position().x < next->position().x) next = pair;
+  }
+  question->object()->SetActive(static_cast<bool>(next));
+  if (next) question->text = next->Ask();
 }
 
 void VolcanoVorby::Correct() {
@@ -69,13 +83,13 @@ void VolcanoObstaclePair::SetupShape(Ref<Object> gate, bool regular) {
   gate->SetName(regular ? "Regular" : "Irregular");
 }
 
-void VolcanoObstaclePair::OnTriggerEnter(Ref<Collider> other) {
-  if (other->object()->name() != "Vorby") return;
-  const bool regular = Random().Real(0, 1) > 0.5f;
-  answerWanted = regular ? "Regular" : "Irregular";
-  const Ref<VolcanoVorby> vorby = other->object()->Get<VolcanoVorby>();
-  vorby->question->text = regular ? regularWording : irregularWording;
-  vorby->question->object()->SetActive(true);
+const std::string& VolcanoObstaclePair::Ask() {
+  if (answerWanted.empty()) answerWanted = Random().Real(0, 1) > 0.5f ? "Regular" : "Irregular";
+  return answerWanted == "Regular" ? regularWording : irregularWording;
+}
+
+bool VolcanoObstaclePair::done() const {
+  return shape1->Get<VolcanoShape>()->passed || shape2->Get<VolcanoShape>()->passed;
 }
 
 void VolcanoShape::OnTriggerEnter(Ref<Collider> other) {
@@ -87,8 +101,6 @@ void VolcanoShape::OnTriggerEnter(Ref<Collider> other) {
   } else {
     vorby->Wrong();
   }
-  vorby->question->text.clear();
-  vorby->question->object()->SetActive(false);
 }
 
 }  // namespace vorby::vevuzi::volcano_shapes

@@ -19,8 +19,8 @@ class VolcanoVorby : public Component {
   float multiplier = 1;
   Ref<RandomRoadGenerator> road;
   Ref<Label> question;  ///< the sign "Question"
-  /// With a mouse he follows only between these heights; a finger takes him anywhere.
-  float lowest = 0, highest = 13;
+  /// With a mouse he follows only between these heights; a finger takes him anywhere below the sign.
+  float lowest = 0, highest = 12;
 
   void Correct();
   void Wrong();
@@ -28,10 +28,12 @@ class VolcanoVorby : public Component {
   void Update() override;
 
  private:
+  /// The sign asks about the nearest pair ahead that neither of whose gates he has gone through.
+  void AskTheNextPair();
   Routine GradualMultiplier();
 };
 
-/// A pair of gates and its question, asked as the pair comes near.
+/// A pair of gates and its question, asked from when it is the next pair ahead of Vorby.
 class VolcanoObstaclePair : public Component {
  public:
   Ref<Object> shape1, shape2;
@@ -40,7 +42,10 @@ class VolcanoObstaclePair : public Component {
 
   /// Dresses the two gates, one regular and one not, in either order.
   void Start() override;
-  void OnTriggerEnter(Ref<Collider> other) override;
+  /// Its wording, the gate wanted being drawn the first time.
+  const std::string& Ask();
+  /// Vorby has gone through one of its gates.
+  bool done() const;
 
  private:
   void SetupShape(Ref<Object> gate, bool regular);

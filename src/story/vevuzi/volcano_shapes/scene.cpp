@@ -24,7 +24,7 @@ constexpr int kMission = 0, kGoal = 1, kRegularWording = 2, kIrregularWording = 
 
 constexpr Colour kRock = Hex(0x4A2F45), kDarkRock = Hex(0x2E1D33), kStone = Hex(0x8A6A7E), kGlowing = Hex(0xFF7A3D);
 constexpr float kLavaTop = 1.5f, kRoof = 14.6f;
-constexpr float kSegment = 18, kGatesAt = 12, kAskAhead = 9;
+constexpr float kSegment = 18, kGatesAt = 12;
 constexpr RunnerRoad kRoad{.length = kSegment, .height = 8};
 constexpr float kGateYs[] = {4.3f, 10.3f};
 constexpr float kHintSeconds = 4;
@@ -43,13 +43,6 @@ Ref<Object> Gate(Ref<Node> pair, float y, Ref<VolcanoObstaclePair> question) {
   return gate;
 }
 
-/// Hands the meeting of the trigger ahead of a pair up to the pair.
-class AskAhead : public Component {
- public:
-  Ref<VolcanoObstaclePair> pair;
-  void OnTriggerEnter(Ref<Collider> other) override { pair->OnTriggerEnter(other); }
-};
-
 Ref<Object> Segment(bool gates, float shift) {
   const Ref<Object> segment = kRoad.Segment(gates ? "Rock with gates" : "Rock");
   AddPanel(segment, {kSegment / 2, kRoof + 3, 0}, {kSegment + 0.05f, 6}, kRock);
@@ -64,10 +57,6 @@ Ref<Object> Segment(bool gates, float shift) {
     question->shape2 = Gate(pair, kGateYs[1], question);
     question->regularWording = SceneText(0, kRegularWording);
     question->irregularWording = SceneText(0, kIrregularWording);
-    // The pair's trigger lies ahead of it, so that the question comes in time.
-    const Ref<Object> ask = NewObject(pair, "Ask", {-kAskAhead, 8, 0});
-    Sensor(ask, {1, 20});
-    ask->Add<AskAhead>()->pair = question;
   }
   return segment;
 }
@@ -132,12 +121,15 @@ void Build(Scene& scene) {
   const Ref<Object> hud = NewObject(scene, "Controls");
   hud->SetLayer(Layer::Hud);
   game->controls.push_back(hud);
-  vorby->question = kit::Sign(hud, {16, 14.3f, 0}, {16, 1.8f}, "", 9);
+  // The sign, with the shape that the next pair of gates asks for, and the first hint beside it, both above Vorby's
+  // highest.
+  vorby->question = kit::Sign(hud, {22.8f, 14.4f, 0}, {14.4f, 1.8f}, "", 9);
   vorby->question->SetName("Question");
-  vorby->question->object()->SetActive(false);
 
   const Ref<GennericTutorial> tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, {9.5f, 12.4f}, story::Paragraph(kSteerHint), kHintSeconds)});
+  const Ref<Object> hint = story::FittedHint(tutorial, {{0.6f, 13.1f}, {15.2f, 15.8f}}, story::Paragraph(kSteerHint));
+  hint->Add<TutorialOverTime>()->timer = kHintSeconds;
+  tutorial->AddStage({hint});
 }
 
 const SceneEntry kScene("Levels/Vevuzi/VolcanoShapes/Stage1", Build);

@@ -48,9 +48,14 @@ void PacUIManager::OpenQuestion() {
     box->SetLocalPosition({kBoxPitch * kit::FromMiddle(i, std::max(shown_, 1)), box->localPosition().y, 0});
   }
   question->text = maze->question().text;
+  exitSign->SetActive(false);
 }
 
-void PacUIManager::CloseQuestion() { questionBox->SetActive(false); }
+void PacUIManager::CloseQuestion() {
+  questionBox->SetActive(false);
+  exitQuestion->text = maze->question().text + " = ?";
+  exitSign->SetActive(!maze->exitOpen());
+}
 
 void PacUIManager::RemoveAllPlacedTiles() {
   for (int i = 0; i < static_cast<int>(answerTiles.size()); ++i) answerTiles[i]->text = "";

@@ -29,6 +29,9 @@ class PacUIManager : public Component {
  public:
   Ref<Object> questionBox;
   Ref<Label> question;
+  /// Above the carried tiles, the exit's question while its box is shut, so that the tiles are gathered for it.
+  Ref<Object> exitSign;
+  Ref<Label> exitQuestion;
   /// The answer boxes in reading order (eight, for LXXXVIII), and the inventory's slots (five).
   std::vector<Ref<Label>> answerTiles;
   std::vector<Ref<GenericAnswerBoxes>> tiles;

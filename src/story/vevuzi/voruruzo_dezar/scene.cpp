@@ -111,6 +111,11 @@ Ref<PacUIManager> Interface(Scene& scene, Ref<PacMaze> maze) {
     kit::MakeTappable(box, {1.85f, 2.1f})->OnTap(ui, &PacUIManager::RemoveTile, i);
   }
   ui->questionBox->SetActive(false);
+  // The exit's lock and its question, above the carried tiles and clear of the first hint at their left.
+  ui->exitSign = NewObject(scene, "Exit sign", {kColumnX - 0.1f, 14.65f, 0});
+  const Ref<Panel> card = kit::Card(ui->exitSign, {}, {7.8f, 1.7f});
+  AddSprite(card, "art/ui/lock", {-3.05f, 0, 0}, 1)->colour = kit::kInk;
+  ui->exitQuestion = AddLabel(card, "", {0.5f, 0, 0}, {.size = 9, .box = {6.3f, 1.4f}, .name = "Exit question"});
   return ui;
 }
 
@@ -173,10 +178,12 @@ void Build(Scene& scene) {
 
   game->controls.push_back(Find("Inventory"));
   maze->tutorial = kit::Tutorial(scene);
-  maze->tutorial->AddStage(
-      {story::FittedHint(maze->tutorial, {{1.5f, 13.6f}, {23, 15.6f}}, story::Paragraph(kCollect))});
-  maze->tutorial->AddStage(
-      {story::FittedHint(maze->tutorial, {{1.5f, 13.6f}, {23, 15.6f}}, story::Paragraph(kDragTiles))});
+  // Between the maze's top and the bar, where words that take two lines are a little smaller.
+  constexpr Rect kHintArea{{1.5f, 13.6f}, {23, 15.6f}};
+  constexpr float kHintFont = 6.4f;
+  for (const int hint : {kCollect, kDragTiles}) {
+    maze->tutorial->AddStage({story::FittedHint(maze->tutorial, kHintArea, story::Paragraph(hint), kHintFont)});
+  }
   maze->GenerateNewMaze();
   maze->tutorial->ChangeStage(0);
 }

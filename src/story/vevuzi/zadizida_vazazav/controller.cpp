@@ -73,6 +73,7 @@ void RocketVorby::Start() {
 
 void RocketVorby::Update() {
   if (road) road->speed = speed * multiplier;
+  if (!answeringQuestion) ShowTheNextQuestion();
   for (const Ref<Object>& arrow : {upArrow, downArrow}) {
     arrow->FindChild("Hint")->SetActive(Game().scoreCount <= kHintUpTo);
   }
@@ -89,6 +90,7 @@ void RocketVorby::SetupAnswer(Ref<FlappyObstacle> obstacle) {
   answeringQuestion = true;
   StartRoutine(SlowingDown(), "SlowingDown");
   currentObstacle = obstacle;
+  obstacle->asked = true;
   buttonHolder->SetActive(true);
   const Obstacle& asked = obstacle->obstacle;
   upArrow->SetActive(asked.high);
@@ -101,12 +103,27 @@ void RocketVorby::SetupAnswer(Ref<FlappyObstacle> obstacle) {
     buttons[slots_[i]]->SetActive(true);
     buttons[slots_[i]]->label->text = WithCommas(shown_.numbers[i]);
   }
-  const std::string& wording = wordings.at((listening ? 2 : 0) + (asked.high ? 0 : 1));
-  question->text = Replace(wording, "{0}", WithCommas(asked.number));
+  question->text = Wording(asked);
   questionObject->SetActive(true);
   listenButton->SetActive(listening);
   log::Debug("Zadizida Vazazav: {} {} wants {}", asked.number, asked.high ? "up" : "down", asked.answer());
   if (listening) Speak(obstacle);
+}
+
+std::string RocketVorby::Wording(const Obstacle& asked) const {
+  return Replace(wordings.at((listening ? 2 : 0) + (asked.high ? 0 : 1)), "{0}", WithCommas(asked.number));
+}
+
+void RocketVorby::ShowTheNextQuestion() {
+  next = {};
+  for (const Ref<FlappyObstacle>& ice : FindAll<FlappyObstacle>()) {
+    // One that is still being made has no number yet.
+    if (ice->asked || ice->broken || ice->text->text.empty() || ice->position().x < position().x) continue;
+    if (!next || ice->position().x < next->position().x) next = ice;
+  }
+  questionObject->SetActive(static_cast<bool>(next));
+  listenButton->SetActive(next && listening);
+  if (next) question->text = Wording(next->obstacle);
 }
 
 void RocketVorby::Speak(Ref<FlappyObstacle> obstacle) {

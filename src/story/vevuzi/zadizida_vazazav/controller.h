@@ -24,7 +24,8 @@ class FlappyObstacle : public Component {
  public:
   bool high = false;  ///< it fills the lower track, so it is dodged upwards
   Obstacle obstacle;
-  bool completed = false;  ///< answered right, so it asks no more
+  bool asked = false;      ///< its answers have come, so it asks no more
+  bool completed = false;  ///< answered right
   bool broken = false;
   Ref<Label> text;
   Ref<Object> ice;  ///< what breaks
@@ -57,6 +58,7 @@ class RocketVorby : public Component {
   bool listening = false;  ///< the ice hides its number and says it when tapped
   bool answeringQuestion = false;
   Ref<FlappyObstacle> currentObstacle;
+  Ref<FlappyObstacle> next;  ///< the one ahead that the card asks about while no question is open
   Ref<RandomRoadGenerator> road;
   Ref<GennericTutorial> tutorial;  ///< done with at the first answer
 
@@ -88,6 +90,10 @@ class RocketVorby : public Component {
   Routine SlowDownVorby();
   Routine MoveVorby(Vec3 to);
   void HideQuestion();
+  /// "What number is one thousand more than 5,763?", as the game asks about that block of ice.
+  std::string Wording(const Obstacle& asked) const;
+  /// Between questions the card asks already about the next block of ice ahead, without its answers.
+  void ShowTheNextQuestion();
 
   Buttons shown_;
   std::vector<int> slots_;  ///< the button that shows each of `shown_`'s numbers

@@ -36,7 +36,7 @@ constexpr Vec3 kTopTrack{7, 11.2f, 0}, kBottomTrack{7, 5.2f, 0};
 constexpr float kButtonXs[] = {9.5f, 16, 22.5f};
 /// The question's card, and the first hint just under it.
 constexpr float kQuestionY = 14.6f;
-constexpr Rect kHintArea{{5, 12.2f}, {27, 13}};
+constexpr Rect kHintArea{{5, 11.7f}, {27, 12.5f}};
 
 Ref<Mesh> Shape(Ref<Node> parent, const std::vector<Vec2>& corners, Colour colour) {
   const Ref<Mesh> mesh = NewObject(parent, "Shape")->Add<Mesh>();
@@ -174,7 +174,9 @@ void AddQuestion(Scene& scene, Ref<GenericSettings> game, Ref<RocketVorby> rocke
   rocket->questionObject = rocket->question->object();
   rocket->listenButton = kit::IconButton(rocket->questionObject, {12.3f, 0, 0}, "Listen", "speaker", kit::kCalm)
                              ->OnTap([rocket] {
-                               if (rocket->currentObstacle) rocket->Speak(rocket->currentObstacle);
+                               const Ref<FlappyObstacle> heard =
+                                   rocket->answeringQuestion ? rocket->currentObstacle : rocket->next;
+                               if (heard) rocket->Speak(heard);
                              })
                              ->object();
   rocket->buttonHolder = NewObject(hud, "Answers");
