@@ -114,7 +114,7 @@ void Build(Scene& scene) {
   }
   AddControl(game, game->upButton);
   // On the floor between the two keys, below anything that can be bumped.
-  TaskCard(game, {18, 0.8}, {17, 1.1}, "Fly to the door, then tap the word you hear.", {0, -1});
+  TaskCard(game, {18.3, 0.8}, {18.6, 1.1}, "Fly to the door, then tap the word you hear.", {0, -1});
   Gate(scene, game);
   game->batVorby = Bat(scene);
   game->batVorby->onEdge = Call(game, &FlappySettings::GroundHit);
