@@ -92,6 +92,22 @@ TEST(DadazerEvirez, ADoorPaysOnlyOnce) {
   EXPECT_EQ(pilot.Score(), 90);
 }
 
+TEST(DadazerEvirez, OnTheWayACardAsksTheNextDoorsQuestionWhichTheDoorThenJudges) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(3);
+  const std::string ahead = pilot.Read("NextQuestion");
+  ASSERT_THAT(ahead, testing::EndsWith("?"));
+  RunToTheDoor(pilot);
+  EXPECT_EQ(pilot.Read("Question"), ahead);
+  EXPECT_FALSE(Find("NextQuestion")) << "at the door the tablet has it";
+  pilot.Type(std::to_string(AnswerTo(ahead)));
+  pilot.WaitUntil([&] { return !Find("Question"); }, 10);
+  EXPECT_EQ(pilot.Score(), 90);
+  pilot.WaitUntil([&] { return static_cast<bool>(Find("NextQuestion")); }, 10);
+  EXPECT_THAT(pilot.Read("NextQuestion"), testing::EndsWith("?")) << "and the way on asks the door after";
+}
+
 TEST(DadazerEvirez, HomeworkHandsInWrongAnswersToo) {
   Pilot pilot;
   const TestEdition& edition = UseTestEdition();

@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
+#include "engine/text/label.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "service/zavad_save.h"
@@ -93,6 +94,39 @@ std::string ToTheFirstDoor(Pilot& pilot) {
   pilot.Release();
   pilot.Wait(1);  // reads it
   return pilot.Read("Door problem/Question");
+}
+
+// On the way the card along the floor shows the next door's problem, in full in every language; the door then asks
+// the same one and judges its answer.
+TEST(DidodevuRidiriz, OnTheWayTheCardShowsTheNextDoorsProblemWhichTheDoorThenJudges) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(2);
+  const std::string ahead = pilot.Read("NextQuestion");
+  pilot.Press({10, kCruising});
+  pilot.WaitUntil([&] { return Find("Door problem") && !pilot.Read("Door problem/Question").empty(); }, 60);
+  pilot.Release();
+  pilot.Wait(1);  // the panel pops in
+  EXPECT_EQ(pilot.Read("Door problem/Question"), ahead);
+  EXPECT_FALSE(Find("NextQuestion")) << "at the door the panel has it";
+  TypeOnTheKeypad(pilot, std::to_string(Solve(ahead)));
+  pilot.Tap(Find("Door problem/Keypad/Submit"));
+  pilot.Wait(2);
+  EXPECT_EQ(pilot.Score(), 100);
+  EXPECT_NE(pilot.Read("NextQuestion"), "") << "and the way on shows the door after";
+
+  const Ref<Label> card = Find("NextQuestion")->Get<Label>();
+  RandomSource random(7);
+  for (int language = 0; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    for (int form = 0; form < kForms; ++form) {
+      for (int draw = 0; draw < 20; ++draw) {
+        card->text = Written(NewProblem(form, random), TableText(kTextTable, 0, kFirstStory + form));
+        ASSERT_FALSE(card->overflows()) << kLanguages[language].id << ": " << card->text;
+      }
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(DidodevuRidiriz, TheKeypadTakesNoMoreDigitsThanTheAnswerAndAShortAnswerCostsTen) {

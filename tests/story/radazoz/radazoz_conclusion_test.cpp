@@ -168,6 +168,32 @@ const ScenePlayer kAtYourLevelPlayer(kAtYourLevel, [](Pilot& pilot) {
   Explorer(pilot).PlayToTheEnd();
 });
 
+// On the way the card shows the next star's question; the star then asks the same one, and judges its answer.
+TEST(RadazozConclusion, OnTheWayTheCardAsksTheNextStarsQuestionWhichTheStarThenJudges) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const std::string ahead = pilot.Read("NextQuestion");
+  EXPECT_EQ(ahead, FindAll<TCQuestionPoint>()[0]->text);
+  WalkToTheFirstStar(pilot);
+  pilot.Tap(FindAll<TCQuestionPoint>()[0]->object());
+  pilot.Wait(0.3f);
+  EXPECT_EQ(pilot.Read("Word problem"), ahead);
+  EXPECT_FALSE(Find("NextQuestion")) << "the open star has it";
+  pilot.Type(std::to_string(Solve(ahead)));
+  pilot.Tap("Submit");
+  pilot.Wait(0.3f);
+  EXPECT_EQ(pilot.Score(), 75);
+  EXPECT_EQ(pilot.Read("NextQuestion"), FindAll<TCQuestionPoint>()[1]->text) << "and then the next star's";
+  EXPECT_EQ(Find("Next")->opacity(), 1);
+  // Thrown up by a jet, Vorby shows through the card.
+  const Ref<Object> vorby = Find("Player");
+  for (int frame = 0; frame < 20; ++frame) {
+    vorby->SetPosition({vorby->position().x, 12.5f, 0});
+    pilot.Step();
+  }
+  EXPECT_LT(Find("Next")->opacity(), 0.5f);
+}
+
 TEST(RadazozConclusion, TheHealthGaugeSitsInTheTopBarsRowOnAnyScreen) {
   for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
     SCOPED_TRACE(fmt::format("{}x{}", width, height));

@@ -2,6 +2,7 @@
 
 #include "story/rurore/chart_reading.h"
 #include "story/rurore/counting_animals/animal_map.h"
+#include "texts/text_reader.h"
 
 namespace vorby::rurore::counting_animals {
 namespace {
@@ -28,6 +29,24 @@ TEST(CountingAnimals, CountingEveryMapRightEarnsThreeGemsInBothStages) {
     }
     EXPECT_GE(pilot.Score(), 800) << scene;
   }
+}
+
+// The question stays in sight while the animals are counted, and what it asks is what Submit judges: the chart's
+// counts of each kind on the map.
+TEST(CountingAnimals, MidPlayTheQuestionAsksForTheCountsThatSubmitJudges) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  EXPECT_EQ(pilot.Read("Question"), "How many of each animal are there?");
+  EnterWhatIsOnTheMap(pilot);
+  const int score = pilot.Score();
+  pilot.Tap("Submit");
+  EXPECT_GT(pilot.Score(), score);
+  EXPECT_EQ(pilot.Read("Question"), "How many of each animal are there?") << "and on the next map";
+  TextReader::ChangeLanguage(kRussian);
+  pilot.Open(kScene);
+  pilot.Tap("Play");
+  EXPECT_EQ(pilot.Read("Question"), "Сколько животных каждого вида?");
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(CountingAnimals, CountsStayInTheChartAndAWrongAnswerCostsOnlyOnce) {

@@ -45,6 +45,16 @@ TEST(SearchingTheTemple, FollowingEveryClueEarnsThreeGemsInEachStage) {
   }
 }
 
+// Where the clue is heard, its key says what to do with it, and the clue it says is the one that the path is judged by.
+TEST(SearchingTheTemple, TheHeardCluesKeySaysWhatToDoAndTheClueItSaysIsTheOneJudged) {
+  Pilot pilot(ScenePath(4));
+  pilot.Tap("Play");
+  EXPECT_EQ(pilot.Read("SayClue"), "Listen to the clue, then set the points.");
+  DragPoints(pilot, WorkOutThePath(pilot));
+  Cross(pilot);
+  EXPECT_GT(pilot.Score(), 0);
+}
+
 TEST(SearchingTheTemple, VorbyFallsAtAWrongPointAndOnlySomeStagesLockThoseBeforeIt) {
   for (const int stage : {1, 2}) {
     Pilot pilot(ScenePath(stage));

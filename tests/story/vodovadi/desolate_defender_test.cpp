@@ -123,6 +123,32 @@ TEST(DesolateDefender, DefendingTheTownAndAnsweringTheMerchantEarnsThreeGemsAndT
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f11"));
 }
 
+// While the town is defended the card under it keeps the merchant's coming question as a sum, the credits before the
+// round and those earnt so far; the merchant then asks it in words with the same amounts, and judges their total.
+TEST(DesolateDefender, MidRoundTheCardShowsTheSumThatTheMerchantThenAsks) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  Gunner gunner;
+  std::string sum;
+  std::vector<long> seen;
+  while (!FindFirst<Keypad>() || !FindFirst<Keypad>()->object()->active()) {
+    if (Find("CreditsSum")) {
+      sum = pilot.Read("CreditsSum");
+      seen.push_back(Amounts(sum).at(1));
+    }
+    gunner.Aim(pilot);
+    pilot.Wait(kStep);
+  }
+  ASSERT_TRUE(sum.starts_with("Credits: ") && sum.ends_with(" = ?")) << sum;
+  EXPECT_GT(seen.back(), seen.front()) << "the earnings count up as the round goes on";
+  EXPECT_EQ(Amounts(pilot.Read("Question")), Amounts(sum));
+  EXPECT_FALSE(Find("CreditsSum")) << "the merchant has the question now";
+  const int score = pilot.Score();
+  TypeOnKeypad(pilot, Amounts(sum)[0] + Amounts(sum)[1]);
+  pilot.Wait(0.5f);
+  EXPECT_GT(pilot.Score(), score);
+}
+
 TEST(DesolateDefender, AmountsAreExactHundredthsAndEveryUpgradeCanBeBought) {
   const struct {
     const char* typed;

@@ -136,6 +136,24 @@ TEST(PerimeterRace, ThePerimeterTypedAgainWhileTheLapChangesCountsForNothing) {
   EXPECT_TRUE(pilot.Sees("Distance Travelled"));
 }
 
+TEST(PerimeterRace, MidRaceTheCardAsksForTheDistanceToTheNextCornerThatTheKeypadWants) {
+  Pilot pilot(kIrregular);
+  pilot.Tap("Play");
+  const std::string question = TableText("Zudezodez/IrregularPerimeter", 0, Rework_Race::kNextCorner);
+  EXPECT_EQ(pilot.Read("Question"), question) << "asked from the first corner, before anything is travelled";
+  const std::vector<int> sides = SidesOnScreen(pilot);
+  Answer(pilot, sides[0]);
+  pilot.WaitUntil([&] {
+    EXPECT_EQ(pilot.Read("Question"), question) << "and while the chariot drives on to the next";
+    Feed(pilot);
+    return pilot.CanTap("Submit");
+  });
+  EXPECT_EQ(pilot.Read("perimeter value"),
+            "Distance Travelled: " + NumberInWords(kEnglish, sides[0], NumberForm::Lower) +
+                (FindFirst<Rework_Race>()->playerTrack->isCentimetres ? " centimetres" : " metres"));
+  EXPECT_EQ(FindFirst<Rework_Race>()->answerWanted, std::to_string(sides[0] + sides[1]));
+}
+
 /// The Russian noun after a number: один метр, два метра, пять метров, двадцать один метр.
 std::string RussianEnding(int number) {
   if (number % 10 == 1 && number % 100 != 11) return "";
@@ -156,7 +174,10 @@ TEST(PerimeterRace, TheRegularRaceSaysItsLapAndDistanceInTheRaceWordsWithTheUnit
     const int first = SidesOnScreen(pilot).at(0);
     Answer(pilot, first);
     pilot.Wait(0.5f);
-    const std::string words = pilot.Read("perimeter value");
+    const std::string heading = TableText("Zudezodez/IrregularPerimeter", 0, Rework_Race::kDistanceTravelled) + ": ";
+    const std::string shown = pilot.Read("perimeter value");
+    ASSERT_TRUE(shown.starts_with(heading)) << shown;
+    const std::string words = shown.substr(heading.size());
     const std::string number = NumberInWords(language, first, NumberForm::Lower);
     ASSERT_TRUE(words.starts_with(number + " ")) << words;
     const std::string unit = words.substr(number.size() + 1);

@@ -102,7 +102,7 @@ void W6L3Settings::Meet(Item& item) {
 Routine W6L3Settings::Doors() {
   while (true) {
     co_await RunToDoor();
-    NewQuestion();
+    Ask();
     co_await Until([this] { return !answering_; });
     IncreaseScore(kBaseScore);
     GiveFeedback(door->position(), true);
@@ -117,6 +117,7 @@ Routine W6L3Settings::RunToDoor() {
   vorby->running = true;
   jump->SetActive(true);
   tablet.root->SetActive(false);
+  NewQuestion();
   for (timeToQuestion_ = Draw(kSecondsBetweenDoors); timeToQuestion_ > 0; co_await NextFrame()) {
     distance->text = fmt::format("{:.0f} m", timeToQuestion_ * kMetresPerSecond);
     // Once the last door is out of sight it is shut, and becomes the next.
@@ -126,6 +127,7 @@ Routine W6L3Settings::RunToDoor() {
     lowerLeaf->SetLocalPosition({});
   }
   distance->text = "0 m";
+  nextCard->SetActive(false);
   vorby->running = false;
   tarLeft_ = 0;
   jump->SetActive(false);
@@ -142,7 +144,6 @@ void W6L3Settings::NewQuestion() {
       button->SetText(std::to_string(Random().Take(numbers)));
       button->EnableButton();
     }
-    tutorial->Finish();
   } else {
     const Puzzle puzzle = GenQuestion(Random());
     tablet.question->text = puzzle.text;
@@ -150,6 +151,15 @@ void W6L3Settings::NewQuestion() {
     tablet.holderIcon->picture = puzzle.holderPicture;
     tablet.itemIcon->picture = puzzle.itemPicture;
     tablet.entry->text.clear();
+  }
+  nextQuestion->text = tablet.question->text;
+  nextCard->SetActive(true);
+}
+
+void W6L3Settings::Ask() {
+  if (hasTask()) {
+    tutorial->Finish();
+  } else {
     for (Step step : {kRun, kAnswer}) tutorial->ChangeStage(step);
   }
   tablet.root->SetActive(true);

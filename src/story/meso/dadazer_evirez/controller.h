@@ -39,6 +39,9 @@ class W6L3Settings : public story::TaskGame {
   Ref<Node> door, upperLeaf, lowerLeaf;
   Tablet tablet;
   Ref<Label> distance;
+  /// The card that shows, on the way, the question of the door ahead, and its words.
+  Ref<Object> nextCard;
+  Ref<Label> nextQuestion;
   Ref<GenericMenus> jump;
   Ref<GennericTutorial> tutorial;
   Ref<GennericTutorial> tutorial2;  ///< explains the gauges, one after the other
@@ -61,7 +64,10 @@ class W6L3Settings : public story::TaskGame {
   Routine Doors();
   Routine RunToDoor();
   Routine OpenDoor();
+  /// Draws the next door's question, which its card shows on the way and its tablet at the door.
   void NewQuestion();
+  /// At the door: the tablet takes the question.
+  void Ask();
 
   int answer_ = 0;
   bool answering_ = false;

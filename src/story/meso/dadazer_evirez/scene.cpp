@@ -35,6 +35,7 @@ constexpr char kLantern[] = "art/meso/dadazer_evirez/lantern", kLeaf[] = "art/me
 constexpr float kFloor = 3.6f, kLeafHeight = 6.2f;
 constexpr int kLongestEntry = 3;
 constexpr Vec2 kJumpPlace{28.4, 1.8}, kHintPlace{12, 1.8};
+constexpr Vec2 kNextPlace{23.3, 14.2}, kNextSize{15.4, 2.6};
 
 /// Two stage-widths of one part of the temple side by side, which slide past for ever: the scroller moves them back a
 /// stage's width whenever they have slid that far. So the first reaches out to the widest screen's left edge and the
@@ -136,6 +137,14 @@ void AddControls(Scene& scene, Ref<W6L3Settings> game) {
     button->OnTap(game, &W6L3Settings::Jump)->actsOnPress = true;
   }
   AddTablet(controls, game);
+  // High on the wall, above anything on the floor and Vorby's jumps; its door says that it is the next door's.
+  const Ref<Object> next = game->nextCard = NewObject(controls, "Next", kNextPlace);
+  kit::Card(next, {}, kNextSize);
+  AddSprite(next, "stock/door", {-kNextSize.x / 2 + 1.3f, 0}, 1.8f);
+  game->nextQuestion =
+      AddLabel(next, "", {0.9f, 0}, {.size = 6.5f, .box = kNextSize - Vec2{3.2, 0.4}, .name = "NextQuestion"});
+  game->nextQuestion->minFontSize = 5.5f;
+  next->SetActive(false);
 }
 
 void AddHints(Scene& scene, Ref<W6L3Settings> game) {
@@ -145,10 +154,10 @@ void AddHints(Scene& scene, Ref<W6L3Settings> game) {
   tutorial->AddStage({});
   tutorial->AddStage({story::FittedHint(tutorial, {{0.3, 0.2}, {12.8, 3.4}}, story::Paragraph(kKeypadHint))});
 
-  // Each lies under its gauge.
+  // Each lies under its gauge, the distance's under the next door's question.
   const auto gauges = game->tutorial2 = kit::Tutorial(scene);
   gauges->SetName("Tutorial2");
-  gauges->AddStage({story::FittedHint(gauges, {{14, 12.6}, {30, 15.6}}, story::Paragraph(kDistanceHint))});
+  gauges->AddStage({story::FittedHint(gauges, {{14, 9.4}, {30, 12.6}}, story::Paragraph(kDistanceHint))});
   gauges->AddStage({story::FittedHint(gauges, {{0.3, 12.2}, {12.8, 15.6}}, story::Paragraph(kOilBarHint))});
 }
 

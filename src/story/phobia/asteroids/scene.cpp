@@ -15,6 +15,7 @@ struct Sector {
   Colour horizon;
   Picture planet;
   Vec2 planetFoot;
+  float planetHeight = 11;
   /// The height up to which a card hides the stage.
   float hiddenBelow = 0;
 };
@@ -27,7 +28,8 @@ Ref<Object> Space(Scene& scene, const Sector& sector) {
   kit::Glow(background, {8, 12}, 20, kColours.horizon.WithAlpha(0.3f));
   kit::Glow(background, {25, 6}, 18, kColours.water.WithAlpha(0.16f));
   kit::Stars(background, 90, {{-1, -1}, {33, 19}});
-  kit::Prop(background, sector.planet, sector.planetFoot, 11)->colour = kit::kLilac;  // dimmed: it is no target
+  kit::Prop(background, sector.planet, sector.planetFoot, sector.planetHeight)->colour =
+      kit::kLilac;  // dimmed: it is no target
   kit::Prop(background, "art/planets/ringed", {5.5, 11}, 3, kit::Motion::Bob);
   kit::Prop(background, "art/planets/candy", {19, 13.6}, 1.3f, kit::Motion::Bob);
   kit::Prop(background, "stock/flying-saucer", {12.4, 4.4}, 1.5f, kit::Motion::Bob);
@@ -96,13 +98,15 @@ std::vector<kit::HelpPage> HowToFly() {
 }
 
 void BuildWords(Scene& scene) {
-  BuildGame(scene,
-            {.level = "Lvl_p1",
-             .title = "Word Asteroids",
-             .goal = "Listen to the word. Hold the screen to fly your rocket. Bump or shoot the rock that matches.",
-             .howToPlay = HowToFly(),
-             .seconds = 360},
-            {kit::kSpaceLight, "art/planets/phobia", {22, -3.4}});
+  const auto game =
+      BuildGame(scene,
+                {.level = "Lvl_p1",
+                 .title = "Word Asteroids",
+                 .goal = "Listen to the word. Hold the screen to fly your rocket. Bump or shoot the rock that matches.",
+                 .howToPlay = HowToFly(),
+                 .seconds = 360},
+                {kit::kSpaceLight, "art/planets/phobia", {26.4, 2.5}, 8.6f, /*hiddenBelow=*/2.4f});
+  TaskCard(game, {15.7, 1.35}, {17, 2}, "Listen, then hit the rock with the word you heard.", {0, -1});
 }
 
 void BuildNumbers(Scene& scene) {
@@ -117,7 +121,7 @@ void BuildNumbers(Scene& scene) {
                   {"Fractions, decimals and percentages are three ways to write the same amount.",
                    kit::PictureRow({"<frac=1/4>", "=", "0.25", "=", "25%"})}},
        .seconds = 600},
-      {Hex(0x1F6F8B), "art/planets/ice", {31, 3}, /*hiddenBelow=*/3.6f});
+      {Hex(0x1F6F8B), "art/planets/ice", {31, 3}, 11, /*hiddenBelow=*/3.6f});
   game->speaksAtOnce = false;
   game->questionText = kit::Sign(scene, {15.5, 2}, {22, 3.2}, "", 13);
   game->questionText->SetName("Question");

@@ -12,7 +12,7 @@ constexpr Vec2 kButtonPlaces[] = {{11.6, 2.3}, {20.4, 2.3}};
 void CastleRoad(Scene& scene) {
   kit::Sky(scene, Hex(0x16294F), Hex(0x4FA39A));
   kit::Stars(scene, 30, {{0, 11}, kStage.max});
-  kit::Moon(scene, {12, 13}, 3.4f);
+  kit::Moon(scene, {12, 12.3}, 3.4f);
   kit::Clouds(scene, 4, 12, 15.5f, Hex(0x35597A, 0.8f));
   kit::Mountains(scene, 12, Hex(0x33687C), {.shift = 4});
   kit::Prop(scene, "art/phobia/castle", {20.4, 6.6}, 8);
@@ -85,6 +85,8 @@ void Build(Scene& scene) {
     option->Get<GenericMenus>()->OnTap(game, &FrankensteinMainGame::Choose, option);
     AddControl(game, game->options[side] = option);
   }
+  // In the sky above Frank's bar, wherever he walks, and left of the castle's tower.
+  TaskCard(game, {12.9, 14.9}, {13.8, 1.2}, "Listen, then tap the word you heard.", {0, 1});
   constexpr Vec2 kToCorner{2.8, -0.4};
   game->tutorial->AddStage({kit::PointingHand(game->tutorial, kButtonPlaces[0] + kToCorner),
                             kit::PointingHand(game->tutorial, kButtonPlaces[1] + kToCorner)});

@@ -1,6 +1,7 @@
 #include "story/phobia/common/scene_pieces.h"
 
 #include "engine/render/screen.h"
+#include "texts/text_reader.h"
 
 namespace vorby::phobia {
 namespace {
@@ -39,6 +40,17 @@ void AddListening(Scene& scene, Ref<PhonicsGame> game, ListenPlace listenPlace) 
 void AddControl(Ref<GenericSettings> game, Ref<Node> control) {
   control->SetLayer(Layer::Hud);
   game->controls.push_back(control);
+}
+
+Ref<Label> TaskCard(Ref<GenericSettings> game, Vec2 centre, Vec2 size, const std::string& english, Vec2 edges) {
+  const Ref<Object> holder = NewObject({}, "Task");
+  AddControl(game, holder);
+  if (edges != Vec2{}) KeepToEdges(holder, edges);
+  // Sky blue, as the listen key is, so that it is not taken for an option.
+  const Ref<Label> task = kit::Sign(holder, centre, size, OwnText(english), 6.5f, kit::kCalm);
+  task->SetName("TaskText");
+  task->minFontSize = 5.5f;
+  return task;
 }
 
 Ref<Label> TopBarCounter(Ref<GenericSettings> game, Vec2 place, Picture picture, const char* name) {

@@ -11,6 +11,7 @@ constexpr float kFloor = 2.2f, kStandingHeight = 2.6f;
 constexpr Colour kDimmed = Hex(0xA394D0);
 constexpr Vec2 kUpPlace{29.8, 1.9};
 
+/// Those that stand on the floor stand clear of the task card in front of it.
 struct ObstacleKind {
   const char* name;
   const char* picture;
@@ -23,8 +24,8 @@ const ObstacleKind kObstacles[] = {
     {"Spider", story::kSpiderPicture, 12.4f, 2.6f, {1.8, 1.8}, {"boing", "hit"}, true},
     {"Chandelier", kChandelier, 13.4f, 3.8f, {3.4, 2.6}, {"shatter"}, true},
     {"Ghost", story::kGhostPicture, 7.4f, 2.8f, {1.6, 1.8}, {"bubble", "hit"}},
-    {"Skeleton", "art/phobia/skeleton", 3.7f, 5, {1.6, 4.2}, {"bubble", "hit"}},
-    {"Clock", kClock, 4.1f, 5.8f, {1.6, 5}, {"chime", "hit"}},
+    {"Skeleton", "art/phobia/skeleton", 4.2f, 5, {1.6, 4.2}, {"bubble", "hit"}},
+    {"Clock", kClock, 4.6f, 5.8f, {1.6, 5}, {"chime", "hit"}},
 };
 
 Ref<Obstacle> MakeObstacle(Scene& scene, const ObstacleKind& kind) {
@@ -112,6 +113,8 @@ void Build(Scene& scene) {
     control->clicked.clear();
   }
   AddControl(game, game->upButton);
+  // On the floor between the two keys, below anything that can be bumped.
+  TaskCard(game, {18.3, 0.8}, {18.6, 1.1}, "Fly to the door, then tap the word you hear.", {0, -1});
   Gate(scene, game);
   game->batVorby = Bat(scene);
   game->batVorby->onEdge = Call(game, &FlappySettings::GroundHit);

@@ -26,7 +26,6 @@ void Tomb(Scene& scene) {
   for (int i = 0; i < kKeyHooks; ++i) {
     AddSprite(tomb, kKey, kKeyRow + Vec2{i * kKeyPitch, 0}, 1.7f)->colour = kit::kLilac.WithAlpha(0.13f);
   }
-  Lamp(tomb, "art/phobia/sarcophagus", {kSignX, 6.5}, 5.4f);
   AddPanel(tomb, {kSignX, 0.2}, {5.2, 0.5}, kSand.Darker(0.15f), 0.15f);
   Lamp(tomb, "stock/amphora", {27.9, 0.4}, 2);
   kit::Prop(tomb, "stock/beetle", {30.2, 0.45}, 1.6f, kit::Motion::Sway);
@@ -80,6 +79,9 @@ void Build(Scene& scene) {
   game->mummy = NewObject(scene, "Mummy")->Add<EnemyScript>();
   game->mummy->body = AddSprite(game->mummy, kMummy, {0, 0.2}, 2.3f);
   game->vorby = Explorer(scene);
+
+  // Between the two doors' cards, where the task stays in sight wherever Vorby walks.
+  TaskCard(game, {kSignX, 9.2}, {5.2, 4.4}, "Pick up the letters of the word you heard.");
 
   const Ref<GennericTutorial> tutorial = game->tutorial;
   game->firstStep = NewObject(tutorial, "FirstStep");

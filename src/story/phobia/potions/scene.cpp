@@ -13,7 +13,8 @@ constexpr uint32_t kBrews[] = {0xA87BE0, 0xFF8FB8, 0xFFB347};
 constexpr float kWallTop = 8.6f;
 constexpr Vec2 kMouth{16, 4.6}, kBottlePlace{28.9, 5};
 constexpr Vec2 kJarPlaces[] = {{9.6, 3.8}, {22.4, 3.8}};
-constexpr Vec2 kWerewolfPlaces[] = {{8, 11}, {16, 11.4}, {24, 11}};
+/// Low enough that their bars leave a row under the top bar for the task.
+constexpr Vec2 kWerewolfPlaces[] = {{8, 10.2}, {16, 10.6}, {24, 10.2}};
 
 void Beyond(Scene& scene) {
   kit::Sky(scene, kColours);
@@ -91,6 +92,8 @@ void Build(Scene& scene) {
   AddBox(game->bottle, {3.2, 3.6});
   game->Ingredients = {Jar(scene, kJarPlaces[0]), Jar(scene, kJarPlaces[1])};
   for (const uint32_t brew : kBrews) game->Sprites.push_back(Picture(kJar).Recoloured({{kBrews[0], brew}}));
+
+  TaskCard(game, {16, 15.05}, {17, 1.05}, "Drag the jar of the word you hear into the pot.", {0, 1});
 
   const Ref<GennericTutorial> tutorial = game->tutorial;
   constexpr Vec2 kToLid{0, 2.4};

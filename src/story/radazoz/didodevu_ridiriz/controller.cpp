@@ -103,6 +103,14 @@ void SSSettings::Start() {
   vault->SetActive(false);
   for (const Ref<Object>& half : doorHalves) half->SetActive(false);
   ShowDistance();
+  DrawProblem();
+}
+
+void SSSettings::DrawProblem() {
+  problem_ = NewProblem(Random());
+  answer = problem_.answer;
+  questionText->text = Written(problem_, stories[problem_.form]);
+  if (nextQuestion) nextQuestion->text = questionText->text;
 }
 
 void SSSettings::Begin() {
@@ -120,6 +128,7 @@ void SSSettings::update() {
   if (seconds <= 0 || gameEnded) return;
   speedScale = std::min(speedScale, maxSpeed) + seconds;
   if (playing()) Steer(seconds);
+  if (nextCard) nextCard->SetActive(!answeringQuestion);
   if (answeringQuestion) return;
   distance -= seconds * speedScale;
   ShowDistance();
@@ -142,8 +151,9 @@ void SSSettings::SpawnRandomObstacle() {
   const int kind = Random().Range(0, 3);
   const Ref<Object> rock = Instantiate(randomObstacle[kind]);
   rock->SetActive(true);
+  // A boulder drifts in the submarine's lane, above the card along the floor.
   constexpr float kHeights[] = {0, 17.5f, -1};
-  rock->SetPosition({kSpawnX, kind == 0 ? static_cast<float>(Random().Between(3, 12)) : kHeights[kind], 1});
+  rock->SetPosition({kSpawnX, kind == 0 ? static_cast<float>(Random().Between(5, 12)) : kHeights[kind], 1});
   if (kind == 0) rock->SetAngle(40);
   obstacleSpawnTime_ = ObstacleGap(Random());
 }
@@ -192,9 +202,6 @@ Routine SSSettings::MoveDoor(bool shut) {
 
 Routine SSSettings::NewQuestion() {
   co_await Seconds(0.5f);
-  problem_ = NewProblem(Random());
-  answer = problem_.answer;
-  questionText->text = Written(problem_, stories[problem_.form]);
   log::Debug("door {}: {} = {}", questionsAnswered + 1, questionText->text, answer);
   answerText->text = "";
   question->SetActive(true);
@@ -257,6 +264,7 @@ Routine SSSettings::QuestionAnswered() {
   co_await Seconds(1);
   answerText->text = "";
   question->SetActive(false);
+  DrawProblem();
   distance = kNextDoor;
   obstacleSpawnTime_ = ObstacleGap(Random());
   decorationSpawnTime_ = DecorationGap(Decor());

@@ -74,6 +74,9 @@ class SSSettings : public GenericSettings {
   Ref<Object> vault;                      ///< behind the last door
   Ref<Object> question;
   Ref<Label> questionText, answerText;
+  /// The card along the cave's floor that shows, on the way, the problem of the door ahead, and its words.
+  Ref<Object> nextCard;
+  Ref<Label> nextQuestion;
   /// Rocks: a boulder that drifts towards the submarine, one from the roof and one from the floor.
   std::array<Ref<Object>, 3> randomObstacle;
   std::vector<Ref<Object>> decorations;
@@ -104,6 +107,8 @@ class SSSettings : public GenericSettings {
   void Slowed();
 
  private:
+  /// Draws the next door's problem, which its card shows on the way and the door then asks.
+  void DrawProblem();
   Routine NewQuestion();
   Routine QuestionAnswered();
   Routine MoveDoor(bool shut);

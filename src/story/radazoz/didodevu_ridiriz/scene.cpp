@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -52,14 +53,15 @@ Ref<Object> CaveStretch(Scene& scene, Ref<SSSettings> game, float x, float paral
   const Ref<Drawing> rock = AddDrawing(stretch);
   RandomSource shape(static_cast<uint32_t>(seed));
   const float depth = parallax < 1 ? 1.2f : 0.f;
-  std::vector<Vec2> roof{{-16.2f, 19}}, floor{{-16.2f, -2}};
+  // The rock reaches past the top and foot of the tallest screen, so an old tablet sees no water above or below it.
+  std::vector<Vec2> roof{{-16.2f, kFullestScreen.max.y}}, floor{{-16.2f, kFullestScreen.min.y}};
   for (float step = -16; step <= 16.01f; step += 2) {
     const bool edge = step < -15.9f || step > 15.9f;
     roof.push_back({step, 16.2f - depth - (edge ? 0 : shape.Real(0, 1.4f))});
     floor.push_back({step, 2.2f + depth + (edge ? 0 : shape.Real(0, 1.2f))});
   }
-  roof.push_back({16.2f, 19});
-  floor.push_back({16.2f, -2});
+  roof.push_back({16.2f, kFullestScreen.max.y});
+  floor.push_back({16.2f, kFullestScreen.min.y});
   rock->Polygon(roof, colour);
   rock->Polygon(floor, colour);
   stretch->SetLayer(Layer::Backdrop);
@@ -68,7 +70,6 @@ Ref<Object> CaveStretch(Scene& scene, Ref<SSSettings> game, float x, float paral
   mover->moveBack = true;
   mover->parallax = parallax;
   if (parallax >= 1) {
-    kit::Prop(stretch, "stock/coral", {-9, 2.6f, -0.1f}, 1.6f, kit::Motion::Sway);
     kit::Prop(stretch, "art/scenery/fern", {6, 2.4f, -0.1f}, 2.2f, kit::Motion::Sway)->colour = Hex(0x5FBF7A);
   }
   return stretch;
@@ -109,14 +110,12 @@ void Obstacles(Ref<SSSettings> game) {
 }
 
 void Decorations(Ref<SSSettings> game) {
-  constexpr std::pair<const char*, float> kPieces[] = {{"stock/coral", 1.8f},
-                                                       {"stock/spiral-shell", 0.9f},
-                                                       {"stock/crab", 1.1f},
-                                                       {"stock/tropical-fish", 1.1f},
-                                                       {"stock/blowfish", 1.2f}};
+  // Fish that swim low, over the card along the floor: what stood on the floor would stand behind it.
+  constexpr std::pair<const char*, float> kPieces[] = {
+      {"stock/tropical-fish", 1.1f}, {"stock/blowfish", 1.2f}, {"stock/tropical-fish", 0.9f}};
   for (const auto& [picture, height] : kPieces) {
     const Ref<Object> piece = NewTemplate("Scenery");
-    kit::Prop(piece, picture, {0, height / 2 + 1.4f}, height, kit::Motion::Bob);
+    kit::Prop(piece, picture, {0, height / 2 + 2.4f}, height, kit::Motion::Bob);
     piece->SetLayer(Layer::Scenery);
     piece->Add<SSMovingBackground>()->settings = game;
     game->decorations.push_back(piece);
@@ -210,6 +209,19 @@ void QuestionPanel(Scene& scene, Ref<SSSettings> game) {
   keypad->onSubmit = [game] { game->KeyPad("Submitmission"); };
 }
 
+/// Along the cave's floor, under the submarine's lowest: the problem of the door ahead, with a door beside it.
+void NextProblemCard(Scene& scene, Ref<SSSettings> game) {
+  constexpr Vec2 kSize{31, 3.05f};
+  game->lowest = 4.5f;
+  const Ref<Object> next = game->nextCard = NewObject(scene, "Next", {kStageCentre.x, 1.68f, 0});
+  next->SetLayer(Layer::Hud);
+  kit::Card(next, {}, kSize);
+  AddSprite(next, "stock/door", {-kSize.x / 2 + 1.2f, 0, -0.1f}, 1.8f);
+  game->nextQuestion =
+      AddLabel(next, "", {0.9f, 0, -0.1f}, {.size = 6, .box = kSize - Vec2{3, 0.1f}, .name = "NextQuestion"});
+  game->nextQuestion->minFontSize = 5.5f;
+}
+
 kit::MinigameOptions Options() {
   return {
       .level = "Lvl_t08",
@@ -256,6 +268,7 @@ void Build(Scene& scene) {
   }
   game->distanceFromQuestion = kit::BoardCounter(scene, {4.4f, 14.2f, 0}, 5, "stock/door", "60", "Distance", kTimber);
   QuestionPanel(scene, game);
+  NextProblemCard(scene, game);
   game->controls = {water};
 
   game->tut = kit::Tutorial(scene);

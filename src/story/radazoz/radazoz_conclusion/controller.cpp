@@ -27,6 +27,8 @@ constexpr float kHurtSeconds = 1.2f;  ///< after a Vezling's touch, when no othe
 constexpr int kRightPoints = 75, kWrongPoints = -10;
 constexpr float kScatterWait = 3, kReassemblyStep = 0.02f, kReassemblyShare = 0.01f;
 constexpr float kArrived = 0.1f;
+/// How much of the next question's card shows while Vorby is behind it, and how long it takes to fade.
+constexpr float kSeeThrough = 0.25f, kFadeSeconds = 0.2f;
 constexpr float kFlagReach = 1.2f;
 constexpr char kJumpSound[] = "audio/effects/jump", kSplash[] = "audio/effects/splash", kHurt[] = "audio/effects/hurt",
                kBoing[] = "audio/effects/boing", kTeleport[] = "audio/effects/teleport",
@@ -219,6 +221,24 @@ void TCSettings::update() {
   if (!open_) Walk(seconds);
   Move(seconds);
   Touches();
+  ShowNextQuestion();
+}
+
+void TCSettings::ShowNextQuestion() {
+  if (!nextCard) return;
+  Ref<TCQuestionPoint> next;
+  for (const Ref<TCQuestionPoint>& point : points) {
+    if (!point->done() && (!next || point->position().x < next->position().x)) next = point;
+  }
+  nextCard->SetActive(next && !open_);
+  if (!next) return;
+  if (nextQuestion->text != next->text) nextQuestion->text = next->text;
+  // A jump from a ledge or a water jet carries Vorby up to the card, which then lets him show through.
+  const Ref<Camera> camera = MainCamera();
+  const Vec3 feet = position() - (camera ? Vec3{camera->position().x - kStageCentre.x, 0, 0} : Vec3{});
+  const bool behind = Box(feet).Overlaps(Rect::Around(nextCard->position().xy(), nextCardSize));
+  const float opacity = MoveTowards(nextCard->opacity(), behind ? kSeeThrough : 1, DeltaTime() / kFadeSeconds);
+  nextCard->SetOpacity(opacity);
 }
 
 Rect TCSettings::Box(Vec3 feet) const {

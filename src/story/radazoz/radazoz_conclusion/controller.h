@@ -128,6 +128,10 @@ class TCSettings : public GenericSettings {
   std::vector<std::string> templates;
   Ref<kit::ProgressBar> health;
   Ref<Label> starsLeft;
+  /// The card that shows, on the way, the question of the next star, and its words.
+  Ref<Object> nextCard;
+  Vec2 nextCardSize;
+  Ref<Label> nextQuestion;
   Ref<GennericTutorial> tutorial;
   /// The question panel, its text, the typed answer and its calculator.
   Ref<Object> panel;
@@ -159,6 +163,8 @@ class TCSettings : public GenericSettings {
   void Move(float seconds);
   void Touches();
   void VorbyDied();
+  /// The question of the nearest star still to answer, while none is open.
+  void ShowNextQuestion();
   void Answered(bool right);
   Rect Box(Vec3 feet) const;
 

@@ -229,7 +229,12 @@ void Controls(Scene& scene, Ref<TCSettings> game) {
   game->controls.push_back(jump->object());
 }
 
-void Hud(Scene& scene, Ref<TCSettings> game) {
+/// The next star's card keeps its left edge here; a word problem needs the width up to the stars counter, a sum
+/// much less.
+constexpr float kNextLeft = 0.8f, kNextY = 14.25f;
+constexpr Vec2 kProblemCard{23.6f, 2.3f}, kSumCard{10, 2};
+
+void Hud(Scene& scene, Ref<TCSettings> game, bool fromSheet) {
   // In the top bar's row, where the other games keep their health.
   const Ref<Object> gauge = NewObject(scene, "Health", kit::kLivesPlace);
   gauge->SetLayer(Layer::Hud);
@@ -238,6 +243,18 @@ void Hud(Scene& scene, Ref<TCSettings> game) {
   game->health = kit::Bar(pill, {0.55f, 0, 0}, {2.6f, 0.6f});
   game->starsLeft = kit::BoardCounter(scene, {27.6f, 14.4f, 0}, 4.6f, "stock/glowing-star", "", "Stars", kit::kCalm);
   game->starsLeft->object()->parent()->SetLayer(Layer::Hud);
+  // Under the bar, left of the stars still to answer: the next star's question, which its panel then asks.
+  const Vec2 size = fromSheet ? kSumCard : kProblemCard;
+  const Ref<Object> next = game->nextCard = NewObject(scene, "Next", {kNextLeft + size.x / 2, kNextY, 0});
+  next->SetLayer(Layer::Hud);
+  kit::Card(next, {}, size);
+  game->nextCardSize = size;
+  AddSprite(next, "stock/glowing-star", {-size.x / 2 + 1.1f, 0, 0}, 1.5f);
+  game->nextQuestion =
+      AddLabel(next, "", {0.8f, 0, 0},
+               {.size = fromSheet ? 8.5f : 6.3f, .box = size - Vec2{2.8f, 0.4f}, .name = "NextQuestion"});
+  game->nextQuestion->minFontSize = 5.5f;
+  next->SetActive(false);
 }
 
 /// The word problem, its typed answer and the calculator.
@@ -295,12 +312,12 @@ void Build(Scene& scene, bool fromSheet) {
   follow->xLimitLower = 16;
   follow->xLimitUpper = CaveEnd() - 6;
   follow->isCamera = true;
-  Hud(scene, game);
+  Hud(scene, game, fromSheet);
   Controls(scene, game);
   QuestionPanel(scene, game, fromSheet);
 
   game->tutorial = kit::Tutorial(scene);
-  const Rect hintArea{{8, 10.6f}, {25, 13.2f}};
+  const Rect hintArea{{8, 10}, {25, 12.6f}};
   const auto hint = [&](int paragraph) {
     return story::FittedHint(game->tutorial, hintArea, story::Paragraph(paragraph));
   };

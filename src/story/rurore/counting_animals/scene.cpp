@@ -103,7 +103,9 @@ enum Text {
 };
 
 constexpr Vec2 kChartPlace{24.55, 8.5}, kMagnifierPlace{23.7, 2}, kSubmitPlace{28.6, 2};
-// Between the chart and the bar, right of where the Vezling spies from.
+// The question stands in the bar's row, between the clock and the keys; the first steps' hints between the chart and
+// the bar, right of where the Vezling spies from.
+constexpr Vec2 kQuestionPlace{22.1, 16.9}, kQuestionSize{6.3, 1.65};
 constexpr Rect kHintArea{{17.4, 13.1}, {31.6, 15.8}};
 constexpr Rect kMapArea{{1, 1}, {16, 10.5}};
 
@@ -193,6 +195,10 @@ void Build(Scene& scene, const Stage& stage) {
   game->chartHolder = NewObject(front, "Charts", kChartPlace);
   game->vorby = kit::Vorby(front, {19.9, 0.3}, 3.6f, {.facing = kit::Facing::Left});
   AddCountButtons(front, game);
+  const Ref<Label> question =
+      kit::Sign(front, kQuestionPlace, kQuestionSize, OwnText("How many of each animal are there?"), 6);
+  question->minFontSize = 5.5f;
+  KeepToEdges(question->object(), {0, 1})->SetName("Question");
   kit::Button(scene, kSubmitPlace, story::Paragraph(kSubmitWord),
               {.size = {6, 2.2}, .colour = kit::kGo, .fontSize = 10, .name = "Submit"})
       ->OnTap(game, &LevelOneSettings_Rurore::CheckValues)

@@ -40,10 +40,10 @@ void LevelThreeSettings_Rurore::AddClueBoard(Ref<Node> map) {
     kit::Sign(map, kCluePlace, kClueSize, clue_, 9, kit::kAttention)->SetName("Clue");
     return;
   }
-  // A clue to be heard has one big Listen card where the written clue would stand.
+  // A clue to be heard has one big key where the written clue would stand, which says what to do with it.
   kit::Button(
-      map, kCluePlace, MenuText(MenuWord::Listen),
-      {.size = kClueSize, .colour = kit::kAttention, .icon = "art/ui/speaker", .fontSize = 12, .name = "SayClue"})
+      map, kCluePlace, OwnText("Listen to the clue, then set the points."),
+      {.size = kClueSize, .colour = kit::kAttention, .icon = "art/ui/speaker", .fontSize = 8.5f, .name = "SayClue"})
       ->OnTap(this, &LevelThreeSettings_Rurore::SayClue);
 }
 

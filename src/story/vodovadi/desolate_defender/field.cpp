@@ -243,6 +243,14 @@ void MissileCommand::Start() { StartAsteroidPhase(); }
 
 void MissileCommand::Update() {
   const Ref<GenericSettings> game = Game();
+  if (creditsSum) {
+    const bool asking = isAsteroidPhase && currentRound <= amountOfRounds;
+    creditsSum->object()->SetActive(asking);
+    if (asking) {
+      creditsSum->text =
+          fmt::format("{} {} + {} = ?", creditsWord, MoneyText(startCredits), MoneyText(credits - startCredits));
+    }
+  }
   if (!ended_ && buildings.empty()) return End();
   if (!clockRunning_) {
     // The clock waits at the next round's length while the merchant is open.

@@ -138,6 +138,10 @@ class MissileCommand : public Component {
   Ref<Node> enemies, rockets;
   Ref<Label> roundText;
   std::string roundWord = "Round", finalWord = "Final Defence!";
+  /// The merchant's coming question while a round runs: the credits before it plus those earnt so far, in the card
+  /// under the town. The final defence has no merchant after it, so no question.
+  Ref<Label> creditsSum;
+  std::string creditsWord = "Credits:";
   /// The blast doors, which close over the field while the merchant is shown.
   Ref<Node> leftDoor, rightDoor;
   Ref<MCMerchant> merchant;

@@ -279,6 +279,13 @@ void Build(Scene& scene) {
   mc->rockets = NewObject(scene, "Rockets");
   mc->roundWord = story::Paragraph(kRoundWord);
   mc->roundText = story::ProgressCounter(game, "stock/shield", "Round", 6.6f);
+  mc->creditsWord = story::Paragraph(kCreditsWord);
+  // On the ground under the turret, below everything that falls or walks.
+  const Ref<Object> sum = NewObject(scene, "CreditsQuestion", {16, 0.68f});
+  sum->SetLayer(Layer::Hud);
+  mc->creditsSum = kit::Sign(sum, {}, {10, 1.1f}, "", 6.5f);
+  mc->creditsSum->object()->SetName("CreditsSum");
+  mc->creditsSum->object()->SetActive(false);
 
   mc->turret->surface = NewObject(scene, "Sky")->Add<story::TouchSurface>();
   game->controls.push_back(mc->turret->surface);

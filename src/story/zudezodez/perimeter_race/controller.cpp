@@ -306,14 +306,26 @@ void Rework_Race::SetLapText() {
 }
 
 void Rework_Race::SetDistanceTravelled() {
-  // The sides are whole lengths, so the distance is too; the unit takes the form that follows the number.
-  const int whole = static_cast<int>(std::lround(perimeter));
+  // The sides are whole lengths, so the distance is too.
+  ShowDistance(static_cast<int>(std::lround(perimeter)));
+}
+
+void Rework_Race::ShowDistance(int whole) {
+  shownDistance_ = whole;
+  // The unit takes the form that follows the number.
   const NounForms unit = playerTrack->isCentimetres
                              ? NounForms{.singular = kCentimetre, .plural = kCentimetres, .more = kMoreCentimetres}
                              : NounForms{.singular = kMetre, .plural = kMetres, .more = kMoreMetres};
-  perimeterText->text = CountedInWords(words, whole, unit);
-  // Nothing travelled yet says nothing: the card shows from the first side added.
-  if (topBox) topBox->SetActive(whole != 0);
+  // Nothing travelled yet says nothing, and the question stands alone in the card; once the race is run it asks no
+  // more.
+  const bool asking = playerChariot->lap <= kLaps;
+  perimeterText->text = whole == 0 ? ""
+                                   : Word(changingLap_ ? kPerimeterHeading : kDistanceTravelled) + ": " +
+                                         CountedInWords(words, whole, unit);
+  perimeterHeading->text = asking ? Word(kNextCorner) : "";
+  perimeterHeading->SetLocalPosition({0, whole == 0 || !asking ? 0 : kQuestionRise, 0});
+  perimeterText->SetLocalPosition({0, asking ? kDistanceDrop : 0, 0});
+  if (topBox) topBox->SetActive(asking || whole != 0);
 }
 
 void Rework_Race::MarkAsked() {
@@ -367,7 +379,8 @@ Routine Rework_Race::NextLap() {
   changingLap_ = true;
   MarkAsked();
   AdvanceTutorial(kPerimeterStage);
-  perimeterHeading->text = Word(kPerimeterHeading);
+  // The lap's perimeter, under its own name.
+  ShowDistance(shownDistance_);
   if (topBox) {
     const Ref<GenericPulse> pulse =
         topBox->Get<GenericPulse>() ? topBox->Get<GenericPulse>() : topBox->Add<GenericPulse>();
@@ -377,8 +390,7 @@ Routine Rework_Race::NextLap() {
   perimeterText->colour = kit::kGo.Darker(0.35f);
   PlayEffect("level-up", 0.5f);
   co_await Seconds(kLapChangeSeconds);
-  perimeterHeading->text = Word(kDistanceTravelled);
-  perimeterText->colour = kit::kInk;
+  perimeterText->colour = kit::kSoftText;
   playerChariot->StartRoutine(playerChariot->ChariotAI(), "ChariotAI");
   if (playerChariot->lap != kLaps + 1) {
     carrot->SetActive(true);
@@ -416,6 +428,7 @@ void Rework_Race::PlayerFinishRace() {
   carrot->SetActive(false);
   ShowKeypad(false);
   lapText->text = Word(kFinished);
+  SetDistanceTravelled();
   for (const Ref<Rework_EnemyChariot>& rival : {vezizodavChariot, potatoChariot}) rival->hurry = kHurryAfterVorby;
 }
 

@@ -129,7 +129,7 @@ class Rework_Race : public Component {
   Ref<Rework_Track> playerTrack;
   Ref<Object> keypad;
   Ref<MorvikKeypad> entry;
-  /// The distance travelled, in words; its heading; and the box around both.
+  /// The distance travelled, with its heading, in words; the question; and the card around both.
   Ref<Label> perimeterText, perimeterHeading;
   Ref<Object> topBox;
   Ref<Object> carrot;
@@ -153,6 +153,7 @@ class Rework_Race : public Component {
 
   /// The paragraphs of the table that the race reads.
   enum Text {
+    kNextCorner = 4,
     kPerimeterHeading = 115,
     kLap = 116,
     kNextRace = 117,
@@ -169,6 +170,8 @@ class Rework_Race : public Component {
   };
   /// Points for the podium, by place.
   static constexpr int kPlacePoints[3] = {10, 5, 1};
+  /// How far the question stands above the middle of its card, and the distance below it, when both show.
+  static constexpr float kQuestionRise = 0.4f, kDistanceDrop = -0.8f;
   /// Where the feedback mark is shown.
   Vec3 feedbackPlace{14.5f, 7, -12};
 
@@ -195,10 +198,13 @@ class Rework_Race : public Component {
   void EndRace();
   void ShowKeypad(bool shown);
   void MarkAsked();
+  /// Shows the question, and that distance in words after its heading.
+  void ShowDistance(int whole);
   /// The first steps go a stage at a time: the side and the keypad, the carrot, the next side, the perimeter.
   void AdvanceTutorial(int stage);
 
   bool changingLap_ = false;
+  int shownDistance_ = 0;
   int tutorialStage_ = 0;
 };
 

@@ -46,7 +46,9 @@ constexpr float kWallTop = 12.6f;
 constexpr Vec3 kKeypadPlace{27.3f, 6.3f, -1};
 constexpr Vec3 kAnswerPlace{27.3f, 13.9f, -1};
 // Right of the lap sign, with a gap, on a 16:9 screen and a 4:3 one alike.
-constexpr Vec3 kTopBox{12.8f, 14.5f, -1};
+/// The card of the question and the distance travelled, between the lap's sign and the answer box.
+constexpr Vec3 kTopBox{12.15f, 14.5f, -1};
+constexpr float kTopBoxWidth = 12.9f;
 constexpr float kPlayerSpeed = 1.f, kVezizodavSpeed = 1.25f, kPotatoSpeed = 1.05f;
 constexpr Colour kTrackColour = Hex(0xD99A6C), kInfield = Hex(0x9CCB73), kLaneLine = Hex(0xFFF3DE);
 /// Between the distance card and the track's highest side labels: two lines fit, and nothing the chariots run on.
@@ -288,10 +290,14 @@ void Build(Scene& scene, const Level& level) {
   const Ref<Object> top = NewObject(scene, "top box", kTopBox);
   top->SetLayer(Layer::Hud);
   race->topBox = top;
-  kit::Card(top, {0, 0, 0.02f}, {14.5f, 2.5f});
-  race->perimeterHeading = AddLabel(top, TableText(race->words, 0, Rework_Race::kDistanceTravelled), {0, 0.7f, 0},
-                                    {.size = 5.6f, .colour = kit::kSoftText, .name = "perimeter"});
-  race->perimeterText = AddLabel(top, "", {0, -0.4f, 0}, {.size = 8.6f, .box = {14, 1.4f}, .name = "perimeter value"});
+  kit::Card(top, {0, 0, 0.02f}, {kTopBoxWidth, 2.5f});
+  // The question in two short lines, clear of the clock tower and the potatoes on the wall.
+  race->perimeterHeading = AddLabel(top, "", {}, {.size = 6.3f, .box = {10.6f, 1.6f}, .name = "Question"});
+  race->perimeterHeading->minFontSize = 5.5f;
+  race->perimeterText =
+      AddLabel(top, "", {},
+               {.size = 5.6f, .colour = kit::kSoftText, .box = {kTopBoxWidth - 0.8f, 0.7f}, .name = "perimeter value"});
+  race->perimeterText->minFontSize = 5.5f;
   const Ref<Object> lap = KeepToEdges(NewObject(scene, "LapSign", {2.9f, 14.1f, -1}), {-1, 0});
   lap->SetLayer(Layer::Hud);
   race->lapText = kit::Sign(lap, {}, {4.8f, 1.7f}, "", 7.5f, kit::kAttention);
