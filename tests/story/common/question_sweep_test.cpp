@@ -304,8 +304,9 @@ void CheckNumberWords(const NumberWordsOf& known, const std::string& text, std::
   }
 }
 
-/// Where number words are also other words: Vietnamese "năm" is both "five" and "year", and "một năm" is "a year".
-const std::set<std::pair<int, std::string>> kReadAsOtherWords = {{7, "một năm"}};
+/// Where number words are also other words: Vietnamese "năm" is both "five" and "year", and "một năm" is "a year", as
+/// is the "năm" of "hai năm phía sau" ("two years behind").
+const std::set<std::pair<int, std::string>> kReadAsOtherWords = {{7, "một năm"}, {7, "năm phía"}};
 
 /// Arabic writes a feminine noun alike after one, after 11 to 99 and after a hundred ("تفاحة"), where a masculine noun
 /// shows the ending of its accusative after 11 ("مترًا"): for such a noun those numbers are one category.
@@ -390,9 +391,7 @@ const std::regex kSheetKey("[a-z]+[0-9]+");
 
 /// The levels whose listing still frames its questions in English words of its own, to be mended.
 const std::set<std::string> kFramedInEnglish = {
-    "Lvl_a04",    "Lvl_c01",       "Lvl_c01_2",  "Lvl_c02",   "Lvl_c02_2", "Lvl_c02_3", "Lvl_c04",
-    "Lvl_c05_2",  "Lvl_c05_3",     "Lvl_c05_4",  "Lvl_c08",   "Lvl_c13",   "Lvl_c15",   "Lvl_c16",
-    "Lvl_c17",    "Lvl_daverod02", "Lvl_m01",    "Lvl_m10",   "Lvl_m11",   "Lvl_p01",   "Lvl_p02",
+    "Lvl_a04",    "Lvl_daverod02", "Lvl_m01",    "Lvl_m10",   "Lvl_m11",   "Lvl_p01",   "Lvl_p02",
     "Lvl_pr01",   "Lvl_pr02",      "Lvl_pr02_2", "Lvl_pr03",  "Lvl_pr05",  "Lvl_pr06",  "Lvl_pr08",
     "Lvl_pr08_2", "Lvl_pr08_3",    "Lvl_pr11",   "Lvl_pr13",  "Lvl_pr16",  "Lvl_t02",   "Lvl_t02_2",
     "Lvl_t02_3",  "Lvl_t02_4",     "Lvl_t04",    "Lvl_t04_2", "Lvl_t04_3", "Lvl_t04_4", "Lvl_t06"};

@@ -42,8 +42,6 @@ using Questions = std::vector<ListedQuestion>;
 
 std::string Fraction(int top, int bottom) { return fmt::format("{}/{}", top, bottom); }
 
-/// A paragraph of a game's table in the pupil's language, as its scene shows it, on one line.
-std::string Row(std::string_view table, int paragraph) { return Replace(TableText(table, 0, paragraph), "\n", " "); }
 
 /// The last line of a card of a game's table, where it names the card's fraction in words.
 std::string CardWords(std::string_view table, int paragraph) {
@@ -66,8 +64,8 @@ Questions MovingMetal(const std::string& key, int count, RandomSource& random) {
     const MetalFraction piece = EquivalentOf(random.Between(kFirstBin, kLastBin), random);
     constexpr char kTable[] = "Vodovadi/MovingMetal";
     return {key, 1,
-            Row(kTable, kThisMetalIs) + " " + topics::PlainText(MetalLabel(piece, false)) + ". " +
-                Row(kTable, kChooseBinHint),
+            TableLine(kTable, kThisMetalIs) + " " + topics::PlainText(MetalLabel(piece, false)) + ". " +
+                TableLine(kTable, kChooseBinHint),
             bins, Fraction(1, BinOf(piece))};
   });
 }
@@ -80,9 +78,9 @@ Questions MixingFuel(const std::string& key, int count, RandomSource& random) {
   return Each(count, [&](int) -> ListedQuestion {
     const int from = std::exchange(level, level + TargetChange(level, random));
     // The second stage's beakers say their targets; the first's show them under its heading.
-    const std::string asked = spoken ? Row("Vodovadi/MixingFuel2", kLeadIn) +
+    const std::string asked = spoken ? TableLine("Vodovadi/MixingFuel2", kLeadIn) +
                                            Lower(CardWords("Vodovadi/MixingFuel2", kFirstTenth + level - 1))
-                                     : Row("Vodovadi/MixingFuel", kTargets) + ": " + Fraction(level, 10);
+                                     : TableLine("Vodovadi/MixingFuel", kTargets) + ": " + Fraction(level, 10);
     return {key, 1, asked + " " + PictureFacts("[beaker filled to {}]", Fraction(from, 10)), {}, Fraction(level, 10)};
   });
 }
@@ -92,7 +90,7 @@ Questions MixingFuel(const std::string& key, int count, RandomSource& random) {
 Questions SortingNuts(const std::string& key, int count, RandomSource& random) {
   using namespace sorting_nuts;
   const bool spoken = key.ends_with("_4");
-  const std::string lead = Row(spoken ? "Vodovadi/SortingNuts4" : "Vodovadi/SortingNuts", spoken ? kListen : kGoal);
+  const std::string lead = TableLine(spoken ? "Vodovadi/SortingNuts4" : "Vodovadi/SortingNuts", spoken ? kListen : kGoal);
   return Each(count, [&](int) -> ListedQuestion {
     const Puzzle puzzle = DrawPuzzle(random);
     std::vector<std::string> nuts, order;
@@ -139,12 +137,12 @@ Questions DesolateDefender(const std::string& key, int count, RandomSource& rand
     if (i % 2 == 0) {
       const Hundredths before = credits;
       credits += random.Between(4, 20) * 50;
-      return {key, 1, FillAmounts(Row(kTable, kCreditsQuestion), before, credits - before), {}, MoneyText(credits)};
+      return {key, 1, FillAmounts(TableLine(kTable, kCreditsQuestion), before, credits - before), {}, MoneyText(credits)};
     }
     price = NextPrice(price, random);
     if (price >= credits) price = AffordablePrice(credits, random);
     const Hundredths had = std::exchange(credits, credits - price);
-    return {key, 1, FillAmounts(Row(kTable, kPurchaseQuestion), price, had), {}, MoneyText(credits)};
+    return {key, 1, FillAmounts(TableLine(kTable, kPurchaseQuestion), price, had), {}, MoneyText(credits)};
   });
 }
 
@@ -155,7 +153,7 @@ Questions ScrappingSatellites(const std::string& key, int count, RandomSource& r
   std::vector<std::pair<int, int>> asked;
   return Each(count, [&](int) -> ListedQuestion {
     const PoolQuestion question = NewPoolQuestion(asked, random);
-    const std::string text = Filled(Row("Vodovadi/Pool", question.division  ? kDivisionQuestion
+    const std::string text = Filled(TableLine("Vodovadi/Pool", question.division  ? kDivisionQuestion
                                                          : question.y == 10 ? kTenthsQuestion
                                                                             : kHundredthsQuestion),
                                     question, TextReader::getLang());
@@ -275,7 +273,7 @@ Questions RoboticRecycling(const std::string& key, int count, RandomSource& rand
   return Each(count, [&](int) -> ListedQuestion {
     const AsteroidFraction rock = NewAsteroidFraction(random);
     constexpr char kTable[] = "Vodovadi/RoboticRecycling";
-    return {key, 1, Row(kTable, kLeadIn) + " " + Fraction(rock.top, rock.bottom()) + ". " + Row(kTable, kFirePrompt),
+    return {key, 1, TableLine(kTable, kLeadIn) + " " + Fraction(rock.top, rock.bottom()) + ". " + TableLine(kTable, kFirePrompt),
             beams, Fraction(1, rock.unit)};
   });
 }
@@ -347,9 +345,9 @@ Questions PowerPuzzle(const std::string& key, int count, RandomSource& random) {
     }
     return {key,
             1,
-            Row(kTable, kGoal) + " " + Row(kTable, kFractionHeading) + ": " + Join(shown[kFractions], ", ") + "; " +
-                Row(kTable, kDecimalHeading) + ": " + Join(shown[kDecimals], ", ") + "; " +
-                Row(kTable, kPercentHeading) + ": " + Join(shown[kPercentages], ", "),
+            TableLine(kTable, kGoal) + " " + TableLine(kTable, kFractionHeading) + ": " + Join(shown[kFractions], ", ") + "; " +
+                TableLine(kTable, kDecimalHeading) + ": " + Join(shown[kDecimals], ", ") + "; " +
+                TableLine(kTable, kPercentHeading) + ": " + Join(shown[kPercentages], ", "),
             {},
             Join(rows, ", ")};
   });
@@ -363,9 +361,9 @@ Questions VezlingInvasion(const std::string& key, int count, RandomSource& rando
   return Each(count, [&](int i) -> ListedQuestion {
     const Question question = NewQuestion(kTopScore * i / std::max(count, 1), kMostDrones, random);
     constexpr char kTable[] = "Vodovadi/VezlingInvasion";
-    const std::string sentence = Row(kTable, kFactorQuestion + static_cast<int>(question.kind));
+    const std::string sentence = TableLine(kTable, kFactorQuestion + static_cast<int>(question.kind));
     const std::string asked =
-        topics::PlainText(Replace(QuestionText(question, sentence, Row(kTable, kAnd)), "\n", " "));
+        topics::PlainText(Replace(QuestionText(question, sentence, TableLine(kTable, kAnd)), "\n", " "));
     std::vector<std::string> options;
     for (const std::string& answer : question.answers) options.push_back(topics::PlainText(answer));
     return {key, 1, asked, Shuffled(options, random), options.front()};
@@ -387,7 +385,7 @@ Questions SpaceScavenging(const std::string& key, int count, RandomSource& rando
         options.push_back(decimal);
       }
     }
-    return {key, 1, Row("Vodovadi/SpaceScavenging", kValueLead) + " " + topics::PlainText(RockLabel(rock)),
+    return {key, 1, TableLine("Vodovadi/SpaceScavenging", kValueLead) + " " + topics::PlainText(RockLabel(rock)),
             Shuffled(options, random), options.front()};
   });
 }
@@ -400,8 +398,8 @@ Questions WasteFilledWaters(const std::string& key, int count, RandomSource& ran
   return Each(count, [&](int) -> ListedQuestion {
     const Barrel barrel = NewBarrel(random);
     const std::string fraction = Fraction(barrel.top(), barrel.bottom());
-    const std::string asked = spoken ? Row("Vodovadi/WasteFilledWaters2", kLeadIn) + " " + fraction + "."
-                                     : Row("Vodovadi/WasteFilledWaters", kTask) + " " + fraction;
+    const std::string asked = spoken ? TableLine("Vodovadi/WasteFilledWaters2", kLeadIn) + " " + fraction + "."
+                                     : TableLine("Vodovadi/WasteFilledWaters", kTask) + " " + fraction;
     return {key, 1, asked, rays, rays[barrel.myFraction]};
   });
 }
