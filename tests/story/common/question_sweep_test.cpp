@@ -390,10 +390,9 @@ bool TeachesEnglish(const std::string& level) {
 const std::regex kSheetKey("[a-z]+[0-9]+");
 
 /// The levels whose listing still frames its questions in English words of its own, to be mended.
-const std::set<std::string> kFramedInEnglish = {"Lvl_a04",  "Lvl_daverod02", "Lvl_m01",    "Lvl_m10",    "Lvl_m11",
-                                                "Lvl_pr01", "Lvl_pr02",      "Lvl_pr02_2", "Lvl_pr03",   "Lvl_pr05",
-                                                "Lvl_pr06", "Lvl_pr08",      "Lvl_pr08_2", "Lvl_pr08_3", "Lvl_pr11",
-                                                "Lvl_pr13", "Lvl_pr16"};
+const std::set<std::string> kFramedInEnglish = {"Lvl_pr01",   "Lvl_pr02", "Lvl_pr02_2", "Lvl_pr03",
+                                                "Lvl_pr05",   "Lvl_pr06", "Lvl_pr08",   "Lvl_pr08_2",
+                                                "Lvl_pr08_3", "Lvl_pr11", "Lvl_pr13",   "Lvl_pr16"};
 
 /// In a language of other letters, each word in Latin letters outside the brackets: an English frame, unless it is a
 /// unit, a Roman numeral or an unknown of algebra, which the games show alike in every language.
