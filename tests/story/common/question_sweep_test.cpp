@@ -304,13 +304,18 @@ void CheckNumberWords(const NumberWordsOf& known, const std::string& text, std::
   }
 }
 
-/// Where number words are also other words: Vietnamese "năm" is both "five" and "year", and "một năm" is "a year".
-const std::set<std::pair<int, std::string>> kReadAsOtherWords = {{7, "một năm"}};
+/// Where number words are also other words: Vietnamese "năm" is both "five" and "year", and "một năm" is "a year", as
+/// is the "năm" of "hai năm phía sau" ("two years behind").
+const std::set<std::pair<int, std::string>> kReadAsOtherWords = {{7, "một năm"}, {7, "năm phía"}};
 
 /// Arabic writes a feminine noun alike after one, after 11 to 99 and after a hundred ("تفاحة"), where a masculine noun
 /// shows the ending of its accusative after 11 ("مترًا"): for such a noun those numbers are one category.
+/// Russian writes a noun that declines as an adjective ("десятых", "сотых") alike after 2 to 4 and after 5: for it
+/// those are one category.
 std::set<Plural> WrittenCategories(int language, const std::string& word, std::set<Plural> categories) {
-  constexpr int kArabic = 4;
+  constexpr int kArabic = 4, kRussian = 6;
+  if (language == kRussian && (word.ends_with("ых") || word.ends_with("их")) && categories.erase(Plural::Many) > 0)
+    categories.insert(Plural::Few);
   if (language != kArabic || !word.ends_with("ة")) return categories;
   for (const Plural alike : {Plural::Many, Plural::Other}) {
     if (categories.erase(alike) > 0) categories.insert(Plural::One);
@@ -321,8 +326,8 @@ std::set<Plural> WrittenCategories(int language, const std::string& word, std::s
 /// A word in the language's own letters that is no preposition or comparison: what a number can count.
 bool IsNounOfItsScript(int language, const std::string& word) {
   // Units written short take one form after every number.
-  static const std::set<std::string> kNotCounted = {"на", "больше", "меньше", "стоит", "наборах", "кг",
-                                                    "من", "إلى",    "في",     "ثم",    "منها",    "كغ"};
+  static const std::set<std::string> kNotCounted = {"на",  "больше", "меньше", "стоит", "наборах", "кг", "من",
+                                                    "إلى", "على",    "في",     "ثم",    "منها",    "كغ"};
   if (kNotCounted.contains(word)) return false;
   const unsigned char lead = static_cast<unsigned char>(word[0]);
   return language == 6 ? lead == 0xD0 || lead == 0xD1 : lead >= 0xD8 && lead <= 0xDB;
@@ -374,6 +379,55 @@ void CheckPictureFacts(const std::vector<std::regex>& english, const ListedQuest
   }
 }
 
+/// The levels that teach English words and spelling, whose questions are English in every language.
+bool TeachesEnglish(const std::string& level) {
+  static const std::set<std::string> kPhonics = {"Lvl_p1", "Lvl_p2", "Lvl_p3", "Lvl_p4", "Lvl_p5", "Lvl_p6"};
+  return level.starts_with("Lvl_h_") || level == "Lvl_learn_spelling" || level == "Lvl_learn_phonics" ||
+         kPhonics.contains(level);
+}
+
+/// A question drawn from a question sheet, which is English only, has the sheet's key ("vpv13").
+const std::regex kSheetKey("[a-z]+[0-9]+");
+
+/// The levels whose listing still frames its questions in English words of its own, to be mended.
+const std::set<std::string> kFramedInEnglish = {"Lvl_pr01",   "Lvl_pr02", "Lvl_pr02_2", "Lvl_pr03",
+                                                "Lvl_pr05",   "Lvl_pr06", "Lvl_pr08",   "Lvl_pr08_2",
+                                                "Lvl_pr08_3", "Lvl_pr11", "Lvl_pr13",   "Lvl_pr16"};
+
+/// In a language of other letters, each word in Latin letters outside the brackets: an English frame, unless it is a
+/// unit, a Roman numeral or an unknown of algebra, which the games show alike in every language.
+void CheckEnglishFrames(const ListedQuestion& question, std::vector<std::string>& faults) {
+  static const std::set<std::string> kAlike = {"m",  "cm", "km", "mm", "kg", "g", "ml",
+                                               "mi", "am", "pm", "AM", "PM", "XY"};
+  static const std::regex kAside(R"(\[[^\]]*\]|<[^>]*>)"), kLatin("[A-Za-z]{2,}"), kRoman("[IVXLCDM]+");
+  std::vector<std::string> shown = question.options;
+  shown.push_back(question.text);
+  for (const std::string& text : shown) {
+    const std::string words = std::regex_replace(text, kAside, "");
+    for (std::sregex_iterator it(words.begin(), words.end(), kLatin), end; it != end; ++it) {
+      if (kAlike.contains(it->str()) || std::regex_match(it->str(), kRoman)) continue;
+      faults.push_back("its English frame \"" + text + "\"");
+      break;
+    }
+  }
+}
+
+TEST(QuestionSweep, FindsEnglishFramesInALanguageOfOtherLetters) {
+  const struct {
+    ListedQuestion question;
+    bool framed;
+  } kCases[] = {
+      {{.text = "Which bin does 5/20 belong in?"}, true},
+      {{.text = "Этот металл — 5/20.", .options = {"shape 8"}}, true},
+      {{.text = "Этот металл — 5/20. [звучит: stick]", .options = {"12cm", "3 km", "MCMXC", "<frac=1/2>"}}, false},
+  };
+  for (const auto& [question, framed] : kCases) {
+    std::vector<std::string> faults;
+    CheckEnglishFrames(question, faults);
+    EXPECT_EQ(!faults.empty(), framed) << question.text;
+  }
+}
+
 TEST(QuestionSweep, FindsNumberWordsThatMakeNoNumber) {
   constexpr int kEnglish = 0, kSpanish = 2, kRussian = 6;
   const struct {
@@ -419,6 +473,9 @@ TEST(QuestionSweep, EveryLanguageWritesItsNumbersInItsOwnWords) {
         NoteCountedWords(language, where, question.text, counted);
         for (const std::string& option : question.options) CheckNumberWords(known, option, faults);
         CheckPictureFacts(englishFacts, question, faults);
+        if ((language == kRussian || language == kArabic) && where.starts_with("Lvl_") && !TeachesEnglish(where) &&
+            !kFramedInEnglish.contains(where) && !std::regex_match(question.key, kSheetKey))
+          CheckEnglishFrames(question, faults);
         for (const std::string& fault : faults) {
           if (std::ssize(reported) < 200)
             reported.push_back(fmt::format("{} in {}: {}: {}", where, kLanguages[language].id, question.text, fault));

@@ -10,6 +10,7 @@
 #include "story/daverod/derara/ratios.h"
 #include "story/daverod/percentages_shooter/percentages.h"
 #include "story/daverod/rureve/power_map.h"
+#include "texts/text_reader.h"
 
 namespace vorby::daverod {
 namespace {
@@ -54,7 +55,7 @@ Questions Rureve(const std::string& key, int count, RandomSource& random) {
     }
     questions.push_back({key,
                          1,
-                         "Make every row show the same number in three ways. " +
+                         OwnText("Match every row, then tap Turn On.") + " " +
                              PictureFacts("[a building's windows, top row first: fractions {}; decimals {}; "
                                           "percentages {}]",
                                           Replace(Replace(columns[0], "<frac=", ""), ">", ""), columns[1], columns[2]),

@@ -17,11 +17,13 @@
 #include "story/meso/dadazer_evirez/puzzles.h"
 #include "story/meso/daring_descent/questions.h"
 #include "story/meso/dividing_wall/questions.h"
-#include "story/meso/gem_generator/factors.h"
+#include "story/meso/gem_generator/controller.h"
 #include "story/meso/rudevo_duzo/questions.h"
 #include "story/meso/slithery_snake/questions.h"
 #include "story/meso/symbol_swapper/rules.h"
 #include "story/meso/vada_revirav/questions.h"
+#include "texts/text_reader.h"
+#include "topics/common/question.h"
 
 namespace vorby::meso {
 namespace {
@@ -70,12 +72,14 @@ Questions CrystalCalculations(const std::string& key, int count, RandomSource& r
       }
     }
     score += kPointsPerPair * kPairsToFind;
-    return ListedQuestion{key,
-                          1,
-                          fmt::format("Find three factor pairs of {} ", total) +
-                              PictureFacts("[gems on the left: {}; on the right: {}]", Numbers(left), Numbers(right)),
-                          {},
-                          Join(pairs, ", ")};
+    return ListedQuestion{
+        key,
+        1,
+        // The question line names its number as 20.
+        Replace(TableLine("Meso/ElectricGems", crystal_calculations::kQuestion), "20", std::to_string(total)) + " " +
+            PictureFacts("[gems on the left: {}; on the right: {}]", Numbers(left), Numbers(right)),
+        {},
+        Join(pairs, ", ")};
   });
 }
 
@@ -202,20 +206,19 @@ Questions GemGenerator(const std::string& key, int count, RandomSource& random) 
   using namespace gem_generator;
   return Each(count, [&] {
     const Round round = NewRound(random);
+    // The pillars' signs, left to right.
+    const std::vector<std::string> signs{topics::PlainText(Only(round.left)), OwnText("both"),
+                                         topics::PlainText(Only(round.right))};
     std::vector<std::string> placed;
     for (const int gem : round.gems) {
       const Pillar pillar = PillarFor(gem, round.left, round.right);
-      placed.push_back(fmt::format("{} {}", gem,
-                                   pillar == Pillar::Left     ? "left"
-                                   : pillar == Pillar::Middle ? "middle"
-                                                              : "right"));
+      placed.push_back(fmt::format("{}: {}", gem, signs[static_cast<int>(pillar)]));
     }
-    return ListedQuestion{key,
-                          1,
-                          "Put each gem on its pillar " + PictureFacts("[pillars {} and {}; gems in the tray: {}]",
-                                                                       round.left, round.right, Numbers(round.gems)),
-                          {"left", "middle", "right"},
-                          Join(placed, ", ")};
+    return ListedQuestion{
+        key, 1,
+        OwnText("Drag each gem to its pillar.") + " " +
+            PictureFacts("[pillars {} and {}; gems in the tray: {}]", round.left, round.right, Numbers(round.gems)),
+        signs, Join(placed, ", ")};
   });
 }
 
@@ -226,7 +229,7 @@ Questions DaringDescent(const std::string& key, int count, RandomSource& random)
     const daring_descent::DealtQuestion dealt = daring_descent::DealQuestion(deck, random);
     std::vector<std::string> plates(dealt.lanes.size());
     for (size_t i = 0; i < dealt.lanes.size(); ++i) plates[dealt.lanes[i]] = dealt.asked.answers[i];
-    return ListedQuestion{key, 1, dealt.asked.question, plates, dealt.asked.answers[0]};
+    return ListedQuestion{key, 1, OwnText(dealt.asked.question), plates, dealt.asked.answers[0]};
   });
 }
 

@@ -111,7 +111,9 @@ std::string Expected(const std::string& key, const ListedQuestion& question) {
     for (const int gem : ListAfter(text, "in the tray:")) {
       const bool left = pillars[0] % gem == 0, right = pillars[1] % gem == 0;
       EXPECT_TRUE(left || right) << gem;
-      placed.push_back(fmt::format("{} {}", gem, left && right ? "middle" : left ? "left" : "right"));
+      // Each pillar's sign: "34 only", "both", "90 only".
+      placed.push_back(
+          fmt::format("{}: {}", gem, left && right ? "both" : fmt::format("{} only", pillars[left ? 0 : 1])));
     }
     return Joined(placed, ", ");
   }

@@ -61,8 +61,7 @@ ListedQuestion FromTheSheet(const std::string& levelKey, int level, topics::Aski
 
 ListedQuestion PirateSum(RandomSource& random) {
   const peckish_pirate::PirateSum sum = peckish_pirate::SpawnQuestion(random);
-  const std::string text = fmt::format("How much is {} {} {}?", sum.number1, sum.subtract ? "-" : "+", sum.number2);
-  return {"threedigits", 1, text,
+  return {"threedigits", 1, peckish_pirate::QuestionText(peckish_pirate::kTextTable, sum),
           FruitNumbers(
               sum.answer(), [](int n) { return std::to_string(n); }, random),
           std::to_string(sum.answer())};
@@ -84,8 +83,10 @@ ListedQuestion ColumnSum(bool positive, RandomSource& random) {
   zidaru_zavovev::ColumnSum sum = asked;
   for (std::optional<Exchange> borrow; !positive && (borrow = ExchangeNeeded(sum, 0));) Apply(sum, *borrow);
   const char* sign = positive ? "+" : "-";
-  const std::string text =
-      fmt::format("{} {} {}, ones: {} {} {}", asked.Top(), sign, asked.Bottom(), sum.top[0], sign, sum.bottom[0]);
+  // The ones column, named as the help page names it: "(ones)".
+  const std::string ones = TableLine(kTextTable, kOnesLabel);
+  const std::string text = fmt::format("{} {} {}, {}: {} {} {}", asked.Top(), sign, asked.Bottom(),
+                                       ones.substr(1, ones.size() - 2), sum.top[0], sign, sum.bottom[0]);
   std::vector<std::string> options = LobsterNumbers(sum.Result(0), 0, 5, random);
   random.Shuffle(options);
   return {"columns", 1, text, options, std::to_string(sum.Result(0))};
@@ -139,18 +140,26 @@ ListedQuestion IslandQuestion(const std::string& key, int i, RandomSource& rando
   const int stage = key == "Lvl_t04" ? 0 : key.back() - '1';
   const int difficulty = std::min(1 + i / 4, 6), island = 1 + i % 4;
   const int low = 5 * difficulty, high = 10 * difficulty;
-  const IslandSet set = stage == 3 ? ListeningChain(low, high, random) : StepChain(Stage(stage), low, high, random);
+  const auto word = [](StageText paragraph) { return TableLine(kTextTable, paragraph, kStageFile); };
+  const IslandWords words{word(kIsland), word(kBlanksQuestion), word(kCreateQuestion)};
+  const IslandSet set =
+      stage == 3 ? ListeningChain(low, high, random) : StepChain(Stage(stage), low, high, random, words);
   const std::string answer = std::to_string(set.answers[island]);
   const char letter = static_cast<char>('A' + island), before = static_cast<char>(letter - 1);
   switch (stage) {
     case 0: {
       std::string known;
       for (int j = 0; j < island; ++j) known += fmt::format(", {} = {}", static_cast<char>('A' + j), set.answers[j]);
-      return {"twostep", difficulty, fmt::format("Island {}: {}{}", letter, set.questions[island], known), {}, answer};
+      return {"twostep",
+              difficulty,
+              fmt::format("{} {}: {}{}", words.island, letter, set.questions[island], known),
+              {},
+              answer};
     }
     case 1: {
       const Split split = SplitOf(set.answers[island], random);
-      const std::string text = fmt::format("Island {} = {}: □ {} □", letter, answer, split.isPositive ? "+" : "−");
+      const std::string text = fmt::format("{} {} = {}: {} □ {} □", words.island, letter, answer, words.blanks,
+                                           split.isPositive ? "+" : "−");
       return {"twostep",
               difficulty,
               text,
@@ -159,11 +168,13 @@ ListedQuestion IslandQuestion(const std::string& key, int i, RandomSource& rando
                                : fmt::format("{} − {}", split.second, split.first)};
     }
     case 2:
-      return {"twostep", difficulty, fmt::format("Island {}: {}", letter, set.questions[island]), {}, answer};
+      return {"twostep", difficulty, fmt::format("{} {}: {}", words.island, letter, set.questions[island]), {}, answer};
     default: {
-      const int step = set.answers[island] - set.answers[island - 1];
-      const std::string text = fmt::format("Island {} = {}. You need {} {} than island {}.", before,
-                                           set.answers[island - 1], std::abs(step), step < 0 ? "less" : "more", before);
+      // Island before shows its number on its board; this one's is heard.
+      const std::string text =
+          fmt::format("{} {} = {}. {} {}: {} ", words.island, before, set.answers[island - 1], words.island, letter,
+                      word(kListenQuestion)) +
+          PictureFacts("[heard: {}]", HeardStep(set.answers[island - 1], set.answers[island], before));
       return {"twostep", difficulty, text, {}, answer};
     }
   }

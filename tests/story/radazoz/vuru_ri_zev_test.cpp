@@ -243,7 +243,7 @@ TEST(VuruRiZev, EachListedAnswerIsWorkedOutAgain) {
         EXPECT_EQ(question.answer, std::to_string(NumberAfter(text, "equals "))) << text;
       } else {
         std::smatch found;
-        const std::regex hint(R"(= (\d+)\. You need (\d+) (more|less))");
+        const std::regex hint(R"(= (\d+)\..*You need (\d+) (more|less))");
         ASSERT_TRUE(std::regex_search(text, found, hint)) << text;
         const int step = std::stoi(found[2]);
         EXPECT_EQ(question.answer, std::to_string(std::stoi(found[1]) + (found[3] == "more" ? step : -step))) << text;

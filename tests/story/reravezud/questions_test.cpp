@@ -148,7 +148,7 @@ std::string Expected(const std::string& key, const ListedQuestion& question) {
     for (const std::string& lane :
          Split(picture.substr(picture.find(", ") + 2, picture.size() - 3 - picture.find(", ")), ", ")) {
       const size_t colon = lane.find(": ");
-      if (lane.substr(colon + 2) == wanted) lanes.push_back(lane.substr(0, colon));
+      if (lane.substr(colon + 2) == wanted) lanes.push_back("[" + lane.substr(0, colon) + "]");
     }
     EXPECT_FALSE(lanes.empty()) << picture;
     std::string joined;

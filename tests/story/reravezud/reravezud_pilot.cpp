@@ -58,7 +58,7 @@ ListedQuestion BalancingBoxes(const std::string& key, RandomSource& random) {
   }
   const std::array<int, 3> offered = OfferedShapes(NeededShape(targets, random), random);
   std::vector<std::string> options;
-  for (const int shape : offered) options.push_back("shape " + std::to_string(shape));
+  for (const int shape : offered) options.push_back(PictureFacts("[shape {}]", shape));
   const std::string answer = options.front();
   random.Shuffle(options);
   return {key, 1,
@@ -254,17 +254,31 @@ ListedQuestion VuvazoroRazudo(const std::string& key, RandomSource& random) {
   constexpr char kTable[] = "Reravezud/ShootingShapes";
   constexpr int kFirstOrder = 10;
   const Wave wave = DrawWave(random, 0);
-  // An order names its solid after "Shoot the ".
-  const auto name = [&](int target) { return TableText(kTable, 0, kFirstOrder + target).substr(10); };
+  // An order names its solid between the words that every order starts with ("Shoot the ", "Стреляй в ") and ends
+  // with (Turkish " vur"), each up to a space.
+  std::string lead = TableText(kTable, 0, kFirstOrder), tail(lead.rbegin(), lead.rend());
+  for (int target = 1; target < kTargets; ++target) {
+    const std::string order = TableText(kTable, 0, kFirstOrder + target), backwards(order.rbegin(), order.rend());
+    lead.resize(std::mismatch(lead.begin(), lead.end(), order.begin(), order.end()).first - lead.begin());
+    tail.resize(std::mismatch(tail.begin(), tail.end(), backwards.begin(), backwards.end()).first - tail.begin());
+  }
+  lead.resize(lead.rfind(' ') + 1);
+  tail.resize(tail.rfind(' ') + 1);
+  const auto name = [&](int target) {
+    const std::string order = TableText(kTable, 0, kFirstOrder + target);
+    return order.substr(lead.size(), order.size() - lead.size() - tail.size());
+  };
+  const auto laneName = [](int lane) { return PictureFacts("[lane {}]", lane + 1); };
   std::vector<std::string> lanes, options;
   for (int lane = 0; lane < kLanes; ++lane) {
     if (wave.lanes[lane] < 0) continue;
-    lanes.push_back(fmt::format("lane {}: {}", lane + 1, name(wave.lanes[lane])));
-    options.push_back(fmt::format("lane {}", lane + 1));
+    const std::string named = laneName(lane);
+    lanes.push_back(named.substr(1, named.size() - 2) + ": " + name(wave.lanes[lane]));
+    options.push_back(named);
   }
   std::vector<std::string> answers;
   for (int lane = 0; lane < kLanes; ++lane) {
-    if (wave.lanes[lane] == wave.target) answers.push_back(fmt::format("lane {}", lane + 1));
+    if (wave.lanes[lane] == wave.target) answers.push_back(laneName(lane));
   }
   return {key, 1,
           TableText(kTable, 0, kFirstOrder + wave.target) + " " +

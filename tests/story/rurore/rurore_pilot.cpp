@@ -18,6 +18,7 @@
 #include "story/rurore/unstable_footing/controller.h"
 #include "story/rurore/unstable_footing/pie.h"
 #include "story/rurore/unstable_footing/statements.h"
+#include "story/rurore/unstable_footing/texts.h"
 #include "texts/text_reader.h"
 
 namespace vorby::rurore {
@@ -110,6 +111,7 @@ Questions SearchingTheTemple(const std::string& key, int count, RandomSource& ra
 /// Each map in its turn: a table to build as a pie or a line graph, or a statement about one to judge.
 Questions UnstableFooting(const std::string& key, int count, RandomSource& random) {
   using namespace unstable_footing;
+  const auto said = [](int paragraph) { return TableLine(kTextTable, paragraph); };
   Questions questions;
   for (int i = 0; i < count; ++i) {
     const bool onLine = MapIsLine(i), asks = MapAsksQuestion(i);
@@ -128,15 +130,18 @@ Questions UnstableFooting(const std::string& key, int count, RandomSource& rando
     if (!asks) {
       questions.push_back({key,
                            1,
-                           fmt::format("Convert the table to a {} {}", onLine ? "line graph" : "pie chart", picture),
+                           TableLine(kTextTable, onLine ? kSignLine : kSignPie) + " " + picture,
                            {},
                            "(" + Joined(onLine ? values : table.slices) + ")"});
       continue;
     }
     Statements statements = onLine ? Statements::AboutLine(values) : Statements::AboutPie(table);
     const Statement statement = statements.Next(random);
-    questions.push_back(
-        {key, 1, statement.text + " " + picture, {"True", "False"}, statement.isCorrect ? "True" : "False"});
+    questions.push_back({key,
+                         1,
+                         statement.text + " " + picture,
+                         {said(kTrue), said(kFalse)},
+                         said(statement.isCorrect ? kTrue : kFalse)});
   }
   return questions;
 }

@@ -42,6 +42,12 @@ using Questions = std::vector<ListedQuestion>;
 
 std::string Fraction(int top, int bottom) { return fmt::format("{}/{}", top, bottom); }
 
+
+/// The last line of a card of a game's table, where it names the card's fraction in words.
+std::string CardWords(std::string_view table, int paragraph) {
+  return Split(TableText(table, 0, paragraph), "\n").back();
+}
+
 /// `count` questions, the i-th asked by `ask(i)`.
 Questions Each(int count, const std::function<ListedQuestion(int i)>& ask) {
   Questions questions;
@@ -56,8 +62,11 @@ Questions MovingMetal(const std::string& key, int count, RandomSource& random) {
   for (int unit = kFirstBin; unit <= kLastBin; ++unit) bins.push_back(Fraction(1, unit));
   return Each(count, [&](int) -> ListedQuestion {
     const MetalFraction piece = EquivalentOf(random.Between(kFirstBin, kLastBin), random);
-    return {key, 1, "Which bin does " + topics::PlainText(MetalLabel(piece, false)) + " belong in?", bins,
-            Fraction(1, BinOf(piece))};
+    constexpr char kTable[] = "Vodovadi/MovingMetal";
+    return {key, 1,
+            TableLine(kTable, kThisMetalIs) + " " + topics::PlainText(MetalLabel(piece, false)) + ". " +
+                TableLine(kTable, kChooseBinHint),
+            bins, Fraction(1, BinOf(piece))};
   });
 }
 
@@ -68,8 +77,10 @@ Questions MixingFuel(const std::string& key, int count, RandomSource& random) {
   int level = FirstTarget(random);
   return Each(count, [&](int) -> ListedQuestion {
     const int from = std::exchange(level, level + TargetChange(level, random));
-    const std::string words = NumberInWords(kEnglish, level, NumberForm::Lower) + (level == 1 ? " tenth" : " tenths");
-    const std::string asked = spoken ? "Make it " + words + "." : "Keep the beaker at " + Fraction(level, 10) + ".";
+    // The second stage's beakers say their targets; the first's show them under its heading.
+    const std::string asked = spoken ? TableLine("Vodovadi/MixingFuel2", kLeadIn) +
+                                           Lower(CardWords("Vodovadi/MixingFuel2", kFirstTenth + level - 1))
+                                     : TableLine("Vodovadi/MixingFuel", kTargets) + ": " + Fraction(level, 10);
     return {key, 1, asked + " " + PictureFacts("[beaker filled to {}]", Fraction(from, 10)), {}, Fraction(level, 10)};
   });
 }
@@ -78,7 +89,8 @@ Questions MixingFuel(const std::string& key, int count, RandomSource& random) {
 /// spoken stage each nut says its fraction instead of showing it.
 Questions SortingNuts(const std::string& key, int count, RandomSource& random) {
   using namespace sorting_nuts;
-  const std::string lead = key.ends_with("_4") ? "Listen to the nuts and stack them" : "Stack the nuts";
+  const bool spoken = key.ends_with("_4");
+  const std::string lead = TableLine(spoken ? "Vodovadi/SortingNuts4" : "Vodovadi/SortingNuts", spoken ? kListen : kGoal);
   return Each(count, [&](int) -> ListedQuestion {
     const Puzzle puzzle = DrawPuzzle(random);
     std::vector<std::string> nuts, order;
@@ -86,7 +98,8 @@ Questions SortingNuts(const std::string& key, int count, RandomSource& random) {
     for (auto nut = nuts.rbegin(); nut != nuts.rend(); ++nut) order.push_back(*nut);
     std::vector<std::string> shown = nuts;
     random.Shuffle(shown);
-    return {key, 1, lead + " on one screw, the largest at the bottom: " + Join(shown, ", "), shown, Join(order, ", ")};
+    return {key, 1, lead.substr(0, lead.size() - lead.ends_with(".")) + ": " + Join(shown, ", "), shown,
+            Join(order, ", ")};
   });
 }
 
@@ -118,29 +131,18 @@ Questions ExplosiveExercise(const std::string& key, int count, RandomSource& ran
 /// The merchant's two questions after each round: the credits now held, and what an upgrade leaves.
 Questions DesolateDefender(const std::string& key, int count, RandomSource& random) {
   using namespace desolate_defender;
+  constexpr char kTable[] = "Vodovadi/DesolateDefender";
   Hundredths credits = kStartCredits, price = 800;
   return Each(count, [&](int i) -> ListedQuestion {
     if (i % 2 == 0) {
       const Hundredths before = credits;
       credits += random.Between(4, 20) * 50;
-      return {key,
-              1,
-              fmt::format("Before the mission you had {} credits and you earnt {} credits on this mission. How many "
-                          "credits do you have now?",
-                          MoneyText(before), MoneyText(credits - before)),
-              {},
-              MoneyText(credits)};
+      return {key, 1, FillAmounts(TableLine(kTable, kCreditsQuestion), before, credits - before), {}, MoneyText(credits)};
     }
     price = NextPrice(price, random);
     if (price >= credits) price = AffordablePrice(credits, random);
     const Hundredths had = std::exchange(credits, credits - price);
-    return {key,
-            1,
-            fmt::format("You have {} credits, the upgrade costs {} credits, how much will you have left after "
-                        "purchasing it?",
-                        MoneyText(had), MoneyText(price)),
-            {},
-            MoneyText(credits)};
+    return {key, 1, FillAmounts(TableLine(kTable, kPurchaseQuestion), price, had), {}, MoneyText(credits)};
   });
 }
 
@@ -151,9 +153,10 @@ Questions ScrappingSatellites(const std::string& key, int count, RandomSource& r
   std::vector<std::pair<int, int>> asked;
   return Each(count, [&](int) -> ListedQuestion {
     const PoolQuestion question = NewPoolQuestion(asked, random);
-    const std::string text = question.division ? fmt::format("What is {} ÷ {}?", question.x, question.y)
-                                               : fmt::format("What is {} {} as a decimal number?", question.x,
-                                                             question.y == 10 ? "tenths" : "hundredths");
+    const std::string text = Filled(TableLine("Vodovadi/Pool", question.division  ? kDivisionQuestion
+                                                         : question.y == 10 ? kTenthsQuestion
+                                                                            : kHundredthsQuestion),
+                                    question, TextReader::getLang());
     std::vector<std::string> satellites;
     for (const int digit : SatelliteLabels(AnswerDigits(question.x, question.y), kSatellites, random)) {
       satellites.push_back(std::to_string(digit));
@@ -269,8 +272,9 @@ Questions RoboticRecycling(const std::string& key, int count, RandomSource& rand
   for (int beam = 0; beam < kBeams; ++beam) beams.push_back(Fraction(1, BeamUnit(beam)));
   return Each(count, [&](int) -> ListedQuestion {
     const AsteroidFraction rock = NewAsteroidFraction(random);
-    return {key, 1, "Which beam turns " + Fraction(rock.top, rock.bottom()) + " into a gem?", beams,
-            Fraction(1, rock.unit)};
+    constexpr char kTable[] = "Vodovadi/RoboticRecycling";
+    return {key, 1, TableLine(kTable, kLeadIn) + " " + Fraction(rock.top, rock.bottom()) + ". " + TableLine(kTable, kFirePrompt),
+            beams, Fraction(1, rock.unit)};
   });
 }
 
@@ -314,6 +318,8 @@ Questions ProjectedPipes(const std::string& key, int count, RandomSource& random
 Questions PowerPuzzle(const std::string& key, int count, RandomSource& random) {
   using namespace power_puzzle;
   constexpr int kBoards = 7, kRows = 3;
+  constexpr char kTable[] = "Vodovadi/PowerPuzzle";
+  const std::string sign = TableText(kTable, 0, kDecimalSign), layout = TableText(kTable, 0, kPercentLayout);
   std::vector<power_puzzle::Fraction> pool;
   Boards boards;
   return Each(count, [&](int i) -> ListedQuestion {
@@ -329,17 +335,19 @@ Questions PowerPuzzle(const std::string& key, int count, RandomSource& random) {
       const auto label = [&](int column) {
         const power_puzzle::Fraction amount = pool[boards.columns[column][row]];
         return column == kFractions  ? Fraction(amount.top, amount.bottom)
-               : column == kDecimals ? DecimalLabel(amount)
-                                     : PercentLabel(amount);
+               : column == kDecimals ? DecimalLabel(amount, sign)
+                                     : PercentLabel(amount, layout, sign);
       };
       for (int column = 0; column < kColumns; ++column) shown[column].push_back(label(column));
       const power_puzzle::Fraction amount = pool[boards.columns[kFractions][row]];
-      rows.push_back(Fraction(amount.top, amount.bottom) + " = " + DecimalLabel(amount) + " = " + PercentLabel(amount));
+      rows.push_back(Fraction(amount.top, amount.bottom) + " = " + DecimalLabel(amount, sign) + " = " +
+                     PercentLabel(amount, layout, sign));
     }
     return {key,
             1,
-            "Swap the nodes until each row matches: fractions " + Join(shown[kFractions], ", ") + "; decimals " +
-                Join(shown[kDecimals], ", ") + "; percentages " + Join(shown[kPercentages], ", "),
+            TableLine(kTable, kGoal) + " " + TableLine(kTable, kFractionHeading) + ": " + Join(shown[kFractions], ", ") + "; " +
+                TableLine(kTable, kDecimalHeading) + ": " + Join(shown[kDecimals], ", ") + "; " +
+                TableLine(kTable, kPercentHeading) + ": " + Join(shown[kPercentages], ", "),
             {},
             Join(rows, ", ")};
   });
@@ -352,14 +360,10 @@ Questions VezlingInvasion(const std::string& key, int count, RandomSource& rando
   constexpr int kTopScore = 1200;
   return Each(count, [&](int i) -> ListedQuestion {
     const Question question = NewQuestion(kTopScore * i / std::max(count, 1), kMostDrones, random);
+    constexpr char kTable[] = "Vodovadi/VezlingInvasion";
+    const std::string sentence = TableLine(kTable, kFactorQuestion + static_cast<int>(question.kind));
     const std::string asked =
-        question.kind == Kind::HighestFactor ? fmt::format("What is the highest common factor of: {} and {}",
-                                                           question.pair.smaller, question.pair.larger)
-        : question.kind == Kind::Simplify
-            ? "Simplify using the highest common factor: " + Fraction(question.pair.smaller, question.pair.larger)
-            : "Find the below fractions expressed with the same denominator: " +
-                  Fraction(question.first.top, question.first.bottom) + " and " +
-                  Fraction(question.second.top, question.second.bottom);
+        topics::PlainText(Replace(QuestionText(question, sentence, TableLine(kTable, kAnd)), "\n", " "));
     std::vector<std::string> options;
     for (const std::string& answer : question.answers) options.push_back(topics::PlainText(answer));
     return {key, 1, asked, Shuffled(options, random), options.front()};
@@ -381,7 +385,7 @@ Questions SpaceScavenging(const std::string& key, int count, RandomSource& rando
         options.push_back(decimal);
       }
     }
-    return {key, 1, "This rock's value is " + topics::PlainText(RockLabel(rock)) + ". Which cart does it go in?",
+    return {key, 1, TableLine("Vodovadi/SpaceScavenging", kValueLead) + " " + topics::PlainText(RockLabel(rock)),
             Shuffled(options, random), options.front()};
   });
 }
@@ -394,8 +398,8 @@ Questions WasteFilledWaters(const std::string& key, int count, RandomSource& ran
   return Each(count, [&](int) -> ListedQuestion {
     const Barrel barrel = NewBarrel(random);
     const std::string fraction = Fraction(barrel.top(), barrel.bottom());
-    const std::string asked = spoken ? "Which ray grabs the barrel that says " + fraction + "?"
-                                     : "Which ray grabs the barrel showing " + fraction + "?";
+    const std::string asked = spoken ? TableLine("Vodovadi/WasteFilledWaters2", kLeadIn) + " " + fraction + "."
+                                     : TableLine("Vodovadi/WasteFilledWaters", kTask) + " " + fraction;
     return {key, 1, asked, rays, rays[barrel.myFraction]};
   });
 }

@@ -10,8 +10,10 @@
 #include "pilot/pilot.h"
 #include "service/catalogues.h"
 #include "story/common/listed_questions.h"
+#include "story/vodovadi/power_puzzle/switchboard.h"
 #include "texts/language.h"
 #include "texts/number_words.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vodovadi {
 namespace {
@@ -164,9 +166,11 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
     return fmt::format("{}/{}", top, n.at(1));
   }
   if (level == "Lvl_f17") {
-    // "...: fractions 1/2, 3/8; decimals 0.375, 0.5; percentages 50%, 37.5%": each fraction with its own two.
-    const auto column = [&](const std::string& name) {
-      const size_t from = text.find(name + " ") + name.size() + 1;
+    // "... Fraction: 1/2, 3/8; Decimal: 0.375, 0.5; Percentage: 50%, 37.5%", under the board's own headings: each
+    // fraction with its own two.
+    const auto column = [&](int heading) {
+      const std::string name = TableText("Vodovadi/PowerPuzzle", 0, heading) + ": ";
+      const size_t from = text.find(name) + name.size();
       return Split(text.substr(from, text.find(';', from) - from), ", ");
     };
     const auto amount = [](const std::string& label) {
@@ -177,9 +181,9 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
       return Contains(label, "%") ? std::stod(label) / 100 : std::stod(label);
     };
     std::vector<std::string> rows;
-    for (const std::string& fraction : column("fractions")) {
+    for (const std::string& fraction : column(power_puzzle::kFractionHeading)) {
       std::string row = fraction;
-      for (const char* other : {"decimals", "percentages"}) {
+      for (const int other : {power_puzzle::kDecimalHeading, power_puzzle::kPercentHeading}) {
         for (const std::string& label : column(other)) {
           if (std::abs(amount(label) - amount(fraction)) < 1e-9) row += " = " + label;
         }

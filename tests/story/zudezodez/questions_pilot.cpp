@@ -25,8 +25,9 @@
 #include "story/zudezodez/rocking_rocks/weights.h"
 #include "story/zudezodez/ruzirododu_rozizid/day.h"
 #include "story/zudezodez/shopping_for_vorby/shop.h"
-#include "story/zudezodez/vivor_iru/pens.h"
-#include "story/zudezodez/voda_zivivarida/conversions.h"
+#include "story/zudezodez/vivor_iru/controller.h"
+#include "story/zudezodez/vivor_iru/villa.h"
+#include "story/zudezodez/voda_zivivarida/controller.h"
 #include "story/zudezodez/zezozire_zavud/day.h"
 #include "story/zudezodez/zirevadi_dade/questions.h"
 #include "story/zudezodez/zivovidev_ezivi/times.h"
@@ -49,16 +50,17 @@ Questions Each(int count, const std::function<ListedQuestion(int i)>& ask) {
 /// Each building of a round, labelled in one unit; the catapult is set to its distance in the other.
 Questions DivuridoRozovizuro(const std::string& key, int count, RandomSource& random) {
   using namespace divurido_rozovizuro;
+  constexpr char kTable[] = "Zudezodez/CatapultConversion";
   Questions questions;
   bool kilometres = false;
   while (std::ssize(questions) < count) {
     for (const float distance : SpreadDistances(random, random.Between(3, 5))) {
       const int metres = LabelMetres(distance);
       // The second stage's buildings say their distance, the first's show it.
-      const std::string where = key.ends_with("_2") ? "that says " + SpokenDistance(metres, kilometres) + ", " : "at ";
+      const std::string said = key.ends_with("_2") ? SpokenDistance(metres, kilometres) + ", " : "";
       questions.push_back({key,
                            1,
-                           "Set the catapult to the building " + where + LabelText(metres, kilometres) + ".",
+                           TableLine(kTable, kConvertBuilding) + " " + said + LabelText(metres, kilometres) + ".",
                            {},
                            LabelText(metres, !kilometres)});
       kilometres = !kilometres;
@@ -71,12 +73,13 @@ Questions DivuridoRozovizuro(const std::string& key, int count, RandomSource& ra
 /// A bomb's time on a clock face, set in 12-hour or 24-hour digits, or a 24-hour time set with the hands.
 Questions ZivovidevEzivi(const std::string& key, int count, RandomSource& random) {
   using namespace zivovidev_ezivi;
+  constexpr char kTable[] = "Zudezodez/Bombs";
   return Each(count, [&](int i) -> ListedQuestion {
     const ClockTime time = RandomTime(random);
     if (i % 3 == 2) {
       return {key,
               1,
-              "Set the hands to " + TwentyFourHourAnswer(time) + ".",
+              TableLine(kTable, kDragHands) + " " + TwentyFourHourAnswer(time),
               {},
               fmt::format("{:02}:{:02}", DialHour(time.hour), time.minute)};
     }
@@ -84,8 +87,12 @@ Questions ZivovidevEzivi(const std::string& key, int count, RandomSource& random
     const std::string face = " " + PictureFacts(twelve.pm ? "[a clock face at {}:{:02} with the moon]"
                                                           : "[a clock face at {}:{:02} with the sun]",
                                                 twelve.hour, time.minute);
-    if (i % 3 == 0) return {key, 1, "Write the time in 12-hour time." + face, {}, TwelveHourAnswer(time)};
-    return {key, 1, "Write the time in 24-hour time." + face, {}, TwentyFourHourAnswer(time)};
+    // The kit names the way to write the time above its digits.
+    const auto asked = [&](int way) {
+      return TableLine(kTable, kConvert) + " (" + TableLine(kTable, way) + ")" + face;
+    };
+    if (i % 3 == 0) return {key, 1, asked(kTwelveHourWord), {}, TwelveHourAnswer(time)};
+    return {key, 1, asked(kTwentyFourHourWord), {}, TwentyFourHourAnswer(time)};
   });
 }
 
@@ -101,16 +108,18 @@ std::string Face(zivovidev_ezivi::ClockTime time, bool daylight = false) {
 /// The later stages: the same time picked from three, or whether a time shown the other way round is the bomb's.
 Questions ZivovidevEziviStages(const std::string& key, int count, RandomSource& random) {
   using namespace zivovidev_ezivi;
+  constexpr char kTable[] = "Zudezodez/Bombs";
   return Each(count, [&](int i) -> ListedQuestion {
     const ClockTime time = RandomTime(random);
     const bool analogue = i % 2 == 0;
     if (key.ends_with("_3")) {
       const bool same = random.Chance();
       const ClockTime shown = same ? time : NearMiss(time, false, random);
-      const std::string text =
-          analogue ? fmt::format("Is {} the same time? {}", TwentyFourHourAnswer(shown), Face(time, true))
-                   : fmt::format("Is {} the same time as {}?", Face(shown, true), TwentyFourHourAnswer(time));
-      return {key, 1, text, {"Yes", "No"}, same ? "Yes" : "No"};
+      // The bomb's time, then the one beside it, and a tick and a cross for the same time or not.
+      const std::string text = TableLine(kTable, kIsItTheSame, kOwn) + " " +
+                               (analogue ? Face(time, true) + " " + TwentyFourHourAnswer(shown)
+                                         : TwentyFourHourAnswer(time) + " " + Face(shown, true));
+      return {key, 1, text, {"✓", "✗"}, same ? "✓" : "✗"};
     }
     std::vector<ClockTime> times{time};
     while (times.size() < 3) {
@@ -121,9 +130,9 @@ Questions ZivovidevEziviStages(const std::string& key, int count, RandomSource& 
     random.Shuffle(times);
     std::vector<std::string> options;
     for (const ClockTime each : times) options.push_back(analogue ? FaceReading(each) : Face(each));
-    return analogue ? ListedQuestion{key, 1, "Which is the same time? " + Face(time, true), options, FaceReading(time)}
-                    : ListedQuestion{key, 1, "Which is the same time as " + TwentyFourHourAnswer(time) + "?", options,
-                                     Face(time)};
+    const std::string asked = TableLine(kTable, kWhichIsTheSame, kOwn) + " ";
+    return analogue ? ListedQuestion{key, 1, asked + Face(time, true), options, FaceReading(time)}
+                    : ListedQuestion{key, 1, asked + TwentyFourHourAnswer(time), options, Face(time)};
   });
 }
 
@@ -180,15 +189,11 @@ Questions RadozediziDozedure(const std::string& key, int count, RandomSource& ra
 /// How far away in time the nearest gem lies, to be turned into its answer unit.
 Questions VodaZivivarida(const std::string& key, int count, RandomSource& random) {
   using namespace voda_zivivarida;
-  static const char* const kUnits[kTimeTypes] = {"second", "minute", "hour", "day", "week", "month", "year"};
-  const auto units = [](TimeType unit, int amount) {
-    return std::string(kUnits[static_cast<int>(unit)]) + (amount == 1 ? "" : "s");
-  };
   return Each(count, [&](int) -> ListedQuestion {
     const GemQuestion question = RandomQuestion(random);
-    const std::string text = fmt::format("The closest gem is {} {} {}. How many {} is that?", question.amount,
-                                         units(question.unit, question.amount), question.ahead ? "ahead" : "behind",
-                                         units(AnswerUnit(question.unit), 2));
+    // What the scan says, and the button of the unit that the answer is typed in.
+    const std::string text =
+        Replace(ScanSentence(kTable, question), "\n", " ") + " → " + UnitsWord(kTable, AnswerUnit(question.unit));
     return {key, 1, text, {}, std::to_string(Converted(question))};
   });
 }
@@ -198,9 +203,9 @@ Questions RuzirododuRozizid(const std::string& key, int count, RandomSource& ran
   using namespace ruzirododu_rozizid;
   return Each(count, [&](int) -> ListedQuestion {
     const ChestTime time = RandomChestTime(random);
-    const std::string text = "Write the time in 24-hour time. " + PictureFacts("[a chest's clock at {}:{:02} {}]",
-                                                                               TwelveHourDigits(time.hour), time.minute,
-                                                                               IsPm(time.hour) ? "PM" : "AM");
+    const std::string text = TableLine("Zudezodez/VezizodavsHideout", kIn24Hours, kOwn) + " " +
+                             PictureFacts("[a chest's clock at {}:{:02} {}]", TwelveHourDigits(time.hour), time.minute,
+                                          IsPm(time.hour) ? "PM" : "AM");
     return {key, 1, text, {}, fmt::format("{:02}:{:02}", time.hour, time.minute)};
   });
 }
@@ -218,7 +223,8 @@ Questions DeviridiRodor(const std::string& key, int count, RandomSource& random)
     const float label = LabelValue(*steps, kilometres);
     return {key,
             1,
-            "Set the catapult to the potato at " + FixedText(label, 1) + (kilometres ? "km." : "mi."),
+            TableLine("Zudezodez/CatapultConversion", kConvertPotato, kOwn) + " " + FixedText(label, 1) +
+                (kilometres ? "km." : "mi."),
             {},
             FixedText(Converted(label, kilometres), 1) + (kilometres ? "mi." : "km")};
   });
@@ -229,6 +235,7 @@ Questions DeviridiRodor(const std::string& key, int count, RandomSource& random)
 Questions PerimeterRace(const std::vector<perimeter_race::TrackShape>& tracks, const std::string& key, int count,
                         RandomSource& random) {
   using namespace perimeter_race;
+  constexpr int kAddNextSide = 109;  // "Add the next side's length to the distance travelled so far.", both races' hint
   Questions questions;
   while (std::ssize(questions) < count) {
     const TrackShape& track = tracks.at(random.Index(tracks));
@@ -242,12 +249,12 @@ Questions PerimeterRace(const std::vector<perimeter_race::TrackShape>& tracks, c
         shown += (shown.empty() ? "" : ", ") + SideLabel(static_cast<float>(side), track.centimetres);
       }
       for (int corner = 0; corner < std::ssize(sides); ++corner) {
-        questions.push_back(
-            {key,
-             1,
-             fmt::format("The sides are {}. How far is it from the start to corner {}?", shown, corner + 1),
-             {},
-             NumberText(static_cast<float>(DistanceTo(sides, corner)))});
+        questions.push_back({key,
+                             1,
+                             TableLine("Zudezodez/IrregularPerimeter", kAddNextSide) + " " +
+                                 PictureFacts("[the sides from the start: {}; up to corner {}]", shown, corner + 1),
+                             {},
+                             NumberText(static_cast<float>(DistanceTo(sides, corner)))});
       }
     }
   }
@@ -347,8 +354,7 @@ Questions VivorIruBoxes(const std::string& key, int count, RandomSource& random)
   using namespace vivor_iru;
   const bool listening = key.ends_with("_3");
   const auto said = [&](int area) {
-    const std::string words = NumberInWords(0, area, NumberForm::Lower) + (area == 1 ? " square" : " squares");
-    return listening ? "The area is " + words + "." : words;
+    return listening ? PictureFacts("[heard: {}]", SpokenArea(area)) : AreaInWords(kTable, area);
   };
   Questions questions = VivorIru(key, count, random);
   for (ListedQuestion& question : questions) {
@@ -366,13 +372,20 @@ Questions VivorIruVilla(const std::string& key, int count, RandomSource& random)
     const std::vector<Cell> villa = Villa(4, 11, random);
     if (i % 2 == 1) {
       const int plan = AreaToMake(static_cast<int>(villa.size()), 11, random);
-      return {key, 1, fmt::format("Create a plan that has an area of {} squares", plan), {}, std::to_string(plan)};
+      return {
+          key,
+          1,
+          fmt::format("{} {} {}", TableLine(kTable, kMakePlan), plan, Lower(CountedNoun(kTable, plan, kSquareForms))),
+          {},
+          std::to_string(plan)};
     }
-    std::vector<std::string> rooms;
+    std::vector<std::string> rooms, caption;
     for (const Cell room : villa) rooms.push_back(fmt::format("({},{})", room.row, room.col));
+    for (int word = kVillaWords; word < kVillaWords + kVillaWordCount; ++word)
+      caption.push_back(TableLine(kTable, word));
     return {key,
             1,
-            "The area of this Roman villa is: " + PictureFacts("[squares at {}]", Join(rooms, " ")),
+            Replace(VillaCaption(caption), "\n", " ") + " " + PictureFacts("[squares at {}]", Join(rooms, " ")),
             {},
             std::to_string(villa.size())};
   });
@@ -393,7 +406,7 @@ Questions PitfallPreparation(const std::string& key, int count, RandomSource& ra
         drawn ? q.questionText + " " + PictureFacts("[a rectangle of {} by {}]", q.questionSide1, q.questionSide2)
               : q.questionText;
     const auto shown = [&](const std::string& areaPerim, const std::string& side1, const std::string& side2) {
-      return drawn ? areaPerim : side1 + " by " + side2;
+      return drawn ? areaPerim : PictureFacts("[a rectangle of {} by {}]", side1, side2);
     };
     // The covers in the order in which the row shows them.
     std::vector<std::string> covers{shown(q.answer1AreaPerim, q.answer1Side1, q.answer1Side2),

@@ -46,6 +46,7 @@ int Fact(const std::string& question) {
 
 /// How many of the smaller unit one of each unit holds: seconds for the clock units, months for the calendar ones.
 int InSmallUnits(std::string unit) {
+  unit = Lower(unit);
   if (!unit.ends_with("s")) unit += "s";
   static const std::map<std::string, int> kUnits{{"seconds", 1},    {"minutes", 60}, {"hours", 3600}, {"days", 86400},
                                                  {"weeks", 604800}, {"months", 1},   {"years", 12}};
@@ -67,7 +68,7 @@ std::string WorkedOut(const std::string& level, const std::string& text, const s
     const int hour = Whole((time.empty() ? n : time).at(0)), minute = Whole((time.empty() ? n : time).at(1));
     if (Contains(text, "hands")) return Clock(hour % 12 == 0 ? 12 : hour % 12, minute);
     const bool pm = Contains(text, "moon");
-    if (Contains(text, "12-hour")) return Clock(hour, minute) + (pm ? "PM" : "AM");
+    if (Contains(text, "twelve hour")) return Clock(hour, minute) + (pm ? "PM" : "AM");
     return TwentyFour(hour, minute, pm);
   }
   if (level == "Lvl_c02_2" || level == "Lvl_c02_3") {
@@ -81,12 +82,12 @@ std::string WorkedOut(const std::string& level, const std::string& text, const s
     }
     const std::vector<double> face = NumbersIn(text.substr(open, close - open));
     const std::string onFace = TwentyFour(Whole(face.at(0)), Whole(face.at(1)), Contains(text, "moon"));
-    return onFace == Clock(Whole(digits.at(0)), Whole(digits.at(1))) ? "Yes" : "No";
+    return onFace == Clock(Whole(digits.at(0)), Whole(digits.at(1))) ? "✓" : "✗";
   }
   if (level == "Lvl_c05_2" || level == "Lvl_c05_3") {
     const int area = Whole(n.at(0) * n.at(1));
     const std::string words = NumberInWords(0, area, NumberForm::Lower) + (area == 1 ? " square" : " squares");
-    return level == "Lvl_c05_2" ? words : "The area is " + words + ".";
+    return level == "Lvl_c05_2" ? words : "[heard: The area is " + words + ".]";
   }
   if (level == "Lvl_c05_4") {
     // The squares of the villa, each a row and a column; or the plan's area.
@@ -187,10 +188,13 @@ std::string WorkedOut(const std::string& level, const std::string& text, const s
     return fmt::format("{}m", metres);
   }
   if (level == "Lvl_c13" &&
-      std::regex_search(text, match, std::regex(R"((\d+) (\w+) (?:ahead|behind)\. How many (\w+))"))) {
-    const int seconds = std::stoi(match[1]) * InSmallUnits(match[2]);
+      std::regex_search(text, match, std::regex(R"(is ([a-z -]+) (\w+) (?:ahead|behind) → (\w+))"))) {
+    // The scan says the amount in words.
+    int amount = -1;
+    for (int k = 0; k <= 1000 && amount < 0; ++k) amount = NumberInWords(0, k, NumberForm::Lower) == match[1] ? k : -1;
+    const int seconds = amount * InSmallUnits(match[2]);
     EXPECT_EQ(seconds % InSmallUnits(match[3]), 0) << "a whole number of " << match[3];
-    EXPECT_NE(match[2], match[3]);
+    EXPECT_NE(Lower(match[2].str()), Lower(match[3].str()));
     return std::to_string(seconds / InSmallUnits(match[3]));
   }
   if (level == "Lvl_c15") return TwentyFour(Whole(n.at(1)), Whole(n.at(2)), Contains(text, "PM"));

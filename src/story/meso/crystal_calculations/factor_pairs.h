@@ -17,4 +17,26 @@ int DrawTotal(int score, RandomSource& random);
 /// that belong to no pair.
 std::vector<int> DealSlots(int total, RandomSource& random);
 
+/// The paragraphs of the level's text table.
+enum Text {
+  kMission = 1,
+  kFactorsHeading = 4,
+  kPairsHeading,
+  kFactorsLesson,
+  kFactorsSum,
+  kFactor,
+  kResult,
+  kPairsLesson,
+  kPairsSums,
+  kQuestion = 14,
+  kHowToConnect,
+  kFirstEndHint = 20,
+  kSecondEndHint,
+  kPairsHint,
+  kHowToSubmit,
+  kSubmitHint,
+  kSubmit,
+  kMorePairs = 27
+};
+
 }  // namespace vorby::meso::crystal_calculations

@@ -18,28 +18,6 @@ namespace {
 /// The row of the level's texts that says what it teaches.
 constexpr int kOutcome = 3;
 
-/// The paragraphs of the level's text table.
-enum Text {
-  kMission = 1,
-  kFactorsHeading = 4,
-  kPairsHeading,
-  kFactorsLesson,
-  kFactorsSum,
-  kFactor,
-  kResult,
-  kPairsLesson,
-  kPairsSums,
-  kQuestion = 14,
-  kHowToConnect,
-  kFirstEndHint = 20,
-  kSecondEndHint,
-  kPairsHint,
-  kHowToSubmit,
-  kSubmitHint,
-  kSubmit,
-  kMorePairs = 27
-};
-
 constexpr char kStatuePicture[] = "art/meso/crystal_calculations/statue";
 constexpr Vec2 kStatuePlace{16, 7.8}, kMouth{16, 5.8}, kSubmitPlace{28.1, 1.3};
 /// Below the lowest wire, as the question is above the highest.

@@ -20,10 +20,9 @@ constexpr Vec3 kTrayAway{0, -5};
 constexpr Vec3 kFeedbackPlace{16, 2.4};
 constexpr char kNotAllPlaced[] = "Put every gem on a pillar first.";
 
-/// For an outer pillar, which takes no common factor.
-std::string Only(int number) { return fmt::format(fmt::runtime(OwnText("{} <size=55%>only</size>")), number); }
-
 }  // namespace
+
+std::string Only(int number) { return fmt::format(fmt::runtime(OwnText("{} <size=55%>only</size>")), number); }
 
 void GGSettings::Start() {
   GenericSettings::Start();

@@ -56,4 +56,7 @@ class GGSettings : public GenericSettings {
   bool judging_ = false;
 };
 
+/// The sign of an outer pillar, which takes no common factor: "34 only".
+std::string Only(int number);
+
 }  // namespace vorby::meso::gem_generator

@@ -11,7 +11,6 @@ namespace vorby::radazoz::peckish_pirate {
 namespace {
 
 /// The paragraphs of the level's text table that code reads.
-enum Text { kAdditionTemplate = 18, kSubtractionTemplate };
 
 constexpr float kThrowEvery = 2;  ///< seconds
 constexpr int kFirstLane = 6, kLastLane = 25;
@@ -47,9 +46,7 @@ void FruitSettings::NextQuestion() {
 
 void FruitSettings::SpawnQuestion() {
   const PirateSum sum = peckish_pirate::SpawnQuestion(Random());
-  const std::string line = SceneText(0, sum.subtract ? kSubtractionTemplate : kAdditionTemplate);
-  question->text =
-      ReplaceFirst(ReplaceFirst(line, "num1", std::to_string(sum.number1)), "num2", std::to_string(sum.number2));
+  question->text = QuestionText(kTextTable, sum);
   answer = sum.answer();
   asked_ = {.text = question->text, .answer = answer};
 }

@@ -18,8 +18,6 @@ namespace {
 /// The row of the level's texts that says what it teaches.
 constexpr int kOutcome = 3;
 
-constexpr char kTextTable[] = "Radazoz/PeckishPirate";
-
 /// The paragraphs of its text table.
 enum Text {
   kMission = 1,

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/strings.h"
 #include "story/radazoz/common/additions_sheet.h"
+#include "texts/text_reader.h"
 
 namespace vorby::radazoz::peckish_pirate {
 namespace {
@@ -47,6 +49,13 @@ int FruitNumbers::Next(int answer, RandomSource& random) {
 
 int CutPoints(bool right, int tenths) {
   return right ? std::max(0, kMostForARightCut - tenths) : std::min(0, tenths - kWrongCutCost);
+}
+
+std::string QuestionText(std::string_view table, const PirateSum& sum) {
+  // The table's lines for an addition and a subtraction, with "num1" and "num2" where the numbers go.
+  constexpr int kAddition = 18, kSubtraction = 19;
+  const std::string line = TableText(table, 0, sum.subtract ? kSubtraction : kAddition);
+  return ReplaceFirst(ReplaceFirst(line, "num1", std::to_string(sum.number1)), "num2", std::to_string(sum.number2));
 }
 
 }  // namespace vorby::radazoz::peckish_pirate

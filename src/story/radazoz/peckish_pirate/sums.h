@@ -1,6 +1,9 @@
 // The maths of Peckish Pirate: its own three-digit sums, the numbers on the fruit, and what a cut is worth.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/random.h"
 
 namespace vorby::radazoz::peckish_pirate {
@@ -14,6 +17,11 @@ struct PirateSum {
 };
 
 PirateSum SpawnQuestion(RandomSource& random);
+
+/// The game's text table, which `pilot questions` reads too.
+inline constexpr char kTextTable[] = "Radazoz/PeckishPirate";
+/// The question of a sum, from the line of `table` that words it: "How much is 354 + 436?".
+std::string QuestionText(std::string_view table, const PirateSum& sum);
 
 /// Which number the next fruit carries: the answer now and then, and never more than two wrong fruit in a row.
 class FruitNumbers {

@@ -474,8 +474,7 @@ void L4Settings::Listen() {
   const Ref<GenericPlayMultipleClips> player = object()->Get<GenericPlayMultipleClips>();
   if (!player) return;
   player->Reset();
-  player->AddClip(AudioClip::Spoken(fmt::format("You need {} {} than island {}.", std::abs(now - before),
-                                                now < before ? "less" : "more", Islands[at - 1]->letter)));
+  player->AddClip(AudioClip::Spoken(HeardStep(before, now, Islands[at - 1]->letter.at(0))));
   player->Play();
 }
 

@@ -1,6 +1,7 @@
 #include "story/radazoz/vuru_ri_zev/route.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 
 #include <fmt/format.h>
@@ -84,6 +85,11 @@ bool SameNumbers(std::array<int, 4> a, std::array<int, 4> b) {
   std::sort(a.begin(), a.end());
   std::sort(b.begin(), b.end());
   return a == b;
+}
+
+std::string HeardStep(int before, int now, char islandBefore) {
+  return fmt::format("You need {} {} than island {}.", std::abs(now - before), now < before ? "less" : "more",
+                     islandBefore);
 }
 
 }  // namespace vorby::radazoz::vuru_ri_zev

@@ -62,4 +62,26 @@ bool SameNumbers(std::array<int, 4> a, std::array<int, 4> b);
 /// Points: a right answer earns, a wrong one costs.
 inline constexpr int kRightPoints = 30, kWrongPoints = -10, kBottlePoints = 10;
 
+/// The game's text table, which `pilot questions` reads too.
+inline constexpr char kTextTable[] = "Radazoz/LostAtSea";
+/// The words of the later stages, which that order has no place for, stand in a file of their own.
+inline constexpr int kStageFile = 1;
+enum StageText {
+  kBlanksGoal = 0,
+  kFreeGoal,
+  kListeningGoal,
+  kBlanksTip,
+  kFreeTip,
+  kListeningTip,
+  kClear = 7,
+  kIsland = 10,
+  kBlanksQuestion,
+  kCreateQuestion,
+  kListenQuestion,
+  kTapToSail,
+};
+
+/// What the listening stage's island says of its number, in the voice's own English: "You need 7 more than island A.".
+std::string HeardStep(int before, int now, char islandBefore);
+
 }  // namespace vorby::radazoz::vuru_ri_zev

@@ -18,8 +18,6 @@
 namespace vorby::radazoz::vuru_ri_zev {
 namespace {
 
-constexpr char kTextTable[] = "Radazoz/LostAtSea";
-
 /// The paragraphs of its text table's first file, in the level's own order.
 enum Text {
   kMission = 1,
@@ -36,23 +34,6 @@ enum Text {
   kTypeAndSubmit = 20,
   kSubmit = 21,
   kInOrder = 27,
-};
-
-/// The words of the later stages, which that order has no place for, stand in a file of their own.
-constexpr int kStageFile = 1;
-enum StageText {
-  kBlanksGoal = 0,
-  kFreeGoal,
-  kListeningGoal,
-  kBlanksTip,
-  kFreeTip,
-  kListeningTip,
-  kClear = 7,
-  kIsland = 10,
-  kBlanksQuestion,
-  kCreateQuestion,
-  kListenQuestion,
-  kTapToSail,
 };
 
 std::string StageWords(StageText paragraph) { return story::Unwrapped(SceneText(kStageFile, paragraph)); }

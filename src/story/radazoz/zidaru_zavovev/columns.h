@@ -51,4 +51,42 @@ int WithoutCarry(int result, int place);
 /// 200..1000 hundreds), at most nine.
 std::vector<std::string> LobsterNumbers(int right, int place, int count, RandomSource& random);
 
+/// The game's text table, which `pilot questions` reads too, and its paragraphs.
+inline constexpr char kTextTable[] = "Radazoz/ColumnFishing";
+enum Text {
+  kMission = 1,
+  kHowToPlay = 76,
+  kSplittingHeading,
+  kSplitting,
+  kCarryingHeading,
+  kCarrying,
+  kHundredsLabel,
+  kTensLabel,
+  kOnesLabel,
+  kCarryingHow,
+  kCarryingExample,
+  kBorrowingHeading,
+  kBorrowing,
+  kBorrowingExample,
+  kTotal,
+  kSplitHint,
+  kLobstersHint,
+  kCatch,
+  kCageHint,
+  kDisplayHint,
+  kCarryHint,
+  kBorrowHint,
+  kTapToExchange,
+  kExchangeValues,
+  kArrowsHint,
+  kCatchHint,
+  kOnesForATen,  // the spoken exchanges
+  kTensForAHundred,
+  kATenForOnes,
+  kAHundredForTens,
+  kListenHint,
+  kConfirm,
+  kTypeHint,
+};
+
 }  // namespace vorby::radazoz::zidaru_zavovev

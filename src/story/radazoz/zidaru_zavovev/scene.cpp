@@ -21,45 +21,6 @@ namespace {
 /// The row of the level's texts that says what it teaches.
 constexpr int kOutcome = 3;
 
-constexpr char kTextTable[] = "Radazoz/ColumnFishing";
-
-/// The paragraphs of its text table.
-enum Text {
-  kMission = 1,
-  kHowToPlay = 76,
-  kSplittingHeading,
-  kSplitting,
-  kCarryingHeading,
-  kCarrying,
-  kHundredsLabel,
-  kTensLabel,
-  kOnesLabel,
-  kCarryingHow,
-  kCarryingExample,
-  kBorrowingHeading,
-  kBorrowing,
-  kBorrowingExample,
-  kTotal,
-  kSplitHint,
-  kLobstersHint,
-  kCatch,
-  kCageHint,
-  kDisplayHint,
-  kCarryHint,
-  kBorrowHint,
-  kTapToExchange,
-  kExchangeValues,
-  kArrowsHint,
-  kCatchHint,
-  kOnesForATen,  // the spoken exchanges
-  kTensForAHundred,
-  kATenForOnes,
-  kAHundredForTens,
-  kListenHint,
-  kConfirm,
-  kTypeHint,
-};
-
 constexpr int kLobsters = 5;
 constexpr float kSurface = 9.6f, kChestTop = 10.6f;
 constexpr float kColumnX[kPlaces] = {21.6f, 16, 10.4f};  // ones, tens, hundreds

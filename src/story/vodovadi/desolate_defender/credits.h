@@ -30,4 +30,35 @@ Hundredths AffordablePrice(Hundredths credits, RandomSource& random);
 /// A question of the level's table with every "0" replaced by the first amount and then every "#" by the second.
 std::string FillAmounts(std::string text, Hundredths zero, Hundredths hash);
 
+/// The paragraphs of the level's text table.
+enum Text {
+  kMission = 1,
+  kAimAhead = 4,
+  kTapToFire,
+  kDestroy,
+  kCreditsQuestion,
+  kSale,
+  kBuyPrompt,
+  kCreditsWord,
+  kBuyWord,
+  kPurchaseQuestion,
+  kFireAt = 14,
+  kDefend,
+  kWorkedCredits,
+  kMerchantAsks,
+  kKeypad,
+  kGreenButton,
+  kCycle,
+  kPressBuy,
+  kEnterLeft,
+  kAnotherRound,
+  kWorkedPurchase,
+  kFirstUpgrade,
+  kRoundWord = 29,
+  kDecimalsHeading = 71,
+  kColumns,
+  kRightColumnFirst,
+  kCarrying,
+};
+
 }  // namespace vorby::vodovadi::desolate_defender

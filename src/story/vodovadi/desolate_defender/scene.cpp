@@ -23,37 +23,6 @@
 namespace vorby::vodovadi::desolate_defender {
 namespace {
 
-/// The paragraphs of the level's text table.
-enum Text {
-  kMission = 1,
-  kAimAhead = 4,
-  kTapToFire,
-  kDestroy,
-  kCreditsQuestion,
-  kSale,
-  kBuyPrompt,
-  kCreditsWord,
-  kBuyWord,
-  kPurchaseQuestion,
-  kFireAt = 14,
-  kDefend,
-  kWorkedCredits,
-  kMerchantAsks,
-  kKeypad,
-  kGreenButton,
-  kCycle,
-  kPressBuy,
-  kEnterLeft,
-  kAnotherRound,
-  kWorkedPurchase,
-  kFirstUpgrade,
-  kRoundWord = 29,
-  kDecimalsHeading = 71,
-  kColumns,
-  kRightColumnFirst,
-  kCarrying,
-};
-
 constexpr float kTowerXs[] = {3.4f, 7.8f, 12, 20, 24.2f, 28.6f};
 constexpr Colour kTowerColours[] = {Hex(0xF4A259), Hex(0x8CC7A1), Hex(0xBFA2DB),
                                     Hex(0x7FB8E6), Hex(0xF28F8F), Hex(0xE8C547)};

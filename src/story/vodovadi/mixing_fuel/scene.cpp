@@ -23,26 +23,6 @@
 namespace vorby::vodovadi::mixing_fuel {
 namespace {
 
-/// The paragraphs of the level's text table.
-enum Text {
-  kMission = 1,
-  kObjective = 3,
-  kInstructions = 5,
-  kLearning,
-  kCompare,
-  kFlaskHint,
-  kDropperHint,
-  kDragEither,
-  kMatch,
-  kFirstTenth = 14,
-  kAdd = 27,
-  kRemove,
-  kTargets,
-  kLeadIn,
-  kListen,
-  kNoSound
-};
-
 constexpr float kGroundTop = 2.4f, kBenchTop = 3.4f;
 constexpr float kBeakerHeight = 6.4f, kBeakerWidth = 3;
 constexpr float kBeakerX[] = {10, 16, 22};

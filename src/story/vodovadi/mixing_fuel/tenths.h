@@ -22,4 +22,24 @@ float ChangeInterval(int score);
 /// Ten points for every whole second of purity of each beaker.
 int PurityPoints(const std::vector<float>& purities);
 
+/// The paragraphs of the level's text table.
+enum Text {
+  kMission = 1,
+  kObjective = 3,
+  kInstructions = 5,
+  kLearning,
+  kCompare,
+  kFlaskHint,
+  kDropperHint,
+  kDragEither,
+  kMatch,
+  kFirstTenth = 14,
+  kAdd = 27,
+  kRemove,
+  kTargets,
+  kLeadIn,
+  kListen,
+  kNoSound
+};
+
 }  // namespace vorby::vodovadi::mixing_fuel

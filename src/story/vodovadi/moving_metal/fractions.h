@@ -32,4 +32,25 @@ inline constexpr float kPullSpeed = 10;
 /// Whether a piece at `piece` lies within the magnet's reach, at most `kMagnetCone` from its `down` axis.
 bool WithinPull(Vec3 magnet, Vec3 down, Vec3 piece);
 
+/// The paragraphs of the level's text table.
+enum Text {
+  kMission = 1,
+  kInstructions = 5,
+  kFirstLesson = 6,
+  kHowToMove = 10,
+  kHowToGrab,
+  kHowToSort,
+  kMoveHint,
+  kGrabHint,
+  kDropHint,
+  kFirstCard = 18,
+  kGrabWord = 41,
+  kWaitWord,
+  kDropWord,
+  kChooseBin,
+  kListenToMetal,
+  kThisMetalIs,
+  kChooseBinHint
+};
+
 }  // namespace vorby::vodovadi::moving_metal

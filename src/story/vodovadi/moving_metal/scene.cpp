@@ -24,27 +24,6 @@ namespace {
 /// The row of the level's texts that says what it teaches.
 constexpr int kOutcome = 3;
 
-/// The paragraphs of the level's text table.
-enum Text {
-  kMission = 1,
-  kInstructions = 5,
-  kFirstLesson = 6,
-  kHowToMove = 10,
-  kHowToGrab,
-  kHowToSort,
-  kMoveHint,
-  kGrabHint,
-  kDropHint,
-  kFirstCard = 18,
-  kGrabWord = 41,
-  kWaitWord,
-  kDropWord,
-  kChooseBin,
-  kListenToMetal,
-  kThisMetalIs,
-  kChooseBinHint
-};
-
 /// The cards of the five fractions of each unit fraction, each with its name on its last line.
 constexpr int kCardCount = 20;
 constexpr char kArt[] = "art/vodovadi/moving_metal/";

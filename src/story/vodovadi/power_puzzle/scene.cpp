@@ -24,27 +24,6 @@
 namespace vorby::vodovadi::power_puzzle {
 namespace {
 
-/// The paragraphs of the level's text table.
-enum Text {
-  kMission = 1,
-  kObjective = 3,
-  kGoal,
-  kFractionHeading,
-  kDecimalHeading,
-  kPercentHeading,
-  kPowerOn,
-  kPickHint,
-  kSwapHint,
-  kPowerHint,
-  kPointsHelp,
-  kTimeHelp,
-  kLessonTitle,
-  kLessonHundredths,
-  kLessonTenths,
-  kDecimalSign,
-  kPercentLayout
-};
-
 constexpr int kPages = 7, kRows = 3;
 constexpr float kPageStep = 32, kGroundTop = 2.2f;
 constexpr Vec3 kBoardCentre{12.5f, 8.25f, 0.4f};

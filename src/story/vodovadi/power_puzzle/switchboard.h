@@ -51,4 +51,25 @@ std::string PercentLabel(Fraction fraction, const std::string& layout = "#%", co
 /// The points for a lit building, and what switching on a wrong board costs.
 inline constexpr int kLitPoints = 100, kWrongCost = 25;
 
+/// The paragraphs of the level's text table.
+enum Text {
+  kMission = 1,
+  kObjective = 3,
+  kGoal,
+  kFractionHeading,
+  kDecimalHeading,
+  kPercentHeading,
+  kPowerOn,
+  kPickHint,
+  kSwapHint,
+  kPowerHint,
+  kPointsHelp,
+  kTimeHelp,
+  kLessonTitle,
+  kLessonHundredths,
+  kLessonTenths,
+  kDecimalSign,
+  kPercentLayout
+};
+
 }  // namespace vorby::vodovadi::power_puzzle

@@ -32,4 +32,26 @@ int HealthParagraph(int health);
 /// A converted asteroid, a gem picked up, and what an asteroid does to the ship or a gem gives back.
 inline constexpr int kRightPoints = 15, kGemPoints = 5, kRamDamage = 10, kGemHealing = 10, kFullHealth = 100;
 
+/// The paragraphs of the level's text table.
+enum Text {
+  kMission = 1,
+  kObjective = 3,
+  kInstructions = 5,
+  kLearnHalf,
+  kLearnThird,
+  kLearnQuarter,
+  kLearnFifth,
+  kMoving,
+  kTask,
+  kFiring,
+  kConverting,
+  kHealth,
+  kMovePrompt,
+  kFirePrompt,
+  kLeadIn = 52,
+  kListening,
+  kNothingHeardText,
+  kListenPrompt,
+};
+
 }  // namespace vorby::vodovadi::robotic_recycling

@@ -26,28 +26,6 @@
 namespace vorby::vodovadi::robotic_recycling {
 namespace {
 
-/// The paragraphs of the level's text table.
-enum Text {
-  kMission = 1,
-  kObjective = 3,
-  kInstructions = 5,
-  kLearnHalf,
-  kLearnThird,
-  kLearnQuarter,
-  kLearnFifth,
-  kMoving,
-  kTask,
-  kFiring,
-  kConverting,
-  kHealth,
-  kMovePrompt,
-  kFirePrompt,
-  kLeadIn = 52,
-  kListening,
-  kNothingHeardText,
-  kListenPrompt,
-};
-
 constexpr Rect kHintArea{{7.5f, 13.4f}, {24.5f, 15.75f}};
 constexpr float kButtonY = 1.5f;
 constexpr Colour kBeamColours[kBeams] = {Hex(0xFF6B6B), Hex(0x3DDC97), Hex(0xFFD23F), Hex(0x7FC8F8)};

@@ -12,6 +12,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/kit/panels.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vodovadi::scrapping_satellites {
 namespace {
@@ -34,11 +35,6 @@ Routine RollIn(Ref<Body2D> body, Vec3 to) {
   body->velocity = {-5, 0, 0};
 }
 
-std::string Filled(std::string text, const PoolQuestion& question) {
-  text = Replace(text, "X", std::to_string(question.x));
-  return Replace(text, "Y", std::to_string(question.y));
-}
-
 }  // namespace
 
 void PoolTable::OnPress() { game->MouseDrag(input::PointerPosition()); }
@@ -56,7 +52,7 @@ void PoolSettings::SetupQuestion() {
   satellites->DestroyChildren();
   question_ = NewPoolQuestion(previousQuestions_, Random());
   const std::string& text = question_.division ? divisionText : question_.y == 10 ? tenthsText : hundredthsText;
-  question->text = Filled(text, question_);
+  question->text = Filled(text, question_, SceneLanguage());
   const std::vector<int> labels =
       SatelliteLabels(AnswerDigits(question_.x, question_.y), static_cast<int>(rack.size()), Random());
   for (size_t i = 0; i < rack.size(); ++i) {

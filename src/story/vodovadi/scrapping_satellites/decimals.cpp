@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/strings.h"
+#include "texts/plural.h"
+
 namespace vorby::vodovadi::scrapping_satellites {
 
 PoolQuestion NewPoolQuestion(std::vector<std::pair<int, int>>& asked, RandomSource& random) {
@@ -23,6 +26,11 @@ std::vector<int> AnswerDigits(int x, int y) {
   std::vector<int> digits{hundredths / 100, hundredths / 10 % 10, hundredths % 10};
   while (digits.size() > 1 && digits.back() == 0) digits.pop_back();
   return digits;
+}
+
+std::string Filled(std::string text, const PoolQuestion& question, int language) {
+  text = Replace(text, "X", std::to_string(question.x));
+  return WithCountedForms(language, Replace(text, "Y", std::to_string(question.y)));
 }
 
 std::string AnswerText(int x, int y) {

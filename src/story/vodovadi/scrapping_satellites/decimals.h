@@ -17,6 +17,10 @@ struct PoolQuestion {
   int x = 2, y = 10;
 };
 
+/// A question of the table, "What is X tenths as a decimal number?", with its numbers in place of X and Y, and the
+/// noun after X in the form that X takes in `language`.
+std::string Filled(std::string text, const PoolQuestion& question, int language);
+
 /// Every pair of numerator and denominator that can be asked.
 inline constexpr int kPairs = 2 * (8 + 90);
 
@@ -34,5 +38,34 @@ std::vector<int> SatelliteLabels(const std::vector<int>& digits, int count, Rand
 /// Whether the bar's labels, read left to right as a decimal ("0", ".", "5", "0"), are worth x ÷ y; none when they do
 /// not read as a number.
 std::optional<bool> BarIsWorth(const std::vector<std::string>& bar, int x, int y);
+
+/// The paragraphs of the level's text table.
+enum Text {
+  kMission = 1,
+  kObjective = 3,
+  kInstructions,
+  kConvertHeading,
+  kWriteHeading,
+  kTenthNote,
+  kTenthExample,
+  kTenthDivision,
+  kHundredthNote,
+  kHundredthExample,
+  kHundredthDivision,
+  kDecimalsNote,
+  kTenthsWord,
+  kHundredthsWord,
+  kDivisionQuestion = 17,
+  kTenthsQuestion,
+  kHundredthsQuestion,
+  kMoving = 21,
+  kWhatToKnock,
+  kWorkedQuestion,
+  kArranging,
+  kAiming = 26,
+  kBuilding,
+  kSubmitting,
+  kFuel,
+};
 
 }  // namespace vorby::vodovadi::scrapping_satellites

@@ -23,35 +23,6 @@
 namespace vorby::vodovadi::scrapping_satellites {
 namespace {
 
-/// The paragraphs of the level's text table.
-enum Text {
-  kMission = 1,
-  kObjective = 3,
-  kInstructions,
-  kConvertHeading,
-  kWriteHeading,
-  kTenthNote,
-  kTenthExample,
-  kTenthDivision,
-  kHundredthNote,
-  kHundredthExample,
-  kHundredthDivision,
-  kDecimalsNote,
-  kTenthsWord,
-  kHundredthsWord,
-  kDivisionQuestion = 17,
-  kTenthsQuestion,
-  kHundredthsQuestion,
-  kMoving = 21,
-  kWhatToKnock,
-  kWorkedQuestion,
-  kArranging,
-  kAiming = 26,
-  kBuilding,
-  kSubmitting,
-  kFuel,
-};
-
 constexpr Rect kCloth{{1.5f, 4}, {24.5f, 12.3f}};
 constexpr float kBallRadius = 0.6f, kRobotRadius = 0.65f;
 constexpr float kBarY = 1.75f;

@@ -49,4 +49,24 @@ bool Solved(const Stacks& stacks);
 /// The points for a solved puzzle, and what a refused move costs.
 inline constexpr int kSolvedPoints = 150, kRefusedCost = 5;
 
+/// The paragraphs of the level's text table.
+enum Text {
+  kMission = 1,
+  kObjective = 3,
+  kInstructions = 5,
+  kLearning,
+  kCompare,
+  kHowToMove,
+  kRule,
+  kChooseTop,
+  kChooseWhere,
+  kSmallerOnLarger,
+  kGoal,
+  kFirstFraction = 17,
+  kTo = 55,
+  kFrom,
+  kLeadIn,
+  kListen,
+};
+
 }  // namespace vorby::vodovadi::sorting_nuts

@@ -20,26 +20,6 @@
 namespace vorby::vodovadi::sorting_nuts {
 namespace {
 
-/// The paragraphs of the level's text table.
-enum Text {
-  kMission = 1,
-  kObjective = 3,
-  kInstructions = 5,
-  kLearning,
-  kCompare,
-  kHowToMove,
-  kRule,
-  kChooseTop,
-  kChooseWhere,
-  kSmallerOnLarger,
-  kGoal,
-  kFirstFraction = 17,
-  kTo = 55,
-  kFrom,
-  kLeadIn,
-  kListen,
-};
-
 constexpr int kSpokenStage = 4, kSpokenPoints = 200;
 
 constexpr float kGroundTop = 3.2f, kFootY = 3.6f;

@@ -25,27 +25,6 @@
 namespace vorby::vodovadi::space_scavenging {
 namespace {
 
-/// The paragraphs of the level's text table.
-enum Text {
-  kTitle,
-  kGoal,
-  kWalking,
-  kDigging,
-  kThrowing,
-  kEnding,
-  kDecimalTitle,
-  kDecimalText,
-  kPercentTitle,
-  kPercentText,
-  kEqualTitle,
-  kEqualText,
-  kValueLead,
-  kDigWord,
-  kWalkHint,
-  kDigHint,
-  kThrowHint
-};
-
 constexpr Rect kGround{{0, 0}, {20.5f, 13.4f}};
 constexpr Vec2 kTrainCentre{26.6f, 8.2f};
 constexpr float kTrainRadius = 3.7f;

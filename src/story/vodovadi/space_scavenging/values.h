@@ -39,4 +39,25 @@ std::vector<std::optional<int>> Relabelled(std::vector<std::optional<int>> carts
                                            const std::vector<int>& inPlay, const std::vector<int>& buried,
                                            RandomSource& random);
 
+/// The paragraphs of the level's text table.
+enum Text {
+  kTitle,
+  kGoal,
+  kWalking,
+  kDigging,
+  kThrowing,
+  kEnding,
+  kDecimalTitle,
+  kDecimalText,
+  kPercentTitle,
+  kPercentText,
+  kEqualTitle,
+  kEqualText,
+  kValueLead,
+  kDigWord,
+  kWalkHint,
+  kDigHint,
+  kThrowHint
+};
+
 }  // namespace vorby::vodovadi::space_scavenging

@@ -119,18 +119,7 @@ void InvasionSettings::GenerateQuestion() {
   }
   question_ = NewQuestion(scoreCount, static_cast<int>(active.size()), Random());
   const std::string& sentence = questions.at(static_cast<size_t>(question_.kind));
-  switch (question_.kind) {
-    case vezling_invasion::Kind::HighestFactor:
-      question->text = fmt::format("{}\n{}  {}  {}", sentence, question_.pair.smaller, andWord, question_.pair.larger);
-      break;
-    case vezling_invasion::Kind::Simplify:
-      question->text = sentence + "\n" + Shown(Fraction{question_.pair.smaller, question_.pair.larger});
-      break;
-    case vezling_invasion::Kind::CommonDenominator:
-      question->text =
-          fmt::format("{}\n{}  {}  {}", sentence, Shown(question_.first), andWord, Shown(question_.second));
-      break;
-  }
+  question->text = QuestionText(question_, sentence, andWord);
   Random().Shuffle(active);
   for (size_t i = 0; i < active.size(); ++i) {
     active[i]->answer->text = question_.answers.at(i);

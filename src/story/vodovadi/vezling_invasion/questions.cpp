@@ -157,4 +157,16 @@ std::string Shown(Fraction fraction) { return fmt::format("<frac={}/{}>", fracti
 
 std::string Shown(const FractionPair& pair) { return Shown(pair.first) + " & " + Shown(pair.second); }
 
+std::string QuestionText(const Question& question, const std::string& sentence, const std::string& andWord) {
+  switch (question.kind) {
+    case Kind::HighestFactor:
+      return fmt::format("{}\n{}  {}  {}", sentence, question.pair.smaller, andWord, question.pair.larger);
+    case Kind::Simplify:
+      return sentence + "\n" + Shown(Fraction{question.pair.smaller, question.pair.larger});
+    case Kind::CommonDenominator:
+      break;
+  }
+  return fmt::format("{}\n{}  {}  {}", sentence, Shown(question.first), andWord, Shown(question.second));
+}
+
 }  // namespace vorby::vodovadi::vezling_invasion

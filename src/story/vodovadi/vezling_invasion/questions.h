@@ -58,5 +58,31 @@ Question NewQuestion(int score, int drones, RandomSource& random);
 /// "<frac=3/4>", and two of them joined by "&".
 std::string Shown(Fraction fraction);
 std::string Shown(const FractionPair& pair);
+/// The question above the formation: `sentence`, the question's own from the table, over its numbers or fractions,
+/// two of them joined by `andWord`.
+std::string QuestionText(const Question& question, const std::string& sentence, const std::string& andWord);
+
+/// The paragraphs of the level's text table.
+enum Text {
+  kTitle,
+  kGoal,
+  kDriving,
+  kFiring,
+  kAnswering,
+  kGoo,
+  kFactorTitle,
+  kFactorText,
+  kSimplifyTitle,
+  kSimplifyText,
+  kDenominatorTitle,
+  kDenominatorText,
+  kFactorQuestion,
+  kSimplifyQuestion,
+  kDenominatorQuestion,
+  kAnd,
+  kDriveHint,
+  kFireHint,
+  kAnswerHint
+};
 
 }  // namespace vorby::vodovadi::vezling_invasion

@@ -20,29 +20,6 @@
 namespace vorby::vodovadi::vezling_invasion {
 namespace {
 
-/// The paragraphs of the level's text table.
-enum Text {
-  kTitle,
-  kGoal,
-  kDriving,
-  kFiring,
-  kAnswering,
-  kGoo,
-  kFactorTitle,
-  kFactorText,
-  kSimplifyTitle,
-  kSimplifyText,
-  kDenominatorTitle,
-  kDenominatorText,
-  kFactorQuestion,
-  kSimplifyQuestion,
-  kDenominatorQuestion,
-  kAnd,
-  kDriveHint,
-  kFireHint,
-  kAnswerHint
-};
-
 constexpr float kGroundTop = 1.6f;
 constexpr Vec3 kFormationHome{16, 8.3f};
 /// Two rows: four above, three below, a Vezling's sign hanging under its saucer.

@@ -8,7 +8,7 @@ namespace vorby::vodovadi::waste_filled_waters {
 namespace {
 
 /// Where the table's lists of equivalent fractions start: a row for the decimal, then one for each multiplier.
-constexpr int kFirstList = 17, kListRows = 5;
+constexpr int kListRows = 5;
 
 }  // namespace
 

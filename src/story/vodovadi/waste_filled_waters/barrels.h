@@ -35,4 +35,26 @@ inline constexpr int kPureAt = 20;     ///< net right grabs that make the water 
 /// The label's template with every "?" put as the purity in per cent.
 std::string PurityText(const std::string& label, int correctAnswers);
 
+/// The paragraphs of the level's text table, and of the spoken stage's, which has them all and a few more.
+enum Text {
+  kMission = 1,
+  kInstructions = 5,
+  kQuarterQuestion,
+  kHalfQuestion,
+  kThreeQuarterQuestion,
+  kMoving,
+  kTask,
+  kFiring,
+  kReward,
+  kMoveHint,
+  kGrabHint,
+  kFirstList = 17,
+  kRayLabels = 33,
+  kPurity = 45,
+  kLeadIn = 47,
+  kListening,
+  kNothingHeardText,
+  kListenHint
+};
+
 }  // namespace vorby::vodovadi::waste_filled_waters

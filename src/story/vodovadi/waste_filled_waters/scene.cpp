@@ -24,28 +24,6 @@
 namespace vorby::vodovadi::waste_filled_waters {
 namespace {
 
-/// The paragraphs of the level's text table, and of the spoken stage's, which has them all and a few more.
-enum Text {
-  kMission = 1,
-  kInstructions = 5,
-  kQuarterQuestion,
-  kHalfQuestion,
-  kThreeQuarterQuestion,
-  kMoving,
-  kTask,
-  kFiring,
-  kReward,
-  kMoveHint,
-  kGrabHint,
-  kFirstList = 17,
-  kRayLabels = 33,
-  kPurity = 45,
-  kLeadIn = 47,
-  kListening,
-  kNothingHeardText,
-  kListenHint
-};
-
 constexpr float kWaterTop = 7.2f, kFrontWaterTop = 3.5f;
 constexpr float kSpawnY = 4.3f;
 constexpr float kSpawnX[] = {4.6f, 10.3f, 16, 21.7f, 27.4f};

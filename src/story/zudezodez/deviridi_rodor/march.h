@@ -40,4 +40,8 @@ float Converted(float value, bool fromKilometres);
 /// within 0.5 of the exact conversion, else 25.
 int PointsFor(float counter, float label, bool labelInKilometres);
 
+/// The game's own words, in file `kOwn` of its table, which `pilot questions` reads too.
+enum OwnWord { kMission, kAim, kTurns, kGoal, kCloser, kMilesToKm, kKmToMiles, kConvertPotato, kMilesWord };
+inline constexpr int kOwn = 2;
+
 }  // namespace vorby::zudezodez::deviridi_rodor

@@ -36,8 +36,6 @@ enum Text {
   kPressPlusMinus = 202,
   kPressFire = 204,
 };
-enum OwnText { kMission, kAim, kTurns, kGoal, kCloser, kMilesToKm, kKmToMiles, kConvertPotato, kMilesWord };
-constexpr int kOwn = 2;
 
 float Origin() { return kCatapultX + OnagerRelease().x; }
 

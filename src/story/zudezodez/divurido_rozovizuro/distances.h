@@ -37,4 +37,26 @@ std::string SpokenDistance(int metres, bool kilometres);
 enum class Verdict { Right, SameUnit, WrongDistance };
 Verdict Judge(int shotMetres, bool shotInKilometres, int targetMetres, bool targetInKilometres);
 
+/// The paragraphs of the game's text table that its scene shows, and `pilot questions` reads too.
+enum Text {
+  kMission = 1,
+  kMetresWord = 81,
+  kKilometresWord = 82,
+  kFireWord = 78,
+  kConvertFirst = 68,
+  kFireToLaunch = 69,
+  kConvertedRight = 70,
+  kGoal = 75,
+  kBonus = 76,
+  kConvertTargets = 77,
+  kWarningMiss = 94,
+  kPressPlusMinus = 202,
+  kConvertBuilding = 203,
+  kPressFire = 204,
+  kUnitRule = 57,
+};
+
+/// The spoken stage's own file of the table, and its paragraphs.
+inline constexpr int kSpokenFile = 3, kListenGoal = 0, kListenHint = 1;
+
 }  // namespace vorby::zudezodez::divurido_rozovizuro

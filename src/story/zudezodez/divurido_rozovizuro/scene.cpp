@@ -24,25 +24,8 @@ constexpr float kUnitsPerStep = kRangeUnitsPerStep;
 constexpr float kCatapultX = kOnagerX;
 
 // Paragraphs of the table.
-enum Text {
-  kMission = 1,
-  kMetresWord = 81,
-  kKilometresWord = 82,
-  kFireWord = 78,
-  kConvertFirst = 68,
-  kFireToLaunch = 69,
-  kConvertedRight = 70,
-  kGoal = 75,
-  kBonus = 76,
-  kConvertTargets = 77,
-  kWarningMiss = 94,
-  kPressPlusMinus = 202,
-  kConvertBuilding = 203,
-  kPressFire = 204,
-  kUnitRule = 57,
-};
 /// The spoken stage's words, in a file of their own.
-constexpr int kSpokenStage = 2, kSpokenFile = 3, kListenGoal = 0, kListenHint = 1;
+constexpr int kSpokenStage = 2;
 /// Listening to each distance takes longer than reading it.
 constexpr float kSpokenSeconds = 360;
 /// Beside the tally, above the signs of the farthest and raised buildings.

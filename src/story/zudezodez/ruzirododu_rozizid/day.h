@@ -37,4 +37,19 @@ std::string WithSeconds(const std::string& text, int seconds, const SecondsWords
 int StepHour(int hour, bool up);
 int StepMinute(int minute, bool up);
 
+/// The game's own words, in file `kOwn` of its table, which `pilot questions` reads too.
+enum OwnWord {
+  kReturnsIn,
+  kStopDistracted,
+  kTimeIsNow,
+  kIn24Hours,
+  kWaitUntil,
+  kMiddayRule,
+  kManySeconds,
+  kOneSecond,
+  kTwoSeconds,
+  kFewSeconds,
+};
+inline constexpr int kOwn = 2;
+
 }  // namespace vorby::zudezodez::ruzirododu_rozizid

@@ -56,19 +56,6 @@ enum Text {
   kStopSleeping,
   kStopWorking,
 };
-enum OwnText {
-  kReturnsIn,
-  kStopDistracted,
-  kTimeIsNow,
-  kIn24Hours,
-  kWaitUntil,
-  kMiddayRule,
-  kManySeconds,
-  kOneSecond,
-  kTwoSeconds,
-  kFewSeconds,
-};
-constexpr int kOwn = 2;
 
 std::string Own(int paragraph) { return story::Unwrapped(SceneText(kOwn, paragraph)); }
 

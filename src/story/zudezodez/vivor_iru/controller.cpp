@@ -37,20 +37,18 @@ constexpr int kNumberWords = 133;
 constexpr float kFeedbackSeconds = 1;
 constexpr Colour kBoxColour = kit::kAttention;
 
-/// "twelve squares", "one square", in the pupil's language.
-std::string AreaInWords(int area) {
-  return Lower(SceneText(0, kNumberWords + area) + " " + CountedNoun(area, kSquareForms));
-}
-
-/// What a listening box says: "The area is twelve squares.", in the voice's own English.
-std::string SpokenArea(int area) {
-  return fmt::format("The area is {} {}.", Join(story::SpokenNumberWords(area), " "), area == 1 ? "square" : "squares");
-}
-
 /// The stages of the first steps: build, see the pens coloured; then nothing, once the panel asks for an area.
 enum Stage { kBuildStage, kPenStage, kDoneStage };
 
 }  // namespace
+
+std::string SpokenArea(int area) {
+  return fmt::format("The area is {} {}.", Join(story::SpokenNumberWords(area), " "), area == 1 ? "square" : "squares");
+}
+
+std::string AreaInWords(std::string_view table, int area) {
+  return Lower(TableText(table, 0, kNumberWords + area) + " " + CountedNoun(table, area, kSquareForms));
+}
 
 bool Playing() {
   const Ref<GenericSettings> game = GenericSettings::Current();
@@ -430,7 +428,7 @@ void AnswerPart_Lions::FillBoxes() {
     box.box->SetColour(kBoxColour);
     box.box->SetPressable(true);
     if (stage == Stage::Stage2) {
-      box.box->SetText(AreaInWords(box.numberValue));
+      box.box->SetText(AreaInWords(kTable, box.numberValue));
     } else {
       box.box->SetText("?");
       box.listen->SetMessage(SpokenArea(box.numberValue));

@@ -46,15 +46,11 @@ enum Text {
   kSpeakerWord = 130,
   kBuildWord = 131,
   kRemoveWord = 132,
-  kMakePlan = 233,
-  kVillaWords = 234,
   kPickInWords = 240,
   kPickByListening = 241,
   kVillaGoal = 242,
   kBuildPlan = 243,
 };
-/// "The", "Area", "of this", "Roman", "Villa", "is:".
-constexpr int kVillaWordCount = 6;
 
 /// The villa stage: villas of 4 to 10 rooms, plans of 3 to 10 squares, and lions that step every 2 seconds or so at
 /// first, a little quicker as the score grows.
@@ -309,7 +305,7 @@ kit::MinigameOptions Options(Stage stage) {
 }
 
 void Build(Scene& scene, Stage stage) {
-  scene.camera()->Add<TextReader>("Zudezodez/Lions");
+  scene.camera()->Add<TextReader>(kTable);
   const auto game = kit::Minigame<GenericSettings>(scene, Options(stage));
   Place(scene);
   const Ref<Object> field = NewObject(scene, "Map");
@@ -405,7 +401,7 @@ kit::MinigameOptions VillaOptions() {
 }
 
 void BuildVilla(Scene& scene) {
-  scene.camera()->Add<TextReader>("Zudezodez/Lions");
+  scene.camera()->Add<TextReader>(kTable);
   const auto game = kit::Minigame<GenericSettings>(scene, VillaOptions());
   Place(scene);
   // Vorby stands by the villa's plan, ready to build.

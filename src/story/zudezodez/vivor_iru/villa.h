@@ -20,6 +20,9 @@ bool Playing();
 /// The villa panel's question from its words in the table's order. A language that needs no word at a place holds ""
 /// or "-" there, and a word that is only punctuation (Turkish keeps its colon apart) goes against the word before it.
 std::string VillaCaption(const std::vector<std::string>& words);
+/// The paragraphs of the lions' table that ask for a plan, "Create a plan that has an area of", and that hold the
+/// villa's question word by word: "The", "Area", "of this", "Roman", "Villa", "is:".
+inline constexpr int kMakePlan = 233, kVillaWords = 234, kVillaWordCount = 6;
 
 class LionManager;
 class MapGenerator_Lions;

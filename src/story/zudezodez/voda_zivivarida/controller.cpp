@@ -54,6 +54,16 @@ NounForms UnitForms(TimeType type) {
 
 std::string UnitWord(TimeType type, int amount) { return CountedNoun(amount, UnitForms(type)); }
 
+std::string ScanSentence(std::string_view table, const GemQuestion& question) {
+  return fmt::format("{}\n{} {}", TableText(table, 0, kClosestGem),
+                     CountedInWords(table, question.amount, UnitForms(question.unit)),
+                     TableText(table, 0, question.ahead ? kAhead : kBehind));
+}
+
+std::string UnitsWord(std::string_view table, TimeType type) {
+  return TableText(table, 0, kPluralWords + static_cast<int>(type));
+}
+
 // The sky.
 
 void SkyClock::Update() {
@@ -290,9 +300,7 @@ void TimeMachine::Update() {
 void TimeMachine::ScanForNextGem() {
   if (hasScanned) return;
   const GemQuestion& question = father->question();
-  yunnaText->text =
-      fmt::format("{}\n{} {}", SceneText(0, kClosestGem), CountedInWords(question.amount, UnitForms(question.unit)),
-                  SceneText(0, question.ahead ? kAhead : kBehind));
+  yunnaText->text = ScanSentence(kTable, question);
   yunna->Play(kit::Move::Wave);
   PlayEffect("beep", 0.5f);
   hasScanned = true;

@@ -174,5 +174,11 @@ class TimeMachineSettings : public GenericSettings {
 
 /// The words of a unit for an amount, as the table has them: singular for exactly 1.
 std::string UnitWord(TimeType type, int amount);
+/// The game's text table.
+inline constexpr char kTable[] = "Zudezodez/TimeTurbulence";
+/// What the scan says of the closest gem, from `table`: "The closest gem is\nfour days ahead".
+std::string ScanSentence(std::string_view table, const GemQuestion& question);
+/// A unit's name on its button, "Hours".
+std::string UnitsWord(std::string_view table, TimeType type);
 
 }  // namespace vorby::zudezodez::voda_zivivarida

@@ -191,7 +191,7 @@ kit::MinigameOptions Options() {
 }
 
 void Build(Scene& scene) {
-  scene.camera()->Add<TextReader>("Zudezodez/TimeTurbulence");
+  scene.camera()->Add<TextReader>(kTable);
   const auto game = kit::Minigame<TimeMachineSettings>(scene, Options());
   game->sky = AddLand(scene);
   const Ref<Object> machineBody = NewObject(scene, "Time Machine", {kMachineX, kGround});

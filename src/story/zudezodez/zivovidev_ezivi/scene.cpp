@@ -33,45 +33,6 @@ constexpr int kLives = 5;
 constexpr Vec2 kJumpPlace{28.6, 1.4};
 constexpr Vec2 kDefuseAt{28.3, 6.9};
 
-// Paragraphs of the table. File 0 is the planet's, file 2 this scene's own words.
-enum Text {
-  kMission = 1,
-  kChases = 15,
-  kTouchToDefuse,
-  kJumpWalls,
-  kBothKinds,
-  kConvert,
-  kDragHands,
-  kArrows,
-  kPeriodButtons,
-  kDefuseWord,
-  kAmWord = 25,
-  kPmWord,
-  kJumpWord = 34,
-  kAnalogueClocks,
-  kTwelveHourHeading,
-  kNumbersOnTheClock,
-  kTimesHeading,
-  kFirstHalf,
-  kSecondHalf,
-  kDigitalClocks,
-  kShortGoal,
-  kTwentyFourHourWord = 46,
-  kTwelveHourWord,
-  kConversionRule,
-};
-enum OwnText {
-  kHourWord,
-  kMinutesWord,
-  kMiddayRule,
-  kDigitsWord,
-  kWhichIsTheSame,
-  kIsItTheSame,
-  kPickGoal,
-  kJudgeGoal
-};
-constexpr int kOwn = 2;
-
 /// A trigger that things meet, which the pointer passes through.
 void Sensor(Ref<Node> node, Vec2 size, Vec2 centre = {}) { AddTriggerBox(node, size, centre)->pickable = false; }
 

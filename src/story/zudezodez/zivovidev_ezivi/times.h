@@ -65,4 +65,44 @@ int DialHour(int hour);
 /// nearest; a hand halfway between two takes the lower.
 int NearestMark(float angle, int entries);
 
+/// Paragraphs of the game's table, which `pilot questions` reads too. File 0 is the planet's, file `kOwn` the game's
+/// own words.
+enum Text {
+  kMission = 1,
+  kChases = 15,
+  kTouchToDefuse,
+  kJumpWalls,
+  kBothKinds,
+  kConvert,
+  kDragHands,
+  kArrows,
+  kPeriodButtons,
+  kDefuseWord,
+  kAmWord = 25,
+  kPmWord,
+  kJumpWord = 34,
+  kAnalogueClocks,
+  kTwelveHourHeading,
+  kNumbersOnTheClock,
+  kTimesHeading,
+  kFirstHalf,
+  kSecondHalf,
+  kDigitalClocks,
+  kShortGoal,
+  kTwentyFourHourWord = 46,
+  kTwelveHourWord,
+  kConversionRule,
+};
+enum OwnWord {
+  kHourWord,
+  kMinutesWord,
+  kMiddayRule,
+  kDigitsWord,
+  kWhichIsTheSame,
+  kIsItTheSame,
+  kPickGoal,
+  kJudgeGoal
+};
+constexpr int kOwn = 2;
+
 }  // namespace vorby::zudezodez::zivovidev_ezivi
