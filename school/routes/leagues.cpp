@@ -41,12 +41,14 @@ Response LeagueRatings(const Call&, Database& db, const Pupil& pupil) {
       {pupil.class_id})));
 }
 
-/// The place by correct answers among all pupils. Equal counts share a place; no correct answer gives place 0.
+/// The place by correct answers among all pupils. Equal counts share a place; no correct answer gives place 0. The
+/// totals are summed where they are used, so that the pupil's own is summed alone, and the others' only if it is not
+/// 0: every pupil asks at each sign-in.
 Response PupilRank(const Call&, Database& db, const Pupil& pupil) {
   return JsonReply(db.Row(R"(
-      WITH totals AS (SELECT p.id, (SELECT coalesce(sum(correct), 0) FROM results
-                                    WHERE pupil_id = p.id AND kind != 'level') AS correct
-                      FROM pupils p WHERE active)
+      WITH totals AS NOT MATERIALIZED (
+          SELECT p.id, (SELECT coalesce(sum(correct), 0) FROM results WHERE pupil_id = p.id AND kind != 'level') AS correct
+          FROM pupils p WHERE active)
       SELECT id AS pupil_id, correct,
              iif(correct = 0, 0, 1 + (SELECT count(*) FROM totals WHERE correct > own.correct)) AS rank
       FROM totals own WHERE id = ?)",
