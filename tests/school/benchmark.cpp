@@ -19,7 +19,6 @@
 #include <fstream>
 #include <future>
 #include <iostream>
-#include <numeric>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -69,19 +68,22 @@ double ThreadProcessorSeconds() {
 
 /// The processor time of one password hash at full strength, as the service makes it (each core keeping its work
 /// memory), while `at_once` hash together, each on a core of its own of the service's `cores`. Hashes share the
-/// memory's bandwidth, so one of several at once takes longer than one alone.
+/// memory's bandwidth, so one of several at once takes longer than one alone. The median of several, since the
+/// machine's other work can slow any one.
 double HashProcessorSeconds(const std::vector<int>& cores, std::size_t at_once) {
-  constexpr int kHashes = 5;
+  constexpr int kHashes = 7;
   at_once = std::clamp<std::size_t>(at_once, 1, cores.size());
-  std::vector<double> each(at_once);
+  std::vector<double> each(at_once * kHashes);
   std::atomic<std::size_t> ready = 0;
   const auto hash = [&](std::size_t index, Passwords& passwords) {
     RunOn({cores[index]});
     passwords.Hash("warming");
     for (++ready; ready < at_once;) std::this_thread::yield();
-    const double start = ThreadProcessorSeconds();
-    for (int i = 0; i < kHashes; ++i) passwords.Hash("a-password");
-    each[index] = (ThreadProcessorSeconds() - start) / kHashes;
+    for (int i = 0; i < kHashes; ++i) {
+      const double start = ThreadProcessorSeconds();
+      passwords.Hash("a-password");
+      each[index * kHashes + i] = ThreadProcessorSeconds() - start;
+    }
   };
   // Made on the service's cores, so that it has a place for each.
   std::optional<Passwords> passwords;
@@ -92,7 +94,8 @@ double HashProcessorSeconds(const std::vector<int>& cores, std::size_t at_once) 
   std::vector<std::thread> threads;
   for (std::size_t i = 0; i < at_once; ++i) threads.emplace_back(hash, i, std::ref(*passwords));
   for (std::thread& thread : threads) thread.join();
-  return std::accumulate(each.begin(), each.end(), 0.0) / static_cast<double>(at_once);
+  std::nth_element(each.begin(), each.begin() + each.size() / 2, each.end());
+  return each[each.size() / 2];
 }
 
 Json Summary(std::vector<double> times) {
