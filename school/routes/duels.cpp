@@ -106,14 +106,18 @@ Response Current(const Call& call, Database& db, const Pupil& pupil) {
 }
 
 /// The classes of the school, the pupil's own first. `username` is the name to show, never the name to sign in with.
+/// The game asks for it at each sign-in, and it names every pupil of the school, so the database writes the whole
+/// text in one statement.
 Response Classrooms(const Call&, Database& db, const Pupil& pupil) {
-  Json classes = db.Rows("SELECT id, name FROM classes WHERE school_id = ? ORDER BY id != ?, name",
-                         {pupil.school_id, pupil.class_id});
-  for (Json& classroom : classes) {
-    classroom["pupils"] = db.Rows("SELECT id, name AS username FROM pupils WHERE class_id = ? AND active ORDER BY name",
-                                  {classroom["id"].get<Id>()});
-  }
-  return JsonReply({{"classrooms", classes}});
+  return JsonTextReply(db.Text(R"(
+      SELECT json_object('classrooms', json_group_array(json(classroom)))
+      FROM (SELECT json_object('id', c.id, 'name', c.name, 'pupils',
+                               json((SELECT json_group_array(json_object('id', id, 'username', name))
+                                     FROM (SELECT id, name FROM pupils WHERE class_id = c.id AND active
+                                           ORDER BY name, id)))) AS classroom
+            FROM classes c WHERE school_id = ? ORDER BY c.id != ?, c.name, c.id))",
+                               {pupil.school_id, pupil.class_id})
+                           .value());
 }
 
 int IntegerMember(const Json& body, const char* name) {

@@ -41,8 +41,12 @@ Response LeagueRatings(const Call&, Database& db, const Pupil& pupil) {
       {pupil.class_id})));
 }
 
-/// The place by correct answers among all pupils. Equal counts share a place; no correct answer gives place 0.
+/// The place by correct answers among all pupils. Equal counts share a place; no correct answer gives place 0, and
+/// then the others' totals, which every pupil's sign-in would otherwise sum, are not needed.
 Response PupilRank(const Call&, Database& db, const Pupil& pupil) {
+  const std::optional<std::int64_t> own =
+      db.Number("SELECT coalesce(sum(correct), 0) FROM results WHERE pupil_id = ? AND kind != 'level'", {pupil.id});
+  if (own.value_or(0) == 0) return JsonReply({{"pupil_id", pupil.id}, {"correct", 0}, {"rank", 0}});
   return JsonReply(db.Row(R"(
       WITH totals AS (SELECT p.id, (SELECT coalesce(sum(correct), 0) FROM results
                                     WHERE pupil_id = p.id AND kind != 'level') AS correct

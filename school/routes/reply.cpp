@@ -41,6 +41,7 @@ Refusal BadField(std::string_view field) {
 }
 
 Response JsonReply(const Json& body) { return Success("application/json", body.dump()); }
+Response JsonTextReply(std::string json) { return Success("application/json", std::move(json)); }
 Response TextReply(std::string body) { return Success("text/plain; charset=utf-8", std::move(body)); }
 Response EmptyReply() { return TextReply(""); }
 Response SavedReply() { return Success("application/json", R"({"saved":true})"); }

@@ -44,6 +44,8 @@ class Refusal : public std::runtime_error {
 Refusal BadField(std::string_view field);
 
 Response JsonReply(const Json& body);
+/// Of JSON already written out.
+Response JsonTextReply(std::string json);
 Response TextReply(std::string body);
 /// Success with no body, which the game reads as "there is none".
 Response EmptyReply();

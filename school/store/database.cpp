@@ -99,6 +99,9 @@ void Database::Release::operator()(sqlite3* connection) const { sqlite3_close(co
 void Database::Release::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 Database::Database(const std::string& path, Access access) : path_(path) {
+  // Counting the memory that SQLite uses takes one lock for every allocation in every connection, which the threads
+  // that answer at once queue on; nothing reads the count.
+  [[maybe_unused]] static const int uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
   try {
     Open(path, access);
   } catch (const Error& error) {

@@ -5,17 +5,23 @@
 // VORBY_SERVICE_LOG, a file name, keeps the service's log in that file with the school size after it.
 // Prints a JSON line for each, with the load average, the cores that the service and the pupils kept busy in each
 // phase, the service's peak memory and processor time, how soon a refused try was told so, and the sign-in's p99
-// beside the hashing limit: the pupils times one hash's processor time over the service's cores, the least time in
-// which their hashes could be done, and how many times the game told a pupil that the school was busy. Fails if any
-// request failed after its tries, or any acknowledged upload is missing, and says which.
+// beside the hashing limit: the pupils times one hash's processor time over the service's cores, and how many times
+// the game told a pupil that the school was busy. The limit is given twice, from one hash alone and from one of a
+// hash on every core of the service at once, both measured on those cores before the school signs in: hashes at once
+// share the memory's bandwidth, so the second is the least time in which the cores could do all the hashes. Fails if
+// any request failed after its tries, or any acknowledged upload is missing, and says which.
 #include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <future>
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <thread>
 
 #include <time.h>
 
@@ -34,19 +40,62 @@ constexpr int kUploadsEach = 20;
 constexpr int kShortSchool = 100;
 constexpr int kShortUploadsEach = 3;
 
-/// The processor time of one password hash at full strength, in this thread.
-double HashProcessorSeconds() {
-  Passwords passwords(false);
-  const auto thread_seconds = [] {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+/// The cores that process `id` may run on.
+std::vector<int> CoresOf(int id) {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  std::vector<int> cores;
+  if (sched_getaffinity(id, sizeof allowed, &allowed) != 0) return cores;
+  for (int core = 0; core < CPU_SETSIZE; ++core) {
+    if (CPU_ISSET(core, &allowed)) cores.push_back(core);
+  }
+  return cores;
+}
+
+/// Runs the calling thread on those cores only.
+void RunOn(const std::vector<int>& cores) {
+  cpu_set_t only;
+  CPU_ZERO(&only);
+  for (const int core : cores) CPU_SET(core, &only);
+  sched_setaffinity(0, sizeof only, &only);
+}
+
+double ThreadProcessorSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+/// The processor time of one password hash at full strength, as the service makes it (each core keeping its work
+/// memory), while `at_once` hash together, each on a core of its own of the service's `cores`. Hashes share the
+/// memory's bandwidth, so one of several at once takes longer than one alone. The median of several, since the
+/// machine's other work can slow any one.
+double HashProcessorSeconds(const std::vector<int>& cores, std::size_t at_once) {
+  constexpr int kHashes = 7;
+  at_once = std::clamp<std::size_t>(at_once, 1, cores.size());
+  std::vector<double> each(at_once * kHashes);
+  std::atomic<std::size_t> ready = 0;
+  const auto hash = [&](std::size_t index, Passwords& passwords) {
+    RunOn({cores[index]});
+    passwords.Hash("warming");
+    for (++ready; ready < at_once;) std::this_thread::yield();
+    for (int i = 0; i < kHashes; ++i) {
+      const double start = ThreadProcessorSeconds();
+      passwords.Hash("a-password");
+      each[index * kHashes + i] = ThreadProcessorSeconds() - start;
+    }
   };
-  passwords.Hash("warming");
-  constexpr int kHashes = 5;
-  const double start = thread_seconds();
-  for (int i = 0; i < kHashes; ++i) passwords.Hash("a-password");
-  return (thread_seconds() - start) / kHashes;
+  // Made on the service's cores, so that it has a place for each.
+  std::optional<Passwords> passwords;
+  std::thread([&] {
+    RunOn(cores);
+    passwords.emplace(false);
+  }).join();
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < at_once; ++i) threads.emplace_back(hash, i, std::ref(*passwords));
+  for (std::thread& thread : threads) thread.join();
+  std::nth_element(each.begin(), each.begin() + each.size() / 2, each.end());
+  return each[each.size() / 2];
 }
 
 Json Summary(std::vector<double> times) {
@@ -101,13 +150,6 @@ std::string ServiceLauncher() {
   return cores && *cores ? fmt::format("taskset -c '{}'", cores) : "";
 }
 
-/// The cores that process `id` may run on.
-int CoresOf(int id) {
-  cpu_set_t cores;
-  CPU_ZERO(&cores);
-  return sched_getaffinity(id, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 0;
-}
-
 /// Has every pupil do `step` at the same moment. Gives how long that took, and how many cores the service and the
 /// pupils kept busy meanwhile.
 Json Phase(std::vector<std::unique_ptr<GamePupil>>& pupils, const ServingProgram& server,
@@ -124,7 +166,7 @@ Json Phase(std::vector<std::unique_ptr<GamePupil>>& pupils, const ServingProgram
 }
 
 /// The number of failed requests.
-int RunSchool(int size, int uploads_each, double hash_seconds) {
+int RunSchool(int size, int uploads_each) {
   const ScratchFolder folder;
   const std::string database = folder.File("school.db");
   const std::string import = fmt::format("'{}' import '{}' --database '{}' >/dev/null", VORBY_SCHOOL_PROGRAM,
@@ -138,7 +180,15 @@ int RunSchool(int size, int uploads_each, double hash_seconds) {
 
   double load[1] = {0};
   getloadavg(load, 1);
-  Json report = {{"pupils", size}, {"service_cores", CoresOf(server.process())}, {"load_average", load[0]}};
+  std::vector<int> cores = CoresOf(server.process());
+  if (cores.empty()) throw std::runtime_error("The service's cores could not be read.");
+  const double alone = HashProcessorSeconds(cores, 1);
+  const double at_once = HashProcessorSeconds(cores, cores.size());
+  Json report = {{"pupils", size},
+                 {"service_cores", cores.size()},
+                 {"load_average", load[0]},
+                 {"one_hash_ms", std::lround(1000 * alone)},
+                 {"one_hash_of_all_cores_at_once_ms", std::lround(1000 * at_once)}};
   const Json signing_in = Phase(pupils, server, [](GamePupil& pupil) { pupil.SignIn(); });
   const Json uploading = Phase(pupils, server, [uploads_each](GamePupil& pupil) {
     for (int i = 0; i < uploads_each; ++i) pupil.Upload();
@@ -158,9 +208,14 @@ int RunSchool(int size, int uploads_each, double hash_seconds) {
   }
   report["sign_in"] = Summary(sign_in);
   report["sign_in"].update(signing_in);
-  const double limit_ms = 1000 * size * hash_seconds / std::max(1, CoresOf(server.process()));
-  report["sign_in"]["hashing_limit_ms"] = std::lround(limit_ms);
-  report["sign_in"]["p99_over_limit"] = std::round(100 * report["sign_in"]["p99_ms"].get<double>() / limit_ms) / 100;
+  const auto limit = [&](const char* name, double hash_seconds) {
+    const double limit_ms = 1000 * size * hash_seconds / static_cast<double>(std::max<std::size_t>(1, cores.size()));
+    report["sign_in"][fmt::format("hashing_limit{}_ms", name)] = std::lround(limit_ms);
+    report["sign_in"][fmt::format("p99_over_limit{}", name)] =
+        std::round(100 * report["sign_in"]["p99_ms"].get<double>() / limit_ms) / 100;
+  };
+  limit("", alone);
+  limit("_of_all_cores_at_once", at_once);
   report["sign_in"]["told_to_wait"] = told_to_wait;
   report["refusals"] = Summary(refusals);
   report["after_sign_in"] = Summary(fetch);
@@ -187,10 +242,8 @@ int Run(int count, char** sizes) {
       schools.push_back(std::atoi(sizes[i]));
     }
   }
-  const double hash_seconds = HashProcessorSeconds();
-  std::cout << Json{{"one_hash_processor_ms", std::lround(1000 * hash_seconds)}} << std::endl;
   int failures = 0;
-  for (const int size : schools) failures += RunSchool(size, uploads_each, hash_seconds);
+  for (const int size : schools) failures += RunSchool(size, uploads_each);
   return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

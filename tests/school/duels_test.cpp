@@ -90,5 +90,21 @@ TEST_F(Duels, OutsidersAreKeptOut) {
   EXPECT_THAT(Column(dan.Get("/api/duels/classrooms")["classrooms"], "name"), ElementsAre("4B", "3A"));
 }
 
+TEST_F(Duels, ClassroomsAreTheSchoolsOwnClassFirstWithItsPupilsByName) {
+  const auto pupil = [](const Client& who, const char* name) {
+    return Json{{"id", std::stoi(who.id)}, {"username", name}};
+  };
+  const Json three_a = {{"name", "3A"}, {"pupils", {pupil(ann, "Ann A"), pupil(ben, "Ben B"), pupil(cat, "Cat C")}}};
+  const Json four_b = {{"name", "4B"}, {"pupils", {pupil(dan, "Dan D")}}};
+  const auto listed = [](const Client& who) {
+    Json classes = who.Get("/api/duels/classrooms")["classrooms"];
+    for (Json& each : classes) each.erase("id");
+    return classes;
+  };
+  EXPECT_EQ(listed(dan), Json({four_b, three_a}));
+  EXPECT_EQ(listed(cat), Json({three_a, four_b}));
+  EXPECT_EQ(listed(eve), Json({{{"name", "3A"}, {"pupils", {pupil(eve, "Eve E")}}}}));
+}
+
 }  // namespace
 }  // namespace vorby::school
