@@ -73,7 +73,7 @@ TEST(WindowDrawing, LeavingOutWhatOpaquePiecesHideAndThePlainerProgramsChangeNoP
       std::vector<Image> shown;
       for (const DrawingSavings savings :
            {DrawingSavings{}, DrawingSavings{.leaveOutHidden = false}, DrawingSavings{.shapesProgram = false},
-            DrawingSavings{.flatMiddles = false}}) {
+            DrawingSavings{.flatMiddles = false}, DrawingSavings{.coverageGrid = false}}) {
         SetDrawingSavings(savings);
         RedrawWindow();
         hidden += RenderFrame(width, height).hiddenPixels;
@@ -83,6 +83,7 @@ TEST(WindowDrawing, LeavingOutWhatOpaquePiecesHideAndThePlainerProgramsChangeNoP
       EXPECT_EQ(shown[1].pixels, shown[0].pixels) << "hidden pieces left out, frame " << frame;
       EXPECT_EQ(shown[2].pixels, shown[0].pixels) << "shapes drawn by their own program, frame " << frame;
       EXPECT_EQ(shown[3].pixels, shown[0].pixels) << "the middles of boxes drawn flat, frame " << frame;
+      EXPECT_EQ(shown[4].pixels, shown[0].pixels) << "what pieces hide together left out, frame " << frame;
     }
     EXPECT_GT(hidden, width * height / 4);
   }
@@ -112,6 +113,37 @@ TEST(WindowDrawing, APictureHidesWhatLiesBehindItsOpaquePixelsAndNoMore) {
   // The sky behind the opaque part, less a pixel or so at its edge.
   EXPECT_GT(hidden, 500 * 360);
   EXPECT_EQ(shown[0].pixels, shown[1].pixels);
+}
+
+TEST(WindowDrawing, BricksThatNoOneRectangleMakesHideTogetherWhatLiesBehindThem) {
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 640, height = 360;
+  // A sky behind a wall laid in two halves, each in rows of bricks, every other row set half a brick over: the rows of
+  // each half join, but no row spans the sky. One brick is missing, and its edges halve blocks.
+  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+  for (const float half : {0.f, 16.f}) {
+    for (int row = 0; row < 3; ++row) {
+      const float shift = row % 2 ? 2 : 0;
+      for (float x = half - shift; x < half + 16; x += 4) {
+        if (row == 1 && x == 22) continue;
+        AddPanel({}, {x + 2, 3 + 6.f * row}, {4, 6}, {0.7f - 0.1f * row, 0.4f, 0.3f});
+      }
+    }
+  }
+  runtime.Step();
+  std::vector<Image> shown;
+  std::vector<int> hidden;
+  for (const bool grid : {true, false}) {
+    SetDrawingSavings({.coverageGrid = grid});
+    RedrawWindow();
+    hidden.push_back(RenderFrame(width, height).hiddenPixels);
+    shown.push_back(ReadWindow());
+  }
+  SetDrawingSavings({});
+  EXPECT_EQ(shown[0].pixels, shown[1].pixels);
+  // The whole sky but round the gap, which the bricks' rows alone leave drawn.
+  EXPECT_GE(hidden[0] - hidden[1], width * height * 9 / 10);
 }
 
 TEST(WindowDrawing, ATallThingAndAWideOneThatCrossAreDrawnAgainWithoutTheBoxRoundBoth) {

@@ -897,6 +897,89 @@ void Batcher::FindShown(const Rect& window) {
   }
   shown_.resize(pieces_.size());
   for (size_t i = 0; i < pieces_.size(); ++i) shown_[i] = past(Intersection(pixels_[i], window), i + 1, ends[i]);
+  if (!savings_.leaveOutHidden || !savings_.coverageGrid) return;
+
+  // Front to back, each piece and each layer's copy is cut down by what all those in front of it cover, block by block;
+  // a piece in a layer, by what those in front of it in the layer cover.
+  const auto width = static_cast<int>(window.max.x), height = static_cast<int>(window.max.y);
+  coverage_.Reset(width, height);
+  auto layer = layers_.rbegin();
+  for (size_t i = pieces_.size(); i-- > 0;) {
+    while (layer != layers_.rend() && layer->from > i) ++layer;
+    const bool layered = layer != layers_.rend() && i < layer->to;
+    if (layered && i + 1 == layer->to) {
+      layer->shown = coverage_.Trim(layer->shown);
+      layerCoverage_.Reset(width, height);
+    }
+    shown_[i] = (layered ? layerCoverage_ : coverage_).Trim(shown_[i]);
+    const Rect core = Intersection(pieces_[i].core, window);
+    if (Empty(core) || pieces_[i].indexCount == 0) continue;
+    coverage_.Cover(core);
+    if (layered) layerCoverage_.Cover(core);
+  }
+}
+
+void Batcher::Coverage::Reset(int width, int height) {
+  columns_ = (width + kBlock - 1) / kBlock;
+  rows_ = (height + kBlock - 1) / kBlock;
+  covered_.assign(static_cast<size_t>(columns_ * rows_), {});
+  full_.assign(covered_.size(), false);
+  // Beyond the window there is nothing to hide.
+  const int right = width - (columns_ - 1) * kBlock, top = height - (rows_ - 1) * kBlock;
+  const auto beyond = static_cast<uint16_t>(~((1u << right) - 1));
+  for (int row = 0; row < rows_; ++row) {
+    for (int y = row + 1 == rows_ ? top : kBlock; y < kBlock; ++y) {
+      for (int column = 0; column < columns_; ++column) covered_[row * columns_ + column][y] = 0xFFFF;
+    }
+    for (int y = 0; y < kBlock && right < kBlock; ++y) covered_[(row + 1) * columns_ - 1][y] |= beyond;
+  }
+}
+
+void Batcher::Coverage::Cover(const Rect& area) {
+  const auto x0 = static_cast<int>(area.min.x), x1 = static_cast<int>(area.max.x);
+  const auto y0 = static_cast<int>(area.min.y), y1 = static_cast<int>(area.max.y);
+  if (x0 >= x1 || y0 >= y1 || x0 < 0 || y0 < 0) return;
+  for (int row = y0 / kBlock; row * kBlock < y1 && row < rows_; ++row) {
+    const int bottom = std::max(y0 - row * kBlock, 0), top = std::min(y1 - row * kBlock, kBlock);
+    for (int column = x0 / kBlock; column * kBlock < x1 && column < columns_; ++column) {
+      const auto at = static_cast<size_t>(row * columns_ + column);
+      if (full_[at]) continue;
+      const int left = std::max(x0 - column * kBlock, 0), right = std::min(x1 - column * kBlock, kBlock);
+      const auto columns = static_cast<uint16_t>(((1u << (right - left)) - 1) << left);
+      std::array<uint16_t, kBlock>& rows = covered_[at];
+      for (int y = bottom; y < top; ++y) rows[y] |= columns;
+      full_[at] = std::all_of(rows.begin(), rows.end(), [](uint16_t covered) { return covered == 0xFFFF; });
+    }
+  }
+}
+
+Rect Batcher::Coverage::Trim(Rect area) const {
+  if (Empty(area)) return {};
+  const auto block = [](float pixel) { return static_cast<int>(std::floor(pixel / kBlock)); };
+  int left = std::max(block(area.min.x), 0), right = std::min(block(std::ceil(area.max.x) - 1) + 1, columns_);
+  int bottom = std::max(block(area.min.y), 0), top = std::min(block(std::ceil(area.max.y) - 1) + 1, rows_);
+  const auto fullRow = [&](int row) {
+    for (int column = left; column < right; ++column) {
+      if (!Full(column, row)) return false;
+    }
+    return true;
+  };
+  const auto fullColumn = [&](int column) {
+    for (int row = bottom; row < top; ++row) {
+      if (!Full(column, row)) return false;
+    }
+    return true;
+  };
+  for (bool trimmed = true; trimmed && left < right && bottom < top;) {
+    trimmed = false;
+    for (; bottom < top && fullRow(bottom); trimmed = true) ++bottom;
+    for (; bottom < top && fullRow(top - 1); trimmed = true) --top;
+    for (; left < right && fullColumn(left); trimmed = true) ++left;
+    for (; left < right && fullColumn(right - 1); trimmed = true) --right;
+  }
+  if (left >= right || bottom >= top) return {};
+  const auto edge = [](int blocks) { return static_cast<float>(blocks * kBlock); };
+  return Intersection(area, {{edge(left), edge(bottom)}, {edge(right), edge(top)}});
 }
 
 void Batcher::DrawPieces(const std::vector<Rect>& areas) {

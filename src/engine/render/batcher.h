@@ -102,6 +102,26 @@ class Batcher {
     int64_t since = 0;
   };
 
+  /// Which pixels of the window opaque pieces cover, in blocks, so that pieces that each cover only part of a block,
+  /// as bricks laid in rows do, hide together what lies behind them.
+  class Coverage {
+   public:
+    static constexpr int kBlock = 16;
+    /// Nothing covered, in a window of that size.
+    void Reset(int width, int height);
+    /// Whole pixels.
+    void Cover(const Rect& area);
+    /// What is left of an area once the rows and columns of wholly covered blocks along its edges are taken off it.
+    Rect Trim(Rect area) const;
+
+   private:
+    bool Full(int column, int row) const { return full_[static_cast<size_t>(row * columns_ + column)]; }
+    int columns_ = 0, rows_ = 0;
+    /// For each block, bottom to top, the columns of each of its rows that are covered.
+    std::vector<std::array<uint16_t, kBlock>> covered_;
+    std::vector<bool> full_;
+  };
+
   /// What the window was last drawn with.
   struct Drawn {
     std::vector<GpuVertex> vertices;
@@ -171,6 +191,9 @@ class Batcher {
   bool windowKnown_ = false;
   std::vector<Rect> pixels_;  ///< of each piece of this frame
   std::vector<Rect> shown_;   ///< of each piece of this frame, what is not hidden in the picture that it is drawn into
+  /// Kept from frame to frame, so that finding what is hidden touches no fresh pages: of the window, and of the still
+  /// layer whose pieces are being looked at.
+  Coverage coverage_, layerCoverage_;
   int hiddenPixels_ = 0;
   std::vector<StillLayer> layers_;
   int layerPixelsDrawn_ = 0;

@@ -23,6 +23,8 @@ struct DrawingSavings {
   bool leaveOutHidden = true;  ///< what opaque pieces in front of it hide is not drawn
   bool shapesProgram = true;   ///< boxes and glyphs take a program without the greying, masks and dissolving
   bool flatMiddles = true;     ///< inside its border and rounded corners, a box is drawn by the flat colours' program
+  /// what opaque pieces in front hide together, block by block, is not drawn either, though none of them hides it alone
+  bool coverageGrid = true;
 };
 void SetDrawingSavings(DrawingSavings savings);
 
