@@ -60,7 +60,8 @@ TEST(WindowDrawing, WhatChangedIsDrawnAndTheWindowShowsWhatDrawingItAllWould) {
 TEST(WindowDrawing, LeavingOutWhatOpaquePiecesHideAndThePlainerProgramsChangeNoPixel) {
   // Backdrops of flat ground and opaque pictures under a busy foreground, a scrolling wall of bricks, and menus of
   // labels, cards and buttons.
-  for (const char* scene : {"Levels/Vevuzi/DinoDash/Stage1", "Levels/Meso/DadazerEvirez/Stage1", "App/Hub"}) {
+  for (const char* scene : {"Levels/Vevuzi/DinoDash/Stage1", "Levels/Meso/DadazerEvirez/Stage1",
+                            "Levels/Vevuzi/Flappy/Stage2", "App/Hub"}) {
     SCOPED_TRACE(scene);
     Pilot pilot(scene);
     constexpr int width = 640, height = 360;
@@ -73,7 +74,8 @@ TEST(WindowDrawing, LeavingOutWhatOpaquePiecesHideAndThePlainerProgramsChangeNoP
       std::vector<Image> shown;
       for (const DrawingSavings savings :
            {DrawingSavings{}, DrawingSavings{.leaveOutHidden = false}, DrawingSavings{.shapesProgram = false},
-            DrawingSavings{.flatMiddles = false}, DrawingSavings{.coverageGrid = false}}) {
+            DrawingSavings{.flatMiddles = false}, DrawingSavings{.coverageGrid = false},
+            DrawingSavings{.pictureBands = false}}) {
         SetDrawingSavings(savings);
         RedrawWindow();
         hidden += RenderFrame(width, height).hiddenPixels;
@@ -84,6 +86,7 @@ TEST(WindowDrawing, LeavingOutWhatOpaquePiecesHideAndThePlainerProgramsChangeNoP
       EXPECT_EQ(shown[2].pixels, shown[0].pixels) << "shapes drawn by their own program, frame " << frame;
       EXPECT_EQ(shown[3].pixels, shown[0].pixels) << "the middles of boxes drawn flat, frame " << frame;
       EXPECT_EQ(shown[4].pixels, shown[0].pixels) << "what pieces hide together left out, frame " << frame;
+      EXPECT_EQ(shown[5].pixels, shown[0].pixels) << "mostly clear pictures drawn in bands, frame " << frame;
     }
     EXPECT_GT(hidden, width * height / 4);
   }
@@ -241,6 +244,33 @@ TEST(WindowDrawing, APictureThatIsMostlyEmptyCostsOnlyWhereItShows) {
   runtime.Step();
   EXPECT_LT(RenderFrame(width, height).redrawnPixels, 64 * 64);
   EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0);
+}
+
+TEST(WindowDrawing, APictureThatIsMostlyClearIsDrawnOnlyInTheBandsWhereItShows) {
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 640, height = 360;
+  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+  // A ridge of two peaks, soft at its edges, and half a pixel or so off the pixels' grid, so that the rows where one
+  // band meets the next are rounded.
+  const Picture ridge = Picture::FromSvg(
+      "<svg viewBox='0 0 200 80'><path d='M0 80 L60 4 L100 50 L150 10 L200 80 Z' fill='#fff' "
+      "stroke='#345' stroke-width='3' opacity='0.9'/></svg>");
+  AddSprite({}, ridge, {15.37f, 8.71f}, 20);
+  runtime.Step();
+  std::vector<Image> shown;
+  std::vector<int> clear;
+  for (const bool bands : {true, false}) {
+    SetDrawingSavings({.pictureBands = bands});
+    RedrawWindow();
+    clear.push_back(RenderFrame(width, height).clearPixels);
+    shown.push_back(ReadWindow());
+  }
+  SetDrawingSavings({});
+  EXPECT_EQ(shown[0].pixels, shown[1].pixels);
+  // The sky above the slopes, beside the peaks: over a fifth of the picture's 400 by 160 pixels.
+  EXPECT_GT(clear[0], 400 * 160 / 5);
+  EXPECT_EQ(clear[1], 0);
 }
 
 TEST(WindowDrawing, AChangeHiddenBehindSomethingOpaqueDrawsNothingButOneBehindGlassOrACornerDoes) {

@@ -146,7 +146,7 @@ void Batcher::UseSurface(int width, int height) {
 }
 
 void Batcher::Add(const Needs& given, std::span<const GpuVertex> vertices, std::span<const int> triangles,
-                  Rect opaqueUv) {
+                  Rect opaqueUv, std::span<const Rect> bands) {
   Needs needs = given;
   needs.shading = ShadingOf(vertices, savings_.shapesProgram);
   // A piece joins its neighbour's draw call under a program that draws both where that draws only a few pixels of plain
@@ -175,7 +175,9 @@ void Batcher::Add(const Needs& given, std::span<const GpuVertex> vertices, std::
 
   const auto first = static_cast<uint32_t>(vertices_.size());
   pieces_.push_back({first, static_cast<uint32_t>(vertices.size()), static_cast<uint32_t>(indices_.size()),
-                     static_cast<uint32_t>(triangles.size()), needs, opaqueUv});
+                     static_cast<uint32_t>(triangles.size()), needs, opaqueUv, static_cast<uint32_t>(bands_.size()),
+                     static_cast<uint32_t>(bands.size())});
+  bands_.insert(bands_.end(), bands.begin(), bands.end());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   for (const int index : triangles) indices_.push_back(first + index);
   batch.indexCount += static_cast<int>(triangles.size());
@@ -187,6 +189,7 @@ void Batcher::Clear(int surfacePixels) {
   indices_.clear();
   batches_.clear();
   pieces_.clear();
+  bands_.clear();
 }
 
 size_t Batcher::heldBytes() const {
@@ -824,6 +827,18 @@ void Batcher::DrawRange(size_t from, size_t to, const Rect& area, bool layers) {
       draw(flat, middle);
       continue;
     }
+    // A picture that shows only in bands is drawn in each of them.
+    if (piece.bandCount > 0) {
+      drawRun();
+      clearPixels_ += static_cast<int>(AreaOf(shows));
+      for (uint32_t band = piece.firstBand; band < piece.firstBand + piece.bandCount; ++band) {
+        const Rect part = Intersection(shows, bands_[band]);
+        if (Empty(part)) continue;
+        draw(piece, part);
+        clearPixels_ -= static_cast<int>(AreaOf(part));
+      }
+      continue;
+    }
     if (run && run->firstIndex + run->indexCount == piece.firstIndex && CanShare(run->needs, piece.needs)) {
       run->indexCount += piece.indexCount;
       if (piece.needs.texture != 0) run->needs.texture = piece.needs.texture;
@@ -1035,7 +1050,7 @@ int Batcher::DrawWindow(int width, int height, Colour background, bool everythin
   window_.height = height;
   KeepStillLayers(whole);
   FindShown(whole);
-  hiddenPixels_ = 0;
+  hiddenPixels_ = clearPixels_ = 0;
   Upload(GL_ARRAY_BUFFER, vertices_, vertexBytes_);
   Upload(GL_ELEMENT_ARRAY_BUFFER, indices_, indexBytes_);
   UseSurface(width, height);

@@ -55,8 +55,10 @@ class Batcher {
   Batcher(const Batcher&) = delete;
   Batcher& operator=(const Batcher&) = delete;
 
-  /// `opaqueUv`: for a picture, where its texture is wholly opaque.
-  void Add(const Needs& needs, std::span<const GpuVertex> vertices, std::span<const int> triangles, Rect opaqueUv = {});
+  /// `opaqueUv`: for a picture, where its texture is wholly opaque. `bands`: in whole pixels and not overlapping, where
+  /// alone the triangles change any pixel, if that is known; the window draws them only there.
+  void Add(const Needs& needs, std::span<const GpuVertex> vertices, std::span<const int> triangles, Rect opaqueUv = {},
+           std::span<const Rect> bands = {});
   /// Empties it for a surface over which pictures are drawn at their own scale in that many pixels.
   void Clear(int surfacePixels);
   /// Clears a framebuffer of that size to a premultiplied colour and draws into it.
@@ -73,7 +75,10 @@ class Batcher {
   int layerPixelsDrawn() const { return layerPixelsDrawn_; }
   /// Of the pieces that the last `DrawWindow` drew, the pixels left out where something opaque in front hides them.
   int hiddenPixels() const { return hiddenPixels_; }
+  /// Of the pictures that the last `DrawWindow` drew, the pixels left out beside the bands where they show.
+  int clearPixels() const { return clearPixels_; }
   void SetSavings(DrawingSavings savings) { savings_ = savings; }
+  const DrawingSavings& savings() const { return savings_; }
   /// Adds what drawing it takes.
   void Count(FrameStats& stats) const;
   /// The bytes of the pictures that it keeps of the window: what it shows, and its still layers.
@@ -91,6 +96,8 @@ class Batcher {
     Needs needs;
     /// For a picture, where its texture is wholly opaque.
     Rect opaqueUv;
+    /// In `bands_`, where alone it changes any pixel; none where that is not known.
+    uint32_t firstBand = 0, bandCount = 0;
     /// In pixels, where it covers every pixel with an opaque colour, so that nothing behind it shows; empty where it is
     /// not known to anywhere. Found as the window is drawn.
     Rect core;
@@ -187,6 +194,7 @@ class Batcher {
   std::vector<uint32_t> indices_;
   std::vector<Batch> batches_;
   std::vector<Piece> pieces_;
+  std::vector<Rect> bands_;  ///< of this frame's pieces
   Drawn window_{};
   bool windowKnown_ = false;
   std::vector<Rect> pixels_;  ///< of each piece of this frame
@@ -194,7 +202,7 @@ class Batcher {
   /// Kept from frame to frame, so that finding what is hidden touches no fresh pages: of the window, and of the still
   /// layer whose pieces are being looked at.
   Coverage coverage_, layerCoverage_;
-  int hiddenPixels_ = 0;
+  int hiddenPixels_ = 0, clearPixels_ = 0;
   std::vector<StillLayer> layers_;
   int layerPixelsDrawn_ = 0;
   /// Pictures of layers that are no longer kept, for the next ones.
