@@ -28,6 +28,23 @@ int DifferentPixels(const Image& a, const Image& b) {
   return different;
 }
 
+/// What the window shows drawn whole with each of these savings, and the figures of drawing it.
+struct Drawn {
+  Image shown;
+  FrameStats stats;
+};
+std::vector<Drawn> DrawnWith(std::initializer_list<DrawingSavings> savings, int width, int height) {
+  std::vector<Drawn> drawn;
+  for (const DrawingSavings& each : savings) {
+    SetDrawingSavings(each);
+    RedrawWindow();
+    const FrameStats stats = RenderFrame(width, height);
+    drawn.push_back({ReadWindow(), stats});
+  }
+  SetDrawingSavings({});
+  return drawn;
+}
+
 TEST(WindowDrawing, WhatChangedIsDrawnAndTheWindowShowsWhatDrawingItAllWould) {
   int partlyInAll = 0;
   // Places where much moves and little does, menus, a game in play with its pause page, text that changes, a
@@ -71,22 +88,20 @@ TEST(WindowDrawing, LeavingOutWhatOpaquePiecesHideAndThePlainerProgramsChangeNoP
       pilot.Step();
       RenderFrame(width, height);
       if (frame % 20 != 0) continue;
-      std::vector<Image> shown;
-      for (const DrawingSavings savings :
-           {DrawingSavings{}, DrawingSavings{.leaveOutHidden = false}, DrawingSavings{.shapesProgram = false},
-            DrawingSavings{.flatMiddles = false}, DrawingSavings{.coverageGrid = false},
-            DrawingSavings{.pictureBands = false}}) {
-        SetDrawingSavings(savings);
-        RedrawWindow();
-        hidden += RenderFrame(width, height).hiddenPixels;
-        shown.push_back(ReadWindow());
-      }
-      SetDrawingSavings({});
-      EXPECT_EQ(shown[1].pixels, shown[0].pixels) << "hidden pieces left out, frame " << frame;
-      EXPECT_EQ(shown[2].pixels, shown[0].pixels) << "shapes drawn by their own program, frame " << frame;
-      EXPECT_EQ(shown[3].pixels, shown[0].pixels) << "the middles of boxes drawn flat, frame " << frame;
-      EXPECT_EQ(shown[4].pixels, shown[0].pixels) << "what pieces hide together left out, frame " << frame;
-      EXPECT_EQ(shown[5].pixels, shown[0].pixels) << "mostly clear pictures drawn in bands, frame " << frame;
+      const std::vector<Drawn> drawn = DrawnWith({{},
+                                                  {.leaveOutHidden = false},
+                                                  {.shapesProgram = false},
+                                                  {.flatMiddles = false},
+                                                  {.coverageGrid = false},
+                                                  {.pictureBands = false}},
+                                                 width, height);
+      for (const Drawn& each : drawn) hidden += each.stats.hiddenPixels;
+      const auto same = [&](size_t without) { return drawn[without].shown.pixels == drawn[0].shown.pixels; };
+      EXPECT_TRUE(same(1)) << "hidden pieces left out, frame " << frame;
+      EXPECT_TRUE(same(2)) << "shapes drawn by their own program, frame " << frame;
+      EXPECT_TRUE(same(3)) << "the middles of boxes drawn flat, frame " << frame;
+      EXPECT_TRUE(same(4)) << "what pieces hide together left out, frame " << frame;
+      EXPECT_TRUE(same(5)) << "mostly clear pictures drawn in bands, frame " << frame;
     }
     EXPECT_GT(hidden, width * height / 4);
   }
@@ -104,18 +119,10 @@ TEST(WindowDrawing, APictureHidesWhatLiesBehindItsOpaquePixelsAndNoMore) {
   AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
   AddSprite({}, Picture::FromImage(wall), {16, 9, 0}, 18);
   runtime.Step();
-  std::vector<Image> shown;
-  int hidden = 0;
-  for (const bool leaveOut : {true, false}) {
-    SetDrawingSavings({.leaveOutHidden = leaveOut});
-    RedrawWindow();
-    hidden += RenderFrame(width, height).hiddenPixels;
-    shown.push_back(ReadWindow());
-  }
-  SetDrawingSavings({});
+  const std::vector<Drawn> drawn = DrawnWith({{}, {.leaveOutHidden = false}}, width, height);
   // The sky behind the opaque part, less a pixel or so at its edge.
-  EXPECT_GT(hidden, 500 * 360);
-  EXPECT_EQ(shown[0].pixels, shown[1].pixels);
+  EXPECT_GT(drawn[0].stats.hiddenPixels, 500 * 360);
+  EXPECT_EQ(drawn[0].shown.pixels, drawn[1].shown.pixels);
 }
 
 TEST(WindowDrawing, BricksThatNoOneRectangleMakesHideTogetherWhatLiesBehindThem) {
@@ -135,18 +142,10 @@ TEST(WindowDrawing, BricksThatNoOneRectangleMakesHideTogetherWhatLiesBehindThem)
     }
   }
   runtime.Step();
-  std::vector<Image> shown;
-  std::vector<int> hidden;
-  for (const bool grid : {true, false}) {
-    SetDrawingSavings({.coverageGrid = grid});
-    RedrawWindow();
-    hidden.push_back(RenderFrame(width, height).hiddenPixels);
-    shown.push_back(ReadWindow());
-  }
-  SetDrawingSavings({});
-  EXPECT_EQ(shown[0].pixels, shown[1].pixels);
+  const std::vector<Drawn> drawn = DrawnWith({{}, {.coverageGrid = false}}, width, height);
+  EXPECT_EQ(drawn[0].shown.pixels, drawn[1].shown.pixels);
   // The whole sky but round the gap, which the bricks' rows alone leave drawn.
-  EXPECT_GE(hidden[0] - hidden[1], width * height * 9 / 10);
+  EXPECT_GE(drawn[0].stats.hiddenPixels - drawn[1].stats.hiddenPixels, width * height * 9 / 10);
 }
 
 TEST(WindowDrawing, ATallThingAndAWideOneThatCrossAreDrawnAgainWithoutTheBoxRoundBoth) {
@@ -258,19 +257,11 @@ TEST(WindowDrawing, APictureThatIsMostlyClearIsDrawnOnlyInTheBandsWhereItShows) 
       "stroke='#345' stroke-width='3' opacity='0.9'/></svg>");
   AddSprite({}, ridge, {15.37f, 8.71f}, 20);
   runtime.Step();
-  std::vector<Image> shown;
-  std::vector<int> clear;
-  for (const bool bands : {true, false}) {
-    SetDrawingSavings({.pictureBands = bands});
-    RedrawWindow();
-    clear.push_back(RenderFrame(width, height).clearPixels);
-    shown.push_back(ReadWindow());
-  }
-  SetDrawingSavings({});
-  EXPECT_EQ(shown[0].pixels, shown[1].pixels);
+  const std::vector<Drawn> drawn = DrawnWith({{}, {.pictureBands = false}}, width, height);
+  EXPECT_EQ(drawn[0].shown.pixels, drawn[1].shown.pixels);
   // The sky above the slopes, beside the peaks: over a fifth of the picture's 400 by 160 pixels.
-  EXPECT_GT(clear[0], 400 * 160 / 5);
-  EXPECT_EQ(clear[1], 0);
+  EXPECT_GT(drawn[0].stats.clearPixels, 400 * 160 / 5);
+  EXPECT_EQ(drawn[1].stats.clearPixels, 0);
 }
 
 TEST(WindowDrawing, AChangeHiddenBehindSomethingOpaqueDrawsNothingButOneBehindGlassOrACornerDoes) {
