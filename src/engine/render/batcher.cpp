@@ -912,7 +912,8 @@ void Batcher::FindShown(const Rect& window) {
   }
   shown_.resize(pieces_.size());
   for (size_t i = 0; i < pieces_.size(); ++i) shown_[i] = past(Intersection(pixels_[i], window), i + 1, ends[i]);
-  if (!savings_.leaveOutHidden || !savings_.coverageGrid) return;
+  coverageFound_ = savings_.leaveOutHidden && savings_.coverageGrid;
+  if (!coverageFound_) return;
 
   // Front to back, each piece and each layer's copy is cut down by what all those in front of it cover, block by block;
   // a piece in a layer, by what those in front of it in the layer cover.
@@ -1062,6 +1063,8 @@ int Batcher::DrawWindow(int width, int height, Colour background, bool everythin
   glViewport(0, 0, width, height);
   glClearColor(background.r, background.g, background.b, background.a);
   for (const Rect& area : areas) {
+    // Where opaque pieces cover every pixel, what they draw is all that shows.
+    if (coverageFound_ && Empty(coverage_.Trim(area))) continue;
     Scissor(area);
     glClear(GL_COLOR_BUFFER_BIT);
   }

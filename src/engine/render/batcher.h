@@ -202,6 +202,7 @@ class Batcher {
   /// Kept from frame to frame, so that finding what is hidden touches no fresh pages: of the window, and of the still
   /// layer whose pieces are being looked at.
   Coverage coverage_, layerCoverage_;
+  bool coverageFound_ = false;  ///< in this frame: `coverage_` holds what all its opaque pieces cover
   int hiddenPixels_ = 0, clearPixels_ = 0;
   std::vector<StillLayer> layers_;
   int layerPixelsDrawn_ = 0;
