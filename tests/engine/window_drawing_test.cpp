@@ -148,6 +148,23 @@ TEST(WindowDrawing, BricksThatNoOneRectangleMakesHideTogetherWhatLiesBehindThem)
   EXPECT_GE(drawn[0].stats.hiddenPixels - drawn[1].stats.hiddenPixels, width * height * 9 / 10);
 }
 
+TEST(WindowDrawing, AHillHidesWhatLiesBehindAllItsOpaqueRowsNotOnlyItsLargestRectangle) {
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 640, height = 360;
+  // A round hill as wide as the window, over a sky and a sun, a little off the pixels' grid.
+  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+  AddOval({}, {14, 8}, {6, 6}, {1, 0.8f, 0.2f});
+  const Picture hill =
+      Picture::FromSvg("<svg viewBox='0 0 200 100'><path d='M0 100 C40 -30 160 -30 200 100 Z' fill='#4a6'/></svg>");
+  AddSprite({}, hill, {16.03f, 5.57f}, 24);
+  runtime.Step();
+  const std::vector<Drawn> drawn = DrawnWith({{}, {.coverageGrid = false}}, width, height);
+  EXPECT_EQ(drawn[0].shown.pixels, drawn[1].shown.pixels);
+  // Its largest rectangle hides a little of the sun; its rows hide all of it, and the rows of the sky below its top.
+  EXPECT_GT(drawn[0].stats.hiddenPixels - drawn[1].stats.hiddenPixels, width * height / 4);
+}
+
 TEST(WindowDrawing, ATallThingAndAWideOneThatCrossAreDrawnAgainWithoutTheBoxRoundBoth) {
   Runtime runtime;
   runtime.Step();

@@ -321,6 +321,39 @@ std::shared_ptr<const std::vector<Rect>> BandsOf(const PixelBlock& image, Vec2 e
   return shares;
 }
 
+/// Where every pixel is opaque, in bands of a few rows, as shares of `extent` from its bottom left: in each band, the
+/// runs of columns wholly opaque in its rows and in the row beyond each of its edges, which a smoothed sample there
+/// reads, less a pixel and a half at their ends inside the image, as `OpaqueOf` has it.
+std::shared_ptr<const std::vector<Rect>> OpaqueBandsOf(const PixelBlock& image, Vec2 extent) {
+  constexpr int kRows = 16, kLeastRun = 16, kLeastSide = 32;
+  constexpr float kInset = 1.5f;
+  if (image.width < kLeastSide || image.height < kLeastSide) return nullptr;
+  auto shares = std::make_shared<std::vector<Rect>>();
+  std::vector<uint8_t> opaque(static_cast<size_t>(image.width));
+  for (int top = 0; top < image.height; top += kRows) {
+    const int bottom = std::min(top + kRows, image.height);
+    std::fill(opaque.begin(), opaque.end(), 1);
+    // Beyond the image's edge, its padding repeats the edge.
+    for (int y = std::max(top - 1, 0); y < std::min(bottom + 1, image.height); ++y) {
+      const uint8_t* alpha = image.bytes.get() + static_cast<size_t>(y) * image.width * 4 + 3;
+      for (int x = 0; x < image.width; ++x) opaque[x] &= alpha[x * 4] == 255;
+    }
+    for (int x = 0; x < image.width;) {
+      if (!opaque[x]) {
+        ++x;
+        continue;
+      }
+      const int from = x;
+      while (x < image.width && opaque[x]) ++x;
+      const float left = from == 0 ? 0 : from + kInset, right = x == image.width ? x : x - kInset;
+      if (right - left < kLeastRun) continue;
+      shares->push_back({{left / extent.x, 1 - static_cast<float>(bottom) / extent.y},
+                         {right / extent.x, 1 - static_cast<float>(top) / extent.y}});
+    }
+  }
+  return shares->empty() ? nullptr : shares;
+}
+
 /// The largest rectangle of wholly opaque pixels, as shares of `extent` from its bottom left, found in blocks of a few
 /// pixels, less a pixel and a half on the sides that lie inside the image, which a smoothed sample there would blend
 /// with the pixels beyond; at the image's own edge, its padding repeats it. Empty where that would hide too little to
@@ -487,6 +520,7 @@ Atlas::Stored Atlas::StorePicture(const Picture::Source& source, const Version& 
   if (stored.slot) {
     stored.slot->opaque = OpaqueOf(image, extent);
     stored.slot->bands = BandsOf(image, extent, stored.slot->content);
+    stored.slot->opaqueBands = OpaqueBandsOf(image, extent);
   }
   return stored;
 }

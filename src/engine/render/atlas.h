@@ -29,6 +29,9 @@ struct Slot {
   /// another and not overlapping, in the same shares: drawn in these alone, it changes the same pixels. None where it
   /// would not save much.
   std::shared_ptr<const std::vector<Rect>> bands;
+  /// Where every pixel of it is opaque, as `opaque` is, in bands of a few rows: a picture that is not a rectangle, as a
+  /// hill is, hides more behind it than its largest opaque rectangle. None for a small one.
+  std::shared_ptr<const std::vector<Rect>> opaqueBands;
 
   static constexpr float kFar = 1e9f;
   static constexpr Rect kEverywhere{{-kFar, -kFar}, {kFar, kFar}};

@@ -146,7 +146,7 @@ void Batcher::UseSurface(int width, int height) {
 }
 
 void Batcher::Add(const Needs& given, std::span<const GpuVertex> vertices, std::span<const int> triangles,
-                  Rect opaqueUv, std::span<const Rect> bands) {
+                  const Shows& shows) {
   Needs needs = given;
   needs.shading = ShadingOf(vertices, savings_.shapesProgram);
   // A piece joins its neighbour's draw call under a program that draws both where that draws only a few pixels of plain
@@ -175,9 +175,11 @@ void Batcher::Add(const Needs& given, std::span<const GpuVertex> vertices, std::
 
   const auto first = static_cast<uint32_t>(vertices_.size());
   pieces_.push_back({first, static_cast<uint32_t>(vertices.size()), static_cast<uint32_t>(indices_.size()),
-                     static_cast<uint32_t>(triangles.size()), needs, opaqueUv, static_cast<uint32_t>(bands_.size()),
-                     static_cast<uint32_t>(bands.size())});
-  bands_.insert(bands_.end(), bands.begin(), bands.end());
+                     static_cast<uint32_t>(triangles.size()), needs, shows.opaqueUv,
+                     static_cast<uint32_t>(bands_.size()), static_cast<uint32_t>(shows.bands.size()),
+                     static_cast<uint32_t>(opaqueUvs_.size()), static_cast<uint32_t>(shows.opaqueUvs.size())});
+  bands_.insert(bands_.end(), shows.bands.begin(), shows.bands.end());
+  opaqueUvs_.insert(opaqueUvs_.end(), shows.opaqueUvs.begin(), shows.opaqueUvs.end());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   for (const int index : triangles) indices_.push_back(first + index);
   batch.indexCount += static_cast<int>(triangles.size());
@@ -190,6 +192,7 @@ void Batcher::Clear(int surfacePixels) {
   batches_.clear();
   pieces_.clear();
   bands_.clear();
+  opaqueUvs_.clear();
 }
 
 size_t Batcher::heldBytes() const {
@@ -928,10 +931,16 @@ void Batcher::FindShown(const Rect& window) {
       layerCoverage_.Reset(width, height);
     }
     shown_[i] = (layered ? layerCoverage_ : coverage_).Trim(shown_[i]);
-    const Rect core = Intersection(pieces_[i].core, window);
-    if (Empty(core) || pieces_[i].indexCount == 0) continue;
-    coverage_.Cover(core);
-    if (layered) layerCoverage_.Cover(core);
+    const Piece& piece = pieces_[i];
+    if (piece.indexCount == 0) continue;
+    const auto cover = [&](const Rect& core) {
+      coverage_.Cover(core);
+      if (layered) layerCoverage_.Cover(core);
+    };
+    if (const Rect core = Intersection(piece.core, window); !Empty(core)) cover(core);
+    for (uint32_t band = piece.firstOpaque; band < piece.firstOpaque + piece.opaqueCount; ++band) {
+      if (const Rect core = Intersection(bandCores_[band], window); !Empty(core)) cover(core);
+    }
   }
 }
 
@@ -1027,6 +1036,17 @@ int Batcher::DrawWindow(int width, int height, Colour background, bool everythin
     piece.core = Inwards(Intersection(OpaqueCore({&vertices_[piece.firstVertex], piece.vertexCount},
                                                  {&indices_[piece.firstIndex], piece.indexCount}, piece.opaqueUv),
                                       piece.needs.scissor));
+    if (i == 0) bandCores_.clear();
+    const size_t firstCore = bandCores_.size();
+    for (uint32_t band = piece.firstOpaque; band < piece.firstOpaque + piece.opaqueCount; ++band) {
+      const Rect core =
+          Inwards(Intersection(OpaqueCore({&vertices_[piece.firstVertex], piece.vertexCount},
+                                          {&indices_[piece.firstIndex], piece.indexCount}, opaqueUvs_[band]),
+                               piece.needs.scissor));
+      if (!Empty(core)) bandCores_.push_back(core);
+    }
+    piece.firstOpaque = static_cast<uint32_t>(firstCore);
+    piece.opaqueCount = static_cast<uint32_t>(bandCores_.size() - firstCore);
     piece.middle = {};
     if (piece.needs.shading == Shading::Shapes && savings_.flatMiddles) {
       piece.middle = Inwards(Intersection(FlatMiddle({&vertices_[piece.firstVertex], piece.vertexCount},

@@ -55,10 +55,17 @@ class Batcher {
   Batcher(const Batcher&) = delete;
   Batcher& operator=(const Batcher&) = delete;
 
-  /// `opaqueUv`: for a picture, where its texture is wholly opaque. `bands`: in whole pixels and not overlapping, where
-  /// alone the triangles change any pixel, if that is known; the window draws them only there.
-  void Add(const Needs& needs, std::span<const GpuVertex> vertices, std::span<const int> triangles, Rect opaqueUv = {},
-           std::span<const Rect> bands = {});
+  /// What is known of where a picture shows.
+  struct Shows {
+    Rect opaqueUv;  ///< where its texture is wholly opaque
+    /// In whole pixels and not overlapping, where alone its triangles change any pixel; the window draws them only
+    /// there.
+    std::span<const Rect> bands;
+    /// More parts of its texture that are wholly opaque.
+    std::span<const Rect> opaqueUvs;
+  };
+  void Add(const Needs& needs, std::span<const GpuVertex> vertices, std::span<const int> triangles,
+           const Shows& shows = {});
   /// Empties it for a surface over which pictures are drawn at their own scale in that many pixels.
   void Clear(int surfacePixels);
   /// Clears a framebuffer of that size to a premultiplied colour and draws into it.
@@ -98,6 +105,9 @@ class Batcher {
     Rect opaqueUv;
     /// In `bands_`, where alone it changes any pixel; none where that is not known.
     uint32_t firstBand = 0, bandCount = 0;
+    /// In `opaqueUvs_`, more parts of its texture that are wholly opaque; and in `bandCores_`, in pixels, where it
+    /// covers every pixel there, found with `core`.
+    uint32_t firstOpaque = 0, opaqueCount = 0;
     /// In pixels, where it covers every pixel with an opaque colour, so that nothing behind it shows; empty where it is
     /// not known to anywhere. Found as the window is drawn.
     Rect core;
@@ -194,7 +204,7 @@ class Batcher {
   std::vector<uint32_t> indices_;
   std::vector<Batch> batches_;
   std::vector<Piece> pieces_;
-  std::vector<Rect> bands_;  ///< of this frame's pieces
+  std::vector<Rect> bands_, opaqueUvs_, bandCores_;  ///< of this frame's pieces
   Drawn window_{};
   bool windowKnown_ = false;
   std::vector<Rect> pixels_;  ///< of each piece of this frame

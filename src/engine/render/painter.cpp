@@ -174,11 +174,18 @@ void Painter::DrawPicture(const Picture& picture, const PictureQuad& quad) {
   if (!(part.min.x < part.max.x && part.min.y < part.max.y)) return;
   Quad corners = Corners(style, cornersOf(part), quad.colour);
   SetUv(corners, slot->uv, part);
-  Rect opaqueUv;
-  if (const Rect opaque = Intersection(slot->opaque, part);
-      opaque.min.x < opaque.max.x && opaque.min.y < opaque.max.y) {
-    const Vec2 a = PointIn(slot->uv, opaque.min), b = PointIn(slot->uv, opaque.max);
-    opaqueUv = {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  const auto inTexture = [&](const Rect& shares) {
+    const Rect within = Intersection(shares, part);
+    if (!(within.min.x < within.max.x && within.min.y < within.max.y)) return Rect{};
+    const Vec2 a = PointIn(slot->uv, within.min), b = PointIn(slot->uv, within.max);
+    return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  };
+  const Rect opaqueUv = inTexture(slot->opaque);
+  opaqueBands_.clear();
+  if (slot->opaqueBands) {
+    for (const Rect& band : *slot->opaqueBands) {
+      if (const Rect uv = inTexture(band); uv.min.x < uv.max.x) opaqueBands_.push_back(uv);
+    }
   }
   // Upright, one that is mostly clear, as a range of peaks is, is drawn only within its bands. The same triangles are
   // drawn in each, so that their pixels are the same to the last bit; the rows where one band meets the next are
@@ -195,7 +202,7 @@ void Painter::DrawPicture(const Picture& picture, const PictureQuad& quad) {
           {{std::floor(pixels.min.x), std::round(pixels.min.y)}, {std::ceil(pixels.max.x), std::round(pixels.max.y)}});
     }
   }
-  Emit(corners, kQuadTriangles, slot->texture, opaqueUv, bands_);
+  Emit(corners, kQuadTriangles, slot->texture, {opaqueUv, bands_, opaqueBands_});
 }
 
 void Painter::DrawBox(const RoundBox& box) {
@@ -339,8 +346,8 @@ void Painter::EmitInPixels(const Triangles& shape) {
   if (InSight(scratch_)) Emit(scratch_, shape.indices);
 }
 
-void Painter::Emit(std::span<GpuVertex> vertices, std::span<const int> triangles, unsigned texture, Rect opaqueUv,
-                   std::span<const Rect> bands) {
+void Painter::Emit(std::span<GpuVertex> vertices, std::span<const int> triangles, unsigned texture,
+                   const Batcher::Shows& shows) {
   if (style_.maskSide != 0) {
     const Matrix& rows = pixelsToMask_;
     for (GpuVertex& vertex : vertices) {
@@ -348,7 +355,7 @@ void Painter::Emit(std::span<GpuVertex> vertices, std::span<const int> triangles
       vertex.maskUv = Vec2{Dot(rows.x, p), Dot(rows.y, p)} / Dot(rows.z, p);
     }
   }
-  batcher_.Add({texture, maskTexture_, view_.area}, vertices, triangles, opaqueUv, bands);
+  batcher_.Add({texture, maskTexture_, view_.area}, vertices, triangles, shows);
 }
 
 }  // namespace vorby
