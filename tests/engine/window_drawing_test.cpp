@@ -28,6 +28,23 @@ int DifferentPixels(const Image& a, const Image& b) {
   return different;
 }
 
+/// What the window shows drawn whole with each of these savings, and the figures of drawing it.
+struct Drawn {
+  Image shown;
+  FrameStats stats;
+};
+std::vector<Drawn> DrawnWith(std::initializer_list<DrawingSavings> savings, int width, int height) {
+  std::vector<Drawn> drawn;
+  for (const DrawingSavings& each : savings) {
+    SetDrawingSavings(each);
+    RedrawWindow();
+    const FrameStats stats = RenderFrame(width, height);
+    drawn.push_back({ReadWindow(), stats});
+  }
+  SetDrawingSavings({});
+  return drawn;
+}
+
 TEST(WindowDrawing, WhatChangedIsDrawnAndTheWindowShowsWhatDrawingItAllWould) {
   int partlyInAll = 0;
   // Places where much moves and little does, menus, a game in play with its pause page, text that changes, a
@@ -60,7 +77,8 @@ TEST(WindowDrawing, WhatChangedIsDrawnAndTheWindowShowsWhatDrawingItAllWould) {
 TEST(WindowDrawing, LeavingOutWhatOpaquePiecesHideAndThePlainerProgramsChangeNoPixel) {
   // Backdrops of flat ground and opaque pictures under a busy foreground, a scrolling wall of bricks, and menus of
   // labels, cards and buttons.
-  for (const char* scene : {"Levels/Vevuzi/DinoDash/Stage1", "Levels/Meso/DadazerEvirez/Stage1", "App/Hub"}) {
+  for (const char* scene : {"Levels/Vevuzi/DinoDash/Stage1", "Levels/Meso/DadazerEvirez/Stage1",
+                            "Levels/Vevuzi/Flappy/Stage2", "App/Hub"}) {
     SCOPED_TRACE(scene);
     Pilot pilot(scene);
     constexpr int width = 640, height = 360;
@@ -70,19 +88,20 @@ TEST(WindowDrawing, LeavingOutWhatOpaquePiecesHideAndThePlainerProgramsChangeNoP
       pilot.Step();
       RenderFrame(width, height);
       if (frame % 20 != 0) continue;
-      std::vector<Image> shown;
-      for (const DrawingSavings savings :
-           {DrawingSavings{}, DrawingSavings{.leaveOutHidden = false}, DrawingSavings{.shapesProgram = false},
-            DrawingSavings{.flatMiddles = false}}) {
-        SetDrawingSavings(savings);
-        RedrawWindow();
-        hidden += RenderFrame(width, height).hiddenPixels;
-        shown.push_back(ReadWindow());
-      }
-      SetDrawingSavings({});
-      EXPECT_EQ(shown[1].pixels, shown[0].pixels) << "hidden pieces left out, frame " << frame;
-      EXPECT_EQ(shown[2].pixels, shown[0].pixels) << "shapes drawn by their own program, frame " << frame;
-      EXPECT_EQ(shown[3].pixels, shown[0].pixels) << "the middles of boxes drawn flat, frame " << frame;
+      const std::vector<Drawn> drawn = DrawnWith({{},
+                                                  {.leaveOutHidden = false},
+                                                  {.shapesProgram = false},
+                                                  {.flatMiddles = false},
+                                                  {.coverageGrid = false},
+                                                  {.pictureBands = false}},
+                                                 width, height);
+      for (const Drawn& each : drawn) hidden += each.stats.hiddenPixels;
+      const auto same = [&](size_t without) { return drawn[without].shown.pixels == drawn[0].shown.pixels; };
+      EXPECT_TRUE(same(1)) << "hidden pieces left out, frame " << frame;
+      EXPECT_TRUE(same(2)) << "shapes drawn by their own program, frame " << frame;
+      EXPECT_TRUE(same(3)) << "the middles of boxes drawn flat, frame " << frame;
+      EXPECT_TRUE(same(4)) << "what pieces hide together left out, frame " << frame;
+      EXPECT_TRUE(same(5)) << "mostly clear pictures drawn in bands, frame " << frame;
     }
     EXPECT_GT(hidden, width * height / 4);
   }
@@ -100,18 +119,50 @@ TEST(WindowDrawing, APictureHidesWhatLiesBehindItsOpaquePixelsAndNoMore) {
   AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
   AddSprite({}, Picture::FromImage(wall), {16, 9, 0}, 18);
   runtime.Step();
-  std::vector<Image> shown;
-  int hidden = 0;
-  for (const bool leaveOut : {true, false}) {
-    SetDrawingSavings({.leaveOutHidden = leaveOut});
-    RedrawWindow();
-    hidden += RenderFrame(width, height).hiddenPixels;
-    shown.push_back(ReadWindow());
-  }
-  SetDrawingSavings({});
+  const std::vector<Drawn> drawn = DrawnWith({{}, {.leaveOutHidden = false}}, width, height);
   // The sky behind the opaque part, less a pixel or so at its edge.
-  EXPECT_GT(hidden, 500 * 360);
-  EXPECT_EQ(shown[0].pixels, shown[1].pixels);
+  EXPECT_GT(drawn[0].stats.hiddenPixels, 500 * 360);
+  EXPECT_EQ(drawn[0].shown.pixels, drawn[1].shown.pixels);
+}
+
+TEST(WindowDrawing, BricksThatNoOneRectangleMakesHideTogetherWhatLiesBehindThem) {
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 640, height = 360;
+  // A sky behind a wall laid in two halves, each in rows of bricks, every other row set half a brick over: the rows of
+  // each half join, but no row spans the sky. One brick is missing, and its edges halve blocks.
+  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+  for (const float half : {0.f, 16.f}) {
+    for (int row = 0; row < 3; ++row) {
+      const float shift = row % 2 ? 2 : 0;
+      for (float x = half - shift; x < half + 16; x += 4) {
+        if (row == 1 && x == 22) continue;
+        AddPanel({}, {x + 2, 3 + 6.f * row}, {4, 6}, {0.7f - 0.1f * row, 0.4f, 0.3f});
+      }
+    }
+  }
+  runtime.Step();
+  const std::vector<Drawn> drawn = DrawnWith({{}, {.coverageGrid = false}}, width, height);
+  EXPECT_EQ(drawn[0].shown.pixels, drawn[1].shown.pixels);
+  // The whole sky but round the gap, which the bricks' rows alone leave drawn.
+  EXPECT_GE(drawn[0].stats.hiddenPixels - drawn[1].stats.hiddenPixels, width * height * 9 / 10);
+}
+
+TEST(WindowDrawing, AHillHidesWhatLiesBehindAllItsOpaqueRowsNotOnlyItsLargestRectangle) {
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 640, height = 360;
+  // A round hill as wide as the window, over a sky and a sun, a little off the pixels' grid.
+  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+  AddOval({}, {14, 8}, {6, 6}, {1, 0.8f, 0.2f});
+  const Picture hill =
+      Picture::FromSvg("<svg viewBox='0 0 200 100'><path d='M0 100 C40 -30 160 -30 200 100 Z' fill='#4a6'/></svg>");
+  AddSprite({}, hill, {16.03f, 5.57f}, 24);
+  runtime.Step();
+  const std::vector<Drawn> drawn = DrawnWith({{}, {.coverageGrid = false}}, width, height);
+  EXPECT_EQ(drawn[0].shown.pixels, drawn[1].shown.pixels);
+  // Its largest rectangle hides a little of the sun; its rows hide all of it, and the rows of the sky below its top.
+  EXPECT_GT(drawn[0].stats.hiddenPixels - drawn[1].stats.hiddenPixels, width * height / 4);
 }
 
 TEST(WindowDrawing, ATallThingAndAWideOneThatCrossAreDrawnAgainWithoutTheBoxRoundBoth) {
@@ -209,6 +260,25 @@ TEST(WindowDrawing, APictureThatIsMostlyEmptyCostsOnlyWhereItShows) {
   runtime.Step();
   EXPECT_LT(RenderFrame(width, height).redrawnPixels, 64 * 64);
   EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0);
+}
+
+TEST(WindowDrawing, APictureThatIsMostlyClearIsDrawnOnlyInTheBandsWhereItShows) {
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 640, height = 360;
+  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+  // A ridge of two peaks, soft at its edges, and half a pixel or so off the pixels' grid, so that the rows where one
+  // band meets the next are rounded.
+  const Picture ridge = Picture::FromSvg(
+      "<svg viewBox='0 0 200 80'><path d='M0 80 L60 4 L100 50 L150 10 L200 80 Z' fill='#fff' "
+      "stroke='#345' stroke-width='3' opacity='0.9'/></svg>");
+  AddSprite({}, ridge, {15.37f, 8.71f}, 20);
+  runtime.Step();
+  const std::vector<Drawn> drawn = DrawnWith({{}, {.pictureBands = false}}, width, height);
+  EXPECT_EQ(drawn[0].shown.pixels, drawn[1].shown.pixels);
+  // The sky above the slopes, beside the peaks: over a fifth of the picture's 400 by 160 pixels.
+  EXPECT_GT(drawn[0].stats.clearPixels, 400 * 160 / 5);
+  EXPECT_EQ(drawn[1].stats.clearPixels, 0);
 }
 
 TEST(WindowDrawing, AChangeHiddenBehindSomethingOpaqueDrawsNothingButOneBehindGlassOrACornerDoes) {

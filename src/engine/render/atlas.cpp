@@ -265,6 +265,95 @@ Rect ContentOf(const PixelBlock& image, Vec2 extent) {
   return {{from(left, extent.x), 1 - to(bottom, extent.y)}, {to(right, extent.x), 1 - from(top, extent.y)}};
 }
 
+/// Where the image's pixels are not all empty, in bands of a few rows, each as wide as what shows in it and in the rows
+/// that a smoothed sample there can reach, two pixels wider on each side as `ContentOf` is; neighbours that are nearly
+/// as wide are joined. Nothing where they would leave out little of the box round it all.
+std::shared_ptr<const std::vector<Rect>> BandsOf(const PixelBlock& image, Vec2 extent, const Rect& content) {
+  constexpr int kRows = 16, kSpare = 2, kLeastSide = 32;
+  /// Two bands are joined where that draws no more than this many more pixels: each is another pair of triangles.
+  constexpr int kJoiningSlack = 32 * 16;
+  constexpr float kMostKept = 0.8f;
+  if (image.width < kLeastSide || image.height < kLeastSide) return nullptr;
+  struct Band {
+    int top, bottom, left, right;  ///< rows down from the top, the last of each past the end
+  };
+  std::vector<Band> bands;
+  for (int top = 0; top < image.height; top += kRows) {
+    const int bottom = std::min(top + kRows, image.height);
+    int left = image.width, right = 0;
+    for (int y = std::max(top - kSpare, 0); y < std::min(bottom + kSpare, image.height); ++y) {
+      const uint8_t* row = image.bytes.get() + static_cast<size_t>(y) * image.width * 4 + 3;
+      for (int x = 0; x < left; ++x) {
+        if (row[x * 4]) left = x;
+      }
+      for (int x = image.width - 1; x >= right; --x) {
+        if (row[x * 4]) right = x + 1;
+      }
+    }
+    if (left >= right) continue;
+    const Band band{top, bottom, std::max(left - kSpare, 0), std::min(right + kSpare, image.width)};
+    const auto area = [](const Band& b) { return (b.bottom - b.top) * (b.right - b.left); };
+    if (!bands.empty() && bands.back().bottom == top) {
+      const Band& last = bands.back();
+      const Band joined{last.top, bottom, std::min(last.left, band.left), std::max(last.right, band.right)};
+      if (area(joined) - area(last) - area(band) <= kJoiningSlack) {
+        bands.back() = joined;
+        continue;
+      }
+    }
+    bands.push_back(band);
+  }
+  float kept = 0;
+  for (const Band& band : bands) kept += static_cast<float>((band.bottom - band.top) * (band.right - band.left));
+  const Vec2 box = Times(Intersection(content, kUnitSquare).size(), {image.width, image.height});
+  if (bands.empty() || kept > kMostKept * box.x * box.y) return nullptr;
+  // Rows count down from the top, shares up from the bottom; at the image's edges they are unbounded, as `content` is.
+  const auto across = [&](int x) {
+    return x <= 0 ? -Slot::kFar : x >= image.width ? Slot::kFar : static_cast<float>(x) / extent.x;
+  };
+  const auto up = [&](int y) {
+    return y <= 0 ? Slot::kFar : y >= image.height ? -Slot::kFar : 1 - static_cast<float>(y) / extent.y;
+  };
+  auto shares = std::make_shared<std::vector<Rect>>();
+  for (const Band& band : bands) {
+    shares->push_back({{across(band.left), up(band.bottom)}, {across(band.right), up(band.top)}});
+  }
+  return shares;
+}
+
+/// Where every pixel is opaque, in bands of a few rows, as shares of `extent` from its bottom left: in each band, the
+/// runs of columns wholly opaque in its rows and in the row beyond each of its edges, which a smoothed sample there
+/// reads, less a pixel and a half at their ends inside the image, as `OpaqueOf` has it.
+std::shared_ptr<const std::vector<Rect>> OpaqueBandsOf(const PixelBlock& image, Vec2 extent) {
+  constexpr int kRows = 16, kLeastRun = 16, kLeastSide = 32;
+  constexpr float kInset = 1.5f;
+  if (image.width < kLeastSide || image.height < kLeastSide) return nullptr;
+  auto shares = std::make_shared<std::vector<Rect>>();
+  std::vector<uint8_t> opaque(static_cast<size_t>(image.width));
+  for (int top = 0; top < image.height; top += kRows) {
+    const int bottom = std::min(top + kRows, image.height);
+    std::fill(opaque.begin(), opaque.end(), 1);
+    // Beyond the image's edge, its padding repeats the edge.
+    for (int y = std::max(top - 1, 0); y < std::min(bottom + 1, image.height); ++y) {
+      const uint8_t* alpha = image.bytes.get() + static_cast<size_t>(y) * image.width * 4 + 3;
+      for (int x = 0; x < image.width; ++x) opaque[x] &= alpha[x * 4] == 255;
+    }
+    for (int x = 0; x < image.width;) {
+      if (!opaque[x]) {
+        ++x;
+        continue;
+      }
+      const int from = x;
+      while (x < image.width && opaque[x]) ++x;
+      const float left = from == 0 ? 0 : from + kInset, right = x == image.width ? x : x - kInset;
+      if (right - left < kLeastRun) continue;
+      shares->push_back({{left / extent.x, 1 - static_cast<float>(bottom) / extent.y},
+                         {right / extent.x, 1 - static_cast<float>(top) / extent.y}});
+    }
+  }
+  return shares->empty() ? nullptr : shares;
+}
+
 /// The largest rectangle of wholly opaque pixels, as shares of `extent` from its bottom left, found in blocks of a few
 /// pixels, less a pixel and a half on the sides that lie inside the image, which a smoothed sample there would blend
 /// with the pixels beyond; at the image's own edge, its padding repeats it. Empty where that would hide too little to
@@ -428,7 +517,11 @@ Atlas::Stored Atlas::StorePicture(const Picture::Source& source, const Version& 
   }
   const Vec2 extent = Over(source.size * (version.side / LongerOf(source.size)), {version.across, version.down});
   Stored stored = Store(image, extent);
-  if (stored.slot) stored.slot->opaque = OpaqueOf(image, extent);
+  if (stored.slot) {
+    stored.slot->opaque = OpaqueOf(image, extent);
+    stored.slot->bands = BandsOf(image, extent, stored.slot->content);
+    stored.slot->opaqueBands = OpaqueBandsOf(image, extent);
+  }
   return stored;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/canvas.h"
 #include "engine/render/picture_source.h"
@@ -23,6 +25,13 @@ struct Slot {
   /// Where every pixel of it is opaque, as shares of its size from its bottom left, far enough inside that sampling
   /// there reads no other pixel: drawn there in an opaque colour, it hides whatever lies behind. Empty for none.
   Rect opaque;
+  /// For a picture that is mostly empty beside what shows, the rectangles that hold all that shows of it, one above
+  /// another and not overlapping, in the same shares: drawn in these alone, it changes the same pixels. None where it
+  /// would not save much.
+  std::shared_ptr<const std::vector<Rect>> bands;
+  /// Where every pixel of it is opaque, as `opaque` is, in bands of a few rows: a picture that is not a rectangle, as a
+  /// hill is, hides more behind it than its largest opaque rectangle. None for a small one.
+  std::shared_ptr<const std::vector<Rect>> opaqueBands;
 
   static constexpr float kFar = 1e9f;
   static constexpr Rect kEverywhere{{-kFar, -kFar}, {kFar, kFar}};

@@ -146,7 +146,7 @@ void Batcher::UseSurface(int width, int height) {
 }
 
 void Batcher::Add(const Needs& given, std::span<const GpuVertex> vertices, std::span<const int> triangles,
-                  Rect opaqueUv) {
+                  const Shows& shows) {
   Needs needs = given;
   needs.shading = ShadingOf(vertices, savings_.shapesProgram);
   // A piece joins its neighbour's draw call under a program that draws both where that draws only a few pixels of plain
@@ -175,7 +175,11 @@ void Batcher::Add(const Needs& given, std::span<const GpuVertex> vertices, std::
 
   const auto first = static_cast<uint32_t>(vertices_.size());
   pieces_.push_back({first, static_cast<uint32_t>(vertices.size()), static_cast<uint32_t>(indices_.size()),
-                     static_cast<uint32_t>(triangles.size()), needs, opaqueUv});
+                     static_cast<uint32_t>(triangles.size()), needs, shows.opaqueUv,
+                     static_cast<uint32_t>(bands_.size()), static_cast<uint32_t>(shows.bands.size()),
+                     static_cast<uint32_t>(opaqueUvs_.size()), static_cast<uint32_t>(shows.opaqueUvs.size())});
+  bands_.insert(bands_.end(), shows.bands.begin(), shows.bands.end());
+  opaqueUvs_.insert(opaqueUvs_.end(), shows.opaqueUvs.begin(), shows.opaqueUvs.end());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   for (const int index : triangles) indices_.push_back(first + index);
   batch.indexCount += static_cast<int>(triangles.size());
@@ -187,6 +191,8 @@ void Batcher::Clear(int surfacePixels) {
   indices_.clear();
   batches_.clear();
   pieces_.clear();
+  bands_.clear();
+  opaqueUvs_.clear();
 }
 
 size_t Batcher::heldBytes() const {
@@ -824,6 +830,18 @@ void Batcher::DrawRange(size_t from, size_t to, const Rect& area, bool layers) {
       draw(flat, middle);
       continue;
     }
+    // A picture that shows only in bands is drawn in each of them.
+    if (piece.bandCount > 0) {
+      drawRun();
+      clearPixels_ += static_cast<int>(AreaOf(shows));
+      for (uint32_t band = piece.firstBand; band < piece.firstBand + piece.bandCount; ++band) {
+        const Rect part = Intersection(shows, bands_[band]);
+        if (Empty(part)) continue;
+        draw(piece, part);
+        clearPixels_ -= static_cast<int>(AreaOf(part));
+      }
+      continue;
+    }
     if (run && run->firstIndex + run->indexCount == piece.firstIndex && CanShare(run->needs, piece.needs)) {
       run->indexCount += piece.indexCount;
       if (piece.needs.texture != 0) run->needs.texture = piece.needs.texture;
@@ -897,6 +915,96 @@ void Batcher::FindShown(const Rect& window) {
   }
   shown_.resize(pieces_.size());
   for (size_t i = 0; i < pieces_.size(); ++i) shown_[i] = past(Intersection(pixels_[i], window), i + 1, ends[i]);
+  coverageFound_ = savings_.leaveOutHidden && savings_.coverageGrid;
+  if (!coverageFound_) return;
+
+  // Front to back, each piece and each layer's copy is cut down by what all those in front of it cover, block by block;
+  // a piece in a layer, by what those in front of it in the layer cover.
+  const auto width = static_cast<int>(window.max.x), height = static_cast<int>(window.max.y);
+  coverage_.Reset(width, height);
+  auto layer = layers_.rbegin();
+  for (size_t i = pieces_.size(); i-- > 0;) {
+    while (layer != layers_.rend() && layer->from > i) ++layer;
+    const bool layered = layer != layers_.rend() && i < layer->to;
+    if (layered && i + 1 == layer->to) {
+      layer->shown = coverage_.Trim(layer->shown);
+      layerCoverage_.Reset(width, height);
+    }
+    shown_[i] = (layered ? layerCoverage_ : coverage_).Trim(shown_[i]);
+    const Piece& piece = pieces_[i];
+    if (piece.indexCount == 0) continue;
+    const auto cover = [&](const Rect& core) {
+      coverage_.Cover(core);
+      if (layered) layerCoverage_.Cover(core);
+    };
+    if (const Rect core = Intersection(piece.core, window); !Empty(core)) cover(core);
+    for (uint32_t band = piece.firstOpaque; band < piece.firstOpaque + piece.opaqueCount; ++band) {
+      if (const Rect core = Intersection(bandCores_[band], window); !Empty(core)) cover(core);
+    }
+  }
+}
+
+void Batcher::Coverage::Reset(int width, int height) {
+  columns_ = (width + kBlock - 1) / kBlock;
+  rows_ = (height + kBlock - 1) / kBlock;
+  covered_.assign(static_cast<size_t>(columns_ * rows_), {});
+  full_.assign(covered_.size(), false);
+  // Beyond the window there is nothing to hide.
+  const int right = width - (columns_ - 1) * kBlock, top = height - (rows_ - 1) * kBlock;
+  const auto beyond = static_cast<uint16_t>(~((1u << right) - 1));
+  for (int row = 0; row < rows_; ++row) {
+    for (int y = row + 1 == rows_ ? top : kBlock; y < kBlock; ++y) {
+      for (int column = 0; column < columns_; ++column) covered_[row * columns_ + column][y] = 0xFFFF;
+    }
+    for (int y = 0; y < kBlock && right < kBlock; ++y) covered_[(row + 1) * columns_ - 1][y] |= beyond;
+  }
+}
+
+void Batcher::Coverage::Cover(const Rect& area) {
+  const auto x0 = static_cast<int>(area.min.x), x1 = static_cast<int>(area.max.x);
+  const auto y0 = static_cast<int>(area.min.y), y1 = static_cast<int>(area.max.y);
+  if (x0 >= x1 || y0 >= y1 || x0 < 0 || y0 < 0) return;
+  for (int row = y0 / kBlock; row * kBlock < y1 && row < rows_; ++row) {
+    const int bottom = std::max(y0 - row * kBlock, 0), top = std::min(y1 - row * kBlock, kBlock);
+    for (int column = x0 / kBlock; column * kBlock < x1 && column < columns_; ++column) {
+      const auto at = static_cast<size_t>(row * columns_ + column);
+      if (full_[at]) continue;
+      const int left = std::max(x0 - column * kBlock, 0), right = std::min(x1 - column * kBlock, kBlock);
+      const auto columns = static_cast<uint16_t>(((1u << (right - left)) - 1) << left);
+      std::array<uint16_t, kBlock>& rows = covered_[at];
+      for (int y = bottom; y < top; ++y) rows[y] |= columns;
+      full_[at] = std::all_of(rows.begin(), rows.end(), [](uint16_t covered) { return covered == 0xFFFF; });
+    }
+  }
+}
+
+Rect Batcher::Coverage::Trim(Rect area) const {
+  if (Empty(area)) return {};
+  const auto block = [](float pixel) { return static_cast<int>(std::floor(pixel / kBlock)); };
+  int left = std::max(block(area.min.x), 0), right = std::min(block(std::ceil(area.max.x) - 1) + 1, columns_);
+  int bottom = std::max(block(area.min.y), 0), top = std::min(block(std::ceil(area.max.y) - 1) + 1, rows_);
+  const auto fullRow = [&](int row) {
+    for (int column = left; column < right; ++column) {
+      if (!Full(column, row)) return false;
+    }
+    return true;
+  };
+  const auto fullColumn = [&](int column) {
+    for (int row = bottom; row < top; ++row) {
+      if (!Full(column, row)) return false;
+    }
+    return true;
+  };
+  for (bool trimmed = true; trimmed && left < right && bottom < top;) {
+    trimmed = false;
+    for (; bottom < top && fullRow(bottom); trimmed = true) ++bottom;
+    for (; bottom < top && fullRow(top - 1); trimmed = true) --top;
+    for (; left < right && fullColumn(left); trimmed = true) ++left;
+    for (; left < right && fullColumn(right - 1); trimmed = true) --right;
+  }
+  if (left >= right || bottom >= top) return {};
+  const auto edge = [](int blocks) { return static_cast<float>(blocks * kBlock); };
+  return Intersection(area, {{edge(left), edge(bottom)}, {edge(right), edge(top)}});
 }
 
 void Batcher::DrawPieces(const std::vector<Rect>& areas) {
@@ -928,6 +1036,17 @@ int Batcher::DrawWindow(int width, int height, Colour background, bool everythin
     piece.core = Inwards(Intersection(OpaqueCore({&vertices_[piece.firstVertex], piece.vertexCount},
                                                  {&indices_[piece.firstIndex], piece.indexCount}, piece.opaqueUv),
                                       piece.needs.scissor));
+    if (i == 0) bandCores_.clear();
+    const size_t firstCore = bandCores_.size();
+    for (uint32_t band = piece.firstOpaque; band < piece.firstOpaque + piece.opaqueCount; ++band) {
+      const Rect core =
+          Inwards(Intersection(OpaqueCore({&vertices_[piece.firstVertex], piece.vertexCount},
+                                          {&indices_[piece.firstIndex], piece.indexCount}, opaqueUvs_[band]),
+                               piece.needs.scissor));
+      if (!Empty(core)) bandCores_.push_back(core);
+    }
+    piece.firstOpaque = static_cast<uint32_t>(firstCore);
+    piece.opaqueCount = static_cast<uint32_t>(bandCores_.size() - firstCore);
     piece.middle = {};
     if (piece.needs.shading == Shading::Shapes && savings_.flatMiddles) {
       piece.middle = Inwards(Intersection(FlatMiddle({&vertices_[piece.firstVertex], piece.vertexCount},
@@ -952,7 +1071,7 @@ int Batcher::DrawWindow(int width, int height, Colour background, bool everythin
   window_.height = height;
   KeepStillLayers(whole);
   FindShown(whole);
-  hiddenPixels_ = 0;
+  hiddenPixels_ = clearPixels_ = 0;
   Upload(GL_ARRAY_BUFFER, vertices_, vertexBytes_);
   Upload(GL_ELEMENT_ARRAY_BUFFER, indices_, indexBytes_);
   UseSurface(width, height);
@@ -964,6 +1083,8 @@ int Batcher::DrawWindow(int width, int height, Colour background, bool everythin
   glViewport(0, 0, width, height);
   glClearColor(background.r, background.g, background.b, background.a);
   for (const Rect& area : areas) {
+    // Where opaque pieces cover every pixel, what they draw is all that shows.
+    if (coverageFound_ && Empty(coverage_.Trim(area))) continue;
     Scissor(area);
     glClear(GL_COLOR_BUFFER_BIT);
   }

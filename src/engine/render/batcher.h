@@ -55,8 +55,17 @@ class Batcher {
   Batcher(const Batcher&) = delete;
   Batcher& operator=(const Batcher&) = delete;
 
-  /// `opaqueUv`: for a picture, where its texture is wholly opaque.
-  void Add(const Needs& needs, std::span<const GpuVertex> vertices, std::span<const int> triangles, Rect opaqueUv = {});
+  /// What is known of where a picture shows.
+  struct Shows {
+    Rect opaqueUv;  ///< where its texture is wholly opaque
+    /// In whole pixels and not overlapping, where alone its triangles change any pixel; the window draws them only
+    /// there.
+    std::span<const Rect> bands;
+    /// More parts of its texture that are wholly opaque.
+    std::span<const Rect> opaqueUvs;
+  };
+  void Add(const Needs& needs, std::span<const GpuVertex> vertices, std::span<const int> triangles,
+           const Shows& shows = {});
   /// Empties it for a surface over which pictures are drawn at their own scale in that many pixels.
   void Clear(int surfacePixels);
   /// Clears a framebuffer of that size to a premultiplied colour and draws into it.
@@ -73,7 +82,10 @@ class Batcher {
   int layerPixelsDrawn() const { return layerPixelsDrawn_; }
   /// Of the pieces that the last `DrawWindow` drew, the pixels left out where something opaque in front hides them.
   int hiddenPixels() const { return hiddenPixels_; }
+  /// Of the pictures that the last `DrawWindow` drew, the pixels left out beside the bands where they show.
+  int clearPixels() const { return clearPixels_; }
   void SetSavings(DrawingSavings savings) { savings_ = savings; }
+  const DrawingSavings& savings() const { return savings_; }
   /// Adds what drawing it takes.
   void Count(FrameStats& stats) const;
   /// The bytes of the pictures that it keeps of the window: what it shows, and its still layers.
@@ -91,6 +103,11 @@ class Batcher {
     Needs needs;
     /// For a picture, where its texture is wholly opaque.
     Rect opaqueUv;
+    /// In `bands_`, where alone it changes any pixel; none where that is not known.
+    uint32_t firstBand = 0, bandCount = 0;
+    /// In `opaqueUvs_`, more parts of its texture that are wholly opaque; and in `bandCores_`, in pixels, where it
+    /// covers every pixel there, found with `core`.
+    uint32_t firstOpaque = 0, opaqueCount = 0;
     /// In pixels, where it covers every pixel with an opaque colour, so that nothing behind it shows; empty where it is
     /// not known to anywhere. Found as the window is drawn.
     Rect core;
@@ -100,6 +117,26 @@ class Batcher {
     uint64_t identity = 0;
     /// The window's frame, as `frame_` counts them, since which it has not changed.
     int64_t since = 0;
+  };
+
+  /// Which pixels of the window opaque pieces cover, in blocks, so that pieces that each cover only part of a block,
+  /// as bricks laid in rows do, hide together what lies behind them.
+  class Coverage {
+   public:
+    static constexpr int kBlock = 16;
+    /// Nothing covered, in a window of that size.
+    void Reset(int width, int height);
+    /// Whole pixels.
+    void Cover(const Rect& area);
+    /// What is left of an area once the rows and columns of wholly covered blocks along its edges are taken off it.
+    Rect Trim(Rect area) const;
+
+   private:
+    bool Full(int column, int row) const { return full_[static_cast<size_t>(row * columns_ + column)]; }
+    int columns_ = 0, rows_ = 0;
+    /// For each block, bottom to top, the columns of each of its rows that are covered.
+    std::vector<std::array<uint16_t, kBlock>> covered_;
+    std::vector<bool> full_;
   };
 
   /// What the window was last drawn with.
@@ -167,11 +204,16 @@ class Batcher {
   std::vector<uint32_t> indices_;
   std::vector<Batch> batches_;
   std::vector<Piece> pieces_;
+  std::vector<Rect> bands_, opaqueUvs_, bandCores_;  ///< of this frame's pieces
   Drawn window_{};
   bool windowKnown_ = false;
   std::vector<Rect> pixels_;  ///< of each piece of this frame
   std::vector<Rect> shown_;   ///< of each piece of this frame, what is not hidden in the picture that it is drawn into
-  int hiddenPixels_ = 0;
+  /// Kept from frame to frame, so that finding what is hidden touches no fresh pages: of the window, and of the still
+  /// layer whose pieces are being looked at.
+  Coverage coverage_, layerCoverage_;
+  bool coverageFound_ = false;  ///< in this frame: `coverage_` holds what all its opaque pieces cover
+  int hiddenPixels_ = 0, clearPixels_ = 0;
   std::vector<StillLayer> layers_;
   int layerPixelsDrawn_ = 0;
   /// Pictures of layers that are no longer kept, for the next ones.

@@ -101,6 +101,7 @@ class Frame {
     stats_.drawn = stats_.redrawnPixels > 0;
     stats_.layerPixels = graphics->batcher.layerPixelsDrawn();
     stats_.hiddenPixels = graphics->batcher.hiddenPixels();
+    stats_.clearPixels = graphics->batcher.clearPixels();
     windowTextures = TextureChanges();
   }
 

@@ -16,6 +16,8 @@ struct FrameStats {
   int layerPixels = 0;
   /// Of the pieces drawn anew in the window, the pixels left out where something opaque in front hides them.
   int hiddenPixels = 0;
+  /// Of the pictures drawn anew in the window, the pixels left out beside the bands where they show.
+  int clearPixels = 0;
 };
 
 /// What drawing the window saves. Each draws the same pixels as doing without it, which tests show by turning it off.
@@ -23,6 +25,9 @@ struct DrawingSavings {
   bool leaveOutHidden = true;  ///< what opaque pieces in front of it hide is not drawn
   bool shapesProgram = true;   ///< boxes and glyphs take a program without the greying, masks and dissolving
   bool flatMiddles = true;     ///< inside its border and rounded corners, a box is drawn by the flat colours' program
+  /// what opaque pieces in front hide together, block by block, is not drawn either, though none of them hides it alone
+  bool coverageGrid = true;
+  bool pictureBands = true;  ///< a picture that is mostly clear is drawn only in the bands of rows where it shows
 };
 void SetDrawingSavings(DrawingSavings savings);
 

@@ -169,18 +169,40 @@ void Painter::DrawPicture(const Picture& picture, const PictureQuad& quad) {
   style.shape = AsShape(slot->uv);
   style.fade = quad.dissolve;
   // Where the picture is empty it is not drawn: a ridge of snowcaps is mostly sky.
-  Rect part = quad.angle == 0 && Upright(toPixels_) ? quad.part : WithFringe(quad.part, slot->fringe);
-  part = Intersection(part, slot->content);
+  const bool upright = quad.angle == 0 && Upright(toPixels_);
+  const Rect part = Intersection(upright ? quad.part : WithFringe(quad.part, slot->fringe), slot->content);
   if (!(part.min.x < part.max.x && part.min.y < part.max.y)) return;
   Quad corners = Corners(style, cornersOf(part), quad.colour);
   SetUv(corners, slot->uv, part);
-  Rect opaqueUv;
-  if (const Rect opaque = Intersection(slot->opaque, part);
-      opaque.min.x < opaque.max.x && opaque.min.y < opaque.max.y) {
-    const Vec2 a = PointIn(slot->uv, opaque.min), b = PointIn(slot->uv, opaque.max);
-    opaqueUv = {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  const auto inTexture = [&](const Rect& shares) {
+    const Rect within = Intersection(shares, part);
+    if (!(within.min.x < within.max.x && within.min.y < within.max.y)) return Rect{};
+    const Vec2 a = PointIn(slot->uv, within.min), b = PointIn(slot->uv, within.max);
+    return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  };
+  const Rect opaqueUv = inTexture(slot->opaque);
+  opaqueBands_.clear();
+  if (slot->opaqueBands) {
+    for (const Rect& band : *slot->opaqueBands) {
+      if (const Rect uv = inTexture(band); uv.min.x < uv.max.x) opaqueBands_.push_back(uv);
+    }
   }
-  Emit(corners, kQuadTriangles, slot->texture, opaqueUv);
+  // Upright, one that is mostly clear, as a range of peaks is, is drawn only within its bands. The same triangles are
+  // drawn in each, so that their pixels are the same to the last bit; the rows where one band meets the next are
+  // rounded alike for both, so that none is drawn twice.
+  bands_.clear();
+  if (upright && slot->bands && batcher_.savings().pictureBands) {
+    for (const Rect& band : *slot->bands) {
+      const Rect inPart = Intersection(part, band);
+      if (!(inPart.min.x < inPart.max.x && inPart.min.y < inPart.max.y)) continue;
+      Extent extent;
+      for (const Vec2 corner : cornersOf(inPart)) extent.Add(View::Flatten(toPixels_.Point(corner)));
+      const Rect pixels = extent.rect();
+      bands_.push_back(
+          {{std::floor(pixels.min.x), std::round(pixels.min.y)}, {std::ceil(pixels.max.x), std::round(pixels.max.y)}});
+    }
+  }
+  Emit(corners, kQuadTriangles, slot->texture, {opaqueUv, bands_, opaqueBands_});
 }
 
 void Painter::DrawBox(const RoundBox& box) {
@@ -324,7 +346,8 @@ void Painter::EmitInPixels(const Triangles& shape) {
   if (InSight(scratch_)) Emit(scratch_, shape.indices);
 }
 
-void Painter::Emit(std::span<GpuVertex> vertices, std::span<const int> triangles, unsigned texture, Rect opaqueUv) {
+void Painter::Emit(std::span<GpuVertex> vertices, std::span<const int> triangles, unsigned texture,
+                   const Batcher::Shows& shows) {
   if (style_.maskSide != 0) {
     const Matrix& rows = pixelsToMask_;
     for (GpuVertex& vertex : vertices) {
@@ -332,7 +355,7 @@ void Painter::Emit(std::span<GpuVertex> vertices, std::span<const int> triangles
       vertex.maskUv = Vec2{Dot(rows.x, p), Dot(rows.y, p)} / Dot(rows.z, p);
     }
   }
-  batcher_.Add({texture, maskTexture_, view_.area}, vertices, triangles, opaqueUv);
+  batcher_.Add({texture, maskTexture_, view_.area}, vertices, triangles, shows);
 }
 
 }  // namespace vorby

@@ -41,8 +41,8 @@ class Painter final : public Canvas {
   GpuVertex Style(Paint paint) const;
   Quad Corners(const GpuVertex& style, const std::array<Vec2, 4>& local, Colour colour) const;
   bool InSight(std::span<const GpuVertex> vertices) const;
-  /// `opaqueUv`: where the texture is wholly opaque, for a picture.
-  void Emit(std::span<GpuVertex> vertices, std::span<const int> triangles, unsigned texture = 0, Rect opaqueUv = {});
+  void Emit(std::span<GpuVertex> vertices, std::span<const int> triangles, unsigned texture = 0,
+            const Batcher::Shows& shows = {});
   void EmitInPixels(const Triangles& shape);
 
   Batcher& batcher_;
@@ -59,6 +59,7 @@ class Painter final : public Canvas {
   Matrix pixelsToMask_;
   unsigned maskTexture_ = 0;
   std::vector<GpuVertex> scratch_;
+  std::vector<Rect> bands_, opaqueBands_;
 };
 
 }  // namespace vorby
