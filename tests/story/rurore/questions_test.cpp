@@ -93,7 +93,7 @@ std::string Combined(const std::string& text) {
 /// A pie chart's slices from the table's values, or a line graph's points as they stand.
 std::string Converted(const std::string& text) {
   const std::vector<int> values = Bracketed(text, 0);
-  if (text.find("line graph [") != std::string::npos) return "(" + Listed(values) + ")";
+  if (text.find("[a line graph") != std::string::npos) return "(" + Listed(values) + ")";
   const int total = Numbers(text.substr(text.find("standing for"))).front();
   std::vector<int> slices;
   for (const int value : values) slices.push_back(value * 20 / total);
