@@ -99,9 +99,11 @@ class GamePupil {
     ++uploads_;
   }
 
-  /// Whether the service holds every answer of every upload that it acknowledged.
+  /// Whether the service holds every answer of every upload that it acknowledged. Asked again, as the game would, when
+  /// no reply came: the service may have closed the connection as idle just as the question was sent.
   bool HoldsUploads() {
-    const httplib::Result reply = connections_[0]->Get("/api/getpupilrank");
+    httplib::Result reply = connections_[0]->Get("/api/getpupilrank");
+    for (int attempt = 1; !reply && attempt < kTries; ++attempt) reply = connections_[0]->Get("/api/getpupilrank");
     const int status = reply ? reply->status : 0;
     const long held = status == 200 ? nlohmann::json::parse(reply->body)["correct"].get<long>() : -1;
     if (held == acknowledged_ * kTopics * kAnswersPerTopic) return true;
