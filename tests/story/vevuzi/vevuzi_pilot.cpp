@@ -221,7 +221,7 @@ std::vector<ListedQuestion> VolcanoQuestions(int count) {
     const bool regularFirst = Random().Chance(), regularAsked = Random().Chance();
     questions.push_back({.key = regularAsked ? "regular" : "irregular",
                          .level = 1,
-                         .text = regularAsked ? "Go through the regular shape" : "Go through the irregular shape",
+                         .text = regularAsked ? "Go through the regular shape." : "Go through the irregular shape.",
                          .options = regularFirst ? std::vector{regular, irregular} : std::vector{irregular, regular},
                          .answer = regularAsked ? regular : irregular});
   }

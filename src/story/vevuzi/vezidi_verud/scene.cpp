@@ -81,10 +81,11 @@ Ref<DinoOven> Oven(Scene& scene, Ref<GenericSettings> game, Ref<Kitchen> kitchen
   oven->foodPrefab = AsTemplate(FoodPiece(scene, kitchen, FoodType::Chicken, {}));
   oven->foodPrefab->SetName("Food in the oven");
   // The sign above the oven, with the number to round and its unit.
-  const Ref<Object> sign = NewObject(scene, "Oven sign", {6.6f, 10.9f, 0});
-  kit::Card(sign, {}, {11.4f, 2.6f});
-  oven->displayText = AddLabel(sign, "", {0, 0.4f, 0}, {.size = 12, .box = {11, 1.4f}, .name = "Oven number"});
-  oven->roundText = AddLabel(sign, "", {0, -0.75f, 0}, {.size = 6.5f, .box = {11, 0.8f}, .name = "Oven unit"});
+  // Between the shelf and the answer box, with room to spare from both.
+  const Ref<Object> sign = NewObject(scene, "Oven sign", {6.6f, 10.85f, 0});
+  kit::Card(sign, {}, {11.4f, 2.35f});
+  oven->displayText = AddLabel(sign, "", {0, 0.35f, 0}, {.size = 11.5f, .box = {11, 1.3f}, .name = "Oven number"});
+  oven->roundText = AddLabel(sign, "", {0, -0.7f, 0}, {.size = 6.5f, .box = {11, 0.8f}, .name = "Oven unit"});
   sign->SetActive(false);
   oven->roundTemplate = SceneText(0, kRoundTemplate);
   oven->answerBox = kit::AnswerBox(scene, {10.6f, 8.4f, 0}, {5.6f, 1.6f});
