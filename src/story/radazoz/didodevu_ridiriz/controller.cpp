@@ -128,7 +128,7 @@ void SSSettings::update() {
   if (seconds <= 0 || gameEnded) return;
   speedScale = std::min(speedScale, maxSpeed) + seconds;
   if (playing()) Steer(seconds);
-  if (nextCard) nextCard->SetActive(!answeringQuestion);
+  if (nextCard) nextCard->SetActive(playing() && !answeringQuestion);
   if (answeringQuestion) return;
   distance -= seconds * speedScale;
   ShowDistance();

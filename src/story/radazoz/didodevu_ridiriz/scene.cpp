@@ -69,9 +69,6 @@ Ref<Object> CaveStretch(Scene& scene, Ref<SSSettings> game, float x, float paral
   mover->settings = game;
   mover->moveBack = true;
   mover->parallax = parallax;
-  if (parallax >= 1) {
-    kit::Prop(stretch, "art/scenery/fern", {6, 2.4f, -0.1f}, 2.2f, kit::Motion::Sway)->colour = Hex(0x5FBF7A);
-  }
   return stretch;
 }
 
@@ -262,7 +259,7 @@ void Build(Scene& scene) {
   AddBox(water, {60, 16});
   water->Add<SSTapArea>()->settings = game;
   // Marks above and below the submarine's lane show that a finger held on the water steers it up or down.
-  for (const float y : {4.f, -4.f}) {
+  for (const float y : {3.6f, -3.6f}) {
     const Ref<Panel> mark = AddOval(water, {kSubX - 16, y, 0}, {1.7f, 1.7f}, kit::kCalm.WithAlpha(0.55f));
     kit::Prop(mark->object(), y > 0 ? "art/ui/up" : "art/ui/down", {0, -0.55f}, 1.1f);
   }

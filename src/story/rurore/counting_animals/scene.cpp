@@ -199,6 +199,8 @@ void Build(Scene& scene, const Stage& stage) {
       kit::Sign(front, kQuestionPlace, kQuestionSize, OwnText("How many of each animal are there?"), 6);
   question->minFontSize = 5.5f;
   KeepToEdges(question->object(), {0, 1})->SetName("Question");
+  // Only while the game runs: on the start page the bar's row has the pupil's name.
+  game->controls.push_back(question->object());
   kit::Button(scene, kSubmitPlace, story::Paragraph(kSubmitWord),
               {.size = {6, 2.2}, .colour = kit::kGo, .fontSize = 10, .name = "Submit"})
       ->OnTap(game, &LevelOneSettings_Rurore::CheckValues)

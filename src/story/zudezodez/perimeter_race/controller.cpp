@@ -323,8 +323,18 @@ void Rework_Race::ShowDistance(int whole) {
                                    : Word(changingLap_ ? kPerimeterHeading : kDistanceTravelled) + ": " +
                                          CountedInWords(words, whole, unit);
   perimeterHeading->text = asking ? Word(kNextCorner) : "";
-  perimeterHeading->SetLocalPosition({0, whole == 0 || !asking ? 0 : kQuestionRise, 0});
-  perimeterText->SetLocalPosition({0, asking ? kDistanceDrop : 0, 0});
+  // The card hangs from its top edge, as tall as its lines: the question in one line or two, as the language needs,
+  // and the distance under it.
+  constexpr float kMargin = 0.28f, kGap = 0.1f, kDistanceLine = 0.7f;
+  const float question = asking ? perimeterHeading->localBounds().size().y : 0;
+  const float distance = whole != 0 ? kDistanceLine : 0;
+  const float height = question + distance + 2 * kMargin + (question > 0 && distance > 0 ? kGap : 0);
+  perimeterHeading->SetLocalPosition({0, -kMargin - question / 2, 0});
+  perimeterText->SetLocalPosition({0, kMargin + distance / 2 - height, 0});
+  if (topCard) {
+    topCard->size.y = height;
+    topCard->SetLocalPosition({0, -height / 2, 0.02f});
+  }
   if (topBox) topBox->SetActive(asking || whole != 0);
 }
 

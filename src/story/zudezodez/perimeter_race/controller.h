@@ -132,6 +132,7 @@ class Rework_Race : public Component {
   /// The distance travelled, with its heading, in words; the question; and the card around both.
   Ref<Label> perimeterText, perimeterHeading;
   Ref<Object> topBox;
+  Ref<Panel> topCard;
   Ref<Object> carrot;
   Ref<Label> lapText;
   Ref<Object> podiumSection;
@@ -170,8 +171,6 @@ class Rework_Race : public Component {
   };
   /// Points for the podium, by place.
   static constexpr int kPlacePoints[3] = {10, 5, 1};
-  /// How far the question stands above the middle of its card, and the distance below it, when both show.
-  static constexpr float kQuestionRise = 0.4f, kDistanceDrop = -0.8f;
   /// Where the feedback mark is shown.
   Vec3 feedbackPlace{14.5f, 7, -12};
 

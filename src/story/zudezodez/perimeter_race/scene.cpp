@@ -47,8 +47,9 @@ constexpr Vec3 kKeypadPlace{27.3f, 6.3f, -1};
 constexpr Vec3 kAnswerPlace{27.3f, 13.9f, -1};
 // Right of the lap sign, with a gap, on a 16:9 screen and a 4:3 one alike.
 /// The card of the question and the distance travelled, between the lap's sign and the answer box.
-constexpr Vec3 kTopBox{12.15f, 14.5f, -1};
-constexpr float kTopBoxWidth = 12.9f;
+/// Its top edge, under the bar.
+constexpr Vec3 kTopBox{13.2f, 15.55f, -1};
+constexpr float kTopBoxWidth = 15.2f;
 constexpr float kPlayerSpeed = 1.f, kVezizodavSpeed = 1.25f, kPotatoSpeed = 1.05f;
 constexpr Colour kTrackColour = Hex(0xD99A6C), kInfield = Hex(0x9CCB73), kLaneLine = Hex(0xFFF3DE);
 /// Between the distance card and the track's highest side labels: two lines fit, and nothing the chariots run on.
@@ -150,7 +151,8 @@ void Arena(Scene& scene, const Level& level) {
   for (float x = -8; x < 44; x += 2.4f) AddPanel(wall, {x, kWallTop - 0.15f, -0.01f}, {1.1f, 0.55f}, kShade, 0.27f);
   DesertPlant(land, {-1.5f, kWallTop + 0.5f}, 3.2f);
   DesertPlant(land, {33.5f, kWallTop + 0.5f}, 3.4f);
-  ClockTower(land, {20.5f, kWallTop + 0.4f}, 3.6f);
+  // Between the question's card and the carrot's, which take turns with the answer box.
+  ClockTower(land, {22.3f, kWallTop + 0.4f}, 3.6f);
 }
 
 /// The potatoes who watch from the wall, and jump when their chariot finishes.
@@ -158,7 +160,7 @@ std::vector<Ref<Node>> Spectators(Scene& scene) {
   std::vector<Ref<Node>> potatoes;
   const Ref<Object> stand = NewObject(scene, "Spectators");
   stand->SetLayer(Layer::Scenery);
-  for (const float x : {19.7f, 21.1f, 22.5f, -1.2f, -2.7f, 33.2f, 34.7f}) {
+  for (const float x : {21.25f, -1.2f, -2.7f, 33.2f, 34.7f}) {
     const Ref<Object> potato = NewObject(stand, "Spectator", {x, kWallTop + 0.35f, 0});
     kit::Prop(potato, "art/zudezodez/deviridi_rodor/potato", {0, 0, 0}, 1.1f, kit::Motion::Bob);
     potatoes.push_back(potato);
@@ -290,9 +292,10 @@ void Build(Scene& scene, const Level& level) {
   const Ref<Object> top = NewObject(scene, "top box", kTopBox);
   top->SetLayer(Layer::Hud);
   race->topBox = top;
-  kit::Card(top, {0, 0, 0.02f}, {kTopBoxWidth, 2.5f});
-  // The question in two short lines, clear of the clock tower and the potatoes on the wall.
-  race->perimeterHeading = AddLabel(top, "", {}, {.size = 6.3f, .box = {10.6f, 1.6f}, .name = "Question"});
+  race->topCard = kit::Card(top, {}, {kTopBoxWidth, 2});
+  // The question, and the distance under it, left of the clock tower and the potatoes on the wall.
+  race->perimeterHeading =
+      AddLabel(top, "", {}, {.size = 5.8f, .box = {kTopBoxWidth - 0.6f, 1.6f}, .name = "Question"});
   race->perimeterHeading->minFontSize = 5.5f;
   race->perimeterText =
       AddLabel(top, "", {},
