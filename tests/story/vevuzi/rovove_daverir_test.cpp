@@ -20,7 +20,7 @@ constexpr int kFarPastTheTopBand = 1400;
 
 constexpr char kDigits[] = "Levels/Vevuzi/NumberNursery/Stage1", kSheet[] = "Levels/Vevuzi/NumberNursery/Stage2";
 /// The stump's opening, and how far above a baby's feet its tag stands.
-constexpr Vec2 kStump{16, 10.2f};
+constexpr Vec2 kStump{18.5f, 10.2f};
 constexpr float kTagAboveFeet = 2.1f;
 
 TEST(RovoveDaverirPlaces, ABabysNumberHasFourDigitsAndAnyBabyWithTheAskedDigitInThePlaceAnswers) {

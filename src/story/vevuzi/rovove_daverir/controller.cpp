@@ -27,8 +27,8 @@ constexpr Vec3 kCarried{0, 2.2f, 0};
 /// Nearer the bottom of the pen is nearer the child: it is drawn in front.
 int DepthOrder(float y) { return 60 - static_cast<int>(y * 4); }
 
-/// How far `apart` reaches out of a space of `size` across and up, as a share: a tag is a box, so the space is nearly
-/// one, with round corners, and one baby's tag does not reach the next across a corner.
+/// How far `apart` reaches into a space of `size` across and up, 1 at its edge. The space is nearly a box with round
+/// corners, as a tag is, so that one baby's tag does not reach the next across a corner.
 float SpaceBetween(Vec2 apart, Vec2 size) {
   const float across = apart.x / size.x, up = apart.y / size.y;
   return std::sqrt(std::sqrt(across * across * across * across + up * up * up * up));

@@ -28,8 +28,11 @@ constexpr int kValueWords = 16, kSheetMission = 21, kSheetGoal = 22;
 
 /// The grass of the pen; where Vorby may walk and a baby may roll; where the babies wander.
 constexpr float kPenTop = 12;
-constexpr Rect kPen{{1.2f, 0.9f}, {30.8f, 10.1f}}, kWander{{6, 3}, {25, 8}};
-constexpr Vec2 kStumpPlace{16, 10.2f};
+// The babies wander no further back than keeps their tags below Yunna's feet and the stump.
+constexpr Rect kPen{{1.2f, 0.9f}, {30.8f, 10.1f}}, kWander{{6, 3}, {25, 6.8f}};
+/// The stump stands right of the middle, so that a hint in the far left corner, however long its words, leaves it
+/// clear.
+constexpr Vec2 kStumpPlace{18.5f, 10.2f};
 constexpr Colour kFence = Hex(0xB07A4E), kFencePost = Hex(0x8A5A3C), kTongue = Hex(0xFF7FA8);
 
 /// A rail with posts from `left` to `right` at `y`.
@@ -56,7 +59,7 @@ void Place(Scene& scene, bool farEnd) {
   if (!farEnd) kit::Prop(scene, "art/scenery/palm", {29.5f, kPenTop - 0.5f, 0}, 5, kit::Motion::Sway);
   Fence(scene, -6, 38, kPenTop - 1.2f, 1);
   kit::Prop(scene, kStump, {kStumpPlace.x, kStumpPlace.y - 1.2f, 0}, 2.3f)->SetOrder(6);
-  kit::Yunna(scene, {20.6f, kStumpPlace.y - 0.8f, 0}, 2.4f, {.facing = kit::Facing::Left})->SetOrder(6);
+  kit::Yunna(scene, {kStumpPlace.x + 4.6f, kStumpPlace.y - 0.8f, 0}, 2.4f, {.facing = kit::Facing::Left})->SetOrder(6);
   if (farEnd) {
     kit::Prop(scene, "stock/hut", {29, 9.6f, 0}, 3.4f)->SetOrder(8);
     // Past where the babies wander, and below the hint.
