@@ -13,6 +13,7 @@
 #include "framework/minigame/generic_settings.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/vevuzi/common/place_value_sheet.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vevuzi::prehistoric_panic {
 namespace {
@@ -260,8 +261,7 @@ void QuestionManager_Net::OpenQuestion(Ref<BabyBird> bird) {
   for (const Ref<Node>& control : ui) control->SetActive(false);
   if (fromSheet) return SpawnEasyQuestion();
   inputBox->ResetValue();
-  questionText->text = head + " " + WithCommas(bird->number.number) + " " + link + " " +
-                       Lower(units.at(static_cast<int>(bird->number.unit))) + "?";
+  questionText->text = RoundingQuestion(kTable, bird->number);
   inputBox->SetAnswer(std::to_string(bird->number.closest));
 }
 
@@ -304,6 +304,12 @@ void QuestionManager_Net::Wrong() {
   if (++timesWrong_ <= kWrongsThatCost) game->IncreaseScore(-(scoreToAdd / 2));
   game->GiveFeedback(kFeedback, false);
   if (const Ref<NetVorby> net = Net(); net->look) net->look->Play(kit::Move::Sad);
+}
+
+std::string RoundingQuestion(std::string_view table, const BirdNumber& number) {
+  const auto word = [&](int paragraph) { return TableText(table, 0, paragraph); };
+  return word(kHead) + " " + WithCommas(number.number) + " " + word(kLink) + " " +
+         Lower(word(kUnitWords + static_cast<int>(number.unit))) + "?";
 }
 
 }  // namespace vorby::vevuzi::prehistoric_panic

@@ -20,7 +20,7 @@ namespace {
 constexpr int kOutcome = 1;
 
 // Paragraphs of the level's table.
-constexpr int kMission = 2, kInstruction = 3, kAscending = 4, kDescending = 5, kHowToSwap = 6;
+constexpr int kMission = 2, kInstruction = 3, kHowToSwap = 6;
 constexpr int kAscendingMeans = 7, kDescendingMeans = 8, kMelts = 9, kGoal = 10;
 
 constexpr Colour kIce = Hex(0xDDF3FF), kWall = Hex(0xBFE6FF, 0.55f), kRiver = Hex(0x3FA7D6), kSnow = Hex(0xF4F8FF);
