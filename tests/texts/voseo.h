@@ -20,7 +20,7 @@ inline bool SpeaksVoseo(const std::string& text) {
       "abrila",      "abrí",       "aceptás",    "acertale",      "acertás",   "acordate",   "acá",
       "agarrá",      "agregalos",  "agregá",     "alejala",       "alejate",   "alejá",      "andá",
       "apilá",       "aplastá",    "aprendé",    "apretá",        "apuntá",    "armá",       "arrastrala",
-      "arrastralas", "arrastralo", "arrastrá",   "arreglá",       "atrapala",  "atrapá",     "ayudalo",
+      "arrastralas", "arrastralo", "arrastrá",   "arreglá",       "atrapala",  "atrapá",     "atravesá",   "ayudalo",
       "ayudá",       "ayudás",     "bajá",       "borrás",        "buscá",     "buscás",     "calculá",
       "cambiá",      "caminá",     "cavás",      "caés",          "chocás",    "clasificá",  "cliqueá",
       "cociná",      "colocá",     "combiná",    "comparala",     "compará",   "completá",   "comprobá",

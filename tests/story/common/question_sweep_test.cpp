@@ -305,8 +305,9 @@ void CheckNumberWords(const NumberWordsOf& known, const std::string& text, std::
 }
 
 /// Where number words are also other words: Vietnamese "năm" is both "five" and "year", and "một năm" is "a year", as
-/// is the "năm" of "hai năm phía sau" ("two years behind").
-const std::set<std::pair<int, std::string>> kReadAsOtherWords = {{7, "một năm"}, {7, "năm phía"}};
+/// is the "năm" of "hai năm phía sau" ("two years behind"); "hàng trăm nghìn" names a place, the hundred thousands.
+const std::set<std::pair<int, std::string>> kReadAsOtherWords = {
+    {7, "một năm"}, {7, "năm phía"}, {7, "hàng trăm nghìn"}};
 
 /// Arabic writes a feminine noun alike after one, after 11 to 99 and after a hundred ("تفاحة"), where a masculine noun
 /// shows the ending of its accusative after 11 ("مترًا"): for such a noun those numbers are one category.
@@ -326,8 +327,9 @@ std::set<Plural> WrittenCategories(int language, const std::string& word, std::s
 /// A word in the language's own letters that is no preposition or comparison: what a number can count.
 bool IsNounOfItsScript(int language, const std::string& word) {
   // Units written short take one form after every number.
-  static const std::set<std::string> kNotCounted = {"на",  "больше", "меньше", "стоит", "наборах", "кг", "من",
-                                                    "إلى", "على",    "في",     "ثم",    "منها",    "كغ"};
+  static const std::set<std::string> kNotCounted = {"на", "больше", "меньше", "стоит", "наборах", "кг",
+                                                    "من", "إلى",    "على",    "في",    "ثم",      "منها",
+                                                    "كغ", "أكبر",   "أصغر",   "أم",    "до"};
   if (kNotCounted.contains(word)) return false;
   const unsigned char lead = static_cast<unsigned char>(word[0]);
   return language == 6 ? lead == 0xD0 || lead == 0xD1 : lead >= 0xD8 && lead <= 0xDB;
@@ -388,11 +390,6 @@ bool TeachesEnglish(const std::string& level) {
 
 /// A question drawn from a question sheet, which is English only, has the sheet's key ("vpv13").
 const std::regex kSheetKey("[a-z]+[0-9]+");
-
-/// The levels whose listing still frames its questions in English words of its own, to be mended.
-const std::set<std::string> kFramedInEnglish = {"Lvl_pr01",   "Lvl_pr02", "Lvl_pr02_2", "Lvl_pr03",
-                                                "Lvl_pr05",   "Lvl_pr06", "Lvl_pr08",   "Lvl_pr08_2",
-                                                "Lvl_pr08_3", "Lvl_pr11", "Lvl_pr13",   "Lvl_pr16"};
 
 /// In a language of other letters, each word in Latin letters outside the brackets: an English frame, unless it is a
 /// unit, a Roman numeral or an unknown of algebra, which the games show alike in every language.
@@ -465,16 +462,19 @@ TEST(QuestionSweep, EveryLanguageWritesItsNumbersInItsOwnWords) {
       for (const ListedQuestion& question : questions) {
         ++drawn;
         std::vector<std::string> faults;
-        std::string text = Lower(question.text);
-        for (const auto& [in, words] : kReadAsOtherWords) {
-          if (in == language) text = Replace(text, words, "…");
-        }
-        CheckNumberWords(known, text, faults);
+        const auto read = [&](const std::string& shown) {
+          std::string text = Lower(shown);
+          for (const auto& [in, words] : kReadAsOtherWords) {
+            if (in == language) text = Replace(text, words, "…");
+          }
+          return text;
+        };
+        CheckNumberWords(known, read(question.text), faults);
         NoteCountedWords(language, where, question.text, counted);
-        for (const std::string& option : question.options) CheckNumberWords(known, option, faults);
+        for (const std::string& option : question.options) CheckNumberWords(known, read(option), faults);
         CheckPictureFacts(englishFacts, question, faults);
         if ((language == kRussian || language == kArabic) && where.starts_with("Lvl_") && !TeachesEnglish(where) &&
-            !kFramedInEnglish.contains(where) && !std::regex_match(question.key, kSheetKey))
+            !std::regex_match(question.key, kSheetKey))
           CheckEnglishFrames(question, faults);
         for (const std::string& fault : faults) {
           if (std::ssize(reported) < 200)

@@ -10,6 +10,7 @@
 #include "pilot/players.h"
 #include "service/zavad_save.h"
 #include "story/radazoz/zidaru_zavovev/columns.h"
+#include "texts/text_reader.h"
 
 namespace vorby::radazoz::zidaru_zavovev {
 namespace {
@@ -18,11 +19,10 @@ constexpr char kDrag[] = "Levels/Radazoz/ZidaruZavovev/Stage1";
 constexpr char kCage[] = "Levels/Radazoz/ZidaruZavovev/Stage2";
 constexpr char kListening[] = "Levels/Radazoz/ZidaruZavovev/Stage3";
 constexpr char kTyping[] = "Levels/Radazoz/ZidaruZavovev/Stage4";
-const char* const kPlaceNames[] = {"1s", "10s", "100s"};
 
 /// The chest's columns as the screen shows them, ones first.
 struct SeenColumns {
-  std::vector<SeenText> top, bottom, sign, answer;
+  std::vector<SeenText> top, bottom, sign, answer, tags;
   bool positive() const { return sign.front().text == "+"; }
   int Top(int place) const { return std::stoi(top[place].text); }
   int Bottom(int place) const { return std::stoi(bottom[place].text); }
@@ -47,8 +47,11 @@ std::vector<SeenText> RightToLeft(std::vector<SeenText> texts) {
 
 std::optional<SeenColumns> Columns(const Pilot& pilot) {
   SeenColumns seen{RightToLeft(pilot.TextsOn("Top")), RightToLeft(pilot.TextsOn("Bottom")),
-                   RightToLeft(pilot.TextsOn("Operator")), RightToLeft(pilot.TextsOn("Answer"))};
-  if (seen.top.size() != kPlaces || seen.bottom.size() != kPlaces || seen.sign.size() != kPlaces) return {};
+                   RightToLeft(pilot.TextsOn("Operator")), RightToLeft(pilot.TextsOn("Answer")),
+                   RightToLeft(pilot.TextsOn("Place"))};
+  if (seen.top.size() != kPlaces || seen.bottom.size() != kPlaces || seen.sign.size() != kPlaces ||
+      seen.tags.size() != kPlaces)
+    return {};
   if (seen.top.front().text.empty()) return {};
   return seen;
 }
@@ -67,18 +70,24 @@ SeenText ActiveNet(const Pilot& pilot) {
                            [](const SeenText& a, const SeenText& b) { return a.area.centre().y < b.area.centre().y; });
 }
 
-/// The exchange that the columns need, as the panel writes it: the place that carries, after its answer was caught,
-/// or the lowest place that must borrow.
-std::string ExchangeWanted(const SeenColumns& seen, int lastCaught) {
-  if (seen.positive()) {
-    return fmt::format("{}:  {} → {}", NextPlace(lastCaught), kPlaceNames[lastCaught], kPlaceNames[lastCaught + 1]);
-  }
+/// The exchange that the columns need: the place that carries, after its answer was caught, or the lowest place that
+/// must borrow; its amount, and the places it moves from and to.
+struct WantedExchange {
+  int amount, from, to;
+};
+std::optional<WantedExchange> Wanted(const SeenColumns& seen, int lastCaught) {
+  if (seen.positive()) return WantedExchange{NextPlace(lastCaught), lastCaught, lastCaught + 1};
   for (int place = 0; place < kPlaces; ++place) {
-    if (seen.Top(place) < seen.Bottom(place)) {
-      return fmt::format("{}:  {} → {}", NextPlace(place), kPlaceNames[place + 1], kPlaceNames[place]);
-    }
+    if (seen.Top(place) < seen.Bottom(place)) return WantedExchange{NextPlace(place), place + 1, place};
   }
-  return "";
+  return std::nullopt;
+}
+
+/// The same as the panel writes it, with the places named by the chest's own tags: "10:  1s → 10s", "10:  ед. → дес.".
+std::string ExchangeWanted(const SeenColumns& seen, int lastCaught) {
+  const std::optional<WantedExchange> wanted = Wanted(seen, lastCaught);
+  if (!wanted) return "";
+  return fmt::format("{}:  {} → {}", wanted->amount, seen.tags[wanted->from].text, seen.tags[wanted->to].text);
 }
 
 /// What was read aloud last.
@@ -103,10 +112,11 @@ bool MakeTheExchange(Pilot& pilot, int lastCaught) {
     return true;
   }
   if (pilot.CanTap("Box1")) {
-    // Types "amount: from → to" into the three boxes, as the written choices read.
-    const std::vector<std::string> parts = Split(ExchangeWanted(*Columns(pilot), lastCaught), " ");
-    const std::string typed[] = {parts[0].substr(0, parts[0].size() - 1), parts[2].substr(0, parts[2].size() - 1),
-                                 parts[4].substr(0, parts[4].size() - 1)};  // without ":" and the "s"
+    // Types the amount and the two places' values into the three boxes, as the written choices read them.
+    const WantedExchange wanted = *Wanted(*Columns(pilot), lastCaught);
+    const int values[] = {1, 10, 100};
+    const std::string typed[] = {std::to_string(wanted.amount), std::to_string(values[wanted.from]),
+                                 std::to_string(values[wanted.to])};
     for (int box = 0; box < 3; ++box) {
       pilot.Tap(fmt::format("Box{}", box + 1));
       pilot.Type(typed[box]);
@@ -267,6 +277,34 @@ TEST(ZidaruZavovev, TypingEveryExchangeWhileSteeringTheCageEarnsThreeGems) {
   PlaySolvingEveryColumn(pilot, true);
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t02_4"));
+}
+
+TEST(ZidaruZavovev, TheTagsNameThePlacesInThePupilsLanguageAndFitAndItsExchangesReadThem) {
+  constexpr int kArabic = 4, kFrench = 5, kRussian = 6;
+  const struct {
+    int language;
+    std::vector<std::string> tags;  ///< ones, tens, hundreds
+  } kLanguages[] = {
+      {kFrench, {"U", "D", "C"}}, {kRussian, {"ед.", "дес.", "сот."}}, {kArabic, {"آحاد", "عشرات", "مئات"}}};
+  for (const auto& [language, tags] : kLanguages) {
+    SCOPED_TRACE(language);
+    Pilot pilot;
+    TextReader::ChangeLanguage(language);
+    pilot.Open(kCage);
+    pilot.Tap("Play");
+    pilot.Wait(1.5f);
+    std::vector<std::string> shown;
+    for (const SeenText& tag : RightToLeft(pilot.TextsOn("Place"))) {
+      shown.push_back(tag.text);
+      EXPECT_FALSE(tag.label->overflows()) << tag.text;
+    }
+    for (const SeenText& tag : pilot.TextsOn("NetTag")) EXPECT_FALSE(tag.label->overflows()) << tag.text;
+    EXPECT_EQ(shown, tags);
+    // The exchanges are written with the same tags, so a child who reads them can answer.
+    PlaySolvingEveryColumn(pilot, true);
+    EXPECT_GE(pilot.Score(), 800);
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(ZidaruZavovev, AWrongLobsterCostsItsPointsAndTheSamePlaceIsAskedAgain) {

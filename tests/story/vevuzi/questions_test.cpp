@@ -88,7 +88,8 @@ TEST(VevuziQuestions, ZadizidaVazazavListsOneThousandMoreOrLess) {
       if (std::regex_search(question.text, match, std::regex(R"(than ([\d,]+)\?)"))) {
         number = Value(match[1]);
       } else {
-        ASSERT_TRUE(std::regex_search(question.text, match, std::regex(R"(Listen: ([a-z -]+)\.)")));
+        // The number is heard: "[heard: five thousand and twenty-eight]".
+        ASSERT_TRUE(std::regex_search(question.text, match, std::regex(R"(heard: ([a-z -]+)\])")));
         number = said.at(match[1]);
       }
       const bool more = question.text.find("more") != std::string::npos;
@@ -108,7 +109,8 @@ TEST(VevuziQuestions, VarizudEvoListsItsPaintingsWithTheirRightAnswers) {
     SCOPED_TRACE(question.text);
     if (question.key == "count") {
       int total = 0;
-      for (const std::string& worth : Split(question.text.substr(question.text.find('.') + 2), " ")) {
+      // The worths follow the question: "What is the number the paintings represent? 100 1 - 10".
+      for (const std::string& worth : Split(question.text.substr(question.text.find('?') + 2), " ")) {
         if (worth != "-") total += std::stoi(worth);
       }
       EXPECT_EQ(question.answer, std::to_string(total));
@@ -150,8 +152,10 @@ TEST(VevuziQuestions, TheHatcheriesListTheNextMultipleAmongItsNeighbours) {
     ASSERT_EQ(listed.size(), 45u);
     for (const ListedQuestion& question : listed) {
       std::smatch match;
-      ASSERT_TRUE(std::regex_search(question.text, match, std::regex(R"(in (\d+)s)"))) << question.text;
-      const int step = std::stoi(match[1]), answer = std::stoi(question.answer);
+      // "These dinosaurs number their eggs in multiples of four."
+      ASSERT_TRUE(std::regex_search(question.text, match, std::regex(R"(multiples of ([a-z ]+)\.)"))) << question.text;
+      const std::map<std::string, int> kSteps{{"four", 4}, {"eight", 8}, {"fifty", 50}, {"one hundred", 100}};
+      const int step = kSteps.at(match[1]), answer = std::stoi(question.answer);
       EXPECT_EQ(answer % step, 0) << question.text;
       EXPECT_EQ(question.options,
                 (std::vector<std::string>{std::to_string(answer - 1), question.answer, std::to_string(answer + 1)}));

@@ -14,17 +14,18 @@
 #include "story/vevuzi/dino_dash/bridges.h"
 #include "story/vevuzi/diruro_zevez/counting.h"
 #include "story/vevuzi/dudid_u_riri/hatchery.h"
-#include "story/vevuzi/prehistoric_panic/rounding.h"
+#include "story/vevuzi/prehistoric_panic/controller.h"
 #include "story/vevuzi/rar_ovurireveza/ordering.h"
 #include "story/vevuzi/rivadoza_zevo/eggs.h"
 #include "story/vevuzi/rovove_daverir/controller.h"
 #include "story/vevuzi/rovove_daverir/place_values.h"
+#include "story/vevuzi/rudodo_rado/controller.h"
 #include "story/vevuzi/rudodo_rado/sticks.h"
 #include "story/vevuzi/varizud_evo/paintings.h"
 #include "story/vevuzi/vezidi_verud/kitchen.h"
 #include "story/vevuzi/volcano_shapes/shapes.h"
 #include "story/vevuzi/voruruzo_dezar/maze.h"
-#include "story/vevuzi/zadizida_vazazav/thousands.h"
+#include "story/vevuzi/zadizida_vazazav/controller.h"
 #include "texts/text_reader.h"
 
 namespace vorby::vevuzi {
@@ -46,8 +47,7 @@ std::vector<ListedQuestion> RoundingQuestions(int count) {
     unit = bird.unit;
     questions.push_back({.key = kUnits[static_cast<int>(bird.unit)],
                          .level = score,
-                         .text = fmt::format("Can you round {} to the nearest {}?", WithCommas(bird.number),
-                                             kUnits[static_cast<int>(bird.unit)]),
+                         .text = prehistoric_panic::RoundingQuestion(prehistoric_panic::kTable, bird),
                          .answer = std::to_string(bird.closest)});
   }
   return questions;
@@ -68,8 +68,11 @@ ListedQuestion BridgeQuestion(const dino_dash::Bridge& bridge, std::string key, 
 /// Duraruv Ivizaviz's own questions: an ordering bridge at each score band in turn, and a village's place of a digit.
 std::vector<ListedQuestion> DinoDashQuestions(int count) {
   constexpr int kBandScores[] = {0, 250, 350, 450, 550};
-  const std::vector<std::string> places{
-      "ones", "tens", "hundreds", "thousands", "ten thousands", "hundred thousands", "millions"};
+  // The village's greeting and its buttons' names of the places, from the ones up.
+  constexpr char kTable[] = "Vevuzi/DinoDash";
+  std::vector<std::string> places;
+  for (int place = 0; place < dino_dash::kPlaces; ++place)
+    places.push_back(TableText(kTable, 0, dino_dash::kFirstPlace + place));
   std::vector<ListedQuestion> questions;
   for (int i = 0; std::ssize(questions) < count; ++i) {
     if (i % 2 == 0) {
@@ -86,7 +89,7 @@ std::vector<ListedQuestion> DinoDashQuestions(int count) {
     questions.push_back(
         {.key = "place",
          .level = 0,
-         .text = "Hello Vorby, help us solve the place value for this number: " + dino_dash::Highlighted(number, digit),
+         .text = TableText(kTable, 0, dino_dash::kGreeting) + " " + dino_dash::Highlighted(number, digit),
          .options = options,
          .answer = places[place]});
   }
@@ -98,16 +101,20 @@ std::vector<ListedQuestion> DinoDashQuestions(int count) {
 std::vector<ListedQuestion> HatcheryQuestions(const std::string& key, int count) {
   using namespace dudid_u_riri;
   std::vector<ListedQuestion> questions;
+  const std::string table = key == "Lvl_pr03" ? "Vevuzi/VivezuriDoza" : "Vevuzi/DudidURiri";
+  const int multiples[] = {4, 8, 50, 100};
   while (std::ssize(questions) < count) {
-    for (const int multiple : {4, 8, 50, 100}) {
+    for (int named = 0; named < std::ssize(multiples); ++named) {
+      const int multiple = multiples[named];
       for (int hatched = 0; hatched < kRightPerMultiple && std::ssize(questions) < count; ++hatched) {
         std::vector<std::string> eggs;
         for (const int number : EggNumbers(multiple, hatched)) eggs.push_back(std::to_string(number));
-        questions.push_back({.key = key,
-                             .level = 1,
-                             .text = fmt::format("Count on in {}s: which egg hatches next?", multiple),
-                             .options = eggs,
-                             .answer = eggs[kRightEgg]});
+        questions.push_back(
+            {.key = key,
+             .level = 1,
+             .text = Replace(TableText(table, 0, kClueTemplate), "?", TableText(table, 0, kFirstNameParagraph + named)),
+             .options = eggs,
+             .answer = eggs[kRightEgg]});
       }
     }
   }
@@ -118,13 +125,14 @@ std::vector<ListedQuestion> HatcheryQuestions(const std::string& key, int count)
 /// their worths, an empty slot as "-"), and a number to paint.
 std::vector<ListedQuestion> PaintingQuestions(int count) {
   using namespace varizud_evo;
+  constexpr char kTable[] = "Vevuzi/VarizudEvo";
   std::vector<ListedQuestion> questions;
   for (int i = 0; std::ssize(questions) < count; ++i) {
     if (i % 3 == 0) {
       const int number = NewLineNumber(Random());
       questions.push_back({.key = "line",
                            .level = 1,
-                           .text = fmt::format("Mark where you think the number {} is.", number),
+                           .text = Replace(TableText(kTable, 0, kLinePrompt), "NumX", std::to_string(number)),
                            .answer = std::to_string(number)});
     } else if (i % 3 == 1) {
       const Slots slots = NewSlots(Random());
@@ -132,13 +140,13 @@ std::vector<ListedQuestion> PaintingQuestions(int count) {
       for (const Worth slot : slots) shown.push_back(slot == Worth::None ? "-" : std::to_string(ValueOf(slot)));
       questions.push_back({.key = "count",
                            .level = 1,
-                           .text = "What is the number the paintings represent. " + Join(shown, " "),
+                           .text = TableText(kTable, 0, kCountPrompt) + " " + Join(shown, " "),
                            .answer = std::to_string(Total(slots))});
     } else {
       const int number = NewPaintNumber(Random());
       questions.push_back({.key = "paint",
                            .level = 1,
-                           .text = fmt::format("Draw paintings to show the number {}.", number),
+                           .text = Replace(TableText(kTable, 0, kPaintPrompt), "xNum", std::to_string(number)),
                            .answer = std::to_string(number)});
     }
   }
@@ -156,13 +164,12 @@ std::vector<ListedQuestion> IceQuestions(int count, bool listening) {
     const Buttons buttons = NewButtons(obstacle, ButtonCount(score, listening), Random());
     std::vector<std::string> options;
     for (const int number : buttons.numbers) options.push_back(WithCommas(number));
-    const char* way = obstacle.high ? "more" : "less";
     questions.push_back(
         {.key = obstacle.high ? "up" : "down",
          .level = score,
-         .text = listening ? fmt::format("Listen: {}. Which is one thousand {}?",
-                                         Join(story::SpokenNumberWords(obstacle.number), " "), way)
-                           : fmt::format("What number is one thousand {} than {}?", way, WithCommas(obstacle.number)),
+         .text =
+             zadizida_vazazav::QuestionOf(zadizida_vazazav::kTable, obstacle, listening) +
+             (listening ? " " + PictureFacts("[heard: {}]", Join(story::SpokenNumberWords(obstacle.number), " ")) : ""),
          .options = options,
          .answer = options[buttons.right]});
   }
@@ -219,11 +226,12 @@ std::vector<ListedQuestion> VolcanoQuestions(int count) {
     const std::string irregular =
         PictureFacts(fmt::format("[{}]", IrregularName(Random().Between(0, kIrregularKinds - 1))));
     const bool regularFirst = Random().Chance(), regularAsked = Random().Chance();
-    questions.push_back({.key = regularAsked ? "regular" : "irregular",
-                         .level = 1,
-                         .text = regularAsked ? "Go through the regular shape." : "Go through the irregular shape.",
-                         .options = regularFirst ? std::vector{regular, irregular} : std::vector{irregular, regular},
-                         .answer = regularAsked ? regular : irregular});
+    questions.push_back(
+        {.key = regularAsked ? "regular" : "irregular",
+         .level = 1,
+         .text = TableText("Vevuzi/VolcanoShapes", 0, regularAsked ? kRegularWording : kIrregularWording),
+         .options = regularFirst ? std::vector{regular, irregular} : std::vector{irregular, regular},
+         .answer = regularAsked ? regular : irregular});
   }
   return questions;
 }
@@ -243,7 +251,8 @@ std::vector<ListedQuestion> IceRowQuestions(int count) {
     for (const int number : row) sorted.push_back(WithCommas(number));
     questions.push_back({.key = ascending ? "ascending" : "descending",
                          .level = 1,
-                         .text = std::string(ascending ? "Ascending" : "Descending") + ": " + Join(options, " "),
+                         .text = TableText("Vevuzi/RarOvurireveza", 0, ascending ? kAscending : kDescending) + ": " +
+                                 Join(options, " "),
                          .options = options,
                          .answer = Join(sorted, " ")});
   }
@@ -287,26 +296,32 @@ std::vector<ListedQuestion> OvenQuestions(int count) {
 /// Rudodo Rado's rounds: the five sticks, to be put in ascending order; in its later stages, every other question is
 /// one of its comparisons.
 std::vector<ListedQuestion> StickQuestions(const std::string& key, int count) {
+  using namespace rudodo_rado;
+  constexpr char kTable[] = "Vevuzi/RudodoRado";
+  // The second stage's box asks to fill the sentence's gap, the third asks the question.
+  const int sentence = kComparisons + (key == "Lvl_pr08_2" ? 0 : 1);
+  const std::string less = TableText(kTable, kWordsFile, kLessButton),
+                    greater = TableText(kTable, kWordsFile, kGreaterButton);
   std::vector<ListedQuestion> questions;
   for (int i = 0; std::ssize(questions) < count; ++i) {
     if (key != "Lvl_pr08" && i % 2 == 1) {
       const int stick = Random().Between(100, 999);
-      const rudodo_rado::Comparison c = rudodo_rado::NewComparison(stick, Random());
+      const Comparison c = NewComparison(stick, Random());
       questions.push_back({.key = "compare",
                            .level = 1,
-                           .text = fmt::format("Is {} greater than or less than {}?", stick, c.compareNum),
-                           .options = {"Less", "Greater"},
-                           .answer = c.greater ? "Greater" : "Less"});
+                           .text = Compared(TableText(kTable, kWordsFile, sentence), stick, c.compareNum),
+                           .options = {less, greater},
+                           .answer = c.greater ? greater : less});
       continue;
     }
-    std::vector<int> sticks = rudodo_rado::RandomiseSeeds(Random());
+    std::vector<int> sticks = RandomiseSeeds(Random());
     std::vector<std::string> shown, ordered;
     for (const int stick : sticks) ordered.push_back(std::to_string(stick));
     Random().Shuffle(sticks);
     for (const int stick : sticks) shown.push_back(std::to_string(stick));
     questions.push_back({.key = "ascending",
                          .level = 1,
-                         .text = "Melt the trees using an ascending order of sticks.",
+                         .text = TableText(kTable, 0, kGoal),
                          .options = shown,
                          .answer = Join(ordered, ", ")});
   }

@@ -88,12 +88,14 @@ TEST(CoreCatastropheTexts, EveryLanguageHasEveryRowWithTheSameLineBreaks) {
     for (int blank : {9, 19}) EXPECT_EQ(rows[blank], "") << blank;
     for (int row = 0; row < 25; ++row) EXPECT_EQ(breaks(rows[row]), breaks(english[row])) << row;
     EXPECT_EQ(Split(rows[15], "\n\n\n\n\n").size(), 2u);
-    if (language != kEnglish && language != kRiverPlate) {
+    if (language != kEnglish) {
       for (int row : {1, 3, 10, 12, 14, 15, 17, 20, 23, 24})
         EXPECT_NE(rows[row], english[row]) << "untranslated " << row;
     }
   }
-  EXPECT_EQ(Rows("Vodovadi/CoreCatastrophe", kRiverPlate), english);
+  // The River Plate speaks to the pupil as "vos" where Spain says "tú", and is otherwise Spain's text.
+  ExpectSpainsRowsAreTheRiverPlatesInTu(Rows("Vodovadi/CoreCatastrophe", kSpanish),
+                                        Rows("Vodovadi/CoreCatastrophe", kRiverPlate));
   EXPECT_EQ(english[24], "Speed");
 }
 

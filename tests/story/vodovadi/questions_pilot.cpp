@@ -42,7 +42,6 @@ using Questions = std::vector<ListedQuestion>;
 
 std::string Fraction(int top, int bottom) { return fmt::format("{}/{}", top, bottom); }
 
-
 /// The last line of a card of a game's table, where it names the card's fraction in words.
 std::string CardWords(std::string_view table, int paragraph) {
   return Split(TableText(table, 0, paragraph), "\n").back();
@@ -90,7 +89,8 @@ Questions MixingFuel(const std::string& key, int count, RandomSource& random) {
 Questions SortingNuts(const std::string& key, int count, RandomSource& random) {
   using namespace sorting_nuts;
   const bool spoken = key.ends_with("_4");
-  const std::string lead = TableLine(spoken ? "Vodovadi/SortingNuts4" : "Vodovadi/SortingNuts", spoken ? kListen : kGoal);
+  const std::string lead =
+      TableLine(spoken ? "Vodovadi/SortingNuts4" : "Vodovadi/SortingNuts", spoken ? kListen : kGoal);
   return Each(count, [&](int) -> ListedQuestion {
     const Puzzle puzzle = DrawPuzzle(random);
     std::vector<std::string> nuts, order;
@@ -137,7 +137,8 @@ Questions DesolateDefender(const std::string& key, int count, RandomSource& rand
     if (i % 2 == 0) {
       const Hundredths before = credits;
       credits += random.Between(4, 20) * 50;
-      return {key, 1, FillAmounts(TableLine(kTable, kCreditsQuestion), before, credits - before), {}, MoneyText(credits)};
+      return {
+          key, 1, FillAmounts(TableLine(kTable, kCreditsQuestion), before, credits - before), {}, MoneyText(credits)};
     }
     price = NextPrice(price, random);
     if (price >= credits) price = AffordablePrice(credits, random);
@@ -154,8 +155,8 @@ Questions ScrappingSatellites(const std::string& key, int count, RandomSource& r
   return Each(count, [&](int) -> ListedQuestion {
     const PoolQuestion question = NewPoolQuestion(asked, random);
     const std::string text = Filled(TableLine("Vodovadi/Pool", question.division  ? kDivisionQuestion
-                                                         : question.y == 10 ? kTenthsQuestion
-                                                                            : kHundredthsQuestion),
+                                                               : question.y == 10 ? kTenthsQuestion
+                                                                                  : kHundredthsQuestion),
                                     question, TextReader::getLang());
     std::vector<std::string> satellites;
     for (const int digit : SatelliteLabels(AnswerDigits(question.x, question.y), kSatellites, random)) {
@@ -224,8 +225,9 @@ Questions CoreCatastrophe(const std::string& key, int count, RandomSource& rando
     const Sum sum = NewSum(random);
     const bool mixed = 2 * i >= count;
     const auto label = [&](int top) { return topics::PlainText(ResultLabel(top, sum.bottom, mixed)); };
-    const std::string text = fmt::format("{} {} {} = ?", Fraction(sum.top1, sum.bottom), sum.subtract ? "−" : "+",
-                                         Fraction(sum.top2, sum.bottom));
+    const std::string text = QuestionText(TableLine("Vodovadi/CoreCatastrophe", kQuestionLead),
+                                          fmt::format("{} {} {}", Fraction(sum.top1, sum.bottom),
+                                                      sum.subtract ? "−" : "+", Fraction(sum.top2, sum.bottom)));
     return {key, 1, text, Shuffled({label(sum.answer), label(sum.wrong1), label(sum.wrong2)}, random),
             label(sum.answer)};
   });
@@ -273,8 +275,10 @@ Questions RoboticRecycling(const std::string& key, int count, RandomSource& rand
   return Each(count, [&](int) -> ListedQuestion {
     const AsteroidFraction rock = NewAsteroidFraction(random);
     constexpr char kTable[] = "Vodovadi/RoboticRecycling";
-    return {key, 1, TableLine(kTable, kLeadIn) + " " + Fraction(rock.top, rock.bottom()) + ". " + TableLine(kTable, kFirePrompt),
-            beams, Fraction(1, rock.unit)};
+    return {
+        key, 1,
+        TableLine(kTable, kLeadIn) + " " + Fraction(rock.top, rock.bottom()) + ". " + TableLine(kTable, kFirePrompt),
+        beams, Fraction(1, rock.unit)};
   });
 }
 
@@ -345,9 +349,10 @@ Questions PowerPuzzle(const std::string& key, int count, RandomSource& random) {
     }
     return {key,
             1,
-            TableLine(kTable, kGoal) + " " + TableLine(kTable, kFractionHeading) + ": " + Join(shown[kFractions], ", ") + "; " +
-                TableLine(kTable, kDecimalHeading) + ": " + Join(shown[kDecimals], ", ") + "; " +
-                TableLine(kTable, kPercentHeading) + ": " + Join(shown[kPercentages], ", "),
+            TableLine(kTable, kGoal) + " " + TableLine(kTable, kFractionHeading) + ": " +
+                Join(shown[kFractions], ", ") + "; " + TableLine(kTable, kDecimalHeading) + ": " +
+                Join(shown[kDecimals], ", ") + "; " + TableLine(kTable, kPercentHeading) + ": " +
+                Join(shown[kPercentages], ", "),
             {},
             Join(rows, ", ")};
   });

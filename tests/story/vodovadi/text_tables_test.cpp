@@ -25,11 +25,9 @@ TEST(VodovadiTextTables, EveryStageTableHoldsItsFilesInEnglishAndRiverPlateSpani
         {kEnglish, 4, 19, "Del"},
         {kEnglish, 2, 6, "Greater than:\n10.76 > 10.74\n10.76 is greater than 10.74"},
         {kEnglish, 8, 6, ""}}},
-      // Its level table has no River Plate Spanish either.
       {"VodovadiCoreCatastropheStage1",
        EvenFiles({10, 4, 6, 3, 2}),
-       {{kEnglish, 6, 0, "What is "}, {kRiverPlate, 8, 1, "Speed"}, {kEnglish, 0, 0, "Mission 1:"}},
-       Written::InEnglishTwice},
+       {{kEnglish, 6, 0, "What is "}, {kRiverPlate, 8, 1, "Velocidad"}, {kEnglish, 0, 0, "Mission 1:"}}},
       {"VodovadiMixingFuelStage1",
        EvenFiles({12, 13, 1, 1, 5}),
        {{kEnglish, 2, 11, "10\n10\nTen tenths"},
@@ -78,7 +76,7 @@ TEST(VodovadiTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
       {"Vodovadi/BeamBedlum", {{0, 14}}, {{kEnglish, 0, 4, "Vodovadi"}}},
       {"Vodovadi/ComparisonScrapyard", {{0, 70}}, {{kEnglish, 0, 69, "is ______"}}},
       // The level's texts give the River Plate Spanish slot the English again.
-      {"Vodovadi/CoreCatastrophe", {{0, 25}}, {{kEnglish, 0, 24, "Speed"}}, Written::InNine, {kRiverPlate}},
+      {"Vodovadi/CoreCatastrophe", {{0, 25}}, {{kEnglish, 0, 24, "Speed"}, {kRiverPlate, 0, 24, "Velocidad"}}},
       {"Vodovadi/ExplosiveExercise", {{0, 19}}, {{kEnglish, 0, 4, "Vodovadi"}}},
       {"Vodovadi/DesolateDefender", {{0, 75}}, {{kEnglish, 0, 4, "Aim for where the enemies are going to be."}}},
       {"Vodovadi/MixingFuel", {{0, 30}}, {{kEnglish, 0, 27, "ADD"}}},

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
@@ -50,6 +52,11 @@ void Steering(Ref<Node> page) {
   AddLabel(page, "36", {4, 0}, {.size = 8.5f});
 }
 
+/// A help picture's caption, "15% of 240", in the pupil's language.
+std::string PercentOf(int percentage, int whole) {
+  return fmt::format(fmt::runtime(OwnText("{}% of {}")), percentage, whole);
+}
+
 kit::MinigameOptions Options() {
   return {.level = "Lvl_daverod03",
           .title = "Percentages Shooter",
@@ -58,12 +65,12 @@ kit::MinigameOptions Options() {
               "shows the answer, and keep clear of the others.",
           .howToPlay = {{"Press and hold anywhere: the ship flies towards your finger.", Steering},
                         {"Catch the fish with the answer to earn 100 points. A wrong fish costs 20.",
-                         kit::PictureRow({"15% of 240", "→", "36"})}},
+                         kit::PictureRow({PercentOf(15, 240), "→", "36"})}},
           .theory = {{"Per cent means out of a hundred. 10% is a tenth, so divide by 10. 50% is a half, and 25% is a "
                       "quarter.",
-                      story::Workings({"10% of 240", "240 ÷ 10 = 24"})},
+                      story::Workings({PercentOf(10, 240), "240 ÷ 10 = 24"})},
                      {"Build other percentages from the easy ones: 15% is 10% and 5%, and 5% is half of 10%.",
-                      story::Workings({"15% of 240", "10% = 24\n5% = 12\n15% = 24 + 12 = 36"})}},
+                      story::Workings({PercentOf(15, 240), "10% = 24\n5% = 12\n15% = 24 + 12 = 36"})}},
           .seconds = 150};
 }
 

@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "texts/text_reader.h"
+
 namespace vorby::radazoz::zidaru_zavovev {
 
 int ColumnSum::Result(int place) const {
@@ -89,6 +91,11 @@ std::vector<std::string> LobsterNumbers(int right, int place, int count, RandomS
     if (nearest) numbers.back() = std::to_string(*nearest);
   }
   return numbers;
+}
+
+std::string PlaceTag(int place) {
+  static const char* const kTags[] = {"1s", "10s", "100s"};
+  return OwnText(kTags[place]);
 }
 
 }  // namespace vorby::radazoz::zidaru_zavovev

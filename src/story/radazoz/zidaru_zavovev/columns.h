@@ -51,6 +51,9 @@ int WithoutCarry(int result, int place);
 /// 200..1000 hundreds), at most nine.
 std::vector<std::string> LobsterNumbers(int right, int place, int count, RandomSource& random);
 
+/// A column's short name on its tag, "1s", "10s" or "100s", in the pupil's language: "ед.", "U".
+std::string PlaceTag(int place);
+
 /// The game's text table, which `pilot questions` reads too, and its paragraphs.
 inline constexpr char kTextTable[] = "Radazoz/ColumnFishing";
 enum Text {

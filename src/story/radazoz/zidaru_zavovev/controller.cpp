@@ -319,8 +319,7 @@ void L2Settings::AskExchange(Exchange exchange) {
   Random().Shuffle(offered_);
   for (size_t i = 0; i < choices.size() && i < offered_.size(); ++i) {
     const Exchange shown = offered_[i];
-    const char* places[] = {"1s", "10s", "100s"};
-    const std::string from = places[shown.from], to = places[shown.to];
+    const std::string from = PlaceTag(shown.from), to = PlaceTag(shown.to);
     // A carry moves value up from the place; a borrow brings it down to the place.
     choices[i]->SetText(fmt::format("{}:  {} → {}", shown.amount, carry_ ? from : to, carry_ ? to : from));
   }

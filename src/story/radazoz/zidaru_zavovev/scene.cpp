@@ -78,10 +78,9 @@ void Chest(Scene& scene, Ref<L2Settings> game) {
     column.bottom = AddLabel(card, "", {0.4f, 0.15f}, {.size = 12, .name = "Bottom"});
     AddPanel(card, {0, -0.75f}, {4, 0.12f}, kit::kInk);
     column.answer = AddLabel(card, "", {0.4f, -1.55f}, {.size = 12, .name = "Answer"});
-    const char* places[] = {"1s", "10s", "100s"};
-    // The place's tag hangs on the chest's rim, clear of the card above it.
+    // The place's tag hangs on the chest's rim, clear of the card above it; a longer name shrinks to fit it.
     kit::Card(scene, {column.x, kChestTop - 0.4f}, {2.2f, 0.9f}, kRope)->SetLayer(Layer::Hud);
-    AddLabel(scene, places[place], {column.x, kChestTop - 0.4f, 0}, {.size = 7, .name = "Place"})
+    AddLabel(scene, PlaceTag(place), {column.x, kChestTop - 0.4f, 0}, {.size = 7, .box = {2, 0.8f}, .name = "Place"})
         ->object()
         ->SetLayer(Layer::Hud);
   }
@@ -106,12 +105,13 @@ void Nets(Scene& scene, Ref<L2Settings> game) {
     }
     // A net's tag hangs above it; a cage, which rests just under the chest's tags, wears its own on its front.
     const float tagY = game->NetsMove ? 0 : 1.4f;
-    const char* places[] = {"1s", "10s", "100s"};
     column.tag = NewObject(column.net, "Tag", {0, tagY, 0});
-    AddPanel(column.tag, {0, 0, -0.05f}, {2.2f, 0.75f}, kRope, 0.2f);
+    // Tall enough for the marks above and below a word in any language.
+    constexpr Vec2 kTag{2.2f, 0.9f};
+    AddPanel(column.tag, {0, 0, -0.05f}, kTag, kRope, 0.2f);
     // The label spans the whole tag, so that a hint keeps clear of its edge as well as of its word.
-    AddLabel(column.tag, places[place], {0, 0, -0.1f},
-             {.size = 6, .colour = kit::kInk, .box = {2.2f, 0.75f}, .name = "NetTag"});
+    AddLabel(column.tag, PlaceTag(place), {0, 0, -0.1f},
+             {.size = 6, .colour = kit::kInk, .box = kTag, .name = "NetTag"});
   }
 }
 

@@ -48,4 +48,27 @@ int NewDigit(int number, std::vector<int>& asked, RandomSource& random);
 /// Four different places, the right one among them, in random order.
 std::vector<int> PlaceChoices(int right, int count, RandomSource& random);
 
+/// The paragraphs of the level's text table.
+enum Text {
+  kGoal = 0,
+  kMission,
+  kObjective = 3,
+  kBridges = 5,
+  kGreeting,
+  kShooting,
+  kVillages,
+  kEnergyText,
+  kBridgeHint,
+  kShootHint,
+  kFirstPlace,
+  kOrderingTitle = kFirstPlace + kPlaces,
+  kOrderingLesson,
+  kPlaceTitle,
+  kPlaceLesson,
+  kCountingBridges,
+  kSheetVillages,
+  kCountingTitle,
+  kCountingLesson,
+};
+
 }  // namespace vorby::vevuzi::dino_dash

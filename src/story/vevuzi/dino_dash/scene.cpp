@@ -28,29 +28,6 @@ namespace {
 using story::TGAnswerSlot;
 using story::TGTrack;
 
-/// The paragraphs of the level's text table.
-enum Text {
-  kGoal = 0,
-  kMission,
-  kObjective = 3,
-  kBridges = 5,
-  kGreeting,
-  kShooting,
-  kVillages,
-  kEnergyText,
-  kBridgeHint,
-  kShootHint,
-  kFirstPlace,
-  kOrderingTitle = kFirstPlace + kPlaces,
-  kOrderingLesson,
-  kPlaceTitle,
-  kPlaceLesson,
-  kCountingBridges,
-  kSheetVillages,
-  kCountingTitle,
-  kCountingLesson,
-};
-
 constexpr float kGroundTop = 3.6f;
 constexpr float kPitFoot = -4.5f;
 constexpr Vec3 kRunnerPlace{6, kGroundTop};

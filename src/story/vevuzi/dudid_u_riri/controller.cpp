@@ -18,7 +18,6 @@ namespace vorby::vevuzi::dudid_u_riri {
 namespace {
 
 constexpr int kPoints = 20;
-constexpr int kFirstNameParagraph = 57;
 constexpr Vec3 kOutOfSight{-20, -20, 0};
 constexpr Vec3 kFeedbackPlace{16, 11, 0};
 /// How far below its hole an egg waits, and how far it sinks when the field is cleared.

@@ -7,6 +7,9 @@ namespace vorby::vevuzi::dudid_u_riri {
 
 /// Eggs in a set while counting in multiples, right eggs hatched on each multiple, and the right egg's place in a set.
 inline constexpr int kEggsPerSet = 3, kRightPerMultiple = 10, kRightEgg = 1;
+/// The paragraphs of both hatcheries' tables that make the clue: "These dinosaurs number their eggs in multiples of
+/// ?.", and the multiples' names, four, eight, fifty and one hundred, that stand for its "?".
+inline constexpr int kClueTemplate = 56, kFirstNameParagraph = 57;
 
 /// The numbers on a set's eggs by their place in it, once `hatched` right eggs of this multiple have hatched: one
 /// below the next multiple, the multiple itself, one above.

@@ -25,7 +25,7 @@ constexpr int kOutcome = 3;
 constexpr char kArt[] = "art/vevuzi/dudid_u_riri/";
 // Paragraphs of the level's table.
 constexpr int kMission = 1, kHelp = 5, kFirstLearningTitle = 6, kReadClueHint = 10, kTapEggHint = 11;
-constexpr int kFirstLabel = 16, kLabelsPerMultiple = 10, kClueTemplate = 56, kNursery = 62, kFirstClue = 64;
+constexpr int kFirstLabel = 16, kLabelsPerMultiple = 10, kNursery = 62, kFirstClue = 64;
 constexpr int kSheetMission = 65, kSheetHelp = 66;
 
 constexpr int kMultiples[] = {4, 8, 50, 100};

@@ -13,6 +13,7 @@
 #include "framework/minigame/generic_settings.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/vevuzi/common/place_value_sheet.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vevuzi::prehistoric_panic {
 namespace {
@@ -260,13 +261,8 @@ void QuestionManager_Net::OpenQuestion(Ref<BabyBird> bird) {
   for (const Ref<Node>& control : ui) control->SetActive(false);
   if (fromSheet) return SpawnEasyQuestion();
   inputBox->ResetValue();
-  questionText->text = Rounding(bird->number);
+  questionText->text = RoundingQuestion(kTable, bird->number);
   inputBox->SetAnswer(std::to_string(bird->number.closest));
-}
-
-std::string QuestionManager_Net::Rounding(const BirdNumber& number) const {
-  return head + " " + WithCommas(number.number) + " " + link + " " + Lower(units.at(static_cast<int>(number.unit))) +
-         "?";
 }
 
 void QuestionManager_Net::Update() {
@@ -280,7 +276,7 @@ void QuestionManager_Net::Update() {
   nextQuestion->parent()->SetActive(static_cast<bool>(lowest));
   if (!lowest) return;
   if (fromSheet && !next_) next_ = vevuzi::SpawnEasyQuestion(NumPlaceQuestions::Shared(), SheetLevel(), Random());
-  nextQuestion->text = fromSheet ? next_->text : Rounding(lowest->number);
+  nextQuestion->text = fromSheet ? next_->text : RoundingQuestion(kTable, lowest->number);
 }
 
 void QuestionManager_Net::SpawnEasyQuestion() {
@@ -325,6 +321,12 @@ void QuestionManager_Net::Wrong() {
   if (++timesWrong_ <= kWrongsThatCost) game->IncreaseScore(-(scoreToAdd / 2));
   game->GiveFeedback(kFeedback, false);
   if (const Ref<NetVorby> net = Net(); net->look) net->look->Play(kit::Move::Sad);
+}
+
+std::string RoundingQuestion(std::string_view table, const BirdNumber& number) {
+  const auto word = [&](int paragraph) { return TableText(table, 0, paragraph); };
+  return word(kHead) + " " + WithCommas(number.number) + " " + word(kLink) + " " +
+         Lower(word(kUnitWords + static_cast<int>(number.unit))) + "?";
 }
 
 }  // namespace vorby::vevuzi::prehistoric_panic

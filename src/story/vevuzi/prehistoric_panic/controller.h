@@ -128,9 +128,6 @@ class QuestionManager_Net : public Component {
   Ref<MorvikKeypad> inputBox;
   /// The controls hidden while a question is open.
   std::vector<Ref<Node>> ui;
-  /// The question's words: its head, its link words, and the names of the three units.
-  std::string head, link;
-  std::vector<std::string> units;
   /// Questions from the place-value sheet, answered on `answerButtons`, instead of roundings typed on the keypad.
   bool fromSheet = false;
   std::vector<Ref<GenericMenus>> answerButtons;
@@ -144,13 +141,38 @@ class QuestionManager_Net : public Component {
 
  private:
   void SpawnEasyQuestion();
-  /// "Can you round 41 to the nearest ten?"
-  std::string Rounding(const BirdNumber& number) const;
 
   /// The sheet's next question, drawn while a bird comes down and asked when one is caught.
   std::optional<SheetQuestion> next_;
   Ref<BabyBird> bird_;
   int timesWrong_ = 0;
 };
+
+/// The paragraphs of the level's text table.
+enum Text {
+  kMission = 1,
+  kGoal = 4,
+  kTen,
+  kHundred,
+  kThousand,
+  kRule,
+  kMoving,
+  kCatching,
+  kReading,
+  kExample,
+  kKeypad,
+  kUnitsTitle,
+  kRoundingTitle,
+  kHead,
+  kLink,
+  kUnitWords = 26,
+  kTapTheAnswer = 130,
+  kArrows,  ///< the moving hint's words for a page with no arrows on it
+};
+
+/// The game's text table.
+inline constexpr char kTable[] = "Vevuzi/PrehistoricPanic";
+/// A bird's question in the words of `table`: "Can you round 87 to the nearest ten?".
+std::string RoundingQuestion(std::string_view table, const BirdNumber& number);
 
 }  // namespace vorby::vevuzi::prehistoric_panic

@@ -24,28 +24,6 @@
 namespace vorby::vevuzi::prehistoric_panic {
 namespace {
 
-/// The paragraphs of the level's text table.
-enum Text {
-  kMission = 1,
-  kGoal = 4,
-  kTen,
-  kHundred,
-  kThousand,
-  kRule,
-  kMoving,
-  kCatching,
-  kReading,
-  kExample,
-  kKeypad,
-  kUnitsTitle,
-  kRoundingTitle,
-  kHead,
-  kLink,
-  kUnitWords = 26,
-  kTapTheAnswer = 130,
-  kArrows,  ///< the moving hint's words for a page with no arrows on it
-};
-
 constexpr float kGroundTop = 2.4f;
 constexpr float kBirdHeight = 1.7f;
 constexpr Vec3 kNests[] = {{2.6f, 13}, {5.6f, 13.8f}, {8.4f, 12.4f}, {4.2f, 10.6f}};
@@ -206,7 +184,7 @@ void Place(Scene& scene, int stage) {
 /// The first stage types each bird's rounding; the second answers the place-value sheet's questions at the pupil's
 /// level, and its birds carry no numbers.
 void Build(Scene& scene, int stage) {
-  scene.camera()->Add<TextReader>("Vevuzi/PrehistoricPanic");
+  scene.camera()->Add<TextReader>(kTable);
   const auto game = kit::Minigame<GenericSettings>(scene, Options(stage));
   Place(scene, stage);
 
@@ -263,9 +241,6 @@ void Build(Scene& scene, int stage) {
   }
   questions->questionBox = box;
   questions->ui = {arrows->object(), jump->object()};
-  questions->head = SceneText(0, kHead);
-  questions->link = SceneText(0, kLink);
-  for (int unit = 0; unit < kUnitCount; ++unit) questions->units.push_back(SceneText(0, kUnitWords + unit));
   box->SetActive(false);
   // Along the ground between the keys, below everything that flies, walks or lands.
   const auto next = NewObject(scene, "Next question");

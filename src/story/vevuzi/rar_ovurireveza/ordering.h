@@ -20,4 +20,7 @@ bool InOrder(const std::vector<int>& values, bool ascending);
 /// Which slot each row takes once the rows marked done have gone: the rest, by their index, from slot 0 upwards.
 std::vector<int> Slots(const std::vector<bool>& done);
 
+/// The paragraphs of the game's table that label a row's order.
+inline constexpr int kAscending = 4, kDescending = 5;
+
 }  // namespace vorby::vevuzi::rar_ovurireveza

@@ -20,7 +20,7 @@ namespace {
 constexpr int kOutcome = 1;
 
 // Paragraphs of the level's table.
-constexpr int kMission = 2, kInstruction = 3, kAscending = 4, kDescending = 5, kHowToSwap = 6;
+constexpr int kMission = 2, kInstruction = 3, kHowToSwap = 6;
 constexpr int kAscendingMeans = 7, kDescendingMeans = 8, kMelts = 9, kGoal = 10;
 
 // The wall is thick ice: the sky and the peaks do not show through it in scraps.

@@ -26,11 +26,10 @@ namespace {
 constexpr int kOutcome = 3;
 
 // Paragraphs of the level's table, file 0, and the words of file 4.
-constexpr int kMission = 1, kGoal = 4, kAscending = 7, kDescending = 8, kOrderQuestion = 9, kMoveHint = 10;
+constexpr int kMission = 1, kAscending = 7, kDescending = 8, kOrderQuestion = 9, kMoveHint = 10;
 constexpr int kJumpHint = 11, kGrabHint = 12, kTapStickHint = 13, kInAscendingOrder = 14, kBirdWarning = 15, kGrab = 19,
               kDrop = 20;
 constexpr int kMelt = 21, kSticksWord = 22, kCompareHelp = 123;
-constexpr int kWordsFile = 4, kLessButton = 5, kGreaterButton = 6, kComparisons = 7;
 
 constexpr float kGround = 2.6f;
 /// The opening glide starts this far above the valley, two hundredths of a unit a frame and quicker as it goes: it

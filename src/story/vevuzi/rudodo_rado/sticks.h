@@ -21,4 +21,8 @@ struct Comparison {
 /// always the greater, for no three-digit number lies above it.
 Comparison NewComparison(int n, RandomSource& random);
 
+/// Paragraphs of the game's table that `pilot questions` reads too: the goal, and in file `kWordsFile` the comparison
+/// box's buttons and its four sentences.
+inline constexpr int kGoal = 4, kWordsFile = 4, kLessButton = 5, kGreaterButton = 6, kComparisons = 7;
+
 }  // namespace vorby::vevuzi::rudodo_rado

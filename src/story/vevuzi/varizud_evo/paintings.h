@@ -55,4 +55,8 @@ std::array<std::string, 3> Shown(const Digits& digits);
 /// A number from 1 to 333 whose digits are at most 3 and whose ones are at least 1: few enough strokes to paint.
 int NewPaintNumber(RandomSource& random);
 
+/// The paragraphs of the game's table that ask each painting's question: "Mark where you think the number NumX is.",
+/// the count of the paintings, and "Draw paintings to show the number xNum.".
+inline constexpr int kLinePrompt = 21, kCountPrompt = 22, kPaintPrompt = 23;
+
 }  // namespace vorby::vevuzi::varizud_evo

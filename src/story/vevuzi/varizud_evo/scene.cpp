@@ -29,7 +29,7 @@ constexpr int kOutcome = 3;
 
 // Paragraphs of the level's table.
 constexpr int kMission = 1, kControls = 10, kGoal = 11, kLineHelp = 12, kCountHelp = 13, kPaintHelp = 15;
-constexpr int kLineLesson = 16, kWorthLesson = 18, kLinePrompt = 21, kCountPrompt = 22, kPaintPrompt = 23;
+constexpr int kLineLesson = 16, kWorthLesson = 18;
 constexpr int kSubmit = 26, kFirstPlaceName = 27, kWalkHint = 30, kTapHint = 31;
 
 constexpr Colour kRock = Hex(0x5B4A6E), kDarkRock = Hex(0x3E3152), kLedge = Hex(0x7A6488), kLedgeTop = Hex(0x9A84A6);

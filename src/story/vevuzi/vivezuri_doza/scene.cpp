@@ -13,6 +13,7 @@
 #include "story/common/help_pages.h"
 #include "story/vevuzi/common/look.h"
 #include "story/vevuzi/dudid_u_riri/eggs.h"
+#include "story/vevuzi/dudid_u_riri/hatchery.h"
 #include "story/vevuzi/vivezuri_doza/crossing.h"
 #include "texts/text_reader.h"
 
@@ -27,7 +28,7 @@ using dudid_u_riri::LevelFourSettings_Vevuzi;
 constexpr char kDinosaur[] = "art/vevuzi/vivezuri_doza/dinosaur";
 // Paragraphs of the level's table.
 constexpr int kMission = 1, kGoal = 5, kFirstLearningTitle = 6, kReadClueHint = 10, kTapEggsHint = 11;
-constexpr int kKeepTappingHint = 12, kFirstLabel = 15, kLabelsPerMultiple = 10, kClueTemplate = 56, kFirstClue = 64;
+constexpr int kKeepTappingHint = 12, kFirstLabel = 15, kLabelsPerMultiple = 10, kFirstClue = 64;
 
 constexpr int kMultiples[] = {4, 8, 50, 100};
 constexpr int kDens = std::size(kMultiples);
@@ -136,7 +137,7 @@ void Build(Scene& scene) {
   const auto game = kit::Minigame<LevelFourSettings_Vevuzi>(scene, Options());
   game->Add<GenericTimeToScore>();
   game->allMults.assign(std::begin(kMultiples), std::end(kMultiples));
-  game->clueTemplate = SceneText(0, kClueTemplate);
+  game->clueTemplate = SceneText(0, dudid_u_riri::kClueTemplate);
   game->tapsToHatch = kTapsToHatch;
 
   VolcanoSky(scene, {.volcanoX = 21});

@@ -20,7 +20,7 @@ namespace vorby::vevuzi::volcano_shapes {
 namespace {
 
 // Paragraphs of the scene's table.
-constexpr int kMission = 0, kGoal = 1, kRegularWording = 2, kIrregularWording = 3, kLesson = 4, kSteerHint = 6;
+constexpr int kMission = 0, kGoal = 1, kLesson = 4, kSteerHint = 6;
 
 constexpr Colour kRock = Hex(0x4A2F45), kDarkRock = Hex(0x2E1D33), kStone = Hex(0x8A6A7E), kGlowing = Hex(0xFF7A3D);
 constexpr float kLavaTop = 1.5f, kRoof = 14.6f;

@@ -26,4 +26,7 @@ bool IsRegular(const Corners& corners);
 /// The multiplier after a gate: a right one adds a quarter, a wrong one halves it, though not below 1.
 float AfterGate(float multiplier, bool right);
 
+/// The paragraphs of the game's table whose sign asks for a regular or an irregular shape.
+inline constexpr int kRegularWording = 2, kIrregularWording = 3;
+
 }  // namespace vorby::vevuzi::volcano_shapes

@@ -14,6 +14,7 @@
 #include "framework/minigame/generic_settings.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/common/spoken_number.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vevuzi::zadizida_vazazav {
 namespace {
@@ -103,15 +104,11 @@ void RocketVorby::SetupAnswer(Ref<FlappyObstacle> obstacle) {
     buttons[slots_[i]]->SetActive(true);
     buttons[slots_[i]]->label->text = WithCommas(shown_.numbers[i]);
   }
-  question->text = Wording(asked);
+  question->text = QuestionOf(kTable, asked, listening);
   questionObject->SetActive(true);
   listenButton->SetActive(listening);
   log::Debug("Zadizida Vazazav: {} {} wants {}", asked.number, asked.high ? "up" : "down", asked.answer());
   if (listening) Speak(obstacle);
-}
-
-std::string RocketVorby::Wording(const Obstacle& asked) const {
-  return Replace(wordings.at((listening ? 2 : 0) + (asked.high ? 0 : 1)), "{0}", WithCommas(asked.number));
 }
 
 void RocketVorby::ShowTheNextQuestion() {
@@ -123,7 +120,7 @@ void RocketVorby::ShowTheNextQuestion() {
   }
   questionObject->SetActive(static_cast<bool>(next));
   listenButton->SetActive(next && listening);
-  if (next) question->text = Wording(next->obstacle);
+  if (next) question->text = QuestionOf(kTable, next->obstacle, listening);
 }
 
 void RocketVorby::Speak(Ref<FlappyObstacle> obstacle) {
@@ -206,6 +203,13 @@ Routine RocketVorby::SlowDownVorby() {
   StartRoutine(Shake(ship, 0.3f, 0.5f));
   co_await Seconds(kCrashSeconds);
   multiplier = 1;
+}
+
+std::string QuestionOf(std::string_view table, const Obstacle& asked, bool listening) {
+  // "... more than {0}?", then less, then the same two for a number that is heard.
+  constexpr int kFirstWording = 130;
+  const int wording = kFirstWording + (listening ? 2 : 0) + (asked.high ? 0 : 1);
+  return Replace(TableText(table, 0, wording), "{0}", WithCommas(asked.number));
 }
 
 }  // namespace vorby::vevuzi::zadizida_vazazav

@@ -71,8 +71,6 @@ class RocketVorby : public Component {
   Ref<Object> upArrow, downArrow;
   Ref<Object> ship;  ///< the picture, which tilts as it climbs or dives
   Vec3 topTrackPos, botTrackPos;
-  /// "What number is one thousand more than {0}?", then less, then the same two for a number that is heard.
-  std::vector<std::string> wordings;
 
   void SetupAnswer(Ref<FlappyObstacle> obstacle);
   /// The answer button in that place, from the left.
@@ -90,13 +88,17 @@ class RocketVorby : public Component {
   Routine SlowDownVorby();
   Routine MoveVorby(Vec3 to);
   void HideQuestion();
-  /// "What number is one thousand more than 5,763?", as the game asks about that block of ice.
-  std::string Wording(const Obstacle& asked) const;
   /// Between questions the card asks already about the next block of ice ahead, without its answers.
   void ShowTheNextQuestion();
 
   Buttons shown_;
   std::vector<int> slots_;  ///< the button that shows each of `shown_`'s numbers
 };
+
+/// The game's text table.
+inline constexpr char kTable[] = "Vevuzi/ZadizidaVazazav";
+/// An obstacle's question in the words of `table`: "What number is one thousand more than 5,763?", or the same for a
+/// number that is heard.
+std::string QuestionOf(std::string_view table, const Obstacle& asked, bool listening);
 
 }  // namespace vorby::vevuzi::zadizida_vazazav

@@ -26,7 +26,7 @@ constexpr int kOutcome = 3;
 
 // Paragraphs of the level's table.
 constexpr int kMission = 1, kGoal = 4, kDown = 5, kUp = 6, kPress = 7, kBoth = 8, kThousands = 9;
-constexpr int kLowerLabel = 28, kHigherLabel = 29, kFirstWording = 130, kListenGoal = 134;
+constexpr int kLowerLabel = 28, kHigherLabel = 29, kListenGoal = 134;
 
 constexpr Colour kIce = Hex(0xCFEFFF), kDeepIce = Hex(0x8FCBEF), kRockIce = Hex(0x5E8FC4), kCaveDark = Hex(0x1D3468);
 constexpr float kFloor = 1.6f, kRoof = 16, kMiddle = 8.4f;
@@ -220,14 +220,13 @@ kit::MinigameOptions Options(bool listening) {
 }
 
 void Build(Scene& scene, bool listening) {
-  scene.camera()->Add<TextReader>("Vevuzi/ZadizidaVazazav");
+  scene.camera()->Add<TextReader>(kTable);
   const auto game = kit::Minigame<GenericSettings>(scene, Options(listening));
   AddBackdrop(scene, listening);
   const Ref<RandomRoadGenerator> road = AddCave(scene);
   const Ref<RocketVorby> rocket = AddRocket(scene);
   rocket->road = road;
   rocket->listening = listening;
-  for (int i = 0; i < 4; ++i) rocket->wordings.push_back(SceneText(0, kFirstWording + i));
   AddQuestion(scene, game, rocket);
 
   const Ref<GennericTutorial> tutorial = kit::Tutorial(scene);

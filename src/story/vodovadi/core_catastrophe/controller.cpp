@@ -132,8 +132,7 @@ Routine CoreCatStage1Settings::Question() {
     return "<frac=" + std::to_string(top) + "/" + std::to_string(sum_.bottom) + ">";
   };
   const std::string sum = fraction(sum_.top1) + (sum_.subtract ? " − " : " + ") + fraction(sum_.top2);
-  // A language whose words come after the sum, or round it, marks its place with "#".
-  question->text = Contains(questionLead, "#") ? Replace(questionLead, "#", sum) : questionLead + " " + sum + " ?";
+  question->text = QuestionText(questionLead, sum);
   questionCard->SetActive(true);
   StartRoutine(PopIn(questionCard, 0.3f));
   questionActive_ = true;

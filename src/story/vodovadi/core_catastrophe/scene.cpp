@@ -20,24 +20,6 @@ namespace {
 /// The row of the level's texts that says what it teaches.
 constexpr int kOutcome = 3;
 
-/// The paragraphs of the level's text table.
-enum Text {
-  kMission = 1,
-  kSteering = 10,
-  kAsteroids,
-  kAnswering,
-  kSpeedMeter,
-  kAddingTitle,
-  kAddingText,
-  kTopHeavyTitle,
-  kTopHeavyText,
-  kTopHeavyExample,
-  kQuestionLead = 20,
-  kSteeringHint,
-  kSummary = 23,
-  kSpeedWord
-};
-
 constexpr float kGroundTop = 1.2f;
 constexpr Vec3 kRobotPlace{6, 7};
 constexpr Vec3 kQuestionPlace{16, 14.3f};

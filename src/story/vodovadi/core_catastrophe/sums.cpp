@@ -1,5 +1,7 @@
 #include "story/vodovadi/core_catastrophe/sums.h"
 
+#include "engine/core/strings.h"
+
 namespace vorby::vodovadi::core_catastrophe {
 
 Sum NewSum(RandomSource& random) {
@@ -29,6 +31,10 @@ Sum NewSum(RandomSource& random) {
     sum.wrong2 = random.Between(sum.answer + 1, 8);
   }
   return sum;
+}
+
+std::string QuestionText(const std::string& lead, const std::string& sum) {
+  return Contains(lead, "#") ? Replace(lead, "#", sum) : lead + " " + sum + "?";
 }
 
 std::string ResultLabel(int numerator, int bottom, bool mixed) {

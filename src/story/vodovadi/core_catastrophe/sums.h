@@ -21,5 +21,26 @@ Sum NewSum(RandomSource& random);
 /// "1<frac=3/8>", or "2" when nothing is left.
 inline constexpr int kMixedFrom = 400;
 std::string ResultLabel(int numerator, int bottom, bool mixed);
+/// The question on the card: the table's `lead` and the sum. A language whose words come after the sum, or round it,
+/// marks its place in the lead with "#".
+std::string QuestionText(const std::string& lead, const std::string& sum);
+
+/// The paragraphs of the level's text table.
+enum Text {
+  kMission = 1,
+  kSteering = 10,
+  kAsteroids,
+  kAnswering,
+  kSpeedMeter,
+  kAddingTitle,
+  kAddingText,
+  kTopHeavyTitle,
+  kTopHeavyText,
+  kTopHeavyExample,
+  kQuestionLead = 20,
+  kSteeringHint,
+  kSummary = 23,
+  kSpeedWord
+};
 
 }  // namespace vorby::vodovadi::core_catastrophe
