@@ -51,11 +51,12 @@ std::optional<Rect> Shown(Ref<Node> unit) {
   return seen;
 }
 
-/// The panels in front of the place, short of the menus' layers: the cards, pads and keys, and the HUD's pills.
+/// The panels in front of the place, short of the pop-ups: the cards, pads and keys, the HUD's pills and the start
+/// page.
 std::vector<Rect> Covers(Ref<Node> place) {
   std::vector<Rect> covers;
   for (const Ref<Panel>& panel : FindAll<Panel>()) {
-    if (!panel->enabled() || !panel->active() || panel->layer() < Layer::Game || panel->layer() >= Layer::Menu)
+    if (!panel->enabled() || !panel->active() || panel->layer() < Layer::Game || panel->layer() >= Layer::Popup)
       continue;
     if (panel->IsInside(place)) continue;
     if (panel->colour.a < 0.9f || panel->opacity() < 0.9f) continue;
