@@ -12,7 +12,7 @@ namespace {
 
 /// A prop showing less than this share of itself past a card is a scrap; one that shows more still reads as whole,
 /// like a tree whose leaves go behind the card's corner.
-constexpr float kMostThatMayHide = 0.35f;
+constexpr float kMostThatMayHide = 0.15f;
 /// Land and skies run across the whole stage; no prop is half as wide.
 constexpr float kWidestProp = kStage.size().x / 2;
 /// Smaller panels are badges and icons, not cards.
