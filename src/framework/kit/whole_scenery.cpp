@@ -10,8 +10,9 @@
 namespace vorby::kit {
 namespace {
 
-/// A prop showing less than this share of itself past a card is a scrap; one that shows more still reads as whole,
-/// like a tree whose leaves go behind the card's corner.
+/// A prop with more than this share of itself behind a card shows in scraps; one with less still reads as whole, like a
+/// tree whose leaves tuck behind a card's corner. Much of a picture's box is clear, so a little of the box is a lot of
+/// what shows.
 constexpr float kMostThatMayHide = 0.15f;
 /// Land and skies run across the whole stage; no prop is half as wide.
 constexpr float kWidestProp = kStage.size().x / 2;
