@@ -103,25 +103,27 @@ void Build(Scene& scene) {
 
   // On a screen taller than the stage the subjects keep to the top, and the card grows to fill what lies below them.
   constexpr Vec2 kDetailsSize{28, 7.8};
+  // The trophies' row keeps clear of the button under it.
+  constexpr float kCountsY = -0.65f;
   const Ref<Panel> details = kit::Card(hub, {16, 5.1}, kDetailsSize);
   hub::OnPageHeight(details, [details, kDetailsSize](float extra) { details->size = kDetailsSize + Vec2{0, extra}; });
   hub->planet = AddSprite(details, "", {-10, 0.4}, 6);
   hub->icon = AddSprite(details, "", {-7.6, -2.2}, 2.4f);
   hub->appName =
-      KeepToEdges(AddLabel(details, "", {3, 2.7}, {.size = 10, .box = {19, 1.8}, .name = "AppName"}), {0, 1});
+      KeepToEdges(AddLabel(details, "", {3, 2.75}, {.size = 10, .box = {19, 1.8}, .name = "AppName"}), {0, 1});
   hub->description =
-      AddLabel(details, "", {3, 0.9}, {.size = 7, .box = {19, 1.8}, .bold = false, .name = "AppDescription"});
-  AddSprite(details, "stock/trophy", {-2.6, -1.2}, 1.3f);
-  AddLabel(details, HomeText(home_text::kMenu, kTrophiesWord), {0.6, -1.2},
+      AddLabel(details, "", {3, 1.05}, {.size = 7, .box = {19, 1.8}, .bold = false, .name = "AppDescription"});
+  AddSprite(details, "stock/trophy", {-2.6, kCountsY}, 1.3f);
+  AddLabel(details, HomeText(home_text::kMenu, kTrophiesWord), {0.6, kCountsY},
            {.size = 7, .box = {4.6, 1.3}, .align = Align::Left});
-  hub->trophyCount = AddLabel(details, "", {5.6, -1.2}, {.size = 8, .box = {3, 1.3}, .name = "TrophyCount"});
+  hub->trophyCount = AddLabel(details, "", {5.6, kCountsY}, {.size = 8, .box = {3, 1.3}, .name = "TrophyCount"});
   hub->rank = NewObject(details, "Rank");
-  AddSprite(hub->rank, "stock/star", {8.6, -1.2}, 1.3f);
-  AddLabel(hub->rank, HomeText(home_text::kMenu, kRankWord), {11.2, -1.2},
+  AddSprite(hub->rank, "stock/star", {8.6, kCountsY}, 1.3f);
+  AddLabel(hub->rank, HomeText(home_text::kMenu, kRankWord), {11.2, kCountsY},
            {.size = 7, .box = {3.6, 1.3}, .align = Align::Left});
-  hub->rating = AddLabel(hub->rank, "", {13, -1.2}, {.size = 8, .box = {1.6, 1.3}, .name = "Rating"});
+  hub->rating = AddLabel(hub->rank, "", {13, kCountsY}, {.size = 8, .box = {1.6, 1.3}, .name = "Rating"});
   hub->open = KeepToEdges(
-      kit::Button(details, {3, -2.9}, "", {.size = {11, 1.9}, .colour = kit::kGo, .fontSize = 8, .name = "Open"}),
+      kit::Button(details, {3, -2.6}, "", {.size = {11, 1.9}, .colour = kit::kGo, .fontSize = 8, .name = "Open"}),
       {0, -1});
 }
 

@@ -17,6 +17,7 @@
 #include "framework/scene_change.h"
 #include "framework/widgets/parental_gate.h"
 #include "hub/alerts.h"
+#include "hub/pages.h"
 #include "hub/pet_page.h"
 #include "hub/trophies/trophy_hub.h"
 
@@ -65,7 +66,9 @@ void ShopButton(Ref<Node> parent, Ref<ParentalGate> gate) {
 /// A page over the whole menu, which uses stage positions, with the way back at the top right.
 Ref<Object> MenuPage(Ref<Node> parent, std::string name, std::string title) {
   const Ref<Object> page = kit::Overlay(parent, std::move(name), Layer::Popup, 0.92f);
-  kit::Sign(page, {16, 16.7}, {11, 1.9}, std::move(title), 10, kit::kPaper);
+  KeepToEdges(
+      kit::Sign(page, {16, 16.7}, {11, 1.9}, std::move(title), 10, kit::kPaper)->GetInParents<Panel>()->object(),
+      {0, 1});
   const Ref<GenericMenus> close = kit::IconButton(page, {30.6, 16.7}, "Close", "close");
   KeepToEdges(close, {1, 1})->OnTap([page] { page->SetActive(false); });
   page->SetActive(false);
@@ -75,7 +78,10 @@ Ref<Object> MenuPage(Ref<Node> parent, std::string name, std::string title) {
 /// The trophies won on this device, by subject, in the school's cabinet.
 void TrophiesPage(Ref<Node> parent, Vec3 buttonPlace) {
   const Ref<Object> page = MenuPage(parent, "TrophiesMenu", HomeText(kMenu, 5));
-  const Ref<hub::TrophyHub> cabinet = NewObject(page, "Cabinet")->Add<hub::TrophyHub>();
+  // With no tabs below, the cabinet reaches down to near the screen's foot, and on a taller screen further still.
+  constexpr float kBelowPage = hub::kPageArea.min.y - 0.5f;
+  const Ref<hub::TrophyHub> cabinet = NewObject(page, "Cabinet", {0, -kBelowPage / 2})->Add<hub::TrophyHub>();
+  hub::OnPageHeight(cabinet, [cabinet](float extra) { cabinet->SetExtraHeight(extra + kBelowPage); });
   kit::Button(parent, buttonPlace, HomeText(kMenu, 5),
               {.size = kRowButton, .colour = kit::kPaper, .icon = "stock/trophy", .fontSize = 8, .name = "Trophies"})
       ->OnTap([page, cabinet] {

@@ -10,9 +10,10 @@
 namespace vorby::kit {
 namespace {
 
-/// A prop showing less than this share of itself past a card is a scrap; one that shows more still reads as whole,
-/// like a tree whose leaves go behind the card's corner.
-constexpr float kMostThatMayHide = 0.35f;
+/// A prop with more than this share of itself behind a card shows in scraps; one with less still reads as whole, like a
+/// tree whose leaves tuck behind a card's corner. Much of a picture's box is clear, so a little of the box is a lot of
+/// what shows.
+constexpr float kMostThatMayHide = 0.15f;
 /// Land and skies run across the whole stage; no prop is half as wide.
 constexpr float kWidestProp = kStage.size().x / 2;
 /// Smaller panels are badges and icons, not cards.
@@ -51,11 +52,12 @@ std::optional<Rect> Shown(Ref<Node> unit) {
   return seen;
 }
 
-/// The panels in front of the place, short of the menus' layers: the cards, pads and keys, and the HUD's pills.
+/// The panels in front of the place, short of the pop-ups: the cards, pads and keys, the HUD's pills and the start
+/// page.
 std::vector<Rect> Covers(Ref<Node> place) {
   std::vector<Rect> covers;
   for (const Ref<Panel>& panel : FindAll<Panel>()) {
-    if (!panel->enabled() || !panel->active() || panel->layer() < Layer::Game || panel->layer() >= Layer::Menu)
+    if (!panel->enabled() || !panel->active() || panel->layer() < Layer::Game || panel->layer() >= Layer::Popup)
       continue;
     if (panel->IsInside(place)) continue;
     if (panel->colour.a < 0.9f || panel->opacity() < 0.9f) continue;

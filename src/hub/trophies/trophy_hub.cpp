@@ -124,10 +124,11 @@ void TrophyHub::GenerateTrophies(BelongsTo subject) {
   const std::vector<ZavadTrophy> trophies = TrophiesOnShow(subject);
   for (const ZavadTrophy& trophy : trophies) SetupTrophyBox(trophy);
 
+  // Until a trophy is chosen the stand holds Vorby, large enough with his words to fill it as a trophy would.
   stand_->DestroyChildren();
-  kit::Vorby(stand_, {0, -0.4}, 4.4f);
+  kit::Vorby(stand_, {0, -1.1}, 5.6f);
   AddLabel(stand_, trophies.empty() ? "There are no trophies here yet." : "Tap a trophy to see how it is won.",
-           {0, -2.2}, {.size = 7, .box = {kStandTextWidth - 1, 3}, .bold = false});
+           {0, -3.4}, {.size = 7, .box = {kStandTextWidth - 1, 3}, .bold = false});
 }
 
 void TrophyHub::SetupTrophyBox(const ZavadTrophy& trophy) {

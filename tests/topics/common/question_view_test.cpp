@@ -9,7 +9,9 @@
 #include "topics/common/contact_sheet.h"
 #include "topics/common/feedback_pager.h"
 #include "topics/common/pictures/charts.h"
+#include "topics/common/pictures/coordinates.h"
 #include "topics/common/pictures/counters.h"
+#include "topics/common/pictures/instruments.h"
 #include "topics/common/player.h"
 
 namespace vorby::topics {
@@ -153,6 +155,44 @@ TEST_F(QuestionViewTest, ALongQuestionOutranksItsOptionsAndItsTableKeepsInFromTh
       EXPECT_LE(drawn->bounds().max.x, inside.max.x - 0.8f) << drawn->path();
     }
   }
+}
+
+TEST_F(QuestionViewTest, TheNumbersAlongAScaleOrCrossingAxesKeepApartAndAnAnswersWordsKeepFromItsEdges) {
+  RandomSource random;
+  constexpr float kLeastGap = 0.25f;
+  const auto isNumber = [](const std::string& text) {
+    return !text.empty() && text.find_first_not_of("-0123456789") == std::string::npos;
+  };
+  for (const Figure& picture : {pictures::Jug(7, {0, 12, 1, "litres"}, 9),
+                                pictures::CoordinateGrid({.fourQuadrants = true, .points = {{5, -3}}})}) {
+    SCOPED_TRACE(picture.description);
+    Show({.text = "Which is it?",
+          .picture = picture,
+          .answer = OneOf("perimeter", {"area", "length", "volume"}, random)});
+    std::vector<Rect> numbers;
+    for (const Ref<Label>& label : Find("QuestionCard")->GetAllInChildren<Label>()) {
+      if (!isNumber(label->text)) continue;
+      const Rect drawn = label->bounds();
+      const Rect room{drawn.min - Vec2{kLeastGap, kLeastGap}, drawn.max + Vec2{kLeastGap, kLeastGap}};
+      for (const Rect& other : numbers) EXPECT_FALSE(room.Overlaps(other)) << label->text;
+      numbers.push_back(drawn);
+    }
+    EXPECT_GE(numbers.size(), 4u);
+  }
+  // The longest answer's letters keep most of a unit in from each side of its button.
+  Ref<Label> longest;
+  Rect button;
+  for (int option = 1; option <= 4; ++option) {
+    const Ref<Object> tapped = Find(fmt::format("Option{}", option));
+    if (tapped->GetInChildren<Label>()->text != "perimeter") continue;
+    longest = tapped->GetInChildren<Label>();
+    button = tapped->GetInChildren<Panel>()->bounds();
+  }
+  ASSERT_TRUE(longest);
+  const float first = longest->ToWorld(Vec3(longest->CharacterBounds(0).min, 0)).x;
+  const float last = longest->ToWorld(Vec3(longest->CharacterBounds(8).max, 0)).x;
+  EXPECT_GT(first - button.min.x, 0.8f);
+  EXPECT_GT(button.max.x - last, 0.8f);
 }
 
 TEST_F(QuestionViewTest, AShortQuestionHasASmallCardThatStillHoldsItsCorrection) {
