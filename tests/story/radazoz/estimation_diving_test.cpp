@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "pilot/label_faults.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "service/zavad_save.h"
+#include "story/radazoz/estimation_diving/controller.h"
+#include "story/radazoz/estimation_diving/diving.h"
 #include "story/radazoz/estimation_diving/estimates.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
@@ -128,6 +131,34 @@ TEST(EstimationDiving, CatchingEachEstimateAndTestingItEarnsThreeGemsAndTheTroph
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_t03")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t03"));
+}
+
+// The hints lie along the foot of the sea, where the bubbles and the creatures come up from below: they are there to
+// read before anything rises, and they give way to the first that comes up to them, in both stages.
+TEST(EstimationDiving, TheHintsAlongTheFootOfTheSeaNeverLieOverWhatRises) {
+  for (const char* scene : {kScene, "Levels/Radazoz/EstimationDiving/Stage2"}) {
+    SCOPED_TRACE(scene);
+    Pilot pilot(scene);
+    pilot.Tap("Play");
+    bool read = false;
+    for (float seconds = 0; seconds < 20; seconds += 0.1f) {
+      pilot.Wait(0.1f);
+      std::vector<Rect> risers;
+      for (const Ref<DivingEntity>& entity : FindAll<DivingEntity>()) {
+        if (entity->object()->active()) risers.push_back(Rect::Around(entity->position().xy(), {2.2f, 2.2f}));
+      }
+      for (const Ref<DivingItems>& item : FindAll<DivingItems>()) {
+        if (item->object()->active()) risers.push_back(Rect::Around(item->position().xy(), {2.2f, 2.2f}));
+      }
+      for (const Ref<Panel>& box : FindAll<Panel>()) {
+        if (!box->live() || box->name() != "TextBox") continue;
+        read = true;
+        const Rect hint = Rect::Around(box->position().xy(), box->size);
+        for (const Rect& riser : risers) EXPECT_FALSE(hint.Overlaps(riser)) << seconds << " s in";
+      }
+    }
+    EXPECT_TRUE(read);
+  }
 }
 
 TEST(EstimationDiving, EstimatesAreToTheNearestTenWithHalvesUp) {

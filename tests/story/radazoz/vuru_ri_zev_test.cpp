@@ -94,8 +94,9 @@ int NumberAfter(const std::string& text, const std::string& words) {
   return std::stoi(text.substr(text.find(words) + words.size()));
 }
 
-/// Reads the island's question on the panel and answers it as the stage asks.
-void Answer(Pilot& pilot, Stage stage, const std::string& letter, const std::map<std::string, int>& known) {
+/// Reads the island's question on the panel and answers it as the stage asks; `times` is how often that island has
+/// been answered before, since a free calculation counts only once for each island.
+void Answer(Pilot& pilot, Stage stage, const std::string& letter, const std::map<std::string, int>& known, int times) {
   const std::string question = pilot.Read("Question");
   switch (stage) {
     case Stage::Chains:
@@ -123,13 +124,15 @@ void Answer(Pilot& pilot, Stage stage, const std::string& letter, const std::map
     }
     case Stage::FreeCalculations: {
       const int answer = NumberAfter(question, "equals ");
-      // 1 + 1 + 1 + (n − 3), or (n + 1 − 1) + (2 − 2) for the smallest.
-      const std::array<int, 4> numbers = answer > 3 ? std::array{1, 1, 1, answer - 3} : std::array{answer + 1, 1, 2, 2};
+      // (1 + t) + 1 + 1 + (n − 3 − t), or (n + 1 + t − (1 + t)) + (2 + t − (2 + t)) for the smallest.
+      const bool small = answer <= 3 + times;
+      const std::array<int, 4> numbers = small ? std::array{answer + 1 + times, 1 + times, 2 + times, 2 + times}
+                                               : std::array{1 + times, 1, 1, answer - 3 - times};
       for (int i = 0; i < 4; ++i) {
         pilot.Tap(fmt::format("Number {}", i + 1));
         Type(pilot, numbers[i]);
       }
-      if (answer <= 3) {
+      if (small) {
         pilot.Tap("Sign 1");
         pilot.Tap("Sign 3");
       }
@@ -155,6 +158,7 @@ void Answer(Pilot& pilot, Stage stage, const std::string& letter, const std::map
 /// Sails to every island in turn, answering each, and picks up the bottles on the way.
 void PlayTheLevel(Pilot& pilot, Stage stage) {
   pilot.Tap("Play");
+  std::map<std::string, int> answered;
   while (!pilot.GameOver()) {
     const std::map<std::string, int> known = IslandValues(pilot);
     std::string next;
@@ -178,7 +182,7 @@ void PlayTheLevel(Pilot& pilot, Stage stage) {
         3);
     pilot.Wait(kThinking);
     if (pilot.GameOver()) break;  // the clock ran out while thinking
-    Answer(pilot, stage, next, known);
+    Answer(pilot, stage, next, known, answered[next]++);
     pilot.Wait(1);
   }
 }

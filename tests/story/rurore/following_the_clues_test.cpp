@@ -42,7 +42,8 @@ TEST(FollowingTheClues, TwentyOneRightStampsAndSomeGoodThrowsEndTheGameWithThree
       pilot.Drag(Find("Launcher"), Find("LowScore"), 0.6f);
     }
     pilot.WaitFor("Next Graph");
-    if (stamps == 10) EXPECT_EQ(pilot.Read("Counter"), "Graphs Filtered: \n0 / 7");
+    if (stamps == 10) EXPECT_FALSE(Find("Counter")) << "a counter at nought shows nothing";
+    if (stamps == 11) EXPECT_EQ(pilot.Read("Counter"), "Graphs Filtered: \n1 / 7");
     pilot.Tap("Next Graph");
   }
   EXPECT_EQ(stamps, 21);

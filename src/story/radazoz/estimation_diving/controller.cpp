@@ -10,13 +10,16 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/bursts.h"
+#include "story/radazoz/estimation_diving/rising.h"
 
 namespace vorby::radazoz::estimation_diving {
 namespace {
 
 constexpr float kFishSpeed = 3;  ///< units a second
 constexpr float kFishLeft = 2, kFishRight = 30;
-constexpr float kTopOfTheSea = 19;  ///< where what rises leaves the screen
+constexpr float kTopOfTheSea = 19;       ///< where what rises leaves the screen
+constexpr float kRiserSize = 2.5f;       ///< across a bubble or a creature
+constexpr float kFirstWaveAfter = 2.5f;  ///< units of descent before the first bubbles and creature set off
 constexpr float kCreatureSpawnY = -1.5f, kBubbleSpawnY = -2;
 constexpr float kNoWavesAboveTheFloor = 12;  ///< units: the sea bed is left clear
 constexpr float kTangleDelay = 0.5f;
@@ -105,7 +108,8 @@ void L3AltSettings::MovementUpdate(float seconds) {
 }
 
 void L3AltSettings::SpawningUpdate(float) {
-  if (Iteration > 0 && sinceWave_ < WaveSpacing) return;
+  // The first wave comes once the dive is under way, so that the first hint can be read before anything rises.
+  if (sinceWave_ < (Iteration > 0 ? WaveSpacing : kFirstWaveAfter)) return;
   if (depth_ > FloorDepth - kNoWavesAboveTheFloor) return;
   ++Iteration;
   sinceWave_ = 0;
@@ -173,6 +177,10 @@ void L3AltSettings::Touches() {
       std::erase(active_, entity);
       Destroy(entity->object());
       continue;
+    }
+    if (!board->active()) {
+      gaveWay_ = gaveWay_ || RisesIntoTheHint(tutorial, Rect::Around(place.xy(), {kRiserSize, kRiserSize}));
+      if (gaveWay_) GiveWay(tutorial);
     }
     if (Paused || entity->Hit || Length((place - diver).xy()) > Reach) continue;
     entity->Hit = true;

@@ -114,6 +114,8 @@ class L3AltSettings : public GenericSettings {
   bool _answerSpawned = false;
   int Iteration = 0, WrongAnswerCount = 0;
   float depth_ = 0, sinceWave_ = 0, upwardsLimit_ = 0;
+  /// Something has risen into the hints along the foot of the sea, which now give way for the rest of the dive.
+  bool gaveWay_ = false;
   float OxygenAmount_ = 100, reduction_ = 0;
   std::vector<Ref<DivingEntity>> active_;
 };

@@ -12,6 +12,7 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/bursts.h"
+#include "story/radazoz/estimation_diving/rising.h"
 
 namespace vorby::radazoz::estimation_diving {
 namespace {
@@ -25,7 +26,9 @@ constexpr float kSlotReach = 1.8f;
 constexpr Vec3 kLabelScale{1, 1, 1};
 constexpr Vec3 kSurfacePoint{23, 20, 0};
 constexpr float kLowestNumber = 2.6f, kHighestNumber = 11.6f;
-constexpr float kSeaMiddle = 16;  ///< of the sea, from its origin
+constexpr float kSeaMiddle = 16;        ///< of the sea, from its origin
+constexpr float kFirstBubbleBelow = 6;  ///< how much further down than the others' spacing the first bubble starts
+constexpr float kRiserSize = 2.5f;      ///< across a bubble or a creature
 /// The clam opens over half a second; its pearl sinks at 1.5 a second and fades out over 2 seconds.
 constexpr float kClamOpenSeconds = 0.5f, kPearlSinkSpeed = 1.5f, kPearlFadeRate = 0.5f;
 
@@ -81,13 +84,23 @@ void DivingSettings::StartGame() {
 
 void DivingSettings::SetupBubbles() {
   bubbleHolder->DestroyChildren();
-  float offset = 0;
+  // The first comes up a little after the dive begins, so that the first hint can be read before anything rises.
+  float offset = -kFirstBubbleBelow;
   for (int i = 0; i < bubbles; ++i) {
     offset -= static_cast<float>(Random().Between(6, 8));
     const Ref<Object> made = Instantiate(bubble, bubbleHolder);
     made->SetActive(true);
     made->SetLocalPosition({static_cast<float>(Random().Between(-7, 6)), offset, 0});
   }
+}
+
+bool DivingSettings::SomethingRisesIntoTheHint() const {
+  for (const Ref<DivingItems>& item : background->GetAllInChildren<DivingItems>()) {
+    if (item->object()->active() &&
+        RisesIntoTheHint(tutorial, Rect::Around(item->position().xy(), {kRiserSize, kRiserSize})))
+      return true;
+  }
+  return false;
 }
 
 void DivingSettings::GenerateQuestion() {
@@ -167,6 +180,8 @@ Routine DivingSettings::Fall() {
     const float seconds = DeltaTime();
     bubbleHolder->SetLocalPosition(bubbleHolder->localPosition() + Vec3{0, holderRise * seconds, 0});
     background->Move({0, fallSpeed * seconds, 0});
+    gaveWay_ = gaveWay_ || SomethingRisesIntoTheHint();
+    if (gaveWay_) GiveWay(tutorial);
     Vec3 at = player->position();
     const float middle = kSeaMiddle + background->position().x;
     at.x = std::clamp(at.x + moveSpeed * seconds, middle - leftOfSea, middle + rightOfSea);

@@ -86,6 +86,7 @@ class DivingSettings : public GenericSettings {
 
  private:
   void SetupBubbles();
+  bool SomethingRisesIntoTheHint() const;
   void GenerateQuestion();
   void GenerateInvertQuestion();
   void Steer(float seconds);
@@ -102,6 +103,8 @@ class DivingSettings : public GenericSettings {
   std::optional<Vec2> touch_;
   std::array<int, 3> inSlot_{-1, -1, -1};  ///< the box in each slot
   bool proved_ = false, once_ = false;
+  /// Something has risen into the hints along the foot of the sea, which now give way for the rest of the dive.
+  bool gaveWay_ = false;
 };
 
 /// The sea, where the pupil touches to swim.

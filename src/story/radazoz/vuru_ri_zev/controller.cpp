@@ -405,7 +405,8 @@ Ref<Object> L4Settings::SpawnFlag(Vec3 position) {
 
 Vec3 L4Settings::GetNewVector3(float clearance) {
   for (;;) {
-    const Vec3 place{static_cast<float>(Random().Range(4, 30)), static_cast<float>(Random().Range(4, 15)), 0};
+    // Below the health gauge under the score, and above the hints along the foot of the sea.
+    const Vec3 place{static_cast<float>(Random().Range(4, 30)), static_cast<float>(Random().Range(4, 12)), 0};
     bool free = Apart(place, Ship->position()) >= 2;
     for (const Ref<IslandQuestion>& island : Islands) free = free && Apart(place, island->position()) >= clearance;
     for (const Ref<Object>& whirlpool : Whirlpools) free = free && Apart(place, whirlpool->position()) >= 2;

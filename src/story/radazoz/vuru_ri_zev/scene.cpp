@@ -39,9 +39,11 @@ enum Text {
 std::string StageWords(StageText paragraph) { return story::Unwrapped(SceneText(kStageFile, paragraph)); }
 
 constexpr Vec3 kShipHome{16, 6.6f, 0};
-constexpr Vec3 kIslandA{16, 11.6f, 0};
-constexpr Vec3 kCorners[] = {{5.6f, 11.2f, 0}, {26.4f, 11.2f, 0}, {26.4f, 4.6f, 0}, {5.6f, 4.6f, 0}};
-constexpr Vec3 kWhirlpoolPlaces[] = {{10.4f, 7.6f, 0}, {21.6f, 7.4f, 0}};
+// The islands keep below the ship's health, which stands under the score, and above the foot of the sea, where the
+// hints go.
+constexpr Vec3 kIslandA{16, 11.2f, 0};
+constexpr Vec3 kCorners[] = {{5.6f, 10.6f, 0}, {26.4f, 10.6f, 0}, {26.4f, 5, 0}, {5.6f, 5, 0}};
+constexpr Vec3 kWhirlpoolPlaces[] = {{10.4f, 7.25f, 0}, {21.6f, 7.25f, 0}};  ///< clear of the ways to the first islands
 constexpr Vec3 kPanelLeft{6.6f, 8, 0}, kPanelRight{25.4f, 8, 0};
 constexpr Vec2 kPanelSize{12.4f, 15};
 constexpr float kKeyPitch = 1.65f;
@@ -81,8 +83,9 @@ void SeaMap(Scene& scene, Stage stage) {
     }
   }
   kit::Shoal(scene, {{2, 1}, {30, 15}}, waters.top.Lighter(0.3f), 5)->SetLayer(Layer::Backdrop);
-  kit::Prop(scene, waters.swimmers[0], {12.8f, 2.2f, 0}, 1.6f, kit::Motion::Bob);
-  kit::Prop(scene, waters.swimmers[1], {19.6f, 13.2f, 0}, 1.3f, kit::Motion::Sway);
+  // In the open water between the panel's two places, so that the panel never hides part of one.
+  kit::Prop(scene, waters.swimmers[0], {17.4f, 3.7f, 0}, 1.6f, kit::Motion::Bob);
+  kit::Prop(scene, waters.swimmers[1], {17.9f, 8.1f, 0}, 1.3f, kit::Motion::Sway);
   if (waters.fog) kit::Mist(scene, 9, kWhite.WithAlpha(0.35f))->SetLayer(Layer::Backdrop);
 }
 
@@ -196,10 +199,11 @@ void Panel(Scene& scene, Ref<L4Settings> game) {
       // (a ± b) ± (c ± d): each pair on a tray of its own, the signs between.
       // Packed a little upwards so that the keypad's lowest key stays on the panel, and on the screen.
       constexpr float kTraysY = 3.6f, kSignsY = 1.55f, kKeypadY = -3.4f;
-      for (const float x : {-3.25f, 3.25f}) AddPanel(panel, {x, kTraysY}, {5.8f, 2.5f}, kit::kCalm, 0.5f);
-      const float xs[] = {-4.7f, -1.8f, 1.8f, 4.7f};
-      for (int i = 0; i < 4; ++i) slot({xs[i], kTraysY, 0}, {2.5f, 2}, fmt::format("Number {}", i + 1));
-      const float signs[] = {-3.25f, 0, 3.25f};
+      // The trays keep a margin of the panel's own inside its edges.
+      for (const float x : {-3.1f, 3.1f}) AddPanel(panel, {x, kTraysY}, {5.5f, 2.5f}, kit::kCalm, 0.5f);
+      const float xs[] = {-4.45f, -1.75f, 1.75f, 4.45f};
+      for (int i = 0; i < 4; ++i) slot({xs[i], kTraysY, 0}, {2.4f, 2}, fmt::format("Number {}", i + 1));
+      const float signs[] = {-3.1f, 0, 3.1f};
       for (int i = 0; i < 3; ++i) {
         const auto sign = kit::Button(
             panel, {signs[i], kSignsY, 0}, "",
@@ -215,7 +219,7 @@ void Panel(Scene& scene, Ref<L4Settings> game) {
 }
 
 void Hud(Scene& scene, Ref<L4Settings> game, Ref<Object> ship) {
-  const Ref<Object> gauge = NewObject(scene, "Health", {4.4f, 0.95f, 0});
+  const Ref<Object> gauge = KeepToEdges(NewObject(scene, "Health", {4.3f, 14.3f, 0}), {-1, 1});
   gauge->SetLayer(Layer::Hud);
   kit::Pill(gauge, {}, {7, 1.4f});
   kit::Prop(gauge, "stock/red-heart", {-2.5f, 0, 0}, 0.95f);

@@ -69,7 +69,7 @@ class L2Settings : public GenericSettings {
   float NetSpeed = 9;  ///< of the cage, units a second
   float lowerLimit = 2.5f, higherLimit = 29.5f;
   float NetRest = 8.6f, NetLowered = 5.2f;  ///< heights of a net's middle
-  float SeaFloor = 2.3f;
+  float SeaFloor = 2.55f;                   ///< the lowest lane's sign clears a hint in a line along the sand
   float SwimTop = 7.9f;
   int ScoreModifiers[2] = {25, -25};
 

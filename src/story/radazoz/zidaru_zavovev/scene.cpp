@@ -30,15 +30,16 @@ constexpr Colour kNetColour = Hex(0xF4E9C9), kCage = Hex(0x5A3A22);
 struct SeaFloor {
   const char* growth;  ///< along the floor
   float growthHeight;
-  const char* lying;  ///< on the sand, here and there
+  /// On the sand beyond the hint's end, where the cage's keys leave room for it.
+  const char* lying;
   const char* swimmers[2];
   float waterAlpha;  ///< deeper coves are darker
 };
 constexpr SeaFloor kCoves[] = {
     {"stock/coral", 1.6f, "stock/spiral-shell", {"stock/tropical-fish", "stock/jellyfish"}, 0.55f},
-    {"art/scenery/fern", 2.4f, "stock/crab", {"stock/blowfish", "stock/jellyfish"}, 0.62f},
+    {"art/scenery/fern", 2.4f, nullptr, {"stock/blowfish", "stock/jellyfish"}, 0.62f},
     {"art/scenery/rock", 1.4f, "stock/spiral-shell", {"stock/dolphin", "stock/tropical-fish"}, 0.5f},
-    {"stock/coral", 2.2f, "stock/anchor", {"stock/seal", "stock/jellyfish"}, 0.72f},
+    {"stock/coral", 2.2f, nullptr, {"stock/seal", "stock/jellyfish"}, 0.72f},
 };
 
 /// Under the waves by Vorby's island: the open chest on the beach above, the sandy floor below with what grows there.
@@ -52,15 +53,19 @@ void TreasureCove(Scene& scene, int stage) {
   AddPanel(water, {}, {56, kSurface}, kDeepSea.WithAlpha(cove.waterAlpha))->SetLayer(Layer::Backdrop);
   // The sandy floor runs on below the stage, for screens taller than it.
   AddPanel(water, {0, -kSurface / 2 - 2.4f}, {56, 7.2f}, kColours.ground)->SetLayer(Layer::Backdrop);
-  for (float x : {-5.f, 3.f, 12.5f, 19.f, 26.f, 34.f}) {
-    const Ref<Sprite> growth =
-        kit::Prop(scene, cove.growth, {x + stage - 1, 0.6f}, cove.growthHeight, kit::Motion::Sway);
+  // The hints lie along the middle of the floor, and the cage's keys in its corners: what grows there keeps to the
+  // room between them, so that none shows in part behind a box.
+  const bool hintAlongTheFloor = stage == 1 || stage == 3;
+  const std::vector<float> growths = hintAlongTheFloor ? std::vector{-5.f, 1.2f + stage - 1, 30.8f + stage - 1, 35.f}
+                                                       : std::vector{-5.f, 7.f, 24.4f, 37.f};
+  for (const float x : growths) {
+    const Ref<Sprite> growth = kit::Prop(scene, cove.growth, {x, 0.6f}, cove.growthHeight, kit::Motion::Sway);
     growth->SetLayer(Layer::Backdrop);
     if (stage == 2) growth->colour = Hex(0x5FBF7A);  // weed, in the fern's shape
   }
-  kit::Prop(scene, cove.lying, {8, 0.6f}, stage == 4 ? 2 : 0.9f)->SetLayer(Layer::Backdrop);
+  if (cove.lying) kit::Prop(scene, cove.lying, {29.4f, 0.6f}, 0.9f)->SetLayer(Layer::Backdrop);
   kit::Prop(scene, cove.swimmers[0], {30, 8.4f}, 1, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
-  kit::Prop(scene, cove.swimmers[1], {0.5f, 7.6f}, 1.3f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
+  kit::Prop(scene, cove.swimmers[1], {1.4f, 7.6f}, 1.3f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
 }
 
 /// The chest, open, and a column of the sum above it for each place.
@@ -185,7 +190,7 @@ void CageControls(Scene& scene, Ref<L2Settings> game) {
 /// The listening stage: a speaker that reads the column's sum, and a confirm button for the numbered exchanges,
 /// each of which is read aloud as it is chosen.
 void Listening(Scene& scene, Ref<L2Settings> game) {
-  game->speaker = kit::ListenButton(scene, {6.4f, 11.3f});
+  game->speaker = kit::ListenButton(scene, {6, 11.25f});  // in the sum card's corner, inside its edges
   game->speaker->object()->SetLayer(Layer::Hud);
   const auto confirm = kit::Button(game->ExchangeQuestion, {7, -0.6f}, story::Paragraph(kConfirm),
                                    {.size = {5.4f, 1.9f}, .colour = kit::kGo, .fontSize = 8, .name = "Confirm"});
@@ -266,8 +271,8 @@ void Build(Scene& scene, int stage) {
     game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kCatchHint)),
                               KeepToEdges(kit::PointingHand(game->tutorial, {28.6f, 1}), {1, -1})});
   } else {
-    // On the sand to the right, where the lowest lobster is not at the start, and clear of the hand's drag.
-    const Rect sandArea{{13.5f, 0.05f}, {31.2f, 2.f}};
+    // In a line along the sand, below the lowest lobster's lane and the hand's drag.
+    const Rect sandArea{{3.5f, 0.1f}, {28.5f, 2.15f}};
     game->tutorial->AddStage({story::FittedHint(game->tutorial, sandArea, story::Paragraph(kLobstersHint)),
                               kit::PointingHand(game->tutorial, {11, 4.8f}, Vec2{kColumnX[0], game->NetLowered})});
   }

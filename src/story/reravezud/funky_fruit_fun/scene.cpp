@@ -81,12 +81,12 @@ void Orchard(Scene& scene, int stage, Vec2 centre, float boardSize) {
     }
   } else if (stage == 2) {
     const Ref<Object> meadow = Meadow(scene, {.hills = 8.6f, .shift = 17, .windmill = {-1, 0}, .sheep = false});
-    FruitTree(meadow, {-2.6f, 3.4}, 7);
+    FruitTree(meadow, {-3.6f, 3.4}, 7);  // beyond the word tiles, seen only on a wide screen
     for (float x = -4; x < 37; x += 2.8f) kit::Prop(meadow, "art/scenery/fence", {x, 3.3}, 1.3f);
     kit::Grazer(meadow, "stock/cow", {27.6f, 4.6f}, 1.8f, 1.5f);
     kit::Prop(meadow, "stock/basket", {30.2f, 2.8f}, 2.2f);
     kit::Prop(meadow, "stock/pear", {28.8f, 2.6f}, 1.2f);
-    for (const Vec2 spot : {Vec2{0.9, 0.2}, Vec2{7.6, 0.3}, Vec2{31.2, 0.2}}) {
+    for (const Vec2 spot : {Vec2{0.9, 0.2}, Vec2{7.6, 0.3}, Vec2{22.2, 0.2}}) {  // clear of Next shape
       kit::Prop(meadow, "stock/sunflower", spot, 2.4f, kit::Motion::Sway);
     }
     kit::Prop(meadow, "stock/butterfly", {24.4f, 6.4f}, 0.9f, kit::Motion::Bob);

@@ -37,6 +37,8 @@ void LevelTwoSettings_Rurore::ShowGraph() {
 void LevelTwoSettings_Rurore::ShowCounter() {
   const std::string counter = Replace(SceneText(0, kCounterTemplate), "?", fmt::format("\n{}", judged_));
   numLeft->text = Replace(counter, "*", std::to_string(toJudge_.size()));
+  // Like every counter, it shows nothing at nought: its card comes with the first graph filtered.
+  numLeft->object()->SetActive(judged_ > 0);
 }
 
 void LevelTwoSettings_Rurore::NextTable() {

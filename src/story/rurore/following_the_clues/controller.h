@@ -11,8 +11,9 @@
 
 namespace vorby::rurore::following_the_clues {
 
-/// How far the throwing range lies below the table.
-inline constexpr float kRangeDrop = 20;
+/// How far the throwing range lies below the table: far enough that neither shows at the edge of the other on the
+/// tallest screen, a 4:3 one.
+inline constexpr float kRangeDrop = 24;
 
 enum TutorialStage { kStampAGraph, kThrowing, kMoveOn };
 

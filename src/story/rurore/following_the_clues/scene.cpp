@@ -49,7 +49,8 @@ void Camp(Scene& scene) {
   kit::Hills(scene, 7, Hex(0xC98A5E), {.relief = 1.2f});
   kit::Prop(scene, "art/scenery/acacia", {3.4, 5.5}, 4.6f, kit::Motion::Sway);
   kit::Grass(scene, 4.6f, Hex(0xB9A04A));
-  AddToy<NoiseOnClick>(scene, "art/rurore/tent", {4.9, 5.5}, 3.2f, "audio/effects/roar");
+  AddToy<NoiseOnClick>(scene, "art/rurore/tent", {5.25, 5.8}, 2.6f,
+                       "audio/effects/roar");  // between Vorby's leaf and the board
   AddToy<Snake_Scenery>(scene, "stock/snake", {6.1, 1.5}, 1.6f, "audio/effects/whoosh");
   for (const float side : {-6.f, 6.f}) AddPanel(scene, {kTablePlace.x + side, 2}, {0.8, 3.4}, kRope, 0.2f);
   kit::Card(scene, kTablePlace, {16.6, 10}, kWood);
@@ -162,7 +163,7 @@ void Build(Scene& scene) {
   const auto game = kit::Minigame<Game>(scene, Options());
   Camp(scene);
   game->table = NewObject(scene, "Table", kTablePlace);
-  game->vorby = kit::Vorby(scene, {2.4, 0.4}, 4.6f);
+  game->vorby = kit::Vorby(scene, {2, 0.3}, 4.4f);  // his leaf clear of the tent
   game->clue = kit::Sign(scene, {15.6, 14.5}, {24, 2.3}, "", 8.5f, kit::kAttention);
   game->clue->SetName("Clue");
   kit::ListenButton(scene, {29, 14.5}, game->clue);

@@ -11,7 +11,7 @@
 namespace vorby::rurore::rezure {
 
 /// The graph's area on the stage, from row 0 to row 10.
-inline constexpr Rect kGrid{{4.2, 4.4}, {21.65, 14.7}};
+inline constexpr Rect kGrid{{4.2, 4.4}, {21.5, 14.7}};
 inline constexpr float kRowHeight = kGrid.size().y / (kHighestRow + 1);
 inline constexpr int kDoorRow = 5;
 inline constexpr float kEntranceX = 1.1f, kExitX = 23.7f;

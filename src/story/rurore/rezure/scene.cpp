@@ -51,7 +51,7 @@ void AddChamber(Scene& scene, Ref<GameSettings> game, const Level& level) {
   HallWall(scene, level.hall);
   const Ref<Object> chamber = game->chamber = NewObject(scene, "Chamber");
   DressHall(chamber, level.hall);
-  const Ref<Panel> floor = AddPanel(chamber, {12.025f, 9.4}, {20.35f, 12.5}, kNight, 0.5f);
+  const Ref<Panel> floor = AddPanel(chamber, {11.95f, 9.4}, {20.2f, 12.5}, kNight, 0.5f);
   floor->borderWidth = 0.2f;
   floor->borderColour = HallTrim(level.hall);
   const float mosaicHeight = kGrid.size().y - (level.hall == Hall::Sun ? 0.4f : 2.5f);
@@ -65,7 +65,7 @@ void AddChamber(Scene& scene, Ref<GameSettings> game, const Level& level) {
   }
   AddLabel(chamber, Text(Word::YAxis), {2.3, 15.05}, {.size = 5.5, .colour = kit::kAttention, .align = Align::Left});
   // The X axis's tag hangs on the wall beyond its arrow, between the board and the side panel.
-  kit::Sign(chamber, {23.65f, 4.35}, {2.5, 1}, Text(Word::XAxis), 5.5, kit::kCalm);
+  kit::Sign(chamber, {23.5f, 4.35}, {2.5, 1}, Text(Word::XAxis), 5.5, kit::kCalm);
   // Torches light each door from above; below it the hall keeps its own things on a small shelf.
   constexpr float kShelfY = 5.4f;
   for (const float x : {kEntranceX, kExitX}) {
