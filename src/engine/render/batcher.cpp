@@ -406,7 +406,12 @@ Rect BoxInside(std::span<const GpuVertex> corners, float units) {
   if (corners[1].uv.y != from.y || corners[3].uv.x != from.x || from.x == to.x || from.y == to.y) return {};
   const Vec2 pixelsPerUnit = Over(across, to - from);
   const float least = std::min(std::abs(pixelsPerUnit.x), std::abs(pixelsPerUnit.y));
-  const float inset = first.shape[2] + first.fade + units + kRim / least;
+  // A rounded box is its inner rectangle grown by a disc of its radius. Where that disc reaches further in than the
+  // margin, what lies that deep holds a square whose corners reach out into the rounded corners, the disc's radius
+  // less the margin from the inner rectangle's corners, so an oval has a middle too.
+  constexpr float kWithinHalfRootTwo = 0.707f;
+  const float radius = first.shape[2], margin = first.fade + units + kRim / least;
+  const float inset = radius > margin ? radius - (radius - margin) * kWithinHalfRootTwo : radius + margin;
   const Vec2 half{first.shape[0] - inset, first.shape[1] - inset};
   if (half.x <= 0 || half.y <= 0) return {};
   const auto pixel = [&](Vec2 unit) { return at + Times(unit - from, pixelsPerUnit); };
