@@ -211,6 +211,10 @@ namespace {
 
 static_assert(sizeof(GpuVertex) == 25 * 4, "a vertex is compared byte for byte, so it has no gaps");
 
+/// The software renderer keeps what each draw sorts into its tiles until the frame is flushed, and the window is drawn
+/// in many parts, a few draws each: flushed this often, it holds a few megabytes less at its peak, for no time that
+/// shows.
+constexpr int kDrawsPerFlush = 64;
 /// More parts than this are joined, those that grow least by it first. Each part costs a few draw calls.
 constexpr size_t kMostDamagedAreas = 40;
 /// Two parts that one would hold with no more than this many pixels to spare are drawn as one.
@@ -799,6 +803,10 @@ void Batcher::DrawRange(size_t from, size_t to, const Rect& area, bool layers) {
     Scissor(Intersection(Intersection(piece.needs.scissor, area), shows));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(piece.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(piece.firstIndex * sizeof(uint32_t)));
+    if (++drawsSinceFlush_ >= kDrawsPerFlush) {
+      glFlush();
+      drawsSinceFlush_ = 0;
+    }
   };
   const auto drawRun = [&] {
     if (run) draw(*run, runShows);
