@@ -78,7 +78,7 @@ TEST(WindowDrawing, LeavingOutWhatOpaquePiecesHideAndThePlainerProgramsChangeNoP
   // Backdrops of flat ground and opaque pictures under a busy foreground, a scrolling wall of bricks, and menus of
   // labels, cards and buttons.
   for (const char* scene : {"Levels/Vevuzi/DinoDash/Stage1", "Levels/Meso/DadazerEvirez/Stage1",
-                            "Levels/Vevuzi/Flappy/Stage2", "App/Hub"}) {
+                            "Levels/Vevuzi/Flappy/Stage2", "Levels/Heim/ScrollingSpelling/Stage1", "App/Hub"}) {
     SCOPED_TRACE(scene);
     Pilot pilot(scene);
     constexpr int width = 640, height = 360;
@@ -163,6 +163,25 @@ TEST(WindowDrawing, AHillHidesWhatLiesBehindAllItsOpaqueRowsNotOnlyItsLargestRec
   EXPECT_EQ(drawn[0].shown.pixels, drawn[1].shown.pixels);
   // Its largest rectangle hides a little of the sun; its rows hide all of it, and the rows of the sky below its top.
   EXPECT_GT(drawn[0].stats.hiddenPixels - drawn[1].stats.hiddenPixels, width * height / 4);
+}
+
+TEST(WindowDrawing, AnOvalHidesWhatLiesBehindItsMiddle) {
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 640, height = 360;
+  // A disc and a tall oval over a sky, each a little off the pixels' grid, with a dot behind its middle and one behind
+  // its rim.
+  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+  for (const auto& [centre, size] : {std::pair(Vec2{9.03f, 9.02f}, Vec2{8, 8}), {Vec2{23.51f, 8.97f}, Vec2{5, 12}}}) {
+    AddOval({}, centre, {0.6f, 0.6f}, kWhite);
+    AddOval({}, centre + size * 0.354f, {0.6f, 0.6f}, kBlack);
+    AddOval({}, centre, size, {0.9f, 0.5f, 0.2f});
+  }
+  runtime.Step();
+  const std::vector<Drawn> drawn = DrawnWith({{}, {.leaveOutHidden = false}}, width, height);
+  EXPECT_EQ(drawn[0].shown.pixels, drawn[1].shown.pixels);
+  // The dots behind their middles, of 12 pixels across.
+  EXPECT_GT(drawn[0].stats.hiddenPixels, 2 * 12 * 12);
 }
 
 TEST(WindowDrawing, ATallThingAndAWideOneThatCrossAreDrawnAgainWithoutTheBoxRoundBoth) {

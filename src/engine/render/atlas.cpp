@@ -269,17 +269,21 @@ Rect ContentOf(const PixelBlock& image, Vec2 extent) {
 /// that a smoothed sample there can reach, two pixels wider on each side as `ContentOf` is; neighbours that are nearly
 /// as wide are joined. Nothing where they would leave out little of the box round it all.
 std::shared_ptr<const std::vector<Rect>> BandsOf(const PixelBlock& image, Vec2 extent, const Rect& content) {
-  constexpr int kRows = 16, kSpare = 2, kLeastSide = 32;
-  /// Two bands are joined where that draws no more than this many more pixels: each is another pair of triangles.
-  constexpr int kJoiningSlack = 32 * 16;
+  constexpr int kLeastRows = 16, kSpare = 2, kLeastSide = 32;
+  /// Each band is another draw for the device, which keeps what it draws for a while, so a large picture, as a wide
+  /// phone shows, has no more of them than a small one.
+  constexpr int kMostBands = 12;
   constexpr float kMostKept = 0.8f;
   if (image.width < kLeastSide || image.height < kLeastSide) return nullptr;
+  const int rows = std::max(kLeastRows, (image.height + kMostBands - 1) / kMostBands);
+  /// Two bands are joined where that draws no more than this many more pixels.
+  const int joiningSlack = 2 * rows * rows;
   struct Band {
     int top, bottom, left, right;  ///< rows down from the top, the last of each past the end
   };
   std::vector<Band> bands;
-  for (int top = 0; top < image.height; top += kRows) {
-    const int bottom = std::min(top + kRows, image.height);
+  for (int top = 0; top < image.height; top += rows) {
+    const int bottom = std::min(top + rows, image.height);
     int left = image.width, right = 0;
     for (int y = std::max(top - kSpare, 0); y < std::min(bottom + kSpare, image.height); ++y) {
       const uint8_t* row = image.bytes.get() + static_cast<size_t>(y) * image.width * 4 + 3;
@@ -296,7 +300,7 @@ std::shared_ptr<const std::vector<Rect>> BandsOf(const PixelBlock& image, Vec2 e
     if (!bands.empty() && bands.back().bottom == top) {
       const Band& last = bands.back();
       const Band joined{last.top, bottom, std::min(last.left, band.left), std::max(last.right, band.right)};
-      if (area(joined) - area(last) - area(band) <= kJoiningSlack) {
+      if (area(joined) - area(last) - area(band) <= joiningSlack) {
         bands.back() = joined;
         continue;
       }

@@ -211,6 +211,10 @@ namespace {
 
 static_assert(sizeof(GpuVertex) == 25 * 4, "a vertex is compared byte for byte, so it has no gaps");
 
+/// The software renderer keeps what each draw sorts into its tiles until the frame is flushed, and the window is drawn
+/// in many parts, a few draws each: flushed this often, it holds a few megabytes less at its peak, for no time that
+/// shows.
+constexpr int kDrawsPerFlush = 64;
 /// More parts than this are joined, those that grow least by it first. Each part costs a few draw calls.
 constexpr size_t kMostDamagedAreas = 40;
 /// Two parts that one would hold with no more than this many pixels to spare are drawn as one.
@@ -406,7 +410,12 @@ Rect BoxInside(std::span<const GpuVertex> corners, float units) {
   if (corners[1].uv.y != from.y || corners[3].uv.x != from.x || from.x == to.x || from.y == to.y) return {};
   const Vec2 pixelsPerUnit = Over(across, to - from);
   const float least = std::min(std::abs(pixelsPerUnit.x), std::abs(pixelsPerUnit.y));
-  const float inset = first.shape[2] + first.fade + units + kRim / least;
+  // A rounded box is its inner rectangle grown by a disc of its radius. Where that disc reaches further in than the
+  // margin, what lies that deep holds a square whose corners reach out into the rounded corners, the disc's radius
+  // less the margin from the inner rectangle's corners, so an oval has a middle too.
+  constexpr float kWithinHalfRootTwo = 0.707f;
+  const float radius = first.shape[2], margin = first.fade + units + kRim / least;
+  const float inset = radius > margin ? radius - (radius - margin) * kWithinHalfRootTwo : radius + margin;
   const Vec2 half{first.shape[0] - inset, first.shape[1] - inset};
   if (half.x <= 0 || half.y <= 0) return {};
   const auto pixel = [&](Vec2 unit) { return at + Times(unit - from, pixelsPerUnit); };
@@ -794,6 +803,10 @@ void Batcher::DrawRange(size_t from, size_t to, const Rect& area, bool layers) {
     Scissor(Intersection(Intersection(piece.needs.scissor, area), shows));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(piece.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(piece.firstIndex * sizeof(uint32_t)));
+    if (++drawsSinceFlush_ >= kDrawsPerFlush) {
+      glFlush();
+      drawsSinceFlush_ = 0;
+    }
   };
   const auto drawRun = [&] {
     if (run) draw(*run, runShows);

@@ -216,6 +216,7 @@ class Batcher {
   int hiddenPixels_ = 0, clearPixels_ = 0;
   std::vector<StillLayer> layers_;
   int layerPixelsDrawn_ = 0;
+  int drawsSinceFlush_ = 0;
   /// Pictures of layers that are no longer kept, for the next ones.
   std::vector<std::unique_ptr<Texture>> sparePictures_;
   /// For each piece of this frame, the still layer that begins with it, or -1.
