@@ -224,9 +224,10 @@ kit::MinigameOptions Options(const Level& level) {
   return options;
 }
 
-/// The graph and the clues fill the stage: only the first table, which is short, leaves room for words.
+/// The graph and the clues fill the stage: only the first table, which is short, leaves room for words, with a
+/// gap to the table and to the wall of controls.
 void AddHints(Scene& scene, Ref<GameSettings> game) {
-  constexpr Rect kBesideTheTable{{12.7, 0.15}, {24.5, 3.05}};
+  constexpr Rect kBesideTheTable{{13.05, 0.15}, {24.3, 3.05}};
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   const Vec2 firstTap =
       game->MyStage == Stage::Stage4 ? kGuidePlace + kListenOffset + Vec2{0.4, 0} : kArrowsPlace + Vec2{2.1, 0};

@@ -153,11 +153,13 @@ void Build(Scene& scene) {
   AddItems(scene, game);
   AddBlizzard(scene);
 
+  // The hand takes hold of a log or a block by its top, so its change stays in sight below the hand.
+  constexpr float kHoldY = kItemY + 1.6f;
   game->tutorial = kit::Tutorial(scene);
   game->tutorial->AddStage({kit::Hint(game->tutorial, {16, kHintY}, story::Paragraph(kWarmHint)),
-                            kit::PointingHand(game->tutorial, {kItemXs[1], kItemY}, Vec2{kFireXs[0], kFireFoot})});
+                            kit::PointingHand(game->tutorial, {kItemXs[1], kHoldY}, Vec2{kFireXs[0], kFireFoot})});
   game->tutorial->AddStage({kit::Hint(game->tutorial, {16, kHintY}, story::Paragraph(kCoolHint)),
-                            kit::PointingHand(game->tutorial, {kItemXs[4], kItemY}, Vec2{kFireXs[2], kFireFoot})});
+                            kit::PointingHand(game->tutorial, {kItemXs[4], kHoldY}, Vec2{kFireXs[2], kFireFoot})});
 }
 
 const SceneEntry kScene("Levels/Vevuzi/MammothHeating/Stage1", Build);
