@@ -208,14 +208,14 @@ void QuestionPanel(Scene& scene, Ref<SSSettings> game) {
 
 /// Along the cave's floor, under the submarine's lowest: the problem of the door ahead, with a door beside it.
 void NextProblemCard(Scene& scene, Ref<SSSettings> game) {
-  constexpr Vec2 kSize{31, 3.05f};
+  constexpr Vec2 kSize{31, 3.3f};
   game->lowest = 4.5f;
-  const Ref<Object> next = game->nextCard = NewObject(scene, "Next", {kStageCentre.x, 1.68f, 0});
+  const Ref<Object> next = game->nextCard = NewObject(scene, "Next", {kStageCentre.x, 1.85f, 0});
   next->SetLayer(Layer::Hud);
   kit::Card(next, {}, kSize);
   AddSprite(next, "stock/door", {-kSize.x / 2 + 1.2f, 0, -0.1f}, 1.8f);
   game->nextQuestion =
-      AddLabel(next, "", {0.9f, 0, -0.1f}, {.size = 6, .box = kSize - Vec2{3, 0.1f}, .name = "NextQuestion"});
+      AddLabel(next, "", {0.9f, 0, -0.1f}, {.size = 6, .box = kSize - Vec2{3, 0.45f}, .name = "NextQuestion"});
   game->nextQuestion->minFontSize = 5.5f;
 }
 

@@ -78,7 +78,9 @@ Ref<Line> ArmLine(Ref<Node> parent, const char* name, Colour colour, float lengt
 }
 
 void Pond(Scene& scene) {
-  const Ref<Object> meadow = Meadow(scene, {.hills = 11, .shift = 2, .ground = 11.2f, .windmill = {27.5f, 10.8f}});
+  // No windmill: the question and the hunger meter fill the strip of land above the pond, and one would only show in
+  // scraps between them.
+  const Ref<Object> meadow = Meadow(scene, {.hills = 11, .shift = 2, .ground = 11.2f, .windmill = {-1, 0}});
   FruitTree(meadow, {2.6f, 10.6f}, 4.5f, true);
   const Ref<Object> pond = NewObject(meadow, "Pond", {16, 7.2f});
   AddOval(pond, {}, {30, 13.2f}, kPond.Darker(0.1f));
@@ -91,7 +93,7 @@ void Pond(Scene& scene) {
   }
   kit::Prop(meadow, "stock/lotus", {27, 9.5f}, 1.2f, kit::Motion::Bob);
   // Butterflies that come and go.
-  for (const Vec3 at : {Vec3{5.5f, 6.5f}, Vec3{27, 5.5f}, Vec3{24.5f, 12}}) {
+  for (const Vec3 at : {Vec3{5.5f, 6.5f}, Vec3{27, 5.5f}, Vec3{21, 11.4f}}) {
     const Ref<Sprite> fly = kit::Prop(meadow, "stock/butterfly", at, 1, kit::Motion::Bob);
     fly->object()->Add<FadeInAndOutRandom>();
   }

@@ -100,7 +100,9 @@ void Orchard(Scene& scene, int stage, Vec2 centre, float boardSize) {
     kit::Prop(meadow, "stock/duck", {29.6f, 4.4f}, 1.1f, kit::Motion::Bob);
     for (const float x : {27.8f, 32.6f}) kit::Prop(meadow, "art/scenery/tuft", {x, 4.2f}, 1, kit::Motion::Sway);
     kit::Prop(meadow, "stock/honeybee", {22.4f, 7.2f}, 0.7f, kit::Motion::Bob);
-    Flowers(meadow);
+    // One flower, by Vorby's broom: Vorby, the keyboard and Next shape take the rest of the foot, and a flower behind
+    // them would show in scraps.
+    kit::Prop(meadow, "art/scenery/flower", {5.2f, 0.5f}, 0.9f, kit::Motion::Sway)->colour = kBlossom;
   }
   // The chopping board on which the fruit lies.
   const Ref<Panel> board = AddOval(scene, centre, {boardSize, boardSize}, kPath);

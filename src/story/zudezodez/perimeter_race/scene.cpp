@@ -37,7 +37,7 @@ struct Level {
 };
 
 /// The field that the tracks are fitted into, with room around them for their labels.
-constexpr Rect kField{{2.6f, 2.1f}, {20.4f, 10.4f}};
+constexpr Rect kField{{2.6f, 2.1f}, {20.4f, 9.1f}};
 /// The rivals' lanes lie inside Vorby's, this far apart.
 constexpr float kLaneGap = 0.9f;
 constexpr float kLabelOut = 1.15f;
@@ -52,7 +52,8 @@ constexpr Vec3 kTopBox{13.2f, 15.55f, -1};
 constexpr float kTopBoxWidth = 15.2f;
 constexpr float kPlayerSpeed = 1.f, kVezizodavSpeed = 1.25f, kPotatoSpeed = 1.05f;
 constexpr Colour kTrackColour = Hex(0xD99A6C), kInfield = Hex(0x9CCB73), kLaneLine = Hex(0xFFF3DE);
-/// Between the distance card and the track's highest side labels: two lines fit, and nothing the chariots run on.
+/// Between the distance card and the track's highest side labels: two lines fit, clear of the track the chariots run
+/// on.
 constexpr Rect kHintArea{{0.6f, 10.3f}, {22.4f, 13.1f}};
 
 // The chariots.

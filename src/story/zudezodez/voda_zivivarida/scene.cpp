@@ -67,7 +67,8 @@ Ref<SkyClock> AddLand(Scene& scene) {
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
   ClockTower(props, {29.5, kGround + 1.6f}, 6);
-  DesertPlant(props, {9, kGround + 0.8f}, 2.6f);
+  // Between the time machine and the panel, wholly in sight.
+  DesertPlant(props, {7.1f, kGround + 0.8f}, 2.6f);
   Scatter(props, 8, 32, 0.7f);
   return sky;
 }
