@@ -387,7 +387,10 @@ TEST(Counters, ACounterShowsNothingWheneverItCountsNothing) {
                                     {"x0", false},
                                     {"×0", false},
                                     {"10", true},
-                                    {"12:00", true}}) {
+                                    {"12:00", true},
+                                    {"0 m", false},
+                                    {"0 of 5", true},
+                                    {"30 m", true}}) {
     lives->text = text;
     pilot.Step();
     EXPECT_EQ(lives->enabled(), shown) << text;

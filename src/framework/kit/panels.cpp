@@ -40,6 +40,10 @@ bool CountsNothing(std::string_view text) {
     if (text.substr(0, times.size()) == times) text.remove_prefix(times.size());
   }
   if (text == "0") return true;
+  // A bare zero with its unit after it, "0 m", is as empty as "0".
+  if (text.starts_with("0 ") && text.find_first_of("0123456789", 1) == std::string_view::npos &&
+      text.find_first_not_of(' ', 1) != std::string_view::npos)
+    return true;
   const size_t number = text.find_first_of("0123456789");
   return number != std::string_view::npos && number > 0 && text.substr(number) == "0" &&
          (text[number - 1] == ' ' || text[number - 1] == ':');

@@ -101,6 +101,7 @@ TEST(DadazerEvirez, OnTheWayACardAsksTheNextDoorsQuestionWhichTheDoorThenJudges)
   RunToTheDoor(pilot);
   EXPECT_EQ(pilot.Read("Question"), ahead);
   EXPECT_FALSE(Find("NextQuestion")) << "at the door the tablet has it";
+  EXPECT_FALSE(Find("Distance")->Get<Label>()->enabled()) << "and the distance pill, at 0 m, shows nothing";
   pilot.Type(std::to_string(AnswerTo(ahead)));
   pilot.WaitUntil([&] { return !Find("Question"); }, 10);
   EXPECT_EQ(pilot.Score(), 90);

@@ -124,7 +124,8 @@ TEST(DesolateDefender, DefendingTheTownAndAnsweringTheMerchantEarnsThreeGemsAndT
 }
 
 // While the town is defended the card under it keeps the merchant's coming question as a sum, the credits before the
-// round and those earnt so far; the merchant then asks it in words with the same amounts, and judges their total.
+// round and, once there are any, those earnt so far; the merchant then asks it in words with the same amounts, and
+// judges their total.
 TEST(DesolateDefender, MidRoundTheCardShowsTheSumThatTheMerchantThenAsks) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
@@ -134,7 +135,10 @@ TEST(DesolateDefender, MidRoundTheCardShowsTheSumThatTheMerchantThenAsks) {
   while (!FindFirst<Keypad>() || !FindFirst<Keypad>()->object()->active()) {
     if (Find("CreditsSum")) {
       sum = pilot.Read("CreditsSum");
-      seen.push_back(Amounts(sum).at(1));
+      const auto amounts = Amounts(sum);
+      // Nothing earnt yet shows the credits alone, not "+ 0.00 = ?".
+      if (amounts.size() == 1) EXPECT_EQ(sum.find('='), std::string::npos) << sum;
+      seen.push_back(amounts.size() == 1 ? 0 : amounts.at(1));
     }
     gunner.Aim(pilot);
     pilot.Wait(kStep);

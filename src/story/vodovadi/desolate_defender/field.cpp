@@ -247,8 +247,10 @@ void MissileCommand::Update() {
     const bool asking = isAsteroidPhase && currentRound <= amountOfRounds;
     creditsSum->object()->SetActive(asking);
     if (asking) {
-      creditsSum->text =
-          fmt::format("{} {} + {} = ?", creditsWord, MoneyText(startCredits), MoneyText(credits - startCredits));
+      // Until a rocket earns something there is nothing to add: the card shows the round's credits alone.
+      creditsSum->text = credits == startCredits ? fmt::format("{} {}", creditsWord, MoneyText(startCredits))
+                                                 : fmt::format("{} {} + {} = ?", creditsWord, MoneyText(startCredits),
+                                                               MoneyText(credits - startCredits));
     }
   }
   if (!ended_ && buildings.empty()) return End();

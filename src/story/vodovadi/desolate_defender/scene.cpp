@@ -150,8 +150,9 @@ Ref<MCMerchant> Merchant(Scene& scene, Ref<MissileCommand> mc) {
   AddPanel(merchant->arm, {0.3f, 1}, {0.5f, 2}, kDarkSteel, 0.25f);
   AddOval(merchant->arm, {0.3f, 2.1f}, {0.8f, 0.8f}, kHazard);
 
-  const auto card = kit::Card(screen, {15.4f, 12.4f}, {19.6f, 4.4f});
-  merchant->questionText = AddLabel(card, "", {}, {.size = 7.5f, .box = {19, 4}, .name = "Question"});
+  // Left of the keypad and the sale sign, with a gap to each.
+  const auto card = kit::Card(screen, {14, 12.4f}, {19.4f, 4.4f});
+  merchant->questionText = AddLabel(card, "", {}, {.size = 7.5f, .box = {18.8f, 4}, .name = "Question"});
 
   merchant->typing = NewObject(screen, "Typing");
   merchant->keypad = kit::NumberKeypad(merchant->typing, {27.6f, 7.2f}, {.pitch = 2.3f, .extraKeys = {"."}});
