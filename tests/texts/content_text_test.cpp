@@ -131,20 +131,24 @@ TEST(ContentTexts, EveryTranslationKeepsTheEnglishMarkersAndTags) {
 const std::map<std::string, int> kStillBeingTranslated = {
     // The rows "break" and "End" between the game's word lists mark where a list ends; none is shown.
     {"Meso/Runner", 40},
-    // These levels leave River Plate Spanish in English.
-    {"Radazoz/LootSweeper", 43},
-    {"Radazoz/PeckishPirate", 21},
-    {"Radazoz/StolenSchematics", 15},
 };
 
 /// How many cells of a table show English to a pupil of a language that the table is written in: empty cells of rows
 /// whose English is a text of its own, with words in it. The story menu's quiz (its files 5 and 6) is English only.
+/// River Plate Spanish reads English where its column is missing, so a table in Spain's Spanish needs it too, and a
+/// River Plate cell that only copies the English of a row that Spain's Spanish translates is untranslated as well.
 int UntranslatedCells(const fs::path& file, const std::string& name, std::vector<std::string>& where) {
   const std::vector<std::string> rows = Split(ReadFile(file), "\n");
   const std::vector<std::string> header = Split(rows[0], "\t");
   const auto english = std::find(header.begin(), header.end(), "English");
   if (english == header.end()) return 0;
   const size_t column = english - header.begin();
+  const auto spain = std::find(header.begin(), header.end(), "Spanish");
+  const auto riverPlate = std::find(header.begin(), header.end(), "RiverPlate");
+  if (spain != header.end() && riverPlate == header.end()) {
+    where.push_back("no RiverPlate column");
+    return 1;
+  }
   // A text without two small letters together, such as "12", "XIV" or "NA", reads the same in every language.
   static const std::regex kWord("[a-z]{2}");
   int untranslated = 0;
@@ -152,8 +156,17 @@ int UntranslatedCells(const fs::path& file, const std::string& name, std::vector
     const std::vector<std::string> cells = Split(rows[row], "\t");
     if (cells.size() <= column || cells[column][0] == '@' || !std::regex_search(cells[column], kWord)) continue;
     if (name == "AppMenuText" && (cells[0] == "5" || cells[0] == "6")) continue;
+    const size_t spanish = spain - header.begin();
+    // Texts that differ only in their spaces are the same text.
+    const auto same = [&](size_t language) {
+      return Replace(cells[language], " ", "") == Replace(cells[column], " ", "");
+    };
+    const auto translated = [&](size_t language) {
+      if (language >= cells.size() || cells[language].empty()) return false;
+      return header[language] != "RiverPlate" || !same(language) || spanish >= cells.size() || same(spanish);
+    };
     for (size_t language = column + 1; language < header.size(); ++language) {
-      if (language < cells.size() && !cells[language].empty()) continue;
+      if (translated(language)) continue;
       ++untranslated;
       if (where.size() < 5) where.push_back("row " + std::to_string(row + 1) + " in " + header[language]);
     }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
+#include <regex>
 #include <set>
 #include <utility>
 
@@ -230,29 +233,35 @@ std::vector<std::string> EnglishRowsShown(const Pilot& pilot, int language) {
   return found;
 }
 
-/// The start page, each page of help and a few seconds of play, with what each showed.
-std::vector<std::string> EnglishRowsInAGame(Pilot& pilot, const std::string& scene, int language) {
+/// Opens the start page and turns each page of help, calling `look` on the start page and on every page.
+void WalkStartAndHelpPages(Pilot& pilot, const std::string& scene, const std::function<void()>& look) {
   pilot.Open(scene);
   pilot.Wait(0.5);
-  std::vector<std::string> found = EnglishRowsShown(pilot, language);
-  const auto add = [&] {
-    const std::vector<std::string> more = EnglishRowsShown(pilot, language);
-    found.insert(found.end(), more.begin(), more.end());
-  };
+  look();
   for (const char* help : {"Gameplay", "Learning"}) {
     pilot.Tap(help);
     pilot.Wait(0.5);
-    add();
+    look();
     // The last page's arrow is still there, greyed.
     for (std::string page = pilot.Read("Menubar"); pilot.CanTap("Next");) {
       pilot.Tap("Next");
       pilot.Wait(0.3);
       if (pilot.Read("Menubar") == std::exchange(page, pilot.Read("Menubar"))) break;
-      add();
+      look();
     }
     pilot.Tap("Close");
     pilot.Wait(0.5);
   }
+}
+
+/// The start page, each page of help and a few seconds of play, with what each showed.
+std::vector<std::string> EnglishRowsInAGame(Pilot& pilot, const std::string& scene, int language) {
+  std::vector<std::string> found;
+  const auto add = [&] {
+    const std::vector<std::string> more = EnglishRowsShown(pilot, language);
+    found.insert(found.end(), more.begin(), more.end());
+  };
+  WalkStartAndHelpPages(pilot, scene, add);
   pilot.Tap("Play");
   for (int moment = 0; moment < 4; ++moment) {
     pilot.Wait(1.5);
@@ -271,6 +280,57 @@ TEST(StoryLevels, TheGamesWithoutATableShowNoEnglishInsideWhereTheirRowsHaveTheL
       SCOPED_TRACE(std::string(scene) + " in " + kLanguages[language].id);
       TextReader::ChangeLanguage(language);
       const std::vector<std::string> found = EnglishRowsInAGame(pilot, scene, language);
+      EXPECT_TRUE(found.empty()) << Join(found, " / ");
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
+/// The words of English that no other of the languages writes, in any case: a shown text holding one is English.
+std::vector<std::string> EnglishWordsIn(const std::string& text) {
+  static const std::set<std::string> kEnglish = {"the",  "and",  "you",      "your",     "of",   "tap",
+                                                 "drag", "with", "gameplay", "learning", "what", "how",
+                                                 "this", "when", "is",       "help",     "find", "answer"};
+  // A byte above ASCII is part of a word, so that Turkish "tapınağı" holds no "tap".
+  static const std::regex kWord("[A-Za-z\x80-\xff]+");
+  std::vector<std::string> found;
+  for (std::sregex_iterator word(text.begin(), text.end(), kWord), end; word != end; ++word) {
+    std::string lower = word->str();
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (kEnglish.contains(lower)) found.push_back(word->str());
+  }
+  return found;
+}
+
+TEST(StoryLevels, ASampleOfGamesShowsNoEnglishOnItsStartAndHelpPagesInAnyOtherLanguage) {
+  Pilot pilot(hub::kHubScene, {.pupil = "noah"});
+  // Every seventh game, and none of those that teach English words.
+  std::vector<std::string> scenes;
+  const std::vector<Levels> levels = StoryLevelsInTheBuild();
+  for (size_t i = 0; i < levels.size(); i += 7) {
+    const std::string& id = levels[i].id;
+    if (id.starts_with("Lvl_h_") || id.starts_with("Lvl_learn_") || std::regex_match(id, std::regex("Lvl_p[1-6]")))
+      continue;
+    if (SceneExists(levels[i].levelPath)) scenes.push_back(levels[i].levelPath);
+  }
+  ASSERT_GE(scenes.size(), 15u);
+  // In English the same walk finds the words, so the check can see them at all.
+  TextReader::ChangeLanguage(kEnglish);
+  std::vector<std::string> inEnglish;
+  WalkStartAndHelpPages(pilot, scenes.front(), [&] {
+    for (const SeenText& seen : pilot.Texts())
+      for (const std::string& word : EnglishWordsIn(seen.text)) inEnglish.push_back(word);
+  });
+  EXPECT_GE(inEnglish.size(), 5u);
+  for (int language = 1; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    for (const std::string& scene : scenes) {
+      SCOPED_TRACE(scene + " in " + kLanguages[language].id);
+      std::vector<std::string> found;
+      WalkStartAndHelpPages(pilot, scene, [&] {
+        for (const SeenText& seen : pilot.Texts())
+          if (!EnglishWordsIn(seen.text).empty()) found.push_back(seen.text);
+      });
       EXPECT_TRUE(found.empty()) << Join(found, " / ");
     }
   }

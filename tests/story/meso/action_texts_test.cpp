@@ -6,7 +6,7 @@ namespace vorby::meso {
 namespace {
 
 TEST(MesoActionTexts, EachLanguageHasItsWordsOrElseTheEnglish) {
-  story::ExpectTexts({{1, "Meso/DuckHunt", 0, 19, "Throw"},
+  story::ExpectTexts({{1, "Meso/DuckHunt", 0, 19, "Lanzar"},
                       {5, "Meso/DuckHunt", 0, 19, "Lancer"},
                       {4, "Meso/VorbyEscape", 0, 17, ""},
                       {8, "Meso/Runner", 0, 32, "roda/rodas/8"},

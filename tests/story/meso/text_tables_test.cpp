@@ -24,13 +24,12 @@ TEST(MesoTextTables, EveryStageTableHoldsItsFilesInEnglishAndRiverPlateSpanish) 
 }
 
 TEST(MesoTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
-  // Where a language is listed after a table's texts, the level's texts leave that language in English.
   table_family::ExpectLevelTables({
       {"Meso/Bejewled", {{0, 23}}},
       {"Meso/Calendar", {{0, 28}}},
-      {"Meso/DuckHunt", {{0, 20}}, {}, Written::InNine, {kRiverPlate}},
+      {"Meso/DuckHunt", {{0, 20}}, {{kRiverPlate, 0, 19, "Lanzar"}}},
       {"Meso/ElectricGems", {{0, 28}}, {{kEnglish, 0, 4, "Learning: What are factors?"}}},
-      {"Meso/VorbyEscape", {{0, 20}}, {}, Written::InNine, {kRiverPlate}},
+      {"Meso/VorbyEscape", {{0, 20}}, {{kRiverPlate, 0, 12, "Esquivá a los guardianes."}}},
       {"Meso/Runner", {{0, 59 + 80}}},
       {"Meso/Snakes", {{0, 60}}},
       {"Meso/Sundial", {{0, 33}}},

@@ -140,8 +140,7 @@ TEST(ReravezudTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
         {kRussian, 0, 6, "Перпендикулярные Параллельные"},
         {kEnglish, 0, 13, ""},
         {kVietnamese, 0, 8, "Sẵn sàng"}}},
-      // The level's texts leave its River Plate Spanish slot in English.
-      {"Reravezud/CrocodileCreek2", {{0, 15}}, {}, Written::InNine, {kRiverPlate}},
+      {"Reravezud/CrocodileCreek2", {{0, 15}}, {{kRiverPlate, 0, 14, "Disparar"}}},
       {"Reravezud/CrossingConundrum", {{0, 30}}, {{kEnglish, 0, 22, "Vertical"}}},
       {"Reravezud/Droplets",
        {{0, 84}},
