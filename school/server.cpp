@@ -3,6 +3,7 @@
 // that is slow to send a request, or idle when the service is full, is closed.
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/tcp.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <poll.h>
@@ -17,10 +18,13 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <unordered_map>
@@ -59,9 +63,9 @@ constexpr Clock::duration kBodyDeadline = std::chrono::seconds(30);
 /// For a client that stops reading a reply.
 constexpr unsigned kQuietSeconds = 30;
 constexpr Clock::duration kSweepInterval = std::chrono::milliseconds(250);
-/// A connection whose request began this recently, or has bytes not yet read, is not idle whatever its deadline: to
-/// close it then would lose the reply to a request that is answered all the same.
-constexpr Clock::duration kArriving = std::chrono::seconds(1);
+/// A connection on which a request has begun to come, when its deadline for a head passes or room is made, has this
+/// much longer to finish the head: it is not idle, and the game sends a head at once.
+constexpr Clock::duration kArriving = std::chrono::seconds(2);
 constexpr unsigned kQuickThreadsPerCore = 4;
 /// Of one signed-in sender's requests, how many are worked at once: a pupil's game sends one or two at a time.
 constexpr std::size_t kMostRunningPerSender = 2;
@@ -103,6 +107,29 @@ struct Closing {
 };
 using Closings = std::vector<Closing>;
 
+/// Whether the client has closed its side, and so will read no reply.
+bool HasGone(int socket) {
+  pollfd watch{.fd = socket, .events = POLLRDHUP};
+  return poll(&watch, 1, 0) > 0 && (watch.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
+/// Of the bytes that have come on a TCP socket, read or not; 0 where the system does not say. The system counts the
+/// client's closing its side as one, and that is left out.
+std::uint64_t BytesCome(int socket) {
+  tcp_info info{};
+  socklen_t size = sizeof info;
+  const bool told = getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 &&
+                    size >= offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received;
+  if (!told) return 0;
+  return info.tcpi_bytes_received - (info.tcpi_bytes_received > 0 && HasGone(socket) ? 1 : 0);
+}
+
+/// Of those, the bytes not yet read.
+std::uint64_t Unread(int socket) {
+  int unread = 0;
+  return ioctl(socket, FIONREAD, &unread) == 0 && unread > 0 ? static_cast<std::uint64_t>(unread) : 0;
+}
+
 /// Every open connection, for deadlines and for fair shares of the room.
 class Connections {
  public:
@@ -131,6 +158,21 @@ class Connections {
     peer.since = Clock::now();
   }
 
+  /// The connection's request has been answered, or has failed: it waits for the next.
+  void Ended(MHD_Connection* connection) {
+    const std::lock_guard lock(mutex_);
+    const auto found = open_.find(connection);
+    if (found == open_.end()) return;
+    Peer& peer = found->second;
+    peer.phase = Phase::kWaiting;
+    peer.since = Clock::now();
+    peer.coming_since.reset();
+    // Whatever has come so far belongs to the request that ended, such as the rest of a body that was refused: a reply
+    // is sent before the next request comes, unless the client sends without waiting, and then the library reads it
+    // and names it at once.
+    peer.received_before = BytesCome(peer.socket);
+  }
+
   /// Adds to `closings` a request that the library refused itself, with a reply of its own, before this service saw
   /// its head: its line had come, and the rest did not.
   void Closed(MHD_Connection* connection, Closings& closings) {
@@ -156,15 +198,20 @@ class Connections {
     exchange = std::make_unique<Exchange>();
     exchange->request.target = target;
     exchange->begun_at = Clock::now();
+    std::optional<Clock::time_point>& coming_since = open_[connection].coming_since;
+    if (!coming_since) coming_since = exchange->begun_at;
     return *exchange;
   }
 
-  void Enter(MHD_Connection* connection, Phase phase) {
+  /// Moves the connection's request on, unless the connection has been closed here: then nothing more of it may be
+  /// done, since its reply could not be sent, and its client, given none, may safely send it again.
+  [[nodiscard]] bool Enter(MHD_Connection* connection, Phase phase) {
     const std::lock_guard lock(mutex_);
     const auto found = open_.find(connection);
-    if (found == open_.end()) return;
+    if (found == open_.end() || found->second.shed) return false;
     found->second.phase = phase;
     found->second.since = Clock::now();
+    return true;
   }
 
   /// Closes the connections that have missed their deadline for a head or a body, and gives them.
@@ -177,10 +224,9 @@ class Connections {
       if (peer.phase == Phase::kWaiting && now - peer.since > kHeadDeadline && !Arriving(peer, now)) {
         Shed(peer);
         // A browser keeps a connection open after its last request, for the next: that is no fault.
-        const bool partial = peer.exchange && !peer.exchange->head_read;
-        closings.push_back({peer.address, partial         ? "closed: no whole request head in time"
-                                          : peer.exchange ? "closed: idle since its last reply"
-                                                          : "closed: no request in time"});
+        closings.push_back({peer.address, !peer.exchange      ? "closed: no request in time"
+                                          : peer.coming_since ? "closed: no whole request head in time"
+                                                              : "closed: idle since its last reply"});
       } else if (peer.phase == Phase::kReading && now - peer.since > kBodyDeadline) {
         Shed(peer);
         closings.push_back({peer.address, "closed: no whole body in time"});
@@ -195,6 +241,10 @@ class Connections {
     std::string address;
     Phase phase = Phase::kWaiting;
     Clock::time_point since;
+    /// The bytes that had come on it when its last request ended.
+    std::uint64_t received_before = 0;
+    /// When its next request was first seen to come.
+    std::optional<Clock::time_point> coming_since;
     bool shed = false;
     std::unique_ptr<Exchange> exchange;
   };
@@ -212,11 +262,15 @@ class Connections {
     ++shed_;
   }
 
-  /// Whether a request is coming on it, though the library has not yet handed over its head.
-  static bool Arriving(const Peer& peer, Clock::time_point now) {
-    if (peer.exchange && !peer.exchange->head_read && now - peer.exchange->begun_at < kArriving) return true;
-    int unread = 0;
-    return ioctl(peer.socket, FIONREAD, &unread) == 0 && unread > 0;
+  /// Whether a request began to come on it lately, though the library may not yet have handed over its head. Any byte
+  /// that has come since its last request ended counts, whether the library has read it or not: the library reads
+  /// a head before it names the request, and a connection closed then would lose the reply to a request that is
+  /// answered all the same.
+  static bool Arriving(Peer& peer, Clock::time_point now) {
+    if (!peer.coming_since && (BytesCome(peer.socket) > peer.received_before || Unread(peer.socket) > 0)) {
+      peer.coming_since = now;
+    }
+    return peer.coming_since && now - *peer.coming_since < kArriving;
   }
 
   /// The one of `address` that has waited longest; or, when it is null, that of the address holding most. Passes
@@ -224,7 +278,7 @@ class Connections {
   bool ShedOneWaiting(const std::string* address, Closings& closings) {
     constexpr int kChoices = 4;
     const Clock::time_point now = Clock::now();
-    std::vector<const Peer*> arriving;
+    std::vector<Peer*> arriving;
     for (int choice = 0; choice < kChoices; ++choice) {
       Peer* chosen = nullptr;
       std::size_t chosen_count = 0;
@@ -426,12 +480,6 @@ std::string AddressText(const sockaddr* address) {
   return text;
 }
 
-/// Whether the client has closed its side, and so will read no reply.
-bool HasGone(int socket) {
-  pollfd watch{.fd = socket, .events = POLLRDHUP};
-  return poll(&watch, 1, 0) > 0 && (watch.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
-}
-
 /// The PEM file that `what` names, such as "the certificate".
 std::string ReadFile(const std::string& path, std::string_view what) {
   std::ifstream file(path, std::ios::binary);
@@ -604,7 +652,7 @@ struct Server::State {
   }
 
   static void End(void* state, MHD_Connection* connection, void**, MHD_RequestTerminationCode) {
-    Of(state).connections.Enter(connection, Phase::kWaiting);
+    Of(state).connections.Ended(connection);
   }
 
   static MHD_Result Serve(void* state, MHD_Connection* connection, const char* path, const char* method, const char*,
@@ -637,7 +685,7 @@ struct Server::State {
   MHD_Result ReadHead(MHD_Connection* connection, const char* path, const char* method, Exchange& exchange) {
     exchange.head_read = true;
     exchange.head_at = Clock::now();
-    connections.Enter(connection, Phase::kReading);
+    if (!connections.Enter(connection, Phase::kReading)) return MHD_NO;
     Request& request = exchange.request;
     request.method = method;
     const MHD_ConnectionInfo* client = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
@@ -655,8 +703,8 @@ struct Server::State {
   /// Has a lane answer the request, and wakes the connection when it has. A hash that could not be done before the
   /// game gives up is refused at once, and one whose client has gone is not done.
   MHD_Result HandOn(MHD_Connection* connection, Exchange& exchange) {
+    if (!connections.Enter(connection, Phase::kAnswering)) return MHD_NO;
     exchange.handed_on = true;
-    connections.Enter(connection, Phase::kAnswering);
     const bool hashes = school.Hashes(exchange.request);
     if (hashes) {
       CameBack(exchange.request);

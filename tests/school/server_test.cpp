@@ -201,7 +201,7 @@ TEST(ServingWithALog, LogsEachRefusalAndClosedConnectionWithItsTimeAddressAndRea
   };
   for (const auto& [request, line] : cases) {
     RawExchange(server.port(), request);
-    EXPECT_TRUE(log.Holds(line)) << line;
+    EXPECT_TRUE(log.Holds(line)) << line << testing::PrintToString(log.Lines());
   }
   // A second connection from the same address closes the first, which has sent nothing.
   const int waiting = SendOnNewConnection(server.port(), "");
@@ -215,16 +215,20 @@ TEST(ServingWithALog, LogsEachRefusalAndClosedConnectionWithItsTimeAddressAndRea
 }
 
 TEST_F(Serving, ARequestOnItsWayIsNotCutOffToMakeRoom) {
-  // Room for four connections, of which one address may hold one.
-  const Server server(school, {.most_connections = 4});
-  const int coming = SendOnNewConnection(server.port(), "GET /avaliableschools HTTP/1.1\r\n");
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  const int another = SendOnNewConnection(server.port(), "");
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  send(coming, "Host: s\r\n\r\n", 11, MSG_NOSIGNAL);
-  EXPECT_THAT(ReplyOn(coming), testing::StartsWith("HTTP/1.1 200"));
-  close(coming);
-  close(another);
+  // Room for four connections, of which one address may hold one. The first has begun a request, and the second
+  // comes while the library holds what came of it: a whole first line, or too little to name the request.
+  const std::string request = "GET /avaliableschools HTTP/1.1\r\nHost: s\r\n\r\n";
+  for (const std::size_t sent : {request.find('\n') + 1, std::size_t{2}}) {
+    const Server server(school, {.most_connections = 4});
+    const int coming = SendOnNewConnection(server.port(), request.substr(0, sent));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const int another = SendOnNewConnection(server.port(), "");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    send(coming, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+    EXPECT_THAT(ReplyOn(coming), testing::StartsWith("HTTP/1.1 200")) << sent;
+    close(coming);
+    close(another);
+  }
 }
 
 TEST_F(Serving, AnswersPipelinedRequestsInTurn) {
