@@ -6,6 +6,7 @@
 #include "pilot/pilot.h"
 #include "story/meso/common/calculation_sheet.h"
 #include "story/meso/common/number_store.h"
+#include "story/meso/slithery_snake/controller.h"
 #include "story/meso/symbol_swapper/board.h"
 
 namespace vorby::meso {
@@ -185,6 +186,30 @@ TEST(SlitherySnake, ABoxTakesOnlyAStockedNumberOfItsPlaceAndASheetScoresOnce) {
   drop(2, "Box1");
   EXPECT_EQ(pilot.Score(), 75);
   EXPECT_EQ(Stock(2), 8);
+}
+
+TEST(SlitherySnake, NoTwoBugsLieInNeighbouringCellsAtTheStartOrOnceOneIsEaten) {
+  Pilot pilot(kSnake);
+  pilot.Tap("Play");
+  const auto apart = [] {
+    for (const Ref<Object>& page : FindFirst<slithery_snake::W6L2Settings>()->pelletHolder) {
+      const std::vector<Ref<Object>> bugs = page->children();
+      for (size_t a = 0; a < bugs.size(); ++a) {
+        for (size_t b = a + 1; b < bugs.size(); ++b) {
+          // Neighbouring cells, side by side or corner to corner, are a cell apart on both axes.
+          const Vec3 away = bugs[a]->localPosition() - bugs[b]->localPosition();
+          if (std::max(std::abs(away.x), std::abs(away.y)) < 1.5f * slithery_snake::kCellSize) return false;
+        }
+      }
+    }
+    return true;
+  };
+  EXPECT_TRUE(apart());
+  for (int eaten = 1; eaten <= 4 && !pilot.GameOver(); ++eaten) {
+    HuntBug(pilot, std::stoi(pilot.TextsOn("Pellet").front().text));
+    pilot.Wait(0.5f);
+    EXPECT_TRUE(apart()) << "after " << eaten << " eaten";
+  }
 }
 
 TEST(WrittenMethod, EachMethodHasItsRows) {

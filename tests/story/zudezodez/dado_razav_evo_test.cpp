@@ -112,7 +112,7 @@ TEST(DadoRazavEvo, AWrongJugIsRefusedUntilItIsEmptiedAndFilledRight) {
   EXPECT_EQ(pilot.Score(), 0);
   pilot.Tap(jug);
   pilot.Tap("EmptyButton");
-  EXPECT_EQ(pilot.Read(jug->path() + "/Amount"), "0ml");
+  EXPECT_FALSE(pilot.Sees("0ml")) << "an empty jug shows no amount";
   SetDial(pilot, 1, wanted / 1000);
   SetDial(pilot, 2, wanted % 1000 / 100);
   pilot.Tap("PourButton");

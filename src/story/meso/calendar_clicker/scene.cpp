@@ -143,9 +143,11 @@ void BuildKeypadStage(Scene& scene) {
   keypad->submitKey->label->SetLocalPosition({});
   game->controls.push_back(keypad);
 
+  // Between the wheel's rim and the keypad, with words a little smaller so that the box touches neither.
   constexpr Rect kHintArea{{15.9, 6}, {24.7, 10.6}};
-  game->tut->AddStage({story::FittedHint(game->tut, kHintArea, LockText(LockWord::TypeTheNumber))});
-  game->tut->AddStage({story::FittedHint(game->tut, kHintArea, story::Paragraph(kTapSubmit))});
+  constexpr float kHintFont = 6.3f;
+  game->tut->AddStage({story::FittedHint(game->tut, kHintArea, LockText(LockWord::TypeTheNumber), kHintFont)});
+  game->tut->AddStage({story::FittedHint(game->tut, kHintArea, story::Paragraph(kTapSubmit), kHintFont)});
 }
 
 const SceneEntry kWheelStage("Levels/Meso/CalendarClicker/Stage1", BuildWheelStage);

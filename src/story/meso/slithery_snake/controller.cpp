@@ -28,18 +28,26 @@ void W6L2Settings::ShowPage(int page) {
 }
 
 void W6L2Settings::PlacePellet(Ref<Node> pellet) {
-  const std::vector<Ref<Object>> others = pellet->parent()->children();
-  std::vector<Vec3> free;
+  std::vector<Ref<Object>> others = pellet->parent()->children();
+  std::erase_if(others, [&](const Ref<Object>& bug) { return bug == pellet; });
+  // Cells apart from every other bug, so that no two numbers touch; any free cell where none is left.
+  std::vector<Vec3> free, apart;
   for (int x = 0; x < kColumns; ++x) {
     for (int y = 0; y < kRows; ++y) {
       const Vec3 place = Vec2{x - kColumns / 2, y - kRows / 2} * kCellSize;
       const Vec3 fromHead = place - snake->head->localPosition();
-      const bool taken =
-          std::any_of(others.begin(), others.end(), [&](auto& bug) { return bug->localPosition() == place; });
-      if (!taken && std::max(std::abs(fromHead.x), std::abs(fromHead.y)) >= kHeadRoom) free.push_back(place);
+      const auto within = [&](float cells) {
+        return std::any_of(others.begin(), others.end(), [&](auto& bug) {
+          const Vec3 away = bug->localPosition() - place;
+          return std::max(std::abs(away.x), std::abs(away.y)) < cells * kCellSize;
+        });
+      };
+      if (within(0.5f) || std::max(std::abs(fromHead.x), std::abs(fromHead.y)) < kHeadRoom) continue;
+      free.push_back(place);
+      if (!within(1.5f)) apart.push_back(place);
     }
   }
-  pellet->SetLocalPosition(Random().Pick(free));
+  pellet->SetLocalPosition(Random().Pick(apart.empty() ? free : apart));
 }
 
 void W6L2Settings::update() {

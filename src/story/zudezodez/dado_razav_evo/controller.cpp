@@ -33,6 +33,8 @@ bool Playing() {
 
 void JugDragAndValues::UpdateText() {
   amount->text = WithCommas(jugTotal) + "ml";
+  // An empty jug shows it is empty; its sign comes with the first oil.
+  amount->object()->SetActive(jugTotal > 0);
   const float height = oilHeight * static_cast<float>(jugTotal) / (kJugLimit + 100);
   oil->size.y = height;
   oil->object()->SetLocalPosition({0, -oilHeight / 2 + height / 2, oil->object()->localPosition().z});

@@ -18,8 +18,8 @@ namespace {
 constexpr float kNearPush = 75, kFarPush = 100;
 constexpr int kFarFrom = 4;
 /// How high a resting rock's weight stands above the ground, at the two heights that neighbours take in turn so that
-/// no two tags touch, and how high a rock's middle rests for its size.
-constexpr float kTagHeights[2] = {1.65f, 2.5f};
+/// no two tags touch or crowd, and how high a rock's middle rests for its size.
+constexpr float kTagHeights[2] = {1.65f, 2.8f};
 constexpr float kRestingMiddle = 0.45f;
 constexpr float kBeforeCart = 0.5f, kRollSeconds = 1.2f;
 /// A balloon let go off the cart floats away at this many units a second.

@@ -81,15 +81,18 @@ Vec3 Centre(int row, int col) {
           kFieldTopLeft.y - kCell * (static_cast<float>(row) + 0.5f), 0};
 }
 
-// The place: a walled yard of sand behind a Roman villa, with palms and amphorae.
+// The place: a walled yard of sand behind a Roman villa, with palms and amphorae. Where a panel stands on the right,
+// the villa and the palms on that side are left out, as they would show only in scraps round its edges.
 
-void Place(Scene& scene) {
+void Place(Scene& scene, bool panelOnTheRight = false) {
   Desert(scene, {.shift = 6, .pyramids = false});
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
-  kit::Prop(props, "stock/classical-building", {27.4f, 4.2f, 0}, 5.4f);
-  DesertPlant(props, {21.6f, 4.4f}, 4.2f);
-  DesertPlant(props, {31.6f, 3.0f}, 3.6f);
+  if (!panelOnTheRight) {
+    kit::Prop(props, "stock/classical-building", {27.4f, 4.2f, 0}, 5.4f);
+    DesertPlant(props, {21.6f, 4.4f}, 4.2f);
+    DesertPlant(props, {31.6f, 3.0f}, 3.6f);
+  }
   kit::Prop(props, "stock/amphora", {30.6f, 1.0f, 0}, 1.5f);
   kit::Prop(props, "stock/amphora", {-1.2f, 1.0f, 0}, 1.6f);
   DesertPlant(props, {-2.4f, 3}, 4, true);
@@ -403,7 +406,7 @@ kit::MinigameOptions VillaOptions() {
 void BuildVilla(Scene& scene) {
   scene.camera()->Add<TextReader>(kTable);
   const auto game = kit::Minigame<GenericSettings>(scene, VillaOptions());
-  Place(scene);
+  Place(scene, true);
   // Vorby stands by the villa's plan, ready to build.
   const auto vorby = kit::Vorby(scene, {2.6f, 2.2f, -0.1f}, 2.8f);
   const auto parts = NewObject(scene, "PartManager")->Add<PartManager_Lions>();

@@ -137,8 +137,6 @@ void Place(Scene& scene) {
   props->SetLayer(Layer::Backdrop);
   ClockTower(props, {-2.4f, 3}, 8);
   ClockTower(props, {34.6f, 3}, 7);
-  DesertPlant(props, {31.8f, 3}, 3.4f);
-  DesertPlant(props, {0.2f, 3}, 3);
   // A mat on the sand that the cards are laid out on.
   const Ref<Object> mat = NewObject(scene, "Mat");
   mat->SetLayer(Layer::Scenery);
