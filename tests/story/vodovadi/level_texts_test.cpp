@@ -202,8 +202,8 @@ TEST(ExplosiveExerciseTexts, EveryLanguageHasEveryRowAndTheStageTableRepeatsTheE
     EXPECT_EQ(rows[3], learning[language]);
     EXPECT_EQ(rows[4] == "Vodovadi", language != 4 && language != 6);
     for (int row : {1, 5, 18}) EXPECT_NE(rows[row].find("\n\n"), std::string::npos) << row;
-    const bool stops = language == 8;
-    for (int row : {16, 17}) EXPECT_EQ(rows[row].back() == '.', stops) << row;
+    // The two hints end in a full stop in every language.
+    for (int row : {16, 17}) EXPECT_EQ(rows[row].back(), '.') << row;
     if (language != kEnglish) {
       for (int row = 0; row < 19; ++row) {
         if (row != 2 && row != 4) EXPECT_NE(rows[row], english[row]) << "untranslated " << row;
@@ -211,7 +211,7 @@ TEST(ExplosiveExerciseTexts, EveryLanguageHasEveryRowAndTheStageTableRepeatsTheE
     }
   }
   EXPECT_EQ(Rows("Vodovadi/ExplosiveExercise", kRiverPlate), Rows("Vodovadi/ExplosiveExercise", kSpanish));
-  EXPECT_EQ(english[17], "Click an answer button to drop a bomb");
+  EXPECT_EQ(english[17], "Click an answer button to drop a bomb.");
 
   for (int language : {kEnglish, kRiverPlate}) {
     TextReader::ChangeLanguage(language);

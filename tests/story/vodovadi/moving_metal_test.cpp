@@ -274,6 +274,26 @@ TEST(MovingMetal, TheMagnetPullsOnlyWhatLiesNearlyBelowIt) {
   EXPECT_TRUE(WithinPull(magnet, Vec3{1, -1}, {13, 7})) << "along a tilted magnet";
 }
 
+TEST(MovingMetal, EachFirstHintLiesOnTheFloorOutOfTheMagnetsWay) {
+  // The pieces lie on the floor, so the magnet comes down to it and no lower.
+  constexpr float kFloorTop = 3;
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  pilot.Tap("Play");
+  pilot.Wait(1);
+  const auto hint = [&pilot](std::string_view words) {
+    for (const SeenText& text : pilot.Texts())
+      if (text.text.find(words) != std::string::npos) return std::optional<Rect>(text.area);
+    return std::optional<Rect>();
+  };
+  const std::optional<Rect> move = hint("move the magnet");
+  ASSERT_TRUE(move) << "no hint to move the magnet";
+  EXPECT_LT(move->max.y, kFloorTop);
+  pilot.Tap("ArrowPad/Right");
+  pilot.WaitUntil([&] { return hint("'Grab'").has_value(); }, 5);
+  EXPECT_LT(hint("'Grab'")->max.y, kFloorTop);
+  EXPECT_FALSE(hint("move the magnet")) << "two hints at once";
+}
+
 TEST(MovingMetal, TheArrowsKeepToTheScreensBottomRightCornerAndGrabToItsLeftOnAWideScreen) {
   ExpectKeptToTheSides(kScene,
                        {{"GrabArea", -1, 4.2f}, {"ArrowPad/Right", 1, 32 - 30.1f}, {"ArrowPad/Left", 1, 32 - 28.1f}});

@@ -25,8 +25,9 @@ constexpr Trough kTroughs[] = {{11.2f, 1.6f, Hex(0x62C4D9)}, {7, -2, Hex(0x3FA9C
 
 void Workshop(Scene& scene) {
   kit::BrickWall(scene, kStage, Hex(0x8A6FA8));
-  kit::Prop(scene, "art/scenery/gear", {3, 14}, 6, kit::Motion::Spin)->colour = kBrass;
-  kit::Prop(scene, "art/scenery/gear", {29.5, 14.2}, 5, kit::Motion::SpinBack)->colour = kBrass;
+  // The two large gears hang below the bar, so that neither turns over a pill or a button.
+  kit::Prop(scene, "art/scenery/gear", {2.8f, 12.6f}, 5, kit::Motion::Spin)->colour = kBrass;
+  kit::Prop(scene, "art/scenery/gear", {29.5, 13.3f}, 4.6f, kit::Motion::SpinBack)->colour = kBrass;
   kit::Prop(scene, "art/scenery/gear", {25.9, 13}, 3, kit::Motion::Spin)->colour = kit::kMechanusColours.near;
 }
 

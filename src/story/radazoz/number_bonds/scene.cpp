@@ -2,6 +2,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/minigame.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/radazoz/number_bonds/controller.h"
 
 namespace vorby::radazoz::number_bonds {
@@ -11,13 +12,17 @@ constexpr int kLongestAnswer = 3;
 
 void Beach(Scene& scene) {
   const kit::PlanetColours& colours = kit::kRadazozColours;
-  kit::Sky(scene, colours);
-  kit::Clouds(scene, 3);
-  kit::Prop(scene, "art/scenery/pirate-ship", {2.8, 7.6}, 4.6f, kit::Motion::Bob);
-  kit::Water(scene, 8.4f, colours.water);
-  kit::Dunes(scene, 4.6f, colours.ground, {.relief = 1, .shift = 6});
-  kit::Prop(scene, "stock/crab", {19.5, 0.7}, 1.5f, kit::Motion::Sway);
-  kit::Prop(scene, "stock/spiral-shell", {8.2, 0.8}, 1.1f);
+  const Ref<Object> beach = NewObject(scene, "Beach");
+  beach->SetLayer(Layer::Backdrop);
+  kit::Sky(beach, colours);
+  kit::Clouds(beach, 3);
+  kit::Prop(beach, "art/scenery/pirate-ship", {2.8, 7.6}, 4.6f, kit::Motion::Bob);
+  kit::Water(beach, 8.4f, colours.water);
+  kit::Dunes(beach, 4.6f, colours.ground, {.relief = 1, .shift = 6});
+  kit::Prop(beach, "stock/crab", {19.5, 0.7}, 1.5f, kit::Motion::Sway);
+  kit::Prop(beach, "stock/spiral-shell", {8.2, 0.8}, 1.1f);
+  // The clouds show whole or not at all behind the question card and the keypad.
+  kit::KeepSceneryWhole(beach);
 }
 
 /// A help picture: ten counters, of which seven are red.

@@ -5,6 +5,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/kit/wildlife.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -66,7 +67,9 @@ Ref<Object> FruitTemplate(Scene& scene, Ref<FruitSettings> game, const FruitKind
 /// The deck of Vorby's pirate ship out at sea, with his crew waiting for their fruit. At the pupil's own level the
 /// ship lies moored by the lighthouse in the evening, where a seal suns itself on the jetty and a whale blows.
 void ShipDeck(Scene& scene, bool atYourLevel) {
-  OpenSea(scene, {.horizon = 9.4f, .shift = atYourLevel ? 11.f : 3.f, .ship = !atYourLevel, .sunset = atYourLevel});
+  // The sun and the clouds show whole or not at all behind the question and the hint.
+  kit::KeepSceneryWhole(OpenSea(
+      scene, {.horizon = 9.4f, .shift = atYourLevel ? 11.f : 3.f, .ship = !atYourLevel, .sunset = atYourLevel}));
   if (atYourLevel) {
     kit::Prop(scene, "stock/spouting-whale", {21, 8.2f}, 1.6f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
     Lighthouse(scene, {3.4f, 7.6f}, 7.4f);

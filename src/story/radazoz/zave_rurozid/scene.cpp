@@ -9,6 +9,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/radazoz/common/sea.h"
@@ -77,8 +78,9 @@ Vec2 TileCentre(GridCell cell) {
 /// digs on the next island along in the evening, where a fisher's hut stands at the edge of the sand, a turtle comes
 /// ashore, the pirate ship waits for the treasure and the lighthouse watches from its rocks.
 void TreasureIsland(Scene& scene, int stage) {
-  OpenSea(scene,
-          {.horizon = 15, .shift = 2.f + 7 * static_cast<float>(stage), .ship = stage == 1, .sunset = stage == 2});
+  // The ship, the sun and the clouds show whole or not at all behind the lock's card.
+  kit::KeepSceneryWhole(OpenSea(
+      scene, {.horizon = 15, .shift = 2.f + 7 * static_cast<float>(stage), .ship = stage == 1, .sunset = stage == 2}));
   if (stage == 2) Lighthouse(scene, {33.4f, 9.2f}, 5.4f);
   AddOval(scene, {kGridCentre.x - 1.2f, kGridCentre.y - 0.3f, 0}, {24.4f, 16}, kColours.ground)
       ->SetLayer(Layer::Backdrop);

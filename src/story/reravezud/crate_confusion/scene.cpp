@@ -8,6 +8,7 @@
 #include "framework/kit/characters.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/minigame/time_to_score.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -87,6 +88,8 @@ Picture Svg(const char* text) { return Picture::FromSvg(text); }
 /// The yard behind the warehouse: meadow, hills and a shed at each side.
 void Yard(Scene& scene) {
   const Ref<Object> meadow = Meadow(scene, {.hills = 15.2f, .shift = 23, .ground = 14.2f, .windmill = {-1, 0}});
+  // The sun and the clouds show whole or not at all behind the cards.
+  kit::KeepSceneryWhole(meadow);
   FruitTree(meadow, {-2.4, 13.2}, 3.6f, true);
   FruitTree(meadow, {33.6, 12.8}, 4);
   kit::Prop(meadow, "stock/pickup-truck", {33.2, 3}, 2.6f);

@@ -5,6 +5,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/minigame/time_to_score.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -53,7 +54,9 @@ std::string Words(int paragraph) { return SceneText(0, paragraph); }
 void Forest(Scene& scene) {
   const Ref<Object> far = NewObject(scene, "Far");
   far->SetLayer(Layer::Sky);
-  Meadow(far, {.hills = 14.2f, .shift = 7, .ground = 11.6f, .windmill = {-1, 0}, .sheep = false});
+  // The sun and the clouds show whole or not at all behind the cards.
+  kit::KeepSceneryWhole(
+      Meadow(far, {.hills = 14.2f, .shift = 7, .ground = 11.6f, .windmill = {-1, 0}, .sheep = false}));
   kit::TreeLine(far, 12.8f, kColours.near.Darker(0.12f), {.shift = 3});
   for (int swamp = 0; swamp < SpookySwampSettings::kSwamps; ++swamp) {
     const float x = kSwampWidth * static_cast<float>(swamp);

@@ -10,6 +10,7 @@
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/places.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/minigame/time_to_score.h"
 #include "story/common/help_pages.h"
 #include "story/reravezud/common/meadow.h"
@@ -120,7 +121,9 @@ Ref<Object> Landscape(Scene& scene, const char* name, std::span<const Stretch> s
 void Scenery(Scene& scene) {
   const Ref<Object> far = NewObject(scene, "Far");
   far->SetLayer(Layer::Sky);
-  Meadow(far, {.hills = 10.5f, .shift = 3, .ground = 1.2f, .windmill = {25.5f, 7.6f}, .sheep = false});
+  // The sun and the clouds show whole or not at all behind the cards.
+  kit::KeepSceneryWhole(
+      Meadow(far, {.hills = 10.5f, .shift = 3, .ground = 1.2f, .windmill = {25.5f, 7.6f}, .sheep = false}));
   bool blossom = false;
   for (const float x : {7.f, 33.f, 61.f, 79.f}) FruitTree(scene, {x, kOrigin.y}, 3.6f, blossom = !blossom);
 }

@@ -9,6 +9,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/minigame/tutorial.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -167,6 +168,8 @@ Ref<Performer> Figure(Scene& scene, const char* name, Vec3 feet, float height, c
 void Jungle(Scene& scene) {
   const Ref<Object> meadow =
       Meadow(scene, {.hills = 10.2f, .shift = 27, .ground = kGround + 1.4f, .windmill = {-1, 0}});
+  // The sun and the clouds show whole or not at all behind the cards.
+  kit::KeepSceneryWhole(meadow);
   for (const Vec2 at : {Vec2{1.6f, 5.4f}, Vec2{15.8f, 5.8f}, Vec2{30.2f, 5.3f}}) {
     kit::Prop(meadow, "stock/palm-tree", at, 6.2f, kit::Motion::Sway);
   }

@@ -7,6 +7,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/reravezud/common/meadow.h"
@@ -178,7 +179,9 @@ kit::MinigameOptions Options() {
 void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Reravezud/RepairingRamps");
   const auto game = kit::Minigame<RapidRampsSettings>(scene, Options());
-  Meadow(scene, {.hills = 9.8f, .shift = 4, .ground = 2.8f, .windmill = {29, 3.4f}, .sheep = false});
+  // The sun and the clouds show whole or not at all behind the cards.
+  kit::KeepSceneryWhole(
+      Meadow(scene, {.hills = 9.8f, .shift = 4, .ground = 2.8f, .windmill = {29, 3.4f}, .sheep = false}));
   Land(scene, game);
   game->vorby = kit::Vorby(scene, {0.9f, kNearStart.y, -0.3f}, 2.1f, {.facing = kit::Facing::Right});
   game->vorby->object()->SetLayer(Layer::Front);

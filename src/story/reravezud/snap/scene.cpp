@@ -9,6 +9,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/reravezud/common/meadow.h"
@@ -91,6 +92,8 @@ Ref<Label> Pile(Scene& scene, Vec3 at, const char* name) {
 
 void Clearing(Scene& scene) {
   const Ref<Object> meadow = Meadow(scene, {.hills = 11, .shift = 14, .ground = 9.6f, .windmill = {27.5f, 9.8f}});
+  // The sun and the clouds show whole or not at all behind the cards.
+  kit::KeepSceneryWhole(meadow);
   FruitTree(meadow, {2.5f, 9.4f}, 5.5f, true);
   FruitTree(meadow, {21.5f, 9.8f}, 3.6f);
   Flowers(meadow, 0.9f);

@@ -8,6 +8,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/minigame/tutorial.h"
 #include "story/common/help_pages.h"
 #include "story/vodovadi/common/scrapyard.h"
@@ -131,7 +132,8 @@ kit::MinigameOptions Options() {
 void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Vodovadi/CoreCatastrophe");
   const auto game = kit::Minigame<CoreCatStage1Settings>(scene, Options());
-  Scrapyard(scene, {.shift = 11, .groundTop = kGroundTop, .moon = false});
+  // Clouds and the moon show whole or not at all behind the cards.
+  kit::KeepSceneryWhole(Scrapyard(scene, {.shift = 11, .groundTop = kGroundTop, .moon = false}));
   kit::Prop(scene, "art/planets/ice", {28, 9}, 2.6f, kit::Motion::Bob)->SetLayer(Layer::Sky);
   NewObject(scene, "Rush")->Add<Rush>();
 

@@ -12,6 +12,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/tutorial.h"
+#include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vodovadi/common/scrapyard.h"
 #include "story/vodovadi/moving_metal/crane.h"
@@ -47,7 +48,8 @@ constexpr Vec2 kGrabPlace{4.2f, 1.5f};
 /// The arrows lie in a row along the foot of the screen: the rope's two, then the crane's two.
 constexpr float kArrowsHeight = 1.4f, kPadPitch = 1.9f;
 constexpr float kArrowX[] = {22.6f, 24.6f, 28.1f, 30.1f};
-constexpr Vec2 kHintPlace{21.5f, 12.6f};
+/// The hints lie on the floor between Grab and the arrows, out of the magnet's way.
+constexpr Rect kHintArea{{7.6f, 0.3f}, {21.3f, 2.8f}};
 /// The stages: 2 and 3 choose the bin by a tap, 4 says each fraction.
 constexpr int kChoosingStage = 2, kBonusStage = 3, kSpokenStage = 4;
 constexpr float kChoiceSize = 2.2f, kChoicePitch = 2.5f;
@@ -205,9 +207,9 @@ void Controls(Scene& scene, Ref<LevelOneSettings_Vodovadi> game, Ref<RopePhysics
   const bool choosing = game->stage == kChoosingStage || game->stage == kBonusStage;
   if (choosing) BinChoice(scene, game, crane, pad->object());
   const auto tutorial = game->tutorial = crane->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kMoveHint))});
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kGrabHint))});
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(choosing ? kChooseBinHint : kDropHint))});
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kMoveHint))});
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kGrabHint))});
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(choosing ? kChooseBinHint : kDropHint))});
 }
 
 /// A help picture: the five cards of one unit fraction, each with its fraction and its words.
