@@ -35,11 +35,11 @@ TEST(CreekAndPondTexts, EveryLanguageHoldsEveryParagraphAndLeavesOnlyTheGapsEmpt
       for (int file = 1; file <= 8; ++file) EXPECT_TRUE(TextReader(table.table).GetFile(file).empty());
     }
   }
-  // The creek's second slot is English with a single blank between two sentences; the pond's Spanish slot is its
-  // River Plate one, spoken as "tú".
+  // The creek speaks to a River Plate pupil as "vos"; the pond's Spanish slot is its River Plate one, spoken as "tú".
   TextReader::ChangeLanguage(kRiverPlate);
   EXPECT_EQ(TableText("Reravezud/CrocodileCreek2", 0, 9),
-            "Try and feed crocodiles as quickly as possible. The quicker you feed them the more points you will earn.");
+            "Intentá alimentar a los cocodrilos lo más rápido posible. Cuanto antes los alimentes, más puntos vas a "
+            "ganar.");
   const std::vector<std::string> riverPlate = TextReader("Reravezud/FeedingFrogFrenzy2").GetFile(0);
   TextReader::ChangeLanguage(kSpanish);
   ExpectSpainsRowsAreTheRiverPlatesInTu(TextReader("Reravezud/FeedingFrogFrenzy2").GetFile(0), riverPlate);
