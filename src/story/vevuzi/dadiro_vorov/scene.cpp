@@ -33,6 +33,8 @@ constexpr float kReadingAbove = kThermometerHeight + 1.3f;
 constexpr int kChanges[] = {-5, -10, -20, 5, 10, 20};
 constexpr float kItemXs[] = {3.5f, 8, 12.5f, 19.5f, 24, 28.5f};
 constexpr float kItemY = 1.9f;
+/// Above the fires and the sledge, below the logs and the ice.
+constexpr int kLivelyOrder = 1, kItemOrder = 5;
 constexpr Colour kSnow = Hex(0xF4F8FF), kFarSnow = Hex(0xD8E4F4), kMercury = Hex(0xE8413C);
 constexpr Colour kBand = Hex(0xFFD23F, 0.75f), kTube = Hex(0xFFFFFF, 0.9f);
 /// The sledge that brings the logs and the ice, in the dusk's plum, where both the logs and the ice show.
@@ -80,7 +82,7 @@ void AddItems(Scene& scene, Ref<MammothHeatingSettings> game) {
     const int change = kChanges[i];
     const bool warms = change < 0;
     const Ref<Object> object = NewObject(scene, warms ? "Log" : "Ice", {kItemXs[i], kItemY, 0});
-    object->SetOrder(5);
+    object->SetOrder(kItemOrder);
     const float height = 1.3f + 0.03f * std::abs(change);
     AddSprite(object, warms ? "stock/wood" : "stock/ice", {0, 0.3f, 0}, height);
     kit::Sign(object, {0, -0.95f, 0}, {1.9f, 0.9f}, fmt::format("{}{}°", warms ? "+" : "-", std::abs(change)), 7,
@@ -136,16 +138,30 @@ void Build(Scene& scene) {
   const auto game = kit::Minigame<MammothHeatingSettings>(scene, Options());
   for (int wording = 0; wording < 3; ++wording) game->wordings.push_back(SceneText(0, kFirstWording + wording));
 
-  VolcanoSky(scene, {.volcanoX = 24, .dusk = true});
+  // The snow falls over the whole screen, so the window draws again, every frame, most of what lies beneath it. What
+  // lies still there is copied from one kept picture, provided nothing that moves lies between its pieces: so the sun
+  // and the clouds keep still, and what keeps moving (the volcano's smoke, the trees, the mammoths and Vorby) lies in
+  // front of the fires and the sledge, though behind the logs and the ice that are dragged over them.
+  const auto inFront = [](Ref<Node> lively) {
+    lively->SetLayer(Layer::Game);
+    lively->SetOrder(kLivelyOrder);
+  };
+  for (const Ref<Object>& part : VolcanoSky(scene, {.volcanoX = 24, .dusk = true})->children()) {
+    if (part->name() == "Smoke") inFront(part);
+    if (part->name() != "Sun" && part->name() != "Clouds") continue;
+    for (const Ref<kit::SceneryMotion>& motion : part->GetAllInChildren<kit::SceneryMotion>()) {
+      motion->SetEnabled(false);
+    }
+  }
   kit::SnowyMountains(scene, 9.5f, kFarSnow);
   kit::Ground(scene, kGroundTop, kSnow);
-  kit::Prop(scene, "stock/evergreen-tree", {30.6f, kGroundTop - 0.2f, 0}, 4.2f, kit::Motion::Sway);
-  kit::Prop(scene, "stock/evergreen-tree", {1.2f, kGroundTop - 0.2f, 0}, 3.6f, kit::Motion::Sway);
+  inFront(kit::Prop(scene, "stock/evergreen-tree", {30.6f, kGroundTop - 0.2f, 0}, 4.2f, kit::Motion::Sway));
+  inFront(kit::Prop(scene, "stock/evergreen-tree", {1.2f, kGroundTop - 0.2f, 0}, 3.6f, kit::Motion::Sway));
   // The calf on the right keeps clear of the last thermometer's scale.
   for (const auto& [x, height] : {std::pair{12.4f, 3.3f}, {21.8f, 3.4f}, {31, 2.2f}, {2.9f, 2.4f}}) {
-    kit::Prop(scene, "stock/mammoth", {x, kGroundTop - 0.1f, 0}, height, kit::Motion::Bob);
+    inFront(kit::Prop(scene, "stock/mammoth", {x, kGroundTop - 0.1f, 0}, height, kit::Motion::Bob));
   }
-  kit::Vorby(scene, {14.3f, kGroundTop - 0.3f, 0}, 2);
+  inFront(kit::Vorby(scene, {14.3f, kGroundTop - 0.3f, 0}, 2));
   for (const float x : kFireXs) game->fires.push_back(AddFire(scene, x));
 
   game->questionObject = kit::Sign(scene, {16, kQuestionY, 0}, {22, 1.7f}, "", 9);
