@@ -211,7 +211,7 @@ TEST(ExplosiveExerciseTexts, EveryLanguageHasEveryRowAndTheStageTableRepeatsTheE
     }
   }
   EXPECT_EQ(Rows("Vodovadi/ExplosiveExercise", kRiverPlate), Rows("Vodovadi/ExplosiveExercise", kSpanish));
-  EXPECT_EQ(english[17], "Click an answer button to drop a bomb.");
+  EXPECT_EQ(english[17], "Tap an answer button to drop a bomb.");
 
   for (int language : {kEnglish, kRiverPlate}) {
     TextReader::ChangeLanguage(language);
