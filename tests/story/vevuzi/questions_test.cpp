@@ -35,7 +35,7 @@ TEST(VevuziQuestions, DuraruvIvizavizListsBridgesAndPlacesWithTheirRightAnswers)
       }
       ASSERT_EQ(fitting.size(), 2u);
       std::sort(fitting.begin(), fitting.end());
-      EXPECT_EQ(question.answer, WithCommas(fitting[0]) + " and " + WithCommas(fitting[1]));
+      EXPECT_EQ(question.answer, WithCommas(fitting[0]) + " / " + WithCommas(fitting[1]));
     } else {
       std::smatch marked;
       ASSERT_TRUE(std::regex_search(question.text, marked, std::regex("</u>([\\d,]*)$")));
@@ -273,7 +273,7 @@ TEST(VevuziQuestions, DuraruvIvizavizsSecondStageListsCountingBridgesWithTheShee
     ASSERT_EQ(shown.size(), 5u);
     const int step = Value(shown[1]) - Value(shown[0]);
     EXPECT_EQ(Value(shown[4]), Value(shown[1]) + 3 * step);
-    EXPECT_EQ(question.answer, WithCommas(Value(shown[1]) + step) + " and " + WithCommas(Value(shown[1]) + 2 * step));
+    EXPECT_EQ(question.answer, WithCommas(Value(shown[1]) + step) + " / " + WithCommas(Value(shown[1]) + 2 * step));
     for (const int gap : {1, 2}) {
       EXPECT_EQ(std::count(question.options.begin(), question.options.end(), WithCommas(Value(shown[1]) + gap * step)),
                 1);

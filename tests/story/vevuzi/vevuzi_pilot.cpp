@@ -62,7 +62,7 @@ ListedQuestion BridgeQuestion(const dino_dash::Bridge& bridge, std::string key, 
           .text = fmt::format("{}  {}  ?  ?  {}", WithCommas(bridge.run[0]), WithCommas(bridge.run[1]),
                               WithCommas(bridge.run[4])),
           .options = options,
-          .answer = WithCommas(bridge.answer1()) + " and " + WithCommas(bridge.answer2())};
+          .answer = WithCommas(bridge.answer1()) + " / " + WithCommas(bridge.answer2())};
 }
 
 /// Duraruv Ivizaviz's own questions: an ordering bridge at each score band in turn, and a village's place of a digit.
