@@ -102,6 +102,29 @@ TEST(TextLayout, ArabicRunsLeftwardsAndItsNumbersRightwards) {
   EXPECT_GT(boxes[5].min.x, boxes[4].min.x);
 }
 
+TEST(TextLayout, InArabicASignedNumberKeepsItsSignAtItsLeft) {
+  // Each text, and the characters that must read from left to right in that order.
+  const struct {
+    const char* text;
+    std::vector<int> leftToRight;
+  } kCases[] = {
+      {"عدد -3", {4, 5}},
+      {"يعطي -1، وهو", {5, 6}},
+      {"من −12 إلى +4", {3, 4, 5}},
+      {"من +4", {3, 4}},
+  };
+  for (const auto& [text, leftToRight] : kCases) {
+    const std::vector<Rect> boxes = LayOut(text, {}).boxes;
+    for (size_t i = 1; i < leftToRight.size(); ++i) {
+      EXPECT_LT(boxes[leftToRight[i - 1]].min.x, boxes[leftToRight[i]].min.x)
+          << text << ", character " << leftToRight[i];
+    }
+  }
+  // The sentence still runs from right to left: the later number lies further left.
+  const std::vector<Rect> range = LayOut("من −12 إلى +4", {}).boxes;
+  EXPECT_LT(range[12].max.x, range[3].min.x);
+}
+
 TEST(TextLayout, EveryLanguageAndMathsSignHasItsGlyphs) {
   for (const PlacedGlyph& glyph : LayOut("Жё ệữ ğİş ñß مرحبا × ÷ □ ≤ ° ² ½ π → − ✓ £ €", {}).glyphs) {
     EXPECT_NE(glyph.index, 0u) << "character " << glyph.character;

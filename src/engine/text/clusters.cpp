@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 namespace vorby::text {
 namespace {
@@ -62,6 +63,21 @@ void AppendParagraphDirections(const std::vector<FriBidiChar>& codes, std::vecto
   for (const FriBidiLevel level : levels) directions.push_back({level, base == FRIBIDI_PAR_RTL});
 }
 
+bool IsFigure(const Character& character) {
+  const bool inFraction = character.role != Role::Text && character.role != Role::Picture;
+  return inFraction || (character.code >= U'0' && character.code <= U'9');
+}
+
+/// A sign written against a number ("-3", "+2", "−1") belongs to it. Left to the rules of direction, a sentence that
+/// runs from right to left would set it as a neutral on the far side of the number: "3-".
+bool SignsANumber(const std::vector<Character>& characters, size_t at) {
+  constexpr std::u32string_view kSigns = U"-+\u2212";
+  if (kSigns.find(characters[at].code) == std::u32string_view::npos) return false;
+  const bool figureAfter = at + 1 < characters.size() && IsFigure(characters[at + 1]);
+  const bool figureBefore = at > 0 && IsFigure(characters[at - 1]);
+  return figureAfter && !figureBefore;
+}
+
 std::vector<Direction> DirectionsOf(const std::vector<Character>& characters) {
   const bool mixed = std::any_of(characters.begin(), characters.end(), [](const Character& character) {
     return character.code >= kFirstRightToLeft && FRIBIDI_IS_RTL(fribidi_get_bidi_type(character.code));
@@ -70,9 +86,11 @@ std::vector<Direction> DirectionsOf(const std::vector<Character>& characters) {
 
   std::vector<Direction> directions;
   std::vector<FriBidiChar> paragraph;
-  for (const Character& character : characters) {
+  for (size_t i = 0; i < characters.size(); ++i) {
+    const Character& character = characters[i];
     const bool inFraction = character.role != Role::Text && character.role != Role::Picture;
-    paragraph.push_back(inFraction ? U'0' : character.code);
+    // Fractions and the signs of numbers count as figures, so that a number stays whole.
+    paragraph.push_back(inFraction || SignsANumber(characters, i) ? U'0' : character.code);
     if (character.code == U'\n' || &character == &characters.back()) {
       AppendParagraphDirections(paragraph, directions);
       paragraph.clear();
