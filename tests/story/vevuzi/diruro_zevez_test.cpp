@@ -1,10 +1,15 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "story/vevuzi/diruro_zevez/controller.h"
 #include "story/vevuzi/sheet_answers.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vevuzi::diruro_zevez {
 namespace {
@@ -151,6 +156,35 @@ TEST(DiruroZevezFaults, AWrongBlockBreaksAndVorbyStartsAgainAndThereIsNoSixthSpo
   Game().JumpForward();
   EXPECT_EQ(Game().currentIce, 4);
   EXPECT_FALSE(Game().running);
+}
+
+/// The first hint shares the far bank with the question: it lies over no ice, no lower bank and not over the card, in
+/// the languages whose words run longest or stand tallest, on a wide phone and an old tablet too.
+TEST(DiruroZevezLook, TheFirstHintLiesOnTheFarBankBesideTheQuestion) {
+  for (const char* scene : {"Levels/Vevuzi/DiruroZevez/Stage1", "Levels/Vevuzi/DiruroZevez/Stage2"}) {
+    for (const auto& [language, width, height] : {std::tuple{kEnglish, 1280, 720},
+                                                  {kRussian, 1280, 720},
+                                                  {kArabic, 1280, 720},
+                                                  {kEnglish, 2400, 1080},
+                                                  {kEnglish, 1024, 768}}) {
+      Pilot pilot({.width = width, .height = height});
+      pilot.Open(scene, [&, language = language] { TextReader::ChangeLanguage(language); });
+      pilot.StartPlaying();
+      pilot.Wait(1);
+      const std::string where = fmt::format("{} in language {} at {}x{}", scene, language, width, height);
+      const Ref<Panel> box = Find("Tutorial/TextBox")->Get<Panel>();
+      ASSERT_TRUE(box && box->active()) << where;
+      const Rect hint = Rect::Around(box->position().xy(), box->size);
+      const Ref<Panel> card = Find("Question")->Get<Panel>();
+      EXPECT_FALSE(hint.Overlaps(Rect::Around(card->position().xy(), card->size))) << where;
+      for (const auto& row : Game().maps[0].rows) {
+        for (const Ref<Ice>& block : row) {
+          EXPECT_GT(hint.min.y, block->face->position().y + block->face->size.y / 2) << where;
+        }
+      }
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 /// The sheet's questions put on the ice at most four answers, exactly one of them right, and hide the spare block.

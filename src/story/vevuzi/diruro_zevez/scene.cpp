@@ -148,15 +148,18 @@ void Build(Scene& scene, bool fromSheet) {
   const Ref<Object> hud = NewObject(scene, "Controls");
   hud->SetLayer(Layer::Hud);
   game->controls.push_back(hud);
-  // The sheet's questions are long; the count back is short, and leaves the hint room at its left.
-  game->clue = fromSheet ? kit::Sign(hud, {13, 14.5f, 0}, {22, 1.8f}, "", 8.5f)
+  // The count back is short; a sheet's question takes two lines. Either leaves the hint room at its left on the far
+  // bank, away from the banks and the ice that Vorby crosses.
+  game->clue = fromSheet ? kit::Sign(hud, {18.9f, 14.55f, 0}, {11.8f, 2.2f}, "", 8.5f)
                          : kit::Sign(hud, {20, 14.6f, 0}, {8.6f, 1.6f}, "", 8.5f);
   game->clue->SetName("Question");
 
   game->tutorial = kit::Tutorial(scene);
-  const Rect area = fromSheet ? Rect{{4, 13.4f}, {22, 15.3f}} : Rect{{2.9f, 13.4f}, {15.5f, 15.5f}};
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, area, story::Paragraph(kMoveHint))});
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, area, story::Paragraph(kFlickHint)),
+  const Rect area = fromSheet ? Rect{{0.4f, 13.4f}, {12.6f, 15.7f}} : Rect{{2.9f, 13.4f}, {15.5f, 15.5f}};
+  // Small enough words that two lines of Arabic, which stand taller, keep off the river.
+  constexpr float kHintWords = 6.5f;
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, area, story::Paragraph(kMoveHint), kHintWords)});
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, area, story::Paragraph(kFlickHint), kHintWords),
                             kit::PointingHand(game->tutorial, {15.5f, 2.6f}, Vec2{15.5f, 5.6f})},
                            true);
 }
