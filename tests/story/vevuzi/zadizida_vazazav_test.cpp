@@ -74,42 +74,62 @@ std::optional<SeenText> FittingAnswer(const Pilot& pilot, bool listening) {
   return std::nullopt;
 }
 
-/// Waits for a question, thinks for a while, and taps the answer that fits it.
+const RocketVorby& Rocket() { return *Find("Vorby")->Get<RocketVorby>(); }
+
+/// Waits for a question, thinks for a while, listens to its number where the ice hides it, and taps the answer that
+/// fits it.
 void AnswerTheNextQuestion(Pilot& pilot, bool listening) {
   const auto asking = [] { return static_cast<bool>(Find("Answers")); };
   pilot.WaitUntil([&] { return pilot.GameOver() || asking(); }, 60);
   if (pilot.GameOver()) return;
-  pilot.Wait(2.5f);  // reads it
-  if (pilot.GameOver() || !asking()) return;
+  const Ref<FlappyObstacle> asked = Rocket().currentObstacle;
+  if (listening) pilot.Tap("Listen");
+  pilot.Wait(1.5f);  // reads it
+  if (pilot.GameOver() || !asking() || Rocket().currentObstacle != asked) return;
   if (const std::optional<SeenText> answer = FittingAnswer(pilot, listening)) pilot.Tap(answer->label);
 }
 
 class ZadizidaVazazav : public testing::TestWithParam<bool> {};
 
-TEST_P(ZadizidaVazazav, BetweenQuestionsTheCardAsksAboutTheNextBlockOfIceAndItsAnswersComeWithIt) {
+/// From the first moment the card asks about the nearest block of ice, with its answers beside it: a child may answer
+/// at once, or as the rocket nears the ice and the run slows, and either way the block asked about is judged.
+TEST_P(ZadizidaVazazav, TheCardAsksAboutTheNextBlockOfIceWithItsAnswersFromTheStart) {
   const bool listening = GetParam();
   Pilot pilot(listening ? "Levels/Vevuzi/Flappy/Stage2" : "Levels/Vevuzi/Flappy/Stage1");
   pilot.Tap("Play");
-  pilot.Wait(2);
-  const RocketVorby& rocket = *Find("Vorby")->Get<RocketVorby>();
-  for (int question = 0; question < 3; ++question) {
-    ASSERT_FALSE(Find("Answers"));
+  pilot.Step();
+  const RocketVorby& rocket = Rocket();
+  for (int question = 0; question < 4; ++question) {
+    const bool early = question % 2 == 0;
+    ASSERT_TRUE(Find("Answers")) << question;
     ASSERT_TRUE(rocket.next);
     const Ref<FlappyObstacle> ahead = rocket.next;
+    EXPECT_EQ(rocket.currentObstacle, ahead);
     const std::string card = pilot.Read("Question");
     if (!listening) EXPECT_TRUE(Contains(card, WithCommas(ahead->obstacle.number))) << card;
     EXPECT_EQ(Contains(card, "more"), ahead->high) << card;
-    pilot.WaitUntil([] { return static_cast<bool>(Find("Answers")); }, 30);
-    // The card asked what the game now judges.
-    EXPECT_EQ(rocket.currentObstacle, ahead);
-    EXPECT_EQ(pilot.Read("Question"), card);
-    pilot.Wait(0.5f);
+    if (early) {
+      EXPECT_FALSE(rocket.answeringQuestion) << "the run slows only as the ice nears";
+      if (listening) pilot.Tap("Listen");
+      pilot.Wait(0.3f);
+    } else {
+      pilot.WaitUntil([&] { return rocket.answeringQuestion; }, 30);
+      // The card asked what the game now judges, with the same answers.
+      EXPECT_EQ(rocket.currentObstacle, ahead);
+      EXPECT_EQ(pilot.Read("Question"), card);
+      pilot.Wait(0.5f);
+    }
     const std::optional<SeenText> answer = FittingAnswer(pilot, listening);
     ASSERT_TRUE(answer);
+    const int before = pilot.Score();
     pilot.Tap(answer->label);
     pilot.Step();
     EXPECT_TRUE(ahead->completed);
+    EXPECT_GT(pilot.Score(), before);
     EXPECT_NE(rocket.next, ahead);
+    // An answered block opens no question as the rocket passes it.
+    pilot.WaitUntil([&] { return ahead->position().x < rocket.position().x; }, 30);
+    EXPECT_NE(rocket.currentObstacle, ahead);
   }
 }
 
@@ -128,7 +148,7 @@ TEST(ZadizidaVazazavCrash, AWrongAnswerCostsHalfAndFlyingIntoTheIceBreaksItAndSl
   Ref<FlappyObstacle> inTheWay;
   while (!inTheWay) {
     pilot.WaitUntil([] { return static_cast<bool>(Find("Answers")); }, 60);
-    const RocketVorby& rocket = *Find("Vorby")->Get<RocketVorby>();
+    const RocketVorby& rocket = Rocket();
     const bool atTheBottom = rocket.position().y < 8;
     const int before = pilot.Score();
     for (const SeenText& answer : Answers(pilot)) {
@@ -141,7 +161,8 @@ TEST(ZadizidaVazazavCrash, AWrongAnswerCostsHalfAndFlyingIntoTheIceBreaksItAndSl
     EXPECT_EQ(pilot.Score(), before - 2);
   }
   pilot.WaitUntil([&] { return inTheWay->broken; }, 20);
-  EXPECT_FALSE(Find("Answers"));
+  pilot.Step();
+  EXPECT_NE(Rocket().currentObstacle, inTheWay);
   EXPECT_NEAR(Find("Vorby")->Get<RocketVorby>()->multiplier, 0.5f, 0.01f);
   pilot.Wait(1.1f);
   EXPECT_GE(Find("Vorby")->Get<RocketVorby>()->multiplier, 1);
@@ -163,13 +184,18 @@ TEST_P(ZadizidaVazazavScreens, EveryAnswerShowsWholeAndTouchableWhileItsQuestion
   pilot.Tap("Play");
   const std::string stage = fmt::format("{}-{}x{}", listening ? "listening" : "reading", size.first, size.second);
   // Looks twice a second through the whole run, and answers once the question has shown for two seconds.
+  Ref<FlappyObstacle> asked;
   for (int look = 0, shownFor = 0; !pilot.GameOver(); ++look, pilot.Wait(0.5f)) {
-    if (!Find("Answers")) {
+    const RocketVorby& rocket = Rocket();
+    if (!Find("Answers") || rocket.currentObstacle != asked) {
       shownFor = 0;
-      continue;
+      asked = rocket.currentObstacle;
+      if (!Find("Answers")) continue;
     }
-    if (shownFor++ == 0) KeepShot(pilot, fmt::format("zadizida-vazazav-{}-{:03}", stage, look));
-    const RocketVorby& rocket = *Find("Vorby")->Get<RocketVorby>();
+    if (shownFor++ == 0) {
+      KeepShot(pilot, fmt::format("zadizida-vazazav-{}-{:03}", stage, look));
+      if (listening) pilot.Tap("Listen");
+    }
     int showing = 0;
     for (const Ref<GenericMenus>& button : rocket.buttons) {
       if (!button->live()) continue;

@@ -24,6 +24,8 @@ constexpr float kGrowthStep = 0.005f, kGrowthSeconds = 0.5f;
 constexpr float kCrashMultiplier = 0.5f, kCrashSeconds = 1;
 constexpr float kClimbSpeed = 20;  ///< units a second, times the multiplier
 constexpr float kTilt = 14;        ///< degrees
+/// How far behind the rocket a block of ice has gone by it.
+constexpr float kPassed = 3;
 /// Above this score the hint of which way is which is no longer shown.
 constexpr int kHintUpTo = 50;
 
@@ -46,7 +48,7 @@ void FlappyObstacle::OnTap() {
 
 void FlappyObstacle::Ask() {
   RocketVorby& rocket = Rocket();
-  if (!rocket.answeringQuestion && !completed && !broken) rocket.SetupAnswer(this);
+  if (!rocket.answeringQuestion && !asked && !completed && !broken) rocket.SetupAnswer(this);
 }
 
 void FlappyObstacle::Break() {
@@ -88,10 +90,18 @@ Routine RocketVorby::GradualMultiplier() {
 }
 
 void RocketVorby::SetupAnswer(Ref<FlappyObstacle> obstacle) {
+  // It has mostly been offered already, and keeps the answers that the child has been looking at.
+  if (obstacle != currentObstacle || !buttonHolder->activeSelf()) Offer(obstacle);
   answeringQuestion = true;
   StartRoutine(SlowingDown(), "SlowingDown");
-  currentObstacle = obstacle;
   obstacle->asked = true;
+  const Obstacle& asked = obstacle->obstacle;
+  log::Debug("Zadizida Vazazav: {} {} wants {}", asked.number, asked.high ? "up" : "down", asked.answer());
+  if (listening) Speak(obstacle);
+}
+
+void RocketVorby::Offer(Ref<FlappyObstacle> obstacle) {
+  currentObstacle = obstacle;
   buttonHolder->SetActive(true);
   const Obstacle& asked = obstacle->obstacle;
   upArrow->SetActive(asked.high);
@@ -107,8 +117,6 @@ void RocketVorby::SetupAnswer(Ref<FlappyObstacle> obstacle) {
   question->text = QuestionOf(kTable, asked, listening);
   questionObject->SetActive(true);
   listenButton->SetActive(listening);
-  log::Debug("Zadizida Vazazav: {} {} wants {}", asked.number, asked.high ? "up" : "down", asked.answer());
-  if (listening) Speak(obstacle);
 }
 
 void RocketVorby::ShowTheNextQuestion() {
@@ -118,9 +126,11 @@ void RocketVorby::ShowTheNextQuestion() {
     if (ice->asked || ice->broken || ice->text->text.empty() || ice->position().x < position().x) continue;
     if (!next || ice->position().x < next->position().x) next = ice;
   }
-  questionObject->SetActive(static_cast<bool>(next));
-  listenButton->SetActive(next && listening);
-  if (next) question->text = QuestionOf(kTable, next->obstacle, listening);
+  if (!next) {
+    HideQuestion();
+  } else if (next != currentObstacle || !buttonHolder->activeSelf()) {
+    Offer(next);
+  }
 }
 
 void RocketVorby::Speak(Ref<FlappyObstacle> obstacle) {
@@ -132,14 +142,13 @@ void RocketVorby::Speak(Ref<FlappyObstacle> obstacle) {
 }
 
 void RocketVorby::AnswerQuestion(int button) {
-  if (!currentObstacle || !answeringQuestion || !Game().playing()) return;
+  if (!currentObstacle || !buttonHolder->activeSelf() || !Game().playing()) return;
   const int wholeMultiplier = static_cast<int>(multiplier);
-  StopRoutine("MoveVorby");
   if (button == slots_.at(shown_.right)) {
     Game().IncreaseScore(RightPoints(multiplier, scoreIncrease));
     Game().NewChallenge(true);
     Game().GiveFeedback(kFeedbackPlace, true);
-    StartRoutine(MoveVorby(currentObstacle->high ? topTrackPos : botTrackPos), "MoveVorby");
+    StartRoutine(MoveVorby(currentObstacle->high ? topTrackPos : botTrackPos, currentObstacle), "MoveVorby");
     currentObstacle->completed = true;
     multiplier = std::max(multiplier, 1.f) + multiplierIncrease;
   } else {
@@ -147,6 +156,8 @@ void RocketVorby::AnswerQuestion(int button) {
     Game().NewChallenge(false);
     Game().GiveFeedback(kFeedbackPlace, false);
   }
+  // Answered before its question opened, it opens none.
+  currentObstacle->asked = true;
   answeringQuestion = false;
   HideQuestion();
   if (tutorial) tutorial->Finish();
@@ -175,7 +186,17 @@ Routine RocketVorby::SlowingDown() {
   speed = cruising;
 }
 
-Routine RocketVorby::MoveVorby(Vec3 to) {
+bool RocketVorby::IceBefore(Ref<FlappyObstacle> answered) const {
+  for (const Ref<FlappyObstacle>& ice : FindAll<FlappyObstacle>()) {
+    const float x = ice->position().x;
+    if (ice != answered && !ice->broken && x < answered->position().x && x > position().x - kPassed) return true;
+  }
+  return false;
+}
+
+Routine RocketVorby::MoveVorby(Vec3 to, Ref<FlappyObstacle> answered) {
+  // Answered early, it keeps to its track until the ice before has gone by.
+  while (answered && IceBefore(answered)) co_await EndOfFrame();
   ship->SetLocalAngle(to.y > position().y ? kTilt : -kTilt);
   while (position().y != to.y) {
     const Vec3 here = position(), step = to - here;

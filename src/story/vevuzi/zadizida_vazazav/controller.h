@@ -1,6 +1,7 @@
 // Zadizida Vazazav: Vorby flies his rocket through an ice cave between an upper and a lower track while the cave
-// slides towards him. Each block of ice carries a four-digit number; as the rocket nears it the run slows and a
-// question asks for one thousand more (to dodge up) or one thousand less (to dodge down). A right answer flies the
+// slides towards him. Each block of ice carries a four-digit number. The card asks about the nearest block ahead, one
+// thousand more (to dodge up) or one thousand less (to dodge down), with its answers beside it; as the rocket nears
+// the block the run slows until it is answered, though a child may answer sooner. A right answer flies the
 // rocket to the safe track and speeds the run up; a wrong one costs half the points, and flying into the ice breaks it
 // and slows the run for a second. In the second stage the ice hides its number, which Vorby hears when it is tapped.
 // The controller on "Player" is `GenericSettings` itself; these are the pieces around it.
@@ -57,6 +58,7 @@ class RocketVorby : public Component {
   int scoreIncrease = 5;   ///< a right answer's points at multiplier 1
   bool listening = false;  ///< the ice hides its number and says it when tapped
   bool answeringQuestion = false;
+  /// The one whose answers show: from when it is the nearest ahead, so that the child can answer early.
   Ref<FlappyObstacle> currentObstacle;
   Ref<FlappyObstacle> next;  ///< the one ahead that the card asks about while no question is open
   Ref<RandomRoadGenerator> road;
@@ -72,6 +74,7 @@ class RocketVorby : public Component {
   Ref<Object> ship;  ///< the picture, which tilts as it climbs or dives
   Vec3 topTrackPos, botTrackPos;
 
+  /// Opens that obstacle's question as the rocket nears it, slowing the run.
   void SetupAnswer(Ref<FlappyObstacle> obstacle);
   /// The answer button in that place, from the left.
   void AnswerQuestion(int button);
@@ -86,9 +89,14 @@ class RocketVorby : public Component {
   Routine GradualMultiplier();
   Routine SlowingDown();
   Routine SlowDownVorby();
-  Routine MoveVorby(Vec3 to);
+  /// Flies to the track that dodges the answered block, once the rocket has passed any ice before it.
+  Routine MoveVorby(Vec3 to, Ref<FlappyObstacle> answered);
+  /// Whether a block of ice before that one still lies ahead of the rocket.
+  bool IceBefore(Ref<FlappyObstacle> answered) const;
   void HideQuestion();
-  /// Between questions the card asks already about the next block of ice ahead, without its answers.
+  /// Puts that obstacle's question on the card and its answers on the buttons.
+  void Offer(Ref<FlappyObstacle> obstacle);
+  /// Between questions the card asks already about the next block of ice ahead, and its answers show with it.
   void ShowTheNextQuestion();
 
   Buttons shown_;

@@ -29,7 +29,8 @@ constexpr int kMission = 1, kGoal = 4, kDown = 5, kUp = 6, kPress = 7, kBoth = 8
 constexpr int kLowerLabel = 28, kHigherLabel = 29, kListenGoal = 134;
 
 constexpr Colour kIce = Hex(0xCFEFFF), kDeepIce = Hex(0x8FCBEF), kRockIce = Hex(0x5E8FC4), kCaveDark = Hex(0x1D3468);
-constexpr float kFloor = 1.6f, kRoof = 16, kMiddle = 8.4f;
+// The answer keys lie along the foot, below the floor.
+constexpr float kFloor = 2.1f, kRoof = 16, kMiddle = 8.4f;
 constexpr float kSegment = 18, kIceAt = 12, kAskAhead = 7;
 constexpr RunnerRoad kRoad{.length = kSegment, .height = 9};
 constexpr Vec3 kTopTrack{7, 11.2f, 0}, kBottomTrack{7, 5.2f, 0};
@@ -122,7 +123,8 @@ void AddBackdrop(Scene& scene, bool deeper) {
       kit::KeepMoving(kit::Glow(far, {x, 3.4f, 0}, 6.5f, kEmber.WithAlpha(0.28f)), kit::Motion::Twinkle);
     }
   }
-  for (const Vec2 at : {Vec2{4, 3.4f}, {20, 2.8f}, {29, 13.2f}}) {
+  // The one high up keeps below the question's listen key.
+  for (const Vec2 at : {Vec2{4, 3.4f}, {20, 2.8f}, {29, 12}}) {
     kit::Prop(far, "art/scenery/crystals", {at.x, at.y, 0}, 1.8f, kit::Motion::Twinkle)->colour =
         deeper ? Hex(0xE0C8FF) : kIce;
   }
@@ -181,9 +183,10 @@ void AddQuestion(Scene& scene, Ref<GenericSettings> game, Ref<RocketVorby> rocke
                              ->object();
   rocket->buttonHolder = NewObject(hud, "Answers");
   for (int i = 0; i < 3; ++i) {
+    // Below the cave's floor, so that the ice goes by above them.
     const Ref<GenericMenus> button = kit::Button(
-        rocket->buttonHolder, {kButtonXs[i], 1.25f, 0}, "0000",
-        {.size = {5.6f, 2}, .colour = kit::kPaper, .fontSize = 10, .name = fmt::format("Answer {}", i + 1)});
+        rocket->buttonHolder, {kButtonXs[i], 1, 0}, "0000",
+        {.size = {5.6f, 1.6f}, .colour = kit::kPaper, .fontSize = 10, .name = fmt::format("Answer {}", i + 1)});
     button->OnTap([rocket, i] { rocket->AnswerQuestion(i); });
     rocket->buttons.push_back(button);
   }
