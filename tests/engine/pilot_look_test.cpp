@@ -199,11 +199,34 @@ const SceneEntry kPutAway("PilotLook/PutAway", [](Scene& scene) {
   hint->Add<GennericTutorial>()->AddStage({box});
 });
 
+/// A box of advice over a trigger that a finger can use, but that the pointer passes through, as a road's markers do.
+const SceneEntry kPassedThrough("PilotLook/PassedThrough", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  kit::Minigame<GenericSettings>(scene, {.level = "Lvl_test", .title = "Sample"});
+  kit::Button(scene, {6, 4}, "Go", {.size = {4, 2}});
+  const Ref<Object> marker = NewObject(scene, "Marker", {20, 10});
+  marker->Add<Pressable>();
+  AddTriggerBox(marker, {0.5f, 3})->pickable = false;
+  const Ref<Object> hint = NewObject(scene, "Tutorial");
+  const Ref<Panel> box = AddPanel(hint, {20, 10}, {6, 2}, kWhite, 0.3f);
+  kit::MakeTappable(box, {6, 2});  // its listen key, which a finger meets first there
+  hint->Add<GennericTutorial>()->AddStage({box});
+});
+
 std::vector<std::string> KindsOfFault(const std::string& scene, int width, int height) {
   Pilot pilot(scene, {.width = width, .height = height});
   std::vector<std::string> kinds;
   for (const LookFault& fault : LookFaults(pilot, CaptureFrame(width, height))) kinds.push_back(fault.kind);
   return kinds;
+}
+
+/// What the boxes of advice are found to cover, at 1280x720.
+std::vector<std::string> HintsCovering(Pilot& pilot) {
+  std::vector<std::string> found;
+  for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720))) {
+    if (std::string(fault.kind) == "hint-covers") found.push_back(fault.what);
+  }
+  return found;
 }
 
 TEST(PilotLook, FindsEachFaultOfLookAndTouchAtTheShapesWhereItShows) {
@@ -292,17 +315,21 @@ TEST(PilotLook, CountsAPillThatItsCallerRenamedAndFindsABadgeThatCountsNothing) 
 TEST(PilotLook, ABoxOfAdviceMayLieWhereAPanelThatIsPutAwayHasItsKeys) {
   Pilot pilot("PilotLook/PutAway");
   pilot.StartPlaying();
-  const auto covered = [&] {
-    std::vector<std::string> found;
-    for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720))) {
-      if (std::string(fault.kind) == "hint-covers") found.push_back(fault.what);
-    }
-    return found;
-  };
+  const auto covered = [&] { return HintsCovering(pilot); };
   EXPECT_THAT(covered(), testing::IsEmpty());
   for (const Ref<Object>& put : Find("Hud")->children()) put->SetActive(true);
   pilot.Step(1);
   EXPECT_THAT(covered(), testing::ElementsAre(testing::HasSubstr("covers Hud/Question/Up")));
+}
+
+TEST(PilotLook, ABoxOfAdviceMayLieOverATriggerThatThePointerPassesThrough) {
+  Pilot pilot("PilotLook/PassedThrough");
+  pilot.StartPlaying();
+  const auto covered = [&] { return HintsCovering(pilot); };
+  EXPECT_THAT(covered(), testing::IsEmpty());
+  Find("Marker")->Get<Collider>()->pickable = true;
+  pilot.Step(1);
+  EXPECT_THAT(covered(), testing::ElementsAre(testing::HasSubstr("covers Marker")));
 }
 
 }  // namespace

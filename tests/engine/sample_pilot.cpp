@@ -25,7 +25,9 @@
 namespace vorby {
 namespace {
 
-constexpr Colour kSky = Hex(0xDDF1FF), kLand = Hex(0x58B368), kButton = Hex(0xFFC93C), kPurple = Hex(0x7C5CE0);
+constexpr Colour kSky = Hex(0xBFE6FF), kLand = Hex(0x58B368), kButton = Hex(0xFFC93C), kPurple = Hex(0x7C5CE0);
+constexpr Colour kPaper = Hex(0xFFF9EE), kPaperLip = Hex(0xD8D0EE), kHills = Hex(0x8ED39B), kFarHills = Hex(0xA9DCC0);
+constexpr Colour kSun = Hex(0xFFD23F), kCloud = Hex(0xFFFFFF);
 constexpr char kCopiesKey[] = "sampleCopies";
 /// What a finger can touch is 60 px across or more at 1280 by 720, even a ball that only falls.
 constexpr float kLeastTarget = 1.6f;
@@ -33,15 +35,17 @@ constexpr float kLeastTarget = 1.6f;
 constexpr Colour kBoothKey = Hex(0xFF00E1);
 constexpr Colour kInk = Hex(0x2B2B3C);
 
-/// Lists what has worked, once each.
+/// Lists what has worked, once each, down a card: a green dot and its name.
 class Report : public Component {
  public:
-  static constexpr float kRowHeight = 0.8f;
+  /// Room for every part, down to the foot of the card.
+  static constexpr float kRowHeight = 0.62f;
 
   void Worked(const std::string& part) {
     if (!parts_.insert(part).second) return;
-    AddLabel(this, part + " works", {0, -kRowHeight * static_cast<float>(parts_.size())},
-             {.size = 6, .align = Align::Left});
+    const float y = -kRowHeight * static_cast<float>(parts_.size());
+    AddOval(this, {0, y}, {0.36f, 0.36f}, kLand);
+    AddLabel(this, part + " works", {0.45f, y}, {.size = 6, .align = Align::Left});
   }
 
  private:
@@ -221,6 +225,8 @@ void AddPixelCup(Scene& scene, Ref<Report> report) {
 void AddButton(Scene& scene, Vec2 position, const char* text, std::function<void()> action) {
   constexpr Vec2 kSize{4.5f, 2};
   const Ref<Panel> face = AddPanel(scene, position, kSize, kButton, 0.6f);
+  face->lip = 0.2f;
+  face->lipColour = kButton.Darker(0.22f);
   AddLabel(face, text, {});
   AddBox(face, kSize);
   face->Add<Tappable>()->action = std::move(action);
@@ -229,8 +235,34 @@ void AddButton(Scene& scene, Vec2 position, const char* text, std::function<void
 void AddTexts(Scene& scene) {
   constexpr const char* kTexts[] = {"Add <color=#7C5CE0><frac=1/2></color> and <frac=1/4> → ■", "Сложи два числа",
                                     "Cộng hai số với nhau", "اجمع العددين 12 و 30"};
+  const Ref<Panel> card = AddPanel(scene, {16, 13.75f}, {11.4f, 7.3f}, kPaper, 0.6f);
+  card->lip = 0.2f;
+  card->lipColour = kPaperLip;
+  card->SetOrder(-1);
   float y = 18;
   for (const char* text : kTexts) AddLabel(scene, text, {16, y -= 1.7f}, {.size = 9});
+}
+
+/// A sky with the sun and two clouds, and two rows of hills behind the ground.
+void AddPlace(Scene& scene) {
+  scene.camera()->background = kSky;
+  const Ref<Object> place = NewObject(scene, "Place");
+  AddOval(place, {30.3f, 16.5f}, {2.2f, 2.2f}, kSun);
+  for (const Vec2 cloud : {Vec2{24.4f, 16.4f}, Vec2{5.5f, 19}}) {
+    AddOval(place, cloud, {2.6f, 1.1f}, kCloud);
+    AddOval(place, cloud + Vec2{0.5f, 0.4f}, {1.4f, 1.1f}, kCloud);
+  }
+  for (const float x : {-4.f, 12.f, 28.f, 44.f}) AddOval(place, {x, 1.5f}, {18, 6}, kFarHills);
+  for (const float x : {4.f, 20.f, 36.f}) AddOval(place, {x, 0.8f}, {16, 4}, kHills);
+  for (const Ref<Panel>& shape : place->GetAllInChildren<Panel>()) shape->SetOrder(-3);
+}
+
+/// The card down the left on which the report writes what works.
+void AddReportCard(Scene& scene) {
+  const Ref<Panel> card = AddPanel(scene, {4.6f, 11}, {8.4f, 13.5f}, kPaper, 0.6f);
+  card->lip = 0.2f;
+  card->lipColour = kPaperLip;
+  card->SetOrder(-1);
 }
 
 void AddFallingThings(Scene& scene, Ref<Report> report) {
@@ -452,17 +484,18 @@ Ref<Camera> AddBooth(Scene& scene) {
 }
 
 void Build(Scene& scene) {
-  scene.camera()->background = kSky;
+  AddPlace(scene);
+  AddReportCard(scene);
   const Ref<Sample> sample = NewObject(scene, "Sample")->Add<Sample>();
-  sample->report = NewObject(scene, "Report", {1, 17.5f})->Add<Report>();
+  sample->report = NewObject(scene, "Report", {1.1f, 17.62f})->Add<Report>();
   sample->original = AddSprite(scene, "stock/red-apple", {11, 7}, 2);
-  sample->copies = AddLabel(scene, "", {12, 5}, {.size = 7});
-  sample->typed = AddLabel(scene, "", {4, 5}, {.size = 7});
+  sample->copies = AddLabel(scene, "", {12.5f, 5.3f}, {.size = 7});
+  sample->typed = AddLabel(scene, "", {12.5f, 4.4f}, {.size = 7});
   sample->Add<AudioSource>()->Play("audio/music/Practice");
 
   sample->potato = AddSprite(scene, "stock/potato", {15, 7}, 2);
   sample->belt = AddSprite(scene, BeltPicture(), {12, 1.3f}, 0.6f);
-  sample->health = AddPanel(AddPanel(scene, {16, 10}, {6.3f, 0.8f}, kInk, 0.4f), {}, {6, 0.5f}, kLand, 0.25f);
+  sample->health = AddPanel(AddPanel(scene, {16, 9.3f}, {6.3f, 0.8f}, kInk, 0.4f), {}, {6, 0.5f}, kLand, 0.25f);
   sample->booth = AddBooth(scene);
 
   AddTexts(scene);
@@ -478,8 +511,8 @@ void Build(Scene& scene) {
   melon->Add<Body2D>()->gravityScale = 0.2f;
   sample->StartRoutine(CutAMelon(sample->report, melon));
   AddButton(scene, {12, 2.8f}, "Copy", Call(sample, &Sample::Copy));
-  // Low enough for the list of what works to end above it.
-  AddButton(scene, {4, 2.2f}, "Type", device::ShowKeyboard);
+  // Low enough for the card of what works to end above it.
+  AddButton(scene, {4.6f, 2.1f}, "Type", device::ShowKeyboard);
 }
 
 const SceneEntry kScene("Engine/Sample", Build);

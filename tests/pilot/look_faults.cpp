@@ -175,6 +175,12 @@ std::vector<Ref<Panel>> ShownBoxes(const Ref<GennericTutorial>& tutorial) {
   return boxes;
 }
 
+/// A trigger that the pointer passes through, such as a marker that a runner's road meets, is in no finger's reach.
+bool PassesThePointer(const HintObstacle& obstacle) {
+  const Ref<Collider> collider = obstacle.what.As<Collider>();
+  return collider && !collider->pickable;
+}
+
 void FindCoveringHints(std::vector<LookFault>& faults) {
   std::vector<Ref<Panel>> showing;
   const auto look = [&](const Ref<GennericTutorial>& tutorial, const Ref<Panel>& box) {
@@ -193,7 +199,7 @@ void FindCoveringHints(std::vector<LookFault>& faults) {
     }
     std::vector<const Node*> reported;
     for (const HintObstacle& obstacle : obstacles) {
-      if (!area.Overlaps(obstacle.area) ||
+      if (!area.Overlaps(obstacle.area) || PassesThePointer(obstacle) ||
           std::find(reported.begin(), reported.end(), obstacle.what.get()) != reported.end())
         continue;
       reported.push_back(obstacle.what.get());

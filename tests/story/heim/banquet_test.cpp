@@ -35,6 +35,17 @@ const ScenePlayer kPlayer(kScene, [](Pilot& pilot) {
   ServeUntilTheEnd(pilot, true);
 });
 
+// The table is where the food goes and the trays fill the floor: the first moment shows the way with the hand alone,
+// and no words lie over either.
+TEST(Banquet, TheFirstServingIsShownByAHandWithNoWordsOverTheTableOrTheTrays) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(1);
+  ASSERT_TRUE(Find("Tutorial"));
+  EXPECT_TRUE(pilot.TextsOn("Tutorial").empty());
+  EXPECT_FALSE(pilot.TextsOn("Trays").empty());
+}
+
 TEST(Banquet, TwentyRealFoodsClimbEveryLevelToThreeGems) {
   Pilot pilot(kScene);
   PlayToTheEnd(pilot);

@@ -106,7 +106,9 @@ TEST(Frogger, WithoutBalancingHeFallsOffTheLogAndTriesAgain) {
   EXPECT_NE(answers[1].question, answers[0].question) << "the fall does not ask the word again";
 }
 
-TEST(Frogger, BoatsComeRoundOutOfSightOnAnyScreenAndAsBeforeOnSixteenByNine) {
+// A boat comes round out of sight, and its letter shows only while the whole of it is on the screen, so that no boat
+// sails in with half a letter.
+TEST(Frogger, BoatsComeRoundOutOfSightOnAnyScreenAndAsBeforeOnSixteenByNineWithOnlyWholeLetters) {
   const struct {
     int width, height;
     float circuit;  ///< the river's width, in stage units, from a boat's length beyond one edge to the other
@@ -131,10 +133,17 @@ TEST(Frogger, BoatsComeRoundOutOfSightOnAnyScreenAndAsBeforeOnSixteenByNine) {
     const Rect shown = Screen();
     std::vector<float> before;
     for (const Ref<Longboat>& boat : boats) before.push_back(boat->position().x);
-    int wraps = 0;
+    int wraps = 0, lettersShown = 0;
     for (int frame = 0; frame < 1500; ++frame) {
       pilot.Step();
       for (size_t i = 0; i < boats.size(); ++i) {
+        if (boats[i]->letter->active()) {
+          ++lettersShown;
+          const Rect letter = boats[i]->letter->bounds();
+          EXPECT_TRUE(letter.min.x >= shown.min.x && letter.max.x <= shown.max.x)
+              << "a letter from " << letter.min.x << " to " << letter.max.x << " on a screen from " << shown.min.x
+              << " to " << shown.max.x;
+        }
         const float x = boats[i]->position().x;
         if (std::abs(x - before[i]) > kBoatLength) {
           ++wraps;
@@ -149,6 +158,7 @@ TEST(Frogger, BoatsComeRoundOutOfSightOnAnyScreenAndAsBeforeOnSixteenByNine) {
       }
     }
     EXPECT_GE(wraps, 2);
+    EXPECT_GT(lettersShown, 1500) << "the letters are in sight most of the way";
   }
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/input/pointer.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "framework/widgets/generic_menus.h"
 #include "pilot/pilot.h"
@@ -308,8 +309,28 @@ TEST(ZivovidevEzivi, LaterTimesAndLowerScoresGiveLongerFuses) {
   EXPECT_EQ(KindFor(0.61f), BombKind::Wall);
 }
 
+// The chase begins at a bomb a little way ahead, so that a time to write and the keys to write it with are in sight at
+// once; while its card is up, each building it would cut shows whole or not at all.
+TEST(ZivovidevEzivi, TheChaseBeginsAtABombSoTheFirstTimeAndItsKeysAreSoonInSight) {
+  for (const int stage : {1, 2, 3}) {
+    SCOPED_TRACE(stage);
+    Pilot pilot(fmt::format("Levels/Zudezodez/ZivovidevEzivi/Stage{}", stage));
+    pilot.Tap("Play");
+    pilot.WaitUntil([] { return Shown("Defusing"); }, 2);
+    ASSERT_TRUE(Shown("Defusing")) << "no bomb within two seconds of the start";
+    pilot.Wait(0.5f);
+    const Rect card = Find("Defusing/Card")->Get<Renderer>()->bounds();
+    for (const Ref<Sprite>& standing : FindAll<Sprite>()) {
+      if (standing->object()->name() != "Standing" || !standing->active()) continue;
+      const Rect building = standing->bounds();
+      EXPECT_LE(building.max.y, card.min.y) << "a building cut by the card at x " << building.centre().x;
+    }
+  }
+}
+
 TEST(ZivovidevEzivi, JumpKeepsToTheScreensBottomRightCornerOnAWideScreen) {
-  ExpectKeptToTheSides(kScene, {{"Jump", 1, 32 - 28.6f}});
+  // Looked at as the chase begins, before the first bomb puts the key away.
+  ExpectKeptToTheSides(kScene, {{"Jump", 1, 32 - 28.6f}}, [](Pilot& pilot) { pilot.Tap("Play"); });
 }
 
 }  // namespace

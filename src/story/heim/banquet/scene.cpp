@@ -117,8 +117,9 @@ void Build(Scene& scene) {
   game->controls.insert(game->controls.end(), {game->card, trays});
 
   const auto tut = game->tut = kit::Tutorial(scene);
-  tut->AddStage(
-      {kit::Hint(tut, {16, 7.7}, "Drag the right spelling here."), kit::PointingHand(tut, {16, 3.6}, Vec2{16, 6.8})});
+  // The table is where the food goes and the trays fill the floor, so no box of words would cover nothing there: the
+  // hand shows the way from a tray to the table until the first food is served.
+  tut->AddStage({kit::PointingHand(tut, {16, 3.6}, Vec2{16, 6.8})});
 }
 
 const SceneEntry kScene("Levels/Heim/GodsBanquette/Stage1", Build);

@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kSinkSeconds = 0.7f;
 constexpr Vec3 kSunk{0, -1};
+/// A letter shows only once this far inside the edge, so that no boat sails in with half a letter.
+constexpr float kLetterMargin = 0.2f;
 
 }  // namespace
 
@@ -22,7 +24,15 @@ float Longboat::Sail(float seconds) {
   const Vec3 place = localPosition();
   const BoatCircuit circuit = CurrentBoatCircuit();
   SetLocalPosition({Wrap(place.x + distance - circuit.start, circuit.length) + circuit.start, place.y});
+  ShowLetterInSight();
   return distance;
+}
+
+void Longboat::ShowLetterInSight() {
+  if (sunk_ || !letter) return;
+  const Rect screen = Screen();
+  const float half = letter->localBounds().size().x / 2 + kLetterMargin, x = letter->position().x;
+  letter->SetActive(x - half >= screen.min.x && x + half <= screen.max.x);
 }
 
 bool Longboat::Carries(float x) const { return !sunk_ && std::abs(x - position().x) <= kBoatLength / 2; }
@@ -38,8 +48,8 @@ void Longboat::Reset(std::string character) {
   sunk_ = false;
   hull->SetLocalPosition({});
   hull->SetOpacity(1);
-  letter->SetActive(true);
   letter->text = std::move(character);
+  ShowLetterInSight();
 }
 
 Ref<Longboat> River::BoatAt(float x) const {

@@ -31,6 +31,8 @@ class Longboat : public Component {
   void Sink();
   /// Afloat, with a new letter.
   void Reset(std::string character);
+  /// The letter shows only while the whole of it is on the screen.
+  void ShowLetterInSight();
 
  private:
   bool sunk_ = false;

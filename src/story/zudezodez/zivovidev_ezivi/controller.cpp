@@ -28,6 +28,8 @@ constexpr float kWallHoldsUp = 0.5f;
 constexpr float kSlowerAfterBang = 0.5f, kFasterAfterKick = 0.4f;
 constexpr int kFuseOutPoints = 10;
 constexpr float kPlacingSeconds = 0.45f;
+/// The first bomb stands at the first building at least this far ahead of Vorby.
+constexpr float kFirstBombAhead = 3;
 constexpr float kKickSeconds = 0.8f;
 constexpr int kSlowestKick = 15, kFastestKick = 29;
 constexpr float kSettleSeconds = 0.35f;
@@ -48,6 +50,8 @@ void Bomb::Start() {
   const topics::Figure clock = kind == BombKind::Digital ? topics::pictures::DigitalClock(time.hour, time.minute)
                                                          : topics::pictures::AnalogueClock(time.hour, time.minute);
   topics::DrawFigure(face, clock, Rect::Around({}, {1.3f, 1.3f}));
+  // Too small to read on the bomb itself: its hands or its lit screen show the kind, and the card shows the time.
+  for (const Ref<Label>& words : face->GetAllInChildren<Label>()) words->object()->SetActive(false);
 }
 
 void Bomb::Update() {
@@ -66,7 +70,8 @@ void Bomb::Explode() {
   PlayEffect("boom", 0.5f);
   for (const Ref<Object>& part : children()) part->SetActive(false);
   if (building) {
-    if (const Ref<Object> standing = building->FindChild("Standing")) standing->SetActive(false);
+    // Gone for good, so that nothing that keeps the scenery whole brings it back.
+    if (const Ref<Object> standing = building->FindChild("Standing")) Destroy(standing);
     if (const Ref<Object> rubble = building->FindChild("Rubble")) rubble->SetActive(true);
     kit::Puff(building->position() + Vec3{0, 1.5f, 0}, {.size = 2});
   }
@@ -181,6 +186,23 @@ void Bomber::OnTriggerEnter(Ref<Collider> other) {
   StartRoutine(PlaceBomb(mark));
 }
 
+void Bomber::Start() {
+  // The chase begins at a bomb that he has left a little way ahead, so that the first time to write is soon in sight.
+  const float vorbyX = vorby->position().x;
+  Ref<Object> first;
+  for (const Ref<Object>& segment : road->children()) {
+    for (const Ref<Object>& building : segment->children()) {
+      const Ref<Object> mark = building->name() == "Building" ? building->FindChild("BombTrigger") : Ref<Object>();
+      const float x = mark ? mark->position().x : 0;
+      if (mark && x > vorbyX + kFirstBombAhead && x < position().x && (!first || x < first->position().x)) first = mark;
+    }
+  }
+  if (!first) return;
+  used_.push_back(first);
+  const BombKind kind = KindFor(Random().Real(0, 1));
+  Drop(kind == BombKind::Wall ? BombKind::Analogue : kind, first->parent(), {first->position().x, offset.y, offset.z});
+}
+
 Routine Bomber::PlaceBomb(Ref<Object> mark) {
   const BombKind kind = KindFor(Random().Real(0, 1));
   const Ref<Object> building = mark->parent();
@@ -188,7 +210,12 @@ Routine Bomber::PlaceBomb(Ref<Object> mark) {
   figure->Play(kit::Move::Wave);
   for (float waited = 0; waited < kPlacingSeconds && placing_; waited += DeltaTime()) co_await NextFrame();
   placing_ = false;
-  const Ref<Bomb> placed = InstantiateAt(bomb, offset, road);
+  Drop(kind, building, offset);
+  PlayEffect("drop", 0.4f);
+}
+
+void Bomber::Drop(BombKind kind, Ref<Object> building, Vec3 at) {
+  const Ref<Bomb> placed = InstantiateAt(bomb, at, road);
   placed->kind = kind;
   placed->building = building;
   if (kind == BombKind::Wall) {
@@ -200,7 +227,6 @@ Routine Bomber::PlaceBomb(Ref<Object> mark) {
     placed->Add<Wall>();
     Remove(placed);
   }
-  PlayEffect("drop", 0.4f);
 }
 
 void BombRoad::GenerateRoad() { Place(roadsToGenerate.at(Decor().Index(roadsToGenerate))); }

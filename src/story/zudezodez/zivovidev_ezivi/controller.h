@@ -94,11 +94,15 @@ class Bomber : public Component {
   float chanceToBomb = 75;
   Vec3 offset;  ///< where a bomb lands, in the world
 
+  /// Leaves the first bomb at the first building ahead of Vorby.
+  void Start() override;
   void Update() override;
   void OnTriggerEnter(Ref<Collider> other) override;
 
  private:
   Routine PlaceBomb(Ref<Object> mark);
+  /// A bomb of that kind on the building, at that place in the world; a wall takes no part in the bomb's game.
+  void Drop(BombKind kind, Ref<Object> building, Vec3 at);
   std::vector<Ref<Object>> used_;
   bool placing_ = false;
 };

@@ -6,6 +6,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/widgets/health.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -63,6 +64,8 @@ void Building(Ref<Node> segment, float x, const BuildingKind& kind) {
   rubble->SetActive(false);
   const Ref<Object> mark = NewObject(building, "BombTrigger", {0, -0.35f});
   Sensor(mark, {0.4f, 1}, {0, 0.5f});
+  // The bomb's card covers the tops of the street: a building shows whole or not at all.
+  kit::KeepSceneryWhole(building);
 }
 
 Ref<Object> Segment(std::vector<BuildingKind> kinds, bool cypress) {
@@ -73,7 +76,11 @@ Ref<Object> Segment(std::vector<BuildingKind> kinds, bool cypress) {
   start->Add<RoadStart>();
   Sensor(start, {0.5f, 3}, {0, 1.5f});
 
-  if (cypress) kit::Prop(segment, "art/scenery/pine", {8, kGround + 0.3f}, 3.6f)->colour = Hex(0x5F9E5F);
+  if (cypress) {
+    const Ref<Object> trees = NewObject(segment, "Trees");
+    kit::Prop(trees, "art/scenery/pine", {8, kGround + 0.3f}, 3.6f)->colour = Hex(0x5F9E5F);
+    kit::KeepSceneryWhole(trees);
+  }
   const float spacing = kSegment / static_cast<float>(kinds.size());
   for (size_t i = 0; i < kinds.size(); ++i) Building(segment, spacing * (static_cast<float>(i) + 0.5f), kinds[i]);
 
@@ -119,11 +126,13 @@ Ref<Bomb> BombTemplate(Scene& scene) {
 }
 
 void AddScenery(Scene& scene) {
-  Desert(scene, {.shift = -2, .groundTop = kGround + 1.2f, .right = 40});
+  // The bomb's card covers the sky: what it would leave in scraps goes while it is up.
+  kit::KeepSceneryWhole(Desert(scene, {.shift = -2, .groundTop = kGround + 1.2f, .right = 40}));
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
   ClockTower(props, {3, kGround + 2}, 7);
   kit::Prop(props, "stock/classical-building", {27.5, kGround + 2.6f}, 3);
+  kit::KeepSceneryWhole(props);
 }
 
 Ref<Runner> AddVorby(Scene& scene) {
@@ -160,12 +169,12 @@ Ref<Object> AnalogueDisplay(Ref<Node> panel, Ref<Clock> clock) {
   return display;
 }
 
-/// A digital bomb's 24-hour time on a dark screen.
+/// A digital bomb's 24-hour time on a dark screen, narrow enough to leave room for three faces to pick from.
 Ref<Object> DigitalDisplay(Ref<Node> panel) {
-  const Ref<Object> display = NewObject(panel, "DigitalClock", {7, 10.9});
-  AddPanel(display, {}, {10.6, 5.4}, Hex(0x5A3FB5), 0.8f);
-  AddPanel(display, {}, {9.6, 4.4}, kit::kSpaceDark, 0.5f);
-  AddLabel(display, "00:00", {0, 0}, {.size = 30, .colour = kit::kGo, .name = "bombText"});
+  const Ref<Object> display = NewObject(panel, "DigitalClock", {6.2, 10.9});
+  AddPanel(display, {}, {9.4, 5.4}, Hex(0x5A3FB5), 0.8f);
+  AddPanel(display, {}, {8.4, 4.4}, kit::kSpaceDark, 0.5f);
+  AddLabel(display, "00:00", {0, 0}, {.size = 24, .colour = kit::kGo, .name = "bombText"});
   const Ref<Label> caption = AddLabel(display, SceneText(0, kTwentyFourHourWord), {0, 3.4}, {.size = 6});
   caption->SetName("Format");
   return display;
@@ -233,7 +242,9 @@ void AddHandEntry(Ref<Node> panel, Ref<DefuseKit> kit) {
 
 constexpr Vec2 kKitCentre{21.5f, 10.4f};
 constexpr float kChoicePitch = 4.7f;
-constexpr Vec2 kFaceSize{3.9f, 3.9f}, kShownFaceSize{5.4f, 5.4f};
+/// Faces large enough for their numbers to read, at 22 px on a laptop's screen.
+constexpr float kFacePitch = 6.5f;
+constexpr Vec2 kFaceSize{5.8f, 5.8f}, kShownFaceSize{6, 6};
 
 /// A clock face that can be drawn anew, with the sun or the moon beside it when `daylight`.
 Ref<Object> FaceHolder(Ref<Node> parent, std::string name, Vec3 at) {
@@ -248,13 +259,15 @@ void AddPickKit(Ref<Node> panel, Ref<DefuseKit> kit) {
   AddLabel(entry, Own(kWhichIsTheSame), {0, 3.9f}, {.size = 7, .box = {14, 1.2f}, .name = "KitQuestion"});
   kit->faceArea = Rect::Around({}, kFaceSize);
   for (int i = 0; i < 3; ++i) {
-    const Vec3 at{kChoicePitch * static_cast<float>(i - 1), -0.3f, 0};
+    const float step = static_cast<float>(i - 1);
+    const Vec3 at{kChoicePitch * step, -0.3f, 0};
     kit->choices[i] = kit::Button(entry, at, "00:00",
                                   {.size = {4.3f, 2.4f}, .fontSize = 12, .name = "Choice" + std::to_string(i + 1)});
     kit->choices[i]->OnTap(kit, &DefuseKit::Choose, i);
-    const Ref<Object> face = kit->faceChoices[i] = FaceHolder(entry, "FaceChoice" + std::to_string(i + 1), at);
-    AddPanel(face, {0, 0, 0.05f}, kFaceSize + Vec2{0.5f, 0.5f}, kit::kCalm, 0.6f);
-    kit::MakeTappable(face, kFaceSize + Vec2{0.5f, 0.5f})->OnTap(kit, &DefuseKit::Choose, i);
+    const Ref<Object> face = kit->faceChoices[i] =
+        FaceHolder(entry, "FaceChoice" + std::to_string(i + 1), {kFacePitch * step - 0.5f, -0.3f, 0});
+    AddPanel(face, {0, 0, 0.05f}, kFaceSize + Vec2{0.3f, 0.3f}, kit::kCalm, 0.6f);
+    kit::MakeTappable(face, kFaceSize + Vec2{0.3f, 0.3f})->OnTap(kit, &DefuseKit::Choose, i);
   }
   entry->SetActive(false);
 }
@@ -269,10 +282,10 @@ void AddJudgeKit(Ref<Node> panel, Ref<DefuseKit> kit) {
       AddLabel(kit->shownDigits, "00:00", {0, 0, -0.01f}, {.size = 22, .colour = kit::kGo, .name = "ShownTime"});
   kit->faceArea = Rect::Around({}, kShownFaceSize);
   kit->shownFace = FaceHolder(entry, "ShownFace", {-4, -0.3f, 0});
-  kit->shownSun = NewObject(kit->shownFace, "Sun", {3.7f, 1.8f, 0});
+  kit->shownSun = NewObject(kit->shownFace, "Sun", {4, 2, 0});
   AddOval(kit->shownSun, {}, {1.9f, 1.9f}, kit::kCalm);
   AddSprite(kit->shownSun, "art/scenery/sun", {0, 0, -0.01f}, 1.5f);
-  kit->shownMoon = NewObject(kit->shownFace, "Moon", {3.7f, 1.8f, 0});
+  kit->shownMoon = NewObject(kit->shownFace, "Moon", {4, 2, 0});
   AddOval(kit->shownMoon, {}, {1.9f, 1.9f}, kit::kSpaceDark);
   AddSprite(kit->shownMoon, "art/scenery/moon", {0, 0, -0.01f}, 1.3f);
   kit::IconButton(entry, {4.3f, 1, 0}, "Same", "tick", kit::kGo, 2.4f)->OnTap(kit, &DefuseKit::Judge, true);
@@ -370,7 +383,8 @@ Ref<GennericTutorial> AddHints(Scene& scene, int stage) {
                       KeepToEdges(kit::PointingHand(tutorial, kJumpPlace + Vec2{1.5, 0}), {1, -1})});
   const std::string atTheBomb =
       stage == 1 ? story::Paragraph(kConvert) : Own(stage == 2 ? kWhichIsTheSame : kIsItTheSame);
-  tutorial->AddStage({story::FittedHint(tutorial, {{11.5, 0.2}, {26, 5.2}}, atTheBomb)});
+  // Along the foot of the street, between Vorby at his bomb and Vezizodav.
+  tutorial->AddStage({story::FittedHint(tutorial, {{9, 0.1}, {20.4, 2.3}}, atTheBomb)});
   tutorial->AddStage({});
   return tutorial;
 }
