@@ -9,7 +9,6 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
-#include "framework/kit/whole_scenery.h"
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/health.h"
 #include "story/common/help_pages.h"
@@ -364,8 +363,7 @@ kit::MinigameOptions Options() {
 void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Vodovadi/MonorailMania");
   const auto game = kit::Minigame<GenericSettings>(scene, Options());
-  // The clouds and the smoke go while the energy meter or a piece on its drone would leave them in scraps.
-  kit::KeepSceneryWhole(Scrapyard(scene, {.shift = 17, .groundTop = kGroundTop}));
+  Scrapyard(scene, {.shift = 17, .groundTop = kGroundTop});
 
   const auto meter = NewObject(scene, "EnergyMeter", {4.1f, 14.3f});
   meter->SetLayer(Layer::Hud);
