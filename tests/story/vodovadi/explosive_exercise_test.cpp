@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/strings.h"
+#include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
@@ -279,6 +280,33 @@ TEST(ExplosiveExercise, SumsAreProperFractionsOfWholeNumbersAndBlastsStopAtTheFi
   };
   for (const auto& each : cases) {
     EXPECT_EQ(BlastCells(store, each.bomb, each.radius), each.reached) << each.bomb.x << "," << each.bomb.y;
+  }
+}
+
+TEST(ExplosiveExercise, TheFirstStepsHintsLieInTheSpaceUnderTheStoreOnEveryScreenShape) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.Tap("Play");
+    pilot.Wait(1);
+    // Below every sum in sight and below the robot, and on the screen.
+    const auto expectUnderTheStore = [&](std::string_view words) {
+      std::optional<Rect> hint;
+      float lowestOfTheStore = pilot.Where(Find("Robot")).y - kCellSize / 2;
+      for (const SeenText& text : pilot.Texts()) {
+        if (text.text.find(words) != std::string::npos) hint = text.area;
+        if (text.text.find("×") != std::string::npos) lowestOfTheStore = std::min(lowestOfTheStore, text.area.min.y);
+      }
+      ASSERT_TRUE(hint) << "no hint saying " << words;
+      EXPECT_LT(hint->max.y, lowestOfTheStore);
+      EXPECT_GE(hint->min.y, Screen().min.y);
+    };
+    expectUnderTheStore("move the robot");
+    // Further in, where the store runs past the foot of the screen.
+    const auto block = NearestBlock(Look());
+    ASSERT_TRUE(block);
+    ASSERT_TRUE(WalkTo(pilot, block->second));
+    expectUnderTheStore("drop a bomb");
   }
 }
 

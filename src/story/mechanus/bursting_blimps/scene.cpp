@@ -6,6 +6,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/minigame.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/edge_fade.h"
 #include "story/common/progress_counter.h"
 #include "story/mechanus/bursting_blimps/controller.h"
@@ -27,8 +28,11 @@ constexpr int kSightDots = 12;
 Ref<Object> Skyway(Scene& scene) {
   const kit::PlanetColours& colours = kit::kMechanusColours;
   kit::Sky(scene, colours);
-  kit::Sun(scene, {28.5, 11.5});
-  kit::Clouds(scene, 5, 8, 15, kWhite.WithAlpha(0.6f));
+  // A cloud goes while it would drift behind a hint, and comes back once the hint has gone.
+  const Ref<Object> heavens = NewObject(scene, "Heavens");
+  kit::Sun(heavens, {28.5, 11.5});
+  kit::Clouds(heavens, 5, 8, 15, kWhite.WithAlpha(0.6f));
+  kit::KeepSceneryWhole(heavens);
   kit::Skyline(scene, 8.5f, colours.far);
   const Ref<Object> works = NewObject(scene, "Works");
   kit::Factories(works, 6.8f, colours.middle, {.left = -2, .right = 34});

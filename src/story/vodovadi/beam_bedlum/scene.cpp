@@ -11,7 +11,6 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
-#include "framework/kit/whole_scenery.h"
 #include "framework/minigame/time_to_score.h"
 #include "framework/minigame/tutorial.h"
 #include "story/common/fitted_hint.h"
@@ -215,7 +214,7 @@ void Build(Scene& scene) {
   const auto game = kit::Minigame<LevelNineSettings_Vodovadi>(scene, Options());
   game->Add<GenericTimeToScore>();
   // Clouds and the moon show whole or not at all behind the cards.
-  kit::KeepSceneryWhole(Scrapyard(scene, {.shift = -4, .groundTop = kGroundTop}));
+  Scrapyard(scene, {.shift = -4, .groundTop = kGroundTop});
   Cog(scene, {15.4f, 13.4f}, 2.4f);
   Cog(scene, {14.6f, 10.9f}, 1.4f);
   ScrapHeap(scene, {34, kGroundTop}, 1.6f, true);

@@ -2,6 +2,7 @@
 
 #include "engine/render/screen.h"
 #include "framework/kit/places.h"
+#include "framework/kit/whole_scenery.h"
 
 namespace vorby::vodovadi {
 
@@ -18,6 +19,7 @@ Ref<Object> Scrapyard(Ref<Node> parent, const YardOptions& options) {
   kit::Dunes(yard, options.groundTop + 4, kColours.middle, {.shift = options.shift});
   kit::Hills(yard, options.groundTop + 1.4f, kColours.near, {.relief = 1.2f, .shift = 8 - options.shift});
   kit::Ground(yard, options.groundTop, kColours.ground);
+  kit::KeepSceneryWhole(yard);
   return yard;
 }
 

@@ -25,7 +25,8 @@ struct YardOptions {
   bool dusk = false;
 };
 
-/// A sky, distant works, dunes of scrap and level ground, in `Layer::Backdrop` when the parent is the scene.
+/// A sky, distant works, dunes of scrap and level ground, in `Layer::Backdrop` when the parent is the scene. Its moon,
+/// clouds and smoke go while a card, pad or pill in front would leave them showing in scraps.
 Ref<Object> Scrapyard(Ref<Node> parent, const YardOptions& options = {});
 /// Inside the robots' workshop at the yard's edge: a plated wall with a long window on the yard and its works, lamps
 /// that hang from the roof, a crane's hook, and a floor of plates up to `groundTop`, in `Layer::Backdrop` when the

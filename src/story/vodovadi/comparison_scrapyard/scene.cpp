@@ -10,7 +10,6 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
-#include "framework/kit/whole_scenery.h"
 #include "framework/minigame/tutorial.h"
 #include "story/common/help_pages.h"
 #include "story/common/scene_props.h"
@@ -303,7 +302,7 @@ void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Vodovadi/ComparisonScrapyard");
   const auto game = kit::Minigame<WarehouseSettings>(scene, Options());
   // Clouds and the moon show whole or not at all behind the cards.
-  kit::KeepSceneryWhole(Scrapyard(scene, {.shift = 2, .groundTop = kGroundTop}));
+  Scrapyard(scene, {.shift = 2, .groundTop = kGroundTop});
   Cog(scene, {28.8f, 11.6f}, 2);
   ScrapHeap(scene, {25, kGroundTop}, 1.5f);
   ScrapHeap(scene, {31, kGroundTop}, 1.2f, true);

@@ -8,7 +8,6 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
-#include "framework/kit/whole_scenery.h"
 #include "framework/minigame/tutorial.h"
 #include "story/common/help_pages.h"
 #include "story/vodovadi/common/scrapyard.h"
@@ -133,7 +132,7 @@ void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Vodovadi/CoreCatastrophe");
   const auto game = kit::Minigame<CoreCatStage1Settings>(scene, Options());
   // Clouds and the moon show whole or not at all behind the cards.
-  kit::KeepSceneryWhole(Scrapyard(scene, {.shift = 11, .groundTop = kGroundTop, .moon = false}));
+  Scrapyard(scene, {.shift = 11, .groundTop = kGroundTop, .moon = false});
   kit::Prop(scene, "art/planets/ice", {28, 9}, 2.6f, kit::Motion::Bob)->SetLayer(Layer::Sky);
   NewObject(scene, "Rush")->Add<Rush>();
 

@@ -94,7 +94,8 @@ void LevelEightSettings_Vodovadi::FollowWithCamera(float share) {
   const Ref<Camera> camera = MainCamera();
   const Vec3 at = camera->position(), robotAt = robot->position();
   // The window on the stage, then how far the camera's middle may go for it to stay on the floor.
-  const Rect window{Screen().min, clearOfHud + (SafeScreen().max - kStage.max)};
+  const Rect window{{Screen().min.x, SafeScreen().min.y - kStage.min.y + clearAtFoot},
+                    clearOfHud + (SafeScreen().max - kStage.max)};
   const auto limit = [](float wanted, float low, float high) {
     return low <= high ? std::clamp(wanted, low, high) : (low + high) / 2;
   };

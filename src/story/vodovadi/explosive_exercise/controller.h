@@ -50,9 +50,12 @@ class LevelEightSettings_Vodovadi : public GenericSettings {
   /// On the stage, the top right corner of what the bar and the bomb buttons leave free; it follows the screen's top
   /// and right edges. The store shows only there, so nothing of it runs under a pill or a button.
   Vec2 clearOfHud{32, 18};
+  /// On the stage, how far above the screen's foot the store begins: the strip below it is space, where the
+  /// first-steps hints and the upgrade badges lie over nothing of the store.
+  float clearAtFoot = 0;
   /// What is seen through that window: the floor and all that stands on it.
   std::vector<Ref<Node>> windowed;
-  /// Where the camera looks from the robot: a little above, since the top bar covers the top of the screen.
+  /// Where the camera looks from the robot, so that it stands in the middle of the window.
   Vec2 cameraOffset{0, 1};
   Ref<GennericTutorial> tutorial;
 

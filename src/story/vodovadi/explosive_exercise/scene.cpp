@@ -57,6 +57,10 @@ constexpr float kBarBottom = 15.8f;
 constexpr Vec2 kButtonSize{3.6f, 2.5f};
 /// How much of the right of the screen the bomb buttons' column covers.
 constexpr float kBombColumnWidth = kButtonSize.x + 0.8f;
+/// The strip of space under the store, as tall as a hint in two lines, and where its hints lie: clear of the bomb
+/// buttons and of the upgrade badges at its left.
+constexpr float kFootStrip = 2.8f;
+constexpr Vec3 kFootHint{17, kFootStrip / 2};
 
 Ref<Object> Wall(Scene& scene) {
   const auto wall = NewObject(scene, "Wall");
@@ -194,7 +198,7 @@ void Buttons(Scene& scene, Ref<LevelEightSettings_Vodovadi> game) {
 Ref<Label> UpgradeBadge(Scene& scene, Vec3 at, Picture picture, const char* name) {
   const auto badge = NewObject(scene, name, at);
   badge->SetLayer(Layer::Hud);
-  KeepToEdges(badge, {-1, 0});
+  KeepToEdges(badge, {-1, -1});
   AddSprite(badge, std::move(picture), {-0.6f, 0}, 1.5f);
   return AddLabel(badge, "", {0.8f, 0}, {.size = 9, .colour = kit::kPaper, .name = name});
 }
@@ -258,6 +262,7 @@ void Build(Scene& scene) {
   const float side = kCell * kSize + 1.2f;
   game->floorArea = Rect::Around({side / 2 - 0.6f - kCell / 2, side / 2 - 0.6f - kCell / 2}, {side, side});
   game->clearOfHud = {kButtonsX - kBombColumnWidth / 2 - 0.2f, kBarBottom};
+  game->clearAtFoot = kFootStrip;
   game->windowed = {floor, game->storeRoot};
   game->distanceBetween = kCell;
   game->wall = Wall(scene);
@@ -275,19 +280,20 @@ void Build(Scene& scene) {
   game->driver = Robot(scene, game);
   game->startCell = {1, 1};
   // The camera keeps the robot in the middle of what the bomb buttons leave.
-  game->cameraOffset = {kBombColumnWidth / 2, 1};
+  game->cameraOffset = {kBombColumnWidth / 2, 1 - kFootStrip / 2};
 
   game->surface = NewObject(scene, "Clickable")->Add<story::TouchSurface>();
   game->controls.push_back(game->surface);
   Buttons(scene, game);
-  game->speedDisp = UpgradeBadge(scene, {1.8f, 1.3f}, "stock/hiking-boot", "SpeedUpgrades");
-  game->radDisp = UpgradeBadge(scene, {5, 1.3f}, "stock/collision", "BlastUpgrades");
+  game->speedDisp = UpgradeBadge(scene, {1.8f, kFootStrip / 2}, "stock/hiking-boot", "SpeedUpgrades");
+  game->radDisp = UpgradeBadge(scene, {5, kFootStrip / 2}, "stock/collision", "BlastUpgrades");
   game->health = kit::TopBarHealth(game->topBar);
   game->gemsDisp = story::ProgressCounter(game, "stock/gem-stone", "Gems");
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, {13, 3}, story::Paragraph(kMoveHint))});
-  tutorial->AddStage({kit::Hint(tutorial, {13, 3}, story::Paragraph(kBombHint))});
+  for (const Text hint : {kMoveHint, kBombHint}) {
+    tutorial->AddStage({KeepToEdges(kit::Hint(tutorial, kFootHint, story::Paragraph(hint)), {0, -1})});
+  }
 }
 
 const SceneEntry kScene("Levels/Vodovadi/ExplosiveExercise/Stage1", Build);

@@ -12,7 +12,6 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
-#include "framework/kit/whole_scenery.h"
 #include "framework/minigame/tutorial.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -181,7 +180,7 @@ void Build(Scene& scene, bool spoken) {
   // The spoken stage is the evening shift at the fuel store, further along the works: its lamps are lit, and the
   // drums and the pump stand below the bench.
   // Clouds and the moon show whole or not at all behind the cards.
-  kit::KeepSceneryWhole(Scrapyard(scene, {.shift = spoken ? -3.f : 4.f, .groundTop = kGroundTop, .dusk = spoken}));
+  Scrapyard(scene, {.shift = spoken ? -3.f : 4.f, .groundTop = kGroundTop, .dusk = spoken});
   if (spoken) FuelStore(scene);
   Bench(scene);
   AddLabel(scene, SceneText(0, kTargets), {16, 14.6f}, {.size = 6.5f, .colour = kit::kInk, .box = {16, 1}});

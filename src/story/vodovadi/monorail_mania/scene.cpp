@@ -53,6 +53,8 @@ constexpr float kRail = 4.6f;
 constexpr float kBeam = 0.9f;
 /// Below the foot of the tallest screen.
 constexpr float kPitFoot = -4.5f;
+/// The goo's face in the pit under a bridge, a little below the ground.
+constexpr float kGooTop = kGroundTop - 0.9f;
 constexpr Vec3 kTrainPlace{6, kRail};
 constexpr float kTile = 2.4f, kTileHeight = 1.9f;
 constexpr int kRunLength = 6;  // three blocks, the two gaps and one more: the whole run in sight where the train waits
@@ -69,7 +71,7 @@ constexpr Colour kBeamColour = Hex(0x6E7FA3), kBeamLip = Hex(0x4A577A), kTileCol
                  kChasm = Hex(0x2F3853), kGoo = Hex(0x3DDC97), kGooDeep = Hex(0x22A874), kEmergency = Hex(0xB85C5C),
                  kDrone = Hex(0x5B6785);
 
-constexpr Vec3 kHintPlace{20, 6.7f};
+constexpr Vec3 kHintPlace{20, 7};
 constexpr float kShootingHintSeconds = 6;
 
 /// The first steps: how to mend a bridge, until the first piece is in; then, for a while, how to shoot.
@@ -166,11 +168,15 @@ Ref<Object> EmergencyRail(Scene& scene) {
 Ref<Object> BridgeSegment(Scene& scene, Ref<Node> shield) {
   const float length = kRamp * 2 + kTile * kRunLength;
   const auto segment = Segment(scene, "Bridge", length);
-  // A pit of bubbling goo, deep enough for the tallest screen.
-  AddPanel(segment, {length / 2, kGroundTop / 2 + 0.2f}, {length - 2.6f, kGroundTop + 0.4f}, kChasm, 0.6f);
-  const auto goo = AddPanel(segment, {length / 2, kPitFoot / 2 + 0.3f}, {length - 2.6f, 0.6f - kPitFoot}, kGoo, 0.5f);
-  for (float x : {4.5f, 9.0f, 14.5f})
-    kit::KeepMoving(AddOval(goo, {x - length / 2, -kPitFoot / 2 - 0.1f}, {0.5f, 0.5f}, kGooDeep), kit::Motion::Bob);
+  // A pit of bubbling goo cut into the ground, its walls dark above the goo, deep enough for the tallest screen.
+  const float pitWidth = length - 2.6f;
+  AddPanel(segment, {length / 2, (kGroundTop + kPitFoot) / 2}, {pitWidth, kGroundTop - kPitFoot}, kChasm);
+  const auto goo =
+      AddPanel(segment, {length / 2, (kGooTop + kPitFoot) / 2}, {pitWidth - 0.8f, kGooTop - kPitFoot}, kGoo, 0.3f);
+  for (float x : {4.5f, 9.0f, 14.5f}) {
+    kit::KeepMoving(AddOval(goo, {x - length / 2, (kGooTop - kPitFoot) / 2 - 0.35f}, {0.5f, 0.5f}, kGooDeep),
+                    kit::Motion::Bob);
+  }
   Beam(segment, 0, kRamp + 0.2f, {0.8f});
   Beam(segment, length - kRamp - 0.2f, length, {length - 0.8f});
   const auto question = NewObject(segment, "Question", {kRamp, kRail})->Add<TGQuestion>();
@@ -361,7 +367,7 @@ void Build(Scene& scene) {
 
   const auto meter = NewObject(scene, "EnergyMeter", {4.1f, 14.3f});
   meter->SetLayer(Layer::Hud);
-  AddPanel(meter, {}, {7.8f, 1.2f}, kit::kInk.WithAlpha(0.8f), 0.6f);
+  AddPanel(meter, {}, {7.8f, 1.2f}, kit::kInk, 0.6f);
   AddLabel(meter, story::Paragraph(kEnergyWord), {-2.2f, 0}, {.size = 6, .colour = kit::kPaper, .box = {3.6f, 1}});
   const auto energy = kit::HealthBar(meter, {1.6f, 0}, {3.4f, 0.5f});
   energy->lives = kit::Lives(game->topBar, kLives);

@@ -12,6 +12,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/minigame/time_to_score.h"
 #include "framework/minigame/tutorial.h"
 #include "story/common/fitted_hint.h"
@@ -32,7 +33,8 @@ constexpr float kColumnX[kColumns] = {7.2f, 12.5f, 17.8f};
 constexpr float kTopRowY = 10.4f, kRowStep = 2.7f, kHeadingY = 12.55f;
 constexpr Vec2 kNodeSize{4.7f, 2.3f};
 constexpr float kBarWidth = 2, kBarHeight = 0.55f;
-constexpr Rect kHintArea{{3, 13.6f}, {29, 15.7f}};
+/// Over the board, and clear of the planet beside it.
+constexpr Rect kHintArea{{3, 13.6f}, {22, 15.7f}};
 constexpr Colour kBoardColour = Hex(0x3C4566), kCable = Hex(0x2A2F45), kWindowDark = Hex(0x4A4F73),
                  kLit = Hex(0xFFE27A);
 
@@ -53,8 +55,11 @@ void Town(Scene& scene) {
   const Ref<Object> sky = NewObject(scene, "Sky");
   sky->SetLayer(Layer::Sky);
   kit::Sky(sky, kColours);
-  kit::Prop(sky, "art/planets/ice", {27, 13.6}, 2.6f, kit::Motion::Bob);
+  // The planet hangs between the board and the bar's buttons, over the tallest roof.
+  kit::Prop(sky, "art/planets/ice", {24.4f, 13.9f}, 1.9f, kit::Motion::Bob);
   kit::Clouds(sky, 3, 12.8f, 15.6f);
+  // A cloud drifting behind the board or the hint would show in scraps.
+  kit::KeepSceneryWhole(sky);
   const Ref<Object> land = NewObject(scene, "Land");
   land->SetLayer(Layer::Backdrop);
   const kit::LandOptions along{.left = -10, .right = kPageStep * kPages + 10};

@@ -12,7 +12,6 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
-#include "framework/kit/whole_scenery.h"
 #include "framework/minigame/time_to_score.h"
 #include "framework/minigame/tutorial.h"
 #include "story/common/fitted_hint.h"
@@ -84,7 +83,7 @@ Ref<Panel> DrawPipe(Ref<Node> parent, const Sides& sides, float size = kCell) {
 
 void Plate(Scene& scene) {
   // Clouds and the moon show whole or not at all behind the cards.
-  kit::KeepSceneryWhole(Scrapyard(scene, {.shift = 14, .groundTop = kGroundTop}));
+  Scrapyard(scene, {.shift = 14, .groundTop = kGroundTop});
   ScrapHeap(scene, {20.6f, kGroundTop}, 2.2f, true);
   // It ends a little above the screen's foot, and leaves the cooling gauge beside it.
   const Ref<Panel> plate = AddPanel(scene, {13.25f, 6.7f, 0.5f}, {15.4f, 12}, kPlate, 0.6f);

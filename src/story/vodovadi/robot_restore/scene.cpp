@@ -12,7 +12,6 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
-#include "framework/kit/whole_scenery.h"
 #include "framework/minigame/tutorial.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -221,7 +220,7 @@ Ref<Object> Virus(const VirusKind& kind) {
 
 void Board(Scene& scene, Ref<VirusgameSettings> game) {
   // Clouds and the moon show whole or not at all behind the cards.
-  kit::KeepSceneryWhole(Scrapyard(scene, {.shift = 23, .groundTop = 2.2f, .moon = false}));
+  Scrapyard(scene, {.shift = 23, .groundTop = 2.2f, .moon = false});
   const Ref<Object> robot = NewObject(scene, "Robot");
   // The open casing, with its rivets and the hinge of its lid.
   const Ref<Panel> casing = AddPanel(robot, {12.8f, 6.85f}, {25, 13.1f}, kCasing, 0.8f);

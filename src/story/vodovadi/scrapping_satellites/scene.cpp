@@ -261,8 +261,9 @@ void Build(Scene& scene) {
   const Ref<Object> stars = NewObject(scene, "ShootingStars", {0, 0, 1});
   stars->SetLayer(Layer::Sky);
   stars->Add<story::ShootingStars>();
-  kit::Prop(scene, "art/planets/vodovadi", {30.5f, 15.5f}, 5, kit::Motion::Bob)->SetLayer(Layer::Sky);
-  Cog(scene, {-1.5f, 15}, 3)->SetLayer(Layer::Sky);
+  // The planet hangs between the fuel panel and the bar's buttons, whole.
+  kit::Prop(scene, "art/planets/vodovadi", {28.3f, 13.3f}, 2.2f, kit::Motion::Bob)->SetLayer(Layer::Sky);
+  Cog(scene, {-1.8f, 13.4f}, 2.6f)->SetLayer(Layer::Sky);
 
   Table(scene, game);
   game->satellite = SatelliteTemplate(scene);

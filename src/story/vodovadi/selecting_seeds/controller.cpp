@@ -11,8 +11,9 @@ namespace {
 constexpr float kThrowEvery = 2;  ///< seconds
 constexpr int kLanes = 6;
 constexpr float kFirstLane = 6, kLaneWidth = 4, kThrowHeight = -2;
-/// Units a second upwards: the fastest throw turns with its seed below the hint under the question card.
-constexpr float kThrowSpeed = 5.2f;
+/// Units a second upwards: the fastest throw, a tenth above it, turns with its seed, however it spins, below the hint
+/// under the question card.
+constexpr float kThrowSpeed = 4.7f;
 constexpr int kMostPoints = 60, kWrongCut = -50;
 constexpr float kGrowSeconds = 1.2f;
 

@@ -10,7 +10,6 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
-#include "framework/kit/whole_scenery.h"
 #include "framework/minigame/tutorial.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -135,7 +134,7 @@ void Build(Scene& scene, bool spoken) {
     kit::Smoke(scene, {2.9f, kGroundTop + 4.4f, 0}, 0.6f);
   } else {
     // Clouds and the moon show whole or not at all behind the cards.
-    kit::KeepSceneryWhole(Scrapyard(scene, {.shift = 10, .groundTop = kGroundTop}));
+    Scrapyard(scene, {.shift = 10, .groundTop = kGroundTop});
   }
   const Ref<Panel> bench = AddPanel(scene, {16, kFootY - 0.75f, 0.3f}, {28, 0.9f}, kDarkSteel.Darker(0.2f), 0.2f);
   bench->lip = 0.2f;

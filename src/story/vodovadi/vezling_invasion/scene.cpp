@@ -10,7 +10,6 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
-#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vodovadi/common/scrapyard.h"
@@ -214,8 +213,6 @@ void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Vodovadi/VezlingInvasion");
   const auto game = kit::Minigame<InvasionSettings>(scene, Options());
   const Ref<Object> yard = Scrapyard(scene, {.shift = 16, .groundTop = kGroundTop, .moon = false});
-  // Clouds show whole or not at all behind the question card and the answers.
-  kit::KeepSceneryWhole(yard);
   kit::Stars(yard, 40, {{0, 11}, {32, 18}});
   kit::Moon(yard, {27.5f, 12.6f}, 2.4f);
   ScrapHeap(scene, {1.6f, kGroundTop + 0.2f}, 3.2f);

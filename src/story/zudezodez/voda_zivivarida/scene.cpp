@@ -5,6 +5,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/zudezodez/common/desert.h"
@@ -57,13 +58,16 @@ constexpr int kOwn = 2;
 void Sensor(Ref<Node> node, Vec2 size, Vec2 centre = {}) { AddTriggerBox(node, size, centre)->pickable = false; }
 
 Ref<SkyClock> AddLand(Scene& scene) {
-  Desert(scene, {.shift = 5, .groundTop = kGround + 0.4f, .right = 40, .sun = false});
+  // The clouds, and the sun on its way across the sky, go while the machine's panel or a hint would leave them in
+  // scraps.
+  kit::KeepSceneryWhole(Desert(scene, {.shift = 5, .groundTop = kGround + 0.4f, .right = 40, .sun = false}));
   const auto sky = NewObject(scene, "Bug")->Add<SkyClock>();
   sky->SetLayer(Layer::Backdrop);
   sky->SetOrder(1);
   sky->centre = {16, 8};
   sky->radius = 13;
   kit::Sun(sky, {}, 2.6f);
+  kit::KeepSceneryWhole(sky->object());
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
   ClockTower(props, {29.5, kGround + 1.6f}, 6);
