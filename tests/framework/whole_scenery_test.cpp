@@ -46,6 +46,24 @@ TEST(WholeScenery, APropThatACardHidesInPartGoesAndComesBackOnlyOnceTheCardHasLe
   EXPECT_TRUE(drifting->active());
 }
 
+TEST(WholeScenery, ATrayBelowTheGamesLayerCoversThePlaceOnlyWhenTheSceneNamesIt) {
+  Pilot pilot;
+  const Ref<Object> place = NewObject({}, "Backdrop");
+  place->SetLayer(Layer::Backdrop);
+  const Ref<Object> sun = NewObject(place, "Sun", {6, 14});
+  AddPanel(sun, {}, {2, 2}, kWhite);
+  const Ref<kit::WholeScenery> whole = kit::KeepSceneryWhole(place);
+  // A tray of pieces across the top, drawn among the land and behind the pieces: half the sun lies under it.
+  const Ref<Object> tray = NewObject({}, "Tray", {16, 15.5f});
+  tray->SetLayer(Layer::Scenery);
+  AddPanel(tray, {}, {28, 3}, Hex(0xFFF9EE));
+  pilot.Wait(0.1f);
+  EXPECT_TRUE(sun->active()) << "land and trays below the game are not cards unless the scene says so";
+  whole->alsoCovering.push_back(tray);
+  pilot.Wait(0.1f);
+  EXPECT_FALSE(sun->active());
+}
+
 TEST(WholeScenery, TheShareUnderCoversCountsWhereTheyOverlapOnce) {
   const Rect area{{0, 0}, {4, 4}};
   EXPECT_FLOAT_EQ(kit::CoveredShare(area, {}), 0);

@@ -54,15 +54,22 @@ std::optional<Rect> Shown(Ref<Node> unit) {
 
 /// The panels in front of the place, short of the pop-ups: the cards, pads and keys, the HUD's pills and the start
 /// page.
-std::vector<Rect> Covers(Ref<Node> place) {
+std::vector<Rect> Covers(Ref<Node> place, const std::vector<Ref<Node>>& alsoCovering) {
   std::vector<Rect> covers;
-  for (const Ref<Panel>& panel : FindAll<Panel>()) {
-    if (!panel->enabled() || !panel->active() || panel->layer() < Layer::Game || panel->layer() >= Layer::Popup)
-      continue;
-    if (panel->IsInside(place)) continue;
-    if (panel->colour.a < 0.9f || panel->opacity() < 0.9f) continue;
-    const Rect on = OnStage(*panel);
+  const auto add = [&](const Panel& panel) {
+    if (!panel.enabled() || !panel.active() || panel.IsInside(place)) return;
+    if (panel.colour.a < 0.9f || panel.opacity() < 0.9f) return;
+    const Rect on = OnStage(panel);
     if (on.size().x >= kNarrowestCover && on.size().y >= kNarrowestCover) covers.push_back(on);
+  };
+  for (const Ref<Panel>& panel : FindAll<Panel>()) {
+    if (panel->layer() >= Layer::Game && panel->layer() < Layer::Popup) add(*panel);
+  }
+  for (const Ref<Node>& node : alsoCovering) {
+    if (!node) continue;
+    for (const Ref<Panel>& panel : node->GetAllInChildren<Panel>()) {
+      if (panel->layer() < Layer::Game) add(*panel);
+    }
   }
   return covers;
 }
@@ -84,7 +91,7 @@ float CoveredShare(const Rect& area, const std::vector<Rect>& covers) {
 
 void WholeScenery::LateUpdate() {
   constexpr double kClearFor = 1;
-  const std::vector<Rect> covers = Covers(object());
+  const std::vector<Rect> covers = Covers(object(), alsoCovering);
   // A cloud drifts along the whole of its height's band, and fish swim about: each goes before it would pass behind
   // a card at all.
   const auto drifts = [](Ref<Object> unit) { return unit->parent() && unit->parent()->name() == "Clouds"; };
@@ -124,6 +131,6 @@ void WholeScenery::LateUpdate() {
   }
 }
 
-void KeepSceneryWhole(Ref<Node> place) { place->Add<WholeScenery>(); }
+Ref<WholeScenery> KeepSceneryWhole(Ref<Node> place) { return place->Add<WholeScenery>(); }
 
 }  // namespace vorby::kit

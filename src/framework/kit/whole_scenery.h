@@ -15,6 +15,9 @@ class WholeScenery : public Component {
  public:
   void LateUpdate() override;
 
+  /// Cards that lie in front of the place but below the game's layer, as a tray of pieces does, and cover it as well.
+  std::vector<Ref<Node>> alsoCovering;
+
  private:
   struct PutAway {
     Ref<Object> prop;
@@ -24,7 +27,7 @@ class WholeScenery : public Component {
 };
 
 /// `place` as `PlaceOn` returns it.
-void KeepSceneryWhole(Ref<Node> place);
+Ref<WholeScenery> KeepSceneryWhole(Ref<Node> place);
 
 /// How much of `area`, from 0 to 1, lies under the union of `covers`.
 float CoveredShare(const Rect& area, const std::vector<Rect>& covers);

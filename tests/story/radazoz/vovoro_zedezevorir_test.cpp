@@ -175,6 +175,8 @@ TEST(VovoroZedezevorirBonds, AFormationShowsTheAnswerOnceAndNoLabelTwice) {
 TEST(VovoroZedezevorir, TheSunOverAHighHorizonShinesBelowTheHudNotBehindItsButtons) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
+  // The sun stays put away for a moment after the start page that covered it has gone.
+  pilot.Wait(1.5f);
   const Ref<Object> sun = Find("Sun");
   ASSERT_TRUE(sun);
   // The sun itself, not the faint glow round it.

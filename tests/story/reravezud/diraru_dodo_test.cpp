@@ -78,8 +78,11 @@ void RunToTheFlag(Pilot& pilot, const std::function<bool()>& arrived) {
 /// Builds each listed platform by tapping its corners on the grid.
 void BuildTheFirstMap(Pilot& pilot) {
   for (int shape = 0; shape < 4; ++shape) {
-    PanUntil(pilot, kRightEdge, [&] { return pilot.CanTap("Add shape"); });
-    pilot.Tap("Add shape");
+    // The first shape is begun from the start; each later one once the view reaches it.
+    if (shape > 0) {
+      PanUntil(pilot, kRightEdge, [&] { return pilot.CanTap("Add shape"); });
+      pilot.Tap("Add shape");
+    }
     const std::vector<Vec2> corners = ReadCorners(pilot, "Preset");
     ASSERT_EQ(corners.size(), 4u);
     const Axes axes = ReadAxes(pilot);
@@ -162,8 +165,6 @@ void BuildTheSecondMap(Pilot& pilot) {
 TEST(DiraruDodo, OnlyTheListedCornersMakeAPlatformAndATappedCornerCanBeTakenBack) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
-  PanUntil(pilot, kRightEdge, [&] { return pilot.CanTap("Add shape"); });
-  pilot.Tap("Add shape");
   const std::vector<Vec2> corners = ReadCorners(pilot, "Preset");
   ASSERT_EQ(corners.size(), 4u);
   const Axes axes = ReadAxes(pilot);
@@ -182,7 +183,10 @@ TEST(DiraruDodo, OnlyTheListedCornersMakeAPlatformAndATappedCornerCanBeTakenBack
 TEST(DiraruDodo, BuildingBothMapsAndRunningToTheFlagsEarnsThreeGems) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
-  EXPECT_TRUE(pilot.CanTap("Add shape"));  // the view opens on the first gap
+  // From the first moment the first shape's corners are listed, and the hint says where to tap them.
+  EXPECT_EQ(ReadCorners(pilot, "Preset").size(), 4u);
+  EXPECT_TRUE(pilot.CanTap("Create shape"));
+  EXPECT_TRUE(pilot.Sees("place the corners"));
   BuildTheFirstMap(pilot);
   RunToTheFlag(pilot, [&] { return !Find("Map 1"); });
   BuildTheSecondMap(pilot);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/render/shapes.h"
 #include "pilot/pilot.h"
@@ -174,6 +175,29 @@ TEST(SneakyVezlings, ANewQuestionWaitsUntilTheLastOneHasSentAllItsAnimals) {
     return;
   }
   ADD_FAILURE() << "no question sent its Vezling first";
+}
+
+TEST(SneakyVezlings, TheFirstHintLiesAlongTheFootClearOfTheWalkingAnimalsAndTheQuestion) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  int walkersSeen = 0;
+  for (int look = 0; look < 40; ++look) {
+    pilot.Wait(0.25f);
+    std::optional<Rect> hint;
+    for (const SeenText& seen : pilot.Texts()) {
+      if (seen.text.starts_with("Read the question")) hint = seen.area;
+    }
+    ASSERT_TRUE(hint) << "the hint stays until the first animal is tapped";
+    for (const SeenText& seen : pilot.TextsOn("Question")) EXPECT_FALSE(seen.area.Overlaps(*hint));
+    for (const Ref<SneakyVezlingsAnimal>& walker : Walkers()) {
+      for (const Ref<Renderer>& part : walker->object()->GetAllInChildren<Renderer>()) {
+        if (!part->enabled() || !part->active()) continue;
+        ++walkersSeen;
+        EXPECT_FALSE(part->bounds().Overlaps(*hint)) << walker->object()->name() << " at " << look;
+      }
+    }
+  }
+  EXPECT_GT(walkersSeen, 0);
 }
 
 }  // namespace

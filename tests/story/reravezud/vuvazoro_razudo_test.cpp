@@ -4,7 +4,9 @@
 #include <set>
 
 #include "engine/render/sprite.h"
+#include "framework/kit/palette.h"
 #include "pilot/pilot.h"
+#include "story/reravezud/vuvazoro_razudo/controller.h"
 #include "story/reravezud/vuvazoro_razudo/solids.h"
 #include "texts/text_reader.h"
 
@@ -180,6 +182,20 @@ TEST(VuvazoroRazudo, EverySolidHasTheNumbersOfItsKindAndEveryOrderItsWords) {
   TextReader::ChangeLanguage(0);
   EXPECT_EQ(TableText("Reravezud/ShootingShapes", 0, 10 + TargetOf(kCylinder, kBlue)), "Shoot the blue cylinder");
   EXPECT_EQ(TableText("Reravezud/ShootingShapes", 0, 44), "Shoot the orange triangular prism");
+}
+
+TEST(VuvazoroRazudo, TheRocksThatTheVolcanoThrowsFallBackWellBelowTheBar) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  int rocksSeen = 0;
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    pilot.Step();
+    for (const Ref<W1L4S1RockFlying>& rock : FindAll<W1L4S1RockFlying>()) {
+      ++rocksSeen;
+      EXPECT_LT(rock->GetInChildren<Renderer>()->bounds().max.y, kit::kTopBarFoot - 1) << frame;
+    }
+  }
+  EXPECT_GT(rocksSeen, 0);
 }
 
 }  // namespace

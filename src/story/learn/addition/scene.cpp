@@ -6,6 +6,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/kit/wildlife.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/common/help_pages.h"
@@ -97,7 +98,9 @@ LearnRound Deck(Scene& scene) {
                                         .hintPlace = kFactHintPlace});
   RowOut(round.transition);
   OpenSea(round.art);
-  for (float x = 2; x < kStage.max.x; x += 4) kit::Prop(round.art, "art/learn/addition/rail", {x, 3}, 1.76f);
+  // One railing from side to side, which stays whole behind the cards as the land does.
+  const Ref<Object> railing = NewObject(round.art, "Railing");
+  for (float x = 2; x < kStage.max.x; x += 4) kit::Prop(railing, "art/learn/addition/rail", {x, 3}, 1.76f);
   kit::PlankFloor(round.art, {{0, 0}, {32, 3.1}});
   round.onRight = Glitter(kit::Prop(round.art, "art/learn/addition/wheel", {18.4, 1}, 4));
   kit::Prop(round.art, "stock/parrot", {21.8, 4.65}, 1.8f, kit::Motion::Sway);
@@ -182,8 +185,11 @@ LearnRound Duel(Scene& scene, Ref<Game> game) {
                                         .hint = "Be quick!",
                                         .hintPlace = {4.9, 10.4}});
   CallFromAbove(round.transition);
-  OpenSea(round.art, Hex(0x6F6FD8), Hex(0xFFC9A0));
-  FarIsland(round.art, 12.6f);
+  // The far sea's clouds and island show whole or not at all; the ships in front of them are the game.
+  const Ref<Object> far = NewObject(round.art, "Far");
+  OpenSea(far, Hex(0x6F6FD8), Hex(0xFFC9A0));
+  FarIsland(far, 12.6f);
+  kit::KeepSceneryWhole(far);
   game->sea = NewObject(round.art, "Sea");
   game->ship = NewObject(game->sea, "Ship", {5, 1.2});
   round.vorby = kit::Vorby(game->ship, {2.6, 1.7}, 3, {.shadow = false});
@@ -218,6 +224,9 @@ kit::MinigameOptions Options() {
 void Build(Scene& scene) {
   const auto game = LearnGame<Game>(scene, Options());
   game->rounds = {Beach(scene), Deck(scene), Seabed(scene), Duel(scene, game)};
+  // Behind the list, the card and the keypad, the clouds, the ship, the parrot and the jellyfish show whole or not at
+  // all.
+  for (int round = 0; round < 3; ++round) kit::KeepSceneryWhole(game->rounds[round].art);
   AddFactPanel(game);
 }
 

@@ -38,8 +38,10 @@ Ref<Object> OpenSea(Ref<Node> parent, const SeaOptions& options) {
   kit::Clouds(sea, 3, horizon + 3.2f, 16.5f, kWhite.WithAlpha(0.85f));
   // Far islands along the horizon, pale with the distance.
   kit::Hills(sea, horizon + 1.1f, kColours.far, {.relief = 0.9f, .shift = 7 + options.shift, .bottom = horizon - 1});
-  kit::Prop(sea, "art/scenery/palm", {6.5f + options.shift, horizon + 0.5f}, 1.6f, kit::Motion::Sway)->colour =
-      kColours.far.Darker(0.12f);
+  if (options.farPalm) {
+    kit::Prop(sea, "art/scenery/palm", {6.5f + options.shift, horizon + 0.5f}, 1.6f, kit::Motion::Sway)->colour =
+        kColours.far.Darker(0.12f);
+  }
   // The open sea behind the waves, to the screen's edges whatever its shape.
   const Rect reach = kFullestScreen;
   AddPanel(sea, {reach.centre().x, (reach.min.y + horizon - 1) / 2}, {reach.size().x, horizon - 1 - reach.min.y},

@@ -25,6 +25,8 @@ struct SeaOptions {
   bool ship = true;
   /// The evening, with a low sun in a warm sky, for a later stage of a game.
   bool sunset = false;
+  /// A palm on the far islands, which a game whose targets fly along the horizon leaves out.
+  bool farPalm = true;
 };
 
 /// A sky with the sun and drifting clouds, far islands, and rolling waves from the horizon down to the foot, in

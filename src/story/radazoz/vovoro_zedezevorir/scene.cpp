@@ -7,6 +7,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/radazoz/common/sea.h"
@@ -56,7 +57,14 @@ std::function<void(Ref<Node>)> Pairs(int first, int count) {
 /// A beach on a little island, where Vorby guards his treasure. At the pupil's own level he has moved it to the
 /// island's far end in the evening: a fisher's hut and a boat drawn up on the sand, rocks, and the lighthouse.
 void TreasureBeach(Scene& scene, bool atYourLevel) {
-  OpenSea(scene, {.horizon = 11.2f, .shift = atYourLevel ? 4.f : -5.f, .ship = !atYourLevel, .sunset = atYourLevel});
+  // In the evening the flock flies past where the far palm would stand, and the low sun shows whole or not at all
+  // behind the question.
+  const Ref<Object> sea = OpenSea(scene, {.horizon = 11.2f,
+                                          .shift = atYourLevel ? 4.f : -5.f,
+                                          .ship = !atYourLevel,
+                                          .sunset = atYourLevel,
+                                          .farPalm = !atYourLevel});
+  kit::KeepSceneryWhole(sea);
   if (atYourLevel) {
     Lighthouse(scene, {30.2f, 10.2f}, 5.2f);
   } else {

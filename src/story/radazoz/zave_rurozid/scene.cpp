@@ -78,26 +78,31 @@ Vec2 TileCentre(GridCell cell) {
 /// digs on the next island along in the evening, where a fisher's hut stands at the edge of the sand, a turtle comes
 /// ashore, the pirate ship waits for the treasure and the lighthouse watches from its rocks.
 void TreasureIsland(Scene& scene, int stage) {
-  // The ship, the sun and the clouds show whole or not at all behind the lock's card.
-  kit::KeepSceneryWhole(OpenSea(
-      scene, {.horizon = 15, .shift = 2.f + 7 * static_cast<float>(stage), .ship = stage == 1, .sunset = stage == 2}));
+  // The ship, the sun and the clouds show whole or not at all behind the lock's card; the horizon lies so high that a
+  // far palm would stand behind the bar's pills.
+  kit::KeepSceneryWhole(OpenSea(scene, {.horizon = 15,
+                                        .shift = 2.f + 7 * static_cast<float>(stage),
+                                        .ship = stage == 1,
+                                        .sunset = stage == 2,
+                                        .farPalm = false}));
   if (stage == 2) Lighthouse(scene, {33.4f, 9.2f}, 5.4f);
   AddOval(scene, {kGridCentre.x - 1.2f, kGridCentre.y - 0.3f, 0}, {24.4f, 16}, kColours.ground)
       ->SetLayer(Layer::Backdrop);
   AddOval(scene, {kGridCentre.x, kGridCentre.y, 0}, {14.6f, 13.4f}, kWet)->SetLayer(Layer::Backdrop);
+  // So do the island's own palms and props behind the hearts and the lock.
+  const Ref<Object> shore = NewObject(scene, "Shore");
+  shore->SetLayer(Layer::Backdrop);
+  kit::KeepSceneryWhole(shore);
+  // Each stands in the sand left clear between the hearts, the grid, the lock and the keys.
   if (stage == 2) {
-    kit::Prop(scene, "stock/hut", {1, 8.2f}, 3.2f)->SetLayer(Layer::Backdrop);
-    kit::Prop(scene, "art/scenery/palm", {19.6f, 11}, 5, kit::Motion::Sway)->SetLayer(Layer::Backdrop);
-    kit::Prop(scene, "art/scenery/pirate-ship", {35, 1.4f}, 3.6f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
-    kit::Prop(scene, "stock/turtle", {18.4f, 5.6f}, 1)->SetLayer(Layer::Backdrop);
-    kit::Prop(scene, "stock/bucket", {5.6f, 0.8f}, 1.2f)->SetLayer(Layer::Backdrop);
+    kit::Prop(shore, "stock/hut", {1, 8.2f}, 3.2f);
+    kit::Prop(shore, "art/scenery/pirate-ship", {35, 1.4f}, 3.6f, kit::Motion::Bob);
+    kit::Prop(shore, "stock/turtle", {5.1f, 6.2f}, 1);
+    kit::Prop(shore, "stock/bucket", {0.5f, 5.5f}, 1.1f);
     return;
   }
-  kit::Prop(scene, "art/scenery/palm", {-0.6f, 9.6f}, 6, kit::Motion::Sway)->SetLayer(Layer::Backdrop);
-  kit::Prop(scene, "art/scenery/palm", {19.4f, 11.2f}, 4.6f, kit::Motion::Sway)->SetLayer(Layer::Backdrop);
-  kit::Prop(scene, "stock/sailboat", {20.4f, 1.6f}, 2.6f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
-  kit::Prop(scene, "stock/spiral-shell", {18.6f, 5.8f}, 0.9f)->SetLayer(Layer::Backdrop);
-  kit::Prop(scene, "stock/tropical-fish", {30.5f, 13.2f}, 1.1f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
+  kit::Prop(shore, "art/scenery/palm", {0.9f, 6.9f}, 4.8f, kit::Motion::Sway);
+  kit::Prop(shore, "stock/spiral-shell", {17.9f, 4.3f}, 0.9f);
 }
 
 /// A rock by the shore with a crab under it, which comes out when the rock is tapped.

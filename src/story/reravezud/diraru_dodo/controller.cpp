@@ -167,6 +167,10 @@ void BlueSettings::StartGame() {
     SetCameraX(std::min(cameraBounds.x + gridSize.x * static_cast<float>(first), cameraBounds.y));
     FillPreset();
     Snap();
+    GenericSettings::StartGame();
+    // The first shape is begun at once: its corners are listed and the hint says where to tap them.
+    AddShape();
+    return;
   }
   GenericSettings::StartGame();
 }

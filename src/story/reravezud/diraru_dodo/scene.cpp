@@ -123,7 +123,7 @@ void Scenery(Scene& scene) {
   far->SetLayer(Layer::Sky);
   // The sun and the clouds show whole or not at all behind the cards.
   kit::KeepSceneryWhole(
-      Meadow(far, {.hills = 10.5f, .shift = 3, .ground = 1.2f, .windmill = {25.5f, 7.6f}, .sheep = false}));
+      Meadow(far, {.hills = 10.5f, .shift = 3, .ground = 1.2f, .windmill = {26.6f, 7.6f}, .sheep = false}));
   bool blossom = false;
   for (const float x : {7.f, 33.f, 61.f, 79.f}) FruitTree(scene, {x, kOrigin.y}, 3.6f, blossom = !blossom);
 }
@@ -335,7 +335,7 @@ void Build(Scene& scene) {
   game->arrows[1] = AddSprite(hud, "art/ui/left", {1.4f, 9}, 2)->object();
 
   const auto tut = game->tutorial = kit::Tutorial(scene);
-  constexpr Vec3 kHintPlace{16, 13.6f};
+  constexpr Vec3 kHintPlace{16, 14.2f};
   tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kAddShapeHint))});
   tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kTapCorners))});
   tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kHappyHint))});

@@ -92,7 +92,10 @@ void Land(Scene& scene, Ref<RapidRampsSettings> game) {
   const auto bubbles = NewObject(land, "Bubbles")->Add<BubbleGen>();
   bubbles->xPos = {kNearStart.x + 0.6f, kIslandStart.x - 0.6f};
   bubbles->top = RapidRampsSettings::kWaterTop - 0.25f;
-  AddPanel(land, {kNearStart.x / 2 - 4, kNearStart.y / 2 - 1, 0}, {kNearStart.x + 8, kNearStart.y + 2}, kRock, 0.3f)
+  // Down to the foot of the tallest screen.
+  const float foot = kFullestScreen.min.y;
+  AddPanel(land, {kNearStart.x / 2 - 4, (kNearStart.y + foot) / 2, 0}, {kNearStart.x + 8, kNearStart.y - foot}, kRock,
+           0.3f)
       ->bottomColour = kRockDark;
   AddPanel(land, {kNearStart.x / 2 - 4, kNearStart.y - 0.2f, -0.01f}, {kNearStart.x + 8.2f, 0.5f}, kColours.ground,
            0.2f);
@@ -179,8 +182,7 @@ kit::MinigameOptions Options() {
 void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Reravezud/RepairingRamps");
   const auto game = kit::Minigame<RapidRampsSettings>(scene, Options());
-  // The sun and the clouds show whole or not at all behind the cards.
-  kit::KeepSceneryWhole(
+  const Ref<kit::WholeScenery> whole = kit::KeepSceneryWhole(
       Meadow(scene, {.hills = 9.8f, .shift = 4, .ground = 2.8f, .windmill = {29, 3.4f}, .sheep = false}));
   Land(scene, game);
   game->vorby = kit::Vorby(scene, {0.9f, kNearStart.y, -0.3f}, 2.1f, {.facing = kit::Facing::Right});
@@ -189,6 +191,8 @@ void Build(Scene& scene) {
   const Ref<Object> tray = NewObject(scene, "Tray");
   tray->SetLayer(Layer::Scenery);
   kit::Card(tray, {15.2, 14.05, 0.5f}, {29, 3}, kit::kPaper.WithAlpha(0.9f));
+  // The sun and the clouds show whole or not at all behind the tray of pieces and the cards.
+  whole->alsoCovering.push_back(tray);
 
   game->angle = PieceTemplate();
   game->fluffs = FluffTemplate();

@@ -91,11 +91,12 @@ Ref<Label> Pile(Scene& scene, Vec3 at, const char* name) {
 }
 
 void Clearing(Scene& scene) {
-  const Ref<Object> meadow = Meadow(scene, {.hills = 11, .shift = 14, .ground = 9.6f, .windmill = {27.5f, 9.8f}});
-  // The sun and the clouds show whole or not at all behind the cards.
+  // The sun, the tree and the windmill stand clear of the hint and the table; the clouds show whole or not at all
+  // behind the cards.
+  const Ref<Object> meadow =
+      Meadow(scene, {.hills = 11, .shift = 14, .ground = 9.6f, .windmill = {30.4f, 10.4f}, .sun = {5.2f, 14.5f}});
   kit::KeepSceneryWhole(meadow);
   FruitTree(meadow, {2.5f, 9.4f}, 5.5f, true);
-  FruitTree(meadow, {21.5f, 9.8f}, 3.6f);
   Flowers(meadow, 0.9f);
   // The table on which the cards are played, seen from in front.
   const Ref<Drawing> table = AddDrawing(scene, {0, 0, 2});

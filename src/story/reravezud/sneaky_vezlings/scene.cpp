@@ -10,6 +10,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/reravezud/common/meadow.h"
@@ -44,7 +45,8 @@ enum Text {
 
 constexpr Vec3 kWalk[] = {{-7, 3.4f}, {9, 3.4f}, {16.5f, 6.2f}, {25.6f, 6.2f}};
 constexpr Vec3 kQuestion{16, 13.5f};
-constexpr Rect kHintArea{{1, 9.4f}, {21, 11.9f}};
+/// Along the foot, below the animals' path, so that it hides neither the way they come nor the volcano.
+constexpr Rect kHintArea{{5.5f, 0.1f}, {23.5f, 2.6f}};
 constexpr float kSignRadius = 0.9f, kWalkSpeed = 4;
 constexpr Colour kSea = Hex(0x2FA8E0), kMarked = Hex(0xFF6B6B), kLava = Hex(0xFF7A2F);
 constexpr const char* kAnimals[] = {"stock/rabbit",   "stock/pig", "stock/ewe",
@@ -92,11 +94,14 @@ Ref<Object> AnimalTemplate(const char* picture) {
 }
 
 void Shore(Scene& scene) {
-  const Ref<Object> meadow =
-      Meadow(scene, {.hills = 9.8f, .shift = 33, .ground = 7.4f, .windmill = {-1, 0}, .sheep = false});
-  kit::Prop(meadow, "art/scenery/volcano", {5.5f, 7.2f}, 6.5f);
-  kit::Smoke(meadow, {5.6f, 13.2f}, 1, kWhite.WithAlpha(0.6f));
-  kit::Glow(meadow, {5.6f, 13.2f, 0.1f}, 3, kLava.WithAlpha(0.5f));
+  const Ref<Object> meadow = Meadow(
+      scene, {.hills = 9.8f, .shift = 33, .ground = 7.4f, .windmill = {-1, 0}, .sun = {28.2f, 12.8f}, .sheep = false});
+  // The clouds show whole or not at all behind the question.
+  kit::KeepSceneryWhole(meadow);
+  // Far enough to the left that its smoke rises clear of the question, with the sun over the sea.
+  kit::Prop(meadow, "art/scenery/volcano", {3.2f, 7.2f}, 6.5f);
+  kit::Smoke(meadow, {3.3f, 13.2f}, 1, kWhite.WithAlpha(0.6f));
+  kit::Glow(meadow, {3.3f, 13.2f, 0.1f}, 3, kLava.WithAlpha(0.5f));
   FruitTree(meadow, {12.6f, 7.2f}, 3.6f, true);
   // The sea at the right, with the jetty and the boat that takes the animals away.
   kit::Water(meadow, 7, kSea, {.left = 23, .right = kFullestScreen.max.x});

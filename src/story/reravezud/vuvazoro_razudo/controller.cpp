@@ -47,7 +47,10 @@ void W1L4S1RockFalling::Update() {
   SetLocalScale({scale, scale, 1});
 }
 
-void W1L4S1RockFlying::Update() { Move(velocity * DeltaTime()); }
+void W1L4S1RockFlying::Update() {
+  velocity.y -= kGravity * DeltaTime();
+  Move(velocity * DeltaTime());
+}
 
 Routine LavaBubble::delaySpawn() {
   while (true) {

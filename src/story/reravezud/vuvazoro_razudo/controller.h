@@ -50,7 +50,8 @@ class W1L4S1RockFalling : public Component {
   float time_ = 0;
 };
 
-/// A rock thrown up out of the crater, gone after three seconds.
+/// A rock thrown up out of the crater, which falls back down the mountain well below the bar, gone after three
+/// seconds.
 class W1L4S1RockFlying : public Component {
  public:
   Vec3 velocity{0, 2.75f, 0};
@@ -59,6 +60,7 @@ class W1L4S1RockFlying : public Component {
 
  private:
   static constexpr float kLife = 3;
+  static constexpr float kGravity = 4;
 };
 
 /// Blows a bubble of lava at random, every three to fifteen seconds of play.

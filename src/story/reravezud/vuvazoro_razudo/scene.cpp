@@ -4,11 +4,13 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/particles.h"
 #include "engine/text/label.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/reravezud/common/meadow.h"
@@ -72,7 +74,9 @@ void Volcano(Scene& scene) {
   kit::Clouds(place, 3, 13.5f, 16.5f);
   kit::LayeredHills(place, 8.6f, kColours.far, kColours.near, {.shift = 11});
   kit::Prop(place, "art/scenery/volcano", {kCrater.x, 3.6}, 8.6f);
-  kit::Smoke(place, Vec3(kCrater + Vec2{0, 0.6}, 0), 2.2f, Hex(0x8C8CA6, 0.7f));
+  // The smoke thins out before it reaches the bar.
+  kit::Smoke(place, Vec3(kCrater + Vec2{0, 0.6}, 0), 1.1f, Hex(0x8C8CA6, 0.7f))->Get<Particles>()->lifetime = {1.8f,
+                                                                                                               2.3f};
   kit::Grass(place, 3.4f, kColours.ground, {.shift = 2});
   // The road that the solids roll down towards the pupil.
   kit::Prop(place, "art/scenery/rock", {1.2, 3.2}, 1.6f);
@@ -80,6 +84,8 @@ void Volcano(Scene& scene) {
   kit::Prop(place, "art/scenery/tuft", {19.8, 3.0}, 0.8f);
   FruitTree(place, {33.4, 3.2}, 5.2f);
   kit::Prop(place, "art/characters/ship", {30.6, 2.3}, 3.8f, kit::Motion::Bob)->SetAngle(-12);
+  // The clouds show whole or not at all behind the hint.
+  kit::KeepSceneryWhole(place);
 }
 
 /// A bubble that the lava blows in the crater, and rocks that fly up out of it, now and then.

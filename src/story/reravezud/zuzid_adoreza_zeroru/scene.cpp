@@ -12,6 +12,7 @@
 #include "framework/kit/characters.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/reravezud/common/meadow.h"
@@ -53,6 +54,8 @@ void Forest(Scene& scene) {
   // The tree line hides the nearer hills, the grass and the sheep that a meadow would have.
   const Ref<Object> meadow = Meadow(
       scene, {.hills = 11, .shift = 13, .ground = 3.2f, .windmill = {-1, 0}, .sheep = false, .farHillsOnly = true});
+  // The sun and the clouds show whole or not at all behind the hint.
+  kit::KeepSceneryWhole(meadow);
   kit::TreeLine(meadow, 9.6f, kColours.near.Darker(0.15f), {.shift = 6});
   for (const auto& [x, height, blossom] : {std::tuple(1.8f, 8.5f, false), {8.5f, 6.2f, true}, {29.8f, 8.8f, false}}) {
     FruitTree(meadow, {x, 3}, height, blossom);
