@@ -64,6 +64,24 @@ TEST(WholeScenery, ATrayBelowTheGamesLayerCoversThePlaceOnlyWhenTheSceneNamesIt)
   EXPECT_FALSE(sun->active());
 }
 
+TEST(WholeScenery, APropThatMovesBehindACardThatStaysStillGoesToo) {
+  Pilot pilot;
+  const Ref<Object> place = NewObject({}, "Backdrop");
+  place->SetLayer(Layer::Backdrop);
+  const Ref<Object> boat = NewObject(place, "Boat", {3, 3});
+  AddPanel(boat, {}, {2, 2}, kWhite);
+  kit::KeepSceneryWhole(place);
+  const Ref<Object> hud = NewObject({}, "Card", {14, 10});
+  hud->SetLayer(Layer::Hud);
+  AddPanel(hud, {}, {12, 10}, Hex(0xFFF9EE));
+  pilot.Wait(0.1f);
+  ASSERT_TRUE(boat->active());
+
+  boat->SetLocalPosition({14, 10, 0});
+  pilot.Wait(0.1f);
+  EXPECT_FALSE(boat->active());
+}
+
 TEST(WholeScenery, TheShareUnderCoversCountsWhereTheyOverlapOnce) {
   const Rect area{{0, 0}, {4, 4}};
   EXPECT_FLOAT_EQ(kit::CoveredShare(area, {}), 0);

@@ -91,16 +91,27 @@ float CoveredShare(const Rect& area, const std::vector<Rect>& covers) {
 
 void WholeScenery::LateUpdate() {
   constexpr double kClearFor = 1;
-  const std::vector<Rect> covers = Covers(object(), alsoCovering);
+  // Cards come and go over a fifth of a second or more, so a look every twentieth of one misses none of them.
+  constexpr double kLookEvery = 0.05;
+  if (lookedAt_ >= 0 && Now() - lookedAt_ < kLookEvery) return;
+  lookedAt_ = Now();
+  std::vector<Rect> covers = Covers(object(), alsoCovering);
+  if (covers != covers_) {
+    covers_ = std::move(covers);
+    weighed_.clear();
+  }
   // A cloud drifts along the whole of its height's band, and fish swim about: each goes before it would pass behind
   // a card at all.
   const auto drifts = [](Ref<Object> unit) { return unit->parent() && unit->parent()->name() == "Clouds"; };
   const auto roams = [&](Ref<Object> unit) { return drifts(unit) || unit->name() == "Shoal"; };
   const auto scrap = [&](Ref<Object> unit) {
     std::optional<Rect> shown = Shown(unit);
-    if (!shown || (shown->size().x >= kWidestProp && !drifts(unit))) return false;
+    Weighed& weighed = weighed_[unit.get()];
+    if (weighed.shown == shown) return weighed.scrap;
+    weighed.shown = shown;
+    if (!shown || (shown->size().x >= kWidestProp && !drifts(unit))) return weighed.scrap = false;
     if (drifts(unit)) shown->min.x = Screen().min.x, shown->max.x = Screen().max.x;
-    return CoveredShare(*shown, covers) > (roams(unit) ? 0 : kMostThatMayHide);
+    return weighed.scrap = CoveredShare(*shown, covers_) > (roams(unit) ? 0 : kMostThatMayHide);
   };
   for (auto away = putAway_.begin(); away != putAway_.end();) {
     if (!away->prop) {

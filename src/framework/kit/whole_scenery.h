@@ -1,6 +1,8 @@
 // A place behind cards shows its props whole or not at all.
 #pragma once
 
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -11,6 +13,7 @@ namespace vorby::kit {
 /// would leave showing only in part, as a scrap round their edges, and brings it back once they have left it clear
 /// for a while, so that nothing blinks as one question's card gives way to the next. A cloud goes while its drift
 /// would take it behind one, and a shoal while it swims behind one. The land stays, since it runs behind everything.
+/// It looks a few times a second, and weighs a prop again only once it or the cards have moved or changed.
 class WholeScenery : public Component {
  public:
   void LateUpdate() override;
@@ -23,7 +26,15 @@ class WholeScenery : public Component {
     Ref<Object> prop;
     double clearSince = -1;
   };
+  /// What a prop showed when last weighed against the covers, and whether it was a scrap then.
+  struct Weighed {
+    std::optional<Rect> shown;
+    bool scrap = false;
+  };
   std::vector<PutAway> putAway_;
+  std::vector<Rect> covers_;
+  std::unordered_map<const Node*, Weighed> weighed_;
+  double lookedAt_ = -1;
 };
 
 /// `place` as `PlaceOn` returns it.
