@@ -41,20 +41,13 @@ Response LeagueRatings(const Call&, Database& db, const Pupil& pupil) {
       {pupil.class_id})));
 }
 
-/// The place by correct answers among all pupils. Equal counts share a place; no correct answer gives place 0, and
-/// then the others' totals, which every pupil's sign-in would otherwise sum, are not needed.
+/// The place by correct answers among all pupils. Equal counts share a place; no correct answer gives place 0.
 Response PupilRank(const Call&, Database& db, const Pupil& pupil) {
-  const std::optional<std::int64_t> own =
-      db.Number("SELECT coalesce(sum(correct), 0) FROM results WHERE pupil_id = ? AND kind != 'level'", {pupil.id});
-  if (own.value_or(0) == 0) return JsonReply({{"pupil_id", pupil.id}, {"correct", 0}, {"rank", 0}});
-  return JsonReply(db.Row(R"(
-      WITH totals AS (SELECT p.id, (SELECT coalesce(sum(correct), 0) FROM results
-                                    WHERE pupil_id = p.id AND kind != 'level') AS correct
-                      FROM pupils p WHERE active)
-      SELECT id AS pupil_id, correct,
-             iif(correct = 0, 0, 1 + (SELECT count(*) FROM totals WHERE correct > own.correct)) AS rank
-      FROM totals own WHERE id = ?)",
-                          {pupil.id}));
+  const std::int64_t own = db.Number("SELECT correct FROM pupil_totals WHERE pupil_id = ?", {pupil.id}).value_or(0);
+  if (own == 0) return JsonReply({{"pupil_id", pupil.id}, {"correct", 0}, {"rank", 0}});
+  const std::optional<std::int64_t> above = db.Number(
+      "SELECT count(*) FROM pupil_totals t JOIN pupils p ON p.id = t.pupil_id WHERE t.correct > ? AND p.active", {own});
+  return JsonReply({{"pupil_id", pupil.id}, {"correct", own}, {"rank", 1 + above.value_or(0)}});
 }
 
 /// The places by rating in one app; 0 without a rating.

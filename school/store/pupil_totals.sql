@@ -1,0 +1,22 @@
+-- Each pupil's correct answers over all their results but story levels' marks, kept by the triggers below: a pupil's
+-- rank is counted from these, not summed afresh from every result of every pupil. Made with the rest of the schema,
+-- and in a database of an older version from the results that it holds.
+CREATE TABLE pupil_totals (
+  pupil_id INTEGER PRIMARY KEY REFERENCES pupils,
+  correct INTEGER NOT NULL
+);
+INSERT INTO pupil_totals SELECT pupil_id, sum(correct) FROM results WHERE kind != 'level' GROUP BY pupil_id;
+CREATE INDEX pupil_totals_by_correct ON pupil_totals (correct);
+
+CREATE TRIGGER results_counted AFTER INSERT ON results WHEN NEW.kind != 'level' BEGIN
+  INSERT INTO pupil_totals VALUES (NEW.pupil_id, NEW.correct)
+    ON CONFLICT DO UPDATE SET correct = correct + excluded.correct;
+END;
+CREATE TRIGGER results_uncounted AFTER DELETE ON results WHEN OLD.kind != 'level' BEGIN
+  UPDATE pupil_totals SET correct = correct - OLD.correct WHERE pupil_id = OLD.pupil_id;
+END;
+CREATE TRIGGER results_recounted AFTER UPDATE OF pupil_id, kind, correct ON results BEGIN
+  UPDATE pupil_totals SET correct = correct - OLD.correct WHERE pupil_id = OLD.pupil_id AND OLD.kind != 'level';
+  INSERT INTO pupil_totals SELECT NEW.pupil_id, NEW.correct WHERE NEW.kind != 'level'
+    ON CONFLICT DO UPDATE SET correct = correct + excluded.correct;
+END;
