@@ -30,9 +30,9 @@ const Upgrade kUpgrades[] = {
      " created_at INTEGER NOT NULL);"},
     {"CREATE TABLE sign_in_places (pupil_id INTEGER NOT NULL REFERENCES pupils, digest TEXT NOT NULL,"
      " seen_at INTEGER NOT NULL, PRIMARY KEY (pupil_id, digest)) WITHOUT ROWID;"},
-    {kPupilTotals,
+    {kKeptCounts,
      "CREATE TEMP VIEW pupil_totals AS SELECT pupil_id, sum(correct) AS correct FROM results"
-     " WHERE kind != 'level' GROUP BY pupil_id;"},
+     " WHERE kind != 'level' GROUP BY pupil_id; CREATE TEMP VIEW roster_changes AS SELECT 0 AS count;"},
 };
 static_assert(std::size(kUpgrades) == kSchemaVersion - 1);
 /// How long to wait for an import that another process is writing.
@@ -167,7 +167,7 @@ void Database::MakeTables() {
   const std::int64_t version = Number("PRAGMA user_version").value_or(0);
   if (version > kSchemaVersion) throw Error("The database was made by a newer version of the service.");
   if (version == 0) {
-    RunScript(fmt::format("{} {} PRAGMA user_version = {}", kSchema, kPupilTotals, kSchemaVersion));
+    RunScript(fmt::format("{} {} PRAGMA user_version = {}", kSchema, kKeptCounts, kSchemaVersion));
   } else {
     for (std::int64_t upgrade = version; upgrade < kSchemaVersion; ++upgrade) {
       RunScript(fmt::format("{} PRAGMA user_version = {}", kUpgrades[upgrade - 1].script, upgrade + 1));

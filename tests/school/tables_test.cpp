@@ -102,6 +102,13 @@ TEST_F(Tables, RatingsRankInTheSchoolAndOverallAndAreSharedWithTheClassOnly) {
             (Json{{"global_ranking", 3}, {"school_ranking", 2}, {"progress", 0}, {"service_key", "addition"}}));
   EXPECT_EQ(ben.Get("/api/rankings?service_key=addition")["global_ranking"], 0);
   EXPECT_THAT(Column(ben.Get("/api/leagueratings"), "rating"), ElementsAre(300));
+
+  // Equal ratings share a place, overall and in the school.
+  rate(ben, "600");
+  EXPECT_EQ(ben.Get("/api/rankings?service_key=addition"),
+            (Json{{"global_ranking", 2}, {"school_ranking", 1}, {"progress", 0}, {"service_key", "addition"}}));
+  EXPECT_EQ(ann.Get("/api/rankings?service_key=addition")["global_ranking"], 4);
+  EXPECT_EQ(ann.Get("/api/rankings?service_key=addition")["school_ranking"], 3);
 }
 
 TEST_F(Tables, ACompetitionSumsTheEntriesMadeWhileItRuns) {

@@ -49,7 +49,9 @@ void MakeOlder(const std::string& path, int version) {
       "DROP TABLE feedback;",
       "DROP TABLE sign_in_places;",
       ("DROP TRIGGER results_counted; DROP TRIGGER results_uncounted; DROP TRIGGER results_recounted;"
-       " DROP TABLE pupil_totals;"),
+       " DROP TABLE pupil_totals; DROP TRIGGER pupil_added; DROP TRIGGER pupil_changed; DROP TRIGGER pupil_removed;"
+       " DROP TRIGGER class_added; DROP TRIGGER class_changed; DROP TRIGGER class_removed; DROP TABLE roster_changes;"
+       " DROP INDEX ratings_by_app;"),
   };
   std::string script;
   for (auto undone = static_cast<int>(std::size(kAdded)); undone >= version; --undone) script += kAdded[undone - 1];
