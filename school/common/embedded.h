@@ -10,6 +10,7 @@ extern const std::string_view kBundleList;     ///< content/catalogues/bundles.t
 extern const std::string_view kBadWords;       ///< content/school/bad_words.json
 extern const std::string_view kDemonstration;  ///< content/school/demonstration.json
 extern const std::string_view kSchema;         ///< school/store/schema.sql
+extern const std::string_view kKeptCounts;     ///< school/store/kept_counts.sql
 /// The topic keys of the game's question sheets and topic lists, and the ids of its story levels, one a line.
 extern const std::string_view kKnownTopics;
 /// Each topic of the question sheets: its sheet, year, key and name, tab-separated, one a line.

@@ -107,17 +107,22 @@ Response Current(const Call& call, Database& db, const Pupil& pupil) {
 
 /// The classes of the school, the pupil's own first. `username` is the name to show, never the name to sign in with.
 /// The game asks for it at each sign-in, and it names every pupil of the school, so the database writes the whole
-/// text in one statement.
-Response Classrooms(const Call&, Database& db, const Pupil& pupil) {
-  return JsonTextReply(db.Text(R"(
-      SELECT json_object('classrooms', json_group_array(json(classroom)))
-      FROM (SELECT json_object('id', c.id, 'name', c.name, 'pupils',
-                               json((SELECT json_group_array(json_object('id', id, 'username', name))
-                                     FROM (SELECT id, name FROM pupils WHERE class_id = c.id AND active
-                                           ORDER BY name, id)))) AS classroom
-            FROM classes c WHERE school_id = ? ORDER BY c.id != ?, c.name, c.id))",
-                               {pupil.school_id, pupil.class_id})
-                           .value());
+/// text in one statement, which is made again only once the classes or their pupils have changed.
+Response Classrooms(const Call& call, Database& db, const Pupil& pupil) {
+  const std::int64_t version = db.Number("SELECT count FROM roster_changes").value_or(0);
+  return JsonTextReply(
+      call.store.Remembered(fmt::format("classrooms {} {}", pupil.school_id, pupil.class_id), version, [&] {
+        return db
+            .Text(R"(
+            SELECT json_object('classrooms', json_group_array(json(classroom)))
+            FROM (SELECT json_object('id', c.id, 'name', c.name, 'pupils',
+                                     json((SELECT json_group_array(json_object('id', id, 'username', name))
+                                           FROM (SELECT id, name FROM pupils WHERE class_id = c.id AND active
+                                                 ORDER BY name, id)))) AS classroom
+                  FROM classes c WHERE school_id = ? ORDER BY c.id != ?, c.name, c.id))",
+                  {pupil.school_id, pupil.class_id})
+            .value();
+      }));
 }
 
 int IntegerMember(const Json& body, const char* name) {

@@ -41,33 +41,32 @@ Response LeagueRatings(const Call&, Database& db, const Pupil& pupil) {
       {pupil.class_id})));
 }
 
-/// The place by correct answers among all pupils. Equal counts share a place; no correct answer gives place 0, and
-/// then the others' totals, which every pupil's sign-in would otherwise sum, are not needed.
+/// The place by correct answers among all pupils. Equal counts share a place; no correct answer gives place 0.
 Response PupilRank(const Call&, Database& db, const Pupil& pupil) {
-  const std::optional<std::int64_t> own =
-      db.Number("SELECT coalesce(sum(correct), 0) FROM results WHERE pupil_id = ? AND kind != 'level'", {pupil.id});
-  if (own.value_or(0) == 0) return JsonReply({{"pupil_id", pupil.id}, {"correct", 0}, {"rank", 0}});
-  return JsonReply(db.Row(R"(
-      WITH totals AS (SELECT p.id, (SELECT coalesce(sum(correct), 0) FROM results
-                                    WHERE pupil_id = p.id AND kind != 'level') AS correct
-                      FROM pupils p WHERE active)
-      SELECT id AS pupil_id, correct,
-             iif(correct = 0, 0, 1 + (SELECT count(*) FROM totals WHERE correct > own.correct)) AS rank
-      FROM totals own WHERE id = ?)",
-                          {pupil.id}));
+  const std::int64_t own = db.Number("SELECT correct FROM pupil_totals WHERE pupil_id = ?", {pupil.id}).value_or(0);
+  if (own == 0) return JsonReply({{"pupil_id", pupil.id}, {"correct", 0}, {"rank", 0}});
+  const std::optional<std::int64_t> above = db.Number(
+      "SELECT count(*) FROM pupil_totals t JOIN pupils p ON p.id = t.pupil_id WHERE t.correct > ? AND p.active", {own});
+  return JsonReply({{"pupil_id", pupil.id}, {"correct", own}, {"rank", 1 + above.value_or(0)}});
 }
 
-/// The places by rating in one app; 0 without a rating.
+/// The places by rating in one app, overall and in the pupil's school: equal ratings share a place, and 0 means no
+/// rating yet.
 Response AppRankings(const Call& call, Database& db, const Pupil& pupil) {
   const App& app = RequireApp(AppOfServiceKey(call.form.Text("service_key")), "service_key");
-  Json rankings = db.Row(R"(
-      WITH places AS (SELECT pupil_id, rating, progress, rank() OVER (ORDER BY rating DESC) AS overall,
-                             rank() OVER (PARTITION BY school_id ORDER BY rating DESC) AS in_school
-                      FROM ratings JOIN pupils p ON p.id = pupil_id WHERE galaxy_id = ? AND active)
-      SELECT iif(rating > 0, overall, 0) AS global_ranking, iif(rating > 0, in_school, 0) AS school_ranking, progress
-      FROM places WHERE pupil_id = ?)",
-                         {app.galaxy_id, pupil.id});
-  if (rankings.is_null()) rankings = {{"global_ranking", 0}, {"school_ranking", 0}, {"progress", 0}};
+  const Json own =
+      db.Row("SELECT rating, progress FROM ratings WHERE pupil_id = ? AND galaxy_id = ?", {pupil.id, app.galaxy_id});
+  const std::int64_t rating = own.is_null() ? 0 : own["rating"].get<std::int64_t>();
+  Json rankings = {
+      {"global_ranking", 0}, {"school_ranking", 0}, {"progress", own.is_null() ? Json(0) : own["progress"]}};
+  if (rating > 0) {
+    const Json above = db.Row(R"(
+        SELECT count(*) AS overall, count(*) FILTER (WHERE p.school_id = ?) AS in_school
+        FROM ratings r JOIN pupils p ON p.id = r.pupil_id WHERE r.galaxy_id = ? AND r.rating > ? AND p.active)",
+                              {pupil.school_id, app.galaxy_id, rating});
+    rankings["global_ranking"] = 1 + above["overall"].get<std::int64_t>();
+    rankings["school_ranking"] = 1 + above["in_school"].get<std::int64_t>();
+  }
   rankings["service_key"] = app.service_key;
   return JsonReply(rankings);
 }

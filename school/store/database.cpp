@@ -18,20 +18,23 @@
 namespace vorby::school {
 namespace {
 
-constexpr int kSchemaVersion = 3;
-/// What each version added to the one before, from version 2.
-constexpr const char* kUpgrades[] = {
-    "CREATE TABLE feedback (id INTEGER PRIMARY KEY, text TEXT NOT NULL, platform TEXT NOT NULL, stage TEXT NOT NULL,"
-    " created_at INTEGER NOT NULL);",
-    "CREATE TABLE sign_in_places (pupil_id INTEGER NOT NULL REFERENCES pupils, digest TEXT NOT NULL,"
-    " seen_at INTEGER NOT NULL, PRIMARY KEY (pupil_id, digest)) WITHOUT ROWID;",
+constexpr int kSchemaVersion = 4;
+/// What each version added to the one before, from version 2, and what stands in for it in a database of an older
+/// version that can only be read: by default the same tables, empty.
+struct Upgrade {
+  std::string_view script;
+  std::string_view stand_in = "";
 };
-/// Each makes one table, so a database opened only for reading can lack none of them (see OpenUnchanging).
-constexpr bool OnlyMakeTables() {
-  return std::all_of(std::begin(kUpgrades), std::end(kUpgrades),
-                     [](std::string_view upgrade) { return upgrade.starts_with("CREATE TABLE "); });
-}
-static_assert(OnlyMakeTables());
+const Upgrade kUpgrades[] = {
+    {"CREATE TABLE feedback (id INTEGER PRIMARY KEY, text TEXT NOT NULL, platform TEXT NOT NULL, stage TEXT NOT NULL,"
+     " created_at INTEGER NOT NULL);"},
+    {"CREATE TABLE sign_in_places (pupil_id INTEGER NOT NULL REFERENCES pupils, digest TEXT NOT NULL,"
+     " seen_at INTEGER NOT NULL, PRIMARY KEY (pupil_id, digest)) WITHOUT ROWID;"},
+    {kKeptCounts,
+     "CREATE TEMP VIEW pupil_totals AS SELECT pupil_id, sum(correct) AS correct FROM results"
+     " WHERE kind != 'level' GROUP BY pupil_id; CREATE TEMP VIEW roster_changes AS SELECT 0 AS count;"},
+};
+static_assert(std::size(kUpgrades) == kSchemaVersion - 1);
 /// How long to wait for an import that another process is writing.
 constexpr int kBusyMilliseconds = 10'000;
 
@@ -129,12 +132,13 @@ void Database::OpenUnchanging(const std::string& path) {
   RunScript("PRAGMA temp_store = MEMORY");
   const std::int64_t version = Number("PRAGMA user_version").value_or(0);
   if (version > kSchemaVersion) throw Error("The database was made by a newer version of the service.");
-  // An older database cannot be brought up to date here. What later versions added is empty in it, so it is read as
-  // empty tables of this connection's own, which hide nothing of the file's and, like it, take no writes.
+  // An older database cannot be brought up to date here. What later versions added stands in as objects of this
+  // connection's own, which hide nothing of the file's and, like it, take no writes.
   for (std::int64_t upgrade = std::max<std::int64_t>(version, 1); upgrade < kSchemaVersion; ++upgrade) {
+    const Upgrade& added = kUpgrades[upgrade - 1];
     constexpr std::string_view kCreate = "CREATE TABLE";
-    const std::string_view added = kUpgrades[upgrade - 1];
-    RunScript(fmt::format("CREATE TEMP TABLE{}", added.substr(kCreate.size())));
+    RunScript(added.stand_in.empty() ? fmt::format("CREATE TEMP TABLE{}", added.script.substr(kCreate.size()))
+                                     : std::string(added.stand_in));
   }
   RunScript("PRAGMA query_only = ON");
   unwritable_ = DiskIsFull(path) ? DiskFault::Kind::kFull : DiskFault::Kind::kUnwritable;
@@ -163,10 +167,10 @@ void Database::MakeTables() {
   const std::int64_t version = Number("PRAGMA user_version").value_or(0);
   if (version > kSchemaVersion) throw Error("The database was made by a newer version of the service.");
   if (version == 0) {
-    RunScript(fmt::format("{} PRAGMA user_version = {}", kSchema, kSchemaVersion));
+    RunScript(fmt::format("{} {} PRAGMA user_version = {}", kSchema, kKeptCounts, kSchemaVersion));
   } else {
     for (std::int64_t upgrade = version; upgrade < kSchemaVersion; ++upgrade) {
-      RunScript(fmt::format("{} PRAGMA user_version = {}", kUpgrades[upgrade - 1], upgrade + 1));
+      RunScript(fmt::format("{} PRAGMA user_version = {}", kUpgrades[upgrade - 1].script, upgrade + 1));
     }
   }
   Execute("COMMIT");

@@ -166,6 +166,8 @@ CREATE TABLE results (
 CREATE INDEX results_by_pupil ON results (pupil_id, kind, correct);
 CREATE INDEX results_by_homework ON results (homework_id, pupil_id) WHERE homework_id IS NOT NULL;
 
+-- kept_counts.sql follows: each pupil's total of correct answers, a count of the roster's changes, and what keeps them.
+
 CREATE TABLE result_topics (
   result_id INTEGER NOT NULL REFERENCES results,
   position INTEGER NOT NULL,

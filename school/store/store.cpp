@@ -158,4 +158,17 @@ void Store::GiveBack(std::unique_ptr<Database> reader) {
   idle_readers_.push_back(std::move(reader));
 }
 
+std::string Store::Remembered(const std::string& key, std::int64_t version, const std::function<std::string()>& make) {
+  {
+    const std::lock_guard lock(remembered_mutex_);
+    const auto found = remembered_.find(key);
+    if (found != remembered_.end() && found->second.first == version) return *found->second.second;
+  }
+  // Made outside the lock, so that callers of other keys do not wait; two that ask at once may both make it.
+  auto made = std::make_shared<const std::string>(make());
+  const std::lock_guard lock(remembered_mutex_);
+  remembered_[key] = {version, made};
+  return *made;
+}
+
 }  // namespace vorby::school

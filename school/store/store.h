@@ -79,6 +79,10 @@ class Store {
     }
   }
 
+  /// A text made from the database that stays the same while `version`, read in the same transaction, does: made by
+  /// `make` once for each version, and then given to every caller that asks with that `key` and version.
+  std::string Remembered(const std::string& key, std::int64_t version, const std::function<std::string()>& make);
+
  private:
   struct Job {
     std::function<void(Database&)> work;
@@ -103,6 +107,8 @@ class Store {
   std::atomic<std::int64_t> fault_at_{std::numeric_limits<std::int64_t>::min() / 2};  ///< Steady seconds.
   mutable std::mutex unsaved_mutex_;
   std::map<std::string, std::pair<Id, Time>> unsaved_tokens_;
+  std::mutex remembered_mutex_;
+  std::map<std::string, std::pair<std::int64_t, std::shared_ptr<const std::string>>> remembered_;
   std::mutex readers_mutex_;
   std::vector<std::unique_ptr<Database>> idle_readers_;
   std::mutex mutex_;

@@ -173,12 +173,7 @@ TEST_F(Disk, ADatabaseOnAReadOnlyDiskIsServedForReading) {
 
 TEST_F(Disk, AnOlderDatabaseOnAReadOnlyDiskIsReadWithoutBeingBroughtUpToDate) {
   const std::string path = SchoolOfItsOwn();
-  // As the version before remembered where pupils signed in.
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "DROP TABLE sign_in_places; PRAGMA user_version = 2", nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  MakeOlder(path, 2);  // Before it remembered where pupils signed in, or kept their totals.
 
   FaultyDisk::Set(FaultyDisk::State::kReadOnly);
   {

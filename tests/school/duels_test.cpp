@@ -104,6 +104,14 @@ TEST_F(Duels, ClassroomsAreTheSchoolsOwnClassFirstWithItsPupilsByName) {
   EXPECT_EQ(listed(dan), Json({four_b, three_a}));
   EXPECT_EQ(listed(cat), Json({three_a, four_b}));
   EXPECT_EQ(listed(eve), Json({{{"name", "3A"}, {"pupils", {pupil(eve, "Eve E")}}}}));
+
+  // The list, once made, is made again when the school's classes change.
+  school.Import(R"({"schools": [{"id": 10, "classes": [
+      {"name": "3A", "pupils": [{"username": "ann", "name": "Ann Able"}, {"username": "ben", "name": "Ben B", "active": false}]},
+      {"name": "4B", "pupils": [{"username": "dan", "name": "Dan D"}, {"username": "cat", "name": "Cat C"}]}]}]})",
+                {.moves_allowed = true});
+  EXPECT_EQ(listed(dan), Json({{{"name", "4B"}, {"pupils", {pupil(cat, "Cat C"), pupil(dan, "Dan D")}}},
+                               {{"name", "3A"}, {"pupils", {pupil(ann, "Ann Able")}}}}));
 }
 
 }  // namespace

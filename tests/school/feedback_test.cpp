@@ -31,12 +31,8 @@ TEST(Feedback, IsKeptWithItsPlatformAndScreenAndEmptyOrOverlongTextIsRefused) {
 
 TEST(Feedback, ADatabaseOfTheFirstVersionGainsItsTable) {
   const ScratchFolder folder;
-  {
-    Database db(folder.File("school.db"));
-    db.Execute("DROP TABLE feedback");
-    db.Execute("DROP TABLE sign_in_places");
-    db.Execute("PRAGMA user_version = 1");
-  }
+  { Database db(folder.File("school.db")); }
+  MakeOlder(folder.File("school.db"), 1);
   School school(folder.File("school.db"));
   EXPECT_EQ(SendFeedback(school, {{"feedback", "Lovely"}}).status, 200);
 }

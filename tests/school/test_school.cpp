@@ -1,7 +1,8 @@
 #include "test_school.h"
 
-#include <fmt/format.h>
+#include <sqlite3.h>
 
+#include <fmt/format.h>
 namespace vorby::school {
 namespace {
 
@@ -40,6 +41,25 @@ Fields SignInForm(const std::string& login, const std::string& password) {
           {"client_secret", kPasswordSecret},
           {"username", login},
           {"password", password}};
+}
+
+void MakeOlder(const std::string& path, int version) {
+  // What each version from the second added, undone from the newest down.
+  constexpr const char* kAdded[] = {
+      "DROP TABLE feedback;",
+      "DROP TABLE sign_in_places;",
+      ("DROP TRIGGER results_counted; DROP TRIGGER results_uncounted; DROP TRIGGER results_recounted;"
+       " DROP TABLE pupil_totals; DROP TRIGGER pupil_added; DROP TRIGGER pupil_changed; DROP TRIGGER pupil_removed;"
+       " DROP TRIGGER class_added; DROP TRIGGER class_changed; DROP TRIGGER class_removed; DROP TABLE roster_changes;"
+       " DROP INDEX ratings_by_app;"),
+  };
+  std::string script;
+  for (auto undone = static_cast<int>(std::size(kAdded)); undone >= version; --undone) script += kAdded[undone - 1];
+  script += fmt::format("PRAGMA user_version = {};", version);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
 }
 
 Fields With(Fields fields, const Fields& changes) {

@@ -40,6 +40,8 @@ Fields With(Fields fields, const Fields& changes);
 Fields Game(int correct, int asked = 10);
 /// One member of every record of a list.
 std::vector<Json> Column(const Json& records, const std::string& member);
+/// Leaves the database at `path` as a service of that schema version would have left it, with the data that it kept.
+void MakeOlder(const std::string& path, int version);
 
 /// A signed-in pupil.
 struct Client {
