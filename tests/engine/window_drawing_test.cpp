@@ -242,6 +242,69 @@ TEST(WindowDrawing, APieceThatChangesOrGoesCostsWhatItTouchesAndNotTheStillLayer
   }
 }
 
+TEST(WindowDrawing, WhatDriftsByLessThanHalfAPixelStaysAsItWasAndTheWindowShowsWhereItIs) {
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 640, height = 360;  // 20 pixels a unit
+  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+  const Ref<Panel> cloud = AddPanel({}, {10.013f, 12.007f}, {6, 2}, {1, 1, 1, 0.8f});
+  RenderFrame(width, height);
+  int drawn = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    cloud->Move({0.001f, 0, 0});  // a fiftieth of a pixel
+    runtime.Step();
+    drawn += RenderFrame(width, height).drawn;
+  }
+  EXPECT_EQ(drawn, 0);
+  EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0);
+  // Past half a pixel from where it stood, it moves by a whole one.
+  cloud->Move({0.02f, 0.03f, 0});
+  runtime.Step();
+  const FrameStats moved = RenderFrame(width, height);
+  EXPECT_TRUE(moved.drawn);
+  EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0);
+}
+
+TEST(WindowDrawing, ARangeThatScrollsIsCopiedInShiftedAndOnlyWhatComesIntoViewIsDrawnAnew) {
+  // Stripes of many colours, wider than the window and under a haze, scroll by a pixel and a third a frame, which
+  // rounds to one or two; in front of them a leaf flutters. Long enough for the range to be kept, and then for what
+  // comes into view to outgrow what is drawn anew beside its picture, so that the picture is drawn again.
+  for (const bool moving : {true, false}) {
+    SCOPED_TRACE(moving ? "kept as it moves" : "drawn anew as it moves");
+    SetDrawingSavings({.movingLayers = moving});
+    Runtime runtime;
+    runtime.Step();
+    constexpr int width = 640, height = 360;
+    AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+    std::vector<Ref<Panel>> range;
+    for (int stripe = 0; stripe < 14; ++stripe) {
+      range.push_back(AddPanel({}, {-6.f + 4 * stripe, 7}, {4, 10}, {0.07f * stripe, 0.9f - 0.05f * stripe, 0.3f}));
+    }
+    range.push_back(AddPanel({}, {20, 7}, {56, 8}, {1, 1, 1, 0.3f}));
+    const Ref<Panel> leaf = AddPanel({}, {28, 15}, {1, 1}, kBlack);
+    int shifted = 0, layerPixels = 0;
+    for (int frame = 1; frame <= 100; ++frame) {
+      for (const Ref<Panel>& each : range) each->Move({-0.0665f, 0, 0});
+      leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+      runtime.Step();
+      const FrameStats stats = RenderFrame(width, height);
+      shifted += stats.shiftedPixels;
+      if (frame > 30) layerPixels += stats.layerPixels;
+      if (frame % 10 == 0) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
+    }
+    if (moving) {
+      // Over twenty frames' worth of the range's 640 by 200 pixels.
+      EXPECT_GT(shifted, 20 * width * 200);
+      // The picture is drawn again once in those 70 frames.
+      EXPECT_GT(layerPixels, 0);
+      EXPECT_LT(layerPixels, 2 * width * height);
+    } else {
+      EXPECT_EQ(shifted, 0);
+    }
+  }
+  SetDrawingSavings({});
+}
+
 TEST(WindowDrawing, StillLayersKeepNoMoreBytesOnAWidePhoneThanOnALaptop) {
   Runtime runtime;
   runtime.Step();

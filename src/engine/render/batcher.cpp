@@ -242,12 +242,37 @@ size_t MostStillLayers(const Rect& window) {
 /// program.
 constexpr float kLeastLayerSaving = 1.5f, kFullShadingCost = 3;
 
+/// A layer that moved is drawn again into its picture once what has come into view beside what it holds is more than
+/// this share of it.
+constexpr float kMostFreshShare = 0.1f;
 /// A layer that grows out of another is drawn whole instead where it would draw more than this share of it anew.
 constexpr float kMostRedrawnShare = 0.6f;
 
 bool SameBytes(const void* a, const void* b, size_t bytes) { return bytes == 0 || std::memcmp(a, b, bytes) == 0; }
 
 bool Empty(const Rect& area) { return area.max.x <= area.min.x || area.max.y <= area.min.y; }
+
+/// Pieces whose corners all moved by the same amount to within this many pixels moved as one.
+constexpr float kMovedAsOne = 1e-3f;
+/// Of the pieces around one that came or went, how many further on its twin from the last frame is looked for.
+constexpr size_t kMatchReach = 32;
+/// How far rounding a move to whole pixels may take a piece from where it was put, shared by those that move as one.
+constexpr float kMostSnap = 0.51f;
+
+/// How far a piece moved from where it stood in the last frame, where it is the same piece moved upright, flat to the
+/// window; none otherwise.
+std::optional<Vec2> MovedBy(std::span<const GpuVertex> now, std::span<const GpuVertex> then) {
+  if (now.size() != then.size() || now.empty()) return std::nullopt;
+  const Vec2 by = now[0].position.xy() - then[0].position.xy();
+  for (size_t i = 0; i < now.size(); ++i) {
+    const GpuVertex &a = now[i], &b = then[i];
+    if (a.position.z != 1 || b.position.z != 1) return std::nullopt;
+    const Vec2 moved = a.position.xy() - b.position.xy() - by;
+    if (std::abs(moved.x) > kMovedAsOne || std::abs(moved.y) > kMovedAsOne) return std::nullopt;
+    if (!SameBytes(&a.uv, &b.uv, sizeof(GpuVertex) - offsetof(GpuVertex, uv))) return std::nullopt;
+  }
+  return by;
+}
 
 float AreaOf(const Rect& area) { return Empty(area) ? 0 : area.size().x * area.size().y; }
 
@@ -508,12 +533,68 @@ uint64_t Batcher::HashOf(const Piece& piece, const std::vector<GpuVertex>& verti
   return std::hash<std::string_view>{}(bytes) ^ (uint64_t{piece.indexCount} << 32) ^ piece.needs.texture;
 }
 
+void Batcher::SnapMoves(bool likeTheWindow) {
+  const std::vector<Piece>& before = window_.pieces;
+  // Pieces that move as one share one rounding, so that those that meet stay meeting.
+  std::optional<std::pair<Vec2, Vec2>> last;
+  const auto snap = [&](Piece& piece, size_t thenAt) {
+    const Piece& then = before[thenAt];
+    if (piece.indexCount != then.indexCount || piece.needs.texture != then.needs.texture ||
+        piece.needs.maskTexture != then.needs.maskTexture || !(piece.needs.scissor == then.needs.scissor)) {
+      return false;
+    }
+    const std::span<GpuVertex> now{&vertices_[piece.firstVertex], piece.vertexCount};
+    const std::span<const GpuVertex> was{&window_.vertices[then.firstVertex], then.vertexCount};
+    const std::optional<Vec2> by = MovedBy(now, was);
+    if (!by) return false;
+    for (uint32_t i = 0; i < piece.indexCount; ++i) {
+      if (indices_[piece.firstIndex + i] - piece.firstVertex !=
+          window_.indices[then.firstIndex + i] - then.firstVertex) {
+        return false;
+      }
+    }
+    const auto within = [](Vec2 a, Vec2 b, float most) {
+      return std::abs(a.x - b.x) <= most && std::abs(a.y - b.y) <= most;
+    };
+    Vec2 whole{std::round(by->x), std::round(by->y)};
+    if (last && within(last->first, *by, kMovedAsOne) && within(last->second, *by, kMostSnap)) whole = last->second;
+    // A picture of what the window shows now finds each piece where the window put it, within the rounding.
+    if (likeTheWindow) whole = {};
+    if (!within(whole, *by, kMostSnap)) return false;
+    last = {*by, whole};
+    for (size_t i = 0; i < now.size(); ++i) now[i].position = {was[i].position.xy() + whole, 1};
+    if (whole.x != 0 || whole.y != 0) {
+      piece.shift = whole;
+      piece.movedFrom = static_cast<uint32_t>(thenAt);
+    }
+    return true;
+  };
+  // Each piece is the one that stood in its place before; where some came or went, the next few are looked at too.
+  for (size_t now = 0, then = 0; now < pieces_.size() && then < before.size(); ++now) {
+    size_t found = then;
+    while (found < std::min(before.size(), then + kMatchReach) && !snap(pieces_[now], found)) ++found;
+    if (found < std::min(before.size(), then + kMatchReach)) {
+      then = found + 1;
+    } else {
+      last.reset();
+      if (pieces_.size() == before.size()) ++then;
+    }
+  }
+}
+
 std::vector<bool> Batcher::MatchPieces() {
   const std::vector<Piece>& before = window_.pieces;
   std::vector<bool> unmatched(before.size(), true);
   const auto match = [&](size_t now, size_t then) {
-    pieces_[now].identity = before[then].identity;
-    pieces_[now].since = before[then].since;
+    Piece& piece = pieces_[now];
+    piece.identity = before[then].identity;
+    piece.since = before[then].since;
+    const auto byte = [](float shift) {
+      return static_cast<uint8_t>(static_cast<int8_t>(std::clamp(shift, -128.f, 127.f)));
+    };
+    piece.lately = {before[then].lately[0] << 8 | byte(piece.shift.x),
+                    before[then].lately[1] << 8 | byte(piece.shift.y)};
+    piece.movedAt = piece.movedFrom != kNone ? frame_ : before[then].movedAt;
     unmatched[then] = false;
   };
   for (Piece& piece : pieces_) {
@@ -524,7 +605,11 @@ std::vector<bool> Batcher::MatchPieces() {
   if (pieces_.size() == before.size()) {
     // The same number of pieces: each is the one that stood in its place before, or stands where that one did.
     for (size_t i = 0; i < pieces_.size(); ++i) {
-      if (SamePiece(pieces_[i], before[i])) match(i, i);
+      if (pieces_[i].movedFrom != kNone) {
+        match(i, pieces_[i].movedFrom);
+      } else if (SamePiece(pieces_[i], before[i])) {
+        match(i, i);
+      }
     }
     return unmatched;
   }
@@ -533,7 +618,13 @@ std::vector<bool> Batcher::MatchPieces() {
   std::unordered_map<uint64_t, std::vector<size_t>> alike;
   for (size_t then = 0; then < before.size(); ++then) alike[HashOf(before[then], window_.vertices)].push_back(then);
   size_t next = 0;
-  for (size_t now = 0; now < pieces_.size() && next < before.size(); ++now) {
+  for (size_t now = 0; now < pieces_.size(); ++now) {
+    // Those that moved were found in order already.
+    if (const uint32_t from = pieces_[now].movedFrom; from != kNone) {
+      if (unmatched[from]) match(now, from);
+      next = std::max<size_t>(next, from + 1);
+      continue;
+    }
     const auto found = alike.find(HashOf(pieces_[now], vertices_));
     if (found == alike.end()) continue;
     const std::vector<size_t>& places = found->second;
@@ -567,21 +658,26 @@ std::vector<Rect> Batcher::Damage(int width, int height, const std::vector<bool>
     }
     return found;
   };
-  const std::vector<Occluder> now =
-      occluders(pieces_, vertices_, indices_, [&](size_t i) { return pieces_[i].since < frame_; });
-  const std::vector<Occluder> then =
-      occluders(window_.pieces, window_.vertices, window_.indices, [&](size_t i) { return !unmatched[i]; });
+  std::vector<bool> movedAway(window_.pieces.size());
+  for (const Piece& piece : pieces_) {
+    if (piece.movedFrom != kNone) movedAway[piece.movedFrom] = true;
+  }
+  const std::vector<Occluder> now = occluders(pieces_, vertices_, indices_, [&](size_t i) {
+    return pieces_[i].since < frame_ && pieces_[i].movedFrom == kNone;
+  });
+  const std::vector<Occluder> then = occluders(window_.pieces, window_.vertices, window_.indices,
+                                               [&](size_t i) { return !unmatched[i] && !movedAway[i]; });
 
   // Each change, and the piece that made it in its own frame.
   std::vector<Rect> changed;
   std::vector<std::pair<const std::vector<Occluder>*, size_t>> made;
   for (size_t i = 0; i < pieces_.size(); ++i) {
-    if (pieces_[i].since != frame_) continue;
+    if (pieces_[i].since != frame_ && pieces_[i].movedFrom == kNone) continue;
     changed.push_back(Intersection(pixels_[i], window));
     made.emplace_back(&now, i);
   }
   for (size_t i = 0; i < unmatched.size(); ++i) {
-    if (!unmatched[i]) continue;
+    if (!unmatched[i] && !movedAway[i]) continue;
     changed.push_back(Intersection(PixelsOf(window_.pieces[i], window_.vertices), window));
     made.emplace_back(&then, i);
   }
@@ -604,46 +700,75 @@ void Batcher::KeepStillLayers(const Rect& window) {
       size_t from, to;
       Rect area;
       float saving;
+      Vec2 shift;
     };
     std::vector<Run> runs;
     for (size_t from = 0; from < pieces_.size();) {
       size_t to = from;
       Rect area;
       float cost = 0;
+      // A run holds pieces that have lately moved, all alike, or pieces that have not.
+      const Piece* first = nullptr;
+      const auto moving = [&](const Piece& piece) { return frame_ - piece.movedAt < kSettlingFrames; };
+      bool split = false;
       for (; to < pieces_.size() && frame_ - pieces_[to].since >= kSettlingFrames; ++to) {
         const Rect pixels = Intersection(pixels_[to], window);
-        if (pieces_[to].indexCount == 0 || Empty(pixels)) continue;
+        const Piece& piece = pieces_[to];
+        if (piece.indexCount == 0 || Empty(pixels)) continue;
+        if (first && (moving(*first) != moving(piece) ||
+                      (moving(piece) && !(first->shift == piece.shift && first->lately == piece.lately)))) {
+          split = true;
+          break;
+        }
+        if (!first) first = &piece;
         area = Union(area, pixels);
         const Shading shading = pieces_[to].needs.shading;
         cost += AreaOf(pixels) * (shading == Shading::Full || shading == Shading::Shapes ? kFullShadingCost : 1);
       }
       const float copying = AreaOf(area);
-      if (to - from >= 2 && cost >= kLeastLayerSaving * copying) runs.push_back({from, to, area, cost - copying});
-      from = to + 1;
+      if (to - from >= 2 && cost >= kLeastLayerSaving * copying) {
+        runs.push_back({from, to, area, cost - copying, first ? first->shift : Vec2{}});
+      }
+      from = split ? to : to + 1;
     }
     std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.saving > b.saving; });
     if (runs.size() > MostStillLayers(window)) runs.resize(MostStillLayers(window));
     std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.from < b.from; });
 
     for (const Run& run : runs) {
-      StillLayer layer{.area = run.area, .from = run.from, .to = run.to};
+      StillLayer layer{.area = run.area, .held = run.area, .from = run.from, .to = run.to};
       for (size_t i = run.from; i < run.to; ++i) {
         layer.pieces.push_back(pieces_[i].identity);
         layer.pixels.push_back(Intersection(pixels_[i], window));
       }
       const auto found = std::find_if(layers_.begin(), layers_.end(), [&](const StillLayer& other) {
         return other.picture && other.picture->width() == window_.width && other.picture->height() == window_.height &&
-               other.pieces == layer.pieces && other.area == layer.area;
+               other.pieces == layer.pieces &&
+               ((run.shift == Vec2{} && other.area == layer.area) || savings_.movingLayers);
       });
       if (found != layers_.end()) {
         layer.picture = std::move(found->picture);
         layer.drawn = found->drawn;
+        layer.offset = found->offset + run.shift;
+        layer.held = found->held;
+      }
+      // A run that moved keeps its picture, and what has come into view beside what it holds is drawn anew in the
+      // window, until that is dearer than drawing the picture again.
+      if (layer.drawn) {
+        AddOutside(layer.fresh, layer.area, {layer.held.min + layer.offset, layer.held.max + layer.offset});
+        float fresh = 0;
+        for (const Rect& part : layer.fresh) fresh += AreaOf(part);
+        if (fresh > kMostFreshShare * AreaOf(layer.area)) layer.drawn = false;
       }
       kept.push_back(std::move(layer));
     }
   }
   for (StillLayer& layer : kept) {
-    if (!layer.drawn) layer.redraw = {layer.area};
+    if (layer.drawn) continue;
+    layer.redraw = {layer.area};
+    layer.offset = {};
+    layer.held = layer.area;
+    layer.fresh.clear();
   }
   std::vector<StillLayer> old = std::move(layers_);
   layers_ = std::move(kept);
@@ -669,11 +794,15 @@ void Batcher::KeepStillLayers(const Rect& window) {
     StillLayer& layer = layers_[index];
     layerAt_[layer.from] = static_cast<int>(index);
     const Vec2 size{static_cast<float>(layer.picture->width()), static_cast<float>(layer.picture->height())};
-    GpuVertex corner{.colour = {255, 255, 255, 255}, .paint = static_cast<float>(Paint::Picture), .clip = window};
+    GpuVertex corner{.colour = {255, 255, 255, 255},
+                     .shape = {layer.offset.x, layer.offset.y, 0, 0},
+                     .paint = static_cast<float>(Paint::Picture),
+                     .clip = window};
     layer.firstIndex = static_cast<uint32_t>(indices_.size());
+    const Rect held = Intersection({layer.held.min + layer.offset, layer.held.max + layer.offset}, layer.area);
     for (const Rect& cells : CoveringCells(layer.pixels, window)) {
       // Beyond its area, a picture that it grew out of may still hold what another layer kept there.
-      const Rect part = Intersection(cells, layer.area);
+      const Rect part = Intersection(cells, held);
       if (Empty(part)) continue;
       const auto first = static_cast<uint32_t>(vertices_.size());
       for (const Vec2 point : CornersOf(part)) {
@@ -702,16 +831,21 @@ void Batcher::DeriveStillLayers(std::vector<StillLayer>& old, const Rect& window
     for (size_t source = 0; source < old.size(); ++source) {
       const StillLayer& before = old[source];
       if (!before.picture || !before.drawn || before.picture->width() != window_.width ||
-          before.picture->height() != window_.height) {
+          before.picture->height() != window_.height || !(before.offset == Vec2{}) || !(before.held == before.area)) {
         continue;
       }
       // Their pictures differ only where a piece that one of them holds and the other does not lies, and where the
       // old one's picture kept nothing. The pieces that both hold are in the same order, as each frame keeps them.
       std::vector<Rect> changed;
+      // A piece that moved stays the same piece.
       const auto differing = [&](const StillLayer& a, const StillLayer& b) {
-        const std::unordered_set<uint64_t> held(b.pieces.begin(), b.pieces.end());
+        std::unordered_map<uint64_t, Rect> held;
+        for (size_t i = 0; i < b.pieces.size(); ++i) held.emplace(b.pieces[i], b.pixels[i]);
         for (size_t i = 0; i < a.pieces.size(); ++i) {
-          if (!held.contains(a.pieces[i])) changed.push_back(Intersection(a.pixels[i], layer.area));
+          const auto found = held.find(a.pieces[i]);
+          if (found == held.end() || !(found->second == a.pixels[i])) {
+            changed.push_back(Intersection(a.pixels[i], layer.area));
+          }
         }
       };
       differing(layer, before);
@@ -820,8 +954,14 @@ void Batcher::DrawRange(size_t from, size_t to, const Rect& area, bool layers) {
       drawRun();
       const StillLayer& layer = layers_[layerAt_[i]];
       countHidden(layer.area, layer.shown);
-      if (!Empty(Intersection(layer.shown, area))) {
+      if (const Rect shows = Intersection(layer.shown, area); !Empty(shows)) {
+        if (!(layer.offset == Vec2{})) shiftedPixels_ += static_cast<int>(AreaOf(shows));
         draw({0, 0, layer.firstIndex, layer.indexCount, {layer.picture->id(), 0, area, Shading::Copy}}, layer.shown);
+      }
+      for (const Rect& fresh : layer.fresh) {
+        if (const Rect part = Intersection(Intersection(fresh, layer.shown), area); !Empty(part)) {
+          DrawRange(layer.from, layer.to, part, false);
+        }
       }
       i = layer.to - 1;
       continue;
@@ -1024,7 +1164,8 @@ void Batcher::DrawPieces(const std::vector<Rect>& areas) {
   for (const Rect& area : areas) DrawRange(0, pieces_.size(), area, true);
 }
 
-void Batcher::Draw(unsigned framebuffer, int width, int height, Colour background) {
+void Batcher::Draw(unsigned framebuffer, int width, int height, Colour background, bool likeTheWindow) {
+  if (likeTheWindow && windowKnown_ && window_.width == width && window_.height == height) SnapMoves(true);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
@@ -1042,6 +1183,7 @@ int Batcher::DrawWindow(int width, int height, Colour background, bool everythin
   if (everything && windowKnown_) texturesChanged_ = frame_;
   everything |= !windowKnown_ || window_.width != width || window_.height != height ||
                 !(window_.background == background) || !canvas_;
+  if (windowKnown_ && window_.width == width && window_.height == height) SnapMoves(false);
   pixels_.resize(pieces_.size());
   for (size_t i = 0; i < pieces_.size(); ++i) {
     Piece& piece = pieces_[i];
@@ -1084,7 +1226,7 @@ int Batcher::DrawWindow(int width, int height, Colour background, bool everythin
   window_.height = height;
   KeepStillLayers(whole);
   FindShown(whole);
-  hiddenPixels_ = clearPixels_ = 0;
+  hiddenPixels_ = clearPixels_ = shiftedPixels_ = 0;
   Upload(GL_ARRAY_BUFFER, vertices_, vertexBytes_);
   Upload(GL_ELEMENT_ARRAY_BUFFER, indices_, indexBytes_);
   UseSurface(width, height);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -68,8 +69,9 @@ class Batcher {
            const Shows& shows = {});
   /// Empties it for a surface over which pictures are drawn at their own scale in that many pixels.
   void Clear(int surfacePixels);
-  /// Clears a framebuffer of that size to a premultiplied colour and draws into it.
-  void Draw(unsigned framebuffer, int width, int height, Colour background);
+  /// Clears a framebuffer of that size to a premultiplied colour and draws into it; `likeTheWindow`, with what moves
+  /// where the window, of the same size, last showed it, as `DrawWindow` rounds it.
+  void Draw(unsigned framebuffer, int width, int height, Colour background, bool likeTheWindow = false);
   /// Draws the window, of that size and background, anew only where what has been gathered differs from what it
   /// showed; with `everything`, as after a texture changed, all of it. Gives the pixels drawn anew: none when nothing
   /// differed, and the window shows what it showed.
@@ -84,6 +86,8 @@ class Batcher {
   int hiddenPixels() const { return hiddenPixels_; }
   /// Of the pictures that the last `DrawWindow` drew, the pixels left out beside the bands where they show.
   int clearPixels() const { return clearPixels_; }
+  /// Of the still layers that the last `DrawWindow` copied in, the pixels of those whose pieces have moved.
+  int shiftedPixels() const { return shiftedPixels_; }
   void SetSavings(DrawingSavings savings) { savings_ = savings; }
   const DrawingSavings& savings() const { return savings_; }
   /// Adds what drawing it takes.
@@ -115,9 +119,18 @@ class Batcher {
     Rect middle;
     /// The same for the same piece from frame to frame, as long as it does not change.
     uint64_t identity = 0;
-    /// The window's frame, as `frame_` counts them, since which it has not changed.
+    /// The window's frame, as `frame_` counts them, since which it has not changed but for moving by whole pixels.
     int64_t since = 0;
+    /// In whole pixels, how far it moved since the window's last frame, and in that frame's pieces, the one that it was
+    /// there; `kNone` where it did not move so.
+    Vec2 shift;
+    uint32_t movedFrom = kNone;
+    /// Its last eight shifts, a byte each way for each, and the window's frame in which it last moved: pieces that
+    /// move as one have moved alike.
+    std::array<uint64_t, 2> lately{};
+    int64_t movedAt = std::numeric_limits<int64_t>::min() / 2;
   };
+  static constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
 
   /// Which pixels of the window opaque pieces cover, in blocks, so that pieces that each cover only part of a block,
   /// as bricks laid in rows do, hide together what lies behind them.
@@ -155,6 +168,11 @@ class Batcher {
     std::vector<Rect> pixels;      ///< where each of them lies, in the window
     Rect area;                     ///< in pixels, what they cover
     std::unique_ptr<Texture> picture;
+    /// A run that moves as one keeps its picture: in whole pixels, how far its pieces lie from where the picture holds
+    /// them, and in the picture, where it holds them. What comes into view beside that is drawn anew in the window.
+    Vec2 offset;
+    Rect held;
+    std::vector<Rect> fresh;
     /// In this frame: the first piece and the one after the last, and the copy's indices.
     size_t from = 0, to = 0;
     uint32_t firstIndex = 0, indexCount = 0;
@@ -173,6 +191,10 @@ class Batcher {
   bool SamePiece(const Piece& now, const Piece& then) const;
   /// The same for pieces that `SamePiece` finds the same.
   static uint64_t HashOf(const Piece& piece, const std::vector<GpuVertex>& vertices);
+  /// Moves each piece that moved upright since the window's last frame, without changing otherwise, by whole pixels
+  /// from where it stood there: so that something that scrolls is drawn as it was, shifted, and one that drifts by less
+  /// than half a pixel stays as it was. `likeTheWindow`, leaves those that moved by no more than that where they were.
+  void SnapMoves(bool likeTheWindow);
   /// Gives each piece the identity of the one that stood in its place in the window's last frame, if it is the same,
   /// and otherwise a new one. Gives the last frame's pieces that have no match.
   std::vector<bool> MatchPieces();
@@ -213,7 +235,7 @@ class Batcher {
   /// layer whose pieces are being looked at.
   Coverage coverage_, layerCoverage_;
   bool coverageFound_ = false;  ///< in this frame: `coverage_` holds what all its opaque pieces cover
-  int hiddenPixels_ = 0, clearPixels_ = 0;
+  int hiddenPixels_ = 0, clearPixels_ = 0, shiftedPixels_ = 0;
   std::vector<StillLayer> layers_;
   int layerPixelsDrawn_ = 0;
   int drawsSinceFlush_ = 0;

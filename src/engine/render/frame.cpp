@@ -65,7 +65,7 @@ class Frame {
     stage.area = {{}, {width, height}};
     const Rect shown = ShownArea(width, height);
     const Vec2 stagePixels = Letterbox(width, height).size();
-    DrawSurface(framebuffer, width, height, static_cast<int>(stagePixels.x * stagePixels.y), kBlack, [&] {
+    DrawSurface(framebuffer, width, height, static_cast<int>(stagePixels.x * stagePixels.y), kBlack, true, [&] {
       PaintView(stage, kClear, 0, [](const Appearance& a) { return a.layer == Layer::Sky; });
       for (const Ref<Camera>& camera : stageCameras_) PaintViewport(*camera, stage, shown);
       PaintView(stage, kClear, 0, [](const Appearance& a) { return a.layer >= Layer::Hud; });
@@ -74,7 +74,7 @@ class Frame {
 
   void DrawCamera(const Camera& camera, Texture& texture) {
     const View view = View::Of(camera, {{}, {texture.width(), texture.height()}});
-    DrawSurface(texture.framebuffer(), texture.width(), texture.height(), texture.pixelCount(), kNothing,
+    DrawSurface(texture.framebuffer(), texture.width(), texture.height(), texture.pixelCount(), kNothing, false,
                 [&] { PaintCamera(camera, view, texture.id()); });
   }
 
@@ -87,21 +87,23 @@ class Frame {
     float depth = 0;
   };
 
+  /// `likeTheWindow`: a picture of the stage, drawn with what moves where the window last showed it.
   void DrawSurface(unsigned framebuffer, int width, int height, int picturePixels, Colour background,
-                   const std::function<void()>& paint) {
+                   bool likeTheWindow, const std::function<void()>& paint) {
     graphics->atlas.Gather(picturePixels, [&] {
       graphics->batcher.Clear(picturePixels);
       paint();
     });
     graphics->batcher.Count(stats_);
     if (work_ != Work::Draw) return;
-    if (framebuffer != 0) return graphics->batcher.Draw(framebuffer, width, height, background);
+    if (framebuffer != 0) return graphics->batcher.Draw(framebuffer, width, height, background, likeTheWindow);
     // The window is drawn again only where its triangles changed, unless a texture that any of them shows did.
     stats_.redrawnPixels = graphics->batcher.DrawWindow(width, height, background, TextureChanges() != windowTextures);
     stats_.drawn = stats_.redrawnPixels > 0;
     stats_.layerPixels = graphics->batcher.layerPixelsDrawn();
     stats_.hiddenPixels = graphics->batcher.hiddenPixels();
     stats_.clearPixels = graphics->batcher.clearPixels();
+    stats_.shiftedPixels = graphics->batcher.shiftedPixels();
     windowTextures = TextureChanges();
   }
 

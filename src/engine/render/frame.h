@@ -18,6 +18,8 @@ struct FrameStats {
   int hiddenPixels = 0;
   /// Of the pictures drawn anew in the window, the pixels left out beside the bands where they show.
   int clearPixels = 0;
+  /// Of the still layers copied in, the pixels of those whose pieces moved since their pictures were drawn.
+  int shiftedPixels = 0;
 };
 
 /// What drawing the window saves. Each draws the same pixels as doing without it, which tests show by turning it off.
@@ -28,6 +30,9 @@ struct DrawingSavings {
   /// what opaque pieces in front hide together, block by block, is not drawn either, though none of them hides it alone
   bool coverageGrid = true;
   bool pictureBands = true;  ///< a picture that is mostly clear is drawn only in the bands of rows where it shows
+  /// a still layer whose pieces move as one keeps its picture, copied in shifted, and only what comes into view is
+  /// drawn anew
+  bool movingLayers = true;
 };
 void SetDrawingSavings(DrawingSavings savings);
 

@@ -48,10 +48,11 @@ float Within(vec2 point, vec4 area) {
 }
 
 // A flat colour, or a picture in a colour, and nothing more: most of what a place is made of. A copy takes the
-// picture's pixel where it draws, as a picture of the surface's size that covers it, pixel for pixel, has it.
+// picture's pixel where it draws, as a picture of the surface's size that covers it, pixel for pixel, has it, shifted
+// by its shape's first two, in whole pixels.
 void main() {
 #if COPY
-  result = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
+  result = texelFetch(picture, ivec2(gl_FragCoord.xy) - ivec2(shape.xy), 0);
 #elif PLAIN_PICTURE
   result = colour * textureLod(picture, uv.xy, 0.0);
 #if RECOLOURED
