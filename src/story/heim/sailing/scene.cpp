@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <cmath>
+#include <string>
+
 #include "engine/render/screen.h"
 #include "framework/effects/animation_switches.h"
 #include "framework/kit/backdrops.h"
@@ -11,6 +16,10 @@ constexpr char kBoat[] = "art/heim/sailing/boat", kRock[] = "art/heim/sailing/ro
 constexpr char kRaider[] = "art/heim/sailing/raider", kMonster[] = "art/heim/sailing/monster";
 constexpr char kGem[] = "stock/gem-stone";
 constexpr Colour kSea = Hex(0x3F9BD8), kShore = Hex(0x62B878), kCliff = Hex(0x8A8FB0);
+
+/// The storm darkens the fjord a shade. It is mixed into the fjord's own colours rather than laid over the window,
+/// which would blend every pixel of every frame once more; the boat sails on in its own bright colours.
+constexpr Colour Gloomy(Colour colour) { return Lerp(colour, kit::kInk, 0.1f).WithAlpha(colour.a); }
 constexpr Vec2 kBoatStart{16, 4.5};
 constexpr int kLives = 5;
 constexpr float kHintSeconds = 6;
@@ -23,30 +32,69 @@ constexpr ObstacleKind kKinds[] = {
     {"Gem", kGem, 1.5f, 0.9f, 5, 6, 20, "gem"},
 };
 
+/// One side's shore along a stage's height of water: a scalloped beach of surf, cliff and grass, each a row of ovals
+/// round the stage's left or right edge. The rows run on into the reaches above and below, so the picture shows what
+/// lies in its own reach of them, and a little more at its ends, where the next reach's picture draws the same.
+struct Shore {
+  static constexpr int kOvals = 12;
+  static constexpr float kSpacing = 1.5f, kWidest = 4.7f, kOverlap = 0.25f;
+  static constexpr Vec2 kSize{kWidest, kStage.size().y + 2 * kOverlap};
+
+  static Vec2 Centre(int side) { return {side * kStage.size().x, kStage.size().y / 2}; }
+
+  /// The whole shore as one picture, so that a frame draws each of its pixels once, not once for every oval over it.
+  static Picture Of(int side) {
+    constexpr float kUnit = 100;  // the SVG's units to one of the stage's
+    const float reach = kStage.size().y;
+    std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{:.0f}" height="{:.0f}">)",
+                                  kSize.x * kUnit, kSize.y * kUnit);
+    for (const auto& [colour, width] : {std::pair(kit::kCalm, 4.2f), {kCliff, 3.6f}, {kShore, 2.8f}}) {
+      for (const int screenful : {-1, 0, 1}) {
+        // The ovals take turns between the sides, and their sizes go round three.
+        for (int i = side; i < kOvals; i += 2) {
+          const Vec2 size{width + i % 3 * 0.25f, width + 1.4f};
+          const float y = i * kSpacing + screenful * reach;
+          if (y + size.y / 2 < -kOverlap || y - size.y / 2 > reach + kOverlap) continue;
+          svg += fmt::format(R"(<ellipse cx="{:.1f}" cy="{:.1f}" rx="{:.1f}" ry="{:.1f}" fill="{}"/>)",
+                             kSize.x / 2 * kUnit, (reach + kOverlap - y) * kUnit, size.x / 2 * kUnit,
+                             size.y / 2 * kUnit, HexText(Gloomy(colour)));
+        }
+      }
+    }
+    return Picture::FromSvg(svg + "</svg>");
+  }
+
+  static std::string HexText(Colour colour) {
+    const auto byte = [](float channel) { return static_cast<int>(std::lround(Clamp01(channel) * 255)); };
+    return fmt::format("#{:02x}{:02x}{:02x}", byte(colour.r), byte(colour.g), byte(colour.b));
+  }
+};
+
 /// A stage's height of water and shores, which joins up with a copy of itself.
-void Reach(Ref<Node> background, float foot) {
+void Reach(Ref<Node> background, float foot, const Picture (&shores)[2]) {
   const Ref<Object> reach = NewObject(background, "Reach", {0, foot});
   for (int i = 0; i < 18; ++i) {
-    AddSprite(reach, "art/heim/ripple", {4 + i * 7 % 25, i}, 0.5f)->colour = kWhite.WithAlpha(0.35f);
+    AddSprite(reach, "art/heim/ripple", {4 + i * 7 % 25, i}, 0.5f)->colour = Gloomy(kWhite).WithAlpha(0.35f);
   }
-  int order = 0;
-  for (const auto& [colour, width] : {std::pair(kit::kCalm, 4.2f), {kCliff, 3.6f}, {kShore, 2.8f}}) {
-    for (int i = 0; i < 12; ++i) {
-      AddOval(reach, {i % 2 * 32, 1.5f * i}, {width + i % 3 * 0.25f, width + 1.4f}, colour)->SetOrder(order);
-    }
-    ++order;
+  for (const int side : {0, 1}) {
+    const Ref<Sprite> shore = AddSprite(reach, shores[side], {Shore::Centre(side), 0}, 1);
+    shore->stretch = true;
+    shore->size = Shore::kSize;
   }
   for (int i = 0; i < 8; ++i) {
-    kit::Prop(reach, "art/scenery/pine", {i % 2 ? 31.4 : 0.6, 2.25f * (7 - i) + 0.3f}, 2.2f + i % 3 * 0.3f)
-        ->SetOrder(order);
+    const Ref<Sprite> pine =
+        kit::Prop(reach, "art/scenery/pine", {i % 2 ? 31.4 : 0.6, 2.25f * (7 - i) + 0.3f}, 2.2f + i % 3 * 0.3f);
+    pine->colour = Gloomy(kWhite);
+    pine->SetOrder(1);
   }
 }
 
 Ref<Node> Fjord(Scene& scene) {
-  kit::Sky(scene, kSea, kSea.Darker(0.12f));
+  kit::Sky(scene, Gloomy(kSea), Gloomy(kSea.Darker(0.12f)));
   const Ref<Object> background = NewObject(scene, "Fjord");
   background->SetLayer(Layer::Backdrop);
-  for (int screenful = 2; screenful >= -1; --screenful) Reach(background, screenful * kStage.max.y);
+  const Picture shores[2] = {Shore::Of(0), Shore::Of(1)};
+  for (int screenful = 2; screenful >= -1; --screenful) Reach(background, screenful * kStage.max.y, shores);
   return background;
 }
 
@@ -84,7 +132,7 @@ void Gates(Scene& scene, Ref<ScrollingSpellingSettings> game) {
 
 Ref<ScrollingWeather> Storm(Scene& scene) {
   const auto weather = NewObject(scene, "Weather")->Add<ScrollingWeather>();
-  weather->dark = kit::kInk.WithAlpha(0.1f);
+  weather->dark = kClear;
   weather->lighter = kWhite.WithAlpha(0.25f);
   weather->gloom = AddPanel(weather, kStageCentre, kFullestScreen.size(), weather->dark);
 
