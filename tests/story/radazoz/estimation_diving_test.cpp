@@ -161,6 +161,32 @@ TEST(EstimationDiving, TheHintsAlongTheFootOfTheSeaNeverLieOverWhatRises) {
   }
 }
 
+/// Nothing that grows on the rocks or lies on the sea bed shows through the stick's see-through ring as the sea goes by
+/// it, on any screen.
+TEST(EstimationDiving, NoGrowthShowsThroughTheSticksRing) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2400, 1080}}) {
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.Tap("Play");
+    const Ref<Object> stick = Find("Joystick");
+    ASSERT_TRUE(stick);
+    int looked = 0;
+    for (float seconds = 0; seconds < 40 && !pilot.GameOver(); seconds += 0.1f) {
+      pilot.Wait(0.1f);
+      const Vec2 middle = stick->position().xy();
+      // The sea's own props; what swims by is in play.
+      for (const Ref<Sprite>& prop : Find("Sea")->GetAllInChildren<Sprite>()) {
+        if (!prop->live() || prop->object()->opacity() < 0.05f || prop->object()->parent()->name() != "Sea") continue;
+        ++looked;
+        const Rect area = prop->bounds();
+        const Vec2 nearest{std::clamp(middle.x, area.min.x, area.max.x), std::clamp(middle.y, area.min.y, area.max.y)};
+        EXPECT_GT(Length(nearest - middle), 2.5f)
+            << prop->path() << " at " << seconds << " s, " << width << "x" << height;
+      }
+    }
+    EXPECT_GT(looked, 0);
+  }
+}
+
 TEST(EstimationDiving, EstimatesAreToTheNearestTenWithHalvesUp) {
   const struct {
     DivingSum sum;

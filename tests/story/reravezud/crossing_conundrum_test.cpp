@@ -4,7 +4,9 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/input/pointer.h"
 #include "engine/render/shapes.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "story/reravezud/crossing_conundrum/controller.h"
@@ -179,6 +181,33 @@ TEST(CrossingConundrum, BridgingTheGapsClimbingToTheHighGemsAndJumpingOnRobotsEa
   pilot.StartPlaying();
   Player(pilot).Play();
   EXPECT_GE(pilot.Score(), 800);
+}
+
+/// The lowest point of what an object draws, on the stage.
+float FootOnStage(Ref<Node> object) {
+  float lowest = INFINITY;
+  for (const Ref<Renderer>& part : object->GetAllInChildren<Renderer>()) {
+    if (part->live()) lowest = std::min(lowest, OnStage(part, {part->bounds().min, part->position().z}).y);
+  }
+  return lowest;
+}
+
+/// Every key lies in one row along the foot, below the ground that Vorby and the Vezlings walk on, on every screen.
+TEST(CrossingConundrum, EveryKeyLiesAlongTheFootBelowTheGroundThatVorbyAndTheVezlingsWalk) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2400, 1080}}) {
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.StartPlaying();
+    const float feet = FootOnStage(Find("Vorby"));
+    for (const char* key : {"Left", "Right", "Vertical", "Horizontal", "Up", "Down", "Jump"}) {
+      const Ref<Object> object = Find(std::string("Controls/") + key);
+      ASSERT_TRUE(object) << key;
+      float top = -INFINITY;
+      for (const Ref<Renderer>& part : object->GetAllInChildren<Renderer>()) {
+        if (part->live()) top = std::max(top, part->bounds().max.y);
+      }
+      EXPECT_LT(top, feet) << key << " at " << width << "x" << height;
+    }
+  }
 }
 
 TEST(CrossingConundrum, EachSpotsRedLineIsUprightUnderAHighPlatformAndLevelAcrossAGap) {

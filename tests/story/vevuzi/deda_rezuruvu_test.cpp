@@ -1,10 +1,17 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>
 #include <optional>
+#include <tuple>
 
+#include "engine/input/pointer.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "story/vevuzi/deda_rezuruvu/controller.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vevuzi::deda_rezuruvu {
 namespace {
@@ -112,6 +119,46 @@ TEST(DedaRezuruvu, CountingOnInEveryMultipleCrossesEveryStretchAndTurnsTheTimeLe
   EXPECT_EQ(hops, 4 * 3 * 3);
   EXPECT_GE(pilot.Score(), 36 * 30 + 60);
   EXPECT_TRUE(pilot.GameOver());
+}
+
+/// Where a picture lies on the stage.
+Rect OnScreen(Ref<Renderer> drawn) {
+  const Rect world = drawn->bounds();
+  const float depth = drawn->position().z;
+  return {OnStage(drawn, {world.min, depth}), OnStage(drawn, {world.max, depth})};
+}
+
+/// The first hint lies along the foot in the teleporter panel's place, below the banks, the vines and their leaves and
+/// clear of Vorby and the monster, until the first leaf is tapped; then the panel counts the attempts there.
+TEST(DedaRezuruvu, TheFirstHintLiesAlongTheFootInTheTeleportersPlaceUntilTheFirstLeafIsTapped) {
+  for (const auto& [language, width, height] : {std::tuple{kEnglish, 1280, 720},
+                                                {kRussian, 1280, 720},
+                                                {kArabic, 1280, 720},
+                                                {kEnglish, 1024, 768},
+                                                {kEnglish, 2400, 1080}}) {
+    const std::string where = fmt::format("language {} at {}x{}", language, width, height);
+    Pilot pilot({.width = width, .height = height});
+    pilot.Open(kScene, [&, language = language] { TextReader::ChangeLanguage(language); });
+    pilot.StartPlaying();
+    pilot.Wait(1);
+    const Ref<Panel> box = Find("Tutorial/TextBox")->Get<Panel>();
+    ASSERT_TRUE(box && box->active()) << where;
+    const Rect hint = Rect::Around(box->position().xy(), box->size);
+    EXPECT_FALSE(Find("Teleporter/Panel")) << where;
+    for (const Leaf& leaf : LeavesInView(pilot)) EXPECT_LT(hint.max.y + 4, leaf.centre.y) << where;
+    for (const char* character : {"Vorby", "Sea monster"}) {
+      for (const Ref<Renderer>& part : Find(character)->GetAllInChildren<Renderer>()) {
+        if (part->live()) EXPECT_FALSE(OnScreen(part).Overlaps(hint)) << part->path() << ", " << where;
+      }
+    }
+    if (language != kEnglish) continue;
+    int count = 0, last = 0;
+    ASSERT_TRUE(HopToTheNextVine(pilot, count, last));
+    EXPECT_FALSE(box->active()) << where;
+    EXPECT_TRUE(Find("Teleporter/Panel")) << where;
+    EXPECT_TRUE(pilot.Sees("Four attempts remaining.")) << where;
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(DedaRezuruvu, AWeakVineSnapsAndAGripHeldTooLongTeleportsEachCostingAnAttemptUntilTheTeleporterIsOffline) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +7,8 @@
 #include <tuple>
 
 #include "engine/core/strings.h"
+#include "engine/input/pointer.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
@@ -126,6 +129,49 @@ TEST(DozuzadezurIdozu, EachStagePlayedThroughEarnsThreeGemsAndItsTrophy) {
     EXPECT_GE(pilot.Score(), 800);
     EXPECT_EQ(ZavadSave::save->FindLevel(level)->score, pilot.Score());
     EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy(std::string("T") + level));
+  }
+}
+
+/// Where a picture lies on the stage.
+Rect OnScreen(Ref<Renderer> drawn) {
+  const Rect world = drawn->bounds();
+  const float depth = drawn->position().z;
+  return {OnStage(drawn, {world.min, depth}), OnStage(drawn, {world.max, depth})};
+}
+
+/// The first hint lies on the crag's face above the arrows, out of the way of the birds that glide down to the
+/// clearing: over no bird, whether in its nest, gliding or dropping home, and over no part of Vorby, on a laptop, an
+/// old tablet and a wide phone.
+TEST(DozuzadezurIdozu, TheFirstHintLiesOverNoBirdAndNotOverVorby) {
+  for (const char* scene : {kScene, "Levels/Vevuzi/PrehistoricPanic/Stage2"}) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2400, 1080}}) {
+      const std::string where = fmt::format("{} at {}x{}", scene, width, height);
+      Pilot pilot(scene, {.width = width, .height = height});
+      pilot.Tap("Play");
+      pilot.KeyDown("shift");  // keeps the idle pause away
+      const Ref<Panel> box = Find("Tutorial/TextBox")->Get<Panel>();
+      // Left of where the birds land, a bird's width away, and below the nests they leave.
+      const Rect first = Rect::Around(box->position().xy(), box->size);
+      EXPECT_LT(first.max.x + 1, FindFirst<EggManager>()->fromX) << where;
+      for (const Ref<BabyBird>& bird : FindAll<BabyBird>()) EXPECT_LT(first.max.y, pilot.Where(bird).y) << where;
+      int birdsSeen = 0;
+      for (float waited = 0; waited < 30; waited += 0.1f) {
+        pilot.Wait(0.1f);
+        ASSERT_TRUE(box->active()) << where << ": the hint stays until Vorby catches a bird";
+        const Rect hint = Rect::Around(box->position().xy(), box->size);
+        std::vector<Ref<Object>> looked{Find("Vorby")};
+        for (const Ref<BabyBird>& bird : FindAll<BabyBird>()) looked.push_back(bird->object());
+        birdsSeen += static_cast<int>(looked.size()) - 1;
+        for (const Ref<Object>& object : looked) {
+          for (const Ref<Renderer>& part : object->GetAllInChildren<Renderer>()) {
+            if (part->live()) {
+              EXPECT_FALSE(OnScreen(part).Overlaps(hint)) << part->path() << " at " << waited << " s, " << where;
+            }
+          }
+        }
+      }
+      EXPECT_GT(birdsSeen, 0) << where;
+    }
   }
 }
 

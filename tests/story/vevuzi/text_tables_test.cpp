@@ -80,11 +80,12 @@ TEST(VevuziTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
   // read their words from a file of their own, which its level's texts do not hold.
   table_family::ExpectLevelTables({
       {"Vevuzi/PrehistoricPanic",
-       {{0, 130 + 2}},
+       {{0, 130 + 3}},
        {{kEnglish, 0, 0, ""},
         {kEnglish, 0, 5, "10 = Ten"},
         {kEnglish, 0, 30, "Zero"},
-        {kEnglish, 0, 131, "Tap the arrows to move Vorby left and right."}}},
+        {kEnglish, 0, 131, "Tap the arrows to move Vorby left and right."},
+        {kEnglish, 0, 132, "Tap an arrow to move Vorby."}}},
       {"Vevuzi/ZadizidaVazazav", {{0, 130 + 5}}, {{kEnglish, 0, 27, "and"}}},
       {"Vevuzi/VineSwinging",
        {{0, 71}},

@@ -1,4 +1,5 @@
 // The road down from the inventor's castle, on a stormy green night.
+#include "framework/kit/whole_scenery.h"
 #include "story/phobia/chase/controller.h"
 #include "story/phobia/common/scene_pieces.h"
 
@@ -10,10 +11,14 @@ constexpr float kRoad = 5.6f, kSpawnX = 27.5f, kBarricadeX = 7.4f;
 constexpr Vec2 kButtonPlaces[] = {{11.6, 2.3}, {20.4, 2.3}};
 
 void CastleRoad(Scene& scene) {
-  kit::Sky(scene, Hex(0x16294F), Hex(0x4FA39A));
-  kit::Stars(scene, 30, {{0, 11}, kStage.max});
-  kit::Moon(scene, {12, 12.3}, 3.4f);
-  kit::Clouds(scene, 4, 12, 15.5f, Hex(0x35597A, 0.8f));
+  // The sky is a place of its own, so that the clouds that drift behind the task's card go while they would show in
+  // part.
+  const Ref<Object> sky = NewObject(scene, "Sky");
+  kit::Sky(sky, Hex(0x16294F), Hex(0x4FA39A));
+  kit::Stars(sky, 30, {{0, 11}, kStage.max});
+  kit::Moon(sky, {12, 12.3}, 3.4f);
+  kit::Clouds(sky, 4, 12, 15.5f, Hex(0x35597A, 0.8f));
+  kit::KeepSceneryWhole(sky);
   kit::Mountains(scene, 12, Hex(0x33687C), {.shift = 4});
   kit::Prop(scene, "art/phobia/castle", {20.4, 6.6}, 8);
   kit::Hills(scene, 8.8f, Hex(0x27506A), {.shift = 11});

@@ -1,6 +1,7 @@
 // A witch's garden under the full moon, with werewolves looking over its wall.
 #include "engine/physics/collider.h"
 #include "engine/render/screen.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/phobia/common/scene_pieces.h"
 #include "story/phobia/potions/controller.h"
 
@@ -16,15 +17,18 @@ constexpr Vec2 kJarPlaces[] = {{9.6, 3.8}, {22.4, 3.8}};
 /// Low enough that their bars leave a row under the top bar for the task.
 constexpr Vec2 kWerewolfPlaces[] = {{8, 10.2}, {16, 10.6}, {24, 10.2}};
 
+/// A place of its own, so that the clouds that drift behind the task's card go while they would show in part.
 void Beyond(Scene& scene) {
-  kit::Sky(scene, kColours);
-  kit::Stars(scene, 40, {{0, 10}, kStage.max});
-  kit::Moon(scene, {28.8, 13.2}, 4);
-  kit::Hills(scene, 12.4f, kColours.far, {.shift = 6});
-  kit::PineLine(scene, 11.6f, kColours.middle, {.shift = 2});
-  kit::Clouds(scene, 3, 13, 15, kColours.far.WithAlpha(0.6f));
-  kit::Prop(scene, "art/scenery/spooky-house", {12, 8.5}, 4.6f);
-  kit::Prop(scene, "art/scenery/bare-tree", {2.2, 7.6}, 8, kit::Motion::Sway);
+  const Ref<Object> beyond = NewObject(scene, "Beyond");
+  kit::Sky(beyond, kColours);
+  kit::Stars(beyond, 40, {{0, 10}, kStage.max});
+  kit::Moon(beyond, {28.8, 13.2}, 4);
+  kit::Hills(beyond, 12.4f, kColours.far, {.shift = 6});
+  kit::PineLine(beyond, 11.6f, kColours.middle, {.shift = 2});
+  kit::Clouds(beyond, 3, 13, 15, kColours.far.WithAlpha(0.6f));
+  kit::Prop(beyond, "art/scenery/spooky-house", {12, 8.5}, 4.6f);
+  kit::Prop(beyond, "art/scenery/bare-tree", {2.2, 7.6}, 8, kit::Motion::Sway);
+  kit::KeepSceneryWhole(beyond);
 }
 
 Ref<WerewolfScript> Werewolf(Scene& scene, Ref<HPSettings> game, Vec2 place) {

@@ -23,15 +23,23 @@ namespace {
 constexpr char kTextTable[] = "Radazoz/EstimationDiving";
 
 /// A growth on the rock walls, which fades into the murk as the sea carries it up under the top bar, so that no
-/// half of one shows cut by the screen's top.
+/// half of one shows cut by the screen's top, and as it passes behind the stick's see-through ring.
 class FadesUnderTheBar : public Component {
  public:
   float height = 1;
+  Ref<Node> stick;
 
   void LateUpdate() override {
-    constexpr float kFadeUnits = 0.8f;
+    constexpr float kFadeUnits = 0.8f, kRingRadius = 2.5f;
     const float barFoot = Screen().max.y - (kStage.max.y - kit::kTopBarFoot);
-    SetOpacity(Clamp01((barFoot - (position().y + height)) / kFadeUnits));
+    float opacity = Clamp01((barFoot - (position().y + height)) / kFadeUnits);
+    if (stick && stick->active()) {
+      // As far as its corners reach from its middle, for one as wide as it is tall.
+      const Vec2 middle = position().xy() + Vec2{0, height / 2};
+      const float apart = Length(middle - stick->position().xy()) - kRingRadius - height * 0.71f;
+      opacity = std::min(opacity, Clamp01(apart / kFadeUnits));
+    }
+    SetOpacity(opacity);
   }
 };
 
@@ -309,6 +317,7 @@ void Build(Scene& scene) {
   Board(scene, game);
   // The stick, and the hand that shows it, keep to the bottom right corner of any screen; Reset stays by the board.
   game->stick = KeepToEdges(kit::Stick(scene, kStickPlace), {1, -1});
+  for (const Ref<FadesUnderTheBar>& growth : FindAll<FadesUnderTheBar>()) growth->stick = game->stick->object();
   const auto reset = kit::Button(scene, kResetPlace, story::Paragraph(kReset),
                                  {.size = {5, 1.8f}, .colour = kit::kAttention, .fontSize = 10, .name = "Reset"});
   reset->OnTap(game, &L3AltSettings::ResetInvert);

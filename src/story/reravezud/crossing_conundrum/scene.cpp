@@ -7,6 +7,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/reravezud/common/meadow.h"
@@ -57,7 +58,9 @@ std::string Words(int paragraph) { return SceneText(0, paragraph); }
 void Sky(Scene& scene) {
   const Ref<Object> far = NewObject(scene, "Far");
   far->SetLayer(Layer::Sky);
-  Meadow(far, {.hills = 10.5f, .shift = 21, .ground = 1.2f, .windmill = {24, 5.2f}, .sheep = false});
+  // Its sun and clouds stand behind the health card and the radar, which hide them whole or not at all.
+  kit::KeepSceneryWhole(
+      Meadow(far, {.hills = 10.5f, .shift = 21, .ground = 1.2f, .windmill = {24, 5.2f}, .sheep = false}));
   kit::TreeLine(far, 6.4f, kColours.near.Darker(0.1f), {.shift = 9});
 }
 
@@ -160,7 +163,7 @@ void Lay(Scene& scene, Ref<CrossingConundrumSettings> game) {
 /// The radar at the top right: a blip for each gem still to find, round Vorby at its middle.
 Ref<Object> Gemdar(Ref<Node> hud) {
   const Ref<Object> radar = NewObject(hud, "gemdar", {29.3, 12.9, 0});
-  AddOval(radar, {0, 0, 0.3f}, {3.6, 3.6}, kit::kInk.WithAlpha(0.85f));
+  AddOval(radar, {0, 0, 0.3f}, {3.6, 3.6}, kit::kInk.WithAlpha(0.92f));
   const auto rings = AddDrawing(radar, {0, 0, 0.2f});
   rings->Circle({}, 1.4f, kClear, {kit::kGo.WithAlpha(0.5f), 0.05f});
   rings->Circle({}, 0.7f, kClear, {kit::kGo.WithAlpha(0.5f), 0.05f});
@@ -224,20 +227,21 @@ void Build(Scene& scene) {
   const Ref<Object> hud = NewObject(scene, "Controls");
   hud->SetLayer(Layer::Hud);
   game->controls.push_back(hud);
-  game->left = Control(hud, {1.9, 1.7}, "Left", "left");
-  game->right = Control(hud, {4.8, 1.7}, "Right", "right");
-  game->down = Control(hud, {24.4, 1.7}, "Down", "down");
-  game->up = Control(hud, {24.4, 4.6}, "Up", "up");
+  // Every key in one row along the foot, below the ground that Vorby and the Vezlings walk.
+  game->left = Control(hud, {1.8, 1.7}, "Left", "left");
+  game->right = Control(hud, {4.6, 1.7}, "Right", "right");
+  game->up = Control(hud, {20.5, 1.7}, "Up", "up");
+  game->down = Control(hud, {23.3, 1.7}, "Down", "down");
   game->jump = NewObject(hud, "Jump", {28.6, 1.7, 0})->Add<Controls>();
   kit::Dress(game->jump, Words(kJumpWord),
              {.size = {4.6, 2.4}, .colour = kit::kAttention, .fontSize = 9, .name = "Jump"});
   game->jump->OnTap(game, &CrossingConundrumSettings::Jump);
   game->jump->actsOnPress = true;
-  for (const auto& [word, x] : {std::pair(kVertical, 11.3f), {kHorizontal, 18.1f}}) {
+  for (const auto& [word, x] : {std::pair(kVertical, 9.15f), {kHorizontal, 15.15f}}) {
     const Ref<Object> card = NewObject(hud, word == kVertical ? "Vertical" : "Horizontal", {x, 1.7f, -0.5f});
-    kit::Card(card, {}, {6.2, 2.2});
-    AddLabel(card, Words(word), {0, 0, -0.1f}, {.size = 8, .box = {5.8, 1.8}});
-    AddBox(card, {6.2, 2.2});
+    kit::Card(card, {}, {5.7, 2.2});
+    AddLabel(card, Words(word), {0, 0, -0.1f}, {.size = 8, .box = {5.3, 1.8}});
+    AddBox(card, {5.7, 2.2});
     card->Add<CCdragButtons>()->settings = game;
   }
   game->gemdar = Gemdar(hud);
@@ -247,7 +251,7 @@ void Build(Scene& scene) {
   for (const Ref<Object>& left : {game->left->object(), game->right->object(), meter}) KeepToEdges(left, {-1, 0});
   for (const Ref<Object>& right : {game->down->object(), game->up->object(), game->jump->object(), game->gemdar})
     KeepToEdges(right, {1, 0});
-  kit::Card(meter, {}, {6.4, 1.3}, kit::kInk.WithAlpha(0.85f));
+  kit::Card(meter, {}, {6.4, 1.3}, kit::kInk.WithAlpha(0.92f));
   kit::Prop(meter, "stock/red-heart", {-2.5, -0.45}, 0.9f);
   game->health = kit::Bar(meter, {0.6, 0, -0.1f}, {4.4, 0.55}, kit::kGo, kit::kLilac);
 

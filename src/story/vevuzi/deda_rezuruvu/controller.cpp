@@ -117,7 +117,11 @@ void LevelTwoSettings_Vevuzi::Start() {
 void LevelTwoSettings_Vevuzi::Begin() {
   if (!began) {
     ScaleByScore();
-    if (tutorial) tutorial->ChangeStage(0);
+    // The first hint takes the teleporter's place along the foot until the first leaf is tapped.
+    if (tutorial) {
+      tutorial->ChangeStage(0);
+      textBack->object()->SetActive(false);
+    }
   }
   GenericSettings::Begin();
 }
@@ -166,6 +170,7 @@ Choice LevelTwoSettings_Vevuzi::CheckEggs(Side which) {
   // Once the last pair is passed there is nothing to choose, though the first pair's leaves may take taps again.
   if (running_ || currentEgg_ >= kPairs) return Choice::Ignored;
   if (tutorial) tutorial->ChangeStage(1);
+  textBack->object()->SetActive(true);
   atBack_ = which == kBack;
   const bool strong = which == pairs_[currentEgg_].strong;
   StartRoutine(Hop(hopToPoints_[currentEgg_ + 1], kHopSeconds, !strong));

@@ -6,6 +6,7 @@
 #include "framework/kit/layout.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/minigame/time_to_score.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -190,7 +191,8 @@ void Build(Scene& scene) {
   game->allMults.assign(std::begin(kMultiples), std::end(kMultiples));
   game->vine = RopeTemplate();
 
-  VolcanoSky(scene, {.volcanoX = 23});
+  // The sun stands behind the clue's card.
+  kit::KeepSceneryWhole(VolcanoSky(scene, {.volcanoX = 23}));
   Jungle(scene, 9, 16);
   Lagoon(scene, kLagoonTop);
   game->maps = {AddStretch(scene, game, 0), AddStretch(scene, game, 1)};
@@ -200,7 +202,9 @@ void Build(Scene& scene) {
   AddTeleporterPanel(scene, game);
 
   game->tutorial = kit::Tutorial(scene);
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, {{9, 5.4f}, {23, 8}}, story::Paragraph(kTapLeafHint))});
+  // Along the foot, in the teleporter panel's place, below the vines that Vorby swings on.
+  game->tutorial->AddStage(
+      {story::FittedHint(game->tutorial, {{7.4f, 0.35f}, {21.8f, 2.7f}}, story::Paragraph(kTapLeafHint))});
 }
 
 const SceneEntry kScene("Levels/Vevuzi/VineSwinging/Stage1", Build);

@@ -7,6 +7,7 @@
 #include "framework/kit/layout.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/minigame/time_to_score.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -83,7 +84,7 @@ void Build(Scene& scene, bool fromSheet) {
   // The stage of the sheet's questions hatches in the warm sand at the volcano's foot, where steam rises from behind
   // dark rocks and ferns grow.
   if (fromSheet) {
-    VolcanoSky(scene, {.volcanoX = 17, .horizon = 12.4f});
+    kit::KeepSceneryWhole(VolcanoSky(scene, {.volcanoX = 17, .horizon = 12.4f}));
     Jungle(scene, 11.6f, -6.2f);
     kit::Ground(scene, kBankTop, kSand.Darker(0.06f), {.left = -8, .right = 40});
     for (const Vec2 rock : {Vec2{4.6f, 8.7f}, Vec2{12.4f, 9}, Vec2{31.2f, 8.8f}}) {
@@ -92,7 +93,8 @@ void Build(Scene& scene, bool fromSheet) {
     for (const Vec2 steam : {Vec2{4.8f, 9.7f}, Vec2{31.4f, 9.8f}})
       kit::Smoke(scene, {steam, 0}, 0.6f, kWhite.WithAlpha(0.5f));
   } else {
-    VolcanoSky(scene, {.volcanoX = 7});
+    // Its sun stands behind the clue's card.
+    kit::KeepSceneryWhole(VolcanoSky(scene, {.volcanoX = 7}));
     Jungle(scene, 12, -6.2f);
     Bank(scene, {{-8, 0}, {40, kBankTop}});
   }

@@ -167,7 +167,8 @@ enum Text {
   kLink,
   kUnitWords = 26,
   kTapTheAnswer = 130,
-  kArrows,  ///< the moving hint's words for a page with no arrows on it
+  kArrows,     ///< the moving hint's words for a page with no arrows on it
+  kArrowHint,  ///< the same in short, for the crag's face above the arrows
 };
 
 /// The game's text table.

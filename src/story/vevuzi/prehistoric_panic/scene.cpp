@@ -250,8 +250,9 @@ void Build(Scene& scene, int stage) {
 
   const auto tutorial = kit::Tutorial(scene);
   const auto hand = KeepToEdges(kit::PointingHand(tutorial, {3.2f, 1.6f}), {-1, 0});
-  // On the crag's face above the arrows that it speaks of, clear of the clearing where the birds come down.
-  tutorial->AddStage({story::FittedHint(tutorial, {{0.8f, 6}, {14.4f, 9}}, story::Paragraph(kMoving)), hand});
+  // On the crag's face above the arrows that it speaks of: over Vorby's head, and below the birds that leave the
+  // nests for the clearing.
+  tutorial->AddStage({story::FittedHint(tutorial, {{0.6f, 6.1f}, {9.3f, 8.8f}}, story::Paragraph(kArrowHint)), hand});
   tutorial->AddStage({kit::Hint(tutorial, {12.4f, 8.4f}, story::Paragraph(stage == 1 ? kKeypad : kTapTheAnswer))});
   const auto steps = NewObject(scene, "FirstSteps")->Add<FirstSteps>();
   steps->tutorial = tutorial;
