@@ -431,10 +431,11 @@ void AddRope(Scene& scene, Ref<Report> report) {
   rope->pear = AddSprite(scene, "stock/pear", above->position() - Vec3{0, 0.6f, 0}, 1.2f)->Add<Body2D>();
 }
 
-/// A melon is cut in two, and a trail coloured along its length and sparks in a disc follow the pieces.
+/// A melon is cut in two, well inside the screen, and a trail coloured along its length and sparks in a disc follow the
+/// pieces.
 Routine CutAMelon(Ref<Report> report, Ref<Sprite> melon) {
   co_await Seconds(0.5f);
-  const std::vector<CutPiece> pieces = Cut(melon, {30.5f, 0}, {31, 18}, {.apart = 2, .fadeAfter = 2});
+  const std::vector<CutPiece> pieces = Cut(melon, {28.5f, 0}, {29, 18}, {.apart = 2, .fadeAfter = 2});
   if (pieces.size() != 2) co_return;
   const Ref<Trail> trail = pieces[0].object->Add<Trail>();
   trail->gradient = Gradient{.colours = {{0, kButton}, {1, kPurple}}, .alphas = {{0, 1}, {1, 0}}};
@@ -507,7 +508,7 @@ void Build(Scene& scene) {
   const Ref<Sprite> rocket = AddFlyingRocket(scene, sample->report);
   sample->rocket = rocket->Get<Animator>();
   AddLens(scene, rocket);
-  const Ref<Sprite> melon = AddSprite(scene, "stock/watermelon", {30.5f, 10}, 2.5f);
+  const Ref<Sprite> melon = AddSprite(scene, "stock/watermelon", {28.5f, 10}, 2.5f);
   melon->Add<Body2D>()->gravityScale = 0.2f;
   sample->StartRoutine(CutAMelon(sample->report, melon));
   AddButton(scene, {12, 2.8f}, "Copy", Call(sample, &Sample::Copy));

@@ -4,6 +4,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/widgets/health.h"
 #include "story/heim/anagram/controller.h"
 #include "story/heim/common/props.h"
@@ -24,7 +25,7 @@ constexpr kit::PlanetColours kColours = kit::kHeimColours;
 /// Returns all of it as one silent button.
 Ref<GenericMenus> Harbour(Scene& scene) {
   kit::Sky(scene, Hex(0x7FB8F5), Hex(0xFFF0D6));
-  kit::Clouds(scene);
+  kit::KeepSceneryWhole(kit::Clouds(scene));
   kit::SnowyMountains(scene, 14.5f, kColours.far, {.shift = 11});
   kit::Hills(scene, 10, kColours.middle, {.shift = 4});
   kit::Prop(scene, "art/scenery/longhouse", {2.8, 8}, 2.4f);

@@ -2,6 +2,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/heim/dragon_crossing/stages.h"
 
 namespace vorby::heim::dragon_crossing {
@@ -182,7 +183,7 @@ void BuildFirstStage(Scene& scene) {
                              kit::PictureRow({"art/ui/right-mark", "+40", "art/ui/wrong-mark", "−5"})}},
               .theory = GrammarTheory(),
               .seconds = 360});
-  kit::Clouds(Fjord(scene, kit::kHeimColours, 3));
+  kit::KeepSceneryWhole(kit::Clouds(Fjord(scene, kit::kHeimColours, 3)));
   AddCrossing(scene, game, Reach::InnerFjord);
   AddJumpingHint(game->tutorial, kAnswersPlace);
 }
@@ -202,7 +203,7 @@ void BuildSecondStage(Scene& scene) {
               .theory = GrammarTheory(),
               .seconds = 540});
   game->allMaps = {Fjord(scene, kSunset, 14, Reach::SeaMouth), Fjord(scene, kNight, -4, Reach::SeaMouth)};
-  kit::Clouds(game->allMaps[0], 4, 10, 16, Hex(0xFFD9E0));
+  kit::KeepSceneryWhole(kit::Clouds(game->allMaps[0], 4, 10, 16, Hex(0xFFD9E0)));
   kit::Stars(game->allMaps[1]);
   game->allMaps[1]->SetActive(false);
   AddCrossing(scene, game, Reach::SeaMouth);

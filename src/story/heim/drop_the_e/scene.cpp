@@ -2,6 +2,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/heim/drop_the_e/cart.h"
 
 namespace vorby::heim::drop_the_e {
@@ -17,7 +18,7 @@ constexpr Colour kTimber = Hex(0x6B4430);
 void Valley(Scene& scene) {
   const kit::PlanetColours& colours = kit::kHeimColours;
   kit::Sky(scene, colours);
-  kit::Clouds(scene);
+  kit::KeepSceneryWhole(kit::Clouds(scene));
   kit::SnowyMountains(scene, 15, colours.far, {.shift = 7});
   kit::PineLine(scene, 10.6f, colours.middle, {.relief = 3, .shift = 4});
   kit::Grass(scene, 7, colours.ground);

@@ -2,6 +2,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/widgets/steering.h"
 #include "framework/widgets/tooltips.h"
 #include "story/heim/common/spelling_help.h"
@@ -28,17 +29,27 @@ void Field(Scene& scene, Colour light, Colour dark, Colour edge) {
   }
 }
 
+/// The props beside the field, which the hint and the keys over them would leave in scraps: each shows whole or not at
+/// all.
+Ref<Object> Props(Scene& scene) {
+  const Ref<Object> props = NewObject(scene, "Props");
+  props->SetLayer(Layer::Backdrop);
+  kit::KeepSceneryWhole(props);
+  return props;
+}
+
 void SpringOrchard(Scene& scene) {
   const kit::PlanetColours& colours = kit::kHeimColours;
   kit::Sky(scene, colours);
   kit::SnowyMountains(scene, 17.5f, colours.far, {.relief = 4, .shift = 6});
   kit::TreeLine(scene, 14.6f, colours.near, {.relief = 2});
   kit::Grass(scene, 12.4f, colours.ground);
-  kit::Prop(scene, "art/scenery/fence", {27, 11.2}, 1.3f);
-  kit::Prop(scene, "art/scenery/blossom-tree", {30.2, 8.8}, 4.4f, kit::Motion::Sway);
-  kit::Prop(scene, "stock/hedgehog", {30.4, 0.8}, 1.6f, kit::Motion::Sway);
-  kit::Prop(scene, "stock/tulip", {23.6, 0.5}, 1.3f, kit::Motion::Sway);
-  kit::Prop(scene, "stock/tulip", {24.7, 1.1}, 1.1f, kit::Motion::Sway);
+  const Ref<Object> props = Props(scene);
+  kit::Prop(props, "art/scenery/fence", {27, 11.2}, 1.3f);
+  kit::Prop(props, "art/scenery/blossom-tree", {30.2, 8.8}, 4.4f, kit::Motion::Sway);
+  kit::Prop(props, "stock/hedgehog", {30.4, 0.8}, 1.6f, kit::Motion::Sway);
+  kit::Prop(props, "stock/tulip", {23.6, 0.5}, 1.3f, kit::Motion::Sway);
+  kit::Prop(props, "stock/tulip", {24.7, 1.1}, 1.1f, kit::Motion::Sway);
   Field(scene, Hex(0xA5DE8A), Hex(0x97D37B), Hex(0x8A5A3C));
 }
 
@@ -47,10 +58,11 @@ void FrozenPond(Scene& scene) {
   kit::SnowyMountains(scene, 17.5f, Hex(0xB5A0DC), {.relief = 4, .shift = 17});
   kit::PineLine(scene, 15, Hex(0x5E86B0), {.relief = 2.4f});
   kit::Ground(scene, 12.4f, Hex(0xCFDDF7));
-  kit::Prop(scene, "art/scenery/longhouse", {28.2, 10.2}, 2.4f);
-  kit::Prop(scene, "art/scenery/pine", {31, 8}, 4.2f, kit::Motion::Sway);
-  kit::Prop(scene, "stock/penguin", {30.3, 0.7}, 1.9f, kit::Motion::Sway);
-  kit::Prop(scene, "stock/snowman-without-snow", {24.2, 0.5}, 2.1f);
+  const Ref<Object> props = Props(scene);
+  kit::Prop(props, "art/scenery/longhouse", {28.2, 10.2}, 2.4f);
+  kit::Prop(props, "art/scenery/pine", {31, 8}, 4.2f, kit::Motion::Sway);
+  kit::Prop(props, "stock/penguin", {30.3, 0.7}, 1.9f, kit::Motion::Sway);
+  kit::Prop(props, "stock/snowman-without-snow", {24.2, 0.5}, 2.1f);
   Field(scene, Hex(0xBFE9FA), Hex(0xA9DDF5), Hex(0x5E9ED0));
 }
 

@@ -2,6 +2,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/kit/wildlife.h"
 #include "story/heim/common/props.h"
 #include "story/heim/common/spelling_help.h"
@@ -17,7 +18,7 @@ constexpr Colour kPost = Hex(0x8A5A3C);
 void HillFarm(Scene& scene) {
   const kit::PlanetColours& colours = kit::kHeimColours;
   kit::Sky(scene, Hex(0x7F9FE8), Hex(0xFFE3C9));
-  kit::Clouds(scene, 3, 10, 13);
+  kit::KeepSceneryWhole(kit::Clouds(scene, 3, 10, 13));
   kit::SnowyMountains(scene, 12.5f, colours.far, {.shift = 11});
   kit::PineLine(scene, 8.2f, colours.middle, {.relief = 2.5f, .shift = 4});
   kit::Hills(scene, 6.4f, colours.near, {.relief = 1.2f});

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/hud.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/heim/common/props.h"
 #include "story/heim/y_to_i/axe_throwing.h"
 #include "story/heim/y_to_i/spear_throwing.h"
@@ -47,7 +48,7 @@ Ref<Object> Equip(Ref<ThrowingMinigame> range, Ref<YToISettings> game, Picture i
 void Clearing(Ref<Node> place) {
   const kit::PlanetColours& colours = kit::kHeimColours;
   kit::Sky(place, colours);
-  kit::Clouds(place);
+  kit::KeepSceneryWhole(kit::Clouds(place));
   kit::SnowyMountains(place, 12.5f, colours.far, {.shift = 11});
   kit::PineLine(place, 8, colours.middle);
   kit::Grass(place, 4.2f, colours.ground);
@@ -60,7 +61,7 @@ void Clearing(Ref<Node> place) {
 void SunsetShore(Ref<Node> place) {
   kit::Sky(place, Hex(0x8A7FE0), Hex(0xFFD29E));
   kit::Sun(place, {19, 8});
-  kit::Clouds(place, 4, 10, 15, Hex(0xFFD9E0));
+  kit::KeepSceneryWhole(kit::Clouds(place, 4, 10, 15, Hex(0xFFD9E0)));
   kit::SnowyMountains(place, 9.5f, Hex(0xB08FC9), {.relief = 3, .shift = 4});
   kit::Water(place, 6.2f, Hex(0x6F8FE0));
   kit::Prop(place, "art/scenery/longship", {12, 4.8}, 2.2f, kit::Motion::Bob);

@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/palette.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/motion/travel.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/common/help_pages.h"
@@ -24,7 +25,7 @@ constexpr Vec2 kStones[] = {{15.6, 1.6}, {18.6, 2.2}, {21.6, 1.6}};
 
 void Jungle(Ref<Node> place) {
   kit::Sky(place, kColours);
-  kit::Clouds(place, 3);
+  kit::KeepSceneryWhole(kit::Clouds(place, 3));
   kit::Mountains(place, 12.5f, kColours.far, {.shift = 17});
   kit::TreeLine(place, 8, kColours.middle, {.shift = 3});
   kit::TreeLine(place, 5.4f, kColours.near, {.shift = 14});

@@ -7,6 +7,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/motion/travel.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/learn/shell.h"
@@ -30,7 +31,7 @@ constexpr float kHighGround = 6.2f;
 /// Mountains and pines behind grass on which feet stand at `ground`.
 void Valley(Ref<Node> place, float ground, Colour sky = kColours.sky, Colour horizon = kColours.horizon) {
   kit::Sky(place, sky, horizon);
-  kit::Clouds(place, 4, 12, 16, horizon);
+  kit::KeepSceneryWhole(kit::Clouds(place, 4, 12, 16, horizon));
   kit::SnowyMountains(place, ground + 9, kColours.far, {.shift = ground * 3});
   kit::PineLine(place, ground + 4.4f, kColours.middle, {.relief = 2.6f});
   kit::Grass(place, ground + 0.8f, kColours.ground);

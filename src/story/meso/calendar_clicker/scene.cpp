@@ -5,6 +5,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/minigame.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/meso/calendar_clicker/calculator.h"
@@ -38,7 +39,7 @@ LockStyle CalendarStone() {
 void OutpostByDay(Scene& scene) {
   const kit::PlanetColours& colours = kit::kMesoColours;
   kit::Sky(scene, colours);
-  kit::Clouds(scene, 3);
+  kit::KeepSceneryWhole(kit::Clouds(scene, 3));
   kit::Mountains(scene, 11, colours.far, {.shift = 14});
   kit::TreeLine(scene, 6, colours.middle);
   kit::Prop(scene, "art/scenery/step-temple", {28, 2.2}, 5.4f);

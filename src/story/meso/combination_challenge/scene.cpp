@@ -2,6 +2,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/help_pages.h"
 #include "story/meso/combination_challenge/controller.h"
 #include "story/meso/combination_challenge/questions.h"
@@ -35,12 +36,15 @@ LockStyle Sundial() {
 
 void OutpostAtSunset(Scene& scene) {
   kit::Sky(scene, Hex(0x8A6FE0), Hex(0xFFC98A));
-  kit::Clouds(scene, 3, 13, 17, Hex(0xFFD9D0));
+  kit::KeepSceneryWhole(kit::Clouds(scene, 3, 13, 17, Hex(0xFFD9D0)));
   kit::Mesas(scene, 8.5f, Hex(0xD98F8A), {.shift = 7});
   kit::TreeLine(scene, 5, Hex(0x5F8F74), {.shift = 2});
   kit::Ground(scene, 2.4f, Hex(0xD9A866));
-  kit::Prop(scene, "art/scenery/palm", {30.8, 1.6}, 6.5f, kit::Motion::Sway);
-  kit::Prop(scene, "stock/lizard", {17, 0.5}, 1.5f, kit::Motion::Sway);
+  const Ref<Object> props = NewObject(scene, "Props");
+  props->SetLayer(Layer::Backdrop);
+  kit::Prop(props, "art/scenery/palm", {30.8, 1.6}, 6.5f, kit::Motion::Sway);
+  kit::Prop(props, "stock/lizard", {17, 0.5}, 1.5f, kit::Motion::Sway);
+  kit::KeepSceneryWhole(props);
 }
 
 kit::MinigameOptions Options() {

@@ -1,6 +1,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/help_pages.h"
 #include "story/common/progress_counter.h"
 #include "story/meso/daring_descent/controller.h"
@@ -24,7 +25,7 @@ constexpr Vec3 kHintPlace{16, 1.5};
 
 void Rim(Scene& scene) {
   kit::Sky(scene, kit::kMesoColours);
-  kit::Clouds(scene, 3);
+  kit::KeepSceneryWhole(kit::Clouds(scene, 3));
   kit::TreeLine(scene, 10, kit::kMesoColours.middle);
   kit::Grass(scene, LedgeHeight(-1), kit::kMesoColours.ground);
   for (float x : {3.f, 29.f}) kit::Prop(scene, "art/scenery/palm", {x, 3.5}, 10, kit::Motion::Sway);

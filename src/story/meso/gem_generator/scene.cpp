@@ -3,6 +3,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/help_pages.h"
 #include "story/meso/gem_generator/controller.h"
 #include "texts/text_reader.h"
@@ -19,7 +20,7 @@ constexpr Colour kStone = Hex(0x8A7B62);
 void Glade(Scene& scene) {
   const kit::PlanetColours& colours = kit::kMesoColours;
   kit::Sky(scene, colours);
-  kit::Clouds(scene, 3);
+  kit::KeepSceneryWhole(kit::Clouds(scene, 3));
   kit::Mountains(scene, 14, colours.far, {.shift = 9});
   kit::TreeLine(scene, 10, colours.middle);
   kit::TreeLine(scene, 7.5f, colours.near, {.shift = 5});

@@ -2,6 +2,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/meso/common/typing_calculator.h"
@@ -44,7 +45,7 @@ constexpr Terrace kTerraces[] = {{10.2f, 1.4f, Hex(0x8FD470)}, {7.3f, -1.7f, Hex
 
 void Highlands(Scene& scene) {
   kit::Sky(scene, kit::kMesoColours);
-  kit::Clouds(scene, 3);
+  kit::KeepSceneryWhole(kit::Clouds(scene, 3));
   kit::SnowyMountains(scene, 16.5f, kit::kMesoColours.far, {.shift = 4});
   kit::Prop(scene, "art/scenery/step-temple", {28.2, 10.1}, 4.8f);
   for (float x : {1.8f, 5.8f}) AddPanel(scene, {x, 12.6}, {0.4, 5.4}, kPost, 0.2f)->SetLayer(Layer::Backdrop);

@@ -4,6 +4,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/help_pages.h"
 #include "story/meso/common/place_words.h"
 #include "story/meso/slithery_snake/controller.h"
@@ -39,7 +40,7 @@ constexpr Colour kLawn = Hex(0x8AD36B), kScales = Hex(0xFF9F43), kStripes = Hex(
 void Jungle(Scene& scene) {
   const kit::PlanetColours& colours = kit::kMesoColours;
   kit::Sky(scene, colours);
-  kit::Clouds(scene, 3, 15, 17.5f);
+  kit::KeepSceneryWhole(kit::Clouds(scene, 3, 15, 17.5f));
   kit::TreeLine(scene, 16, colours.middle, {.shift = 3});
   kit::TreeLine(scene, 13, colours.near, {.shift = 11});
   kit::Grass(scene, 10, colours.near.Darker(0.15f));

@@ -2,6 +2,7 @@
 
 #include "framework/effects/followers.h"
 #include "framework/kit/backdrops.h"
+#include "framework/kit/whole_scenery.h"
 
 namespace vorby::zudezodez {
 
@@ -36,6 +37,8 @@ Ref<Object> LongDesert(Ref<Node> parent, const LongDesertOptions& options) {
   kit::Stars(sky, 10, {{0, 14.8f}, {32, 18}});
   kit::Sun(sky, {27 - options.shift / 4, 13.5f}, 2.4f);
   kit::Clouds(sky, 3, 12.4f, 15, kWhite.WithAlpha(0.6f));
+  // Cards and hints lie over the sky: the sun and a cloud show whole or not at all.
+  kit::KeepSceneryWhole(sky);
   const Ref<Object> land = NewObject(parent, "Land");
   land->SetLayer(Layer::Backdrop);
   // Each layer follows the camera by a share of its movement, and so needs only the rest of the way.

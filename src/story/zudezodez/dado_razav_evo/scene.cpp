@@ -11,6 +11,7 @@
 #include "framework/kit/characters.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/zudezodez/common/desert.h"
@@ -191,7 +192,7 @@ void OliveTree(Scene& scene, Ref<W2L3S1Settings> game) {
 }
 
 void Place(Scene& scene) {
-  Desert(scene, {.shift = -8, .groundTop = kGround, .pyramids = false});
+  kit::KeepSceneryWhole(Desert(scene, {.shift = -8, .groundTop = kGround, .pyramids = false}));
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
   kit::Prop(props, "stock/amphora", {31.4f, kGround - 0.3f, 0}, 1.5f);

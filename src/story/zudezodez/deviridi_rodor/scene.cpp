@@ -4,6 +4,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/help_pages.h"
 #include "story/zudezodez/common/catapult_controls.h"
 #include "story/zudezodez/common/desert.h"
@@ -102,7 +103,8 @@ void Aqueduct(Ref<Node> parent) {
 }
 
 void AddScenery(Scene& scene, Ref<RodorSettings> game) {
-  Desert(scene, {.shift = 11, .groundTop = kGround, .right = kEndOfLand, .sun = true, .pyramids = false});
+  kit::KeepSceneryWhole(
+      Desert(scene, {.shift = 11, .groundTop = kGround, .right = kEndOfLand, .sun = true, .pyramids = false}));
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
   Aqueduct(props);

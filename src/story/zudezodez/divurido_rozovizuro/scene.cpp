@@ -5,6 +5,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/help_pages.h"
 #include "story/zudezodez/common/catapult_controls.h"
 #include "story/zudezodez/common/desert.h"
@@ -93,7 +94,7 @@ Ref<story::DistanceCounter> AddCounter(Scene& scene, Ref<DRSettings> game) {
 }
 
 void AddScenery(Scene& scene) {
-  Desert(scene, {.shift = 3, .groundTop = kGround, .right = 40, .pyramids = true});
+  kit::KeepSceneryWhole(Desert(scene, {.shift = 3, .groundTop = kGround, .right = 40, .pyramids = true}));
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
   ClockTower(props, {30.6, kGround + 0.3f}, 6);

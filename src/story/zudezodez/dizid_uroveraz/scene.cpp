@@ -11,6 +11,7 @@
 #include "framework/kit/keypads.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/zudezodez/common/desert.h"
@@ -52,7 +53,7 @@ const std::vector<Vec3> kArcherPlaces{
 // The field: the plain before the town, and the town's wall along the foot of the stage.
 
 void Place(Scene& scene) {
-  Desert(scene, {.shift = 10, .groundTop = 14, .pyramids = false});
+  kit::KeepSceneryWhole(Desert(scene, {.shift = 10, .groundTop = 14, .pyramids = false}));
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
   Scatter(props, -4, 36, 0.8f);

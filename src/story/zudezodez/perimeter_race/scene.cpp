@@ -10,6 +10,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/minigame/tutorial.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -141,7 +142,7 @@ void Arena(Scene& scene, const Level& level) {
   const Ref<Object> land = NewObject(scene, "Backdrop");
   land->SetLayer(Layer::Backdrop);
   kit::Sky(land, kColours);
-  kit::Clouds(land, 2, 15.4f, 17.4f, kWhite.WithAlpha(0.6f));
+  kit::KeepSceneryWhole(kit::Clouds(land, 2, 15.4f, 17.4f, kWhite.WithAlpha(0.6f)));
   kit::Mesas(land, kWallTop + 3.8f, kColours.far, {.shift = 6 + level.shift, .right = 40});
   kit::Dunes(land, kWallTop + 2.2f, kColours.middle, {.shift = -3 - level.shift, .right = 40});
   kit::Ground(land, kWallTop + 0.6f, kSandstone.Lighter(0.35f), {.right = 40});

@@ -11,6 +11,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/camera_follow.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -63,6 +64,8 @@ void Land(Scene& scene) {
   kit::Sky(land, kColours);
   kit::Clouds(land, 3, 14, 17, kWhite.WithAlpha(0.6f));
   kit::Sun(land, {27, 15.4f}, 2.2f);
+  // The question's card lies over the sky: what it would leave in scraps goes while it is up.
+  kit::KeepSceneryWhole(land);
   const kit::LandOptions along{.left = -20, .right = kPathEnd + 20};
   kit::LandOptions far = along, middle = along;
   far.shift = 4;

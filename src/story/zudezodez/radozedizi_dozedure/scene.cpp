@@ -8,6 +8,7 @@
 #include "framework/kit/hud.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -222,8 +223,11 @@ Ref<Object> Vezling(const VezlingKind& kind) {
 // The place.
 
 void Map(Scene& scene, Ref<Stage1Settings> game) {
-  Desert(scene, {.shift = 7, .groundTop = 13.2f, .sun = false});
-  kit::Sun(scene, {25, 15}, 1.8f)->SetLayer(Layer::Backdrop);
+  kit::KeepSceneryWhole(Desert(scene, {.shift = 7, .groundTop = 13.2f, .sun = false, .pyramids = false}));
+  const Ref<Object> heavens = NewObject(scene, "Heavens");
+  heavens->SetLayer(Layer::Backdrop);
+  kit::Sun(heavens, {25, 15}, 1.8f);
+  kit::KeepSceneryWhole(heavens);
   const Ref<Object> map = NewObject(scene, "Map");
   AddPanel(map, {kMapCorner.x + kColumns, kMapCorner.y + kRows, 0}, {kColumns * kTile + 0.5f, kRows * kTile + 0.5f},
            kSandstone.Darker(0.12f), 0.4f);

@@ -10,6 +10,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/zudezodez/common/desert.h"
@@ -116,8 +117,12 @@ void Balloons(Scene& scene, Ref<W2L1S1Settings> game) {
 }
 
 void Place(Scene& scene) {
-  Desert(scene, {.shift = -4, .groundTop = kGround, .right = 40, .sun = false, .pyramids = false});
-  kit::Sun(scene, {17.2f, 14.4f}, 1.8f)->SetLayer(Layer::Backdrop);
+  kit::KeepSceneryWhole(
+      Desert(scene, {.shift = -4, .groundTop = kGround, .right = 40, .sun = false, .pyramids = false}));
+  const Ref<Object> heavens = NewObject(scene, "Heavens");
+  heavens->SetLayer(Layer::Backdrop);
+  kit::Sun(heavens, {17.2f, 14.4f}, 1.8f);
+  kit::KeepSceneryWhole(heavens);
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
   // The aqueduct that the rocks are for, still being built.

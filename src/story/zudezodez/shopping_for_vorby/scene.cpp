@@ -11,6 +11,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/zudezodez/common/desert.h"
@@ -293,7 +294,7 @@ void Deliver(Ref<Object> part, Ref<ShopKeeper> keeper) {
 }
 
 void Backdrop(Scene& scene) {
-  Desert(scene, {.shift = -6, .groundTop = kGround + 0.2f, .sun = true, .pyramids = false});
+  kit::KeepSceneryWhole(Desert(scene, {.shift = -6, .groundTop = kGround + 0.2f, .sun = true, .pyramids = false}));
   const Ref<Object> shop = NewObject(scene, "ShopFront");
   shop->SetLayer(Layer::Backdrop);
   // The shop's back wall and awning, behind the shelves.

@@ -13,6 +13,7 @@
 #include "framework/kit/keypads.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/zudezodez/common/desert.h"
@@ -85,7 +86,7 @@ Vec3 Centre(int row, int col) {
 // the villa and the palms on that side are left out, as they would show only in scraps round its edges.
 
 void Place(Scene& scene, bool panelOnTheRight = false) {
-  Desert(scene, {.shift = 6, .pyramids = false});
+  kit::KeepSceneryWhole(Desert(scene, {.shift = 6, .pyramids = false}));
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
   if (!panelOnTheRight) {
@@ -97,6 +98,7 @@ void Place(Scene& scene, bool panelOnTheRight = false) {
   kit::Prop(props, "stock/amphora", {-1.2f, 1.0f, 0}, 1.6f);
   DesertPlant(props, {-2.4f, 3}, 4, true);
   Scatter(props, 24, 34, 0.6f);
+  kit::KeepSceneryWhole(props);
 }
 
 /// The yard: sand squared off by faint lines, one square to each cell, so a pen's area can be counted.

@@ -11,6 +11,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/zudezodez/common/desert.h"
@@ -132,7 +133,7 @@ void QuestionTime(Scene& scene, Ref<CompareCardSettings> game) {
 }
 
 void Place(Scene& scene) {
-  Desert(scene, {.shift = 7, .groundTop = 3, .pyramids = false});
+  kit::KeepSceneryWhole(Desert(scene, {.shift = 7, .groundTop = 3, .pyramids = false}));
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
   ClockTower(props, {-2.4f, 3}, 8);

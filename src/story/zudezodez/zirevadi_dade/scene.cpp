@@ -10,6 +10,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/arc_layout.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -124,7 +125,7 @@ void Wall(Ref<Node> parent, float x) {
 }
 
 void Field(Scene& scene) {
-  Desert(scene, {.shift = 9, .groundTop = 2.6f, .right = 40, .pyramids = true});
+  kit::KeepSceneryWhole(Desert(scene, {.shift = 9, .groundTop = 2.6f, .right = 40, .pyramids = true}));
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
   DesertPlant(props, {31.2f, 2.4f}, 3.6f);
