@@ -135,11 +135,11 @@ TEST(DadazerEvirez, HomeworkHandsInWrongAnswersToo) {
 
 TEST(DadazerEvirez, PuzzlesReadAsEnglish) {
   Pilot pilot;
-  EXPECT_EQ(WordPuzzle(Asks::Items, 0, 0, 1, 1).text, "A box can hold 1 apple, how many apples can 1 box hold?");
+  EXPECT_EQ(WordPuzzle(Asks::Items, 0, 0, 1, 1).text, "A box can hold 1 apple. How many apples can 1 box hold?");
   EXPECT_EQ(WordPuzzle(Asks::Carriers, 0, 3, 5, 1).text,
-            "5 rollers can transport an engine, how many rollers are needed to transport 1 engine?");
+            "5 rollers can transport an engine. How many rollers are needed to transport 1 engine?");
   EXPECT_EQ(WordPuzzle(Asks::Objects, 2, 0, 4, 3).text,
-            "4 people can transport a statue, how many statues can 12 people transport?");
+            "4 people can transport a statue. How many statues can 12 people transport?");
 }
 
 TEST(DadazerEvirez, PuzzlesAreInThePupilsLanguage) {
@@ -148,7 +148,7 @@ TEST(DadazerEvirez, PuzzlesAreInThePupilsLanguage) {
     TextReader::ChangeLanguage(language);
     for (int i = 0; i < 60; ++i) {
       const std::string text = GenQuestion(Random()).text;
-      EXPECT_FALSE(Contains(text, "how many") || Contains(text, "/") || Contains(text, "Y1")) << text;
+      EXPECT_FALSE(Contains(text, "ow many") || Contains(text, "/") || Contains(text, "Y1")) << text;
     }
   }
   constexpr int kVietnamese = 7, kRussian = 6, kArabic = 4;

@@ -81,7 +81,7 @@ std::string Expected(const std::string& key, const ListedQuestion& question) {
     return std::to_string(divides ? numbers[0] / numbers[1] : numbers[0] * numbers[1]);
   }
   if (key == "Lvl_m03") {
-    // "A box can hold 5 apples, how many apples can 3 boxes hold?" multiplies; "... how many boxes are needed to
+    // "A box can hold 5 apples. How many apples can 3 boxes hold?" multiplies; "... How many boxes are needed to
     // hold 15 apples?" divides, and so the other way round for what carries.
     const std::vector<int> numbers = NumbersIn(text.substr(0, text.find(" [")));
     EXPECT_EQ(numbers.size(), 2u) << text;

@@ -4,6 +4,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/minigame.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/common/progress_counter.h"
@@ -40,8 +41,8 @@ constexpr Vec2 kNextPlace{23.3, 14.2}, kNextSize{15.4, 2.6};
 /// Two stage-widths of one part of the temple side by side, which slide past for ever: the scroller moves them back a
 /// stage's width whenever they have slid that far. So the first reaches out to the widest screen's left edge and the
 /// second to its right, and neither overlaps the other, which would draw that part twice and hide what stands there.
-void Scrolling(Scene& scene, Ref<W6L3Settings> game, const char* name,
-               const std::function<void(Ref<Node> part, float at, Rect reach)>& build) {
+Ref<Object> Scrolling(Scene& scene, Ref<W6L3Settings> game, const char* name,
+                      const std::function<void(Ref<Node> part, float at, Rect reach)>& build) {
   const Ref<Object> part = NewObject(scene, name);
   for (const int copy : {0, 1}) {
     Rect reach = kFullestScreen;
@@ -49,18 +50,24 @@ void Scrolling(Scene& scene, Ref<W6L3Settings> game, const char* name,
     build(part, copy * kStage.size().x, reach);
   }
   game->background.push_back(kit::ScrollLand(part, 0));
+  return part;
 }
 
 void Temple(Scene& scene, Ref<W6L3Settings> game) {
-  Scrolling(scene, game, "Hall", [](Ref<Node> hall, float at, Rect reach) {
+  const Ref<Object> hall = Scrolling(scene, game, "Hall", [](Ref<Node> hall, float at, Rect reach) {
     // It stops at the floor, whose masonry would cover it.
     kit::StoneWall(hall, {{at, kFloor}, {at + kStage.size().x, kStage.max.y}}, Hex(0xE0B878), reach);
+    // The sun masks show whole or not at all as they slide behind the question and the hint.
+    const Ref<Object> masks = NewObject(hall, "Masks");
+    kit::KeepSceneryWhole(masks);
     for (float x : {at + 5, at + 21}) {
       kit::Prop(hall, "art/meso/dadazer_evirez/column", {x, kFloor}, 14.4f);
-      kit::Prop(hall, "art/meso/dadazer_evirez/sun-mask", {x + 8, 8.5}, 4.4f);
+      kit::Prop(masks, "art/meso/dadazer_evirez/sun-mask", {x + 8, 8.5}, 4.4f);
       kit::Prop(hall, "art/meso/common/vine", {x + 3.8f, 8.4}, 7.4f);
     }
   });
+  // Behind everything in play, so that its wall is no card that hides the masks.
+  hall->SetLayer(Layer::Backdrop);
 }
 
 void AddDoor(Scene& scene, Ref<W6L3Settings> game) {

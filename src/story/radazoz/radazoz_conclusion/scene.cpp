@@ -8,6 +8,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/widgets/health.h"
 #include "story/common/camera_follow.h"
 #include "story/common/fitted_hint.h"
@@ -83,15 +84,18 @@ void Cave(Scene& scene, bool deeper) {
   const Ref<Object> back = NewObject(scene, "Cave");
   back->SetLayer(Layer::Backdrop);
   const Colour glow = deeper ? Hex(0xC9A8FF) : kit::kCalm;
+  // What hangs from the ceiling shows whole or not at all behind the question and the counter, as the view moves on.
+  const Ref<Object> hanging = NewObject(back, "Hanging");
+  kit::KeepSceneryWhole(hanging);
   for (float x = -8; x < CaveEnd() + 10; x += Decor().Real(3, 5)) {
     AddOval(back, {x, 18.2f, 0}, {Decor().Real(3, 5.5f), Decor().Real(2.4f, 4.2f)}, kCaveTop.Darker(0.25f));
     if (Decor().Chance(deeper ? 0.7f : 0.35f)) {
-      const Ref<Sprite> crystals = kit::Prop(back, "art/scenery/crystals", {x, 15.2f, 0}, deeper ? 1.8f : 1.4f);
+      const Ref<Sprite> crystals = kit::Prop(hanging, "art/scenery/crystals", {x, 15.2f, 0}, deeper ? 1.8f : 1.4f);
       crystals->SetAngle(180);
       if (deeper) crystals->colour = Hex(0xE2CCFF);
     }
     if (Decor().Chance(0.3f)) kit::Glow(back, {x, 11, 0}, 5, glow.WithAlpha(0.12f));
-    if (deeper && Decor().Chance(0.2f)) kit::Prop(back, "stock/bat", {x + 1.6f, 15, 0}, 0.9f, kit::Motion::Bob);
+    if (deeper && Decor().Chance(0.2f)) kit::Prop(hanging, "stock/bat", {x + 1.6f, 14.2f, 0}, 0.9f, kit::Motion::Bob);
   }
   // Rock pillars far back in the gloom.
   for (float x = 0; x < CaveEnd() + 8; x += Decor().Real(7, 11)) {
@@ -180,7 +184,7 @@ void LedgeSection(Scene& scene, Ref<TCSettings> game, int k) {
 }
 
 void Route(Scene& scene, Ref<TCSettings> game) {
-  Rock(scene, game, -8, -1, 17);  // the wall behind the start
+  Rock(scene, game, -8, -1, kFullestScreen.max.y + 1);  // the wall behind the start, past the top of any screen
   float groundFrom = -1;
   for (int k = 0; k < kSections; ++k) {
     const float x0 = SectionStart(k);

@@ -8,6 +8,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/minigame/answer_boxes.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -45,7 +46,9 @@ constexpr SeaFloor kCoves[] = {
 /// Under the waves by Vorby's island: the open chest on the beach above, the sandy floor below with what grows there.
 void TreasureCove(Scene& scene, int stage) {
   const SeaFloor& cove = kCoves[stage - 1];
-  OpenSea(scene, {.horizon = 12.4f, .shift = 9.f + 5 * (stage - 1), .ship = false, .sunset = stage == 4});
+  // The sun, the clouds and the far palm show whole or not at all behind the sums.
+  kit::KeepSceneryWhole(
+      OpenSea(scene, {.horizon = 12.4f, .shift = 9.f + 5 * (stage - 1), .ship = false, .sunset = stage == 4}));
   // The island shows only above the waterline: under it the sea's tint would lie over its sand like a band.
   const Vec2 islandTop{27.6f, kSurface + 0.9f};
   Island(scene, islandTop, 8)->SetClip(Rect{{-6, kSurface - 0.15f - islandTop.y}, {6, 10}});

@@ -11,6 +11,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/help_pages.h"
 #include "story/reravezud/banana_bait/controller.h"
 #include "story/reravezud/common/meadow.h"
@@ -63,7 +64,9 @@ void DrawAngle(Ref<Node> board, const AngleQuestion& angle, float size = 1) {
 void Jungle(Scene& scene) {
   const Ref<Object> meadow =
       Meadow(scene, {.hills = 9.5f, .shift = 12, .ground = 4.2f, .windmill = {-1, 0}, .sheep = false});
-  for (const Vec2 at : {Vec2{2.2f, 4}, Vec2{9.5f, 4}, Vec2{21, 4.1f}}) {
+  // The palms stand clear of the question, and show whole or not at all behind it on any screen.
+  kit::KeepSceneryWhole(meadow);
+  for (const Vec2 at : {Vec2{12.7f, 4}, Vec2{21, 4.1f}}) {
     kit::Prop(meadow, "stock/palm-tree", at, 5, kit::Motion::Sway);
   }
   // The great tree whose branches the monkeys walk along; its trunk stands in front of them (`Trunk`).

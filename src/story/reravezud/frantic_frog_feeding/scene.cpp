@@ -11,6 +11,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/help_pages.h"
 #include "story/reravezud/common/meadow.h"
 #include "story/reravezud/frantic_frog_feeding/angles.h"
@@ -80,7 +81,11 @@ Ref<Line> ArmLine(Ref<Node> parent, const char* name, Colour colour, float lengt
 void Pond(Scene& scene) {
   // No windmill: the question and the hunger meter fill the strip of land above the pond, and one would only show in
   // scraps between them.
-  const Ref<Object> meadow = Meadow(scene, {.hills = 11, .shift = 2, .ground = 11.2f, .windmill = {-1, 0}});
+  const Ref<Object> meadow =
+      Meadow(scene, {.hills = 11, .shift = 2, .ground = 11.2f, .windmill = {-1, 0}, .sun = {4.4f, 14.3f}});
+  // The sun rises behind the tree, clear of the question; the clouds show whole or not at all behind the question and
+  // the meter.
+  kit::KeepSceneryWhole(meadow);
   FruitTree(meadow, {2.6f, 10.6f}, 4.5f, true);
   const Ref<Object> pond = NewObject(meadow, "Pond", {16, 7.2f});
   AddOval(pond, {}, {30, 13.2f}, kPond.Darker(0.1f));

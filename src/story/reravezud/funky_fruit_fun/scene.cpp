@@ -10,6 +10,7 @@
 #include "framework/kit/keypads.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/kit/wildlife.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/common/fitted_hint.h"
@@ -71,6 +72,7 @@ void Orchard(Scene& scene, int stage, Vec2 centre, float boardSize) {
   if (stage == 1) {
     // The hint takes the foot of the field and the board its middle, so the flowers and the ewe keep to the sides.
     const Ref<Object> meadow = Meadow(scene, {.hills = 10, .shift = 5, .windmill = {29.4, 5.4}, .sheep = false});
+    kit::KeepSceneryWhole(meadow);
     FruitTree(meadow, {1.6, 3.2}, 7.5f);
     FruitTree(meadow, {25.4, 3.4}, 5.5f, true);
     kit::Prop(meadow, "stock/basket", {28.8, 3.3}, 2.2f);
@@ -81,8 +83,11 @@ void Orchard(Scene& scene, int stage, Vec2 centre, float boardSize) {
     }
   } else if (stage == 2) {
     const Ref<Object> meadow = Meadow(scene, {.hills = 8.6f, .shift = 17, .windmill = {-1, 0}, .sheep = false});
+    kit::KeepSceneryWhole(meadow);
     FruitTree(meadow, {-3.6f, 3.4}, 7);  // beyond the word tiles, seen only on a wide screen
-    for (float x = -4; x < 37; x += 2.8f) kit::Prop(meadow, "art/scenery/fence", {x, 3.3}, 1.3f);
+    // One fence from side to side, which stays whole behind the tiles as the land does.
+    const Ref<Object> fence = NewObject(meadow, "Fence");
+    for (float x = -4; x < 37; x += 2.8f) kit::Prop(fence, "art/scenery/fence", {x, 3.3}, 1.3f);
     kit::Grazer(meadow, "stock/cow", {27.6f, 4.6f}, 1.8f, 1.5f);
     kit::Prop(meadow, "stock/basket", {30.2f, 2.8f}, 2.2f);
     kit::Prop(meadow, "stock/pear", {28.8f, 2.6f}, 1.2f);
@@ -92,6 +97,7 @@ void Orchard(Scene& scene, int stage, Vec2 centre, float boardSize) {
     kit::Prop(meadow, "stock/butterfly", {24.4f, 6.4f}, 0.9f, kit::Motion::Bob);
   } else {
     const Ref<Object> meadow = Meadow(scene, {.hills = 10.8f, .shift = 26, .windmill = {-1, 0}});
+    kit::KeepSceneryWhole(meadow);
     FruitTree(meadow, {-2.8f, 3.4}, 6.5f, true);
     FruitTree(meadow, {34.6f, 3.4}, 6.5f, true);
     const Ref<Panel> pond = AddOval(meadow, {30.2, 4.6}, {5.4f, 1.7f}, kColours.water);

@@ -7,6 +7,7 @@
 #include "framework/kit/characters.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/reravezud/common/meadow.h"
@@ -49,6 +50,8 @@ constexpr char kMoleSvg[] =
 
 void Field(Scene& scene) {
   const Ref<Object> meadow = Meadow(scene, {.hills = 14.6f, .shift = 17, .ground = 13.4f, .windmill = {-1, 0}});
+  // The sun, the clouds and the trees show whole or not at all behind the cards and the hint.
+  kit::KeepSceneryWhole(meadow);
   FruitTree(meadow, {1.2, 1}, 4.4f, true);
   FruitTree(meadow, {31.2, 0.6}, 4.2f);
   // Flowers by the field and the cannon, where the hint in the bottom left corner hides none of them in part.
