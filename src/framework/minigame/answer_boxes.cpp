@@ -58,7 +58,7 @@ void GenericAnswerBoxes::OnPress() {
   isGrabbed_ = true;
   isLetGo_ = false;
   offset_ = position() - PointerAt(this);
-  SetOrder(kHeldOrder);
+  SetOrder(std::max(kHeldOrder, restingOrder + 1));
   PlayEffect("pick-up");
 }
 
