@@ -226,6 +226,43 @@ TEST(AnswerBoxes, AnAnswerGoesIntoTheNearerBoxOrSlidesHome) {
   EXPECT_FALSE(answer);
 }
 
+TEST(AnswerBoxes, OneLetGoPassesInFrontOfWhatStandsInItsWayAndSettlesAtItsOwnOrder) {
+  for (const bool slides : {true, false}) {
+    SCOPED_TRACE(slides ? "slides home" : "is put home by the game");
+    Pilot pilot;
+    // A mammoth between the answer's home and where it is let go, in front of the scene but behind the answers.
+    const Ref<Label> mammoth = kit::Sign({}, {12, 8}, {4, 4}, "Mammoth");
+    mammoth->object()->SetOrder(1);
+    const auto answer = kit::Sign({}, {4, 4}, {2, 2}, "7")->Add<GenericAnswerBoxes>();
+    AddBox(answer, {2, 2});
+    answer->SetOrder(5);
+    answer->restingOrder = 5;
+    answer->SlideBack = slides;
+    if (!slides) answer->onLetGo = [](Ref<GenericAnswerBoxes> box) { box->SetLocalPosition(box->boxPos); };
+    const auto inFront = [&] {
+      const std::vector<SeenText> texts = pilot.Texts();
+      const auto at = [&](std::string_view text) {
+        return std::ranges::find_if(texts, [&](const SeenText& seen) { return seen.text == text; }) - texts.begin();
+      };
+      return at("7") > at("Mammoth");
+    };
+    pilot.Drag(Vec2{4, 4}, Vec2{20, 12});
+    if (slides) {
+      pilot.Wait(0.3f);
+      ASSERT_TRUE(answer->IsTransition());
+      EXPECT_TRUE(inFront()) << "on its way home";
+      pilot.Wait(2);
+    }
+    EXPECT_EQ(answer->position(), Vec3(4, 4));
+    EXPECT_TRUE(inFront()) << "at home";
+
+    pilot.Drag(Vec2{4, 4}, Vec2{20, 12});
+    pilot.Drag(answer->position().xy(), Vec2{12, 4});
+    pilot.Wait(2);
+    EXPECT_TRUE(inFront()) << "caught again on its way home, and let go";
+  }
+}
+
 TEST(AnswerBoxes, TheHintShrinksAsTheScoreGrows) {
   for (const auto& [score, hint] : {std::pair(0, "elep"), {150, "ele"}, {250, "e"}, {400, ""}}) {
     EXPECT_EQ(GenericSelection::GetPartialFill("elephant", score), hint);

@@ -184,7 +184,8 @@ Ref<Object> Vodovadi(Ref<Node> parent) {
   Scenery(place, "scrap", {21, 4.2}, 2.4f)->flipX = true;
   Hills(place, 5, colours.near, {.relief = 1.2f, .shift = 8});
   Ground(place, kGroundEdge, colours.ground);
-  Scenery(place, "crane", {4.2, 3.2}, 9);
+  // Its arm ends short of where the cards start, so that its hook never hangs out from under one.
+  Scenery(place, "crane", {3.1, 3.2}, 6.5f);
   Scenery(place, "scrap", {6.8, 3.2}, 2.2f);
   Scenery(place, "gear", {30.4, 6.2}, 2.8f, Motion::Spin)->colour = Hex(0xD9824A);
   Scenery(place, "scrap", {29, 3}, 3.8f);

@@ -45,7 +45,10 @@ void GenericAnswerBoxes::OnEnable() {
 }
 
 void GenericAnswerBoxes::Update() {
-  if (!SlideBack) slide_.Stop();
+  if (!SlideBack && !slide_.done()) {
+    slide_.Stop();
+    SetOrder(restingOrder);
+  }
   if (fallSpeed > 0) Move({0, -fallSpeed * DeltaTime()});
 }
 
@@ -55,7 +58,7 @@ void GenericAnswerBoxes::OnPress() {
   isGrabbed_ = true;
   isLetGo_ = false;
   offset_ = position() - PointerAt(this);
-  SetOrder(kHeldOrder);
+  SetOrder(std::max(kHeldOrder, restingOrder + 1));
   PlayEffect("pick-up");
 }
 
@@ -71,9 +74,11 @@ void GenericAnswerBoxes::OnDrag() {
 void GenericAnswerBoxes::OnRelease() {
   if (!std::exchange(isGrabbed_, false)) return;
   isLetGo_ = true;
-  SetOrder(0);
   if (onLetGo) onLetGo(this);
-  if (SlideBack) Return();
+  if (SlideBack)
+    Return();
+  else
+    SetOrder(restingOrder);
 }
 
 void GenericAnswerBoxes::Return() {
@@ -86,6 +91,7 @@ Routine GenericAnswerBoxes::Slide() {
     co_await NextFrame();
     SetLocalPosition(MoveTowards(localPosition(), boxPos, kSlideSpeed * speedMod * DeltaTime()));
   }
+  SetOrder(restingOrder);
 }
 
 void GenericBoxes::OnTriggerStay(Ref<Collider> other) {

@@ -23,6 +23,9 @@ class GenericAnswerBoxes : public Component {
   float fallSpeed = 0;  ///< units a second
   float speedMod = 1;   ///< times 20 units a second, when it slides back
   Vec3 boxPos;          ///< its home: the local position that it starts with
+  /// Its order when not held: in front while held and on its way home, so that it passes over whatever stands between,
+  /// and back to this once there.
+  int restingOrder = 0;
   /// Called as it is let go, before it starts to slide.
   std::function<void(Ref<GenericAnswerBoxes>)> onLetGo;
 

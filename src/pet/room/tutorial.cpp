@@ -49,7 +49,8 @@ Ref<ZuraTutorial> AddTutorial(Ref<Node> parent, const std::vector<TutorialStage>
   const auto tutorial = NewObject(parent, "TutorialManager")->Add<ZuraTutorial>();
   for (const TutorialStage& stage : stages) {
     const Ref<Object> box = tutorial->boxes.emplace_back(kit::Overlay(tutorial, "TutorialBox", Layer::Popup, 0.15f));
-    const Ref<Panel> card = kit::Card(box, {25.9, 9.4}, {11, 7.4});
+    // Over the couch and its lamp from the floor up, and under the shelf, so that neither shows in part below it.
+    const Ref<Panel> card = kit::Card(box, {25.9, 7.2}, {11, 7});
     card->Add<kit::PopsUp>();
     kit::ListenButton(card, {-4, -2.4}, AddLabel(card, stage.text, {0, 1.1}, {.size = 7.5f, .box = {10, 4.6}}));
     kit::Button(card, {2.2, -2.4}, &stage == &stages.back() ? "Let's go!" : "Next",

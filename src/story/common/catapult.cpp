@@ -7,6 +7,7 @@
 #include "engine/physics/body.h"
 #include "framework/kit/bursts.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::story {
 namespace {
@@ -78,7 +79,7 @@ void DistanceCounter::SwitchUnit(int unit) {
   Refresh();
 }
 
-std::string DistanceCounter::Text() const { return CounterNumber(current(), steps_) + " " + current().symbol; }
+std::string DistanceCounter::Text() const { return Units(CounterNumber(current(), steps_) + " " + current().symbol); }
 
 void DistanceCounter::Refresh() {
   if (units.empty()) return;

@@ -5,6 +5,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/meso/dadazer_evirez/puzzles.h"
+#include "texts/units.h"
 
 namespace vorby::meso::dadazer_evirez {
 namespace {
@@ -119,14 +120,14 @@ Routine W6L3Settings::RunToDoor() {
   tablet.root->SetActive(false);
   NewQuestion();
   for (timeToQuestion_ = Draw(kSecondsBetweenDoors); timeToQuestion_ > 0; co_await NextFrame()) {
-    distance->text = fmt::format("{:.0f} m", timeToQuestion_ * kMetresPerSecond);
+    distance->text = Units(fmt::format("{:.0f} m", timeToQuestion_ * kMetresPerSecond));
     // Once the last door is out of sight it is shut, and becomes the next.
     if (door->position().x > kItemEnd) continue;
     door->SetPosition({kDoorStop + timeToQuestion_ * kPace, door->position().y});
     upperLeaf->SetLocalPosition({});
     lowerLeaf->SetLocalPosition({});
   }
-  distance->text = "0 m";
+  distance->text = Units("0 m");
   nextCard->SetActive(false);
   vorby->running = false;
   tarLeft_ = 0;

@@ -11,6 +11,7 @@
 #include "story/meso/dadazer_evirez/controller.h"
 #include "story/meso/dadazer_evirez/puzzles.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 #include "topics/common/pictures/groups.h"
 
 namespace vorby::meso::dadazer_evirez {
@@ -183,17 +184,18 @@ std::function<void(Ref<Node>)> Flocks(int shepherds) {
 kit::MinigameOptions Options() {
   const std::vector<std::string> lesson = Split(SceneText(0, kLesson), "\n\n");
   const auto part = [&](size_t index) { return index < lesson.size() ? story::Unwrapped(lesson[index]) : ""; };
-  return {.level = "Lvl_m03",
-          .title = "Dadazer Evirez",
-          .goal = story::Paragraph(kMission),
-          .howToPlay = {{story::Paragraph(kTapToJump) + " " + story::Paragraph(kTarSlows),
-                         kit::PictureRow({"art/ui/hand", kTar})},
-                        {story::Paragraph(kOilLights), kit::PictureRow({kBottle, "→", kLantern})},
-                        {story::Paragraph(kDistanceHint), kit::PictureRow({"art/characters/vorby", "25 m", kLeaf})},
-                        {story::Paragraph(kUseKeypad) + " " + story::Paragraph(kDoorsOpen),
-                         kit::PictureRow({"art/ui/right-mark", "→", kLeaf})}},
-          .theory = {{part(0), Flocks(1)}, {part(1) + " " + part(2), Flocks(5)}},
-          .seconds = 360};
+  return {
+      .level = "Lvl_m03",
+      .title = "Dadazer Evirez",
+      .goal = story::Paragraph(kMission),
+      .howToPlay = {{story::Paragraph(kTapToJump) + " " + story::Paragraph(kTarSlows),
+                     kit::PictureRow({"art/ui/hand", kTar})},
+                    {story::Paragraph(kOilLights), kit::PictureRow({kBottle, "→", kLantern})},
+                    {story::Paragraph(kDistanceHint), kit::PictureRow({"art/characters/vorby", Units("25 m"), kLeaf})},
+                    {story::Paragraph(kUseKeypad) + " " + story::Paragraph(kDoorsOpen),
+                     kit::PictureRow({"art/ui/right-mark", "→", kLeaf})}},
+      .theory = {{part(0), Flocks(1)}, {part(1) + " " + part(2), Flocks(5)}},
+      .seconds = 360};
 }
 
 void Build(Scene& scene) {

@@ -74,9 +74,9 @@ void AddBoard(Scene& scene, Ref<BreakoutQuestion> game) {
     face->SetName(fmt::format("Tile{}", digit));
     face->SetOrder(1);
     AddBox(face, kTileSize);
-    game->answerTiles.emplace_back(face->Add<GenericAnswerBoxes>())->onLetGo = [game, digit](auto) {
-      game->InputNumber(digit);
-    };
+    const Ref<GenericAnswerBoxes> tile = game->answerTiles.emplace_back(face->Add<GenericAnswerBoxes>());
+    tile->restingOrder = 1;
+    tile->onLetGo = [game, digit](auto) { game->InputNumber(digit); };
   }
 }
 

@@ -16,6 +16,7 @@
 #include "story/radazoz/common/sea.h"
 #include "story/radazoz/didodevu_ridiriz/controller.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::radazoz::didodevu_ridiriz {
 namespace {
@@ -236,7 +237,7 @@ kit::MinigameOptions Options() {
                  {story::Lesson(kAddOrTakeHeading, kAddOrTake),
                   story::Workings({"combined\n78 + 13 = 91", "how many more?\n78 − 13 = 65"})},
                  {story::Lesson(kTwoStepsHeading, kTwoSteps),
-                  story::Workings({"Yunna: 60 − 15 = 45 kg", "320 − 60 − 45\n= 215 kg"})},
+                  story::Workings({Units("Yunna: 60 − 15 = 45 kg"), Units("320 − 60 − 45\n= 215 kg")})},
                  {story::Lesson(kBackwardsHeading, kBackwards),
                   story::Workings({"? × 3 + 4 = 25", "25 − 4 = 21\n21 ÷ 3 = 7"})},
                  {story::Lesson(kCheckHeading, kCheck), story::Workings({"7 × 3 = 21", "21 + 4 = 25 ✓"})}},

@@ -1,4 +1,5 @@
 #include "story/reravezud/sneaky_vezlings/questions.h"
+#include "texts/units.h"
 
 #include <algorithm>
 #include <vector>
@@ -8,7 +9,7 @@ namespace {
 
 constexpr int kLongestWrongLength = 20, kLongestRadius = 10;
 
-std::string Centimetres(int length) { return std::to_string(length) + "cm"; }
+std::string Centimetres(int length) { return Units(std::to_string(length) + "cm"); }
 
 SneakyVezlingAnimal Picture(int part, bool correct = false) { return {part, "", correct}; }
 SneakyVezlingAnimal Length(int length, bool correct = false) { return {-1, Centimetres(length), correct}; }

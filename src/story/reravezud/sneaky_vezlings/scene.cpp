@@ -16,6 +16,7 @@
 #include "story/reravezud/common/meadow.h"
 #include "story/reravezud/sneaky_vezlings/controller.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::reravezud::sneaky_vezlings {
 namespace {
@@ -135,10 +136,10 @@ void PartsExample(Ref<Node> page) {
 void HalfExample(Ref<Node> page) {
   const Ref<Object> circle = NewObject(page, "Circle", {-3, 0.4f});
   DrawCircle(circle, kDiameter, 2.2f);
-  AddLabel(page, "14cm", {-3, 3}, {.size = 7});
+  AddLabel(page, Units("14cm"), {-3, 3}, {.size = 7});
   const Ref<Object> half = NewObject(page, "Half", {4, 0.4f});
   DrawCircle(half, kRadius, 2.2f);
-  AddLabel(page, "7cm", {4, 3}, {.size = 7});
+  AddLabel(page, Units("7cm"), {4, 3}, {.size = 7});
 }
 
 void SignsExample(Ref<Node> page) {
@@ -147,7 +148,7 @@ void SignsExample(Ref<Node> page) {
     AddSprite(page, kAnimals[i], {x, -2}, 1.8f);
     const Ref<Panel> sign = kit::Card(page, {x, 0.9f}, {2.6f, 2.6f}, kit::kCalm);
     if (i == 1) {
-      AddLabel(sign, "7cm", {0, 0, -0.01f}, {.size = 8});
+      AddLabel(sign, Units("7cm"), {0, 0, -0.01f}, {.size = 8});
     } else {
       DrawCircle(NewObject(sign, "Picture"), i == 0 ? kCircumference : kRadius);
     }

@@ -89,6 +89,7 @@ void AddItems(Scene& scene, Ref<MammothHeatingSettings> game) {
               warms ? kit::kAttention : kit::kCalm);
     AddBox(object, {2.4f, 2.8f});
     const Ref<Heating> item = object->Add<Heating>();
+    item->restingOrder = kItemOrder;
     item->change = change;
     item->game = game;
   }

@@ -64,6 +64,7 @@ Ref<Object> FoodPiece(Ref<Node> parent, Ref<Kitchen> kitchen, FoodType food, Vec
   drag->drag = piece->Add<GenericAnswerBoxes>();
   drag->drag->onLetGo = [kitchen, drag](Ref<GenericAnswerBoxes>) { kitchen->FoodDropped(drag); };
   piece->SetOrder(40);
+  drag->drag->restingOrder = 40;
   drag->Show();
   return piece;
 }
@@ -106,6 +107,7 @@ Ref<DinoPlate> Plate(Scene& scene, Ref<Kitchen> kitchen) {
   plate->drag = root->Add<GenericAnswerBoxes>();
   plate->drag->onLetGo = [kitchen](Ref<GenericAnswerBoxes>) { kitchen->PlateDropped(); };
   root->SetOrder(30);
+  plate->drag->restingOrder = 30;
   return plate;
 }
 

@@ -95,6 +95,7 @@ Ref<PacUIManager> Interface(Scene& scene, Ref<PacMaze> maze) {
     const Ref<GenericAnswerBoxes> drag = tile->Add<GenericAnswerBoxes>();
     drag->onLetGo = [ui](Ref<GenericAnswerBoxes> let) { ui->Dropped(let); };
     tile->SetOrder(60);
+    drag->restingOrder = 60;
     tile->SetActive(false);
     ui->tiles.push_back(drag);
   }

@@ -8,6 +8,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::dado_razav_evo {
 namespace {
@@ -32,7 +33,7 @@ bool Playing() {
 // The jugs.
 
 void JugDragAndValues::UpdateText() {
-  amount->text = WithCommas(jugTotal) + "ml";
+  amount->text = Units(WithCommas(jugTotal) + "ml");
   // An empty jug shows it is empty; its sign comes with the first oil.
   amount->object()->SetActive(jugTotal > 0);
   const float height = oilHeight * static_cast<float>(jugTotal) / (kJugLimit + 100);

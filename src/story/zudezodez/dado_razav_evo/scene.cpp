@@ -17,6 +17,7 @@
 #include "story/zudezodez/common/desert.h"
 #include "story/zudezodez/dado_razav_evo/controller.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::dado_razav_evo {
 namespace {
@@ -74,7 +75,7 @@ Ref<JugDragAndValues> Jug(Ref<Node> parent, Vec3 at) {
     marks->Line({-0.65f, y}, {litre == 5 ? -0.05f : -0.35f, y}, {kit::kInk.WithAlpha(0.55f), 0.05f});
   }
   // On the sand at its foot, clear of the oil that falls in.
-  jug->amount = kit::Sign(object, {0, -kJugHeight / 2 - 0.75f, 0}, {2.3f, 0.85f}, "0ml", 5.5f);
+  jug->amount = kit::Sign(object, {0, -kJugHeight / 2 - 0.75f, 0}, {2.3f, 0.85f}, Units("0ml"), 5.5f);
   jug->amount->object()->SetName("Amount");
   AddBox(object, {kJugSide, kJugHeight + 1.2f}, {0, -0.3f});
   return jug;
@@ -153,7 +154,7 @@ void Press(Scene& scene, Ref<W2L3S1Settings> game) {
   const Ref<Panel> display = AddPanel(press, {(kDisplayLeft + kDisplayRight) / 2, kDisplayY, 0},
                                       {kDisplayRight - kDisplayLeft, 1.75f}, kit::kInk, 0.35f);
   display->object()->SetName("Display");
-  AddLabel(press, "ml", {kUnitX, kDisplayY, -0.1f}, {.size = 7, .colour = kWhite, .name = "Unit"});
+  AddLabel(press, UnitSymbol("ml"), {kUnitX, kDisplayY, -0.1f}, {.size = 7, .colour = kWhite, .name = "Unit"});
   const std::array<Ref<OozyOilNumberDial>, 2> digits{Dial(press, game, 0, true), Dial(press, game, 1, true)};
   Dial(press, game, 2, false);
   Dial(press, game, 3, false);
@@ -213,8 +214,8 @@ void JugExample(Ref<Node> page) {
     const float y = -2.3f + 0.46f * static_cast<float>(litre);
     drawing->Line({-6.5f, y}, {litre == 5 ? -5.2f : -5.8f, y}, {kit::kInk, 0.05f});
   }
-  AddLabel(page, "3.4 litres = 3400ml", {3, 0.6f}, {.size = 9});
-  AddLabel(page, "3 × 1000ml + 4 × 100ml", {3, -1.0f}, {.size = 7});
+  AddLabel(page, Units("3.4 litres = 3400ml"), {3, 0.6f}, {.size = 9});
+  AddLabel(page, Units("3 × 1000ml + 4 × 100ml"), {3, -1.0f}, {.size = 7});
 }
 
 /// Four glasses of 250 millilitres make a litre.
@@ -222,7 +223,7 @@ void GlassesExample(Ref<Node> page) {
   for (int i = 0; i < 4; ++i) {
     const float x = -7.5f + 2.3f * static_cast<float>(i);
     AddSprite(page, "stock/glass-of-milk", {x, 0.6f, 0}, 2.2f);
-    AddLabel(page, "250ml", {x, -1.3f}, {.size = 5.5f});
+    AddLabel(page, Units("250ml"), {x, -1.3f}, {.size = 5.5f});
   }
   AddLabel(page, "4 × 250ml = 1000ml = 1 litre", {4.6f, 0.2f}, {.size = 7, .box = {8, 3}});
 }
@@ -232,7 +233,7 @@ kit::MinigameOptions Options() {
           .title = "Dado Razav Evo",
           .goal = story::Paragraph(kMission),
           .howToPlay = {{story::Paragraphs({kReadRequest, kBubbles}),
-                         story::Workings({"0.8 + 0.7\n= 1.5 litres", "1.5 litres\n= 1500ml"})},
+                         story::Workings({"0.8 + 0.7\n= 1.5 litres", Units("1.5 litres\n= 1500ml")})},
                         {story::Paragraph(kJugs),
                          kit::PictureRow({std::string(kArt) + "potato-happy", "→", std::string(kArt) + "olive-tree"})},
                         {story::Paragraph(kGrinder), JugExample},

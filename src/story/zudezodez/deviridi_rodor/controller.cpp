@@ -12,6 +12,7 @@
 #include "story/zudezodez/common/catapult_controls.h"
 #include "story/zudezodez/deviridi_rodor/march.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::deviridi_rodor {
 namespace {
@@ -46,7 +47,7 @@ float Potato::steps() const { return (position().x - origin) / unitsPerStep; }
 float Potato::distance() const { return LabelValue(steps(), kilometres); }
 
 void Potato::Update() {
-  if (label && !freed) label->text = FixedText(distance(), 1) + (kilometres ? "km" : "mi.");
+  if (label && !freed) label->text = Units(FixedText(distance(), 1) + (kilometres ? "km" : "mi."));
 }
 
 void Potato::Advance(Ref<story::Catapult> catapult) {

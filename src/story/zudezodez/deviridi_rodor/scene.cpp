@@ -11,6 +11,7 @@
 #include "story/zudezodez/deviridi_rodor/controller.h"
 #include "story/zudezodez/deviridi_rodor/march.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::deviridi_rodor {
 namespace {
@@ -125,7 +126,7 @@ void AddScenery(Scene& scene, Ref<RodorSettings> game) {
 /// A help picture: a potato 8 km away, and the counter set to about the same in miles.
 void ConversionExample(Ref<Node> page) {
   AddSprite(page, std::string(kArt) + "potato", {-5.5, -1.6}, 2.4f);
-  kit::Sign(page, {-5.5, 1.9}, {3.4, 1.4}, "8.0km", 10)->colour = story::kKilometreText;
+  kit::Sign(page, {-5.5, 1.9}, {3.4, 1.4}, Units("8.0km"), 10)->colour = story::kKilometreText;
   AddLabel(page, "≈", {0, 0}, {.size = 16});
   kit::Sign(page, {5, 0}, {5.6, 2.2}, "5.0 mi.", 13)->colour = story::kMetreText;
   AddLabel(page, "8 ÷ 1.6 = 5", {5, -2.2}, {.size = 8});
@@ -143,7 +144,7 @@ kit::MinigameOptions Options() {
                         {story::Unwrapped(SceneText(kOwn, kTurns)),
                          story::PictureRowOnBlue({std::string(kArt) + "brute", "→", "art/zudezodez/common/rock",
                                                   "art/zudezodez/common/rock"})}},
-          .theory = {{SceneText(kOwn, kMilesToKm), story::Workings({"1 mi. ≈ 1.6 km", "5 mi. ≈ 8 km"})},
+          .theory = {{SceneText(kOwn, kMilesToKm), story::Workings({Units("1 mi. ≈ 1.6 km"), Units("5 mi. ≈ 8 km")})},
                      {SceneText(kOwn, kKmToMiles), story::Workings({"8 km ≈ 5 mi.", "3.2 km ≈ 2 mi."})}},
           .seconds = 240};
 }

@@ -10,6 +10,7 @@
 #include "texts/language.h"
 #include "texts/plural.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::divurido_rozovizuro {
 namespace {
@@ -86,7 +87,7 @@ int LabelMetres(float distance) {
 }
 
 std::string LabelText(int metres, bool kilometres) {
-  return kilometres ? FloatText(metres / 1000.0) + "km" : WithCommas(metres) + "m";
+  return Units(kilometres ? FloatText(metres / 1000.0) + "km" : WithCommas(metres) + "m");
 }
 
 std::string SpokenDistance(int metres, bool kilometres) {

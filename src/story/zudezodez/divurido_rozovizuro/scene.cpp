@@ -12,6 +12,7 @@
 #include "story/zudezodez/divurido_rozovizuro/controller.h"
 #include "story/zudezodez/divurido_rozovizuro/distances.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::divurido_rozovizuro {
 namespace {
@@ -108,9 +109,9 @@ void AddScenery(Scene& scene) {
 void ConversionExample(Ref<Node> page) {
   const Ref<Sprite> house = AddSprite(page, std::string(kArt) + "house", {-5, -1.2}, 2.6f);
   house->colour = story::kKilometreColour;
-  kit::Sign(page, {-5, 1.6}, {3.4, 1.4}, "3km", 10)->colour = story::kKilometreText;
+  kit::Sign(page, {-5, 1.6}, {3.4, 1.4}, Units("3km"), 10)->colour = story::kKilometreText;
   AddLabel(page, "=", {0, 0}, {.size = 16});
-  kit::Sign(page, {5, 0}, {5.6, 2.2}, "3000 m", 13);
+  kit::Sign(page, {5, 0}, {5.6, 2.2}, Units("3000 m"), 13);
   AddLabel(page, SceneText(0, kUnitRule), {5, -2.2}, {.size = 8});
 }
 
@@ -124,12 +125,13 @@ kit::MinigameOptions Options(bool spoken) {
                                                                   "art/zudezodez/common/catapult"})},
                     {story::Paragraphs({kConvertFirst, kFireToLaunch, kConvertedRight}), ConversionExample},
                     {story::Paragraph(kConvertTargets), story::PointsPicture(35, 20)}},
-      .theory = {{SceneText(1, 0), story::Workings({"3km = 3000m", "0.5km = 500m"})},
-                 {SceneText(1, 1), story::Workings({"2500m = 2.5km", "700m = 0.7km"})}},
+      .theory = {{SceneText(1, 0), story::Workings({Units("3km = 3000m"), Units("0.5km = 500m")})},
+                 {SceneText(1, 1), story::Workings({Units("2500m = 2.5km"), Units("700m = 0.7km")})}},
       .seconds = spoken ? kSpokenSeconds : 300};
   if (spoken) {
-    options.howToPlay.insert(options.howToPlay.begin() + 1,
-                             {SceneText(kSpokenFile, kListenGoal), kit::PictureRow({"art/ui/speaker", "→", "3000 m"})});
+    options.howToPlay.insert(
+        options.howToPlay.begin() + 1,
+        {SceneText(kSpokenFile, kListenGoal), kit::PictureRow({"art/ui/speaker", "→", Units("3000 m")})});
   }
   return options;
 }

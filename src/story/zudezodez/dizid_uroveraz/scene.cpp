@@ -17,6 +17,7 @@
 #include "story/zudezodez/common/desert.h"
 #include "story/zudezodez/dizid_uroveraz/controller.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::dizid_uroveraz {
 namespace {
@@ -201,7 +202,7 @@ void Shop(Scene& scene, Ref<CrazyCraftingSettings> game) {
 // The pages.
 
 void ConversionsPicture(Ref<Node> page) {
-  story::Workings({"2.35 km\n= 2350 m", "1200 g\n= 1.2 kg", "42 days\n= 6 weeks"})(page);
+  story::Workings({Units("2.35 km\n= 2350 m"), Units("1200 g\n= 1.2 kg"), "42 days\n= 6 weeks"})(page);
 }
 
 kit::MinigameOptions Options() {

@@ -13,6 +13,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::dozize_zod {
 namespace {
@@ -382,7 +383,7 @@ void Mosaic_Vezizodav::Start() {
 
 void Mosaic_Vezizodav::ShowIcon(bool yes) {
   vezizodavIcon->SetActive(yes);
-  if (yes) text->text = FixedText(vorby->position().y - position().y, 1) + "m";
+  if (yes) text->text = Units(FixedText(vorby->position().y - position().y, 1) + "m");
 }
 
 void Mosaic_Vezizodav::SprintStart() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/numbers.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::dozize_zod {
 namespace {
@@ -108,6 +109,8 @@ bool CheckSurrounding(Cell tile, std::optional<Cell> current) {
   return tile.row == current->row + 1 && tile.col == current->col;
 }
 
-std::string LengthText(int length, bool centimetres) { return std::to_string(length) + (centimetres ? "cm" : "m"); }
+std::string LengthText(int length, bool centimetres) {
+  return Units(std::to_string(length) + (centimetres ? "cm" : "m"));
+}
 
 }  // namespace vorby::zudezodez::dozize_zod

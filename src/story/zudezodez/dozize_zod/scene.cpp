@@ -20,6 +20,7 @@
 #include "story/zudezodez/common/run_keys.h"
 #include "story/zudezodez/dozize_zod/controller.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::dozize_zod {
 namespace {
@@ -214,11 +215,11 @@ void Plaza(Scene& scene, float top) {
 void PerimeterExample(Ref<Node> page) {
   AddDrawing(page, {-5, 0, 0})
       ->Polygon({{-2.4f, -1.6f}, {2.4f, -1.6f}, {2.4f, 1.6f}, {-2.4f, 1.6f}}, kWhite, {kit::kInk, 0.1f});
-  AddLabel(page, "6cm", {-5, -2.2f}, {.size = 7});
-  AddLabel(page, "6cm", {-5, 2.2f}, {.size = 7});
-  AddLabel(page, "4cm", {-1.6f, 0}, {.size = 7});
-  AddLabel(page, "4cm", {-8.4f, 0}, {.size = 7});
-  AddLabel(page, "6 + 4 + 6 + 4 = 20cm", {5.5f, 0}, {.size = 9});
+  AddLabel(page, Units("6cm"), {-5, -2.2f}, {.size = 7});
+  AddLabel(page, Units("6cm"), {-5, 2.2f}, {.size = 7});
+  AddLabel(page, Units("4cm"), {-1.6f, 0}, {.size = 7});
+  AddLabel(page, Units("4cm"), {-8.4f, 0}, {.size = 7});
+  AddLabel(page, Units("6 + 4 + 6 + 4 = 20cm"), {5.5f, 0}, {.size = 9});
 }
 
 kit::MinigameOptions Options() {

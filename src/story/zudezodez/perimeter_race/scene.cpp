@@ -17,6 +17,7 @@
 #include "story/zudezodez/common/desert.h"
 #include "story/zudezodez/perimeter_race/controller.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::perimeter_race {
 namespace {
@@ -177,10 +178,10 @@ void RunningTotal(Ref<Node> page) {
   const Ref<Drawing> drawing = AddDrawing(page);
   const std::vector<Vec2> corners{{-9, -2.2f}, {-1, -2.2f}, {-1, 2.2f}, {-9, 2.2f}};
   drawing->Polygon(corners, kTrackColour, {kit::kInk, 0.12f});
-  AddLabel(page, "8m", {-5, -2.9f}, {.size = 7});
-  AddLabel(page, "4m", {-0.1f, 0}, {.size = 7});
-  AddLabel(page, "8m", {-5, 2.9f}, {.size = 7});
-  AddLabel(page, "4m", {-9.9f, 0}, {.size = 7});
+  AddLabel(page, Units("8m"), {-5, -2.9f}, {.size = 7});
+  AddLabel(page, Units("4m"), {-0.1f, 0}, {.size = 7});
+  AddLabel(page, Units("8m"), {-5, 2.9f}, {.size = 7});
+  AddLabel(page, Units("4m"), {-9.9f, 0}, {.size = 7});
   AddLabel(page, "8\n8 + 4 = 12\n12 + 8 = 20\n20 + 4 = 24", {5, 0}, {.size = 7.5f});
 }
 
@@ -195,7 +196,7 @@ kit::MinigameOptions Options(const Level& level) {
                         {TableText("Zudezodez/IrregularPerimeter", 0, Rework_Race::kTapRapidly),
                          kit::PictureRow({"stock/carrot", "→", "stock/horse"})}},
           .theory = {{story::Paragraph(text.theory), RunningTotal},
-                     {story::Paragraphs({text.units, text.units + 1}), kit::PictureRow({"1m = 100cm"})}},
+                     {story::Paragraphs({text.units, text.units + 1}), kit::PictureRow({Units("1m = 100cm")})}},
           .seconds = 480};
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/numbers.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::perimeter_race {
 
@@ -73,7 +74,7 @@ int DistanceTo(const std::vector<int>& sides, int corner) {
 std::string NumberText(float value) { return FloatText(value); }
 
 std::string SideLabel(float length, bool centimetres, bool hidden) {
-  return (hidden ? std::string("?") : NumberText(length)) + (centimetres ? "cm" : "m");
+  return Units((hidden ? std::string("?") : NumberText(length)) + (centimetres ? "cm" : "m"));
 }
 
 Vec2 OutwardNormal(const std::vector<Vec2>& corners, int side) {

@@ -3,6 +3,7 @@
 #include "topics/common/question.h"
 
 #include "engine/core/strings.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::pitfall_preparation {
 namespace {
@@ -34,9 +35,11 @@ void Show(Rectangle shape, bool centimetres, std::string& side1, std::string& si
 
 }  // namespace
 
-std::string AreaText(int area, bool centimetres) { return std::to_string(area) + (centimetres ? "cm²" : "m²"); }
+std::string AreaText(int area, bool centimetres) { return Units(std::to_string(area) + (centimetres ? "cm²" : "m²")); }
 
-std::string LengthText(int length, bool centimetres) { return std::to_string(length) + (centimetres ? "cm" : "m"); }
+std::string LengthText(int length, bool centimetres) {
+  return Units(std::to_string(length) + (centimetres ? "cm" : "m"));
+}
 
 QuestionContent MakeQuestion(Ask ask, const Wording& wording, RandomSource& random) {
   const bool centimetres = random.Chance();

@@ -20,6 +20,7 @@
 #include "story/zudezodez/common/run_keys.h"
 #include "story/zudezodez/pitfall_preparation/controller.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::pitfall_preparation {
 namespace {
@@ -156,9 +157,9 @@ void AreaAndPerimeter(Ref<Node> page) {
     grid->Line({(x - 3) * kSquare, -2 * kSquare}, {(x - 3) * kSquare, 2 * kSquare}, {kit::kInk.WithAlpha(0.3f), 0.04f});
   for (int y = 1; y < 4; ++y)
     grid->Line({-3 * kSquare, (y - 2) * kSquare}, {3 * kSquare, (y - 2) * kSquare}, {kit::kInk.WithAlpha(0.3f), 0.04f});
-  AddLabel(page, "6cm", {-5.5f, -2.4f}, {.size = 6.5f});
-  AddLabel(page, "4cm", {-1.8f, 0}, {.size = 6.5f});
-  AddLabel(page, "6 + 4 + 6 + 4 = 20cm\n6 × 4 = 24cm²", {5, 0}, {.size = 8});
+  AddLabel(page, Units("6cm"), {-5.5f, -2.4f}, {.size = 6.5f});
+  AddLabel(page, Units("4cm"), {-1.8f, 0}, {.size = 6.5f});
+  AddLabel(page, Units("6 + 4 + 6 + 4 = 20cm\n6 × 4 = 24cm²"), {5, 0}, {.size = 8});
 }
 
 kit::MinigameOptions Options() {

@@ -14,6 +14,7 @@
 #include "framework/kit/palette.h"
 #include "framework/widgets/speech_handler.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::reduzado_vured {
 namespace {
@@ -164,7 +165,7 @@ void LengthEntry::CentimetresMetres() {
 }
 
 void LengthEntry::UpdateDisplay() {
-  if (display) display->text = value + Symbol(unit);
+  if (display) display->text = value + UnitSymbol(Symbol(unit));
   if (unitKey) unitKey->text = unitWords[static_cast<int>(unit)];
 }
 
@@ -287,7 +288,7 @@ void W2L2S1Settings::Land(int metres) {
   answerDue_ = true;
   PlayEffect("land", 0.6f);
   marker->SetPosition({zero + metres, ground, marker->position().z});
-  markerLabel->text = fmt::format("{} m", metres);
+  markerLabel->text = Units(fmt::format("{} m", metres));
   marker->SetActive(true);
   entry->ResetValue();
   answerPanel->SetActive(true);

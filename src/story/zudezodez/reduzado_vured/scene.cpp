@@ -19,6 +19,7 @@
 #include "story/zudezodez/common/slingshot.h"
 #include "story/zudezodez/reduzado_vured/controller.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::reduzado_vured {
 namespace {
@@ -270,8 +271,8 @@ void FieldExample(Ref<Node> page) {
     if (m % 5 == 0) AddLabel(page, std::to_string(m), {x, -2.25f}, {.size = 5.8f});
   }
   AddSprite(page, kRock, {-0.5f * 1.1f, -0.85f, -0.01f}, 1)->colour = kClay;
-  kit::Sign(page, {-0.55f, 1.6f, -0.01f}, {3.4f, 1.3f}, "37 m", 8, kBrass.Lighter(0.35f));
-  AddLabel(page, "= 3700 cm = 37,000 mm", {6.2f, 1.6f}, {.size = 7});
+  kit::Sign(page, {-0.55f, 1.6f, -0.01f}, {3.4f, 1.3f}, Units("37 m"), 8, kBrass.Lighter(0.35f));
+  AddLabel(page, Units("= 3700 cm = 37,000 mm"), {6.2f, 1.6f}, {.size = 7});
 }
 
 void CardExample(Ref<Node> page) {
@@ -287,7 +288,7 @@ void CardExample(Ref<Node> page) {
 }
 
 void KeypadExample(Ref<Node> page) {
-  kit::AnswerBox(page, {-3, 0}, {5.6f, 2})->text = "3700cm";
+  kit::AnswerBox(page, {-3, 0}, {5.6f, 2})->text = Units("3700cm");
   const Ref<Panel> key = AddPanel(page, {2.6f, 0, -0.01f}, {3.4f, 2.1f}, kit::kCalm, 0.4f);
   AddLabel(key, SceneText(0, kCentimetresKey), {0, 0, -0.01f}, {.size = 5.5f});
   AddLabel(page, "mm → cm → m", {2.6f, -2}, {.size = 5.5f});
@@ -309,7 +310,7 @@ void UnitsExample(Ref<Node> page) {
   ruler->Line({2.25f, 1.3f}, {2.25f, 2.1f}, {kit::kInk, 0.05f});
   ruler->Line({2.7f, 1.3f}, {2.7f, 2.1f}, {kit::kInk, 0.05f});
   AddLabel(page, SceneText(0, kOneMillimetre), {2.5f, 2.8f}, {.size = 5.8f});
-  AddLabel(page, "10 mm = 1 cm      100 cm = 1 m", {0, -2.4f}, {.size = 6});
+  AddLabel(page, Units("10 mm = 1 cm      100 cm = 1 m"), {0, -2.4f}, {.size = 6});
 }
 
 kit::MinigameOptions Options() {
@@ -321,7 +322,7 @@ kit::MinigameOptions Options() {
                         {story::Paragraphs({kAnswerHowFar, kUnitKeyHelp}), KeypadExample}},
           .theory = {{story::Lesson(kUnitsOfLength, kMetreInUnits), UnitsExample},
                      {story::Paragraph(kChangingUnits),
-                      story::Workings({"37 m × 100 = 3700 cm", "37 m × 1000 = 37,000 mm"})}},
+                      story::Workings({Units("37 m × 100 = 3700 cm"), Units("37 m × 1000 = 37,000 mm")})}},
           .seconds = 420};
 }
 

@@ -14,6 +14,7 @@
 #include "story/zudezodez/common/desert.h"
 #include "story/zudezodez/ridoduzezizo_veredoviza/controller.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::ridoduzezizo_veredoviza {
 namespace {
@@ -66,9 +67,10 @@ Ref<Object> Unfinished(Ref<Node> parent, const Building& building) {
   for (float y = 0; y < h; y += 0.3f) drawing->Line({top, y}, {top, std::min(y + 0.16f, h)}, {kit::kStop, 0.08f});
   drawing->Box({{top, 0}, {top + 0.25f, 0.25f}}, {}, {kit::kStop, 0.05f});
   drawing->Line({0, -0.35f}, {w, -0.35f}, {kit::kInk, 0.06f});
-  AddLabel(frame, fmt::format("{}m", building.base), {w / 2, -0.9f, -0.02f}, {.size = 6, .name = "Base"});
-  const Ref<Label> height = AddLabel(frame, fmt::format("{}m", building.height), {top - 0.9f, h / 2 + 0.2f, -0.02f},
-                                     {.size = 6, .colour = kit::kStopText, .name = "Height"});
+  AddLabel(frame, Units(fmt::format("{}m", building.base)), {w / 2, -0.9f, -0.02f}, {.size = 6, .name = "Base"});
+  const Ref<Label> height =
+      AddLabel(frame, Units(fmt::format("{}m", building.height)), {top - 0.9f, h / 2 + 0.2f, -0.02f},
+               {.size = 6, .colour = kit::kStopText, .name = "Height"});
   height->outlineWidth = 0.15f;
   height->outlineColour = kit::kPaper;
   AddSprite(frame, "stock/construction", {w + 0.9f, 0.8f, -0.01f}, 1.4f);

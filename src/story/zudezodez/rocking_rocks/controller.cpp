@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::rocking_rocks {
 namespace {
@@ -186,7 +187,7 @@ void W2L1S1Settings::RandomQuestion() {
     const Weight weight = WeightOf(pile[i], order_.kind);
     rock->Get<CarriedWeight>()->weight = weight;
     const Ref<Label> tag = rock->GetInChildren<Label>();
-    tag->text = weight.grams > 0 ? fmt::format("{}g", weight.grams) : fmt::format("{}kg", weight.kilograms);
+    tag->text = Units(weight.grams > 0 ? fmt::format("{}g", weight.grams) : fmt::format("{}kg", weight.kilograms));
     const float size = rock->GetInChildren<Sprite>()->localBounds().size().y;
     tag->SetLocalPosition({0, kTagHeights[i % 2] - kRestingMiddle * size, tag->localPosition().z});
     rock->Get<Body2D>()->AddForce({i < kFarFrom ? kNearPush : kFarPush, 0, 0});

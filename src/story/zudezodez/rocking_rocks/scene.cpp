@@ -17,6 +17,7 @@
 #include "story/zudezodez/common/slingshot.h"
 #include "story/zudezodez/rocking_rocks/controller.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::rocking_rocks {
 namespace {
@@ -88,7 +89,7 @@ Ref<Object> Cart(Ref<W2L1S1Settings> game) {
 void DrawBalloon(Ref<Object> balloon, int weight) {
   AddPanel(balloon, {0, -0.9f, 0.02f}, {0.06f, 1.0f}, kit::kInk.WithAlpha(0.6f));
   AddSprite(balloon, "stock/balloon", {0, 0.4f, 0}, 2.0f);
-  kit::Sign(balloon, {0, -1.45f, -0.02f}, {2.2f, 0.85f}, fmt::format("-{}kg", weight), 6);
+  kit::Sign(balloon, {0, -1.45f, -0.02f}, {2.2f, 0.85f}, Units(fmt::format("-{}kg", weight)), 6);
   AddCircle2D(balloon, 1.0f)->isTrigger = true;
 }
 
@@ -152,15 +153,15 @@ void OrderExample(Ref<Node> page) {
   for (int i = 0; i < 3; ++i) {
     const Ref<Sprite> rock = AddSprite(page, "art/zudezodez/common/rock", {2 + 2.2f * i, -1.2f, 0}, 1.3f);
     rock->colour = i == 2 ? kTeal : kClay;
-    AddLabel(page, i == 2 ? "300g" : (i == 0 ? "3kg" : "2kg"), {2 + 2.2f * i, 0.3f}, {.size = 7});
+    AddLabel(page, Units(i == 2 ? "300g" : (i == 0 ? "3kg" : "2kg")), {2 + 2.2f * i, 0.3f}, {.size = 7});
   }
 }
 
 void BalloonExample(Ref<Node> page) {
   AddSprite(page, "art/zudezodez/common/cart", {-4, -1.4f, 0}, 2.6f);
   AddSprite(page, "stock/balloon", {-4, 1.8f, 0}, 2.2f);
-  AddLabel(page, "-5kg", {-4, 2.0f, -0.01f}, {.size = 7, .colour = kWhite});
-  AddLabel(page, "20kg - 5kg = 15kg", {4, 0}, {.size = 10});
+  AddLabel(page, Units("-5kg"), {-4, 2.0f, -0.01f}, {.size = 7, .colour = kWhite});
+  AddLabel(page, Units("20kg - 5kg = 15kg"), {4, 0}, {.size = 10});
 }
 
 /// A kilogram in the pan of a balance, and a thousand grams, in tens of hundreds, in the other.
@@ -175,12 +176,12 @@ void GramsExample(Ref<Node> page) {
     scale->Line({6 * side, 1.6f}, {6 * side + 1.6f, -0.4f}, ink);
     scale->Sector({6 * side, -0.4f}, 2, 180, 360, kBrass);
   }
-  kit::Sign(page, {-6, 0.3f, -0.01f}, {2.6f, 1.1f}, "1kg", 8);
+  kit::Sign(page, {-6, 0.3f, -0.01f}, {2.6f, 1.1f}, Units("1kg"), 8);
   for (int i = 0; i < 10; ++i) {
     AddPanel(page, {4.3f + (i % 5) * 0.85f, -0.1f + (i / 5) * 0.75f, -0.01f}, {0.75f, 0.62f}, kTeal, 0.12f);
   }
-  AddLabel(page, "10 × 100g", {6, -1.4f, -0.01f}, {.size = 7});
-  AddLabel(page, "1000g", {-6, -1.4f, -0.01f}, {.size = 7});
+  AddLabel(page, Units("10 × 100g"), {6, -1.4f, -0.01f}, {.size = 7});
+  AddLabel(page, Units("1000g"), {-6, -1.4f, -0.01f}, {.size = 7});
 }
 
 kit::MinigameOptions Options() {
@@ -193,7 +194,7 @@ kit::MinigameOptions Options() {
                         {story::Paragraph(kArrowHint), story::PointsPicture(100, 0)}},
           .theory = {{story::Lesson(kGramAndKilogram, kUnitFact), GramsExample},
                      {story::Paragraphs({kAGram, kAKilogram}),
-                      kit::PictureRow({"stock/paperclip", "1g", "stock/pineapple", "1kg"})}},
+                      kit::PictureRow({"stock/paperclip", Units("1g"), "stock/pineapple", Units("1kg")})}},
           .seconds = 480};
 }
 

@@ -1,4 +1,5 @@
 #include "story/zudezodez/rocking_rocks/weights.h"
+#include "texts/units.h"
 
 #include <fmt/format.h>
 
@@ -44,8 +45,8 @@ Weight WeightOf(Rock rock, int kind) {
 
 std::string CartLabel(Weight load, Weight target) {
   // An empty cart shows only what it wants.
-  if (load == Weight{}) return fmt::format("{}kg\n{}g", target.kilograms, target.grams);
-  return fmt::format("{}kg/{}kg\n{}g/{}g", load.kilograms, target.kilograms, load.grams, target.grams);
+  if (load == Weight{}) return Units(fmt::format("{}kg\n{}g", target.kilograms, target.grams));
+  return Units(fmt::format("{}kg/{}kg\n{}g/{}g", load.kilograms, target.kilograms, load.grams, target.grams));
 }
 
 Verdict Judge(Weight load, Weight target) {

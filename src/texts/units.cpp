@@ -1,0 +1,67 @@
+#include "texts/units.h"
+
+#include <array>
+#include <cctype>
+
+#include "texts/language.h"
+#include "texts/text_reader.h"
+
+namespace vorby {
+namespace {
+
+struct Spelling {
+  std::string_view latin, russian, arabic;
+};
+
+/// The longer first, so that "km" is not read as a "k" before "m".
+constexpr std::array<Spelling, 8> kUnits{{
+    {"mm", "мм", "مم"},
+    {"cm", "см", "سم"},
+    {"km", "км", "كم"},
+    {"kg", "кг", "كغ"},
+    {"ml", "мл", "مل"},
+    {"m", "м", "م"},
+    {"g", "г", "غ"},
+    {"l", "л", "ل"},
+}};
+
+bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+
+}  // namespace
+
+std::string UnitsIn(int language, std::string_view text) {
+  if (language != kRussian && language != kArabic) return std::string(text);
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (size_t i = 0; i < text.size();) {
+    const bool afterNumber = i > 0 && (std::isdigit(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '?');
+    const bool afterSpacedNumber =
+        i > 1 && text[i - 1] == ' ' && (std::isdigit(static_cast<unsigned char>(text[i - 2])) || text[i - 2] == '?');
+    const Spelling* found = nullptr;
+    if (afterNumber || afterSpacedNumber) {
+      for (const Spelling& unit : kUnits) {
+        const std::string_view rest = text.substr(i);
+        if (rest.starts_with(unit.latin) && (rest.size() == unit.latin.size() || !IsLetter(rest[unit.latin.size()]))) {
+          found = &unit;
+          break;
+        }
+      }
+    }
+    if (!found) {
+      out += text[i++];
+      continue;
+    }
+    out += language == kRussian ? found->russian : found->arabic;
+    i += found->latin.size();
+  }
+  return out;
+}
+
+std::string Units(std::string_view text) { return UnitsIn(TextReader::getLang(), text); }
+
+std::string UnitSymbol(std::string_view unit) {
+  // Read after a number, and written without it.
+  return Units("0" + std::string(unit)).substr(1);
+}
+
+}  // namespace vorby

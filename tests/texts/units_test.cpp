@@ -1,0 +1,44 @@
+#include "texts/units.h"
+
+#include <gtest/gtest.h>
+
+#include "texts/language.h"
+
+namespace vorby {
+namespace {
+
+TEST(Units, EachLanguageWritesTheUnitsAfterANumberInItsOwnLetters) {
+  struct Case {
+    const char* text;
+    const char* russian;
+    const char* arabic;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"3kg", "3кг", "3كغ"},
+           {"300g", "300г", "300غ"},
+           {"20kg - 5kg = 15kg", "20кг - 5кг = 15кг", "20كغ - 5كغ = 15كغ"},
+           {"2kg/5kg\n300g/750g", "2кг/5кг\n300г/750г", "2كغ/5كغ\n300غ/750غ"},
+           {"3km = 3000 m", "3км = 3000 м", "3كم = 3000 م"},
+           {"10 mm = 1 cm", "10 мм = 1 см", "10 مم = 1 سم"},
+           {"3400ml", "3400мл", "3400مل"},
+           {"1.5 l", "1.5 л", "1.5 ل"},
+           {"?cm", "?см", "?سم"},
+           {"24cm²", "24см²", "24سم²"},
+           // What is not a unit after a number stays as it is.
+           {"5 mi.", "5 mi.", "5 mi."},
+           {"3 min", "3 min", "3 min"},
+           {"2 green", "2 green", "2 green"},
+           {"km", "km", "km"},
+           {"Round 1 of 3", "Round 1 of 3", "Round 1 of 3"},
+       }) {
+    EXPECT_EQ(UnitsIn(kRussian, c.text), c.russian) << c.text;
+    EXPECT_EQ(UnitsIn(kArabic, c.text), c.arabic) << c.text;
+    for (int language = 0; language < kLanguageCount; ++language) {
+      if (language != kRussian && language != kArabic)
+        EXPECT_EQ(UnitsIn(language, c.text), c.text) << kLanguages[language].id << ": " << c.text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorby
