@@ -282,6 +282,7 @@ TEST(WindowDrawing, ARangeThatScrollsIsCopiedInShiftedAndOnlyWhatComesIntoViewIs
     }
     range.push_back(AddPanel({}, {20, 7}, {56, 8}, {1, 1, 1, 0.3f}));
     const Ref<Panel> leaf = AddPanel({}, {28, 15}, {1, 1}, kBlack);
+    CaptureFrame(width, height);  // makes the picture that it draws into, which would count as a change later
     int shifted = 0, layerPixels = 0;
     for (int frame = 1; frame <= 100; ++frame) {
       for (const Ref<Panel>& each : range) each->Move({-0.0665f, 0, 0});

@@ -535,49 +535,58 @@ uint64_t Batcher::HashOf(const Piece& piece, const std::vector<GpuVertex>& verti
 
 void Batcher::SnapMoves(bool likeTheWindow) {
   const std::vector<Piece>& before = window_.pieces;
-  // Pieces that move as one share one rounding, so that those that meet stay meeting.
-  std::optional<std::pair<Vec2, Vec2>> last;
-  const auto snap = [&](Piece& piece, size_t thenAt) {
-    const Piece& then = before[thenAt];
+  // How far a piece moved from one of the last frame's, where it is that one moved.
+  const auto movedBy = [&](const Piece& piece, const Piece& then) -> std::optional<Vec2> {
     if (piece.indexCount != then.indexCount || piece.needs.texture != then.needs.texture ||
         piece.needs.maskTexture != then.needs.maskTexture || !(piece.needs.scissor == then.needs.scissor)) {
-      return false;
+      return std::nullopt;
     }
-    const std::span<GpuVertex> now{&vertices_[piece.firstVertex], piece.vertexCount};
-    const std::span<const GpuVertex> was{&window_.vertices[then.firstVertex], then.vertexCount};
-    const std::optional<Vec2> by = MovedBy(now, was);
-    if (!by) return false;
+    const std::optional<Vec2> by = MovedBy({&vertices_[piece.firstVertex], piece.vertexCount},
+                                           {&window_.vertices[then.firstVertex], then.vertexCount});
+    if (!by) return std::nullopt;
     for (uint32_t i = 0; i < piece.indexCount; ++i) {
       if (indices_[piece.firstIndex + i] - piece.firstVertex !=
           window_.indices[then.firstIndex + i] - then.firstVertex) {
-        return false;
+        return std::nullopt;
       }
     }
-    const auto within = [](Vec2 a, Vec2 b, float most) {
-      return std::abs(a.x - b.x) <= most && std::abs(a.y - b.y) <= most;
-    };
-    Vec2 whole{std::round(by->x), std::round(by->y)};
-    if (last && within(last->first, *by, kMovedAsOne) && within(last->second, *by, kMostSnap)) whole = last->second;
-    // A picture of what the window shows now finds each piece where the window put it, within the rounding.
-    if (likeTheWindow) whole = {};
-    if (!within(whole, *by, kMostSnap)) return false;
-    last = {*by, whole};
-    for (size_t i = 0; i < now.size(); ++i) now[i].position = {was[i].position.xy() + whole, 1};
-    if (whole.x != 0 || whole.y != 0) {
-      piece.shift = whole;
-      piece.movedFrom = static_cast<uint32_t>(thenAt);
-    }
-    return true;
+    return by;
   };
-  // Each piece is the one that stood in its place before; where some came or went, the next few are looked at too.
+  const auto within = [](Vec2 a, Vec2 b, float most) {
+    return std::abs(a.x - b.x) <= most && std::abs(a.y - b.y) <= most;
+  };
+  const auto farness = [](Vec2 by) { return std::abs(by.x) + std::abs(by.y); };
+  // Pieces that move as one share one rounding, so that those that meet stay meeting.
+  std::optional<std::pair<Vec2, Vec2>> last;
+  // Each piece is the one that stood in its place before; where some came or went, the next few are looked at too,
+  // and of those that it may be, it is the nearest, so that pieces alike in a row are not taken for one another.
   for (size_t now = 0, then = 0; now < pieces_.size() && then < before.size(); ++now) {
-    size_t found = then;
-    while (found < std::min(before.size(), then + kMatchReach) && !snap(pieces_[now], found)) ++found;
-    if (found < std::min(before.size(), then + kMatchReach)) {
-      then = found + 1;
-    } else {
+    Piece& piece = pieces_[now];
+    std::optional<std::pair<size_t, Vec2>> nearest;
+    for (size_t at = then; at < std::min(before.size(), then + kMatchReach); ++at) {
+      const std::optional<Vec2> by = movedBy(piece, before[at]);
+      // A picture of what the window shows now finds each piece where the window put it, within the rounding.
+      if (!by || (likeTheWindow && !within(*by, {}, kMostSnap))) continue;
+      if (!nearest || farness(*by) < farness(nearest->second)) nearest = {at, *by};
+      if (within(*by, {}, kMostSnap)) break;
+    }
+    if (!nearest) {
       last.reset();
       if (pieces_.size() == before.size()) ++then;
+      continue;
+    }
+    const auto [at, by] = *nearest;
+    then = at + 1;
+    Vec2 whole = likeTheWindow ? Vec2{} : Vec2{std::round(by.x), std::round(by.y)};
+    if (last && within(last->first, by, kMovedAsOne) && within(last->second, by, kMostSnap)) whole = last->second;
+    last = {by, whole};
+    const GpuVertex* was = &window_.vertices[before[at].firstVertex];
+    for (uint32_t i = 0; i < piece.vertexCount; ++i) {
+      vertices_[piece.firstVertex + i].position = {was[i].position.xy() + whole, 1};
+    }
+    if (whole.x != 0 || whole.y != 0) {
+      piece.shift = whole;
+      piece.movedFrom = static_cast<uint32_t>(at);
     }
   }
 }
