@@ -190,7 +190,7 @@ void Fill(Ref<Node> parent, Rect area, Colour colour) {
 
 /// A stage-wide white outline that is solid along its foot.
 struct Outline {
-  const char* picture;
+  Picture picture;
   float relief;
 };
 
@@ -379,8 +379,17 @@ Ref<Object> PineLine(Ref<Node> parent, float top, Colour colour, const LandOptio
 }
 
 Ref<Object> Skyline(Ref<Node> parent, float top, Colour colour, const LandOptions& options) {
-  auto land = Land(parent, "Skyline", {"art/land/skyline", 7}, top, colour, options);
-  Repeat(land, {"art/land/windows", 7}, top, Lerp(colour, Hex(0xFFF4CF), 0.6f), options);
+  // The lit windows are in the buildings' own picture, white for the walls and black for the windows, so that the
+  // band is blended once and not a second time for the windows over it.
+  const auto rgb = [](Colour c) {
+    const auto byte = [](float channel) { return static_cast<uint32_t>(std::lround(Clamp01(channel) * 255)); };
+    return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+  };
+  const Picture lit = Picture("art/land/lit-skyline")
+                          .Recoloured({{0xFFFFFF, rgb(colour)}, {0x000000, rgb(Lerp(colour, Hex(0xFFF4CF), 0.6f))}});
+  auto land = NewLand(parent, "Skyline", options);
+  const float foot = Repeat(land, {lit, 7}, top, kWhite.WithAlpha(colour.a), options);
+  Fill(land, Band(options, options.bottom - kOverlap, foot + kOverlap), colour);
   return land;
 }
 
@@ -407,7 +416,7 @@ Ref<Object> Grass(Ref<Node> parent, float top, Colour colour, const LandOptions&
 Ref<Object> Water(Ref<Node> parent, float top, Colour colour, const LandOptions& options) {
   constexpr int kRows = 3;
   constexpr float kShadePerRow = 0.07f, kWaveSpeed = 0.35f, kFoam = 0.12f;
-  constexpr Outline kWaves{"art/land/waves", 0.6f};
+  const Outline kWaves{"art/land/waves", 0.6f};
   const float rowDepth = (top - options.bottom) / kRows;
   auto water = NewLand(parent, "Water", options);
   for (int row = 0; row < kRows; ++row) {

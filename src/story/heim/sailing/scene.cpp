@@ -32,33 +32,32 @@ constexpr ObstacleKind kKinds[] = {
     {"Gem", kGem, 1.5f, 0.9f, 5, 6, 20, "gem"},
 };
 
-/// One side's shore along a stage's height of water: a scalloped beach of surf, cliff and grass, each a row of ovals
-/// round the stage's left or right edge. The rows run on into the reaches above and below, so the picture shows what
-/// lies in its own reach of them, and a little more at its ends, where the next reach's picture draws the same.
+/// One side's shore along the water: a scalloped beach of surf, cliff and grass, each a row of ovals round the stage's
+/// left or right edge, one every three units, their widths going round three. So the shore repeats every nine units,
+/// and one picture of that much of it, and a little more at its ends where the next one draws the same, tiles it.
 struct Shore {
-  static constexpr int kOvals = 12;
-  static constexpr float kSpacing = 1.5f, kWidest = 4.7f, kOverlap = 0.25f;
-  static constexpr Vec2 kSize{kWidest, kStage.size().y + 2 * kOverlap};
+  static constexpr float kSpacing = 3, kRepeat = 3 * kSpacing, kWidest = 4.7f, kOverlap = 0.25f;
+  static constexpr Vec2 kSize{kWidest, kRepeat + 2 * kOverlap};
+  static constexpr int kTilesInAReach = 2;
+  static_assert(kTilesInAReach * kRepeat == kStage.size().y);
 
-  static Vec2 Centre(int side) { return {side * kStage.size().x, kStage.size().y / 2}; }
+  /// The middle of a tile in its reach. The right shore's ovals lie half way between the left one's, and its sizes
+  /// go round from another oval's, so that the two sides do not mirror each other.
+  static Vec2 Centre(int side, int tile) { return {side * kStage.size().x, (tile + 0.5f + side * 0.5f) * kRepeat}; }
 
-  /// The whole shore as one picture, so that a frame draws each of its pixels once, not once for every oval over it.
-  static Picture Of(int side) {
+  /// The shore as one picture, so that a frame draws each of its pixels once, not once for every oval over it.
+  static Picture Of() {
     constexpr float kUnit = 100;  // the SVG's units to one of the stage's
-    const float reach = kStage.size().y;
+    constexpr float kTallest = 4.2f + 1.4f;
     std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{:.0f}" height="{:.0f}">)",
                                   kSize.x * kUnit, kSize.y * kUnit);
     for (const auto& [colour, width] : {std::pair(kit::kCalm, 4.2f), {kCliff, 3.6f}, {kShore, 2.8f}}) {
-      for (const int screenful : {-1, 0, 1}) {
-        // The ovals take turns between the sides, and their sizes go round three.
-        for (int i = side; i < kOvals; i += 2) {
-          const Vec2 size{width + i % 3 * 0.25f, width + 1.4f};
-          const float y = i * kSpacing + screenful * reach;
-          if (y + size.y / 2 < -kOverlap || y - size.y / 2 > reach + kOverlap) continue;
-          svg += fmt::format(R"(<ellipse cx="{:.1f}" cy="{:.1f}" rx="{:.1f}" ry="{:.1f}" fill="{}"/>)",
-                             kSize.x / 2 * kUnit, (reach + kOverlap - y) * kUnit, size.x / 2 * kUnit,
-                             size.y / 2 * kUnit, HexText(Gloomy(colour)));
-        }
+      // From the oval below the tile to the one above it.
+      for (int i = -1; i * kSpacing - kTallest / 2 < kRepeat + kOverlap; ++i) {
+        const Vec2 size{width + (2 * i % 3 + 3) % 3 * 0.25f, width + 1.4f};
+        svg += fmt::format(R"(<ellipse cx="{:.1f}" cy="{:.1f}" rx="{:.1f}" ry="{:.1f}" fill="{}"/>)",
+                           kSize.x / 2 * kUnit, (kRepeat + kOverlap - i * kSpacing) * kUnit, size.x / 2 * kUnit,
+                           size.y / 2 * kUnit, HexText(Gloomy(colour)));
       }
     }
     return Picture::FromSvg(svg + "</svg>");
@@ -71,15 +70,17 @@ struct Shore {
 };
 
 /// A stage's height of water and shores, which joins up with a copy of itself.
-void Reach(Ref<Node> background, float foot, const Picture (&shores)[2]) {
+void Reach(Ref<Node> background, float foot, Picture shore) {
   const Ref<Object> reach = NewObject(background, "Reach", {0, foot});
   for (int i = 0; i < 18; ++i) {
     AddSprite(reach, "art/heim/ripple", {4 + i * 7 % 25, i}, 0.5f)->colour = Gloomy(kWhite).WithAlpha(0.35f);
   }
   for (const int side : {0, 1}) {
-    const Ref<Sprite> shore = AddSprite(reach, shores[side], {Shore::Centre(side), 0}, 1);
-    shore->stretch = true;
-    shore->size = Shore::kSize;
+    for (int tile = 0; tile < Shore::kTilesInAReach; ++tile) {
+      const Ref<Sprite> sprite = AddSprite(reach, shore, {Shore::Centre(side, tile), 0}, 1);
+      sprite->stretch = true;
+      sprite->size = Shore::kSize;
+    }
   }
   for (int i = 0; i < 8; ++i) {
     const Ref<Sprite> pine =
@@ -93,8 +94,8 @@ Ref<Node> Fjord(Scene& scene) {
   kit::Sky(scene, Gloomy(kSea), Gloomy(kSea.Darker(0.12f)));
   const Ref<Object> background = NewObject(scene, "Fjord");
   background->SetLayer(Layer::Backdrop);
-  const Picture shores[2] = {Shore::Of(0), Shore::Of(1)};
-  for (int screenful = 2; screenful >= -1; --screenful) Reach(background, screenful * kStage.max.y, shores);
+  const Picture shore = Shore::Of();
+  for (int screenful = 2; screenful >= -1; --screenful) Reach(background, screenful * kStage.max.y, shore);
   return background;
 }
 

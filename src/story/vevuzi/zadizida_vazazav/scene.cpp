@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -100,6 +101,27 @@ Ref<RandomRoadGenerator> AddCave(Scene& scene) {
       Segment(std::nullopt, false, 0.4f));
 }
 
+/// A band of mist along the cave, fading up and down as a glow does: full along its middle, under half way out and
+/// gone at its edges. The five drifting banks that the other places have would blend most of its pixels three times
+/// a frame, here over ranges that change every frame anyway, for much the same even band.
+void Mist(Ref<Node> parent, float height, Colour colour) {
+  constexpr float kDepth = 3.4f;
+  // From the middle outwards: how far, as a share of the half depth, and the share of the colour's alpha there.
+  constexpr std::pair<float, float> kFall[] = {{0, 1}, {0.5f, 0.45f}, {1, 0}};
+  const auto shade = [&](float share) { return colour.WithAlpha(colour.a * share); };
+  for (const float side : {1.f, -1.f}) {
+    for (size_t i = 0; i + 1 < std::size(kFall); ++i) {
+      const auto [inner, innerAlpha] = kFall[i];
+      const auto [outer, outerAlpha] = kFall[i + 1];
+      const float from = height + side * inner * kDepth / 2, to = height + side * outer * kDepth / 2;
+      const Ref<Panel> band =
+          AddPanel(parent, {kFullestScreen.centre().x, (from + to) / 2, 0},
+                   {kFullestScreen.size().x, std::abs(to - from)}, shade(side > 0 ? outerAlpha : innerAlpha));
+      band->bottomColour = shade(side > 0 ? innerAlpha : outerAlpha);
+    }
+  }
+}
+
 /// The ice cave far behind the track. The listening stage flies deeper, where the volcano's heat glows up through the
 /// ice, crystals grow violet and bats hang from the roof.
 void AddBackdrop(Scene& scene, bool deeper) {
@@ -131,7 +153,7 @@ void AddBackdrop(Scene& scene, bool deeper) {
   if (deeper) {
     for (const Vec2 at : {Vec2{9.5f, 14.6f}, {22, 14.2f}}) kit::Prop(far, "stock/bat", {at, 0}, 0.9f, kit::Motion::Bob);
   }
-  kit::Mist(far, 6, kWhite.WithAlpha(0.15f));
+  Mist(far, 6, kWhite.WithAlpha(0.15f));
 }
 
 Ref<Object> Arrow(Ref<Node> rocket, bool up, const std::string& label) {
