@@ -73,7 +73,7 @@ void Jungle(Scene& scene) {
   const Ref<Drawing> tree = AddDrawing(meadow);
   tree->Box({{12.6f, kUpperBranch - 0.55f}, {34, kUpperBranch}}, kBranch, {}, 0.3f);
   tree->Box({{6.4f, kLowerBranch - 0.55f}, {31, kLowerBranch}}, kBranch, {}, 0.3f);
-  for (const Vec2 leaf : {Vec2{13.2f, kUpperBranch}, Vec2{6.8f, kLowerBranch}, Vec2{31.5f, 16.3f}}) {
+  for (const Vec2 leaf : {Vec2{13.2f, kUpperBranch}, Vec2{6.8f, kLowerBranch}, Vec2{31.5f, 14.8f}}) {
     tree->Circle(leaf, 0.9f, kLeaf);
   }
   kit::Prop(meadow, "stock/parrot", {29.4f, kLowerBranch}, 1.4f, kit::Motion::Sway);
@@ -82,7 +82,9 @@ void Jungle(Scene& scene) {
 /// The troop waits out of sight behind the trunk, however wide the screen, and each monkey steps out from behind it
 /// with its number as it sets off along the branch.
 void Trunk(Scene& scene) {
-  AddDrawing(NewObject(scene, "Trunk", {0, 0, -0.5f}))->Box({{kTrunkLeft, 3.6f}, {kTrunkRight, 16}}, kBranch, {}, 0.6f);
+  // Its crown keeps below the bar's buttons on any screen.
+  AddDrawing(NewObject(scene, "Trunk", {0, 0, -0.5f}))
+      ->Box({{kTrunkLeft, 3.6f}, {kTrunkRight, 14.6f}}, kBranch, {}, 0.6f);
 }
 
 /// A monkey shows, and can be hit, only once it and its number are wholly out from behind the trunk.

@@ -62,6 +62,8 @@ void Forest(Scene& scene) {
     const float x = kSwampWidth * static_cast<float>(swamp);
     const Ref<Object> place = NewObject(scene, fmt::format("Swamp{}", swamp + 1), {x, 0});
     place->SetLayer(Layer::Scenery);
+    // Its reeds, trees and creatures show whole or not at all behind the cards and the keys on any screen.
+    kit::KeepSceneryWhole(place);
     AddPanel(place, Vec3(kPond.centre(), 0.2f), kPond.size(), kSwamp, 2.4f);
     AddPanel(place, Vec3(kPond.centre() + Vec2{0, 0.25}, 0.1f), kPond.size() - Vec2{0.9, 1.1}, kSwampLight, 2);
     // Reeds and flowers round the edge, and trees on the banks.
