@@ -10,6 +10,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vevuzi/common/look.h"
@@ -48,7 +49,8 @@ void Fence(Ref<Node> parent, float left, float right, float y, int order) {
 /// The nursery pen below the jungle; the sheet's stage is played at its far end, where the pen runs down to the
 /// lagoon and the volcano smokes on the other side, with the keepers' hut and a mother wading.
 void Place(Scene& scene, bool farEnd) {
-  VolcanoSky(scene, {.volcanoX = farEnd ? 5.f : 27.f});
+  // Its sun and clouds stand behind the request's card.
+  kit::KeepSceneryWhole(VolcanoSky(scene, {.volcanoX = farEnd ? 5.f : 27.f}));
   // The jungle's own dinosaur stands off to the left, clear of the request and the hint.
   Jungle(scene, 13.6f, -14.4f);
   if (farEnd) {
