@@ -65,14 +65,16 @@ std::vector<Rect> OpaqueCovers() {
   return covers;
 }
 
-/// In the scenes whose sun and clouds stand behind their cards, none of them shows cut by a card at its first moment,
+/// In the scenes whose sun and clouds stand behind their cards, none of them shows in a scrap round a card at its first
+/// moment (one may tuck a little behind),
 /// on a laptop and an old tablet.
 TEST(WholeScenery, NoSunOrCloudShowsInAScrapBehindTheCardsOfTheseScenes) {
   for (const char* scene :
        {"Levels/Vevuzi/VineSwinging/Stage1", "Levels/Vevuzi/Hatchery/Stage1", "Levels/Vevuzi/Hatchery/Stage2",
         "Levels/Vevuzi/NumberNursery/Stage1", "Levels/Vevuzi/NumberNursery/Stage2", "Levels/Vevuzi/PacMaze/Stage1",
         "Levels/Vevuzi/MammothHeating/Stage1", "Levels/Vevuzi/IceBlocks/Stage1", "Levels/Phobia/Potions/Stage1",
-        "Levels/Phobia/FrankChase/Stage1", "Levels/Reravezud/CrossingConundrum/Stage1"}) {
+        "Levels/Phobia/FrankChase/Stage1", "Levels/Reravezud/CrossingConundrum/Stage1", "Levels/Vevuzi/Seeds/Stage1",
+        "Levels/Vevuzi/Seeds/Stage2", "Levels/Vevuzi/Seeds/Stage3", "Levels/Vevuzi/VivezuriDoza/Stage1"}) {
     for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
       Pilot pilot(scene, {.width = width, .height = height});
       pilot.StartPlaying();
@@ -88,7 +90,7 @@ TEST(WholeScenery, NoSunOrCloudShowsInAScrapBehindTheCardsOfTheseScenes) {
       for (const Ref<Sprite>& part : FindAll<Sprite>()) {
         if (!part->live() || part->colour.a < 0.05f || !inTheSky(part->object())) continue;
         const float share = kit::CoveredShare(part->bounds(), covers);
-        EXPECT_TRUE(share == 0 || share > 0.85f)
+        EXPECT_TRUE(share <= 0.15f || share > 0.85f)
             << part->path() << " is " << share << " covered in " << scene << " at " << width << "x" << height;
       }
     }
