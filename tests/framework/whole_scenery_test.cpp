@@ -75,7 +75,8 @@ TEST(WholeScenery, NoSunOrCloudShowsInAScrapBehindTheCardsOfTheseScenes) {
         "Levels/Vevuzi/MammothHeating/Stage1", "Levels/Vevuzi/IceBlocks/Stage1", "Levels/Phobia/Potions/Stage1",
         "Levels/Phobia/FrankChase/Stage1", "Levels/Reravezud/CrossingConundrum/Stage1", "Levels/Vevuzi/Seeds/Stage1",
         "Levels/Vevuzi/Seeds/Stage2", "Levels/Vevuzi/Seeds/Stage3", "Levels/Vevuzi/VivezuriDoza/Stage1",
-        "Levels/Rurore/CountingAnimals/Stage1", "Levels/Rurore/CountingAnimals/Stage4"}) {
+        "Levels/Rurore/CountingAnimals/Stage1", "Levels/Rurore/CountingAnimals/Stage4",
+        "Levels/Vevuzi/EggcitingEggs/Stage1"}) {
     for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
       Pilot pilot(scene, {.width = width, .height = height});
       pilot.StartPlaying();
