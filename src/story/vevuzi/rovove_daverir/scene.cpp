@@ -55,10 +55,11 @@ void Place(Scene& scene, bool farEnd) {
   Jungle(scene, 13.6f, -14.4f);
   if (farEnd) {
     Lagoon(scene, kPenTop + 0.9f);
-    kit::Prop(scene, "stock/sauropod", {31, kPenTop - 0.4f, 0}, 3.2f, kit::Motion::Bob)->SetOrder(0);
+    // Clear of the request's card, which reaches nearly to the stage's right edge.
+    kit::Prop(scene, "stock/sauropod", {31.9f, kPenTop - 0.4f, 0}, 3.2f, kit::Motion::Bob)->SetOrder(0);
   }
   Bank(scene, {{-8, 0}, {40, kPenTop}});
-  if (!farEnd) kit::Prop(scene, "art/scenery/palm", {29.5f, kPenTop - 0.5f, 0}, 5, kit::Motion::Sway);
+  if (!farEnd) kit::Prop(scene, "art/scenery/palm", {31.6f, kPenTop - 0.5f, 0}, 4.4f, kit::Motion::Sway);
   Fence(scene, -6, 38, kPenTop - 1.2f, 1);
   kit::Prop(scene, kStump, {kStumpPlace.x, kStumpPlace.y - 1.2f, 0}, 2.3f)->SetOrder(6);
   kit::Yunna(scene, {kStumpPlace.x + 4.6f, kStumpPlace.y - 0.8f, 0}, 2.4f, {.facing = kit::Facing::Left})->SetOrder(6);
