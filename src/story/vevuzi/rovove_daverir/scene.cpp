@@ -78,7 +78,6 @@ void Place(Scene& scene, bool farEnd) {
     const Ref<Sprite> reeds = kit::Prop(scene, "art/scenery/tuft", {0.8f, 3.6f, 0}, 1.2f, kit::Motion::Sway);
     reeds->SetOrder(3);
     reeds->colour = kFern;
-    kit::Prop(scene, "art/scenery/bush", {31.2f, 0.4f, 0}, 1.6f, kit::Motion::Sway)->SetOrder(40);
     return;
   }
   // In the back corner, past where the babies wander and come in, a nest waits for the next clutch.
