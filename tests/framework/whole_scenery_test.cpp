@@ -90,5 +90,50 @@ TEST(WholeScenery, TheShareUnderCoversCountsWhereTheyOverlapOnce) {
   EXPECT_FLOAT_EQ(kit::CoveredShare(area, {{{-1, -1}, {2, 5}}, {{2, -1}, {5, 5}}}), 1);
 }
 
+/// The opaque cards, pads, keys and pills of the HUD, on the stage.
+std::vector<Rect> OpaqueCovers() {
+  std::vector<Rect> covers;
+  for (const Ref<Panel>& panel : FindAll<Panel>()) {
+    if (!panel->live() || panel->layer() < Layer::Hud || panel->layer() >= Layer::Popup) continue;
+    if (panel->colour.a < 0.9f || panel->object()->opacity() < 0.9f) continue;
+    covers.push_back(Rect::Around(panel->position().xy(), panel->size));
+  }
+  return covers;
+}
+
+/// In the scenes whose sun and clouds stand behind their cards, none of them shows in a scrap round a card at its first
+/// moment (one may tuck a little behind),
+/// on a laptop and an old tablet.
+TEST(WholeScenery, NoSunOrCloudShowsInAScrapBehindTheCardsOfTheseScenes) {
+  for (const char* scene :
+       {"Levels/Vevuzi/VineSwinging/Stage1", "Levels/Vevuzi/Hatchery/Stage1", "Levels/Vevuzi/Hatchery/Stage2",
+        "Levels/Vevuzi/NumberNursery/Stage1", "Levels/Vevuzi/NumberNursery/Stage2", "Levels/Vevuzi/PacMaze/Stage1",
+        "Levels/Vevuzi/MammothHeating/Stage1", "Levels/Vevuzi/IceBlocks/Stage1", "Levels/Phobia/Potions/Stage1",
+        "Levels/Phobia/FrankChase/Stage1", "Levels/Reravezud/CrossingConundrum/Stage1", "Levels/Vevuzi/Seeds/Stage1",
+        "Levels/Vevuzi/Seeds/Stage2", "Levels/Vevuzi/Seeds/Stage3", "Levels/Vevuzi/VivezuriDoza/Stage1",
+        "Levels/Rurore/CountingAnimals/Stage1", "Levels/Rurore/CountingAnimals/Stage4",
+        "Levels/Vevuzi/EggcitingEggs/Stage1"}) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+      Pilot pilot(scene, {.width = width, .height = height});
+      pilot.StartPlaying();
+      pilot.Wait(1.5f);
+      const std::vector<Rect> covers = OpaqueCovers();
+      // A sun is drawn in parts, and each cloud lies in the place's "Clouds".
+      const auto inTheSky = [](Ref<Node> part) {
+        for (Ref<Node> node = part; node; node = node->parent()) {
+          if (node->name() == "Sun" || (node->parent() && node->parent()->name() == "Clouds")) return true;
+        }
+        return false;
+      };
+      for (const Ref<Sprite>& part : FindAll<Sprite>()) {
+        if (!part->live() || part->colour.a < 0.05f || !inTheSky(part->object())) continue;
+        const float share = kit::CoveredShare(part->bounds(), covers);
+        EXPECT_TRUE(share <= 0.15f || share > 0.85f)
+            << part->path() << " is " << share << " covered in " << scene << " at " << width << "x" << height;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorby

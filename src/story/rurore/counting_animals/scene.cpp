@@ -3,6 +3,7 @@
 #include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/rurore/common/lessons.h"
@@ -123,9 +124,12 @@ void Meadow(Scene& scene, Colour grass) {
 }
 
 void Savannah(Scene& scene, const Stage& stage) {
-  kit::Sky(scene, stage.sky, stage.horizon);
-  kit::Sun(scene, stage.sun, 3);
-  kit::Clouds(scene, 3, 14, 17);
+  // The sky is a place of its own, so that the sun and the clouds go while the hints and cards would cut them.
+  const Ref<Object> sky = NewObject(scene, "Sky");
+  kit::Sky(sky, stage.sky, stage.horizon);
+  kit::Sun(sky, stage.sun, 3);
+  kit::Clouds(sky, 3, 14, 17);
+  kit::KeepSceneryWhole(sky);
   stage.distance(scene, stage);
   kit::Grass(scene, kMeadowTop, stage.grass);
   kit::Hills(scene, 7.4f, stage.grass.Darker(0.05f), {.relief = 1, .shift = 9});

@@ -8,6 +8,7 @@
 #include "framework/kit/hud.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/help_pages.h"
 #include "story/vevuzi/common/look.h"
 #include "story/vevuzi/dadiro_vorov/controller.h"
@@ -147,7 +148,10 @@ void Build(Scene& scene) {
     lively->SetLayer(Layer::Game);
     lively->SetOrder(kLivelyOrder);
   };
-  for (const Ref<Object>& part : VolcanoSky(scene, {.volcanoX = 24, .dusk = true})->children()) {
+  const Ref<Object> sky = VolcanoSky(scene, {.volcanoX = 24, .dusk = true});
+  // Its sun and clouds stand behind the target's card.
+  kit::KeepSceneryWhole(sky);
+  for (const Ref<Object>& part : sky->children()) {
     if (part->name() == "Smoke") inFront(part);
     if (part->name() != "Sun" && part->name() != "Clouds") continue;
     for (const Ref<kit::SceneryMotion>& motion : part->GetAllInChildren<kit::SceneryMotion>()) {

@@ -6,6 +6,7 @@
 #include "framework/kit/hud.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vevuzi/common/look.h"
@@ -96,6 +97,8 @@ void AddBackdrop(Scene& scene) {
   kit::ScrollLand(kit::SnowyMountains(far, 11, Hex(0x9FB4DC), {.shift = 5}), 0.5f);
   kit::ScrollLand(kit::Hills(far, 6, Hex(0xD8E4F4), {.shift = 2}), 1);
   kit::Water(far, kWaterTop, kRiver, {.left = -6, .right = 38, .bottom = -4});
+  // The clouds drift behind the rule's card and the wall.
+  kit::KeepSceneryWhole(far);
 }
 
 kit::MinigameOptions Options() {

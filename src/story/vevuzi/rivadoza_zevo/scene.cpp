@@ -12,6 +12,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vevuzi/common/look.h"
@@ -123,7 +124,8 @@ void Trunk(Ref<Node> parent, float x) {
 }
 
 void Clearing(Scene& scene) {
-  VolcanoSky(scene, {.volcanoX = 27});
+  // Its volcano and clouds stand behind the question's card and the keypad.
+  kit::KeepSceneryWhole(VolcanoSky(scene, {.volcanoX = 27}));
   // The jungle's own dinosaur stands off to the left, where the board does not hide it.
   Jungle(scene, 8.8f, -14.4f);
   const Ref<Object> props = NewObject(scene, "Props");

@@ -10,6 +10,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vevuzi/common/look.h"
@@ -48,15 +49,17 @@ void Fence(Ref<Node> parent, float left, float right, float y, int order) {
 /// The nursery pen below the jungle; the sheet's stage is played at its far end, where the pen runs down to the
 /// lagoon and the volcano smokes on the other side, with the keepers' hut and a mother wading.
 void Place(Scene& scene, bool farEnd) {
-  VolcanoSky(scene, {.volcanoX = farEnd ? 5.f : 27.f});
+  // Its sun and clouds stand behind the request's card.
+  kit::KeepSceneryWhole(VolcanoSky(scene, {.volcanoX = farEnd ? 5.f : 27.f}));
   // The jungle's own dinosaur stands off to the left, clear of the request and the hint.
   Jungle(scene, 13.6f, -14.4f);
   if (farEnd) {
     Lagoon(scene, kPenTop + 0.9f);
-    kit::Prop(scene, "stock/sauropod", {31, kPenTop - 0.4f, 0}, 3.2f, kit::Motion::Bob)->SetOrder(0);
+    // Clear of the request's card, which reaches nearly to the stage's right edge.
+    kit::Prop(scene, "stock/sauropod", {31.9f, kPenTop - 0.4f, 0}, 3.2f, kit::Motion::Bob)->SetOrder(0);
   }
   Bank(scene, {{-8, 0}, {40, kPenTop}});
-  if (!farEnd) kit::Prop(scene, "art/scenery/palm", {29.5f, kPenTop - 0.5f, 0}, 5, kit::Motion::Sway);
+  if (!farEnd) kit::Prop(scene, "art/scenery/palm", {31.6f, kPenTop - 0.5f, 0}, 4.4f, kit::Motion::Sway);
   Fence(scene, -6, 38, kPenTop - 1.2f, 1);
   kit::Prop(scene, kStump, {kStumpPlace.x, kStumpPlace.y - 1.2f, 0}, 2.3f)->SetOrder(6);
   kit::Yunna(scene, {kStumpPlace.x + 4.6f, kStumpPlace.y - 0.8f, 0}, 2.4f, {.facing = kit::Facing::Left})->SetOrder(6);
@@ -75,7 +78,6 @@ void Place(Scene& scene, bool farEnd) {
     const Ref<Sprite> reeds = kit::Prop(scene, "art/scenery/tuft", {0.8f, 3.6f, 0}, 1.2f, kit::Motion::Sway);
     reeds->SetOrder(3);
     reeds->colour = kFern;
-    kit::Prop(scene, "art/scenery/bush", {31.2f, 0.4f, 0}, 1.6f, kit::Motion::Sway)->SetOrder(40);
     return;
   }
   // In the back corner, past where the babies wander and come in, a nest waits for the next clutch.

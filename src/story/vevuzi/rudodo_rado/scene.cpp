@@ -12,6 +12,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vevuzi/common/look.h"
@@ -45,11 +46,12 @@ constexpr Colour kIce = Hex(0xBFE6FF, 0.78f), kSnow = Hex(0xF4FAFF);
 /// Each stage is another stretch of the snowy valley: the open snow below the volcano, the frozen lake under the white
 /// peaks further up, and the glacier's foot at dusk, where ice crystals grow out of the snow.
 void Place(Scene& scene, int stage) {
+  // The sun and the clouds stand behind the first hint.
   if (stage == 1) {
-    VolcanoSky(scene, {.volcanoX = 23, .horizon = 10.5f});
+    kit::KeepSceneryWhole(VolcanoSky(scene, {.volcanoX = 23, .horizon = 10.5f}));
     kit::Hills(scene, 6.5f, Hex(0xDCEBFA), {.relief = 1.2f, .shift = 2});
   } else if (stage == 2) {
-    VolcanoSky(scene, {.volcanoX = 7, .horizon = 10});
+    kit::KeepSceneryWhole(VolcanoSky(scene, {.volcanoX = 7, .horizon = 10}));
     kit::SnowyMountains(scene, 8.6f, Hex(0xB9CCE8), {.shift = 9});
     const Ref<Panel> lake = AddOval(scene, {17, 4.6f, 0}, {26, 2.2f}, Hex(0xA8D8F0));
     lake->SetLayer(Layer::Backdrop);
@@ -59,7 +61,7 @@ void Place(Scene& scene, int stage) {
       kit::Prop(scene, "art/scenery/pine", {x, 4.4f, 0}, 3.4f, kit::Motion::Sway)->colour = Hex(0x5F8F7A);
     }
   } else {
-    VolcanoSky(scene, {.volcanoX = 29, .horizon = 11, .dusk = true});
+    kit::KeepSceneryWhole(VolcanoSky(scene, {.volcanoX = 29, .horizon = 11, .dusk = true}));
     kit::Mountains(scene, 7.4f, Hex(0xD6E7F8), {.relief = 2.4f, .shift = 4});
     for (const Vec2 spot : {Vec2{1.4f, 4.2f}, Vec2{29.2f, 4.6f}}) {
       kit::Prop(scene, "art/scenery/crystals", {spot, 0}, 2.8f)->colour = Hex(0xCDEFFF);

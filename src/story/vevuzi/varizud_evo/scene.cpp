@@ -111,7 +111,6 @@ void AddCave(Scene& scene) {
   ramp->width = 0.7f;
   ramp->colour = kLedgeTop;
   kit::CaveFrame(cave, Hex(0x2A2140));
-  kit::Prop(cave, "art/scenery/crystals", {1.8f, kLedges[0].y - 0.2f, 0}, 2.6f, kit::Motion::Twinkle);
   kit::Prop(cave, "art/scenery/crystals", {29.4f, kLedges[1].y + 1, 0}, 1.8f, kit::Motion::Twinkle);
   kit::Prop(cave, "stock/mushroom", {7.2f, kLedges[1].y - 0.1f, 0}, 0.9f);
   kit::Prop(cave, "stock/rock", {11.2f, kLedges[2].y - 0.1f, 0}, 1);

@@ -8,6 +8,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/minigame/time_to_score.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -140,7 +141,8 @@ void Build(Scene& scene) {
   game->clueTemplate = SceneText(0, dudid_u_riri::kClueTemplate);
   game->tapsToHatch = kTapsToHatch;
 
-  VolcanoSky(scene, {.volcanoX = 21});
+  // Its sun and volcano stand behind the clue's card and the hint.
+  kit::KeepSceneryWhole(VolcanoSky(scene, {.volcanoX = 21}));
   Jungle(scene, 11, 21.6f);
   const Ref<GapCrossing> crossing = Crossing(scene);
   game->finale = crossing;

@@ -13,6 +13,7 @@
 #include "framework/kit/layout.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vevuzi/common/look.h"
@@ -148,7 +149,8 @@ void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Vevuzi/DinosaurMaze");
   const auto game = kit::Minigame<GenericSettings>(scene, Options());
 
-  VolcanoSky(scene, {.volcanoX = 28, .dusk = true});
+  // Its sun and clouds stand behind the hint and the lock's card.
+  kit::KeepSceneryWhole(VolcanoSky(scene, {.volcanoX = 28, .dusk = true}));
   Jungle(scene, 12, 2);
   Bank(scene, {{-8, 0}, {40, 1.6f}});
   AddPanel(scene, {kMazeOrigin.x + 13 * kCell / 2, kMazeOrigin.y + 7 * kCell / 2, 0}, {13 * kCell, 7 * kCell}, kFloor,
