@@ -10,6 +10,7 @@
 #include "engine/core/pattern.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/cutting.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/traced_collider.h"
@@ -437,6 +438,10 @@ Routine CutAMelon(Ref<Report> report, Ref<Sprite> melon) {
   co_await Seconds(0.5f);
   const std::vector<CutPiece> pieces = Cut(melon, {28.5f, 0}, {29, 18}, {.apart = 2, .fadeAfter = 2});
   if (pieces.size() != 2) co_return;
+  // Only to watch: a finger passes through the pieces as they fall.
+  for (const CutPiece& piece : pieces) {
+    for (const Ref<Collider>& collider : piece.object->GetAllInChildren<Collider>()) collider->pickable = false;
+  }
   const Ref<Trail> trail = pieces[0].object->Add<Trail>();
   trail->gradient = Gradient{.colours = {{0, kButton}, {1, kPurple}}, .alphas = {{0, 1}, {1, 0}}};
   const Ref<Particles> sparks = pieces[1].object->Add<Particles>();

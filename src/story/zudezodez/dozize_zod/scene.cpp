@@ -13,6 +13,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/common/progress_counter.h"
@@ -208,6 +209,8 @@ void Plaza(Scene& scene, float top) {
       if (kind == 2) DesertPlant(land, {x, y}, 2.4f, true);
     }
   }
+  // The pills and the question's card lie over the sides as the plaza slides by: a prop shows whole or not at all.
+  kit::KeepSceneryWhole(land);
 }
 
 // The pages.

@@ -130,9 +130,12 @@ void Place(Scene& scene) {
   kit::Prop(props, "art/zudezodez/deviridi_rodor/aqueduct", {31.5f, kGround + 3.4f, 0}, 6.8f)->colour =
       kSandstone.Darker(0.05f);
   DesertPlant(props, {31.4f, kGround}, 3.6f);
-  DesertPlant(props, {-1, kGround}, 3, true);
-  kit::Prop(props, "stock/camel", {9.5f, kGround + 2.4f, 0}, 1.3f, kit::Motion::Bob);
+  // Past the edge of a 4:3 screen, in sight only on a wider one.
+  DesertPlant(props, {-1.4f, kGround}, 3, true);
+  // On the dune between the slingshot and the cart, clear of the weights' tags.
+  kit::Prop(props, "stock/camel", {20.3f, kGround + 2.4f, 0}, 1.3f, kit::Motion::Bob);
   Scatter(props, 0, 32, 0.6f);
+  kit::KeepSceneryWhole(props);
   const Ref<PolygonCollider2D> ground = AddBox2D(NewObject(scene, "Ground", {16, kGround - 1, 0}), {80, 2});
   ground->friction = 0.9f;
   ground->pickable = false;
