@@ -180,7 +180,8 @@ void Build(Scene& scene, bool spoken) {
   // The spoken stage is the evening shift at the fuel store, further along the works: its lamps are lit, and the
   // drums and the pump stand below the bench.
   // Clouds and the moon show whole or not at all behind the cards.
-  Scrapyard(scene, {.shift = spoken ? -3.f : 4.f, .groundTop = kGroundTop, .dusk = spoken});
+  // No moon: it would hang against the target signs' badges.
+  Scrapyard(scene, {.shift = spoken ? -3.f : 4.f, .groundTop = kGroundTop, .moon = false, .dusk = spoken});
   if (spoken) FuelStore(scene);
   Bench(scene);
   AddLabel(scene, SceneText(0, kTargets), {16, 14.6f}, {.size = 6.5f, .colour = kit::kInk, .box = {16, 1}});
