@@ -57,9 +57,10 @@ void Bench(Scene& scene) {
   Cog(bench, {29.5f, 11}, 2.2f);
 }
 
-/// Lamp posts at the ends of the bench, and fuel drums and a pump on the ground below it.
+/// Lamp posts beyond the ends of the bench, seen on a wide screen clear of the board and Vorby, and fuel drums and a
+/// pump on the ground below it.
 void FuelStore(Scene& scene) {
-  for (const float x : {1.1f, 31.1f}) {
+  for (const float x : {-1.3f, 33.3f}) {
     kit::Prop(scene, "art/scenery/lamp", {x, kGroundTop - 0.1f}, 8.2f)->SetLayer(Layer::Backdrop);
   }
   for (const Vec2 spot : {Vec2{5.2f, 0.2f}, Vec2{6.7f, 0.2f}, Vec2{25.6f, 0.2f}}) {
