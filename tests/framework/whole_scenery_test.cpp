@@ -82,6 +82,31 @@ TEST(WholeScenery, APropThatMovesBehindACardThatStaysStillGoesToo) {
   EXPECT_FALSE(boat->active());
 }
 
+TEST(WholeScenery, SmokeThatRisesAgainstACardAndAMoonThatARailCutsGoButAThinCableHidesNothing) {
+  Pilot pilot;
+  const Ref<Object> place = NewObject({}, "Backdrop");
+  place->SetLayer(Layer::Backdrop);
+  // An eighth of the smoke lies under the card, less than a tree may tuck behind one.
+  const Ref<Object> smoke = NewObject(place, "Smoke", {20.8f, 9});
+  AddPanel(smoke, {}, {2, 2}, kWhite);
+  // A fifth of the moon lies under the rail.
+  const Ref<Object> moon = NewObject(place, "Moon", {10, 15});
+  AddPanel(moon, {}, {2, 2}, kWhite);
+  const Ref<Object> tree = NewObject(place, "Tree", {26, 4});
+  AddPanel(tree, {}, {2, 2}, kWhite);
+  kit::KeepSceneryWhole(place);
+
+  const Ref<Object> front = NewObject({}, "Front");
+  front->SetLayer(Layer::Hud);
+  AddPanel(front, {14, 10}, {12, 10}, Hex(0xFFF9EE));    // a card from 8 to 20 across
+  AddPanel(front, {16, 15}, {36, 0.4f}, Hex(0x5B6785));  // a crane's rail
+  AddPanel(front, {26, 4}, {0.1f, 6}, Hex(0x5B6785));    // a cable down past the tree
+  pilot.Wait(0.1f);
+  EXPECT_FALSE(smoke->active());
+  EXPECT_FALSE(moon->active()) << "a moon that a rail cuts in two";
+  EXPECT_TRUE(tree->active()) << "a cable is no card";
+}
+
 TEST(WholeScenery, TheShareUnderCoversCountsWhereTheyOverlapOnce) {
   const Rect area{{0, 0}, {4, 4}};
   EXPECT_FLOAT_EQ(kit::CoveredShare(area, {}), 0);

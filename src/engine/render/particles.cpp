@@ -86,10 +86,18 @@ Colour Particles::ColourOf(const Particle& particle) const {
   return colour * particle.colour * Lerp(overLife[before], overLife[std::min(before + 1, last)], place - before);
 }
 
+// How big a particle is drawn at its age, as it grows or shrinks towards `endSize`.
+Vec2 Particles::DrawnSize(const Particle& particle) const {
+  const float height = particle.size * Lerp(1, endSize, InverseLerp(0, particle.lifetime, particle.age));
+  return {picture ? height * picture.aspect() : height, height};
+}
+
 Rect Particles::localBounds() const {
   Extent extent;
   for (const Particle& particle : particles_) {
-    extent.Add(inWorld ? ToLocal(particle.position).xy() : particle.position, particle.size / 2);
+    // However it has turned.
+    const float reach = Length(DrawnSize(particle)) / 2;
+    extent.Add(inWorld ? ToLocal(particle.position).xy() : particle.position, reach);
   }
   return extent.rect();
 }
@@ -97,8 +105,7 @@ Rect Particles::localBounds() const {
 void Particles::Draw(Canvas& canvas) const {
   if (inWorld) canvas.UseWorldSpace(position().z);
   for (const Particle& particle : particles_) {
-    const float height = particle.size * Lerp(1, endSize, InverseLerp(0, particle.lifetime, particle.age));
-    const Rect place = Rect::Around(particle.position, {height * picture.aspect(), height});
+    const Rect place = Rect::Around(particle.position, DrawnSize(particle));
     const Colour shown = ColourOf(particle);
     if (picture) {
       canvas.DrawPicture(picture, {.area = place, .colour = shown, .angle = particle.angle});

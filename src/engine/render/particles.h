@@ -59,6 +59,7 @@ class Particles : public Renderer {
   void Age(float seconds);
   void Stream(float seconds);
   Colour ColourOf(const Particle& particle) const;
+  Vec2 DrawnSize(const Particle& particle) const;
 
   std::vector<Particle> particles_;
   float owed_ = 0;

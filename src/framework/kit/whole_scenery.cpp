@@ -16,8 +16,11 @@ namespace {
 constexpr float kMostThatMayHide = 0.15f;
 /// Land and skies run across the whole stage; no prop is half as wide.
 constexpr float kWidestProp = kStage.size().x / 2;
-/// Smaller panels are badges and icons, not cards.
+/// Smaller panels are badges and icons, not cards...
 constexpr float kNarrowestCover = 1;
+/// ...unless they run a long way, as a crane's rail or a girder does: a cloud cut by one shows in two scraps. A cable
+/// or a line is thinner still.
+constexpr float kShortestBeam = 4, kThinnestBeam = 0.3f;
 
 Rect Union(const Rect& a, const Rect& b) {
   return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
@@ -60,7 +63,8 @@ std::vector<Rect> Covers(Ref<Node> place, const std::vector<Ref<Node>>& alsoCove
     if (!panel.enabled() || !panel.active() || panel.IsInside(place)) return;
     if (panel.colour.a < 0.9f || panel.opacity() < 0.9f) return;
     const Rect on = OnStage(panel);
-    if (on.size().x >= kNarrowestCover && on.size().y >= kNarrowestCover) covers.push_back(on);
+    const float shortest = std::min(on.size().x, on.size().y), longest = std::max(on.size().x, on.size().y);
+    if (shortest >= kNarrowestCover || (longest >= kShortestBeam && shortest >= kThinnestBeam)) covers.push_back(on);
   };
   for (const Ref<Panel>& panel : FindAll<Panel>()) {
     if (panel->layer() >= Layer::Game && panel->layer() < Layer::Popup) add(*panel);
@@ -100,10 +104,12 @@ void WholeScenery::LateUpdate() {
     covers_ = std::move(covers);
     weighed_.clear();
   }
-  // A cloud drifts along the whole of its height's band, and fish swim about: each goes before it would pass behind
-  // a card at all.
+  // A cloud drifts along the whole of its height's band, fish swim about and smoke rises and spreads: each goes
+  // before it would pass behind a card at all.
   const auto drifts = [](Ref<Object> unit) { return unit->parent() && unit->parent()->name() == "Clouds"; };
-  const auto roams = [&](Ref<Object> unit) { return drifts(unit) || unit->name() == "Shoal"; };
+  const auto roams = [&](Ref<Object> unit) {
+    return drifts(unit) || unit->name() == "Shoal" || unit->name() == "Smoke";
+  };
   const auto scrap = [&](Ref<Object> unit) {
     std::optional<Rect> shown = Shown(unit);
     Weighed& weighed = weighed_[unit.get()];
@@ -111,7 +117,12 @@ void WholeScenery::LateUpdate() {
     weighed.shown = shown;
     if (!shown || (shown->size().x >= kWidestProp && !drifts(unit))) return weighed.scrap = false;
     if (drifts(unit)) shown->min.x = Screen().min.x, shown->max.x = Screen().max.x;
-    return weighed.scrap = CoveredShare(*shown, covers_) > (roams(unit) ? 0 : kMostThatMayHide);
+    // What roams goes at the least touch, which a sampled share could miss along its edges.
+    if (roams(unit)) {
+      return weighed.scrap =
+                 std::any_of(covers_.begin(), covers_.end(), [&](const Rect& cover) { return cover.Overlaps(*shown); });
+    }
+    return weighed.scrap = CoveredShare(*shown, covers_) > kMostThatMayHide;
   };
   for (auto away = putAway_.begin(); away != putAway_.end();) {
     if (!away->prop) {

@@ -12,8 +12,9 @@ namespace vorby::kit {
 /// Puts away each prop of a place (a tree, a house, the sun, a cloud) that the cards, pads and keys in front of it
 /// would leave showing only in part, as a scrap round their edges, and brings it back once they have left it clear
 /// for a while, so that nothing blinks as one question's card gives way to the next. A cloud goes while its drift
-/// would take it behind one, and a shoal while it swims behind one. The land stays, since it runs behind everything.
-/// It looks a few times a second, and weighs a prop again only once it or the cards have moved or changed.
+/// would take it behind one, a shoal while it swims behind one and smoke while it rises behind one; a long rail or
+/// girder hides as a card does. The land stays, since it runs behind everything. It looks a few times a second, and
+/// weighs a prop again only once it or the cards have moved or changed.
 class WholeScenery : public Component {
  public:
   void LateUpdate() override;

@@ -12,6 +12,7 @@
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/common/expected_texts.h"
+#include "story/vodovadi/waste_filled_waters/barrels.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
 #include "texts/voseo.h"
@@ -138,10 +139,23 @@ TEST(WasteFilledWaters, AWrongRayCostsThirtyAndNeverMakesTheWaterDirtierThanAtFi
   const std::string right = RayFor(std::stoi(parts[0]), std::stoi(parts[1]));
   DriveTo(pilot, barrel.at.x);
   EXPECT_EQ(Fire(pilot, right == "0.5" ? "0.25" : "0.5"), -30);
-  EXPECT_EQ(pilot.Read("Purity"), "Water Purity: 0%");
+  EXPECT_EQ(pilot.Read("Purity"), "Water Purity") << "a gauge at nothing shows no number";
   // A ray with no barrel under the robot grabs nothing.
   DriveTo(pilot, 7.45f);
   EXPECT_EQ(Fire(pilot, "0.75"), 0);
+}
+
+TEST(WasteFilledWaters, ThePurityGaugeNamesItselfAloneUntilTheWaterIsCleanerInEveryLanguage) {
+  const struct {
+    const char* label;
+    int rightGrabs;
+    const char* shown;
+  } kCases[] = {{"Water Purity: ?%", 0, "Water Purity"},
+                {"Pureté de l'eau : ?%", 0, "Pureté de l'eau"},
+                {"نقاء الماء: ?%", 0, "نقاء الماء"},
+                {"Water Purity: ?%", 3, "Water Purity: 15%"},
+                {"Su Saflığı: % ?", 2, "Su Saflığı: % 10"}};
+  for (const auto& [label, rightGrabs, shown] : kCases) EXPECT_EQ(PurityText(label, rightGrabs), shown) << label;
 }
 
 TEST(WasteFilledWatersTexts, TheLevelAndItsStageHoldEveryRowInTheirLanguages) {

@@ -20,7 +20,8 @@ constexpr float kWaterTop = 3.1f;
 void Bay(Scene& scene) {
   const kit::PlanetColours& colours = kit::kDaverodColours;
   kit::Sky(scene, colours);
-  kit::Sun(scene, {27, 13.4}, 2.6f);
+  // Above the highest lane of fish, under the gems, so that no fish swims across it.
+  kit::Sun(scene, {3.4f, 14.7f}, 1.8f);
   kit::Clouds(scene, 3, 11, 14);
   kit::Skyline(scene, 7.4f, colours.far, {.shift = 6});
   kit::Skyline(scene, 5.6f, colours.middle, {.shift = 19});

@@ -25,10 +25,11 @@ constexpr Trough kTroughs[] = {{11.2f, 1.6f, Hex(0x62C4D9)}, {7, -2, Hex(0x3FA9C
 
 void Workshop(Scene& scene) {
   kit::BrickWall(scene, kStage, Hex(0x8A6FA8));
-  // The two large gears hang below the bar, so that neither turns over a pill or a button.
-  kit::Prop(scene, "art/scenery/gear", {2.8f, 12.6f}, 5, kit::Motion::Spin)->colour = kBrass;
-  kit::Prop(scene, "art/scenery/gear", {29.5, 13.3f}, 4.6f, kit::Motion::SpinBack)->colour = kBrass;
-  kit::Prop(scene, "art/scenery/gear", {25.9, 13}, 3, kit::Motion::Spin)->colour = kit::kMechanusColours.near;
+  // The gears turn in the corners between the bar and the ducks' top row, beside the question, so that no duck
+  // swims across one and none turns over a pill or a button.
+  kit::Prop(scene, "art/scenery/gear", {3.6f, 14.75f}, 2, kit::Motion::Spin)->colour = kBrass;
+  kit::Prop(scene, "art/scenery/gear", {29, 14.75f}, 2, kit::Motion::SpinBack)->colour = kBrass;
+  kit::Prop(scene, "art/scenery/gear", {26.6f, 14.7f}, 1.5f, kit::Motion::Spin)->colour = kit::kMechanusColours.near;
 }
 
 void AddFiringLine(Scene& scene, Ref<Algo_Crossbow> game) {

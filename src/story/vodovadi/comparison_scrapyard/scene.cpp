@@ -302,7 +302,8 @@ void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Vodovadi/ComparisonScrapyard");
   const auto game = kit::Minigame<WarehouseSettings>(scene, Options());
   // Clouds and the moon show whole or not at all behind the cards.
-  Scrapyard(scene, {.shift = 2, .groundTop = kGroundTop});
+  // No moon: the dropper's rail runs across the sky where it would hang.
+  Scrapyard(scene, {.shift = 2, .groundTop = kGroundTop, .moon = false});
   Cog(scene, {28.8f, 11.6f}, 2);
   ScrapHeap(scene, {25, kGroundTop}, 1.5f);
   ScrapHeap(scene, {31, kGroundTop}, 1.2f, true);

@@ -57,9 +57,10 @@ void Bench(Scene& scene) {
   Cog(bench, {29.5f, 11}, 2.2f);
 }
 
-/// Lamp posts at the ends of the bench, and fuel drums and a pump on the ground below it.
+/// Lamp posts beyond the ends of the bench, seen on a wide screen clear of the board and Vorby, and fuel drums and a
+/// pump on the ground below it.
 void FuelStore(Scene& scene) {
-  for (const float x : {1.1f, 31.1f}) {
+  for (const float x : {-1.3f, 33.3f}) {
     kit::Prop(scene, "art/scenery/lamp", {x, kGroundTop - 0.1f}, 8.2f)->SetLayer(Layer::Backdrop);
   }
   for (const Vec2 spot : {Vec2{5.2f, 0.2f}, Vec2{6.7f, 0.2f}, Vec2{25.6f, 0.2f}}) {
@@ -180,7 +181,8 @@ void Build(Scene& scene, bool spoken) {
   // The spoken stage is the evening shift at the fuel store, further along the works: its lamps are lit, and the
   // drums and the pump stand below the bench.
   // Clouds and the moon show whole or not at all behind the cards.
-  Scrapyard(scene, {.shift = spoken ? -3.f : 4.f, .groundTop = kGroundTop, .dusk = spoken});
+  // No moon: it would hang against the target signs' badges.
+  Scrapyard(scene, {.shift = spoken ? -3.f : 4.f, .groundTop = kGroundTop, .moon = false, .dusk = spoken});
   if (spoken) FuelStore(scene);
   Bench(scene);
   AddLabel(scene, SceneText(0, kTargets), {16, 14.6f}, {.size = 6.5f, .colour = kit::kInk, .box = {16, 1}});

@@ -80,7 +80,8 @@ Ref<MetalBin> Bin(Scene& scene, Ref<LevelOneSettings_Vodovadi> game, int unit) {
 }
 
 void Yard(Scene& scene, Ref<LevelOneSettings_Vodovadi> game) {
-  Scrapyard(scene, {.shift = 5, .groundTop = kGroundTop});
+  // No moon: the crane's rail runs across the sky where it would hang.
+  Scrapyard(scene, {.shift = 5, .groundTop = kGroundTop, .moon = false});
   Cog(scene, {27.6f, 9.4f}, 2.2f);
   ScrapHeap(scene, {25, kGroundTop}, 1.4f, true);
   Block(scene, {16, kGroundTop - 1}, {40, 2});

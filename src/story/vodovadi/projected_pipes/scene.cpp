@@ -82,9 +82,8 @@ Ref<Panel> DrawPipe(Ref<Node> parent, const Sides& sides, float size = kCell) {
 }
 
 void Plate(Scene& scene) {
-  // Clouds and the moon show whole or not at all behind the cards.
+  // No heap of scrap: between the plate and the pipes it would show only in scraps.
   Scrapyard(scene, {.shift = 14, .groundTop = kGroundTop});
-  ScrapHeap(scene, {20.6f, kGroundTop}, 2.2f, true);
   // It ends a little above the screen's foot, and leaves the cooling gauge beside it.
   const Ref<Panel> plate = AddPanel(scene, {13.25f, 6.7f, 0.5f}, {15.4f, 12}, kPlate, 0.6f);
   plate->lip = 0.3f;

@@ -27,6 +27,12 @@ std::string BarrelLabel(const Barrel& barrel, bool spoken) {
 int WordsParagraph(const Barrel& barrel) { return kFirstList + kListRows * barrel.myFraction + barrel.myMod; }
 
 std::string PurityText(const std::string& label, int correctAnswers) {
+  if (const size_t reading = label.rfind(':'); correctAnswers <= 0 && reading != std::string::npos && reading > 0) {
+    // The name before the colon, without the space that French puts before it.
+    if (const size_t end = label.find_last_not_of(' ', reading - 1); end != std::string::npos) {
+      return label.substr(0, end + 1);
+    }
+  }
   return Replace(label, "?", std::to_string(kPurityStep * correctAnswers));
 }
 

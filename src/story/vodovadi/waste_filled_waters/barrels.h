@@ -32,7 +32,8 @@ int WordsParagraph(const Barrel& barrel);
 
 inline constexpr int kPurityStep = 5;  ///< per cent for each net right grab
 inline constexpr int kPureAt = 20;     ///< net right grabs that make the water clean
-/// The label's template with every "?" put as the purity in per cent.
+/// The label's template with every "?" put as the purity in per cent; before any water is clean, its name alone
+/// ("Water Purity"), since a gauge at nothing shows no number.
 std::string PurityText(const std::string& label, int correctAnswers);
 
 /// The paragraphs of the level's text table, and of the spoken stage's, which has them all and a few more.

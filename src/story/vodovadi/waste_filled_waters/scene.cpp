@@ -12,6 +12,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/minigame/time_to_score.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -189,6 +190,8 @@ void Build(Scene& scene, bool spoken) {
   shooting->tick = 0.05f;
   shooting->sky = {{0, 8}, {32, 17}};
   const Ref<Object> shore = Shore(scene, spoken);
+  // The smoke of the works goes while it would rise behind the purity card or a hint.
+  kit::KeepSceneryWhole(shore);
   const Ref<Panel> farWater = WaterBand(scene, kWaterTop, 12, "Water");
   const Ref<Object> spawns = NewObject(scene, "Spawns");
   const Ref<Object> barrel = BarrelTemplate(scene);
