@@ -8,6 +8,7 @@
 #include "engine/input/pointer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
 #include "texts/units.h"
@@ -188,6 +189,12 @@ void W2L1S1Settings::RandomQuestion() {
     rock->Get<CarriedWeight>()->weight = weight;
     const Ref<Label> tag = rock->GetInChildren<Label>();
     tag->text = Units(weight.grams > 0 ? fmt::format("{}g", weight.grams) : fmt::format("{}kg", weight.kilograms));
+    // Its pill keeps a margin round the weight, which some letters write wider or taller.
+    constexpr Vec2 kTagSize{1.7f, 0.72f}, kTagMargin{0.4f, 0.12f};
+    if (const Ref<Panel> pill = tag->GetInChildren<Panel>()) {
+      const Vec2 text = tag->localBounds().size() + kTagMargin;
+      pill->size = {std::max(kTagSize.x, text.x), std::max(kTagSize.y, text.y)};
+    }
     const float size = rock->GetInChildren<Sprite>()->localBounds().size().y;
     tag->SetLocalPosition({0, kTagHeights[i % 2] - kRestingMiddle * size, tag->localPosition().z});
     rock->Get<Body2D>()->AddForce({i < kFarFrom ? kNearPush : kFarPush, 0, 0});
