@@ -38,5 +38,5 @@ CREATE TRIGGER class_changed AFTER UPDATE OF school_id, name ON classes BEGIN
 END;
 CREATE TRIGGER class_removed AFTER DELETE ON classes BEGIN UPDATE roster_changes SET count = count + 1; END;
 
--- An app's rankings count the ratings above the pupil's.
-CREATE INDEX ratings_by_app ON ratings (galaxy_id, rating);
+-- An app's rankings count the ratings above the pupil's, and whose they are, from the index alone.
+CREATE INDEX ratings_by_app ON ratings (galaxy_id, rating, pupil_id);
