@@ -23,9 +23,13 @@ void Valley(Scene& scene) {
   kit::PineLine(scene, 10.6f, colours.middle, {.relief = 3, .shift = 4});
   kit::Grass(scene, 7, colours.ground);
   kit::Prop(scene, "art/heim/drop_the_e/stream", {(kMoatLeft + kMoatRight) / 2, 0}, 7.2f);
-  kit::Prop(scene, "art/scenery/pine", {20.5, 6.5}, 4.6f, kit::Motion::Sway);
-  kit::Prop(scene, "art/scenery/pine", {23, 6.3}, 5.8f, kit::Motion::Sway);
-  kit::Prop(scene, "art/scenery/bush", {18.2, 6.1}, 1.2f);
+  // Behind the word's card: a tree shows whole or not at all.
+  const Ref<Object> trees = NewObject(scene, "Trees");
+  trees->SetLayer(Layer::Backdrop);
+  kit::Prop(trees, "art/scenery/pine", {20.5, 6.5}, 4.6f, kit::Motion::Sway);
+  kit::Prop(trees, "art/scenery/pine", {23, 6.3}, 5.8f, kit::Motion::Sway);
+  kit::Prop(trees, "art/scenery/bush", {18.2, 6.1}, 1.2f);
+  kit::KeepSceneryWhole(trees);
   kit::Prop(scene, "art/heim/drop_the_e/crag", {29.6, 6}, 5.8f);
 }
 

@@ -3,7 +3,6 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
-#include "framework/kit/whole_scenery.h"
 #include "story/heim/common/spelling_help.h"
 #include "story/heim/mjolnir/controller.h"
 
@@ -27,10 +26,9 @@ void Snowfall(Scene& scene) {
   snow->clock = Clock::Real;
 }
 
-/// A snowy mountain top under thunder clouds.
+/// A snowy mountain top on a stormy night, in falling snow.
 void ThunderPeak(Scene& scene) {
   kit::Sky(scene, Hex(0x2D3278), Hex(0xA9B8F0));
-  kit::KeepSceneryWhole(kit::Clouds(scene, 6, 11, 17, Hex(0x6A72B8)));
   kit::SnowyMountains(scene, 12.5f, Hex(0x7A86C9), {.shift = 18});
   kit::PineLine(scene, 7.6f, Hex(0x4A5E9E), {.relief = 2.2f});
   kit::Hills(scene, 5.8f, Hex(0xCFDDF7), {.relief = 1});

@@ -30,8 +30,11 @@ void Jungle(Ref<Node> place) {
   kit::TreeLine(place, 8, kColours.middle, {.shift = 3});
   kit::TreeLine(place, 5.4f, kColours.near, {.shift = 14});
   kit::Grass(place, kFloor, kColours.ground);
-  kit::Prop(place, "art/scenery/palm", {1.4, 2}, 9, kit::Motion::Sway);
-  kit::Prop(place, "art/scenery/fern", {8.6, 0.2}, 2.2f, kit::Motion::Sway);
+  // Beside the cards of the rounds: a plant shows whole or not at all.
+  const Ref<Object> plants = NewObject(place, "Plants");
+  kit::Prop(plants, "art/scenery/palm", {1.4, 2}, 9, kit::Motion::Sway);
+  kit::Prop(plants, "art/scenery/fern", {8.6, 0.2}, 2.2f, kit::Motion::Sway);
+  kit::KeepSceneryWhole(plants);
 }
 
 void Hall(Ref<Node> place, Colour stone, std::initializer_list<Vec2> torches) {

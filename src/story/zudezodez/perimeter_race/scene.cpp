@@ -143,7 +143,7 @@ void Arena(Scene& scene, const Level& level) {
   const Ref<Object> land = NewObject(scene, "Backdrop");
   land->SetLayer(Layer::Backdrop);
   kit::Sky(land, kColours);
-  kit::KeepSceneryWhole(kit::Clouds(land, 2, 15.4f, 17.4f, kWhite.WithAlpha(0.6f)));
+  kit::Clouds(land, 2, 15.4f, 17.4f, kWhite.WithAlpha(0.6f));
   kit::Mesas(land, kWallTop + 3.8f, kColours.far, {.shift = 6 + level.shift, .right = 40});
   kit::Dunes(land, kWallTop + 2.2f, kColours.middle, {.shift = -3 - level.shift, .right = 40});
   kit::Ground(land, kWallTop + 0.6f, kSandstone.Lighter(0.35f), {.right = 40});
@@ -156,6 +156,8 @@ void Arena(Scene& scene, const Level& level) {
   DesertPlant(land, {33.5f, kWallTop + 0.5f}, 3.4f);
   // Between the question's card and the carrot's, which take turns with the answer box.
   ClockTower(land, {22.3f, kWallTop + 0.4f}, 3.6f);
+  // The cards and the answer box lie over the top of the arena: a cloud, palm or tower shows whole or not at all.
+  kit::KeepSceneryWhole(land);
 }
 
 /// The potatoes who watch from the wall, and jump when their chariot finishes.
