@@ -160,7 +160,9 @@ void Build(Scene& scene) {
   game->speedMeter = kit::Bar(meter, {1.6f, 0}, {3.4f, 0.5f});
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kSteeringHint))});
+  // The start page's first sentence, which says how to steer in the game's own words.
+  const std::string summary = SceneText(0, kSummary);
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, summary.substr(0, summary.find('\n')))});
 }
 
 const SceneEntry kScene("Levels/Vodovadi/CoreCatastrophe/Stage1", Build);

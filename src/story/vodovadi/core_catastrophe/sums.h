@@ -38,7 +38,6 @@ enum Text {
   kTopHeavyText,
   kTopHeavyExample,
   kQuestionLead = 20,
-  kSteeringHint,
   kSummary = 23,
   kSpeedWord
 };
