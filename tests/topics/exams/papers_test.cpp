@@ -221,15 +221,25 @@ TEST_F(ExamPapers, EachKindOfSpagPaperIsTakenToFullMarks) {
 }
 
 TEST_F(ExamPapers, EveryKindOfPaperSaysHowToAnswerInFourLinesOrFewerEndingInAFullStop) {
+  // The fixed tests take their own paper, named here by their scene.
   const std::pair<const char*, std::string> papers[] = {{kMathsPaper, "3_arithmetic_test_1"},
                                                         {kSpagPaper, "1_spag_summer_brennick"},
                                                         {kSpagPaper, "3autumnspelling"},
-                                                        {kSpagPaper, "3autumngrammar"}};
+                                                        {kSpagPaper, "3autumngrammar"},
+                                                        {kGrammarAssessment, ""},
+                                                        {kSpellingAssessment, ""},
+                                                        {kTablesCheck, ""},
+                                                        {kInfantSet, ""},
+                                                        {kInfantRounds, ""}};
   for (const auto& [scene, id] : papers) {
-    pilot.Open(scene, [&, paper = id] { save().MathsAssessmentBackendID = paper; });
+    const std::string name = id.empty() ? scene : id;
+    if (id.empty())
+      pilot.Open(scene);
+    else
+      pilot.Open(scene, [&, paper = id] { save().MathsAssessmentBackendID = paper; });
     const Ref<Label> words = Find("MainMenu")->Child("Message")->Get<Label>();
-    EXPECT_LE(words->lineCount(), 4) << id << ": " << words->text;
-    EXPECT_TRUE(words->text.ends_with(".")) << id << ": " << words->text;
+    EXPECT_LE(words->lineCount(), 4) << name << ": " << words->text;
+    EXPECT_TRUE(words->text.ends_with(".")) << name << ": " << words->text;
   }
 }
 

@@ -50,11 +50,10 @@ class GrammarAssessmentSettings : public Exam {
     questions_ = GrammarPaper(ChosenPaper("grammar_2_Baseline_PaperA"));
     if (questions_.empty()) return std::nullopt;
     record_ = AnswerRecord(AnswerRecord::Timing::Mean, HomeworkId());
-    return Introduction{
-        "Grammar Assessment",
-        fmt::format("There are {} questions and you have {} minutes. Tap your answer, then tap Submit. "
-                    "Read carefully: some questions ask for two answers. On a keyboard, use 1 to 4 and Enter.",
-                    questions_.size(), kMinutes)};
+    return Introduction{"Grammar Assessment",
+                        fmt::format("There are {} questions and you have {} minutes. Tap your answer, then tap Submit. "
+                                    "Some questions ask for two answers.",
+                                    questions_.size(), kMinutes)};
   }
 
   void Begin() override { SetCurrentQuestion(); }
