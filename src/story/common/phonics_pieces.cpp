@@ -11,9 +11,19 @@ void PaperedRoom(Ref<Node> room, Colour wall, float floor, Rect span) {
   const float middle = span.centre().x, panelsY = floor + kPanelHeight / 2;
   // The stripes keep the stage's pitch, counted out from its left edge.
   const float firstStripe = kPitch / 2 - kPitch * std::ceil((kStage.min.x - span.min.x) / kPitch);
-  AddPanel(room, span.centre(), {width, span.size().y}, wall.Darker(0.25f))->bottomColour = wall;
-  for (float x = firstStripe; x < span.max.x; x += kPitch) {
-    AddPanel(room, {x, span.centre().y}, {kPitch / 2, span.size().y}, kWhite.WithAlpha(0.05f));
+  // The paper is laid in bands side by side, plain and striped a shade lighter, from the wooden panels up, so that
+  // each of its pixels is drawn once.
+  constexpr float kStripeLight = 0.05f;
+  const float paperFoot = floor + kPanelHeight, paperHeight = span.max.y - paperFoot;
+  const Colour top = wall.Darker(0.25f), foot = Lerp(wall, top, (paperFoot - span.min.y) / span.size().y);
+  const float left = middle - width / 2, right = middle + width / 2;
+  for (int band = -2; firstStripe + (band - 0.5f) * kPitch / 2 < right; ++band) {
+    const float x = firstStripe + band * kPitch / 2;
+    const float from = std::max(left, x - kPitch / 4), to = std::min(right, x + kPitch / 4);
+    if (to <= from) continue;
+    const float light = band % 2 == 0 ? kStripeLight : 0;
+    AddPanel(room, {(from + to) / 2, paperFoot + paperHeight / 2}, {to - from, paperHeight}, top.Lighter(light))
+        ->bottomColour = foot.Lighter(light);
   }
   AddPanel(room, {middle, panelsY}, {width, kPanelHeight}, wood);
   for (float x = firstStripe; x < span.max.x; x += kPitch) {
