@@ -399,6 +399,23 @@ TEST_F(Render, OneSidedTextIsHiddenWhenTurnedAwayButNotWhenMirrored) {
   }
 }
 
+TEST_F(Render, APictureThatNothingHoldsIsLetGoWithItsSceneAndOneStillHeldStaysShared) {
+  const auto mount = [](const char* name, const char* fill) {
+    resources::Mount(name,
+                     fmt::format("<svg viewBox='0 0 10 10'><rect width='10' height='10' fill='{}'/></svg>", fill));
+  };
+  mount("art/held.svg", "#f00");
+  mount("art/dropped.svg", "#f00");
+  const Picture held("art/held");
+  const uint64_t dropped = Picture("art/dropped").revision();
+  // Both change on disk: only what was let go is read again.
+  mount("art/held.svg", "#0f0");
+  mount("art/dropped.svg", "#0f0");
+  RunHooks(Phase::SceneChange);
+  EXPECT_EQ(Picture("art/held").revision(), held.revision());
+  EXPECT_NE(Picture("art/dropped").revision(), dropped);
+}
+
 TEST_F(Render, ABadPictureIsOneErrorAndShowsNothing) {
   const std::string png = Image::Filled(4, 2, kRed).ToPng();
   resources::Mount("art/whole.png", png);

@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/platform/resources.h"
 #include "engine/render/picture_source.h"
+#include "engine/runtime.h"
 
 namespace vorby {
 namespace {
@@ -21,6 +22,13 @@ struct Library {
   std::map<std::string, std::shared_ptr<Source>> loaded;
   std::set<std::string> reported;
 };
+
+/// A picture that nothing holds once its scene has gone is let go, bytes and all, so that what is kept does not grow
+/// with every scene visited. The next scene that names it reads it again, and it keeps its key, so whatever was drawn
+/// of it is still found. What stays, stays shared.
+const FrameHook kLetGoOfUnheld(Phase::SceneChange, [] {
+  std::erase_if(RunWide<Library>().loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
+});
 
 /// FNV-1a, because the standard hash has only 32 bits in a browser.
 uint64_t KeyOf(std::string_view bytes) {
