@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/core/numbers.h"
 #include "engine/core/pattern.h"
 #include "engine/core/run_state.h"
 #include "engine/core/strings.h"
+#include "engine/runtime.h"
 #include "texts/number_words.h"
 #include "texts/sheet.h"
 #include "texts/sheet_reader.h"
@@ -22,9 +24,23 @@ constexpr int kLastParagraph = 9999;
 constexpr std::string_view kEmptyText = "\"\"";
 constexpr std::string_view kNumbersDirective = "@Numbers ";
 
-struct LoadedTables {
-  std::map<std::string, GenericStorage, std::less<>> byName;
+struct LoadedTable {
+  GenericStorage table;
+  bool named = true;  ///< since the last change of scene
 };
+
+struct LoadedTables {
+  std::map<std::string, LoadedTable, std::less<>> byName;
+};
+
+/// A table holds its texts in every language, so a run that visits many scenes would keep them all. One that the scene
+/// gone did not name is let go, to be read again when named; no one keeps a table beyond the call that named it.
+const FrameHook kLetGoOfUnnamed(Phase::SceneChange, [] {
+  auto& tables = RunWide<LoadedTables>().byName;
+  for (auto entry = tables.begin(); entry != tables.end();) {
+    entry = std::exchange(entry->second.named, false) ? std::next(entry) : tables.erase(entry);
+  }
+});
 
 /// Nothing when the row has no text of its own in that language.
 std::optional<std::string> TextIn(const SheetRow& row, int language) {
@@ -39,7 +55,8 @@ std::optional<std::string> TextIn(const SheetRow& row, int language) {
 
 const GenericStorage& GenericStorage::Named(std::string_view name) {
   const auto [entry, isNew] = RunWide<LoadedTables>().byName.try_emplace(std::string(name));
-  GenericStorage& table = entry->second;
+  entry->second.named = true;
+  GenericStorage& table = entry->second.table;
   if (isNew) ForEachRow(fmt::format("texts/tables/{}", name), [&table](const SheetRow& row) { table.ReadRow(row); });
   return table;
 }

@@ -20,7 +20,8 @@ class GenericStorage {
   /// A file that the table does not use holds nothing.
   using Files = std::vector<std::optional<File>>;
 
-  /// The table of that name, such as "Meso/Bejewled", read once a run. A missing one is logged and has no files.
+  /// The table of that name, such as "Meso/Bejewled", read when first named in a scene. A missing one is logged and has
+  /// no files. The reference lasts until the scene changes.
   static const GenericStorage& Named(std::string_view name);
 
   /// Whatever the table lacks in that language is given in English.

@@ -344,6 +344,26 @@ TEST_F(Render, WhatIsKeptOfPicturesGoneFromSightIsBoundedInBytesInALargeWindow) 
   EXPECT_LE(HeldForPictures().own, size_t{4} << 20);
 }
 
+TEST_F(Render, ASceneThatGrewTheSharedTextureLeavesItAtItsUsualSizeForTheNext) {
+  constexpr int kWidth = 2400, kHeight = 1080;  // a wide phone
+  const Ref<Sprite> first = AddSprite({}, Flag(), {2, 2}, 2);
+  CaptureFrame(kWidth, kHeight);
+  const size_t usual = HeldForPictures().shared;
+  DestroyNow(first->object());
+  std::vector<Ref<Sprite>> many;
+  for (uint32_t i = 0; i < 120; ++i) {
+    many.push_back(AddSprite({}, Flag().Recoloured({{0xFF0000, 0x010203 * (i + 1)}}), {1.f + i % 30, 2.f + i / 30}, 3));
+  }
+  CaptureFrame(kWidth, kHeight);
+  EXPECT_GT(HeldForPictures().shared, usual);
+  for (const Ref<Sprite>& sprite : many) DestroyNow(sprite->object());
+  RunHooks(Phase::SceneChange);
+  AddSprite({}, Flag(), {2, 2}, 2);
+  Shoot();
+  EXPECT_EQ(HeldForPictures().shared, usual);
+  EXPECT_THAT(At(1.5, 2.5), Is(kGreen));
+}
+
 TEST_F(Render, MeshesAndLinesAreDrawnWhereTheirPointsAre) {
   const Ref<Mesh> mesh = NewObject({}, "Mesh", {2, 2})->Add<Mesh>();
   for (const Vec2 corner : CornersOf(kUnitSquare)) mesh->vertices.push_back({corner * 6, kWhite, corner});

@@ -4,6 +4,7 @@
 #include "engine/platform/resources.h"
 #include "engine/render/camera.h"
 #include "engine/runtime.h"
+#include "engine/scene/hooks.h"
 #include "engine/text/label.h"
 #include "texts/number_words.h"
 #include "texts/speech_text.h"
@@ -70,6 +71,16 @@ TEST_F(Texts, ATableCanBeCutFromAnother) {
   const GenericStorage::Files& files = GenericStorage::Named("Stage").GetTextStorage(kFrench);
   EXPECT_THAT(*files.back(), ElementsAre("", "un", "Changed", "gem"));
   EXPECT_THAT(log::TakeErrors(), ElementsAre(HasSubstr("Stage, line 4")));
+}
+
+TEST_F(Texts, ATableIsKeptWhileScenesNameItAndReadAgainAfterAScene) {
+  EXPECT_EQ(TableText("Game", 0, 2), "gem");
+  resources::Mount("texts/tables/Game.tsv", "file\tparagraph\tEnglish\n0\t2\tjewel\n");
+  RunHooks(Phase::SceneChange);
+  EXPECT_EQ(TableText("Game", 0, 2), "gem") << "named in the scene gone, so kept";
+  RunHooks(Phase::SceneChange);
+  RunHooks(Phase::SceneChange);
+  EXPECT_EQ(TableText("Game", 0, 2), "jewel") << "a scene named it not, so it was let go";
 }
 
 TEST_F(Texts, ChangingLanguageRefillsHiddenLabelsButNotCustomOnes) {

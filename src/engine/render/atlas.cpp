@@ -220,10 +220,14 @@ void Atlas::Empty() {
   full_ = false;
 }
 
-bool Atlas::Grow(int pixels) {
+std::pair<int, int> Atlas::SharedSizeFor(int pixels) const {
   const int width = pixels > kUsualWidth * longestSide_ ? longestSide_ : kUsualWidth;
   const int steps = (pixels - 1) / (width * kHeightStep) + 1;
-  const int height = std::min(steps * kHeightStep, longestSide_);
+  return {width, std::min(steps * kHeightStep, longestSide_)};
+}
+
+bool Atlas::Grow(int pixels) {
+  const auto [width, height] = SharedSizeFor(pixels);
   if (width * height <= sharedPixels()) return false;
   shared_.reset();
   shared_ = std::make_unique<Texture>(width, height);
@@ -571,7 +575,17 @@ Texture& Atlas::TargetOf(const Picture& picture) {
 
 void Atlas::MakeRoomForScene() {
   sceneStarting_ = true;
-  if (shared_ && room_.filledShare() > kMostShareKeptForScene) Empty();
+  if (!shared_) return;
+  // A scene that needed more room made the texture larger; the next starts again at the usual size, and grows it only
+  // if it too needs to.
+  const auto [width, height] = SharedSizeFor(kLeastSharedSurfaces * kLeastSurfacePixels);
+  if (sharedPixels() > width * height) {
+    shared_.reset();
+    Grow(kLeastSharedSurfaces * kLeastSurfacePixels);
+    Empty();
+  } else if (room_.filledShare() > kMostShareKeptForScene) {
+    Empty();
+  }
 }
 
 Atlas::Held Atlas::held() const {

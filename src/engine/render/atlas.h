@@ -112,6 +112,8 @@ class Atlas {
   /// `comingBytes` more.
   void LetGoOfIdle(size_t comingBytes);
   int sharedPixels() const { return shared_ ? shared_->pixelCount() : 0; }
+  /// The width and height of a shared texture with room for that many pixels.
+  std::pair<int, int> SharedSizeFor(int pixels) const;
   /// Makes the shared texture anew with room for that many pixels. False when it cannot be any larger than it is.
   bool Grow(int pixels);
   int LongestSideFor(const Picture::Source& source) const;

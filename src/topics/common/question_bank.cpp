@@ -7,6 +7,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/run_state.h"
 #include "engine/core/strings.h"
+#include "engine/runtime.h"
 #include "texts/sheet.h"
 
 namespace vorby::topics {
@@ -90,18 +91,30 @@ const std::string& Row::operator[](int column) const {
   return column >= 0 && column < std::ssize(cells) ? cells[column] : kNothing;
 }
 
+using Banks = std::map<const Subject*, QuestionBank>;
+
+/// A subject's rows are large (all of them together are several megabytes), and most scenes ask for none.
+const FrameHook kLetGoOfUnused(Phase::SceneChange, [] {
+  for (auto& [subject, bank] : RunWide<Banks>()) bank.LetGoIfUnused();
+});
+
 QuestionBank& QuestionBank::Of(const Subject& subject) {
-  auto& banks = RunWide<std::map<const Subject*, QuestionBank>>();
-  return banks.try_emplace(&subject, QuestionBank(subject)).first->second;
+  return RunWide<Banks>().try_emplace(&subject, QuestionBank(subject)).first->second;
 }
 
-const std::vector<Row>& QuestionBank::rows(Mode mode) {
+const std::vector<Row>& QuestionBank::rows(Mode mode) { return Read(mode); }
+
+std::vector<Row>& QuestionBank::Read(Mode mode) {
+  used_ = true;
   const bool unread = !rows_.contains(mode);
   std::vector<Row>& kept = rows_[mode];
   if (unread) {
     ReadRows(*subject_, SheetOf(*subject_, mode), mode, false, kept);
-    if (mode == Mode::Practice) ReadRows(*subject_, subject_->extraSheet, mode, true, kept);
-    kept.shrink_to_fit();  // rows are large, and stay for the whole run
+    if (mode == Mode::Practice) {
+      ReadRows(*subject_, subject_->extraSheet, mode, true, kept);
+      for (const Cells& line : updates_) Apply(line, kept);
+    }
+    kept.shrink_to_fit();  // rows are large
   }
   return kept;
 }
@@ -143,21 +156,30 @@ std::vector<Topic> QuestionBank::Topics() {
 }
 
 void QuestionBank::Update(const std::vector<Cells>& lines) {
-  rows(Mode::Practice);
-  std::vector<Row>& kept = rows_[Mode::Practice];
+  std::vector<Row>& kept = Read(Mode::Practice);
   for (const Cells& line : lines) {
-    Row fresh = TopicRow(line, Mode::Practice);
-    const auto old =
-        std::find_if(kept.begin(), kept.end(), [&](const Row& row) { return !row.extra && row.id == fresh.id; });
-    if (old == kept.end()) continue;
-    fresh.position = old->position;
-    fresh.level = old->level;
-    if (const std::string fault = FaultOf(*subject_, fresh, Mode::Practice); !fault.empty()) {
-      log::Warning("The update of question {} is skipped: {}", fresh.id, fault);
-    } else {
-      *old = std::move(fresh);
-    }
+    if (Apply(line, kept)) updates_.push_back(line);
   }
+}
+
+bool QuestionBank::Apply(const Cells& line, std::vector<Row>& kept) {
+  Row fresh = TopicRow(line, Mode::Practice);
+  const auto old =
+      std::find_if(kept.begin(), kept.end(), [&](const Row& row) { return !row.extra && row.id == fresh.id; });
+  if (old == kept.end()) return false;
+  fresh.position = old->position;
+  fresh.level = old->level;
+  if (const std::string fault = FaultOf(*subject_, fresh, Mode::Practice); !fault.empty()) {
+    log::Warning("The update of question {} is skipped: {}", fresh.id, fault);
+    return false;
+  }
+  *old = std::move(fresh);
+  return true;
+}
+
+void QuestionBank::LetGoIfUnused() {
+  if (!used_) rows_.clear();
+  used_ = false;
 }
 
 }  // namespace vorby::topics

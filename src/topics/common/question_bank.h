@@ -1,4 +1,4 @@
-// A subject's sheets, read and checked once a run.
+// A subject's sheets, read and checked when a scene first asks for them.
 #pragma once
 
 #include <map>
@@ -25,11 +25,20 @@ class QuestionBank {
   /// Replaces the practice rows that have the same question ids as these lines. A faulty line changes nothing.
   void Update(const std::vector<std::vector<std::string>>& lines);
 
+  /// Between scenes: a bank that the scene gone did not ask for lets go of its rows, to be read again when asked for.
+  /// The updates stay, and are made again to the rows read.
+  void LetGoIfUnused();
+
  private:
   explicit QuestionBank(const Subject& subject) : subject_(&subject) {}
+  std::vector<Row>& Read(Mode mode);
+  /// Whether the line replaced a row.
+  bool Apply(const std::vector<std::string>& line, std::vector<Row>& kept);
 
   const Subject* subject_;
   std::map<Mode, std::vector<Row>> rows_;
+  std::vector<std::vector<std::string>> updates_;
+  bool used_ = false;
 };
 
 }  // namespace vorby::topics

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/resources.h"
+#include "engine/scene/hooks.h"
 #include "pilot/pilot.h"
 #include "topics/common/row_bag.h"
 
@@ -42,6 +43,28 @@ TEST(QuestionBank, SkipsBadRowsAndListsEachTopicOnce) {
 
   bank.Update({{"1", "renamed", "5", "9", "Renamed"}, {"1", "unknown", "1", "5", "Hard"}, {"short"}});
   EXPECT_THAT(KeysOf(bank.Topics()), ElementsAre("renamed", "more", "hard"));
+}
+
+TEST(QuestionBank, IsReadAgainAfterASceneThatAskedForNothingAndKeepsItsUpdates) {
+  Pilot pilot;
+  const auto sheet = [](const char* lastTopic) {
+    resources::Mount("sheets/Vadoriraru/Again.tsv", fmt::format("category\tkey\tid\tdifficulty\ttopic\n"
+                                                                "1\ta\t1\t1\tOne\n"
+                                                                "1\tb\t2\t2\t{}\n",
+                                                                lastTopic));
+  };
+  sheet("Two");
+  const Subject subject{.practiceSheet = "Again"};
+  QuestionBank& bank = QuestionBank::Of(subject);
+  bank.Update({{"1", "a", "1", "1", "First"}});
+  sheet("Second");
+  RunHooks(Phase::SceneChange);
+  EXPECT_EQ(bank.Topics().at(1).name, "Two") << "asked for in the scene gone, so kept";
+  RunHooks(Phase::SceneChange);
+  RunHooks(Phase::SceneChange);
+  std::vector<std::string> names;
+  for (const Topic& topic : bank.Topics()) names.push_back(topic.name);
+  EXPECT_THAT(names, ElementsAre("First", "Second")) << "read again, with the update made again";
 }
 
 TEST(QuestionBank, UnwrapsAQuotedTopicNameOnlyWhenItHoldsAComma) {
