@@ -36,20 +36,30 @@ constexpr float kLeastTarget = 1.6f;
 constexpr Colour kBoothKey = Hex(0xFF00E1);
 constexpr Colour kInk = Hex(0x2B2B3C);
 
-/// Lists what has worked, once each, down a card: a green dot and its name.
+/// Pins a numbered star on the card for each thing that has worked, once each, in rows of four. Each star's number is
+/// named after what worked, so that a test can wait for it.
 class Report : public Component {
  public:
-  /// Room for every part, down to the foot of the card.
-  static constexpr float kRowHeight = 0.62f;
+  static constexpr int kColumns = 4, kRows = 6;
+  static constexpr float kPitch = 1.9f, kStar = 1.6f;
+
+  /// An empty place for each star the card can hold.
+  void Start() override {
+    for (int slot = 0; slot < kColumns * kRows; ++slot) AddOval(this, Slot(slot), {kStar, kStar}, kPaperLip);
+  }
 
   void Worked(const std::string& part) {
     if (!parts_.insert(part).second) return;
-    const float y = -kRowHeight * static_cast<float>(parts_.size());
-    AddOval(this, {0, y}, {0.36f, 0.36f}, kLand);
-    AddLabel(this, part + " works", {0.45f, y}, {.size = 6, .align = Align::Left});
+    const int slot = static_cast<int>(parts_.size()) - 1;
+    const Ref<Sprite> star = AddSprite(this, "art/ui/star", Slot(slot) + Vec3{0, 0, -0.1f}, kStar);
+    star->colour = kSun;
+    const std::string name = part + " works";
+    AddLabel(star, std::to_string(slot + 1), {0, -0.05f}, {.size = 5.5f, .name = name.c_str()});
   }
 
  private:
+  static Vec3 Slot(int slot) { return {kPitch * (slot % kColumns), -kPitch * (slot / kColumns), 0}; }
+
   std::set<std::string> parts_;
 };
 
@@ -258,12 +268,13 @@ void AddPlace(Scene& scene) {
   for (const Ref<Panel>& shape : place->GetAllInChildren<Panel>()) shape->SetOrder(-3);
 }
 
-/// The card down the left on which the report writes what works.
+/// The card down the left on which the report pins its stars.
 void AddReportCard(Scene& scene) {
   const Ref<Panel> card = AddPanel(scene, {4.6f, 11}, {8.4f, 13.5f}, kPaper, 0.6f);
   card->lip = 0.2f;
   card->lipColour = kPaperLip;
   card->SetOrder(-1);
+  AddLabel(card, "Stars", {0, 5.85f}, {.size = 9});
 }
 
 void AddFallingThings(Scene& scene, Ref<Report> report) {
@@ -493,7 +504,7 @@ void Build(Scene& scene) {
   AddPlace(scene);
   AddReportCard(scene);
   const Ref<Sample> sample = NewObject(scene, "Sample")->Add<Sample>();
-  sample->report = NewObject(scene, "Report", {1.1f, 17.62f})->Add<Report>();
+  sample->report = NewObject(scene, "Report", {1.75f, 15.2f})->Add<Report>();
   sample->original = AddSprite(scene, "stock/red-apple", {11, 7}, 2);
   sample->copies = AddLabel(scene, "", {12.5f, 5.3f}, {.size = 7});
   sample->typed = AddLabel(scene, "", {12.5f, 4.4f}, {.size = 7});

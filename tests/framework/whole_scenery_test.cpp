@@ -3,6 +3,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "framework/kit/characters.h"
 #include "framework/kit/whole_scenery.h"
 #include "pilot/pilot.h"
 
@@ -155,6 +156,34 @@ TEST(WholeScenery, NoSunOrCloudShowsInAScrapBehindTheCardsOfTheseScenes) {
         const float share = kit::CoveredShare(part->bounds(), covers);
         EXPECT_TRUE(share <= 0.15f || share > 0.85f)
             << part->path() << " is " << share << " covered in " << scene << " at " << width << "x" << height;
+      }
+    }
+  }
+}
+
+/// Where Vorby stands before the place, as on a subject's menu or beside a paper's question, no tree or palm rises out
+/// of him, whichever planet's place it is and on every screen shape.
+TEST(WholeScenery, NoPropOfThePlaceRisesOutOfVorbyWhereHeStandsInFrontOfIt) {
+  for (const char* scene : {"App/Menu", "Levels/NewAssessment/NewAssessment/AssessmentLevel"}) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+      Pilot pilot(scene, {.width = width, .height = height});
+      pilot.StartPlaying();
+      pilot.Wait(1.5f);
+      const std::vector<Ref<kit::Character>> cast = FindAll<kit::Character>();
+      ASSERT_EQ(cast.size(), 1u) << scene;
+      Rect vorby = cast[0]->object()->GetInChildren<Sprite>()->bounds();
+      for (const Ref<Sprite>& part : cast[0]->object()->GetAllInChildren<Sprite>()) {
+        const Rect on = part->bounds();
+        vorby = {{std::min(vorby.min.x, on.min.x), std::min(vorby.min.y, on.min.y)},
+                 {std::max(vorby.max.x, on.max.x), std::max(vorby.max.y, on.max.y)}};
+      }
+      for (const Ref<Sprite>& part : FindAll<Sprite>()) {
+        if (!part->live() || part->colour.a < 0.05f || part->IsInside(cast[0]->object())) continue;
+        if (part->layer() >= Layer::Game || part->bounds().size().x >= kStage.size().x / 2) continue;
+        const Rect on = part->bounds();
+        const bool behind = on.min.x < vorby.max.x && on.max.x > vorby.min.x && on.min.y < vorby.max.y;
+        EXPECT_FALSE(behind && on.max.y > vorby.max.y)
+            << part->path() << " rises out of Vorby in " << scene << " at " << width << "x" << height;
       }
     }
   }

@@ -28,8 +28,9 @@ for (const [name, device] of Object.entries({tablet: TABLET, phone: PHONE})) {
     const page = await openBrowser(t, {device});
     const player = await openSample(page);
     await player.tap('Copy');
-    for (const part of PARTS) await player.waitFor(`${part} works`);
-    await player.waitFor('Pixels works');
+    // Each part that works pins a star, named after it, on the card.
+    for (const part of PARTS) await player.read(`${part} works`);
+    await player.read('Pixels works');
     await player.shot(`sample-${name}`);
 
     await (await openSample(page)).waitFor('Copies made: 1');
@@ -61,5 +62,5 @@ test('the device\'s keyboard types and deletes, and the game hears that its tab 
   await player.waitFor('Việt13');
 
   await player.lookAway();
-  await player.waitFor('Hiding works');
+  await player.read('Hiding works');
 });

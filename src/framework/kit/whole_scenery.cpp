@@ -57,7 +57,8 @@ std::optional<Rect> Shown(Ref<Node> unit) {
 
 /// The panels in front of the place, short of the pop-ups: the cards, pads and keys, the HUD's pills and the start
 /// page.
-std::vector<Rect> Covers(Ref<Node> place, const std::vector<Ref<Node>>& alsoCovering) {
+std::vector<Rect> Covers(Ref<Node> place, const std::vector<Ref<Node>>& alsoCovering,
+                         const std::vector<Ref<Node>>& standingInFront) {
   std::vector<Rect> covers;
   const auto add = [&](const Panel& panel) {
     if (!panel.enabled() || !panel.active() || panel.IsInside(place)) return;
@@ -74,6 +75,10 @@ std::vector<Rect> Covers(Ref<Node> place, const std::vector<Ref<Node>>& alsoCove
     for (const Ref<Panel>& panel : node->GetAllInChildren<Panel>()) {
       if (panel->layer() < Layer::Game) add(*panel);
     }
+  }
+  for (const Ref<Node>& character : standingInFront) {
+    if (!character || !character->active()) continue;
+    if (const std::optional<Rect> shown = Shown(character)) covers.push_back(*shown);
   }
   return covers;
 }
@@ -99,7 +104,7 @@ void WholeScenery::LateUpdate() {
   constexpr double kLookEvery = 0.05;
   if (lookedAt_ >= 0 && Now() - lookedAt_ < kLookEvery) return;
   lookedAt_ = Now();
-  std::vector<Rect> covers = Covers(object(), alsoCovering);
+  std::vector<Rect> covers = Covers(object(), alsoCovering, standingInFront);
   if (covers != covers_) {
     covers_ = std::move(covers);
     weighed_.clear();
@@ -154,5 +159,9 @@ void WholeScenery::LateUpdate() {
 }
 
 Ref<WholeScenery> KeepSceneryWhole(Ref<Node> place) { return place->Add<WholeScenery>(); }
+
+void StandInFrontOfScenery(Ref<Node> character) {
+  for (const Ref<WholeScenery>& place : FindAll<WholeScenery>()) place->standingInFront.push_back(character);
+}
 
 }  // namespace vorby::kit

@@ -21,6 +21,9 @@ class WholeScenery : public Component {
 
   /// Cards that lie in front of the place but below the game's layer, as a tray of pieces does, and cover it as well.
   std::vector<Ref<Node>> alsoCovering;
+  /// Characters standing in front of the place, as Vorby does on a menu: a tree that would rise out of one's head goes
+  /// as one behind a card does.
+  std::vector<Ref<Node>> standingInFront;
 
  private:
   struct PutAway {
@@ -40,6 +43,9 @@ class WholeScenery : public Component {
 
 /// `place` as `PlaceOn` returns it.
 Ref<WholeScenery> KeepSceneryWhole(Ref<Node> place);
+
+/// Lets every place in the scene keep its props clear of `character`, who stands still in front of it.
+void StandInFrontOfScenery(Ref<Node> character);
 
 /// How much of `area`, from 0 to 1, lies under the union of `covers`.
 float CoveredShare(const Rect& area, const std::vector<Rect>& covers);

@@ -9,6 +9,7 @@
 #include "framework/kit/hud.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/planet_picture.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/settings/settings_menu.h"
 #include "hub/alerts.h"
 #include "hub/menu/lines.h"
@@ -160,6 +161,7 @@ void AddVorby(Ref<Node> page) {
   constexpr float kHeight = 6.2f;
   const Ref<kit::Character> vorby = kit::Vorby(page, {4.7, 1.6}, kHeight);
   vorby->Play(kit::Move::Wave);
+  kit::StandInFrontOfScenery(vorby);
   const auto tickle = kit::MakeTappable(vorby, {kHeight * 0.6f, kHeight}, {0, kHeight / 2});
   tickle->OnTap(vorby, &kit::Character::Play, kit::Move::Cheer)->clicked = "audio/effects/boing";
 }

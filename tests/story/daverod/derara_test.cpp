@@ -52,6 +52,15 @@ TEST(Derara, CatchingTheMissingNumbersBeatsTheEggForThreeGems) {
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_daverod01")->score, pilot.Score());
 }
 
+/// The first numbered bubble swells at the egg's cannon as play begins, so there is a number to fly into at once.
+TEST(Derara, TheFirstNumberedBubbleIsInSightAsPlayBegins) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  EXPECT_EQ(pilot.TextsOn("AnswerWater(Clone)").size(), 1u);
+  pilot.Wait(1.5f);
+  EXPECT_EQ(pilot.TextsOn("AnswerWater(Clone)").size(), 1u) << "it waits at the cannon a while";
+}
+
 TEST(Derara, FallingOutOfTheSkyAgainAndAgainEndsTheGameWithNoBonus) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

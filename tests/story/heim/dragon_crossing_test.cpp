@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/screen.h"
 #include "pilot/test_edition.h"
 #include "story/common/set_work.h"
 #include "story/heim/dragon_crossing/stages.h"
@@ -15,12 +16,15 @@ constexpr float kThinkingSeconds = 5;
 
 Vec3 VorbyPlace() { return Find("Vorby")->position(); }
 
-Ref<Label> DragonToRide(const Pilot& pilot, bool right) {
+/// A dragon's card shows only while all of it is on the screen, so one that is chosen may first have to come round.
+Ref<Label> DragonToRide(Pilot& pilot, bool right) {
   std::vector<Ref<Label>> options;
   for (const Ref<Dragon>& dragon : FindAll<Dragon>()) {
-    if (dragon->optionText->active()) options.push_back(dragon->optionText);
+    if (dragon->figure->active()) options.push_back(dragon->optionText);
   }
-  return GrammarOption(pilot, options, right);
+  const Ref<Label> chosen = GrammarOption(pilot, options, right);
+  pilot.WaitUntil([&] { return chosen->active(); });
+  return chosen;
 }
 
 /// Holds the arrow that leads under the dragon, jumps, and watches what happens.
@@ -115,6 +119,28 @@ TEST(DragonCrossing, AWrongButtonOnTheRocksSendsHimBackToTheShoreWithTheSameQues
   EXPECT_EQ(pilot.Read("Question"), question);
   Ride(pilot, true);
   EXPECT_EQ(pilot.Score(), 10 - 5 + 10);
+}
+
+/// No dragon carries its word cut by the screen's side: the card shows only while all of it is in sight.
+TEST(DragonCrossing, ADragonsCardShowsOnlyWhileAllOfItIsOnTheScreen) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+    Pilot pilot(kFirstStage, {.width = width, .height = height});
+    pilot.StartPlaying();
+    int hidden = 0;
+    for (int look = 0; look < 60; ++look, pilot.Wait(0.2f)) {
+      for (const Ref<Dragon>& dragon : FindAll<Dragon>()) {
+        if (!dragon->figure->active()) continue;
+        if (!dragon->optionText->active()) {
+          ++hidden;
+          continue;
+        }
+        const float x = dragon->optionText->position().x, half = kCardSize.x / 2;
+        EXPECT_TRUE(x - half >= Screen().min.x && x + half <= Screen().max.x)
+            << dragon->optionText->text << " at " << x << ", " << width << "x" << height;
+      }
+    }
+    EXPECT_GT(hidden, 0) << "the dragons fly out of sight and back";
+  }
 }
 
 TEST(DragonCrossing, EveryOptionOfTheSheetCanBeReadOnADragon) {

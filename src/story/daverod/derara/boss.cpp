@@ -11,9 +11,9 @@ namespace {
 constexpr float kLowestHeight = 2, kHighestHeight = 12, kDriftSpeed = 2;
 constexpr float kBubbleSpeed = 15, kBubbleLifetime = 10;
 constexpr float kShortestSmallPause = 0.9f, kLongestSmallPause = 3.1f;
-constexpr float kShortestNumberedPause = 2.9f, kLongestFirstPause = 5.1f, kLongestNumberedPause = 6.1f;
+constexpr float kShortestNumberedPause = 2.9f, kLongestNumberedPause = 6.1f;
 /// Short enough for the bubble before to have passed Vorby, so the new one is chosen for the question it will meet.
-constexpr float kSwellSeconds = 1.3f;
+constexpr float kSwellSeconds = 1.3f, kFirstHoldSeconds = 3;
 constexpr float kReturnSpeed = 24, kHitDistance = 0.5f;
 constexpr int kDamagePerSoaking = 10;
 /// The shell cracks further as the health falls below each of these.
@@ -63,11 +63,14 @@ Routine RottenReceptionBoss::FireCannon() {
 }
 
 Routine RottenReceptionBoss::FireCannonQ() {
-  for (float longest = kLongestFirstPause;; longest = kLongestNumberedPause) {
-    co_await Seconds(Random().Real(kShortestNumberedPause, longest) - kSwellSeconds);
+  // The first bubble swells as play begins and waits a while at the cannon, so the number to fly into is in sight at
+  // once.
+  co_await Until([this] { return settings->playing(); });
+  for (bool first = true;; first = false) {
+    if (!first) co_await Seconds(Random().Real(kShortestNumberedPause, kLongestNumberedPause) - kSwellSeconds);
     if (!settings->canBoost()) continue;
     const Ref<RottenReceptionBossWater> bubble = BlowBubble();
-    co_await Seconds(kSwellSeconds);
+    co_await Seconds(first ? kFirstHoldSeconds : kSwellSeconds);
     co_await Until([this] { return settings->canBoost(); });
     bubble->Fire({-kBubbleSpeed, Random().Between(-2, 1)});
     PlayEffect("whoosh", 0.5f);

@@ -14,7 +14,7 @@ constexpr int kRightAnswersPerLevel = 2;
 constexpr int kFirstImpatientLevel = 4;
 constexpr float kPatienceLostPerSecond = 2.5f;
 constexpr float kShowAnswerSeconds = 1, kEndingStepSeconds = 2;
-constexpr float kTraySpacing = 7.9f, kTrayHeight = 2.7f, kTrayBelowStage = -4, kCarrySeconds = 0.4f;
+constexpr float kTraySpacing = 8.3f, kTrayHeight = 2.7f, kTrayBelowStage = -4, kCarrySeconds = 0.4f;
 constexpr float kHallNoiseSeconds = 10, kHallNoiseVolume = 0.3f;
 constexpr const char* kHallNoises[] = {"clang", "door", "pet-burp"};
 

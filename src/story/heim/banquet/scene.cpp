@@ -41,12 +41,12 @@ void Table(Scene& scene, Ref<GodsBanquetteSettings> game) {
 
 Ref<FoodDrag> FoodOnTray(Ref<Node> trays, Ref<GodsBanquetteSettings> game, int number) {
   const Ref<Object> tray = NewObject(trays, "Tray");
-  AddSprite(tray, "art/heim/banquet/tray", {0, -1.75}, 1.3f);
+  AddSprite(tray, "art/heim/banquet/tray", {0, -1.75}, 1.15f);
   const auto food = NewObject(tray, fmt::format("Button{}Food", number))->Add<FoodDrag>();
   food->serving = AddSprite(food, game->foodSprites.front(), {0, 1.5}, 2.8f);
-  food->spelling = kit::Sign(food, {0, -0.6}, {7.3, 1.7}, "", 11);
+  food->spelling = kit::Sign(food, {0, -0.6}, {6.8, 1.7}, "", 11);
   food->spelling->wrap = false;
-  AddBox(food, {7.3, 4.4}, {0, 0.5});
+  AddBox(food, {6.8, 4.4}, {0, 0.5});
   food->onLetGo = [game, food](auto) { game->LetGo(food); };
   tray->SetActive(false);
   return food;

@@ -1,6 +1,7 @@
 #include "story/heim/dragon_crossing/dragon.h"
 
 #include "engine/animation/tween.h"
+#include "story/common/whole_in_sight.h"
 #include "story/heim/dragon_crossing/dragon_settings.h"
 
 namespace vorby::heim::dragon_crossing {
@@ -27,6 +28,7 @@ Routine Dragon::Sink(float seconds) {
 
 void Dragon::Update() {
   Drift();
+  optionText->parent()->SetActive(story::WhollyInSight(optionText->position().x, kCardSize.x / 2));
   Flap();
   if (Catches(gameSettings->vorby->position())) gameSettings->HandleVorbyLanding(this);
 }

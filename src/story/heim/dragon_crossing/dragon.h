@@ -6,6 +6,9 @@ namespace vorby::heim::dragon_crossing {
 
 class DragonSettings;
 
+/// The card on its side that carries its option.
+inline constexpr Vec2 kCardSize{4.7, 1.55};
+
 /// Flies round and round its row with an option on its side. Its origin is on its back, where Vorby stands.
 class Dragon : public Component {
  public:
@@ -15,6 +18,7 @@ class Dragon : public Component {
   float max = 0, spawn = 0;  ///< on passing the first x it goes back to the second
   Ref<Object> figure;        ///< all that is seen of it
   Ref<Sprite> wing;
+  /// On a card, which shows only while all of it is on the screen.
   Ref<Label> optionText;
 
   /// Shows it at its full size, with a new option.

@@ -56,7 +56,8 @@ Ref<Object> Fjord(Scene& scene, const kit::PlanetColours& colours, float shift, 
   kit::SnowyMountains(map, 7.6f, colours.far.Lighter(0.2f), {.relief = 1.6f, .shift = shift});
   kit::Water(map, 6.4f, colours.water);
   for (const float x : {9.f, 20.5f}) kit::Prop(map, "art/scenery/island", {x, 6.1}, 0.8f)->colour = colours.far;
-  for (const auto& [x, height] : {std::pair{-0.6f, 6.4f}, {23.4f, 2.6f}, {32.2f, 5.6f}}) {
+  // Low enough to stand below the dragons, so that none shows in pieces between them.
+  for (const auto& [x, height] : {std::pair{-0.6f, 1.6f}, {23.4f, 1.2f}, {32.2f, 1.5f}}) {
     kit::Prop(map, "art/heim/drop_the_e/crag", {x, 4.4}, height);
   }
   kit::Water(map, 4.8f, colours.water.Darker(0.1f));
@@ -83,11 +84,14 @@ void Banks(Scene& scene, Reach reach) {
                     kit::Motion::Twinkle);
     kit::Prop(banks, "stock/fire", {30, kFirstBankY + 1.1f}, 1.6f, kit::Motion::Sway);
   }
+  // What stands on the chains shows whole or not at all, as the cards, the pills and the keys pass over it.
+  const Ref<Object> props = NewObject(banks, "Props");
+  kit::KeepSceneryWhole(props);
   for (int row = 1; row <= kRows; ++row) {
     const bool sea = reach == Reach::SeaMouth;
-    kit::Prop(banks, sea ? "art/scenery/rock" : "art/scenery/pine", {row == 1 ? 30.8 : 1.2, BankY(row)},
+    kit::Prop(props, sea ? "art/scenery/rock" : "art/scenery/pine", {row == 1 ? 30.8 : 1.2, BankY(row)},
               sea ? 1.6f : 2.8f, sea ? kit::Motion::Still : kit::Motion::Sway);
-    kit::Prop(banks, sea ? "stock/eagle" : "stock/nest-with-eggs", {row == 1 ? 1.6 : 30.4, BankY(row) - 0.2f},
+    kit::Prop(props, sea ? "stock/eagle" : "stock/nest-with-eggs", {row == 1 ? 1.6 : 30.4, BankY(row) - 0.2f},
               sea ? 1.8f : 1.4f);
     // The chain runs on past the stage's sides, so that a wide screen shows no end of it.
     for (float x : {-3.2f, 3.2f, 16.f, 28.8f, 35.2f, 9.6f, 22.4f}) {
@@ -111,8 +115,9 @@ Figure DrawDragon(Ref<Node> parent, Vec2 position, Scales scales, int direction,
   const auto wing = AddSprite(body, Picture("art/heim/dragon_crossing/wing").Recoloured(swaps), {0.2, -0.5}, 2.1f);
   wing->pivot = {0.85, 0};
   AddSprite(body, Picture("art/heim/dragon_crossing/dragon").Recoloured(swaps), {0, -0.25}, 4.5f);
-  AddPanel(root, {0, -1}, {4.7, 1.55}, kit::kPaper, 0.6f);
-  return {root, wing, AddLabel(root, std::move(option), {0, -1}, {.size = 9, .box = {4.4, 1.55}, .name = "Option"})};
+  const Ref<Object> card = NewObject(root, "Card", {0, -1});
+  AddPanel(card, {}, kCardSize, kit::kPaper, 0.6f);
+  return {root, wing, AddLabel(card, std::move(option), {}, {.size = 9, .box = {4.4, 1.55}, .name = "Option"})};
 }
 
 void AddDragonRow(Scene& scene, Ref<DragonSettings> game, int row) {

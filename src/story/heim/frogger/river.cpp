@@ -2,14 +2,13 @@
 
 #include "engine/animation/tween.h"
 #include "engine/render/screen.h"
+#include "story/common/whole_in_sight.h"
 
 namespace vorby::heim::frogger {
 namespace {
 
 constexpr float kSinkSeconds = 0.7f;
 constexpr Vec3 kSunk{0, -1};
-/// A letter shows only once this far inside the edge, so that no boat sails in with half a letter.
-constexpr float kLetterMargin = 0.2f;
 
 }  // namespace
 
@@ -30,9 +29,7 @@ float Longboat::Sail(float seconds) {
 
 void Longboat::ShowLetterInSight() {
   if (sunk_ || !letter) return;
-  const Rect screen = Screen();
-  const float half = letter->localBounds().size().x / 2 + kLetterMargin, x = letter->position().x;
-  letter->SetActive(x - half >= screen.min.x && x + half <= screen.max.x);
+  letter->SetActive(story::WhollyInSight(letter->position().x, letter->localBounds().size().x / 2));
 }
 
 bool Longboat::Carries(float x) const { return !sunk_ && std::abs(x - position().x) <= kBoatLength / 2; }

@@ -41,9 +41,6 @@ void Meadows(Ref<Node> map) {
     kit::Prop(map, flower ? "art/scenery/flower" : "art/scenery/tuft", place, 0.7f)->colour =
         flower ? kit::kPaper : kMeadow.Darker(0.2f);
   }
-  for (float x : {1.f, 4.f, 7.5f, 11.f, 21.f, 24.5f, 28.f, 31.f}) {
-    kit::Prop(map, "art/scenery/pine", {x, Decor().Real(13.6f, 14.2f)}, Decor().Real(3.4f, 3.8f), kit::Motion::Sway);
-  }
 }
 
 Ref<River> NewRiver(Scene& scene, const char* name) {

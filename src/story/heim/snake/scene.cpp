@@ -29,6 +29,8 @@ void Field(Scene& scene, Colour light, Colour dark, Colour edge) {
   }
 }
 
+constexpr float kPeaks = 15.4f;
+
 /// The props beside the field, which the hint and the keys over them would leave in scraps: each shows whole or not at
 /// all.
 Ref<Object> Props(Scene& scene) {
@@ -41,13 +43,13 @@ Ref<Object> Props(Scene& scene) {
 void SpringOrchard(Scene& scene) {
   const kit::PlanetColours& colours = kit::kHeimColours;
   kit::Sky(scene, colours);
-  kit::SnowyMountains(scene, 17.5f, colours.far, {.relief = 4, .shift = 6});
+  // The peaks stay behind the question's card: above it they would show in slivers between it and the pills.
+  kit::SnowyMountains(scene, kPeaks, colours.far, {.relief = 2, .shift = 6});
   kit::TreeLine(scene, 14.6f, colours.near, {.relief = 2});
   kit::Grass(scene, 12.4f, colours.ground);
   const Ref<Object> props = Props(scene);
   kit::Prop(props, "art/scenery/fence", {27, 11.2}, 1.3f);
   kit::Prop(props, "art/scenery/blossom-tree", {30.2, 8.8}, 4.4f, kit::Motion::Sway);
-  kit::Prop(props, "stock/hedgehog", {30.4, 0.8}, 1.6f, kit::Motion::Sway);
   kit::Prop(props, "stock/tulip", {23.6, 0.5}, 1.3f, kit::Motion::Sway);
   kit::Prop(props, "stock/tulip", {24.7, 1.1}, 1.1f, kit::Motion::Sway);
   Field(scene, Hex(0xA5DE8A), Hex(0x97D37B), Hex(0x8A5A3C));
@@ -55,14 +57,14 @@ void SpringOrchard(Scene& scene) {
 
 void FrozenPond(Scene& scene) {
   kit::Sky(scene, Hex(0xF09FB8), Hex(0xFFE3C9));
-  kit::SnowyMountains(scene, 17.5f, Hex(0xB5A0DC), {.relief = 4, .shift = 17});
+  kit::SnowyMountains(scene, kPeaks, Hex(0xB5A0DC), {.relief = 2, .shift = 17});
   kit::PineLine(scene, 15, Hex(0x5E86B0), {.relief = 2.4f});
   kit::Ground(scene, 12.4f, Hex(0xCFDDF7));
   const Ref<Object> props = Props(scene);
   kit::Prop(props, "art/scenery/longhouse", {28.2, 10.2}, 2.4f);
   kit::Prop(props, "art/scenery/pine", {31, 8}, 4.2f, kit::Motion::Sway);
-  kit::Prop(props, "stock/penguin", {30.3, 0.7}, 1.9f, kit::Motion::Sway);
-  kit::Prop(props, "stock/snowman-without-snow", {24.2, 0.5}, 2.1f);
+  // Left of the arrows, clear of the screen's foot; nothing stands under the arrows themselves.
+  kit::Prop(props, "stock/snowman-without-snow", {24.2, 0.9}, 2.1f);
   Field(scene, Hex(0xBFE9FA), Hex(0xA9DDF5), Hex(0x5E9ED0));
 }
 

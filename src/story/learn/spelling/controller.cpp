@@ -55,19 +55,26 @@ Routine FourRoundsSettings::NewQuestion() {
   canAnswer_ = true;
 }
 
-Routine FourRoundsSettings::ShowThenHide(float seconds, bool dashesForWord) {
+Routine FourRoundsSettings::ShowThenHide(float seconds) {
+  constexpr float kUnderWordSize = 9, kAloneSize = 12;
+  constexpr Vec2 kUnderWordBox{24, 1.6}, kAloneBox{24, 3.2};
   wordText->text = word().word;
   sentenceText->text = word().Whole();
   sentenceText->SetLocalPosition(kSentenceUnderWord);
+  sentenceText->fontSize = kUnderWordSize;
+  sentenceText->box = kUnderWordBox;
   co_await Seconds(seconds);
   const std::string dashes(CharacterCount(word().word), '-');
-  wordText->text = dashesForWord ? dashes : "";
+  // The word goes, and the sentence with its gap takes the middle of the card.
+  wordText->text = "";
   sentenceText->text = word().Gapped(dashes);
-  if (!dashesForWord) sentenceText->SetLocalPosition({});
+  sentenceText->SetLocalPosition({});
+  sentenceText->fontSize = kAloneSize;
+  sentenceText->box = kAloneBox;
 }
 
 Routine FourRoundsSettings::DelayRound1() {
-  co_await ShowThenHide(kLookSeconds, true);
+  co_await ShowThenHide(kLookSeconds);
   const std::vector<std::string> spellings = DealSpellings(word(), static_cast<int>(options.size()), Random());
   for (size_t i = 0; i < options.size(); ++i) {
     options[i]->SetText(spellings[i]);
@@ -77,7 +84,7 @@ Routine FourRoundsSettings::DelayRound1() {
 }
 
 Routine FourRoundsSettings::DelayRound2() {
-  co_await ShowThenHide(kGlanceSeconds, false);
+  co_await ShowThenHide(kGlanceSeconds);
   letters->Deal(word().word);
   dragdrop->SetActive(true);
 }

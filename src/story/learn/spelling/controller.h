@@ -36,7 +36,7 @@ class FourRoundsSettings : public LearnmodeSettings {
   void Submit4();
 
   Routine NewQuestion();
-  Routine ShowThenHide(float seconds, bool dashesForWord);
+  Routine ShowThenHide(float seconds);
   /// Each shows the word for a moment, and then its round's means of answering. The fourth round types at once.
   Routine DelayRound1();
   Routine DelayRound2();

@@ -7,6 +7,7 @@
 #include "framework/kit/keypads.h"
 #include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "topics/common/question_card.h"
 #include "topics/exams/common/desks.h"
 
@@ -163,7 +164,7 @@ void AddCard(Ref<Node> page, const PaperQuestion& question, Rect area) {
 
 void FillPage(Ref<Node> page, const PaperQuestion& question, const std::string& stored, const StoreAnswer& store) {
   if (question.input == InputType::Word) return AddWordInput(page, question, stored, store);
-  kit::Vorby(page, kVorbyFeet, kVorbyHeight);
+  kit::StandInFrontOfScenery(kit::Vorby(page, kVorbyFeet, kVorbyHeight));
   if (question.input == InputType::Choice) {
     // Below a card of words alone; a card with a picture fills the area and is drawn over him.
     AddCard(page, question, kCardBesideOptions);
