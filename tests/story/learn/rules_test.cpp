@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 #include "story/learn/facts/facts.h"
 #include "story/learn/learner.h"
 #include "story/learn/phonics/sounds.h"
@@ -19,10 +21,6 @@ void ExpectFamily(const std::vector<Fact>& facts, size_t count, int first, int l
 
 TEST(LearnRules, EveryAdditionTileAndEveryHalfOfATableHasItsFacts) {
   RandomSource random;
-  ExpectFamily(AdditionFacts("learnbonds5", random), 6, 5, 0);
-  ExpectFamily(AdditionFacts("learnbonds10", random), 11, 10, 0);
-  ExpectFamily(AdditionFacts("learnbonds20lower", random), 11, 20, 10);
-  ExpectFamily(AdditionFacts("learnbonds20higher", random), 11, 10, 0);
   ExpectFamily(AdditionFacts("learndouble1", random), 6, 0, 10);
   ExpectFamily(AdditionFacts("learndouble2", random), 6, 10, 20);
   for (int n = 0; n <= 10; ++n) {
@@ -32,6 +30,34 @@ TEST(LearnRules, EveryAdditionTileAndEveryHalfOfATableHasItsFacts) {
   for (int table = 1; table <= 12; ++table) {
     ExpectFamily(MultiplicationFacts(table, "lower"), 6, table, 6 * table);
     ExpectFamily(MultiplicationFacts(table, "higher"), 6, 7 * table, 12 * table);
+  }
+}
+
+// Whichever number of a bond hides, its line in the list is the same, so the list shows each bond once and in order.
+TEST(LearnRules, TheListOfBondsHasEachBondOnceInOrderWhereverItsBoxFalls) {
+  struct Family {
+    const char* key;
+    int whole, first, last;
+  };
+  constexpr Family kFamilies[] = {{"learnbonds5", 5, 0, 5},
+                                  {"learnbonds10", 10, 0, 10},
+                                  {"learnbonds20lower", 20, 0, 10},
+                                  {"learnbonds20higher", 20, 10, 20}};
+  RandomSource random(7);
+  for (const Family& family : kFamilies) {
+    SCOPED_TRACE(family.key);
+    std::set<bool> boxesFirst;
+    for (int draw = 0; draw < 20; ++draw) {
+      const std::vector<Fact> facts = AdditionFacts(family.key, random);
+      ASSERT_EQ(std::ssize(facts), family.last - family.first + 1);
+      for (int part = family.first; part <= family.last; ++part) {
+        const Fact& fact = facts[part - family.first];
+        EXPECT_EQ(fact.solvedLine, fmt::format("{} + {} = {}", part, family.whole - part, family.whole));
+        EXPECT_EQ(fact.Answer, Solve(fact.asked)) << fact.asked;
+        boxesFirst.insert(fact.asked.starts_with("□"));
+      }
+    }
+    EXPECT_EQ(boxesFirst.size(), 2u) << "the box falls in both places";
   }
 }
 

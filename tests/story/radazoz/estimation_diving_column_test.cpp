@@ -24,9 +24,9 @@ std::optional<int> EstimateOnTheCard(const Pilot& pilot) {
   const std::vector<SeenText> shown = pilot.TextsOn("Question");
   if (shown.empty()) return {};
   int a = 0, b = 0;
-  char sign = '+';
-  if (std::sscanf(shown[0].text.c_str(), "%d %c %d", &a, &sign, &b) != 3) return {};
-  const int exact = sign == '+' ? a + b : a - b;
+  char sign[4] = {};
+  if (std::sscanf(shown[0].text.c_str(), "%d %3s %d", &a, sign, &b) != 3) return {};
+  const int exact = std::string(sign) == "+" ? a + b : a - b;
   return (exact + 5) / 10 * 10;
 }
 

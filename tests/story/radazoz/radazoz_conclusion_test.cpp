@@ -168,22 +168,28 @@ const ScenePlayer kAtYourLevelPlayer(kAtYourLevel, [](Pilot& pilot) {
   Explorer(pilot).PlayToTheEnd();
 });
 
-// On the way the card shows the next star's question; the star then asks the same one, and judges its answer.
+/// The words as the card shows them, where a number and the word after it are held together by a space that does not
+/// break.
+std::string Spaced(const std::string& shown) { return Replace(shown, "\u00A0", " "); }
+
+// On the way the card shows the next star's question; the star then asks the same one, and judges its answer. A
+// number is never parted from its word at the end of a line ("89 / gems").
 TEST(RadazozConclusion, OnTheWayTheCardAsksTheNextStarsQuestionWhichTheStarThenJudges) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
-  const std::string ahead = pilot.Read("NextQuestion");
+  const std::string shown = pilot.Read("NextQuestion"), ahead = Spaced(shown);
   EXPECT_EQ(ahead, FindAll<TCQuestionPoint>()[0]->text);
+  EXPECT_FALSE(std::regex_search(shown, std::regex("[0-9] [a-z]"))) << shown;
   WalkToTheFirstStar(pilot);
   pilot.Tap(FindAll<TCQuestionPoint>()[0]->object());
   pilot.Wait(0.3f);
-  EXPECT_EQ(pilot.Read("Word problem"), ahead);
+  EXPECT_EQ(Spaced(pilot.Read("Word problem")), ahead);
   EXPECT_FALSE(Find("NextQuestion")) << "the open star has it";
   pilot.Type(std::to_string(Solve(ahead)));
   pilot.Tap("Submit");
   pilot.Wait(0.3f);
   EXPECT_EQ(pilot.Score(), 75);
-  EXPECT_EQ(pilot.Read("NextQuestion"), FindAll<TCQuestionPoint>()[1]->text) << "and then the next star's";
+  EXPECT_EQ(Spaced(pilot.Read("NextQuestion")), FindAll<TCQuestionPoint>()[1]->text) << "and then the next star's";
   EXPECT_EQ(Find("Next")->opacity(), 1);
   // Thrown up by a jet, Vorby shows through the card.
   const Ref<Object> vorby = Find("Player");

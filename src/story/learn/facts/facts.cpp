@@ -36,9 +36,12 @@ Fact BoxSum(const std::string& sum, int answer) {
   return {sum, answer, sum, Replace(sum, kBox, std::to_string(answer)), sum};
 }
 
+/// The bond `part` + the rest = `whole`, with either number hidden; its line in the list is the same either way, so
+/// the list has each bond once, in order.
 Fact Bond(int part, int whole, bool boxFirst) {
-  return BoxSum(boxFirst ? fmt::format("□ + {} = {}", part, whole) : fmt::format("{} + □ = {}", part, whole),
-                whole - part);
+  const int rest = whole - part;
+  return boxFirst ? BoxSum(fmt::format("□ + {} = {}", rest, whole), part)
+                  : BoxSum(fmt::format("{} + □ = {}", part, whole), rest);
 }
 
 Fact Double(int number) {

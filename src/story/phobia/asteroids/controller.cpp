@@ -14,6 +14,9 @@ constexpr float kScalePlusSpeed = 4;
 constexpr float kRadiusPerScale = 0.72f, kShipReach = 0.6f, kShotReach = 0.3f;
 /// A meteor hurries while it cannot be read, so that the pupil never waits long for the right one to come round.
 constexpr float kHasteOutOfSight = 6;
+/// The rock's picture reaches this far from its middle, and the foot of where an option can be read lies this far
+/// above the card.
+constexpr float kDrawnRadiusPerScale = 1.05f, kFloorMargin = 0.5f;
 constexpr float kLeastGap = 4;  ///< between the middles of two meteors
 constexpr float kSecondsBeforeNumbers = 1;
 
@@ -40,7 +43,11 @@ void AsteroidPhonicsMeteor::KeepClearOf(const AsteroidPhonicsMeteor& other, Vec2
 }
 
 void AsteroidPhonicsMeteor::Update() {
-  const float haste = inSight.Contains(position().xy()) ? 1 : kHasteOutOfSight;
+  // A rock on its way down under the card along the foot hurries as soon as any of it goes under, so that it is not
+  // seen tucked half under the card.
+  const float bottom = position().y - rock->localScale().y * kDrawnRadiusPerScale;
+  const bool goingUnder = velocity_.y < 0 && bottom < inSight.min.y - kFloorMargin;
+  const float haste = inSight.Contains(position().xy()) && !goingUnder ? 1 : kHasteOutOfSight;
   SetPosition(WrappedRoundStage(position().xy() + velocity_ * haste * DeltaTime()));
 }
 

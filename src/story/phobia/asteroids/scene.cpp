@@ -85,7 +85,7 @@ Ref<AsteroidPhonicSettings> BuildGame(Scene& scene, const kit::MinigameOptions& 
   AddControl(game, fire);
 
   const Ref<GennericTutorial> tutorial = game->tutorial;
-  tutorial->AddStage({kit::PointingHand(tutorial, kShipStart, kShipStart + Vec2{6, 1})});
+  tutorial->AddStage({kit::PointingHand(tutorial, kShipStart + Vec2{3, 1}, kShipStart + Vec2{7, 2})});
   tutorial->AddStage({KeepToEdges(kit::PointingHand(tutorial, kFirePlace), {1, -1})});
   return game;
 }
@@ -105,7 +105,7 @@ void BuildWords(Scene& scene) {
                  .goal = "Listen to the word. Hold the screen to fly your rocket. Bump or shoot the rock that matches.",
                  .howToPlay = HowToFly(),
                  .seconds = 360},
-                {kit::kSpaceLight, "art/planets/phobia", {26.4, 2.5}, 8.6f, /*hiddenBelow=*/2.4f});
+                {kit::kSpaceLight, "art/planets/phobia", {31.2, 4}, 6.5f, /*hiddenBelow=*/2.4f});
   TaskCard(game, {15.7, 1.35}, {17, 2}, "Listen, then hit the rock with the word you heard.", {0, -1});
 }
 

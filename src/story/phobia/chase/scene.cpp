@@ -16,8 +16,8 @@ void CastleRoad(Scene& scene) {
   const Ref<Object> sky = NewObject(scene, "Sky");
   kit::Sky(sky, Hex(0x16294F), Hex(0x4FA39A));
   kit::Stars(sky, 30, {{0, 11}, kStage.max});
-  kit::Moon(sky, {12, 12.3}, 3.4f);
-  kit::Clouds(sky, 4, 12, 15.5f, Hex(0x35597A, 0.8f));
+  kit::Moon(sky, {12, 11.5}, 3.4f);
+  kit::Clouds(sky, 4, 9.6f, 12.6f, Hex(0x35597A, 0.8f));
   kit::KeepSceneryWhole(sky);
   kit::Mountains(scene, 12, Hex(0x33687C), {.shift = 4});
   kit::Prop(scene, "art/phobia/castle", {20.4, 6.6}, 8);

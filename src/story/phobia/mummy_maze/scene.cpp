@@ -85,7 +85,8 @@ void Build(Scene& scene) {
 
   const Ref<GennericTutorial> tutorial = game->tutorial;
   game->firstStep = NewObject(tutorial, "FirstStep");
-  kit::PointingHand(game->firstStep, {}, Vec2{2 * kCell, 0});
+  // The finger starts at Vorby's side, so that the hand does not hide his face, and leads him along.
+  kit::PointingHand(game->firstStep, {0.6f * kCell, -0.1f * kCell}, Vec2{2.2f * kCell, -0.1f * kCell});
   tutorial->AddStage({game->firstStep});
   tutorial->AddStage({});
   tutorial->AddStage({kit::PointingHand(tutorial, {25, 14.4}), kit::PointingHand(tutorial, {25, 4})});

@@ -209,14 +209,14 @@ void QuestionPanel(Scene& scene, Ref<SSSettings> game) {
 
 /// Along the cave's floor, under the submarine's lowest: the problem of the door ahead, with a door beside it.
 void NextProblemCard(Scene& scene, Ref<SSSettings> game) {
-  constexpr Vec2 kSize{31, 3.3f};
-  game->lowest = 4.5f;
-  const Ref<Object> next = game->nextCard = NewObject(scene, "Next", {kStageCentre.x, 1.85f, 0});
+  constexpr Vec2 kSize{31, 3.9f};
+  game->lowest = 5;
+  const Ref<Object> next = game->nextCard = NewObject(scene, "Next", {kStageCentre.x, 2.15f, 0});
   next->SetLayer(Layer::Hud);
   kit::Card(next, {}, kSize);
   AddSprite(next, "stock/door", {-kSize.x / 2 + 1.2f, 0, -0.1f}, 1.8f);
   game->nextQuestion =
-      AddLabel(next, "", {0.9f, 0, -0.1f}, {.size = 6, .box = kSize - Vec2{3, 0.45f}, .name = "NextQuestion"});
+      AddLabel(next, "", {0.9f, 0, -0.1f}, {.size = 6.6f, .box = kSize - Vec2{3, 0.45f}, .name = "NextQuestion"});
   game->nextQuestion->minFontSize = 5.5f;
 }
 
@@ -260,9 +260,11 @@ void Build(Scene& scene) {
   AddBox(water, {60, 16});
   water->Add<SSTapArea>()->settings = game;
   // Marks above and below the submarine's lane show that a finger held on the water steers it up or down.
-  for (const float y : {3.6f, -3.6f}) {
-    const Ref<Panel> mark = AddOval(water, {kSubX - 16, y, 0}, {1.7f, 1.7f}, kit::kCalm.WithAlpha(0.55f));
-    kit::Prop(mark->object(), y > 0 ? "art/ui/up" : "art/ui/down", {0, -0.55f}, 1.1f);
+  for (const float y : {3.6f, -2.9f}) {
+    // Solid, with a lip as a key has, since a finger held there does steer.
+    AddOval(water, {kSubX - 16, y - 0.15f, 0.01f}, {1.7f, 1.7f}, kit::kCalm.Darker(0.3f));
+    const Ref<Panel> mark = AddOval(water, {kSubX - 16, y, 0}, {1.7f, 1.7f}, kit::kCalm);
+    kit::Prop(mark->object(), y > 0 ? "art/ui/up" : "art/ui/down", {0, -0.55f}, 1.1f)->colour = kit::kInk;
   }
   game->distanceFromQuestion = kit::BoardCounter(scene, {4.4f, 14.2f, 0}, 5, "stock/door", "60", "Distance", kTimber);
   QuestionPanel(scene, game);

@@ -26,9 +26,9 @@ constexpr float kSlotReach = 1.8f;
 constexpr Vec3 kLabelScale{1, 1, 1};
 constexpr Vec3 kSurfacePoint{23, 20, 0};
 constexpr float kLowestNumber = 2.6f, kHighestNumber = 11.6f;
-constexpr float kSeaMiddle = 16;        ///< of the sea, from its origin
-constexpr float kFirstBubbleBelow = 6;  ///< how much further down than the others' spacing the first bubble starts
-constexpr float kRiserSize = 2.5f;      ///< across a bubble or a creature
+constexpr float kSeaMiddle = 16;      ///< of the sea, from its origin
+constexpr Vec2 kFirstBubble{13, -3};  ///< where the first bubble starts, beside the others' column
+constexpr float kRiserSize = 2.5f;    ///< across a bubble or a creature
 /// The clam opens over half a second; its pearl sinks at 1.5 a second and fades out over 2 seconds.
 constexpr float kClamOpenSeconds = 0.5f, kPearlSinkSpeed = 1.5f, kPearlFadeRate = 0.5f;
 
@@ -84,13 +84,14 @@ void DivingSettings::StartGame() {
 
 void DivingSettings::SetupBubbles() {
   bubbleHolder->DestroyChildren();
-  // The first comes up a little after the dive begins, so that the first hint can be read before anything rises.
-  float offset = -kFirstBubbleBelow;
+  // The first is in sight soon after the dive begins, rising at the right beside the first hint rather than through
+  // it; the rest follow at the usual spacing.
+  float offset = kFirstBubble.y;
   for (int i = 0; i < bubbles; ++i) {
-    offset -= static_cast<float>(Random().Between(6, 8));
+    if (i > 0) offset -= static_cast<float>(Random().Between(6, 8));
     const Ref<Object> made = Instantiate(bubble, bubbleHolder);
     made->SetActive(true);
-    made->SetLocalPosition({static_cast<float>(Random().Between(-7, 6)), offset, 0});
+    made->SetLocalPosition({i == 0 ? kFirstBubble.x : static_cast<float>(Random().Between(-7, 6)), offset, 0});
   }
 }
 
@@ -106,7 +107,7 @@ bool DivingSettings::SomethingRisesIntoTheHint() const {
 void DivingSettings::GenerateQuestion() {
   sum_ = SeaSum(Random());
   answer = sum_.estimate();
-  question->text = fmt::format("{} {} {}", sum_.a, sum_.addition ? "+" : "-", sum_.b);
+  question->text = fmt::format("{} {} {}", sum_.a, sum_.addition ? "+" : "−", sum_.b);
   log::Debug("{} {} {} = {}", sum_.a, sum_.addition ? "+" : "-", sum_.b, answer);
   for (const Ref<DivingItems>& item : bubbleHolder->GetAllInChildren<DivingItems>()) {
     item->number->text = std::to_string(deal_.Next(answer, Random()));
@@ -259,7 +260,7 @@ void DivingSettings::GenerateInvertQuestion() {
   const int a = Random().Between(10, 499), b = Random().Between(10, 499), s = a + b;
   iaddition = Random().Chance();
   const int x = iaddition ? a : s, y = iaddition ? s : a;
-  proveText->text = fmt::format("{} {} {} {} = {}", provePrefix, x, iaddition ? "+" : "-", b, y);
+  proveText->text = fmt::format("{} {} {} {} = {}", provePrefix, x, iaddition ? "+" : "−", b, y);
   inverseSign->text = iaddition ? "−" : "+";
   const int shown[] = {x, b, y};
   for (int i = 0; i < 3; ++i) boxLabels[i]->text = std::to_string(shown[i]);

@@ -214,11 +214,11 @@ Ref<Object> Creature(Picture picture, float height) {
 }
 
 void QuestionCard(Scene& scene, Ref<L3AltSettings> game) {
-  const Ref<Panel> card = kit::Card(scene, {16, 13.7f}, {12, 3.2f});
+  const Ref<Panel> card = kit::Card(scene, {16, 14}, {13.6f, 3.2f});
   card->SetLayer(Layer::Hud);
   card->object()->SetName("Question");
   game->questionCard = card->object();
-  game->TaskText = AddLabel(card, "", {0, 0.85f}, {.size = 6.5f, .box = {11.4f, 1}, .name = "Task"});
+  game->TaskText = AddLabel(card, "", {0, 0.85f}, {.size = 6.5f, .box = {12.6f, 1}, .name = "Task"});
   game->firstNumber = AddLabel(card, "", {-3.8f, -0.45f}, {.size = 12, .name = "First"});
   game->questionOperator = AddLabel(card, "", {-1.9f, -0.45f}, {.size = 12, .name = "Operator"});
   game->secondNumber = AddLabel(card, "", {0, -0.45f}, {.size = 12, .name = "Second"});
@@ -368,11 +368,13 @@ void SeaCreatures(Ref<DivingSettings> game) {
 }
 
 void SumCard(Scene& scene, Ref<DivingSettings> game) {
-  const Ref<Panel> card = kit::Card(scene, {16, 13.7f}, {12, 3.2f});
+  const Ref<Panel> card = kit::Card(scene, {16, 14}, {13.6f, 3.2f});
   card->SetLayer(Layer::Hud);
   game->questionCard = card->object();
-  AddLabel(card, story::Paragraph(kEstimateToTen), {0, 0.85f}, {.size = 6.5f, .box = {11.4f, 1}, .name = "Task"});
-  game->question = AddLabel(card, "", {-1.2f, -0.45f}, {.size = 12, .box = {8, 1.6f}, .name = "Question"});
+  AddLabel(card, story::Paragraph(kEstimateToTen), {0, 0.85f}, {.size = 6.5f, .box = {12.6f, 1}, .name = "Task"});
+  // The sum ends where "≈ ?" begins, however wide its numbers are.
+  game->question =
+      AddLabel(card, "", {-1.4f, -0.45f}, {.size = 12, .box = {8, 1.6f}, .align = Align::Right, .name = "Question"});
   AddLabel(card, "≈ ?", {3.9f, -0.45f}, {.size = 12});
 }
 

@@ -1,5 +1,7 @@
 #include "story/radazoz/peckish_pirate/controller.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -13,7 +15,10 @@ namespace {
 /// The paragraphs of the level's text table that code reads.
 
 constexpr float kThrowEvery = 2;  ///< seconds
-constexpr int kFirstLane = 6, kLastLane = 25;
+/// Fruit in the air at once go up in three columns, a little either side of their middles, and drift no faster than
+/// this across, so that they never overlap and their numbers stay apart.
+constexpr float kColumns[] = {7.5f, 14.5f, 21.5f};
+constexpr float kColumnSway = 1, kMostDrift = 0.5f;
 constexpr float kThrowHeight = -2;
 constexpr float kThrowSpeed = 6;  ///< units a second upwards, at the most: the fruit turn below the hint, whose box is
                                   ///< two lines high in some languages
@@ -81,9 +86,18 @@ void FruitSettings::Throw() {
   const int number = numbers_.Next(answer, Random());
   const float scale = Decor().Real(0.5f, 1);
   const Ref<Object> thrown = Instantiate(Decor().Pick(fruit));
-  thrown->SetPosition({static_cast<float>(Decor().Between(kFirstLane, kLastLane)), kThrowHeight, 0});
+  // Each fruit goes up in the one of three columns that neither of the last two went up in.
+  std::vector<int> columns;
+  for (int column = 0; column < std::ssize(kColumns); ++column) {
+    if (std::ranges::find(lastColumns_, column) == lastColumns_.end()) columns.push_back(column);
+  }
+  const int column = Decor().Pick(columns);
+  lastColumns_.push_back(column);
+  if (lastColumns_.size() > 2) lastColumns_.erase(lastColumns_.begin());
+  const float x = kColumns[column] + Decor().Real(-kColumnSway, kColumnSway);
+  thrown->SetPosition({x, kThrowHeight, 0});
   const Ref<Body2D> body = thrown->Get<Body2D>();
-  body->velocity = {Decor().Real(-2, 2), kThrowSpeed * Decor().Real(0.8f, 1), 0};
+  body->velocity = {Decor().Real(-kMostDrift, kMostDrift), kThrowSpeed * Decor().Real(0.8f, 1), 0};
   body->angularVelocity = {0, 0, Decor().Real(-60, 60)};
   const Ref<FFFruit> stuff = thrown->Get<FFFruit>();
   thrown->SetLocalScale(scale);

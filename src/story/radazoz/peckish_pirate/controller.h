@@ -54,6 +54,8 @@ class FruitSettings : public story::TaskGame {
   AdditionsAsker additions_;
   AdditionQuestion asked_;
   FruitNumbers numbers_;
+  /// The columns that the last two fruit went up in, so that the next goes up clear of both.
+  std::vector<int> lastColumns_;
 };
 
 /// A fruit in flight, with its number and how long it has been up.

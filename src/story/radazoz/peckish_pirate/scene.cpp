@@ -79,7 +79,8 @@ void ShipDeck(Scene& scene, bool atYourLevel) {
     Island(scene, {5.5f, 8.6f}, 5);
   }
   const Ref<Object> mast = Mast(scene, {29.4f, kDeckTop}, 10.4f);
-  if (atYourLevel) kit::Prop(mast, "stock/ring-buoy", {-0.1f, 1.6f}, 1.5f);
+  // Below the sail, clear of its card.
+  if (atYourLevel) kit::Prop(mast, "stock/ring-buoy", {-0.1f, 1}, 1.5f);
   Deck(scene, kDeckTop);
   kit::Prop(scene, "stock/basket", {5.6f, kDeckTop - 0.3f}, 2)->SetLayer(Layer::Backdrop);
   if (atYourLevel) {

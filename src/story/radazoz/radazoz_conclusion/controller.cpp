@@ -1,6 +1,7 @@
 #include "story/radazoz/radazoz_conclusion/controller.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/audio/audio.h"
@@ -15,6 +16,24 @@
 
 namespace vorby::radazoz::radazoz_conclusion {
 namespace {
+
+/// The problem as shown: a number and the word after it ("89 gems") never part at the end of a line.
+std::string Shown(const std::string& problem) {
+  constexpr char kNoBreakSpace[] = "\u00A0";
+  std::string shown;
+  for (size_t i = 0; i < problem.size(); ++i) {
+    const bool afterNumber = i > 0 && std::isdigit(static_cast<unsigned char>(problem[i - 1]));
+    // A letter of any script: an English one, or the first byte of a longer one.
+    const unsigned char next = i + 1 < problem.size() ? problem[i + 1] : ' ';
+    const bool beforeWord = std::isalpha(next) || next >= 0xC0;
+    if (problem[i] == ' ' && afterNumber && beforeWord) {
+      shown += kNoBreakSpace;
+    } else {
+      shown += problem[i];
+    }
+  }
+  return shown;
+}
 
 constexpr float kGravity = 9.81f;
 constexpr Vec2 kJump{4, 7};
@@ -232,7 +251,7 @@ void TCSettings::ShowNextQuestion() {
   }
   nextCard->SetActive(next && !open_);
   if (!next) return;
-  if (nextQuestion->text != next->text) nextQuestion->text = next->text;
+  if (const std::string shown = Shown(next->text); nextQuestion->text != shown) nextQuestion->text = shown;
   // A jump from a ledge or a water jet carries Vorby up to the card, which then lets him show through.
   const Ref<Camera> camera = MainCamera();
   const Vec3 feet = position() - (camera ? Vec3{camera->position().x - kStageCentre.x, 0, 0} : Vec3{});
@@ -392,7 +411,7 @@ void TCSettings::Open(Ref<TCQuestionPoint> point) {
   open_ = point;
   held_ = {};
   panel->SetActive(true);
-  questionText->text = point->text;
+  questionText->text = Shown(point->text);
   calcAnswerBox->text.clear();
   for (size_t i = 0; i < answerButtons.size() && i < point->optionalAnswers.size(); ++i) {
     answerButtons[i]->SetText(point->optionalAnswers[i]);

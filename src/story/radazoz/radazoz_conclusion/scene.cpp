@@ -254,9 +254,8 @@ void Hud(Scene& scene, Ref<TCSettings> game, bool fromSheet) {
   kit::Card(next, {}, size);
   game->nextCardSize = size;
   AddSprite(next, "stock/glowing-star", {-size.x / 2 + 1.1f, 0, 0}, 1.5f);
-  game->nextQuestion =
-      AddLabel(next, "", {0.8f, 0, 0},
-               {.size = fromSheet ? 8.5f : 6.3f, .box = size - Vec2{2.8f, 0.4f}, .name = "NextQuestion"});
+  game->nextQuestion = AddLabel(next, "", {0.8f, 0, 0},
+                                {.size = fromSheet ? 8.5f : 7, .box = size - Vec2{2.8f, 0.3f}, .name = "NextQuestion"});
   game->nextQuestion->minFontSize = 5.5f;
   next->SetActive(false);
 }

@@ -118,11 +118,17 @@ void MarkChosen(Ref<Node> options, Ref<GenericMenus> chosen) {
 void AddOptions(Ref<Node> page, std::vector<std::string> options, const std::string& stored, StoreAnswer store) {
   constexpr float kPitch = 3.6f;
   Random().Shuffle(options);
-  const Ref<Object> column = NewObject(page, "Options", {26, kCardBesideOptions.centre().y});
+  constexpr Vec2 kOption{10.4, 3.1};
+  constexpr float kTrayMargin = 0.8f;
+  constexpr Vec2 kColumn{26, kCardBesideOptions.centre().y};
+  // On a tray, as the keys are, so that no peak or tree of the place behind shows in scraps between them.
+  const float rows = static_cast<float>(options.size());
+  kit::Pill(page, kColumn, {kOption.x + kTrayMargin, (rows - 1) * kPitch + kOption.y + kTrayMargin})->radius = 0.6f;
+  const Ref<Object> column = NewObject(page, "Options", kColumn);
   for (size_t i = 0; i < options.size(); ++i) {
     const Ref<GenericMenus> button =
         kit::Button(column, {0, -kit::FromMiddle(i, options.size()) * kPitch}, ShownOption(options[i]),
-                    {.size = {10.4, 3.1}, .fontSize = 11, .name = fmt::format("Option{}", i + 1)});
+                    {.size = kOption, .fontSize = 11, .name = fmt::format("Option{}", i + 1)});
     button->hotkey = std::to_string(i + 1);
     button->OnTap([column, button, store, option = options[i]] {
       MarkChosen(column, button);
