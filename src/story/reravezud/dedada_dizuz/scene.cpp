@@ -41,7 +41,7 @@ constexpr float kSwampWidth = 32, kGridStep = 2.3f;
 constexpr Vec2 kOrigin{16, 7.6};
 constexpr Rect kPond{{4.3, 0.6}, {27.7, 11.2}};
 constexpr float kBankY = 5.3f, kVorbyHeight = 2.1f;
-constexpr Vec2 kQuestionPlace{12.9, 13.4}, kQuestionSize{19.6, 2.4};
+constexpr Vec2 kQuestionPlace{12.4, 13.4}, kQuestionSize{18.8, 2.4};
 /// Beside the question, clear of it and of the grid.
 // The keys and the hint beside the board keep clear of the screen's right edge.
 constexpr Rect kHintArea{{22.9, 12.1}, {31.5, 14.7}};
@@ -74,7 +74,8 @@ void Forest(Scene& scene) {
     kit::Prop(place, swamp % 2 ? "stock/deciduous-tree" : "stock/evergreen-tree", {1.3, 8.2}, 3.6f, kit::Motion::Sway);
     kit::Prop(place, "stock/mushroom", {2.6, 2.2}, 1.1f);
     kit::Prop(place, "stock/evergreen-tree", {30.4, 8.6}, 3.2f, kit::Motion::Sway);
-    kit::Prop(place, swamp % 3 ? "stock/frog" : "stock/duck", {26.4, 10.6}, 1.2f, kit::Motion::Bob);
+    // On the bank beside the swamp, not on its rim where the board would cut it.
+    kit::Prop(place, swamp % 3 ? "stock/frog" : "stock/duck", {29.6, 6.4}, 1.2f, kit::Motion::Bob);
   }
   // Vorby's ship waits beyond the last swamp.
   const float last = kSwampWidth * SpookySwampSettings::kSwamps;
@@ -98,7 +99,7 @@ Ref<Object> Grid(Scene& scene, Ref<SpookySwampSettings> game) {
   lines->Line({left - 0.6f, 0}, {right + 0.6f, 0}, {kit::kInk, 0.09f});
   lines->Line({0, bottom - 0.6f}, {0, top + 0.6f}, {kit::kInk, 0.09f});
   AddLabel(grid, "x", {right + 1.0f, 0.3f}, {.size = 6.5, .colour = kit::kInk});
-  AddLabel(grid, "y", {0.4f, top + 0.75f}, {.size = 6.5, .colour = kit::kInk});
+  AddLabel(grid, "y", {0.55f, top + 0.85f}, {.size = 6.5, .colour = kit::kInk});
 
   const Ref<Object> mark = NewTemplate("Mark");
   AddOval(mark, {0, 0, -0.1f}, {0.95, 0.95}, kit::kInk);
@@ -114,12 +115,12 @@ Ref<Object> Grid(Scene& scene, Ref<SpookySwampSettings> game) {
       component->settings = game;
     }
   }
-  // The numbers: x along the foot, y beside the axis.
+  // The numbers: x along the foot, y to the left of the axis and above its line, clear of both.
   for (int x = kLowestX; x <= kHighestX; ++x) {
     AddLabel(grid, std::to_string(x), {x * kGridStep, bottom - 0.95f}, {.size = 6, .colour = kit::kInk});
   }
   for (int y = kLowestY; y <= kHighestY; ++y) {
-    if (y != 0) AddLabel(grid, std::to_string(y), {-0.5f, y * kGridStep + 0.45f}, {.size = 6, .colour = kit::kInk});
+    if (y != 0) AddLabel(grid, std::to_string(y), {-0.85f, y * kGridStep + 0.55f}, {.size = 6, .colour = kit::kInk});
   }
   return grid;
 }

@@ -31,7 +31,7 @@ enum Text {
   kCallsHeading,
 };
 
-constexpr Vec3 kCentre{17.4, 7.7, 0};
+constexpr Vec3 kCentre{18.2, 7.9, 0};
 constexpr Vec2 kGap{2.35, 2.2};
 constexpr Vec2 kListPlace{5.1, 10.6}, kListSize{9.4, 6.6};
 constexpr Vec2 kNetHomes[] = {{26.6, 9.6}, {29.6, 9.6}};
@@ -55,25 +55,27 @@ void Field(Scene& scene) {
   FruitTree(meadow, {1.2, 1}, 4.4f, true);
   FruitTree(meadow, {31.2, 0.6}, 4.2f);
   // Flowers by the field and the cannon, where the hint in the bottom left corner hides none of them in part.
-  for (const Vec3 spot : {Vec3{12.4, 0.6, 0}, Vec3{21.9, 1, 1}, Vec3{26.2, 0.4, 0}}) {
+  for (const Vec3 spot : {Vec3{12.4, 0.6, 0}, Vec3{21.9, 0.45, 1}, Vec3{26.2, 0.4, 0}}) {
     kit::Prop(meadow, "art/scenery/flower", spot.xy(), 0.7f, kit::Motion::Sway)->colour =
         spot.z > 0 ? kBlossom : kWhite;
   }
   // The field, its holes in rows and columns, and the axes through the middle.
   const Ref<Object> field = NewObject(scene, "Field", kCentre);
   field->SetLayer(Layer::Scenery);
-  AddPanel(field, {0, 0, 0.2f}, {kGap.x * 5.2f, kGap.y * 5.3f}, Hex(0xC9A06A), 0.9f);
+  // The field runs further left and down than the holes, so that the numbers lie on it, clear of its edge.
+  const Vec2 low{-kGap.x * 2.6f - 1.1f, -kGap.y * 2.65f - 0.7f}, high{kGap.x * 2.6f, kGap.y * 2.65f};
+  AddPanel(field, Vec3((low + high) / 2, 0.2f), high - low, Hex(0xC9A06A), 0.9f);
   const auto axes = AddDrawing(field);
   axes->Line({-kGap.x * 2.45f, 0}, {kGap.x * 2.45f, 0}, {kit::kInk, 0.07f});
-  axes->Line({0, -kGap.y * 2.45f}, {0, kGap.y * 2.45f}, {kit::kInk, 0.07f});
+  axes->Line({0, -kGap.y * 2.3f}, {0, kGap.y * 2.45f}, {kit::kInk, 0.07f});
   for (int x = -kReach; x <= kReach; ++x) {
     for (int y = -kReach; y <= kReach; ++y) {
       kit::Prop(field, "stock/hole", {x * kGap.x, y * kGap.y - 0.45f, -0.1f}, 0.9f);
     }
-    AddLabel(field, std::to_string(x), {x * kGap.x, -kGap.y * 2.5f - 0.35f}, {.size = 6.5});
+    AddLabel(field, std::to_string(x), {x * kGap.x, -kGap.y * 2.5f - 0.5f}, {.size = 6.5});
   }
   for (int y = -kReach; y <= kReach; ++y) {
-    if (y != 0) AddLabel(field, std::to_string(y), {-kGap.x * 2.6f - 0.3f, y * kGap.y}, {.size = 6.5});
+    if (y != 0) AddLabel(field, std::to_string(y), {-kGap.x * 2.6f - 0.3f, y * kGap.y - 0.2f}, {.size = 6.5});
   }
 }
 
