@@ -1,8 +1,8 @@
 #include <set>
 
 #include "engine/core/strings.h"
-#include "engine/render/sprite.h"
 #include "framework/kit/places.h"
+#include "pilot/inspection.h"
 #include "pilot/players.h"
 #include "service/scene_request.h"
 #include "topics/exams/candidate.h"
@@ -77,19 +77,6 @@ TEST_F(ExamEnglish, TheSatsTestClimbsThroughFiveRoundsToThreeGems) {
   EXPECT_TRUE(pilot.GameOver());
   EXPECT_GE(pilot.Score(), 800);
   ExpectMarks(50, 50);
-}
-
-/// The screen's box round everything that an object draws.
-Rect DrawnBounds(Ref<Node> node) {
-  std::optional<Rect> drawn;
-  for (const Ref<Renderer>& part : node->GetAllInChildren<Renderer>()) {
-    if (!part->live()) continue;
-    const Rect on = part->bounds();
-    drawn = drawn ? Rect{{std::min(drawn->min.x, on.min.x), std::min(drawn->min.y, on.min.y)},
-                         {std::max(drawn->max.x, on.max.x), std::max(drawn->max.y, on.max.y)}}
-                  : on;
-  }
-  return drawn.value();
 }
 
 /// Vorby stands on the ground in the column beside the keyboard, not perched on its top edge over the trees.

@@ -289,18 +289,6 @@ TEST_F(TopicGames, TheCatchUpEndsWithTheLastLifeAndTimesEachAnswer) {
   EXPECT_EQ(pilot.Read("WrongAnswers"), std::to_string(lives));
 }
 
-/// Where the panels of a pill, a button or a card lie on the screen.
-Rect ShownBody(Ref<Node> node) {
-  std::optional<Rect> body;
-  for (const Ref<Panel>& panel : node->GetAllInChildren<Panel>()) {
-    const Rect on = panel->bounds();
-    body = body ? Rect{{std::min(body->min.x, on.min.x), std::min(body->min.y, on.min.y)},
-                       {std::max(body->max.x, on.max.x), std::max(body->max.y, on.max.y)}}
-                : on;
-  }
-  return body.value();
-}
-
 /// The lives hold the top left corner on every screen shape, with the console in the column under them and clear of
 /// them, as the way out holds the top right corner.
 TEST(Cockpit, TheLivesHoldTheCornerWithTheConsoleClearUnderThemOnEveryScreen) {
@@ -310,9 +298,9 @@ TEST(Cockpit, TheLivesHoldTheCornerWithTheConsoleClearUnderThemOnEveryScreen) {
       pilot.StartPlaying();
       WaitForQuestion(pilot);
       const std::string where = std::string(scene) + " at " + std::to_string(width) + "x" + std::to_string(height);
-      const Rect screen = Screen(), lives = ShownBody(Find("Lives")->parent());
-      const Rect exit = ShownBody(Find("Back")),
-                 console = ShownBody(scene == kEndlessScene ? Find("Miles")->parent()->parent() : Find("Visuals"));
+      const Rect screen = Screen(), lives = DrawnBounds(Find("Lives")->parent());
+      const Rect exit = DrawnBounds(Find("Back")),
+                 console = DrawnBounds(scene == kEndlessScene ? Find("Miles")->parent()->parent() : Find("Visuals"));
       EXPECT_NEAR(lives.min.x - screen.min.x, screen.max.x - exit.max.x, 0.3f) << where;
       EXPECT_NEAR(console.min.x, lives.min.x, 0.3f) << where;
       EXPECT_GT(lives.min.y - console.max.y, 0.4f) << where;
