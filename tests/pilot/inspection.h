@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <optional>
+
+#include "engine/render/sprite.h"
 
 #include "pilot/label_faults.h"
 
@@ -17,6 +20,19 @@ inline void KeepShot(Pilot& pilot, const std::string& name) {
 inline void Inspect(Pilot& pilot, const std::string& name) {
   EXPECT_THAT(LabelFaults(pilot), testing::IsEmpty()) << name;
   KeepShot(pilot, name);
+}
+
+/// The screen's box round what a node's live renderers draw.
+inline Rect DrawnBounds(Ref<Node> node) {
+  std::optional<Rect> drawn;
+  for (const Ref<Renderer>& part : node->GetAllInChildren<Renderer>()) {
+    if (!part->live()) continue;
+    const Rect on = part->bounds();
+    drawn = drawn ? Rect{{std::min(drawn->min.x, on.min.x), std::min(drawn->min.y, on.min.y)},
+                         {std::max(drawn->max.x, on.max.x), std::max(drawn->max.y, on.max.y)}}
+                  : on;
+  }
+  return drawn.value();
 }
 
 }  // namespace vorby

@@ -10,10 +10,6 @@
 namespace vorby::kit {
 namespace {
 
-/// A prop with more than this share of itself behind a card shows in scraps; one with less still reads as whole, like a
-/// tree whose leaves tuck behind a card's corner. Much of a picture's box is clear, so a little of the box is a lot of
-/// what shows.
-constexpr float kMostThatMayHide = 0.15f;
 /// Land and skies run across the whole stage; no prop is half as wide.
 constexpr float kWidestProp = kStage.size().x / 2;
 /// Smaller panels are badges and icons, not cards...
@@ -127,7 +123,7 @@ void WholeScenery::LateUpdate() {
       return weighed.scrap =
                  std::any_of(covers_.begin(), covers_.end(), [&](const Rect& cover) { return cover.Overlaps(*shown); });
     }
-    return weighed.scrap = CoveredShare(*shown, covers_) > kMostThatMayHide;
+    return weighed.scrap = CoveredShare(*shown, covers_) > mostThatMayHide;
   };
   for (auto away = putAway_.begin(); away != putAway_.end();) {
     if (!away->prop) {

@@ -24,6 +24,11 @@ class WholeScenery : public Component {
   /// Characters standing in front of the place, as Vorby does on a menu: a tree that would rise out of one's head goes
   /// as one behind a card does.
   std::vector<Ref<Node>> standingInFront;
+  /// A prop with more than this share of itself behind a card shows in scraps; one with less still reads as whole, like
+  /// a tree whose leaves tuck behind a card's corner. Much of a picture's box is clear, so a little of the box is a lot
+  /// of what shows. A scene whose cards stand in a column down the side, where the crown of a tree would peep below
+  /// one, asks for less.
+  float mostThatMayHide = 0.15f;
 
  private:
   struct PutAway {

@@ -129,12 +129,19 @@ void QuestionView::AddListenButtons() {
 void QuestionView::SayNothingCanBeHeard() {
   // On one line in the band between the card and the answers below it, where it covers neither; in the corner where
   // the card leaves no such band.
-  constexpr float kLeastBand = 1.9f, kMargin = 0.25f;
-  const Rect card = shownCard();
+  // A card of words alone gives up some of the air round them, so that the box has a clear margin above and below.
+  constexpr float kLeastBand = 1.9f, kWantedBand = 2.6f, kMostAirGiven = 1, kMargin = 0.25f, kTallestBox = 1.6f;
   const float padTop = pad_->cardArea().min.y - kGapUnderCard;
+  if (!question_.picture) {
+    const Ref<Panel> panel = text_->GetInParents<Panel>();
+    const float given = std::clamp(kWantedBand - (shownCard().min.y - padTop), 0.f, kMostAirGiven);
+    panel->size.y -= given;
+    panel->Move(Vec3(0, given / 2, 0));
+  }
+  const Rect card = shownCard();
   if (const float band = card.min.y - padTop; band >= kLeastBand) {
     const Vec3 middle{card.centre().x, padTop + band / 2, 0};
-    vorby::SayNothingCanBeHeard(this, middle, {card.size().x, band - 2 * kMargin});
+    vorby::SayNothingCanBeHeard(this, middle, {card.size().x, std::min(band - 2 * kMargin, kTallestBox)});
     return;
   }
   vorby::SayNothingCanBeHeard(this);

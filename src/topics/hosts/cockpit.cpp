@@ -24,7 +24,7 @@ constexpr Vec2 kRouteStart{20.8, kBarHeight}, kRouteEnd{26.4, kBarHeight};
 constexpr float kRouteHeight = 1.5f;
 /// At the top of the column, under the counters; Vorby stands below it, and a warning that nothing can be heard
 /// has room between the two.
-constexpr Vec2 kDashboardPlace{kColumn, 12.9}, kDashboardSize{5, 5.7};
+constexpr Vec2 kDashboardPlace{kColumn, 12.5}, kDashboardSize{5, 5.7};
 constexpr int kMeterSegments = 7;
 constexpr float kCruisingStars = 40, kBoostedStars = 220;
 constexpr float kStarGrowth = 3;
@@ -43,7 +43,7 @@ Ref<Cockpit> AddCockpit(Ref<Node> parent) {
 void Cockpit::Build() {
   AddWindow();
   instruments = NewObject(this, "Instruments");
-  onlookers_ = NewObject(instruments, "Onlookers");
+  onlookers_ = KeepToEdges(NewObject(instruments, "Onlookers"), {-1, 0});
   ShowOnlookers(nullptr);
   AddDashboard();
   AddCrew();
@@ -84,7 +84,7 @@ void Cockpit::AddRoute() {
 }
 
 void Cockpit::AddDashboard() {
-  dashboard_ = kit::Card(instruments, kDashboardPlace, kDashboardSize, kConsole)->object();
+  dashboard_ = KeepToEdges(kit::Card(instruments, kDashboardPlace, kDashboardSize, kConsole)->object(), {-1, 0});
   dashboard_->SetName("Visuals");
   for (const float x : {-1.5f, 1.5f}) {
     const Ref<Panel> light = redLights_.emplace_back(AddOval(dashboard_, {x, 2}, {1, 1}, kLightOff));
@@ -111,7 +111,7 @@ void Cockpit::AddDashboard() {
 Ref<Label> Cockpit::ReplaceDashboardByDisplay() {
   constexpr Vec2 kScreenSize{4.4, 4.9};
   dashboard_->SetActive(false);
-  const Ref<Panel> console = kit::Card(instruments, kDashboardPlace, kDashboardSize, kConsole);
+  const Ref<Panel> console = KeepToEdges(kit::Card(instruments, kDashboardPlace, kDashboardSize, kConsole), {-1, 0});
   const Ref<Panel> screen = AddPanel(console, {}, kScreenSize, kit::kInk, 0.5f);
   return AddLabel(screen, "", {}, {.size = 8.5f, .colour = kit::kGo, .box = kScreenSize - Vec2{0.4, 0.4}});
 }
@@ -130,8 +130,9 @@ void Cockpit::AddCrew() {
 
 void Cockpit::AddTopBar() {
   topBar = KeepToEdges(NewObject(instruments, "TopBar"), {0, 1});
-  correctCount_ = kit::Counter(topBar, {2.5, kBarHeight}, 3.8f, "art/ui/right-mark", "0", "CorrectCount");
-  liveCount_ = kit::Counter(topBar, {6.6, kBarHeight}, 3.8f, "stock/red-heart", "", "Lives");
+  // The lives show from the start and the right answers only once there is one, so the lives hold the corner.
+  liveCount_ = kit::Counter(topBar, {2.5, kBarHeight}, 3.8f, "stock/red-heart", "", "Lives");
+  correctCount_ = kit::Counter(topBar, {6.6, kBarHeight}, 3.8f, "art/ui/right-mark", "0", "CorrectCount");
   for (const Ref<Label>& count : {correctCount_, liveCount_}) KeepToEdges(count->parent(), {-1, 0});
   level_ = kit::Counter(topBar, {16, kBarHeight}, 7, "stock/rocket", "", "Level");
   exit = KeepToEdges(kit::IconButton(topBar, {30.55, kBarHeight}, "Back", "exit"), {1, 0});
@@ -219,6 +220,8 @@ void Cockpit::SetPlace(std::string_view planet) {
 void Cockpit::SetSubject(const Subject& subject) {
   DestroyNow(place_);
   place_ = AddSubjectPlace({}, subject);
+  // The console at the top of the column would leave a tree's lower crown hanging under it.
+  place_->Get<kit::WholeScenery>()->mostThatMayHide = 0.02f;
   space_->SetActive(false);
   ShowOnlookers(&subject);
 }

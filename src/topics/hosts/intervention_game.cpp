@@ -146,7 +146,7 @@ void GenericInterventionSettings::CountRight() {
 void GenericInterventionSettings::ShowStanding() {
   cockpit->Show(ladder_, endless_ ? fmt::format("Score: {}", kEndlessPoints * answers_.right())
                                   : fmt::format("Level: {}", ladder_.level));
-  if (endless_) milesText_->text = fmt::format("{} miles to planet", milesToPlanet_);
+  if (endless_) milesText_->text = fmt::format("{} miles to the planet", milesToPlanet_);
 }
 
 Routine GenericInterventionSettings::ShowCorrect() {

@@ -9,6 +9,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/hud.h"
+#include "framework/kit/palette.h"
 #include "service/records/app.h"
 #include "topics/hosts/scoring.h"
 #include "topics/hosts/subject_place.h"
@@ -53,6 +54,13 @@ void PracticeHud::AddTopBar() {
   markSpot_ = NewObject(topBar, "MarkSpot", {18, kBarHeight});
   markSpot_->SetLocalScale(0.5f);
   back = KeepToEdges(kit::IconButton(topBar, {30.55, kBarHeight}, "Back", "exit"), {1, 0});
+  // Under a night sky the ink pills would melt into it; a light rim keeps them pills.
+  if (kit::TextColourOn(SubjectColours(*subject_).sky) != kWhite) return;
+  for (const Ref<Panel>& panel : topBar->GetAllInChildren<Panel>()) {
+    if (panel->tag() != "Pill") continue;
+    panel->borderWidth = 0.08f;
+    panel->borderColour = kit::kPaper.WithAlpha(0.85f);
+  }
 }
 
 void PracticeHud::AddStreak() {

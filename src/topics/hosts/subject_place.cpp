@@ -6,14 +6,23 @@
 
 namespace vorby::topics {
 
-Ref<Object> AddSubjectPlace(Ref<Node> parent, const Subject& subject) {
+namespace {
+
+std::string_view PlanetOf(const Subject& subject) {
   const std::vector<ZavadApp>& apps = ZavadSave::Create()->allAppInfo;
   const bool known = subject.app >= 0 && subject.app < std::ssize(apps);
-  const Ref<Object> place =
-      kit::PlaceOn(parent, known ? std::string_view(apps[subject.app].planetName) : std::string_view());
+  return known ? std::string_view(apps[subject.app].planetName) : std::string_view();
+}
+
+}  // namespace
+
+Ref<Object> AddSubjectPlace(Ref<Node> parent, const Subject& subject) {
+  const Ref<Object> place = kit::PlaceOn(parent, PlanetOf(subject));
   kit::KeepSceneryWhole(place);
   return place;
 }
+
+const kit::PlanetColours& SubjectColours(const Subject& subject) { return kit::ColoursOf(PlanetOf(subject)); }
 
 Onlookers AddOnlookers(Ref<Node> parent, const Subject* subject, int form) {
   constexpr float kVorbyHeight = 5.2f;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/kit/characters.h"
+#include "framework/kit/places.h"
 #include "topics/common/subject.h"
 
 namespace vorby::topics {
@@ -12,6 +13,8 @@ inline constexpr Vec2 kOnlookerFeet{3, 0.6};
 /// The subject's planet, as its app's menu shows it: sky, land, props and something that moves. Space when the app
 /// is not in the catalogue.
 Ref<Object> AddSubjectPlace(Ref<Node> parent, const Subject& subject);
+/// The colours of that place.
+const kit::PlanetColours& SubjectColours(const Subject& subject);
 
 /// Vorby, and the subject's own mascot beside him where it has one.
 struct Onlookers {

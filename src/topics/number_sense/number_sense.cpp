@@ -3,6 +3,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
+#include "framework/kit/palette.h"
 #include "topics/common/pictures/charts.h"
 #include "topics/common/pictures/counters.h"
 #include "topics/common/pictures/ink.h"
@@ -45,15 +46,25 @@ Figure Enlarged(const Figure& figure, float scale) {
   return {figure.description, figure.size * scale, draw};
 }
 
-/// The figure, which after a moment gives way to a question mark.
-Figure Fleeting(Figure figure, float seconds) {
-  figure.draw = [draw = figure.draw, seconds](Ref<Node> parent) {
-    AddOval(parent, {}, {3.4, 3.4}, kUnknown);
-    Write(parent, "?", {}, 22);
+/// The figure, which after a moment gives way to one of the things it showed beside a question mark: how many of
+/// these were there?
+Figure Fleeting(Figure figure, float seconds, const std::string& thing) {
+  static constexpr Vec2 kThingPlace{-2.1, 0}, kMarkPlace{1.5, 0};
+  constexpr float kMarkSize = 3.4f, kThingSize = 2.4f;
+  const Vec2 size{std::max(figure.size.x, kMarkPlace.x - kThingPlace.x + (kMarkSize + kThingSize) / 2),
+                  std::max(figure.size.y, kMarkSize)};
+  figure.draw = [draw = figure.draw, seconds, thing, size](Ref<Node> parent) {
+    const Ref<Object> asked = NewObject(parent, "Asked");
+    AddOval(asked, kMarkPlace, {kMarkSize, kMarkSize}, kUnknown);
+    Write(asked, "?", kMarkPlace, 22);
+    AddSprite(asked, thing, kThingPlace, kThingSize);
+    // On the card's own paper over the thing and the mark while it lasts, so that the things alone are seen.
     const Ref<Object> glimpse = NewObject(parent, "Glimpse");
+    AddPanel(glimpse, {}, size, kit::kPaper);
     draw(glimpse);
     Destroy(glimpse, seconds);
   };
+  figure.size = size;
   return figure;
 }
 
@@ -62,7 +73,7 @@ Question Count(const Row& row, Asking& asking, const char* thing) {
   const int count = Draw(asking, {1, glance.most});
   const Figure group = Enlarged(Group(thing, count), kThingScale);
   Question question =
-      AskNumber(row, glance.seconds > 0 ? Fleeting(group, glance.seconds) : group, count, kToTen, asking);
+      AskNumber(row, glance.seconds > 0 ? Fleeting(group, glance.seconds, thing) : group, count, kToTen, asking);
   question.helpPicture = group;
   return question;
 }

@@ -103,7 +103,7 @@ TEST(NoSoundDevice, TheFirstWordToHearSaysSoOnceInSpellingAndPhonics) {
 }
 
 TEST(NoSoundDevice, TheNoticeCoversNothingOnAnyScreenShape) {
-  constexpr std::pair<int, int> kShapes[] = {{1024, 768}, {1280, 800}, {2400, 1080}, {2520, 1080}};
+  constexpr std::pair<int, int> kShapes[] = {{1024, 768}, {1280, 720}, {1280, 800}, {2400, 1080}, {2520, 1080}};
   for (const char* scene : {"Levels/Vadoriraru/Spelling/SpellingLevel", "Levels/Vadoriraru/Phonics/PhonicsLevel"}) {
     for (const auto& [width, height] : kShapes) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", scene, width, height));
@@ -114,6 +114,10 @@ TEST(NoSoundDevice, TheNoticeCoversNothingOnAnyScreenShape) {
       EXPECT_THAT(WhatItCovers(Find("NoSound")), IsEmpty());
       // It lies between the card and the answers, short and out of the way, on every shape.
       EXPECT_LE(Find("NoSound")->GetInChildren<Label>()->lineCount(), 2);
+      // With air between it and the card above it, and as much between it and the answers below, for it lies in the
+      // middle of the band.
+      const Rect notice = Find("NoSound")->GetInChildren<Panel>()->bounds();
+      EXPECT_GT(Find("QuestionCard")->Get<Panel>()->bounds().min.y - notice.max.y, 0.3f);
     }
   }
 }

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "engine/core/strings.h"
+#include "framework/kit/places.h"
+#include "pilot/inspection.h"
 #include "pilot/players.h"
 #include "service/scene_request.h"
 #include "topics/exams/candidate.h"
@@ -75,6 +77,20 @@ TEST_F(ExamEnglish, TheSatsTestClimbsThroughFiveRoundsToThreeGems) {
   EXPECT_TRUE(pilot.GameOver());
   EXPECT_GE(pilot.Score(), 800);
   ExpectMarks(50, 50);
+}
+
+/// Vorby stands on the ground in the column beside the keyboard, not perched on its top edge over the trees.
+TEST(WordDesk, VorbyStandsOnTheGroundBesideTheKeyboardOnEveryScreen) {
+  for (const char* scene : {kSpellingSats, kSpellingAssessment}) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+      Pilot pilot(scene, {.width = width, .height = height});
+      pilot.StartPlaying();
+      const std::string where = fmt::format("{} at {}x{}", scene, width, height);
+      const Rect vorby = DrawnBounds(Find("Vorby")), keyboard = DrawnBounds(Find("Keyboard"));
+      EXPECT_LT(vorby.max.x, keyboard.min.x) << where;
+      EXPECT_LT(vorby.min.y, kit::kPlaceGround) << where;
+    }
+  }
 }
 
 TEST_F(ExamEnglish, SevenRightEndsTheSatsTestAndKeysWaitWhileAWordIsCorrected) {

@@ -256,7 +256,7 @@ TEST_F(TopicGames, TheEndlessGameGivesLivesAndTimesItsUpperLevels) {
 
   Answer(std::string(4 * 10 + 49, '+'));
   EXPECT_FALSE(game->ended());
-  EXPECT_EQ(pilot.Read("Miles"), "20 miles to planet");
+  EXPECT_EQ(pilot.Read("Miles"), "20 miles to the planet");
   Answer("+");
   WaitForEnd();
   EXPECT_TRUE(pilot.Sees("Level Reached: 15/15"));
@@ -287,6 +287,25 @@ TEST_F(TopicGames, TheCatchUpEndsWithTheLastLifeAndTimesEachAnswer) {
   WaitForEnd();
   EXPECT_TRUE(pilot.Sees("Level Reached: 0/6"));
   EXPECT_EQ(pilot.Read("WrongAnswers"), std::to_string(lives));
+}
+
+/// The lives hold the top left corner on every screen shape, with the console in the column under them and clear of
+/// them, as the way out holds the top right corner.
+TEST(Cockpit, TheLivesHoldTheCornerWithTheConsoleClearUnderThemOnEveryScreen) {
+  for (const char* scene : {kEndlessScene, "Levels/Vadoriraru/Intervention/InterventionLevel"}) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+      Pilot pilot(scene, {.width = width, .height = height});
+      pilot.StartPlaying();
+      WaitForQuestion(pilot);
+      const std::string where = std::string(scene) + " at " + std::to_string(width) + "x" + std::to_string(height);
+      const Rect screen = Screen(), lives = DrawnBounds(Find("Lives")->parent());
+      const Rect exit = DrawnBounds(Find("Back")),
+                 console = DrawnBounds(scene == kEndlessScene ? Find("Miles")->parent()->parent() : Find("Visuals"));
+      EXPECT_NEAR(lives.min.x - screen.min.x, screen.max.x - exit.max.x, 0.3f) << where;
+      EXPECT_NEAR(console.min.x, lives.min.x, 0.3f) << where;
+      EXPECT_GT(lives.min.y - console.max.y, 0.4f) << where;
+    }
+  }
 }
 
 TEST_F(TopicGames, QuestionUpdatesAreMergedByIdWithThoseKeptOnTheDevice) {

@@ -17,6 +17,20 @@ Solution SolveEquation(const Shown& shown) {
   return shown.text.ends_with("□") ? n[0] + n[1] : n[1] - n[0];
 }
 
+/// The things to count that are seen: those of the glimpse while it lasts, and not the one that then shows beside the
+/// question mark.
+std::vector<Ref<Sprite>> Glimpsed(Ref<Node> drawn) {
+  std::vector<Ref<Sprite>> glimpsed;
+  for (const Ref<Sprite>& sprite : drawn->GetAllInChildren<Sprite>()) {
+    bool asked = false;
+    for (Ref<Object> holder = sprite->object(); holder && holder.get() != drawn.get(); holder = holder->parent()) {
+      asked = asked || holder->name() == "Asked";
+    }
+    if (!asked) glimpsed.push_back(sprite);
+  }
+  return glimpsed;
+}
+
 Solution Solve(const Shown& shown) {
   const auto says = [&](const char* words) { return Contains(shown.text, words); };
   if (says("=")) return SolveEquation(shown);
@@ -27,7 +41,7 @@ Solution Solve(const Shown& shown) {
   if (says("chart")) return shown.labels.at(1) + shown.labels.at(3);
   if (says("counters")) return Total(NumbersIn(shown.picture));
   if (says("blocks")) return Total(NumbersIn(Replace(shown.picture, " tens", "0")));
-  return static_cast<int>(shown.drawn->GetAllInChildren<Sprite>().size());
+  return static_cast<int>(Glimpsed(shown.drawn).size());
 }
 
 TEST(NumberSense, EveryQuestionCanBeAnswered) { ExpectEveryQuestionAnswerable("number-sense", Solve, 60); }
@@ -39,7 +53,7 @@ TEST(NumberSense, ThingsVanishAfterAGlanceButNotFromTheFeedback) {
   const auto staysFor = [&](const Figure& figure, float seconds) {
     const Ref<Object> drawn = DrawFigure({}, figure, {{0, 0}, kFigureBox});
     pilot.Wait(seconds);
-    return !drawn->GetAllInChildren<Sprite>().empty();
+    return !Glimpsed(drawn).empty();
   };
   EXPECT_TRUE(staysFor(QuestionsFor("number-sense", "SenseCount3", Mode::Practice)[0].picture, 5));
   const std::pair<const char*, float> kGlances[] = {
@@ -49,6 +63,10 @@ TEST(NumberSense, ThingsVanishAfterAGlanceButNotFromTheFeedback) {
     EXPECT_TRUE(staysFor(question.picture, seconds - 0.1f)) << key;
     EXPECT_FALSE(staysFor(question.picture, seconds + 0.1f)) << key;
     EXPECT_TRUE(staysFor(question.helpPicture, 5)) << key;
+    // The card is not left bare: one of the things stays beside the question mark.
+    const Ref<Object> drawn = DrawFigure({}, question.picture, {{0, 0}, kFigureBox});
+    pilot.Wait(seconds + 0.1f);
+    EXPECT_EQ(drawn->GetAllInChildren<Sprite>().size(), 1u) << key;
   }
 }
 

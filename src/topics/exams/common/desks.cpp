@@ -47,13 +47,16 @@ Ref<WordVoice> AddWordVoice(Ref<Node> parent, Vec2 position) {
 
 WordDesk AddWordDesk(Ref<Node> parent, const WordDeskOptions& options) {
   WordDesk desk{.root = NewObject(parent, "WordDesk")};
-  // Vorby stands on the keyboard's edge, beside the card.
-  kit::Vorby(desk.root, {3, 7}, 4.4f);
-  const Ref<Panel> card = kit::Card(desk.root, {17.9, 11.4}, {23, 7.6});
+  // The keyboard lies under the card and as wide as it, so that Vorby stands on the ground in the column beside them.
+  constexpr Vec2 kCardPlace{17.9, 11.4}, kCardSize{23, 7.6};
+  constexpr float kKeyPitch = 2.05f;
+  kit::Vorby(desk.root, {3, 1}, 4.4f);
+  const Ref<Panel> card = kit::Card(desk.root, kCardPlace, kCardSize);
   desk.voice = AddWordVoice(card, {-9.6, 0});
   const Vec2 place{1.6, options.answerBox ? 1.5 : 0}, room{18.8, options.answerBox ? 3.8 : 6.6};
   desk.sentence = AddLabel(card, "", place, {.size = 12, .box = room, .name = "QuestionText"});
-  desk.keyboard = kit::LetterKeyboard(desk.root, {16, 3.8}, {.submit = options.submitKey});
+  desk.keyboard =
+      kit::LetterKeyboard(desk.root, {kCardPlace.x, 3.8}, {.pitch = kKeyPitch, .submit = options.submitKey});
   if (options.answerBox) {
     desk.answer = kit::AnswerBox(card, {place.x, -2}, {16, 2.4});
     desk.keyboard->TypeInto(desk.answer, kLongestTypedWord);
