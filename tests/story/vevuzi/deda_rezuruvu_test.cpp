@@ -128,9 +128,9 @@ Rect OnScreen(Ref<Renderer> drawn) {
   return {OnStage(drawn, {world.min, depth}), OnStage(drawn, {world.max, depth})};
 }
 
-/// The first hint lies along the foot in the teleporter panel's place, below the banks, the vines and their leaves and
-/// clear of Vorby and the monster, until the first leaf is tapped; then the panel counts the attempts there.
-TEST(DedaRezuruvu, TheFirstHintLiesAlongTheFootInTheTeleportersPlaceUntilTheFirstLeafIsTapped) {
+/// The first hint lies on the lagoon between the teleporter's panel, which counts the attempts from the start, and the
+/// vines and their leaves, clear of Vorby and the monster, until the first leaf is tapped.
+TEST(DedaRezuruvu, TheFirstHintLiesOnTheLagoonClearOfTheTeleportersPanelUntilTheFirstLeafIsTapped) {
   for (const auto& [language, width, height] : {std::tuple{kEnglish, 1280, 720},
                                                 {kRussian, 1280, 720},
                                                 {kArabic, 1280, 720},
@@ -144,7 +144,8 @@ TEST(DedaRezuruvu, TheFirstHintLiesAlongTheFootInTheTeleportersPlaceUntilTheFirs
     const Ref<Panel> box = Find("Tutorial/TextBox")->Get<Panel>();
     ASSERT_TRUE(box && box->active()) << where;
     const Rect hint = Rect::Around(box->position().xy(), box->size);
-    EXPECT_FALSE(Find("Teleporter/Panel")) << where;
+    const Ref<Panel> teleporter = Find("Teleporter/Panel")->Get<Panel>();
+    EXPECT_FALSE(OnScreen(teleporter).Overlaps(hint)) << where;
     for (const Leaf& leaf : LeavesInView(pilot)) EXPECT_LT(hint.max.y + 4, leaf.centre.y) << where;
     for (const char* character : {"Vorby", "Sea monster"}) {
       for (const Ref<Renderer>& part : Find(character)->GetAllInChildren<Renderer>()) {
@@ -155,7 +156,6 @@ TEST(DedaRezuruvu, TheFirstHintLiesAlongTheFootInTheTeleportersPlaceUntilTheFirs
     int count = 0, last = 0;
     ASSERT_TRUE(HopToTheNextVine(pilot, count, last));
     EXPECT_FALSE(box->active()) << where;
-    EXPECT_TRUE(Find("Teleporter/Panel")) << where;
     EXPECT_TRUE(pilot.Sees("Four attempts remaining.")) << where;
   }
   TextReader::ChangeLanguage(kEnglish);

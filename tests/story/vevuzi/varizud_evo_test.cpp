@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "story/vevuzi/varizud_evo/controller.h"
@@ -137,9 +138,12 @@ void FinishPaintingAt(Pilot& pilot, float x) {
     if (std::abs(painting->position().x - x) < 0.5f && painting->position().y > Vorby()->position().y &&
         painting->position().y < Vorby()->position().y + 4) {
       const std::string asked = pilot.Read("Next question");
+      // A question about a number line shows a small one under it, so that it speaks of something in sight.
+      EXPECT_EQ(static_cast<bool>(Find("Line preview")), Contains(asked, "Mark where")) << asked;
       pilot.Tap(painting);
       pilot.WaitUntil([] { return static_cast<bool>(Find("Question")); }, 2);
       EXPECT_FALSE(Find("Next question/Sign"));
+      EXPECT_FALSE(Find("Line preview"));
       EXPECT_EQ(pilot.Read("Prompt"), asked);
       Answer(pilot, asked);
       return;

@@ -89,6 +89,16 @@ void Cook(Pilot& pilot, const std::string& food) {
   pilot.Wait(0.5f);
 }
 
+// The restaurant is open as play begins: a customer sits at a table, all of it on screen, with its order in mind.
+TEST(VezidiVerud, TheFirstCustomerIsAlreadySeatedWithItsOrderWhenPlayBegins) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(1);
+  const std::vector<Order> orders = Orders(pilot);
+  ASSERT_EQ(orders.size(), 1u);
+  EXPECT_LT(orders.front().at.x, 28);
+}
+
 TEST(VezidiVerud, CookingEachOrderAndServingItOnThePlateReachesTheTopBand) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

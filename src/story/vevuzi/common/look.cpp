@@ -23,7 +23,7 @@ Ref<Object> VolcanoSky(Ref<Node> parent, const SkyOptions& options) {
   const Colour top = options.dusk ? Hex(0xB5577A) : kColours.sky;
   const Colour bottom = options.dusk ? Hex(0xFFC48A) : kColours.horizon;
   kit::Sky(sky, top, bottom);
-  kit::Sun(sky, {6, 14.6}, 2.6f);
+  kit::Sun(sky, options.sun, 2.6f);
   kit::Clouds(sky, 3, 12, 16, Hex(0xFFF0E8, 0.8f));
   kit::Mountains(sky, options.horizon, kColours.far, {.shift = options.volcanoX - 28});
   kit::Smoke(sky, {options.volcanoX, options.horizon + 0.4f}, 1.3f);

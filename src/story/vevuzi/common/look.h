@@ -22,6 +22,8 @@ struct SkyOptions {
   float horizon = 11.6f;
   /// The evening sky, warmer and darker.
   bool dusk = false;
+  /// The sun's middle, clear of the cards along the top.
+  Vec2 sun{6, 14.6f};
 };
 
 /// The sky with drifting clouds, the far range and a volcano that smokes, in `Layer::Sky` and behind.

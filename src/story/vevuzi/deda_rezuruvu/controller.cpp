@@ -117,11 +117,8 @@ void LevelTwoSettings_Vevuzi::Start() {
 void LevelTwoSettings_Vevuzi::Begin() {
   if (!began) {
     ScaleByScore();
-    // The first hint takes the teleporter's place along the foot until the first leaf is tapped.
-    if (tutorial) {
-      tutorial->ChangeStage(0);
-      textBack->object()->SetActive(false);
-    }
+    // The first hint lies on the lagoon above the teleporter's panel until the first leaf is tapped.
+    if (tutorial) tutorial->ChangeStage(0);
   }
   GenericSettings::Begin();
 }
@@ -170,7 +167,6 @@ Choice LevelTwoSettings_Vevuzi::CheckEggs(Side which) {
   // Once the last pair is passed there is nothing to choose, though the first pair's leaves may take taps again.
   if (running_ || currentEgg_ >= kPairs) return Choice::Ignored;
   if (tutorial) tutorial->ChangeStage(1);
-  textBack->object()->SetActive(true);
   atBack_ = which == kBack;
   const bool strong = which == pairs_[currentEgg_].strong;
   StartRoutine(Hop(hopToPoints_[currentEgg_ + 1], kHopSeconds, !strong));

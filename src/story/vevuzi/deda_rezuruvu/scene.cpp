@@ -23,9 +23,11 @@ constexpr int kMission = 1, kHelp = 5, kFirstLearningTitle = 6, kTapLeafHint = 1
 constexpr int kFewTeleports = 13, kFirstLabel = 16, kLabelsPerMultiple = 10, kDanger = 57;
 constexpr int kAttemptParagraphs[] = {58, 60, 61, 62, 63};
 
-constexpr float kBankTop = 4.4f, kLagoonTop = 3.9f, kBoughHeight = 13.9f, kClueHeight = 14.85f;
+/// The bough hangs low enough that its leaves keep a gap below the clue's card, and none shows behind it.
+constexpr float kBankTop = 4.4f, kLagoonTop = 3.9f, kBoughHeight = 13.1f, kClueHeight = 14.95f;
 constexpr Vec3 kVorbyStart{3, kBankTop, 0}, kGemPlace{29, kBankTop, 0};
-constexpr float kFirstPairX = 8.3f, kPairPitch = 6, kBackBeside = 2.3f;
+/// A pair's leaves stand far enough apart that their numbers read as two.
+constexpr float kFirstPairX = 8.3f, kPairPitch = 6, kBackBeside = 2.75f;
 constexpr Vec3 kFrontLeaf{0, -2.3f, 0}, kBackLeaf{0, -1.3f, 0};
 constexpr Vec2 kLeafSize{2.3f, 1.55f};
 constexpr float kBackLeafScale = 0.85f;
@@ -38,6 +40,7 @@ constexpr Colour kVineColour = Hex(0x4F8A2E);
 /// The monster lurks by the far bank, past the last vine and clear of the teleporter's panel.
 constexpr Vec3 kMonsterPlace{25.4f, 0.2f, 0};
 constexpr float kMonsterHeight = 5.2f;
+constexpr float kHintFont = 6.4f;
 constexpr Colour kCalmPanel = kit::kInk.WithAlpha(0.85f), kDangerPanel = Hex(0xC62F3E, 0.92f);
 
 Ref<Rope> RopeTemplate() {
@@ -102,7 +105,7 @@ Ref<Object> AddStretch(Scene& scene, Ref<LevelTwoSettings_Vevuzi> game, int inde
     game->allEggs[index * 2 * kPairs + 2 * k + 1] = AddHolder(map, game, {x + kBackBeside, kBoughHeight, 0}, kBack);
     game->allEggs[index * 2 * kPairs + 2 * k] = AddHolder(map, game, {x, kBoughHeight, 0}, kFront);
   }
-  game->allClues[index] = kit::Sign(map, {16, kClueHeight, 0}, {22, 1.5f}, "", 8.5f);
+  game->allClues[index] = kit::Sign(map, {16, kClueHeight, 0}, {22, 1.3f}, "", 8.5f);
   game->allClues[index]->SetName("Clue");
   game->allGems[index] = NewObject(map, "Gem", kGemPlace);
   kit::Prop(game->allGems[index], "stock/gem-stone", {}, 1.5f, kit::Motion::Bob);
@@ -139,7 +142,7 @@ void AddMonster(Scene& scene, Ref<LevelTwoSettings_Vevuzi> game) {
 void AddTeleporterPanel(Scene& scene, Ref<LevelTwoSettings_Vevuzi> game) {
   const Ref<Object> hud = NewObject(scene, "Teleporter");
   hud->SetLayer(Layer::Hud);
-  game->textBack = AddPanel(hud, {16, 1.05f, 0}, {14.5f, 1.6f}, kCalmPanel, 0.6f);
+  game->textBack = AddPanel(hud, {16, 0.85f, 0}, {14.5f, 1.4f}, kCalmPanel, 0.6f);
   game->backColours = {kCalmPanel, kDangerPanel};
   const LabelStyle words{.size = 7.5f, .colour = kWhite, .box = {9.6f, 1.4f}, .align = Align::Left};
   for (size_t i = 0; i < game->allAttemptTexts.size(); ++i) {
@@ -191,8 +194,8 @@ void Build(Scene& scene) {
   game->allMults.assign(std::begin(kMultiples), std::end(kMultiples));
   game->vine = RopeTemplate();
 
-  // The sun stands behind the clue's card.
-  kit::KeepSceneryWhole(VolcanoSky(scene, {.volcanoX = 23}));
+  // The clue's card runs along the top, so the sun stands low on the left, past the bough's end.
+  kit::KeepSceneryWhole(VolcanoSky(scene, {.volcanoX = 23, .sun = {2.2f, 11.6f}}));
   Jungle(scene, 9, 16);
   Lagoon(scene, kLagoonTop);
   game->maps = {AddStretch(scene, game, 0), AddStretch(scene, game, 1)};
@@ -202,9 +205,10 @@ void Build(Scene& scene) {
   AddTeleporterPanel(scene, game);
 
   game->tutorial = kit::Tutorial(scene);
-  // Along the foot, in the teleporter panel's place, below the vines that Vorby swings on.
+  // On the lagoon and the near bank's foot, in one line where the words allow, between the teleporter's panel and the
+  // vines that Vorby swings on, clear of both and of the monster.
   game->tutorial->AddStage(
-      {story::FittedHint(game->tutorial, {{7.4f, 0.35f}, {21.8f, 2.7f}}, story::Paragraph(kTapLeafHint))});
+      {story::FittedHint(game->tutorial, {{0.6f, 1.85f}, {22.4f, 4.25f}}, story::Paragraph(kTapLeafHint), kHintFont)});
 }
 
 const SceneEntry kScene("Levels/Vevuzi/VineSwinging/Stage1", Build);

@@ -34,6 +34,7 @@ constexpr Rect kPen{{1.2f, 0.9f}, {30.8f, 10.1f}}, kWander{{6, 3}, {25, 6.8f}};
 /// The stump stands right of the middle, so that a hint in the far left corner, however long its words, leaves it
 /// clear.
 constexpr Vec2 kStumpPlace{18.5f, 10.2f};
+constexpr Rect kHintPlace{{0.4f, 9.95f}, {15.1f, 12.7f}};
 constexpr Colour kFence = Hex(0xB07A4E), kFencePost = Hex(0x8A5A3C), kTongue = Hex(0xFF7FA8);
 
 /// A rail with posts from `left` to `right` at `y`.
@@ -47,19 +48,16 @@ void Fence(Ref<Node> parent, float left, float right, float y, int order) {
 }
 
 /// The nursery pen below the jungle; the sheet's stage is played at its far end, where the pen runs down to the
-/// lagoon and the volcano smokes on the other side, with the keepers' hut and a mother wading.
+/// lagoon and the volcano smokes on the other side, with the keepers' hut.
 void Place(Scene& scene, bool farEnd) {
   // Its sun and clouds stand behind the request's card.
   kit::KeepSceneryWhole(VolcanoSky(scene, {.volcanoX = farEnd ? 5.f : 27.f}));
   // The jungle's own dinosaur stands off to the left, clear of the request and the hint.
   Jungle(scene, 13.6f, -14.4f);
-  if (farEnd) {
-    Lagoon(scene, kPenTop + 0.9f);
-    // Clear of the request's card, which reaches nearly to the stage's right edge.
-    kit::Prop(scene, "stock/sauropod", {31.9f, kPenTop - 0.4f, 0}, 3.2f, kit::Motion::Bob)->SetOrder(0);
-  }
+  // Nothing tall stands at the back: the request's card reaches nearly to both of the stage's edges, and a tree or a
+  // mother wading there would show only as a scrap beside its end.
+  if (farEnd) Lagoon(scene, kPenTop + 0.9f);
   Bank(scene, {{-8, 0}, {40, kPenTop}});
-  if (!farEnd) kit::Prop(scene, "art/scenery/palm", {31.6f, kPenTop - 0.5f, 0}, 4.4f, kit::Motion::Sway);
   Fence(scene, -6, 38, kPenTop - 1.2f, 1);
   kit::Prop(scene, kStump, {kStumpPlace.x, kStumpPlace.y - 1.2f, 0}, 2.3f)->SetOrder(6);
   kit::Yunna(scene, {kStumpPlace.x + 4.6f, kStumpPlace.y - 0.8f, 0}, 2.4f, {.facing = kit::Facing::Left})->SetOrder(6);
@@ -190,9 +188,9 @@ void Build(Scene& scene, bool fromSheet) {
   game->controls.push_back(tongue->fireButton->object());
 
   game->tutorial = kit::Tutorial(scene);
-  // The hint lies in the pen's far left corner, between the request and the babies, clear of the stump and Yunna.
-  game->tutorial->AddStage(
-      {story::FittedHint(game->tutorial, {{0.4f, 10.4f}, {15.1f, 13.15f}}, story::Paragraph(kGrabHelp))});
+  // The hint lies in the pen's far left corner, between the request and the babies, clear of the stump and Yunna, with
+  // a gap below the request's card.
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, kHintPlace, story::Paragraph(kGrabHelp))});
 }
 
 const SceneEntry kStage1("Levels/Vevuzi/NumberNursery/Stage1", [](Scene& scene) { Build(scene, false); });

@@ -1,5 +1,5 @@
 // A snowy valley under the volcano: the pile of sticks and its bag on the left, five frozen trees in a row with their
-// places in the order on ice badges, hungry mammoths among them, and birds that swoop low over the snow. The arrows
+// places in the order on ice badges, a hungry mammoth by the pile, and birds that swoop low over the snow. The arrows
 // and the jump key stand bottom left, the action key bottom right.
 #include <algorithm>
 #include <string>
@@ -63,22 +63,22 @@ void Place(Scene& scene, int stage) {
   } else {
     kit::KeepSceneryWhole(VolcanoSky(scene, {.volcanoX = 29, .horizon = 11, .dusk = true}));
     kit::Mountains(scene, 7.4f, Hex(0xD6E7F8), {.relief = 2.4f, .shift = 4});
-    for (const Vec2 spot : {Vec2{1.4f, 4.2f}, Vec2{29.2f, 4.6f}}) {
-      kit::Prop(scene, "art/scenery/crystals", {spot, 0}, 2.8f)->colour = Hex(0xCDEFFF);
-    }
+    // Behind the pile, where no ice block stands in front of them.
+    kit::Prop(scene, "art/scenery/crystals", {1.4f, 4.2f, 0}, 2.8f)->colour = Hex(0xCDEFFF);
   }
   kit::Ground(scene, kGround, kSnow);
-  kit::Prop(scene, "stock/mammoth", {31.2f, kGround - 0.2f, 0}, 3.2f, kit::Motion::Bob)->flipX = true;
+  // The mammoth waits between the pile and the first tree: the row of trees reaches nearly to the screen's right edge,
+  // where an animal would stand cut in half.
   kit::Prop(scene, "stock/mammoth", {6.4f, kGround - 0.2f, 0}, 2.2f, kit::Motion::Bob);
   kit::Prop(scene, "stock/snowflake", {5, 15, 0}, 0.8f, kit::Motion::Spin);
   kit::Prop(scene, "stock/snowflake", {20.5f, 14.4f, 0}, 0.6f, kit::Motion::Spin);
-  if (stage == 2) kit::Prop(scene, "stock/snowman", {25, 4.2f, 0}, 1.8f)->SetLayer(Layer::Backdrop);
 }
 
 FrozenTree Tree(Scene& scene, int order, float x) {
   FrozenTree tree{.orderNeeded = order, .x = x};
   tree.leaves = NewObject(scene, "tree", {x, kGround - 0.2f, 0});
-  kit::Prop(tree.leaves, "stock/deciduous-tree", {}, 5.2f);
+  // Small enough that no leaf pokes out of the ice round it.
+  kit::Prop(tree.leaves, "stock/deciduous-tree", {}, 4.3f);
   tree.ice = NewObject(scene, "Ice", {x, kGround + 2.5f, 0});
   AddPanel(tree.ice, {}, {3.5f, 5.2f}, kIce, 1);
   AddPanel(tree.ice, {-0.8f, 1, 0}, {0.5f, 2.4f}, kWhite.WithAlpha(0.55f), 0.25f);
@@ -268,8 +268,10 @@ void Build(Scene& scene, int stage) {
   // The goal needs no hint of its own: it stays in sight along the bottom.
   seeds->goal = kit::Sign(keys, {16.8f, 1.3f, 0}, {16, 1.6f}, SceneText(0, kInAscendingOrder), 7.5f);
   seeds->goal->SetName("Goal");
+  // Right of the sun, which the hint would otherwise half hide.
   for (const int hint : {kGrabHint, kTapStickHint}) {
-    seeds->tutorial->AddStage({story::FittedHint(seeds->tutorial, {{2, 13.6f}, {30, 15.6f}}, story::Paragraph(hint))});
+    seeds->tutorial->AddStage(
+        {story::FittedHint(seeds->tutorial, {{9, 13.6f}, {30.5f, 15.6f}}, story::Paragraph(hint))});
   }
   seeds->tutorial->ChangeStage(0);
 }

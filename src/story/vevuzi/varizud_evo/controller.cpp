@@ -178,6 +178,7 @@ void PaintingSettings::ShowNextQuestion() {
     if (away < nearest) nearest = away, next = painting;
   }
   nextQuestion->parent()->SetActive(next && !open);
+  if (linePreview) linePreview->SetActive(next && !open && next->panel->onALine);
   if (next) nextQuestion->text = next->panel->prompt;
 }
 

@@ -56,10 +56,15 @@ constexpr Vec2 kPaintingSize{3.4f, 2.3f};
 constexpr Vec2 kCardSize{27.5f, 12.4f};
 /// The first hints along the foot of the cave, below Vorby's way between the arrows, and the next question in the top
 /// right corner, above the end of the top ledge.
-constexpr Rect kHintArea{{6.3f, 0.25f}, {27.8f, 2.45f}};
+constexpr Rect kHintArea{{6.3f, 0.2f}, {27.8f, 2.15f}};
 constexpr float kHintFont = 6.2f;
 constexpr Vec3 kNextQuestionAt{27, 14.05f, 0};
 constexpr Vec2 kNextQuestionSize{8.8f, 2.5f};
+/// Under the next question, while it asks for a mark on a number line: a small one from 0 to 100, so that the question
+/// speaks of something in sight.
+/// It stands right of the top ledge's end.
+constexpr Vec3 kLinePreviewAt{28.1f, 11.55f, 0};
+constexpr Vec2 kLinePreviewSize{6.4f, 1.9f};
 /// Of a painting worth 1, in units: a ten is ten of them tall, and a hundred ten by ten.
 constexpr float kBlock = 0.25f;
 
@@ -269,6 +274,23 @@ void AddPaintCard(Ref<PaintPotPanel> panel) {
       ->OnTap(panel, &PaintPotPanel::Submit);
 }
 
+/// The small number line under the next question's sign, with its ends and its middle numbered.
+Ref<Object> LinePreview(Ref<Node> parent) {
+  const Ref<Object> preview = NewObject(parent, "Line preview");
+  kit::Card(preview, kLinePreviewAt, kLinePreviewSize);
+  constexpr float kLength = 4.8f;
+  constexpr int kTicks = 10;
+  const Vec3 start = kLinePreviewAt + Vec3{-kLength / 2, 0.25f, -0.01f};
+  AddPanel(preview, start + Vec3{kLength / 2, 0, 0}, {kLength + 0.3f, 0.1f}, kit::kInk);
+  for (int n = 0; n <= kTicks; ++n) {
+    const Vec3 at = start + Vec3{kLength * static_cast<float>(n) / static_cast<float>(kTicks), 0, 0};
+    AddPanel(preview, at, {0.08f, n % 5 == 0 ? 0.55f : 0.3f}, kit::kInk);
+    if (n % 5 == 0) AddLabel(preview, std::to_string(kLineTop * n / kTicks), at + Vec3{0, -0.65f, 0}, {.size = 5.5f});
+  }
+  preview->SetActive(false);
+  return preview;
+}
+
 // The help pages.
 
 std::function<void(Ref<Node>)> LinePicture() {
@@ -296,6 +318,7 @@ Ref<PaintingPanel> NewPanel(Scene& scene, Kind kind) {
       const auto line = NewObject(scene, "Number line")->Add<NumberLinePanel>();
       line->number = NewLineNumber(Random());
       line->prompt = Replace(SceneText(0, kLinePrompt), "NumX", std::to_string(line->number));
+      line->onALine = true;
       line->build = [line] { AddLineCard(line); };
       return line;
     }
@@ -357,6 +380,7 @@ void Build(Scene& scene) {
 
   const Ref<Object> next = NewObject(controls, "Next question");
   game->nextQuestion = kit::Sign(next, kNextQuestionAt, kNextQuestionSize, "", 6.5f);
+  game->linePreview = LinePreview(controls);
 
   game->tutorial = kit::Tutorial(scene);
   game->tutorial->AddStage({story::FittedHint(game->tutorial, kHintArea, story::Paragraph(kWalkHint), kHintFont),

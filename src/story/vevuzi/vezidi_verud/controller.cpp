@@ -216,6 +216,8 @@ void Kitchen::Start() {
 }
 
 Routine Kitchen::CustomerGeneration() {
+  // The restaurant is open as play begins: the first customer is already at a table with an order in mind.
+  bool first = true;
   for (;;) {
     int seat = -1;
     for (size_t i = 0; i < currentCustomers_.size() && seat < 0; ++i) {
@@ -229,6 +231,8 @@ Routine Kitchen::CustomerGeneration() {
     const Ref<DinoCustomer> customer = made->Get<DinoCustomer>();
     customer->gs = gs;
     currentCustomers_[seat] = customer;
+    if (first) customer->SetPosition(seats[seat]);
+    first = false;
     customer->Enter(seats[seat]);
     co_await Seconds(waitTime);
   }

@@ -50,8 +50,6 @@ void Room(Scene& scene) {
     AddPanel(scene, {seat.x + 2.6f, 2.6f, 0}, {0.5f, 2.2f}, kDarkBark);
     AddPanel(scene, {seat.x + 2.6f, 3.8f, 0}, {3.6f, 0.4f}, kBark, 0.15f);
   }
-  kit::Prop(scene, "art/scenery/fern", {31.5f, kFloorTop - 0.2f, 0}, 2.2f, kit::Motion::Sway);
-  kit::Prop(scene, "art/scenery/palm", {-1.2f, kFloorTop - 0.3f, 0}, 5.5f, kit::Motion::Sway);
 }
 
 /// A food that the pupil drags, from the shelf or out of the oven.
@@ -171,7 +169,7 @@ void Build(Scene& scene) {
   kitchen->oven = Oven(scene, game, kitchen);
   kitchen->plate = Plate(scene, kitchen);
 
-  const Ref<Keypad> keypad = kit::NumberKeypad(scene, {16, 1.25f, 0}, {.pitch = 2.45f, .row = true});
+  const Ref<Keypad> keypad = kit::NumberKeypad(scene, {16, 1.25f, 0}, {.pitch = 2.2f, .row = true});
   keypad->TypeInto(kitchen->oven->answerBox, 7);
   keypad->onSubmit = [oven = kitchen->oven] { oven->Submit(); };
   kitchen->oven->keypad = keypad;

@@ -92,7 +92,6 @@ Ref<GapCrossing> Crossing(Scene& scene) {
     Cliff(strip, den == 0 ? -10 : start - kDenPeriod + kDenWidth, den == kDens ? start + 20 : start);
     if (den < kDens) Den(strip, start, start + kDenWidth);
   }
-  kit::Prop(strip, "art/scenery/palm", {-1.5f, kFootingY, 0}, 5.5f, kit::Motion::Sway);
   kit::Prop(strip, "art/scenery/fern", {kDenPeriod * kDens + 4, kFootingY, 0}, 2.6f, kit::Motion::Sway);
   crossing->herd = NewObject(strip, "Herd");
   crossing->vorby = kit::Vorby(strip, CliffSpot(0), 2.6f);
@@ -150,16 +149,17 @@ void Build(Scene& scene) {
 
   Bank(scene, {{-8, 0}, {40, kMeadowTop}});
   kit::Prop(scene, "stock/nest-with-eggs", {30.6f, 0.5f, 0}, 1.4f);
-  kit::Prop(scene, "art/scenery/rock", {0.6f, 0.2f, 0}, 1.2f);
+  kit::Prop(scene, "art/scenery/rock", {1.3f, 0.3f, 0}, 1.2f);
   kit::Prop(scene, "art/scenery/fern", {13, kMeadowTop - 0.5f, 0}, 1.6f, kit::Motion::Sway);
   for (const float x : kHoleXs) game->eggSpots.push_back(dudid_u_riri::AddHole(scene, {x, kHoleY, 0}));
   game->eggPrefab = dudid_u_riri::EggTemplate(game, 2.2f, DinosaurTemplate(crossing), true);
 
-  game->clue = kit::Sign(scene, {16, 14.3f, 0}, {24, 1.9f}, story::Paragraph(kFirstClue), 8.5f);
+  game->clue = kit::Sign(scene, {16, 14.5f, 0}, {24, 1.9f}, story::Paragraph(kFirstClue), 8.5f);
   game->clue->SetName("Clue");
 
   game->tutorial = kit::Tutorial(scene);
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, {{5, 11.4f}, {27, 13.1f}},
+  // Over the jungle, with a gap below the clue's card and above the cliffs where Vorby and the herd stand.
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, {{5, 10.6f}, {27, 12.8f}},
                                               story::Paragraphs({kReadClueHint, kKeepTappingHint}))});
 }
 

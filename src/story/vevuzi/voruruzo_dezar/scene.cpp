@@ -155,8 +155,8 @@ void Build(Scene& scene) {
   Bank(scene, {{-8, 0}, {40, 1.6f}});
   AddPanel(scene, {kMazeOrigin.x + 13 * kCell / 2, kMazeOrigin.y + 7 * kCell / 2, 0}, {13 * kCell, 7 * kCell}, kFloor,
            0.4f);
-  kit::Prop(scene, "art/scenery/palm", {-1.8f, 1.4f, 0}, 6, kit::Motion::Sway);
-  kit::Prop(scene, "art/scenery/fern", {33.2f, 1.2f, 0}, 2.6f, kit::Motion::Sway);
+  // No palm or fern stands at the sides: the maze and the lock's panel fill the stage nearly to its edges on every
+  // screen shape, and would leave only a scrap of leaves showing past them.
 
   const Ref<Object> floor = NewObject(scene, "Floor");
   const auto surface = floor->Add<story::TouchSurface>();

@@ -13,7 +13,6 @@
 #include "framework/kit/panels.h"
 #include "framework/minigame/answer_boxes.h"
 #include "framework/minigame/tutorial.h"
-#include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/common/shooting_stars.h"
 #include "story/vodovadi/common/scrapyard.h"
@@ -279,9 +278,9 @@ void Build(Scene& scene) {
   game->hundredthsText = story::Paragraph(kHundredthsQuestion);
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  // The first hint lies on the empty bar, between the decimal point and the portal, clear of the table.
-  const Rect onTheBar{{3.9f, kBarY - 1.25f}, {18.5f, 2.5f}};
-  tutorial->AddStage({story::FittedHint(tutorial, onTheBar, story::Paragraph(kAiming))});
+  // The table is where the finger aims and the bar is where the numbers are lined up, so the first shot is shown by a
+  // hand alone, pulling the robot back from the rack; the start page has said it in words.
+  tutorial->AddStage({kit::PointingHand(tutorial, game->returnPos.xy(), game->returnPos.xy() - Vec2{2.2f, 0})});
   tutorial->AddStage({});
   tutorial->AddStage({kit::Hint(tutorial, {8.6f, 6.1f}, story::Paragraph(kBuilding), 8)});
 }
