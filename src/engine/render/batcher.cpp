@@ -226,8 +226,10 @@ constexpr float kDamageMargin = 2;
 /// A box's middle is drawn by the flat colours' program where it takes at least this many pixels: below that, another
 /// draw call costs more than it saves.
 constexpr float kLeastFlatMiddle = 48 * 48;
-/// Frames for which a piece must not have changed, nor the textures that it shows, to be kept in a still layer.
-constexpr int64_t kSettlingFrames = 20;
+/// Frames for which a piece must not have changed, nor the textures that it shows, to be kept in a still layer: as many
+/// as a run that moves as one must have moved alike. A change across the whole scene, as where a light dims a step,
+/// draws everything anew until its layers are kept again, so this is short.
+constexpr int64_t kSettlingFrames = 8;
 /// Each costs a picture of the window's size, so a larger window keeps fewer: the memory that the game may take is the
 /// same on a wide phone as on a laptop. Pictures that layers no longer use, kept for the next ones, count too.
 constexpr float kMostStillLayerPixels = 4 * 1280 * 720;
