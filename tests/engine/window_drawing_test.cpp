@@ -1,6 +1,7 @@
 // The window is drawn again only where something changed; what it then shows must be what drawing it all would show.
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/pace.h"
 #include "engine/render/sprite.h"
@@ -239,6 +240,33 @@ TEST(WindowDrawing, APieceThatChangesOrGoesCostsWhatItTouchesAndNotTheStillLayer
     EXPECT_GT(layerPixels, 0);
     EXPECT_LT(layerPixels, width * height);
     EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0);
+  }
+}
+
+TEST(WindowDrawing, WhereACameraDrawsIntoAPictureOnlyThatPictureIsDrawnAgainAndItShowsWhatTheCameraSees) {
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 640, height = 360;  // 20 pixels a unit
+  // A sky and hills, and in a corner, a window on to a booth far away in which a ball swings to and fro.
+  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+  for (int hill = 0; hill < 6; ++hill) AddPanel({}, {3.f + 5 * hill, 4}, {6, 5}, {0.3f, 0.6f + 0.05f * hill, 0.3f});
+  const Ref<Panel> ball = AddPanel({}, {100, 0}, {1, 1}, kBlack);
+  const Ref<Camera> camera = NewObject({}, "Booth", {100, 0})->Add<Camera>();
+  camera->halfHeight = 2;
+  camera->background = kWhite;
+  camera->target = Picture::RenderTarget(64, 64);
+  AddSprite({}, camera->target, {27, 13}, 4);
+  CaptureFrame(width, height);  // makes the picture that it draws into
+  RenderFrame(width, height);
+  for (int frame = 1; frame <= 40; ++frame) {
+    ball->Move({frame % 2 ? 0.5f : -0.5f, 0, 0});
+    runtime.Step();
+    const FrameStats stats = RenderFrame(width, height);
+    // The window on to the booth, 80 pixels square, and no more than the cells round it.
+    EXPECT_TRUE(stats.drawn) << frame;
+    EXPECT_LE(stats.redrawnPixels, 112 * 112) << frame;
+    if (frame % 10 == 0 || frame == 1)
+      EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
   }
 }
 

@@ -226,8 +226,10 @@ constexpr float kDamageMargin = 2;
 /// A box's middle is drawn by the flat colours' program where it takes at least this many pixels: below that, another
 /// draw call costs more than it saves.
 constexpr float kLeastFlatMiddle = 48 * 48;
-/// Frames for which a piece must not have changed, and the textures that any piece shows, to be kept in a still layer.
-constexpr int64_t kSettlingFrames = 20;
+/// Frames for which a piece must not have changed, nor the textures that it shows, to be kept in a still layer: as many
+/// as a run that moves as one must have moved alike. A change across the whole scene, as where a light dims a step,
+/// draws everything anew until its layers are kept again, so this is short.
+constexpr int64_t kSettlingFrames = 8;
 /// Each costs a picture of the window's size, so a larger window keeps fewer: the memory that the game may take is the
 /// same on a wide phone as on a laptop. Pictures that layers no longer use, kept for the next ones, count too.
 constexpr float kMostStillLayerPixels = 4 * 1280 * 720;
@@ -591,10 +593,18 @@ void Batcher::SnapMoves(bool likeTheWindow) {
   }
 }
 
-std::vector<bool> Batcher::MatchPieces() {
+std::vector<bool> Batcher::MatchPieces(const TextureChanged& textureChanged) {
   const std::vector<Piece>& before = window_.pieces;
   std::vector<bool> unmatched(before.size(), true);
+  // A piece that shows a texture whose pixels changed is new, though its triangles are those of the last frame.
+  std::vector<bool> changed(pieces_.size());
+  for (size_t i = 0; i < pieces_.size(); ++i) {
+    const Needs& needs = pieces_[i].needs;
+    changed[i] = (needs.texture != 0 && textureChanged(needs.texture)) ||
+                 (needs.maskTexture != 0 && textureChanged(needs.maskTexture));
+  }
   const auto match = [&](size_t now, size_t then) {
+    if (changed[now]) return;
     Piece& piece = pieces_[now];
     piece.identity = before[then].identity;
     piece.since = before[then].since;
@@ -703,74 +713,72 @@ std::vector<Rect> Batcher::Damage(int width, int height, const std::vector<bool>
 void Batcher::KeepStillLayers(const Rect& window) {
   layerAt_.assign(pieces_.size(), -1);
   std::vector<StillLayer> kept;
-  if (frame_ - texturesChanged_ >= kSettlingFrames) {
-    // The runs of still pieces, those that save the most drawing first.
-    struct Run {
-      size_t from, to;
-      Rect area;
-      float saving;
-      Vec2 shift;
-    };
-    std::vector<Run> runs;
-    for (size_t from = 0; from < pieces_.size();) {
-      size_t to = from;
-      Rect area;
-      float cost = 0;
-      // A run holds pieces that have lately moved, all alike, or pieces that have not.
-      const Piece* first = nullptr;
-      const auto moving = [&](const Piece& piece) { return frame_ - piece.movedAt < kSettlingFrames; };
-      bool split = false;
-      for (; to < pieces_.size() && frame_ - pieces_[to].since >= kSettlingFrames; ++to) {
-        const Rect pixels = Intersection(pixels_[to], window);
-        const Piece& piece = pieces_[to];
-        if (piece.indexCount == 0 || Empty(pixels)) continue;
-        if (first && (moving(*first) != moving(piece) ||
-                      (moving(piece) && !(first->shift == piece.shift && first->lately == piece.lately)))) {
-          split = true;
-          break;
-        }
-        if (!first) first = &piece;
-        area = Union(area, pixels);
-        const Shading shading = pieces_[to].needs.shading;
-        cost += AreaOf(pixels) * (shading == Shading::Full || shading == Shading::Shapes ? kFullShadingCost : 1);
+  // The runs of still pieces, those that save the most drawing first.
+  struct Run {
+    size_t from, to;
+    Rect area;
+    float saving;
+    Vec2 shift;
+  };
+  std::vector<Run> runs;
+  for (size_t from = 0; from < pieces_.size();) {
+    size_t to = from;
+    Rect area;
+    float cost = 0;
+    // A run holds pieces that have lately moved, all alike, or pieces that have not.
+    const Piece* first = nullptr;
+    const auto moving = [&](const Piece& piece) { return frame_ - piece.movedAt < kSettlingFrames; };
+    bool split = false;
+    for (; to < pieces_.size() && frame_ - pieces_[to].since >= kSettlingFrames; ++to) {
+      const Rect pixels = Intersection(pixels_[to], window);
+      const Piece& piece = pieces_[to];
+      if (piece.indexCount == 0 || Empty(pixels)) continue;
+      if (first && (moving(*first) != moving(piece) ||
+                    (moving(piece) && !(first->shift == piece.shift && first->lately == piece.lately)))) {
+        split = true;
+        break;
       }
-      const float copying = AreaOf(area);
-      if (to - from >= 2 && cost >= kLeastLayerSaving * copying) {
-        runs.push_back({from, to, area, cost - copying, first ? first->shift : Vec2{}});
-      }
-      from = split ? to : to + 1;
+      if (!first) first = &piece;
+      area = Union(area, pixels);
+      const Shading shading = pieces_[to].needs.shading;
+      cost += AreaOf(pixels) * (shading == Shading::Full || shading == Shading::Shapes ? kFullShadingCost : 1);
     }
-    std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.saving > b.saving; });
-    if (runs.size() > MostStillLayers(window)) runs.resize(MostStillLayers(window));
-    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.from < b.from; });
+    const float copying = AreaOf(area);
+    if (to - from >= 2 && cost >= kLeastLayerSaving * copying) {
+      runs.push_back({from, to, area, cost - copying, first ? first->shift : Vec2{}});
+    }
+    from = split ? to : to + 1;
+  }
+  std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.saving > b.saving; });
+  if (runs.size() > MostStillLayers(window)) runs.resize(MostStillLayers(window));
+  std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.from < b.from; });
 
-    for (const Run& run : runs) {
-      StillLayer layer{.area = run.area, .held = run.area, .from = run.from, .to = run.to};
-      for (size_t i = run.from; i < run.to; ++i) {
-        layer.pieces.push_back(pieces_[i].identity);
-        layer.pixels.push_back(Intersection(pixels_[i], window));
-      }
-      const auto found = std::find_if(layers_.begin(), layers_.end(), [&](const StillLayer& other) {
-        return other.picture && other.picture->width() == window_.width && other.picture->height() == window_.height &&
-               other.pieces == layer.pieces &&
-               ((run.shift == Vec2{} && other.area == layer.area) || savings_.movingLayers);
-      });
-      if (found != layers_.end()) {
-        layer.picture = std::move(found->picture);
-        layer.drawn = found->drawn;
-        layer.offset = found->offset + run.shift;
-        layer.held = found->held;
-      }
-      // A run that moved keeps its picture, and what has come into view beside what it holds is drawn anew in the
-      // window, until that is dearer than drawing the picture again.
-      if (layer.drawn) {
-        AddOutside(layer.fresh, layer.area, {layer.held.min + layer.offset, layer.held.max + layer.offset});
-        float fresh = 0;
-        for (const Rect& part : layer.fresh) fresh += AreaOf(part);
-        if (fresh > kMostFreshShare * AreaOf(layer.area)) layer.drawn = false;
-      }
-      kept.push_back(std::move(layer));
+  for (const Run& run : runs) {
+    StillLayer layer{.area = run.area, .held = run.area, .from = run.from, .to = run.to};
+    for (size_t i = run.from; i < run.to; ++i) {
+      layer.pieces.push_back(pieces_[i].identity);
+      layer.pixels.push_back(Intersection(pixels_[i], window));
     }
+    const auto found = std::find_if(layers_.begin(), layers_.end(), [&](const StillLayer& other) {
+      return other.picture && other.picture->width() == window_.width && other.picture->height() == window_.height &&
+             other.pieces == layer.pieces &&
+             ((run.shift == Vec2{} && other.area == layer.area) || savings_.movingLayers);
+    });
+    if (found != layers_.end()) {
+      layer.picture = std::move(found->picture);
+      layer.drawn = found->drawn;
+      layer.offset = found->offset + run.shift;
+      layer.held = found->held;
+    }
+    // A run that moved keeps its picture, and what has come into view beside what it holds is drawn anew in the
+    // window, until that is dearer than drawing the picture again.
+    if (layer.drawn) {
+      AddOutside(layer.fresh, layer.area, {layer.held.min + layer.offset, layer.held.max + layer.offset});
+      float fresh = 0;
+      for (const Rect& part : layer.fresh) fresh += AreaOf(part);
+      if (fresh > kMostFreshShare * AreaOf(layer.area)) layer.drawn = false;
+    }
+    kept.push_back(std::move(layer));
   }
   for (StillLayer& layer : kept) {
     if (layer.drawn) continue;
@@ -1185,13 +1193,12 @@ void Batcher::Draw(unsigned framebuffer, int width, int height, Colour backgroun
   DrawBatches({Rect{{}, {static_cast<float>(width), static_cast<float>(height)}}});
 }
 
-int Batcher::DrawWindow(int width, int height, Colour background, bool everything) {
+int Batcher::DrawWindow(int width, int height, Colour background, const TextureChanged& textureChanged) {
   const Rect whole{{}, {static_cast<float>(width), static_cast<float>(height)}};
   ++frame_;
   layerPixelsDrawn_ = 0;
-  if (everything && windowKnown_) texturesChanged_ = frame_;
-  everything |= !windowKnown_ || window_.width != width || window_.height != height ||
-                !(window_.background == background) || !canvas_;
+  const bool everything = !windowKnown_ || window_.width != width || window_.height != height ||
+                          !(window_.background == background) || !canvas_;
   if (windowKnown_ && window_.width == width && window_.height == height) SnapMoves(false);
   pixels_.resize(pieces_.size());
   for (size_t i = 0; i < pieces_.size(); ++i) {
@@ -1218,7 +1225,7 @@ int Batcher::DrawWindow(int width, int height, Colour background, bool everythin
                                           piece.needs.scissor));
     }
   }
-  const std::vector<bool> unmatched = MatchPieces();
+  const std::vector<bool> unmatched = MatchPieces(textureChanged);
   if (everything) {
     for (StillLayer& layer : layers_) layer.drawn = false;
   }

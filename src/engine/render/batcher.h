@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <span>
@@ -72,10 +73,12 @@ class Batcher {
   /// Clears a framebuffer of that size to a premultiplied colour and draws into it; `likeTheWindow`, with what moves
   /// where the window, of the same size, last showed it, as `DrawWindow` rounds it.
   void Draw(unsigned framebuffer, int width, int height, Colour background, bool likeTheWindow = false);
+  /// Whether a texture's pixels changed since the window was last drawn.
+  using TextureChanged = std::function<bool(unsigned texture)>;
   /// Draws the window, of that size and background, anew only where what has been gathered differs from what it
-  /// showed; with `everything`, as after a texture changed, all of it. Gives the pixels drawn anew: none when nothing
-  /// differed, and the window shows what it showed.
-  int DrawWindow(int width, int height, Colour background, bool everything);
+  /// showed, or shows a texture that changed. Gives the pixels drawn anew: none when nothing differed, and the window
+  /// shows what it showed.
+  int DrawWindow(int width, int height, Colour background, const TextureChanged& textureChanged);
   /// The next drawing of the window is done whole: after it was uncovered, say.
   void ForgetWindow() { windowKnown_ = false; }
   /// What the window shows, read back: for tests.
@@ -195,9 +198,9 @@ class Batcher {
   /// from where it stood there: so that something that scrolls is drawn as it was, shifted, and one that drifts by less
   /// than half a pixel stays as it was. `likeTheWindow`, leaves those that moved by no more than that where they were.
   void SnapMoves(bool likeTheWindow);
-  /// Gives each piece the identity of the one that stood in its place in the window's last frame, if it is the same,
-  /// and otherwise a new one. Gives the last frame's pieces that have no match.
-  std::vector<bool> MatchPieces();
+  /// Gives each piece the identity of the one that stood in its place in the window's last frame, if it is the same
+  /// and shows no texture that changed, and otherwise a new one. Gives the last frame's pieces that have no match.
+  std::vector<bool> MatchPieces(const TextureChanged& textureChanged);
   /// The parts of the window to draw again, few and not overlapping much; empty when nothing changed.
   std::vector<Rect> Damage(int width, int height, const std::vector<bool>& unmatched) const;
   /// Chooses the runs of pieces that are worth keeping as pictures, keeps those that it has and draws the rest, and
@@ -245,8 +248,6 @@ class Batcher {
   std::vector<int> layerAt_;
   uint64_t identities_ = 0;
   int64_t frame_ = 0;
-  /// When the window was last drawn whole because a texture changed: layers are kept only once textures settle.
-  int64_t texturesChanged_ = 0;
   /// Holds what the window shows between frames, so that a frame draws only what changed and is then copied whole.
   std::unique_ptr<Texture> canvas_;
   std::array<unsigned, kShadings> programs_{};

@@ -52,8 +52,9 @@ class Frame {
       if (!camera->target) {
         stageCameras_.push_back(camera);
       } else if (camera->target.source()->format == Picture::Source::Format::Target) {
-        DrawCamera(*camera, graphics->atlas.TargetOf(camera->target));
-        CountTextureChange();  // a picture that others may show
+        Texture& target = graphics->atlas.TargetOf(camera->target);
+        DrawCamera(*camera, target);
+        CountTextureChange(target.id());  // a picture that others may show
       }
     }
   }
@@ -97,8 +98,9 @@ class Frame {
     graphics->batcher.Count(stats_);
     if (work_ != Work::Draw) return;
     if (framebuffer != 0) return graphics->batcher.Draw(framebuffer, width, height, background, likeTheWindow);
-    // The window is drawn again only where its triangles changed, unless a texture that any of them shows did.
-    stats_.redrawnPixels = graphics->batcher.DrawWindow(width, height, background, TextureChanges() != windowTextures);
+    // The window is drawn again only where its triangles changed, or show a texture that did.
+    stats_.redrawnPixels = graphics->batcher.DrawWindow(
+        width, height, background, [](unsigned texture) { return TextureChangedAt(texture) > windowTextures; });
     stats_.drawn = stats_.redrawnPixels > 0;
     stats_.layerPixels = graphics->batcher.layerPixelsDrawn();
     stats_.hiddenPixels = graphics->batcher.hiddenPixels();

@@ -3,20 +3,30 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace vorby {
 namespace {
 
 uint64_t textureChanges = 0;
+/// For each texture that there is, its last change.
+std::unordered_map<unsigned, uint64_t> changedAt;
 
 }  // namespace
 
 uint64_t TextureChanges() { return textureChanges; }
-void CountTextureChange() { ++textureChanges; }
+
+uint64_t TextureChangedAt(unsigned id) {
+  const auto found = changedAt.find(id);
+  return found == changedAt.end() ? 0 : found->second;
+}
+
+void CountTextureChange(unsigned id) { changedAt[id] = ++textureChanges; }
 
 Texture::Texture(int width, int height) : width_(width), height_(height) {
-  CountTextureChange();
   glGenTextures(1, &id_);
+  // The device may give it the number of one let go before, which pieces drawn then may still name.
+  CountTextureChange(id_);
   glBindTexture(GL_TEXTURE_2D, id_);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
   for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
@@ -28,6 +38,7 @@ Texture::Texture(int width, int height) : width_(width), height_(height) {
 Texture::~Texture() {
   if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
   glDeleteTextures(1, &id_);
+  changedAt.erase(id_);
 }
 
 void Texture::Write(int x, int y, const Image& premultiplied) {
@@ -36,7 +47,7 @@ void Texture::Write(int x, int y, const Image& premultiplied) {
 
 void Texture::Write(int x, int y, int width, int height, const uint8_t* premultiplied) {
   if (width <= 0 || height <= 0) return;
-  CountTextureChange();
+  CountTextureChange(id_);
   glBindTexture(GL_TEXTURE_2D, id_);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied);
 }

@@ -33,9 +33,12 @@ class Texture {
 };
 
 /// Counts every change to the pixels of a texture that pictures show: made, written, or drawn into by a camera. The
-/// window, drawn again with the same triangles, shows the same only while this stays the same.
+/// window, drawn again with the same triangles, shows the same where they show only textures that have not changed
+/// since it was last drawn.
 uint64_t TextureChanges();
-void CountTextureChange();
+/// What `TextureChanges()` was just after that texture last changed; 0 for one that never did, or none.
+uint64_t TextureChangedAt(unsigned id);
+void CountTextureChange(unsigned id);
 
 /// The longest side that a texture can have here.
 int LongestTextureSide();

@@ -26,8 +26,10 @@ constexpr int kFrames = 600;
 constexpr int kFramesPerPicture = 200;
 /// One frame in so many is drawn as the window would be, for the processor time that drawing takes.
 constexpr int kFramesPerDrawing = 30;
-/// Frames in which the window is drawn, as it is drawn, only where something changed.
-constexpr int kFirstWindowFrame = 300, kWindowFrames = 60;
+/// Frames in which the window is drawn, as it is drawn, only where something changed. In play it has been drawn so in
+/// every frame before, so it is drawn so for a while before it is timed: its first frame, drawn whole, and the frames
+/// before it keeps what stays still, come once as a scene opens, not in every second of play.
+constexpr int kFirstWindowFrame = 300, kWindowFrames = 60, kWarmingWindowFrames = 30;
 constexpr double kBytesPerMegabyte = 1024 * 1024;
 
 /// Processor time of this thread, or with `CLOCK_PROCESS_CPUTIME_ID` of all, the graphics driver's too.
@@ -130,7 +132,9 @@ Json Measure(const std::string& scene, const PilotOptions& options) {
     drawings.push_back(Milliseconds() - stepped);
     steps.push_back(stepped - start);
     if (frame % kFramesPerPicture == 0) CaptureFrame(width, height);
-    if (frame >= kFirstWindowFrame && frame < kFirstWindowFrame + kWindowFrames) {
+    if (frame >= kFirstWindowFrame - kWarmingWindowFrames && frame < kFirstWindowFrame) {
+      RenderFrameAndWait(width, height, /*asTheWindow=*/true);
+    } else if (frame >= kFirstWindowFrame && frame < kFirstWindowFrame + kWindowFrames) {
       const double before = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
       const FrameStats drawn = RenderFrameAndWait(width, height, /*asTheWindow=*/true);
       windowDrawings.push_back(Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - before);
