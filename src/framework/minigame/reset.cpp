@@ -2,6 +2,7 @@
 
 #include "engine/audio/speech.h"
 #include "engine/render/screen.h"
+#include "engine/scene/walk.h"
 #include "framework/edition.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
@@ -66,7 +67,7 @@ const std::vector<kit::HelpPage>& Reset::PagesOf(Help help) const {
 }
 
 void Reset::Play() {
-  DestroyNow(page_);
+  ClosePage();
   speech::Stop();
   const bool first = !std::exchange(used_, true);
   if (options.startsWithBegin) return game->Begin();
@@ -91,7 +92,7 @@ void Reset::QuitToMenu() {
 
 void Reset::Back() {
   if (!used_ || !askBeforeLeaving) return QuitToMenu();
-  DestroyNow(page_);
+  ClosePage();
   speech::Stop();
   askBeforeLeaving();
 }
@@ -108,10 +109,22 @@ void Reset::HintMenu() {
   AddHelpButtons(dropdown_, {0, (rows - kPitch) / 2}, {0, -kPitch}, {7.6, 1.7});
 }
 
-Ref<Object> Reset::OpenPage(std::string name) {
+void Reset::ClosePage() {
+  DestroyNow(page_);
+  HideLayers({});
+}
+
+Ref<Object> Reset::OpenPage(std::string name, Behind behind) {
   DestroyNow(page_);
   DestroyNow(dropdown_);
   speech::Stop();
+  // The start, pause and help pages stand before the scene's backdrop alone: the game, its effects and its bar come
+  // back as play does, so no scrap of them shows cut around the card.
+  if (behind == Behind::Backdrop) {
+    HideLayers({Layer::Game, Layer::Front, Layer::Effects, Layer::Hud});
+  } else {
+    HideLayers({});
+  }
   return page_ = kit::Overlay({}, std::move(name), Layer::Menu);
 }
 
@@ -126,7 +139,7 @@ void Reset::AddHelpButtons(Ref<Node> parent, Vec2 first, Vec2 step, Vec2 size) {
 }
 
 void Reset::ShowMainPage() {
-  const Ref<Object> page = OpenPage("MainMenu");
+  const Ref<Object> page = OpenPage("MainMenu", Behind::Backdrop);
   kit::Badge(page, {16, 16.7});
   AddHost(page)->Play(kit::Move::Wave);
   // The corners' buttons keep to the screen's top corners, beside the badge, as the game's own top bar does.
@@ -138,7 +151,7 @@ void Reset::ShowMainPage() {
 
   const Ref<Object> card = AddCard(page, kMainCardCentre, kMainCardSize);
   AddLabel(card, OwnText(LevelTitle(options.level, options.title)), {0, 5.2},
-           {.size = 14, .box = {19, 2.2}, .name = "StageTitle"});
+           {.size = 14, .box = {17, 2.2}, .name = "StageTitle"});
   AddPanel(card, {0, 1.5}, {19, 4.8}, kit::kCalm.WithAlpha(0.35f), 0.6f);
   // A long goal shrinks before it reaches the panel's edges, so that it never reads as cut off.
   const Ref<Label> goal =
@@ -169,7 +182,7 @@ void Reset::OpenHelp(Help help, int page) {
   game->HelpMenu();
   const HelpLook look = LookOf(help);
   const bool turning = page_ && page_->name() == look.name;
-  const Ref<Object> overlay = OpenPage(look.name);
+  const Ref<Object> overlay = OpenPage(look.name, Behind::Backdrop);
   const Ref<Object> card = turning ? kit::Card(overlay, kStageCentre, kHelpCardSize)->object()
                                    : AddCard(overlay, kStageCentre, kHelpCardSize);
   const bool outcome = help == Help::Theory && !options.outcome.empty();
@@ -200,7 +213,7 @@ void Reset::AddPageArrows(Ref<Node> card, Help help, int page) {
 void Reset::ShowEnd(int score) {
   constexpr MenuWord kVerdicts[] = {MenuWord::TryAgain, MenuWord::WellDone, MenuWord::YouWin};
   const int gems = GemsFor(score);
-  const Ref<Object> page = OpenPage("EndGameMenu2");
+  const Ref<Object> page = OpenPage("EndGameMenu2", Behind::Game);
   kit::Badge(page, {16, 16.7});
   AddHost(page)->Loop(gems > 1 ? kit::Move::Cheer : kit::Move::Wave);
   AddStand(page, kCompanionPlace);
