@@ -1,4 +1,5 @@
-// The start, pause and help pages stand before the scene's backdrop alone, and play brings back all that they hid.
+// The start, pause and help pages are a place of their own with nothing of the scene behind them, and play brings
+// back all that they hid.
 #include <gmock/gmock.h>
 
 #include <set>
@@ -9,26 +10,25 @@
 namespace vorby {
 namespace {
 
-constexpr Layer kOfPlay[] = {Layer::Game, Layer::Front, Layer::Effects, Layer::Hud};
+/// The scene's sky, land and scenery, its game and its bar: all that lies below the menus.
+bool OfPlay(Layer layer) { return layer < Layer::Menu; }
 
-bool OfPlay(Layer layer) { return std::ranges::find(kOfPlay, layer) != std::end(kOfPlay); }
-
-/// The layers of play that something is drawn on, and whether any of the scene's backdrop is drawn.
+/// The layers of play that something is drawn on, and whether the page's own sky is drawn.
 struct Drawn {
   std::set<Layer> ofPlay;
-  bool backdrop = false;
+  bool pageSky = false;
 };
 
 Drawn WhatIsDrawn() {
   Drawn drawn;
-  ForEachLive(Component::Kind::Renderer, [&](Component&, const Appearance& appearance) {
+  ForEachLive(Component::Kind::Renderer, [&](Component& component, const Appearance& appearance) {
     if (OfPlay(appearance.layer)) drawn.ofPlay.insert(appearance.layer);
-    if (appearance.layer <= Layer::Scenery) drawn.backdrop = true;
+    if (appearance.layer == Layer::Menu && component.name() == "Sky") drawn.pageSky = true;
   });
   return drawn;
 }
 
-TEST(StartPage, ShowsTheBackdropAloneBehindItsCardUntilPlayBringsBackTheGameAndItsBar) {
+TEST(StartPage, ShowsASkyOfItsOwnBehindItsCardUntilPlayBringsBackTheSceneTheGameAndItsBar) {
   for (const char* scene : {"Levels/Meso/CrystalCalculations/Stage1", "Levels/Radazoz/PeckishPirate/Stage1",
                             "Levels/Vevuzi/Hatchery/Stage1", "Levels/Zudezodez/DivuridoRozovizuro/Stage1",
                             "Levels/Rurore/TempleOfMirrors/Stage1"}) {
@@ -37,7 +37,7 @@ TEST(StartPage, ShowsTheBackdropAloneBehindItsCardUntilPlayBringsBackTheGameAndI
     pilot.Wait(2);
     Drawn drawn = WhatIsDrawn();
     EXPECT_THAT(drawn.ofPlay, testing::IsEmpty());
-    EXPECT_TRUE(drawn.backdrop);
+    EXPECT_TRUE(drawn.pageSky);
     EXPECT_TRUE(pilot.Sees("Play game"));
 
     pilot.Tap("Gameplay");
@@ -47,8 +47,7 @@ TEST(StartPage, ShowsTheBackdropAloneBehindItsCardUntilPlayBringsBackTheGameAndI
     pilot.Tap("Play");
     pilot.Wait(1);
     drawn = WhatIsDrawn();
-    EXPECT_TRUE(drawn.ofPlay.contains(Layer::Game));
-    EXPECT_TRUE(drawn.ofPlay.contains(Layer::Hud));
+    for (Layer layer : {Layer::Backdrop, Layer::Game, Layer::Hud}) EXPECT_TRUE(drawn.ofPlay.contains(layer));
 
     pilot.Tap("Pause");
     EXPECT_THAT(WhatIsDrawn().ofPlay, testing::IsEmpty());

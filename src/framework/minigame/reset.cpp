@@ -118,14 +118,19 @@ Ref<Object> Reset::OpenPage(std::string name, Behind behind) {
   DestroyNow(page_);
   DestroyNow(dropdown_);
   speech::Stop();
-  // The start, pause and help pages stand before the scene's backdrop alone: the game, its effects and its bar come
-  // back as play does, so no scrap of them shows cut around the card.
-  if (behind == Behind::Backdrop) {
-    HideLayers({Layer::Game, Layer::Front, Layer::Effects, Layer::Hud});
-  } else {
+  page_ = kit::Overlay({}, std::move(name), Layer::Menu);
+  if (behind == Behind::Game) {
     HideLayers({});
+    return page_;
   }
-  return page_ = kit::Overlay({}, std::move(name), Layer::Menu);
+  // The start, pause and help pages are a place of their own, a night sky over hills, with nothing of the scene
+  // behind them: its land, its game and its bar come back as play does, so no scrap of them shows around the card.
+  HideLayers({Layer::Sky, Layer::Backdrop, Layer::Scenery, Layer::Game, Layer::Front, Layer::Effects, Layer::Hud});
+  kit::Sky(page_, kit::kSpaceDark, kit::kSpaceLight);
+  kit::Stars(page_, 40);
+  AddOval(page_, {16, -3.3}, {62, 21}, kit::kSpaceColours.far);
+  AddOval(page_, {16, -5}, {70, 20}, kit::kSpaceColours.near);
+  return page_;
 }
 
 void Reset::AddHelpButtons(Ref<Node> parent, Vec2 first, Vec2 step, Vec2 size) {
@@ -139,7 +144,7 @@ void Reset::AddHelpButtons(Ref<Node> parent, Vec2 first, Vec2 step, Vec2 size) {
 }
 
 void Reset::ShowMainPage() {
-  const Ref<Object> page = OpenPage("MainMenu", Behind::Backdrop);
+  const Ref<Object> page = OpenPage("MainMenu", Behind::NightSky);
   kit::Badge(page, {16, 16.7});
   AddHost(page)->Play(kit::Move::Wave);
   // The corners' buttons keep to the screen's top corners, beside the badge, as the game's own top bar does.
@@ -182,7 +187,7 @@ void Reset::OpenHelp(Help help, int page) {
   game->HelpMenu();
   const HelpLook look = LookOf(help);
   const bool turning = page_ && page_->name() == look.name;
-  const Ref<Object> overlay = OpenPage(look.name, Behind::Backdrop);
+  const Ref<Object> overlay = OpenPage(look.name, Behind::NightSky);
   const Ref<Object> card = turning ? kit::Card(overlay, kStageCentre, kHelpCardSize)->object()
                                    : AddCard(overlay, kStageCentre, kHelpCardSize);
   const bool outcome = help == Help::Theory && !options.outcome.empty();

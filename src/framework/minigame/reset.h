@@ -30,8 +30,8 @@ class Reset : public Component {
 
  private:
   const std::vector<kit::HelpPage>& PagesOf(Help help) const;
-  /// What a page lets show behind its card: the scene's backdrop alone, or the whole game, dimmed.
-  enum class Behind { Backdrop, Game };
+  /// What a page shows behind its card: a night sky of its own, or the whole game, dimmed.
+  enum class Behind { NightSky, Game };
   Ref<Object> OpenPage(std::string name, Behind behind);
   void ClosePage();
   void ShowMainPage();
