@@ -1,6 +1,7 @@
 #include "framework/minigame/reset.h"
 
 #include "engine/audio/speech.h"
+#include "engine/core/random.h"
 #include "engine/render/screen.h"
 #include "engine/scene/walk.h"
 #include "framework/edition.h"
@@ -49,6 +50,19 @@ void AddStand(Ref<Node> page, Vec2 feet) {
   const Ref<Object> stand = NewObject(page, "Stand", feet);
   AddOval(stand, {outwards * 1.6f, 0.6f}, {14, 14}, kit::kSpaceLight);
   AddOval(stand, {outwards * 1.6f, -2.2f}, {16, 6.4}, kit::kSpaceColours.near);
+}
+
+/// Stars that keep still, scattered the same way each time, so that the page draws nothing while it rests and takes
+/// nothing from the random numbers of the scenery that the game goes on to build.
+void AddStillStars(Ref<Node> page) {
+  constexpr int kStars = 40, kOneBrightStarIn = 6;
+  RandomSource scatter(kStars);
+  for (int i = 0; i < kStars; ++i) {
+    const Vec2 place{scatter.Real(kFullestScreen.min.x, kFullestScreen.max.x), scatter.Real(6, kFullestScreen.max.y)};
+    const bool bright = i % kOneBrightStarIn == 0;
+    const float size = scatter.Real(0.06f, 0.16f);
+    kit::Prop(page, bright ? "art/effects/sparkle" : "art/effects/dot", place, bright ? size * 4 : size);
+  }
 }
 
 Ref<kit::Character> AddHost(Ref<Node> page) {
@@ -127,7 +141,7 @@ Ref<Object> Reset::OpenPage(std::string name, Behind behind) {
   // behind them: its land, its game and its bar come back as play does, so no scrap of them shows around the card.
   HideLayers({Layer::Sky, Layer::Backdrop, Layer::Scenery, Layer::Game, Layer::Front, Layer::Effects, Layer::Hud});
   kit::Sky(page_, kit::kSpaceDark, kit::kSpaceLight);
-  kit::Stars(page_, 40);
+  AddStillStars(page_);
   AddOval(page_, {16, -3.3}, {62, 21}, kit::kSpaceColours.far);
   AddOval(page_, {16, -5}, {70, 20}, kit::kSpaceColours.near);
   return page_;

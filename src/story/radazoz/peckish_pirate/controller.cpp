@@ -13,7 +13,8 @@ namespace {
 /// The paragraphs of the level's text table that code reads.
 
 constexpr float kThrowEvery = 2;  ///< seconds
-constexpr int kFirstLane = 6, kLastLane = 25;
+/// Fruit rises between Vorby and Yunna, so that its number does not pass over either of them.
+constexpr int kFirstLane = 6, kLastLane = 22;
 constexpr float kThrowHeight = -2;
 constexpr float kThrowSpeed = 6;  ///< units a second upwards, at the most: the fruit turn below the hint, whose box is
                                   ///< two lines high in some languages
