@@ -1,5 +1,5 @@
-// The first scene. A ship drops the letters of the name one by one while Vorby watches, and he jumps into the gap to
-// be its "o".
+// The first scene. The name stands whole from the first frame, with Vorby as its "o"; a ship flies over, each letter
+// bounces with a note as it passes, and Vorby jumps for joy.
 #include "app/lines.h"
 #include "app/start_up.h"
 #include "engine/animation/tween.h"
@@ -26,14 +26,11 @@ constexpr float kLineHeight = 6.6f;
 constexpr float kGapX = 12.3f;
 constexpr float kFlightHeight = 15.6f;
 constexpr float kFlightSeconds = 2.4f;
-/// A letter leaves the ship tiny, and has its full size by the time that it first touches the ground.
-constexpr float kGrowSeconds = 0.3f;
 constexpr float kFlightFrom = -3, kFlightTo = 36;
-/// He watches the letters fall from beside the first, whole on the stage, which every screen shows.
 constexpr float kVorbyHeight = 7.6f;
-constexpr Vec3 kVorbyWaits{3.3f, 2, 0};
 /// Low enough that his leaf stays under the top of the screen.
-constexpr float kHopHeight = 3;
+constexpr float kHopHeight = 1.2f;
+constexpr float kLetterHop = 1.4f;
 
 struct Letter {
   const char* picture;
@@ -50,7 +47,7 @@ constexpr Letter kLetters[] = {
 /// The logo's animation, which takes a little less than `kClipSeconds`.
 class LogoClip : public Component {
  public:
-  Ref<Node> ship, tagline;
+  Ref<Node> ship;
   Ref<kit::Character> vorby;
   std::vector<Ref<Node>> letters;
 
@@ -59,28 +56,19 @@ class LogoClip : public Component {
     StartRoutine(MoveTo(ship, {kFlightTo, kFlightHeight}, kFlightSeconds, Ease::Linear));
     for (size_t i = 0; i < letters.size(); ++i) {
       co_await Until([this, i] { return ship->position().x >= kLetters[i].x; });
-      StartRoutine(Drop(letters[i], kLetters[i].pitch));
+      PlayEffect("pop", 1, kLetters[i].pitch);
+      StartRoutine(HopTo(letters[i], letters[i]->localPosition(), kLetterHop, 0.4f));
     }
     co_await Seconds(0.6f);
-    co_await JumpIn();
+    co_await Jump();
     co_await Celebrate();
   }
 
  private:
-  Routine Drop(Ref<Node> letter, float pitch) {
-    const Vec3 place = letter->localPosition();
-    letter->SetLocalPosition({place.x, kFlightHeight - 2});
-    letter->SetActive(true);
-    PlayEffect("pop", 1, pitch);
-    letter->SetLocalScale(0);
-    StartRoutine(ScaleTo(letter, 1, kGrowSeconds, Ease::In));
-    co_await MoveTo(letter, place, 0.8f, Ease::Bounce);
-  }
-
-  Routine JumpIn() {
+  Routine Jump() {
     PlayEffect("boing");
     vorby->Play(kit::Move::Jump);
-    co_await HopTo(vorby, {kGapX, kLineHeight}, kHopHeight, 0.8f);
+    co_await HopTo(vorby, vorby->localPosition(), kHopHeight, 0.8f);
     kit::Puff({kGapX, kLineHeight}, {.size = 1.5f});
   }
 
@@ -88,7 +76,6 @@ class LogoClip : public Component {
     PlayEffect("level-up");
     vorby->Play(kit::Move::Cheer);
     for (float x : {7.f, 16.f, 25.f}) kit::Confetti({x, 12}, {.size = 2});
-    StartRoutine(FadeTo(tagline, 1, 0.5f));
     for (const Ref<Node>& letter : letters) {
       StartRoutine(HopTo(letter, letter->localPosition(), 1.1f, 0.4f));
       co_await Seconds(0.12f);
@@ -147,13 +134,11 @@ void Build(Scene& scene) {
   for (const Letter& letter : kLetters) {
     const Ref<Sprite> sprite = AddSprite(clip, letter.picture, {letter.x, kLineHeight}, kLetterHeight);
     sprite->pivot.y = kBelowLine;
-    sprite->SetActive(false);
     clip->letters.push_back(sprite);
   }
   clip->ship = AddSprite(clip, "art/characters/ship", {kFlightFrom, kFlightHeight}, 3);
-  clip->vorby = kit::Vorby(clip, kVorbyWaits, kVorbyHeight, {.shadow = false});
-  clip->tagline = AddLabel(clip, TextManager::GetText(line::kTagline), {16, 2.6}, {.size = 13, .colour = kWhite});
-  clip->tagline->SetOpacity(0);
+  clip->vorby = kit::Vorby(clip, {kGapX, kLineHeight}, kVorbyHeight, {.shadow = false});
+  AddLabel(clip, TextManager::GetText(line::kTagline), {16, 2.6}, {.size = 13, .colour = kWhite});
   NewObject(scene, "Intro")->Add<PlayVideoOnStart>()->player = clip;
 }
 

@@ -37,6 +37,26 @@ TEST(Intro, PlaysTheLogoForSixSecondsWithTheMenuTuneThenOpensTheHub) {
   EXPECT_FLOAT_EQ(MusicMixer::Create()->GetCalculatedVolume(), 0.125f);
 }
 
+TEST(Intro, ItsFirstFrameShowsTheWholeNameWithVorbyAsItsO) {
+  Pilot pilot;
+  LoadScene("App/Intro");
+  pilot.Step();
+  ASSERT_EQ(CurrentScenePath(), "App/Intro");
+  EXPECT_TRUE(pilot.Sees("Maths and English"));
+  const Ref<Object> logo = Find("Logo");
+  ASSERT_TRUE(logo);
+  for (const char* name : {"v", "r", "b", "y"}) {
+    const Ref<Object> letter = logo->FindChild(name);
+    ASSERT_TRUE(letter) << name;
+    EXPECT_TRUE(letter->active()) << name;
+    EXPECT_NEAR(letter->worldScale().x, 1, 0.01f) << name;
+  }
+  // He stands in the gap between the "V" and the "r", where the "o" belongs.
+  const Vec3 vorby = FindFirst<kit::Character>()->position();
+  EXPECT_GT(vorby.x, logo->FindChild("v")->position().x);
+  EXPECT_LT(vorby.x, logo->FindChild("r")->position().x);
+}
+
 TEST(Intro, VorbyStaysWholeOnTheScreenThroughoutTheLogoOnAnyShape) {
   for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2520, 1080}}) {
     SCOPED_TRACE(fmt::format("{}x{}", width, height));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <tuple>
 
 #include "engine/scene/component.h"
@@ -26,6 +27,10 @@ inline auto FrontKey(const Appearance& appearance, float depth) {
 
 /// Visits every live component of that kind in tree order. The visitor must not change the tree.
 void ForEachLive(Component::Kind kind, const std::function<void(Component&, const Appearance&)>& visit);
+
+/// Leaves the renderers on these layers undrawn, in place of the layers hidden before; `{}` shows them all again.
+/// Each new scene shows them all.
+void HideLayers(std::initializer_list<Layer> layers);
 
 /// Calls `callback` on each live component of the node's object, logging whatever it throws.
 void Notify(Ref<Node> node, const char* what, const std::function<void(Component&)>& callback);

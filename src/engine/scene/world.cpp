@@ -88,6 +88,7 @@ void World::ClearScenes(std::string newPath) {
   for (const LoadedScene& scene : std::exchange(additive_, {})) Destroy(*scene.root);
   Destroy(*current_.root);
   current_ = {std::move(newPath), NewRoot(true)};
+  hiddenLayers_ = 0;
   Destroy(*std::exchange(templates_, NewRoot(false)));
 }
 
@@ -326,7 +327,19 @@ void World::Walk(Object& object, Appearance appearance, int& sequence, Component
 
 void World::ForEachLive(Component::Kind kind, const std::function<void(Component&, const Appearance&)>& visit) const {
   int sequence = 0;
-  for (Object* root : Roots()) Walk(*root, {}, sequence, kind, visit);
+  if (kind != Component::Kind::Renderer || hiddenLayers_ == 0) {
+    for (Object* root : Roots()) Walk(*root, {}, sequence, kind, visit);
+    return;
+  }
+  const auto shown = [&](Component& component, const Appearance& appearance) {
+    if ((hiddenLayers_ >> static_cast<int>(appearance.layer) & 1) == 0) visit(component, appearance);
+  };
+  for (Object* root : Roots()) Walk(*root, {}, sequence, kind, shown);
+}
+
+void World::HideLayers(std::initializer_list<Layer> layers) {
+  hiddenLayers_ = 0;
+  for (Layer layer : layers) hiddenLayers_ |= 1u << static_cast<int>(layer);
 }
 
 void World::StartNewComponents() {
@@ -353,6 +366,8 @@ void World::LateUpdate() { StepAll(lateUpdaters_, &Component::LateUpdate, "LateU
 void ForEachLive(Component::Kind kind, const std::function<void(Component&, const Appearance&)>& visit) {
   World::Get().ForEachLive(kind, visit);
 }
+
+void HideLayers(std::initializer_list<Layer> layers) { World::Get().HideLayers(layers); }
 
 void Notify(Ref<Node> node, const char* what, const std::function<void(Component&)>& callback) {
   if (!node) return;

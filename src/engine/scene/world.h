@@ -1,6 +1,7 @@
 // The engine's private record of all objects, and their lives from creation to the end of their last frame.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <vector>
@@ -74,6 +75,8 @@ class World {
   /// Visits the active objects in tree order until `visit` returns true, and returns that object.
   Object* Search(const std::function<bool(Object&)>& visit) const;
   void ForEachLive(Component::Kind kind, const std::function<void(Component&, const Appearance&)>& visit) const;
+  /// Renderers on these layers are passed over by `ForEachLive`, so they are not drawn; each new scene shows all.
+  void HideLayers(std::initializer_list<Layer> layers);
 
   // The steps of a frame.
   void StartNewComponents();
@@ -107,6 +110,7 @@ class World {
   std::vector<LoadedScene> additive_;
   Ref<Object> kept_, templates_;
 
+  uint32_t hiddenLayers_ = 0;
   int building_ = 0;
   std::vector<Ref<Component>> waitingForBuild_, waitingForStart_;
   std::vector<Component*> physicsSteppers_, updaters_, lateUpdaters_;

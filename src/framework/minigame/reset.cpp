@@ -1,7 +1,9 @@
 #include "framework/minigame/reset.h"
 
 #include "engine/audio/speech.h"
+#include "engine/core/random.h"
 #include "engine/render/screen.h"
+#include "engine/scene/walk.h"
 #include "framework/edition.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
@@ -50,6 +52,19 @@ void AddStand(Ref<Node> page, Vec2 feet) {
   AddOval(stand, {outwards * 1.6f, -2.2f}, {16, 6.4}, kit::kSpaceColours.near);
 }
 
+/// Stars that keep still, scattered the same way each time, so that the page draws nothing while it rests and takes
+/// nothing from the random numbers of the scenery that the game goes on to build.
+void AddStillStars(Ref<Node> page) {
+  constexpr int kStars = 40, kOneBrightStarIn = 6;
+  RandomSource scatter(kStars);
+  for (int i = 0; i < kStars; ++i) {
+    const Vec2 place{scatter.Real(kFullestScreen.min.x, kFullestScreen.max.x), scatter.Real(6, kFullestScreen.max.y)};
+    const bool bright = i % kOneBrightStarIn == 0;
+    const float size = scatter.Real(0.06f, 0.16f);
+    kit::Prop(page, bright ? "art/effects/sparkle" : "art/effects/dot", place, bright ? size * 4 : size);
+  }
+}
+
 Ref<kit::Character> AddHost(Ref<Node> page) {
   AddStand(page, kHostPlace);
   return kit::Vorby(page, kHostPlace, kHostHeight, {.clock = Clock::Real});
@@ -66,7 +81,7 @@ const std::vector<kit::HelpPage>& Reset::PagesOf(Help help) const {
 }
 
 void Reset::Play() {
-  DestroyNow(page_);
+  ClosePage();
   speech::Stop();
   const bool first = !std::exchange(used_, true);
   if (options.startsWithBegin) return game->Begin();
@@ -91,7 +106,7 @@ void Reset::QuitToMenu() {
 
 void Reset::Back() {
   if (!used_ || !askBeforeLeaving) return QuitToMenu();
-  DestroyNow(page_);
+  ClosePage();
   speech::Stop();
   askBeforeLeaving();
 }
@@ -108,11 +123,28 @@ void Reset::HintMenu() {
   AddHelpButtons(dropdown_, {0, (rows - kPitch) / 2}, {0, -kPitch}, {7.6, 1.7});
 }
 
-Ref<Object> Reset::OpenPage(std::string name) {
+void Reset::ClosePage() {
+  DestroyNow(page_);
+  HideLayers({});
+}
+
+Ref<Object> Reset::OpenPage(std::string name, Behind behind) {
   DestroyNow(page_);
   DestroyNow(dropdown_);
   speech::Stop();
-  return page_ = kit::Overlay({}, std::move(name), Layer::Menu);
+  page_ = kit::Overlay({}, std::move(name), Layer::Menu);
+  if (behind == Behind::Game) {
+    HideLayers({});
+    return page_;
+  }
+  // The start, pause and help pages are a place of their own, a night sky over hills, with nothing of the scene
+  // behind them: its land, its game and its bar come back as play does, so no scrap of them shows around the card.
+  HideLayers({Layer::Sky, Layer::Backdrop, Layer::Scenery, Layer::Game, Layer::Front, Layer::Effects, Layer::Hud});
+  kit::Sky(page_, kit::kSpaceDark, kit::kSpaceLight);
+  AddStillStars(page_);
+  AddOval(page_, {16, -3.3}, {62, 21}, kit::kSpaceColours.far);
+  AddOval(page_, {16, -5}, {70, 20}, kit::kSpaceColours.near);
+  return page_;
 }
 
 void Reset::AddHelpButtons(Ref<Node> parent, Vec2 first, Vec2 step, Vec2 size) {
@@ -126,7 +158,7 @@ void Reset::AddHelpButtons(Ref<Node> parent, Vec2 first, Vec2 step, Vec2 size) {
 }
 
 void Reset::ShowMainPage() {
-  const Ref<Object> page = OpenPage("MainMenu");
+  const Ref<Object> page = OpenPage("MainMenu", Behind::NightSky);
   kit::Badge(page, {16, 16.7});
   AddHost(page)->Play(kit::Move::Wave);
   // The corners' buttons keep to the screen's top corners, beside the badge, as the game's own top bar does.
@@ -138,7 +170,7 @@ void Reset::ShowMainPage() {
 
   const Ref<Object> card = AddCard(page, kMainCardCentre, kMainCardSize);
   AddLabel(card, OwnText(LevelTitle(options.level, options.title)), {0, 5.2},
-           {.size = 14, .box = {19, 2.2}, .name = "StageTitle"});
+           {.size = 14, .box = {17, 2.2}, .name = "StageTitle"});
   AddPanel(card, {0, 1.5}, {19, 4.8}, kit::kCalm.WithAlpha(0.35f), 0.6f);
   // A long goal shrinks before it reaches the panel's edges, so that it never reads as cut off.
   const Ref<Label> goal =
@@ -169,7 +201,7 @@ void Reset::OpenHelp(Help help, int page) {
   game->HelpMenu();
   const HelpLook look = LookOf(help);
   const bool turning = page_ && page_->name() == look.name;
-  const Ref<Object> overlay = OpenPage(look.name);
+  const Ref<Object> overlay = OpenPage(look.name, Behind::NightSky);
   const Ref<Object> card = turning ? kit::Card(overlay, kStageCentre, kHelpCardSize)->object()
                                    : AddCard(overlay, kStageCentre, kHelpCardSize);
   const bool outcome = help == Help::Theory && !options.outcome.empty();
@@ -200,7 +232,7 @@ void Reset::AddPageArrows(Ref<Node> card, Help help, int page) {
 void Reset::ShowEnd(int score) {
   constexpr MenuWord kVerdicts[] = {MenuWord::TryAgain, MenuWord::WellDone, MenuWord::YouWin};
   const int gems = GemsFor(score);
-  const Ref<Object> page = OpenPage("EndGameMenu2");
+  const Ref<Object> page = OpenPage("EndGameMenu2", Behind::Game);
   kit::Badge(page, {16, 16.7});
   AddHost(page)->Loop(gems > 1 ? kit::Move::Cheer : kit::Move::Wave);
   AddStand(page, kCompanionPlace);

@@ -30,7 +30,10 @@ class Reset : public Component {
 
  private:
   const std::vector<kit::HelpPage>& PagesOf(Help help) const;
-  Ref<Object> OpenPage(std::string name);
+  /// What a page shows behind its card: a night sky of its own, or the whole game, dimmed.
+  enum class Behind { NightSky, Game };
+  Ref<Object> OpenPage(std::string name, Behind behind);
+  void ClosePage();
   void ShowMainPage();
   void Back();
   void AddHelpButtons(Ref<Node> parent, Vec2 first, Vec2 step, Vec2 size);

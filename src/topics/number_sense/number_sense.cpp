@@ -222,7 +222,7 @@ const SubjectEntry kSubject({
     .make = [](const Row& row, Asking& asking) { return KindOf(row)->make(row, asking); },
     .fault = Fault,
     .dealing = Dealing::FromBag,
-    .howToAnswer = "Look at the picture and tap the answer. Some pictures soon vanish!",
+    .howToAnswer = "Tap the answer. Some pictures soon vanish!",
 });
 
 }  // namespace

@@ -23,7 +23,7 @@ const SubjectEntry kSubject({
     .fault = [](const Row& row) { return WrittenFault(row, kLayout); },
     .dealing = Dealing::FromBag,
     .secondLineApart = true,
-    .howToAnswer = "Tap the answer that fits. The speaker reads the question to you.",
+    .howToAnswer = "Listen to the question, then tap the answer.",
 });
 
 }  // namespace

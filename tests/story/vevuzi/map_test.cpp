@@ -31,7 +31,7 @@ TEST(VevuziMap, TheNumberAndPlaceAppsStoryModeOpensEachGameAndShowsItsGoal) {
           {"Lvl_pr05", "Levels/Vevuzi/VarizudEvo/Stage1", "Find the seven paintings in the cave"},
           {"Lvl_pr02", "Levels/Vevuzi/Flappy/Stage1", "Enter 1000 lower to dodge down"},
           {"Lvl_pr02_2", "Levels/Vevuzi/Flappy/Stage2", "The ice hides its number"},
-          {"Lvl_pr07", "Levels/Vevuzi/DiruroZevez/Stage1", "The sign on each bank shows the count back"},
+          {"Lvl_pr07", "Levels/Vevuzi/DiruroZevez/Stage1", "numbers in a count back"},
           {"Lvl_pr07_2", "Levels/Vevuzi/DiruroZevez/Stage2", "Read the question at the top"},
           {"Lvl_pr16", "Levels/Vevuzi/VolcanoShapes/Stage1", "move it up or down to steer Vorby"},
       });

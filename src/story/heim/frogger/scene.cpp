@@ -139,8 +139,8 @@ kit::MinigameOptions Options() {
   return {.level = "Lvl_h_frogger",
           .title = "River Hop",
           .goal =
-              "Spell the word one letter at a time. Walk along the bank and jump onto the boat with the next letter, "
-              "then jump ashore. Use the arrows to balance on the log.",
+              "Spell the word one letter at a time: walk along the bank and jump onto the boat with the next "
+              "letter. After each word, tap the arrows to keep Vorby balanced on the log.",
           .howToPlay = {{"Walk with the arrows. Tap Jump when the boat with the next letter is in front of you. "
                          "The other boats sink!",
                          BoardingExample},

@@ -83,7 +83,7 @@ kit::MinigameOptions Options() {
       .goal =
           "Join the word and its suffix, and type the new word. Does the y change to an i? Every right word "
           "forges an axe or a spear for you to throw.",
-      .howToPlay = {{"Type the whole new word, then tap Submit. Tap the ear to hear it again. Three wrong words "
+      .howToPlay = {{"Type the whole new word, then tap the green tick. Tap the ear to hear it again. Three wrong words "
                      "end the game.",
                      kit::PictureRow({"cry + ed", "art/ui/next", "cried"})},
                     {"After five words you throw what you have forged. Tap a target to throw an axe. Aim a "

@@ -41,7 +41,7 @@ void AddFactPanel(Ref<FactGame> game) {
 }
 
 std::vector<kit::HelpPage> FactHelp(const std::string& solved, const std::string& hidden, kit::HelpPage lastRound) {
-  return {{"In rounds 1 and 2 you see all the facts. Then one answer hides: type it and tap Submit.",
+  return {{"In rounds 1 and 2 you see all the facts. Then one answer hides: type it and tap the green tick.",
            kit::PictureRow({solved, "art/ui/next", hidden})},
           {"In round 3 there is no list. A fact that you get wrong comes back, so you can try it again.",
            kit::PictureRow({"stock/brain", hidden, "art/ui/right-mark"})},

@@ -50,7 +50,7 @@ class KS1Settings : public Exam {
     const std::string aim = practice() ? fmt::format("There are {} sums to practise.", total_)
                                        : fmt::format("Get {} of the {} sums right to go on to the next round.",
                                                      kRightToPass, kQuestionsInRound);
-    return Introduction{"Arithmetic", "Type the missing number, then tap Submit. " + aim};
+    return Introduction{"Arithmetic", "Type the missing number, then tap the green tick. " + aim};
   }
 
   void Begin() override { GenerateQuestion(); }

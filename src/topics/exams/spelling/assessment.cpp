@@ -34,7 +34,7 @@ class NewSpellingAssessments : public Exam {
     if (questions_.empty()) return std::nullopt;
     record_ = AnswerRecord(AnswerRecord::Timing::Mean, HomeworkId());
     return Introduction{"Spelling Assessment",
-                        fmt::format("There are {} words. Listen to each one, type it and tap Submit. Tap the yellow "
+                        fmt::format("There are {} words. Listen to each one, type it and tap the green tick. Tap the yellow "
                                     "button to hear it again. Take as long as you need.",
                                     questions_.size())};
   }

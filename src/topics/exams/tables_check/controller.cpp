@@ -48,7 +48,7 @@ std::optional<Introduction> MTCSettings::Load() {
       "Multiplication Tables Check",
       fmt::format("There are {} practice questions, then {} real ones. You have {} second{} to type each answer{}.",
                   kPracticeQuestions, kCheckQuestions, choice_.MTCTime, choice_.MTCTime == 1 ? "" : "s",
-                  choice_.MTCDisableSubmit ? "" : " and tap Submit")};
+                  choice_.MTCDisableSubmit ? "" : " and tap the green tick")};
 }
 
 void MTCSettings::AddToStartPage(Ref<Object> page) {
