@@ -22,8 +22,8 @@ namespace {
 
 /// Below the recharge countdown.
 constexpr float kCardsY = 11.3f;
-constexpr Vec2 kCardSize{6.6, 3.2};
-constexpr float kCardPitch = 7.2f;
+constexpr Vec2 kCardSize{6.9, 3.2};
+constexpr float kCardPitch = 7.35f;
 /// Rating points for each step of rank.
 constexpr int kRatingPerRank = 150;
 constexpr int kTrophiesWord = 5, kRankWord = 8, kPlayWord = 2;
@@ -94,23 +94,24 @@ void Build(Scene& scene) {
   for (int i = 0; i < count; ++i) {
     const ZavadApp& app = ZavadSave::save->allAppInfo[hub->apps[i]];
     const Vec3 place{16 + (i - (count - 1) / 2.0f) * kCardPitch, kCardsY};
-    const Ref<GenericMenus> card =
-        kit::Button(hub, place, app.shortName, {.size = kCardSize, .icon = app.appIcon, .fontSize = 7, .name = app.id});
+    const Ref<GenericMenus> card = kit::Button(
+        hub, place, app.shortName, {.size = kCardSize, .icon = app.appIcon, .fontSize = 6.6f, .name = app.id});
     KeepToEdges(card, {0, 1});
     card->OnTap(hub, &HomeAppHubOrganiser::LoadLevelDetails, i);
     hub->cards.push_back(card);
   }
 
-  // On a screen taller than the stage the subjects keep to the top, and the card grows to fill what lies below them.
-  constexpr Vec2 kDetailsSize{28, 7.8};
+  // On a screen taller than the stage the subjects keep to the top, and the card follows them up, growing by only a
+  // little, so that what it holds stays together and the night sky shows below it.
+  constexpr Vec2 kDetailsSize{28.95f, 7.8f};
+  constexpr Vec3 kDetailsPlace{16, 5.1};
+  constexpr float kGrowth = 0.3f;
   // The trophies' row keeps clear of the button under it.
   constexpr float kCountsY = -0.65f;
-  const Ref<Panel> details = kit::Card(hub, {16, 5.1}, kDetailsSize);
-  hub::OnPageHeight(details, [details, kDetailsSize](float extra) { details->size = kDetailsSize + Vec2{0, extra}; });
+  const Ref<Panel> details = kit::Card(hub, kDetailsPlace, kDetailsSize);
   hub->planet = AddSprite(details, "", {-10, 0.4}, 6);
   hub->icon = AddSprite(details, "", {-7.6, -2.2}, 2.4f);
-  hub->appName =
-      KeepToEdges(AddLabel(details, "", {3, 2.75}, {.size = 10, .box = {19, 1.8}, .name = "AppName"}), {0, 1});
+  hub->appName = AddLabel(details, "", {3, 2.75}, {.size = 10, .box = {19, 1.8}, .name = "AppName"});
   hub->description =
       AddLabel(details, "", {3, 1.05}, {.size = 7, .box = {19, 1.8}, .bold = false, .name = "AppDescription"});
   AddSprite(details, "stock/trophy", {-2.6, kCountsY}, 1.3f);
@@ -122,9 +123,16 @@ void Build(Scene& scene) {
   AddLabel(hub->rank, HomeText(home_text::kMenu, kRankWord), {11.2, kCountsY},
            {.size = 7, .box = {3.6, 1.3}, .align = Align::Left});
   hub->rating = AddLabel(hub->rank, "", {13, kCountsY}, {.size = 8, .box = {1.6, 1.3}, .name = "Rating"});
-  hub->open = KeepToEdges(
-      kit::Button(details, {3, -2.6}, "", {.size = {11, 1.9}, .colour = kit::kGo, .fontSize = 8, .name = "Open"}),
-      {0, -1});
+  hub->open =
+      kit::Button(details, {3, -2.6}, "", {.size = {11, 1.9}, .colour = kit::kGo, .fontSize = 8, .name = "Open"});
+  hub::OnPageHeight(details,
+                    [details, kDetailsSize, kDetailsPlace, name = hub->appName, open = hub->open](float extra) {
+                      const float grown = extra * kGrowth;
+                      details->size = kDetailsSize + Vec2{0, grown};
+                      details->SetLocalPosition(kDetailsPlace + Vec3{0, extra / 2 - grown / 2, 0});
+                      name->SetLocalPosition({3, 2.75f + grown / 2});
+                      open->SetLocalPosition({3, -2.6f - grown / 2});
+                    });
 }
 
 const SceneEntry kScene(kHomeHub, Build);

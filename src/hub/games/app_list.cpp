@@ -26,7 +26,8 @@ bool CanBePlayed(const ZavadApp& app) {
 void Caption(Ref<GenericMenus> tile, const std::string& planet) {
   constexpr float kSmallestFont = 5.6f;
   const Ref<Label> name = tile->label;
-  name->box = {kTileSize.x - 0.6f, 1.6};
+  // Clear of the tile's sides, so that a long name shrinks or takes two lines before it fills the tile.
+  name->box = {kTileSize.x - 0.8f, 1.6};
   name->minFontSize = kSmallestFont;
   name->lineSpacing = 0.8f;
   name->wrap = false;

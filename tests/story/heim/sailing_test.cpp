@@ -106,14 +106,17 @@ TEST(Sailing, AFingerOnAGateTakesThatGateEvenFromTheFarShore) {
   EXPECT_EQ(answers[0].answer, word);
 }
 
-TEST(Sailing, EachWordIsAskedAsItsWaveSetsOffAndItsSpellingsComeWithTheGates) {
+TEST(Sailing, TheFirstGatesWaitFromTheStartAndEachWordAfterIsAskedAsItsWaveSetsOff) {
   Pilot pilot;
   UseTestEdition();
   PlayTopic(pilot, kScene, "y3-ture", "1");
-  pilot.Wait(1);
-  EXPECT_TRUE(IsAsking(pilot)) << "the word is in sight while the boat sails";
-  EXPECT_FALSE(GatesInSight(pilot));
+  EXPECT_TRUE(IsAsking(pilot));
+  EXPECT_TRUE(GatesInSight(pilot)) << "the first spellings to choose from are there as play begins";
   pilot.Press({kStageCentre.x, kCruisingHeight});
+  ChooseGate(pilot, true);
+  pilot.Wait(3);
+  EXPECT_TRUE(IsAsking(pilot)) << "the next word is in sight while the boat sails";
+  EXPECT_FALSE(GatesInSight(pilot));
   ASSERT_TRUE(SailToTheGates(pilot));
   EXPECT_TRUE(IsAsking(pilot));
   pilot.Release();

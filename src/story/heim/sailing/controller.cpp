@@ -6,6 +6,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
 #include "framework/widgets/speech_handler.h"
+#include "story/common/edge_fade.h"
 
 namespace vorby::heim::sailing {
 namespace {
@@ -49,11 +50,15 @@ void ScrollingSpellingSettings::StartGame() {
 // Each word is asked as its wave sets off, so that the child has it in mind while sailing to the gates.
 Routine ScrollingSpellingSettings::Voyage() {
   for (bool first = true; !reachedEndGame; first = false) {
+    // The first word's gates wait from the start, so that the spellings to choose from are in sight as play begins;
+    // each word after them comes through a wave of rocks and prizes first.
     if (!first) co_await Seconds(kSolvedWordSeconds);
     NewWord();
-    co_await SpawnRocks();
-    co_await Until([this] { return rocks_.empty(); });
-    co_await AskAtTheGates();
+    if (!first) {
+      co_await SpawnRocks();
+      co_await Until([this] { return rocks_.empty(); });
+    }
+    co_await AskAtTheGates(first);
     StartRoutine(CarryGatesDownTo(kGatesAway));
   }
 }
@@ -76,6 +81,10 @@ Routine ScrollingSpellingSettings::SpawnRocks() {
     const Vec2 place{Random().Real(kLeftShore + kind.radius, kRightShore - kind.radius), kSpawnLine};
     const Ref<Obstacle> made = rocks_.emplace_back(NewObject(river, kind.name, place)->Add<Obstacle>());
     made->kind = kind;
+    // Each comes out from under the question's card, not through it or the pills above.
+    const float below = card->GetInChildren<Panel>()->bounds().min.y - kind.radius;
+    made->Add<story::EdgeFade>()->area = {{kFullestScreen.min.x - kind.radius, kDespawnLine},
+                                          {kFullestScreen.max.x, below}};
     if (kind.points > 0) kit::Glow(made, {}, kPrizeGlow, kit::kAttention);
     kit::Prop(made, kind.picture, {0, -kind.height / 2}, kind.height, kit::Motion::Bob)->flipX = Decor().Chance();
     co_await Seconds(kSecondsBetweenObstacles);
@@ -127,9 +136,9 @@ void ScrollingSpellingSettings::NewWord() {
   card->SayWord();
 }
 
-Routine ScrollingSpellingSettings::AskAtTheGates() {
+Routine ScrollingSpellingSettings::AskAtTheGates(bool waiting) {
   tutorial->ChangeStage(kChooseAGate);
-  AnswerHolder->SetPosition({0, kSpawnLine});
+  AnswerHolder->SetPosition({0, waiting ? kGateLine : kSpawnLine});
   // The spellings go up on the gates only now, when the last ones are out of sight.
   const std::vector<std::string> spellings = SpellingsToOffer(word_, kGates, Random());
   for (int gate = 0; gate < kGates; ++gate) {

@@ -57,7 +57,8 @@ class ScrollingSpellingSettings : public LiteracySettings {
   void Crash(Obstacle& obstacle);
 
   void NewWord();
-  Routine AskAtTheGates();
+  /// Brings the gates down with their spellings, or, when they are `waiting`, shows them in place at once.
+  Routine AskAtTheGates(bool waiting);
   /// Only the gate that the boat is steered to counts, not one that it brushes on its way there.
   bool IsEnteringAGate() const;
   void PassGate(int gate);

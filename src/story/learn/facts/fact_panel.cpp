@@ -11,8 +11,9 @@ namespace {
 Ref<Keypad> AddKeypad(Ref<FactGame> game) {
   const Ref<Keypad> keypad = kit::NumberKeypad(game->questionPanel, {27.5, 8.2}, {.pitch = 2.75f});
   const Ref<GenericMenus> replaced = keypad->deleteKey;
-  // A cross, which needs no word in any language.
-  kit::IconButton(keypad, replaced->localPosition(), "Clear", "close", kit::kStop, 2.5f)->OnTap(game, &FactGame::Clear);
+  // The usual key's picture of rubbing out, which needs no word in any language.
+  kit::IconButton(keypad, replaced->localPosition(), "Clear", "delete", kit::kStop, 2.5f)
+      ->OnTap(game, &FactGame::Clear);
   DestroyNow(replaced);
   keypad->onKey = [game](const std::string& digit) { game->TypeDigit(digit); };
   keypad->onSubmit = Call(game, &FactGame::Submit);

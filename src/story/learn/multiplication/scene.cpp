@@ -92,7 +92,8 @@ void WayIn(Ref<Node> place, float before, float opening) {
 LearnRound Clearing(Scene& scene) {
   LearnRound round = WithPlaces(scene, {.hint = "Type the hidden answer.", .hintPlace = kFactHintPlace, .seconds = 0});
   Jungle(round.art);
-  Doorway(round.art, {19, 2}, 5.4f);
+  // Low enough to end below the hint, so that neither it nor its flame shows in pieces round the box.
+  Doorway(round.art, {19.4, 1.6}, 4.2f);
   kit::Prop(round.art, "stock/monkey", {5, 0.5}, 2, kit::Motion::Sway);
   round.vorby = kit::Vorby(round.art, {13.2, 0.8}, kVorbyUnderFactHint);
   return round;

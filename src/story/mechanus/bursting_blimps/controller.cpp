@@ -14,7 +14,7 @@ namespace {
 constexpr int kPairPoints = 40, kCrashDamage = 10, kRepair = 30;
 constexpr float kTankRadius = 0.6f, kShotRadius = 0.3f;
 constexpr Vec2 kSpeedRange{1.3, 2};
-constexpr float kDriftDegrees = 45, kWaveClearedSeconds = 1.5f, kNumberMargin = 0.6f;
+constexpr float kDriftDegrees = 45, kWaveClearedSeconds = 1.5f, kNumberMargin = 1.2f;
 
 struct DamageReport {
   int leastHealth;

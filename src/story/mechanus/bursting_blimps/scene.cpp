@@ -79,8 +79,10 @@ void AddDesk(Scene& scene, Ref<BurstingBlimps> game) {
   for (int gun : {0, 1}) {
     const std::string letter(1, "XY"[gun]);
     const Ref<Object> side = KeepToEdges(NewObject(desk, "Gun" + letter), {gun == 0 ? -1.f : 1.f, 0});
-    game->x_yMesh[gun] = kit::Sign(side, kSlotPlaces[gun], {4.6, 1.8}, "", 10, kGunColours[gun].Lighter(0.6f));
-    game->x_yMesh[gun]->SetName("Held" + letter);
+    // What the gun holds reads as a dial on the desk, in its key's colour, and not as another key.
+    const Ref<Panel> dial = kit::Card(side, kSlotPlaces[gun], {4.6, 1.8}, kit::kInk);
+    dial->SetName("Held" + letter);
+    game->x_yMesh[gun] = AddLabel(dial, "", {}, {.size = 10, .colour = kGunColours[gun], .box = {4.2, 1.6}});
     const auto button =
         kit::Button(side, kGunPlaces[gun], fmt::format(fmt::runtime(OwnText("Fire {}")), letter),
                     {.size = {5.8, 2.3}, .colour = kGunColours[gun], .fontSize = 11, .name = "Fire " + letter});

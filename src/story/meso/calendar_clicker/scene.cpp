@@ -40,13 +40,17 @@ void OutpostByDay(Scene& scene) {
   const kit::PlanetColours& colours = kit::kMesoColours;
   kit::Sky(scene, colours);
   kit::KeepSceneryWhole(kit::Clouds(scene, 3));
-  kit::Mountains(scene, 11, colours.far, {.shift = 14});
+  // No range behind the cards: its peaks would show in pieces between them and the hint.
   kit::TreeLine(scene, 6, colours.middle);
-  kit::Prop(scene, "art/scenery/step-temple", {28, 2.2}, 5.4f);
-  kit::StoneWall(scene, {{0, 2}, {13, 9}}, Hex(0xB9A67C));
+  // The wall runs on from behind the wheel to the screen's edge; the temple stands low enough to end below the hint.
+  kit::StoneWall(scene, {{kFullestScreen.min.x, 2}, {13, 9}}, Hex(0xB9A67C));
+  const Ref<Object> props = NewObject(scene, "Props");
+  props->SetLayer(Layer::Backdrop);
+  kit::Prop(props, "art/scenery/step-temple", {28.4, 2.2}, 3.2f);
   kit::Grass(scene, 2.6f, colours.ground);
   kit::Prop(scene, "art/scenery/fern", {15.2, 0.4}, 2.6f, kit::Motion::Sway);
-  kit::Prop(scene, "stock/butterfly", {17.5, 5}, 1.2f, kit::Motion::Bob);
+  kit::Prop(props, "stock/butterfly", {15.9, 3.4}, 1.1f, kit::Motion::Bob);
+  kit::KeepSceneryWhole(props);
 }
 
 /// A stone bowl of fire on a short pedestal, standing on `foot`.

@@ -37,7 +37,7 @@ LockStyle Sundial() {
 void OutpostAtSunset(Scene& scene) {
   kit::Sky(scene, Hex(0x8A6FE0), Hex(0xFFC98A));
   kit::KeepSceneryWhole(kit::Clouds(scene, 3, 13, 17, Hex(0xFFD9D0)));
-  kit::Mesas(scene, 8.5f, Hex(0xD98F8A), {.shift = 7});
+  // No mesas behind the cards: their tops would show in pieces between them and the hint.
   kit::TreeLine(scene, 5, Hex(0x5F8F74), {.shift = 2});
   kit::Ground(scene, 2.4f, Hex(0xD9A866));
   const Ref<Object> props = NewObject(scene, "Props");

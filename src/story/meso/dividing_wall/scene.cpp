@@ -67,9 +67,12 @@ void AddBoard(Scene& scene, Ref<BreakoutQuestion> game) {
   for (int digit = 0; digit < kDigits; ++digit) {
     const int row = digit / kTilesPerRow, inRow = std::min(kTilesPerRow, kDigits - row * kTilesPerRow);
     const Vec2 place = Vec2{kit::FromMiddle(digit % kTilesPerRow, inRow), -row} * kTilePitch - Vec2{0, 0.6};
-    const Ref<Panel> hollow = AddPanel(board, place, kTileSize, kStone.Darker(0.2f), 0.4f);
+    // A socket cut into the stone, with the digit that a broken brick frees carved faintly in it: a place waiting for
+    // its tile, not a key.
+    const Ref<Panel> hollow = AddPanel(board, place, kTileSize, kStone.Darker(0.32f), 0.4f);
+    AddPanel(hollow, {0, -0.08f}, kTileSize - Vec2{0.24f, 0.16f}, kStone.Darker(0.08f), 0.3f);
     game->hollowDigits.push_back(
-        AddLabel(hollow, std::to_string(digit), {}, {.size = 13, .colour = kStone.Darker(0.62f)}));
+        AddLabel(hollow, std::to_string(digit), {}, {.size = 11, .colour = kStone.Darker(0.35f)}));
     const Ref<Label> face = kit::Sign(hollow, {}, kTileSize, std::to_string(digit), 13, kit::kAttention);
     face->SetName(fmt::format("Tile{}", digit));
     face->SetOrder(1);

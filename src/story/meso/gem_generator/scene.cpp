@@ -98,7 +98,8 @@ void Build(Scene& scene) {
   game->leftPillar = AddPillar(scene, game, Pillar::Left, 7.4f, kit::kCalm);
   AddPillar(scene, game, Pillar::Middle, 16, kit::kAttention);
   game->rightPillar = AddPillar(scene, game, Pillar::Right, 24.6f, kit::kGo);
-  game->vorby = kit::Vorby(scene, {2.2, 0.6}, 5);
+  // Small enough to stand whole between the screen's edge and the tray.
+  game->vorby = kit::Vorby(scene, {2.4, 0.6}, 4.4f);
 
   game->gemSpot = AddSprite(scene, "stock/gem-stone", {16, 14.8}, 3)->object();
   game->gemSpot->SetLocalScale(0);

@@ -77,9 +77,10 @@ void Build(Scene& scene) {
 
   const auto gallery = game->gallery = NewObject(scene, "Stand")->Add<shooting_gallery::Gallery>();
   gallery->game = game;
-  const Ref<Target> alpaca = shooting_gallery::TargetTemplate(scene, "Alpaca", kAlpaca, 3.6f, kit::kAttention);
+  // Small enough for each terrace's herd to walk clear of the one above it.
+  const Ref<Target> alpaca = shooting_gallery::TargetTemplate(scene, "Alpaca", kAlpaca, 3, kit::kAttention);
   for (const Terrace& terrace : kTerraces) {
-    gallery->AddRow(gallery, alpaca, terrace.top + 1.1f, terrace.speed, kAlpacasPerRow);
+    gallery->AddRow(gallery, alpaca, terrace.top + 1.3f, terrace.speed, kAlpacasPerRow);
   }
 
   game->vorby = kit::Vorby(scene, {7.3, 0.3}, 4.2f);

@@ -22,7 +22,8 @@ constexpr const char* kPlan[] = {
     "+--+--+--+--+--+--+--+--+--+--+--+--+--+--+",
 };
 // clang-format on
-constexpr Vec2 kFirstCellPlace{16 - (kColumns - 1) * kCellSize / 2, 12.55};
+// High enough under the question for the first-steps hint to lie clear below the bottom wall.
+constexpr Vec2 kFirstCellPlace{16 - (kColumns - 1) * kCellSize / 2, 12.65f};
 
 /// An altar's own cell, or one from which walking straight on would take it.
 bool LeadsToAnAltar(Cell cell) {

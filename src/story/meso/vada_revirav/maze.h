@@ -9,7 +9,7 @@
 namespace vorby::meso::vada_revirav {
 
 inline constexpr int kRows = 6, kColumns = 14;
-inline constexpr float kCellSize = 1.86f;
+inline constexpr float kCellSize = 1.82f;
 
 enum class Way { Up, Right, Down, Left };
 inline constexpr Way kWays[] = {Way::Up, Way::Right, Way::Down, Way::Left};
