@@ -267,7 +267,8 @@ TEST(BalancingBoxes, EveryLanguageHoldsEveryParagraphAndThePanelsSpeakIt) {
   const std::vector<std::string> riverPlate = TextReader("Reravezud/Balance").GetFile(0);
   TextReader::ChangeLanguage(kSpanish);
   ExpectSpainsRowsAreTheRiverPlatesInTu(TextReader("Reravezud/Balance").GetFile(0), riverPlate);
-  for (const auto& [language, word] : {std::pair{kArabic, "اختر الشكل"}, std::pair{kRussian, "Выбери фигуру"}}) {
+  for (const auto& [language, word] :
+       {std::pair{kArabic, "اختر شكلًا للجانب الآخر"}, std::pair{kRussian, "Фигура для другой стороны"}}) {
     TextReader::ChangeLanguage(language);
     pilot.Open(kScene);
     pilot.StartPlaying();

@@ -113,8 +113,9 @@ void Build(Scene& scene) {
     control->clicked.clear();
   }
   AddControl(game, game->upButton);
-  // On the floor between the two keys, below anything that can be bumped.
-  TaskCard(game, {18.3, 0.8}, {18.6, 1.1}, "Fly to the door, then tap the word you hear.", {0, -1});
+  // On the floor between the two keys, below anything that can be bumped, clear of Vorby where he starts and of the
+  // screen's foot.
+  TaskCard(game, {19.7, 1.05}, {15.8, 1.1}, "Fly to the door, then tap the word you hear.", {0, -1});
   Gate(scene, game);
   game->batVorby = Bat(scene);
   game->batVorby->onEdge = Call(game, &FlappySettings::GroundHit);

@@ -52,7 +52,8 @@ enum Text {
 
 constexpr float kCoast = 8.6f;  ///< the sea lies to the right of the harbour wall
 constexpr float kShoalTop = 12;
-constexpr Vec3 kShipHome{20, 3.5f, 0}, kBossHome{20, 13.2f, 0};
+// Vorby's boat sails high enough that the hint along the foot keeps clear of its hull.
+constexpr Vec3 kShipHome{20, 3.9f, 0}, kBossHome{20, 13.2f, 0};
 constexpr Vec3 kPanelCentre{20, 8.6f, 0};
 constexpr float kSlotY = 0.7f, kBoxY = -2.3f, kSlotSpacing = 5.6f;
 constexpr Colour kVezlingPurple = Hex(0x8E6CCF), kVezlingRed = Hex(0xE0795E), kBossHull = Hex(0x6A4C9C),
@@ -98,7 +99,8 @@ void Sea(Scene& scene, Ref<StolenSchematicSettings> game, bool evening) {
     kit::Prop(shore, "stock/parrot", {3.8f, 0.7f, 0}, 1.1f, kit::Motion::Sway);
     return;
   }
-  kit::Prop(shore, "art/scenery/palm", {1.4f, 4.2f, 0}, 3.2f, kit::Motion::Sway);
+  // Low on the sand, clear of the torpedoes' counter above it.
+  kit::Prop(shore, "art/scenery/palm", {1.6f, 2.4f, 0}, 3, kit::Motion::Sway);
   kit::Prop(shore, "stock/anchor", {6.8f, 1.2f, 0}, 1.4f);
   kit::Prop(shore, "stock/crab", {3.6f, 0.8f, 0}, 1.1f, kit::Motion::Sway);
 }
@@ -216,11 +218,11 @@ void Enemies(Scene& scene, Ref<StolenSchematicSettings> game) {
 
 /// The question, Vorby's health and his torpedoes, on the harbour.
 void Harbour(Scene& scene, Ref<StolenSchematicSettings> game, Ref<StolenSPlayerMovement> player) {
-  const Ref<Panel> card = kit::Card(scene, {4.3f, 12.7f}, {7.8f, 4.2f});
+  const Ref<Panel> card = kit::Card(scene, {4.2f, 12.7f}, {7.5f, 4.2f});
   card->SetLayer(Layer::Hud);
   card->object()->SetName("Question card");
-  game->questionHeading = AddLabel(card, "", {0, 1.3f}, {.size = 6, .box = {7.4f, 1.5f}, .name = "Heading"});
-  game->question = AddLabel(card, "", {0, -0.5f}, {.size = 10, .box = {7.2f, 2.4f}, .name = "Question"});
+  game->questionHeading = AddLabel(card, "", {0, 1.3f}, {.size = 6, .box = {7.1f, 1.5f}, .name = "Heading"});
+  game->question = AddLabel(card, "", {0, -0.5f}, {.size = 10, .box = {6.9f, 2.4f}, .name = "Question"});
   const Ref<Object> gauge = NewObject(scene, "Health", {4.3f, 9.3f, 0});
   gauge->SetLayer(Layer::Hud);
   kit::Pill(gauge, {}, {7.6f, 1.4f});

@@ -61,14 +61,15 @@ void TreasureBeach(Scene& scene, bool atYourLevel) {
   // behind the question.
   const Ref<Object> sea = OpenSea(scene, {.horizon = 11.2f,
                                           .shift = atYourLevel ? 4.f : -5.f,
-                                          .ship = !atYourLevel,
+                                          .ship = false,
                                           .sunset = atYourLevel,
                                           .farPalm = !atYourLevel});
   kit::KeepSceneryWhole(sea);
   if (atYourLevel) {
     Lighthouse(scene, {30.2f, 10.2f}, 5.2f);
   } else {
-    Island(scene, {25.5f, 10.6f}, 4.2f);
+    // Right of the flock's cards, wherever they are.
+    Island(scene, {28.8f, 10.6f}, 3.4f);
   }
   kit::Dunes(scene, kBeachTop + 0.6f, kColours.near,
              {.relief = 0.8f, .shift = atYourLevel ? 13.f : 4.f, .left = -8, .right = 48});
@@ -76,9 +77,9 @@ void TreasureBeach(Scene& scene, bool atYourLevel) {
   if (atYourLevel) {
     kit::Prop(scene, "stock/hut", {2.4f, kBeachTop - 0.3f}, 4.2f)->SetLayer(Layer::Backdrop);
     kit::Prop(scene, "stock/canoe", {8.2f, 0.3f}, 1.8f)->SetLayer(Layer::Backdrop);
-    for (const float x : {24.6f, 33.f})
-      kit::Prop(scene, "art/scenery/rock", {x, 0.4f}, 1.3f)->SetLayer(Layer::Backdrop);
-    kit::Prop(scene, "stock/turtle", {22.6f, 0.5f}, 1.1f, kit::Motion::Sway)->SetLayer(Layer::Backdrop);
+    // Left of Fire, which keeps to the screen's right corner.
+    kit::Prop(scene, "art/scenery/rock", {23, 0.4f}, 1.3f)->SetLayer(Layer::Backdrop);
+    kit::Prop(scene, "stock/turtle", {20.4f, 0.5f}, 1.1f, kit::Motion::Sway)->SetLayer(Layer::Backdrop);
     return;
   }
   kit::Prop(scene, "art/scenery/palm", {2.2f, kBeachTop - 0.2f}, 7, kit::Motion::Sway)->SetLayer(Layer::Backdrop);
@@ -96,12 +97,24 @@ Ref<Object> Chest(Scene& scene) {
   return chest;
 }
 
+/// A ship's gun on its wooden carriage: the barrel, which turns to aim, with its gold bands and muzzle, and the
+/// carriage and its two wheels, which stay.
 Ref<Object> Cannon(Scene& scene) {
   const Ref<Object> barrel = NewObject(scene, "Cannon", {kCannon, 0});
-  AddPanel(barrel, {0, 1.3f}, {1.1f, 2.8f}, kIron, 0.5f);
-  AddPanel(barrel, {0, 2.6f}, {1.4f, 0.45f}, kIron.Lighter(0.2f), 0.2f);
-  AddOval(scene, {kCannon.x - 0.9f, kCannon.y - 0.6f}, {1.5f, 1.5f}, kDarkTimber);
-  AddOval(scene, {kCannon.x + 0.9f, kCannon.y - 0.6f}, {1.5f, 1.5f}, kDarkTimber);
+  AddOval(barrel, {}, {1.6f, 1.6f}, kIron);
+  AddPanel(barrel, {0, 1.3f}, {1.2f, 2.8f}, kIron, 0.5f);
+  AddPanel(barrel, {-0.28f, 1.4f}, {0.22f, 2}, kIron.Lighter(0.3f), 0.11f);
+  for (const float y : {0.7f, 1.9f}) AddPanel(barrel, {0, y}, {1.35f, 0.26f}, kGold, 0.13f);
+  AddPanel(barrel, {0, 2.75f}, {1.6f, 0.5f}, kGold.Darker(0.15f), 0.25f);
+  const Vec2 carriage = kCannon - Vec2{0, 0.55f};
+  AddPanel(scene, {carriage, 0}, {3, 1.1f}, kTimber, 0.3f)->lip = 0.15f;
+  AddPanel(scene, {carriage + Vec2{0, 0.35f}, 0}, {3, 0.3f}, kDarkTimber, 0.15f);
+  for (const float side : {-1.f, 1.f}) {
+    const Vec2 wheel = kCannon + Vec2{side * 1.1f, -1};
+    AddOval(scene, {wheel, 0}, {1.5f, 1.5f}, kDarkTimber);
+    AddOval(scene, {wheel, 0}, {0.9f, 0.9f}, kTimber);
+    AddOval(scene, {wheel, 0}, {0.35f, 0.35f}, kGold);
+  }
   return barrel;
 }
 
@@ -135,7 +148,7 @@ void Flock(Scene& scene, Ref<L1S1Settings> game) {
     const Ref<Object> bird = NewObject(scene, "Bird", {16, 22, 0});
     const auto ai = bird->Add<BirdAi>();
     ai->slot = slot;
-    kit::Prop(bird, "stock/bird", {0, -0.6f}, 2, kit::Motion::Bob)->flipX = i % 2 == 0;
+    kit::Prop(bird, "stock/parrot", {0, -0.6f}, 2, kit::Motion::Bob)->flipX = i % 2 == 0;
     ai->board = NewObject(bird, "Sign", {0, -1.7f, 0});
     const Ref<Panel> board = AddPanel(ai->board, {}, {2.7f, 1.5f}, kit::kPaper, 0.4f);
     board->lip = 0.12f;
@@ -159,20 +172,20 @@ void QuestionCard(Scene& scene, Ref<L1S1Settings> game) {
 }
 
 kit::MinigameOptions Options(bool atYourLevel) {
-  return {
-      .level = atYourLevel ? "Lvl_t01_2" : "Lvl_t01",
-      .title = story::StageTitle("Vovoro Zedezevorir", atYourLevel ? 2 : 1),
-      .goal = story::Paragraphs({kAimHint, kHitHint}),
-      .howToPlay = {{story::Paragraph(kMission),
-                     kit::PictureRow({"stock/bird", "→", "stock/gem-stone", "→", "art/characters/vorby"})},
-                    {story::Paragraph(kAimHint), kit::PictureRow({"art/ui/hand", "→", "stock/bird|7"})},
-                    {story::Paragraph(kHitHint), story::PointsPicture(50, 20)},
-                    {story::Paragraph(kTooClose), kit::PictureRow({"stock/bird", "stock/coin", "art/ui/wrong-mark"})}},
-      .theory = {{story::Lesson(kBondsHeading, kBondsAre), Pairs(18, 5)},
-                 {story::Lesson(kToTenHeading, kToTen), Pairs(kTenPairs, 3)},
-                 {story::Lesson(kToTwentyHeading, kToTwenty), Pairs(kTwentyPairs, 4)},
-                 {story::Lesson(kToHundredHeading, kToHundred), Pairs(kHundredPairs, 5)}},
-      .startsWithBegin = true};
+  return {.level = atYourLevel ? "Lvl_t01_2" : "Lvl_t01",
+          .title = story::StageTitle("Vovoro Zedezevorir", atYourLevel ? 2 : 1),
+          .goal = story::Paragraphs({kAimHint, kHitHint}),
+          .howToPlay = {{story::Paragraph(kMission),
+                         kit::PictureRow({"stock/parrot", "→", "stock/gem-stone", "→", "art/characters/vorby"})},
+                        {story::Paragraph(kAimHint), kit::PictureRow({"art/ui/hand", "→", "stock/parrot|7"})},
+                        {story::Paragraph(kHitHint), story::PointsPicture(50, 20)},
+                        {story::Paragraph(kTooClose),
+                         kit::PictureRow({"stock/parrot", "stock/coin", "art/ui/wrong-mark"})}},
+          .theory = {{story::Lesson(kBondsHeading, kBondsAre), Pairs(18, 5)},
+                     {story::Lesson(kToTenHeading, kToTen), Pairs(kTenPairs, 3)},
+                     {story::Lesson(kToTwentyHeading, kToTwenty), Pairs(kTwentyPairs, 4)},
+                     {story::Lesson(kToHundredHeading, kToHundred), Pairs(kHundredPairs, 5)}},
+          .startsWithBegin = true};
 }
 
 void Build(Scene& scene, bool atYourLevel) {

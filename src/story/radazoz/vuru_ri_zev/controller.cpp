@@ -10,6 +10,8 @@
 namespace vorby::radazoz::vuru_ri_zev {
 namespace {
 
+/// The tutorial's stage that warns of the whirlpools, as the ship sails on from its first island.
+constexpr int kWhirlpoolHint = 2;
 constexpr int kWakePieces = 6;
 constexpr float kWakeEvery = 0.25f;
 constexpr float kTapSeconds = 0.3f;    ///< a press no longer than this is a tap, which sets a course
@@ -248,10 +250,12 @@ void L4Settings::Arrive(Ref<IslandQuestion> island) {
   ResetQuestionInputs();
   DisplayQuestion();
   if (MyStage == Stage::Listening) Listen();
-  if (tutorial) tutorial->ChangeStage(1);
+  // No hint stands beside the panel.
+  if (tutorial) tutorial->ChangeStage(tutorial->currentStage() == kWhirlpoolHint ? kWhirlpoolHint + 1 : 1);
 }
 
 void L4Settings::Leave() {
+  if (tutorial) tutorial->ChangeStage(kWhirlpoolHint);
   CurrentIsland_ = {};
   waiting_ = false;
   Keypad->SetActive(false);

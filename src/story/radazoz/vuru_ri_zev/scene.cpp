@@ -46,7 +46,8 @@ constexpr Vec3 kCorners[] = {{5.6f, 10.6f, 0}, {26.4f, 10.6f, 0}, {26.4f, 5, 0},
 constexpr Vec3 kWhirlpoolPlaces[] = {{10.4f, 7.25f, 0}, {21.6f, 7.25f, 0}};  ///< clear of the ways to the first islands
 constexpr Vec3 kPanelLeft{6.6f, 8, 0}, kPanelRight{25.4f, 8, 0};
 constexpr Vec2 kPanelSize{12.4f, 15};
-constexpr float kKeyPitch = 1.65f;
+/// The keys' pitch where the panel has nothing else below the answer, and where it also has the signs.
+constexpr float kLargeKeyPitch = 1.9f, kKeyPitch = 1.75f;
 constexpr int kCourseMarkers = 10;
 constexpr const char* kLetters[] = {"A", "B", "C", "D", "E"};
 
@@ -91,11 +92,13 @@ void SeaMap(Scene& scene, Stage stage) {
 
 Ref<IslandQuestion> NewIsland(Scene& scene, int index, Vec3 place) {
   const Ref<Object> holder = NewObject(scene, fmt::format("Island {}", kLetters[index]), place);
-  const Ref<Object> art = Island(holder, {}, 4.6f);
+  // Its palm stands at the right, clear of the board at the left.
+  const Ref<Object> art = Island(holder, {}, 4.6f, /*palm=*/false);
+  kit::Prop(art, "art/scenery/palm", {1.5f, -0.25f}, 2.4f, kit::Motion::Sway);
   art->SetLocalPosition({0, 0.2f, 0});
   const auto island = holder->Add<IslandQuestion>();
   island->letter = kLetters[index];
-  island->Text = kit::Sign(holder, {-1.1f, 1.7f, 0}, {3.6f, 1.5f}, kLetters[index], 9);
+  island->Text = kit::Sign(holder, {-1.4f, 1.7f, 0}, {3.6f, 1.5f}, kLetters[index], 9);
   island->Text->object()->SetName("Board");
   island->FlagLocation = NewObject(holder, "Flag place", {1.3f, 0.4f, 0});
   island->Button = kit::IconButton(holder, {1.9f, -1.1f, 0}, "Again", "restart", kit::kAttention, 1.6f);
@@ -154,7 +157,7 @@ void Panel(Scene& scene, Ref<L4Settings> game) {
   game->Keypad = panel;
   game->panelLeft = NewObject(scene, "Panel left", kPanelLeft);
   game->panelRight = NewObject(scene, "Panel right", kPanelRight);
-  game->questionText = AddLabel(panel, "", {0, 5.8f}, {.size = 7, .box = {11.6f, 2.8f}, .name = "Question"});
+  game->questionText = AddLabel(panel, "", {0, 6}, {.size = 7, .box = {11.6f, 2.4f}, .name = "Question"});
 
   const auto slot = [&](Vec3 centre, Vec2 size, std::string name) {
     const Ref<Label> box = kit::AnswerBox(panel, centre, size);
@@ -163,15 +166,15 @@ void Panel(Scene& scene, Ref<L4Settings> game) {
     game->SelectionText.push_back(box);
     game->slotButtons.push_back(kit::MakeTappable(box, size)->OnTap(game, &L4Settings::SelectSlot, index));
   };
-  const auto keypad = [&](float y) {
-    game->keys = kit::NumberKeypad(panel, {0, y, 0}, {.pitch = kKeyPitch});
+  const auto keypad = [&](Vec2 at, float pitch, bool submit) {
+    game->keys = kit::NumberKeypad(panel, {at, 0}, {.pitch = pitch, .submit = submit});
     game->keys->onSubmit = Call(game, &L4Settings::CheckAnswer);
   };
   switch (game->MyStage) {
     case Stage::Chains:
     case Stage::Listening:
-      slot({0, 3.3f, 0}, {6, 2.2f}, "Answer");
-      keypad(-3.2f);
+      slot({0, 3.5f, 0}, {6, 2.2f}, "Answer");
+      keypad({0, -2.65f}, kLargeKeyPitch, true);
       if (game->MyStage == Stage::Listening) {
         game->listenButton = kit::IconButton(panel, {4.6f, 3.3f, 0}, "Listen", "speaker", kit::kCalm, 1.9f);
         game->listenButton->OnTap(game, &L4Settings::Listen);
@@ -198,7 +201,10 @@ void Panel(Scene& scene, Ref<L4Settings> game) {
     case Stage::FreeCalculations: {
       // (a ± b) ± (c ± d): each pair on a tray of its own, the signs between.
       // Packed a little upwards so that the keypad's lowest key stays on the panel, and on the screen.
-      constexpr float kTraysY = 3.6f, kSignsY = 1.55f, kKeypadY = -3.4f;
+      constexpr float kTraysY = 3.35f, kSignsY = 1.25f;
+      // The digits in a block of four rows, with the tick as a tall key beside them, so that everything keeps a
+      // margin of the panel's own.
+      constexpr Vec2 kDigits{-1.2f, -3.7f};
       // The trays keep a margin of the panel's own inside its edges.
       for (const float x : {-3.1f, 3.1f}) AddPanel(panel, {x, kTraysY}, {5.5f, 2.5f}, kit::kCalm, 0.5f);
       const float xs[] = {-4.45f, -1.75f, 1.75f, 4.45f};
@@ -212,7 +218,16 @@ void Panel(Scene& scene, Ref<L4Settings> game) {
         game->OperatorButtons[i] = sign;
         game->operatorLabels[i] = sign->label;
       }
-      keypad(kKeypadY);
+      keypad(kDigits, kKeyPitch, false);
+      const Vec2 tick{2.5f * kKeyPitch, -kKeyPitch};
+      game->keys->submitKey = kit::Button(game->keys, {tick, 0}, "",
+                                          {.size = {kKeyPitch * 1.6f, kKeyPitch * 1.85f},
+                                           .colour = kit::kGo,
+                                           .icon = "art/ui/tick",
+                                           .name = "Submit",
+                                           .radius = 0.4f})
+                                  ->OnTap(game->keys, &Keypad::PressSubmit);
+      game->keys->submitKey->hotkey = "return";
       break;
     }
   }
@@ -289,6 +304,8 @@ void Build(Scene& scene, Stage stage) {
   const Rect hintArea{{7.4f, 0.15f}, {24.6f, 2.6f}};
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kHoldToSail)),
                             kit::PointingHand(game->tutorial, kShipHome.xy() + Vec2{0, 1.5f}, kIslandA.xy())});
+  // Nothing while the first island's panel is up; the whirlpools' warning as the ship sails on from it.
+  game->tutorial->AddStage({});
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kAvoidWhirlpools))}, true);
   game->tutorial->AddStage({});
 }

@@ -64,6 +64,9 @@ enum Text {
 };
 
 constexpr float kPitch = 1.8f, kTileSize = 1.72f;
+/// A dug tile's number sits a little low, and the marks of a bomb or a chest next to it in its top corners, inside the
+/// tile and clear of the number.
+constexpr float kClueY = -0.1f, kClueMarkX = 0.56f, kClueMarkFoot = 0.28f, kClueMarkSize = 0.46f;
 constexpr Vec2 kGridCentre{11.6f, 8.5f};
 constexpr Vec2 kPanelCentre{24.9f, 9.3f}, kPanelSize{12.2f, 11.4f};
 constexpr Vec2 kDigPlace{27.6f, 1.7f};
@@ -76,7 +79,7 @@ Vec2 TileCentre(GridCell cell) {
 
 /// A little island of sand in the open sea, with palms at its edge and the boat that brought Vorby. The second stage
 /// digs on the next island along in the evening, where a fisher's hut stands at the edge of the sand, a turtle comes
-/// ashore, the pirate ship waits for the treasure and the lighthouse watches from its rocks.
+/// ashore and the pirate ship waits for the treasure.
 void TreasureIsland(Scene& scene, int stage) {
   // The ship, the sun and the clouds show whole or not at all behind the lock's card; the horizon lies so high that a
   // far palm would stand behind the bar's pills.
@@ -85,7 +88,6 @@ void TreasureIsland(Scene& scene, int stage) {
                                         .ship = stage == 1,
                                         .sunset = stage == 2,
                                         .farPalm = false}));
-  if (stage == 2) Lighthouse(scene, {33.4f, 9.2f}, 5.4f);
   AddOval(scene, {kGridCentre.x - 1.2f, kGridCentre.y - 0.3f, 0}, {24.4f, 16}, kColours.ground)
       ->SetLayer(Layer::Backdrop);
   AddOval(scene, {kGridCentre.x, kGridCentre.y, 0}, {14.6f, 13.4f}, kWet)->SetLayer(Layer::Backdrop);
@@ -157,9 +159,9 @@ std::function<void(Ref<Node>)> TileRow(std::vector<ShownTile> tiles) {
     for (const ShownTile& shown : tiles) {
       const Ref<Object> tile = NewObject(row, "Tile", {x, 0, 0});
       AddGround(tile)->SetActive(shown.dug);
-      AddLabel(tile, shown.clue, {0, 0.05f, -0.05f}, {.size = 12, .colour = shown.colour});
-      if (shown.bomb) kit::Prop(tile, "stock/bomb", {-0.55f, 0.55f, -0.05f}, 0.55f);
-      if (shown.chest) kit::Prop(tile, "stock/coin", {0.55f, 0.55f, -0.05f}, 0.55f);
+      AddLabel(tile, shown.clue, {0, kClueY, -0.05f}, {.size = 11, .colour = shown.colour});
+      if (shown.bomb) kit::Prop(tile, "stock/bomb", {-kClueMarkX, kClueMarkFoot, -0.05f}, kClueMarkSize);
+      if (shown.chest) kit::Prop(tile, "stock/coin", {kClueMarkX, kClueMarkFoot, -0.05f}, kClueMarkSize);
       x += kPitch;
     }
   };
@@ -173,9 +175,9 @@ void Grid(Scene& scene, Ref<LSSettings> game) {
       tile->settings = game;
       tile->cell = {x, y};
       tile->dug = AddGround(object);
-      tile->clue = AddLabel(object, "", {0, 0.05f, -0.05f}, {.size = 12, .name = "Clue"});
-      tile->bombClue = kit::Prop(object, "stock/bomb", {-0.55f, 0.55f, -0.05f}, 0.55f);
-      tile->chestClue = kit::Prop(object, "stock/coin", {0.55f, 0.55f, -0.05f}, 0.55f);
+      tile->clue = AddLabel(object, "", {0, kClueY, -0.05f}, {.size = 11, .name = "Clue"});
+      tile->bombClue = kit::Prop(object, "stock/bomb", {-kClueMarkX, kClueMarkFoot, -0.05f}, kClueMarkSize);
+      tile->chestClue = kit::Prop(object, "stock/coin", {kClueMarkX, kClueMarkFoot, -0.05f}, kClueMarkSize);
       tile->bombSprite = kit::Prop(object, "stock/bomb", {0, 0, -0.05f}, 1.3f);
       tile->bombSprite->SetName("Bomb");
       tile->flagSprite = kit::Prop(object, "stock/triangular-flag", {0.1f, 0.1f, -0.2f}, 1.4f);
@@ -218,7 +220,7 @@ void Lock(Scene& scene, Ref<LSSettings> game) {
   game->q = card->object();
   game->q->SetName("Lock");
   const Ref<Object> lock = NewObject(game->q, "Padlock", {0, 4.8f, -0.1f});
-  kit::Prop(lock, "stock/locked", {-4.6f, 0}, 1.1f);
+  kit::Prop(lock, "stock/locked", {-4.6f, -0.55f}, 1.1f);  // within the card, beside the title
   AddLabel(lock, story::Paragraph(kOpenTheLock), {0.4f, 0, 0}, {.size = 8.5f, .box = {9, 1.1f}, .name = "Title"});
   for (int i = 0; i < 4; ++i) {
     game->topDigits[i] = AddLabel(game->q, "", {kColumnX[i], 3.55f, -0.1f}, {.size = 11, .name = "Top"});

@@ -15,9 +15,9 @@ namespace {
 
 constexpr float kSpawnAfter = 0.75f;
 constexpr float kNextSumAfter = 2;
-constexpr float kNetReach = 1.9f;   ///< from the net's middle, where a let-go lobster is caught
-constexpr float kCageReach = 1.3f;  ///< from the cage's middle
-constexpr float kLeftTurn = 1.5f, kRightTurn = 30.5f;
+constexpr float kNetReach = 1.9f;                      ///< from the net's middle, where a let-go lobster is caught
+constexpr float kCageReach = 1.3f;                     ///< from the cage's middle
+constexpr float kLeftTurn = 2.5f, kRightTurn = 29.5f;  ///< where a lobster turns, its sign clear of the edges
 constexpr int kLanesAcross = 5;  ///< the stretches of sea where the lobsters of neighbouring lanes start
 constexpr Colour kGrey = Hex(0x666666), kRight = Hex(0x1E8C3A), kWrong = Hex(0xD93B30), kInk = Hex(0x24204A);
 
@@ -103,7 +103,9 @@ void L2Settings::StartFishing() {
 void L2Settings::MoveNet(int place, bool lowered) {
   const Ref<Object> net = columns[place].net;
   net->SetPosition({columns[place].x, lowered ? (NetsMove ? NetRest : NetLowered) : NetRest + 0.9f, 0});
-  net->SetActive(lowered || !NetsMove);
+  // While fishing only the net lowered for the lobster shows: the raised ones would hang where the lobsters swim.
+  // An exchange between places shows them all.
+  net->SetActive(lowered || (!NetsMove && exchanging_));
   if (columns[place].tag) columns[place].tag->SetActive(lowered);
 }
 

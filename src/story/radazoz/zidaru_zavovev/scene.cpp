@@ -59,14 +59,18 @@ void TreasureCove(Scene& scene, int stage) {
   // The hints lie along the middle of the floor, and the cage's keys in its corners: what grows there keeps to the
   // room between them, so that none shows in part behind a box.
   const bool hintAlongTheFloor = stage == 1 || stage == 3;
-  const std::vector<float> growths = hintAlongTheFloor ? std::vector{-5.f, 1.2f + stage - 1, 30.8f + stage - 1, 35.f}
-                                                       : std::vector{-5.f, 7.f, 24.4f, 37.f};
+  // The outer two show only on a screen wide enough to show them whole.
+  const std::vector<float> growths =
+      hintAlongTheFloor ? std::vector{-6.5f, 1.2f + stage - 1, 30.8f, 38.5f} : std::vector{-6.5f, 7.f, 24.4f, 38.5f};
+  // On a wider hint than the room allows, what would show in part beside it is put away.
+  const Ref<Object> floor = NewObject(scene, "Sea floor");
+  floor->SetLayer(Layer::Backdrop);
+  kit::KeepSceneryWhole(floor);
   for (const float x : growths) {
-    const Ref<Sprite> growth = kit::Prop(scene, cove.growth, {x, 0.6f}, cove.growthHeight, kit::Motion::Sway);
-    growth->SetLayer(Layer::Backdrop);
+    const Ref<Sprite> growth = kit::Prop(floor, cove.growth, {x, 0.6f}, cove.growthHeight, kit::Motion::Sway);
     if (stage == 2) growth->colour = Hex(0x5FBF7A);  // weed, in the fern's shape
   }
-  if (cove.lying) kit::Prop(scene, cove.lying, {29.4f, 0.6f}, 0.9f)->SetLayer(Layer::Backdrop);
+  if (cove.lying) kit::Prop(floor, cove.lying, {28.6f, 0.6f}, 0.9f);
   kit::Prop(scene, cove.swimmers[0], {30, 8.4f}, 1, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
   kit::Prop(scene, cove.swimmers[1], {1.4f, 7.6f}, 1.3f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
 }
@@ -183,7 +187,7 @@ void CageControls(Scene& scene, Ref<L2Settings> game) {
   left->hotkey = "left";
   right->hotkey = "right";
   const auto catchButton = kit::Button(game->NetControls, {28.6f, 1}, story::Paragraph(kCatch),
-                                       {.size = {5, 1.8f}, .colour = kit::kStop, .fontSize = 10, .name = "Catch"});
+                                       {.size = {5, 1.8f}, .colour = kit::kGo, .fontSize = 10, .name = "Catch"});
   catchButton->OnTap(game, &L2Settings::CatchFish)->hotkey = "space";
   // The arrows keep to the bottom left corner of a wide screen and Catch to the bottom right, as the thumbs hold it.
   for (const auto& arrow : {left, right}) KeepToEdges(arrow->object(), {-1, -1});
@@ -193,7 +197,8 @@ void CageControls(Scene& scene, Ref<L2Settings> game) {
 /// The listening stage: a speaker that reads the column's sum, and a confirm button for the numbered exchanges,
 /// each of which is read aloud as it is chosen.
 void Listening(Scene& scene, Ref<L2Settings> game) {
-  game->speaker = kit::ListenButton(scene, {6, 11.25f});  // in the sum card's corner, inside its edges
+  // In the sum card's bottom left corner, inside its edges and clear of the answer's "?".
+  game->speaker = kit::ListenButton(scene, {1.9f, 11.25f});
   game->speaker->object()->SetLayer(Layer::Hud);
   const auto confirm = kit::Button(game->ExchangeQuestion, {7, -0.6f}, story::Paragraph(kConfirm),
                                    {.size = {5.4f, 1.9f}, .colour = kit::kGo, .fontSize = 8, .name = "Confirm"});

@@ -53,11 +53,11 @@ enum Text {
 
 constexpr Deck kDeck;
 constexpr float kCrateSize = 1.5f, kPictureSize = 1.16f, kOfferScale = 1.3f;
-constexpr Vec3 kPanel{26.4f, 10.5f};
+constexpr Vec3 kPanel{26.4f, 10.9f};  // clear above Vorby on the pier
 constexpr Vec2 kPanelSize{10.6f, 5.2f};
 constexpr float kOfferGap = 3.3f;
 /// Under the ship's hull, beside the offered crates.
-constexpr Rect kHintArea{{0.3f, 0.1f}, {26, 2.8f}};
+constexpr Rect kHintArea{{0.3f, 0.1f}, {26, 2.45f}};
 constexpr Colour kSea = Hex(0x2FA8E0), kWood = Hex(0xC98B4E), kHull = Hex(0xE8655A), kPlank = Hex(0xB07A46);
 
 /// The colour of each shape's picture, so that a crate is bright; the shape, not the colour, is what must match.
@@ -122,7 +122,8 @@ Ref<Object> BoatTemplate() {
 void Harbour(Scene& scene) {
   const Ref<Object> coast =
       Meadow(scene, {.hills = 8.6f, .shift = 21, .ground = 5.4f, .windmill = {-1, 0}, .sheep = false});
-  kit::Prop(coast, "stock/desert-island", {3.2f, 4.6f}, 2.6f);
+  // Beyond the boat's cabin, where only a wide screen shows it, and whole.
+  kit::Prop(coast, "stock/desert-island", {-2.2f, 4.6f}, 2.6f);
   kit::Prop(coast, "stock/sailboat", {19.6f, 4.7f}, 1.5f, kit::Motion::Bob);
   kit::Water(coast, 5.0f, kSea, {.left = kFullestScreen.min.x, .right = kFullestScreen.max.x});
   // The jetty on which Vorby waits for his goods, out to the edge of the widest screen.
@@ -144,7 +145,7 @@ void FrontWater(Scene& scene) {
 Ref<Object> OfferPanel(Ref<Node> parent, Ref<W1L10S1Settings> game) {
   const Ref<Panel> panel = kit::Card(parent, kPanel, kPanelSize);
   panel->SetName("Offer");
-  AddLabel(panel, Words(kPickPrompt), {0, 1.75f}, {.size = 7, .box = {10, 1.2f}});
+  AddLabel(panel, Words(kPickPrompt), {0, 1.75f}, {.size = 7, .box = {9.2f, 1.2f}});
   for (int i = 0; i < 3; ++i) {
     const Ref<Object> place = NewObject(panel, "Place " + std::to_string(i + 1), {(i - 1) * kOfferGap, -0.55f});
     place->SetLocalScale(Vec3{kOfferScale, kOfferScale, 1});
