@@ -78,11 +78,13 @@ void AddChamber(Scene& scene, Ref<GameSettings> game, const Level& level) {
 }
 
 void AddControls(Scene& scene, Ref<GameSettings> game, Hall hall) {
-  // The wall of controls keeps to the right edge of a wide screen, under the bar's keys, and runs past that edge.
+  // The wall of controls keeps to the right edge of a wide screen, under the bar's keys, and runs past that edge and
+  // past the top and the foot of a tall one.
   constexpr float kBeyondTheEdge = 8;
-  const Ref<Panel> side = KeepToEdges(
-      AddPanel(scene, {kSideX + kBeyondTheEdge / 2, 9}, {7.1f + kBeyondTheEdge, 18.4}, HallStone(hall).Darker(0.45f)),
-      {1, 0});
+  const Ref<Panel> side =
+      KeepToEdges(AddPanel(scene, {kSideX + kBeyondTheEdge / 2, 9}, {7.1f + kBeyondTheEdge, 18.4f + 2 * kBeyondTheEdge},
+                           HallStone(hall).Darker(0.45f)),
+                  {1, 0});
   side->borderWidth = 0.2f;
   side->borderColour = HallTrim(hall);
   game->arrows = KeepToEdges(kit::Arrows(scene, kArrowsPlace), {1, 0});
