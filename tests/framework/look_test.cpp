@@ -9,6 +9,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/characters.h"
+#include "framework/kit/hud.h"
 #include "framework/kit/palette.h"
 #include "pilot/inspection.h"
 #include "pilot/pilot.h"
@@ -185,6 +186,28 @@ TEST(Look, CloudsKeepUnderTheTopBarUnlessASceneLetsThemRise) {
     else
       EXPECT_GT(highest, kit::kTopBarFoot);
   }
+}
+
+TEST(Look, TheScoresPillHoldsOnlyTheGemsUntilThereIsAScore) {
+  Pilot pilot;
+  const Ref<TopBar> bar = kit::AddTopBar({});
+  pilot.Wait(0.05f);
+  const float left = bar->scorePill->bounds().min.x, gemsAt = bar->gems->position().x;
+  const auto fits = [&](bool bare) {
+    const Rect pill = bar->scorePill->bounds(), gems = Rect::Around(bar->gems->position().xy(), {3.3f, 1});
+    EXPECT_NEAR(pill.min.x, left, 1e-3f);
+    EXPECT_NEAR(bar->gems->position().x, gemsAt, 1e-3f);
+    // Bare, the pill ends as far beyond the gems as it starts before them; with a score, the score has room.
+    EXPECT_NEAR(pill.max.x - gems.max.x, bare ? gems.min.x - pill.min.x : 3.8f, 0.05f);
+  };
+  fits(true);
+  bar->SetScore(350);
+  pilot.Wait(0.05f);
+  fits(false);
+  EXPECT_EQ(bar->score->text, "350");
+  bar->SetScore(0);
+  pilot.Wait(0.05f);
+  fits(true);
 }
 
 TEST(Look, ScrollingLandNeverRunsOut) {

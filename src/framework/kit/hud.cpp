@@ -13,6 +13,9 @@ namespace vorby {
 namespace {
 
 constexpr float kBarHeight = 16.75f;
+/// The score's pill, and its width round the three gems alone, with as much room at each end as at its left.
+constexpr Vec2 kScorePillSize{7.6, 1.6};
+constexpr float kBarePillWidth = 4.3f;
 /// On the top corner of the score's pill: clear of a long score, and of the question that many games have below it.
 constexpr Vec2 kIncrementPlace{8.5, 17.5};
 constexpr float kCountUpSeconds = 1;
@@ -74,8 +77,25 @@ Routine TopBar::CountUp(int from) {
   });
 }
 
+void TopBar::Start() { FitPill(); }
+
+void TopBar::LateUpdate() { FitPill(); }
+
+void TopBar::FitPill() {
+  if (!scorePill || !score || !gems) return;
+  const bool bare = score->text.empty();
+  const float width = bare ? kBarePillWidth : kScorePillSize.x;
+  if (scorePill->size.x == width) return;
+  // The pill keeps its left end and the gems keep their place; only its right end moves.
+  const float shift = (width - scorePill->size.x) / 2;
+  scorePill->size.x = width;
+  scorePill->SetLocalPosition(scorePill->localPosition() + Vec3{shift, 0, 0});
+  gems->SetLocalPosition(gems->localPosition() - Vec3{shift, 0, 0});
+}
+
 void TopBar::OnDisable() {
   if (score) score->text = ScoreText(total_);
+  FitPill();
   Destroy(increment_);
 }
 
@@ -101,7 +121,7 @@ Ref<TopBar> kit::AddTopBar(Ref<Node> parent) {
   // The bar keeps to the top of the screen, its score to the left edge, the avatar and the pause button to the right.
   const auto bar = KeepToEdges(NewObject(parent, "TopBar"), {0, 1})->Add<TopBar>();
   bar->SetLayer(Layer::Hud);
-  const Ref<Panel> scorePill = KeepToEdges(Pill(bar, {4.4, kBarHeight}, {7.6, 1.6}), {-1, 0});
+  const Ref<Panel> scorePill = bar->scorePill = KeepToEdges(Pill(bar, {4.4, kBarHeight}, kScorePillSize), {-1, 0});
   bar->gems = Gems(scorePill, {-1.65, 0}, 1.05f, 1);
   bar->score =
       AddLabel(scorePill, ScoreText(0), {1.9, 0}, {.size = 9, .colour = kWhite, .box = {3.2, 1.6}, .name = "Score"});

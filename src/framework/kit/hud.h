@@ -19,6 +19,8 @@ class TopBar : public Component {
   int secondGemScore = 400, thirdGemScore = 800;
   Ref<Label> score, timer;
   Ref<kit::GemRow> gems;
+  /// The pill that holds the gems and the score.
+  Ref<Panel> scorePill;
   Ref<Sprite> infinity;
   Ref<GenericMenus> pause;
 
@@ -30,10 +32,14 @@ class TopBar : public Component {
   /// Shows or hides the clock with its pill.
   void ShowClock(bool shown);
 
+  void Start() override;
+  void LateUpdate() override;
   void OnDisable() override;
 
  private:
   Routine CountUp(int from);
+  /// Narrows the score's pill round the gems while there is no score to show, so that it never looks half empty.
+  void FitPill();
 
   int total_ = 0;
   RoutineHandle counting_;

@@ -95,12 +95,15 @@ TEST(CrateConfusion, FlyingTheClawToEachScannedGemAndEachRobotWithAGemEarnsThree
   EXPECT_GE(pilot.Score(), 800);
 }
 
+// Until a scan finds a gem the display shows where its place will be written.
 TEST(CrateConfusion, AScanWhileTheClawGlidesNamesTheGemsOwnCell) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
   const Floor floor(pilot);
+  EXPECT_TRUE(pilot.Sees("(?, ?)"));
   std::optional<Cell> gem = ScanForAGem(pilot, floor);
   ASSERT_TRUE(gem);
+  EXPECT_FALSE(pilot.Sees("(?, ?)"));
   const Cell claw = floor.Under(pilot.Where(Find("Claw")));
   for (int x = claw.x; x != 0; --x) pilot.Tap("left");
   pilot.Tap("Move");

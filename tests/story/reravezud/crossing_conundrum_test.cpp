@@ -235,10 +235,16 @@ TEST(CrossingConundrum, EachSpotsRedLineIsUprightUnderAHighPlatformAndLevelAcros
   EXPECT_GT(ladders + bridges, 0);
 }
 
+// The first hint asks for the word to drag, and stays while he walks; once a piece is built it says how to walk.
 TEST(CrossingConundrum, TheWrongWordBuildsNothingAndTheRightOneBuildsOnce) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
   Player player(pilot);
+  EXPECT_TRUE(pilot.Sees("Drag Vertical or Horizontal"));
+  pilot.Press(pilot.Where(Find("Right")));
+  pilot.Wait(0.3f);
+  pilot.Release();
+  EXPECT_TRUE(pilot.Sees("Drag Vertical or Horizontal"));
   const std::vector<SeenSpot> spots = Spots(pilot);
   ASSERT_FALSE(spots.empty());
   const SeenSpot spot = *std::min_element(spots.begin(), spots.end(),
@@ -249,6 +255,8 @@ TEST(CrossingConundrum, TheWrongWordBuildsNothingAndTheRightOneBuildsOnce) {
   EXPECT_EQ(Find("Ladders")->childCount() + Find("Bridges")->childCount(), 0);
   player.Build(spot);
   pilot.Wait(1.5f);
+  EXPECT_FALSE(pilot.Sees("Drag Vertical or Horizontal"));
+  EXPECT_TRUE(pilot.Sees("Hold left or right to walk"));
   player.Build(spot);
   EXPECT_EQ(Find("Ladders")->childCount() + Find("Bridges")->childCount(), 1);
   EXPECT_EQ(pilot.Score(), 0) << "building costs and pays nothing";

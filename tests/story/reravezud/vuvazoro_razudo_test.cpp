@@ -172,8 +172,8 @@ TEST(VuvazoroRazudo, EverySolidHasTheNumbersOfItsKindAndEveryOrderItsWords) {
   for (int language = 0; language < 9; ++language) {
     TextReader::ChangeLanguage(language);
     const std::vector<std::string> words = TextReader("Reravezud/ShootingShapes").GetFile(0);
-    ASSERT_EQ(words.size(), 51u) << language;
-    for (int paragraph = 0; paragraph < 51; ++paragraph) {
+    ASSERT_EQ(words.size(), 52u) << language;
+    for (int paragraph = 0; paragraph < 52; ++paragraph) {
       EXPECT_EQ(words[paragraph].empty(), paragraph == 0 || paragraph == 9 || paragraph == 46) << paragraph;
     }
     const std::set<std::string> orders(words.begin() + 10, words.begin() + 45);

@@ -27,10 +27,11 @@ std::string Words(int paragraph) { return story::Paragraph(paragraph); }
 
 constexpr float kUpperBranch = 12.2f, kLowerBranch = 8.6f, kMonkeyHeight = 1.9f;
 constexpr float kMonkeyStarts[] = {30, 33.5f, 37, 40.5f};
-constexpr float kTrunkLeft = 30.2f, kTrunkRight = 33;
+// The trunk stands whole on the narrowest screen, at its right edge.
+constexpr float kTrunkLeft = 29.4f, kTrunkRight = 31.8f;
 constexpr Vec2 kTagSize{2.2f, 1.1f};
 constexpr Vec3 kBranchPoint0{14, kUpperBranch + 0.95f}, kBranchPoint1{24, kLowerBranch + 0.95f};
-constexpr Vec3 kBananaPile{28.6f, 4.9f}, kCannon{16, 2}, kBoard{5.6f, 4.7f}, kFirePlace{28.4f, 1.2f};
+constexpr Vec3 kBananaPile{27.6f, 4.9f}, kCannon{16, 2}, kBoard{5.6f, 4.7f}, kFirePlace{28.4f, 1.2f};
 constexpr Vec2 kBoardSize{9.4f, 6.4f};
 constexpr float kArmLength = 2.3f, kWalkSpeed = 1.6f;
 constexpr Colour kBranch = Hex(0x8A5A3C), kRay = Hex(0x9BF6FF), kArc = Hex(0xFFD23F);
@@ -61,30 +62,47 @@ void DrawAngle(Ref<Node> board, const AngleQuestion& angle, float size = 1) {
   AddOval(picture, {}, {0.3f * size, 0.3f * size}, kit::kInk);
 }
 
+/// A clump of leaves in two greens, `size` units across or so.
+void Leaves(Ref<Drawing> tree, Vec2 centre, float size) {
+  constexpr struct {
+    Vec2 at;
+    float radius;
+    bool dark;
+  } kClump[] = {{{-0.55, -0.15}, 0.6f, true}, {{0.55, -0.1}, 0.6f, true},  {{0, 0.1}, 0.55f, true},
+                {{-0.2, 0.45}, 0.6f, false},  {{0.35, 0.35}, 0.5f, false}, {{-0.45, 0.1}, 0.4f, false}};
+  for (const auto& leaf : kClump) {
+    tree->Circle(centre + leaf.at * size, leaf.radius * size, leaf.dark ? kLeaf.Darker(0.15f) : kLeaf);
+  }
+}
+
 void Jungle(Scene& scene) {
   const Ref<Object> meadow =
       Meadow(scene, {.hills = 9.5f, .shift = 12, .ground = 4.2f, .windmill = {-1, 0}, .sheep = false});
-  // The palms stand clear of the question, and show whole or not at all behind it on any screen.
+  // The palms stand clear of the question, and show whole or not at all behind it on any screen; their crowns keep
+  // below the lower branch.
   kit::KeepSceneryWhole(meadow);
   for (const Vec2 at : {Vec2{12.7f, 4}, Vec2{21, 4.1f}}) {
-    kit::Prop(meadow, "stock/palm-tree", at, 5, kit::Motion::Sway);
+    kit::Prop(meadow, "stock/palm-tree", at, 3.6f, kit::Motion::Sway);
   }
   // The great tree whose branches the monkeys walk along; its trunk stands in front of them (`Trunk`).
   const Ref<Drawing> tree = AddDrawing(meadow);
-  tree->Box({{12.6f, kUpperBranch - 0.55f}, {34, kUpperBranch}}, kBranch, {}, 0.3f);
-  tree->Box({{6.4f, kLowerBranch - 0.55f}, {31, kLowerBranch}}, kBranch, {}, 0.3f);
-  for (const Vec2 leaf : {Vec2{13.2f, kUpperBranch}, Vec2{6.8f, kLowerBranch}, Vec2{31.5f, 14.8f}}) {
-    tree->Circle(leaf, 0.9f, kLeaf);
-  }
-  kit::Prop(meadow, "stock/parrot", {29.4f, kLowerBranch}, 1.4f, kit::Motion::Sway);
+  // The branches end inside the trunk, and leaves grow at their tips.
+  const float inside = (kTrunkLeft + kTrunkRight) / 2;
+  tree->Box({{12.6f, kUpperBranch - 0.55f}, {inside, kUpperBranch}}, kBranch, {}, 0.3f);
+  tree->Box({{6.4f, kLowerBranch - 0.55f}, {inside, kLowerBranch}}, kBranch, {}, 0.3f);
+  Leaves(tree, {13.2f, kUpperBranch - 0.2f}, 1);
+  // Clear of the question card below it.
+  Leaves(tree, {6.9f, kLowerBranch + 0.15f}, 0.9f);
+  kit::Prop(meadow, "stock/parrot", {28.4f, kLowerBranch}, 1.4f, kit::Motion::Sway);
 }
 
 /// The troop waits out of sight behind the trunk, however wide the screen, and each monkey steps out from behind it
 /// with its number as it sets off along the branch.
 void Trunk(Scene& scene) {
   // Its crown keeps below the bar's buttons on any screen.
-  AddDrawing(NewObject(scene, "Trunk", {0, 0, -0.5f}))
-      ->Box({{kTrunkLeft, 3.6f}, {kTrunkRight, 14.6f}}, kBranch, {}, 0.6f);
+  const Ref<Drawing> trunk = AddDrawing(NewObject(scene, "Trunk", {0, 0, -0.5f}));
+  trunk->Box({{kTrunkLeft, 3.6f}, {kTrunkRight, 14}}, kBranch, {}, 0.6f);
+  Leaves(trunk, {(kTrunkLeft + kTrunkRight) / 2, 14.3f}, 1.1f);
 }
 
 /// A monkey shows, and can be hit, only once it and its number are wholly out from behind the trunk.

@@ -9,7 +9,7 @@ Ref<Object> Meadow(Ref<Node> parent, const MeadowOptions& options) {
   const Ref<Object> place = NewObject(parent, "Meadow");
   if (!place->parent()) place->SetLayer(Layer::Backdrop);
   kit::Sky(place, kColours);
-  kit::Sun(place, options.sun, 2.8f);
+  if (options.sun.x >= 0) kit::Sun(place, options.sun, 2.8f);
   kit::Clouds(place, 3);
   if (options.farHillsOnly) {
     kit::Hills(place, options.hills, kColours.far, {.shift = options.shift});

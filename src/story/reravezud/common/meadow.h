@@ -21,7 +21,8 @@ struct MeadowOptions {
   float ground = kit::kPlaceGround + 0.6f;
   /// Where the windmill stands; none when x is below 0.
   Vec2 windmill{25, 5.6};
-  /// The sun's middle, moved where a game's cards would hide a part of it.
+  /// The sun's middle, moved where a game's cards would hide a part of it; none when x is below 0, for a sky that
+  /// the cards leave no room in.
   Vec2 sun{6.5, 14.4};
   bool sheep = true;
   /// Only the farthest range of hills, and no grass: for a scene whose own land, such as a tree line, hides the rest.

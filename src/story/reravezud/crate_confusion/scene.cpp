@@ -85,16 +85,35 @@ constexpr char kHelicopterSvg[] =
 
 Picture Svg(const char* text) { return Picture::FromSvg(text); }
 
+/// Shows a stand-in while a label has no text.
+class ShownWhileEmpty : public Component {
+ public:
+  void Watch(Ref<Label> label, Ref<Label> standIn) {
+    label_ = label;
+    standIn_ = standIn;
+    LateUpdate();
+  }
+  void LateUpdate() override {
+    if (label_ && standIn_) standIn_->SetEnabled(label_->text.empty());
+  }
+
+ private:
+  Ref<Label> label_, standIn_;
+};
+
 /// The yard behind the warehouse: meadow, hills and a shed at each side.
 void Yard(Scene& scene) {
-  const Ref<Object> meadow = Meadow(scene, {.hills = 15.2f, .shift = 23, .ground = 14.2f, .windmill = {-1, 0}});
-  // The sun and the clouds show whole or not at all behind the cards.
+  // The warehouse floor leaves only a strip of sky, too narrow for a whole sun above the hills.
+  const Ref<Object> meadow =
+      Meadow(scene, {.hills = 15.2f, .shift = 23, .ground = 14.2f, .windmill = {-1, 0}, .sun = {-1, 0}});
+  // The clouds show whole or not at all behind the cards.
   kit::KeepSceneryWhole(meadow);
-  FruitTree(meadow, {-2.4, 13.2}, 3.6f, true);
-  FruitTree(meadow, {33.6, 12.8}, 4);
+  FruitTree(meadow, {-3.2, 13.2}, 3.6f, true);
+  FruitTree(meadow, {34.6, 12.8}, 4);
   kit::Prop(meadow, "stock/pickup-truck", {33.2, 3}, 2.6f);
-  kit::Prop(meadow, "stock/package", {-1.6, 3.4}, 1.6f);
-  kit::Prop(meadow, "stock/package", {-2.2, 1.6}, 1.6f);
+  // Parcels stacked for the truck, right of the floor: the controls keep to the left edge on any screen.
+  for (const Vec2 at : {Vec2{29.4, 1.3}, Vec2{30.8, 1.3}, Vec2{30.1, 2.75}})
+    kit::Prop(meadow, "stock/package", at, 1.5f);
 }
 
 /// The floor of cells, its column numbers from 0 along the foot and its row numbers from 1 up the left side.
@@ -236,6 +255,10 @@ void Build(Scene& scene) {
   kit::Card(scan, {}, {4.9, 2.1});
   AddSprite(scan, "stock/gem-stone", {-1.6f, 0, -0.1f}, 1.1f);
   game->output[2] = AddLabel(scan, "", {0.55f, 0}, {.size = 8, .box = {3.2, 1.5}, .name = "Found"});
+  // Until a scan finds a gem, the display says that a place will show there.
+  const Ref<Label> unknown =
+      AddLabel(scan, "(?, ?)", {0.55f, 0}, {.size = 8, .colour = kit::kInk.WithAlpha(0.4f), .box = {3.2, 1.5}});
+  scan->Add<ShownWhileEmpty>()->Watch(game->output[2], unknown);
   const struct {
     Text word;
     const char* icon;

@@ -144,7 +144,8 @@ void CrossingConundrumSettings::Dropped(const std::string& word, Vec2 stagePoint
   if (at < static_cast<int>(spotMarks.size()) && spotMarks[at]) spotMarks[at]->SetActive(false);
   GiveFeedback(middle, true);
   kit::Sparkles(middle);
-  if (tutorial) tutorial->ChangeStage(3);
+  // The first hint is the word to drag; walking and jumping are shown once there is a ladder or a bridge to use.
+  if (tutorial) tutorial->ChangeStage(1);
 }
 
 void CrossingConundrumSettings::update() {
@@ -197,13 +198,15 @@ void CrossingConundrumSettings::update() {
   }
 }
 
+bool CrossingConundrumSettings::BuiltAny() const { return std::find(built.begin(), built.end(), true) != built.end(); }
+
 void CrossingConundrumSettings::Walk(float direction) {
   if (!canJump || onLadder || pushed) return;
   walking = true;
   facingLeft = direction < 0;
   facingRight = direction > 0;
   feet.x = std::clamp(feet.x + direction * kWalkSpeed * DeltaTime(), kHalfWidth, map.width - kHalfWidth);
-  if (tutorial) tutorial->ChangeStage(1);
+  if (tutorial && BuiltAny()) tutorial->ChangeStage(2);
 }
 
 void CrossingConundrumSettings::Left() { Walk(-1); }
@@ -243,7 +246,7 @@ void CrossingConundrumSettings::Down() {
 
 void CrossingConundrumSettings::Jump() {
   if (!playing() || !canJump) return;
-  if (tutorial) tutorial->ChangeStage(2);
+  if (tutorial && BuiltAny()) tutorial->ChangeStage(3);
   if (onLadder) {
     onLadder = false;
   } else {

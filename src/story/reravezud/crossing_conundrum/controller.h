@@ -112,6 +112,8 @@ class CrossingConundrumSettings : public GenericSettings {
   int SpotAt(Vec2 point) const;
 
  private:
+  /// Whether any ladder or bridge has been built.
+  bool BuiltAny() const;
   /// Whether a bridge already built stands within `bridgeRange` of that spot.
   bool BridgeNear(const Spot& spot) const;
   void Walk(float direction);

@@ -49,7 +49,7 @@ constexpr Colour kWaterColour = Hex(0x3FA9E8);
 constexpr float kVorbyHeight = 2, kRobotHeight = 1.5f;
 /// Below the health bar and above the platforms' gems, clear of the radar and the controls: a hint's two lines are
 /// wider than the gap between the health bar and the radar, and too thin a bar to count as a card it keeps clear of.
-constexpr Rect kHintArea{{6.9, 10.95}, {23.9, 14.55}};
+constexpr Rect kHintArea{{6.9, 10.45}, {23.9, 14.05}};
 constexpr Vec2 kButton{2.4, 2.4};
 
 std::string Words(int paragraph) { return SceneText(0, paragraph); }
@@ -58,9 +58,10 @@ std::string Words(int paragraph) { return SceneText(0, paragraph); }
 void Sky(Scene& scene) {
   const Ref<Object> far = NewObject(scene, "Far");
   far->SetLayer(Layer::Sky);
-  // Its sun and clouds stand behind the health card and the radar, which hide them whole or not at all.
+  // Its sun and clouds stand behind the health card and the radar, which hide them whole or not at all. No windmill:
+  // the platforms go by in front of the far land.
   kit::KeepSceneryWhole(
-      Meadow(far, {.hills = 10.5f, .shift = 21, .ground = 1.2f, .windmill = {24, 5.2f}, .sheep = false}));
+      Meadow(far, {.hills = 10.5f, .shift = 21, .ground = 1.2f, .windmill = {-1, 0}, .sheep = false}));
   kit::TreeLine(far, 6.4f, kColours.near.Darker(0.1f), {.shift = 9});
 }
 
@@ -239,6 +240,7 @@ void Build(Scene& scene) {
   game->jump->actsOnPress = true;
   for (const auto& [word, x] : {std::pair(kVertical, 9.15f), {kHorizontal, 15.15f}}) {
     const Ref<Object> card = NewObject(hud, word == kVertical ? "Vertical" : "Horizontal", {x, 1.7f, -0.5f});
+    KeepToEdges(card, {0, -1});
     kit::Card(card, {}, {5.7, 2.2});
     AddLabel(card, Words(word), {0, 0, -0.1f}, {.size = 8, .box = {5.3, 1.8}});
     AddBox(card, {5.7, 2.2});
@@ -248,17 +250,21 @@ void Build(Scene& scene) {
   const Ref<Object> meter = NewObject(hud, "Health", {4.6, 14.7, 0});
   // The walking keys and the health keep to the left edge of a wide screen, the climbing keys, the jump and the radar
   // to the right; the two cards to drag stay in the middle.
-  for (const Ref<Object>& left : {game->left->object(), game->right->object(), meter}) KeepToEdges(left, {-1, 0});
-  for (const Ref<Object>& right : {game->down->object(), game->up->object(), game->jump->object(), game->gemdar})
-    KeepToEdges(right, {1, 0});
+  // to the right; the two cards to drag stay in the middle. The row of keys keeps to the foot of a tall screen.
+  KeepToEdges(meter, {-1, 0});
+  KeepToEdges(game->gemdar, {1, 0});
+  for (const Ref<Object>& left : {game->left->object(), game->right->object()}) KeepToEdges(left, {-1, -1});
+  for (const Ref<Object>& right : {game->down->object(), game->up->object(), game->jump->object()})
+    KeepToEdges(right, {1, -1});
   kit::Card(meter, {}, {6.4, 1.3}, kit::kInk.WithAlpha(0.92f));
   kit::Prop(meter, "stock/red-heart", {-2.5, -0.45}, 0.9f);
   game->health = kit::Bar(meter, {0.6, 0, -0.1f}, {4.4, 0.55}, kit::kGo, kit::kLilac);
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
+  // First what to drag where, the question of the game; then, with a ladder or a bridge to use, how to walk and jump.
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kDragHint))});
   tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kWalkHint))});
   tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kJumpHint))});
-  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kDragHint))});
   tutorial->AddStage({});
 }
 

@@ -183,8 +183,9 @@ Ref<Object> Card(Ref<Node> hud, Vec3 centre, Vec2 size, const char* name) {
   return card->object();
 }
 
-/// The corners of a shape lie in a row above the grid, with the button that makes it beside them.
-constexpr Vec3 kCornerStrip{8.5f, 10.5f}, kCreatePlace{20.3f, 10.5f};
+/// The corners of a shape lie in a row above the grid, clear of its top row and its number, with the button that
+/// makes it beside them.
+constexpr Vec3 kCornerStrip{8.5f, 10.9f}, kCreatePlace{20.3f, 10.9f};
 constexpr Vec2 kCornerStripSize{16.6f, 1.9f};
 constexpr float kCornerPitch = 4.1f;
 

@@ -82,9 +82,9 @@ void Pond(Scene& scene) {
   // No windmill: the question and the hunger meter fill the strip of land above the pond, and one would only show in
   // scraps between them.
   const Ref<Object> meadow =
-      Meadow(scene, {.hills = 11, .shift = 2, .ground = 11.2f, .windmill = {-1, 0}, .sun = {4.4f, 14.3f}});
-  // The sun rises behind the tree, clear of the question; the clouds show whole or not at all behind the question and
-  // the meter.
+      Meadow(scene, {.hills = 11, .shift = 2, .ground = 11.2f, .windmill = {-1, 0}, .sun = {2.4f, 14.9f}});
+  // The sun rises behind the tree's crown, clear of the question; the clouds show whole or not at all behind the
+  // question and the meter.
   kit::KeepSceneryWhole(meadow);
   FruitTree(meadow, {2.6f, 10.6f}, 4.5f, true);
   const Ref<Object> pond = NewObject(meadow, "Pond", {16, 7.2f});
@@ -268,7 +268,8 @@ void Build(Scene& scene) {
   game->acuteText = Words(kAcute);
   game->obtuseText = Words(kObtuse);
   HungerMeter(controls, game);
-  game->tutorial = kit::Sign(controls, {14.6f, 14.5f}, {17, 1.6f}, Words(kQuestion), 6, kit::kCalm)->object();
+  // The question as large as its answers.
+  game->tutorial = kit::Sign(controls, {14.7f, 14.3f}, {17.8f, 2.5f}, Words(kQuestion), 8, kit::kCalm)->object();
 }
 
 const SceneEntry kScene("Levels/Reravezud/FranticFrogFeeding/Stage1", Build);

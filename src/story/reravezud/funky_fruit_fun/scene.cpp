@@ -91,8 +91,10 @@ void Orchard(Scene& scene, int stage, Vec2 centre, float boardSize) {
     kit::Grazer(meadow, "stock/cow", {27.6f, 4.6f}, 1.8f, 1.5f);
     kit::Prop(meadow, "stock/basket", {30.2f, 2.8f}, 2.2f);
     kit::Prop(meadow, "stock/pear", {28.8f, 2.6f}, 1.2f);
-    for (const Vec2 spot : {Vec2{0.9, 0.2}, Vec2{7.6, 0.3}, Vec2{22.2, 0.2}}) {  // clear of Next shape
-      kit::Prop(meadow, "stock/sunflower", spot, 2.4f, kit::Motion::Sway);
+    // Small flowers below the word tiles, low enough that the tiles hide none of them in part.
+    for (const Vec3 spot : {Vec3{1.4f, 0.4f, 0}, Vec3{4.9f, 0.3f, 1}, Vec3{8.2f, 0.4f, 0}}) {
+      kit::Prop(meadow, "art/scenery/flower", spot.xy(), 0.9f, kit::Motion::Sway)->colour =
+          spot.z > 0 ? kBlossom : kWhite;
     }
     kit::Prop(meadow, "stock/butterfly", {24.4f, 6.4f}, 0.9f, kit::Motion::Bob);
   } else {
@@ -230,7 +232,7 @@ void Build(Scene& scene) {
 
 /// Both stages keep the boxes, the colours, "Cut" and "Next shape" on the right.
 constexpr float kSlotRows[] = {12.6f, 9.8f};
-constexpr float kColourKeyX = 25.3f, kSlotX = 29.4f, kCutY = 7.0f;
+constexpr float kColourKeyX = 25.3f, kSlotX = 29.4f, kCutY = 7.5f;
 constexpr Vec2 kSlotSize{4.4, 1.9}, kColourKeySize{3, 1.9};
 constexpr float kSlotMarkerSize = 1.2f;
 constexpr uint32_t kInkRgb = 0x24204A;
@@ -320,7 +322,8 @@ void BuildNaming(Scene& scene, int stage, const NamingLayout& layout) {
   game->vorbyHome = layout.vorbyHome;
   game->chopped = Piece();
   game->dotTemplate = Dot(game, 1.3f);
-  game->cleanerVorby = kit::Vorby(scene, {layout.vorbyHome, layout.vorbyFeet}, 3.6f);
+  // Small enough that his leaf stays clear of the Cut key above him.
+  game->cleanerVorby = kit::Vorby(scene, {layout.vorbyHome, layout.vorbyFeet}, 3.2f);
   game->cleanerVorby->Hold("stock/broom", 2.2f);
 
   const auto drop = NewObject(scene, "DestroyBox", {16, -7});
@@ -426,8 +429,8 @@ void BuildNaming(Scene& scene, int stage, const NamingLayout& layout) {
 
 void BuildDragStage(Scene& scene) {
   BuildNaming(scene, 2,
-              {.fruitCentre = {16, 9.0},
-               .scale = 0.9f,
+              {.fruitCentre = {16, 9.5},
+               .scale = 0.86f,
                .vorbyHome = 23.2f,
                .vorbyFeet = 3,
                .nextPlace = {27.6, 1.6},

@@ -168,10 +168,10 @@ Ref<Performer> Figure(Scene& scene, const char* name, Vec3 feet, float height, c
 void Jungle(Scene& scene) {
   const Ref<Object> meadow =
       Meadow(scene, {.hills = 10.2f, .shift = 27, .ground = kGround + 1.4f, .windmill = {-1, 0}});
-  // The sun and the clouds show whole or not at all behind the cards.
+  // The sun and the clouds show whole or not at all behind the cards; the palms' crowns keep below the cards.
   kit::KeepSceneryWhole(meadow);
   for (const Vec2 at : {Vec2{1.6f, 5.4f}, Vec2{15.8f, 5.8f}, Vec2{30.2f, 5.3f}}) {
-    kit::Prop(meadow, "stock/palm-tree", at, 6.2f, kit::Motion::Sway);
+    kit::Prop(meadow, "stock/palm-tree", at, 4.4f, kit::Motion::Sway);
   }
   kit::Prop(meadow, "stock/banana", {13.6f, kGround + 0.6f}, 1.2f);
   kit::Prop(meadow, "stock/parrot", {16.6f, 9.8f}, 1.3f, kit::Motion::Bob);

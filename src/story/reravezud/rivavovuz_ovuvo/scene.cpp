@@ -182,8 +182,9 @@ kit::MinigameOptions Options() {
 void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Reravezud/RepairingRamps");
   const auto game = kit::Minigame<RapidRampsSettings>(scene, Options());
+  // The windmill stands on the hills beyond the river, clear of the creatures waiting on the far bank.
   const Ref<kit::WholeScenery> whole = kit::KeepSceneryWhole(
-      Meadow(scene, {.hills = 9.8f, .shift = 4, .ground = 2.8f, .windmill = {29, 3.4f}, .sheep = false}));
+      Meadow(scene, {.hills = 9.8f, .shift = 4, .ground = 2.8f, .windmill = {22.4f, 5.6f}, .sheep = false}));
   Land(scene, game);
   game->vorby = kit::Vorby(scene, {0.9f, kNearStart.y, -0.3f}, 2.1f, {.facing = kit::Facing::Right});
   game->vorby->object()->SetLayer(Layer::Front);

@@ -108,7 +108,9 @@ void Shore(Scene& scene) {
   kit::Water(meadow, 7, kSea, {.left = 23, .right = kFullestScreen.max.x});
   const Ref<Drawing> land = AddDrawing(meadow);
   const float foot = kFullestScreen.min.y, left = kFullestScreen.min.x;
-  land->Polygon({{left, foot}, {left, 7.4f}, {24, 7.4f}, {25, 6.6f}, {25, foot}}, kColours.ground);
+  // The bank slopes down into the sea under the jetty, with a strip of sand along the water.
+  land->Polygon({{left, foot}, {left, 7.4f}, {24, 7.4f}, {25, 6.6f}, {25.7f, 3.8f}, {26.9f, foot}}, kColours.ground);
+  land->Polyline({{25, 6.6f}, {25.7f, 3.8f}, {26.9f, foot}}, {kPath, 0.5f});
   // The path along which the animals walk.
   std::vector<Vec2> path;
   for (const Vec3& point : kWalk) path.push_back(point.xy());

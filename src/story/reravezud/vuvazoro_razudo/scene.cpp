@@ -32,6 +32,7 @@ enum Text {
   kColoursHeading,
   kPropertiesHeading,
   kSolidsHeading,
+  kFirstHint,
 };
 
 constexpr Vec2 kCrater{16, 11.4};
@@ -180,7 +181,7 @@ void Build(Scene& scene) {
   game->order = AddLabel(card, "", {1, 0}, {.size = 10, .box = kOrderSize - Vec2{3.4, 0.5}, .name = "Words"});
 
   const auto tutorial = game->tut = kit::Tutorial(scene);
-  tutorial->AddStage({story::FittedHint(tutorial, {{19.4, 12.6}, {31.6, 15.4}}, story::Paragraph(kObjective))});
+  tutorial->AddStage({story::FittedHint(tutorial, {{19.4, 12.6}, {31.6, 15.4}}, story::Paragraph(kFirstHint))});
 }
 
 const SceneEntry kScene("Levels/Reravezud/VuvazoroRazudo/Stage1", Build);

@@ -57,9 +57,10 @@ Ref<PlatformMove> AddPlatform(Ref<Node> graph, int column) {
   const auto platform = NewObject(graph, "Platform", {ColumnX(column), kZeroY})->Add<PlatformMove>();
   AddOval(platform, {}, {kPointSize, kPointSize}, kit::kAttention);
   platform->myText = AddLabel(platform, "0", {}, {.size = 8});
-  platform->arrows = NewObject(platform, "circle-arrow", {0.95, 0});
-  AddSprite(platform->arrows, "art/ui/up", {0, 0.5}, 0.6f);
-  AddSprite(platform->arrows, "art/ui/down", {0, -0.5}, 0.6f);
+  // The up and down marks stand a little apart from the point, so that its number reads on its own.
+  platform->arrows = NewObject(platform, "circle-arrow", {1.2, 0});
+  AddSprite(platform->arrows, "art/ui/up", {0, 0.55}, 0.55f);
+  AddSprite(platform->arrows, "art/ui/down", {0, -0.55}, 0.55f);
   for (const int direction : {1, -1}) {
     const auto half = NewObject(platform, direction > 0 ? "StepUp" : "StepDown", {0, direction * kHalfSize.y / 2})
                           ->Add<PlatformHalf>();

@@ -66,11 +66,8 @@ void HallWall(Ref<Node> parent, Hall hall) {
   switch (hall) {
     case Hall::Sun:
       kit::BrickWall(parent, kFullestScreen, stone);
+      // Sunbeams alone: a gilded sun high on the wall would peep between the top bar's pills.
       Sunbeams(parent);
-      // Gilded suns high on the wall, in the gaps that a game's top bar leaves.
-      for (const float x : {-3.f, 10.f, 20.5f, 35.f}) {
-        kit::Prop(parent, "stock/sun", {x, 16.9}, 1.5f, kit::Motion::Spin);
-      }
       return;
     case Hall::Serpent:
       kit::StoneWall(parent, kFullestScreen, stone);
@@ -90,9 +87,6 @@ void HallWall(Ref<Node> parent, Hall hall) {
     case Hall::Moon:
       kit::StoneWall(parent, kFullestScreen, stone.Darker(0.25f));
       kit::Glow(parent, {16, 19}, 26, kMoonlight.WithAlpha(0.25f));
-      for (const Vec2 spot : {Vec2{8.5, 17}, Vec2{18.5, 16.6}, Vec2{23.5, 17.3}, Vec2{-3, 17}, Vec2{35, 16.4}}) {
-        kit::Prop(parent, "stock/star", spot, 0.45f, kit::Motion::Twinkle);
-      }
       return;
   }
 }
@@ -105,7 +99,8 @@ void HallPillar(Ref<Node> parent, Hall hall, Vec2 foot, float height) {
   }
   // The moon hall has tall windows where the others have pillars, low enough to show below a game's top corners,
   // with moonlight falling from them.
-  const float windowHeight = height * 0.4f;
+  // Short enough that a card above the ledge never cuts the arch.
+  const float windowHeight = height * 0.36f;
   const Vec2 sill = foot + Vec2{0, 1.2f};
   kit::Glow(parent, sill + Vec2{0, windowHeight / 2}, windowHeight * 1.6f, kMoonlight.WithAlpha(0.35f));
   kit::Prop(parent, look.pillar, sill, windowHeight);
@@ -148,14 +143,14 @@ void DressHall(Ref<Node> parent, Hall hall) {
       kit::Prop(parent, "stock/coin", {-2.5f, 12}, 1.2f, kit::Motion::Spin);
       return;
     case Hall::Moon:
-      for (const float x : {-2.5f, 35.f}) {
+      // Whole on the widest screen, out of sight on narrower ones.
+      for (const float x : {-2.2f, 34.2f}) {
         const Ref<Panel> window = AddOval(parent, {x, 12}, {3.2f, 3.2f}, kNight);
         window->borderWidth = 0.2f;
         window->borderColour = kit::kAttention.Darker(0.15f);
         AddSprite(window, "stock/crescent-moon", {}, 2);
       }
       kit::Prop(parent, "stock/bat", {-1.5f, 13.6f}, 1.1f, kit::Motion::Bob);
-      kit::Prop(parent, "stock/bat", {24.2f, 15.9f}, 1.1f, kit::Motion::Bob);
       return;
   }
 }

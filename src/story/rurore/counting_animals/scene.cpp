@@ -28,7 +28,6 @@ struct Stage {
   int pointsPerMap;
   float largeBlockRate;
   Colour sky, horizon, far, grass;
-  Vec2 sun;
   Distance distance;
   float lookout;  ///< the height at which the Vezling spies from behind the meadow
 };
@@ -51,11 +50,12 @@ void TheRiverbank(Scene& scene, const Stage& stage) {
   constexpr float kFarBank = 12.8f;
   kit::Mountains(scene, 15, stage.far, {.relief = 3.5f, .shift = 14});
   kit::Hills(scene, kFarBank + 0.3f, stage.far.Lighter(0.3f), {.relief = 0.6f, .shift = 3});
-  for (const float x : {3.f, 5.4f}) kit::Prop(scene, "art/rurore/tent", {x, kFarBank}, 1.3f);
-  kit::Smoke(scene, {7, kFarBank + 0.3f}, 0.5f);
-  for (const Vec2 foot : {Vec2{12.4, kFarBank - 0.1f}, Vec2{17.2, kFarBank - 0.2f}}) {
-    kit::Prop(scene, "art/scenery/acacia", foot, 2.8f)->colour = Hex(0x8E5A7E);
-  }
+  // The camp keeps below the question's card, and its smoke goes where it would rise behind the card. No trees on
+  // the far bank: the card and the hints leave no room for their crowns.
+  const Ref<Object> camp = NewObject(scene, "Camp");
+  for (const float x : {3.f, 5.4f}) kit::Prop(camp, "art/rurore/tent", {x, kFarBank - 0.3f}, 1.2f);
+  kit::Smoke(camp, {7, kFarBank + 0.3f}, 0.5f);
+  kit::KeepSceneryWhole(camp);
   kit::Water(scene, kFarBank - 0.2f, Hex(0x7D86D6));
   for (const Vec2 place : {Vec2{9.5, 11.7}, Vec2{12.8, 11.5}, Vec2{15.2, 11.8}}) {
     AddSprite(scene, "art/effects/sparkle", place, 0.5f)->Add<Glitter>();
@@ -74,7 +74,6 @@ constexpr Stage kMorning{1,
                          kit::kRuroreColours.horizon,
                          kit::kRuroreColours.far,
                          Hex(0xD5D872),
-                         {11.5, 14.4},
                          TheOpenPlain,
                          11.5};
 constexpr Stage kSunset{4,
@@ -85,9 +84,8 @@ constexpr Stage kSunset{4,
                         Hex(0xFFE9A8),
                         Hex(0xB56A94),
                         Hex(0xB9C77C),
-                        {9.5, 13.6},
                         TheRiverbank,
-                        12.8};
+                        12.4f};
 
 enum Text {
   kMission = 1,
@@ -103,10 +101,10 @@ enum Text {
   kSubmitWord = 44
 };
 
-constexpr Vec2 kChartPlace{24.55, 8.5}, kMagnifierPlace{23.7, 2}, kSubmitPlace{28.6, 2};
-// The question stands in the bar's row, between the clock and the keys; the first steps' hints between the chart and
-// the bar, right of where the Vezling spies from.
-constexpr Vec2 kQuestionPlace{22.1, 16.9}, kQuestionSize{6.3, 1.65};
+constexpr Vec2 kChartPlace{24.55, 8.2}, kMagnifierPlace{23.7, 2}, kSubmitPlace{28.6, 2};
+// The question is a card in the sky over the plain, above where the Vezling spies from; the first steps' hints lie
+// between the chart and the bar.
+constexpr Vec2 kQuestionPlace{8.3, 14.85}, kQuestionSize{14, 1.5};
 constexpr Rect kHintArea{{17.4, 13.1}, {31.6, 15.8}};
 constexpr Rect kMapArea{{1, 1}, {16, 10.5}};
 
@@ -124,10 +122,10 @@ void Meadow(Scene& scene, Colour grass) {
 }
 
 void Savannah(Scene& scene, const Stage& stage) {
-  // The sky is a place of its own, so that the sun and the clouds go while the hints and cards would cut them.
+  // The sky is a place of its own, so that the clouds go while the hints and cards would cut them. No sun: the
+  // question's card lies across the sky above the plain, and the hints and the chart fill the rest of it.
   const Ref<Object> sky = NewObject(scene, "Sky");
   kit::Sky(sky, stage.sky, stage.horizon);
-  kit::Sun(sky, stage.sun, 3);
   kit::Clouds(sky, 3, 14, 17);
   kit::KeepSceneryWhole(sky);
   stage.distance(scene, stage);
@@ -197,12 +195,12 @@ void Build(Scene& scene, const Stage& stage) {
   const Ref<Object> front = NewObject(scene, "Front");
   front->SetLayer(Layer::Hud);
   game->chartHolder = NewObject(front, "Charts", kChartPlace);
-  game->vorby = kit::Vorby(front, {19.9, 0.3}, 3.6f, {.facing = kit::Facing::Left});
+  // Small enough that his leaf stays below the chart.
+  game->vorby = kit::Vorby(front, {19.9, 0.3}, 3.2f, {.facing = kit::Facing::Left});
   AddCountButtons(front, game);
   const Ref<Label> question =
-      kit::Sign(front, kQuestionPlace, kQuestionSize, OwnText("How many of each animal are there?"), 6);
-  question->minFontSize = 5.5f;
-  KeepToEdges(question->object(), {0, 1})->SetName("Question");
+      kit::Sign(front, kQuestionPlace, kQuestionSize, OwnText("How many of each animal are there?"), 7.5f);
+  question->object()->SetName("Question");
   // Only while the game runs: on the start page the bar's row has the pupil's name.
   game->controls.push_back(question->object());
   kit::Button(scene, kSubmitPlace, story::Paragraph(kSubmitWord),

@@ -23,7 +23,8 @@ constexpr Vec3 kScroll{25, 0};
 constexpr float kMirrorLift = 16;
 constexpr Stroke kGridLine{Hex(0x6C63A8), 0.05f}, kAxisLine{kit::kPaper, 0.12f};
 // The numbers of the rows keep clear of Vorby, who walks up the y axis.
-constexpr Vec2 kXLabelOffset{0, -0.75}, kYLabelOffset{-1.2, 0};
+// The Y numbers stand left of the axis, clear of Vorby, who walks up it just right of the line.
+constexpr Vec2 kXLabelOffset{0, -0.75}, kYLabelOffset{-1.25, 0};
 enum TutorialStep { kMoveStep, kCheckStep };
 
 /// A door's slab slides up into its frame.
@@ -101,7 +102,7 @@ void GameSettings::MoveGridAxis(int multiplier) {
     const Vec2 start = PlaceOf({0, row});
     lines->Line(start, {kGrid.max.x, start.y}, kGridLine);
     AddLabel(axes, std::to_string(row * multiplier), start + kYLabelOffset,
-             {.size = 7, .colour = kit::kAttention, .align = Align::Right, .name = "CoordY"});
+             {.size = 6.5f, .colour = kit::kAttention, .align = Align::Right, .name = "CoordY"});
   }
   lines->Arrow(kGrid.min, {kGrid.max.x, kGrid.min.y}, kAxisLine);
   lines->Arrow(kGrid.min, {kGrid.min.x, kGrid.max.y}, kAxisLine);

@@ -57,15 +57,9 @@ void AddChamber(Scene& scene, Ref<GameSettings> game, const Level& level) {
   const float mosaicHeight = kGrid.size().y - (level.hall == Hall::Sun ? 0.4f : 2.5f);
   const Ref<Sprite> mosaic = AddSprite(chamber, HallMosaic(level.hall), kGrid.centre(), mosaicHeight);
   mosaic->colour = level.hall == Hall::Sun ? stone.WithAlpha(0.1f) : kWhite.WithAlpha(0.12f);
-  // The moon's hall is open to the night sky.
-  constexpr Vec2 kStarSpots[] = {{3.4, 14.6},  {8.5, 15},   {14.2, 14.7}, {19.6, 15},
-                                 {21.6, 11.2}, {21.4, 6.2}, {11, 5.2}};
-  if (level.hall == Hall::Moon) {
-    for (const Vec2 spot : kStarSpots) kit::Prop(chamber, "stock/star", spot, 0.45f, kit::Motion::Twinkle);
-  }
+  // Each axis is named on the board, at its arrow's end: the Y axis at the top left, the X axis above the bottom right.
   AddLabel(chamber, Text(Word::YAxis), {2.3, 15.05}, {.size = 5.5, .colour = kit::kAttention, .align = Align::Left});
-  // The X axis's tag hangs on the wall beyond its arrow, between the board and the side panel.
-  kit::Sign(chamber, {23.5f, 4.35}, {2.5, 1}, Text(Word::XAxis), 5.5, kit::kCalm);
+  AddLabel(chamber, Text(Word::XAxis), {21.6, 4.95}, {.size = 5.5, .colour = kit::kCalm, .align = Align::Right});
   // Torches light each door from above; below it the hall keeps its own things on a small shelf.
   constexpr float kShelfY = 5.4f;
   for (const float x : {kEntranceX, kExitX}) {
@@ -80,24 +74,31 @@ void AddChamber(Scene& scene, Ref<GameSettings> game, const Level& level) {
   game->mirrorHolder = NewObject(chamber, "Mirrors");
   game->Box = MirrorTemplate(scene);
   game->walker = NewObject(chamber, "Walker");
-  game->vorby = kit::Vorby(game->walker, {0, -0.4f * kVorbyHeight}, kVorbyHeight, {.shadow = false});
+  game->vorby = kit::Vorby(game->walker, {0.25f, -0.4f * kVorbyHeight}, kVorbyHeight, {.shadow = false});
 }
 
 void AddControls(Scene& scene, Ref<GameSettings> game, Hall hall) {
-  const Ref<Panel> side = AddPanel(scene, {kSideX, 9}, {7.1, 18.4}, HallStone(hall).Darker(0.45f));
+  // The wall of controls keeps to the right edge of a wide screen, under the bar's keys, and runs past that edge and
+  // past the top and the foot of a tall one.
+  constexpr float kBeyondTheEdge = 8;
+  const Ref<Panel> side =
+      KeepToEdges(AddPanel(scene, {kSideX + kBeyondTheEdge / 2, 9}, {7.1f + kBeyondTheEdge, 18.4f + 2 * kBeyondTheEdge},
+                           HallStone(hall).Darker(0.45f)),
+                  {1, 0});
   side->borderWidth = 0.2f;
   side->borderColour = HallTrim(hall);
-  game->arrows = kit::Arrows(scene, kArrowsPlace);
+  game->arrows = KeepToEdges(kit::Arrows(scene, kArrowsPlace), {1, 0});
   const auto check = kit::Button(scene, kCheckPlace, Text(Word::CheckAnswer), {.size = {6.4, 1.8}, .colour = kit::kGo});
   check->OnTap(game, &GameSettings::Check)->hotkey = "return";
   const auto reset = kit::Button(scene, kResetPlace, Text(Word::ResetMirrors), {.size = {6.4, 1.7}, .fontSize = 7});
   reset->OnTap(game, &GameSettings::ResetBoxes);
+  for (const Ref<Node> key : {check->object(), reset->object()}) KeepToEdges(key, {1, 0});
   game->controls.insert(game->controls.end(), {game->arrows, check, reset});
 }
 
 /// Yunna waits by the treasure.
 void AddAlcove(Scene& scene, Ref<GameSettings> game) {
-  const Ref<Panel> alcove = AddPanel(scene, kAlcovePlace, kAlcoveSize, kNight, 1.2f);
+  const Ref<Panel> alcove = KeepToEdges(AddPanel(scene, kAlcovePlace, kAlcoveSize, kNight, 1.2f), {1, 0});
   kit::Glow(alcove, {1.4, 0}, 4, kit::kAttention.WithAlpha(0.5f));
   AddSprite(alcove, "art/rurore/rezure/treasure", {1.3, -1.2}, 2);
   AddSprite(alcove, "stock/gem-stone", {1.3, 0.9}, 1.3f)->Add<props::Floating>();
@@ -231,11 +232,14 @@ void AddHints(Scene& scene, Ref<GameSettings> game) {
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   const Vec2 firstTap =
       game->MyStage == Stage::Stage4 ? kGuidePlace + kListenOffset + Vec2{0.4, 0} : kArrowsPlace + Vec2{2.1, 0};
-  std::vector<Ref<Node>> firstStep{kit::PointingHand(tutorial, firstTap)};
+  // A hand that points at the wall of controls keeps to the right edge with it.
+  const Ref<Object> firstHand = kit::PointingHand(tutorial, firstTap);
+  if (game->MyStage != Stage::Stage4) KeepToEdges(firstHand, {1, 0});
+  std::vector<Ref<Node>> firstStep{firstHand};
   if (game->MyStage == Stage::Stage1)
     firstStep.push_back(story::FittedHint(tutorial, kBesideTheTable, Text(Word::HowToMove)));
   tutorial->AddStage(firstStep);
-  tutorial->AddStage({kit::PointingHand(tutorial, kCheckPlace + Vec2{2.4, 0})});
+  tutorial->AddStage({KeepToEdges(kit::PointingHand(tutorial, kCheckPlace + Vec2{2.4, 0}), {1, 0})});
 }
 
 void Build(Scene& scene, const Level& level) {

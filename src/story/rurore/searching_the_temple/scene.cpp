@@ -52,7 +52,9 @@ void BuildHall(Scene& scene, Ref<Game> game, const Stage& stage) {
   const Colour stone = HallStone(stage.hall);
   HallWall(scene, stage.hall);
   DressHall(scene, stage.hall);
-  for (const float x : {1.3f, 30.7f}) HallPillar(scene, stage.hall, {x, 3.4}, 11.4f);
+  // The pillars end below the tables' cards, which a wide screen moves in from the pillars' tops.
+  const float pillar = stage.hall == Hall::Moon ? 11.4f : 5.4f;
+  for (const float x : {1.3f, 30.7f}) HallPillar(scene, stage.hall, {x, 3.4}, pillar);
   HallFloorProps(scene, stage.hall, {{4.8, 3.8}, {27.3, 3.8}}, 2);
   for (int i = 0; i < kIconKinds; ++i) {
     const Ref<Panel> carving = AddPanel(scene, {12 + 2 * i, 10.6}, {1.7, 1.7}, stone.Darker(0.2f), 0.3f);

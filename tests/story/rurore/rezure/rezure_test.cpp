@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/pattern.h"
 #include "engine/core/strings.h"
+#include "engine/render/screen.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -129,6 +130,17 @@ TEST(Rezure, EveryStageCanBeSolvedFromItsOwnHelpForThreeGems) {
     }
     EXPECT_GE(pilot.Score(), 800);
     EXPECT_EQ(ZavadSave::save->FindLevel(c.level)->score, pilot.Score());
+  }
+}
+
+TEST(Rezure, OnAWideScreenTheControlsAndTheHandThatPointsAtThemKeepToTheRightEdge) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}}) {
+    Pilot pilot(StagePath(1), {.width = width, .height = height});
+    pilot.StartPlaying();
+    pilot.Wait(0.5f);
+    const Vec2 pad = pilot.Where(Find("ArrowPad")), hand = pilot.Where(Find("hand"));
+    EXPECT_NEAR(Screen().max.x - pad.x, 3.55f, 0.1f) << width;
+    EXPECT_NEAR(hand.x, pad.x + 2.1f, 0.8f) << width;
   }
 }
 
