@@ -118,7 +118,7 @@ void Build(Scene& scene, bool fromSheet) {
   // Along the path at the foot, under the nests, which no baby walks before the first egg is tapped and the hint has
   // gone: clear of the clue, the nests and the nursery.
   game->tutorial->AddStage({story::FittedHint(game->tutorial, {{4, kPathY - 1.1f}, {26, kPathY + 1.1f}},
-                                              story::Paragraphs({kReadClueHint, kTapEggHint}), 6)});
+                                              story::Paragraphs({kReadClueHint, kTapEggHint}), 6.5f)});
 }
 
 const SceneEntry kStage1("Levels/Vevuzi/Hatchery/Stage1", [](Scene& scene) { Build(scene, false); });
