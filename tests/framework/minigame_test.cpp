@@ -370,6 +370,25 @@ TEST(Tutorial, AHintMovesOffTheSmallestTagOrPinNumberButNotOffTheWordsOfItsOwnCa
   EXPECT_EQ(onCard->Get<Panel>()->position().xy(), laid);
 }
 
+/// A number that its mask hides, as an egg's is while the egg waits down in its hole, is not there to read: a hint
+/// laid over it stays where it was laid.
+TEST(Tutorial, AHintStaysOverWordsThatTheirMaskHides) {
+  Pilot pilot;
+  const Ref<Sprite> hole = AddSprite({}, "art/ui/right-mark", {16, 12}, 2);
+  const Ref<Label> hidden = AddLabel({}, "3,050,786", {16, 2, 0}, {.size = 8});
+  hidden->mask = hole;
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Object> hint = kit::Hint(tutorial, {16, 2}, "Tap the egg.");
+  tutorial->AddStage({hint});
+  pilot.Step();
+  pilot.Wait(1);
+  EXPECT_EQ(hint->Get<Panel>()->position().xy(), (Vec2{16, 2}));
+  // Once the number comes up into its window, the hint moves off it.
+  hole->SetPosition({16, 2, 0});
+  pilot.Wait(2.5f);
+  EXPECT_NE(hint->Get<Panel>()->position().xy(), (Vec2{16, 2}));
+}
+
 TEST(Tutorial, AHandTappingAButtonTouchesItsEdgeAndLeavesItsWordsInSight) {
   Pilot pilot;
   kit::Button({}, {10, 9}, "Jump", {.size = {4, 2}});

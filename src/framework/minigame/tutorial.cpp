@@ -166,6 +166,8 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
       return;
     const Rect world = label->bounds();
     if (appearance.clip && !appearance.clip->Contains(world.centre())) return;
+    // Nor one that its mask hides, as an egg's number is while the egg waits down in its hole.
+    if (label->mask && label->mask->bounds().Contains(world.centre()) == label->outsideMask) return;
     obstacles.push_back({label, OnScreen(label, world), true});
   });
   for (const Ref<Panel>& panel : FindAll<Panel>()) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/render/sprite.h"
+
 #include <regex>
 
 #include "pilot/pilot.h"
@@ -90,7 +94,7 @@ TEST(DadiroVorov, KeepingEveryFireNearEachTargetReachesThreeGems) {
   EXPECT_GE(pilot.Score(), 800);
 }
 
-TEST(DadiroVorov, TheFirstStepsWaitForAWarmingDropThenACoolingOneAndAMissedDropDoesNothing) {
+TEST(DadiroVorov, TheFirstStepsShownByAHandWaitForAWarmingDropThenACoolingOneAndAMissedDropDoesNothing) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
   const Ref<MammothHeatingSettings> game = dynamic_cast<MammothHeatingSettings*>(&*GenericSettings::Current());
@@ -100,6 +104,11 @@ TEST(DadiroVorov, TheFirstStepsWaitForAWarmingDropThenACoolingOneAndAMissedDropD
     }
     throw std::runtime_error("no such item");
   };
+  // A hand shows each step, with no box of words between the target's card and the fires' readings.
+  pilot.Wait(0.5f);
+  EXPECT_FALSE(Find("Tutorial/TextBox"));
+  const std::vector<Ref<Sprite>> hands = Find("Tutorial")->GetAllInChildren<Sprite>();
+  EXPECT_EQ(std::count_if(hands.begin(), hands.end(), [](const Ref<Sprite>& hand) { return hand->active(); }), 1);
   const Vec2 firstFire{7, kFireMiddle};
   const int before = game->fires[0].fireHP->health;
   pilot.Drag(item(-10), {16, 12}, 0.4f);

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/core/strings.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "framework/widgets/health.h"
@@ -227,6 +228,27 @@ TEST(DuraruvIvizaviz, EachStagePlayedThroughEarnsThreeGemsAndItsTrophy) {
     EXPECT_GE(pilot.Score(), 800);
     EXPECT_EQ(ZavadSave::save->FindLevel(level)->score, pilot.Score());
     EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy(std::string("T") + level));
+  }
+}
+
+/// The first hint lies in the earth left of the ravine: not across the way from the hanging numbers down to the gaps,
+/// on every screen shape.
+TEST(DuraruvIvizaviz, TheFirstHintLiesLeftOfTheNumbersAndTheGapsTheyAreDraggedTo) {
+  for (const char* scene : {kScene, "Levels/Vevuzi/DinoDash/Stage2"}) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+      Pilot pilot(scene, {.width = width, .height = height});
+      pilot.StartPlaying();
+      pilot.WaitUntil([&] { return !Numbers(pilot, "Piece").empty() && !Numbers(pilot, "GapMark").empty(); });
+      const std::string where = fmt::format("{} at {}x{}", scene, width, height);
+      const Ref<Panel> box = Find("Tutorial/TextBox")->Get<Panel>();
+      ASSERT_TRUE(box && box->active()) << where;
+      const Rect hint = Rect::Around(box->position().xy(), box->size);
+      for (const char* holder : {"Piece", "GapMark"}) {
+        for (const SeenText& number : pilot.TextsOn(holder)) {
+          EXPECT_LT(hint.max.x, number.area.min.x) << where << ": " << holder << " " << number.text;
+        }
+      }
+    }
   }
 }
 

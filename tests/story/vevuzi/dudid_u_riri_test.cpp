@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "engine/core/strings.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "story/vevuzi/dudid_u_riri/controller.h"
@@ -98,6 +99,24 @@ TEST(DudidURiri, CountingOnInFoursEightsFiftiesAndHundredsHatchesFortyEggsAndTur
   EXPECT_EQ(last, 1000);
   EXPECT_EQ(hatched, 4 * kRightPerMultiple);
   EXPECT_GE(pilot.Score(), 800);
+}
+
+/// The first hint lies along the path at the foot, with air between it and the lowest nests, far from the clue,
+/// on every screen shape, however the eggs bob up and down in their holes.
+TEST(DudidURiri, TheFirstHintLiesAlongThePathWellBelowTheNests) {
+  for (const char* scene : {kCounting, kAsking}) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+      Pilot pilot(scene, {.width = width, .height = height});
+      pilot.StartPlaying();
+      pilot.Wait(1);
+      const std::string where = std::string(scene) + " at " + std::to_string(width) + "x" + std::to_string(height);
+      const Ref<Panel> box = Find("Tutorial/TextBox")->Get<Panel>();
+      ASSERT_TRUE(box && box->active()) << where;
+      const Rect hint = Rect::Around(box->position().xy(), box->size);
+      // The lowest nests' rims lie about 0.7 below their holes.
+      EXPECT_LT(hint.max.y, kHoleRows[1] - 0.7f - 0.3f) << where;
+    }
+  }
 }
 
 TEST(DudidURiri, EveryHatcheryHasAHoleForEachOfFiveEggsAndAnEggWaitsForOneToComeFree) {

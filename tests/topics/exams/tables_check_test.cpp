@@ -2,6 +2,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "pilot/inspection.h"
 #include "pilot/players.h"
 #include "texts/sheet.h"
 #include "topics/common/arithmetic.h"
@@ -128,6 +129,14 @@ TEST_F(ExamTablesCheck, EveryColourSchemeKeepsItsWordsApartFromItsBackground) {
     const Colour words = Find("QuestionText")->Get<Label>()->colour, back = Find("Background")->Get<Panel>()->colour;
     EXPECT_GT(std::abs(words.g - back.g), 0.6f);
     backgrounds.insert(back.g);
+    // The page holds the sum and its box only: the count and the clock are white on pills in the bar above it, the
+    // keys stand beside it, and the place shows round them.
+    const Rect page = DrawnBounds(Find("Background")), keys = DrawnBounds(Find("Keypad"));
+    EXPECT_LT(page.max.x, keys.min.x);
+    for (const char* pill : {"Counter", "Clock"}) {
+      EXPECT_EQ(Find(pill)->Get<Label>()->colour, kWhite) << pill;
+      EXPECT_GT(DrawnBounds(Find(pill)->parent()).min.y, page.max.y) << pill;
+    }
     Look(fmt::format("colours{}", scheme));
   }
   EXPECT_EQ(backgrounds.size(), 5u);

@@ -21,7 +21,7 @@ namespace {
 
 // Paragraphs of the level's table.
 /// The question hangs just under the top bar, and the first steps in one line between it and the thermometers.
-constexpr float kQuestionY = 14.8f, kHintY = 12.85f;
+constexpr float kQuestionY = 14.8f;
 constexpr int kMission = 1, kHelp = 5, kWarmHint = 6, kCoolHint = 7, kFirstWording = 8;
 constexpr int kThroughZero = 11, kHigherLower = 13;
 
@@ -171,16 +171,19 @@ void Build(Scene& scene) {
 
   game->questionObject = kit::Sign(scene, {16, kQuestionY, 0}, {22, 1.7f}, "", 9);
   game->questionObject->SetName("Question");
+  // In front of the blizzard, so that no flake breaks its words.
+  game->questionObject->SetLayer(Layer::Hud);
   AddItems(scene, game);
   AddBlizzard(scene);
 
   // The hand takes hold of a log or a block by its top, so its change stays in sight below the hand.
   constexpr float kHoldY = kItemY + 1.6f;
   game->tutorial = kit::Tutorial(scene);
-  game->tutorial->AddStage({kit::Hint(game->tutorial, {16, kHintY}, story::Paragraph(kWarmHint)),
-                            kit::PointingHand(game->tutorial, {kItemXs[1], kHoldY}, Vec2{kFireXs[0], kFireFoot})});
-  game->tutorial->AddStage({kit::Hint(game->tutorial, {16, kHintY}, story::Paragraph(kCoolHint)),
-                            kit::PointingHand(game->tutorial, {kItemXs[4], kHoldY}, Vec2{kFireXs[2], kFireFoot})});
+  // Hands alone show the two moves, as the start page says them in words: between the target's card and the fires'
+  // readings there is no room for a box that would press against neither, and a box saying "warm" would go against a
+  // target that is colder than every fire.
+  game->tutorial->AddStage({kit::PointingHand(game->tutorial, {kItemXs[1], kHoldY}, Vec2{kFireXs[0], kFireFoot})});
+  game->tutorial->AddStage({kit::PointingHand(game->tutorial, {kItemXs[4], kHoldY}, Vec2{kFireXs[2], kFireFoot})});
 }
 
 const SceneEntry kScene("Levels/Vevuzi/MammothHeating/Stage1", Build);

@@ -16,6 +16,7 @@
 #include "framework/kit/panels.h"
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/health.h"
+#include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vevuzi/common/look.h"
 #include "story/vevuzi/dino_dash/bridges.h"
@@ -41,7 +42,9 @@ constexpr float kSpeed = 2.4f;
 constexpr float kSlowingReach = 8;
 constexpr float kAskAhead = 44;
 constexpr char kPterodactyl[] = "art/vevuzi/pterodactyl";
-constexpr Vec3 kHintPlace{20, 6.9f};
+/// In the earth under the dinosaur's feet, left of the ravine: off the way it runs, and clear of the cards that hang
+/// from the bough, of the drags from them down to the gaps, and of the sky where the pterodactyls fly.
+constexpr Rect kHintArea{{0.5f, 0.3f}, {15.2f, 3}};
 constexpr float kShootingHintSeconds = 6;
 constexpr Colour kPlank = Hex(0xC9925C), kPlankLip = Hex(0x8A5A3C), kRope = Hex(0xE8C48A), kRavine = Hex(0x5B3B52),
                  kRiver = Hex(0x3FB8C4), kEarth = Hex(0x9C6B45);
@@ -408,8 +411,10 @@ void Build(Scene& scene, int stage) {
   nest->shortestWait = 6;
 
   const auto tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kBridgeHint))});
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kShootHint), kShootingHintSeconds)});
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kBridgeHint))});
+  const Ref<Object> shootHint = story::FittedHint(tutorial, kHintArea, story::Paragraph(kShootHint));
+  shootHint->Add<TutorialOverTime>()->timer = kShootingHintSeconds;
+  tutorial->AddStage({shootHint});
   NewObject(scene, "FirstSteps")->Add<FirstSteps>()->tutorial = tutorial;
 }
 

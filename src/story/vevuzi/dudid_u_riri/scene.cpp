@@ -98,14 +98,11 @@ void Build(Scene& scene, bool fromSheet) {
     Jungle(scene, 12, -6.2f);
     Bank(scene, {{-8, 0}, {40, kBankTop}});
   }
-  AddPanel(scene, {16, kPathY, 0},
-           {
-               60,
-               1.8f,
-           },
-           kSand, 0.9f);
+  // Square, as scenery is: it runs past both edges of the screen.
+  AddPanel(scene, {16, kPathY, 0}, {60, 1.8f}, kSand);
   if (fromSheet) {
-    kit::Prop(scene, "art/scenery/fern", {0.8f, kBankTop - 0.4f, 0}, 3.4f, kit::Motion::Sway)->colour = kFern;
+    // Between the smoking rock and the next, clear of the dinosaur at the left.
+    kit::Prop(scene, "art/scenery/fern", {8.5f, kBankTop - 0.4f, 0}, 3.4f, kit::Motion::Sway)->colour = kFern;
   } else {
     kit::Prop(scene, "art/scenery/palm", {1, kBankTop - 0.3f, 0}, 6.5f, kit::Motion::Sway);
   }
@@ -118,8 +115,10 @@ void Build(Scene& scene, bool fromSheet) {
   game->clue->SetName("Clue");
 
   game->tutorial = kit::Tutorial(scene);
-  game->tutorial->AddStage(
-      {story::FittedHint(game->tutorial, {{5, 11.2f}, {27, 12.9f}}, story::Paragraphs({kReadClueHint, kTapEggHint}))});
+  // Along the path at the foot, under the nests, which no baby walks before the first egg is tapped and the hint has
+  // gone: clear of the clue, the nests and the nursery.
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, {{4, kPathY - 1.1f}, {26, kPathY + 1.1f}},
+                                              story::Paragraphs({kReadClueHint, kTapEggHint}), 6.5f)});
 }
 
 const SceneEntry kStage1("Levels/Vevuzi/Hatchery/Stage1", [](Scene& scene) { Build(scene, false); });

@@ -112,8 +112,8 @@ Ref<story::PinBall> Coconut() {
 void Trunk(Ref<Node> parent, float x) {
   const Ref<Object> trunk = NewObject(parent, "Trunk", {x, 8, 0});
   // Down past the foot of the tallest screen.
-  AddPanel(trunk, {0.12f, -2.4f, 0.02f}, {0.9f, 20}, kDarkBark, 0.35f);
-  AddPanel(trunk, {0, -2.1f, 0.01f}, {0.8f, 19.6f}, kBark, 0.35f);
+  AddPanel(trunk, {0.12f, -2.9f, 0.02f}, {0.9f, 20}, kDarkBark, 0.35f);
+  AddPanel(trunk, {0, -2.6f, 0.01f}, {0.8f, 19.6f}, kBark, 0.35f);
   for (const float y : {-4.f, 1.5f, 5.5f}) AddOval(trunk, {0, y, 0}, {0.4f, 0.9f}, kDarkBark);
   // Thick, so that no coconut can pass through.
   const float outwards = x < kFieldMiddle ? -1 : 1;
@@ -124,8 +124,11 @@ void Trunk(Ref<Node> parent, float x) {
 }
 
 void Clearing(Scene& scene) {
-  // Its volcano and clouds stand behind the question's card and the keypad.
-  kit::KeepSceneryWhole(VolcanoSky(scene, {.volcanoX = 27}));
+  // Its volcano and clouds stand behind the question's card and the keypad. The sun would stand behind the bough,
+  // its top peeping over it, and the see-through glade: it sets.
+  const Ref<Object> sky = VolcanoSky(scene, {.volcanoX = 27});
+  kit::KeepSceneryWhole(sky);
+  if (const Ref<Object> sun = sky->FindChild("Sun")) sun->SetActive(false);
   // The jungle's own dinosaur stands off to the left, where the board does not hide it.
   Jungle(scene, 8.8f, -14.4f);
   const Ref<Object> props = NewObject(scene, "Props");
@@ -140,7 +143,7 @@ void Clearing(Scene& scene) {
   const Ref<Object> field = NewObject(scene, "Field");
   // A shady glade behind the eggs, through which the jungle shows, and the straw of the nest's floor.
   const Ref<Drawing> glade = AddDrawing(field, {0, 0, 0.15f});
-  glade->Box({{kFieldLeft, 0.6f}, {kFieldRight, 15.8f}}, Hex(0xEAF6D8).WithAlpha(0.7f), {}, 0.5f);
+  glade->Box({{kFieldLeft, 0.6f}, {kFieldRight, 15.2f}}, Hex(0xEAF6D8).WithAlpha(0.7f), {}, 0.5f);
   glade->Box({{kFieldLeft, -4}, {kFieldRight, kGroundTop}}, kSand, {}, 0.2f);
   Trunk(field, kFieldLeft);
   Trunk(field, kFieldRight);
@@ -148,7 +151,8 @@ void Clearing(Scene& scene) {
 
 /// The bough, the hanging catapult with Yunna beside it, and the space where the pupil drags to aim.
 Ref<story::BallLauncher> Catapult(Scene& scene, Ref<EggcitingEggsSettings> game) {
-  Bough(scene, {-1, 15.6f}, {kFieldRight + 1, 15.3f}, 0.6f);
+  // Its leaves keep below the bar's pills.
+  Bough(scene, {-1, 14.9f}, {kFieldRight + 1, 14.7f}, 0.6f);
   const Ref<Object> hanger = NewObject(scene, "Hanger", kPivot);
   AddPanel(hanger, {0, 0.4f, 0.05f}, {0.18f, 0.9f}, kDarkBark, 0.09f);
   AddPanel(hanger, {0, 0, -0.02f}, {0.8f, 0.8f}, kEmber, 0.4f)->oval = true;

@@ -78,7 +78,8 @@ void MTCSettings::ApplyColours() {
   background->colour = scheme.colour2;
   background->lipColour = kit::LipOf(scheme.colour2);
   sum_.card->SetEnabled(false);
-  for (const Ref<Label>& label : {TimeText, AnswersRemainingText, BigQuestionText, sum_.question}) {
+  // The count and the clock are the bar's, white on their pills in every scheme.
+  for (const Ref<Label>& label : {BigQuestionText, sum_.question}) {
     label->colour = scheme.colour1;
   }
   for (const Ref<GenericMenus>& button : desk->GetAllInChildren<GenericMenus>()) {
@@ -90,10 +91,13 @@ void MTCSettings::ApplyColours() {
 
 void MTCSettings::Begin() {
   sum_ = AddSumDesk(desk, kLongestAnswer, {.submitKey = !choice_.MTCDisableSubmit, .tray = false});
-  // Towards the middle of the page, which leaves the land at its left to Vorby.
-  constexpr Vec3 kShift{2.5, 0};
-  sum_.card->Move(kShift);
-  sum_.answer->Move(kShift);
+  // In the middle of the page, which leaves the land at its left to Vorby.
+  constexpr float kSumWidth = 13.4f;
+  sum_.card->size.x = kSumWidth;
+  sum_.question->box.x = kSumWidth - 1;
+  const Vec3 shift{background->position().x - sum_.card->position().x, 0, 0};
+  sum_.card->Move(shift);
+  sum_.answer->Move(shift);
   sum_.keypad->onSubmit = Call(this, &MTCSettings::Submit);
   ApplyColours();
   Announce();
@@ -102,7 +106,7 @@ void MTCSettings::Begin() {
 void MTCSettings::SetWaiting(bool waiting) {
   waiting_ = waiting;
   sum_.root->SetActive(!waiting);
-  TimeText->SetActive(!waiting);
+  TimeText->parent()->SetActive(!waiting);
   BigQuestionText->SetActive(waiting);
   nextquestionbutton->SetActive(waiting && choice_.MTCNextQuestion);
 }

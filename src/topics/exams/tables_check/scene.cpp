@@ -6,21 +6,27 @@
 namespace vorby::exams {
 namespace {
 
-constexpr Vec2 kPageCentre{19, 9};
+/// The page holds the sum and its box, in the chosen colours, between Vorby's column at the left and the keys at the
+/// right; the count and the clock are pills in the bar above it, so that the planet's sky and land show round it.
+constexpr Vec2 kPageCentre{13.8, 8.2}, kPageSize{14.4, 13.6};
+
+Ref<Label> BarPill(Ref<Node> parent, float x, float width, const char* name) {
+  const Ref<Panel> pill = kit::Pill(parent, {x, kStripY}, {width, 1.6});
+  return AddLabel(pill, "", {}, {.size = 9, .colour = kWhite, .box = {width - 0.6f, 1.4}, .name = name});
+}
 
 void Build(Scene& scene) {
   const auto check = AddExam<MTCSettings>(scene, "Meso");
   const Ref<Object> desk = check->desk;
-  // The check's page is a card in the chosen colours, as large as the sum, its box and the keys need: the planet's
-  // land shows at its left, where Vorby stands as he does in the topic games.
-  check->background = kit::Card(desk, kPageCentre, {25.2, 17.2});
+  check->background = kit::Card(desk, kPageCentre, kPageSize);
   check->background->SetName("Background");
   topics::AddOnlookers(desk, nullptr);
-  check->AnswersRemainingText = AddLabel(desk, "", {11, kStripY}, {.size = 10, .name = "Counter"});
-  check->TimeText = AddLabel(desk, "", {26.4, kStripY}, {.size = 10, .name = "Clock"});
-  check->BigQuestionText = AddLabel(desk, "", {kPageCentre.x, 10.4}, {.size = 22, .name = "Banner"});
+  check->AnswersRemainingText = BarPill(desk, 9.6f, 4.4f, "Counter");
+  check->TimeText = BarPill(desk, 26.4f, 7, "Clock");
+  check->BigQuestionText =
+      AddLabel(desk, "", {kPageCentre.x, 10.4}, {.size = 22, .box = {kPageSize.x - 1, 6}, .name = "Banner"});
   check->nextquestionbutton =
-      kit::Button(desk, {kPageCentre.x, 5.6}, "Next question", {.size = {11, 2.8}, .fontSize = 12})
+      kit::Button(desk, {kPageCentre.x, 4.6}, "Next question", {.size = {11, 2.8}, .fontSize = 12})
           ->OnTap(check, &MTCSettings::Ready);
 }
 
