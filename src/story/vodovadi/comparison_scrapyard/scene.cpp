@@ -130,8 +130,8 @@ void Yard(Scene& scene, Ref<WarehouseSettings> game) {
 
 /// The sign that says which way the numbers must run: an ordered row of boxes from "Lowest" to "Highest".
 Ref<Panel> Guide(Scene& scene) {
-  const auto sign = kit::Card(scene, kGuidePlace, {8.4f, 5.4f});
-  AddLabel(sign, story::Paragraph(kObjective), {0, 1.75f}, {.size = 7, .box = {7.8f, 1.4f}});
+  const auto sign = kit::Card(scene, kGuidePlace, {8.8f, 5.4f});
+  AddLabel(sign, story::Paragraph(kObjective), {0, 1.75f}, {.size = 7, .box = {8, 1.4f}});
   const char* numbers[] = {"1.25", "2.50", "2.75", "3.10"};
   for (int k = 0; k < 4; ++k) {
     const auto box = AddPanel(sign, {-2.85f + 1.9f * static_cast<float>(k), 0.1f}, {1.7f, 1.7f}, kBoxColour, 0.2f);
