@@ -25,7 +25,7 @@ long ReadThousandths(const std::string& text) {
   return std::stol(text.substr(0, point)) * 1000 + std::stol(decimals);
 }
 
-/// The sum on the card worked out: "0.4 x 100 = ?" is 40, "45 ÷ 100 = ?" is 0.45.
+/// The sum on the card worked out: "0.4 × 100 = ?" is 40, "45 ÷ 100 = ?" is 0.45.
 std::optional<long> Worked(const Pilot& pilot) {
   if (pilot.TextsOn("Question").empty()) return std::nullopt;
   const std::vector<std::string> words = Split(pilot.Read("Question"), " ");
@@ -153,10 +153,10 @@ TEST(BossShooter, TheLaunchersFireTheAnswerAndItsTwoSlipsOfThePointAllDifferent)
     const char* text;
     const char* answer;
   } cases[] = {
-      {{false, 300, 100}, "0.3 x 100 = ?", "30"},  // 30.000002 in single precision
+      {{false, 300, 100}, "0.3 × 100 = ?", "30"},  // 30.000002 in single precision
       {{true, 45000, 100}, "45 ÷ 100 = ?", "0.45"},
       {{true, 456000, 1000}, "456 ÷ 1000 = ?", "0.456"},
-      {{false, 111, 1000}, "0.111 x 1000 = ?", "111"},
+      {{false, 111, 1000}, "0.111 × 1000 = ?", "111"},
   };
   for (const auto& each : cases) {
     EXPECT_EQ(QuestionText(each.question), each.text);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr char kScene[] = "Levels/Vodovadi/ComparisonScrapyard/Stage1";
 /// The yard as the pupil sees it: the centre of the bottom left cell, and the width of a cell.
-constexpr Vec2 kFirstCell{10.8f, 4.6f};
+constexpr Vec2 kFirstCell{11.2f, 4.6f};
 constexpr float kCell = 2.6f;
 constexpr float kThinkingSeconds = 0.8f;
 
@@ -129,18 +129,16 @@ TEST(ComparisonScrapyard, AWrongBonusAnswerCostsTwiceAndLeavesTheLinesOtherBoxes
   EXPECT_EQ(moved, 1);
 }
 
+// The yard opens with three boxes apart on its floor, so there is something to order from the first moment.
 TEST(ComparisonScrapyard, ThePadlockHoldsTheBoxesWhereTheyStandAndTheHandLetsThemMoveAgain) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
-  // The first box, once it has landed on the bottom row.
-  pilot.WaitUntil([&] {
-    const auto yard = SeenYard(pilot);
-    return yard.size() == 1 && yard.begin()->first.second == 0;
-  });
-  pilot.Wait(0.5f);
-  const int column = SeenYard(pilot).begin()->first.first;
-  const SeenBox box = SeenYard(pilot).begin()->second;
-  const int step = column < kColumns - 1 ? 1 : -1;
+  const auto opening = SeenYard(pilot);
+  for (const int column : {0, 2, 4}) EXPECT_TRUE(opening.count({column, 0})) << column;
+  EXPECT_EQ(opening.size(), 3u);
+  // The box in the left corner, with room on the floor beside it.
+  const int column = 0, step = 1;
+  const SeenBox box = opening.at({column, 0});
   const auto dragAndLook = [&] {
     pilot.Drag(box.at, box.at + Vec2{kCell * 1.4f * static_cast<float>(step), 0}, 0.25f);
     pilot.Wait(0.5f);

@@ -63,8 +63,6 @@ std::vector<Anomaly> Anomalies(const Pilot& pilot, int bottom) {
 TEST(CoreCatastrophe, SteeringIntoEachRightAnswerEarnsThreeGemsAndTheTrophy) {
   Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
   pilot.Tap("Play");
-  EXPECT_TRUE(pilot.Sees("Drag on the screen to steer Vorby's robot up and down."))
-      << "the first hint, in one sentence";
   pilot.Press({kFingerX, 7});
   std::set<std::string> mixed;
   // Ten steps a second for the five minutes, and some to spare.

@@ -88,6 +88,15 @@ void Recycle(Pilot& pilot) {
   }
 }
 
+// The first cube is in the machine as play begins, its question and the keys to answer it in sight at once.
+TEST(RadicalRefinery, TheFirstCubeIsInTheMachineWithItsQuestionAndKeysAsPlayBegins) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(0.5f);
+  EXPECT_TRUE(pilot.Sees("rounded to the nearest whole number?"));
+  EXPECT_TRUE(pilot.CanTap("Submit"));
+}
+
 TEST(RadicalRefinery, RoundingEveryCubeAndRecyclingEveryBarrelEarnsThreeGemsAndTheTrophy) {
   Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
   pilot.Tap("Play");

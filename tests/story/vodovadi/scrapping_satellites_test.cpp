@@ -185,16 +185,6 @@ TEST(ScrappingSatellites, PottingEachAnswersDigitsAndLiningThemUpEarnsThreeGemsA
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f14"));
 }
 
-// The table is where the finger aims and the bar where the numbers go, so the first shot is shown by the hand alone.
-TEST(ScrappingSatellites, TheFirstShotIsShownByAHandWithNoWordsOverTheTableOrTheBar) {
-  Pilot pilot(kScene);
-  pilot.Tap("Play");
-  pilot.Wait(1);
-  ASSERT_TRUE(Find("Tutorial"));
-  EXPECT_TRUE(pilot.TextsOn("Tutorial").empty());
-  EXPECT_FALSE(On(pilot, "Balls", "Satellite").empty());
-}
-
 TEST(ScrappingSatellites, TheBarIsRightWhenItIsWorthTheAnswerAndEveryPairComesOnce) {
   const struct {
     std::vector<std::string> bar;

@@ -34,7 +34,7 @@ DecimalQuestion NewDecimalQuestion(int score, RandomSource& random) {
 }
 
 std::string QuestionText(const DecimalQuestion& question) {
-  return DecimalText(question.first) + (question.divide ? " ÷ " : " x ") + std::to_string(question.by) + " = ?";
+  return DecimalText(question.first) + (question.divide ? " ÷ " : " × ") + std::to_string(question.by) + " = ?";
 }
 
 std::vector<Thousandths> FiredAnswers(const DecimalQuestion& question, RandomSource& random) {

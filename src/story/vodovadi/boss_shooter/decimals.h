@@ -25,7 +25,7 @@ struct DecimalQuestion {
   Thousandths answer() const { return divide ? first / by : first * by; }
 };
 
-/// "0.4 x 100 = ?" or "45 ÷ 100 = ?", as hard as the score asks.
+/// "0.4 × 100 = ?" or "45 ÷ 100 = ?", as hard as the score asks.
 DecimalQuestion NewDecimalQuestion(int score, RandomSource& random);
 std::string QuestionText(const DecimalQuestion& question);
 

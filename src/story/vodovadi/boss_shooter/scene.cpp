@@ -16,13 +16,14 @@
 namespace vorby::vodovadi::boss_shooter {
 namespace {
 
-constexpr Vec3 kBossStart{16, 11.2f}, kRocketStart{16, 3};
+/// The saucer sweeps low enough that its dome keeps a gap below the sum's card.
+constexpr Vec3 kBossStart{16, 10.5f}, kRocketStart{16, 3};
 constexpr Vec3 kQuestionPlace{16, 14.45f};
 
 void Space(Scene& scene) {
   const auto sky = OuterSpace(scene, 90);
   kit::Prop(sky, "art/planets/vodovadi", {30, -2.5f}, 9, kit::Motion::Bob);
-  kit::Prop(sky, "art/planets/ice", {27, 10.5f}, 2.2f, kit::Motion::Bob);
+  kit::Prop(sky, "art/planets/ice", {29.4f, 7.8f}, 2.2f, kit::Motion::Bob);
   kit::Prop(sky, "stock/satellite", {2.5f, 12}, 2, kit::Motion::Sway);
 }
 

@@ -19,6 +19,9 @@ constexpr float kFallSeconds = 0.3f, kSlideSeconds = 0.1f, kSwapSeconds = 0.2f, 
 constexpr float kShowLineSeconds = 0.5f;
 constexpr float kHeldScale = 1.1f;
 constexpr float kSlowestSpawn = 3, kSpawnQuicker = 0.05f, kSpawnSlower = 0.1f;
+/// The yard opens with boxes on its floor, apart, so that there is something to order from the first moment and no
+/// line is made yet.
+constexpr int kColumnsFilledAtStart[] = {0, 2, 4};
 const Colour kCellColour = kit::kPaper.WithAlpha(0.35f);
 
 }  // namespace
@@ -84,6 +87,7 @@ void WarehouseSettings::Start() {
 
 void WarehouseSettings::StartGame() {
   GenericSettings::StartGame();
+  for (const int column : kColumnsFilledAtStart) MakeBox(BoxKind::Box, column, 0, CellCentre(column, 0));
   if (tutorial) tutorial->ChangeStage(0);
 }
 
@@ -185,20 +189,25 @@ void WarehouseSettings::SpawnBox() {
     IncreaseScore(Points[1]);
     return;
   }
-  const Ref<WarehouseBox> box = InstantiateAt(Spawnables[static_cast<int>(next_)], from, Room)->Get<WarehouseBox>();
+  const Ref<WarehouseBox> box = MakeBox(next_, column, kRows - 1, from);
+  box->StartRoutine(box->Glide(CellCentre(column, kRows - 1), kDropSeconds));
+  if (next_ == BoxKind::Bomb) PlayEffect("beep", 0.5f);
+}
+
+Ref<WarehouseBox> WarehouseSettings::MakeBox(BoxKind kind, int column, int row, Vec3 at) {
+  const Ref<WarehouseBox> box = InstantiateAt(Spawnables[static_cast<int>(kind)], at, Room)->Get<WarehouseBox>();
   box->player_ = Ref<WarehouseSettings>(this);
   box->column_ = column;
-  box->row_ = kRows - 1;
+  box->row_ = row;
   box->fuse_ = box->BombDelay;
-  if (next_ == BoxKind::Box) {
+  if (kind == BoxKind::Box) {
     box->number_ = BoxValues.Draw(Random());
     box->Text->text = BoxLabel(box->number_);
   }
   box->object()->SetName(box->Text->text);
-  boxes_[column][kRows - 1] = box;
-  box->StartRoutine(box->Glide(CellCentre(column, kRows - 1), kDropSeconds));
-  if (next_ == BoxKind::Bomb) PlayEffect("beep", 0.5f);
+  boxes_[column][row] = box;
   changed_ = true;
+  return box;
 }
 
 void WarehouseSettings::Take(Ref<WarehouseBox> box) {

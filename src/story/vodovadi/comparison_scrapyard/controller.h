@@ -101,6 +101,8 @@ class WarehouseSettings : public GenericSettings {
   friend class WarehouseBox;
   void MoveDropper();
   void SpawnBox();
+  /// A new box of that kind in that cell of the yard, drawn at `at`.
+  Ref<WarehouseBox> MakeBox(BoxKind kind, int column, int row, Vec3 at);
   /// Lets boxes with room below them fall a cell; true while any box moves.
   bool Settle();
   /// Moves a held box one cell that way, into an empty cell or swapping with the box there.

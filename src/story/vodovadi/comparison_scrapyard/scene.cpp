@@ -11,6 +11,7 @@
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/tutorial.h"
+#include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/common/scene_props.h"
 #include "story/vodovadi/common/scrapyard.h"
@@ -59,12 +60,14 @@ enum Text {
 
 constexpr float kGroundTop = 2;
 constexpr float kCell = 2.6f, kBoxSize = 2.3f;
-constexpr Vec3 kFirstCell{10.8f, 4.6f};
+constexpr Vec3 kFirstCell{11.2f, 4.6f};
 constexpr float kYardLeft = kFirstCell.x - kCell / 2, kYardBottom = kFirstCell.y - kCell / 2;
 constexpr float kYardWidth = kCell * kColumns, kYardHeight = kCell * kRows;
 constexpr float kRailHeight = 15.1f, kDropperHeight = 14.3f;
-constexpr Vec3 kGuidePlace{4.65f, 10.6f};
-constexpr Vec3 kHintPlace{16, 1.6f};
+/// Clear of the screen's left edge and of the yard.
+constexpr Vec3 kGuidePlace{5, 10.6f};
+/// Along the foot, below the yard's frame and between Vezizodav and Vorby.
+constexpr Rect kHintArea{{5.6f, 0.25f}, {26.4f, 2.55f}};
 constexpr Vec3 kHoldPlace{kFirstCell.x + kCell * 5 + 1.4f, 6.2f};
 /// Above the bottom rows, where most lines are made, so that the line stays in sight.
 constexpr Vec3 kQuestionPlace{kYardLeft + kYardWidth / 2, 11.2f};
@@ -94,8 +97,11 @@ Ref<WarehouseBox> BoxTemplate(Scene& scene, BoxKind kind) {
 }
 
 void Yard(Scene& scene, Ref<WarehouseSettings> game) {
-  for (float x : {kYardLeft + 0.5f, kYardLeft + kYardWidth - 0.5f}) {
-    AddPanel(scene, {x, (kGroundTop + kYardBottom) / 2}, {0.5f, kYardBottom - kGroundTop + 0.4f}, kDarkSteel, 0.2f);
+  // The rack hangs from the crane's rail by two cables past the dropper's way, leaving the ground below it clear for
+  // the first hints.
+  for (float x : {kYardLeft + 0.3f, kYardLeft + kYardWidth - 0.3f}) {
+    const float top = kYardBottom + kYardHeight;
+    AddPanel(scene, {x, (top + kRailHeight) / 2}, {0.16f, kRailHeight - top}, kDarkSteel);
   }
   AddPanel(scene, {kYardLeft + kYardWidth / 2, kYardBottom + kYardHeight / 2}, {kYardWidth + 0.5f, kYardHeight + 0.5f},
            kDarkSteel, 0.35f);
@@ -318,8 +324,9 @@ void Build(Scene& scene) {
   Question(scene, game);
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kDragHint))});
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kMysteryHint))});
+  for (const int hint : {kDragHint, kMysteryHint}) {
+    tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(hint))});
+  }
 }
 
 const SceneEntry kScene("Levels/Vodovadi/ComparisonScrapyard/Stage1", Build);

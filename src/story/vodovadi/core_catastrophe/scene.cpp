@@ -23,7 +23,9 @@ constexpr int kOutcome = 3;
 constexpr float kGroundTop = 1.2f;
 constexpr Vec3 kRobotPlace{6, 7};
 constexpr Vec3 kQuestionPlace{16, 14.3f};
-constexpr Vec3 kHintPlace{19, 2.4f};
+/// A finger dragged up the screen beside the robot shows how to steer it: anomalies fly at every height and the robot
+/// climbs nearly the whole screen, so words would lie over one or the other.
+constexpr Vec2 kSteerFrom{9.6f, 4.5f}, kSteerTo{9.6f, 9.5f};
 constexpr Colour kRock = Hex(0x8A6A55), kCrater = Hex(0x6B5040);
 
 /// Streaks of wind that rush past, so that the race feels fast.
@@ -160,9 +162,7 @@ void Build(Scene& scene) {
   game->speedMeter = kit::Bar(meter, {1.6f, 0}, {3.4f, 0.5f});
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  // The start page's first sentence, which says how to steer in the game's own words.
-  const std::string summary = SceneText(0, kSummary);
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, summary.substr(0, summary.find('\n')))});
+  tutorial->AddStage({kit::PointingHand(tutorial, kSteerFrom, kSteerTo)});
 }
 
 const SceneEntry kScene("Levels/Vodovadi/CoreCatastrophe/Stage1", Build);

@@ -250,10 +250,10 @@ void Build(Scene& scene) {
   mc->roundWord = story::Paragraph(kRoundWord);
   mc->roundText = story::ProgressCounter(game, "stock/shield", "Round", 6.6f);
   mc->creditsWord = story::Paragraph(kCreditsWord);
-  // On the ground under the turret, below everything that falls or walks.
-  const Ref<Object> sum = NewObject(scene, "CreditsQuestion", {16, 0.68f});
+  // On the ground under the turret, below everything that falls or walks, and clear of the screen's foot.
+  const Ref<Object> sum = NewObject(scene, "CreditsQuestion", {16, 0.8f});
   sum->SetLayer(Layer::Hud);
-  mc->creditsSum = kit::Sign(sum, {}, {10, 1.1f}, "", 6.5f);
+  mc->creditsSum = kit::Sign(sum, {}, {10, 1}, "", 6.5f);
   mc->creditsSum->object()->SetName("CreditsSum");
   mc->creditsSum->object()->SetActive(false);
 

@@ -30,7 +30,7 @@ constexpr float kCardY = 12.1f;
 /// The monitor above the flask, where a spoken stage says that nothing can be heard.
 constexpr Vec3 kMonitor{3.6f, 10.6f, 0};
 constexpr Vec2 kMonitorSize{4.6f, 3.4f};
-constexpr Vec3 kFlaskHome{4.6f, kBenchTop + 1.7f, -1}, kDropperHome{27.4f, kBenchTop + 1.9f, -1};
+constexpr Vec3 kFlaskHome{4.6f, kBenchTop + 1.7f, -1}, kDropperHome{26.6f, kBenchTop + 1.9f, -1};
 /// On the ground in front of the bench, between the words under the two tools.
 constexpr Rect kHintArea{{6.8f, 0.1f}, {25.2f, 2.5f}};
 /// The most seconds of purity a beaker can hold: ten points each, so a perfect brew of three is worth 1,080.
@@ -42,7 +42,8 @@ void Bench(Scene& scene) {
   const Ref<Panel> top = AddPanel(bench, {16, kBenchTop - 0.3f}, {29, 0.6f}, kWood, 0.2f);
   top->lip = 0.2f;
   top->lipColour = kWood.Darker(0.3f);
-  for (const float x : {3.0f, 29.0f})
+  // Its legs stand near its ends, clear of the tools' labels.
+  for (const float x : {2.0f, 30.0f})
     AddPanel(bench, {x, (kBenchTop + kGroundTop) / 2 - 0.6f}, {0.7f, 2.4f}, kWood.Darker(0.2f));
   // The monitor that watches the brew, with a line that runs across it.
   const Ref<Panel> screen = AddPanel(bench, kMonitor, kMonitorSize, kit::kInk, 0.35f);
@@ -63,10 +64,11 @@ void FuelStore(Scene& scene) {
   for (const float x : {-1.3f, 33.3f}) {
     kit::Prop(scene, "art/scenery/lamp", {x, kGroundTop - 0.1f}, 8.2f)->SetLayer(Layer::Backdrop);
   }
-  for (const Vec2 spot : {Vec2{5.2f, 0.2f}, Vec2{6.7f, 0.2f}, Vec2{25.6f, 0.2f}}) {
+  // Low enough to stand clear below the tools' labels.
+  for (const Vec2 spot : {Vec2{5.2f, 0.2f}, Vec2{6.7f, 0.2f}, Vec2{24.6f, 0.2f}}) {
     kit::Prop(scene, "stock/oil-drum", spot, 1.4f)->SetLayer(Layer::Backdrop);
   }
-  kit::Prop(scene, "stock/fuel-pump", {27.6f, 0.2f}, 2)->SetLayer(Layer::Backdrop);
+  kit::Prop(scene, "stock/fuel-pump", {26.4f, 0.2f}, 1.6f)->SetLayer(Layer::Backdrop);
 }
 
 /// A beaker on the bench with its scale of ten tenths, the liquid inside, and its target card above.

@@ -171,8 +171,8 @@ Ref<Object> BridgeSegment(Scene& scene, Ref<Node> shield) {
   // A pit of bubbling goo cut into the ground, its walls dark above the goo, deep enough for the tallest screen.
   const float pitWidth = length - 2.6f;
   AddPanel(segment, {length / 2, (kGroundTop + kPitFoot) / 2}, {pitWidth, kGroundTop - kPitFoot}, kChasm);
-  const auto goo =
-      AddPanel(segment, {length / 2, (kGooTop + kPitFoot) / 2}, {pitWidth - 0.8f, kGooTop - kPitFoot}, kGoo, 0.3f);
+  // The goo fills the pit from wall to wall, flat, so that it reads as a pool and not as a tray.
+  const auto goo = AddPanel(segment, {length / 2, (kGooTop + kPitFoot) / 2}, {pitWidth, kGooTop - kPitFoot}, kGoo);
   for (float x : {4.5f, 9.0f, 14.5f}) {
     kit::KeepMoving(AddOval(goo, {x - length / 2, (kGooTop - kPitFoot) / 2 - 0.35f}, {0.5f, 0.5f}, kGooDeep),
                     kit::Motion::Bob);
@@ -365,7 +365,8 @@ void Build(Scene& scene) {
   const auto game = kit::Minigame<GenericSettings>(scene, Options());
   Scrapyard(scene, {.shift = 17, .groundTop = kGroundTop});
 
-  const auto meter = NewObject(scene, "EnergyMeter", {4.1f, 14.3f});
+  // Under the gems' pill, as far in from the screen's edge.
+  const auto meter = NewObject(scene, "EnergyMeter", {4.5f, 14.3f});
   meter->SetLayer(Layer::Hud);
   AddPanel(meter, {}, {7.8f, 1.2f}, kit::kInk, 0.6f);
   AddLabel(meter, story::Paragraph(kEnergyWord), {-2.2f, 0}, {.size = 6, .colour = kit::kPaper, .box = {3.6f, 1}});

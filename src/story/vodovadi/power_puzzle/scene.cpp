@@ -27,8 +27,9 @@ namespace {
 
 constexpr int kPages = 7, kRows = 3;
 constexpr float kPageStep = 32, kGroundTop = 2.2f;
-constexpr Vec3 kBoardCentre{12.5f, 8.25f, 0.4f};
-constexpr Vec2 kBoardSize{19, 10.5f};
+/// Its top keeps a gap below the first hints.
+constexpr Vec3 kBoardCentre{12.5f, 8.15f, 0.4f};
+constexpr Vec2 kBoardSize{19, 10.1f};
 constexpr float kColumnX[kColumns] = {7.2f, 12.5f, 17.8f};
 constexpr float kTopRowY = 10.4f, kRowStep = 2.7f, kHeadingY = 12.55f;
 constexpr Vec2 kNodeSize{4.7f, 2.3f};
@@ -139,7 +140,6 @@ Vodovadi_Settings_PowerPuzzle::Page Page(Scene& scene, int index) {
   }
   lamps->SetActive(false);
   page.lights.push_back(lamps);
-  Cog(page.board, {kBoardCentre.x - kBoardSize.x / 2 + 0.4f, kBoardCentre.y + kBoardSize.y / 2 - 0.4f}, 1.4f);
   return page;
 }
 

@@ -31,12 +31,17 @@ void RefinerySettings::StartGame() {
   odds_ = ToxicOdds(maxToxicChance);
   ShowQuestion(false);
   keypad->onSubmit = [this] { InputAnswer(); };
-  StartRoutine(DropMachine());
   if (tutorial) tutorial->ChangeStage(0);
+  StartRoutine(DropMachine());
 }
 
 Routine RefinerySettings::DropMachine() {
-  DropOne(false);
+  // The first cube is already in the machine as play begins, so its question and the keys to answer it are there from
+  // the first moment.
+  const Ref<DropperObject> first = DropOne(false);
+  first->SetPosition({stopX, beltTop, first->position().z});
+  first->state = DropperObject::State::Riding;
+  EnterMachine(first);
   for (;;) {
     if (reachedEndGame) {
       log::Debug("GAME OVER");
@@ -49,7 +54,7 @@ Routine RefinerySettings::DropMachine() {
   }
 }
 
-void RefinerySettings::DropOne(bool toxic) {
+Ref<DropperObject> RefinerySettings::DropOne(bool toxic) {
   const Ref<Object> copy = Instantiate(toxic ? toxicTemplate : scrapTemplate);
   copy->SetPosition(dropStart);
   const Ref<DropperObject> drop = copy->Get<DropperObject>();
@@ -64,6 +69,7 @@ void RefinerySettings::DropOne(bool toxic) {
   }
   drops_.push_back(drop);
   PlayEffect("drop", 0.3f);
+  return drop;
 }
 
 void RefinerySettings::update() {

@@ -73,7 +73,7 @@ class RefinerySettings : public GenericSettings {
 
  private:
   Routine DropMachine();
-  void DropOne(bool toxic);
+  Ref<DropperObject> DropOne(bool toxic);
   void Ride(const Ref<DropperObject>& drop, float speed);
   void EnterMachine(Ref<DropperObject> drop);
   void ShowQuestion(bool shown);

@@ -30,7 +30,8 @@ constexpr Rect kHintArea{{7.5f, 13.4f}, {24.5f, 15.75f}};
 constexpr float kButtonY = 1.5f;
 constexpr Colour kBeamColours[kBeams] = {Hex(0xFF6B6B), Hex(0x3DDC97), Hex(0xFFD23F), Hex(0x7FC8F8)};
 
-/// The rubble ring above Vodovadi; the listening stage clears its far side, out by the planet's icy moon, where an old
+/// The rubble ring above Vodovadi, with no small planet for the roaming asteroids to pass in front of; the listening
+/// stage clears its far side, out by the planet's icy moon, where an old
 /// satellite tumbles past.
 void Space(Scene& scene, Ref<LevelSixSettings_Vodovadi> game, bool farSide) {
   const Ref<Object> sky = NewObject(scene, "Sky");
@@ -46,7 +47,6 @@ void Space(Scene& scene, Ref<LevelSixSettings_Vodovadi> game, bool farSide) {
     kit::Glow(game->background, {6, -2, 0.1f}, 10, Hex(0x3FB8C4).WithAlpha(0.3f));
   } else {
     kit::Prop(game->background, "art/planets/vodovadi", {-14, -9.5f}, 9, kit::Motion::Still);
-    kit::Prop(game->background, "stock/ringed-planet", {11, 4.5f}, 2.2f, kit::Motion::Bob);
     kit::Glow(game->background, {-8, 3, 0.1f}, 9, kit::kSpaceLight.Lighter(0.2f).WithAlpha(0.5f));
   }
   const Ref<Object> stars = NewObject(scene, "ShootingStars", {0, 0, 1});
