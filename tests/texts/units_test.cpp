@@ -25,7 +25,7 @@ TEST(Units, EachLanguageWritesTheUnitsAfterANumberInItsOwnLetters) {
            {"?cm", "?см", "?سم"},
            {"24cm²", "24см²", "24سم²"},
            // What is not a unit after a number stays as it is.
-           {"5 mi.", "5 mi.", "5 mi."},
+           {"5 mi", "5 mi", "5 mi"},
            {"3 min", "3 min", "3 min"},
            {"2 green", "2 green", "2 green"},
            {"km", "km", "km"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/audio/output.h"
 #include "engine/audio/speech.h"
 #include "engine/core/run_state.h"
 #include "engine/render/screen.h"
@@ -40,6 +41,8 @@ Ref<Object> ShowAlone(Ref<Object> box) {
 }
 
 }  // namespace
+
+bool CanBeHeard() { return audio::Audible() && speech::Available(); }
 
 Ref<Object> SayNothingCanBeHeard(Ref<Node> parent, Vec3 pos, Vec2 maxBoxSize, std::string words) {
   if (std::exchange(RunWide<SilenceTold>().told, true)) return {};

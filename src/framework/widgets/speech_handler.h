@@ -29,6 +29,8 @@ class GenericSpeechHandler : public Component {
   Ref<AudioSource> source_;
 };
 
+/// Whether this machine can sound a voice. A game that only says its numbers writes them instead where it cannot.
+bool CanBeHeard();
 /// What a child is told when nothing can be heard.
 inline constexpr char kNothingHeard[] = "No sound is working. Ask a grown-up!";
 /// Where something must be heard and nothing can be: a box at `pos`, local to `parent`, that says so, in a scene's

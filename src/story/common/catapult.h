@@ -25,7 +25,7 @@ inline constexpr Colour kKilometreText = Hex(0x2F4FCC), kMetreText = Hex(0xC62F3
 
 /// One unit that the counter can be set in. The counter counts small steps, so a value is always exact.
 struct CounterUnit {
-  std::string symbol;  ///< after the number: "m", "km", "mi."
+  std::string symbol;  ///< after the number: "m", "km", "mi"
   float step = 1;      ///< the small step, in the unit
   int bigStep = 10;    ///< small steps in a large one
   int maxSteps = 90;   ///< the highest the counter goes, in small steps

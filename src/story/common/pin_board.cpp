@@ -90,18 +90,9 @@ void DigitKeys::ClearTyped() {
 
 void DigitKeys::Show(int digit) {
   const int count = counts_.at(digit);
-  if (const Ref<GenericMenus> key = keys.at(digit)) {
-    if (count < 1) {
-      key->DisableButton();
-    } else {
-      key->EnableButton();
-    }
-  }
-  if (const Ref<Label> label = counts.at(digit)) {
-    // A count of none shows nothing, on a key that is greyed.
-    label->object()->parent()->SetActive(count > 0);
-    label->text = std::to_string(count);
-  }
+  // A key shows while it holds a digit to type, never as a grey key that does nothing.
+  if (const Ref<GenericMenus> key = keys.at(digit)) key->object()->SetActive(count > 0);
+  if (const Ref<Label> label = counts.at(digit)) label->text = std::to_string(count);
 }
 
 // The pins.
@@ -291,8 +282,8 @@ Ref<AimingLine> AddAimingLine(Ref<Node> parent, Ref<BallLauncher> launcher) {
 
 std::vector<Ref<Object>> PinKeypad::controls() const {
   std::vector<Ref<Object>> all;
-  for (const Ref<GenericMenus>& key : digitKeys) all.push_back(key->object());
-  all.insert(all.end(), {clear->object(), submit->object(), fire->object()});
+  // The row of digit keys as one, so that showing the controls again leaves put away the keys that hold nothing.
+  all.insert(all.end(), {keys->object(), clear->object(), submit->object(), fire->object()});
   return all;
 }
 

@@ -53,8 +53,8 @@ class PinBall : public Component {
   float spin_ = 0;  ///< degrees
 };
 
-/// Ten keys, one for each digit, each with a count of that digit collected. A key with none is greyed and cannot be
-/// pressed; a key that is pressed types its digit and spends one.
+/// Ten keys, one for each digit, each with a count of that digit collected. A key with none is put away until one is
+/// collected; a key that is pressed types its digit and spends one.
 class DigitKeys : public Component {
  public:
   std::array<Ref<GenericMenus>, 10> keys;

@@ -29,8 +29,6 @@ void AimingArea::OnDrag() { game->Aim(PointerAt(this).x); }
 void PinBoardGame::Start() {
   GenericSettings::Start();
   started_ = false;
-  // The fire button waits for the first aim.
-  fireButton->DisableButton();
   keys->onType = [self = Ref<PinBoardGame>(this)] { self->AdvanceTutorial(kTypeStage); };
 }
 
@@ -62,8 +60,8 @@ void PinBoardGame::Aim(float pointerX) {
   if (!playing()) return;
   AdvanceTutorial(kFireStage);
   if (!aimed_) {
+    // Fire works from the start, straight down; once aimed it pulses to say what comes next.
     aimed_ = true;
-    fireButton->EnableButton();
     fireButton->object()->Add<GenericPulse>()->maxPulse = kFirePulse;
   }
   launcher->Aim(pointerX);

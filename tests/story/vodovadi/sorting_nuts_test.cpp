@@ -176,26 +176,19 @@ TEST(SortingNuts, StackingEveryPuzzleEarnsThreeGemsAndTheTrophy) {
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f03"));
 }
 
-TEST(SortingNuts, ListeningToEachNutInTheSpokenStageAndStackingThemEarnsThreeGems) {
+TEST(SortingNuts, TheSpokenStageWithNoSoundShowsEachFractionWrittenAndStackingThemEarnsThreeGems) {
   for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}}) {
     SCOPED_TRACE(fmt::format("{}x{}", width, height));
     Pilot pilot("Levels/Vodovadi/SortingNuts/Stage4",
                 {.pupil = school::kNewPupil.username, .width = width, .height = height});
     pilot.Tap("Play");
     pilot.WaitUntil([&] { return Idle(pilot); });
-    for (int i = 0; i < kNuts; ++i) EXPECT_EQ(pilot.Read("Nut" + std::to_string(i)), "?");
-    // With no sound the notice that says so covers no nut, button, word or Vorby, however the nuts are stacked.
-    const Ref<Object> notice = Find("NoSound");
-    ASSERT_TRUE(notice);
-    // It says so in one line above the screws, not squeezed into a corner.
-    const std::vector<SeenText> words = pilot.TextsOn("NoSound");
-    ASSERT_EQ(words.size(), 1u);
-    EXPECT_EQ(words[0].label->lineCount(), 1);
-    EXPECT_GE(PlayThrough(pilot, Heard,
-                          [&] {
-                            EXPECT_THAT(LabelFaults(pilot), IsEmpty());
-                            EXPECT_THAT(WhatItCovers(notice), IsEmpty());
-                          }),
+    // With no sound the nuts show their fractions written, so the stage can still be played by reading them.
+    ASSERT_FALSE(CanBeHeard());
+    EXPECT_FALSE(pilot.Sees(kNothingHeard));
+    for (int i = 0; i < kNuts; ++i) EXPECT_NE(pilot.Read("Nut" + std::to_string(i)), "?");
+    EXPECT_GE(PlayThrough(pilot, CanBeHeard() ? NutValue(Heard) : NutValue(Shown),
+                          [&] { EXPECT_THAT(LabelFaults(pilot), IsEmpty()); }),
               4);
     EXPECT_GE(pilot.Score(), 800);
     EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f03_4")->score, pilot.Score());

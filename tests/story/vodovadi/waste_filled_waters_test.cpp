@@ -94,7 +94,7 @@ void CleanTheWater(Pilot& pilot) {
     const SeenBarrel nearest = *std::min_element(barrels.begin(), barrels.end(), [&](const auto& a, const auto& b) {
       return std::abs(a.at.x - robot) < std::abs(b.at.x - robot);
     });
-    const std::string fraction = spoken ? Listen(pilot, nearest.at) : nearest.label;
+    const std::string fraction = spoken && CanBeHeard() ? Listen(pilot, nearest.at) : nearest.label;
     const std::vector<std::string> parts = Split(fraction, "/");
     if (parts.size() != 2) continue;
     pilot.Wait(1.2f);  // working out the decimal
@@ -119,11 +119,14 @@ TEST(WasteFilledWaters, ListeningToEachBarrelInTheSecondStageCleansTheWaterToo) 
   Pilot pilot(kStage2, {.pupil = school::kNewPupil.username});
   pilot.Tap("Play");
   pilot.WaitUntil([&] { return !Barrels(pilot).empty(); });
-  for (const SeenBarrel& barrel : Barrels(pilot)) EXPECT_EQ(barrel.label, "?");
-  // With no sound, the notice that says so takes the place of the hint that asks to listen, and covers nothing.
+  // With no sound the barrels show their fractions written, and each still says the same fraction when tapped.
+  EXPECT_FALSE(CanBeHeard());
+  for (const SeenBarrel& barrel : Barrels(pilot)) {
+    EXPECT_NE(barrel.label, "?");
+    EXPECT_EQ(Listen(pilot, barrel.at), barrel.label);
+  }
+  EXPECT_FALSE(pilot.Sees(kNothingHeard));
   EXPECT_THAT(LabelFaults(pilot), testing::IsEmpty());
-  EXPECT_THAT(BoxesShowing(), testing::ElementsAre(testing::EndsWith("NoSound")));
-  EXPECT_THAT(WhatItCovers(Find("NoSound")), testing::IsEmpty());
   pilot.Open(kStage2);
   CleanTheWater(pilot);
   EXPECT_GE(pilot.Score(), 800);

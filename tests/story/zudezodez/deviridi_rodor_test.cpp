@@ -25,10 +25,10 @@ struct Sign {
   bool kilometres = false;
 };
 
-/// "3.1km" or "1.9mi.", as the sign shows it.
+/// "3.1km" or "1.9mi", as the sign shows it.
 Sign ReadSign(const std::string& text) {
   const bool kilometres = text.ends_with("km");
-  return {static_cast<float>(*ParseReal(text.substr(0, text.size() - (kilometres ? 2 : 3)))), kilometres};
+  return {static_cast<float>(*ParseReal(text.substr(0, text.size() - 2))), kilometres};
 }
 
 /// The number on the counter, in tenths.
@@ -74,7 +74,7 @@ void FreeOne(Pilot& pilot) {
 TEST(DeviridiRodor, ConvertingEveryDistanceEarnsThreeGemsAndTheTrophy) {
   Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
   pilot.Tap("Play");
-  EXPECT_EQ(pilot.Read("Counter/Number"), "0.0 mi.");
+  EXPECT_EQ(pilot.Read("Counter/Number"), "0.0 mi");
   EXPECT_EQ(pilot.Read("BigStep"), "± 1");
   EXPECT_EQ(pilot.Read("SmallStep"), "± 0.1");
   while (!pilot.GameOver()) FreeOne(pilot);
@@ -101,7 +101,7 @@ TEST(DeviridiRodor, ARockInThePotatosOwnUnitOrOnTheGroundScoresNothingButMovesTh
   // Twenty of either unit throws past the end of the land: the rock still comes down, and the catapult fires again.
   TapTimes(pilot, "BigStep", 1);
   TapTimes(pilot, "Plus", 21);
-  EXPECT_EQ(pilot.Read("Counter/Number"), sign.kilometres ? "20.0 km" : "20.0 mi.");
+  EXPECT_EQ(pilot.Read("Counter/Number"), sign.kilometres ? "20.0 km" : "20.0 mi");
   for (int shot = 0; shot < 2; ++shot) {
     pilot.Tap("Fire");
     pilot.Wait(kSwingSeconds);
@@ -119,7 +119,7 @@ TEST(DeviridiRodor, SwitchingUnitsKeepsTheNumber) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
   TapTimes(pilot, "Plus", 5);
-  EXPECT_EQ(pilot.Read("Counter/Number"), "5.0 mi.");
+  EXPECT_EQ(pilot.Read("Counter/Number"), "5.0 mi");
   EXPECT_EQ(pilot.Read("Counter/Unit"), "Miles");
   pilot.Tap("Kilometres");
   EXPECT_EQ(pilot.Read("Counter/Number"), "5.0 km");
@@ -153,8 +153,8 @@ TEST(DeviridiRodor, TurnsShortenWithTheScoreDownToThreeSeconds) {
 TEST(DeviridiRodor, LabelsAndPointsFollowTheConversion) {
   EXPECT_FLOAT_EQ(LabelValue(6, true), 3.1f);
   EXPECT_FLOAT_EQ(LabelValue(6, false), 1.9f);
-  EXPECT_EQ(PointsFor(1.9f, 3.1f, true), 75);   // 3.1 km is 1.93 mi.
-  EXPECT_EQ(PointsFor(3.1f, 1.9f, false), 75);  // 1.9 mi. is 3.06 km
+  EXPECT_EQ(PointsFor(1.9f, 3.1f, true), 75);   // 3.1 km is 1.93 mi
+  EXPECT_EQ(PointsFor(3.1f, 1.9f, false), 75);  // 1.9 mi is 3.06 km
   EXPECT_EQ(PointsFor(2.5f, 3.1f, true), 25);
   EXPECT_EQ(PointsFor(1.4f, 3.1f, true), 25);
 }

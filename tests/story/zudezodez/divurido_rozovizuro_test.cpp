@@ -122,7 +122,14 @@ void ListenAndKnockDownOne(Pilot& pilot) {
 TEST(DivuridoRozovizuro, ListeningToEveryBuildingAndConvertingItsDistanceEarnsThreeGemsAndTheTrophy) {
   Pilot pilot("Levels/Zudezodez/DivuridoRozovizuro/Stage2", {.pupil = school::kNewPupil.username});
   pilot.Tap("Play");
-  while (!pilot.GameOver()) ListenAndKnockDownOne(pilot);
+  // Where nothing can be heard the signs show the distances written, with no speaker and no notice in the way.
+  if (!CanBeHeard()) {
+    EXPECT_FALSE(pilot.Sees(kNothingHeard));
+    for (const Ref<Building>& building : FindAll<Building>()) {
+      if (building->active()) EXPECT_NE(building->label->text, "");
+    }
+  }
+  while (!pilot.GameOver()) CanBeHeard() ? ListenAndKnockDownOne(pilot) : KnockDownOne(pilot);
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c01_2")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c01_2"));

@@ -69,6 +69,8 @@ TEST(RadozediziDozedure, AChildWhoWorksOutEverySumDefendsTheStatueThroughThreeWa
   pilot.StartPlaying();
   EXPECT_EQ(pilot.Read("Purse"), "20.00");
   EXPECT_EQ(pilot.Read("StatueHealth"), "100/100");
+  // The key that sends the wave shows only once a defence is bought.
+  EXPECT_FALSE(pilot.Sees("Finished buying defences"));
   int next = 0;
   for (int wave = 1; wave <= 3; ++wave) {
     next = Buy(pilot, next);

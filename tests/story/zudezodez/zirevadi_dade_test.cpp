@@ -92,6 +92,9 @@ void AnswerOne(Pilot& pilot) {
 TEST(ZirevadiDade, CollectingTheDigitsOfEveryAnswerEarnsThreeGemsAndTheTrophy) {
   Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
   pilot.Tap("Play");
+  // No key shows grey: Fire works at once, and a digit's key comes once a pin gives one.
+  EXPECT_TRUE(pilot.CanTap("Fire"));
+  for (int digit = 0; digit < 10; ++digit) EXPECT_TRUE(pilot.TextsOn("Key" + std::to_string(digit)).empty());
   while (!pilot.GameOver()) AnswerOne(pilot);
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_TRUE(pilot.Sees("You Win!"));

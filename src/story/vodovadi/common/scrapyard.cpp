@@ -41,16 +41,17 @@ Ref<Object> Workshop(Ref<Node> parent, float groundTop, float shift) {
   for (float x = reach.min.x + 2 + shift; x < reach.max.x; x += 6) {
     AddPanel(shop, {x, (kSill + kLintel) / 2, 0}, {0.35f, kLintel - kSill}, kDarkSteel, 0.1f);
   }
-  // Lamps that sway on their cords, a crane's hook, and the plated floor.
+  // Lamps that sway on short cords from the lintel, clear of the bar above, a crane's hook under the lintel, and the
+  // plated floor.
   for (const float x : {6.f + shift / 2, 26.f - shift / 2}) {
-    const Ref<Object> lamp = NewObject(shop, "Lamp", {x, 18, 0});
-    AddPanel(lamp, {0, -2.6f, 0}, {0.12f, 5.2f}, kDarkSteel);
-    kit::Glow(lamp, {0, -5.6f, 0}, 2.6f, kHazard.WithAlpha(0.35f));
-    AddOval(lamp, {0, -5.4f, 0}, {0.6f, 0.6f}, Hex(0xFFF3B0));
-    AddPanel(lamp, {0, -5.1f, 0}, {1.6f, 0.6f}, kDarkSteel, 0.3f);
+    const Ref<Object> lamp = NewObject(shop, "Lamp", {x, kLintel - 0.2f, 0});
+    AddPanel(lamp, {0, -0.25f, 0}, {0.12f, 0.5f}, kDarkSteel);
+    kit::Glow(lamp, {0, -1, 0}, 2.6f, kHazard.WithAlpha(0.35f));
+    AddOval(lamp, {0, -0.8f, 0}, {0.6f, 0.6f}, Hex(0xFFF3B0));
+    AddPanel(lamp, {0, -0.5f, 0}, {1.6f, 0.6f}, kDarkSteel, 0.3f);
     kit::KeepMoving(lamp, kit::Motion::Sway);
   }
-  kit::Prop(shop, "art/scenery/crane", {20 + shift, kSill - 0.2f}, 5);
+  kit::Prop(shop, "art/scenery/crane", {20 + shift, kSill - 0.2f}, 3.9f);
   kit::MetalWall(shop, {{reach.min.x, reach.min.y}, {reach.max.x, groundTop}}, kDarkSteel.Lighter(0.1f));
   AddPanel(shop, {16, groundTop, 0}, {reach.size().x, 0.3f}, kHazard, 0.1f);
   return shop;

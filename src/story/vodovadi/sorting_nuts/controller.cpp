@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/animation/tween.h"
-#include "engine/audio/output.h"
-#include "engine/audio/speech.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
 #include "framework/widgets/speech_handler.h"
@@ -15,12 +13,6 @@ void LevelThreeSettings_Vodovadi::StartGame() {
   GenericSettings::StartGame();
   // The first puzzle stands ready as play begins, so the child sees at once what to tap; later ones drop in.
   StartRoutine(GenerateGame(0));
-  // The fractions are only spoken, so with no sound the pupil must be told why the stage cannot be played.
-  if (spoken && (!audio::Audible() || !speech::Available())) {
-    if (const Ref<Object> box = SayNothingCanBeHeard(this, {kHintArea.centre(), 0}, kHintArea.size())) {
-      box->SetLayer(Layer::Hud);
-    }
-  }
 }
 
 Vec3 LevelThreeSettings_Vodovadi::RestPosition(int screw, int level) const {

@@ -1,7 +1,8 @@
 // Sorting Nuts: four nuts labelled with fractions sit on three upright screws. The pupil picks the top nut of one
 // screw with its "From" button and the screw it goes to with a "To" button; a nut may only rest on a nut with a larger
 // fraction. When all four stand on one screw, the largest at the bottom, they fly away and four fresh ones drop in.
-// In the spoken stage the nuts show no fraction: each says its own when its speaker is tapped.
+// In the spoken stage the nuts show no fraction: each says its own when its speaker is tapped, or, where nothing can be
+// heard, shows it written.
 #pragma once
 
 #include <array>

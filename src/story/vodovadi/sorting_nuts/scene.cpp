@@ -11,6 +11,7 @@
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/tutorial.h"
+#include "framework/widgets/speech_handler.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vodovadi/common/scrapyard.h"
@@ -126,7 +127,6 @@ kit::MinigameOptions Options(bool spoken) {
 void Build(Scene& scene, bool spoken) {
   scene.camera()->Add<TextReader>(spoken ? "Vodovadi/SortingNuts4" : "Vodovadi/SortingNuts");
   const auto game = kit::Minigame<LevelThreeSettings_Vodovadi>(scene, Options(spoken));
-  game->spoken = spoken;
   // Listening is done indoors, in the quiet of the workshop.
   if (spoken) {
     Workshop(scene, kGroundTop, 1.5f);
@@ -140,14 +140,16 @@ void Build(Scene& scene, bool spoken) {
   bench->lip = 0.2f;
   bench->lipColour = kDarkSteel.Darker(0.4f);
   if (spoken) {
-    kit::Prop(scene, "stock/toolbox", {5.2f, kGroundTop - 0.1f}, 1.2f)->SetLayer(Layer::Backdrop);
     Cog(scene, {30.4f, 11.6f}, 1.8f);
   } else {
     ScrapHeap(scene, {1.5f, kGroundTop}, 3.5f);
     Cog(scene, {30, 12}, 2.6f);
   }
   for (int s = 0; s < kScrews; ++s) Screw(scene, *game, s);
-  for (int n = 0; n < kNuts; ++n) game->nuts[n] = Nut(scene, n, spoken);
+  // Where no voice can say the fractions, the nuts show them written, as in the first stage.
+  const bool heard = spoken && CanBeHeard();
+  game->spoken = heard;
+  for (int n = 0; n < kNuts; ++n) game->nuts[n] = Nut(scene, n, heard);
   if (spoken) {
     game->solvedPoints = kSpokenPoints;
     game->leadIn = story::Paragraph(kLeadIn);
@@ -165,7 +167,7 @@ void Build(Scene& scene, bool spoken) {
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   // The nuts drop in through where the hint stands, and it asks for the top nut once they have landed.
   tutorial->waitsForTheGame = true;
-  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(spoken ? kListen : kChooseTop))});
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(heard ? kListen : kChooseTop))});
   tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kChooseWhere))});
   tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kSmallerOnLarger))});
 }

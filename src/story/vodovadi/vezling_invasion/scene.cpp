@@ -20,7 +20,7 @@
 namespace vorby::vodovadi::vezling_invasion {
 namespace {
 
-constexpr float kGroundTop = 1.6f;
+constexpr float kGroundTop = 2.6f;  // leaves room on the road below the cart for the first hints
 constexpr Vec3 kFormationHome{16, 8.3f};
 /// Two rows: four above, three below, a Vezling's sign hanging under its saucer.
 constexpr float kColumnGap = 4.2f, kRowGap = 3.05f;
@@ -236,10 +236,12 @@ void Build(Scene& scene) {
   game->andWord = story::Paragraph(kAnd);
 
   const auto tutorial = game->tut = kit::Tutorial(scene);
-  const Rect hintArea{{18.5f, 3.4f}, {31, 6.4f}};
-  tutorial->AddStage({story::FittedHint(tutorial, hintArea, story::Paragraph(kDriveHint))});
-  tutorial->AddStage({story::FittedHint(tutorial, hintArea, story::Paragraph(kFireHint))});
-  tutorial->AddStage({story::FittedHint(tutorial, hintArea, story::Paragraph(kAnswerHint))});
+  // Along the road below the cart's lane, where no goo lands and nothing is tapped.
+  const Rect hintArea{{2.5f, 0.05f}, {29.5f, kGroundTop - 0.25f}};
+  constexpr float kHintFont = 6;
+  tutorial->AddStage({story::FittedHint(tutorial, hintArea, story::Paragraph(kDriveHint), kHintFont)});
+  tutorial->AddStage({story::FittedHint(tutorial, hintArea, story::Paragraph(kFireHint), kHintFont)});
+  tutorial->AddStage({story::FittedHint(tutorial, hintArea, story::Paragraph(kAnswerHint), kHintFont)});
   tutorial->AddStage({});
 }
 

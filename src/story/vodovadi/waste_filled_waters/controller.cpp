@@ -5,8 +5,6 @@
 
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
-#include "engine/audio/output.h"
-#include "engine/audio/speech.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
@@ -41,12 +39,6 @@ void LevelSevenSettings_Vodovadi::Begin() {
   if (!first) return;
   SetPurity();
   if (tutorial) tutorial->ChangeStage(0);
-  // The fractions are only spoken, so with no sound the pupil must be told why the level cannot be played.
-  if (stage == kSpokenStage && (!audio::Audible() || !speech::Available())) {
-    if (const Ref<Object> box = SayNothingCanBeHeard(this, silencePlace, silenceSize, nothingHeard)) {
-      box->SetLayer(Layer::Hud);  // over the barrels
-    }
-  }
 }
 
 void LevelSevenSettings_Vodovadi::Answer(bool correct) {
@@ -213,7 +205,8 @@ void BarrelSpawn::Spawn() {
   const Ref<BarrelAnim> anim = copy->Get<BarrelAnim>();
   anim->settings = settings;
   anim->barrel = NewBarrel(Random());
-  anim->fraction->text = BarrelLabel(anim->barrel, settings->stage == kSpokenStage);
+  // Where no voice can say the fractions, the barrels show them written, as in the first stage.
+  anim->fraction->text = BarrelLabel(anim->barrel, settings->stage == kSpokenStage && CanBeHeard());
   copy->SetName(std::to_string(anim->barrel.myFraction));
   anim->label->SetActive(false);
   anim->StartRoutine(MoveTo(copy, {}, kRiseSeconds, Ease::Out));

@@ -1,7 +1,8 @@
 // Waste-Filled Waters: barrels of toxic waste rise from Vodovadi's polluted water, each showing a fraction equal to one
 // quarter, one half or three quarters. The pupil steers the cleaning robot over a barrel and fires the ray of the
 // decimal that the fraction is worth: a right grab makes the water 5 % purer, a wrong one dirtier. At 100 % the seconds
-// left turn into points. In the spoken stage the barrels show "?" and say their fraction when tapped.
+// left turn into points. In the spoken stage the barrels show "?" and say their fraction when tapped, or,
+// where nothing can be heard, show it written.
 #pragma once
 
 #include <array>
@@ -39,10 +40,6 @@ class LevelSevenSettings_Vodovadi : public GenericSettings {
   std::string introClip;
   Ref<GennericTutorial> tutorial;
   Ref<kit::Character> vorby;
-  /// Where a spoken stage says that nothing can be heard.
-  Vec3 silencePlace;
-  Vec2 silenceSize;
-  std::string nothingHeard = kNothingHeard;
 
   void Begin() override;
   using GenericSettings::Answer;

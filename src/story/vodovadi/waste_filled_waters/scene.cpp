@@ -34,7 +34,7 @@ constexpr float kButtonY = 1.35f;
 constexpr Colour kToxic = Hex(0xB7D13A), kRim = Hex(0x55622A);
 
 /// The far shore with its works, which drifts a little as the robot moves. The listening stage cleans the bay by the
-/// docks instead, where cranes stand on the quay and an old cargo ship lies at anchor.
+/// docks instead, where cranes stand on the quay.
 Ref<Object> Shore(Scene& scene, bool docks) {
   const Ref<Object> shore = NewObject(scene, "Shore");
   shore->SetLayer(Layer::Backdrop);
@@ -42,8 +42,7 @@ Ref<Object> Shore(Scene& scene, bool docks) {
     kit::Factories(shore, 10.4f, kColours.far.Darker(0.15f), {.shift = 17, .left = -8, .right = 40});
     kit::Smoke(shore, {19, 10.8f}, 0.9f, kWhite.WithAlpha(0.5f));
     kit::Hills(shore, kWaterTop + 0.8f, kColours.middle, {.relief = 0.6f, .shift = 19, .left = -8, .right = 40});
-    for (const float x : {3.f, 27.6f}) kit::Prop(shore, "art/scenery/crane", {x, kWaterTop + 0.2f}, 4.6f);
-    kit::Prop(shore, "stock/ship", {13.2f, kWaterTop - 0.2f}, 3.2f, kit::Motion::Bob);
+    for (const float x : {3.f, 30.8f}) kit::Prop(shore, "art/scenery/crane", {x, kWaterTop + 0.2f}, 4.6f);
     kit::Prop(shore, "stock/oil-drum", {25.4f, kWaterTop + 0.3f}, 1);
     return shore;
   }
@@ -225,17 +224,12 @@ void Build(Scene& scene, bool spoken) {
   if (spoken) {
     game->speaker = game->object()->Add<GenericSpeechHandler>();
     game->introClip = SceneText(0, kLeadIn);
-    game->nothingHeard = SceneText(0, kNothingHeardText);
   }
   const Rect hintArea{{11, 13}, {27, 15.5f}};
-  // With no sound the warning takes the first-steps hint's place, and the hint, which asks to listen, waits. It may
-  // run on to the right, so that it keeps to one line above the robot's dome in every language.
-  const Rect silenceArea{hintArea.min, {31.5f, hintArea.max.y}};
-  game->silencePlace = {silenceArea.centre(), 0};
-  game->silenceSize = silenceArea.size() - Vec2{1, 0.3f};
 
   const auto tutorial = game->tutorial = bot->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({story::FittedHint(tutorial, hintArea, story::Paragraph(spoken ? kListenHint : kMoveHint))});
+  tutorial->AddStage(
+      {story::FittedHint(tutorial, hintArea, story::Paragraph(spoken && CanBeHeard() ? kListenHint : kMoveHint))});
   tutorial->AddStage({story::FittedHint(tutorial, hintArea, story::Paragraph(kGrabHint))});
   tutorial->AddStage({});
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/speech.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "framework/effects/fades.h"
 #include "framework/kit/buttons.h"
@@ -71,7 +72,9 @@ CatapultControls AddCatapultControls(Scene& scene, std::array<story::CounterUnit
     return kit::Button(controls, at, std::move(text), {.size = kToggleSize, .fontSize = 8, .name = name});
   };
   for (int i = 0; i < 2; ++i) {
+    // The unit keys keep to the screen's left edge, the step keys and Fire to its right, whatever its shape.
     const auto button = toggle({3.2, i == 0 ? kRowTop : kRowBottom}, unitWords[i], unitNames[i]);
+    KeepToEdges(button->object(), {-1, 0});
     button->OnTap(actions.units[i]);
     counter->unitButtons.push_back(button);
   }
@@ -93,12 +96,15 @@ CatapultControls AddCatapultControls(Scene& scene, std::array<story::CounterUnit
 
   counter->bigButton = toggle({22.7, kRowTop}, "", "BigStep");
   counter->bigButton->OnTap(actions.bigSteps);
+  KeepToEdges(counter->bigButton->object(), {1, 0});
   counter->smallButton = toggle({22.7, kRowBottom}, "", "SmallStep");
   counter->smallButton->OnTap(actions.smallSteps);
+  KeepToEdges(counter->smallButton->object(), {1, 0});
 
   const auto fire = kit::Button(controls, {kFirePlace.x, kRowMiddle}, std::move(fireWord),
                                 {.size = {5.4, 2.9}, .colour = kit::kAttention, .fontSize = 11, .name = "Fire"});
   fire->OnTap(actions.fire)->hotkey = "return";
+  KeepToEdges(fire->object(), {1, 0});
   return {controls, counter, fire};
 }
 

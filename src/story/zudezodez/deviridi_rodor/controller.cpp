@@ -47,7 +47,7 @@ float Potato::steps() const { return (position().x - origin) / unitsPerStep; }
 float Potato::distance() const { return LabelValue(steps(), kilometres); }
 
 void Potato::Update() {
-  if (label && !freed) label->text = Units(FixedText(distance(), 1) + (kilometres ? "km" : "mi."));
+  if (label && !freed) label->text = Units(FixedText(distance(), 1) + (kilometres ? "km" : "mi"));
 }
 
 void Potato::Advance(Ref<story::Catapult> catapult) {
@@ -242,7 +242,7 @@ story::Landing RodorSettings::Landed(const story::Shot& shot, Ref<story::Catapul
     return story::Landing::Burst;
   }
   const float label = potato->distance();
-  log::Debug("{} {} is {} in the other unit", label, potato->kilometres ? "km" : "mi.",
+  log::Debug("{} {} is {} in the other unit", label, potato->kilometres ? "km" : "mi",
              Converted(label, potato->kilometres));
   IncreaseScore(PointsFor(shot.value, label, potato->kilometres));
   GiveFeedback(mark, true);

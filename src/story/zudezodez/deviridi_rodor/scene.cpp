@@ -1,10 +1,12 @@
 #include "engine/scene/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "framework/effects/fades.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/whole_scenery.h"
+#include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/zudezodez/common/catapult_controls.h"
 #include "story/zudezodez/common/desert.h"
@@ -67,7 +69,7 @@ Ref<story::Catapult> AddCatapult(Scene& scene) {
 
 void AddControls(Scene& scene, Ref<RodorSettings> game) {
   const float perKilometre = kUnitsPerStep * 2;
-  const story::CounterUnit miles{.symbol = "mi.",
+  const story::CounterUnit miles{.symbol = "mi",
                                  .step = 0.1f,
                                  .maxSteps = kMostSteps,
                                  .unitsPerValue = perKilometre * static_cast<float>(kKilometresPerMile),
@@ -103,6 +105,10 @@ void Aqueduct(Ref<Node> parent) {
   }
 }
 
+/// The first steps' hints: the sky's top left under the gems, clear of the sun, the rocks' flight, the potatoes and
+/// their king.
+constexpr Rect kHintArea{{0.8f, 12.6f}, {14.6f, 15.5f}};
+
 void AddScenery(Scene& scene, Ref<RodorSettings> game) {
   kit::KeepSceneryWhole(
       Desert(scene, {.shift = 11, .groundTop = kGround, .right = kEndOfLand, .sun = true, .pyramids = false}));
@@ -110,7 +116,6 @@ void AddScenery(Scene& scene, Ref<RodorSettings> game) {
   props->SetLayer(Layer::Backdrop);
   Aqueduct(props);
   DesertPlant(props, {kCatapultX - 3.2f, kGround + 0.1f}, 3.2f);
-  DesertPlant(props, {26.5, kGround + 0.2f}, 2.4f, true);
   Scatter(props, 0, 34, 0.7f);
   game->overlord = kit::Prop(props, std::string(kArt) + "overlord", {29.4, kGround + 4.4f}, 3.4f, kit::Motion::Bob);
   game->overlord->SetName("Potato Overlord");
@@ -128,7 +133,7 @@ void ConversionExample(Ref<Node> page) {
   AddSprite(page, std::string(kArt) + "potato", {-5.5, -1.6}, 2.4f);
   kit::Sign(page, {-5.5, 1.9}, {3.4, 1.4}, Units("8.0km"), 10)->colour = story::kKilometreText;
   AddLabel(page, "≈", {0, 0}, {.size = 16});
-  kit::Sign(page, {5, 0}, {5.6, 2.2}, "5.0 mi.", 13)->colour = story::kMetreText;
+  kit::Sign(page, {5, 0}, {5.6, 2.2}, "5.0 mi", 13)->colour = story::kMetreText;
   AddLabel(page, "8 ÷ 1.6 = 5", {5, -2.2}, {.size = 8});
 }
 
@@ -144,8 +149,8 @@ kit::MinigameOptions Options() {
                         {story::Unwrapped(SceneText(kOwn, kTurns)),
                          story::PictureRowOnBlue({std::string(kArt) + "brute", "→", "art/zudezodez/common/rock",
                                                   "art/zudezodez/common/rock"})}},
-          .theory = {{SceneText(kOwn, kMilesToKm), story::Workings({Units("1 mi. ≈ 1.6 km"), Units("5 mi. ≈ 8 km")})},
-                     {SceneText(kOwn, kKmToMiles), story::Workings({"8 km ≈ 5 mi.", "3.2 km ≈ 2 mi."})}},
+          .theory = {{SceneText(kOwn, kMilesToKm), story::Workings({Units("1 mi ≈ 1.6 km"), Units("5 mi ≈ 8 km")})},
+                     {SceneText(kOwn, kKmToMiles), story::Workings({"8 km ≈ 5 mi", "3.2 km ≈ 2 mi"})}},
           .seconds = 240};
 }
 
@@ -170,9 +175,11 @@ void Build(Scene& scene) {
   game->warning = AddCatapultWarning(scene);
 
   const auto tut = game->tut = kit::Tutorial(scene);
-  tut->AddStage({kit::Hint(tut, {17, 10.4}, story::Unwrapped(SceneText(kOwn, kConvertPotato)))});
-  tut->AddStage({kit::Hint(tut, {17, 10.4}, story::Paragraph(kPressPlusMinus)), kit::PointingHand(tut, kPlusPlace)});
-  tut->AddStage({kit::Hint(tut, {17, 10.4}, story::Paragraph(kPressFire)), kit::PointingHand(tut, kFirePlace)});
+  tut->AddStage({story::FittedHint(tut, kHintArea, SceneText(kOwn, kConvertPotato))});
+  tut->AddStage(
+      {story::FittedHint(tut, kHintArea, story::Paragraph(kPressPlusMinus)), kit::PointingHand(tut, kPlusPlace)});
+  tut->AddStage({story::FittedHint(tut, kHintArea, story::Paragraph(kPressFire)),
+                 KeepToEdges(kit::PointingHand(tut, kFirePlace), Vec2{1, 0})});
   tut->AddStage({});
 }
 

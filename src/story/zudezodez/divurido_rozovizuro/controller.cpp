@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "engine/animation/tween.h"
-#include "engine/audio/output.h"
-#include "engine/audio/speech.h"
 #include "framework/effects/fades.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
@@ -84,15 +82,6 @@ void DRSettings::Start() {
     return self->Landed(shot, target);
   };
   SetupBuildings();
-}
-
-void DRSettings::StartGame() {
-  GenericSettings::StartGame();
-  // The buildings' distances are only spoken there: with no sound the pupil is told why nothing is heard, once the
-  // start page has gone, in the hints' place above the street.
-  if (!useAudio || (audio::Audible() && speech::Available())) return;
-  constexpr Vec2 kNoticeWords{13, 2.4f};
-  if (const Ref<Object> notice = SayNothingCanBeHeard(this, noticePlace, kNoticeWords)) notice->SetLayer(Layer::Hud);
 }
 
 void DRSettings::Fire() {

@@ -65,11 +65,8 @@ class DRSettings : public GenericSettings {
   int minVezlings = 1, maxVezlings = 4;
   /// The buildings' distances are spoken, not written.
   bool useAudio = false;
-  /// Where the first steps' hints stand, on the stage: the notice that nothing can be heard takes their place.
-  Vec3 noticePlace;
 
   void Start() override;
-  void StartGame() override;
   /// The pupil's buttons.
   void Fire();
   /// Moves the first steps on to `stage`, never back.

@@ -1,11 +1,13 @@
 #include "engine/scene/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "framework/effects/fades.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/whole_scenery.h"
+#include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/zudezodez/common/catapult_controls.h"
 #include "story/zudezodez/common/desert.h"
@@ -30,8 +32,8 @@ constexpr float kCatapultX = kOnagerX;
 constexpr int kSpokenStage = 2;
 /// Listening to each distance takes longer than reading it.
 constexpr float kSpokenSeconds = 360;
-/// Beside the tally, above the signs of the farthest and raised buildings.
-constexpr Vec2 kHintPlace{21.1f, 11.3f};
+/// Beside the tally under the top bar, high over the signs, the clock tower and the rocks' flight.
+constexpr Rect kHintArea{{11.6f, 12.6f}, {31.4f, 15.5f}};
 
 /// A sign above a target, with its distance, on an object of its own that can be raised.
 Ref<Label> DistanceSign(Ref<Node> parent, float height) {
@@ -45,8 +47,8 @@ Ref<Building> BuildingKind(Scene& scene, const char* picture, float height, bool
   const auto building = NewObject(scene, "Building")->Add<Building>();
   building->body = AddSprite(building, std::string(kArt) + picture, {}, height);
   building->body->pivot = {0.5, 0};
-  // High enough that a Vezling's sign in front stays below it.
-  building->signHeight = height + 1.9f;
+  // High enough that a Vezling's sign in front stays well below it, and reads as its own.
+  building->signHeight = height + 2.6f;
   building->label = DistanceSign(building, building->signHeight);
   building->sign = building->FindChild("Sign");
   if (spoken) {
@@ -54,7 +56,7 @@ Ref<Building> BuildingKind(Scene& scene, const char* picture, float height, bool
     building->speaker->SetName("Listen");
   }
   // A post from the sign down behind the roof, long enough for either row of signs.
-  constexpr float kPost = 3.3f;
+  constexpr float kPost = 4.1f;
   AddPanel(building->sign, {0, -kPost / 2, 0.05f}, {0.14f, kPost}, kShade, 0.07f);
   building->Add<story::CatapultTarget>()->box = {{-0.65f, 0}, {0.65f, height}};
   return AsTemplate(building);
@@ -139,14 +141,15 @@ kit::MinigameOptions Options(bool spoken) {
 void Build(Scene& scene, bool spoken) {
   scene.camera()->Add<TextReader>("Zudezodez/CatapultConversion");
   const auto game = kit::Minigame<DRSettings>(scene, Options(spoken));
-  game->useAudio = spoken;
-  game->noticePlace = Vec3(kHintPlace, 0);
+  // Where no voice can say the distances, the signs show them written, as in the first stage.
+  const bool heard = spoken && CanBeHeard();
+  game->useAudio = heard;
   AddScenery(scene);
   game->groundHeight = kGround;
   game->vezlingPath = kGround - 0.45f;
   game->unitsPerStep = kUnitsPerStep;
   game->street = NewObject(scene, "Street");
-  game->buildingKinds = {BuildingKind(scene, "house", 1.5f, spoken), BuildingKind(scene, "tower", 1.9f, spoken)};
+  game->buildingKinds = {BuildingKind(scene, "house", 1.5f, heard), BuildingKind(scene, "tower", 1.9f, heard)};
   const float origin = kCatapultX + OnagerRelease().x;
   game->vezling = VezlingKind(scene, origin + 1.5f * kUnitsPerStep, origin + kFarthest * kUnitsPerStep);
   game->vorby = kit::Vorby(scene, {1.3, kGround}, 2.6f);
@@ -155,17 +158,20 @@ void Build(Scene& scene, bool spoken) {
 
   const Ref<Panel> tally = kit::Card(scene, {5.8, 13.9}, {10.4, 2.6});
   tally->object()->SetLayer(Layer::Hud);
+  KeepToEdges(tally->object(), {-1, 1});
   game->remaining = AddLabel(tally, "", {-4.5, 0.55}, {.size = 6.5, .align = Align::Left, .name = "Remaining"});
   game->catapult->shotsLabel = AddLabel(tally, "", {-4.5, -0.6}, {.size = 6.5, .align = Align::Left, .name = "Ammo"});
   game->warning = AddCatapultWarning(scene);
 
   const auto tut = game->tut = kit::Tutorial(scene);
   const Vec2 firstBuilding{origin + 6 * kUnitsPerStep, kGround + 0.7f};
+  tut->AddStage({story::FittedHint(tut, kHintArea,
+                                   heard ? SceneText(kSpokenFile, kListenHint) : story::Paragraph(kConvertBuilding)),
+                 kit::PointingHand(tut, firstBuilding)});
   tut->AddStage(
-      {kit::Hint(tut, kHintPlace, spoken ? SceneText(kSpokenFile, kListenHint) : story::Paragraph(kConvertBuilding)),
-       kit::PointingHand(tut, firstBuilding)});
-  tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kPressPlusMinus)), kit::PointingHand(tut, kPlusPlace)});
-  tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kPressFire)), kit::PointingHand(tut, kFirePlace)});
+      {story::FittedHint(tut, kHintArea, story::Paragraph(kPressPlusMinus)), kit::PointingHand(tut, kPlusPlace)});
+  tut->AddStage({story::FittedHint(tut, kHintArea, story::Paragraph(kPressFire)),
+                 KeepToEdges(kit::PointingHand(tut, kFirePlace), Vec2{1, 0})});
   tut->AddStage({});
 }
 

@@ -54,7 +54,8 @@ constexpr float kPitY[3] = {2.3f, 5.4f, 8.5f};
 constexpr Vec2 kCoverSize{5.2f, 2.7f};
 constexpr float kPathEnd = kFirstRow + (kRows - 1) * kRowSpacing + 16;
 constexpr float kBackdropGround = 10.6f;
-constexpr Rect kHintArea{{0.8f, 9.95f}, {23, 12.15f}};
+/// Below the question's card with a gap, and left of the first row's covers.
+constexpr Rect kHintArea{{0.8f, 9.95f}, {14.2f, 12.1f}};
 constexpr Colour kPath = Hex(0xE9BD86), kWood = Hex(0xA8693F), kHole = Hex(0x3A2A3F);
 
 // The path.
@@ -75,15 +76,18 @@ void Land(Scene& scene) {
   kit::Dunes(land, kBackdropGround + 2.2f, kColours.middle, middle);
   kit::Ground(land, kBackdropGround, kColours.near, along);
   kit::Ground(land, kBackdropGround - 0.4f, kPath, along);
-  // Palms, cacti and clock towers along the far edge of the path.
-  const Ref<Object> props = NewObject(scene, "Props");
-  props->SetLayer(Layer::Backdrop);
+  // Palms, cacti and clock towers along the far edge of the path, whole or not at all behind the question's card.
+  const Ref<Object> plants = NewObject(scene, "Plants");
+  plants->SetLayer(Layer::Backdrop);
   for (float x = -6; x < kPathEnd + 16; x += 9.5f) {
     const int kind = static_cast<int>(x) % 3;
-    if (kind == 0) DesertPlant(props, {x, kBackdropGround}, 3.2f);
-    if (kind == 1) DesertPlant(props, {x, kBackdropGround - 0.2f}, 2, true);
-    if (kind == 2) ClockTower(props, {x, kBackdropGround - 0.2f}, 3.4f);
+    if (kind == 0) DesertPlant(plants, {x, kBackdropGround}, 3.2f);
+    if (kind == 1) DesertPlant(plants, {x, kBackdropGround - 0.2f}, 2, true);
+    if (kind == 2) ClockTower(plants, {x, kBackdropGround - 0.2f}, 3.4f);
   }
+  kit::KeepSceneryWhole(plants);
+  const Ref<Object> props = NewObject(scene, "Props");
+  props->SetLayer(Layer::Backdrop);
   for (float x = 0; x < kPathEnd + 16; x += 3.7f) {
     kit::Prop(props, "art/scenery/tuft", {x, 0.3f + 0.2f * (static_cast<int>(x) % 2)}, 0.7f, kit::Motion::Sway)
         ->colour = kShade.Lighter(0.3f);
@@ -186,11 +190,11 @@ Wording QuestionWords() {
 
 /// The sign at the top with the row's question and its rectangle.
 void QuestionSign(Scene& scene, Ref<PitfallPrepSettings> game) {
-  const Ref<Object> sign = NewObject(scene, "QuestionSign", {16, 14.0f, -1});
+  const Ref<Object> sign = NewObject(scene, "QuestionSign", {16, 14.2f, -1});
   sign->SetLayer(Layer::Hud);
-  kit::Card(sign, {0, 0, 0.05f}, {23, 3.5f});
-  game->questionText = AddLabel(sign, "", {-3.6f, 0.5f, 0}, {.size = 7.2f, .box = {14.5f, 2.2f}, .name = "Question"});
-  game->questionAreaPerim = kit::Sign(sign, {-3.6f, -1.05f, 0}, {7.5f, 1.15f}, "", 6, kit::kAttention);
+  kit::Card(sign, {0, 0, 0.05f}, {23, 3.1f});
+  game->questionText = AddLabel(sign, "", {-3.6f, 0.5f, 0}, {.size = 7.2f, .box = {14.5f, 1.9f}, .name = "Question"});
+  game->questionAreaPerim = kit::Sign(sign, {-3.6f, -0.9f, 0}, {7.5f, 1.05f}, "", 6, kit::kAttention);
   game->questionAreaPerim->object()->SetName("AreaPerim");
   game->questionShape = NewObject(sign, "Shape", {7.4f, 0.3f, 0});
   AddDrawing(game->questionShape);

@@ -69,7 +69,6 @@ void Stage1Settings::Start() {
   UpdateCurrencyText();
   structure->UpdateSHPText();
   questionPanel->SetActive(false);
-  spawnWaveButton->object()->SetGrey(true);
   const Ref<Stage1Settings> self = this;
   waves->onSpawn = [self](story::TowerWalker& walker) {
     self->waveActive = true;
@@ -79,7 +78,8 @@ void Stage1Settings::Start() {
 }
 
 void Stage1Settings::update() {
-  spawnWaveButton->object()->SetActive(canPlace && !waveActive);
+  // The key that sends the wave shows once there is a defence to meet it, never as a grey key that does nothing.
+  spawnWaveButton->object()->SetActive(canPlace && !waveActive && bought_);
   // Over only once the last vezling has been sent, not in a gap between two.
   if (waveActive && waves->over()) {
     canPlace = true;
@@ -196,7 +196,6 @@ void Stage1Settings::Submit() {
   CloseQuestion();
   gt->ChangeStage(3);
   bought_ = true;
-  spawnWaveButton->object()->SetGrey(false);
 }
 
 void Stage1Settings::CloseQuestion() {

@@ -67,10 +67,10 @@ constexpr std::array<const char*, kItems> kItemPictures{"stock/t-shirt", "stock/
                                                         "art/zudezodez/shopping_for_vorby/belt"};
 constexpr float kShelfLeft = 1.9f, kShelfStep = 2.72f;
 constexpr std::array<float, 2> kShelfRows{10.4f, 6.55f};
-constexpr std::array<float, kBenchSize> kBenchX{4.6f, 8.2f, 11.8f};
+constexpr std::array<float, kBenchSize> kBenchX{3.4f, 7, 10.6f};
 constexpr float kBenchY = 2.3f;
-/// Above the top shelf, under the awning: clear of the items, the bench, Vorby and the keys.
-constexpr Rect kHintArea{{1, 12.4f}, {20.4f, 15.7f}};
+/// On the sand right of Vorby and below the Buy key: clear of the shop, its awning, the bench, Vorby and the keys.
+constexpr Rect kHintArea{{19.2f, 0.6f}, {31.7f, 3.5f}};
 /// The belt is long and low: it is drawn at this share of the height that the others have.
 constexpr float kBeltHeight = 0.32f;
 
@@ -138,7 +138,7 @@ void Shop(Ref<Object> part, Ref<ShopKeeper> keeper) {
   for (int row = 0; row < 2; ++row) {
     for (int i = 0; i < 7; ++i) keeper->placeCentres.push_back({kShelfLeft + kShelfStep * i, kShelfRows[row]});
   }
-  AddPanel(part, {8.2f, kBenchY, 0.1f}, {11.6f, 3.6f}, kClay, 0.4f);
+  AddPanel(part, {kBenchX[1], kBenchY, 0.1f}, {11.6f, 3.6f}, kClay, 0.4f);
   for (const float x : kBenchX) {
     AddPanel(part, {x, kBenchY, 0.05f}, {3.1f, 3.1f}, kSandstone.Lighter(0.35f), 0.35f);
     keeper->placeCentres.push_back({x, kBenchY});
@@ -146,8 +146,9 @@ void Shop(Ref<Object> part, Ref<ShopKeeper> keeper) {
   for (int place = 0; place < std::ssize(keeper->placeCentres); ++place) {
     keeper->places.push_back(Place(places, keeper, place, keeper->placeCentres[place]));
   }
-  AddLabel(part, "=", {14.6f, kBenchY}, {.size = 12});
-  keeper->result = NewObject(part, "Result", {17, kBenchY, -0.1f});
+  // The "=" shows with what the bench makes, never alone.
+  keeper->result = NewObject(part, "Result", {15.3f, kBenchY, -0.1f});
+  AddLabel(keeper->result, "=", {-2.1f, 0, 0.1f}, {.size = 12});
   keeper->resultPicture = AddSprite(keeper->result, kItemPictures[0], {0, 0.3f, 0}, 2.1f);
   kit::Sign(keeper->result, {0, -1.25f, -0.02f}, {1.6f, 0.85f}, "?", 6.5f, kBrass.Lighter(0.45f));
   const Ref<GenericMenus> buy = kit::Button(part, {26.1f, 4.6f, -0.3f}, SceneText(0, kBuyIngredients),
@@ -300,11 +301,11 @@ void Backdrop(Scene& scene) {
   // The shop's back wall and awning, behind the shelves.
   const Ref<Drawing> front = AddDrawing(shop, {0, 0, 0.5f});
   front->Box({{0, 4.4f}, {20.4f, 14.8f}}, kSandstone.Lighter(0.25f), {}, 0.5f);
-  for (int stripe = 0; stripe < 8; ++stripe) {
-    front->Box({{0.9f + 2.6f * stripe, 14.55f}, {3.5f + 2.6f * stripe, 15.65f}},
+  // The awning's stripes end with the wall, short of the recipe's card.
+  for (int stripe = 0; stripe < 7; ++stripe) {
+    front->Box({{0.7f + 2.8f * stripe, 14.55f}, {3.5f + 2.8f * stripe, 15.65f}},
                stripe % 2 == 0 ? kit::kStop.Lighter(0.2f) : kit::kPaper, {}, 0.2f);
   }
-  kit::Prop(shop, "stock/camel", {30.5f, kGround + 2.2f, 0}, 1.4f, kit::Motion::Bob);
 }
 
 // The pages.
@@ -367,9 +368,11 @@ void Build(Scene& scene) {
   controls->SetLayer(Layer::Front);
   for (int part = 0; part < 4; ++part) keeper->parts[part] = NewObject(controls, fmt::format("part{}", part + 1));
   Shop(keeper->parts[0], keeper);
-  const Ref<kit::Character> small = kit::Vorby(keeper->parts[0], {19.7f, kGround, -0.2f}, 2.6f);
+  // Beside what the bench makes, leaving the sand to his right for the first steps' hints in every language.
+  constexpr float kSmallVorby = 2.4f;
+  const Ref<kit::Character> small = kit::Vorby(keeper->parts[0], {17.5f, kGround, -0.2f}, kSmallVorby);
   small->SetName("small_vorby");
-  keeper->smallEquipment = Equipment(small, 2.6f);
+  keeper->smallEquipment = Equipment(small, kSmallVorby);
   Estimate(keeper->parts[1], keeper);
   Change(keeper->parts[2], keeper);
   Deliver(keeper->parts[3], keeper);
@@ -390,7 +393,8 @@ void Build(Scene& scene) {
 
   keeper->voice = NewObject(scene, "Voice")->Add<GenericSpeechHandler>();
   const auto tut = keeper->tut = kit::Tutorial(scene);
-  const auto hint = [&](int paragraph) { return story::FittedHint(tut, kHintArea, story::Paragraph(paragraph)); };
+  // Small enough words that the longest language keeps to the strip.
+  const auto hint = [&](int paragraph) { return story::FittedHint(tut, kHintArea, story::Paragraph(paragraph), 6); };
   // The later steps say on their own pages what to do.
   tut->AddStage({hint(kDoubleTapPrice), kit::PointingHand(tut, {kShelfLeft, kShelfRows[0]})});
   tut->AddStage(

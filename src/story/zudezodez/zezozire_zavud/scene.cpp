@@ -45,9 +45,9 @@ enum Text {
   kArrowsHint = 66,
 };
 
-constexpr Vec2 kCardSize{4.1f, 5.2f};
+constexpr Vec2 kCardSize{4.1f, 5};
 constexpr float kColumns = 7, kPitch = 4.4f, kLeft = 2.8f;
-constexpr std::array<float, 2> kRows{10.25f, 4.65f};
+constexpr std::array<float, 2> kRows{9.6f, 4.1f};
 /// The band at the top of each activity's faces.
 constexpr std::array<Colour, kActivities> kActivityColours{Hex(0x8FBF5A), Hex(0x7A8CC9), Hex(0xC9734F), Hex(0xE8A33D),
                                                            Hex(0x35B8B8), Hex(0xE86F9A), Hex(0x9E86D9)};
@@ -142,8 +142,9 @@ void Place(Scene& scene) {
   const Ref<Object> mat = NewObject(scene, "Mat");
   mat->SetLayer(Layer::Scenery);
   const Ref<Drawing> cloth = AddDrawing(mat, {0, 0, 0.1f});
-  cloth->Box({{0.3f, 1.5f}, {31.7f, 13.4f}}, kClay.Darker(0.1f), {}, 0.6f);
-  cloth->Box({{0.7f, 1.9f}, {31.3f, 13}}, kSandstone.Lighter(0.1f), {}, 0.45f);
+  // Its top stays clear of the first steps' hints above it.
+  cloth->Box({{0.3f, 0.9f}, {31.7f, 12.6f}}, kClay.Darker(0.1f), {}, 0.6f);
+  cloth->Box({{0.7f, 1.3f}, {31.3f, 12.2f}}, kSandstone.Lighter(0.1f), {}, 0.45f);
 }
 
 // The pages.

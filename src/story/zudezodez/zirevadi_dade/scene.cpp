@@ -131,6 +131,8 @@ void Field(Scene& scene) {
   DesertPlant(props, {31.2f, 2.4f}, 3.6f);
   ClockTower(props, {-1.2f, 2.2f}, 7);
   kit::Prop(props, "stock/camel", {34.5f, 3.4f}, 1.6f, kit::Motion::Bob);
+  // Whole or not at all behind the keys and the question's card.
+  kit::KeepSceneryWhole(props);
 
   const Ref<Object> field = NewObject(scene, "Field");
   // The board itself, pale sandstone through which the desert shows, and the sand into which a missed ball drops.
