@@ -50,12 +50,12 @@ TEST(WindowDrawing, WhatChangedIsDrawnAndTheWindowShowsWhatDrawingItAllWould) {
   int partlyInAll = 0;
   // Places where much moves and little does, menus, a game in play with its pause page, text that changes, a
   // practice in front of a sea whose waves slide, a cave that scrolls between a top bar and buttons along the foot,
-  // and stars that stream out behind a question and its buttons; long enough for what stays still to be kept as still
-  // layers.
-  for (const char* scene :
-       {"App/Hub", "App/Menu", "Levels/Meso/GemGenerator/Stage1", "Levels/Heim/DropTheE/Stage1",
-        "Levels/Zudezodez/RockingRocks/Stage1", "Levels/Vadoriraru/Addition/AdditionLevel",
-        "Levels/Vevuzi/Flappy/Stage1", "Levels/Vadoriraru/CatchUpAssessment/CatchUpAssessmentLevel", "App/Intro"}) {
+  // and stars that stream out behind a question and its buttons, and a rocket seen through a lens that a camera draws
+  // into each frame; long enough for what stays still to be kept as still layers.
+  for (const char* scene : {"App/Hub", "App/Menu", "Levels/Meso/GemGenerator/Stage1", "Levels/Heim/DropTheE/Stage1",
+                            "Levels/Zudezodez/RockingRocks/Stage1", "Levels/Vadoriraru/Addition/AdditionLevel",
+                            "Levels/Vevuzi/Flappy/Stage1", "Levels/Vadoriraru/CatchUpAssessment/CatchUpAssessmentLevel",
+                            "App/Intro", "Engine/Sample"}) {
     SCOPED_TRACE(scene);
     Pilot pilot(scene);
     constexpr int width = 640, height = 360;
