@@ -404,5 +404,12 @@ TEST_F(LearnMode, AWrongSoundCostsTenAndItsGhostsStay) {
   EXPECT_EQ(pilot->Score(), 50 - 2 * 10);
 }
 
+TEST_F(LearnMode, OnceTheSpellingIsHiddenItsSentenceWithTheGapTakesTheCard) {
+  PlayFrom(kSpelling, 0);
+  pilot->WaitUntil([&] { return !pilot->TextsOn("Options").empty(); });
+  EXPECT_THAT(pilot->TextsOn("Word"), IsEmpty()) << "no heading of dashes above the sentence";
+  EXPECT_THAT(pilot->Read("Sentence"), HasSubstr("--"));
+}
+
 }  // namespace
 }  // namespace vorby::learn

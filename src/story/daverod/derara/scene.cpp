@@ -86,7 +86,9 @@ Ref<RottenReceptionBossWater> BubbleTemplate(Scene& scene, Ref<RottenReceptionSe
   bubble->radius = numbered ? 1.35f : 0.45f;
   const Ref<Sprite> skin = AddSprite(bubble, kBubblePicture, {}, 2 * bubble->radius);
   if (numbered) {
-    AddLabel(bubble, "", {}, {.size = 15});
+    // A pale middle keeps the number readable over whatever the bubble passes, the egg too.
+    AddOval(bubble, {}, Vec2{1.9f, 1.9f} * bubble->radius, kit::kPaper.WithAlpha(0.85f));
+    AddLabel(bubble, "", {}, {.size = 13});
     bubble->SetOrder(1);
   } else {
     skin->colour = Hex(0xB45CE8);

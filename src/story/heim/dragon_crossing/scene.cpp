@@ -87,11 +87,12 @@ void Banks(Scene& scene, Reach reach) {
   // What stands on the chains shows whole or not at all, as the cards, the pills and the keys pass over it.
   const Ref<Object> props = NewObject(banks, "Props");
   kit::KeepSceneryWhole(props);
+  // On the far bank, which a tall screen shows under the top bar, they stand in the gaps between its pills.
   for (int row = 1; row <= kRows; ++row) {
     const bool sea = reach == Reach::SeaMouth;
-    kit::Prop(props, sea ? "art/scenery/rock" : "art/scenery/pine", {row == 1 ? 30.8 : 1.2, BankY(row)},
+    kit::Prop(props, sea ? "art/scenery/rock" : "art/scenery/pine", {row == 1 ? 30.8 : 21, BankY(row)},
               sea ? 1.6f : 2.8f, sea ? kit::Motion::Still : kit::Motion::Sway);
-    kit::Prop(props, sea ? "stock/eagle" : "stock/nest-with-eggs", {row == 1 ? 1.6 : 30.4, BankY(row) - 0.2f},
+    kit::Prop(props, sea ? "stock/eagle" : "stock/nest-with-eggs", {row == 1 ? 1.6 : 10.6, BankY(row) - 0.2f},
               sea ? 1.8f : 1.4f);
     // The chain runs on past the stage's sides, so that a wide screen shows no end of it.
     for (float x : {-3.2f, 3.2f, 16.f, 28.8f, 35.2f, 9.6f, 22.4f}) {

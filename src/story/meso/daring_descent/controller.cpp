@@ -17,7 +17,6 @@ constexpr int kLastHazardSeconds = 4;
 constexpr Vec2 kGlueSeconds{3.1, 4.9}, kArrowSeconds{6, 9};
 constexpr float kHazardSpeed = 10, kHazardStart = 18, kHazardSeconds = 4, kHazardReach = 1;
 constexpr float kHoldSeconds = 1, kHopHeight = 3, kFallSeconds = 1.6f;
-constexpr float kViewAboveLedge = 5;
 
 /// Counts a timer down; when it runs out, winds it up again to somewhere in the range and returns true.
 bool Due(float& timer, Vec2 range) {

@@ -19,6 +19,8 @@ inline constexpr float kLanes[] = {9, 16, 23};
 inline constexpr int kLedges = 10;
 /// The height of a ledge's top. Vorby starts on ledge -1, the rim of the hole.
 constexpr float LedgeHeight(int ledge) { return 4 - 18.f * (ledge + 1); }
+/// How far above a ledge's top the camera looks while Vorby is on it.
+inline constexpr float kViewAboveLedge = 5;
 
 /// A glue ball or an arrow that crosses the ledge.
 class Hazard : public Component {

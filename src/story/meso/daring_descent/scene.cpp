@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
@@ -44,12 +45,37 @@ void AddCliff(Ref<Node> level, float side, Colour rock) {
   kit::Prop(level, "stock/mushroom", {x(10.9f), 3.5}, 1.1f, kit::Motion::Sway);
 }
 
+/// Rock below a ledge's floor, down past any screen's foot and in front of the cliffs of the ledge beneath, shown only
+/// while the camera is at this ledge: a wide screen shows the top of the next ledge's screen once Vorby stands there.
+class FloorWhileHere : public Component {
+ public:
+  Ref<Object> floor;
+  float view = 0;
+
+  void LateUpdate() override {
+    constexpr float kHalfLedge = 9;
+    if (const Ref<Camera> camera = MainCamera()) floor->SetActive(std::abs(camera->position().y - view) < kHalfLedge);
+  }
+};
+
+void AddFloor(Ref<Object> level, int ledge, Colour colour) {
+  constexpr float kDepth = 4;
+  constexpr int kInFront = 5;
+  const auto here = level->Add<FloorWhileHere>();
+  // A little over the ledge's foot, where the cliffs beneath reach up a hair past their own screen.
+  here->floor =
+      kit::StoneWall(level, {{kStage.min.x, kStage.min.y - kDepth}, {kStage.max.x, kStage.min.y + 0.1f}}, colour);
+  for (const Ref<Renderer>& part : here->floor->GetAllInChildren<Renderer>()) part->SetOrder(kInFront);
+  here->view = LedgeHeight(ledge) + kViewAboveLedge;
+}
+
 /// One screen of the hole, which darkens with depth.
 void AddLedge(Scene& scene, int ledge) {
   const Ref<Object> level = NewObject(scene, "Ledge", {0, LedgeHeight(ledge) - LedgeHeight(-1)});
   level->SetLayer(Layer::Backdrop);
   const Colour rock = Lerp(kEarth, kDeepRock, static_cast<float>(ledge) / kLedges);
   kit::StoneWall(level, kStage, Lerp(rock, kit::kSpaceDark, 0.65f));
+  AddFloor(level, ledge, Lerp(rock, kit::kSpaceDark, 0.65f));
   kit::Glow(level, {16, 6}, 22, kit::kAttention.WithAlpha(0.18f));
   for (float side : {-1.f, 1.f}) AddCliff(level, side, rock);
   for (float x : kLanes) AddSprite(level, kSlab, {x, 2.7}, 2.6f);
