@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite.h"
+
 #include <tuple>
 
 #include "engine/core/strings.h"
@@ -158,33 +160,26 @@ TEST(DiruroZevezFaults, AWrongBlockBreaksAndVorbyStartsAgainAndThereIsNoSixthSpo
   EXPECT_FALSE(Game().running);
 }
 
-/// The first hint shares the far bank with the question: it lies over no ice, no lower bank and not over the card, in
-/// the languages whose words run longest or stand tallest, on a wide phone and an old tablet too.
-TEST(DiruroZevezLook, TheFirstHintLiesOnTheFarBankBesideTheQuestion) {
+/// The first steps are shown by a hand that taps beside Vorby on the near bank, with no box of words over a bank or
+/// the ice, on a wide phone and an old tablet too.
+TEST(DiruroZevezLook, TheFirstStepIsAHandTappingBesideVorbyAndNoBoxOfWords) {
   for (const char* scene : {"Levels/Vevuzi/DiruroZevez/Stage1", "Levels/Vevuzi/DiruroZevez/Stage2"}) {
-    for (const auto& [language, width, height] : {std::tuple{kEnglish, 1280, 720},
-                                                  {kRussian, 1280, 720},
-                                                  {kArabic, 1280, 720},
-                                                  {kEnglish, 2400, 1080},
-                                                  {kEnglish, 1024, 768}}) {
-      Pilot pilot({.width = width, .height = height});
-      pilot.Open(scene, [&, language = language] { TextReader::ChangeLanguage(language); });
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+      Pilot pilot(scene, {.width = width, .height = height});
       pilot.StartPlaying();
       pilot.Wait(1);
-      const std::string where = fmt::format("{} in language {} at {}x{}", scene, language, width, height);
-      const Ref<Panel> box = Find("Tutorial/TextBox")->Get<Panel>();
-      ASSERT_TRUE(box && box->active()) << where;
-      const Rect hint = Rect::Around(box->position().xy(), box->size);
-      const Ref<Panel> card = Find("Question")->Get<Panel>();
-      EXPECT_FALSE(hint.Overlaps(Rect::Around(card->position().xy(), card->size))) << where;
-      for (const auto& row : Game().maps[0].rows) {
-        for (const Ref<Ice>& block : row) {
-          EXPECT_GT(hint.min.y, block->face->position().y + block->face->size.y / 2) << where;
-        }
+      const std::string where = fmt::format("{} at {}x{}", scene, width, height);
+      EXPECT_FALSE(Find("Tutorial/TextBox")) << where;
+      std::vector<Ref<Sprite>> hands;
+      for (const Ref<Sprite>& hand : Find("Tutorial")->GetAllInChildren<Sprite>()) {
+        if (hand->live()) hands.push_back(hand);
       }
+      ASSERT_EQ(hands.size(), 1u) << where;
+      const Vec3 vorby = Game().vorby->position(), hand = hands[0]->position();
+      EXPECT_GT(hand.x, vorby.x) << where;
+      EXPECT_LT(std::abs(hand.y - vorby.y), 2) << where;
     }
   }
-  TextReader::ChangeLanguage(kEnglish);
 }
 
 /// The sheet's questions put on the ice at most four answers, exactly one of them right, and hide the spare block.

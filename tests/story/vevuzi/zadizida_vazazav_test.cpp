@@ -216,6 +216,8 @@ TEST_P(ZadizidaVazazavScreens, EveryAnswerShowsWholeAndTouchableWhileItsQuestion
       }
     }
     for (const std::string& box : BoxesShowing()) {
+      // No box of advice lies in the open cave through which the ship flies.
+      EXPECT_FALSE(Contains(box, "Tutorial")) << box << " at " << look;
       for (const std::string& covered : WhatItCovers(Find(box))) {
         EXPECT_FALSE(Contains(covered, "Question")) << box << " covers " << covered << " at " << look;
       }

@@ -7,7 +7,6 @@
 #include "framework/kit/hud.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
-#include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vevuzi/common/look.h"
 #include "story/vevuzi/diruro_zevez/controller.h"
@@ -69,6 +68,21 @@ RiverMap AddMap(Scene& scene, float y, bool fromSheet) {
   Bank(map.root, -3.5f, kNearTop);
   Bank(map.root, kMiddleFoot, kMiddleTop);
   Bank(map.root, kFarFoot, kMapHeight + kNearTop);
+  // Drifts of snow on the banks, clear of the signs, the cards and where Vorby starts; the highest show only on a
+  // taller screen, under its bar.
+  const Ref<Object> drifts = NewObject(map.root, "Drifts");
+  for (const Vec2 at : {Vec2{7.5f, 1.9f},
+                        {24.6f, 0.9f},
+                        {9.5f, 8},
+                        {17, 8.3f},
+                        {23.5f, 7.9f},
+                        {8, 14.6f},
+                        {6, 18.45f},
+                        {14, 18.45f},
+                        {22, 18.45f},
+                        {28, 18.45f}}) {
+    AddOval(drifts, at, {at.y > kMapHeight ? 4.f : 2.8f, 0.6f}, kSnowEdge.WithAlpha(0.8f));
+  }
   if (fromSheet) {
     // Further down the river the far bank is a pine wood with a snowman, and a fox has come down to the near one.
     // The wood stands past the gem, clear of the question, and low enough to keep clear of the keys above it.
@@ -82,7 +96,8 @@ RiverMap AddMap(Scene& scene, float y, bool fromSheet) {
     kit::Prop(map.root, "stock/penguin", {2.2f, kMiddleFoot + 0.3f, 0}, 1.5f, kit::Motion::Bob);
     kit::Prop(map.root, "stock/seal", {1.6f, 0.5f, 0}, 1.4f);
   } else {
-    for (const float x : {1.2f, 30.6f}) kit::Prop(map.root, "stock/evergreen-tree", {x, kFarFoot + 0.4f, 0}, 3);
+    // Short enough to keep under the bar's pills.
+    for (const float x : {1.2f, 30.6f}) kit::Prop(map.root, "stock/evergreen-tree", {x, kFarFoot + 0.3f, 0}, 2.2f);
     kit::Prop(map.root, "art/scenery/rock", {29.5f, kMiddleFoot + 0.3f, 0}, 1.1f);
   }
   for (int i = 0; i < kRows; ++i) {
@@ -148,20 +163,17 @@ void Build(Scene& scene, bool fromSheet) {
   const Ref<Object> hud = NewObject(scene, "Controls");
   hud->SetLayer(Layer::Hud);
   game->controls.push_back(hud);
-  // The count back is short; a sheet's question takes two lines. Either leaves the hint room at its left on the far
-  // bank, away from the banks and the ice that Vorby crosses.
+  // The count back is short; a sheet's question takes two lines.
   game->clue = fromSheet ? kit::Sign(hud, {18.9f, 14.55f, 0}, {11.8f, 2.2f}, "", 8.5f)
                          : kit::Sign(hud, {20, 14.6f, 0}, {8.6f, 1.6f}, "", 8.5f);
   game->clue->SetName("Question");
 
+  // Hands alone show the two moves, as the start page says them in words: every bank is a way that Vorby walks or
+  // lands on, and the ice between them is what he crosses, so a box of words would lie over one or the other. The
+  // first taps beside him, the second flicks up from him.
   game->tutorial = kit::Tutorial(scene);
-  const Rect area = fromSheet ? Rect{{0.4f, 13.4f}, {12.6f, 15.7f}} : Rect{{2.9f, 13.4f}, {15.5f, 15.5f}};
-  // Small enough words that two lines of Arabic, which stand taller, keep off the river.
-  constexpr float kHintWords = 6.5f;
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, area, story::Paragraph(kMoveHint), kHintWords)});
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, area, story::Paragraph(kFlickHint), kHintWords),
-                            kit::PointingHand(game->tutorial, {15.5f, 2.6f}, Vec2{15.5f, 5.6f})},
-                           true);
+  game->tutorial->AddStage({kit::PointingHand(game->tutorial, {18.2f, kSpots[0] + 1.1f})});
+  game->tutorial->AddStage({kit::PointingHand(game->tutorial, {15.5f, 2.6f}, Vec2{15.5f, 5.6f})}, true);
 }
 
 const SceneEntry kStage1("Levels/Vevuzi/DiruroZevez/Stage1", [](Scene& scene) { Build(scene, false); });

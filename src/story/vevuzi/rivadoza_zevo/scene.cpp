@@ -49,8 +49,8 @@ enum Text {
   kLongLesson = kLettersLesson + 2,
 };
 
-/// The nest lies between two tree trunks; the catapult hangs over its middle.
-constexpr float kFieldLeft = 0.5f, kFieldRight = 21.5f;
+/// The nest lies between two tree trunks, the left one clear of the screen's edge; the catapult hangs over its middle.
+constexpr float kFieldLeft = 1, kFieldRight = 21.5f;
 constexpr float kFieldMiddle = (kFieldLeft + kFieldRight) / 2;
 constexpr float kTrunkThickness = 4;
 constexpr float kPinRadius = 0.68f, kBallRadius = 0.42f;
@@ -58,9 +58,11 @@ constexpr Vec3 kPivot{kFieldMiddle, 14.6f, 0};
 constexpr Vec3 kBoardPlace{kFieldMiddle, kPivot.y - 0.45f - kLaunchAboveTopRow, 0};
 /// The cart's track, and the top of the ground onto which a missed coconut drops.
 constexpr float kCartY = 1.25f, kCartLeft = 2.6f, kCartRight = 19.4f;
+/// Left of the middle, which leaves the first hint room between the cart and the right-hand trunk.
+constexpr float kCartStart = kFieldMiddle - 1.6f;
 constexpr float kGroundTop = 0.8f;
 /// Right of where the cart starts, below the eggs and inside the board.
-constexpr Rect kHintArea{{12.3f, 1.05f}, {21.2f, 3.75f}};
+constexpr Rect kHintArea{{10.9f, 1.05f}, {20.5f, 3.75f}};
 /// The right-hand column: the question, the keys and the buttons.
 constexpr float kColumn = 27.1f;
 constexpr Vec2 kFirePlace{kColumn, 2.25f};
@@ -171,7 +173,7 @@ void Cart(Scene& scene, Ref<EggcitingEggsSettings> game) {
   story::AddCatcher(scene, "Floor", {kFieldMiddle, kGroundTop - 0.6f, 0}, {kFieldRight - kFieldLeft, 1.2f},
                     [game](Ref<story::PinBall> ball) { game->Caught(ball, false); });
   const Ref<story::BallCatcher> cart =
-      story::AddCatcher(scene, "Cart", {kFieldMiddle, kCartY, -0.1f}, {2.3f, 0.8f},
+      story::AddCatcher(scene, "Cart", {kCartStart, kCartY, -0.1f}, {2.3f, 0.8f},
                         [game](Ref<story::PinBall> ball) { game->Caught(ball, true); });
   cart->Add<Body2D>()->kinematic = true;
   AddSprite(cart, std::string(kArt) + "cart", {0, -0.1f, 0}, 1.3f);

@@ -160,7 +160,6 @@ void RocketVorby::AnswerQuestion(int button) {
   currentObstacle->asked = true;
   answeringQuestion = false;
   HideQuestion();
-  if (tutorial) tutorial->Finish();
 }
 
 void RocketVorby::HideQuestion() {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/text/label.h"
-#include "framework/minigame/tutorial.h"
 #include "framework/widgets/generic_menus.h"
 #include "story/common/road.h"
 #include "story/vevuzi/zadizida_vazazav/thousands.h"
@@ -62,7 +61,6 @@ class RocketVorby : public Component {
   Ref<FlappyObstacle> currentObstacle;
   Ref<FlappyObstacle> next;  ///< the one ahead that the card asks about while no question is open
   Ref<RandomRoadGenerator> road;
-  Ref<GennericTutorial> tutorial;  ///< done with at the first answer
 
   Ref<Object> buttonHolder;
   std::vector<Ref<GenericMenus>> buttons;

@@ -12,7 +12,6 @@
 #include "framework/kit/hud.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
-#include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vevuzi/common/look.h"
 #include "story/vevuzi/common/runner_road.h"
@@ -26,7 +25,7 @@ namespace {
 constexpr int kOutcome = 3;
 
 // Paragraphs of the level's table.
-constexpr int kMission = 1, kGoal = 4, kDown = 5, kUp = 6, kPress = 7, kBoth = 8, kThousands = 9;
+constexpr int kMission = 1, kDown = 5, kUp = 6, kPress = 7, kBoth = 8, kThousands = 9;
 constexpr int kLowerLabel = 28, kHigherLabel = 29, kListenGoal = 134;
 
 constexpr Colour kIce = Hex(0xCFEFFF), kDeepIce = Hex(0x8FCBEF), kRockIce = Hex(0x5E8FC4), kCaveDark = Hex(0x1D3468);
@@ -36,9 +35,8 @@ constexpr float kSegment = 18, kIceAt = 12, kAskAhead = 7;
 constexpr RunnerRoad kRoad{.length = kSegment, .height = 9};
 constexpr Vec3 kTopTrack{7, 11.2f, 0}, kBottomTrack{7, 5.2f, 0};
 constexpr float kButtonXs[] = {9.5f, 16, 22.5f};
-/// The question's card, and the first hint just under it.
+/// The question's card.
 constexpr float kQuestionY = 14.6f;
-constexpr Rect kHintArea{{5, 11.7f}, {27, 12.5f}};
 
 Ref<Mesh> Shape(Ref<Node> parent, const std::vector<Vec2>& corners, Colour colour) {
   const Ref<Mesh> mesh = NewObject(parent, "Shape")->Add<Mesh>();
@@ -51,6 +49,12 @@ void AddFloorAndRoof(Ref<Node> segment, float shift) {
   AddPanel(segment, {kSegment / 2, kFloor - 3, 0}, {kSegment + 0.05f, 6}, kRockIce);
   AddPanel(segment, {kSegment / 2, kFloor - 0.12f, 0}, {kSegment + 0.05f, 0.25f}, kIce);
   AddPanel(segment, {kSegment / 2, kRoof + 3, 0}, {kSegment + 0.05f, 6}, kRockIce);
+  // Seams of deeper ice in the rock under the floor, where a taller screen shows it: lower than the answers along the
+  // foot, so that none peeps between them. Above the roof the bar's pills would cut them.
+  for (float x = 2 + shift; x < kSegment; x += 4.7f) {
+    const float wobble = std::fmod(x * 0.53f, 1.2f);
+    AddOval(segment, {x, kFloor - 3.6f - wobble}, {2.6f + wobble, 0.9f}, kDeepIce.WithAlpha(0.55f));
+  }
   for (float x = 1 + shift; x < kSegment; x += 3.1f) {
     const float length = 0.8f + std::fmod(x * 0.37f, 0.9f);
     Shape(segment, {{x - 0.45f, kRoof + 0.05f}, {x + 0.45f, kRoof + 0.05f}, {x, kRoof - length}}, kDeepIce);
@@ -253,10 +257,9 @@ void Build(Scene& scene, bool listening) {
   rocket->road = road;
   rocket->listening = listening;
   AddQuestion(scene, game, rocket);
-
-  const Ref<GennericTutorial> tutorial = kit::Tutorial(scene);
-  rocket->tutorial = tutorial;
-  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kGoal))});
+  // No box of words asks the goal during the flight: every height between the floor and the card is the ship's way,
+  // and the foot holds the answers. The start page gives the goal, and the arrow by the ship says which way each
+  // answer takes it.
 }
 
 const SceneEntry kStage1("Levels/Vevuzi/Flappy/Stage1", [](Scene& scene) { Build(scene, false); });
