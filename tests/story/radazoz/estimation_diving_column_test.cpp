@@ -125,6 +125,26 @@ TEST(EstimationDivingColumn, CatchingTheEstimatesAndProvingTheSumEarnsThreeGemsA
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t03_2"));
 }
 
+// The first moments show what to catch: a bubble with its number rises into sight within three seconds of the dive,
+// while the first hint is still up.
+TEST(EstimationDivingColumn, TheFirstBubbleIsInSightSoonAfterTheDiveBegins) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.Tap("Play");
+    float seconds = 0;
+    std::vector<SeenText> inSight;
+    for (; inSight.empty() && seconds < 6; seconds += 0.1f) {
+      pilot.Wait(0.1f);
+      inSight = pilot.TextsOn("Estimate");
+      std::erase_if(inSight, [](const SeenText& bubble) { return bubble.text.empty(); });
+    }
+    EXPECT_LE(seconds, 3) << width;
+    EXPECT_TRUE(std::ranges::any_of(FindAll<Panel>(), [](const Ref<Panel>& box) {
+      return box->live() && box->name() == "TextBox";
+    })) << width;
+  }
+}
+
 TEST(EstimationDivingColumn, TheFloorsCheckWantsABoxInEverySlotAndPaysOnce) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

@@ -200,6 +200,33 @@ TEST_P(VuruRiZevStages, SailingToEachIslandAndAnsweringReachesTheTopBand) {
 
 INSTANTIATE_TEST_SUITE_P(VuruRiZev, VuruRiZevStages, testing::Range(0, 4));
 
+bool AHintShows() {
+  return std::ranges::any_of(FindAll<Panel>(),
+                             [](const Ref<Panel>& box) { return box->live() && box->name() == "TextBox"; });
+}
+
+// No hint stands beside the island's panel; the whirlpools' warning comes as the ship sails on from the first island.
+TEST(VuruRiZev, NoHintShowsBesideTheIslandsPanelAndTheWarningComesOnTheWayOn) {
+  Pilot pilot(kStages[0]);
+  const auto panelUp = [&] { return !pilot.TextsOn("Question").empty(); };
+  pilot.Tap("Play");
+  pilot.Wait(0.5f);
+  EXPECT_TRUE(AHintShows()) << "the first, how to sail";
+  SailTo(pilot, "B");  // the first island with a question; A's number is given
+  pilot.WaitUntil(panelUp, 3);
+  ASSERT_TRUE(panelUp());
+  EXPECT_FALSE(AHintShows());
+  bool warned = false;
+  for (float waited = 0; waited < 20 && !warned; waited += 0.1f) {
+    pilot.Press(pilot.Where(Find("Island D")));  // away from B, clear of the panel
+    pilot.Wait(0.1f);
+    EXPECT_FALSE(panelUp() && AHintShows()) << waited << " s on";
+    warned = AHintShows();
+  }
+  pilot.Release();
+  EXPECT_TRUE(warned) << "the whirlpools' warning on the way on";
+}
+
 TEST(VuruRiZev, ATapSetsACourseThatTheStopButtonEndsAndTheCourseLineFollowsTheShip) {
   Pilot pilot(kStages[0]);
   pilot.Tap("Play");

@@ -61,7 +61,7 @@ void TreasureCove(Scene& scene, int stage) {
   const bool hintAlongTheFloor = stage == 1 || stage == 3;
   // The outer two show only on a screen wide enough to show them whole.
   const std::vector<float> growths =
-      hintAlongTheFloor ? std::vector{-6.5f, 1.2f + stage - 1, 30.8f, 38.5f} : std::vector{-6.5f, 7.f, 24.4f, 38.5f};
+      hintAlongTheFloor ? std::vector{-6.5f, 1.2f + stage - 1, 30.8f, 38.5f} : std::vector{-6.5f, 7.2f, 24.8f, 38.5f};
   // On a wider hint than the room allows, what would show in part beside it is put away.
   const Ref<Object> floor = NewObject(scene, "Sea floor");
   floor->SetLayer(Layer::Backdrop);
