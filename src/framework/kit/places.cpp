@@ -161,13 +161,15 @@ Ref<Object> Radazoz(Ref<Node> parent) {
   Scenery(place, "palm", {10.2, 8.5}, 2.4f, Motion::Sway);
   Scenery(place, "island", {10, 7.8}, 1.1f);
   Water(place, 8.2f, colours.water, {.bottom = 6});
-  Scenery(place, "pirate-ship", {27, 5.2}, 6, Motion::Bob);
+  // Its sails keep below the question card that the subject games lay across the sky.
+  Scenery(place, "pirate-ship", {27, 5.2}, 4.8f, Motion::Bob);
   Water(place, 6.3f, colours.water.Lighter(0.12f), {.bottom = 2.4f});
   Shoal(place, {{7, 4.6}, {22, 5.4}}, colours.horizon);
   Hills(place, 4.4f, kWhite.WithAlpha(0.9f), {.relief = 0.9f, .shift = 0.6f});
   Hills(place, 4.15f, colours.ground, {.relief = 0.9f});
   Hills(place, 1.6f, colours.near, {.relief = 1.2f, .shift = 13});
-  Scenery(place, "palm", {2.2, 2.6}, 9, Motion::Sway);
+  // Its crown keeps below the cards and panels in the top left corner and clear of the question card's edge.
+  Scenery(place, "palm", {2.2, 2.6}, 7.4f, Motion::Sway);
   Scenery(place, "rock", {30.6, 2.2}, 1.5f);
   Prop(place, "stock/crab", {28.4, 1.2}, 1.2f, Motion::Sway);
   Prop(place, "stock/spiral-shell", {5, 0.7}, 0.8f);

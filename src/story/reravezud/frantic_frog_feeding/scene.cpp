@@ -82,7 +82,7 @@ void Pond(Scene& scene) {
   // No windmill: the question and the hunger meter fill the strip of land above the pond, and one would only show in
   // scraps between them.
   const Ref<Object> meadow =
-      Meadow(scene, {.hills = 11, .shift = 2, .ground = 11.2f, .windmill = {-1, 0}, .sun = {2.4f, 14.9f}});
+      Meadow(scene, {.hills = 11, .shift = 2, .ground = 11.2f, .windmill = {-1, 0}, .sun = {2.4f, 14.2f}});
   // The sun rises behind the tree's crown, clear of the question; the clouds show whole or not at all behind the
   // question and the meter.
   kit::KeepSceneryWhole(meadow);

@@ -74,10 +74,7 @@ void HallWall(Ref<Node> parent, Hall hall) {
       for (const Vec2 spot : {Vec2{4, 8}, Vec2{16, 5}, Vec2{28, 9}}) {
         kit::Glow(parent, spot, 12, Hex(0x2E6B4A).WithAlpha(0.35f));
       }
-      for (float x = kFullestScreen.min.x + 3; x < kFullestScreen.max.x + 3; x += 8) {
-        const Ref<Sprite> vines = AddSprite(parent, "art/rurore/vines", {x, kStage.max.y + 0.2f}, 2.6f);
-        vines->pivot = {0.5, 1};
-      }
+      // No vines from the ceiling: they would hang through the top bar's row, or in mid-air on a tall screen.
       return;
     case Hall::Treasury:
       kit::BrickWall(parent, kFullestScreen, stone.Darker(0.2f));
