@@ -57,12 +57,12 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
   const std::string& text = question.text;
   const std::vector<long> n = NumbersIn(text);
   if (level == "Lvl_f22") {
-    // "0.4 x 100 = ?" or "45 ÷ 100 = ?": the digits move two or three places.
+    // "0.4 × 100 = ?" or "45 ÷ 100 = ?": the digits move two or three places.
     std::smatch sum;
-    if (!std::regex_match(text, sum, std::regex(R"((\d+)(?:\.(\d+))? (x|÷) (\d+) = \?)"))) return "not a sum";
+    if (!std::regex_match(text, sum, std::regex(R"((\d+)(?:\.(\d+))? (×|÷) (\d+) = \?)"))) return "not a sum";
     const std::string decimals = sum[2].str() + "000";
     long thousandths = std::stol(sum[1]) * 1000 + std::stol(decimals.substr(0, 3));
-    thousandths = sum[3] == "x" ? thousandths * std::stol(sum[4]) : thousandths / std::stol(sum[4]);
+    thousandths = sum[3] == "×" ? thousandths * std::stol(sum[4]) : thousandths / std::stol(sum[4]);
     std::string shown = fmt::format("{}.{:03}", thousandths / 1000, thousandths % 1000);
     while (shown.back() == '0') shown.pop_back();
     if (shown.back() == '.') shown.pop_back();
