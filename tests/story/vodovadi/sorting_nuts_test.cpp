@@ -170,6 +170,9 @@ int PlayThrough(Pilot& pilot, const NutValue& value, const std::function<void()>
 TEST(SortingNuts, StackingEveryPuzzleEarnsThreeGemsAndTheTrophy) {
   Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
   pilot.Tap("Play");
+  // The first hint says the rule that the stacking keeps, as well as what to tap.
+  pilot.WaitUntil([&] { return Idle(pilot); });
+  EXPECT_TRUE(pilot.Sees("Only smaller fractions can be placed on larger ones.\nTap to choose the top nut."));
   EXPECT_GE(PlayThrough(pilot, Shown), 6);
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f03")->score, pilot.Score());

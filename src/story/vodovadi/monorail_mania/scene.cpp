@@ -3,6 +3,7 @@
 // Vezizodav's robots drop bombs from the sky and rubble lies on the rail, and the turret on the roof shoots them down.
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
 #include "framework/kit/characters.h"
@@ -365,9 +366,10 @@ void Build(Scene& scene) {
   const auto game = kit::Minigame<GenericSettings>(scene, Options());
   Scrapyard(scene, {.shift = 17, .groundTop = kGroundTop});
 
-  // Under the gems' pill, as far in from the screen's edge.
+  // Under the gems' pill, as far in from the screen's edge, on a screen of any shape.
   const auto meter = NewObject(scene, "EnergyMeter", {4.5f, 14.3f});
   meter->SetLayer(Layer::Hud);
+  KeepToEdges(meter, {-1, 1});
   AddPanel(meter, {}, {7.8f, 1.2f}, kit::kInk, 0.6f);
   AddLabel(meter, story::Paragraph(kEnergyWord), {-2.2f, 0}, {.size = 6, .colour = kit::kPaper, .box = {3.6f, 1}});
   const auto energy = kit::HealthBar(meter, {1.6f, 0}, {3.4f, 0.5f});

@@ -99,7 +99,8 @@ void Yard(Scene& scene, Ref<LevelOneSettings_Vodovadi> game) {
 
 Ref<Object> PieceTemplate(Scene& scene, int unit) {
   const auto piece = NewObject(scene, std::to_string(unit));
-  const Ref<Label> label = kit::Outlined(AddLabel(piece, std::to_string(unit), {}, {.size = 8, .name = "Fraction"}));
+  // A little smaller than the plate, so that a fraction's two numbers have room above and below.
+  const Ref<Label> label = kit::Outlined(AddLabel(piece, std::to_string(unit), {}, {.size = 7.2f, .name = "Fraction"}));
   label->SetOrder(1);
   label->Add<KeepLevel>();
   AddSprite(piece, std::string(kArt) + "metal", {}, kPieceSize.y);

@@ -30,7 +30,7 @@ constexpr Rect kField{{0, 0}, {32, 16}};
 constexpr float kWrapLow = -4, kWrapRight = 36;
 // Rocks drift between the keys along the bottom and the bar along the top, so none passes under a pill or a key; a
 // rock's picture reaches a little past its round body.
-constexpr float kFloor = 2.9f, kCeiling = 15.8f, kPictureReach = 1.1f;
+constexpr float kFloor = 3.3f, kCeiling = 15.8f, kPictureReach = 1.1f;
 // How far inside the field's side an opening rock's centre stands: its picture clears the edge of a 16:9 screen.
 constexpr float kInSight = 2.4f, kOpeningGap = 4;
 

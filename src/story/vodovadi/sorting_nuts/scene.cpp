@@ -165,9 +165,11 @@ void Build(Scene& scene, bool spoken) {
   game->vorby = kit::Vorby(scene, {30, kGroundTop - 0.2f}, 3, {.facing = kit::Facing::Left});
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  // The nuts drop in through where the hint stands, and it asks for the top nut once they have landed.
+  // The nuts drop in through where the hint stands, and it asks for the top nut once they have landed, under the rule
+  // that the stacking keeps.
   tutorial->waitsForTheGame = true;
-  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(heard ? kListen : kChooseTop))});
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea,
+                                        heard ? story::Paragraph(kListen) : story::Paragraphs({kRule, kChooseTop}))});
   tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kChooseWhere))});
   tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kSmallerOnLarger))});
 }
