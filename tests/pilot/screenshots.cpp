@@ -6,9 +6,11 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "framework/kit/backdrops.h"
+#include "framework/kit/characters.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
 #include "pet/look/zura_vorby.h"
@@ -316,11 +318,27 @@ Ref<Object> AddQuestion(Ref<Node> block, const std::string& name, const std::str
   return question;
 }
 
+/// A meadow under the sky, and Vorby with his camera beside a card that says how to start: on the stage, in the sky
+/// and HUD layers, which the pictures leave out.
+void Studio(Scene& scene) {
+  kit::Sky(scene, kit::kCalm.Lighter(0.5f), kit::kCalm);
+  const Ref<Object> meadow = NewObject(scene, "Meadow");
+  meadow->SetLayer(Layer::Sky);
+  kit::Clouds(meadow, 3, 8.5f, 11, kWhite, false);
+  kit::Hills(meadow, 5.2f, Hex(0x9ED98F), {.shift = 5, .left = -8, .right = 40});
+  kit::Hills(meadow, 3.6f, Hex(0x7CC97A), {.shift = 13, .left = -8, .right = 40});
+  kit::Ground(meadow, 2, Hex(0x5DB66A), {.left = -8, .right = 40});
+  const Ref<Object> front = NewObject(scene, "Front");
+  front->SetLayer(Layer::Hud);
+  const Ref<Panel> card = kit::Card(front, {17, 14.6f}, {17, 2.6f});
+  AddSprite(card, "stock/camera", {-6.6f, 0}, 1.6f);
+  AddLabel(card, "Press Space to take the pictures.", {1.2f, 0}, {.size = 7, .box = {13.4f, 1.6f}});
+  kit::Vorby(front, {4, 2}, 3.4f);
+}
+
 /// The sample: two blocks of question pictures, and a pet to dress.
 void Build(Scene& scene) {
-  kit::Sky(scene, kit::kCalm.Lighter(0.5f), kit::kCalm);
-  // On the stage, not in the pictures.
-  AddLabel(scene, "Press Space to take the pictures.", {16, 16.6}, {.size = 6, .box = {30, 1.4}})->SetLayer(Layer::Hud);
+  Studio(scene);
 
   const Ref<Object> questions = NewObject(scene, "Questions");
   const Ref<Object> year1 = NewObject(questions, "Year1Quiz");

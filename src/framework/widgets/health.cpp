@@ -10,6 +10,8 @@ namespace {
 
 constexpr char kHeart[] = "stock/red-heart";
 constexpr int kMostHeartsShown = 5;
+/// Where the row of hearts stands in its pill when the count is written beside it.
+constexpr float kHeartsBesideCount = -0.55f;
 constexpr float kHeartSize = 0.9f;
 /// From the middle of the first heart to that of the last.
 constexpr float kWidestHeartRow = 1.9f;
@@ -53,8 +55,10 @@ void Morvik_LifeSystem::Show() {
   text->text = fmt::format("x{}", lives_);
   // With none left the pill shows nothing, as a counter at nothing does.
   if (const Ref<Panel> pill = Get<Panel>()) pill->SetEnabled(lives_ > 0);
-  text->SetEnabled(lives_ > 0);
+  text->SetEnabled(lives_ > 0 && writesCount);
   hearts->SetActive(lives_ > 0);
+  // Alone, the hearts take the middle of the pill.
+  hearts->SetLocalPosition({writesCount ? kHeartsBesideCount : 0, 0, 0});
   hearts->DestroyChildren();
   const int count = std::min(maxLives_, kMostHeartsShown);
   const float pitch = std::min(kHeartSize, kWidestHeartRow / std::max(count - 1, 1));
@@ -113,7 +117,7 @@ void HealthSystem::Redraw() {
 
 Ref<Morvik_LifeSystem> kit::Lives(Ref<Node> parent, int lives, Vec3 centre) {
   const auto counter = TopBarPill(parent, "Lives", centre)->Add<Morvik_LifeSystem>();
-  counter->hearts = NewObject(counter, "Hearts", {-0.55, 0});
+  counter->hearts = NewObject(counter, "Hearts", {kHeartsBesideCount, 0});
   counter->text = AddLabel(counter, "", {1.45, 0}, {.size = 7, .colour = kWhite, .box = {1.25, 1.4}});
   counter->text->wrap = false;
   counter->SetLives(lives);

@@ -35,10 +35,14 @@ void Shelf(Ref<Node> room, Vec2 centre) {
 void Bunting(Ref<Node> room) {
   constexpr Colour kColours[] = {kit::kStop, kit::kAttention, kit::kGo, kit::kPaper};
   constexpr int kStars = 9;
+  // They hang from a rail just under the top bar, so that no cord runs up through its pills on any screen.
+  constexpr float kRail = 15.55f, kFirstX = 12, kPitch = 1.5f;
+  AddPanel(room, {kFirstX + kPitch * (kStars - 1) / 2, kRail}, {kPitch * kStars, 0.16f}, kWood, 0.08f);
   for (int i = 0; i < kStars; ++i) {
     // Clear of the name and its hint at the left of the top row.
-    const float x = 12 + 1.5f * i, drop = 2.8f + 0.9f * std::sin(kPi * i / (kStars - 1)) + 0.4f * (i % 2);
-    AddPanel(room, {x, kStage.max.y - drop / 2}, {0.06, drop}, kWhite.WithAlpha(0.7f));
+    const float x = kFirstX + kPitch * i, drop = 2.8f + 0.9f * std::sin(kPi * i / (kStars - 1)) + 0.4f * (i % 2);
+    const float cord = kRail - (kStage.max.y - drop);
+    AddPanel(room, {x, kRail - cord / 2}, {0.06, cord}, kWhite.WithAlpha(0.7f));
     const Ref<Sprite> star = AddSprite(room, "art/ui/star", {x, kStage.max.y - drop}, 0.9f);
     star->colour = kColours[i % std::size(kColours)];
     kit::KeepMoving(star, kit::Motion::Sway);

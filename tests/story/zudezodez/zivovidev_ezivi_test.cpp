@@ -205,16 +205,24 @@ TEST(ZivovidevEzivi, ANearMissIsNeverTheTimeAndKeepsToItsHalfOfTheDayWhenAsked) 
   EXPECT_EQ(FaceReading({0, 25}), "12:25");
 }
 
+/// The hearts in the top bar that are not yet lost; the pill writes no count beside them.
+int HeartsLit(Pilot& pilot) {
+  EXPECT_THAT(pilot.TextsOn("Lives"), testing::IsEmpty());
+  int lit = 0;
+  for (const Ref<Object>& heart : Find("Lives/Hearts")->children()) lit += heart->opacity() >= 1 ? 1 : 0;
+  return lit;
+}
+
 TEST(ZivovidevEzivi, AWrongTimeCostsFiftyPointsAndALifeAndABurntFuseTen) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
-  EXPECT_EQ(pilot.Read("Lives"), "x5");
+  EXPECT_EQ(HeartsLit(pilot), 5);
   RunToABomb(pilot);
   // Nothing set at all is 12:00 on the hands and 00:00 in digits, which this bomb is not.
   pilot.Tap(Shown("Defusing/AnalogueClock") ? "Defuse" : "DefuseHands");
   pilot.WaitUntil([] { return !Shown("Defusing"); }, 3);
   EXPECT_EQ(pilot.Score(), -50);
-  EXPECT_EQ(pilot.Read("Lives"), "x4");
+  EXPECT_EQ(HeartsLit(pilot), 4);
 
   RunToABomb(pilot);
   // Fiddling with the kit, without defusing, until the fuse has burnt down.
@@ -223,7 +231,7 @@ TEST(ZivovidevEzivi, AWrongTimeCostsFiftyPointsAndALifeAndABurntFuseTen) {
     if (Shown("Defusing")) pilot.Tap(Shown("Defusing/AnalogueClock") ? "MinuteTensUp" : "MinuteUp");
   }
   EXPECT_EQ(pilot.Score(), -60);
-  EXPECT_EQ(pilot.Read("Lives"), "x3");
+  EXPECT_EQ(HeartsLit(pilot), 3);
 }
 
 TEST(ZivovidevEzivi, EachTwelveHourBombStartsAtAmWhateverTheLastOneWasSetTo) {

@@ -55,7 +55,8 @@ void Asteroid(Scene& scene) {
     AddOval(sky, at, size, kDarkDust);
     AddOval(sky, at + Vec3{0, 0.12f}, size * 0.8f, kDust.Darker(0.1f));
   }
-  ScrapHeap(sky, {-1.4f, 7.4f}, 2.6f);
+  // Whole on the rock, not cut by the screen's edge.
+  ScrapHeap(sky, {2, 7.2f}, 2.2f);
   Cog(sky, {20.4f, 12.4f}, 1.6f);
 }
 

@@ -258,10 +258,10 @@ void Build(Scene& scene) {
   game->doors->SetActive(false);
 
   const auto tut = game->tut = kit::Tutorial(scene);
-  // Between the counters, clear of the field.
-  const Rect top{{8.2f, 13.2f}, {23.8f, 15.6f}};
-  tut->AddStage({story::FittedHint(tut, top, story::Paragraph(kFireHint)), kit::PointingHand(tut, {16, 10})});
-  tut->AddStage({story::FittedHint(tut, top, story::Paragraph(kChooseHint)),
+  // On the wall's foot right of the cannon: clear of the field that the Vezlings cross, the cannon and the ammunition.
+  const Rect foot{{18.2f, 0.15f}, {31.6f, 2.55f}};
+  tut->AddStage({story::FittedHint(tut, foot, story::Paragraph(kFireHint)), kit::PointingHand(tut, {16, 10})});
+  tut->AddStage({story::FittedHint(tut, foot, story::Paragraph(kChooseHint)),
                  KeepToEdges(kit::PointingHand(tut, {4.6f, 1.5f}), {-1, -1})});
   tut->AddStage({});
   // In the shop, over the shopkeeper.

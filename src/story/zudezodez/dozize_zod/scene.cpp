@@ -283,8 +283,9 @@ void Build(Scene& scene) {
   // Where he is while below the screen.
   vez->vezizodavIcon = KeepToEdges(NewObject(scene, "VezizodavIcon", {2.6f, 12.4f, -1}), {-1, 0});
   vez->vezizodavIcon->SetLayer(Layer::Hud);
-  kit::Pill(vez->vezizodavIcon, {0, 0, 0.05f}, {4.6f, 1.5f});
-  AddSprite(vez->vezizodavIcon, "art/characters/vezizodav", {-1.5f, -0.65f, 0}, 1.3f);
+  // Solid, as the plaza's palms and jars pass behind it on their way down; his face in its middle.
+  kit::Pill(vez->vezizodavIcon, {0, 0, 0.05f}, {4.6f, 1.5f})->colour = kit::kInk;
+  AddSprite(vez->vezizodavIcon, "art/characters/vezizodav", {-1.5f, 0, 0}, 1.2f);
   vez->text = AddLabel(vez->vezizodavIcon, "", {0.6f, 0, 0}, {.size = 6.5f, .colour = kWhite, .name = "Behind"});
 
   // The run and jump keys, shown on the runs.

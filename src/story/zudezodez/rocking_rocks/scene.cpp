@@ -38,7 +38,8 @@ enum Text {
 
 constexpr float kGround = 3;
 constexpr Vec3 kSeat{14.6f, 5.9f, -0.2f};
-constexpr float kPileLeft = 0.9f, kPileStep = 1.5f;
+/// The pile ends well short of the slingshot, so that the last rock's tag stands clear of it and of the pointing hand.
+constexpr float kPileLeft = 0.8f, kPileStep = 1.4f;
 constexpr Vec3 kCartPlace{25, kGround, 0}, kCartStart{36, kGround, 0};
 constexpr float kTapRadius = 0.76f;
 constexpr Rect kHintArea{{1.2f, 12.3f}, {19.2f, 15.6f}};

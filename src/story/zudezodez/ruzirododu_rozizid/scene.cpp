@@ -229,7 +229,8 @@ void AddHud(Scene& scene, Ref<HideoutSettings> game, Ref<Patrol> patrol) {
   gauge->SetName("Awareness");
   AddSprite(gauge, "stock/eye", {-1.6, 0}, 1.1f);
   game->meter = kit::Bar(gauge, {0.5, 0}, {2.8, 0.6}, kit::kStop);
-  game->dayClock = kit::Counter(game->topBar, {21.2, 16.75}, 4.4f, "art/ui/clock", "12:00", "DayClock");
+  // The time of day in the house, by a sun, so that it is not read as a second clock of the game's time.
+  game->dayClock = kit::Counter(game->topBar, {21.2, 16.75}, 4.4f, "stock/sun", "12:00", "DayClock");
   AddMiniMap(hud, patrol);
   const Ref<Panel> strip = kit::Pill(hud, {12.5, 14.4}, {18, 1.4});
   patrol->warningText =

@@ -72,7 +72,9 @@ constexpr std::array<float, 4> kTileY{12.3f, 9.0f, 5.7f, 2.4f};
 constexpr float kTileSize = 2.2f;
 /// Beside the field, where the answer panel stands while the pupil answers.
 constexpr float kPanelX = 26.2f;
-constexpr Rect kRightHints{{19.4f, 0.3f}, {31.7f, 4.1f}};
+/// The sky right of the yard, above the temple and the palms.
+constexpr Rect kRightHints{{19.6f, 9.6f}, {31.7f, 15.4f}};
+constexpr float kRightHintFont = 6.5f;
 /// The answer boxes of the stages that pick an area, under the question.
 constexpr int kAnswerBoxes = 3;
 constexpr float kFirstBoxY = 10.6f, kBoxPitch = 3.2f;
@@ -160,7 +162,8 @@ Ref<Tile_Lions> Tile(Ref<Node> inventory, Ref<Map_Lions> map, Tile_Lions::Type t
   AddBox(object, {kTileSize, kTileSize});
   AddLabel(home, SceneText(0, word), {0, -1.25f, 0}, {.size = 5.5f, .box = {4.6f, 0.9f}, .name = "Name"});
   if (limited) {
-    tile->amountNumber = AddLabel(home, "", {1.25f, 1.4f, -0.1f}, {.size = 5.5f, .colour = kWhite, .name = "Amount"});
+    // On the tile's top corner, clear of the name of the tile above.
+    tile->amountNumber = AddLabel(home, "", {1.2f, 0.9f, -0.1f}, {.size = 5.5f, .colour = kWhite, .name = "Amount"});
     AddPanel(tile->amountNumber->object(), {0, 0, 0.01f}, {1.1f, 1.1f}, kit::kInk, 0.55f);
     tile->amount = 3;
   }
@@ -338,9 +341,9 @@ void Build(Scene& scene, Stage stage) {
 
   const auto tut = map->tutorial = kit::Tutorial(scene);
   const Vec2 wallTile{kTileX, kTileY[0] + 0.35f};
-  tut->AddStage({story::FittedHint(tut, kRightHints, story::Paragraph(kDragWall)),
+  tut->AddStage({story::FittedHint(tut, kRightHints, story::Paragraph(kDragWall), kRightHintFont),
                  kit::PointingHand(tut, wallTile, Vec2{Centre(3, 3).x, Centre(3, 3).y})});
-  tut->AddStage({story::FittedHint(tut, kRightHints, story::Paragraph(kHighlighted))});
+  tut->AddStage({story::FittedHint(tut, kRightHints, story::Paragraph(kHighlighted), kRightHintFont)});
   tut->AddStage({});
 }
 

@@ -340,8 +340,9 @@ void TimeMachine::DeleteValue() {
 
 void TimeMachine::UpdateDisplay() {
   const bool any = !typed_.empty() && currentType_;
-  SetPressable(forwardButton, any);
-  SetPressable(backwardsButton, any);
+  // The ways through time show once there is an amount and a unit to travel by, never as grey keys.
+  forwardButton->object()->SetActive(any);
+  backwardsButton->object()->SetActive(any);
   // The digits show as they are typed, and the unit joins them once it is chosen, whichever comes first.
   if (!currentType_) {
     counter->text = typed_;
@@ -372,8 +373,8 @@ void TimeMachine::TimeTravel(bool forwards) {
 Routine TimeMachine::Travelling(bool correct, bool forwards) {
   travelling_ = true;
   SetPressable(exitButton, false);
-  SetPressable(forwardButton, false);
-  SetPressable(backwardsButton, false);
+  forwardButton->object()->SetActive(false);
+  backwardsButton->object()->SetActive(false);
   PlayEffect("teleport", 0.6f);
   co_await Shake(body, 0.3f, kTravelSeconds);
   // The jump: the day moves on or back by an amount that grows with the time travelled.

@@ -107,8 +107,8 @@ Ref<TimeGem> GemTemplate(Scene& scene) {
   return AsTemplate(gem);
 }
 
-/// Small enough that the longest unit keeps a little of its key on either side.
-constexpr float kUnitFontSize = 6.2f;
+/// Small enough that the longest unit keeps room on either side of it in its key.
+constexpr float kUnitFontSize = 5.6f;
 
 Ref<GenericMenus> PanelButton(Ref<Node> parent, Vec3 at, int paragraph, const char* name, Vec2 size, Colour colour,
                               float fontSize = 7.5f) {
@@ -143,7 +143,9 @@ Ref<Object> AddInsidePanel(Ref<Node> controls, Ref<TimeMachine> machine) {
   for (int digit = 0; digit < 10; ++digit) {
     const int slot = digit == 0 ? 9 : digit - 1;
     const Vec3 at{21.4f + 1.8f * static_cast<float>(slot % 5), 5.9f - 1.8f * static_cast<float>(slot / 5), 0};
-    const auto key = kit::Button(panel, at, std::to_string(digit), {.size = {1.65, 1.65}, .fontSize = 9});
+    // Blue keys, so that their faces stand out from the paper of the machine's panel.
+    const auto key =
+        kit::Button(panel, at, std::to_string(digit), {.size = {1.65, 1.65}, .colour = kit::kCalm, .fontSize = 9});
     key->SetName("Key" + std::to_string(digit));
     key->OnTap(machine, &TimeMachine::InputValue, digit);
   }

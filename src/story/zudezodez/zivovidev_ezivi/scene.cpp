@@ -381,10 +381,15 @@ Ref<GennericTutorial> AddHints(Scene& scene, int stage) {
   const auto tutorial = kit::Tutorial(scene);
   tutorial->AddStage({story::FittedHint(tutorial, {{9, 8.5}, {23, 14.5}}, story::Paragraphs({kChases, kJumpWalls})),
                       KeepToEdges(kit::PointingHand(tutorial, kJumpPlace + Vec2{1.5, 0}), {1, -1})});
-  const std::string atTheBomb =
-      stage == 1 ? story::Paragraph(kConvert) : Own(stage == 2 ? kWhichIsTheSame : kIsItTheSame);
-  // Along the foot of the street, between Vorby at his bomb and Vezizodav.
-  tutorial->AddStage({story::FittedHint(tutorial, {{9, 0.1}, {20.4, 2.3}}, atTheBomb)});
+  // At the first bomb: in one line along the foot of the street, below Vorby, the bombs and Vezizodav. In the later
+  // stages the card's own question says what to do, and no hint repeats it.
+  constexpr float kFootFont = 6;
+  if (stage == 1) {
+    tutorial->AddStage(
+        {story::FittedHint(tutorial, {{8.4f, 0.1f}, {23.6f, 2}}, story::Paragraph(kConvert), kFootFont)});
+  } else {
+    tutorial->AddStage({});
+  }
   tutorial->AddStage({});
   return tutorial;
 }
@@ -392,7 +397,10 @@ Ref<GennericTutorial> AddHints(Scene& scene, int stage) {
 void Build(Scene& scene, int stage) {
   scene.camera()->Add<TextReader>("Zudezodez/Bombs");
   const auto game = kit::Minigame<GenericSettings>(scene, Options(stage));
-  kit::Lives(game->topBar, kLives);
+  // Five hearts say how many lives are left, with no "x5" beside them.
+  const Ref<Morvik_LifeSystem> lives = kit::Lives(game->topBar, kLives);
+  lives->writesCount = false;
+  lives->SetLives(kLives);
   AddScenery(scene);
   const Ref<BombRoad> road = AddRoad(scene);
   const Ref<Bomb> bomb = BombTemplate(scene);
