@@ -251,9 +251,9 @@ void Build(Scene& scene) {
   mc->roundText = story::ProgressCounter(game, "stock/shield", "Round", 6.6f);
   mc->creditsWord = story::Paragraph(kCreditsWord);
   // On the ground under the turret, below everything that falls or walks, and clear of the screen's foot.
-  const Ref<Object> sum = NewObject(scene, "CreditsQuestion", {16, 0.8f});
+  const Ref<Object> sum = NewObject(scene, "CreditsQuestion", {16, 0.75f});
   sum->SetLayer(Layer::Hud);
-  mc->creditsSum = kit::Sign(sum, {}, {10, 1}, "", 6.5f);
+  mc->creditsSum = kit::Sign(sum, {}, {10, 0.9f}, "", 6.5f);
   mc->creditsSum->object()->SetName("CreditsSum");
   mc->creditsSum->object()->SetActive(false);
 
