@@ -83,14 +83,15 @@ kit::MinigameOptions Options() {
       .goal =
           "Join the word and its suffix, and type the new word. Does the y change to an i? Every right word "
           "forges an axe or a spear for you to throw.",
-      .howToPlay = {{"Type the whole new word, then tap the green tick. Tap the ear to hear it again. Three wrong words "
-                     "end the game.",
-                     kit::PictureRow({"cry + ed", "art/ui/next", "cried"})},
-                    {"After five words you throw what you have forged. Tap a target to throw an axe. Aim a "
-                     "little above the far ones.",
-                     kit::PictureRow({kAxe, "art/ui/next", "art/heim/y_to_i/target"})},
-                    {"To throw a spear, tap when the marker is in the green. Hits in a row win more points.",
-                     kit::PictureRow({"art/ui/hand", "art/ui/next", "art/heim/y_to_i/target", "50  60  70"})}},
+      .howToPlay =
+          {{"Type the whole new word, then tap the green tick. Tap the ear to hear it again. Three wrong words "
+            "end the game.",
+            kit::PictureRow({"cry + ed", "art/ui/next", "cried"})},
+           {"After five words you throw what you have forged. Tap a target to throw an axe. Aim a "
+            "little above the far ones.",
+            kit::PictureRow({kAxe, "art/ui/next", "art/heim/y_to_i/target"})},
+           {"To throw a spear, tap when the marker is in the green. Hits in a row win more points.",
+            kit::PictureRow({"art/ui/hand", "art/ui/next", "art/heim/y_to_i/target", "50  60  70"})}},
       .theory = {{"When a word ends in a consonant and then y, change the y to i before you add the suffix.",
                   kit::PictureRow({"stock/beaming-face-with-smiling-eyes",
                                    "happ<color=#C62F3E>y</color> + ness = happ<color=#0B7A4B>i</color>ness"})},

@@ -108,11 +108,12 @@ void TakeOff(Ref<Node> place) {
 }
 
 LearnRound Storm(Scene& scene, Ref<Game> game) {
-  LearnRound round = WithPlaces(scene, {.title = "Clear the storm",
-                                        .instruction = "Look at the word.\nWhen it hides, type it and tap the green tick.",
-                                        .hint = "Type the hidden word.",
-                                        .hintPlace = {16, 9.8},
-                                        .showsClock = false});
+  LearnRound round =
+      WithPlaces(scene, {.title = "Clear the storm",
+                         .instruction = "Look at the word.\nWhen it hides, type it and tap the green tick.",
+                         .hint = "Type the hidden word.",
+                         .hintPlace = {16, 9.8},
+                         .showsClock = false});
   TakeOff(round.transition);
   kit::Sky(round.art, kColours);
   kit::SnowyMountains(round.art, 8.5f, kColours.far, {.shift = 12});

@@ -28,9 +28,10 @@ class KS1FixedSettings : public Exam {
   std::optional<Introduction> Load() override {
     questions_ = InfantSet(ChosenPaper("ks1fixed_nb20_2_autumn_1"));
     if (questions_.empty()) return std::nullopt;
-    return Introduction{"Number Test", fmt::format("There are {} sums. Type the missing number, then tap the green tick. "
-                                                   "You have {} seconds for each one.",
-                                                   questions_.size(), questions_.front().Time_limit_per_Quest)};
+    return Introduction{"Number Test",
+                        fmt::format("There are {} sums. Type the missing number, then tap the green tick. "
+                                    "You have {} seconds for each one.",
+                                    questions_.size(), questions_.front().Time_limit_per_Quest)};
   }
 
   void Begin() override { SetCurrentQuestion(); }

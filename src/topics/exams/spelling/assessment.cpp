@@ -33,10 +33,11 @@ class NewSpellingAssessments : public Exam {
     questions_ = SpellingPaper(ChosenPaper("FirstHundredSightWords-25 Words__PaperD"));
     if (questions_.empty()) return std::nullopt;
     record_ = AnswerRecord(AnswerRecord::Timing::Mean, HomeworkId());
-    return Introduction{"Spelling Assessment",
-                        fmt::format("There are {} words. Listen to each one, type it and tap the green tick. Tap the yellow "
-                                    "button to hear it again. Take as long as you need.",
-                                    questions_.size())};
+    return Introduction{
+        "Spelling Assessment",
+        fmt::format("There are {} words. Listen to each one, type it and tap the green tick. Tap the yellow "
+                    "button to hear it again. Take as long as you need.",
+                    questions_.size())};
   }
 
   void Begin() override { ShowQuestion(); }
