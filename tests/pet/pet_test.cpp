@@ -106,12 +106,16 @@ TEST(PetLife, FromEggToDressedAdultOverSixDaysOfRestarts) {
     EXPECT_FALSE(carer.Sees("Tap ")) << "hints that cannot be followed yet wait for the tutorial";
     for (int box = 0; box < 6; ++box) carer.Do({"NextStage"});
     EXPECT_TRUE(carer.CanTap("Tap to name me!"));
-    carer.Do({"Feed"});
-    EXPECT_FALSE(carer.Sees("Drag a food"));
-    carer.Wait(1);
+    // An egg can neither eat nor play, so those keys wait for it to hatch and grow, and the shop takes the first place.
+    EXPECT_FALSE(carer.CanTap("Feed"));
+    EXPECT_FALSE(carer.CanTap("Play"));
+    const Vec2 firstPlace = carer.Where(Find("Shop"));
     carer.TapAt({16, 14});
     carer.Hatch();
     EXPECT_EQ(PetStats().state, LifeState::Baby);
+    EXPECT_FALSE(carer.CanTap("Play"));
+    EXPECT_NEAR(carer.Where(Find("Feed")).x, firstPlace.x, 0.01f);
+    EXPECT_GT(carer.Where(Find("Shop")).x, firstPlace.x + 1);
     carer.Do({"Nickname"});
     carer.Enter("Pip");
     carer.Do({"Shop", "Buy", "Buy", "Back"});
@@ -300,7 +304,7 @@ TEST(PetRoom, OnATallerScreenTheTopRowKeepsToItsTopAndTheButtonsToItsFoot) {
       return (inside ? inside : found->GetInParents<Panel>())->bounds();
     };
     for (const char* top : {"Back", "Nickname", "Coins"}) EXPECT_GT(box(top).max.y, screen.max.y - 1.2f) << top;
-    for (const char* foot : {"Feed", "Shop", "More"}) EXPECT_LT(box(foot).min.y, screen.min.y + 1) << foot;
+    for (const char* foot : {"Shop", "More"}) EXPECT_LT(box(foot).min.y, screen.min.y + 1) << foot;
   }
 }
 

@@ -74,7 +74,8 @@ void MainBar(Ref<Node> hud, Ref<ZuraAI> ai, Ref<ZuraMenu> menu) {
   };
   ai->feedButton = bigButton(kFeedPlace, "Feed", kit::kGo, kFoodIcon)->OnTap(ai, &ZuraAI::OpenFoodBox);
   ai->playButton = bigButton(kPlayPlace, "Play", kit::kCalm, "stock/yo-yo")->OnTap(ai, &ZuraAI::OpenMiniGameMenu);
-  bigButton(kShopPlace, "Shop", kit::kAttention, "stock/shopping-bags")->OnTap(menu, &ZuraMenu::OpenFoodShop);
+  ai->shopButton =
+      bigButton(kShopPlace, "Shop", kit::kAttention, "stock/shopping-bags")->OnTap(menu, &ZuraMenu::OpenFoodShop);
 
   Vec2 place{kFirstShortCutX, kBottomRow};
   for (const CosmeticType type : ZuraMenu::kShortCuts) {

@@ -1,6 +1,7 @@
 #include "pet/room/zura_ai.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/animation/tween.h"
 #include "framework/edition.h"
@@ -21,11 +22,6 @@ constexpr float kSlideSeconds = 0.25f;
 constexpr Vec2 kMainMenuAway{0, -4}, kGameMenuAway{13, 0};
 
 Vec3 MiddleOf(const ZuraVorby& vorby) { return vorby.ToWorld(vorby.bodyArea().centre()); }
-
-void Allow(Ref<GenericMenus> button, bool allowed, const char* whyNot) {
-  if (allowed) return button->EnableButton();
-  button->DisableButton(whyNot);
-}
 
 /// Uses up one portion, and returns the food points that it gave.
 int HealHunger(const Food& food) {
@@ -48,6 +44,27 @@ void ZuraAI::Update() {
   SetHungerHappy();
   vorby->resting = NeedsCare() ? Act::Mope : Act::Idle;
   eggHint->SetActive(PetStats().state == LifeState::Egg && canEscape && !tutorial->inTutorial());
+  ShowCareKeys();
+}
+
+void ZuraAI::ShowCareKeys() {
+  const LifeState state = PetStats().state;
+  const bool all = tutorial->inTutorial();
+  feedButton->object()->SetActive(all || state >= LifeState::Baby);
+  playButton->object()->SetActive(all || state >= LifeState::Toddler);
+  // Each shown key takes the next place from the left, so that no gap is left where a key waits for the pet to grow.
+  std::vector<Vec3> places;
+  for (const Ref<GenericMenus>& key : {feedButton, playButton, shopButton}) {
+    places.push_back(key->object()->localPosition());
+  }
+  std::sort(places.begin(), places.end(), [](Vec3 a, Vec3 b) { return a.x < b.x; });
+  // The hidden keys take the places left over, so that the three places stay the same from frame to frame.
+  size_t next = 0;
+  for (const bool shown : {true, false}) {
+    for (const Ref<GenericMenus>& key : {feedButton, playButton, shopButton}) {
+      if (key->object()->activeSelf() == shown) key->object()->SetLocalPosition(places[next++]);
+    }
+  }
 }
 
 void ZuraAI::SetHungerHappy() {
@@ -58,8 +75,6 @@ void ZuraAI::SetHungerHappy() {
 void ZuraAI::CheckAge() {
   const LifeState state = PetStats().state = ZuraStats::StateForAge(PetStats().age);
   SetupNewPrefab();
-  Allow(feedButton, state >= LifeState::Baby, "Hatch your egg first!");
-  Allow(playButton, state >= LifeState::Toddler, "Too little to play yet. Your pet grows every day!");
   if (state >= LifeState::Baby) UnlockTrophy(trophy::kHatched);
   if (state == LifeState::Adult) UnlockTrophy(trophy::kGrownUp);
 }

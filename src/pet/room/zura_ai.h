@@ -18,7 +18,8 @@ class ZuraAI : public Component {
   Ref<Object> room;  ///< holds the background
   Ref<ZuraVorby> vorby;
   Ref<Object> mainMenu;
-  Ref<GenericMenus> feedButton, playButton;
+  /// The care keys along the foot, left to right. Feed and Play show only once the pet is old enough for them.
+  Ref<GenericMenus> feedButton, playButton, shopButton;
   Ref<HealthSystem> hungerBar, happyBar;
   Ref<FoodBox> foodbox;
   Ref<ZuraTutorial> tutorial;
@@ -53,6 +54,9 @@ class ZuraAI : public Component {
   void SetupBackground();
   void SetupMiniGames();
   void SetHungerHappy();
+  /// Shows the care keys that the pet can use now, or all of them while the tutorial points them out, closed up to
+  /// the left.
+  void ShowCareKeys();
   /// The third tap hatches an egg, and makes a hatched pet burp.
   void CheckTap();
   Routine HatchVorby();

@@ -181,9 +181,13 @@ HangingCatapult AddHangingCatapult(Ref<Node> parent, Vec3 pivot, const CatapultL
 }
 
 void AddPinBoardTutorial(Ref<Node> parent, Ref<PinBoardGame> game, Rect hintArea, Vec3 pivot, Vec2 firePlace,
-                         const std::array<int, 5>& paragraphs) {
+                         const std::array<int, 5>& paragraphs, std::optional<Rect> emptyKeysArea) {
   const auto tut = game->gt = kit::Tutorial(parent);
-  const auto hint = [&](int stage) { return FittedHint(tut, hintArea, Paragraph(paragraphs[stage])); };
+  const auto hint = [&](int stage) {
+    // The keypad's column is narrow but tall enough for three lines of smaller words.
+    if (stage < 2 && emptyKeysArea) return FittedHint(tut, *emptyKeysArea, Paragraph(paragraphs[stage]), 6, 3);
+    return FittedHint(tut, hintArea, Paragraph(paragraphs[stage]));
+  };
   // The hand hangs down from its fingertip, so it drags along the catapult's sides, above the top row of pins.
   tut->AddStage(
       {hint(0), kit::PointingHand(tut, {pivot.x - 2.3f, pivot.y - 0.3f}, Vec2{pivot.x + 2.3f, pivot.y - 0.3f})});

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "framework/kit/characters.h"
@@ -111,8 +112,9 @@ HangingCatapult AddHangingCatapult(Ref<Node> parent, Vec3 pivot, const CatapultL
 
 /// The first steps of a pin-board game, one hint a stage in `hintArea`, from the paragraphs of aiming, firing,
 /// striking pins, typing and submitting: a hand shows the drag beside the catapult hanging from `pivot`, then taps the
-/// fire button at `firePlace`.
+/// fire button at `firePlace`. Given `emptyKeysArea`, the aiming and firing hints lie there instead, where the keypad
+/// is still empty and nothing falls.
 void AddPinBoardTutorial(Ref<Node> parent, Ref<PinBoardGame> game, Rect hintArea, Vec3 pivot, Vec2 firePlace,
-                         const std::array<int, 5>& paragraphs);
+                         const std::array<int, 5>& paragraphs, std::optional<Rect> emptyKeysArea = std::nullopt);
 
 }  // namespace vorby::story

@@ -50,6 +50,7 @@ TEST(FirstHints, TheFirstHintKeepsOffTheWayOfThePlayAndClearOfTheCardsOnEveryScr
       {"Levels/Zudezodez/PitfallPreparation/Stage1", {}, "QuestionSign", 0.3f},  // the question's card
       {"Levels/Zudezodez/ShoppingForVorby/Stage1", {}, "ShopFront", 0.1f},       // the shop and its awning
       {"Levels/Zudezodez/ZezozireZavud/Stage1", {}, "Mat", 0.2f},                // the cards' mat
+      {"Levels/Zudezodez/ZirevadiDade/Stage1", {{0, 0}, {22.3f, 16}}},           // the board the ball falls through
   };
   for (const auto& c : kCases) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}}) {

@@ -67,6 +67,8 @@ constexpr Rect kHintArea{{0.8f, 1.7f}, {21.7f, 4.2f}};
 /// The right-hand column: the question, the keypad, and the buttons.
 constexpr float kColumn = 27.1f;
 constexpr Vec2 kFirePlace{kColumn, 2.25f};
+/// Between the question card and the Clear and Submit buttons, where the keypad fills in once a digit is collected.
+constexpr Rect kEmptyKeysArea{{kColumn - 4, 5.8f}, {kColumn + 4, 10.3f}};
 
 // The pins and the ball.
 
@@ -346,7 +348,7 @@ void Build(Scene& scene) {
   game->powerUp = PowerUp();
 
   story::AddPinBoardTutorial(scene, game, kHintArea, kPivot, kFirePlace,
-                             {kAimStep, kFireStep, kPinsStep, kTypeStep, kSubmitStep});
+                             {kAimStep, kFireStep, kPinsStep, kTypeStep, kSubmitStep}, kEmptyKeysArea);
 }
 
 const SceneEntry kScene("Levels/Zudezodez/ZirevadiDade/Stage1", Build);
