@@ -23,6 +23,9 @@ class NumberPad : public AnswerPad {
 
  private:
   void AddKeypad();
+  void AddSwapKey();
+  /// The key's small rows, in the order the keypad shows them.
+  void ShowSwapRows();
   void AddForm();
   /// Each adds a piece of the form, centred on the origin of `slot`, and returns its width.
   float AddInline(Ref<Node> slot, const std::string& text, float height);
@@ -39,6 +42,7 @@ class NumberPad : public AnswerPad {
 
   NumberEntry entry_;
   Ref<Keypad> keypad_;
+  Ref<Label> swapRows_[2];
   std::vector<Ref<Label>> boxes_;
   int selected_ = 0;
 };

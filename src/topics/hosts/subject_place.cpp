@@ -30,8 +30,10 @@ Onlookers AddOnlookers(Ref<Node> parent, const Subject* subject, int form) {
   if (!subject || !subject->mascot) return {kit::Vorby(mascot, {}, kVorbyHeight), mascot};
   // A subject's own mascot stands beside Vorby, who is in every game: far enough apart that neither covers the
   // other, and small enough to stay clear of the answers that start at the column's right.
-  constexpr Vec2 kVorbyShift{-1.3f, 0}, kMascotShift{1.6f, 0};
-  constexpr float kShare = 0.55f, kSmallerVorby = 3.8f;
+  // The column is six wide; Vorby fills its left half and the mascot its right, with a gap between the two and
+  // before the first answer.
+  constexpr Vec2 kVorbyShift{-1.45f, 0}, kMascotShift{1.4f, 0};
+  constexpr float kShare = 0.44f, kSmallerVorby = 3.4f;
   mascot->Move(Vec3(kMascotShift, 0));
   mascot->SetLocalScale(kShare);
   subject->mascot(mascot, form);

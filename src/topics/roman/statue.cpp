@@ -20,7 +20,7 @@ constexpr Form kForms[] = {
     {"V", 0xFFD23F, 0xE0A414, 0xFFF0A8},    // gold
 };
 
-constexpr float kPlinthHeight = 1.5f, kFigureHeight = 4.4f;
+constexpr float kPlinthHeight = 1.8f, kFigureHeight = 4.4f;
 
 /// Vorby's own colours, exchanged for those of one material.
 Picture CastIn(const Form& form) {
@@ -41,8 +41,8 @@ void AddPlinth(Ref<Node> parent, const char* numeral) {
   AddPanel(parent, {0, kPlinthHeight / 2}, {3, kPlinthHeight}, kit::kPaper);
   for (const float y : {kSlab / 2, kPlinthHeight - kSlab / 2})
     AddPanel(parent, {0, y}, {3.7, kSlab}, kit::kLilac, 0.1f);
-  // Seen at seven tenths of its size beside Vorby, it still reads.
-  AddLabel(parent, numeral, {0, kPlinthHeight / 2}, {.size = 10, .name = "StatueForm"});
+  // Seen at under half its size beside Vorby, it still reads.
+  AddLabel(parent, numeral, {0, kPlinthHeight / 2}, {.size = 12.5f, .name = "StatueForm"});
 }
 
 /// Two sprigs that grow from the sides of the head towards the brow.

@@ -84,6 +84,26 @@ TEST_F(QuestionViewTest, AWordFillsItsGapAndOnlyLiveKeysType) {
   EXPECT_TRUE(pilot.Heard("walk"));
 }
 
+TEST_F(QuestionViewTest, TheOrderKeyPicturesTheKeypadsRowsAndTradesThem) {
+  Show({.text = "How many?", .answer = Typed(7)});
+  const auto rows = [&] {
+    std::vector<std::string> seen;
+    for (const SeenText& text : pilot.TextsOn("SwapNumbers")) {
+      if (!text.text.empty()) seen.push_back(text.text);
+    }
+    return seen;
+  };
+  const auto sevensOnTop = [&] { return pilot.Where(Find("7")).y > pilot.Where(Find("1")).y; };
+  EXPECT_THAT(rows(), ElementsAre("7 8 9", "1 2 3"));
+  EXPECT_TRUE(sevensOnTop());
+  pilot.Tap("SwapNumbers");
+  EXPECT_THAT(rows(), ElementsAre("1 2 3", "7 8 9"));
+  EXPECT_FALSE(sevensOnTop());
+  // The order lasts from one question to the next, so it is put back for the tests after.
+  pilot.Tap("SwapNumbers");
+  EXPECT_TRUE(sevensOnTop());
+}
+
 TEST(NoSoundDevice, TheFirstWordToHearSaysSoOnceInSpellingAndPhonics) {
   constexpr char kNoSound[] = "No sound is working";
   for (const char* scene : {"Levels/Vadoriraru/Spelling/SpellingLevel", "Levels/Vadoriraru/Phonics/PhonicsLevel"}) {
