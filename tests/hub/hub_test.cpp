@@ -157,6 +157,23 @@ TEST(HubOnEachScreen, EveryPageReachesFromTheTabsToTheBarOnALaptopAndOnAnOldTabl
   }
 }
 
+TEST(HubOnEachScreen, ASubjectsCardOnATallScreenOpensNoEmptyBandUnderItsRanks) {
+  ProvideWhatIsMissing();
+  std::vector<float> gaps;
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+    Pilot pilot({.width = width, .height = height});
+    pilot.Open(kHub);
+    pilot.Wait(4);
+    float ranksFoot = INFINITY;
+    for (const Ref<Panel>& chip : Find("ProgressCard")->GetAllInChildren<Panel>()) {
+      ranksFoot = std::min(ranksFoot, chip->bounds().min.y);
+    }
+    gaps.push_back(ranksFoot - Find("League")->GetInChildren<Panel>()->bounds().max.y);
+  }
+  // The taller card's window takes most of the height gained, so little more is left between the ranks and the links.
+  EXPECT_LT(gaps[1], gaps[0] + 1.6f);
+}
+
 TEST_F(Hub, OnlyAppsThatLeadSomewhereHaveTiles) {
   resources::Mount("catalogues/hub.tsv",
                    "id\n15\tFFFFFF\ta\n23\tFFFFFF\tb\n40\tFFFFFF\tc\n14\tFFFFFF\td\n99\tFFFFFF\te\n");

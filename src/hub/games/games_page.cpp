@@ -157,7 +157,7 @@ void GamesPage::DrawSubject() {
   constexpr Vec2 kLinkSize{4.53, 1.5};
   constexpr float kLinkPitch = 4.73f;
   const float linksY = footY() + 1.78f;
-  ShowOverview(panel_, app(), service_);
+  ShowOverview(panel_, app(), service_, extra_);
   AddLink({-kLinkPitch, linksY}, kLinkSize, "League", "stock/sports-medal", View::League);
   AddLink({0, linksY}, kLinkSize, "Stats", "stock/bar-chart", View::Stats);
   AddLink({kLinkPitch, linksY}, kLinkSize, "Rewards", "stock/wrapped-gift", View::Rewards);

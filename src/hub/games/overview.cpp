@@ -11,33 +11,38 @@ namespace vorby::hub {
 namespace {
 
 constexpr Vec2 kWindowSize{kInnerWidth, 3.9};
+/// The tallest window that the miniature place still fills above its hidden ground.
+constexpr float kTallestWindow = 7.2f;
 constexpr float kFrameWidth = 0.3f;
 constexpr Vec2 kFactSize{3.35, 1.6};
 constexpr float kFactPitch = 3.55f;
 
 /// The planet's own place in miniature.
-void Miniature(Ref<Node> view, const std::string& planet) {
+void Miniature(Ref<Node> view, const std::string& planet, Vec2 windowSize) {
   constexpr float kGroundHidden = 0.5f;
   const Ref<Object> stage = NewObject(view, "Miniature");
   kit::PlaceOn(stage, planet);
   kit::MoveToLayer(stage, view->layer());
   stage->SetLocalScale(kWindowSize.x / kStage.size().x);
-  stage->SetLocalPosition(Vec2{0, -kGroundHidden} - kWindowSize / 2);
+  stage->SetLocalPosition(Vec2{0, -kGroundHidden} - windowSize / 2);
 }
 
-void Window(Ref<Node> parent, const ZavadApp& app, const std::string& sample) {
+void Window(Ref<Node> parent, const ZavadApp& app, const std::string& sample, float grow) {
+  const Vec2 size = kWindowSize + Vec2{0, grow};
+  // Vorby and the sample stand on the ground, which keeps to the window's foot however tall it is.
+  const float foot = -size.y / 2;
   const Ref<Object> window = NewObject(parent, "Window", {0, 2.6});
   const Ref<Object> view = NewObject(window, "View");
-  view->SetClip(Rect::Around({}, kWindowSize));
+  view->SetClip(Rect::Around({}, size));
   if (app.appGameScreenShot.empty()) {
-    Miniature(view, app.planetName);
-    kit::Vorby(view, {-3.2, -1.7}, 3.3f)->Play(kit::Move::Wave);
-    kit::Sign(view, {1.7, 0.4}, {6.2, 1.8}, sample, 9);
+    Miniature(view, app.planetName, size);
+    kit::Vorby(view, {-3.2, foot + 0.25f}, 3.3f)->Play(kit::Move::Wave);
+    kit::Sign(view, {1.7, foot + 2.35f}, {6.2, 1.8}, sample, 9);
   } else {
-    AddSprite(view, app.appGameScreenShot, {}, kWindowSize.y);
+    AddSprite(view, app.appGameScreenShot, {}, size.y);
   }
   // A paper frame rounds the corners of the clipped view.
-  const Ref<Panel> frame = AddPanel(window, {}, kWindowSize + Vec2{0.5, 0.5}, kit::kPaper.WithAlpha(0), 0.75f);
+  const Ref<Panel> frame = AddPanel(window, {}, size + Vec2{0.5, 0.5}, kit::kPaper.WithAlpha(0), 0.75f);
   frame->borderWidth = kFrameWidth;
   frame->borderColour = kit::kPaper;
 }
@@ -69,12 +74,15 @@ Ref<Label> Fact(Ref<Node> card, const char* picture, std::string caption, const 
 
 }  // namespace
 
-void ShowOverview(Ref<Node> parent, const ZavadApp& app, const ListedApp& listed) {
-  Window(parent, app, listed.sample);
-  AddLabel(parent, app.levelDescription, {0, -0.05}, {.size = 5.6f, .box = {kInnerWidth, 1.4}, .bold = false})
+void ShowOverview(Ref<Node> parent, const ZavadApp& app, const ListedApp& listed, float extra) {
+  // On a taller card the window takes most of the height gained, so that no empty band opens above or below it; what
+  // lies under the window moves down by half of that, and the whole stays round the card's middle.
+  const float grow = std::clamp(extra * 0.7f, 0.f, kTallestWindow - kWindowSize.y), shift = -grow / 2;
+  Window(parent, app, listed.sample, grow);
+  AddLabel(parent, app.levelDescription, {0, -0.05f + shift}, {.size = 5.6f, .box = {kInnerWidth, 1.4}, .bold = false})
       ->lineSpacing = 0.85f;
 
-  const auto card = NewObject(parent, "ProgressCard", {0, -1.55})->Add<ProgressCard>();
+  const auto card = NewObject(parent, "ProgressCard", {0, -1.55f + shift})->Add<ProgressCard>();
   card->app = app.appPosition;
   card->trophyCount = Fact(card, "stock/trophy", "Trophies", "TrophyCount");
   card->rating = Fact(card, "stock/glowing-star", "Rating", "Rating");

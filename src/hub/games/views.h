@@ -19,8 +19,9 @@ inline constexpr Colour kOwnText = Hex(0x094D3C);
 inline constexpr Colour kOwnRow = Hex(0xC8F5DF);
 inline constexpr const char* kMedals[] = {"stock/1st-place-medal", "stock/2nd-place-medal", "stock/3rd-place-medal"};
 
-/// A window on the app's planet, its description, and the pupil's trophies, rating and ranks.
-void ShowOverview(Ref<Node> parent, const ZavadApp& app, const ListedApp& listed);
+/// A window on the app's planet, its description, and the pupil's trophies, rating and ranks. On a card `extra` taller
+/// than usual, the window grows into the height gained.
+void ShowOverview(Ref<Node> parent, const ZavadApp& app, const ListedApp& listed, float extra = 0);
 /// The five quickest pupils, and the pupil's own row.
 void SetNormalLeague(Ref<Node> parent, const ZavadApp& app);
 /// The pupil's own percentages in each part of a test. It leaves room for buttons at the foot.

@@ -11,11 +11,12 @@ class EdgeFade : public Component {
  public:
   /// Where its object can be seen, in the world.
   Rect area;
+  /// How far inside the area's sides it has come back to full strength.
+  float fadeUnits = 0.4f;
 
   void LateUpdate() override {
-    constexpr float kFadeUnits = 0.4f;
     const Vec2 toMin = position().xy() - area.min, toMax = area.max - position().xy();
-    SetOpacity(Clamp01(std::min({toMin.x, toMin.y, toMax.x, toMax.y}) / kFadeUnits));
+    SetOpacity(Clamp01(std::min({toMin.x, toMin.y, toMax.x, toMax.y}) / fadeUnits));
   }
 };
 

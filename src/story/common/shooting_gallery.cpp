@@ -1,6 +1,7 @@
 #include "story/common/shooting_gallery.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
@@ -23,6 +24,8 @@ constexpr float kRockDegrees = 4, kRocksPerUnit = 3;
 constexpr float kShrinkSeconds = 0.25f, kGlideSeconds = 0.3f, kFlightSeconds = 0.5f;
 constexpr float kFarScale = 0.4f;
 constexpr Vec2 kNumberSize{2.1, 1.4};
+/// How far a target walks in from the screen's side as it fades in.
+constexpr float kFadeUnits = 1.2f;
 
 constexpr Rect kField{{0, 4.5}, {32, 14.5}};
 constexpr Vec2 kFirePlace{28.4, 2.2};
@@ -44,7 +47,7 @@ Ref<Target> TargetTemplate(Scene& scene, std::string name, Picture picture, floa
   target->label = kit::Sign(target, {}, kNumberSize, "", 10, sign);
   target->label->box = kNumberSize - Vec2{0.15, 0};
   target->label->wrap = false;
-  target->label->Add<story::EdgeFade>();
+  target->Add<story::EdgeFade>();
   target->missMark = AddSprite(target, "art/ui/wrong-mark", {0, 1.35}, 1);
   return AsTemplate(target);
 }
@@ -55,8 +58,12 @@ void Gallery::AddRow(Ref<Node> parent, Ref<Target> model, float height, float sp
   for (int i = 0; i < count; ++i) {
     const float x = passStart_ + passLength_ * (i + 0.5f) / count + Decor().Real(-1, 1);
     const Ref<Target> target = targets.emplace_back(InstantiateAt(model, {x, height}, parent));
-    // A number shows wherever the screen does, and fades out only at its sides.
-    target->label->Get<story::EdgeFade>()->area = Rect::Around(Screen().centre(), Screen().size() - kNumberSize);
+    // A target shows wherever the screen does, and fades out whole before it meets a side, so that no figure is
+    // seen cut by the edge and half of a 16 is never taken for a 6.
+    const float width = std::max(target->figure->size.x, kNumberSize.x);
+    const Ref<story::EdgeFade> fade = target->Get<story::EdgeFade>();
+    fade->area = Rect::Around(Screen().centre(), Screen().size() - Vec2{width, 0});
+    fade->fadeUnits = kFadeUnits;
     target->speed = speed;
     target->figure->flipX = speed > 0;
   }
@@ -111,6 +118,7 @@ void Gallery::Update() {
 
 void Focus::Update() {
   if (!gallery->game->playing()) return;
+  if (!std::exchange(placed_, true)) StartClearOfTargets();
   if (dragging_ || stick->IsGrabbed()) {
     moving_ = true;
     locked_ = {};
@@ -121,6 +129,28 @@ void Focus::Update() {
   }
   if (locked_) DriftToCenter();
   reticle->colour = locked_ ? kit::kAttention : kWhite;
+}
+
+void Focus::StartClearOfTargets() {
+  // Near the field's middle, the place that the targets stay farthest from over the first moments of play, so that the
+  // aim starts on open ground and the child moves it to a number of their own choosing.
+  constexpr float kLookAheadSeconds = 3, kStep = 0.5f, kRise = 1.5f;
+  const float left = std::max(kField.min.x, Screen().min.x) + kAimReach,
+              right = std::min(kField.max.x, Screen().max.x) - kAimReach;
+  Vec2 best = kField.centre();
+  float clearest = -1;
+  for (float y = kField.centre().y - kRise; y <= kField.centre().y + kRise; y += kStep) {
+    for (float x = left; x <= right; x += kStep) {
+      float nearest = std::numeric_limits<float>::max();
+      for (const Ref<Target>& target : gallery->targets) {
+        for (float t = 0; t <= kLookAheadSeconds; t += kStep) {
+          nearest = std::min(nearest, Distance(target->position().xy() + Vec2{target->speed * t, 0}, {x, y}));
+        }
+      }
+      if (nearest > clearest) std::tie(clearest, best) = std::pair{nearest, Vec2{x, y}};
+    }
+  }
+  MoveAim(best);
 }
 
 void Focus::MoveAim(Vec2 to) { reticle->SetPosition(NearestIn(kField, to)); }

@@ -74,8 +74,9 @@ class Focus : public Component {
   void LockOn();
   void DriftToCenter();
   void MoveAim(Vec2 to);
+  void StartClearOfTargets();
 
-  bool dragging_ = false, moving_ = false;
+  bool dragging_ = false, moving_ = false, placed_ = false;
   Ref<Target> locked_;
   Vec2 lockOffset_;
   float lockedFor_ = 0;

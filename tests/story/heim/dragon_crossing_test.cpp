@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "framework/kit/palette.h"
 #include "pilot/test_edition.h"
 #include "story/common/set_work.h"
 #include "story/heim/dragon_crossing/stages.h"
@@ -161,6 +163,29 @@ TEST(DragonCrossing, ARightOptionIsAlwaysAmongThoseShown) {
     const std::vector<std::string> shown = OptionsToShow(question, 3, random);
     EXPECT_EQ(shown.size(), 3u);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "e"), 1);
+  }
+}
+
+// A tall screen shows the far bank under the top bar; nothing of it shows there through the see-through pills.
+TEST(DragonCrossing, NothingOfTheFarBankShowsUnderTheTopBar) {
+  for (const char* stage : {kFirstStage, kSecondStage}) {
+    Pilot pilot(stage, {.width = 1024, .height = 768});
+    pilot.Tap("Play");
+    pilot.Wait(1);
+    const float barFoot = Screen().max.y - (kStage.max.y - kit::kTopBarFoot);
+    int hidden = 0;
+    for (const Ref<Sprite>& sprite : FindAll<Sprite>()) {
+      const std::string& name = sprite->picture.name();
+      if (!name.starts_with("art/heim/dragon_crossing/ledge") && !name.starts_with("art/scenery/") &&
+          name != "stock/eagle" && name != "stock/nest-with-eggs") {
+        continue;
+      }
+      const float top = sprite->position().y + (1 - sprite->pivot.y) * sprite->size.y;
+      if (top <= barFoot || top - sprite->size.y > Screen().max.y) continue;
+      EXPECT_EQ(sprite->opacity() * sprite->object()->active(), 0) << stage << " " << sprite->picture.name();
+      ++hidden;
+    }
+    EXPECT_GT(hidden, 0) << stage;
   }
 }
 

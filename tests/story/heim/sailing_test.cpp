@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/pointer.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "framework/kit/palette.h"
 
 #include "pilot/test_edition.h"
 #include "story/common/set_work.h"
@@ -144,6 +147,21 @@ TEST(Sailing, AWaveKeepsToItsLimitsAndEndsWhenNoKindIsLeft) {
 
   kinds[1].chance = 0;
   EXPECT_EQ(DrawWave(kinds, random).size(), 5u);
+}
+
+TEST(Sailing, APineOnTheScrollingShoreNeverShowsUnderTheTopBar) {
+  for (const auto& [width, height] : {std::pair{2400, 1080}, {1280, 720}, {1024, 768}}) {
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.Tap("Play");
+    const float barFoot = Screen().max.y - (kStage.max.y - kit::kTopBarFoot);
+    for (int glance = 0; glance < 20; ++glance, pilot.Wait(0.5f)) {
+      for (const Ref<Sprite>& pine : FindAll<Sprite>()) {
+        if (pine->picture.name() != "art/scenery/pine") continue;
+        const float top = pine->position().y + pine->size.y;
+        if (top > barFoot && pine->position().y < Screen().max.y) EXPECT_EQ(pine->opacity(), 0) << width;
+      }
+    }
+  }
 }
 
 }  // namespace

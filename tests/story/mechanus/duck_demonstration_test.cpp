@@ -39,6 +39,8 @@ TEST(DuckDemonstration, OnAWideScreenEveryDuckInSightShowsItsNumberAndNoneJumpsA
   Pilot pilot(kScene, {.width = 2520, .height = 1080});
   pilot.Tap("Play");
   const auto gallery = Find("Stand")->Get<shooting_gallery::Gallery>();
+  // A duck fades in and out whole inside the screen's sides; past this it is fully in sight.
+  const float margin = gallery->targets[0]->figure->size.x / 2 + 1.5f;
   std::vector<float> was;
   for (int glance = 0; glance < 40; ++glance, pilot.Wait(0.1f)) {
     const Rect screen = Screen();
@@ -47,7 +49,7 @@ TEST(DuckDemonstration, OnAWideScreenEveryDuckInSightShowsItsNumberAndNoneJumpsA
     for (const Ref<shooting_gallery::Target>& duck : gallery->targets) {
       const float x = pilot.Where(duck).x;
       now.push_back(x);
-      inSight += x > screen.min.x + 2 && x < screen.max.x - 2;
+      inSight += x > screen.min.x + margin && x < screen.max.x - margin;
       // A duck goes round from one end of its pass to the other only where nobody sees it.
       if (!was.empty() && std::abs(x - was[now.size() - 1]) > 2) {
         EXPECT_FALSE(screen.Contains({x, screen.centre().y}));
@@ -56,7 +58,7 @@ TEST(DuckDemonstration, OnAWideScreenEveryDuckInSightShowsItsNumberAndNoneJumpsA
     }
     int shown = 0;
     for (const SeenText& number : pilot.TextsOn("Duck(Clone)")) {
-      shown += number.area.centre().x > screen.min.x + 2 && number.area.centre().x < screen.max.x - 2;
+      shown += number.area.centre().x > screen.min.x + margin && number.area.centre().x < screen.max.x - margin;
     }
     EXPECT_EQ(shown, inSight);
     was = now;

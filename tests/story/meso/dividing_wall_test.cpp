@@ -47,17 +47,12 @@ TEST(DividingWall, WritingEachQuotientEarnsThreeGems) {
   EXPECT_GE(pilot.Score(), 800);
 }
 
-TEST(DividingWall, ThePadShowsEveryDigitInItsHollowUntilItsBrickFreesTheTile) {
+TEST(DividingWall, ADigitShowsOnThePadOnlyOnceItsBrickIsBroken) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
-  const std::vector<Ref<Label>>& hollows = FindFirst<BreakoutQuestion>()->hollowDigits;
-  ASSERT_EQ(hollows.size(), size_t{kDigits});
-  for (int digit = 0; digit < kDigits; ++digit) {
-    EXPECT_TRUE(hollows[digit]->active());
-    EXPECT_EQ(hollows[digit]->text, std::to_string(digit));
-  }
+  for (char digit = '0'; digit <= '9'; ++digit) EXPECT_FALSE(TileOf(digit)) << digit;
   FreeDigits(pilot, "7");
-  EXPECT_FALSE(hollows[7]->active());
+  EXPECT_TRUE(TileOf('7'));
 }
 
 TEST(DividingWall, TheBallDoesNotStayBesideTheWallThatThePaddleIsHeldAgainst) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/screen.h"
 #include "pilot/players.h"
 #include "story/common/gallery_player.h"
 #include "story/common/set_work.h"
@@ -42,6 +43,38 @@ TEST(RudevoDuzo, ATopicCardAsksItsTopicAndKeepsTheScore) {
 TEST(RudevoDuzo, RenumberingEndsEvenWhenEveryNumberHasBeenUsedUp) {
   Pilot pilot(kScene);
   for (int i = 0; i < 10; ++i) FindFirst<shooting_gallery::Gallery>()->DealNumbers();
+}
+
+// The two galleries share their aim and their herds; both are checked here at the three screen shapes.
+TEST(RudevoDuzo, TheAimStartsClearOfEveryNumberAndNoFigureIsSeenCutBySides) {
+  const struct {
+    const char* scene;
+    int width, height;
+  } cases[] = {{kScene, 1024, 768},
+               {kScene, 2400, 1080},
+               {kScene, 1280, 720},
+               {"Levels/Mechanus/DuckDemonstration/Stage1", 1024, 768},
+               {"Levels/Mechanus/DuckDemonstration/Stage1", 2400, 1080}};
+  for (const auto& [scene, width, height] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}x{}", scene, width, height));
+    Pilot pilot(scene, {.width = width, .height = height});
+    pilot.Tap("Play");
+    pilot.Wait(0.1f);
+    const auto gallery = Find("Stand")->Get<shooting_gallery::Gallery>();
+    const Vec2 aim = pilot.Where(Find("Field")->Get<shooting_gallery::Focus>()->reticle);
+    for (const Ref<shooting_gallery::Target>& target : gallery->targets) {
+      EXPECT_GT(Distance(pilot.Where(target), aim), 2.6f);
+    }
+    for (int glance = 0; glance < 30; ++glance, pilot.Wait(0.2f)) {
+      const Rect screen = Screen();
+      for (const Ref<shooting_gallery::Target>& target : gallery->targets) {
+        const float x = pilot.Where(target).x, half = target->figure->size.x / 2;
+        const bool cut = (x - half < screen.min.x && x + half > screen.min.x) ||
+                         (x - half < screen.max.x && x + half > screen.max.x);
+        if (cut) EXPECT_EQ(target->opacity(), 0) << x;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -14,6 +15,21 @@ constexpr float kWings = 4;
 constexpr float kDragonSpeed = 1.3f;
 constexpr Vec2 kArrowsPlace{2.6, 1.3}, kJumpPlace{29.4, 1.3}, kAnswersPlace{16, 1.3};
 constexpr char kLedge[] = "art/heim/dragon_crossing/ledge";
+
+/// A ledge of the far bank, or what stands on it, which a tall screen shows under the top bar: it stays out of sight
+/// until the climb brings it down below the bar's see-through pills, and fades in as it comes.
+class ClearOfTheTopBar : public Component {
+ public:
+  /// How far it rises above its place.
+  float height = 0;
+
+  void LateUpdate() override {
+    constexpr float kFadeUnits = 1;
+    const float barFoot =
+        Screen().max.y - (kStage.max.y - kit::kTopBarFoot) + MainCamera()->position().y - kStageCentre.y;
+    SetOpacity(Clamp01((barFoot - position().y - height) / kFadeUnits));
+  }
+};
 
 struct Scales {
   uint32_t body, wing;
@@ -87,16 +103,21 @@ void Banks(Scene& scene, Reach reach) {
   // What stands on the chains shows whole or not at all, as the cards, the pills and the keys pass over it.
   const Ref<Object> props = NewObject(banks, "Props");
   kit::KeepSceneryWhole(props);
-  // On the far bank, which a tall screen shows under the top bar, they stand in the gaps between its pills.
+  // On the far bank, which a tall screen shows under the top bar, they wait out of sight until the climb.
   for (int row = 1; row <= kRows; ++row) {
     const bool sea = reach == Reach::SeaMouth;
-    kit::Prop(props, sea ? "art/scenery/rock" : "art/scenery/pine", {row == 1 ? 30.8 : 21, BankY(row)},
-              sea ? 1.6f : 2.8f, sea ? kit::Motion::Still : kit::Motion::Sway);
-    kit::Prop(props, sea ? "stock/eagle" : "stock/nest-with-eggs", {row == 1 ? 1.6 : 10.6, BankY(row) - 0.2f},
-              sea ? 1.8f : 1.4f);
+    for (const Ref<Sprite>& prop :
+         {kit::Prop(props, sea ? "art/scenery/rock" : "art/scenery/pine", {row == 1 ? 30.8 : 21, BankY(row)},
+                    sea ? 1.6f : 2.8f, sea ? kit::Motion::Still : kit::Motion::Sway),
+          kit::Prop(props, sea ? "stock/eagle" : "stock/nest-with-eggs", {row == 1 ? 1.6 : 10.6, BankY(row) - 0.2f},
+                    sea ? 1.8f : 1.4f)}) {
+      prop->Add<ClearOfTheTopBar>()->height = prop->size.y;
+    }
     // The chain runs on past the stage's sides, so that a wide screen shows no end of it.
     for (float x : {-3.2f, 3.2f, 16.f, 28.8f, 35.2f, 9.6f, 22.4f}) {
-      AddSprite(banks, kLedge, {x, BankY(row) + 0.1f}, 1.7f)->pivot = {0.5, 1};
+      const Ref<Sprite> ledge = AddSprite(banks, kLedge, {x, BankY(row) + 0.1f}, 1.7f);
+      ledge->pivot = {0.5, 1};
+      ledge->Add<ClearOfTheTopBar>();
     }
   }
 }

@@ -6,12 +6,15 @@
 #include "engine/render/screen.h"
 #include "framework/effects/animation_switches.h"
 #include "framework/kit/backdrops.h"
+#include "story/common/edge_fade.h"
 #include "story/heim/common/spelling_help.h"
 #include "story/heim/sailing/controller.h"
 
 namespace vorby::heim::sailing {
 namespace {
 
+/// Past any screen's side.
+constexpr float kFar = 1000;
 constexpr char kBoat[] = "art/heim/sailing/boat", kRock[] = "art/heim/sailing/rock";
 constexpr char kRaider[] = "art/heim/sailing/raider", kMonster[] = "art/heim/sailing/monster";
 constexpr char kGem[] = "stock/gem-stone";
@@ -82,11 +85,16 @@ void Reach(Ref<Node> background, float foot, Picture shore) {
       sprite->size = Shore::kSize;
     }
   }
+  // A pine comes out from under the top bar as the shore scrolls down, not cut by its see-through pills.
+  const float barFoot = Screen().max.y - (kStage.max.y - kit::kTopBarFoot);
   for (int i = 0; i < 8; ++i) {
-    const Ref<Sprite> pine =
-        kit::Prop(reach, "art/scenery/pine", {i % 2 ? 31.4 : 0.6, 2.25f * (7 - i) + 0.3f}, 2.2f + i % 3 * 0.3f);
+    const float height = 2.2f + i % 3 * 0.3f;
+    const Ref<Sprite> pine = kit::Prop(reach, "art/scenery/pine", {i % 2 ? 31.4 : 0.6, 2.25f * (7 - i) + 0.3f}, height);
     pine->colour = Gloomy(kWhite);
     pine->SetOrder(1);
+    const Ref<story::EdgeFade> fade = pine->Add<story::EdgeFade>();
+    fade->area = {{-kFar, -kFar}, {kFar, barFoot - height}};
+    fade->fadeUnits = 1;
   }
 }
 

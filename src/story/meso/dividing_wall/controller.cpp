@@ -37,7 +37,6 @@ void BreakoutQuestion::GenerateTiles() {
   Random().Shuffle(tiles);
   for (int i = 0; i < std::ssize(tiles); ++i) tiles[i]->SetupNumber(i < kDigits ? i : Random().Range(0, kDigits));
   for (const Ref<GenericAnswerBoxes>& tile : answerTiles) tile->SetActive(false);
-  for (const Ref<Label>& digit : hollowDigits) digit->SetActive(true);
   ball->Serve();
 }
 
@@ -47,7 +46,6 @@ void BreakoutQuestion::AddNumber(int digit) {
   const Ref<GenericAnswerBoxes> tile = answerTiles[digit];
   if (tile->active()) return;
   tile->SetActive(true);
-  hollowDigits[digit]->SetActive(false);
   tile->SetLocalPosition({});
   StartRoutine(PopIn(tile));
 }

@@ -17,8 +17,6 @@ class BreakoutQuestion : public GenericSettings {
   Ref<Label> question;
   std::vector<Ref<Label>> slots;
   std::vector<Ref<GenericAnswerBoxes>> answerTiles;  ///< by digit
-  /// By digit: the digit pressed into its hollow, which shows what a broken brick frees until its tile pops in.
-  std::vector<Ref<Label>> hollowDigits;
   Ref<GennericTutorial> tutorial;
 
   void Start() override;

@@ -64,15 +64,15 @@ void AddBoard(Scene& scene, Ref<BreakoutQuestion> game) {
   const Ref<Object> slots = NewObject(board, "Slots", {0, 2.6});
   while (game->slots.size() < kMostSlots) game->slots.push_back(kit::AnswerBox(slots, {}, kSlotSize));
 
+  // One shallow tray for the digits the wall gives up. A digit shows only once its brick is broken, so every tile in
+  // the tray can be dragged.
+  const int rows = (kDigits + kTilesPerRow - 1) / kTilesPerRow;
+  const Vec2 traySize = Vec2{kTilesPerRow, static_cast<float>(rows)} * kTilePitch + Vec2{0.5, 0.5};
+  AddPanel(board, {0, -0.6f - (rows - 1) * kTilePitch / 2}, traySize, kStone.Darker(0.1f), 0.5f);
   for (int digit = 0; digit < kDigits; ++digit) {
     const int row = digit / kTilesPerRow, inRow = std::min(kTilesPerRow, kDigits - row * kTilesPerRow);
     const Vec2 place = Vec2{kit::FromMiddle(digit % kTilesPerRow, inRow), -row} * kTilePitch - Vec2{0, 0.6};
-    // A socket cut into the stone, with the digit that a broken brick frees carved faintly in it: a place waiting for
-    // its tile, not a key.
-    const Ref<Panel> hollow = AddPanel(board, place, kTileSize, kStone.Darker(0.32f), 0.4f);
-    AddPanel(hollow, {0, -0.08f}, kTileSize - Vec2{0.24f, 0.16f}, kStone.Darker(0.08f), 0.3f);
-    game->hollowDigits.push_back(
-        AddLabel(hollow, std::to_string(digit), {}, {.size = 11, .colour = kStone.Darker(0.35f)}));
+    const Ref<Object> hollow = NewObject(board, fmt::format("Place{}", digit), place);
     const Ref<Label> face = kit::Sign(hollow, {}, kTileSize, std::to_string(digit), 13, kit::kAttention);
     face->SetName(fmt::format("Tile{}", digit));
     face->SetOrder(1);
