@@ -93,6 +93,7 @@ class SpaceSettings : public GenericSettings {
  private:
   void SetQuestions();
   void SetRocks();
+  void DigUp(Ref<SpaceHiddenRock> spot);
   void PickUp(Ref<SpaceRockReturn> rock);
   void Deliver(Ref<SpaceRockReturn> rock, Ref<SpaceCart> cart);
   void RelabelCarts();
