@@ -119,6 +119,30 @@ std::optional<std::string> WrittenOtherwise(const std::string& answer) {
   return answer + (answer.find('.') == std::string::npos ? ".0" : "0");
 }
 
+TEST(DizidUroveraz, NoTwoVezlingsEverStandOnOneAnother) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  // Left alone, the whole first round marches down to the wall, the big and slow ones among the quick.
+  size_t most = 0;
+  for (int look = 0; look < 60; ++look) {
+    pilot.Wait(0.5f);
+    std::vector<Vec2> standing;
+    for (const Ref<Object>& walker : Find("Enemies")->children()) {
+      if (walker->active() && walker->name().find("Vezling") != std::string::npos)
+        standing.push_back(pilot.Where(walker));
+    }
+    most = std::max(most, standing.size());
+    for (size_t a = 0; a < standing.size(); ++a) {
+      for (size_t b = a + 1; b < standing.size(); ++b) {
+        const Vec2 gap = standing[a] - standing[b];
+        EXPECT_TRUE(std::abs(gap.x) > 2 || std::abs(gap.y) > 2.2f)
+            << "two Vezlings overlap at " << standing[a].x << "," << standing[a].y << " after " << look * 0.5f << "s";
+      }
+    }
+  }
+  EXPECT_GE(most, 8u) << "the round's Vezlings were on the field together";
+}
+
 TEST(DizidUroveraz, AnAnswerWithATrailingNoughtIsTheSameNumberAndPays) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

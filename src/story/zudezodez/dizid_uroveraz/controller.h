@@ -118,6 +118,7 @@ class CrazyCraftingSettings : public GenericSettings {
   Routine ShopKeeper();
   Conversion question_;
   int step_ = 0;
+  int spawned_ = 0;  ///< Vezlings sent this round, which says the next one's lane
 };
 
 }  // namespace vorby::zudezodez::dizid_uroveraz
