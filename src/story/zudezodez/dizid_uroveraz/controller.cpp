@@ -161,9 +161,16 @@ void CrazyCraftingSettings::Start() {
       self->ReduceEnemies();
     };
   };
-  shop->SetActive(false);
-  StartWave();
+  // Play begins in the shop, with the question that pays for a first upgrade of the rocks up, and the first round
+  // follows.
+  rounds = 0;
+  OpenShop(1);
   StartRoutine(ShopKeeper());
+}
+
+void CrazyCraftingSettings::StartGame() {
+  GenericSettings::StartGame();
+  Upgrade();
 }
 
 void CrazyCraftingSettings::Step(int step) {
@@ -219,13 +226,18 @@ Routine CrazyCraftingSettings::ShopTransition() {
   co_await Seconds(kBeforeShop);
   StartRoutine(Doors());
   co_await Seconds(kDoorSeconds / 2);
+  OpenShop(kBuysAVisit);
+  Step(kShopStep);
+}
+
+void CrazyCraftingSettings::OpenShop(int buys) {
   shop->SetActive(true);
   battleHud->SetActive(false);
   shopUI->SetActive(true);
   shopQuestion->SetActive(false);
   tapArea->surface->object()->SetActive(false);
-  Step(kShopStep);
-  upgradesAvailable = kBuysAVisit;
+  tapArea->object()->SetActive(false);  // the cannon, behind the shop's keys
+  upgradesAvailable = buys;
   currentItem = 0;
   ArrangeShop();
 }
@@ -257,7 +269,7 @@ void CrazyCraftingSettings::Right() {
 void CrazyCraftingSettings::Upgrade() {
   CrazyCraftingShop& item = upgrades[currentItem];
   if (!playing() || item.currentUpgrades >= item.maxUpgrades) return;
-  Step(kBuyStep);
+  if (rounds > 0) Step(kBuyStep);
   ++item.currentUpgrades;
   switch (static_cast<Theme>(currentItem)) {
     case Theme::Rock:
@@ -298,7 +310,7 @@ void CrazyCraftingSettings::InputAnswer() {
     GiveFeedback(kFeedbackPlace, false);
     return;
   }
-  Step(kPaidStep);
+  if (rounds > 0) Step(kPaidStep);
   IncreaseScore(kRightPoints);
   GiveFeedback(kFeedbackPlace, true);
   if (--upgradesAvailable > 0) {
@@ -318,8 +330,9 @@ Routine CrazyCraftingSettings::RoundTransition() {
   shop->SetActive(false);
   battleHud->SetActive(true);
   tapArea->surface->object()->SetActive(true);
+  tapArea->object()->SetActive(true);
   currentItem = 0;
-  ++rounds;
+  if (++rounds == 1) Step(kFirstRoundStep);
   StartWave();
 }
 

@@ -22,8 +22,8 @@ namespace vorby::zudezodez::dizid_uroveraz {
 
 class CrazyCraftingSettings;
 
-/// The first steps: fire, change the ammunition, then in the shop buy and pay.
-enum Step { kFireStep = 1, kToggleStep, kShopStep, kBuyStep, kPaidStep };
+/// The first steps: pay for the first upgrade, fire, change the ammunition, then in the shop buy and pay.
+enum Step { kFirstRoundStep = 1, kFireStep, kToggleStep, kShopStep, kBuyStep, kPaidStep };
 
 /// A rock, a butter bomb on its way, or a bomb's blast.
 class CrazyCraftingProjectile : public Component {
@@ -100,6 +100,7 @@ class CrazyCraftingSettings : public GenericSettings {
   static constexpr int kLastRound = 4, kBuysAVisit = 3, kWaveStep = 10, kLongest = 4;
 
   void Start() override;
+  void StartGame() override;
   void ReduceEnemies();
   void Left();
   void Right();
@@ -113,6 +114,7 @@ class CrazyCraftingSettings : public GenericSettings {
   void GenerateQuestion();
   void StartWave();
   Routine ShopTransition();
+  void OpenShop(int buys);
   Routine RoundTransition();
   Routine Doors();
   Routine ShopKeeper();
