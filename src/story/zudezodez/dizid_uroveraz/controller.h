@@ -1,7 +1,7 @@
 // Dizid Uroveraz: Vezizodav's last Vezlings march down on the town's wall. The pupil holds a finger on the field to
-// fire the cannon, rocks or butter bombs, and bought archers shoot too. Between rounds the shop sells upgrades, each
-// paid for with a conversion between kilometres and metres, kilograms and grams, litres and millilitres or weeks and
-// days. Three rounds and a bonus round.
+// fire the cannon, rocks or butter bombs, and bought archers shoot too. The shop sells upgrades, each paid for with a
+// conversion between kilometres and metres, kilograms and grams, litres and millilitres or weeks and days: play begins
+// there, paying for a first upgrade of the rocks, and it opens again between rounds. Three rounds and a bonus round.
 #pragma once
 
 #include <string>
