@@ -9,6 +9,7 @@
 #include "pilot/covering.h"
 #include "pilot/label_faults.h"
 #include "pilot/pilot.h"
+#include "story/zudezodez/dizid_uroveraz_paying.h"
 
 namespace vorby {
 namespace {
@@ -40,13 +41,20 @@ TEST(FirstHints, TheFirstHintKeepsOffTheWayOfThePlayAndClearOfTheCardsOnEveryScr
     Rect way;
     const char* object = "";
     float gap = 0;
+    /// How play comes to the first hint, where it does not begin with it.
+    void (*start)(Pilot&) = nullptr;
   } kCases[] = {
-      {"Levels/Vodovadi/VezlingInvasion/Stage1", {{0, 2.6f}, {32, 7}}},          // the cart's lane
-      {"Levels/Zudezodez/DivuridoRozovizuro/Stage1", {{0, 4.5f}, {32, 12}}},     // the street and its signs
-      {"Levels/Zudezodez/DeviridiRodor/Stage1", {{0, 4.5f}, {32, 12}}},          // the march and its king
-      {"Levels/Zudezodez/ZivovidevEzivi/Stage1", {{0, 2.6f}, {32, 6}}},          // the bombs in the street
-      {"Levels/Zudezodez/VivorIru/Stage1", {{19.3f, 0}, {32, 9}}},               // Vorby, the palms, the temple
-      {"Levels/Zudezodez/DizidUroveraz/Stage1", {{0, 3}, {32, 15.3f}}},          // the field the Vezlings cross
+      {"Levels/Vodovadi/VezlingInvasion/Stage1", {{0, 2.6f}, {32, 7}}},       // the cart's lane
+      {"Levels/Zudezodez/DivuridoRozovizuro/Stage1", {{0, 4.5f}, {32, 12}}},  // the street and its signs
+      {"Levels/Zudezodez/DeviridiRodor/Stage1", {{0, 4.5f}, {32, 12}}},       // the march and its king
+      {"Levels/Zudezodez/ZivovidevEzivi/Stage1", {{0, 2.6f}, {32, 6}}},       // the bombs in the street
+      {"Levels/Zudezodez/VivorIru/Stage1", {{19.3f, 0}, {32, 9}}},            // Vorby, the palms, the temple
+      // the field the Vezlings cross, once the first upgrade is paid for
+      {"Levels/Zudezodez/DizidUroveraz/Stage1",
+       {{0, 3}, {32, 15.3f}},
+       "",
+       0,
+       zudezodez::dizid_uroveraz::PayForTheFirstUpgrade},
       {"Levels/Zudezodez/PitfallPreparation/Stage1", {}, "QuestionSign", 0.3f},  // the question's card
       {"Levels/Zudezodez/ShoppingForVorby/Stage1", {}, "ShopFront", 0.1f},       // the shop and its awning
       {"Levels/Zudezodez/ZezozireZavud/Stage1", {}, "Mat", 0.2f},                // the cards' mat
@@ -56,7 +64,11 @@ TEST(FirstHints, TheFirstHintKeepsOffTheWayOfThePlayAndClearOfTheCardsOnEveryScr
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}}) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", c.scene, width, height));
       Pilot pilot(c.scene, {.width = width, .height = height});
-      pilot.StartPlaying();
+      if (c.start) {
+        c.start(pilot);
+      } else {
+        pilot.StartPlaying();
+      }
       // The chase of Zivovidev Ezivi reaches its first bomb, where its hint about the time comes, a moment on.
       pilot.Wait(2);
       const std::vector<std::string> showing = BoxesShowing();

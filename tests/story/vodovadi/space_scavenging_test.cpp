@@ -123,6 +123,21 @@ TEST(SpaceScavenging, DeliveringEveryRockQuicklyEarnsThreeGemsAndTheTrophy) {
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f16"));
 }
 
+TEST(SpaceScavenging, PlayBeginsWithTheFirstRockDugUpAndACartToThrowItInto) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Step();
+  ASSERT_TRUE(pilot.Sees("This rock's value is")) << "the first value to match is in sight at once";
+  EXPECT_TRUE(CartShowing(pilot, Decimal(Hundredths(pilot.Read("Value")))).has_value());
+  bool hinted = false;
+  for (const SeenText& text : pilot.Texts()) {
+    if (text.text.find("Tap the cart with the same value") == std::string::npos) continue;
+    hinted = true;
+    EXPECT_FALSE((Rect{{0, 0}, {20.5f, 13.4f}}).Overlaps(text.area)) << "the hint lies off the ground that Vorby walks";
+  }
+  EXPECT_TRUE(hinted);
+}
+
 TEST(SpaceScavenging, DiggingWhileHoldingARockKeepsTheRockInHand) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

@@ -12,49 +12,15 @@
 #include "service/zavad_save.h"
 #include "story/common/tower_defence.h"
 #include "story/zudezodez/dizid_uroveraz/controller.h"
+#include "story/zudezodez/dizid_uroveraz_paying.h"
 
 namespace vorby::zudezodez::dizid_uroveraz {
 namespace {
 
 constexpr char kScene[] = "Levels/Zudezodez/DizidUroveraz/Stage1";
-constexpr float kThinkingSeconds = 4, kKeySeconds = 0.4f;
 /// How fast a rock flies, and where it leaves the cannon.
 constexpr float kRockSpeed = 14;
 constexpr Vec2 kMuzzle{16, 4.2f};
-
-/// The answer to a conversion question, worked out from its words: the amount, and the unit that it asks for.
-std::string Converted(const std::string& question) {
-  std::smatch found;
-  EXPECT_TRUE(std::regex_search(question, found, std::regex(R"((\d[\d,]*(?:\.\d+)?) )"))) << question;
-  const double amount = std::stod(Replace(found[1].str(), ",", ""));
-  const auto asks = [&](const char* unit) {
-    return question.find(std::string("in ") + unit + "?") != std::string::npos;
-  };
-  double answer = 0;
-  if (asks("metres") || asks("grams") || asks("millilitres"))
-    answer = amount * 1000;
-  else if (asks("kilometres") || asks("kilograms") || asks("litres"))
-    answer = amount / 1000;
-  else if (asks("days"))
-    answer = amount * 7;
-  else if (asks("weeks"))
-    answer = amount / 7;
-  else
-    ADD_FAILURE() << "no unit asked for: " << question;
-  std::string text = fmt::format("{:.3f}", answer);
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  return text;
-}
-
-void Type(Pilot& pilot, const std::string& answer) {
-  for (const char key : answer) {
-    pilot.Tap(Find("Keypad")->FindChild(std::string(1, key)));
-    pilot.Wait(kKeySeconds);
-  }
-  pilot.Tap(Find("Keypad")->FindChild("Submit"));
-  pilot.Wait(0.5f);
-}
 
 /// Buys the rock repeater until it is full, then archers, then butter bombs, and pays for each.
 void Shop(Pilot& pilot) {
@@ -95,7 +61,7 @@ void Defend(Pilot& pilot) {
 
 TEST(DizidUroveraz, HoldingOffEveryRoundAndPayingForEachUpgradeEarnsThreeGemsAndTheTrophy) {
   Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
-  pilot.Tap("Play");
+  PayForTheFirstUpgrade(pilot);
   while (!pilot.GameOver()) {
     Defend(pilot);
     while (!pilot.GameOver() && (Find("ShopUI") || Find("ShopQuestion"))) {
@@ -119,9 +85,33 @@ std::optional<std::string> WrittenOtherwise(const std::string& answer) {
   return answer + (answer.find('.') == std::string::npos ? ".0" : "0");
 }
 
+TEST(DizidUroveraz, NoTwoVezlingsEverStandOnOneAnother) {
+  Pilot pilot(kScene);
+  PayForTheFirstUpgrade(pilot);
+  // Left alone, the whole first round marches down to the wall, the big and slow ones among the quick.
+  size_t most = 0;
+  for (int look = 0; look < 60; ++look) {
+    pilot.Wait(0.5f);
+    std::vector<Vec2> standing;
+    for (const Ref<Object>& walker : Find("Enemies")->children()) {
+      if (walker->active() && walker->name().find("Vezling") != std::string::npos)
+        standing.push_back(pilot.Where(walker));
+    }
+    most = std::max(most, standing.size());
+    for (size_t a = 0; a < standing.size(); ++a) {
+      for (size_t b = a + 1; b < standing.size(); ++b) {
+        const Vec2 gap = standing[a] - standing[b];
+        EXPECT_TRUE(std::abs(gap.x) > 2 || std::abs(gap.y) > 2.2f)
+            << "two Vezlings overlap at " << standing[a].x << "," << standing[a].y << " after " << look * 0.5f << "s";
+      }
+    }
+  }
+  EXPECT_GE(most, 8u) << "the round's Vezlings were on the field together";
+}
+
 TEST(DizidUroveraz, AnAnswerWithATrailingNoughtIsTheSameNumberAndPays) {
   Pilot pilot(kScene);
-  pilot.Tap("Play");
+  PayForTheFirstUpgrade(pilot);
   Defend(pilot);
   bool tried = false;
   while (!tried && Find("ShopUI")) {
@@ -166,7 +156,8 @@ TEST(DizidUroverazConversions, AnUpgradesCardCountsItsPurchases) {
 
 TEST(DizidUroveraz, TheAmmunitionAndTheCountersKeepToTheScreensEdgesOnAWideScreen) {
   ExpectKeptToTheSides(kScene,
-                       {{"Ammunition/RockButton", -1, 1.8f}, {"Round", -1, 4.6f}, {"EnemyCount", 1, 32 - 27.4f}});
+                       {{"Ammunition/RockButton", -1, 1.8f}, {"Round", -1, 4.6f}, {"EnemyCount", 1, 32 - 27.4f}},
+                       PayForTheFirstUpgrade);
 }
 
 }  // namespace

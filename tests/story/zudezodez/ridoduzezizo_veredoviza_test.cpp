@@ -90,6 +90,15 @@ TEST(RidoduzezizoVeredoviza, WalkingToEachBuildingAndGivingItsAreaEarnsThreeGems
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c19"));
 }
 
+TEST(RidoduzezizoVeredoviza, PlayBeginsAtTheFirstBuildingWithItsAreaToType) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Step();
+  EXPECT_TRUE(pilot.CanTap("Keypad/Submit")) << "the first area is asked as play begins";
+  EXPECT_GT(BuildingAt(pilot).base, 0) << "with the building and its measures in sight";
+  EXPECT_TRUE(pilot.Sees("What is the area"));
+}
+
 TEST(RidoduzezizoVeredoviza, AWrongAreaCostsTwentyAndTheBuildingStaysOpenUntilItIsRight) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

@@ -190,6 +190,18 @@ TEST(RuzirododuRozizid, OpeningEveryChestUnseenEarnsThreeGemsAndTheTrophy) {
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c15"));
 }
 
+TEST(RuzirododuRozizid, PlayBeginsBesideAChestWithItsClockToAnswer) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Step();
+  ASSERT_TRUE(Shown("Question")) << "the first clock is in sight as play begins";
+  EXPECT_TRUE(Find("Question/Clock/Figure"));
+  EXPECT_TRUE(pilot.CanTap("Submit"));
+  AnswerChest(pilot);
+  EXPECT_EQ(OpenedChests(), 1);
+  EXPECT_FALSE(Shown("Question"));
+}
+
 TEST(RuzirododuRozizid, TheHoursOfTheDayAndTheTwelveHourClock) {
   struct Case {
     int hour;

@@ -20,7 +20,6 @@ constexpr float kStandingReach = 1.1f;  ///< how near Vorby must stand to a spot
 constexpr float kArrived = 0.1f;
 constexpr float kRadarEdge = 0.4f;  ///< of the radar's size, from its middle
 constexpr float kRelabelEvery = 0.5f;
-constexpr float kTutorialGoesAfter = 5;
 constexpr float kRockInHand = 0.9f;  ///< its height
 
 }  // namespace
@@ -82,6 +81,19 @@ void SpaceSettings::Start() {
 
 void SpaceSettings::StartGame() {
   GenericSettings::StartGame();
+  // The rock under the mound nearest Vorby is already in his hands, so that the first value to match is in sight
+  // from the start, with the carts to throw it into.
+  const Vec2 at = vorby->object()->position().xy();
+  Ref<SpaceHiddenRock> nearest;
+  for (const Ref<Object>& spot : rockpos->children()) {
+    const Ref<SpaceHiddenRock> hidden = spot->Get<SpaceHiddenRock>();
+    if (!hidden->rockHidden) continue;
+    if (!nearest || Distance(spot->position().xy(), at) < Distance(nearest->position().xy(), at)) nearest = hidden;
+  }
+  if (nearest) {
+    DigUp(nearest);
+    RelabelCarts();
+  }
   if (tut) tut->ChangeStage(0);
 }
 
@@ -215,23 +227,27 @@ void SpaceSettings::ShowRadar() {
 
 void SpaceSettings::WalkTo(Vec2 point) {
   if (!playing()) return;
-  if (tut) tut->ChangeStage(1);
+  if (tut && thrownOnce_) tut->ChangeStage(2);
   walkTarget_ = point;
 }
 
 void SpaceSettings::Dig() {
   if (!playing() || RockHolding) return;  // one rock at a time: digging would bury the one in hand
   if (hiddenArea) {
-    if (tut) tut->ChangeStage(2);
-    hiddenArea->dugUp = true;
-    if (const Ref<Object> mound = hiddenArea->object()->FindChild("Mound")) mound->SetActive(false);
-    kit::Puff(hiddenArea->position(), {.size = 0.8f});
-    PickUp(hiddenArea->rockHidden);
+    if (tut && thrownOnce_) tut->ChangeStage(3);
+    DigUp(hiddenArea);
     hiddenArea = {};
   } else if (OverThisRock) {
     PickUp(OverThisRock);
   }
   OverThisRock = {};
+}
+
+void SpaceSettings::DigUp(Ref<SpaceHiddenRock> spot) {
+  spot->dugUp = true;
+  if (const Ref<Object> mound = spot->object()->FindChild("Mound")) mound->SetActive(false);
+  kit::Puff(spot->position(), {.size = 0.8f});
+  PickUp(spot->rockHidden);
 }
 
 void SpaceSettings::PickUp(Ref<SpaceRockReturn> rock) {
@@ -248,9 +264,9 @@ void SpaceSettings::PickUp(Ref<SpaceRockReturn> rock) {
 
 void SpaceSettings::ThrowTowards(Vec2 point) {
   if (!playing()) return;
-  if (tut) tut->ChangeStage(3);
-  if (!std::exchange(thrownOnce_, true) && tut) Destroy(tut->object(), kTutorialGoesAfter);
   if (!RockHolding) return;
+  // The first throw moves the hints on to walking and digging for the next rock.
+  if (!std::exchange(thrownOnce_, true) && tut) tut->ChangeStage(1);
   const Vec2 from = vorby->object()->position().xy();
   const Vec2 gap = point - from;
   const Vec3 direction = Length(gap) < 0.00001f ? Vec3{} : Vec3{gap / Length(gap), 0};

@@ -1,7 +1,8 @@
 // Space Scavenging: ten rocks lie buried on an asteroid, each carrying a fraction or a percentage, and a radar shows
 // where they are. The pupil taps the ground to walk Vorby there, digs a rock up, reads its value and taps the cart of
-// the circling train that shows the same value as a decimal, to throw the rock into it. A rock that misses comes back
-// to the asteroid to be picked up again. Once every rock is delivered, the seconds left turn into points.
+// the circling train that shows the same value as a decimal, to throw the rock into it; the first rock is in his hands
+// as play begins. A rock that misses comes back to the asteroid to be picked up again. Once every rock is delivered,
+// the seconds left turn into points.
 #pragma once
 
 #include <optional>
@@ -93,6 +94,7 @@ class SpaceSettings : public GenericSettings {
  private:
   void SetQuestions();
   void SetRocks();
+  void DigUp(Ref<SpaceHiddenRock> spot);
   void PickUp(Ref<SpaceRockReturn> rock);
   void Deliver(Ref<SpaceRockReturn> rock, Ref<SpaceCart> cart);
   void RelabelCarts();

@@ -57,7 +57,7 @@ void Asteroid(Scene& scene) {
   }
   // Whole on the rock, not cut by the screen's edge.
   ScrapHeap(sky, {2, 7.2f}, 2.2f);
-  Cog(sky, {20.4f, 12.4f}, 1.6f);
+  Cog(sky, {19.2f, 11.2f}, 1.6f);
 }
 
 Ref<Object> Spots(Scene& scene) {
@@ -223,10 +223,11 @@ void Build(Scene& scene) {
   game->controls.push_back(dig->object());
 
   const auto tutorial = game->tut = kit::Tutorial(scene);
-  const Rect hintArea{{6.5f, 0.1f}, {24.5f, 2.6f}};
+  // In the sky above the train, off the ground that Vorby walks, clear of the carts' round and under the planet.
+  const Rect hintArea{{21.6f, 12.75f}, {31.5f, 15.15f}};
+  tutorial->AddStage({story::FittedHint(tutorial, hintArea, story::Paragraph(kThrowHint))});
   tutorial->AddStage({story::FittedHint(tutorial, hintArea, story::Paragraph(kWalkHint))});
   tutorial->AddStage({story::FittedHint(tutorial, hintArea, story::Paragraph(kDigHint))});
-  tutorial->AddStage({story::FittedHint(tutorial, hintArea, story::Paragraph(kThrowHint))});
   tutorial->AddStage({});
 }
 

@@ -25,8 +25,11 @@ enum Text {
 constexpr float kBlastSeconds = 1.5f, kBeforeShop = 1, kDoorSeconds = 0.5f;
 // The Vezlings pop out of the sand below the boards and the box of advice, where the child sees them from the start
 // and nothing hides them.
-constexpr float kSpawnTop = 11.6f;
-constexpr int kSpawnLeft = 4, kSpawnRight = 27;
+constexpr float kSpawnTop = 11.6f, kSpawnLeft = 5, kSpawnRight = 26;
+/// Lanes wider apart than a big Vezling, between the palms, each taken in turn, so that no two Vezlings ever stand on
+/// one another: a lane comes round again only once the one before on it is well down the field, too far ahead for the
+/// quicker kind to catch it up before the wall.
+constexpr int kLanes = 9;
 constexpr Vec3 kFeedbackPlace{16, 9, -1};
 
 bool Playing() {
@@ -138,6 +141,10 @@ void CrazyCraftingSettings::Start() {
   rounds = 1;
   const Ref<CrazyCraftingSettings> self(this);
   waves->onSpawn = [self](story::TowerWalker& walker) {
+    const int lane = self->spawned_++;
+    walker.path = self->waves->paths[lane % kLanes];
+    for (Vec3& point : walker.path) point.z = 0.001f * static_cast<float>(lane % 100);
+    walker.SetPosition(walker.path.front());
     kit::Puff(walker.position(), {.size = 0.8f});
     walker.onArrive = [self](story::TowerWalker& at) {
       // One beaten on the very frame it arrives counts as beaten only.
@@ -154,9 +161,16 @@ void CrazyCraftingSettings::Start() {
       self->ReduceEnemies();
     };
   };
-  shop->SetActive(false);
-  StartWave();
+  // Play begins in the shop, with the question that pays for a first upgrade of the rocks up, and the first round
+  // follows.
+  rounds = 0;
+  OpenShop(1);
   StartRoutine(ShopKeeper());
+}
+
+void CrazyCraftingSettings::StartGame() {
+  GenericSettings::StartGame();
+  Upgrade();
 }
 
 void CrazyCraftingSettings::Step(int step) {
@@ -177,11 +191,13 @@ void CrazyCraftingSettings::StartWave() {
   defending = true;
   ShowCounters();
   waves->paths.clear();
-  for (int i = 0; i < numberOfEnemiesToSpawn; ++i) {
-    const float x = static_cast<float>(Random().Between(kSpawnLeft, kSpawnRight));
-    waves->paths.push_back({{x, kSpawnTop, 0.001f * static_cast<float>(i)}, {x, 3, 0.001f * static_cast<float>(i)}});
+  for (int i = 0; i < kLanes; ++i) {
+    const float x = kSpawnLeft + (kSpawnRight - kSpawnLeft) * static_cast<float>(i) / (kLanes - 1);
+    waves->paths.push_back({{x, kSpawnTop, 0}, {x, 3, 0}});
   }
-  waves->openPaths = numberOfEnemiesToSpawn;
+  Random().Shuffle(waves->paths);
+  spawned_ = 0;
+  waves->openPaths = kLanes;
   waves->SendWave(numberOfEnemiesToSpawn);
 }
 
@@ -210,13 +226,18 @@ Routine CrazyCraftingSettings::ShopTransition() {
   co_await Seconds(kBeforeShop);
   StartRoutine(Doors());
   co_await Seconds(kDoorSeconds / 2);
+  OpenShop(kBuysAVisit);
+  Step(kShopStep);
+}
+
+void CrazyCraftingSettings::OpenShop(int buys) {
   shop->SetActive(true);
   battleHud->SetActive(false);
   shopUI->SetActive(true);
   shopQuestion->SetActive(false);
   tapArea->surface->object()->SetActive(false);
-  Step(kShopStep);
-  upgradesAvailable = kBuysAVisit;
+  tapArea->object()->SetActive(false);  // the cannon, behind the shop's keys
+  upgradesAvailable = buys;
   currentItem = 0;
   ArrangeShop();
 }
@@ -248,7 +269,7 @@ void CrazyCraftingSettings::Right() {
 void CrazyCraftingSettings::Upgrade() {
   CrazyCraftingShop& item = upgrades[currentItem];
   if (!playing() || item.currentUpgrades >= item.maxUpgrades) return;
-  Step(kBuyStep);
+  if (rounds > 0) Step(kBuyStep);
   ++item.currentUpgrades;
   switch (static_cast<Theme>(currentItem)) {
     case Theme::Rock:
@@ -289,7 +310,7 @@ void CrazyCraftingSettings::InputAnswer() {
     GiveFeedback(kFeedbackPlace, false);
     return;
   }
-  Step(kPaidStep);
+  if (rounds > 0) Step(kPaidStep);
   IncreaseScore(kRightPoints);
   GiveFeedback(kFeedbackPlace, true);
   if (--upgradesAvailable > 0) {
@@ -309,8 +330,9 @@ Routine CrazyCraftingSettings::RoundTransition() {
   shop->SetActive(false);
   battleHud->SetActive(true);
   tapArea->surface->object()->SetActive(true);
+  tapArea->object()->SetActive(true);
   currentItem = 0;
-  ++rounds;
+  if (++rounds == 1) Step(kFirstRoundStep);
   StartWave();
 }
 

@@ -1,7 +1,7 @@
 // Dizid Uroveraz: Vezizodav's last Vezlings march down on the town's wall. The pupil holds a finger on the field to
-// fire the cannon, rocks or butter bombs, and bought archers shoot too. Between rounds the shop sells upgrades, each
-// paid for with a conversion between kilometres and metres, kilograms and grams, litres and millilitres or weeks and
-// days. Three rounds and a bonus round.
+// fire the cannon, rocks or butter bombs, and bought archers shoot too. The shop sells upgrades, each paid for with a
+// conversion between kilometres and metres, kilograms and grams, litres and millilitres or weeks and days: play begins
+// there, paying for a first upgrade of the rocks, and it opens again between rounds. Three rounds and a bonus round.
 #pragma once
 
 #include <string>
@@ -22,8 +22,8 @@ namespace vorby::zudezodez::dizid_uroveraz {
 
 class CrazyCraftingSettings;
 
-/// The first steps: fire, change the ammunition, then in the shop buy and pay.
-enum Step { kFireStep = 1, kToggleStep, kShopStep, kBuyStep, kPaidStep };
+/// The first steps: pay for the first upgrade, fire, change the ammunition, then in the shop buy and pay.
+enum Step { kFirstRoundStep = 1, kFireStep, kToggleStep, kShopStep, kBuyStep, kPaidStep };
 
 /// A rock, a butter bomb on its way, or a bomb's blast.
 class CrazyCraftingProjectile : public Component {
@@ -100,6 +100,7 @@ class CrazyCraftingSettings : public GenericSettings {
   static constexpr int kLastRound = 4, kBuysAVisit = 3, kWaveStep = 10, kLongest = 4;
 
   void Start() override;
+  void StartGame() override;
   void ReduceEnemies();
   void Left();
   void Right();
@@ -113,11 +114,13 @@ class CrazyCraftingSettings : public GenericSettings {
   void GenerateQuestion();
   void StartWave();
   Routine ShopTransition();
+  void OpenShop(int buys);
   Routine RoundTransition();
   Routine Doors();
   Routine ShopKeeper();
   Conversion question_;
   int step_ = 0;
+  int spawned_ = 0;  ///< Vezlings sent this round, which says the next one's lane
 };
 
 }  // namespace vorby::zudezodez::dizid_uroveraz

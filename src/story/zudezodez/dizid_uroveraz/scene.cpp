@@ -61,6 +61,8 @@ void Place(Scene& scene) {
   for (const float x : {2.f, 30.f}) DesertPlant(props, {x, 9}, 3.4f);
   DesertPlant(props, {-2, 6}, 3, true);
   DesertPlant(props, {34, 6}, 3, true);
+  // A palm half behind the shop's card goes while the shop is open.
+  kit::KeepSceneryWhole(props);
 }
 
 void Wall(Scene& scene) {
@@ -167,7 +169,8 @@ void Choosers(Ref<Node> parent, Ref<CrazyCraftingSettings> game, Ref<CrazyCrafti
 void Shop(Scene& scene, Ref<CrazyCraftingSettings> game) {
   game->shop = NewObject(scene, "Shop");
   game->shop->SetLayer(Layer::Hud);
-  AddPanel(game->shop, {16, 9, 0.5f}, {80, 40}, kit::kInk.WithAlpha(0.55f));
+  // The dimmed field behind the shop, under the bar, as the field itself is.
+  AddPanel(game->shop, {16, 9, 0.5f}, {80, 40}, kit::kInk.WithAlpha(0.55f))->object()->SetLayer(Layer::Effects);
   kit::Card(game->shop, {16.8f, 7.9f, 0.4f}, {29.4f, 14.6f});
   game->shopKeeper = kit::Yunna(game->shop, {4.4f, 5.2f, 0.2f}, 3.8f);
   AddPanel(game->shop, {4.4f, 4.4f, 0.1f}, {4.6f, 1.8f}, kShade, 0.3f);
@@ -260,12 +263,14 @@ void Build(Scene& scene) {
   const auto tut = game->tut = kit::Tutorial(scene);
   // On the wall's foot right of the cannon: clear of the field that the Vezlings cross, the cannon and the ammunition.
   const Rect foot{{18.2f, 0.15f}, {31.6f, 2.55f}};
+  // In the shop, over the shopkeeper.
+  const Rect counter{{0.4f, 9.4f}, {9.2f, 15.2f}};
+  // The first question, that play begins with, says itself what to do.
+  tut->AddStage({});
   tut->AddStage({story::FittedHint(tut, foot, story::Paragraph(kFireHint)), kit::PointingHand(tut, {16, 10})});
   tut->AddStage({story::FittedHint(tut, foot, story::Paragraph(kChooseHint)),
                  KeepToEdges(kit::PointingHand(tut, {4.6f, 1.5f}), {-1, -1})});
   tut->AddStage({});
-  // In the shop, over the shopkeeper.
-  const Rect counter{{0.4f, 9.4f}, {9.2f, 15.2f}};
   tut->AddStage({story::FittedHint(tut, counter, story::Paragraph(kShopHint))});
   tut->AddStage({story::FittedHint(tut, counter, story::Paragraph(kPayHint))});
   tut->AddStage({});

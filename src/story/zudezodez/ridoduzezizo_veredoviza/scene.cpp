@@ -41,7 +41,10 @@ constexpr float kUnitsPerMetre = 0.8f;
 constexpr float kStretch = 40;
 /// Far enough for the whole of a game; the site beyond is laid out as Vorby walks.
 constexpr float kSiteEnd = 1600;
-constexpr float kVorbyStart = 11;
+/// At the door of the first building, which stands 20 along, so that its area is asked as play begins.
+constexpr float kVorbyStart = 17.7f;
+/// How far back along the site he may walk.
+constexpr float kSiteStart = 9;
 constexpr Vec3 kArrowsPlace{3.6f, 1.9f, 0};
 constexpr Vec3 kJumpPlace{8.4f, 1.9f, 0};
 constexpr Rect kHintArea{{5.5f, 12.6f}, {21.5f, 15.7f}};
@@ -188,7 +191,7 @@ void Build(Scene& scene) {
   const auto vorby = builder->vorby = figure->object()->Add<BuilderVorby>();
   vorby->site = builder;
   // He keeps clear of the controls at the foot of the screen.
-  vorby->xLimitLower = kVorbyStart - 2;
+  vorby->xLimitLower = kSiteStart;
   vorby->figure = figure;
 
   // Where a rock will fall, and the rock.

@@ -193,6 +193,21 @@ void HideoutSettings::Start() {
   ShowDayClock();
 }
 
+void HideoutSettings::StartGame() {
+  GenericSettings::StartGame();
+  // Vorby begins beside the first chest of his room that opens at any hour, its clock already up, so that the first
+  // question is in sight as play begins.
+  for (const Ref<Chest>& chest : rooms[vorbyRoom_]->GetAllInChildren<Chest>()) {
+    if (chest->opened || !IsDuring(chest->part, timeQ)) continue;
+    const Vec3 at = vorby->position();
+    const float side = at.x < chest->position().x ? -kNear : kNear;
+    vorby->SetPosition({chest->position().x + side, at.y, at.z});
+    vorby->FaceTowards(chest->position().x);
+    OpenChest(chest);
+    break;
+  }
+}
+
 void HideoutSettings::ShowDayClock() { dayClock->text = fmt::format("{:02}:00", timeQ); }
 
 void HideoutSettings::update() {

@@ -120,6 +120,7 @@ class HideoutSettings : public GenericSettings {
   float awareness = 0;
 
   void Start() override;
+  void StartGame() override;
   void update() override;
 
   /// The taps of the hideout.

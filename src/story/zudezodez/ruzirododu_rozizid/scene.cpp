@@ -67,9 +67,10 @@ struct Furniture {
   const char* hiding[2];
   Colour wall;
 };
+/// The middle room, where play begins with a chest's question up, keeps its barrel wholly behind the question's card.
 constexpr Furniture kRoomsFurniture[kRooms] = {
     {{12, 20}, {false, true}, {true, false}, {5, 26}, {"barrel", "wardrobe"}, Hex(0xD9A27A)},
-    {{6, 24}, {true, false}, {true, false}, {10, 28}, {"wardrobe", "barrel"}, Hex(0xE0B08A)},
+    {{6, 24}, {true, false}, {true, false}, {10, 26.9f}, {"wardrobe", "barrel"}, Hex(0xE0B08A)},
     {{9, 17}, {false, true}, {false, false}, {5, 27}, {"barrel", "wardrobe"}, Hex(0xCF9A78)},
 };
 
@@ -174,8 +175,9 @@ void AddMiniMap(Ref<Node> hud, Ref<Patrol> patrol) {
 
 /// A number with a button above and below.
 Ref<Label> Stepper(Ref<Node> parent, Vec2 at, const char* name, std::function<void()> up, std::function<void()> down) {
-  AddPanel(parent, at, {2.6, 2.4}, Hex(0xF1E4CC), 0.35f);
-  const Ref<Label> number = AddLabel(parent, "00", at, {.size = 17, .name = name});
+  // Wide enough that two digits keep a margin on each side.
+  AddPanel(parent, at, {3.1, 2.4}, Hex(0xF1E4CC), 0.35f);
+  const Ref<Label> number = AddLabel(parent, "00", at, {.size = 16, .name = name});
   kit::IconButton(parent, at + Vec2{0, 2.3f}, std::string(name) + "Up", "up", kit::kCalm, 1.7f)->OnTap(std::move(up));
   kit::IconButton(parent, at - Vec2{0, 2.3f}, std::string(name) + "Down", "down", kit::kCalm, 1.7f)
       ->OnTap(std::move(down));
