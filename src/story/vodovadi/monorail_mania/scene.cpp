@@ -373,10 +373,7 @@ void Build(Scene& scene) {
   AddPanel(meter, {}, {7.8f, 1.2f}, kit::kInk, 0.6f);
   AddLabel(meter, story::Paragraph(kEnergyWord), {-2.2f, 0}, {.size = 6, .colour = kit::kPaper, .box = {3.6f, 1}});
   const auto energy = kit::HealthBar(meter, {1.6f, 0}, {3.4f, 0.5f});
-  // Three hearts say how many lives are left, with no "x3" beside them.
   energy->lives = kit::Lives(game->topBar, kLives);
-  energy->lives->writesCount = false;
-  energy->lives->SetLives(kLives);
 
   Ref<Node> shield;
   const auto turret = Train(scene, energy, shield);
