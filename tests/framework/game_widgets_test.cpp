@@ -92,11 +92,21 @@ TEST_F(GameWidgets, HealthChangesColourAndEndsTheGameEvenWhenItsOwnerHasGone) {
   EXPECT_EQ(player->gamesEnded, 1);
 }
 
+/// The hearts in a pill of lives that are not yet lost, and how many it shows.
+std::pair<int, int> HeartsLit(Ref<Morvik_LifeSystem> lives) {
+  int lit = 0;
+  for (const Ref<Object>& heart : lives->hearts->children()) lit += heart->opacity() >= 1 ? 1 : 0;
+  return {lit, static_cast<int>(lives->hearts->children().size())};
+}
+
 TEST_F(GameWidgets, LosingTheLastLifeEndsTheGameOnce) {
   const auto health = kit::HealthBar({}, kStageCentre);
   health->lives = kit::Lives({}, 2);
   health->TakeDamage(100);
-  EXPECT_EQ(pilot.Read("Lives"), "x1");
+  // Two hearts say the count alone, with nothing written beside them.
+  pilot.Step(1);
+  EXPECT_EQ(HeartsLit(health->lives), std::pair(1, 2));
+  EXPECT_TRUE(pilot.TextsOn("Lives").empty());
   EXPECT_EQ(health->GetHealth(), 100);
   health->TakeDamage(100);
   health->lives->RemoveLife();
@@ -104,6 +114,15 @@ TEST_F(GameWidgets, LosingTheLastLifeEndsTheGameOnce) {
   EXPECT_FALSE(health->lives->text->live()) << "with no lives left the pill shows nothing";
   EXPECT_FALSE(health->lives->Get<Panel>()->enabled());
   EXPECT_EQ(player->gamesEnded, 1);
+}
+
+TEST_F(GameWidgets, MoreLivesThanHeartsAreWrittenBesideThem) {
+  const auto lives = kit::Lives({}, 7);
+  EXPECT_EQ(pilot.Read("Lives"), "x7");
+  lives->RemoveLife();
+  EXPECT_EQ(pilot.Read("Lives"), "x6");
+  pilot.Step(1);
+  EXPECT_EQ(HeartsLit(lives).second, 5);
 }
 
 TEST_F(GameWidgets, TheCountDownWaitsForThePauseToEndAndHoldsTheGameStill) {

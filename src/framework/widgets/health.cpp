@@ -13,8 +13,8 @@ constexpr int kMostHeartsShown = 5;
 /// Where the row of hearts stands in its pill when the count is written beside it.
 constexpr float kHeartsBesideCount = -0.55f;
 constexpr float kHeartSize = 0.9f;
-/// From the middle of the first heart to that of the last.
-constexpr float kWidestHeartRow = 1.9f;
+/// From the middle of the first heart to that of the last: beside the count, and alone in the pill.
+constexpr float kWidestHeartRow = 1.9f, kWidestLoneHeartRow = 3;
 constexpr float kLostHeartOpacity = 0.3f;
 constexpr float kDeathSeconds = 1;
 constexpr float kBarEdge = 0.09f;
@@ -55,13 +55,14 @@ void Morvik_LifeSystem::Show() {
   text->text = fmt::format("x{}", lives_);
   // With none left the pill shows nothing, as a counter at nothing does.
   if (const Ref<Panel> pill = Get<Panel>()) pill->SetEnabled(lives_ > 0);
-  text->SetEnabled(lives_ > 0 && writesCount);
+  // Where there are no more lives than hearts, the hearts alone say the count, and take the middle of the pill.
+  const bool written = maxLives_ > kMostHeartsShown;
+  text->SetEnabled(lives_ > 0 && written);
   hearts->SetActive(lives_ > 0);
-  // Alone, the hearts take the middle of the pill.
-  hearts->SetLocalPosition({writesCount ? kHeartsBesideCount : 0, 0, 0});
+  hearts->SetLocalPosition({written ? kHeartsBesideCount : 0, 0, 0});
   hearts->DestroyChildren();
   const int count = std::min(maxLives_, kMostHeartsShown);
-  const float pitch = std::min(kHeartSize, kWidestHeartRow / std::max(count - 1, 1));
+  const float pitch = std::min(kHeartSize, (written ? kWidestHeartRow : kWidestLoneHeartRow) / std::max(count - 1, 1));
   // From the right, so that a lost heart lies behind those that are left.
   for (int i = count - 1; i >= 0; --i) {
     const Ref<Sprite> heart = AddSprite(hearts, kHeart, {kit::FromMiddle(i, count) * pitch, 0}, kHeartSize);

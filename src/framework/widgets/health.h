@@ -11,13 +11,11 @@
 
 namespace vorby {
 
-/// A count of lives, shown as hearts and as "x3".
+/// A count of lives, shown as hearts, and as "x7" beside them where there are more lives than hearts.
 class Morvik_LifeSystem : public Component {
  public:
   Ref<Object> hearts;
   Ref<Label> text;
-  /// Whether "x3" shows beside the hearts. A game with no more lives than hearts can leave the hearts to say it.
-  bool writesCount = true;
 
   int currentLives() const { return lives_; }
   /// Starts afresh with that many.

@@ -10,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "framework/widgets/speech_handler.h"
 #include "pilot/covering.h"
 #include "pilot/inspection.h"
 #include "pilot/pilot.h"
@@ -94,8 +95,9 @@ class ZadizidaVazazav : public testing::TestWithParam<bool> {};
 /// From the first moment the card asks about the nearest block of ice, with its answers beside it: a child may answer
 /// at once, or as the rocket nears the ice and the run slows, and either way the block asked about is judged.
 TEST_P(ZadizidaVazazav, TheCardAsksAboutTheNextBlockOfIceWithItsAnswersFromTheStart) {
-  const bool listening = GetParam();
-  Pilot pilot(listening ? "Levels/Vevuzi/Flappy/Stage2" : "Levels/Vevuzi/Flappy/Stage1");
+  // Where nothing can be heard, the second stage shows its numbers as the first does.
+  const bool second = GetParam(), listening = second && CanBeHeard();
+  Pilot pilot(second ? "Levels/Vevuzi/Flappy/Stage2" : "Levels/Vevuzi/Flappy/Stage1");
   pilot.Tap("Play");
   pilot.Step();
   const RocketVorby& rocket = Rocket();
@@ -134,8 +136,9 @@ TEST_P(ZadizidaVazazav, TheCardAsksAboutTheNextBlockOfIceWithItsAnswersFromTheSt
 }
 
 TEST_P(ZadizidaVazazav, DodgingEveryBlockOfIceReachesThreeGems) {
-  const bool listening = GetParam();
-  Pilot pilot(listening ? "Levels/Vevuzi/Flappy/Stage2" : "Levels/Vevuzi/Flappy/Stage1");
+  // Where nothing can be heard, the second stage shows its numbers as the first does.
+  const bool second = GetParam(), listening = second && CanBeHeard();
+  Pilot pilot(second ? "Levels/Vevuzi/Flappy/Stage2" : "Levels/Vevuzi/Flappy/Stage1");
   pilot.Tap("Play");
   while (!pilot.GameOver()) AnswerTheNextQuestion(pilot, listening);
   EXPECT_GE(pilot.Score(), 800);
@@ -178,11 +181,12 @@ Rect OnScreen(Ref<Renderer> drawn) {
 class ZadizidaVazazavScreens : public testing::TestWithParam<std::tuple<bool, std::pair<int, int>>> {};
 
 TEST_P(ZadizidaVazazavScreens, EveryAnswerShowsWholeAndTouchableWhileItsQuestionDoesAndNothingCoversTheQuestion) {
-  const auto [listening, size] = GetParam();
-  Pilot pilot(listening ? "Levels/Vevuzi/Flappy/Stage2" : "Levels/Vevuzi/Flappy/Stage1",
+  const auto [second, size] = GetParam();
+  const bool listening = second && CanBeHeard();
+  Pilot pilot(second ? "Levels/Vevuzi/Flappy/Stage2" : "Levels/Vevuzi/Flappy/Stage1",
               {.width = size.first, .height = size.second});
   pilot.Tap("Play");
-  const std::string stage = fmt::format("{}-{}x{}", listening ? "listening" : "reading", size.first, size.second);
+  const std::string stage = fmt::format("{}-{}x{}", second ? "listening" : "reading", size.first, size.second);
   // Looks twice a second through the whole run, and answers once the question has shown for two seconds.
   Ref<FlappyObstacle> asked;
   for (int look = 0, shownFor = 0; !pilot.GameOver(); ++look, pilot.Wait(0.5f)) {

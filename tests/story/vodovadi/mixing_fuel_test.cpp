@@ -16,8 +16,6 @@
 namespace vorby::vodovadi::mixing_fuel {
 namespace {
 
-using testing::ElementsAre;
-using testing::EndsWith;
 using testing::IsEmpty;
 
 constexpr char kScene[] = "Levels/Vodovadi/MixingFuel/Stage1";
@@ -74,15 +72,30 @@ int Listen(Pilot& pilot, int beaker) {
   return 0;
 }
 
-TEST(MixingFuel, ListeningForEachTargetInTheSecondStageEarnsThreeGems) {
+TEST(MixingFuel, TheSecondStageSaysEachTargetOrWritesItWhereNothingCanBeHeardAndEarnsThreeGems) {
+  {
+    Pilot shown(kScene);
+    shown.Tap("Play");
+    shown.Wait(1);
+    EXPECT_FALSE(shown.Sees(kNothingHeard));
+  }
   Pilot pilot("Levels/Vodovadi/MixingFuel/Stage2", {.pupil = school::kNewPupil.username});
   pilot.Tap("Play");
+  pilot.Wait(1);
+  // With no sound the cards show their targets written and no listen buttons, and no notice says the stage can't be
+  // played.
+  const bool heard = CanBeHeard();
+  EXPECT_FALSE(pilot.Sees(kNothingHeard));
+  EXPECT_THAT(LabelFaults(pilot), IsEmpty());
+  for (int beaker = 0; beaker < 3; ++beaker) {
+    EXPECT_EQ(pilot.Read("Target" + std::to_string(beaker)) == "?", heard);
+    EXPECT_EQ(static_cast<bool>(Find("Listen" + std::to_string(beaker))), heard);
+  }
   for (int step = 0; step < 4000 && !pilot.GameOver(); ++step) {
     for (int beaker = 0; beaker < 3 && !pilot.GameOver(); ++beaker) {
       // A beaker that is off its target shows an alarm on its card.
       if (pilot.TextsOn("Target" + std::to_string(beaker)).size() < 2) continue;
-      EXPECT_EQ(pilot.Read("Target" + std::to_string(beaker)), "?");
-      const int target = Listen(pilot, beaker), level = Level(pilot, beaker);
+      const int target = heard ? Listen(pilot, beaker) : Target(pilot, beaker), level = Level(pilot, beaker);
       EXPECT_LE(BoxesShowing().size(), 1u);
       if (target == level) continue;
       pilot.Drag(pilot.Where(Find(target > level ? "Flask" : "Dropper")), Into(pilot, beaker), 0.3f);
@@ -93,40 +106,6 @@ TEST(MixingFuel, ListeningForEachTargetInTheSecondStageEarnsThreeGems) {
   }
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f02_2")->score, pilot.Score());
-}
-
-TEST(MixingFuel, TheSpokenStageSaysOnceThatNothingCanBeHeardOnAMachineWithNoSound) {
-  constexpr char kNoSound[] = "No sound is working. Ask a grown-up!";
-  {
-    Pilot shown(kScene);
-    shown.Tap("Play");
-    shown.Wait(1);
-    EXPECT_FALSE(shown.Sees(kNoSound)) << "the first stage shows its targets";
-  }
-
-  Pilot pilot("Levels/Vodovadi/MixingFuel/Stage2");
-  EXPECT_FALSE(pilot.Sees(kNoSound)) << "not over the start page";
-  pilot.Tap("Play");
-  pilot.Wait(1);
-  EXPECT_TRUE(pilot.Sees(kNoSound));
-  EXPECT_THAT(LabelFaults(pilot), IsEmpty());
-  // It is the one box on the screen, in the place of the hint that asks to listen, and covers nothing.
-  EXPECT_THAT(BoxesShowing(), ElementsAre(EndsWith("NoSound")));
-  EXPECT_THAT(WhatItCovers(Find("NoSound")), IsEmpty());
-  pilot.Open("Levels/Vodovadi/MixingFuel/Stage2");
-  pilot.Tap("Play");
-  pilot.Wait(1);
-  EXPECT_FALSE(pilot.Sees(kNoSound)) << "it is said once";
-}
-
-TEST(MixingFuel, TheSpokenStageSaysThatNothingCanBeHeardInThePupilsLanguage) {
-  Pilot pilot;
-  pilot.Open("Levels/Vodovadi/MixingFuel/Stage2", [] { TextReader::ChangeLanguage(kArabic); });
-  pilot.StartPlaying();
-  pilot.Wait(1);
-  EXPECT_TRUE(pilot.Sees("الصوت لا يعمل"));
-  EXPECT_THAT(LabelFaults(pilot), IsEmpty());
-  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(MixingFuel, AMoveOnABeakerThatIsRightIsRefusedAndTheScoreFollowsThePurity) {

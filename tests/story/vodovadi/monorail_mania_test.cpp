@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -107,6 +108,9 @@ void Shoot(Pilot& pilot) {
 TEST(MonorailMania, MendingEveryBridgeAndRefuellingEarnsThreeGemsAndTheTrophy) {
   Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
   pilot.Tap("Play");
+  // Three hearts say the lives left, with no count written beside them.
+  EXPECT_THAT(pilot.TextsOn("Lives"), testing::IsEmpty());
+  EXPECT_EQ(Find("Lives/Hearts")->children().size(), 3u);
   int refuelled = 0;
   for (int step = 0; step < 4000 && !pilot.GameOver(); ++step) {
     if (Refuel(pilot)) {

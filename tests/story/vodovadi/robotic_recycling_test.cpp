@@ -135,8 +135,6 @@ bool ShootOne(Pilot& pilot) {
 void ClearTheField(Pilot& pilot) {
   pilot.Tap("Play");
   pilot.Wait(3);
-  // With no sound the listening stage says so in the first-steps hint's place, and covers nothing.
-  if (const Ref<Object> notice = Find("NoSound")) EXPECT_THAT(WhatItCovers(notice), IsEmpty());
   while (!pilot.GameOver()) {
     EXPECT_LE(BoxesShowing().size(), 1u) << "one box at a time";
     if (!ShootOne(pilot)) {
@@ -157,11 +155,22 @@ TEST(RoboticRecycling, BeamingEveryAsteroidWithItsUnitFractionEarnsThreeGemsAndT
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f06"));
 }
 
-TEST(RoboticRecycling, HearingEachAsteroidInTheListeningStageAndBeamingItEarnsThreeGemsToo) {
+TEST(RoboticRecycling, TheListeningStageSaysEachAsteroidOrWritesItWhereNothingCanBeHeardAndEarnsThreeGemsToo) {
+  {
+    // With no sound the asteroids show their fractions written, each still says the same when tapped, and no notice
+    // says the stage can't be played.
+    Pilot first(kListening);
+    first.Tap("Play");
+    first.WaitUntil([&] { return !Asteroids(first).empty(); });
+    for (const Seen& rock : Asteroids(first)) {
+      EXPECT_EQ(rock.unit == 0, CanBeHeard());
+      if (rock.unit != 0) EXPECT_EQ(Listen(first, rock.at), rock.unit);
+    }
+    EXPECT_FALSE(first.Sees(kNothingHeard));
+  }
   Pilot pilot(kListening, {.pupil = school::kNewPupil.username});
   EXPECT_TRUE(pilot.Sees("The asteroids hide their fractions"));
   ClearTheField(pilot);
-  EXPECT_TRUE(pilot.Sees("No sound is working"));
   RecordProperty("score", pilot.Score());
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f06_4")->score, pilot.Score());

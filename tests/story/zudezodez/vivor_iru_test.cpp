@@ -9,6 +9,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "framework/widgets/speech_handler.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -203,6 +204,9 @@ void AnswerThePens(Pilot& pilot) {
     const int area = CountPen(question);
     pilot.Wait(kThinkingSeconds);
     if (pilot.CanTap("Box1")) {
+      // With no sound the listening stage's boxes write their areas, and no notice says it can't be played.
+      if (!CanBeHeard()) EXPECT_NE(pilot.Read("Box1"), "?");
+      EXPECT_FALSE(pilot.Sees(kNothingHeard));
       pilot.Tap(BoxWithArea(pilot, area));
       pilot.Wait(1.3f);
     } else {

@@ -12,6 +12,7 @@
 #include "framework/kit/hud.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/widgets/speech_handler.h"
 #include "story/common/help_pages.h"
 #include "story/vevuzi/common/look.h"
 #include "story/vevuzi/common/runner_road.h"
@@ -255,7 +256,8 @@ void Build(Scene& scene, bool listening) {
   const Ref<RandomRoadGenerator> road = AddCave(scene);
   const Ref<RocketVorby> rocket = AddRocket(scene);
   rocket->road = road;
-  rocket->listening = listening;
+  // Where no voice can say the numbers, the ice shows them written, as in the first stage.
+  rocket->listening = listening && CanBeHeard();
   AddQuestion(scene, game, rocket);
   // No box of words asks the goal during the flight: every height between the floor and the card is the ship's way,
   // and the foot holds the answers. The start page gives the goal, and the arrow by the ship says which way each

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/output.h"
-#include "engine/audio/speech.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
@@ -40,9 +38,6 @@ void LevelTwoSettings_Vodovadi::Start() {
 void LevelTwoSettings_Vodovadi::StartGame() {
   GenericSettings::StartGame();
   if (tutorial) tutorial->ChangeStage(0);
-  // The targets are only spoken, so with no sound the pupil must hear why the level cannot be played.
-  if (spoken && (!audio::Audible() || !speech::Available()))
-    SayNothingCanBeHeard(this, silencePlace, silenceSize, nothingHeard);
 }
 
 void LevelTwoSettings_Vodovadi::update() {

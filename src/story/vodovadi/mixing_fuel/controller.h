@@ -41,17 +41,13 @@ class LevelTwoSettings_Vodovadi : public GenericSettings {
   Ref<kit::Character> vorby;
   Ref<GennericTutorial> tutorial;
   Ref<GenericAnswerBoxes> flask, dropper;
-  /// The targets are not shown but spoken, each by its card's listen button, and they move a little less often.
+  /// The targets are not shown but spoken, each by its card's listen button, and they move a little less often. Where
+  /// nothing can be heard, a spoken stage shows them written instead.
   bool spoken = false;
   std::array<Ref<GenericSpeechHandler>, 3> sayers;
   /// What a listen button says before the target, and the target's words, from one tenth to ten tenths.
   std::string leadIn;
   std::array<std::string, 10> tenthWords;
-  /// Where a spoken stage says, once, that nothing can be heard: the middle of a free place and its size, and the
-  /// words.
-  Vec3 silencePlace;
-  Vec2 silenceSize;
-  std::string nothingHeard = kNothingHeard;
 
   void Start() override;
   void StartGame() override;

@@ -13,6 +13,7 @@
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/tutorial.h"
+#include "framework/widgets/speech_handler.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vodovadi/common/scrapyard.h"
@@ -27,7 +28,7 @@ constexpr float kGroundTop = 2.4f, kBenchTop = 3.4f;
 constexpr float kBeakerHeight = 6.4f, kBeakerWidth = 3;
 constexpr float kBeakerX[] = {10, 16, 22};
 constexpr float kCardY = 12.1f;
-/// The monitor above the flask, where a spoken stage says that nothing can be heard.
+/// The monitor above the flask.
 constexpr Vec3 kMonitor{3.6f, 10.6f, 0};
 constexpr Vec2 kMonitorSize{4.6f, 3.4f};
 constexpr Vec3 kFlaskHome{4.6f, kBenchTop + 1.7f, -1}, kDropperHome{26.6f, kBenchTop + 1.9f, -1};
@@ -179,7 +180,9 @@ kit::MinigameOptions Options(bool spoken) {
 void Build(Scene& scene, bool spoken) {
   scene.camera()->Add<TextReader>(spoken ? "Vodovadi/MixingFuel2" : "Vodovadi/MixingFuel");
   const auto game = kit::Minigame<LevelTwoSettings_Vodovadi>(scene, Options(spoken));
-  game->spoken = spoken;
+  // Where no voice can say the targets, the cards show them written, as in the first stage.
+  const bool heard = spoken && CanBeHeard();
+  game->spoken = heard;
   // The spoken stage is the evening shift at the fuel store, further along the works: its lamps are lit, and the
   // drums and the pump stand below the bench.
   // Clouds and the moon show whole or not at all behind the cards.
@@ -190,15 +193,11 @@ void Build(Scene& scene, bool spoken) {
   AddLabel(scene, SceneText(0, kTargets), {16, 14.6f}, {.size = 6.5f, .colour = kit::kInk, .box = {16, 1}});
   for (int i = 0; i < 3; ++i) {
     game->beakers[i] = Beaker(scene, i);
-    if (!spoken) continue;
+    if (!heard) continue;
     game->sayers[i] = kit::ListenButton(scene, {kBeakerX[i] - 2.3f, kCardY - 0.6f});
     game->sayers[i]->SetName("Listen" + std::to_string(i));
     game->controls.push_back(game->sayers[i]->object());
   }
-  // With no sound the warning takes the first-steps hint's place, and the hint, which asks to listen, waits.
-  game->silencePlace = {kHintArea.centre(), -2};
-  game->silenceSize = kHintArea.size() - Vec2{1, 0.3f};
-  if (spoken) game->nothingHeard = SceneText(0, kNoSound);
   game->leadIn = SceneText(0, kLeadIn);
   for (int k = 0; k < kMostTenths; ++k) game->tenthWords[k] = Split(SceneText(0, kFirstTenth + k), "\n").back();
   game->beakerHeight = kBeakerHeight;
@@ -211,7 +210,7 @@ void Build(Scene& scene, bool spoken) {
   game->controls.push_back(game->dropper->object());
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(spoken ? kListen : kCompare))});
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(heard ? kListen : kCompare))});
 }
 
 const SceneEntry kScene("Levels/Vodovadi/MixingFuel/Stage1", [](Scene& scene) { Build(scene, false); });

@@ -7,8 +7,6 @@
 
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
-#include "engine/audio/output.h"
-#include "engine/audio/speech.h"
 #include "engine/core/strings.h"
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
@@ -53,12 +51,6 @@ void LevelSixSettings_Vodovadi::StartGame() {
   opened_ = false;
   TakeDamage(0);
   if (tutorial) tutorial->ChangeStage(0);
-  // The fractions are only heard, so with no sound the pupil must be told why the level cannot be played.
-  if (stage == kListeningStage && (!audio::Audible() || !speech::Available())) {
-    if (const Ref<Object> box = SayNothingCanBeHeard(this, silencePlace, silenceSize, nothingHeard)) {
-      box->SetLayer(Layer::Hud);
-    }
-  }
 }
 
 void LevelSixSettings_Vodovadi::SayFraction(Ref<Meteor> rock) {
@@ -151,8 +143,10 @@ void LevelSixSettings_Vodovadi::SpawnMeteor(bool inSight) {
   rock->spawnPoint = point;
   spawnInUse_[point] = true;
   rock->fraction = NewAsteroidFraction(Random());
-  rock->label->text =
-      stage == kListeningStage ? "?" : fmt::format("<frac={}/{}>", rock->fraction.top, rock->fraction.bottom());
+  // Where no voice can say the fractions, the asteroids show them written, as in the first stage.
+  rock->label->text = stage == kListeningStage && CanBeHeard()
+                          ? "?"
+                          : fmt::format("<frac={}/{}>", rock->fraction.top, rock->fraction.bottom());
   copy->Get<Steers>()->settings = Ref<LevelSixSettings_Vodovadi>(this);
   meteors_.push_back(rock);
 }

@@ -86,12 +86,10 @@ class LevelSixSettings_Vodovadi : public GenericSettings {
   Ref<Object> background;
   Ref<kit::Character> vorby;
   Ref<GennericTutorial> tutorial;
-  /// The listening stage's voice: the lead-in, then the asteroid's fraction in words; and what it says with no sound.
+  /// The listening stage's voice: the lead-in, then the asteroid's fraction in words. Where nothing can be heard, the
+  /// asteroids show their fractions written instead.
   Ref<GenericSpeechHandler> speaker;
-  std::string leadIn, nothingHeard;
-  /// Where the warning that nothing can be heard shows, and how large it may grow.
-  Vec3 silencePlace;
-  Vec2 silenceSize;
+  std::string leadIn;
 
   void StartGame() override;
   void update() override;

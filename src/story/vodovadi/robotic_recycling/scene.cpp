@@ -180,7 +180,6 @@ void Build(Scene& scene, bool listening) {
   if (listening) {
     game->speaker = game->object()->Add<GenericSpeechHandler>();
     game->leadIn = SceneText(0, kLeadIn);
-    game->nothingHeard = SceneText(0, kNothingHeardText);
   }
   Space(scene, game, listening);
   game->meteor = Asteroid(game);
@@ -198,11 +197,8 @@ void Build(Scene& scene, bool listening) {
   game->vorby = kit::Vorby(scene, {2.6f, 0.3f}, 2.4f);
   game->vorby->object()->SetLayer(Layer::Hud);
 
-  // With no sound the warning takes the first-steps hint's place, and the hint, which asks to listen, waits.
-  game->silencePlace = {kHintArea.centre(), 0};
-  game->silenceSize = kHintArea.size() - Vec2{1, 0.3f};
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  for (const int hint : {listening ? kListenPrompt : kMovePrompt, kFirePrompt}) {
+  for (const int hint : {listening && CanBeHeard() ? kListenPrompt : kMovePrompt, kFirePrompt}) {
     tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(hint))});
   }
 }

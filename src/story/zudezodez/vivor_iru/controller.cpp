@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/audio/output.h"
-#include "engine/audio/speech.h"
 #include "engine/core/strings.h"
 #include "engine/input/pointer.h"
 #include "framework/kit/bursts.h"
@@ -415,8 +413,6 @@ void AnswerPart_Lions::SetupAnswer(int are, int maxAnswers) {
   } else {
     FillBoxes();
   }
-  // The listening boxes say their areas only aloud: with no sound the pupil is told why nothing is heard.
-  if (stage == Stage::Stage3 && (!audio::Audible() || !speech::Available())) SayNothingCanBeHeard(this);
   map->Advance(kDoneStage);
 }
 

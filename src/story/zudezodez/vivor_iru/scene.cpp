@@ -14,6 +14,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/whole_scenery.h"
+#include "framework/widgets/speech_handler.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/zudezodez/common/desert.h"
@@ -335,7 +336,8 @@ void Build(Scene& scene, Stage stage) {
   controls->SetLayer(Layer::Hud);
   map->inventory = Inventory(controls, map);
   game->controls.push_back(map->inventory);
-  map->answerPart = AnswerPanel(controls, map, game, stage);
+  // Where no voice can say the listening boxes' areas, they write them in words, as in the second stage.
+  map->answerPart = AnswerPanel(controls, map, game, stage == Stage::Stage3 && !CanBeHeard() ? Stage::Stage2 : stage);
   map->answerPart->scoreIncrease = stage == Stage::Stage1 ? kTypedPoints : kPickedPoints;
   map->answerPart->vorby = vorby;
 

@@ -397,10 +397,8 @@ Ref<GennericTutorial> AddHints(Scene& scene, int stage) {
 void Build(Scene& scene, int stage) {
   scene.camera()->Add<TextReader>("Zudezodez/Bombs");
   const auto game = kit::Minigame<GenericSettings>(scene, Options(stage));
-  // Five hearts say how many lives are left, with no "x5" beside them.
-  const Ref<Morvik_LifeSystem> lives = kit::Lives(game->topBar, kLives);
-  lives->writesCount = false;
-  lives->SetLives(kLives);
+  // Five hearts say how many lives are left.
+  kit::Lives(game->topBar, kLives);
   AddScenery(scene);
   const Ref<BombRoad> road = AddRoad(scene);
   const Ref<Bomb> bomb = BombTemplate(scene);
