@@ -115,6 +115,7 @@ void ShipMovement::Update() {
     const Ref<Object> piece = Instantiate(wakeTemplate);
     piece->SetActive(true);
     piece->SetPosition({here.xy(), 0});
+    piece->SetOrder(-1);  // under the hull
     piece->SetAngle(std::atan2(toward.y, toward.x) / kRadiansPerDegree);
     wake_.push_back(piece);
     if (std::ssize(wake_) > kWakePieces) {
