@@ -7,7 +7,9 @@
 #include <regex>
 
 #include "engine/core/strings.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "framework/widgets/health.h"
 #include "pilot/label_faults.h"
@@ -208,6 +210,40 @@ TEST(RadazozConclusion, TheHealthGaugeSitsInTheTopBarsRowOnAnyScreen) {
     const Ref<Object> pill = Find("Health")->Child(0);
     EXPECT_NEAR(pill->position().y, SafeScreen().max.y - (18 - kit::kLivesPlace.y), 0.01f);
   }
+}
+
+// As the view moves along, the cave's crystals, bats, mushrooms and fish fade before the screen's edges would cut them.
+TEST(RadazozConclusion, TheCavesPropsAreNeverCutByTheScreensEdges) {
+  Pilot pilot(kAtYourLevel);
+  pilot.Tap("Play");
+  const auto inTheCave = [](Ref<Object> node) {
+    for (; node; node = node->parent()) {
+      if (node->name() == "Cave") return true;
+    }
+    return false;
+  };
+  int faded = 0;
+  pilot.Press(pilot.Where(Find("Right")));
+  for (float waited = 0; waited < 8; waited += 0.1f) {
+    pilot.Wait(0.1f);
+    const Ref<Camera> camera = MainCamera();
+    const Rect shown = ReachingEdges(camera->viewport);
+    const Rect view{camera->StageToWorld(shown.min).xy(), camera->StageToWorld(shown.max).xy()};
+    for (const Ref<Sprite>& prop : FindAll<Sprite>()) {
+      // The soft glows and the water's waves run on past the edges as light and sea do.
+      const std::string& name = prop->object()->name();
+      if (name == "glow" || name == "waves") continue;
+      if (!prop->live() || !inTheCave(prop->object()) || prop->object()->opacity() < 0.01f) continue;
+      const Rect box = prop->bounds();
+      if (!box.Overlaps(view)) continue;
+      if (prop->object()->opacity() < 0.99f) ++faded;
+      EXPECT_TRUE(box.min.x >= view.min.x && box.max.x <= view.max.x && box.min.y >= view.min.y &&
+                  box.max.y <= view.max.y)
+          << prop->object()->name() << " cut by an edge " << waited << " s on";
+    }
+  }
+  pilot.Release();
+  EXPECT_GT(faded, 0) << "nothing came to an edge";
 }
 
 TEST(RadazozConclusion, TheSecondStageOnTheMapAsksTheSheetsSumsOnButtonsAndEarnsThreeGems) {

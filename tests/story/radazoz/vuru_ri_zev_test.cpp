@@ -32,11 +32,16 @@ float OffCourse(Vec2 point, Vec2 from, Vec2 to) {
   return Apart(point, from + course * along);
 }
 
-/// Holds a finger on the sea ahead of the ship, round any whirlpool in the way, until it reaches the island.
+/// Taps the sea ahead of the ship, round any whirlpool in the way, until it has reached the island and its question
+/// is up.
 void SailTo(Pilot& pilot, const std::string& letter) {
   const Vec2 island = pilot.Where(Find("Island " + letter));
   const auto ship = [&] { return pilot.Where(Find("Ship")); };
-  for (float waited = 0; Apart(ship(), island) > 1; waited += 0.1f) {
+  const auto arrived = [&] {
+    const std::vector<SeenText> question = pilot.TextsOn("Question");
+    return !question.empty() && Contains(question[0].text, "Island " + letter);
+  };
+  for (float waited = 0; !arrived(); waited += 0.1f) {
     if (pilot.GameOver()) return;
     if (waited > 20) throw std::runtime_error("the ship does not reach island " + letter);
     Vec2 aim = island;
@@ -54,7 +59,7 @@ void SailTo(Pilot& pilot, const std::string& letter) {
     pilot.Wait(0.1f);
     pilot.Release();
   }
-  pilot.Wait(0.3f);
+  pilot.Wait(1);
 }
 
 std::map<std::string, int> IslandValues(const Pilot& pilot) {
@@ -225,6 +230,27 @@ TEST(VuruRiZev, NoHintShowsBesideTheIslandsPanelAndTheWarningComesOnTheWayOn) {
   }
   pilot.Release();
   EXPECT_TRUE(warned) << "the whirlpools' warning on the way on";
+}
+
+// A finger held on an island brings the ship to lie beside it, and keeps it there, off the sand, while it is held and
+// after a tap on the island too.
+TEST(VuruRiZev, TheShipMoorsBesideTheIslandItReaches) {
+  Pilot pilot(kStages[0]);
+  pilot.Tap("Play");
+  const Vec2 island = pilot.Where(Find("Island B"));
+  const auto besideIt = [&] {
+    const Vec2 off = pilot.Where(Find("Ship")) - island;
+    return std::abs(off.x) > 3 || off.y < -2;  // to a side, or before it
+  };
+  pilot.Press(island);
+  pilot.WaitUntil([&] { return !pilot.TextsOn("Question").empty(); }, 10);
+  pilot.Wait(2);
+  EXPECT_TRUE(besideIt()) << "held";
+  pilot.Release();
+  pilot.TapAt(island);
+  pilot.Wait(2);
+  EXPECT_TRUE(besideIt()) << "tapped again";
+  EXPECT_FALSE(pilot.TextsOn("Question").empty()) << "still at the island";
 }
 
 TEST(VuruRiZev, ATapSetsACourseThatTheStopButtonEndsAndTheCourseLineFollowsTheShip) {

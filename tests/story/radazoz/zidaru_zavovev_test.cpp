@@ -6,6 +6,8 @@
 #include "engine/audio/audio.h"
 #include "engine/core/strings.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/text/label.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "service/zavad_save.h"
@@ -248,6 +250,39 @@ TEST(ZidaruZavovev, DraggingEveryAnswerIntoTheNetEarnsThreeGemsAndTheTrophy) {
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_t02")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t02"));
+}
+
+// The pointing hand fades while a swimming lobster's number passes under it, and comes back once it has gone.
+TEST(ZidaruZavovev, TheHandFadesOverALobstersNumber) {
+  Pilot pilot(kDrag);
+  pilot.Tap("Play");
+  const auto hand = [] {
+    for (const Ref<Sprite>& sprite : FindAll<Sprite>()) {
+      if (sprite->live() && sprite->object()->name() == "Hand") return sprite;
+    }
+    return Ref<Sprite>{};
+  };
+  const auto overNumber = [&] {
+    return std::ranges::any_of(FindAll<Label>(), [&](const Ref<Label>& label) {
+      return label->live() && label->object()->name() == "Sign" && hand()->bounds().Overlaps(label->bounds());
+    });
+  };
+  ASSERT_TRUE(hand());
+  float over = 0, clear = 0;
+  int faded = 0, shownAgain = 0;
+  for (float waited = 0; waited < 30 && hand(); waited += 0.05f) {
+    pilot.Wait(0.05f);
+    if (!hand()) break;
+    over = overNumber() ? over + 0.05f : 0;
+    clear = overNumber() ? 0 : clear + 0.05f;
+    if (over >= 0.3f) {
+      EXPECT_LT(hand()->object()->opacity(), 0.05f) << waited << " s on";
+      ++faded;
+    }
+    if (clear >= 0.3f && hand()->object()->opacity() > 0.5f) ++shownAgain;
+  }
+  EXPECT_GT(faded, 0) << "no number passed under the hand";
+  EXPECT_GT(shownAgain, 0);
 }
 
 TEST(ZidaruZavovev, SteeringTheCageOntoEveryAnswerEarnsThreeGemsWithTheArrowsAndCatchAtTheScreensCorners) {

@@ -56,8 +56,34 @@ constexpr Colour kRock = Hex(0x3D3A7A), kRockTop = Hex(0x6A62B8), kCaveTop = Hex
 float SectionStart(int k) { return kFirstSection + kSectionWidth * static_cast<float>(k); }
 float CaveEnd() { return SectionStart(kSections) + 16; }
 
+/// Fades the cave's props as the view brings them to the screen's edges, so that none shows cut by one: each shows
+/// fully once it is a little way in, and is gone by the time it would touch an edge. A fish swimming low shows only
+/// where the screen reaches down to it.
+class FadeAtTheEdges : public Component {
+ public:
+  std::vector<Ref<Sprite>> props;
+
+  void LateUpdate() override {
+    const Ref<Camera> camera = MainCamera();
+    if (!camera) return;
+    const Rect shown = ReachingEdges(camera->viewport);
+    const Vec3 low = camera->StageToWorld(shown.min), high = camera->StageToWorld(shown.max);
+    for (const Ref<Sprite>& prop : props) {
+      const Rect box = prop->bounds();
+      const float inside = std::min({box.min.x - low.x, high.x - box.max.x, box.min.y - low.y, high.y - box.max.y});
+      prop->SetOpacity(std::clamp(inside / kFadeWidth, 0.f, 1.f));
+    }
+  }
+
+ private:
+  static constexpr float kFadeWidth = 1.5f;
+};
+
 /// A block of rock whose top is at `top`, from `left` to `right`, that Vorby walks on.
 Ref<TCSolid> Rock(Scene& scene, Ref<TCSettings> game, float left, float right, float top, float bottom = -3) {
+  // The cave, built first, fades the props on its rock too.
+  const std::vector<Ref<FadeAtTheEdges>> caves = FindAll<FadeAtTheEdges>();
+  const Ref<FadeAtTheEdges> fading = caves.empty() ? Ref<FadeAtTheEdges>{} : caves.front();
   const Vec3 centre{(left + right) / 2, (top + bottom) / 2, 0};
   const Ref<Object> rock = NewObject(scene, "Rock", centre);
   AddPanel(rock, {}, {right - left, top - bottom}, kRock, 0.4f);
@@ -65,9 +91,10 @@ Ref<TCSolid> Rock(Scene& scene, Ref<TCSettings> game, float left, float right, f
   for (float x = left + 1.2f; x < right - 0.8f; x += Decor().Real(2.5f, 4.5f)) {
     AddOval(rock, Vec3{x - centre.x, (top - bottom) / 2 - 0.05f, 0}, {Decor().Real(0.6f, 1.2f), 0.3f}, kMoss);
     if (Decor().Chance(0.3f)) {
-      kit::Prop(rock, Decor().Pick({"stock/coral", "stock/spiral-shell", "stock/herb", "art/scenery/crystals"}),
-                Vec3{x - centre.x + 0.8f, (top - bottom) / 2 + 0.4f, 0.1f}, Decor().Real(0.7f, 1.1f),
-                kit::Motion::Sway);
+      const Ref<Sprite> prop = kit::Prop(
+          rock, Decor().Pick({"stock/coral", "stock/spiral-shell", "stock/herb", "art/scenery/crystals"}),
+          Vec3{x - centre.x + 0.8f, (top - bottom) / 2 + 0.4f, 0.1f}, Decor().Real(0.7f, 1.1f), kit::Motion::Sway);
+      if (fading) fading->props.push_back(prop);
     }
   }
   const auto solid = rock->Add<TCSolid>();
@@ -79,7 +106,7 @@ Ref<TCSolid> Rock(Scene& scene, Ref<TCSettings> game, float left, float right, f
 /// The lost cave: a dark ceiling with hanging rock and glowing crystals, the sea below, shells and coral about. Deeper
 /// in lies its crystal grotto: darker, its water greener, crystals thick on the ceiling and the pillars, bats hanging
 /// and glowing mushrooms at the pillars' feet, where only jellyfish swim.
-void Cave(Scene& scene, bool deeper) {
+Ref<FadeAtTheEdges> Cave(Scene& scene, bool deeper) {
   kit::Sky(scene, deeper ? kCaveTop.Darker(0.2f) : kCaveTop, deeper ? Hex(0x2D8E8A) : kCaveFoot);
   const Ref<Object> back = NewObject(scene, "Cave");
   back->SetLayer(Layer::Backdrop);
@@ -87,30 +114,37 @@ void Cave(Scene& scene, bool deeper) {
   // What hangs from the ceiling shows whole or not at all behind the question and the counter, as the view moves on.
   const Ref<Object> hanging = NewObject(back, "Hanging");
   kit::KeepSceneryWhole(hanging);
+  const auto fading = back->Add<FadeAtTheEdges>();
   for (float x = -8; x < CaveEnd() + 10; x += Decor().Real(3, 5)) {
     AddOval(back, {x, 18.2f, 0}, {Decor().Real(3, 5.5f), Decor().Real(2.4f, 4.2f)}, kCaveTop.Darker(0.25f));
     if (Decor().Chance(deeper ? 0.7f : 0.35f)) {
       const Ref<Sprite> crystals = kit::Prop(hanging, "art/scenery/crystals", {x, 15.2f, 0}, deeper ? 1.8f : 1.4f);
       crystals->SetAngle(180);
       if (deeper) crystals->colour = Hex(0xE2CCFF);
+      fading->props.push_back(crystals);
     }
     if (Decor().Chance(0.3f)) kit::Glow(back, {x, 11, 0}, 5, glow.WithAlpha(0.12f));
-    if (deeper && Decor().Chance(0.2f)) kit::Prop(hanging, "stock/bat", {x + 1.6f, 14.2f, 0}, 0.9f, kit::Motion::Bob);
+    if (deeper && Decor().Chance(0.2f)) {
+      fading->props.push_back(kit::Prop(hanging, "stock/bat", {x + 1.6f, 14.2f, 0}, 0.9f, kit::Motion::Bob));
+    }
   }
   // Rock pillars far back in the gloom.
   for (float x = 0; x < CaveEnd() + 8; x += Decor().Real(7, 11)) {
     AddPanel(back, {x, 8, 0}, {Decor().Real(2.2f, 3.6f), 16}, kCaveTop.Lighter(deeper ? 0.02f : 0.08f), 1.2f);
     if (!deeper) continue;
-    kit::Prop(back, "art/scenery/crystals", {x + 0.5f, 10.4f, 0}, 1.5f)->colour = Hex(0xBFF5E6);
-    kit::Prop(back, "stock/mushroom", {x - 1.4f, 0.8f, 0}, 1.1f);
+    const Ref<Sprite> crystals = kit::Prop(back, "art/scenery/crystals", {x + 0.5f, 10.4f, 0}, 1.5f);
+    crystals->colour = Hex(0xBFF5E6);
+    fading->props.push_back(crystals);
+    fading->props.push_back(kit::Prop(back, "stock/mushroom", {x - 1.4f, 0.8f, 0}, 1.1f));
     kit::Glow(back, {x - 1.4f, 1.3f, 0}, 2.4f, kMoss.WithAlpha(0.2f));
   }
   kit::Water(back, 0.6f, kSea, {.left = -10, .right = CaveEnd() + 12, .bottom = -4});
   for (float x = 2; x < CaveEnd(); x += Decor().Real(9, 14)) {
     const Picture swimmer = deeper ? Picture("stock/jellyfish")
                                    : Decor().Pick({"stock/tropical-fish", "stock/jellyfish", "stock/blowfish"});
-    kit::Prop(back, swimmer, {x, -0.6f, 0}, 1, kit::Motion::Bob);
+    fading->props.push_back(kit::Prop(back, swimmer, {x, -0.6f, 0}, 1, kit::Motion::Bob));
   }
+  return fading;
 }
 
 Ref<Object> Vezling(Scene& scene, Ref<TCSettings> game, float from, float to, float y) {

@@ -19,8 +19,11 @@ constexpr float kMarkerEvery = 0.35f;  ///< seconds between the course line's ma
 constexpr float kPullSpeed = 8, kShrinkSpeed = 1.5f, kGrowSpeed = 3, kHomeWait = 0.2f;
 constexpr float kFogSeconds = 1;
 constexpr float kIslandClearance = 3.4f;  ///< bottles and whirlpools keep this far from an island's middle
-constexpr float kPanelReach = 8;          ///< from the panel's middle to past its side, and a board's width
-constexpr int kHardest = 6;  ///< the step values grow with each set up to this many times their first range
+/// Where a ship lies beside an island, from its middle: on its right, its left, or before it.
+constexpr Vec2 kBerths[] = {{3.7f, -0.6f}, {-3.7f, -0.6f}, {0, -2.3f}};
+constexpr float kMooredReach = 4.3f;  ///< a moored ship is still at its island within this of its middle
+constexpr float kPanelReach = 8;      ///< from the panel's middle to past its side, and a board's width
+constexpr int kHardest = 6;           ///< the step values grow with each set up to this many times their first range
 constexpr float kNoticeSeconds = 2.5f;
 constexpr int kLongestTyped = 4, kLongestNumber = 3;
 
@@ -80,7 +83,14 @@ void IslandQuestion::NewQuestion() {
 void ShipMovement::Update() {
   if (TimeScale() == 0) return;
   sinceWake_ += DeltaTime();
-  const std::optional<Vec2> held = sea ? sea->HeldPoint() : std::nullopt;
+  std::optional<Vec2> held = sea ? sea->HeldPoint() : std::nullopt;
+  if (mooring_) {
+    if (held)
+      held.reset();
+    else
+      mooring_ = false;
+    heldFor_ = 0;
+  }
   if (held) {
     heldFor_ += DeltaTime();
     lastHeld_ = *held;
@@ -105,6 +115,7 @@ void ShipMovement::Update() {
     const Ref<Object> piece = Instantiate(wakeTemplate);
     piece->SetActive(true);
     piece->SetPosition({here.xy(), 0});
+    piece->SetOrder(-1);  // under the hull
     piece->SetAngle(std::atan2(toward.y, toward.x) / kRadiansPerDegree);
     wake_.push_back(piece);
     if (std::ssize(wake_) > kWakePieces) {
@@ -135,6 +146,17 @@ void ShipMovement::SetCourse(std::optional<Vec2> course) {
 }
 
 void ShipMovement::StopMoving() { SetCourse(std::nullopt); }
+
+std::optional<Vec2> ShipMovement::heading() const {
+  const std::optional<Vec2> held = sea && !mooring_ ? sea->HeldPoint() : std::nullopt;
+  return held ? held : course_;
+}
+
+void ShipMovement::Moor(Vec2 place) {
+  mooring_ = sea && sea->HeldPoint().has_value();
+  heldFor_ = 0;
+  SetCourse(Clamp(place, limits));
+}
 
 void ShipMovement::Reset() {
   object()->SetPosition(_startVector);
@@ -222,10 +244,33 @@ void L4Settings::Touches() {
   for (const Ref<IslandQuestion>& island : Islands) {
     if (Apart(island->position(), ship) < landingReach) at = island;
   }
+  if (!at && CurrentIsland_ && Apart(CurrentIsland_->position(), ship) < kMooredReach) at = CurrentIsland_;
+  // A ship steered at an island lies beside it; one that sails on past it does not stop.
+  const auto aimedAt = [&](const IslandQuestion& island) {
+    const std::optional<Vec2> heading = Ship->heading();
+    return heading && Length(Vec3{*heading - island.position().xy()}) < landingReach;
+  };
   if (at != CurrentIsland_) {
     if (CurrentIsland_) Leave();
-    if (at && !at->IsAnswered) Arrive(at);
+    if (at && !at->IsAnswered) {
+      if (aimedAt(*at)) MoorBeside(*at);
+      Arrive(at);
+    }
+  } else if (at && !at->IsAnswered && aimedAt(*at) && Apart(at->position(), ship) < landingReach) {
+    MoorBeside(*at);  // steered back onto the sand
   }
+}
+
+void L4Settings::MoorBeside(const IslandQuestion& island) {
+  // The ship lies at the nearest berth inside the sea.
+  const Vec2 middle = island.position().xy(), ship = Ship->position().xy();
+  std::optional<Vec2> nearest;
+  for (const Vec2 berth : kBerths) {
+    const Vec2 place = middle + berth;
+    if (place.x < Ship->limits.min.x || place.x > Ship->limits.max.x || place.y < Ship->limits.min.y) continue;
+    if (!nearest || Length(Vec3{place - ship}) < Length(Vec3{*nearest - ship})) nearest = place;
+  }
+  Ship->Moor(nearest.value_or(ship));
 }
 
 void L4Settings::Arrive(Ref<IslandQuestion> island) {
@@ -407,13 +452,19 @@ Ref<Object> L4Settings::SpawnFlag(Vec3 position) {
   return flag;
 }
 
-Vec3 L4Settings::GetNewVector3(float clearance) {
+Vec3 L4Settings::GetNewVector3(float clearance, bool berths) {
   for (;;) {
     // Below the health gauge under the score, and above the hints along the foot of the sea.
     const Vec3 place{static_cast<float>(Random().Range(4, 30)), static_cast<float>(Random().Range(4, 12)), 0};
     bool free = Apart(place, Ship->position()) >= 2;
     for (const Ref<IslandQuestion>& island : Islands) free = free && Apart(place, island->position()) >= clearance;
     for (const Ref<Object>& whirlpool : Whirlpools) free = free && Apart(place, whirlpool->position()) >= 2;
+    // A whirlpool keeps off the places where a ship lies beside an island.
+    for (const Ref<IslandQuestion>& island : Islands) {
+      for (const Vec2 berth : kBerths) {
+        free = free && (!berths || Apart(place, island->position() + Vec3{berth}) >= whirlpoolReach + 1);
+      }
+    }
     if (free) return place;
   }
 }
@@ -443,7 +494,7 @@ Routine L4Settings::StopShip(Ref<Object> whirlpool) {
 }
 
 Routine L4Settings::MoveWhirlpool(Ref<Object> whirlpool) {
-  const Vec3 to = GetNewVector3(kIslandClearance);
+  const Vec3 to = GetNewVector3(kIslandClearance, /*berths=*/true);
   for (float scale = 1; scale > 0; scale -= 2 * DeltaTime()) {
     whirlpool->SetLocalScale(scale);
     co_await NextFrame();

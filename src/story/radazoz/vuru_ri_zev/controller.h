@@ -77,6 +77,11 @@ class ShipMovement : public Component {
   /// The stop button: the ship stays where it is.
   void StopMoving();
   bool sailingToATap() const { return course_.has_value(); }
+  /// Brings the ship to lie beside an island it has reached; the finger that steered it there steers no more until
+  /// it is lifted, so the ship does not run on over the sand.
+  void Moor(Vec2 place);
+  /// Where the finger or the tapped course takes the ship, if anywhere.
+  std::optional<Vec2> heading() const;
 
  private:
   void SetCourse(std::optional<Vec2> course);
@@ -84,6 +89,7 @@ class ShipMovement : public Component {
 
   float sinceWake_ = 0, sinceMarker_ = 0, heldFor_ = 0;
   Vec2 lastHeld_;
+  bool mooring_ = false;
   std::optional<Vec2> course_;
   std::vector<Ref<Object>> wake_;
 };
@@ -136,7 +142,7 @@ class L4Settings : public GenericSettings {
   void ResetQuestionInputs();
   Ref<Object> SpawnFlag(Vec3 position);
   /// A place on the sea at least `clearance` from every island, whirlpool and the ship.
-  Vec3 GetNewVector3(float clearance = 2);
+  Vec3 GetNewVector3(float clearance = 2, bool berths = false);
 
   Ref<IslandQuestion> CurrentIsland() const { return CurrentIsland_; }
   int difficulty() const { return Difficulty; }
@@ -157,6 +163,8 @@ class L4Settings : public GenericSettings {
   Routine MoveWhirlpool(Ref<Object> whirlpool);
   Routine ShowNotice(std::string text);
   int SetSize() const;
+
+  void MoorBeside(const IslandQuestion& island);
 
   Ref<IslandQuestion> CurrentIsland_;
   int Difficulty = 1;

@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/shapes.h"
+#include "engine/render/sprite.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/keypads.h"
@@ -125,6 +126,35 @@ void Nets(Scene& scene, Ref<L2Settings> game) {
     AddLabel(column.tag, PlaceTag(place), {0, 0, -0.1f},
              {.size = 6, .colour = kit::kInk, .box = kTag, .name = "NetTag"});
   }
+}
+
+/// Fades a pointing hand while a swimming lobster's number passes under it, so that the number stays readable.
+class ClearOfNumbers : public Component {
+ public:
+  std::vector<Ref<FishAnswer>> lobsters;
+
+  void LateUpdate() override {
+    const Ref<Sprite> hand = object()->Get<Sprite>();
+    if (!hand) return;
+    bool over = false;
+    for (const Ref<FishAnswer>& lobster : lobsters) {
+      over = over || (lobster->object()->active() && lobster->Text && hand->bounds().Overlaps(lobster->Text->bounds()));
+    }
+    shown_ = MoveTowards(shown_, over ? 0.f : 1.f, DeltaTime() / kFadeSeconds);
+    object()->SetOpacity(object()->opacity() * shown_);
+  }
+
+  float shown() const { return shown_; }
+
+ private:
+  static constexpr float kFadeSeconds = 0.15f;
+  float shown_ = 1;
+};
+
+Ref<Object> ClearOfLobsters(Ref<Object> hand, const L2Settings& game) {
+  hand->Add<ClearOfNumbers>()->lobsters = game._fishGameObjects;
+  hand->SetName("Hand");
+  return hand;
 }
 
 void Lobsters(Scene& scene, Ref<L2Settings> game) {
@@ -274,15 +304,18 @@ void Build(Scene& scene, int stage) {
   game->tutorial = kit::Tutorial(scene);
   const Rect hintArea{{7.5f, 0.1f}, {24.5f, 2.5f}};
   if (cage) {
-    game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kArrowsHint)),
-                              KeepToEdges(kit::PointingHand(game->tutorial, {5, 1}), {-1, -1})});
-    game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kCatchHint)),
-                              KeepToEdges(kit::PointingHand(game->tutorial, {28.6f, 1}), {1, -1})});
+    game->tutorial->AddStage(
+        {story::FittedHint(game->tutorial, hintArea, story::Paragraph(kArrowsHint)),
+         ClearOfLobsters(KeepToEdges(kit::PointingHand(game->tutorial, {5, 1}), {-1, -1}), *game)});
+    game->tutorial->AddStage(
+        {story::FittedHint(game->tutorial, hintArea, story::Paragraph(kCatchHint)),
+         ClearOfLobsters(KeepToEdges(kit::PointingHand(game->tutorial, {28.6f, 1}), {1, -1}), *game)});
   } else {
     // In a line along the sand, below the lowest lobster's lane and the hand's drag.
     const Rect sandArea{{3.5f, 0.1f}, {28.5f, 2.15f}};
-    game->tutorial->AddStage({story::FittedHint(game->tutorial, sandArea, story::Paragraph(kLobstersHint)),
-                              kit::PointingHand(game->tutorial, {11, 4.8f}, Vec2{kColumnX[0], game->NetLowered})});
+    game->tutorial->AddStage(
+        {story::FittedHint(game->tutorial, sandArea, story::Paragraph(kLobstersHint)),
+         ClearOfLobsters(kit::PointingHand(game->tutorial, {11, 4.8f}, Vec2{kColumnX[0], game->NetLowered}), *game)});
   }
   game->tutorial->AddStage({});
 }

@@ -99,6 +99,11 @@ RiverMap AddMap(Scene& scene, float y, bool fromSheet) {
     // Short enough to keep under the bar's pills.
     for (const float x : {1.2f, 30.6f}) kit::Prop(map.root, "stock/evergreen-tree", {x, kFarFoot + 0.3f, 0}, 2.2f);
     kit::Prop(map.root, "art/scenery/rock", {29.5f, kMiddleFoot + 0.3f, 0}, 1.1f);
+    // A penguin watches from the far bank, clear of the mammoths' charge, a seal basks at the near bank's end, and a
+    // fox has left its tracks in the snow.
+    kit::Prop(map.root, "stock/penguin", {11, kFarFoot + 0.3f, 0}, 1.4f, kit::Motion::Bob);
+    kit::Prop(map.root, "stock/seal", {29.2f, 0.5f, 0}, 1.4f);
+    kit::Prop(map.root, "stock/paw-prints", {11.5f, 0.7f, 0}, 0.9f)->SetOpacity(0.5f);
   }
   for (int i = 0; i < kRows; ++i) {
     map.signs[i] = kit::Sign(map.root, {3.2f, kSpots[2 * i] + 0.9f, 0}, {3.6f, 1.4f}, "", 9, kit::kAttention);
