@@ -140,15 +140,16 @@ TEST(Look, SceneryMovesOnByAboutAPixelAtATimeOnAnyScreenAndKeepsItsPace) {
       steps += moved > 0;
       corners = now;
     }
-    // The tip never jumps by more than about a pixel, and waits in the frames where it has moved by less; a larger
-    // screen has more pixels to step through.
-    EXPECT_LE(biggest, 1.2f);
-    EXPECT_GT(biggest, 0.5f);
+    // The tip never jumps by more than about a laptop's pixel, the same share of any screen, and waits in the frames
+    // where it has moved by less: a finer screen is drawn no more often for it, only with more pixels.
+    const float laptopPixel = static_cast<float>(height) / 720;
+    EXPECT_LE(biggest, 1.2f * laptopPixel);
+    EXPECT_GT(biggest, 0.5f * laptopPixel);
     EXPECT_LT(steps, kFrames * 3 / 4);
     if (width == 1280)
       stepsOnTheSmallerScreen = steps;
     else
-      EXPECT_GT(steps, stepsOnTheSmallerScreen * 4 / 3);
+      EXPECT_NEAR(steps, stepsOnTheSmallerScreen, stepsOnTheSmallerScreen / 5);
     EXPECT_LT(faintest, 0.65f);
     EXPECT_GT(brightest, 0.95f);
     // A high cloud drifts at 0.21 to 0.31 units a second, however seldom it takes a step.

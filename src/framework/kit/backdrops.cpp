@@ -24,6 +24,13 @@ constexpr float kOverlap = 0.06f;
 /// A motion is due as it is about to have moved by this many pixels, and goes along with another that is due once it
 /// has moved by the second.
 constexpr float kDuePixels = 1, kAlongPixels = 0.5f;
+/// Those pixels are a laptop's, 40 to a stage unit: a finer screen shows the same steps, each a little over a pixel of
+/// its own, as a step is as small a share of the screen there. Counted in its own pixels, a wide phone would draw the
+/// moving scenery half as often again as a laptop, over nearly three times the pixels.
+constexpr float kLaptopPixelsPerStageUnit = 40;
+
+/// What moved so many of the current screen's pixels moved in a laptop's.
+float InLaptopPixels(float pixels) { return pixels / std::max(1.0f, PixelsPerStageUnit() / kLaptopPixelsPerStageUnit); }
 /// A twinkle is due once its change of light adds up to about a whole pixel's: a faint dot a few pixels wide brightens
 /// by up to a sixteenth at a time, a large sparkle by a sixty-fourth.
 constexpr float kLeastTwinkleStep = 1 / 64.f, kMostTwinkleStep = 1 / 16.f;
@@ -449,7 +456,7 @@ void SceneryMotion::Update() {
     return;
   }
   // Shown in its first frame, so that it never starts from where it was built.
-  const float moved = shown_ ? Advance(DeltaTime(clock)) : kDuePixels;
+  const float moved = shown_ ? InLaptopPixels(Advance(DeltaTime(clock))) : kDuePixels;
   // Due when another frame at this pace would take it past a pixel, so that no step is larger than that.
   due_ = everyFrame_ || 2 * moved - moved_ >= kDuePixels;
   moved_ = moved;

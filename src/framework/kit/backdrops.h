@@ -66,9 +66,9 @@ Ref<Object> Grass(Ref<Node> parent, float top, Colour colour, const LandOptions&
 /// Rows of moving waves, darker towards the foot. A second one in front of a boat makes it float.
 Ref<Object> Water(Ref<Node> parent, float top, Colour colour = Hex(0x2FA8E0), const LandOptions& options = {});
 
-/// Moves a piece of scenery on by itself, and shows where it has moved to as it is about to have moved by a pixel of
-/// the current screen: as smoothly as the eye can see, with no drawing for a change too small to see. In a frame where
-/// one is due, those that have moved by half as much go along, so that the window is drawn once for them all.
+/// Moves a piece of scenery on by itself, and shows where it has moved to as it is about to have moved by a laptop's
+/// pixel, the same share of any screen: as smoothly as the eye can see, with no drawing for a change too small to see.
+/// In a frame where one is due, those that have moved by half as much go along, so the window is drawn once for all.
 class SceneryMotion : public Component {
  public:
   /// Call `Advance` and `Show` where they are due; a subclass that overrides either must call this one's.
