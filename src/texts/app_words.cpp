@@ -1,0 +1,27 @@
+#include "texts/app_words.h"
+
+#include "engine/core/strings.h"
+#include "texts/number_words.h"
+#include "texts/text_reader.h"
+
+namespace vorby {
+namespace {
+
+constexpr char kTable[] = "AppTexts";
+
+}  // namespace
+
+std::string AppText(const std::string& english) { return OwnText(english, kTable); }
+
+std::string AppText(const std::string& english, std::string_view value) {
+  return Replace(AppText(english), "{}", value);
+}
+
+std::string PlaceText(int place) {
+  // French writes the first place apart ("1er", then "2e"), so it has a row of its own.
+  const std::string form = AppText(place == 1 ? "{}st place" : "{}th place");
+  if (form.ends_with(" place")) return Ordinal(place);
+  return Replace(form, "{}", std::to_string(place));
+}
+
+}  // namespace vorby

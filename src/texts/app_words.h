@@ -1,0 +1,17 @@
+// The words of the app's own screens (the hub, a subject's menu, the pet room), in the pupil's language:
+// content/texts/tables/AppTexts.tsv holds each one's translations on the row whose English cell is its English words.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vorby {
+
+/// `english` in the pupil's language; `english` itself where the table has no words for it.
+std::string AppText(const std::string& english);
+/// The same with its "{}" replaced by `value`.
+std::string AppText(const std::string& english, std::string_view value);
+/// A place in a ranking, as "1st" in English, "1.º" in Spanish or "1-е" in Russian.
+std::string PlaceText(int place);
+
+}  // namespace vorby

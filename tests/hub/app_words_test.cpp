@@ -1,0 +1,66 @@
+// The hub and a subject's menu speak the pupil's language.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/strings.h"
+#include "pilot/pilot.h"
+#include "service/zavad_save.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
+#include "texts/text_table.h"
+
+namespace vorby {
+namespace {
+
+std::set<std::string> TextsOn(Pilot& pilot, std::string_view scene, int language) {
+  TextReader::ChangeLanguage(language);
+  pilot.Open(scene);
+  pilot.Wait(0.5);
+  std::set<std::string> texts;
+  for (const SeenText& seen : pilot.Texts()) texts.insert(seen.text);
+  return texts;
+}
+
+/// What stays as it is in every language: names, numbers, and the word that the spelling preview shows.
+bool IsName(const std::string& text) {
+  if (std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); })) return true;
+  const ZavadSave& save = *ZavadSave::save;
+  if (text == save.loginUsername || text == "Vorby" || Contains(text, "_")) return true;
+  return std::any_of(save.allAppInfo.begin(), save.allAppInfo.end(),
+                     [&](const ZavadApp& app) { return app.planetName == text; });
+}
+
+/// Whether `language` writes `text` just as English does ("Fractions" in French), as the table says it does.
+bool IsTheSameWord(const std::string& text, int language) {
+  const GenericStorage& table = GenericStorage::Named("AppTexts");
+  const GenericStorage::File &english = *table.GetTextStorage(kEnglish).at(0),
+                             &local = *table.GetTextStorage(language).at(0);
+  for (size_t row = 0; row < english.size() && row < local.size(); ++row) {
+    if (english[row] == text && local[row] == text) return true;
+  }
+  return false;
+}
+
+TEST(AppWords, TheHubAndASubjectsMenuShowNoEnglishWordsInAnotherLanguage) {
+  Pilot pilot;
+  for (const char* scene : {"App/Hub", "App/Menu"}) {
+    const std::set<std::string> english = TextsOn(pilot, scene, kEnglish);
+    ASSERT_GT(english.size(), 10u) << scene;
+    for (int language = 1; language < kLanguageCount; ++language) {
+      std::vector<std::string> left;
+      for (const std::string& text : TextsOn(pilot, scene, language)) {
+        if (english.contains(text) && !IsName(text) && !IsTheSameWord(text, language)) left.push_back(text);
+      }
+      EXPECT_TRUE(left.empty()) << scene << " in " << kLanguages[language].id << ": " << Join(left, " / ");
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
+}  // namespace
+}  // namespace vorby
