@@ -1,6 +1,7 @@
 #include "texts/app_words.h"
 
 #include "engine/core/strings.h"
+#include "engine/scene/scene.h"
 #include "texts/number_words.h"
 #include "texts/text_reader.h"
 
@@ -22,6 +23,12 @@ std::string PlaceText(int place) {
   const std::string form = AppText(place == 1 ? "{}st place" : "{}th place");
   if (form.ends_with(" place")) return Ordinal(place);
   return Replace(form, "{}", std::to_string(place));
+}
+
+void RedrawOnLanguage::Start() { language_ = TextReader::getLang(); }
+
+void RedrawOnLanguage::Update() {
+  if (TextReader::getLang() != language_) LoadScene(CurrentScenePath());
 }
 
 }  // namespace vorby

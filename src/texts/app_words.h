@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/component.h"
+
 namespace vorby {
 
 /// `english` in the pupil's language; `english` itself where the table has no words for it.
@@ -13,5 +15,15 @@ std::string AppText(const std::string& english);
 std::string AppText(const std::string& english, std::string_view value);
 /// A place in a ranking, as "1st" in English, "1.º" in Spanish or "1-е" in Russian.
 std::string PlaceText(int place);
+
+/// Builds its scene again when the pupil chooses another language, so that every word on it changes.
+class RedrawOnLanguage : public Component {
+ public:
+  void Start() override;
+  void Update() override;
+
+ private:
+  int language_ = 0;
+};
 
 }  // namespace vorby

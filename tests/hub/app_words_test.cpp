@@ -62,5 +62,17 @@ TEST(AppWords, TheHubAndASubjectsMenuShowNoEnglishWordsInAnotherLanguage) {
   TextReader::ChangeLanguage(kEnglish);
 }
 
+/// The language can be chosen in the hub's settings, and its words change at once.
+TEST(AppWords, ChoosingALanguageOnTheHubRewritesIt) {
+  Pilot pilot;
+  TextsOn(pilot, "App/Hub", kEnglish);
+  TextReader::ChangeLanguage(kRussian);
+  pilot.Wait(0.5);
+  std::set<std::string> shown;
+  for (const SeenText& seen : pilot.Texts()) shown.insert(seen.text);
+  EXPECT_TRUE(shown.contains("Игры") && !shown.contains("Games")) << Join({shown.begin(), shown.end()}, " / ");
+  TextReader::ChangeLanguage(kEnglish);
+}
+
 }  // namespace
 }  // namespace vorby
