@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "texts/number_words.h"
+#include "texts/plural.h"
 #include "texts/text_reader.h"
 
 namespace vorby {
@@ -16,6 +17,10 @@ std::string AppText(const std::string& english) { return OwnText(english, kTable
 
 std::string AppText(const std::string& english, std::string_view value) {
   return Replace(AppText(english), "{}", value);
+}
+
+std::string AppCount(const std::string& english, int number) {
+  return WithCountedForms(TextReader::getLang(), AppText(english, std::to_string(number)));
 }
 
 std::string PlaceText(int place) {

@@ -13,6 +13,9 @@ namespace vorby {
 std::string AppText(const std::string& english);
 /// The same with its "{}" replaced by `value`.
 std::string AppText(const std::string& english, std::string_view value);
+/// The same with its "{}" replaced by `number`, and the choice of a noun's forms after it,
+/// "{one:day|other:days}", in the form that the number takes.
+std::string AppCount(const std::string& english, int number);
 /// A place in a ranking, as "1st" in English, "1.º" in Spanish or "1-е" in Russian.
 std::string PlaceText(int place);
 

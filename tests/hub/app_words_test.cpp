@@ -10,6 +10,7 @@
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
 #include "texts/text_table.h"
@@ -17,10 +18,15 @@
 namespace vorby {
 namespace {
 
-std::set<std::string> TextsOn(Pilot& pilot, std::string_view scene, int language) {
+/// What the scene shows, with its tab `tab` open when there is one.
+std::set<std::string> TextsOn(Pilot& pilot, std::string_view scene, int language, const char* tab = nullptr) {
   TextReader::ChangeLanguage(language);
   pilot.Open(scene);
   pilot.Wait(0.5);
+  if (tab) {
+    pilot.Tap(tab);
+    pilot.Wait(0.5);
+  }
   std::set<std::string> texts;
   for (const SeenText& seen : pilot.Texts()) texts.insert(seen.text);
   return texts;
@@ -46,18 +52,42 @@ bool IsTheSameWord(const std::string& text, int language) {
   return false;
 }
 
+struct Screen {
+  const char* scene;
+  const char* tab = nullptr;
+};
+
 TEST(AppWords, TheHubAndASubjectsMenuShowNoEnglishWordsInAnotherLanguage) {
   Pilot pilot;
-  for (const char* scene : {"App/Hub", "App/Menu"}) {
-    const std::set<std::string> english = TextsOn(pilot, scene, kEnglish);
+  for (const auto& [scene, tab] : {Screen{"App/Hub"}, Screen{"App/Hub", "Your VorbyTab"}, Screen{"App/Menu"}}) {
+    const std::set<std::string> english = TextsOn(pilot, scene, kEnglish, tab);
     ASSERT_GT(english.size(), 10u) << scene;
     for (int language = 1; language < kLanguageCount; ++language) {
       std::vector<std::string> left;
-      for (const std::string& text : TextsOn(pilot, scene, language)) {
+      for (const std::string& text : TextsOn(pilot, scene, language, tab)) {
         if (english.contains(text) && !IsName(text) && !IsTheSameWord(text, language)) left.push_back(text);
       }
-      EXPECT_TRUE(left.empty()) << scene << " in " << kLanguages[language].id << ": " << Join(left, " / ");
+      EXPECT_TRUE(left.empty()) << scene << (tab ? tab : "") << " in " << kLanguages[language].id << ": "
+                                << Join(left, " / ");
     }
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
+TEST(AppWords, CountsAndPlacesAreWrittenAsEachLanguageWritesThem) {
+  struct Case {
+    int language;
+    int number;
+    const char* age;
+    const char* place;
+  };
+  for (const Case& want : {Case{kEnglish, 1, "Age: 1 day", "1st"}, Case{kEnglish, 22, "Age: 22 days", "22nd"},
+                           Case{kRussian, 1, "Возраст: 1 день", "1-е"}, Case{kRussian, 3, "Возраст: 3 дня", "3-е"},
+                           Case{kRussian, 11, "Возраст: 11 дней", "11-е"}, Case{kFrench, 1, "Âge : 1 jour", "1er"},
+                           Case{kFrench, 2, "Âge : 2 jours", "2e"}}) {
+    TextReader::ChangeLanguage(want.language);
+    EXPECT_EQ(AppCount("Age: {} {one:day|other:days}", want.number), want.age);
+    EXPECT_EQ(PlaceText(want.number), want.place);
   }
   TextReader::ChangeLanguage(kEnglish);
 }
