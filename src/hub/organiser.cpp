@@ -4,6 +4,7 @@
 #include "framework/kit/buttons.h"
 #include "hub/widgets.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 
 namespace vorby::hub {
 namespace {
@@ -14,8 +15,9 @@ constexpr float kTabsY = 1.4f;
 constexpr Colour kClosedTab = Hex(0x6C52CC);
 
 Ref<GenericMenus> TabButton(Ref<Node> parent, Vec2 place, const Page& page) {
-  const Ref<GenericMenus> button = kit::Button(
-      parent, place, page.title, {.size = kTabSize, .colour = kClosedTab, .fontSize = 6, .name = page.title + "Tab"});
+  const Ref<GenericMenus> button =
+      kit::Button(parent, place, AppText(page.title),
+                  {.size = kTabSize, .colour = kClosedTab, .fontSize = 6, .name = page.title + "Tab"});
   button->label->SetLocalPosition({0, -0.6});
   AddSprite(button->face, page.icon, {0, 0.42}, 1.2f);
   return KeepToEdges(button, {0, -1});

@@ -13,6 +13,7 @@
 #include "pet/look/zura_vorby.h"
 #include "pet/room/meters.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 
 namespace vorby::hub {
 namespace {
@@ -53,7 +54,7 @@ std::vector<Collection> Collections() {
 void CollectionRow(Ref<Node> card, float y, const Collection& collection) {
   const int owned = std::min(collection.owned, collection.available);
   AddSprite(card, collection.icon, {-6.1, y}, 1.05f);
-  AddLabel(card, collection.name, {-5.2, y}, {.size = 6.5f, .align = Align::Left});
+  AddLabel(card, AppText(collection.name), {-5.2, y}, {.size = 6.5f, .align = Align::Left});
   kit::Bar(card, {0.9, y}, {5.6, 0.55})->SetShare(InverseLerp(0, collection.available, owned));
   AddLabel(card, fmt::format("{}/{}", owned, collection.available), {6.6, y},
            {.size = 6.5f, .align = Align::Right, .name = collection.name});
@@ -71,12 +72,12 @@ class VadoriraruHubEngine : public Component {
     const Ref<Object> window = pet::RoomWindow(this, kWindowCentre, windowSize, 15);
     kit::MakeTappable(window, windowSize)->OnTap(LoadZura);
     vorby_ = window->GetInChildren<pet::ZuraVorby>();
-    warning_ =
-        kit::Sign(window, {0, -3.7f - extra / 2}, {8.4, 1.4}, "Your pet needs you!", 7, kit::kAttention)->object();
+    warning_ = kit::Sign(window, {0, -3.7f - extra / 2}, {8.4, 1.4}, AppText("Your pet needs you!"), 7, kit::kAttention)
+                   ->object();
     hunger_ = pet::Meter(this, {3.4, footY}, 5, pet::kFoodIcon);
     happiness_ = pet::Meter(this, {8.6, footY}, 5, pet::kHappinessIcon);
-    kit::Button(this, {13.8, footY}, "Visit",
-                {.size = {4.8, 1.9}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 9})
+    kit::Button(this, {13.8, footY}, AppText("Visit"),
+                {.size = {4.8, 1.9}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 9, .name = "Visit"})
         ->OnTap(LoadZura);
     FactCard();
   }
@@ -103,8 +104,8 @@ class VadoriraruHubEngine : public Component {
     AddLabel(card, pet::Nickname(), {0, 4.9f + extra / 2}, {.size = 11, .box = {13, 1.6}})->tags = false;
     // A pet not a day old has no age to tell.
     if (PetStats().age > 0) {
-      AddLabel(card, fmt::format("Age: {} {}", PetStats().age, PetStats().age == 1 ? "day" : "days"),
-               {0, 3.7f + extra / 2}, {.size = 7, .colour = kit::kSoftText});
+      AddLabel(card, AppCount("Age: {} {one:day|other:days}", PetStats().age), {0, 3.7f + extra / 2},
+               {.size = 7, .colour = kit::kSoftText});
     }
     float y = kFirstRow;
     for (const Collection& collection : Collections()) {

@@ -7,6 +7,7 @@
 #include "framework/kit/backdrops.h"
 #include "hub/organiser.h"
 #include "hub/top_bar.h"
+#include "texts/app_words.h"
 
 namespace vorby::hub {
 namespace {
@@ -37,6 +38,7 @@ void Build(Scene& scene) {
 
   const Ref<Object> content = NewObject(scene, "HubContent");
   content->SetLayer(Layer::Hud);
+  content->Add<RedrawOnLanguage>();
   TopBar(content);
   const auto hub = NewObject(content, notices::kHub)->Add<HubOrganiser>();
   hub->pinBox = PinInputScreen::Create(content);

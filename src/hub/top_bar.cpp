@@ -10,6 +10,7 @@
 #include "service/notices.h"
 #include "service/zavad_save.h"
 #include "service/zura_background_process.h"
+#include "texts/app_words.h"
 
 namespace vorby::hub {
 namespace {
@@ -24,7 +25,7 @@ class PupilDisplay : public Component {
 
   void Update() override {
     const ZavadSave& save = *ZavadSave::save;
-    greeting->text = fmt::format("Hello, {}!", save.loginUsername);
+    greeting->text = AppText("Hello, {}!", save.loginUsername);
     coins->text = WithCommas(save.coins);
     if (const Picture& pet = ZuraBackgroundProcess::tamabg->squareAvatar) avatar->picture = pet;
   }

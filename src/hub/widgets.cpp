@@ -1,6 +1,7 @@
 #include "hub/widgets.h"
 
 #include "framework/kit/buttons.h"
+#include "texts/app_words.h"
 
 namespace vorby::hub {
 namespace {
@@ -51,7 +52,7 @@ void Lock(Ref<GenericMenus> button, const std::string& reason) {
 Ref<GenericMenus> TickButton(Ref<Node> parent, Vec3 centre, Vec2 size, std::string text, std::function<bool()> isOn) {
   constexpr float kBoxRoom = 1.4f;
   const Ref<GenericMenus> button =
-      kit::Button(parent, centre, std::move(text), {.size = size, .colour = kit::kCalm, .fontSize = 6});
+      kit::Button(parent, centre, AppText(text), {.size = size, .colour = kit::kCalm, .fontSize = 6, .name = text});
   button->label->box.x = size.x - kBoxRoom - 0.2f;
   button->label->SetLocalPosition({kBoxRoom / 2 - 0.1f, 0});
   const Ref<Panel> box = AddPanel(button->face, {0.8f - size.x / 2, 0}, {0.9, 0.9}, kWhite, 0.22f);

@@ -59,9 +59,9 @@ class HomeAppHubOrganiser : public Component {
     ZavadApp& app = ZavadSave::save->allAppInfo[index];
     planet->picture = kit::PlanetPicture(app);
     icon->picture = app.appIcon;
-    appName->text = app.fullAppName;
-    description->text = app.levelDescription;
-    open->label->text = HomeText(home_text::kPlanets, kPlayWord, app.shortName);
+    appName->text = AppText(app.fullAppName);
+    description->text = AppText(app.levelDescription);
+    open->label->text = HomeText(home_text::kPlanets, kPlayWord, AppText(app.shortName));
     open->OnTap([index] { topics::AppSelection::PickApp(index); });
 
     int won = 0, all = 0;
@@ -95,7 +95,7 @@ void Build(Scene& scene) {
     const ZavadApp& app = ZavadSave::save->allAppInfo[hub->apps[i]];
     const Vec3 place{16 + (i - (count - 1) / 2.0f) * kCardPitch, kCardsY};
     const Ref<GenericMenus> card = kit::Button(
-        hub, place, app.shortName, {.size = kCardSize, .icon = app.appIcon, .fontSize = 6.6f, .name = app.id});
+        hub, place, AppText(app.shortName), {.size = kCardSize, .icon = app.appIcon, .fontSize = 6.6f, .name = app.id});
     KeepToEdges(card, {0, 1});
     card->OnTap(hub, &HomeAppHubOrganiser::LoadLevelDetails, i);
     hub->cards.push_back(card);

@@ -151,7 +151,7 @@ class HomePlanetScreen : public Component {
     previous->picture = planets[(current_ + count - 1) % count].picture;
     next->picture = planets[(current_ + 1) % count].picture;
     planetName->text = Planet().planetName;
-    planetSubject->text = Planet().planetSubject;
+    planetSubject->text = AppText(Planet().planetSubject);
   }
 
   void ShowLevels() {

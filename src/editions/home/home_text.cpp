@@ -1,7 +1,6 @@
 #include "editions/home/home_text.h"
 
 #include "engine/core/strings.h"
-#include "engine/scene/scene.h"
 #include "texts/text_reader.h"
 
 namespace vorby {
@@ -19,12 +18,6 @@ std::string HomeText(int file, int paragraph, std::string_view first, std::strin
 
 std::string HomeText(int file, int paragraph, int first, int second) {
   return HomeText(file, paragraph, std::to_string(first), std::to_string(second));
-}
-
-void RedrawOnLanguage::Start() { language_ = TextReader::getLang(); }
-
-void RedrawOnLanguage::Update() {
-  if (TextReader::getLang() != language_) LoadScene(CurrentScenePath());
 }
 
 }  // namespace vorby

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/component.h"
+#include "texts/app_words.h"
 
 namespace vorby {
 
@@ -17,15 +17,5 @@ std::string HomeText(int file, int paragraph);
 /// With its "#" and "%" replaced by the two values.
 std::string HomeText(int file, int paragraph, std::string_view first, std::string_view second = "");
 std::string HomeText(int file, int paragraph, int first, int second = 0);
-
-/// Builds its scene again when the family chooses another language, so that every word on it changes.
-class RedrawOnLanguage : public Component {
- public:
-  void Start() override;
-  void Update() override;
-
- private:
-  int language_ = 0;
-};
 
 }  // namespace vorby

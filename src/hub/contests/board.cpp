@@ -5,6 +5,7 @@
 #include "framework/kit/panels.h"
 #include "hub/games/views.h"
 #include "hub/pages.h"
+#include "texts/app_words.h"
 
 namespace vorby::hub {
 namespace {
@@ -65,8 +66,9 @@ Ref<GenericMenus> AddSideButton(Ref<Node> side, std::string text) {
 }
 
 Ref<GenericMenus> AddChoice(Ref<Node> board, int place, std::string text) {
-  return AtTheFoot(kit::Button(board, {-7.4f + place * kChoicePitch, kFootY}, std::move(text),
-                               {.size = {kChoicePitch - 0.3f, kFootHeight}, .colour = kit::kCalm, .fontSize = 5.8f}));
+  const kit::ButtonStyle style{
+      .size = {kChoicePitch - 0.3f, kFootHeight}, .colour = kit::kCalm, .fontSize = 5.8f, .name = text};
+  return AtTheFoot(kit::Button(board, {-7.4f + place * kChoicePitch, kFootY}, AppText(text), style));
 }
 
 void MarkChoice(Ref<GenericMenus> button, bool chosen) {

@@ -9,20 +9,23 @@
 #include "hub/trophies/trophy_model.h"
 #include "service/fetch_state.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 
 namespace vorby::hub {
 namespace {
 
 struct Chart {
   const char* title;
-  const char *emptyEnd, *fullEnd;
+  /// The values at the bar's two ends; places in a ranking where `places`.
+  int emptyEnd, fullEnd;
+  bool places;
   int ZavadApp::*value;
   RankBar (*bar)(int);
 };
 constexpr Chart kCharts[] = {
-    {"Ability Level", "0", "10", &ZavadApp::abilityLevel, AbilityBar},
-    {"Global Rank", "1000th", "1st", &ZavadApp::global_ranking, GlobalBar},
-    {"School Rank", "300th", "1st", &ZavadApp::school_ranking, SchoolBar},
+    {"Ability Level", 0, 10, false, &ZavadApp::abilityLevel, AbilityBar},
+    {"Global Rank", 1000, 1, true, &ZavadApp::global_ranking, GlobalBar},
+    {"School Rank", 300, 1, true, &ZavadApp::school_ranking, SchoolBar},
 };
 constexpr Colour kBarColours[] = {kit::kStop, kit::kOrange, kit::kGo, Hex(0x45BCF5), Hex(0x9B7BFF), kit::kAttention};
 
@@ -48,7 +51,7 @@ class OrganiseRanks : public Component {
     for (int index = 0; index < std::ssize(tabs_); ++index) MarkChoice(tabs_[index], index == selection);
     const Chart& chart = kCharts[selection];
     content_->DestroyChildren();
-    AddBoardTitle(content_, fmt::format("Your {} in each subject", Lower(chart.title)));
+    AddBoardTitle(content_, AppText(fmt::format("Your {} in each subject", Lower(chart.title))));
 
     const std::vector<ZavadApp>& apps = ZavadSave::save->allAppInfo;
     const int shown = std::ssize(apps) - kAppsWithoutRow;
@@ -65,7 +68,11 @@ class OrganiseRanks : public Component {
  private:
   void AddRow(Vec2 centre, const std::string& name, const RankBar& bar) {
     const Ref<Object> row = NewObject(content_, name, centre);
-    AddLabel(row, name, {-5.1, 0}, {.size = 5.5f, .align = Align::Left});
+    // A long name shrinks rather than run into its bar.
+    constexpr float kNameLeft = -5.1f, kNameWidth = kBarX - kBarSize.x / 2 - kNameLeft - 0.15f;
+    AddLabel(row, AppText(name), {kNameLeft + kNameWidth / 2, 0},
+             {.size = 5.5f, .box = {kNameWidth, 0.8}, .align = Align::Left})
+        ->wrap = false;
     kit::Bar(row, {kBarX, 0}, kBarSize, kBarColours[bar.colour], kPaleBand)->SetShare(bar.share);
     AddLabel(row, bar.label, {kBarX + kBarSize.x / 2 + 0.2f, 0}, {.size = 5.5f, .align = Align::Left, .name = "Value"});
   }
@@ -73,9 +80,10 @@ class OrganiseRanks : public Component {
   void AddAxis(Vec2 centre, const Chart& chart) {
     LabelStyle style{
         .size = 5.5f, .colour = kit::kSoftText, .box = {kBarSize.x, 0.8}, .align = Align::Left, .bold = false};
-    AddLabel(content_, chart.emptyEnd, centre, style);
+    const auto end = [&chart](int value) { return chart.places ? PlaceText(value) : std::to_string(value); };
+    AddLabel(content_, end(chart.emptyEnd), centre, style);
     style.align = Align::Right;
-    AddLabel(content_, chart.fullEnd, centre, style);
+    AddLabel(content_, end(chart.fullEnd), centre, style);
   }
 
   Ref<Object> content_;
@@ -130,7 +138,7 @@ class RankScreen : public Component {
 
   void AddFigure(const char* caption, std::string figure, float y, const char* name) {
     constexpr float kX = 1.9f;
-    AddLabel(content, caption, {kX, y + 0.5f}, {.size = 5.5f, .bold = false});
+    AddLabel(content, AppText(caption), {kX, y + 0.5f}, {.size = 5.5f, .bold = false});
     AddLabel(content, std::move(figure), {kX, y - 0.5f}, {.size = 11, .box = {4.2, 1.5}, .name = name});
   }
 
@@ -139,7 +147,7 @@ class RankScreen : public Component {
     if (!trophy) return;
     const Ref<Panel> box = AddPanel(content, centre, {3.7, 3.3}, kWhite, 0.4f);
     AddTrophyModel(box, {0, 0.4}, *trophy, 2.2f);
-    AddLabel(box, prize.caption, {0, -1.15}, {.size = 5.5f});
+    AddLabel(box, AppText(prize.caption), {0, -1.15}, {.size = 5.5f});
     if (trophy->unlocked) AddSprite(box, "art/ui/right-mark", {1.3, 1.1}, 0.85f)->SetName("Won");
   }
 };

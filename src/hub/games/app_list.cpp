@@ -7,6 +7,7 @@
 #include "hub/pages.h"
 #include "hub/widgets.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "texts/sheet.h"
 #include "texts/utilities.h"
 
@@ -66,7 +67,7 @@ Ref<SelectApp> SelectApp::Create(Ref<Node> parent, Vec3 centre, const ListedApp&
   const auto tile = NewObject(parent, app.id, centre)->Add<SelectApp>();
   tile->appPosition_ = listed.position;
   tile->halo_ = AddPanel(tile, {}, kTileSize + Vec2{kHaloWidth, kHaloWidth} * 2, kWhite, kTileRadius + kHaloWidth);
-  kit::Dress(tile, app.shortName,
+  kit::Dress(tile, AppText(app.shortName),
              {.size = kTileSize, .colour = listed.colour, .fontSize = 6.5f, .radius = kTileRadius});
   Caption(tile, app.planetName);
   AddSprite(tile->face, kit::PlanetPicture(app), {1, 0.72}, 1.85f);

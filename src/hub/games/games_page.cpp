@@ -5,12 +5,11 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "framework/widgets/scroll_view.h"
-#include "hub/games/lines.h"
 #include "hub/games/views.h"
 #include "hub/pages.h"
 #include "hub/widgets.h"
 #include "service/zavad_save.h"
-#include "texts/text_manager.h"
+#include "texts/app_words.h"
 #include "topics/hosts/launchers.h"
 
 namespace vorby::hub {
@@ -122,18 +121,18 @@ void GamesPage::Redraw() {
   switch (view_) {
     case View::Info:
       test ? DrawTest() : DrawSubject();
-      return DrawTitle(app().fullAppName);
+      return DrawTitle(AppText(app().fullAppName));
     case View::League:
-      DrawTitle(app().shortName + " league");
+      DrawTitle(AppText("{} league", AppText(app().shortName)));
       return DrawLeague();
     case View::Stats:
-      DrawTitle(app().shortName + " stats");
+      DrawTitle(AppText("{} stats", AppText(app().shortName)));
       return ShowStatistics(panel_, app());
     case View::Rewards:
-      DrawTitle(app().shortName + " rewards");
+      DrawTitle(AppText("{} rewards", AppText(app().shortName)));
       return PopulateRewardScreen(panel_, app());
     case View::Practice:
-      DrawTitle("Practice");
+      DrawTitle(AppText("Practice"));
       return ShowPracticeChoices(panel_, *test);
     case View::Downloads:
       DrawTitle(app().shortName + " extras");
@@ -161,7 +160,7 @@ void GamesPage::DrawSubject() {
   AddLink({-kLinkPitch, linksY}, kLinkSize, "League", "stock/sports-medal", View::League);
   AddLink({0, linksY}, kLinkSize, "Stats", "stock/bar-chart", View::Stats);
   AddLink({kLinkPitch, linksY}, kLinkSize, "Rewards", "stock/wrapped-gift", View::Rewards);
-  AddPlayButton(0, kInnerWidth, TextManager::GetText(line::kPlayPrefix) + app().shortName);
+  AddPlayButton(0, kInnerWidth, AppText("Play {}", AppText(app().shortName)));
   if (AppDownloads::HasBundles(app())) {
     kit::IconButton(panel_, {kCornerX, titleY() + 0.1f}, "Downloads", "down", kit::kCalm, kit::kLeastTarget)
         ->OnTap(this, &GamesPage::Open, View::Downloads);
@@ -175,8 +174,8 @@ void GamesPage::DrawTest() {
 
   const War& cup = ZavadSave::save->currentWar;
   const bool eventIsOn = service_.position == kSpellingSatsApp && cup.id != 0 && cup.galaxy_id == galaxy::kSpellingSats;
-  std::string text = eventIsOn ? "Play Event" : "Play";
-  if (service_.position == kTablesCheckApp) text = TextManager::GetText(line::kPlayPrefix) + app().shortName;
+  std::string text = AppText(eventIsOn ? "Play Event" : "Play");
+  if (service_.position == kTablesCheckApp) text = AppText("Play {}", AppText(app().shortName));
   AddPlayButton(2.6f, 8.8f, text);
   if (service_.position == kSpellingSatsApp && cup.id != 0) {
     AddSprite(waysIn_.back()->face, "stock/trophy", {3.6, 0.3}, 1.4f)->SetName("EventMarker");
@@ -186,12 +185,12 @@ void GamesPage::DrawTest() {
 void GamesPage::DrawLeague() {
   SetNormalLeague(panel_, app());
   AddRefreshButton();
-  AddPlayButton(0, kInnerWidth, TextManager::GetText(line::kPlayPrefix) + app().shortName);
+  AddPlayButton(0, kInnerWidth, AppText("Play {}", AppText(app().shortName)));
 }
 
 Ref<GenericMenus> GamesPage::AddLink(Vec2 centre, Vec2 size, const char* text, const char* picture, View view) {
-  return kit::Button(panel_, centre, text, {.size = size, .colour = kit::kCalm, .icon = picture, .fontSize = 6.5f})
-      ->OnTap(this, &GamesPage::Open, view);
+  const kit::ButtonStyle style{.size = size, .colour = kit::kCalm, .icon = picture, .fontSize = 6.5f, .name = text};
+  return kit::Button(panel_, centre, AppText(text), style)->OnTap(this, &GamesPage::Open, view);
 }
 
 void GamesPage::AddPlayButton(float x, float width, std::string text) {

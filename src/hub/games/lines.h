@@ -3,7 +3,6 @@
 
 namespace vorby::hub::line {
 
-inline constexpr int kPlayPrefix = 2501;
 /// In these two, "%" stands for the number done and "^" for the number to do.
 inline constexpr int kDownloading = 2502;
 inline constexpr int kRemoving = 2503;

@@ -6,6 +6,7 @@
 #include "hub/games/views.h"
 #include "hub/widgets.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 
 namespace vorby::hub {
 namespace {
@@ -66,7 +67,7 @@ class ProgressCard : public Component {
 Ref<Label> Fact(Ref<Node> card, const char* picture, std::string caption, const char* name) {
   const Ref<Panel> chip = AddPanel(card, {(card->childCount() - 1.5f) * kFactPitch, 0}, kFactSize, kPaleBand, 0.4f);
   AddSprite(chip, picture, {-1.05, 0.28}, 0.8f);
-  AddLabel(chip, std::move(caption), {0, -0.45}, {.size = 5.5f, .colour = kit::kSoftText, .bold = false});
+  AddLabel(chip, AppText(caption), {0, -0.45}, {.size = 5.5f, .colour = kit::kSoftText, .bold = false});
   const Ref<Label> value = AddLabel(chip, "", {0.45, 0.28}, {.size = 7, .box = {2.2, 1.2}, .name = name});
   value->wrap = false;
   return value;
@@ -79,7 +80,8 @@ void ShowOverview(Ref<Node> parent, const ZavadApp& app, const ListedApp& listed
   // lies under the window moves down by half of that, and the whole stays round the card's middle.
   const float grow = std::clamp(extra * 0.7f, 0.f, kTallestWindow - kWindowSize.y), shift = -grow / 2;
   Window(parent, app, listed.sample, grow);
-  AddLabel(parent, app.levelDescription, {0, -0.05f + shift}, {.size = 5.6f, .box = {kInnerWidth, 1.4}, .bold = false})
+  AddLabel(parent, AppText(app.levelDescription), {0, -0.05f + shift},
+           {.size = 5.6f, .box = {kInnerWidth, 1.4}, .bold = false})
       ->lineSpacing = 0.85f;
 
   const auto card = NewObject(parent, "ProgressCard", {0, -1.55f + shift})->Add<ProgressCard>();

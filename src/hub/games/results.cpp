@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/strings.h"
+#include "texts/app_words.h"
 #include "texts/number_words.h"
 
 namespace vorby::hub {
@@ -41,7 +42,7 @@ int LevelOf(const TopicStat& stat, const std::vector<TopicId>& topicIds) {
 
 }  // namespace
 
-std::string RankingText(int ranking) { return ranking > 0 ? Ordinal(ranking) : "?"; }
+std::string RankingText(int ranking) { return ranking > 0 ? PlaceText(ranking) : "?"; }
 
 float PlayerStats::average() const {
   return correct > 0 ? time / static_cast<float>(correct) : std::numeric_limits<float>::infinity();

@@ -16,6 +16,7 @@
 #include "hub/menu/tiles.h"
 #include "hub/widgets.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "texts/text_manager.h"
 #include "topics/hosts/launchers.h"
 
@@ -148,11 +149,11 @@ void AddRatingCard(Ref<Node> page, const ZavadApp& app) {
   const Ref<Panel> card = kit::Card(page, {4.7, 12.6}, {7.6, 4});
   card->SetName("RatingCard");
   if (app.rating == 0) {
-    AddLabel(card, "Play the rating game to find your level!", {}, {.box = {6.8, 3.6}});
+    AddLabel(card, AppText("Play the rating game to find your level!"), {}, {.box = {6.8, 3.6}});
     return;
   }
-  AddLabel(card, fmt::format("Level {}", app.abilityLevel), {0, 1}, {.size = 12});
-  AddLabel(card, fmt::format("Rating {}", app.rating), {0, -0.2}, {.size = 7, .colour = kit::kSoftText});
+  AddLabel(card, AppText("Level {}", std::to_string(app.abilityLevel)), {0, 1}, {.size = 12});
+  AddLabel(card, AppText("Rating {}", std::to_string(app.rating)), {0, -0.2}, {.size = 7, .colour = kit::kSoftText});
   kit::Bar(card, {0, -1.2}, {6.2, 0.55})->SetShare(static_cast<float>(app.rating) / kTopRating);
 }
 
@@ -174,7 +175,7 @@ void AddTopRow(Ref<Node> page, Ref<ZavadMainMenus> menu, const ZavadApp& app) {
   }
   const Ref<Panel> title = kit::Pill(page, {10.2, 16.7}, {14.6, 1.9});
   AddSprite(title, kit::PlanetPicture(app), {-6.2, 0}, 1.5f);
-  AddLabel(title, app.shortName, {0.7, 0}, {.size = 12, .colour = kWhite, .box = {12, 1.8}, .name = "Title"});
+  AddLabel(title, AppText(app.shortName), {0.7, 0}, {.size = 12, .colour = kWhite, .box = {12, 1.8}, .name = "Title"});
   kit::Badge(page, {23.6, 16.7});
   KeepToEdges(kit::SettingsButton(page, {30.5, 16.7}), {1, 1});
 }

@@ -11,6 +11,7 @@
 #include "hub/menu/home_page.h"
 #include "hub/menu/learn_picker.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "topics/hosts/launchers.h"
 
 namespace vorby::menu {
@@ -88,6 +89,7 @@ Ref<Object> Transition(Scene& scene) {
 void Build(Scene& scene) {
   const ZavadApp& app = ZavadSave::Create()->CurrentApp();
   scene.camera()->Add<SpellingLoadLevel>();
+  scene.camera()->Add<RedrawOnLanguage>();
   const auto menu = ZavadMainMenus::instance = scene.camera()->Add<ZavadMainMenus>();
   menu->currentAppSettings = SettingsOfApp(app.id);
   kit::KeepSceneryWhole(kit::PlaceOn(scene, app.planetName));

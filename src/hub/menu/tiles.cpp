@@ -5,6 +5,7 @@
 #include "engine/text/label.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/layout.h"
+#include "texts/app_words.h"
 
 namespace vorby::menu {
 namespace {
@@ -19,7 +20,7 @@ Ref<GenericMenus> AddTile(Ref<Node> parent, const Tile& tile, Vec2 centre, Vec2 
   const Ref<Panel> frame = AddPanel(button->face, {0, kTitleHeight / 2 - 0.15f}, window, kWhite.WithAlpha(0.6f), 0.6f);
   button->icon = AddSprite(frame, tile.picture, {}, 1);
   button->icon->size = window - Vec2{0.7, 0.7};
-  button->label->text = tile.title;
+  button->label->text = AppText(tile.title);
   button->label->fontSize = std::min(size.x * 1.45f, 10.f);
   button->label->box = {size.x - 0.4f, kTitleHeight};
   button->label->SetLocalPosition({0, (kTitleHeight - size.y) / 2 + 0.15f});

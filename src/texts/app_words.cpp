@@ -1,0 +1,39 @@
+#include "texts/app_words.h"
+
+#include "engine/core/strings.h"
+#include "engine/scene/scene.h"
+#include "texts/number_words.h"
+#include "texts/plural.h"
+#include "texts/text_reader.h"
+
+namespace vorby {
+namespace {
+
+constexpr char kTable[] = "AppTexts";
+
+}  // namespace
+
+std::string AppText(const std::string& english) { return OwnText(english, kTable); }
+
+std::string AppText(const std::string& english, std::string_view value) {
+  return Replace(AppText(english), "{}", value);
+}
+
+std::string AppCount(const std::string& english, int number) {
+  return WithCountedForms(TextReader::getLang(), AppText(english, std::to_string(number)));
+}
+
+std::string PlaceText(int place) {
+  // French writes the first place apart ("1er", then "2e"), so it has a row of its own.
+  const std::string form = AppText(place == 1 ? "{}st place" : "{}th place");
+  if (form.ends_with(" place")) return Ordinal(place);
+  return Replace(form, "{}", std::to_string(place));
+}
+
+void RedrawOnLanguage::Start() { language_ = TextReader::getLang(); }
+
+void RedrawOnLanguage::Update() {
+  if (TextReader::getLang() != language_) LoadScene(CurrentScenePath());
+}
+
+}  // namespace vorby

@@ -1,0 +1,32 @@
+// The words of the app's own screens (the hub, a subject's menu, the pet room), in the pupil's language:
+// content/texts/tables/AppTexts.tsv holds each one's translations on the row whose English cell is its English words.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+namespace vorby {
+
+/// `english` in the pupil's language; `english` itself where the table has no words for it.
+std::string AppText(const std::string& english);
+/// The same with its "{}" replaced by `value`.
+std::string AppText(const std::string& english, std::string_view value);
+/// The same with its "{}" replaced by `number`, and the choice of a noun's forms after it,
+/// "{one:day|other:days}", in the form that the number takes.
+std::string AppCount(const std::string& english, int number);
+/// A place in a ranking, as "1st" in English, "1.º" in Spanish or "1-е" in Russian.
+std::string PlaceText(int place);
+
+/// Builds its scene again when the pupil chooses another language, so that every word on it changes.
+class RedrawOnLanguage : public Component {
+ public:
+  void Start() override;
+  void Update() override;
+
+ private:
+  int language_ = 0;
+};
+
+}  // namespace vorby
