@@ -38,7 +38,7 @@ TEST(DiruroZevezCounting, SignsRowsAndPauses) {
   Crossing crossing;
   crossing.signs = {15, 5};
   crossing.right = {10, 0};
-  for (const auto& [found, count] : {std::pair{0, "15 > ? > 5"}, {1, "15 > 10 > 5 > ?"}, {2, "15 > 10 > 5 > 0"}}) {
+  for (const auto& [found, count] : {std::pair{0, "15, ?, 5"}, {1, "15, 10, 5, ?"}, {2, "15, 10, 5, 0"}}) {
     EXPECT_EQ(CountBack(crossing, found), count) << found;
   }
   for (const auto& [score, pause] : {std::pair{499, 8.5f}, {500, 7.5f}, {650, 6.5f}, {799, 5.5f}, {800, 4.5f}}) {
@@ -67,9 +67,9 @@ Ref<Ice> BlockShowing(double wanted, int row) {
   return {};
 }
 
-/// The missing number of a count back such as "15 > ? > 5" or "15 > 10 > 5 > ?", worked out as a child does.
+/// The missing number of a count back such as "15, ?, 5" or "15, 10, 5, ?", worked out as a child does.
 int MissingFrom(const std::string& count) {
-  const std::vector<std::string> parts = Split(count, " > ");
+  const std::vector<std::string> parts = Split(count, ", ");
   const auto gap = std::find(parts.begin(), parts.end(), "?");
   if (gap == parts.end() || parts.size() < 3) throw std::runtime_error("no count back with a gap: " + count);
   const size_t at = static_cast<size_t>(gap - parts.begin());
@@ -128,8 +128,8 @@ TEST_P(DiruroZevez, CrossingTheRiverByTheRightIceReachesThreeGems) {
         pilot.Step();  // as the frame's last hop lands
         const std::string count = pilot.Read("Question");
         wanted = MissingFrom(count);
-        EXPECT_TRUE(count.starts_with(pilot.Read("Sign 0") + " > ")) << count;
-        EXPECT_TRUE(Contains(count + " ", " > " + pilot.Read("Sign 1") + " ")) << count;
+        EXPECT_TRUE(count.starts_with(pilot.Read("Sign 0") + ", ")) << count;
+        EXPECT_TRUE(Contains(count + ",", ", " + pilot.Read("Sign 1") + ",")) << count;
       }
       HopOnto(pilot, [&] { return BlockShowing(wanted, row); });
     } else {

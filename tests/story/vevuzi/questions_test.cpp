@@ -68,7 +68,7 @@ TEST(VevuziQuestions, DiruroZevezListsTheNumberBetweenItsSigns) {
   for (const ListedQuestion& question : QuestionLister::For("Lvl_pr07")(pilot, "Lvl_pr07", "practice", 30)) {
     std::smatch signs;
     ASSERT_TRUE(std::regex_search(question.text, signs,
-                                  std::regex(R"(^Work out .*\[the banks' signs: (-?\d+) > \? > (-?\d+)\]$)")))
+                                  std::regex(R"(^Work out .*\[the banks' signs: (-?\d+), \?, (-?\d+)\]$)")))
         << question.text;
     EXPECT_EQ(question.answer, std::to_string((std::stoi(signs[1]) + std::stoi(signs[2])) / 2)) << question.text;
     EXPECT_EQ(std::count(question.options.begin(), question.options.end(), question.answer), 1);

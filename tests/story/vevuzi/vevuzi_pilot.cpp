@@ -210,7 +210,7 @@ std::vector<ListedQuestion> CrossingQuestions(int count) {
     questions.push_back({.key = std::to_string(crossing.step),
                          .level = 1,
                          .text = TableText("Vevuzi/DiruroZevez", 0, 6) + " " +
-                                 PictureFacts("[the banks' signs: {} > ? > {}]", crossing.signs[0], crossing.signs[1]),
+                                 PictureFacts("[the banks' signs: {}, ?, {}]", crossing.signs[0], crossing.signs[1]),
                          .options = options,
                          .answer = std::to_string(crossing.right[0])});
   }

@@ -22,8 +22,8 @@ Crossing NewCrossing(const std::vector<int>& steps, RandomSource& random) {
 std::string CountBack(const Crossing& crossing, int rowsFound) {
   std::string count = std::to_string(crossing.signs[0]);
   for (int row = 0; row < kRows; ++row) {
-    count += " > " + (row < rowsFound ? std::to_string(crossing.right[row]) : "?");
-    if (row + 1 < kRows) count += " > " + std::to_string(crossing.signs[row + 1]);
+    count += ", " + (row < rowsFound ? std::to_string(crossing.right[row]) : "?");
+    if (row + 1 < kRows) count += ", " + std::to_string(crossing.signs[row + 1]);
     if (row >= rowsFound) break;
   }
   return count;
