@@ -89,7 +89,7 @@ void FruitSettings::Throw() {
   // Each fruit goes up in the one of three columns that neither of the last two went up in.
   std::vector<int> columns;
   for (int column = 0; column < std::ssize(kColumns); ++column) {
-    if (std::ranges::find(lastColumns_, column) == lastColumns_.end()) columns.push_back(column);
+    if (std::find(lastColumns_.begin(), lastColumns_.end(), column) == lastColumns_.end()) columns.push_back(column);
   }
   const int column = Decor().Pick(columns);
   lastColumns_.push_back(column);
