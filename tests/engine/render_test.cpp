@@ -364,6 +364,22 @@ TEST_F(Render, ASceneThatGrewTheSharedTextureLeavesItAtItsUsualSizeForTheNext) {
   EXPECT_THAT(At(1.5, 2.5), Is(kGreen));
 }
 
+TEST_F(Render, ALargePictureWantedMidSceneTakesThePlaceOfTheLastScenesBeforeItIsDrawn) {
+  constexpr int kWidth = 2400, kHeight = 1080;  // a wide phone, where a large picture is a megabyte or more
+  const Ref<Sprite> last = AddSprite({}, Flag(), {16, 9, 0}, 14);
+  CaptureFrame(kWidth, kHeight);
+  const size_t lastScenes = HeldForPictures().own;
+  ASSERT_GT(lastScenes, 0u);
+  DestroyNow(last->object());
+  RunHooks(Phase::SceneChange);
+  CaptureFrame(kWidth, kHeight);  // the first frame, a start page with nothing large
+  // Only play shows it, after the first frame. The last scene's picture, idle, would still be kept on its own; kept
+  // with this one, it would be more than is kept for later.
+  AddSprite({}, Flag().Recoloured({{0xFF0000, 0x0000FF}}), {16, 9, 0}, 10);
+  CaptureFrame(kWidth, kHeight);
+  EXPECT_LT(HeldForPictures().own, lastScenes);
+}
+
 TEST_F(Render, MeshesAndLinesAreDrawnWhereTheirPointsAre) {
   const Ref<Mesh> mesh = NewObject({}, "Mesh", {2, 2})->Add<Mesh>();
   for (const Vec2 corner : CornersOf(kUnitSquare)) mesh->vertices.push_back({corner * 6, kWhite, corner});

@@ -544,6 +544,12 @@ std::optional<Slot> Atlas::PictureSlot(const Picture& picture, Vec2 pixelsSeen) 
       lacking_.emplace(version, picture.source());
       return std::nullopt;
     }
+    // A large picture wanted mid-scene (what a start page hid, say) takes the place of those unused in the last frame
+    // too, before it is drawn, so that the last scene's and this one's are not all held at once. Those of the last
+    // frame stay: this frame may be about to draw them.
+    if (const Vec2 pixels = PixelsAcross(source, version); !IsShared(pixels)) {
+      LetGoOfIdle(static_cast<size_t>(pixels.x * pixels.y) * 4, frame_ - 1);
+    }
     Stored stored = StorePicture(source, version);
     if (full_) return std::nullopt;
     found = pictures_.emplace(version, std::move(stored)).first;
@@ -596,10 +602,10 @@ Atlas::Held Atlas::held() const {
   return held;
 }
 
-void Atlas::LetGoOfIdle(size_t comingBytes) {
+void Atlas::LetGoOfIdle(size_t comingBytes, std::optional<int64_t> since) {
   std::vector<decltype(pictures_)::iterator> idle;
   for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {
-    if (entry->second.own && entry->second.lastFrame < frame_) idle.push_back(entry);
+    if (entry->second.own && entry->second.lastFrame < since.value_or(frame_)) idle.push_back(entry);
   }
   std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastFrame > b->second.lastFrame; });
   const size_t mostBytes = std::min(static_cast<size_t>(kMostIdleSurfaces * largestSurfacePixels_) * 4, kMostIdleBytes);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -108,9 +109,9 @@ class Atlas {
   static Vec2 PixelsAcross(const Picture::Source& source, const Version& version);
   Stored Store(const PixelBlock& image, Vec2 extent);
   void Empty();
-  /// Lets go of large pictures unused in this frame, the longest unused first, beyond what the bound leaves beside
-  /// `comingBytes` more.
-  void LetGoOfIdle(size_t comingBytes);
+  /// Lets go of large pictures unused since frame `since` (by default this one), the longest unused first, beyond what
+  /// the bound leaves beside `comingBytes` more.
+  void LetGoOfIdle(size_t comingBytes, std::optional<int64_t> since = std::nullopt);
   int sharedPixels() const { return shared_ ? shared_->pixelCount() : 0; }
   /// The width and height of a shared texture with room for that many pixels.
   std::pair<int, int> SharedSizeFor(int pixels) const;

@@ -23,6 +23,8 @@ namespace vorby::command {
 namespace {
 
 constexpr int kFrames = 600;
+/// One frame in so many is drawn whole into a picture of the window's size, as a scene's first frame is. It is not read
+/// back: nothing in play reads a frame, and at 2400x1080 the copy would add 10 MB to the peak that play never holds.
 constexpr int kFramesPerPicture = 200;
 /// One frame in so many is drawn as the window would be, for the processor time that drawing takes.
 constexpr int kFramesPerDrawing = 30;
@@ -80,7 +82,7 @@ double MillisecondsToLoad(Pilot& pilot, const std::string& scene) {
   const int width = pilot.options().width, height = pilot.options().height;
   double start = 0;
   pilot.Open(scene, [&] {
-    CaptureFrame(width, height);  // starts the driver
+    RenderFrameAndWait(width, height);  // starts the driver
     start = Milliseconds() + MillisecondsWaitedForWorkers();
   });
   PrepareFrame(width, height);
@@ -131,7 +133,7 @@ Json Measure(const std::string& scene, const PilotOptions& options) {
     drawCalls = std::max(drawCalls, PrepareFrame(width, height).drawCalls);
     drawings.push_back(Milliseconds() - stepped);
     steps.push_back(stepped - start);
-    if (frame % kFramesPerPicture == 0) CaptureFrame(width, height);
+    if (frame % kFramesPerPicture == 0) RenderFrameAndWait(width, height);
     if (frame >= kFirstWindowFrame - kWarmingWindowFrames && frame < kFirstWindowFrame) {
       RenderFrameAndWait(width, height, /*asTheWindow=*/true);
     } else if (frame >= kFirstWindowFrame && frame < kFirstWindowFrame + kWindowFrames) {
@@ -176,7 +178,7 @@ void MeasureChanges(const std::vector<std::string>& scenes, int changes, const P
     const Watchdog watchdog(scene);
     const double load = MillisecondsToLoad(pilot, scene);
     pilot.StartPlaying();
-    CaptureFrame(pilot.options().width, pilot.options().height);
+    RenderFrameAndWait(pilot.options().width, pilot.options().height);
     const PicturesHeld pictures = HeldForPictures();
     const auto megabytes = [](size_t bytes) {
       return RoundHalfAway(static_cast<double>(bytes) / kBytesPerMegabyte, 1);
