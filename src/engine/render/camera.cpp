@@ -66,6 +66,10 @@ void Camera::OnDisable() {
 }
 
 Ref<Camera> MainCamera() {
+  // Asked for many times a frame: the few cameras drawing are looked through before the whole world is.
+  for (const Ref<Camera>& camera : RunWide<LiveCameras>().list) {
+    if (camera && camera->object()->tag() == "MainCamera") return camera;
+  }
   const Ref<Object> object = FindWithTag("MainCamera");
   return object ? object->Get<Camera>() : nullptr;
 }

@@ -5,7 +5,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/render/view.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/walk.h"
 
 namespace vorby::kit {
 namespace {
@@ -23,14 +25,23 @@ Rect Union(const Rect& a, const Rect& b) {
           {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
-/// Where on the stage a renderer shows.
-Rect OnStage(const Renderer& renderer) {
-  const Rect world = renderer.bounds();
-  const Ref<Camera> camera = MainCamera();
-  if (IsFixedToStage(renderer.layer()) || !camera) return world;
-  const Vec2 low = camera->WorldToStage(Vec3(world.min, 0)), high = camera->WorldToStage(Vec3(world.max, 0));
-  return {{std::min(low.x, high.x), std::min(low.y, high.y)}, {std::max(low.x, high.x), std::max(low.y, high.y)}};
-}
+/// How the main camera shows the world on the stage, worked out once for each look.
+struct Lens {
+  std::optional<View> view;
+
+  Lens() {
+    if (const Ref<Camera> camera = MainCamera()) view = View::Of(*camera, camera->viewport);
+  }
+
+  /// Where on the stage a renderer on `layer` shows.
+  Rect OnStage(const Renderer& renderer, Layer layer) const {
+    const Rect world = renderer.bounds();
+    if (IsFixedToStage(layer) || !view) return world;
+    const Vec2 low = View::Flatten(view->projection.Point(Vec3(world.min, 0)));
+    const Vec2 high = View::Flatten(view->projection.Point(Vec3(world.max, 0)));
+    return {{std::min(low.x, high.x), std::min(low.y, high.y)}, {std::max(low.x, high.x), std::max(low.y, high.y)}};
+  }
+};
 
 Rect Intersection(const Rect& a, const Rect& b) {
   return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
@@ -38,11 +49,11 @@ Rect Intersection(const Rect& a, const Rect& b) {
 }
 
 /// What the screen shows of a prop, if any, or would show were it not put away.
-std::optional<Rect> Shown(Ref<Node> unit) {
+std::optional<Rect> Shown(Ref<Node> unit, const Lens& lens) {
   std::optional<Rect> shown;
   for (const Ref<Renderer>& renderer : unit->GetAllInChildren<Renderer>()) {
     if (!renderer->enabled()) continue;
-    const Rect on = OnStage(*renderer);
+    const Rect on = lens.OnStage(*renderer, renderer->layer());
     shown = shown ? Union(*shown, on) : on;
   }
   if (!shown) return {};
@@ -54,27 +65,29 @@ std::optional<Rect> Shown(Ref<Node> unit) {
 /// The panels in front of the place, short of the pop-ups: the cards, pads and keys, the HUD's pills and the start
 /// page.
 std::vector<Rect> Covers(Ref<Node> place, const std::vector<Ref<Node>>& alsoCovering,
-                         const std::vector<Ref<Node>>& standingInFront) {
+                         const std::vector<Ref<Node>>& standingInFront, const Lens& lens) {
   std::vector<Rect> covers;
-  const auto add = [&](const Panel& panel) {
+  const auto add = [&](const Panel& panel, Layer layer) {
     if (!panel.enabled() || !panel.active() || panel.IsInside(place)) return;
     if (panel.colour.a < 0.9f || panel.opacity() < 0.9f) return;
-    const Rect on = OnStage(panel);
+    const Rect on = lens.OnStage(panel, layer);
     const float shortest = std::min(on.size().x, on.size().y), longest = std::max(on.size().x, on.size().y);
     if (shortest >= kNarrowestCover || (longest >= kShortestBeam && shortest >= kThinnestBeam)) covers.push_back(on);
   };
-  for (const Ref<Panel>& panel : FindAll<Panel>()) {
-    if (panel->layer() >= Layer::Game && panel->layer() < Layer::Popup) add(*panel);
-  }
+  // Only the renderers, which the drawing walks every frame anyway, and with the layer each is drawn on.
+  ForEachLive(Component::Kind::Renderer, [&](Component& component, const Appearance& appearance) {
+    if (appearance.layer < Layer::Game || appearance.layer >= Layer::Popup) return;
+    if (const auto* panel = dynamic_cast<const Panel*>(&component)) add(*panel, appearance.layer);
+  });
   for (const Ref<Node>& node : alsoCovering) {
     if (!node) continue;
     for (const Ref<Panel>& panel : node->GetAllInChildren<Panel>()) {
-      if (panel->layer() < Layer::Game) add(*panel);
+      if (const Layer layer = panel->layer(); layer < Layer::Game) add(*panel, layer);
     }
   }
   for (const Ref<Node>& character : standingInFront) {
     if (!character || !character->active()) continue;
-    if (const std::optional<Rect> shown = Shown(character)) covers.push_back(*shown);
+    if (const std::optional<Rect> shown = Shown(character, lens)) covers.push_back(*shown);
   }
   return covers;
 }
@@ -100,7 +113,8 @@ void WholeScenery::LateUpdate() {
   constexpr double kLookEvery = 0.05;
   if (lookedAt_ >= 0 && Now() - lookedAt_ < kLookEvery) return;
   lookedAt_ = Now();
-  std::vector<Rect> covers = Covers(object(), alsoCovering, standingInFront);
+  const Lens lens;
+  std::vector<Rect> covers = Covers(object(), alsoCovering, standingInFront, lens);
   if (covers != covers_) {
     covers_ = std::move(covers);
     weighed_.clear();
@@ -112,7 +126,7 @@ void WholeScenery::LateUpdate() {
     return drifts(unit) || unit->name() == "Shoal" || unit->name() == "Smoke";
   };
   const auto scrap = [&](Ref<Object> unit) {
-    std::optional<Rect> shown = Shown(unit);
+    std::optional<Rect> shown = Shown(unit, lens);
     Weighed& weighed = weighed_[unit.get()];
     if (weighed.shown == shown) return weighed.scrap;
     weighed.shown = shown;
