@@ -55,7 +55,7 @@ constexpr EdgeControl kControls[] = {
     {"Levels/NewAssessment/NewSpelling/SpellingAssessments", "LeaveTest", {-1, 1}},
     {"Levels/Vadoriraru/KS1/ArithmeticLevel", "MainMenu/Back", {-1, 1}, false, true},
     {"Levels/Phobia/FlappyBat/Stage1", "Listen", {-1, -1}},
-    {"Levels/Phobia/FlappyBat/Stage1", "UpButton", {1, -1}, true},
+    {"Levels/Phobia/FlappyBat/Stage1", "UpButton", {1, -1}},
     {"Levels/Phobia/FrankChase/Stage1", "Listen", {-1, 0}},
     {"Levels/Phobia/MummyMaze/Stage1", "Listen", {-1, 0}},
     {"Levels/Phobia/Potions/Stage1", "Listen", {-1, -1}},

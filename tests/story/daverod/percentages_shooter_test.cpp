@@ -113,7 +113,8 @@ TEST(PercentagesShooter, EveryFewFishOneCarriesTheAnswerAndNoOtherDoes) {
   }
 }
 
-TEST(PercentagesShooter, AFishShowsItsNumberOnlyOnceItsBubbleIsWhollyOnTheScreen) {
+// Neither a number nor a blank bubble is ever seen cut by a side.
+TEST(PercentagesShooter, AFishAndItsNumberShowOnlyOnceWhollyOnTheScreen) {
   for (const auto& [width, height] : {std::pair{2400, 1080}, {1024, 768}}) {
     SCOPED_TRACE(width);
     Pilot pilot(kScene, {.width = width, .height = height});
@@ -124,6 +125,11 @@ TEST(PercentagesShooter, AFishShowsItsNumberOnlyOnceItsBubbleIsWhollyOnTheScreen
         ++seen;
         EXPECT_LE(fish.area.centre().x + kBubble / 2, Screen().max.x + 0.1f) << fish.text;
         EXPECT_GE(fish.area.centre().x - kBubble / 2, Screen().min.x - 0.1f) << fish.text;
+      }
+      for (const Ref<AnswerFish>& fish : FindAll<AnswerFish>()) {
+        if (!fish->live() || fish->opacity() == 0) continue;
+        EXPECT_LE(fish->position().x + kBubbleAhead, Screen().max.x + 0.01f);
+        EXPECT_GE(fish->position().x - kFishBehind, Screen().min.x - 0.01f);
       }
     }
     EXPECT_GT(seen, 0);

@@ -106,9 +106,9 @@ TEST(Frogger, WithoutBalancingHeFallsOffTheLogAndTriesAgain) {
   EXPECT_NE(answers[1].question, answers[0].question) << "the fall does not ask the word again";
 }
 
-// A boat comes round out of sight, and its letter shows only while the whole of it is on the screen, so that no boat
-// sails in with half a letter.
-TEST(Frogger, BoatsComeRoundOutOfSightOnAnyScreenAndAsBeforeOnSixteenByNineWithOnlyWholeLetters) {
+// A boat comes round out of sight, and it and its letter show only while the whole of them is on the screen, so that
+// no boat sails in cut by a side with half a letter or a blank sail.
+TEST(Frogger, BoatsComeRoundOutOfSightOnAnyScreenAndAsBeforeOnSixteenByNineAndAreSeenOnlyWhole) {
   const struct {
     int width, height;
     float circuit;  ///< the river's width, in stage units, from a boat's length beyond one edge to the other
@@ -145,6 +145,10 @@ TEST(Frogger, BoatsComeRoundOutOfSightOnAnyScreenAndAsBeforeOnSixteenByNineWithO
               << " to " << shown.max.x;
         }
         const float x = boats[i]->position().x;
+        if (boats[i]->hull->opacity() > 0) {
+          EXPECT_TRUE(x - kBoatLength / 2 >= shown.min.x && x + kBoatLength / 2 <= shown.max.x)
+              << "a boat seen at " << x << " on a screen from " << shown.min.x << " to " << shown.max.x;
+        }
         if (std::abs(x - before[i]) > kBoatLength) {
           ++wraps;
           EXPECT_NEAR(std::abs(x - before[i]), screen.circuit, 0.5f);

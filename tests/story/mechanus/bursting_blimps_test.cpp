@@ -81,14 +81,21 @@ TEST(BurstingBlimps, AWaveEndsWhenOneGunHasTakenAllItsPairs) {
   EXPECT_EQ(pilot.Read("Pairs"), "0/3");
 }
 
-TEST(BurstingBlimps, OnAWideScreenEveryBlimpInTheOpenSkyShowsItsNumber) {
+TEST(BurstingBlimps, OnAWideScreenEveryBlimpInTheOpenSkyShowsItsNumberAndNoneIsSeenCutByASide) {
+  constexpr float kHalfWidth = 2.1f, kFinsBeyond = 0.2f;
   Pilot pilot(kScene, {.width = 2520, .height = 1080});
   pilot.Tap("Play");
   for (int glance = 0; glance < 30; ++glance, Dodge(pilot, 0.2f)) {
     // Between the desk and the top bar, and well inside the screen's sides.
-    const Rect inSight{{Screen().min.x + 1.5f, 4.5f}, {Screen().max.x - 1.5f, 14.5f}};
+    const Rect inSight{{Screen().min.x + 3.4f, 4.5f}, {Screen().max.x - 3.2f, 14.5f}};
     int shown = 0, inTheOpen = 0;
-    for (const Ref<Object>& blimp : Find("Blimps")->children()) inTheOpen += inSight.Contains(pilot.Where(blimp));
+    for (const Ref<Object>& blimp : Find("Blimps")->children()) {
+      inTheOpen += inSight.Contains(pilot.Where(blimp));
+      if (blimp->opacity() == 0) continue;
+      const float x = blimp->position().x;
+      EXPECT_TRUE(x - kHalfWidth - kFinsBeyond >= Screen().min.x && x + kHalfWidth <= Screen().max.x)
+          << "a blimp seen at " << x << " on a screen from " << Screen().min.x << " to " << Screen().max.x;
+    }
     for (const SeenText& number : pilot.TextsOn("Blimp(Clone)")) shown += inSight.Contains(number.area.centre());
     EXPECT_EQ(shown, inTheOpen);
   }

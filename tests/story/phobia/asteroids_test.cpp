@@ -4,6 +4,7 @@
 
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "story/phobia/asteroids/controller.h"
 #include "story/phobia/asteroids/flight.h"
 #include "story/phobia/asteroids/ship.h"
 #include "story/phobia/listener.h"
@@ -137,6 +138,26 @@ TEST(PhobiaAsteroids, ThereIsAlwaysRoomForFourMeteorsAwayFromTheShip) {
     ASSERT_EQ(starts.size(), 4u);
   }
   EXPECT_EQ(WrappedRoundStage({36.5, -4.5}), (Vec2{-3.5, 21.5}));
+}
+
+// The first rocks come in wholly above the card along the foot, so that none is seen tucked under it.
+TEST(PhobiaAsteroids, TheFirstRocksStartWhollyAboveTheCard) {
+  /// The rock's picture reaches this far from its middle; the card's top lies this far below where options are read.
+  constexpr float kDrawnRadiusPerScale = 1.05f, kFloorMargin = 0.5f;
+  for (const char* scene : {kWords, kNumbers}) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", scene, width, height));
+      Pilot pilot(scene, {.width = width, .height = height});
+      pilot.StartPlaying();
+      pilot.Wait(0.5f);
+      const std::vector<Ref<AsteroidPhonicsMeteor>> rocks = FindAll<AsteroidPhonicsMeteor>();
+      ASSERT_FALSE(rocks.empty());
+      for (const Ref<AsteroidPhonicsMeteor>& rock : rocks) {
+        EXPECT_GE(rock->position().y - rock->rock->localScale().y * kDrawnRadiusPerScale,
+                  rock->inSight.min.y - kFloorMargin);
+      }
+    }
+  }
 }
 
 }  // namespace

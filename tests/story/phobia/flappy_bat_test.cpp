@@ -60,9 +60,27 @@ TEST(PhobiaFlappyBat, ANewLevelRestoresTheLivesAndThreeWrongAnswersEndTheGame) {
   EXPECT_LT(SceneTime(), kGameSeconds) << "it was lost before the clock ran out";
 }
 
+// The first moment shows the child what the game asks: the first door's two words, with a hand on them, and
+// nothing to dodge until they are answered.
+TEST(PhobiaFlappyBat, PlayBeginsAtTheFirstDoorWithItsWordsAndTheHandOnThemAndTheFlightComesAfter) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(1);
+  EXPECT_EQ(Find("Question")->position().x, 22);
+  EXPECT_TRUE(Find("QButton1")->Get<GenericMenus>()->canPress());
+  EXPECT_EQ(FindAll<GennericTutorial>().front()->currentStage(), 0);
+  EXPECT_TRUE(FindAll<Obstacle>().empty()) << "something to dodge while the child reads the words";
+  pilot.Tap(Decide(pilot, true));
+  EXPECT_EQ(FindAll<GennericTutorial>().front()->currentStage(), 1) << "the hand shows the up key for the flight";
+  pilot.Wait(3);
+  EXPECT_FALSE(FindAll<Obstacle>().empty()) << "the first wave follows the first word";
+}
+
 TEST(PhobiaFlappyBat, AFingerThatFlapsWhereACardArrivesAnswersNothingBeforeTheWord) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
+  FlyAndAnswer(pilot, true);
+  pilot.Wait(2);
   const Ref<GenericMenus> up = Find("UpButton")->Get<GenericMenus>();
   for (int tapsAtTheGate = 0; tapsAtTheGate < 3; tapsAtTheGate += !up->canPress()) {
     pilot.TapAt({22, 10});

@@ -55,6 +55,23 @@ TEST(PhobiaTorchSearch, OnlyALitCardAnswersAndTheTorchRestsWithTheStick) {
   EXPECT_EQ(pilot.Score(), -25);
 }
 
+// The first moment shows the two cards in a lit room, with the hand on the stick; the lights go out once one is
+// tapped, and the search in the dark begins.
+TEST(PhobiaTorchSearch, TheFirstTwoCardsShowInALitRoomThatGoesDarkOnceOneIsTapped) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(0.5f);
+  for (const Ref<Option>& option : FindAll<Option>()) EXPECT_EQ(option->opacity(), 1) << option->name();
+  const Ref<Option> card = Decide(pilot);
+  ShineOn(pilot, card);
+  pilot.WaitUntil([&] { return card->Get<GenericMenus>()->canPress(); });
+  pilot.Tap(card);
+  pilot.Wait(4);
+  float darkest = 1;
+  for (const Ref<Option>& option : FindAll<Option>()) darkest = std::min(darkest, option->opacity());
+  EXPECT_EQ(darkest, 0) << "the next card is hidden in the dark";
+}
+
 TEST(PhobiaTorchSearch, TheSkeletonPeepsInNowAndThenAndHidesPastATabletsEdgeBetweenTimes) {
   Pilot pilot(kScene, {.width = 1024, .height = 768});
   pilot.Tap("Play");

@@ -75,6 +75,19 @@ double ValueOfKey(const PaperQuestion& question) {
   return topics::SolveEquation(Replace(key, "r", " + ") + "/" + Split(question.text, " ").at(2));
 }
 
+// The maths paper's cards stand across the desert's middle: no far mesa, no small far acacia and no tuft under the
+// keypad is left to peep out between them.
+TEST_F(ExamPapers, TheMathsPapersDesertKeepsOnlyTheLandThatNoCardCutsIntoScraps) {
+  pilot.Open(kMathsPaper);
+  pilot.StartPlaying();
+  for (const Ref<Object>& part : Find("Backdrop")->children()) {
+    if (!part->active()) continue;
+    EXPECT_NE(part->name(), "Mesas");
+    if (part->name() == "acacia") EXPECT_LT(part->position().y, 4) << "the far acacia";
+    if (part->name() == "tuft") EXPECT_LT(part->position().x, 27) << "a tuft under the keypad";
+  }
+}
+
 TEST_F(ExamPapers, EveryArithmeticPaperHasTheRightAnswers) {
   for (int year = 1; year <= 6; ++year) {
     for (int term = 0; term < 3; ++term) {

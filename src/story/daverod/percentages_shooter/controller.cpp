@@ -27,7 +27,8 @@ void AnswerFish::Update() {
   const float x = position().x - speed * DeltaTime();
   SetPosition({x, lane + kBobHeight * std::sin(kBobSpeed * x / speed * 2)});
   if (x < kEndX) return Destroy(object());
-  if (settings->Touches(position())) settings->Catch(Ref<AnswerFish>(this));
+  // One faded out at a side is out of reach.
+  if (opacity() > 0.5f && settings->Touches(position())) settings->Catch(Ref<AnswerFish>(this));
 }
 
 void FlyingFish::LaunchAnswers() {
@@ -51,8 +52,11 @@ void FlyingFish::Launch() {
   fish->lane = kLanes[lane];
   fish->hundredths = numbers_.Next(settings->question(), Random());
   fish->label->text = HundredthsText(fish->hundredths);
-  // The number shows once its bubble is wholly on the screen, so that a 21 half in sight is never read as a 2.
-  fish->label->Get<story::EdgeFade>()->area = Rect::Around(Screen().centre(), Screen().size() - Vec2{kBubble, kBubble});
+  // A fish and its bubble show once wholly on the screen, so that neither a blank bubble nor a 21 half in sight, read
+  // as a 2, is ever seen at a side.
+  const Rect screen = Screen();
+  fish->Get<story::EdgeFade>()->area = {{screen.min.x + kFishBehind, screen.min.y - kBubble},
+                                        {screen.max.x - kBubbleAhead, screen.max.y + kBubble}};
   fish->SetActive(true);
 }
 

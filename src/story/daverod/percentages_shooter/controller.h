@@ -14,6 +14,8 @@ inline constexpr Rect kField{{2, 3}, {30, 12.6}};
 inline constexpr float kLanes[] = {4.2f, 7, 9.8f, 12.6f};
 /// How wide the paper bubble is that carries a fish's number.
 inline constexpr float kBubble = 2.3f;
+/// How far a fish reaches behind its middle, and its bubble ahead of it.
+inline constexpr float kFishBehind = 1.8f, kBubbleAhead = 0.6f + kBubble / 2;
 
 class FFSettings;
 

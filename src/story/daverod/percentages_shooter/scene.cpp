@@ -38,7 +38,7 @@ Ref<AnswerFish> FishTemplate(Scene& scene, Ref<FFSettings> game) {
   AddSprite(fish, kFishPicture, {-0.9, 0}, 1.5f);
   AddOval(fish, {0.6, 0, -0.1}, {kBubble, kBubble}, kit::kPaper);
   fish->label = AddLabel(fish, "", {0.6, 0, -0.2}, {.size = 7.5f, .box = {1.6, 1.2}});
-  fish->label->Add<story::EdgeFade>();
+  fish->Add<story::EdgeFade>()->fadeUnits = 0.6f;
   fish->SetOrder(1);
   return AsTemplate(fish);
 }

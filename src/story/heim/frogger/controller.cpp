@@ -87,6 +87,7 @@ void SpellingFroggerSettings::SailBoats() {
   for (const Ref<River>& map : boatMaps) {
     for (const Ref<Longboat>& boat : map->boats) {
       const float sailed = boat->Sail(speedMult_ * DeltaTime());
+      boat->FadeAtSides(boat == boat_);
       if (boat == boat_) PlaceVorby(vorby->position().x + sailed, kDeck);
     }
   }

@@ -32,7 +32,19 @@ void Longboat::ShowLetterInSight() {
   letter->SetActive(story::WhollyInSight(letter->position().x, letter->localBounds().size().x / 2));
 }
 
-bool Longboat::Carries(float x) const { return !sunk_ && std::abs(x - position().x) <= kBoatLength / 2; }
+void Longboat::FadeAtSides(bool carriesVorby) {
+  if (sunk_) return;
+  constexpr float kFadeUnits = 1;
+  const Rect screen = Screen();
+  const float x = position().x, half = kBoatLength / 2;
+  const float room = std::min(x - half - screen.min.x, screen.max.x - x - half);
+  hull->SetOpacity(carriesVorby ? 1 : Clamp01(room / kFadeUnits));
+}
+
+bool Longboat::Carries(float x) const {
+  // One faded out at a side is as good as gone.
+  return !sunk_ && hull->opacity() > 0.5f && std::abs(x - position().x) <= kBoatLength / 2;
+}
 
 void Longboat::Sink() {
   sunk_ = true;

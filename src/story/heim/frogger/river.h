@@ -33,6 +33,9 @@ class Longboat : public Component {
   void Reset(std::string character);
   /// The letter shows only while the whole of it is on the screen.
   void ShowLetterInSight();
+  /// Fades the boat out before it reaches a side of the screen, and in once all of it is past one, so that none is
+  /// seen cut by an edge; one that carries Vorby stays in full sight.
+  void FadeAtSides(bool carriesVorby);
 
  private:
   bool sunk_ = false;

@@ -14,7 +14,9 @@ namespace {
 constexpr int kPairPoints = 40, kCrashDamage = 10, kRepair = 30;
 constexpr float kTankRadius = 0.6f, kShotRadius = 0.3f;
 constexpr Vec2 kSpeedRange{1.3, 2};
-constexpr float kDriftDegrees = 45, kWaveClearedSeconds = 1.5f, kNumberMargin = 1.2f;
+constexpr float kDriftDegrees = 45, kWaveClearedSeconds = 1.5f, kBlimpHalfWidth = 2.1f;
+/// The blimp's fins reach a little further back than its nose does forwards.
+constexpr float kBlimpSideMargin = 0.2f;
 
 struct DamageReport {
   int leastHealth;
@@ -57,10 +59,10 @@ void BurstingBlimps::NextWave() {
       const Vec2 point = Random().Take(freePoints);
       const Ref<Blimp> made = InstantiateAt(blimp, point, spawner);
       made->SetNumber(number);
-      // A number shows wherever the screen does, a wide one too, and fades only at its sides.
-      Rect& shown = made->label->Get<story::EdgeFade>()->area;
-      shown.min.x = Screen().min.x + kNumberMargin;
-      shown.max.x = Screen().max.x - kNumberMargin;
+      // A blimp shows wherever the screen does, a wide one too, and fades before its sides would cut it.
+      Rect& shown = made->Get<story::EdgeFade>()->area;
+      shown.min.x = Screen().min.x + kBlimpHalfWidth + kBlimpSideMargin;
+      shown.max.x = Screen().max.x - kBlimpHalfWidth;
       made->velocity = Direction(point.y < kStageCentre.y ? kDriftDegrees : -kDriftDegrees) *
                        Random().Real(kSpeedRange.x, kSpeedRange.y);
     }
@@ -82,6 +84,8 @@ void BurstingBlimps::update() {
 
 void BurstingBlimps::MeetBlimp(Ref<Blimp> met) {
   for (const Ref<TankShot>& shot : tank->shots->GetAllInChildren<TankShot>()) {
+    // One faded out at a side is out of reach.
+    if (met->opacity() < 0.5f) break;
     if (!met->Touches(shot->position(), kShotRadius)) continue;
     x_yValue_[shot->x_or_y] = met->myValue;
     CheckAnswer();

@@ -45,7 +45,10 @@ Ref<Blimp> BlimpTemplate(Scene& scene) {
   const auto blimp = NewObject(scene, "Blimp")->Add<Blimp>();
   AddSprite(blimp, kBlimp, {-0.2, -0.25}, 2.8f);
   blimp->label = AddLabel(blimp, "", {}, {.size = 11});
-  blimp->label->Add<story::EdgeFade>()->area = kNumbersArea;
+  // The whole blimp fades at the screen's sides, so that none is seen cut with half a number or a blank face.
+  const Ref<story::EdgeFade> fade = blimp->Add<story::EdgeFade>();
+  fade->area = kNumbersArea;
+  fade->fadeUnits = 1;
   return AsTemplate(blimp);
 }
 

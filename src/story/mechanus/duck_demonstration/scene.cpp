@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
@@ -13,8 +14,9 @@ using shooting_gallery::Target;
 
 constexpr char kDuck[] = "art/mechanus/duck", kCrossbow[] = "art/mechanus/crossbow";
 constexpr int kDucksPerRow = 5;
-constexpr Vec2 kCrossbowPlace{10.6, 2.3};
-constexpr Rect kHintArea{{12.8, 0.2}, {21.4, 3.8}};
+constexpr Vec2 kCrossbowPlace{10.3, 2.3};
+/// On the deck between the crossbow's tip and Rezevi, clear of both.
+constexpr Rect kHintArea{{13.7, 0.2}, {21.2, 3.8}};
 constexpr Colour kBrass = kit::kMechanusColours.accent;
 
 struct Trough {
@@ -35,9 +37,8 @@ void Workshop(Scene& scene) {
 void AddFiringLine(Scene& scene, Ref<Algo_Crossbow> game) {
   const Ref<Object> deck = NewObject(scene, "Deck");
   kit::PlankFloor(deck, {{0, 0}, {32, 4.2}});
-  AddPanel(deck, {16, 4.2}, {32, 0.5}, kBrass);
-  kit::Prop(deck, "art/mechanus/rezevi", {23.4, 0.4}, 4.6f, kit::Motion::Sway);
-  kit::Prop(deck, "art/scenery/boiler", {16.5, 0.4}, 3.4f);
+  AddPanel(deck, {16, 4.2}, {kFullestScreen.size().x, 0.5}, kBrass);
+  kit::Prop(deck, "art/mechanus/rezevi", {23.7, 0.4}, 4.4f, kit::Motion::Sway);
   game->vorby = kit::Vorby(deck, {7.2, 0.4}, 4.4f);
   AddPanel(deck, kCrossbowPlace - Vec2{0, 1}, {1.6, 2}, kit::kSoftText, 0.4f);
   game->crossbow = AddSprite(deck, kCrossbow, kCrossbowPlace, 3.8f);

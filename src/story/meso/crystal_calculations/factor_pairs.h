@@ -36,7 +36,8 @@ enum Text {
   kHowToSubmit,
   kSubmitHint,
   kSubmit,
-  kMorePairs = 27
+  kMorePairs = 27,
+  kHowToPlay
 };
 
 }  // namespace vorby::meso::crystal_calculations

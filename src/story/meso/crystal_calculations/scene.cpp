@@ -102,7 +102,7 @@ kit::MinigameOptions Options() {
   return {.level = "Lvl_m01",
           .title = "Crystal Calculations",
           .outcome = story::Paragraph(kOutcome),
-          .goal = story::Paragraphs({kPairsHint, kFirstEndHint, kSecondEndHint}),
+          .goal = story::Paragraph(kHowToPlay),
           .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", kGemPicture})},
                         {story::Paragraph(kHowToConnect), WireExample},
                         {story::Paragraph(kHowToSubmit), story::PointsPicture(30, 30)}},

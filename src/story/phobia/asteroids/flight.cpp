@@ -4,8 +4,9 @@
 namespace vorby::phobia::asteroids {
 namespace {
 
-constexpr Vec2 kSpawnPoints[] = {{3, 13},  {3, 6.5},  {9.5, 13.4}, {22.5, 13.4},
-                                 {29, 13}, {29, 6.5}, {22.5, 5.6}, {9.5, 5.6}};
+/// High enough that the largest rock starts wholly above the card along the foot.
+constexpr Vec2 kSpawnPoints[] = {{3, 13},  {3, 7.2},  {9.5, 13.4}, {22.5, 13.4},
+                                 {29, 13}, {29, 7.2}, {22.5, 7.2}, {9.5, 7.2}};
 constexpr float kLeastStartDistance = 6.5f, kLeastPassingDistance = 3.6f;
 constexpr int kMostSwerve = 45;
 constexpr Rect kDriftArea{{-4, -4}, {36, 22}};

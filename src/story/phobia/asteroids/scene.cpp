@@ -32,8 +32,6 @@ Ref<Object> Space(Scene& scene, const Sector& sector) {
       kit::kLilac;  // dimmed: it is no target
   kit::Prop(background, "art/planets/ringed", {5.5, 11}, 3, kit::Motion::Bob);
   kit::Prop(background, "art/planets/candy", {19, 13.6}, 1.3f, kit::Motion::Bob);
-  kit::Prop(background, "stock/flying-saucer", {12.4, 4.4}, 1.5f, kit::Motion::Bob);
-  kit::Prop(background, "stock/satellite", {2.4, 6}, 1.4f, kit::Motion::Sway);
   return background;
 }
 

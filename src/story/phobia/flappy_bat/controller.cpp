@@ -40,7 +40,10 @@ void FlappySettings::Start() {
 
 void FlappySettings::StartGame() {
   PhonicsGame::StartGame();
-  StartRoutine(SpawnItems());
+  // Play begins at the first door, its two words in sight, so the child sees at once what the game asks; the first
+  // wave of spooky things comes once it is answered.
+  question->SetPosition(kGateStop);
+  StartRoutine(VorbyAnswering());
 }
 
 void FlappySettings::NewQuestion() {
@@ -76,7 +79,6 @@ Routine FlappySettings::VorbyAnswering() {
   // The cards wait for the glide and the word, or a finger that is still flapping would answer by accident.
   co_await batVorby->ResetVorbyPos(kRestingPlace);
   SetAnswering(true);
-  tutorial->ChangeStage(2);
 }
 
 void FlappySettings::SetAnswering(bool answering) {
@@ -106,7 +108,12 @@ void FlappySettings::Answered(bool correct, Vec3 place) {
     TextPopup(kStageCentre, fmt::format("Level {}", ++currentLevel_), 2);
     PlayEffect("level-up");
   }
-  tutorial->Finish();
+  // After the first word the hand moves to the up key for the flight to the next door.
+  if (tutorial->currentStage() == 0) {
+    tutorial->ChangeStage(1);
+  } else {
+    tutorial->Finish();
+  }
   NewQuestion();
   StartRoutine(PlayableDelay());
 }
@@ -153,7 +160,7 @@ void FlappySettings::ScrollObstacles(float distance) {
 
 void FlappySettings::Flap() {
   batVorby->MoveUp();
-  tutorial->ChangeStage(1);
+  if (tutorial->currentStage() == 1 && upButton->canPress()) tutorial->ChangeStage(2);
 }
 
 void FlappySettings::ObstacleHit(const Obstacle& obstacle) {

@@ -82,14 +82,16 @@ void Gate(Scene& scene, Ref<FlappySettings> game) {
 }
 
 kit::MinigameOptions Options() {
-  return {.level = "Lvl_p2",
-          .title = "Flappy Bat",
-          .goal = "Tap, tap, tap to flap your wings. When you reach the door, listen to the word and tap its card.",
-          .howToPlay = {{"Tap anywhere to flap. Fly past the spooky things: each bump loses 5 points.",
-                         story::PictureRowOnBlue({"art/ui/hand", story::kSpiderPicture, kChandelier, kClock})},
-                        {"The right card wins 50 points. The wrong card loses 25 points and one of your hearts.",
-                         kit::PictureRow({"art/ui/right-mark", "+50", "art/ui/wrong-mark", "stock/broken-heart"})}},
-          .seconds = 450};
+  return {
+      .level = "Lvl_p2",
+      .title = "Flappy Bat",
+      .goal =
+          "Listen to the word and tap its card on the door. Then tap, tap, tap to flap your wings to the next door.",
+      .howToPlay = {{"Tap anywhere to flap. Fly past the spooky things: each bump loses 5 points.",
+                     story::PictureRowOnBlue({"art/ui/hand", story::kSpiderPicture, kChandelier, kClock})},
+                    {"The right card wins 50 points. The wrong card loses 25 points and one of your hearts.",
+                     kit::PictureRow({"art/ui/right-mark", "+50", "art/ui/wrong-mark", "stock/broken-heart"})}},
+      .seconds = 450};
 }
 
 void Build(Scene& scene) {
@@ -115,7 +117,7 @@ void Build(Scene& scene) {
   AddControl(game, game->upButton);
   // On the floor between the two keys, below anything that can be bumped, clear of Vorby where he starts and of the
   // screen's foot.
-  TaskCard(game, {19.7, 1.05}, {15.8, 1.1}, "Fly to the door, then tap the word you hear.", {0, -1});
+  TaskCard(game, {19.7, 1.05}, {15.8, 1.1}, "Tap the word you hear, then fly to the next door.", {0, -1});
   Gate(scene, game);
   game->batVorby = Bat(scene);
   game->batVorby->onEdge = Call(game, &FlappySettings::GroundHit);
@@ -126,9 +128,9 @@ void Build(Scene& scene) {
   game->answeredText = TopBarCounter(game, kLevelPlace + Vec2{3.55, 0}, "art/ui/right-mark", "Answered");
 
   const Ref<GennericTutorial> tutorial = game->tutorial;
+  tutorial->AddStage({kit::PointingHand(tutorial, {25.4, 10}, Vec2{25.4, 5.4})});
   tutorial->AddStage({KeepToEdges(kit::PointingHand(tutorial, kUpPlace), {1, -1})});
   tutorial->AddStage({}, /*skippable=*/true);
-  tutorial->AddStage({kit::PointingHand(tutorial, {25.4, 10}, Vec2{25.4, 5.4})});
 }
 
 const SceneEntry kScene("Levels/Phobia/FlappyBat/Stage1", Build);

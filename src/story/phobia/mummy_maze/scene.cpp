@@ -8,7 +8,7 @@ namespace {
 constexpr char kKey[] = "art/phobia/key", kDoor[] = "art/phobia/tomb-door", kMummy[] = "art/phobia/mummy";
 constexpr char kGem[] = "stock/gem-stone";
 constexpr Colour kSand = Hex(0xF2D9A0), kStone = Hex(0x6E4A7E);
-constexpr Vec2 kKeyRow{5.3, 1.35};
+constexpr Vec2 kKeyRow{5.2, 1.35};
 constexpr int kKeyHooks = 11;
 constexpr float kSignX = 29.1f;
 
@@ -22,7 +22,8 @@ void Tomb(Scene& scene) {
       AddPanel(tomb, kMazeArea.min + Vec2{column + 0.5f, row + 0.5f} * kCell, {kCell, kCell}, kSand.Darker(0.04f));
     }
   }
-  kit::Pill(tomb, {15.2, kKeyRow.y}, {22.4, 2.1});
+  // The tray reaches a little further past its last hook than its first, as a key's shaft does past its ring.
+  kit::Pill(tomb, {15.3, kKeyRow.y}, {22.8, 2.1});
   for (int i = 0; i < kKeyHooks; ++i) {
     AddSprite(tomb, kKey, kKeyRow + Vec2{i * kKeyPitch, 0}, 1.7f)->colour = kit::kLilac.WithAlpha(0.13f);
   }
@@ -48,7 +49,8 @@ Ref<MummyDoorScript> Door(Scene& scene, std::string name, float signRise) {
 Ref<MummyVorby> Explorer(Scene& scene) {
   const auto vorby = NewObject(scene, "Vorby")->Add<MummyVorby>();
   vorby->movementSpeed = 7;
-  vorby->figure = kit::Vorby(vorby, {0, -0.9}, 2.3f);
+  // He fits his cell, leaf and all, so that none of him pokes over the board's frame from the top row.
+  vorby->figure = kit::Vorby(vorby, {0, -0.95f}, 2);
   vorby->surface = NewObject(scene, "Floor")->Add<story::TouchSurface>();
   return vorby;
 }

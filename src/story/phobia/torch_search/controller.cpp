@@ -16,6 +16,8 @@ constexpr int kAnswersPerLevel = 2, kMaxLevel = 10;
 constexpr int kGhostLevels[] = {3, 5, 7};
 constexpr int kMostGhostVisits = 3;
 constexpr float kFullTorch = 6;
+/// A pool that lights the whole room, from anywhere the crosshair can be.
+constexpr float kLitRoom = 50;
 /// How near to a card's middle the crosshair must rest, in units.
 constexpr float kSpotRadius = 2.8f;
 constexpr float kDarkSeconds = 2, kAmbientSeconds = 10, kFirstSparkleSeconds = 15, kSparkleSeconds = 16;
@@ -26,7 +28,9 @@ void PlayRandomClip() { PlayEffect(Decor().Pick({"door", "chime", "howl", "whoos
 }  // namespace
 
 void SearchMainGame::Start() {
-  Torch->size = kFullTorch;
+  // The first two cards are found in a lit room, so the child sees at once what there is to look for; the lights
+  // go out once one of them is tapped.
+  Torch->SetSizeAtOnce(kLitRoom);
   ShowBackgroundSet();
   PhonicsGame::Start();
 }
@@ -48,7 +52,7 @@ void SearchMainGame::NewQuestion() {
 void SearchMainGame::SetNewButtonSpawn() {
   for (size_t i = 0; i < options.size(); ++i) {
     // Never under the crosshair, where a second tap would answer a word that has not been heard yet.
-    std::vector<Vec2> places = hidingPlaces[i];
+    std::vector<Vec2> places = Torch->size > kFullTorch ? litPlaces[i] : hidingPlaces[i];
     std::erase_if(places, [&](Vec2 place) { return Distance(place, Torch->position()) <= kSpotRadius; });
     options[i]->SetPosition(Random().Pick(places));
   }
@@ -99,6 +103,7 @@ void SearchMainGame::LightOptions() {
 void SearchMainGame::Choose(Ref<Option> option) {
   if (!playing() || !IsUnderCrosshair(*option)) return;
   tutorial->Finish();
+  if (Torch->size > kFullTorch) Torch->size = kFullTorch;
   Mark(option->correct, option->correct ? kRightPoints : kWrongPoints, option->position());
   vorby->Play(option->correct ? kit::Move::Cheer : kit::Move::Sad);
   if (option->correct && ++rightAnswers_ % kAnswersPerLevel == 0) {

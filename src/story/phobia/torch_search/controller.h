@@ -17,6 +17,8 @@ class SearchMainGame : public PhonicsGame {
   Ref<Joystick> stick;
   std::array<Ref<Option>, 2> options;
   std::array<std::vector<Vec2>, 2> hidingPlaces;  ///< of each option
+  /// Of each option for the first question, which is asked with the lights on: clear of the first room's furniture.
+  std::array<std::vector<Vec2>, 2> litPlaces;
   /// Hidden at first, in the order in which they come.
   std::array<Ref<GhostMovement>, 3> ghosts;
   std::vector<Ref<Object>> BackgroundSets;  ///< one is shown at a time

@@ -27,7 +27,7 @@ std::vector<Ref<Object>> Rooms(Scene& scene) {
   return {Room(scene, Hex(0x9A78DC),
                {{story::kWindowPicture, {16, 7.4}, 6.4f},
                 {"stock/bed", {9, 3}, 6.4f},
-                {"stock/teddy-bear", {19.6, 3.6}, 2.6f},
+                {"stock/teddy-bear", {14.6, 3.6}, 2.6f},
                 {"art/phobia/clock", {29, 4}, 8},
                 {story::kPortraitPicture, {5, 10.2}, 4},
                 {"stock/kite", {23.4, 10}, 3.2f}}),
@@ -95,6 +95,7 @@ void Build(Scene& scene) {
   game->Torch = Torch(scene, game);
   game->hidingPlaces[0] = {{3.6, 13}, {4, 8.4}, {9.4, 12.6}, {10, 6.4}, {11.6, 13.4}};
   game->hidingPlaces[1] = {{28.4, 13}, {28, 7.4}, {22.6, 12.6}, {21.6, 7}, {20.4, 13.4}};
+  game->litPlaces = {{{{4, 8.4}, {9.4, 12.6}}, {{21.6, 7}}}};
   for (const int side : {0, 1}) {
     const auto option = game->options[side] = OptionButton(scene, {}, {5, 3.2}, fmt::format("QButton{}", side + 1));
     option->Get<GenericMenus>()->OnTap(game, &SearchMainGame::Choose, option);

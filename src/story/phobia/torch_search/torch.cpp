@@ -10,6 +10,8 @@ constexpr float kRadiusPerSize = 0.68f;
 constexpr float kGrowSpeed = 14;
 /// How far beyond the pool's edge a thing starts to show.
 constexpr float kGlimmer = 2;
+/// The ray is as wide as the pool at its fullest; while the room is lit there is none.
+constexpr float kWidestRay = 8.2f;
 constexpr float kArrivalDistance = 0.5f, kGhostRadius = 1.8f;
 
 }  // namespace
@@ -19,17 +21,22 @@ void TorchRestrictions::Steer(Vec2 direction) {
   SetPosition(NearestIn(bounds, to));
 }
 
+void TorchRestrictions::SetSizeAtOnce(float newSize) {
+  size = newSize;
+  radius_ = size * kRadiusPerSize;
+}
+
 float TorchRestrictions::LightAt(Vec3 place) const {
   return size > 0 ? InverseLerp(radius_ + kGlimmer, radius_, Distance(place, position())) : 0;
 }
 
 void TorchRestrictions::Update() {
   radius_ = MoveTowards(radius_, size * kRadiusPerSize, kGrowSpeed * DeltaTime(Clock::Real));
-  darkness->borderWidth = darkness->size.x / 2 - radius_;
+  darkness->borderWidth = std::max(0.0f, darkness->size.x / 2 - radius_);
   handle->SetAngle(AngleOf((position() - handle->position()).xy()));
   ray->points = {handle->ToWorld({1, 0}), position()};
-  ray->endWidth = 2 * radius_;
-  ray->SetEnabled(radius_ > 0);
+  ray->endWidth = std::min(2 * radius_, kWidestRay);
+  ray->SetEnabled(radius_ > 0 && 2 * radius_ <= kWidestRay);
 }
 
 bool GhostMovement::Covers(Vec3 point) const { return active() && Distance(point, position()) < kGhostRadius; }

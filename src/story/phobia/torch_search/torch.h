@@ -19,6 +19,8 @@ class TorchRestrictions : public Component {
   float size = 0;
 
   void Steer(Vec2 direction);
+  /// Takes that size at once, without easing.
+  void SetSizeAtOnce(float newSize);
   /// How well something at that place is lit, from 0 to 1.
   float LightAt(Vec3 place) const;
   void Update() override;

@@ -1,6 +1,7 @@
 #include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/places.h"
 #include "topics/exams/papers/controller.h"
 #include "topics/exams/papers/shelf.h"
 #include "topics/hosts/question_checks.h"
@@ -26,8 +27,24 @@ void AddTopStrip(Ref<PagedPaper> paper) {
   AddLabel(paper->questionbox, "1\nMark", {}, {.size = 5.8f, .colour = kWhite})->lineSpacing = 0.85f;
 }
 
+/// The paper's cards stand across the desert's middle, where the far mesas and the small acacia would peep out in
+/// scraps between them: the paper keeps only the nearer land, and no tuft peeps from under the keypad's foot.
+void ClearTheFarDesert(Ref<Node> scene) {
+  constexpr float kKeypadsLeft = 27;
+  const Ref<Object> backdrop = scene->Child("Backdrop");
+  if (!backdrop) return;
+  for (const Ref<Object>& part : backdrop->children()) {
+    const bool far =
+        part->name() == "Mesas" || (part->name() == "acacia" && part->position().y > kit::kPlaceGround + 1.5f);
+    if (far || (part->name() == "tuft" && part->position().x > kKeypadsLeft)) part->SetActive(false);
+  }
+}
+
 constexpr char kMathsPath[] = "Levels/NewAssessment/NewAssessment/AssessmentLevel";
-const SceneEntry kMaths(kMathsPath, [](Scene& scene) { AddTopStrip(AddExam<NewAssessmentSettings>(scene, "Rurore")); });
+const SceneEntry kMaths(kMathsPath, [](Scene& scene) {
+  AddTopStrip(AddExam<NewAssessmentSettings>(scene, "Rurore"));
+  ClearTheFarDesert(scene);
+});
 const topics::QuestionCheck kMathsCheck(kMathsPath, [](const GameChoice& choice) {
   return !MathsPaper(choice.MathsAssessmentBackendID).questions.empty();
 });
