@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
+#include "framework/widgets/speech_handler.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "service/zavad_save.h"
@@ -298,9 +299,13 @@ TEST(ZidaruZavovev, SteeringTheCageOntoEveryAnswerEarnsThreeGemsWithTheArrowsAnd
   }
 }
 
-TEST(ZidaruZavovev, ChoosingEveryExchangeByEarInTheListeningStageEarnsThreeGems) {
+// The listening stage reads each numbered exchange aloud; where nothing can be heard its keys write the exchanges
+// instead, and it has no numbered keys and no Confirm to puzzle over.
+TEST(ZidaruZavovev, ChoosingEveryExchangeInTheListeningStageByEarOrWhereNothingIsHeardByReadingEarnsThreeGems) {
   Pilot pilot(kListening);
+  EXPECT_EQ(pilot.Sees("hear"), CanBeHeard());
   pilot.Tap("Play");
+  EXPECT_EQ(static_cast<bool>(Find("Confirm")), CanBeHeard());
   PlaySolvingEveryColumn(pilot, false);
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t02_3"));
