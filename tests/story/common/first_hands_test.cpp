@@ -14,7 +14,7 @@ TEST(FirstHands, TheFirstStepIsShownByAHandWithNoWordsWhereWordsWouldCoverThePla
   } scenes[] = {
       {"Levels/Vodovadi/ScrappingSatellites/Stage1", "Balls"}, {"Levels/Vodovadi/CoreCatastrophe/Stage1", "Question"},
       {"Levels/Radazoz/PeckishPirate/Stage1", "Question"},     {"Levels/Radazoz/PeckishPirate/Stage2", "Question"},
-      {"Levels/Radazoz/EstimationDiving/Stage2", "Question"},
+      {"Levels/Radazoz/EstimationDiving/Stage2", "Question"},  {"Levels/Radazoz/StolenSchematics/Stage1", "Schematic"},
   };
   for (const auto& each : scenes) {
     Pilot pilot(each.scene);
