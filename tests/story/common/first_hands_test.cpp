@@ -12,8 +12,9 @@ TEST(FirstHands, TheFirstStepIsShownByAHandWithNoWordsWhereWordsWouldCoverThePla
     const char* scene;
     const char* inPlay;  ///< something the child acts on, in sight beside the hand
   } scenes[] = {
-      {"Levels/Vodovadi/ScrappingSatellites/Stage1", "Balls"},
-      {"Levels/Vodovadi/CoreCatastrophe/Stage1", "Question"},
+      {"Levels/Vodovadi/ScrappingSatellites/Stage1", "Balls"}, {"Levels/Vodovadi/CoreCatastrophe/Stage1", "Question"},
+      {"Levels/Radazoz/PeckishPirate/Stage1", "Question"},     {"Levels/Radazoz/PeckishPirate/Stage2", "Question"},
+      {"Levels/Radazoz/EstimationDiving/Stage2", "Question"},  {"Levels/Radazoz/StolenSchematics/Stage1", "Schematic"},
   };
   for (const auto& each : scenes) {
     Pilot pilot(each.scene);

@@ -126,7 +126,7 @@ TEST(EstimationDivingColumn, CatchingTheEstimatesAndProvingTheSumEarnsThreeGemsA
 }
 
 // The first moments show what to catch: a bubble with its number rises into sight within three seconds of the dive,
-// while the first hint is still up.
+// while the hand that shows the first touch is still up, with no words over the way down.
 TEST(EstimationDivingColumn, TheFirstBubbleIsInSightSoonAfterTheDiveBegins) {
   for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
     Pilot pilot(kScene, {.width = width, .height = height});
@@ -139,9 +139,10 @@ TEST(EstimationDivingColumn, TheFirstBubbleIsInSightSoonAfterTheDiveBegins) {
       std::erase_if(inSight, [](const SeenText& bubble) { return bubble.text.empty(); });
     }
     EXPECT_LE(seconds, 3) << width;
-    EXPECT_TRUE(std::ranges::any_of(FindAll<Panel>(), [](const Ref<Panel>& box) {
-      return box->live() && box->name() == "TextBox";
-    })) << width;
+    const Ref<Object> tutorial = Find("Tutorial");
+    ASSERT_TRUE(tutorial) << width;
+    EXPECT_TRUE(tutorial->active()) << width;
+    EXPECT_TRUE(pilot.TextsOn("Tutorial").empty()) << width;
   }
 }
 

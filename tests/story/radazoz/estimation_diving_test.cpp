@@ -134,12 +134,17 @@ TEST(EstimationDiving, CatchingEachEstimateAndTestingItEarnsThreeGemsAndTheTroph
 }
 
 // The hints lie along the foot of the sea, where the bubbles and the creatures come up from below: they are there to
-// read before anything rises, and they give way to the first that comes up to them, in both stages.
+// read before anything rises, and they give way to the first that comes up to them, in both stages (the second
+// stage's first words come once the child has touched the sea).
 TEST(EstimationDiving, TheHintsAlongTheFootOfTheSeaNeverLieOverWhatRises) {
   for (const char* scene : {kScene, "Levels/Radazoz/EstimationDiving/Stage2"}) {
     SCOPED_TRACE(scene);
     Pilot pilot(scene);
     pilot.Tap("Play");
+    if (scene != kScene) {
+      pilot.Wait(0.5f);
+      pilot.TapAt(pilot.Where(Find("Diver")) + Vec2{0, 2});
+    }
     bool read = false;
     for (float seconds = 0; seconds < 20; seconds += 0.1f) {
       pilot.Wait(0.1f);

@@ -213,14 +213,20 @@ TEST(RadazozConclusion, TheHealthGaugeSitsInTheTopBarsRowOnAnyScreen) {
 }
 
 // As the view moves along, the cave's crystals, bats, mushrooms and fish fade before the screen's edges would cut them.
+// The cave's props, and the stars with their "?", fade before the screen's edges would cut them.
 TEST(RadazozConclusion, TheCavesPropsAreNeverCutByTheScreensEdges) {
   Pilot pilot(kAtYourLevel);
   pilot.Tap("Play");
   const auto inTheCave = [](Ref<Object> node) {
     for (; node; node = node->parent()) {
-      if (node->name() == "Cave") return true;
+      if (node->name() == "Cave" || node->name() == "Marker") return true;
     }
     return false;
+  };
+  const auto opacity = [](Ref<Object> node) {
+    float seen = 1;
+    for (; node; node = node->parent()) seen *= node->opacity();
+    return seen;
   };
   int faded = 0;
   pilot.Press(pilot.Where(Find("Right")));
@@ -233,10 +239,10 @@ TEST(RadazozConclusion, TheCavesPropsAreNeverCutByTheScreensEdges) {
       // The soft glows and the water's waves run on past the edges as light and sea do.
       const std::string& name = prop->object()->name();
       if (name == "glow" || name == "waves") continue;
-      if (!prop->live() || !inTheCave(prop->object()) || prop->object()->opacity() < 0.01f) continue;
+      if (!prop->live() || !inTheCave(prop->object()) || opacity(prop->object()) < 0.01f) continue;
       const Rect box = prop->bounds();
       if (!box.Overlaps(view)) continue;
-      if (prop->object()->opacity() < 0.99f) ++faded;
+      if (opacity(prop->object()) < 0.99f) ++faded;
       EXPECT_TRUE(box.min.x >= view.min.x && box.max.x <= view.max.x && box.min.y >= view.min.y &&
                   box.max.y <= view.max.y)
           << prop->object()->name() << " cut by an edge " << waited << " s on";

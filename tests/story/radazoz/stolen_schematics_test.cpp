@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <tuple>
 
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "framework/effects/flock.h"
@@ -140,7 +142,7 @@ const ScenePlayer kPlayer("Levels/Radazoz/StolenSchematics/", [](Pilot& pilot) {
 
 TEST(StolenSchematics, CatchingEachEstimateAndTurningItRoundEarnsThreeGemsAndTheTrophy) {
   Pilot pilot(kScene);
-  EXPECT_TRUE(pilot.Sees("the other way round"));
+  EXPECT_TRUE(pilot.Sees("turn each calculation round"));
   pilot.Tap("Play");
   PlayCatchingEveryAnswer(pilot);
   EXPECT_GE(pilot.Score(), 800);
@@ -177,6 +179,37 @@ TEST(StolenSchematics, TheFishAndDolphinsSwimUnderTheTopBarOnBothStages) {
     EXPECT_GT(highestDolphin, 0) << "no dolphin came up";
     EXPECT_LT(highestFish, kit::kTopBarFoot - 1);
     EXPECT_LT(highestDolphin, kit::kTopBarFoot);
+  }
+}
+
+// The first moment shows an answer to catch: the big ship drops its first schematic, with its number, as play begins;
+// and a Vezling ship is seen only once all of it is past the harbour wall and inside the screen's sides.
+TEST(StolenSchematics, AnAnswerFallsAsPlayBeginsAndEveryVezlingShipSeenIsWhole) {
+  for (const auto& [scene, width, height] :
+       {std::tuple{kScene, 1280, 720}, {kAtYourLevel, 2400, 1080}, {kAtYourLevel, 1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{} {}x{}", scene, width, height));
+    Pilot pilot(scene, {.width = width, .height = height});
+    pilot.Tap("Play");
+    pilot.Wait(1);
+    const std::vector<SeenText> schematics = pilot.TextsOn("Schematic");
+    ASSERT_FALSE(schematics.empty());
+    EXPECT_FALSE(schematics.front().text.empty());
+    int seen = 0;
+    for (int look = 0; look < 60; ++look) {
+      pilot.Wait(0.25f);
+      for (const Ref<StolenSMiniEnemy>& ship : FindAll<StolenSMiniEnemy>()) {
+        const Ref<Object> looks = ship->object()->FindChild("Looks");
+        if (!ship->object()->active() || !looks || !looks->active()) continue;
+        ++seen;
+        for (const Ref<Sprite>& part : looks->GetAllInChildren<Sprite>()) {
+          const Rect drawn = part->bounds();
+          EXPECT_GE(drawn.min.x, ship->shore) << look;
+          EXPECT_GE(drawn.min.x, Screen().min.x) << look;
+          EXPECT_LE(drawn.max.x, Screen().max.x) << look;
+        }
+      }
+    }
+    EXPECT_GT(seen, 0);
   }
 }
 

@@ -67,7 +67,7 @@ TEST(RadazozTextTables, EveryStageTableHoldsItsFilesInEnglishAndRiverPlateSpanis
         {kEnglish, 8, 3, ""}}},
       {"RadazozStolenSchematicsStage1",
        EvenFiles({10, 1, 4, 20, 9}),
-       {{kEnglish, 8, 0, "Inverse the calculation"},
+       {{kEnglish, 8, 0, "Turn the calculation round"},
         {kRiverPlate, 8, 0, "Invertí el cálculo"},
         {kEnglish, 8, 2, "Triple cannons!"},
         {kEnglish, 8, 7, "More torpedoes!"},

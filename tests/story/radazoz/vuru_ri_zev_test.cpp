@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
+#include "framework/widgets/speech_handler.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "service/zavad_save.h"
@@ -145,6 +146,14 @@ void Answer(Pilot& pilot, Stage stage, const std::string& letter, const std::map
       break;
     }
     case Stage::Listening: {
+      if (!CanBeHeard()) {
+        // Nothing can be heard: the step from the island before is written on the panel, as a chain is.
+        EXPECT_FALSE(Contains(question, "listen")) << question;
+        EXPECT_FALSE(Find("Listen"));
+        Type(pilot, Chain(question, known));
+        pilot.Tap("Keypad/Submit");
+        break;
+      }
       std::smatch found;
       std::string clue;
       for (const std::string& heard : SoundsHeard()) {

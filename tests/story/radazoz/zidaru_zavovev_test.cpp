@@ -8,10 +8,13 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
+#include "framework/minigame/answer_boxes.h"
+#include "framework/widgets/speech_handler.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "service/zavad_save.h"
 #include "story/radazoz/zidaru_zavovev/columns.h"
+#include "story/radazoz/zidaru_zavovev/controller.h"
 #include "texts/text_reader.h"
 
 namespace vorby::radazoz::zidaru_zavovev {
@@ -285,6 +288,38 @@ TEST(ZidaruZavovev, TheHandFadesOverALobstersNumber) {
   EXPECT_GT(shownAgain, 0);
 }
 
+// Where the child drags lobsters into a lowered net, they start clear of it and turn where they would meet it, so
+// that none swims over the net or its rope while the child plays every column of the sums.
+TEST(ZidaruZavovev, NoSwimmingLobsterLiesOverTheLoweredNet) {
+  for (const char* scene : {kDrag, kListening}) {
+    SCOPED_TRACE(scene);
+    Pilot pilot(scene);
+    pilot.Tap("Play");
+    int looked = 0;
+    const auto look = [&] {
+      for (const Ref<L2Settings>& game : FindAll<L2Settings>()) {
+        const Ref<Object> net = game->columns[game->ActiveNet()].net;
+        if (!net->active()) continue;
+        // The net's ring, and its rope up to the chest.
+        const Rect hung{net->position().xy() - Vec2{1.5f, 1.5f}, net->position().xy() + Vec2{1.5f, 6}};
+        for (const Ref<FishAnswer>& fish : FindAll<FishAnswer>()) {
+          const Ref<GenericAnswerBoxes> box = fish->object()->Get<GenericAnswerBoxes>();
+          if (!fish->object()->active() || fish->caught || (box && (box->IsGrabbed() || box->IsTransition()))) {
+            continue;
+          }
+          ++looked;
+          EXPECT_FALSE(fish->picture->bounds().Overlaps(hung)) << fish->Text->text;
+        }
+      }
+    };
+    for (int frame = 0; frame < 60 * 20; frame += 6) {
+      pilot.Step(6);
+      look();
+    }
+    EXPECT_GT(looked, 0);
+  }
+}
+
 TEST(ZidaruZavovev, SteeringTheCageOntoEveryAnswerEarnsThreeGemsWithTheArrowsAndCatchAtTheScreensCorners) {
   for (const auto& [width, height] : {std::pair{1280, 720}, {2520, 1080}}) {
     SCOPED_TRACE(fmt::format("{}x{}", width, height));
@@ -298,9 +333,13 @@ TEST(ZidaruZavovev, SteeringTheCageOntoEveryAnswerEarnsThreeGemsWithTheArrowsAnd
   }
 }
 
-TEST(ZidaruZavovev, ChoosingEveryExchangeByEarInTheListeningStageEarnsThreeGems) {
+// The listening stage reads each numbered exchange aloud; where nothing can be heard its keys write the exchanges
+// instead, and it has no numbered keys and no Confirm to puzzle over.
+TEST(ZidaruZavovev, ChoosingEveryExchangeInTheListeningStageByEarOrWhereNothingIsHeardByReadingEarnsThreeGems) {
   Pilot pilot(kListening);
+  EXPECT_EQ(pilot.Sees("hear"), CanBeHeard());
   pilot.Tap("Play");
+  EXPECT_EQ(static_cast<bool>(Find("Confirm")), CanBeHeard());
   PlaySolvingEveryColumn(pilot, false);
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t02_3"));

@@ -180,6 +180,27 @@ TEST(DiraruDodo, OnlyTheListedCornersMakeAPlatformAndATappedCornerCanBeTakenBack
   EXPECT_FALSE(pilot.CanTap("Create shape"));
 }
 
+// On every screen shape the first moment shows Vorby looking on, whole, and the grid's columns 0 to 13 with their
+// numbers, and no more.
+TEST(DiraruDodo, VorbyLooksOnAndEveryColumnOfTheGridHasItsNumber) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.StartPlaying();
+    const Ref<Object> vorby = Find("Controls/Preset/Vorby");
+    ASSERT_TRUE(vorby);
+    EXPECT_TRUE(vorby->active());
+    std::vector<int> columns;
+    for (const SeenText& seen : pilot.TextsOn("Numbers")) {
+      if (seen.area.centre().y < 3) columns.push_back(std::stoi(seen.text));
+    }
+    std::sort(columns.begin(), columns.end());
+    ASSERT_EQ(columns.size(), 14u);
+    EXPECT_EQ(columns.front(), 0);
+    EXPECT_EQ(columns.back(), 13);
+  }
+}
+
 TEST(DiraruDodo, BuildingBothMapsAndRunningToTheFlagsEarnsThreeGems) {
   Pilot pilot(kScene);
   pilot.StartPlaying();

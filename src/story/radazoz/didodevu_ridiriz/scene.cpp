@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/collider.h"
@@ -108,12 +109,13 @@ void Obstacles(Ref<SSSettings> game) {
 }
 
 void Decorations(Ref<SSSettings> game) {
-  // Fish that swim low, over the card along the floor: what stood on the floor would stand behind it.
+  // Fish that swim low, just above the card along the floor: what stood on the floor would stand behind it, and a
+  // fish that swam lower would peep over its top.
   constexpr std::pair<const char*, float> kPieces[] = {
       {"stock/tropical-fish", 1.1f}, {"stock/blowfish", 1.2f}, {"stock/tropical-fish", 0.9f}};
   for (const auto& [picture, height] : kPieces) {
     const Ref<Object> piece = NewTemplate("Scenery");
-    kit::Prop(piece, picture, {0, height / 2 + 2.4f}, height, kit::Motion::Bob);
+    kit::Prop(piece, picture, {0, height / 2 + 4.4f}, height, kit::Motion::Bob);
     piece->SetLayer(Layer::Scenery);
     piece->Add<SSMovingBackground>()->settings = game;
     game->decorations.push_back(piece);
@@ -208,15 +210,17 @@ void QuestionPanel(Scene& scene, Ref<SSSettings> game) {
 }
 
 /// Along the cave's floor, under the submarine's lowest: the problem of the door ahead, with a door beside it.
+/// On a taller screen the card reaches down into the room below the cave, and its words are larger.
 void NextProblemCard(Scene& scene, Ref<SSSettings> game) {
-  constexpr Vec2 kSize{31, 3.9f};
+  const float room = std::clamp(kStage.min.y - Screen().min.y - 0.3f, 0.f, 2.4f);
+  const Vec2 size{31, 3.9f + room};
   game->lowest = 5;
-  const Ref<Object> next = game->nextCard = NewObject(scene, "Next", {kStageCentre.x, 2.15f, 0});
+  const Ref<Object> next = game->nextCard = NewObject(scene, "Next", {kStageCentre.x, 2.15f - room / 2, 0});
   next->SetLayer(Layer::Hud);
-  kit::Card(next, {}, kSize);
-  AddSprite(next, "stock/door", {-kSize.x / 2 + 1.2f, 0, -0.1f}, 1.8f);
-  game->nextQuestion =
-      AddLabel(next, "", {0.9f, 0, -0.1f}, {.size = 6.6f, .box = kSize - Vec2{3, 0.45f}, .name = "NextQuestion"});
+  kit::Card(next, {}, size);
+  AddSprite(next, "stock/door", {-size.x / 2 + 1.2f, 0, -0.1f}, 1.8f);
+  game->nextQuestion = AddLabel(next, "", {0.9f, 0, -0.1f},
+                                {.size = 6.6f + room / 2, .box = size - Vec2{3, 0.45f}, .name = "NextQuestion"});
   game->nextQuestion->minFontSize = 5.5f;
 }
 
@@ -259,11 +263,13 @@ void Build(Scene& scene) {
   const Ref<Object> water = NewObject(scene, "Steering", {16, 8, 5});
   AddBox(water, {60, 16});
   water->Add<SSTapArea>()->settings = game;
-  // Marks above and below the submarine's lane show that a finger held on the water steers it up or down.
-  for (const float y : {3.6f, -2.9f}) {
+  // Marks high and low in the water show that a finger held there steers the submarine up or down. They stand to
+  // the left of its course, so that the submarine never covers them at any height, clear of the card along the floor.
+  constexpr float kMarkX = kSubX - 4 - 16;
+  for (const float y : {3.6f, -2.8f}) {
     // Solid, with a lip as a key has, since a finger held there does steer.
-    AddOval(water, {kSubX - 16, y - 0.15f, 0.01f}, {1.7f, 1.7f}, kit::kCalm.Darker(0.3f));
-    const Ref<Panel> mark = AddOval(water, {kSubX - 16, y, 0}, {1.7f, 1.7f}, kit::kCalm);
+    AddOval(water, {kMarkX, y - 0.15f, 0.01f}, {1.5f, 1.5f}, kit::kCalm.Darker(0.3f));
+    const Ref<Panel> mark = AddOval(water, {kMarkX, y, 0}, {1.5f, 1.5f}, kit::kCalm);
     kit::Prop(mark->object(), y > 0 ? "art/ui/up" : "art/ui/down", {0, -0.55f}, 1.1f)->colour = kit::kInk;
   }
   game->distanceFromQuestion = kit::BoardCounter(scene, {4.4f, 14.2f, 0}, 5, "stock/door", "60", "Distance", kTimber);
@@ -272,10 +278,11 @@ void Build(Scene& scene) {
   game->controls = {water};
 
   game->tut = kit::Tutorial(scene);
-  const Rect top{{8.5f, 12.2f}, {24.5f, 15.4f}}, left{{0.4f, 10.2f}, {13.2f, 13.3f}};
-  game->tut->AddStage({story::FittedHint(game->tut, top, story::Paragraph(kSteerHint)),
-                       kit::PointingHand(game->tut, {12, 6}, Vec2{12, 11})});
-  game->tut->AddStage({story::FittedHint(game->tut, top, story::Paragraph(kRocksHint))});
+  const Rect left{{0.4f, 10.2f}, {13.2f, 13.3f}};
+  // Rocks hang from the roof and rise from the floor all along the way: the steering is shown by a hand alone, with
+  // no words over the roof, and the rocks are left to the start page.
+  game->tut->AddStage({kit::PointingHand(game->tut, {12, 6}, Vec2{12, 11})});
+  game->tut->AddStage({});
   game->tut->AddStage({story::FittedHint(game->tut, left, story::Paragraph(kTypeHint))});
   game->tut->AddStage({});
 }

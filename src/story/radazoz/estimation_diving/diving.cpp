@@ -10,6 +10,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/time.h"
 #include "engine/input/pointer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/bursts.h"
 #include "story/radazoz/estimation_diving/rising.h"
@@ -45,8 +46,11 @@ void DivingItems::Update() {
     if (const Ref<Sprite> sprite = looks->Get<Sprite>()) sprite->flipX = speed > 0;
   }
   if (!enemy) {
-    // A number shows only on open water, clear of the edges of the screen, the sum's card and the hints below.
+    // A number shows only on open water, clear of the edges of the screen, the sum's card and the hints below; the
+    // bubble itself rises into sight whole, never cut by the screen's foot with no number on it.
+    constexpr float kFadeUnits = 0.8f;
     const float y = position().y;
+    SetOpacity(Clamp01((y - kRiserSize / 2 - Screen().min.y) / kFadeUnits));
     number->SetOpacity(y > kLowestNumber && y < kHighestNumber ? 1 : 0);
   }
   const bool near = Length((position() - settings->player->position()).xy()) < settings->reach;

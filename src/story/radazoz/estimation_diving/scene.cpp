@@ -445,8 +445,8 @@ void BuildSecond(Scene& scene) {
 
   game->tutorial = kit::Tutorial(scene);
   const Rect hintArea{{0.6f, 0.2f}, {31.4f, 2.4f}};
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kSwimHint)),
-                            kit::PointingHand(game->tutorial, {22, 7})});
+  // Vorby dives through the whole of the screen below him: a hand beside him shows the first touch, with no words.
+  game->tutorial->AddStage({kit::PointingHand(game->tutorial, {22, 7})});
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kNearestTenHint))});
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kSlotsHint))});
   game->tutorial->AddStage({});

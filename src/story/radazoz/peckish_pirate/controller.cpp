@@ -20,8 +20,7 @@ constexpr float kThrowEvery = 2;  ///< seconds
 constexpr float kColumns[] = {7.5f, 14.5f, 21.5f};
 constexpr float kColumnSway = 1, kMostDrift = 0.5f;
 constexpr float kThrowHeight = -2;
-constexpr float kThrowSpeed = 6;  ///< units a second upwards, at the most: the fruit turn below the hint, whose box is
-                                  ///< two lines high in some languages
+constexpr float kThrowSpeed = 6;  ///< units a second upwards, at the most: the fruit turn below the question
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "framework/kit/panels.h"
 #include "framework/kit/whole_scenery.h"
 #include "framework/kit/wildlife.h"
-#include "story/common/fitted_hint.h"
+#include "framework/minigame/tutorial.h"
 #include "story/common/help_pages.h"
 #include "story/radazoz/common/sea.h"
 #include "story/radazoz/peckish_pirate/controller.h"
@@ -136,9 +136,8 @@ void Build(Scene& scene, bool atYourLevel) {
   story::AddBlade<FFCut>(scene, garbage, game->controls);
 
   game->tutorial = kit::Tutorial(scene);
-  // The hint lies under the question, above where the thrown fruit turn, clear of the crew on the deck.
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, {{6, 9.7}, {26, 12.1}}, story::Paragraph(kCutting)),
-                            kit::PointingHand(game->tutorial, {13, 7}, Vec2{19, 8})});
+  // The fruit fly and are cut all over the sea: a hand sweeping across it shows the first cut, with no words.
+  game->tutorial->AddStage({kit::PointingHand(game->tutorial, {13, 7}, Vec2{19, 8})});
   game->tutorial->AddStage({});
 }
 

@@ -62,16 +62,23 @@ float CaveEnd() { return SectionStart(kSections) + 16; }
 class FadeAtTheEdges : public Component {
  public:
   std::vector<Ref<Sprite>> props;
+  /// Things of several pieces, each faded whole by the box that it spans about its middle: a star with its "?".
+  std::vector<std::pair<Ref<Object>, Rect>> marks;
 
   void LateUpdate() override {
     const Ref<Camera> camera = MainCamera();
     if (!camera) return;
     const Rect shown = ReachingEdges(camera->viewport);
     const Vec3 low = camera->StageToWorld(shown.min), high = camera->StageToWorld(shown.max);
-    for (const Ref<Sprite>& prop : props) {
-      const Rect box = prop->bounds();
+    const auto strength = [&](Rect box) {
       const float inside = std::min({box.min.x - low.x, high.x - box.max.x, box.min.y - low.y, high.y - box.max.y});
-      prop->SetOpacity(std::clamp(inside / kFadeWidth, 0.f, 1.f));
+      return std::clamp(inside / kFadeWidth, 0.f, 1.f);
+    };
+    for (const Ref<Sprite>& prop : props) prop->SetOpacity(strength(prop->bounds()));
+    for (const auto& [mark, span] : marks) {
+      if (!mark) continue;  // an answered star is gone
+      const Vec2 middle = mark->position().xy();
+      mark->SetOpacity(strength({middle + span.min, middle + span.max}));
     }
   }
 
@@ -168,6 +175,10 @@ Ref<TCQuestionPoint> QuestionStar(Scene& scene, Ref<TCSettings> game, Vec3 at, i
   kit::Prop(point->star, "stock/glowing-star", {}, 1.9f, kit::Motion::Bob);
   AddOval(point->star, {0.95f, 0.95f, 0}, {1.1f, 1.1f}, kit::kPaper);
   AddLabel(point->star, "?", {0.95f, 0.95f, 0}, {.size = 7, .colour = kit::kInk});
+  // The star and its bubble fade whole at the screen's edges, as the cave's props do.
+  if (const std::vector<Ref<FadeAtTheEdges>> caves = FindAll<FadeAtTheEdges>(); !caves.empty()) {
+    caves.front()->marks.push_back({point->star, {{-1, -1}, {1.55f, 1.55f}}});
+  }
   AddBox(holder, {2.4f, 2.4f}, {0, 2.6f});
   point->questionType = kind;
   game->points.push_back(point);

@@ -11,6 +11,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
 #include "service/current_game.h"
+#include "story/common/whole_in_sight.h"
 #include "story/radazoz/stolen_schematics/ribbon_trail.h"
 
 namespace vorby::radazoz::stolen_schematics {
@@ -196,6 +197,10 @@ void StolenSEnemyBoss::Update() {
     if (movementPattern == 0 && std::abs(randomX - position().x) < 0.1f) transitioning = false;
     if (crew) crew->FaceTowards(towards);
     Guns(upg1);
+    if (!firstDropped_ && !settings->question->text.empty()) {
+      firstDropped_ = true;
+      SpawnSchematic();
+    }
     if (health < 1) {
       health = kBossHealth;
       SpawnSchematic();
@@ -232,8 +237,10 @@ void StolenSMiniEnemy::Update() {
   if (!settings->playing() || settings->pause) return;
   const Vec3 here = position();
   SetPosition(MoveTowards(here, endPoint, speed * DeltaTime()));
-  if (const Ref<Object> looks = object()->FindChild("Looks")) looks->SetActive(position().x > shore);
-  Guns(false);
+  const float x = position().x;
+  const bool seen = x - halfWidth > shore && story::WhollyInSight(x, halfWidth);
+  if (const Ref<Object> looks = object()->FindChild("Looks")) looks->SetActive(seen);
+  if (seen) Guns(false);
 }
 
 void StolenSMiniEnemy::Hit() {

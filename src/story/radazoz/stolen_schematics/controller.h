@@ -126,6 +126,7 @@ class StolenSEnemyBoss : public EnemyShip {
  private:
   void Hit() override;
   SchematicDraw draw_;
+  bool firstDropped_ = false;  ///< the first schematic falls as play begins, so that an answer is in sight at once
   float randomX = 20;
   bool transitioning = false, upg1 = false, upg2 = false;
 };
@@ -134,8 +135,10 @@ class StolenSEnemyBoss : public EnemyShip {
 class StolenSMiniEnemy : public EnemyShip {
  public:
   Vec3 endPoint;
-  /// Left of this a ship is still in the harbour, behind its wall and the gauges on it, and is not seen.
+  /// Left of this a ship is still in the harbour, behind its wall and the gauges on it, and is not seen; nor is it
+  /// seen, or does it fire, until all of it is past the wall and inside the screen's sides.
   float shore = -INFINITY;
+  float halfWidth = 1;
   void Update() override;
 
  private:

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "framework/widgets/speech_handler.h"
 
 namespace vorby::radazoz::vuru_ri_zev {
 namespace {
@@ -294,7 +296,7 @@ void L4Settings::Arrive(Ref<IslandQuestion> island) {
   }
   ResetQuestionInputs();
   DisplayQuestion();
-  if (MyStage == Stage::Listening) Listen();
+  if (MyStage == Stage::Listening && CanBeHeard()) Listen();
   // No hint stands beside the panel.
   if (tutorial) tutorial->ChangeStage(tutorial->currentStage() == kWhirlpoolHint ? kWhirlpoolHint + 1 : 1);
 }
@@ -322,9 +324,18 @@ void L4Settings::DisplayQuestion() {
       questionText->text = fmt::format("{} {}: {}", words.island, island.letter, island.Question);
       break;
     case Stage::Listening:
-      questionText->text = fmt::format("{} {}: {}", words.island, island.letter, listenText);
+      questionText->text =
+          fmt::format("{} {}: {}", words.island, island.letter, CanBeHeard() ? listenText : WrittenStep());
       break;
   }
+}
+
+std::string L4Settings::WrittenStep() const {
+  const auto at = std::find(Islands.begin(), Islands.end(), CurrentIsland_) - Islands.begin();
+  if (at == 0) return std::to_string(CurrentIsland_->Answer);
+  const int before = Islands[at - 1]->Answer, now = CurrentIsland_->Answer;
+  return fmt::format("{} {} {} {}", words.island, Islands[at - 1]->letter, now < before ? "−" : "+",
+                     std::abs(now - before));
 }
 
 void L4Settings::DisplayStage2Question() {

@@ -154,6 +154,8 @@ class L4Settings : public GenericSettings {
   void Arrive(Ref<IslandQuestion> island);
   void Leave();
   void DisplayQuestion();
+  /// The listening stage's step from the island before, written for where nothing can be heard: "Island B − 5".
+  std::string WrittenStep() const;
   void DisplayStage2Question();
   bool Judge();
   void SpawnPickup();

@@ -9,6 +9,7 @@
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/wildlife.h"
+#include "framework/widgets/speech_handler.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/radazoz/common/sea.h"
@@ -175,7 +176,7 @@ void Panel(Scene& scene, Ref<L4Settings> game) {
     case Stage::Listening:
       slot({0, 3.5f, 0}, {6, 2.2f}, "Answer");
       keypad({0, -2.65f}, kLargeKeyPitch, true);
-      if (game->MyStage == Stage::Listening) {
+      if (game->MyStage == Stage::Listening && CanBeHeard()) {
         game->listenButton = kit::IconButton(panel, {4.6f, 3.3f, 0}, "Listen", "speaker", kit::kCalm, 1.9f);
         game->listenButton->OnTap(game, &L4Settings::Listen);
       }
@@ -249,15 +250,17 @@ kit::MinigameOptions Options(Stage stage) {
   const std::string tips[] = {story::Paragraph(kTypeAndSubmit), StageWords(kBlanksTip), StageWords(kFreeTip),
                               StageWords(kListeningTip)};
   const int at = static_cast<int>(stage);
+  // Where nothing can be heard the listening stage writes each step, as the chains do, and its pages say so.
+  const int told = stage == Stage::Listening && !CanBeHeard() ? 0 : at;
   return {
       .level = kLevels[at],
       .title = story::StageTitle("Vuru Ri Zev", at + 1),
-      .goal = goals[at],
+      .goal = goals[told],
       .howToPlay = {{story::Paragraphs({kMission}),
                      kit::PictureRow({"art/scenery/pirate-ship", "→", "art/scenery/palm"})},
                     {story::Paragraph(kHoldToSail) + "\n" + StageWords(kTapToSail) + "\n" + story::Paragraph(kInOrder),
                      kit::PictureRow({"art/ui/hand", "→", "A", "B", "C"})},
-                    {tips[at], kit::PictureRow({"B = A + 7", "→", "12 + 7 = 19"})},
+                    {tips[told], kit::PictureRow({"B = A + 7", "→", "12 + 7 = 19"})},
                     {story::Paragraphs({kAvoidWhirlpools, kCollectBottles, kRightMakesBottle}),
                      kit::PictureRow({"stock/cyclone", "stock/scroll", "+10"})}},
       .theory = {{story::Lesson(kGameTitle, kTwoSteps), kit::PictureRow({"A = 1 + 3", "B = 4 + 2", "→", "A + B = 10"})},

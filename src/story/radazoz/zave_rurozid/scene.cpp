@@ -287,7 +287,8 @@ kit::MinigameOptions Options(int stage) {
       .level = dials ? "Lvl_t05" : "Lvl_t05_2",
       .title = story::StageTitle("Zave Rurozid", stage),
       .outcome = story::Paragraph(kOutcome),
-      .goal = story::Paragraphs({kTapATile, kTapDig, dials ? kDialsHint : kChooseHint}),
+      .goal = story::Paragraph(kTapATile) + " " + story::Paragraph(kTapDig) + " " +
+              story::Paragraph(dials ? kDialsHint : kChooseHint),
       .howToPlay = {{story::Paragraph(kMission),
                      kit::PictureRow({"art/characters/vorby", "→", "stock/coin", "stock/gem-stone"})},
                     {story::Paragraph(kMoveAndDig),

@@ -18,6 +18,9 @@ constexpr float kNextSumAfter = 2;
 constexpr float kNetReach = 1.9f;                      ///< from the net's middle, where a let-go lobster is caught
 constexpr float kCageReach = 1.3f;                     ///< from the cage's middle
 constexpr float kLeftTurn = 2.5f, kRightTurn = 29.5f;  ///< where a lobster turns, its sign clear of the edges
+/// From a lowered net's middle to where a lobster's middle turns: the net's radius, a lobster's reach ahead of its
+/// middle (its claws lead) and a gap.
+constexpr float kNetTurn = 1.5f + 2.1f + 0.3f;
 constexpr int kLanesAcross = 5;  ///< the stretches of sea where the lobsters of neighbouring lanes start
 constexpr Colour kGrey = Hex(0x666666), kRight = Hex(0x1E8C3A), kWrong = Hex(0xD93B30), kInk = Hex(0x24204A);
 
@@ -133,7 +136,7 @@ void L2Settings::SpawnFish() {
     // claws reach up behind its sign: no number lies under another lobster.
     const int lane = order[i];
     const float slot = static_cast<float>(lane * 2 % kLanesAcross) + Random().Real(0.2f, 0.8f);
-    const float x = kLeftTurn + 1 + (kRightTurn - kLeftTurn - 2) * slot / kLanesAcross;
+    const float x = SeaX(slot / kLanesAcross);
     fish->SetParent({});
     fish->SetPosition({x, y, -0.3f * static_cast<float>(lane)});
     if (const Ref<GenericAnswerBoxes> box = fish->object()->Get<GenericAnswerBoxes>()) {
@@ -141,6 +144,16 @@ void L2Settings::SpawnFish() {
       box->boxPos = fish->localPosition();
     }
   }
+}
+
+float L2Settings::SeaX(float share) const {
+  const float low = kLeftTurn + 1, high = kRightTurn - 1;
+  if (NetsMove) return low + (high - low) * share;
+  // A lowered net's stretch of sea is left out, so that no lobster starts over it.
+  const float net = columns[activeNet_].x;
+  const float from = std::clamp(net - kNetTurn, low, high), to = std::clamp(net + kNetTurn, low, high);
+  const float left = from - low, along = share * (left + high - to);
+  return along < left ? low + along : to + (along - left);
 }
 
 void L2Settings::RemoveFish() {
@@ -164,6 +177,11 @@ void L2Settings::Swim(float seconds) {
     if (box && (box->IsGrabbed() || box->IsTransition())) continue;
     if (cage_ != Cage::Resting) continue;
     Vec3 at = fish->position();
+    // A lobster turns where it would meet the lowered net, so that none swims over the net, its tag or its rope.
+    if (!NetsMove && fishing_ && columns[activeNet_].net->active()) {
+      const float apart = at.x - columns[activeNet_].net->position().x;
+      if (std::abs(apart) < kNetTurn && apart * fish->speed < 0) fish->speed = -fish->speed;
+    }
     at.x += fish->speed * seconds;
     if ((at.x < kLeftTurn && fish->speed < 0) || (at.x > kRightTurn && fish->speed > 0)) fish->speed = -fish->speed;
     fish->picture->SetAngle(fish->speed > 0 ? -90 : 90);  // head first

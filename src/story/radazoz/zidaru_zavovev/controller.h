@@ -115,6 +115,8 @@ class L2Settings : public GenericSettings {
   void ShowSelection();
   static int Instruction(int place, bool carry);
   Ref<Object> ActiveCage() const { return columns[activeNet_].net; }
+  /// Where a lobster starts across the sea, for a share from 0 to 1 of the room that it may start in.
+  float SeaX(float share) const;
 
   ColumnSum sum_;
   bool positive_ = true;

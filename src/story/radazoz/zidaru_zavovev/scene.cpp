@@ -11,6 +11,7 @@
 #include "framework/kit/panels.h"
 #include "framework/kit/whole_scenery.h"
 #include "framework/minigame/answer_boxes.h"
+#include "framework/widgets/speech_handler.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/radazoz/common/sea.h"
@@ -259,9 +260,9 @@ kit::MinigameOptions Options(int stage) {
       .level = stage == 1 ? "Lvl_t02" : fmt::format("Lvl_t02_{}", stage),
       .title = story::StageTitle("Zidaru Zavovev", stage),
       .outcome = story::Paragraph(kOutcome),
-      .goal = stage == 3   ? story::Paragraphs({kLobstersHint, kListenHint})
-              : stage == 4 ? story::Paragraphs({kCageHint, kTypeHint})
-                           : story::Paragraphs({kSplitHint, cage ? kCageHint : kLobstersHint}),
+      .goal = stage == 3 && CanBeHeard() ? story::Paragraphs({kLobstersHint, kListenHint})
+              : stage == 4               ? story::Paragraphs({kCageHint, kTypeHint})
+                                         : story::Paragraphs({kSplitHint, cage ? kCageHint : kLobstersHint}),
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"447 + 135", "→", "400 + 40 + 12"})},
                     {story::Paragraph(cage ? kCageHint : kLobstersHint),
                      kit::PictureRow({"stock/lobster|12", "→", "stock/goal-net"})},
@@ -283,7 +284,9 @@ void Build(Scene& scene, int stage) {
   game->NetsMove = cage;
   constexpr L2Settings::Stage kStages[] = {L2Settings::Stage::Stage1, L2Settings::Stage::Stage3,
                                            L2Settings::Stage::Stage4, L2Settings::Stage::Stage2};
-  game->Mystage = kStages[stage - 1];
+  // The listening stage reads its exchanges aloud; where nothing can be heard it writes them on its keys instead.
+  const bool spoken = stage == 3 && CanBeHeard();
+  game->Mystage = stage == 3 && !spoken ? L2Settings::Stage::Stage3 : kStages[stage - 1];
   for (int i = 0; i < 4; ++i) game->instructions[i] = story::Paragraph(kOnesForATen + i);
   game->catchWords = story::Paragraph(kLobstersHint);
   game->carryWords = story::Paragraph(kCarryHint);
@@ -294,9 +297,9 @@ void Build(Scene& scene, int stage) {
   Nets(scene, game);
   Lobsters(scene, game);
   SumCard(scene, game);
-  ExchangeControls(scene, game, stage == 3);
+  ExchangeControls(scene, game, spoken);
   if (cage) CageControls(scene, game);
-  if (stage == 3) Listening(scene, game);
+  if (spoken) Listening(scene, game);
   if (stage == 4) Typing(scene, game);
   // The exchange buttons and the cage's controls come and go with the play, so the shell does not show them; the
   // controller ignores them while the game is paused.

@@ -176,6 +176,7 @@ void BlueSettings::StartGame() {
 }
 
 void BlueSettings::update() {
+  if (waiting) waiting->SetActive(!monster->activeSelf());
   if (!playing()) return;
   Pan();
   TapStep();
@@ -249,7 +250,7 @@ void BlueSettings::TapStep() {
   const Vec3 origin = referancePoint->position();
   const int x = RoundHalfEven((world.x - origin.x) / gridSize.x) - column();
   const int y = RoundHalfEven((world.y - origin.y) / gridSize.y);
-  if (x < 0 || y < 0 || y > kHighestY) return;
+  if (x < 0 || x > kHighestX || y < 0 || y > kHighestY) return;
   typed_.Set(x, y);
   AddPoint();
 }

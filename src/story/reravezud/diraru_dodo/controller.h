@@ -81,6 +81,7 @@ class BlueSettings : public GenericSettings {
   Ref<Object> referancePoint;
   Vec2 gridSize;
   Vec3 rabbitStart;
+  Ref<Object> waiting;  ///< Vorby looking on while the platforms are built, and not while he runs
   Ref<GennericTutorial> tutorial;
   bool mode1 = false;  ///< the second map, where corners are typed
   bool canMove = false;

@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/characters.h"
 #include "framework/kit/hud.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/minigame.h"
@@ -56,7 +57,6 @@ constexpr Vec3 kOrigin{2, 3, 0};
 constexpr Vec2 kGridStep{2, 1.2f};
 constexpr Vec3 kRabbitStart{2.29f, 4.13f, 0};
 constexpr int kFirstColumn = -1, kLastColumn = 44;
-constexpr int kViewColumns = 14;
 constexpr float kGroundFoot = -2;  ///< in rows, below the grid
 constexpr Colour kGrass = kColours.ground, kEarth = Hex(0x9A6B45), kGridLine = Hex(0xFFFFFF, 0.45f);
 constexpr Colour kFlood = Hex(0x4F9FE0);
@@ -99,16 +99,6 @@ Ref<Object> Landscape(Scene& scene, const char* name, std::span<const Stretch> s
     rows->resize(kHighestY + 1);
     for (auto& row : *rows) std::sort(row.begin(), row.end());
   }
-  // The grid.
-  for (int x = kFirstColumn; x <= kLastColumn; ++x) {
-    const float wx = kOrigin.x + x * kGridStep.x;
-    land->Line({wx, kOrigin.y}, {wx, kOrigin.y + kHighestY * kGridStep.y}, {kGridLine, 0.06f});
-  }
-  for (int y = 0; y <= kHighestY; ++y) {
-    const float wy = kOrigin.y + y * kGridStep.y;
-    land->Line({kOrigin.x + kFirstColumn * kGridStep.x, wy}, {kOrigin.x + kLastColumn * kGridStep.x, wy},
-               {kGridLine, y == 0 ? 0.12f : 0.06f});
-  }
   const Vec3 flag{kOrigin.x + kFinishColumn * kGridStep.x, kOrigin.y + 1.6f};
   AddSprite(map, "stock/chequered-flag", flag, 3.2f);
   // As tall as the sky, so that no jump can pass the flag by.
@@ -122,16 +112,25 @@ void Scenery(Scene& scene) {
   const Ref<Object> far = NewObject(scene, "Far");
   far->SetLayer(Layer::Sky);
   // The sun and the clouds show whole or not at all behind the cards.
-  kit::KeepSceneryWhole(
-      Meadow(far, {.hills = 10.5f, .shift = 3, .ground = 1.2f, .windmill = {26.6f, 7.6f}, .sheep = false}));
-  bool blossom = false;
-  for (const float x : {7.f, 33.f, 61.f, 79.f}) FruitTree(scene, {x, kOrigin.y}, 3.6f, blossom = !blossom);
+  // Nothing of the meadow stands inside the grid that the child taps.
+  kit::KeepSceneryWhole(Meadow(far, {.hills = 10.5f, .shift = 3, .ground = 1.2f, .windmill = {-1, 0}, .sheep = false}));
 }
 
-/// The axis numbers, which follow the view: a child reads the columns of what is on screen.
+/// The grid and its axis numbers, which follow the view: a child reads the columns of what is on screen, and the grid
+/// runs only as far as its numbers.
 Ref<Object> Numbers(Scene& scene, Ref<BlueSettings> game) {
   const Ref<Object> numbers = NewObject(scene, "Numbers", {16, 9, -0.2f});
-  for (int k = 0; k < kViewColumns; ++k) {
+  const Ref<Drawing> grid = AddDrawing(numbers);
+  const Vec2 corner{kOrigin.x - 16, kOrigin.y - 9};
+  for (int x = 0; x <= kHighestX; ++x) {
+    const float wx = corner.x + x * kGridStep.x;
+    grid->Line({wx, corner.y}, {wx, corner.y + kHighestY * kGridStep.y}, {kGridLine, 0.06f});
+  }
+  for (int y = 0; y <= kHighestY; ++y) {
+    const float wy = corner.y + y * kGridStep.y;
+    grid->Line({corner.x, wy}, {corner.x + kHighestX * kGridStep.x, wy}, {kGridLine, y == 0 ? 0.12f : 0.06f});
+  }
+  for (int k = 0; k <= kHighestX; ++k) {
     const Vec3 at{kOrigin.x + k * kGridStep.x - 16, kOrigin.y - 0.75f - 9};
     game->numberLabels.push_back(
         kit::Outlined(AddLabel(numbers, std::to_string(k), at, {.size = 6, .colour = kWhite})));
@@ -257,21 +256,21 @@ std::function<void(Ref<Node>)> DotAt(std::string working) { return GridPicture({
 
 kit::MinigameOptions Options() {
   const auto platform = GridPicture({}, {{1, 0}, {5, 0}, {5, 1}, {1, 1}}, "(1,0)  (5,0)\n(5,1)  (1,1)");
-  return {
-      .level = "Lvl_p14",
-      .title = "Diraru Dodo",
-      .goal = story::Paragraph(kHowToPlay),
-      .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "stock/rabbit",
-                                                                  "stock/envelope", "stock/chequered-flag"})},
-                    {story::Paragraph(kAddShapeHint) + " " + story::Paragraph(kTapListHint), platform},
-                    {story::Paragraph(kPanHint), kit::PictureRow({"art/ui/left", "art/ui/right"})},
-                    {story::Paragraph(kKeypadHint), platform},
-                    {story::Paragraph(kRabbitHint), kit::PictureRow({"art/ui/left", "stock/rabbit", "art/ui/right"})}},
-      .theory = {{story::Lesson(kWhatFor, kCoordinatesAre), DotAt("(4,2)")},
-                 {story::Lesson(kWhatIsX, kDotX), DotAt(Text(kXAxis) + "\nX = 4")},
-                 {story::Lesson(kWhatIsY, kDotY), DotAt(Text(kYAxis) + "\nY = 2")},
-                 {story::Lesson(kTogether, kDotBoth), DotAt("(X,Y)\n(4,2)")}},
-      .seconds = 300};
+  return {.level = "Lvl_p14",
+          .title = "Diraru Dodo",
+          .goal = story::Paragraph(kHowToPlay),
+          .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "stock/envelope",
+                                                                      "stock/rabbit", "stock/chequered-flag"})},
+                        {story::Paragraph(kAddShapeHint) + " " + story::Paragraph(kTapListHint), platform},
+                        {story::Paragraph(kPanHint), kit::PictureRow({"art/ui/left", "art/ui/right"})},
+                        {story::Paragraph(kKeypadHint), platform},
+                        {story::Paragraph(kRabbitHint),
+                         kit::PictureRow({"art/ui/left", "art/characters/vorby", "art/ui/right"})}},
+          .theory = {{story::Lesson(kWhatFor, kCoordinatesAre), DotAt("(4,2)")},
+                     {story::Lesson(kWhatIsX, kDotX), DotAt(Text(kXAxis) + "\nX = 4")},
+                     {story::Lesson(kWhatIsY, kDotY), DotAt(Text(kYAxis) + "\nY = 2")},
+                     {story::Lesson(kTogether, kDotBoth), DotAt("(X,Y)\n(4,2)")}},
+          .seconds = 300};
 }
 
 void Build(Scene& scene) {
@@ -291,7 +290,7 @@ void Build(Scene& scene) {
   game->numbers = Numbers(scene, game);
 
   const Ref<Object> rabbit = NewObject(scene, "Rabbit", kRabbitStart);
-  const Ref<Sprite> look = AddSprite(rabbit, "stock/rabbit", {}, 1.4f);
+  const Ref<Sprite> look = AddSprite(rabbit, "art/characters/vorby", {}, 1.4f);
   look->SetName("Look");
   const Ref<CircleCollider2D> outline = AddCircle2D(rabbit, 0.6f);
   outline->pickable = false;
@@ -316,6 +315,9 @@ void Build(Scene& scene) {
   game->controls.push_back(hud);
   PresetPanel(hud, game);
   KeypadPanel(hud, game);
+  // While the platforms are built Vorby looks on from the hill, right of the list of corners and clear of the grid;
+  // the keypad's stage has its keys there instead.
+  game->waiting = kit::Vorby(game->preset, {27.6f, 9.4f}, 2.8f, {.facing = kit::Facing::Left})->object();
   // Along the foot of the screen, below the numbers of the x axis.
   constexpr float kFoot = 0.95f;
   const kit::ButtonStyle wide{.size = {7.6f, 1.7f}, .colour = kit::kAttention, .fontSize = 7};

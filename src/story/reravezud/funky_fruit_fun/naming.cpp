@@ -71,7 +71,7 @@ void W1L9S2Settings::UpdateText(int slot) {
 void W1L9S2Settings::ShowSlot(int slot) {
   const Colour colour = Hex(kLabelColours[colours[slot]]);
   colourKeys[slot]->SetText(colourWords[colours[slot]]);
-  colourKeys[slot]->SetColour(colour.Lighter(0.62f));
+  colourKeys[slot]->SetColour(colour);
   const Ref<Sprite> marker = slotMarkers[slot];
   marker->SetActive(choice[slot] >= 0);
   if (choice[slot] >= 0) marker->picture = Marker(choice[slot]);

@@ -275,7 +275,7 @@ void NamingExample(Ref<Node> page) {
     const int label = LabelOfDot(kShape, end == 0 ? line.from : line.to);
     const Vec2 at{4.2, 1.2f - 2.1f * end};
     kit::Button(page, at - Vec2{2, 0}, SceneText(8, label / kThings + 1),
-                {.size = {2.8, 1.6}, .colour = Hex(kLabelColours[label / kThings]).Lighter(0.62f), .fontSize = 7});
+                {.size = {2.8, 1.6}, .colour = Hex(kLabelColours[label / kThings]), .fontSize = 7});
     const Ref<Panel> box = kit::Card(page, at + Vec2{1.6, 0}, {4, 1.6});
     AddSprite(box, ThingPicture(label % kThings, label / kThings), {-1.35, 0}, 1);
     AddLabel(box, Trim(SceneText(6, label % kThings + 1)), {0.45, 0}, {.size = 7, .box = {2.8, 1.3}});
@@ -288,7 +288,7 @@ void ColourExample(Ref<Node> page) {
     const float x = colour == 0 ? -3 : 3;
     AddSprite(page, ThingPicture(0, colour), {x, 1}, 2.4f);
     kit::Button(page, {x, -1.4}, SceneText(8, colour + 1),
-                {.size = kColourKeySize, .colour = Hex(kLabelColours[colour]).Lighter(0.62f), .fontSize = 9});
+                {.size = kColourKeySize, .colour = Hex(kLabelColours[colour]), .fontSize = 9});
   }
 }
 
