@@ -168,7 +168,7 @@ TEST(ReravezudTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
        {{0, 52}},
        {{kEnglish, 0, 10 + 5 * 6 + 4, "Shoot the orange triangular prism"},
         {kEnglish, 0, 4, "Objective: Tap the shape that the text asks for."},
-        {kEnglish, 0, 51, "Tap the shape on the card to shoot it."}}},
+        {kEnglish, 0, 51, "Tap the shape that the card names to shoot it."}}},
       {"Reravezud/Snap", {{0, 73}}, {{kEnglish, 0, 41, "Bluff!"}}},
       {"Reravezud/SuperFallingLeaves", {{0, 49}}, {{kEnglish, 0, 29, ""}, {kEnglish, 0, 44, ""}}},
       {"Reravezud/Traslations",
