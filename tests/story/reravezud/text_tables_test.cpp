@@ -163,7 +163,7 @@ TEST(ReravezudTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
         {kRiverPlate, 0, 11, "Simétrico                 Asimétrico"}}},
       {"Reravezud/MovinMonkey", {{0, 31}}},
       {"Reravezud/RabbitRush", {{0, 33}}},
-      {"Reravezud/RepairingRamps", {{0, 15}}, {{kEnglish, 0, 0, "Reravezud"}}},
+      {"Reravezud/RepairingRamps", {{0, 17}}, {{kEnglish, 0, 0, "Reravezud"}}},
       {"Reravezud/ShootingShapes",
        {{0, 52}},
        {{kEnglish, 0, 10 + 5 * 6 + 4, "Shoot the orange triangular prism"},
