@@ -88,7 +88,7 @@ TEST(SearchingTheTemple, APointStepsOneAtATapOnEitherArrowAndStaysAtATapOnItself
 }
 
 TEST(SearchingTheTemple, TheMagnifierAndGoKeepToTheScreensBottomCornersOnAWideScreen) {
-  ExpectKeptToTheSides(ScenePath(1), {{"Magnifier/Magnification", -1, 1.8f}, {"Submit", 1, 32 - 29.3f}});
+  ExpectKeptToTheSides(ScenePath(1), {{"Magnifier/Magnification", -1, 1.8f}, {"Submit", 1, 32 - 28.9f}});
 }
 
 }  // namespace
