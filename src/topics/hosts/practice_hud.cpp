@@ -55,12 +55,10 @@ void PracticeHud::AddTopBar() {
   markSpot_ = NewObject(topBar, "MarkSpot", {18, kBarHeight});
   markSpot_->SetLocalScale(0.5f);
   back = KeepToEdges(kit::IconButton(topBar, {30.55, kBarHeight}, "Back", "exit"), {1, 0});
-  // Under a night sky the ink pills would melt into it; a light rim keeps them pills.
+  // Under a night sky the ink pills would melt into it; a lighter ink keeps them pills, with no rim round them.
   if (kit::TextColourOn(SubjectColours(*subject_).sky) != kWhite) return;
   for (const Ref<Panel>& panel : topBar->GetAllInChildren<Panel>()) {
-    if (panel->tag() != "Pill") continue;
-    panel->borderWidth = 0.08f;
-    panel->borderColour = kit::kPaper.WithAlpha(0.85f);
+    if (panel->tag() == "Pill") panel->colour = kit::kInk.Lighter(0.22f);
   }
 }
 
