@@ -132,11 +132,12 @@ void DressHall(Ref<Node> parent, Hall hall) {
       kit::Prop(parent, "stock/snake", {-2.2f, 11.8f}, 2.2f, kit::Motion::Bob);
       return;
     case Hall::Treasury:
-      for (const float x : {-3.5f, 34.5f}) {
+      // Whole on the widest screen, out of sight on narrower ones.
+      for (const float x : {-2.7f, 34.7f}) {
         kit::Glow(parent, {x, 1.5f}, 4, kGold.WithAlpha(0.45f));
         kit::Prop(parent, "stock/amphora", {x, 0}, 2.6f);
       }
-      for (const float x : {-2.f, 35.5f}) kit::Prop(parent, "art/scenery/crystals", {x, 5}, 3)->colour = kit::kCalm;
+      for (const float x : {-2.f, 34.6f}) kit::Prop(parent, "art/scenery/crystals", {x, 5}, 3)->colour = kit::kCalm;
       kit::Prop(parent, "stock/coin", {-2.5f, 12}, 1.2f, kit::Motion::Spin);
       return;
     case Hall::Moon:
