@@ -275,20 +275,20 @@ void Build(Scene& scene) {
   game->buttons = sequence->buttons = buttons;
   for (int move = 0; move < kMoves; ++move) {
     const auto button =
-        kit::Button(buttons, {2.8f + 4.35f * static_cast<float>(move), kButtonsY}, Words(kMoveWords[move]),
-                    {.size = {4.2f, 2.3f}, .icon = kIcons[move], .fontSize = 6.5f});
+        kit::Button(buttons, {2.85f + 4.62f * static_cast<float>(move), kButtonsY}, Words(kMoveWords[move]),
+                    {.size = {4.56f, 2.3f}, .icon = kIcons[move], .fontSize = 6.5f});
     const auto emote = button->object()->Add<MovingMonkeyEmote>();
     emote->settings = game;
     emote->EmoteValue = move;
     emote->icon = kIcons[move];
     button->OnTap(emote, &MovingMonkeyEmote::Press)->hotkey = std::to_string(move + 1);
   }
-  kit::Button(buttons, {24.4f, kButtonsY}, Words(kClearWord),
-              {.size = {3.8f, 2.3f}, .colour = kit::kStop, .fontSize = 7, .name = "Clear"})
+  kit::Button(buttons, {25.5f, kButtonsY}, Words(kClearWord),
+              {.size = {3.3f, 2.3f}, .colour = kit::kStop, .fontSize = 7, .name = "Clear"})
       ->OnTap(game, &MovinMonkeySettings::Clear)
       ->hotkey = "backspace";
-  const auto submit = kit::Button(buttons, {28.9f, kButtonsY}, Words(kSubmitWord),
-                                  {.size = {4.6f, 2.3f}, .colour = kit::kGo, .fontSize = 7, .name = "Submit"});
+  const auto submit = kit::Button(buttons, {29.35f, kButtonsY}, Words(kSubmitWord),
+                                  {.size = {4.1f, 2.3f}, .colour = kit::kGo, .fontSize = 7, .name = "Submit"});
   submit->OnTap(game, &MovinMonkeySettings::Submit)->hotkey = "enter";
   sequence->submit = submit->object();
 
