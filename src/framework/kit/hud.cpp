@@ -81,16 +81,18 @@ void TopBar::Start() { FitPill(); }
 
 void TopBar::LateUpdate() { FitPill(); }
 
-void TopBar::FitPill() {
-  if (!scorePill || !score || !gems) return;
-  const bool bare = score->text.empty();
+void FitScorePill(Ref<Panel> pill, Ref<Node> gems, bool bare) {
   const float width = bare ? kBarePillWidth : kScorePillSize.x;
-  if (scorePill->size.x == width) return;
-  // The pill keeps its left end and the gems keep their place; only its right end moves.
-  const float shift = (width - scorePill->size.x) / 2;
-  scorePill->size.x = width;
-  scorePill->SetLocalPosition(scorePill->localPosition() + Vec3{shift, 0, 0});
+  if (pill->size.x == width) return;
+  // Only its right end moves.
+  const float shift = (width - pill->size.x) / 2;
+  pill->size.x = width;
+  pill->SetLocalPosition(pill->localPosition() + Vec3{shift, 0, 0});
   gems->SetLocalPosition(gems->localPosition() - Vec3{shift, 0, 0});
+}
+
+void TopBar::FitPill() {
+  if (scorePill && score && gems) FitScorePill(scorePill, gems, score->text.empty());
 }
 
 void TopBar::OnDisable() {

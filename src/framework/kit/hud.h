@@ -12,6 +12,10 @@ class GenericMenus;
 /// A score as the bar shows it: a score of nothing shows nothing, and the gems say that the game has begun.
 std::string ScoreText(int points);
 
+/// Narrows a score's pill round its gems while there is no score to show, so that it never looks half empty, and widens
+/// it again for a score; the pill keeps its left end and the gems their place.
+void FitScorePill(Ref<Panel> pill, Ref<Node> gems, bool bare);
+
 /// Gems and score on the left, the clock in the middle, the pupil's avatar and the pause button on the right.
 /// Between x 9 and 13.5, and between 18.5 and 25.5, there is room for a game's own counters.
 class TopBar : public Component {

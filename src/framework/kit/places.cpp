@@ -1,5 +1,7 @@
 #include "framework/kit/places.h"
 
+#include <tuple>
+
 #include "framework/kit/backdrops.h"
 #include "framework/kit/wildlife.h"
 
@@ -74,12 +76,11 @@ Ref<Object> Phobia(Ref<Node> parent) {
   Scenery(place, "bare-tree", {2.8, 3.2}, 8, Motion::Sway);
   Scenery(place, "gravestone", {24.6, 3.2}, 1.6f);
   Prop(place, "stock/ghost", {22.4, 7.2}, 1.8f, Motion::Bob)->SetOpacity(0.8f);
-  Prop(place, "stock/bat", {7, 12.4}, 1.5f, Motion::Bob);
+  // The bat flies left of where a card stands, and the lantern glows at the right, clear of Vorby in the corner.
+  Prop(place, "stock/bat", {4.2, 13.8}, 1.5f, Motion::Bob);
   Mist(place, 3.6f, kWhite.WithAlpha(0.14f));
-  for (const Vec2 spot : {Vec2{1.4, 1.6}, Vec2{30.2, 2}}) {
-    Glow(place, spot + Vec2{0, 0.8}, 4.5f, colours.accent.WithAlpha(0.35f));
-    Prop(place, "stock/jack-o-lantern", spot, 1.9f);
-  }
+  Glow(place, {30.2, 2.8}, 4.5f, colours.accent.WithAlpha(0.35f));
+  Prop(place, "stock/jack-o-lantern", {30.2, 2}, 1.9f);
   return place;
 }
 
@@ -88,7 +89,11 @@ Ref<Object> Rurore(Ref<Node> parent) {
   auto place = NewPlace(parent, colours);
   Sun(place, {12, 12}, 3.8f);
   Clouds(place, 3);
-  Mesas(place, 10.4f, colours.far);
+  // A mesa stands at each side, whole beside a subject's question card, the right one beyond the stage's edge so that
+  // no narrow screen shows a scrap of it; nothing stands between them, where the card would cut one.
+  for (const auto& [left, right, at] : {std::tuple(-6.f, 5.9f, -2.6f), std::tuple(32.1f, 40.f, -0.3f)}) {
+    Mesas(place, 10.4f, colours.far, {.shift = at - left, .left = left, .right = right});
+  }
   Hills(place, 6.8f, colours.middle, {.relief = 1.4f, .shift = 2});
   Scenery(place, "sun-temple", {26.4, 5.9}, 4.2f);
   Scenery(place, "acacia", {13, 5.6}, 2);

@@ -71,25 +71,19 @@ void NumberPad::AddKeypad() {
 }
 
 void NumberPad::AddSwapKey() {
-  // Over the keypad, a small picture of its rows beside the arrows that trade them, so that the key says what it
-  // does: it turns the keypad from the calculator's way up to the telephone's, and back.
+  // Over the keypad, the keypad's top row beside the arrows that trade it with the bottom one, so that the key says
+  // what it does: it turns the keypad from the calculator's way up to the telephone's, and back.
   const auto swap = kit::Button(this, {kKeypadCentre.x, 16.75}, "",
                                 {.size = {3.6, 1.7}, .colour = kit::kCalm, .name = "SwapNumbers"});
   for (const int side : {1, -1}) {
-    AddSprite(swap->face, side > 0 ? "art/ui/up" : "art/ui/down", {-1.15, 0.3 * side}, 0.6f)->colour = kit::kInk;
+    AddSprite(swap->face, side > 0 ? "art/ui/up" : "art/ui/down", {-1.2, 0.3 * side}, 0.6f)->colour = kit::kInk;
   }
-  for (int row = 0; row < 2; ++row) {
-    swapRows_[row] = AddLabel(swap->face, "", {0.45, row == 0 ? 0.34f : -0.34f}, {.size = 5.5f, .box = {2.2, 0.7}});
-  }
+  topRow_ = AddLabel(swap->face, "", {0.4, 0}, {.size = 8, .box = {2.4, 1.3}});
   ShowSwapRows();
   swap->OnTap(this, &NumberPad::SwapNumbers);
 }
 
-void NumberPad::ShowSwapRows() {
-  const bool flipped = RunWide<KeypadOrder>().flipped;
-  swapRows_[0]->text = flipped ? "1 2 3" : "7 8 9";
-  swapRows_[1]->text = flipped ? "7 8 9" : "1 2 3";
-}
+void NumberPad::ShowSwapRows() { topRow_->text = RunWide<KeypadOrder>().flipped ? "123" : "789"; }
 
 void NumberPad::SwapNumbers() {
   RunWide<KeypadOrder>().flipped ^= true;

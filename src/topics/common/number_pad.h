@@ -42,7 +42,7 @@ class NumberPad : public AnswerPad {
 
   NumberEntry entry_;
   Ref<Keypad> keypad_;
-  Ref<Label> swapRows_[2];
+  Ref<Label> topRow_;
   std::vector<Ref<Label>> boxes_;
   int selected_ = 0;
 };

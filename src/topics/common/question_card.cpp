@@ -10,7 +10,8 @@
 namespace vorby::topics {
 namespace {
 
-constexpr Vec2 kMargin{0.5, 0.35};
+/// Room between the card's edge and its words, so that a line that fills the card still keeps clear of its sides.
+constexpr Vec2 kMargin{0.9, 0.35};
 constexpr float kGap = 0.25f;
 /// A picture under the words keeps this far in from the card's sides as well, so that a table or chart as wide as
 /// the card does not run into its edges.

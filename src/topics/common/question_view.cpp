@@ -130,7 +130,7 @@ void QuestionView::SayNothingCanBeHeard() {
   // On one line in the band between the card and the answers below it, where it covers neither; in the corner where
   // the card leaves no such band.
   // A card of words alone gives up some of the air round them, so that the box has a clear margin above and below.
-  constexpr float kLeastBand = 1.9f, kWantedBand = 2.6f, kMostAirGiven = 1, kMargin = 0.25f, kTallestBox = 1.6f;
+  constexpr float kLeastBand = 1.9f, kWantedBand = 3.4f, kMostAirGiven = 1.8f, kMargin = 0.25f, kTallestBox = 1.5f;
   const float padTop = pad_->cardArea().min.y - kGapUnderCard;
   if (!question_.picture) {
     const Ref<Panel> panel = text_->GetInParents<Panel>();

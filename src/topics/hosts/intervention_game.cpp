@@ -69,7 +69,7 @@ void GenericInterventionSettings::Start() {
   cockpit->ShowInstruments(false);
   if (endless_) AddEndlessDisplays();
   ShowStanding();
-  ShowStartPage({app.fullAppName, endless_ ? "Endless game" : "Rating game",
+  ShowStartPage({app.fullAppName, endless_ ? "Endless game" : "Climb the levels",
                  TextManager::GetText(endless_ ? lines::kEndlessHelp : lines::kRatingHelp), kit::PlanetPicture(app)},
                 Call(this, &GenericInterventionSettings::Begin), LeaveTopicGame);
 }

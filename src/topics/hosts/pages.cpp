@@ -8,6 +8,7 @@
 #include "framework/kit/characters.h"
 #include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "topics/common/feedback_pager.h"
 
 namespace vorby::topics {
@@ -27,7 +28,10 @@ void AddTile(Ref<Node> parent, const Tile& tile, float x) {
 
 void ShowStartPage(const StartPageWords& words, std::function<void()> play, std::function<void()> leave) {
   const Ref<Object> page = kit::Overlay({}, "MainMenu", Layer::Menu, 0.25f);
-  kit::Vorby(page, {4, 3}, 7, {.clock = Clock::Real})->Play(kit::Move::Wave);
+  const Ref<kit::Character> vorby = kit::Vorby(page, {4, 3}, 7, {.clock = Clock::Real});
+  vorby->Play(kit::Move::Wave);
+  // No tree of the place behind rises out of him.
+  kit::StandInFrontOfScenery(vorby->object());
   const Ref<Panel> card = kit::Card(page, {18.2, 9.6}, {21, 11.6});
   AddSprite(card, words.picture, {-7.6, 3.6}, 5.6f);
   AddLabel(card, words.title, {2.6, 4}, {.size = 14, .box = {14.4, 2.2}, .name = "Title"});

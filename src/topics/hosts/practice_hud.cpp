@@ -44,22 +44,21 @@ void PracticeHud::Build(const Subject& subject) {
 
 void PracticeHud::AddTopBar() {
   topBar = KeepToEdges(NewObject(this, "TopBar"), {0, 1});
-  const Ref<Panel> scorePill = KeepToEdges(kit::Pill(topBar, {4.4, kBarHeight}, {7.6, 1.6}), {-1, 0});
-  gems_ = kit::Gems(scorePill, {-1.65, 0}, 1.05f, 1);
+  scorePill_ = KeepToEdges(kit::Pill(topBar, {4.4, kBarHeight}, {7.6, 1.6}), {-1, 0});
+  gems_ = kit::Gems(scorePill_, {-1.65, 0}, 1.05f, 1);
   score_ =
-      AddLabel(scorePill, ScoreText(0), {1.9, 0}, {.size = 9, .colour = kWhite, .box = {3.2, 1.6}, .name = "Score"});
+      AddLabel(scorePill_, ScoreText(0), {1.9, 0}, {.size = 9, .colour = kWhite, .box = {3.2, 1.6}, .name = "Score"});
+  FitScorePill(scorePill_, gems_->object(), score_->text.empty());
   timer_ = kit::Counter(topBar, {14.1, kBarHeight}, 4.2f, "stock/alarm-clock", "", "Timer");
   right_ = kit::Counter(topBar, {21.5, kBarHeight}, 3.5f, "art/ui/right-mark", "0", "CorrectAmount");
   wrong_ = kit::Counter(topBar, {25.3, kBarHeight}, 3.5f, "art/ui/wrong-mark", "0", "IncorrectAmount");
   markSpot_ = NewObject(topBar, "MarkSpot", {18, kBarHeight});
   markSpot_->SetLocalScale(0.5f);
   back = KeepToEdges(kit::IconButton(topBar, {30.55, kBarHeight}, "Back", "exit"), {1, 0});
-  // Under a night sky the ink pills would melt into it; a light rim keeps them pills.
+  // Under a night sky the ink pills would melt into it; a lighter ink keeps them pills, with no rim round them.
   if (kit::TextColourOn(SubjectColours(*subject_).sky) != kWhite) return;
   for (const Ref<Panel>& panel : topBar->GetAllInChildren<Panel>()) {
-    if (panel->tag() != "Pill") continue;
-    panel->borderWidth = 0.08f;
-    panel->borderColour = kit::kPaper.WithAlpha(0.85f);
+    if (panel->tag() == "Pill") panel->colour = kit::kInk.Lighter(0.22f);
   }
 }
 
@@ -96,6 +95,7 @@ void PracticeHud::ShowQuestionsLeft(int count) {
 
 void PracticeHud::ShowCounts(int score, int right, int wrong) {
   score_->text = ScoreText(score);
+  FitScorePill(scorePill_, gems_->object(), score_->text.empty());
   gems_->Light(GemsFor(score));
   right_->text = std::to_string(right);
   wrong_->text = std::to_string(wrong);

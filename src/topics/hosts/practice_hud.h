@@ -36,6 +36,7 @@ class PracticeHud : public Component {
 
   const Subject* subject_ = nullptr;
   Ref<kit::GemRow> gems_;
+  Ref<Panel> scorePill_;
   Ref<Label> score_, timer_, right_, wrong_, combo_, multiplier_;
   Ref<Panel> circle_;
   Ref<Sprite> lightning_;

@@ -46,19 +46,17 @@ Figure Enlarged(const Figure& figure, float scale) {
   return {figure.description, figure.size * scale, draw};
 }
 
-/// The figure, which after a moment gives way to one of the things it showed beside a question mark: how many of
-/// these were there?
-Figure Fleeting(Figure figure, float seconds, const std::string& thing) {
-  static constexpr Vec2 kThingPlace{-2.1, 0}, kMarkPlace{1.5, 0};
-  constexpr float kMarkSize = 3.4f, kThingSize = 2.4f;
-  const Vec2 size{std::max(figure.size.x, kMarkPlace.x - kThingPlace.x + (kMarkSize + kThingSize) / 2),
-                  std::max(figure.size.y, kMarkSize)};
-  figure.draw = [draw = figure.draw, seconds, thing, size](Ref<Node> parent) {
+/// The figure, which after a moment is covered where it stood by a cloth with a question mark on it: how many were
+/// under it?
+Figure Fleeting(Figure figure, float seconds) {
+  constexpr float kMarkSize = 3.4f, kCorner = 0.6f;
+  const Vec2 size{std::max(figure.size.x, kMarkSize), std::max(figure.size.y, kMarkSize)};
+  figure.draw = [draw = figure.draw, seconds, size](Ref<Node> parent) {
     const Ref<Object> asked = NewObject(parent, "Asked");
-    AddOval(asked, kMarkPlace, {kMarkSize, kMarkSize}, kUnknown);
-    Write(asked, "?", kMarkPlace, 22);
-    AddSprite(asked, thing, kThingPlace, kThingSize);
-    // On the card's own paper over the thing and the mark while it lasts, so that the things alone are seen.
+    AddPanel(asked, {}, size, kit::kPaper.Darker(0.07f), kCorner)->SetName("Cover");
+    AddOval(asked, {0, 0, -0.01f}, {kMarkSize, kMarkSize}, kUnknown);
+    Write(asked, "?", {}, 22)->object()->SetLocalPosition({0, 0, -0.02f});
+    // On the card's own paper over the cover while it lasts, so that the things alone are seen.
     const Ref<Object> glimpse = NewObject(parent, "Glimpse");
     AddPanel(glimpse, {}, size, kit::kPaper);
     draw(glimpse);
@@ -73,7 +71,7 @@ Question Count(const Row& row, Asking& asking, const char* thing) {
   const int count = Draw(asking, {1, glance.most});
   const Figure group = Enlarged(Group(thing, count), kThingScale);
   Question question =
-      AskNumber(row, glance.seconds > 0 ? Fleeting(group, glance.seconds, thing) : group, count, kToTen, asking);
+      AskNumber(row, glance.seconds > 0 ? Fleeting(group, glance.seconds) : group, count, kToTen, asking);
   question.helpPicture = group;
   return question;
 }

@@ -38,7 +38,7 @@ const SubjectEntry kSubject({
     .fault = [](const Row& row) { return PhonicsWord::From(row.cells).Fault(); },
     .dealing = Dealing::FromBag,
     .speech = TextType::Literacy,
-    .howToAnswer = "Read the word, tap its match, then tap Submit.",
+    .howToAnswer = "Tap the card that says the word, then tap Submit.",
 });
 
 }  // namespace

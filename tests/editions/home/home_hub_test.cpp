@@ -24,7 +24,7 @@ TEST(HomeHub, EachSubjectShowsItsOwnTrophiesAndRankAndOpensItsMenu) {
       {"addition", "Addition and Subtraction", "AdditionRank", BelongsTo::Addition, 4},
       {"multiplication", "Multiplication", "MultiplicationRank", BelongsTo::Multiplication, 2},
       {"fractions", "Fractions", "FractionRank", BelongsTo::Fractions, 7},
-      {"place-value", "Number and Place", "NumPlaceRank", BelongsTo::Number_And_Place, 0},
+      {"place-value", "Number and Place Value", "NumPlaceRank", BelongsTo::Number_And_Place, 0},
   };
   const auto pilot = StartAtHome({});
   for (const Subject& subject : subjects) {

@@ -185,6 +185,25 @@ TEST(MonkeyBusiness, TheTurnsSayHowManyRightAnglesInTheFormForThatNumber) {
   TextReader::ChangeLanguage(0);
 }
 
+TEST(MonkeyBusiness, TheMoveKeysAreThereWhileTheMonkeyMovesAndSubmitComesOnceItHasFinished) {
+  Pilot pilot(kScene);
+  Begin(pilot);
+  pilot.WaitUntil([&] { return !Instruction(pilot).empty(); }, 5);
+  // Mid-show the child can already tap along; only Submit waits for the monkey.
+  EXPECT_TRUE(pilot.CanTap(SceneText(0, kFirstMoveWord + kJump)));
+  EXPECT_TRUE(pilot.CanTap("Clear"));
+  EXPECT_FALSE(pilot.CanTap("Submit"));
+  pilot.Tap(SceneText(0, kFirstMoveWord + kJump));
+  EXPECT_EQ(Find("Player")->Get<MovinMonkeySettings>()->EmoteSequence.size(), 1u);
+  pilot.Tap("Clear");
+  const Seen seen = Watch(pilot);
+  EXPECT_TRUE(pilot.CanTap("Submit"));
+  Copy(pilot, seen.moves);
+  pilot.Tap("Submit");
+  pilot.WaitUntil([&] { return pilot.Score() == 105; }, 10);
+  EXPECT_EQ(pilot.Score(), 105);
+}
+
 TEST(MonkeyBusiness, ASixthMoveAndAShortSequenceAreIgnoredAndAMissBreaksTheRun) {
   Pilot pilot(kScene);
   Begin(pilot);

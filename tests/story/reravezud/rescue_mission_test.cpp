@@ -105,7 +105,7 @@ TEST(RescueMission, TheFirstCallIsAMoleAndAMissedOneCostsFifty) {
 
 TEST(RescueMissionCalls, TheListsWordsTheRulesOfTheHolesAndWhatEachMarkerIsWorth) {
   for (const auto& [time, text] :
-       {std::pair(15.f, "15.0(s)"), {14.25f, "14.2(s)"}, {0.04f, "0.0(s)"}, {9.96f, "10.0(s)"}}) {
+       {std::pair(15.f, "15 s"), {14.25f, "15 s"}, {0.04f, "1 s"}, {9.96f, "10 s"}, {0.f, "0 s"}, {-0.01f, "0 s"}}) {
     EXPECT_EQ(TimeToString(time), text);
   }
   EXPECT_EQ(CellText({0, -2}), "(0,-2)");

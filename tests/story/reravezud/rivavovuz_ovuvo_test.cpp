@@ -60,6 +60,9 @@ void WaitForGo(Pilot& pilot) {
 TEST(RivavovuzOvuvo, RampsBuiltInTheOrderOfTheirAnglesCarryTheBabiesHomeForThreeGems) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
+  // Each bank says how its ramp is built from the first moment, as the child plays.
+  EXPECT_TRUE(pilot.Sees("Acute: smallest angle first"));
+  EXPECT_TRUE(pilot.Sees("Obtuse: largest angle first"));
   while (!pilot.GameOver()) {
     WaitForGo(pilot);
     if (pilot.GameOver()) break;

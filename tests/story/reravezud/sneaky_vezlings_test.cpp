@@ -5,6 +5,7 @@
 
 #include "engine/render/shapes.h"
 #include "pilot/pilot.h"
+#include "story/common/whole_in_sight.h"
 #include "story/reravezud/sneaky_vezlings/controller.h"
 #include "texts/text_reader.h"
 
@@ -154,27 +155,35 @@ TEST(SneakyVezlings, TappingARealAnimalCostsAndAVezlingAboardCostsMore) {
   EXPECT_EQ(pilot.Score(), before - 10 - 50 + 2 * 10);
 }
 
-TEST(SneakyVezlings, ANewQuestionWaitsUntilTheLastOneHasSentAllItsAnimals) {
+/// Half a sign's width, and a little more, so that a sign is seen with room beside it.
+constexpr float kSignHalfWidth = 1.6f;
+
+TEST(SneakyVezlings, EachQuestionShowsAllFourSignsAtOnceAndTheNextWaitsUntilThePathIsEmpty) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
   Game()->inactiveTime = 1e6f;  // it watches for a long while without a touch
-  for (int questions = 0; questions < 25 && !pilot.GameOver(); ++questions) {
+  for (int questions = 0; questions < 3 && !pilot.GameOver(); ++questions) {
     pilot.WaitUntil([&] { return Game()->animalCount == 0; }, 20);
-    pilot.WaitUntil([&] { return Game()->animalCount == 1; }, 2);
-    const std::vector<Ref<SneakyVezlingsAnimal>> first = Walkers();
-    if (first.size() != 1 || !first[0]->fake) continue;
-    // The disguised Vezling is zapped while it is alone on the path and three more are to come.
+    pilot.WaitUntil([&] { return Game()->animalCount > 0; }, 2);
+    // The four are on the path together, every sign whole on the screen, one of them the Vezling.
+    const std::vector<Ref<SneakyVezlingsAnimal>> four = Walkers();
+    ASSERT_EQ(four.size(), 4u);
+    EXPECT_EQ(std::count_if(four.begin(), four.end(), [](const auto& animal) { return animal->fake; }), 1);
+    for (const Ref<SneakyVezlingsAnimal>& animal : four) {
+      EXPECT_TRUE(story::WhollyInSight(animal->position().x, kSignHalfWidth)) << animal->position().x;
+    }
+    // Once the Vezling is zapped, the question stays while the other three walk on.
     const std::string question = QuestionLine(pilot);
-    first[0]->OnPress();
-    for (int frame = 0; frame < 60 * 4; ++frame) {
+    for (const Ref<SneakyVezlingsAnimal>& animal : four) {
+      if (animal->fake) animal->OnPress();
+    }
+    for (int frame = 0; frame < 60; ++frame) {
       pilot.Step();
       EXPECT_EQ(QuestionLine(pilot), question);
       for (const Ref<SneakyVezlingsAnimal>& animal : Walkers()) EXPECT_FALSE(animal->fake);
     }
     EXPECT_EQ(Game()->animalCount, 3);
-    return;
   }
-  ADD_FAILURE() << "no question sent its Vezling first";
 }
 
 TEST(SneakyVezlings, TheFirstHintLiesAlongTheFootClearOfTheWalkingAnimalsAndTheQuestion) {

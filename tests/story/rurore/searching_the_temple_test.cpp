@@ -50,7 +50,10 @@ TEST(SearchingTheTemple, TheHeardCluesKeySaysWhatToDoAndTheClueItSaysIsTheOneJud
   Pilot pilot(ScenePath(4));
   pilot.Tap("Play");
   EXPECT_EQ(pilot.Read("SayClue"), "Listen to the clue, then set the points.");
-  DragPoints(pilot, WorkOutThePath(pilot));
+  const std::vector<int> path = WorkOutThePath(pilot);
+  // Once heard, the clue is on its key for the child to read again.
+  EXPECT_EQ("speech:" + pilot.Read("SayClue"), SoundsHeard().back());
+  DragPoints(pilot, path);
   Cross(pilot);
   EXPECT_GT(pilot.Score(), 0);
 }
@@ -88,7 +91,7 @@ TEST(SearchingTheTemple, APointStepsOneAtATapOnEitherArrowAndStaysAtATapOnItself
 }
 
 TEST(SearchingTheTemple, TheMagnifierAndGoKeepToTheScreensBottomCornersOnAWideScreen) {
-  ExpectKeptToTheSides(ScenePath(1), {{"Magnifier/Magnification", -1, 1.8f}, {"Submit", 1, 32 - 29.3f}});
+  ExpectKeptToTheSides(ScenePath(1), {{"Magnifier/Magnification", -1, 1.8f}, {"Submit", 1, 32 - 28.9f}});
 }
 
 }  // namespace

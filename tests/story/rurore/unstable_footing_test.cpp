@@ -166,7 +166,7 @@ TEST(UnstableFooting, StatementsAreInThePupilsLanguageWithEveryGapFilled) {
 }
 
 TEST(UnstableFooting, SubmitKeepsToTheScreensBottomRightCornerOnAWideScreen) {
-  ExpectKeptToTheSides(kScene, {{"Submit", 1, 32 - 29.3f}});
+  ExpectKeptToTheSides(kScene, {{"Submit", 1, 32 - 28.9f}});
 }
 
 }  // namespace

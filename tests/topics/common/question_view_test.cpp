@@ -94,10 +94,11 @@ TEST_F(QuestionViewTest, TheOrderKeyPicturesTheKeypadsRowsAndTradesThem) {
     return seen;
   };
   const auto sevensOnTop = [&] { return pilot.Where(Find("7")).y > pilot.Where(Find("1")).y; };
-  EXPECT_THAT(rows(), ElementsAre("7 8 9", "1 2 3"));
+  // It shows the row now on top, large enough to read.
+  EXPECT_THAT(rows(), ElementsAre("789"));
   EXPECT_TRUE(sevensOnTop());
   pilot.Tap("SwapNumbers");
-  EXPECT_THAT(rows(), ElementsAre("1 2 3", "7 8 9"));
+  EXPECT_THAT(rows(), ElementsAre("123"));
   EXPECT_FALSE(sevensOnTop());
   // The order lasts from one question to the next, so it is put back for the tests after.
   pilot.Tap("SwapNumbers");

@@ -2,6 +2,8 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "framework/kit/palette.h"
+#include "framework/widgets/keypad.h"
 #include "pilot/inspection.h"
 #include "pilot/players.h"
 #include "texts/sheet.h"
@@ -120,6 +122,7 @@ TEST_F(ExamTablesCheck, ATimeOutMarksWhatIsInTheBoxAndTheReviewListsTheRest) {
 TEST_F(ExamTablesCheck, EveryColourSchemeKeepsItsWordsApartFromItsBackground) {
   std::set<float> backgrounds;
   for (int scheme = 1; scheme <= 5; ++scheme) {
+    SCOPED_TRACE(scheme);
     pilot.Open(kTablesCheck);
     pilot.Wait(0.5f);
     scheme % 2 == 0 ? pilot.Key(std::to_string(scheme)) : pilot.Tap(fmt::format("Colours{}", scheme));
@@ -133,6 +136,8 @@ TEST_F(ExamTablesCheck, EveryColourSchemeKeepsItsWordsApartFromItsBackground) {
     // keys stand beside it, and the place shows round them.
     const Rect page = DrawnBounds(Find("Background")), keys = DrawnBounds(Find("Keypad"));
     EXPECT_LT(page.max.x, keys.min.x);
+    // The tick is the green tick in every scheme, as the start page calls it.
+    EXPECT_EQ(Find("Keypad")->Get<Keypad>()->submitKey->panel->colour, kit::kGo) << scheme;
     for (const char* pill : {"Counter", "Clock"}) {
       EXPECT_EQ(Find(pill)->Get<Label>()->colour, kWhite) << pill;
       EXPECT_GT(DrawnBounds(Find(pill)->parent()).min.y, page.max.y) << pill;

@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/render/sprite.h"
+#include "pilot/inspection.h"
 #include "topics/common/arithmetic.h"
 #include "topics/common/player.h"
 
@@ -17,8 +18,7 @@ Solution SolveEquation(const Shown& shown) {
   return shown.text.ends_with("□") ? n[0] + n[1] : n[1] - n[0];
 }
 
-/// The things to count that are seen: those of the glimpse while it lasts, and not the one that then shows beside the
-/// question mark.
+/// The things to count that are seen: those of the glimpse while it lasts.
 std::vector<Ref<Sprite>> Glimpsed(Ref<Node> drawn) {
   std::vector<Ref<Sprite>> glimpsed;
   for (const Ref<Sprite>& sprite : drawn->GetAllInChildren<Sprite>()) {
@@ -63,10 +63,20 @@ TEST(NumberSense, ThingsVanishAfterAGlanceButNotFromTheFeedback) {
     EXPECT_TRUE(staysFor(question.picture, seconds - 0.1f)) << key;
     EXPECT_FALSE(staysFor(question.picture, seconds + 0.1f)) << key;
     EXPECT_TRUE(staysFor(question.helpPicture, 5)) << key;
-    // The card is not left bare: one of the things stays beside the question mark.
+    // The card is not left bare, nor does one thing stay to be counted: a cover with a question mark stands over all
+    // the things were.
     const Ref<Object> drawn = DrawFigure({}, question.picture, {{0, 0}, kFigureBox});
+    std::vector<Rect> things;
+    for (const Ref<Sprite>& thing : Glimpsed(drawn)) things.push_back(DrawnBounds(thing));
     pilot.Wait(seconds + 0.1f);
-    EXPECT_EQ(drawn->GetAllInChildren<Sprite>().size(), 1u) << key;
+    EXPECT_TRUE(drawn->GetAllInChildren<Sprite>().empty()) << key;
+    Ref<Object> covering;
+    for (const Ref<Panel>& panel : drawn->GetAllInChildren<Panel>()) {
+      if (panel->object()->name() == "Cover") covering = panel->object();
+    }
+    ASSERT_TRUE(covering) << key;
+    const Rect cover = DrawnBounds(covering);
+    for (const Rect& thing : things) EXPECT_TRUE(cover.Contains(thing.min) && cover.Contains(thing.max)) << key;
   }
 }
 

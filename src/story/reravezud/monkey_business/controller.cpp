@@ -116,7 +116,8 @@ void MonkeySequence::GenerateSequence() {
   turns = drawn.turns;
   turnDir = drawn.turnDir;
   sequence = drawn.moves;
-  if (buttons) buttons->SetActive(false);
+  if (buttons) buttons->SetActive(true);
+  if (submit) submit->SetActive(false);
   StartRoutine(Emote(), "Emote");
 }
 
@@ -140,7 +141,7 @@ Routine MonkeySequence::Emote() {
     co_await Seconds(kEmoteGap);
   }
   Say("");
-  if (buttons) buttons->SetActive(true);
+  if (submit) submit->SetActive(true);
   showing = false;
   if (settings && settings->tutorial) settings->tutorial->ChangeStage(1);
 }
@@ -208,7 +209,7 @@ void MovinMonkeySettings::Clear() {
 }
 
 void MovinMonkeySettings::Submit() {
-  if (!playing() || static_cast<int>(EmoteSequence.size()) != kMoves || !buttons->activeSelf()) return;
+  if (!playing() || static_cast<int>(EmoteSequence.size()) != kMoves || !buttons->activeSelf() || ms->showing) return;
   buttons->SetActive(false);
   if (tutorial) tutorial->ChangeStage(3);
   StartRoutine(Emote(), "Emote");

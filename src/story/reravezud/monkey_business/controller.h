@@ -43,7 +43,9 @@ class MonkeySequence : public Component {
   int turns = 1, turnDir = kLeftTurn;
   std::array<int, kMoves> sequence{};
   Ref<Label> sequenceText;
-  Ref<Node> buttons;
+  /// The move keys, shown while the monkey moves so that the child can tap along; and the Submit key, shown once the
+  /// monkey has finished.
+  Ref<Node> buttons, submit;
   Ref<MovinMonkeySettings> settings;
   Ref<Performer> performer;
   /// True while it shows its moves.

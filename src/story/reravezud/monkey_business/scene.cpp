@@ -174,7 +174,8 @@ void Jungle(Scene& scene) {
     kit::Prop(meadow, "stock/palm-tree", at, 4.4f, kit::Motion::Sway);
   }
   kit::Prop(meadow, "stock/banana", {13.6f, kGround + 0.6f}, 1.2f);
-  kit::Prop(meadow, "stock/parrot", {16.6f, 9.8f}, 1.3f, kit::Motion::Bob);
+  // The parrot pecks in the grass by the banana, clear of the cards above.
+  kit::Prop(meadow, "stock/parrot", {11.6f, kGround + 0.75f}, 1.2f, kit::Motion::Bob);
   Flowers(meadow, 0.8f);
 }
 
@@ -274,22 +275,22 @@ void Build(Scene& scene) {
   game->buttons = sequence->buttons = buttons;
   for (int move = 0; move < kMoves; ++move) {
     const auto button =
-        kit::Button(buttons, {2.8f + 4.2f * static_cast<float>(move), kButtonsY}, Words(kMoveWords[move]),
-                    {.size = {4, 2.3f}, .icon = kIcons[move], .fontSize = 6.5f});
+        kit::Button(buttons, {2.85f + 4.62f * static_cast<float>(move), kButtonsY}, Words(kMoveWords[move]),
+                    {.size = {4.56f, 2.3f}, .icon = kIcons[move], .fontSize = 6.5f});
     const auto emote = button->object()->Add<MovingMonkeyEmote>();
     emote->settings = game;
     emote->EmoteValue = move;
     emote->icon = kIcons[move];
     button->OnTap(emote, &MovingMonkeyEmote::Press)->hotkey = std::to_string(move + 1);
   }
-  kit::Button(buttons, {24.4f, kButtonsY}, Words(kClearWord),
-              {.size = {3.8f, 2.3f}, .colour = kit::kStop, .fontSize = 7, .name = "Clear"})
+  kit::Button(buttons, {25.5f, kButtonsY}, Words(kClearWord),
+              {.size = {3.3f, 2.3f}, .colour = kit::kStop, .fontSize = 7, .name = "Clear"})
       ->OnTap(game, &MovinMonkeySettings::Clear)
       ->hotkey = "backspace";
-  kit::Button(buttons, {28.9f, kButtonsY}, Words(kSubmitWord),
-              {.size = {4.6f, 2.3f}, .colour = kit::kGo, .fontSize = 7, .name = "Submit"})
-      ->OnTap(game, &MovinMonkeySettings::Submit)
-      ->hotkey = "enter";
+  const auto submit = kit::Button(buttons, {29.35f, kButtonsY}, Words(kSubmitWord),
+                                  {.size = {4.1f, 2.3f}, .colour = kit::kGo, .fontSize = 7, .name = "Submit"});
+  submit->OnTap(game, &MovinMonkeySettings::Submit)->hotkey = "enter";
+  sequence->submit = submit->object();
 
   const auto tut = game->tutorial = kit::Tutorial(scene);
   tut->AddStage({story::FittedHint(tut, kHintArea, Words(kWatchHint))});

@@ -7,10 +7,7 @@
 
 namespace vorby::reravezud::rescue_mission {
 
-std::string TimeToString(float time) {
-  const float tenths = std::nearbyint(time * 10) / 10;
-  return fmt::format("{:.1f}(s)", tenths == 0 ? 0.f : tenths);
-}
+std::string TimeToString(float time) { return fmt::format("{} s", static_cast<int>(std::ceil(std::max(time, 0.f)))); }
 
 std::string CellText(Cell cell) { return fmt::format("({},{})", cell.x, cell.y); }
 

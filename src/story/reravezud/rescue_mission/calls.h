@@ -23,7 +23,7 @@ struct Item {
   Cell position;
 };
 
-/// The seconds left as the list shows them: one decimal, then "(s)", as 14.9(s) and 15.0(s).
+/// The seconds left as the list shows them: whole seconds, counted up, as "15 s" and "1 s".
 std::string TimeToString(float time);
 /// A hole's coordinates as the list shows them: (-2,1).
 std::string CellText(Cell cell);

@@ -157,10 +157,12 @@ Routine CreatureSettings::FireHand(Ref<NetAnswerBox> net) {
   const Vec2 way = to.xy() - cannon->position().xy();
   cannon->SetAngle(std::atan2(way.y, way.x) * 180 / kPi);
   PlayEffect("shoot");
+  hand->SetActive(true);
   co_await MoveTo(hand, Vec3(to.xy(), from.z), kFlightSeconds, Ease::Out);
   PlayEffect("pick-up");
   co_await MoveTo(hand, from, kFlightSeconds, Ease::InOut);
   hand->SetPosition(from);
+  hand->SetActive(false);
 }
 
 Routine CreatureSettings::FillHole(Ref<Object> creature) {

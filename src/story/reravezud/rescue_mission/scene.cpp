@@ -138,10 +138,14 @@ void Build(Scene& scene) {
     const float y = 1.2f - row * 1.75f;
     const Ref<Object> line = NewObject(list, fmt::format("Call{}", row), {0, y});
     game->questions[row] = {AddLabel(line, "", {-2.6f, 0}, {.size = 7, .box = {3.6, 1.2}, .name = "Name"}),
-                            AddLabel(line, "", {0.75f, 0}, {.size = 6.5, .box = {2.8, 1.2}, .name = "Time"}),
-                            AddLabel(line, "", {3.4f, 0}, {.size = 8, .box = {2.6, 1.2}, .name = "Hole"})};
+                            AddLabel(line, "", {0.6f, 0}, {.size = 6.5, .box = {2.2, 1.2}, .name = "Time"}),
+                            AddLabel(line, "", {3.05f, 0}, {.size = 8, .box = {2.5, 1.2}, .name = "Hole"})};
   }
 
+  // The tray that the nets and the carrot are taken from, and go back to.
+  const Ref<Object> tray = NewObject(scene, "Tray", Vec3((kNetHomes[0] + kNetHomes[1]) / 2, 0));
+  tray->SetLayer(Layer::Scenery);
+  AddPanel(tray, {0, -1.5f, 0.1f}, {7.2, 6.2}, Hex(0xE9D6AE), 0.8f);
   game->nets = {Marker(scene, game, "Net1", "stock/goal-net", kNetHomes[0]),
                 Marker(scene, game, "Net2", "stock/goal-net", kNetHomes[1])};
   game->carrot = Marker(scene, game, "Carrot", "stock/carrot", kCarrotHome);
@@ -154,6 +158,8 @@ void Build(Scene& scene) {
   game->hand = NewObject(scene, "Hand", kCannon + Vec3(1.6f, 0, -0.1f));
   game->hand->SetLayer(Layer::Front);
   AddSprite(game->hand, "stock/raised-hand", {}, 1.2f);
+  // The hand shows only while the cannon throws it out to fetch a net.
+  game->hand->SetActive(false);
   kit::Vorby(scene, {29.9, 0.8}, 2.8f, {.facing = kit::Facing::Left});
 
   const auto tutorial = game->tut = kit::Tutorial(scene);

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -30,12 +32,17 @@ enum Text {
   kGoal,
   kGo,
   kDragHint,
+  kAcuteSign,
+  kObtuseSign,
   kLesson = 4,
 };
 
 constexpr Vec2 kNearStart{6, 3.6}, kIslandStart{20.5, 5};
 constexpr Colour kRock = Hex(0xB9855A), kRockDark = Hex(0x8F6343), kWood = Hex(0xC9925C), kWoodDark = Hex(0x8A5A3C);
 constexpr Colour kFluffColours[] = {Hex(0xFFD23F), Hex(0xFF9FC8), Hex(0x9BE08F), Hex(0xBFE6FF)};
+/// The signs on the two banks that say how each side's ramp is built: above the babies, and above the island.
+constexpr Vec3 kAcuteSignAt{3.7, 7.4}, kObtuseSignAt{23.8, 8.2};
+constexpr Vec2 kSignSize{6.2, 2};
 /// Beside the tray's foot, clear of the ramps and the Go button.
 constexpr Rect kHintArea{{3, 10.3}, {24, 12.6}};
 
@@ -182,9 +189,8 @@ kit::MinigameOptions Options() {
 void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Reravezud/RepairingRamps");
   const auto game = kit::Minigame<RapidRampsSettings>(scene, Options());
-  // The windmill stands on the hills beyond the river, clear of the creatures waiting on the far bank.
   const Ref<kit::WholeScenery> whole = kit::KeepSceneryWhole(
-      Meadow(scene, {.hills = 9.8f, .shift = 4, .ground = 2.8f, .windmill = {22.4f, 5.6f}, .sheep = false}));
+      Meadow(scene, {.hills = 9.8f, .shift = 4, .ground = 2.8f, .windmill = {-1, 0}, .sheep = false}));
   Land(scene, game);
   game->vorby = kit::Vorby(scene, {0.9f, kNearStart.y, -0.3f}, 2.1f, {.facing = kit::Facing::Right});
   game->vorby->object()->SetLayer(Layer::Front);
@@ -194,6 +200,17 @@ void Build(Scene& scene) {
   kit::Card(tray, {15.2, 14.05, 0.5f}, {29, 3}, kit::kPaper.WithAlpha(0.9f));
   // The sun and the clouds show whole or not at all behind the tray of pieces and the cards.
   whole->alsoCovering.push_back(tray);
+
+  // What each ramp asks, in sight all through play.
+  const Ref<Object> signs = NewObject(scene, "Signs");
+  signs->SetLayer(Layer::Hud);
+  for (const auto& [at, paragraph, name] :
+       {std::tuple(kAcuteSignAt, kAcuteSign, "AcuteRule"), std::tuple(kObtuseSignAt, kObtuseSign, "ObtuseRule")}) {
+    const Ref<Panel> sign = kit::Card(signs, at, kSignSize);
+    sign->SetName(name);
+    AddLabel(sign, Words(paragraph), {0, 0, -0.01f}, {.size = 7, .box = kSignSize - Vec2{0.6f, 0.3f}});
+  }
+  whole->alsoCovering.push_back(signs);
 
   game->angle = PieceTemplate();
   game->fluffs = FluffTemplate();

@@ -14,7 +14,28 @@
 namespace vorby::reravezud::sneaky_vezlings {
 namespace {
 
-constexpr float kSpawnGap = 1, kSame = 1e-5f;
+constexpr float kSame = 1e-5f;
+/// How far along the path a question's four animals stand as it begins: the first up the slope, the last well in from
+/// the left edge of the screen, so that every sign is in sight at once.
+constexpr float kLeadAlong = 19, kSpacing = 3.2f;
+
+struct Place {
+  Vec3 at;
+  int next = 1;  ///< the waypoint it walks to
+};
+
+Place Along(Ref<Node> path, float distance) {
+  const std::vector<Ref<Object>> points = path->object()->children();
+  for (size_t i = 1; i < points.size(); ++i) {
+    const Vec3 from = points[i - 1]->position(), to = points[i]->position();
+    const float length = Distance(from, to);
+    if (distance <= length || i + 1 == points.size()) {
+      return {from + (to - from) * (std::min(distance, length) / length), static_cast<int>(i)};
+    }
+    distance -= length;
+  }
+  return {points.front()->position(), 1};
+}
 
 }  // namespace
 
@@ -32,28 +53,30 @@ Routine SneakyVezlingsSettings::SpawnAnimals() {
   const Question question = NewQuestion(Random(), questionLines);
   questionText->text = question.line;
   ssa = question.answers;
-  while (!ssa.empty()) {
+  for (int order = 0; !ssa.empty(); ++order) {
     const Ref<Object> kind = animal.at(Random().Index(animal));
     const int pick = Random().Index(ssa);
     const SneakyVezlingAnimal answer = ssa[pick];
-    const Ref<Object> walker = InstantiateAt(kind, spawnPoint->object()->Child(0)->position());
+    const Place place = Along(spawnPoint, kLeadAlong - kSpacing * static_cast<float>(order));
+    const Ref<Object> walker = InstantiateAt(kind, place.at);
     const Ref<Object> sign = walker->Child("Sign");
     if (answer.circle >= 0 && drawCircle) drawCircle(sign->Child("Picture"), answer.circle);
     sign->GetInChildren<Label>()->text = answer.radOrDia;
     const auto walk = walker->Get<SneakyVezlingsAnimal>();
     walk->fake = answer.correct;
     walk->points = spawnPoint;
+    walk->pointCounter = place.next;
+    walk->targetPosition = spawnPoint->object()->Child(place.next);
     ++animalCount;
     ssa.erase(ssa.begin() + pick);
-    co_await Seconds(kSpawnGap);
   }
+  co_return;
 }
 
 void SneakyVezlingsAnimal::Start() {
   if (!settings) settings = Find("Player")->Get<SneakyVezlingsSettings>();
-  pointCounter = 1;
   canBeZapped = true;
-  targetPosition = points->object()->Child(1);
+  if (!targetPosition) targetPosition = points->object()->Child(pointCounter);
 }
 
 void SneakyVezlingsAnimal::Update() {

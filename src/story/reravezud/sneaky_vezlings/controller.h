@@ -23,7 +23,7 @@ class SneakyVezlingsSettings : public GenericSettings {
   /// The answers of the question that have not yet set off.
   std::vector<SneakyVezlingAnimal> ssa;
   std::vector<Ref<Object>> animal;
-  /// The path: where animals appear, then its waypoints, the last at the boat.
+  /// The path: where it starts, off the left edge, then its waypoints, the last at the boat.
   Ref<Node> spawnPoint;
   /// Draws a circle with one part marked on a sign.
   std::function<void(Ref<Node> sign, int part)> drawCircle;

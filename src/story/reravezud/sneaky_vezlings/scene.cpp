@@ -48,7 +48,7 @@ constexpr Vec3 kWalk[] = {{-7, 3.4f}, {9, 3.4f}, {16.5f, 6.2f}, {25.6f, 6.2f}};
 constexpr Vec3 kQuestion{16, 13.5f};
 /// Along the foot, below the animals' path, so that it hides neither the way they come nor the volcano.
 constexpr Rect kHintArea{{5.5f, 0.1f}, {23.5f, 2.6f}};
-constexpr float kSignRadius = 0.9f, kWalkSpeed = 4;
+constexpr float kSignRadius = 0.9f, kWalkSpeed = 2.4f;
 constexpr Colour kSea = Hex(0x2FA8E0), kMarked = Hex(0xFF6B6B), kLava = Hex(0xFF7A2F);
 constexpr const char* kAnimals[] = {"stock/rabbit",   "stock/pig", "stock/ewe",
                                     "stock/hedgehog", "stock/fox", "stock/goat"};
@@ -84,7 +84,7 @@ void DrawCircle(Ref<Node> holder, int part, float radius = kSignRadius) {
 Ref<Object> AnimalTemplate(const char* picture) {
   const Ref<Object> animal = NewTemplate("Animal");
   AddSprite(animal, picture, {0, 0.9f}, 1.8f)->SetName("Look");
-  const Ref<Panel> sign = kit::Card(animal, {0, 3.2f, -0.1f}, {2.6f, 2.6f});
+  const Ref<Panel> sign = kit::Card(animal, {0, 3.2f, -0.1f}, {2.8f, 2.6f});
   sign->SetName("Sign");
   AddDrawing(sign, {0, -1.6f, 0.01f})->Box({{-0.08f, -0.4f}, {0.08f, 0.3f}}, kBark);
   NewObject(sign, "Picture");

@@ -10,7 +10,7 @@ namespace vorby::rurore {
 namespace {
 
 constexpr float kMapWidth = 32, kLedgeWidth = 5.4f, kLedgeTop = 3.8f;
-constexpr Vec2 kGemPlace{29, kLedgeTop}, kGoButtonPlace{29.3, 1.7};
+constexpr Vec2 kGemPlace{29, kLedgeTop}, kGoButtonPlace{28.9, 1.7};
 constexpr float kHopHeight = 2, kHopSeconds = 1, kMapChangeSeconds = 3;
 /// A crossing and the sums for the next one can take this long without a touch.
 constexpr float kThinkingSeconds = 60;

@@ -11,7 +11,8 @@
 namespace vorby::rurore {
 namespace {
 
-constexpr float kZeroY = 2.1f, kUnit = 0.8f;
+/// The zero line stands high enough that the pictures below it keep clear of both the points and the board's foot.
+constexpr float kZeroY = 2.4f, kUnit = 0.76f;
 constexpr float kFirstX = 8.8f, kColumnWidth = 3.7f;
 constexpr float kPointSize = 1.15f;
 /// A tap this near the middle of a point, on its number, is on neither of its arrows.
@@ -35,8 +36,8 @@ void DrawAxes(Ref<Node> graph) {
   }
   for (int column = 0; column < kIconKinds; ++column) {
     paper->Line({ColumnX(column), kZeroY}, {ColumnX(column), ValueY(kHighestPlatform)}, grid);
-    paper->Box(Rect::Around({ColumnX(column), 0.85}, {2, 1.2}), kit::kPaper, {}, 0.35f);
-    AddSprite(graph, kIcons[column], {ColumnX(column), 0.85}, 1.05f);
+    paper->Box(Rect::Around({ColumnX(column), 1.05}, {2, 1.1}), kit::kPaper, {}, 0.35f);
+    AddSprite(graph, kIcons[column], {ColumnX(column), 1.05}, 0.95f);
   }
 }
 
@@ -53,12 +54,12 @@ class PlatformHalf : public Component {
 
 Ref<PlatformMove> AddPlatform(Ref<Node> graph, int column) {
   // Beyond the number each half leaves a finger's height to tap.
-  constexpr Vec2 kHalfSize{2.8, kOnItsNumber + 1.55f};
+  constexpr Vec2 kHalfSize{3.4, kOnItsNumber + 1.55f};
   const auto platform = NewObject(graph, "Platform", {ColumnX(column), kZeroY})->Add<PlatformMove>();
   AddOval(platform, {}, {kPointSize, kPointSize}, kit::kAttention);
   platform->myText = AddLabel(platform, "0", {}, {.size = 8});
   // The up and down marks stand a little apart from the point, so that its number reads on its own.
-  platform->arrows = NewObject(platform, "circle-arrow", {1.2, 0});
+  platform->arrows = NewObject(platform, "circle-arrow", {1.4, 0});
   AddSprite(platform->arrows, "art/ui/up", {0, 0.55}, 0.55f);
   AddSprite(platform->arrows, "art/ui/down", {0, -0.55}, 0.55f);
   for (const int direction : {1, -1}) {

@@ -8,7 +8,6 @@
 namespace vorby::rurore {
 namespace {
 
-constexpr Colour kNight = Hex(0x352C6B);
 constexpr Colour kGold = Hex(0xE8B93A);
 constexpr Colour kMoonlight = Hex(0xDDE6FF);
 
@@ -121,7 +120,8 @@ void HallFloorProps(Ref<Node> parent, Hall hall, std::initializer_list<Vec2> pla
 void DressHall(Ref<Node> parent, Hall hall) {
   switch (hall) {
     case Hall::Sun:
-      for (const float x : {-2.5f, 34.5f}) kit::Prop(parent, "art/rurore/column", {x, 0}, 16);
+      // Their tops end well below the score pill that a wide screen keeps to its top left corner.
+      for (const float x : {-2.5f, 34.5f}) kit::Prop(parent, "art/rurore/column", {x, 0}, 14.6f);
       return;
     case Hall::Serpent:
       for (const float x : {-3.5f, 35.f}) {
@@ -132,20 +132,20 @@ void DressHall(Ref<Node> parent, Hall hall) {
       kit::Prop(parent, "stock/snake", {-2.2f, 11.8f}, 2.2f, kit::Motion::Bob);
       return;
     case Hall::Treasury:
-      for (const float x : {-3.5f, 34.5f}) {
+      // Whole on the widest screen, out of sight on narrower ones.
+      for (const float x : {-2.7f, 34.7f}) {
         kit::Glow(parent, {x, 1.5f}, 4, kGold.WithAlpha(0.45f));
         kit::Prop(parent, "stock/amphora", {x, 0}, 2.6f);
       }
-      for (const float x : {-2.f, 35.5f}) kit::Prop(parent, "art/scenery/crystals", {x, 5}, 3)->colour = kit::kCalm;
+      for (const float x : {-2.f, 34.6f}) kit::Prop(parent, "art/scenery/crystals", {x, 5}, 3)->colour = kit::kCalm;
       kit::Prop(parent, "stock/coin", {-2.5f, 12}, 1.2f, kit::Motion::Spin);
       return;
     case Hall::Moon:
       // Whole on the widest screen, out of sight on narrower ones.
       for (const float x : {-2.2f, 34.2f}) {
-        const Ref<Panel> window = AddOval(parent, {x, 12}, {3.2f, 3.2f}, kNight);
-        window->borderWidth = 0.2f;
-        window->borderColour = kit::kAttention.Darker(0.15f);
-        AddSprite(window, "stock/crescent-moon", {}, 2);
+        // Arched windows like those beside the ledges, so that nothing round on the wall looks like a key.
+        kit::Glow(parent, {x, 12}, 5, kMoonlight.WithAlpha(0.3f));
+        kit::Prop(parent, LookOf(hall).pillar, {x, 10}, 4);
       }
       kit::Prop(parent, "stock/bat", {-1.5f, 13.6f}, 1.1f, kit::Motion::Bob);
       return;

@@ -124,7 +124,8 @@ BarDisplay::Bar AddBar(Ref<Node> chart, float x, Word word, Colour colour, const
 }
 
 Ref<BarDisplay> AddCharts(Scene& scene) {
-  const auto chart = kit::Card(scene, kAlcovePlace, kAlcoveSize)->Add<BarDisplay>();
+  // It stands where the alcove would, on the wall of controls, and keeps to the right edge with it.
+  const auto chart = KeepToEdges(kit::Card(scene, kAlcovePlace, kAlcoveSize), {1, 0})->Add<BarDisplay>();
   chart->odd = AddBar(chart, -2, Word::Odd, BarDisplay::kOddColour, "OddCount");
   chart->even = AddBar(chart, 2, Word::Even, BarDisplay::kEvenColour, "EvenCount");
   AddPanel(chart, {0, -1.08}, {5.8, 0.07}, kit::kInk);

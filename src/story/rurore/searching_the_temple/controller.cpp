@@ -41,16 +41,18 @@ void LevelThreeSettings_Rurore::AddClueBoard(Ref<Node> map) {
     return;
   }
   // A clue to be heard has one big key where the written clue would stand, which says what to do with it.
-  kit::Button(
+  clueKey_ = kit::Button(
       map, kCluePlace, OwnText("Listen to the clue, then set the points."),
-      {.size = kClueSize, .colour = kit::kAttention, .icon = "art/ui/speaker", .fontSize = 8.5f, .name = "SayClue"})
-      ->OnTap(this, &LevelThreeSettings_Rurore::SayClue);
+      {.size = kClueSize, .colour = kit::kAttention, .icon = "art/ui/speaker", .fontSize = 8.5f, .name = "SayClue"});
+  clueKey_->OnTap(this, &LevelThreeSettings_Rurore::SayClue);
 }
 
 void LevelThreeSettings_Rurore::SayClue() {
   if (Now() < quietUntil_) return;
   quietUntil_ = Now() + kSoundCooldown;
   speech::Say(clue_, kLanguages[SceneLanguage()].voice);
+  // Once heard, the clue stays on its key to be read while the points are set; a tap says it again.
+  if (clueKey_) clueKey_->SetText(clue_);
 }
 
 void LevelThreeSettings_Rurore::OnFoothold(int index) {

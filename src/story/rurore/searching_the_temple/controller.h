@@ -26,7 +26,7 @@ class LevelThreeSettings_Rurore : public CrossingSettings {
   Stage stage{};
   std::vector<Ref<Fire>> torches;
 
-  /// Reads the clue aloud, at most once in three seconds.
+  /// Reads the clue aloud, at most once in three seconds, and from then on its key shows the clue's words too.
   void SayClue();
 
  private:
@@ -38,6 +38,7 @@ class LevelThreeSettings_Rurore : public CrossingSettings {
   void AddClueBoard(Ref<Node> map);
 
   std::string clue_;
+  Ref<GenericMenus> clueKey_;
   std::vector<int> perfectPlaces_;
   Ref<LineGraph> graph_;
   double quietUntil_ = 0;

@@ -82,7 +82,11 @@ void MTCSettings::ApplyColours() {
   for (const Ref<Label>& label : {BigQuestionText, sum_.question}) {
     label->colour = scheme.colour1;
   }
+  // The first scheme keeps the keys as every keypad shows them; the others colour them for a child who reads better
+  // so. The green tick stays green in every scheme.
+  if (scheme_ == 0) return;
   for (const Ref<GenericMenus>& button : desk->GetAllInChildren<GenericMenus>()) {
+    if (button == sum_.keypad->submitKey) continue;
     button->SetColour(scheme.colour1);
     button->label->colour = scheme.colour2;
     if (button->icon) button->icon->colour = scheme.colour2;
@@ -140,7 +144,7 @@ void MTCSettings::Tick() {
   if (waiting_) return;
   if (timer_ <= 0) return Submit();
   timer_ -= DeltaTime();
-  TimeText->text = fmt::format("Time left: {}", static_cast<int>(timer_));
+  TimeText->text = fmt::format("Time left: {} s", static_cast<int>(timer_));
 }
 
 void MTCSettings::Submit() {
