@@ -105,6 +105,11 @@ RiverMap AddMap(Scene& scene, float y, bool fromSheet) {
     kit::Prop(map.root, "stock/penguin", {11, kFarFoot + 0.3f, 0}, 1.4f, kit::Motion::Bob);
     kit::Prop(map.root, "stock/seal", {29.2f, 0.5f, 0}, 1.4f);
     kit::Prop(map.root, "stock/paw-prints", {11.5f, 0.7f, 0}, 0.9f)->SetOpacity(0.5f);
+    // The fox that left them watches from the far bank; a snowman stands on the near one, and ice crystals grow on
+    // the middle bank, where the mammoths pass in front of them.
+    kit::Prop(map.root, "stock/fox", {5.6f, kFarFoot + 0.3f, 0}, 1.3f, kit::Motion::Sway);
+    kit::Prop(map.root, "stock/snowman", {23, 0.4f, 0}, 1.6f);
+    kit::Prop(map.root, "art/scenery/crystals", {20.5f, kMiddleFoot + 0.2f, 0}, 1.2f)->colour = Hex(0xBFE6FF);
   }
   for (int i = 0; i < kRows; ++i) {
     map.signs[i] = kit::Sign(map.root, {3.2f, kSpots[2 * i] + 0.9f, 0}, {3.6f, 1.4f}, "", 9, kit::kAttention);
