@@ -4,6 +4,9 @@
 
 #include <set>
 
+#include "engine/render/shapes.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/walk.h"
 #include "pilot/pilot.h"
 
@@ -63,6 +66,32 @@ TEST(StartPage, ANewSceneShowsEveryLayerAgain) {
   pilot.Open("App/Hub");
   pilot.Wait(1);
   EXPECT_TRUE(WhatIsDrawn().ofPlay.contains(Layer::Hud));
+}
+
+TEST(StartPage, ItsNameAndCoinsPillIsPlainWithNoStarBesideItAndItsHelpKeySaysHowToPlay) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(width);
+    Pilot pilot("Levels/Vevuzi/DinoDash/Stage1", {.width = width, .height = height});
+    pilot.Wait(1);
+    const Ref<Object> coins = Find("Coins2DISPLAY");
+    ASSERT_TRUE(coins);
+    const Ref<Panel> pill = coins->parent()->Get<Panel>();
+    ASSERT_TRUE(pill);
+    EXPECT_EQ(pill->borderWidth, 0);
+    // Half the pill's width and height, and a star's breadth beyond them.
+    constexpr Vec2 kClearance{6.5, 1.6};
+    const Vec2 badge = pilot.Where(pill);
+    for (const Ref<Sprite>& star : FindAll<Sprite>()) {
+      const std::string& picture = star->picture.name();
+      const bool shining = star->enabled() && (picture == "art/effects/sparkle" || picture == "art/effects/dot");
+      if (!shining) continue;
+      const Vec2 apart = pilot.Where(star) - badge;
+      EXPECT_FALSE(std::abs(apart.x) < kClearance.x && std::abs(apart.y) < kClearance.y)
+          << picture << " at " << apart.x << ", " << apart.y << " from the pill";
+    }
+    EXPECT_TRUE(pilot.Sees("How to play"));
+    EXPECT_FALSE(pilot.Sees("Gameplay"));
+  }
 }
 
 }  // namespace

@@ -153,9 +153,6 @@ Ref<PupilBadge> kit::Avatar(Ref<Node> parent, Vec3 centre, float size) {
 
 Ref<PupilBadge> kit::Badge(Ref<Node> parent, Vec3 centre) {
   const Ref<Panel> pill = Pill(parent, centre, {11, 1.6});
-  // A light rim keeps it a pill over a night sky or a cave as well as over a bright page.
-  pill->borderWidth = 0.08f;
-  pill->borderColour = kPaper.WithAlpha(0.85f);
   const Ref<PupilBadge> badge = Avatar(pill, {-4.7, 0});
   LabelStyle style{.size = 7, .colour = kWhite, .box = {4.8, 1.4}, .align = Align::Left, .name = "Username2DISPLAY"};
   badge->username = AddLabel(pill, "", {-1.2, 0}, style);

@@ -22,6 +22,10 @@ constexpr Vec2 kMainCardCentre{18.6, 8.2}, kMainCardSize{21, 13.6};
 constexpr Vec2 kHelpCardSize{28, 15.4};
 constexpr Vec2 kEndCardCentre{16.4, 7.7}, kEndCardSize{17, 13.8};
 constexpr Vec2 kHostPlace{4, 2.2}, kCompanionPlace{28.4, 2.2};
+constexpr Vec2 kBadgeCentre{16, 16.7};
+/// The sky about the pupil's badge, up to the top of the tallest screen, where no star shines, so that none reads as
+/// a sparkle on the pill.
+constexpr Rect kBadgeSky{{9, 14.9}, {23, 21.5}};
 constexpr float kHostHeight = 7.4f;
 
 struct HelpLook {
@@ -61,6 +65,7 @@ void AddStillStars(Ref<Node> page) {
     const Vec2 place{scatter.Real(kFullestScreen.min.x, kFullestScreen.max.x), scatter.Real(6, kFullestScreen.max.y)};
     const bool bright = i % kOneBrightStarIn == 0;
     const float size = scatter.Real(0.06f, 0.16f);
+    if (kBadgeSky.Contains(place)) continue;
     kit::Prop(page, bright ? "art/effects/sparkle" : "art/effects/dot", place, bright ? size * 4 : size);
   }
 }
@@ -159,7 +164,7 @@ void Reset::AddHelpButtons(Ref<Node> parent, Vec2 first, Vec2 step, Vec2 size) {
 
 void Reset::ShowMainPage() {
   const Ref<Object> page = OpenPage("MainMenu", Behind::NightSky);
-  kit::Badge(page, {16, 16.7});
+  kit::Badge(page, kBadgeCentre);
   AddHost(page)->Play(kit::Move::Wave);
   // The corners' buttons keep to the screen's top corners, beside the badge, as the game's own top bar does.
   const Ref<GenericMenus> exit =
@@ -233,7 +238,7 @@ void Reset::ShowEnd(int score) {
   constexpr MenuWord kVerdicts[] = {MenuWord::TryAgain, MenuWord::WellDone, MenuWord::YouWin};
   const int gems = GemsFor(score);
   const Ref<Object> page = OpenPage("EndGameMenu2", Behind::Game);
-  kit::Badge(page, {16, 16.7});
+  kit::Badge(page, kBadgeCentre);
   AddHost(page)->Loop(gems > 1 ? kit::Move::Cheer : kit::Move::Wave);
   AddStand(page, kCompanionPlace);
   kit::Yunna(page, kCompanionPlace, 7, {.facing = kit::Facing::Left, .clock = Clock::Real})->Play(kit::Move::Cheer);

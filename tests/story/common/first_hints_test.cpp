@@ -1,4 +1,4 @@
-// Where the first steps' hints of the crowded Vodovadi and Zudezodez games lie, on every shape of screen.
+// Where the first steps' hints of the crowded games lie, on every shape of screen.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -59,6 +59,7 @@ TEST(FirstHints, TheFirstHintKeepsOffTheWayOfThePlayAndClearOfTheCardsOnEveryScr
       {"Levels/Zudezodez/ShoppingForVorby/Stage1", {}, "ShopFront", 0.1f},       // the shop and its awning
       {"Levels/Zudezodez/ZezozireZavud/Stage1", {}, "Mat", 0.2f},                // the cards' mat
       {"Levels/Zudezodez/ZirevadiDade/Stage1", {{0, 0}, {22.3f, 16}}},           // the board the ball falls through
+      {"Levels/Vevuzi/EggcitingEggs/Stage1", {{0, 0}, {22, 16}}},                // the nest the coconut bounces through
   };
   for (const auto& c : kCases) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}}) {

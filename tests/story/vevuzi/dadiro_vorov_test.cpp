@@ -44,7 +44,7 @@ int Wanted(const std::string& question) {
   if (std::regex_search(question, match, std::regex("(-?\\d+)° higher than (-?\\d+)°"))) {
     return std::stoi(match[2]) + std::stoi(match[1]);
   }
-  if (std::regex_search(question, match, std::regex("at (-?\\d+)°"))) return std::stoi(match[1]);
+  if (std::regex_search(question, match, std::regex("read (-?\\d+)°"))) return std::stoi(match[1]);
   throw std::runtime_error("no temperature in " + question);
 }
 

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/core/strings.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
@@ -21,7 +22,7 @@ namespace vorby::vevuzi::dino_dash {
 namespace {
 
 constexpr char kScene[] = "Levels/Vevuzi/DinoDash/Stage1";
-constexpr float kTile = 3.2f;
+constexpr float kTile = 3;
 const std::vector<std::string> kPlaceNames{
     "ones", "tens", "hundreds", "thousands", "ten thousands", "hundred thousands", "millions"};
 
@@ -233,7 +234,7 @@ TEST(DuraruvIvizaviz, EachStagePlayedThroughEarnsThreeGemsAndItsTrophy) {
 
 /// The first hint lies in the earth left of the ravine: not across the way from the hanging numbers down to the gaps,
 /// on every screen shape.
-TEST(DuraruvIvizaviz, TheFirstHintLiesLeftOfTheNumbersAndTheGapsTheyAreDraggedTo) {
+TEST(DuraruvIvizaviz, TheFirstHintLiesLeftOfTheNumbersAndTheGapsAndTheBridgeEndsClearOfTheEdge) {
   for (const char* scene : {kScene, "Levels/Vevuzi/DinoDash/Stage2"}) {
     for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
       Pilot pilot(scene, {.width = width, .height = height});
@@ -247,6 +248,11 @@ TEST(DuraruvIvizaviz, TheFirstHintLiesLeftOfTheNumbersAndTheGapsTheyAreDraggedTo
         for (const SeenText& number : pilot.TextsOn(holder)) {
           EXPECT_LT(hint.max.x, number.area.min.x) << where << ": " << holder << " " << number.text;
         }
+      }
+      // The bridge's last plank, and the far bank beyond it, are in sight as the first question is read.
+      constexpr float kFarBank = 1.5f;
+      for (const SeenText& number : pilot.TextsOn("Track")) {
+        EXPECT_LT(number.area.max.x, Screen().max.x - kFarBank) << where << ": " << number.text;
       }
     }
   }

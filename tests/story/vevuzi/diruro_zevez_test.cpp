@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/core/strings.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "story/vevuzi/diruro_zevez/controller.h"
@@ -197,6 +198,30 @@ TEST(DiruroZevezFaults, EachQuestionRowShowsTheRightAnswerOnceAndNoBlankBlock) {
   EXPECT_LE(shown, 4);
   EXPECT_GE(shown, 3);
   EXPECT_EQ(right, 1);
+}
+
+TEST(DiruroZevezLook, TheRightAnswerIsOnIceInSightAsPlayBeginsAndNoNumberIsCutBySides) {
+  for (const bool fromSheet : {false, true}) {
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+      SCOPED_TRACE(fmt::format("stage {}, seed {}", fromSheet ? 2 : 1, seed));
+      Pilot pilot(fromSheet ? "Levels/Vevuzi/DiruroZevez/Stage2" : "Levels/Vevuzi/DiruroZevez/Stage1", {.seed = seed});
+      pilot.Tap("Play");
+      pilot.Step();
+      const std::string question = pilot.Read("Question");
+      const double wanted = fromSheet ? SolveSheetQuestion(question) : MissingFrom(question);
+      const Rect screen = Screen();
+      bool seen = false;
+      for (const SeenText& text : pilot.Texts()) {
+        if (text.label->object()->name() != "Number") continue;
+        EXPECT_TRUE(text.area.min.x >= screen.min.x && text.area.max.x <= screen.max.x) << text.text;
+        const Ref<Ice> block = text.label->GetInParents<Ice>();
+        if (block && std::abs(block->position().y - (Game().jumpSpots[1] + 0.9f)) < 0.3f) {
+          seen = seen || Shows(text.text, wanted);
+        }
+      }
+      EXPECT_TRUE(seen) << question;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, DiruroZevez, testing::Bool());

@@ -12,7 +12,7 @@ TEST(VevuziMap, TheNumberAndPlaceAppsStoryModeOpensEachGameAndShowsItsGoal) {
       kPlaceValueApp,
       {
           {"Lvl_pr04", "Levels/Vevuzi/VineSwinging/Stage1", "The clue tells you which multiple to count in"},
-          {"Lvl_pr03", "Levels/Vevuzi/VivezuriDoza/Stage1", "Read the clue and count up in its multiple"},
+          {"Lvl_pr03", "Levels/Vevuzi/VivezuriDoza/Stage1", "Read the clue to see what to count in"},
           {"Lvl_pr10", "Levels/Vevuzi/NumberNursery/Stage1", "Read the request and catch the right"},
           {"Lvl_pr10_2", "Levels/Vevuzi/NumberNursery/Stage2", "Read the question at the top"},
           {"Lvl_pr09", "Levels/Vevuzi/PacMaze/Stage1", "Collect the tiles while you avoid the dinosaurs"},
@@ -29,9 +29,9 @@ TEST(VevuziMap, TheNumberAndPlaceAppsStoryModeOpensEachGameAndShowsItsGoal) {
           {"Lvl_pr13", "Levels/Vevuzi/DinoDash/Stage1", "Drag the two missing numbers onto the gaps"},
           {"Lvl_pr13_2", "Levels/Vevuzi/DinoDash/Stage2", "Each bridge counts on in equal steps"},
           {"Lvl_pr05", "Levels/Vevuzi/VarizudEvo/Stage1", "Find the seven paintings in the cave"},
-          {"Lvl_pr02", "Levels/Vevuzi/Flappy/Stage1", "Enter 1000 lower to dodge down"},
-          {"Lvl_pr02_2", "Levels/Vevuzi/Flappy/Stage2", "The ice hides its number"},
-          {"Lvl_pr07", "Levels/Vevuzi/DiruroZevez/Stage1", "numbers in a count back"},
+          {"Lvl_pr02", "Levels/Vevuzi/Flappy/Stage1", "Steer past the ice"},
+          {"Lvl_pr02_2", "Levels/Vevuzi/Flappy/Stage2", "Steer past the ice"},
+          {"Lvl_pr07", "Levels/Vevuzi/DiruroZevez/Stage1", "a count back with a gap"},
           {"Lvl_pr07_2", "Levels/Vevuzi/DiruroZevez/Stage2", "Read the question at the top"},
           {"Lvl_pr16", "Levels/Vevuzi/VolcanoShapes/Stage1", "move it up or down to steer Vorby"},
       });

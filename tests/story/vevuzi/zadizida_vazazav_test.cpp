@@ -212,11 +212,14 @@ TEST_P(ZadizidaVazazavScreens, EveryAnswerShowsWholeAndTouchableWhileItsQuestion
       EXPECT_TRUE(pilot.CanTap(name)) << name << " at " << look;
     }
     ASSERT_EQ(showing, ButtonCount(pilot.Score(), listening)) << look;
-    // Neither the arrow that shows the way nor the first hint lies over the question.
+    // The arrow that shows the way lies neither over the question nor ahead of the ship, on its way.
     const Rect card = OnScreen(Find("Question")->GetInParents<Panel>());
+    const float nose = OnScreen(rocket.ship->GetInChildren<Sprite>()).max.x;
     for (const Ref<Object>& arrow : {rocket.upArrow, rocket.downArrow}) {
       for (const Ref<Renderer>& part : arrow->GetAllInChildren<Renderer>()) {
-        if (part->live()) EXPECT_FALSE(OnScreen(part).Overlaps(card)) << part->path() << " at " << look;
+        if (!part->live()) continue;
+        EXPECT_FALSE(OnScreen(part).Overlaps(card)) << part->path() << " at " << look;
+        EXPECT_LT(OnScreen(part).max.x, nose) << part->path() << " at " << look;
       }
     }
     for (const std::string& box : BoxesShowing()) {

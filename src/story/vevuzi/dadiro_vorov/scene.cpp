@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/hud.h"
@@ -59,6 +60,8 @@ void AddThermometer(Ref<Node> fire, MammothFireStats& stats) {
   }
   stats.reading = kit::Sign(thermometer, {0, kReadingAbove, 0}, {2.2f, 1}, "", 7.5f);
   stats.reading->SetName("Reading");
+  // In front of the blizzard, as the target's card is, so that no flake lands on its number.
+  stats.reading->SetLayer(Layer::Hud);
 }
 
 MammothFireStats AddFire(Scene& scene, float x) {
@@ -97,8 +100,13 @@ void AddItems(Scene& scene, Ref<MammothHeatingSettings> game) {
 }
 
 void AddBlizzard(Scene& scene) {
-  const Ref<Object> sky = NewObject(scene, "Blizzard", {18, 18.5f, 0});
+  constexpr float kTop = 18.5f;
+  // It keeps to the top of the screen, as the bar does on a taller one.
+  const Ref<Object> sky = KeepToEdges(NewObject(scene, "Blizzard", {18, kTop, 0}), {0, 1});
   sky->SetLayer(Layer::Effects);
+  // The flakes come out a little below the top bar, so that none shows through its pills or touches them.
+  constexpr float kBelowTheBar = 0.5f;
+  sky->SetClip(Rect{{-30, -30}, {30, kit::kTopBarFoot - kBelowTheBar - kTop}});
   const Ref<Particles> snow = sky->Add<Particles>();
   snow->area = {40, 0.5f};
   snow->perSecond = 45;
@@ -162,11 +170,12 @@ void Build(Scene& scene) {
   kit::Ground(scene, kGroundTop, kSnow);
   inFront(kit::Prop(scene, "stock/evergreen-tree", {30.6f, kGroundTop - 0.2f, 0}, 4.2f, kit::Motion::Sway));
   inFront(kit::Prop(scene, "stock/evergreen-tree", {1.2f, kGroundTop - 0.2f, 0}, 3.6f, kit::Motion::Sway));
-  // The calf on the right keeps clear of the last thermometer's scale.
-  for (const auto& [x, height] : {std::pair{12.4f, 3.3f}, {21.8f, 3.4f}, {31, 2.2f}, {2.9f, 2.4f}}) {
+  // The calf on the right keeps clear of the last thermometer's scale. Vorby has the snow between the first
+  // thermometer and the middle fire to himself.
+  for (const auto& [x, height] : {std::pair{21.8f, 3.4f}, {31, 2.2f}, {2.9f, 2.4f}}) {
     inFront(kit::Prop(scene, "stock/mammoth", {x, kGroundTop - 0.1f, 0}, height, kit::Motion::Bob));
   }
-  inFront(kit::Vorby(scene, {14.3f, kGroundTop - 0.3f, 0}, 2));
+  inFront(kit::Vorby(scene, {12.9f, kGroundTop - 0.3f, 0}, 2.6f));
   for (const float x : kFireXs) game->fires.push_back(AddFire(scene, x));
 
   game->questionObject = kit::Sign(scene, {16, kQuestionY, 0}, {22, 1.7f}, "", 9);

@@ -194,8 +194,11 @@ void Build(Scene& scene) {
   game->allMults.assign(std::begin(kMultiples), std::end(kMultiples));
   game->vine = RopeTemplate();
 
-  // The clue's card runs along the top, so the sun stands low on the left, past the bough's end.
-  kit::KeepSceneryWhole(VolcanoSky(scene, {.volcanoX = 23, .sun = {2.2f, 11.6f}}));
+  // The clue's card runs along the top, so the sun stands low on the left, past the bough's end. The sky between the
+  // bough and its leaves is clear: a cloud there would show only in scraps between them.
+  const Ref<Object> sky = VolcanoSky(scene, {.volcanoX = 23, .sun = {2.2f, 11.6f}});
+  kit::KeepSceneryWhole(sky);
+  if (const Ref<Object> clouds = sky->FindChild("Clouds")) clouds->SetActive(false);
   Jungle(scene, 9, 16);
   Lagoon(scene, kLagoonTop);
   game->maps = {AddStretch(scene, game, 0), AddStretch(scene, game, 1)};

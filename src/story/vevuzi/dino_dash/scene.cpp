@@ -32,7 +32,7 @@ using story::TGTrack;
 constexpr float kGroundTop = 3.6f;
 constexpr float kPitFoot = -4.5f;
 constexpr Vec3 kRunnerPlace{6, kGroundTop};
-constexpr float kTile = 3.2f, kTileHeight = 1.5f;
+constexpr float kTile = 3, kTileHeight = 1.5f;
 constexpr int kGapOne = 2, kGapTwo = 3;
 constexpr int kLoosePieces = 4;
 constexpr float kPieceHeight = 9.4f, kBoughHeight = 11.6f;
@@ -146,11 +146,23 @@ Ref<TGTrack> LoosePiece(Ref<Node> bridge, Vec3 centre) {
 Ref<Object> BridgeSegment(Scene& scene, bool counting) {
   const float length = kRamp * 2 + kTile * kRunLength;
   const auto segment = Segment(scene, "Bridge", length);
-  // A ravine with a river far below.
+  // A ravine with a river far below, which a taller screen shows: shaded rock walls with ledges down to the water,
+  // and boulders in the stream.
   AddPanel(segment, {length / 2, (kGroundTop + kPitFoot) / 2}, {length, kGroundTop - kPitFoot}, kRavine);
-  const auto river = AddPanel(segment, {length / 2, kPitFoot + 1.2f}, {length, 2.4f}, kRiver);
-  kit::KeepMoving(AddOval(river, {-3, 0.9f}, {2.4f, 0.3f}, kit::kCalm), kit::Motion::Bob);
-  kit::KeepMoving(AddOval(river, {4, 0.7f}, {1.8f, 0.3f}, kit::kCalm), kit::Motion::Bob);
+  constexpr float kWall = 1.1f, kRiverTop = -0.6f;
+  for (const float side : {kRamp, length - kRamp}) {
+    const float inwards = side < length / 2 ? 1 : -1;
+    AddPanel(segment, {side + inwards * kWall / 2, (kGroundTop + kPitFoot) / 2}, {kWall, kGroundTop - kPitFoot},
+             kRavine.Darker(0.22f));
+    for (const float y : {1.9f, -0.1f}) {
+      AddOval(segment, {side + inwards * kWall, y}, {1.5f, 0.5f}, kRavine.Lighter(0.12f));
+    }
+  }
+  const auto river =
+      AddPanel(segment, {length / 2, (kRiverTop + kPitFoot) / 2}, {length, kRiverTop - kPitFoot}, kRiver);
+  for (const float x : {-5.f, 2.f, 6.5f}) AddOval(river, {x, 1.7f}, {1.6f, 0.9f}, kRavine.Lighter(0.2f));
+  kit::KeepMoving(AddOval(river, {-3, 1.5f}, {2.4f, 0.3f}, kit::kCalm), kit::Motion::Bob);
+  kit::KeepMoving(AddOval(river, {4, 1.2f}, {1.8f, 0.3f}, kit::kCalm), kit::Motion::Bob);
   Earth(segment, 0, kRamp);
   Earth(segment, length - kRamp, length);
   Bough(segment, {0.5f, kBoughHeight}, {length - 0.5f, kBoughHeight - 0.3f}, 0.6f);

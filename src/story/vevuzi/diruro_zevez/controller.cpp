@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
+#include "story/common/whole_in_sight.h"
 #include "story/vevuzi/common/place_value_sheet.h"
 
 namespace vorby::vevuzi::diruro_zevez {
@@ -26,6 +27,9 @@ constexpr Vec3 kGemFeedback{16, 14, -5}, kRowFeedback{16, 9, -5};
 constexpr int kMostAnswers = 4;
 constexpr int kMammothsGoOnFrom = 400;
 
+/// Whether all of the block is on the screen, a little in from its sides.
+bool InSight(Ref<Ice> block) { return story::WhollyInSight(block->position().x, block->face->size.x / 2); }
+
 }  // namespace
 
 // The ice.
@@ -35,6 +39,8 @@ void Ice::Update() {
   at.x += DeltaTime() * static_cast<float>(dir) * speed;
   if ((dir == 1 && at.x > max) || (dir == -1 && at.x < max)) at.x = spawn;
   SetLocalPosition(at);
+  // A block drifting in or out at a side shows its number only once all of it is in sight.
+  label->object()->SetActive(!broken && InSight(this));
 }
 
 void Ice::Sink() {
@@ -93,6 +99,14 @@ void LevelThreeSettings_Vevuzi::GenerateMap() {
     return;
   }
   crossing_ = NewCrossing(allMults, Random());
+  // The missing number is on a block that is in sight as the crossing begins, not on one drifting past a side.
+  for (int j = 0; j < kRows; ++j) {
+    int block = crossing_.rightBlock[j];
+    for (int tried = 0; tried < kBlocksInARow && !InSight(here.rows[j][block]); ++tried) {
+      block = (block + 1) % kBlocksInARow;
+    }
+    PutTheRightNumberOn(crossing_, j, block);
+  }
   for (int i = 0; i < kRows; ++i) here.signs[i]->text = std::to_string(crossing_.signs[i]);
   for (int j = 0; j < kRows; ++j) {
     for (int k = 0; k < kBlocksInARow; ++k) {
@@ -107,7 +121,17 @@ void LevelThreeSettings_Vevuzi::GenerateMapHome(int row) {
   RiverMap& here = maps[0];
   const SheetQuestion asked = SpawnEasyQuestion(NumPlaceQuestions::Shared(), SheetLevel(), Random());
   // Never more answers than blocks, the right one always among them; spare blocks go.
-  const std::vector<std::string> answers = AnswersToShow(asked, kMostAnswers, Random());
+  std::vector<std::string> answers = AnswersToShow(asked, kMostAnswers, Random());
+  // As on the count back, the right answer is on a block in sight as the question comes.
+  const auto right = std::find(answers.begin(), answers.end(), asked.correctAnswerString());
+  const std::vector<Ref<Ice>>& blocks = here.rows[row];
+  if (right != answers.end() && !InSight(blocks[right - answers.begin()])) {
+    for (size_t k = 0; k < answers.size() && k < blocks.size(); ++k) {
+      if (!InSight(blocks[k])) continue;
+      std::swap(answers[k], *right);
+      break;
+    }
+  }
   clue->text = asked.text;
   for (int j = 0; j < kRows; ++j) {
     for (size_t k = 0; k < here.rows[j].size(); ++k) {
@@ -115,7 +139,8 @@ void LevelThreeSettings_Vevuzi::GenerateMapHome(int row) {
       const bool shown = j == row && k < answers.size();
       block->SetActive(j != row || k < answers.size());
       block->good = shown && answers[k] == asked.correctAnswerString();
-      block->label->text = shown ? answers[k] : "?";
+      // The other row is plain ice until its question comes.
+      block->label->text = shown ? answers[k] : "";
     }
   }
   log::Debug("Diruro Zevez: {} wants {}", asked.text, asked.correctAnswerString());

@@ -9,14 +9,18 @@ Crossing NewCrossing(const std::vector<int>& steps, RandomSource& random) {
   crossing.start = random.Between(1, 4 * m - 1);
   for (int i = 0; i < kRows; ++i) crossing.signs[i] = crossing.start - 2 * i * m;
   for (int j = 0; j < kRows; ++j) {
-    const int v = crossing.start - (2 * j + 1) * m, d = random.Between(0, kBlocksInARow - 1);
-    crossing.right[j] = v;
-    crossing.rightBlock[j] = d;
-    for (int k = 0; k < kBlocksInARow; ++k) {
-      crossing.blocks[j][k] = v + kOffsets[((k - d) % kBlocksInARow + kBlocksInARow) % kBlocksInARow];
-    }
+    crossing.right[j] = crossing.start - (2 * j + 1) * m;
+    PutTheRightNumberOn(crossing, j, random.Between(0, kBlocksInARow - 1));
   }
   return crossing;
+}
+
+void PutTheRightNumberOn(Crossing& crossing, int row, int block) {
+  crossing.rightBlock[row] = block;
+  for (int k = 0; k < kBlocksInARow; ++k) {
+    crossing.blocks[row][k] =
+        crossing.right[row] + kOffsets[((k - block) % kBlocksInARow + kBlocksInARow) % kBlocksInARow];
+  }
 }
 
 std::string CountBack(const Crossing& crossing, int rowsFound) {

@@ -26,6 +26,9 @@ struct Crossing {
 /// A step drawn from `steps`, and a start from 1 to four steps less one.
 Crossing NewCrossing(const std::vector<int>& steps, RandomSource& random);
 
+/// Lays the row out again round its missing number, which moves to that block.
+void PutTheRightNumberOn(Crossing& crossing, int row, int block);
+
 /// The count back as far as the row still to cross, with "?" for its missing number: "15, ?, 5" while neither row is
 /// found, "15, 10, 5, ?" once the first is, and the whole count once both are. Written as a sequence, not with ">":
 /// every block between the signs is less than one and more than the other, but only one comes next in the count.

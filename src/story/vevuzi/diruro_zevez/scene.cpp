@@ -85,10 +85,11 @@ RiverMap AddMap(Scene& scene, float y, bool fromSheet) {
   }
   if (fromSheet) {
     // Further down the river the far bank is a pine wood with a snowman, and a fox has come down to the near one.
-    // The wood stands past the gem, clear of the question, and low enough to keep clear of the keys above it.
+    // The wood stands past the gem and the snowman before the question, both clear of it and low enough to keep clear
+    // of the keys above them.
     for (const auto& [x, height] : {std::pair{29.4f, 2.1f}, {31.2f, 2.4f}, {33.f, 2.1f}})
       kit::Prop(map.root, "art/scenery/pine", {x, kFarFoot + 0.2f, 0}, height)->colour = Hex(0x4F8A70);
-    kit::Prop(map.root, "stock/snowman", {27.4f, kFarFoot + 0.3f, 0}, 1.8f);
+    kit::Prop(map.root, "stock/snowman", {2, kFarFoot + 0.3f, 0}, 1.8f);
     kit::Prop(map.root, "art/scenery/crystals", {29.6f, kMiddleFoot + 0.2f, 0}, 1.4f)->colour = Hex(0xBFE6FF);
     kit::Prop(map.root, "stock/fox", {30, 0.4f, 0}, 1.5f, kit::Motion::Sway);
     kit::Prop(map.root, "stock/paw-prints", {27.4f, 0.6f, 0}, 0.9f)->SetOpacity(0.5f);
@@ -104,6 +105,11 @@ RiverMap AddMap(Scene& scene, float y, bool fromSheet) {
     kit::Prop(map.root, "stock/penguin", {11, kFarFoot + 0.3f, 0}, 1.4f, kit::Motion::Bob);
     kit::Prop(map.root, "stock/seal", {29.2f, 0.5f, 0}, 1.4f);
     kit::Prop(map.root, "stock/paw-prints", {11.5f, 0.7f, 0}, 0.9f)->SetOpacity(0.5f);
+    // The fox that left them watches from the far bank; a snowman stands on the near one, and ice crystals grow on
+    // the middle bank, where the mammoths pass in front of them.
+    kit::Prop(map.root, "stock/fox", {5.6f, kFarFoot + 0.3f, 0}, 1.3f, kit::Motion::Sway);
+    kit::Prop(map.root, "stock/snowman", {23, 0.4f, 0}, 1.6f);
+    kit::Prop(map.root, "art/scenery/crystals", {20.5f, kMiddleFoot + 0.2f, 0}, 1.2f)->colour = Hex(0xBFE6FF);
   }
   for (int i = 0; i < kRows; ++i) {
     map.signs[i] = kit::Sign(map.root, {3.2f, kSpots[2 * i] + 0.9f, 0}, {3.6f, 1.4f}, "", 9, kit::kAttention);
@@ -168,8 +174,9 @@ void Build(Scene& scene, bool fromSheet) {
   const Ref<Object> hud = NewObject(scene, "Controls");
   hud->SetLayer(Layer::Hud);
   game->controls.push_back(hud);
-  // The count back is short; a sheet's question takes two lines.
-  game->clue = fromSheet ? kit::Sign(hud, {18.9f, 14.55f, 0}, {11.8f, 2.2f}, "", 8.5f)
+  // The count back is short; a sheet's question takes one long line on the far bank's open left, well below the
+  // bar's pills and clear of the gem.
+  game->clue = fromSheet ? kit::Sign(hud, {12.6f, 14.5f, 0}, {17.4f, 1.6f}, "", 8.5f)
                          : kit::Sign(hud, {20, 14.6f, 0}, {8.6f, 1.6f}, "", 8.5f);
   game->clue->SetName("Question");
 

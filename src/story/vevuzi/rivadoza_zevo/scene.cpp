@@ -24,7 +24,7 @@ namespace vorby::vevuzi::rivadoza_zevo {
 namespace {
 
 constexpr char kArt[] = "art/vevuzi/rivadoza_zevo/";
-constexpr char kCoconut[] = "stock/coconut";
+constexpr char kCoconut[] = "art/vevuzi/rivadoza_zevo/coconut";
 
 /// The paragraphs of the level's table.
 enum Text {
@@ -66,6 +66,9 @@ constexpr Rect kHintArea{{10.9f, 1.05f}, {20.5f, 3.75f}};
 /// The right-hand column: the question, the keys and the buttons.
 constexpr float kColumn = 27.1f;
 constexpr Vec2 kFirePlace{kColumn, 2.25f};
+/// Between the question's card and the buttons, where the digit keys come once eggs are cracked: until then the
+/// first hints lie there, off the coconut's way.
+constexpr Rect kEmptyKeysArea{{kColumn - 4, 5.8f}, {kColumn + 4, 10.3f}};
 
 // The eggs and the coconut.
 
@@ -153,8 +156,8 @@ void Clearing(Scene& scene) {
 
 /// The bough, the hanging catapult with Yunna beside it, and the space where the pupil drags to aim.
 Ref<story::BallLauncher> Catapult(Scene& scene, Ref<EggcitingEggsSettings> game) {
-  // Its leaves keep below the bar's pills.
-  Bough(scene, {-1, 14.9f}, {kFieldRight + 1, 14.7f}, 0.6f);
+  // Its leaves keep below the bar's pills, and it ends on the right-hand trunk, clear of the question's card.
+  Bough(scene, {-1, 14.9f}, {kFieldRight, 14.7f}, 0.6f);
   const Ref<Object> hanger = NewObject(scene, "Hanger", kPivot);
   AddPanel(hanger, {0, 0.4f, 0.05f}, {0.18f, 0.9f}, kDarkBark, 0.09f);
   AddPanel(hanger, {0, 0, -0.02f}, {0.8f, 0.8f}, kEmber, 0.4f)->oval = true;
@@ -276,7 +279,7 @@ void Build(Scene& scene) {
   game->powerUp = PowerUp();
 
   story::AddPinBoardTutorial(scene, game, kHintArea, kPivot, kFirePlace,
-                             {kAimStep, kFireStep, kEggsStep, kTypeStep, kSubmitStep});
+                             {kAimStep, kFireStep, kEggsStep, kTypeStep, kSubmitStep}, kEmptyKeysArea);
 }
 
 const SceneEntry kScene("Levels/Vevuzi/EggcitingEggs/Stage1", Build);

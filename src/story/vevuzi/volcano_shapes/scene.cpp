@@ -45,10 +45,16 @@ Ref<Object> Gate(Ref<Node> pair, float y, Ref<VolcanoObstaclePair> question) {
 
 Ref<Object> Segment(bool gates, float shift) {
   const Ref<Object> segment = kRoad.Segment(gates ? "Rock with gates" : "Rock");
-  AddPanel(segment, {kSegment / 2, kRoof + 3, 0}, {kSegment + 0.05f, 6}, kRock);
-  for (float x = 1 + shift; x < kSegment; x += 3.3f) {
+  // The roof reaches past the top of the tallest screen, and its underside hangs in points of every size, so that it
+  // reads as rock and not as a flat band across the sky.
+  constexpr float kRoofDepth = 8;
+  AddPanel(segment, {kSegment / 2, kRoof + kRoofDepth / 2, 0}, {kSegment + 0.05f, kRoofDepth}, kRock);
+  constexpr float kPoints[] = {0.7f, 1.3f, 0.5f, 1.6f, 0.9f};
+  int point = 0;
+  for (float x = shift; x < kSegment; x += 1.1f, ++point) {
+    const float length = kPoints[point % std::size(kPoints)], half = 0.35f + length * 0.25f;
     const Ref<Mesh> rock = NewObject(segment, "Stalactite")->Add<Mesh>();
-    rock->Fill({{x - 0.6f, kRoof + 0.05f}, {x + 0.6f, kRoof + 0.05f}, {x + 0.1f, kRoof - 1.1f}}, kRock);
+    rock->Fill({{x - half, kRoof + 0.05f}, {x + half, kRoof + 0.05f}, {x + 0.1f, kRoof - length}}, kRock);
   }
   if (gates) {
     const Ref<Object> pair = NewObject(segment, "Gates", {kGatesAt, 0, 0});

@@ -26,8 +26,6 @@ constexpr float kClimbSpeed = 20;  ///< units a second, times the multiplier
 constexpr float kTilt = 14;        ///< degrees
 /// How far behind the rocket a block of ice has gone by it.
 constexpr float kPassed = 3;
-/// Above this score the hint of which way is which is no longer shown.
-constexpr int kHintUpTo = 50;
 
 GenericSettings& Game() { return *GenericSettings::Current(); }
 
@@ -77,9 +75,6 @@ void RocketVorby::Start() {
 void RocketVorby::Update() {
   if (road) road->speed = speed * multiplier;
   if (!answeringQuestion) ShowTheNextQuestion();
-  for (const Ref<Object>& arrow : {upArrow, downArrow}) {
-    arrow->FindChild("Hint")->SetActive(Game().scoreCount <= kHintUpTo);
-  }
 }
 
 Routine RocketVorby::GradualMultiplier() {

@@ -27,7 +27,7 @@ constexpr int kOutcome = 3;
 
 // Paragraphs of the level's table.
 constexpr int kMission = 1, kDown = 5, kUp = 6, kPress = 7, kBoth = 8, kThousands = 9;
-constexpr int kLowerLabel = 28, kHigherLabel = 29, kListenGoal = 134;
+constexpr int kListenGoal = 134;
 
 constexpr Colour kIce = Hex(0xCFEFFF), kDeepIce = Hex(0x8FCBEF), kRockIce = Hex(0x5E8FC4), kCaveDark = Hex(0x1D3468);
 // The answer keys lie along the foot, below the floor.
@@ -146,7 +146,8 @@ void AddBackdrop(Scene& scene, bool deeper) {
                                                {.shift = deeper ? 21.f : 9.f, .bottom = kFloor});
   kit::ScrollLand(near, 1.2f);
   if (deeper) {
-    for (const float x : {6.f, 17.f, 27.f}) {
+    // None glows under the ship, where it would light a snowcap into a pale blob beneath it.
+    for (const float x : {17.f, 27.f}) {
       kit::KeepMoving(kit::Glow(far, {x, 3.4f, 0}, 6.5f, kEmber.WithAlpha(0.28f)), kit::Motion::Twinkle);
     }
   }
@@ -161,13 +162,12 @@ void AddBackdrop(Scene& scene, bool deeper) {
   Mist(far, 6, kWhite.WithAlpha(0.15f));
 }
 
-Ref<Object> Arrow(Ref<Node> rocket, bool up, const std::string& label) {
-  // Close enough to the rocket on the upper track to stay clear of the question above it.
-  const Ref<Object> arrow = NewObject(rocket, up ? "Up arrow" : "Down arrow", {2.8f, up ? 1.6f : -1.6f, 0});
+/// Which way the asked answer takes the ship. It rides behind the ship, above or below its flame, never on the way
+/// ahead, and close enough on the upper track to stay clear of the question above it.
+Ref<Object> Arrow(Ref<Node> rocket, bool up) {
+  const Ref<Object> arrow = NewObject(rocket, up ? "Up arrow" : "Down arrow", {-2.4f, up ? 1.3f : -1.3f, 0});
   AddOval(arrow, {}, {1.3f, 1.3f}, kit::kAttention);
   AddSprite(arrow, up ? "art/ui/up" : "art/ui/down", {}, 0.8f)->colour = kit::kInk;
-  const Ref<Object> hint = NewObject(arrow, "Hint", {3.6f, 0, 0});
-  kit::Sign(hint, {0.5f, 0, 0}, {6.6f, 1}, label, 6.5f, kit::kCalm);
   return arrow;
 }
 
@@ -187,8 +187,8 @@ Ref<RocketVorby> AddRocket(Scene& scene) {
   trail->startColours = {kit::kAttention, kLava};
   trail->overLife = {kWhite, kWhite, kWhite.WithAlpha(0)};
   AddBox(object, {2.4f, 1.3f})->pickable = false;
-  rocket->upArrow = Arrow(object, true, SceneText(0, kHigherLabel));
-  rocket->downArrow = Arrow(object, false, SceneText(0, kLowerLabel));
+  rocket->upArrow = Arrow(object, true);
+  rocket->downArrow = Arrow(object, false);
   rocket->topTrackPos = kTopTrack;
   rocket->botTrackPos = kBottomTrack;
   return rocket;
@@ -240,7 +240,7 @@ kit::MinigameOptions Options(bool listening) {
   return {.level = listening ? "Lvl_pr02_2" : "Lvl_pr02",
           .title = story::StageTitle("Zadizida Vazazav", listening ? 2 : 1),
           .outcome = story::Paragraph(kOutcome),
-          .goal = story::Paragraph(listening ? kListenGoal : kBoth),
+          .goal = story::Paragraph(listening && CanBeHeard() ? kListenGoal : kBoth),
           .howToPlay = {{story::Paragraph(kMission),
                          kit::PictureRow({"art/characters/ship-with-vorby", "→", "stock/gem-stone"})},
                         {story::Paragraphs({kUp, kDown}), ThousandPicture},
