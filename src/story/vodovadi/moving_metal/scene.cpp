@@ -82,7 +82,7 @@ Ref<MetalBin> Bin(Scene& scene, Ref<LevelOneSettings_Vodovadi> game, int unit) {
 void Yard(Scene& scene, Ref<LevelOneSettings_Vodovadi> game) {
   // No moon: the crane's rail runs across the sky where it would hang. No cog either: the stack of plates rises where
   // it would stand, and would leave only its teeth showing.
-  Scrapyard(scene, {.shift = 5, .groundTop = kGroundTop, .moon = false});
+  Scrapyard(scene, {.shift = 3, .groundTop = kGroundTop, .moon = false});
   ScrapHeap(scene, {25, kGroundTop}, 1.4f, true);
   Block(scene, {16, kGroundTop - 1}, {40, 2});
   Block(scene, {-0.2f, 9}, {1, 18});
