@@ -293,7 +293,8 @@ void Shop(Scene& scene, Ref<VirusgameSettings> game) {
     } else {
       DrawTurret(picture, kTurrets[i - 1], 0.85f);
     }
-    AddLabel(card, SceneText(0, names[i]), {0.9f, 0.42f}, {.size = 5.5f, .box = {3.9f, 1.5f}});
+    // Clear of the defence's picture at the card's left, however long its name is.
+    AddLabel(card, SceneText(0, names[i]), {1.2f, 0.5f}, {.size = 5.5f, .box = {3.4f, 0.8f}});
     AddLabel(card, std::to_string(kPrices[i]), {0.4f, -0.6f}, {.size = 7, .colour = kit::kGoText, .name = "Price"});
     AddSprite(card, "art/ui/coin", {1.5f, -0.6f}, 0.7f);
     kit::MakeTappable(card, {6.2f, 2.4f})->OnTap(game, &VirusgameSettings::Select, static_cast<Defence>(i));
