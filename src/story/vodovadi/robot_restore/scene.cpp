@@ -287,14 +287,14 @@ void Shop(Scene& scene, Ref<VirusgameSettings> game) {
   for (int i = 0; i < 4; ++i) {
     const Ref<Panel> card = kit::Card(shop, {kShopX, kShopTop - kShopStep * static_cast<float>(i), 0}, {6.2f, 2.4f});
     card->object()->SetName(fmt::format("Shop{}", i));
-    const Ref<Object> picture = NewObject(card, "Picture", {-2, 0});
+    const Ref<Object> picture = NewObject(card, "Picture", {-2.2f, 0});
     if (i == 0) {
-      DrawGlue(picture, 0.9f);
+      DrawGlue(picture, 0.8f);
     } else {
-      DrawTurret(picture, kTurrets[i - 1], 0.85f);
+      DrawTurret(picture, kTurrets[i - 1], 0.75f);
     }
     // Clear of the defence's picture at the card's left, however long its name is.
-    AddLabel(card, SceneText(0, names[i]), {1.2f, 0.5f}, {.size = 5.5f, .box = {3.4f, 0.8f}});
+    AddLabel(card, SceneText(0, names[i]), {1, 0.42f}, {.size = 5.5f, .box = {4, 1.5f}});
     AddLabel(card, std::to_string(kPrices[i]), {0.4f, -0.6f}, {.size = 7, .colour = kit::kGoText, .name = "Price"});
     AddSprite(card, "art/ui/coin", {1.5f, -0.6f}, 0.7f);
     kit::MakeTappable(card, {6.2f, 2.4f})->OnTap(game, &VirusgameSettings::Select, static_cast<Defence>(i));
