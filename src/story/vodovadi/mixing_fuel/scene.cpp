@@ -190,10 +190,11 @@ void Build(Scene& scene, bool spoken) {
   // The spoken stage is the evening shift at the fuel store, further along the works: its lamps are lit, and the
   // drums and the pump stand below the bench.
   // Clouds and the moon show whole or not at all behind the cards.
-  // No moon: it would hang against the target signs' badges.
+  // No moon: it would hang against the target signs' badges. The first stage's works stand with each chimney behind
+  // a beaker or clear between things, none at an edge.
   Scrapyard(
       scene,
-      {.shift = spoken ? -3.f : 4.f, .groundTop = kGroundTop, .moon = false, .dusk = spoken, .worksTop = kWorksTop});
+      {.shift = spoken ? -3.f : 2.4f, .groundTop = kGroundTop, .moon = false, .dusk = spoken, .worksTop = kWorksTop});
   if (spoken) FuelStore(scene);
   Bench(scene);
   AddLabel(scene, SceneText(0, kTargets), {16, 14.6f}, {.size = 6.5f, .colour = kit::kInk, .box = {16, 1}});
