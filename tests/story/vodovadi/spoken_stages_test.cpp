@@ -15,6 +15,7 @@ struct SpokenStage {
 };
 
 constexpr SpokenStage kSpokenStages[] = {
+    {"Levels/Vodovadi/MovingMetal/Stage1", "Levels/Vodovadi/MovingMetal/Stage4"},
     {"Levels/Vodovadi/MixingFuel/Stage1", "Levels/Vodovadi/MixingFuel/Stage2"},
     {"Levels/Vodovadi/SortingNuts/Stage1", "Levels/Vodovadi/SortingNuts/Stage4"},
     {"Levels/Vodovadi/RoboticRecycling/Stage1", "Levels/Vodovadi/RoboticRecycling/Stage4"},
